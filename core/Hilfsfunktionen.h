@@ -1,0 +1,75 @@
+#pragma once
+// Numbers as the program shows and writes them, a few array helpers, and the
+// process-wide settings of the running program.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// --- Settings of the running program ---------------------------------------
+// All are set during start-up before any panel, dialog or report exists;
+// before that, texts are empty, flags false and numbers 0. Tests set the ones
+// they rely on through karvelo::test::ScopedGlobals and restore them.
+
+extern std::string Komma;           // decimal separator, "," or "."
+extern std::string AnkerDat;        // drawing-script set: "" (commas) or "P" (points)
+extern std::string Versionsnummer;  // "3.1.89"
+extern std::string TitelText;       // main window caption
+extern std::string Benutzer;        // account name the program runs under
+extern bool Limit;                  // in-house mode: staff functions shown
+extern bool Detailname_Automatisch; // detail names are given automatically
+extern std::vector<std::string> Bearbeiter;  // staff names (in-house)
+extern std::vector<std::string> Adressen;    // client addresses "firm;street;postcode;town"
+extern int32_t SpracheOffset;       // 0 German, 10000 English
+extern int32_t FehlerIndex;         // number of FehlerAnzeige calls
+
+// --- Numbers ----------------------------------------------------------------
+
+// The number as shown everywhere: rounded to `Stellen` decimals (an exact half
+// to the even neighbour), written with `Komma` and exactly `Stellen` decimals.
+// `Stellen` <= 0 gives a whole number without separator. A result that rounds
+// to zero has no minus sign. NaN gives "-", infinities "∞" and "-∞".
+std::string Runden(float Zahl, int32_t Stellen);
+
+// The hanger angle rounded to halves: values from n + 0.25 up to below n + 0.5
+// go to n + 0.5 (see the table of cases in the tests).
+float RundenKommaFuenf(float Zahl);
+
+// Rounded to a multiple of 5 (remainder of the tens below 2.5 adds 0, below
+// 7.5 adds 5, else 10), written without decimals.
+std::string RundenFuenf(float Zahl);
+
+// Basis to the power Exponent; 0 when Basis is 0; a negative base with a
+// fractional exponent gives -(|Basis|^Exponent).
+float Potenz(float Basis, float Exponent);
+
+// First index whose element equals the value exactly, -1 when none (NaN never
+// matches).
+int32_t IndexOf(const std::vector<float>& Data, float Value);
+int32_t IndexOf(const std::vector<int32_t>& Data, int32_t Value);
+
+// Sorts ascending in place; always true.
+bool ArraySortieren(std::vector<int32_t>& Liste);
+
+// Every "," replaced by ".".
+std::string OhneKomma(std::string_view Text);
+
+// Trace hook some dialogs call while they are created; counts, shows nothing.
+void FehlerAnzeige(std::string_view Text);
+
+// Decides `Komma` and `AnkerDat` from a number text: the text of 1.5 as the
+// user's locale formats it. "," in it means the comma style.
+void DezimalstilSetzen(std::string_view EinsKommaFuenf);
+
+// The text the numeric locale named by `localeName` ("" = the environment's
+// LC_NUMERIC/LC_ALL/LANG) gives for 1.5; "1.5" when that locale does not exist.
+// Does not change the process's locale.
+std::string EinsKommaFuenfImLocale(const char* localeName = "");
+
+// Number text for files and exports: general format with up to 15 significant
+// digits and `Komma` as separator ("12,5", "0,100000001490116" for 0.1f).
+std::string ZahlText(double Zahl);
+
+// Booleans as the project file writes them: "-1" and "0".
+std::string BoolText(bool Wert);

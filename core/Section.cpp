@@ -1,0 +1,46 @@
+#include "core/Section.h"
+
+#include <algorithm>
+
+#include "core/Text.h"
+
+namespace karvelo {
+namespace {
+const std::string kEmpty;
+}
+
+const std::string& Section::line(int32_t i) const {
+  if (i < 0 || i >= size()) return kEmpty;
+  return lines_[static_cast<std::size_t>(i)];
+}
+
+bool Section::readFloat(int32_t i, float& target) const { return ParseDecimal(line(i), target); }
+
+bool Section::readDouble(int32_t i, double& target) const { return ParseDecimal(line(i), target); }
+
+bool Section::readInt(int32_t i, int32_t& target) const { return ParseInt(line(i), target); }
+
+bool Section::readBool(int32_t i, bool& target) const { return ParseBool(line(i), target); }
+
+bool Section::readText(int32_t i, std::string& target) const {
+  target = line(i);
+  return i >= 0 && i < size();
+}
+
+Section Section::sub(int32_t from, int32_t count) const {
+  const int32_t begin = std::clamp(from, 0, size());
+  const int32_t end = count < 0 ? begin : static_cast<int32_t>(std::min<int64_t>(
+                                              static_cast<int64_t>(begin) + count, size()));
+  return Section(std::vector<std::string>(lines_.begin() + begin, lines_.begin() + end));
+}
+
+Section Section::from(int32_t from) const { return sub(from, size()); }
+
+int32_t Section::find(const std::string& text, int32_t start) const {
+  for (int32_t i = std::max(start, 0); i < size(); ++i) {
+    if (lines_[static_cast<std::size_t>(i)] == text) return i;
+  }
+  return -1;
+}
+
+}  // namespace karvelo

@@ -1,0 +1,45 @@
+#pragma once
+// A block of project-file lines as the object readers see it. Reading never
+// throws and never reads out of range: a line past the end is "", and a line
+// that does not parse leaves the target field unchanged.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace karvelo {
+
+class Section {
+ public:
+  Section() = default;
+  explicit Section(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+
+  // Line i, or "" when i is negative or past the end.
+  const std::string& line(int32_t i) const;
+  int32_t size() const { return static_cast<int32_t>(lines_.size()); }
+  bool empty() const { return lines_.empty(); }
+  const std::vector<std::string>& lines() const { return lines_; }
+
+  // Each returns true and sets the target when line i parses. Decimals are
+  // read with "," or "." as separator.
+  bool readFloat(int32_t i, float& target) const;
+  bool readDouble(int32_t i, double& target) const;
+  bool readInt(int32_t i, int32_t& target) const;
+  bool readBool(int32_t i, bool& target) const;
+  // Text lines are taken as they stand (always true when i is in range; a line
+  // past the end sets "" and returns false).
+  bool readText(int32_t i, std::string& target) const;
+
+  // Lines [from, from + count), clamped to the section.
+  Section sub(int32_t from, int32_t count) const;
+  // Lines from `from` to the end.
+  Section from(int32_t from) const;
+
+  // Index of the first line at or after `start` equal to `text`, -1 if none.
+  int32_t find(const std::string& text, int32_t start = 0) const;
+
+ private:
+  std::vector<std::string> lines_;
+};
+
+}  // namespace karvelo

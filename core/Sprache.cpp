@@ -1,0 +1,145 @@
+#include "core/Sprache.h"
+
+#include <mutex>
+#include <unordered_map>
+
+#include "core/Hilfsfunktionen.h"
+#include "core/Resources.h"
+#include "core/Text.h"
+
+namespace karvelo {
+namespace {
+
+constexpr int32_t kEnglishOffset = 10000;
+
+struct StringTable {
+  std::mutex mutex;
+  bool loaded = false;
+  std::unordered_map<int32_t, std::string> texts;
+};
+
+StringTable& Table() {
+  static StringTable table;
+  return table;
+}
+
+std::string Unescape(std::string_view cell) {
+  std::string out;
+  out.reserve(cell.size());
+  for (std::size_t i = 0; i < cell.size(); ++i) {
+    if (cell[i] == '\\' && i + 1 < cell.size()) {
+      const char n = cell[i + 1];
+      if (n == 'n') {
+        out += '\n';
+        ++i;
+        continue;
+      }
+      if (n == 't') {
+        out += '\t';
+        ++i;
+        continue;
+      }
+      if (n == '\\') {
+        out += '\\';
+        ++i;
+        continue;
+      }
+    }
+    out += cell[i];
+  }
+  return out;
+}
+
+std::unordered_map<int32_t, std::string> ParseTable(std::string_view tsv) {
+  std::unordered_map<int32_t, std::string> texts;
+  if (tsv.size() >= 3 && tsv.substr(0, 3) == "\xEF\xBB\xBF") tsv.remove_prefix(3);
+  int lineNo = 0;
+  for (const std::string& line : SplitLines(tsv)) {
+    ++lineNo;
+    if (line.empty() || line[0] == '#') continue;
+    const std::vector<std::string> cells = Split(line, "\t");
+    int32_t id = 0;
+    if (cells.size() < 2 || cells.size() > 3 || !ParseInt(cells[0], id) || id <= 0 ||
+        id >= kEnglishOffset) {
+      throw ResourceError("string table line " + std::to_string(lineNo) + " is malformed");
+    }
+    if (!cells[1].empty()) texts[id] = Unescape(cells[1]);
+    if (cells.size() == 3 && !cells[2].empty()) texts[id + kEnglishOffset] = Unescape(cells[2]);
+  }
+  return texts;
+}
+
+}  // namespace
+
+std::size_t LoadStringTable(std::string_view tsv) {
+  auto texts = ParseTable(tsv);
+  StringTable& table = Table();
+  std::lock_guard lock(table.mutex);
+  table.texts = std::move(texts);
+  table.loaded = true;
+  return table.texts.size();
+}
+
+std::optional<std::pair<std::string, std::string>> SplitLanguageLine(std::string_view line) {
+  const std::vector<std::string> parts = Split(line, ";$");
+  if (parts.size() != 2) return std::nullopt;
+  return std::make_pair(parts[0], parts[1]);
+}
+
+void ApplyLanguageTable(const std::vector<std::string>& table, bool isDialog,
+                        const std::function<void(const std::string&)>& setCaption,
+                        const std::function<void(const std::string&, const std::string&)>&
+                            setComponent) {
+  std::size_t first = 0;
+  if (isDialog && !table.empty()) {
+    if (auto entry = SplitLanguageLine(table[0]); entry && setCaption) setCaption(entry->second);
+    first = 1;
+  }
+  for (std::size_t i = first; i < table.size(); ++i) {
+    if (auto entry = SplitLanguageLine(table[i]); entry && setComponent) {
+      setComponent(entry->first, entry->second);
+    }
+  }
+}
+
+std::string LanguageTableName(std::string_view suffix) {
+  return std::string(SpracheOffset != 0 ? "english" : "deutsch") + std::string(suffix);
+}
+
+}  // namespace karvelo
+
+std::string GetStringFromResource(int32_t ID, int32_t Offset) {
+  karvelo::StringTable& table = karvelo::Table();
+  {
+    std::lock_guard lock(table.mutex);
+    if (table.loaded) {
+      auto it = table.texts.find(ID + Offset);
+      return it == table.texts.end() ? std::string() : it->second;
+    }
+  }
+  std::string_view data;
+  try {
+    data = karvelo::OpenResource("strings");
+  } catch (const karvelo::ResourceError&) {
+    data = {};
+  }
+  karvelo::LoadStringTable(data);
+  std::lock_guard lock(table.mutex);
+  auto it = table.texts.find(ID + Offset);
+  return it == table.texts.end() ? std::string() : it->second;
+}
+
+std::vector<std::string> SprachdateiLesen(std::string_view Name) {
+  const std::string text = karvelo::Cp1252ToUtf8(karvelo::OpenResource(Name));
+  std::vector<std::string> lines;
+  std::string current;
+  for (char c : text) {
+    if (c == '\n') {
+      lines.push_back(std::move(current));
+      current.clear();
+    } else if (c != '\r') {
+      current += c;
+    }
+  }
+  return lines;
+}

@@ -1,0 +1,468 @@
+#include "core/Text.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace karvelo {
+namespace {
+
+// Code points of the bytes 0x80..0x9F in Windows-1252; the rest of the code
+// page equals Latin-1. Undefined bytes keep their C1 value.
+constexpr std::array<char32_t, 32> kCp1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  //
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  //
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  //
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char32_t Cp1252ByteToCodePoint(unsigned char b) {
+  if (b >= 0x80 && b <= 0x9F) return kCp1252High[b - 0x80];
+  return b;
+}
+
+// -1 when the code point has no Windows-1252 byte.
+int CodePointToCp1252(char32_t cp) {
+  if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<int>(cp);
+  for (int i = 0; i < 32; ++i) {
+    if (kCp1252High[i] == cp) return 0x80 + i;
+  }
+  return -1;
+}
+
+// Decodes one UTF-8 sequence at `pos`; returns its length, or 0 when the
+// bytes there are not well-formed UTF-8.
+std::size_t DecodeUtf8(std::string_view s, std::size_t pos, char32_t& cp) {
+  const auto b0 = static_cast<unsigned char>(s[pos]);
+  if (b0 < 0x80) {
+    cp = b0;
+    return 1;
+  }
+  std::size_t len = 0;
+  char32_t min = 0;
+  if ((b0 & 0xE0) == 0xC0) {
+    len = 2;
+    cp = b0 & 0x1F;
+    min = 0x80;
+  } else if ((b0 & 0xF0) == 0xE0) {
+    len = 3;
+    cp = b0 & 0x0F;
+    min = 0x800;
+  } else if ((b0 & 0xF8) == 0xF0) {
+    len = 4;
+    cp = b0 & 0x07;
+    min = 0x10000;
+  } else {
+    return 0;
+  }
+  if (pos + len > s.size()) return 0;
+  for (std::size_t i = 1; i < len; ++i) {
+    const auto b = static_cast<unsigned char>(s[pos + i]);
+    if ((b & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (b & 0x3F);
+  }
+  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+  return len;
+}
+
+// Next code point, taking a malformed byte as a Windows-1252 byte.
+char32_t NextCodePoint(std::string_view s, std::size_t& pos) {
+  char32_t cp = 0;
+  std::size_t len = DecodeUtf8(s, pos, cp);
+  if (len == 0) {
+    cp = Cp1252ByteToCodePoint(static_cast<unsigned char>(s[pos]));
+    len = 1;
+  }
+  pos += len;
+  return cp;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+}  // namespace
+
+std::string CodePointToUtf8(char32_t cp) {
+  std::string out;
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+  return out;
+}
+
+std::string Cp1252ToUtf8(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size() + bytes.size() / 8);
+  for (char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x80) {
+      out += c;
+    } else {
+      out += CodePointToUtf8(Cp1252ByteToCodePoint(b));
+    }
+  }
+  return out;
+}
+
+std::string Utf8ToCp1252(std::string_view utf8, char replacement) {
+  std::string out;
+  out.reserve(utf8.size());
+  std::size_t pos = 0;
+  while (pos < utf8.size()) {
+    char32_t cp = 0;
+    const std::size_t len = DecodeUtf8(utf8, pos, cp);
+    if (len == 0) {  // a stray byte stands for itself
+      out += utf8[pos];
+      ++pos;
+      continue;
+    }
+    pos += len;
+    const int b = CodePointToCp1252(cp);
+    out += b < 0 ? replacement : static_cast<char>(b);
+  }
+  return out;
+}
+
+bool FitsCp1252(std::string_view utf8) {
+  std::size_t pos = 0;
+  while (pos < utf8.size()) {
+    if (CodePointToCp1252(NextCodePoint(utf8, pos)) < 0) return false;
+  }
+  return true;
+}
+
+bool IsValidUtf8(std::string_view bytes) {
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    char32_t cp = 0;
+    const std::size_t len = DecodeUtf8(bytes, pos, cp);
+    if (len == 0) return false;
+    pos += len;
+  }
+  return true;
+}
+
+std::u32string Utf8ToUtf32(std::string_view utf8) {
+  std::u32string out;
+  out.reserve(utf8.size());
+  std::size_t pos = 0;
+  while (pos < utf8.size()) out += NextCodePoint(utf8, pos);
+  return out;
+}
+
+std::string Utf32ToUtf8(std::u32string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char32_t cp : text) out += CodePointToUtf8(cp);
+  return out;
+}
+
+std::size_t CodePointLength(std::string_view utf8) {
+  std::size_t n = 0;
+  std::size_t pos = 0;
+  while (pos < utf8.size()) {
+    NextCodePoint(utf8, pos);
+    ++n;
+  }
+  return n;
+}
+
+std::string CodePointSubstr(std::string_view utf8, std::size_t pos, std::size_t count) {
+  std::size_t i = 0;
+  std::size_t byte = 0;
+  while (byte < utf8.size() && i < pos) {
+    NextCodePoint(utf8, byte);
+    ++i;
+  }
+  const std::size_t start = byte;
+  std::size_t taken = 0;
+  while (byte < utf8.size() && taken < count) {
+    NextCodePoint(utf8, byte);
+    ++taken;
+  }
+  return std::string(utf8.substr(start, byte - start));
+}
+
+int CompareUtf16(std::string_view a, std::string_view b) {
+  // Code points below U+10000 order the same in UTF-16 as by value; those
+  // above are surrogate pairs (0xD800..0xDBFF) and sort before U+E000..U+FFFF.
+  auto key = [](char32_t cp) -> uint32_t {
+    if (cp >= 0x10000) return 0xD800u + ((cp - 0x10000) >> 10);
+    return cp;
+  };
+  std::size_t pa = 0;
+  std::size_t pb = 0;
+  while (pa < a.size() && pb < b.size()) {
+    const char32_t ca = NextCodePoint(a, pa);
+    const char32_t cb = NextCodePoint(b, pb);
+    if (ca == cb) continue;
+    const uint32_t ka = key(ca);
+    const uint32_t kb = key(cb);
+    if (ka != kb) return ka < kb ? -1 : 1;
+    // Same high surrogate: compare the low surrogate, i.e. the code point.
+    return ca < cb ? -1 : 1;
+  }
+  if (pa < a.size()) return 1;
+  if (pb < b.size()) return -1;
+  return 0;
+}
+
+std::string ToLowerAscii(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return out;
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    char x = a[i];
+    char y = b[i];
+    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return true;
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+bool Contains(std::string_view text, std::string_view part) {
+  return text.find(part) != std::string_view::npos;
+}
+
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+  if (from.empty()) return std::string(text);
+  std::string out;
+  out.reserve(text.size());
+  std::size_t pos = 0;
+  while (true) {
+    const std::size_t hit = text.find(from, pos);
+    if (hit == std::string_view::npos) break;
+    out.append(text.substr(pos, hit - pos));
+    out.append(to);
+    pos = hit + from.size();
+  }
+  out.append(text.substr(pos));
+  return out;
+}
+
+std::vector<std::string> Split(std::string_view text, std::string_view delimiters) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (delimiters.find(text[i]) != std::string_view::npos) {
+      parts.emplace_back(text.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  parts.emplace_back(text.substr(start));
+  return parts;
+}
+
+std::string Join(const std::vector<std::string>& parts, std::string_view separator) {
+  std::string out;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0) out.append(separator);
+    out.append(parts[i]);
+  }
+  return out;
+}
+
+std::vector<std::string> SplitLines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::string current;
+  for (char c : text) {
+    if (c == '\n') {
+      lines.push_back(std::move(current));
+      current.clear();
+    } else if (c != '\r') {
+      current += c;
+    }
+  }
+  if (!current.empty()) lines.push_back(std::move(current));
+  return lines;
+}
+
+bool ParseDecimal(std::string_view text, double& value) {
+  text = TrimBlanks(text);
+  if (text.empty()) return false;
+  std::string buf(text);
+  bool negative = false;
+  std::size_t start = 0;
+  if (buf[0] == '+' || buf[0] == '-') {
+    negative = buf[0] == '-';
+    start = 1;
+  }
+  int separators = 0;
+  bool digits = false;
+  for (std::size_t i = start; i < buf.size(); ++i) {
+    char& c = buf[i];
+    if (c == ',') c = '.';
+    if (c == '.') ++separators;
+    if (c >= '0' && c <= '9') digits = true;
+    if (c == 'e' || c == 'E') break;
+  }
+  if (!digits || separators > 1) return false;
+  const char* first = buf.data() + start;
+  const char* last = buf.data() + buf.size();
+  // from_chars would accept "inf" and "nan"; only digits, point and exponent.
+  if (!((*first >= '0' && *first <= '9') || *first == '.')) return false;
+  double v = 0;
+  const auto res = std::from_chars(first, last, v, std::chars_format::general);
+  if (res.ec != std::errc() || res.ptr != last || !std::isfinite(v)) return false;
+  value = negative ? -v : v;
+  return true;
+}
+
+bool ParseDecimal(std::string_view text, float& value) {
+  double v = 0;
+  if (!ParseDecimal(text, v)) return false;
+  if (std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) return false;
+  value = static_cast<float>(v);
+  return true;
+}
+
+bool ParseInt(std::string_view text, int64_t& value) {
+  text = TrimBlanks(text);
+  if (text.empty()) return false;
+  if (text.front() == '+') text.remove_prefix(1);
+  if (text.empty() || text.front() == '+') return false;
+  int64_t v = 0;
+  const auto res = std::from_chars(text.data(), text.data() + text.size(), v, 10);
+  if (res.ec != std::errc() || res.ptr != text.data() + text.size()) return false;
+  value = v;
+  return true;
+}
+
+bool ParseInt(std::string_view text, int32_t& value) {
+  int64_t v = 0;
+  if (!ParseInt(text, v)) return false;
+  if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) {
+    return false;
+  }
+  value = static_cast<int32_t>(v);
+  return true;
+}
+
+bool ParseBool(std::string_view text, bool& value) {
+  const std::string_view t = TrimBlanks(text);
+  int64_t v = 0;
+  if (ParseInt(t, v)) {
+    value = v != 0;
+    return true;
+  }
+  if (EqualsNoCase(t, "true")) {
+    value = true;
+    return true;
+  }
+  if (EqualsNoCase(t, "false")) {
+    value = false;
+    return true;
+  }
+  return false;
+}
+
+double RoundHalfEven(double value) {
+  // nearbyint follows the current rounding mode, which the program never
+  // changes from round-to-nearest-even.
+  return std::nearbyint(value);
+}
+
+bool RoundToInt32(double value, int32_t& out) {
+  if (!std::isfinite(value)) return false;
+  const double r = RoundHalfEven(value);
+  if (r < static_cast<double>(std::numeric_limits<int32_t>::min()) ||
+      r > static_cast<double>(std::numeric_limits<int32_t>::max())) {
+    return false;
+  }
+  out = static_cast<int32_t>(r);
+  return true;
+}
+
+int32_t RoundToInt32Or(double value, int32_t fallback) {
+  int32_t out = fallback;
+  RoundToInt32(value, out);
+  return out;
+}
+
+std::string FormatGeneral(double value, std::string_view separator, int significantDigits) {
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
+  if (value == 0) return "0";
+  if (significantDigits < 1) significantDigits = 1;
+  if (significantDigits > 17) significantDigits = 17;
+  // Scientific with the wanted digits gives the rounded mantissa and the
+  // exponent after rounding (9.99...95 becomes 1E+1).
+  char buf[64];
+  const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific,
+                                 significantDigits - 1);
+  std::string_view sci(buf, static_cast<std::size_t>(res.ptr - buf));
+  const bool negative = sci.front() == '-';
+  if (negative) sci.remove_prefix(1);
+  const std::size_t epos = sci.find('e');
+  std::string digits;
+  for (char c : sci.substr(0, epos)) {
+    if (c != '.') digits += c;
+  }
+  int exponent = 0;
+  std::from_chars(sci.data() + epos + 1 + (sci[epos + 1] == '+' ? 1 : 0), sci.data() + sci.size(),
+                  exponent);
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+  std::string out;
+  if (negative) out += '-';
+  if (exponent >= -5 && exponent < significantDigits) {
+    if (exponent < 0) {
+      out += '0';
+      out.append(separator);
+      out.append(static_cast<std::size_t>(-exponent - 1), '0');
+      out += digits;
+    } else {
+      const auto intLen = static_cast<std::size_t>(exponent) + 1;
+      if (digits.size() <= intLen) {
+        out += digits;
+        out.append(intLen - digits.size(), '0');
+      } else {
+        out.append(digits, 0, intLen);
+        out.append(separator);
+        out.append(digits, intLen, std::string::npos);
+      }
+    }
+  } else {
+    out += digits[0];
+    if (digits.size() > 1) {
+      out.append(separator);
+      out.append(digits, 1, std::string::npos);
+    }
+    out += 'E';
+    out += std::to_string(exponent);
+  }
+  return out;
+}
+
+std::string IntText(int64_t value) {
+  char buf[24];
+  const auto res = std::to_chars(buf, buf + sizeof buf, value);
+  return std::string(buf, res.ptr);
+}
+
+}  // namespace karvelo

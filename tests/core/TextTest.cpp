@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "core/Hilfsfunktionen.h"
+#include "core/Section.h"
+#include "core/Text.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+using namespace karvelo;
+
+TEST(ParseDecimal, AcceptsEitherSeparatorAndRejectsGarbage) {
+  struct Case {
+    const char* text;
+    bool ok;
+    double value;
+  };
+  const Case cases[] = {
+      {"1,5", true, 1.5},   {"1.5", true, 1.5},      {"-0,25", true, -0.25}, {"1E-5", true, 1e-5},
+      {"", false, 0},       {"x", false, 0},         {" 12 ", true, 12},     {"+3", true, 3},
+      {"1.000,5", false, 0}, {"1,5x", false, 0},     {"inf", false, 0},      {"nan", false, 0},
+      {"-", false, 0},      {",5", true, 0.5},       {"2,5e2", true, 250},   {"1e999", false, 0},
+  };
+  for (const auto& c : cases) {
+    double v = -99;
+    EXPECT_EQ(ParseDecimal(c.text, v), c.ok) << c.text;
+    EXPECT_DOUBLE_EQ(v, c.ok ? c.value : -99) << c.text;
+  }
+  float f = 7;
+  EXPECT_FALSE(ParseDecimal("1e300", f));  // beyond float
+  EXPECT_EQ(f, 7);
+}
+
+TEST(ParseIntAndBool, ReportFailureInsteadOfThrowing) {
+  int32_t i = 5;
+  EXPECT_TRUE(ParseInt("-12", i));
+  EXPECT_EQ(i, -12);
+  EXPECT_FALSE(ParseInt("1,5", i));
+  EXPECT_FALSE(ParseInt("99999999999", i));
+  EXPECT_FALSE(ParseInt("", i));
+  EXPECT_EQ(i, -12);
+  bool b = false;
+  for (const char* t : {"-1", "1", "7", "TRUE", "True"}) {
+    b = false;
+    EXPECT_TRUE(ParseBool(t, b)) << t;
+    EXPECT_TRUE(b) << t;
+  }
+  for (const char* t : {"0", "false", "FALSE"}) {
+    b = true;
+    EXPECT_TRUE(ParseBool(t, b)) << t;
+    EXPECT_FALSE(b) << t;
+  }
+  EXPECT_FALSE(ParseBool("ja", b));
+}
+
+TEST(RoundToInt, HalfToEvenWithRangeCheck) {
+  int32_t out = 3;
+  EXPECT_TRUE(RoundToInt32(160.5, out));
+  EXPECT_EQ(out, 160);
+  EXPECT_TRUE(RoundToInt32(161.5, out));
+  EXPECT_EQ(out, 162);
+  EXPECT_FALSE(RoundToInt32(1e12, out));
+  EXPECT_FALSE(RoundToInt32(std::nan(""), out));
+  EXPECT_EQ(out, 162);
+  EXPECT_EQ(RoundToInt32Or(std::numeric_limits<double>::infinity(), -1), -1);
+}
+
+TEST(FormatGeneral, FifteenSignificantDigits) {
+  EXPECT_EQ(FormatGeneral(12.5, ","), "12,5");
+  EXPECT_EQ(FormatGeneral(static_cast<double>(0.1f), ","), "0,100000001490116");
+  EXPECT_EQ(FormatGeneral(4000, "."), "4000");
+  EXPECT_EQ(FormatGeneral(-0.0, ","), "0");
+  EXPECT_EQ(FormatGeneral(0.00001, ","), "0,00001");
+  EXPECT_EQ(FormatGeneral(1e-7, ","), "1E-7");
+  EXPECT_EQ(FormatGeneral(1.5e20, "."), "1.5E20");
+  EXPECT_EQ(FormatGeneral(-196.5, ","), "-196,5");
+  EXPECT_EQ(FormatGeneral(0.1 + 0.2, "."), "0.3");
+}
+
+TEST(Cp1252, RoundTripOfTheWholeCodePage) {
+  std::string all;
+  for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
+  const std::string utf8 = Cp1252ToUtf8(all);
+  EXPECT_TRUE(IsValidUtf8(utf8));
+  EXPECT_EQ(Utf8ToCp1252(utf8), all);
+  EXPECT_EQ(Cp1252ToUtf8("\x80\x84\x9F\xE4\xDF"), "\u20AC\u201E\u0178\u00E4\u00DF");
+  EXPECT_EQ(Utf8ToCp1252("\u03B1"), "?");  // Greek has no 1252 byte
+  EXPECT_TRUE(FitsCp1252("Stra\u00DFe \u20AC"));
+  EXPECT_FALSE(FitsCp1252("\u03B1"));
+}
+
+TEST(CodePoints, LengthSubstringAndUtf16Order) {
+  const std::string s = "Gr\u00F6\u00DFe\u2264";
+  EXPECT_EQ(CodePointLength(s), 6u);
+  EXPECT_EQ(CodePointSubstr(s, 2, 2), "\u00F6\u00DF");
+  EXPECT_EQ(CodePointSubstr(s, 5), "\u2264");
+  EXPECT_EQ(CodePointSubstr(s, 10, 3), "");
+  EXPECT_LT(CompareUtf16("PK-H1", "PK-H2"), 0);
+  EXPECT_EQ(CompareUtf16("a", "a"), 0);
+  EXPECT_LT(CompareUtf16("a", "ab"), 0);
+  // A supplementary character sorts before U+E000 in UTF-16 order.
+  EXPECT_LT(CompareUtf16("\U0001F600", "\uE000"), 0);
+}
+
+TEST(Section, NeverReadsOutOfRangeAndLeavesFieldsOnBadLines) {
+  const Section s({"12,5", "x", "-1", "7", "Text"});
+  EXPECT_EQ(s.line(-1), "");
+  EXPECT_EQ(s.line(5), "");
+  float f = 3;
+  EXPECT_TRUE(s.readFloat(0, f));
+  EXPECT_EQ(f, 12.5f);
+  EXPECT_FALSE(s.readFloat(1, f));
+  EXPECT_FALSE(s.readFloat(99, f));
+  EXPECT_EQ(f, 12.5f);
+  bool b = false;
+  EXPECT_TRUE(s.readBool(2, b));
+  EXPECT_TRUE(b);
+  int32_t i = 0;
+  EXPECT_TRUE(s.readInt(3, i));
+  EXPECT_EQ(i, 7);
+  EXPECT_EQ(s.sub(3, 100).size(), 2);
+  EXPECT_EQ(s.sub(-4, 2).line(0), "12,5");
+  EXPECT_EQ(s.sub(10, 2).size(), 0);
+  EXPECT_EQ(s.find("Text"), 4);
+  EXPECT_EQ(s.find("Text", 5), -1);
+}
+
+TEST(PlainText, SplitAndLines) {
+  EXPECT_EQ(Split("a;;b", ";").size(), 3u);
+  EXPECT_EQ(Split("", ";").size(), 1u);
+  EXPECT_EQ(SplitLines("a\r\nb\n\nc"), (std::vector<std::string>{"a", "b", "", "c"}));
+  EXPECT_EQ(ReplaceAll("a.b.c", ".", ","), "a,b,c");
+  EXPECT_TRUE(EqualsNoCase("englishEinbauteil", "ENGLISHEINBAUTEIL"));
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#include "tests/support/TestSupport.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "core/Hilfsfunktionen.h"
+
+namespace karvelo::test {
+
+ScopedGlobals::ScopedGlobals()
+    : komma_(Komma),
+      ankerDat_(AnkerDat),
+      version_(Versionsnummer),
+      titel_(TitelText),
+      benutzer_(Benutzer),
+      limit_(Limit),
+      auto_(Detailname_Automatisch),
+      bearbeiter_(Bearbeiter),
+      adressen_(Adressen),
+      offset_(SpracheOffset),
+      fehler_(FehlerIndex) {
+  Komma = ",";
+  AnkerDat = "";
+  Versionsnummer = "3.1.89";
+  SpracheOffset = 0;
+  Limit = false;
+  Detailname_Automatisch = true;
+}
+
+ScopedGlobals::~ScopedGlobals() {
+  Komma = komma_;
+  AnkerDat = ankerDat_;
+  Versionsnummer = version_;
+  TitelText = titel_;
+  Benutzer = benutzer_;
+  Limit = limit_;
+  Detailname_Automatisch = auto_;
+  Bearbeiter = bearbeiter_;
+  Adressen = adressen_;
+  SpracheOffset = offset_;
+  FehlerIndex = fehler_;
+}
+
+void ScopedGlobals::PointStyle() {
+  Komma = ".";
+  AnkerDat = "P";
+}
+
+void ScopedGlobals::English() { SpracheOffset = 10000; }
+
+namespace {
+::testing::AssertionResult Compare(const char* gotExpr, const char* expectedExpr, double got,
+                                   double expected, double tolerance, const char* kind) {
+  const double diff = std::fabs(got - expected);
+  if (diff <= tolerance || (std::isinf(got) && got == expected) ||
+      (std::isnan(got) && std::isnan(expected))) {
+    return ::testing::AssertionSuccess();
+  }
+  std::ostringstream msg;
+  msg.precision(10);
+  msg << gotExpr << " vs " << expectedExpr << ": expected " << expected << ", got " << got
+      << ", difference " << diff << ", " << kind << " tolerance " << tolerance;
+  return ::testing::AssertionFailure() << msg.str();
+}
+}  // namespace
+
+::testing::AssertionResult Near(const char* gotExpr, const char* expectedExpr, const char*,
+                                double got, double expected, double tolerance) {
+  return Compare(gotExpr, expectedExpr, got, expected, tolerance, "absolute");
+}
+
+::testing::AssertionResult NearRel(const char* gotExpr, const char* expectedExpr, const char*,
+                                   double got, double expected, double relTolerance) {
+  return Compare(gotExpr, expectedExpr, got, expected, relTolerance * std::fabs(expected),
+                 "relative");
+}
+
+}  // namespace karvelo::test

@@ -1,0 +1,55 @@
+#pragma once
+// Shared test helpers: the program's settings set for a test and restored
+// afterwards, and number comparison that prints what it compared.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace karvelo::test {
+
+// Saves every process-wide setting, sets the German defaults of a started
+// program (Komma ",", AnkerDat "", SpracheOffset 0, Limit false,
+// Detailname_Automatisch true, Versionsnummer "3.1.89"), restores on exit.
+class ScopedGlobals {
+ public:
+  ScopedGlobals();
+  ~ScopedGlobals();
+  ScopedGlobals(const ScopedGlobals&) = delete;
+  ScopedGlobals& operator=(const ScopedGlobals&) = delete;
+
+  // Switches to the point style ("." and "P").
+  void PointStyle();
+  void English();
+
+ private:
+  std::string komma_, ankerDat_, version_, titel_, benutzer_;
+  bool limit_ = false, auto_ = false;
+  std::vector<std::string> bearbeiter_, adressen_;
+  int32_t offset_ = 0, fehler_ = 0;
+};
+
+// A fixture with ScopedGlobals for test suites that need the settings.
+class GlobalsTest : public ::testing::Test {
+ protected:
+  ScopedGlobals globals_;
+};
+
+// |got - expected| <= tolerance, printing both, the difference and the
+// tolerance on failure. `relative` makes the tolerance a fraction of
+// |expected|.
+::testing::AssertionResult Near(const char* gotExpr, const char* expectedExpr,
+                                const char* tolExpr, double got, double expected,
+                                double tolerance);
+::testing::AssertionResult NearRel(const char* gotExpr, const char* expectedExpr,
+                                   const char* tolExpr, double got, double expected,
+                                   double relTolerance);
+
+}  // namespace karvelo::test
+
+#define EXPECT_NUM_NEAR(got, expected, tol) \
+  EXPECT_PRED_FORMAT3(::karvelo::test::Near, got, expected, tol)
+#define EXPECT_NUM_REL(got, expected, rel) \
+  EXPECT_PRED_FORMAT3(::karvelo::test::NearRel, got, expected, rel)
