@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/Resources.h"
+#include "core/Sprache.h"
+#include "core/Text.h"
+
+namespace {
+
+using namespace karvelo;
+
+// Every line of the shipped table must parse, and ids must stay strictly
+// ascending: a line duplicated by a merge would otherwise silently replace
+// the earlier text of its id.
+TEST(ShippedStringTable, EveryLineParsesAndIdsAscend) {
+  const std::string_view tsv = OpenResource("strings");
+  std::size_t count = 0;
+  ASSERT_NO_THROW(count = LoadStringTable(tsv));
+  EXPECT_GT(count, 0u);
+
+  int32_t previous = 0;
+  int lineNo = 0;
+  for (const std::string& line : SplitLines(tsv)) {
+    ++lineNo;
+    if (line.empty() || line[0] == '#') continue;
+    SCOPED_TRACE("line " + std::to_string(lineNo) + ": " + line.substr(0, 40));
+    const std::vector<std::string> cells = Split(line, "\t");
+    int32_t id = 0;
+    ASSERT_TRUE(ParseInt(cells[0], id));
+    EXPECT_GT(id, previous);
+    previous = id;
+  }
+  LoadStringTable(tsv);
+}
+
+// Texts whose exact wording other code relies on: compared against typed
+// input, joined with names and numbers, or shown as default names.
+TEST(ShippedStringTable, PinnedTextsInBothLanguages) {
+  LoadStringTable(OpenResource("strings"));
+  struct Case {
+    int32_t id;
+    const char* german;
+    const char* english;
+  };
+  const Case cases[] = {
+      {1, "Binnenland", "Inland"},
+      {2, "Küste und Inseln der Ostsee", "Coast and Islands of the baltic sea"},
+      {3, "Küste der Nord- und Ostsee und Inseln der Ostsee",
+       "Coast of the north sea and the baltic sea and Islands of the baltic sea"},
+      {4, "Inseln der Nordsee", "Islands of the north sea"},
+      {5, "Möchten Sie die Daten vor dem Schließen abspeichern?",
+       "Do you want to save your data before closing?"},
+      // Joined around a name: the blanks at the edges belong to the texts.
+      {7, "Möchten Sie die Platte ", "Do you want to delete panel "},
+      {8, " wirklich löschen?", "?"},
+      {32,
+       "Die Datei konnte nicht gespeichert werden. Bitte schließen Sie alle pdf-Dateien und "
+       "versuchen Sie es erneut.",
+       "The file could not be saved. Please close all PDF files and try again."},
+      {63, " Es konnte kein passender Einspannanker gefunden werden.",
+       " No fitting clamping anchor found."},
+      {83, "Der maximal mögliche Schraubenabstand beträgt ",
+       "Der maximal mögliche Schraubenabstand beträgt "},
+      {140, "5.8 Betonversagen Spalten", "5.8 Betonversagen Spalten"},
+      {180, "Straße", "street"},
+      {181, "PLZ", "postcode"},
+      {182, "Ort", "city"},
+      {216,
+       "Der angegebene Dateityp oder die angegebene Aktion innerhalb des Dateityps kann nicht "
+       "zugeordnet werden.",
+       "There is no application associated with the given filename extension."},
+      {5000, "nicht erforderlich", "Not required"},
+      {5001, "Auswertung", "Evaluation"},
+      {6001, "Platte", "Panel"},
+      {6002, "Brüstung", "Parapet"},
+      {6003, "VKA", "VKA"},
+      {6005, "manuell", "manually"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("id " + std::to_string(c.id));
+    EXPECT_EQ(GetStringFromResource(c.id, 0), c.german);
+    EXPECT_EQ(GetStringFromResource(c.id, 10000), c.english);
+  }
+}
+
+}  // namespace
