@@ -201,8 +201,7 @@ void TZubehoerListe::Add(const TZubehoerArray& Zub, std::string_view Detail, int
   }
 }
 
-void TZubehoerListe::Add(const std::vector<TZubehoer>& Zub, std::string_view Detail,
-                         int32_t Anz) {
+void TZubehoerListe::Add(const std::vector<TZubehoer>& Zub, std::string_view Detail, int32_t Anz) {
   for (const TZubehoer& z : Zub) AddEins(z, Detail, Anz);
 }
 
@@ -216,25 +215,44 @@ void TZubehoerListe::Sortieren() {
 
 std::vector<TZubehoer>& ZubKatalogListe(ZubKatalog k) {
   switch (k) {
-    case ZubKatalog::FHB: return Zub_FHB;
-    case ZubKatalog::UKA: return Zub_UKA;
-    case ZubKatalog::FIS: return Zub_FIS;
-    case ZubKatalog::FVerbund: return Zub_FVerbund;
-    case ZubKatalog::FAnker: return Zub_FAnker;
-    case ZubKatalog::FSonstig: return Zub_FSonstig;
-    case ZubKatalog::HVerbund: return Zub_HVerbund;
-    case ZubKatalog::HAnker: return Zub_HAnker;
-    case ZubKatalog::HSonstig: return Zub_HSonstig;
-    case ZubKatalog::Sonstig: return Zub_Sonstig;
-    case ZubKatalog::DS2: return Zub_DS2;
-    case ZubKatalog::DS3: return Zub_DS3;
-    case ZubKatalog::VTR: return Zub_VTR;
-    case ZubKatalog::SKM: return Zub_SKM;
-    case ZubKatalog::SKS: return Zub_SKS;
-    case ZubKatalog::USgez: return Zub_USgez;
-    case ZubKatalog::US125: return Zub_US125;
-    case ZubKatalog::US9021: return Zub_US9021;
-    case ZubKatalog::USsonstig: return Zub_USsonstig;
+    case ZubKatalog::FHB:
+      return Zub_FHB;
+    case ZubKatalog::UKA:
+      return Zub_UKA;
+    case ZubKatalog::FIS:
+      return Zub_FIS;
+    case ZubKatalog::FVerbund:
+      return Zub_FVerbund;
+    case ZubKatalog::FAnker:
+      return Zub_FAnker;
+    case ZubKatalog::FSonstig:
+      return Zub_FSonstig;
+    case ZubKatalog::HVerbund:
+      return Zub_HVerbund;
+    case ZubKatalog::HAnker:
+      return Zub_HAnker;
+    case ZubKatalog::HSonstig:
+      return Zub_HSonstig;
+    case ZubKatalog::Sonstig:
+      return Zub_Sonstig;
+    case ZubKatalog::DS2:
+      return Zub_DS2;
+    case ZubKatalog::DS3:
+      return Zub_DS3;
+    case ZubKatalog::VTR:
+      return Zub_VTR;
+    case ZubKatalog::SKM:
+      return Zub_SKM;
+    case ZubKatalog::SKS:
+      return Zub_SKS;
+    case ZubKatalog::USgez:
+      return Zub_USgez;
+    case ZubKatalog::US125:
+      return Zub_US125;
+    case ZubKatalog::US9021:
+      return Zub_US9021;
+    case ZubKatalog::USsonstig:
+      return Zub_USsonstig;
   }
   return Zub_FHB;  // not reached
 }
@@ -246,7 +264,8 @@ bool Hat(std::string_view text, std::string_view part) {
 }
 
 bool Beginnt(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() && karvelo::EqualsNoCase(text.substr(0, prefix.size()), prefix);
+  return text.size() >= prefix.size() &&
+         karvelo::EqualsNoCase(text.substr(0, prefix.size()), prefix);
 }
 
 // Text begins with `first` and contains `then` somewhere after it.
@@ -262,24 +281,42 @@ bool GehoertZuKatalog(ZubKatalog k, const TZubehoer& z) {
   const std::string& b = z.GetBezeichnung();
   const bool fis = Hat(b, "FIS ") || Hat(b, "FIS-");
   switch (k) {
-    case ZubKatalog::FHB: return h == 1 && Hat(b, "FHB");
-    case ZubKatalog::UKA: return h == 1 && Hat(b, "UKA");
-    case ZubKatalog::FIS: return t == 27 && h == 1 && fis;
-    case ZubKatalog::FVerbund: return h == 1 && t > 16 && !fis;
-    case ZubKatalog::FAnker: return h == 1 && t == 16;
-    case ZubKatalog::FSonstig: return h == 1 && (t < 15 || t > 17);
-    case ZubKatalog::HVerbund: return h == 2 && t == 15;
-    case ZubKatalog::HAnker: return h == 2 && t == 16;
-    case ZubKatalog::HSonstig: return h == 2 && t != 15 && t != 16;
-    case ZubKatalog::Sonstig: return (h == 0 || h > 2) && t >= 15 && t <= 17;
-    case ZubKatalog::VTR: return t == 25;
-    case ZubKatalog::SKM: return t == 14 && Hat(b, "mut");
-    case ZubKatalog::SKS: return t == 14 && Hat(b, "schr");
-    case ZubKatalog::DS2: return t == 23 && BeginntUndDann(b, "Druckverteilerpl", "Rdl");
-    case ZubKatalog::DS3: return t == 13 && Hat(b, "DS3");
-    case ZubKatalog::USgez: return t == 23 && Beginnt(b, "gez");
-    case ZubKatalog::US125: return t == 26 && Hat(b, "DIN 125");
-    case ZubKatalog::US9021: return t == 26 && Hat(b, "DIN 9021");
+    case ZubKatalog::FHB:
+      return h == 1 && Hat(b, "FHB");
+    case ZubKatalog::UKA:
+      return h == 1 && Hat(b, "UKA");
+    case ZubKatalog::FIS:
+      return t == 27 && h == 1 && fis;
+    case ZubKatalog::FVerbund:
+      return h == 1 && t > 16 && !fis;
+    case ZubKatalog::FAnker:
+      return h == 1 && t == 16;
+    case ZubKatalog::FSonstig:
+      return h == 1 && (t < 15 || t > 17);
+    case ZubKatalog::HVerbund:
+      return h == 2 && t == 15;
+    case ZubKatalog::HAnker:
+      return h == 2 && t == 16;
+    case ZubKatalog::HSonstig:
+      return h == 2 && t != 15 && t != 16;
+    case ZubKatalog::Sonstig:
+      return (h == 0 || h > 2) && t >= 15 && t <= 17;
+    case ZubKatalog::VTR:
+      return t == 25;
+    case ZubKatalog::SKM:
+      return t == 14 && Hat(b, "mut");
+    case ZubKatalog::SKS:
+      return t == 14 && Hat(b, "schr");
+    case ZubKatalog::DS2:
+      return t == 23 && BeginntUndDann(b, "Druckverteilerpl", "Rdl");
+    case ZubKatalog::DS3:
+      return t == 13 && Hat(b, "DS3");
+    case ZubKatalog::USgez:
+      return t == 23 && Beginnt(b, "gez");
+    case ZubKatalog::US125:
+      return t == 26 && Hat(b, "DIN 125");
+    case ZubKatalog::US9021:
+      return t == 26 && Hat(b, "DIN 9021");
     case ZubKatalog::USsonstig:
       return (t == 23 || t == 26) && BeginntUndDann(b, "U", "Sch") && !Beginnt(b, "gez") &&
              !Hat(b, "DIN 125") && !Hat(b, "DIN 9021") && !Hat(b, "gekr");
@@ -300,29 +337,39 @@ void ZubehoerKatalogeFuellen(const std::vector<TZubehoer>& Alle) {
 
 std::vector<TSet>& SetListeGlobal(SetListe s) {
   switch (s) {
-    case SetListe::KPE: return KPE_Sets;
-    case SetListe::KPH1: return KPH1_Sets;
-    case SetListe::KPH1A: return KPH1A_Sets;
-    case SetListe::KPH2: return KPH2_Sets;
-    case SetListe::KPH2A: return KPH2A_Sets;
+    case SetListe::KPE:
+      return KPE_Sets;
+    case SetListe::KPH1:
+      return KPH1_Sets;
+    case SetListe::KPH1A:
+      return KPH1A_Sets;
+    case SetListe::KPH2:
+      return KPH2_Sets;
+    case SetListe::KPH2A:
+      return KPH2A_Sets;
   }
   return KPE_Sets;  // not reached
 }
 
 std::string_view SetListeSuchtext(SetListe s) {
   switch (s) {
-    case SetListe::KPE: return "PKE";
-    case SetListe::KPH1: return "PKH1-";
-    case SetListe::KPH1A: return "PKH1A-";
-    case SetListe::KPH2: return "PKH2-";
-    case SetListe::KPH2A: return "PKH2A-";
+    case SetListe::KPE:
+      return "PKE";
+    case SetListe::KPH1:
+      return "PKH1-";
+    case SetListe::KPH1A:
+      return "PKH1A-";
+    case SetListe::KPH2:
+      return "PKH2-";
+    case SetListe::KPH2A:
+      return "PKH2A-";
   }
   return "";
 }
 
 void SetListenFuellen(const std::vector<TSet>& Alle) {
-  for (SetListe s : {SetListe::KPE, SetListe::KPH1, SetListe::KPH1A, SetListe::KPH2,
-                     SetListe::KPH2A}) {
+  for (SetListe s :
+       {SetListe::KPE, SetListe::KPH1, SetListe::KPH1A, SetListe::KPH2, SetListe::KPH2A}) {
     std::vector<TSet>& liste = SetListeGlobal(s);
     liste.clear();
     for (const TSet& set : Alle) {

@@ -64,9 +64,9 @@ class TZubehoer {
   const std::string& GetPL() const { return PL; }  // packing unit ("P", "L", "D", "U")
   int32_t GetTyp() const { return Typ; }
   int32_t GetHersteller() const { return Hersteller; }
-  int32_t Get_Durchmesser() const { return _Durchmesser; }             // mm
-  int32_t GetDrehmoment() const { return Drehmoment; }                 // Nm
-  int32_t GetBohrlochtiefe() const { return Bohrlochtiefe; }           // mm
+  int32_t Get_Durchmesser() const { return _Durchmesser; }                // mm
+  int32_t GetDrehmoment() const { return Drehmoment; }                    // Nm
+  int32_t GetBohrlochtiefe() const { return Bohrlochtiefe; }              // mm
   int32_t GetBohrlochDurchmesser() const { return BohrlochDurchmesser; }  // mm
   int32_t GetVerbindung() const { return Verbindung; }
   int32_t GetVerbindungAnzahl() const { return VerbindungAnzahl; }
@@ -181,8 +181,25 @@ extern std::vector<TSet> KPE_Sets, KPH1_Sets, KPH1A_Sets, KPH2_Sets, KPH2A_Sets;
 
 // The 19 catalogues in the order the loader fills them.
 enum class ZubKatalog : int32_t {
-  FHB, UKA, FIS, FVerbund, FAnker, FSonstig, HVerbund, HAnker, HSonstig, Sonstig,
-  DS2, DS3, VTR, SKM, SKS, USgez, US125, US9021, USsonstig
+  FHB,
+  UKA,
+  FIS,
+  FVerbund,
+  FAnker,
+  FSonstig,
+  HVerbund,
+  HAnker,
+  HSonstig,
+  Sonstig,
+  DS2,
+  DS3,
+  VTR,
+  SKM,
+  SKS,
+  USgez,
+  US125,
+  US9021,
+  USsonstig
 };
 inline constexpr int32_t ZubKatalogAnzahl = 19;
 

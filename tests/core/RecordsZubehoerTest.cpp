@@ -158,11 +158,25 @@ TEST(ZubehoerTest, DurchmesserFromDesignation) {
     const char* bez;
     float d;
   } cases[] = {
-      {"Schraube M8 x M12", 12}, {"Gewinde M 24", 24}, {"M20", 20},   {"Anker M16", 16},
-      {"M10-Mutter", 10},       {"M8", 8},            {"20/200", 20}, {"Hülse 16x80", 16},
-      {"12/100", 12},           {"10x", 10},          {"8/60", 8},    {"Loch 21", 20},
-      {"17", 16},               {"Loch 13", 12},      {"11", 10},     {"Bohrung 10,5", 10},
-      {"Unterlegscheibe", 0},   {"", 0},              {"m12", 0},
+      {"Schraube M8 x M12", 12},
+      {"Gewinde M 24", 24},
+      {"M20", 20},
+      {"Anker M16", 16},
+      {"M10-Mutter", 10},
+      {"M8", 8},
+      {"20/200", 20},
+      {"Hülse 16x80", 16},
+      {"12/100", 12},
+      {"10x", 10},
+      {"8/60", 8},
+      {"Loch 21", 20},
+      {"17", 16},
+      {"Loch 13", 12},
+      {"11", 10},
+      {"Bohrung 10,5", 10},
+      {"Unterlegscheibe", 0},
+      {"", 0},
+      {"m12", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.bez);
@@ -259,7 +273,8 @@ TEST(ZubKatalogTest, FilterRules) {
 
 TEST(ZubKatalogTest, FillingKeepsOrderAndReplacesContent) {
   Zub_FAnker = {TZubehoer("alt", "", "", 1, 16, 1, 0)};
-  ZubehoerKatalogeFuellen({TZubehoer("A1", "", "", 1, 16, 1, 0), TZubehoer("B", "", "", 1, 15, 2, 0),
+  ZubehoerKatalogeFuellen({TZubehoer("A1", "", "", 1, 16, 1, 0),
+                           TZubehoer("B", "", "", 1, 15, 2, 0),
                            TZubehoer("A2", "", "", 1, 16, 1, 0)});
   ASSERT_EQ(Zub_FAnker.size(), 2u);
   EXPECT_EQ(Zub_FAnker[0].GetBezeichnung(), "A1");
@@ -272,7 +287,8 @@ TEST(ZubKatalogTest, FillingKeepsOrderAndReplacesContent) {
 }
 
 TEST(ZubKatalogTest, SetListsByNamePart) {
-  SetListenFuellen({TSet("PKE 10", "1", {}), TSet("PKH1-8", "2", {TZubehoer("x", "", "", 2, 0, 0, 0)}),
+  SetListenFuellen({TSet("PKE 10", "1", {}),
+                    TSet("PKH1-8", "2", {TZubehoer("x", "", "", 2, 0, 0, 0)}),
                     TSet("PKH1A-8", "3", {}), TSet("PKH2-10", "4", {}), TSet("PKH2A-10", "5", {}),
                     TSet("Sonst", "6", {})});
   EXPECT_EQ(KPE_Sets.size(), 1u);
