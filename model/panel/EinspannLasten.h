@@ -1,0 +1,64 @@
+#pragma once
+// Load combinations of the restraint panel and the pieces of the checks that
+// need no anchor object: the 26 combinations of dead load, wind pressure,
+// wind suction and handrail load, the choice of the governing combination,
+// and the interaction of normal force and bending of the anchor profile.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+constexpr int32_t LastKombinationen = 26;
+
+// One value per load combination, indexed by combination number 0 to 25.
+using TLastSerie = std::array<float, LastKombinationen>;
+
+// Reduction of the handrail load where it acts against the other loads: 1.0
+// when Holmlast is exactly 0.5, 0.5 for every other value.
+float HolmMinderung(float Holmlast);
+
+// The 26 combinations of the design values (already factored) of one quantity:
+// G dead load, WD wind pressure, WS wind suction, Holmlast the handrail share
+// (used with its magnitude). Without MitWind (the handrail load is not
+// combined with wind) combinations 10 to 25 are 0.
+TLastSerie LastUeberlagerung(float Gewicht, float WindDruck, float WindSog, float Holmlast,
+                             bool MitWind);
+
+// The governing entry of a list: the first index of the largest value, unless
+// the smallest value has the greater magnitude, then the first index of the
+// smallest. All-zero lists give 0. NaN entries are never chosen.
+template <std::size_t N>
+int32_t MassgebenderIndex(const std::array<float, N>& Werte);
+
+// The first index of the largest value (0 for a list without a number).
+int32_t GroessterIndex(const TLastSerie& Werte);
+
+// Interaction of normal force and bending of the profile for one combination,
+// N_d in kN (its magnitude counts), M_yd in kNcm, N_pld in kN, M_plyd in kNcm.
+// M_y (kNcm) is the bending resistance reduced by the normal force. Value 0 is
+// |M_yd| / M_y, value 1 the interaction utilisation; with N_d = 0 value 1 is 0.
+std::array<float, 2> InteraktionWerte(float N_d, float M_yd, float N_pld, float M_plyd,
+                                      float& M_y);
+
+// The interaction measure of one combination in the series of the load-case
+// table: value 1 of InteraktionWerte plus M_zd / M_plzd (moments in kNcm).
+// A combination without normal force has no interaction and gives minus
+// infinity, which the table prints as such.
+float InteraktionMass(float N_d, float M_yd, float M_zd, float N_pld, float M_plyd,
+                      float M_plzd);
+
+// --- template definition -----------------------------------------------------
+template <std::size_t N>
+int32_t MassgebenderIndex(const std::array<float, N>& Werte) {
+  int32_t iMax = -1, iMin = -1;
+  for (std::size_t k = 0; k < N; ++k) {
+    const float w = Werte[k];
+    if (w != w) continue;
+    if (iMax < 0 || w > Werte[static_cast<std::size_t>(iMax)]) iMax = static_cast<int32_t>(k);
+    if (iMin < 0 || w < Werte[static_cast<std::size_t>(iMin)]) iMin = static_cast<int32_t>(k);
+  }
+  if (iMax < 0) return 0;
+  const float mx = Werte[static_cast<std::size_t>(iMax)];
+  const float mn = Werte[static_cast<std::size_t>(iMin)];
+  return (mn < 0 ? -mn : mn) > (mx < 0 ? -mx : mx) ? iMin : iMax;
+}
