@@ -1,0 +1,459 @@
+// Load transfer from the screws to the studs, the sweep of the screw group
+// along the channel and the steel checks of the channel.
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "core/Text.h"
+#include "model/channel/Ankerschiene.h"
+#include "model/channel/Auslastung.h"
+
+namespace {
+
+// x rounded to the nearest integer, halves to the even one; 0 for values
+// that are not numbers.
+int32_t Naechste(double x) { return karvelo::RoundToInt32Or(x, 0); }
+
+std::size_t Slots(const std::vector<float>& a, const std::vector<float>& b) {
+  return std::min(a.size(), b.size());
+}
+
+}  // namespace
+
+// --- Influence line -----------------------------------------------------------
+
+float TAnkerschiene::Einflussbreite_Last() const {
+  const double s = Bolzenraster.size() > 1 ? Bolzenraster[1] : 0.0;
+  return static_cast<float>(13.0 * std::pow(static_cast<double>(Traegheitsmoment_Iy), 0.05) *
+                            std::pow(s, 0.5));
+}
+
+float TAnkerschiene::Abstand_Schraube_Bolzen(float Schraube_Position, float Bolzen_Position) {
+  return std::fabs(Bolzen_Position - Schraube_Position);
+}
+
+float TAnkerschiene::Anteil_Last(float Schraube_Position, float Bolzen_Position,
+                                 float EinflussBreite) {
+  const float d = Abstand_Schraube_Bolzen(Schraube_Position, Bolzen_Position);
+  if (d >= EinflussBreite) return 0;
+  return 1 - d / EinflussBreite;
+}
+
+float TAnkerschiene::Gesamtlastverteilung_Schraube(float Schraube_Position) const {
+  const float li = Einflussbreite_Last();
+  float summe = 0;
+  float p = 0;
+  for (std::size_t i = 0; i + 1 < Bolzenraster.size(); ++i) {
+    p += Bolzenraster[i];
+    summe += Anteil_Last(Schraube_Position, p, li);
+    if (p > Schraube_Position + li) break;
+  }
+  return 1 / summe;
+}
+
+float TAnkerschiene::Bolzenlasten_Schraube(float Schraube_Position, float Bolzen_Position,
+                                           float Last, float EinflussBreite) const {
+  const float a = Anteil_Last(Schraube_Position, Bolzen_Position, EinflussBreite);
+  if (a == 0) return 0;
+  return a * Gesamtlastverteilung_Schraube(Schraube_Position) * Last;
+}
+
+float TAnkerschiene::Bolzen_Gesamtlast(const std::vector<float>& Schraube_Raster,
+                                       float Bolzen_Position,
+                                       const std::vector<float>& Last) const {
+  const float li = Einflussbreite_Last();
+  float summe = 0;
+  float x = 0;
+  for (std::size_t j = 0; j < Slots(Schraube_Raster, Last); ++j) {
+    x += Schraube_Raster[j];
+    summe += Bolzenlasten_Schraube(x, Bolzen_Position, Last[j], li);
+  }
+  return summe;
+}
+
+// --- Sweep of the screw group --------------------------------------------------
+
+void TAnkerschiene::Bolzen_MaxLast(const std::vector<float>& Last_Zug,
+                                   const std::vector<float>& Last_Quer,
+                                   const std::vector<float>& Schraube_Raster) {
+  Schrittweite = 1.0f;
+  Bereich = Justierung ? Laenge : 0;
+  Bolzen_LastMatrix(Last_Zug, Last_Quer, Schraube_Raster);
+}
+
+void TAnkerschiene::Bolzen_LastMatrix(const std::vector<float>& ZugLast,
+                                      const std::vector<float>& QuerLast,
+                                      const std::vector<float>& Schraube_Raster) {
+  const std::size_t nBolzen = static_cast<std::size_t>(std::max(BolzenAnzahl(), 0));
+  const std::size_t nSlots = std::min(Schraube_Raster.size(), Slots(ZugLast, QuerLast));
+  // The program sweeps in steps of 1 mm; a finer or invalid step read from a
+  // file is taken as 1 mm so that the placement count stays bounded.
+  const float schritt = (Schrittweite >= 1) ? Schrittweite : 1.0f;  // also NaN
+
+  // Free length behind the last screw and the rooms of the sweep. A screw
+  // closer to a channel end than the end distance leaves no room on that
+  // side.
+  float summe = 0;
+  for (float r : Schraube_Raster) summe += r;
+  const float rest = Laenge - summe;
+  const float e = BolzenEndAbstand;
+  const float x1 = Schraube_Raster.empty() ? 0 : Schraube_Raster[0];
+  int32_t pL = (x1 - e >= Bereich) ? Naechste(Bereich) : Naechste(x1 - e);
+  int32_t pR = (rest - e >= Bereich) ? Naechste(Bereich) : Naechste(rest - e);
+  pL = std::clamp(pL, 0, Naechste(MaxLaenge));
+  pR = std::clamp(pR, 0, Naechste(MaxLaenge));
+  const double platz = std::ceil(static_cast<double>(pL + pR) / schritt);
+  const std::size_t nPlatz = static_cast<std::size_t>(Naechste(platz)) + 1;
+
+  BolzenMaxZuglast.assign(nBolzen, 0.0f);
+  BolzenMaxQuerlast.assign(nBolzen, 0.0f);
+  BolzenMaxZuglastID.assign(nBolzen, 0);
+  BolzenMaxQuerlastID.assign(nBolzen, 0);
+  BolzenLastMatrix.resize(nBolzen);
+  for (auto& zeile : BolzenLastMatrix) zeile.assign(nPlatz, {0.0f, 0.0f});
+  if (nBolzen == 0 || nSlots == 0) return;
+
+  // Stud positions as running sums of the layout.
+  bolzenPos_.resize(nBolzen);
+  float p = 0;
+  for (std::size_t i = 0; i < nBolzen; ++i) {
+    p += Bolzenraster[i];
+    bolzenPos_[i] = p;
+  }
+  const float li = Einflussbreite_Last();
+
+  // For every placement each screw's load goes to the studs within l_i only;
+  // the stud loads are summed slot by slot in slot order, which gives the
+  // same sums as adding up the load of every slot for every stud.
+  float erste = x1 - static_cast<float>(pL);
+  for (std::size_t j = 0; j < nPlatz; ++j) {
+    float x = 0;
+    for (std::size_t k = 0; k < nSlots; ++k) {
+      x = (k == 0) ? erste : x + Schraube_Raster[k];
+      const float nz = ZugLast[k];
+      const float nq = QuerLast[k];
+      if (nz == 0 && nq == 0) continue;  // adds nothing
+      // Studs whose distance could be below l_i.
+      auto von = std::lower_bound(bolzenPos_.begin(), bolzenPos_.end(), x - li - 1.0f);
+      auto bis = std::upper_bound(von, bolzenPos_.end(), x + li + 1.0f);
+      if (von == bis) continue;
+      // k = 1 / sum of A' in stud order.
+      float anteile = 0;
+      for (auto it = von; it != bis; ++it) anteile += Anteil_Last(x, *it, li);
+      if (anteile == 0) continue;
+      const float kFaktor = 1 / anteile;
+      for (auto it = von; it != bis; ++it) {
+        const float a = Anteil_Last(x, *it, li);
+        if (a == 0) continue;
+        auto& zelle = BolzenLastMatrix[static_cast<std::size_t>(it - bolzenPos_.begin())][j];
+        zelle[0] += a * kFaktor * nz;
+        zelle[1] += a * kFaktor * nq;
+      }
+    }
+    for (std::size_t i = 0; i < nBolzen; ++i) {
+      const auto& zelle = BolzenLastMatrix[i][j];
+      if (zelle[0] > BolzenMaxZuglast[i]) {
+        BolzenMaxZuglast[i] = zelle[0];
+        BolzenMaxZuglastID[i] = static_cast<int32_t>(j);
+      }
+      if (zelle[1] > BolzenMaxQuerlast[i]) {
+        BolzenMaxQuerlast[i] = zelle[1];
+        BolzenMaxQuerlastID[i] = static_cast<int32_t>(j);
+      }
+    }
+    erste += schritt;
+  }
+}
+
+float TAnkerschiene::MaxBolzenZuglast() const {
+  float m = 0;
+  for (float v : BolzenMaxZuglast) m = std::max(m, v);
+  return m;
+}
+
+float TAnkerschiene::MaxBolzenQuerlast() const {
+  float m = 0;
+  for (float v : BolzenMaxQuerlast) m = std::max(m, v);
+  return m;
+}
+
+// --- Steel checks of the studs ------------------------------------------------
+
+float TAnkerschiene::Stahlversagen_Bolzen_Zug() const {
+  return Auslastung(MaxBolzenZuglast(),
+                    Charakteristischer_Widerstand_Stahlversagen_Anker / GammaStahlAnkerZug);
+}
+
+float TAnkerschiene::Verbindung_Schiene_Bolzen_Zug() const {
+  return Auslastung(MaxBolzenZuglast(),
+                    Charakteristischer_Widerstand_Verbindung / GammaVerbindungZug);
+}
+
+float TAnkerschiene::Querlast_Stahlversagen_Anker_Charakteristischer_Widerstand() const {
+  if (Breite == 28) return 18;
+  if (Breite == 38) return 30;
+  if (Breite == 40) return 31;
+  if (Breite == 50) return 59;
+  return 74;
+}
+
+float TAnkerschiene::Querlast_Stahlversagen_Anker_Schiene_Charakteristischer_Widerstand() const {
+  return Querlast_Stahlversagen_Anker_Charakteristischer_Widerstand();
+}
+
+float TAnkerschiene::Querlast_Stahlversagen_Anker(float Last_Quer, float Hebel) const {
+  if (Hebel != 0) return 0;
+  return Auslastung(Last_Quer, Querlast_Stahlversagen_Anker_Charakteristischer_Widerstand() /
+                                   GammaStahlAnkerQuer);
+}
+
+float TAnkerschiene::Querlast_Stahlversagen_Anker_Schiene(float Last_Quer, float Hebel) const {
+  if (Hebel != 0) return 0;
+  return Auslastung(Last_Quer,
+                    Querlast_Stahlversagen_Anker_Schiene_Charakteristischer_Widerstand() /
+                        GammaVerbindungQuer);
+}
+
+// --- Local flexure of the lips ------------------------------------------------
+
+float TAnkerschiene::Charakteristischer_Widerstand_Aufbiegen_Faktor(float Schraubenabstand) const {
+  if (Schraubenabstand == 0 || Schraubenabstand > SchraubenAbstand_Aufbiegen) return 1;
+  return (Schraubenabstand / SchraubenAbstand_Aufbiegen + 1) / 2;
+}
+
+float TAnkerschiene::Charakteristischer_Widerstand_Aufbiegen(float SchraubenabstandL,
+                                                             float SchraubenabstandR) const {
+  return Charakteristischer_Widerstand_Aufbiegen_Werte *
+         Charakteristischer_Widerstand_Aufbiegen_Faktor(SchraubenabstandL) *
+         Charakteristischer_Widerstand_Aufbiegen_Faktor(SchraubenabstandR);
+}
+
+float TAnkerschiene::Aufbiegen_Zug(float SchraubenAbstandLinks, float SchraubenAbstandRechts,
+                                   float Last_Zug) const {
+  return Auslastung(Last_Zug, Charakteristischer_Widerstand_Aufbiegen(SchraubenAbstandLinks,
+                                                                      SchraubenAbstandRechts) /
+                                  GammaAufbiegen);
+}
+
+namespace {
+
+// Left and right spacing of slot i: the first slot has no left neighbour
+// (its entry is its position), the last no right one.
+void Nachbarn(const std::vector<float>& r, std::size_t i, float& links, float& rechts) {
+  links = (i > 0) ? r[i] : 0;
+  rechts = (i + 1 < r.size()) ? r[i + 1] : 0;
+}
+
+}  // namespace
+
+float TAnkerschiene::Aufbiegen_Zug_Relevant(const std::vector<float>& Schrauben_Raster,
+                                            const std::vector<float>& Last_Zug,
+                                            int32_t& ID) const {
+  float maxWert = 0;
+  for (std::size_t i = 0; i < Slots(Schrauben_Raster, Last_Zug); ++i) {
+    if (Schrauben_Raster[i] == 0) continue;
+    float l = 0, r = 0;
+    Nachbarn(Schrauben_Raster, i, l, r);
+    const float u = Aufbiegen_Zug(l, r, Last_Zug[i]);
+    if (u > maxWert) {
+      maxWert = u;
+      ID = static_cast<int32_t>(i);
+    }
+  }
+  return maxWert;
+}
+
+float TAnkerschiene::Charakteristischer_Widerstand_Aufbiegen_Quer_Faktor(
+    float Schraubenabstand) const {
+  return Charakteristischer_Widerstand_Aufbiegen_Faktor(Schraubenabstand);
+}
+
+float TAnkerschiene::Charakteristischer_Widerstand_Aufbiegen_Quer_Berechnung(
+    float SchraubenabstandL, float SchraubenabstandR) const {
+  return Charakteristischer_Widerstand_Aufbiegen_Quer *
+         Charakteristischer_Widerstand_Aufbiegen_Quer_Faktor(SchraubenabstandL) *
+         Charakteristischer_Widerstand_Aufbiegen_Quer_Faktor(SchraubenabstandR);
+}
+
+float TAnkerschiene::Aufbiegen_Quer(float SchraubenAbstandLinks, float SchraubenAbstandRechts,
+                                    float Last_Quer, float Hebel) const {
+  if (Hebel != 0) return 0;
+  return Auslastung(Last_Quer, Charakteristischer_Widerstand_Aufbiegen_Quer_Berechnung(
+                                   SchraubenAbstandLinks, SchraubenAbstandRechts) /
+                                   GammaAufbiegen);
+}
+
+float TAnkerschiene::Aufbiegen_Quer_Relevant(const std::vector<float>& Schrauben_Raster,
+                                             const std::vector<float>& Last_Quer, float Hebel,
+                                             int32_t& ID) const {
+  float maxWert = 0;
+  for (std::size_t i = 0; i < Slots(Schrauben_Raster, Last_Quer); ++i) {
+    if (Schrauben_Raster[i] == 0) continue;
+    float l = 0, r = 0;
+    Nachbarn(Schrauben_Raster, i, l, r);
+    const float u = Aufbiegen_Quer(l, r, Last_Quer[i], Hebel);
+    if (u > maxWert) {
+      maxWert = u;
+      ID = static_cast<int32_t>(i);
+    }
+  }
+  return maxWert;
+}
+
+// --- Bending of the channel --------------------------------------------------
+
+std::vector<float> TAnkerschiene::Schraube_Normiert(const std::vector<float>& Schrauben,
+                                                    float& Rasterlaenge) const {
+  std::vector<float> u(Schrauben.size(), 0.0f);
+  for (std::size_t j = 1; j < Schrauben.size(); ++j) u[j] = u[j - 1] + Schrauben[j];
+  const float letzte = u.empty() ? 0 : u.back();
+  const float s = Bolzenraster.size() > 1 ? Bolzenraster[1] : 0;
+  Rasterlaenge = Justierung ? static_cast<float>(std::ceil(letzte)) + s : 0;
+  return u;
+}
+
+float TAnkerschiene::Auflagerbelastung(float Last, float Abstand, float FeldLaenge) {
+  return Last * Abstand / FeldLaenge;
+}
+
+std::vector<float> TAnkerschiene::Biegung_Schiene_Moment(const std::vector<float>& Last,
+                                                         const std::vector<float>& SNorm,
+                                                         int32_t i) const {
+  const std::size_t n = Slots(Last, SNorm);
+  std::vector<float> M(n, 0.0f);
+  const float s = Bolzenraster.size() > 1 ? Bolzenraster[1] : 0;
+  if (!(s > 0)) return M;
+  // Reactions of each load at the left (A) and right (B) support.
+  std::vector<float> a(n), b(n), A(n, 0.0f), B(n, 0.0f);
+  for (std::size_t j = 0; j < n; ++j) {
+    a[j] = s - static_cast<float>(i) + SNorm[j];
+    b[j] = s - a[j];
+    if ((j == 0 || SNorm[j] > 0) && a[j] >= 0 && b[j] >= 0) {
+      A[j] = Auflagerbelastung(Last[j], b[j], s);
+      B[j] = Auflagerbelastung(Last[j], a[j], s);
+    }
+  }
+  for (std::size_t j = 0; j < n; ++j) {
+    if (!(a[j] > 0 && b[j] > 0)) continue;
+    float m = 0;
+    for (std::size_t k = 0; k < n; ++k) m += (j < k) ? a[j] * A[k] : b[j] * B[k];
+    M[j] = m;
+  }
+  return M;
+}
+
+int32_t TAnkerschiene::BiegeSchritt() const {
+  const int32_t w = Naechste(Schrittweite);
+  return w < 1 ? 1 : w;
+}
+
+void TAnkerschiene::MaxLastWertAlle(const std::vector<float>& Last,
+                                    const std::vector<float>& SNorm,
+                                    std::vector<float>& MaxLastSumme, std::vector<float>& Pos,
+                                    int32_t Ende, int32_t Start) const {
+  const std::size_t n = Slots(Last, SNorm);
+  if (MaxLastSumme.size() < n) MaxLastSumme.resize(n, 0.0f);
+  if (Pos.size() < n) Pos.resize(n, 0.0f);
+  const float s = Bolzenraster.size() > 1 ? Bolzenraster[1] : 0;
+  const int32_t schritt = BiegeSchritt();
+  for (int64_t i = Start; i <= Ende; i += schritt) {
+    const auto M = Biegung_Schiene_Moment(Last, SNorm, static_cast<int32_t>(i));
+    for (std::size_t j = 0; j < n; ++j) {
+      if (M[j] > MaxLastSumme[j]) {
+        MaxLastSumme[j] = M[j];
+        Pos[j] = s - static_cast<float>(i);
+      }
+    }
+  }
+}
+
+void TAnkerschiene::MaxLastWert(const std::vector<float>& Last, const std::vector<float>& SNorm,
+                                float& MaxLastSumme, int32_t& ID, float& Pos, int32_t Ende,
+                                int32_t Start) const {
+  std::vector<float> proSlot, posSlot;
+  MaxLastWertAlle(Last, SNorm, proSlot, posSlot, Ende, Start);
+  for (std::size_t j = 0; j < proSlot.size(); ++j) {
+    if (proSlot[j] > MaxLastSumme) {
+      MaxLastSumme = proSlot[j];
+      ID = static_cast<int32_t>(j);
+      Pos = posSlot[j];
+    }
+  }
+}
+
+void TAnkerschiene::FeldSweeps(const std::vector<float>& Last, const std::vector<float>& Schraube,
+                               std::vector<float>& MaxProSlot, std::vector<float>& PosProSlot,
+                               float& Max, int32_t& ID, float& Pos) const {
+  const std::size_t n = Slots(Last, Schraube);
+  MaxProSlot.assign(n, 0.0f);
+  PosProSlot.assign(n, 0.0f);
+  if (n == 0 || Bolzenraster.size() < 3) return;
+  const float s = Bolzenraster[1];
+  const float e = BolzenEndAbstand;
+  float R = 0;
+  const std::vector<float> u = Schraube_Normiert(Schraube, R);
+  bool einzeln = true;
+  for (std::size_t j = 0; j < n; ++j) einzeln = einzeln && u[j] == 0;
+
+  auto sweep = [&](int32_t ende, int32_t start) {
+    MaxLastWertAlle(Last, u, MaxProSlot, PosProSlot, ende, start);
+  };
+  const int32_t felder = BolzenAnzahl() - 1;
+  const int32_t sGanz = Naechste(s);
+  if (Justierung && einzeln) {
+    MaxProSlot[0] = Last[0] * s / 4;
+    PosProSlot[0] = s / 2;
+  } else if (Justierung && Laenge - 2 * e > R) {
+    sweep(Naechste(R), 0);
+  } else if (Justierung) {
+    int32_t start = Naechste(std::fabs(Laenge - 2 * e - R));
+    int32_t ende = sGanz;
+    for (int32_t f = 0; f < felder; ++f) {
+      sweep(ende, start);
+      start += sGanz;
+      ende += sGanz;
+    }
+  } else {
+    const float x1 = Schraube[0];
+    int32_t i = Naechste(s - (x1 - e));
+    for (int32_t f = 0; f < felder; ++f) {
+      sweep(i, i);
+      i += sGanz;
+    }
+  }
+  for (std::size_t j = 0; j < n; ++j) {
+    if (MaxProSlot[j] > Max) {
+      Max = MaxProSlot[j];
+      ID = static_cast<int32_t>(j);
+      Pos = PosProSlot[j];
+    }
+  }
+  if (!Justierung) Pos = Schraube[0] - e;
+}
+
+float TAnkerschiene::Maxbelastung_Schienenfeld(const std::vector<float>& Last,
+                                               const std::vector<float>& Schraube, float& Pos,
+                                               int32_t& ID) const {
+  std::vector<float> proSlot, posSlot;
+  float maxWert = 0;
+  FeldSweeps(Last, Schraube, proSlot, posSlot, maxWert, ID, Pos);
+  return maxWert;
+}
+
+void TAnkerschiene::Maxbelastung_Schienenfeld_Schraube(const std::vector<float>& Last,
+                                                       const std::vector<float>& Schraube,
+                                                       std::vector<float>& Pos,
+                                                       std::vector<float>& MaxLastSumme) const {
+  float maxWert = 0, p = 0;
+  int32_t id = 0;
+  FeldSweeps(Last, Schraube, MaxLastSumme, Pos, maxWert, id, p);
+}
+
+float TAnkerschiene::Biegung_Ankerschiene(const std::vector<float>& Last_Zug,
+                                          const std::vector<float>& Schraube) const {
+  float pos = 0;
+  int32_t id = 0;
+  return Auslastung(Maxbelastung_Schienenfeld(Last_Zug, Schraube, pos, id),
+                    Charakteristischer_Biegewiderstand_Zug / GammaBiegung);
+}
