@@ -1,0 +1,557 @@
+#include "report/PdfWriter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+
+#include "core/FileUtil.h"
+#include "core/Text.h"
+#include "report/PdfEmit.h"
+#include "report/PdfFonts.h"
+
+namespace karvelo {
+namespace {
+
+constexpr double kMmPerPoint = 25.4 / 72.0;
+constexpr double kMinScale = 0.0001;
+
+double Rad(double degrees) { return degrees * std::numbers::pi / 180.0; }
+
+// Point of an ellipse at an angle counted from 12 o'clock, clockwise on a
+// y-down page.
+PdfPoint At(double cx, double cy, double rx, double ry, double deg) {
+  const double a = Rad(deg);
+  return {cx + rx * std::sin(a), cy - ry * std::cos(a)};
+}
+
+// Cubic Bézier pieces of at most 90 degrees from `start` by `sweep` (signed).
+void AppendArc(std::vector<PdfSegment>& path, double cx, double cy, double rx, double ry,
+               double start, double sweep) {
+  const int n = std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / 90.0 - 1e-9)));
+  const double step = sweep / n;
+  const double k = 4.0 / 3.0 * std::tan(Rad(step) / 4.0);
+  for (int i = 0; i < n; ++i) {
+    const double a0 = Rad(start + step * i), a1 = Rad(start + step * (i + 1));
+    const PdfPoint p0 = {cx + rx * std::sin(a0), cy - ry * std::cos(a0)};
+    const PdfPoint p3 = {cx + rx * std::sin(a1), cy - ry * std::cos(a1)};
+    // Derivative of the point by the angle: (rx cos a, ry sin a).
+    PdfSegment s;
+    s.type = PdfSegment::Type::Curve;
+    s.p[0] = {p0.x + k * rx * std::cos(a0), p0.y + k * ry * std::sin(a0)};
+    s.p[1] = {p3.x - k * rx * std::cos(a1), p3.y - k * ry * std::sin(a1)};
+    s.p[2] = p3;
+    path.push_back(s);
+  }
+}
+
+PdfSegment Seg(PdfSegment::Type t, PdfPoint p = {}) {
+  PdfSegment s;
+  s.type = t;
+  s.p[0] = p;
+  return s;
+}
+
+std::vector<PdfSegment> ArcPath(double cx, double cy, double rx, double ry, double start,
+                                double end, bool pie, int32_t option) {
+  double sweep = std::fmod(end - start, 360.0);
+  if (sweep <= 0) sweep += 360.0;
+  std::vector<PdfSegment> path;
+  path.push_back(Seg(PdfSegment::Type::Move, At(cx, cy, rx, ry, start)));
+  AppendArc(path, cx, cy, rx, ry, start, sweep);
+  if (pie) {
+    path.push_back(Seg(PdfSegment::Type::Line, {cx, cy}));
+    path.push_back(Seg(PdfSegment::Type::Close));
+  } else if (option != 0 || sweep >= 360.0) {
+    path.push_back(Seg(PdfSegment::Type::Close));
+  }
+  return path;
+}
+
+bool IsBlank(char c) { return c == ' '; }
+
+}  // namespace
+
+PdfWriter::PdfWriter() { pages_.emplace_back(); }
+
+PdfWriter::~PdfWriter() = default;
+
+bool PdfWriter::Finite(const char* op, std::initializer_list<double> values) {
+  for (double v : values) {
+    if (!std::isfinite(v)) {
+      ++dropped_;
+      notes_.push_back(std::string(op) + ": number not finite, dropped");
+      return false;
+    }
+  }
+  return true;
+}
+
+// --- Page model --------------------------------------------------------------
+
+void PdfWriter::SetMeasurementUnits(int32_t) { scale_ = 1; }
+
+void PdfWriter::SetOrigin(int32_t) {}
+
+void PdfWriter::SetPageSize(std::string_view name) {
+  PdfPage& p = pages_[static_cast<std::size_t>(current_)];
+  if (EqualsNoCase(name, "A4")) {
+    p.width = 210;
+    p.height = 297;
+  } else if (EqualsNoCase(name, "A4 Landscape")) {
+    p.width = 297;
+    p.height = 210;
+  }
+}
+
+int32_t PdfWriter::NewPage() {
+  PdfPage p;
+  p.width = pages_[static_cast<std::size_t>(current_)].width;
+  p.height = pages_[static_cast<std::size_t>(current_)].height;
+  pages_.push_back(std::move(p));
+  current_ = static_cast<int32_t>(pages_.size()) - 1;
+  return current_ + 1;
+}
+
+int32_t PdfWriter::PageCount() const { return static_cast<int32_t>(pages_.size()); }
+
+const PdfPage& PdfWriter::Page(int32_t number) const {
+  if (number < 1 || number > PageCount()) throw std::out_of_range("no such page");
+  return pages_[static_cast<std::size_t>(number - 1)];
+}
+
+int32_t PdfWriter::CapturePageEx(int32_t page, int32_t) {
+  if (PageCount() < 2 || page < 1 || page > PageCount()) return 0;
+  const auto i = static_cast<std::size_t>(page - 1);
+  captured_.push_back(std::move(pages_[i]));
+  pages_.erase(pages_.begin() + static_cast<std::ptrdiff_t>(i));
+  if (current_ >= page - 1 && current_ > 0) --current_;
+  current_ = std::min(current_, PageCount() - 1);
+  return static_cast<int32_t>(captured_.size());
+}
+
+const PdfPage* PdfWriter::CapturedPage(int32_t id) const {
+  if (id < 1 || id > static_cast<int32_t>(captured_.size())) return nullptr;
+  return &captured_[static_cast<std::size_t>(id - 1)];
+}
+
+void PdfWriter::NewTilingPatternFromCapturedPage(std::string_view name, int32_t capturedId) {
+  if (CapturedPage(capturedId) == nullptr) return;
+  patterns_[std::string(name)] = capturedId;
+}
+
+int32_t PdfWriter::PatternId(std::string_view name) const {
+  const auto it = patterns_.find(std::string(name));
+  return it == patterns_.end() ? 0 : it->second;
+}
+
+void PdfWriter::SetFillTilingPattern(std::string_view name) {
+  const int32_t id = PatternId(name);
+  if (id > 0) fillPattern_ = id;
+}
+
+void PdfWriter::CompressContent() { compress_ = true; }
+
+bool PdfWriter::SaveToFile(const std::string& fileName) {
+  try {
+    std::string bytes;
+    if (!pdf::EmitDocument(*this, bytes, lastError_)) return false;
+    if (!WriteFileAtomic(fileName, bytes, &lastError_)) return false;
+    lastError_.clear();
+    return true;
+  } catch (const std::exception& e) {
+    lastError_ = e.what();
+  } catch (...) {
+    lastError_ = "unknown failure";
+  }
+  return false;
+}
+
+// --- Fonts and text ------------------------------------------------------------
+
+int32_t PdfWriter::AddTrueTypeSubsettedFont(std::string_view name, std::u32string_view,
+                                            int32_t options) {
+  return AddTrueTypeFont(name, options);
+}
+
+int32_t PdfWriter::AddTrueTypeFont(std::string_view name, int32_t) {
+  Font f;
+  f.name = std::string(name);
+  if (EqualsNoCase(name, "Arial")) {
+    f.face = PdfFace::Regular;
+  } else if (EqualsNoCase(name, "Arial [Bold]")) {
+    f.face = PdfFace::Bold;
+  } else if (EqualsNoCase(name, "Arial [Italic]")) {
+    f.face = PdfFace::Italic;
+  } else if (EqualsNoCase(name, "Symbol")) {
+    f.symbol = true;
+  } else if (EqualsNoCase(name, "Symbol [Bold]")) {
+    f.face = PdfFace::Bold;
+    f.symbol = true;
+  } else {
+    return 0;
+  }
+  fonts_.push_back(f);
+  return static_cast<int32_t>(fonts_.size());
+}
+
+void PdfWriter::SelectFont(int32_t fontId) {
+  if (fontId >= 1 && fontId <= static_cast<int32_t>(fonts_.size())) font_ = fontId;
+}
+
+PdfFace PdfWriter::SelectedFace() const {
+  return font_ > 0 ? fonts_[static_cast<std::size_t>(font_ - 1)].face : PdfFace::Regular;
+}
+
+bool PdfWriter::SelectedSymbol() const {
+  return font_ > 0 && fonts_[static_cast<std::size_t>(font_ - 1)].symbol;
+}
+
+void PdfWriter::SetTextSize(double points) {
+  if (!Finite("SetTextSize", {points})) return;
+  if (points > 0) textSize_ = points;
+}
+
+void PdfWriter::SetTextUnderline(int32_t on) { underline_ = on != 0; }
+
+void PdfWriter::SetTextColor(double r, double g, double b) {
+  if (Finite("SetTextColor", {r, g, b})) textColor_ = {r, g, b};
+}
+
+void PdfWriter::SetTextAlign(int32_t align) {
+  if (align >= 0 && align <= 2) align_ = align;
+}
+
+std::string PdfWriter::Drawn(std::string_view text) const {
+  return SelectedSymbol() ? pdf::SymbolToGreek(text) : std::string(text);
+}
+
+double PdfWriter::Width(std::string_view drawnText) const {
+  return pdf::TextWidthEm(pdf::Metrics(SelectedFace()), drawnText) * textSize_ * kMmPerPoint;
+}
+
+double PdfWriter::LineHeightMm() const {
+  const pdf::FontMetrics& m = pdf::Metrics(SelectedFace());
+  return (m.ascent - m.descent) / m.unitsPerEm * textSize_ * kMmPerPoint;
+}
+
+double PdfWriter::AscentMm() const {
+  const pdf::FontMetrics& m = pdf::Metrics(SelectedFace());
+  return m.ascent / m.unitsPerEm * textSize_ * kMmPerPoint;
+}
+
+double PdfWriter::GetTextWidth(std::string_view text) const { return Width(Drawn(text)) / scale_; }
+
+double PdfWriter::GetTextHeight() const { return LineHeightMm() / scale_; }
+
+PdfOp& PdfWriter::Record(PdfOpKind kind) {
+  PdfOp op;
+  op.kind = kind;
+  op.lineColor = lineColor_;
+  op.lineWidth = lineWidth_;
+  op.dash = dash_;
+  op.fillColor = fillColor_;
+  op.fillPattern = fillPattern_;
+  auto& ops = pages_[static_cast<std::size_t>(current_)].ops;
+  ops.push_back(std::move(op));
+  return ops.back();
+}
+
+// (x, y) in page mm; the alignment moves the start along the baseline.
+void PdfWriter::RecordText(double x, double y, double angle, std::string_view text) {
+  if (text.empty()) return;
+  std::string drawn = Drawn(text);
+  const double w = Width(drawn);
+  const double shift = align_ == 1 ? w / 2 : align_ == 2 ? w : 0;
+  const double a = Rad(angle);
+  PdfOp& op = Record(PdfOpKind::Text);
+  op.x = x - shift * std::cos(a);
+  op.y = y + shift * std::sin(a);
+  op.angle = angle;
+  op.text = std::move(drawn);
+  op.font = font_;
+  op.face = SelectedFace();
+  op.size = textSize_;
+  op.underline = underline_;
+  op.align = align_;
+  op.width = w;
+  op.textColor = textColor_;
+}
+
+void PdfWriter::DrawText(double x, double y, std::string_view text) {
+  if (!Finite("DrawText", {x * scale_, y * scale_})) return;
+  RecordText(x * scale_, y * scale_, 0, text);
+}
+
+void PdfWriter::DrawRotatedText(double x, double y, double angle, std::string_view text) {
+  if (!Finite("DrawRotatedText", {x * scale_, y * scale_, angle})) return;
+  RecordText(x * scale_, y * scale_, angle, text);
+}
+
+void PdfWriter::DrawTextBox(double left, double top, double width, double height,
+                            std::string_view text, int32_t option) {
+  const double l = left * scale_, t = top * scale_, bw = width * scale_, bh = height * scale_;
+  if (!Finite("DrawTextBox", {l, t, bw, bh})) return;
+  // Lines after wrapping, in drawn characters.
+  std::vector<std::string> lines;
+  const std::string drawn = Drawn(text);
+  const std::string normal = ReplaceAll(ReplaceAll(drawn, "\r\n", "\n"), "\r", "\n");
+  for (const std::string& para : Split(normal, "\n")) {
+    // Tokens: runs of blanks and words.
+    std::vector<std::string> tokens;
+    for (std::size_t i = 0; i < para.size();) {
+      std::size_t j = i;
+      const bool blank = IsBlank(para[i]);
+      while (j < para.size() && IsBlank(para[j]) == blank) ++j;
+      tokens.push_back(para.substr(i, j - i));
+      i = j;
+    }
+    std::string line;
+    std::string pendingBlanks;
+    for (const std::string& tok : tokens) {
+      if (IsBlank(tok[0])) {
+        pendingBlanks += tok;
+        continue;
+      }
+      const std::string candidate = line + pendingBlanks + tok;
+      pendingBlanks.clear();
+      if (Width(candidate) <= bw + 1e-9) {
+        line = candidate;
+        continue;
+      }
+      // Break before the word; the blanks at the break are dropped.
+      if (!line.empty()) lines.push_back(line);
+      std::string word = tok;
+      // A word wider than the box is broken by characters.
+      while (Width(word) > bw + 1e-9) {
+        const std::u32string cps = Utf8ToUtf32(word);
+        std::size_t n = 1;
+        while (n < cps.size() && Width(Utf32ToUtf8(cps.substr(0, n + 1))) <= bw + 1e-9) ++n;
+        lines.push_back(Utf32ToUtf8(cps.substr(0, n)));
+        word = Utf32ToUtf8(cps.substr(n));
+      }
+      line = word;
+    }
+    line += pendingBlanks;
+    lines.push_back(line);
+  }
+  const double lh = LineHeightMm();
+  if (lh <= 0) return;
+  const auto fit = static_cast<std::size_t>(std::floor(bh / lh + 1e-9));
+  const std::size_t n = std::min(fit, lines.size());
+  const double block = static_cast<double>(n) * lh;
+  const double y0 = t + (option == 0 ? (bh - block) / 2 : 0) + AscentMm();
+  const double x = align_ == 1 ? l + bw / 2 : align_ == 2 ? l + bw : l;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (lines[i].empty()) continue;
+    const double w = Width(lines[i]);
+    const double shift = align_ == 1 ? w / 2 : align_ == 2 ? w : 0;
+    PdfOp& op = Record(PdfOpKind::Text);
+    op.x = x - shift;
+    op.y = y0 + static_cast<double>(i) * lh;
+    op.text = lines[i];
+    op.font = font_;
+    op.face = SelectedFace();
+    op.size = textSize_;
+    op.underline = underline_;
+    op.align = align_;
+    op.width = w;
+    op.textColor = textColor_;
+  }
+}
+
+// --- Lines and shapes ------------------------------------------------------------
+
+void PdfWriter::SetLineColor(double r, double g, double b) {
+  if (Finite("SetLineColor", {r, g, b})) lineColor_ = {r, g, b};
+}
+
+void PdfWriter::SetLineWidth(double width) {
+  if (!Finite("SetLineWidth", {width * scale_})) return;
+  if (width >= 0) lineWidth_ = width * scale_;
+}
+
+void PdfWriter::SetLineDash(double dash, double gap) {
+  if (!Finite("SetLineDash", {dash * scale_, gap * scale_})) return;
+  if (dash < 0 || gap < 0) return;
+  if (dash == 0 && gap == 0) {
+    dash_.clear();
+  } else {
+    dash_ = {dash * scale_, gap * scale_};
+  }
+}
+
+void PdfWriter::SetLineDashEx(std::string_view pattern) {
+  std::vector<double> values;
+  bool any = false;
+  for (const std::string& part : Split(pattern, " ")) {
+    if (part.empty()) continue;
+    double v = 0;
+    if (!ParseDecimal(part, v) || v < 0) return;  // not a pattern: unchanged
+    values.push_back(v * scale_);
+    any = any || v > 0;
+  }
+  if (!any) {
+    dash_.clear();
+    return;
+  }
+  for (double v : values) {
+    if (!Finite("SetLineDashEx", {v})) return;
+  }
+  dash_ = std::move(values);
+}
+
+void PdfWriter::SetFillColor(double r, double g, double b) {
+  if (!Finite("SetFillColor", {r, g, b})) return;
+  fillColor_ = {r, g, b};
+  fillPattern_ = 0;
+}
+
+void PdfWriter::RecordShape(PdfOpKind kind, std::vector<PdfSegment> path, int32_t option) {
+  PdfOp& op = Record(kind);
+  op.option = option;
+  op.path = std::move(path);
+}
+
+void PdfWriter::DrawLine(double x1, double y1, double x2, double y2) {
+  const double s = scale_;
+  if (!Finite("DrawLine", {x1 * s, y1 * s, x2 * s, y2 * s})) return;
+  PdfOp& op = Record(PdfOpKind::Line);
+  op.x = x1 * s;
+  op.y = y1 * s;
+  op.x2 = x2 * s;
+  op.y2 = y2 * s;
+  op.path = {Seg(PdfSegment::Type::Move, {op.x, op.y}), Seg(PdfSegment::Type::Line, {op.x2, op.y2})};
+}
+
+void PdfWriter::DrawBox(double left, double top, double width, double height, int32_t option) {
+  const double s = scale_, l = left * s, t = top * s, w = width * s, h = height * s;
+  if (!Finite("DrawBox", {l, t, w, h})) return;
+  RecordShape(PdfOpKind::Box,
+              {Seg(PdfSegment::Type::Move, {l, t}), Seg(PdfSegment::Type::Line, {l + w, t}),
+               Seg(PdfSegment::Type::Line, {l + w, t + h}), Seg(PdfSegment::Type::Line, {l, t + h}),
+               Seg(PdfSegment::Type::Close)},
+              option);
+  PdfOp& op = pages_[static_cast<std::size_t>(current_)].ops.back();
+  op.x = l;
+  op.y = t;
+  op.w = w;
+  op.h = h;
+}
+
+void PdfWriter::DrawCircle(double x, double y, double radius, int32_t option) {
+  const double s = scale_, cx = x * s, cy = y * s, r = radius * s;
+  if (!Finite("DrawCircle", {cx, cy, r})) return;
+  RecordShape(PdfOpKind::Circle, ArcPath(cx, cy, r, r, 0, 360, false, option), option);
+  PdfOp& op = pages_[static_cast<std::size_t>(current_)].ops.back();
+  op.x = cx;
+  op.y = cy;
+  op.w = op.h = 2 * r;
+}
+
+void PdfWriter::DrawEllipse(double x, double y, double width, double height, int32_t option) {
+  const double s = scale_, cx = x * s, cy = y * s, w = width * s, h = height * s;
+  if (!Finite("DrawEllipse", {cx, cy, w, h})) return;
+  RecordShape(PdfOpKind::Ellipse, ArcPath(cx, cy, w / 2, h / 2, 0, 360, false, option), option);
+  PdfOp& op = pages_[static_cast<std::size_t>(current_)].ops.back();
+  op.x = cx;
+  op.y = cy;
+  op.w = w;
+  op.h = h;
+}
+
+void PdfWriter::DrawArc(double x, double y, double radius, double start, double end, int32_t pie,
+                        int32_t option) {
+  DrawEllipticArc(x, y, 2 * radius, 2 * radius, start, end, pie, option);
+}
+
+void PdfWriter::DrawEllipticArc(double x, double y, double width, double height, double start,
+                                double end, int32_t pie, int32_t option) {
+  const double s = scale_, cx = x * s, cy = y * s, w = width * s, h = height * s;
+  if (!Finite("DrawArc", {cx, cy, w, h, start, end})) return;
+  RecordShape(PdfOpKind::Arc, ArcPath(cx, cy, w / 2, h / 2, start, end, pie != 0, option), option);
+  PdfOp& op = pages_[static_cast<std::size_t>(current_)].ops.back();
+  op.x = cx;
+  op.y = cy;
+  op.w = w;
+  op.h = h;
+  op.angle = start;
+  op.angle2 = end;
+  op.pie = pie != 0;
+}
+
+void PdfWriter::StartPath(double x, double y) {
+  if (!Finite("StartPath", {x * scale_, y * scale_})) {
+    path_.clear();
+    pathOpen_ = false;
+    return;
+  }
+  pathPoint_ = {x * scale_, y * scale_};
+  path_ = {Seg(PdfSegment::Type::Move, pathPoint_)};
+  pathOpen_ = true;
+}
+
+void PdfWriter::AddLineToPath(double x, double y) {
+  if (!pathOpen_ || !Finite("AddLineToPath", {x * scale_, y * scale_})) return;
+  pathPoint_ = {x * scale_, y * scale_};
+  path_.push_back(Seg(PdfSegment::Type::Line, pathPoint_));
+}
+
+void PdfWriter::AddArcToPath(double cx, double cy, double angle) {
+  if (!pathOpen_ || !Finite("AddArcToPath", {cx * scale_, cy * scale_, angle})) return;
+  const double x = cx * scale_, y = cy * scale_;
+  const double dx = pathPoint_.x - x, dy = pathPoint_.y - y;
+  const double r = std::hypot(dx, dy);
+  if (r == 0 || angle == 0) return;
+  // Angle of the current point, 0 at 12 o'clock, clockwise on the page.
+  const double start = std::atan2(dx, -dy) * 180.0 / std::numbers::pi;
+  AppendArc(path_, x, y, r, r, start, angle);
+  pathPoint_ = path_.back().p[2];
+}
+
+void PdfWriter::ClosePath() {
+  if (!pathOpen_) return;
+  path_.push_back(Seg(PdfSegment::Type::Close));
+  pathPoint_ = path_.front().p[0];
+}
+
+void PdfWriter::DrawPath(int32_t option) {
+  if (!pathOpen_) return;
+  RecordShape(PdfOpKind::Path, std::move(path_), option);
+  path_.clear();
+  pathOpen_ = false;
+}
+
+// --- Pictures ----------------------------------------------------------------------
+
+int32_t PdfWriter::AddImageFromStream(std::string_view data, int32_t) {
+  Image img;
+  img.data = std::string(data);
+  if (!pdf::PrepareImage(img.data, img.png, img.width, img.height)) return 0;
+  images_.push_back(std::move(img));
+  return static_cast<int32_t>(images_.size());
+}
+
+void PdfWriter::SelectImage(int32_t imageId) {
+  if (imageId >= 1 && imageId <= static_cast<int32_t>(images_.size())) image_ = imageId;
+}
+
+void PdfWriter::DrawImage(double left, double top, double width, double height) {
+  const double s = scale_, l = left * s, t = top * s, w = width * s, h = height * s;
+  if (!Finite("DrawImage", {l, t, w, h})) return;
+  if (image_ == 0) return;
+  PdfOp& op = Record(PdfOpKind::Image);
+  op.x = l;
+  op.y = t;
+  op.w = w;
+  op.h = h;
+  op.image = image_;
+}
+
+void PdfWriter::MultiplyScale(double factor) {
+  if (!std::isfinite(factor) || factor <= 0) factor = kMinScale;
+  const double next = scale_ * factor;
+  if (std::isfinite(next) && next > 0) scale_ = next;
+}
+
+}  // namespace karvelo

@@ -1,0 +1,271 @@
+#pragma once
+// The PDF writer every report draws on. It offers exactly the drawing
+// operations the reports use, in the page model the reports think in:
+// millimetres from the top-left page corner, y growing downwards, A4 portrait
+// (210 x 297) and A4 landscape (297 x 210).
+//
+// Every page is recorded as a display list of resolved operations (positions
+// and lengths already in page millimetres, styles copied into each operation)
+// and written through libharu only by SaveToFile. Tests read the display list
+// directly (Pages(), CapturedPage()); nothing else in the program sees libharu.
+//
+// Conventions the callers rely on:
+// - MultiplyScale multiplies every later coordinate, length, radius, box,
+//   line width and dash length (never the text size in points) until
+//   SetMeasurementUnits resets the scale to 1. Widths and dashes are turned
+//   into page millimetres when they are set.
+// - GetTextWidth / GetTextHeight answer in the current scaled units. A text's
+//   width is the sum of its glyphs' advance widths (no kerning); the height of
+//   a text line is (ascent - descent) x size.
+// - State (font, size, underline, colours, alignment, line width and dash,
+//   fill, selected image, scale) persists across calls and across NewPage.
+// - Draw options: 0 outline, 1 fill, 2 fill and outline.
+// - Angles are degrees. Arcs count 0 at 12 o'clock and run clockwise on the
+//   page; rotated text turns counter-clockwise on the page (90 reads upwards).
+// - An operation that receives a number that is not finite is dropped and
+//   counted (DroppedOps), never drawn.
+// - Fonts: "Arial", "Arial [Bold]", "Arial [Italic]" are Liberation Sans
+//   Regular, Bold and Italic, embedded. "Symbol" and "Symbol [Bold]" draw the
+//   Latin letters of the Symbol encoding as the Greek letters they stand for
+//   (a -> alpha, g -> gamma, D -> Delta, ...) in Liberation Sans of the same
+//   weight.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace karvelo {
+
+struct PdfColor {
+  double r = 0, g = 0, b = 0;  // each 0..1
+  bool operator==(const PdfColor&) const = default;
+};
+
+struct PdfPoint {
+  double x = 0, y = 0;  // page mm, y down
+};
+
+// One piece of a resolved outline in page mm.
+struct PdfSegment {
+  enum class Type { Move, Line, Curve, Close };
+  Type type = Type::Move;
+  PdfPoint p[3];  // Move/Line: p[0]; Curve: control points p[0], p[1], end p[2]
+};
+
+enum class PdfFace : int32_t { Regular = 0, Bold = 1, Italic = 2 };
+
+enum class PdfOpKind { Text, Line, Box, Circle, Ellipse, Arc, Path, Image };
+
+// One recorded drawing operation; all geometry in page millimetres.
+struct PdfOp {
+  PdfOpKind kind = PdfOpKind::Line;
+  // Text: left end of the baseline (alignment already applied).
+  // Line: start point. Box, Image: top-left corner. Circle, Ellipse, Arc: centre.
+  double x = 0, y = 0;
+  double x2 = 0, y2 = 0;  // Line: end point
+  double w = 0, h = 0;    // Box, Image: size; Circle, Ellipse, Arc: full width and height
+  double angle = 0;       // Text: rotation in degrees; Arc: start angle
+  double angle2 = 0;      // Arc: end angle as given
+  int32_t option = 0;     // 0 outline, 1 fill, 2 fill and outline
+  bool pie = false;       // Arc: closed through the centre
+  std::vector<PdfSegment> path;  // the outline that is painted (every shape kind)
+
+  // Text
+  std::string text;        // UTF-8 as drawn (Symbol letters already Greek)
+  int32_t font = 0;        // font id the caller selected (0 = none)
+  PdfFace face = PdfFace::Regular;
+  double size = 0;         // points
+  bool underline = false;
+  int32_t align = 0;       // 0 left, 1 centred, 2 right, as set when drawn
+  double width = 0;        // advance width of the text in page mm
+  PdfColor textColor;
+
+  int32_t image = 0;  // Image: picture id
+
+  // Stroke and fill state when the operation was recorded (page mm).
+  PdfColor lineColor;
+  double lineWidth = 0;
+  std::vector<double> dash;  // on/off lengths; empty = solid
+  PdfColor fillColor;
+  int32_t fillPattern = 0;   // captured page id of the fill pattern; 0 = colour
+};
+
+struct PdfPage {
+  double width = 210, height = 297;  // mm
+  std::vector<PdfOp> ops;
+};
+
+class PdfWriter {
+ public:
+  // A new document with one empty A4 portrait page, units mm, origin top-left.
+  PdfWriter();
+  ~PdfWriter();
+  PdfWriter(const PdfWriter&) = delete;
+  PdfWriter& operator=(const PdfWriter&) = delete;
+
+  // --- Page model -----------------------------------------------------------
+  // Millimetres (every value is taken as 1, the only unit the reports use);
+  // resets the scale to 1.
+  void SetMeasurementUnits(int32_t units);
+  // Top-left origin, y down (every value is taken as 1).
+  void SetOrigin(int32_t origin);
+  // "A4" or "A4 Landscape" (case-insensitive); other names change nothing.
+  void SetPageSize(std::string_view name);
+  // Appends a page of the current page's size, makes it current; its number.
+  int32_t NewPage();
+  int32_t PageCount() const;
+  // Takes page `page` (1-based) out of the page sequence as a captured page
+  // and returns its id (> 0). 0 when the document has fewer than two pages or
+  // the number is not a page.
+  int32_t CapturePageEx(int32_t page, int32_t options);
+  void NewTilingPatternFromCapturedPage(std::string_view name, int32_t capturedId);
+  // Later fills paint the named pattern (tiled from the captured page) until
+  // SetFillColor; an unknown name changes nothing.
+  void SetFillTilingPattern(std::string_view name);
+  // Pages, fonts and pictures are written compressed.
+  void CompressContent();
+  // Writes the document (a temporary file in the target folder renamed over
+  // the target when complete). Never throws; false on any failure, and the
+  // previous file of that name is then untouched.
+  bool SaveToFile(const std::string& fileName);
+
+  // --- Fonts and text ---------------------------------------------------------
+  // Both return a font id > 0, or 0 for a name the writer does not know. The
+  // characters of the subset are accepted and not needed: every font is
+  // embedded with the glyphs the document uses.
+  int32_t AddTrueTypeSubsettedFont(std::string_view name, std::u32string_view characters,
+                                   int32_t options);
+  int32_t AddTrueTypeFont(std::string_view name, int32_t options);
+  void SelectFont(int32_t fontId);  // an unknown id changes nothing
+  void SetTextSize(double points);  // > 0; other values change nothing
+  void SetTextUnderline(int32_t on);
+  void SetTextColor(double r, double g, double b);
+  void SetTextAlign(int32_t align);  // 0 left, 1 centred, 2 right
+  void DrawText(double x, double y, std::string_view text);
+  // Wraps at blanks (runs of blanks inside a line are kept, the run at a
+  // break is dropped), honours line breaks, breaks a word wider than the box
+  // by characters; no inner padding; draws only whole lines that fit into
+  // the height. Option 0 centres the drawn block vertically, any other option
+  // puts it at the top. Horizontal placement follows the text alignment.
+  void DrawTextBox(double left, double top, double width, double height, std::string_view text,
+                   int32_t option);
+  void DrawRotatedText(double x, double y, double angle, std::string_view text);
+  double GetTextWidth(std::string_view text) const;  // current scaled units
+  double GetTextHeight() const;                      // current scaled units
+
+  // --- Lines and shapes --------------------------------------------------------
+  void SetLineColor(double r, double g, double b);
+  void SetLineWidth(double width);  // >= 0
+  // Dashed lines; dash and gap both 0 give solid lines.
+  void SetLineDash(double dash, double gap);
+  // A pattern of blank-separated lengths ("10 3 1 3"); "" or all zero: solid.
+  void SetLineDashEx(std::string_view pattern);
+  void SetFillColor(double r, double g, double b);
+  void DrawLine(double x1, double y1, double x2, double y2);
+  void DrawBox(double left, double top, double width, double height, int32_t option);
+  void DrawCircle(double x, double y, double radius, int32_t option);
+  // Centre (x, y), full width and height.
+  void DrawEllipse(double x, double y, double width, double height, int32_t option);
+  // Clockwise from `start` to `end` (equal angles: full circle); `pie` closes
+  // through the centre.
+  void DrawArc(double x, double y, double radius, double start, double end, int32_t pie,
+               int32_t option);
+  void DrawEllipticArc(double x, double y, double width, double height, double start, double end,
+                       int32_t pie, int32_t option);
+  void StartPath(double x, double y);
+  void AddLineToPath(double x, double y);
+  // From the current point around (cx, cy) by `angle` degrees, positive
+  // clockwise on the page.
+  void AddArcToPath(double cx, double cy, double angle);
+  void ClosePath();
+  void DrawPath(int32_t option);
+
+  // --- Pictures ----------------------------------------------------------------
+  // PNG or JPEG bytes; a picture id > 0, or 0 when the data cannot be decoded.
+  int32_t AddImageFromStream(std::string_view data, int32_t options);
+  void SelectImage(int32_t imageId);  // an unknown id changes nothing
+  void DrawImage(double left, double top, double width, double height);
+
+  // Multiplies the scale; a factor that is not finite or not above 0 counts
+  // as 0.0001.
+  void MultiplyScale(double factor);
+
+  // --- Reading back (tests, emission) ------------------------------------------
+  const std::vector<PdfPage>& Pages() const { return pages_; }
+  int32_t CurrentPage() const { return current_ + 1; }
+  const PdfPage& Page(int32_t number) const;  // 1-based; raises std::out_of_range
+  const PdfPage* CapturedPage(int32_t id) const;
+  int32_t PatternId(std::string_view name) const;  // 0 when not defined
+  int32_t DroppedOps() const { return dropped_; }
+  const std::vector<std::string>& Notes() const { return notes_; }
+  const std::string& LastError() const { return lastError_; }
+  bool Compressed() const { return compress_; }
+
+  double Scale() const { return scale_; }
+  int32_t SelectedFont() const { return font_; }
+  PdfFace SelectedFace() const;
+  bool SelectedSymbol() const;
+  double TextSize() const { return textSize_; }
+  bool TextUnderline() const { return underline_; }
+  int32_t TextAlign() const { return align_; }
+  PdfColor TextColor() const { return textColor_; }
+  PdfColor LineColor() const { return lineColor_; }
+  double LineWidth() const { return lineWidth_; }           // page mm
+  const std::vector<double>& LineDash() const { return dash_; }  // page mm
+  PdfColor FillColor() const { return fillColor_; }
+  int32_t FillPattern() const { return fillPattern_; }
+  int32_t SelectedImage() const { return image_; }
+
+  struct Font {
+    std::string name;
+    PdfFace face = PdfFace::Regular;
+    bool symbol = false;
+  };
+  struct Image {
+    std::string data;
+    bool png = true;
+    int32_t width = 0, height = 0;  // pixels
+  };
+  const std::vector<Font>& Fonts() const { return fonts_; }
+  const std::vector<Image>& Images() const { return images_; }
+
+ private:
+  bool Finite(const char* op, std::initializer_list<double> values);
+  PdfOp& Record(PdfOpKind kind);
+  void RecordShape(PdfOpKind kind, std::vector<PdfSegment> path, int32_t option);
+  void RecordText(double x, double y, double angle, std::string_view text);
+  std::string Drawn(std::string_view text) const;  // Symbol letters mapped
+  double Width(std::string_view drawnText) const;  // page mm
+  double LineHeightMm() const;
+  double AscentMm() const;
+
+  std::vector<PdfPage> pages_;
+  std::vector<PdfPage> captured_;
+  std::map<std::string, int32_t> patterns_;
+  std::vector<Font> fonts_;
+  std::vector<Image> images_;
+  int32_t current_ = 0;
+  double scale_ = 1;
+  int32_t font_ = 0;
+  double textSize_ = 12;
+  bool underline_ = false;
+  int32_t align_ = 0;
+  PdfColor textColor_;
+  PdfColor lineColor_;
+  double lineWidth_ = 25.4 / 72;
+  std::vector<double> dash_;
+  PdfColor fillColor_;
+  int32_t fillPattern_ = 0;
+  int32_t image_ = 0;
+  std::vector<PdfSegment> path_;
+  bool pathOpen_ = false;
+  PdfPoint pathPoint_;
+  bool compress_ = false;
+  int32_t dropped_ = 0;
+  std::vector<std::string> notes_;
+  std::string lastError_;
+};
+
+}  // namespace karvelo

@@ -1,0 +1,469 @@
+// The PDF writer: its page model on the recorded display list, and real
+// files read back with the poppler tools.
+
+#include "report/PdfWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <sstream>
+
+#include "core/Resources.h"
+#include "tests/report/ReportTestSupport.h"
+#include "tests/support/TestSupport.h"
+
+namespace karvelo {
+namespace {
+
+using test::FindText;
+using test::OpsOf;
+using test::TextOps;
+
+constexpr double kMmPerPt = 25.4 / 72;
+// Liberation Sans: ascent 1854, descent -434 of 2048 units per em.
+constexpr double kLineEm = (1854.0 + 434.0) / 2048.0;
+constexpr double kAscentEm = 1854.0 / 2048.0;
+
+const PdfOp& Last(const PdfWriter& w) { return w.Page(w.CurrentPage()).ops.back(); }
+
+PdfPoint EndOf(const std::vector<PdfSegment>& path) {
+  const PdfSegment& s = path.back();
+  return s.type == PdfSegment::Type::Curve ? s.p[2] : s.p[0];
+}
+
+class PdfWriterTest : public ::testing::Test {
+ protected:
+  PdfWriterTest() {
+    regular_ = w_.AddTrueTypeFont("Arial", 0);
+    bold_ = w_.AddTrueTypeFont("Arial [Bold]", 0);
+    symbol_ = w_.AddTrueTypeFont("Symbol", 0);
+    w_.SelectFont(regular_);
+    w_.SetTextSize(10);
+  }
+  PdfWriter w_;
+  int32_t regular_ = 0, bold_ = 0, symbol_ = 0;
+};
+
+TEST_F(PdfWriterTest, NewDocumentHasOneA4PortraitPageAndNewPagesTakeTheCurrentSize) {
+  PdfWriter w;
+  ASSERT_EQ(w.PageCount(), 1);
+  EXPECT_EQ(w.Page(1).width, 210);
+  EXPECT_EQ(w.Page(1).height, 297);
+  w.SetPageSize("A4 Landscape");
+  EXPECT_EQ(w.NewPage(), 2);
+  EXPECT_EQ(w.Page(2).width, 297);
+  EXPECT_EQ(w.Page(2).height, 210);
+  w.SetPageSize("A4");
+  w.SetPageSize("Letter");  // unknown: unchanged
+  EXPECT_EQ(w.Page(2).width, 210);
+  EXPECT_EQ(w.Page(1).width, 297);
+}
+
+TEST_F(PdfWriterTest, ScaleMultipliesLaterCoordinatesAndLengthsUntilUnitsAreReset) {
+  w_.MultiplyScale(0.5);
+  w_.MultiplyScale(0.5);
+  w_.SetLineWidth(2);
+  w_.SetLineDash(4, 8);
+  w_.DrawLine(40, 80, 120, 160);
+  const PdfOp& line = Last(w_);
+  EXPECT_NUM_NEAR(line.x, 10, 1e-12);
+  EXPECT_NUM_NEAR(line.y, 20, 1e-12);
+  EXPECT_NUM_NEAR(line.x2, 30, 1e-12);
+  EXPECT_NUM_NEAR(line.y2, 40, 1e-12);
+  EXPECT_NUM_NEAR(line.lineWidth, 0.5, 1e-12);
+  ASSERT_EQ(line.dash.size(), 2u);
+  EXPECT_NUM_NEAR(line.dash[0], 1, 1e-12);
+  EXPECT_NUM_NEAR(line.dash[1], 2, 1e-12);
+  w_.DrawCircle(100, 100, 20, 0);
+  EXPECT_NUM_NEAR(Last(w_).w, 10, 1e-12);  // diameter on the page
+
+  // Text sizes stay in points; metrics answer in the scaled units.
+  const double heightMm = kLineEm * 10 * kMmPerPt;
+  EXPECT_NUM_NEAR(w_.GetTextHeight(), heightMm * 4, 1e-9);
+  w_.DrawText(40, 40, "Wand");
+  EXPECT_EQ(Last(w_).size, 10);
+  EXPECT_NUM_NEAR(w_.GetTextWidth("Wand") * 0.25, Last(w_).width, 1e-9);
+
+  w_.SetMeasurementUnits(1);
+  EXPECT_EQ(w_.Scale(), 1);
+  EXPECT_NUM_NEAR(w_.LineWidth(), 0.5, 1e-12);  // kept at its page size
+  w_.DrawLine(40, 80, 120, 160);
+  EXPECT_NUM_NEAR(Last(w_).x, 40, 1e-12);
+  EXPECT_NUM_NEAR(w_.GetTextHeight(), heightMm, 1e-9);
+}
+
+TEST_F(PdfWriterTest, ScaleThatIsNotFiniteOrNotPositiveBecomesTheSmallestScale) {
+  for (double f : {0.0, -2.0, std::numeric_limits<double>::quiet_NaN(),
+                   std::numeric_limits<double>::infinity()}) {
+    SCOPED_TRACE(f);
+    w_.SetMeasurementUnits(1);
+    w_.MultiplyScale(f);
+    EXPECT_NUM_NEAR(w_.Scale(), 0.0001, 1e-15);
+  }
+}
+
+TEST_F(PdfWriterTest, OperationsWithNumbersThatAreNotFiniteAreDroppedAndCounted) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  w_.DrawLine(nan, 0, 10, 10);
+  w_.DrawBox(0, 0, inf, 10, 0);
+  w_.DrawText(10, -inf, "x");
+  w_.DrawArc(10, 10, 5, nan, 90, 0, 0);
+  w_.DrawImage(0, 0, nan, 1);
+  w_.SetLineWidth(nan);
+  w_.SetFillColor(0, inf, 0);
+  EXPECT_TRUE(w_.Page(1).ops.empty());
+  EXPECT_EQ(w_.DroppedOps(), 7);
+  EXPECT_EQ(w_.Notes().size(), 7u);
+  w_.DrawLine(0, 0, 10, 10);
+  EXPECT_EQ(w_.Page(1).ops.size(), 1u);
+}
+
+TEST_F(PdfWriterTest, ArcsRunClockwiseFromTwelveOClock) {
+  w_.DrawArc(100, 100, 10, 0, 90, 0, 0);
+  const PdfOp& arc = Last(w_);
+  ASSERT_FALSE(arc.path.empty());
+  EXPECT_NUM_NEAR(arc.path.front().p[0].x, 100, 1e-9);  // top
+  EXPECT_NUM_NEAR(arc.path.front().p[0].y, 90, 1e-9);
+  EXPECT_NUM_NEAR(EndOf(arc.path).x, 110, 1e-9);  // right
+  EXPECT_NUM_NEAR(EndOf(arc.path).y, 100, 1e-9);
+
+  // 90 to 270 runs through 6 o'clock: the lower half.
+  w_.DrawArc(100, 100, 10, 90, 270, 0, 0);
+  const PdfOp& lower = Last(w_);
+  for (const PdfSegment& s : lower.path) {
+    if (s.type == PdfSegment::Type::Curve) {
+      EXPECT_GE(s.p[2].y, 100 - 1e-9);
+    }
+  }
+  EXPECT_NUM_NEAR(EndOf(lower.path).x, 90, 1e-9);
+
+  // A path arc continues from the current point; positive is clockwise.
+  struct Case {
+    double angle, endX, endY;
+  } cases[] = {{90, 110, 100}, {-90, 90, 100}, {180, 100, 110}, {360, 100, 90}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.angle);
+    w_.StartPath(100, 90);
+    w_.AddArcToPath(100, 100, c.angle);
+    w_.DrawPath(0);
+    EXPECT_NUM_NEAR(EndOf(Last(w_).path).x, c.endX, 1e-9);
+    EXPECT_NUM_NEAR(EndOf(Last(w_).path).y, c.endY, 1e-9);
+  }
+  // The Bézier pieces stay on the circle at their midpoints (within 0.03 %).
+  w_.DrawCircle(0, 0, 10, 0);
+  for (const PdfSegment& s : Last(w_).path) {
+    if (s.type != PdfSegment::Type::Curve) continue;
+    const PdfSegment* prev = &s - 1;
+    const PdfPoint p0 = prev->type == PdfSegment::Type::Curve ? prev->p[2] : prev->p[0];
+    const double mx = (p0.x + 3 * s.p[0].x + 3 * s.p[1].x + s.p[2].x) / 8;
+    const double my = (p0.y + 3 * s.p[0].y + 3 * s.p[1].y + s.p[2].y) / 8;
+    EXPECT_NUM_REL(std::hypot(mx, my), 10, 3e-4);
+  }
+}
+
+TEST_F(PdfWriterTest, EllipseTakesItsFullWidthAndHeight) {
+  w_.DrawEllipse(50, 60, 20, 10, 1);
+  const PdfOp& e = Last(w_);
+  EXPECT_NUM_NEAR(e.path.front().p[0].y, 55, 1e-9);  // top point: half the height
+  w_.DrawEllipticArc(50, 60, 20, 10, -90, 90, 0, 0);
+  EXPECT_NUM_NEAR(Last(w_).path.front().p[0].x, 40, 1e-9);
+  EXPECT_NUM_NEAR(EndOf(Last(w_).path).x, 60, 1e-9);
+}
+
+TEST_F(PdfWriterTest, TextIsPlacedByAlignmentAndMeasuredWithoutKerning) {
+  const double wAV = w_.GetTextWidth("AV");
+  EXPECT_NUM_NEAR(wAV, w_.GetTextWidth("A") + w_.GetTextWidth("V"), 1e-12);
+  EXPECT_EQ(w_.GetTextWidth(""), 0);
+  struct Case {
+    int32_t align;
+    double shift;
+  } cases[] = {{0, 0}, {1, wAV / 2}, {2, wAV}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.align);
+    w_.SetTextAlign(c.align);
+    w_.DrawText(100, 50, "AV");
+    EXPECT_NUM_NEAR(Last(w_).x, 100 - c.shift, 1e-9);
+    EXPECT_NUM_NEAR(Last(w_).y, 50, 1e-12);
+  }
+  // Rotated text at 90 degrees reads upwards; the alignment shifts along it.
+  w_.SetTextAlign(2);
+  w_.DrawRotatedText(100, 50, 90, "AV");
+  EXPECT_NUM_NEAR(Last(w_).x, 100, 1e-9);
+  EXPECT_NUM_NEAR(Last(w_).y, 50 + wAV, 1e-9);
+  const size_t before = w_.Page(1).ops.size();
+  w_.DrawText(1, 1, "");
+  EXPECT_EQ(w_.Page(1).ops.size(), before);
+}
+
+TEST_F(PdfWriterTest, SymbolFontDrawsTheGreekLettersItsLatinLettersStandFor) {
+  w_.SelectFont(symbol_);
+  w_.DrawText(10, 10, "abgDS m=1,5");
+  EXPECT_EQ(Last(w_).text, "αβγΔΣ μ=1,5");
+  EXPECT_EQ(Last(w_).face, PdfFace::Regular);
+  EXPECT_NUM_NEAR(w_.GetTextWidth("a"), w_.GetTextWidth("α"), 1e-12);
+  w_.SelectFont(w_.AddTrueTypeFont("Symbol [Bold]", 0));
+  w_.DrawText(10, 10, "t");
+  EXPECT_EQ(Last(w_).text, "τ");
+  EXPECT_EQ(Last(w_).face, PdfFace::Bold);
+  EXPECT_EQ(w_.AddTrueTypeFont("Wingdings", 0), 0);
+}
+
+TEST_F(PdfWriterTest, TextBoxWrapsAtBlanksAndDrawsOnlyWholeLinesThatFit) {
+  const double lh = w_.GetTextHeight();
+  const double asc = kAscentEm * 10 * kMmPerPt;
+  const double wordW = w_.GetTextWidth("Wort");
+  // Room for two words and the blank between, not three.
+  const double boxW = 2 * wordW + w_.GetTextWidth(" ") + 0.5;
+
+  struct Case {
+    const char* name;
+    std::string text;
+    double height;
+    int32_t option;
+    std::vector<std::string> lines;
+    double firstBaseline;  // from the box top
+  } cases[] = {
+      {"top, wraps", "Wort Wort Wort", 10 * lh, 1, {"Wort Wort", "Wort"}, asc},
+      {"centred block", "Wort Wort Wort", 10 * lh, 0, {"Wort Wort", "Wort"}, 4 * lh + asc},
+      {"cut to whole lines", "Wort Wort Wort Wort Wort", 2.5 * lh, 1, {"Wort Wort", "Wort Wort"}, asc},
+      {"centred after cut", "Wort Wort Wort Wort Wort", 2.5 * lh, 0, {"Wort Wort", "Wort Wort"}, 0.25 * lh + asc},
+      {"nothing fits", "Wort", 0.9 * lh, 1, {}, 0},
+      {"line breaks", "Wort\nWort\r\nWort", 10 * lh, 1, {"Wort", "Wort", "Wort"}, asc},
+      {"runs of blanks kept", "Wo  Wort", 10 * lh, 1, {"Wo  Wort"}, asc},
+      {"empty line counts", "Wort\n\nWort", 10 * lh, 1, {"Wort", "Wort"}, asc},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PdfWriter w;
+    w.SelectFont(w.AddTrueTypeFont("Arial", 0));
+    w.SetTextSize(10);
+    w.DrawTextBox(20, 30, boxW, c.height, c.text, c.option);
+    const auto ops = TextOps(w.Page(1));
+    ASSERT_EQ(ops.size(), c.lines.size());
+    for (size_t i = 0; i < ops.size(); ++i) {
+      EXPECT_EQ(ops[i]->text, c.lines[i]);
+      EXPECT_NUM_NEAR(ops[i]->x, 20, 1e-9);
+    }
+    if (!ops.empty()) {
+      EXPECT_NUM_NEAR(ops[0]->y, 30 + c.firstBaseline, 1e-9);
+      EXPECT_NUM_NEAR(ops.back()->y - ops[0]->y,
+                      (std::string(c.name) == "empty line counts" ? 2 : ops.size() - 1) * lh, 1e-9);
+    }
+  }
+}
+
+TEST_F(PdfWriterTest, TextBoxBreaksAWordWiderThanTheBoxByCharacters) {
+  const double boxW = w_.GetTextWidth("ABCD") + 0.01;
+  w_.DrawTextBox(0, 0, boxW, 100, "ABCDEFGHIJ", 1);
+  const auto ops = TextOps(w_.Page(1));
+  ASSERT_GE(ops.size(), 3u);
+  std::string joined;
+  for (const PdfOp* op : ops) {
+    EXPECT_LE(op->width, boxW + 1e-9) << op->text;
+    joined += op->text;
+  }
+  EXPECT_EQ(joined, "ABCDEFGHIJ");
+  EXPECT_EQ(ops[0]->text, "ABCD");
+}
+
+TEST_F(PdfWriterTest, TextBoxPlacesLinesByAlignment) {
+  w_.SetTextAlign(1);
+  w_.DrawTextBox(10, 10, 100, 20, "Wort", 1);
+  EXPECT_NUM_NEAR(Last(w_).x + Last(w_).width / 2, 60, 1e-9);
+  w_.SetTextAlign(2);
+  w_.DrawTextBox(10, 10, 100, 20, "Wort", 1);
+  EXPECT_NUM_NEAR(Last(w_).x + Last(w_).width, 110, 1e-9);
+}
+
+TEST_F(PdfWriterTest, StatePersistsAcrossNewPage) {
+  w_.SelectFont(bold_);
+  w_.SetTextSize(8.5);
+  w_.SetTextUnderline(1);
+  w_.SetTextColor(1, 0, 0);
+  w_.SetLineWidth(0.7);
+  w_.SetLineDashEx("10 3 1 3");
+  w_.SetFillColor(0.8, 0.8, 0.8);
+  w_.NewPage();
+  w_.DrawText(10, 10, "x");
+  w_.DrawBox(1, 2, 3, 4, 2);
+  const PdfPage& p = w_.Page(2);
+  ASSERT_EQ(p.ops.size(), 2u);
+  EXPECT_EQ(p.ops[0].face, PdfFace::Bold);
+  EXPECT_EQ(p.ops[0].size, 8.5);
+  EXPECT_TRUE(p.ops[0].underline);
+  EXPECT_EQ(p.ops[0].textColor, (PdfColor{1, 0, 0}));
+  EXPECT_EQ(p.ops[1].lineWidth, 0.7);
+  EXPECT_EQ(p.ops[1].dash, (std::vector<double>{10, 3, 1, 3}));
+  EXPECT_EQ(p.ops[1].fillColor, (PdfColor{0.8, 0.8, 0.8}));
+}
+
+TEST_F(PdfWriterTest, DashesOfZeroGiveSolidLines) {
+  w_.SetLineDash(2, 2);
+  EXPECT_EQ(w_.LineDash().size(), 2u);
+  w_.SetLineDash(0, 0);
+  EXPECT_TRUE(w_.LineDash().empty());
+  w_.SetLineDashEx("1 2");
+  w_.SetLineDashEx("0 0");
+  EXPECT_TRUE(w_.LineDash().empty());
+  w_.SetLineDashEx("1 2");
+  w_.SetLineDashEx("");
+  EXPECT_TRUE(w_.LineDash().empty());
+}
+
+TEST_F(PdfWriterTest, CapturedPageLeavesThePageSequenceAndServesAsFillPattern) {
+  PdfWriter w;
+  EXPECT_EQ(w.CapturePageEx(1, 1), 0);  // fewer than two pages
+  w.NewPage();
+  w.DrawLine(0, 0, 10, 10);
+  const int32_t id = w.CapturePageEx(w.PageCount(), 1);
+  ASSERT_GT(id, 0);
+  EXPECT_EQ(w.PageCount(), 1);
+  EXPECT_EQ(w.CurrentPage(), 1);
+  ASSERT_NE(w.CapturedPage(id), nullptr);
+  EXPECT_EQ(w.CapturedPage(id)->ops.size(), 1u);
+  w.NewTilingPatternFromCapturedPage("Schraffur", id);
+  w.SetFillTilingPattern("Schraffur");
+  w.DrawBox(10, 10, 50, 50, 2);
+  EXPECT_EQ(w.Page(1).ops.back().fillPattern, id);
+  w.SetFillColor(1, 1, 1);
+  w.DrawBox(10, 10, 50, 50, 1);
+  EXPECT_EQ(w.Page(1).ops.back().fillPattern, 0);
+}
+
+TEST_F(PdfWriterTest, PicturesThatCannotBeDecodedGetIdZero) {
+  EXPECT_EQ(w_.AddImageFromStream("", 0), 0);
+  EXPECT_EQ(w_.AddImageFromStream("not a picture", 0), 0);
+  EXPECT_EQ(w_.AddImageFromStream(std::string("\x89PNG\r\n\x1a\n broken", 16), 0), 0);
+  const int32_t id = w_.AddImageFromStream(OpenResource("HakenPositiv"), 0);
+  EXPECT_GT(id, 0);
+  w_.DrawImage(0, 0, 5, 5);  // none selected yet: nothing
+  EXPECT_TRUE(OpsOf(w_.Page(1), PdfOpKind::Image).empty());
+  w_.SelectImage(id);
+  w_.DrawImage(1, 2, 5.5, 5.5);
+  ASSERT_EQ(OpsOf(w_.Page(1), PdfOpKind::Image).size(), 1u);
+  EXPECT_EQ(Last(w_).image, id);
+}
+
+// --- Real files ------------------------------------------------------------------
+
+void DrawEveryOperation(PdfWriter& w) {
+  w.SetMeasurementUnits(1);
+  w.SetOrigin(1);
+  w.SetPageSize("A4");
+  const int32_t a = w.AddTrueTypeSubsettedFont("Arial", U"abc", 0);
+  const int32_t ab = w.AddTrueTypeSubsettedFont("Arial [Bold]", U"abc", 0);
+  const int32_t s = w.AddTrueTypeFont("Symbol", 0);
+  const int32_t sb = w.AddTrueTypeFont("Symbol [Bold]", 0);
+  const int32_t ai = w.AddTrueTypeFont("Arial [Italic]", 0);
+  const int32_t pic = w.AddImageFromStream(OpenResource("WarnungGelb"), 0);
+  w.SelectFont(a);
+  w.SetTextSize(10);
+  w.DrawText(20, 20, "Größe Übermaß äöü ß ≤ ≥ ∞ ∑ Ø ±");
+  w.SelectFont(s);
+  w.DrawText(20, 30, "abgl");
+  w.SelectFont(sb);
+  w.DrawText(60, 30, "S");
+  w.SelectFont(ab);
+  w.SetTextUnderline(1);
+  w.DrawText(20, 40, "Unterstrichen");
+  w.SetTextUnderline(0);
+  w.SelectFont(ai);
+  w.SetTextColor(1, 0, 0);
+  w.DrawRotatedText(100, 100, 90, "Gedreht");
+  w.SetTextColor(0, 0, 0);
+  w.SetTextAlign(1);
+  w.DrawTextBox(20, 50, 60, 20, "Ein Text in einem Kasten, der umbricht.", 0);
+  w.SetTextAlign(0);
+  w.SetLineColor(0, 0, 1);
+  w.SetLineWidth(0.3);
+  w.SetLineDash(0.2, 0.2);
+  w.DrawLine(20, 80, 190, 80);
+  w.SetLineDashEx("10 3 1 3");
+  w.DrawLine(20, 85, 190, 85);
+  w.SetLineDash(500, 0.01);
+  w.DrawLine(20, 86, 190, 86);
+  w.SetLineDash(0, 0);
+  w.SetFillColor(0.8, 0.8, 0.8);
+  w.DrawBox(20, 90, 30, 10, 2);
+  w.DrawCircle(70, 95, 5, 1);
+  w.DrawEllipse(90, 95, 10, 6, 0);
+  w.DrawArc(110, 95, 5, 0, 90, 1, 2);
+  w.DrawEllipticArc(130, 95, 10, 6, -90, 90, 0, 0);
+  w.StartPath(150, 90);
+  w.AddLineToPath(160, 90);
+  w.AddArcToPath(160, 95, 180);
+  w.ClosePath();
+  w.DrawPath(2);
+  w.SelectImage(pic);
+  w.DrawImage(20, 110, 5.5, 5.5);
+  w.MultiplyScale(0.5);
+  w.DrawBox(40, 220, 20, 20, 0);
+  w.SetMeasurementUnits(1);
+  // A page turned into a pattern, then a landscape page filled with it.
+  w.NewPage();
+  w.SetLineWidth(0.1);
+  for (int i = 0; i < 30; ++i) w.DrawLine(i * 10.0, 0, i * 10.0 + 50, 50);
+  const int32_t cap = w.CapturePageEx(w.PageCount(), 1);
+  w.NewTilingPatternFromCapturedPage("Schraffur", cap);
+  w.NewPage();
+  w.SetPageSize("A4 Landscape");
+  w.SelectFont(a);
+  w.DrawText(20, 20, "Zweite Seite");
+  w.SetFillTilingPattern("Schraffur");
+  w.DrawBox(20, 30, 100, 40, 2);
+  w.CompressContent();
+}
+
+TEST(PdfWriterFileTest, TwoPageDocumentWithEveryOperationReadsBack) {
+  test::TempFolder dir;
+  PdfWriter w;
+  DrawEveryOperation(w);
+  ASSERT_EQ(w.PageCount(), 2);
+  const auto file = dir.path() / "alles.pdf";
+  ASSERT_TRUE(w.SaveToFile(file.string())) << w.LastError();
+  EXPECT_EQ(w.DroppedOps(), 0);
+
+  const std::string info = test::Squeezed(test::RunPoppler("pdfinfo", "-f 1 -l 2", file));
+  EXPECT_NE(info.find("Pages: 2"), std::string::npos) << info;
+  EXPECT_NE(info.find("Page 1 size: 595.276 x 841.89"), std::string::npos) << info;
+  EXPECT_NE(info.find("Page 2 size: 841.89 x 595.276"), std::string::npos) << info;
+
+  const std::string fonts = test::RunPoppler("pdffonts", "", file);
+  int fontLines = 0;
+  for (const std::string& line : {std::string("LiberationSans "), std::string("LiberationSans-Bold"),
+                                  std::string("LiberationSans-Italic")}) {
+    EXPECT_NE(fonts.find(line), std::string::npos) << fonts;
+  }
+  // Every font line says "yes" in the embedded column.
+  std::istringstream in(fonts);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.find("CID TrueType") == std::string::npos) continue;
+    ++fontLines;
+    EXPECT_NE(line.find(" yes "), std::string::npos) << line;
+  }
+  EXPECT_EQ(fontLines, 3);
+
+  const std::string text = test::RunPoppler("pdftotext", "-q", file);
+  for (const char* part : {"Größe Übermaß äöü ß ≤ ≥ ∞ ∑ Ø ±", "αβγλ", "Σ", "Unterstrichen", "Gedreht",
+                           "Zweite Seite"}) {
+    EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+  }
+}
+
+TEST(PdfWriterFileTest, SaveIntoAFolderThatDoesNotExistFailsAndLeavesNothing) {
+  test::TempFolder dir;
+  PdfWriter w;
+  w.DrawLine(0, 0, 10, 10);
+  const auto missing = dir.path() / "fehlt";
+  EXPECT_FALSE(w.SaveToFile((missing / "bericht.pdf").string()));
+  EXPECT_FALSE(w.LastError().empty());
+  EXPECT_FALSE(std::filesystem::exists(missing));
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+}  // namespace
+}  // namespace karvelo
