@@ -1,0 +1,120 @@
+#include "model/panel/Bauteil.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Hilfsfunktionen.h"
+#include "core/Text.h"
+
+TBauteil::TBauteil() {
+  if (Limit) Zubehoer.resize(12);
+}
+
+bool TBauteil::CheckDrucklast() const { return GetMaxLast() <= ZulaessigeDruckLast; }
+
+bool TBauteil::CheckZuglast() const { return std::fabs(GetMinLast()) <= ZulaessigeLast; }
+
+void TBauteil::SetDrucklast(float NeuD) {
+  Drucklast = NeuD;
+  Zuglast = NeuD;
+}
+
+void TBauteil::SetLuftschicht(float NeuL) {
+  Luftschicht = NeuL;
+  MaszeSetzen(IndexText(DetailIndex));
+}
+
+void TBauteil::SetGammaAktiv(bool b) {
+  GammaAktiv = b;
+  gamma_G_sup = 1.35f;
+  gamma_G_stb = 1.0f;
+  gamma_Q_WD = 1.5f;
+  gamma_Q_WS = b ? 1.2f : 1.5f;
+}
+
+// Each combination is evaluated in double and rounded once to float.
+float TBauteil::GetDesignLast() const {
+  return static_cast<float>(static_cast<double>(Drucklast) * gamma_G_sup);
+}
+
+float TBauteil::GetDesignDruckMax() const {
+  return static_cast<float>(static_cast<double>(Drucklast) * gamma_G_sup +
+                            static_cast<double>(WindDruck) * gamma_Q_WD);
+}
+
+float TBauteil::GetDesignDruckMin() const {
+  return static_cast<float>(static_cast<double>(Drucklast) * gamma_G_stb +
+                            static_cast<double>(WindDruck) * gamma_Q_WD);
+}
+
+float TBauteil::GetDesignSogMax() const {
+  return static_cast<float>(static_cast<double>(Drucklast) * gamma_G_sup +
+                            static_cast<double>(WindSog) * gamma_Q_WS);
+}
+
+float TBauteil::GetDesignSogMin() const {
+  return static_cast<float>(static_cast<double>(Drucklast) * gamma_G_stb +
+                            static_cast<double>(WindSog) * gamma_Q_WS);
+}
+
+float TBauteil::GetMaxLast() const {
+  const float w[] = {GetDesignLast(), GetDesignDruckMax(), GetDesignDruckMin(), GetDesignSogMax(),
+                     GetDesignSogMin()};
+  float m = w[0];
+  for (float v : w) {
+    if (v > m) m = v;
+  }
+  return m;
+}
+
+float TBauteil::GetMinLast() const {
+  const float w[] = {GetDesignLast(), GetDesignDruckMax(), GetDesignDruckMin(), GetDesignSogMax(),
+                     GetDesignSogMin()};
+  float m = w[0];
+  for (float v : w) {
+    if (v < m) m = v;
+  }
+  return m;
+}
+
+bool TBauteil::CheckMinDicke(float BTDicke) const { return BTDicke >= minBetondicke; }
+
+bool TBauteil::CheckRandabstand(float BTBreite, float BTHoehe) const {
+  return BTBreite / 2 - std::fabs(PosX) >= minPosX && BTHoehe / 2 - std::fabs(PosY) >= minPosY;
+}
+
+void TBauteil::ZubehoerUebernehmen(const TZubehoerArray& Zub) { karvelo::ZubehoerKopieren(Zubehoer, Zub); }
+
+std::vector<std::string> TBauteil::KopfText(const std::string& Schluessel) const {
+  return {Schluessel,
+          Runden(PosX, 3),
+          Runden(PosY, 3),
+          Runden(Luftschicht, 3),
+          Runden(Durchmesser, 3),
+          Runden(Drucklast, 3),
+          Runden(Zuglast, 3),
+          Runden(WindDruck, 3),
+          Runden(WindSog, 3),
+          Runden(ZulaessigeLast, 3),
+          Runden(gamma_G_sup, 3),
+          Runden(gamma_G_stb, 3),
+          Runden(gamma_Q_WD, 3),
+          Runden(minPosX, 3),
+          Runden(minPosY, 3),
+          Runden(minBetondicke, 3),
+          DetailName,
+          Einbauteil};
+}
+
+void TBauteil::KopfLaden(const karvelo::Section& s) {
+  float* felder[] = {&PosX,          &PosY,        &Luftschicht, &Durchmesser, &Drucklast,
+                     &Zuglast,       &WindDruck,   &WindSog,     &ZulaessigeLast,
+                     &gamma_G_sup,   &gamma_G_stb, &gamma_Q_WD,  &minPosX,     &minPosY,
+                     &minBetondicke};
+  int32_t zeile = 2;
+  for (float* f : felder) s.readFloat(zeile++, *f);
+}
+
+std::string TBauteil::IndexText(int32_t i) { return karvelo::IntText(i); }
+
+bool TBauteil::IstIndex(const std::string& Typ, int32_t& i) { return karvelo::ParseInt(Typ, i); }

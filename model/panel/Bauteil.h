@@ -1,0 +1,170 @@
+#pragma once
+// Common base of every fastening part on a precast panel: position, air gap,
+// diameter, the characteristic loads the panel hands in, partial safety
+// factors, the permissible loads and minimum values each part's type choice
+// fills in, and the data that detail lists, drawings and reports read.
+//
+// Units: lengths in mm, loads in kN. Loads are signed: positive presses the
+// part against the wall (compression), negative pulls (tension); the design
+// loads carry the same sign.
+//
+// A part is never created bare. Each most-derived constructor ends with its
+// own set-up (MaszeSetzen), so a new part is in exactly its documented state.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/Section.h"
+#include "core/Zubehoer.h"
+#include "model/panel/ZubehoerBlock.h"
+
+class TBauteil {
+ public:
+  virtual ~TBauteil() = default;
+  TBauteil(const TBauteil&) = delete;
+  TBauteil& operator=(const TBauteil&) = delete;
+
+  // --- Virtual operations, in slot order -----------------------------------
+  // 0: choose the type (empty Typ: by the current loads; a decimal integer:
+  //    the type of that index) and set dimensions, permissible loads and
+  //    minimum values. Each part documents the texts it accepts.
+  virtual void MaszeSetzen(const std::string& Typ) = 0;
+  // 1: full model designation.
+  virtual std::string GetAnkerName() const = 0;
+  // 2: model series designation, with or without the hyphen(s).
+  virtual std::string GetAnkerTyp(bool Bindestrich) const = 0;
+  // 3: the part block of the project file.
+  virtual std::vector<std::string> SpeicherText() const = 0;
+  // 4: reads a part block back from the panel's section: line 0 is the slot
+  //    marker, line k + 1 block line k. A section whose line 1 is not the
+  //    part's key changes nothing.
+  virtual void Laden(const karvelo::Section& s) = 0;
+  // 5: sets the part up from the designations of a detail list.
+  virtual void DefaultDetailName(const std::string& Bez, const std::string& Einb,
+                                 const std::string& Einb2) = 0;
+  // 6: GetMaxLast <= ZulaessigeDruckLast.
+  virtual bool CheckDrucklast() const;
+  // 7: |GetMinLast| <= ZulaessigeLast (the magnitude, also when positive).
+  virtual bool CheckZuglast() const;
+
+  // --- Inputs ---------------------------------------------------------------
+  void SetPosX(float v) { PosX = v; }
+  void SetPosY(float v) { PosY = v; }
+  void SetDurchmesser(float v) { Durchmesser = v; }
+  void SetWindDruck(float v) { WindDruck = v; }
+  void SetWindsog(float v) { WindSog = v; }
+  void Setgamma_G_sup(float v) { gamma_G_sup = v; }
+  void Setgamma_G_stb(float v) { gamma_G_stb = v; }
+  void Setgamma_Q_WD(float v) { gamma_Q_WD = v; }
+  void Setgamma_Q_WS(float v) { gamma_Q_WS = v; }
+  // Stores the permanent load in Drucklast and in Zuglast.
+  void SetDrucklast(float NeuD);
+  // Stores the air gap, then MaszeSetzen(DetailIndex as decimal text): the
+  // part keeps its type and recomputes what depends on the air gap.
+  void SetLuftschicht(float NeuL);
+  // Stores b and resets the factors: gamma_G_sup 1.35, gamma_G_stb 1.0,
+  // gamma_Q_WD 1.5, gamma_Q_WS 1.2 when b, else 1.5.
+  void SetGammaAktiv(bool b);
+
+  // --- Fields ---------------------------------------------------------------
+  float GetPosX() const { return PosX; }
+  float GetPosY() const { return PosY; }
+  float GetLuftschicht() const { return Luftschicht; }
+  float GetDurchmesser() const { return Durchmesser; }
+  float GetDrucklast() const { return Drucklast; }
+  float GetWindDruck() const { return WindDruck; }
+  float GetWindSog() const { return WindSog; }
+  float GetZulaessigeLast() const { return ZulaessigeLast; }
+  float GetZulaessigeDruckLast() const { return ZulaessigeDruckLast; }
+  float GetZulaessigeDruckLastET() const { return ZulaessigeDruckLastET; }
+  float Getgamma_G_sup() const { return gamma_G_sup; }
+  float Getgamma_G_stb() const { return gamma_G_stb; }
+  float Getgamma_Q_WD() const { return gamma_Q_WD; }
+  float Getgamma_Q_WS() const { return gamma_Q_WS; }
+  bool GetGammaAktiv() const { return GammaAktiv; }
+  float GetMinPosX() const { return minPosX; }
+  float GetMinPosY() const { return minPosY; }
+  float GetMinBetondicke() const { return minBetondicke; }
+  float GetMinWandabstand() const { return minWandabstand; }
+  const std::string& GetMinBetonGuete() const { return minBetonGuete; }
+  float GetEffVerankerungstiefe() const { return effVerankerungstiefe; }
+
+  // --- Design loads (kN), recomputed from the fields on every call ---------
+  float GetDesignLast() const;      // G x gamma_G_sup
+  float GetDesignDruckMax() const;  // G x gamma_G_sup + WD x gamma_Q_WD
+  float GetDesignDruckMin() const;  // G x gamma_G_stb + WD x gamma_Q_WD
+  float GetDesignSogMax() const;    // G x gamma_G_sup + WS x gamma_Q_WS
+  float GetDesignSogMin() const;    // G x gamma_G_stb + WS x gamma_Q_WS
+  // Largest / smallest of the five in the order above (first of equals wins).
+  // A negative GetMinLast is the governing tension.
+  float GetMaxLast() const;
+  float GetMinLast() const;
+
+  // --- Common checks ---------------------------------------------------------
+  // Panel thickness BTDicke (mm) >= minBetondicke.
+  bool CheckMinDicke(float BTDicke) const;
+  // BTBreite / 2 - |PosX| >= minPosX and BTHoehe / 2 - |PosY| >= minPosY.
+  bool CheckRandabstand(float BTBreite, float BTHoehe) const;
+
+  // Takes over copies of a detail's accessories: the slots grow to Zub's
+  // length (never shrink); each slot of Zub's length is replaced by a copy of
+  // Zub's item (NeuTyp) or emptied; later slots keep their items.
+  void ZubehoerUebernehmen(const TZubehoerArray& Zub);
+
+  // --- Public data, read and written by panels, lists, views and reports ----
+  int32_t DetailIndex = 0;      // index of the type in the part's own table
+  std::string DetailName;       // detail name in the detail lists (e.g. D1)
+  std::string Einbauteil;       // built-in part cast into the panel ("" = none)
+  std::string EinbauteilName;   // detail name of the built-in part
+  std::string GesetzteLast;     // chosen load level as text (e.g. "3,5")
+  std::string Duebel;           // dowel fixing the part to the wall
+  std::string Material;         // material designation
+  TZubehoerArray Zubehoer;      // accessory slots; 12 empty in in-house mode
+  std::vector<std::string> Dateien;  // drawing-script resource names
+  bool Drucken = false;         // selected for printing
+
+ protected:
+  // `Neu`: the defaults of the field list; 12 empty accessory slots when
+  // Limit (in-house mode) is on.
+  TBauteil();
+
+  // Block lines 0-17 shared by every part block: the key, PosX, PosY,
+  // Luftschicht, Durchmesser, Drucklast, Zuglast, WindDruck, WindSog,
+  // ZulaessigeLast, gamma_G_sup, gamma_G_stb, gamma_Q_WD, minPosX, minPosY,
+  // minBetondicke (Runden, 3 decimals), DetailName, Einbauteil.
+  std::vector<std::string> KopfText(const std::string& Schluessel) const;
+  // Reads the number lines of that head (section lines 2 to 16) into their
+  // fields; a line that does not parse leaves its field unchanged. The two
+  // texts are each part's own business.
+  void KopfLaden(const karvelo::Section& s);
+
+  // The type index as MaszeSetzen receives it ("3").
+  static std::string IndexText(int32_t i);
+  // True with the value when Typ is a decimal integer ("-1", "12").
+  static bool IstIndex(const std::string& Typ, int32_t& i);
+
+  float PosX = 0;           // from the panel's vertical centre line
+  float PosY = 0;           // from the panel's horizontal centre line
+  float Luftschicht = 250;  // air gap between panel back and wall
+  float Durchmesser = 16;   // thread or bar diameter
+  float Drucklast = 0;      // characteristic permanent load
+  float Zuglast = 0;        // second load value; SetDrucklast stores G here too
+  float WindDruck = 0;      // characteristic wind-pressure force
+  float WindSog = 0;        // characteristic wind-suction force
+  float ZulaessigeLast = 0;        // permissible tension
+  float ZulaessigeDruckLast = 0;   // permissible compression
+  float ZulaessigeDruckLastET = 0; // permissible load of the built-in part
+  float gamma_G_sup = 1.35f;
+  float gamma_G_stb = 1.0f;
+  float gamma_Q_WD = 1.5f;
+  float gamma_Q_WS = 1.5f;
+  bool GammaAktiv = false;
+  float minPosY = 50;       // minimum distance to top and bottom edges
+  float minPosX = 50;       // minimum distance to the side edges
+  float minBetondicke = 0;  // minimum panel thickness
+  float minWandabstand = 10;
+  std::string minBetonGuete;  // minimum concrete class, e.g. "C25/30"
+  float effVerankerungstiefe = 0;
+  std::string Ankertyp;     // designation of the chosen anchor type
+};
