@@ -163,6 +163,7 @@ float TDruckZugAnker::DuebelLast() const {
 }
 
 float TDruckZugAnker::Dornlast() const {
+  if (l2() == 0) return 0;  // no plate: the split does not apply
   return static_cast<float>(static_cast<double>(GetMinLast()) - DuebelLast());
 }
 

@@ -52,7 +52,7 @@ class TDruckZugAnker : public TDruckschraube {
   float LochAbstand() const;          // mm
   float Biegemoment() const;          // kNcm
   float DuebelLast() const;           // kN, signed like GetMinLast
-  float Dornlast() const;             // kN
+  float Dornlast() const;             // kN; 0 without plate
   float MaxLochdurchmesser() const;   // mm
   float Widerstandsmoment() const;    // cm³
   float sigma_d() const;              // kN/cm²
