@@ -1,0 +1,187 @@
+#pragma once
+// The report document every PDF report draws on: page and line model, the
+// report fonts and the two tables of text styles, the black line styles,
+// the pictures of the proof marks, the page frames, formula typesetting and
+// proof marks, and the detail-sheet frame.
+//
+// One object per report file. Positions and lengths are mm from the top-left
+// page corner (y down) unless a line says otherwise; text sizes are points.
+// Every drawing operation takes the report's PdfWriter (`QP`) first.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "report/PdfWriter.h"
+
+// The report routines name the writer without its namespace.
+using karvelo::PdfWriter;
+
+class TProjektDaten;
+class TDetail;
+class TKundenDaten;
+
+// Shows a message text to the user (the program passes its message-box
+// interface; tests record the texts).
+using MeldungAnzeigen = std::function<void(const std::string& Text)>;
+
+// The current date of the computer as the frames print it ("dd.MM.yyyy").
+std::string HeutigesDatum();
+
+class TPdfDokument {
+ public:
+  // Characters used inside formula and table texts (UTF-8).
+  static constexpr std::string_view KleinerGleich = "\u2264";
+  static constexpr std::string_view GroeszerGleich = "\u2265";
+  static constexpr std::string_view Unendlich = "\u221E";
+  static constexpr std::string_view Summe = "\u2211";
+  static constexpr std::string_view Durchmesser = "\u00D8";
+  static constexpr std::string_view PlusMinus = "\u00B1";
+  static constexpr std::string_view _alpha = "\u03B1";
+  static constexpr std::string_view _beta = "\u03B2";
+  static constexpr std::string_view _gamma = "\u03B3";
+  static constexpr std::string_view _eta = "\u03B7";
+  static constexpr std::string_view _lambda = "\u03BB";
+  static constexpr std::string_view _my = "\u03BC";
+  static constexpr std::string_view _pi = "\u03C0";
+  static constexpr std::string_view _sigma = "\u03C3";
+  static constexpr std::string_view _tau = "\u03C4";
+  static constexpr std::string_view _phi = "\u03C6";
+  static constexpr std::string_view _psi = "\u03C8";
+  static constexpr std::string_view _omega = "\u03C9";
+
+  // Neu: the defaults of every field below.
+  TPdfDokument();
+  TPdfDokument(const TPdfDokument&) = delete;
+  TPdfDokument& operator=(const TPdfDokument&) = delete;
+
+  std::vector<int32_t> font_ID;             // ids of the five report fonts (SchriftartenID)
+  std::vector<float> tabs;                  // column stops, mm from the left page edge; 10 x 0
+  float Skalieren = 1.0f;                   // drawing scale of a running scaled drawing
+  float zh = 4.5f;                          // line height, mm
+  float zht = 4.0f;                         // second line height, mm
+  float kw = 52;                            // column width, mm
+  float kw2 = 45;                           // second column width, mm
+  std::array<std::string, 3> trenner = {" ", "\u00A7", "#"};  // separators
+  float oben = 0;                           // vertical positions of the channel report, mm
+  float oben_u = 0;
+  float i_u = 0;                            // offset of lowered (index) text, mm
+  float i_o = 0;                            // offset of raised text, mm
+  int32_t HakenPositiv = 0;                 // picture ids; -1 = failed to load
+  int32_t HakenNegativ = 0;
+  int32_t Warnung = 0;
+  int32_t WarnungRot = 0;
+  int32_t StopHand = 0;
+  int32_t ZuvoLogo = 0;
+  int32_t SchraffurSeite = 0;               // captured page of the hatch pattern
+
+  // --- Fonts, styles, lines, pictures ---------------------------------------
+  // Adds "Arial", "Arial [Bold]" (both embedded), "Symbol", "Symbol [Bold]"
+  // and "Arial [Italic]" and returns their ids in this order.
+  std::vector<int32_t> SchriftartenID(PdfWriter& QP) const;
+  // Font, size and underline of style FID (0..24) of the older / newer
+  // table; another id changes nothing. Raises std::out_of_range when
+  // font_ID does not hold the style's font.
+  void Schriftartsetzen(PdfWriter& QP, int32_t FID) const;
+  void SchriftartsetzenNeu(PdfWriter& QP, int32_t FID) const;
+  // Black lines of width Dicke (paper mm) under the current Skalieren:
+  // solid; dashed with dash and gap L (paper mm); dash-dot "10 3 1 3".
+  void SchwarzSolid(PdfWriter& QP, float Dicke) const;
+  void SchwarzStrichel(PdfWriter& QP, float Dicke, float L) const;
+  void SchwarzPunktStrich(PdfWriter& QP, float Dicke) const;
+  // Adds the six report pictures; a picture that cannot be opened or added
+  // gets the id -1.
+  void BilderLaden(PdfWriter& QP);
+
+  // --- Scaled drawings ----------------------------------------------------------
+  // Stores the factor in Skalieren (a factor that is not finite or not above
+  // 0 becomes 0.0001) and multiplies the page scale by it.
+  void SkalierungBeginnen(PdfWriter& QP, float Faktor);
+  // Back to plain millimetres and Skalieren 1.
+  void SkalierungBeenden(PdfWriter& QP);
+
+  // --- The report file sequence ---------------------------------------------------
+  // Fonts into font_ID, units mm, origin top-left, page size A4, pictures.
+  void DokumentBeginnen(PdfWriter& QP);
+  // Opens the next page of the report: NewPage unless Seitenzaehler is 0
+  // (the first page is the one the document was created with), the page
+  // size when it differs from the previous page, and Seitenzaehler + 1.
+  void SeiteBeginnen(PdfWriter& QP, int32_t& Seitenzaehler, bool Quer);
+  // Compresses and saves. On failure shows string 32 once through Anzeigen
+  // and returns false; the caller must then not open the file. Never throws.
+  bool DokumentSpeichern(PdfWriter& QP, const std::string& Datei, const MeldungAnzeigen& Anzeigen);
+
+  // --- Page frames ------------------------------------------------------------------
+  // Frame of the current A4 portrait / landscape page. Seite: the page number
+  // as text; GesSeiten: the total text with the report's suffix. Vers: footer
+  // with version, product and page line; Kopf: the project block.
+  void Rahmen_Zeichnen(PdfWriter& QP, const TProjektDaten& PD, const std::string& Seite,
+                       const std::string& GesSeiten, bool Vers, bool Kopf) const;
+  void QRahmen_Zeichnen(PdfWriter& QP, const TProjektDaten& PD, const std::string& Seite,
+                        const std::string& GesSeiten, bool Vers, bool Kopf) const;
+  // The maker's logo as vector shapes, fitted into the box (B x H mm) at its
+  // top-left corner, keeping its proportions 15 : 18.5.
+  void Zuvo_Logo(PdfWriter& QP, float PosX, float PosY, float B, float H) const;
+
+  // --- Formula typesetting, table rules, proof marks ------------------------------
+  // Fraction centred on the line PosY; styles from the newer table (_Alt:
+  // older table). Nothing when both parts are empty.
+  void WaagerechterBruchstrich(PdfWriter& QP, float PosX, float PosY, const std::string& Zaehler,
+                               const std::string& Nenner, int32_t fntZ, int32_t fntN) const;
+  void WaagerechterBruchstrich_Alt(PdfWriter& QP, float PosX, float PosY, const std::string& Zaehler,
+                                   const std::string& Nenner, int32_t fntZ, int32_t fntN) const;
+  // Fraction whose parts may carry the unit kN/cm²; nothing when a part is empty.
+  void DoppelterBruchstrich(PdfWriter& QP, float PosX, float PosY, const std::string& Zaehler,
+                            const std::string& Nenner, int32_t fntZ, int32_t fntN, bool ZEinh,
+                            bool NEinh) const;
+  void DoppelterBruchstrich_Alt(PdfWriter& QP, float PosX, float PosY, const std::string& Zaehler,
+                                const std::string& Nenner, int32_t fntZ, int32_t fntN, bool ZEinh,
+                                bool NEinh) const;
+  // Root sign over the radicand Zahl (which the caller prints at PosX on
+  // the baseline PosY); Hoehe: height of the sign, mm.
+  void Wurzelzeichen(PdfWriter& QP, float PosX, float PosY, const std::string& Zahl, int32_t fnt,
+                     float Hoehe) const;
+  void Wurzelzeichen_Alt(PdfWriter& QP, float PosX, float PosY, const std::string& Zahl, int32_t fnt,
+                         float Hoehe) const;
+  // Horizontal rule at y Oben from x Anfang to Ende; vertical rule at x Links
+  // from y Anfang to Ende.
+  void TabLinieZeichnen(PdfWriter& QP, float Anfang, float Ende, float Oben) const;
+  void SpaltenZeichnen(PdfWriter& QP, float Anfang, float Ende, float Links) const;
+  // A utilisation (1 = 100 %) as a percentage with one decimal, red above 1;
+  // negative and undefined values print as 0.
+  void TextWertung(PdfWriter& QP, float PX, float PY, float Wert) const;
+  // Grey box without outline behind a formula block.
+  void Formelkasten(PdfWriter& QP, float StartX, float StartY, float Laenge, float Hoehe) const;
+  // The mark that ends a verification line on the baseline PosY: Index 0 by
+  // the utilisation Wert (none for 0, tick up to 1, red warning up to 1.03,
+  // cross above), 1 the yellow warning, 2 the stop hand; M: side in mm. A
+  // picture that failed to load is left out.
+  void Nachweishaken(PdfWriter& QP, float PosX, float PosY, float Wert, float M, int32_t Index) const;
+
+  // --- Detail sheets -------------------------------------------------------------------
+  // Frame of a detail sheet with its title block and parts table (at most
+  // the 11 slots that fit). Kopf has no effect.
+  void KRahmen_Zeichnen(PdfWriter& QP, const TProjektDaten& PD, const TDetail& Det,
+                        const TKundenDaten& K, const std::string& Seite, const std::string& GesSeiten,
+                        bool Vers, bool Kopf) const;
+  // Roman numeral; "" for 0 and below; one M per thousand.
+  static std::string Roemisch(int32_t Zahl);
+
+ private:
+  void Stil(PdfWriter& QP, int32_t FID, bool Neu) const;
+  void Bruch(PdfWriter& QP, float PosX, float PosY, const std::string& Zaehler,
+             const std::string& Nenner, int32_t fntZ, int32_t fntN, bool Neu) const;
+  void Doppelbruch(PdfWriter& QP, float PosX, float PosY, const std::string& Zaehler,
+                   const std::string& Nenner, int32_t fntZ, int32_t fntN, bool ZEinh, bool NEinh,
+                   bool Neu) const;
+  void Wurzel(PdfWriter& QP, float PosX, float PosY, const std::string& Zahl, int32_t fnt,
+              float Hoehe, bool Neu) const;
+  struct RahmenMasze;
+  void Rahmen(PdfWriter& QP, const RahmenMasze& M, const TProjektDaten& PD, const std::string& Seite,
+              const std::string& GesSeiten, bool Vers, bool Kopf) const;
+
+  bool quer_ = false;  // the page opened last is landscape
+};

@@ -1,0 +1,141 @@
+// Page frames of the portrait and landscape report pages and the maker's
+// logo drawn as vector shapes.
+
+#include <algorithm>
+
+#include "core/Hilfsfunktionen.h"
+#include "core/ProjektDaten.h"
+#include "core/Sprache.h"
+#include "report/framework/Hersteller.h"
+#include "report/framework/PdfDokument.h"
+
+// Positions of one frame (portrait or landscape), mm.
+struct TPdfDokument::RahmenMasze {
+  float logoX, logoY;
+  float boxX, boxY, boxB, boxH;
+  float faltX1, faltY1, faltX2, faltY2;
+  float kopfY, kopfBis;            // header rule y, right end
+  float zelle[3], zelleOben, zelleUnten, mitteY, mitteBis;
+  float nameY, formY;              // maker's name and legal form (x 31)
+  float labelX[5], labelY[5];
+  float strasseY, telefonY;        // (x 31)
+  float wertX, bauY, bvAdrY;       // project value column
+  bool bvAdrBox;                   // landscape: the address in a text box
+  float aufY, aAdrY;
+  float posX, posY, datY;
+  float webX, webY, versX, prodX, fussY, seiteY;
+};
+
+void TPdfDokument::Rahmen(PdfWriter& QP, const RahmenMasze& M, const TProjektDaten& PD,
+                          const std::string& Seite, const std::string& GesSeiten, bool Vers,
+                          bool Kopf) const {
+  // A dashed drawing before must not dash the frame.
+  QP.SetLineColor(0, 0, 0);
+  QP.SetLineDash(0, 0);
+  QP.SetLineWidth(0.3);
+  Zuvo_Logo(QP, M.logoX, M.logoY, 15, 18);
+  QP.DrawBox(M.boxX, M.boxY, M.boxB, M.boxH, 0);
+  QP.DrawLine(M.faltX1, M.faltY1, M.faltX2, M.faltY2);
+  QP.DrawLine(15, M.kopfY, M.kopfBis, M.kopfY);
+  if (Kopf) {
+    for (float x : M.zelle) QP.DrawLine(x, M.zelleOben, x, M.zelleUnten);
+    QP.SetLineWidth(0.2);
+    QP.DrawLine(71, M.mitteY, M.mitteBis, M.mitteY);
+  }
+  Schriftartsetzen(QP, 22);
+  QP.DrawText(31, M.nameY, hersteller::Name);
+  QP.DrawText(31, M.formY, hersteller::Rechtsform);
+  if (Kopf) {
+    for (int i = 0; i < 5; ++i)
+      QP.DrawText(M.labelX[i], M.labelY[i], GetStringFromResource(301 + i, SpracheOffset) + ":");
+  }
+  Schriftartsetzen(QP, 20);
+  QP.DrawText(31, M.strasseY, hersteller::Adresszeile());
+  QP.DrawText(31, M.telefonY, GetStringFromResource(306, SpracheOffset) + " " + hersteller::Telefon);
+  if (Kopf) {
+    QP.DrawText(M.wertX, M.bauY, PD.GetBauvorhaben());
+    if (M.bvAdrBox) {
+      QP.DrawTextBox(M.wertX, M.bvAdrY, 50, 4.5, PD.GetBVAdresse(), 0);
+    } else {
+      QP.DrawText(M.wertX, M.bvAdrY, PD.GetBVAdresse());
+    }
+    QP.DrawText(M.wertX, M.aufY, PD.GetAufsteller());
+    QP.DrawText(M.wertX, M.aAdrY, PD.GetA_Adresse());
+    QP.DrawText(M.posX, M.posY, PD.Position);
+    QP.DrawText(M.posX, M.datY, HeutigesDatum());
+  }
+  Schriftartsetzen(QP, 23);
+  QP.DrawText(M.webX, M.webY, hersteller::Web);
+  QP.SetTextAlign(2);
+  if (Vers) {
+    QP.DrawText(M.versX, M.fussY, Versionsnummer);
+    QP.SetTextAlign(1);
+    QP.DrawText(M.prodX, M.fussY, hersteller::Produkt);
+    QP.DrawText(M.prodX, M.seiteY,
+                GetStringFromResource(305, SpracheOffset) + " " + Seite + "/" + GesSeiten);
+  }
+  QP.SetTextAlign(0);
+}
+
+void TPdfDokument::Rahmen_Zeichnen(PdfWriter& QP, const TProjektDaten& PD, const std::string& Seite,
+                                   const std::string& GesSeiten, bool Vers, bool Kopf) const {
+  static const RahmenMasze M = {
+      15, 5,                                                    // logo
+      15, 5, 180, 270,                                          // outline
+      8, 150, 13, 150,                                          // fold mark
+      23, 195,                                                  // header rule
+      {71, 145, 170}, 5, 23, 14, 170,                           // cells
+      8.5f, 13,                                                 // maker
+      {72, 72, 146, 146, 171}, {8.5f, 17.5f, 8.5f, 17.5f, 8.5f},  // labels
+      17.5f, 22,                                                // street, telephone
+      93, 8.5f, 12.5f, false,                                   // project
+      17.5f, 21.5f,                                             // author
+      146, 12.5f, 21.5f,                                        // position, date
+      15, 278.5f, 195, 100, 278.5f, 282.5f};                    // footer
+  Rahmen(QP, M, PD, Seite, GesSeiten, Vers, Kopf);
+}
+
+void TPdfDokument::QRahmen_Zeichnen(PdfWriter& QP, const TProjektDaten& PD, const std::string& Seite,
+                                    const std::string& GesSeiten, bool Vers, bool Kopf) const {
+  static const RahmenMasze M = {
+      15, 15,                                                       // logo
+      15, 15, 270, 180,                                             // outline
+      150, 8, 150, 13,                                              // fold mark
+      33, 285,                                                      // header rule
+      {71, 235, 260}, 15, 33, 24, 260,                              // cells
+      18.5f, 23,                                                    // maker
+      {72, 72, 236, 236, 261}, {18.5f, 27.5f, 18.5f, 27.5f, 18.5f},  // labels
+      27.5f, 32,                                                    // street, telephone
+      95, 18.5f, 19.35f, true,                                      // project
+      27.5f, 31.5f,                                                 // author
+      236, 22.5f, 31.5f,                                            // position, date
+      15, 199, 285, 150, 199, 203};                                 // footer
+  Rahmen(QP, M, PD, Seite, GesSeiten, Vers, Kopf);
+}
+
+void TPdfDokument::Zuvo_Logo(PdfWriter& QP, float PosX, float PosY, float B, float H) const {
+  const float s = std::max(15 / B, 18.5f / H);
+  const float LB = 15 / s, LH = 18.5f / s, D = 0.8f / s, u = 1 / s;
+  QP.SetFillColor(179 / 255.0, 188 / 255.0, 194 / 255.0);
+  QP.DrawBox(PosX, PosY, LB, LH, 1);
+  QP.SetFillColor(1, 1, 1);
+  QP.DrawBox(PosX + D, PosY + D, LB - 2 * D, LH - 2 * D, 1);
+  QP.SetFillColor(47 / 255.0, 82 / 255.0, 160 / 255.0);
+  QP.DrawBox(PosX + 2 * D, PosY + 2 * D, LB - 4 * D, LH - 4 * D, 1);
+  QP.SetFillColor(1, 1, 1);
+  const float cx = PosX + LB / 2;
+  // The upper shape, then the same mirrored at the bottom (d = -1).
+  const float kanten[2] = {PosY + 3 * D, PosY + LH - 3 * D};
+  for (int i = 0; i < 2; ++i) {
+    const float y0 = kanten[i], d = i == 0 ? 1.0f : -1.0f;
+    QP.StartPath(cx - 4.75f * u, y0);
+    QP.AddLineToPath(cx + 4.75f * u, y0);
+    QP.AddLineToPath(cx + 3.45f * u, y0 + d * 6.35f * u);
+    QP.AddLineToPath(cx + 0.75f * u, y0 + d * 6.35f * u);
+    QP.AddLineToPath(cx, y0 + d * 3 * u);
+    QP.AddLineToPath(cx - 0.75f * u, y0 + d * 6.35f * u);
+    QP.AddLineToPath(cx - 3.45f * u, y0 + d * 6.35f * u);
+    QP.ClosePath();
+    QP.DrawPath(1);
+  }
+}
