@@ -68,4 +68,6 @@ const bool registered = karvelo::RegisterResources(\"${target}\", ${ident}_table
   if(ARG_DEPENDS)
     add_dependencies(${target} ${ARG_DEPENDS})
   endif()
+  # The program and the test suites link every bundle made so far.
+  set_property(GLOBAL APPEND PROPERTY KARVELO_RESOURCE_BUNDLES ${target})
 endfunction()

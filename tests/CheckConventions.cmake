@@ -8,12 +8,13 @@ set(allowed_model "core;model")
 set(allowed_document "core;model;document")
 set(allowed_scripts "core;model;scripts")
 set(allowed_report "core;model;document;scripts;report")
-set(allowed_graphics "core;model;document;scripts;graphics")
-set(allowed_quantities "core;model;document;quantities")
-set(allowed_dialogs "core;model;document;scripts;report;graphics;quantities;dialogs")
-set(allowed_app "core;model;document;scripts;report;graphics;quantities;dialogs;app")
+set(allowed_ui "core;ui")
+set(allowed_graphics "core;model;document;scripts;ui;graphics")
+set(allowed_quantities "core;model;document;ui;quantities")
+set(allowed_dialogs "core;model;document;scripts;report;ui;graphics;quantities;dialogs")
+set(allowed_app "core;model;document;scripts;report;ui;graphics;quantities;dialogs;app")
 set(no_qt "core;model;document;scripts;report")
-set(layers core model document scripts report graphics quantities dialogs app)
+set(layers core model document scripts report ui graphics quantities dialogs app)
 
 # The drawing-script library lives in graphics/scripts but is a layer of its
 # own beneath the Qt graphics.

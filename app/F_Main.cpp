@@ -1,0 +1,397 @@
+#include "app/F_Main.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHash>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QOpenGLContext>
+#include <QTabWidget>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include "core/Hilfsfunktionen.h"
+#include "core/Sprache.h"
+#include "graphics/GrafikWidget.h"
+#include "ui_F_Main.h"
+
+using karvelo::Familie;
+using karvelo::MessageKind;
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QString Text(int32_t id) { return Q(GetStringFromResource(id, SpracheOffset)); }
+
+}  // namespace
+
+TF_Main::TF_Main(karvelo::StartOptionen optionen, QWidget* parent)
+    : QMainWindow(parent), optionen_(std::move(optionen)), ui_(std::make_unique<Ui::TF_Main>()) {
+  ui_->setupUi(this);
+  if (optionen_.HomeOrdner.isEmpty()) optionen_.HomeOrdner = QDir::homePath();
+  timer_ = new QTimer(this);
+  timer_->setObjectName("Timer_Grafik");
+  timer_->setInterval(10);
+  connect(timer_, &QTimer::timeout, this, [this] { karvelo::guarded(this, [&] { Timer_GrafikTimer(); }); });
+  windFilter_ = new karvelo::CB_KeyPress(this);
+  // The window sees the function keys and the wheel before its controls.
+  qApp->installEventFilter(this);
+  BefehleVerbinden();
+}
+
+TF_Main::~TF_Main() {
+  qApp->removeEventFilter(this);
+  timer_->stop();
+  // The view's textures go with the context; the view must not outlive it.
+  if (glWidget_ != nullptr) glWidget_->makeCurrent();
+  grafik_.reset();
+  if (glWidget_ != nullptr) glWidget_->doneCurrent();
+}
+
+bool TF_Main::FormCreate() {
+  // 1. Version and caption.
+  Versionsnummer = "3.1.89";
+  einstellungen_ = karvelo::EinstellungenLesen(optionen_.ProgrammOrdner.toStdString());
+  TitelText = karvelo::TitelTextBilden(Versionsnummer, einstellungen_.FirmenZeile);
+  setWindowTitle(Q(TitelText));
+  // 2.
+  Scrollen = false;
+  Drehen = false;
+  FehlerIndex = 0;
+  // 4. In-house test on the program's own account.
+  {
+    std::string user, domain;
+    const bool haus = karvelo::UsernameKontrolle(user, domain, einstellungen_.HausDomaene);
+    Limit = optionen_.Hausmodus.value_or(haus);
+    Benutzer = user;
+  }
+  // 6.-8.
+  SpracheOffset = karvelo::SpracheLesen(optionen_.ProgrammOrdner.toStdString());
+  Detailname_Automatisch = true;
+  DateiName.clear();
+  DateiPfad.clear();
+  // 9. Decimal style from the user's locale.
+  {
+    const QLocale loc = optionen_.Gebietsschema.value_or(QLocale::system());
+    DezimalstilSetzen(loc.toString(1.5).toStdString());
+  }
+  // 10. Traffic-light pictures.
+  smilies_.Laden();
+  // 11. Report folder, with its parents, below the user's home.
+  berichtOrdner_ = karvelo::BerichtOrdnerPfad(optionen_.HomeOrdner.toStdString(), Benutzer);
+  QDir().mkpath(Q(berichtOrdner_));
+  // 12. Technical data tables, before any panel exists.
+  if (hooks_.TechnischeDatenSetzen) hooks_.TechnischeDatenSetzen();
+  // 13. The OpenGL surface.
+  if (optionen_.OpenGL) {
+    if (!OpenGLPruefen()) return false;
+    glWidget_ = new karvelo::GrafikWidget(ui_->P_GrafikRahmen);
+    pGrafik_ = glWidget_;
+    glWidget_->BeiInit = [this](bool ok) {
+      if (!ok) {
+        Melden(MessageKind::Critical,
+               SpracheOffset != 0 ? "OpenGL is not available. The program ends."
+                                  : "OpenGL ist nicht verfügbar. Das Programm wird beendet.");
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(1); });
+        return;
+      }
+      GrafikErstellen(glWidget_->Gl());
+    };
+    glWidget_->BeimZeichnen = [this] {
+      if (grafik_ == nullptr) return;
+      const qreal r = glWidget_->devicePixelRatioF();
+      grafik_->G3_Grafik(int(glWidget_->width() * r), int(glWidget_->height() * r),
+                         hooks_.AktuellesObjekt ? hooks_.AktuellesObjekt(AktuelleFamilie())
+                                                : nullptr);
+    };
+  } else {
+    pGrafik_ = new QWidget(ui_->P_GrafikRahmen);
+    pGrafik_->setFocusPolicy(Qt::ClickFocus);
+    aufnahme_ = std::make_unique<karvelo::GlAufnahme>();
+  }
+  pGrafik_->setObjectName("P_Grafik");
+  pGrafik_->setMouseTracking(true);
+  pGrafik_->installEventFilter(this);
+  ui_->P_GrafikRahmen->layout()->addWidget(pGrafik_);
+  // 14.-15. Combo lists and file filters.
+  karvelo::ComboInit(*this);
+  windFilter_->Installieren(*this);
+  oeffnenFilter_ =
+      "KRV files (*.krv *.KRV);;FTB files (*.ftb *.FTB);;FEJ files (*.fej *.FEJ);;VKA files "
+      "(*.vka *.VKA)";
+  speichernFilter_ = "KRV files (*.krv *.KRV)";
+  // 16.-19. Detail lists and one default object per family with its tree.
+  ui_->M_PKH->setChecked(true);
+  ui_->PC_Anker->setCurrentIndex(0);
+  if (hooks_.StandardObjekteErstellen) hooks_.StandardObjekteErstellen();
+  // 20. Language.
+  SpracheSetzen(SpracheOffset);
+  // 21. The 3D view (with OpenGL it is made once the context exists).
+  if (aufnahme_ != nullptr) GrafikErstellen(*aufnahme_);
+  // 22.-23. Sketches and project header.
+  if (hooks_.SkizzenZeichnen) hooks_.SkizzenZeichnen();
+  if (hooks_.ProjektDatenErstellen) hooks_.ProjektDatenErstellen();
+  // 24. In-house set-up; any failure leaves in-house mode.
+  if (Limit && hooks_.HausEinrichten) {
+    bool ok = false;
+    try {
+      ok = hooks_.HausEinrichten();
+    } catch (...) {
+      ok = false;
+    }
+    if (!ok) Limit = false;
+  }
+  // 25. Staff controls.
+  StaffSichtbarkeit();
+  BefehleFreigeben();
+  erstellt_ = true;
+  timer_->start();
+  // 26.-27. A project named on the command line, then the first panel.
+  bool geladen = true;
+  if (!optionen_.Argumente.isEmpty() && hooks_.DateiOeffnen) {
+    geladen = karvelo::guarded(this, [&] { hooks_.DateiOeffnen(optionen_.Argumente.first()); });
+  }
+  if (geladen && hooks_.ErstePlatteZeigen) hooks_.ErstePlatteZeigen();
+  return true;
+}
+
+bool TF_Main::OpenGLPruefen() {
+  QOpenGLContext probe;
+  probe.setFormat(karvelo::GrafikWidget::Format());
+  if (probe.create()) return true;
+  Melden(MessageKind::Critical,
+         SpracheOffset != 0 ? "OpenGL is not available. The program ends."
+                            : "OpenGL ist nicht verfügbar. Das Programm wird beendet.");
+  return false;
+}
+
+void TF_Main::GrafikErstellen(karvelo::GlApi& gl) {
+  grafik_ = std::make_unique<TGrafik>(gl);
+  grafik_->LoadTextures(optionen_.ProgrammOrdner.toStdString());
+  if (hooks_.GrafikLaden) hooks_.GrafikLaden();
+  Scrollen = false;
+}
+
+void TF_Main::StaffSichtbarkeit() {
+  for (const char* name : {"Ch_PKH_Einbauteil", "Ch_PKH_LastenUnsymmetrisch"}) {
+    if (auto* w = findChild<QWidget*>(name)) w->setVisible(Limit);
+  }
+  ui_->M_Ansichten->setVisible(Limit);
+  ui_->M_MErm->setVisible(Limit);
+  ui_->M_Extra->menuAction()->setVisible(Limit);
+  ui_->TBtn_Lastmatrix_Speichern->setVisible(Limit);
+}
+
+void TF_Main::Melden(MessageKind kind, const QString& text) {
+  karvelo::CurrentInteraktion().Message(this, kind, QStringLiteral("KARVELOstructor"), text,
+                                        QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void TF_Main::ProjektPfadSetzen(const QString& pfad) {
+  DateiPfad = pfad;
+  DateiName = pfad.isEmpty() ? QString() : QFileInfo(pfad).fileName();
+  setWindowTitle(pfad.isEmpty() ? Q(TitelText) : Q(TitelText) + QString(55, ' ') + pfad);
+}
+
+Familie TF_Main::AktuelleFamilie() const {
+  if (ui_->M_PKE->isChecked()) return Familie::PKE;
+  if (ui_->M_VKA->isChecked()) return Familie::VKA;
+  return Familie::PKH;
+}
+
+// --- Language ------------------------------------------------------------------
+
+void TF_Main::SpracheSetzen(int32_t /*offset*/) {
+  // 1. The table of the language.
+  const std::vector<std::string> tabelle =
+      SprachdateiLesen(SpracheOffset != 0 ? "english" : "deutsch");
+  // 2. Texts kept for the pages.
+  auto t = [](int32_t id) { return GetStringFromResource(id, SpracheOffset); };
+  PKE_Sonderlaenge = t(100);
+  for (int i = 0; i < 9; ++i) PKE_Nachweise[size_t(i)] = t(101 + i);
+  VKA_Betondeckung_Ausreichend = t(110);
+  VKA_Betondeckung_nichtAusreichend = t(111);
+  for (auto& zeile : VKA_NachweisText) zeile.fill(std::string());
+  const int32_t zug[11] = {142, 112, 113, 114, 115, 116, 117, 140, 141, 118, 119};
+  for (int c = 0; c < 11; ++c) VKA_NachweisText[1][size_t(c)] = t(zug[c]);
+  const int32_t quer[9] = {120, 143, 144, 121, 122, 123, 124, 125, 126};
+  for (int c = 0; c < 9; ++c) VKA_NachweisText[2][size_t(c + 1)] = t(quer[c]);
+  for (int c = 0; c < 4; ++c) VKA_NachweisText[3][size_t(c + 1)] = t(127 + c);
+  // 3. Wind combos; their previous choice is not kept.
+  for (const char* name : {"CB_W_Windlastzone", "CB_PKE_W_Windlastzone"}) {
+    if (auto* cb = findChild<QComboBox*>(name)) {
+      cb->clear();
+      cb->addItems({"1", "2", "3", "4", Text(131)});
+    }
+  }
+  for (const char* name : {"CB_W_Gelaendeart", "CB_PKE_W_Gelaendeart"}) {
+    if (auto* cb = findChild<QComboBox*>(name)) {
+      cb->clear();
+      cb->addItem(Text(1));
+    }
+  }
+  // 4. Captions by component name, without regard to case.
+  QHash<QString, QObject*> komponenten;
+  const QList<QObject*> alle = findChildren<QObject*>();
+  for (QObject* o : alle) {
+    const QString name = o->objectName().toLower();
+    if (!name.isEmpty() && !komponenten.contains(name)) komponenten.insert(name, o);
+  }
+  karvelo::ApplyLanguageTable(tabelle, false, {}, [&](const std::string& name,
+                                                      const std::string& text) {
+    QObject* o = komponenten.value(Q(name).toLower(), nullptr);
+    if (o == nullptr) return;
+    const QString caption = Q(text);
+    if (auto* menu = qobject_cast<QMenu*>(o)) {
+      menu->setTitle(caption);
+    } else if (auto* action = qobject_cast<QAction*>(o)) {
+      action->setText(caption);
+    } else if (auto* label = qobject_cast<QLabel*>(o)) {
+      label->setText(caption);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(o)) {
+      button->setText(caption);
+    } else if (auto* group = qobject_cast<QGroupBox*>(o)) {
+      group->setTitle(caption);
+    } else if (auto* w = qobject_cast<QWidget*>(o)) {
+      // A tab sheet: a page of a QTabWidget (its parent is the tab stack).
+      QWidget* stapel = w->parentWidget();
+      auto* tabs = stapel != nullptr ? qobject_cast<QTabWidget*>(stapel->parentWidget()) : nullptr;
+      if (tabs != nullptr && tabs->indexOf(w) >= 0) tabs->setTabText(tabs->indexOf(w), caption);
+    }
+  });
+  // 5.-6. Sketch and channel results in the new language.
+  if (hooks_.WindDruckZeichnen) hooks_.WindDruckZeichnen();
+  if (ui_->PC_Anker->currentWidget() == ui_->TS_VKA && hooks_.VKA_RechenErgebnisse) {
+    hooks_.VKA_RechenErgebnisse();
+  }
+}
+
+void TF_Main::MLangGerClick() {
+  SpracheOffset = 0;
+  SpracheSetzen(SpracheOffset);
+}
+
+void TF_Main::MLangEngClick() {
+  SpracheOffset = 10000;
+  SpracheSetzen(SpracheOffset);
+}
+
+// --- Result display --------------------------------------------------------------
+
+void TF_Main::SmiliesAktualisieren(float Wert, const QGroupBox& GB, float MaxWert, float Extra,
+                                   bool Erforderlich) {
+  karvelo::SmiliesAnwenden(*this, smilies_, GB,
+                           karvelo::SmiliesEntscheiden(Wert, MaxWert, Extra, Erforderlich));
+}
+
+void TF_Main::FeldFarbe(QLineEdit& TE, bool Zulaessig) { karvelo::FeldFarbeAnwenden(TE, Zulaessig); }
+
+void TF_Main::Schriftfarbe(QLabel& lb, float Wert) { karvelo::SchriftfarbeAnwenden(lb, Wert); }
+
+// --- Closing and keys ---------------------------------------------------------------
+
+void TF_Main::closeEvent(QCloseEvent* event) {
+  bool schliessen = false;
+  const bool ok = karvelo::guarded(this, [&] { schliessen = FormCloseQuery(); });
+  if (!ok || !schliessen) {
+    event->ignore();
+    return;
+  }
+  karvelo::guarded(this, [&] { FormClose(); });
+  timer_->stop();
+  event->accept();
+}
+
+bool TF_Main::FormCloseQuery() {
+  const auto antwort = karvelo::CurrentInteraktion().Message(
+      this, MessageKind::Question, QStringLiteral("KARVELOstructor"), Text(5),
+      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+  if (antwort == QMessageBox::Yes) return DateiSpeichernUnter(true);
+  return antwort == QMessageBox::No;
+}
+
+void TF_Main::FormClose() {
+  if (hooks_.ProjektSchliessen) hooks_.ProjektSchliessen();
+}
+
+bool TF_Main::FormShortCut(int key) {
+  switch (key) {
+    case Qt::Key_F6:
+    case Qt::Key_F7:
+    case Qt::Key_F8:
+      if (hooks_.EinzelBericht) hooks_.EinzelBericht(key - Qt::Key_F1 + 1);
+      return true;
+    case Qt::Key_F9:
+      if (Limit && hooks_.EinzelBericht) hooks_.EinzelBericht(9);
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool TF_Main::eventFilter(QObject* watched, QEvent* event) {
+  auto* widget = qobject_cast<QWidget*>(watched);
+  const bool inFenster = widget != nullptr && widget->window() == this;
+  switch (event->type()) {
+    case QEvent::KeyPress:
+      if (inFenster && erstellt_) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
+          bool behandelt = false;
+          karvelo::guarded(this, [&] { behandelt = FormShortCut(key->key()); });
+          if (behandelt) return true;
+        }
+      }
+      break;
+    case QEvent::Wheel:
+      if (inFenster && erstellt_) {
+        auto* rad = static_cast<QWheelEvent*>(event);
+        const bool kopie = radGesehen_ && rad->timestamp() == letzteRadZeit_ &&
+                           rad->globalPosition() == letzteRadPosition_;
+        if (!kopie) {
+          radGesehen_ = true;
+          letzteRadZeit_ = rad->timestamp();
+          letzteRadPosition_ = rad->globalPosition();
+          karvelo::guarded(this, [&] { FormMouseWheel(rad->angleDelta().y()); });
+        }
+      }
+      break;  // not marked handled: the control under the mouse still scrolls
+    case QEvent::MouseButtonPress:
+      if (watched == pGrafik_) {
+        auto* m = static_cast<QMouseEvent*>(event);
+        karvelo::guarded(this, [&] {
+          Grafik_MouseDown(int(m->position().x()), int(m->position().y()));
+        });
+      } else if (inFenster && (watched == ui_->TV_Projekt->viewport() ||
+                               watched == ui_->TV_Projekt_PKE->viewport() ||
+                               watched == ui_->TV_Projekt_VKA->viewport())) {
+        Scrollen = false;
+      }
+      break;
+    case QEvent::Enter:
+      if (watched == ui_->TV_Projekt || watched == ui_->TV_Projekt_PKE ||
+          watched == ui_->TV_Projekt_VKA) {
+        Scrollen = false;
+      }
+      break;
+    case QEvent::MouseMove:
+      if (watched == pGrafik_) {
+        auto* m = static_cast<QMouseEvent*>(event);
+        karvelo::guarded(this, [&] {
+          P_GrafikMouseMove(int(m->position().x()), int(m->position().y()), m->buttons());
+        });
+      }
+      break;
+    default:
+      break;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}

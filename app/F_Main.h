@@ -1,0 +1,172 @@
+#pragma once
+// The main window TF_Main: menu, toolbar, the family tabs with their trees and
+// page containers, the 3D view, start-up and shut-down, the language, the
+// commands and the function keys. The input pages, trees, dialogs and the
+// document plug in through MainHooks.
+
+#include <QLocale>
+#include <QMainWindow>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/ComboInhalt.h"
+#include "app/Ergebnisanzeige.h"
+#include "app/MainHooks.h"
+#include "app/Start.h"
+#include "graphics/GlApi.h"
+#include "graphics/Grafik.h"
+#include "ui/Interaktion.h"
+
+class QTimer;
+namespace Ui {
+class TF_Main;
+}
+namespace karvelo {
+class GrafikWidget;
+}
+
+namespace karvelo {
+
+// What the creation step takes from outside; tests inject their decisions.
+struct StartOptionen {
+  QString ProgrammOrdner;          // folder of the program: "Lan.ini", "KARVELOstructor.ini"
+  QString HomeOrdner;              // the user's home; the report folder goes below it
+  QStringList Argumente;           // command line after the program name
+  std::optional<bool> Hausmodus;   // injected in-house decision (tests); unset: own account
+  std::optional<QLocale> Gebietsschema;  // locale for the decimal style; unset: the system's
+  bool OpenGL = true;              // false: a plain surface with a recording GL backend (tests)
+};
+
+}  // namespace karvelo
+
+class TF_Main final : public QMainWindow {
+ public:
+  explicit TF_Main(karvelo::StartOptionen optionen, QWidget* parent = nullptr);
+  ~TF_Main() override;
+  TF_Main(const TF_Main&) = delete;
+  TF_Main& operator=(const TF_Main&) = delete;
+
+  karvelo::MainHooks& Hooks() { return hooks_; }
+  Ui::TF_Main& Form() { return *ui_; }
+
+  // The creation step. False when the program cannot run (no OpenGL): the
+  // message has been shown and the caller ends the program.
+  bool FormCreate();
+
+  // --- Language ---
+  void SpracheSetzen(int32_t offset);
+  void MLangGerClick();
+  void MLangEngClick();
+
+  // --- Result display for the pages ---
+  void SmiliesAktualisieren(float Wert, const QGroupBox& GB, float MaxWert, float Extra,
+                            bool Erforderlich);
+  void FeldFarbe(QLineEdit& TE, bool Zulaessig);
+  void Schriftfarbe(QLabel& lb, float Wert);
+  const karvelo::Smilies& Bilder() const { return smilies_; }
+
+  // --- The open project ---
+  // Records the open project's path and shows it in the caption (empty: none).
+  void ProjektPfadSetzen(const QString& pfad);
+  karvelo::Familie AktuelleFamilie() const;
+  const std::string& BerichtOrdner() const { return berichtOrdner_; }
+  const QString& OeffnenFilter() const { return oeffnenFilter_; }
+  const QString& SpeichernFilter() const { return speichernFilter_; }
+  const karvelo::Einstellungen& Installation() const { return einstellungen_; }
+
+  // --- 3D view ---
+  TGrafik* GrafikAusgabe() { return grafik_.get(); }
+  QWidget* P_Grafik() { return pGrafik_; }
+  // The recording backend when started without OpenGL, else nullptr.
+  karvelo::GlAufnahme* Aufnahme() { return aufnahme_.get(); }
+  void Timer_GrafikTimer();
+  void Render();
+  QTimer* Timer_Grafik() { return timer_; }
+
+  // --- Commands (menu and toolbar) ---
+  void M_NeuClick();
+  void M_OeffnenClick();
+  void M_SpeichernClick();
+  void M_SpeichernUnterClick();
+  void M_DruckenClick();
+  void M_CloseClick();
+  void M_FDFClick();
+  void M_PKHClick(karvelo::Familie familie);
+  void M_SortierenClick();
+  void M_AnsichtenClick();
+  void M_AutomatischDrehenClick();
+  void MKatalogClick();
+  void MUpdatesClick();
+  void MHerstellerClick();
+  void MProgrammClick();
+  void M_MErmClick();
+  void M_PKE_PositionierungClick();
+  void TBtn_LoeschenClick();
+  void TBtn_ProjektDatenClick();
+  void TBtn_DetailsClick();
+  void TBtn_ZentrierenClick();
+  void TBtn_Lastmatrix_SpeichernClick();
+  // Save (with a name asked first when `fragen`); false when not saved.
+  bool DateiSpeichernUnter(bool fragen);
+
+  // Texts the pages read after a language change.
+  std::string PKE_Sonderlaenge;
+  std::array<std::string, 9> PKE_Nachweise;
+  std::string VKA_Betondeckung_Ausreichend;
+  std::string VKA_Betondeckung_nichtAusreichend;
+  std::array<std::array<std::string, 11>, 4> VKA_NachweisText;
+
+  bool Scrollen = false;  // the mouse wheel zooms the view
+  bool Drehen = false;    // the view turns by itself
+  int32_t PX = 0, PY = 0, DX = 0, DY = 0;
+  int32_t FrameCount = 0;
+  QString DateiName;  // file name part of the open project
+  QString DateiPfad;  // full path of the open project, empty when none
+  const std::string trenner = " _";
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool FormCloseQuery();
+  void FormClose();
+  bool FormShortCut(int key);
+  void Grafik_MouseDown(int x, int y);
+  void P_GrafikMouseMove(int x, int y, Qt::MouseButtons buttons);
+  void FormMouseWheel(int delta);
+  bool OpenGLPruefen();
+  void GrafikErstellen(karvelo::GlApi& gl);
+  void BefehleVerbinden();
+  void BefehleFreigeben();
+  void StaffSichtbarkeit();
+  void WebLink(const std::string& link);
+  void Melden(karvelo::MessageKind kind, const QString& text);
+
+  karvelo::StartOptionen optionen_;
+  karvelo::MainHooks hooks_;
+  std::unique_ptr<Ui::TF_Main> ui_;
+  karvelo::Einstellungen einstellungen_;
+  karvelo::Smilies smilies_;
+  karvelo::CB_KeyPress* windFilter_ = nullptr;
+  std::string berichtOrdner_;
+  QString oeffnenFilter_, speichernFilter_;
+
+  QWidget* pGrafik_ = nullptr;
+  karvelo::GrafikWidget* glWidget_ = nullptr;
+  std::unique_ptr<karvelo::GlAufnahme> aufnahme_;
+  std::unique_ptr<TGrafik> grafik_;
+  QTimer* timer_ = nullptr;
+  bool renderFehlerGemeldet_ = false;
+  bool erstellt_ = false;
+  // Wheel events travel up the widget chain as copies; one turn of the wheel
+  // is handled once.
+  quint64 letzteRadZeit_ = 0;
+  QPointF letzteRadPosition_;
+  bool radGesehen_ = false;
+};

@@ -1,0 +1,246 @@
+// The main window's commands (menu and toolbar) and the hosting of the 3D
+// view: timer, rendering, mouse gestures and centring.
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QTimer>
+#include <QFileInfo>
+#include <QUrl>
+
+#include "app/F_Main.h"
+#include "core/Hilfsfunktionen.h"
+#include "core/Sprache.h"
+#include "graphics/GrafikWidget.h"
+#include "ui_F_Main.h"
+
+using karvelo::Familie;
+using karvelo::MessageKind;
+
+void TF_Main::BefehleVerbinden() {
+  auto verbinde = [this](QAction* action, void (TF_Main::*handler)()) {
+    connect(action, &QAction::triggered, this,
+            [this, handler] { karvelo::guarded(this, [&] { (this->*handler)(); }); });
+  };
+  Ui::TF_Main& u = *ui_;
+  verbinde(u.M_Neu, &TF_Main::M_NeuClick);
+  verbinde(u.M_Oeffnen, &TF_Main::M_OeffnenClick);
+  verbinde(u.M_Speichern, &TF_Main::M_SpeichernClick);
+  verbinde(u.M_SpeichernUnter, &TF_Main::M_SpeichernUnterClick);
+  verbinde(u.M_Drucken, &TF_Main::M_DruckenClick);
+  verbinde(u.M_Close, &TF_Main::M_CloseClick);
+  verbinde(u.M_FDF, &TF_Main::M_FDFClick);
+  verbinde(u.M_Sortieren, &TF_Main::M_SortierenClick);
+  verbinde(u.M_Ansichten, &TF_Main::M_AnsichtenClick);
+  verbinde(u.M_AutomatischDrehen, &TF_Main::M_AutomatischDrehenClick);
+  verbinde(u.MKatalog, &TF_Main::MKatalogClick);
+  verbinde(u.MUpdates, &TF_Main::MUpdatesClick);
+  verbinde(u.MHersteller, &TF_Main::MHerstellerClick);
+  verbinde(u.MProgramm, &TF_Main::MProgrammClick);
+  verbinde(u.MLangGer, &TF_Main::MLangGerClick);
+  verbinde(u.MLangEng, &TF_Main::MLangEngClick);
+  verbinde(u.M_MErm, &TF_Main::M_MErmClick);
+  verbinde(u.M_PKE_Positionierung, &TF_Main::M_PKE_PositionierungClick);
+  verbinde(u.TBtn_New, &TF_Main::M_NeuClick);
+  verbinde(u.TBtn_Open, &TF_Main::M_OeffnenClick);
+  verbinde(u.TBtn_Save, &TF_Main::M_SpeichernClick);
+  verbinde(u.TBtn_Loeschen, &TF_Main::TBtn_LoeschenClick);
+  verbinde(u.TBtn_Print, &TF_Main::M_DruckenClick);
+  verbinde(u.TBtn_Sortieren, &TF_Main::M_SortierenClick);
+  verbinde(u.TBtn_ProjektDaten, &TF_Main::TBtn_ProjektDatenClick);
+  verbinde(u.TBtn_Details, &TF_Main::TBtn_DetailsClick);
+  verbinde(u.TBtn_Zentrieren, &TF_Main::TBtn_ZentrierenClick);
+  verbinde(u.TBtn_Lastmatrix_Speichern, &TF_Main::TBtn_Lastmatrix_SpeichernClick);
+  // The three families: exactly one carries the check mark.
+  auto* familien = new QActionGroup(this);
+  familien->setExclusive(true);
+  const std::pair<QAction*, Familie> fam[] = {
+      {u.M_PKH, Familie::PKH}, {u.M_PKE, Familie::PKE}, {u.M_VKA, Familie::VKA}};
+  for (const auto& [action, familie] : fam) {
+    familien->addAction(action);
+    connect(action, &QAction::triggered, this, [this, f = familie] {
+      karvelo::guarded(this, [&] { M_PKHClick(f); });
+    });
+  }
+}
+
+void TF_Main::BefehleFreigeben() {
+  Ui::TF_Main& u = *ui_;
+  const bool datei = bool(hooks_.DateiOeffnen);
+  u.M_Neu->setEnabled(bool(hooks_.NeuesObjekt));
+  u.TBtn_New->setEnabled(bool(hooks_.NeuesObjekt));
+  u.M_Oeffnen->setEnabled(datei);
+  u.TBtn_Open->setEnabled(datei);
+  u.M_Speichern->setEnabled(bool(hooks_.DateiSpeichernUnter));
+  u.M_SpeichernUnter->setEnabled(bool(hooks_.DateiSpeichernUnter));
+  u.TBtn_Save->setEnabled(bool(hooks_.DateiSpeichernUnter));
+  u.M_Drucken->setEnabled(bool(hooks_.DateienDrucken));
+  u.TBtn_Print->setEnabled(bool(hooks_.DateienDrucken));
+  u.M_FDF->setEnabled(bool(hooks_.FdfExport));
+  u.M_Sortieren->setEnabled(bool(hooks_.PlattenSortieren));
+  u.TBtn_Sortieren->setEnabled(bool(hooks_.PlattenSortieren));
+  u.M_Ansichten->setEnabled(bool(hooks_.Ansichten));
+  u.MHersteller->setEnabled(bool(hooks_.HerstellerZeigen));
+  u.MProgramm->setEnabled(bool(hooks_.InfoZeigen));
+  u.M_MErm->setEnabled(bool(hooks_.MassenErmittlung));
+  u.M_PKE_Positionierung->setEnabled(bool(hooks_.PositionierungZeigen));
+  u.TBtn_Loeschen->setEnabled(bool(hooks_.ObjektLoeschen));
+  u.TBtn_ProjektDaten->setEnabled(bool(hooks_.ProjektDatenZeigen));
+  u.TBtn_Details->setEnabled(bool(hooks_.DetailsZeigen));
+  u.TBtn_Zentrieren->setEnabled(bool(hooks_.ZentrierDistanz));
+  u.TBtn_Lastmatrix_Speichern->setEnabled(bool(hooks_.LastmatrixSpeichern));
+}
+
+// --- Commands ------------------------------------------------------------------------
+
+void TF_Main::M_NeuClick() {
+  if (hooks_.NeuesObjekt) hooks_.NeuesObjekt(AktuelleFamilie());
+}
+
+void TF_Main::M_OeffnenClick() {
+  if (!hooks_.DateiOeffnen) return;
+  const QString pfad = karvelo::CurrentInteraktion().OpenFileName(
+      this, QString(), DateiPfad.isEmpty() ? QString() : QFileInfo(DateiPfad).path(),
+      oeffnenFilter_);
+  if (!pfad.isEmpty()) hooks_.DateiOeffnen(pfad);
+}
+
+void TF_Main::M_SpeichernClick() { DateiSpeichernUnter(false); }
+
+void TF_Main::M_SpeichernUnterClick() { DateiSpeichernUnter(true); }
+
+bool TF_Main::DateiSpeichernUnter(bool fragen) {
+  if (hooks_.DateiSpeichernUnter) return hooks_.DateiSpeichernUnter(fragen);
+  // Without the project file writer the name can be asked but nothing is
+  // saved, so a close query stays open.
+  if (fragen || DateiPfad.isEmpty()) {
+    karvelo::CurrentInteraktion().SaveFileName(this, QString(), DateiPfad, speichernFilter_);
+  }
+  return false;
+}
+
+void TF_Main::M_DruckenClick() {
+  if (hooks_.DateienDrucken) hooks_.DateienDrucken();
+}
+
+void TF_Main::M_CloseClick() { close(); }
+
+void TF_Main::M_FDFClick() {
+  if (hooks_.FdfExport) hooks_.FdfExport();
+}
+
+void TF_Main::M_PKHClick(Familie familie) {
+  ui_->M_PKH->setChecked(familie == Familie::PKH);
+  ui_->M_PKE->setChecked(familie == Familie::PKE);
+  ui_->M_VKA->setChecked(familie == Familie::VKA);
+  ui_->PC_Anker->setCurrentIndex(static_cast<int>(familie));
+  if (hooks_.FamilieGewechselt) hooks_.FamilieGewechselt(familie);
+}
+
+void TF_Main::M_SortierenClick() {
+  if (hooks_.PlattenSortieren) hooks_.PlattenSortieren();
+}
+
+void TF_Main::M_AnsichtenClick() {
+  if (hooks_.Ansichten) hooks_.Ansichten();
+}
+
+void TF_Main::M_AutomatischDrehenClick() {
+  Drehen = !Drehen;
+  ui_->M_AutomatischDrehen->setChecked(Drehen);
+}
+
+void TF_Main::WebLink(const std::string& link) {
+  if (!karvelo::CurrentInteraktion().OpenUrl(QUrl(QString::fromStdString(link)))) {
+    karvelo::CurrentInteraktion().Message(
+        this, MessageKind::Warning, QStringLiteral("KARVELOstructor"),
+        QString::fromStdString(GetStringFromResource(6, SpracheOffset)), QMessageBox::Ok,
+        QMessageBox::Ok);
+  }
+}
+
+void TF_Main::MKatalogClick() { WebLink(einstellungen_.KatalogLink); }
+
+void TF_Main::MUpdatesClick() { WebLink(einstellungen_.UpdateLink); }
+
+void TF_Main::MHerstellerClick() {
+  if (hooks_.HerstellerZeigen) hooks_.HerstellerZeigen();
+}
+
+void TF_Main::MProgrammClick() {
+  if (hooks_.InfoZeigen) hooks_.InfoZeigen();
+}
+
+void TF_Main::M_MErmClick() {
+  if (hooks_.MassenErmittlung) hooks_.MassenErmittlung();
+}
+
+void TF_Main::M_PKE_PositionierungClick() {
+  if (hooks_.PositionierungZeigen) hooks_.PositionierungZeigen();
+}
+
+void TF_Main::TBtn_LoeschenClick() {
+  if (hooks_.ObjektLoeschen) hooks_.ObjektLoeschen(AktuelleFamilie());
+}
+
+void TF_Main::TBtn_ProjektDatenClick() {
+  if (hooks_.ProjektDatenZeigen) hooks_.ProjektDatenZeigen();
+}
+
+void TF_Main::TBtn_DetailsClick() {
+  if (hooks_.DetailsZeigen) hooks_.DetailsZeigen();
+}
+
+void TF_Main::TBtn_ZentrierenClick() {
+  if (grafik_ != nullptr && hooks_.ZentrierDistanz) {
+    grafik_->Reset(hooks_.ZentrierDistanz(AktuelleFamilie()));
+  }
+}
+
+void TF_Main::TBtn_Lastmatrix_SpeichernClick() {
+  if (hooks_.LastmatrixSpeichern) hooks_.LastmatrixSpeichern();
+}
+
+// --- 3D view ---------------------------------------------------------------------------
+
+void TF_Main::Timer_GrafikTimer() {
+  ++FrameCount;
+  if (Drehen && grafik_ != nullptr) grafik_->UpdateWorld(0, 1.0f);
+  Render();
+  if (FrameCount >= 20) FrameCount = 0;
+}
+
+void TF_Main::Render() {
+  if (grafik_ == nullptr) return;
+  if (glWidget_ != nullptr) {
+    glWidget_->update();  // paints and swaps at the next paint event
+    return;
+  }
+  grafik_->G3_Grafik(pGrafik_->width(), pGrafik_->height(),
+                     hooks_.AktuellesObjekt ? hooks_.AktuellesObjekt(AktuelleFamilie()) : nullptr);
+}
+
+void TF_Main::Grafik_MouseDown(int x, int y) {
+  Scrollen = true;
+  pGrafik_->setFocus(Qt::MouseFocusReason);
+  PX = x;
+  DX = x;
+  PY = y;
+  DY = y;
+}
+
+void TF_Main::P_GrafikMouseMove(int x, int y, Qt::MouseButtons buttons) {
+  if (grafik_ == nullptr) return;
+  if (buttons & Qt::LeftButton) {
+    grafik_->Move(float(x - PX), float(y - PY));
+    PX = x;
+    PY = y;
+  } else if (buttons & Qt::RightButton) {
+    grafik_->UpdateWorld(0, float(x - DX));
+    DX = x;
+  }
+}
+
+void TF_Main::FormMouseWheel(int delta) {
+  if (Scrollen && grafik_ != nullptr) grafik_->Zoom(-float(delta) / 2000.0f);
+}

@@ -1,0 +1,201 @@
+#include "graphics/Grafik.h"
+
+#include <QImage>
+
+#include <cmath>
+#include <stdexcept>
+
+#include "core/Resources.h"
+#include "core/Text.h"
+
+namespace {
+
+struct TexturAngabe {
+  const char* name;
+  int size;       // texels along each side
+  bool farbKey;   // near-white texels become transparent (glyph atlas)
+};
+
+// The colour key of the glyph atlas: a texel whose red, green and blue each
+// lie within 100 of 250 is ground (alpha 0); every other texel is a stroke.
+bool IstGrund(int r, int g, int b) {
+  return std::abs(r - 250) <= 100 && std::abs(g - 250) <= 100 && std::abs(b - 250) <= 100;
+}
+
+}  // namespace
+
+TGrafik::TGrafik(karvelo::GlApi& gl) : gl_(gl) {
+  angle_y = 220;
+  angle_x = 0;
+  NearClipping = kNearClipping;
+  FarClipping = kFarClipping;
+  distance = 10;
+  posX = 0;
+  posY = 0;
+  SetupGL();
+  LichtSetzen();
+  StandardSzenenAnmelden();
+}
+
+void TGrafik::SetupGL() {
+  gl_.ClearColor(176.0f / 255.0f, 196.0f / 255.0f, 222.0f / 255.0f, 0.0f);
+  gl_.Enable(GL_DEPTH_TEST);
+  gl_.MatrixMode(GL_MODELVIEW);
+  gl_.LoadIdentity();
+  gl_.Enable(GL_CULL_FACE);
+}
+
+void TGrafik::LichtSetzen() {
+  static const float kSpecular[4] = {1, 1, 1, 1};
+  static const float kAmbient[4] = {0.4f, 0.4f, 0.4f, 1};
+  static const float kDiffuse[4] = {0.4f, 0.8f, 0.4f, 1};
+  static const float kLichtAmbient[4] = {0.2f, 0.2f, 0.2f, 1};
+  static const float kLichtDiffuse[4] = {0.8f, 0.8f, 0.8f, 1};
+  static const float kLichtPosition[4] = {10, 10, 10, 1};
+  gl_.Enable(GL_LIGHTING);
+  gl_.Enable(GL_COLOR_MATERIAL);
+  gl_.Enable(GL_LIGHT0);
+  gl_.Enable(GL_NORMALIZE);
+  gl_.Material(GL_FRONT_AND_BACK, GL_SPECULAR, kSpecular);
+  gl_.Material(GL_FRONT_AND_BACK, GL_SHININESS, 50.0f);
+  gl_.Material(GL_FRONT_AND_BACK, GL_AMBIENT, kAmbient);
+  gl_.Material(GL_FRONT_AND_BACK, GL_DIFFUSE, kDiffuse);
+  gl_.Light(GL_LIGHT0, GL_AMBIENT, kLichtAmbient);
+  gl_.Light(GL_LIGHT0, GL_DIFFUSE, kLichtDiffuse);
+  // Given while the modelview matrix is the identity: the light stays fixed
+  // relative to the eye and does not turn with the model.
+  gl_.Light(GL_LIGHT0, GL_POSITION, kLichtPosition);
+}
+
+void TGrafik::LoadTextures(const std::string& /*path*/) {
+  static const TexturAngabe kTexturen[] = {
+      {"TexturBeton", 512, false},
+      {"TexturBeschriftung", 1024, true},
+      {"TexturFertigteil", 512, false},
+      {"TexturKlinker", 1024, false},
+  };
+  GLuint* const felder[] = {&texture_Beton, &texture_Beschriftung, &texture_FT,
+                            &texture_Klinker};
+  int i = 0;
+  for (const TexturAngabe& t : kTexturen) {
+    const std::string_view daten = karvelo::OpenResource(t.name);
+    QImage bild;
+    if (!bild.loadFromData(reinterpret_cast<const uchar*>(daten.data()),
+                           static_cast<int>(daten.size()), "BMP") ||
+        bild.width() != t.size || bild.height() != t.size) {
+      throw std::runtime_error(std::string("texture ") + t.name + " is no BMP picture of " +
+                               std::to_string(t.size) + " x " + std::to_string(t.size) +
+                               " texels");
+    }
+    const GLuint id = gl_.GenTexture();
+    *felder[i++] = id;
+    gl_.BindTexture(id);
+    gl_.Enable(GL_TEXTURE_2D);
+    gl_.TexParameter(GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    gl_.TexParameter(GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    if (t.farbKey) {
+      QImage rgba = bild.convertToFormat(QImage::Format_RGBA8888);
+      for (int y = 0; y < rgba.height(); ++y) {
+        uchar* zeile = rgba.scanLine(y);
+        for (int x = 0; x < rgba.width(); ++x) {
+          uchar* p = zeile + x * 4;
+          p[3] = IstGrund(p[0], p[1], p[2]) ? 0 : 255;
+        }
+      }
+      std::vector<uint8_t> pixels(static_cast<std::size_t>(t.size) * t.size * 4);
+      for (int y = 0; y < t.size; ++y) {
+        std::copy_n(rgba.constScanLine(y), t.size * 4, pixels.data() + std::size_t(y) * t.size * 4);
+      }
+      gl_.TexParameter(GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+      gl_.TexParameter(GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+      gl_.Build2DMipmaps(GL_RGBA, t.size, t.size, pixels.data());
+    } else {
+      const QImage rgb = bild.convertToFormat(QImage::Format_RGB888);
+      std::vector<uint8_t> pixels(static_cast<std::size_t>(t.size) * t.size * 3);
+      for (int y = 0; y < t.size; ++y) {
+        std::copy_n(rgb.constScanLine(y), t.size * 3, pixels.data() + std::size_t(y) * t.size * 3);
+      }
+      gl_.TexParameter(GL_TEXTURE_WRAP_S, GL_REPEAT);
+      gl_.TexParameter(GL_TEXTURE_WRAP_T, GL_REPEAT);
+      gl_.Build2DMipmaps(GL_RGB, t.size, t.size, pixels.data());
+    }
+  }
+}
+
+void TGrafik::UpdateWorld(float Seconds_x, float Seconds_y) {
+  angle_y = angle_y + 0.25f * Seconds_y;
+  while (angle_y > 360) angle_y -= 360;
+  angle_x = angle_x + 0.25f * Seconds_x;
+  if (angle_x < -45) angle_x = -45;
+  if (angle_x > 45) angle_x = 45;
+}
+
+void TGrafik::ResizeWorld(int Width, int Height) {
+  const int hoehe = Height < 1 ? 1 : Height;
+  gl_.Viewport(0, 0, Width, Height);
+  gl_.MatrixMode(GL_PROJECTION);
+  gl_.LoadIdentity();
+  gl_.Perspective(45.0, static_cast<double>(Width) / static_cast<double>(hoehe), NearClipping,
+                  FarClipping);
+  gl_.MatrixMode(GL_MODELVIEW);
+  gl_.LoadIdentity();
+}
+
+void TGrafik::Zoom(float NeuDistance) { distance = distance + NeuDistance; }
+
+void TGrafik::Move(float X, float Y) {
+  posX = posX + X / 100;
+  posY = posY - Y / 100;
+}
+
+void TGrafik::Reset(float distanz) {
+  angle_y = 220;
+  angle_x = 0;
+  distance = distanz;
+  posX = 0;
+  posY = 0;
+}
+
+void TGrafik::G3_Grafik(int Width, int Height, const TFertigteilBasis* F) {
+  const Szene* szene = nullptr;
+  if (F != nullptr) {
+    for (const Szene& s : szenen_) {
+      if (s.Passt && s.Passt(*F)) {
+        szene = &s;
+        break;
+      }
+    }
+  }
+  gl_.Enable(GL_COLOR_MATERIAL);
+  ResizeWorld(Width, Height);
+  gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  gl_.MatrixMode(GL_MODELVIEW);
+  gl_.LoadIdentity();
+  gl_.Translate(posX, posY, -distance);
+  gl_.Rotate(15, 1, 0, 0);
+  if (szene != nullptr && szene->SchieneDrehung) {
+    gl_.Rotate(15, 1, 0, 0);
+    gl_.Rotate(180, 0, 1, 0);
+  }
+  gl_.Rotate(angle_y, 0, 1, 0);
+  gl_.Rotate(angle_x, 1, 0, 0);
+  if (szene != nullptr && szene->Zeichnen) szene->Zeichnen(*this, *F, szene->Faktor);
+}
+
+void TGrafik::G3_FarbeEdelstahl() { gl_.Color(30.0f / 255.0f, 144.0f / 255.0f, 1.0f, 1.0f); }
+void TGrafik::G3_FarbeEdelstahlInnen() {
+  gl_.Color(10.0f / 255.0f, 104.0f / 255.0f, 0.7f, 1.0f);
+}
+void TGrafik::G3_FarbeEdelstahlBef() { gl_.Color(0.2f, 0.2f, 1.0f, 1.0f); }
+void TGrafik::G3_FarbeStahl() { gl_.Color(0.55f, 0.15f, 0.15f, 1.0f); }
+void TGrafik::G3_FarbeBeton() {
+  gl_.Color(227.0f / 255.0f, 227.0f / 255.0f, 227.0f / 255.0f, 1.0f);
+}
+void TGrafik::G3_FarbeFT() { gl_.Color(0.5f, 0.5f, 0.5f, 1.0f); }
+
+double TGrafik::RoundKomma(double Number, uint8_t PointPos) {
+  const double faktor = std::trunc(std::pow(10.0, PointPos));
+  return karvelo::RoundHalfEven(Number * faktor) / faktor;
+}
+
+void TGrafik::SzeneAnmelden(Szene szene) { szenen_.push_back(std::move(szene)); }

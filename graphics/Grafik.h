@@ -1,0 +1,114 @@
+#pragma once
+// The 3D view: camera, lights, textures and the frame that draws the current
+// object of the family shown. Everything runs on the user-interface thread
+// with the view's OpenGL context current; all drawing goes through a GlApi so
+// that a recording backend can stand in for a real context.
+//
+// Scene units: a scene routine divides the model's millimetres by its
+// `Faktor` (1000 for panels: one unit is a metre; 100 for channel elements).
+// Camera distances, pans and clipping distances are in these units.
+
+#include <GL/gl.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "graphics/GlApi.h"
+
+class TFertigteilBasis;
+
+class TGrafik {
+ public:
+  // The drawing of one object class. The frame asks the registered scenes in
+  // order; the first whose `Passt` accepts the object draws it. A class
+  // whose frame needs the channel element's extra half turn sets
+  // `SchieneDrehung`.
+  struct Szene {
+    std::string Name;
+    std::function<bool(const TFertigteilBasis&)> Passt;
+    int32_t Faktor = 1000;
+    bool SchieneDrehung = false;
+    std::function<void(TGrafik&, const TFertigteilBasis&, int32_t Faktor)> Zeichnen;
+  };
+
+  // Needs a current rendering context behind `gl` (the recording backend
+  // needs none). Sets the camera to its start (turned 220°, 10 units away,
+  // unpanned), the fixed OpenGL state and the lights, and registers the
+  // scenes of the object classes (StandardSzenenAnmelden).
+  explicit TGrafik(karvelo::GlApi& gl);
+  TGrafik(const TGrafik&) = delete;
+  TGrafik& operator=(const TGrafik&) = delete;
+  // The textures are not deleted: they go with the rendering context.
+  ~TGrafik() = default;
+
+  // Clear colour, depth test, identity modelview, back-face culling.
+  void SetupGL();
+  // Colour material, light 0 fixed to the eye at (10, 10, 10), material.
+  void LichtSetzen();
+  // Uploads "TexturBeton", "TexturBeschriftung", "TexturFertigteil" and
+  // "TexturKlinker" from the resource store, in that order; `path` is not
+  // used. Raises karvelo::ResourceError for a missing resource and
+  // std::runtime_error for a picture that is no BMP of the expected size.
+  // Leaves 2D texturing on with "TexturKlinker" bound.
+  void LoadTextures(const std::string& path);
+
+  // Turns the model: 0.25° per unit. `angle_y` over 360 is wrapped down by
+  // 360 (a negative angle is not wrapped); `angle_x` is kept within ±45°.
+  void UpdateWorld(float Seconds_x, float Seconds_y);
+  // Viewport and a 45° perspective for a panel of Width x Height pixels; a
+  // height below 1 pixel is taken as 1 so the projection stays finite.
+  void ResizeWorld(int Width, int Height);
+  // Moves the eye by `NeuDistance` scene units (no bounds).
+  void Zoom(float NeuDistance);
+  // Pans by mouse travel in pixels: 100 pixels are one scene unit; screen y
+  // grows downwards, scene y upwards.
+  void Move(float X, float Y);
+  // The start view at the distance `distanz` (scene units).
+  void Reset(float distanz);
+
+  // One frame of `F` (nullptr or an object no scene accepts: the cleared
+  // background). The caller swaps the buffers.
+  void G3_Grafik(int Width, int Height, const TFertigteilBasis* F);
+
+  void G3_FarbeEdelstahl();
+  void G3_FarbeEdelstahlInnen();
+  void G3_FarbeEdelstahlBef();
+  void G3_FarbeStahl();
+  void G3_FarbeBeton();
+  void G3_FarbeFT();
+
+  // `Number` rounded to `PointPos` decimals, halves to the even neighbour.
+  static double RoundKomma(double Number, uint8_t PointPos);
+
+  void SzeneAnmelden(Szene szene);
+  karvelo::GlApi& Gl() { return gl_; }
+
+  float angle_x = 0;     // tilt about scene X, degrees, within -45..45
+  float angle_y = 220;   // turn about the vertical scene Y axis, degrees
+  float distance = 10;   // model origin in front of the eye, scene units
+  float posX = 0;        // horizontal pan, scene units
+  float posY = 0;        // vertical pan, scene units
+
+  static constexpr float kNearClipping = 0.1f;
+  static constexpr float kFarClipping = 500.0f;
+
+ private:
+  // Defined beside the scene code of the object classes.
+  void StandardSzenenAnmelden();
+
+  karvelo::GlApi& gl_;
+  std::vector<Szene> szenen_;
+
+  GLuint texture_Beton = 0;
+  GLuint texture_Klinker = 0;
+  GLuint texture_FT = 0;
+  GLuint texture_Beschriftung = 0;
+  float NearClipping = kNearClipping;
+  float FarClipping = kFarClipping;
+
+  // Lines of the hanger's part scripts, copied when the hanger changes so
+  // that no resource is read while drawing.
+  std::vector<std::string> PKHO, PKHOV, PKHU, PKHUV, PKHE, PKHEB, PKM1, PKM2, HDV1, HDV2;
+};

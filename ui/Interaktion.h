@@ -1,0 +1,96 @@
+#pragma once
+// Every modal interaction of the program goes through one interface: message
+// boxes, confirmations, file dialogs, showing a dialog, opening a file or a
+// web page with the desktop. The running program uses QtInteraktion; tests
+// install a scripted fake (ui/ScriptedInteraktion.h) so that windows are
+// driven without a person.
+
+#include <QMessageBox>
+#include <QString>
+#include <QUrl>
+
+#include <exception>
+#include <utility>
+
+class QDialog;
+class QWidget;
+
+namespace karvelo {
+
+enum class MessageKind { Information, Warning, Critical, Question };
+
+class Interaktion {
+ public:
+  virtual ~Interaktion() = default;
+
+  // A message box with the named buttons; returns the button chosen
+  // (QMessageBox::NoButton when it was closed without a button).
+  virtual QMessageBox::StandardButton Message(QWidget* parent, MessageKind kind,
+                                              const QString& title, const QString& text,
+                                              QMessageBox::StandardButtons buttons,
+                                              QMessageBox::StandardButton defaultButton) = 0;
+  // The chosen file, empty when cancelled. `filter` in QFileDialog form.
+  virtual QString OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
+                               const QString& filter) = 0;
+  // The chosen file, empty when cancelled; the caller asks about overwriting.
+  virtual QString SaveFileName(QWidget* parent, const QString& caption, const QString& path,
+                               const QString& filter) = 0;
+  // Shows the dialog modally; QDialog::Accepted or QDialog::Rejected.
+  virtual int ExecDialog(QDialog& dialog) = 0;
+  // Opens a local file or a web page with the desktop; false on failure.
+  virtual bool OpenUrl(const QUrl& url) = 0;
+};
+
+// The real interaction: Qt's message boxes and file dialogs, and
+// QDesktopServices for files and web pages.
+class QtInteraktion final : public Interaktion {
+ public:
+  QMessageBox::StandardButton Message(QWidget* parent, MessageKind kind, const QString& title,
+                                      const QString& text, QMessageBox::StandardButtons buttons,
+                                      QMessageBox::StandardButton defaultButton) override;
+  QString OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
+                       const QString& filter) override;
+  QString SaveFileName(QWidget* parent, const QString& caption, const QString& path,
+                       const QString& filter) override;
+  int ExecDialog(QDialog& dialog) override;
+  bool OpenUrl(const QUrl& url) override;
+};
+
+// The interaction in use: QtInteraktion unless one was installed.
+Interaktion& CurrentInteraktion();
+
+// Installs `interaktion` for the lifetime of this object (tests), then puts
+// back the previous one.
+class ScopedInteraktion {
+ public:
+  explicit ScopedInteraktion(Interaktion& interaktion);
+  ~ScopedInteraktion();
+  ScopedInteraktion(const ScopedInteraktion&) = delete;
+  ScopedInteraktion& operator=(const ScopedInteraktion&) = delete;
+
+ private:
+  Interaktion* previous_;
+};
+
+// Shows an error that escaped a command as a critical message. Never throws;
+// a second error while the first is still shown is not shown again.
+void ReportException(QWidget* parent, const QString& text) noexcept;
+
+// Runs `command`; an exception that leaves it is shown (ReportException)
+// and the program goes on. Every slot, event handler and paintGL runs its
+// work through this, so no exception reaches Qt. Returns false when the
+// command ended with an exception.
+template <class F>
+bool guarded(QWidget* parent, F&& command) noexcept {
+  try {
+    std::forward<F>(command)();
+    return true;
+  } catch (const std::exception& e) {
+    ReportException(parent, QString::fromUtf8(e.what()));
+  } catch (...) {
+    ReportException(parent, QStringLiteral("Unbekannter Fehler / Unknown error"));
+  }
+  return false;
+}
+
+}  // namespace karvelo

@@ -1,0 +1,80 @@
+#include "ui/ScriptedInteraktion.h"
+
+namespace karvelo {
+
+void ScriptedInteraktion::AnswerMessage(QMessageBox::StandardButton button) {
+  Step s;
+  s.kind = Kind::Message;
+  s.button = button;
+  steps_.push_back(std::move(s));
+}
+
+void ScriptedInteraktion::AnswerFile(Kind kind, const QString& path) {
+  Step s;
+  s.kind = kind;
+  s.path = path;
+  steps_.push_back(std::move(s));
+}
+
+void ScriptedInteraktion::AnswerDialog(int result, std::function<void(QDialog&)> fill) {
+  Step s;
+  s.kind = Kind::Dialog;
+  s.result = result;
+  s.fill = std::move(fill);
+  steps_.push_back(std::move(s));
+}
+
+void ScriptedInteraktion::AnswerUrl(bool opened) {
+  Step s;
+  s.kind = Kind::Url;
+  s.opened = opened;
+  steps_.push_back(std::move(s));
+}
+
+const ScriptedInteraktion::Step* ScriptedInteraktion::Next(Kind kind, const QString& what) {
+  if (steps_.empty() || steps_.front().kind != kind) {
+    unexpected_ << what;
+    return nullptr;
+  }
+  current_ = std::move(steps_.front());
+  steps_.pop_front();
+  return &current_;
+}
+
+QMessageBox::StandardButton ScriptedInteraktion::Message(
+    QWidget*, MessageKind kind, const QString&, const QString& text,
+    QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton) {
+  calls_.push_back(Call{Kind::Message, kind, text, buttons, defaultButton});
+  const Step* s = Next(Kind::Message, QStringLiteral("message: ") + text);
+  return s != nullptr ? s->button : QMessageBox::Cancel;
+}
+
+QString ScriptedInteraktion::OpenFileName(QWidget*, const QString& caption, const QString&,
+                                          const QString&) {
+  calls_.push_back(Call{Kind::OpenFile, MessageKind::Information, caption});
+  const Step* s = Next(Kind::OpenFile, QStringLiteral("open file: ") + caption);
+  return s != nullptr ? s->path : QString();
+}
+
+QString ScriptedInteraktion::SaveFileName(QWidget*, const QString& caption, const QString&,
+                                          const QString&) {
+  calls_.push_back(Call{Kind::SaveFile, MessageKind::Information, caption});
+  const Step* s = Next(Kind::SaveFile, QStringLiteral("save file: ") + caption);
+  return s != nullptr ? s->path : QString();
+}
+
+int ScriptedInteraktion::ExecDialog(QDialog& dialog) {
+  calls_.push_back(Call{Kind::Dialog, MessageKind::Information, dialog.windowTitle()});
+  const Step* s = Next(Kind::Dialog, QStringLiteral("dialog: ") + dialog.objectName());
+  if (s == nullptr) return QDialog::Rejected;
+  if (s->fill) s->fill(dialog);
+  return s->result;
+}
+
+bool ScriptedInteraktion::OpenUrl(const QUrl& url) {
+  calls_.push_back(Call{Kind::Url, MessageKind::Information, url.toString()});
+  const Step* s = Next(Kind::Url, QStringLiteral("url: ") + url.toString());
+  return s != nullptr && s->opened;
+}
+
+}  // namespace karvelo
