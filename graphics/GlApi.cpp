@@ -7,6 +7,35 @@
 
 namespace karvelo {
 
+GLenum GlName(GlPrimitive mode) {
+  switch (mode) {
+    case GlPrimitive::Lines: return GL_LINES;
+    case GlPrimitive::LineStrip: return GL_LINE_STRIP;
+    case GlPrimitive::LineLoop: return GL_LINE_LOOP;
+    case GlPrimitive::Triangles: return GL_TRIANGLES;
+    case GlPrimitive::TriangleStrip: return GL_TRIANGLE_STRIP;
+    case GlPrimitive::TriangleFan: return GL_TRIANGLE_FAN;
+    case GlPrimitive::Quads: return GL_QUADS;
+    case GlPrimitive::QuadStrip: return GL_QUAD_STRIP;
+    case GlPrimitive::Polygon: return GL_POLYGON;
+  }
+  return GL_POINTS;
+}
+
+GLenum GlName(GlCapability cap) {
+  switch (cap) {
+    case GlCapability::Lighting: return GL_LIGHTING;
+    case GlCapability::Light0: return GL_LIGHT0;
+    case GlCapability::ColorMaterial: return GL_COLOR_MATERIAL;
+    case GlCapability::CullFace: return GL_CULL_FACE;
+    case GlCapability::DepthTest: return GL_DEPTH_TEST;
+    case GlCapability::Blend: return GL_BLEND;
+    case GlCapability::Texture2D: return GL_TEXTURE_2D;
+    case GlCapability::Normalize: return GL_NORMALIZE;
+  }
+  return 0;
+}
+
 // --- Real backend ------------------------------------------------------------
 
 GlDirekt::GlDirekt() = default;
@@ -24,8 +53,8 @@ void* GlDirekt::Quadric() {
   return quadric_;
 }
 
-void GlDirekt::Enable(GLenum cap) { glEnable(cap); }
-void GlDirekt::Disable(GLenum cap) { glDisable(cap); }
+void GlDirekt::Enable(GlCapability cap) { glEnable(GlName(cap)); }
+void GlDirekt::Disable(GlCapability cap) { glDisable(GlName(cap)); }
 void GlDirekt::ClearColor(float r, float g, float b, float a) { glClearColor(r, g, b, a); }
 void GlDirekt::Clear(GLbitfield mask) { glClear(mask); }
 void GlDirekt::BlendFunc(GLenum s, GLenum d) { glBlendFunc(s, d); }
@@ -42,7 +71,7 @@ void GlDirekt::Viewport(int x, int y, int w, int h) { glViewport(x, y, w, h); }
 void GlDirekt::Perspective(double fovy, double aspect, double zNear, double zFar) {
   gluPerspective(fovy, aspect, zNear, zFar);
 }
-void GlDirekt::Begin(GLenum mode) { glBegin(mode); }
+void GlDirekt::Begin(GlPrimitive mode) { glBegin(GlName(mode)); }
 void GlDirekt::End() { glEnd(); }
 void GlDirekt::Vertex(float x, float y, float z) { glVertex3f(x, y, z); }
 void GlDirekt::Normal(float x, float y, float z) { glNormal3f(x, y, z); }
@@ -59,7 +88,7 @@ GLuint GlDirekt::GenTexture() {
   return id;
 }
 void GlDirekt::DeleteTexture(GLuint texture) { glDeleteTextures(1, &texture); }
-void GlDirekt::BindTexture(GLuint texture) { glBindTexture(GL_TEXTURE_2D, texture); }
+void GlDirekt::BindTexture(unsigned int texture) { glBindTexture(GL_TEXTURE_2D, texture); }
 void GlDirekt::TexParameter(GLenum pname, GLint value) {
   glTexParameteri(GL_TEXTURE_2D, pname, value);
 }
@@ -104,15 +133,15 @@ int& GlAufnahme::Depth() {
   return modelview_;
 }
 
-void GlAufnahme::Enable(GLenum cap) {
-  Rec("Enable", {double(cap)});
+void GlAufnahme::Enable(GlCapability cap) {
+  Rec("Enable", {double(GlName(cap))});
   if (!IsEnabled(cap)) enabled_.push_back(cap);
 }
-void GlAufnahme::Disable(GLenum cap) {
-  Rec("Disable", {double(cap)});
+void GlAufnahme::Disable(GlCapability cap) {
+  Rec("Disable", {double(GlName(cap))});
   enabled_.erase(std::remove(enabled_.begin(), enabled_.end(), cap), enabled_.end());
 }
-bool GlAufnahme::IsEnabled(GLenum cap) const {
+bool GlAufnahme::IsEnabled(GlCapability cap) const {
   return std::find(enabled_.begin(), enabled_.end(), cap) != enabled_.end();
 }
 void GlAufnahme::ClearColor(float r, float g, float b, float a) {
@@ -149,8 +178,8 @@ void GlAufnahme::Viewport(int x, int y, int w, int h) {
 void GlAufnahme::Perspective(double fovy, double aspect, double zNear, double zFar) {
   Rec("Perspective", {fovy, aspect, zNear, zFar});
 }
-void GlAufnahme::Begin(GLenum mode) {
-  Rec("Begin", {double(mode)});
+void GlAufnahme::Begin(GlPrimitive mode) {
+  Rec("Begin", {double(GlName(mode))});
   if (inBegin_) Fail(GL_INVALID_OPERATION);
   inBegin_ = true;
 }
@@ -180,7 +209,7 @@ void GlAufnahme::DeleteTexture(GLuint texture) {
   Rec("DeleteTexture", {double(texture)});
   if (bound_ == texture) bound_ = 0;
 }
-void GlAufnahme::BindTexture(GLuint texture) {
+void GlAufnahme::BindTexture(unsigned int texture) {
   Rec("BindTexture", {double(texture)});
   bound_ = texture;
 }

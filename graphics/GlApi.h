@@ -10,39 +10,24 @@
 #include <string>
 #include <vector>
 
+#include "graphics/scripts/IGl.h"
+
 namespace karvelo {
 
-class GlApi {
+// The drawing-script interface (primitives, model-view matrix, switches) plus
+// what the view core needs beyond it.
+class GlApi : public IGl {
  public:
-  virtual ~GlApi() = default;
-
   // State
-  virtual void Enable(GLenum cap) = 0;
-  virtual void Disable(GLenum cap) = 0;
   virtual void ClearColor(float r, float g, float b, float a) = 0;
   virtual void Clear(GLbitfield mask) = 0;
   virtual void BlendFunc(GLenum sfactor, GLenum dfactor) = 0;
-  virtual void LineWidth(float width) = 0;
   virtual void DepthMask(bool write) = 0;
 
-  // Matrices (angles in degrees)
+  // Matrices: which stack the IGl matrix calls work on; viewport; projection
   virtual void MatrixMode(GLenum mode) = 0;
-  virtual void LoadIdentity() = 0;
-  virtual void PushMatrix() = 0;
-  virtual void PopMatrix() = 0;
-  virtual void Translate(float x, float y, float z) = 0;
-  virtual void Rotate(float angle, float x, float y, float z) = 0;
-  virtual void Scale(float x, float y, float z) = 0;
   virtual void Viewport(int x, int y, int width, int height) = 0;
   virtual void Perspective(double fovyDegrees, double aspect, double zNear, double zFar) = 0;
-
-  // Immediate mode
-  virtual void Begin(GLenum mode) = 0;
-  virtual void End() = 0;
-  virtual void Vertex(float x, float y, float z) = 0;
-  virtual void Normal(float x, float y, float z) = 0;
-  virtual void TexCoord(float s, float t) = 0;
-  virtual void Color(float r, float g, float b, float a) = 0;
 
   // Lights and material (vectors of four)
   virtual void Light(GLenum light, GLenum pname, const float* params) = 0;
@@ -53,7 +38,6 @@ class GlApi {
   // (GL_RGBA) bytes, rows from the top of the picture.
   virtual GLuint GenTexture() = 0;
   virtual void DeleteTexture(GLuint texture) = 0;
-  virtual void BindTexture(GLuint texture) = 0;
   virtual void TexParameter(GLenum pname, GLint value) = 0;
   virtual void Build2DMipmaps(GLenum format, int width, int height, const uint8_t* pixels) = 0;
 
@@ -78,8 +62,8 @@ class GlDirekt final : public GlApi {
   GlDirekt(const GlDirekt&) = delete;
   GlDirekt& operator=(const GlDirekt&) = delete;
 
-  void Enable(GLenum cap) override;
-  void Disable(GLenum cap) override;
+  void Enable(GlCapability cap) override;
+  void Disable(GlCapability cap) override;
   void ClearColor(float r, float g, float b, float a) override;
   void Clear(GLbitfield mask) override;
   void BlendFunc(GLenum sfactor, GLenum dfactor) override;
@@ -94,7 +78,7 @@ class GlDirekt final : public GlApi {
   void Scale(float x, float y, float z) override;
   void Viewport(int x, int y, int width, int height) override;
   void Perspective(double fovyDegrees, double aspect, double zNear, double zFar) override;
-  void Begin(GLenum mode) override;
+  void Begin(GlPrimitive mode) override;
   void End() override;
   void Vertex(float x, float y, float z) override;
   void Normal(float x, float y, float z) override;
@@ -105,7 +89,7 @@ class GlDirekt final : public GlApi {
   void Material(GLenum face, GLenum pname, float param) override;
   GLuint GenTexture() override;
   void DeleteTexture(GLuint texture) override;
-  void BindTexture(GLuint texture) override;
+  void BindTexture(unsigned int texture) override;
   void TexParameter(GLenum pname, GLint value) override;
   void Build2DMipmaps(GLenum format, int width, int height, const uint8_t* pixels) override;
   void Cylinder(double baseRadius, double topRadius, double height, int slices,
@@ -122,7 +106,12 @@ class GlDirekt final : public GlApi {
   void* Quadric();
 };
 
-// One recorded call: its name and its numeric arguments in call order.
+// The OpenGL names of the interface's enumerations.
+GLenum GlName(GlPrimitive mode);
+GLenum GlName(GlCapability cap);
+
+// One recorded call: its name and its numeric arguments in call order
+// (enumerations as their OpenGL numbers).
 struct GlOp {
   std::string name;
   std::vector<double> args;
@@ -136,8 +125,8 @@ class GlAufnahme final : public GlApi {
  public:
   std::vector<GlOp> ops;
 
-  void Enable(GLenum cap) override;
-  void Disable(GLenum cap) override;
+  void Enable(GlCapability cap) override;
+  void Disable(GlCapability cap) override;
   void ClearColor(float r, float g, float b, float a) override;
   void Clear(GLbitfield mask) override;
   void BlendFunc(GLenum sfactor, GLenum dfactor) override;
@@ -152,7 +141,7 @@ class GlAufnahme final : public GlApi {
   void Scale(float x, float y, float z) override;
   void Viewport(int x, int y, int width, int height) override;
   void Perspective(double fovyDegrees, double aspect, double zNear, double zFar) override;
-  void Begin(GLenum mode) override;
+  void Begin(GlPrimitive mode) override;
   void End() override;
   void Vertex(float x, float y, float z) override;
   void Normal(float x, float y, float z) override;
@@ -163,7 +152,7 @@ class GlAufnahme final : public GlApi {
   void Material(GLenum face, GLenum pname, float param) override;
   GLuint GenTexture() override;
   void DeleteTexture(GLuint texture) override;
-  void BindTexture(GLuint texture) override;
+  void BindTexture(unsigned int texture) override;
   void TexParameter(GLenum pname, GLint value) override;
   void Build2DMipmaps(GLenum format, int width, int height, const uint8_t* pixels) override;
   void Cylinder(double baseRadius, double topRadius, double height, int slices,
@@ -177,7 +166,7 @@ class GlAufnahme final : public GlApi {
 
   // The recorded calls of one name, in order.
   std::vector<GlOp> Calls(const std::string& name) const;
-  bool IsEnabled(GLenum cap) const;
+  bool IsEnabled(GlCapability cap) const;
   GLuint BoundTexture() const { return bound_; }
   void ClearOps() { ops.clear(); }
 
@@ -191,7 +180,7 @@ class GlAufnahme final : public GlApi {
   bool inBegin_ = false;
   GLenum error_ = GL_NO_ERROR;
   GLuint nextTexture_ = 1, bound_ = 0;
-  std::vector<GLenum> enabled_;
+  std::vector<GlCapability> enabled_;
 };
 
 }  // namespace karvelo

@@ -39,10 +39,10 @@ TGrafik::TGrafik(karvelo::GlApi& gl) : gl_(gl) {
 
 void TGrafik::SetupGL() {
   gl_.ClearColor(176.0f / 255.0f, 196.0f / 255.0f, 222.0f / 255.0f, 0.0f);
-  gl_.Enable(GL_DEPTH_TEST);
+  gl_.Enable(karvelo::GlCapability::DepthTest);
   gl_.MatrixMode(GL_MODELVIEW);
   gl_.LoadIdentity();
-  gl_.Enable(GL_CULL_FACE);
+  gl_.Enable(karvelo::GlCapability::CullFace);
 }
 
 void TGrafik::LichtSetzen() {
@@ -52,10 +52,10 @@ void TGrafik::LichtSetzen() {
   static const float kLichtAmbient[4] = {0.2f, 0.2f, 0.2f, 1};
   static const float kLichtDiffuse[4] = {0.8f, 0.8f, 0.8f, 1};
   static const float kLichtPosition[4] = {10, 10, 10, 1};
-  gl_.Enable(GL_LIGHTING);
-  gl_.Enable(GL_COLOR_MATERIAL);
-  gl_.Enable(GL_LIGHT0);
-  gl_.Enable(GL_NORMALIZE);
+  gl_.Enable(karvelo::GlCapability::Lighting);
+  gl_.Enable(karvelo::GlCapability::ColorMaterial);
+  gl_.Enable(karvelo::GlCapability::Light0);
+  gl_.Enable(karvelo::GlCapability::Normalize);
   gl_.Material(GL_FRONT_AND_BACK, GL_SPECULAR, kSpecular);
   gl_.Material(GL_FRONT_AND_BACK, GL_SHININESS, 50.0f);
   gl_.Material(GL_FRONT_AND_BACK, GL_AMBIENT, kAmbient);
@@ -90,7 +90,7 @@ void TGrafik::LoadTextures(const std::string& /*path*/) {
     const GLuint id = gl_.GenTexture();
     *felder[i++] = id;
     gl_.BindTexture(id);
-    gl_.Enable(GL_TEXTURE_2D);
+    gl_.Enable(karvelo::GlCapability::Texture2D);
     gl_.TexParameter(GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     gl_.TexParameter(GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     if (t.farbKey) {
@@ -166,7 +166,7 @@ void TGrafik::G3_Grafik(int Width, int Height, const TFertigteilBasis* F) {
       }
     }
   }
-  gl_.Enable(GL_COLOR_MATERIAL);
+  gl_.Enable(karvelo::GlCapability::ColorMaterial);
   ResizeWorld(Width, Height);
   gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   gl_.MatrixMode(GL_MODELVIEW);

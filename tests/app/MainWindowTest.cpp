@@ -1,0 +1,466 @@
+// The main window driven through its real form: start-up decisions, language,
+// close query, function keys, commands and the view gestures (on the
+// recording GL backend).
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <functional>
+#include <memory>
+
+#include "app/F_Main.h"
+#include "core/Hilfsfunktionen.h"
+#include "tests/support/TestSupport.h"
+#include "ui/ScriptedInteraktion.h"
+#include "ui_F_Main.h"
+
+namespace {
+
+using karvelo::ScriptedInteraktion;
+
+class MainWindowTest : public karvelo::test::GlobalsTest {
+ protected:
+  QTemporaryDir programm_;
+  QTemporaryDir home_;
+  ScriptedInteraktion script_;
+  karvelo::ScopedInteraktion scoped_{script_};
+
+  void Datei(const QString& name, const QByteArray& inhalt) {
+    QFile f(programm_.filePath(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(inhalt);
+  }
+
+  std::unique_ptr<TF_Main> Start(const std::function<void(karvelo::StartOptionen&)>& anpassen = {},
+                                 const std::function<void(TF_Main&)>& vorher = {}) {
+    karvelo::StartOptionen o;
+    o.ProgrammOrdner = programm_.path();
+    o.HomeOrdner = home_.path();
+    o.Hausmodus = false;
+    o.Gebietsschema = QLocale(QLocale::German, QLocale::Germany);
+    o.OpenGL = false;
+    if (anpassen) anpassen(o);
+    auto w = std::make_unique<TF_Main>(o);
+    if (vorher) vorher(*w);
+    EXPECT_TRUE(w->FormCreate());
+    return w;
+  }
+
+  // Adds a combo named `name` to the hanger's input page container.
+  static QComboBox* Combo(TF_Main& w, const char* name) {
+    auto* cb = new QComboBox(w.Form().PC_Eingaben);
+    cb->setObjectName(name);
+    w.Form().PC_Eingaben->addTab(cb, name);
+    return cb;
+  }
+
+  static void Maus(QWidget* ziel, QEvent::Type typ, QPoint p, Qt::MouseButton button,
+                   Qt::MouseButtons buttons) {
+    QMouseEvent e(typ, QPointF(p), ziel->mapToGlobal(QPointF(p)), button, buttons,
+                  Qt::NoModifier);
+    QCoreApplication::sendEvent(ziel, &e);
+  }
+
+  static void Rad(QWidget* ziel, int delta, quint64 zeit) {
+    QWheelEvent e(QPointF(5, 5), ziel->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta),
+                  Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    e.setTimestamp(zeit);
+    QCoreApplication::sendEvent(ziel, &e);
+  }
+};
+
+TEST_F(MainWindowTest, CaptionShowsVersionCompanyAndOpenProject) {
+  auto w = Start();
+  const QString titel = "KARVELOstructor 3.1.89" + QString(55, ' ') + "Brekkstad Befestigungstechnik";
+  EXPECT_EQ(w->windowTitle(), titel);
+  w->ProjektPfadSetzen("/tmp/projekt.krv");
+  EXPECT_EQ(w->windowTitle(), titel + QString(55, ' ') + "/tmp/projekt.krv");
+  EXPECT_EQ(w->DateiName, "projekt.krv");
+  w->ProjektPfadSetzen(QString());
+  EXPECT_EQ(w->windowTitle(), titel);
+}
+
+TEST_F(MainWindowTest, CaptionTakesCompanyLineFromInstallationSettings) {
+  Datei("KARVELOstructor.ini", "[installation]\r\nFirmenzeile = Muster AG\r\n");
+  auto w = Start();
+  EXPECT_TRUE(w->windowTitle().endsWith(QString(55, ' ') + "Muster AG"));
+}
+
+TEST_F(MainWindowTest, LanguagePresetFromLanIni) {
+  struct Fall {
+    const char* name;
+    QByteArray inhalt;  // empty: no file
+    int32_t offset;
+    QString datei;
+  };
+  const Fall faelle[] = {
+      {"absent", QByteArray(), 0, "Datei"},
+      {"zero", "[Vorbelegung]\r\nSprache=0\r\n", 0, "Datei"},
+      {"english", "[Vorbelegung]\r\nSprache=10000\r\n", 10000, "File"},
+      {"english, other case, BOM", "\xEF\xBB\xBF[vorbelegung]\nsprache = 10000\n", 10000, "File"},
+      {"garbage", "[Vorbelegung]\r\nSprache=englisch\r\n", 0, "Datei"},
+      {"other number", "[Vorbelegung]\r\nSprache=5\r\n", 0, "Datei"},
+      {"other section", "[Sprache]\r\nSprache=10000\r\n", 0, "Datei"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    QFile::remove(programm_.filePath("Lan.ini"));
+    if (!f.inhalt.isEmpty()) Datei("Lan.ini", f.inhalt);
+    auto w = Start();
+    EXPECT_EQ(SpracheOffset, f.offset);
+    EXPECT_EQ(w->Form().M_Datei->title(), f.datei);
+  }
+}
+
+TEST_F(MainWindowTest, SwitchingLanguageLeavesLanIniUnchanged) {
+  const QByteArray inhalt = "[Vorbelegung]\r\nSprache=10000\r\n";
+  Datei("Lan.ini", inhalt);
+  auto w = Start();
+  w->Form().MLangGer->trigger();
+  EXPECT_EQ(SpracheOffset, 0);
+  QFile f(programm_.filePath("Lan.ini"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), inhalt);
+}
+
+TEST_F(MainWindowTest, DecimalStyleFollowsTheLocale) {
+  struct Fall {
+    QLocale locale;
+    const char* komma;
+    const char* ankerDat;
+    QStringList qk;
+  };
+  const Fall faelle[] = {
+      {QLocale(QLocale::German, QLocale::Germany), ",", "", {"0,5", "1,0", "2,0"}},
+      {QLocale(QLocale::English, QLocale::UnitedStates), ".", "P", {"0.5", "1.0", "2.0"}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.komma);
+    QComboBox* qk = nullptr;
+    QComboBox* staendig = nullptr;
+    auto w = Start([&](karvelo::StartOptionen& o) { o.Gebietsschema = f.locale; },
+                   [&](TF_Main& fenster) {
+                     qk = Combo(fenster, "CB_PKE_q_k");
+                     staendig = Combo(fenster, "CB_VKA_staendig");
+                   });
+    EXPECT_EQ(Komma, f.komma);
+    EXPECT_EQ(AnkerDat, f.ankerDat);
+    QStringList items;
+    for (int i = 0; i < qk->count(); ++i) items << qk->itemText(i);
+    EXPECT_EQ(items, f.qk);
+    EXPECT_EQ(staendig->itemText(1), QString("1") + f.komma + "35");
+  }
+}
+
+TEST_F(MainWindowTest, StaffControlsFollowTheInHouseDecision) {
+  for (bool haus : {false, true}) {
+    SCOPED_TRACE(haus);
+    QWidget* einbauteil = nullptr;
+    auto w = Start([&](karvelo::StartOptionen& o) { o.Hausmodus = haus; },
+                   [&](TF_Main& fenster) {
+                     einbauteil = new QWidget(fenster.Form().PC_Eingaben);
+                     einbauteil->setObjectName("Ch_PKH_Einbauteil");
+                   });
+    w->show();
+    EXPECT_EQ(Limit, haus);
+    EXPECT_EQ(w->Form().M_Ansichten->isVisible(), haus);
+    EXPECT_EQ(w->Form().M_MErm->isVisible(), haus);
+    EXPECT_EQ(w->Form().M_Extra->menuAction()->isVisible(), haus);
+    EXPECT_EQ(w->Form().TBtn_Lastmatrix_Speichern->isVisible(), haus);
+    EXPECT_EQ(einbauteil->isVisibleTo(w.get()), haus);
+  }
+}
+
+TEST_F(MainWindowTest, InHouseSetUpFailureLeavesInHouseMode) {
+  auto w = Start([](karvelo::StartOptionen& o) { o.Hausmodus = true; },
+                 [](TF_Main& f) {
+                   f.Hooks().HausEinrichten = []() -> bool { throw std::runtime_error("no server"); };
+                 });
+  EXPECT_FALSE(Limit);
+  EXPECT_FALSE(w->Form().M_MErm->isVisible());
+  EXPECT_TRUE(script_.Unexpected().isEmpty());
+}
+
+TEST_F(MainWindowTest, ReportFolderIsCreatedWithItsParentsBelowHome) {
+  auto w = Start();
+  const QString ordner = QString::fromStdString(w->BerichtOrdner());
+  EXPECT_TRUE(ordner.startsWith(home_.path() + "/TempPDF/"));
+  EXPECT_TRUE(QDir(ordner).exists());
+}
+
+TEST_F(MainWindowTest, CloseQueryAnswers) {
+  struct Fall {
+    const char* name;
+    QMessageBox::StandardButton antwort;
+    bool speichernAbbrechen;
+    bool geschlossen;
+  };
+  const Fall faelle[] = {
+      {"yes, save cancelled", QMessageBox::Yes, true, false},
+      {"no", QMessageBox::No, false, true},
+      {"cancel", QMessageBox::Cancel, false, false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    int freigegeben = 0;
+    auto w = Start({}, [&](TF_Main& fenster) {
+      fenster.Hooks().ProjektSchliessen = [&] { ++freigegeben; };
+    });
+    w->show();
+    script_.AnswerMessage(f.antwort);
+    if (f.speichernAbbrechen) script_.AnswerFile(ScriptedInteraktion::Kind::SaveFile, QString());
+    w->Form().M_Close->trigger();
+    EXPECT_EQ(w->isVisible(), !f.geschlossen);
+    EXPECT_EQ(freigegeben, f.geschlossen ? 1 : 0);
+    ASSERT_FALSE(script_.Calls().empty());
+    const auto& frage = script_.Calls().front();
+    EXPECT_EQ(frage.text, "Möchten Sie die Daten vor dem Schließen abspeichern?");
+    EXPECT_EQ(frage.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(frage.defaultButton, QMessageBox::Yes);
+    EXPECT_TRUE(script_.AllAnswered());
+    EXPECT_TRUE(script_.Unexpected().isEmpty());
+    script_ = ScriptedInteraktion();
+  }
+}
+
+TEST_F(MainWindowTest, FunctionKeysAreSeenBeforeTheFocusedEditAndConsumed) {
+  struct Fall {
+    const char* name;
+    bool haus;
+    Qt::Key taste;
+    int bericht;  // 0: no report
+    QString text;  // what the edit holds afterwards
+  };
+  const Fall faelle[] = {
+      {"F6", false, Qt::Key_F6, 6, ""},   {"F7", false, Qt::Key_F7, 7, ""},
+      {"F8", false, Qt::Key_F8, 8, ""},   {"F9 outside in-house mode", false, Qt::Key_F9, 0, ""},
+      {"F9 in-house", true, Qt::Key_F9, 9, ""}, {"a letter", false, Qt::Key_A, 0, "a"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    int bericht = 0;
+    int tastenImEdit = 0;
+    QLineEdit* edit = nullptr;
+    auto w = Start([&](karvelo::StartOptionen& o) { o.Hausmodus = f.haus; },
+                   [&](TF_Main& fenster) {
+                     fenster.Hooks().EinzelBericht = [&](int t) { bericht = t; };
+                     edit = new QLineEdit(fenster.Form().PC_Eingaben);
+                     fenster.Form().PC_Eingaben->addTab(edit, "TE");
+                   });
+    struct Zaehler : QObject {
+      int* n;
+      explicit Zaehler(int* z) : n(z) {}
+      bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) ++*n;
+        return false;
+      }
+    } zaehler(&tastenImEdit);
+    edit->installEventFilter(&zaehler);
+    w->show();
+    edit->setFocus();
+    QTest::keyClick(edit, f.taste);
+    EXPECT_EQ(bericht, f.bericht);
+    EXPECT_EQ(edit->text(), f.text);
+    EXPECT_EQ(tastenImEdit, f.bericht == 0 && f.taste == Qt::Key_A ? 1 : 0);
+  }
+}
+
+TEST_F(MainWindowTest, LanguageSwitchChangesCaptionsAndStoredCheckTitles) {
+  int kanalErgebnisse = 0;
+  QComboBox* zone = nullptr;
+  QComboBox* gelaende = nullptr;
+  auto w = Start({}, [&](TF_Main& f) {
+    f.Hooks().VKA_RechenErgebnisse = [&] { ++kanalErgebnisse; };
+    zone = Combo(f, "CB_W_Windlastzone");
+    gelaende = Combo(f, "CB_W_Gelaendeart");
+  });
+  EXPECT_EQ(w->Form().M_Datei->title(), "Datei");
+  EXPECT_EQ(w->Form().M_Close->text(), "Schließen");
+  EXPECT_EQ(w->PKE_Nachweise[0], "3.1 Biegespannung");
+  EXPECT_EQ(zone->itemText(4), "Sonstige");
+  EXPECT_EQ(gelaende->count(), 1);
+  EXPECT_EQ(kanalErgebnisse, 0);  // the channel tab is not active
+
+  w->Form().M_VKA->trigger();
+  w->Form().MLangEng->trigger();
+  EXPECT_EQ(kanalErgebnisse, 1);
+  EXPECT_EQ(w->Form().M_Datei->title(), "File");
+  EXPECT_EQ(w->Form().M_Close->text(), "Close");
+  EXPECT_EQ(w->Form().MSprache->title(), "Sprache / Language");
+  EXPECT_EQ(w->Form().PC_Anker->tabText(0), "Panel hanger");
+  EXPECT_EQ(w->PKE_Sonderlaenge, "Custom length");
+  EXPECT_EQ(w->PKE_Nachweise[8], "4.1 Distortion");
+  EXPECT_EQ(w->VKA_Betondeckung_nichtAusreichend, "Concrete covering not sufficient");
+  EXPECT_EQ(w->VKA_NachweisText[1][0], "5.1 Stahlversagen Anker");
+  EXPECT_EQ(w->VKA_NachweisText[1][7], "5.8 Betonversagen Spalten");
+  EXPECT_EQ(w->VKA_NachweisText[2][2], "6.2 anchor (without lever arm)");
+  EXPECT_EQ(w->VKA_NachweisText[3][4], "7.4 Concrete edge failure");
+  EXPECT_EQ(w->VKA_NachweisText[3][5], "");
+  EXPECT_EQ(w->VKA_NachweisText[2][0], "");
+  EXPECT_EQ(zone->count(), 5);
+  EXPECT_EQ(zone->itemText(4), "Other");
+  EXPECT_EQ(gelaende->itemText(0), "Inland");
+
+  w->Form().MLangGer->trigger();
+  EXPECT_EQ(w->Form().M_Datei->title(), "Datei");
+  EXPECT_EQ(w->Form().PC_Anker->tabText(2), "Ankerschiene");
+  EXPECT_EQ(w->VKA_NachweisText[2][1], "6.1 Spezialschraube (o.H.)");
+}
+
+TEST_F(MainWindowTest, WindCombosIgnoreTypedCharacters) {
+  QComboBox* hd = nullptr;
+  auto w = Start({}, [&](TF_Main& f) { hd = Combo(f, "CB_W_hd"); });
+  w->show();
+  ASSERT_EQ(hd->count(), 3);
+  hd->setCurrentIndex(0);
+  hd->setFocus();
+  QTest::keyClicks(hd, "1<");
+  EXPECT_EQ(hd->currentIndex(), 0);
+}
+
+TEST_F(MainWindowTest, CommandsWithoutTheirTargetAreDisabled) {
+  auto w = Start();
+  EXPECT_FALSE(w->Form().M_Neu->isEnabled());
+  EXPECT_FALSE(w->Form().M_Drucken->isEnabled());
+  EXPECT_FALSE(w->Form().TBtn_Details->isEnabled());
+  EXPECT_TRUE(w->Form().M_Close->isEnabled());
+  EXPECT_TRUE(w->Form().MLangEng->isEnabled());
+
+  int neu = 0;
+  auto v = Start({}, [&](TF_Main& f) {
+    f.Hooks().NeuesObjekt = [&](karvelo::Familie fam) {
+      EXPECT_EQ(fam, karvelo::Familie::PKE);
+      ++neu;
+    };
+  });
+  v->Form().M_PKE->trigger();
+  EXPECT_EQ(v->Form().PC_Anker->currentWidget(), v->Form().TS_PKE);
+  EXPECT_TRUE(v->Form().M_PKE->isChecked());
+  EXPECT_FALSE(v->Form().M_PKH->isChecked());
+  v->Form().TBtn_New->trigger();
+  EXPECT_EQ(neu, 1);
+}
+
+TEST_F(MainWindowTest, ErrorInACommandIsShownAndTheWindowGoesOn) {
+  auto w = Start({}, [](TF_Main& f) {
+    f.Hooks().NeuesObjekt = [](karvelo::Familie) { throw std::runtime_error("kaputt"); };
+  });
+  script_.AnswerMessage(QMessageBox::Ok);
+  w->Form().M_Neu->trigger();
+  ASSERT_EQ(script_.Calls().size(), 1u);
+  EXPECT_EQ(script_.Calls()[0].messageKind, karvelo::MessageKind::Critical);
+  EXPECT_EQ(script_.Calls()[0].text, "kaputt");
+  EXPECT_TRUE(w->Form().M_Neu->isEnabled());
+}
+
+TEST_F(MainWindowTest, WebLinkFailureShowsString6) {
+  auto w = Start();
+  script_.AnswerUrl(false);
+  script_.AnswerMessage(QMessageBox::Ok);
+  w->Form().MKatalog->trigger();
+  ASSERT_EQ(script_.Calls().size(), 2u);
+  EXPECT_EQ(script_.Calls()[0].text, "https://www.brekkstad.example/katalog.pdf");
+  EXPECT_EQ(script_.Calls()[1].messageKind, karvelo::MessageKind::Warning);
+  EXPECT_EQ(script_.Calls()[1].text, "Die Datei konnte nicht geöffnet werden.");
+  script_.AnswerUrl(true);
+  w->Form().MUpdates->trigger();
+  EXPECT_EQ(script_.Calls().size(), 3u);
+}
+
+TEST_F(MainWindowTest, ViewGesturesOnTheRecordingView) {
+  auto w = Start();
+  w->resize(1000, 700);
+  w->show();
+  TGrafik& g = *w->GrafikAusgabe();
+  QWidget* p = w->P_Grafik();
+  EXPECT_FALSE(w->Scrollen);
+
+  Rad(p, 120, 1);
+  EXPECT_NUM_NEAR(g.distance, 10.0, 1e-6);  // no click into the view yet
+
+  Maus(p, QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton, Qt::LeftButton);
+  EXPECT_TRUE(w->Scrollen);
+  EXPECT_EQ(w->focusWidget(), p);
+  Rad(p, 120, 2);
+  EXPECT_NUM_NEAR(g.distance, 10.0 - 0.06, 1e-6);
+
+  Maus(p, QEvent::MouseMove, {110, 60}, Qt::NoButton, Qt::LeftButton);
+  EXPECT_NUM_NEAR(g.posX, 1.0, 1e-6);
+  EXPECT_NUM_NEAR(g.posY, -0.5, 1e-6);
+  EXPECT_NUM_NEAR(g.angle_y, 220.0, 1e-6);
+
+  Maus(p, QEvent::MouseButtonPress, {10, 10}, Qt::RightButton, Qt::RightButton);
+  Maus(p, QEvent::MouseMove, {50, 10}, Qt::NoButton, Qt::RightButton);
+  EXPECT_NUM_NEAR(g.angle_y, 230.0, 1e-6);
+  Maus(p, QEvent::MouseMove, {50, 200}, Qt::NoButton, Qt::RightButton);  // vertical only
+  EXPECT_NUM_NEAR(g.angle_y, 230.0, 1e-6);
+  EXPECT_NUM_NEAR(g.angle_x, 0.0, 1e-6);
+
+  // Both buttons: the left one wins, the view pans and does not turn.
+  Maus(p, QEvent::MouseButtonPress, {0, 0}, Qt::LeftButton, Qt::LeftButton | Qt::RightButton);
+  Maus(p, QEvent::MouseMove, {100, 0}, Qt::NoButton, Qt::LeftButton | Qt::RightButton);
+  EXPECT_NUM_NEAR(g.posX, 2.0, 1e-6);
+  EXPECT_NUM_NEAR(g.angle_y, 230.0, 1e-6);
+
+  // Entering a project tree gives the wheel back to the trees.
+  QEvent enter(QEvent::Enter);
+  QCoreApplication::sendEvent(w->Form().TV_Projekt, &enter);
+  EXPECT_FALSE(w->Scrollen);
+  Rad(p, 120, 3);
+  EXPECT_NUM_NEAR(g.distance, 10.0 - 0.06, 1e-6);
+}
+
+TEST_F(MainWindowTest, TimerTurnsTheViewOnlyWithAutomaticRotationAndRendersTheEmptyScene) {
+  auto w = Start();
+  TGrafik& g = *w->GrafikAusgabe();
+  karvelo::GlAufnahme& gl = *w->Aufnahme();
+  EXPECT_EQ(w->Timer_Grafik()->interval(), 10);
+  EXPECT_TRUE(w->Timer_Grafik()->isActive());
+  gl.ClearOps();
+  w->Timer_GrafikTimer();
+  EXPECT_NUM_NEAR(g.angle_y, 220.0, 1e-6);
+  EXPECT_EQ(gl.Calls("Clear").size(), 1u);
+  EXPECT_EQ(gl.Calls("Begin").size(), 0u);  // nothing to draw yet
+  EXPECT_EQ(gl.GetError(), GLenum(GL_NO_ERROR));
+  EXPECT_EQ(gl.ModelviewStackDepth(), 1);
+
+  w->Form().M_AutomatischDrehen->trigger();
+  EXPECT_TRUE(w->Drehen);
+  EXPECT_TRUE(w->Form().M_AutomatischDrehen->isChecked());
+  w->Timer_GrafikTimer();
+  w->Timer_GrafikTimer();
+  EXPECT_NUM_NEAR(g.angle_y, 220.5, 1e-6);
+  w->Form().M_AutomatischDrehen->trigger();
+  EXPECT_FALSE(w->Drehen);
+  EXPECT_FALSE(w->Form().M_AutomatischDrehen->isChecked());
+}
+
+TEST_F(MainWindowTest, CentringUsesTheDistanceOfTheCurrentFamily) {
+  karvelo::Familie gefragt = karvelo::Familie::PKH;
+  auto w = Start({}, [&](TF_Main& f) {
+    f.Hooks().ZentrierDistanz = [&](karvelo::Familie fam) {
+      gefragt = fam;
+      return 12.0f;
+    };
+  });
+  TGrafik& g = *w->GrafikAusgabe();
+  g.Move(50, 50);
+  g.UpdateWorld(0, 8);
+  w->Form().M_VKA->trigger();
+  w->Form().TBtn_Zentrieren->trigger();
+  EXPECT_EQ(gefragt, karvelo::Familie::VKA);
+  EXPECT_NUM_NEAR(g.distance, 12.0, 1e-6);
+  EXPECT_NUM_NEAR(g.angle_y, 220.0, 1e-6);
+  EXPECT_NUM_NEAR(g.posX, 0.0, 1e-6);
+}
+
+}  // namespace
