@@ -1,7 +1,6 @@
 #include "report/framework/PdfDokument.h"
 
 #include <cmath>
-#include <ctime>
 #include <stdexcept>
 
 #include "core/Hilfsfunktionen.h"
@@ -48,15 +47,6 @@ std::u32string Subset() {
 float Teiler(float Skalieren) { return std::isfinite(Skalieren) && Skalieren > 0 ? Skalieren : 0.0001f; }
 
 }  // namespace
-
-std::string HeutigesDatum() {
-  const std::time_t now = std::time(nullptr);
-  std::tm t{};
-  localtime_r(&now, &t);
-  char buf[16];
-  std::strftime(buf, sizeof buf, "%d.%m.%Y", &t);
-  return buf;
-}
 
 TPdfDokument::TPdfDokument() : tabs(10, 0.0f) {}
 

@@ -28,9 +28,6 @@ class TKundenDaten;
 // interface; tests record the texts).
 using MeldungAnzeigen = std::function<void(const std::string& Text)>;
 
-// The current date of the computer as the frames print it ("dd.MM.yyyy").
-std::string HeutigesDatum();
-
 class TPdfDokument {
  public:
   // Characters used inside formula and table texts (UTF-8).

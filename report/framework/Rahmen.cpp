@@ -62,7 +62,7 @@ void TPdfDokument::Rahmen(PdfWriter& QP, const RahmenMasze& M, const TProjektDat
     QP.DrawText(M.wertX, M.aufY, PD.GetAufsteller());
     QP.DrawText(M.wertX, M.aAdrY, PD.GetA_Adresse());
     QP.DrawText(M.posX, M.posY, PD.Position);
-    QP.DrawText(M.posX, M.datY, HeutigesDatum());
+    QP.DrawText(M.posX, M.datY, DatumHeute(SpracheOffset));
   }
   Schriftartsetzen(QP, 23);
   QP.DrawText(M.webX, M.webY, hersteller::Web);

@@ -65,7 +65,7 @@ TEST_F(RahmenTest, PortraitFrameDrawsMakerProjectAndFooterAtTheirPlaces) {
   ExpectText("Ingenieurb\u00FCro Nord", 93, 17.5);
   ExpectText("Ring 1, 24103 Kiel", 93, 21.5);
   ExpectText("Pos. 7", 146, 12.5);
-  ExpectText(HeutigesDatum(), 146, 21.5);
+  ExpectText(DatumHeute(0), 146, 21.5);
   ExpectText(hersteller::Web, 15, 278.5);
   ExpectText("3.1.89", 195, 278.5);
   ExpectText("KARVELOstructor", 100, 278.5);
