@@ -143,12 +143,9 @@ class Emitter {
 
   void Paint(const PdfOp& op, bool fill, bool stroke) {
     const bool dashed = stroke && !op.dash.empty();
-    if (dashed) {
-      BeginDash(op);
-    } else if (stroke && haveDash_) {
-      HPDF_Page_SetDash(page_, nullptr, 0, 0);
-      haveDash_ = false;
-    }
+    // Dashes are only ever set inside BeginDash / EndDash, so the page's own
+    // state stays solid.
+    if (dashed) BeginDash(op);
     if (fill) Fill(op.fillColor);
     if (stroke) {
       Stroke(op.lineColor);
@@ -213,7 +210,6 @@ class Emitter {
     ty_ = saved_[1];
     div_ = saved_[2];
     Invalidate();
-    haveDash_ = false;
   }
 
   // Fills the outline with copies of a captured page laid side by side from
@@ -251,7 +247,6 @@ class Emitter {
     oy_ = sy;
     HPDF_Page_GRestore(page_);
     Invalidate();
-    haveDash_ = false;
   }
 
   HPDF_Font FontOf(PdfFace face) {
@@ -321,7 +316,7 @@ class Emitter {
   double div_ = 1;              // size of one user unit, points
   std::array<double, 3> saved_ = {0, 0, 1};
   PdfColor fill_, stroke_;
-  bool haveFill_ = false, haveStroke_ = false, haveDash_ = false;
+  bool haveFill_ = false, haveStroke_ = false;
   double lineWidth_ = -1;
 };
 

@@ -332,12 +332,15 @@ void PdfWriter::DrawTextBox(double left, double top, double width, double height
       }
       line = word;
     }
-    line += pendingBlanks;
+    // Blanks at the end of a paragraph would shift centred and right-aligned
+    // lines; a paragraph of blanks only keeps them.
+    if (line.empty()) line = pendingBlanks;
     lines.push_back(line);
   }
   const double lh = LineHeightMm();
   if (lh <= 0) return;
-  const auto fit = static_cast<std::size_t>(std::floor(bh / lh + 1e-9));
+  const double whole = std::floor(bh / lh + 1e-9);  // a negative height fits nothing
+  const std::size_t fit = whole > 0 ? static_cast<std::size_t>(std::min(whole, 1e6)) : 0;
   const std::size_t n = std::min(fit, lines.size());
   const double block = static_cast<double>(n) * lh;
   const double y0 = t + (option == 0 ? (bh - block) / 2 : 0) + AscentMm();

@@ -234,6 +234,8 @@ TEST_F(PdfWriterTest, TextBoxWrapsAtBlanksAndDrawsOnlyWholeLinesThatFit) {
       {"line breaks", "Wort\nWort\r\nWort", 10 * lh, 1, {"Wort", "Wort", "Wort"}, asc},
       {"runs of blanks kept", "Wo  Wort", 10 * lh, 1, {"Wo  Wort"}, asc},
       {"empty line counts", "Wort\n\nWort", 10 * lh, 1, {"Wort", "Wort"}, asc},
+      {"trailing blanks dropped", "Wort   ", 10 * lh, 1, {"Wort"}, asc},
+      {"negative height", "Wort", -5, 1, {}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
