@@ -339,7 +339,10 @@ TEST_F(PdfWriterTest, PicturesThatCannotBeDecodedGetIdZero) {
   EXPECT_EQ(w_.AddImageFromStream("", 0), 0);
   EXPECT_EQ(w_.AddImageFromStream("not a picture", 0), 0);
   EXPECT_EQ(w_.AddImageFromStream(std::string("\x89PNG\r\n\x1a\n broken", 16), 0), 0);
-  const int32_t id = w_.AddImageFromStream(OpenResource("HakenPositiv"), 0);
+  const std::string_view png = OpenResource("HakenPositiv");
+  EXPECT_EQ(w_.AddImageFromStream(png.substr(0, png.size() / 2), 0), 0);  // cut off: no abort
+  EXPECT_EQ(w_.AddImageFromStream(std::string("\xFF\xD8\xFF\xE0\x00\x10JFIF", 10), 0), 0);
+  const int32_t id = w_.AddImageFromStream(png, 0);
   EXPECT_GT(id, 0);
   w_.DrawImage(0, 0, 5, 5);  // none selected yet: nothing
   EXPECT_TRUE(OpsOf(w_.Page(1), PdfOpKind::Image).empty());
