@@ -1,0 +1,375 @@
+// Checks over every generated part script: names, format, the labels the
+// report reads, agreement with the part tables, and drawable geometry.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/Resources.h"
+#include "core/Text.h"
+#include "graphics/scripts/GlRecorder.h"
+#include "graphics/scripts/GrafikSkript.h"
+#include "graphics/scripts/SkriptMasze.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+// The hanger's load levels as the part model dimensions them.
+struct Stufe {
+  float Durchmesser, Blechdicke, Randabstand, Zwilling, Schraubenansatz;
+  int nut1, nut2;
+  float rdl1, rdl1A, rdl2, ll2, rdl2A, ll2A;  // upper holes and slots by type group
+};
+const Stufe kStufen[8] = {
+    {8, 3, 80, 100, 80, 8, 10, 12, 12, 10, 20, 10, 20},    {10, 4, 85, 100, 90, 10, 12, 14, 12, 12, 20, 10, 20},
+    {12, 4, 85, 115, 95, 12, 16, 18, 14, 14, 25, 12, 20},  {16, 5, 90, 115, 115, 16, 16, 18, 14, 14, 25, 12, 20},
+    {16, 5, 90, 130, 115, 16, 16, 22, 14, 18, 30, 12, 20}, {20, 6, 125, 150, 140, 20, 20, 22, 18, 18, 40, 14, 40},
+    {24, 8, 160, 180, 180, 24, 20, 22, 18, 18, 40, 18, 40}, {27, 10, 180, 205, 220, 27, 24, 26, 22, 22, 60, 18, 40},
+};
+// Nuts (size over the corners, height) and compression-screw sleeves.
+struct MutterMass {
+  int D;
+  float e, m;
+};
+const MutterMass kMuttern[7] = {{8, 14.5f, 6.5f}, {10, 19, 8},    {12, 21, 10},    {16, 27, 13},
+                                {20, 33, 16},     {24, 40, 19},   {27, 45.2f, 22}};
+struct HuelseMass {
+  int D;
+  float K, L;
+};
+const HuelseMass kHuelsen[4] = {{12, 40, 50}, {16, 50, 80}, {20, 60, 80}, {24, 60, 80}};
+
+std::vector<std::string> CommaNames() {
+  std::vector<std::string> names;
+  for (int n = 1; n <= 8; ++n) {
+    const std::string l = std::to_string(n);
+    for (const char* stem : {"PKH1", "PKH1A", "PKH2", "PKH2A", "PKH1VERB", "PKH1VERBK", "PKH1AVERB", "PKH1AVERBK",
+                             "PKH2VERB", "PKH2VERBK", "PKH2AVERB", "PKH2AVERBK", "PKHE", "PKHEBW"})
+      names.push_back(std::string("GRAFIK3D") + stem + l);
+  }
+  for (const auto& h : kHuelsen)
+    for (const char* k : {"K", "L"}) names.push_back("GRAFIK3DHDVM" + std::to_string(h.D) + k);
+  for (const auto& m : kMuttern) names.push_back("GRAFIK3DM" + std::to_string(m.D));
+  return names;
+}
+
+std::vector<std::string> AllNames() {
+  std::vector<std::string> names = CommaNames();
+  for (const auto& n : CommaNames()) names.push_back("P" + n);
+  return names;
+}
+
+const char* const kKeywords[] = {"Break", "Poly", "Quad", "Line", "Circle", "CircIn",
+                                 "CircOut", "WideArc", "ArcOut", "ArcIn", "Arc"};
+// The labels each reader looks for, by the scripts it reads.
+std::vector<std::string> MarkersOf(const std::string& name) {
+  auto has = [&](const char* s) { return name.find(s) != std::string::npos; };
+  if (has("PKHEBW")) return {"Block : Bewehrung"};
+  if (has("PKHE"))
+    return {"Block : Bolzen", "Quad: Schiene", "Quad: Links", "Quad: winkel", "Quad : Links Flaechen Oben"};
+  if (has("AVERB")) return {"Quad: Rand Aussen", "Quad: Innenausschnitt", "Block : Rohr"};
+  if (has("VERB")) return {"Quad: Links Aussen", "Block : Rohr"};
+  if (has("PKH1A") || has("PKH2A")) return {"Block : Oberteil", "Quad : Unterer Schenkel"};
+  if (has("PKH1")) return {"Quad : Rueckwand Aussen", "Quad : Rechte Seite"};
+  if (has("PKH2")) return {"Quad : Profil Schenkel", "Quad : Profil Rueckseite", "Quad : Profil unten Schenkel"};
+  return {};
+}
+
+bool Has(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
+
+TEST(GeneratedScripts, EveryNameOfBothSetsExistsAndThePointSetIsTheCommaSetWithPoints) {
+  const auto names = CommaNames();
+  ASSERT_EQ(names.size(), 127u);
+  for (const auto& name : names) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(karvelo::ResourceExists(name));
+    ASSERT_TRUE(karvelo::ResourceExists("P" + name));
+    std::string comma(karvelo::OpenResource(name));
+    std::replace(comma.begin(), comma.end(), ',', '.');
+    EXPECT_EQ(comma, std::string(karvelo::OpenResource("P" + name)));
+  }
+}
+
+TEST(GeneratedScripts, Format) {
+  for (const auto& name : AllNames()) {
+    SCOPED_TRACE(name);
+    const std::string_view raw = karvelo::OpenResource(name);
+    // CR LF line ends, a final line feed.
+    ASSERT_GE(raw.size(), 2u);
+    EXPECT_EQ(raw.substr(raw.size() - 2), "\r\n");
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+      const bool bareLf = raw[i] == '\n' && (i == 0 || raw[i - 1] != '\r');
+      const bool bareCr = raw[i] == '\r' && (i + 1 == raw.size() || raw[i + 1] != '\n');
+      EXPECT_FALSE(bareLf || bareCr) << "bare line end at " << i;
+    }
+    const auto lines = GrafikDateiOeffnen(name);
+    ASSERT_GT(lines.size(), 6u);
+    EXPECT_EQ(lines[1], "Start Ausgabe ::");
+    EXPECT_EQ(lines[2], "0 :: 0");
+    EXPECT_EQ(lines[lines.size() - 2], "  Elemente");
+    EXPECT_EQ(lines.back(), "  Insert");
+    std::vector<std::string> labels;
+    bool inQuad = false;
+    for (std::size_t i = 3; i + 2 < lines.size(); ++i) {
+      const std::string& l = lines[i];
+      SCOPED_TRACE(testing::Message() << "line " << i << ": " << l);
+      const bool data = karvelo::IsScriptDataLine(l);
+      if (inQuad) {
+        if (data) {
+          EXPECT_EQ(l.substr(0, 2), "  ");
+          EXPECT_EQ(karvelo::ScriptFields(l).size(), 15u);
+          continue;
+        }
+        EXPECT_TRUE(l == "  QuEnd :") << "quad block not closed by QuEnd";
+        inQuad = false;
+        continue;
+      }
+      if (l.empty()) continue;
+      EXPECT_FALSE(data) << "data line outside a quad block";
+      if (Has(l, "Block")) {
+        ASSERT_EQ(l.rfind("  Block : ", 0), 0u);
+        labels.push_back(l.substr(2));
+        continue;
+      }
+      if (Has(l, "Quad")) {
+        const bool spaced = l.rfind("  Quad : ", 0) == 0, compact = l.rfind("  Quad: ", 0) == 0;
+        ASSERT_TRUE(spaced || compact);
+        labels.push_back(l.substr(2));
+        inQuad = true;
+        continue;
+      }
+      // An element line: indented keyword, its partner on the next line.
+      ASSERT_EQ(l.substr(0, 2), "  ");
+      if (l.rfind("  Circle :", 0) == 0) {
+        EXPECT_TRUE(Has(lines[i + 1], "Circle") || Has(lines[i - 1], "Circle")) << "Circle without partner";
+      } else if (l.rfind("  Arc :", 0) == 0) {
+        EXPECT_TRUE(lines[i + 1].rfind("  Arc :", 0) == 0 || lines[i - 1].rfind("  Arc :", 0) == 0)
+            << "Arc without partner";
+      } else if (l.rfind("  WideArc :", 0) == 0) {
+        EXPECT_TRUE(Has(l, "::1;0;0::")) << "only the x form of WideArc";
+      } else {
+        EXPECT_TRUE(l.rfind("  CircIn :", 0) == 0 || l.rfind("  CircOut :", 0) == 0) << "unexpected line";
+      }
+    }
+    EXPECT_FALSE(inQuad);
+    // Labels hold no keyword, and no label the report looks for is part of
+    // another label.
+    for (const auto& label : labels) {
+      const std::string text = label.substr(label.find(':') + 1);
+      for (const char* k : kKeywords) EXPECT_FALSE(Has(text, k)) << label << " holds " << k;
+      for (const auto& m : MarkersOf(name))
+        if (Has(label, m.c_str())) {
+          EXPECT_EQ(label, m) << "marker inside another label";
+        }
+    }
+    // Every element parses.
+    const karvelo::ParsedScript parsed = karvelo::ParseScript(lines);
+    for (const auto& e : parsed.Elements())
+      EXPECT_NE(e.kind, karvelo::ScriptElement::Kind::Dropped);
+  }
+}
+
+TEST(GeneratedScripts, EveryFaceIsWoundTowardsItsNormal) {
+  for (const auto& name : CommaNames()) {
+    SCOPED_TRACE(name);
+    karvelo::GlRecorder gl;
+    KoordinatenLesen(gl, GrafikDateiOeffnen(name), 1);
+    EXPECT_EQ(gl.Faults(), 0);
+    const auto tris = gl.Triangles();
+    EXPECT_GT(tris.size(), 20u);
+    int wrong = 0;
+    for (const auto& t : tris) {
+      const karvelo::GlVec3 face = karvelo::FaceNormal(t);
+      if (karvelo::Length(face) < 1e-12) continue;
+      for (int k = 0; k < 3; ++k)
+        if (karvelo::Dot(face, t.n[k]) <= 0) ++wrong;
+    }
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
+// Bounds of a drawn script in millimetres.
+struct Box {
+  double lo[3] = {1e9, 1e9, 1e9}, hi[3] = {-1e9, -1e9, -1e9};
+};
+Box Bounds(const std::string& name) {
+  karvelo::GlRecorder gl;
+  KoordinatenLesen(gl, GrafikDateiOeffnen(name), 1000);  // MFaktor 1000: millimetres
+  Box b;
+  for (const auto& p : gl.Primitives())
+    for (const auto& v : p.vertices)
+      for (int k = 0; k < 3; ++k) {
+        b.lo[k] = std::min(b.lo[k], v.scene[k]);
+        b.hi[k] = std::max(b.hi[k], v.scene[k]);
+      }
+  return b;
+}
+
+TEST(GeneratedScripts, PartsLieInTheFramesTheViewPlacesThemIn) {
+  for (int n = 1; n <= 8; ++n) {
+    const std::string l = std::to_string(n);
+    SCOPED_TRACE(n);
+    // Hanger heads of models 1 and 2 lie in front of the wall (x >= 0);
+    // the inserts reach into the panel (x >= 0); the A heads rest on the wall.
+    for (const char* stem : {"PKH1", "PKH2", "PKHE"}) EXPECT_GE(Bounds(std::string("GRAFIK3D") + stem + l).lo[0], -1e-6) << stem;
+    EXPECT_GE(Bounds("GRAFIK3DPKH1A" + l).hi[2], kStufen[n - 1].Blechdicke - 1e-6);
+    // Connections hang below the joint; their tube ends where the nut sits.
+    for (const char* stem : {"PKH1VERB", "PKH1VERBK", "PKH2AVERB"})
+      EXPECT_LE(Bounds(std::string("GRAFIK3D") + stem + l).hi[2], 1e-6) << stem;
+    // The reinforcement reaches deep into the panel.
+    EXPECT_LT(Bounds("GRAFIK3DPKHEBW" + l).lo[2], -100);
+  }
+  for (const auto& m : kMuttern) {
+    SCOPED_TRACE(m.D);
+    const Box b = Bounds("GRAFIK3DM" + std::to_string(m.D));
+    EXPECT_NUM_NEAR(b.lo[2], 0, 1e-4);
+    EXPECT_NUM_NEAR(b.hi[2], m.m, 1e-4);
+    EXPECT_NUM_NEAR(b.hi[0], m.e / 2, 1e-4);
+  }
+  for (const auto& h : kHuelsen) {
+    SCOPED_TRACE(h.D);
+    EXPECT_NUM_NEAR(Bounds("GRAFIK3DHDVM" + std::to_string(h.D) + "K").hi[0], h.K, 1e-4);
+    EXPECT_NUM_NEAR(Bounds("GRAFIK3DHDVM" + std::to_string(h.D) + "L").hi[0], h.L, 1e-4);
+    EXPECT_NUM_NEAR(Bounds("GRAFIK3DHDVM" + std::to_string(h.D) + "L").lo[0], 0, 1e-4);
+  }
+}
+
+class DimensionReaders : public karvelo::test::GlobalsTest {};
+
+TEST_F(DimensionReaders, ExampleValuesOfTheReport) {
+  for (const char* set : {"", "P"}) {
+    SCOPED_TRACE(set);
+    const std::string p = set;
+    float Oben = 0, Unten = 0, Tiefe = 0, Breite = 0, BlDicke = 0;
+    EXPECT_FALSE(HZ_H1_DatenLaden(Oben, Unten, Tiefe, Breite, BlDicke, p + "Grafik3DPKH11"));
+    EXPECT_NUM_NEAR(Oben, 25, 1e-5);
+    EXPECT_NUM_NEAR(Unten, -45, 1e-5);
+    EXPECT_NUM_NEAR(Tiefe, 22, 1e-5);
+    EXPECT_NUM_NEAR(Breite, 20, 1e-5);
+    EXPECT_NUM_NEAR(BlDicke, 3, 1e-5);
+
+    float Laenge = 0, Ueberstand = 0, WinkelBreite = 0, WinkelBl = 0;
+    EXPECT_FALSE(HZ_H1A_DatenLaden(Laenge, Ueberstand, Breite, BlDicke, WinkelBreite, WinkelBl, p + "Grafik3DPKH1A1"));
+    EXPECT_NUM_NEAR(Laenge, 80, 1e-5);
+    EXPECT_NUM_NEAR(BlDicke, 3, 1e-5);
+    EXPECT_NUM_NEAR(Ueberstand, 20, 1e-5);
+    EXPECT_NUM_NEAR(Breite, 20, 1e-5);
+    EXPECT_NUM_NEAR(WinkelBl, 2, 1e-5);
+    EXPECT_NUM_NEAR(WinkelBreite, 30, 1e-5);
+    EXPECT_FALSE(HZ_H1A_DatenLaden(Laenge, Ueberstand, Breite, BlDicke, WinkelBreite, WinkelBl, p + "Grafik3DPKH2A1"));
+    EXPECT_NUM_NEAR(Breite, 55, 1e-5);
+
+    float Abstand = 0, Innen = 0, RAbstand = 0, RLaenge = 0, RDurchmesser = 0, RBlDicke = 0;
+    EXPECT_FALSE(HZ_HV_DatenLaden(Abstand, Laenge, Breite, BlDicke, Innen, RAbstand, RLaenge, RDurchmesser, RBlDicke,
+                                  p + "Grafik3DPKH1Verb1"));
+    EXPECT_NUM_NEAR(BlDicke, 3, 1e-5);
+    EXPECT_NUM_NEAR(Breite, 27.5, 1e-5);
+    EXPECT_NUM_NEAR(Abstand, 20, 1e-5);
+    EXPECT_NUM_NEAR(Innen, 20, 1e-5);
+    EXPECT_NUM_NEAR(Laenge, 85, 1e-5);
+    EXPECT_NUM_NEAR(RAbstand, 80, 1e-5);
+    EXPECT_NUM_NEAR(RDurchmesser, 16, 1e-5);
+    EXPECT_NUM_NEAR(RBlDicke, 3, 1e-5);
+    EXPECT_NUM_NEAR(RLaenge, 25, 1e-5);
+
+    float Hoehe = 0, Oeffnung = 0, BolzenD = 0, BolzenL = 0, BKopfD = 0, BKopfH = 0;
+    std::vector<karvelo::ScriptPoint> koords;
+    int32_t Typ = 0;
+    EXPECT_FALSE(HZ_HE_DatenLaden(Hoehe, Breite, Oeffnung, BlDicke, BolzenD, BolzenL, BKopfD, BKopfH, koords, Typ,
+                                  p + "Grafik3DPKHE1"));
+    EXPECT_EQ(Typ, 1);
+    EXPECT_NUM_NEAR(Hoehe, 17, 1e-5);
+    EXPECT_NUM_NEAR(BolzenD, 8, 1e-5);
+    EXPECT_NUM_NEAR(BolzenL, 28, 1e-5);
+    EXPECT_NUM_NEAR(BKopfH, 5, 1e-5);
+    EXPECT_NUM_NEAR(BKopfD, 16, 1e-5);
+    EXPECT_NUM_NEAR(Breite, 19, 1e-5);
+    EXPECT_NUM_NEAR(BlDicke, 3, 1e-5);
+    EXPECT_NUM_NEAR(Oeffnung, 9, 1e-5);
+    EXPECT_EQ(koords.size(), 7u);
+    EXPECT_FALSE(HZ_HE_DatenLaden(Hoehe, Breite, Oeffnung, BlDicke, BolzenD, BolzenL, BKopfD, BKopfH, koords, Typ,
+                                  p + "Grafik3DPKHE8"));
+    EXPECT_EQ(Typ, 2);
+    EXPECT_NUM_NEAR(BlDicke, 10, 1e-5);
+    EXPECT_NUM_NEAR(Hoehe, 45, 1e-5);
+    EXPECT_NUM_NEAR(Breite, 65, 1e-5);
+    EXPECT_NUM_NEAR(Oeffnung, 40, 1e-5);
+    EXPECT_NUM_NEAR(BolzenL, 87, 1e-5);
+    EXPECT_NUM_NEAR(BolzenD, 13, 1e-5);
+    EXPECT_NUM_NEAR(BKopfD, 25, 1e-5);
+    EXPECT_NUM_NEAR(BKopfH, 8, 1e-5);
+
+    float BewehrungD = 0, BewehrungA = 0, BewehrungH = 0, BewehrungU = 0;
+    EXPECT_FALSE(HZ_HEB_DatenLaden(BewehrungD, BewehrungA, BewehrungH, BewehrungU, p + "Grafik3DPKHEBW1"));
+    EXPECT_NUM_NEAR(BewehrungA, 47, 1e-5);
+    EXPECT_NUM_NEAR(BewehrungD, 6, 1e-5);
+    EXPECT_NUM_NEAR(BewehrungU, -332.78, 1e-4);
+    EXPECT_NUM_NEAR(BewehrungH, 103.78, 1e-4);
+  }
+}
+
+TEST_F(DimensionReaders, EveryLevelAgreesWithThePartTables) {
+  for (int n = 1; n <= 8; ++n) {
+    SCOPED_TRACE(n);
+    const Stufe& st = kStufen[n - 1];
+    const std::string l = std::to_string(n);
+    float Oben = 0, Unten = 0, Tiefe = 0, Breite = 0, BlDicke = 0, LLBreite = 0, LLAbstand = 0;
+    EXPECT_FALSE(HZ_H1_DatenLaden(Oben, Unten, Tiefe, Breite, BlDicke, "GRAFIK3DPKH1" + l));
+    EXPECT_NUM_NEAR(BlDicke, st.Blechdicke, 1e-5);
+    EXPECT_GT(Breite - BlDicke, st.rdl1 / 2);
+    EXPECT_FALSE(HZ_H2_DatenLaden(Oben, Unten, Tiefe, Breite, BlDicke, LLBreite, LLAbstand, "GRAFIK3DPKH2" + l));
+    EXPECT_NUM_NEAR(BlDicke, st.Blechdicke, 1e-5);
+    EXPECT_NUM_NEAR(LLAbstand, st.Zwilling / 2, 1e-5);  // the nuts sit Zwilling apart
+    EXPECT_NUM_NEAR(LLBreite, st.ll2 / 2, 1e-5);
+    EXPECT_GT(Breite, LLAbstand + LLBreite);
+    EXPECT_LT(Unten, -Oben);
+
+    float Laenge = 0, Ueberstand = 0, WinkelBreite = 0, WinkelBl = 0;
+    for (const char* typ : {"PKH1A", "PKH2A"}) {
+      EXPECT_FALSE(HZ_H1A_DatenLaden(Laenge, Ueberstand, Breite, BlDicke, WinkelBreite, WinkelBl,
+                                     std::string("GRAFIK3D") + typ + l));
+      EXPECT_NUM_NEAR(Laenge, st.Randabstand, 1e-5) << typ;  // the nut sits Randabstand from the joint
+      EXPECT_NUM_NEAR(BlDicke, st.Blechdicke, 1e-5) << typ;
+    }
+    EXPECT_NUM_NEAR(Breite, st.Zwilling / 2 + st.ll2A / 2 - st.rdl2A / 2, 1e-5);
+
+    float Abstand = 0, Innen = 0, RAbstand = 0, RLaenge = 0, RDurchmesser = 0, RBlDicke = 0;
+    for (const char* k : {"", "K"}) {
+      for (const char* typ : {"PKH1", "PKH2"}) {
+        EXPECT_FALSE(HZ_HV_DatenLaden(Abstand, Laenge, Breite, BlDicke, Innen, RAbstand, RLaenge, RDurchmesser,
+                                      RBlDicke, std::string("GRAFIK3D") + typ + "VERB" + k + l));
+        EXPECT_NUM_NEAR(RAbstand, st.Schraubenansatz, 1e-5);
+        EXPECT_GT(RDurchmesser / 2 - RBlDicke, st.Durchmesser / 2);  // the rod passes the tube
+        EXPECT_NUM_NEAR(Abstand + Laenge, RAbstand + RLaenge, 1e-4);
+      }
+      for (const char* typ : {"PKH1A", "PKH2A"}) {
+        EXPECT_FALSE(HZ_HVA_DatenLaden(Abstand, Laenge, Breite, BlDicke, Innen, Oben, RAbstand, RLaenge,
+                                       RDurchmesser, RBlDicke, std::string("GRAFIK3D") + typ + "VERB" + k + l));
+        EXPECT_NUM_NEAR(RAbstand, st.Schraubenansatz, 1e-5);
+        EXPECT_NUM_NEAR(Abstand, 0, 0);
+        EXPECT_NUM_NEAR(Laenge, RAbstand + RLaenge, 1e-4);
+        EXPECT_GT(Innen, RDurchmesser / 2);
+      }
+    }
+    float Hoehe = 0, Oeffnung = 0, BolzenD = 0, BolzenL = 0, BKopfD = 0, BKopfH = 0;
+    std::vector<karvelo::ScriptPoint> koords;
+    int32_t Typ = 0;
+    EXPECT_FALSE(HZ_HE_DatenLaden(Hoehe, Breite, Oeffnung, BlDicke, BolzenD, BolzenL, BKopfD, BKopfH, koords, Typ,
+                                  "GRAFIK3DPKHE" + l));
+    EXPECT_EQ(Typ, n <= 5 ? 1 : 2);
+    EXPECT_EQ(GrafikDateiZeilen("GRAFIK3DPKHE" + l)[8] == "  Block : Bolzen", n <= 5);
+    ASSERT_EQ(koords.size(), 7u);
+    float BewehrungD = 0, BewehrungA = 0, BewehrungH = 0, BewehrungU = 0;
+    EXPECT_FALSE(HZ_HEB_DatenLaden(BewehrungD, BewehrungA, BewehrungH, BewehrungU, "GRAFIK3DPKHEBW" + l));
+    // The bar runs through the lug of the side sheet, whose centre is the
+    // middle of the outline's first and last point.
+    const float mx = (koords[0].X + koords[6].X) / 2;
+    EXPECT_LT(mx, BewehrungA);
+    EXPECT_LT(BewehrungU, -BewehrungH);
+  }
+}
+
+}  // namespace
