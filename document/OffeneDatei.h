@@ -1,0 +1,83 @@
+#pragma once
+// The project file that is open: its path, its name and its lock; saving the
+// project under a path and loading a project file.
+//
+// Loading reads and parses the whole file into new objects first. Only when
+// that succeeded and the lock of the new path is held are the old lock
+// released, the path set and the families and the header replaced; any
+// failure leaves the open project, its path and its lock as they were.
+// Saving writes a temporary file in the target folder that replaces the
+// target only when complete.
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/ProjektDaten.h"
+#include "document/Familie.h"
+#include "document/Sperre.h"
+
+namespace karvelo {
+
+enum class DateiStatus {
+  Ok,
+  Gesperrt,  // the file is open in a running instance (this one included)
+  Verwaist,  // a stale lock: ask the user, then call again with takeover
+  Fehler,    // the file could not be read or written; Meldung says why
+};
+
+struct DateiErgebnis {
+  DateiStatus Status = DateiStatus::Ok;
+  std::string Meldung;  // the text to show; empty for Ok and Verwaist
+  bool Ok() const { return Status == DateiStatus::Ok; }
+};
+
+// The message for a file open elsewhere (German in both languages).
+inline constexpr std::string_view kDateiGeoeffnet = "Diese Datei ist bereits geöffnet.";
+
+class OffeneDatei {
+ public:
+  OffeneDatei() = default;
+  ~OffeneDatei() = default;  // releases the lock
+  OffeneDatei(const OffeneDatei&) = delete;
+  OffeneDatei& operator=(const OffeneDatei&) = delete;
+
+  // Full path of the open project; empty when none.
+  const std::string& DateiPfad() const { return pfad_; }
+  // Its file name part.
+  const std::string& DateiName() const { return name_; }
+  bool HaeltSperre() const { return sperre_ != nullptr; }
+  // The window caption: `titel`, and with a project open 55 blanks and its
+  // path.
+  std::string Fenstertitel(std::string_view titel) const;
+
+  // Saves the container under `ziel` (".krv" appended by the extension rule,
+  // made absolute). A target held by another instance is refused (Gesperrt);
+  // a stale lock on it gives Verwaist unless `verwaisteUebernehmen`. On
+  // success the lock moves to the target, which becomes the open path.
+  DateiErgebnis Speichern(std::string_view ziel, const TProjektDaten& kopf,
+                          const std::array<FamilienLeser*, 3>& familien,
+                          bool verwaisteUebernehmen = false);
+
+  // Loads the project file at `pfad`: a family that has a section in the file
+  // gets the objects read from it, the others keep theirs; the header (and
+  // the views) come from the file where it has a project block. Sets
+  // Detailname_Automatisch to false on success.
+  DateiErgebnis Laden(std::string_view pfad, TProjektDaten& kopf,
+                      const std::array<FamilienLeser*, 3>& familien,
+                      bool verwaisteUebernehmen = false);
+
+  // The project is left: its lock is released, no path.
+  void Schliessen();
+
+ private:
+  std::string pfad_;
+  std::string name_;
+  std::unique_ptr<Sperre> sperre_;
+};
+
+// The bytes of the container of a project (UTF-8 with BOM, CR LF).
+std::string ContainerText(const TProjektDaten& kopf, const std::array<FamilienLeser*, 3>& familien);
+
+}  // namespace karvelo

@@ -1,0 +1,256 @@
+#include "document/ProjektDatei.h"
+
+#include <algorithm>
+
+#include "core/Text.h"
+
+namespace karvelo {
+namespace {
+
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+constexpr std::string_view kMarker[kFamilien] = {"ftb", "fej", "vka"};
+constexpr std::string_view kSchluessel[kFamilien] = {"$Platte", "$Platte", "$VKA"};
+
+bool IstMarker(std::string_view zeile) {
+  return zeile == kMarker[0] || zeile == kMarker[1] || zeile == kMarker[2];
+}
+
+// UTF-16 code units to UTF-8; unpaired surrogates become U+FFFD.
+std::string Utf16ZuUtf8(std::string_view bytes, bool bigEndian) {
+  std::u32string cps;
+  cps.reserve(bytes.size() / 2);
+  const std::size_t n = bytes.size() / 2;
+  auto unit = [&](std::size_t i) -> char32_t {
+    const auto a = static_cast<unsigned char>(bytes[2 * i]);
+    const auto b = static_cast<unsigned char>(bytes[2 * i + 1]);
+    return bigEndian ? static_cast<char32_t>((a << 8) | b) : static_cast<char32_t>((b << 8) | a);
+  };
+  for (std::size_t i = 0; i < n; ++i) {
+    const char32_t u = unit(i);
+    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < n) {
+      const char32_t v = unit(i + 1);
+      if (v >= 0xDC00 && v <= 0xDFFF) {
+        cps.push_back(0x10000 + ((u - 0xD800) << 10) + (v - 0xDC00));
+        ++i;
+        continue;
+      }
+    }
+    cps.push_back(u >= 0xD800 && u <= 0xDFFF ? char32_t{0xFFFD} : u);
+  }
+  if (bytes.size() % 2 != 0) cps.push_back(0xFFFD);
+  return Utf32ToUtf8(cps);
+}
+
+// Lines of decoded text: CR LF, LF and CR each end a line; a last line
+// without line end counts, an empty text has no lines.
+std::vector<std::string> Zeilen(std::string_view text) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const char c = text[i];
+    if (c == '\r' || c == '\n') {
+      out.emplace_back(text.substr(start, i - start));
+      i += (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ? 2 : 1;
+      start = i;
+    } else {
+      ++i;
+    }
+  }
+  if (start < text.size()) out.emplace_back(text.substr(start));
+  return out;
+}
+
+void ZeileAnhaengen(std::string& out, std::string_view zeile) {
+  // Line breaks inside one entry (remarks) become line breaks of the file.
+  std::size_t i = 0;
+  while (i < zeile.size()) {
+    const char c = zeile[i];
+    if (c == '\r' || c == '\n') {
+      out += "\r\n";
+      i += (c == '\r' && i + 1 < zeile.size() && zeile[i + 1] == '\n') ? 2 : 1;
+    } else {
+      out += c;
+      ++i;
+    }
+  }
+  out += "\r\n";
+}
+
+}  // namespace
+
+std::string_view FamilienMarker(Familie f) { return kMarker[static_cast<int32_t>(f)]; }
+std::string_view BlockSchluessel(Familie f) { return kSchluessel[static_cast<int32_t>(f)]; }
+
+std::vector<std::string> DateiZeilen(std::string_view bytes) {
+  if (bytes.substr(0, 3) == kBom) {
+    bytes.remove_prefix(3);
+    if (IsValidUtf8(bytes)) return Zeilen(bytes);
+    return Zeilen(Utf32ToUtf8(Utf8ToUtf32(bytes)));
+  }
+  if (bytes.size() >= 2) {
+    const auto a = static_cast<unsigned char>(bytes[0]);
+    const auto b = static_cast<unsigned char>(bytes[1]);
+    if (a == 0xFF && b == 0xFE) return Zeilen(Utf16ZuUtf8(bytes.substr(2), false));
+    if (a == 0xFE && b == 0xFF) return Zeilen(Utf16ZuUtf8(bytes.substr(2), true));
+  }
+  return Zeilen(Cp1252ToUtf8(bytes));
+}
+
+std::string ZeilenAlsDatei(const std::vector<std::string>& zeilen) {
+  std::size_t n = kBom.size();
+  for (const auto& z : zeilen) n += z.size() + 2;
+  std::string out;
+  out.reserve(n);
+  out += kBom;
+  for (const auto& z : zeilen) ZeileAnhaengen(out, z);
+  return out;
+}
+
+std::vector<std::string> KopfZeilen(const TProjektDaten& k) {
+  std::vector<std::string> z;
+  z.reserve(25 + k.Ansichten.size());
+  z.emplace_back(kMarker[0]);
+  z.emplace_back("$Projekt");
+  z.push_back(k.GetBauvorhaben());
+  z.push_back(k.GetBauvorhabenZ2());
+  z.push_back(k.GetAufsteller());
+  z.push_back(k.GetAufstellerZ2());
+  z.push_back(k.GetDatum());
+  z.push_back(k.GetStrasse(false));
+  z.push_back(k.GetPLZ(false));
+  z.push_back(k.GetOrt(false));
+  z.push_back(k.GetA_Strasse(false));
+  z.push_back(k.GetA_PLZ(false));
+  z.push_back(k.GetA_Ort(false));
+  z.push_back(k.GetBauherr());
+  z.push_back(k.GetBau_Strasse(false));
+  z.push_back(k.GetBau_PLZ(false));
+  z.push_back(k.GetBau_Ort(false));
+  z.push_back(k.GetAuftraggeber());
+  z.push_back(k.GetKunde_Strasse(false));
+  z.push_back(k.GetKunde_PLZ(false));
+  z.push_back(k.GetKunde_Ort(false));
+  z.push_back(k.GetProjektnummer());
+  z.push_back(k.GetBearbeiter());
+  z.emplace_back("$Ansichten");
+  z.push_back(IntText(static_cast<int64_t>(k.Ansichten.size())));
+  for (const auto& a : k.Ansichten) z.push_back(a);
+  return z;
+}
+
+std::vector<std::string> ContainerZeilen(const TProjektDaten& kopf,
+                                         const std::array<std::vector<std::string>, 3>& objektZeilen) {
+  std::vector<std::string> z = KopfZeilen(kopf);
+  z.reserve(z.size() + objektZeilen[0].size() + objektZeilen[1].size() + objektZeilen[2].size() + 2);
+  z.insert(z.end(), objektZeilen[0].begin(), objektZeilen[0].end());
+  z.emplace_back(kMarker[1]);
+  z.insert(z.end(), objektZeilen[1].begin(), objektZeilen[1].end());
+  z.emplace_back(kMarker[2]);
+  z.insert(z.end(), objektZeilen[2].begin(), objektZeilen[2].end());
+  return z;
+}
+
+std::vector<DateiSektion> SektionenTeilen(const std::vector<std::string>& zeilen) {
+  std::vector<DateiSektion> out(1);
+  for (const auto& z : zeilen) {
+    if (IstMarker(z)) out.emplace_back();
+    out.back().Zeilen.push_back(z);
+  }
+  return out;
+}
+
+std::optional<Familie> SektionsFamilie(const DateiSektion& s, bool letzteSektion) {
+  if (s.Zeilen.empty()) return std::nullopt;
+  const std::string& erste = s.Zeilen.front();
+  if (erste == kMarker[0]) return Familie::HZ;
+  if (erste == kMarker[1]) return Familie::EJ;
+  if (erste == kMarker[2]) return Familie::VKA;
+  if (erste == "VKA" && letzteSektion) return Familie::VKA;
+  return std::nullopt;
+}
+
+FamilienBloecke SektionZerlegen(const DateiSektion& s, Familie f) {
+  const std::string_view key = BlockSchluessel(f);
+  std::vector<std::vector<std::string>> bloecke(1);
+  for (const auto& z : s.Zeilen) {
+    if (z == key) bloecke.emplace_back();
+    bloecke.back().push_back(z);
+  }
+  FamilienBloecke out;
+  if (bloecke.size() > 1) {
+    out.Kopfblock = std::move(bloecke.front());
+    out.Objekte.assign(std::make_move_iterator(bloecke.begin() + 1),
+                       std::make_move_iterator(bloecke.end()));
+  } else {
+    out.Objekte = std::move(bloecke);
+  }
+  return out;
+}
+
+bool KopfLesen(const std::vector<std::string>& b, TProjektDaten& kopf) {
+  static const std::string leer;
+  auto L = [&](std::size_t i) -> const std::string& { return i < b.size() ? b[i] : leer; };
+  if (L(1) != "$Projekt") return false;
+  kopf.Setzen(L(2), L(3), L(4), L(5), L(21), L(6));
+  kopf.BV_Addresse(L(2), L(3), L(7), L(8), L(9));
+  kopf.A_Addresse(L(4), L(5), L(10), L(11), L(12));
+  kopf.Bau_Addresse(L(13), L(14), L(15), L(16));
+  kopf.Kunde_Addresse(L(17), L(18), L(19), L(20));
+  kopf.SetBearbeiter(L(22));
+  int32_t n = 0;
+  if (L(23) == "$Ansichten" && ParseInt(L(24), n)) {
+    kopf.Ansichten.clear();
+    // The count is checked against the lines the block really has.
+    const std::size_t vorhanden = b.size() > 25 ? b.size() - 25 : 0;
+    const std::size_t anzahl = n < 1 ? 0 : std::min(static_cast<std::size_t>(n), vorhanden);
+    kopf.Ansichten.assign(b.begin() + 25, b.begin() + 25 + static_cast<std::ptrdiff_t>(anzahl));
+  }
+  return true;
+}
+
+ContainerInhalt ContainerLesen(std::string_view bytes, const TProjektDaten& bisherigerKopf) {
+  ContainerInhalt out{bisherigerKopf, false, {}};
+  std::vector<DateiSektion> sektionen = SektionenTeilen(DateiZeilen(bytes));
+  for (std::size_t i = 0; i < sektionen.size(); ++i) {
+    const std::optional<Familie> f = SektionsFamilie(sektionen[i], i + 1 == sektionen.size());
+    if (!f) continue;
+    FamilienBloecke b = SektionZerlegen(sektionen[i], *f);
+    if (b.Kopfblock && KopfLesen(*b.Kopfblock, out.Kopf)) out.KopfGelesen = true;
+    out.Bloecke[static_cast<std::size_t>(*f)] = std::move(b.Objekte);
+  }
+  return out;
+}
+
+std::string MitKrvEndung(std::string_view ziel) {
+  const std::size_t punkt = ziel.rfind('.');
+  if (punkt != std::string_view::npos && ziel.substr(punkt + 1) == "krv") return std::string(ziel);
+  return std::string(ziel) + ".krv";
+}
+
+std::string DateiNameVon(std::string_view pfad) {
+  const std::size_t s = pfad.rfind('/');
+  return std::string(s == std::string_view::npos ? pfad : pfad.substr(s + 1));
+}
+
+std::string MitCsvEndung(std::string_view ziel) {
+  const std::size_t s = ziel.rfind('/');
+  const std::size_t nameAb = s == std::string_view::npos ? 0 : s + 1;
+  const std::string_view name = ziel.substr(nameAb);
+  if (name == "csv") return std::string(ziel);
+  const std::size_t punkt = name.rfind('.');
+  if (punkt == std::string_view::npos) return std::string(ziel) + ".csv";
+  return std::string(ziel.substr(0, nameAb + punkt + 1)) + "csv";
+}
+
+FreitextFehler FreitextPruefen(std::string_view text, bool mehrzeilig) {
+  if (text.find('$') != std::string_view::npos) return FreitextFehler::Dollar;
+  const bool umbruch = text.find_first_of("\r\n") != std::string_view::npos;
+  if (umbruch && !mehrzeilig) return FreitextFehler::Zeilenumbruch;
+  for (const auto& z : Zeilen(text)) {
+    if (IstMarker(z)) return FreitextFehler::Markerzeile;
+  }
+  return FreitextFehler::Keiner;
+}
+
+}  // namespace karvelo

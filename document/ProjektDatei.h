@@ -1,0 +1,132 @@
+#pragma once
+// The project file as a container: its encoding and line structure, the
+// three family sections with their markers, the project block with the
+// facade views, and the naming rules of the files the program writes. The
+// blocks of the single objects are the families' own business; this file
+// only cuts a section into object blocks and joins them back.
+//
+// File layout (UTF-8 with byte order mark, every line ending in CR LF):
+//   "ftb", "$Projekt", 21 header fields, "$Ansichten", view count, view names,
+//   the hanger panels' blocks ("$Platte" ...), "fej", the restraint panels'
+//   blocks ("$Platte" ...), "vka", the channel elements' blocks ("$VKA" ...).
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/ProjektDaten.h"
+
+namespace karvelo {
+
+// The three families in file order: panels on hangers (FT), panels on
+// restraint anchors (FE), precast elements on anchor channels (FM).
+enum class Familie : int32_t { HZ = 0, EJ = 1, VKA = 2 };
+inline constexpr int32_t kFamilien = 3;
+
+// Marker line of a family's section ("ftb", "fej", "vka").
+std::string_view FamilienMarker(Familie f);
+// Key line that begins each object block of a family ("$Platte", "$VKA").
+std::string_view BlockSchluessel(Familie f);
+
+// --- Encoding ---------------------------------------------------------------
+
+// The lines of a file's bytes. A byte order mark decides the encoding (UTF-8,
+// UTF-16 LE or BE); a file without one is Windows-1252. CR LF, LF and CR
+// each end a line; a last line without line end still counts. Whatever the
+// bytes, the result is valid UTF-8 (stray bytes are read as Windows-1252,
+// broken UTF-16 as U+FFFD).
+std::vector<std::string> DateiZeilen(std::string_view bytes);
+
+// UTF-8 with byte order mark, CR LF after every line. A line holding line
+// breaks of its own (a remark of several lines) becomes several file lines.
+std::string ZeilenAlsDatei(const std::vector<std::string>& zeilen);
+
+// --- Writing ----------------------------------------------------------------
+
+// The lines of the header part of the hanger section: "ftb", "$Projekt", the
+// 21 stored fields, "$Ansichten", the view count and the view names.
+std::vector<std::string> KopfZeilen(const TProjektDaten& kopf);
+
+// The whole container. `objektZeilen[f]` holds the lines of every object of
+// family f in array order (each object's SpeicherText appended).
+std::vector<std::string> ContainerZeilen(const TProjektDaten& kopf,
+                                         const std::array<std::vector<std::string>, 3>& objektZeilen);
+
+// --- Reading ----------------------------------------------------------------
+
+// One section of the file: its marker line (line 0) and the lines up to the
+// next marker line.
+struct DateiSektion {
+  std::vector<std::string> Zeilen;
+};
+
+// Cuts the lines at every line equal to "ftb", "fej" or "vka" (compared
+// with case). The lines before the first marker form the first section;
+// when the file has no marker at all and its first line is "VKA", that
+// section is a channel section (the old single-family channel files).
+std::vector<DateiSektion> SektionenTeilen(const std::vector<std::string>& zeilen);
+
+// The family a section belongs to by its first line; none for the lines
+// before the first marker (except the old channel files above).
+std::optional<Familie> SektionsFamilie(const DateiSektion& s, bool letzteSektion);
+
+// A family section cut into blocks: the leading block (from the marker to the
+// line before the first object key) and one block per object. The last block
+// always stands for an object, so a section without any object key yields one
+// object block (its leading block, from which an object reader takes
+// nothing) and no header.
+struct FamilienBloecke {
+  std::optional<std::vector<std::string>> Kopfblock;  // the leading block when not last
+  std::vector<std::vector<std::string>> Objekte;      // at least one
+};
+FamilienBloecke SektionZerlegen(const DateiSektion& s, Familie f);
+
+// Reads a leading block into the header when its line 1 is "$Projekt":
+// lines 2 to 22 are the 21 fields, and when line 23 is "$Ansichten" and
+// line 24 a whole number n, the views become the n lines from line 25 on
+// (none when n < 1; at most as many as the block has). Otherwise the views
+// stay. Returns true when the block held a project block.
+bool KopfLesen(const std::vector<std::string>& block, TProjektDaten& kopf);
+
+// The whole file as the loader needs it: the header applied to a copy of the
+// current one, and for each family the object blocks of its last section
+// (nothing when the file has no section of that family).
+struct ContainerInhalt {
+  TProjektDaten Kopf;
+  bool KopfGelesen = false;
+  std::array<std::optional<std::vector<std::vector<std::string>>>, 3> Bloecke;
+};
+ContainerInhalt ContainerLesen(std::string_view bytes, const TProjektDaten& bisherigerKopf);
+
+// --- Names of written files -------------------------------------------------
+
+// A project file target: ".krv" is appended unless the text after the last
+// "." is exactly "krv" (case-sensitive), so "x.KRV" becomes "x.KRV.krv".
+std::string MitKrvEndung(std::string_view ziel);
+
+// A load-matrix target: when the file name (after the last "/") contains a
+// ".", the text after its last "." becomes "csv", else ".csv" is appended; a
+// file name that is exactly "csv" stays.
+std::string MitCsvEndung(std::string_view ziel);
+
+// The file name part of a path (after the last "/").
+std::string DateiNameVon(std::string_view pfad);
+
+// --- Free texts ---------------------------------------------------------------
+
+// Why a free text (name, remark, designation, header field) would break a
+// block of the project file.
+enum class FreitextFehler : int32_t {
+  Keiner = 0,
+  Dollar,          // "$" anywhere: it would start a block
+  Zeilenumbruch,   // a line break in a one-line field
+  Markerzeile,     // a line equal to "ftb", "fej" or "vka": it would start a section
+};
+// Checks a text before it is stored. `mehrzeilig` allows line breaks (the
+// remarks); each of its lines is then checked on its own.
+FreitextFehler FreitextPruefen(std::string_view text, bool mehrzeilig);
+
+}  // namespace karvelo

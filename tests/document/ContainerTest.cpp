@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include "document/ProjektDatei.h"
+#include "tests/document/DocumentTestSupport.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+using karvelo::ContainerLesen;
+using karvelo::DateiZeilen;
+using karvelo::Familie;
+using karvelo::test::GlobalsTest;
+
+using Zeilen = std::vector<std::string>;
+
+std::string Datei(const Zeilen& z) {
+  std::string s;
+  for (const auto& l : z) s += l + "\r\n";
+  return s;
+}
+
+TEST(ContainerEncoding, BomDecidesAndLineEndsAllCount) {
+  struct Fall {
+    const char* name;
+    std::string bytes;
+    Zeilen erwartet;
+  };
+  const std::vector<Fall> faelle = {
+      {"utf8 bom", "\xEF\xBB\xBF" "Stra\xC3\x9F" "e\r\nx", {"Straße", "x"}},
+      {"no bom is 1252", "M\xFC" "nchen\r\n\x80\r\n", {"München", "€"}},
+      {"utf16 le", std::string("\xFF\xFE" "a\0\r\0\n\0\xE4\0", 10), {"a", "ä"}},
+      {"utf16 be", std::string("\xFE\xFF\0a\0\n\0b", 8), {"a", "b"}},
+      {"lf and cr", "a\nb\rc\r\n\r\nd", {"a", "b", "c", "", "d"}},
+      {"empty file", "", {}},
+      {"bom only", "\xEF\xBB\xBF", {}},
+      {"broken utf8 after bom", "\xEF\xBB\xBF" "a\xFC", {"aü"}},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    EXPECT_EQ(DateiZeilen(f.bytes), f.erwartet);
+  }
+}
+
+TEST(ContainerEncoding, WritesBomAndCrLfAndSplitsMultiLineEntries) {
+  EXPECT_EQ(karvelo::ZeilenAlsDatei({"ftb", "a\r\nb", "c\nd", ""}),
+            "\xEF\xBB\xBF" "ftb\r\na\r\nb\r\nc\r\nd\r\n\r\n");
+}
+
+struct SplitFall {
+  const char* name;
+  Zeilen datei;
+  // Number of object blocks per family; -1 = the family has no section.
+  int hz, ej, vka;
+};
+
+TEST(ContainerSections, SplitTable) {
+  const std::vector<SplitFall> faelle = {
+      {"all three", {"ftb", "$Platte", "fej", "$Platte", "$Platte", "vka", "$VKA"}, 1, 2, 1},
+      {"VKA alone is a channel file", {"VKA", "$VKA", "a", "$VKA"}, -1, -1, 2},
+      {"VKA in the middle is an ordinary line", {"ftb", "$Platte", "VKA", "$VKA"}, 1, -1, -1},
+      {"VKA after a marker file", {"VKA", "$VKA", "fej", "$Platte"}, -1, 1, -1},
+      {"channel section missing", {"ftb", "$Platte", "fej", "$Platte"}, 1, 1, -1},
+      {"old restraint file", {"fej", "$Platte", "x", "$Platte"}, -1, 2, -1},
+      {"marker followed by marker", {"ftb", "fej", "vka"}, 1, 1, 1},
+      {"lines before the first marker dropped", {"junk", "$Platte", "ftb", "$Platte"}, 1, -1, -1},
+      {"last of two sections wins", {"fej", "$Platte", "fej", "$Platte", "$Platte", "$Platte"}, -1, 3, -1},
+      {"markers compared with case", {"FTB", "$Platte", "Fej"}, -1, -1, -1},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const auto inhalt = ContainerLesen(Datei(f.datei), TProjektDaten());
+    const int erwartet[3] = {f.hz, f.ej, f.vka};
+    for (int i = 0; i < 3; ++i) {
+      SCOPED_TRACE(i);
+      const auto& b = inhalt.Bloecke[static_cast<std::size_t>(i)];
+      EXPECT_EQ(b.has_value() ? static_cast<int>(b->size()) : -1, erwartet[i]);
+    }
+  }
+}
+
+TEST(ContainerSections, ObjectBlocksBeginWithTheirKey) {
+  const auto inhalt = ContainerLesen(
+      Datei({"ftb", "$Platte", "1", "$Platte", "2", "vka", "$Platte", "$VKA", "x"}), TProjektDaten());
+  ASSERT_TRUE(inhalt.Bloecke[0]);
+  EXPECT_EQ(*inhalt.Bloecke[0], (std::vector<Zeilen>{{"$Platte", "1"}, {"$Platte", "2"}}));
+  ASSERT_TRUE(inhalt.Bloecke[2]);
+  EXPECT_EQ(*inhalt.Bloecke[2], (std::vector<Zeilen>{{"$VKA", "x"}}));
+}
+
+Zeilen KopfBlock(const std::string& marker, int32_t ansichten) {
+  Zeilen z = {marker, "$Projekt"};
+  for (int i = 2; i <= 22; ++i) z.push_back("F" + std::to_string(i));
+  z.push_back("$Ansichten");
+  z.push_back(std::to_string(ansichten));
+  for (int i = 0; i < ansichten; ++i) z.push_back("A" + std::to_string(i));
+  return z;
+}
+
+TEST_F(GlobalsTest, ContainerHeaderAtFixedIndexes) {
+  Zeilen d = KopfBlock("ftb", 2);
+  d.push_back("$Platte");
+  const auto inhalt = ContainerLesen(Datei(d), TProjektDaten());
+  ASSERT_TRUE(inhalt.KopfGelesen);
+  const TProjektDaten& k = inhalt.Kopf;
+  EXPECT_EQ(k.GetBauvorhaben(), "F2");
+  EXPECT_EQ(k.GetBauvorhabenZ2(), "F3");
+  EXPECT_EQ(k.GetAufsteller(), "F4");
+  EXPECT_EQ(k.GetAufstellerZ2(), "F5");
+  EXPECT_EQ(k.GetDatum(), "F6");
+  EXPECT_EQ(k.GetStrasse(false), "F7");
+  EXPECT_EQ(k.GetPLZ(false), "F8");
+  EXPECT_EQ(k.GetOrt(false), "F9");
+  EXPECT_EQ(k.GetA_Strasse(false), "F10");
+  EXPECT_EQ(k.GetA_Ort(false), "F12");
+  EXPECT_EQ(k.GetBauherr(), "F13");
+  EXPECT_EQ(k.GetBau_Ort(false), "F16");
+  EXPECT_EQ(k.GetAuftraggeber(), "F17");
+  EXPECT_EQ(k.GetKunde_Ort(false), "F20");
+  EXPECT_EQ(k.GetProjektnummer(), "F21");
+  EXPECT_EQ(k.GetBearbeiter(), "F22");
+  EXPECT_EQ(k.Ansichten, (Zeilen{"A0", "A1"}));
+}
+
+TEST_F(GlobalsTest, ContainerHeaderViewsRules) {
+  TProjektDaten bisher;
+  bisher.Ansichten = {"alt"};
+  struct Fall {
+    const char* name;
+    Zeilen block;
+    Zeilen erwartet;
+  };
+  Zeilen ohneAnsichten = KopfBlock("fej", 0);
+  ohneAnsichten[23] = "$Anders";
+  Zeilen keineZahl = KopfBlock("fej", 0);
+  keineZahl[24] = "zwei";
+  Zeilen zuViele = KopfBlock("fej", 2);
+  zuViele[24] = "2000000000";
+  const std::vector<Fall> faelle = {
+      {"count 0", KopfBlock("fej", 0), {}},
+      {"negative count", [] { auto z = KopfBlock("fej", 0); z[24] = "-3"; return z; }(), {}},
+      {"no views key keeps views", ohneAnsichten, {"alt"}},
+      {"count not a number keeps views", keineZahl, {"alt"}},
+      {"count checked against the lines", zuViele, {"A0", "A1"}},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Zeilen d = f.block;
+    d.push_back("$Platte");
+    const auto inhalt = ContainerLesen(Datei(d), bisher);
+    EXPECT_TRUE(inhalt.KopfGelesen);
+    EXPECT_EQ(inhalt.Kopf.Ansichten, f.erwartet);
+  }
+}
+
+TEST_F(GlobalsTest, ContainerHeaderInAnySectionAndNotWithoutObjectKey) {
+  // The restraint section may carry the header too.
+  Zeilen d = {"ftb", "$Platte"};
+  Zeilen fej = KopfBlock("fej", 1);
+  d.insert(d.end(), fej.begin(), fej.end());
+  d.push_back("$Platte");
+  auto inhalt = ContainerLesen(Datei(d), TProjektDaten());
+  EXPECT_TRUE(inhalt.KopfGelesen);
+  EXPECT_EQ(inhalt.Kopf.GetBauvorhaben(), "F2");
+  // A section without any object key: its only block is an object block.
+  inhalt = ContainerLesen(Datei(KopfBlock("ftb", 1)), TProjektDaten());
+  EXPECT_FALSE(inhalt.KopfGelesen);
+  ASSERT_TRUE(inhalt.Bloecke[0]);
+  EXPECT_EQ(inhalt.Bloecke[0]->size(), 1u);
+}
+
+TEST_F(GlobalsTest, ContainerWriterLayout) {
+  TProjektDaten k;
+  k.Setzen("BV", "BV2", "Auf", "Auf2", "PNr", "01.02.2026");
+  k.Ansichten = {"Nord", "Süd"};
+  const Zeilen z = karvelo::ContainerZeilen(k, {Zeilen{"$Platte", "h"}, Zeilen{"$Platte", "e"},
+                                                Zeilen{"$VKA", "v"}});
+  ASSERT_EQ(z.size(), 27u + 2 + 1 + 2 + 1 + 2);
+  EXPECT_EQ(z[0], "ftb");
+  EXPECT_EQ(z[1], "$Projekt");
+  EXPECT_EQ(z[2], "BV");
+  EXPECT_EQ(z[6], "01.02.2026");
+  EXPECT_EQ(z[21], "PNr");
+  EXPECT_EQ(z[23], "$Ansichten");
+  EXPECT_EQ(z[24], "2");
+  EXPECT_EQ(z[26], "Süd");
+  EXPECT_EQ(z[27], "$Platte");
+  EXPECT_EQ(z[29], "fej");
+  EXPECT_EQ(z[32], "vka");
+  EXPECT_EQ(z[34], "v");
+}
+
+TEST(ContainerNames, ExtensionRule) {
+  const std::vector<std::pair<std::string, std::string>> faelle = {
+      {"/p/x", "/p/x.krv"},
+      {"/p/x.KRV", "/p/x.KRV.krv"},
+      {"/p/x.krv", "/p/x.krv"},
+      {"/p/a.b/x", "/p/a.b/x.krv"},
+      {"/p/x.ftb", "/p/x.ftb.krv"},
+  };
+  for (const auto& [ein, aus] : faelle) {
+    SCOPED_TRACE(ein);
+    EXPECT_EQ(karvelo::MitKrvEndung(ein), aus);
+  }
+}
+
+TEST(ContainerNames, LoadMatrixTargetRule) {
+  const std::vector<std::pair<std::string, std::string>> faelle = {
+      {"/p/matrix.txt", "/p/matrix.csv"},
+      {"/p/matrix", "/p/matrix.csv"},
+      {"/p/a.b.c", "/p/a.b.csv"},
+      {"/p/ordner.x/matrix", "/p/ordner.x/matrix.csv"},
+      {"/p/csv", "/p/csv"},
+      {"/p/m.csv", "/p/m.csv"},
+  };
+  for (const auto& [ein, aus] : faelle) {
+    SCOPED_TRACE(ein);
+    EXPECT_EQ(karvelo::MitCsvEndung(ein), aus);
+  }
+}
+
+TEST(ContainerFreeText, Validator) {
+  using karvelo::FreitextFehler;
+  struct Fall {
+    const char* text;
+    bool mehrzeilig;
+    FreitextFehler erwartet;
+  };
+  const std::vector<Fall> faelle = {
+      {"Platte 1", false, FreitextFehler::Keiner},
+      {"Preis 5$", false, FreitextFehler::Dollar},
+      {"a\r\nb", true, FreitextFehler::Keiner},
+      {"$Platte", true, FreitextFehler::Dollar},
+      {"a\nb", false, FreitextFehler::Zeilenumbruch},
+      {"a\rb", false, FreitextFehler::Zeilenumbruch},
+      {"ftb", false, FreitextFehler::Markerzeile},
+      {"x\r\nvka\r\ny", true, FreitextFehler::Markerzeile},
+      {"fej", true, FreitextFehler::Markerzeile},
+      {"FTB", false, FreitextFehler::Keiner},
+      {"ftb2", false, FreitextFehler::Keiner},
+      {"", false, FreitextFehler::Keiner},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.text);
+    EXPECT_EQ(karvelo::FreitextPruefen(f.text, f.mehrzeilig), f.erwartet);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "document/Formulardaten.h"
+#include "tests/document/DocumentTestSupport.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+using karvelo::test::DateiLesen;
+using karvelo::test::GlobalsTest;
+
+TDetail Haenger() {
+  TDetail d("PK-H1-22,0", "D1", "", "", "PK-H1-22,0", "", "Platte 1", 0, 180, 300, "");
+  d.PlatteSetzen("Platte 1", 0, 4, 0);
+  d.PlatteSetzen("Platte 2", 1, 2, 0);
+  return d;
+}
+
+TProjektDaten Kopf() {
+  TProjektDaten k;
+  k.Setzen("Neubau", "Z2", "", "", "", "01.02.2026");
+  k.Kunde_Addresse("Kunde GmbH", "", "", "");
+  return k;
+}
+
+TEST_F(GlobalsTest, FdfGoldenBytes) {
+  const std::string erwartet =
+      "%FDF-1.2\r\n%\xE2\xE3\xCF\xD3\r\n1 0 obj\r\n"
+      "<</FDF<</Fields[<</T(Anzahl)/V(6)>><</T(Bearbeiter)/V()>><</T(Benennung)/V(PK-H1-22,0)>>"
+      "<</T(Datum)/V(01.02.2026)>><</T(Detail 1)/V(D1)>><</T(Hinweis)/V()>>"
+      "<</T(Kunde)/V(Kunde GmbH)>><</T(Material)/V()>><</T(Plattendicke-M12K)/V(160)>>"
+      "<</T(Position)/V(Platte 1, Platte 2)>><</T(Projekt)/V(Neubau)>>"
+      "<</T(Schalenabstand)/V(180)>>]>>/Type/Catalog>>\r\n"
+      "endobj\r\ntrailer\r\n<</Root 1 0 R>>\r\n%%EOF\r\n";
+  EXPECT_EQ(karvelo::FdfText(Haenger(), Kopf(), 160.5f), erwartet);
+}
+
+TEST_F(GlobalsTest, FdfThicknessRoundsHalfToEven) {
+  const std::vector<std::pair<float, std::string>> faelle = {
+      {160.5f, "(160)"}, {161.5f, "(162)"}, {120.4f, "(120)"}, {NAN, "()"}};
+  for (const auto& [dicke, text] : faelle) {
+    SCOPED_TRACE(text);
+    const std::string f = karvelo::FdfText(Haenger(), Kopf(), dicke);
+    EXPECT_NE(f.find("<</T(Plattendicke-M12K)/V" + text + ">>"), std::string::npos);
+  }
+}
+
+TEST(FdfValues, EscapedAndOutside1252AsUtf16) {
+  const std::vector<std::pair<std::string, std::string>> faelle = {
+      {"a(b)c\\d", "a\\(b\\)c\\\\d"},
+      {"Müller €", "M\xFCller \x80"},
+      {"a\r\nb", "a\\r\\nb"},
+      // U+0141 is not in 1252; U+0128 has the low byte "(" and is escaped.
+      {"\xC5\x81\xC4\xA8", "\xFE\xFF\x01\x41\x01\\("},
+      {"\xF0\x9F\x98\x80", std::string("\xFE\xFF\xD8\x3D\xDE\x00", 6)},
+  };
+  for (const auto& [ein, aus] : faelle) {
+    SCOPED_TRACE(ein);
+    EXPECT_EQ(karvelo::FdfWert(ein), aus);
+  }
+}
+
+TEST(FdfNames, UnsafeNamesAreMadeSafe) {
+  const std::vector<std::tuple<std::string, std::string, std::string>> faelle = {
+      {"D1", "PK-H1", "D1PK-H1.fdf"},
+      {"", "PK-H1", "PK-H1.fdf"},
+      {"../../etc/", "x", "_._.._etc_x.fdf"},
+      {"a\\b\tc", "\n", "a_b_c_.fdf"},
+      {".versteckt", "", "_versteckt.fdf"},
+      {"", "", "_.fdf"},
+      {"Süd", "", "Süd.fdf"},
+  };
+  for (const auto& [name, bez, datei] : faelle) {
+    SCOPED_TRACE(datei);
+    TDetail d;
+    d.Name = name;
+    d.Bezeichnung = bez;
+    EXPECT_EQ(karvelo::FdfDateiName(d), datei);
+  }
+  TDetail lang;
+  lang.Name = std::string(200, 'a') + std::string(100, '\xC3');
+  for (std::size_t i = 200; i < lang.Name.size(); ++i) lang.Name[i] = (i % 2 == 0) ? '\xC3' : '\xBC';
+  const std::string n = karvelo::FdfDateiName(lang);
+  EXPECT_LE(n.size(), 254u);
+  EXPECT_TRUE(karvelo::IsValidUtf8(n));
+}
+
+TEST_F(GlobalsTest, FdfExportWritesOneFilePerDetailIntoTheFolder) {
+  karvelo::test::TempOrdner ordner;
+  TDetailListe liste;
+  liste.Details.push_back(Haenger());
+  TDetail zweites;
+  zweites.Name = "../D2";
+  zweites.Bezeichnung = "PK-DZA";
+  liste.Details.push_back(zweites);
+  std::vector<int32_t> gefragt;
+  DetailDatenExportieren(liste, Kopf(), [&](int32_t i) { gefragt.push_back(i); return 161.5f; },
+                         ordner.pfad());
+  EXPECT_EQ(gefragt, std::vector<int32_t>{0});  // the first panel of the detail; none for the second
+  EXPECT_EQ(DateiLesen(ordner.datei("D1PK-H1-22,0.fdf")), karvelo::FdfText(Haenger(), Kopf(), 161.5f));
+  EXPECT_TRUE(std::filesystem::exists(ordner.datei("_._D2PK-DZA.fdf")));
+  EXPECT_THROW(DetailDatenExportieren(liste, Kopf(), [](int32_t) { return 1.0f; },
+                                      ordner.pfad() / "fehlt"),
+               std::runtime_error);
+}
+
+}  // namespace
