@@ -1,0 +1,170 @@
+#include "model/panel/Verdollung.h"
+
+#include "core/Hilfsfunktionen.h"
+#include "core/Text.h"
+#include "model/panel/ZubehoerBlock.h"
+
+namespace {
+
+const char* const kRundUnten = "Rundhülse Ø 40x100";
+
+int32_t Gerundet(float d) { return karvelo::RoundToInt32Or(d, 0); }
+
+}  // namespace
+
+TVerdollung::TVerdollung() {
+  Dateien.clear();
+  minPosY = 0;
+  PosZ = 50;
+  Fuge = 20;
+  HuelseUntenName.clear();
+  Material = "1.4362";
+  TVerdollung::MaszeSetzen("");
+}
+
+void TVerdollung::MaszeSetzen(const std::string& Typ) {
+  int32_t i = 0;
+  if (IstIndex(Typ, i)) {
+    DetailIndex = i;
+    if (i == 0) {
+      Durchmesser = 12;
+    } else if (i == 1 || i == 3) {
+      Durchmesser = 16;
+    } else if (i == 2 || i == 4) {
+      Durchmesser = 20;
+    }
+  }
+  const int32_t d = Gerundet(Durchmesser);
+  if (d == 12) {
+    ZulaessigeLast = ZulaessigeDruckLast = 1.5f;
+    minBetondicke = 100;
+    HuelseOben = "Rundhülse Ø 12,5x85";
+  } else if (d == 16) {
+    ZulaessigeLast = ZulaessigeDruckLast = 3.75f;
+    minBetondicke = 100;
+    HuelseOben = DetailIndex == 1 ? "Rundhülse Ø 16x100" : "Ovalhülse 44/18x100";
+  } else if (d == 20) {
+    ZulaessigeLast = ZulaessigeDruckLast = 7.5f;
+    minBetondicke = 120;
+    HuelseOben = DetailIndex == 2 ? "Rundhülse Ø 20x140" : "Ovalhülse 46/21x140";
+  }
+  ZulaessigeDruckLastET = ZulaessigeDruckLast;
+  if (HuelseUnten.empty()) HuelseUnten = kRundUnten;
+  Einbauteil = HuelseOben;
+  Duebel = HuelseUnten;
+  Laenge = GetLaenge();
+
+  if (Detailname_Automatisch) {
+    if (d == 12) {
+      DetailName = "V1";
+      EinbauteilName = "PH1";
+    } else if (d == 16) {
+      DetailName = "V2";
+      EinbauteilName = DetailIndex == 1 ? "PH2" : "PH2.1";
+    } else {
+      DetailName = "V3";
+      EinbauteilName = DetailIndex == 2 ? "PH3" : "PH3.1";
+    }
+    HuelseUntenName = "MHR";
+  }
+}
+
+void TVerdollung::SetFuge(float F) {
+  Fuge = F;
+  Laenge = static_cast<float>(static_cast<double>(F) + 100 + 5.0 * Durchmesser);
+}
+
+void TVerdollung::SetHuelseOben(const std::string& H) {
+  HuelseOben = H;
+  Einbauteil = H;
+  const bool oval = karvelo::Contains(H, "Oval");
+  const int32_t d = Gerundet(Durchmesser);
+  if (d == 16) {
+    DetailIndex = oval ? 3 : 1;
+  } else if (d == 20) {
+    DetailIndex = oval ? 4 : 2;
+  }
+}
+
+void TVerdollung::SetHuelseUnten(const std::string& H) {
+  HuelseUnten = H;
+  Duebel = H;
+}
+
+float TVerdollung::GetLaenge() const {
+  const bool oval = karvelo::Contains(HuelseUnten, "Oval");
+  const bool breit = !(Fuge < 10);
+  switch (Gerundet(Durchmesser)) {
+    case 12: return oval ? (breit ? 200.0f : 190.0f) : (breit ? 180.0f : 170.0f);
+    case 16: return oval ? (breit ? 220.0f : 210.0f) : (breit ? 200.0f : 190.0f);
+    case 20: return oval ? 240.0f : 220.0f;
+    default: return 0;
+  }
+}
+
+std::string TVerdollung::GetAnkerName() const {
+  return "PK-VD-" + Runden(Durchmesser, 0) + "x" + Runden(GetLaenge(), 0);
+}
+
+std::string TVerdollung::GetAnkerTyp(bool Bindestrich) const {
+  return Bindestrich ? "PK-VD" : "PKVD";
+}
+
+void TVerdollung::DefaultDetailName(const std::string& Bez, const std::string& Einb,
+                                    const std::string& Einb2) {
+  int32_t index = karvelo::Contains(Bez, "12x") ? 0 : karvelo::Contains(Bez, "16x") ? 1 : 2;
+  if (karvelo::Contains(Einb, "Oval")) index += 2;
+  HuelseUnten = Einb2;
+  MaszeSetzen(IndexText(index));
+}
+
+std::vector<std::string> TVerdollung::SpeicherText() const {
+  std::vector<std::string> out = KopfText("PK-VD");
+  out.push_back(Runden(PosZ, 3));
+  out.push_back(Runden(Fuge, 3));
+  out.push_back(Runden(Laenge, 3));
+  out.push_back(HuelseOben);
+  out.push_back(HuelseUnten);
+  out.push_back(Runden(ZulaessigeDruckLast, 3));
+  out.push_back(GesetzteLast);
+  out.push_back(Duebel);
+  out.push_back(Runden(gamma_Q_WS, 3));
+  out.push_back(BoolText(GammaAktiv));
+  out.push_back(EinbauteilName);
+  out.push_back(HuelseUntenName);
+  karvelo::ZubehoerSchreiben(out, "Zubehoer", Zubehoer);
+  out.emplace_back();
+  return out;
+}
+
+void TVerdollung::Laden(const karvelo::Section& s) {
+  if (s.line(1) != "PK-VD") return;
+  KopfLaden(s);
+  ZulaessigeDruckLast = ZulaessigeDruckLastET = ZulaessigeLast;
+  DetailName = s.line(17);
+  Einbauteil = s.line(18);
+  s.readFloat(19, PosZ);
+  s.readFloat(20, Fuge);
+  s.readFloat(21, Laenge);
+  HuelseOben = s.line(22);
+  HuelseUnten = s.line(23);
+  if (s.readFloat(24, ZulaessigeDruckLast)) ZulaessigeDruckLastET = ZulaessigeDruckLast;
+  if (!s.line(25).empty()) GesetzteLast = s.line(25);
+  Duebel = s.line(26);
+  s.readFloat(27, gamma_Q_WS);
+  s.readBool(28, GammaAktiv);
+  EinbauteilName = s.line(29);
+  HuelseOben = Einbauteil;
+  int32_t schwanz = 30;
+  if (s.line(30) != "Zubehoer") {
+    HuelseUntenName = s.line(30);
+    schwanz = 31;
+  }
+  const bool oval = karvelo::Contains(HuelseOben, "Oval");
+  switch (Gerundet(Durchmesser)) {
+    case 12: DetailIndex = 0; break;
+    case 16: DetailIndex = oval ? 3 : 1; break;
+    default: DetailIndex = oval ? 4 : 2; break;
+  }
+  karvelo::ZubehoerLesen(s, schwanz, "Zubehoer", Zubehoer);
+}

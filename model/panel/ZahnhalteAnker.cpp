@@ -1,0 +1,232 @@
+#include "model/panel/ZahnhalteAnker.h"
+
+#include "core/Hilfsfunktionen.h"
+#include "core/Text.h"
+#include "model/panel/ZubehoerBlock.h"
+
+namespace {
+
+struct ZahnTyp {
+  const char* familie;
+  float last;
+  const char* code;
+};
+
+const ZahnTyp kTypen[9] = {
+    {"PK-ZH", 3.5f, "ZH1"}, {"PK-ZH", 7, "ZH2"}, {"PK-ZK", 3.5f, "ZK1"},
+    {"PK-ZK", 7, "ZK2"},    {"PK-ZL", 3.5f, "ZL1"}, {"PK-ZL", 7, "ZL2"},
+    {"PK-ZW", 3.5f, "ZW1"}, {"PK-ZW", 7, "ZW2"},  {"PK-ZWO", 1, "ZO1"},
+};
+
+}  // namespace
+
+TZahnhalteAnker::TZahnhalteAnker() : VTR(std::make_unique<THKSchraube>()) {
+  Dateien.assign(3, std::string());
+  minPosY = 0;
+  Material = "1.4362";
+  minPosZ = 0;
+  DuebelRandabstand = 50;
+  LanglochAbstand = 45;
+  TZahnhalteAnker::MaszeSetzen("1");
+}
+
+void TZahnhalteAnker::MaszeSetzen(const std::string& Typ) {
+  std::string code;
+  int32_t i = 0;
+  if (IstIndex(Typ, i)) {
+    DetailIndex = i;
+    if (i >= 0 && i < 9) {
+      Ankertyp = kTypen[i].familie;
+      Last = kTypen[i].last;
+      code = kTypen[i].code;
+    }
+  } else if (!Typ.empty()) {
+    Ankertyp = Typ;
+  }
+
+  ZulaessigeLast = ZulaessigeDruckLast = ZulaessigeDruckLastET =
+      static_cast<float>(static_cast<double>(Last) * gamma_Q_WD);
+
+  const bool klein = Last <= 3.5f;
+  Blechdicke = 5;
+  LanglochLaenge = 70;
+  Breite = klein ? 30 : 35;
+  LanglochBreite = klein ? 11 : 13;
+  Rundloch = klein ? 11 : 13;
+  Einbauteil = klein ? "VKA-CE 28/15" : "VKA-CE 38/17";
+  VKA.MaszeSetzen(Einbauteil, 150);
+
+  // The family's edge distance comes first: the "PK-ZH" plate is sized with
+  // it, also in the first run after a change of family.
+  DuebelRandabstand = (Ankertyp == "PK-ZW" || Ankertyp == "PK-ZWO") ? 0 : 80;
+
+  const float luft = Luftschicht;
+  if (Ankertyp == "PK-ZH") {
+    const float s = luft + DuebelRandabstand;
+    if (klein) {
+      Blechdicke = s > 300 ? 6 : 5;
+      if (s <= 200) {
+        Breite = 29;
+      } else if (s <= 225) {
+        Breite = 34;
+      } else {
+        Breite = Blechdicke == 6 ? 34 : 46;
+      }
+    } else {
+      Blechdicke = s > 175 ? 8 : 5;
+      if (s <= 125) {
+        Breite = 34;
+      } else if (s <= 175) {
+        Breite = 46;
+      } else if (s <= 350) {
+        Breite = 34;
+      } else {
+        Breite = 46;
+      }
+    }
+  }
+
+  Schraube.MaszeSetzen(karvelo::RoundToInt32Or(static_cast<double>(Rundloch) - 1, 10));
+  Schraube.SetKlaemmlaenge(30);
+  Knotenblechdicke = 0;
+  KnotenblechBreite = 0;
+  buendig = false;
+
+  if (Ankertyp == "PK-ZW") {
+    PosZ = 50;
+    Hoehe = 70;
+    RundlochAbstand = Hoehe / 2;
+    Knotenblechdicke = 3;
+    KnotenblechBreite = 35;
+    VTR.reset();
+  } else if (Ankertyp == "PK-ZWO") {
+    PosZ = 50;
+    Hoehe = 70;
+    RundlochAbstand = Hoehe / 2;
+    VTR.reset();
+  } else if (Ankertyp == "PK-ZH") {
+    PosZ = 0;
+    Hoehe = 0;
+    const std::string gewinde = klein ? "M10" : "M12";
+    VTR = std::make_unique<THKSchraube>();
+    VTR->MaszeSetzen(gewinde, "A4-70", Einbauteil, 20);
+    VTR->SetKlaemmlaenge(60);
+    buendig = luft + DuebelRandabstand < (klein ? 155 : 205);
+    RundlochAbstand = 5 - VTR->GetKlaemmlaenge() / 2;
+  } else if (Ankertyp == "PK-ZL") {
+    PosZ = 50;
+    Hoehe = 0;
+    RundlochAbstand = 30;
+    VTR.reset();
+  } else {
+    PosZ = 0;
+    Hoehe = 0;
+    RundlochAbstand = VKA.GetBlechdicke() - 10;
+    VTR.reset();
+  }
+
+  Ankerlaenge = luft + PosZ + DuebelRandabstand;
+  if (Dateien.size() < 3) Dateien.resize(3);
+  Dateien[1].clear();
+
+  if (Detailname_Automatisch && (code.empty() || !karvelo::Contains(DetailName, code))) {
+    DetailName = code;
+    EinbauteilName = "A" + code;
+  }
+}
+
+std::string TZahnhalteAnker::GetLangloch() const {
+  return "gez. LL " + Runden(LanglochBreite, 0) + "x" + Runden(LanglochLaenge, 0);
+}
+
+std::string TZahnhalteAnker::GetAnkerName() const {
+  return Ankertyp + "-" + Runden(Ankerlaenge, 0) + "-" + Runden(Last, 1);
+}
+
+std::string TZahnhalteAnker::GetAnkerTyp(bool Bindestrich) const {
+  return Bindestrich ? Ankertyp : karvelo::ReplaceAll(Ankertyp, "-", "");
+}
+
+void TZahnhalteAnker::DefaultDetailName(const std::string& Bez, const std::string&,
+                                        const std::string&) {
+  const auto teile = karvelo::Split(Bez, " -");
+  auto teil = [&](std::size_t i) { return i < teile.size() ? teile[i] : std::string(); };
+  karvelo::ParseDecimal(teil(3), Last);
+  const bool gross = Last > 3.5f;
+  const std::string f = teil(1);
+  std::string index;
+  if (f == "ZWO") {
+    index = "8";
+  } else if (f == "ZW") {
+    index = gross ? "7" : "6";
+  } else if (f == "ZL") {
+    index = gross ? "5" : "4";
+  } else if (f == "ZK") {
+    index = gross ? "3" : "2";
+  } else if (f == "ZH") {
+    index = gross ? "1" : "0";
+  }
+  MaszeSetzen(index);
+}
+
+std::vector<std::string> TZahnhalteAnker::SpeicherText() const {
+  std::vector<std::string> out = KopfText("PK-Z");
+  out.push_back(Runden(ZulaessigeDruckLast, 3));
+  out.push_back(GesetzteLast);
+  out.push_back(Duebel);
+  out.push_back(Runden(gamma_Q_WS, 3));
+  out.push_back(BoolText(GammaAktiv));
+  out.push_back(EinbauteilName);
+  out.push_back(karvelo::IntText(DetailIndex));
+  for (float v : {PosZ, Ankerlaenge, Blechdicke, Breite, Hoehe, Knotenblechdicke,
+                  KnotenblechBreite, Last}) {
+    out.push_back(Runden(v, 3));
+  }
+  out.push_back(Schraube.GetName());
+  out.push_back(GetLangloch());
+  for (float v : {Rundloch, LanglochAbstand, RundlochAbstand, DuebelRandabstand}) {
+    out.push_back(Runden(v, 3));
+  }
+  out.push_back(Ankertyp);
+  out.push_back(VKA.GetName() + "?" + Runden(VKA.GetLaenge(), 0));
+  out.push_back(VTR ? VTR->GetGewinde() + "?" + VTR->GetMaterial() + "?" + VTR->GetName()
+                    : std::string());
+  karvelo::ZubehoerSchreiben(out, "Zubehoer", Zubehoer);
+  return out;
+}
+
+void TZahnhalteAnker::Laden(const karvelo::Section& s) {
+  if (s.line(1) != "PK-Z") return;
+  KopfLaden(s);
+  DetailName = s.line(17);
+  Einbauteil = s.line(18);
+  s.readFloat(19, ZulaessigeDruckLast);
+  GesetzteLast = s.line(20);
+  Duebel = s.line(21);
+  s.readFloat(22, gamma_Q_WS);
+  s.readBool(23, GammaAktiv);
+  EinbauteilName = s.line(24);
+  s.readInt(25, DetailIndex);
+  float* felder[] = {&PosZ,  &Ankerlaenge,      &Blechdicke,        &Breite,
+                     &Hoehe, &Knotenblechdicke, &KnotenblechBreite, &Last};
+  int32_t z = 26;
+  for (float* f : felder) s.readFloat(z++, *f);
+  float* felder2[] = {&Rundloch, &LanglochAbstand, &RundlochAbstand, &DuebelRandabstand};
+  z = 36;
+  for (float* f : felder2) s.readFloat(z++, *f);
+  Ankertyp = s.line(40);
+  const auto schiene = karvelo::Split(s.line(41), "?");
+  if (schiene.size() >= 2) {
+    float laenge = 150;
+    karvelo::ParseDecimal(schiene[1], laenge);
+    VKA.MaszeSetzen(schiene[0], laenge);
+  }
+  const auto schraube = karvelo::Split(s.line(42), "?");
+  if (schraube.size() >= 3) {
+    VTR = std::make_unique<THKSchraube>();
+    VTR->MaszeSetzen(schraube[0], schraube[1], schraube[2], 20);
+    VTR->SetKlaemmlaenge(60);
+  }
+  karvelo::ZubehoerLesen(s, 43, "Zubehoer", Zubehoer);
+  MaszeSetzen("");
+}
