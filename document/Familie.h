@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Section.h"
+
 namespace karvelo {
 
 template <class T>
@@ -49,9 +51,23 @@ class FamilienLeser {
   virtual void Verwerfen() noexcept = 0;
 };
 
+// Reads one block into a new object: through `Laden(lines)` or, for classes
+// that read a section object, `Laden(karvelo::Section)`; then, where a
+// family needs it, its `FamilieNachLaden(T&)` (found by argument-dependent
+// lookup) checks or completes the object and may raise.
+template <class T>
+void ObjektLaden(T& o, const std::vector<std::string>& block) {
+  if constexpr (requires { o.Laden(block); }) {
+    o.Laden(block);
+  } else {
+    o.Laden(Section(block));
+  }
+  if constexpr (requires { FamilieNachLaden(o); }) FamilieNachLaden(o);
+}
+
 // The reader/writer of a family whose class has a default constructor (the
-// object of a fresh block), `SpeicherText()` (its lines) and
-// `Laden(const std::vector<std::string>&)` (reads a block).
+// object of a fresh block), `SpeicherText()` (its lines) and a `Laden` as
+// ObjektLaden takes it.
 template <class T>
 class FamilienFormat final : public FamilienLeser {
  public:
@@ -69,7 +85,7 @@ class FamilienFormat final : public FamilienLeser {
     neu_.reserve(bloecke.size());
     for (const auto& b : bloecke) {
       auto o = std::make_unique<T>();
-      o->Laden(b);
+      ObjektLaden(*o, b);
       neu_.push_back(std::move(o));
     }
   }

@@ -29,7 +29,40 @@ void AlleVerwerfen(const std::array<FamilienLeser*, 3>& familien) {
   }
 }
 
+// Parses the bytes into the families' new objects and the header into
+// `inhalt`. Nothing of the open project changes.
+DateiErgebnis Parsen(std::string_view bytes, const TProjektDaten& kopf,
+                     const std::array<FamilienLeser*, 3>& familien, ContainerInhalt& inhalt) {
+  try {
+    inhalt = ContainerLesen(bytes, kopf);
+    for (std::size_t i = 0; i < 3; ++i) {
+      if (inhalt.Bloecke[i] && familien[i] != nullptr) familien[i]->Lesen(*inhalt.Bloecke[i]);
+    }
+  } catch (const std::exception& e) {
+    AlleVerwerfen(familien);
+    return {DateiStatus::Fehler, e.what()};
+  }
+  return {};
+}
+
+// Puts what Parsen read in place. Cannot fail.
+void Einsetzen(ContainerInhalt& inhalt, TProjektDaten& kopf,
+               const std::array<FamilienLeser*, 3>& familien) noexcept {
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (inhalt.Bloecke[i] && familien[i] != nullptr) familien[i]->Uebernehmen();
+  }
+  if (inhalt.KopfGelesen) kopf = std::move(inhalt.Kopf);
+}
+
 }  // namespace
+
+DateiErgebnis ProjektEinlesen(std::string_view bytes, TProjektDaten& kopf,
+                              const std::array<FamilienLeser*, 3>& familien) {
+  ContainerInhalt inhalt;
+  DateiErgebnis e = Parsen(bytes, kopf, familien, inhalt);
+  if (e.Ok()) Einsetzen(inhalt, kopf, familien);
+  return e;
+}
 
 std::string ContainerText(const TProjektDaten& kopf, const std::array<FamilienLeser*, 3>& familien) {
   std::array<std::vector<std::string>, 3> zeilen;
@@ -83,17 +116,8 @@ DateiErgebnis OffeneDatei::Laden(std::string_view pfadText, TProjektDaten& kopf,
   if (!ReadFile(pfad, bytes, &fehler)) return {DateiStatus::Fehler, fehler};
 
   ContainerInhalt inhalt;
-  try {
-    inhalt = ContainerLesen(bytes, kopf);
-    bytes.clear();
-    bytes.shrink_to_fit();
-    for (std::size_t i = 0; i < 3; ++i) {
-      if (inhalt.Bloecke[i] && familien[i] != nullptr) familien[i]->Lesen(*inhalt.Bloecke[i]);
-    }
-  } catch (const std::exception& e) {
-    AlleVerwerfen(familien);
-    return {DateiStatus::Fehler, e.what()};
-  }
+  DateiErgebnis e = Parsen(bytes, kopf, familien, inhalt);
+  if (!e.Ok()) return e;
 
   SperrZustand sz = SperrZustand::Frei;
   std::unique_ptr<Sperre> neu = Sperre::Anlegen(pfad, verwaisteUebernehmen, &sz, &fehler);
@@ -103,10 +127,7 @@ DateiErgebnis OffeneDatei::Laden(std::string_view pfadText, TProjektDaten& kopf,
   }
 
   // Nothing below can fail.
-  for (std::size_t i = 0; i < 3; ++i) {
-    if (inhalt.Bloecke[i] && familien[i] != nullptr) familien[i]->Uebernehmen();
-  }
-  if (inhalt.KopfGelesen) kopf = std::move(inhalt.Kopf);
+  Einsetzen(inhalt, kopf, familien);
   sperre_ = std::move(neu);
   pfad_ = pfad;
   name_ = DateiNameVon(pfad);

@@ -77,6 +77,12 @@ class OffeneDatei {
   std::unique_ptr<Sperre> sperre_;
 };
 
+// Reads a project from the bytes of a project file without any file or
+// lock: parse first, then replace (the families with a section, the header
+// when the file has one). A failure changes nothing.
+DateiErgebnis ProjektEinlesen(std::string_view bytes, TProjektDaten& kopf,
+                              const std::array<FamilienLeser*, 3>& familien);
+
 // The bytes of the container of a project (UTF-8 with BOM, CR LF).
 std::string ContainerText(const TProjektDaten& kopf, const std::array<FamilienLeser*, 3>& familien);
 

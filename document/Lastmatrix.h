@@ -1,0 +1,32 @@
+#pragma once
+// The load matrix of the anchor-channel elements: one CSV text (Windows-1252,
+// CR LF) with, for each element in list order, a line with its name followed
+// by the rows the element produces for its own screw layout (stud loads and
+// channel moments per position of the screw group, then the values of the
+// concrete interaction per stud).
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace karvelo {
+
+// One element's part of the matrix: its name and its rows (empty rows
+// included).
+struct LastmatrixBlock {
+  std::string Name;
+  std::vector<std::string> Zeilen;
+};
+
+// The bytes of the file.
+std::string LastmatrixText(const std::vector<LastmatrixBlock>& bloecke);
+
+// Writes the matrix to `ziel` with the extension rule of the load matrix
+// (MitCsvEndung) through a temporary file, replacing a file of that name.
+// Returns false with `fehler` filled when it cannot be written; nothing is
+// written then. `geschrieben` receives the path written.
+bool LastmatrixSpeichern(std::string_view ziel, const std::vector<LastmatrixBlock>& bloecke,
+                         std::string* geschrieben = nullptr, std::string* fehler = nullptr);
+
+}  // namespace karvelo
