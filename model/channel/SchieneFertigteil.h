@@ -1,0 +1,398 @@
+#pragma once
+// A precast concrete element with one cast-in anchor channel and up to four
+// hammer-head screws (more when a project file holds more slots): its
+// concrete, thickness, edge distances, reinforcement, load factors and screw
+// loads, and the EN 1992-4 verifications of the element (load transfer,
+// concrete and reinforcement failure modes in tension and shear, the four
+// interactions and the layout checks), with its project-file block.
+//
+// Units: lengths mm, forces kN, stresses N/mm², moments kN·mm. A utilisation
+// is design load / design resistance (1.0 = limit; the linear form of the
+// concrete interaction is compared with 1.2). A check that does not apply
+// returns 0; a design resistance that is not positive while a load acts
+// gives an infinite (failing) utilisation. An edge distance, end distance or
+// thickness that is not greater than 0 is "not set" and skipped.
+//
+// Recalculation is the caller's duty, in this order: Lasten_Berechnen for
+// every changed slot, then VKA.Bolzen_MaxLast(ZugLast, QuerLast,
+// Schraubenraster), then the checks. The constructor leaves the element
+// computed.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/Section.h"
+#include "model/channel/Ankerschiene.h"
+#include "model/channel/Beton.h"
+#include "model/channel/FertigteilBasis.h"
+#include "model/channel/HKSchraube.h"
+
+namespace karvelo {
+// Raised by the element's block reader for a block that cannot be read
+// safely (a load slot number out of range); the message says which.
+class ChannelBlockError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+}  // namespace karvelo
+
+class TSchieneFertigteil : public TFertigteilBasis {
+ public:
+  // Largest number of screw slots a project file may describe.
+  static constexpr int32_t MaxSchraubenSlots = 32;
+  static constexpr float GammaBewehrung = 1.15f;  // reinforcement steel
+
+  // The default element: string 6003 + " 1", concrete "C20/25" cracked, a
+  // 150 mm "VKA-CE 28/15" channel, one M10 screw at 75 mm with design loads
+  // 3.0 kN tension and 1.5 kN shear, stud loads computed.
+  TSchieneFertigteil();
+  TSchieneFertigteil& operator=(const TSchieneFertigteil&) = delete;
+  // An independent copy with every field (also remark, count, print flag).
+  std::unique_ptr<TSchieneFertigteil> Clone() const;
+
+ private:
+  struct CloneTag {};
+  TSchieneFertigteil(const TSchieneFertigteil&) = default;
+
+ public:
+  // Used by Clone only (the tag cannot be named outside the class).
+  TSchieneFertigteil(const TSchieneFertigteil& o, CloneTag) : TSchieneFertigteil(o) {}
+
+  // --- Parts and per-slot data (read directly by pages, view and reports) ---
+  TAnkerschiene VKA;  // the channel
+  THKSchraube VTR;    // the screw type of every screw
+  TBeton Beton;
+  // Slot arrays, all of the same length (4 after construction). Layout: entry
+  // 0 the first screw's position from the channel start, each further entry
+  // the distance from the previous screw, 0 = empty slot.
+  std::vector<float> Schraubenraster;
+  std::vector<float> ZugLast;   // design tension per slot (Lasten_Berechnen)
+  std::vector<float> QuerLast;  // design shear per slot (Lasten_Berechnen)
+  std::vector<float> Staendige_ZugLasten;
+  std::vector<float> Veraenderliche_ZugLasten;
+  std::vector<float> Staendige_QuerLasten;
+  std::vector<float> Veraenderliche_QuerLasten;
+  // Inputs of the concrete interaction per placement and stud (12 values,
+  // see Interaktion_Beton); cleared and refilled by every Interaktion_Beton.
+  std::vector<std::vector<std::array<float, 12>>> N_7_4_Werte;
+
+  // --- Set-up ------------------------------------------------------------
+
+  // Makes this element a copy of VKA_FT under the name Name (remark, count
+  // and print flag are kept). The end distances are applied after the
+  // source's channel, so c_2,1 and c_2,2 follow the copied stud layout.
+  void MaszeUebernehmen(const std::string& Name, const TSchieneFertigteil& VKA_FT);
+  // Sets profile and length, then the minimum edge rules. False (nothing
+  // changed) for a profile name the table does not hold.
+  bool SchieneSetzen(const std::string& Typ, float L);
+  // Re-applies the profile (smallest stud count, adjustable) and raises set
+  // edge distances, end distances and the thickness to the profile minima;
+  // the three reinforcement distances get BewehrungBetondeckung (with their
+  // lower bounds).
+  void VKA_MinRaender(int32_t BewehrungBetondeckung);
+  // True when every set edge distance, end distance and the thickness reach
+  // the channel's minima.
+  bool GetRandKontrolle() const;
+  // Smallest set value of c_1,1, c_2,1 and c_2,2; -1 when none is set.
+  float GetRandabstand_c_min() const;
+  // Switches between design loads (true) and characteristic loads and
+  // converts the stored loads; switching there and back keeps the design
+  // values.
+  void SetDesignLasten(bool d);
+
+  void SetDicke(float D) { Dicke = D; }
+  void SetRandabstand_c_11(float c) { Randabstand_c_11 = c; }
+  void SetRandabstand_c_12(float c) { Randabstand_c_12 = c; }
+  // Store e and derive c_2,x = e + first stud end distance (-1 for e <= 0).
+  void SetRandabstand_e_21(float e);
+  void SetRandabstand_e_22(float e);
+  // Store c and derive e_2,x = c - first stud end distance.
+  void SetRandabstand_c_21(float c);
+  void SetRandabstand_c_22(float c);
+  void SetdichteBewehrung(bool b) { dichteBewehrung = b; }
+  void SetZusatzBewehrung(bool b) { ZusatzBewehrung = b; }
+  void SetguteVerbundbedingung(bool b) { guteVerbundbedingung = b; }
+  void SetSpaltzugbewehrung(bool b) { Spaltzugbewehrung = b; }
+  void SetkontrolliertesFertigteil(bool b) { kontrolliertesFertigteil = b; }
+  void SetRandbewehrung(int32_t B) { Randbewehrung = B; }
+  void SetBewehrung_Durchmesser(int32_t BD) { Bewehrung_Durchmesser = BD; }
+  void SetBuegelBewehrung_Durchmesser(int32_t BD) { BuegelBewehrung_Durchmesser = BD; }
+  void SetBewehrung_Streckgrenze(int32_t BS) { Bewehrung_Streckgrenze = BS; }
+  // Stirrups d 6 (or none) and, with a set thickness below the minimum
+  // thickness with hanger reinforcement, that minimum.
+  void SetZugbewehrung(bool B);
+  // Bars d 6 (or none).
+  void SetQuerbewehrung(bool B);
+  void SetBewehrung_Randabstand(int32_t RA);     // at least 25
+  void SetBewehrung_RandOben(int32_t RO);        // at least 35 (profile height > 25) or 25
+  void SetBuegelBewehrung_Randabstand(int32_t RS);  // at least 30
+  void SetBewehrung_Anzahl(int32_t RAnz);        // only values > 0
+  // Stores the cover and raises the thickness (also an unset one) to the
+  // minimum thickness.
+  void SetBewehrung_Betonueberdeckung(float BewBeton);
+  void SetBeiwert_Staendige_Last(float g) { Beiwert_Staendige_Last = g; }
+  void SetBeiwert_Veraenderliche_Last(float g) { Beiwert_Veraenderliche_Last = g; }
+
+  float GetDicke() const { return Dicke; }
+  float GetRandabstand_c_11() const { return Randabstand_c_11; }
+  float GetRandabstand_c_12() const { return Randabstand_c_12; }
+  float GetRandabstand_c_21() const { return Randabstand_c_21; }
+  float GetRandabstand_c_22() const { return Randabstand_c_22; }
+  float GetRandabstand_e_21() const { return Randabstand_e_21; }
+  float GetRandabstand_e_22() const { return Randabstand_e_22; }
+  bool GetdichteBewehrung() const { return dichteBewehrung; }
+  bool GetZusatzBewehrung() const { return ZusatzBewehrung; }
+  int32_t GetRandbewehrung() const { return Randbewehrung; }
+  bool GetguteVerbundbedingung() const { return guteVerbundbedingung; }
+  bool GetSpaltzugbewehrung() const { return Spaltzugbewehrung; }
+  bool GetZugbewehrung() const { return Zugbewehrung; }
+  bool GetQuerbewehrung() const { return Querbewehrung; }
+  int32_t GetBewehrung_Durchmesser() const { return Bewehrung_Durchmesser; }
+  int32_t GetBewehrung_Randabstand() const { return Bewehrung_Randabstand; }
+  int32_t GetBewehrung_RandOben() const { return Bewehrung_RandOben; }
+  int32_t GetBewehrung_Anzahl() const { return Bewehrung_Anzahl; }
+  float GetBewehrung_Betonueberdeckung() const { return Bewehrung_Betonueberdeckung; }
+  int32_t GetBuegelBewehrung_Durchmesser() const { return BuegelBewehrung_Durchmesser; }
+  int32_t GetBuegelBewehrung_Randabstand() const { return BuegelBewehrung_Randabstand; }
+  int32_t GetBuegelBewehrung_Abstand() const { return BuegelBewehrung_Abstand; }
+  int32_t GetBewehrung_Streckgrenze() const { return Bewehrung_Streckgrenze; }
+  bool GetkontrolliertesFertigteil() const { return kontrolliertesFertigteil; }
+  float GetBeiwert_Staendige_Last() const { return Beiwert_Staendige_Last; }
+  float GetBeiwert_Veraenderliche_Last() const { return Beiwert_Veraenderliche_Last; }
+  bool GetDesignLasten() const { return DesignLasten; }
+
+  // --- Screw loads and layout ------------------------------------------------
+
+  // Design loads of slot Index: 0 for an empty slot; the entered values with
+  // design loads; gamma_G * permanent + gamma_Q * variable otherwise. An
+  // index outside the slots is ignored.
+  void Lasten_Berechnen(int32_t Index);
+  int32_t GetSchraubeAnzahl() const;  // non-zero layout entries
+  // Whether layout entry Abstand is allowed for slot Index: the first screw
+  // not before the first stud, every further one at least the screw's
+  // minimum spacing behind the previous one.
+  bool AbstandPruefen(float Abstand, int32_t Index) const;
+  // Whether all screws fit (the last one not beyond the last stud) when slot
+  // Index gets Abstand, on a channel of length VKALaenge (<= 0: the current).
+  bool SchienenLaengePruefen(float Abstand, int32_t Index, float VKALaenge) const;
+  // One pass moving placed screws into empty slots before them; true when
+  // anything moved.
+  bool Schrauben_LeerspalteRaus();
+  // The layout as a whole: every placed screw passes AbstandPruefen and
+  // SchienenLaengePruefen and lies within the influence length l_i of a
+  // stud (a screw out of reach would silently lose its load). The page and
+  // the loader of project files check it.
+  bool SchraubenLageGueltig() const;
+
+  // --- Edge helpers ------------------------------------------------------------
+
+  float MinRand_c1() const;  // smaller set of c_1,1 / c_1,2, else the larger
+  float MinRand_c2() const;  // the same for c_2,1 / c_2,2
+  float MinRand_c() const;   // the same over MinRand_c1 / MinRand_c2
+  // Distance of a stud at BolzenPos to the member end before ("V") or behind
+  // (any other text) the channel; 0 when that end is not set.
+  float Rand_VorneHinten(float BolzenPos, const std::string& VH) const;
+
+  // --- Tension: pull-out, cone, splitting, blow-out, hanger reinforcement ---
+
+  float Teilsicherheitsbeiwert_Pullout_Zug() const;   // 1.35 controlled, else 1.5
+  float Teilsicherheitsbeiwert_Betonausbruch() const;  // the same
+  float Erhoehungsfaktor_Pullout_Zug() const;          // psi_c by concrete class
+  float GetCharakteristischer_Widerstand_Pullout_Zug_Erhoeht(bool gerissen) const;
+  float Herausziehen_Betonversagen() const;
+
+  float GetK_Betonausbruch() const;  // k_ch,N
+  float Charakteristischer_Widerstand_Bolzen_Zug() const;  // N0_Rk,c
+  float Einfluss_Nachbarbolzen_Zug(int32_t BolzenIndex) const;
+  float Einfluss_Bauteilrand_Zug() const;
+  float Einfluss_BauteilEcke_Zug(int32_t BolzenIndex) const;
+  float Einfluss_Dichte_Bewehrung_Zug() const;
+  float Charakteristischer_Widerstand_Kegelfoermiger_Betonausbruch(int32_t BolzenIndex) const;
+  float Kegelfoermiger_Betonausbruch(int32_t& ID) const;
+
+  bool Beton_Spalten_Bedingung() const;
+  float Versagen_durch_Spalten_Zug(int32_t BolzenIndex) const;  // N_Rk,sp
+  float Einfluss_Nachbarbolzen_Spalten_Zug(int32_t BolzenIndex) const;
+  float Einfluss_Bauteilrand_Spalten_Zug() const;
+  float Einfluss_BauteilEcke_Spalten_Zug(int32_t BolzenIndex) const;
+  float Psi_hsp() const;
+  float Beton_Spalten(int32_t& ID) const;
+
+  bool LokalerBetonausbruch_Bedingung() const;
+  float k5() const;
+  float Betonversagen_LokalerBetonausbruch_N() const;
+  float Einfluss_Nachbarbolzen_LokalerBetonausbruch(int32_t BolzenIndex) const;
+  // Corner and thickness factors of blow-out, both at most 1.
+  float Einfluss_Bauteilecke_LokalerBetonausbruch() const;
+  float Einfluss_Bauteildicke_LokalerBetonausbruch() const;
+  float Betondeckung() const;
+  float Betonversagen_LokalerBetonausbruch(int32_t BolzenIndex) const;
+  float LokalerBetonausbruch(int32_t& ID) const;
+
+  float BuegelBewehrung_Querschnitt() const;  // mm², one stirrup leg
+  float Bewehrung_Querschnitt() const;        // mm², one bar of the shear reinforcement
+  float Charakteristischer_Widerstand_Stahlversagen_Rueckhaengebewehrung() const;
+  float Stahlversagen_Rueckhaengebewehrung_Teilsicherheitsbeiwert() const { return GammaBewehrung; }
+  float Stahlversagen_Rueckhaengebewehrung() const;  // N_Rd,re
+  float Stahlversagen_Zusatzbewehrung_Nachweis() const;
+
+  float Verbundversagen_Rueckhaengebewehrung_a() const;
+  float Verbundversagen_Rueckhaengebewehrung_BewehrungEinbindetiefe() const;  // l_1
+  float Verbundversagen_Rueckhaengebewehrung_Betonzugfestigkeit() const;      // f_ctd
+  float Verbundversagen_Rueckhaengebewehrung_Verbundfestigkeit() const;       // f_bd
+  float Verbundversagen_Rueckhaengebewehrung_Verbundbedingung() const;        // eta_1
+  float Verbundversagen_Rueckhaengebewehrung_BeruecksichtigungStabdurchmesser() const;  // eta_2
+  float Verbundversagen_Rueckhaengebewehrung_Langzeitauswirkungen() const { return 1.0f; }
+  float Verbundversagen_Rueckhaengebewehrung_EinflussStabform() const { return 0.7f; }
+  float Verbundversagen_Rueckhaengebewehrung_EinflussBetondeckung() const { return 1.0f; }
+  float Verbundversagen_Rueckhaengebewehrung_Einfluss1() const { return 1.0f; }
+  float Verbundversagen_Rueckhaengebewehrung_Einfluss2() const { return 1.0f; }
+  float Verbundversagen_Rueckhaengebewehrung_Einfluss3() const { return 1.0f; }
+  float Verbundversagen_Rueckhaengebewehrung_Einfluss4() const { return 1.0f; }
+  float Verbundversagen_Rueckhaengebewehrung_Einfluss5() const { return 1.0f; }
+  // One leg in N (the leg number does not change the value).
+  float Charakteristischer_Widerstand_Verbundversagen_Rueckhaengebewehrung_Einzeln(int32_t ID) const;
+  float Charakteristischer_Widerstand_Verbundversagen_Rueckhaengebewehrung() const;  // kN
+  float Verbundversagen_Rueckhaengebewehrung() const;
+  float Verbundversagen_Rueckhaengebewehrung_Querschnitt_vorhanden() const;
+  float Verbundversagen_Rueckhaengebewehrung_Querschnitt_erforderlich() const;
+  float Bewehrung_Verankerungslaenge_Grundwert() const;    // l_b,rqd
+  float Bewehrung_Verankerungslaenge_Berechnung() const;   // l_bd
+  float Verbundversagen_Rueckhaengebewehrung_BewehrungGesamtlaenge() const;
+  float Verbundversagen_Rueckhaengebewehrung_Konstruktiv() const;
+  float GetMinBetondicke() const;
+
+  // --- Shear: pry-out, edge failure, shear reinforcement ----------------------
+
+  float Faktor_k_Rueckwaertiger_Betonausbruch() const;  // k8
+  float Charakteristischer_Widerstand_Kegelfoermiger_Betonausbruch_Quer(int32_t BolzenIndex) const;
+  float Charakteristischer_Widerstand_Rueckwaertiger_Betonausbruch(int32_t BolzenIndex) const;
+  float Rueckwaertiger_Betonausbruch(int32_t& ID) const;
+
+  bool Betonkantenbruch_Ausfuehren(float c1) const;
+  float Betonkantenbruch_Produktfaktor_k12() const;
+  float Charakteristischer_Widerstand_Betonkantenbruch_Bolzen(float c1) const;
+  float Charakteristischer_Ankerabstand(float c1) const;       // s_cr,V
+  float Charakteristischer_Ankerabstand_Ecke(float c1) const;  // c_cr,V
+  float Charakteristische_Bauteildicke(float c1) const;        // h_cr,V
+  float Einfluss_Nachbarbolzen_Quer(float c1, int32_t BolzenIndex, bool Parallel) const;
+  float Einfluss_Bauteilecke_Quer(bool Parallel, float c1, int32_t Bolzen_ID) const;
+  float Einfluss_Bauteildicke_Quer(float c1) const;
+  float Einfluss_Parallel_Bauteilrand(bool Parallel) const;
+  float Einfluss_Randbewehrung() const;
+  float Einfluss_Schmales_Bauteil_Quer(float BolzenPos, float c1) const;
+  float Charakteristischer_Widerstand_Betonkantenbruch(int32_t BolzenIndex, bool Parallel,
+                                                       float c1) const;
+  float Betonkantenbruch(int32_t& ID, bool& Parallel) const;
+
+  float Querlast_Stahlversagen_Zusatzbewehrung_Effizientzfaktor() const;
+  float Querlast_Stahlversagen_Zusatzbewehrung_Teilsicherheitsbeiwert() const { return GammaBewehrung; }
+  float Charakteristischer_Widerstand_Querlast_Stahlversagen_Zusatzbewehrung() const;
+  float Querlast_Stahlversagen_Rueckhaengebewehrung() const;  // N_Rd,re in shear
+  float Querlast_Stahlversagen_Zusatzbewehrung_AbstandWirkungslinie() const;  // e_s
+  float Querlast_Stahlversagen_Zusatzbewehrung_Resthoehe() const;             // h - e_s
+  // Lever arm z = min(0.85 (h - e_s), 2 hef, 2 c_1,1), the last bound only
+  // with a set edge; <= 0 when the thickness is not set.
+  float Querlast_Stahlversagen_Zusatzbewehrung_Resthoehe_reduziert() const;
+  // N_Ed,re = (e_s / z + 1) * largest screw shear; infinite when z <= 0 with
+  // a shear load.
+  float Querlast_Stahlversagen_Zusatzbewehrung_Lastberechnung() const;
+  float Querlast_Stahlversagen_Zusatzbewehrung() const;
+  float Charakteristischer_Widerstand_Querlast_Verbundversagen_Zusatzbewehrung() const;  // V_Rd,a
+  // N_Ed,re / V_Rd,a; 0 without bars.
+  float Querlast_Verbundversagen_Zusatzbewehrung() const;
+  float Querlast_Verbundversagen_Rueckhaengebewehrung_BewehrungEinbindetiefe() const;
+  float Querlast_Verbundversagen_Rueckhaengebewehrung_a() const;
+  float Querlast_Verbundversagen_Rueckhaengebewehrung_EinflussStabform() const { return 1.0f; }
+  float Querlast_Verbundversagen_Rueckhaengebewehrung_EinflussBetondeckung() const { return 1.0f; }
+  float Querlast_Verbundversagen_Rueckhaengebewehrung_Langzeitauswirkungen() const { return 1.0f; }
+  float Querlast_Verbundversagen_Rueckhaengebewehrung_Verbundbedingung() const;
+  float Querlast_Verbundversagen_Rueckhaengebewehrung_BeruecksichtigungStabdurchmesser() const;
+
+  // --- Interactions and element checks ------------------------------------------
+
+  float Interaktion_Stahlversagen_Schraube(int32_t& ID) const;
+  float Interaktion_Lokales_Aufbiegen_Schiene(int32_t& ID, int32_t& Modus) const;
+  float Interaktion_Stahlversagen_Anker_Schiene(const std::vector<float>& Schrauben, int32_t& Pos,
+                                                int32_t& ID, int32_t& Modus) const;
+  // Concrete and reinforcement interaction. Max_beta receives [linear value,
+  // power value, beta_N, beta_V, N_Rd, V_Rd, tension proof 6..11, shear
+  // proof 6..9, form 1.5 / 1.2 / 1.0]; compare the result with 1.2 when
+  // Max_beta[8] is 1.2, else with 1.0. Whenever beta_N or beta_V of the
+  // governing case exceeds 1 the result fails against that limit. Fills
+  // N_7_4_Werte.
+  float Interaktion_Beton(const std::vector<float>& Schrauben, int32_t& Pos, int32_t& ID,
+                          std::vector<float>& Max_beta);
+  bool CheckDicke() const;
+  // Rand chooses the distances tested: divisible by 4: c_1,1; by 6 (not 30):
+  // c_1,2; by 10: e_2,1; by 15: e_2,2.
+  bool CheckRandabstand(int32_t Rand) const;
+  // Whether a screw of thread Schraube keeps the minimum spacing in the
+  // current layout; MinAbstand receives that screw's minimum spacing.
+  bool CheckSchraube(const std::string& Schraube, float& MinAbstand) const;
+
+  // --- Project file ---------------------------------------------------------------
+
+  // 6 n + 60 lines (n slots); the remark is one entry whose line breaks stay
+  // inside it.
+  std::vector<std::string> SpeicherText() const;
+  // Reads a block into a newly constructed element. Numbers are read with
+  // "," or "."; a value that does not convert keeps its default. Raises
+  // karvelo::UnknownProfileError for an unknown profile and
+  // karvelo::ChannelBlockError for a load slot number that is negative or
+  // not below MaxSchraubenSlots. Afterwards the caller checks
+  // SchraubenLageGueltig and recomputes the stud loads.
+  void Laden(const karvelo::Section& s);
+  // Rows of the load-matrix export (semicolon-separated), for the layout
+  // Schraube_Raster (normally the element's own).
+  std::vector<std::string> LastenSpeicherText(const std::vector<float>& Schraube_Raster) const;
+
+ private:
+  void SlotsSetzen(std::size_t n);
+  const std::vector<float>& BolzenPositionen() const;
+  float MaxZugLast() const;
+  float MaxQuerLast() const;
+  // Governing-stud loop: max N_k / (resistance_k / gamma_Mc).
+  template <typename Widerstand>
+  float MaxBolzen(int32_t& ID, Widerstand widerstand) const;
+  float Nachbarsumme(int32_t BolzenIndex, float s_cr_Auswahl, float s_cr_Term,
+                     float s_max, bool quer) const;
+  // Design shear resistance of the screw in slot i as the interactions use
+  // it: min(with lever arm, without) / gamma_Ms,V.
+  float SchraubeQuerwiderstand(float Zug) const;
+  void AbschnittLaden(const karvelo::Section& a);
+
+  float Dicke = -1;
+  float Randabstand_c_11 = -1;
+  float Randabstand_c_12 = -1;
+  float Randabstand_c_22 = -1;
+  float Randabstand_c_21 = -1;
+  float Randabstand_e_22 = -1;
+  float Randabstand_e_21 = -1;
+  bool dichteBewehrung = false;
+  bool ZusatzBewehrung = false;
+  int32_t Randbewehrung = 1;
+  bool guteVerbundbedingung = false;
+  bool Spaltzugbewehrung = false;
+  bool Zugbewehrung = false;
+  bool Querbewehrung = false;
+  int32_t Bewehrung_Durchmesser = 0;
+  int32_t Bewehrung_Randabstand = 25;
+  int32_t Bewehrung_RandOben = 25;
+  int32_t Bewehrung_Anzahl = 2;
+  float Bewehrung_Betonueberdeckung = 25.0f;
+  int32_t BuegelBewehrung_Durchmesser = 0;
+  int32_t BuegelBewehrung_Randabstand = 30;
+  int32_t BuegelBewehrung_Abstand = 90;
+  int32_t Bewehrung_Streckgrenze = 500;
+  bool kontrolliertesFertigteil = false;
+  float Beiwert_Staendige_Last = 1.35f;
+  float Beiwert_Veraenderliche_Last = 1.5f;
+  bool DesignLasten = true;
+
+  mutable std::vector<float> bolzenPos_;  // stud positions, rebuilt on demand
+};

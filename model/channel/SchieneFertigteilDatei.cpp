@@ -1,0 +1,241 @@
+// Project-file block of the channel element and the rows of the load-matrix
+// export.
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Hilfsfunktionen.h"
+#include "core/Text.h"
+#include "model/channel/SchieneFertigteil.h"
+
+namespace {
+
+std::string Dez(float x) { return ZahlText(static_cast<double>(x)); }
+std::string Ganz(int64_t x) { return karvelo::IntText(x); }
+int32_t Naechste(double x) { return karvelo::RoundToInt32Or(x, 0); }
+
+}  // namespace
+
+std::vector<std::string> TSchieneFertigteil::SpeicherText() const {
+  std::vector<std::string> z;
+  const std::size_t n = Schraubenraster.size();
+  z.reserve(6 * n + 60);
+  z.emplace_back("$VKA");
+  z.emplace_back("$Plattendaten");
+  z.push_back(PlattenName);
+  z.push_back(Ganz(Anzahl));
+  z.push_back(Bemerkung);
+  const auto schiene = VKA.SpeicherText();
+  const auto schraube = VTR.SpeicherText();
+  z.insert(z.end(), schiene.begin(), schiene.end());
+  z.insert(z.end(), schraube.begin(), schraube.end());
+  z.emplace_back("$_BetonGeo");
+  for (float v : {Randabstand_c_11, Randabstand_c_12, Randabstand_e_21, Randabstand_e_22, Dicke}) {
+    z.push_back(Dez(v));
+  }
+  z.emplace_back("$_Beton");
+  z.push_back(Beton.GetBeton());
+  z.push_back(BoolText(Beton.Getgerissen()));
+  z.push_back(BoolText(dichteBewehrung));
+  z.push_back(Ganz(Randbewehrung));
+  z.push_back(Ganz(Bewehrung_Durchmesser));
+  z.push_back(Ganz(Bewehrung_Streckgrenze));
+  z.push_back(BoolText(kontrolliertesFertigteil));
+  z.emplace_back("$_Bewehrung");
+  z.push_back(BoolText(ZusatzBewehrung));
+  z.push_back(BoolText(guteVerbundbedingung));
+  for (int32_t v : {Bewehrung_Randabstand, Bewehrung_RandOben, Bewehrung_Anzahl,
+                    BuegelBewehrung_Durchmesser, BuegelBewehrung_Randabstand,
+                    BuegelBewehrung_Abstand}) {
+    z.push_back(Ganz(v));
+  }
+  z.push_back(BoolText(Spaltzugbewehrung));
+  z.push_back(BoolText(Zugbewehrung));
+  z.push_back(BoolText(Querbewehrung));
+  z.push_back(Dez(Bewehrung_Betonueberdeckung));
+  z.emplace_back("$_BeiwertLast");
+  z.push_back(Dez(Beiwert_Staendige_Last));
+  z.push_back(Dez(Beiwert_Veraenderliche_Last));
+  z.push_back(BoolText(DesignLasten));
+  z.push_back(BoolText(VKA.GetJustierung()));
+  z.emplace_back("");
+  for (std::size_t i = 0; i < n; ++i) {
+    z.push_back("$_Last_" + Ganz(static_cast<int64_t>(i)));
+    z.push_back(Dez(Schraubenraster[i]));
+    z.push_back(Dez(Veraenderliche_ZugLasten[i]));
+    z.push_back(Dez(Staendige_ZugLasten[i]));
+    z.push_back(Dez(Veraenderliche_QuerLasten[i]));
+    z.push_back(Dez(Staendige_QuerLasten[i]));
+  }
+  z.resize(6 * n + 60);
+  return z;
+}
+
+void TSchieneFertigteil::Laden(const karvelo::Section& s) {
+  // Sections begin at every line that contains "$"; the lines before the
+  // first such line form a section too. A section is read whole, whatever
+  // its length.
+  int32_t anfang = 0;
+  for (int32_t i = 1; i <= s.size(); ++i) {
+    if (i == s.size() || s.line(i).find('$') != std::string::npos) {
+      AbschnittLaden(s.sub(anfang, i - anfang));
+      anfang = i;
+    }
+  }
+  // Size the screw for the loaded channel and concrete; the clamping length
+  // read from the file is kept.
+  const float klemm = VTR.GetKlaemmlaenge();
+  VTR.MaszeSetzen(VTR.GetGewinde(), VTR.GetMaterial(), VKA.GetName(), Beton.DruckWert());
+  VTR.SetKlaemmlaenge(klemm);
+}
+
+void TSchieneFertigteil::AbschnittLaden(const karvelo::Section& a) {
+  const std::string& kopf = a.line(0);
+  if (kopf == "$Schiene" || kopf == "$_Schiene") {
+    VKA.Laden(a);
+  } else if (kopf == "$Kopfbolzen") {
+    VKA.KB.Laden(a);
+  } else if (kopf == "$Schraube") {
+    VTR.Laden(a);
+  } else if (kopf == "$_Schraube") {
+    std::vector<std::string> zeilen = a.lines();
+    if (zeilen.size() < 6) zeilen.resize(6);
+    zeilen[5] = VKA.GetName();
+    VTR.Laden(karvelo::Section(std::move(zeilen)));
+  } else if (kopf == "$Plattendaten") {
+    a.readText(1, PlattenName);
+    a.readInt(2, Anzahl);
+    a.readText(3, Bemerkung);
+    for (int32_t i = 4; i < a.size(); ++i) Bemerkung += "\r\n" + a.line(i);
+  } else if (kopf == "$_BetonGeo") {
+    float v = 0;
+    if (a.readFloat(1, v)) SetRandabstand_c_11(v);
+    if (a.readFloat(2, v)) SetRandabstand_c_12(v);
+    if (a.readFloat(3, v)) SetRandabstand_e_21(v);
+    if (a.readFloat(4, v)) SetRandabstand_e_22(v);
+    if (a.readFloat(5, v)) SetDicke(v);
+  } else if (kopf == "$_Beton") {
+    Beton.SetBeton(a.line(1));
+    bool b = false;
+    if (a.readBool(2, b)) Beton.Setgerissen(b);
+    a.readBool(3, dichteBewehrung);
+    a.readInt(4, Randbewehrung);
+    a.readInt(5, Bewehrung_Durchmesser);
+    a.readInt(6, Bewehrung_Streckgrenze);
+    a.readBool(7, kontrolliertesFertigteil);
+  } else if (kopf == "$_Bewehrung") {
+    bool b = false;
+    if (a.readBool(1, b)) SetZusatzBewehrung(b);
+    if (a.readBool(2, b)) SetguteVerbundbedingung(b);
+    a.readInt(3, Bewehrung_Randabstand);
+    a.readInt(4, Bewehrung_RandOben);
+    a.readInt(5, Bewehrung_Anzahl);
+    a.readInt(6, BuegelBewehrung_Durchmesser);
+    a.readInt(7, BuegelBewehrung_Randabstand);
+    a.readInt(8, BuegelBewehrung_Abstand);
+    a.readBool(9, Spaltzugbewehrung);
+    a.readBool(10, Zugbewehrung);
+    a.readBool(11, Querbewehrung);
+    a.readFloat(12, Bewehrung_Betonueberdeckung);
+  } else if (kopf == "$_BeiwertLast") {
+    a.readFloat(1, Beiwert_Staendige_Last);
+    a.readFloat(2, Beiwert_Veraenderliche_Last);
+    a.readBool(3, DesignLasten);
+    bool j = false;
+    if (a.readBool(4, j)) VKA.SetJustierung(j);
+  } else if (kopf.find("$_Last_") != std::string::npos) {
+    const auto teile = karvelo::Split(kopf, " _");
+    int32_t slot = -1;
+    if (teile.empty() || !karvelo::ParseInt(teile.back(), slot) || slot < 0 ||
+        slot >= MaxSchraubenSlots) {
+      throw karvelo::ChannelBlockError("Ungültige Schraubennummer in \"" + kopf + "\"");
+    }
+    const std::size_t i = static_cast<std::size_t>(slot);
+    if (i >= Schraubenraster.size()) SlotsSetzen(i + 1);
+    a.readFloat(1, Schraubenraster[i]);
+    a.readFloat(2, Veraenderliche_ZugLasten[i]);
+    a.readFloat(3, Staendige_ZugLasten[i]);
+    a.readFloat(4, Veraenderliche_QuerLasten[i]);
+    a.readFloat(5, Staendige_QuerLasten[i]);
+    Lasten_Berechnen(slot);
+  }
+}
+
+std::vector<std::string> TSchieneFertigteil::LastenSpeicherText(
+    const std::vector<float>& Schraube_Raster) const {
+  std::vector<std::string> zeilen(static_cast<std::size_t>(
+      std::max(0, 2 * Naechste(static_cast<double>(VKA.GetLaenge())))));
+  const std::size_t nBolzen = static_cast<std::size_t>(std::max(VKA.BolzenAnzahl(), 0));
+  const std::size_t nSlots = Schraube_Raster.size();
+  const auto& bolzen = BolzenPositionen();
+
+  // Placements as in the stud-load sweep; the rooms never go negative.
+  std::vector<float> raster = Schraube_Raster;
+  const float x1 = raster.empty() ? 0 : raster[0];
+  float summe = 0;
+  for (float r : raster) summe += r;
+  const float rest = VKA.GetLaenge() - summe;
+  const float e = VKA.GetBolzenEndAbstand();
+  const float bereich = VKA.GetBereich();
+  const int32_t grenze = Naechste(TAnkerschiene::MaxLaenge);
+  const int32_t pL = std::clamp(x1 - e >= bereich ? Naechste(bereich) : Naechste(x1 - e), 0, grenze);
+  const int32_t pR = std::clamp(rest - e >= bereich ? Naechste(bereich) : Naechste(rest - e), 0, grenze);
+  const float schritt = VKA.GetSchrittweite();
+  int32_t zaehlerSchritt = 1;
+  int32_t obergrenze = pL + pR;
+  if (schritt < 1) {
+    obergrenze = (schritt > 0) ? std::min(Naechste((pL + pR) / static_cast<double>(schritt)),
+                                          4 * grenze)
+                               : pL + pR;
+  } else {
+    zaehlerSchritt = std::max(1, Naechste(schritt));
+  }
+  const float vorschub = (schritt > 0) ? schritt : 1.0f;
+
+  std::size_t zeile = 0;
+  auto setzen = [&](std::string text) {
+    if (zeile >= zeilen.size()) zeilen.resize(zeile + 1);
+    zeilen[zeile++] = std::move(text);
+  };
+  std::string kopf = "Position; ";
+  for (std::size_t k = 1; k <= nBolzen; ++k) kopf += ";Zuglast Bolzen " + Ganz(static_cast<int64_t>(k));
+  kopf += "; ";
+  for (std::size_t k = 1; k <= nBolzen; ++k) kopf += ";Querlast Bolzen " + Ganz(static_cast<int64_t>(k));
+  kopf += "; ;Position";
+  for (std::size_t j = 1; j <= nSlots; ++j) kopf += ";Biegemoment Schraube " + Ganz(static_cast<int64_t>(j));
+  setzen(kopf);
+
+  float rasterLaenge = 0;
+  const std::vector<float> normiert = VKA.Schraube_Normiert(raster, rasterLaenge);
+  const float s = VKA.GetBolzenraster().size() > 1 ? VKA.GetBolzenraster()[1] : 0;
+  if (!raster.empty()) raster[0] = x1 - static_cast<float>(pL);
+  for (int32_t i = 0; i <= obergrenze; i += zaehlerSchritt) {
+    std::string z = Dez(raster.empty() ? 0 : raster[0]) + "; ";
+    for (std::size_t k = 0; k < nBolzen; ++k) z += ";" + Dez(VKA.Bolzen_Gesamtlast(raster, bolzen[k], ZugLast));
+    z += "; ";
+    for (std::size_t k = 0; k < nBolzen; ++k) z += ";" + Dez(VKA.Bolzen_Gesamtlast(raster, bolzen[k], QuerLast));
+    z += "; ;" + Ganz(Naechste(static_cast<double>(s) - i + e));
+    for (float m : VKA.Biegung_Schiene_Moment(ZugLast, normiert, i)) z += ";" + Dez(m);
+    setzen(z);
+    if (!raster.empty()) raster[0] += vorschub;
+  }
+  zeile += 3;
+
+  std::string bolzenKopf;
+  std::string spalten = "Position";
+  for (std::size_t k = 1; k <= nBolzen; ++k) {
+    bolzenKopf += ";Bolzen " + Ganz(static_cast<int64_t>(k)) + std::string(12, ';');
+    spalten += ";Zuglast;Querlast;5_6;5_7;5_8;5_9;5_10;5_11;6_6;6_7;6_8;6_9;";
+  }
+  setzen(bolzenKopf);
+  setzen(spalten);
+  for (std::size_t j = 0; j < N_7_4_Werte.size(); ++j) {
+    std::string z = Ganz(Naechste(static_cast<double>(j) + e));
+    for (std::size_t k = 0; k < nBolzen && k < N_7_4_Werte[j].size(); ++k) {
+      for (float v : N_7_4_Werte[j][k]) z += ";" + Dez(v);
+      z += ";";
+    }
+    setzen(z);
+  }
+  return zeilen;
+}

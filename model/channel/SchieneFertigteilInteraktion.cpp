@@ -1,0 +1,267 @@
+// Tension-shear interactions of the channel element (screw steel, lips and
+// channel bending, studs and connection, concrete and reinforcement) and the
+// element's thickness, edge and screw checks.
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "model/channel/Auslastung.h"
+#include "model/channel/SchieneFertigteil.h"
+
+namespace {
+
+float Quadrat(float x) { return x * x; }
+
+}  // namespace
+
+float TSchieneFertigteil::SchraubeQuerwiderstand(float Zug) const {
+  const std::string& schiene = VKA.GetName();
+  const float mitHebel = VTR.Charakteristischer_Widerstand_Quer(schiene, Zug, VTR.GetHebelarm());
+  const float ohneHebel = VTR.Charakteristischer_Widerstand_Quer(schiene, 0, 0);
+  return std::min(mitHebel, ohneHebel) / VTR.Teilsicherheitsbeiwert_Quer();
+}
+
+float TSchieneFertigteil::Interaktion_Stahlversagen_Schraube(int32_t& ID) const {
+  ID = 0;
+  const std::string& schiene = VKA.GetName();
+  const float NRd = VTR.Charakteristischer_Widerstand_Zug(schiene) / VTR.Teilsicherheitsbeiwert_Zug();
+  float maxWert = 0;
+  for (std::size_t i = 0; i < ZugLast.size() && i < QuerLast.size(); ++i) {
+    const float N = ZugLast[i];
+    const float V = QuerLast[i];
+    if (!(N > 0 && V > 0)) continue;
+    const float beta =
+        Quadrat(Auslastung(N, NRd)) + Quadrat(Auslastung(V, SchraubeQuerwiderstand(N)));
+    if (beta > maxWert) {
+      maxWert = beta;
+      ID = static_cast<int32_t>(i);
+    }
+  }
+  return maxWert;
+}
+
+float TSchieneFertigteil::Interaktion_Lokales_Aufbiegen_Schiene(int32_t& ID, int32_t& Modus) const {
+  ID = 0;
+  const float MRd = VKA.GetCharakteristischer_Biegewiderstand_Zug() / TAnkerschiene::GammaBiegung;
+  std::vector<float> pos, moment;
+  VKA.Maxbelastung_Schienenfeld_Schraube(ZugLast, Schraubenraster, pos, moment);
+  // The screw's own shear resistance counts only for a screw with lever arm.
+  const bool mitSchraube = MaxQuerLast() != 0 && VTR.GetHebelarm() != 0;
+  const std::size_t n = std::min({ZugLast.size(), QuerLast.size(), Schraubenraster.size()});
+  float maxWert = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const float N = ZugLast[i];
+    const float V = QuerLast[i];
+    if (!(N > 0 && V > 0)) continue;
+    const float links = (i == 0) ? 0 : Schraubenraster[i];
+    const float rechts = (i + 1 < Schraubenraster.size()) ? Schraubenraster[i + 1] : 0;
+    const float NRdl = VKA.Charakteristischer_Widerstand_Aufbiegen(links, rechts) /
+                       TAnkerschiene::GammaAufbiegen;
+    const float VRdl = VKA.Charakteristischer_Widerstand_Aufbiegen_Quer_Berechnung(links, rechts) /
+                       TAnkerschiene::GammaAufbiegen;
+    const float bN = Auslastung(N, NRdl);
+    const float bM = Auslastung(i < moment.size() ? moment[i] : 0, MRd);
+    const float bV = Auslastung(V, VRdl);
+    const float bV2 = Auslastung(V, NRdl);
+    const float bVs = mitSchraube ? Auslastung(V, SchraubeQuerwiderstand(N)) : 0;
+    float beta = 0;
+    int32_t form = 1;
+    if (VRdl <= NRdl) {
+      beta = Quadrat(std::max(bN, bM)) + Quadrat(std::max(bV, bVs));
+    } else {
+      const float s1 = std::max(bN, bM) + std::max(bV, bVs);
+      const float s2 = Quadrat(std::max(bN, bM)) + Quadrat(std::max(bV2, bVs));
+      beta = std::min(s1, s2);
+      form = (beta == s1) ? 3 : 2;
+    }
+    if (beta > maxWert) {
+      maxWert = beta;
+      ID = static_cast<int32_t>(i);
+      Modus = form;
+    }
+  }
+  return maxWert;
+}
+
+float TSchieneFertigteil::Interaktion_Stahlversagen_Anker_Schiene(
+    const std::vector<float>& /*Schrauben*/, int32_t& Pos, int32_t& ID, int32_t& Modus) const {
+  ID = 0;
+  if (!(MaxZugLast() > 0) || !(MaxQuerLast() > 0)) return 0;
+  const float NRda = VKA.GetCharakteristischer_Widerstand_Stahlversagen_Anker() /
+                     TAnkerschiene::GammaStahlAnkerZug;
+  const float NRdc =
+      VKA.GetCharakteristischer_Widerstand_Verbindung() / TAnkerschiene::GammaVerbindungZug;
+  const float VRda = VKA.Querlast_Stahlversagen_Anker_Charakteristischer_Widerstand() /
+                     TAnkerschiene::Querlast_Stahlversagen_Anker_Teilsicherheitsbeiwert();
+  const float VRdc = VKA.Querlast_Stahlversagen_Anker_Schiene_Charakteristischer_Widerstand() /
+                     TAnkerschiene::Querlast_Stahlversagen_Anker_Schiene_Teilsicherheitsbeiwert();
+  const float minN = std::min(NRda, NRdc);
+  const bool linear = std::min(VRda, VRdc) > minN;
+  const auto& matrix = VKA.BolzenLastMatrix;
+  const std::size_t platz = matrix.empty() ? 0 : matrix.front().size();
+  float maxWert = 0;
+  for (std::size_t j = 0; j < platz; ++j) {
+    for (std::size_t k = 0; k < matrix.size(); ++k) {
+      const float N = matrix[k][j][0];
+      const float V = matrix[k][j][1];
+      if (!(N > 0 && V > 0)) continue;
+      const float bN = std::max(Auslastung(N, NRda), Auslastung(N, NRdc));
+      const float bV = std::max(Auslastung(V, VRda), Auslastung(V, VRdc));
+      float beta = 0;
+      int32_t form = 1;
+      if (linear) {
+        const float s1 = bN + bV;
+        const float s2 = Quadrat(bN) + Quadrat(Auslastung(V, minN));
+        beta = std::min(s1, s2);
+        form = (beta == s1) ? 3 : 2;
+      } else {
+        beta = Quadrat(bN) + Quadrat(bV);
+      }
+      if (beta > maxWert) {
+        maxWert = beta;
+        Pos = static_cast<int32_t>(j);
+        ID = static_cast<int32_t>(k);
+        Modus = form;
+      }
+    }
+  }
+  return maxWert;
+}
+
+float TSchieneFertigteil::Interaktion_Beton(const std::vector<float>& /*Schrauben*/, int32_t& Pos,
+                                            int32_t& ID, std::vector<float>& Max_beta) {
+  Max_beta.assign(9, 0.0f);
+  ID = 0;
+  Pos = 0;
+  const auto& matrix = VKA.BolzenLastMatrix;
+  const std::size_t platz = matrix.empty() ? 0 : matrix.front().size();
+  const std::size_t eintraege = VKA.GetBolzenraster().size();
+  // Cleared at every run, so the export never shows values of an earlier one.
+  N_7_4_Werte.resize(platz);
+  for (auto& zeile : N_7_4_Werte) zeile.assign(eintraege, std::array<float, 12>{});
+  if (!(MaxZugLast() > 0) || !(MaxQuerLast() > 0)) return 0;
+
+  // Design resistances per stud.
+  const float gammaC = Teilsicherheitsbeiwert_Betonausbruch();
+  const std::size_t n = matrix.size();
+  const auto& pos = BolzenPositionen();
+  const float NRdp = GetCharakteristischer_Widerstand_Pullout_Zug_Erhoeht(Beton.Getgerissen()) /
+                     Teilsicherheitsbeiwert_Pullout_Zug();
+  const float NRdre = Zugbewehrung ? Stahlversagen_Rueckhaengebewehrung() : 0;
+  const float NRda =
+      Zugbewehrung ? Charakteristischer_Widerstand_Verbundversagen_Rueckhaengebewehrung() : 0;
+  const float VRdre = Querbewehrung ? Querlast_Stahlversagen_Rueckhaengebewehrung() : 0;
+  const float VRda =
+      Querbewehrung ? Charakteristischer_Widerstand_Querlast_Verbundversagen_Zusatzbewehrung() : 0;
+  const bool blowOut = LokalerBetonausbruch_Bedingung();
+  std::vector<float> NRdc(n, 0.0f), NRdsp(n, 0.0f), NRdcb(n, 0.0f), VRdcp(n, 0.0f), VRdc(n, 0.0f);
+  for (std::size_t k = 0; k < n; ++k) {
+    const int32_t i = static_cast<int32_t>(k);
+    if (!Zugbewehrung) NRdc[k] = Charakteristischer_Widerstand_Kegelfoermiger_Betonausbruch(i) / gammaC;
+    if (!Spaltzugbewehrung) NRdsp[k] = Versagen_durch_Spalten_Zug(i) / gammaC;
+    if (blowOut) NRdcb[k] = Betonversagen_LokalerBetonausbruch(i) / gammaC;
+    VRdcp[k] = Charakteristischer_Widerstand_Rueckwaertiger_Betonausbruch(i) / gammaC;
+    if (Querbewehrung) continue;
+    float kante = std::numeric_limits<float>::infinity();
+    if (Betonkantenbruch_Ausfuehren(Randabstand_c_11) && k < pos.size()) {
+      const float c1 = Einfluss_Schmales_Bauteil_Quer(pos[k], Randabstand_c_11);
+      kante = std::min(kante, Charakteristischer_Widerstand_Betonkantenbruch(i, false, c1) / gammaC);
+    }
+    bool vorneGenommen = false;
+    if (k == 0 && Betonkantenbruch_Ausfuehren(Randabstand_c_21)) {
+      kante = std::min(kante,
+                       Charakteristischer_Widerstand_Betonkantenbruch(i, true, Randabstand_c_21) / gammaC);
+      vorneGenommen = true;
+    }
+    if (k + 1 == n && !vorneGenommen && Betonkantenbruch_Ausfuehren(Randabstand_c_22)) {
+      kante = std::min(kante,
+                       Charakteristischer_Widerstand_Betonkantenbruch(i, true, Randabstand_c_22) / gammaC);
+    }
+    VRdc[k] = std::isinf(kante) ? 0 : kante;
+  }
+
+  const bool potenzform = Zugbewehrung == Querbewehrung;
+  float maxWert = 0;
+  for (std::size_t j = 0; j < platz; ++j) {
+    for (std::size_t k = 0; k < n; ++k) {
+      const float N = matrix[k][j][0];
+      const float V = matrix[k][j][1];
+      if (!(N > 0 && V > 0)) continue;
+      float m = NRdp;
+      float zugNachweis = 6;
+      const std::pair<float, float> zug[] = {
+          {NRdc[k], 7}, {NRdsp[k], 8}, {NRdcb[k], 9}, {NRdre, 10}, {NRda, 11}};
+      for (const auto& [R, nummer] : zug) {
+        if (!(R > 0)) continue;
+        m = std::min(m, R);
+        if (R == m) zugNachweis = nummer;
+      }
+      float h = VRdcp[k];
+      float querNachweis = 6;
+      const std::pair<float, float> quer[] = {{VRdc[k], 7}, {VRdre, 8}, {VRda, 9}};
+      for (const auto& [R, nummer] : quer) {
+        if (!(R > 0)) continue;
+        h = std::min(h, R);
+        if (R == h) querNachweis = nummer;
+      }
+      const float bN = Auslastung(N, m);
+      const float bV = Auslastung(V, h);
+      if (j < N_7_4_Werte.size() && k < N_7_4_Werte[j].size()) {
+        N_7_4_Werte[j][k] = {N,        V,       NRdp,     NRdc[k], NRdsp[k], NRdcb[k],
+                             NRdre,    NRda,    VRdcp[k], VRdc[k], VRdre,    VRda};
+      }
+      float e = 0, f = 0, beta = 0, form = 1.0f;
+      if (potenzform) {
+        e = std::pow(bN, 1.5f) + std::pow(bV, 1.5f);
+        f = (bN + bV) / 1.2f;
+        beta = std::min(e, f);
+        form = (beta == e) ? 1.5f : 1.2f;
+      } else {
+        f = bN + bV;
+        beta = f;
+      }
+      if (beta > maxWert) {
+        maxWert = beta;
+        Max_beta = {f, e, bN, bV, m, h, zugNachweis, querNachweis, form};
+        Pos = static_cast<int32_t>(j);
+        ID = static_cast<int32_t>(k);
+      }
+    }
+  }
+
+  // A tension or shear check that fails alone must fail the interaction
+  // against the limit the caller compares with (1.2 for the linear form).
+  float v = maxWert;
+  const float groesster = std::max({v, Max_beta[2], Max_beta[3]});
+  if (groesster > 1) v = groesster;
+  if (Max_beta[8] == 1.2f) v *= 1.2f;
+  return v;
+}
+
+bool TSchieneFertigteil::CheckDicke() const {
+  return !(Dicke > 0 && Dicke < VKA.GetMinBauteildicke());
+}
+
+bool TSchieneFertigteil::CheckRandabstand(int32_t Rand) const {
+  auto zuKlein = [](float wert, float minimum) { return wert > 0 && wert < minimum; };
+  bool ok = true;
+  if (Rand % 2 == 0 && Rand % 4 == 0 && zuKlein(Randabstand_c_11, VKA.GetMinRandabstand())) ok = false;
+  if (Rand % 6 == 0 && Rand != 30 && zuKlein(Randabstand_c_12, VKA.GetMinRandabstand())) ok = false;
+  if (Rand % 10 == 0 && zuKlein(Randabstand_e_21, VKA.GetMinRandabstandSchiene())) ok = false;
+  if (Rand % 15 == 0 && zuKlein(Randabstand_e_22, VKA.GetMinRandabstandSchiene())) ok = false;
+  return ok;
+}
+
+bool TSchieneFertigteil::CheckSchraube(const std::string& Schraube, float& MinAbstand) const {
+  THKSchraube probe;
+  probe.MaszeSetzen(Schraube, VTR.GetMaterial(), VKA.GetName(), Beton.DruckWert());
+  MinAbstand = probe.GetMinAbstand();
+  if (Schraubenraster.size() < 2) return true;
+  float kleinster = Schraubenraster[1];
+  for (std::size_t i = 2; i < Schraubenraster.size(); ++i) {
+    const float r = Schraubenraster[i];
+    if (r > 0 && r < kleinster) kleinster = r;
+  }
+  return !(MinAbstand > kleinster && kleinster > 0);
+}
