@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,34 +14,45 @@
 #include "graphics/scripts/GlRecorder.h"
 #include "graphics/scripts/GrafikSkript.h"
 #include "graphics/scripts/SkriptMasze.h"
+#include "model/channel/Schraube.h"
+#include "model/panel/Druckschraube.h"
+#include "model/panel/Haengezuganker.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
 
-// The hanger's load levels as the part model dimensions them.
-struct Stufe {
-  float Durchmesser, Blechdicke, Randabstand, Zwilling, Schraubenansatz;
-  int nut1, nut2;
-  float rdl1, rdl1A, rdl2, ll2, rdl2A, ll2A;  // upper holes and slots by type group
-};
-const Stufe kStufen[8] = {
-    {8, 3, 80, 100, 80, 8, 10, 12, 12, 10, 20, 10, 20},    {10, 4, 85, 100, 90, 10, 12, 14, 12, 12, 20, 10, 20},
-    {12, 4, 85, 115, 95, 12, 16, 18, 14, 14, 25, 12, 20},  {16, 5, 90, 115, 115, 16, 16, 18, 14, 14, 25, 12, 20},
-    {16, 5, 90, 130, 115, 16, 16, 22, 14, 18, 30, 12, 20}, {20, 6, 125, 150, 140, 20, 20, 22, 18, 18, 40, 14, 40},
-    {24, 8, 160, 180, 180, 24, 20, 22, 18, 18, 40, 18, 40}, {27, 10, 180, 205, 220, 27, 24, 26, 22, 22, 60, 18, 40},
-};
-// Nuts (size over the corners, height) and compression-screw sleeves.
+// The part model's dimensions the scripts must agree with.
+std::unique_ptr<THaengezuganker> Haenger(const char* typ, int n) {
+  static const char* const stufen[8] = {"6,0", "8,5", "13,5", "16,0", "22,0", "38,0", "48,0", "70,0"};
+  auto h = std::make_unique<THaengezuganker>();
+  h->SetAnkertyp(typ);
+  h->SetLastStufe(stufen[n - 1]);
+  return h;
+}
 struct MutterMass {
   int D;
   float e, m;
 };
-const MutterMass kMuttern[7] = {{8, 14.5f, 6.5f}, {10, 19, 8},    {12, 21, 10},    {16, 27, 13},
-                                {20, 33, 16},     {24, 40, 19},   {27, 45.2f, 22}};
-struct HuelseMass {
-  int D;
-  float K, L;
-};
-const HuelseMass kHuelsen[4] = {{12, 40, 50}, {16, 50, 80}, {20, 60, 80}, {24, 60, 80}};
+std::vector<MutterMass> Muttern() {
+  std::vector<MutterMass> out;
+  for (int d : {8, 10, 12, 16, 20, 24, 27}) {
+    TSechskantMutter m;
+    m.MaszeSetzen(d);
+    out.push_back({d, m.GetDurchmesser(), m.GetDicke()});
+  }
+  return out;
+}
+// Sleeve dowel script name and sleeve length of every compression screw with
+// a cast-in sleeve.
+std::vector<std::pair<std::string, float>> Huelsen() {
+  std::vector<std::pair<std::string, float>> out;
+  for (int t = 0; t < 24; ++t) {
+    TDruckschraube ds;
+    ds.MaszeSetzen(std::to_string(t));
+    if (ds.GetHuelse_Laenge() > 0) out.emplace_back(ds.Dateien[1], ds.GetHuelse_Laenge());
+  }
+  return out;
+}
 
 std::vector<std::string> CommaNames() {
   std::vector<std::string> names;
@@ -50,9 +62,9 @@ std::vector<std::string> CommaNames() {
                              "PKH2VERB", "PKH2VERBK", "PKH2AVERB", "PKH2AVERBK", "PKHE", "PKHEBW"})
       names.push_back(std::string("GRAFIK3D") + stem + l);
   }
-  for (const auto& h : kHuelsen)
-    for (const char* k : {"K", "L"}) names.push_back("GRAFIK3DHDVM" + std::to_string(h.D) + k);
-  for (const auto& m : kMuttern) names.push_back("GRAFIK3DM" + std::to_string(m.D));
+  for (int d : {12, 16, 20, 24})
+    for (const char* k : {"K", "L"}) names.push_back("GRAFIK3DHDVM" + std::to_string(d) + k);
+  for (const auto& m : Muttern()) names.push_back("GRAFIK3DM" + std::to_string(m.D));
   return names;
 }
 
@@ -215,25 +227,26 @@ TEST(GeneratedScripts, PartsLieInTheFramesTheViewPlacesThemIn) {
     // Hanger heads of models 1 and 2 lie in front of the wall (x >= 0);
     // the inserts reach into the panel (x >= 0); the A heads rest on the wall.
     for (const char* stem : {"PKH1", "PKH2", "PKHE"}) EXPECT_GE(Bounds(std::string("GRAFIK3D") + stem + l).lo[0], -1e-6) << stem;
-    EXPECT_GE(Bounds("GRAFIK3DPKH1A" + l).hi[2], kStufen[n - 1].Blechdicke - 1e-6);
+    EXPECT_GE(Bounds("GRAFIK3DPKH1A" + l).hi[2], Haenger("PK-H1A", n)->Blechdicke - 1e-6);
     // Connections hang below the joint; their tube ends where the nut sits.
     for (const char* stem : {"PKH1VERB", "PKH1VERBK", "PKH2AVERB"})
       EXPECT_LE(Bounds(std::string("GRAFIK3D") + stem + l).hi[2], 1e-6) << stem;
     // The reinforcement reaches deep into the panel.
     EXPECT_LT(Bounds("GRAFIK3DPKHEBW" + l).lo[2], -100);
   }
-  for (const auto& m : kMuttern) {
+  for (const auto& m : Muttern()) {
     SCOPED_TRACE(m.D);
     const Box b = Bounds("GRAFIK3DM" + std::to_string(m.D));
     EXPECT_NUM_NEAR(b.lo[2], 0, 1e-4);
     EXPECT_NUM_NEAR(b.hi[2], m.m, 1e-4);
     EXPECT_NUM_NEAR(b.hi[0], m.e / 2, 1e-4);
   }
-  for (const auto& h : kHuelsen) {
-    SCOPED_TRACE(h.D);
-    EXPECT_NUM_NEAR(Bounds("GRAFIK3DHDVM" + std::to_string(h.D) + "K").hi[0], h.K, 1e-4);
-    EXPECT_NUM_NEAR(Bounds("GRAFIK3DHDVM" + std::to_string(h.D) + "L").hi[0], h.L, 1e-4);
-    EXPECT_NUM_NEAR(Bounds("GRAFIK3DHDVM" + std::to_string(h.D) + "L").lo[0], 0, 1e-4);
+  // Each sleeve dowel is as long as the sleeve of every screw that names it.
+  for (const auto& [name, laenge] : Huelsen()) {
+    SCOPED_TRACE(name);
+    const Box b = Bounds(name);
+    EXPECT_NUM_NEAR(b.hi[0], laenge, 1e-4);
+    EXPECT_NUM_NEAR(b.lo[0], 0, 1e-4);
   }
 }
 
@@ -314,16 +327,18 @@ TEST_F(DimensionReaders, ExampleValuesOfTheReport) {
 TEST_F(DimensionReaders, EveryLevelAgreesWithThePartTables) {
   for (int n = 1; n <= 8; ++n) {
     SCOPED_TRACE(n);
-    const Stufe& st = kStufen[n - 1];
+    const auto h1 = Haenger("PK-H1", n), h1a = Haenger("PK-H1A", n);
+    const auto h2 = Haenger("PK-H2", n), h2a = Haenger("PK-H2A", n);
     const std::string l = std::to_string(n);
     float Oben = 0, Unten = 0, Tiefe = 0, Breite = 0, BlDicke = 0, LLBreite = 0, LLAbstand = 0;
     EXPECT_FALSE(HZ_H1_DatenLaden(Oben, Unten, Tiefe, Breite, BlDicke, "GRAFIK3DPKH1" + l));
-    EXPECT_NUM_NEAR(BlDicke, st.Blechdicke, 1e-5);
-    EXPECT_GT(Breite - BlDicke, st.rdl1 / 2);
+    EXPECT_NUM_NEAR(BlDicke, h1->Blechdicke, 1e-5);
+    EXPECT_GT(Breite - BlDicke, h1->RdlOben / 2);
+    EXPECT_NUM_NEAR(h1->RdlOben, h1->RdlUnten, 0);  // the same part serves as the lower one
     EXPECT_FALSE(HZ_H2_DatenLaden(Oben, Unten, Tiefe, Breite, BlDicke, LLBreite, LLAbstand, "GRAFIK3DPKH2" + l));
-    EXPECT_NUM_NEAR(BlDicke, st.Blechdicke, 1e-5);
-    EXPECT_NUM_NEAR(LLAbstand, st.Zwilling / 2, 1e-5);  // the nuts sit Zwilling apart
-    EXPECT_NUM_NEAR(LLBreite, st.ll2 / 2, 1e-5);
+    EXPECT_NUM_NEAR(BlDicke, h2->Blechdicke, 1e-5);
+    EXPECT_NUM_NEAR(LLAbstand, h2->Zwilling / 2, 1e-5);  // the nuts sit Zwilling apart
+    EXPECT_NUM_NEAR(LLBreite, h2->LLOben / 2, 1e-5);
     EXPECT_GT(Breite, LLAbstand + LLBreite);
     EXPECT_LT(Unten, -Oben);
 
@@ -331,24 +346,24 @@ TEST_F(DimensionReaders, EveryLevelAgreesWithThePartTables) {
     for (const char* typ : {"PKH1A", "PKH2A"}) {
       EXPECT_FALSE(HZ_H1A_DatenLaden(Laenge, Ueberstand, Breite, BlDicke, WinkelBreite, WinkelBl,
                                      std::string("GRAFIK3D") + typ + l));
-      EXPECT_NUM_NEAR(Laenge, st.Randabstand, 1e-5) << typ;  // the nut sits Randabstand from the joint
-      EXPECT_NUM_NEAR(BlDicke, st.Blechdicke, 1e-5) << typ;
+      EXPECT_NUM_NEAR(Laenge, h1a->Randabstand, 1e-5) << typ;  // the nut sits Randabstand from the joint
+      EXPECT_NUM_NEAR(BlDicke, h1a->Blechdicke, 1e-5) << typ;
     }
-    EXPECT_NUM_NEAR(Breite, st.Zwilling / 2 + st.ll2A / 2 - st.rdl2A / 2, 1e-5);
+    EXPECT_NUM_NEAR(Breite, h2a->Zwilling / 2 + h2a->LLOben / 2 - h2a->RdlOben / 2, 1e-5);
 
     float Abstand = 0, Innen = 0, RAbstand = 0, RLaenge = 0, RDurchmesser = 0, RBlDicke = 0;
     for (const char* k : {"", "K"}) {
       for (const char* typ : {"PKH1", "PKH2"}) {
         EXPECT_FALSE(HZ_HV_DatenLaden(Abstand, Laenge, Breite, BlDicke, Innen, RAbstand, RLaenge, RDurchmesser,
                                       RBlDicke, std::string("GRAFIK3D") + typ + "VERB" + k + l));
-        EXPECT_NUM_NEAR(RAbstand, st.Schraubenansatz, 1e-5);
-        EXPECT_GT(RDurchmesser / 2 - RBlDicke, st.Durchmesser / 2);  // the rod passes the tube
+        EXPECT_NUM_NEAR(RAbstand, h1->Schraubenansatz, 1e-5);
+        EXPECT_GT(RDurchmesser / 2 - RBlDicke, h1->GetDurchmesser() / 2);  // the rod passes the tube
         EXPECT_NUM_NEAR(Abstand + Laenge, RAbstand + RLaenge, 1e-4);
       }
       for (const char* typ : {"PKH1A", "PKH2A"}) {
         EXPECT_FALSE(HZ_HVA_DatenLaden(Abstand, Laenge, Breite, BlDicke, Innen, Oben, RAbstand, RLaenge,
                                        RDurchmesser, RBlDicke, std::string("GRAFIK3D") + typ + "VERB" + k + l));
-        EXPECT_NUM_NEAR(RAbstand, st.Schraubenansatz, 1e-5);
+        EXPECT_NUM_NEAR(RAbstand, h1a->Schraubenansatz, 1e-5);
         EXPECT_NUM_NEAR(Abstand, 0, 0);
         EXPECT_NUM_NEAR(Laenge, RAbstand + RLaenge, 1e-4);
         EXPECT_GT(Innen, RDurchmesser / 2);

@@ -2,72 +2,52 @@
 // ---------------------------------------------------------------------------
 // DIMENSIONS OF THE GENERATED PART SCRIPTS — the one place they are kept.
 //
-// The first group mirrors tables of the part model (hanger load levels, plate
-// holes, nut sizes, compression-screw sleeves). When the model's tables are
-// available, these functions read them instead (see the notes per function);
-// the scripts must agree with the model, and the script tests check that.
-// The second group is the drawing's own shaping (widths, depths, radii) that
-// no model table holds.
+// The first group is read from the part model (hanger load levels, plate
+// holes, nut sizes, compression-screw sleeves), so the scripts agree with it;
+// the script tests check that agreement. The second group is the drawing's
+// own shaping (widths, depths, radii) that no model table holds.
 // All lengths in millimetres; level n = 1..8 in the order of the load levels
 // "6,0" … "70,0".
 // ---------------------------------------------------------------------------
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace drawingscripts {
 
-// --- From the hanger's level table ----------------------------------------
+// --- Read from the part model ---------------------------------------------
+// A hanger of the given type ("PK-H1", "PK-H1A", "PK-H2", "PK-H2A")
+// dimensioned at level n by THaengezuganker.
 struct Stufe {
   float Durchmesser;      // thread of the hanger rod
   float Blechdicke;       // head plate thickness
   float Randabstand;      // edge distance of the A models' head plate
   float Zwilling;         // spacing of the twin dowels
   float Schraubenansatz;  // where the connection tube starts below the joint
-  float LVersatzBasis;    // offset of the hanger line, before + Blechdicke/2
-  int32_t Mutter1;        // thread size of the rod nut
+  float LVersatz;         // offset of the hanger line at the head plate
+  int32_t Mutter1;        // thread size of the rod nut (from its script name)
   int32_t Mutter2;        // thread size of the dowel nut
+  float RdlOben, RdlUnten, LLOben;  // plate holes and slot length
 };
+const Stufe& HaengerStufe(const char* typ, int n);
 
-inline constexpr std::array<Stufe, 8> kStufen = {{
-    {8, 3, 80, 100, 80, 2, 8, 10},
-    {10, 4, 85, 100, 90, 2, 10, 12},
-    {12, 4, 85, 115, 95, 2, 12, 16},
-    {16, 5, 90, 115, 115, 2, 16, 16},
-    {16, 5, 90, 130, 115, 2, 16, 16},
-    {20, 6, 125, 150, 140, 3, 20, 20},
-    {24, 8, 160, 180, 180, 4, 24, 20},
-    {27, 10, 180, 205, 220, 4, 27, 24},
-}};
-
-// Plate holes by type group: upper round hole, lower round hole, slot length.
-struct Loecher {
-  float RdlOben, RdlUnten, LLOben;
-};
-inline constexpr std::array<Loecher, 8> kLoecher1 = {{{12, 12, 0}, {14, 14, 0}, {18, 18, 0}, {18, 18, 0},
-                                                      {22, 22, 0}, {22, 22, 0}, {22, 22, 0}, {26, 26, 0}}};
-inline constexpr std::array<Loecher, 8> kLoecher1A = {{{12, 12, 0}, {12, 14, 0}, {14, 18, 0}, {14, 18, 0},
-                                                       {14, 22, 0}, {18, 22, 0}, {18, 22, 0}, {22, 26, 0}}};
-inline constexpr std::array<Loecher, 8> kLoecher2 = {{{10, 12, 20}, {12, 14, 20}, {14, 18, 25}, {14, 18, 25},
-                                                      {18, 22, 30}, {18, 22, 40}, {18, 22, 40}, {22, 26, 60}}};
-inline constexpr std::array<Loecher, 8> kLoecher2A = {{{10, 12, 20}, {10, 14, 20}, {12, 18, 20}, {12, 18, 20},
-                                                       {12, 22, 20}, {14, 22, 40}, {18, 22, 40}, {18, 26, 40}}};
-
-// --- Nuts after DIN 934: size over the corners and height -------------------
+// A hexagon nut as TSechskantMutter sizes it: size over the corners, height.
 struct Mutter {
   int32_t D;
   float Eckmass, Hoehe;
 };
-inline constexpr std::array<Mutter, 7> kMuttern = {{
-    {8, 14.5f, 6.5f}, {10, 19, 8}, {12, 21, 10}, {16, 27, 13}, {20, 33, 16}, {24, 40, 19}, {27, 45.2f, 22}}};
+Mutter MutterFuer(int32_t D);
+// The nut sizes the hanger levels use, ascending.
+std::vector<int32_t> MutterGroessen();
 
-// --- Sleeve dowels of the compression screws: thread and sleeve length of
-// the short ("K") and long ("L") sleeve ------------------------------------
+// The sleeve dowels of the compression screws as TDruckschraube sizes them:
+// thread and the length of the short ("K") and long ("L") sleeve.
 struct Huelse {
   int32_t D;
   float LaengeK, LaengeL;
 };
-inline constexpr std::array<Huelse, 4> kHuelsen = {{{12, 40, 50}, {16, 50, 80}, {20, 60, 80}, {24, 60, 80}}};
+std::vector<Huelse> Huelsen();
 
 // --- The drawing's own shaping --------------------------------------------
 // Model 1 angle (and the lower part of every model): half width, top of the
@@ -122,8 +102,5 @@ struct Bewehrung {
 inline constexpr std::array<Bewehrung, 8> kBewehrung = {{
     {6, 47, 103.78f, -332.78f}, {8, 52, 115, -360}, {8, 56, 125, -390}, {10, 62, 140, -420},
     {10, 66, 150, -450}, {12, 85, 170, -520}, {14, 95, 190, -580}, {16, 105, 210, -640}}};
-
-const Mutter& MutterFuer(int32_t D);
-const Huelse& HuelseFuer(int32_t D);
 
 }  // namespace drawingscripts

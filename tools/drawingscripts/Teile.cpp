@@ -13,7 +13,7 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-const Stufe& St(int n) { return kStufen[static_cast<std::size_t>(n - 1)]; }
+const Stufe& St(const char* typ, int n) { return HaengerStufe(typ, n); }
 template <class T>
 const auto& Lv(const T& table, int n) {
   return table[static_cast<std::size_t>(n - 1)];
@@ -24,8 +24,9 @@ std::string Nr(int n) { return std::to_string(n); }
 // --- Model 1 angle: back plate on the wall with a round hole, two side
 // plates; also the lower part of every model ------------------------------
 std::string KopfH1(int n) {
-  const double B = Lv(kH1Breite, n), b = St(n).Blechdicke, O = Lv(kH1Oben, n), U = Lv(kH1Unten, n);
-  const double T = Lv(kH1Tiefe, n), rh = Lv(kLoecher1, n).RdlOben / 2;
+  const Stufe& st = St("PK-H1", n);
+  const double B = Lv(kH1Breite, n), b = st.Blechdicke, O = Lv(kH1Oben, n), U = Lv(kH1Unten, n);
+  const double T = Lv(kH1Tiefe, n), rh = st.RdlOben / 2;
   Skript s;
   s.Block("Rueckwand");
   auto rueckwand = [&](double x, int vz) {
@@ -95,8 +96,9 @@ void WinkelZeichnen(Skript& s, int n, double halbeBreite) {
 }
 
 std::string KopfH1A(int n) {
-  const double b = St(n).Blechdicke, L = St(n).Randabstand, U = Lv(kAUeberstand, n);
-  const double rh = Lv(kLoecher1A, n).RdlOben / 2;
+  const Stufe& st = St("PK-H1A", n);
+  const double b = st.Blechdicke, L = st.Randabstand, U = Lv(kAUeberstand, n);
+  const double rh = st.RdlOben / 2;
   Skript s;
   s.Block("Oberteil");
   s.Leer();
@@ -133,9 +135,10 @@ std::string KopfH1A(int n) {
 }
 
 std::string KopfH2A(int n) {
-  const double b = St(n).Blechdicke, L = St(n).Randabstand, U = Lv(kAUeberstand, n);
-  const double rh = Lv(kLoecher2A, n).RdlOben / 2, llb = Lv(kLoecher2A, n).LLOben / 2;
-  const double c = St(n).Zwilling / 2, Br = c + llb - rh, W = Br + U;
+  const Stufe& st = St("PK-H2A", n);
+  const double b = st.Blechdicke, L = st.Randabstand, U = Lv(kAUeberstand, n);
+  const double rh = st.RdlOben / 2, llb = st.LLOben / 2;
+  const double c = st.Zwilling / 2, Br = c + llb - rh, W = Br + U;
   Skript s;
   s.Block("Oberteil");
   const std::size_t marke = s.Anzahl() - 1;
@@ -199,9 +202,10 @@ std::string KopfH2A(int n) {
 // --- Model 2: C profile on the wall with two slotted holes, two plates
 // below it ----------------------------------------------------------------
 std::string KopfH2(int n) {
-  const double b = St(n).Blechdicke, O = Lv(kH1Breite, n), T = Lv(kH1Tiefe, n), U = Lv(kH1Unten, n);
-  const double rh = Lv(kLoecher2, n).RdlOben / 2, llb = Lv(kLoecher2, n).LLOben / 2;
-  const double c = St(n).Zwilling / 2, Br = c + llb + 15;
+  const Stufe& st = St("PK-H2", n);
+  const double b = st.Blechdicke, O = Lv(kH1Breite, n), T = Lv(kH1Tiefe, n), U = Lv(kH1Unten, n);
+  const double rh = st.RdlOben / 2, llb = st.LLOben / 2;
+  const double c = st.Zwilling / 2, Br = c + llb + 15;
   Skript s;
   s.Block("Profil");
   s.Quad("Profil Schenkel");
@@ -264,7 +268,7 @@ struct Verbindung {
 };
 
 Verbindung VerbMasze(int n, bool kurz, bool a) {
-  const Stufe& st = St(n);
+  const Stufe& st = St(a ? "PK-H1A" : "PK-H1", n);
   Verbindung v{};
   v.t = st.Blechdicke;
   v.ro = st.Durchmesser / 2 + 1 + Lv(kVRohrWand, n);
@@ -274,7 +278,7 @@ Verbindung VerbMasze(int n, bool kurz, bool a) {
   v.abstand = Lv(kVAbstand, n) + (kurz ? kVKurz : 0);
   v.innen = a ? MutterFuer(st.Mutter1).Eckmass / 2 + 3 : Lv(kH1Breite, n);
   v.breite = v.innen + Lv(kVBand, n);
-  v.x0 = a ? st.LVersatzBasis + st.Blechdicke / 2 : 0;
+  v.x0 = st.LVersatz;
   return v;
 }
 
@@ -397,7 +401,7 @@ Blech BlechMasze(int n) {
     bl.k[4] = {H + 8, 0, Br - 10};
     bl.k[5] = {H + 8, 0, -Br};
     bl.yInnen = sc.Laenge / 2;
-    bl.dicke = St(n).Blechdicke;
+    bl.dicke = St("PK-H1", n).Blechdicke;
   } else {
     const Winkel& w = Lv(kWinkel, n - 5);
     bl.r = std::max(10.0, d + 4.0);
@@ -510,7 +514,7 @@ std::string Einbauteil(int n) {
   Skript s;
   if (n <= 5) {
     const Schiene& sc = Lv(kSchienen, n);
-    const double H = sc.Hoehe, Br = sc.Breite, Oe = sc.Oeffnung, b = St(n).Blechdicke, y = sc.Laenge / 2;
+    const double H = sc.Hoehe, Br = sc.Breite, Oe = sc.Oeffnung, b = St("PK-H1", n).Blechdicke, y = sc.Laenge / 2;
     s.Block("Boden");
     s.Quad("Ruecken", true);
     s.Rechteck(Achse::X, H, -y, y, -Br, Br, 1);
@@ -590,7 +594,7 @@ std::string BewehrungsSkript(int n) {
 
 // --- Nuts and sleeve dowels ---------------------------------------------------
 std::string MutterSkript(int d) {
-  const auto& m = MutterFuer(d);
+  const Mutter m = MutterFuer(d);
   const double ra = m.Eckmass / 2, ri = d / 2.0, h = m.Hoehe;
   auto ecke = [](double r, int k, double z) {
     const double a = k * kPi / 3;
@@ -618,8 +622,8 @@ std::string MutterSkript(int d) {
   return s.Text();
 }
 
-std::string Huelsendubel(int d, bool lang) {
-  const auto& hu = HuelseFuer(d);
+std::string Huelsendubel(const Huelse& hu, bool lang) {
+  const int d = hu.D;
   const double L = lang ? hu.LaengeL : hu.LaengeK, ri = d / 2.0, ro = ri + 3, tief = L - 5;
   const double rs = d / 4.0, ls = ro + 15;
   Skript s;
@@ -658,11 +662,11 @@ std::vector<SkriptDatei> AlleSkripte() {
     out.push_back({g + "PKHE" + Nr(n), Einbauteil(n)});
     out.push_back({g + "PKHEBW" + Nr(n), BewehrungsSkript(n)});
   }
-  for (const auto& h : kHuelsen) {
-    out.push_back({g + "HDVM" + Nr(h.D) + "K", Huelsendubel(h.D, false)});
-    out.push_back({g + "HDVM" + Nr(h.D) + "L", Huelsendubel(h.D, true)});
+  for (const auto& h : Huelsen()) {
+    out.push_back({g + "HDVM" + Nr(h.D) + "K", Huelsendubel(h, false)});
+    out.push_back({g + "HDVM" + Nr(h.D) + "L", Huelsendubel(h, true)});
   }
-  for (const auto& m : kMuttern) out.push_back({g + "M" + Nr(m.D), MutterSkript(m.D)});
+  for (int32_t d : MutterGroessen()) out.push_back({g + "M" + Nr(d), MutterSkript(d)});
   return out;
 }
 
