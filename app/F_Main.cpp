@@ -36,6 +36,9 @@ QString Text(int32_t id) { return Q(GetStringFromResource(id, SpracheOffset)); }
 TF_Main::TF_Main(karvelo::StartOptionen optionen, QWidget* parent)
     : QMainWindow(parent), optionen_(std::move(optionen)), ui_(std::make_unique<Ui::TF_Main>()) {
   ui_->setupUi(this);
+  // Extra width goes to the 3D view.
+  ui_->SP_Haupt->setStretchFactor(0, 0);
+  ui_->SP_Haupt->setStretchFactor(1, 1);
   if (optionen_.HomeOrdner.isEmpty()) optionen_.HomeOrdner = QDir::homePath();
   timer_ = new QTimer(this);
   timer_->setObjectName("Timer_Grafik");

@@ -1,0 +1,287 @@
+// The view core: camera operations, the fixed state, lights, textures and the
+// frame's transform order on the recording backend, and one render of the
+// empty scene on a real context.
+
+#include <QGuiApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+
+#include <GL/gl.h>
+
+#include <cmath>
+
+#include "graphics/GlApi.h"
+#include "graphics/Grafik.h"
+#include "model/channel/FertigteilBasis.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+using karvelo::GlAufnahme;
+using karvelo::GlCapability;
+using karvelo::GlOp;
+
+class Objekt final : public TFertigteilBasis {};
+class Schiene final : public TFertigteilBasis {};
+
+TEST(GrafikTest, FreshViewAndReset) {
+  GlAufnahme gl;
+  TGrafik g(gl);
+  EXPECT_EQ(g.angle_y, 220.0f);
+  EXPECT_EQ(g.angle_x, 0.0f);
+  EXPECT_EQ(g.distance, 10.0f);
+  EXPECT_EQ(g.posX, 0.0f);
+  EXPECT_EQ(g.posY, 0.0f);
+  g.Move(30, 40);
+  g.UpdateWorld(40, 7);
+  g.Zoom(3);
+  g.Reset(12);
+  EXPECT_EQ(g.angle_y, 220.0f);
+  EXPECT_EQ(g.angle_x, 0.0f);
+  EXPECT_EQ(g.distance, 12.0f);
+  EXPECT_EQ(g.posX, 0.0f);
+  EXPECT_EQ(g.posY, 0.0f);
+}
+
+TEST(GrafikTest, TurningWrapsOnlyAbove360AndClampsTheTilt) {
+  GlAufnahme gl;
+  TGrafik g(gl);
+  g.angle_y = 0;
+  for (int i = 0; i < 1440; ++i) g.UpdateWorld(0, 1);
+  EXPECT_EQ(g.angle_y, 360.0f);
+  g.UpdateWorld(0, 1);
+  EXPECT_EQ(g.angle_y, 0.25f);
+
+  g.angle_y = 0;
+  g.UpdateWorld(0, -1);
+  EXPECT_EQ(g.angle_y, -0.25f);
+  for (int i = 0; i < 2000; ++i) g.UpdateWorld(0, -1);
+  EXPECT_EQ(g.angle_y, -500.25f);
+
+  struct Fall {
+    float schritte, erwartet;
+  };
+  for (const Fall f : {Fall{200, 45}, Fall{-200, -45}, Fall{40, 10}}) {
+    SCOPED_TRACE(f.schritte);
+    g.angle_x = 0;
+    g.UpdateWorld(f.schritte, 0);
+    EXPECT_EQ(g.angle_x, f.erwartet);
+  }
+}
+
+TEST(GrafikTest, MoveAndZoomInSceneUnits) {
+  GlAufnahme gl;
+  TGrafik g(gl);
+  g.Move(100, 100);
+  EXPECT_NUM_NEAR(g.posX, 1.0, 1e-6);
+  EXPECT_NUM_NEAR(g.posY, -1.0, 1e-6);
+  g.Zoom(-0.06f);
+  EXPECT_NUM_NEAR(g.distance, 9.94, 1e-6);
+}
+
+TEST(GrafikTest, RoundKommaSendsHalvesToTheEvenNeighbour) {
+  struct Fall {
+    double zahl;
+    uint8_t stellen;
+    double erwartet;
+  };
+  const Fall faelle[] = {{2.5, 0, 2}, {3.5, 0, 4}, {0.125, 2, 0.12}, {1.2345, 3, 1.234},
+                         {-2.5, 0, -2}, {7.0, 4, 7.0}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.zahl);
+    EXPECT_NUM_NEAR(TGrafik::RoundKomma(f.zahl, f.stellen), f.erwartet, 1e-12);
+  }
+}
+
+TEST(GrafikTest, CreationSetsTheFixedStateAndLights) {
+  GlAufnahme gl;
+  TGrafik g(gl);
+  const auto clear = gl.Calls("ClearColor");
+  ASSERT_EQ(clear.size(), 1u);
+  EXPECT_NUM_NEAR(clear[0].args[0], 176.0 / 255, 1e-6);
+  EXPECT_NUM_NEAR(clear[0].args[1], 196.0 / 255, 1e-6);
+  EXPECT_NUM_NEAR(clear[0].args[2], 222.0 / 255, 1e-6);
+  EXPECT_EQ(clear[0].args[3], 0.0);
+  for (GlCapability c : {GlCapability::DepthTest, GlCapability::CullFace, GlCapability::Lighting,
+                         GlCapability::ColorMaterial, GlCapability::Light0,
+                         GlCapability::Normalize}) {
+    EXPECT_TRUE(gl.IsEnabled(c)) << int(c);
+  }
+  // Light 0 is placed while the modelview matrix is the identity, so it
+  // stays with the eye.
+  std::size_t identitaet = 0, position = 0;
+  for (std::size_t i = 0; i < gl.ops.size(); ++i) {
+    if (gl.ops[i].name == "LoadIdentity") identitaet = i;
+    if (gl.ops[i].name == "Light" && gl.ops[i].args[1] == GL_POSITION) position = i;
+  }
+  ASSERT_GT(position, identitaet);
+  for (std::size_t i = identitaet; i < position; ++i) {
+    EXPECT_NE(gl.ops[i].name, "Translate");
+    EXPECT_NE(gl.ops[i].name, "Rotate");
+  }
+  const GlOp& pos = gl.ops[position];
+  EXPECT_EQ(std::vector<double>(pos.args.begin() + 2, pos.args.end()),
+            (std::vector<double>{10, 10, 10, 1}));
+  bool glanz = false;
+  for (const GlOp& op : gl.Calls("Material")) {
+    if (op.args[1] == GL_SHININESS) glanz = op.args[2] == 50;
+  }
+  EXPECT_TRUE(glanz);
+}
+
+TEST(GrafikTest, TexturesAreUploadedInOrderWithTheirWrapAndColourKey) {
+  GlAufnahme gl;
+  TGrafik g(gl);
+  gl.ClearOps();
+  g.LoadTextures("/not/used");
+  const auto uploads = gl.Calls("Build2DMipmaps");
+  ASSERT_EQ(uploads.size(), 4u);
+  // Beton 512, Beschriftung 1024 with alpha, Fertigteil 512, Klinker 1024.
+  EXPECT_EQ(uploads[0].args[1], 512);
+  EXPECT_EQ(uploads[1].args[0], GL_RGBA);
+  EXPECT_EQ(uploads[1].args[1], 1024);
+  EXPECT_EQ(uploads[2].args[1], 512);
+  EXPECT_EQ(uploads[3].args[1], 1024);
+  // The atlas's white ground is transparent, and only the ground: most of
+  // the picture, not all of it.
+  EXPECT_GT(uploads[1].args[3], 1024.0 * 1024 * 0.6);
+  EXPECT_LT(uploads[1].args[3], 1024.0 * 1024 * 0.99);
+  int clamp = 0, repeat = 0;
+  for (const GlOp& op : gl.Calls("TexParameter")) {
+    if (op.args[1] == GL_CLAMP_TO_EDGE) ++clamp;
+    if (op.args[1] == GL_REPEAT) ++repeat;
+  }
+  EXPECT_EQ(clamp, 2);
+  EXPECT_EQ(repeat, 6);
+  EXPECT_EQ(gl.BoundTexture(), 4u);  // "TexturKlinker", the last one made
+  EXPECT_TRUE(gl.IsEnabled(GlCapability::Texture2D));
+}
+
+TEST(GrafikTest, FrameTransformOrderAndDispatchByClass) {
+  GlAufnahme gl;
+  TGrafik g(gl);
+  int gezeichnet = 0;
+  int32_t faktor = 0;
+  g.SzeneAnmelden({"Schiene",
+                   [](const TFertigteilBasis& f) { return dynamic_cast<const Schiene*>(&f) != nullptr; },
+                   100, true,
+                   [&](TGrafik&, const TFertigteilBasis&, int32_t f) {
+                     ++gezeichnet;
+                     faktor = f;
+                   }});
+  g.posX = 1;
+  g.posY = 2;
+  g.distance = 7;
+  g.angle_x = 5;
+  auto drehungen = [&] {
+    std::vector<std::vector<double>> r;
+    for (const GlOp& op : gl.Calls("Rotate")) r.push_back(op.args);
+    return r;
+  };
+
+  struct Fall {
+    const char* name;
+    const TFertigteilBasis* objekt;
+    bool schiene;
+  };
+  Objekt anderes;
+  Schiene schiene;
+  const Fall faelle[] = {{"nothing", nullptr, false},
+                         {"another class", &anderes, false},
+                         {"channel element", &schiene, true}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    gl.ClearOps();
+    g.G3_Grafik(400, 300, f.objekt);
+    ASSERT_EQ(gl.Calls("Clear").size(), 1u);
+    const auto t = gl.Calls("Translate");
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].args, (std::vector<double>{1, 2, -7}));
+    std::vector<std::vector<double>> erwartet = {{15, 1, 0, 0}};
+    if (f.schiene) {
+      erwartet.push_back({15, 1, 0, 0});
+      erwartet.push_back({180, 0, 1, 0});
+    }
+    erwartet.push_back({220, 0, 1, 0});
+    erwartet.push_back({5, 1, 0, 0});
+    EXPECT_EQ(drehungen(), erwartet);
+    const auto p = gl.Calls("Perspective");
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_NUM_NEAR(p[0].args[1], 400.0 / 300.0, 1e-12);
+    EXPECT_EQ(gl.GetError(), GLenum(GL_NO_ERROR));
+    EXPECT_EQ(gl.ModelviewStackDepth(), 1);
+  }
+  EXPECT_EQ(gezeichnet, 1);
+  EXPECT_EQ(faktor, 100);
+}
+
+TEST(GrafikTest, ZeroHeightPanelKeepsAFiniteProjection) {
+  GlAufnahme gl;
+  TGrafik g(gl);
+  gl.ClearOps();
+  g.G3_Grafik(300, 0, nullptr);
+  const auto p = gl.Calls("Perspective");
+  ASSERT_EQ(p.size(), 1u);
+  EXPECT_TRUE(std::isfinite(p[0].args[1]));
+}
+
+TEST(GrafikTest, ColourSetters) {
+  GlAufnahme gl;
+  TGrafik g(gl);
+  struct Fall {
+    void (TGrafik::*setter)();
+    double r, gruen, b;
+  };
+  const Fall faelle[] = {
+      {&TGrafik::G3_FarbeEdelstahl, 30.0 / 255, 144.0 / 255, 1},
+      {&TGrafik::G3_FarbeEdelstahlInnen, 10.0 / 255, 104.0 / 255, 0.7},
+      {&TGrafik::G3_FarbeEdelstahlBef, 0.2, 0.2, 1},
+      {&TGrafik::G3_FarbeStahl, 0.55, 0.15, 0.15},
+      {&TGrafik::G3_FarbeBeton, 227.0 / 255, 227.0 / 255, 227.0 / 255},
+      {&TGrafik::G3_FarbeFT, 0.5, 0.5, 0.5},
+  };
+  for (const Fall& f : faelle) {
+    gl.ClearOps();
+    (g.*f.setter)();
+    const auto c = gl.Calls("Color");
+    ASSERT_EQ(c.size(), 1u);
+    EXPECT_NUM_NEAR(c[0].args[0], f.r, 1e-6);
+    EXPECT_NUM_NEAR(c[0].args[1], f.gruen, 1e-6);
+    EXPECT_NUM_NEAR(c[0].args[2], f.b, 1e-6);
+    EXPECT_EQ(c[0].args[3], 1.0);
+  }
+}
+
+TEST(GrafikTest, EmptySceneOnARealContext) {
+  if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server with OpenGL";
+  QOffscreenSurface surface;
+  surface.create();
+  QOpenGLContext context;
+  QSurfaceFormat format;
+  format.setProfile(QSurfaceFormat::CompatibilityProfile);
+  format.setDepthBufferSize(24);
+  context.setFormat(format);
+  if (!context.create()) GTEST_SKIP() << "no OpenGL context";
+  ASSERT_TRUE(context.makeCurrent(&surface));
+  {
+    QOpenGLFramebufferObject fbo(64, 48, QOpenGLFramebufferObject::Depth);
+    ASSERT_TRUE(fbo.bind());
+    karvelo::GlDirekt gl;
+    TGrafik g(gl);
+    g.LoadTextures("");
+    EXPECT_EQ(gl.GetError(), GLenum(GL_NO_ERROR));
+    g.G3_Grafik(64, 48, nullptr);
+    EXPECT_EQ(gl.GetError(), GLenum(GL_NO_ERROR));
+    EXPECT_EQ(gl.ModelviewStackDepth(), 1);
+    const QImage bild = fbo.toImage();
+    const QColor c = bild.pixelColor(32, 24);
+    EXPECT_NEAR(c.red(), 176, 1);
+    EXPECT_NEAR(c.green(), 196, 1);
+    EXPECT_NEAR(c.blue(), 222, 1);
+    fbo.release();
+  }
+  context.doneCurrent();
+}
+
+}  // namespace
