@@ -61,7 +61,7 @@ constexpr Keyword kKeywords[] = {
 Kind KindOf(std::string_view line) {
   for (const auto& k : kKeywords)
     if (line.find(k.text) != std::string_view::npos) return k.kind;
-  return Kind::None;
+  return Kind::NoKeyword;
 }
 
 bool ReadFields(const std::vector<std::string>& fields, std::initializer_list<int> which,
@@ -111,7 +111,7 @@ ParsedScript ParseScript(const std::vector<std::string>& s) {
     e.dataLine = IsScriptDataLine(line);
     e.nextIsData = i + 1 < s.size() && IsScriptDataLine(s[i + 1]);
     const auto fields = ScriptFields(line);
-    if (e.kind == Kind::None) {
+    if (e.kind == Kind::NoKeyword) {
       if (e.dataLine) {
         e.polyPoint = ReadFields(fields, {0, 1, 2}, e.f);
         e.quadCorners = e.polyPoint && ReadFields(fields, {4, 5, 6, 8, 9, 10, 12, 13, 14}, e.f);
@@ -286,7 +286,7 @@ class Interpreter {
       case Kind::Arc:
         if (e.hasPartner) Arc(e);
         break;
-      case Kind::None:
+      case Kind::NoKeyword:
         if (polygon_)
           PolyData(e);
         else if (quad_)

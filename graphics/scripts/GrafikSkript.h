@@ -43,11 +43,11 @@ inline constexpr int32_t kViertel = 5;
 // radians exactly as read; the element kind decides which are used.
 struct ScriptElement {
   enum class Kind : uint8_t {
-    None,  // no keyword: a data line, a label, a blank or a misspelt keyword
+    NoKeyword,  // a data line, a label, a blank or a misspelt keyword
     Break, Poly, Quad, Line, Circle, CircIn, CircOut, WideArc, ArcOut, ArcIn, Arc,
     Dropped  // a keyword whose fields do not parse: draws nothing
   };
-  Kind kind = Kind::None;
+  Kind kind = Kind::NoKeyword;
   bool dataLine = false;    // third character a minus sign or a digit
   bool quadCorners = false; // fields 0-2, 4-6, 8-10, 12-14 parsed
   bool polyPoint = false;   // fields 0-2 parsed
