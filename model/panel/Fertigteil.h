@@ -20,6 +20,7 @@
 #include "model/channel/FertigteilBasis.h"
 #include "model/panel/Punkt.h"
 #include "model/panel/Verformung.h"
+#include "model/panel/ZusatzDetail.h"
 
 class TFertigteil : public TFertigteilBasis {
  public:
@@ -147,6 +148,7 @@ class TFertigteil : public TFertigteilBasis {
   virtual void Laden(const std::vector<std::string>& s);
 
   // Public arrays callers fill directly; the panel owns their content.
+  std::vector<TZusatzDetail> ZusatzDetails;
   std::vector<TVerformung> Form;
   std::vector<int32_t> Ansichten;  // indices of the facade views
 

@@ -60,6 +60,10 @@ std::vector<std::string> TFertigteil::SpeicherText() const {
   z.push_back(WandBeton);
   WeiterZeilen(z);
 
+  for (const TZusatzDetail& d : ZusatzDetails) {
+    const std::vector<std::string> b = d.SpeicherText();
+    z.insert(z.end(), b.begin(), b.end());
+  }
   for (const TVerformung& f : Form) {
     const std::vector<std::string> b = f.SpeicherText();
     z.insert(z.end(), b.begin(), b.end());
@@ -114,6 +118,7 @@ void TFertigteil::Laden(const std::vector<std::string>& s) {
     Bemerkung += sec.line(i);
   }
 
+  ZusatzDetails.clear();
   Form.clear();
   int32_t k = 0;
   int32_t l = 0;
@@ -140,6 +145,10 @@ bool TFertigteil::ElementeLaden(const karvelo::Section& d, int32_t& k, int32_t& 
     return true;
   }
   if (key == "$Zusatz") {
+    TZusatzDetail z;
+    z.Laden(d);
+    const std::size_t pos = std::min(static_cast<std::size_t>(std::max(k, 0)), ZusatzDetails.size());
+    ZusatzDetails.insert(ZusatzDetails.begin() + static_cast<std::ptrdiff_t>(pos), std::move(z));
     ++k;
     return true;
   }

@@ -82,6 +82,12 @@ TEST_F(FertigteilDatei, RoundTripOfEveryField) {
   f.Setzen(0, 0, 0, 200, 300, 50);
   p.Form.push_back(f);
   p.Ansichten = {2, 0, 5};
+  TZusatzDetail zd;
+  zd.Setzen("E1", "Hülse M16", "oben", 2, true);
+  p.ZusatzDetails.push_back(std::move(zd));
+  zd = TZusatzDetail();
+  zd.Setzen("M1", "Winkel", "", 4, false);
+  p.ZusatzDetails.push_back(std::move(zd));
 
   Platte q;
   q.Laden(p.SpeicherText());
@@ -90,6 +96,10 @@ TEST_F(FertigteilDatei, RoundTripOfEveryField) {
   EXPECT_EQ(q.Anzahl, 4);
   EXPECT_EQ(q.GetWandBeton(), "C30/37");
   EXPECT_EQ(q.Ansichten, p.Ansichten);
+  ASSERT_EQ(q.ZusatzDetails.size(), 2u);
+  EXPECT_EQ(q.ZusatzDetails[0].GetEinbauteil(), "Hülse M16");
+  EXPECT_TRUE(q.ZusatzDetails[0].GetEM());
+  EXPECT_EQ(q.ZusatzDetails[1].GetAnzahl(), 4);
   ASSERT_EQ(q.Form.size(), 2u);
   EXPECT_EQ(q.Form[0].GetPosX(), 1200.5f);
   EXPECT_EQ(q.Form[1].GetDicke(), 50);
