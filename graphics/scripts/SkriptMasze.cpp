@@ -215,7 +215,7 @@ bool HZ_HVA_DatenLaden(float& Abstand, float& Laenge, float& Breite, float& BlDi
 
 bool HZ_HE_DatenLaden(float& Hoehe, float& Breite, float& Oeffnung, float& BlDicke, float& BolzenD,
                       float& BolzenL, float& BKopfD, float& BKopfH,
-                      std::vector<karvelo::ScriptPoint>& BlechKoords, int32_t& Typ,
+                      std::vector<TPunkt>& BlechKoords, int32_t& Typ,
                       std::string_view DateiPfad) {
   const auto lines = GrafikDateiZeilen(DateiPfad);
   if (lines.empty()) return false;
@@ -226,7 +226,7 @@ bool HZ_HE_DatenLaden(float& Hoehe, float& Breite, float& Oeffnung, float& BlDic
     std::size_t line, a, b;
   };
   auto outline = [&](std::size_t i, const Ref (&refs)[7]) {
-    std::vector<karvelo::ScriptPoint> pts;
+    std::vector<TPunkt> pts;
     for (const Ref& r : refs) pts.push_back({F.Strict(i + r.line, r.a), -F.Strict(i + r.line, r.b), 0});
     BlechKoords = std::move(pts);
   };

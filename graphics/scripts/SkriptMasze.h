@@ -21,6 +21,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/panel/Punkt.h"
+
 namespace karvelo {
 
 class ScriptRangeError : public std::runtime_error {
@@ -32,14 +34,6 @@ class ScriptRangeError : public std::runtime_error {
 class ScriptFormatError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
-};
-
-// A point of the side-sheet outline of the cast-in insert, in side view:
-// X = script x, Y = -script z (page offset downwards), Z = 0.
-struct ScriptPoint {
-  float X = 0;
-  float Y = 0;
-  float Z = 0;
 };
 
 }  // namespace karvelo
@@ -78,11 +72,12 @@ bool HZ_HVA_DatenLaden(float& Abstand, float& Laenge, float& Breite, float& BlDi
 
 // Cast-in insert. Typ becomes 1 (short channel, two headed bolts; line 9 of
 // the script is exactly "  Block : Bolzen") or 2 (angle with headed bolts).
-// BlechKoords receives the 7 outline points of the side sheet; those fields
+// BlechKoords receives the 7 outline points of the side sheet in side view
+// (X = script x, Y = -script z, a page offset downwards; Z = 0); those fields
 // are read strictly: one that does not parse raises karvelo::ScriptFormatError.
 bool HZ_HE_DatenLaden(float& Hoehe, float& Breite, float& Oeffnung, float& BlDicke, float& BolzenD,
                       float& BolzenL, float& BKopfD, float& BKopfH,
-                      std::vector<karvelo::ScriptPoint>& BlechKoords, int32_t& Typ,
+                      std::vector<TPunkt>& BlechKoords, int32_t& Typ,
                       std::string_view DateiPfad);
 
 // Reinforcement bar of the insert: diameter, horizontal offset, height of the

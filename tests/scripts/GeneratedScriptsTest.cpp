@@ -289,7 +289,7 @@ TEST_F(DimensionReaders, ExampleValuesOfTheReport) {
     EXPECT_NUM_NEAR(RLaenge, 25, 1e-5);
 
     float Hoehe = 0, Oeffnung = 0, BolzenD = 0, BolzenL = 0, BKopfD = 0, BKopfH = 0;
-    std::vector<karvelo::ScriptPoint> koords;
+    std::vector<TPunkt> koords;
     int32_t Typ = 0;
     EXPECT_FALSE(HZ_HE_DatenLaden(Hoehe, Breite, Oeffnung, BlDicke, BolzenD, BolzenL, BKopfD, BKopfH, koords, Typ,
                                   p + "Grafik3DPKHE1"));
@@ -370,7 +370,7 @@ TEST_F(DimensionReaders, EveryLevelAgreesWithThePartTables) {
       }
     }
     float Hoehe = 0, Oeffnung = 0, BolzenD = 0, BolzenL = 0, BKopfD = 0, BKopfH = 0;
-    std::vector<karvelo::ScriptPoint> koords;
+    std::vector<TPunkt> koords;
     int32_t Typ = 0;
     EXPECT_FALSE(HZ_HE_DatenLaden(Hoehe, Breite, Oeffnung, BlDicke, BolzenD, BolzenL, BKopfD, BKopfH, koords, Typ,
                                   "GRAFIK3DPKHE" + l));
