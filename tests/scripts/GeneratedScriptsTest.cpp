@@ -203,6 +203,31 @@ TEST(GeneratedScripts, EveryFaceIsWoundTowardsItsNormal) {
   }
 }
 
+TEST(GeneratedScripts, CommaAndPointSetsDrawTheSamePicture) {
+  for (const auto& name : CommaNames()) {
+    SCOPED_TRACE(name);
+    karvelo::GlRecorder a, b;
+    KoordinatenLesen(a, GrafikDateiOeffnen(name), 1);
+    KoordinatenLesen(b, GrafikDateiOeffnen("P" + name), 1);
+    ASSERT_EQ(a.Ops().size(), b.Ops().size());
+    bool gleich = true;
+    for (std::size_t i = 0; i < a.Ops().size(); ++i)
+      gleich = gleich && a.Ops()[i].kind == b.Ops()[i].kind && a.Ops()[i].v == b.Ops()[i].v;
+    EXPECT_TRUE(gleich);
+  }
+}
+
+// The radius of the first round hole ("CircOut") of a script, in mm.
+double Lochradius(const std::string& name) {
+  for (const auto& l : GrafikDateiOeffnen(name))
+    if (l.rfind("  CircOut :", 0) == 0) {
+      double r = 0;
+      karvelo::ParseDecimal(karvelo::ScriptFields(l)[5], r);
+      return r;
+    }
+  return 0;
+}
+
 // Bounds of a drawn script in millimetres.
 struct Box {
   double lo[3] = {1e9, 1e9, 1e9}, hi[3] = {-1e9, -1e9, -1e9};
@@ -335,6 +360,8 @@ TEST_F(DimensionReaders, EveryLevelAgreesWithThePartTables) {
     EXPECT_NUM_NEAR(BlDicke, h1->Blechdicke, 1e-5);
     EXPECT_GT(Breite - BlDicke, h1->RdlOben / 2);
     EXPECT_NUM_NEAR(h1->RdlOben, h1->RdlUnten, 0);  // the same part serves as the lower one
+    EXPECT_NUM_NEAR(Lochradius("GRAFIK3DPKH1" + l), h1->RdlOben / 2, 1e-6);
+    EXPECT_NUM_NEAR(Lochradius("GRAFIK3DPKH1A" + l), h1a->RdlOben / 2, 1e-6);
     EXPECT_FALSE(HZ_H2_DatenLaden(Oben, Unten, Tiefe, Breite, BlDicke, LLBreite, LLAbstand, "GRAFIK3DPKH2" + l));
     EXPECT_NUM_NEAR(BlDicke, h2->Blechdicke, 1e-5);
     EXPECT_NUM_NEAR(LLAbstand, h2->Zwilling / 2, 1e-5);  // the nuts sit Zwilling apart
