@@ -609,11 +609,24 @@ std::string MutterSkript(int d) {
     s.Flaeche(a, b, b + P{0, 0, h}, a + P{0, 0, h}, aus);
   }
   s.QuEnd();
+  // The end faces between the hexagon and the round bore, in 24 sectors of
+  // 15 degrees so that every corner of the hexagon lies on a sector edge.
+  auto aufSechseck = [&](int j, double z) {
+    const double a = j * kPi / 12;
+    const double seite = (std::floor(a / (kPi / 3)) + 0.5) * kPi / 3;  // normal of the side hit
+    const double r = ra * std::cos(kPi / 6) / std::cos(a - seite);
+    return P{r * std::cos(a), r * std::sin(a), z};
+  };
+  auto aufKreis = [&](int j, double z) {
+    const double a = j * kPi / 12;
+    return P{ri * std::cos(a), ri * std::sin(a), z};
+  };
   for (int oben : {1, 0}) {
     s.Quad(oben ? "Oben" : "Unten");
     const double z = oben ? h : 0;
-    for (int k = 0; k < 6; ++k)
-      s.Flaeche(ecke(ra, k, z), ecke(ra, k + 1, z), ecke(ri, k + 1, z), ecke(ri, k, z), {0, 0, oben ? 1.0 : -1.0});
+    for (int j = 0; j < 24; ++j)
+      s.Flaeche(aufSechseck(j, z), aufSechseck(j + 1, z), aufKreis(j + 1, z), aufKreis(j, z),
+                {0, 0, oben ? 1.0 : -1.0});
     s.QuEnd();
   }
   s.Leer();
