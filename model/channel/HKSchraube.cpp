@@ -101,8 +101,11 @@ THKSchraube::THKSchraube() {
   Einspanngrad = 1;
 }
 
-bool THKSchraube::MaszeSetzen(const std::string& G, const std::string& M,
-                              const std::string& Schiene, float Betondruck) {
+bool THKSchraube::MaszeSetzen(const std::string& GText, const std::string& MText,
+                              const std::string& SchieneText, float Betondruck) {
+  // Copies: callers may pass this screw's own thread and material, which the
+  // sizing below overwrites.
+  const std::string G = GText, M = MText, Schiene = SchieneText;
   int32_t d = 0;
   if (!GewindeDurchmesser(G, d)) return false;
   US.MaszeSetzen(d, "9021");

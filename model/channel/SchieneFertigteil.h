@@ -76,9 +76,16 @@ class TSchieneFertigteil : public TFertigteilBasis {
   std::vector<float> Veraenderliche_ZugLasten;
   std::vector<float> Staendige_QuerLasten;
   std::vector<float> Veraenderliche_QuerLasten;
-  // Inputs of the concrete interaction per placement and stud (12 values,
-  // see Interaktion_Beton); cleared and refilled by every Interaktion_Beton.
-  std::vector<std::vector<std::array<float, 12>>> N_7_4_Werte;
+
+  // Inputs of the concrete interaction of the last Interaktion_Beton, per
+  // placement j and stud k: tension, shear, N_Rd,p, N_Rd,c, N_Rd,sp,
+  // N_Rd,cb, N_Rd,re, N_Rd,a, V_Rd,cp, V_Rd,c, V_Rd,re, V_Rd,a (kN; a mode
+  // that does not apply 0). All 0 where stud k did not carry both loads at
+  // placement j, outside the table, and after a run without loads: every run
+  // replaces the whole table. Sizes: placements x entries of the stud layout.
+  std::array<float, 12> N_7_4_Werte(int32_t j, int32_t k) const;
+  int32_t N_7_4_Platzierungen() const { return n74Platz_; }
+  int32_t N_7_4_Eintraege() const { return n74Eintraege_; }
 
   // --- Set-up ------------------------------------------------------------
 
@@ -323,8 +330,8 @@ class TSchieneFertigteil : public TFertigteilBasis {
   // power value, beta_N, beta_V, N_Rd, V_Rd, tension proof 6..11, shear
   // proof 6..9, form 1.5 / 1.2 / 1.0]; compare the result with 1.2 when
   // Max_beta[8] is 1.2, else with 1.0. Whenever beta_N or beta_V of the
-  // governing case exceeds 1 the result fails against that limit. Fills
-  // N_7_4_Werte.
+  // governing case exceeds 1 the result fails against that limit. Replaces
+  // the table N_7_4_Werte.
   float Interaktion_Beton(const std::vector<float>& Schrauben, int32_t& Pos, int32_t& ID,
                           std::vector<float>& Max_beta);
   bool CheckDicke() const;
@@ -395,4 +402,10 @@ class TSchieneFertigteil : public TFertigteilBasis {
   bool DesignLasten = true;
 
   mutable std::vector<float> bolzenPos_;  // stud positions, rebuilt on demand
+  // The concrete interaction's table, kept compactly: the stud loads of the
+  // run ([stud][placement]) and the ten design resistances of each stud.
+  std::vector<std::vector<std::array<float, 2>>> n74Lasten_;
+  std::vector<std::array<float, 10>> n74Widerstand_;
+  int32_t n74Platz_ = 0;
+  int32_t n74Eintraege_ = 0;
 };

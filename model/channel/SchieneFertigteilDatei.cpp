@@ -229,10 +229,10 @@ std::vector<std::string> TSchieneFertigteil::LastenSpeicherText(
   }
   setzen(bolzenKopf);
   setzen(spalten);
-  for (std::size_t j = 0; j < N_7_4_Werte.size(); ++j) {
+  for (int32_t j = 0; j < N_7_4_Platzierungen(); ++j) {
     std::string z = Ganz(Naechste(static_cast<double>(j) + e));
-    for (std::size_t k = 0; k < nBolzen && k < N_7_4_Werte[j].size(); ++k) {
-      for (float v : N_7_4_Werte[j][k]) z += ";" + Dez(v);
+    for (std::size_t k = 0; k < nBolzen && k < static_cast<std::size_t>(N_7_4_Eintraege()); ++k) {
+      for (float v : N_7_4_Werte(j, static_cast<int32_t>(k))) z += ";" + Dez(v);
       z += ";";
     }
     setzen(z);

@@ -84,6 +84,32 @@ float TSchieneFertigteil::Interaktion_Lokales_Aufbiegen_Schiene(int32_t& ID, int
   return maxWert;
 }
 
+namespace {
+
+// The running maximum over placements j and studs k, visited stud by stud
+// (memory order of the load matrix) but deciding as if visited placement by
+// placement: a strictly larger value, or an equal value at an earlier
+// placement (j, k), replaces the held one.
+struct Maximum {
+  float wert = 0;
+  std::size_t j = 0, k = 0;
+  bool gesetzt = false;
+  bool ersetzt(float beta, std::size_t jj, std::size_t kk) const {
+    if (beta > wert) return true;
+    return gesetzt && beta == wert && (jj < j || (jj == j && kk < k));
+  }
+  void setzen(float beta, std::size_t jj, std::size_t kk) {
+    wert = beta;
+    j = jj;
+    k = kk;
+    gesetzt = true;
+  }
+};
+
+float HochEinsFuenf(float x) { return x * std::sqrt(x); }
+
+}  // namespace
+
 float TSchieneFertigteil::Interaktion_Stahlversagen_Anker_Schiene(
     const std::vector<float>& /*Schrauben*/, int32_t& Pos, int32_t& ID, int32_t& Modus) const {
   ID = 0;
@@ -99,34 +125,39 @@ float TSchieneFertigteil::Interaktion_Stahlversagen_Anker_Schiene(
   const float minN = std::min(NRda, NRdc);
   const bool linear = std::min(VRda, VRdc) > minN;
   const auto& matrix = VKA.BolzenLastMatrix;
-  const std::size_t platz = matrix.empty() ? 0 : matrix.front().size();
-  float maxWert = 0;
-  for (std::size_t j = 0; j < platz; ++j) {
-    for (std::size_t k = 0; k < matrix.size(); ++k) {
-      const float N = matrix[k][j][0];
-      const float V = matrix[k][j][1];
+  Maximum m;
+  int32_t form = 1;
+  for (std::size_t k = 0; k < matrix.size(); ++k) {
+    if (!(VKA.BolzenMaxZuglast[k] > 0 && VKA.BolzenMaxQuerlast[k] > 0)) continue;
+    const auto& zeile = matrix[k];
+    for (std::size_t j = 0; j < zeile.size(); ++j) {
+      const float N = zeile[j][0];
+      const float V = zeile[j][1];
       if (!(N > 0 && V > 0)) continue;
       const float bN = std::max(Auslastung(N, NRda), Auslastung(N, NRdc));
       const float bV = std::max(Auslastung(V, VRda), Auslastung(V, VRdc));
       float beta = 0;
-      int32_t form = 1;
+      int32_t f = 1;
       if (linear) {
         const float s1 = bN + bV;
         const float s2 = Quadrat(bN) + Quadrat(Auslastung(V, minN));
         beta = std::min(s1, s2);
-        form = (beta == s1) ? 3 : 2;
+        f = (beta == s1) ? 3 : 2;
       } else {
         beta = Quadrat(bN) + Quadrat(bV);
       }
-      if (beta > maxWert) {
-        maxWert = beta;
-        Pos = static_cast<int32_t>(j);
-        ID = static_cast<int32_t>(k);
-        Modus = form;
+      if (m.ersetzt(beta, j, k)) {
+        m.setzen(beta, j, k);
+        form = f;
       }
     }
   }
-  return maxWert;
+  if (m.gesetzt) {
+    Pos = static_cast<int32_t>(m.j);
+    ID = static_cast<int32_t>(m.k);
+    Modus = form;
+  }
+  return m.wert;
 }
 
 float TSchieneFertigteil::Interaktion_Beton(const std::vector<float>& /*Schrauben*/, int32_t& Pos,
@@ -135,16 +166,20 @@ float TSchieneFertigteil::Interaktion_Beton(const std::vector<float>& /*Schraube
   ID = 0;
   Pos = 0;
   const auto& matrix = VKA.BolzenLastMatrix;
-  const std::size_t platz = matrix.empty() ? 0 : matrix.front().size();
-  const std::size_t eintraege = VKA.GetBolzenraster().size();
-  // Cleared at every run, so the export never shows values of an earlier one.
-  N_7_4_Werte.resize(platz);
-  for (auto& zeile : N_7_4_Werte) zeile.assign(eintraege, std::array<float, 12>{});
+  const std::size_t n = matrix.size();
+  // Every run replaces the whole table, so the export never shows values of
+  // an earlier run.
+  n74Platz_ = static_cast<int32_t>(matrix.empty() ? 0 : matrix.front().size());
+  n74Eintraege_ = static_cast<int32_t>(VKA.GetBolzenraster().size());
+  // The rows keep their storage from run to run (this runs on every input).
+  n74Lasten_.resize(n);
+  for (auto& zeile : n74Lasten_) zeile.clear();
+  n74Widerstand_.assign(n, std::array<float, 10>{});
   if (!(MaxZugLast() > 0) || !(MaxQuerLast() > 0)) return 0;
+  for (std::size_t k = 0; k < n; ++k) n74Lasten_[k].assign(matrix[k].begin(), matrix[k].end());
 
   // Design resistances per stud.
   const float gammaC = Teilsicherheitsbeiwert_Betonausbruch();
-  const std::size_t n = matrix.size();
   const auto& pos = BolzenPositionen();
   const float NRdp = GetCharakteristischer_Widerstand_Pullout_Zug_Erhoeht(Beton.Getgerissen()) /
                      Teilsicherheitsbeiwert_Pullout_Zug();
@@ -155,65 +190,71 @@ float TSchieneFertigteil::Interaktion_Beton(const std::vector<float>& /*Schraube
   const float VRda =
       Querbewehrung ? Charakteristischer_Widerstand_Querlast_Verbundversagen_Zusatzbewehrung() : 0;
   const bool blowOut = LokalerBetonausbruch_Bedingung();
-  std::vector<float> NRdc(n, 0.0f), NRdsp(n, 0.0f), NRdcb(n, 0.0f), VRdcp(n, 0.0f), VRdc(n, 0.0f);
   for (std::size_t k = 0; k < n; ++k) {
+    // Studs that never carry both loads take part in no combination.
+    if (!(VKA.BolzenMaxZuglast[k] > 0 && VKA.BolzenMaxQuerlast[k] > 0)) continue;
     const int32_t i = static_cast<int32_t>(k);
-    if (!Zugbewehrung) NRdc[k] = Charakteristischer_Widerstand_Kegelfoermiger_Betonausbruch(i) / gammaC;
-    if (!Spaltzugbewehrung) NRdsp[k] = Versagen_durch_Spalten_Zug(i) / gammaC;
-    if (blowOut) NRdcb[k] = Betonversagen_LokalerBetonausbruch(i) / gammaC;
-    VRdcp[k] = Charakteristischer_Widerstand_Rueckwaertiger_Betonausbruch(i) / gammaC;
-    if (Querbewehrung) continue;
-    float kante = std::numeric_limits<float>::infinity();
-    if (Betonkantenbruch_Ausfuehren(Randabstand_c_11) && k < pos.size()) {
-      const float c1 = Einfluss_Schmales_Bauteil_Quer(pos[k], Randabstand_c_11);
-      kante = std::min(kante, Charakteristischer_Widerstand_Betonkantenbruch(i, false, c1) / gammaC);
+    float NRdc = 0, NRdsp = 0, NRdcb = 0, VRdc = 0;
+    if (!Zugbewehrung) NRdc = Charakteristischer_Widerstand_Kegelfoermiger_Betonausbruch(i) / gammaC;
+    if (!Spaltzugbewehrung) NRdsp = Versagen_durch_Spalten_Zug(i) / gammaC;
+    if (blowOut) NRdcb = Betonversagen_LokalerBetonausbruch(i) / gammaC;
+    const float VRdcp = Charakteristischer_Widerstand_Rueckwaertiger_Betonausbruch(i) / gammaC;
+    if (!Querbewehrung) {
+      float kante = std::numeric_limits<float>::infinity();
+      if (Betonkantenbruch_Ausfuehren(Randabstand_c_11) && k < pos.size()) {
+        const float c1 = Einfluss_Schmales_Bauteil_Quer(pos[k], Randabstand_c_11);
+        kante = std::min(kante, Charakteristischer_Widerstand_Betonkantenbruch(i, false, c1) / gammaC);
+      }
+      bool vorneGenommen = false;
+      if (k == 0 && Betonkantenbruch_Ausfuehren(Randabstand_c_21)) {
+        kante = std::min(
+            kante, Charakteristischer_Widerstand_Betonkantenbruch(i, true, Randabstand_c_21) / gammaC);
+        vorneGenommen = true;
+      }
+      if (k + 1 == n && !vorneGenommen && Betonkantenbruch_Ausfuehren(Randabstand_c_22)) {
+        kante = std::min(
+            kante, Charakteristischer_Widerstand_Betonkantenbruch(i, true, Randabstand_c_22) / gammaC);
+      }
+      VRdc = std::isinf(kante) ? 0 : kante;
     }
-    bool vorneGenommen = false;
-    if (k == 0 && Betonkantenbruch_Ausfuehren(Randabstand_c_21)) {
-      kante = std::min(kante,
-                       Charakteristischer_Widerstand_Betonkantenbruch(i, true, Randabstand_c_21) / gammaC);
-      vorneGenommen = true;
-    }
-    if (k + 1 == n && !vorneGenommen && Betonkantenbruch_Ausfuehren(Randabstand_c_22)) {
-      kante = std::min(kante,
-                       Charakteristischer_Widerstand_Betonkantenbruch(i, true, Randabstand_c_22) / gammaC);
-    }
-    VRdc[k] = std::isinf(kante) ? 0 : kante;
+    n74Widerstand_[k] = {NRdp, NRdc, NRdsp, NRdcb, NRdre, NRda, VRdcp, VRdc, VRdre, VRda};
   }
 
   const bool potenzform = Zugbewehrung == Querbewehrung;
-  float maxWert = 0;
-  for (std::size_t j = 0; j < platz; ++j) {
-    for (std::size_t k = 0; k < n; ++k) {
-      const float N = matrix[k][j][0];
-      const float V = matrix[k][j][1];
+  Maximum maximum;
+  for (std::size_t k = 0; k < n; ++k) {
+    if (!(VKA.BolzenMaxZuglast[k] > 0 && VKA.BolzenMaxQuerlast[k] > 0)) continue;
+    const auto& r = n74Widerstand_[k];
+    // Governing resistances of the stud: pull-out (proof 6), then cone,
+    // splitting, blow-out, reinforcement steel and bond (7 to 11), each that
+    // applies (> 0) taking over when it is the smallest so far, also on a
+    // tie; in shear pry-out (6), then edge, steel and bond (7 to 9).
+    float m = r[0];
+    float zugNachweis = 6;
+    for (int32_t t = 1; t <= 5; ++t) {
+      const float R = r[static_cast<std::size_t>(t)];
+      if (!(R > 0)) continue;
+      m = std::min(m, R);
+      if (R == m) zugNachweis = static_cast<float>(6 + t);
+    }
+    float h = r[6];
+    float querNachweis = 6;
+    for (int32_t t = 7; t <= 9; ++t) {
+      const float R = r[static_cast<std::size_t>(t)];
+      if (!(R > 0)) continue;
+      h = std::min(h, R);
+      if (R == h) querNachweis = static_cast<float>(t);
+    }
+    const auto& zeile = matrix[k];
+    for (std::size_t j = 0; j < zeile.size(); ++j) {
+      const float N = zeile[j][0];
+      const float V = zeile[j][1];
       if (!(N > 0 && V > 0)) continue;
-      float m = NRdp;
-      float zugNachweis = 6;
-      const std::pair<float, float> zug[] = {
-          {NRdc[k], 7}, {NRdsp[k], 8}, {NRdcb[k], 9}, {NRdre, 10}, {NRda, 11}};
-      for (const auto& [R, nummer] : zug) {
-        if (!(R > 0)) continue;
-        m = std::min(m, R);
-        if (R == m) zugNachweis = nummer;
-      }
-      float h = VRdcp[k];
-      float querNachweis = 6;
-      const std::pair<float, float> quer[] = {{VRdc[k], 7}, {VRdre, 8}, {VRda, 9}};
-      for (const auto& [R, nummer] : quer) {
-        if (!(R > 0)) continue;
-        h = std::min(h, R);
-        if (R == h) querNachweis = nummer;
-      }
       const float bN = Auslastung(N, m);
       const float bV = Auslastung(V, h);
-      if (j < N_7_4_Werte.size() && k < N_7_4_Werte[j].size()) {
-        N_7_4_Werte[j][k] = {N,        V,       NRdp,     NRdc[k], NRdsp[k], NRdcb[k],
-                             NRdre,    NRda,    VRdcp[k], VRdc[k], VRdre,    VRda};
-      }
       float e = 0, f = 0, beta = 0, form = 1.0f;
       if (potenzform) {
-        e = std::pow(bN, 1.5f) + std::pow(bV, 1.5f);
+        e = HochEinsFuenf(bN) + HochEinsFuenf(bV);
         f = (bN + bV) / 1.2f;
         beta = std::min(e, f);
         form = (beta == e) ? 1.5f : 1.2f;
@@ -221,8 +262,8 @@ float TSchieneFertigteil::Interaktion_Beton(const std::vector<float>& /*Schraube
         f = bN + bV;
         beta = f;
       }
-      if (beta > maxWert) {
-        maxWert = beta;
+      if (maximum.ersetzt(beta, j, k)) {
+        maximum.setzen(beta, j, k);
         Max_beta = {f, e, bN, bV, m, h, zugNachweis, querNachweis, form};
         Pos = static_cast<int32_t>(j);
         ID = static_cast<int32_t>(k);
@@ -232,11 +273,25 @@ float TSchieneFertigteil::Interaktion_Beton(const std::vector<float>& /*Schraube
 
   // A tension or shear check that fails alone must fail the interaction
   // against the limit the caller compares with (1.2 for the linear form).
-  float v = maxWert;
+  float v = maximum.wert;
   const float groesster = std::max({v, Max_beta[2], Max_beta[3]});
   if (groesster > 1) v = groesster;
   if (Max_beta[8] == 1.2f) v *= 1.2f;
   return v;
+}
+
+std::array<float, 12> TSchieneFertigteil::N_7_4_Werte(int32_t j, int32_t k) const {
+  std::array<float, 12> w{};
+  if (j < 0 || k < 0 || static_cast<std::size_t>(k) >= n74Lasten_.size()) return w;
+  const auto& zeile = n74Lasten_[static_cast<std::size_t>(k)];
+  if (static_cast<std::size_t>(j) >= zeile.size()) return w;
+  const auto& last = zeile[static_cast<std::size_t>(j)];
+  if (!(last[0] > 0 && last[1] > 0)) return w;
+  w[0] = last[0];
+  w[1] = last[1];
+  const auto& r = n74Widerstand_[static_cast<std::size_t>(k)];
+  std::copy(r.begin(), r.end(), w.begin() + 2);
+  return w;
 }
 
 bool TSchieneFertigteil::CheckDicke() const {

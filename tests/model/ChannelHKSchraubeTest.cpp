@@ -218,6 +218,15 @@ TEST_F(ChannelHKSchraubeTest, BendingResistanceUsedUpByTensionFails) {
   EXPECT_EQ(id, 1);
 }
 
+TEST_F(ChannelHKSchraubeTest, ResizingWithItsOwnThreadAndMaterialKeepsThem) {
+  THKSchraube s;
+  s.MaszeSetzen("M12", "A4-50", "VKA-CE 40/25", 20);
+  s.MaszeSetzen(s.GetGewinde(), s.GetMaterial(), s.GetName(), 30);
+  EXPECT_EQ(s.GetGewinde(), "M12");
+  EXPECT_EQ(s.GetMaterial(), "A4-50");
+  EXPECT_EQ(s.GetName(), "VTR 40/25");
+}
+
 TEST_F(ChannelHKSchraubeTest, BlockRoundTripAndOlderForm) {
   for (const char* komma : {",", "."}) {
     SCOPED_TRACE(komma);
