@@ -277,3 +277,62 @@ TEST(KoordinatenLesen, ParsedOnceDrawsLikeTheText) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(KoordinatenLesen, ArcInFillsTheSectorFromItsCentre) {
+  // A quarter sector between 0 and π/2; a negative normal starts at the
+  // other end and turns the other way.
+  for (const char* line : {"  ArcIn :2;3;4::5::0::1,5707963267949::0;0;1",
+                           "  ArcIn :2;3;4::5::0::1,5707963267949::0;0;-1"}) {
+    SCOPED_TRACE(line);
+    const auto prims = Drawn(Draw(Script({line}), 1000));
+    ASSERT_EQ(prims.size(), 1u);
+    const auto& v = prims[0].vertices;
+    ASSERT_EQ(v.size(), 7u);  // centre and six points of the quarter
+    EXPECT_EQ(v[0].scene, (GlVec3{2, 3, 4}));
+    for (std::size_t i = 1; i < v.size(); ++i) {
+      const double dx = v[i].scene[0] - 2, dy = v[i].scene[1] - 3;
+      EXPECT_NUM_NEAR(std::hypot(dx, dy), 5, 1e-5);
+      EXPECT_GE(dx, -1e-5);
+      EXPECT_GE(dy, -1e-5);
+    }
+    // The two senses run the same points in opposite order.
+    EXPECT_NE(v[1].scene, v[6].scene);
+  }
+}
+
+TEST(KoordinatenLesen, ArcOutFillsTheCornerOutsideAQuarterHole) {
+  const auto gl = Draw(Script({"  ArcOut :0;0;0::5::0::1,5707963267949::0;0;1"}), 1000);
+  ExpectWindingMatchesNormals(gl);
+  bool corner = false;
+  for (const auto& p : Drawn(gl))
+    for (const auto& v : p.vertices) {
+      const double r = std::hypot(v.scene[0], v.scene[1]);
+      if (v.scene == GlVec3{5, 5, 0}) {
+        corner = true;
+        continue;
+      }
+      if (std::fabs(r - 5) > 1e-5) continue;  // the unused corners of the square
+      EXPECT_GE(v.scene[0], -1e-5);  // hole points only on the quarter from 0 to π/2
+      EXPECT_GE(v.scene[1], -1e-5);
+    }
+  EXPECT_TRUE(corner);
+}
+
+TEST(KoordinatenLesen, WideArcIsABarOfItsRadiusRoundTheBend) {
+  // Bent round the x axis at (y, z) = (0, 0), outer bend radius 12, bar
+  // radius 3, over the top from y+ to y-, without side shift.
+  const auto gl = Draw(Script({"  WideArc :0;0;1::12::0::3,14159265358979::1;0;0::3::3"}), 1000);
+  const auto prims = Drawn(gl);
+  EXPECT_EQ(prims.size(), 20u);  // 20 strips round the bar
+  for (const auto& p : prims)
+    for (const auto& v : p.vertices) {
+      const double plane = std::hypot(v.scene[1], v.scene[2]) - 9, dx = v.scene[0] - 1;
+      EXPECT_NUM_NEAR(std::hypot(plane, dx), 3, 1e-4);
+      EXPECT_GE(v.scene[2], -1e-4);
+    }
+  ExpectWindingMatchesNormals(gl);
+}
+
+}  // namespace
