@@ -205,9 +205,9 @@ void TF_Main::ProjektPfadSetzen(const QString& pfad) {
 }
 
 Familie TF_Main::AktuelleFamilie() const {
-  if (ui_->M_PKE->isChecked()) return Familie::PKE;
+  if (ui_->M_PKE->isChecked()) return Familie::EJ;
   if (ui_->M_VKA->isChecked()) return Familie::VKA;
-  return Familie::PKH;
+  return Familie::HZ;
 }
 
 // --- Language ------------------------------------------------------------------

@@ -55,7 +55,7 @@ void TF_Main::BefehleVerbinden() {
   auto* familien = new QActionGroup(this);
   familien->setExclusive(true);
   const std::pair<QAction*, Familie> fam[] = {
-      {u.M_PKH, Familie::PKH}, {u.M_PKE, Familie::PKE}, {u.M_VKA, Familie::VKA}};
+      {u.M_PKH, Familie::HZ}, {u.M_PKE, Familie::EJ}, {u.M_VKA, Familie::VKA}};
   for (const auto& [action, familie] : fam) {
     familien->addAction(action);
     connect(action, &QAction::triggered, this, [this, f = familie] {
@@ -130,8 +130,8 @@ void TF_Main::M_FDFClick() {
 }
 
 void TF_Main::M_PKHClick(Familie familie) {
-  ui_->M_PKH->setChecked(familie == Familie::PKH);
-  ui_->M_PKE->setChecked(familie == Familie::PKE);
+  ui_->M_PKH->setChecked(familie == Familie::HZ);
+  ui_->M_PKE->setChecked(familie == Familie::EJ);
   ui_->M_VKA->setChecked(familie == Familie::VKA);
   ui_->PC_Anker->setCurrentIndex(static_cast<int>(familie));
   if (hooks_.FamilieGewechselt) hooks_.FamilieGewechselt(familie);

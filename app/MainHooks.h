@@ -9,11 +9,11 @@
 
 #include <functional>
 
+#include "document/ProjektDatei.h"  // karvelo::Familie (HZ, EJ, VKA), also the page index of PC_Anker
+
 class TFertigteilBasis;
 
 namespace karvelo {
-
-enum class Familie { PKH = 0, PKE = 1, VKA = 2 };  // also the page index of PC_Anker
 
 struct MainHooks {
   // --- Start-up, in the order of the creation step ---------------------------

@@ -338,7 +338,7 @@ TEST_F(MainWindowTest, CommandsWithoutTheirTargetAreDisabled) {
   int neu = 0;
   auto v = Start({}, [&](TF_Main& f) {
     f.Hooks().NeuesObjekt = [&](karvelo::Familie fam) {
-      EXPECT_EQ(fam, karvelo::Familie::PKE);
+      EXPECT_EQ(fam, karvelo::Familie::EJ);
       ++neu;
     };
   });
@@ -445,7 +445,7 @@ TEST_F(MainWindowTest, TimerTurnsTheViewOnlyWithAutomaticRotationAndRendersTheEm
 }
 
 TEST_F(MainWindowTest, CentringUsesTheDistanceOfTheCurrentFamily) {
-  karvelo::Familie gefragt = karvelo::Familie::PKH;
+  karvelo::Familie gefragt = karvelo::Familie::HZ;
   auto w = Start({}, [&](TF_Main& f) {
     f.Hooks().ZentrierDistanz = [&](karvelo::Familie fam) {
       gefragt = fam;
