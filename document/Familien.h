@@ -1,0 +1,60 @@
+#pragma once
+// What the open project does with the objects of each family: the detail
+// inventory, the lists of the details command and their write-back, the
+// form-data list, deleting a panel on hangers, the load matrix, and the
+// checks after an object was read from a project file.
+//
+// Each family's functions are defined beside the family (FamilieHZ.cpp,
+// FamilieEJ.cpp, FamilieVKA.cpp).
+
+#include <cstdint>
+#include <vector>
+
+#include "core/Detail.h"
+#include "document/Familie.h"
+#include "document/Inventar.h"
+#include "document/Lastmatrix.h"
+
+class TFertigteilHZ;
+class TFertigteilEJ;
+class TSchieneFertigteil;
+
+// Completes a channel element read from a project file: refuses a screw
+// layout that does not fit the channel (raises std::runtime_error naming the
+// element) and computes the stud loads.
+void FamilieNachLaden(TSchieneFertigteil& e);
+
+namespace karvelo {
+
+// --- Panels on hangers ---------------------------------------------------------
+// Inventory entries: per panel the first hanger, the first upper and lower
+// part and their plates (count 2n); additional details into ZusatzInv.
+void InventarHZ(const Objektliste<TFertigteilHZ>& FT, TDetailListe& Inventar, TDetailListe& ZusatzInv);
+// The details command's entries: both hangers, each part of the pairs and
+// the plates (count n, with accessories); additional details (count × n).
+void DetailsSammelnHZ(const Objektliste<TFertigteilHZ>& FT, DetailListen& L);
+// Writes names and accessories of the edited lists back into the parts.
+void DetailsZurueckHZ(const DetailListen& L, Objektliste<TFertigteilHZ>& FT);
+// The list of the form-data export (not sorted, not named automatically).
+TDetailListe FdfDetailListe(const Objektliste<TFertigteilHZ>& FT);
+// Deletes the panel at `index` (not the last one left): partners named in
+// its connection list are released, and the other panels' partner indexes
+// and connection lists are renumbered, links to the deleted panel released.
+// The current index becomes 0. False when nothing was deleted.
+bool HZPlatteLoeschen(Objektliste<TFertigteilHZ>& FT, int32_t index);
+
+// --- Panels on restraint anchors -------------------------------------------------
+void InventarEJ(const Objektliste<TFertigteilEJ>& FE, TDetailListe& Inventar, TDetailListe& ZusatzInv);
+void DetailsSammelnEJ(const Objektliste<TFertigteilEJ>& FE, DetailListen& L);
+void DetailsZurueckEJ(const DetailListen& L, Objektliste<TFertigteilEJ>& FE);
+
+// --- Channel elements ------------------------------------------------------------
+void InventarVKA(const Objektliste<TSchieneFertigteil>& FM, TDetailListe& Inventar);
+void DetailsSammelnVKA(const Objektliste<TSchieneFertigteil>& FM, DetailListen& L);
+void DetailsZurueckVKA(const DetailListen& L, Objektliste<TSchieneFertigteil>& FM);
+
+// The load matrix: per element its name and its rows for its own screw
+// layout.
+std::vector<LastmatrixBlock> LastmatrixBloecke(const Objektliste<TSchieneFertigteil>& FM);
+
+}  // namespace karvelo
