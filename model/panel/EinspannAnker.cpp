@@ -1,0 +1,269 @@
+#include "model/panel/EinspannAnker.h"
+
+#include <algorithm>
+
+#include "core/Hilfsfunktionen.h"
+#include "core/Text.h"
+#include "model/panel/EinspannAnkerDaten.h"
+#include "model/panel/ZubehoerBlock.h"
+
+namespace {
+
+// Lines of the block before the accessory tail, and the empty lines every
+// block ends with.
+constexpr int32_t WertZeilen = 49;
+constexpr int32_t FuellZeilen = 51;
+constexpr int32_t MindestZeilen = 52;
+
+}  // namespace
+
+TEinspannAnker::TEinspannAnker() {
+  Dateien.clear();
+  Ankertyp = "PK-EJ";
+  DetailIndex = 0;
+  Laststufe = 1;
+  BewehrungBetondeckung = 25;
+  SetMaterial("1.4362");
+  MaszeSetzen("");
+}
+
+void TEinspannAnker::MaszeSetzen(const std::string& Typ) {
+  int32_t k = 0;
+  if (!Typ.empty() && IstIndex(Typ, k)) {
+    DetailIndex = k;
+    Laststufe = k + 1;
+  }
+  DuebelAbstand = 65;
+  DruckpunktAbstand = 50;
+  ProfilBetonAbstand = HatJ() ? 15.0f : 10.0f;
+  minPosX = 120;
+  minPosY = 50;
+  LangLoch = Laststufe <= 1 ? "14x80" : Laststufe <= 4 ? "18x80" : "22x80";
+
+  if (const TEinspannStufe* s = EinspannStufe(Laststufe)) {
+    ProfilHoehe = s->ProfilHoehe;
+    ProfilBreite = s->ProfilBreite;
+    ProfilUBreite = s->ProfilUBreite;
+    ProfilDicke = s->ProfilDicke;
+    BewehrungLaenge = s->BewehrungLaenge;
+    BewehrungDurchmesser = s->BewehrungDurchmesser;
+    BewehrungAbstand = s->BewehrungAbstand;
+    BewehrungQuerschnitt = s->BewehrungQuerschnitt;
+    BewehrungVorne = s->BewehrungVorne;
+    Bewehrung_Grundwert = s->Bewehrung_Grundwert;
+    Bewehrung_Min = s->Bewehrung_Min;
+    MaxDuebel = s->MaxDuebel;
+    LangLoch = s->LangLoch;
+    Druckschraube = s->Druckschraube;
+    Durchmesser = s->Durchmesser;
+    DUSBreite = s->DUSBreite;
+    NahtDicke = s->NahtDicke;
+    NahtLaenge = s->NahtLaenge;
+    NahtMaxLaenge = s->NahtMaxLaenge;
+    Delta_L = s->Delta_L;
+    A_Querschnitt = s->A_Querschnitt;
+    I_y = s->I_y;
+    I_z = s->I_z;
+    W_y_el = s->W_y_el;
+    W_z_el = s->W_z_el;
+    M_plyd = s->M_plyd;
+    M_plzd = s->M_plzd;
+    N_pld = s->N_pld;
+    V_plzd = s->V_plzd;
+    V_Rd = s->V_Rd;
+    StandardLaengen = s->StandardLaengen;
+    if (ProfilBetonAbstand == 15) {
+      DVP.Masze(s->DVP_J_Breite, s->DVP_J_Dicke, "");
+      SchraubBlock.Masze(s->SchraubBlock_J_Breite, s->SchraubBlock_J_Dicke, "");
+    } else {
+      DVP.Masze(s->DVP_Breite, s->DVP_Dicke, "");
+      SchraubBlock.Masze(0, 0, "");
+    }
+  }
+  int32_t gewinde = 0;
+  if (MaxDuebel.size() > 1 && karvelo::ParseInt(std::string_view(MaxDuebel).substr(1), gewinde))
+    gezUS.MaszeSetzen(gewinde, "gez");
+
+  MaxLaenge = 2000;
+  BewehrungStreckgrenze = 43.5f;
+  NahtStreckgrenze = 34.55f;
+  Bewehrung_BeiwertAlpha = 1;
+  MinBetondickeSetzen();
+  Laenge = StandardLaengen[static_cast<std::size_t>(StandardLaengeIndex(Luftschicht))];
+  BewehrungVersatz = HatA() ? ProfilHoehe - BewehrungLaenge : 0.0f;
+}
+
+std::string TEinspannAnker::GetAnkerName() const {
+  return Ankertyp + (Bewehrung_Edelstahl ? "S" : "") + "-" + karvelo::IntText(Laststufe) + "-" +
+         Runden(Laenge, 0);
+}
+
+std::string TEinspannAnker::GetAnkerTyp(bool Bindestrich) const {
+  if (Bindestrich) return Ankertyp;
+  std::string r;
+  for (char c : Ankertyp)
+    if (c != '-') r += c;
+  return r;
+}
+
+std::vector<std::string> TEinspannAnker::SpeicherText() const {
+  std::vector<std::string> z = KopfText("PK-E");
+  const float werte1[] = {Laenge,           GetEinbindetiefe(), DuebelAbstand,
+                          DruckpunktAbstand, ProfilBetonAbstand, ProfilHoehe,
+                          ProfilBreite,     ProfilUBreite,      ProfilDicke,
+                          BewehrungLaenge,  BewehrungDurchmesser, BewehrungAbstand,
+                          BewehrungVersatz, BewehrungVorne};
+  for (float w : werte1) z.push_back(Runden(w, 3));
+  z.push_back(Ankertyp);
+  z.push_back(karvelo::IntText(Laststufe));
+  z.push_back(MaxDuebel);
+  z.push_back(Druckschraube);
+  z.push_back(Runden(DUSBreite, 3));
+  z.push_back(Runden(DVP.GetDurchmesser(), 3));
+  z.push_back(Runden(DVP.GetDicke(), 3));
+  z.push_back(Runden(gezUS.GetDurchmesser(), 3));
+  z.push_back(Runden(gezUS.GetDicke(), 3));
+  z.push_back(Runden(BewehrungBetondeckung, 3));
+  z.push_back(BoolText(Bewehrung_Edelstahl));
+  z.push_back(Runden(ZulaessigeDruckLast, 3));
+  z.push_back(GesetzteLast);
+  z.push_back(Duebel);
+  z.push_back(Runden(gamma_Q_WS, 3));
+  z.push_back(BoolText(GammaAktiv));
+  z.push_back(EinbauteilName);
+  karvelo::ZubehoerSchreiben(z, "Zubehoer", Zubehoer);
+  z.resize(z.size() + FuellZeilen);
+  return z;
+}
+
+void TEinspannAnker::Laden(const karvelo::Section& eingabe) {
+  std::vector<std::string> zeilen = eingabe.lines();
+  if (static_cast<int32_t>(zeilen.size()) < MindestZeilen) zeilen.resize(MindestZeilen);
+  const karvelo::Section s(std::move(zeilen));
+  if (s.line(1) != "PK-E") {
+    MaszeSetzen(IndexText(Laststufe - 1));
+    return;
+  }
+  // Section line k + 1 holds block line k.
+  KopfLaden(s);
+  s.readText(17, DetailName);
+  s.readText(18, Einbauteil);
+  float laenge = 0;
+  s.readFloat(19, laenge);
+  float* felder[] = {&DuebelAbstand,    &DruckpunktAbstand,   &ProfilBetonAbstand,
+                     &ProfilHoehe,      &ProfilBreite,        &ProfilUBreite,
+                     &ProfilDicke,      &BewehrungLaenge,     &BewehrungDurchmesser,
+                     &BewehrungAbstand, &BewehrungVersatz,    &BewehrungVorne};
+  int32_t i = 21;
+  for (float* f : felder) s.readFloat(i++, *f);
+  s.readText(33, Ankertyp);
+  s.readInt(34, Laststufe);
+  s.readText(35, MaxDuebel);
+  s.readText(36, Druckschraube);
+  s.readFloat(37, DUSBreite);
+  float b = 0, d = 0;
+  if (s.readFloat(38, b) && s.readFloat(39, d)) DVP.Masze(b, d, "");
+  if (s.readFloat(40, b) && s.readFloat(41, d)) gezUS.Masze(b, d, "gez");
+  float deckung = BewehrungBetondeckung;
+  if (s.readFloat(42, deckung)) BewehrungBetondeckung = EinspannDeckungBegrenzt(deckung);
+  s.readBool(43, Bewehrung_Edelstahl);
+  s.readFloat(44, ZulaessigeDruckLast);
+  s.readText(45, GesetzteLast);
+  s.readText(46, Duebel);
+  s.readFloat(47, gamma_Q_WS);
+  s.readBool(48, GammaAktiv);
+  s.readText(49, EinbauteilName);
+  karvelo::ZubehoerLesen(s, 50, "Zubehoer", Zubehoer);
+
+  MaszeSetzen(IndexText(Laststufe - 1));
+  if (laenge > 0) Laenge = laenge;
+}
+
+void TEinspannAnker::DefaultDetailName(const std::string&, const std::string&,
+                                       const std::string&) {}
+
+void TEinspannAnker::SetAnkertyp(const std::string& A) {
+  Ankertyp = A;
+  MaszeSetzen("");
+}
+
+void TEinspannAnker::SetLaststufe(int32_t L) {
+  Laststufe = L;
+  DetailIndex = L - 1;
+  MaszeSetzen(IndexText(L - 1));
+}
+
+void TEinspannAnker::SetLaenge(float L) {
+  const float minimum = GetMinLaenge();
+  Laenge = L >= minimum ? L : minimum;
+  if (Laenge > MaxLaenge) Laenge = MaxLaenge;
+}
+
+void TEinspannAnker::SetBewehrungBetondeckung(float B) {
+  BewehrungBetondeckung = EinspannDeckungBegrenzt(B);
+  MinBetondickeSetzen();
+}
+
+void TEinspannAnker::SetBewehrung_Edelstahl(bool B) {
+  Bewehrung_Edelstahl = B;
+  MinBetondickeSetzen();
+}
+
+void TEinspannAnker::SetMaterial(const std::string& M) {
+  Material = M;
+  f_yk = M == "1.4362" ? 400.0f : 450.0f;
+  E_Modul = 200000;
+}
+
+void TEinspannAnker::MinBetondickeSetzen() {
+  minBetondicke = EinspannMinBetondicke(BewehrungAbstand, BewehrungVorne, BewehrungBetondeckung,
+                                        Bewehrung_Edelstahl);
+}
+
+float TEinspannAnker::GetEinbindetiefe() const {
+  return BewehrungVorne + BewehrungAbstand + BewehrungBetondeckung;
+}
+
+float TEinspannAnker::GetDrehLaenge() const {
+  return Laenge - GetEinbindetiefe() - Luftschicht - DruckpunktAbstand - DuebelAbstand;
+}
+
+float TEinspannAnker::GetDruckpunktBewehrungAbstand() const {
+  return GetEinbindetiefe() - BewehrungVorne - BewehrungAbstand / 2 + Luftschicht +
+         DruckpunktAbstand;
+}
+
+float TEinspannAnker::GetReduzierteDVPBreite() const {
+  return std::min(DVP.GetDurchmesser(), 2 * DVP.GetDicke() + ProfilUBreite - 4 * ProfilDicke);
+}
+
+float TEinspannAnker::GetNahtFlaeche() const { return NahtDicke * NahtLaenge; }
+
+float TEinspannAnker::GetMinLaenge() const {
+  return GetEinbindetiefe() + Luftschicht + DruckpunktAbstand + DuebelAbstand + Delta_L + 1;
+}
+
+bool TEinspannAnker::Kontrolle_Bewehrung(float FTHoehe, float FTDicke,
+                                         int32_t InnenAussen) const {
+  bool ok = true;
+  if (FTHoehe > 0) {
+    if (HatA()) {
+      if (PosY - (BewehrungLaenge - ProfilHoehe) < -FTHoehe / 2 + BewehrungBetondeckung) ok = false;
+    } else {
+      if (PosY + BewehrungLaenge > FTHoehe / 2 - BewehrungBetondeckung) ok = false;
+    }
+  }
+  if (FTDicke > 0) {
+    const float c = EinspannMindestDeckung(Bewehrung_Edelstahl);
+    const bool innen = BewehrungBetondeckung >= c;
+    const bool aussen = !(FTDicke - GetEinbindetiefe() + BewehrungVorne < c);
+    if (InnenAussen == 1) {
+      ok = ok && innen;
+    } else if (InnenAussen == 2) {
+      ok = ok && aussen;
+    } else {
+      ok = ok && innen && aussen;
+    }
+  }
+  return ok;
+}

@@ -1,0 +1,108 @@
+#include "model/panel/EinspannNachweise.h"
+
+#include <cmath>
+#include <limits>
+
+#include "model/panel/EinspannLasten.h"
+
+namespace {
+
+constexpr float Inf = std::numeric_limits<float>::infinity();
+constexpr float Pi = 3.14159265358979f;
+
+// The support distance less the adjustment in the slotted hole (mm); the
+// bearing forces have no lever when it is not positive.
+float Hebel(const TEinspannAnker& EJ) { return EJ.GetDrehLaenge() - EJ.GetDelta_L(); }
+
+}  // namespace
+
+float Nachweis_Biegespannung(const TEinspannAnker& EJ, float M_yd) {
+  return std::fabs(M_yd) / EJ.GetM_plyd();
+}
+
+float Nachweis_Normalkraft(const TEinspannAnker& EJ, float N_d) {
+  return std::fabs(N_d) / EJ.GetN_pld();
+}
+
+std::array<float, 2> Nachweis_Interaktion(const TEinspannAnker& EJ, float N_d, float M_yd,
+                                          float& M_y) {
+  return InteraktionWerte(N_d, M_yd, EJ.GetN_pld(), EJ.GetM_plyd(), M_y);
+}
+
+float Nachweis_Einspannung(const TEinspannAnker& EJ, float M_id, float& M_rid) {
+  M_rid = EJ.GetBewehrungQuerschnitt() * EJ.GetBewehrungStreckgrenze() *
+          (EJ.GetBewehrungAbstand() - EJ.GetBewehrungDurchmesser()) * 2 / 10;
+  return std::fabs(M_id) / M_rid;
+}
+
+float Nachweis_Schweisznaht(const TEinspannAnker& EJ, float M_id, float& sigma_vorh) {
+  const float hebel = (EJ.GetBewehrungAbstand() / 10 - EJ.GetBewehrungDurchmesser() / 10) * 2;
+  sigma_vorh = std::fabs(M_id) / hebel / (EJ.GetNahtFlaeche() / 100 * 2);
+  return sigma_vorh / EJ.GetNahtStreckgrenze();
+}
+
+float Nachweis_Verankerungslaenge(const TEinspannAnker& EJ, float M_id, float& Laenge_erf,
+                                  float& Querschnitt_erf) {
+  Querschnitt_erf = std::fabs(M_id) /
+                    ((EJ.GetBewehrungAbstand() - EJ.GetBewehrungDurchmesser()) * 2 / 10) /
+                    EJ.GetBewehrungStreckgrenze();
+  Laenge_erf = EJ.GetBewehrung_Grundwert() / 10 * EJ.GetBewehrung_BeiwertAlpha() *
+               Querschnitt_erf / EJ.GetBewehrungQuerschnitt();
+  return Laenge_erf / (EJ.GetBewehrungLaenge() / 10);
+}
+
+float Nachweis_Verankerungslaenge_Min(const TEinspannAnker& EJ) {
+  return EJ.GetBewehrung_Min() / EJ.GetBewehrungLaenge();
+}
+
+float Verankerung_Auslastung(const TEinspannAnker& EJ, float M_id) {
+  float l_erf = 0, a_erf = 0;
+  const float u = Nachweis_Verankerungslaenge(EJ, M_id, l_erf, a_erf);
+  return EJ.GetBewehrung_Min() / 10 > l_erf ? Nachweis_Verankerungslaenge_Min(EJ) : u;
+}
+
+float Drucklager_Vertikal(const TEinspannAnker& EJ, float M_id, float V_zd) {
+  const float h = Hebel(EJ);
+  if (!(h > 0)) return Inf;
+  return M_id / (h / 10) + (EJ.GetDruckpunktBewehrungAbstand() / h + 1) * V_zd;
+}
+
+float Zuglager_Vertikal(const TEinspannAnker& EJ, float M_id, float V_zd, float z1) {
+  const float h = Hebel(EJ);
+  if (!(h > 0)) return -Inf;
+  return -M_id / (h / 10) - z1 / h * V_zd;
+}
+
+float Zuglager_Horizontal(const TEinspannAnker&, float N_d) { return N_d; }
+
+float Nachweis_Querkraft(const TEinspannAnker& EJ, float V_zd, float M_id, float z1) {
+  const float v = std::fabs(V_zd);
+  const float z = std::fabs(Zuglager_Vertikal(EJ, M_id, V_zd, z1));
+  return (v > z ? v : z) / (0.33f * EJ.GetV_plzd());
+}
+
+float Nachweis_Drucklager(const TEinspannAnker& EJ, float M_id, float V_zd, float f_ck,
+                          float& D_d, float& D_Rd, float& A_c0, float& f_cd) {
+  D_d = Drucklager_Vertikal(EJ, M_id, V_zd);
+  if (EJ.GetAnkerTyp(true).find('J') != std::string::npos) {
+    const float d = (2 * EJ.GetDVP().GetDicke() + EJ.GetDurchmesser()) / 10;
+    A_c0 = Pi / 4 * d * d;
+  } else {
+    A_c0 = EJ.GetDVP().GetDurchmesser() * EJ.GetReduzierteDVPBreite() / 100;
+  }
+  f_cd = f_ck * 0.85f / 1.5f;
+  D_Rd = 3 * A_c0 * f_cd;
+  if (D_Rd == 0) return 0;
+  return D_d / D_Rd;
+}
+
+float Nachweis_Verformung(const TEinspannAnker& EJ, float M_yk, float Dicke, float Abstand,
+                          float& Kragarm, float& ProfilArm, float& w_v_vorh, float& w_v_zul) {
+  Kragarm = (Dicke / 2 + Abstand + EJ.GetDruckpunktAbstand()) / 10;
+  ProfilArm = (EJ.GetEinbindetiefe() + Abstand + EJ.GetDruckpunktAbstand()) / 10;
+  const float y = EJ.GetDrehLaenge();
+  w_v_vorh = (y / 10 / 3 + Kragarm / 2) * (Kragarm * M_yk) /
+             (EJ.GetE_Modul() / 10 * EJ.GetI_y() / 10000) * 10;
+  w_v_zul = ProfilArm / 150 * 10;
+  return w_v_vorh / w_v_zul;
+}
