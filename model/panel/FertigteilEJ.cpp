@@ -1,0 +1,331 @@
+// Set-up of the restraint panel and its design loads per metre and per anchor.
+
+#include "model/panel/FertigteilEJ.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Text.h"
+
+TFertigteilEJ::TFertigteilEJ() {
+  minBreite = 620;
+  minAbstand = 0;
+  TFertigteil::SetHoehe(1000);
+  TFertigteil::SetBreite(3000);
+  const float x = GetBreite() / 2 - GetBreite() / 5;
+  PKE.push_back(NeuerAnker(x, -200));
+  PKE.push_back(NeuerAnker(-x, -200));
+  SetAbstand(100);
+  Decke = 200;
+  SetWandBeton("C20/25");
+}
+
+std::unique_ptr<TEinspannAnker> TFertigteilEJ::NeuerAnker(float X, float Y) const {
+  auto a = std::make_unique<TEinspannAnker>();
+  a->SetPosX(X);
+  a->SetPosY(Y);
+  return a;
+}
+
+float TFertigteilEJ::ErsterPosY() const { return PKE.empty() ? 0.0f : PKE[0]->GetPosY(); }
+
+// --- Set-up ------------------------------------------------------------------
+
+void TFertigteilEJ::SetBreite(float NeuBreite) {
+  TFertigteil::SetBreite(NeuBreite);
+  const float x = GetBreite() / 2 - GetBreite() / 5;
+  if (PKE.size() > 0) PKE[0]->SetPosX(x);
+  if (PKE.size() > 1) PKE[1]->SetPosX(-x);
+}
+
+void TFertigteilEJ::SetHoehe(float NeuHoehe) {
+  if (NeuHoehe < GetHoehe()) {
+    for (std::size_t i = 0; i < PKE.size() && i < 2; ++i) PKE[i]->SetPosY(0);
+  }
+  TFertigteil::SetHoehe(NeuHoehe);
+}
+
+void TFertigteilEJ::SetAbstand(float NeuAbstand) {
+  TFertigteil::SetAbstand(NeuAbstand);
+  for (auto& a : PKE) a->SetLuftschicht(GetAbstand());
+}
+
+void TFertigteilEJ::SetAnkerPosY(float Y) {
+  for (auto& a : PKE) a->SetPosY(Y);
+  SetHolmHoehe(GetHoehe() / 2 - ErsterPosY() + GelaenderHoehe);
+}
+
+void TFertigteilEJ::SetHolmHoehe(float H) {
+  HolmHoehe = H;
+  GelaenderHoehe = ErsterPosY() + H - GetHoehe() / 2;
+}
+
+void TFertigteilEJ::SetGelaenderHoehe(float G) {
+  GelaenderHoehe = G;
+  HolmHoehe = GetHoehe() / 2 - ErsterPosY() + G;
+}
+
+float TFertigteilEJ::GetDruckpunktBewehrungAbstand() const {
+  return PKE.empty() ? 0.0f : PKE[0]->GetDruckpunktBewehrungAbstand();
+}
+
+void TFertigteilEJ::MaszeUebernehmen(const std::string& Name, const TFertigteilEJ& FT) {
+  PlattenName = Name;
+  SetBreite(FT.GetBreite());
+  SetHoehe(FT.GetHoehe());
+  SetDicke(FT.GetDicke());
+  SetAbstand(FT.GetAbstand());
+  SetDecke(FT.GetDecke());
+  SetWandBeton(FT.GetWandBeton());
+  SetGebaeudehoehe(FT.GetGebaeudehoehe());
+  SetWindLastZone(FT.GetWindLastZone());
+  SetGelaendeart(FT.GetGelaendeart());
+  Set_q_p(FT.Get_q_p());
+  SetWandverhaeltnis(FT.GetWandverhaeltnis());
+  SetWandseiteDruck(FT.GetWandseiteDruck());
+  SetWandseiteSog(FT.GetWandseiteSog());
+  Set_c_pe1_Sog(FT.Get_c_pe1_Sog());
+  Set_c_pe1_Druck(FT.Get_c_pe1_Druck());
+  SetRiemchenWichte(FT.GetRiemchenWichte());
+  SetRiemchenDicke(FT.GetRiemchenDicke());
+  SetLage(FT.GetLage());
+  SetEigenlast(FT.GetEigenlast());
+  SetZusatzLast(FT.GetZusatzLast());
+  SetZusatzWindDruck(FT.GetZusatzWindDruck());
+  SetZusatzWindSog(FT.GetZusatzWindSog());
+  SetWindInnenOben(FT.GetWindInnenOben());
+  SetWindInnenUnten(FT.GetWindInnenUnten());
+  Form = FT.Form;
+  const std::size_t n = std::min(PKE.size(), FT.PKE.size());
+  for (std::size_t j = 0; j < n; ++j) {
+    TEinspannAnker& a = *PKE[j];
+    const TEinspannAnker& q = *FT.PKE[j];
+    a.SetAnkertyp(q.GetAnkerTyp(true));
+    a.SetLaststufe(q.GetLaststufe());
+    a.SetPosX(q.GetPosX());
+    a.SetPosY(q.GetPosY());
+    a.MaszeSetzen(karvelo::IntText(q.DetailIndex));
+    // Cover and stainless flag before the length: the shortest length the
+    // anchor accepts depends on its embedment depth.
+    a.SetBewehrungBetondeckung(q.GetBewehrungBetondeckung());
+    a.SetBewehrung_Edelstahl(q.GetBewehrung_Edelstahl());
+    a.SetLaenge(q.GetLaenge());
+  }
+  SetHolmLast(FT.GetHolmLast());
+  SetHolmHoehe(FT.GetHolmHoehe());
+  SetHolmWindUeberlagerung(FT.GetHolmWindUeberlagerung());
+  SetGelaenderGewicht(FT.GetGelaenderGewicht());
+  SetGelaenderGeschlossen(FT.GetGelaenderGeschlossen());
+}
+
+// --- Design loads per metre ------------------------------------------------------
+
+float TFertigteilEJ::WindDruckProM2() const { return GetWindDruck() / (GetFlaeche() / 1e6f); }
+
+float TFertigteilEJ::WindSogProM2() const { return GetWindSog() / (GetFlaeche() / 1e6f); }
+
+float TFertigteilEJ::Normalkraft_n_WSd(const TEinspannAnker& EJ) const {
+  const float H = GetHoehe();
+  const float wD = std::fabs(WindDruckProM2());
+  const float wS = std::fabs(WindSogProM2());
+  const float c = (H / 2 - EJ.GetPosY()) / 1000;
+  const float d = (H - Decke) / 1000 - c;
+  float n = 1.5f * wS * H / 1000;
+  if (WindInnenOben) n += 1.5f * wD * c;
+  if (WindInnenUnten) n += 1.5f * wD * std::fabs(d);
+  if (GelaenderGeschlossen && GelaenderHoehe > 0) {
+    n += 1.5f * wS * GelaenderHoehe / 1000;
+    if (WindInnenOben) n += 1.5f * wD * GelaenderHoehe / 1000;
+  }
+  return n;
+}
+
+float TFertigteilEJ::Normalkraft_n_WDd(const TEinspannAnker& EJ) const {
+  const float H = GetHoehe();
+  const float wD = std::fabs(WindDruckProM2());
+  const float wS = std::fabs(WindSogProM2());
+  const float c = (H / 2 - EJ.GetPosY()) / 1000;
+  const float d = (H - Decke) / 1000 - c;
+  float n = 1.5f * wD * H / 1000;
+  if (WindInnenOben) n += 1.5f * wS * c;
+  if (WindInnenUnten) n += 1.5f * wS * std::fabs(d);
+  if (GelaenderGeschlossen && GelaenderHoehe > 0) {
+    n += 1.5f * wD * GelaenderHoehe / 1000;
+    if (WindInnenOben) n += 1.5f * wS * GelaenderHoehe / 1000;
+  }
+  return -n;
+}
+
+float TFertigteilEJ::Normalkraft_n_qd(const TEinspannAnker&) const { return 1.5f * HolmLast; }
+
+float TFertigteilEJ::Querkraft_v_ZGd() const {
+  const float B = GetBreite();
+  if (!(B > 0)) return 0;
+  float r = 1;
+  if (LastverteilungMoeglich()) {
+    const float xs = GetSchwerpunkt().X;
+    const float x0 = PKE[0]->GetPosX();
+    const float x1 = PKE[1]->GetPosX();
+    r = std::max(std::fabs(x0 - xs), std::fabs(x1 - xs)) / std::fabs(x0 - x1);
+  }
+  return GetGewicht() / (B / 1000) * 1.35f * r;
+}
+
+float TFertigteilEJ::Querkraft_v_ZV1d() const { return 0; }
+
+float TFertigteilEJ::Biegemoment_m_yGd(const TEinspannAnker& EJ) const {
+  const float zs = GetSchwerpunkt().Z;
+  return (GetAbstand() - zs + EJ.GetDruckpunktAbstand()) * Querkraft_v_ZGd() / 1000;
+}
+
+float TFertigteilEJ::Biegemoment_m_yqd(const TEinspannAnker& EJ) const {
+  return (HolmHoehe - EJ.GetProfilBetonAbstand()) * 1.5f / 1000 * HolmLast;
+}
+
+float TFertigteilEJ::Biegemoment_m_yWSd(const TEinspannAnker& EJ) const {
+  const float H = GetHoehe();
+  const float wD = WindDruckProM2();
+  const float wS = WindSogProM2();
+  const float p = EJ.GetProfilBetonAbstand();
+  const float y0 = EJ.GetPosY();
+  const float s = Decke;
+  const float c = (H / 2 - y0) / 1000;
+  const float d = (H - s) / 1000 - c;
+  float m = (p + y0) * 1.5f * H / 1000 * wS / 1000;
+  if (WindInnenOben) m += (c / 2 - p / 1000) * std::fabs(wD) * c * 1.5f;
+  if (WindInnenUnten) m -= (p / 1000 + s / 1000 + d / 2) * std::fabs(wD) * d * 1.5f;
+  if (GelaenderGeschlossen && GelaenderHoehe > 0) {
+    const float L = HolmHoehe - p - GelaenderHoehe / 2;
+    m += L * std::fabs(wS) * 1.5f * GelaenderHoehe / 1000 / 1000;
+    if (WindInnenOben) m += L * std::fabs(wD) * GelaenderHoehe / 1000 * 1.5f / 1000;
+  }
+  return m;
+}
+
+float TFertigteilEJ::Biegemoment_m_yWDd(const TEinspannAnker& EJ) const {
+  const float H = GetHoehe();
+  const float wD = WindDruckProM2();
+  const float wS = WindSogProM2();
+  const float p = EJ.GetProfilBetonAbstand();
+  const float y0 = EJ.GetPosY();
+  const float s = Decke;
+  const float c = (H / 2 - y0) / 1000;
+  const float d = (H - s) / 1000 - c;
+  float m = (p + y0) * 1.5f * H / 1000 * wD / 1000;
+  if (WindInnenOben) m += (c / 2 - p / 1000) * c * wS * 1.5f;
+  if (WindInnenUnten) m -= (p / 1000 + s / 1000 + d / 2) * d * wS * 1.5f;
+  if (GelaenderGeschlossen && GelaenderHoehe > 0) {
+    const float L = HolmHoehe - p - GelaenderHoehe / 2;
+    m -= L * 1.5f * wD * GelaenderHoehe / 1000 / 1000;
+    if (WindInnenOben) m += L * GelaenderHoehe / 1000 * wS * 1.5f / 1000;
+  }
+  return m;
+}
+
+float TFertigteilEJ::Biegemoment_m_iGd(const TEinspannAnker& EJ) const {
+  const float B = GetBreite();
+  const float i = EJ.GetBewehrungAbstand();
+  const float ci = EJ.GetBewehrungBetondeckung();
+  const float zs = GetSchwerpunkt().Z;
+  const float eigen = B > 0 ? GetGewicht() / (B / 1000) * 1.35f * (-zs - i / 2 - ci) / 1000 : 0.0f;
+  return eigen + (GetLage() - GetAbstand() - ci - i / 2) * 1.35f * GetEigenlast() / 1000;
+}
+
+float TFertigteilEJ::Biegemoment_m_iqd(const TEinspannAnker& EJ) const {
+  return Biegemoment_m_yqd(EJ);
+}
+
+float TFertigteilEJ::Biegemoment_m_iWSd(const TEinspannAnker& EJ) const {
+  return Biegemoment_m_yWSd(EJ);
+}
+
+float TFertigteilEJ::Biegemoment_m_iWDd(const TEinspannAnker& EJ) const {
+  return Biegemoment_m_yWDd(EJ);
+}
+
+// --- Distribution onto the anchors ------------------------------------------------
+
+bool TFertigteilEJ::LastverteilungMoeglich() const {
+  if (PKE.size() < 2) return false;
+  const float dx = PKE[0]->GetPosX() - PKE[1]->GetPosX();
+  return dx != 0 && std::isfinite(dx);
+}
+
+std::vector<float> TFertigteilEJ::Anker_LastVerteilung(float Belastung, int32_t /*Art*/) const {
+  std::vector<float> r(PKE.size(), 0.0f);
+  const float Last = Belastung * GetBreite() / 1000;
+  if (PKE.size() < 2) {
+    if (!r.empty()) r[0] = Last;
+    return r;
+  }
+  if (!LastverteilungMoeglich()) {
+    // No lever: each of the two carries the whole load.
+    r[0] = Last;
+    r[1] = Last;
+    return r;
+  }
+  const float xs = GetSchwerpunkt().X;
+  const float x0 = PKE[0]->GetPosX();
+  const float x1 = PKE[1]->GetPosX();
+  r[1] = Last * std::fabs(x1 - xs) / std::fabs(x1 - x0);
+  r[0] = Last - r[1];
+  return r;
+}
+
+float TFertigteilEJ::GroessterAnteil(float Belastung) const {
+  const std::vector<float> r = Anker_LastVerteilung(Belastung, 0);
+  if (r.empty()) return 0;
+  return *std::max_element(r.begin(), r.end());
+}
+
+float TFertigteilEJ::Get_N_WSd(const TEinspannAnker& EJ) const {
+  return GroessterAnteil(Normalkraft_n_WSd(EJ));
+}
+
+float TFertigteilEJ::Get_N_WDd(const TEinspannAnker& EJ) const {
+  return GroessterAnteil(Normalkraft_n_WDd(EJ));
+}
+
+float TFertigteilEJ::Get_N_qd(const TEinspannAnker& EJ) const {
+  return GroessterAnteil(Normalkraft_n_qd(EJ));
+}
+
+float TFertigteilEJ::Get_V_ZGd() const {
+  return GroessterAnteil(1.35f * GetEigenlast()) + Querkraft_v_ZGd() * GetBreite() / 1000;
+}
+
+float TFertigteilEJ::Get_V_ZV1d() const { return GroessterAnteil(Querkraft_v_ZV1d()); }
+
+float TFertigteilEJ::Get_M_yGd(const TEinspannAnker& EJ) const {
+  const float dp = PKE.empty() ? EJ.GetDruckpunktAbstand() : PKE[0]->GetDruckpunktAbstand();
+  return (dp + GetLage()) * GroessterAnteil(1.35f * GetEigenlast()) / 1000 +
+         Biegemoment_m_yGd(EJ) * GetBreite() / 1000;
+}
+
+float TFertigteilEJ::Get_M_yqd(const TEinspannAnker& EJ) const {
+  return GroessterAnteil(Biegemoment_m_yqd(EJ));
+}
+
+float TFertigteilEJ::Get_M_yWSd(const TEinspannAnker& EJ) const {
+  return GroessterAnteil(Biegemoment_m_yWSd(EJ));
+}
+
+float TFertigteilEJ::Get_M_yWDd(const TEinspannAnker& EJ) const {
+  return GroessterAnteil(Biegemoment_m_yWDd(EJ));
+}
+
+float TFertigteilEJ::Get_M_iGd(const TEinspannAnker& EJ) const {
+  return GroessterAnteil(Biegemoment_m_iGd(EJ));
+}
+
+float TFertigteilEJ::Get_M_iqd(const TEinspannAnker& EJ) const {
+  return GroessterAnteil(Biegemoment_m_iqd(EJ));
+}
+
+float TFertigteilEJ::Get_M_iWSd(const TEinspannAnker& EJ) const {
+  return GroessterAnteil(Biegemoment_m_iWSd(EJ));
+}
+
+float TFertigteilEJ::Get_M_iWDd(const TEinspannAnker& EJ) const {
+  return GroessterAnteil(Biegemoment_m_iWDd(EJ));
+}

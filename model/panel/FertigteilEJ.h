@@ -1,0 +1,255 @@
+#pragma once
+// The panel of the restraint-anchor family: a panel held at the edge of a
+// floor slab by two or more restraint anchors, typically a parapet. It adds
+// the slab thickness, wind on the inner face above and below the slab, a
+// handrail line load and a railing on the top edge.
+//
+// From geometry, weight, centre of gravity, wind and these inputs it computes
+// the design loads of four load cases (dead load, wind pressure, wind suction,
+// handrail) per metre of panel width and distributes them onto the first two
+// anchors by the lever rule about the centre of gravity; the 26 load
+// combinations, the checks of an anchor, the automatic choice of the load
+// level, the placement checks and the note text build on them.
+//
+// Coordinates as for every panel: an anchor's PosX from the vertical centre
+// line, PosY from the horizontal centre line, upward positive; the anchors
+// follow in decreasing PosX. Units: lengths in mm, line forces kN/m, moments
+// per metre kNm/m, per-anchor forces kN and moments kNm; the checks work in
+// kN and kNcm. Nothing is cached: every operation recomputes from the fields.
+//
+// The panel always has at least two anchors (the project-file reader adds a
+// mirrored second one when a section holds fewer). When the first two anchors
+// share one PosX the lever rule has no answer: the placement checks fail, and
+// the load distribution gives each of the two the whole load, so every value
+// stays finite.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Section.h"
+#include "model/panel/EinspannAnker.h"
+#include "model/panel/EinspannLasten.h"
+#include "model/panel/Fertigteil.h"
+
+// The series of one anchor's evaluation, converted for the checks (N_d as its
+// magnitude in kN, V_zd in kN, M_yd, M_zd and M_id in kNcm), the six governing
+// combinations (N_d, V_zd, M_yd, M_zd, M_id, interaction) and, per check, the
+// position in LF that governs it (bending, shear, normal force, interaction,
+// restraint, weld, anchorage, bearing, deflection, compression bearing,
+// tension bearing vertical, tension bearing horizontal).
+struct TEinspannAuswertung {
+  TLastSerie N_d{}, V_zd{}, M_yd{}, M_zd{}, M_id{}, Interaktion{};
+  std::array<int32_t, 6> LF{};
+  std::array<int32_t, 12> LFID{};
+  // The combination number that governs check c (0 to 11).
+  int32_t Kombination(int32_t c) const {
+    return LF[static_cast<std::size_t>(LFID[static_cast<std::size_t>(c)])];
+  }
+};
+
+class TFertigteilEJ : public TFertigteil {
+ public:
+  // 3000 × 1000 panel, wall distance 100, two anchors at ±900 and PosY −200,
+  // slab 200, wall concrete "C20/25", handrail height 700, no railing.
+  TFertigteilEJ();
+
+  // The restraint anchors, owned; at least two.
+  std::vector<std::unique_ptr<TEinspannAnker>> PKE;
+
+  // --- Set-up ---------------------------------------------------------------
+  // The base's width, then the first two anchors to PosX ±(B/2 − B/5).
+  void SetBreite(float NeuBreite) override;
+  // A smaller height first moves the first two anchors to PosY 0.
+  void SetHoehe(float NeuHoehe) override;
+  // The base's wall distance, then every anchor takes it as air gap (and the
+  // standard length for it).
+  void SetAbstand(float NeuAbstand) override;
+  // Every anchor's PosY := Y; the railing keeps its height.
+  void SetAnkerPosY(float Y);
+  // Handrail load height above the anchors; derives the railing height.
+  void SetHolmHoehe(float H);
+  // Railing height above the top edge; derives the handrail load height.
+  void SetGelaenderHoehe(float G);
+  void SetDecke(float D) { Decke = D; }
+  void SetWindInnenOben(bool B) { WindInnenOben = B; }
+  void SetWindInnenUnten(bool B) { WindInnenUnten = B; }
+  void SetHolmLast(float Q) { HolmLast = Q; }  // kN/m, characteristic
+  void SetHolmWindUeberlagerung(bool B) { HolmWindUeberlagerung = B; }
+  void SetGelaenderGewicht(float G) { GelaenderGewicht = G; }  // stored and reported only
+  void SetGelaenderGeschlossen(bool B) { GelaenderGeschlossen = B; }
+  float GetDecke() const { return Decke; }
+  bool GetWindInnenOben() const { return WindInnenOben; }
+  bool GetWindInnenUnten() const { return WindInnenUnten; }
+  float GetHolmLast() const { return HolmLast; }
+  float GetHolmHoehe() const { return HolmHoehe; }
+  bool GetHolmWindUeberlagerung() const { return HolmWindUeberlagerung; }
+  float GetGelaenderHoehe() const { return GelaenderHoehe; }
+  float GetGelaenderGewicht() const { return GelaenderGewicht; }
+  bool GetGelaenderGeschlossen() const { return GelaenderGeschlossen; }
+  // The first anchor's distance from the restraint to the pressure point.
+  float GetDruckpunktBewehrungAbstand() const;
+  // Makes this panel a copy of FT under the name Name (not copied: concrete
+  // unit weight, additional details, views, remark, piece count, the anchors'
+  // material). Anchors beyond FT's count keep their values.
+  void MaszeUebernehmen(const std::string& Name, const TFertigteilEJ& FT);
+
+  // --- Design loads per metre (EJ: the anchor whose dimensions are used) ----
+  float Normalkraft_n_WSd(const TEinspannAnker& EJ) const;  // kN/m, >= 0
+  float Normalkraft_n_WDd(const TEinspannAnker& EJ) const;  // kN/m, <= 0
+  float Normalkraft_n_qd(const TEinspannAnker& EJ) const;   // kN/m
+  float Querkraft_v_ZGd() const;                             // kN/m
+  float Querkraft_v_ZV1d() const;                            // always 0
+  float Biegemoment_m_yGd(const TEinspannAnker& EJ) const;  // kNm/m
+  float Biegemoment_m_yqd(const TEinspannAnker& EJ) const;
+  float Biegemoment_m_yWSd(const TEinspannAnker& EJ) const;
+  float Biegemoment_m_yWDd(const TEinspannAnker& EJ) const;
+  float Biegemoment_m_iGd(const TEinspannAnker& EJ) const;
+  float Biegemoment_m_iqd(const TEinspannAnker& EJ) const;
+  float Biegemoment_m_iWSd(const TEinspannAnker& EJ) const;
+  float Biegemoment_m_iWDd(const TEinspannAnker& EJ) const;
+  // One share per anchor of the line value Belastung (per metre) over the
+  // panel width: the first two anchors by the lever rule about the centre of
+  // gravity, the others 0. Art is not used.
+  std::vector<float> Anker_LastVerteilung(float Belastung, int32_t Art) const;
+
+  // --- Design loads per anchor: the largest share, with its sign -------------
+  float Get_N_WSd(const TEinspannAnker& EJ) const;  // kN
+  float Get_N_WDd(const TEinspannAnker& EJ) const;
+  float Get_N_qd(const TEinspannAnker& EJ) const;
+  float Get_V_ZGd() const;
+  float Get_V_ZV1d() const;
+  float Get_M_yGd(const TEinspannAnker& EJ) const;  // kNm
+  float Get_M_yqd(const TEinspannAnker& EJ) const;
+  float Get_M_yWSd(const TEinspannAnker& EJ) const;
+  float Get_M_yWDd(const TEinspannAnker& EJ) const;
+  float Get_M_iGd(const TEinspannAnker& EJ) const;
+  float Get_M_iqd(const TEinspannAnker& EJ) const;
+  float Get_M_iWSd(const TEinspannAnker& EJ) const;
+  float Get_M_iWDd(const TEinspannAnker& EJ) const;
+
+  // --- Load combinations ------------------------------------------------------
+  // The 26 combinations; 10 to 25 are 0 unless the handrail load is combined
+  // with wind.
+  TLastSerie LastUeberlagerung(float Gewicht, float WindDruck, float WindSog,
+                               float Holmlast) const;
+  // Interaction measure of one combination: N_d in kN, moments in kNcm;
+  // minus infinity without normal force.
+  float Auslastung(float N_d, float M_yd, float M_zd, const TEinspannAnker& EJ) const;
+  // Fills the series (N_d, V_zd in kN; M_yd, M_zd, M_id in kNm; the
+  // interaction measure in consistent units) and returns the governing
+  // combinations: for the first five series the largest value, or the
+  // smallest when its magnitude is greater; for the interaction the largest.
+  std::array<int32_t, 6> LastfaelleBestimmen(const TEinspannAnker& EJ, TLastSerie& N_d,
+                                             TLastSerie& V_zd, TLastSerie& M_yd,
+                                             TLastSerie& M_zd, TLastSerie& M_id,
+                                             TLastSerie& Interaktion) const;
+
+  // --- Checks of anchor EJ for one combination (kN, kNcm) --------------------
+  float Nachweis_Biegespannung(const TEinspannAnker& EJ, float M_yd) const;
+  float Nachweis_Querkraft(const TEinspannAnker& EJ, float V_zd, float M_id) const;
+  float Nachweis_Normalkraft(const TEinspannAnker& EJ, float N_d) const;
+  std::array<float, 2> Nachweis_Interaktion(const TEinspannAnker& EJ, float N_d, float M_yd,
+                                            float& M_y) const;
+  float Nachweis_Einspannung(const TEinspannAnker& EJ, float M_id, float& M_rid) const;
+  float Nachweis_Schweisznaht(const TEinspannAnker& EJ, float M_id, float& sigma_vorh) const;
+  float Nachweis_Verankerungslaenge(const TEinspannAnker& EJ, float M_id, float& Laenge_erf,
+                                    float& Querschnitt_erf) const;
+  float Nachweis_Verankerungslaenge_Min(const TEinspannAnker& EJ) const;
+  // Wall concrete from GetWandBetonguete.
+  float Nachweis_Drucklager(const TEinspannAnker& EJ, float M_id, float V_zd, float& D_d,
+                            float& D_Rd, float& A_c0, float& f_cd) const;
+  // Panel thickness and wall distance of this panel.
+  float Nachweis_Verformung(const TEinspannAnker& EJ, float M_yk, float& Kragarm,
+                            float& ProfilArm, float& w_v_vorh, float& w_v_zul) const;
+  float Drucklager_Vertikal(const TEinspannAnker& EJ, float M_id, float V_zd) const;
+  // Uses the first anchor's restraint to pressure-point distance.
+  float Zuglager_Vertikal(const TEinspannAnker& EJ, float M_id, float V_zd) const;
+  float Zuglager_Horizontal(const TEinspannAnker& EJ, float N_d) const;
+
+  // Fills the series, converted for the checks (|N_d|, moments in kNcm), and
+  // LF; returns per check the position in LF (0 to 5) whose combination
+  // governs it.
+  std::array<int32_t, 12> NachweiseAuswerten(const TEinspannAnker& EJ, TLastSerie& N_d,
+                                             TLastSerie& V_zd, TLastSerie& M_yd,
+                                             TLastSerie& M_zd, TLastSerie& M_id,
+                                             TLastSerie& Interaktion,
+                                             std::array<int32_t, 6>& LF) const;
+  // NachweiseAuswerten into one record.
+  TEinspannAuswertung Auswerten(const TEinspannAnker& EJ) const;
+  // The nine utilisations (checks 3.1 to 3.8 and 4.1) at their governing
+  // combinations, the anchorage one with the minimum-length rule.
+  std::array<float, 9> Auslastungen(const TEinspannAnker& EJ,
+                                    const TEinspannAuswertung& A) const;
+  // The anchor with the largest of its nine utilisations (the first of
+  // equals), with its evaluation in A.
+  int32_t AnkerIndex(TEinspannAuswertung& A) const;
+
+  // --- Automatic level choice --------------------------------------------------
+  // The smallest level whose nine utilisations all stay below 1, evaluated
+  // with a trial anchor of the first anchor's type, stainless flag, cover and
+  // position; every anchor then takes that level with its standard length.
+  // Returns the level index (level − 1), or −1 (anchors unchanged).
+  int32_t AnkerSetzen();
+
+  // --- Placement checks and note ----------------------------------------------
+  // Per anchor: [0] horizontal position (spacing, side edges, openings),
+  // [1] vertical position (edges, reinforcement inside the height, openings),
+  // [2] cover of the reinforcement within the thickness.
+  std::vector<std::array<bool, 3>> AnkerPositionKontrolle() const;
+  // ID an anchor index, or a number greater than the anchor count for all
+  // anchors (the page passes 100); the count itself and negative IDs give
+  // false. Spacing at least 380 mm in the order of the list, edge distance at
+  // least the anchor's minPosX.
+  bool CheckAnkerAbstand(int32_t ID) const;
+  // The centre of gravity lies between the first and the last anchor with
+  // 100 mm to spare.
+  bool CheckAnkerSchwerpunkt(int32_t ID) const;
+  // The centre of gravity does not lie behind the pressure point.
+  bool CheckAnkerDruckpunkt(int32_t ID) const;
+  // minDicke <= thickness <= maxDicke and no anchor needs more.
+  bool CheckDicke() const;
+  // The note for the page and the report; ID the result of AnkerSetzen (−1:
+  // none found) or 100. Empty when there is nothing to report.
+  std::string Hinweistext(int32_t ID) const;
+
+  // --- Project file -------------------------------------------------------------
+  // The common panel lines, "$EinspannPlatte" and one "$PKE<i>" block per
+  // anchor.
+  std::vector<std::string> SpeicherText() const override;
+  // Reads a section into this new panel. The anchors follow the "$PKE"
+  // blocks; with fewer than two, the panel keeps its first anchor (or a new
+  // one at the default place) and adds its mirror image, and
+  // GetAnkerErgaenzt reports it.
+  void Laden(const std::vector<std::string>& s) override;
+  // True when the last Laden had to add anchors.
+  bool GetAnkerErgaenzt() const { return AnkerErgaenzt; }
+
+ protected:
+  bool ElementeLaden(const karvelo::Section& d, int32_t& k, int32_t& l) override;
+
+ private:
+  const TEinspannAnker* Erster() const { return PKE.empty() ? nullptr : PKE[0].get(); }
+  float ErsterPosY() const;
+  // Wind per m² of the panel face, kN/m² (suction normally negative).
+  float WindDruckProM2() const;
+  float WindSogProM2() const;
+  // True when the first two anchors exist and stand at different PosX.
+  bool LastverteilungMoeglich() const;
+  float GroessterAnteil(float Belastung) const;
+  std::unique_ptr<TEinspannAnker> NeuerAnker(float X, float Y) const;
+
+  float Decke = 200;
+  bool WindInnenOben = false;
+  bool WindInnenUnten = false;
+  float HolmLast = 0;
+  float HolmHoehe = 700;
+  bool HolmWindUeberlagerung = true;
+  float GelaenderHoehe = 0;
+  float GelaenderGewicht = 0;
+  bool GelaenderGeschlossen = false;
+  int32_t AnkerGelesen = 0;
+  bool AnkerErgaenzt = false;
+};

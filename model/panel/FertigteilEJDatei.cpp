@@ -1,0 +1,92 @@
+// The restraint panel's section of the project file.
+
+#include <algorithm>
+
+#include "core/Hilfsfunktionen.h"
+#include "core/Text.h"
+#include "model/panel/FertigteilEJ.h"
+
+std::vector<std::string> TFertigteilEJ::SpeicherText() const {
+  std::vector<std::string> z = TFertigteil::SpeicherText();
+  z.push_back("$EinspannPlatte");
+  z.push_back(Runden(Decke, 3));
+  z.push_back(BoolText(WindInnenOben));
+  z.push_back(BoolText(WindInnenUnten));
+  z.push_back(Runden(HolmLast, 3));
+  z.push_back(Runden(HolmHoehe, 3));
+  z.push_back(BoolText(HolmWindUeberlagerung));
+  z.push_back(Runden(GelaenderHoehe, 3));
+  z.push_back(Runden(GelaenderGewicht, 3));
+  z.push_back(BoolText(GelaenderGeschlossen));
+  z.push_back(GetWandBeton());
+  for (std::size_t i = 0; i < PKE.size(); ++i) {
+    z.push_back("$PKE" + karvelo::IntText(static_cast<int64_t>(i)));
+    const std::vector<std::string> b = PKE[i]->SpeicherText();
+    z.insert(z.end(), b.begin(), b.end());
+  }
+  return z;
+}
+
+void TFertigteilEJ::Laden(const std::vector<std::string>& s) {
+  AnkerGelesen = 0;
+  AnkerErgaenzt = false;
+  if (s.empty() || s[0] != "$Platte") return;
+  TFertigteil::Laden(s);
+
+  const std::size_t l = static_cast<std::size_t>(AnkerGelesen);
+  if (PKE.size() > l) PKE.resize(std::max<std::size_t>(l, 1));
+  // The loads need two anchors. A section with fewer keeps the first one (the
+  // file's, or the default one at its place) and adds its mirror image.
+  if (PKE.size() < 2) {
+    AnkerErgaenzt = true;
+    TEinspannAnker& a = *PKE[0];
+    if (l == 0) {
+      a.SetPosX(GetBreite() / 2 - GetBreite() / 5);
+      a.SetLuftschicht(GetAbstand());
+    }
+    auto b = NeuerAnker(-a.GetPosX(), a.GetPosY());
+    b->SetAnkertyp(a.GetAnkerTyp(true));
+    b->SetBewehrungBetondeckung(a.GetBewehrungBetondeckung());
+    b->SetBewehrung_Edelstahl(a.GetBewehrung_Edelstahl());
+    b->SetMaterial(a.Material);
+    b->SetLuftschicht(a.GetLuftschicht());
+    b->SetLaststufe(a.GetLaststufe());
+    b->SetLaenge(a.GetLaenge());
+    b->DetailName = a.DetailName;
+    b->Duebel = a.Duebel;
+    b->Einbauteil = a.Einbauteil;
+    b->EinbauteilName = a.EinbauteilName;
+    if (b->GetPosX() > a.GetPosX()) {
+      PKE.insert(PKE.begin(), std::move(b));
+    } else {
+      PKE.push_back(std::move(b));
+    }
+  }
+}
+
+bool TFertigteilEJ::ElementeLaden(const karvelo::Section& d, int32_t& k, int32_t& l) {
+  const std::string& key = d.line(0);
+  if (key.find("$PKE") != std::string::npos) {
+    const std::size_t i = static_cast<std::size_t>(AnkerGelesen);
+    if (PKE.size() < i + 1) {
+      PKE.resize(i + 1);
+      PKE[i] = std::make_unique<TEinspannAnker>();
+    }
+    PKE[i]->Laden(d);
+    ++AnkerGelesen;
+    return true;
+  }
+  if (key == "$EinspannPlatte") {
+    d.readFloat(1, Decke);
+    d.readBool(2, WindInnenOben);
+    d.readBool(3, WindInnenUnten);
+    d.readFloat(4, HolmLast);
+    d.readFloat(5, HolmHoehe);
+    d.readBool(6, HolmWindUeberlagerung);
+    d.readFloat(7, GelaenderHoehe);
+    d.readFloat(8, GelaenderGewicht);
+    d.readBool(9, GelaenderGeschlossen);
+    return true;
+  }
+  return TFertigteil::ElementeLaden(d, k, l);
+}

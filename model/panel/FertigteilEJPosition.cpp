@@ -1,0 +1,109 @@
+// Placement checks of the restraint anchors and the note text.
+
+#include <cmath>
+
+#include "core/Hilfsfunktionen.h"
+#include "core/Sprache.h"
+#include "model/panel/FertigteilEJ.h"
+
+namespace {
+
+constexpr float MinAnkerAbstand = 380;    // between neighbouring anchors, mm
+constexpr float SchwerpunktReserve = 100;  // centre of gravity inside the anchors, mm
+
+}  // namespace
+
+bool TFertigteilEJ::CheckAnkerAbstand(int32_t ID) const {
+  const int32_t n = static_cast<int32_t>(PKE.size());
+  auto x = [this](int32_t i) { return PKE[static_cast<std::size_t>(i)]->GetPosX(); };
+  auto einzeln = [&](int32_t i) {
+    if (i > 0 && !(x(i - 1) - x(i) >= MinAnkerAbstand)) return false;
+    if (i < n - 1 && !(x(i) - x(i + 1) >= MinAnkerAbstand)) return false;
+    const TEinspannAnker& a = *PKE[static_cast<std::size_t>(i)];
+    if (!(std::fabs(a.GetPosX()) <= GetBreite() / 2 - a.GetMinPosX())) return false;
+    return true;
+  };
+  if (ID >= 0 && ID < n) return einzeln(ID);
+  if (ID <= n) return false;
+  for (int32_t i = 0; i < n; ++i) {
+    if (!einzeln(i)) return false;
+  }
+  return true;
+}
+
+bool TFertigteilEJ::CheckAnkerSchwerpunkt(int32_t /*ID*/) const {
+  if (PKE.empty()) return false;
+  const float xs = GetSchwerpunkt().X;
+  return PKE.front()->GetPosX() - SchwerpunktReserve >= xs &&
+         PKE.back()->GetPosX() + SchwerpunktReserve <= xs;
+}
+
+bool TFertigteilEJ::CheckAnkerDruckpunkt(int32_t /*ID*/) const {
+  if (PKE.empty()) return false;
+  return PKE[0]->GetDruckpunktAbstand() + GetAbstand() >= GetSchwerpunkt().Z;
+}
+
+bool TFertigteilEJ::CheckDicke() const {
+  const float D = GetDicke();
+  if (!(GetMinDicke() <= D && D <= GetMaxDicke())) return false;
+  for (const auto& a : PKE) {
+    if (!(D >= a->GetMinBetondicke())) return false;
+  }
+  return true;
+}
+
+std::vector<std::array<bool, 3>> TFertigteilEJ::AnkerPositionKontrolle() const {
+  const float H = GetHoehe();
+  std::vector<std::array<bool, 3>> r(PKE.size());
+  for (std::size_t i = 0; i < PKE.size(); ++i) {
+    const TEinspannAnker& a = *PKE[i];
+    const float x = a.GetPosX();
+    const float y = a.GetPosY();
+    const float mx = a.GetMinPosX();
+    const float my = a.GetMinPosY();
+    std::array<bool, 3>& e = r[i];
+    e[0] = CheckAnkerAbstand(static_cast<int32_t>(i));
+    if (y > H / 2 - my || y < -H / 2 + my) {
+      e[1] = false;
+    } else {
+      e[1] = a.Kontrolle_Bewehrung(H, 0, 0);
+    }
+    e[2] = a.Kontrolle_Bewehrung(0, GetDicke(), 0);
+    for (const TVerformung& f : Form) {
+      if (f.GetDicke() != 0) continue;  // thickenings do not matter here
+      const float fx = f.GetPosX(), fy = f.GetPosY();
+      const float fb = f.GetBreite(), fh = f.GetHoehe();
+      if (fx - fb / 2 - mx < x && x < fx + fb / 2 + mx && fy - fh / 2 - my < y &&
+          y < fy + fh / 2 + my) {
+        e[0] = false;
+        e[1] = false;
+      }
+    }
+  }
+  return r;
+}
+
+std::string TFertigteilEJ::Hinweistext(int32_t ID) const {
+  auto text = [](int32_t id) { return GetStringFromResource(id, SpracheOffset); };
+  std::string s;
+  const float H = GetHoehe();
+  const float D = GetDicke();
+  const std::vector<std::array<bool, 3>> pos = AnkerPositionKontrolle();
+  for (std::size_t i = 0; i < PKE.size(); ++i) {
+    const bool lageOk = pos[i][0] && pos[i][1] && pos[i][2];
+    if (!PKE[i]->Kontrolle_Bewehrung(H, D, 0) || !lageOk) {
+      s += text(61);
+      break;
+    }
+  }
+  const TEinspannAnker* a = Erster();
+  if (a && (D < a->GetEinbindetiefe() || D < a->GetMinBetondicke())) s += text(62);
+  if (ID == -1) s += text(63);
+  if (a) {
+    if (a->GetLaenge() > a->GetMaxLaenge()) s += text(64) + Runden(a->GetMaxLaenge(), 0) + " mm";
+    if (!a->Kontrolle_Bewehrung(0, D, 2)) s += text(65);
+    if (!a->Kontrolle_Bewehrung(0, D, 1)) s += text(66);
+    if (a->GetBewehrung_Edelstahl()) s += text(a->GetBewehrungDurchmesser() > 14 ? 67 : 68);
+  }
+  return s;
+}

@@ -1,0 +1,209 @@
+// The restraint panel: set-up, handrail and railing, design loads per metre
+// and per anchor.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "model/panel/FertigteilEJ.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+class FertigteilEJTest : public karvelo::test::GlobalsTest {};
+
+TEST_F(FertigteilEJTest, DefaultPanel) {
+  TFertigteilEJ p;
+  EXPECT_EQ(p.GetBreite(), 3000);
+  EXPECT_EQ(p.GetHoehe(), 1000);
+  EXPECT_EQ(p.GetAbstand(), 100);
+  EXPECT_EQ(p.GetMinBreite(), 620);
+  EXPECT_EQ(p.GetMinAbstand(), 0);
+  EXPECT_EQ(p.GetWandBeton(), "C20/25");
+  EXPECT_EQ(p.GetDecke(), 200);
+  EXPECT_EQ(p.GetHolmHoehe(), 700);
+  EXPECT_EQ(p.GetGelaenderHoehe(), 0);
+  EXPECT_TRUE(p.GetHolmWindUeberlagerung());
+  ASSERT_EQ(p.PKE.size(), 2u);
+  EXPECT_EQ(p.PKE[0]->GetPosX(), 900);
+  EXPECT_EQ(p.PKE[1]->GetPosX(), -900);
+  for (const auto& a : p.PKE) {
+    EXPECT_EQ(a->GetPosY(), -200);
+    EXPECT_EQ(a->GetLuftschicht(), 100);
+    EXPECT_EQ(a->GetLaenge(), 450);
+  }
+  EXPECT_EQ(p.GetDruckpunktBewehrungAbstand(), 70 - 5 - 20 + 100 + 50);
+}
+
+TEST_F(FertigteilEJTest, SizeAndHeights) {
+  TFertigteilEJ p;
+  p.SetBreite(1240);
+  EXPECT_EQ(p.PKE[0]->GetPosX(), 372);
+  EXPECT_EQ(p.PKE[1]->GetPosX(), -372);
+  p.SetHoehe(1200);
+  EXPECT_EQ(p.PKE[0]->GetPosY(), -200);
+  p.SetHoehe(900);
+  EXPECT_EQ(p.PKE[0]->GetPosY(), 0);
+  EXPECT_EQ(p.PKE[1]->GetPosY(), 0);
+  p.SetAbstand(40);
+  EXPECT_EQ(p.PKE[1]->GetLaenge(), 400);
+
+  TFertigteilEJ q;
+  q.SetHolmHoehe(700);
+  EXPECT_EQ(q.GetGelaenderHoehe(), 0);
+  q.SetGelaenderHoehe(300);
+  EXPECT_EQ(q.GetHolmHoehe(), 1000);
+  q.SetAnkerPosY(-100);  // the railing keeps its height
+  EXPECT_EQ(q.GetGelaenderHoehe(), 300);
+  EXPECT_EQ(q.GetHolmHoehe(), 900);
+  EXPECT_EQ(q.PKE[1]->GetPosY(), -100);
+}
+
+// Default panel: 9 kN, centre of gravity (0, 0, -60), wind 0.5 and -0.7 kN/m²,
+// c = 0.7 m, d = 0.1 m; both anchors take half of every line value.
+TEST_F(FertigteilEJTest, DesignLoadsOfTheDefaultPanel) {
+  TFertigteilEJ p;
+  const TEinspannAnker& a = *p.PKE[0];
+  EXPECT_NUM_NEAR(p.Normalkraft_n_WSd(a), 1.05, 1e-5);
+  EXPECT_NUM_NEAR(p.Normalkraft_n_WDd(a), -0.75, 1e-5);
+  EXPECT_NUM_NEAR(p.Get_N_WSd(a), 1.575, 1e-5);
+  EXPECT_NUM_NEAR(p.Get_N_WDd(a), -1.125, 1e-5);
+  EXPECT_NUM_NEAR(p.Querkraft_v_ZGd(), 9.0 / 3 * 1.35 * 0.5, 1e-5);
+  EXPECT_EQ(p.Querkraft_v_ZV1d(), 0);
+  EXPECT_EQ(p.Get_V_ZV1d(), 0);
+  EXPECT_NUM_NEAR(p.Get_V_ZGd(), 6.075, 1e-5);
+  EXPECT_NUM_NEAR(p.Biegemoment_m_yGd(a), (100 + 60 + 50) * 2.025 / 1000, 1e-6);
+  EXPECT_NUM_NEAR(p.Get_M_yGd(a), 0.42525 * 3, 1e-5);
+  EXPECT_NUM_NEAR(p.Biegemoment_m_yWSd(a), (15 - 200) * 1.5 * (-0.7) / 1000, 1e-6);
+  EXPECT_NUM_NEAR(p.Get_M_yWDd(a), (15 - 200) * 1.5 * 0.5 / 1000 * 1.5, 1e-6);
+  EXPECT_NUM_NEAR(p.Biegemoment_m_iGd(a), 3 * 1.35 * (60 - 20 - 25) / 1000.0, 1e-6);
+  EXPECT_EQ(p.Biegemoment_m_iWSd(a), p.Biegemoment_m_yWSd(a));
+  EXPECT_EQ(p.Get_M_iWDd(a), p.Get_M_yWDd(a));
+  EXPECT_EQ(p.Biegemoment_m_yqd(a), 0);
+
+  p.SetHolmLast(1.0f);
+  EXPECT_NUM_NEAR(p.Normalkraft_n_qd(a), 1.5, 1e-6);
+  EXPECT_NUM_NEAR(p.Get_N_qd(a), 2.25, 1e-6);
+  EXPECT_NUM_NEAR(p.Biegemoment_m_yqd(a), (700 - 15) * 1.5 / 1000, 1e-6);
+  EXPECT_EQ(p.Get_M_iqd(a), p.Get_M_yqd(a));
+}
+
+TEST_F(FertigteilEJTest, WindOnTheInnerFaceAndClosedRailing) {
+  TFertigteilEJ p;
+  const TEinspannAnker& a = *p.PKE[0];
+  const double wD = 0.5, wS = 0.7, c = 0.7, d = 0.1, p0 = 0.015, s = 0.2;
+  p.SetWindInnenOben(true);
+  EXPECT_NUM_NEAR(p.Normalkraft_n_WSd(a), 1.05 + 1.5 * wD * c, 1e-5);
+  EXPECT_NUM_NEAR(p.Normalkraft_n_WDd(a), -(0.75 + 1.5 * wS * c), 1e-5);
+  EXPECT_NUM_NEAR(p.Biegemoment_m_yWSd(a),
+                  0.19425 + (c / 2 - p0) * wD * c * 1.5, 1e-5);
+  p.SetWindInnenOben(false);
+  p.SetWindInnenUnten(true);
+  EXPECT_NUM_NEAR(p.Normalkraft_n_WSd(a), 1.05 + 1.5 * wD * d, 1e-5);
+  EXPECT_NUM_NEAR(p.Biegemoment_m_yWDd(a),
+                  -0.13875 - (p0 + s + d / 2) * d * (-wS) * 1.5, 1e-5);
+  p.SetWindInnenUnten(false);
+
+  // A closed railing without height adds nothing.
+  p.SetGelaenderGeschlossen(true);
+  EXPECT_NUM_NEAR(p.Normalkraft_n_WSd(a), 1.05, 1e-6);
+  p.SetGelaenderHoehe(400);  // handrail height 1100
+  const double L = 1100 - 15 - 200;
+  EXPECT_NUM_NEAR(p.Normalkraft_n_WSd(a), 1.05 + 1.5 * wS * 0.4, 1e-5);
+  EXPECT_NUM_NEAR(p.Normalkraft_n_WDd(a), -(0.75 + 1.5 * wD * 0.4), 1e-5);
+  EXPECT_NUM_NEAR(p.Biegemoment_m_yWSd(a), 0.19425 + L * wS * 1.5 * 0.4 / 1000, 1e-5);
+  EXPECT_NUM_NEAR(p.Biegemoment_m_yWDd(a), -0.13875 - L * 1.5 * wD * 0.4 / 1000, 1e-5);
+  p.SetGelaenderGewicht(50);  // reported only
+  EXPECT_NUM_NEAR(p.Normalkraft_n_WSd(a), 1.05 + 1.5 * wS * 0.4, 1e-5);
+}
+
+TEST_F(FertigteilEJTest, LeverRule) {
+  TFertigteilEJ p;
+  p.PKE[1]->SetPosX(-300);
+  const std::vector<float> r = p.Anker_LastVerteilung(2.0f, 0);
+  ASSERT_EQ(r.size(), 2u);
+  EXPECT_NUM_NEAR(r[1], 6.0 * 300 / 1200, 1e-5);
+  EXPECT_NUM_NEAR(r[0], 6.0 * 900 / 1200, 1e-5);
+  EXPECT_NUM_NEAR(p.Querkraft_v_ZGd(), 3 * 1.35 * 0.75, 1e-5);
+  // The largest share counts; for a negative value the one nearer to zero.
+  EXPECT_NUM_NEAR(p.Get_N_WSd(*p.PKE[0]), 1.05 * 3 * 0.75, 1e-5);
+  EXPECT_NUM_NEAR(p.Get_N_WDd(*p.PKE[0]), -0.75 * 3 * 0.25, 1e-5);
+
+  p.PKE.push_back(std::make_unique<TEinspannAnker>());
+  EXPECT_EQ(p.Anker_LastVerteilung(2.0f, 0).size(), 3u);
+  EXPECT_EQ(p.Anker_LastVerteilung(2.0f, 0)[2], 0);
+}
+
+// Two anchors at one PosX give the lever rule nothing to divide by: every
+// load stays a number, each of the two taking the whole load.
+TEST_F(FertigteilEJTest, AnchorsAtOnePlaceKeepTheLoadsFinite) {
+  TFertigteilEJ p;
+  p.PKE[0]->SetPosX(0);
+  p.PKE[1]->SetPosX(0);
+  const std::vector<float> r = p.Anker_LastVerteilung(1.0f, 0);
+  EXPECT_EQ(r[0], 3);
+  EXPECT_EQ(r[1], 3);
+  EXPECT_NUM_NEAR(p.Querkraft_v_ZGd(), 3 * 1.35, 1e-5);
+  const TEinspannAuswertung A = p.Auswerten(*p.PKE[0]);
+  for (int k = 0; k < LastKombinationen; ++k) {
+    EXPECT_TRUE(std::isfinite(A.V_zd[static_cast<std::size_t>(k)])) << k;
+    EXPECT_TRUE(std::isfinite(A.M_yd[static_cast<std::size_t>(k)])) << k;
+  }
+  EXPECT_FALSE(p.CheckAnkerAbstand(100));
+}
+
+TEST_F(FertigteilEJTest, TakingOverAnotherPanel) {
+  TFertigteilEJ q;
+  q.SetBreite(2400);
+  q.SetHoehe(1400);
+  q.SetDicke(180);
+  q.SetAbstand(120);
+  q.SetDecke(250);
+  q.SetWandBeton("C30/37");
+  q.SetWindLastZone(3);
+  q.SetEigenlast(1.5f);
+  q.SetWindInnenOben(true);
+  q.Form.emplace_back();
+  q.PKE[0]->SetAnkertyp("PK-E");
+  q.PKE[0]->SetLaststufe(4);
+  q.PKE[0]->SetBewehrungBetondeckung(30);
+  q.PKE[0]->SetBewehrung_Edelstahl(true);
+  q.PKE[0]->SetLaenge(777);
+  q.PKE[1]->SetPosX(-500);
+  q.SetHolmLast(0.5f);
+  q.SetGelaenderHoehe(250);
+  q.SetHolmWindUeberlagerung(false);
+  q.SetGelaenderGeschlossen(true);
+  q.SetGelaenderGewicht(0.3f);
+  q.SetBetonwichte(24);
+
+  TFertigteilEJ p;
+  p.MaszeUebernehmen("Kopie", q);
+  EXPECT_EQ(p.PlattenName, "Kopie");
+  EXPECT_EQ(p.GetBreite(), 2400);
+  EXPECT_EQ(p.GetHoehe(), 1400);
+  EXPECT_EQ(p.GetDicke(), 180);
+  EXPECT_EQ(p.GetAbstand(), 120);
+  EXPECT_EQ(p.GetDecke(), 250);
+  EXPECT_EQ(p.GetWandBeton(), "C30/37");
+  EXPECT_EQ(p.GetWindLastZone(), 3);
+  EXPECT_EQ(p.GetEigenlast(), 1.5f);
+  EXPECT_TRUE(p.GetWindInnenOben());
+  EXPECT_EQ(p.Form.size(), 1u);
+  EXPECT_EQ(p.GetBetonwichte(), 25);  // not copied
+  EXPECT_EQ(p.PKE[0]->GetAnkerTyp(true), "PK-E");
+  EXPECT_EQ(p.PKE[0]->GetLaststufe(), 4);
+  EXPECT_EQ(p.PKE[0]->GetBewehrungBetondeckung(), 30);
+  EXPECT_TRUE(p.PKE[0]->GetBewehrung_Edelstahl());
+  EXPECT_EQ(p.PKE[0]->GetLaenge(), 777);
+  EXPECT_EQ(p.PKE[1]->GetPosX(), -500);
+  EXPECT_EQ(p.GetHolmLast(), 0.5f);
+  EXPECT_EQ(p.GetHolmHoehe(), q.GetHolmHoehe());
+  EXPECT_EQ(p.GetGelaenderHoehe(), 250);
+  EXPECT_FALSE(p.GetHolmWindUeberlagerung());
+  EXPECT_TRUE(p.GetGelaenderGeschlossen());
+  EXPECT_EQ(p.GetGelaenderGewicht(), 0.3f);
+}
+
+}  // namespace
