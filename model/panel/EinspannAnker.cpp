@@ -108,11 +108,20 @@ std::string TEinspannAnker::GetAnkerTyp(bool Bindestrich) const {
 
 std::vector<std::string> TEinspannAnker::SpeicherText() const {
   std::vector<std::string> z = KopfText("PK-E");
-  const float werte1[] = {Laenge,           GetEinbindetiefe(), DuebelAbstand,
-                          DruckpunktAbstand, ProfilBetonAbstand, ProfilHoehe,
-                          ProfilBreite,     ProfilUBreite,      ProfilDicke,
-                          BewehrungLaenge,  BewehrungDurchmesser, BewehrungAbstand,
-                          BewehrungVersatz, BewehrungVorne};
+  const float werte1[] = {Laenge,
+                          GetEinbindetiefe(),
+                          DuebelAbstand,
+                          DruckpunktAbstand,
+                          ProfilBetonAbstand,
+                          ProfilHoehe,
+                          ProfilBreite,
+                          ProfilUBreite,
+                          ProfilDicke,
+                          BewehrungLaenge,
+                          BewehrungDurchmesser,
+                          BewehrungAbstand,
+                          BewehrungVersatz,
+                          BewehrungVorne};
   for (float w : werte1) z.push_back(Runden(w, 3));
   z.push_back(Ankertyp);
   z.push_back(karvelo::IntText(Laststufe));
@@ -150,10 +159,10 @@ void TEinspannAnker::Laden(const karvelo::Section& eingabe) {
   s.readText(18, Einbauteil);
   float laenge = 0;
   s.readFloat(19, laenge);
-  float* felder[] = {&DuebelAbstand,    &DruckpunktAbstand,   &ProfilBetonAbstand,
-                     &ProfilHoehe,      &ProfilBreite,        &ProfilUBreite,
-                     &ProfilDicke,      &BewehrungLaenge,     &BewehrungDurchmesser,
-                     &BewehrungAbstand, &BewehrungVersatz,    &BewehrungVorne};
+  float* felder[] = {&DuebelAbstand,    &DruckpunktAbstand, &ProfilBetonAbstand,
+                     &ProfilHoehe,      &ProfilBreite,      &ProfilUBreite,
+                     &ProfilDicke,      &BewehrungLaenge,   &BewehrungDurchmesser,
+                     &BewehrungAbstand, &BewehrungVersatz,  &BewehrungVorne};
   int32_t i = 21;
   for (float* f : felder) s.readFloat(i++, *f);
   s.readText(33, Ankertyp);
@@ -179,8 +188,8 @@ void TEinspannAnker::Laden(const karvelo::Section& eingabe) {
   if (laenge > 0) Laenge = laenge;
 }
 
-void TEinspannAnker::DefaultDetailName(const std::string&, const std::string&,
-                                       const std::string&) {}
+void TEinspannAnker::DefaultDetailName(const std::string&, const std::string&, const std::string&) {
+}
 
 void TEinspannAnker::SetAnkertyp(const std::string& A) {
   Ankertyp = A;
@@ -243,8 +252,7 @@ float TEinspannAnker::GetMinLaenge() const {
   return GetEinbindetiefe() + Luftschicht + DruckpunktAbstand + DuebelAbstand + Delta_L + 1;
 }
 
-bool TEinspannAnker::Kontrolle_Bewehrung(float FTHoehe, float FTDicke,
-                                         int32_t InnenAussen) const {
+bool TEinspannAnker::Kontrolle_Bewehrung(float FTHoehe, float FTDicke, int32_t InnenAussen) const {
   bool ok = true;
   if (FTHoehe > 0) {
     if (HatA()) {

@@ -31,18 +31,18 @@ struct TEinspannStufe {
   float NahtDicke;             // weld thickness a
   float NahtLaenge;
   float NahtMaxLaenge;
-  float Delta_L;               // largest adjustment in the slotted hole
-  float A_Querschnitt;         // mm²
-  float I_y, I_z;              // mm⁴
-  float W_y_el, W_z_el;        // mm³
-  float M_plyd, M_plzd;        // kNcm
-  float N_pld;                 // kN
-  float V_plzd;                // kN
-  float V_Rd;                  // kN
-  std::array<float, 4> StandardLaengen;  // ascending
-  float DVP_J_Breite, DVP_J_Dicke;              // pressure plate, "J" types
+  float Delta_L;                                      // largest adjustment in the slotted hole
+  float A_Querschnitt;                                // mm²
+  float I_y, I_z;                                     // mm⁴
+  float W_y_el, W_z_el;                               // mm³
+  float M_plyd, M_plzd;                               // kNcm
+  float N_pld;                                        // kN
+  float V_plzd;                                       // kN
+  float V_Rd;                                         // kN
+  std::array<float, 4> StandardLaengen;               // ascending
+  float DVP_J_Breite, DVP_J_Dicke;                    // pressure plate, "J" types
   float SchraubBlock_J_Breite, SchraubBlock_J_Dicke;  // screw block, "J" types
-  float DVP_Breite, DVP_Dicke;                  // pressure plate, other types
+  float DVP_Breite, DVP_Dicke;                        // pressure plate, other types
 };
 
 constexpr int32_t EinspannStufenAnzahl = 8;

@@ -69,8 +69,7 @@ std::array<float, 2> InteraktionWerte(float N_d, float M_yd, float N_pld, float 
   return w;
 }
 
-float InteraktionMass(float N_d, float M_yd, float M_zd, float N_pld, float M_plyd,
-                      float M_plzd) {
+float InteraktionMass(float N_d, float M_yd, float M_zd, float N_pld, float M_plyd, float M_plzd) {
   if (N_d == 0) return -std::numeric_limits<float>::infinity();
   float M_y = 0;
   return InteraktionWerte(N_d, M_yd, N_pld, M_plyd, M_y)[1] + M_zd / M_plzd;

@@ -37,15 +37,13 @@ int32_t GroessterIndex(const TLastSerie& Werte);
 // N_d in kN (its magnitude counts), M_yd in kNcm, N_pld in kN, M_plyd in kNcm.
 // M_y (kNcm) is the bending resistance reduced by the normal force. Value 0 is
 // |M_yd| / M_y, value 1 the interaction utilisation; with N_d = 0 value 1 is 0.
-std::array<float, 2> InteraktionWerte(float N_d, float M_yd, float N_pld, float M_plyd,
-                                      float& M_y);
+std::array<float, 2> InteraktionWerte(float N_d, float M_yd, float N_pld, float M_plyd, float& M_y);
 
 // The interaction measure of one combination in the series of the load-case
 // table: value 1 of InteraktionWerte plus M_zd / M_plzd (moments in kNcm).
 // A combination without normal force has no interaction and gives minus
 // infinity, which the table prints as such.
-float InteraktionMass(float N_d, float M_yd, float M_zd, float N_pld, float M_plyd,
-                      float M_plzd);
+float InteraktionMass(float N_d, float M_yd, float M_zd, float N_pld, float M_plyd, float M_plzd);
 
 // --- template definition -----------------------------------------------------
 template <std::size_t N>

@@ -46,8 +46,8 @@ float Nachweis_Verankerungslaenge(const TEinspannAnker& EJ, float M_id, float& L
   Querschnitt_erf = std::fabs(M_id) /
                     ((EJ.GetBewehrungAbstand() - EJ.GetBewehrungDurchmesser()) * 2 / 10) /
                     EJ.GetBewehrungStreckgrenze();
-  Laenge_erf = EJ.GetBewehrung_Grundwert() / 10 * EJ.GetBewehrung_BeiwertAlpha() *
-               Querschnitt_erf / EJ.GetBewehrungQuerschnitt();
+  Laenge_erf = EJ.GetBewehrung_Grundwert() / 10 * EJ.GetBewehrung_BeiwertAlpha() * Querschnitt_erf /
+               EJ.GetBewehrungQuerschnitt();
   return Laenge_erf / (EJ.GetBewehrungLaenge() / 10);
 }
 
@@ -81,8 +81,8 @@ float Nachweis_Querkraft(const TEinspannAnker& EJ, float V_zd, float M_id, float
   return (v > z ? v : z) / (0.33f * EJ.GetV_plzd());
 }
 
-float Nachweis_Drucklager(const TEinspannAnker& EJ, float M_id, float V_zd, float f_ck,
-                          float& D_d, float& D_Rd, float& A_c0, float& f_cd) {
+float Nachweis_Drucklager(const TEinspannAnker& EJ, float M_id, float V_zd, float f_ck, float& D_d,
+                          float& D_Rd, float& A_c0, float& f_cd) {
   D_d = Drucklager_Vertikal(EJ, M_id, V_zd);
   if (EJ.GetAnkerTyp(true).find('J') != std::string::npos) {
     const float d = (2 * EJ.GetDVP().GetDicke() + EJ.GetDurchmesser()) / 10;

@@ -51,8 +51,8 @@ float Nachweis_Querkraft(const TEinspannAnker& EJ, float V_zd, float M_id, float
 // (cm²) the loaded area, f_cd = f_ck · 0.85 / 1.5 (kN/cm²) with f_ck the wall
 // concrete's characteristic strength in kN/cm², D_Rd = 3 · A_c0 · f_cd. 0 when
 // D_Rd is 0.
-float Nachweis_Drucklager(const TEinspannAnker& EJ, float M_id, float V_zd, float f_ck,
-                          float& D_d, float& D_Rd, float& A_c0, float& f_cd);
+float Nachweis_Drucklager(const TEinspannAnker& EJ, float M_id, float V_zd, float f_ck, float& D_d,
+                          float& D_Rd, float& A_c0, float& f_cd);
 // 4.1 Deflection under the characteristic moment M_yk (kNcm) for a panel of
 // thickness Dicke at wall distance Abstand (mm): Kragarm and ProfilArm in cm,
 // w_v_vorh and the limit w_v_zul (ProfilArm / 150) in mm.

@@ -100,8 +100,8 @@ class TFertigteilEJ : public TFertigteil {
   float Normalkraft_n_WSd(const TEinspannAnker& EJ) const;  // kN/m, >= 0
   float Normalkraft_n_WDd(const TEinspannAnker& EJ) const;  // kN/m, <= 0
   float Normalkraft_n_qd(const TEinspannAnker& EJ) const;   // kN/m
-  float Querkraft_v_ZGd() const;                             // kN/m
-  float Querkraft_v_ZV1d() const;                            // always 0
+  float Querkraft_v_ZGd() const;                            // kN/m
+  float Querkraft_v_ZV1d() const;                           // always 0
   float Biegemoment_m_yGd(const TEinspannAnker& EJ) const;  // kNm/m
   float Biegemoment_m_yqd(const TEinspannAnker& EJ) const;
   float Biegemoment_m_yWSd(const TEinspannAnker& EJ) const;
@@ -133,8 +133,7 @@ class TFertigteilEJ : public TFertigteil {
   // --- Load combinations ------------------------------------------------------
   // The 26 combinations; 10 to 25 are 0 unless the handrail load is combined
   // with wind.
-  TLastSerie LastUeberlagerung(float Gewicht, float WindDruck, float WindSog,
-                               float Holmlast) const;
+  TLastSerie LastUeberlagerung(float Gewicht, float WindDruck, float WindSog, float Holmlast) const;
   // Interaction measure of one combination: N_d in kN, moments in kNcm;
   // minus infinity without normal force.
   float Auslastung(float N_d, float M_yd, float M_zd, const TEinspannAnker& EJ) const;
@@ -143,9 +142,8 @@ class TFertigteilEJ : public TFertigteil {
   // combinations: for the first five series the largest value, or the
   // smallest when its magnitude is greater; for the interaction the largest.
   std::array<int32_t, 6> LastfaelleBestimmen(const TEinspannAnker& EJ, TLastSerie& N_d,
-                                             TLastSerie& V_zd, TLastSerie& M_yd,
-                                             TLastSerie& M_zd, TLastSerie& M_id,
-                                             TLastSerie& Interaktion) const;
+                                             TLastSerie& V_zd, TLastSerie& M_yd, TLastSerie& M_zd,
+                                             TLastSerie& M_id, TLastSerie& Interaktion) const;
 
   // --- Checks of anchor EJ for one combination (kN, kNcm) --------------------
   float Nachweis_Biegespannung(const TEinspannAnker& EJ, float M_yd) const;
@@ -162,8 +160,8 @@ class TFertigteilEJ : public TFertigteil {
   float Nachweis_Drucklager(const TEinspannAnker& EJ, float M_id, float V_zd, float& D_d,
                             float& D_Rd, float& A_c0, float& f_cd) const;
   // Panel thickness and wall distance of this panel.
-  float Nachweis_Verformung(const TEinspannAnker& EJ, float M_yk, float& Kragarm,
-                            float& ProfilArm, float& w_v_vorh, float& w_v_zul) const;
+  float Nachweis_Verformung(const TEinspannAnker& EJ, float M_yk, float& Kragarm, float& ProfilArm,
+                            float& w_v_vorh, float& w_v_zul) const;
   float Drucklager_Vertikal(const TEinspannAnker& EJ, float M_id, float V_zd) const;
   // Uses the first anchor's restraint to pressure-point distance.
   float Zuglager_Vertikal(const TEinspannAnker& EJ, float M_id, float V_zd) const;
@@ -173,16 +171,14 @@ class TFertigteilEJ : public TFertigteil {
   // LF; returns per check the position in LF (0 to 5) whose combination
   // governs it.
   std::array<int32_t, 12> NachweiseAuswerten(const TEinspannAnker& EJ, TLastSerie& N_d,
-                                             TLastSerie& V_zd, TLastSerie& M_yd,
-                                             TLastSerie& M_zd, TLastSerie& M_id,
-                                             TLastSerie& Interaktion,
+                                             TLastSerie& V_zd, TLastSerie& M_yd, TLastSerie& M_zd,
+                                             TLastSerie& M_id, TLastSerie& Interaktion,
                                              std::array<int32_t, 6>& LF) const;
   // NachweiseAuswerten into one record.
   TEinspannAuswertung Auswerten(const TEinspannAnker& EJ) const;
   // The nine utilisations (checks 3.1 to 3.8 and 4.1) at their governing
   // combinations, the anchorage one with the minimum-length rule.
-  std::array<float, 9> Auslastungen(const TEinspannAnker& EJ,
-                                    const TEinspannAuswertung& A) const;
+  std::array<float, 9> Auslastungen(const TEinspannAnker& EJ, const TEinspannAuswertung& A) const;
   // The anchor with the largest of its nine utilisations (the first of
   // equals), with its evaluation in A.
   int32_t AnkerIndex(TEinspannAuswertung& A) const;

@@ -15,15 +15,13 @@ TLastSerie TFertigteilEJ::LastUeberlagerung(float Gewicht, float WindDruck, floa
   return ::LastUeberlagerung(Gewicht, WindDruck, WindSog, Holmlast, HolmWindUeberlagerung);
 }
 
-float TFertigteilEJ::Auslastung(float N_d, float M_yd, float M_zd,
-                                const TEinspannAnker& EJ) const {
+float TFertigteilEJ::Auslastung(float N_d, float M_yd, float M_zd, const TEinspannAnker& EJ) const {
   return InteraktionMass(N_d, M_yd, M_zd, EJ.GetN_pld(), EJ.GetM_plyd(), EJ.GetM_plzd());
 }
 
-std::array<int32_t, 6> TFertigteilEJ::LastfaelleBestimmen(const TEinspannAnker& EJ,
-                                                          TLastSerie& N_d, TLastSerie& V_zd,
-                                                          TLastSerie& M_yd, TLastSerie& M_zd,
-                                                          TLastSerie& M_id,
+std::array<int32_t, 6> TFertigteilEJ::LastfaelleBestimmen(const TEinspannAnker& EJ, TLastSerie& N_d,
+                                                          TLastSerie& V_zd, TLastSerie& M_yd,
+                                                          TLastSerie& M_zd, TLastSerie& M_id,
                                                           TLastSerie& Interaktion) const {
   N_d = LastUeberlagerung(0, Get_N_WDd(EJ), Get_N_WSd(EJ), Get_N_qd(EJ));
   V_zd = LastUeberlagerung(Get_V_ZGd(), 0, 0, 0);
@@ -35,7 +33,7 @@ std::array<int32_t, 6> TFertigteilEJ::LastfaelleBestimmen(const TEinspannAnker& 
   // sees the true maximum.
   for (std::size_t k = 0; k < Interaktion.size(); ++k)
     Interaktion[k] = Auslastung(N_d[k], 100 * M_yd[k], 100 * M_zd[k], EJ);
-  return {MassgebenderIndex(N_d), MassgebenderIndex(V_zd), MassgebenderIndex(M_yd),
+  return {MassgebenderIndex(N_d),  MassgebenderIndex(V_zd), MassgebenderIndex(M_yd),
           MassgebenderIndex(M_zd), MassgebenderIndex(M_id), GroessterIndex(Interaktion)};
 }
 
@@ -45,8 +43,7 @@ float TFertigteilEJ::Nachweis_Biegespannung(const TEinspannAnker& EJ, float M_yd
   return ::Nachweis_Biegespannung(EJ, M_yd);
 }
 
-float TFertigteilEJ::Nachweis_Querkraft(const TEinspannAnker& EJ, float V_zd,
-                                        float M_id) const {
+float TFertigteilEJ::Nachweis_Querkraft(const TEinspannAnker& EJ, float V_zd, float M_id) const {
   return ::Nachweis_Querkraft(EJ, V_zd, M_id, GetDruckpunktBewehrungAbstand());
 }
 
@@ -70,8 +67,7 @@ float TFertigteilEJ::Nachweis_Schweisznaht(const TEinspannAnker& EJ, float M_id,
 }
 
 float TFertigteilEJ::Nachweis_Verankerungslaenge(const TEinspannAnker& EJ, float M_id,
-                                                 float& Laenge_erf,
-                                                 float& Querschnitt_erf) const {
+                                                 float& Laenge_erf, float& Querschnitt_erf) const {
   return ::Nachweis_Verankerungslaenge(EJ, M_id, Laenge_erf, Querschnitt_erf);
 }
 
@@ -80,20 +76,17 @@ float TFertigteilEJ::Nachweis_Verankerungslaenge_Min(const TEinspannAnker& EJ) c
 }
 
 float TFertigteilEJ::Nachweis_Drucklager(const TEinspannAnker& EJ, float M_id, float V_zd,
-                                         float& D_d, float& D_Rd, float& A_c0,
-                                         float& f_cd) const {
+                                         float& D_d, float& D_Rd, float& A_c0, float& f_cd) const {
   return ::Nachweis_Drucklager(EJ, M_id, V_zd, GetWandBetonguete(), D_d, D_Rd, A_c0, f_cd);
 }
 
 float TFertigteilEJ::Nachweis_Verformung(const TEinspannAnker& EJ, float M_yk, float& Kragarm,
-                                         float& ProfilArm, float& w_v_vorh,
-                                         float& w_v_zul) const {
-  return ::Nachweis_Verformung(EJ, M_yk, GetDicke(), GetAbstand(), Kragarm, ProfilArm,
-                               w_v_vorh, w_v_zul);
+                                         float& ProfilArm, float& w_v_vorh, float& w_v_zul) const {
+  return ::Nachweis_Verformung(EJ, M_yk, GetDicke(), GetAbstand(), Kragarm, ProfilArm, w_v_vorh,
+                               w_v_zul);
 }
 
-float TFertigteilEJ::Drucklager_Vertikal(const TEinspannAnker& EJ, float M_id,
-                                         float V_zd) const {
+float TFertigteilEJ::Drucklager_Vertikal(const TEinspannAnker& EJ, float M_id, float V_zd) const {
   return ::Drucklager_Vertikal(EJ, M_id, V_zd);
 }
 
@@ -107,10 +100,11 @@ float TFertigteilEJ::Zuglager_Horizontal(const TEinspannAnker& EJ, float N_d) co
 
 // --- Evaluation -----------------------------------------------------------------
 
-std::array<int32_t, 12> TFertigteilEJ::NachweiseAuswerten(
-    const TEinspannAnker& EJ, TLastSerie& N_d, TLastSerie& V_zd, TLastSerie& M_yd,
-    TLastSerie& M_zd, TLastSerie& M_id, TLastSerie& Interaktion,
-    std::array<int32_t, 6>& LF) const {
+std::array<int32_t, 12> TFertigteilEJ::NachweiseAuswerten(const TEinspannAnker& EJ, TLastSerie& N_d,
+                                                          TLastSerie& V_zd, TLastSerie& M_yd,
+                                                          TLastSerie& M_zd, TLastSerie& M_id,
+                                                          TLastSerie& Interaktion,
+                                                          std::array<int32_t, 6>& LF) const {
   LF = LastfaelleBestimmen(EJ, N_d, V_zd, M_yd, M_zd, M_id, Interaktion);
   for (std::size_t k = 0; k < N_d.size(); ++k) {
     N_d[k] = std::fabs(N_d[k]);

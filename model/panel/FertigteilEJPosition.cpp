@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr float MinAnkerAbstand = 380;    // between neighbouring anchors, mm
+constexpr float MinAnkerAbstand = 380;     // between neighbouring anchors, mm
 constexpr float SchwerpunktReserve = 100;  // centre of gravity inside the anchors, mm
 
 }  // namespace

@@ -183,13 +183,13 @@ TEST_F(EinspannAnkerTest, ReinforcementCheck) {
     float Deckung;
     int32_t InnenAussen;
     bool Ok;
-  } faelle[] = {{90, false, 25, 2, true},  {89, false, 25, 2, false}, {89, false, 25, 1, true},
-                {85, true, 25, 2, true},   {84, true, 25, 2, false},  {84, true, 25, 0, false},
+  } faelle[] = {{90, false, 25, 2, true},   {89, false, 25, 2, false}, {89, false, 25, 1, true},
+                {85, true, 25, 2, true},    {84, true, 25, 2, false},  {84, true, 25, 0, false},
                 {200, false, 20, 1, false}, {200, false, 20, 2, true}, {200, false, 20, 0, false},
                 {200, true, 20, 0, true}};
   for (const auto& f : faelle) {
-    SCOPED_TRACE(std::to_string(f.Dicke) + (f.Edelstahl ? " S " : " ") +
-                 std::to_string(f.Deckung) + " " + std::to_string(f.InnenAussen));
+    SCOPED_TRACE(std::to_string(f.Dicke) + (f.Edelstahl ? " S " : " ") + std::to_string(f.Deckung) +
+                 " " + std::to_string(f.InnenAussen));
     TEinspannAnker c;
     c.SetBewehrung_Edelstahl(f.Edelstahl);
     c.SetBewehrungBetondeckung(f.Deckung);

@@ -45,8 +45,7 @@ TEST_F(EinspannNachweiseTest, AnchorageLengthAndItsMinimum) {
   // The minimum length 21.6 cm exceeds the required 17.5 cm.
   EXPECT_NUM_NEAR(Verankerung_Auslastung(a, 100), 0.617, 1e-3);
   // Above it the required length counts.
-  EXPECT_NUM_NEAR(Verankerung_Auslastung(a, 150),
-                  36 * (150.0 / 6 / 43.5) / 0.79 / 35.0, 1e-4);
+  EXPECT_NUM_NEAR(Verankerung_Auslastung(a, 150), 36 * (150.0 / 6 / 43.5) / 0.79 / 35.0, 1e-4);
 }
 
 TEST_F(EinspannNachweiseTest, BearingForcesAndShear) {

@@ -106,7 +106,8 @@ TEST_F(FertigteilEJNachweiseTest, EvaluationPicksPositionsOfTheGoverningList) {
     ASSERT_GE(P[static_cast<std::size_t>(c)], 0);
     ASSERT_LT(P[static_cast<std::size_t>(c)], 6);
     for (int32_t j = 0; j < P[static_cast<std::size_t>(c)]; ++j)
-      EXPECT_NE(LF[static_cast<std::size_t>(j)], LF[static_cast<std::size_t>(P[static_cast<std::size_t>(c)])]);
+      EXPECT_NE(LF[static_cast<std::size_t>(j)],
+                LF[static_cast<std::size_t>(P[static_cast<std::size_t>(c)])]);
   }
   const int32_t kb = LF[static_cast<std::size_t>(P[0])];
   for (int32_t j = 0; j < 6; ++j)
@@ -192,25 +193,25 @@ TEST_F(FertigteilEJNachweiseTest, AutomaticChoiceUsesTheAnchorsOwnType) {
   const char* typen[] = {"PK-E", "PK-EA", "PK-EJ", "PK-EJA"};
   for (const char* typ : typen) {
     for (float abstand : {40.0f, 100.0f, 200.0f})
-    for (int32_t i = 0; i <= 120; ++i) {
-      const float q = 0.05f * static_cast<float>(i);
-      SCOPED_TRACE(std::string(typ) + " " + std::to_string(abstand) + " " + std::to_string(q));
-      TFertigteilEJ p;
-      p.SetHoehe(1800);
-      p.SetDicke(250);
-      p.SetAbstand(abstand);
-      p.SetHolmLast(q);
-      for (auto& a : p.PKE) {
-        a->SetAnkertyp(typ);
-        a->SetBewehrungBetondeckung(40);
-        a->SetBewehrung_Edelstahl(true);
+      for (int32_t i = 0; i <= 120; ++i) {
+        const float q = 0.05f * static_cast<float>(i);
+        SCOPED_TRACE(std::string(typ) + " " + std::to_string(abstand) + " " + std::to_string(q));
+        TFertigteilEJ p;
+        p.SetHoehe(1800);
+        p.SetDicke(250);
+        p.SetAbstand(abstand);
+        p.SetHolmLast(q);
+        for (auto& a : p.PKE) {
+          a->SetAnkertyp(typ);
+          a->SetBewehrungBetondeckung(40);
+          a->SetBewehrung_Edelstahl(true);
+        }
+        const int32_t k = p.AnkerSetzen();
+        if (k < 0) continue;
+        EXPECT_EQ(p.PKE[0]->GetAnkerTyp(true), typ);
+        EXPECT_TRUE(p.PKE[1]->GetBewehrung_Edelstahl());
+        EXPECT_LT(Groesste(p.Auslastungen(*p.PKE[0], p.Auswerten(*p.PKE[0]))), 1);
       }
-      const int32_t k = p.AnkerSetzen();
-      if (k < 0) continue;
-      EXPECT_EQ(p.PKE[0]->GetAnkerTyp(true), typ);
-      EXPECT_TRUE(p.PKE[1]->GetBewehrung_Edelstahl());
-      EXPECT_LT(Groesste(p.Auslastungen(*p.PKE[0], p.Auswerten(*p.PKE[0]))), 1);
-    }
   }
 }
 

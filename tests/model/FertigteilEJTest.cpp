@@ -96,13 +96,11 @@ TEST_F(FertigteilEJTest, WindOnTheInnerFaceAndClosedRailing) {
   p.SetWindInnenOben(true);
   EXPECT_NUM_NEAR(p.Normalkraft_n_WSd(a), 1.05 + 1.5 * wD * c, 1e-5);
   EXPECT_NUM_NEAR(p.Normalkraft_n_WDd(a), -(0.75 + 1.5 * wS * c), 1e-5);
-  EXPECT_NUM_NEAR(p.Biegemoment_m_yWSd(a),
-                  0.19425 + (c / 2 - p0) * wD * c * 1.5, 1e-5);
+  EXPECT_NUM_NEAR(p.Biegemoment_m_yWSd(a), 0.19425 + (c / 2 - p0) * wD * c * 1.5, 1e-5);
   p.SetWindInnenOben(false);
   p.SetWindInnenUnten(true);
   EXPECT_NUM_NEAR(p.Normalkraft_n_WSd(a), 1.05 + 1.5 * wD * d, 1e-5);
-  EXPECT_NUM_NEAR(p.Biegemoment_m_yWDd(a),
-                  -0.13875 - (p0 + s + d / 2) * d * (-wS) * 1.5, 1e-5);
+  EXPECT_NUM_NEAR(p.Biegemoment_m_yWDd(a), -0.13875 - (p0 + s + d / 2) * d * (-wS) * 1.5, 1e-5);
   p.SetWindInnenUnten(false);
 
   // A closed railing without height adds nothing.
