@@ -13,10 +13,11 @@ std::vector<std::pair<std::string, std::vector<std::string>>> ComboListen() {
   const std::vector<std::string> hd = {">=5", "1", "<0" + Komma + "25"};
   const std::vector<std::string> druck = {"D"};
   const std::vector<std::string> sog = {"A", "B", "C", "E"};
-  const std::vector<std::string> dz = {"PK-DZA-2" + Komma + "0", "PK-DZA-3" + Komma + "5",
-                                       "PK-DZA-6" + Komma + "0", "-"};
-  const std::vector<std::string> wa = {"PK-WA-3" + Komma + "5-M12", "PK-WA-7" + Komma + "0-M12",
-                                       "PK-WA-7" + Komma + "0-M16"};
+  // The plate and wind-anchor items are the parts' own designations, which
+  // always carry a comma: the plate page hands the chosen text to the part,
+  // and the part recognises only these spellings.
+  const std::vector<std::string> dz = {"PK-DZA-2,0", "PK-DZA-3,5", "PK-DZA-6,0", "-"};
+  const std::vector<std::string> wa = {"PK-WA-3,5-M12", "PK-WA-7,0-M12", "PK-WA-7,0-M16"};
   std::vector<std::string> profile;
   for (int i = 1; i <= 8; ++i) profile.push_back(std::to_string(i));
   std::vector<std::string> grDeckung = {"25"};

@@ -4,6 +4,7 @@
 #include "app/ComboInhalt.h"
 #include "app/Start.h"
 #include "core/Hilfsfunktionen.h"
+#include "model/panel/DruckZugAnker.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -29,13 +30,34 @@ TEST_F(StartTest, ComboListsWithBothSeparators) {
   globals_.PointStyle();
   EXPECT_EQ(Liste("CB_PKE_q_k"), (V{"0.5", "1.0", "2.0"}));
   EXPECT_EQ(Liste("CB_VKA_staendig"), (V{"1.00", "1.35"}));
-  EXPECT_EQ(Liste("CB_DZo_WA"), (V{"PK-WA-3.5-M12", "PK-WA-7.0-M12", "PK-WA-7.0-M16"}));
+  // Part designations keep their comma.
+  EXPECT_EQ(Liste("CB_DZo"), (V{"PK-DZA-2,0", "PK-DZA-3,5", "PK-DZA-6,0", "-"}));
+  EXPECT_EQ(Liste("CB_DZo_WA"), (V{"PK-WA-3,5-M12", "PK-WA-7,0-M12", "PK-WA-7,0-M16"}));
   // Lists without numbers do not follow the separator.
   EXPECT_EQ(Liste("CB_PKE_Material"), (V{"1.4362", "1.4062"}));
   EXPECT_EQ(Liste("CB_VKA_GR_Betondeckung"), (V{"25", "30", "35", "40", "45", "50"}));
   EXPECT_EQ(Liste("CB_VKA_Betondeckung"), (V{"30", "35", "40", "45", "50"}));
   EXPECT_EQ(Liste("CB_VKA_Schiene").size(), 5u);  // VKA-CE 53/34 is not offered
   EXPECT_EQ(Liste("CB_PKE_Profiltyp").back(), "8");
+}
+
+// The plate page hands the chosen item to the part: with the decimal point
+// every item but "-" must still choose its plate.
+TEST_F(StartTest, PlateComboItemsChooseTheirPlateWithEitherSeparator) {
+  for (const bool punkt : {false, true}) {
+    if (punkt) globals_.PointStyle();
+    for (const std::string& item : Liste("CB_DZo")) {
+      SCOPED_TRACE(item);
+      TDruckZugAnker a;
+      a.MaszeSetzen(item);
+      if (item == "-") {
+        EXPECT_EQ(a.DZIndex, -1);
+      } else {
+        EXPECT_GE(a.DZIndex, 0);
+        EXPECT_EQ(a.GetDZAName(false), item);
+      }
+    }
+  }
 }
 
 TEST_F(StartTest, DomainOfTheAccount) {
