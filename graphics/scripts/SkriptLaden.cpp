@@ -35,3 +35,11 @@ void BauteilKoordinatenLaden(TBauteilSkripte& Skripte, const THaengezuganker& PK
   if (oben) Skripte.HDV1.Setzen(std::move(hdv1));
   if (unten) Skripte.HDV2.Setzen(std::move(hdv2));
 }
+
+#if __has_include("model/panel/FertigteilHZ.h")
+#include "model/panel/FertigteilHZ.h"
+
+void BauteilKoordinatenLaden(TBauteilSkripte& Skripte, const TFertigteilHZ& FT) {
+  BauteilKoordinatenLaden(Skripte, FT.PKH1(), &FT.DZo1(), &FT.DZu1());
+}
+#endif

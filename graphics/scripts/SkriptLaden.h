@@ -48,3 +48,10 @@ struct TBauteilSkripte {
 // they were. With the names the part model builds, every resource exists.
 void BauteilKoordinatenLaden(TBauteilSkripte& Skripte, const THaengezuganker& PKH1, const TBauteil* DZo1,
                              const TBauteil* DZu1);
+
+#if __has_include("model/panel/FertigteilHZ.h")
+class TFertigteilHZ;
+// The same for the current panel on hangers: its first hanger and its first
+// upper and lower companion parts.
+void BauteilKoordinatenLaden(TBauteilSkripte& Skripte, const TFertigteilHZ& FT);
+#endif

@@ -8,6 +8,9 @@
 #include "core/Text.h"
 #include "graphics/scripts/SkriptLaden.h"
 #include "model/panel/DruckZugAnker.h"
+#if __has_include("model/panel/FertigteilHZ.h")
+#include "model/panel/FertigteilHZ.h"
+#endif
 #include "model/panel/Haengezuganker.h"
 #include "tests/support/TestSupport.h"
 
@@ -94,5 +97,18 @@ TEST_F(SkriptLaden, EveryNameTheModelBuildsExists) {
     }
   }
 }
+
+#if __has_include("model/panel/FertigteilHZ.h")
+TEST_F(SkriptLaden, CurrentPanelLoadsItsFirstHangerAndFirstCompanionParts) {
+  TFertigteilHZ ft;
+  TBauteilSkripte s;
+  BauteilKoordinatenLaden(s, ft);
+  EXPECT_EQ(s.PKHO.Zeilen, GrafikDateiOeffnen(ft.PKH1().Dateien[1]));
+  EXPECT_EQ(s.PKHEB.Zeilen, GrafikDateiOeffnen(ft.PKH1().Dateien[8]));
+  ASSERT_NE(dynamic_cast<const TDruckZugAnker*>(&ft.DZo1()), nullptr);
+  EXPECT_EQ(s.HDV1.Zeilen, GrafikDateiOeffnen(ft.DZo1().Dateien[1]));
+  EXPECT_EQ(s.HDV2.Zeilen, GrafikDateiOeffnen(ft.DZu1().Dateien[1]));
+}
+#endif
 
 }  // namespace
