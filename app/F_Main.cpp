@@ -109,11 +109,8 @@ bool TF_Main::FormCreate() {
       GrafikErstellen(glWidget_->Gl());
     };
     glWidget_->BeimZeichnen = [this] {
-      if (grafik_ == nullptr) return;
       const qreal r = glWidget_->devicePixelRatioF();
-      grafik_->G3_Grafik(int(glWidget_->width() * r), int(glWidget_->height() * r),
-                         hooks_.AktuellesObjekt ? hooks_.AktuellesObjekt(AktuelleFamilie())
-                                                : nullptr);
+      Zeichnen(int(glWidget_->width() * r), int(glWidget_->height() * r));
     };
   } else {
     pGrafik_ = new QWidget(ui_->P_GrafikRahmen);
@@ -167,9 +164,15 @@ bool TF_Main::FormCreate() {
 }
 
 bool TF_Main::OpenGLPruefen() {
-  QOpenGLContext probe;
-  probe.setFormat(karvelo::GrafikWidget::Format());
-  if (probe.create()) return true;
+  bool vorhanden = false;
+  if (optionen_.OpenGLVorhanden) {
+    vorhanden = optionen_.OpenGLVorhanden();
+  } else {
+    QOpenGLContext probe;
+    probe.setFormat(karvelo::GrafikWidget::Format());
+    vorhanden = probe.create();
+  }
+  if (vorhanden) return true;
   Melden(MessageKind::Critical,
          SpracheOffset != 0 ? "OpenGL is not available. The program ends."
                             : "OpenGL ist nicht verfügbar. Das Programm wird beendet.");

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -40,6 +41,9 @@ struct StartOptionen {
   std::optional<bool> Hausmodus;   // injected in-house decision (tests); unset: own account
   std::optional<QLocale> Gebietsschema;  // locale for the decimal style; unset: the system's
   bool OpenGL = true;              // false: a plain surface with a recording GL backend (tests)
+  // Whether an OpenGL context of the view's format can be made; unset: a
+  // real probe. Tests inject a missing OpenGL here.
+  std::function<bool()> OpenGLVorhanden;
 };
 
 }  // namespace karvelo
@@ -141,6 +145,7 @@ class TF_Main final : public QMainWindow {
   void P_GrafikMouseMove(int x, int y, Qt::MouseButtons buttons);
   void FormMouseWheel(int delta);
   bool OpenGLPruefen();
+  void Zeichnen(int breite, int hoehe);
   void GrafikErstellen(karvelo::GlApi& gl);
   void BefehleVerbinden();
   void BefehleFreigeben();

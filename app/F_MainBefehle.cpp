@@ -216,8 +216,23 @@ void TF_Main::Render() {
     glWidget_->update();  // paints and swaps at the next paint event
     return;
   }
-  grafik_->G3_Grafik(pGrafik_->width(), pGrafik_->height(),
-                     hooks_.AktuellesObjekt ? hooks_.AktuellesObjekt(AktuelleFamilie()) : nullptr);
+  Zeichnen(pGrafik_->width(), pGrafik_->height());
+}
+
+void TF_Main::Zeichnen(int breite, int hoehe) {
+  if (grafik_ == nullptr) return;
+  try {
+    grafik_->G3_Grafik(breite, hoehe,
+                       hooks_.AktuellesObjekt ? hooks_.AktuellesObjekt(AktuelleFamilie()) : nullptr);
+    renderFehlerGemeldet_ = false;
+  } catch (...) {
+    // The frame is drawn a hundred times a second: a failing scene is
+    // reported once, not with a message box on every tick, until a frame
+    // succeeds again.
+    if (renderFehlerGemeldet_) return;
+    renderFehlerGemeldet_ = true;
+    throw;
+  }
 }
 
 void TF_Main::Grafik_MouseDown(int x, int y) {

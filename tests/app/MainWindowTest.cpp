@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <functional>
@@ -19,6 +20,7 @@
 
 #include "app/F_Main.h"
 #include "core/Hilfsfunktionen.h"
+#include "model/channel/FertigteilBasis.h"
 #include "tests/support/TestSupport.h"
 #include "ui/ScriptedInteraktion.h"
 #include "ui_F_Main.h"
@@ -108,7 +110,6 @@ TEST_F(MainWindowTest, LanguagePresetFromLanIni) {
       {"english", "[Vorbelegung]\r\nSprache=10000\r\n", 10000, "File"},
       {"english, other case, BOM", "\xEF\xBB\xBF[vorbelegung]\nsprache = 10000\n", 10000, "File"},
       {"garbage", "[Vorbelegung]\r\nSprache=englisch\r\n", 0, "Datei"},
-      {"other number", "[Vorbelegung]\r\nSprache=5\r\n", 0, "Datei"},
       {"other section", "[Sprache]\r\nSprache=10000\r\n", 0, "Datei"},
   };
   for (const Fall& f : faelle) {
@@ -119,6 +120,56 @@ TEST_F(MainWindowTest, LanguagePresetFromLanIni) {
     EXPECT_EQ(SpracheOffset, f.offset);
     EXPECT_EQ(w->Form().M_Datei->title(), f.datei);
   }
+}
+
+TEST_F(MainWindowTest, LanIniWithAnotherNumberStartsInGerman) {
+  Datei("Lan.ini", "[Vorbelegung]\r\nSprache=5\r\n");
+  auto w = Start();
+  EXPECT_EQ(SpracheOffset, 0);
+  EXPECT_EQ(w->Form().M_Close->text(), "Schließen");
+}
+
+TEST_F(MainWindowTest, NoOpenGLShowsAMessageAndEndsCleanly) {
+  karvelo::StartOptionen o;
+  o.ProgrammOrdner = programm_.path();
+  o.HomeOrdner = home_.path();
+  o.Hausmodus = false;
+  o.OpenGLVorhanden = [] { return false; };
+  TF_Main w(o);
+  script_.AnswerMessage(QMessageBox::Ok);
+  EXPECT_FALSE(w.FormCreate());
+  ASSERT_EQ(script_.Calls().size(), 1u);
+  EXPECT_EQ(script_.Calls()[0].messageKind, karvelo::MessageKind::Critical);
+  EXPECT_TRUE(script_.Calls()[0].text.contains("OpenGL"));
+  EXPECT_FALSE(w.Timer_Grafik()->isActive());
+}
+
+TEST_F(MainWindowTest, FailingSceneIsReportedOnceNotOnEveryTick) {
+  class Objekt final : public TFertigteilBasis {};
+  Objekt objekt;
+  auto w = Start({}, [&](TF_Main& f) {
+    f.Hooks().AktuellesObjekt = [&](karvelo::Familie) { return &objekt; };
+  });
+  int versuche = 0;
+  bool fehler = true;
+  w->GrafikAusgabe()->SzeneAnmelden(
+      {"kaputt", [](const TFertigteilBasis&) { return true; }, 1000, false,
+       [&](TGrafik&, const TFertigteilBasis&, int32_t) {
+         ++versuche;
+         if (fehler) throw std::runtime_error("Szene kaputt");
+       }});
+  script_.AnswerMessage(QMessageBox::Ok);
+  for (int i = 0; i < 5; ++i) w->Timer_Grafik()->timeout({});
+  EXPECT_EQ(versuche, 5);
+  EXPECT_EQ(script_.Calls().size(), 1u);
+  // After a good frame, a new failure is reported again.
+  fehler = false;
+  w->Timer_GrafikTimer();
+  fehler = true;
+  script_.AnswerMessage(QMessageBox::Ok);
+  w->Timer_Grafik()->timeout({});
+  EXPECT_EQ(script_.Calls().size(), 2u);
+  EXPECT_TRUE(script_.Unexpected().isEmpty());
 }
 
 TEST_F(MainWindowTest, SwitchingLanguageLeavesLanIniUnchanged) {
