@@ -1,0 +1,352 @@
+#include "model/panel/FertigteilHZ.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/Text.h"
+#include "model/panel/DruckZugAnker.h"
+#include "model/panel/FertigteilHZTeile.h"
+#include "model/panel/Verdollung.h"
+#include "model/panel/WindAnker.h"
+#include "model/panel/ZahnhalteAnker.h"
+
+namespace hz = karvelo::hz;
+using karvelo::Contains;
+
+TFertigteilHZ::TFertigteilHZ()
+    : pkh1_(std::make_unique<THaengezuganker>()),
+      pkh2_(std::make_unique<THaengezuganker>()),
+      dzo1_(std::make_unique<TDruckZugAnker>()),
+      dzo2_(std::make_unique<TDruckZugAnker>()),
+      dzu1_(std::make_unique<TDruckZugAnker>()),
+      dzu2_(std::make_unique<TDruckZugAnker>()) {
+  SetWandBeton("C20/25");
+  BauteilNeuSetzen(0, 0);
+  Ankerlasten();
+  pkh1_->GesetzteLast = "22,0";
+  pkh2_->GesetzteLast = "22,0";
+  pkh1_->MaszeSetzen("");
+  pkh2_->MaszeSetzen("");
+  dzo1_->MaszeSetzen("");
+  dzo2_->MaszeSetzen("");
+  for (TBauteil* u : {dzu1_.get(), dzu2_.get()}) {
+    u->MaszeSetzen("3");
+    u->MaszeSetzen("PK-DZA-3,5");
+  }
+  BauteilNeuSetzen(0, 0);
+  Ankerlasten();
+}
+
+TFertigteilHZ::~TFertigteilHZ() = default;
+
+std::unique_ptr<TBauteil>& TFertigteilHZ::Platz(int32_t Zeile) {
+  switch (Zeile) {
+    case kDZo1:
+      return dzo1_;
+    case kDZo2:
+      return dzo2_;
+    case kDZu1:
+      return dzu1_;
+    case kDZu2:
+      return dzu2_;
+    default:
+      throw std::out_of_range("no companion part in this row");
+  }
+}
+
+TBauteil& TFertigteilHZ::Bauteil(int32_t Zeile) {
+  return const_cast<TBauteil&>(static_cast<const TFertigteilHZ&>(*this).Bauteil(Zeile));
+}
+
+const TBauteil& TFertigteilHZ::Bauteil(int32_t Zeile) const {
+  switch (Zeile) {
+    case kPKH1:
+      return *pkh1_;
+    case kPKH2:
+      return *pkh2_;
+    case kDZo1:
+      return *dzo1_;
+    case kDZo2:
+      return *dzo2_;
+    case kDZu1:
+      return *dzu1_;
+    case kDZu2:
+      return *dzu2_;
+    default:
+      throw std::out_of_range("part row outside 0 to 5");
+  }
+}
+
+float TFertigteilHZ::HaengerHoehe() const { return pkh1_->GetHoehe(); }
+
+// --- Size ----------------------------------------------------------------------
+
+void TFertigteilHZ::SetBreite(float NeuBreite) {
+  const float alt = GetBreite();
+  TFertigteil::SetBreite(NeuBreite);
+  BauteilNeuSetzen(GetHoehe(), alt);
+}
+
+void TFertigteilHZ::SetHoehe(float NeuHoehe) {
+  const float alt = GetHoehe();
+  TFertigteil::SetHoehe(NeuHoehe);
+  BauteilNeuSetzen(alt, GetBreite());
+}
+
+void TFertigteilHZ::SetDicke(float NeuDicke) {
+  TFertigteil::SetDicke(NeuDicke);
+  for (TBauteil* u : {dzu1_.get(), dzu2_.get()}) {
+    if (auto* v = dynamic_cast<TVerdollung*>(u)) v->SetPosZ(GetDicke() / 2);
+  }
+}
+
+void TFertigteilHZ::SetAbstand(float NeuAbstand) {
+  TFertigteil::SetAbstand(NeuAbstand);
+  for (int32_t z = kPKH1; z <= kDZu2; ++z) Bauteil(z).SetLuftschicht(GetAbstand());
+}
+
+// --- Neighbours ----------------------------------------------------------------
+
+void TFertigteilHZ::SetZusPlatte(int32_t Index, const std::string& Name) {
+  ZusPlattenIndex = Index;
+  ZusPlattenName = Name;
+}
+
+void TFertigteilHZ::SetVerbindung(int32_t Index) {
+  if (Index >= 0 && std::find(ZusVerbindungen.begin(), ZusVerbindungen.end(), Index) ==
+                        ZusVerbindungen.end()) {
+    ZusVerbindungen.push_back(Index);
+  }
+  for (std::size_t i = ZusVerbindungen.size(); i-- > 1;) {
+    if (ZusVerbindungen[i] == -1) ZusVerbindungen.erase(ZusVerbindungen.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+}
+
+void TFertigteilHZ::VerbindungLoesen(int32_t Index) {
+  const auto it = std::find(ZusVerbindungen.begin(), ZusVerbindungen.end(), Index);
+  if (it != ZusVerbindungen.end()) *it = -1;
+}
+
+void TFertigteilHZ::VerbindungSortiert(const std::vector<int32_t>& NeuIndex) {
+  const auto n = static_cast<int64_t>(NeuIndex.size());
+  for (int32_t& e : ZusVerbindungen) {
+    if (e < 0) continue;
+    e = e < n ? NeuIndex[static_cast<std::size_t>(e)] : -1;
+  }
+}
+
+void TFertigteilHZ::SetLastenSymmetrisch(bool Sym) {
+  LastenSymmetrisch = Sym;
+  if (!Sym) return;
+  pkh2_->SetPosX(-pkh1_->GetPosX());
+  dzo2_->SetPosX(-dzo1_->GetPosX());
+  dzu2_->SetPosX(-dzu1_->GetPosX());
+}
+
+// --- Placement -------------------------------------------------------------------
+
+void TFertigteilHZ::BauteilNeuSetzen(float AlteHoehe, float AlteBreite) {
+  const float B = GetBreite(), H = GetHoehe();
+  if (AlteBreite == 0) {
+    const float n = static_cast<float>(karvelo::RoundHalfEven(B / 50.0f));
+    const float x1 = B / 2 - 10 * n;
+    pkh1_->SetPosX(x1);
+    pkh2_->SetPosX(-x1);
+    const float v = std::min(x1 + 150, B / 2 - 50);
+    dzo1_->SetPosX(v);
+    dzu1_->SetPosX(v);
+    dzo2_->SetPosX(-v);
+    dzu2_->SetPosX(-v);
+  } else if (AlteBreite != B) {
+    const std::array<std::pair<TBauteil*, TBauteil*>, 3> paare = {
+        {{pkh1_.get(), pkh2_.get()}, {dzo1_.get(), dzo2_.get()}, {dzu1_.get(), dzu2_.get()}}};
+    for (const auto& [erster, zweiter] : paare) {
+      float e = AlteBreite / 2 - erster->GetPosX();
+      if (e > B / 2 || e < 50) e = 50;
+      erster->SetPosX(B / 2 - e);
+      zweiter->SetPosX(-(B / 2 - e));
+    }
+  }
+
+  if (AlteHoehe == 0) {
+    const float hh = HaengerHoehe();
+    pkh1_->SetPosY(H / 2 - hh + 50);
+    pkh2_->SetPosY(H / 2 - hh + 50);
+    const float yo = Contains(pkh1_->GetAnkerName(), "A") ? pkh1_->GetPosY() + hh - 150 : H / 2 - 150;
+    dzo1_->SetPosY(yo);
+    dzo2_->SetPosY(yo);
+    dzu1_->SetPosY(-H / 2 + 150);
+    dzu2_->SetPosY(-H / 2 + 150);
+  } else if (AlteHoehe != H) {
+    const float dh = AlteHoehe / 2 - pkh1_->GetPosY();
+    pkh1_->SetPosY(H / 2 - dh);
+    pkh2_->SetPosY(H / 2 - dh);
+    const float d = AlteHoehe / 2 - dzo1_->GetPosY();
+    for (TBauteil* o : {dzo1_.get(), dzo2_.get()}) o->SetPosY(hz::AmRand(*o) ? H / 2 : H / 2 - d);
+    const float e = dzu1_->GetPosY() + AlteHoehe / 2;
+    for (TBauteil* u : {dzu1_.get(), dzu2_.get()}) u->SetPosY(hz::AmRand(*u) ? -H / 2 : -H / 2 + e);
+  }
+
+  for (int32_t z = kPKH1; z <= kDZu2; ++z) Bauteil(z).SetLuftschicht(GetAbstand());
+  for (TBauteil* u : {dzu1_.get(), dzu2_.get()}) {
+    if (auto* v = dynamic_cast<TVerdollung*>(u)) v->SetPosZ(GetDicke() / 2);
+  }
+}
+
+// --- Classes of the companion parts ----------------------------------------------
+
+void TFertigteilHZ::BauteileInit(const std::string& O, const std::string& H, const std::string& U) {
+  const float B = GetBreite(), Hp = GetHoehe(), D = GetDicke();
+  const bool hA = Contains(H, "A");
+  const bool typA = Contains(pkh1_->GetAnkerTyp(true), "A");
+  if (hA && !typA) {
+    pkh1_->SetAnkertyp("PK-H1A");
+    pkh2_->SetAnkertyp("PK-H1A");
+  } else if (!hA && typA) {
+    pkh1_->SetAnkertyp("PK-H1");
+    pkh2_->SetAnkertyp("PK-H1");
+  }
+
+  // Upper pair.
+  float s = B / 2 - dzo1_->GetPosX();
+  float y0 = dzo1_->GetPosY();
+  const auto obenY = [&]() {
+    if (y0 != Hp / 2) return y0;
+    return Contains(pkh1_->GetAnkerName(), "A") ? pkh1_->GetPosY() + HaengerHoehe() - 150 : Hp / 2 - 150;
+  };
+  bool obenNeu = false;
+  bool obenWind = false;
+  if (Contains(O, "Z") && !hz::IstZahn(*dzo1_)) {
+    dzo1_ = std::make_unique<TZahnhalteAnker>();
+    dzo2_ = std::make_unique<TZahnhalteAnker>();
+    const bool zw = O == "ZW";
+    const float y = zw ? Hp / 2 : obenY();
+    for (TBauteil* o : {dzo1_.get(), dzo2_.get()}) {
+      if (zw) o->MaszeSetzen("6");
+      o->SetPosY(y);
+    }
+    obenNeu = true;
+  } else if (O == "WA" && !hz::IstWind(*dzo1_)) {
+    dzo1_ = std::make_unique<TWindAnker>();
+    dzo2_ = std::make_unique<TWindAnker>();
+    const float y = obenY();
+    dzo1_->SetPosY(y);
+    dzo2_->SetPosY(y);
+    obenNeu = true;
+    obenWind = true;
+  } else if (Contains(O, "DS") && !hz::IstDZA(*dzo1_)) {
+    dzo1_ = std::make_unique<TDruckZugAnker>();
+    dzo2_ = std::make_unique<TDruckZugAnker>();
+    const float y = obenY();
+    dzo1_->SetPosY(y);
+    dzo2_->SetPosY(y);
+    obenNeu = true;
+  }
+  if (obenNeu) {
+    dzo1_->SetPosX(B / 2 - s);
+    dzo2_->SetPosX(-(B / 2 - s));
+    for (TBauteil* o : {dzo1_.get(), dzo2_.get()}) {
+      o->SetLuftschicht(GetAbstand());
+      if (obenWind) static_cast<TWindAnker*>(o)->Masze(D, "");
+    }
+  }
+
+  // Lower pair.
+  s = B / 2 - dzu1_->GetPosX();
+  y0 = dzu1_->GetPosY();
+  const float untenY = y0 != -Hp / 2 ? y0 : -Hp / 2 + 150;
+  bool untenNeu = false;
+  if (U == "VD" && !hz::IstDuebel(*dzu1_)) {
+    for (auto* p : {&dzu1_, &dzu2_}) {
+      auto v = std::make_unique<TVerdollung>();
+      v->SetPosY(-Hp / 2);
+      v->SetPosZ(D / 2);
+      *p = std::move(v);
+    }
+    untenNeu = true;
+  } else if (Contains(U, "Z") && !hz::IstZahn(*dzu1_)) {
+    for (auto* p : {&dzu1_, &dzu2_}) {
+      auto z = std::make_unique<TZahnhalteAnker>();
+      z->MaszeSetzen("6");
+      z->SetPosY(-Hp / 2);
+      *p = std::move(z);
+    }
+    untenNeu = true;
+  } else if (U == "WA" && !hz::IstWind(*dzu1_)) {
+    for (auto* p : {&dzu1_, &dzu2_}) {
+      auto w = std::make_unique<TWindAnker>();
+      w->SetPosY(untenY);
+      w->Masze(D, "");
+      *p = std::move(w);
+    }
+    untenNeu = true;
+  } else if (Contains(U, "DS") && !hz::IstDZA(*dzu1_)) {
+    for (auto* p : {&dzu1_, &dzu2_}) {
+      auto a = std::make_unique<TDruckZugAnker>();
+      a->SetPosY(untenY);
+      *p = std::move(a);
+    }
+    untenNeu = true;
+  }
+  if (untenNeu) {
+    dzu1_->SetPosX(B / 2 - s);
+    dzu2_->SetPosX(-(B / 2 - s));
+    dzu1_->SetLuftschicht(GetAbstand());
+    dzu2_->SetLuftschicht(GetAbstand());
+  }
+
+  Ankerlasten();
+  if (obenNeu) {
+    dzo1_->MaszeSetzen("");
+    dzo2_->MaszeSetzen("");
+  }
+  if (untenNeu) {
+    dzu1_->MaszeSetzen("");
+    dzu2_->MaszeSetzen("");
+  }
+}
+
+// --- Copy of another panel ---------------------------------------------------------
+
+void TFertigteilHZ::MaszeUebernehmen(const std::string& Name, const TFertigteilHZ& FT) {
+  PlattenName = Name;
+  SetBreite(FT.GetBreite());
+  SetHoehe(FT.GetHoehe());
+  SetDicke(FT.GetDicke());
+  SetAbstand(FT.GetAbstand());
+  SetGebaeudehoehe(FT.GetGebaeudehoehe());
+  SetWindLastZone(FT.GetWindLastZone());
+  SetGelaendeart(FT.GetGelaendeart());
+  SetWandverhaeltnis(FT.GetWandverhaeltnis());
+  SetWandseiteDruck(FT.GetWandseiteDruck());
+  SetWandseiteSog(FT.GetWandseiteSog());
+  WindHandwerteUebernehmen(FT);
+  SetRiemchenWichte(FT.GetRiemchenWichte());
+  SetRiemchenDicke(FT.GetRiemchenDicke());
+  SetLage(FT.GetLage());
+  SetEigenlast(FT.GetEigenlast());
+  SetZusatzLast(0);
+  SetZusatzWindDruck(0);
+  SetZusatzWindSog(0);
+  Form = FT.Form;
+
+  BauteileInit(hz::TypSchluessel(*FT.dzo1_), hz::TypSchluessel(*FT.pkh1_), hz::TypSchluessel(*FT.dzu1_));
+
+  for (auto [mein, fremd] : {std::pair{pkh1_.get(), FT.pkh1_.get()}, std::pair{pkh2_.get(), FT.pkh2_.get()}}) {
+    mein->SetPosX(fremd->GetPosX());
+    mein->SetPosY(fremd->GetPosY());
+    mein->SetLastStufe(fremd->GesetzteLast);
+    mein->HoeheManuell = fremd->HoeheManuell;
+    mein->SetHoehe(fremd->GetHoehe());
+    hz::EinbauteilUebernehmen(*mein, *fremd);
+  }
+  for (int32_t z = kDZo1; z <= kDZu2; ++z) {
+    Bauteil(z).SetPosX(FT.Bauteil(z).GetPosX());
+    Bauteil(z).SetPosY(FT.Bauteil(z).GetPosY());
+  }
+  for (int32_t z = kDZo1; z <= kDZu2; ++z) hz::GroesseUebernehmen(Bauteil(z), FT.Bauteil(z));
+
+  Ankerlasten();
+
+  for (int32_t z = kPKH1; z <= kDZu2; ++z) hz::NamenUebernehmen(Bauteil(z), FT.Bauteil(z));
+}

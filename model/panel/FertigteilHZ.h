@@ -1,0 +1,141 @@
+#pragma once
+// A facade panel hung from the building on two panel hangers, with two upper
+// and two lower companion parts that take the horizontal forces (upper:
+// compression-tension anchors, tooth anchors or wind anchors; lower: the same
+// or dowels into the panel below). The panel owns its six parts, chooses the
+// classes of the companion pairs, places the parts and moves them with the
+// panel's size, distributes the loads onto them and checks their positions.
+//
+// Units as in TFertigteil: lengths mm, forces kN, line loads kN/m. Part
+// positions are measured from the centre of the panel face.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/panel/Bauteil.h"
+#include "model/panel/Fertigteil.h"
+#include "model/panel/Haengezuganker.h"
+
+class TFertigteilHZ : public TFertigteil {
+ public:
+  // Rows of the six parts (AnkerPositionKontrolle, Bauteil).
+  enum Zeile : int32_t { kPKH1 = 0, kPKH2, kDZo1, kDZo2, kDZu1, kDZu2 };
+  using PositionsErgebnis = std::array<std::array<bool, 2>, 6>;
+
+  // The default panel: 4000 × 3000 × 120 mm, wall concrete "C20/25", two
+  // "PK-H1" hangers at level "22,0" at X = ±1200, compression-tension anchors
+  // above (X = ±1350, 150 mm below the top edge) and below (X = ±1350, 150 mm
+  // above the bottom edge, type "PK-DZA-3,5"), loads distributed.
+  TFertigteilHZ();
+  ~TFertigteilHZ() override;
+
+  // --- The six parts ---------------------------------------------------------
+  THaengezuganker& PKH1() { return *pkh1_; }  // positive X side
+  THaengezuganker& PKH2() { return *pkh2_; }  // negative X side
+  TBauteil& DZo1() { return *dzo1_; }         // upper, PKH1 side
+  TBauteil& DZo2() { return *dzo2_; }         // upper, PKH2 side
+  TBauteil& DZu1() { return *dzu1_; }         // lower, PKH1 side
+  TBauteil& DZu2() { return *dzu2_; }         // lower, PKH2 side
+  const THaengezuganker& PKH1() const { return *pkh1_; }
+  const THaengezuganker& PKH2() const { return *pkh2_; }
+  const TBauteil& DZo1() const { return *dzo1_; }
+  const TBauteil& DZo2() const { return *dzo2_; }
+  const TBauteil& DZu1() const { return *dzu1_; }
+  const TBauteil& DZu2() const { return *dzu2_; }
+  // The part of a row (kPKH1 … kDZu2); raises std::out_of_range otherwise.
+  TBauteil& Bauteil(int32_t Zeile);
+  const TBauteil& Bauteil(int32_t Zeile) const;
+
+  // --- Size: the parts follow ----------------------------------------------
+  void SetBreite(float NeuBreite) override;
+  void SetHoehe(float NeuHoehe) override;
+  // As the base; lower dowels go to mid-thickness.
+  void SetDicke(float NeuDicke) override;
+  // Stores the wall distance and gives it to all six parts as air gap.
+  void SetAbstand(float NeuAbstand) override;
+
+  // --- Neighbour panels ---------------------------------------------------------
+  // Index (in the project's list of hanger panels) and name of the panel whose
+  // lower-part loads this panel takes as additional loads; −1 = none.
+  void SetZusPlatte(int32_t Index, const std::string& Name);
+  int32_t GetZusPlattenIndex() const { return ZusPlattenIndex; }
+  const std::string& GetZusPlattenName() const { return ZusPlattenName; }
+  // Appends Index (≥ 0, not yet present), then removes the released entries
+  // (−1) from the second entry on; a −1 in the first place stays.
+  void SetVerbindung(int32_t Index);
+  // The first entry equal to Index becomes −1.
+  void VerbindungLoesen(int32_t Index);
+  // After re-sorting the panels: entry e becomes NeuIndex[e] when
+  // 0 ≤ e < NeuIndex.size(), −1 when beyond, and stays when negative.
+  void VerbindungSortiert(const std::vector<int32_t>& NeuIndex);
+  // Panels that take this panel's lower-part loads; users skip negative
+  // entries and entries beyond the last panel.
+  std::vector<int32_t> ZusVerbindungen;
+
+  float GetMaxFuge() const { return MaxFuge; }  // largest joint for lower dowels, mm
+  bool GetLastenSymmetrisch() const { return LastenSymmetrisch; }
+  // Stores the mode; True mirrors PKH2, DZo2 and DZu2 onto PKH1, DZo1, DZu1.
+  void SetLastenSymmetrisch(bool Sym);
+
+  // --- Parts: classes, placement, copying ----------------------------------
+  // Classes of the companion pairs from the fastening-type keys: upper O
+  // ("DS", "ZH", "ZW", "WA"), hanger H (contains "A" for the A variants),
+  // lower U ("DS", "VD", "ZW", "WA"). A pair whose class already matches is
+  // left as it is. Distributes the loads and sizes the changed pairs.
+  void BauteileInit(const std::string& O, const std::string& H, const std::string& U);
+  // Places the parts after a change of size. AlteBreite 0 puts the X
+  // positions to their defaults, AlteHoehe 0 the Y positions; an old size
+  // equal to the current one leaves that direction alone; any other keeps
+  // the first part of each pair at its distance from the edge.
+  void BauteilNeuSetzen(float AlteHoehe, float AlteBreite);
+  // Makes this panel a copy of FT under the name Name: size, site and wind
+  // data, facing and superimposed load (not the additional loads), forms,
+  // part classes, positions, types, the hangers' built-in part (with its
+  // channel and screw) and the detail names.
+  void MaszeUebernehmen(const std::string& Name, const TFertigteilHZ& FT);
+
+  // --- Loads and checks -------------------------------------------------------
+  // Distributes the panel's weight and superimposed load onto the hangers,
+  // dimensions them, and in the symmetric mode gives the companion parts
+  // their compression, wind pressure and wind suction loads. Sets minDicke
+  // and minAbstand from the parts. Where the distribution has no geometry
+  // (LastverteilungMoeglich false) no load is changed.
+  void Ankerlasten();
+  // False when the loads cannot be distributed: in the symmetric mode the
+  // upper parts do not lie above the lower ones (y_o − y_u ≤ 0); in the
+  // unsymmetric mode the hangers have no spacing (|x1| + |x2| = 0). The
+  // result display shows the parts as failed then.
+  bool LastverteilungMoeglich() const;
+  // Per row: [0] the X position is acceptable, [1] the Y position. Rows the
+  // load distribution cannot serve are marked invalid too.
+  PositionsErgebnis AnkerPositionKontrolle() const;
+  bool CheckBreite() const;        // 4 × hanger min. X distance fits the width
+  bool CheckDicke() const;         // thickness within the parts' minima and maxDicke
+  bool CheckAnkerAbstand() const;  // |x1| + |x2| ≥ 2 × hanger min. X distance
+  bool CheckAnkerUnten() const;    // hangers far enough above the bottom edge
+
+  // --- Project file -------------------------------------------------------------
+  std::vector<std::string> SpeicherText() const override;
+
+ protected:
+  bool ElementeLaden(const karvelo::Section& d, int32_t& k, int32_t& l) override;
+  void WeiterZeilen(std::vector<std::string>& Zeilen) const override;
+
+ private:
+  std::unique_ptr<TBauteil>& Platz(int32_t Zeile);
+  float HaengerHoehe() const;
+
+  std::unique_ptr<THaengezuganker> pkh1_;
+  std::unique_ptr<THaengezuganker> pkh2_;
+  std::unique_ptr<TBauteil> dzo1_;
+  std::unique_ptr<TBauteil> dzo2_;
+  std::unique_ptr<TBauteil> dzu1_;
+  std::unique_ptr<TBauteil> dzu2_;
+  int32_t ZusPlattenIndex = -1;
+  std::string ZusPlattenName;
+  float MaxFuge = 20;
+  bool LastenSymmetrisch = true;
+};

@@ -1,0 +1,81 @@
+// The section of a panel on hangers in the project file: the common part,
+// one more "$Weiter" line, the neighbour block and the six part blocks.
+
+#include "core/Hilfsfunktionen.h"
+#include "core/Text.h"
+#include "model/panel/DruckZugAnker.h"
+#include "model/panel/FertigteilHZ.h"
+#include "model/panel/Verdollung.h"
+#include "model/panel/WindAnker.h"
+#include "model/panel/ZahnhalteAnker.h"
+
+void TFertigteilHZ::WeiterZeilen(std::vector<std::string>& Zeilen) const {
+  Zeilen.push_back(BoolText(LastenSymmetrisch));
+}
+
+std::vector<std::string> TFertigteilHZ::SpeicherText() const {
+  std::vector<std::string> z = TFertigteil::SpeicherText();
+  z.push_back("$ZusPlatte");
+  z.push_back(karvelo::IntText(ZusPlattenIndex));
+  z.push_back(ZusPlattenName);
+  z.push_back(Runden(MaxFuge, 0));
+  for (const int32_t v : ZusVerbindungen) z.push_back(karvelo::IntText(v));
+  const char* schluessel[6] = {"$PKH1", "$PKH2", "$DZo1", "$DZo2", "$DZu1", "$DZu2"};
+  for (int32_t i = kPKH1; i <= kDZu2; ++i) {
+    z.push_back(schluessel[i]);
+    const std::vector<std::string> b = Bauteil(i).SpeicherText();
+    z.insert(z.end(), b.begin(), b.end());
+  }
+  return z;
+}
+
+namespace {
+
+// A new companion part of the class the block's first own line names.
+std::unique_ptr<TBauteil> TeilFuer(const std::string& Schluessel) {
+  if (Schluessel == "PK-VD") return std::make_unique<TVerdollung>();
+  if (Schluessel == "PK-Z") return std::make_unique<TZahnhalteAnker>();
+  if (Schluessel == "PK-WA") return std::make_unique<TWindAnker>();
+  return std::make_unique<TDruckZugAnker>();
+}
+
+}  // namespace
+
+bool TFertigteilHZ::ElementeLaden(const karvelo::Section& d, int32_t& k, int32_t& l) {
+  const std::string& key = d.line(0);
+  if (key == "$Weiter") {
+    TFertigteil::ElementeLaden(d, k, l);
+    d.readBool(9, LastenSymmetrisch);
+    return true;
+  }
+  if (TFertigteil::ElementeLaden(d, k, l)) return true;
+  if (key == "$ZusPlatte") {
+    d.readInt(1, ZusPlattenIndex);
+    d.readText(2, ZusPlattenName);
+    d.readFloat(3, MaxFuge);
+    ZusVerbindungen.clear();
+    int32_t v = 0;
+    for (int32_t i = 4; i < d.size() && d.readInt(i, v); ++i) ZusVerbindungen.push_back(v);
+    return true;
+  }
+  if (key == "$PKH1") {
+    pkh1_->Laden(d);
+    return true;
+  }
+  if (key == "$PKH2") {
+    pkh2_->Laden(d);
+    return true;
+  }
+  const struct {
+    const char* key;
+    int32_t zeile;
+  } teile[] = {{"$DZo1", kDZo1}, {"$DZo2", kDZo2}, {"$DZu1", kDZu1}, {"$DZu2", kDZu2}};
+  for (const auto& t : teile) {
+    if (key != t.key) continue;
+    std::unique_ptr<TBauteil> neu = TeilFuer(d.line(1));
+    neu->Laden(d);
+    Platz(t.zeile) = std::move(neu);
+    return true;
+  }
+  return false;
+}

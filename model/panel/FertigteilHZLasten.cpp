@@ -1,0 +1,196 @@
+// Load distribution onto the six parts of a panel on two hangers, and the
+// checks of where the parts sit.
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "core/Text.h"
+#include "model/panel/FertigteilHZ.h"
+#include "model/panel/FertigteilHZTeile.h"
+
+namespace hz = karvelo::hz;
+using karvelo::Contains;
+
+bool TFertigteilHZ::LastverteilungMoeglich() const {
+  if (LastenSymmetrisch) return dzo1_->GetPosY() - dzu1_->GetPosY() > 0;
+  return std::fabs(pkh1_->GetPosX()) + std::fabs(pkh2_->GetPosX()) > 0;
+}
+
+void TFertigteilHZ::Ankerlasten() {
+  const float B = GetBreite(), H = GetHoehe();
+  // The panel's minima follow the parts (the hanger's after its dimensioning).
+  const auto minima = [this]() {
+    minDicke = std::max({static_cast<const TBauteil&>(*pkh1_).GetMinBetondicke(),
+                         dzu1_->GetMinBetondicke(), dzo1_->GetMinBetondicke()});
+    minAbstand = pkh1_->GetMinWandabstand();
+  };
+  // Without the geometry the distribution divides by (upper parts not above
+  // the lower ones, hangers without spacing) no load is distributed; the
+  // positions are reported invalid and the parts shown as failed.
+  if (!LastverteilungMoeglich()) {
+    minima();
+    return;
+  }
+
+  const float G = GetGewicht();
+  const TPunkt S = GetSchwerpunkt();
+  const float q = GetEigenlast();
+  const float Q = q * B / 1000;
+
+  if (LastenSymmetrisch) {
+    const float F = q * B / 2000 + G / 2;
+    pkh1_->SetLast(F);
+    pkh2_->SetLast(F);
+  } else {
+    const float x1 = pkh1_->GetPosX(), x2 = pkh2_->GetPosX();
+    const float s = std::fabs(x1) + std::fabs(x2);
+    const float F2 = std::fabs(x2 - S.X) * G / s + std::fabs(x2) * Q / s;
+    pkh2_->SetLast(F2);
+    pkh1_->SetLast(G + Q - F2);
+  }
+  pkh1_->MaszeSetzen("");
+  pkh2_->MaszeSetzen("");
+  if (!LastenSymmetrisch) {
+    minima();
+    return;
+  }
+
+  const float t = std::tan(pkh1_->GetWinkel() * std::numbers::pi_v<float> / 180.0f);
+  const float V = (G + Q) / 2;
+  const float yo = dzo1_->GetPosY(), yu = dzu1_->GetPosY(), yh = pkh1_->GetPosY();
+  const float a = H / 2 - yo;
+  const float c = yo - yu;
+  const float zs = -S.Z;
+  const float M = t * V * (yo - yh) + G / 2 * zs + Q / 2 * (GetLage() - GetAbstand());
+  const float ZL = GetZusatzLast();
+  const float druckUnten = M / c - (a / c) * ZL;
+  const float druckOben = t * V - M / c + ((a + c) / c) * ZL;
+  const auto wind = [&](float w, float zusatz, float& unten, float& oben) {
+    unten = w * yo / c - (a / c) * zusatz;
+    oben = w - w * yo / c + ((a + c) / c) * zusatz;
+  };
+  float wdU = 0, wdO = 0, wsU = 0, wsO = 0;
+  wind(GetWindDruck() / 2, GetZusatzWindDruck(), wdU, wdO);
+  wind(GetWindSog() / 2, GetZusatzWindSog(), wsU, wsO);
+  dzu1_->SetDrucklast(druckUnten);
+  dzu2_->SetDrucklast(druckUnten);
+  dzo1_->SetDrucklast(druckOben);
+  dzo2_->SetDrucklast(druckOben);
+  dzu1_->SetWindDruck(wdU);
+  dzu2_->SetWindDruck(wdU);
+  dzo1_->SetWindDruck(wdO);
+  dzo2_->SetWindDruck(wdO);
+  dzu1_->SetWindsog(wsU);
+  dzu2_->SetWindsog(wsU);
+  dzo1_->SetWindsog(wsO);
+  dzo2_->SetWindsog(wsO);
+  minima();
+}
+
+bool TFertigteilHZ::CheckBreite() const { return !(4 * pkh1_->GetMinPosX() > GetBreite()); }
+
+bool TFertigteilHZ::CheckDicke() const {
+  const float D = GetDicke();
+  if (pkh1_->GetMinBetondicke() > D || dzo1_->GetMinBetondicke() > D ||
+      dzu1_->GetMinBetondicke() > D) {
+    return false;
+  }
+  return !(D > GetMaxDicke());
+}
+
+bool TFertigteilHZ::CheckAnkerAbstand() const {
+  return std::fabs(pkh1_->GetPosX()) + std::fabs(pkh2_->GetPosX()) >= 2 * pkh1_->GetMinPosX();
+}
+
+bool TFertigteilHZ::CheckAnkerUnten() const {
+  return pkh1_->GetPosY() + GetHoehe() / 2 >= hz::UntenErforderlich(*pkh1_);
+}
+
+TFertigteilHZ::PositionsErgebnis TFertigteilHZ::AnkerPositionKontrolle() const {
+  const float B = GetBreite(), H = GetHoehe();
+  const float A = pkh1_->GetLast() > 22 ? 150.0f : 100.0f;
+  struct Marken {
+    bool b = false, h = false, o = false;
+  };
+  std::array<Marken, 6> m{};
+  std::array<float, 6> mX{}, mY{}, x{}, y{};
+  for (int32_t z = kPKH1; z <= kDZu2; ++z) {
+    const TBauteil& t = Bauteil(z);
+    x[z] = t.GetPosX();
+    y[z] = t.GetPosY();
+    mX[z] = t.GetMinPosX();
+    mY[z] = t.GetMinPosY();
+  }
+  // The hangers have their own minima (a channel as built-in part).
+  mX[kPKH1] = pkh1_->GetMinPosX();
+  mY[kPKH1] = pkh1_->GetMinPosY();
+  mX[kPKH2] = pkh2_->GetMinPosX();
+  mY[kPKH2] = pkh2_->GetMinPosY();
+
+  const bool unten = CheckAnkerUnten();
+  const float x1 = x[kPKH1], x2 = x[kPKH2];
+  const bool spreizung = std::fabs(x2) + x1 < mX[kPKH1] + mX[kPKH2];
+  m[kPKH1].b = x1 > B / 2 - mX[kPKH1] || spreizung || x1 < 0 || 4 * mX[kPKH1] > B;
+  m[kPKH1].h = !unten;
+  m[kPKH2].b = x2 < -B / 2 + mX[kPKH2] || spreizung || x2 > 0 || 4 * mX[kPKH2] > B;
+  m[kPKH2].h = !unten;
+
+  const std::array<const THaengezuganker*, 6> haenger = {pkh1_.get(), pkh2_.get(), pkh1_.get(),
+                                                         pkh2_.get(), pkh1_.get(), pkh2_.get()};
+  for (int32_t z = kDZo1; z <= kDZu2; ++z) {
+    const bool erste = z == kDZo1 || z == kDZu1;  // on the PKH1 side
+    const int32_t partner = erste ? z + 1 : z - 1;
+    const int32_t z1 = erste ? z : partner;  // the part on the PKH1 side
+    const int32_t z2 = erste ? partner : z;
+    const bool abstand = std::fabs(x[z2]) + x[z1] < mX[z1] + mX[z2];
+    if (erste) {
+      m[z].b = x[z] > B / 2 - mX[z] || abstand || x[z] < 0;
+    } else {
+      m[z].b = x[z] < -B / 2 + mX[z] || abstand || x[z] > 0;
+    }
+    m[z].h = y[z] > H / 2 - mY[z] || y[z] < -H / 2 + mY[z];
+    const THaengezuganker& hg = *haenger[static_cast<std::size_t>(z)];
+    if (z == kDZo1 || z == kDZo2) {
+      if (y[z] > hg.GetPosY() + hg.GetHoehe() - mY[z] && Contains(hg.GetAnkerTyp(true), "A")) {
+        m[z].h = true;
+      }
+    }
+    // Clash with its hanger.
+    if (std::fabs(x[z] - hg.GetPosX()) < A) {
+      const float yh = hg.GetPosY();
+      if ((y[z] >= yh && y[z] - yh < hg.GetHoehe() + A) ||
+          (y[z] <= yh && yh - y[z] < hz::MinUnten(*pkh1_))) {
+        m[z].b = true;
+        m[z].h = true;
+      }
+    }
+  }
+
+  for (const TVerformung& f : Form) {
+    if (f.GetDicke() != 0) continue;
+    const float l = f.GetPosX() - f.GetBreite() / 2, r = f.GetPosX() + f.GetBreite() / 2;
+    const float u = f.GetPosY() - f.GetHoehe() / 2, o = f.GetPosY() + f.GetHoehe() / 2;
+    for (int32_t z = kPKH1; z <= kDZu2; ++z) {
+      const float oben = z <= kPKH2 ? hz::MinUnten(*haenger[static_cast<std::size_t>(z)]) : mY[z];
+      if (l - mX[z] < x[z] && x[z] < r + mX[z] && u - mY[z] < y[z] && y[z] < o + oben) m[z].o = true;
+    }
+  }
+
+  // Rows the load distribution cannot serve count as badly placed.
+  if (!LastverteilungMoeglich()) {
+    if (LastenSymmetrisch) {
+      for (int32_t z = kDZo1; z <= kDZu2; ++z) m[z].h = true;
+    } else {
+      m[kPKH1].b = true;
+      m[kPKH2].b = true;
+    }
+  }
+
+  PositionsErgebnis erg{};
+  for (std::size_t z = 0; z < 6; ++z) {
+    erg[z][0] = !m[z].b && !m[z].o;
+    erg[z][1] = !m[z].h && !m[z].o;
+  }
+  return erg;
+}
