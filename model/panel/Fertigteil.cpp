@@ -49,7 +49,8 @@ Volumen Vereinigung(const std::vector<Kasten>& K) {
       const double cy = (ys[j] + ys[j + 1]) / 2;
       const Kasten* best = nullptr;
       for (const Kasten& k : K) {
-        if (k.x1 < cx && cx < k.x2 && k.y1 < cy && cy < k.y2 && (best == nullptr || k.t > best->t)) {
+        if (k.x1 < cx && cx < k.x2 && k.y1 < cy && cy < k.y2 &&
+            (best == nullptr || k.t > best->t)) {
           best = &k;
         }
       }
@@ -84,7 +85,7 @@ constexpr double kMm3ZuM3 = 1e-9;
 }  // namespace
 
 struct TFertigteil::FormSumme {
-  double G = 0;  // kN
+  double G = 0;                   // kN
   double Mx = 0, My = 0, Mz = 0;  // kN·mm, Z as depth into the panel
 };
 
@@ -96,8 +97,8 @@ namespace {
 
 // Fits the forms along one axis to the new size W (old size W0).
 template <typename GetPos, typename SetPos, typename GetMass, typename SetMass>
-void FormenAnpassen(std::vector<TVerformung>& Form, float W0, float W, GetPos getPos,
-                    SetPos setPos, GetMass getMass, SetMass setMass) {
+void FormenAnpassen(std::vector<TVerformung>& Form, float W0, float W, GetPos getPos, SetPos setPos,
+                    GetMass getMass, SetMass setMass) {
   for (TVerformung& f : Form) {
     if ((f.*getMass)() == W0) (f.*setMass)(W);  // a form spanning the panel keeps spanning it
     if ((f.*getMass)() > W) (f.*setMass)(W);
@@ -124,8 +125,8 @@ void TFertigteil::SetBreite(float NeuBreite) {
   if (!(W >= minBreite)) W = minBreite;
   if (W > maxBreite) W = maxBreite;
   sBreite = W;
-  FormenAnpassen(Form, W0, W, &TVerformung::GetPosX, &TVerformung::SetPosX,
-                 &TVerformung::GetBreite, &TVerformung::SetBreite);
+  FormenAnpassen(Form, W0, W, &TVerformung::GetPosX, &TVerformung::SetPosX, &TVerformung::GetBreite,
+                 &TVerformung::SetBreite);
 }
 
 void TFertigteil::SetHoehe(float NeuHoehe) {
@@ -134,8 +135,8 @@ void TFertigteil::SetHoehe(float NeuHoehe) {
   if (!(H >= minHoehe)) H = minHoehe;
   if (H > maxHoehe) H = maxHoehe;
   sHoehe = H;
-  FormenAnpassen(Form, H0, H, &TVerformung::GetPosY, &TVerformung::SetPosY,
-                 &TVerformung::GetHoehe, &TVerformung::SetHoehe);
+  FormenAnpassen(Form, H0, H, &TVerformung::GetPosY, &TVerformung::SetPosY, &TVerformung::GetHoehe,
+                 &TVerformung::SetHoehe);
 }
 
 void TFertigteil::SetDicke(float NeuDicke) {

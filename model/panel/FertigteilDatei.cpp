@@ -147,7 +147,8 @@ bool TFertigteil::ElementeLaden(const karvelo::Section& d, int32_t& k, int32_t& 
   if (key == "$Zusatz") {
     TZusatzDetail z;
     z.Laden(d);
-    const std::size_t pos = std::min(static_cast<std::size_t>(std::max(k, 0)), ZusatzDetails.size());
+    const std::size_t pos =
+        std::min(static_cast<std::size_t>(std::max(k, 0)), ZusatzDetails.size());
     ZusatzDetails.insert(ZusatzDetails.begin() + static_cast<std::ptrdiff_t>(pos), std::move(z));
     ++k;
     return true;

@@ -113,12 +113,13 @@ void TFertigteilHZ::SetZusPlatte(int32_t Index, const std::string& Name) {
 }
 
 void TFertigteilHZ::SetVerbindung(int32_t Index) {
-  if (Index >= 0 && std::find(ZusVerbindungen.begin(), ZusVerbindungen.end(), Index) ==
-                        ZusVerbindungen.end()) {
+  if (Index >= 0 &&
+      std::find(ZusVerbindungen.begin(), ZusVerbindungen.end(), Index) == ZusVerbindungen.end()) {
     ZusVerbindungen.push_back(Index);
   }
   for (std::size_t i = ZusVerbindungen.size(); i-- > 1;) {
-    if (ZusVerbindungen[i] == -1) ZusVerbindungen.erase(ZusVerbindungen.begin() + static_cast<std::ptrdiff_t>(i));
+    if (ZusVerbindungen[i] == -1)
+      ZusVerbindungen.erase(ZusVerbindungen.begin() + static_cast<std::ptrdiff_t>(i));
   }
 }
 
@@ -172,7 +173,8 @@ void TFertigteilHZ::BauteilNeuSetzen(float AlteHoehe, float AlteBreite) {
     const float hh = HaengerHoehe();
     pkh1_->SetPosY(H / 2 - hh + 50);
     pkh2_->SetPosY(H / 2 - hh + 50);
-    const float yo = Contains(pkh1_->GetAnkerName(), "A") ? pkh1_->GetPosY() + hh - 150 : H / 2 - 150;
+    const float yo =
+        Contains(pkh1_->GetAnkerName(), "A") ? pkh1_->GetPosY() + hh - 150 : H / 2 - 150;
     dzo1_->SetPosY(yo);
     dzo2_->SetPosY(yo);
     dzu1_->SetPosY(-H / 2 + 150);
@@ -212,7 +214,8 @@ void TFertigteilHZ::BauteileInit(const std::string& O, const std::string& H, con
   float y0 = dzo1_->GetPosY();
   const auto obenY = [&]() {
     if (y0 != Hp / 2) return y0;
-    return Contains(pkh1_->GetAnkerName(), "A") ? pkh1_->GetPosY() + HaengerHoehe() - 150 : Hp / 2 - 150;
+    return Contains(pkh1_->GetAnkerName(), "A") ? pkh1_->GetPosY() + HaengerHoehe() - 150
+                                                : Hp / 2 - 150;
   };
   bool obenNeu = false;
   bool obenWind = false;
@@ -330,9 +333,11 @@ void TFertigteilHZ::MaszeUebernehmen(const std::string& Name, const TFertigteilH
   SetZusatzWindSog(0);
   Form = FT.Form;
 
-  BauteileInit(hz::TypSchluessel(*FT.dzo1_), hz::TypSchluessel(*FT.pkh1_), hz::TypSchluessel(*FT.dzu1_));
+  BauteileInit(hz::TypSchluessel(*FT.dzo1_), hz::TypSchluessel(*FT.pkh1_),
+               hz::TypSchluessel(*FT.dzu1_));
 
-  for (auto [mein, fremd] : {std::pair{pkh1_.get(), FT.pkh1_.get()}, std::pair{pkh2_.get(), FT.pkh2_.get()}}) {
+  for (auto [mein, fremd] :
+       {std::pair{pkh1_.get(), FT.pkh1_.get()}, std::pair{pkh2_.get(), FT.pkh2_.get()}}) {
     mein->SetPosX(fremd->GetPosX());
     mein->SetPosY(fremd->GetPosY());
     mein->SetLastStufe(fremd->GesetzteLast);

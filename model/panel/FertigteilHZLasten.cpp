@@ -173,7 +173,8 @@ TFertigteilHZ::PositionsErgebnis TFertigteilHZ::AnkerPositionKontrolle() const {
     const float u = f.GetPosY() - f.GetHoehe() / 2, o = f.GetPosY() + f.GetHoehe() / 2;
     for (int32_t z = kPKH1; z <= kDZu2; ++z) {
       const float oben = z <= kPKH2 ? hz::MinUnten(*haenger[static_cast<std::size_t>(z)]) : mY[z];
-      if (l - mX[z] < x[z] && x[z] < r + mX[z] && u - mY[z] < y[z] && y[z] < o + oben) m[z].o = true;
+      if (l - mX[z] < x[z] && x[z] < r + mX[z] && u - mY[z] < y[z] && y[z] < o + oben)
+        m[z].o = true;
     }
   }
 

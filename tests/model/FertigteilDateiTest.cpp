@@ -26,11 +26,11 @@ TEST_F(FertigteilDatei, DefaultSection) {
   p.PlattenName = "P1";
   const std::vector<std::string> z = p.SpeicherText();
   const std::vector<std::string> erwartet = {
-      "$Platte", "4000,000", "3000,000", "120,000", "25,000", "180,000", "8000,000", "1", "0",
-      "0,000", "0,000", "0,000", "1,000", "D", "A", "240,000", "300,000", "70,000", "60,000", "P1",
-      "", "1",
-      "$Weiter", "0,000", "0,000", "0,000", "0,000", "0,000", "0,000", "0,000", "C20/25",
-      "$Ansichten", "0"};
+      "$Platte", "4000,000", "3000,000", "120,000",    "25,000", "180,000", "8000,000",
+      "1",       "0",        "0,000",    "0,000",      "0,000",  "1,000",   "D",
+      "A",       "240,000",  "300,000",  "70,000",     "60,000", "P1",      "",
+      "1",       "$Weiter",  "0,000",    "0,000",      "0,000",  "0,000",   "0,000",
+      "0,000",   "0,000",    "C20/25",   "$Ansichten", "0"};
   EXPECT_EQ(z, erwartet);
 }
 
@@ -193,8 +193,8 @@ TEST_F(FertigteilDatei, BlocksAndUnknownKeys) {
   ASSERT_GE(ans, 0);
   z.erase(z.begin() + ans, z.end());
   const std::vector<std::string> rest = {
-      "$Unbekannt", "x", "$Form", "10", "20,5", "0", "100", "200",  // no sixth line
-      "$Form", "1.5", "x", "0", "1", "1", "1", "$Ansichten", "1000", "3", "x"};
+      "$Unbekannt", "x",   "$Form", "10", "20,5", "0", "100", "200",  // no sixth line
+      "$Form",      "1.5", "x",     "0",  "1",    "1", "1",   "$Ansichten", "1000", "3", "x"};
   z.insert(z.end(), rest.begin(), rest.end());
   Platte q;
   q.Laden(z);

@@ -29,7 +29,8 @@ TEST_F(FertigteilHZDatei, DefaultPanelBlocks) {
   EXPECT_EQ(z[static_cast<std::size_t>(w + 9)], "-1");
   const int32_t a = Index(z, "$Ansichten");
   ASSERT_GT(a, w);
-  const std::vector<std::string> erwartet = {"$Ansichten", "0", "$ZusPlatte", "-1", "", "20", "$PKH1"};
+  const std::vector<std::string> erwartet = {"$Ansichten", "0",  "$ZusPlatte", "-1",
+                                             "",           "20", "$PKH1"};
   EXPECT_EQ(std::vector<std::string>(z.begin() + a, z.begin() + a + 7), erwartet);
   int32_t vorher = a;
   for (const char* key : {"$PKH1", "$PKH2", "$DZo1", "$DZo2", "$DZu1", "$DZu2"}) {
@@ -78,10 +79,8 @@ TEST_F(FertigteilHZDatei, CompanionClassByKeyLine) {
     const char* key;
     int32_t zeile;
   } cases[] = {
-      {"$DZu1", "PK-VD", TFertigteilHZ::kDZu1},
-      {"$DZo2", "PK-Z", TFertigteilHZ::kDZo2},
-      {"$DZu2", "PK-WA", TFertigteilHZ::kDZu2},
-      {"$DZo1", "PK-XYZ", TFertigteilHZ::kDZo1},
+      {"$DZu1", "PK-VD", TFertigteilHZ::kDZu1},  {"$DZo2", "PK-Z", TFertigteilHZ::kDZo2},
+      {"$DZu2", "PK-WA", TFertigteilHZ::kDZu2},  {"$DZo1", "PK-XYZ", TFertigteilHZ::kDZo1},
       {"$DZo1", "PK-VD ", TFertigteilHZ::kDZo1},  // only the exact key counts
   };
   for (const auto& c : cases) {

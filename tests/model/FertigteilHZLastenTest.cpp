@@ -102,7 +102,8 @@ TEST_F(FertigteilHZLasten, DistributionIsInEquilibrium) {
                      Q / 2.0 * (p.GetLage() - p.GetAbstand());
     EXPECT_NUM_NEAR(unten * c + p.GetZusatzLast() * a, M, 1e-3 * std::max(1.0, std::fabs(M)));
     const double wd = p.GetWindDruck() / 2, ws = p.GetWindSog() / 2;
-    EXPECT_NUM_NEAR(p.DZu2().GetWindDruck() + p.DZo2().GetWindDruck(), wd + p.GetZusatzWindDruck(), 1e-3);
+    EXPECT_NUM_NEAR(p.DZu2().GetWindDruck() + p.DZo2().GetWindDruck(), wd + p.GetZusatzWindDruck(),
+                    1e-3);
     EXPECT_NUM_NEAR(p.DZu1().GetWindDruck() * c + p.GetZusatzWindDruck() * a, wd * yo, 1e-2);
     EXPECT_NUM_NEAR(p.DZu1().GetWindSog() + p.DZo1().GetWindSog(), ws + p.GetZusatzWindSog(), 1e-3);
     EXPECT_EQ(p.DZu1().GetDrucklast(), p.DZu2().GetDrucklast());

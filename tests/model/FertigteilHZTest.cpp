@@ -110,7 +110,7 @@ TEST_F(FertigteilHZTest, PartsFollowTheHeight) {
   zahn.SetPosZ(120);
   dynamic_cast<TZahnhalteAnker&>(q.DZo2()).SetPosZ(120);
   q.SetHoehe(3500);
-  EXPECT_EQ(q.DZo1().GetPosY(), 1750);  // tooth anchor on the outer face: top edge
+  EXPECT_EQ(q.DZo1().GetPosY(), 1750);   // tooth anchor on the outer face: top edge
   EXPECT_EQ(q.DZu1().GetPosY(), -1750);  // dowels: bottom edge
 }
 
@@ -236,7 +236,8 @@ TEST_F(FertigteilHZTest, CopyOfAnotherPanel) {
 // kept the default channel and screw behind the copied name.
 TEST_F(FertigteilHZTest, CopyTakesTheChannelInsertWithItsScrew) {
   TFertigteilHZ ft;
-  for (THaengezuganker* h : {&ft.PKH1(), &ft.PKH2()}) h->SetEinbauteil("VKA-CE 52/34", "VTR 52/34 M16x50");
+  for (THaengezuganker* h : {&ft.PKH1(), &ft.PKH2()})
+    h->SetEinbauteil("VKA-CE 52/34", "VTR 52/34 M16x50");
   TFertigteilHZ neu;
   ASSERT_NE(neu.PKH1().VKA.GetName(), ft.PKH1().VKA.GetName());
   ASSERT_NE(neu.PKH1().VTR.GetName(), ft.PKH1().VTR.GetName());

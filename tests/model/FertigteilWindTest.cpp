@@ -50,15 +50,14 @@ TEST(FertigteilWind, HeightClassesAndRows) {
     float hoehe;
     float qp;  // < 0: the hand-entered value 7.5 is expected
   } cases[] = {
-      {1, 0, 10000, 0.50f},  {1, 0, 10001, 0.65f},  {1, 0, 18000, 0.65f},
-      {1, 0, 25000, 0.75f},  {1, 0, 25001, -1},     {2, 0, 8000, 0.65f},
-      {2, 1, 15000, 1.00f},  {3, 0, 8000, 0.80f},   {3, 1, 20000, 1.30f},
-      {4, 0, 20000, 1.30f},  {4, 1, 8000, 1.25f},   {4, 2, 10000, 1.40f},
-      {4, 1, 25000, 1.55f},  {5, 0, 8000, -1},      {5, 2, 30000, -1},
+      {1, 0, 10000, 0.50f}, {1, 0, 10001, 0.65f}, {1, 0, 18000, 0.65f}, {1, 0, 25000, 0.75f},
+      {1, 0, 25001, -1},    {2, 0, 8000, 0.65f},  {2, 1, 15000, 1.00f}, {3, 0, 8000, 0.80f},
+      {3, 1, 20000, 1.30f}, {4, 0, 20000, 1.30f}, {4, 1, 8000, 1.25f},  {4, 2, 10000, 1.40f},
+      {4, 1, 25000, 1.55f}, {5, 0, 8000, -1},     {5, 2, 30000, -1},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "zone " << c.zone << " terrain " << c.gelaende << " height "
-                                    << c.hoehe);
+    SCOPED_TRACE(testing::Message()
+                 << "zone " << c.zone << " terrain " << c.gelaende << " height " << c.hoehe);
     Platte p;
     p.SetWindLastZone(c.zone);
     p.SetGelaendeart(c.gelaende);
@@ -91,7 +90,8 @@ TEST(FertigteilWind, NorthSeaIslandsAbove10mUseHandEntry) {
 TEST(FertigteilWind, UnofferedZoneOrTerrainUsesHandEntry) {
   const struct {
     int32_t zone, gelaende;
-  } cases[] = {{1, 1}, {1, 2}, {2, 2}, {3, 2}, {4, 3}, {2, -1}, {0, 0}, {6, 0}, {-3, 1}, {1000000, 7}};
+  } cases[] = {{1, 1},  {1, 2}, {2, 2}, {3, 2},  {4, 3},
+               {2, -1}, {0, 0}, {6, 0}, {-3, 1}, {1000000, 7}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "zone " << c.zone << " terrain " << c.gelaende);
     Platte p;
