@@ -1,6 +1,7 @@
 #include "model/panel/EinspannAnker.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
@@ -29,7 +30,7 @@ TEinspannAnker::TEinspannAnker() {
 
 void TEinspannAnker::MaszeSetzen(const std::string& Typ) {
   int32_t k = 0;
-  if (!Typ.empty() && IstIndex(Typ, k)) {
+  if (!Typ.empty() && IstIndex(Typ, k) && k < std::numeric_limits<int32_t>::max()) {
     DetailIndex = k;
     Laststufe = k + 1;
   }
@@ -166,7 +167,9 @@ void TEinspannAnker::Laden(const karvelo::Section& eingabe) {
   int32_t i = 21;
   for (float* f : felder) s.readFloat(i++, *f);
   s.readText(33, Ankertyp);
-  s.readInt(34, Laststufe);
+  // A level the table does not have (a damaged line) keeps the current one.
+  int32_t stufe = 0;
+  if (s.readInt(34, stufe) && EinspannStufe(stufe) != nullptr) Laststufe = stufe;
   s.readText(35, MaxDuebel);
   s.readText(36, Druckschraube);
   s.readFloat(37, DUSBreite);
@@ -197,6 +200,7 @@ void TEinspannAnker::SetAnkertyp(const std::string& A) {
 }
 
 void TEinspannAnker::SetLaststufe(int32_t L) {
+  if (L == std::numeric_limits<int32_t>::min()) return;
   Laststufe = L;
   DetailIndex = L - 1;
   MaszeSetzen(IndexText(L - 1));

@@ -45,7 +45,8 @@ class TEinspannAnker : public TBauteil {
   std::vector<std::string> SpeicherText() const override;
   // Reads a "PK-E" block (section line 0 is the panel's marker). The table
   // values are recomputed from type, level, cover, stainless flag and air
-  // gap; a stored length above 0 is kept. With a foreign key the anchor is
+  // gap; a stored length above 0 is kept. A level line outside 1 to 8 keeps
+  // the current level. With a foreign key the anchor is
   // only re-dimensioned. A malformed accessory line raises
   // karvelo::AccessoryLineError.
   void Laden(const karvelo::Section& s) override;

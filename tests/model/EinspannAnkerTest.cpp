@@ -297,6 +297,19 @@ TEST_F(EinspannAnkerTest, ReadingWithPointSeparatorAndForeignKey) {
   c.Laden(Abschnitt(z));
   EXPECT_EQ(c.GetLaststufe(), 3);
   EXPECT_EQ(c.GetLaenge(), 700);
+  // A level the table does not have keeps the current one, also at the
+  // ends of the integer range.
+  for (const char* stufe : {"0", "9", "-2147483648", "2147483647", "drei"}) {
+    SCOPED_TRACE(stufe);
+    std::vector<std::string> y = a.SpeicherText();
+    y[33] = stufe;
+    TEinspannAnker e;
+    e.SetLaststufe(4);
+    e.Laden(Abschnitt(y));
+    EXPECT_EQ(e.GetLaststufe(), 4);
+    EXPECT_EQ(e.GetProfilHoehe(), 66);
+    EXPECT_EQ(e.GetLaenge(), 777.5f);
+  }
   // A short section is padded, a damaged line keeps its field.
   TEinspannAnker d;
   d.SetBewehrungBetondeckung(30);

@@ -170,6 +170,26 @@ TEST_F(FertigteilEJDateiTest, FewerThanTwoAnchorsAreCompletedByAMirror) {
   EXPECT_EQ(r.PKE[0]->GetLuftschicht(), 100);
 }
 
+// Any single damaged line of a saved section reads without a crash and
+// leaves a panel whose loads can be evaluated.
+TEST_F(FertigteilEJDateiTest, EveryDamagedLineReadsSafely) {
+  TFertigteilEJ p;
+  p.PKE.push_back(std::make_unique<TEinspannAnker>());
+  const std::vector<std::string> z = p.SpeicherText();
+  for (const char* kaputt : {"", "x", "$PKE7", "-2147483648", "1e39", "nan"}) {
+    for (std::size_t i = 1; i < z.size(); ++i) {
+      std::vector<std::string> y = z;
+      y[i] = kaputt;
+      TFertigteilEJ q;
+      q.Laden(y);
+      ASSERT_GE(q.PKE.size(), 2u) << i << " " << kaputt;
+      const TEinspannAuswertung A = q.Auswerten(*q.PKE[0]);
+      ASSERT_GE(A.LF[0], 0) << i << " " << kaputt;
+      ASSERT_LT(A.LF[0], LastKombinationen) << i << " " << kaputt;
+    }
+  }
+}
+
 TEST_F(FertigteilEJDateiTest, SurplusAnchorsAreRemoved) {
   TFertigteilEJ p;
   TFertigteilEJ q;
