@@ -3,6 +3,7 @@
 #include <array>
 
 #include "model/panel/DruckZugAnker.h"
+#include "model/panel/FertigteilHZ.h"
 #include "model/panel/Haengezuganker.h"
 
 void TGrafikSkript::Setzen(std::vector<std::string> z) {
@@ -36,10 +37,6 @@ void BauteilKoordinatenLaden(TBauteilSkripte& Skripte, const THaengezuganker& PK
   if (unten) Skripte.HDV2.Setzen(std::move(hdv2));
 }
 
-#if __has_include("model/panel/FertigteilHZ.h")
-#include "model/panel/FertigteilHZ.h"
-
 void BauteilKoordinatenLaden(TBauteilSkripte& Skripte, const TFertigteilHZ& FT) {
   BauteilKoordinatenLaden(Skripte, FT.PKH1(), &FT.DZo1(), &FT.DZu1());
 }
-#endif

@@ -12,6 +12,7 @@
 #include "graphics/scripts/GrafikSkript.h"
 
 class TBauteil;
+class TFertigteilHZ;
 class THaengezuganker;
 
 // One loaded script: its lines (as GrafikDateiOeffnen gives them) and the
@@ -49,9 +50,6 @@ struct TBauteilSkripte {
 void BauteilKoordinatenLaden(TBauteilSkripte& Skripte, const THaengezuganker& PKH1, const TBauteil* DZo1,
                              const TBauteil* DZu1);
 
-#if __has_include("model/panel/FertigteilHZ.h")
-class TFertigteilHZ;
 // The same for the current panel on hangers: its first hanger and its first
 // upper and lower companion parts.
 void BauteilKoordinatenLaden(TBauteilSkripte& Skripte, const TFertigteilHZ& FT);
-#endif

@@ -8,9 +8,7 @@
 #include "core/Text.h"
 #include "graphics/scripts/SkriptLaden.h"
 #include "model/panel/DruckZugAnker.h"
-#if __has_include("model/panel/FertigteilHZ.h")
 #include "model/panel/FertigteilHZ.h"
-#endif
 #include "model/panel/Haengezuganker.h"
 #include "tests/support/TestSupport.h"
 
@@ -98,7 +96,6 @@ TEST_F(SkriptLaden, EveryNameTheModelBuildsExists) {
   }
 }
 
-#if __has_include("model/panel/FertigteilHZ.h")
 TEST_F(SkriptLaden, CurrentPanelLoadsItsFirstHangerAndFirstCompanionParts) {
   TFertigteilHZ ft;
   TBauteilSkripte s;
@@ -109,6 +106,5 @@ TEST_F(SkriptLaden, CurrentPanelLoadsItsFirstHangerAndFirstCompanionParts) {
   EXPECT_EQ(s.HDV1.Zeilen, GrafikDateiOeffnen(ft.DZo1().Dateien[1]));
   EXPECT_EQ(s.HDV2.Zeilen, GrafikDateiOeffnen(ft.DZu1().Dateien[1]));
 }
-#endif
 
 }  // namespace
