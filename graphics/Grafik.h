@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "graphics/GlApi.h"
+#include "graphics/scripts/SkriptLaden.h"
 
 class TFertigteilBasis;
 
@@ -91,6 +92,11 @@ class TGrafik {
   float posX = 0;        // horizontal pan, scene units
   float posY = 0;        // vertical pan, scene units
 
+  // The part scripts of the current hanger panel, loaded on input by
+  // BauteilKoordinatenLaden(Skripte, ...) so that no resource is read while
+  // drawing.
+  TBauteilSkripte Skripte;
+
   static constexpr float kNearClipping = 0.1f;
   static constexpr float kFarClipping = 500.0f;
 
@@ -107,8 +113,4 @@ class TGrafik {
   GLuint texture_Beschriftung = 0;
   float NearClipping = kNearClipping;
   float FarClipping = kFarClipping;
-
-  // Lines of the hanger's part scripts, copied when the hanger changes so
-  // that no resource is read while drawing.
-  std::vector<std::string> PKHO, PKHOV, PKHU, PKHUV, PKHE, PKHEB, PKM1, PKM2, HDV1, HDV2;
 };
