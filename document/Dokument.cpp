@@ -1,0 +1,92 @@
+#include "document/Dokument.h"
+
+#include <cmath>
+
+#include "core/Hilfsfunktionen.h"
+#include "document/Formulardaten.h"
+
+namespace karvelo {
+
+Dokument::Dokument() { InventarErstellen(); }
+
+std::array<FamilienLeser*, 3> Dokument::Familien() { return {&ftFormat_, &feFormat_, &fmFormat_}; }
+
+DateiErgebnis Dokument::DateiSpeichern(std::string_view ziel, bool verwaisteUebernehmen) {
+  return Datei.Speichern(ziel, ProjDaten, Familien(), verwaisteUebernehmen);
+}
+
+DateiErgebnis Dokument::DateiSpeichern() {
+  if (Datei.DateiPfad().empty()) return {DateiStatus::Fehler, ""};
+  return DateiSpeichern(Datei.DateiPfad());
+}
+
+DateiErgebnis Dokument::DateiLaden(std::string_view pfad, bool verwaisteUebernehmen) {
+  DateiErgebnis e = Datei.Laden(pfad, ProjDaten, Familien(), verwaisteUebernehmen);
+  if (e.Ok()) InventarErstellen();
+  return e;
+}
+
+DateiErgebnis Dokument::AusText(std::string_view bytes) {
+  DateiErgebnis e = ProjektEinlesen(bytes, ProjDaten, Familien());
+  if (e.Ok()) InventarErstellen();
+  return e;
+}
+
+std::string Dokument::DateiText() { return ContainerText(ProjDaten, Familien()); }
+
+void Dokument::InventarErstellen() {
+  Inventar.Clear();
+  ZusatzInv.Clear();
+  InventarHZ(FT, Inventar, ZusatzInv);
+  InventarEJ(FE, Inventar, ZusatzInv);
+  InventarVKA(FM, Inventar);
+  if (Detailname_Automatisch) Inventar.NamenAutomatischNeuSetzen();
+}
+
+std::string Dokument::DetailKontrolle(std::string_view Bezeichnung, std::string_view Einbauteil) const {
+  return karvelo::DetailKontrolle(Inventar, Bezeichnung, Einbauteil);
+}
+
+std::string Dokument::EinbauteilKontrolle(std::string_view Bezeichnung,
+                                          std::string_view Einbauteil) const {
+  return karvelo::EinbauteilKontrolle(Inventar, Bezeichnung, Einbauteil);
+}
+
+DetailListen Dokument::DetailsSammeln() {
+  InventarErstellen();
+  DetailListen L;
+  DetailsSammelnHZ(FT, L);
+  DetailsSammelnEJ(FE, L);
+  DetailsSammelnVKA(FM, L);
+  return L;
+}
+
+void Dokument::DetailsZurueckschreiben(const DetailListen& L) {
+  DetailsZurueckHZ(L, FT);
+  DetailsZurueckEJ(L, FE);
+  DetailsZurueckVKA(L, FM);
+  InventarErstellen();
+}
+
+void Dokument::FdfExportieren(const std::filesystem::path& ordner) const {
+  DetailDatenExportieren(
+      FdfDetailListe(FT), ProjDaten,
+      [this](int32_t i) { return i >= 0 && i < FT.Anzahl() ? FT[i].GetDicke() : std::nanf(""); }, ordner);
+}
+
+bool Dokument::LastmatrixSpeichern(std::string_view ziel, std::string* geschrieben,
+                                   std::string* fehler) const {
+  return karvelo::LastmatrixSpeichern(ziel, LastmatrixBloecke(FM), geschrieben, fehler);
+}
+
+AnsichtenDaten Dokument::AnsichtenVorbereiten() const {
+  return karvelo::AnsichtenVorbereiten(ProjDaten, PlattenZeiger(FT), PlattenZeiger(FE));
+}
+
+void Dokument::AnsichtenUebernehmen(const AnsichtenDaten& daten) {
+  karvelo::AnsichtenUebernehmen(daten, ProjDaten, PlattenZeiger(FT), PlattenZeiger(FE));
+}
+
+bool Dokument::HZPlatteLoeschen(int32_t index) { return karvelo::HZPlatteLoeschen(FT, index); }
+
+}  // namespace karvelo

@@ -1,0 +1,106 @@
+#pragma once
+// The open project as the main window owns it: the objects of the three
+// families with their current indexes (panels on hangers `FT`, panels on
+// restraint anchors `FE`, channel elements `FM`; each family holds at least
+// one object), the project header `ProjDaten` with the facade views, the
+// detail inventory (`Inventar`, `ZusatzInv`) and the open project file with
+// its lock. No user interface: questions and messages are the caller's.
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Detail.h"
+#include "core/ProjektDaten.h"
+#include "document/Ansichten.h"
+#include "document/Familie.h"
+#include "document/Familien.h"
+#include "document/Inventar.h"
+#include "document/Lastmatrix.h"
+#include "document/OffeneDatei.h"
+#include "model/channel/SchieneFertigteil.h"
+#include "model/panel/FertigteilEJ.h"
+#include "model/panel/FertigteilHZ.h"
+
+namespace karvelo {
+
+class Dokument {
+ public:
+  // One default object per family, a new header, the inventory built, no
+  // file open.
+  Dokument();
+  Dokument(const Dokument&) = delete;
+  Dokument& operator=(const Dokument&) = delete;
+
+  Objektliste<TFertigteilHZ> FT;
+  Objektliste<TFertigteilEJ> FE;
+  Objektliste<TSchieneFertigteil> FM;
+  TProjektDaten ProjDaten;
+  TDetailListe Inventar;   // details of the calculated parts
+  TDetailListe ZusatzInv;  // the panels' additional details
+  OffeneDatei Datei;       // path, name and lock of the open project file
+
+  // --- Project file -----------------------------------------------------------------
+  // Saves under `ziel` (".krv" appended by the extension rule). Gesperrt:
+  // another instance holds the target; Verwaist: a stale lock, ask and call
+  // again with `verwaisteUebernehmen`. Asking before overwriting an existing
+  // file is the caller's part.
+  DateiErgebnis DateiSpeichern(std::string_view ziel, bool verwaisteUebernehmen = false);
+  // Saves under the open path; without one, Fehler with an empty message
+  // (the caller asks for a name).
+  DateiErgebnis DateiSpeichern();
+  // Opens a project file (also the one named on the command line): parses
+  // it whole first, then replaces the families it has and the header, moves
+  // the lock and rebuilds the inventory. Any failure changes nothing.
+  DateiErgebnis DateiLaden(std::string_view pfad, bool verwaisteUebernehmen = false);
+  // The same from a file's bytes, without file and lock.
+  DateiErgebnis AusText(std::string_view bytes);
+  // The bytes the project file gets.
+  std::string DateiText();
+  // The window is closed: the lock of the open project is released.
+  void Schliessen() { Datei.Schliessen(); }
+
+  // --- Detail inventory ---------------------------------------------------------------
+  // Rebuilds Inventar and ZusatzInv from all objects (automatic names when
+  // Detailname_Automatisch).
+  void InventarErstellen();
+  std::string DetailKontrolle(std::string_view Bezeichnung, std::string_view Einbauteil) const;
+  std::string EinbauteilKontrolle(std::string_view Bezeichnung, std::string_view Einbauteil) const;
+  // The details command: rebuilds the inventory and returns the five lists
+  // the details dialog edits, with the piece sums.
+  DetailListen DetailsSammeln();
+  // After the dialog, whatever its result: names and accessories into the
+  // parts, then the inventory is rebuilt.
+  void DetailsZurueckschreiben(const DetailListen& L);
+
+  // --- Exports --------------------------------------------------------------------------
+  // One form-data file per detail of the panels on hangers into `ordner`.
+  // Raises std::runtime_error on the first file that cannot be written.
+  void FdfExportieren(const std::filesystem::path& ordner) const;
+  // The load matrix of every channel element, written to `ziel` with the
+  // ".csv" rule; false with `fehler` when it cannot be written.
+  bool LastmatrixSpeichern(std::string_view ziel, std::string* geschrieben = nullptr,
+                           std::string* fehler = nullptr) const;
+
+  // --- Facade views ----------------------------------------------------------------------
+  AnsichtenDaten AnsichtenVorbereiten() const;
+  // The confirmed dialog data into the header and the panels.
+  void AnsichtenUebernehmen(const AnsichtenDaten& daten);
+
+  // --- Lists -----------------------------------------------------------------------------------
+  // Deletes a panel on hangers (never the last one) and renumbers the other
+  // panels' links to partner panels; links to the deleted panel are
+  // released. False when nothing was deleted.
+  bool HZPlatteLoeschen(int32_t index);
+
+ private:
+  std::array<FamilienLeser*, 3> Familien();
+
+  FamilienFormat<TFertigteilHZ> ftFormat_{FT};
+  FamilienFormat<TFertigteilEJ> feFormat_{FE};
+  FamilienFormat<TSchieneFertigteil> fmFormat_{FM};
+};
+
+}  // namespace karvelo

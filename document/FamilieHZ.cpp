@@ -1,0 +1,158 @@
+#include <string>
+
+#include "document/Familien.h"
+#include "model/panel/DruckZugAnker.h"
+#include "model/panel/FertigteilHZ.h"
+#include "model/panel/Verdollung.h"
+
+namespace karvelo {
+namespace {
+
+const TDruckZugAnker* MitPlatte(const TBauteil& b) {
+  const auto* d = dynamic_cast<const TDruckZugAnker*>(&b);
+  return d != nullptr && d->GetPBreite() > 0 ? d : nullptr;
+}
+
+// The entries that the inventory and the form-data list share: the first
+// hanger, the first upper and lower part with their plates, each 2n.
+void ErsteTeile(const TFertigteilHZ& p, int32_t i, TDetailListe& L) {
+  const int32_t n2 = 2 * p.Anzahl;
+  const THaengezuganker& h = p.PKH1();
+  const std::string hn = h.GetAnkerName();
+  L.Add(hn, h.DetailName, h.Einbauteil, h.EinbauteilName, hn, h.Duebel, p.PlattenName, n2, i,
+        h.GetLuftschicht(), h.GetHoehe(), 0, "", "");
+  for (const TBauteil* t : {&p.DZo1(), &p.DZu1()}) {
+    const std::string tn = t->GetAnkerName();
+    L.Add(tn, t->DetailName, t->Einbauteil, t->EinbauteilName, tn, "", p.PlattenName, n2, i,
+          t->GetLuftschicht(), 0, 0, "", "");
+    if (const TDruckZugAnker* d = MitPlatte(*t)) {
+      const std::string pn = d->GetDZAName(true);
+      L.Add(pn, d->DZAName, "", "", pn, t->Duebel, p.PlattenName, n2, i, 0, 0, 0, "", "");
+    }
+  }
+}
+
+// Whether `name` occurs in the ", "-joined panel names of a detail.
+bool Enthaelt(const std::string& platten, const std::string& name) {
+  return platten.find(name) != std::string::npos;
+}
+
+}  // namespace
+
+void InventarHZ(const Objektliste<TFertigteilHZ>& FT, TDetailListe& Inventar, TDetailListe& ZusatzInv) {
+  for (int32_t i = 0; i < FT.Anzahl(); ++i) {
+    const TFertigteilHZ& p = FT[i];
+    ErsteTeile(p, i, Inventar);
+    for (const TZusatzDetail& z : p.ZusatzDetails) {
+      ZusatzInv.Add(z.GetBemerkung(), z.GetDetail(), z.GetEinbauteil(), "", "", "", p.PlattenName, 0,
+                    i, 0, 0, 0, "", "");
+    }
+  }
+}
+
+TDetailListe FdfDetailListe(const Objektliste<TFertigteilHZ>& FT) {
+  TDetailListe L;
+  for (int32_t i = 0; i < FT.Anzahl(); ++i) ErsteTeile(FT[i], i, L);
+  return L;
+}
+
+void DetailsSammelnHZ(const Objektliste<TFertigteilHZ>& FT, DetailListen& L) {
+  for (int32_t i = 0; i < FT.Anzahl(); ++i) {
+    const TFertigteilHZ& p = FT[i];
+    const int32_t n = p.Anzahl;
+    L.HZ_Summe += n;
+    for (const THaengezuganker* h : {&p.PKH1(), &p.PKH2()}) {
+      const std::string hn = h->GetAnkerName();
+      // Both hangers carry the first hanger's accessories.
+      L.HZ.AddZub(hn, h->DetailName, h->Einbauteil, h->EinbauteilName, hn, h->Duebel, p.PlattenName, n,
+                  i, p.PKH1().Zubehoer, h->GetLuftschicht(), h->GetHoehe(), 0, "", "");
+    }
+    const TBauteil* paare[2][2] = {{&p.DZo1(), &p.DZo2()}, {&p.DZu1(), &p.DZu2()}};
+    for (const auto& paar : paare) {
+      const auto* v = dynamic_cast<const TVerdollung*>(paar[0]);
+      const std::string huelse = v != nullptr ? v->GetHuelseUnten() : "";
+      const std::string huelseName = v != nullptr ? v->HuelseUntenName : "";
+      for (const TBauteil* t : paar) {
+        const std::string tn = t->GetAnkerName();
+        L.HZ.AddZub(tn, t->DetailName, t->Einbauteil, t->EinbauteilName, tn, huelse, p.PlattenName, n,
+                    i, t->Zubehoer, t->GetLuftschicht(), 0, 0, "", huelseName);
+        if (const TDruckZugAnker* d = MitPlatte(*t)) {
+          const std::string pn = d->GetDZAName(true);
+          L.HZ.AddZub(pn, d->DZAName, "", "", pn, t->Duebel, p.PlattenName, n, i, d->DZAZubehoer, 0, 0,
+                      0, "", "");
+        }
+      }
+    }
+    for (const TZusatzDetail& z : p.ZusatzDetails) {
+      L.HZ_Zusatz.AddZub(z.GetBemerkung(), z.GetDetail(), z.GetEM() ? z.GetEinbauteil() : "", "",
+                         z.GetEM() ? "" : z.GetEinbauteil(), "", p.PlattenName, z.GetAnzahl() * n, i,
+                         z.Zubehoer, 0, 0, 0, "", "");
+    }
+  }
+}
+
+void DetailsZurueckHZ(const DetailListen& L, Objektliste<TFertigteilHZ>& FT) {
+  using Z = TFertigteilHZ::Zeile;
+  for (const TDetail& d : L.HZ.Details) {
+    for (const int32_t pi : d.PlattenID) {
+      if (pi < 0 || pi >= FT.Anzahl()) continue;
+      TFertigteilHZ& p = FT[pi];
+      if (!Enthaelt(d.Platten, p.PlattenName)) continue;
+      for (int32_t r = Z::kPKH1; r <= Z::kDZu2; ++r) {
+        TBauteil& t = p.Bauteil(r);
+        // The second part of a pair has the class and plate of the first.
+        const TBauteil& erster = (r == Z::kDZo2 || r == Z::kDZu2) ? p.Bauteil(r - 1) : t;
+        if (t.GetAnkerName() == d.Bezeichnung && t.Einbauteil == d.Einbauteil) {
+          t.DetailName = d.Name;
+          t.EinbauteilName = d.EinbauteilName;
+          t.ZubehoerUebernehmen(d.Zubehoer);
+          if (dynamic_cast<const TVerdollung*>(&erster) != nullptr) {
+            if (auto* v = dynamic_cast<TVerdollung*>(&t)) v->HuelseUntenName = d.DuebelName;
+          }
+        }
+        if (r >= Z::kDZo1) {
+          const auto* e = dynamic_cast<const TDruckZugAnker*>(&erster);
+          auto* dza = dynamic_cast<TDruckZugAnker*>(&t);
+          if (e != nullptr && dza != nullptr && e->GetDZAName(true) == d.Bezeichnung) {
+            dza->DZAName = d.Name;
+            dza->DZAZubehoerUebernehmen(d.Zubehoer);
+          }
+        }
+      }
+    }
+  }
+  for (const TDetail& d : L.HZ_Zusatz.Details) {
+    for (const int32_t pi : d.PlattenID) {
+      if (pi < 0 || pi >= FT.Anzahl()) continue;
+      for (TZusatzDetail& z : FT[pi].ZusatzDetails) {
+        if (z.GetBemerkung() != d.Bezeichnung) continue;
+        z.SetDetail(d.Name);
+        z.ZubehoerUebernehmen(d.Zubehoer);
+      }
+    }
+  }
+}
+
+bool HZPlatteLoeschen(Objektliste<TFertigteilHZ>& FT, int32_t index) {
+  const int32_t anzahl = FT.Anzahl();
+  if (anzahl <= 1 || index < 0 || index >= anzahl) return false;
+  for (const int32_t e : FT[index].ZusVerbindungen) {
+    if (e >= 0 && e < anzahl && e != index) FT[e].SetZusPlatte(-1, "");
+  }
+  std::vector<int32_t> neuIndex(static_cast<std::size_t>(anzahl));
+  for (int32_t i = 0; i < anzahl; ++i) neuIndex[static_cast<std::size_t>(i)] = i < index ? i : (i == index ? -1 : i - 1);
+  FT.Objekte.erase(FT.Objekte.begin() + index);
+  for (auto& p : FT.Objekte) {
+    const int32_t z = p->GetZusPlattenIndex();
+    if (z == index) {
+      p->SetZusPlatte(-1, "");
+    } else if (z > index && z < anzahl) {
+      p->SetZusPlatte(z - 1, p->GetZusPlattenName());
+    }
+    p->VerbindungSortiert(neuIndex);
+  }
+  FT.AktuellIndex = 0;
+  return true;
+}
+
+}  // namespace karvelo

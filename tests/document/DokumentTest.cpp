@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/Hilfsfunktionen.h"
+#include "document/Dokument.h"
+#include "document/ProjektDatei.h"
+#include "model/panel/DruckZugAnker.h"
+#include "model/panel/Verdollung.h"
+#include "tests/document/DocumentTestSupport.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+using karvelo::Dokument;
+using karvelo::test::DateiLesen;
+using karvelo::test::TempOrdner;
+
+class DokumentTest : public karvelo::test::GlobalsTest {
+ protected:
+  void SetUp() override { Detailname_Automatisch = false; }
+};
+
+void ZweiHaengerPlatten(Dokument& d) {
+  d.FT[0].PlattenName = "P1";
+  d.FT[0].Anzahl = 3;
+  d.FT.Objekte.push_back(std::make_unique<TFertigteilHZ>());
+  d.FT[1].PlattenName = "P2";
+  d.FT[1].Anzahl = 2;
+}
+
+const TDetail* Finde(const TDetailListe& l, const std::string& bez) {
+  for (const auto& d : l.Details) {
+    if (d.Bezeichnung == bez) return &d;
+  }
+  return nullptr;
+}
+
+TEST_F(DokumentTest, InventoryAndDetailsCountsOfHangers) {
+  Dokument d;
+  ZweiHaengerPlatten(d);
+  d.InventarErstellen();
+  const std::string haenger = d.FT[0].PKH1().GetAnkerName();
+  const TDetail* h = Finde(d.Inventar, haenger);
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(h->Anzahl, 10);  // 2 × 3 + 2 × 2
+  EXPECT_EQ(h->Platten, "P1, P2");
+  EXPECT_EQ(h->Ankerhoehe, d.FT[0].PKH1().GetHoehe());
+  const auto L = d.DetailsSammeln();
+  const TDetail* hl = Finde(L.HZ, haenger);
+  ASSERT_NE(hl, nullptr);
+  EXPECT_EQ(hl->Anzahl, 10);  // both hangers of each panel, 3 + 3 + 2 + 2
+  EXPECT_EQ(L.HZ_Summe, 5);
+  EXPECT_EQ(L.EJ_Summe, 1);
+  EXPECT_EQ(L.VKA_Summe, 1);
+  // Restraint anchors: n × (anchors − 1) in the inventory, n × anchors in
+  // the details command.
+  const std::string anker = d.FE[0].PKE[0]->GetAnkerName();
+  EXPECT_EQ(Finde(d.Inventar, anker)->Anzahl, static_cast<int32_t>(d.FE[0].PKE.size()) - 1);
+  EXPECT_EQ(Finde(L.EJ, anker)->Anzahl, static_cast<int32_t>(d.FE[0].PKE.size()));
+  // The channel.
+  EXPECT_NE(Finde(d.Inventar, d.FM[0].VKA.GetName()), nullptr);
+}
+
+TEST_F(DokumentTest, DowelPairListsTheFirstPartsLowerSleeve) {
+  Dokument d;
+  d.FT[0].BauteileInit("DS", "H1", "VD");
+  auto& v1 = dynamic_cast<TVerdollung&>(d.FT[0].DZu1());
+  auto& v2 = dynamic_cast<TVerdollung&>(d.FT[0].DZu2());
+  v1.SetHuelseUnten("Ovalhülse 60/32x120");
+  v1.HuelseUntenName = "H7";
+  v2.SetHuelseUnten(v1.GetHuelseUnten());
+  v2.HuelseUntenName = "anders";
+  const auto L = d.DetailsSammeln();
+  const TDetail* t = Finde(L.HZ, v1.GetAnkerName());
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->Duebel, "Ovalhülse 60/32x120");
+  EXPECT_EQ(t->DuebelName, "H7");
+  EXPECT_EQ(t->Anzahl, 2);  // both parts of the pair, n = 1
+}
+
+TEST_F(DokumentTest, DetailNamesAreWrittenBackIntoEveryPart) {
+  Dokument d;
+  ZweiHaengerPlatten(d);
+  auto L = d.DetailsSammeln();
+  for (auto& det : L.HZ.Details) det.Name = "N-" + det.Bezeichnung;
+  for (auto& det : L.EJ.Details) det.Name = "E-" + det.Bezeichnung;
+  for (auto& det : L.VKA.Details) det.Name = "V1";
+  d.DetailsZurueckschreiben(L);
+  for (int32_t i = 0; i < 2; ++i) {
+    for (int32_t r = TFertigteilHZ::kPKH1; r <= TFertigteilHZ::kDZu2; ++r) {
+      const TBauteil& t = d.FT[i].Bauteil(r);
+      EXPECT_EQ(t.DetailName, "N-" + t.GetAnkerName()) << i << "/" << r;
+    }
+    if (const auto* dza = dynamic_cast<const TDruckZugAnker*>(&d.FT[i].DZo1());
+        dza != nullptr && dza->GetPBreite() > 0) {
+      EXPECT_EQ(dza->DZAName, "N-" + dza->GetDZAName(true));
+    }
+  }
+  for (const auto& a : d.FE[0].PKE) EXPECT_EQ(a->DetailName, "E-" + a->GetAnkerName());
+  EXPECT_EQ(d.FM[0].VKA.GetDetailName(), "V1");
+  // The rebuilt inventory knows the names.
+  EXPECT_EQ(d.DetailKontrolle(d.FT[0].PKH1().GetAnkerName(), d.FT[0].PKH1().Einbauteil),
+            "N-" + d.FT[0].PKH1().GetAnkerName());
+}
+
+TEST_F(DokumentTest, FdfOneFilePerHangerDetail) {
+  TempOrdner ordner;
+  Dokument d;
+  ZweiHaengerPlatten(d);
+  d.FT[0].SetDicke(160.5f);
+  d.FT[0].PKH1().DetailName = "D1";
+  d.FdfExportieren(ordner.pfad());
+  const std::string datei = ordner.datei("D1" + d.FT[0].PKH1().GetAnkerName() + ".fdf");
+  const std::string text = DateiLesen(datei);
+  EXPECT_NE(text.find("<</T(Anzahl)/V(10)>>"), std::string::npos);
+  EXPECT_NE(text.find("<</T(Position)/V(P1, P2)>>"), std::string::npos);
+  EXPECT_NE(text.find("<</T(Plattendicke-M12K)/V(160)>>"), std::string::npos);
+}
+
+TEST_F(DokumentTest, DeletingAHangerPanelRenumbersPartnerLinks) {
+  Dokument d;
+  for (int i = 1; i < 4; ++i) d.FT.Objekte.push_back(std::make_unique<TFertigteilHZ>());
+  for (int i = 0; i < 4; ++i) d.FT[i].PlattenName = "P" + std::to_string(i);
+  // P3 takes loads from P1; P0 takes loads from P3; P1 is linked to P3 and P0.
+  d.FT[3].SetZusPlatte(1, "P1");
+  d.FT[0].SetZusPlatte(3, "P3");
+  d.FT[1].ZusVerbindungen = {3};
+  d.FT[3].ZusVerbindungen = {0, 1};
+  d.FT[2].ZusVerbindungen = {3, 5};
+  d.FT.AktuellIndex = 2;
+  ASSERT_TRUE(d.HZPlatteLoeschen(1));
+  ASSERT_EQ(d.FT.Anzahl(), 3);
+  EXPECT_EQ(d.FT.AktuellIndex, 0);
+  // Old P3 is now index 2: its partner P1 is gone.
+  EXPECT_EQ(d.FT[2].PlattenName, "P3");
+  EXPECT_EQ(d.FT[2].GetZusPlattenIndex(), -1);
+  EXPECT_EQ(d.FT[0].GetZusPlattenIndex(), 2);
+  EXPECT_EQ(d.FT[0].GetZusPlattenName(), "P3");
+  EXPECT_EQ(d.FT[2].ZusVerbindungen, (std::vector<int32_t>{0, -1}));
+  EXPECT_EQ(d.FT[1].ZusVerbindungen, (std::vector<int32_t>{2, -1}));
+  // The last panel left is never deleted.
+  while (d.FT.Anzahl() > 1) ASSERT_TRUE(d.HZPlatteLoeschen(0));
+  EXPECT_FALSE(d.HZPlatteLoeschen(0));
+  EXPECT_FALSE(d.HZPlatteLoeschen(5));
+}
+
+TEST_F(DokumentTest, WholeProjectRoundTripThroughTheFile) {
+  TempOrdner ordner;
+  std::string erster;
+  {
+    Dokument d;
+    ZweiHaengerPlatten(d);
+    d.FT[1].BauteileInit("ZH", "H1", "VD");
+    d.FE.Objekte.push_back(std::make_unique<TFertigteilEJ>());
+    d.FE[1].PlattenName = "B2";
+    d.FM.Objekte.push_back(std::make_unique<TSchieneFertigteil>());
+    d.FM[1].PlattenName = "VKA 2";
+    d.ProjDaten.Ansichten = {"Nord", "Süd"};
+    d.FT[0].Ansichten = {1, 2};
+    ASSERT_TRUE(d.DateiSpeichern(ordner.datei("projekt")).Ok());
+    erster = DateiLesen(ordner.datei("projekt.krv"));
+  }
+  Dokument e;
+  Detailname_Automatisch = true;
+  const auto r = e.DateiLaden(ordner.datei("projekt.krv"));
+  ASSERT_TRUE(r.Ok()) << r.Meldung;
+  EXPECT_FALSE(Detailname_Automatisch);
+  ASSERT_EQ(e.FT.Anzahl(), 2);
+  EXPECT_EQ(e.FT[1].PlattenName, "P2");
+  EXPECT_NE(dynamic_cast<const TVerdollung*>(&e.FT[1].DZu1()), nullptr);
+  ASSERT_EQ(e.FE.Anzahl(), 2);
+  EXPECT_EQ(e.FE[1].PlattenName, "B2");
+  ASSERT_EQ(e.FM.Anzahl(), 2);
+  EXPECT_EQ(e.FM[1].PlattenName, "VKA 2");
+  EXPECT_EQ(e.ProjDaten.Ansichten, (std::vector<std::string>{"Nord", "Süd"}));
+  EXPECT_EQ(e.FT[0].Ansichten, (std::vector<int32_t>{1, 2}));
+  EXPECT_FALSE(e.Inventar.Details.empty());
+  // Reading what was read and written again gives the same file (the part
+  // readers may complete a first file, such as default detail names).
+  Dokument f;
+  ASSERT_TRUE(f.AusText(e.DateiText()).Ok());
+  const auto a = karvelo::DateiZeilen(e.DateiText());
+  const auto b = karvelo::DateiZeilen(f.DateiText());
+  ASSERT_EQ(a.size(), b.size());
+  for (std::size_t i = 0; i < a.size(); ++i) ASSERT_EQ(a[i], b[i]) << "line " << i;
+}
+
+}  // namespace
