@@ -130,16 +130,5 @@ std::string GetStringFromResource(int32_t ID, int32_t Offset) {
 }
 
 std::vector<std::string> SprachdateiLesen(std::string_view Name) {
-  const std::string text = karvelo::Cp1252ToUtf8(karvelo::OpenResource(Name));
-  std::vector<std::string> lines;
-  std::string current;
-  for (char c : text) {
-    if (c == '\n') {
-      lines.push_back(std::move(current));
-      current.clear();
-    } else if (c != '\r') {
-      current += c;
-    }
-  }
-  return lines;
+  return karvelo::SplitLines(karvelo::Cp1252ToUtf8(karvelo::OpenResource(Name)), false);
 }

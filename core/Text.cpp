@@ -287,7 +287,7 @@ std::string Join(const std::vector<std::string>& parts, std::string_view separat
   return out;
 }
 
-std::vector<std::string> SplitLines(std::string_view text) {
+std::vector<std::string> SplitLines(std::string_view text, bool keepUnterminated) {
   std::vector<std::string> lines;
   std::string current;
   for (char c : text) {
@@ -298,7 +298,7 @@ std::vector<std::string> SplitLines(std::string_view text) {
       current += c;
     }
   }
-  if (!current.empty()) lines.push_back(std::move(current));
+  if (keepUnterminated && !current.empty()) lines.push_back(std::move(current));
   return lines;
 }
 

@@ -52,9 +52,9 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 // are kept ("a;;b" gives three parts, "" gives one empty part).
 std::vector<std::string> Split(std::string_view text, std::string_view delimiters);
 std::string Join(const std::vector<std::string>& parts, std::string_view separator);
-// Lines of a text: split at LF, CR dropped everywhere; a final line without
-// line feed is kept when not empty.
-std::vector<std::string> SplitLines(std::string_view text);
+// Lines of a text: split at LF, CR dropped everywhere. A final line without
+// line feed is kept when not empty, unless `keepUnterminated` is false.
+std::vector<std::string> SplitLines(std::string_view text, bool keepUnterminated = true);
 
 // --- Numbers ---------------------------------------------------------------
 
