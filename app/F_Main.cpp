@@ -131,6 +131,8 @@ bool TF_Main::FormCreate() {
   // 16.-19. Detail lists and one default object per family with its tree.
   ui_->M_PKH->setChecked(true);
   ui_->PC_Anker->setCurrentIndex(0);
+  dokument_ = std::make_unique<karvelo::Dokument>();
+  DokumentAnschliessen();
   if (hooks_.StandardObjekteErstellen) hooks_.StandardObjekteErstellen();
   // 20. Language.
   SpracheSetzen(SpracheOffset);
@@ -161,6 +163,40 @@ bool TF_Main::FormCreate() {
   }
   if (geladen && hooks_.ErstePlatteZeigen) hooks_.ErstePlatteZeigen();
   return true;
+}
+
+// What the window does with its own project unless a hook says otherwise:
+// the object drawn, the centring distance, releasing the lock on closing.
+void TF_Main::DokumentAnschliessen() {
+  if (!hooks_.AktuellesObjekt) {
+    hooks_.AktuellesObjekt = [this](Familie f) -> const TFertigteilBasis* {
+      switch (f) {
+        case Familie::EJ:
+          return &dokument_->FE.Aktuell();
+        case Familie::VKA:
+          return &dokument_->FM.Aktuell();
+        case Familie::HZ:
+          break;
+      }
+      return &dokument_->FT.Aktuell();
+    };
+  }
+  if (!hooks_.ZentrierDistanz) {
+    // Panels: twice their larger side in metres; channel elements: the
+    // channel length in units of 100 mm plus 1.5.
+    hooks_.ZentrierDistanz = [this](Familie f) {
+      switch (f) {
+        case Familie::EJ:
+          return dokument_->FE.Aktuell().GetMaxAbmessung() / 1000 * 2;
+        case Familie::VKA:
+          return dokument_->FM.Aktuell().VKA.GetLaenge() / 100 + 1.5f;
+        case Familie::HZ:
+          break;
+      }
+      return dokument_->FT.Aktuell().GetMaxAbmessung() / 1000 * 2;
+    };
+  }
+  if (!hooks_.ProjektSchliessen) hooks_.ProjektSchliessen = [this] { dokument_->Schliessen(); };
 }
 
 bool TF_Main::OpenGLPruefen() {

@@ -19,6 +19,7 @@
 #include "app/Ergebnisanzeige.h"
 #include "app/MainHooks.h"
 #include "app/Start.h"
+#include "document/Dokument.h"
 #include "graphics/GlApi.h"
 #include "graphics/Grafik.h"
 #include "ui/Interaktion.h"
@@ -75,6 +76,10 @@ class TF_Main final : public QMainWindow {
   const karvelo::Smilies& Bilder() const { return smilies_; }
 
   // --- The open project ---
+  // The project the window owns: the three families with their current
+  // objects, the header, the inventory and the open file with its lock.
+  // Exists from the creation step on.
+  karvelo::Dokument& Projekt() { return *dokument_; }
   // Records the open project's path and shows it in the caption (empty: none).
   void ProjektPfadSetzen(const QString& pfad);
   karvelo::Familie AktuelleFamilie() const;
@@ -146,6 +151,7 @@ class TF_Main final : public QMainWindow {
   void FormMouseWheel(int delta);
   bool OpenGLPruefen();
   void Zeichnen(int breite, int hoehe);
+  void DokumentAnschliessen();
   void GrafikErstellen(karvelo::GlApi& gl);
   void BefehleVerbinden();
   void BefehleFreigeben();
@@ -158,6 +164,7 @@ class TF_Main final : public QMainWindow {
   std::unique_ptr<Ui::TF_Main> ui_;
   karvelo::Einstellungen einstellungen_;
   karvelo::Smilies smilies_;
+  std::unique_ptr<karvelo::Dokument> dokument_;
   karvelo::CB_KeyPress* windFilter_ = nullptr;
   std::string berichtOrdner_;
   QString oeffnenFilter_, speichernFilter_;

@@ -514,4 +514,62 @@ TEST_F(MainWindowTest, CentringUsesTheDistanceOfTheCurrentFamily) {
   EXPECT_NUM_NEAR(g.posX, 0.0, 1e-6);
 }
 
+TEST_F(MainWindowTest, CentringScalesOfTheOwnProject) {
+  auto w = Start();
+  TGrafik& g = *w->GrafikAusgabe();
+  TFertigteilHZ& platte = w->Projekt().FT.Aktuell();
+  platte.SetHoehe(2500);
+  platte.SetBreite(6000);
+  w->Form().TBtn_Zentrieren->trigger();
+  EXPECT_NUM_NEAR(g.distance, 12.0, 1e-5);
+
+  ASSERT_TRUE(w->Projekt().FM.Aktuell().SchieneSetzen("VKA-CE 28/15", 1050));
+  w->Form().M_VKA->trigger();
+  g.Zoom(5);
+  w->Form().TBtn_Zentrieren->trigger();
+  EXPECT_NUM_NEAR(g.distance, 12.0, 1e-5);
+}
+
+TEST_F(MainWindowTest, RenderDrawsTheCurrentObjectOfTheFamilyShown) {
+  auto w = Start();
+  const TFertigteilBasis* gezeichnet = nullptr;
+  w->GrafikAusgabe()->SzeneAnmelden({"alle", [](const TFertigteilBasis&) { return true; }, 1000,
+                                     false, [&](TGrafik&, const TFertigteilBasis& f, int32_t) {
+                                       gezeichnet = &f;
+                                     }});
+  struct Fall {
+    QAction* menu;
+    const TFertigteilBasis* objekt;
+  };
+  const Fall faelle[] = {{w->Form().M_PKE, &w->Projekt().FE.Aktuell()},
+                         {w->Form().M_VKA, &w->Projekt().FM.Aktuell()},
+                         {w->Form().M_PKH, &w->Projekt().FT.Aktuell()}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.menu->objectName().toStdString());
+    f.menu->trigger();
+    w->Render();
+    EXPECT_EQ(gezeichnet, f.objekt);
+  }
+}
+
+TEST_F(MainWindowTest, ClosingWithNoRemovesOnlyTheProgramsOwnLock) {
+  auto w = Start();
+  const QString eigene = home_.filePath("eigen.krv");
+  const QString fremde = home_.filePath("fremd.krv.temp");
+  {
+    QFile f(fremde);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("gesperrt: fremd.krv\r\n");
+  }
+  ASSERT_TRUE(w->Projekt().DateiSpeichern(eigene.toStdString()).Ok());
+  ASSERT_TRUE(QFile::exists(eigene + ".temp"));
+  w->show();
+  script_.AnswerMessage(QMessageBox::No);
+  w->Form().M_Close->trigger();
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_FALSE(QFile::exists(eigene + ".temp"));
+  EXPECT_TRUE(QFile::exists(eigene));
+  EXPECT_TRUE(QFile::exists(fremde));
+}
+
 }  // namespace
