@@ -161,6 +161,7 @@ TEST_F(DokumentTest, WholeProjectRoundTripThroughTheFile) {
     ASSERT_TRUE(d.DateiSpeichern(ordner.datei("projekt")).Ok());
     erster = DateiLesen(ordner.datei("projekt.krv"));
   }
+  EXPECT_EQ(erster.substr(0, 6), "\xEF\xBB\xBF" "ftb");
   Dokument e;
   Detailname_Automatisch = true;
   const auto r = e.DateiLaden(ordner.datei("projekt.krv"));
@@ -184,6 +185,69 @@ TEST_F(DokumentTest, WholeProjectRoundTripThroughTheFile) {
   const auto b = karvelo::DateiZeilen(f.DateiText());
   ASSERT_EQ(a.size(), b.size());
   for (std::size_t i = 0; i < a.size(); ++i) ASSERT_EQ(a[i], b[i]) << "line " << i;
+}
+
+TEST_F(DokumentTest, UnreadableChannelBlockLeavesTheOpenProjectUntouched) {
+  TempOrdner ordner;
+  Dokument offen;
+  offen.FT[0].PlattenName = "offen";
+  ASSERT_TRUE(offen.DateiSpeichern(ordner.datei("offen.krv")).Ok());
+  const std::string vorher = offen.DateiText();
+  const std::size_t inventar = offen.Inventar.Details.size();
+
+  Dokument andere;
+  andere.FT[0].PlattenName = "neu";
+  std::string text = andere.DateiText();
+  const std::string profil = andere.FM[0].VKA.GetName();
+  text.replace(text.find(profil), profil.size(), "Unbekannt 1/2");
+  karvelo::test::DateiSchreiben(ordner.datei("kaputt.krv"), text);
+
+  const auto e = offen.DateiLaden(ordner.datei("kaputt.krv"));
+  EXPECT_EQ(e.Status, karvelo::DateiStatus::Fehler);
+  EXPECT_FALSE(e.Meldung.empty());
+  EXPECT_EQ(offen.DateiText(), vorher);
+  EXPECT_EQ(offen.Inventar.Details.size(), inventar);
+  EXPECT_EQ(offen.Datei.DateiPfad(), ordner.datei("offen.krv"));
+  EXPECT_EQ(karvelo::Sperre::Pruefen(ordner.datei("offen.krv")), karvelo::SperrZustand::Belegt);
+  EXPECT_EQ(karvelo::Sperre::Pruefen(ordner.datei("kaputt.krv")), karvelo::SperrZustand::Frei);
+}
+
+}  // namespace
+
+namespace {
+
+// Writes the seed corpus of the project-file fuzz target when
+// KARVELO_FUZZ_SEEDS names a folder: projects of every family as these tests
+// build them, and the older single-family files.
+TEST_F(DokumentTest, FuzzSeeds) {
+  const char* ordner = std::getenv("KARVELO_FUZZ_SEEDS");
+  if (ordner == nullptr) GTEST_SKIP() << "KARVELO_FUZZ_SEEDS not set";
+  auto schreiben = [&](const std::string& name, const std::string& bytes) {
+    karvelo::test::DateiSchreiben(std::string(ordner) + "/" + name, bytes);
+  };
+  {
+    Dokument d;
+    schreiben("default.krv", d.DateiText());
+    ZweiHaengerPlatten(d);
+    d.FT[1].BauteileInit("ZH", "H1A", "VD");
+    d.FT[0].BauteileInit("WA", "H1", "WA");
+    d.FT[0].SetZusPlatte(1, "P2");
+    d.FT[1].ZusVerbindungen = {0, -1};
+    TZusatzDetail z;
+    z.Setzen("Z1", "Muffe", "Transportanker", 2, true);
+    d.FT[0].ZusatzDetails.push_back(z);
+    d.FT[0].Form.emplace_back();
+    d.FE[0].PKE.push_back(std::make_unique<TEinspannAnker>());
+    d.FM[0].Bemerkung = "zwei\r\nZeilen";
+    d.ProjDaten.Ansichten = {"Nord", "Süd"};
+    d.FT[0].Ansichten = {1, 2};
+    schreiben("mixed.krv", d.DateiText());
+    globals_.PointStyle();
+    schreiben("points.krv", d.DateiText());
+  }
+  schreiben("old.fej", "fej\r\n$Platte\r\n3000\r\n1000\r\n");
+  schreiben("old.vka", "VKA\r\n$VKA\r\n$Plattendaten\r\nA\r\n2\r\n");
+  schreiben("cp1252.ftb", "ftb\r\n$Projekt\r\nB\xFCro\r\n$Platte\r\n");
 }
 
 }  // namespace
