@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <stdexcept>
+
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
 #include "graphics/GrafikWidget.h"
@@ -197,6 +199,34 @@ void TF_Main::DokumentAnschliessen() {
     };
   }
   if (!hooks_.ProjektSchliessen) hooks_.ProjektSchliessen = [this] { dokument_->Schliessen(); };
+  if (!hooks_.DateiOeffnen) hooks_.DateiOeffnen = [this](const QString& p) { ProjektOeffnen(p); };
+}
+
+void TF_Main::ProjektOeffnen(const QString& pfad) {
+  karvelo::DateiErgebnis e = dokument_->DateiLaden(pfad.toStdString());
+  if (e.Status == karvelo::DateiStatus::Verwaist) {
+    const auto antwort = karvelo::CurrentInteraktion().Message(
+        this, MessageKind::Question, QStringLiteral("KARVELOstructor"),
+        SpracheOffset != 0
+            ? "The lock of this file was left by a program that is no longer running. Open "
+              "the file anyway?\n" + pfad
+            : "Die Sperre dieser Datei stammt von einem Programm, das nicht mehr läuft. Datei "
+              "trotzdem öffnen?\n" + pfad,
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (antwort != QMessageBox::Yes) return;
+    e = dokument_->DateiLaden(pfad.toStdString(), true);
+  }
+  if (e.Status == karvelo::DateiStatus::Gesperrt) {
+    Melden(MessageKind::Information, Q(std::string(karvelo::kDateiGeoeffnet)));
+    return;
+  }
+  if (!e.Ok()) throw std::runtime_error(e.Meldung);
+  ProjektPfadSetzen(Q(dokument_->Datei.DateiPfad()));
+  const TFertigteilBasis* aktuell = hooks_.AktuellesObjekt
+                                        ? hooks_.AktuellesObjekt(static_cast<Familie>(
+                                              ui_->PC_Anker->currentIndex()))
+                                        : nullptr;
+  ui_->LB_AktuellePlatte->setText(aktuell != nullptr ? Q(aktuell->PlattenName) : QString());
 }
 
 bool TF_Main::OpenGLPruefen() {

@@ -80,6 +80,12 @@ class TF_Main final : public QMainWindow {
   // objects, the header, the inventory and the open file with its lock.
   // Exists from the creation step on.
   karvelo::Dokument& Projekt() { return *dokument_; }
+  // Opens a project file into the window's project (the command-line
+  // argument and the open command). A file another instance holds is
+  // refused with its message; a stale lock is taken over after asking; a
+  // file that cannot be read raises with the reader's message and leaves the
+  // open project as it was.
+  void ProjektOeffnen(const QString& pfad);
   // Records the open project's path and shows it in the caption (empty: none).
   void ProjektPfadSetzen(const QString& pfad);
   karvelo::Familie AktuelleFamilie() const;

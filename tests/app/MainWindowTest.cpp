@@ -572,4 +572,49 @@ TEST_F(MainWindowTest, ClosingWithNoRemovesOnlyTheProgramsOwnLock) {
   EXPECT_TRUE(QFile::exists(fremde));
 }
 
+TEST_F(MainWindowTest, CommandLineProjectIsOpenedThroughTheDocument) {
+  const QString pfad = home_.filePath("start.krv");
+  {
+    karvelo::Dokument anderes;
+    anderes.FT.Aktuell().PlattenName = "Platte vom Band";
+    ASSERT_TRUE(anderes.DateiSpeichern(pfad.toStdString()).Ok());
+  }  // its lock is released
+  int erstePlatte = 0;
+  auto w = Start([&](karvelo::StartOptionen& o) { o.Argumente = {pfad}; },
+                 [&](TF_Main& f) { f.Hooks().ErstePlatteZeigen = [&] { ++erstePlatte; }; });
+  EXPECT_EQ(w->Projekt().FT.Aktuell().PlattenName, "Platte vom Band");
+  EXPECT_TRUE(w->windowTitle().endsWith(QString(55, ' ') + pfad));
+  EXPECT_EQ(w->Form().LB_AktuellePlatte->text(), "Platte vom Band");
+  EXPECT_TRUE(QFile::exists(pfad + ".temp"));
+  EXPECT_EQ(erstePlatte, 1);
+  EXPECT_TRUE(script_.Calls().empty());
+}
+
+TEST_F(MainWindowTest, UnreadableCommandLineProjectShowsTheErrorAndStopsThere) {
+  // A folder where the file should be: it cannot be read.
+  const QString pfad = home_.filePath("kaputt.krv");
+  ASSERT_TRUE(QDir(home_.path()).mkdir("kaputt.krv"));
+  script_.AnswerMessage(QMessageBox::Ok);
+  int erstePlatte = 0;
+  auto w = Start([&](karvelo::StartOptionen& o) { o.Argumente = {pfad}; },
+                 [&](TF_Main& f) { f.Hooks().ErstePlatteZeigen = [&] { ++erstePlatte; }; });
+  ASSERT_EQ(script_.Calls().size(), 1u);
+  EXPECT_EQ(script_.Calls()[0].messageKind, karvelo::MessageKind::Critical);
+  EXPECT_EQ(erstePlatte, 0);
+  EXPECT_TRUE(w->DateiPfad.isEmpty());
+  EXPECT_FALSE(QFile::exists(pfad + ".temp"));
+}
+
+TEST_F(MainWindowTest, CommandLineProjectHeldByAnotherInstanceIsRefused) {
+  const QString pfad = home_.filePath("belegt.krv");
+  karvelo::Dokument anderes;
+  ASSERT_TRUE(anderes.DateiSpeichern(pfad.toStdString()).Ok());  // keeps its lock
+  script_.AnswerMessage(QMessageBox::Ok);
+  auto w = Start([&](karvelo::StartOptionen& o) { o.Argumente = {pfad}; });
+  ASSERT_EQ(script_.Calls().size(), 1u);
+  EXPECT_EQ(script_.Calls()[0].text, "Diese Datei ist bereits geöffnet.");
+  EXPECT_TRUE(w->DateiPfad.isEmpty());
+  EXPECT_FALSE(w->windowTitle().contains(pfad));
+}
+
 }  // namespace
