@@ -200,6 +200,48 @@ void TF_Main::DokumentAnschliessen() {
   }
   if (!hooks_.ProjektSchliessen) hooks_.ProjektSchliessen = [this] { dokument_->Schliessen(); };
   if (!hooks_.DateiOeffnen) hooks_.DateiOeffnen = [this](const QString& p) { ProjektOeffnen(p); };
+  if (!hooks_.DateiSpeichernUnter) {
+    hooks_.DateiSpeichernUnter = [this](bool fragen) { return ProjektSpeichernUnter(fragen); };
+  }
+}
+
+bool TF_Main::ProjektSpeichernUnter(bool fragen) {
+  karvelo::Interaktion& ui = karvelo::CurrentInteraktion();
+  QString ziel;
+  if (!fragen && !DateiPfad.isEmpty()) {
+    ziel = DateiPfad;
+  } else {
+    for (;;) {
+      const QString name = ui.SaveFileName(this, QString(), DateiPfad, speichernFilter_);
+      if (name.isEmpty()) return false;
+      ziel = Q(karvelo::MitKrvEndung(name.toStdString()));
+      if (!QFileInfo::exists(ziel)) break;
+      if (ui.Message(this, MessageKind::Information, QStringLiteral("KARVELOstructor"), Text(30),
+                     QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes) {
+        break;
+      }
+    }
+  }
+  karvelo::DateiErgebnis e = dokument_->DateiSpeichern(ziel.toStdString());
+  if (e.Status == karvelo::DateiStatus::Verwaist) {
+    const auto antwort = ui.Message(
+        this, MessageKind::Question, QStringLiteral("KARVELOstructor"),
+        SpracheOffset != 0
+            ? "The lock of this file was left by a program that is no longer running. Save "
+              "anyway?\n" + ziel
+            : "Die Sperre dieser Datei stammt von einem Programm, das nicht mehr läuft. "
+              "Trotzdem speichern?\n" + ziel,
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (antwort != QMessageBox::Yes) return false;
+    e = dokument_->DateiSpeichern(ziel.toStdString(), true);
+  }
+  if (e.Status == karvelo::DateiStatus::Gesperrt) {
+    Melden(MessageKind::Information, Q(std::string(karvelo::kDateiGeoeffnet)));
+    return false;
+  }
+  if (!e.Ok()) throw std::runtime_error(e.Meldung);
+  ProjektPfadSetzen(Q(dokument_->Datei.DateiPfad()));
+  return true;
 }
 
 void TF_Main::ProjektOeffnen(const QString& pfad) {

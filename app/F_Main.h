@@ -86,6 +86,11 @@ class TF_Main final : public QMainWindow {
   // file that cannot be read raises with the reader's message and leaves the
   // open project as it was.
   void ProjektOeffnen(const QString& pfad);
+  // Saves the window's project: under the open path, or (`fragen`, or no
+  // path yet) under a name asked in the save dialog with ".krv" appended by
+  // the extension rule and string 30 asked before replacing a file. False
+  // when cancelled or not written.
+  bool ProjektSpeichernUnter(bool fragen);
   // Records the open project's path and shows it in the caption (empty: none).
   void ProjektPfadSetzen(const QString& pfad);
   karvelo::Familie AktuelleFamilie() const;

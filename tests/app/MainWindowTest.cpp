@@ -617,4 +617,47 @@ TEST_F(MainWindowTest, CommandLineProjectHeldByAnotherInstanceIsRefused) {
   EXPECT_FALSE(w->windowTitle().contains(pfad));
 }
 
+TEST_F(MainWindowTest, SaveAsAsksTheNameAppendsTheExtensionAndAsksBeforeReplacing) {
+  auto w = Start();
+  const QString vorhanden = home_.filePath("da.krv");
+  {
+    QFile f(vorhanden);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("alt");
+  }
+  // First a file that exists (declined), then a new name without extension.
+  script_.AnswerFile(ScriptedInteraktion::Kind::SaveFile, vorhanden);
+  script_.AnswerMessage(QMessageBox::No);
+  script_.AnswerFile(ScriptedInteraktion::Kind::SaveFile, home_.filePath("neu"));
+  w->Form().M_SpeichernUnter->trigger();
+  EXPECT_TRUE(script_.AllAnswered());
+  EXPECT_TRUE(script_.Unexpected().isEmpty());
+  ASSERT_GE(script_.Calls().size(), 2u);
+  EXPECT_EQ(script_.Calls()[1].text,
+            "Die Datei existiert bereits. Möchten Sie diese Datei überschreiben?");
+  const QString neu = home_.filePath("neu.krv");
+  EXPECT_EQ(w->DateiPfad, neu);
+  EXPECT_TRUE(QFile::exists(neu));
+  EXPECT_TRUE(w->windowTitle().endsWith(neu));
+  QFile alt(vorhanden);
+  ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
+  EXPECT_EQ(alt.readAll(), "alt");
+
+  // Save goes to the open path without a dialog.
+  const auto vorher = script_.Calls().size();
+  w->Form().M_Speichern->trigger();
+  EXPECT_EQ(script_.Calls().size(), vorher);
+}
+
+TEST_F(MainWindowTest, CloseQueryYesSavesAndCloses) {
+  auto w = Start();
+  w->show();
+  script_.AnswerMessage(QMessageBox::Yes);
+  script_.AnswerFile(ScriptedInteraktion::Kind::SaveFile, home_.filePath("ende.krv"));
+  w->Form().M_Close->trigger();
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_TRUE(QFile::exists(home_.filePath("ende.krv")));
+  EXPECT_FALSE(QFile::exists(home_.filePath("ende.krv.temp")));  // released on closing
+}
+
 }  // namespace
