@@ -134,6 +134,8 @@ void TF_Main::M_PKHClick(Familie familie) {
   ui_->M_PKE->setChecked(familie == Familie::EJ);
   ui_->M_VKA->setChecked(familie == Familie::VKA);
   ui_->PC_Anker->setCurrentIndex(static_cast<int>(familie));
+  // Every change of the family shown centres the view on its object.
+  if (grafik_ != nullptr && hooks_.ZentrierDistanz) grafik_->Reset(hooks_.ZentrierDistanz(familie));
   if (hooks_.FamilieGewechselt) hooks_.FamilieGewechselt(familie);
 }
 

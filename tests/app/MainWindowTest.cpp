@@ -523,11 +523,13 @@ TEST_F(MainWindowTest, CentringScalesOfTheOwnProject) {
   w->Form().TBtn_Zentrieren->trigger();
   EXPECT_NUM_NEAR(g.distance, 12.0, 1e-5);
 
+  // Switching the family centres on the new family's object.
   ASSERT_TRUE(w->Projekt().FM.Aktuell().SchieneSetzen("VKA-CE 28/15", 1050));
-  w->Form().M_VKA->trigger();
   g.Zoom(5);
-  w->Form().TBtn_Zentrieren->trigger();
+  g.Move(10, 0);
+  w->Form().M_VKA->trigger();
   EXPECT_NUM_NEAR(g.distance, 12.0, 1e-5);
+  EXPECT_NUM_NEAR(g.posX, 0.0, 1e-6);
 }
 
 TEST_F(MainWindowTest, RenderDrawsTheCurrentObjectOfTheFamilyShown) {
