@@ -19,6 +19,7 @@
 
 #include <stdexcept>
 
+#include "app/StandardObjekte.h"
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
 #include "graphics/GrafikWidget.h"
@@ -134,6 +135,7 @@ bool TF_Main::FormCreate() {
   ui_->M_PKH->setChecked(true);
   ui_->PC_Anker->setCurrentIndex(0);
   dokument_ = std::make_unique<karvelo::Dokument>();
+  karvelo::StandardObjekteBenennen(*dokument_);
   DokumentAnschliessen();
   if (hooks_.StandardObjekteErstellen) hooks_.StandardObjekteErstellen();
   // 20. Language.

@@ -662,4 +662,23 @@ TEST_F(MainWindowTest, CloseQueryYesSavesAndCloses) {
   EXPECT_FALSE(QFile::exists(home_.filePath("ende.krv.temp")));  // released on closing
 }
 
+TEST_F(MainWindowTest, DefaultObjectsAreNamedAndTheirPairsShareTheInventorysDetailName) {
+  for (bool englisch : {false, true}) {
+    SCOPED_TRACE(englisch);
+    if (englisch) Datei("Lan.ini", "[Vorbelegung]\nSprache=10000\n");
+    auto w = Start();
+    karvelo::Dokument& d = w->Projekt();
+    EXPECT_EQ(d.FT.Anzahl(), 1);
+    EXPECT_EQ(d.FT.Aktuell().PlattenName, englisch ? "Panel 1" : "Platte 1");
+    EXPECT_EQ(d.FE.Aktuell().PlattenName, englisch ? "Parapet 1" : "Brüstung 1");
+    const TFertigteilHZ& ft = d.FT.Aktuell();
+    const std::string hanger = d.DetailKontrolle(ft.PKH1().GetAnkerName(), ft.PKH1().Einbauteil);
+    EXPECT_FALSE(hanger.empty());
+    EXPECT_EQ(ft.PKH1().DetailName, hanger);
+    EXPECT_EQ(ft.PKH2().DetailName, hanger);
+    EXPECT_EQ(ft.DZo1().DetailName, ft.DZo2().DetailName);
+    EXPECT_EQ(ft.DZu1().DetailName, ft.DZu2().DetailName);
+  }
+}
+
 }  // namespace
