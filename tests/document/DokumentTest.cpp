@@ -104,6 +104,42 @@ TEST_F(DokumentTest, DetailNamesAreWrittenBackIntoEveryPart) {
             "N-" + d.FT[0].PKH1().GetAnkerName());
 }
 
+TEST_F(DokumentTest, AdditionalDetailsOfHangerPanels) {
+  Dokument d;
+  ZweiHaengerPlatten(d);
+  TZusatzDetail em, mt;
+  em.Setzen("", "Muffe M16", "Transportanker", 2, true);
+  mt.Setzen("", "Konsole", "Montagewinkel", 1, false);
+  d.FT[0].ZusatzDetails = {em, mt};
+  d.FT[1].ZusatzDetails = {em};
+  auto L = d.DetailsSammeln();
+  ASSERT_EQ(d.ZusatzInv.GetLaenge(), 2);
+  EXPECT_EQ(d.ZusatzInv.Details[0].Anzahl, 0);
+  ASSERT_EQ(L.HZ_Zusatz.GetLaenge(), 2);
+  const TDetail& t = L.HZ_Zusatz.Details[0];
+  EXPECT_EQ(t.Bezeichnung, "Transportanker");
+  EXPECT_EQ(t.Einbauteil, "Muffe M16");  // a built-in part
+  EXPECT_EQ(t.Anzahl, 2 * 3 + 2 * 2);    // its count × the panel's pieces
+  EXPECT_EQ(L.HZ_Zusatz.Details[1].Montageteil, "Konsole");
+  L.HZ_Zusatz.Details[0].Name = "T1";
+  d.DetailsZurueckschreiben(L);
+  EXPECT_EQ(d.FT[0].ZusatzDetails[0].GetDetail(), "T1");
+  EXPECT_EQ(d.FT[1].ZusatzDetails[0].GetDetail(), "T1");
+  EXPECT_EQ(d.FT[0].ZusatzDetails[1].GetDetail(), "");
+}
+
+TEST_F(DokumentTest, InventoryNamesItselfOnlyWhenAutomatic) {
+  Dokument d;
+  d.InventarErstellen();
+  EXPECT_EQ(d.Inventar.Details[0].Name, d.FT[0].PKH1().DetailName);
+  Detailname_Automatisch = true;
+  d.FT[0].PKH1().DetailName.clear();
+  d.FT[0].PKH2().DetailName.clear();
+  d.InventarErstellen();
+  EXPECT_EQ(d.Inventar.Details[0].Name, "D0");
+  EXPECT_EQ(d.FT[0].PKH1().DetailName, "");  // the parts keep theirs
+}
+
 TEST_F(DokumentTest, FdfOneFilePerHangerDetail) {
   TempOrdner ordner;
   Dokument d;
