@@ -10,9 +10,7 @@
 
 namespace {
 
-// Lines of the block before the accessory tail, and the empty lines every
-// block ends with.
-constexpr int32_t WertZeilen = 49;
+// The empty lines every block ends with.
 constexpr int32_t FuellZeilen = 51;
 constexpr int32_t MindestZeilen = 52;
 
