@@ -113,6 +113,8 @@ void TBauteil::KopfLaden(const karvelo::Section& s) {
                      &minBetondicke};
   int32_t zeile = 2;
   for (float* f : felder) s.readFloat(zeile++, *f);
+  DetailName = s.line(17);
+  Einbauteil = s.line(18);
 }
 
 std::string TBauteil::IndexText(int32_t i) { return karvelo::IntText(i); }

@@ -134,9 +134,9 @@ class TBauteil {
   // ZulaessigeLast, gamma_G_sup, gamma_G_stb, gamma_Q_WD, minPosX, minPosY,
   // minBetondicke (Runden, 3 decimals), DetailName, Einbauteil.
   std::vector<std::string> KopfText(const std::string& Schluessel) const;
-  // Reads the number lines of that head (section lines 2 to 16) into their
-  // fields; a line that does not parse leaves its field unchanged. The two
-  // texts are each part's own business.
+  // Reads that head back: the number lines (section lines 2 to 16), where a
+  // line that does not parse leaves its field unchanged, and the detail name
+  // and built-in part (lines 17 and 18).
   void KopfLaden(const karvelo::Section& s);
 
   // The type index as MaszeSetzen receives it ("3").

@@ -366,8 +366,6 @@ std::vector<std::string> TDruckschraube::SpeicherText() const {
 
 void TDruckschraube::SchraubeLaden(const karvelo::Section& s) {
   KopfLaden(s);
-  DetailName = s.line(17);
-  Einbauteil = s.line(18);
   float groesse = 0, dicke = 0;
   if (s.readFloat(19, groesse) && s.readFloat(20, dicke)) {
     DruckPlatte.Masze(groesse, dicke, DruckPlatte.GetTyp());

@@ -154,8 +154,6 @@ void TEinspannAnker::Laden(const karvelo::Section& eingabe) {
   }
   // Section line k + 1 holds block line k.
   KopfLaden(s);
-  s.readText(17, DetailName);
-  s.readText(18, Einbauteil);
   float laenge = 0;
   s.readFloat(19, laenge);
   float* felder[] = {&DuebelAbstand,    &DruckpunktAbstand, &ProfilBetonAbstand,

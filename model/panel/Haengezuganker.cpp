@@ -404,8 +404,6 @@ std::vector<std::string> THaengezuganker::SpeicherText() const {
 void THaengezuganker::Laden(const karvelo::Section& s) {
   if (s.line(1) != "PK-H") return;
   KopfLaden(s);
-  DetailName = s.line(17);
-  Einbauteil = s.line(18);
   float* zahlen1[] = {&Winkel, &gesWinkel, &sHoehe, &sLast, &sSchraeglast};
   int32_t z = 19;
   for (float* f : zahlen1) s.readFloat(z++, *f);

@@ -141,8 +141,6 @@ void TVerdollung::Laden(const karvelo::Section& s) {
   if (s.line(1) != "PK-VD") return;
   KopfLaden(s);
   ZulaessigeDruckLast = ZulaessigeDruckLastET = ZulaessigeLast;
-  DetailName = s.line(17);
-  Einbauteil = s.line(18);
   s.readFloat(19, PosZ);
   s.readFloat(20, Fuge);
   s.readFloat(21, Laenge);

@@ -109,8 +109,6 @@ std::vector<std::string> TWindAnker::SpeicherText() const {
 void TWindAnker::Laden(const karvelo::Section& s) {
   if (s.line(1) != "PK-WA") return;
   KopfLaden(s);
-  DetailName = s.line(17);
-  Einbauteil = s.line(18);
   s.readFloat(19, ZulaessigeDruckLast);
   GesetzteLast = s.line(20);
   Duebel = s.line(21);
