@@ -6,10 +6,5 @@ list(FILTER graphics_sources EXCLUDE REGEX "/graphics/scripts/")
 add_library(karvelo_graphics STATIC ${graphics_sources})
 karvelo_layer(karvelo_graphics)
 karvelo_qt_target(karvelo_graphics)
-target_link_libraries(karvelo_graphics PUBLIC karvelo_core karvelo_ui
-  Qt6::Widgets Qt6::OpenGL Qt6::OpenGLWidgets OpenGL::GL OpenGL::GLU)
-foreach(lib karvelo_model karvelo_document karvelo_scripts)
-  if(TARGET ${lib})
-    target_link_libraries(karvelo_graphics PUBLIC ${lib})
-  endif()
-endforeach()
+target_link_libraries(karvelo_graphics PUBLIC karvelo_scripts karvelo_document karvelo_model
+  karvelo_ui karvelo_core Qt6::Widgets Qt6::OpenGL Qt6::OpenGLWidgets OpenGL::GL OpenGL::GLU)
