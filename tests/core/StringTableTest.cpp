@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -87,3 +90,36 @@ TEST(ShippedStringTable, PinnedTextsInBothLanguages) {
 }
 
 }  // namespace
+
+// The string table is kept in one file per part of the program and merged at
+// build time: every line of every part answers through the lookup exactly as
+// written there, in both languages.
+TEST(ShippedStringTable, EveryPartFileAnswersThroughTheLookup) {
+  namespace fs = std::filesystem;
+  LoadStringTable(OpenResource("strings"));
+  int files = 0;
+  for (const auto& entry : fs::directory_iterator(fs::path(KARVELO_SOURCE_DIR) / "resources/strings")) {
+    if (entry.path().extension() != ".tsv") continue;
+    ++files;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    int lineNo = 0;
+    for (const std::string& line : SplitLines(text.str())) {
+      ++lineNo;
+      if (line.empty() || line[0] == '#') continue;
+      SCOPED_TRACE(entry.path().filename().string() + ":" + std::to_string(lineNo));
+      const std::vector<std::string> cells = Split(line, "\t");
+      int32_t id = 0;
+      ASSERT_TRUE(ParseInt(cells[0], id));
+      const std::string eigene = GetStringFromResource(id, 0);
+      const std::string englisch = GetStringFromResource(id, 10000);
+      // The line alone, as a table of its own, gives the texts as written.
+      LoadStringTable(line);
+      EXPECT_EQ(eigene, GetStringFromResource(id, 0));
+      EXPECT_EQ(englisch, GetStringFromResource(id, 10000));
+      LoadStringTable(OpenResource("strings"));
+    }
+  }
+  EXPECT_GT(files, 1);
+}
