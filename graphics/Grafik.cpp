@@ -198,4 +198,21 @@ double TGrafik::RoundKomma(double Number, uint8_t PointPos) {
   return karvelo::RoundHalfEven(Number * faktor) / faktor;
 }
 
-void TGrafik::SzeneAnmelden(Szene szene) { szenen_.push_back(std::move(szene)); }
+TPunkt TGrafik::G3_NormVektor(std::span<const TPunkt> P) {
+  if (P.size() < 3) return TPunkt(0, 0, 0);
+  const TPunkt A(P[0].X - P[1].X, P[0].Y - P[1].Y, P[0].Z - P[1].Z);
+  const TPunkt B(P[0].X - P[2].X, P[0].Y - P[2].Y, P[0].Z - P[2].Z);
+  TPunkt N(A.Y * B.Z - A.Z * B.Y, A.Z * B.X - A.X * B.Z, A.X * B.Y - A.Y * B.X);
+  const float laenge = N.GetVektorLaenge();
+  if (!(laenge > 0) || !std::isfinite(laenge)) return TPunkt(0, 0, 0);
+  N.Normieren();
+  return N;
+}
+
+void TGrafik::SzeneAnmelden(Szene szene, bool zuerst) {
+  if (zuerst) {
+    szenen_.insert(szenen_.begin(), std::move(szene));
+  } else {
+    szenen_.push_back(std::move(szene));
+  }
+}

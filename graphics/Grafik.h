@@ -12,11 +12,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "graphics/GlApi.h"
 #include "graphics/scripts/SkriptLaden.h"
+#include "model/panel/Punkt.h"
 
 class TFertigteilBasis;
 
@@ -83,7 +85,22 @@ class TGrafik {
   // `Number` rounded to `PointPos` decimals, halves to the even neighbour.
   static double RoundKomma(double Number, uint8_t PointPos);
 
-  void SzeneAnmelden(Szene szene);
+  // The unit normal of the face through P[0], P[1], P[2] (further corners are
+  // not used): (P0 - P1) x (P0 - P2), normalised, so corners that run
+  // counter-clockwise seen from a side give a normal towards that side. Three
+  // corners on one line (or fewer than three) give the zero vector, which
+  // lights the face with the ambient light only.
+  static TPunkt G3_NormVektor(std::span<const TPunkt> P);
+
+  // The texture objects the scenes bind (0 until LoadTextures ran).
+  GLuint TexturBeton() const { return texture_Beton; }
+  GLuint TexturKlinker() const { return texture_Klinker; }
+  GLuint TexturFertigteil() const { return texture_FT; }
+  GLuint TexturBeschriftung() const { return texture_Beschriftung; }
+
+  // Adds a scene after the registered ones; `zuerst` puts it before them,
+  // so it is tested first (a test's stand-in for a family's scene).
+  void SzeneAnmelden(Szene szene, bool zuerst = false);
   karvelo::GlApi& Gl() { return gl_; }
 
   float angle_x = 0;     // tilt about scene X, degrees, within -45..45

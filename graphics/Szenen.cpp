@@ -1,7 +1,12 @@
+#include "graphics/Szenen.h"
+
 #include "graphics/Grafik.h"
 
-// The scenes of the three object classes are registered here, in the order
-// the frame tests them: the panel on hangers, the panel on restraint anchors,
-// the element on an anchor channel. Until a class has its scene, the frame
-// draws the empty background for it.
-void TGrafik::StandardSzenenAnmelden() {}
+// The frame tests the classes in this order: the panel on hangers, the panel
+// on restraint anchors, the element on an anchor channel. Each family
+// registers itself from its own file (graphics/szenen/).
+void TGrafik::StandardSzenenAnmelden() {
+  karvelo::SzeneHZAnmelden(*this);
+  karvelo::SzeneEJAnmelden(*this);
+  karvelo::SzeneVKAAnmelden(*this);
+}

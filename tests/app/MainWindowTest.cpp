@@ -538,7 +538,8 @@ TEST_F(MainWindowTest, RenderDrawsTheCurrentObjectOfTheFamilyShown) {
   w->GrafikAusgabe()->SzeneAnmelden({"alle", [](const TFertigteilBasis&) { return true; }, 1000,
                                      false, [&](TGrafik&, const TFertigteilBasis& f, int32_t) {
                                        gezeichnet = &f;
-                                     }});
+                                     }},
+                                     true);
   struct Fall {
     QAction* menu;
     const TFertigteilBasis* objekt;

@@ -1,0 +1,90 @@
+// The frame's dispatch to the three families' scenes (each registered from
+// its own file) and the face normal the scenes light their faces with.
+
+#include <GL/gl.h>
+
+#include <array>
+#include <cmath>
+
+#include "graphics/GlApi.h"
+#include "graphics/Grafik.h"
+#include "model/channel/SchieneFertigteil.h"
+#include "model/panel/FertigteilEJ.h"
+#include "model/panel/FertigteilHZ.h"
+#include "model/panel/TechnischeDaten.h"
+#include "model/panel/Wind.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+using karvelo::GlAufnahme;
+using karvelo::GlOp;
+
+class SzenenTest : public karvelo::test::GlobalsTest {
+ protected:
+  void SetUp() override {
+    PKH_TechnischeDatenSetzen();
+    DZA_TechnischeDatenSetzen();
+    DS_TechnischeDatenSetzen();
+    q_p_DatenSetzen();
+    c_pe1_DatenSetzen();
+  }
+};
+
+// Each family's object is drawn by its own scene: the channel element with
+// the extra tilt and half turn, all three with the frame's state balanced.
+TEST_F(SzenenTest, EachFamilyHasItsSceneInTheFrame) {
+  GlAufnahme gl;
+  TGrafik g(gl);
+  const TFertigteilHZ hz;
+  const TFertigteilEJ ej;
+  const TSchieneFertigteil vka;
+  struct Fall {
+    const char* name;
+    const TFertigteilBasis* objekt;
+    bool schiene;
+  };
+  const Fall faelle[] = {{"panel on hangers", &hz, false},
+                         {"panel on restraint anchors", &ej, false},
+                         {"channel element", &vka, true}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    gl.ClearOps();
+    g.G3_Grafik(640, 480, f.objekt);
+    int halbeDrehungen = 0;
+    for (const GlOp& op : gl.Calls("Rotate")) {
+      if (op.args == std::vector<double>{180, 0, 1, 0}) ++halbeDrehungen;
+    }
+    EXPECT_EQ(halbeDrehungen, f.schiene ? 1 : 0);
+    EXPECT_EQ(gl.GetError(), GLenum(GL_NO_ERROR));
+    EXPECT_EQ(gl.ModelviewStackDepth(), 1);
+  }
+}
+
+TEST(NormVektorTest, UnitNormalTowardsTheCounterClockwiseSide) {
+  struct Fall {
+    const char* name;
+    std::array<TPunkt, 3> p;
+    std::array<float, 3> n;
+  };
+  const Fall faelle[] = {
+      // Counter-clockwise seen from +Z.
+      {"xy plane", {TPunkt(0, 0, 0), TPunkt(1, 0, 0), TPunkt(0, 1, 0)}, {0, 0, 1}},
+      // The same corners the other way round face -Z.
+      {"reversed", {TPunkt(0, 0, 0), TPunkt(0, 1, 0), TPunkt(1, 0, 0)}, {0, 0, -1}},
+      // Lengths do not matter, only the direction.
+      {"scaled", {TPunkt(0, 0, 0), TPunkt(0, 0, 5), TPunkt(3, 0, 0)}, {0, 1, 0}},
+      // Corners on one line: no direction, the zero vector.
+      {"collinear", {TPunkt(0, 0, 0), TPunkt(1, 1, 1), TPunkt(2, 2, 2)}, {0, 0, 0}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const TPunkt n = TGrafik::G3_NormVektor(f.p);
+    EXPECT_NUM_NEAR(n.X, f.n[0], 1e-6);
+    EXPECT_NUM_NEAR(n.Y, f.n[1], 1e-6);
+    EXPECT_NUM_NEAR(n.Z, f.n[2], 1e-6);
+  }
+  EXPECT_EQ(TGrafik::G3_NormVektor(std::span<const TPunkt>()).GetVektorLaenge(), 0.0f);
+}
+
+}  // namespace
