@@ -1,23 +1,27 @@
 #include "app/Anschluesse.h"
 
-#include "app/F_Main.h"
-#include "model/panel/TechnischeDaten.h"
-#include "model/panel/Wind.h"
-
 namespace karvelo {
 
-// Each part of the program that plugs into the main window sets its hooks
-// here (see app/MainHooks.h); a command whose hook stays empty is disabled.
+// One call per part of the program, under its heading. Keep one blank line
+// between the headings, so that parts added at the same time do not touch
+// each other's lines.
 void AnschluesseSetzen(TF_Main& fenster) {
-  MainHooks& h = fenster.Hooks();
-  // The technical data tables, before the first panel exists.
-  h.TechnischeDatenSetzen = [] {
-    PKH_TechnischeDatenSetzen();
-    DZA_TechnischeDatenSetzen();
-    DS_TechnischeDatenSetzen();
-    q_p_DatenSetzen();
-    c_pe1_DatenSetzen();
-  };
+  // --- Engineering model ---------------------------------------------------
+  ModellAnschliessen(fenster);
+
+  // --- Document: open, save, exports ----------------------------------------
+
+  // --- 3D view and 2D sketches ------------------------------------------------
+
+  // --- Pages of the three families ---------------------------------------------
+
+  // --- Project trees and panel lists ---------------------------------------------
+
+  // --- Dialogs -------------------------------------------------------------------
+
+  // --- Reports and printing --------------------------------------------------------
+
+  // --- Quantity database and the in-house start-up ---------------------------------
 }
 
 }  // namespace karvelo

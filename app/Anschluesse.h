@@ -1,11 +1,22 @@
 #pragma once
-// Wires the document, pages, trees, dialogs and reports into the main window.
+// How the parts of the program plug into the main window. Each part has one
+// connection function of its own, in its own file, which sets only that
+// part's hooks (app/MainHooks.h) and registers its dialogs with the window's
+// dialog owner (app/Dialoge.h). AnschluesseSetzen calls them all before the
+// window's creation step runs.
+//
+// A new part: declare its function below, define it in its own file (for
+// example app/anschluss/<Part>.cpp) and add one call under the matching
+// heading in app/Anschluesse.cpp.
 
 class TF_Main;
 
 namespace karvelo {
 
-// Fills the window's hooks; runs before its creation step.
+// Calls every connection function; runs before the window's creation step.
 void AnschluesseSetzen(TF_Main& fenster);
+
+// The engineering model: the technical data tables before the first panel.
+void ModellAnschliessen(TF_Main& fenster);  // app/anschluss/Modell.cpp
 
 }  // namespace karvelo

@@ -1,0 +1,21 @@
+// The engineering model's part of the start-up.
+
+#include "app/Anschluesse.h"
+#include "app/F_Main.h"
+#include "model/panel/TechnischeDaten.h"
+#include "model/panel/Wind.h"
+
+namespace karvelo {
+
+void ModellAnschliessen(TF_Main& fenster) {
+  // The technical data tables, before the first panel exists.
+  fenster.Hooks().TechnischeDatenSetzen = [] {
+    PKH_TechnischeDatenSetzen();
+    DZA_TechnischeDatenSetzen();
+    DS_TechnischeDatenSetzen();
+    q_p_DatenSetzen();
+    c_pe1_DatenSetzen();
+  };
+}
+
+}  // namespace karvelo
