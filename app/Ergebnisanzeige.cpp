@@ -7,10 +7,7 @@
 
 #include <stdexcept>
 
-#include "core/Hilfsfunktionen.h"
 #include "core/Resources.h"
-#include "core/Sprache.h"
-#include "core/Text.h"
 
 namespace karvelo {
 namespace {
@@ -36,44 +33,6 @@ QPixmap BildLaden(const char* name) {
 
 }  // namespace
 
-ErgebnisZeile SmiliesEntscheiden(float Wert, float MaxWert, float Extra, bool Erforderlich) {
-  ErgebnisZeile z;
-  z.Status = GetStringFromResource(Erforderlich && Wert != 0 ? 5001 : 5000, SpracheOffset);
-  z.Wert = Wert == 0 ? std::string() : Runden(Wert * 100, 1) + " %";
-  if (!Erforderlich || Wert == 0) {
-    z.WertFarbe = kGrau;
-  } else if (Wert == MaxWert && Wert > 0 && Wert < 1) {
-    z.WertFarbe = kGruen;
-  } else if (Wert >= MaxWert && Wert >= 1) {
-    z.WertFarbe = kRot;
-  } else {
-    z.WertFarbe = kSchwarz;
-  }
-  if (!Erforderlich || Wert == 0) {
-    z.Bild = Ampel::Keine;
-  } else if (Wert > 1) {
-    z.Bild = Ampel::Rot;
-  } else if (Extra > 1) {
-    z.Bild = Ampel::Gelb;
-  } else {
-    z.Bild = Ampel::Gruen;
-  }
-  return z;
-}
-
-std::string GruppenSuffix(std::string_view gruppenName) {
-  const std::vector<std::string> teile = Split(gruppenName, " _");
-  std::string s;
-  for (std::size_t i = 1; i < teile.size(); ++i) s += "_" + teile[i];
-  return s;
-}
-
-Rgb FeldFarbeVon(bool Zulaessig) { return Zulaessig ? kWeiss : kOrange; }
-
-KraftText SchriftfarbeVon(float Wert) {
-  return KraftText{Runden(Wert, 2) + " kN", Wert < 0 ? kRot : kSchwarz};
-}
-
 void Smilies::Laden() {
   B_Gruen = BildLaden("SmilieGruen");
   B_Gelb = BildLaden("SmilieGelb");
@@ -89,6 +48,8 @@ const QPixmap* Smilies::Bild(Ampel ampel) const {
       return &B_Gelb;
     case Ampel::Rot:
       return &B_Rot;
+    case Ampel::Weiss:
+      return &B_Weiss;
     case Ampel::Keine:
       break;
   }

@@ -1,0 +1,77 @@
+#pragma once
+// How a verification result is shown, decided without any widget: the state
+// text of a result group, the utilisation in percent with its colour, the
+// traffic light, the background of an edit and the colour of a force label.
+// The pages, the model's result structures and the reports share these
+// decisions; the Qt side (app/Ergebnisanzeige.h) only applies them.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace karvelo {
+
+struct Rgb {
+  uint8_t r, g, b;
+  friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+inline constexpr Rgb kGrau{128, 128, 128};
+inline constexpr Rgb kGruen{0, 128, 0};
+inline constexpr Rgb kRot{255, 0, 0};
+inline constexpr Rgb kSchwarz{0, 0, 0};
+inline constexpr Rgb kWeiss{255, 255, 255};
+inline constexpr Rgb kOrange{255, 140, 0};
+
+// The traffic light of a check. Gruen "Alle Nachweise erfüllt", Gelb
+// "Konstruktive Randbedingungen beachten", Rot "Tragfähigkeit der
+// FT-Befestigung überschritten", Weiss "Nachweis Einbauteil muss separat
+// geführt werden."; Keine: no picture (the check does not apply, or its
+// light is hidden).
+enum class Ampel { Keine, Gruen, Gelb, Rot, Weiss };
+
+// Whether a utilisation is a number a check can pass with: finite and not
+// negative. NaN (a result that could not be computed), a negative value and
+// an infinite one (a resistance of 0 under load) never pass.
+bool AuslastungGueltig(float Wert);
+
+// A utilisation above 1 or one that is not valid (above): the check fails.
+bool AuslastungUeberschritten(float Wert);
+
+// The controls of one result group.
+struct ErgebnisZeile {
+  std::string Status;  // string 5001 "Auswertung" or 5000 "nicht erforderlich"
+  // "50,0 %"; empty when the utilisation is exactly 0; "-" for NaN or a
+  // negative value, "∞" for an infinite one.
+  std::string Wert;
+  Rgb WertFarbe;
+  Ampel Bild;
+};
+
+// `Wert`, `MaxWert`, `Extra`: utilisations as fractions (1.0 = 100 %), the
+// comparisons exact. A check that is not required or has a utilisation of 0
+// shows "nicht erforderlich", a grey value and no light. Otherwise: a
+// utilisation that is not valid (NaN, negative, infinite) is red with a red
+// "-" or "∞"; the value is green when it equals MaxWert and lies in (0, 1),
+// red when it is at least MaxWert and at least 1, else black; the light is
+// red above 1, yellow when Extra is above 1, else green (exactly 1.0 is
+// green). Texts in the language of SpracheOffset, numbers with Komma.
+ErgebnisZeile SmiliesEntscheiden(float Wert, float MaxWert, float Extra, bool Erforderlich);
+
+// The suffix of a result group's controls: the name split at blanks and
+// "_", the first part dropped, every other part preceded by "_"
+// ("GB_VKA_Zug_Schraube" gives "_VKA_Zug_Schraube"). The group's controls are
+// "LB" + suffix (state), "LB" + suffix + "_Wert" (value), "I" + suffix (light).
+std::string GruppenSuffix(std::string_view gruppenName);
+
+// Background of an edit: white when admissible, orange otherwise.
+Rgb FeldFarbeVon(bool Zulaessig);
+
+// Force label: value in kN with two decimals and " kN"; red when negative
+// (tension), else black.
+struct KraftText {
+  std::string Text;
+  Rgb Farbe;
+};
+KraftText SchriftfarbeVon(float Wert);
+
+}  // namespace karvelo
