@@ -22,14 +22,19 @@ DateiErgebnis Dokument::DateiSpeichern() {
 
 DateiErgebnis Dokument::DateiLaden(std::string_view pfad, bool verwaisteUebernehmen) {
   DateiErgebnis e = Datei.Laden(pfad, ProjDaten, Familien(), verwaisteUebernehmen);
-  if (e.Ok()) InventarErstellen();
+  if (e.Ok()) NachDemLaden();
   return e;
 }
 
 DateiErgebnis Dokument::AusText(std::string_view bytes) {
   DateiErgebnis e = ProjektEinlesen(bytes, ProjDaten, Familien());
-  if (e.Ok()) InventarErstellen();
+  if (e.Ok()) NachDemLaden();
   return e;
+}
+
+void Dokument::NachDemLaden() {
+  Detailname_Automatisch = false;
+  InventarErstellen();
 }
 
 std::string Dokument::DateiText() { return ContainerText(ProjDaten, Familien()); }

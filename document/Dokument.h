@@ -53,9 +53,13 @@ class Dokument {
   DateiErgebnis DateiSpeichern();
   // Opens a project file (also the one named on the command line): parses
   // it whole first, then replaces the families it has and the header, moves
-  // the lock and rebuilds the inventory. Any failure changes nothing.
+  // the lock and rebuilds the inventory. Any failure changes nothing. The
+  // result names the families read (DateiErgebnis::Gelesen); the window
+  // refreshes their pages and trees from it. After a load the detail names
+  // are those of the file: Detailname_Automatisch becomes false.
   DateiErgebnis DateiLaden(std::string_view pfad, bool verwaisteUebernehmen = false);
-  // The same from a file's bytes, without file and lock.
+  // The same from a file's bytes, without file and lock, with the same
+  // after-load step.
   DateiErgebnis AusText(std::string_view bytes);
   // The bytes the project file gets.
   std::string DateiText();
@@ -97,6 +101,9 @@ class Dokument {
 
  private:
   std::array<FamilienLeser*, 3> Familien();
+  // After a successful load, on both paths: the detail names read are kept
+  // (no automatic names), the inventory is rebuilt.
+  void NachDemLaden();
 
   FamilienFormat<TFertigteilHZ> ftFormat_{FT};
   FamilienFormat<TFertigteilEJ> feFormat_{FE};

@@ -8,7 +8,6 @@ void FamilieNachLaden(TSchieneFertigteil& e) {
     throw std::runtime_error("channel element \"" + e.PlattenName +
                              "\": the screws do not fit the channel");
   }
-  e.VKA.Bolzen_MaxLast(e.ZugLast, e.QuerLast, e.Schraubenraster);
 }
 
 namespace karvelo {

@@ -19,9 +19,9 @@ class TFertigteilHZ;
 class TFertigteilEJ;
 class TSchieneFertigteil;
 
-// Completes a channel element read from a project file: refuses a screw
-// layout that does not fit the channel (raises std::runtime_error naming the
-// element) and computes the stud loads.
+// Checks a channel element read from a project file (its reader has
+// recalculated it): refuses a screw layout that does not fit the channel
+// (raises std::runtime_error naming the element).
 void FamilieNachLaden(TSchieneFertigteil& e);
 
 namespace karvelo {

@@ -45,13 +45,19 @@ DateiErgebnis Parsen(std::string_view bytes, const TProjektDaten& kopf,
   return {};
 }
 
-// Puts what Parsen read in place. Cannot fail.
-void Einsetzen(ContainerInhalt& inhalt, TProjektDaten& kopf,
-               const std::array<FamilienLeser*, 3>& familien) noexcept {
+// Puts what Parsen read in place and returns the families it replaced.
+// Cannot fail.
+std::array<bool, 3> Einsetzen(ContainerInhalt& inhalt, TProjektDaten& kopf,
+                              const std::array<FamilienLeser*, 3>& familien) noexcept {
+  std::array<bool, 3> gelesen{};
   for (std::size_t i = 0; i < 3; ++i) {
-    if (inhalt.Bloecke[i] && familien[i] != nullptr) familien[i]->Uebernehmen();
+    if (inhalt.Bloecke[i] && familien[i] != nullptr) {
+      familien[i]->Uebernehmen();
+      gelesen[i] = true;
+    }
   }
   if (inhalt.KopfGelesen) kopf = std::move(inhalt.Kopf);
+  return gelesen;
 }
 
 }  // namespace
@@ -60,7 +66,7 @@ DateiErgebnis ProjektEinlesen(std::string_view bytes, TProjektDaten& kopf,
                               const std::array<FamilienLeser*, 3>& familien) {
   ContainerInhalt inhalt;
   DateiErgebnis e = Parsen(bytes, kopf, familien, inhalt);
-  if (e.Ok()) Einsetzen(inhalt, kopf, familien);
+  if (e.Ok()) e.Gelesen = Einsetzen(inhalt, kopf, familien);
   return e;
 }
 
@@ -127,12 +133,12 @@ DateiErgebnis OffeneDatei::Laden(std::string_view pfadText, TProjektDaten& kopf,
   }
 
   // Nothing below can fail.
-  Einsetzen(inhalt, kopf, familien);
+  DateiErgebnis ok;
+  ok.Gelesen = Einsetzen(inhalt, kopf, familien);
   sperre_ = std::move(neu);
   pfad_ = pfad;
   name_ = DateiNameVon(pfad);
-  Detailname_Automatisch = false;
-  return {};
+  return ok;
 }
 
 void OffeneDatei::Schliessen() {

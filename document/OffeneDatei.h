@@ -30,6 +30,10 @@ enum class DateiStatus {
 struct DateiErgebnis {
   DateiStatus Status = DateiStatus::Ok;
   std::string Meldung;  // the text to show; empty for Ok and Verwaist
+  // After a load: the families (indexed by Familie) whose section the file
+  // had, so they now hold the objects read with the first one current; the
+  // others kept theirs. All false for a save or a failure.
+  std::array<bool, 3> Gelesen{};
   bool Ok() const { return Status == DateiStatus::Ok; }
 };
 
@@ -62,8 +66,7 @@ class OffeneDatei {
 
   // Loads the project file at `pfad`: a family that has a section in the file
   // gets the objects read from it, the others keep theirs; the header (and
-  // the views) come from the file where it has a project block. Sets
-  // Detailname_Automatisch to false on success.
+  // the views) come from the file where it has a project block.
   DateiErgebnis Laden(std::string_view pfad, TProjektDaten& kopf,
                       const std::array<FamilienLeser*, 3>& familien,
                       bool verwaisteUebernehmen = false);

@@ -31,8 +31,17 @@ TSchieneFertigteil::TSchieneFertigteil() {
   Staendige_ZugLasten[0] = 3.0f;
   Staendige_QuerLasten[0] = 1.5f;
   DesignLasten = true;
-  for (int32_t i = 0; i < 4; ++i) Lasten_Berechnen(i);
+  Neuberechnen();
+}
+
+bool TSchieneFertigteil::Neuberechnen() {
+  const bool bewegt = Schrauben_LeerspalteRaus();
+  for (std::size_t i = 0; i < Schraubenraster.size(); ++i) Lasten_Berechnen(static_cast<int32_t>(i));
   VKA.Bolzen_MaxLast(ZugLast, QuerLast, Schraubenraster);
+  TInteraktionBetonStand s;
+  s.Wert = Interaktion_Beton(Schraubenraster, s.Pos, s.ID, s.Max_beta);
+  stand74_ = std::move(s);
+  return bewegt;
 }
 
 std::unique_ptr<TSchieneFertigteil> TSchieneFertigteil::Clone() const {

@@ -13,10 +13,12 @@
 // gives an infinite (failing) utilisation. An edge distance, end distance or
 // thickness that is not greater than 0 is "not set" and skipped.
 //
-// Recalculation is the caller's duty, in this order: Lasten_Berechnen for
-// every changed slot, then VKA.Bolzen_MaxLast(ZugLast, QuerLast,
-// Schraubenraster), then the checks. The constructor leaves the element
-// computed.
+// Recalculation: after any change of inputs call Neuberechnen(), which runs
+// every derived step in the order the checks need (screw slots, design
+// loads, stud load sweep, concrete interaction table). The constructor,
+// Laden and Clone leave the element computed. The checks below read what
+// the last Neuberechnen left; the whole check sequence of the element is
+// VKA_Ergebnis (model/channel/SchieneErgebnis.h).
 
 #include <array>
 #include <cstdint>
@@ -86,6 +88,28 @@ class TSchieneFertigteil : public TFertigteilBasis {
   std::array<float, 12> N_7_4_Werte(int32_t j, int32_t k) const;
   int32_t N_7_4_Platzierungen() const { return n74Platz_; }
   int32_t N_7_4_Eintraege() const { return n74Eintraege_; }
+
+  // --- Recalculation -------------------------------------------------------
+
+  // Brings every derived value up to date, in this order: placed screws move
+  // forward into empty slots before them (Schrauben_LeerspalteRaus, the
+  // positions along the channel stay the same), the design loads of every
+  // slot (Lasten_Berechnen), the stud load sweep (VKA.Bolzen_MaxLast), the
+  // concrete interaction with its table N_7_4_Werte and its snapshot
+  // (InteraktionBetonStand). Returns true when a screw moved into an earlier
+  // slot (the page then rewrites its screw rows).
+  bool Neuberechnen();
+
+  // The concrete interaction (Interaktion_Beton) of the last Neuberechnen:
+  // its result, the governing placement Pos and stud ID, and Max_beta (nine
+  // values, see Interaktion_Beton; all 0 when no stud carries both loads).
+  struct TInteraktionBetonStand {
+    float Wert = 0;
+    int32_t Pos = 0;
+    int32_t ID = 0;
+    std::vector<float> Max_beta = std::vector<float>(9, 0.0f);
+  };
+  const TInteraktionBetonStand& InteraktionBetonStand() const { return stand74_; }
 
   // --- Set-up ------------------------------------------------------------
 
@@ -347,12 +371,12 @@ class TSchieneFertigteil : public TFertigteilBasis {
   // 6 n + 60 lines (n slots); the remark is one entry whose line breaks stay
   // inside it.
   std::vector<std::string> SpeicherText() const;
-  // Reads a block into a newly constructed element. Numbers are read with
-  // "," or "."; a value that does not convert keeps its default. Raises
-  // karvelo::UnknownProfileError for an unknown profile and
-  // karvelo::ChannelBlockError for a load slot number that is negative or
-  // not below MaxSchraubenSlots. Afterwards the caller checks
-  // SchraubenLageGueltig and recomputes the stud loads.
+  // Reads a block into a newly constructed element and recalculates it
+  // (Neuberechnen). Numbers are read with "," or "."; a value that does not
+  // convert keeps its default. Raises karvelo::UnknownProfileError for an
+  // unknown profile and karvelo::ChannelBlockError for a load slot number
+  // that is negative or not below MaxSchraubenSlots. Whether the screw
+  // layout fits the channel is the caller's check (SchraubenLageGueltig).
   void Laden(const karvelo::Section& s);
   // Rows of the load-matrix export (semicolon-separated), for the layout
   // Schraube_Raster (normally the element's own).
@@ -408,4 +432,5 @@ class TSchieneFertigteil : public TFertigteilBasis {
   std::vector<std::array<float, 10>> n74Widerstand_;
   int32_t n74Platz_ = 0;
   int32_t n74Eintraege_ = 0;
+  TInteraktionBetonStand stand74_;
 };

@@ -87,6 +87,9 @@ void TSchieneFertigteil::Laden(const karvelo::Section& s) {
   const float klemm = VTR.GetKlaemmlaenge();
   VTR.MaszeSetzen(VTR.GetGewinde(), VTR.GetMaterial(), VKA.GetName(), Beton.DruckWert());
   VTR.SetKlaemmlaenge(klemm);
+  // The design loads were computed slot by slot as the blocks came, maybe
+  // before the load factors were read: everything is computed anew.
+  Neuberechnen();
 }
 
 void TSchieneFertigteil::AbschnittLaden(const karvelo::Section& a) {

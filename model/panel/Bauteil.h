@@ -12,6 +12,7 @@
 // own set-up (MaszeSetzen), so a new part is in exactly its documented state.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,11 @@
 class TBauteil {
  public:
   virtual ~TBauteil() = default;
-  TBauteil(const TBauteil&) = delete;
   TBauteil& operator=(const TBauteil&) = delete;
+
+  // A working copy of the part with every field, of the part's own class
+  // (dialogs edit copies; reports run mutating routines on copies).
+  virtual std::unique_ptr<TBauteil> Clone() const = 0;
 
   // --- Virtual operations, in slot order -----------------------------------
   // 0: choose the type (empty Typ: by the current loads; a decimal integer:
@@ -128,6 +132,11 @@ class TBauteil {
   // `Neu`: the defaults of the field list; 12 empty accessory slots when
   // Limit (in-house mode) is on.
   TBauteil();
+  // Parts are copied only through Clone.
+  TBauteil(const TBauteil&) = default;
+  // Tag of the copy constructors Clone uses; it cannot be named outside the
+  // part classes.
+  struct KopieTag {};
 
   // Block lines 0-17 shared by every part block: the key, PosX, PosY,
   // Luftschicht, Durchmesser, Drucklast, Zuglast, WindDruck, WindSog,
@@ -168,3 +177,9 @@ class TBauteil {
   float effVerankerungstiefe = 0;
   std::string Ankertyp;     // designation of the chosen anchor type
 };
+
+// Clone of a part whose class is known statically: a copy of that class.
+template <class T>
+std::unique_ptr<T> BauteilKopie(const T& t) {
+  return std::unique_ptr<T>(static_cast<T*>(t.Clone().release()));
+}

@@ -235,3 +235,5 @@ void TDruckZugAnker::Laden(const karvelo::Section& s) {
   karvelo::ZubehoerLesen(s, k, "DZAZubehoer", DZAZubehoer);
   MaszeSetzen(IndexText(DetailIndex));
 }
+
+std::unique_ptr<TBauteil> TDruckZugAnker::Clone() const { return std::make_unique<TDruckZugAnker>(*this, KopieTag{}); }

@@ -8,6 +8,7 @@
 // verification value whose divisor is 0 (no plate) is 0.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@ class TDruckZugAnker : public TDruckschraube {
   // `Neu`: the compression screw's set-up, slotted hole length 40, 12 empty
   // plate accessory slots in in-house mode, then MaszeSetzen("").
   TDruckZugAnker();
+  // A working copy with every field, of this class.
+  std::unique_ptr<TBauteil> Clone() const override;
+  // Used by Clone only (the tag cannot be named outside the part classes).
+  TDruckZugAnker(const TDruckZugAnker& o, KopieTag) : TDruckZugAnker(o) {}
 
   // The compression screw's MaszeSetzen(Typ), then the plate: "PK-DZA-2,0",
   // "PK-DZA-3,5", "PK-DZA-6,0" set that plate and keep the screw; "" chooses
@@ -85,6 +90,9 @@ class TDruckZugAnker : public TDruckschraube {
   std::string DZAName;         // detail name of the plate: "ZA1".."ZA3" or ""
   TZubehoerArray DZAZubehoer;  // accessory slots of the plate
   TUnterlegscheibe PWUS;       // washer between plate and wall
+
+ protected:
+  TDruckZugAnker(const TDruckZugAnker&) = default;  // for Clone only
 
  private:
   float sPlatteBreite = 0;   // 0 without plate

@@ -386,3 +386,5 @@ void TDruckschraube::Laden(const karvelo::Section& s) {
   EinbauteilName = s.line(28);
   karvelo::ZubehoerLesen(s, 29, "Zubehoer", Zubehoer);
 }
+
+std::unique_ptr<TBauteil> TDruckschraube::Clone() const { return std::make_unique<TDruckschraube>(*this, KopieTag{}); }

@@ -10,6 +10,7 @@
 // does not apply) returns 0, never NaN or infinity.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ class TDruckschraube : public TBauteil {
   // `Neu`: three empty drawing-script names, material "1.4362", the material
   // values below, then the automatic type choice at zero load (type 1).
   TDruckschraube();
+  // A working copy with every field, of this class.
+  std::unique_ptr<TBauteil> Clone() const override;
+  // Used by Clone only (the tag cannot be named outside the part classes).
+  TDruckschraube(const TDruckschraube& o, KopieTag) : TDruckschraube(o) {}
 
   // Typ "": automatic choice among types 1-14 by GetMaxLast / GetMinLast and
   // the air gap; Typ a decimal integer k in 0-23: type k + 1. Any other text,
@@ -99,6 +104,7 @@ class TDruckschraube : public TBauteil {
   TUnterlegscheibe DS2_DruckPlatte;  // second plate (series 2, 3); 0 x 0 else
 
  protected:
+  TDruckschraube(const TDruckschraube&) = default;  // for Clone only
   // The series digit of DetailIndex: "3", "2" or "1".
   std::string Serie() const;
   // Reads block lines 1-21 shared with the compression-tension anchor.

@@ -275,3 +275,5 @@ bool TEinspannAnker::Kontrolle_Bewehrung(float FTHoehe, float FTDicke, int32_t I
   }
   return ok;
 }
+
+std::unique_ptr<TBauteil> TEinspannAnker::Clone() const { return std::make_unique<TEinspannAnker>(*this, KopieTag{}); }

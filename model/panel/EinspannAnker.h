@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,10 @@ class TEinspannAnker : public TBauteil {
   // `Neu`: type "PK-EJ", level 1, cover 25, material "1.4362", dimensioned
   // for the base's air gap of 250 (length 600).
   TEinspannAnker();
+  // A working copy with every field, of this class.
+  std::unique_ptr<TBauteil> Clone() const override;
+  // Used by Clone only (the tag cannot be named outside the part classes).
+  TEinspannAnker(const TEinspannAnker& o, KopieTag) : TEinspannAnker(o) {}
 
   // --- Slots of the part base ----------------------------------------------
   // Typ empty: re-dimension with the current level; a decimal integer k:
@@ -138,6 +143,9 @@ class TEinspannAnker : public TBauteil {
   // from the panel's horizontal centre line, upward positive. InnenAussen 1
   // checks the inner cover only, 2 the outer cover only, others both.
   bool Kontrolle_Bewehrung(float FTHoehe, float FTDicke, int32_t InnenAussen) const;
+
+ protected:
+  TEinspannAnker(const TEinspannAnker&) = default;  // for Clone only
 
  private:
   bool HatJ() const { return Ankertyp.find('J') != std::string::npos; }

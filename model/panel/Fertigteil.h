@@ -25,7 +25,6 @@
 class TFertigteil : public TFertigteilBasis {
  public:
   ~TFertigteil() override = default;
-  TFertigteil(const TFertigteil&) = delete;
   TFertigteil& operator=(const TFertigteil&) = delete;
 
   // --- Size --------------------------------------------------------------
@@ -155,6 +154,8 @@ class TFertigteil : public TFertigteilBasis {
  protected:
   // Every field at its default; Anzahl 1.
   TFertigteil();
+  // The panel kinds copy the common part in their Clone.
+  TFertigteil(const TFertigteil&) = default;
 
   // One block of the section (line 0 is its key). k counts the additional
   // details, l the forms read so far. Returns true when the key was handled.

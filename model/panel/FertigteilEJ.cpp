@@ -18,6 +18,38 @@ TFertigteilEJ::TFertigteilEJ() {
   SetAbstand(100);
   Decke = 200;
   SetWandBeton("C20/25");
+  Neuberechnen();
+}
+
+TFertigteilEJ::TFertigteilEJ(const TFertigteilEJ& o, KopieTag)
+    : TFertigteil(o),
+      Decke(o.Decke),
+      WindInnenOben(o.WindInnenOben),
+      WindInnenUnten(o.WindInnenUnten),
+      HolmLast(o.HolmLast),
+      HolmHoehe(o.HolmHoehe),
+      HolmWindUeberlagerung(o.HolmWindUeberlagerung),
+      GelaenderHoehe(o.GelaenderHoehe),
+      GelaenderGewicht(o.GelaenderGewicht),
+      GelaenderGeschlossen(o.GelaenderGeschlossen),
+      AnkerGelesen(o.AnkerGelesen),
+      AnkerErgaenzt(o.AnkerErgaenzt) {
+  PKE.reserve(o.PKE.size());
+  for (const auto& a : o.PKE) PKE.push_back(BauteilKopie(*a));
+}
+
+std::unique_ptr<TFertigteilEJ> TFertigteilEJ::Clone() const {
+  return std::make_unique<TFertigteilEJ>(*this, KopieTag{});
+}
+
+bool TFertigteilEJ::WindUntenMoeglich() const {
+  if (PKE.empty()) return false;
+  const TEinspannAnker& a = *PKE[0];
+  return GetHoehe() / 2 + a.GetPosY() - a.GetProfilBetonAbstand() >= GetDecke();
+}
+
+void TFertigteilEJ::Neuberechnen() {
+  if (!WindUntenMoeglich()) SetWindInnenUnten(false);
 }
 
 std::unique_ptr<TEinspannAnker> TFertigteilEJ::NeuerAnker(float X, float Y) const {

@@ -56,6 +56,31 @@ class TFertigteilEJ : public TFertigteil {
   // slab 200, wall concrete "C20/25", handrail height 700, no railing.
   TFertigteilEJ();
 
+ private:
+  struct KopieTag {};
+
+ public:
+  // An independent working copy with every field and copies of the anchors
+  // (dialogs copy in and take back on OK; reports run mutating routines on
+  // copies of a const project).
+  std::unique_ptr<TFertigteilEJ> Clone() const;
+  // Used by Clone only (the tag cannot be named outside the class).
+  TFertigteilEJ(const TFertigteilEJ& o, KopieTag);
+
+  // --- Recalculation ---------------------------------------------------------
+  // Every load and check of the panel is computed from its fields on each
+  // call; what Neuberechnen brings up to date is the one input that depends
+  // on others: the wind on the inner face below the slab is dropped
+  // (SetWindInnenUnten(false)) when the anchor sits too low for it
+  // (WindUntenMoeglich false). The constructor, Laden and Clone leave the
+  // panel computed; PKE_Ergebnis (model/panel/EJErgebnis.h) reads it.
+  void Neuberechnen();
+  // Whether wind from below can act on the inner face: the first anchor's
+  // bearing (H/2 + PosY − GetProfilBetonAbstand, mm above the panel's lower
+  // edge) lies at least the slab thickness GetDecke above the lower edge.
+  // False without anchors.
+  bool WindUntenMoeglich() const;
+
   // The restraint anchors, owned; at least two.
   std::vector<std::unique_ptr<TEinspannAnker>> PKE;
 
@@ -218,7 +243,7 @@ class TFertigteilEJ : public TFertigteil {
   // Reads a section into this new panel. The anchors follow the "$PKE"
   // blocks; with fewer than two, the panel keeps its first anchor (or a new
   // one at the default place) and adds its mirror image, and
-  // GetAnkerErgaenzt reports it.
+  // GetAnkerErgaenzt reports it. Ends with Neuberechnen.
   void Laden(const std::vector<std::string>& s) override;
   // True when the last Laden had to add anchors.
   bool GetAnkerErgaenzt() const { return AnkerErgaenzt; }

@@ -62,6 +62,7 @@ void TFertigteilEJ::Laden(const std::vector<std::string>& s) {
       PKE.push_back(std::move(b));
     }
   }
+  Neuberechnen();
 }
 
 bool TFertigteilEJ::ElementeLaden(const karvelo::Section& d, int32_t& k, int32_t& l) {

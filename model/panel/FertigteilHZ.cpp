@@ -39,6 +39,24 @@ TFertigteilHZ::TFertigteilHZ()
 
 TFertigteilHZ::~TFertigteilHZ() = default;
 
+TFertigteilHZ::TFertigteilHZ(const TFertigteilHZ& o, KopieTag)
+    : TFertigteil(o),
+      ZusVerbindungen(o.ZusVerbindungen),
+      pkh1_(BauteilKopie(*o.pkh1_)),
+      pkh2_(BauteilKopie(*o.pkh2_)),
+      dzo1_(o.dzo1_->Clone()),
+      dzo2_(o.dzo2_->Clone()),
+      dzu1_(o.dzu1_->Clone()),
+      dzu2_(o.dzu2_->Clone()),
+      ZusPlattenIndex(o.ZusPlattenIndex),
+      ZusPlattenName(o.ZusPlattenName),
+      MaxFuge(o.MaxFuge),
+      LastenSymmetrisch(o.LastenSymmetrisch) {}
+
+std::unique_ptr<TFertigteilHZ> TFertigteilHZ::Clone() const {
+  return std::make_unique<TFertigteilHZ>(*this, KopieTag{});
+}
+
 std::unique_ptr<TBauteil>& TFertigteilHZ::Platz(int32_t Zeile) {
   switch (Zeile) {
     case kDZo1:

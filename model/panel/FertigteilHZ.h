@@ -32,6 +32,27 @@ class TFertigteilHZ : public TFertigteil {
   TFertigteilHZ();
   ~TFertigteilHZ() override;
 
+ private:
+  struct KopieTag {};
+
+ public:
+  // An independent working copy with every field and copies of the six parts
+  // (dialogs copy in and take back on OK; reports run mutating routines on
+  // copies of a const project).
+  std::unique_ptr<TFertigteilHZ> Clone() const;
+  // Used by Clone only (the tag cannot be named outside the class).
+  TFertigteilHZ(const TFertigteilHZ& o, KopieTag);
+
+  // --- Recalculation -----------------------------------------------------------
+  // Brings every derived value up to date after a change of inputs: the
+  // distribution of the loads onto the six parts with the dimensioning of
+  // the hangers (Ankerlasten). The loads this panel passes to the panels
+  // that carry it are the project's step (karvelo::ZusatzLastenWeitergeben
+  // in document/). The constructor, Laden and Clone leave the panel
+  // computed; the checks and PKH_Ergebnis (model/panel/HZErgebnis.h) read
+  // what the last Neuberechnen left.
+  void Neuberechnen() { Ankerlasten(); }
+
   // --- The six parts ---------------------------------------------------------
   THaengezuganker& PKH1() { return *pkh1_; }  // positive X side
   THaengezuganker& PKH2() { return *pkh2_; }  // negative X side
@@ -119,6 +140,8 @@ class TFertigteilHZ : public TFertigteil {
 
   // --- Project file -------------------------------------------------------------
   std::vector<std::string> SpeicherText() const override;
+  // Reads a "$Platte" section (the base's rules), then Neuberechnen.
+  void Laden(const std::vector<std::string>& s) override;
 
  protected:
   bool ElementeLaden(const karvelo::Section& d, int32_t& k, int32_t& l) override;

@@ -29,6 +29,11 @@ std::vector<std::string> TFertigteilHZ::SpeicherText() const {
   return z;
 }
 
+void TFertigteilHZ::Laden(const std::vector<std::string>& s) {
+  TFertigteil::Laden(s);
+  Neuberechnen();
+}
+
 namespace {
 
 // A new companion part of the class the block's first own line names.

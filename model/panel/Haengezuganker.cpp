@@ -433,3 +433,5 @@ void THaengezuganker::Laden(const karvelo::Section& s) {
     EinbauteilName = name;
   }
 }
+
+std::unique_ptr<TBauteil> THaengezuganker::Clone() const { return std::make_unique<THaengezuganker>(*this, KopieTag{}); }

@@ -16,6 +16,7 @@
 // invalid and its utilisations are infinite.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,10 @@ class THaengezuganker : public TBauteil {
   // 38, level "38,0", type "PK-H1", BewehrungEdelstahl, material "gem. Zul.",
   // then dimensioned (at the base air gap 250: 22.5°, height 603.55 mm).
   THaengezuganker();
+  // A working copy with every field, of this class.
+  std::unique_ptr<TBauteil> Clone() const override;
+  // Used by Clone only (the tag cannot be named outside the part classes).
+  THaengezuganker(const THaengezuganker& o, KopieTag) : THaengezuganker(o) {}
 
   // Dimensions the hanger from type, level (GesetzteLast, empty: chosen by
   // sLast), air gap, height mode and load; Typ is ignored.
@@ -116,6 +121,9 @@ class THaengezuganker : public TBauteil {
   bool BewehrungEdelstahl = true;
   TAnkerschiene VKA;          // channel, when Einbauteil contains "VKA"
   THKSchraube VTR;            // hammer-head screw in that channel
+
+ protected:
+  THaengezuganker(const THaengezuganker&) = default;  // for Clone only
 
  private:
   bool MitSchiene() const;

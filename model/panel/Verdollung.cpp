@@ -166,3 +166,5 @@ void TVerdollung::Laden(const karvelo::Section& s) {
   }
   karvelo::ZubehoerLesen(s, schwanz, "Zubehoer", Zubehoer);
 }
+
+std::unique_ptr<TBauteil> TVerdollung::Clone() const { return std::make_unique<TVerdollung>(*this, KopieTag{}); }

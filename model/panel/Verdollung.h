@@ -6,6 +6,7 @@
 // 4 Ø20 oval (upper sleeve).
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,10 @@ class TVerdollung : public TBauteil {
   // "1.4362", then MaszeSetzen(""): with the base diameter 16 and index 0 the
   // oval upper sleeve, the round lower sleeve, 3.75 kN and 200 mm.
   TVerdollung();
+  // A working copy with every field, of this class.
+  std::unique_ptr<TBauteil> Clone() const override;
+  // Used by Clone only (the tag cannot be named outside the part classes).
+  TVerdollung(const TVerdollung& o, KopieTag) : TVerdollung(o) {}
 
   // A decimal index sets DetailIndex and the diameter (0: 12; 1, 3: 16; 2, 4:
   // 20; others keep it); any other text keeps both. Then loads, thickness and
@@ -53,6 +58,9 @@ class TVerdollung : public TBauteil {
   float GetLaenge() const;
 
   std::string HuelseUntenName;  // detail name of the lower sleeve
+
+ protected:
+  TVerdollung(const TVerdollung&) = default;  // for Clone only
 
  private:
   float PosZ = 50;   // position across the panel thickness

@@ -128,3 +128,5 @@ void TWindAnker::Laden(const karvelo::Section& s) {
   Ankertyp = s.line(41);
   karvelo::ZubehoerLesen(s, 42, "Zubehoer", Zubehoer);
 }
+
+std::unique_ptr<TBauteil> TWindAnker::Clone() const { return std::make_unique<TWindAnker>(*this, KopieTag{}); }

@@ -6,6 +6,7 @@
 // Units: mm, kN.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,10 @@ class TWindAnker : public TBauteil {
   // `Neu`: M8 hexagon-socket screw, the fixed dimensions below, minPosX and
   // minPosY 150, then MaszeSetzen("") (type 1 at zero load).
   TWindAnker();
+  // A working copy with every field, of this class.
+  std::unique_ptr<TBauteil> Clone() const override;
+  // Used by Clone only (the tag cannot be named outside the part classes).
+  TWindAnker(const TWindAnker& o, KopieTag) : TWindAnker(o) {}
 
   // A decimal integer is the type; otherwise the type follows the larger of
   // |Drucklast| and |Zuglast|: up to 3.5 kN type 1, up to 7 kN type 2, above
@@ -58,6 +63,9 @@ class TWindAnker : public TBauteil {
 
   TSchraube ImbusSchraube;          // hexagon-socket screw, M8
   TUnterlegscheibe MontageScheibe;  // mounting washer plate, 62 wide
+
+ protected:
+  TWindAnker(const TWindAnker&) = default;  // for Clone only
 
  private:
   float Einbindetiefe = 80;

@@ -30,6 +30,28 @@ TZahnhalteAnker::TZahnhalteAnker() : VTR(std::make_unique<THKSchraube>()) {
   TZahnhalteAnker::MaszeSetzen("1");
 }
 
+TZahnhalteAnker::TZahnhalteAnker(const TZahnhalteAnker& o)
+    : TBauteil(o),
+      VKA(o.VKA),
+      VTR(o.VTR != nullptr ? std::make_unique<THKSchraube>(*o.VTR) : nullptr),
+      Schraube(o.Schraube),
+      buendig(o.buendig),
+      PosZ(o.PosZ),
+      Ankerlaenge(o.Ankerlaenge),
+      Blechdicke(o.Blechdicke),
+      Breite(o.Breite),
+      Hoehe(o.Hoehe),
+      Knotenblechdicke(o.Knotenblechdicke),
+      KnotenblechBreite(o.KnotenblechBreite),
+      Last(o.Last),
+      LanglochBreite(o.LanglochBreite),
+      LanglochLaenge(o.LanglochLaenge),
+      Rundloch(o.Rundloch),
+      LanglochAbstand(o.LanglochAbstand),
+      RundlochAbstand(o.RundlochAbstand),
+      DuebelRandabstand(o.DuebelRandabstand),
+      minPosZ(o.minPosZ) {}
+
 void TZahnhalteAnker::MaszeSetzen(const std::string& Typ) {
   std::string code;
   int32_t i = 0;
@@ -228,3 +250,5 @@ void TZahnhalteAnker::Laden(const karvelo::Section& s) {
   karvelo::ZubehoerLesen(s, 43, "Zubehoer", Zubehoer);
   MaszeSetzen("");
 }
+
+std::unique_ptr<TBauteil> TZahnhalteAnker::Clone() const { return std::make_unique<TZahnhalteAnker>(*this, KopieTag{}); }

@@ -21,6 +21,10 @@ class TZahnhalteAnker : public TBauteil {
   // "1.4362", edge distance 50, slotted hole distance 45, then
   // MaszeSetzen("1"): a "PK-ZH" for 7 kN.
   TZahnhalteAnker();
+  // A working copy with every field, of this class.
+  std::unique_ptr<TBauteil> Clone() const override;
+  // Used by Clone only (the tag cannot be named outside the part classes).
+  TZahnhalteAnker(const TZahnhalteAnker& o, KopieTag) : TZahnhalteAnker(o) {}
 
   // A decimal index sets DetailIndex and, for 0-8, family, load and detail
   // code; another non-empty text becomes the family; "" keeps both. Then the
@@ -75,6 +79,10 @@ class TZahnhalteAnker : public TBauteil {
   std::unique_ptr<THKSchraube> VTR;  // hammer-head screw: "PK-ZH" only, else null
   TSchraube Schraube;                // screw of the round hole
   bool buendig = false;              // flush fitting ("PK-ZH" with a short span)
+
+ protected:
+  // Deep copy (the screw is owned); for Clone only.
+  TZahnhalteAnker(const TZahnhalteAnker& o);
 
  private:
   float PosZ = 0;               // depth position of the plate in the panel

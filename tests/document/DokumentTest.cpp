@@ -216,7 +216,9 @@ TEST_F(DokumentTest, WholeProjectRoundTripThroughTheFile) {
   // Reading what was read and written again gives the same file (the part
   // readers may complete a first file, such as default detail names).
   Dokument f;
+  Detailname_Automatisch = true;
   ASSERT_TRUE(f.AusText(e.DateiText()).Ok());
+  EXPECT_FALSE(Detailname_Automatisch);
   const auto a = karvelo::DateiZeilen(e.DateiText());
   const auto b = karvelo::DateiZeilen(f.DateiText());
   ASSERT_EQ(a.size(), b.size());
@@ -284,6 +286,40 @@ TEST_F(DokumentTest, FuzzSeeds) {
   schreiben("old.fej", "fej\r\n$Platte\r\n3000\r\n1000\r\n");
   schreiben("old.vka", "VKA\r\n$VKA\r\n$Plattendaten\r\nA\r\n2\r\n");
   schreiben("cp1252.ftb", "ftb\r\n$Projekt\r\nB\xFCro\r\n$Platte\r\n");
+}
+
+// Both load paths (a file and a file's bytes) end the same way: the names
+// read are kept, and the result names the families the file held.
+TEST_F(DokumentTest, LoadReportsTheFamiliesItReadOnBothPaths) {
+  Dokument quelle;
+  quelle.FE[0].PlattenName = "B9";
+  std::string nurEJ = karvelo::ZeilenAlsDatei({"fej"});
+  {
+    std::vector<std::string> z = {"fej"};
+    const auto b = quelle.FE[0].SpeicherText();
+    z.insert(z.end(), b.begin(), b.end());
+    nurEJ = karvelo::ZeilenAlsDatei(z);
+  }
+  TempOrdner ordner;
+  karvelo::test::DateiSchreiben(ordner.datei("nur.fej"), nurEJ);
+  for (const bool datei : {false, true}) {
+    SCOPED_TRACE(datei ? "file" : "bytes");
+    Dokument d;
+    d.FT[0].PlattenName = "bleibt";
+    Detailname_Automatisch = true;
+    const auto e = datei ? d.DateiLaden(ordner.datei("nur.fej")) : d.AusText(nurEJ);
+    ASSERT_TRUE(e.Ok()) << e.Meldung;
+    EXPECT_EQ(e.Gelesen, (std::array<bool, 3>{false, true, false}));
+    EXPECT_FALSE(Detailname_Automatisch);
+    EXPECT_EQ(d.FT[0].PlattenName, "bleibt");
+    EXPECT_EQ(d.FE[0].PlattenName, "B9");
+  }
+  Dokument d;
+  Detailname_Automatisch = true;
+  const auto fehler = d.AusText(karvelo::ZeilenAlsDatei({"vka", "$VKA", "$Schiene", "Unbekannt"}));
+  EXPECT_FALSE(fehler.Ok());
+  EXPECT_EQ(fehler.Gelesen, (std::array<bool, 3>{}));
+  EXPECT_TRUE(Detailname_Automatisch);
 }
 
 }  // namespace

@@ -95,10 +95,9 @@ TEST_F(OffeneDateiTest, RoundTripKeepsHeaderViewsObjectsAndOrder) {
       EXPECT_EQ(gespeichert.substr(0, 8), "\xEF\xBB\xBF" "ftb\r\n");
       EXPECT_EQ(gespeichert.substr(gespeichert.size() - 2), "\r\n");
       Projekt b;
-      Detailname_Automatisch = true;
       const auto e = b.laden(ziel + ".krv");
       ASSERT_TRUE(e.Ok()) << e.Meldung;
-      EXPECT_FALSE(Detailname_Automatisch);
+      EXPECT_EQ(e.Gelesen, (std::array<bool, 3>{true, true, true}));
       EXPECT_EQ(b.ProjDaten.GetBauvorhaben(), "Neubau");
       EXPECT_EQ(b.ProjDaten.GetAufsteller(), "Büro Müller");
       EXPECT_EQ(b.ProjDaten.GetOrt(false), "Köln");

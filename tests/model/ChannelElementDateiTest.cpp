@@ -106,7 +106,9 @@ TEST_F(ChannelElementDateiTest, RoundTripOnBothSeparators) {
     a.Veraenderliche_ZugLasten = {0.5f, 0, 0, 1};
     a.Staendige_QuerLasten = {0.25f, 0, 0, 0};
     a.Veraenderliche_QuerLasten = {0, 1.5f, 0, 0};
-    for (int32_t i = 0; i < 4; ++i) a.Lasten_Berechnen(i);
+    // The screw behind the empty slot moves forward; its position stays.
+    EXPECT_TRUE(a.Neuberechnen());
+    EXPECT_EQ(a.Schraubenraster, (std::vector<float>{100.5f, 60, 70.25f, 0}));
 
     const auto block = a.SpeicherText();
     Komma = std::string(komma) == "," ? "." : ",";  // read on the other style
@@ -180,7 +182,11 @@ TEST_F(ChannelElementDateiTest, MissingAndExtraLoadSections) {
                           &b->Veraenderliche_QuerLasten}) {
       EXPECT_EQ(v->size(), 6u);
     }
-    EXPECT_EQ(b->ZugLast[5], 2);
+    // The reader recalculates: the screw of slot 5 moves forward behind the
+    // default screw, at the same place along the channel (75 + 40 mm).
+    EXPECT_EQ(b->Schraubenraster, (std::vector<float>{75, 40, 0, 0, 0, 0}));
+    EXPECT_EQ(b->ZugLast[1], 2);
+    EXPECT_EQ(b->QuerLast[1], 1);
     EXPECT_EQ(b->SpeicherText().size(), 6u * 6 + 60);
   }
 }

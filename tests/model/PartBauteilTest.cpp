@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@ class ProbeBauteil : public TBauteil {
     karvelo::ZubehoerLesen(s, 19, "Zubehoer", Zubehoer);
   }
   void DefaultDetailName(const std::string&, const std::string&, const std::string&) override {}
+  std::unique_ptr<TBauteil> Clone() const override { return nullptr; }
   void SetzeZulaessig(float zug, float druck) {
     ZulaessigeLast = zug;
     ZulaessigeDruckLast = druck;
