@@ -8,10 +8,13 @@
 #include <QImage>
 #include <QLabel>
 #include <QString>
+#include <QWidget>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "graphics/sketch/Grafik2D.h"
 #include "graphics/sketch/ImageCanvas.h"
@@ -158,6 +161,70 @@ TEST_F(SkizzenBilderTest, CornerPlans) {
   fe2.PKE.clear();
   Malen("Positionierung_ohneAnker2", 500, 700,
         [&](Canvas& c) { g.PKE_Positionierung(c, fe1, fe2, true, 127.5f, 127.5f, 0); });
+}
+
+TEST_F(SkizzenBilderTest, ArgumentsFromTheCurrentObject) {
+  TFertigteilHZ hz;
+  const auto dza = karvelo::PKH_SkizzenCodes(hz);
+  EXPECT_EQ(dza.first.rfind("DS", 0), 0u) << dza.first;  // "PK-DS…" less "PK-"
+  hz.BauteileInit("ZW", "H", "VD");
+  EXPECT_EQ(karvelo::PKH_SkizzenCodes(hz), (std::pair<std::string, std::string>{"ZW", "VD"}));
+  EXPECT_EQ(karvelo::AufdickungTyp(hz), 0);
+
+  TFertigteilEJ ej;
+  EXPECT_EQ(karvelo::AufdickungTyp(ej), 1);
+  const struct {
+    bool oben, unten;
+    int wind;
+  } wind[] = {{false, false, 0}, {true, false, 1}, {false, true, 2}, {true, true, 3}};
+  for (const auto& f : wind) {
+    ej.SetWindInnenOben(f.oben);
+    ej.SetWindInnenUnten(f.unten);
+    EXPECT_EQ(karvelo::PKE_WindOption(ej), f.wind);
+  }
+  const struct {
+    bool geschlossen;
+    float holm;
+    int last;
+  } last[] = {{false, 0, 0}, {false, 1.5f, 1}, {true, 0, 2}, {true, 1.5f, 2}};
+  for (const auto& f : last) {
+    ej.SetGelaenderGeschlossen(f.geschlossen);
+    ej.SetHolmLast(f.holm);
+    EXPECT_EQ(karvelo::PKE_LastOption(ej), f.last);
+  }
+
+  TSchieneFertigteil m;
+  EXPECT_EQ(karvelo::VKA_SchraubenAnzahl(m), static_cast<int>(m.Schraubenraster.size()));
+}
+
+TEST_F(SkizzenBilderTest, StartSketchesFindTheirLabelsByName) {
+  QWidget fenster;
+  const struct {
+    const char* name;
+    int w, h;
+  } bilder[] = {{"I_Grafik", 248, 161},          {"I_Grafik_PKE", 248, 161},
+                {"I_PKE_Windlast", 248, 161},    {"I_PKE_Lasten1", 248, 161},
+                {"I_PKE_Lasten2", 248, 161},     {"I_PKE_Bewehrung", 243, 286},
+                {"I_VKA_BetonGrafik", 242, 135}, {"I_VKA_SchraubenGrafik", 242, 96}};
+  std::vector<QLabel*> labels;
+  for (const auto& b : bilder) {
+    auto* l = new QLabel(&fenster);
+    l->setObjectName(b.name);
+    l->resize(b.w, b.h);
+    labels.push_back(l);
+  }
+  const karvelo::SkizzenBilder gefunden = karvelo::SkizzenBilder::Suchen(&fenster);
+  EXPECT_EQ(gefunden.I_Grafik, labels[0]);
+  EXPECT_EQ(gefunden.I_Winddruck, nullptr);  // not on this window: skipped
+  TSchieneFertigteil m;
+  karvelo::SkizzenStartZeichnen(gefunden, &m);
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    ASSERT_FALSE(labels[i]->pixmap().isNull()) << bilder[i].name;
+    EXPECT_EQ(labels[i]->pixmap().size(), QSize(bilder[i].w, bilder[i].h));
+  }
+  // No screw highlighted at start.
+  const QImage schrauben = labels[7]->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(Zaehlen(schrauben, qRgb(255, 0, 0)), 0);
 }
 
 TEST_F(SkizzenBilderTest, LabelsTakeTheirPictureAtTheirSize) {
