@@ -23,6 +23,8 @@
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
 #include "graphics/GrafikWidget.h"
+#include "ui/QtSprache.h"
+#include "ui/Sprachtabelle.h"
 #include "ui_F_Main.h"
 
 using karvelo::Familie;
@@ -37,7 +39,10 @@ QString Text(int32_t id) { return Q(GetStringFromResource(id, SpracheOffset)); }
 }  // namespace
 
 TF_Main::TF_Main(karvelo::StartOptionen optionen, QWidget* parent)
-    : QMainWindow(parent), optionen_(std::move(optionen)), ui_(std::make_unique<Ui::TF_Main>()) {
+    : QMainWindow(parent),
+      optionen_(std::move(optionen)),
+      dialoge_(std::make_unique<karvelo::Dialoge>(*this)),
+      ui_(std::make_unique<Ui::TF_Main>()) {
   ui_->setupUi(this);
   // Extra width goes to the 3D view.
   ui_->SP_Haupt->setStretchFactor(0, 0);
@@ -65,8 +70,8 @@ TF_Main::~TF_Main() {
 bool TF_Main::FormCreate() {
   // 1. Version and caption.
   Versionsnummer = "3.1.89";
-  einstellungen_ = karvelo::EinstellungenLesen(optionen_.ProgrammOrdner.toStdString());
-  TitelText = karvelo::TitelTextBilden(Versionsnummer, einstellungen_.FirmenZeile);
+  karvelo::InstallationSetzen(karvelo::EinstellungenLesen(optionen_.ProgrammOrdner.toStdString()));
+  TitelText = karvelo::TitelTextBilden(Versionsnummer, karvelo::Installation().FirmenZeile);
   setWindowTitle(Q(TitelText));
   // 2.
   Scrollen = false;
@@ -75,7 +80,7 @@ bool TF_Main::FormCreate() {
   // 4. In-house test on the program's own account.
   {
     std::string user, domain;
-    const bool haus = karvelo::UsernameKontrolle(user, domain, einstellungen_.HausDomaene);
+    const bool haus = karvelo::UsernameKontrolle(user, domain, karvelo::Installation().HausDomaene);
     Limit = optionen_.Hausmodus.value_or(haus);
     Benutzer = user;
   }
@@ -92,8 +97,8 @@ bool TF_Main::FormCreate() {
   // 10. Traffic-light pictures.
   smilies_.Laden();
   // 11. Report folder, with its parents, below the user's home.
-  berichtOrdner_ = karvelo::BerichtOrdnerPfad(optionen_.HomeOrdner.toStdString(), Benutzer);
-  QDir().mkpath(Q(berichtOrdner_));
+  karvelo::BerichtOrdnerSetzen(karvelo::BerichtOrdnerPfad(optionen_.HomeOrdner.toStdString(), Benutzer));
+  karvelo::BerichtOrdnerAnlegen();
   // 12. Technical data tables, before any panel exists.
   if (hooks_.TechnischeDatenSetzen) hooks_.TechnischeDatenSetzen();
   // 13. The OpenGL surface.
@@ -326,7 +331,9 @@ Familie TF_Main::AktuelleFamilie() const {
 // --- Language ------------------------------------------------------------------
 
 void TF_Main::SpracheSetzen(int32_t /*offset*/) {
-  // 1. The table of the language.
+  // 1. Qt's own texts (message box buttons, file dialogs) and the table of
+  // the language.
+  karvelo::QtSpracheSetzen(SpracheOffset);
   const std::vector<std::string> tabelle =
       SprachdateiLesen(SpracheOffset != 0 ? "english" : "deutsch");
   // 2. Texts kept for the pages.
@@ -355,34 +362,7 @@ void TF_Main::SpracheSetzen(int32_t /*offset*/) {
     }
   }
   // 4. Captions by component name, without regard to case.
-  QHash<QString, QObject*> komponenten;
-  const QList<QObject*> alle = findChildren<QObject*>();
-  for (QObject* o : alle) {
-    const QString name = o->objectName().toLower();
-    if (!name.isEmpty() && !komponenten.contains(name)) komponenten.insert(name, o);
-  }
-  karvelo::ApplyLanguageTable(tabelle, false, {}, [&](const std::string& name,
-                                                      const std::string& text) {
-    QObject* o = komponenten.value(Q(name).toLower(), nullptr);
-    if (o == nullptr) return;
-    const QString caption = Q(text);
-    if (auto* menu = qobject_cast<QMenu*>(o)) {
-      menu->setTitle(caption);
-    } else if (auto* action = qobject_cast<QAction*>(o)) {
-      action->setText(caption);
-    } else if (auto* label = qobject_cast<QLabel*>(o)) {
-      label->setText(caption);
-    } else if (auto* button = qobject_cast<QAbstractButton*>(o)) {
-      button->setText(caption);
-    } else if (auto* group = qobject_cast<QGroupBox*>(o)) {
-      group->setTitle(caption);
-    } else if (auto* w = qobject_cast<QWidget*>(o)) {
-      // A tab sheet: a page of a QTabWidget (its parent is the tab stack).
-      QWidget* stapel = w->parentWidget();
-      auto* tabs = stapel != nullptr ? qobject_cast<QTabWidget*>(stapel->parentWidget()) : nullptr;
-      if (tabs != nullptr && tabs->indexOf(w) >= 0) tabs->setTabText(tabs->indexOf(w), caption);
-    }
-  });
+  karvelo::SpracheAnwenden(*this, tabelle, false, karvelo::AlleArten);
   // 5.-6. Sketch and channel results in the new language.
   if (hooks_.WindDruckZeichnen) hooks_.WindDruckZeichnen();
   if (ui_->PC_Anker->currentWidget() == ui_->TS_VKA && hooks_.VKA_RechenErgebnisse) {

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "app/ComboInhalt.h"
+#include "app/Dialoge.h"
 #include "app/Ergebnisanzeige.h"
 #include "app/MainHooks.h"
 #include "app/Start.h"
@@ -57,6 +58,8 @@ class TF_Main final : public QMainWindow {
   TF_Main& operator=(const TF_Main&) = delete;
 
   karvelo::MainHooks& Hooks() { return hooks_; }
+  // The long-lived dialogs; made once after the creation step (main()).
+  karvelo::Dialoge& DialogListe() { return *dialoge_; }
   Ui::TF_Main& Form() { return *ui_; }
 
   // The creation step. False when the program cannot run (no OpenGL): the
@@ -94,10 +97,10 @@ class TF_Main final : public QMainWindow {
   // Records the open project's path and shows it in the caption (empty: none).
   void ProjektPfadSetzen(const QString& pfad);
   karvelo::Familie AktuelleFamilie() const;
-  const std::string& BerichtOrdner() const { return berichtOrdner_; }
+  const std::string& BerichtOrdner() const { return karvelo::BerichtOrdner(); }
   const QString& OeffnenFilter() const { return oeffnenFilter_; }
   const QString& SpeichernFilter() const { return speichernFilter_; }
-  const karvelo::Einstellungen& Installation() const { return einstellungen_; }
+  const karvelo::Einstellungen& Installation() const { return karvelo::Installation(); }
 
   // --- 3D view ---
   TGrafik* GrafikAusgabe() { return grafik_.get(); }
@@ -172,12 +175,11 @@ class TF_Main final : public QMainWindow {
 
   karvelo::StartOptionen optionen_;
   karvelo::MainHooks hooks_;
+  std::unique_ptr<karvelo::Dialoge> dialoge_;
   std::unique_ptr<Ui::TF_Main> ui_;
-  karvelo::Einstellungen einstellungen_;
   karvelo::Smilies smilies_;
   std::unique_ptr<karvelo::Dokument> dokument_;
   karvelo::CB_KeyPress* windFilter_ = nullptr;
-  std::string berichtOrdner_;
   QString oeffnenFilter_, speichernFilter_;
 
   QWidget* pGrafik_ = nullptr;

@@ -161,9 +161,9 @@ void TF_Main::WebLink(const std::string& link) {
   }
 }
 
-void TF_Main::MKatalogClick() { WebLink(einstellungen_.KatalogLink); }
+void TF_Main::MKatalogClick() { WebLink(karvelo::Installation().KatalogLink); }
 
-void TF_Main::MUpdatesClick() { WebLink(einstellungen_.UpdateLink); }
+void TF_Main::MUpdatesClick() { WebLink(karvelo::Installation().UpdateLink); }
 
 void TF_Main::MHerstellerClick() {
   if (hooks_.HerstellerZeigen) hooks_.HerstellerZeigen();

@@ -46,16 +46,6 @@ std::string HostDomaene() {
 
 }  // namespace
 
-Einstellungen EinstellungenLesen(const std::string& programmOrdner) {
-  const IniDatei ini = IniDatei::Lesen(Pfad(programmOrdner, "KARVELOstructor.ini"));
-  Einstellungen e;
-  e.FirmenZeile = ini.Text("Installation", "Firmenzeile", e.FirmenZeile);
-  e.HausDomaene = ini.Text("Installation", "HausDomaene", e.HausDomaene);
-  e.KatalogLink = ini.Text("Installation", "KatalogLink", e.KatalogLink);
-  e.UpdateLink = ini.Text("Installation", "UpdateLink", e.UpdateLink);
-  return e;
-}
-
 int32_t SpracheLesen(const std::string& programmOrdner) {
   const IniDatei ini = IniDatei::Lesen(Pfad(programmOrdner, "Lan.ini"));
   const int32_t wert = ini.Ganzzahl("Vorbelegung", "Sprache", 0);
@@ -99,17 +89,6 @@ bool UsernameKontrolle(std::string& User, std::string& Domain, std::string_view 
 std::string TitelTextBilden(std::string_view version, std::string_view firmenZeile) {
   return "KARVELOstructor " + std::string(version) + std::string(55, ' ') +
          std::string(firmenZeile);
-}
-
-std::string BerichtOrdnerPfad(std::string_view home, std::string_view benutzer) {
-  std::string pfad(home);
-  if (pfad.empty() || pfad.back() != '/') pfad += '/';
-  pfad += "TempPDF/";
-  if (!benutzer.empty()) {
-    pfad += benutzer;
-    pfad += '/';
-  }
-  return pfad;
 }
 
 }  // namespace karvelo

@@ -1,23 +1,15 @@
 #pragma once
 // The start-up decisions of the main window that need no widgets: the
-// installation settings, the language preset, the in-house test, the decimal
-// style and the report folder.
+// language preset, the in-house test and the caption. The installation
+// settings and the report folder are in core/Einstellungen.h.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-namespace karvelo {
+#include "core/Einstellungen.h"
 
-// Installation settings from "KARVELOstructor.ini" beside the program
-// (section "Installation"); every value has a default.
-struct Einstellungen {
-  std::string FirmenZeile = "Brekkstad Befestigungstechnik";  // caption after the version
-  std::string HausDomaene = "BREKKSTAD";  // in-house domain word, compared case-sensitively
-  std::string KatalogLink = "https://www.brekkstad.example/katalog.pdf";
-  std::string UpdateLink = "https://www.brekkstad.example/download";
-};
-Einstellungen EinstellungenLesen(const std::string& programmOrdner);
+namespace karvelo {
 
 // The language offset preset by "Lan.ini" in the program's folder (section
 // "Vorbelegung", key "Sprache"). A missing file, section or key, a value
@@ -36,9 +28,5 @@ bool UsernameKontrolle(std::string& User, std::string& Domain, std::string_view 
 
 // The caption: "KARVELOstructor " + version + 55 blanks + company line.
 std::string TitelTextBilden(std::string_view version, std::string_view firmenZeile);
-
-// `$HOME/TempPDF/<user>/` (without a user: `$HOME/TempPDF/`), with a final
-// "/". Not created here.
-std::string BerichtOrdnerPfad(std::string_view home, std::string_view benutzer);
 
 }  // namespace karvelo

@@ -20,8 +20,8 @@ int main(int argc, char** argv) {
   TF_Main fenster(optionen);
   karvelo::AnschluesseSetzen(fenster);
   if (!fenster.FormCreate()) return 1;
-  // The dialogs are created here, after the main window, each living until
-  // the program ends.
+  // The dialogs, after the main window, each living until the program ends.
+  fenster.DialogListe().Erstellen();
   fenster.show();
   return app.exec();
 }

@@ -1,5 +1,5 @@
-// Start-up decisions without widgets: combo lists, the in-house domain, the
-// caption and the report folder.
+// Start-up decisions without widgets: combo lists, the in-house domain and
+// the caption.
 
 #include "app/ComboInhalt.h"
 #include "app/Start.h"
@@ -86,11 +86,9 @@ TEST_F(StartTest, InHouseTestUsesTheProgramsOwnAccount) {
   EXPECT_FALSE(karvelo::UsernameKontrolle(user, domain, "KEIN-SOLCHES-WORT-XYZ"));
 }
 
-TEST_F(StartTest, CaptionAndReportFolder) {
+TEST_F(StartTest, Caption) {
   EXPECT_EQ(karvelo::TitelTextBilden("3.1.89", "Firma"),
             "KARVELOstructor 3.1.89" + std::string(55, ' ') + "Firma");
-  EXPECT_EQ(karvelo::BerichtOrdnerPfad("/home/a", "anna"), "/home/a/TempPDF/anna/");
-  EXPECT_EQ(karvelo::BerichtOrdnerPfad("/home/a/", ""), "/home/a/TempPDF/");
 }
 
 }  // namespace

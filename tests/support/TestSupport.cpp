@@ -18,7 +18,10 @@ ScopedGlobals::ScopedGlobals()
       bearbeiter_(Bearbeiter),
       adressen_(Adressen),
       offset_(SpracheOffset),
-      fehler_(FehlerIndex) {
+      fehler_(FehlerIndex),
+      installation_(Installation()),
+      berichtOrdner_(BerichtOrdner()) {
+  InstallationSetzen(Einstellungen());
   Komma = ",";
   AnkerDat = "";
   Versionsnummer = "3.1.89";
@@ -39,6 +42,8 @@ ScopedGlobals::~ScopedGlobals() {
   Adressen = adressen_;
   SpracheOffset = offset_;
   FehlerIndex = fehler_;
+  InstallationSetzen(installation_);
+  BerichtOrdnerSetzen(berichtOrdner_);
 }
 
 void ScopedGlobals::PointStyle() {

@@ -8,11 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "core/Einstellungen.h"
+
 namespace karvelo::test {
 
 // Saves every process-wide setting, sets the German defaults of a started
 // program (Komma ",", AnkerDat "", SpracheOffset 0, Limit false,
-// Detailname_Automatisch true, Versionsnummer "3.1.89"), restores on exit.
+// Detailname_Automatisch true, Versionsnummer "3.1.89", the installation
+// settings' defaults), restores on exit.
 class ScopedGlobals {
  public:
   ScopedGlobals();
@@ -28,6 +31,8 @@ class ScopedGlobals {
   std::string komma_, ankerDat_, version_, titel_, benutzer_;
   bool limit_ = false, auto_ = false;
   std::vector<std::string> bearbeiter_, adressen_;
+  Einstellungen installation_;
+  std::string berichtOrdner_;
   int32_t offset_ = 0, fehler_ = 0;
 };
 

@@ -1,0 +1,95 @@
+#pragma once
+// The owner of the twenty long-lived dialogs. Each dialog is created once,
+// after the main window's creation step (which includes loading a project
+// named on the command line), in the fixed order of DialogNr, and lives until
+// the program ends; it is hidden, not freed, when it closes, and keeps its
+// state from one show to the next.
+//
+// A dialog plugs in from its part's connection function (app/Anschluesse.h):
+//
+//   fenster.DialogListe().Anmelden(DialogNr::Projekt, [](QWidget* hauptfenster) {
+//     return std::make_unique<TF_Projekt>(hauptfenster);
+//   });
+//   fenster.Hooks().ProjektDatenZeigen = [&fenster] {
+//     auto& d = fenster.DialogListe().Hole<TF_Projekt>(DialogNr::Projekt);
+//     ...
+//   };
+//
+// A dialog's constructor (its FormCreate) may read what the main window's
+// creation step set (Limit, Bearbeiter, Adressen, Komma, the installation
+// settings) but no other dialog.
+
+#include <QDialog>
+#include <QWidget>
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace karvelo {
+
+// The dialogs in the order they are created.
+enum class DialogNr : int {
+  Plattendaten = 0,  // TF_Plattendaten
+  Bauteile,          // TFBauteile
+  Drucken,           // TF_Drucken
+  Projekt,           // TF_Projekt
+  PlattenName,       // TF_PlattenName
+  Aufdickung,        // TF_Aufdickung
+  Details,           // TF_Details
+  Warnung,           // TF_Warnung
+  Beton,             // TF_Beton
+  Info,              // TF_Info
+  Hersteller,        // TF_Hersteller
+  Einbauteil,        // TF_Einbauteil
+  Anker,             // TF_Anker
+  VDHuelse,          // TF_VDHuelse
+  ZahnhalteAnker,    // TF_ZahnhalteAnker
+  Zubehoer,          // TF_Zubehoer
+  Ansichten,         // TF_Ansichten
+  FT_Typ,            // TF_FT_Typ
+  MErm,              // TF_MErm
+  Positionierung,    // TF_Positionierung
+};
+inline constexpr std::size_t kDialogAnzahl = 20;
+
+class Dialoge {
+ public:
+  using Fabrik = std::function<std::unique_ptr<QDialog>(QWidget* hauptfenster)>;
+
+  explicit Dialoge(QWidget& hauptfenster) : hauptfenster_(hauptfenster) {}
+  Dialoge(const Dialoge&) = delete;
+  Dialoge& operator=(const Dialoge&) = delete;
+
+  // Registers how a dialog is made; before Erstellen. Raises std::logic_error
+  // when the dialog is registered twice or after Erstellen.
+  void Anmelden(DialogNr nr, Fabrik fabrik);
+  // Creates every registered dialog once, in the order of DialogNr. A second
+  // call does nothing.
+  void Erstellen();
+  bool Erstellt() const { return erstellt_; }
+
+  // The dialog, or nullptr when it is not registered or not made yet.
+  QDialog* Dialog(DialogNr nr) const { return dialoge_[Index(nr)].get(); }
+  // The dialog as its class. Raises std::logic_error when it does not exist
+  // or is of another class.
+  template <class T>
+  T& Hole(DialogNr nr) const {
+    auto* d = dynamic_cast<T*>(Dialog(nr));
+    if (d == nullptr) throw std::logic_error("dialog " + std::to_string(Index(nr)) + " does not exist");
+    return *d;
+  }
+
+ private:
+  static std::size_t Index(DialogNr nr) { return static_cast<std::size_t>(nr); }
+
+  QWidget& hauptfenster_;
+  std::array<Fabrik, kDialogAnzahl> fabriken_;
+  std::array<std::unique_ptr<QDialog>, kDialogAnzahl> dialoge_;
+  bool erstellt_ = false;
+};
+
+}  // namespace karvelo

@@ -1,0 +1,92 @@
+#include "core/Einstellungen.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "core/IniDatei.h"
+#include "core/Resources.h"
+#include "core/Text.h"
+
+namespace karvelo {
+namespace {
+
+std::string Pfad(const std::string& ordner, const char* datei) {
+  if (ordner.empty()) return datei;
+  return ordner.back() == '/' ? ordner + datei : ordner + "/" + datei;
+}
+
+Einstellungen& Aktuelle() {
+  static Einstellungen e;
+  return e;
+}
+
+std::string& Ordner() {
+  static std::string o;
+  return o;
+}
+
+}  // namespace
+
+Einstellungen EinstellungenLesen(const std::string& programmOrdner) {
+  const IniDatei ini = IniDatei::Lesen(Pfad(programmOrdner, "KARVELOstructor.ini"));
+  Einstellungen e;
+  e.FirmenZeile = ini.Text("Installation", "Firmenzeile", e.FirmenZeile);
+  e.HausDomaene = ini.Text("Installation", "HausDomaene", e.HausDomaene);
+  e.KatalogLink = ini.Text("Installation", "KatalogLink", e.KatalogLink);
+  e.UpdateLink = ini.Text("Installation", "UpdateLink", e.UpdateLink);
+  DatenbankZugang& db = e.Datenbank;
+  db.Treiber = ini.Text("Datenbank", "Treiber", db.Treiber);
+  db.Host = ini.Text("Datenbank", "Host", db.Host);
+  const int32_t port = ini.Ganzzahl("Datenbank", "Port", db.Port);
+  db.Port = port >= 0 && port <= 65535 ? port : 0;
+  db.Name = ini.Text("Datenbank", "Name", db.Name);
+  Anschrift& a = e.Autor;
+  a.Firma = ini.Text("Autor", "Firma", a.Firma);
+  a.Strasse = ini.Text("Autor", "Strasse", a.Strasse);
+  a.PLZ = ini.Text("Autor", "PLZ", a.PLZ);
+  a.Ort = ini.Text("Autor", "Ort", a.Ort);
+  return e;
+}
+
+const Einstellungen& Installation() { return Aktuelle(); }
+
+void InstallationSetzen(Einstellungen e) { Aktuelle() = std::move(e); }
+
+std::string BerichtOrdnerPfad(std::string_view home, std::string_view benutzer) {
+  std::string pfad(home);
+  if (pfad.empty() || pfad.back() != '/') pfad += '/';
+  pfad += "TempPDF/";
+  if (!benutzer.empty()) {
+    pfad += benutzer;
+    pfad += '/';
+  }
+  return pfad;
+}
+
+const std::string& BerichtOrdner() { return Ordner(); }
+
+void BerichtOrdnerSetzen(std::string pfad) { Ordner() = std::move(pfad); }
+
+bool BerichtOrdnerAnlegen(std::string* fehler) {
+  std::error_code ec;
+  if (Ordner().empty()) {
+    if (fehler != nullptr) *fehler = "no report folder";
+    return false;
+  }
+  std::filesystem::create_directories(Ordner(), ec);
+  if (!ec && std::filesystem::is_directory(Ordner(), ec)) return true;
+  if (fehler != nullptr) *fehler = Ordner() + ": " + (ec ? ec.message() : "not a folder");
+  return false;
+}
+
+std::vector<std::string> AdressenLaden() {
+  std::string_view text = OpenResource("Adressen");
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  std::vector<std::string> zeilen;
+  for (std::string& z : SplitLines(text)) {
+    if (!z.empty()) zeilen.push_back(std::move(z));
+  }
+  return zeilen;
+}
+
+}  // namespace karvelo

@@ -1,0 +1,80 @@
+#pragma once
+// The installation's settings, read once at start from "KARVELOstructor.ini"
+// beside the program, and the other start-up values that the dialogs, the
+// reports and the quantity database read below the main window: the report
+// folder and the client address list. Nothing secret is kept here: the
+// database is reached with the system's own login (no password).
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace karvelo {
+
+// Where the quantity database lives. Section "Datenbank" of the settings.
+struct DatenbankZugang {
+  // Qt Sql driver: "QSQLITE" (the embedded default), "QPSQL" for a shared
+  // PostgreSQL server, "QODBC" for an existing SQL Server (trusted login).
+  std::string Treiber = "QSQLITE";
+  // Host name; for PostgreSQL also a socket folder. Empty: the local
+  // default. Not used by the embedded database.
+  std::string Host;
+  // TCP port; 0: the driver's default.
+  int32_t Port = 0;
+  // Database name; for the embedded database the file name (a name without
+  // a folder lies in the user's data folder).
+  std::string Name = "Massenermittlung";
+};
+
+// A postal address of the project header's form.
+struct Anschrift {
+  std::string Firma;
+  std::string Strasse;
+  std::string PLZ;
+  std::string Ort;
+};
+
+struct Einstellungen {
+  // Section "Installation".
+  std::string FirmenZeile = "Brekkstad Befestigungstechnik";  // caption after the version
+  std::string HausDomaene = "BREKKSTAD";  // in-house domain word, compared case-sensitively
+  std::string KatalogLink = "https://www.brekkstad.example/katalog.pdf";
+  std::string UpdateLink = "https://www.brekkstad.example/download";
+  // Section "Datenbank".
+  DatenbankZugang Datenbank;
+  // Section "Autor": the maker's own company, the project header's author in
+  // in-house mode.
+  Anschrift Autor{"Torvald Brekkstad GmbH & Co. KG", "Kaiweg 12", "24937", "Flensburg"};
+};
+
+// Reads "KARVELOstructor.ini" in `programmOrdner`. A missing file, section or
+// key keeps the default; a port that is no whole number from 0 to 65535
+// keeps 0.
+Einstellungen EinstellungenLesen(const std::string& programmOrdner);
+
+// The settings of the running program: the defaults until the start-up sets
+// them (InstallationSetzen), then what the settings file holds.
+const Einstellungen& Installation();
+void InstallationSetzen(Einstellungen e);
+
+// --- Report folder ------------------------------------------------------------
+
+// `$HOME/TempPDF/<user>/` (without a user: `$HOME/TempPDF/`), with a final
+// "/". Not created here.
+std::string BerichtOrdnerPfad(std::string_view home, std::string_view benutzer);
+// The report folder of the running program ("" until the start-up sets it).
+const std::string& BerichtOrdner();
+void BerichtOrdnerSetzen(std::string pfad);
+// Creates the report folder with its parents (at start and before each
+// write). False, with `fehler` filled when given, when it cannot be made.
+bool BerichtOrdnerAnlegen(std::string* fehler = nullptr);
+
+// --- Client addresses ---------------------------------------------------------
+
+// The lines of the resource "Adressen": one client a line, "company;street;
+// postcode;town" ("$" also separates; some lines have fewer fields). Empty
+// lines are left out. Raises ResourceError when the resource is missing.
+std::vector<std::string> AdressenLaden();
+
+}  // namespace karvelo
