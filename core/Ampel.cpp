@@ -1,6 +1,7 @@
 #include "core/Ampel.h"
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "core/Hilfsfunktionen.h"
@@ -12,6 +13,20 @@ namespace karvelo {
 bool AuslastungGueltig(float Wert) { return std::isfinite(Wert) && Wert >= 0; }
 
 bool AuslastungUeberschritten(float Wert) { return !AuslastungGueltig(Wert) || Wert > 1; }
+
+std::size_t MassgebendeAuslastung(std::span<const float> Werte) {
+  std::size_t best = 0;
+  for (std::size_t i = 0; i < Werte.size(); ++i) {
+    if (!AuslastungGueltig(Werte[i])) return i;
+    if (Werte[i] > Werte[best]) best = i;
+  }
+  return best;
+}
+
+float GroessererWert(float a, float b) {
+  if (std::isnan(a) || std::isnan(b)) return std::numeric_limits<float>::quiet_NaN();
+  return a > b ? a : b;
+}
 
 ErgebnisZeile SmiliesEntscheiden(float Wert, float MaxWert, float Extra, bool Erforderlich) {
   ErgebnisZeile z;

@@ -5,7 +5,9 @@
 // The pages, the model's result structures and the reports share these
 // decisions; the Qt side (app/Ergebnisanzeige.h) only applies them.
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -36,6 +38,16 @@ bool AuslastungGueltig(float Wert);
 
 // A utilisation above 1 or one that is not valid (above): the check fails.
 bool AuslastungUeberschritten(float Wert);
+
+// The governing entry of a list of utilisations: the first entry that is
+// not valid (it cannot be shown to pass), else the first entry equal to the
+// largest value. 0 for an empty list (and for a list of zeros).
+std::size_t MassgebendeAuslastung(std::span<const float> Werte);
+
+// The larger of two values, the first when it is greater, else the second;
+// NaN when either is NaN (a value that cannot be computed is never hidden
+// behind a smaller one).
+float GroessererWert(float a, float b);
 
 // The controls of one result group.
 struct ErgebnisZeile {

@@ -35,6 +35,12 @@ TSchieneFertigteil::TSchieneFertigteil() {
 }
 
 bool TSchieneFertigteil::Neuberechnen() {
+  // The screw's head, torques, spacing and resistances follow the channel
+  // and the concrete; its thread, material, lever arm, degree of restraint
+  // and clamping length stay.
+  const float klemm = VTR.GetKlaemmlaenge();
+  VTR.MaszeSetzen(VTR.GetGewinde(), VTR.GetMaterial(), VKA.GetName(), Beton.DruckWert());
+  VTR.SetKlaemmlaenge(klemm);
   const bool bewegt = Schrauben_LeerspalteRaus();
   for (std::size_t i = 0; i < Schraubenraster.size(); ++i) Lasten_Berechnen(static_cast<int32_t>(i));
   VKA.Bolzen_MaxLast(ZugLast, QuerLast, Schraubenraster);

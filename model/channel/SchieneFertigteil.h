@@ -91,7 +91,9 @@ class TSchieneFertigteil : public TFertigteilBasis {
 
   // --- Recalculation -------------------------------------------------------
 
-  // Brings every derived value up to date, in this order: placed screws move
+  // Brings every derived value up to date, in this order: the screw is sized
+  // for the channel and the concrete (thread, material, lever arm, degree of
+  // restraint and clamping length kept), placed screws move
   // forward into empty slots before them (Schrauben_LeerspalteRaus, the
   // positions along the channel stay the same), the design loads of every
   // slot (Lasten_Berechnen), the stud load sweep (VKA.Bolzen_MaxLast), the

@@ -82,13 +82,9 @@ void TSchieneFertigteil::Laden(const karvelo::Section& s) {
       anfang = i;
     }
   }
-  // Size the screw for the loaded channel and concrete; the clamping length
-  // read from the file is kept.
-  const float klemm = VTR.GetKlaemmlaenge();
-  VTR.MaszeSetzen(VTR.GetGewinde(), VTR.GetMaterial(), VKA.GetName(), Beton.DruckWert());
-  VTR.SetKlaemmlaenge(klemm);
-  // The design loads were computed slot by slot as the blocks came, maybe
-  // before the load factors were read: everything is computed anew.
+  // The screw is sized for the loaded channel and concrete (the clamping
+  // length read is kept), and the design loads, computed slot by slot as the
+  // blocks came, maybe before the load factors were read, are computed anew.
   Neuberechnen();
 }
 

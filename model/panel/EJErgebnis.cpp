@@ -1,0 +1,87 @@
+#include "model/panel/EJErgebnis.h"
+
+#include <cmath>
+#include <span>
+
+#include "model/panel/EinspannNachweise.h"
+
+using karvelo::Ampel;
+
+Ampel PKE_VerformungsAmpel(float u) {
+  if (!karvelo::AuslastungGueltig(u) || u > 1.03f) return Ampel::Rot;
+  return u > 1 ? Ampel::Gelb : Ampel::Gruen;
+}
+
+Ampel PKE_MaxAmpel(float max, bool BewehrungPasst) {
+  if (karvelo::AuslastungUeberschritten(max)) return Ampel::Rot;
+  return BewehrungPasst ? Ampel::Gruen : Ampel::Gelb;
+}
+
+TPKEErgebnis PKE_Ergebnis(const TFertigteilEJ& p, int32_t ID) {
+  TPKEErgebnis r;
+  if (p.PKE.empty()) return r;
+  const TEinspannAnker& a = *p.PKE[0];
+  const float B = p.GetBreite(), H = p.GetHoehe(), t = p.GetDicke();
+
+  r.AbstandOk = p.CheckAbstand();
+  r.DickeOk = p.CheckDicke();
+  const auto pos = p.AnkerPositionKontrolle();
+  r.Anker1_X = pos[0][0];
+  r.Anker2_X = pos.size() > 1 ? pos[1][0] : true;
+  r.Anker1_Y = pos[0][1];
+  r.Anker1_Deckung = pos[0][2];
+  r.WindUntenMoeglich = p.WindUntenMoeglich();
+
+  r.q_p = p.Get_q_p();
+  r.c_pe1_Druck = p.Get_c_pe1_Druck();
+  r.c_pe1_Sog = p.Get_c_pe1_Sog();
+  const float flaeche = p.GetFlaeche() / 1000000;
+  r.w_dk = p.GetWindDruck() / flaeche;
+  r.w_sk = p.GetWindSog() / flaeche;
+  r.Gewicht = p.GetGewicht();
+  r.Last_W_Dk = B * (-p.Normalkraft_n_WDd(a)) / 1000 / 1.5f;
+  r.Last_W_Sk = B * (-p.Normalkraft_n_WSd(a)) / 1000 / 1.5f;
+
+  r.Auswertung = p.Auswerten(a);
+  const TEinspannAuswertung& A = r.Auswertung;
+  auto k = [&A](int32_t c) { return static_cast<std::size_t>(A.Kombination(c)); };
+  r.Auslastung = p.Auslastungen(a, A);
+  float querschnitt = 0;
+  p.Nachweis_Verankerungslaenge(a, A.M_id[k(6)], r.L_erf, querschnitt);
+  float kragarm = 0, profilArm = 0, wZul = 0;
+  p.Nachweis_Verformung(a, A.M_yd[k(8)] / 1.4f, kragarm, profilArm, r.w, wZul);
+
+  const std::size_t m = karvelo::MassgebendeAuslastung(std::span<const float>(r.Auslastung));
+  r.Massgebend = static_cast<int32_t>(m);
+  r.MaxAuslastung = r.Auslastung[m];
+  r.BewehrungPasst = a.Kontrolle_Bewehrung(H, t, 0);
+  r.BewehrungHoehePasst = a.Kontrolle_Bewehrung(H, 0, 0);
+  r.AnkerAbstandOk = p.CheckAnkerAbstand(100);
+  const bool ueber = karvelo::AuslastungUeberschritten(r.MaxAuslastung);
+  r.MaxAmpel = PKE_MaxAmpel(r.MaxAuslastung, r.BewehrungPasst);
+  r.VerformungAmpel = PKE_VerformungsAmpel(r.Auslastung[8]);
+  r.ProfilAmpel = ueber || !r.AnkerAbstandOk ? Ampel::Rot : Ampel::Gruen;
+  r.Anzeige = r.Auslastung;
+  if (!karvelo::AuslastungUeberschritten(r.Anzeige[6]) && !r.BewehrungHoehePasst) r.Anzeige[6] = 0;
+
+  r.M_yd = A.M_yd[k(0)];
+  r.V_zd = karvelo::GroessererWert(std::fabs(A.V_zd[k(1)]),
+                                   std::fabs(p.Zuglager_Vertikal(a, A.M_id[k(1)], A.V_zd[k(1)])));
+  r.N_d = A.N_d[k(2)];
+  r.M_id = A.M_id[k(4)];
+  r.D_d = p.Drucklager_Vertikal(a, A.M_id[k(9)], A.V_zd[k(9)]);
+  r.Z_d = p.Zuglager_Vertikal(a, A.M_id[k(10)], A.V_zd[k(10)]);
+  r.H_d = p.Zuglager_Horizontal(a, A.N_d[k(11)]);
+  r.Auflagerabstand = a.GetDrehLaenge();
+  r.Langloch = a.GetLangLoch();
+  r.Hinweis = p.Hinweistext(ID);
+
+  r.Einbindetiefe = a.GetEinbindetiefe();
+  r.BetondeckungProfil = t - r.Einbindetiefe;
+  r.BetondeckungAussen = t - a.GetBewehrungBetondeckung() - a.GetBewehrungAbstand();
+  r.BetondeckungInnen = a.GetBewehrungBetondeckung();
+  r.Bewehrung_d_s = a.GetBewehrungDurchmesser();
+  r.Bewehrung_i = a.GetBewehrungAbstand();
+  r.Bewehrung_l_s = a.GetBewehrungLaenge();
+  return r;
+}

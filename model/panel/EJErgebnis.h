@@ -1,0 +1,93 @@
+#pragma once
+// Every result the restraint-anchor page shows for a panel on restraint
+// anchors, in one structure: the input checks, wind and load values, the
+// evaluation of the first anchor with its nine utilisations (checks 3.1 to
+// 3.8 and 4.1), the governing check, the traffic lights, section forces,
+// bearing forces, the note and the values of the restraint tab. The page
+// and the restraint report read it.
+//
+// PKE_Ergebnis computes it from a const panel that is recalculated
+// (TFertigteilEJ::Neuberechnen; the constructor, the reader and Clone leave
+// a panel recalculated).
+//
+// Units: lengths mm, forces kN, moments kNcm, wind pressure kN/m².
+// Utilisations as fractions (1.0 = 100 %); NaN or infinity where a value
+// cannot be computed — such a value never passes (core/Ampel.h).
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/Ampel.h"
+#include "model/panel/FertigteilEJ.h"
+
+struct TPKEErgebnis {
+  // --- Input checks ---------------------------------------------------------------
+  bool AbstandOk = true;  // CheckAbstand (wall distance)
+  bool DickeOk = true;    // CheckDicke
+  // AnkerPositionKontrolle: horizontal position of the first and of the
+  // second anchor, vertical position and reinforcement cover of the first.
+  bool Anker1_X = true, Anker2_X = true, Anker1_Y = true, Anker1_Deckung = true;
+  bool WindUntenMoeglich = true;  // the check box "wind from below" may be ticked
+
+  // --- Wind and loads ----------------------------------------------------------------
+  float q_p = 0, c_pe1_Druck = 0, c_pe1_Sog = 0;
+  float w_dk = 0, w_sk = 0;   // GetWindDruck / GetWindSog per m² of panel, kN/m²
+  float Gewicht = 0;          // kN
+  // Characteristic wind forces over the panel width at the first anchor:
+  // B · (−n_WDd) / 1000 / 1.5 and B · (−n_WSd) / 1000 / 1.5, kN.
+  float Last_W_Dk = 0, Last_W_Sk = 0;
+
+  // --- Evaluation of the first anchor ---------------------------------------------------
+  TEinspannAuswertung Auswertung;
+  // The nine utilisations in the order 3.1 bending, 3.2 shear, 3.3 normal
+  // force, 3.4 interaction, 3.5 restraint, 3.6 weld, 3.7 anchorage (the
+  // minimum-length ratio where the minimum length exceeds the required
+  // one), 3.8 bearing, 4.1 deflection.
+  std::array<float, 9> Auslastung{};
+  // The values the check groups show: Auslastung, except 3.7 is 0 (no
+  // value, no light) when it holds and the bars do not fit the panel
+  // height (BewehrungHoehePasst false).
+  std::array<float, 9> Anzeige{};
+  float L_erf = 0;  // required anchorage length, cm
+  float w = 0;      // deflection, mm
+  float MaxAuslastung = 0;   // the largest of the nine (a value that cannot be computed dominates)
+  int32_t Massgebend = 0;    // index 0-8 of the first check that reaches it
+  int32_t MassgebendTitel() const { return 101 + Massgebend; }  // string id of its name
+  bool BewehrungPasst = true;       // Kontrolle_Bewehrung(H, t, 0)
+  bool BewehrungHoehePasst = true;  // Kontrolle_Bewehrung(H, 0, 0)
+  bool AnkerAbstandOk = true;       // CheckAnkerAbstand(100)
+  karvelo::Ampel MaxAmpel = karvelo::Ampel::Keine;        // I_PKE_MaxAusnutzung
+  karvelo::Ampel VerformungAmpel = karvelo::Ampel::Keine;  // I_PKE_NachweisVerformung, I_PKE_Verformung
+  karvelo::Ampel ProfilAmpel = karvelo::Ampel::Keine;      // I_PKE_Profil
+
+  // --- Section and bearing forces ----------------------------------------------------------
+  float M_yd = 0;  // kNcm, at the combination of 3.1
+  float V_zd = 0;  // kN: the larger of |V_zd| and |tension bearing| at 3.2
+  float N_d = 0;   // kN, at 3.3
+  float M_id = 0;  // kNcm, at 3.5
+  float D_d = 0, Z_d = 0, H_d = 0;  // compression, tension vertical, tension horizontal, kN
+  float Auflagerabstand = 0;        // GetDrehLaenge, mm
+  std::string Langloch;             // the slot text of the anchor
+  std::string Hinweis;              // the panel's note for the page's ID
+
+  // --- Restraint tab (mm) ----------------------------------------------------------------------
+  float Einbindetiefe = 0;
+  float BetondeckungProfil = 0;  // thickness − embedment depth
+  float BetondeckungAussen = 0;  // thickness − inner cover − reinforcement spacing
+  float BetondeckungInnen = 0;
+  float Bewehrung_d_s = 0, Bewehrung_i = 0, Bewehrung_l_s = 0;
+};
+
+// The deflection light: red above 1.03 and for a value that cannot be
+// computed, yellow above 1, green otherwise.
+karvelo::Ampel PKE_VerformungsAmpel(float Auslastung);
+// The overview light: red when the largest utilisation is above 1 or cannot
+// be computed; otherwise green when the reinforcement fits the panel,
+// yellow when it does not.
+karvelo::Ampel PKE_MaxAmpel(float MaxAuslastung, bool BewehrungPasst);
+
+// The results of the panel from its current state; `ID` is passed to the
+// note (100 for every ordinary input, the automatic level choice's result,
+// −1 when no anchor fits). A panel without anchors gives the defaults.
+TPKEErgebnis PKE_Ergebnis(const TFertigteilEJ& p, int32_t ID = 100);

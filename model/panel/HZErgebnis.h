@@ -1,0 +1,126 @@
+#pragma once
+// Every result the panel-hanger page shows for a panel on two hangers, per
+// part, in one structure: the input checks, wind and load values, the loads
+// and design loads of the six parts, the governing load combinations of the
+// supports, the traffic lights of the hanger, its built-in part and the
+// supports, and the fastening summary. The page and the hanger report read
+// it, so both show the same verdicts.
+//
+// PKH_Ergebnis computes it from a const panel that is recalculated
+// (TFertigteilHZ::Neuberechnen; the constructor, the reader and Clone leave
+// a panel recalculated, every input must be followed by it). Passing this
+// panel's loads on to the panels that carry it is the project's step
+// (karvelo::ZusatzLastenWeitergeben, document/).
+//
+// Units: lengths mm, angles degrees, forces kN (positive compression,
+// negative tension), wind pressure kN/m², area m².
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/Ampel.h"
+#include "model/panel/FertigteilHZ.h"
+
+// The class of a companion part.
+enum class TPKHTeilArt { DruckZugAnker, Zahnhalteanker, Windanker, Verdollung };
+
+// One of the four supports (upper DZo1, DZo2; lower DZu1, DZu2).
+struct TPKHStuetze {
+  TPKHTeilArt Art = TPKHTeilArt::DruckZugAnker;
+  // Characteristic loads: dead load G_k, wind pressure and suction.
+  float G_k = 0, WD_k = 0, WS_k = 0;
+  // Design loads: the largest and smallest of the five combinations and the
+  // four wind combinations (see TBauteil).
+  float MaxLast = 0, MinLast = 0;
+  float DesignDruckMax = 0, DesignSogMax = 0, DesignDruckMin = 0, DesignSogMin = 0;
+  float gamma_G_sup = 0, gamma_G_stb = 0, gamma_Q_WD = 0, gamma_Q_WS = 0;
+  float ZulaessigeLast = 0;  // permissible tension, kN
+  float MinBetondicke = 0;   // mm
+  // Checks.
+  bool Drucklast = true;        // CheckDrucklast
+  bool Zuglast = true;          // CheckZuglast
+  bool MinDicke = true;         // CheckMinDicke with the panel thickness
+  bool Randabstand = true;      // CheckRandabstand with width and height
+  // Compression-tension anchor only (else true / 0 / empty).
+  bool DS = true;               // CheckDS: plate level and screw fit
+  bool DZAZuglast = true;       // CheckDZAZugLast
+  float PBreite = 0;            // plate width, mm; 0 without plate
+  std::string DZAName;          // detail name of the plate
+  std::string DZABezeichnung;   // GetDZAName(true), "PK-DZA-3,5-M16"
+  // Dowel only.
+  float Laenge = 0;             // dowel length, mm
+  std::string HuelseOben;       // upper sleeve
+  // Fastening summary.
+  std::string DetailName, AnkerName, Einbauteil, Duebel;
+};
+
+// One of the two hangers.
+struct TPKHHaenger {
+  float Last = 0;         // vertical load F_v,k
+  float Drucklast = 0;    // horizontal load F_h,k
+  float Schraeglast = 0;  // resultant R_k
+  float Hoehe = 0;        // mm
+  float Winkel = 0;       // degrees
+  float GesWinkel = 0;    // table angle; 0: the level does not exist here
+  float ZulaessigeLast = 0;
+  bool HoeheManuell = false;
+  bool MinDicke = true;          // CheckMinDicke with the panel thickness
+  bool MinBetondeckung = true;   // CheckMinBetondeckung
+  bool Randabstand = true;       // CheckRandabstand(B, H, "WS"), both directions
+  std::string DetailName, AnkerName, Einbauteil, Duebel;
+};
+
+// The load combination that gives a support's largest or smallest design
+// load: D = Faktor1 · D_G,k + Faktor2 · D_W,k with the wind of pressure
+// (WindDruck) or suction. Gefunden false: no wind combination equals it;
+// the page then shows "1,00", "0,00" and the fall-back wind index (pressure
+// for the maximum, suction for the minimum).
+struct TPKHKombination {
+  bool Gefunden = false;
+  float Faktor1 = 1, Faktor2 = 0;
+  bool WindDruck = true;
+};
+
+struct TPKHErgebnis {
+  // --- Panel --------------------------------------------------------------------
+  float Breite = 0, Hoehe = 0, Dicke = 0;
+  bool BreiteOk = true, DickeOk = true, AbstandOk = true;  // CheckBreite, CheckDicke, CheckAbstand
+  bool AnkerAbstandOk = true, AnkerUntenOk = true;         // CheckAnkerAbstand, CheckAnkerUnten
+  // AnkerPositionKontrolle: per row (kPKH1 ... kDZu2) [0] horizontal, [1]
+  // vertical position admissible.
+  TFertigteilHZ::PositionsErgebnis Position{};
+  float q_p = 0, c_pe1_Druck = 0, c_pe1_Sog = 0;
+  float Flaeche = 0;            // m²
+  float w_dk = 0, w_sk = 0;     // wind pressure and suction per m² of panel (kN/m²)
+  float Gewicht = 0;            // kN
+  float WindDruck = 0, WindSog = 0;  // on the whole panel, kN
+  bool LastenSymmetrisch = true;
+
+  // --- Parts ------------------------------------------------------------------------
+  std::array<TPKHHaenger, 2> Haenger;  // PKH1, PKH2
+  std::array<TPKHStuetze, 4> Stuetze;  // DZo1, DZo2, DZu1, DZu2
+  float HaengerLast = 0;       // the larger Last of the two hangers
+  float HaengerDrucklast = 0;  // the larger Drucklast of the two hangers
+  // The hanger angle the page shows: with a hand-entered height the angle
+  // brought to half degrees (RundenKommaFuenf), else the table angle.
+  float HaengerWinkel = 0;
+  // Governing combinations of the first support of each pair: [0] upper,
+  // [1] lower.
+  std::array<TPKHKombination, 2> KombiMax, KombiMin;
+
+  // --- Traffic lights -------------------------------------------------------------
+  karvelo::Ampel Haengerampel = karvelo::Ampel::Keine;     // I_PKH: capacity and angle of the hanger
+  karvelo::Ampel Einbauteilampel = karvelo::Ampel::Keine;  // I_PKHE: built-in part (white: a channel, verified apart)
+  // Per pair, [0] upper, [1] lower:
+  std::array<karvelo::Ampel, 2> Druckschraube{};  // I_DZo_DS / I_DZu_DS, set for every class
+  // I_DZo / I_DZu: only for compression-tension anchors; Keine = hidden
+  // (no tension and no plate) or not such an anchor.
+  std::array<karvelo::Ampel, 2> DruckZugAnker{};
+  std::array<karvelo::Ampel, 2> Zahnhalteanker{};  // I_DZo_ZH / I_DZu_ZH: yellow for tooth anchors
+  karvelo::Ampel Verdollung = karvelo::Ampel::Keine;        // I_DZu_VD: lower dowels only
+  bool HuelsenGleich = true;  // the two lower dowels have the same upper sleeve
+};
+
+// The results of the panel, from its current (recalculated) state.
+TPKHErgebnis PKH_Ergebnis(const TFertigteilHZ& p);

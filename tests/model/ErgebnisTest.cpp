@@ -1,0 +1,363 @@
+// The result structures of the three families: after any input and one
+// recalculation, every value equals that of a fresh object built from the
+// same inputs (its project block read into a new object), so no step is
+// left stale; and the decisions of the results (lights, governing checks,
+// required checks) on the cases that matter.
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "core/Section.h"
+#include "model/channel/SchieneErgebnis.h"
+#include "model/panel/DruckZugAnker.h"
+#include "model/panel/EJErgebnis.h"
+#include "model/panel/HZErgebnis.h"
+#include "model/panel/Verdollung.h"
+#include "tests/support/ErgebnisText.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+using karvelo::Ampel;
+using karvelo::test::ErgebnisText;
+
+class ErgebnisTest : public karvelo::test::GlobalsTest {};
+
+template <class T>
+struct Eingabe {
+  const char* name;
+  std::function<void(T&)> setzen;
+};
+
+// --- No stale value -----------------------------------------------------------------
+
+TEST_F(ErgebnisTest, ChannelInputRecalculatedEqualsFreshElement) {
+  const std::string standard = ErgebnisText(VKA_Ergebnis(TSchieneFertigteil()));
+  const std::vector<Eingabe<TSchieneFertigteil>> faelle = {
+      {"tension 30 kN", [](auto& e) { e.Staendige_ZugLasten[0] = 30; }},
+      {"shear 10 kN", [](auto& e) { e.Staendige_QuerLasten[0] = 10; }},
+      {"second screw", [](auto& e) {
+         e.Schraubenraster[1] = 50;
+         e.Staendige_ZugLasten[1] = 4;
+         e.Staendige_QuerLasten[1] = 2;
+       }},
+      {"first slot emptied", [](auto& e) {
+         e.Schraubenraster[1] = e.Schraubenraster[0];
+         e.Staendige_ZugLasten[1] = 5;
+         e.Schraubenraster[0] = 0;
+         e.Staendige_ZugLasten[0] = 0;
+       }},
+      {"characteristic loads", [](auto& e) {
+         e.SetDesignLasten(false);
+         e.Veraenderliche_ZugLasten[0] = 2;
+         e.Veraenderliche_QuerLasten[0] = 1;
+       }},
+      {"channel 40/25 300 mm", [](auto& e) { e.SchieneSetzen("VKA-CE 40/25", 300); }},
+      {"thickness and edge", [](auto& e) {
+         e.SetDicke(120);
+         e.SetRandabstand_c_11(60);
+       }},
+      {"end distances", [](auto& e) {
+         e.SetRandabstand_e_21(80);
+         e.SetRandabstand_e_22(90);
+       }},
+      {"concrete C30/37 uncracked", [](auto& e) {
+         e.Beton.SetBeton("C30/37");
+         e.Beton.Setgerissen(false);
+       }},
+      {"stirrups", [](auto& e) { e.SetZugbewehrung(true); }},
+      {"splitting reinforcement", [](auto& e) { e.SetSpaltzugbewehrung(true); }},
+      {"bars", [](auto& e) { e.SetQuerbewehrung(true); }},
+      {"lever arm", [](auto& e) { e.VTR.SetHebelarm(10); }},
+      {"screw M12", [](auto& e) {
+         e.VTR.MaszeSetzen("M12", "A4-70", e.VKA.GetName(), e.Beton.DruckWert());
+       }},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TSchieneFertigteil e;
+    f.setzen(e);
+    e.Neuberechnen();
+    const std::string jetzt = ErgebnisText(VKA_Ergebnis(e));
+    EXPECT_NE(jetzt, standard);
+    TSchieneFertigteil frisch;
+    frisch.Laden(karvelo::Section(e.SpeicherText()));
+    EXPECT_ERGEBNIS_GLEICH(jetzt, ErgebnisText(VKA_Ergebnis(frisch)), 1e-4);
+  }
+}
+
+// A screw load of 30 kN read 0.2433 for the stud steel check until the stud
+// sweep was run by hand as well.
+TEST_F(ErgebnisTest, ChannelStudCheckFollowsTheScrewLoad) {
+  TSchieneFertigteil e;
+  EXPECT_NUM_NEAR(VKA_Ergebnis(e).Zug[0], 0.2433, 1e-4);
+  e.Staendige_ZugLasten[0] = 30;
+  e.Neuberechnen();
+  EXPECT_NUM_NEAR(VKA_Ergebnis(e).Zug[0], 2.4328, 1e-4);
+}
+
+TEST_F(ErgebnisTest, HangerPanelInputRecalculatedEqualsFreshPanel) {
+  const std::string standard = ErgebnisText(PKH_Ergebnis(TFertigteilHZ()));
+  const std::vector<Eingabe<TFertigteilHZ>> faelle = {
+      {"height", [](auto& p) { p.SetHoehe(4200); }},
+      {"width", [](auto& p) { p.SetBreite(5000); }},
+      {"thickness", [](auto& p) { p.SetDicke(150); }},
+      {"wall distance", [](auto& p) { p.SetAbstand(220); }},
+      {"line load", [](auto& p) { p.SetEigenlast(2); }},
+      {"wind zone 3", [](auto& p) { p.SetWindLastZone(3); }},
+      {"brick facing", [](auto& p) {
+         p.SetRiemchenDicke(20);
+         p.SetRiemchenWichte(18);
+       }},
+      {"tooth anchors above, dowels below", [](auto& p) { p.BauteileInit("ZH", "H1", "VD"); }},
+      {"hanger level 38", [](auto& p) {
+         p.PKH1().SetLastStufe("38,0");
+         p.PKH2().SetLastStufe("38,0");
+       }},
+      {"upper parts lower down", [](auto& p) {
+         p.DZo1().SetPosY(p.DZo1().GetPosY() - 300);
+         p.DZo2().SetPosY(p.DZo2().GetPosY() - 300);
+       }},
+      {"partial factors", [](auto& p) {
+         for (int32_t z = TFertigteilHZ::kPKH1; z <= TFertigteilHZ::kDZu2; ++z) p.Bauteil(z).SetGammaAktiv(true);
+       }},
+      {"additional load", [](auto& p) { p.SetZusatzLast(3); }},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TFertigteilHZ p;
+    f.setzen(p);
+    p.Neuberechnen();
+    const std::string jetzt = ErgebnisText(PKH_Ergebnis(p));
+    EXPECT_NE(jetzt, standard);
+    TFertigteilHZ frisch;
+    frisch.Laden(p.SpeicherText());
+    EXPECT_ERGEBNIS_GLEICH(jetzt, ErgebnisText(PKH_Ergebnis(frisch)), 1e-4);
+  }
+}
+
+TEST_F(ErgebnisTest, RestraintPanelInputRecalculatedEqualsFreshPanel) {
+  const std::string standard = ErgebnisText(PKE_Ergebnis(TFertigteilEJ()));
+  const std::vector<Eingabe<TFertigteilEJ>> faelle = {
+      {"height", [](auto& p) { p.SetHoehe(1200); }},
+      {"width", [](auto& p) { p.SetBreite(4000); }},
+      {"thickness", [](auto& p) { p.SetDicke(160); }},
+      {"wall distance", [](auto& p) { p.SetAbstand(150); }},
+      {"handrail load", [](auto& p) { p.SetHolmLast(1); }},
+      {"railing", [](auto& p) {
+         p.SetGelaenderHoehe(400);
+         p.SetGelaenderGeschlossen(true);
+       }},
+      {"anchors lower", [](auto& p) { p.SetAnkerPosY(-300); }},
+      {"wind from below", [](auto& p) { p.SetWindInnenUnten(true); }},
+      {"wind zone 2", [](auto& p) { p.SetWindLastZone(2); }},
+      {"level 4", [](auto& p) {
+         for (auto& a : p.PKE) a->MaszeSetzen("3");
+       }},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TFertigteilEJ p;
+    f.setzen(p);
+    p.Neuberechnen();
+    const std::string jetzt = ErgebnisText(PKE_Ergebnis(p));
+    EXPECT_NE(jetzt, standard);
+    TFertigteilEJ frisch;
+    frisch.Laden(p.SpeicherText());
+    EXPECT_ERGEBNIS_GLEICH(jetzt, ErgebnisText(PKE_Ergebnis(frisch)), 1e-4);
+  }
+}
+
+// --- Decisions of the channel result ------------------------------------------------------
+
+TEST_F(ErgebnisTest, ChannelWithoutLoadsNamesOnlyTheFirstTensionCheck) {
+  TSchieneFertigteil e;
+  for (auto* v : {&e.Staendige_ZugLasten, &e.Staendige_QuerLasten}) (*v)[0] = 0;
+  e.Neuberechnen();
+  const TVKAErgebnis r = VKA_Ergebnis(e);
+  for (float v : r.Zug) EXPECT_EQ(v, 0);
+  for (float v : r.Quer) EXPECT_EQ(v, 0);
+  for (float v : r.Inter) EXPECT_EQ(v, 0);
+  EXPECT_EQ(r.MassgebendZugTitel(), 142);  // "5.1 Stahlbruch Anker"
+  EXPECT_EQ(r.MassgebendQuerTitel(), 0);    // no name
+  EXPECT_EQ(r.MassgebendInterTitel(), 0);
+}
+
+TEST_F(ErgebnisTest, ChannelReinforcementDecidesWhichTensionChecksApply) {
+  TSchieneFertigteil e;
+  e.Staendige_ZugLasten[0] = 10;
+  e.SetZugbewehrung(true);
+  e.SetSpaltzugbewehrung(true);
+  e.Neuberechnen();
+  const TVKAErgebnis r = VKA_Ergebnis(e);
+  EXPECT_FALSE(r.ZugErforderlich(6));
+  EXPECT_FALSE(r.ZugErforderlich(7));
+  EXPECT_TRUE(r.ZugErforderlich(5));
+  EXPECT_EQ(r.ZugU[6], 0);
+  EXPECT_EQ(r.ZugU[7], 0);
+  EXPECT_EQ(r.ZugZusammenfassung()[6], 0);
+  EXPECT_EQ(r.ZugZusammenfassung()[7], 0);
+  // The summary also drops the cone check for transverse bars alone, the
+  // page does not.
+  TSchieneFertigteil q;
+  q.Staendige_ZugLasten[0] = 10;
+  q.SetQuerbewehrung(true);
+  q.Neuberechnen();
+  const TVKAErgebnis s = VKA_Ergebnis(q);
+  EXPECT_GT(s.Zug[6], 0);
+  EXPECT_EQ(s.ZugU[6], s.Zug[6]);
+  EXPECT_EQ(s.ZugZusammenfassung()[6], 0);
+}
+
+TEST_F(ErgebnisTest, GoverningEntryIsTheFirstOfEqualsAndNeverHidesANaN) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Fall {
+    const char* name;
+    std::vector<float> werte;
+    std::size_t index;
+  };
+  const Fall faelle[] = {
+      {"all zero", {0, 0, 0}, 0},
+      {"first of equals", {0.2f, 0.7f, 0.7f}, 1},
+      {"largest", {0.2f, 0.1f, 1.3f}, 2},
+      {"NaN after a larger value", {0.9f, nan, 0.1f}, 1},
+      {"infinite", {0.9f, std::numeric_limits<float>::infinity(), 2}, 1},
+      {"negative", {0.5f, -0.2f}, 1},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    EXPECT_EQ(karvelo::MassgebendeAuslastung(f.werte), f.index);
+  }
+  EXPECT_TRUE(std::isnan(karvelo::GroessererWert(nan, 1)));
+  EXPECT_TRUE(std::isnan(karvelo::GroessererWert(1, nan)));
+  EXPECT_EQ(karvelo::GroessererWert(2, 1), 2);
+}
+
+// --- Decisions of the hanger result ------------------------------------------------------------
+
+TEST_F(ErgebnisTest, HangerLights) {
+  {
+    SCOPED_TRACE("default panel");
+    const TPKHErgebnis r = PKH_Ergebnis(TFertigteilHZ());
+    EXPECT_EQ(r.Haengerampel, Ampel::Gruen);
+    EXPECT_EQ(r.Einbauteilampel, Ampel::Gruen);
+    EXPECT_EQ(r.Druckschraube[0], Ampel::Gruen);
+  }
+  {
+    SCOPED_TRACE("hanger on a channel with every check met: white");
+    TFertigteilHZ p;
+    p.PKH1().SetEinbauteil("VKA-CE 38/17", "");
+    p.PKH2().SetEinbauteil("VKA-CE 38/17", "");
+    p.Neuberechnen();
+    EXPECT_EQ(PKH_Ergebnis(p).Einbauteilampel, Ampel::Weiss);
+  }
+  {
+    SCOPED_TRACE("standard insert, thickness below the hanger's minimum: red");
+    TFertigteilHZ p;
+    p.SetDicke(p.PKH1().GetMinBetondicke() - 10);
+    p.Neuberechnen();
+    EXPECT_EQ(PKH_Ergebnis(p).Einbauteilampel, Ampel::Rot);
+  }
+  {
+    SCOPED_TRACE("standard insert, cover below the insert's: yellow");
+    TFertigteilHZ p;
+    p.SetDicke(p.PKH1().GetMinBetondicke() + 5);
+    p.Neuberechnen();
+    const TPKHErgebnis r = PKH_Ergebnis(p);
+    ASSERT_TRUE(r.Haenger[0].MinDicke);
+    ASSERT_FALSE(r.Haenger[0].MinBetondeckung);
+    EXPECT_EQ(r.Einbauteilampel, Ampel::Gelb);
+  }
+}
+
+TEST_F(ErgebnisTest, HangerSupportsWithoutTensionAndTheirCombinations) {
+  TFertigteilHZ p;
+  p.SetWindLastZone(1);
+  p.Neuberechnen();
+  TPKHErgebnis r = PKH_Ergebnis(p);
+  const TPKHStuetze& o = r.Stuetze[0];
+  ASSERT_GE(o.MinLast, 0);
+  ASSERT_GE(r.Stuetze[1].MinLast, 0);
+  // No tension: a plate is a reminder (yellow), no plate hides the light.
+  EXPECT_EQ(r.DruckZugAnker[0], o.PBreite > 0 ? Ampel::Gelb : Ampel::Keine);
+  for (int32_t z : {TFertigteilHZ::kDZo1, TFertigteilHZ::kDZo2}) p.Bauteil(z).MaszeSetzen("-");
+  p.Neuberechnen();
+  r = PKH_Ergebnis(p);
+  ASSERT_EQ(r.Stuetze[0].PBreite, 0);
+  EXPECT_EQ(r.DruckZugAnker[0], Ampel::Keine);
+
+  // The combination of the largest design load carries the wind factor of
+  // the partial-factor mode: 1.5 for pressure; suction 1.2 with the mode on.
+  const TPKHKombination& k = r.KombiMax[0];
+  EXPECT_TRUE(k.Gefunden);
+  EXPECT_TRUE(k.WindDruck);
+  EXPECT_NUM_NEAR(k.Faktor1, 1.35, 1e-6);
+  EXPECT_NUM_NEAR(k.Faktor2, 1.5, 1e-6);
+  EXPECT_NUM_NEAR(r.KombiMin[0].Faktor2, 1.5, 1e-6);
+  for (int32_t z = TFertigteilHZ::kDZo1; z <= TFertigteilHZ::kDZu2; ++z) p.Bauteil(z).SetGammaAktiv(true);
+  p.Neuberechnen();
+  r = PKH_Ergebnis(p);
+  for (const TPKHKombination& m : {r.KombiMin[0], r.KombiMin[1]}) {
+    EXPECT_TRUE(m.Gefunden);
+    EXPECT_FALSE(m.WindDruck);
+    EXPECT_NUM_NEAR(m.Faktor1, 1.0, 1e-6);
+    EXPECT_NUM_NEAR(m.Faktor2, 1.2, 1e-6);
+  }
+
+  // A largest design load from the permanent load alone (both winds pull):
+  // no wind combination equals it, the page shows 1,00 and 0,00.
+  p.DZu1().SetWindDruck(-1);
+  p.DZu1().SetWindsog(-2);
+  r = PKH_Ergebnis(p);
+  EXPECT_FALSE(r.KombiMax[1].Gefunden);
+  EXPECT_TRUE(r.KombiMax[1].WindDruck);
+  EXPECT_EQ(r.KombiMax[1].Faktor1, 1);
+  EXPECT_EQ(r.KombiMax[1].Faktor2, 0);
+  EXPECT_TRUE(r.KombiMin[1].Gefunden);
+}
+
+TEST_F(ErgebnisTest, HangerDowelSleeves) {
+  TFertigteilHZ p;
+  p.BauteileInit("DS", "H1", "VD");
+  p.Neuberechnen();
+  EXPECT_TRUE(PKH_Ergebnis(p).HuelsenGleich);
+  EXPECT_NE(PKH_Ergebnis(p).Verdollung, Ampel::Keine);
+  auto& v2 = dynamic_cast<TVerdollung&>(p.DZu2());
+  v2.SetHuelseOben(v2.GetHuelseOben() == "Rundhülse" ? "Ovalhülse" : "Rundhülse");
+  EXPECT_FALSE(PKH_Ergebnis(p).HuelsenGleich);
+}
+
+// --- Decisions of the restraint result --------------------------------------------------------
+
+TEST_F(ErgebnisTest, RestraintLights) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Fall {
+    float u;
+    Ampel verformung;
+  };
+  for (const Fall& f : {Fall{1.0f, Ampel::Gruen}, Fall{1.02f, Ampel::Gelb}, Fall{1.03f, Ampel::Gelb},
+                        Fall{1.031f, Ampel::Rot}, Fall{nan, Ampel::Rot}, Fall{-0.1f, Ampel::Rot}}) {
+    SCOPED_TRACE(f.u);
+    EXPECT_EQ(PKE_VerformungsAmpel(f.u), f.verformung);
+  }
+  // A largest utilisation of exactly 1.0 is not red; one that cannot be
+  // computed used to pass as green.
+  EXPECT_EQ(PKE_MaxAmpel(1.0f, true), Ampel::Gruen);
+  EXPECT_EQ(PKE_MaxAmpel(1.0001f, true), Ampel::Rot);
+  EXPECT_EQ(PKE_MaxAmpel(0.5f, false), Ampel::Gelb);
+  EXPECT_EQ(PKE_MaxAmpel(nan, true), Ampel::Rot);
+}
+
+TEST_F(ErgebnisTest, RestraintDefaultPanelAndItsGoverningCheck) {
+  const TPKEErgebnis r = PKE_Ergebnis(TFertigteilEJ());
+  EXPECT_EQ(r.MaxAuslastung, r.Auslastung[static_cast<std::size_t>(r.Massgebend)]);
+  for (float u : r.Auslastung) EXPECT_LE(u, r.MaxAuslastung);
+  EXPECT_EQ(r.MassgebendTitel(), 101 + r.Massgebend);
+  EXPECT_EQ(r.MaxAmpel, r.MaxAuslastung > 1 ? Ampel::Rot
+                                            : (r.BewehrungPasst ? Ampel::Gruen : Ampel::Gelb));
+}
+
+}  // namespace
