@@ -94,6 +94,10 @@ class Dokument {
   void AnsichtenUebernehmen(const AnsichtenDaten& daten);
 
   // --- Lists -----------------------------------------------------------------------------------
+  // After an input on panel on hangers `index`: recalculates it and the
+  // panels that carry it (see karvelo::HZNeuberechnen); returns the indexes
+  // recalculated.
+  std::vector<int32_t> HZNeuberechnen(int32_t index) { return karvelo::HZNeuberechnen(FT, index); }
   // Deletes a panel on hangers (never the last one) and renumbers the other
   // panels' links to partner panels; links to the deleted panel are
   // released. False when nothing was deleted.

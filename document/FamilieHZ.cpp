@@ -39,6 +39,41 @@ bool Enthaelt(const std::string& platten, const std::string& name) {
 
 }  // namespace
 
+std::vector<int32_t> HZNeuberechnen(Objektliste<TFertigteilHZ>& FT, int32_t index) {
+  std::vector<int32_t> erledigt;
+  if (index < 0 || index >= FT.Anzahl()) return erledigt;
+  std::vector<bool> gesehen(static_cast<std::size_t>(FT.Anzahl()), false);
+  std::vector<int32_t> offen = {index};
+  gesehen[static_cast<std::size_t>(index)] = true;
+  while (!offen.empty()) {
+    const int32_t i = offen.front();
+    offen.erase(offen.begin());
+    TFertigteilHZ& p = FT[i];
+    p.Neuberechnen();
+    erledigt.push_back(i);
+    const TBauteil& unten = p.DZu1();
+    // The list keeps its length while connections are dropped.
+    const std::size_t n = p.ZusVerbindungen.size();
+    for (std::size_t k = 0; k < n; ++k) {
+      const int32_t v = p.ZusVerbindungen[k];
+      if (v < 0 || v >= FT.Anzahl()) continue;
+      TFertigteilHZ& traeger = FT[v];
+      if (traeger.GetZusPlattenIndex() != i) {
+        p.VerbindungLoesen(v);
+        continue;
+      }
+      traeger.SetZusatzLast(unten.GetDrucklast());
+      traeger.SetZusatzWindDruck(unten.GetWindDruck());
+      traeger.SetZusatzWindSog(unten.GetWindSog());
+      if (!gesehen[static_cast<std::size_t>(v)]) {
+        gesehen[static_cast<std::size_t>(v)] = true;
+        offen.push_back(v);
+      }
+    }
+  }
+  return erledigt;
+}
+
 void InventarHZ(const Objektliste<TFertigteilHZ>& FT, TDetailListe& Inventar, TDetailListe& ZusatzInv) {
   for (int32_t i = 0; i < FT.Anzahl(); ++i) {
     const TFertigteilHZ& p = FT[i];

@@ -37,6 +37,18 @@ void DetailsSammelnHZ(const Objektliste<TFertigteilHZ>& FT, DetailListen& L);
 void DetailsZurueckHZ(const DetailListen& L, Objektliste<TFertigteilHZ>& FT);
 // The list of the form-data export (not sorted, not named automatically).
 TDetailListe FdfDetailListe(const Objektliste<TFertigteilHZ>& FT);
+// Recalculates the panel at `index` and passes the loads of its first lower
+// part (dead load, wind pressure, wind suction) on to the panels that carry
+// it (its ZusVerbindungen) as their additional loads; an entry naming a
+// panel that no longer names this one as its additional panel is dropped
+// (VerbindungLoesen), entries below 0 or beyond the last panel are skipped.
+// A panel that receives loads is recalculated in turn and passes its own
+// on, so no carrying panel is left with stale loads; each panel is
+// recalculated once (in a cycle of connections, which no real facade has,
+// the first panel keeps the loads it was recalculated with).
+// Returns the indexes recalculated, `index` first. An index outside the
+// list does nothing.
+std::vector<int32_t> HZNeuberechnen(Objektliste<TFertigteilHZ>& FT, int32_t index);
 // Deletes the panel at `index` (not the last one left): partners named in
 // its connection list are released, and the other panels' partner indexes
 // and connection lists are renumbered, links to the deleted panel released.

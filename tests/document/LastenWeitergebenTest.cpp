@@ -1,0 +1,69 @@
+// Panels on hangers that carry the lower parts of another panel: the
+// recalculation of that panel passes its lower-part loads on to them, drops
+// connections they no longer hold and recalculates them in turn.
+
+#include <memory>
+
+#include "document/Dokument.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+using karvelo::Dokument;
+
+class LastenWeitergebenTest : public karvelo::test::GlobalsTest {
+ protected:
+  // `n` panels; panel i + 1 carries panel i for i < n - 1.
+  static void Kette(Dokument& d, int32_t n) {
+    while (d.FT.Anzahl() < n) d.FT.Objekte.push_back(std::make_unique<TFertigteilHZ>());
+    for (int32_t i = 0; i + 1 < n; ++i) {
+      d.FT[i].SetVerbindung(i + 1);
+      d.FT[i + 1].SetZusPlatte(i, "P");
+    }
+  }
+};
+
+TEST_F(LastenWeitergebenTest, CarryingPanelsReceiveTheLoadsAndAreRecalculated) {
+  Dokument d;
+  Kette(d, 3);
+  d.FT[0].SetHoehe(4000);  // the input on the first panel
+  EXPECT_EQ(d.HZNeuberechnen(0), (std::vector<int32_t>{0, 1, 2}));
+  for (int32_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    const TBauteil& unten = d.FT[i].DZu1();
+    const TFertigteilHZ& t = d.FT[i + 1];
+    EXPECT_EQ(t.GetZusatzLast(), unten.GetDrucklast());
+    EXPECT_EQ(t.GetZusatzWindDruck(), unten.GetWindDruck());
+    EXPECT_EQ(t.GetZusatzWindSog(), unten.GetWindSog());
+    // The carrying panel's own loads include what it now carries.
+    auto kopie = t.Clone();
+    kopie->Neuberechnen();
+    EXPECT_EQ(kopie->DZo1().GetDrucklast(), t.DZo1().GetDrucklast());
+  }
+  EXPECT_NE(d.FT[1].GetZusatzLast(), 0);
+}
+
+TEST_F(LastenWeitergebenTest, StaleAndOutOfRangeConnectionsAreLeftAlone) {
+  Dokument d;
+  Kette(d, 3);
+  d.FT[1].SetZusPlatte(2, "P3");  // panel 1 now carries another panel
+  d.FT[0].SetVerbindung(7);        // beyond the last panel
+  d.FT[0].ZusVerbindungen.push_back(-1);
+  const std::size_t laenge = d.FT[0].ZusVerbindungen.size();
+  EXPECT_EQ(d.HZNeuberechnen(0), (std::vector<int32_t>{0}));
+  EXPECT_EQ(d.FT[0].ZusVerbindungen.size(), laenge);
+  EXPECT_EQ(d.FT[0].ZusVerbindungen[0], -1);  // the dropped connection
+  EXPECT_EQ(d.FT[0].ZusVerbindungen[1], 7);
+  EXPECT_EQ(d.FT[1].GetZusatzLast(), 0);
+  EXPECT_TRUE(d.HZNeuberechnen(5).empty());
+}
+
+TEST_F(LastenWeitergebenTest, AConnectionCycleEnds) {
+  Dokument d;
+  Kette(d, 2);
+  d.FT[1].SetVerbindung(0);
+  d.FT[0].SetZusPlatte(1, "P2");
+  EXPECT_EQ(d.HZNeuberechnen(1), (std::vector<int32_t>{1, 0}));
+}
+
+}  // namespace
