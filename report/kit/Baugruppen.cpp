@@ -203,8 +203,8 @@ void DruckZugAnkerFront(const TPdfDokument& Dok, PdfWriter& QP, float PosX, floa
   QP.DrawLine(xm - dD, yD, xm + dD, yD);
 }
 
-void VD_Bewehrung(const TPdfDokument& Dok, PdfWriter& QP, float PosX, float PosY,
-                  float Durchmesser, float AbstX, float AbstY) {
+void VD_Bewehrung(const TPdfDokument& Dok, PdfWriter& QP, float PosX, float PosY, float Durchmesser,
+                  float AbstX, float AbstY) {
   Dok.SchwarzSolid(QP, 0.2f);
   QP.SetFillColor(1, 1, 1);
   const float r = Durchmesser / 2;

@@ -49,8 +49,8 @@ void DruckZugAnkerFront(const TPdfDokument& Dok, PdfWriter& QP, float PosX, floa
                         const TDruckZugAnker& Det);
 // Four bars of the dowel connection in section, at +-AbstX and +-AbstY from
 // (PosX, PosY). Leaves SchwarzSolid 0.2 and fill white.
-void VD_Bewehrung(const TPdfDokument& Dok, PdfWriter& QP, float PosX, float PosY,
-                  float Durchmesser, float AbstX, float AbstY);
+void VD_Bewehrung(const TPdfDokument& Dok, PdfWriter& QP, float PosX, float PosY, float Durchmesser,
+                  float AbstX, float AbstY);
 // Fitting sleeve of the upper panel rising from its joint face y = PosY,
 // centred on PosX: body (second-last number + 1) wide and (last number) long,
 // with a collar. "Rundhülse Ø 12,5x85" is 13.5 x 85. Returns the length.

@@ -139,8 +139,8 @@ void Fertigteil(const TPdfDokument& Dok, PdfWriter& QP, float PosX, float PosY,
   Umriss(Dok, QP, PosX, PosY, FT);
 }
 
-void KFertigteil(const TPdfDokument& Dok, PdfWriter& QP, float PosX, float PosY,
-                 const TBetonFT& FT, const std::vector<TVerformung>& Form) {
+void KFertigteil(const TPdfDokument& Dok, PdfWriter& QP, float PosX, float PosY, const TBetonFT& FT,
+                 const std::vector<TVerformung>& Form) {
   const float B = FT.GetBreite(), H = FT.GetHoehe();
   if (!(B > 0) || !(H > 0)) return;
   FTBetonZeichnen(Dok, QP, PosX, PosY, B, H);

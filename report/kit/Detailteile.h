@@ -57,15 +57,14 @@ void FTBetonZeichnen(const TPdfDokument& Dok, PdfWriter& QP, float PosX, float P
 // the facing layer's outer face when Scherbe > 0, top and bottom edge (over
 // the facing layer) when RandOben / RandUnten. Leaves SchwarzSolid 0.2, fill
 // white.
-void Fertigteil(const TPdfDokument& Dok, PdfWriter& QP, float PosX, float PosY,
-                const TBetonFT& FT);
+void Fertigteil(const TPdfDokument& Dok, PdfWriter& QP, float PosX, float PosY, const TBetonFT& FT);
 // The same with the panel's thickenings: each element of Form with a
 // thickness above 0 is drawn over its height on the outer face (PosZ > 0) or
 // the inner face (otherwise), centred at PosY (model mm above the middle of
 // the drawn panel height). Openings (thickness 0) are not part of a section
 // and are skipped.
-void KFertigteil(const TPdfDokument& Dok, PdfWriter& QP, float PosX, float PosY,
-                 const TBetonFT& FT, const std::vector<TVerformung>& Form);
+void KFertigteil(const TPdfDokument& Dok, PdfWriter& QP, float PosX, float PosY, const TBetonFT& FT,
+                 const std::vector<TVerformung>& Form);
 // Nail-plate recess on the panel face x = PosX, centred on PosY: a white
 // trapezoid Breite long on the face, Hoehe deep, sides at 45 degrees.
 void Nagelteller(const TPdfDokument& Dok, PdfWriter& QP, float PosX, float PosY, float Breite,

@@ -214,9 +214,8 @@ void Last(const TPdfDokument& Dok, PdfWriter& QP, float PosX, float PosY, float 
   if (Richtung == 0) return;
   const float e = Papier(Dok, 1);
   float Hx = 0, Hy = 0;
-  Pfeil(Dok, QP, PosX, PosY, Richtung, Art == Lastart::Waagerecht ? Pfeilart::Waagerecht
-                                                                    : Pfeilart::Senkrecht,
-        Hx, Hy);
+  Pfeil(Dok, QP, PosX, PosY, Richtung,
+        Art == Lastart::Waagerecht ? Pfeilart::Waagerecht : Pfeilart::Senkrecht, Hx, Hy);
   Dok.SchriftartsetzenNeu(QP, 8);
   std::string Wertetext;
   if (Wert != 0) {
@@ -330,20 +329,20 @@ void DetailVerweis(const TPdfDokument&, PdfWriter& QP, float PosX, float PosY,
   Bahn b{};
   switch (Richtung) {
     case 1:
-      b = {PosX + h / 4, PosY - h / 2, PosX + w - h / 4, PosY - h / 2, PosX + w - h / 4, PosY,
-           PosX + h / 4, PosY + h / 2, PosX + h / 4, PosY};
+      b = {PosX + h / 4, PosY - h / 2, PosX + w - h / 4, PosY - h / 2, PosX + w - h / 4,
+           PosY,         PosX + h / 4, PosY + h / 2,     PosX + h / 4, PosY};
       break;
     case -1:
-      b = {PosX - w + h / 4, PosY - h / 2, PosX - h / 4, PosY - h / 2, PosX - h / 4, PosY,
+      b = {PosX - w + h / 4, PosY - h / 2, PosX - h / 4,     PosY - h / 2, PosX - h / 4, PosY,
            PosX - w + h / 4, PosY + h / 2, PosX - w + h / 4, PosY};
       break;
     case 2:
       b = {PosX - h / 2, PosY - h / 4, PosX - h / 2, PosY - w + h / 4, PosX, PosY - w + h / 4,
-           PosX + h / 2, PosY - h / 4, PosX, PosY - h / 4};
+           PosX + h / 2, PosY - h / 4, PosX,         PosY - h / 4};
       break;
     default:
-      b = {PosX - h / 2, PosY + w - h / 4, PosX - h / 2, PosY + h / 4, PosX, PosY + h / 4,
-           PosX + h / 2, PosY + w - h / 4, PosX, PosY + w - h / 4};
+      b = {PosX - h / 2, PosY + w - h / 4, PosX - h / 2,     PosY + h / 4, PosX,
+           PosY + h / 4, PosX + h / 2,     PosY + w - h / 4, PosX,         PosY + w - h / 4};
       break;
   }
   QP.StartPath(b.sx, b.sy);
@@ -371,10 +370,9 @@ void DetailVerweis(const TPdfDokument&, PdfWriter& QP, float PosX, float PosY,
 
 // --- Dimension chains ----------------------------------------------------------------
 
-void MaszketteWaagerecht(const TPdfDokument& Dok, PdfWriter& QP, float PosX, float PosY,
-                         float Wert, float Stellen, const std::string& WText,
-                         const std::string& WIndex, int32_t Schrift, int32_t SchriftIndex, bool W,
-                         int32_t Richtung) {
+void MaszketteWaagerecht(const TPdfDokument& Dok, PdfWriter& QP, float PosX, float PosY, float Wert,
+                         float Stellen, const std::string& WText, const std::string& WIndex,
+                         int32_t Schrift, int32_t SchriftIndex, bool W, int32_t Richtung) {
   Kette(Dok, QP, PosX, PosY, Wert, Stellen, WText, WIndex, Schrift, SchriftIndex, W, Richtung,
         false);
 }
@@ -455,16 +453,15 @@ void KPfeilW(const TPdfDokument& Dok, PdfWriter& QP, float PosX, float PosY, int
 
 // --- Polygon, brace, hatched page ------------------------------------------------------------
 
-void Polygon_Zeichnen(const TPdfDokument&, PdfWriter& QP, const std::vector<TPunkt>& K,
-                      int32_t O) {
+void Polygon_Zeichnen(const TPdfDokument&, PdfWriter& QP, const std::vector<TPunkt>& K, int32_t O) {
   if (K.empty()) return;
   QP.StartPath(K[0].X, K[0].Y);
   for (std::size_t i = 1; i < K.size(); ++i) QP.AddLineToPath(K[i].X, K[i].Y);
   QP.DrawPath(O);
 }
 
-void GeschwungeneKlammer(const TPdfDokument&, PdfWriter& QP, float PosX, float PosY,
-                         float Abstand, float Hoehe) {
+void GeschwungeneKlammer(const TPdfDokument&, PdfWriter& QP, float PosX, float PosY, float Abstand,
+                         float Hoehe) {
   QP.SetLineWidth(0.15);
   const float a = Hoehe / 2;
   const float yT = PosY - a - 1, yB = PosY + a - 1;

@@ -106,10 +106,9 @@ void DetailVerweis(const TPdfDokument& Dok, PdfWriter& QP, float PosX, float Pos
 // (Richtung 1) or before the left end. W places the index behind the first
 // word of WText (split at the separators of Dok.trenner). Leaves fill black,
 // alignment left and style Schrift (SchriftIndex after an index).
-void MaszketteWaagerecht(const TPdfDokument& Dok, PdfWriter& QP, float PosX, float PosY,
-                         float Wert, float Stellen, const std::string& WText,
-                         const std::string& WIndex, int32_t Schrift, int32_t SchriftIndex, bool W,
-                         int32_t Richtung);
+void MaszketteWaagerecht(const TPdfDokument& Dok, PdfWriter& QP, float PosX, float PosY, float Wert,
+                         float Stellen, const std::string& WText, const std::string& WIndex,
+                         int32_t Schrift, int32_t SchriftIndex, bool W, int32_t Richtung);
 // Vertical chain from (PosX, PosY) downwards over Wert, the text rotated to
 // read upwards left of it; beyond the upper end (Richtung 1) or below the
 // lower end when it does not fit. With W and a text, the chain is compared

@@ -1,8 +1,6 @@
 // The detail-drawing primitives and the assembly drawings on the recorded
 // pages (page mm at scale 1 unless a case scales).
 
-#include "report/kit/Detailteile.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +10,7 @@
 
 #include "model/panel/DruckZugAnker.h"
 #include "report/kit/Baugruppen.h"
+#include "report/kit/Detailteile.h"
 #include "report/kit/Zeichenkit.h"
 #include "tests/report/KitTestSupport.h"
 #include "tests/report/ReportTestSupport.h"
@@ -110,7 +109,8 @@ TEST_F(DetailteileTest, PanelFacingLayerHasItsFaceAndTheEdgesRunOverIt) {
     // The grid stops at the concrete face: its last vertical line below x 180.
     double rechts = 0;
     for (const PdfOp* op : OpsOf(page, PdfOpKind::Line))
-      if (std::fabs(op->lineWidth - 0.12) < 1e-6 && op->x == op->x2) rechts = std::max(rechts, op->x);
+      if (std::fabs(op->lineWidth - 0.12) < 1e-6 && op->x == op->x2)
+        rechts = std::max(rechts, op->x);
     EXPECT_LT(rechts, 180);
   }
   Neu();
@@ -124,9 +124,9 @@ TEST_F(DetailteileTest, ThickeningsStandOnTheirFaceAndOpeningsAreLeftOut) {
   TBetonFT ft;
   ft.SetBetonFT("C30/37", 200, 80, false, false, 0, 0, 0);
   std::vector<TVerformung> form(3);
-  form[0].Setzen(0, 0, 0, 60, 500, 30);     // inner face, centred on the drawn height
-  form[1].Setzen(0, 50, 80, 40, 500, 20);   // outer face, 50 above the middle
-  form[2].Setzen(0, 0, 0, 100, 300, 0);     // an opening
+  form[0].Setzen(0, 0, 0, 60, 500, 30);    // inner face, centred on the drawn height
+  form[1].Setzen(0, 50, 80, 40, 500, 20);  // outer face, 50 above the middle
+  form[2].Setzen(0, 0, 0, 100, 300, 0);    // an opening
   KFertigteil(doc_, qp_, 100, 100, ft, form);
   std::vector<const PdfOp*> umrisse;
   for (const PdfOp* op : OpsOf(Seite(), PdfOpKind::Box))
@@ -171,7 +171,7 @@ TEST_F(DetailteileTest, ThreadedRodChamfersAndLineStyles) {
     const auto pfade = OpsOf(Seite(), PdfOpKind::Path);
     ASSERT_EQ(pfade.size(), 1u);
     const auto& p = pfade[0]->path;
-    EXPECT_NUM_NEAR(p[0].p[0].y, 102, 1e-5);       // 2-unit thread depth at the start
+    EXPECT_NUM_NEAR(p[0].p[0].y, 102, 1e-5);  // 2-unit thread depth at the start
     EXPECT_NUM_NEAR(p[1].p[0].x, c.l ? 12 : 10, 1e-5);
     EXPECT_NUM_NEAR(p[2].p[0].x, c.r ? 108 : 110, 1e-5);
     EXPECT_EQ(pfade[0]->option, c.linie == 0 ? 0 : 2);
@@ -357,8 +357,8 @@ TEST_F(DetailteileTest, SleeveSizesFollowThreadAndVariant) {
   struct Case {
     const char* typ;
     double laenge, steg;
-  } cases[] = {{"PK-M12K", 40, 23.5}, {"PK-M12L", 50, 38.5}, {"PK-M24K*", 60, 38},
-               {"PK-M16L", 80, 48.5}};
+  } cases[] = {
+      {"PK-M12K", 40, 23.5}, {"PK-M12L", 50, 38.5}, {"PK-M24K*", 60, 38}, {"PK-M16L", 80, 48.5}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typ);
     Neu();
@@ -461,7 +461,7 @@ TEST_F(DetailteileTest, DowelSleevesGiveTheFreeLengthOfTheWorkedExample) {
   EXPECT_EQ(F / 2 + moertel - Ld, -75);  // the dowel's upper end above the joint's middle
   const auto boxen = OpsOf(Seite(), PdfOpKind::Box);
   ASSERT_EQ(boxen.size(), 3u);
-  EXPECT_NUM_NEAR(boxen[0]->w, 27, 1e-4);    // collar 2 x 13.5
+  EXPECT_NUM_NEAR(boxen[0]->w, 27, 1e-4);  // collar 2 x 13.5
   EXPECT_NUM_NEAR(boxen[1]->w, 13.5, 1e-4);
   EXPECT_NUM_NEAR(boxen[1]->y, 10, 1e-4);
   EXPECT_NUM_NEAR(boxen[2]->w, 40, 1e-4);
@@ -483,8 +483,8 @@ TEST_F(DetailteileTest, OvalSleevesAndUnreadableDesignations) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typ);
     Neu();
-    const float l = c.moertel ? VD_MoertelHuelse(doc_, qp_, 0, 0, c.typ)
-                              : VD_Huelse(doc_, qp_, 0, 0, c.typ);
+    const float l =
+        c.moertel ? VD_MoertelHuelse(doc_, qp_, 0, 0, c.typ) : VD_Huelse(doc_, qp_, 0, 0, c.typ);
     EXPECT_EQ(l, c.laenge);
     const auto boxen = OpsOf(Seite(), PdfOpKind::Box);
     if (c.laenge == 0) {

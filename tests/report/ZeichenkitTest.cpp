@@ -2,8 +2,6 @@
 // dimension chains, the angle dimension, arrows, polygon, brace and the
 // hatched page. Positions of the recorded operations are page millimetres.
 
-#include "report/kit/Zeichenkit.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +9,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "report/kit/Zeichenkit.h"
 #include "tests/report/KitTestSupport.h"
 #include "tests/report/ReportTestSupport.h"
 #include "tests/support/TestSupport.h"
@@ -198,9 +197,9 @@ TEST_F(ZeichenkitTest, HorizontalChainHasTicksDotsAndItsValueCentred) {
   const auto linien = OpsOf(page, PdfOpKind::Line);
   ASSERT_EQ(linien.size(), 3u);
   EXPECT_NUM_NEAR(linien[0]->x2, 135, 1e-5);
-  EXPECT_NUM_NEAR(linien[1]->y, 18.5, 1e-5);   // tick at the start
+  EXPECT_NUM_NEAR(linien[1]->y, 18.5, 1e-5);  // tick at the start
   EXPECT_NUM_NEAR(linien[1]->y2, 21.5, 1e-5);
-  EXPECT_NUM_NEAR(linien[2]->x, 135, 1e-5);    // tick at the end
+  EXPECT_NUM_NEAR(linien[2]->x, 135, 1e-5);  // tick at the end
   const auto punkte = OpsOf(page, PdfOpKind::Ellipse);
   ASSERT_EQ(punkte.size(), 2u);
   EXPECT_NUM_NEAR(punkte[0]->w, 0.5, 1e-6);
@@ -301,8 +300,9 @@ TEST_F(ZeichenkitTest, PaperSizesKeepTheirSizeInAScaledDrawing) {
   ASSERT_NE(text, nullptr);
   EXPECT_NUM_NEAR(text->y, 49.2, 1e-4);
   // The arrow is 6 mm long on paper.
-  const auto pfeil = std::find_if(linien.begin(), linien.end(),
-                                  [](const PdfOp* op) { return std::fabs(op->y - 60) < 1e-4 && op->x == op->x2; });
+  const auto pfeil = std::find_if(linien.begin(), linien.end(), [](const PdfOp* op) {
+    return std::fabs(op->y - 60) < 1e-4 && op->x == op->x2;
+  });
   ASSERT_NE(pfeil, linien.end());
   EXPECT_NUM_NEAR((*pfeil)->y2, 66, 1e-4);
 }
@@ -346,7 +346,7 @@ TEST_F(ZeichenkitTest, LoadArrowsShowValueOnlyWhenNotZero) {
   ASSERT_NE(wert, nullptr);
   EXPECT_EQ(wert->angle, 90);
   EXPECT_NUM_NEAR(wert->y, 50 - 6 - 1, 1e-5);  // just above the arrow's upper end
-  EXPECT_EQ(qp_.TextSize(), 5.5);             // style 9 of the newer table is left set
+  EXPECT_EQ(qp_.TextSize(), 5.5);              // style 9 of the newer table is left set
 }
 
 TEST_F(ZeichenkitTest, ArrowGeometryByDirection) {
