@@ -11,6 +11,7 @@
 // mm⁴. A utilisation is design load / design resistance (1.0 = fully used).
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -173,9 +174,16 @@ class TAnkerschiene {
 
   // l_i = 13 Iy^0.05 s^0.5 with s the stud spacing, mm.
   float Einflussbreite_Last() const;
-  static float Abstand_Schraube_Bolzen(float Schraube_Position, float Bolzen_Position);
-  // A' = 1 - distance / l_i, 0 at l_i and beyond.
-  static float Anteil_Last(float Schraube_Position, float Bolzen_Position, float EinflussBreite);
+  static float Abstand_Schraube_Bolzen(float Schraube_Position, float Bolzen_Position) {
+    return std::fabs(Bolzen_Position - Schraube_Position);
+  }
+  // A' = 1 - distance / l_i, 0 at l_i and beyond. Defined here so that the
+  // sweep's inner loop inlines it.
+  static float Anteil_Last(float Schraube_Position, float Bolzen_Position, float EinflussBreite) {
+    const float d = Abstand_Schraube_Bolzen(Schraube_Position, Bolzen_Position);
+    if (d >= EinflussBreite) return 0;
+    return 1 - d / EinflussBreite;
+  }
   // k = 1 / sum of A' over the studs; infinite when no stud lies within l_i.
   float Gesamtlastverteilung_Schraube(float Schraube_Position) const;
   // A' k Last; 0 when A' is 0.
@@ -205,6 +213,15 @@ class TAnkerschiene {
   std::vector<float> BolzenMaxQuerlast;
   std::vector<int32_t> BolzenMaxZuglastID;
   std::vector<int32_t> BolzenMaxQuerlastID;
+  // Per stud the placements [first, end) that any screw reaches: outside
+  // them both loads of the stud are exactly 0, so a reader looking for
+  // loaded cells may skip the rest of the row. {0, 0} for a stud no screw
+  // reaches.
+  std::vector<std::array<int32_t, 2>> BolzenLastBereich;
+  // The placements [first, end) of stud k's row of BolzenLastMatrix that may
+  // hold a load: BolzenLastBereich clamped to the row, the whole row when the
+  // ranges do not belong to the matrix, {0, 0} for a stud out of range.
+  std::array<std::size_t, 2> BolzenLastZeile(std::size_t k) const;
   float MaxBolzenZuglast() const;  // largest entry of BolzenMaxZuglast, 0 when none
   float MaxBolzenQuerlast() const;
 
@@ -335,5 +352,13 @@ class TAnkerschiene {
 
   // Working buffers of the sweep, kept to avoid allocating on every run.
   mutable std::vector<float> bolzenPos_;
-  std::vector<float> rasterArbeit_;
+  std::vector<float> anteilArbeit_;  // A' of the studs one screw reaches
+  // Per slot the studs [von, bis) its screw reached at the last placement
+  // and the position bounds they were searched for.
+  struct Suche {
+    std::size_t von = 0, bis = 0;
+    float unten = 0, oben = 0;
+    bool gesetzt = false;
+  };
+  std::vector<Suche> sucheArbeit_;
 };

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "core/Text.h"
@@ -27,17 +28,6 @@ float TAnkerschiene::Einflussbreite_Last() const {
   const double s = Bolzenraster.size() > 1 ? Bolzenraster[1] : 0.0;
   return static_cast<float>(13.0 * std::pow(static_cast<double>(Traegheitsmoment_Iy), 0.05) *
                             std::pow(s, 0.5));
-}
-
-float TAnkerschiene::Abstand_Schraube_Bolzen(float Schraube_Position, float Bolzen_Position) {
-  return std::fabs(Bolzen_Position - Schraube_Position);
-}
-
-float TAnkerschiene::Anteil_Last(float Schraube_Position, float Bolzen_Position,
-                                 float EinflussBreite) {
-  const float d = Abstand_Schraube_Bolzen(Schraube_Position, Bolzen_Position);
-  if (d >= EinflussBreite) return 0;
-  return 1 - d / EinflussBreite;
 }
 
 float TAnkerschiene::Gesamtlastverteilung_Schraube(float Schraube_Position) const {
@@ -111,7 +101,12 @@ void TAnkerschiene::Bolzen_LastMatrix(const std::vector<float>& ZugLast,
   BolzenMaxZuglastID.assign(nBolzen, 0);
   BolzenMaxQuerlastID.assign(nBolzen, 0);
   BolzenLastMatrix.resize(nBolzen);
-  for (auto& zeile : BolzenLastMatrix) zeile.assign(nPlatz, {0.0f, 0.0f});
+  for (auto& zeile : BolzenLastMatrix) {
+    // All bits 0 is +0.0f; one memset instead of a cell-by-cell fill.
+    zeile.resize(nPlatz);
+    std::memset(zeile.data(), 0, nPlatz * sizeof(zeile[0]));
+  }
+  BolzenLastBereich.assign(nBolzen, {0, 0});
   if (nBolzen == 0 || nSlots == 0) return;
 
   // Stud positions as running sums of the layout.
@@ -125,9 +120,20 @@ void TAnkerschiene::Bolzen_LastMatrix(const std::vector<float>& ZugLast,
 
   // For every placement each screw's load goes to the studs within l_i only;
   // the stud loads are summed slot by slot in slot order, which gives the
-  // same sums as adding up the load of every slot for every stud.
+  // same sums as adding up the load of every slot for every stud. A cell no
+  // screw reaches stays 0 and can neither raise a maximum nor widen the
+  // stud's loaded range, so only the reached studs are visited.
+  anteilArbeit_.resize(nBolzen);
+  const auto anfang = bolzenPos_.cbegin();
+  const auto ende = bolzenPos_.cend();
+  // Per slot the studs reached at the previous placement and the bound they
+  // were searched for: the screws only move towards the channel's end, so
+  // the next search starts there (a bound that did not grow, NaN included,
+  // searches the whole layout again).
+  sucheArbeit_.assign(nSlots, Suche{});
   float erste = x1 - static_cast<float>(pL);
   for (std::size_t j = 0; j < nPlatz; ++j) {
+    std::size_t erreichtVon = nBolzen, erreichtBis = 0;
     float x = 0;
     for (std::size_t k = 0; k < nSlots; ++k) {
       x = (k == 0) ? erste : x + Schraube_Raster[k];
@@ -135,35 +141,68 @@ void TAnkerschiene::Bolzen_LastMatrix(const std::vector<float>& ZugLast,
       const float nq = QuerLast[k];
       if (nz == 0 && nq == 0) continue;  // adds nothing
       // Studs whose distance could be below l_i.
-      auto von = std::lower_bound(bolzenPos_.begin(), bolzenPos_.end(), x - li - 1.0f);
-      auto bis = std::upper_bound(von, bolzenPos_.end(), x + li + 1.0f);
+      Suche& such = sucheArbeit_[k];
+      const float unten = x - li - 1.0f;
+      const float oben = x + li + 1.0f;
+      if (such.gesetzt && unten >= such.unten && oben >= such.oben) {
+        while (such.von != nBolzen && bolzenPos_[such.von] < unten) ++such.von;
+        if (such.bis < such.von) such.bis = such.von;
+        while (such.bis != nBolzen && !(oben < bolzenPos_[such.bis])) ++such.bis;
+      } else {
+        such.von = static_cast<std::size_t>(std::lower_bound(anfang, ende, unten) - anfang);
+        such.bis = static_cast<std::size_t>(std::upper_bound(anfang + static_cast<std::ptrdiff_t>(such.von), ende, oben) - anfang);
+      }
+      such.unten = unten;
+      such.oben = oben;
+      such.gesetzt = true;
+      const std::size_t von = such.von, bis = such.bis;
       if (von == bis) continue;
       // k = 1 / sum of A' in stud order.
       float anteile = 0;
-      for (auto it = von; it != bis; ++it) anteile += Anteil_Last(x, *it, li);
+      for (std::size_t i = von; i < bis; ++i) {
+        const float a = Anteil_Last(x, bolzenPos_[i], li);
+        anteilArbeit_[i] = a;
+        anteile += a;
+      }
       if (anteile == 0) continue;
       const float kFaktor = 1 / anteile;
-      for (auto it = von; it != bis; ++it) {
-        const float a = Anteil_Last(x, *it, li);
+      for (std::size_t i = von; i < bis; ++i) {
+        const float a = anteilArbeit_[i];
         if (a == 0) continue;
-        auto& zelle = BolzenLastMatrix[static_cast<std::size_t>(it - bolzenPos_.begin())][j];
+        auto& zelle = BolzenLastMatrix[i][j];
         zelle[0] += a * kFaktor * nz;
         zelle[1] += a * kFaktor * nq;
       }
+      erreichtVon = std::min(erreichtVon, von);
+      erreichtBis = std::max(erreichtBis, bis);
     }
-    for (std::size_t i = 0; i < nBolzen; ++i) {
+    const int32_t platz = static_cast<int32_t>(j);
+    for (std::size_t i = erreichtVon; i < erreichtBis; ++i) {
       const auto& zelle = BolzenLastMatrix[i][j];
       if (zelle[0] > BolzenMaxZuglast[i]) {
         BolzenMaxZuglast[i] = zelle[0];
-        BolzenMaxZuglastID[i] = static_cast<int32_t>(j);
+        BolzenMaxZuglastID[i] = platz;
       }
       if (zelle[1] > BolzenMaxQuerlast[i]) {
         BolzenMaxQuerlast[i] = zelle[1];
-        BolzenMaxQuerlastID[i] = static_cast<int32_t>(j);
+        BolzenMaxQuerlastID[i] = platz;
       }
+      auto& bereich = BolzenLastBereich[i];
+      if (bereich[0] == bereich[1]) bereich[0] = platz;
+      bereich[1] = platz + 1;
     }
     erste += schritt;
   }
+}
+
+std::array<std::size_t, 2> TAnkerschiene::BolzenLastZeile(std::size_t k) const {
+  if (k >= BolzenLastMatrix.size()) return {0, 0};
+  const std::size_t n = BolzenLastMatrix[k].size();
+  if (BolzenLastBereich.size() != BolzenLastMatrix.size()) return {0, n};
+  const auto& b = BolzenLastBereich[k];
+  const std::size_t von = static_cast<std::size_t>(std::max(b[0], 0));
+  const std::size_t bis = static_cast<std::size_t>(std::max(b[1], 0));
+  return {std::min(von, n), std::min(std::max(von, bis), n)};
 }
 
 float TAnkerschiene::MaxBolzenZuglast() const {

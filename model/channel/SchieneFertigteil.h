@@ -431,6 +431,7 @@ class TSchieneFertigteil : public TFertigteilBasis {
   // The concrete interaction's table, kept compactly: the stud loads of the
   // run ([stud][placement]) and the ten design resistances of each stud.
   std::vector<std::vector<std::array<float, 2>>> n74Lasten_;
+  std::vector<std::size_t> n74Von_;  // first placement held in each row
   std::vector<std::array<float, 10>> n74Widerstand_;
   int32_t n74Platz_ = 0;
   int32_t n74Eintraege_ = 0;

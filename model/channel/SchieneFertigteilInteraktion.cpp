@@ -130,7 +130,9 @@ float TSchieneFertigteil::Interaktion_Stahlversagen_Anker_Schiene(
   for (std::size_t k = 0; k < matrix.size(); ++k) {
     if (!(VKA.BolzenMaxZuglast[k] > 0 && VKA.BolzenMaxQuerlast[k] > 0)) continue;
     const auto& zeile = matrix[k];
-    for (std::size_t j = 0; j < zeile.size(); ++j) {
+    // Cells outside the stud's loaded range are 0 and take part in nothing.
+    const auto [von, bis] = VKA.BolzenLastZeile(k);
+    for (std::size_t j = von; j < bis; ++j) {
       const float N = zeile[j][0];
       const float V = zeile[j][1];
       if (!(N > 0 && V > 0)) continue;
@@ -172,11 +174,20 @@ float TSchieneFertigteil::Interaktion_Beton(const std::vector<float>& /*Schraube
   n74Platz_ = static_cast<int32_t>(matrix.empty() ? 0 : matrix.front().size());
   n74Eintraege_ = static_cast<int32_t>(VKA.GetBolzenraster().size());
   // The rows keep their storage from run to run (this runs on every input).
+  // Each keeps only the stud's loaded placements from n74Von_ on: every other
+  // cell is 0 and reads as 0.
   n74Lasten_.resize(n);
   for (auto& zeile : n74Lasten_) zeile.clear();
+  n74Von_.assign(n, 0);
   n74Widerstand_.assign(n, std::array<float, 10>{});
   if (!(MaxZugLast() > 0) || !(MaxQuerLast() > 0)) return 0;
-  for (std::size_t k = 0; k < n; ++k) n74Lasten_[k].assign(matrix[k].begin(), matrix[k].end());
+  for (std::size_t k = 0; k < n; ++k) {
+    const auto [von, bis] = VKA.BolzenLastZeile(k);
+    const auto anfang = matrix[k].begin();
+    n74Lasten_[k].assign(anfang + static_cast<std::ptrdiff_t>(von),
+                         anfang + static_cast<std::ptrdiff_t>(bis));
+    n74Von_[k] = von;
+  }
 
   // Design resistances per stud.
   const float gammaC = Teilsicherheitsbeiwert_Betonausbruch();
@@ -246,7 +257,8 @@ float TSchieneFertigteil::Interaktion_Beton(const std::vector<float>& /*Schraube
       if (R == h) querNachweis = static_cast<float>(t);
     }
     const auto& zeile = matrix[k];
-    for (std::size_t j = 0; j < zeile.size(); ++j) {
+    const auto [von, bis] = VKA.BolzenLastZeile(k);
+    for (std::size_t j = von; j < bis; ++j) {
       const float N = zeile[j][0];
       const float V = zeile[j][1];
       if (!(N > 0 && V > 0)) continue;
@@ -284,8 +296,9 @@ std::array<float, 12> TSchieneFertigteil::N_7_4_Werte(int32_t j, int32_t k) cons
   std::array<float, 12> w{};
   if (j < 0 || k < 0 || static_cast<std::size_t>(k) >= n74Lasten_.size()) return w;
   const auto& zeile = n74Lasten_[static_cast<std::size_t>(k)];
-  if (static_cast<std::size_t>(j) >= zeile.size()) return w;
-  const auto& last = zeile[static_cast<std::size_t>(j)];
+  const std::size_t von = n74Von_[static_cast<std::size_t>(k)];
+  if (static_cast<std::size_t>(j) < von || static_cast<std::size_t>(j) - von >= zeile.size()) return w;
+  const auto& last = zeile[static_cast<std::size_t>(j) - von];
   if (!(last[0] > 0 && last[1] > 0)) return w;
   w[0] = last[0];
   w[1] = last[1];
