@@ -1,14 +1,17 @@
 #include "report/PdfEmit.h"
 
-#include <hpdf.h>
-#include <png.h>
+#include <cairo-pdf.h>
+#include <cairo.h>
 
-#include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <map>
+#include <memory>
 #include <numbers>
+#include <vector>
 
+#include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
 #include "report/PdfFonts.h"
 
@@ -16,387 +19,95 @@ namespace karvelo::pdf {
 namespace {
 
 constexpr double kPt = 72.0 / 25.4;  // points per mm
-// Underline of Liberation Sans (post table), in ems.
-constexpr double kUnderlinePos = 217.0 / 2048.0;
-constexpr double kUnderlineThick = 150.0 / 2048.0;
+// PDF's line width 0 means the thinnest line the device can show; cairo
+// strokes nothing at 0, so such lines get a hairline of their own (mm).
+constexpr double kHairline = 0.01;
+constexpr int32_t kMaxPixels = 10000;  // per side of a picture
 
-struct ErrorLog {
-  HPDF_Doc pdf = nullptr;
-  HPDF_STATUS first = HPDF_OK;
-  HPDF_STATUS detail = HPDF_OK;
-  int count = 0;
-  bool reading = false;  // the end of the output stream is not an error
+struct SurfaceFree {
+  void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
 };
+struct ContextFree {
+  void operator()(cairo_t* c) const { cairo_destroy(c); }
+};
+struct PatternFree {
+  void operator()(cairo_pattern_t* p) const { cairo_pattern_destroy(p); }
+};
+using Surface = std::unique_ptr<cairo_surface_t, SurfaceFree>;
+using Context = std::unique_ptr<cairo_t, ContextFree>;
+using Pattern = std::unique_ptr<cairo_pattern_t, PatternFree>;
 
-void OnError(HPDF_STATUS error, HPDF_STATUS detail, void* data) {
-  auto* log = static_cast<ErrorLog*>(data);
-  if (log->reading && error == HPDF_STREAM_EOF) return;
-  if (log->count++ == 0) {
-    log->first = error;
-    log->detail = detail;
-  }
-  if (log->pdf != nullptr) HPDF_ResetError(log->pdf);
+double Unit(double v) { return v < 0 ? 0 : v > 1 ? 1 : v; }
+
+// Characters cairo accepts in text and document information; anything else
+// is written as U+FFFD.
+bool Writable(char32_t cp) {
+  return cp != 0 && cp < 0x110000 && (cp & 0xFFFFF800u) != 0xD800 &&
+         !(cp >= 0xFDD0 && cp <= 0xFDEF) && (cp & 0xFFFEu) != 0xFFFE;
 }
 
-std::string ErrorText(const ErrorLog& log) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "PDF library error 0x%04X (detail %u)",
-                static_cast<unsigned>(log.first), static_cast<unsigned>(log.detail));
+std::string CleanUtf8(std::string_view text) {
+  std::string out;
+  for (char32_t cp : Utf8ToUtf32(text)) out += CodePointToUtf8(Writable(cp) ? cp : 0xFFFD);
+  return out;
+}
+
+// The time of saving as cairo takes it: local time with its UTC offset.
+std::string Now() {
+  const std::time_t t = std::time(nullptr);
+  std::tm local{};
+  if (localtime_r(&t, &local) == nullptr) return {};
+  char buf[80];
+  const int off = static_cast<int>(local.tm_gmtoff / 60) % (24 * 60);
+  const int a = off < 0 ? -off : off;
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d%c%02d:%02d", local.tm_year + 1900,
+                local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
+                off < 0 ? '-' : '+', a / 60, a % 60);
   return buf;
 }
 
-struct Doc {
-  ErrorLog log;
-  HPDF_Doc pdf = nullptr;
-  Doc() {
-    pdf = HPDF_New(OnError, &log);
-    log.pdf = pdf;
-  }
-  ~Doc() {
-    if (pdf != nullptr) HPDF_Free(pdf);
-  }
-  Doc(const Doc&) = delete;
-  Doc& operator=(const Doc&) = delete;
+struct PngReader {
+  const std::string* data = nullptr;
+  std::size_t pos = 0;
 };
 
-class Emitter {
- public:
-  Emitter(const PdfWriter& w, Doc& doc) : w_(w), doc_(doc) {
-    images_.assign(w.Images().size(), nullptr);
-  }
-
-  void EmitPage(const PdfPage& p) {
-    page_ = HPDF_AddPage(doc_.pdf);
-    if (page_ == nullptr) return;
-    HPDF_Page_SetWidth(page_, static_cast<HPDF_REAL>(p.width * kPt));
-    HPDF_Page_SetHeight(page_, static_cast<HPDF_REAL>(p.height * kPt));
-    height_ = p.height;
-    Invalidate();
-    for (const PdfOp& op : p.ops) EmitOp(op, 0);
-  }
-
- private:
-  HPDF_REAL X(double x) const { return static_cast<HPDF_REAL>(((x + ox_) * kPt - tx_) / div_); }
-  HPDF_REAL Y(double y) const {
-    return static_cast<HPDF_REAL>(((height_ - (y + oy_)) * kPt - ty_) / div_);
-  }
-
-  void Invalidate() {
-    haveFill_ = haveStroke_ = false;
-    lineWidth_ = -1;
-  }
-
-  void Fill(const PdfColor& c) {
-    if (haveFill_ && c == fill_) return;
-    HPDF_Page_SetRGBFill(page_, Unit(c.r), Unit(c.g), Unit(c.b));
-    fill_ = c;
-    haveFill_ = true;
-  }
-  void Stroke(const PdfColor& c) {
-    if (haveStroke_ && c == stroke_) return;
-    HPDF_Page_SetRGBStroke(page_, Unit(c.r), Unit(c.g), Unit(c.b));
-    stroke_ = c;
-    haveStroke_ = true;
-  }
-  void Width(double pt) {
-    pt = std::clamp(pt / div_, 0.0, static_cast<double>(HPDF_MAX_LINEWIDTH));
-    if (pt == lineWidth_) return;
-    HPDF_Page_SetLineWidth(page_, static_cast<HPDF_REAL>(pt));
-    lineWidth_ = pt;
-  }
-  static HPDF_REAL Unit(double v) { return static_cast<HPDF_REAL>(std::clamp(v, 0.0, 1.0)); }
-
-  void Path(const std::vector<PdfSegment>& path) {
-    for (const PdfSegment& s : path) {
-      switch (s.type) {
-        case PdfSegment::Type::Move: HPDF_Page_MoveTo(page_, X(s.p[0].x), Y(s.p[0].y)); break;
-        case PdfSegment::Type::Line: HPDF_Page_LineTo(page_, X(s.p[0].x), Y(s.p[0].y)); break;
-        case PdfSegment::Type::Curve:
-          HPDF_Page_CurveTo(page_, X(s.p[0].x), Y(s.p[0].y), X(s.p[1].x), Y(s.p[1].y),
-                            X(s.p[2].x), Y(s.p[2].y));
-          break;
-        case PdfSegment::Type::Close: HPDF_Page_ClosePath(page_); break;
-      }
-    }
-  }
-
-  void EmitOp(const PdfOp& op, int depth) {
-    switch (op.kind) {
-      case PdfOpKind::Text: EmitText(op); break;
-      case PdfOpKind::Image: EmitImage(op); break;
-      default: EmitShape(op, depth); break;
-    }
-  }
-
-  void EmitShape(const PdfOp& op, int depth) {
-    if (op.path.size() < 2) return;
-    const int option = op.kind == PdfOpKind::Line ? 0 : (op.option >= 0 && op.option <= 2 ? op.option : 0);
-    const bool fill = option >= 1, stroke = option != 1;
-    const PdfPage* pattern = depth == 0 && op.fillPattern > 0 ? w_.CapturedPage(op.fillPattern) : nullptr;
-    if (fill && pattern != nullptr) {
-      FillWithPattern(op, *pattern, depth);
-      if (stroke) Paint(op, false, true);
-      return;
-    }
-    Paint(op, fill, stroke);
-  }
-
-  void Paint(const PdfOp& op, bool fill, bool stroke) {
-    const bool dashed = stroke && !op.dash.empty();
-    // Dashes are only ever set inside BeginDash / EndDash, so the page's own
-    // state stays solid.
-    if (dashed) BeginDash(op);
-    if (fill) Fill(op.fillColor);
-    if (stroke) {
-      Stroke(op.lineColor);
-      Width(op.lineWidth * kPt);
-    }
-    Path(op.path);
-    if (fill && stroke) {
-      HPDF_Page_FillStroke(page_);
-    } else if (fill) {
-      HPDF_Page_Fill(page_);
-    } else {
-      HPDF_Page_Stroke(page_);
-    }
-    if (dashed) EndDash();
-  }
-
-  // libharu takes dash lengths only as whole numbers from 1 to 100 in user
-  // units and writes coordinates only up to 32767: draw the dashed outline in
-  // a finer user space, shifted to the outline's corner, where both hold.
-  void BeginDash(const PdfOp& op) {
-    double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
-    for (const PdfSegment& s : op.path) {
-      const int n = s.type == PdfSegment::Type::Curve ? 3 : s.type == PdfSegment::Type::Close ? 0 : 1;
-      for (int i = 0; i < n; ++i) {
-        minX = std::min(minX, s.p[i].x);
-        maxX = std::max(maxX, s.p[i].x);
-        minY = std::min(minY, s.p[i].y);
-        maxY = std::max(maxY, s.p[i].y);
-      }
-    }
-    const double x0 = (minX + ox_) * kPt, y0 = (height_ - (maxY + oy_)) * kPt;
-    const double extent = std::max(maxX - minX, maxY - minY) * kPt;
-    double longest = 0;
-    for (double d : op.dash) longest = std::max(longest, d * kPt);
-    const double u =
-        std::max({longest / HPDF_MAX_DASH_PATTERN, op.lineWidth * kPt / HPDF_MAX_LINEWIDTH,
-                  extent / 30000.0, 1e-6});
-    std::vector<HPDF_UINT16> ints;
-    for (double d : op.dash) {
-      ints.push_back(static_cast<HPDF_UINT16>(
-          std::clamp(RoundHalfEven(d * kPt / u), 1.0, static_cast<double>(HPDF_MAX_DASH_PATTERN))));
-    }
-    if (ints.size() % 2 == 1) {  // an odd pattern repeats itself
-      const auto copy = ints;
-      ints.insert(ints.end(), copy.begin(), copy.end());
-    }
-    if (ints.size() > 8) ints.resize(8);
-    HPDF_Page_GSave(page_);
-    HPDF_Page_Concat(page_, static_cast<HPDF_REAL>(u), 0, 0, static_cast<HPDF_REAL>(u),
-                     static_cast<HPDF_REAL>(x0), static_cast<HPDF_REAL>(y0));
-    HPDF_Page_SetDash(page_, ints.data(), static_cast<HPDF_UINT>(ints.size()), 0);
-    saved_ = {tx_, ty_, div_};
-    tx_ = x0;
-    ty_ = y0;
-    div_ = u;
-    Invalidate();
-  }
-
-  void EndDash() {
-    HPDF_Page_GRestore(page_);
-    tx_ = saved_[0];
-    ty_ = saved_[1];
-    div_ = saved_[2];
-    Invalidate();
-  }
-
-  // Fills the outline with copies of a captured page laid side by side from
-  // the page origin, clipped to the outline.
-  void FillWithPattern(const PdfOp& op, const PdfPage& cell, int depth) {
-    if (cell.width <= 0 || cell.height <= 0) return;
-    double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
-    for (const PdfSegment& s : op.path) {
-      for (const PdfPoint& p : s.p) {
-        if (s.type == PdfSegment::Type::Close) break;
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-      }
-    }
-    HPDF_Page_GSave(page_);
-    Path(op.path);
-    HPDF_Page_Clip(page_);
-    HPDF_Page_EndPath(page_);
-    Invalidate();
-    const double sx = ox_, sy = oy_;
-    const auto i0 = static_cast<long>(std::floor(minX / cell.width));
-    const auto i1 = static_cast<long>(std::floor(maxX / cell.width));
-    const auto j0 = static_cast<long>(std::floor(minY / cell.height));
-    const auto j1 = static_cast<long>(std::floor(maxY / cell.height));
-    for (long i = i0; i <= i1 && i - i0 < 100; ++i) {
-      for (long j = j0; j <= j1 && j - j0 < 100; ++j) {
-        ox_ = sx + static_cast<double>(i) * cell.width;
-        oy_ = sy + static_cast<double>(j) * cell.height;
-        for (const PdfOp& c : cell.ops) EmitOp(c, depth + 1);
-      }
-    }
-    ox_ = sx;
-    oy_ = sy;
-    HPDF_Page_GRestore(page_);
-    Invalidate();
-  }
-
-  HPDF_Font FontOf(PdfFace face) {
-    const auto i = static_cast<std::size_t>(face);
-    if (fonts_[i] == nullptr) {
-      const char* name = HPDF_LoadTTFontFromFile(doc_.pdf, FontFile(face).c_str(), HPDF_TRUE);
-      if (name != nullptr) fonts_[i] = HPDF_GetFont(doc_.pdf, name, "UTF-8");
-    }
-    return fonts_[i];
-  }
-
-  void EmitText(const PdfOp& op) {
-    HPDF_Font font = FontOf(op.face);
-    if (font == nullptr || op.text.empty()) return;
-    const std::string text = IsValidUtf8(op.text) ? op.text : Utf32ToUtf8(Utf8ToUtf32(op.text));
-    const double a = op.angle * std::numbers::pi / 180.0;
-    const double c = std::cos(a), s = std::sin(a);
-    HPDF_Page_BeginText(page_);
-    HPDF_Page_SetFontAndSize(page_, font, static_cast<HPDF_REAL>(std::min(op.size, 600.0)));
-    Fill(op.textColor);
-    HPDF_Page_SetTextMatrix(page_, static_cast<HPDF_REAL>(c), static_cast<HPDF_REAL>(s),
-                            static_cast<HPDF_REAL>(-s), static_cast<HPDF_REAL>(c), X(op.x), Y(op.y));
-    HPDF_Page_ShowText(page_, text.c_str());
-    HPDF_Page_EndText(page_);
-    if (op.underline) {
-      // A thin filled band below the baseline along the text's direction
-      // (page mm, y down): along (c, -s), downwards (s, c).
-      const double em = op.size * 25.4 / 72.0;
-      const double off = kUnderlinePos * em - kUnderlineThick * em / 2, t = kUnderlineThick * em;
-      const PdfPoint p0 = {op.x + s * off, op.y + c * off};
-      const PdfPoint p1 = {p0.x + c * op.width, p0.y - s * op.width};
-      const PdfPoint p2 = {p1.x + s * t, p1.y + c * t};
-      const PdfPoint p3 = {p0.x + s * t, p0.y + c * t};
-      HPDF_Page_MoveTo(page_, X(p0.x), Y(p0.y));
-      HPDF_Page_LineTo(page_, X(p1.x), Y(p1.y));
-      HPDF_Page_LineTo(page_, X(p2.x), Y(p2.y));
-      HPDF_Page_LineTo(page_, X(p3.x), Y(p3.y));
-      HPDF_Page_ClosePath(page_);
-      HPDF_Page_Fill(page_);
-    }
-  }
-
-  void EmitImage(const PdfOp& op) {
-    const auto i = static_cast<std::size_t>(op.image - 1);
-    if (op.image < 1 || i >= images_.size()) return;
-    if (images_[i] == nullptr) {
-      const PdfWriter::Image& img = w_.Images()[i];
-      const auto* bytes = reinterpret_cast<const HPDF_BYTE*>(img.data.data());
-      const auto size = static_cast<HPDF_UINT>(img.data.size());
-      images_[i] = img.png ? HPDF_LoadPngImageFromMem(doc_.pdf, bytes, size)
-                           : HPDF_LoadJpegImageFromMem(doc_.pdf, bytes, size);
-      if (images_[i] == nullptr) return;
-    }
-    HPDF_Page_DrawImage(page_, images_[i], X(op.x), Y(op.y + op.h),
-                        static_cast<HPDF_REAL>(op.w * kPt / div_),
-                        static_cast<HPDF_REAL>(op.h * kPt / div_));
-  }
-
-  const PdfWriter& w_;
-  Doc& doc_;
-  HPDF_Page page_ = nullptr;
-  std::array<HPDF_Font, 3> fonts_ = {nullptr, nullptr, nullptr};
-  std::vector<HPDF_Image> images_;
-  double height_ = 297;
-  double ox_ = 0, oy_ = 0;      // offset of a replayed pattern cell, mm
-  double tx_ = 0, ty_ = 0;      // origin of the current user space, points
-  double div_ = 1;              // size of one user unit, points
-  std::array<double, 3> saved_ = {0, 0, 1};
-  PdfColor fill_, stroke_;
-  bool haveFill_ = false, haveStroke_ = false;
-  double lineWidth_ = -1;
-};
-
-}  // namespace
-
-bool EmitDocument(const PdfWriter& writer, std::string& bytes, std::string& error) {
-  Doc doc;
-  if (doc.pdf == nullptr) {
-    error = "the PDF library could not create a document";
-    return false;
-  }
-  HPDF_UseUTFEncodings(doc.pdf);
-  HPDF_SetCompressionMode(doc.pdf, writer.Compressed() ? HPDF_COMP_ALL : HPDF_COMP_NONE);
-  {
-    Emitter e(writer, doc);
-    for (const PdfPage& p : writer.Pages()) e.EmitPage(p);
-  }
-  if (doc.log.count == 0) HPDF_SaveToStream(doc.pdf);
-  if (doc.log.count > 0) {
-    error = ErrorText(doc.log);
-    return false;
-  }
-  const HPDF_UINT32 size = HPDF_GetStreamSize(doc.pdf);
-  bytes.assign(size, '\0');
-  doc.log.reading = true;
-  HPDF_UINT32 got = 0;
-  while (got < size) {
-    HPDF_UINT32 n = size - got;
-    const HPDF_STATUS st =
-        HPDF_ReadFromStream(doc.pdf, reinterpret_cast<HPDF_BYTE*>(bytes.data() + got), &n);
-    got += n;
-    if (n == 0 || (st != HPDF_OK && st != HPDF_STREAM_EOF)) break;
-  }
-  if (got != size || doc.log.count > 0 || size == 0) {
-    error = doc.log.count > 0 ? ErrorText(doc.log) : "the PDF library wrote no document";
-    return false;
-  }
-  return true;
+cairo_status_t ReadPng(void* closure, unsigned char* out, unsigned int length) {
+  auto* r = static_cast<PngReader*>(closure);
+  if (r->data->size() - r->pos < length) return CAIRO_STATUS_READ_ERROR;
+  std::memcpy(out, r->data->data() + r->pos, length);
+  r->pos += length;
+  return CAIRO_STATUS_SUCCESS;
 }
 
-bool PrepareImage(std::string& data, bool& png, int32_t& width, int32_t& height) {
-  static constexpr unsigned char kPng[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(data[i]); };
-  if (data.size() > 8 && std::equal(kPng, kPng + 8, data.begin(),
-                                    [](unsigned char a, char b) { return a == static_cast<unsigned char>(b); })) {
-    // libharu hands broken PNG data to libpng without an error jump (libpng
-    // then aborts the process), so the picture is decoded here first and
-    // written again as plain 8-bit RGBA, which libharu always reads.
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (png_image_begin_read_from_memory(&image, data.data(), data.size()) == 0) return false;
-    image.format = PNG_FORMAT_RGBA;
-    if (image.width == 0 || image.height == 0 || image.width > 10000 || image.height > 10000) {
-      png_image_free(&image);
-      return false;
-    }
-    std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
-    if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) == 0) return false;
-    png_image out{};
-    out.version = PNG_IMAGE_VERSION;
-    out.width = image.width;
-    out.height = image.height;
-    out.format = PNG_FORMAT_RGBA;
-    png_alloc_size_t size = 0;
-    if (png_image_write_to_memory(&out, nullptr, &size, 0, pixels.data(), 0, nullptr) == 0) return false;
-    std::string canonical(size, '\0');
-    if (png_image_write_to_memory(&out, canonical.data(), &size, 0, pixels.data(), 0, nullptr) == 0)
-      return false;
-    canonical.resize(size);
-    data = std::move(canonical);
-    png = true;
-    width = static_cast<int32_t>(image.width);
-    height = static_cast<int32_t>(image.height);
-    return true;
-  }
-  // JPEG: libharu embeds the data as it is and reads only the frame header;
-  // walk the markers to a start-of-frame with a sane size.
-  if (data.size() < 4 || byte(0) != 0xFF || byte(1) != 0xD8) return false;
+bool IsPng(const std::string& d) {
+  static constexpr unsigned char kSig[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+  return d.size() > 8 && std::memcmp(d.data(), kSig, 8) == 0;
+}
+
+uint32_t Be32(const std::string& d, std::size_t at) {
+  uint32_t v = 0;
+  for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(d[at + i]);
+  return v;
+}
+
+// A decoded PNG, or nullptr. The size in the header is checked first, so a
+// damaged header never makes cairo allocate a giant surface.
+Surface DecodePng(const std::string& d) {
+  if (!IsPng(d) || d.size() < 33 || d.compare(12, 4, "IHDR") != 0) return nullptr;
+  const uint32_t w = Be32(d, 16), h = Be32(d, 20);
+  if (w == 0 || h == 0 || w > kMaxPixels || h > kMaxPixels) return nullptr;
+  PngReader reader{&d, 0};
+  Surface s(cairo_image_surface_create_from_png_stream(ReadPng, &reader));
+  if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+  return s;
+}
+
+// Frame size of a JPEG found by walking its markers to a start-of-frame.
+bool JpegSize(const std::string& d, int32_t& width, int32_t& height) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(d[i]); };
+  if (d.size() < 4 || byte(0) != 0xFF || byte(1) != 0xD8) return false;
   std::size_t i = 2;
-  while (i + 4 <= data.size()) {
+  while (i + 4 <= d.size()) {
     if (byte(i) != 0xFF) return false;
     const unsigned char marker = byte(i + 1);
     if (marker == 0xFF) {
@@ -404,19 +115,396 @@ bool PrepareImage(std::string& data, bool& png, int32_t& width, int32_t& height)
       continue;
     }
     const std::size_t len = (static_cast<std::size_t>(byte(i + 2)) << 8) | byte(i + 3);
-    if (len < 2 || i + 2 + len > data.size()) return false;
-    const bool sof = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (len < 2 || i + 2 + len > d.size()) return false;
+    const bool sof =
+        marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
     if (sof) {
       if (len < 8) return false;
       height = static_cast<int32_t>((byte(i + 5) << 8) | byte(i + 6));
       width = static_cast<int32_t>((byte(i + 7) << 8) | byte(i + 8));
       const unsigned char comps = byte(i + 9);
-      png = false;
-      return width > 0 && height > 0 && (comps == 1 || comps == 3 || comps == 4);
+      return width > 0 && height > 0 && width <= kMaxPixels && height <= kMaxPixels &&
+             (comps == 1 || comps == 3 || comps == 4);
     }
     i += 2 + len;
   }
   return false;
+}
+
+// What was last set on a context, so that unchanged state is not set again
+// for every operation.
+struct State {
+  cairo_t* cr = nullptr;
+  bool colour = false;  // the source is a plain colour
+  PdfColor source;
+  double lineWidth = -1;
+  std::vector<double> dash;
+  cairo_font_face_t* face = nullptr;
+  cairo_matrix_t font{};
+};
+
+bool SameMatrix(const cairo_matrix_t& a, const cairo_matrix_t& b) {
+  return a.xx == b.xx && a.yx == b.yx && a.xy == b.xy && a.yy == b.yy && a.x0 == b.x0 &&
+         a.y0 == b.y0;
+}
+
+// Draws the display list in points: every coordinate is turned from page
+// millimetres into points here, so the contexts keep the identity matrix.
+class Emitter {
+ public:
+  explicit Emitter(const PdfWriter& w) : w_(w) { images_.resize(w.Images().size()); }
+
+  void Page(cairo_t* cr, const PdfPage& p) { Ops(cr, p.ops, 0); }
+
+  const std::string& Error() const { return error_; }
+
+ private:
+  void Ops(cairo_t* cr, const std::vector<PdfOp>& ops, int depth) {
+    for (std::size_t i = 0; i < ops.size();) {
+      std::size_t j = i + 1;
+      if (ops[i].kind == PdfOpKind::Text) {
+        while (j < ops.size() && SameRun(ops[i], ops[j])) ++j;
+        Sync(cr);
+        Text(cr, &ops[i], ops.data() + j);
+      } else {
+        Op(cr, ops[i], depth);
+      }
+      i = j;
+    }
+  }
+
+  // Forgets the remembered state when drawing moves to another context.
+  void Sync(cairo_t* cr) {
+    if (cr == st_.cr) return;
+    st_ = State{};
+    st_.cr = cr;
+  }
+
+  void Op(cairo_t* cr, const PdfOp& op, int depth) {
+    Sync(cr);
+    switch (op.kind) {
+      case PdfOpKind::Text:
+        Text(cr, &op, &op + 1);
+        break;
+      case PdfOpKind::Image:
+        Image(cr, op);
+        break;
+      default:
+        Shape(cr, op, depth);
+        break;
+    }
+  }
+
+  void Colour(cairo_t* cr, const PdfColor& c) {
+    if (st_.colour && st_.source == c) return;
+    cairo_set_source_rgb(cr, Unit(c.r), Unit(c.g), Unit(c.b));
+    st_.colour = true;
+    st_.source = c;
+  }
+
+  void Source(cairo_t* cr, cairo_pattern_t* p) {
+    cairo_set_source(cr, p);
+    st_.colour = false;
+  }
+
+  void Stroke(cairo_t* cr, double widthMm, const std::vector<double>& dashMm) {
+    const double w = (widthMm > 0 ? widthMm : kHairline) * kPt;
+    if (w != st_.lineWidth) {
+      cairo_set_line_width(cr, w);
+      st_.lineWidth = w;
+    }
+    if (dashMm != st_.dash) {
+      std::vector<double> pt(dashMm);
+      for (double& d : pt) d *= kPt;
+      cairo_set_dash(cr, pt.empty() ? nullptr : pt.data(), static_cast<int>(pt.size()), 0);
+      st_.dash = dashMm;
+    }
+  }
+
+  static void Path(cairo_t* cr, const std::vector<PdfSegment>& path) {
+    cairo_new_path(cr);
+    for (const PdfSegment& s : path) {
+      switch (s.type) {
+        case PdfSegment::Type::Move:
+          cairo_move_to(cr, s.p[0].x * kPt, s.p[0].y * kPt);
+          break;
+        case PdfSegment::Type::Line:
+          cairo_line_to(cr, s.p[0].x * kPt, s.p[0].y * kPt);
+          break;
+        case PdfSegment::Type::Curve:
+          cairo_curve_to(cr, s.p[0].x * kPt, s.p[0].y * kPt, s.p[1].x * kPt, s.p[1].y * kPt,
+                         s.p[2].x * kPt, s.p[2].y * kPt);
+          break;
+        case PdfSegment::Type::Close:
+          cairo_close_path(cr);
+          break;
+      }
+    }
+  }
+
+  void Shape(cairo_t* cr, const PdfOp& op, int depth) {
+    if (op.path.size() < 2) return;
+    const int option =
+        op.kind == PdfOpKind::Line ? 0 : (op.option >= 0 && op.option <= 2 ? op.option : 0);
+    const bool fill = option >= 1, stroke = option != 1;
+    Path(cr, op.path);
+    if (fill) {
+      // A pattern cell's own pattern fills fall back to their colour.
+      cairo_pattern_t* tiles = depth == 0 && op.fillPattern > 0 ? Tiles(op.fillPattern) : nullptr;
+      if (tiles != nullptr) {
+        Source(cr, tiles);
+      } else {
+        Colour(cr, op.fillColor);
+      }
+      if (stroke) {
+        cairo_fill_preserve(cr);
+      } else {
+        cairo_fill(cr);
+      }
+    }
+    if (stroke) {
+      Colour(cr, op.lineColor);
+      Stroke(cr, op.lineWidth, op.dash);
+      cairo_stroke(cr);
+    }
+  }
+
+  // The captured page as a tiling pattern laid from the page origin, built
+  // once per document.
+  cairo_pattern_t* Tiles(int32_t id) {
+    const auto it = tiles_.find(id);
+    if (it != tiles_.end()) return it->second.get();
+    const PdfPage* cell = w_.CapturedPage(id);
+    Pattern& slot = tiles_[id];
+    if (cell == nullptr || !(cell->width > 0) || !(cell->height > 0)) return nullptr;
+    const cairo_rectangle_t extents = {0, 0, cell->width * kPt, cell->height * kPt};
+    Surface rec(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents));
+    {
+      const State page = st_;
+      Context c(cairo_create(rec.get()));
+      Ops(c.get(), cell->ops, 1);
+      st_ = page;
+      if (cairo_status(c.get()) != CAIRO_STATUS_SUCCESS) {
+        Fail(std::string("fill pattern: ") + cairo_status_to_string(cairo_status(c.get())));
+        return nullptr;
+      }
+    }
+    slot.reset(cairo_pattern_create_for_surface(rec.get()));
+    cairo_pattern_set_extend(slot.get(), CAIRO_EXTEND_REPEAT);
+    return slot.get();
+  }
+
+  // Consecutive texts of one face, size, angle and colour: one cairo call
+  // for the whole run (cairo's cost is mostly per call). The painting order
+  // is unchanged; their underlines, in the text colour, follow the run.
+  static bool SameRun(const PdfOp& a, const PdfOp& b) {
+    return b.kind == PdfOpKind::Text && a.face == b.face && a.size == b.size &&
+           a.angle == b.angle && a.textColor == b.textColor;
+  }
+
+  void Text(cairo_t* cr, const PdfOp* first, const PdfOp* last) {
+    const PdfOp& op = *first;
+    // Sizes outside this range would make cairo's font matrix unusable and
+    // would not show anyway.
+    if (!(op.size >= 1e-3 && op.size <= 1e5)) return;
+    const FontMetrics& m = Metrics(op.face);
+    cairo_font_face_t* face = CairoFace(op.face);
+    if (!m.ok || face == nullptr) {
+      Fail("the report font is missing: " + FontSource(op.face));
+      return;
+    }
+    // Turned counter-clockwise on the page, whose y runs down.
+    const double a = op.angle * std::numbers::pi / 180.0;
+    const double c = std::cos(a), s = std::sin(a);
+    cairo_matrix_t font;
+    cairo_matrix_init(&font, op.size * c, -op.size * s, op.size * s, op.size * c, 0, 0);
+    if (face != st_.face) {
+      cairo_set_font_face(cr, face);
+      st_.face = face;
+    }
+    if (!SameMatrix(font, st_.font)) {
+      cairo_set_font_matrix(cr, &font);
+      st_.font = font;
+    }
+    Colour(cr, op.textColor);
+    // Glyphs placed by the advances the writer measured with; each character
+    // is one cluster, so the text map gives back exactly what was drawn.
+    glyphs_.clear();
+    clusters_.clear();
+    utf8_.clear();
+    const double unit = op.size / m.unitsPerEm;
+    bool underline = false;
+    for (const PdfOp* t = first; t != last; ++t) {
+      const double x0 = t->x * kPt, y0 = t->y * kPt;
+      double along = 0;
+      for (char32_t cp : Utf8ToUtf32(t->text)) {
+        glyphs_.push_back({m.Glyph(cp), x0 + c * along, y0 - s * along});
+        along += m.Advance(cp) * unit;
+        const std::size_t before = utf8_.size();
+        utf8_ += CodePointToUtf8(Writable(cp) ? cp : 0xFFFD);
+        clusters_.push_back({static_cast<int>(utf8_.size() - before), 1});
+      }
+      underline = underline || t->underline;
+    }
+    if (glyphs_.empty()) return;
+    cairo_show_text_glyphs(cr, utf8_.data(), static_cast<int>(utf8_.size()), glyphs_.data(),
+                           static_cast<int>(glyphs_.size()), clusters_.data(),
+                           static_cast<int>(clusters_.size()),
+                           static_cast<cairo_text_cluster_flags_t>(0));
+    if (!underline) return;
+    // A line along the baseline at the font's underline position.
+    const double down = -m.underlinePosition * unit;
+    cairo_new_path(cr);
+    for (const PdfOp* t = first; t != last; ++t) {
+      if (!t->underline || t->text.empty()) continue;
+      const double ux = t->x * kPt + s * down, uy = t->y * kPt + c * down, len = t->width * kPt;
+      cairo_move_to(cr, ux, uy);
+      cairo_line_to(cr, ux + c * len, uy - s * len);
+    }
+    Stroke(cr, m.underlineThickness * unit / kPt, {});
+    cairo_stroke(cr);
+  }
+
+  cairo_surface_t* ImageSurface(std::size_t i) {
+    if (images_[i] == nullptr) {
+      const PdfWriter::Image& img = w_.Images()[i];
+      if (img.png) {
+        images_[i] = DecodePng(img.data);
+      } else {
+        // The JPEG data goes into the file as it is; the surface only gives
+        // its size.
+        images_[i].reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, img.width, img.height));
+        cairo_surface_set_mime_data(images_[i].get(), CAIRO_MIME_TYPE_JPEG,
+                                    reinterpret_cast<const unsigned char*>(img.data.data()),
+                                    img.data.size(), nullptr, nullptr);
+      }
+      if (images_[i] != nullptr && cairo_surface_status(images_[i].get()) != CAIRO_STATUS_SUCCESS) {
+        images_[i].reset();
+      }
+    }
+    return images_[i].get();
+  }
+
+  void Image(cairo_t* cr, const PdfOp& op) {
+    if (op.image < 1 || static_cast<std::size_t>(op.image) > images_.size()) return;
+    const auto i = static_cast<std::size_t>(op.image - 1);
+    cairo_surface_t* s = ImageSurface(i);
+    const PdfWriter::Image& img = w_.Images()[i];
+    // An empty box has no picture; it would also make the scale singular.
+    if (s == nullptr || std::fabs(op.w) < 1e-9 || std::fabs(op.h) < 1e-9) return;
+    cairo_save(cr);
+    cairo_translate(cr, op.x * kPt, op.y * kPt);
+    cairo_scale(cr, op.w * kPt / img.width, op.h * kPt / img.height);
+    cairo_set_source_surface(cr, s, 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    st_.colour = false;  // the picture became the source
+  }
+
+  void Fail(const std::string& what) {
+    if (error_.empty()) error_ = what;
+  }
+
+  const PdfWriter& w_;
+  std::vector<Surface> images_;
+  std::map<int32_t, Pattern> tiles_;
+  State st_;
+  std::vector<cairo_glyph_t> glyphs_;
+  std::vector<cairo_text_cluster_t> clusters_;
+  std::string utf8_;
+  std::string error_;
+};
+
+struct Sink {
+  std::string* bytes = nullptr;
+};
+
+cairo_status_t Write(void* closure, const unsigned char* data, unsigned int length) {
+  try {
+    static_cast<Sink*>(closure)->bytes->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+  } catch (...) {
+    return CAIRO_STATUS_WRITE_ERROR;
+  }
+}
+
+void SetInfo(cairo_surface_t* pdf, const PdfDocumentInfo& info) {
+  const auto put = [&](cairo_pdf_metadata_t key, const std::string& value) {
+    if (!value.empty()) cairo_pdf_surface_set_metadata(pdf, key, CleanUtf8(value).c_str());
+  };
+  put(CAIRO_PDF_METADATA_TITLE, info.title);
+  put(CAIRO_PDF_METADATA_AUTHOR, info.author);
+  put(CAIRO_PDF_METADATA_CREATOR, !info.creator.empty()    ? info.creator
+                                  : Versionsnummer.empty() ? "KARVELOstructor"
+                                                           : "KARVELOstructor " + Versionsnummer);
+  put(CAIRO_PDF_METADATA_CREATE_DATE, !info.creationDate.empty() ? info.creationDate : Now());
+}
+
+}  // namespace
+
+bool EmitDocument(const PdfWriter& writer, std::string& bytes, std::string& error) {
+  try {
+    const std::vector<PdfPage>& pages = writer.Pages();
+    if (pages.empty()) {
+      error = "the document has no page";
+      return false;
+    }
+    std::string out;
+    Sink sink{&out};
+    Surface pdf(cairo_pdf_surface_create_for_stream(Write, &sink, pages[0].width * kPt,
+                                                    pages[0].height * kPt));
+    cairo_pdf_surface_restrict_to_version(pdf.get(), CAIRO_PDF_VERSION_1_5);
+    SetInfo(pdf.get(), writer.DocumentInfo());
+    Emitter e(writer);
+    {
+      Context cr(cairo_create(pdf.get()));
+      for (const PdfPage& p : pages) {
+        cairo_pdf_surface_set_size(pdf.get(), p.width * kPt, p.height * kPt);
+        e.Page(cr.get(), p);
+        cairo_show_page(cr.get());
+      }
+      if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) {
+        error =
+            std::string("PDF drawing failed: ") + cairo_status_to_string(cairo_status(cr.get()));
+        return false;
+      }
+    }
+    cairo_surface_finish(pdf.get());
+    if (cairo_surface_status(pdf.get()) != CAIRO_STATUS_SUCCESS) {
+      error = std::string("PDF output failed: ") +
+              cairo_status_to_string(cairo_surface_status(pdf.get()));
+      return false;
+    }
+    if (!e.Error().empty()) {
+      error = e.Error();
+      return false;
+    }
+    if (out.empty()) {
+      error = "cairo wrote no document";
+      return false;
+    }
+    bytes = std::move(out);
+    return true;
+  } catch (const std::exception& ex) {
+    error = ex.what();
+  } catch (...) {
+    error = "unknown failure";
+  }
+  return false;
+}
+
+bool PrepareImage(const std::string& data, bool& png, int32_t& width, int32_t& height) {
+  if (IsPng(data)) {
+    const Surface s = DecodePng(data);
+    if (s == nullptr) return false;
+    png = true;
+    width = cairo_image_surface_get_width(s.get());
+    height = cairo_image_surface_get_height(s.get());
+    return true;
+  }
+  if (!JpegSize(data, width, height)) return false;
+  png = false;
+  return true;
 }
 
 }  // namespace karvelo::pdf

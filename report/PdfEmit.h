@@ -1,5 +1,5 @@
 #pragma once
-// libharu side of the PDF writer: turns the recorded pages into a PDF file
+// cairo side of the PDF writer: turns the recorded pages into a PDF file
 // and probes pictures. Nothing outside the writer includes this.
 
 #include <cstdint>
@@ -9,13 +9,12 @@
 
 namespace karvelo::pdf {
 
-// The whole document as PDF bytes. False with `error` filled on any libharu
+// The whole document as PDF bytes. False with `error` filled on any
 // failure; never throws.
 bool EmitDocument(const PdfWriter& writer, std::string& bytes, std::string& error);
 
 // True when the bytes are a PNG or JPEG picture that decodes; tells which and
-// its size in pixels. A PNG is replaced by the same picture as plain 8-bit
-// RGBA PNG.
-bool PrepareImage(std::string& data, bool& png, int32_t& width, int32_t& height);
+// its size in pixels. The bytes are kept as they are.
+bool PrepareImage(const std::string& data, bool& png, int32_t& width, int32_t& height);
 
 }  // namespace karvelo::pdf

@@ -1,6 +1,11 @@
 #pragma once
-// Metrics of the report fonts, read from the Liberation Sans files, and the
-// Symbol-encoding letters. Used by the PDF writer only.
+// The report fonts: Liberation Sans Regular, Bold and Italic, found through
+// fontconfig and opened once with FreeType. The writer measures text with
+// these metrics and the emitter draws with the very same FreeType faces, so
+// layout and drawing agree glyph for glyph. Also the Symbol-encoding letters.
+// Used by the PDF writer only.
+
+#include <cairo.h>
 
 #include <cstdint>
 #include <string>
@@ -11,23 +16,30 @@
 
 namespace karvelo::pdf {
 
-// The folder of the report fonts and the file of each face.
-std::string FontFile(PdfFace face);
-
-// Horizontal metrics of one face in font units.
+// Metrics of one face in font units.
 struct FontMetrics {
-  bool ok = false;             // false: the file could not be read (fallback metrics)
+  bool ok = false;  // false: no font could be opened (fallback metrics)
   double unitsPerEm = 1000;
   double ascent = 905, descent = -212;
-  std::vector<uint16_t> glyphOf;   // code point (BMP) -> glyph
-  std::vector<uint16_t> advance;   // glyph -> advance width
+  // Centre of the underline (negative: below the baseline) and its thickness.
+  double underlinePosition = -106, underlineThickness = 73;
+  std::vector<uint16_t> glyphOf;  // code point (BMP) -> glyph; 0: the font lacks it
+  std::vector<uint16_t> advance;  // glyph -> advance width
+  uint32_t Glyph(char32_t cp) const;
   double Advance(char32_t cp) const;
 };
 
-// Read once per face and kept for the whole run (thread-safe).
+// Opened once per face and kept for the whole run (thread-safe).
 const FontMetrics& Metrics(PdfFace face);
 
-// Sum of advance widths of UTF-8 text, in ems.
+// The cairo face of the same FreeType face the metrics come from; nullptr
+// when the font could not be opened. Owned by this module for the whole run.
+cairo_font_face_t* CairoFace(PdfFace face);
+
+// The file fontconfig chose for the face, or what went wrong.
+const std::string& FontSource(PdfFace face);
+
+// Sum of advance widths of UTF-8 text, in ems (no kerning).
 double TextWidthEm(const FontMetrics& m, std::string_view utf8);
 
 // The Symbol encoding's Latin letters replaced by the Greek letters they

@@ -6,8 +6,9 @@
 //
 // Every page is recorded as a display list of resolved operations (positions
 // and lengths already in page millimetres, styles copied into each operation)
-// and written through libharu only by SaveToFile. Tests read the display list
-// directly (Pages(), CapturedPage()); nothing else in the program sees libharu.
+// and drawn onto a cairo PDF surface only by SaveToFile. Tests read the
+// display list directly (Pages(), CapturedPage()); nothing else in the program
+// sees cairo.
 //
 // Conventions the callers rely on:
 // - MultiplyScale multiplies every later coordinate, length, radius, box,
@@ -15,8 +16,9 @@
 //   SetMeasurementUnits resets the scale to 1. Widths and dashes are turned
 //   into page millimetres when they are set.
 // - GetTextWidth / GetTextHeight answer in the current scaled units. A text's
-//   width is the sum of its glyphs' advance widths (no kerning); the height of
-//   a text line is (ascent - descent) x size.
+//   width is the sum of its glyphs' advance widths (no kerning) in the FreeType
+//   face the text is drawn with; the height of a text line is
+//   (ascent - descent) x size.
 // - State (font, size, underline, colours, alignment, line width and dash,
 //   fill, selected image, scale) persists across calls and across NewPage.
 // - Draw options: 0 outline, 1 fill, 2 fill and outline.
@@ -25,10 +27,10 @@
 // - An operation that receives a number that is not finite is dropped and
 //   counted (DroppedOps), never drawn.
 // - Fonts: "Arial", "Arial [Bold]", "Arial [Italic]" are Liberation Sans
-//   Regular, Bold and Italic, embedded. "Symbol" and "Symbol [Bold]" draw the
-//   Latin letters of the Symbol encoding as the Greek letters they stand for
-//   (a -> alpha, g -> gamma, D -> Delta, ...) in Liberation Sans of the same
-//   weight.
+//   Regular, Bold and Italic as fontconfig finds them, embedded as subsets.
+//   "Symbol" and "Symbol [Bold]" draw the Latin letters of the Symbol encoding
+//   as the Greek letters they stand for (a -> alpha, g -> gamma, D -> Delta,
+//   ...) in Liberation Sans of the same weight.
 
 #include <cstdint>
 #include <map>
@@ -97,6 +99,14 @@ struct PdfPage {
   std::vector<PdfOp> ops;
 };
 
+// The document information written with the file.
+struct PdfDocumentInfo {
+  std::string title;
+  std::string author;
+  std::string creator;       // empty: "KARVELOstructor" and the program version
+  std::string creationDate;  // "YYYY-MM-DDThh:mm:ss" with optional zone; empty: the time of saving
+};
+
 class PdfWriter {
  public:
   // A new document with one empty A4 portrait page, units mm, origin top-left.
@@ -124,11 +134,15 @@ class PdfWriter {
   // Later fills paint the named pattern (tiled from the captured page) until
   // SetFillColor; an unknown name changes nothing.
   void SetFillTilingPattern(std::string_view name);
-  // Pages, fonts and pictures are written compressed.
+  // Pages, fonts and pictures are written compressed (the PDF surface always
+  // compresses; the call is kept for the reports' file sequence).
   void CompressContent();
-  // Writes the document (a temporary file in the target folder renamed over
-  // the target when complete). Never throws; false on any failure, and the
-  // previous file of that name is then untouched.
+  // Title, author, creator and creation date of the file.
+  void SetDocumentInfo(const PdfDocumentInfo& info) { info_ = info; }
+  const PdfDocumentInfo& DocumentInfo() const { return info_; }
+  // Writes the document as PDF 1.5 (a temporary file in the target folder
+  // renamed over the target when complete). Never throws; false on any
+  // failure, and the previous file of that name is then untouched.
   bool SaveToFile(const std::string& fileName);
 
   // --- Fonts and text ---------------------------------------------------------
@@ -263,6 +277,7 @@ class PdfWriter {
   bool pathOpen_ = false;
   PdfPoint pathPoint_;
   bool compress_ = false;
+  PdfDocumentInfo info_;
   int32_t dropped_ = 0;
   std::vector<std::string> notes_;
   std::string lastError_;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/Hilfsfunktionen.h"
+#include "core/ProjektDaten.h"
 #include "core/Resources.h"
 #include "core/Sprache.h"
 #include "core/Text.h"
@@ -127,6 +128,14 @@ void TPdfDokument::DokumentBeginnen(PdfWriter& QP) {
   QP.SetPageSize("A4");
   quer_ = false;
   BilderLaden(QP);
+}
+
+void TPdfDokument::DokumentInfoSetzen(PdfWriter& QP, const std::string& Titel,
+                                      const TProjektDaten& PD) const {
+  karvelo::PdfDocumentInfo info = QP.DocumentInfo();
+  info.title = Titel;
+  info.author = PD.GetAufsteller();
+  QP.SetDocumentInfo(info);
 }
 
 void TPdfDokument::SeiteBeginnen(PdfWriter& QP, int32_t& Seitenzaehler, bool Quer) {

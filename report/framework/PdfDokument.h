@@ -103,6 +103,10 @@ class TPdfDokument {
   // --- The report file sequence ---------------------------------------------------
   // Fonts into font_ID, units mm, origin top-left, page size A4, pictures.
   void DokumentBeginnen(PdfWriter& QP);
+  // The file's document information: Titel (the report's name) and the
+  // project's author (Aufsteller) as author; creator and creation date are
+  // the program and the time of saving.
+  void DokumentInfoSetzen(PdfWriter& QP, const std::string& Titel, const TProjektDaten& PD) const;
   // Opens the next page of the report: NewPage unless Seitenzaehler is 0
   // (the first page is the one the document was created with), the page
   // size when it differs from the previous page, and Seitenzaehler + 1.

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "core/ProjektDaten.h"
 #include "core/Resources.h"
 #include "tests/report/ReportTestSupport.h"
 #include "tests/support/TestSupport.h"
@@ -148,6 +149,17 @@ TEST_F(PdfDokumentTest, PagesOfTheReportAreOpenedWithTheirSize) {
   ASSERT_EQ(qp_.PageCount(), 4);
   const double widths[] = {210, 297, 297, 210};
   for (int32_t p = 1; p <= 4; ++p) EXPECT_EQ(qp_.Page(p).width, widths[p - 1]) << p;
+}
+
+TEST_F(PdfDokumentTest, DocumentInformationNamesTheReportAndTheProjectsAuthor) {
+  TProjektDaten pd;
+  pd.A_Addresse("Ingenieurb\u00FCro Nord", "Abteilung Fassade", "Ring 1", "24103", "Kiel");
+  doc_.DokumentInfoSetzen(qp_, "FertigteilStatik Allgemein", pd);
+  EXPECT_EQ(qp_.DocumentInfo().title, "FertigteilStatik Allgemein");
+  EXPECT_EQ(qp_.DocumentInfo().author, "Ingenieurb\u00FCro Nord");
+  // Creator and date are left to the writer: the program and the time of saving.
+  EXPECT_EQ(qp_.DocumentInfo().creator, "");
+  EXPECT_EQ(qp_.DocumentInfo().creationDate, "");
 }
 
 TEST_F(PdfDokumentTest, FailedSaveShowsMessage32OnceAndReturnsFalse) {

@@ -436,26 +436,193 @@ TEST(PdfWriterFileTest, TwoPageDocumentWithEveryOperationReadsBack) {
   EXPECT_NE(info.find("Page 1 size: 595.276 x 841.89"), std::string::npos) << info;
   EXPECT_NE(info.find("Page 2 size: 841.89 x 595.276"), std::string::npos) << info;
 
+  EXPECT_NE(info.find("PDF version: 1.5"), std::string::npos) << info;
+
+  // Every face is embedded as a subset with a text map: the "emb", "sub" and
+  // "uni" columns all say yes.
   const std::string fonts = test::RunPoppler("pdffonts", "", file);
-  int fontLines = 0;
-  for (const std::string& line : {std::string("LiberationSans "), std::string("LiberationSans-Bold"),
-                                  std::string("LiberationSans-Italic")}) {
-    EXPECT_NE(fonts.find(line), std::string::npos) << fonts;
+  for (const std::string name :
+       {"+LiberationSans ", "+LiberationSans-Bold ", "+LiberationSans-Italic "}) {
+    EXPECT_NE(fonts.find(name), std::string::npos) << name << "\n" << fonts;
   }
-  // Every font line says "yes" in the embedded column.
   std::istringstream in(fonts);
   std::string line;
+  int fontLines = 0;
   while (std::getline(in, line)) {
-    if (line.find("CID TrueType") == std::string::npos) continue;
+    if (line.find("LiberationSans") == std::string::npos) continue;
     ++fontLines;
-    EXPECT_NE(line.find(" yes "), std::string::npos) << line;
+    EXPECT_NE(line.find(" yes yes yes "), std::string::npos) << line;
   }
-  EXPECT_EQ(fontLines, 3);
+  EXPECT_GE(fontLines, 3);
+
+  // poppler reads the file without a single warning.
+  for (const char* tool : {"pdfinfo", "pdffonts", "pdftotext", "pdftoppm"}) {
+    EXPECT_EQ(test::PopplerComplaints(tool, file), "") << tool;
+  }
 
   const std::string text = test::RunPoppler("pdftotext", "-q", file);
   for (const char* part : {"Größe Übermaß äöü ß ≤ ≥ ∞ ∑ Ø ±", "αβγλ", "Σ", "Unterstrichen", "Gedreht",
                            "Zweite Seite"}) {
     EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+  }
+}
+
+TEST(PdfWriterFileTest, DocumentInformationCarriesTitleAuthorCreatorAndDate) {
+  test::ScopedGlobals globals;  // program version 3.1.89
+  test::TempFolder dir;
+  const auto file = dir.path() / "info.pdf";
+  PdfWriter w;
+  w.DrawLine(10, 10, 20, 20);
+  // Without information the file still names its creator and date.
+  ASSERT_TRUE(w.SaveToFile(file.string())) << w.LastError();
+  std::string info = test::RunPoppler("pdfinfo", "-isodates", file);
+  EXPECT_NE(info.find("Creator:         KARVELOstructor 3.1.89\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("CreationDate:    20"), std::string::npos) << info;
+  EXPECT_EQ(info.find("Title:"), std::string::npos) << info;
+
+  w.SetDocumentInfo({"Statik H\u00E4ngezuganker \u2013 \u03B3-Werte", "Ingenieurb\u00FCro Nord", "",
+                     "2026-02-01T10:30:00+01:00"});
+  ASSERT_TRUE(w.SaveToFile(file.string())) << w.LastError();
+  info = test::RunPoppler("pdfinfo", "-isodates", file);
+  for (const char* part :
+       {"Title:           Statik H\u00E4ngezuganker \u2013 \u03B3-Werte\n",
+        "Author:          Ingenieurb\u00FCro Nord\n", "Creator:         KARVELOstructor 3.1.89\n",
+        "CreationDate:    2026-02-01T10:30:00+01\n"}) {
+    EXPECT_NE(info.find(part), std::string::npos) << part << "\n" << info;
+  }
+  // Text that is not well-formed UTF-8 is written as far as it reads.
+  w.SetDocumentInfo({std::string("Titel \xFF\x00 Ende", 14), "", "Eigener Ersteller", ""});
+  ASSERT_TRUE(w.SaveToFile(file.string())) << w.LastError();
+  info = test::RunPoppler("pdfinfo", "", file);
+  EXPECT_NE(info.find("Creator:         Eigener Ersteller\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("Ende"), std::string::npos) << info;
+  EXPECT_EQ(test::PopplerComplaints("pdfinfo", file), "");
+}
+
+// Where poppler finds each word of the file against where the writer put it
+// and how wide it measured it: layout and drawing use the same font metrics.
+TEST(PdfWriterFileTest, TextIsDrawnWhereAndAsWideAsItWasMeasured) {
+  test::TempFolder dir;
+  PdfWriter w;
+  const int32_t regular = w.AddTrueTypeFont("Arial", 0);
+  const int32_t bold = w.AddTrueTypeFont("Arial [Bold]", 0);
+  const int32_t italic = w.AddTrueTypeFont("Arial [Italic]", 0);
+  const int32_t symbol = w.AddTrueTypeFont("Symbol", 0);
+  struct Case {
+    int32_t font;
+    double size;
+    int32_t align;
+    double x, y;
+    const char* text;  // one word as drawn
+    const char* drawn;
+  } cases[] = {{regular, 10, 0, 20, 30, "Tragf\u00E4higkeitsnachweis", nullptr},
+               {bold, 14, 2, 190, 50, "WAVE\u00D8", nullptr},
+               {italic, 8.5, 1, 105, 70, "Bemessungswert", nullptr},
+               {symbol, 12, 0, 20, 90, "abgDSmt", "\u03B1\u03B2\u03B3\u0394\u03A3\u03BC\u03C4"},
+               {regular, 6, 0, 150, 110, "\u2264\u2265\u221E\u00B1", nullptr}};
+  std::vector<double> widths;
+  for (const Case& c : cases) {
+    w.SelectFont(c.font);
+    w.SetTextSize(c.size);
+    w.SetTextAlign(c.align);
+    w.DrawText(c.x, c.y, c.text);
+    widths.push_back(w.GetTextWidth(c.text));
+  }
+  const auto file = dir.path() / "masse.pdf";
+  ASSERT_TRUE(w.SaveToFile(file.string())) << w.LastError();
+  const std::string words = test::RunPoppler("pdftotext", "-bbox", file);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.text);
+    const std::string word = std::string(">") + (c.drawn != nullptr ? c.drawn : c.text) + "</word>";
+    const std::size_t at = words.find(word);
+    ASSERT_NE(at, std::string::npos) << words;
+    const std::size_t open = words.rfind("<word ", at);
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+    ASSERT_EQ(std::sscanf(words.c_str() + open,
+                          "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\"", &xMin, &yMin,
+                          &xMax, &yMax),
+              4);
+    const double left = c.x - (c.align == 1 ? widths[i] / 2 : c.align == 2 ? widths[i] : 0);
+    // poppler works in points and reads the glyph widths the file rounds.
+    EXPECT_NUM_NEAR(xMin * kMmPerPt, left, 0.02);
+    EXPECT_NUM_NEAR(xMax * kMmPerPt, left + widths[i], 0.03);
+    EXPECT_LT(yMin * kMmPerPt, c.y);
+    EXPECT_GT(yMax * kMmPerPt, c.y);
+  }
+}
+
+// A valid 8 x 8 grey baseline JPEG whose one block holds only a zero DC
+// difference (mid-grey), coded with one-symbol Huffman tables.
+std::string TinyJpeg() {
+  std::string j("\xFF\xD8", 2);
+  j += std::string("\xFF\xDB\x00\x43\x00", 5) + std::string(64, '\x01');
+  j += std::string("\xFF\xC0\x00\x0B\x08\x00\x08\x00\x08\x01\x01\x11\x00", 13);
+  for (const char table : {'\x00', '\x10'}) {  // DC, then AC: the one code "0" for symbol 0
+    j += std::string("\xFF\xC4\x00\x14", 4) + table + '\x01' + std::string(16, '\x00');
+  }
+  j += std::string("\xFF\xDA\x00\x08\x01\x01\x00\x00\x3F\x00", 10);
+  j += std::string("\x3F\xFF\xD9", 3);  // DC "0", end of block "0", padding ones
+  return j;
+}
+
+TEST(PdfWriterFileTest, PicturesPatternsAndShapesRenderAsDrawn) {
+  test::TempFolder dir;
+  PdfWriter w;
+  const int32_t png = w.AddImageFromStream(OpenResource("WarnungGelb"), 0);
+  const int32_t jpeg = w.AddImageFromStream(TinyJpeg(), 0);
+  ASSERT_GT(png, 0);
+  ASSERT_GT(jpeg, 0);
+  EXPECT_FALSE(w.Images()[static_cast<std::size_t>(jpeg - 1)].png);
+  EXPECT_EQ(w.Images()[static_cast<std::size_t>(jpeg - 1)].width, 8);
+  w.SelectImage(jpeg);
+  w.DrawImage(20, 20, 40, 40);
+  w.SelectImage(png);
+  w.DrawImage(70, 20, 40, 40);
+  w.DrawImage(120, 20, 0, 40);  // an empty box draws nothing and breaks nothing
+  w.SetFillColor(0.8, 0.8, 0.8);
+  w.DrawBox(20, 80, 40, 20, 1);
+  w.SetLineWidth(0);  // the thinnest line, not none
+  w.DrawLine(20, 120, 190, 120);
+  w.SetLineWidth(1);
+  w.SetLineDash(3, 3);
+  w.DrawLine(20, 130, 190, 130);
+  w.SetLineDash(0, 0);
+  // Hatch lines 5 mm apart on a captured page fill a box and a circle.
+  w.NewPage();
+  w.SetLineWidth(0.7);
+  for (int i = -60; i < 60; ++i) w.DrawLine(i * 5.0, 0, i * 5.0 + 297, 297);
+  w.NewTilingPatternFromCapturedPage("Schraffur", w.CapturePageEx(w.PageCount(), 1));
+  w.SetFillTilingPattern("Schraffur");
+  w.DrawBox(20, 150, 80, 60, 1);
+  w.DrawCircle(150, 180, 30, 2);
+  const auto file = dir.path() / "bilder.pdf";
+  ASSERT_TRUE(w.SaveToFile(file.string())) << w.LastError();
+
+  // The JPEG goes in as it is, the PNG as a picture with its transparency.
+  const std::string list = test::Squeezed(test::RunPoppler("pdfimages", "-list", file));
+  EXPECT_NE(list.find(" image 8 8 gray 1 8 jpeg "), std::string::npos) << list;
+  EXPECT_NE(list.find(" smask "), std::string::npos) << list;
+
+  const test::GreyPage g = test::RenderGrey(file, 1, 100);
+  ASSERT_GT(g.width, 0);
+  EXPECT_NEAR(g.At(40, 40), 128, 3);  // the JPEG's grey
+  EXPECT_LT(g.At(90, 52), 160);       // the warning sign's yellow and black
+  EXPECT_EQ(g.At(72, 22), 255);       // its transparent corner
+  EXPECT_NEAR(g.At(40, 90), 204, 1);  // grey box
+  EXPECT_LT(g.At(100, 120.05), 200);  // hairline
+  int dark = 0, light = 0;
+  for (double x = 20.5; x < 190; x += 0.25) (g.At(x, 130) < 128 ? dark : light)++;
+  EXPECT_NEAR(dark, light, 0.1 * (dark + light));  // dashes and gaps of equal length
+  int hatchDark = 0, hatchLight = 0, outside = 0;
+  for (double x = 22; x < 98; x += 0.25) (g.At(x, 180) < 160 ? hatchDark : hatchLight)++;
+  for (double x = 2; x < 18; x += 0.25) outside += g.At(x, 180) < 250;
+  EXPECT_GT(hatchDark, 30);          // the hatch lines inside the box ...
+  EXPECT_GT(hatchLight, 100);        // ... with room between them
+  EXPECT_EQ(outside, 0);             // and nothing outside
+  EXPECT_LT(g.At(150, 150.1), 128);  // the circle's outline
+  for (const char* tool : {"pdfinfo", "pdftoppm"}) {
+    EXPECT_EQ(test::PopplerComplaints(tool, file), "") << tool;
   }
 }
 

@@ -18,13 +18,16 @@ TempFolder::~TempFolder() {
   std::filesystem::remove_all(path_, ec);
 }
 
-std::string RunPoppler(const std::string& tool, const std::string& args,
-                       const std::filesystem::path& file) {
-  // The file name is quoted for the shell; the tests make it themselves.
+namespace {
+
+// The file name quoted for the shell; the tests make it themselves.
+std::string Quoted(const std::filesystem::path& file) {
   std::string quoted = "'";
   for (char c : file.string()) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  quoted += "'";
-  const std::string cmd = tool + " " + args + " " + quoted + (tool == "pdftotext" ? " -" : "") + " 2>/dev/null";
+  return quoted + "'";
+}
+
+std::string Output(const std::string& cmd) {
   std::string out;
   FILE* p = popen(cmd.c_str(), "r");
   if (p == nullptr) return out;
@@ -33,6 +36,45 @@ std::string RunPoppler(const std::string& tool, const std::string& args,
   while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
   pclose(p);
   return out;
+}
+
+}  // namespace
+
+std::string RunPoppler(const std::string& tool, const std::string& args,
+                       const std::filesystem::path& file) {
+  return Output(tool + " " + args + " " + Quoted(file) + (tool == "pdftotext" ? " -" : "") +
+                " 2>/dev/null");
+}
+
+std::string PopplerComplaints(const std::string& tool, const std::filesystem::path& file) {
+  // Text and pictures go to stdout and are dropped; only the error stream is kept.
+  const std::string out = tool == "pdftotext" ? " -" : "";
+  const std::string opts = tool == "pdftoppm" ? " -r 20" : "";
+  return Output(tool + opts + " " + Quoted(file) + out + " 2>&1 >/dev/null");
+}
+
+GreyPage RenderGrey(const std::filesystem::path& file, int page, int dpi) {
+  const std::string n = std::to_string(page);
+  const std::string pgm = Output("pdftoppm -gray -r " + std::to_string(dpi) + " -f " + n + " -l " +
+                                 n + " " + Quoted(file) + " 2>/dev/null");
+  GreyPage g;
+  int w = 0, h = 0, max = 0, used = 0;
+  if (std::sscanf(pgm.c_str(), "P5 %d %d %d%n", &w, &h, &max, &used) != 3 || max != 255) return g;
+  const auto start = static_cast<std::size_t>(used) + 1;  // one blank after the header
+  if (w <= 0 || h <= 0 ||
+      pgm.size() < start + static_cast<std::size_t>(w) * static_cast<std::size_t>(h))
+    return g;
+  g.width = w;
+  g.height = h;
+  g.dpi = dpi;
+  g.pixels = pgm.substr(start, static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+  return g;
+}
+
+int GreyPage::At(double xMm, double yMm) const {
+  const auto x = static_cast<long>(xMm / 25.4 * dpi), y = static_cast<long>(yMm / 25.4 * dpi);
+  if (x < 0 || y < 0 || x >= width || y >= height) return -1;
+  return static_cast<unsigned char>(pixels[static_cast<std::size_t>(y * width + x)]);
 }
 
 std::string Squeezed(const std::string& text) {

@@ -28,6 +28,22 @@ class TempFolder {
 std::string RunPoppler(const std::string& tool, const std::string& args,
                        const std::filesystem::path& file);
 
+// What a poppler tool ("pdfinfo", "pdffonts", "pdftotext", "pdftoppm") prints
+// on its error stream for the file: warnings and errors; empty for a
+// well-formed file.
+std::string PopplerComplaints(const std::string& tool, const std::filesystem::path& file);
+
+// One page rendered by pdftoppm in grey: one byte per pixel, 0 black to 255
+// white; empty when the page could not be rendered.
+struct GreyPage {
+  int width = 0, height = 0;
+  double dpi = 0;
+  std::string pixels;
+  // The pixel at a page position in mm from the top-left corner; -1 outside.
+  int At(double xMm, double yMm) const;
+};
+GreyPage RenderGrey(const std::filesystem::path& file, int page, int dpi);
+
 // Runs of blanks reduced to one blank.
 std::string Squeezed(const std::string& text);
 
