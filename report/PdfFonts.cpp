@@ -32,39 +32,61 @@ FT_Library Library() {
   return lib;
 }
 
-// The file and face index fontconfig picks for the family in this face.
-bool Find(PdfFace face, std::string& file, int& index, std::string& error) {
-  if (FcInit() == FcFalse) {
-    error = "fontconfig could not be initialised";
-    return false;
-  }
-  FcPattern* want = FcPatternCreate();
-  FcPatternAddString(want, FC_FAMILY, reinterpret_cast<const FcChar8*>(kFamily));
-  FcPatternAddInteger(want, FC_WEIGHT, face == PdfFace::Bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-  FcPatternAddInteger(want, FC_SLANT, face == PdfFace::Italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-  FcPatternAddBool(want, FC_SCALABLE, FcTrue);
-  FcConfigSubstitute(nullptr, want, FcMatchPattern);
-  FcDefaultSubstitute(want);
-  FcResult result = FcResultNoMatch;
-  FcPattern* got = FcFontMatch(nullptr, want, &result);
-  FcPatternDestroy(want);
-  FcChar8* path = nullptr;
-  const bool found = got != nullptr && FcPatternGetString(got, FC_FILE, 0, &path) == FcResultMatch;
-  if (found) {
-    file = reinterpret_cast<const char*>(path);
-    if (FcPatternGetInteger(got, FC_INDEX, 0, &index) != FcResultMatch) index = 0;
-  } else {
-    error = std::string("fontconfig found no font for ") + kFamily;
-  }
-  if (got != nullptr) FcPatternDestroy(got);
+// Where fontconfig finds the family in each face.
+struct Found {
+  std::string file;  // empty: not found, `error` says why
+  int index = 0;
+  std::string error;
+};
+
+// All three faces are looked up with one configuration of their own, which
+// is released again (the process-wide one of FcInit is never freed).
+const std::array<Found, 3>& FontFiles() {
+  static const std::array<Found, 3> found = [] {
+    std::array<Found, 3> out;
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (config == nullptr) {
+      for (Found& f : out) f.error = "fontconfig could not be initialised";
+      return out;
+    }
+    for (const PdfFace face : {PdfFace::Regular, PdfFace::Bold, PdfFace::Italic}) {
+      Found& f = out[static_cast<std::size_t>(face)];
+      FcPattern* want = FcPatternCreate();
+      FcPatternAddString(want, FC_FAMILY, reinterpret_cast<const FcChar8*>(kFamily));
+      FcPatternAddInteger(want, FC_WEIGHT,
+                          face == PdfFace::Bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+      FcPatternAddInteger(want, FC_SLANT,
+                          face == PdfFace::Italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+      FcPatternAddBool(want, FC_SCALABLE, FcTrue);
+      FcConfigSubstitute(config, want, FcMatchPattern);
+      FcDefaultSubstitute(want);
+      FcResult result = FcResultNoMatch;
+      FcPattern* got = FcFontMatch(config, want, &result);
+      FcPatternDestroy(want);
+      FcChar8* path = nullptr;
+      if (got != nullptr && FcPatternGetString(got, FC_FILE, 0, &path) == FcResultMatch) {
+        f.file = reinterpret_cast<const char*>(path);
+        if (FcPatternGetInteger(got, FC_INDEX, 0, &f.index) != FcResultMatch) f.index = 0;
+      } else {
+        f.error = std::string("fontconfig found no font for ") + kFamily;
+      }
+      if (got != nullptr) FcPatternDestroy(got);
+    }
+    FcConfigDestroy(config);
+    return out;
+  }();
   return found;
 }
 
 Face Load(PdfFace which) {
   Face f;
-  std::string file;
-  int index = 0;
-  if (!Find(which, file, index, f.source)) return f;
+  const Found& found = FontFiles()[static_cast<std::size_t>(which)];
+  if (found.file.empty()) {
+    f.source = found.error;
+    return f;
+  }
+  const std::string& file = found.file;
+  const int index = found.index;
   f.source = file;
   FT_Face ft = nullptr;
   if (Library() == nullptr || FT_New_Face(Library(), file.c_str(), index, &ft) != 0) {
