@@ -10,6 +10,7 @@ void AnschluesseSetzen(TF_Main& fenster) {
   ModellAnschliessen(fenster);
 
   // --- Document: open, save, exports ----------------------------------------
+  ExporteAnschliessen(fenster);
 
   // --- 3D view and 2D sketches ------------------------------------------------
 

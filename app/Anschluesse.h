@@ -19,4 +19,7 @@ void AnschluesseSetzen(TF_Main& fenster);
 // The engineering model: the technical data tables before the first panel.
 void ModellAnschliessen(TF_Main& fenster);  // app/anschluss/Modell.cpp
 
+// The form-data export and the load-matrix export.
+void ExporteAnschliessen(TF_Main& fenster);  // app/anschluss/Exporte.cpp
+
 }  // namespace karvelo

@@ -1,0 +1,73 @@
+// The two export commands: the form-data files of the hanger details into
+// the report folder, and the load matrix of the channel elements (in-house
+// mode) into a CSV file the user names.
+
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include <stdexcept>
+#include <string>
+
+#include "app/Anschluesse.h"
+#include "app/F_Main.h"
+#include "core/Einstellungen.h"
+#include "core/Hilfsfunktionen.h"
+#include "core/Sprache.h"
+#include "document/ProjektDatei.h"
+#include "ui/Interaktion.h"
+
+namespace karvelo {
+namespace {
+
+// German in both languages.
+constexpr const char* kBeendet = "Beendet!";
+constexpr const char* kDateiGespeichert = "Datei gespeichert!";
+
+void Hinweis(TF_Main& fenster, const QString& text) {
+  CurrentInteraktion().Message(&fenster, MessageKind::Information, QStringLiteral("KARVELOstructor"),
+                               text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+// One file per detail of the panels on hangers into the report folder. A
+// file that cannot be written stops the export with its error; the files
+// written before stay and "Beendet!" is not shown.
+void FdfExport(TF_Main& fenster) {
+  std::string fehler;
+  if (!BerichtOrdnerAnlegen(&fehler)) throw std::runtime_error(fehler);
+  fenster.Projekt().FdfExportieren(BerichtOrdner());
+  Hinweis(fenster, QString::fromUtf8(kBeendet));
+}
+
+// The load matrix: a name from the project's save dialog, the ".csv" rule,
+// string 30 before replacing a file (No asks for a name again).
+void LastmatrixSpeichern(TF_Main& fenster) {
+  Interaktion& ui = CurrentInteraktion();
+  QString ziel;
+  for (;;) {
+    const QString name =
+        ui.SaveFileName(&fenster, QString(), fenster.DateiPfad, fenster.SpeichernFilter());
+    if (name.isEmpty()) return;
+    ziel = QString::fromStdString(MitCsvEndung(name.toStdString()));
+    if (!QFileInfo::exists(ziel)) break;
+    const auto antwort = ui.Message(
+        &fenster, MessageKind::Information, QStringLiteral("KARVELOstructor"),
+        QString::fromStdString(GetStringFromResource(30, SpracheOffset)),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    if (antwort == QMessageBox::Yes) break;
+  }
+  std::string fehler;
+  if (!fenster.Projekt().LastmatrixSpeichern(ziel.toStdString(), nullptr, &fehler)) {
+    throw std::runtime_error(fehler);
+  }
+  Hinweis(fenster, QString::fromUtf8(kDateiGespeichert));
+}
+
+}  // namespace
+
+void ExporteAnschliessen(TF_Main& fenster) {
+  MainHooks& h = fenster.Hooks();
+  h.FdfExport = [&fenster] { FdfExport(fenster); };
+  h.LastmatrixSpeichern = [&fenster] { LastmatrixSpeichern(fenster); };
+}
+
+}  // namespace karvelo
