@@ -133,11 +133,19 @@ int& GlAufnahme::Depth() {
   return modelview_;
 }
 
+void GlAufnahme::ClearOps() {
+  ops.clear();
+  // The geometry starts anew at the identity; every frame loads it anyway.
+  GlRecorder::Clear();
+}
+
 void GlAufnahme::Enable(GlCapability cap) {
+  GlRecorder::Enable(cap);
   Rec("Enable", {double(GlName(cap))});
   if (!IsEnabled(cap)) enabled_.push_back(cap);
 }
 void GlAufnahme::Disable(GlCapability cap) {
+  GlRecorder::Disable(cap);
   Rec("Disable", {double(GlName(cap))});
   enabled_.erase(std::remove(enabled_.begin(), enabled_.end(), cap), enabled_.end());
 }
@@ -149,18 +157,26 @@ void GlAufnahme::ClearColor(float r, float g, float b, float a) {
 }
 void GlAufnahme::Clear(GLbitfield mask) { Rec("Clear", {double(mask)}); }
 void GlAufnahme::BlendFunc(GLenum s, GLenum d) { Rec("BlendFunc", {double(s), double(d)}); }
-void GlAufnahme::LineWidth(float width) { Rec("LineWidth", {width}); }
+void GlAufnahme::LineWidth(float width) {
+  GlRecorder::LineWidth(width);
+  Rec("LineWidth", {width});
+}
 void GlAufnahme::DepthMask(bool write) { Rec("DepthMask", {write ? 1.0 : 0.0}); }
 void GlAufnahme::MatrixMode(GLenum mode) {
   Rec("MatrixMode", {double(mode)});
   mode_ = mode;
 }
-void GlAufnahme::LoadIdentity() { Rec("LoadIdentity"); }
+void GlAufnahme::LoadIdentity() {
+  if (mode_ == GL_MODELVIEW) GlRecorder::LoadIdentity();
+  Rec("LoadIdentity");
+}
 void GlAufnahme::PushMatrix() {
+  if (mode_ == GL_MODELVIEW) GlRecorder::PushMatrix();
   Rec("PushMatrix");
   ++Depth();
 }
 void GlAufnahme::PopMatrix() {
+  if (mode_ == GL_MODELVIEW) GlRecorder::PopMatrix();
   Rec("PopMatrix");
   int& depth = Depth();
   if (depth <= 1) {
@@ -169,9 +185,18 @@ void GlAufnahme::PopMatrix() {
     --depth;
   }
 }
-void GlAufnahme::Translate(float x, float y, float z) { Rec("Translate", {x, y, z}); }
-void GlAufnahme::Rotate(float a, float x, float y, float z) { Rec("Rotate", {a, x, y, z}); }
-void GlAufnahme::Scale(float x, float y, float z) { Rec("Scale", {x, y, z}); }
+void GlAufnahme::Translate(float x, float y, float z) {
+  if (mode_ == GL_MODELVIEW) GlRecorder::Translate(x, y, z);
+  Rec("Translate", {x, y, z});
+}
+void GlAufnahme::Rotate(float a, float x, float y, float z) {
+  if (mode_ == GL_MODELVIEW) GlRecorder::Rotate(a, x, y, z);
+  Rec("Rotate", {a, x, y, z});
+}
+void GlAufnahme::Scale(float x, float y, float z) {
+  if (mode_ == GL_MODELVIEW) GlRecorder::Scale(x, y, z);
+  Rec("Scale", {x, y, z});
+}
 void GlAufnahme::Viewport(int x, int y, int w, int h) {
   Rec("Viewport", {double(x), double(y), double(w), double(h)});
 }
@@ -179,19 +204,33 @@ void GlAufnahme::Perspective(double fovy, double aspect, double zNear, double zF
   Rec("Perspective", {fovy, aspect, zNear, zFar});
 }
 void GlAufnahme::Begin(GlPrimitive mode) {
+  GlRecorder::Begin(mode);
   Rec("Begin", {double(GlName(mode))});
   if (inBegin_) Fail(GL_INVALID_OPERATION);
   inBegin_ = true;
 }
 void GlAufnahme::End() {
+  GlRecorder::End();
   Rec("End");
   if (!inBegin_) Fail(GL_INVALID_OPERATION);
   inBegin_ = false;
 }
-void GlAufnahme::Vertex(float x, float y, float z) { Rec("Vertex", {x, y, z}); }
-void GlAufnahme::Normal(float x, float y, float z) { Rec("Normal", {x, y, z}); }
-void GlAufnahme::TexCoord(float s, float t) { Rec("TexCoord", {s, t}); }
-void GlAufnahme::Color(float r, float g, float b, float a) { Rec("Color", {r, g, b, a}); }
+void GlAufnahme::Vertex(float x, float y, float z) {
+  GlRecorder::Vertex(x, y, z);
+  Rec("Vertex", {x, y, z});
+}
+void GlAufnahme::Normal(float x, float y, float z) {
+  GlRecorder::Normal(x, y, z);
+  Rec("Normal", {x, y, z});
+}
+void GlAufnahme::TexCoord(float s, float t) {
+  GlRecorder::TexCoord(s, t);
+  Rec("TexCoord", {s, t});
+}
+void GlAufnahme::Color(float r, float g, float b, float a) {
+  GlRecorder::Color(r, g, b, a);
+  Rec("Color", {r, g, b, a});
+}
 void GlAufnahme::Light(GLenum light, GLenum pname, const float* p) {
   Rec("Light", {double(light), double(pname), p[0], p[1], p[2], p[3]});
 }
@@ -210,6 +249,7 @@ void GlAufnahme::DeleteTexture(GLuint texture) {
   if (bound_ == texture) bound_ = 0;
 }
 void GlAufnahme::BindTexture(unsigned int texture) {
+  GlRecorder::BindTexture(texture);
   Rec("BindTexture", {double(texture)});
   bound_ = texture;
 }

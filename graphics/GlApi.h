@@ -10,13 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "graphics/scripts/GlRecorder.h"
 #include "graphics/scripts/IGl.h"
 
 namespace karvelo {
 
 // The drawing-script interface (primitives, model-view matrix, switches) plus
 // what the view core needs beyond it.
-class GlApi : public IGl {
+class GlApi : public virtual IGl {
  public:
   // State
   virtual void ClearColor(float r, float g, float b, float a) = 0;
@@ -121,7 +122,14 @@ struct GlOp {
 // depths, Begin/End balance, the bound texture, the current colour. Misuse
 // (a pop below depth 1, a nested Begin, an End without Begin) is recorded
 // as an OpenGL error just as a real context would report it.
-class GlAufnahme final : public GlApi {
+//
+// It is also a GlRecorder: the primitives drawn are kept as geometry in scene
+// coordinates (the model-view matrix applied), so a scene is checked for its
+// winding against its normals (Triangles, FaceNormal) and for its balance
+// (Faults, MatrixDepth, InsidePrimitive). Matrix calls on the projection or
+// texture stack do not touch that geometry. GLU quadrics are recorded as
+// calls only.
+class GlAufnahme final : public GlApi, public GlRecorder {
  public:
   std::vector<GlOp> ops;
 
@@ -168,7 +176,8 @@ class GlAufnahme final : public GlApi {
   std::vector<GlOp> Calls(const std::string& name) const;
   bool IsEnabled(GlCapability cap) const;
   GLuint BoundTexture() const { return bound_; }
-  void ClearOps() { ops.clear(); }
+  // Forgets the recorded calls and geometry (the matrix stacks stay).
+  void ClearOps();
 
  private:
   void Rec(const char* name, std::vector<double> args = {});

@@ -32,7 +32,9 @@ struct GlTriangle {
   std::array<GlVec3, 3> n{};
 };
 
-class GlRecorder : public IGl {
+// IGl is a virtual base, so the 3D view's recording backend (graphics/GlApi.h)
+// can be a GlRecorder and a GlApi at once.
+class GlRecorder : public virtual IGl {
  public:
   enum class OpKind {
     Begin, End, Vertex, Normal, TexCoord, Color, PushMatrix, PopMatrix, LoadIdentity,

@@ -88,3 +88,43 @@ TEST(NormVektorTest, UnitNormalTowardsTheCounterClockwiseSide) {
 }
 
 }  // namespace
+
+namespace {
+
+// The window's recording backend keeps the geometry of a frame: a scene is
+// checked for the winding of its faces against their normals, in scene
+// coordinates, and for its balance, whatever the projection calls did.
+TEST(AufnahmeGeometrieTest, FrameGeometryWithWindingAndBalance) {
+  class Objekt final : public TFertigteilBasis {};
+  GlAufnahme gl;
+  TGrafik g(gl);
+  g.SzeneAnmelden({"Probe", [](const TFertigteilBasis&) { return true; }, 1000, false,
+                   [](TGrafik& t, const TFertigteilBasis&, int32_t) {
+                     karvelo::GlApi& a = t.Gl();
+                     const std::array<TPunkt, 4> ecken = {TPunkt(0, 0, 0), TPunkt(1, 0, 0),
+                                                          TPunkt(1, 1, 0), TPunkt(0, 1, 0)};
+                     const TPunkt n = TGrafik::G3_NormVektor(ecken);
+                     a.PushMatrix();
+                     a.Translate(0, 0, 2);
+                     a.Begin(karvelo::GlPrimitive::Quads);
+                     a.Normal(n.X, n.Y, n.Z);
+                     for (const TPunkt& p : ecken) a.Vertex(p.X, p.Y, p.Z);
+                     a.End();
+                     a.PopMatrix();
+                   }},
+                  true);
+  const Objekt o;
+  gl.ClearOps();
+  g.G3_Grafik(400, 300, &o);
+  const auto dreiecke = gl.Triangles();
+  ASSERT_EQ(dreiecke.size(), 2u);
+  for (const auto& d : dreiecke) {
+    // The corners run counter-clockwise seen from the side the normal shows.
+    EXPECT_GT(karvelo::Dot(karvelo::FaceNormal(d), d.n[0]), 0);
+  }
+  EXPECT_EQ(gl.Faults(), 0);
+  EXPECT_FALSE(gl.InsidePrimitive());
+  EXPECT_EQ(gl.MatrixDepth(), 0u);
+}
+
+}  // namespace
