@@ -13,6 +13,7 @@ void AnschluesseSetzen(TF_Main& fenster) {
   ExporteAnschliessen(fenster);
 
   // --- 3D view and 2D sketches ------------------------------------------------
+  GrafikAnschliessen(fenster);
 
   // --- Pages of the three families ---------------------------------------------
 

@@ -19,6 +19,9 @@ void AnschluesseSetzen(TF_Main& fenster);
 // The engineering model: the technical data tables before the first panel.
 void ModellAnschliessen(TF_Main& fenster);  // app/anschluss/Modell.cpp
 
+// The 3D view: the part scripts of the current panel on hangers.
+void GrafikAnschliessen(TF_Main& fenster);  // app/anschluss/Grafik.cpp
+
 // The form-data export and the load-matrix export.
 void ExporteAnschliessen(TF_Main& fenster);  // app/anschluss/Exporte.cpp
 

@@ -164,7 +164,7 @@ bool TF_Main::FormCreate() {
   StaffSichtbarkeit();
   BefehleFreigeben();
   erstellt_ = true;
-  timer_->start();
+  NeuZeichnen();
   // 26.-27. A project named on the command line, then the first panel.
   bool geladen = true;
   if (!optionen_.Argumente.isEmpty() && hooks_.DateiOeffnen) {
@@ -271,6 +271,8 @@ void TF_Main::ProjektOeffnen(const QString& pfad) {
   }
   if (!e.Ok()) throw std::runtime_error(e.Meldung);
   ProjektPfadSetzen(Q(dokument_->Datei.DateiPfad()));
+  if (hooks_.GrafikLaden) hooks_.GrafikLaden();
+  NeuZeichnen();
   const TFertigteilBasis* aktuell = hooks_.AktuellesObjekt
                                         ? hooks_.AktuellesObjekt(static_cast<Familie>(
                                               ui_->PC_Anker->currentIndex()))
@@ -295,10 +297,23 @@ bool TF_Main::OpenGLPruefen() {
 }
 
 void TF_Main::GrafikErstellen(karvelo::GlApi& gl) {
+  // A view made again for a new context (the surface moved to another
+  // window or screen) keeps the camera and the part scripts of the old one;
+  // only the textures belong to the context and are loaded anew.
+  std::unique_ptr<TGrafik> alt = std::move(grafik_);
   grafik_ = std::make_unique<TGrafik>(gl);
+  if (alt != nullptr) {
+    grafik_->angle_x = alt->angle_x;
+    grafik_->angle_y = alt->angle_y;
+    grafik_->distance = alt->distance;
+    grafik_->posX = alt->posX;
+    grafik_->posY = alt->posY;
+    grafik_->Skripte = std::move(alt->Skripte);
+  }
   grafik_->LoadTextures(optionen_.ProgrammOrdner.toStdString());
   if (hooks_.GrafikLaden) hooks_.GrafikLaden();
-  Scrollen = false;
+  if (alt == nullptr) Scrollen = false;
+  NeuZeichnen();
 }
 
 void TF_Main::StaffSichtbarkeit() {
@@ -437,6 +452,13 @@ bool TF_Main::eventFilter(QObject* watched, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(watched);
   const bool inFenster = widget != nullptr && widget->window() == this;
   switch (event->type()) {
+    // An input may have changed what the view shows: one frame after it
+    // was handled (the request is drawn by the event loop afterwards).
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonRelease:
+    case QEvent::WindowActivate:
+      if (erstellt_ && widget != nullptr) NeuZeichnen();
+      break;
     case QEvent::KeyPress:
       if (inFenster && erstellt_) {
         auto* key = static_cast<QKeyEvent*>(event);

@@ -107,9 +107,18 @@ class TF_Main final : public QMainWindow {
   QWidget* P_Grafik() { return pGrafik_; }
   // The recording backend when started without OpenGL, else nullptr.
   karvelo::GlAufnahme* Aufnahme() { return aufnahme_.get(); }
+  // The 10 ms timer runs only while the view turns by itself; otherwise a
+  // frame is drawn only when something changed: NeuZeichnen asks for one
+  // (several requests before it is drawn give one frame). Every user input
+  // in the program, the window becoming active again, a turn, a zoom, a pan
+  // and a newly loaded project ask for it; so does anything that changes
+  // the object shown without an input.
   void Timer_GrafikTimer();
   void Render();
+  void NeuZeichnen();
   QTimer* Timer_Grafik() { return timer_; }
+  // Frames drawn since the start (tests and measurements).
+  int64_t BilderGezeichnet() const { return bilderGezeichnet_; }
 
   // --- Commands (menu and toolbar) ---
   void M_NeuClick();
@@ -188,6 +197,8 @@ class TF_Main final : public QMainWindow {
   std::unique_ptr<TGrafik> grafik_;
   QTimer* timer_ = nullptr;
   bool renderFehlerGemeldet_ = false;
+  bool neuZeichnenGeplant_ = false;
+  int64_t bilderGezeichnet_ = 0;
   bool erstellt_ = false;
   // Wheel events travel up the widget chain as copies; one turn of the wheel
   // is handled once.

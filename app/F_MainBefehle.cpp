@@ -136,6 +136,7 @@ void TF_Main::M_PKHClick(Familie familie) {
   ui_->PC_Anker->setCurrentIndex(static_cast<int>(familie));
   // Every change of the family shown centres the view on its object.
   if (grafik_ != nullptr && hooks_.ZentrierDistanz) grafik_->Reset(hooks_.ZentrierDistanz(familie));
+  NeuZeichnen();
   if (hooks_.FamilieGewechselt) hooks_.FamilieGewechselt(familie);
 }
 
@@ -150,6 +151,13 @@ void TF_Main::M_AnsichtenClick() {
 void TF_Main::M_AutomatischDrehenClick() {
   Drehen = !Drehen;
   ui_->M_AutomatischDrehen->setChecked(Drehen);
+  // The timer runs only while the view turns: a still view costs nothing.
+  if (Drehen) {
+    timer_->start();
+  } else {
+    timer_->stop();
+    NeuZeichnen();
+  }
 }
 
 void TF_Main::WebLink(const std::string& link) {
@@ -197,6 +205,7 @@ void TF_Main::TBtn_ZentrierenClick() {
   if (grafik_ != nullptr && hooks_.ZentrierDistanz) {
     grafik_->Reset(hooks_.ZentrierDistanz(AktuelleFamilie()));
   }
+  NeuZeichnen();
 }
 
 void TF_Main::TBtn_Lastmatrix_SpeichernClick() {
@@ -218,11 +227,28 @@ void TF_Main::Render() {
     glWidget_->update();  // paints and swaps at the next paint event
     return;
   }
+  neuZeichnenGeplant_ = false;
   Zeichnen(pGrafik_->width(), pGrafik_->height());
+}
+
+void TF_Main::NeuZeichnen() {
+  if (glWidget_ != nullptr) {
+    glWidget_->update();  // Qt merges requests into one paint event
+    return;
+  }
+  // The recording surface: one frame once the event loop is back, however
+  // many requests came before it.
+  if (neuZeichnenGeplant_ || pGrafik_ == nullptr) return;
+  neuZeichnenGeplant_ = true;
+  QTimer::singleShot(0, this, [this] {
+    if (!neuZeichnenGeplant_) return;
+    karvelo::guarded(this, [&] { Render(); });
+  });
 }
 
 void TF_Main::Zeichnen(int breite, int hoehe) {
   if (grafik_ == nullptr) return;
+  ++bilderGezeichnet_;
   try {
     grafik_->G3_Grafik(breite, hoehe,
                        hooks_.AktuellesObjekt ? hooks_.AktuellesObjekt(AktuelleFamilie()) : nullptr);
@@ -252,12 +278,17 @@ void TF_Main::P_GrafikMouseMove(int x, int y, Qt::MouseButtons buttons) {
     grafik_->Move(float(x - PX), float(y - PY));
     PX = x;
     PY = y;
+    NeuZeichnen();
   } else if (buttons & Qt::RightButton) {
     grafik_->UpdateWorld(0, float(x - DX));
     DX = x;
+    NeuZeichnen();
   }
 }
 
 void TF_Main::FormMouseWheel(int delta) {
-  if (Scrollen && grafik_ != nullptr) grafik_->Zoom(-float(delta) / 2000.0f);
+  if (Scrollen && grafik_ != nullptr) {
+    grafik_->Zoom(-float(delta) / 2000.0f);
+    NeuZeichnen();
+  }
 }

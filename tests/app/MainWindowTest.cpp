@@ -475,7 +475,8 @@ TEST_F(MainWindowTest, TimerTurnsTheViewOnlyWithAutomaticRotationAndRendersTheEm
   TGrafik& g = *w->GrafikAusgabe();
   karvelo::GlAufnahme& gl = *w->Aufnahme();
   EXPECT_EQ(w->Timer_Grafik()->interval(), 10);
-  EXPECT_TRUE(w->Timer_Grafik()->isActive());
+  // A still view needs no timer.
+  EXPECT_FALSE(w->Timer_Grafik()->isActive());
   gl.ClearOps();
   w->Timer_GrafikTimer();
   EXPECT_NUM_NEAR(g.angle_y, 220.0, 1e-6);
@@ -487,12 +488,47 @@ TEST_F(MainWindowTest, TimerTurnsTheViewOnlyWithAutomaticRotationAndRendersTheEm
   w->Form().M_AutomatischDrehen->trigger();
   EXPECT_TRUE(w->Drehen);
   EXPECT_TRUE(w->Form().M_AutomatischDrehen->isChecked());
+  EXPECT_TRUE(w->Timer_Grafik()->isActive());
   w->Timer_GrafikTimer();
   w->Timer_GrafikTimer();
   EXPECT_NUM_NEAR(g.angle_y, 220.5, 1e-6);
   w->Form().M_AutomatischDrehen->trigger();
   EXPECT_FALSE(w->Drehen);
   EXPECT_FALSE(w->Form().M_AutomatischDrehen->isChecked());
+  EXPECT_FALSE(w->Timer_Grafik()->isActive());
+}
+
+// A still view draws no frame: over an idle second nothing is drawn; a
+// change (a turn, an input) draws one frame, not one per request; turning by
+// itself draws continuously until it is switched off.
+TEST_F(MainWindowTest, StillViewDrawsNoFrameUntilSomethingChanges) {
+  auto w = Start();
+  w->show();
+  QTest::qWait(50);
+  const int64_t start = w->BilderGezeichnet();
+  EXPECT_GE(start, 1);  // the first frame after the start
+  QTest::qWait(1000);
+  EXPECT_EQ(w->BilderGezeichnet(), start);
+
+  w->GrafikAusgabe()->UpdateWorld(0, 4);
+  w->NeuZeichnen();
+  w->NeuZeichnen();
+  QTest::qWait(20);
+  EXPECT_EQ(w->BilderGezeichnet(), start + 1);
+
+  // A key typed anywhere in the program may have changed the object.
+  QTest::keyClick(w->Form().TV_Projekt, Qt::Key_Down);
+  QTest::qWait(20);
+  EXPECT_EQ(w->BilderGezeichnet(), start + 2);
+
+  w->Form().M_AutomatischDrehen->trigger();
+  QTest::qWait(300);
+  EXPECT_GT(w->BilderGezeichnet(), start + 10);
+  w->Form().M_AutomatischDrehen->trigger();
+  QTest::qWait(30);
+  const int64_t danach = w->BilderGezeichnet();
+  QTest::qWait(200);
+  EXPECT_EQ(w->BilderGezeichnet(), danach);
 }
 
 TEST_F(MainWindowTest, CentringUsesTheDistanceOfTheCurrentFamily) {

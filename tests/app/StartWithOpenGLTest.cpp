@@ -8,6 +8,11 @@
 #include <QScreen>
 #include <QTest>
 
+#include <QLayout>
+
+#include <memory>
+
+#include "app/Anschluesse.h"
 #include "app/F_Main.h"
 #include "core/Hilfsfunktionen.h"
 #include "tests/support/TestSupport.h"
@@ -22,7 +27,72 @@ bool OpenGLVorhanden() {
   return probe.create();
 }
 
-class StartWithOpenGLTest : public karvelo::test::GlobalsTest {};
+class StartWithOpenGLTest : public karvelo::test::GlobalsTest {
+ protected:
+  QTemporaryDir programm_, home_;
+  karvelo::ScriptedInteraktion script_;
+  karvelo::ScopedInteraktion scoped_{script_};
+
+  std::unique_ptr<TF_Main> Start() {
+    karvelo::StartOptionen o;
+    o.ProgrammOrdner = programm_.path();
+    o.HomeOrdner = home_.path();
+    o.Hausmodus = false;
+    o.Gebietsschema = QLocale(QLocale::German, QLocale::Germany);
+    auto w = std::make_unique<TF_Main>(o);
+    karvelo::AnschluesseSetzen(*w);
+    EXPECT_TRUE(w->FormCreate());
+    w->resize(1000, 700);
+    w->show();
+    return w;
+  }
+};
+
+// The hanger's part scripts are in the view from the start, and a view made
+// again for a new context (its surface moved to another window) keeps them
+// and the camera.
+TEST_F(StartWithOpenGLTest, ScriptsAreLoadedAtStartAndSurviveANewContext) {
+  if (!OpenGLVorhanden()) GTEST_SKIP() << "no OpenGL on this platform";
+  auto w = Start();
+  QTRY_VERIFY_WITH_TIMEOUT(w->GrafikAusgabe() != nullptr, 5000);
+  const TGrafik* erste = w->GrafikAusgabe();
+  EXPECT_FALSE(erste->Skripte.PKHO.Zeilen.empty());
+  EXPECT_FALSE(erste->Skripte.PKM1.Zeilen.empty());
+  w->GrafikAusgabe()->angle_y = 100;
+
+  QWidget anderes;
+  anderes.resize(400, 300);
+  QWidget* flaeche = w->P_Grafik();
+  QWidget* rahmen = flaeche->parentWidget();
+  flaeche->setParent(&anderes);
+  flaeche->show();
+  anderes.show();
+  QTRY_VERIFY_WITH_TIMEOUT(w->GrafikAusgabe() != erste, 5000);
+  flaeche->setParent(rahmen);
+  rahmen->layout()->addWidget(flaeche);
+  flaeche->show();
+  QTest::qWait(50);
+  ASSERT_NE(w->GrafikAusgabe(), nullptr);
+  EXPECT_FALSE(w->GrafikAusgabe()->Skripte.PKHO.Zeilen.empty());
+  EXPECT_FLOAT_EQ(w->GrafikAusgabe()->angle_y, 100);
+  EXPECT_NE(w->GrafikAusgabe()->TexturBeton(), 0u);
+  EXPECT_TRUE(script_.Unexpected().isEmpty()) << script_.Unexpected().join("; ").toStdString();
+}
+
+// The real surface draws nothing while the view is still.
+TEST_F(StartWithOpenGLTest, StillViewDrawsNoFrameOnTheRealSurface) {
+  if (!OpenGLVorhanden()) GTEST_SKIP() << "no OpenGL on this platform";
+  auto w = Start();
+  QTRY_VERIFY_WITH_TIMEOUT(w->BilderGezeichnet() > 0, 5000);
+  QTest::qWait(100);
+  const int64_t start = w->BilderGezeichnet();
+  QTest::qWait(1000);
+  EXPECT_EQ(w->BilderGezeichnet(), start);
+  w->Form().M_AutomatischDrehen->trigger();
+  QTest::qWait(300);
+  EXPECT_GT(w->BilderGezeichnet(), start + 5);
+  w->Form().M_AutomatischDrehen->trigger();
+}
 
 TEST_F(StartWithOpenGLTest, InHouseWindowShowsTheEmptySceneOnTheBackground) {
   if (!OpenGLVorhanden()) GTEST_SKIP() << "no OpenGL on this platform";
