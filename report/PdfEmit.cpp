@@ -3,6 +3,7 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <ctime>
@@ -131,6 +132,20 @@ bool JpegSize(const std::string& d, int32_t& width, int32_t& height) {
   return false;
 }
 
+constexpr double kMmPerPt = 25.4 / 72.0;
+// Added around every ink box before testing for overlap (mm).
+constexpr double kOverlapMargin = 0.1;
+
+// An axis-parallel box in page mm.
+struct Box {
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  Box Union(const Box& o) const {
+    return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
+  }
+  Box Grown(double d) const { return {x0 - d, y0 - d, x1 + d, y1 + d}; }
+  bool Meets(const Box& o) const { return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
+};
+
 // What was last set on a context, so that unchanged state is not set again
 // for every operation.
 struct State {
@@ -159,18 +174,107 @@ class Emitter {
   const std::string& Error() const { return error_; }
 
  private:
+  // Texts of one face, size, angle and colour are gathered and drawn with
+  // one cairo call (cairo's cost is mostly per call, and the page stays in
+  // text mode). A shape or picture that meets none of the gathered texts is
+  // drawn at once, ahead of them: where nothing overlaps, the order of
+  // painting does not show. One that meets a gathered text, or a text of
+  // another style, first draws the texts gathered so far.
   void Ops(cairo_t* cr, const std::vector<PdfOp>& ops, int depth) {
-    for (std::size_t i = 0; i < ops.size();) {
-      std::size_t j = i + 1;
-      if (ops[i].kind == PdfOpKind::Text) {
-        while (j < ops.size() && SameRun(ops[i], ops[j])) ++j;
-        Sync(cr);
-        Text(cr, &ops[i], ops.data() + j);
-      } else {
-        Op(cr, ops[i], depth);
+    std::vector<const PdfOp*> run;
+    std::vector<Box> boxes;
+    Box all;
+    const auto flush = [&] {
+      if (run.empty()) return;
+      Sync(cr);
+      Text(cr, run);
+      run.clear();
+      boxes.clear();
+    };
+    for (const PdfOp& op : ops) {
+      if (op.kind == PdfOpKind::Text) {
+        if (!run.empty() && !SameRun(*run.front(), op)) flush();
+        const Box b = TextBox(op);
+        all = run.empty() ? b : all.Union(b);
+        run.push_back(&op);
+        boxes.push_back(b);
+        continue;
       }
-      i = j;
+      if (!run.empty()) {
+        const Box b = OpBox(op);
+        if (b.Meets(all)) {
+          for (const Box& t : boxes) {
+            if (b.Meets(t)) {
+              flush();
+              break;
+            }
+          }
+        }
+      }
+      Op(cr, op, depth);
     }
+    flush();
+  }
+
+  // Where a text may put ink: its glyphs' ink boxes and its underline,
+  // turned with it, in page mm.
+  static Box TextBox(const PdfOp& op) {
+    const FontMetrics& m = Metrics(op.face);
+    const double unit = op.size * kMmPerPt / m.unitsPerEm;
+    double left = 0, right = 0, top = 0, bottom = 0, along = 0;
+    for (char32_t cp : Utf8ToUtf32(op.text)) {
+      const auto ink = m.Ink(m.Glyph(cp));
+      if (ink[0] < ink[2] || ink[1] < ink[3]) {
+        left = std::min(left, along + ink[0] * unit);
+        right = std::max(right, along + ink[2] * unit);
+        top = std::min(top, -ink[3] * unit);
+        bottom = std::max(bottom, -ink[1] * unit);
+      }
+      along += m.Advance(cp) * unit;
+    }
+    if (op.underline) {
+      right = std::max(right, op.width);
+      bottom = std::max(bottom, (-m.underlinePosition + m.underlineThickness) * unit);
+    }
+    const double a = op.angle * std::numbers::pi / 180.0;
+    const double c = std::cos(a), s = std::sin(a);
+    Box b;
+    bool first = true;
+    for (const double u : {left, right}) {
+      for (const double v : {top, bottom}) {
+        // Along the text (c, -s), downwards across it (s, c).
+        const double x = op.x + c * u + s * v, y = op.y - s * u + c * v;
+        b = first ? Box{x, y, x, y} : b.Union(Box{x, y, x, y});
+        first = false;
+      }
+    }
+    return b.Grown(kOverlapMargin);
+  }
+
+  // Where a shape or picture may put ink, in page mm.
+  static Box OpBox(const PdfOp& op) {
+    if (op.kind == PdfOpKind::Image) {
+      return Box{std::min(op.x, op.x + op.w), std::min(op.y, op.y + op.h),
+                 std::max(op.x, op.x + op.w), std::max(op.y, op.y + op.h)}
+          .Grown(kOverlapMargin);
+    }
+    Box b;
+    bool first = true;
+    for (const PdfSegment& s : op.path) {
+      const int n = s.type == PdfSegment::Type::Curve   ? 3
+                    : s.type == PdfSegment::Type::Close ? 0
+                                                        : 1;
+      for (int i = 0; i < n; ++i) {
+        const Box p{s.p[i].x, s.p[i].y, s.p[i].x, s.p[i].y};
+        b = first ? p : b.Union(p);
+        first = false;
+      }
+    }
+    // A single straight piece ends flat half a line width out; mitred
+    // corners reach up to five line widths (miter limit 10).
+    const bool straight = op.path.size() == 2 && op.path[1].type == PdfSegment::Type::Line;
+    const double w = std::max(op.lineWidth, kHairline);
+    return b.Grown((straight ? w / 2 : 5 * w) + kOverlapMargin);
   }
 
   // Forgets the remembered state when drawing moves to another context.
@@ -184,7 +288,7 @@ class Emitter {
     Sync(cr);
     switch (op.kind) {
       case PdfOpKind::Text:
-        Text(cr, &op, &op + 1);
+        Text(cr, {&op});
         break;
       case PdfOpKind::Image:
         Image(cr, op);
@@ -294,16 +398,15 @@ class Emitter {
     return slot.get();
   }
 
-  // Consecutive texts of one face, size, angle and colour: one cairo call
-  // for the whole run (cairo's cost is mostly per call). The painting order
-  // is unchanged; their underlines, in the text colour, follow the run.
+  // Texts drawn with one cairo call; their underlines, in the text colour,
+  // follow the run.
   static bool SameRun(const PdfOp& a, const PdfOp& b) {
     return b.kind == PdfOpKind::Text && a.face == b.face && a.size == b.size &&
            a.angle == b.angle && a.textColor == b.textColor;
   }
 
-  void Text(cairo_t* cr, const PdfOp* first, const PdfOp* last) {
-    const PdfOp& op = *first;
+  void Text(cairo_t* cr, const std::vector<const PdfOp*>& run) {
+    const PdfOp& op = *run.front();
     // Sizes outside this range would make cairo's font matrix unusable and
     // would not show anyway.
     if (!(op.size >= 1e-3 && op.size <= 1e5)) return;
@@ -334,7 +437,7 @@ class Emitter {
     utf8_.clear();
     const double unit = op.size / m.unitsPerEm;
     bool underline = false;
-    for (const PdfOp* t = first; t != last; ++t) {
+    for (const PdfOp* t : run) {
       const double x0 = t->x * kPt, y0 = t->y * kPt;
       double along = 0;
       for (char32_t cp : Utf8ToUtf32(t->text)) {
@@ -355,7 +458,7 @@ class Emitter {
     // A line along the baseline at the font's underline position.
     const double down = -m.underlinePosition * unit;
     cairo_new_path(cr);
-    for (const PdfOp* t = first; t != last; ++t) {
+    for (const PdfOp* t : run) {
       if (!t->underline || t->text.empty()) continue;
       const double ux = t->x * kPt + s * down, uy = t->y * kPt + c * down, len = t->width * kPt;
       cairo_move_to(cr, ux, uy);

@@ -116,6 +116,23 @@ Face Load(PdfFace which) {
   m.advance.resize(n);
   for (std::size_t g = 0; g < n; ++g)
     m.advance[g] = static_cast<uint16_t>(std::clamp<FT_Fixed>(adv[g], 0, 0xFFFF));
+  // Ink boxes in font units; a glyph that does not load counts as large as
+  // the whole face.
+  const auto clamp16 = [](FT_Pos v) {
+    return static_cast<int16_t>(std::clamp<FT_Pos>(v, -32768, 32767));
+  };
+  const std::array<int16_t, 4> whole = {clamp16(ft->bbox.xMin), clamp16(ft->bbox.yMin),
+                                        clamp16(ft->bbox.xMax), clamp16(ft->bbox.yMax)};
+  m.ink.assign(n, whole);
+  for (std::size_t g = 0; g < n; ++g) {
+    if (FT_Load_Glyph(ft, static_cast<FT_UInt>(g),
+                      FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_IGNORE_TRANSFORM) != 0) {
+      continue;
+    }
+    const FT_Glyph_Metrics& gm = ft->glyph->metrics;
+    m.ink[g] = {clamp16(gm.horiBearingX), clamp16(gm.horiBearingY - gm.height),
+                clamp16(gm.horiBearingX + gm.width), clamp16(gm.horiBearingY)};
+  }
   m.glyphOf.assign(0x10000, 0);
   FT_UInt glyph = 0;
   for (FT_ULong cp = FT_Get_First_Char(ft, &glyph); glyph != 0;
@@ -145,6 +162,12 @@ const Face& Get(PdfFace face) {
 }  // namespace
 
 uint32_t FontMetrics::Glyph(char32_t cp) const { return cp < glyphOf.size() ? glyphOf[cp] : 0; }
+
+std::array<int16_t, 4> FontMetrics::Ink(uint32_t glyph) const {
+  if (glyph < ink.size()) return ink[glyph];
+  const auto e = static_cast<int16_t>(std::min(unitsPerEm * 4, 32767.0));
+  return {static_cast<int16_t>(-e), static_cast<int16_t>(-e), e, e};
+}
 
 double FontMetrics::Advance(char32_t cp) const {
   // Fallback metrics without a font: half an em per character.

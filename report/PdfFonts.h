@@ -7,6 +7,7 @@
 
 #include <cairo.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -23,9 +24,13 @@ struct FontMetrics {
   double ascent = 905, descent = -212;
   // Centre of the underline (negative: below the baseline) and its thickness.
   double underlinePosition = -106, underlineThickness = 73;
+  // Ink box of each glyph from its origin (y up): xMin, yMin, xMax, yMax.
+  std::vector<std::array<int16_t, 4>> ink;
   std::vector<uint16_t> glyphOf;  // code point (BMP) -> glyph; 0: the font lacks it
   std::vector<uint16_t> advance;  // glyph -> advance width
   uint32_t Glyph(char32_t cp) const;
+  // The ink box of a glyph; without a font one that covers any glyph.
+  std::array<int16_t, 4> Ink(uint32_t glyph) const;
   double Advance(char32_t cp) const;
 };
 

@@ -626,6 +626,47 @@ TEST(PdfWriterFileTest, PicturesPatternsAndShapesRenderAsDrawn) {
   }
 }
 
+// Texts are gathered and drawn together; whatever is drawn after a text and
+// meets it must still paint over it, and what is drawn before stays below.
+TEST(PdfWriterFileTest, PaintingOrderHoldsWhereTextsAndShapesMeet) {
+  test::TempFolder dir;
+  PdfWriter w;
+  w.SelectFont(w.AddTrueTypeFont("Arial [Bold]", 0));
+  w.SetTextSize(30);
+  struct Case {
+    double angle;
+    double y;  // baseline; the texts run from x 20 on
+  } cases[] = {{0, 40}, {0, 80}, {90, 200}};
+  // 1: a white box drawn after the text hides it.
+  w.DrawText(20, cases[0].y, "MMMM");
+  w.SetFillColor(1, 1, 1);
+  w.DrawBox(18, cases[0].y - 15, 100, 20, 1);
+  // 2: a grey box drawn before the text stays below it; a thin line after
+  // the text, clear of it, changes nothing.
+  w.SetFillColor(0.8, 0.8, 0.8);
+  w.DrawBox(18, cases[1].y - 15, 100, 20, 1);
+  w.DrawText(20, cases[1].y, "MMMM");
+  w.DrawLine(20, cases[1].y + 3, 110, cases[1].y + 3);
+  // 3: rotated text upwards, hidden by a white box drawn after it.
+  w.DrawRotatedText(40, cases[2].y, 90, "MMMM");
+  w.SetFillColor(1, 1, 1);
+  w.DrawBox(15, cases[2].y - 80, 30, 85, 1);
+  const auto file = dir.path() / "reihenfolge.pdf";
+  ASSERT_TRUE(w.SaveToFile(file.string())) << w.LastError();
+  const test::GreyPage g = test::RenderGrey(file, 1, 50);
+  ASSERT_GT(g.width, 0);
+  const auto darkest = [&](double x0, double y0, double x1, double y1) {
+    int d = 255;
+    for (double x = x0; x <= x1; x += 0.5)
+      for (double y = y0; y <= y1; y += 0.5) d = std::min(d, g.At(x, y));
+    return d;
+  };
+  EXPECT_EQ(darkest(18, cases[0].y - 15, 118, cases[0].y + 5), 255);  // hidden
+  EXPECT_LT(darkest(20, cases[1].y - 10, 60, cases[1].y - 1), 60);    // the text on grey
+  EXPECT_NEAR(g.At(100, cases[1].y - 12), 204, 1);                    // the grey around it
+  EXPECT_EQ(darkest(15, cases[2].y - 80, 45, cases[2].y + 5), 255);   // hidden
+}
+
 TEST(PdfWriterFileTest, SaveIntoAFolderThatDoesNotExistFailsAndLeavesNothing) {
   test::TempFolder dir;
   PdfWriter w;
