@@ -1,6 +1,7 @@
 #include "core/Hilfsfunktionen.h"
 
 #include <algorithm>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <langinfo.h>
@@ -23,6 +24,41 @@ int32_t FehlerIndex = 0;
 using karvelo::FormatGeneral;
 using karvelo::RoundHalfEven;
 
+namespace {
+
+// |k| below this is an integer a double holds exactly.
+constexpr double kGanzExakt = 9007199254740992.0;  // 2^53
+
+// The decimal text of the rounded value k / 10^Stellen with exactly Stellen
+// decimals, for 1 <= Stellen <= 5 and |k| < 10^15. This is what the general
+// formatting below gives for those values, without its detour: the quotient
+// has at most 15 significant digits, so its 15-digit text is the digits of k
+// with the separator put in, and it is never small or large enough for the
+// exponent form.
+std::string FesteStellen(double k, int32_t Stellen, std::string_view komma) {
+  const int64_t ganz = static_cast<int64_t>(k);
+  char ziffern[24];
+  const auto res = std::to_chars(ziffern, ziffern + sizeof ziffern, ganz < 0 ? -ganz : ganz);
+  const std::size_t n = static_cast<std::size_t>(res.ptr - ziffern);
+  const std::size_t stellen = static_cast<std::size_t>(Stellen);
+  std::string text;
+  text.reserve(n + stellen + 3);
+  if (ganz < 0) text += '-';
+  if (n > stellen) {
+    text.append(ziffern, n - stellen);
+    text.append(komma);
+    text.append(ziffern + (n - stellen), stellen);
+  } else {
+    text += '0';
+    text.append(komma);
+    text.append(stellen - n, '0');
+    text.append(ziffern, n);
+  }
+  return text;
+}
+
+}  // namespace
+
 std::string Runden(float Zahl, int32_t Stellen) {
   if (std::isnan(Zahl)) return "-";
   if (std::isinf(Zahl)) return Zahl > 0 ? "\u221E" : "-\u221E";
@@ -30,13 +66,23 @@ std::string Runden(float Zahl, int32_t Stellen) {
   if (Stellen <= 0) {
     double k = RoundHalfEven(z);
     if (k == 0) k = 0;  // no "-0"
+    // An integer below 2^53 is written with all its digits.
+    if (std::fabs(k) < kGanzExakt) return karvelo::IntText(static_cast<int64_t>(k));
     return FormatGeneral(k, "", 17);
   }
   // 10^Stellen is exact in double for every Stellen up to 22, and a float
   // times 10^1..10^4 is exact, so exact halves are seen as halves.
-  const double factor = std::pow(10.0, static_cast<double>(std::min(Stellen, 22)));
+  static constexpr double kZehnHoch[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  const double factor = kZehnHoch[std::min(Stellen, 22)];
   double k = RoundHalfEven(z * factor);
   if (k == 0) k = 0;
+  // Project files and pages write most numbers with a few decimals; they take
+  // the direct way (the same text).
+  if (Stellen <= 5 && std::fabs(k) < 1e15 && (Komma == "," || Komma == ".")) {
+    return FesteStellen(k, Stellen, Komma);
+  }
   std::string text = FormatGeneral(k / factor, Komma, 15);
   const std::size_t sep = Komma.empty() ? std::string::npos : text.find(Komma);
   if (sep == std::string::npos) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -146,6 +147,15 @@ bool FitsCp1252(std::string_view utf8) {
 bool IsValidUtf8(std::string_view bytes) {
   std::size_t pos = 0;
   while (pos < bytes.size()) {
+    // Runs of ASCII (most of a project file) are valid as they stand: eight
+    // bytes at a time while none has its high bit set.
+    while (pos + 8 <= bytes.size()) {
+      uint64_t acht = 0;
+      std::memcpy(&acht, bytes.data() + pos, sizeof acht);
+      if ((acht & 0x8080808080808080ull) != 0) break;
+      pos += 8;
+    }
+    if (pos >= bytes.size()) break;
     char32_t cp = 0;
     const std::size_t len = DecodeUtf8(bytes, pos, cp);
     if (len == 0) return false;
@@ -302,9 +312,51 @@ std::vector<std::string> SplitLines(std::string_view text, bool keepUnterminated
   return lines;
 }
 
+namespace {
+
+// The plain decimals a project file holds, such as "4000,000" or "-0.5":
+// an optional sign, digits, at most one separator with digits after it, at
+// most 15 digits in all. Their digits as an integer m and the count of
+// decimals d give the value m / 10^d: both are exact in double, so the one
+// rounded division is the correctly rounded value of the text, the same
+// double the general reader gives. False for every other text.
+bool SchlichteDezimalzahl(std::string_view t, double& value) {
+  static constexpr double kZehnHoch[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  std::size_t i = 0;
+  const bool negative = t[0] == '-';
+  if (t[0] == '+' || t[0] == '-') i = 1;
+  uint64_t m = 0;
+  int ziffern = 0, nachkomma = 0;
+  bool trenner = false, vorTrenner = false;
+  for (; i < t.size(); ++i) {
+    const char c = t[i];
+    if (c >= '0' && c <= '9') {
+      if (++ziffern > 15) return false;
+      m = m * 10 + static_cast<uint64_t>(c - '0');
+      if (trenner) {
+        ++nachkomma;
+      } else {
+        vorTrenner = true;
+      }
+    } else if ((c == ',' || c == '.') && !trenner && vorTrenner) {
+      trenner = true;
+    } else {
+      return false;
+    }
+  }
+  if (!vorTrenner || (trenner && nachkomma == 0)) return false;
+  const double v = static_cast<double>(m) / kZehnHoch[nachkomma];
+  value = negative ? -v : v;
+  return true;
+}
+
+}  // namespace
+
 bool ParseDecimal(std::string_view text, double& value) {
   text = TrimBlanks(text);
   if (text.empty()) return false;
+  if (SchlichteDezimalzahl(text, value)) return true;
   std::string buf(text);
   bool negative = false;
   std::size_t start = 0;
@@ -419,39 +471,44 @@ std::string FormatGeneral(double value, std::string_view separator, int signific
   const bool negative = sci.front() == '-';
   if (negative) sci.remove_prefix(1);
   const std::size_t epos = sci.find('e');
-  std::string digits;
+  // The mantissa's digits without the point (at most 17) and without
+  // trailing zeros, the first one kept.
+  char digitBuf[24];
+  std::size_t nDigits = 0;
   for (char c : sci.substr(0, epos)) {
-    if (c != '.') digits += c;
+    if (c != '.') digitBuf[nDigits++] = c;
   }
+  while (nDigits > 1 && digitBuf[nDigits - 1] == '0') --nDigits;
+  const std::string_view digits(digitBuf, nDigits);
   int exponent = 0;
   std::from_chars(sci.data() + epos + 1 + (sci[epos + 1] == '+' ? 1 : 0), sci.data() + sci.size(),
                   exponent);
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 
   std::string out;
+  out.reserve(nDigits + separator.size() + 24);
   if (negative) out += '-';
   if (exponent >= -5 && exponent < significantDigits) {
     if (exponent < 0) {
       out += '0';
       out.append(separator);
       out.append(static_cast<std::size_t>(-exponent - 1), '0');
-      out += digits;
+      out.append(digits);
     } else {
       const auto intLen = static_cast<std::size_t>(exponent) + 1;
       if (digits.size() <= intLen) {
-        out += digits;
+        out.append(digits);
         out.append(intLen - digits.size(), '0');
       } else {
-        out.append(digits, 0, intLen);
+        out.append(digits.substr(0, intLen));
         out.append(separator);
-        out.append(digits, intLen, std::string::npos);
+        out.append(digits.substr(intLen));
       }
     }
   } else {
     out += digits[0];
     if (digits.size() > 1) {
       out.append(separator);
-      out.append(digits, 1, std::string::npos);
+      out.append(digits.substr(1));
     }
     out += 'E';
     out += std::to_string(exponent);

@@ -62,18 +62,17 @@ std::vector<std::string> Zeilen(std::string_view text) {
 }
 
 void ZeileAnhaengen(std::string& out, std::string_view zeile) {
-  // Line breaks inside one entry (remarks) become line breaks of the file.
+  // Line breaks inside one entry (remarks) become line breaks of the file;
+  // the text between them is copied in one piece.
   std::size_t i = 0;
-  while (i < zeile.size()) {
-    const char c = zeile[i];
-    if (c == '\r' || c == '\n') {
-      out += "\r\n";
-      i += (c == '\r' && i + 1 < zeile.size() && zeile[i + 1] == '\n') ? 2 : 1;
-    } else {
-      out += c;
-      ++i;
-    }
+  for (;;) {
+    const std::size_t umbruch = zeile.find_first_of("\r\n", i);
+    if (umbruch == std::string_view::npos) break;
+    out.append(zeile.substr(i, umbruch - i));
+    out += "\r\n";
+    i = umbruch + ((zeile[umbruch] == '\r' && umbruch + 1 < zeile.size() && zeile[umbruch + 1] == '\n') ? 2 : 1);
   }
+  out.append(zeile.substr(i));
   out += "\r\n";
 }
 
