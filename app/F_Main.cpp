@@ -108,9 +108,7 @@ bool TF_Main::FormCreate() {
     pGrafik_ = glWidget_;
     glWidget_->BeiInit = [this](bool ok) {
       if (!ok) {
-        Melden(MessageKind::Critical,
-               SpracheOffset != 0 ? "OpenGL is not available. The program ends."
-                                  : "OpenGL ist nicht verfügbar. Das Programm wird beendet.");
+        Melden(MessageKind::Critical, Text(9030));
         QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(1); });
         return;
       }
@@ -233,11 +231,7 @@ bool TF_Main::ProjektSpeichernUnter(bool fragen) {
   if (e.Status == karvelo::DateiStatus::Verwaist) {
     const auto antwort = ui.Message(
         this, MessageKind::Question, QStringLiteral("KARVELOstructor"),
-        SpracheOffset != 0
-            ? "The lock of this file was left by a program that is no longer running. Save "
-              "anyway?\n" + ziel
-            : "Die Sperre dieser Datei stammt von einem Programm, das nicht mehr läuft. "
-              "Trotzdem speichern?\n" + ziel,
+        Text(9031) + "\n" + ziel,
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (antwort != QMessageBox::Yes) return false;
     e = dokument_->DateiSpeichern(ziel.toStdString(), true);
@@ -256,11 +250,7 @@ void TF_Main::ProjektOeffnen(const QString& pfad) {
   if (e.Status == karvelo::DateiStatus::Verwaist) {
     const auto antwort = karvelo::CurrentInteraktion().Message(
         this, MessageKind::Question, QStringLiteral("KARVELOstructor"),
-        SpracheOffset != 0
-            ? "The lock of this file was left by a program that is no longer running. Open "
-              "the file anyway?\n" + pfad
-            : "Die Sperre dieser Datei stammt von einem Programm, das nicht mehr läuft. Datei "
-              "trotzdem öffnen?\n" + pfad,
+        Text(9032) + "\n" + pfad,
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (antwort != QMessageBox::Yes) return;
     e = dokument_->DateiLaden(pfad.toStdString(), true);
@@ -290,9 +280,7 @@ bool TF_Main::OpenGLPruefen() {
     vorhanden = probe.create();
   }
   if (vorhanden) return true;
-  Melden(MessageKind::Critical,
-         SpracheOffset != 0 ? "OpenGL is not available. The program ends."
-                            : "OpenGL ist nicht verfügbar. Das Programm wird beendet.");
+  Melden(MessageKind::Critical, Text(9030));
   return false;
 }
 

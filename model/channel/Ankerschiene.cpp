@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/Hilfsfunktionen.h"
+#include "core/Sprache.h"
 #include "core/Text.h"
 
 namespace {
@@ -225,7 +226,8 @@ void TAnkerschiene::Laden(const karvelo::Section& s) {
 
   const std::string& profil = s.line(1);
   if (!ProfilBekannt(profil)) {
-    throw karvelo::UnknownProfileError("Unbekanntes Ankerschienenprofil \"" + profil + "\"");
+    throw karvelo::UnknownProfileError(GetStringFromResource(9021, SpracheOffset) + " \"" + profil +
+                                       "\"");
   }
   float laenge = 200;
   s.readFloat(2, laenge);

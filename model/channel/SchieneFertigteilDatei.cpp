@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/Hilfsfunktionen.h"
+#include "core/Sprache.h"
 #include "core/Text.h"
 #include "model/channel/SchieneFertigteil.h"
 
@@ -147,7 +148,8 @@ void TSchieneFertigteil::AbschnittLaden(const karvelo::Section& a) {
     int32_t slot = -1;
     if (teile.empty() || !karvelo::ParseInt(teile.back(), slot) || slot < 0 ||
         slot >= MaxSchraubenSlots) {
-      throw karvelo::ChannelBlockError("Ungültige Schraubennummer in \"" + kopf + "\"");
+      throw karvelo::ChannelBlockError(GetStringFromResource(9020, SpracheOffset) + " \"" + kopf +
+                                       "\"");
     }
     const std::size_t i = static_cast<std::size_t>(slot);
     if (i >= Schraubenraster.size()) SlotsSetzen(i + 1);

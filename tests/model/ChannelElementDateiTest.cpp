@@ -207,6 +207,27 @@ TEST_F(ChannelElementDateiTest, MalformedBlocksAreRejectedOrKeepDefaults) {
     EXPECT_THROW(ft.Laden(Section(z)), karvelo::UnknownProfileError);
   }
   {
+    SCOPED_TRACE("the reader's messages follow the language");
+    auto meldung = [](const std::vector<std::string>& block) {
+      TSchieneFertigteil ft;
+      try {
+        ft.Laden(Section(block));
+      } catch (const std::exception& e) {
+        return std::string(e.what());
+      }
+      return std::string();
+    };
+    TSchieneFertigteil a;
+    auto z = a.SpeicherText();
+    z[6] = "VKA-CE 99/99";
+    const std::vector<std::string> last = {"$VKA", "$_Last_x", "40"};
+    EXPECT_EQ(meldung(last), "Ungültige Schraubennummer in \"$_Last_x\"");
+    EXPECT_EQ(meldung(z), "Unbekanntes Ankerschienenprofil \"VKA-CE 99/99\"");
+    globals_.English();
+    EXPECT_EQ(meldung(last), "Invalid screw number in \"$_Last_x\"");
+    EXPECT_EQ(meldung(z), "Unknown anchor channel profile \"VKA-CE 99/99\"");
+  }
+  {
     SCOPED_TRACE("values that do not convert keep the defaults");
     auto b = Lesen({"$VKA", "$_BetonGeo", "abc", "", "x", "y", "z", "$_Beton", "C20/25", "vielleicht",
                     "", "zwei", "", "", "", "$_BeiwertLast", "x", "", "?"});
