@@ -1,27 +1,39 @@
-# make run   — installs what is missing, builds, starts the program
-# make test  — installs what is missing, builds, runs every test
+# make run   — installs what the program needs, builds the program, starts it
+#              (ARGS="Projekt Süd.krv" opens that project; blanks are kept)
+# make test  — installs what the tests need as well, builds everything, runs every test
 PRESET ?= default
 JOBS ?= $(shell nproc)
+# The project file to open, handed to the program as one argument.
+ARGS ?=
+export ARGS
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps deps-test configure build program run test bench clean
 
 all: build
 
 deps:
 	@scripts/install-deps
 
-configure: deps
+deps-test:
+	@scripts/install-deps --test
+
+configure:
 	@cmake --preset $(PRESET) >/dev/null
 
-build: configure
-	@cmake --build --preset $(PRESET) -j $(JOBS)
+# The program and what it links, nothing else.
+program: deps configure
+	@cmake --build --preset $(PRESET) -j $(JOBS) --target karvelostructor
 
-run: build
-	@if [ -x build/$(PRESET)/app/karvelostructor ]; then \
-	  build/$(PRESET)/app/karvelostructor $(ARGS); \
+run: program
+	@if [ -n "$$ARGS" ]; then \
+	  exec build/$(PRESET)/app/karvelostructor "$$ARGS"; \
 	else \
-	  echo "The main window is not built yet: everything else was built."; \
+	  exec build/$(PRESET)/app/karvelostructor; \
 	fi
+
+# Everything: the program, the tests, the benchmarks and the tools.
+build: deps-test configure
+	@cmake --build --preset $(PRESET) -j $(JOBS)
 
 test: build
 	@scripts/run-tests

@@ -6,6 +6,7 @@
 
 #include "app/Anschluesse.h"
 #include "app/F_Main.h"
+#include "app/Fenster.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
   if (!fenster.FormCreate()) return 1;
   // The dialogs, after the main window, each living until the program ends.
   fenster.DialogListe().Erstellen();
+  karvelo::FensterEinpassen(fenster);
   fenster.show();
   return app.exec();
 }

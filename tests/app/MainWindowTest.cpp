@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +20,7 @@
 #include <memory>
 
 #include "app/F_Main.h"
+#include "app/Fenster.h"
 #include "core/Hilfsfunktionen.h"
 #include "model/channel/FertigteilBasis.h"
 #include "tests/support/TestSupport.h"
@@ -360,8 +362,13 @@ TEST_F(MainWindowTest, LanguageSwitchChangesCaptionsAndStoredCheckTitles) {
   EXPECT_EQ(zone->count(), 5);
   EXPECT_EQ(zone->itemText(4), "Other");
   EXPECT_EQ(gelaende->itemText(0), "Inland");
+  // Tool buttons follow the language; their hints stay German.
+  EXPECT_EQ(w->Form().TBtn_New->text(), "New panel");
+  EXPECT_EQ(w->Form().TBtn_Lastmatrix_Speichern->text(), "Save load matrix");
+  EXPECT_EQ(w->Form().TBtn_Zentrieren->toolTip(), "Grafik zentrieren");
 
   w->Form().MLangGer->trigger();
+  EXPECT_EQ(w->Form().TBtn_New->text(), "Neue Platte");
   EXPECT_EQ(w->Form().M_Datei->title(), "Datei");
   EXPECT_EQ(w->Form().PC_Anker->tabText(2), "Ankerschiene");
   EXPECT_EQ(w->VKA_NachweisText[2][1], "6.1 Spezialschraube (o.H.)");
@@ -716,6 +723,45 @@ TEST_F(MainWindowTest, DefaultObjectsAreNamedAndTheirPairsShareTheInventorysDeta
     EXPECT_EQ(ft.DZo1().DetailName, ft.DZo2().DetailName);
     EXPECT_EQ(ft.DZu1().DetailName, ft.DZu2().DetailName);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FensterTest, StartGeometryFitsTheAvailableAreaAndIsCentred) {
+  const QMargins rahmen(8, 36, 8, 8);
+  struct Fall {
+    const char* name;
+    QSize form;
+    QRect verfuegbar;
+    QRect erwartet;
+  };
+  const Fall faelle[] = {
+      // 1260 x 900 on a 1280 x 1024 screen at 125 %: 1024 x 819 logical pixels
+      // less a task bar.
+      {"scaled screen", {1260, 900}, {0, 0, 1024, 779}, {8, 36, 1008, 735}},
+      {"roomy screen", {1260, 900}, {0, 0, 1920, 1040}, {330, 84, 1260, 900}},
+      {"second screen", {1260, 900}, {1920, 0, 1280, 984}, {1930, 56, 1260, 900}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    EXPECT_EQ(karvelo::StartGeometrie(f.form, f.verfuegbar, rahmen), f.erwartet);
+  }
+}
+
+TEST_F(MainWindowTest, WindowStartsWithinTheScreen) {
+  auto w = Start();
+  karvelo::FensterEinpassen(*w);
+  w->show();
+  QTest::qWait(20);
+  const QRect verfuegbar = w->screen()->availableGeometry();
+  // The offscreen screen (800 x 600) is narrower than the window's minimum;
+  // a screen of 1024 logical pixels (1280 at 125 %) takes the minimum.
+  EXPECT_LE(w->minimumSizeHint().width(), 1024 - 16);
+  EXPECT_LE(w->width(), std::max(verfuegbar.width(), w->minimumSizeHint().width()));
+  EXPECT_LE(w->height(), verfuegbar.height());
+  EXPECT_TRUE(verfuegbar.contains(w->geometry().center()));
 }
 
 }  // namespace
