@@ -1,0 +1,76 @@
+#include "pages/PKE_Ansicht.h"
+
+#include "core/Hilfsfunktionen.h"
+
+namespace karvelo {
+namespace {
+
+std::string Cm(float mm) { return Runden(mm / 10, 1) + " cm"; }
+
+}  // namespace
+
+const std::array<const char*, 8> PKE_Gruppen = {
+    "GB_PKE_Biegenachweis_M_yd",   "GB_PKE_Querkraftnachweis_V_zd",
+    "GB_PKE_Normalkraftnachweis_N_d", "GB_PKE_Interaktion",
+    "GB_PKE_Einspannmoment_M_zd",  "GB_PKE_Schweissnaht",
+    "GB_PKE_Verankerungslaenge",   "GB_PKE_Drucklager"};
+
+TSeitenAnsicht PKE_Ansicht(const TPKEErgebnis& r) {
+  TSeitenAnsicht a;
+  a.Feld("TE_FEGeo_Abstand", r.AbstandOk);
+  a.Feld("TE_FEGeo_Dicke", r.DickeOk);
+  a.Feld("TE_PKE_AnkerPos1", r.Anker1_X);
+  a.Feld("TE_PKE_AnkerPos3", r.Anker2_X);
+  a.Feld("TE_A_PKE_d", r.Anker1_Y);
+  a.Feld("TE_PKE_BetondeckungInnen", r.Anker1_Deckung);
+  // Wind from below: the panel has already dropped a wind that cannot act.
+  a.Aktiv["Ch_PKE_Wind_Innen_Unten"] = r.WindUntenMoeglich;
+  if (!r.WindUntenMoeglich) a.Haken["Ch_PKE_Wind_Innen_Unten"] = false;
+
+  a.Text("TE_PKE_W_q_p", Runden(r.q_p, 2));
+  a.Text("TE_PKE_W_c_pe1_Druck", Runden(r.c_pe1_Druck, 2));
+  a.Text("TE_PKE_W_c_pe1_Sog", Runden(r.c_pe1_Sog, 2));
+  a.Text("LB_PKE_w_dk_Wert", Runden(r.w_dk, 2) + " kN/m²");
+  a.Text("LB_PKE_w_sk_Wert", Runden(r.w_sk, 2) + " kN/m²");
+  a.Text("LB_PKE_Gesamtlast", Runden(r.Gewicht, 2) + " kN");
+  a.Text("LB_PKE_Last_W_Dk", Runden(r.Last_W_Dk, 1) + " kN");
+  a.Text("LB_PKE_Last_W_Sk", Runden(r.Last_W_Sk, 1) + " kN");
+
+  a.Text("LB_PKE_MaxAusnutzungWert", ProzentText(r.MaxAuslastung, "%"));
+  a.Text("LB_PKE_MassgebenderNachweis", "maßgebend : " + Zeichenkette(r.MassgebendTitel()));
+  a.Text("LB_PKE_NachweisVerformungWert", Runden(r.w, 1) + " mm");
+  a.Lichter["I_PKE_MaxAusnutzung"] = r.MaxAmpel;
+  a.Lichter["I_PKE_NachweisVerformung"] = r.VerformungAmpel;
+  a.Lichter["I_PKE_Profil"] = r.ProfilAmpel;
+
+  a.Text("LB_PKE_Schnittgr_M_yd_Wert", Runden(r.M_yd, 1));
+  a.Text("LB_PKE_Schnittgr_V_zd_Wert", Runden(r.V_zd, 1));
+  a.Text("LB_PKE_Schnittgr_N_d_Wert", Runden(r.N_d, 1));
+  a.Text("LB_PKE_Schnittgr_M_id_Wert", Runden(r.M_id, 1));
+  a.Text("LB_PKE_Drucklager_D_d_Wert", Runden(r.D_d, 1));
+  a.Text("LB_PKE_Zuglager_Z_d_Wert", Runden(r.Z_d, 1));
+  a.Text("LB_PKE_Zuglager_H_d_Wert", Runden(r.H_d, 1));
+  a.Text("LB_PKE_Auflagerabstand_y_Wert", Runden(r.Auflagerabstand, 0));
+  a.Text("LB_PKE_Langloch_LL_Wert", r.Langloch);
+  a.Text("LB_PKE_Hinweis", r.Hinweis);
+
+  // Checks 3.1 to 3.8: no governing value on this page (limit 0); 3.7 shows
+  // nothing when the bars do not fit the panel height.
+  for (std::size_t i = 0; i < PKE_Gruppen.size(); ++i) {
+    a.Gruppen[PKE_Gruppen[i]] = SmiliesEntscheiden(r.Anzeige[i], 0, 0, true);
+  }
+  a.Lichter["I_PKE_Verformung"] = r.VerformungAmpel;
+  a.Text("LB_PKE_Verformung_Wert", ProzentText(r.Auslastung[8], " %"));
+  a.Text("LB_PKE_Verformung_w_Wert", Runden(r.w, 2) + " mm");
+
+  a.Text("LB_PKE_Einbindetiefe_t_e_Wert", Cm(r.Einbindetiefe));
+  a.Text("LB_PKE_BetondeckungProfil_c_Wert", Cm(r.BetondeckungProfil));
+  a.Text("LB_PKE_Betondeckung_Aussen_c_noma_Wert", Cm(r.BetondeckungAussen));
+  a.Text("LB_PKE_Betondeckung_Innen_c_nomi_Wert", Cm(r.BetondeckungInnen));
+  a.Text("LB_PKE_Bewehrung_d_s_Wert", Runden(r.Bewehrung_d_s, 0) + " mm");
+  a.Text("LB_PKE_Bewehrung_i_Wert", Cm(r.Bewehrung_i));
+  a.Text("LB_PKE_Bewehrung_l_s_Wert", Cm(r.Bewehrung_l_s));
+  return a;
+}
+
+}  // namespace karvelo

@@ -1,0 +1,149 @@
+#include "pages/PKH_Ansicht.h"
+
+#include "core/Hilfsfunktionen.h"
+
+namespace karvelo {
+namespace {
+
+std::string Kn(float v) { return Runden(v, 2) + " kN"; }
+
+// One formula line of the support-load page: factor 1, factor 2 and the
+// wind index. Without a matching wind combination "1,00" and "0,00" (always
+// with a comma) and the fall-back index.
+void Kombination(TSeitenAnsicht& a, const TPKHKombination& k, const char* f1, const char* f2,
+                 const char* index, const std::string& ort) {
+  if (!k.Gefunden) {
+    a.Text(f1, "1,00");
+    a.Text(f2, "0,00");
+  } else {
+    a.Text(f1, Runden(k.Faktor1, 2));
+    a.Text(f2, Runden(k.Faktor2, 2));
+  }
+  a.Text(index, ort + (k.WindDruck ? ",WD,k" : ",WS,k"));
+}
+
+void Stuetzenlasten(TSeitenAnsicht& a, const TPKHStuetze& s, const std::string& teil,
+                    const std::string& o) {
+  // TE_DZo1_Last_D_ogk, TE_DZo1_Last_D_owDk, TE_DZo1_Last_D_owSk, ...
+  a.Text("TE_" + teil + "_Last_D_" + o + "gk", Runden(s.G_k, 2));
+  a.Text("TE_" + teil + "_Last_D_" + o + "wDk", Runden(s.WD_k, 2));
+  a.Text("TE_" + teil + "_Last_D_" + o + "wSk", Runden(s.WS_k, 2));
+  a.Kraft("LB_" + teil + "_Last_D_" + o + "d_max", s.MaxLast);
+  a.Kraft("LB_" + teil + "_Last_D_" + o + "d_min", s.MinLast);
+}
+
+// The plate of a compression-tension anchor in the fastening summary.
+void Platte(TSeitenAnsicht& a, const TPKHStuetze& s, const std::string& ort) {
+  const bool platte = s.Art == TPKHTeilArt::DruckZugAnker && s.PBreite > 0;
+  a.Sichtbar["I_Detail_" + ort] = platte;
+  a.Text("LB_Detail_" + ort + "_DS", platte ? s.DZAName : std::string());
+  a.Text("LB_Detail_" + ort + "_DS_Bez", platte ? s.DZABezeichnung : std::string());
+  a.Text("LB_Detail_" + ort + "_DS_Einbau", platte ? s.Duebel : std::string());
+}
+
+}  // namespace
+
+TSeitenAnsicht PKH_Ansicht(const TPKHErgebnis& r) {
+  TSeitenAnsicht a;
+  // Input checks.
+  a.Feld("TE_FTGeo_Breite", r.BreiteOk);
+  a.Feld("TE_FTGeo_Dicke", r.DickeOk);
+  a.Feld("TE_FTGeo_Abstand", r.AbstandOk);
+  const auto& R = r.Position;
+  const char* zeilen[3] = {"HZA", "DSO", "DSU"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const std::string z = zeilen[i];
+    a.Feld("TE_A_" + z + "_Links", R[2 * i][0]);
+    a.Feld("TE_A_" + z + "_Rechts", R[2 * i + 1][0]);
+    a.Feld("TE_A_" + z + "_Hoehe", R[2 * i][1] && R[2 * i + 1][1]);
+  }
+
+  // Wind page and overview.
+  a.Text("TE_q_ds", Runden(r.q_p, 2));
+  a.Text("TE_Last_c_pe1_Druck", Runden(r.c_pe1_Druck, 2));
+  a.Text("TE_Last_c_pe1_Sog", Runden(r.c_pe1_Sog, 2));
+  a.Text("LB_B_w_dk_Wert", Runden(r.w_dk, 2) + " kN/m²");
+  a.Text("LB_B_w_sk_Wert", Runden(r.w_sk, 2) + " kN/m²");
+  a.Text("LB_Gesamtlast", Kn(r.Gewicht));
+  a.Text("LB_Last_W_Dk", Kn(r.WindDruck));
+  a.Text("LB_Last_W_Sk", Kn(r.WindSog));
+  a.Text("LB_PKH_Last", Kn(r.HaengerLast));
+  a.Text("LB_Druck_PKH", Kn(r.HaengerDrucklast));
+  const TPKHStuetze& o1 = r.Stuetze[0];
+  const TPKHStuetze& o2 = r.Stuetze[1];
+  const TPKHStuetze& u1 = r.Stuetze[2];
+  const TPKHStuetze& u2 = r.Stuetze[3];
+  if (r.LastenSymmetrisch) {
+    a.Kraft("LB_Druck_DSo", o1.MaxLast);
+    a.Kraft("LB_Druck_DSo_min", o1.MinLast);
+    a.Kraft("LB_Druck_DSu", u1.MaxLast);
+    a.Kraft("LB_Druck_DSu_min", u1.MinLast);
+  } else {
+    // Loads typed in by the user: no design load per support. All four
+    // labels return to black (the maximum labels too, so no red stays from
+    // an earlier negative value).
+    for (const char* n : {"LB_Druck_DSo", "LB_Druck_DSo_min", "LB_Druck_DSu", "LB_Druck_DSu_min"}) {
+      a.Text(n, "---", kSchwarz);
+    }
+  }
+
+  // Hanger group.
+  a.Text("TE_PKH_Hoehe", Runden(r.Haenger[0].Hoehe / 10, 1));
+  a.Text("TE_PKH_Winkel", Runden(r.HaengerWinkel, 1));
+  a.Lichter["I_PKH"] = r.Haengerampel;
+  a.Lichter["I_PKHE"] = r.Einbauteilampel;
+
+  // Supports.
+  a.Lichter["I_DZo_DS"] = r.Druckschraube[0];
+  a.Lichter["I_DZu_DS"] = r.Druckschraube[1];
+  const char* dza[2] = {"I_DZo", "I_DZu"};
+  const char* zahn[2] = {"I_DZo_ZH", "I_DZu_ZH"};
+  for (std::size_t p = 0; p < 2; ++p) {
+    const TPKHStuetze& s = r.Stuetze[2 * p];
+    if (s.Art == TPKHTeilArt::DruckZugAnker) {
+      a.Sichtbar[dza[p]] = r.DruckZugAnker[p] != Ampel::Keine;
+      a.Lichter[dza[p]] = r.DruckZugAnker[p];
+    } else if (s.Art == TPKHTeilArt::Zahnhalteanker) {
+      a.Lichter[zahn[p]] = r.Zahnhalteanker[p];
+    }
+  }
+  if (u1.Art == TPKHTeilArt::Verdollung) {
+    a.Text("LB_DZu_Verdollung", "l = " + Runden(u1.Laenge, 0));
+    a.Text("Btn_PKH_VDHuelse", r.HuelsenGleich ? "2x Rundhülse" : "Rundhülse / Ovalhülse");
+    a.Lichter["I_DZu_VD"] = r.Verdollung;
+  }
+
+  // Support-load page.
+  for (std::size_t i = 0; i < 2; ++i) {
+    const TPKHHaenger& h = r.Haenger[i];
+    const std::string n = "LB_PKH" + std::to_string(i + 1) + "_Last_";
+    a.Text(n + "F_vk", Kn(h.Last));
+    a.Text(n + "F_hk", Kn(h.Drucklast));
+    a.Text(n + "R_k", Kn(h.Schraeglast));
+  }
+  Stuetzenlasten(a, o1, "DZo1", "o");
+  Stuetzenlasten(a, o2, "DZo2", "o");
+  Kombination(a, r.KombiMax[0], "LB_F_Do_max_1", "LB_F_Do_max_2", "LB_F_D_owdk_Index", "o");
+  Kombination(a, r.KombiMin[0], "LB_F_Do_min_1", "LB_F_Do_min_2", "LB_F_D_owsk_Index", "o");
+  Stuetzenlasten(a, u1, "DZu1", "u");
+  Stuetzenlasten(a, u2, "DZu2", "u");
+  Kombination(a, r.KombiMax[1], "LB_F_Du_max_1", "LB_F_Du_max_2", "LB_F_D_uwdk_Index", "u");
+  Kombination(a, r.KombiMin[1], "LB_F_Du_min_1", "LB_F_Du_min_2", "LB_F_D_uwsk_Index", "u");
+
+  // Fastening summary.
+  const TPKHHaenger& h1 = r.Haenger[0];
+  a.Text("LB_Detail_PKH", h1.DetailName);
+  a.Text("LB_Detail_PKH_Bez", h1.AnkerName);
+  a.Text("LB_Detail_PKH_Einbau", h1.Einbauteil);
+  a.Text("LB_Detail_PKH_Duebel", h1.Duebel);
+  for (const auto& [s, ort] : {std::pair{&o1, "DZo"}, std::pair{&u1, "DZu"}}) {
+    const std::string o = ort;
+    a.Text("LB_Detail_" + o, s->DetailName);
+    a.Text("LB_Detail_" + o + "_Bez", s->AnkerName);
+    a.Text("LB_Detail_" + o + "_Einbau", s->Einbauteil);
+    Platte(a, *s, o);
+  }
+  return a;
+}
+
+}  // namespace karvelo
