@@ -20,6 +20,7 @@
 #include <stdexcept>
 
 #include "app/StandardObjekte.h"
+#include "app/seiten/FamilienSeiten.h"
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
 #include "graphics/GrafikWidget.h"
@@ -56,6 +57,11 @@ TF_Main::TF_Main(karvelo::StartOptionen optionen, QWidget* parent)
   // The window sees the function keys and the wheel before its controls.
   qApp->installEventFilter(this);
   BefehleVerbinden();
+  // The family pages, before the creation step: the combo filling, the key
+  // filters and the language step find their controls by name.
+  seiten_[static_cast<std::size_t>(Familie::HZ)] = std::make_unique<karvelo::TPKHController>(*this);
+  seiten_[static_cast<std::size_t>(Familie::EJ)] = std::make_unique<karvelo::TPKEController>(*this);
+  seiten_[static_cast<std::size_t>(Familie::VKA)] = std::make_unique<karvelo::TVKAController>(*this);
 }
 
 TF_Main::~TF_Main() {
@@ -139,8 +145,8 @@ bool TF_Main::FormCreate() {
   ui_->PC_Anker->setCurrentIndex(0);
   dokument_ = std::make_unique<karvelo::Dokument>();
   karvelo::StandardObjekteBenennen(*dokument_);
-  DokumentAnschliessen();
   if (hooks_.StandardObjekteErstellen) hooks_.StandardObjekteErstellen();
+  ProjektGeladen({true, true, true});
   // 20. Language.
   SpracheSetzen(SpracheOffset);
   // 21. The 3D view (with OpenGL it is made once the context exists).
@@ -163,51 +169,57 @@ bool TF_Main::FormCreate() {
   BefehleFreigeben();
   erstellt_ = true;
   NeuZeichnen();
-  // 26.-27. A project named on the command line, then the first panel.
-  bool geladen = true;
-  if (!optionen_.Argumente.isEmpty() && hooks_.DateiOeffnen) {
-    geladen = karvelo::guarded(this, [&] { hooks_.DateiOeffnen(optionen_.Argumente.first()); });
+  // 26.-27. A project named on the command line; its families show their
+  // first objects (the pages show the default objects already).
+  if (!optionen_.Argumente.isEmpty()) {
+    karvelo::guarded(this, [&] { ProjektOeffnen(optionen_.Argumente.first()); });
   }
-  if (geladen && hooks_.ErstePlatteZeigen) hooks_.ErstePlatteZeigen();
   return true;
 }
 
-// What the window does with its own project unless a hook says otherwise:
-// the object drawn, the centring distance, releasing the lock on closing.
-void TF_Main::DokumentAnschliessen() {
-  if (!hooks_.AktuellesObjekt) {
-    hooks_.AktuellesObjekt = [this](Familie f) -> const TFertigteilBasis* {
-      switch (f) {
-        case Familie::EJ:
-          return &dokument_->FE.Aktuell();
-        case Familie::VKA:
-          return &dokument_->FM.Aktuell();
-        case Familie::HZ:
-          break;
-      }
-      return &dokument_->FT.Aktuell();
-    };
+const TFertigteilBasis* TF_Main::AktuellesObjekt(Familie f) const {
+  if (dokument_ == nullptr) return nullptr;
+  switch (f) {
+    case Familie::EJ:
+      return &dokument_->FE.Aktuell();
+    case Familie::VKA:
+      return &dokument_->FM.Aktuell();
+    case Familie::HZ:
+      break;
   }
-  if (!hooks_.ZentrierDistanz) {
-    // Panels: twice their larger side in metres; channel elements: the
-    // channel length in units of 100 mm plus 1.5.
-    hooks_.ZentrierDistanz = [this](Familie f) {
-      switch (f) {
-        case Familie::EJ:
-          return dokument_->FE.Aktuell().GetMaxAbmessung() / 1000 * 2;
-        case Familie::VKA:
-          return dokument_->FM.Aktuell().VKA.GetLaenge() / 100 + 1.5f;
-        case Familie::HZ:
-          break;
-      }
-      return dokument_->FT.Aktuell().GetMaxAbmessung() / 1000 * 2;
-    };
+  return &dokument_->FT.Aktuell();
+}
+
+float TF_Main::ZentrierDistanz(Familie f) const {
+  switch (f) {
+    case Familie::EJ:
+      return dokument_->FE.Aktuell().GetMaxAbmessung() / 1000 * 2;
+    case Familie::VKA:
+      return dokument_->FM.Aktuell().VKA.GetLaenge() / 100 + 1.5f;
+    case Familie::HZ:
+      break;
   }
-  if (!hooks_.ProjektSchliessen) hooks_.ProjektSchliessen = [this] { dokument_->Schliessen(); };
-  if (!hooks_.DateiOeffnen) hooks_.DateiOeffnen = [this](const QString& p) { ProjektOeffnen(p); };
-  if (!hooks_.DateiSpeichernUnter) {
-    hooks_.DateiSpeichernUnter = [this](bool fragen) { return ProjektSpeichernUnter(fragen); };
+  return dokument_->FT.Aktuell().GetMaxAbmessung() / 1000 * 2;
+}
+
+void TF_Main::ProjektGeladen(const std::array<bool, 3>& gelesen) {
+  for (int32_t i = 0; i < karvelo::kFamilien; ++i) {
+    if (!gelesen[static_cast<std::size_t>(i)]) continue;
+    const auto f = static_cast<Familie>(i);
+    if (hooks_.BaumFuellen) hooks_.BaumFuellen(f);
+    Seite(f).ObjektZeigen();
   }
+  const TFertigteilBasis* aktuell = AktuellesObjekt(AktuelleFamilie());
+  ui_->LB_AktuellePlatte->setText(aktuell != nullptr ? Q(aktuell->PlattenName) : QString());
+}
+
+void TF_Main::EingabeAbschliessen() {
+  QWidget* w = QApplication::focusWidget();
+  if (w == nullptr || w->window() != this) return;
+  // The edits commit on losing the focus; the command takes none, so the
+  // edit is told as if it lost it (a reason the pages do not ignore).
+  QFocusEvent weg(QEvent::FocusOut, Qt::OtherFocusReason);
+  QCoreApplication::sendEvent(w, &weg);
 }
 
 bool TF_Main::ProjektSpeichernUnter(bool fragen) {
@@ -261,13 +273,9 @@ void TF_Main::ProjektOeffnen(const QString& pfad) {
   }
   if (!e.Ok()) throw std::runtime_error(e.Meldung);
   ProjektPfadSetzen(Q(dokument_->Datei.DateiPfad()));
+  ProjektGeladen(e.Gelesen);
   if (hooks_.GrafikLaden) hooks_.GrafikLaden();
   NeuZeichnen();
-  const TFertigteilBasis* aktuell = hooks_.AktuellesObjekt
-                                        ? hooks_.AktuellesObjekt(static_cast<Familie>(
-                                              ui_->PC_Anker->currentIndex()))
-                                        : nullptr;
-  ui_->LB_AktuellePlatte->setText(aktuell != nullptr ? Q(aktuell->PlattenName) : QString());
 }
 
 bool TF_Main::OpenGLPruefen() {
@@ -366,10 +374,11 @@ void TF_Main::SpracheSetzen(int32_t /*offset*/) {
   }
   // 4. Captions by component name, without regard to case.
   karvelo::SpracheAnwenden(*this, tabelle, false, karvelo::AlleArten);
-  // 5.-6. Sketch and channel results in the new language.
+  // 5.-6. Sketch and results (check titles, state texts) in the new
+  // language.
   if (hooks_.WindDruckZeichnen) hooks_.WindDruckZeichnen();
-  if (ui_->PC_Anker->currentWidget() == ui_->TS_VKA && hooks_.VKA_RechenErgebnisse) {
-    hooks_.VKA_RechenErgebnisse();
+  if (dokument_ != nullptr) {
+    for (auto& seite : seiten_) seite->SpracheGewechselt();
   }
 }
 
@@ -398,6 +407,7 @@ void TF_Main::Schriftfarbe(QLabel& lb, float Wert) { karvelo::SchriftfarbeAnwend
 // --- Closing and keys ---------------------------------------------------------------
 
 void TF_Main::closeEvent(QCloseEvent* event) {
+  karvelo::guarded(this, [&] { EingabeAbschliessen(); });
   bool schliessen = false;
   const bool ok = karvelo::guarded(this, [&] { schliessen = FormCloseQuery(); });
   if (!ok || !schliessen) {
@@ -418,7 +428,7 @@ bool TF_Main::FormCloseQuery() {
 }
 
 void TF_Main::FormClose() {
-  if (hooks_.ProjektSchliessen) hooks_.ProjektSchliessen();
+  if (dokument_ != nullptr) dokument_->Schliessen();
 }
 
 bool TF_Main::FormShortCut(int key) {
@@ -426,10 +436,13 @@ bool TF_Main::FormShortCut(int key) {
     case Qt::Key_F6:
     case Qt::Key_F7:
     case Qt::Key_F8:
+      EingabeAbschliessen();
       if (hooks_.EinzelBericht) hooks_.EinzelBericht(key - Qt::Key_F1 + 1);
       return true;
     case Qt::Key_F9:
-      if (Limit && hooks_.EinzelBericht) hooks_.EinzelBericht(9);
+      if (!Limit) return true;
+      EingabeAbschliessen();
+      if (hooks_.EinzelBericht) hooks_.EinzelBericht(9);
       return true;
     default:
       return false;

@@ -20,6 +20,7 @@
 #include "app/Ergebnisanzeige.h"
 #include "app/MainHooks.h"
 #include "app/Start.h"
+#include "app/seiten/SeitenController.h"
 #include "document/Dokument.h"
 #include "graphics/GlApi.h"
 #include "graphics/Grafik.h"
@@ -96,7 +97,29 @@ class TF_Main final : public QMainWindow {
   bool ProjektSpeichernUnter(bool fragen);
   // Records the open project's path and shows it in the caption (empty: none).
   void ProjektPfadSetzen(const QString& pfad);
+  // The "project loaded" step, after a load (the families the file held)
+  // and for a new project (all three): the trees of those families are
+  // filled again (BaumFuellen) and their pages show the current objects;
+  // the current object's name of the active family is shown.
+  void ProjektGeladen(const std::array<bool, 3>& gelesen);
   karvelo::Familie AktuelleFamilie() const;
+  // The current object of a family (drawn, named above the view).
+  const TFertigteilBasis* AktuellesObjekt(karvelo::Familie f) const;
+  // Distance for centring the view of the current object, scene units:
+  // panels twice their larger side in metres, channel elements the channel
+  // length in units of 100 mm plus 1.5.
+  float ZentrierDistanz(karvelo::Familie f) const;
+
+  // --- Pages ---
+  // The page controller of a family (made with the window).
+  karvelo::TSeitenController& Seite(karvelo::Familie f) {
+    return *seiten_[static_cast<std::size_t>(f)];
+  }
+  // Commits the edit that has the focus, as leaving it would: its page
+  // handler takes the value. Menu items and tool buttons take no focus, so
+  // every command, a family switch, a tree click and the close query run
+  // this first.
+  void EingabeAbschliessen();
   const std::string& BerichtOrdner() const { return karvelo::BerichtOrdner(); }
   const QString& OeffnenFilter() const { return oeffnenFilter_; }
   const QString& SpeichernFilter() const { return speichernFilter_; }
@@ -174,7 +197,6 @@ class TF_Main final : public QMainWindow {
   void FormMouseWheel(int delta);
   bool OpenGLPruefen();
   void Zeichnen(int breite, int hoehe);
-  void DokumentAnschliessen();
   void GrafikErstellen(karvelo::GlApi& gl);
   void BefehleVerbinden();
   void BefehleFreigeben();
@@ -188,6 +210,7 @@ class TF_Main final : public QMainWindow {
   std::unique_ptr<Ui::TF_Main> ui_;
   karvelo::Smilies smilies_;
   std::unique_ptr<karvelo::Dokument> dokument_;
+  std::array<std::unique_ptr<karvelo::TSeitenController>, 3> seiten_;
   karvelo::CB_KeyPress* windFilter_ = nullptr;
   QString oeffnenFilter_, speichernFilter_;
 

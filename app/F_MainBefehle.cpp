@@ -18,9 +18,14 @@ using karvelo::Familie;
 using karvelo::MessageKind;
 
 void TF_Main::BefehleVerbinden() {
+  // Every command first commits the edit that has the focus.
   auto verbinde = [this](QAction* action, void (TF_Main::*handler)()) {
-    connect(action, &QAction::triggered, this,
-            [this, handler] { karvelo::guarded(this, [&] { (this->*handler)(); }); });
+    connect(action, &QAction::triggered, this, [this, handler] {
+      karvelo::guarded(this, [&] {
+        EingabeAbschliessen();
+        (this->*handler)();
+      });
+    });
   };
   Ui::TF_Main& u = *ui_;
   verbinde(u.M_Neu, &TF_Main::M_NeuClick);
@@ -59,21 +64,18 @@ void TF_Main::BefehleVerbinden() {
   for (const auto& [action, familie] : fam) {
     familien->addAction(action);
     connect(action, &QAction::triggered, this, [this, f = familie] {
-      karvelo::guarded(this, [&] { M_PKHClick(f); });
+      karvelo::guarded(this, [&] {
+        EingabeAbschliessen();
+        M_PKHClick(f);
+      });
     });
   }
 }
 
 void TF_Main::BefehleFreigeben() {
   Ui::TF_Main& u = *ui_;
-  const bool datei = bool(hooks_.DateiOeffnen);
   u.M_Neu->setEnabled(bool(hooks_.NeuesObjekt));
   u.TBtn_New->setEnabled(bool(hooks_.NeuesObjekt));
-  u.M_Oeffnen->setEnabled(datei);
-  u.TBtn_Open->setEnabled(datei);
-  u.M_Speichern->setEnabled(bool(hooks_.DateiSpeichernUnter));
-  u.M_SpeichernUnter->setEnabled(bool(hooks_.DateiSpeichernUnter));
-  u.TBtn_Save->setEnabled(bool(hooks_.DateiSpeichernUnter));
   u.M_Drucken->setEnabled(bool(hooks_.DateienDrucken));
   u.TBtn_Print->setEnabled(bool(hooks_.DateienDrucken));
   u.M_FDF->setEnabled(bool(hooks_.FdfExport));
@@ -87,7 +89,6 @@ void TF_Main::BefehleFreigeben() {
   u.TBtn_Loeschen->setEnabled(bool(hooks_.ObjektLoeschen));
   u.TBtn_ProjektDaten->setEnabled(bool(hooks_.ProjektDatenZeigen));
   u.TBtn_Details->setEnabled(bool(hooks_.DetailsZeigen));
-  u.TBtn_Zentrieren->setEnabled(bool(hooks_.ZentrierDistanz));
   u.TBtn_Lastmatrix_Speichern->setEnabled(bool(hooks_.LastmatrixSpeichern));
 }
 
@@ -98,26 +99,17 @@ void TF_Main::M_NeuClick() {
 }
 
 void TF_Main::M_OeffnenClick() {
-  if (!hooks_.DateiOeffnen) return;
   const QString pfad = karvelo::CurrentInteraktion().OpenFileName(
       this, QString(), DateiPfad.isEmpty() ? QString() : QFileInfo(DateiPfad).path(),
       oeffnenFilter_);
-  if (!pfad.isEmpty()) hooks_.DateiOeffnen(pfad);
+  if (!pfad.isEmpty()) ProjektOeffnen(pfad);
 }
 
 void TF_Main::M_SpeichernClick() { DateiSpeichernUnter(false); }
 
 void TF_Main::M_SpeichernUnterClick() { DateiSpeichernUnter(true); }
 
-bool TF_Main::DateiSpeichernUnter(bool fragen) {
-  if (hooks_.DateiSpeichernUnter) return hooks_.DateiSpeichernUnter(fragen);
-  // Without the project file writer the name can be asked but nothing is
-  // saved, so a close query stays open.
-  if (fragen || DateiPfad.isEmpty()) {
-    karvelo::CurrentInteraktion().SaveFileName(this, QString(), DateiPfad, speichernFilter_);
-  }
-  return false;
-}
+bool TF_Main::DateiSpeichernUnter(bool fragen) { return ProjektSpeichernUnter(fragen); }
 
 void TF_Main::M_DruckenClick() {
   if (hooks_.DateienDrucken) hooks_.DateienDrucken();
@@ -135,9 +127,10 @@ void TF_Main::M_PKHClick(Familie familie) {
   ui_->M_VKA->setChecked(familie == Familie::VKA);
   ui_->PC_Anker->setCurrentIndex(static_cast<int>(familie));
   // Every change of the family shown centres the view on its object.
-  if (grafik_ != nullptr && hooks_.ZentrierDistanz) grafik_->Reset(hooks_.ZentrierDistanz(familie));
+  if (grafik_ != nullptr) grafik_->Reset(ZentrierDistanz(familie));
   NeuZeichnen();
   if (hooks_.FamilieGewechselt) hooks_.FamilieGewechselt(familie);
+  Seite(familie).ObjektZeigen();
 }
 
 void TF_Main::M_SortierenClick() {
@@ -202,9 +195,7 @@ void TF_Main::TBtn_DetailsClick() {
 }
 
 void TF_Main::TBtn_ZentrierenClick() {
-  if (grafik_ != nullptr && hooks_.ZentrierDistanz) {
-    grafik_->Reset(hooks_.ZentrierDistanz(AktuelleFamilie()));
-  }
+  if (grafik_ != nullptr) grafik_->Reset(ZentrierDistanz(AktuelleFamilie()));
   NeuZeichnen();
 }
 
@@ -251,7 +242,7 @@ void TF_Main::Zeichnen(int breite, int hoehe) {
   ++bilderGezeichnet_;
   try {
     grafik_->G3_Grafik(breite, hoehe,
-                       hooks_.AktuellesObjekt ? hooks_.AktuellesObjekt(AktuelleFamilie()) : nullptr);
+                       AktuellesObjekt(AktuelleFamilie()));
     renderFehlerGemeldet_ = false;
   } catch (...) {
     // The frame is drawn a hundred times a second: a failing scene is

@@ -1,17 +1,14 @@
 #pragma once
-// The places where the document, the input pages, the trees, the dialogs and
-// the reports plug into the main window. Each is empty until the code behind
+// The places where the trees, the dialogs, the 3D view and the reports plug
+// into the main window (the pages are the window's page controllers,
+// app/seiten/SeitenController.h; open, save and close call the document). Each is empty until the code behind
 // it exists; a menu entry or tool button whose hook is empty is disabled.
 // AnschluesseSetzen (app/Anschluesse.cpp) fills them before the window's
 // creation step runs.
 
-#include <QString>
-
 #include <functional>
 
 #include "document/ProjektDatei.h"  // karvelo::Familie (HZ, EJ, VKA), also the page index of PC_Anker
-
-class TFertigteilBasis;
 
 namespace karvelo {
 
@@ -23,19 +20,12 @@ struct MainHooks {
   std::function<void()> SkizzenZeichnen;           // the first 2D sketches
   std::function<void()> ProjektDatenErstellen;     // a new project header
   std::function<bool()> HausEinrichten;            // in-house set-up; false leaves in-house mode
-  std::function<void()> ErstePlatteZeigen;         // current hanger panel on its page
 
-  // --- The document --------------------------------------------------------------
-  // The current object of a family (nullptr: nothing to draw).
-  std::function<const TFertigteilBasis*(Familie)> AktuellesObjekt;
-  // Distance for centring the view of the current object, scene units.
-  std::function<float(Familie)> ZentrierDistanz;
-  // Opens a project file; raises with the reader's message on failure.
-  std::function<void(const QString& pfad)> DateiOeffnen;
-  // Saves; `fragen` asks for a name first. False when not saved.
-  std::function<bool(bool fragen)> DateiSpeichernUnter;
-  // The window closes: release the program's own lock of the open project.
-  std::function<void()> ProjektSchliessen;
+  // --- The project (open, save and close are the window's own) -----------------------
+  // A project was loaded or made anew and family f holds new objects: its
+  // project tree is filled again (the pages refresh through their
+  // controllers).
+  std::function<void(Familie)> BaumFuellen;
 
   // --- Commands ------------------------------------------------------------------
   std::function<void(Familie)> NeuesObjekt;
@@ -58,7 +48,6 @@ struct MainHooks {
 
   // --- Language --------------------------------------------------------------------
   std::function<void()> WindDruckZeichnen;    // wind-pressure sketch in the new language
-  std::function<void()> VKA_RechenErgebnisse;  // channel results with the new check titles
 };
 
 }  // namespace karvelo

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -147,11 +148,7 @@ TEST_F(MainWindowTest, NoOpenGLShowsAMessageAndEndsCleanly) {
 }
 
 TEST_F(MainWindowTest, FailingSceneIsReportedOnceNotOnEveryTick) {
-  class Objekt final : public TFertigteilBasis {};
-  Objekt objekt;
-  auto w = Start({}, [&](TF_Main& f) {
-    f.Hooks().AktuellesObjekt = [&](karvelo::Familie) { return &objekt; };
-  });
+  auto w = Start();
   int versuche = 0;
   bool fehler = true;
   w->GrafikAusgabe()->SzeneAnmelden(
@@ -159,7 +156,8 @@ TEST_F(MainWindowTest, FailingSceneIsReportedOnceNotOnEveryTick) {
        [&](TGrafik&, const TFertigteilBasis&, int32_t) {
          ++versuche;
          if (fehler) throw std::runtime_error("Szene kaputt");
-       }});
+       }},
+      true);  // before the families' own scenes, so it draws the current panel
   script_.AnswerMessage(QMessageBox::Ok);
   for (int i = 0; i < 5; ++i) w->Timer_Grafik()->timeout({});
   EXPECT_EQ(versuche, 5);
@@ -264,16 +262,17 @@ TEST_F(MainWindowTest, CloseQueryAnswers) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    int freigegeben = 0;
-    auto w = Start({}, [&](TF_Main& fenster) {
-      fenster.Hooks().ProjektSchliessen = [&] { ++freigegeben; };
-    });
+    auto w = Start();
+    // A project is open: closing releases its lock.
+    const QString projekt = home_.filePath("offen.krv");
+    ASSERT_TRUE(w->Projekt().DateiSpeichern(projekt.toStdString()).Ok());
+    ASSERT_TRUE(QFile::exists(projekt + ".temp"));
     w->show();
     script_.AnswerMessage(f.antwort);
     if (f.speichernAbbrechen) script_.AnswerFile(ScriptedInteraktion::Kind::SaveFile, QString());
     w->Form().M_Close->trigger();
     EXPECT_EQ(w->isVisible(), !f.geschlossen);
-    EXPECT_EQ(freigegeben, f.geschlossen ? 1 : 0);
+    EXPECT_EQ(QFile::exists(projekt + ".temp"), !f.geschlossen);
     ASSERT_FALSE(script_.Calls().empty());
     const auto& frage = script_.Calls().front();
     EXPECT_EQ(frage.text, "Möchten Sie die Daten vor dem Schließen abspeichern?");
@@ -328,11 +327,9 @@ TEST_F(MainWindowTest, FunctionKeysAreSeenBeforeTheFocusedEditAndConsumed) {
 }
 
 TEST_F(MainWindowTest, LanguageSwitchChangesCaptionsAndStoredCheckTitles) {
-  int kanalErgebnisse = 0;
   QComboBox* zone = nullptr;
   QComboBox* gelaende = nullptr;
   auto w = Start({}, [&](TF_Main& f) {
-    f.Hooks().VKA_RechenErgebnisse = [&] { ++kanalErgebnisse; };
     zone = Combo(f, "CB_W_Windlastzone");
     gelaende = Combo(f, "CB_W_Gelaendeart");
   });
@@ -341,11 +338,14 @@ TEST_F(MainWindowTest, LanguageSwitchChangesCaptionsAndStoredCheckTitles) {
   EXPECT_EQ(w->PKE_Nachweise[0], "3.1 Biegespannung");
   EXPECT_EQ(zone->itemText(4), "Sonstige");
   EXPECT_EQ(gelaende->count(), 1);
-  EXPECT_EQ(kanalErgebnisse, 0);  // the channel tab is not active
+  auto* kanalName = qobject_cast<QLabel*>(w->Seite(karvelo::Familie::VKA).Control("LB_VKA_U_Zug_Nachweis"));
+  ASSERT_NE(kanalName, nullptr);
+  EXPECT_EQ(kanalName->text(), "5.7 Kegelförmiger Betonausbruch");
 
   w->Form().M_VKA->trigger();
   w->Form().MLangEng->trigger();
-  EXPECT_EQ(kanalErgebnisse, 1);
+  // The channel results follow the language at once.
+  EXPECT_EQ(kanalName->text(), "5.7 Concrete cone failure");
   EXPECT_EQ(w->Form().M_Datei->title(), "File");
   EXPECT_EQ(w->Form().M_Close->text(), "Close");
   EXPECT_EQ(w->Form().MSprache->title(), "Sprache / Language");
@@ -539,19 +539,14 @@ TEST_F(MainWindowTest, StillViewDrawsNoFrameUntilSomethingChanges) {
 }
 
 TEST_F(MainWindowTest, CentringUsesTheDistanceOfTheCurrentFamily) {
-  karvelo::Familie gefragt = karvelo::Familie::HZ;
-  auto w = Start({}, [&](TF_Main& f) {
-    f.Hooks().ZentrierDistanz = [&](karvelo::Familie fam) {
-      gefragt = fam;
-      return 12.0f;
-    };
-  });
+  auto w = Start();
+  // A channel of 1050 mm: 10.5 + 1.5 scene units.
+  w->Projekt().FM.Aktuell().SchieneSetzen("VKA-CE 28/15", 1050);
   TGrafik& g = *w->GrafikAusgabe();
   g.Move(50, 50);
   g.UpdateWorld(0, 8);
   w->Form().M_VKA->trigger();
   w->Form().TBtn_Zentrieren->trigger();
-  EXPECT_EQ(gefragt, karvelo::Familie::VKA);
   EXPECT_NUM_NEAR(g.distance, 12.0, 1e-6);
   EXPECT_NUM_NEAR(g.angle_y, 220.0, 1e-6);
   EXPECT_NUM_NEAR(g.posX, 0.0, 1e-6);
@@ -623,16 +618,19 @@ TEST_F(MainWindowTest, CommandLineProjectIsOpenedThroughTheDocument) {
   {
     karvelo::Dokument anderes;
     anderes.FT.Aktuell().PlattenName = "Platte vom Band";
+    anderes.FT.Aktuell().SetHoehe(4000);
+    anderes.FT.Aktuell().Neuberechnen();
     ASSERT_TRUE(anderes.DateiSpeichern(pfad.toStdString()).Ok());
   }  // its lock is released
-  int erstePlatte = 0;
-  auto w = Start([&](karvelo::StartOptionen& o) { o.Argumente = {pfad}; },
-                 [&](TF_Main& f) { f.Hooks().ErstePlatteZeigen = [&] { ++erstePlatte; }; });
+  auto w = Start([&](karvelo::StartOptionen& o) { o.Argumente = {pfad}; });
   EXPECT_EQ(w->Projekt().FT.Aktuell().PlattenName, "Platte vom Band");
   EXPECT_TRUE(w->windowTitle().endsWith(QString(55, ' ') + pfad));
   EXPECT_EQ(w->Form().LB_AktuellePlatte->text(), "Platte vom Band");
   EXPECT_TRUE(QFile::exists(pfad + ".temp"));
-  EXPECT_EQ(erstePlatte, 1);
+  // The hanger page shows the panel read (4 m × 4 m × 120 mm: 48 kN).
+  auto* gesamt = qobject_cast<QLabel*>(w->Seite(karvelo::Familie::HZ).Control("LB_Gesamtlast"));
+  ASSERT_NE(gesamt, nullptr);
+  EXPECT_EQ(gesamt->text(), "48,00 kN");
   EXPECT_TRUE(script_.Calls().empty());
 }
 
@@ -641,12 +639,13 @@ TEST_F(MainWindowTest, UnreadableCommandLineProjectShowsTheErrorAndStopsThere) {
   const QString pfad = home_.filePath("kaputt.krv");
   ASSERT_TRUE(QDir(home_.path()).mkdir("kaputt.krv"));
   script_.AnswerMessage(QMessageBox::Ok);
-  int erstePlatte = 0;
-  auto w = Start([&](karvelo::StartOptionen& o) { o.Argumente = {pfad}; },
-                 [&](TF_Main& f) { f.Hooks().ErstePlatteZeigen = [&] { ++erstePlatte; }; });
+  auto w = Start([&](karvelo::StartOptionen& o) { o.Argumente = {pfad}; });
   ASSERT_EQ(script_.Calls().size(), 1u);
   EXPECT_EQ(script_.Calls()[0].messageKind, karvelo::MessageKind::Critical);
-  EXPECT_EQ(erstePlatte, 0);
+  // The pages keep showing the default objects.
+  auto* gesamt = qobject_cast<QLabel*>(w->Seite(karvelo::Familie::HZ).Control("LB_Gesamtlast"));
+  ASSERT_NE(gesamt, nullptr);
+  EXPECT_EQ(gesamt->text(), "36,00 kN");
   EXPECT_TRUE(w->DateiPfad.isEmpty());
   EXPECT_FALSE(QFile::exists(pfad + ".temp"));
 }

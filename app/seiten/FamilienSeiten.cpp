@@ -1,0 +1,75 @@
+#include "app/seiten/FamilienSeiten.h"
+
+#include "app/F_Main.h"
+#include "model/channel/SchieneErgebnis.h"
+#include "model/panel/EJErgebnis.h"
+#include "model/panel/HZErgebnis.h"
+#include "pages/PKE_Ansicht.h"
+#include "pages/PKH_Ansicht.h"
+#include "pages/VKA_Ansicht.h"
+#include "ui_F_Main.h"
+#include "ui_PKE_Seite.h"
+#include "ui_PKH_Seite.h"
+#include "ui_VKA_Seite.h"
+
+namespace karvelo {
+
+// --- Panel on hangers -------------------------------------------------------------
+
+TPKHController::TPKHController(TF_Main& fenster)
+    : TSeitenController(fenster, Familie::HZ), ui_(std::make_unique<Ui::PKH_Seite>()),
+      form_(new QWidget(&fenster)) {
+  form_->hide();
+  ui_->setupUi(form_);
+  SeitenEinsetzen(*ui_->PKH_Seite_Eingaben, *ui_->PKH_Seite_Ergebnisse, *fenster.Form().PC_Eingaben,
+                  *fenster.Form().PC_Ergebnisse);
+}
+
+TPKHController::~TPKHController() = default;
+
+void TPKHController::RechenErgebnisse() {
+  Dokument& d = fenster_.Projekt();
+  d.HZNeuberechnen(d.FT.AktuellIndex);
+  AnsichtAnwenden(PKH_Ansicht(PKH_Ergebnis(d.FT.Aktuell())));
+  if (fenster_.Hooks().GrafikLaden) fenster_.Hooks().GrafikLaden();
+}
+
+// --- Panel on restraint anchors --------------------------------------------------------
+
+TPKEController::TPKEController(TF_Main& fenster)
+    : TSeitenController(fenster, Familie::EJ), ui_(std::make_unique<Ui::PKE_Seite>()),
+      form_(new QWidget(&fenster)) {
+  form_->hide();
+  ui_->setupUi(form_);
+  SeitenEinsetzen(*ui_->PKE_Seite_Eingaben, *ui_->PKE_Seite_Ergebnisse,
+                  *fenster.Form().PC_Eingaben_PKE, *fenster.Form().PC_PKE_Ergebnisse);
+}
+
+TPKEController::~TPKEController() = default;
+
+void TPKEController::RechenErgebnisse(int32_t ID) {
+  TFertigteilEJ& p = fenster_.Projekt().FE.Aktuell();
+  p.Neuberechnen();
+  AnsichtAnwenden(PKE_Ansicht(PKE_Ergebnis(p, ID)));
+}
+
+// --- Channel element ----------------------------------------------------------------------
+
+TVKAController::TVKAController(TF_Main& fenster)
+    : TSeitenController(fenster, Familie::VKA), ui_(std::make_unique<Ui::VKA_Seite>()),
+      form_(new QWidget(&fenster)) {
+  form_->hide();
+  ui_->setupUi(form_);
+  SeitenEinsetzen(*ui_->VKA_Seite_Eingaben, *ui_->VKA_Seite_Ergebnisse,
+                  *fenster.Form().PC_Eingaben_VKA, *fenster.Form().PC_VKA_Ergebnisse);
+}
+
+TVKAController::~TVKAController() = default;
+
+void TVKAController::RechenErgebnisse() {
+  TSchieneFertigteil& e = fenster_.Projekt().FM.Aktuell();
+  verschoben_ = e.Neuberechnen();
+  AnsichtAnwenden(VKA_Ansicht(VKA_Ergebnis(e)));
+}
+
+}  // namespace karvelo

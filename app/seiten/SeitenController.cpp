@@ -1,0 +1,112 @@
+#include "app/seiten/SeitenController.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+#include "app/Ergebnisanzeige.h"
+#include "app/F_Main.h"
+#include "ui_F_Main.h"
+
+namespace karvelo {
+namespace {
+
+void TextFarbe(QWidget& w, Rgb c) {
+  QPalette p = w.palette();
+  const QColor farbe(c.r, c.g, c.b);
+  p.setColor(QPalette::WindowText, farbe);
+  p.setColor(QPalette::Text, farbe);
+  p.setColor(QPalette::ButtonText, farbe);
+  w.setPalette(p);
+}
+
+}  // namespace
+
+TSeitenController::TSeitenController(TF_Main& fenster, Familie familie)
+    : QObject(&fenster), fenster_(fenster), familie_(familie) {}
+
+TSeitenController::~TSeitenController() = default;
+
+void TSeitenController::SeitenEinsetzen(QTabWidget& formEingaben, QTabWidget& formErgebnisse,
+                                        QTabWidget& eingaben, QTabWidget& ergebnisse) {
+  for (auto [von, nach] : {std::pair{&formEingaben, &eingaben}, std::pair{&formErgebnisse, &ergebnisse}}) {
+    while (von->count() > 0) {
+      QWidget* seite = von->widget(0);
+      const QString titel = von->tabText(0);
+      von->removeTab(0);
+      nach->addTab(seite, titel);
+      controls_.insert(seite->objectName(), seite);
+      for (QWidget* w : seite->findChildren<QWidget*>()) {
+        if (!w->objectName().isEmpty()) controls_.insert(w->objectName(), w);
+      }
+    }
+  }
+}
+
+void TSeitenController::ObjektZeigen() {
+  if (fenster_.AktuelleFamilie() == familie_) {
+    const TFertigteilBasis* o = fenster_.AktuellesObjekt(familie_);
+    fenster_.Form().LB_AktuellePlatte->setText(o != nullptr ? QString::fromStdString(o->PlattenName)
+                                                            : QString());
+  }
+  RechenErgebnisse();
+}
+
+void TSeitenController::AnsichtAnwenden(TSeitenAnsicht a) {
+  for (const auto& [name, t] : a.Texte) {
+    QWidget* w = Control(QString::fromStdString(name));
+    if (w == nullptr) continue;
+    const QString text = QString::fromStdString(t.Text);
+    if (auto* lb = qobject_cast<QLabel*>(w)) {
+      lb->setText(text);
+    } else if (auto* te = qobject_cast<QLineEdit*>(w)) {
+      te->setText(text);
+    } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+      b->setText(text);
+    }
+    if (t.Farbe) TextFarbe(*w, *t.Farbe);
+  }
+  for (const auto& [name, zeile] : a.Gruppen) {
+    auto* gb = qobject_cast<QGroupBox*>(Control(QString::fromStdString(name)));
+    if (gb != nullptr) SmiliesAnwenden(*gb, fenster_.Bilder(), *gb, zeile);
+  }
+  for (const auto& [name, licht] : a.Lichter) {
+    auto* lb = qobject_cast<QLabel*>(Control(QString::fromStdString(name)));
+    if (lb == nullptr) continue;
+    const QPixmap* bild = fenster_.Bilder().Bild(licht);
+    if (bild != nullptr) {
+      lb->setPixmap(*bild);
+    } else {
+      lb->clear();
+    }
+  }
+  for (const auto& [name, farbe] : a.Feldfarben) {
+    if (auto* te = qobject_cast<QLineEdit*>(Control(QString::fromStdString(name)))) {
+      QPalette p = te->palette();
+      p.setColor(QPalette::Base, QColor(farbe.r, farbe.g, farbe.b));
+      te->setPalette(p);
+    }
+  }
+  for (const auto& [name, sichtbar] : a.Sichtbar) {
+    if (QWidget* w = Control(QString::fromStdString(name))) w->setVisible(sichtbar);
+  }
+  for (const auto& [name, aktiv] : a.Aktiv) {
+    if (QWidget* w = Control(QString::fromStdString(name))) w->setEnabled(aktiv);
+  }
+  for (const auto& [name, haken] : a.Haken) {
+    // The model holds the state already: the box follows without running
+    // its click handler.
+    if (auto* b = qobject_cast<QAbstractButton*>(Control(QString::fromStdString(name)))) {
+      const QSignalBlocker sperre(b);
+      b->setChecked(haken);
+    }
+  }
+  ansicht_ = std::move(a);
+  // The object shown may have changed with the recalculation.
+  fenster_.NeuZeichnen();
+}
+
+}  // namespace karvelo

@@ -1,0 +1,77 @@
+#pragma once
+// The pages of one product family in the main window and the handlers
+// behind them. Each family has one controller, owned by the main window and
+// made in its constructor, before the window's creation step runs: the
+// controller's Designer form (app/seiten/<PKH|PKE|VKA>_Seite.ui) is set up
+// and the sheets of its two tab controls are moved into the window's tab
+// controls (PC_Eingaben / PC_Ergebnisse, PC_Eingaben_PKE / PC_PKE_Ergebnisse,
+// PC_Eingaben_VKA / PC_VKA_Ergebnisse), so the combo filling, the key
+// filters and the language step find the controls by name.
+//
+// A controller is the only place its family's model routines are called in
+// order: after any input it recalculates the current object through the
+// object's (or the project's) recalculation entry point, reads the family's
+// result structure (model/) and applies the page view computed from it
+// (pages/) to the widgets by name. The page engineers add their controls to
+// the Designer form under the names the views use, and their input handlers
+// end in RechenErgebnisse().
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+#include "document/ProjektDatei.h"  // karvelo::Familie
+#include "pages/SeitenAnsicht.h"
+
+class QTabWidget;
+class QWidget;
+class TF_Main;
+
+namespace karvelo {
+
+class TSeitenController : public QObject {
+ public:
+  ~TSeitenController() override;
+  TSeitenController(const TSeitenController&) = delete;
+  TSeitenController& operator=(const TSeitenController&) = delete;
+
+  Familie GetFamilie() const { return familie_; }
+
+  // The current object of the family is another one or changed as a whole
+  // (start, a project loaded or a new project, family switch, tree click,
+  // new or deleted object): its name is shown when the family is the active
+  // one, the inputs are filled from it and its results shown
+  // (X_Oberflaeche_PlatteNeu).
+  virtual void ObjektZeigen();
+  // After an input on the current object: recalculate it and show its
+  // results (X_RechenErgebnisse).
+  virtual void RechenErgebnisse() = 0;
+  // The language changed: the results in the new language.
+  virtual void SpracheGewechselt() { RechenErgebnisse(); }
+
+  // The view applied last (what the page shows).
+  const TSeitenAnsicht& LetzteAnsicht() const { return ansicht_; }
+  // A control of this family's pages by name; nullptr when the pages do not
+  // hold it.
+  QWidget* Control(const QString& name) const { return controls_.value(name, nullptr); }
+
+ protected:
+  TSeitenController(TF_Main& fenster, Familie familie);
+  // Moves every sheet of the form's two tab controls into the window's tab
+  // controls `eingaben` and `ergebnisse`, and collects the named controls.
+  void SeitenEinsetzen(QTabWidget& formEingaben, QTabWidget& formErgebnisse, QTabWidget& eingaben,
+                       QTabWidget& ergebnisse);
+  // Applies a view to the controls of this family's pages by name; names the
+  // pages do not hold are skipped. A result group the pages hold must hold
+  // its three controls.
+  void AnsichtAnwenden(TSeitenAnsicht ansicht);
+
+  TF_Main& fenster_;
+
+ private:
+  Familie familie_;
+  QHash<QString, QWidget*> controls_;
+  TSeitenAnsicht ansicht_;
+};
+
+}  // namespace karvelo
