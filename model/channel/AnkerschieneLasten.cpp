@@ -77,6 +77,22 @@ void TAnkerschiene::Bolzen_LastMatrix(const std::vector<float>& ZugLast,
                                       const std::vector<float>& Schraube_Raster) {
   const std::size_t nBolzen = static_cast<std::size_t>(std::max(BolzenAnzahl(), 0));
   const std::size_t nSlots = std::min(Schraube_Raster.size(), Slots(ZugLast, QuerLast));
+  // A load or a position that is not a number leaves every stud load
+  // undefined: the maxima are NaN, so no check built on them can pass.
+  bool endlich = std::isfinite(Laenge);
+  for (std::size_t k = 0; k < nSlots; ++k) {
+    endlich = endlich && std::isfinite(ZugLast[k]) && std::isfinite(QuerLast[k]);
+  }
+  for (const float r : Schraube_Raster) endlich = endlich && std::isfinite(r);
+  if (!endlich) {
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    BolzenMaxZuglast.assign(nBolzen, nan);
+    BolzenMaxQuerlast.assign(nBolzen, nan);
+    BolzenMaxZuglastID.assign(nBolzen, 0);
+    BolzenMaxQuerlastID.assign(nBolzen, 0);
+    BolzenLastMatrix.assign(nBolzen, std::vector<std::array<float, 2>>(1, {nan, nan}));
+    return;
+  }
   // The program sweeps in steps of 1 mm; a finer or invalid step read from a
   // file is taken as 1 mm so that the placement count stays bounded.
   const float schritt = (Schrittweite >= 1) ? Schrittweite : 1.0f;  // also NaN
@@ -207,13 +223,19 @@ std::array<std::size_t, 2> TAnkerschiene::BolzenLastZeile(std::size_t k) const {
 
 float TAnkerschiene::MaxBolzenZuglast() const {
   float m = 0;
-  for (float v : BolzenMaxZuglast) m = std::max(m, v);
+  for (float v : BolzenMaxZuglast) {
+    if (std::isnan(v)) return v;
+    m = std::max(m, v);
+  }
   return m;
 }
 
 float TAnkerschiene::MaxBolzenQuerlast() const {
   float m = 0;
-  for (float v : BolzenMaxQuerlast) m = std::max(m, v);
+  for (float v : BolzenMaxQuerlast) {
+    if (std::isnan(v)) return v;
+    m = std::max(m, v);
+  }
   return m;
 }
 
@@ -242,12 +264,14 @@ float TAnkerschiene::Querlast_Stahlversagen_Anker_Schiene_Charakteristischer_Wid
 }
 
 float TAnkerschiene::Querlast_Stahlversagen_Anker(float Last_Quer, float Hebel) const {
+  if (std::isnan(Hebel)) return std::numeric_limits<float>::infinity();
   if (Hebel != 0) return 0;
   return Auslastung(Last_Quer, Querlast_Stahlversagen_Anker_Charakteristischer_Widerstand() /
                                    GammaStahlAnkerQuer);
 }
 
 float TAnkerschiene::Querlast_Stahlversagen_Anker_Schiene(float Last_Quer, float Hebel) const {
+  if (std::isnan(Hebel)) return std::numeric_limits<float>::infinity();
   if (Hebel != 0) return 0;
   return Auslastung(Last_Quer,
                     Querlast_Stahlversagen_Anker_Schiene_Charakteristischer_Widerstand() /
@@ -317,6 +341,7 @@ float TAnkerschiene::Charakteristischer_Widerstand_Aufbiegen_Quer_Berechnung(
 
 float TAnkerschiene::Aufbiegen_Quer(float SchraubenAbstandLinks, float SchraubenAbstandRechts,
                                     float Last_Quer, float Hebel) const {
+  if (std::isnan(Hebel)) return std::numeric_limits<float>::infinity();
   if (Hebel != 0) return 0;
   return Auslastung(Last_Quer, Charakteristischer_Widerstand_Aufbiegen_Quer_Berechnung(
                                    SchraubenAbstandLinks, SchraubenAbstandRechts) /
@@ -491,6 +516,11 @@ void TAnkerschiene::Maxbelastung_Schienenfeld_Schraube(const std::vector<float>&
 
 float TAnkerschiene::Biegung_Ankerschiene(const std::vector<float>& Last_Zug,
                                           const std::vector<float>& Schraube) const {
+  for (const auto* v : {&Last_Zug, &Schraube}) {
+    for (const float x : *v) {
+      if (std::isnan(x)) return std::numeric_limits<float>::infinity();
+    }
+  }
   float pos = 0;
   int32_t id = 0;
   return Auslastung(Maxbelastung_Schienenfeld(Last_Zug, Schraube, pos, id),

@@ -1,6 +1,8 @@
 #include "model/channel/HKSchraube.h"
 
 #include <array>
+#include <cmath>
+#include <limits>
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
@@ -225,6 +227,10 @@ float THKSchraube::Stahlversagen_Zug(float Last_Zug, const std::string& Schiene)
 }
 
 float THKSchraube::Stahlversagen_Quer(float Last_Quer, const std::string& Schiene) const {
+  // A load or lever arm that is not a number fails, applicable or not.
+  if (std::isnan(Last_Quer) || std::isnan(Hebelarm)) {
+    return std::numeric_limits<float>::infinity();
+  }
   if (Hebelarm != 0) return 0;
   return Auslastung(Last_Quer, Charakteristischer_Widerstand_Quer(Schiene, 0, 0) /
                                    Teilsicherheitsbeiwert_Quer());
@@ -233,6 +239,11 @@ float THKSchraube::Stahlversagen_Quer(float Last_Quer, const std::string& Schien
 float THKSchraube::Stahlversagen_Quer_Max(const std::vector<float>& Last_Quer,
                                           const std::vector<float>& Last_Zug,
                                           const std::string& Schiene, int32_t& ID) const {
+  bool nan = std::isnan(Hebelarm);
+  for (const auto* v : {&Last_Quer, &Last_Zug}) {
+    for (const float x : *v) nan = nan || std::isnan(x);
+  }
+  if (nan) return std::numeric_limits<float>::infinity();
   if (Hebelarm == 0) return 0;
   const float gamma = Teilsicherheitsbeiwert_Quer();
   const std::size_t n = std::min(Last_Quer.size(), Last_Zug.size());

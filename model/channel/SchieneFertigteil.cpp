@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
@@ -234,10 +235,32 @@ void TSchieneFertigteil::SetBewehrung_Betonueberdeckung(float BewBeton) {
 
 // --- Screw loads and layout ------------------------------------------------------
 
+bool TSchieneFertigteil::EingabenEndlich() const {
+  for (const float v : {Dicke, Randabstand_c_11, Randabstand_c_12, Randabstand_c_21,
+                        Randabstand_c_22, Randabstand_e_21, Randabstand_e_22,
+                        Bewehrung_Betonueberdeckung, Beiwert_Staendige_Last,
+                        Beiwert_Veraenderliche_Last, VKA.GetLaenge(), VTR.GetHebelarm(),
+                        VTR.GetEinspanngrad()}) {
+    if (!std::isfinite(v)) return false;
+  }
+  for (const auto* feld : {&Schraubenraster, &Staendige_ZugLasten, &Veraenderliche_ZugLasten,
+                           &Staendige_QuerLasten, &Veraenderliche_QuerLasten}) {
+    for (const float v : *feld) {
+      if (!std::isfinite(v)) return false;
+    }
+  }
+  return true;
+}
+
 void TSchieneFertigteil::Lasten_Berechnen(int32_t Index) {
   if (Index < 0 || Idx(Index) >= Schraubenraster.size()) return;
   const std::size_t i = Idx(Index);
-  if (!(Schraubenraster[i] > 0)) {
+  if (!EingabenEndlich()) {
+    // No load is defined while an input is not a number; every check that
+    // takes one fails.
+    ZugLast[i] = std::numeric_limits<float>::quiet_NaN();
+    QuerLast[i] = std::numeric_limits<float>::quiet_NaN();
+  } else if (!(Schraubenraster[i] > 0)) {
     ZugLast[i] = 0;
     QuerLast[i] = 0;
   } else if (DesignLasten) {

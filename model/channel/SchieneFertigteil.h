@@ -198,11 +198,18 @@ class TSchieneFertigteil : public TFertigteilBasis {
   float GetBeiwert_Veraenderliche_Last() const { return Beiwert_Veraenderliche_Last; }
   bool GetDesignLasten() const { return DesignLasten; }
 
+  // True when every numeric input is a number: thickness, edge and end
+  // distances, cover, load factors, channel length, the screw's lever arm and
+  // degree of restraint, the layout and the entered loads. While one is not,
+  // the design loads are NaN and every check of the element fails (its
+  // utilisation +infinity, CheckDicke and CheckRandabstand false).
+  bool EingabenEndlich() const;
+
   // --- Screw loads and layout ------------------------------------------------
 
   // Design loads of slot Index: 0 for an empty slot; the entered values with
-  // design loads; gamma_G * permanent + gamma_Q * variable otherwise. An
-  // index outside the slots is ignored.
+  // design loads; gamma_G * permanent + gamma_Q * variable otherwise; NaN
+  // while EingabenEndlich is false. An index outside the slots is ignored.
   void Lasten_Berechnen(int32_t Index);
   int32_t GetSchraubeAnzahl() const;  // non-zero layout entries
   // Whether layout entry Abstand is allowed for slot Index: the first screw
@@ -290,6 +297,7 @@ class TSchieneFertigteil : public TFertigteilBasis {
   // One leg in N (the leg number does not change the value).
   float Charakteristischer_Widerstand_Verbundversagen_Rueckhaengebewehrung_Einzeln(int32_t ID) const;
   float Charakteristischer_Widerstand_Verbundversagen_Rueckhaengebewehrung() const;  // kN
+  // max N_k / N_Rd,a; 0 without reinforcement and without stirrups.
   float Verbundversagen_Rueckhaengebewehrung() const;
   float Verbundversagen_Rueckhaengebewehrung_Querschnitt_vorhanden() const;
   float Verbundversagen_Rueckhaengebewehrung_Querschnitt_erforderlich() const;
@@ -335,7 +343,9 @@ class TSchieneFertigteil : public TFertigteilBasis {
   // a shear load.
   float Querlast_Stahlversagen_Zusatzbewehrung_Lastberechnung() const;
   float Querlast_Stahlversagen_Zusatzbewehrung() const;
-  float Charakteristischer_Widerstand_Querlast_Verbundversagen_Zusatzbewehrung() const;  // V_Rd,a
+  // V_Rd,a (kN): the bond of the legs of the shear bars, each as the hanger
+  // reinforcement's leg but with the bars' own diameter; 0 without bars.
+  float Charakteristischer_Widerstand_Querlast_Verbundversagen_Zusatzbewehrung() const;
   // N_Ed,re / V_Rd,a; 0 without bars.
   float Querlast_Verbundversagen_Zusatzbewehrung() const;
   float Querlast_Verbundversagen_Rueckhaengebewehrung_BewehrungEinbindetiefe() const;

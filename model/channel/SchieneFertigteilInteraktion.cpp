@@ -23,6 +23,7 @@ float TSchieneFertigteil::SchraubeQuerwiderstand(float Zug) const {
 }
 
 float TSchieneFertigteil::Interaktion_Stahlversagen_Schraube(int32_t& ID) const {
+  if (!EingabenEndlich()) return std::numeric_limits<float>::infinity();
   ID = 0;
   const std::string& schiene = VKA.GetName();
   const float NRd = VTR.Charakteristischer_Widerstand_Zug(schiene) / VTR.Teilsicherheitsbeiwert_Zug();
@@ -42,6 +43,7 @@ float TSchieneFertigteil::Interaktion_Stahlversagen_Schraube(int32_t& ID) const 
 }
 
 float TSchieneFertigteil::Interaktion_Lokales_Aufbiegen_Schiene(int32_t& ID, int32_t& Modus) const {
+  if (!EingabenEndlich()) return std::numeric_limits<float>::infinity();
   ID = 0;
   const float MRd = VKA.GetCharakteristischer_Biegewiderstand_Zug() / TAnkerschiene::GammaBiegung;
   std::vector<float> pos, moment;
@@ -112,6 +114,7 @@ float HochEinsFuenf(float x) { return x * std::sqrt(x); }
 
 float TSchieneFertigteil::Interaktion_Stahlversagen_Anker_Schiene(
     const std::vector<float>& /*Schrauben*/, int32_t& Pos, int32_t& ID, int32_t& Modus) const {
+  if (!EingabenEndlich()) return std::numeric_limits<float>::infinity();
   ID = 0;
   if (!(MaxZugLast() > 0) || !(MaxQuerLast() > 0)) return 0;
   const float NRda = VKA.GetCharakteristischer_Widerstand_Stahlversagen_Anker() /
@@ -164,6 +167,7 @@ float TSchieneFertigteil::Interaktion_Stahlversagen_Anker_Schiene(
 
 float TSchieneFertigteil::Interaktion_Beton(const std::vector<float>& /*Schrauben*/, int32_t& Pos,
                                             int32_t& ID, std::vector<float>& Max_beta) {
+  if (!EingabenEndlich()) return std::numeric_limits<float>::infinity();
   Max_beta.assign(9, 0.0f);
   ID = 0;
   Pos = 0;
@@ -308,10 +312,12 @@ std::array<float, 12> TSchieneFertigteil::N_7_4_Werte(int32_t j, int32_t k) cons
 }
 
 bool TSchieneFertigteil::CheckDicke() const {
+  if (!EingabenEndlich()) return false;
   return !(Dicke > 0 && Dicke < VKA.GetMinBauteildicke());
 }
 
 bool TSchieneFertigteil::CheckRandabstand(int32_t Rand) const {
+  if (!EingabenEndlich()) return false;
   auto zuKlein = [](float wert, float minimum) { return wert > 0 && wert < minimum; };
   bool ok = true;
   if (Rand % 2 == 0 && Rand % 4 == 0 && zuKlein(Randabstand_c_11, VKA.GetMinRandabstand())) ok = false;

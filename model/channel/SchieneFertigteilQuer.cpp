@@ -14,6 +14,7 @@
 namespace {
 
 const float kTan35 = static_cast<float>(std::tan(35.0 * 3.14159265358979323846 / 180.0));
+constexpr float kPi = 3.14159265358979f;
 
 }  // namespace
 
@@ -36,6 +37,7 @@ float TSchieneFertigteil::Charakteristischer_Widerstand_Rueckwaertiger_Betonausb
 }
 
 float TSchieneFertigteil::Rueckwaertiger_Betonausbruch(int32_t& ID) const {
+  if (!EingabenEndlich()) return std::numeric_limits<float>::infinity();
   const float gamma = Teilsicherheitsbeiwert_Betonausbruch();
   float maxWert = 0;
   for (std::size_t k = 0; k < VKA.BolzenMaxQuerlast.size(); ++k) {
@@ -151,6 +153,7 @@ float TSchieneFertigteil::Charakteristischer_Widerstand_Betonkantenbruch(int32_t
 }
 
 float TSchieneFertigteil::Betonkantenbruch(int32_t& ID, bool& Parallel) const {
+  if (!EingabenEndlich()) return std::numeric_limits<float>::infinity();
   Parallel = false;
   if (MaxQuerLast() == 0) return 0;
   const float gamma = Teilsicherheitsbeiwert_Betonausbruch();
@@ -235,6 +238,7 @@ float TSchieneFertigteil::Querlast_Stahlversagen_Zusatzbewehrung_Lastberechnung(
 }
 
 float TSchieneFertigteil::Querlast_Stahlversagen_Zusatzbewehrung() const {
+  if (!EingabenEndlich()) return std::numeric_limits<float>::infinity();
   if (Bewehrung_Querschnitt() == 0) return 0;
   return Auslastung(Querlast_Stahlversagen_Zusatzbewehrung_Lastberechnung(),
                     Querlast_Stahlversagen_Rueckhaengebewehrung());
@@ -245,14 +249,21 @@ float TSchieneFertigteil::Querlast_Stahlversagen_Zusatzbewehrung() const {
 float TSchieneFertigteil::Charakteristischer_Widerstand_Querlast_Verbundversagen_Zusatzbewehrung()
     const {
   if (Bewehrung_Anzahl < 1) return 0;
-  float summe = 0;
-  for (int32_t i = 1; i <= Bewehrung_Anzahl; ++i) {
-    summe += Charakteristischer_Widerstand_Verbundversagen_Rueckhaengebewehrung_Einzeln(i);
-  }
-  return summe / 1000;
+  // One leg as the hanger reinforcement's bond (embedment, perimeter, f_bd),
+  // but with the shear bars' own diameter: the bars are what is anchored
+  // here, and an element may have shear bars without stirrups.
+  const float d = static_cast<float>(Bewehrung_Durchmesser);
+  const float a = kTan35 * (2.5f * d - VKA.KB.GetKopfDurchmesser() / 2);
+  const float l1 =
+      Querbewehrung ? VKA.GetMinEffektiveVerankerungstiefe() - VKA.GetHoehe() - a : 0.0f;
+  const float einzeln = l1 * kPi * d * Verbundversagen_Rueckhaengebewehrung_Verbundfestigkeit() /
+                        (Verbundversagen_Rueckhaengebewehrung_EinflussBetondeckung() *
+                         Verbundversagen_Rueckhaengebewehrung_EinflussStabform());
+  return einzeln * static_cast<float>(Bewehrung_Anzahl) / 1000;
 }
 
 float TSchieneFertigteil::Querlast_Verbundversagen_Zusatzbewehrung() const {
+  if (!EingabenEndlich()) return std::numeric_limits<float>::infinity();
   if (Bewehrung_Querschnitt() == 0) return 0;
   return Auslastung(Querlast_Stahlversagen_Zusatzbewehrung_Lastberechnung(),
                     Charakteristischer_Widerstand_Querlast_Verbundversagen_Zusatzbewehrung());

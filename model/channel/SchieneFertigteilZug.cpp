@@ -98,6 +98,7 @@ float TSchieneFertigteil::GetCharakteristischer_Widerstand_Pullout_Zug_Erhoeht(b
 }
 
 float TSchieneFertigteil::Herausziehen_Betonversagen() const {
+  if (!EingabenEndlich()) return std::numeric_limits<float>::infinity();
   const float NRd = GetCharakteristischer_Widerstand_Pullout_Zug_Erhoeht(Beton.Getgerissen()) /
                     Teilsicherheitsbeiwert_Pullout_Zug();
   return Auslastung(VKA.MaxBolzenZuglast(), NRd);
@@ -154,6 +155,7 @@ float TSchieneFertigteil::Charakteristischer_Widerstand_Kegelfoermiger_Betonausb
 }
 
 float TSchieneFertigteil::Kegelfoermiger_Betonausbruch(int32_t& ID) const {
+  if (!EingabenEndlich()) return std::numeric_limits<float>::infinity();
   return MaxBolzen(ID, [this](int32_t k) {
     return Charakteristischer_Widerstand_Kegelfoermiger_Betonausbruch(k);
   });
@@ -210,6 +212,7 @@ float TSchieneFertigteil::Versagen_durch_Spalten_Zug(int32_t BolzenIndex) const 
 }
 
 float TSchieneFertigteil::Beton_Spalten(int32_t& ID) const {
+  if (!EingabenEndlich()) return std::numeric_limits<float>::infinity();
   if (!Beton_Spalten_Bedingung()) return 0;
   return MaxBolzen(ID, [this](int32_t k) { return Versagen_durch_Spalten_Zug(k); });
 }
@@ -263,6 +266,7 @@ float TSchieneFertigteil::Betonversagen_LokalerBetonausbruch(int32_t BolzenIndex
 }
 
 float TSchieneFertigteil::LokalerBetonausbruch(int32_t& ID) const {
+  if (!EingabenEndlich()) return std::numeric_limits<float>::infinity();
   if (!LokalerBetonausbruch_Bedingung()) return 0;
   return MaxBolzen(ID, [this](int32_t k) { return Betonversagen_LokalerBetonausbruch(k); });
 }
@@ -289,6 +293,7 @@ float TSchieneFertigteil::Stahlversagen_Rueckhaengebewehrung() const {
 }
 
 float TSchieneFertigteil::Stahlversagen_Zusatzbewehrung_Nachweis() const {
+  if (!EingabenEndlich()) return std::numeric_limits<float>::infinity();
   if (BuegelBewehrung_Querschnitt() == 0) return 0;
   return Auslastung(VKA.MaxBolzenZuglast(), Stahlversagen_Rueckhaengebewehrung());
 }
@@ -346,7 +351,10 @@ float TSchieneFertigteil::Charakteristischer_Widerstand_Verbundversagen_Rueckhae
 }
 
 float TSchieneFertigteil::Verbundversagen_Rueckhaengebewehrung() const {
+  if (!EingabenEndlich()) return std::numeric_limits<float>::infinity();
   if (!Zugbewehrung && !Querbewehrung) return 0;
+  // Without stirrups there is no hanger reinforcement to anchor (as 5.10).
+  if (BuegelBewehrung_Querschnitt() == 0) return 0;
   return Auslastung(VKA.MaxBolzenZuglast(),
                     Charakteristischer_Widerstand_Verbundversagen_Rueckhaengebewehrung());
 }

@@ -10,9 +10,22 @@ TBauteil::TBauteil() {
   if (Limit) Zubehoer.resize(12);
 }
 
-bool TBauteil::CheckDrucklast() const { return GetMaxLast() <= ZulaessigeDruckLast; }
+bool TBauteil::CheckDrucklast() const {
+  return WerteEndlich() && GetMaxLast() <= ZulaessigeDruckLast;
+}
 
-bool TBauteil::CheckZuglast() const { return std::fabs(GetMinLast()) <= ZulaessigeLast; }
+bool TBauteil::CheckZuglast() const {
+  return WerteEndlich() && std::fabs(GetMinLast()) <= ZulaessigeLast;
+}
+
+bool TBauteil::WerteEndlich() const {
+  for (const float v : {PosX, PosY, Luftschicht, Durchmesser, Drucklast, Zuglast, WindDruck,
+                        WindSog, gamma_G_sup, gamma_G_stb, gamma_Q_WD, gamma_Q_WS, ZulaessigeLast,
+                        ZulaessigeDruckLast, ZulaessigeDruckLastET}) {
+    if (!std::isfinite(v)) return false;
+  }
+  return true;
+}
 
 void TBauteil::SetDrucklast(float NeuD) {
   Drucklast = NeuD;
@@ -62,6 +75,7 @@ float TBauteil::GetMaxLast() const {
                      GetDesignSogMin()};
   float m = w[0];
   for (float v : w) {
+    if (std::isnan(v)) return v;
     if (v > m) m = v;
   }
   return m;
@@ -72,15 +86,19 @@ float TBauteil::GetMinLast() const {
                      GetDesignSogMin()};
   float m = w[0];
   for (float v : w) {
+    if (std::isnan(v)) return v;
     if (v < m) m = v;
   }
   return m;
 }
 
-bool TBauteil::CheckMinDicke(float BTDicke) const { return BTDicke >= minBetondicke; }
+bool TBauteil::CheckMinDicke(float BTDicke) const {
+  return WerteEndlich() && BTDicke >= minBetondicke;
+}
 
 bool TBauteil::CheckRandabstand(float BTBreite, float BTHoehe) const {
-  return BTBreite / 2 - std::fabs(PosX) >= minPosX && BTHoehe / 2 - std::fabs(PosY) >= minPosY;
+  return WerteEndlich() && BTBreite / 2 - std::fabs(PosX) >= minPosX &&
+         BTHoehe / 2 - std::fabs(PosY) >= minPosY;
 }
 
 void TBauteil::ZubehoerUebernehmen(const TZubehoerArray& Zub) { karvelo::ZubehoerKopieren(Zubehoer, Zub); }

@@ -101,11 +101,17 @@ class TBauteil {
   float GetDesignSogMax() const;    // G x gamma_G_sup + WS x gamma_Q_WS
   float GetDesignSogMin() const;    // G x gamma_G_stb + WS x gamma_Q_WS
   // Largest / smallest of the five in the order above (first of equals wins).
-  // A negative GetMinLast is the governing tension.
+  // A negative GetMinLast is the governing tension. When one of the five is
+  // not a number, both are NaN: a load that went astray is never skipped.
   float GetMaxLast() const;
   float GetMinLast() const;
 
   // --- Common checks ---------------------------------------------------------
+  // True when every number the part's checks take is a number: position, air
+  // gap, diameter, the four loads, the partial factors and the permissible
+  // loads. Every check of a part fails (a utilisation is +infinity) while one
+  // of them is not, so a value that went astray never shows as passed.
+  bool WerteEndlich() const;
   // Panel thickness BTDicke (mm) >= minBetondicke.
   bool CheckMinDicke(float BTDicke) const;
   // BTBreite / 2 - |PosX| >= minPosX and BTHoehe / 2 - |PosY| >= minPosY.

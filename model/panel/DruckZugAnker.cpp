@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
@@ -128,12 +129,14 @@ float TDruckZugAnker::GetPlattenDesignLast() const {
 }
 
 bool TDruckZugAnker::CheckDZAZugLast() const {
+  if (!WerteEndlich()) return false;
   const float minLast = GetMinLast();
   if (minLast < 0 && GetPlattenDesignLast() > minLast) return false;
   return Nachweis_Knicken() <= 1;
 }
 
 bool TDruckZugAnker::CheckDS() const {
+  if (!WerteEndlich()) return false;
   const int32_t d = karvelo::RoundToInt32Or(Durchmesser, 0);
   if (PlattenLast == -2.0f && d > 12) return false;
   if (PlattenLast == -3.5f && d > 16) return false;
@@ -180,6 +183,7 @@ float TDruckZugAnker::Widerstandsmoment() const {
 float TDruckZugAnker::sigma_d() const { return Quote(Biegemoment(), Widerstandsmoment()); }
 
 float TDruckZugAnker::Nachweis_sigma() const {
+  if (!WerteEndlich()) return std::numeric_limits<float>::infinity();
   return Quote(sigma_d(), MaterialStreckgrenze / 1.1);
 }
 
@@ -193,7 +197,10 @@ float TDruckZugAnker::tau_Rd() const {
   return Quote(MaterialStreckgrenze, std::sqrt(3.0) * gammaMaterial);
 }
 
-float TDruckZugAnker::Nachweis_tau() const { return Quote(tau_d(), tau_Rd()); }
+float TDruckZugAnker::Nachweis_tau() const {
+  if (!WerteEndlich()) return std::numeric_limits<float>::infinity();
+  return Quote(tau_d(), tau_Rd());
+}
 
 std::vector<std::string> TDruckZugAnker::SpeicherText() const {
   std::vector<std::string> out = KopfText("PK-DZA");

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
+#include "model/channel/Auslastung.h"
 #include "model/panel/TechnischeDaten.h"
 #include "model/panel/ZubehoerBlock.h"
 
@@ -277,7 +279,9 @@ float TDruckschraube::DruckkraftPlastisch() const {
 }
 
 float TDruckschraube::Nachweis_Knicken() const {
-  return std::fabs(Quote(GetMaxLast(), static_cast<double>(kappa()) * DruckkraftPlastisch()));
+  if (!WerteEndlich()) return std::numeric_limits<float>::infinity();
+  const float traglast = static_cast<float>(static_cast<double>(kappa()) * DruckkraftPlastisch());
+  return std::fabs(Auslastung(GetMaxLast(), traglast));
 }
 
 float TDruckschraube::GetDruckflaeche() const {
@@ -301,26 +305,35 @@ float TDruckschraube::TeilflaechenLast(float Betonguete) const {
   return static_cast<float>(a0 * Beton_fcd(Betonguete) * std::sqrt(a1 / a0));
 }
 
+// The concrete pressure and the punching of the built-in part take only
+// compression: without one they do not apply (0). A wall concrete without
+// strength cannot carry a compression (+infinity).
 float TDruckschraube::Nachweis_Betonpressung(float Betonguete) const {
-  return Quote(GetMaxLast(), TeilflaechenLast(Betonguete));
+  if (!WerteEndlich() || std::isnan(Betonguete)) return std::numeric_limits<float>::infinity();
+  return Auslastung(std::max(GetMaxLast(), 0.0f), TeilflaechenLast(Betonguete));
 }
 
 float TDruckschraube::Nachweis_Durchstanzen() const {
-  return Quote(GetDesignDruckMax(), ZulaessigeDruckLastET);
+  if (!WerteEndlich()) return std::numeric_limits<float>::infinity();
+  return Auslastung(std::max(GetDesignDruckMax(), 0.0f), ZulaessigeDruckLastET);
 }
 
 float TDruckschraube::Nachweis_HuelseZiehen() const {
-  return Quote(-static_cast<double>(GetMinLast()), ZulaessigeLast);
+  if (!WerteEndlich()) return std::numeric_limits<float>::infinity();
+  // Without tension there is nothing to pull out (0, never negative); the
+  // types without a sleeve (no permissible tension) have no such check.
+  if (ZulaessigeLast == 0) return 0;
+  return Auslastung(std::max(-GetMinLast(), 0.0f), ZulaessigeLast);
 }
 
 bool TDruckschraube::CheckDrucklast() const {
   const float m = GetMaxLast();
-  return m <= ZulaessigeDruckLast && m <= ZulaessigeDruckLastET;
+  return WerteEndlich() && m <= ZulaessigeDruckLast && m <= ZulaessigeDruckLastET;
 }
 
 bool TDruckschraube::CheckZuglast() const {
   const float z = std::fabs(GetMinLast());
-  return z <= ZulaessigeLast && z <= ZulaessigeDruckLastET;
+  return WerteEndlich() && z <= ZulaessigeLast && z <= ZulaessigeDruckLastET;
 }
 
 void TDruckschraube::DefaultDetailName(const std::string& Bez, const std::string& Einb,

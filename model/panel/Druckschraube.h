@@ -6,8 +6,9 @@
 //
 // Units: lengths mm, loads kN; the material values and the verification
 // stresses are in kN/cm², areas cm², moments kNcm (as the screw's own
-// verification works in cm). A verification whose divisor is 0 (a check that
-// does not apply) returns 0, never NaN or infinity.
+// verification works in cm). A verification that does not apply returns 0;
+// one whose resistance is 0 under a load, or that takes a value that is not a
+// number, returns +infinity (fails). None returns NaN or a negative value.
 
 #include <cstdint>
 #include <memory>
@@ -72,10 +73,13 @@ class TDruckschraube : public TBauteil {
   float GetVerteilungsflaeche() const; // cm²
   float Beton_fcd(float Betonguete) const;
   float TeilflaechenLast(float Betonguete) const;  // kN
+  // max(GetMaxLast, 0) / TeilflaechenLast: 0 without compression, +infinity
+  // for a compression on a wall concrete without strength.
   float Nachweis_Betonpressung(float Betonguete) const;
+  // max(GetDesignDruckMax, 0) / ZulaessigeDruckLastET.
   float Nachweis_Durchstanzen() const;
-  // -GetMinLast / ZulaessigeLast; 0 for the types without permissible
-  // tension (21-24).
+  // max(-GetMinLast, 0) / ZulaessigeLast: 0 without tension and for the
+  // types without a sleeve (21-24, no permissible tension).
   float Nachweis_HuelseZiehen() const;
 
   float GetbetaK() const { return betaK; }

@@ -1,5 +1,6 @@
 #include "model/panel/EinspannLasten.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -50,7 +51,7 @@ int32_t GroessterIndex(const TLastSerie& Werte) {
   int32_t best = -1;
   for (int32_t k = 0; k < LastKombinationen; ++k) {
     const float w = Werte[static_cast<size_t>(k)];
-    if (w != w) continue;
+    if (w != w) return k;
     if (best < 0 || w > Werte[static_cast<size_t>(best)]) best = k;
   }
   return best < 0 ? 0 : best;
@@ -58,14 +59,24 @@ int32_t GroessterIndex(const TLastSerie& Werte) {
 
 std::array<float, 2> InteraktionWerte(float N_d, float M_yd, float N_pld, float M_plyd,
                                       float& M_y) {
+  constexpr float inf = std::numeric_limits<float>::infinity();
   const float N = std::fabs(N_d);
   const float n = N / N_pld;
   M_y = (1.0f - Potenz(n, 1.2f)) * M_plyd;
   std::array<float, 2> w{};
-  w[0] = std::fabs(M_yd) / M_y;
+  // No reduced resistance left (a normal force at or beyond N_pld) fails
+  // any moment.
+  w[0] = M_y > 0 ? std::fabs(M_yd) / M_y : (M_yd == 0 && M_y == 0 ? 0.0f : inf);
   const float a = Potenz(n, 2.6f);
   const float f = N == 0 ? 0.0f : Potenz(1.0f - a, N_pld / N);
-  w[1] = f * Potenz(std::fabs(M_yd) / M_plyd, 2.3f) + a;
+  // Beyond N_pld (a > 1) the signed power turns the formula negative while
+  // the profile is overloaded: the utilisation is the magnitude, and never
+  // less than a.
+  w[1] = std::fabs(f * Potenz(std::fabs(M_yd) / M_plyd, 2.3f) + a);
+  if (a > 1) w[1] = std::max(w[1], a);
+  for (float& v : w) {
+    if (std::isnan(v)) v = inf;
+  }
   return w;
 }
 

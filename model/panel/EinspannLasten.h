@@ -26,17 +26,22 @@ TLastSerie LastUeberlagerung(float Gewicht, float WindDruck, float WindSog, floa
 
 // The governing entry of a list: the first index of the largest value, unless
 // the smallest value has the greater magnitude, then the first index of the
-// smallest. All-zero lists give 0. NaN entries are never chosen.
+// smallest. All-zero lists give 0. A NaN entry governs (the first one): a
+// value that is not a number is never skipped, so the check evaluated there
+// fails.
 template <std::size_t N>
 int32_t MassgebenderIndex(const std::array<float, N>& Werte);
 
-// The first index of the largest value (0 for a list without a number).
+// The first index of the largest value; the first NaN entry when there is one.
 int32_t GroessterIndex(const TLastSerie& Werte);
 
 // Interaction of normal force and bending of the profile for one combination,
 // N_d in kN (its magnitude counts), M_yd in kNcm, N_pld in kN, M_plyd in kNcm.
 // M_y (kNcm) is the bending resistance reduced by the normal force. Value 0 is
-// |M_yd| / M_y, value 1 the interaction utilisation; with N_d = 0 value 1 is 0.
+// |M_yd| / M_y (+infinity once M_y is gone), value 1 the interaction
+// utilisation, a magnitude that is at least (|N_d| / N_pld)^2.6 once the
+// normal force exceeds N_pld; with N_d = 0 value 1 is 0 (M_yd does not count
+// without normal force). A value that is not a number is +infinity.
 std::array<float, 2> InteraktionWerte(float N_d, float M_yd, float N_pld, float M_plyd, float& M_y);
 
 // The interaction measure of one combination in the series of the load-case
@@ -51,7 +56,7 @@ int32_t MassgebenderIndex(const std::array<float, N>& Werte) {
   int32_t iMax = -1, iMin = -1;
   for (std::size_t k = 0; k < N; ++k) {
     const float w = Werte[k];
-    if (w != w) continue;
+    if (w != w) return static_cast<int32_t>(k);
     if (iMax < 0 || w > Werte[static_cast<std::size_t>(iMax)]) iMax = static_cast<int32_t>(k);
     if (iMin < 0 || w < Werte[static_cast<std::size_t>(iMin)]) iMin = static_cast<int32_t>(k);
   }

@@ -3,12 +3,18 @@
 #include <cmath>
 #include <limits>
 
+#include "model/channel/Auslastung.h"
 #include "model/panel/EinspannLasten.h"
 
 namespace {
 
 constexpr float Inf = std::numeric_limits<float>::infinity();
 constexpr float Pi = 3.14159265358979f;
+
+// A utilisation compares magnitudes: a load acting the other way exceeds
+// its limit just as well. A resistance that is not positive fails any load;
+// a value that is not a number fails (Auslastung).
+float Betrag(float Last, float Widerstand) { return Auslastung(std::fabs(Last), Widerstand); }
 
 // The support distance less the adjustment in the slotted hole (mm); the
 // bearing forces have no lever when it is not positive.
@@ -17,11 +23,11 @@ float Hebel(const TEinspannAnker& EJ) { return EJ.GetDrehLaenge() - EJ.GetDelta_
 }  // namespace
 
 float Nachweis_Biegespannung(const TEinspannAnker& EJ, float M_yd) {
-  return std::fabs(M_yd) / EJ.GetM_plyd();
+  return Betrag(M_yd, EJ.GetM_plyd());
 }
 
 float Nachweis_Normalkraft(const TEinspannAnker& EJ, float N_d) {
-  return std::fabs(N_d) / EJ.GetN_pld();
+  return Betrag(N_d, EJ.GetN_pld());
 }
 
 std::array<float, 2> Nachweis_Interaktion(const TEinspannAnker& EJ, float N_d, float M_yd,
@@ -32,27 +38,30 @@ std::array<float, 2> Nachweis_Interaktion(const TEinspannAnker& EJ, float N_d, f
 float Nachweis_Einspannung(const TEinspannAnker& EJ, float M_id, float& M_rid) {
   M_rid = EJ.GetBewehrungQuerschnitt() * EJ.GetBewehrungStreckgrenze() *
           (EJ.GetBewehrungAbstand() - EJ.GetBewehrungDurchmesser()) * 2 / 10;
-  return std::fabs(M_id) / M_rid;
+  return Betrag(M_id, M_rid);
 }
 
 float Nachweis_Schweisznaht(const TEinspannAnker& EJ, float M_id, float& sigma_vorh) {
   const float hebel = (EJ.GetBewehrungAbstand() / 10 - EJ.GetBewehrungDurchmesser() / 10) * 2;
-  sigma_vorh = std::fabs(M_id) / hebel / (EJ.GetNahtFlaeche() / 100 * 2);
-  return sigma_vorh / EJ.GetNahtStreckgrenze();
+  const float flaeche = EJ.GetNahtFlaeche() / 100 * 2;
+  // Without a lever or a weld the stress is unbounded.
+  sigma_vorh = Betrag(Betrag(M_id, hebel), flaeche);
+  return Betrag(sigma_vorh, EJ.GetNahtStreckgrenze());
 }
 
 float Nachweis_Verankerungslaenge(const TEinspannAnker& EJ, float M_id, float& Laenge_erf,
                                   float& Querschnitt_erf) {
-  Querschnitt_erf = std::fabs(M_id) /
-                    ((EJ.GetBewehrungAbstand() - EJ.GetBewehrungDurchmesser()) * 2 / 10) /
-                    EJ.GetBewehrungStreckgrenze();
-  Laenge_erf = EJ.GetBewehrung_Grundwert() / 10 * EJ.GetBewehrung_BeiwertAlpha() * Querschnitt_erf /
-               EJ.GetBewehrungQuerschnitt();
-  return Laenge_erf / (EJ.GetBewehrungLaenge() / 10);
+  Querschnitt_erf =
+      Betrag(Betrag(M_id, (EJ.GetBewehrungAbstand() - EJ.GetBewehrungDurchmesser()) * 2 / 10),
+             EJ.GetBewehrungStreckgrenze());
+  Laenge_erf = Betrag(EJ.GetBewehrung_Grundwert() / 10 * EJ.GetBewehrung_BeiwertAlpha() *
+                          Querschnitt_erf,
+                      EJ.GetBewehrungQuerschnitt());
+  return Betrag(Laenge_erf, EJ.GetBewehrungLaenge() / 10);
 }
 
 float Nachweis_Verankerungslaenge_Min(const TEinspannAnker& EJ) {
-  return EJ.GetBewehrung_Min() / EJ.GetBewehrungLaenge();
+  return Betrag(EJ.GetBewehrung_Min(), EJ.GetBewehrungLaenge());
 }
 
 float Verankerung_Auslastung(const TEinspannAnker& EJ, float M_id) {
@@ -78,7 +87,8 @@ float Zuglager_Horizontal(const TEinspannAnker&, float N_d) { return N_d; }
 float Nachweis_Querkraft(const TEinspannAnker& EJ, float V_zd, float M_id, float z1) {
   const float v = std::fabs(V_zd);
   const float z = std::fabs(Zuglager_Vertikal(EJ, M_id, V_zd, z1));
-  return (v > z ? v : z) / (0.33f * EJ.GetV_plzd());
+  if (std::isnan(v) || std::isnan(z)) return Inf;
+  return Betrag(v > z ? v : z, 0.33f * EJ.GetV_plzd());
 }
 
 float Nachweis_Drucklager(const TEinspannAnker& EJ, float M_id, float V_zd, float f_ck, float& D_d,
@@ -92,8 +102,9 @@ float Nachweis_Drucklager(const TEinspannAnker& EJ, float M_id, float V_zd, floa
   }
   f_cd = f_ck * 0.85f / 1.5f;
   D_Rd = 3 * A_c0 * f_cd;
-  if (D_Rd == 0) return 0;
-  return D_d / D_Rd;
+  // By magnitude: D_d keeps its sign for the display. A bearing without
+  // resistance (a wall concrete without strength) fails any force.
+  return Betrag(D_d, D_Rd);
 }
 
 float Nachweis_Verformung(const TEinspannAnker& EJ, float M_yk, float Dicke, float Abstand,
@@ -104,5 +115,7 @@ float Nachweis_Verformung(const TEinspannAnker& EJ, float M_yk, float Dicke, flo
   w_v_vorh = (y / 10 / 3 + Kragarm / 2) * (Kragarm * M_yk) /
              (EJ.GetE_Modul() / 10 * EJ.GetI_y() / 10000) * 10;
   w_v_zul = ProfilArm / 150 * 10;
-  return w_v_vorh / w_v_zul;
+  // A deflection the other way exceeds the limit just as well; w_v_vorh
+  // keeps its sign (the direction) for the display.
+  return Betrag(w_v_vorh, w_v_zul);
 }

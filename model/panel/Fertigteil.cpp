@@ -65,19 +65,22 @@ Volumen Vereinigung(const std::vector<Kasten>& K) {
   return erg;
 }
 
-// The rectangle of a form; false for a form without area (or with a value
-// that is not a number), which adds nothing.
-bool Rechteck(const TVerformung& f, Kasten& k) {
+// The rectangle of a form, clipped to the panel face B × H (mm): only the
+// part of a form that lies on the panel adds or removes concrete, so an
+// opening larger than the panel takes away the panel and no more. False for
+// a form without area on the panel (or with a value that is not a number),
+// which adds nothing.
+bool Rechteck(const TVerformung& f, double B, double H, Kasten& k) {
   const double b = f.GetBreite(), h = f.GetHoehe();
   if (!(b > 0) || !(h > 0) || !std::isfinite(b) || !std::isfinite(h) ||
       !std::isfinite(f.GetPosX()) || !std::isfinite(f.GetPosY())) {
     return false;
   }
-  k.x1 = f.GetPosX() - b / 2;
-  k.x2 = f.GetPosX() + b / 2;
-  k.y1 = f.GetPosY() - h / 2;
-  k.y2 = f.GetPosY() + h / 2;
-  return true;
+  k.x1 = std::max(f.GetPosX() - b / 2, -B / 2);
+  k.x2 = std::min(f.GetPosX() + b / 2, B / 2);
+  k.y1 = std::max(f.GetPosY() - h / 2, -H / 2);
+  k.y2 = std::min(f.GetPosY() + h / 2, H / 2);
+  return k.x1 < k.x2 && k.y1 < k.y2;
 }
 
 constexpr double kMm3ZuM3 = 1e-9;
@@ -146,6 +149,22 @@ void TFertigteil::SetDicke(float NeuDicke) {
   }
 }
 
+bool TFertigteil::EingabenEndlich() const {
+  for (const float v : {sBreite, sHoehe, sDicke, sBetonwichte, sAbstand, sGebaeudehoehe, q_p,
+                        c_pe1_Sog, c_pe1_Druck, sWandverhaeltnis, RiemchenDicke, RiemchenWichte,
+                        Lage, Eigenlast, ZusatzLast, ZusatzWindDruck, ZusatzWindSog, minHoehe,
+                        minBreite, minDicke, minAbstand, maxBreite, maxHoehe, maxDicke}) {
+    if (!std::isfinite(v)) return false;
+  }
+  for (const TVerformung& f : Form) {
+    for (const float v : {f.GetPosX(), f.GetPosY(), f.GetPosZ(), f.GetHoehe(), f.GetBreite(),
+                          f.GetDicke()}) {
+      if (!std::isfinite(v)) return false;
+    }
+  }
+  return true;
+}
+
 float TFertigteil::GetWandBetonguete() const {
   const std::size_t c = WandBeton.find('C');
   if (c != std::string::npos) {
@@ -167,7 +186,7 @@ TFertigteil::FormSumme TFertigteil::FormSummen() const {
   std::vector<Kasten> oeffnungen, innen, aussen, riemchen;
   for (const TVerformung& f : Form) {
     Kasten k{};
-    if (!Rechteck(f, k)) continue;
+    if (!Rechteck(f, sBreite, sHoehe, k)) continue;
     if (f.GetDicke() == 0) {
       k.t = D;
       k.z0 = D / 2;

@@ -46,7 +46,14 @@ class TFertigteil : public TFertigteilBasis {
   // --- Wall distance, concrete, building ---------------------------------
   float GetAbstand() const { return sAbstand; }
   virtual void SetAbstand(float NeuAbstand) { sAbstand = NeuAbstand; }
-  bool CheckAbstand() const { return sAbstand >= minAbstand; }
+  // sAbstand >= minAbstand; false while an input is not a number.
+  bool CheckAbstand() const { return EingabenEndlich() && sAbstand >= minAbstand; }
+  // True when every numeric input of the panel is a number: size, concrete,
+  // wall distance, site and hand-entered wind values, facing, loads, limits
+  // and the forms; the panel kinds add their own inputs and their parts'.
+  // While one is not, every check of the panel fails: a value that went
+  // astray is never shown as passed.
+  virtual bool EingabenEndlich() const;
   float GetBetonwichte() const { return sBetonwichte; }
   void SetBetonwichte(float W) { sBetonwichte = W; }
   float GetGebaeudehoehe() const { return sGebaeudehoehe; }
@@ -86,8 +93,16 @@ class TFertigteil : public TFertigteilBasis {
   // anything else the row of 0.25.
   float Get_c_pe1_Druck() const;
   float Get_c_pe1_Sog() const;
+  // True when q_p must be entered by hand (q_p_VonHand) and no positive
+  // value has been: the panel then has no wind load, and its wind-dependent
+  // checks fail until one is entered.
+  bool q_p_Fehlt() const;
+  // The note for the page and the report: " q_p muss eingegeben werden."
+  // (string 7001) when q_p_Fehlt, else empty.
+  std::string WindHinweis() const;
   // q_p × panel area in m² × c_pe,1, in kN: pressure positive, suction
-  // negative with the table values.
+  // negative with the table values. NaN while q_p_Fehlt (no wind is not the
+  // same as wind 0: every value computed from it fails its check).
   float GetWindDruck() const;
   float GetWindSog() const;
 
@@ -117,11 +132,12 @@ class TFertigteil : public TFertigteilBasis {
   float GetMaxDicke() const { return maxDicke; }
 
   // --- Weight and centre of gravity ---------------------------------------
-  // Weight in kN: the panel body, the brick facing and the forms. Forms of one
-  // kind (openings; thickenings on the inner face; thickenings on the outer
-  // face) are taken as their exact union, where overlapping thickenings count
-  // with the greatest thickness; the facing is missing over the union of the
-  // openings and the outer-face thickenings.
+  // Weight in kN: the panel body, the brick facing and the forms, each form
+  // clipped to the panel face first (what lies beyond the edges counts
+  // nothing). Forms of one kind (openings; thickenings on the inner face;
+  // thickenings on the outer face) are taken as their exact union, where
+  // overlapping thickenings count with the greatest thickness; the facing is
+  // missing over the union of the openings and the outer-face thickenings.
   float GetGewicht() const;
   // Centre of gravity: X and Y in mm from the face centre, Z the negated
   // depth of the centre (the plain default panel gives (0, 0, −60)). A panel

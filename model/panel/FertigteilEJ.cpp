@@ -299,7 +299,10 @@ std::vector<float> TFertigteilEJ::Anker_LastVerteilung(float Belastung, int32_t 
   const float xs = GetSchwerpunkt().X;
   const float x0 = PKE[0]->GetPosX();
   const float x1 = PKE[1]->GetPosX();
-  r[1] = Last * std::fabs(x1 - xs) / std::fabs(x1 - x0);
+  // Lever rule: each anchor carries the share that lies on the other
+  // anchor's side of the centre of gravity, so the anchor nearer the centre
+  // carries more.
+  r[1] = Last * std::fabs(x0 - xs) / std::fabs(x1 - x0);
   r[0] = Last - r[1];
   return r;
 }

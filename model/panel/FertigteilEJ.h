@@ -37,17 +37,22 @@
 // The series of one anchor's evaluation, converted for the checks (N_d as its
 // magnitude in kN, V_zd in kN, M_yd, M_zd and M_id in kNcm), the six governing
 // combinations (N_d, V_zd, M_yd, M_zd, M_id, interaction) and, per check, the
-// position in LF that governs it (bending, shear, normal force, interaction,
-// restraint, weld, anchorage, bearing, deflection, compression bearing,
-// tension bearing vertical, tension bearing horizontal).
+// position in LF that governs it among those six (bending, shear, normal
+// force, interaction, restraint, weld, anchorage, bearing, deflection,
+// compression bearing, tension bearing vertical, tension bearing horizontal).
+//
+// The checks that take the shear and the restraint moment together (shear,
+// bearing, and the two vertical bearing forces) need not govern at one of the
+// six: they are evaluated at all 26 combinations, and KombinationNr holds the
+// combination that governs each check (for the others LF[LFID[c]]). Pages and
+// reports show the value at Kombination(c).
 struct TEinspannAuswertung {
   TLastSerie N_d{}, V_zd{}, M_yd{}, M_zd{}, M_id{}, Interaktion{};
   std::array<int32_t, 6> LF{};
   std::array<int32_t, 12> LFID{};
+  std::array<int32_t, 12> KombinationNr{};
   // The combination number that governs check c (0 to 11).
-  int32_t Kombination(int32_t c) const {
-    return LF[static_cast<std::size_t>(LFID[static_cast<std::size_t>(c)])];
-  }
+  int32_t Kombination(int32_t c) const { return KombinationNr[static_cast<std::size_t>(c)]; }
 };
 
 class TFertigteilEJ : public TFertigteil {
@@ -199,10 +204,13 @@ class TFertigteilEJ : public TFertigteil {
                                              TLastSerie& V_zd, TLastSerie& M_yd, TLastSerie& M_zd,
                                              TLastSerie& M_id, TLastSerie& Interaktion,
                                              std::array<int32_t, 6>& LF) const;
-  // NachweiseAuswerten into one record.
+  // NachweiseAuswerten into one record, with the governing combination of
+  // every check (shear, bearing and the vertical bearing forces over all 26).
   TEinspannAuswertung Auswerten(const TEinspannAnker& EJ) const;
   // The nine utilisations (checks 3.1 to 3.8 and 4.1) at their governing
-  // combinations, the anchorage one with the minimum-length rule.
+  // combinations, the anchorage one with the minimum-length rule. Each is a
+  // magnitude (a deflection or bearing force the other way counts as well);
+  // all are +infinity while an input is not a number.
   std::array<float, 9> Auslastungen(const TEinspannAnker& EJ, const TEinspannAuswertung& A) const;
   // The anchor with the largest of its nine utilisations (the first of
   // equals), with its evaluation in A.
@@ -214,6 +222,10 @@ class TFertigteilEJ : public TFertigteil {
   // position; every anchor then takes that level with its standard length.
   // Returns the level index (level − 1), or −1 (anchors unchanged).
   int32_t AnkerSetzen();
+
+  // The panel's inputs (the base's, slab, handrail and railing values) and
+  // the anchors' numbers are numbers; else every check fails.
+  bool EingabenEndlich() const override;
 
   // --- Placement checks and note ----------------------------------------------
   // Per anchor: [0] horizontal position (spacing, side edges, openings),
@@ -233,7 +245,8 @@ class TFertigteilEJ : public TFertigteil {
   // minDicke <= thickness <= maxDicke and no anchor needs more.
   bool CheckDicke() const;
   // The note for the page and the report; ID the result of AnkerSetzen (−1:
-  // none found) or 100. Empty when there is nothing to report.
+  // none found) or 100. Ends with WindHinweis when q_p must be entered.
+  // Empty when there is nothing to report.
   std::string Hinweistext(int32_t ID) const;
 
   // --- Project file -------------------------------------------------------------

@@ -136,6 +136,23 @@ std::array<int32_t, 12> TFertigteilEJ::NachweiseAuswerten(const TEinspannAnker& 
 TEinspannAuswertung TFertigteilEJ::Auswerten(const TEinspannAnker& EJ) const {
   TEinspannAuswertung A;
   A.LFID = NachweiseAuswerten(EJ, A.N_d, A.V_zd, A.M_yd, A.M_zd, A.M_id, A.Interaktion, A.LF);
+  for (std::size_t c = 0; c < A.LFID.size(); ++c)
+    A.KombinationNr[c] = A.LF[static_cast<std::size_t>(A.LFID[c])];
+  // Shear and bearing depend on the shear force and the restraint moment
+  // together; their worst combination need not be one of the six chosen by
+  // a single series, so every combination is evaluated.
+  std::array<std::array<float, LastKombinationen>, 4> w{};
+  for (std::size_t k = 0; k < static_cast<std::size_t>(LastKombinationen); ++k) {
+    float a = 0, b = 0, c = 0, d = 0;
+    w[0][k] = Nachweis_Querkraft(EJ, A.V_zd[k], A.M_id[k]);
+    w[1][k] = Nachweis_Drucklager(EJ, A.M_id[k], A.V_zd[k], a, b, c, d);
+    w[2][k] = Drucklager_Vertikal(EJ, A.M_id[k], A.V_zd[k]);
+    w[3][k] = Zuglager_Vertikal(EJ, A.M_id[k], A.V_zd[k]);
+  }
+  A.KombinationNr[1] = MassgebenderIndex(w[0]);
+  A.KombinationNr[7] = MassgebenderIndex(w[1]);
+  A.KombinationNr[9] = MassgebenderIndex(w[2]);
+  A.KombinationNr[10] = MassgebenderIndex(w[3]);
   return A;
 }
 
@@ -144,6 +161,11 @@ std::array<float, 9> TFertigteilEJ::Auslastungen(const TEinspannAnker& EJ,
   auto k = [&A](int32_t c) { return static_cast<std::size_t>(A.Kombination(c)); };
   float M_y = 0, a = 0, b = 0, c = 0, d = 0;
   std::array<float, 9> u{};
+  // An input that is not a number fails every check.
+  if (!EingabenEndlich() || !EJ.WerteEndlich()) {
+    u.fill(std::numeric_limits<float>::infinity());
+    return u;
+  }
   u[0] = Nachweis_Biegespannung(EJ, A.M_yd[k(0)]);
   u[1] = Nachweis_Querkraft(EJ, A.V_zd[k(1)], A.M_id[k(1)]);
   u[2] = Nachweis_Normalkraft(EJ, A.N_d[k(2)]);
@@ -186,7 +208,7 @@ int32_t TFertigteilEJ::AnkerIndex(TEinspannAuswertung& A) const {
 }
 
 int32_t TFertigteilEJ::AnkerSetzen() {
-  if (PKE.empty()) return -1;
+  if (PKE.empty() || !EingabenEndlich()) return -1;
   const TEinspannAnker& erster = *PKE[0];
   // The trial anchor is of the panel's own kind, so the chosen level passes
   // the panel's checks afterwards.

@@ -13,7 +13,22 @@ constexpr float SchwerpunktReserve = 100;  // centre of gravity inside the ancho
 
 }  // namespace
 
+bool TFertigteilEJ::EingabenEndlich() const {
+  if (!TFertigteil::EingabenEndlich()) return false;
+  for (const float v : {Decke, HolmLast, HolmHoehe, GelaenderHoehe, GelaenderGewicht}) {
+    if (!std::isfinite(v)) return false;
+  }
+  for (const auto& a : PKE) {
+    if (!a->WerteEndlich() || !std::isfinite(a->GetLaenge()) ||
+        !std::isfinite(a->GetBewehrungBetondeckung())) {
+      return false;
+    }
+  }
+  return true;
+}
+
 bool TFertigteilEJ::CheckAnkerAbstand(int32_t ID) const {
+  if (!EingabenEndlich()) return false;
   const int32_t n = static_cast<int32_t>(PKE.size());
   auto x = [this](int32_t i) { return PKE[static_cast<std::size_t>(i)]->GetPosX(); };
   auto einzeln = [&](int32_t i) {
@@ -32,18 +47,19 @@ bool TFertigteilEJ::CheckAnkerAbstand(int32_t ID) const {
 }
 
 bool TFertigteilEJ::CheckAnkerSchwerpunkt(int32_t /*ID*/) const {
-  if (PKE.empty()) return false;
+  if (PKE.empty() || !EingabenEndlich()) return false;
   const float xs = GetSchwerpunkt().X;
   return PKE.front()->GetPosX() - SchwerpunktReserve >= xs &&
          PKE.back()->GetPosX() + SchwerpunktReserve <= xs;
 }
 
 bool TFertigteilEJ::CheckAnkerDruckpunkt(int32_t /*ID*/) const {
-  if (PKE.empty()) return false;
+  if (PKE.empty() || !EingabenEndlich()) return false;
   return PKE[0]->GetDruckpunktAbstand() + GetAbstand() >= GetSchwerpunkt().Z;
 }
 
 bool TFertigteilEJ::CheckDicke() const {
+  if (!EingabenEndlich()) return false;
   const float D = GetDicke();
   if (!(GetMinDicke() <= D && D <= GetMaxDicke())) return false;
   for (const auto& a : PKE) {
@@ -79,6 +95,12 @@ std::vector<std::array<bool, 3>> TFertigteilEJ::AnkerPositionKontrolle() const {
         e[1] = false;
       }
     }
+    // An anchor at a position that is not a number is nowhere.
+    if (!std::isfinite(x) || !std::isfinite(y)) e = {false, false, false};
+  }
+  // Any other input that is not a number fails every entry.
+  if (!EingabenEndlich()) {
+    for (auto& e : r) e = {false, false, false};
   }
   return r;
 }
@@ -105,5 +127,7 @@ std::string TFertigteilEJ::Hinweistext(int32_t ID) const {
     if (!a->Kontrolle_Bewehrung(0, D, 1)) s += text(66);
     if (a->GetBewehrung_Edelstahl()) s += text(a->GetBewehrungDurchmesser() > 14 ? 67 : 68);
   }
+  // Without the hand-entered q_p the wind-dependent checks fail; say why.
+  s += WindHinweis();
   return s;
 }

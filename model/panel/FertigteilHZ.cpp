@@ -116,6 +116,13 @@ void TFertigteilHZ::SetDicke(float NeuDicke) {
   for (TBauteil* u : {dzu1_.get(), dzu2_.get()}) {
     if (auto* v = dynamic_cast<TVerdollung*>(u)) v->SetPosZ(GetDicke() / 2);
   }
+  // A wind anchor's tube runs through the whole panel and its plate sits at
+  // mid-thickness: both follow the new thickness, the type stays.
+  for (TBauteil* t : {dzo1_.get(), dzo2_.get(), dzu1_.get(), dzu2_.get()}) {
+    if (auto* w = dynamic_cast<TWindAnker*>(t)) {
+      w->Masze(GetDicke(), karvelo::IntText(w->DetailIndex));
+    }
+  }
 }
 
 void TFertigteilHZ::SetAbstand(float NeuAbstand) {

@@ -73,7 +73,9 @@ class TFertigteilHZ : public TFertigteil {
   // --- Size: the parts follow ----------------------------------------------
   void SetBreite(float NeuBreite) override;
   void SetHoehe(float NeuHoehe) override;
-  // As the base; lower dowels go to mid-thickness.
+  // As the base; lower dowels go to mid-thickness, and every wind anchor is
+  // resized to the new thickness (tube length, plate edge distance, and with
+  // them its length and designation), keeping its type.
   void SetDicke(float NeuDicke) override;
   // Stores the wall distance and gives it to all six parts as air gap.
   void SetAbstand(float NeuAbstand) override;
@@ -123,15 +125,20 @@ class TFertigteilHZ : public TFertigteil {
   // dimensions them, and in the symmetric mode gives the companion parts
   // their compression, wind pressure and wind suction loads. Sets minDicke
   // and minAbstand from the parts. Where the distribution has no geometry
-  // (LastverteilungMoeglich false) no load is changed.
+  // (LastverteilungMoeglich false) no load is changed; while an input is not
+  // a number (EingabenEndlich false) the loads it would set are NaN.
   void Ankerlasten();
   // False when the loads cannot be distributed: in the symmetric mode the
   // upper parts do not lie above the lower ones (y_o − y_u ≤ 0); in the
-  // unsymmetric mode the hangers have no spacing (|x1| + |x2| = 0). The
+  // unsymmetric mode the hangers stand at one X (x1 − x2 = 0). The
   // result display shows the parts as failed then.
   bool LastverteilungMoeglich() const;
+  // The panel's inputs and the six parts' positions and air gaps are numbers.
+  bool EingabenEndlich() const override;
   // Per row: [0] the X position is acceptable, [1] the Y position. Rows the
-  // load distribution cannot serve are marked invalid too.
+  // load distribution cannot serve are marked invalid too, a part at a
+  // position that is not a number in both columns, and every row while an
+  // input of the panel is not a number.
   PositionsErgebnis AnkerPositionKontrolle() const;
   bool CheckBreite() const;        // 4 × hanger min. X distance fits the width
   bool CheckDicke() const;         // thickness within the parts' minima and maxDicke

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "core/Text.h"
@@ -14,7 +15,19 @@ using karvelo::Contains;
 
 bool TFertigteilHZ::LastverteilungMoeglich() const {
   if (LastenSymmetrisch) return dzo1_->GetPosY() - dzu1_->GetPosY() > 0;
-  return std::fabs(pkh1_->GetPosX()) + std::fabs(pkh2_->GetPosX()) > 0;
+  return pkh1_->GetPosX() - pkh2_->GetPosX() != 0;
+}
+
+bool TFertigteilHZ::EingabenEndlich() const {
+  if (!TFertigteil::EingabenEndlich() || !std::isfinite(MaxFuge)) return false;
+  for (int32_t z = kPKH1; z <= kDZu2; ++z) {
+    const TBauteil& t = Bauteil(z);
+    if (!std::isfinite(t.GetPosX()) || !std::isfinite(t.GetPosY()) ||
+        !std::isfinite(t.GetLuftschicht())) {
+      return false;
+    }
+  }
+  return true;
 }
 
 void TFertigteilHZ::Ankerlasten() {
@@ -25,6 +38,23 @@ void TFertigteilHZ::Ankerlasten() {
                          dzu1_->GetMinBetondicke(), dzo1_->GetMinBetondicke()});
     minAbstand = pkh1_->GetMinWandabstand();
   };
+  // An input that is not a number leaves no load defined: the parts the
+  // distribution serves get NaN loads, so every one of their checks fails
+  // until the input is a number again (nothing is dimensioned meanwhile).
+  if (!EingabenEndlich()) {
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    pkh1_->SetLast(nan);
+    pkh2_->SetLast(nan);
+    if (LastenSymmetrisch) {
+      for (int32_t z = kDZo1; z <= kDZu2; ++z) {
+        Bauteil(z).SetDrucklast(nan);
+        Bauteil(z).SetWindDruck(nan);
+        Bauteil(z).SetWindsog(nan);
+      }
+    }
+    minima();
+    return;
+  }
   // Without the geometry the distribution divides by (upper parts not above
   // the lower ones, hangers without spacing) no load is distributed; the
   // positions are reported invalid and the parts shown as failed.
@@ -43,9 +73,13 @@ void TFertigteilHZ::Ankerlasten() {
     pkh1_->SetLast(F);
     pkh2_->SetLast(F);
   } else {
+    // Lever rule: each hanger carries the share of the load that lies on the
+    // other hanger's side of the centre of gravity, so the hanger nearer the
+    // centre carries more. Signed, so that a centre of gravity outside the
+    // hangers gives the far hanger an uplift (a negative load, which fails).
     const float x1 = pkh1_->GetPosX(), x2 = pkh2_->GetPosX();
-    const float s = std::fabs(x1) + std::fabs(x2);
-    const float F2 = std::fabs(x2 - S.X) * G / s + std::fabs(x2) * Q / s;
+    const float s = x1 - x2;
+    const float F2 = (x1 - S.X) * G / s + x1 * Q / s;
     pkh2_->SetLast(F2);
     pkh1_->SetLast(G + Q - F2);
   }
@@ -88,9 +122,12 @@ void TFertigteilHZ::Ankerlasten() {
   minima();
 }
 
-bool TFertigteilHZ::CheckBreite() const { return !(4 * pkh1_->GetMinPosX() > GetBreite()); }
+bool TFertigteilHZ::CheckBreite() const {
+  return EingabenEndlich() && !(4 * pkh1_->GetMinPosX() > GetBreite());
+}
 
 bool TFertigteilHZ::CheckDicke() const {
+  if (!EingabenEndlich()) return false;
   const float D = GetDicke();
   if (pkh1_->GetMinBetondicke() > D || dzo1_->GetMinBetondicke() > D ||
       dzu1_->GetMinBetondicke() > D) {
@@ -100,11 +137,12 @@ bool TFertigteilHZ::CheckDicke() const {
 }
 
 bool TFertigteilHZ::CheckAnkerAbstand() const {
-  return std::fabs(pkh1_->GetPosX()) + std::fabs(pkh2_->GetPosX()) >= 2 * pkh1_->GetMinPosX();
+  return EingabenEndlich() &&
+         std::fabs(pkh1_->GetPosX()) + std::fabs(pkh2_->GetPosX()) >= 2 * pkh1_->GetMinPosX();
 }
 
 bool TFertigteilHZ::CheckAnkerUnten() const {
-  return pkh1_->GetPosY() + GetHoehe() / 2 >= hz::UntenErforderlich(*pkh1_);
+  return EingabenEndlich() && pkh1_->GetPosY() + GetHoehe() / 2 >= hz::UntenErforderlich(*pkh1_);
 }
 
 TFertigteilHZ::PositionsErgebnis TFertigteilHZ::AnkerPositionKontrolle() const {
@@ -176,6 +214,18 @@ TFertigteilHZ::PositionsErgebnis TFertigteilHZ::AnkerPositionKontrolle() const {
       if (l - mX[z] < x[z] && x[z] < r + mX[z] && u - mY[z] < y[z] && y[z] < o + oben)
         m[z].o = true;
     }
+  }
+
+  // A part whose position is not a number is nowhere: both columns fail.
+  for (int32_t z = kPKH1; z <= kDZu2; ++z) {
+    if (!std::isfinite(x[z]) || !std::isfinite(y[z])) {
+      m[z].b = true;
+      m[z].h = true;
+    }
+  }
+  // Any other input that is not a number fails every row.
+  if (!EingabenEndlich()) {
+    for (Marken& r : m) r.b = r.h = true;
   }
 
   // Rows the load distribution cannot serve count as badly placed.

@@ -330,9 +330,14 @@ float THaengezuganker::GetMinBetondicke() const {
   return MitSchiene() ? VKA.GetMinBauteildicke() : minBetondicke;
 }
 
-bool THaengezuganker::CheckMinDicke(float BTDicke) const { return GetMinBetondicke() <= BTDicke; }
+bool THaengezuganker::WerteGueltig() const { return WerteEndlich() && std::isfinite(sLast); }
+
+bool THaengezuganker::CheckMinDicke(float BTDicke) const {
+  return WerteGueltig() && GetMinBetondicke() <= BTDicke;
+}
 
 bool THaengezuganker::CheckMinBetondeckung(float BTDicke) const {
+  if (!WerteGueltig()) return false;
   if (MitSchiene()) return BTDicke >= VKA.GetMinBauteildicke();
   if (karvelo::Contains(Einbauteil, "NR")) return BTDicke >= minBetondicke;
   return BTDicke >= minBetondicke + 20;
@@ -340,6 +345,7 @@ bool THaengezuganker::CheckMinBetondeckung(float BTDicke) const {
 
 bool THaengezuganker::CheckRandabstand(float BTBreite, float BTHoehe,
                                        const std::string& WS) const {
+  if (!WerteGueltig()) return false;
   const bool w = karvelo::Contains(WS, "W");
   const bool s = karvelo::Contains(WS, "S");
   const float x = BTBreite / 2 - std::fabs(PosX);
@@ -356,9 +362,13 @@ bool THaengezuganker::CheckRandabstand(float BTBreite, float BTHoehe,
 }
 
 float THaengezuganker::Nachweis_Montageteil() const {
-  if (StufeUngueltig) return std::numeric_limits<float>::infinity();
+  constexpr float inf = std::numeric_limits<float>::infinity();
+  if (StufeUngueltig) return inf;
+  // A hanger cannot hold the panel down: an uplift (a negative load) fails,
+  // and so does a load or capacity that is not a number.
+  if (!(sLast >= 0) || std::isnan(ZulaessigeLast)) return inf;
   const double zul = 1.35 * ZulaessigeLast;
-  if (zul == 0) return 0;
+  if (zul <= 0) return sLast > 0 ? inf : 0.0f;
   return static_cast<float>(1.35 * sLast / zul);
 }
 

@@ -94,7 +94,8 @@ class THaengezuganker : public TBauteil {
   // a vertical one only when it contains "S".
   bool CheckRandabstand(float BTBreite, float BTHoehe, const std::string& WS) const;
   // (1.35 sLast) / (1.35 ZulaessigeLast); infinite for a level that does not
-  // exist at this air gap.
+  // exist at this air gap, for an uplift (sLast < 0) and for a value that is
+  // not a number.
   float Nachweis_Montageteil() const;
   float Nachweis_Einbauteil() const;
   // tan(StandardWinkel) / tan(Winkel), at most 1.
@@ -127,6 +128,9 @@ class THaengezuganker : public TBauteil {
 
  private:
   bool MitSchiene() const;
+  // The part's numbers and the vertical load are numbers (else every check
+  // fails).
+  bool WerteGueltig() const;
   std::string EinbauteilNameVon(int32_t n) const;
 
   float Winkel = 0;        // actual inclination from the vertical

@@ -1,7 +1,11 @@
 #include "model/panel/Wind.h"
 
 #include <cmath>
+#include <limits>
+#include <string>
 
+#include "core/Hilfsfunktionen.h"
+#include "core/Sprache.h"
 #include "model/panel/Fertigteil.h"
 
 namespace {
@@ -98,10 +102,18 @@ float TFertigteil::Get_c_pe1_Sog() const {
   return c_pe1_Tabelle[static_cast<std::size_t>(Verhaeltniszeile(sWandverhaeltnis))][spalte];
 }
 
+bool TFertigteil::q_p_Fehlt() const { return q_p_VonHand() && !(q_p > 0.0f); }
+
+std::string TFertigteil::WindHinweis() const {
+  return q_p_Fehlt() ? GetStringFromResource(7001, SpracheOffset) : std::string();
+}
+
 float TFertigteil::GetWindDruck() const {
+  if (q_p_Fehlt()) return std::numeric_limits<float>::quiet_NaN();
   return Get_q_p() * (sHoehe / 1000.0f * (sBreite / 1000.0f)) * Get_c_pe1_Druck();
 }
 
 float TFertigteil::GetWindSog() const {
+  if (q_p_Fehlt()) return std::numeric_limits<float>::quiet_NaN();
   return Get_q_p() * (sHoehe / 1000.0f * (sBreite / 1000.0f)) * Get_c_pe1_Sog();
 }

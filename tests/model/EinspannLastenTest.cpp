@@ -71,7 +71,7 @@ TEST(EinspannLasten, GoverningIndex) {
   r[9] = -2.5f;
   EXPECT_EQ(MassgebenderIndex(r), 7);  // ties go to the lower index
   r[1] = std::nanf("");
-  EXPECT_EQ(MassgebenderIndex(r), 7);
+  EXPECT_EQ(MassgebenderIndex(r), 1);  // a value that is not a number governs
   const std::array<float, 6> pos{0.3f, 0.5f, 0.5f, 0.1f, 0.5f, 0.2f};
   EXPECT_EQ(MassgebenderIndex(pos), 1);
   TLastSerie i{};

@@ -94,7 +94,8 @@ TEST_F(EinspannNachweiseTest, BearingAtThePressurePoint) {
   Nachweis_Drucklager(ej, 0, 0, 3.0f, D_d, D_Rd, A_c0, f_cd);
   EXPECT_NUM_NEAR(A_c0, 6.158, 1e-3);
   EXPECT_NUM_NEAR(D_Rd, 3 * 6.1575 * 1.7, 1e-2);
-  EXPECT_EQ(Nachweis_Drucklager(ej, 10, 1, 0, D_d, D_Rd, A_c0, f_cd), 0);  // no resistance
+  // A wall concrete without strength cannot carry the bearing force.
+  EXPECT_EQ(Nachweis_Drucklager(ej, 10, 1, 0, D_d, D_Rd, A_c0, f_cd), Inf);
 }
 
 TEST_F(EinspannNachweiseTest, Deflection) {

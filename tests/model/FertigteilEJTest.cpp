@@ -121,8 +121,9 @@ TEST_F(FertigteilEJTest, LeverRule) {
   p.PKE[1]->SetPosX(-300);
   const std::vector<float> r = p.Anker_LastVerteilung(2.0f, 0);
   ASSERT_EQ(r.size(), 2u);
-  EXPECT_NUM_NEAR(r[1], 6.0 * 300 / 1200, 1e-5);
-  EXPECT_NUM_NEAR(r[0], 6.0 * 900 / 1200, 1e-5);
+  // The second anchor, 300 mm from the centre of gravity, carries 900/1200.
+  EXPECT_NUM_NEAR(r[1], 6.0 * 900 / 1200, 1e-5);
+  EXPECT_NUM_NEAR(r[0], 6.0 * 300 / 1200, 1e-5);
   EXPECT_NUM_NEAR(p.Querkraft_v_ZGd(), 3 * 1.35 * 0.75, 1e-5);
   // The largest share counts; for a negative value the one nearer to zero.
   EXPECT_NUM_NEAR(p.Get_N_WSd(*p.PKE[0]), 1.05 * 3 * 0.75, 1e-5);

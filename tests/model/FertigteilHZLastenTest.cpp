@@ -26,7 +26,8 @@ TEST_F(FertigteilHZLasten, HangerLoads) {
       {"symmetric", 0, true, -1200, 18, 18},
       {"superimposed load", 2, true, -1200, 22, 22},
       {"unsymmetric, centred", 2, false, -1200, 22, 22},
-      {"unsymmetric, hanger moved in", 0, false, -600, 36 - 600 * 36 / 1800.0f, 600 * 36 / 1800.0f},
+      // Lever rule: PKH2, nearer the centre of gravity, carries 1200/1800 of G.
+      {"unsymmetric, hanger moved in", 0, false, -600, 600 * 36 / 1800.0f, 1200 * 36 / 1800.0f},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

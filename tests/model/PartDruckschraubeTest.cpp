@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -192,7 +193,8 @@ TEST_F(DruckschraubeTest, ConcreteAndSleeveChecks) {
   EXPECT_NUM_REL(d.Nachweis_Betonpressung(2.0f), 2 / (a0 * fcd * 3), 1e-5);
   EXPECT_NUM_REL(d.Nachweis_Durchstanzen(), 2 / 3.15, 1e-5);
   EXPECT_NUM_REL(d.Nachweis_HuelseZiehen(), 1.5 / 3.15, 1e-5);
-  EXPECT_EQ(d.Nachweis_Betonpressung(0), 0);  // no wall concrete given
+  // A wall concrete without strength cannot carry the compression.
+  EXPECT_EQ(d.Nachweis_Betonpressung(0), std::numeric_limits<float>::infinity());
 }
 
 TEST_F(DruckschraubeTest, SleevePullOutOfACouplingIsZeroNotInfinite) {

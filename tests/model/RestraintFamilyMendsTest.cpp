@@ -1,0 +1,247 @@
+// Mended faults of the restraint-anchor family, each as its smallest
+// reproducer with the sound value.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+
+#include "core/Hilfsfunktionen.h"
+#include "core/Text.h"
+#include "model/panel/EinspannLasten.h"
+#include "model/panel/EinspannNachweise.h"
+#include "model/panel/FertigteilEJ.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+constexpr double Inf = std::numeric_limits<double>::infinity();
+
+struct Fall {
+  const char* name;
+  std::function<double()> wert;
+  double erwartet;
+  double toleranz;
+};
+
+double Groesste(const std::array<float, 9>& u) { return *std::max_element(u.begin(), u.end()); }
+
+// A panel whose bearing governs at a combination (4) that none of the six
+// series picks (the six are 3, 0, 8, 0, 5, 8).
+TFertigteilEJ& LagerAusserhalbDerSechs(TFertigteilEJ& p) {
+  p.SetHoehe(850);
+  p.SetBreite(3700);
+  p.SetDicke(140);
+  p.SetAbstand(60);
+  p.SetWindLastZone(3);
+  p.SetGebaeudehoehe(20000);
+  p.SetHolmLast(1);
+  p.SetHolmWindUeberlagerung(false);
+  p.SetGelaenderGeschlossen(true);
+  p.SetGelaenderHoehe(200);
+  p.SetEigenlast(4.3f);
+  p.SetLage(-200);
+  p.SetWindInnenUnten(true);
+  p.SetAnkerPosY(-90);
+  for (auto& a : p.PKE) a->MaszeSetzen("2");
+  return p;
+}
+
+const Fall kFaelle[] = {
+    // Anchors at 900 and −300, centre of gravity at 0: the second anchor is
+    // three times nearer and carries 900/1200 of the 6 kN.
+    {"LeverRuleGivesTheAnchorNearerTheCentreOfGravityTheLargerShare",
+     [] {
+       TFertigteilEJ p;
+       p.PKE[1]->SetPosX(-300);
+       return double(p.Anker_LastVerteilung(2.0f, 0)[1]);
+     },
+     4.5, 1e-5},
+    {"DeflectionTheOtherWayCountsByItsMagnitude",
+     [] {
+       TFertigteilEJ p;
+       float k = 0, a = 0, w = 0, z = 0;
+       return double(p.Nachweis_Verformung(*p.PKE[0], -500, k, a, w, z) -
+                     p.Nachweis_Verformung(*p.PKE[0], 500, k, a, w, z));
+     },
+     0, 0},
+    {"DeflectionKeepsItsDirectionForTheDisplay",
+     [] {
+       TFertigteilEJ p;
+       float k = 0, a = 0, w = 0, z = 0;
+       p.Nachweis_Verformung(*p.PKE[0], -500, k, a, w, z);
+       return double(w < 0);
+     },
+     1, 0},
+    {"BearingForceTheOtherWayCountsByItsMagnitude",
+     [] {
+       TFertigteilEJ p;
+       float d = 0, r = 0, a = 0, f = 0;
+       const float u = p.Nachweis_Drucklager(*p.PKE[0], -2000, 0, d, r, a, f);
+       return double(u) - double(std::fabs(d) / r);
+     },
+     0, 1e-6},
+    // 1.5 N_pld and 3 M_plyd: a = 1.5^2.6 = 2.870, f = −(1.870^(1/1.5)) =
+    // −1.518, b = 3^2.3 = 12.514; |f·b + a| = 16.12 (the signed value −16.12
+    // passed).
+    {"InteractionBeyondThePlasticNormalForceFails",
+     [] {
+       float M_y = 0;
+       return double(InteraktionWerte(150, 300, 100, 100, M_y)[1]);
+     },
+     16.1219, 1e-3},
+    {"BendingWithoutReducedResistanceFails",
+     [] {
+       float M_y = 0;
+       return double(InteraktionWerte(150, 300, 100, 100, M_y)[0]);
+     },
+     Inf, 0},
+    {"BearingIsEvaluatedAtTheCombinationWhereItGoverns",
+     [] {
+       TFertigteilEJ p;
+       const TEinspannAuswertung A = p.Auswerten(*LagerAusserhalbDerSechs(p).PKE[0]);
+       return double(A.Kombination(7));
+     },
+     4, 0},
+    // 0.569 at the best of the six series' combinations.
+    {"BearingShowsItsTrueMaximum",
+     [] {
+       TFertigteilEJ p;
+       const TEinspannAnker& a = *LagerAusserhalbDerSechs(p).PKE[0];
+       return double(p.Auslastungen(a, p.Auswerten(a))[7]);
+     },
+     0.7098, 5e-4},
+    {"BearingOnAWallWithoutStrengthFails",
+     [] {
+       TFertigteilEJ p;
+       p.SetWandBeton("C0/0");
+       const TEinspannAnker& a = *p.PKE[0];
+       return double(p.Auslastungen(a, p.Auswerten(a))[7]);
+     },
+     Inf, 0},
+    {"ValueThatIsNotANumberGovernsItsSeries",
+     [] {
+       TLastSerie r{};
+       r[3] = 2;
+       r[11] = std::nanf("");
+       return double(MassgebenderIndex(r));
+     },
+     11, 0},
+    {"LoadThatIsNotANumberFailsTheChecks",
+     [] {
+       TFertigteilEJ p;
+       p.SetHolmLast(std::nanf(""));
+       const TEinspannAnker& a = *p.PKE[0];
+       return Groesste(p.Auslastungen(a, p.Auswerten(a)));
+     },
+     Inf, 0},
+    // Wind zone 5 takes q_p by hand; none was entered.
+    {"MissingHandEnteredQpFailsTheWindDependentChecks",
+     [] {
+       TFertigteilEJ p;
+       p.SetWindLastZone(5);
+       const TEinspannAnker& a = *p.PKE[0];
+       const std::array<float, 9> u = p.Auslastungen(a, p.Auswerten(a));
+       return double(*std::min_element(u.begin(), u.end()));
+     },
+     Inf, 0},
+    {"MissingHandEnteredQpLeavesNoLevelToChoose",
+     [] {
+       TFertigteilEJ p;
+       p.SetWindLastZone(5);
+       return double(p.AnkerSetzen());
+     },
+     -1, 0},
+};
+
+class RestraintFamilyMend : public ::testing::TestWithParam<Fall> {
+ protected:
+  karvelo::test::ScopedGlobals globals_;
+};
+
+TEST_P(RestraintFamilyMend, GivesTheSoundValue) {
+  const Fall& f = GetParam();
+  const double w = f.wert();
+  if (std::isinf(f.erwartet)) {
+    EXPECT_EQ(w, f.erwartet);
+  } else {
+    EXPECT_NUM_NEAR(w, f.erwartet, f.toleranz);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, RestraintFamilyMend, ::testing::ValuesIn(kFaelle),
+                         [](const ::testing::TestParamInfo<Fall>& i) { return i.param.name; });
+
+class RestraintFamilyMends : public karvelo::test::GlobalsTest {};
+
+TEST_F(RestraintFamilyMends, MissingHandEnteredQpIsNamedInTheNote) {
+  TFertigteilEJ p;
+  p.SetWindLastZone(5);
+  EXPECT_TRUE(karvelo::Contains(p.Hinweistext(100), " q_p muss eingegeben werden."));
+  p.Set_q_p(0.8f);
+  EXPECT_FALSE(karvelo::Contains(p.Hinweistext(100), "q_p"));
+}
+
+// Every utilisation shown, and so every one the automatic choice compares,
+// is the largest magnitude of its check over all 26 combinations: none can
+// be passed by a negative value or by a combination left out.
+TEST_F(RestraintFamilyMends, EveryUtilisationIsTheLargestMagnitudeOverAllCombinations) {
+  const auto panels = {
+      +[](TFertigteilEJ&) {},
+      +[](TFertigteilEJ& p) { LagerAusserhalbDerSechs(p); },
+      +[](TFertigteilEJ& p) {
+        p.SetHoehe(2000);
+        p.SetWindLastZone(4);
+        p.SetGebaeudehoehe(20000);
+        p.SetWindInnenOben(true);
+        p.SetAnkerPosY(400);
+        p.SetHolmLast(1.5f);
+      },
+  };
+  for (const auto& aufbau : panels) {
+    TFertigteilEJ p;
+    aufbau(p);
+    for (int32_t stufe = 0; stufe < 8; stufe += 3) {
+      SCOPED_TRACE(stufe);
+      for (auto& a : p.PKE) a->MaszeSetzen(karvelo::IntText(stufe));
+      const TEinspannAnker& a = *p.PKE[0];
+      const TEinspannAuswertung A = p.Auswerten(a);
+      const std::array<float, 9> u = p.Auslastungen(a, A);
+      std::array<double, 9> m{};
+      float d = 0, D_Rd = 0, ac = 0, f = 0;
+      p.Nachweis_Drucklager(a, 0, 0, d, D_Rd, ac, f);
+      for (std::size_t k = 0; k < A.N_d.size(); ++k) {
+        float x = 0, y = 0, w = 0, v = 0, ws = 0;
+        const float N = A.N_d[k], V = A.V_zd[k], My = A.M_yd[k], Mi = A.M_id[k];
+        p.Nachweis_Verformung(a, My / 1.4f, x, y, ws, w);
+        const double werte[9] = {
+            std::fabs(My) / a.GetM_plyd(),
+            std::max(std::fabs(V), std::fabs(p.Zuglager_Vertikal(a, Mi, V))) /
+                (0.33 * a.GetV_plzd()),
+            std::fabs(N) / a.GetN_pld(),
+            p.Nachweis_Interaktion(a, N, My, v)[1],
+            p.Nachweis_Einspannung(a, Mi, x),
+            p.Nachweis_Schweisznaht(a, Mi, x),
+            Verankerung_Auslastung(a, Mi),
+            std::fabs(p.Drucklager_Vertikal(a, Mi, V)) / D_Rd,
+            std::fabs(ws) / w,
+        };
+        for (std::size_t c = 0; c < 9; ++c) m[c] = std::max(m[c], werte[c]);
+      }
+      for (std::size_t c = 0; c < 9; ++c) EXPECT_NUM_REL(u[c], m[c], 1e-5) << "check " << c;
+      // The choice keeps every one of them below 1.
+      TFertigteilEJ q;
+      aufbau(q);
+      const int32_t k = q.AnkerSetzen();
+      if (k >= 0) {
+        const TEinspannAnker& b = *q.PKE[0];
+        EXPECT_LT(Groesste(q.Auslastungen(b, q.Auswerten(b))), 1.0);
+      }
+    }
+  }
+}
+
+}  // namespace
