@@ -98,7 +98,7 @@ class TFertigteil : public TFertigteilBasis {
   // checks fail until one is entered.
   bool q_p_Fehlt() const;
   // The note for the page and the report: " q_p muss eingegeben werden."
-  // (string 7001) when q_p_Fehlt, else empty.
+  // (string 9101) when q_p_Fehlt, else empty.
   std::string WindHinweis() const;
   // q_p × panel area in m² × c_pe,1, in kN: pressure positive, suction
   // negative with the table values. NaN while q_p_Fehlt (no wind is not the

@@ -105,7 +105,7 @@ float TFertigteil::Get_c_pe1_Sog() const {
 bool TFertigteil::q_p_Fehlt() const { return q_p_VonHand() && !(q_p > 0.0f); }
 
 std::string TFertigteil::WindHinweis() const {
-  return q_p_Fehlt() ? GetStringFromResource(7001, SpracheOffset) : std::string();
+  return q_p_Fehlt() ? GetStringFromResource(9101, SpracheOffset) : std::string();
 }
 
 float TFertigteil::GetWindDruck() const {
