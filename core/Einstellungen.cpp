@@ -1,10 +1,14 @@
 #include "core/Einstellungen.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
+#include "core/Hilfsfunktionen.h"
 #include "core/IniDatei.h"
 #include "core/Resources.h"
+#include "core/Sprache.h"
+#include "core/SystemFehler.h"
 #include "core/Text.h"
 
 namespace karvelo {
@@ -69,13 +73,17 @@ void BerichtOrdnerSetzen(std::string pfad) { Ordner() = std::move(pfad); }
 
 bool BerichtOrdnerAnlegen(std::string* fehler) {
   std::error_code ec;
-  if (Ordner().empty()) {
-    if (fehler != nullptr) *fehler = "no report folder";
-    return false;
+  if (!Ordner().empty()) {
+    std::filesystem::create_directories(Ordner(), ec);
+    if (!ec && std::filesystem::is_directory(Ordner(), ec)) return true;
   }
-  std::filesystem::create_directories(Ordner(), ec);
-  if (!ec && std::filesystem::is_directory(Ordner(), ec)) return true;
-  if (fehler != nullptr) *fehler = Ordner() + ": " + (ec ? ec.message() : "not a folder");
+  if (fehler != nullptr) {
+    // A file standing where a folder of the path belongs: "exists" or no
+    // error at all would mislead; it is a part of the path that is no folder.
+    const int nummer = !ec || ec.value() == EEXIST ? ENOTDIR : ec.value();
+    *fehler = GetStringFromResource(9060, SpracheOffset) + " " + Ordner() + "\n" +
+              SystemFehlerText(nummer);
+  }
   return false;
 }
 

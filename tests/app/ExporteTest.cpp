@@ -87,7 +87,10 @@ TEST_F(ExporteTest, FormDataExportThatCannotWriteShowsTheErrorOnly) {
   w->Form().M_FDF->trigger();
   const QStringList m = Meldungen();
   ASSERT_EQ(m.size(), 1);
-  EXPECT_NE(m.front(), "Beendet!");
+  // In the user's language, not the system's English.
+  EXPECT_TRUE(m.front().startsWith("Der Berichtsordner kann nicht angelegt werden:"))
+      << m.front().toStdString();
+  EXPECT_TRUE(m.front().endsWith("Ein Teil des Pfades ist kein Ordner")) << m.front().toStdString();
 }
 
 TEST_F(ExporteTest, LoadMatrixIsOfferedInHouseOnly) {
