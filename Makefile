@@ -20,8 +20,10 @@ deps-test:
 configure:
 	@cmake --preset $(PRESET) >/dev/null
 
-# The program and what it links, nothing else.
-program: deps configure
+# The program and what it links, nothing else. (Each recipe configures after
+# its packages are in, also under make -j.)
+program: deps
+	@cmake --preset $(PRESET) >/dev/null
 	@cmake --build --preset $(PRESET) -j $(JOBS) --target karvelostructor
 
 run: program
@@ -32,7 +34,8 @@ run: program
 	fi
 
 # Everything: the program, the tests, the benchmarks and the tools.
-build: deps-test configure
+build: deps-test
+	@cmake --preset $(PRESET) >/dev/null
 	@cmake --build --preset $(PRESET) -j $(JOBS)
 
 test: build
