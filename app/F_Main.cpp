@@ -107,8 +107,10 @@ bool TF_Main::FormCreate() {
   karvelo::BerichtOrdnerAnlegen();
   // 12. Technical data tables, before any panel exists.
   if (hooks_.TechnischeDatenSetzen) hooks_.TechnischeDatenSetzen();
-  // 13. The OpenGL surface.
+  // 13. The OpenGL surface. Its driver takes a while to load; the textures
+  // are decoded meanwhile.
   if (optionen_.OpenGL) {
+    texturen_ = std::async(std::launch::async, &TGrafik::TexturenLesen);
     if (!OpenGLPruefen()) return false;
     glWidget_ = new karvelo::GrafikWidget(ui_->P_GrafikRahmen);
     pGrafik_ = glWidget_;
@@ -306,7 +308,11 @@ void TF_Main::GrafikErstellen(karvelo::GlApi& gl) {
     grafik_->posY = alt->posY;
     grafik_->Skripte = std::move(alt->Skripte);
   }
-  grafik_->LoadTextures(optionen_.ProgrammOrdner.toStdString());
+  if (texturen_.valid()) {
+    grafik_->TexturenLaden(texturen_.get());
+  } else {
+    grafik_->LoadTextures(optionen_.ProgrammOrdner.toStdString());
+  }
   if (hooks_.GrafikLaden) hooks_.GrafikLaden();
   if (alt == nullptr) Scrollen = false;
   NeuZeichnen();

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <future>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -218,6 +219,9 @@ class TF_Main final : public QMainWindow {
   karvelo::GrafikWidget* glWidget_ = nullptr;
   std::unique_ptr<karvelo::GlAufnahme> aufnahme_;
   std::unique_ptr<TGrafik> grafik_;
+  // The textures, decoded on a worker thread while the window and the OpenGL
+  // driver start up; taken by the first view made (later views decode anew).
+  std::future<TGrafik::Texturen> texturen_;
   QTimer* timer_ = nullptr;
   bool renderFehlerGemeldet_ = false;
   bool neuZeichnenGeplant_ = false;

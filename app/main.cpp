@@ -3,10 +3,63 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QOpenGLWidget>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
 
 #include "app/Anschluesse.h"
 #include "app/F_Main.h"
 #include "app/Fenster.h"
+
+namespace {
+
+// Milliseconds since this process was started, the loading of its libraries
+// included: the kernel's start time of the process (field 22 of
+// /proc/self/stat, clock ticks since boot) against the boot-time clock, so
+// to the tick (10 ms). -1 when /proc cannot tell.
+long MillisekundenSeitProzessstart() {
+  std::ifstream datei("/proc/self/stat");
+  std::string text((std::istreambuf_iterator<char>(datei)), {});
+  // The command name (field 2) may hold blanks: count the fields after ")".
+  const std::size_t klammer = text.rfind(')');
+  if (klammer == std::string::npos) return -1;
+  std::istringstream felder(text.substr(klammer + 1));
+  std::string feld;
+  for (int i = 3; i < 22 && felder >> feld; ++i) {
+  }
+  unsigned long long start = 0;
+  timespec jetzt{};
+  if (!(felder >> start) || clock_gettime(CLOCK_BOOTTIME, &jetzt) != 0) return -1;
+  const double sekunden = static_cast<double>(jetzt.tv_sec) + static_cast<double>(jetzt.tv_nsec) * 1e-9 -
+                          static_cast<double>(start) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  return static_cast<long>(sekunden * 1000);
+}
+
+// KARVELO_STARTZEIT set: once the window is on the screen with its first 3D
+// frame, print the time since the process started and end the program. The
+// test script prints this figure.
+void StartzeitMessen(TF_Main& fenster) {
+  if (std::getenv("KARVELO_STARTZEIT") == nullptr) return;
+  auto melden = [] {
+    std::fprintf(stdout, "Start-up to the first shown window: %ld ms\n", MillisekundenSeitProzessstart());
+    std::fflush(stdout);
+    QCoreApplication::exit(0);
+  };
+  if (auto* gl = fenster.findChild<QOpenGLWidget*>()) {
+    QObject::connect(gl, &QOpenGLWidget::frameSwapped, gl, melden, Qt::SingleShotConnection);
+  } else {
+    QTimer::singleShot(0, &fenster, melden);
+  }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -25,5 +78,6 @@ int main(int argc, char** argv) {
   fenster.DialogListe().Erstellen();
   karvelo::FensterEinpassen(fenster);
   fenster.show();
+  StartzeitMessen(fenster);
   return app.exec();
 }

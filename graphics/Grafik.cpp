@@ -67,16 +67,15 @@ void TGrafik::LichtSetzen() {
   gl_.Light(GL_LIGHT0, GL_POSITION, kLichtPosition);
 }
 
-void TGrafik::LoadTextures(const std::string& /*path*/) {
+TGrafik::Texturen TGrafik::TexturenLesen() {
   static const TexturAngabe kTexturen[] = {
       {"TexturBeton", 512, false},
       {"TexturBeschriftung", 1024, true},
       {"TexturFertigteil", 512, false},
       {"TexturKlinker", 1024, false},
   };
-  GLuint* const felder[] = {&texture_Beton, &texture_Beschriftung, &texture_FT,
-                            &texture_Klinker};
-  int i = 0;
+  Texturen out;
+  std::size_t i = 0;
   for (const TexturAngabe& t : kTexturen) {
     const std::string_view daten = karvelo::OpenResource(t.name);
     QImage bild;
@@ -87,40 +86,51 @@ void TGrafik::LoadTextures(const std::string& /*path*/) {
                                std::to_string(t.size) + " x " + std::to_string(t.size) +
                                " texels");
     }
+    Textur& textur = out[i++];
+    textur.Seite = t.size;
+    textur.Rgba = t.farbKey;
+    const int kanaele = t.farbKey ? 4 : 3;
+    const QImage umgewandelt =
+        bild.convertToFormat(t.farbKey ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    const std::size_t zeile = static_cast<std::size_t>(t.size) * static_cast<std::size_t>(kanaele);
+    textur.Texel.resize(zeile * static_cast<std::size_t>(t.size));
+    for (int y = 0; y < t.size; ++y) {
+      std::copy_n(umgewandelt.constScanLine(y), zeile, textur.Texel.data() + std::size_t(y) * zeile);
+    }
+    if (t.farbKey) {
+      for (std::size_t p = 0; p < textur.Texel.size(); p += 4) {
+        uint8_t* texel = textur.Texel.data() + p;
+        texel[3] = IstGrund(texel[0], texel[1], texel[2]) ? 0 : 255;
+      }
+    }
+  }
+  return out;
+}
+
+void TGrafik::TexturenLaden(const Texturen& texturen) {
+  GLuint* const felder[] = {&texture_Beton, &texture_Beschriftung, &texture_FT,
+                            &texture_Klinker};
+  for (std::size_t i = 0; i < texturen.size(); ++i) {
+    const Textur& t = texturen[i];
     const GLuint id = gl_.GenTexture();
-    *felder[i++] = id;
+    *felder[i] = id;
     gl_.BindTexture(id);
     gl_.Enable(karvelo::GlCapability::Texture2D);
     gl_.TexParameter(GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     gl_.TexParameter(GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    if (t.farbKey) {
-      QImage rgba = bild.convertToFormat(QImage::Format_RGBA8888);
-      for (int y = 0; y < rgba.height(); ++y) {
-        uchar* zeile = rgba.scanLine(y);
-        for (int x = 0; x < rgba.width(); ++x) {
-          uchar* p = zeile + x * 4;
-          p[3] = IstGrund(p[0], p[1], p[2]) ? 0 : 255;
-        }
-      }
-      std::vector<uint8_t> pixels(static_cast<std::size_t>(t.size) * t.size * 4);
-      for (int y = 0; y < t.size; ++y) {
-        std::copy_n(rgba.constScanLine(y), t.size * 4, pixels.data() + std::size_t(y) * t.size * 4);
-      }
+    if (t.Rgba) {
       gl_.TexParameter(GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
       gl_.TexParameter(GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-      gl_.Build2DMipmaps(GL_RGBA, t.size, t.size, pixels.data());
+      gl_.Build2DMipmaps(GL_RGBA, t.Seite, t.Seite, t.Texel.data());
     } else {
-      const QImage rgb = bild.convertToFormat(QImage::Format_RGB888);
-      std::vector<uint8_t> pixels(static_cast<std::size_t>(t.size) * t.size * 3);
-      for (int y = 0; y < t.size; ++y) {
-        std::copy_n(rgb.constScanLine(y), t.size * 3, pixels.data() + std::size_t(y) * t.size * 3);
-      }
       gl_.TexParameter(GL_TEXTURE_WRAP_S, GL_REPEAT);
       gl_.TexParameter(GL_TEXTURE_WRAP_T, GL_REPEAT);
-      gl_.Build2DMipmaps(GL_RGB, t.size, t.size, pixels.data());
+      gl_.Build2DMipmaps(GL_RGB, t.Seite, t.Seite, t.Texel.data());
     }
   }
 }
+
+void TGrafik::LoadTextures(const std::string& /*path*/) { TexturenLaden(TexturenLesen()); }
 
 void TGrafik::UpdateWorld(float Seconds_x, float Seconds_y) {
   angle_y = angle_y + 0.25f * Seconds_y;

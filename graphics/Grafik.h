@@ -10,6 +10,7 @@
 
 #include <GL/gl.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -50,11 +51,23 @@ class TGrafik {
   void SetupGL();
   // Colour material, light 0 fixed to the eye at (10, 10, 10), material.
   void LichtSetzen();
-  // Uploads "TexturBeton", "TexturBeschriftung", "TexturFertigteil" and
-  // "TexturKlinker" from the resource store, in that order; `path` is not
-  // used. Raises karvelo::ResourceError for a missing resource and
-  // std::runtime_error for a picture that is no BMP of the expected size.
-  // Leaves 2D texturing on with "TexturKlinker" bound.
+  // The texels of the four textures, decoded and ready for upload.
+  struct Textur {
+    int32_t Seite = 0;            // texels along each side
+    bool Rgba = false;            // RGBA (colour key applied), else RGB
+    std::vector<uint8_t> Texel;   // rows from the top, no padding
+  };
+  using Texturen = std::array<Textur, 4>;
+  // Decodes "TexturBeton", "TexturBeschriftung", "TexturFertigteil" and
+  // "TexturKlinker" from the resource store, in that order. Needs no context
+  // and touches no view, so it may run on another thread while the window is
+  // still being built. Raises karvelo::ResourceError for a missing resource
+  // and std::runtime_error for a picture that is no BMP of the expected size.
+  static Texturen TexturenLesen();
+  // Uploads decoded textures with their mipmaps. Leaves 2D texturing on with
+  // "TexturKlinker" bound.
+  void TexturenLaden(const Texturen& texturen);
+  // Both steps; `path` is not used.
   void LoadTextures(const std::string& path);
 
   // Turns the model: 0.25° per unit. `angle_y` over 360 is wrapped down by
