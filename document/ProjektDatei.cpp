@@ -64,16 +64,16 @@ std::vector<std::string> Zeilen(std::string_view text) {
 void ZeileAnhaengen(std::string& out, std::string_view zeile) {
   // Line breaks inside one entry (remarks) become line breaks of the file;
   // the text between them is copied in one piece.
+  const std::size_t n = zeile.size();
   std::size_t i = 0;
   for (;;) {
-    const std::size_t umbruch = zeile.find_first_of("\r\n", i);
-    if (umbruch == std::string_view::npos) break;
+    std::size_t umbruch = i;
+    while (umbruch < n && zeile[umbruch] != '\r' && zeile[umbruch] != '\n') ++umbruch;
     out.append(zeile.substr(i, umbruch - i));
     out += "\r\n";
-    i = umbruch + ((zeile[umbruch] == '\r' && umbruch + 1 < zeile.size() && zeile[umbruch + 1] == '\n') ? 2 : 1);
+    if (umbruch == n) break;
+    i = umbruch + ((zeile[umbruch] == '\r' && umbruch + 1 < n && zeile[umbruch + 1] == '\n') ? 2 : 1);
   }
-  out.append(zeile.substr(i));
-  out += "\r\n";
 }
 
 }  // namespace
