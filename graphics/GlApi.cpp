@@ -32,6 +32,7 @@ GLenum GlName(GlCapability cap) {
     case GlCapability::Blend: return GL_BLEND;
     case GlCapability::Texture2D: return GL_TEXTURE_2D;
     case GlCapability::Normalize: return GL_NORMALIZE;
+    case GlCapability::AlphaTest: return GL_ALPHA_TEST;
   }
   return 0;
 }
@@ -58,6 +59,7 @@ void GlDirekt::Disable(GlCapability cap) { glDisable(GlName(cap)); }
 void GlDirekt::ClearColor(float r, float g, float b, float a) { glClearColor(r, g, b, a); }
 void GlDirekt::Clear(GLbitfield mask) { glClear(mask); }
 void GlDirekt::BlendFunc(GLenum s, GLenum d) { glBlendFunc(s, d); }
+void GlDirekt::AlphaFunc(GLenum func, float ref) { glAlphaFunc(func, ref); }
 void GlDirekt::LineWidth(float width) { glLineWidth(width); }
 void GlDirekt::DepthMask(bool write) { glDepthMask(write ? GL_TRUE : GL_FALSE); }
 void GlDirekt::MatrixMode(GLenum mode) { glMatrixMode(mode); }
@@ -157,6 +159,7 @@ void GlAufnahme::ClearColor(float r, float g, float b, float a) {
 }
 void GlAufnahme::Clear(GLbitfield mask) { Rec("Clear", {double(mask)}); }
 void GlAufnahme::BlendFunc(GLenum s, GLenum d) { Rec("BlendFunc", {double(s), double(d)}); }
+void GlAufnahme::AlphaFunc(GLenum func, float ref) { Rec("AlphaFunc", {double(func), ref}); }
 void GlAufnahme::LineWidth(float width) {
   GlRecorder::LineWidth(width);
   Rec("LineWidth", {width});

@@ -23,6 +23,9 @@ class GlApi : public virtual IGl {
   virtual void ClearColor(float r, float g, float b, float a) = 0;
   virtual void Clear(GLbitfield mask) = 0;
   virtual void BlendFunc(GLenum sfactor, GLenum dfactor) = 0;
+  // Fragments pass the alpha test (GlCapability::AlphaTest) when their alpha
+  // compares by `func` with `ref` (0..1).
+  virtual void AlphaFunc(GLenum func, float ref) = 0;
   virtual void DepthMask(bool write) = 0;
 
   // Matrices: which stack the IGl matrix calls work on; viewport; projection
@@ -68,6 +71,7 @@ class GlDirekt final : public GlApi {
   void ClearColor(float r, float g, float b, float a) override;
   void Clear(GLbitfield mask) override;
   void BlendFunc(GLenum sfactor, GLenum dfactor) override;
+  void AlphaFunc(GLenum func, float ref) override;
   void LineWidth(float width) override;
   void DepthMask(bool write) override;
   void MatrixMode(GLenum mode) override;
@@ -138,6 +142,7 @@ class GlAufnahme final : public GlApi, public GlRecorder {
   void ClearColor(float r, float g, float b, float a) override;
   void Clear(GLbitfield mask) override;
   void BlendFunc(GLenum sfactor, GLenum dfactor) override;
+  void AlphaFunc(GLenum func, float ref) override;
   void LineWidth(float width) override;
   void DepthMask(bool write) override;
   void MatrixMode(GLenum mode) override;

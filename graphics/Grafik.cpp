@@ -100,7 +100,14 @@ TGrafik::Texturen TGrafik::TexturenLesen() {
     if (t.farbKey) {
       for (std::size_t p = 0; p < textur.Texel.size(); p += 4) {
         uint8_t* texel = textur.Texel.data() + p;
-        texel[3] = IstGrund(texel[0], texel[1], texel[2]) ? 0 : 255;
+        // The ground takes the strokes' black under its alpha 0, so the
+        // smaller mipmap levels average the strokes with transparency
+        // instead of with white, and small labels stay dark.
+        if (IstGrund(texel[0], texel[1], texel[2])) {
+          texel[0] = texel[1] = texel[2] = texel[3] = 0;
+        } else {
+          texel[3] = 255;
+        }
       }
     }
   }
@@ -213,8 +220,21 @@ TPunkt TGrafik::G3_NormVektor(std::span<const TPunkt> P) {
   const TPunkt A(P[0].X - P[1].X, P[0].Y - P[1].Y, P[0].Z - P[1].Z);
   const TPunkt B(P[0].X - P[2].X, P[0].Y - P[2].Y, P[0].Z - P[2].Z);
   TPunkt N(A.Y * B.Z - A.Z * B.Y, A.Z * B.X - A.X * B.Z, A.X * B.Y - A.Y * B.X);
-  const float laenge = N.GetVektorLaenge();
-  if (!(laenge > 0) || !std::isfinite(laenge)) return TPunkt(0, 0, 0);
+  float laenge = N.GetVektorLaenge();
+  if (!(laenge > 0) || !std::isfinite(laenge)) {
+    // The first three corners lie on one line (or hold no finite value):
+    // Newell's normal of the whole polygon gives its plane all the same.
+    N = TPunkt(0, 0, 0);
+    for (std::size_t i = 0; i < P.size(); ++i) {
+      const TPunkt& a = P[i];
+      const TPunkt& b = P[(i + 1) % P.size()];
+      N.X += (a.Y - b.Y) * (a.Z + b.Z);
+      N.Y += (a.Z - b.Z) * (a.X + b.X);
+      N.Z += (a.X - b.X) * (a.Y + b.Y);
+    }
+    laenge = N.GetVektorLaenge();
+    if (!(laenge > 0) || !std::isfinite(laenge)) return TPunkt(0, 0, 0);
+  }
   N.Normieren();
   return N;
 }

@@ -98,11 +98,13 @@ class TGrafik {
   // `Number` rounded to `PointPos` decimals, halves to the even neighbour.
   static double RoundKomma(double Number, uint8_t PointPos);
 
-  // The unit normal of the face through P[0], P[1], P[2] (further corners are
-  // not used): (P0 - P1) x (P0 - P2), normalised, so corners that run
-  // counter-clockwise seen from a side give a normal towards that side. Three
-  // corners on one line (or fewer than three) give the zero vector, which
-  // lights the face with the ambient light only.
+  // The unit normal of the face through P[0], P[1], P[2]: (P0 - P1) x
+  // (P0 - P2), normalised, so corners that run counter-clockwise seen from a
+  // side give a normal towards that side. When the first three corners lie on
+  // one line (or hold a value that is not finite), Newell's normal of all the
+  // corners is taken instead; a polygon without area (or fewer than three
+  // corners) gives the zero vector, which lights the face with the ambient
+  // light only.
   static TPunkt G3_NormVektor(std::span<const TPunkt> P);
 
   // The texture objects the scenes bind (0 until LoadTextures ran).

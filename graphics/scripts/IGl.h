@@ -8,7 +8,7 @@ namespace karvelo {
 enum class GlPrimitive { Lines, LineStrip, LineLoop, Triangles, TriangleStrip, TriangleFan, Quads, QuadStrip, Polygon };
 
 // Switchable states the scenes use.
-enum class GlCapability { Lighting, Light0, ColorMaterial, CullFace, DepthTest, Blend, Texture2D, Normalize };
+enum class GlCapability { Lighting, Light0, ColorMaterial, CullFace, DepthTest, Blend, Texture2D, Normalize, AlphaTest };
 
 class IGl {
  public:

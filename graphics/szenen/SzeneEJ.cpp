@@ -2,6 +2,8 @@
 
 #include "graphics/Grafik.h"
 #include "graphics/Szenen.h"
+#include "graphics/szenen/FertigteilSchale.h"
+#include "graphics/szenen/Gesamtmasse.h"
 #include "model/panel/FertigteilEJ.h"
 
 namespace karvelo {
@@ -17,6 +19,12 @@ void SzeneEJAnmelden(TGrafik& g) {
 
 // In this order: every restraint anchor of the list PKE, the wall concrete,
 // the panel, its load block, the railing, the overall dimensions.
-void G3_SzeneEJ(TGrafik& /*g*/, const TFertigteilEJ& /*fe*/, int32_t /*Faktor*/) {}
+void G3_SzeneEJ(TGrafik& g, const TFertigteilEJ& fe, int32_t Faktor) {
+  // The restraint anchors and the wall concrete come first.
+  G3_Fertigteil(g, fe, Faktor);
+  G3_Last(g, fe, Faktor);
+  // The railing comes here.
+  G3_MasseGesamt(g, fe, Faktor);
+}
 
 }  // namespace karvelo

@@ -2,6 +2,8 @@
 
 #include "graphics/Grafik.h"
 #include "graphics/Szenen.h"
+#include "graphics/szenen/FertigteilSchale.h"
+#include "graphics/szenen/Gesamtmasse.h"
 #include "model/panel/FertigteilHZ.h"
 
 namespace karvelo {
@@ -19,6 +21,12 @@ void SzeneHZAnmelden(TGrafik& g) {
 // scripts, TGrafik::Skripte); the upper parts DZo1, DZo2 and the lower parts
 // DZu1, DZu2 by their class; then the panel, its load block, its overall
 // dimensions and the back of the wall, which blend over what they cover.
-void G3_SzeneHZ(TGrafik& /*g*/, const TFertigteilHZ& /*ft*/, int32_t /*Faktor*/) {}
+void G3_SzeneHZ(TGrafik& g, const TFertigteilHZ& ft, int32_t Faktor) {
+  // The wall concrete, the hangers and the companion parts come first.
+  G3_Fertigteil(g, ft, Faktor);
+  G3_Last(g, ft, Faktor);
+  G3_MasseGesamt(g, ft, Faktor);
+  // The back of the wall comes last.
+}
 
 }  // namespace karvelo

@@ -477,7 +477,7 @@ TEST_F(MainWindowTest, ViewGesturesOnTheRecordingView) {
   EXPECT_NUM_NEAR(g.distance, 10.0 - 0.06, 1e-6);
 }
 
-TEST_F(MainWindowTest, TimerTurnsTheViewOnlyWithAutomaticRotationAndRendersTheEmptyScene) {
+TEST_F(MainWindowTest, TimerTurnsTheViewOnlyWithAutomaticRotationAndRendersThePanel) {
   auto w = Start();
   TGrafik& g = *w->GrafikAusgabe();
   karvelo::GlAufnahme& gl = *w->Aufnahme();
@@ -488,7 +488,7 @@ TEST_F(MainWindowTest, TimerTurnsTheViewOnlyWithAutomaticRotationAndRendersTheEm
   w->Timer_GrafikTimer();
   EXPECT_NUM_NEAR(g.angle_y, 220.0, 1e-6);
   EXPECT_EQ(gl.Calls("Clear").size(), 1u);
-  EXPECT_EQ(gl.Calls("Begin").size(), 0u);  // nothing to draw yet
+  EXPECT_GT(gl.Calls("Begin").size(), 0u);  // the current hanger panel
   EXPECT_EQ(gl.GetError(), GLenum(GL_NO_ERROR));
   EXPECT_EQ(gl.ModelviewStackDepth(), 1);
 

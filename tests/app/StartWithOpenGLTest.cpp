@@ -10,6 +10,7 @@
 
 #include <QLayout>
 
+#include <cstdlib>
 #include <memory>
 
 #include "app/Anschluesse.h"
@@ -94,7 +95,7 @@ TEST_F(StartWithOpenGLTest, StillViewDrawsNoFrameOnTheRealSurface) {
   w->Form().M_AutomatischDrehen->trigger();
 }
 
-TEST_F(StartWithOpenGLTest, InHouseWindowShowsTheEmptySceneOnTheBackground) {
+TEST_F(StartWithOpenGLTest, InHouseWindowShowsTheHangerPanelOnTheBackground) {
   if (!OpenGLVorhanden()) GTEST_SKIP() << "no OpenGL on this platform";
   QTemporaryDir programm, home;
   karvelo::ScriptedInteraktion script;
@@ -115,10 +116,13 @@ TEST_F(StartWithOpenGLTest, InHouseWindowShowsTheEmptySceneOnTheBackground) {
   QTest::qWait(100);
   const QImage bild = gl->grabFramebuffer();
   ASSERT_FALSE(bild.isNull());
+  // The background in the corner, the default hanger panel in the middle.
+  const QColor ecke = bild.pixelColor(2, 2);
+  EXPECT_NEAR(ecke.red(), 176, 2);
+  EXPECT_NEAR(ecke.green(), 196, 2);
+  EXPECT_NEAR(ecke.blue(), 222, 2);
   const QColor mitte = bild.pixelColor(bild.width() / 2, bild.height() / 2);
-  EXPECT_NEAR(mitte.red(), 176, 2);
-  EXPECT_NEAR(mitte.green(), 196, 2);
-  EXPECT_NEAR(mitte.blue(), 222, 2);
+  EXPECT_GT(std::abs(mitte.red() - 176) + std::abs(mitte.blue() - 222), 40);
   if (const char* pfad = std::getenv("KARVELO_SCREENSHOT")) {
     w.screen()->grabWindow(0, w.x(), w.y(), w.frameGeometry().width(), w.frameGeometry().height())
         .save(pfad);

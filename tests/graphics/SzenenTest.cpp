@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "graphics/GlApi.h"
 #include "graphics/Grafik.h"
@@ -85,6 +86,36 @@ TEST(NormVektorTest, UnitNormalTowardsTheCounterClockwiseSide) {
     EXPECT_NUM_NEAR(n.Z, f.n[2], 1e-6);
   }
   EXPECT_EQ(TGrafik::G3_NormVektor(std::span<const TPunkt>()).GetVektorLaenge(), 0.0f);
+}
+
+TEST(NormVektorTest, CollinearFirstCornersFallBackToNewellsNormal) {
+  struct Fall {
+    const char* name;
+    std::vector<TPunkt> p;
+    std::array<float, 3> n;
+  };
+  const Fall faelle[] = {
+      // The first three corners on one edge of a counter-clockwise quad.
+      {"quad seen from +z",
+       {TPunkt(0, 0, 0), TPunkt(1, 0, 0), TPunkt(2, 0, 0), TPunkt(1, 1, 0)},
+       {0, 0, 1}},
+      {"the same reversed", {TPunkt(1, 1, 0), TPunkt(2, 0, 0), TPunkt(1, 0, 0), TPunkt(0, 0, 0)},
+       {0, 0, -1}},
+      // A repeated corner first.
+      {"repeated corner",
+       {TPunkt(0, 0, 0), TPunkt(0, 0, 0), TPunkt(0, 1, 0), TPunkt(0, 1, 1), TPunkt(0, 0, 1)},
+       {1, 0, 0}},
+      // Everything on one line: still no direction.
+      {"all on a line", {TPunkt(0, 0, 0), TPunkt(1, 1, 1), TPunkt(2, 2, 2), TPunkt(3, 3, 3)},
+       {0, 0, 0}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const TPunkt n = TGrafik::G3_NormVektor(f.p);
+    EXPECT_NUM_NEAR(n.X, f.n[0], 1e-6);
+    EXPECT_NUM_NEAR(n.Y, f.n[1], 1e-6);
+    EXPECT_NUM_NEAR(n.Z, f.n[2], 1e-6);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,233 @@
+#include "graphics/primitive/Bemassung.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+#include <string>
+
+#include "core/Hilfsfunktionen.h"
+#include "core/Text.h"
+#include "graphics/Grafik.h"
+
+namespace karvelo {
+namespace {
+
+constexpr float kTick = 0.05f;        // half length of an end tick
+constexpr float kSpitzeLang = 0.04f;  // arrowhead length along the line
+constexpr float kSpitzeBreit = 0.03f; // arrowhead half width
+constexpr float kZeichen = 0.075f;    // advance of one character unit
+constexpr float kHoehe = 0.1f;        // glyph height
+constexpr float kAlphaSchwelle = 0.1f;
+
+// The arrow picture of the atlas, also the picture of every unknown
+// character.
+constexpr GlyphZelle kPfeil{0.0f, 0.75f, 0.1875f, 1.0f, 2.0f};
+
+bool Endlich(float a, float b, float c, float d) {
+  return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);
+}
+
+// Texturing, blending and the alpha test for atlas pictures; the texture
+// matrix reset and white as the colour, so the atlas shows its own black.
+void AtlasEin(GlApi& gl) {
+  gl.Enable(GlCapability::Texture2D);
+  gl.Enable(GlCapability::Blend);
+  gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  gl.Enable(GlCapability::AlphaTest);
+  gl.AlphaFunc(GL_GREATER, kAlphaSchwelle);
+  gl.MatrixMode(GL_TEXTURE);
+  gl.LoadIdentity();
+  gl.Color(1, 1, 1, 1);
+  gl.MatrixMode(GL_MODELVIEW);
+}
+
+void AtlasAus(GlApi& gl) {
+  gl.Disable(GlCapability::AlphaTest);
+  gl.Disable(GlCapability::Blend);
+  gl.Disable(GlCapability::Texture2D);
+}
+
+struct Ecke {
+  float x, y, z, u, v;
+};
+
+// One picture as two quads of opposite winding, so it shows from both sides.
+// Corners in the order foot-right, foot-left, top-left, top-right.
+void Beidseitig(GlApi& gl, const Ecke (&e)[4]) {
+  for (int i : {0, 1, 2, 3, 0, 3, 2, 1}) {
+    gl.TexCoord(e[i].u, e[i].v);
+    gl.Vertex(e[i].x, e[i].y, e[i].z);
+  }
+}
+
+// The glyphs of `text` (no state change; the atlas state is on).
+void Glyphen(GlApi& gl, float pX, float pY, float pZ, std::string_view text, int32_t d) {
+  const std::u32string zeichen = Utf8ToUtf32(text);
+  if (zeichen.empty()) return;
+  const float halb = float(zeichen.size()) / 2.0f;
+  const bool waagerecht = d == 1 || d == -1;
+  const float vz = d > 0 ? 1.0f : d < 0 ? -1.0f : 0.0f;
+  auto punkt = [&](float e, float h, float u, float v) {
+    if (waagerecht) {
+      return Ecke{(halb - e) * pX * float(d), h * pY, (halb - e) * pZ * float(d), u, v};
+    }
+    return Ecke{h * pX, -vz * (halb - e) * pY, h * pZ, u, v};
+  };
+  constexpr float kFuss = 0.1f, kKopf = 1.1f;
+  gl.Begin(GlPrimitive::Quads);
+  float a = 0;
+  for (char32_t c : zeichen) {
+    const GlyphZelle z = BeschriftungsZelle(c);
+    const float b = a + z.Vorschub;
+    const Ecke ecken[4] = {punkt(b, kFuss, z.uRechts, z.vUnten), punkt(a, kFuss, z.uLinks, z.vUnten),
+                           punkt(a, kKopf, z.uLinks, z.vOben), punkt(b, kKopf, z.uRechts, z.vOben)};
+    Beidseitig(gl, ecken);
+    a = b;
+  }
+  gl.End();
+}
+
+std::string MassText(float laenge, std::string_view text, std::string_view einheit) {
+  std::string s = text.empty() ? Runden(laenge * 100.0f, 1) : std::string(text);
+  s += einheit;
+  return s;
+}
+
+enum class Richtung3 { X, Y, Z };
+
+void Mass(TGrafik& g, Richtung3 achse, float pX, float pY, float pZ, float L,
+          std::string_view Text, std::string_view Einheit, int32_t Richtung) {
+  if (!(L > 0) || !Endlich(pX, pY, pZ, L)) return;
+  GlApi& gl = g.Gl();
+  gl.Disable(GlCapability::Lighting);
+  gl.PushMatrix();
+  gl.Translate(pX, pY, pZ);
+  gl.Color(0, 0, 0, 1);
+  // (along the line, across it) -> scene point.
+  auto v = [&](float laengs, float quer) {
+    switch (achse) {
+      case Richtung3::X: gl.Vertex(laengs, quer, 0); break;
+      case Richtung3::Y: gl.Vertex(quer, laengs, 0); break;
+      case Richtung3::Z: gl.Vertex(quer, 0, laengs); break;
+    }
+  };
+  const float h = L / 2.0f;
+  gl.Begin(GlPrimitive::Lines);
+  v(h, 0);
+  v(-h, 0);
+  v(h, kTick);
+  v(h, -kTick);
+  v(-h, kTick);
+  v(-h, -kTick);
+  gl.End();
+  gl.Begin(GlPrimitive::LineStrip);
+  v(h - kSpitzeLang, kSpitzeBreit);
+  v(h, 0);
+  v(h - kSpitzeLang, -kSpitzeBreit);
+  gl.End();
+  gl.Begin(GlPrimitive::LineStrip);
+  v(-h + kSpitzeLang, kSpitzeBreit);
+  v(-h, 0);
+  v(-h + kSpitzeLang, -kSpitzeBreit);
+  gl.End();
+  const std::string label = MassText(L, Text, Einheit);
+  AtlasEin(gl);
+  switch (achse) {
+    case Richtung3::X: Glyphen(gl, kZeichen, kHoehe, 0, label, Richtung); break;
+    case Richtung3::Y: Glyphen(gl, kHoehe, kZeichen, 0, label, 2 * Richtung); break;
+    case Richtung3::Z: Glyphen(gl, 0, kHoehe, kZeichen, label, Richtung); break;
+  }
+  AtlasAus(gl);
+  gl.PopMatrix();
+  gl.Enable(GlCapability::Lighting);
+}
+
+std::string_view OhneVorzeichen(std::string_view t) {
+  if (!t.empty() && t.front() == '-') t.remove_prefix(1);
+  return t;
+}
+
+}  // namespace
+
+GlyphZelle BeschriftungsZelle(char32_t c) {
+  if (c >= U'1' && c <= U'5') {
+    const float i = float(c - U'1');
+    return {0.1875f * i, 0.0f, 0.1875f * (i + 1), 0.25f, 1.0f};
+  }
+  if (c >= U'6' && c <= U'9') {
+    const float i = float(c - U'6');
+    return {0.1875f * i, 0.25f, 0.1875f * (i + 1), 0.5f, 1.0f};
+  }
+  switch (c) {
+    case U'0': return {0.75f, 0.25f, 0.9375f, 0.5f, 1.0f};
+    case U',':
+    case U'.': return {0.0f, 0.5f, 0.0625f, 0.75f, 0.25f};
+    case U'k': return {0.1875f, 0.5f, 0.5625f, 0.75f, 2.0f};
+    case U'c': return {0.625f, 0.5f, 1.0f, 0.75f, 2.0f};
+    default: return kPfeil;
+  }
+}
+
+void G3_MassX(TGrafik& g, float pX, float pY, float pZ, float Laenge, std::string_view Text,
+              std::string_view Einheit, int32_t Richtung) {
+  Mass(g, Richtung3::X, pX, pY, pZ, Laenge, Text, Einheit, Richtung);
+}
+
+void G3_MassY(TGrafik& g, float pX, float pY, float pZ, float Laenge, std::string_view Text,
+              std::string_view Einheit, int32_t Richtung) {
+  Mass(g, Richtung3::Y, pX, pY, pZ, Laenge, Text, Einheit, Richtung);
+}
+
+void G3_MassZ(TGrafik& g, float pX, float pY, float pZ, float Laenge, std::string_view Text,
+              std::string_view Einheit, int32_t Richtung) {
+  Mass(g, Richtung3::Z, pX, pY, pZ, Laenge, Text, Einheit, Richtung);
+}
+
+void G3_Beschriftung(TGrafik& g, float pX, float pY, float pZ, std::string_view Text, int32_t d) {
+  if (!Endlich(pX, pY, pZ, 0)) return;
+  GlApi& gl = g.Gl();
+  gl.Disable(GlCapability::Lighting);
+  AtlasEin(gl);
+  Glyphen(gl, pX, pY, pZ, Text, d);
+  AtlasAus(gl);
+  gl.Enable(GlCapability::Lighting);
+}
+
+void G3_LastPfeile(TGrafik& g, float pX, float pY, float pZ, std::string_view TS,
+                   std::string_view TW, int32_t Richtung) {
+  if (!Endlich(pX, pY, pZ, 0)) return;
+  GlApi& gl = g.Gl();
+  gl.Disable(GlCapability::Lighting);
+  gl.PushMatrix();
+  gl.Translate(pX, pY, pZ);
+  AtlasEin(gl);
+  constexpr float kB = 0.075f, kL = 0.15f;
+  // The arrow's tip (the top of its cell) at +kL along the arrow, or at -kL
+  // when the text holds a minus sign.
+  auto pfeil = [&](std::string_view text, bool senkrecht) {
+    if (text.empty()) return;
+    const bool negativ = text.find('-') != std::string_view::npos;
+    const float spitze = negativ ? -kL : kL;
+    auto ecke = [&](float x, float l, float u, float v) {
+      return senkrecht ? Ecke{x, l, 0, u, v} : Ecke{x, 0, l, u, v};
+    };
+    const Ecke ecken[4] = {ecke(kB, -spitze, kPfeil.uRechts, kPfeil.vUnten),
+                           ecke(-kB, -spitze, kPfeil.uLinks, kPfeil.vUnten),
+                           ecke(-kB, spitze, kPfeil.uLinks, kPfeil.vOben),
+                           ecke(kB, spitze, kPfeil.uRechts, kPfeil.vOben)};
+    gl.Begin(GlPrimitive::Quads);
+    Beidseitig(gl, ecken);
+    gl.End();
+    gl.PushMatrix();
+    gl.Translate(-0.175f, 0, 0);
+    Glyphen(gl, kZeichen, kHoehe, 0, OhneVorzeichen(text), Richtung);
+    gl.PopMatrix();
+  };
+  pfeil(TS, true);
+  pfeil(TW, false);
+  AtlasAus(gl);
+  gl.PopMatrix();
+  gl.Enable(GlCapability::Lighting);
+}
+
+}  // namespace karvelo

@@ -1,0 +1,87 @@
+#pragma once
+// Measurements in the 3D view: dimension lines along one scene axis with end
+// ticks, open arrowheads and a centred value (G3_MassX, G3_MassY, G3_MassZ),
+// labels written with glyphs cut from the glyph atlas (G3_Beschriftung), and
+// load arrows, also from the atlas, with their value (G3_LastPfeile).
+//
+// Nothing here reads the model: lengths, positions and texts come from the
+// caller, already in scene units (model mm divided by the scene's Faktor:
+// 1000 in the panel scenes, one unit is a metre; 100 in the channel-member
+// scene). Every call draws through the view's GlApi and leaves the
+// model-view matrix as it found it.
+//
+// Lines, labels and arrows are drawn with lighting off (their colour is
+// exactly black or the atlas's own), and lighting is switched on again
+// afterwards, as the view keeps it. Labels and arrows need the glyph atlas
+// bound (TGrafik::TexturBeschriftung(); the routines do not bind it); they
+// switch 2D texturing, blending (source alpha, one minus source alpha) and
+// an alpha test (alpha > 0.1, so the transparent ground of the atlas writes
+// no depth) on and off again, reset the texture matrix, and leave white as
+// the current colour. A dimension line leaves white too (its label comes
+// last).
+//
+// Degenerate input never throws: a length that is not greater than 0 or not
+// finite, or a position that is not finite, draws nothing (also no label);
+// an empty text draws no glyph; characters outside the atlas are drawn as the
+// two-unit arrow picture.
+
+#include <cstdint>
+#include <string_view>
+
+class TGrafik;
+
+namespace karvelo {
+
+// A cell of the glyph atlas: texture coordinates u from the picture's left
+// edge and v from its top edge (0..1), and the advance in character units.
+struct GlyphZelle {
+  float uLinks = 0, vOben = 0, uRechts = 0, vUnten = 0;
+  float Vorschub = 1;
+};
+
+// The atlas cell of one character: the digits 1 to 0 (advance 1), "," and
+// "." (the comma, advance 0.25), "k" (the unit kN) and "c" (the unit cm,
+// advance 2 each); any other character is the upward arrow (advance 2).
+GlyphZelle BeschriftungsZelle(char32_t c);
+
+// Dimension line of length `Laenge` along X centred on (pX, pY, pZ): ticks of
+// half length 0.05 across it along Y, open arrowheads 0.04 long and 0.03 wide
+// at both ends, drawn black. The label is `Text` + `Einheit`, or when `Text`
+// is empty the length times 100 with one decimal (Runden, with the decimal
+// separator chosen at start) + `Einheit` (in the panel scene: centimetres);
+// it stands 0.01 to 0.11 above the line, glyphs 0.075 wide per unit, and
+// `Richtung` (+1 or -1) picks the side from which it reads.
+void G3_MassX(TGrafik& g, float pX, float pY, float pZ, float Laenge, std::string_view Text,
+              std::string_view Einheit, int32_t Richtung);
+// The same along Y: ticks along X, the label written upright along Y
+// (vertical form, direction 2 x Richtung), glyph height along +X from 0.01
+// to 0.11 beside the line. A Richtung of 0 collapses the label to nothing.
+void G3_MassY(TGrafik& g, float pX, float pY, float pZ, float Laenge, std::string_view Text,
+              std::string_view Einheit, int32_t Richtung);
+// The same along Z: ticks along X, the label along Z 0.01 to 0.11 above the
+// line.
+void G3_MassZ(TGrafik& g, float pX, float pY, float pZ, float Laenge, std::string_view Text,
+              std::string_view Einheit, int32_t Richtung);
+
+// Writes `Text` (UTF-8) centred on the current origin by its number of
+// characters (not by the drawn width). pX, pY, pZ are scales, not a
+// position: with d = +1 or -1 (horizontal form) pX and pZ are the advance per
+// character unit along X and Z and pY the glyph height; the first character
+// lies at the positive end and the text runs towards the negative end (d = -1
+// reverses this). With any other d (vertical form) pY is the advance along Y
+// (towards +Y for d > 0, -Y for d < 0, none for d = 0) and pX, pZ the glyph
+// height along X and Z. A glyph's foot stands a tenth of its height off the
+// origin's line. Every glyph is two quads of opposite winding, so it shows
+// from both sides with back faces culled.
+void G3_Beschriftung(TGrafik& g, float pX, float pY, float pZ, std::string_view Text, int32_t d);
+
+// Load arrows at (pX, pY, pZ): when `TS` is not empty a vertical arrow
+// 0.15 x 0.3 in the XY plane pointing to +Y, or to -Y when TS holds a minus
+// sign; when `TW` is not empty the same arrow in the XZ plane pointing to +Z
+// or -Z. Each is labelled with its text without the leading minus sign,
+// upright in the XY plane and centred 0.175 to the left of the arrow;
+// `Richtung` is passed on to the labels.
+void G3_LastPfeile(TGrafik& g, float pX, float pY, float pZ, std::string_view TS,
+                   std::string_view TW, int32_t Richtung);
+
+}  // namespace karvelo

@@ -1,0 +1,94 @@
+#pragma once
+// Reads a frame recorded on the GlAufnahme backend back as geometry: every
+// Begin/End block with its corners in scene coordinates (the model-view
+// matrix of the time applied), their normals and texture coordinates, and
+// the state it was drawn in. Tests of the scenes check faces, winding,
+// texture coordinates and state with it.
+
+#include <GL/gl.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "graphics/GlApi.h"
+
+namespace karvelo::test {
+
+using Vec3 = std::array<double, 3>;
+
+struct Ecke3D {
+  Vec3 p{};       // scene coordinates
+  Vec3 n{};       // normal in scene coordinates (not normalised)
+  float s = 0, t = 0;  // texture coordinates current at the vertex
+  std::array<float, 4> farbe{};  // colour current at the vertex
+};
+
+struct Block3D {
+  GLenum modus = 0;  // GL_QUADS, GL_LINES, ...
+  std::vector<Ecke3D> ecken;
+  std::array<float, 4> farbe{};  // colour current at the first vertex
+  unsigned textur = 0;           // texture bound at Begin
+  bool licht = false, textur2D = false, blend = false, alphaTest = false;
+  bool Gefuellt() const;
+};
+
+struct Dreieck3D {
+  std::array<Ecke3D, 3> e{};
+  const Block3D* block = nullptr;
+  Vec3 FlaechenNormale() const;  // (p1 - p0) x (p2 - p0)
+  double Flaeche() const;
+};
+
+// One quadrilateral of a GL_QUADS block: its four corners.
+struct Quad3D {
+  std::array<Ecke3D, 4> e{};
+  const Block3D* block = nullptr;
+  // The axis-aligned extent in scene coordinates.
+  Vec3 Min() const;
+  Vec3 Max() const;
+};
+
+struct Szene3D {
+  std::vector<Block3D> bloecke;
+  std::vector<Dreieck3D> Dreiecke() const;  // filled blocks, as OpenGL splits them
+  std::vector<Quad3D> Quads() const;        // every quad of the GL_QUADS blocks
+};
+
+// Replays `ops` from the start (model-view identity, lighting on as the view
+// keeps it, the other switchable states off unless the ops change them).
+Szene3D Nachspielen(const std::vector<GlOp>& ops);
+
+Vec3 Kreuz(const Vec3& a, const Vec3& b);
+double Skalar(const Vec3& a, const Vec3& b);
+double Betrag(const Vec3& a);
+
+// The text of a label block (a textured GL_QUADS block of glyphs, each a
+// front and a back quad), read back from the atlas cells of its texture
+// coordinates; the arrow picture reads as '^', a cell of no glyph as '?'.
+std::string Text(const Block3D& block);
+
+// A dimension line of the scene: its line from p0 to p1 and its label.
+struct Masslinie {
+  Vec3 p0{}, p1{};
+  std::string text;
+  double Laenge() const;
+};
+// Every dimension line (a GL_LINES block of line and two ticks followed by
+// its label), in drawing order.
+std::vector<Masslinie> Masslinien(const Szene3D& szene);
+// Every load arrow: the arrow block's centre, the direction of its tip (the
+// top of the arrow picture) and the text of the label that follows it.
+struct Lastpfeil {
+  Vec3 mitte{}, spitze{};
+  std::string text;
+};
+std::vector<Lastpfeil> Lastpfeile(const Szene3D& szene);
+
+// Faces whose corners run clockwise seen from the side their normals point
+// to (each lit triangle with area, compared with each of its corners'
+// normals), described for a failure message; empty when every lit face is
+// wound right. Blocks drawn with lighting off (labels, lines) are skipped.
+std::vector<std::string> FalschGewunden(const Szene3D& szene);
+
+}  // namespace karvelo::test
