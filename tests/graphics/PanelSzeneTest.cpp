@@ -213,6 +213,34 @@ TEST_F(PanelSzeneTest, CutPanelShowsTheBackgroundThroughItsOpening) {
   }
 }
 
+// The channel element's dimensions and load arrows (its channel and
+// concrete come with the part scenes): black lines and dark labels on the
+// background.
+TEST_F(PanelSzeneTest, ChannelElementDimensionsAndArrowsRendered) {
+  Kontext k(640, 480);
+  if (!k.Ok()) GTEST_SKIP() << "needs an X server with OpenGL";
+  karvelo::GlDirekt gl;
+  TGrafik g(gl);
+  g.LoadTextures("");
+  TSchieneFertigteil e;
+  e.SetRandabstand_c_11(100);
+  e.SetRandabstand_c_12(120);
+  e.SetRandabstand_e_21(80);
+  e.SetRandabstand_e_22(90);
+  e.SetDicke(160);
+  g.Reset(e.VKA.GetLaenge() / 100 + 1.5f);
+  g.G3_Grafik(640, 480, &e);
+  EXPECT_EQ(gl.GetError(), GLenum(GL_NO_ERROR));
+  const QImage bild = k.Bild();
+  Speichern(bild, "schiene");
+  EXPECT_TRUE(Hintergrund(bild.pixelColor(2, 2)));
+  int dunkel = 0;
+  for (int y = 0; y < bild.height(); ++y) {
+    for (int x = 0; x < bild.width(); ++x) dunkel += bild.pixelColor(x, y).lightness() < 60;
+  }
+  EXPECT_GT(dunkel, 500);
+}
+
 // The glyph atlas seen straight on: a load arrow labelled "+" points up on
 // the screen with its head at the top, one labelled "-" points down.
 TEST_F(PanelSzeneTest, AtlasIsNotFlipped) {
