@@ -68,6 +68,28 @@ TEST_F(BemassungTest, AtlasCells) {
   }
 }
 
+// The atlas's transparent ground carries the strokes' black, so the small
+// mipmap levels of a far label stay dark instead of fading to white.
+TEST_F(BemassungTest, AtlasGroundIsBlackUnderItsTransparency) {
+  const TGrafik::Texturen t = TGrafik::TexturenLesen();
+  const TGrafik::Textur& atlas = t[1];
+  ASSERT_TRUE(atlas.Rgba);
+  std::size_t grund = 0, strich = 0;
+  for (std::size_t i = 0; i + 3 < atlas.Texel.size(); i += 4) {
+    const uint8_t* p = atlas.Texel.data() + i;
+    if (p[3] == 0) {
+      ++grund;
+      EXPECT_EQ(p[0] | p[1] | p[2], 0) << "texel " << i / 4;
+      if (p[0] | p[1] | p[2]) break;
+    } else {
+      ++strich;
+      EXPECT_EQ(p[3], 255);
+    }
+  }
+  EXPECT_GT(grund, strich);
+  EXPECT_GT(strich, 0u);
+}
+
 TEST_F(BemassungTest, LineOfItsOwnLengthLabelledInCentimetres) {
   const Szene3D s = Aufnehmen([](TGrafik& g) { karvelo::G3_MassX(g, 1, 2, 3, 2.5f, "", "", 1); });
   // Line and ticks, then the two arrowheads, all black.
