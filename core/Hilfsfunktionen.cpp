@@ -9,8 +9,18 @@
 
 #include "core/Text.h"
 
-std::string Komma;
-std::string AnkerDat;
+namespace {
+
+// The decimal style of the user's numeric locale, as start-up decides it
+// again: "," or "." (never empty, also before start-up has run).
+std::string KommaVomLocale() {
+  return karvelo::Contains(EinsKommaFuenfImLocale(""), ",") ? "," : ".";
+}
+
+}  // namespace
+
+std::string Komma = KommaVomLocale();
+std::string AnkerDat = Komma == "," ? "" : "P";
 std::string Versionsnummer;
 std::string TitelText;
 std::string Benutzer;
@@ -59,7 +69,13 @@ std::string FesteStellen(double k, int32_t Stellen, std::string_view komma) {
 
 }  // namespace
 
+const std::string& Dezimaltrenner() {
+  static const std::string vomLocale = KommaVomLocale();
+  return Komma.empty() ? vomLocale : Komma;
+}
+
 std::string Runden(float Zahl, int32_t Stellen) {
+  const std::string& trenner = Dezimaltrenner();
   if (std::isnan(Zahl)) return "-";
   if (std::isinf(Zahl)) return Zahl > 0 ? "\u221E" : "-\u221E";
   const double z = Zahl;
@@ -80,17 +96,17 @@ std::string Runden(float Zahl, int32_t Stellen) {
   if (k == 0) k = 0;
   // Project files and pages write most numbers with a few decimals; they take
   // the direct way (the same text).
-  if (Stellen <= 5 && std::fabs(k) < 1e15 && (Komma == "," || Komma == ".")) {
-    return FesteStellen(k, Stellen, Komma);
+  if (Stellen <= 5 && std::fabs(k) < 1e15 && (trenner == "," || trenner == ".")) {
+    return FesteStellen(k, Stellen, trenner);
   }
-  std::string text = FormatGeneral(k / factor, Komma, 15);
-  const std::size_t sep = Komma.empty() ? std::string::npos : text.find(Komma);
+  std::string text = FormatGeneral(k / factor, trenner, 15);
+  const std::size_t sep = trenner.empty() ? std::string::npos : text.find(trenner);
   if (sep == std::string::npos) {
     if (text.find('E') != std::string::npos) return text;  // beyond 15 digits
-    text += Komma;
+    text += trenner;
     text.append(static_cast<std::size_t>(Stellen), '0');
   } else {
-    const std::size_t decimals = text.size() - sep - Komma.size();
+    const std::size_t decimals = text.size() - sep - trenner.size();
     if (decimals < static_cast<std::size_t>(Stellen)) {
       text.append(static_cast<std::size_t>(Stellen) - decimals, '0');
     }
@@ -171,6 +187,6 @@ std::string EinsKommaFuenfImLocale(const char* localeName) {
   return text;
 }
 
-std::string ZahlText(double Zahl) { return FormatGeneral(Zahl, Komma, 15); }
+std::string ZahlText(double Zahl) { return FormatGeneral(Zahl, Dezimaltrenner(), 15); }
 
 std::string BoolText(bool Wert) { return Wert ? "-1" : "0"; }

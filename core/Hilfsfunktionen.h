@@ -12,7 +12,9 @@
 // before that, texts are empty, flags false and numbers 0. Tests set the ones
 // they rely on through karvelo::test::ScopedGlobals and restore them.
 
-extern std::string Komma;           // decimal separator, "," or "."
+// Decimal separator, "," or "."; from program load on the one of the user's
+// numeric locale (start-up decides it again the same way).
+extern std::string Komma;
 extern std::string AnkerDat;        // drawing-script set: "" (commas) or "P" (points)
 extern std::string Versionsnummer;  // "3.1.89"
 extern std::string TitelText;       // main window caption
@@ -66,6 +68,10 @@ void DezimalstilSetzen(std::string_view EinsKommaFuenf);
 // LC_NUMERIC/LC_ALL/LANG) gives for 1.5; "1.5" when that locale does not exist.
 // Does not change the process's locale.
 std::string EinsKommaFuenfImLocale(const char* localeName = "");
+
+// `Komma`, or, should it ever be empty, the separator of the user's numeric
+// locale: numbers are never written without one.
+const std::string& Dezimaltrenner();
 
 // Number text for files and exports: general format with up to 15 significant
 // digits and `Komma` as separator ("12,5", "0,100000001490116" for 0.1f).

@@ -387,9 +387,16 @@ class TSchieneFertigteil : public TFertigteilBasis {
   // (Neuberechnen). Numbers are read with "," or "."; a value that does not
   // convert keeps its default. Raises karvelo::UnknownProfileError for an
   // unknown profile and karvelo::ChannelBlockError for a load slot number
-  // that is negative or not below MaxSchraubenSlots. Whether the screw
-  // layout fits the channel is the caller's check (SchraubenLageGueltig).
+  // that is negative or not below MaxSchraubenSlots, and
+  // karvelo::BlockWertFehler for a value outside its range
+  // (WerteBereichPruefen). Whether the screw layout fits the channel is the
+  // caller's check (SchraubenLageGueltig).
   void Laden(const karvelo::Section& s);
+  // After a block is read: raises karvelo::BlockWertFehler, naming the
+  // element, the quantity and the value, for a stored value outside its
+  // plausible range, an unknown concrete class, or tension reinforcement
+  // without stirrups.
+  void WerteBereichPruefen() const;
   // Rows of the load-matrix export (semicolon-separated), for the layout
   // Schraube_Raster (normally the element's own).
   std::vector<std::string> LastenSpeicherText(const std::vector<float>& Schraube_Raster) const;

@@ -8,6 +8,7 @@
 #include "core/Sprache.h"
 #include "core/Text.h"
 #include "model/channel/SchieneFertigteil.h"
+#include "model/channel/Wertebereich.h"
 
 namespace {
 
@@ -83,10 +84,48 @@ void TSchieneFertigteil::Laden(const karvelo::Section& s) {
       anfang = i;
     }
   }
+  WerteBereichPruefen();
   // The screw is sized for the loaded channel and concrete (the clamping
   // length read is kept), and the design loads, computed slot by slot as the
   // blocks came, maybe before the load factors were read, are computed anew.
   Neuberechnen();
+}
+
+void TSchieneFertigteil::WerteBereichPruefen() const {
+  using karvelo::BereichPruefen;
+  const std::string o = karvelo::ObjektText(karvelo::kObjektElement, PlattenName);
+  // Distances and the thickness are -1 when not set.
+  BereichPruefen(o, "Dicke", Dicke, -1.0f, 1e4f);
+  BereichPruefen(o, "c_11", Randabstand_c_11, -1.0f, 1e5f);
+  BereichPruefen(o, "c_12", Randabstand_c_12, -1.0f, 1e5f);
+  BereichPruefen(o, "c_21", Randabstand_c_21, -1.0f, 1e5f);
+  BereichPruefen(o, "c_22", Randabstand_c_22, -1.0f, 1e5f);
+  BereichPruefen(o, "e_21", Randabstand_e_21, -1e5f, 1e5f);
+  BereichPruefen(o, "e_22", Randabstand_e_22, -1e5f, 1e5f);
+  karvelo::BetonklassePruefen(o, Beton.GetBeton());
+  karvelo::GanzzahlPruefen(o, "Bewehrung_Durchmesser", Bewehrung_Durchmesser, 0, 100);
+  // Tension reinforcement is stirrups: without a diameter nothing would be
+  // checked in place of the concrete cone.
+  karvelo::GanzzahlPruefen(o, "BuegelBewehrung_Durchmesser", BuegelBewehrung_Durchmesser,
+                 Zugbewehrung ? 1 : 0, 100);
+  karvelo::GanzzahlPruefen(o, "Bewehrung_Streckgrenze", Bewehrung_Streckgrenze, 0, 2000);
+  karvelo::GanzzahlPruefen(o, "Bewehrung_Anzahl", Bewehrung_Anzahl, 0, 100);
+  karvelo::GanzzahlPruefen(o, "Bewehrung_Randabstand", Bewehrung_Randabstand, 0, 10000);
+  karvelo::GanzzahlPruefen(o, "Bewehrung_RandOben", Bewehrung_RandOben, 0, 10000);
+  karvelo::GanzzahlPruefen(o, "BuegelBewehrung_Randabstand", BuegelBewehrung_Randabstand, 0, 10000);
+  karvelo::GanzzahlPruefen(o, "BuegelBewehrung_Abstand", BuegelBewehrung_Abstand, 0, 10000);
+  BereichPruefen(o, "Bewehrung_Betonueberdeckung", Bewehrung_Betonueberdeckung, 0.0f, 1000.0f);
+  BereichPruefen(o, "Beiwert_Staendige_Last", Beiwert_Staendige_Last, 0, 10);
+  BereichPruefen(o, "Beiwert_Veraenderliche_Last", Beiwert_Veraenderliche_Last, 0, 10);
+  BereichPruefen(o, "Hebelarm", VTR.GetHebelarm(), 0, 1e4f);
+  BereichPruefen(o, "Einspanngrad", VTR.GetEinspanngrad(), 0, 10);
+  for (std::size_t i = 0; i < Schraubenraster.size(); ++i) {
+    BereichPruefen(o, "Schraubenraster", Schraubenraster[i], 0, 1e5f);
+    BereichPruefen(o, "Veraenderliche_ZugLasten", Veraenderliche_ZugLasten[i], -1e5f, 1e5f);
+    BereichPruefen(o, "Staendige_ZugLasten", Staendige_ZugLasten[i], -1e5f, 1e5f);
+    BereichPruefen(o, "Veraenderliche_QuerLasten", Veraenderliche_QuerLasten[i], -1e5f, 1e5f);
+    BereichPruefen(o, "Staendige_QuerLasten", Staendige_QuerLasten[i], -1e5f, 1e5f);
+  }
 }
 
 void TSchieneFertigteil::AbschnittLaden(const karvelo::Section& a) {

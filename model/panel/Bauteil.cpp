@@ -5,6 +5,7 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
+#include "model/channel/Wertebereich.h"
 
 TBauteil::TBauteil() {
   if (Limit) Zubehoer.resize(12);
@@ -16,6 +17,28 @@ bool TBauteil::CheckDrucklast() const {
 
 bool TBauteil::CheckZuglast() const {
   return WerteEndlich() && std::fabs(GetMinLast()) <= ZulaessigeLast;
+}
+
+void TBauteil::WerteBereichPruefen(const std::string& Objekt) const {
+  using karvelo::BereichPruefen;
+  BereichPruefen(Objekt, "PosX", PosX, -1e5f, 1e5f);
+  BereichPruefen(Objekt, "PosY", PosY, -1e5f, 1e5f);
+  BereichPruefen(Objekt, "Luftschicht", Luftschicht, 0, 1e4f);
+  BereichPruefen(Objekt, "Durchmesser", Durchmesser, 0, 1000);
+  BereichPruefen(Objekt, "Drucklast", Drucklast, -1e5f, 1e5f);
+  BereichPruefen(Objekt, "Zuglast", Zuglast, -1e5f, 1e5f);
+  BereichPruefen(Objekt, "WindDruck", WindDruck, -1e5f, 1e5f);
+  BereichPruefen(Objekt, "WindSog", WindSog, -1e5f, 1e5f);
+  BereichPruefen(Objekt, "ZulaessigeLast", ZulaessigeLast, -1e5f, 1e5f);
+  BereichPruefen(Objekt, "ZulaessigeDruckLast", ZulaessigeDruckLast, -1e5f, 1e5f);
+  BereichPruefen(Objekt, "ZulaessigeDruckLastET", ZulaessigeDruckLastET, -1e5f, 1e5f);
+  BereichPruefen(Objekt, "gamma_G_sup", gamma_G_sup, 0, 10);
+  BereichPruefen(Objekt, "gamma_G_stb", gamma_G_stb, 0, 10);
+  BereichPruefen(Objekt, "gamma_Q_WD", gamma_Q_WD, 0, 10);
+  BereichPruefen(Objekt, "gamma_Q_WS", gamma_Q_WS, 0, 10);
+  BereichPruefen(Objekt, "minPosX", minPosX, 0, 1e5f);
+  BereichPruefen(Objekt, "minPosY", minPosY, 0, 1e5f);
+  BereichPruefen(Objekt, "minBetondicke", minBetondicke, 0, 1e5f);
 }
 
 bool TBauteil::WerteEndlich() const {

@@ -52,6 +52,12 @@ class TBauteil {
   // 7: |GetMinLast| <= ZulaessigeLast (the magnitude, also when positive).
   virtual bool CheckZuglast() const;
 
+  // After a part block is read: raises karvelo::BlockWertFehler (naming
+  // Objekt, the quantity and the value) for a stored value outside its
+  // plausible range. The base checks the common head; each part adds the
+  // values its own block stores.
+  virtual void WerteBereichPruefen(const std::string& Objekt) const;
+
   // --- Inputs ---------------------------------------------------------------
   void SetPosX(float v) { PosX = v; }
   void SetPosY(float v) { PosY = v; }

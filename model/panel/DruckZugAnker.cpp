@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
+#include "model/channel/Wertebereich.h"
 #include "model/panel/TechnischeDaten.h"
 #include "model/panel/ZubehoerBlock.h"
 
@@ -221,6 +223,18 @@ std::vector<std::string> TDruckZugAnker::SpeicherText() const {
   karvelo::ZubehoerSchreiben(out, "DZAZubehoer", DZAZubehoer);
   out.emplace_back();
   return out;
+}
+
+void TDruckZugAnker::WerteBereichPruefen(const std::string& Objekt) const {
+  using karvelo::BereichPruefen;
+  TDruckschraube::WerteBereichPruefen(Objekt);
+  const std::pair<const char*, float> werte[] = {
+      {"sPlatteBreite", sPlatteBreite}, {"sPlatteHoehe", sPlatteHoehe},
+      {"sPlatteDicke", sPlatteDicke},   {"sDSAbstand", sDSAbstand},
+      {"sDuebelAbstand", sDuebelAbstand}, {"sDornAbstand", sDornAbstand},
+      {"sDuebel", sDuebel},             {"sDorn", sDorn}};
+  for (const auto& [name, wert] : werte) BereichPruefen(Objekt, name, wert, -1e4f, 1e4f);
+  BereichPruefen(Objekt, "PlattenLast", PlattenLast, -1e4f, 1e4f);
 }
 
 void TDruckZugAnker::Laden(const karvelo::Section& s) {

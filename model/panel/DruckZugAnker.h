@@ -34,6 +34,7 @@ class TDruckZugAnker : public TDruckschraube {
   // Reads a "PK-DZA" block, then re-derives type and plate data from
   // DetailIndex and DZIndex (MaszeSetzen with the index).
   void Laden(const karvelo::Section& s) override;
+  void WerteBereichPruefen(const std::string& Objekt) const override;
   // MaszeSetzen(Bez): Bez is the plate's designation of the detail list.
   void DefaultDetailName(const std::string& Bez, const std::string& Einb,
                          const std::string& Einb2) override;

@@ -8,6 +8,7 @@
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
 #include "model/channel/Auslastung.h"
+#include "model/channel/Wertebereich.h"
 #include "model/panel/TechnischeDaten.h"
 #include "model/panel/ZubehoerBlock.h"
 
@@ -386,6 +387,13 @@ void TDruckschraube::SchraubeLaden(const karvelo::Section& s) {
   s.readInt(21, DetailIndex);
   if (Dateien.size() < 3) Dateien.resize(3);
   Dateien[1] = s.line(22);
+}
+
+void TDruckschraube::WerteBereichPruefen(const std::string& Objekt) const {
+  using karvelo::BereichPruefen;
+  TBauteil::WerteBereichPruefen(Objekt);
+  BereichPruefen(Objekt, "DruckPlatte", DruckPlatte.GetDurchmesser(), 0, 1000);
+  BereichPruefen(Objekt, "DruckPlatte.Dicke", DruckPlatte.GetDicke(), 0, 1000);
 }
 
 void TDruckschraube::Laden(const karvelo::Section& s) {

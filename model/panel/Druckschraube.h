@@ -41,6 +41,7 @@ class TDruckschraube : public TBauteil {
   std::vector<std::string> SpeicherText() const override;
   // Reads a "PK-DS" block; does not re-run MaszeSetzen.
   void Laden(const karvelo::Section& s) override;
+  void WerteBereichPruefen(const std::string& Objekt) const override;
   // Type from a model designation Bez (series, thread) and a built-in part
   // designation Einb ("*", "L"); Einb2 is not used.
   void DefaultDetailName(const std::string& Bez, const std::string& Einb,

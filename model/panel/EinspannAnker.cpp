@@ -5,6 +5,7 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
+#include "model/channel/Wertebereich.h"
 #include "model/panel/EinspannAnkerDaten.h"
 #include "model/panel/ZubehoerBlock.h"
 
@@ -142,6 +143,18 @@ std::vector<std::string> TEinspannAnker::SpeicherText() const {
   karvelo::ZubehoerSchreiben(z, "Zubehoer", Zubehoer);
   z.resize(z.size() + FuellZeilen);
   return z;
+}
+
+void TEinspannAnker::WerteBereichPruefen(const std::string& Objekt) const {
+  using karvelo::BereichPruefen;
+  TBauteil::WerteBereichPruefen(Objekt);
+  BereichPruefen(Objekt, "Laenge", Laenge, 0, 1e5f);
+  BereichPruefen(Objekt, "DUSBreite", DUSBreite, -1e4f, 1e4f);
+  BereichPruefen(Objekt, "BewehrungBetondeckung", BewehrungBetondeckung, 0, 1e4f);
+  BereichPruefen(Objekt, "DVP", DVP.GetDurchmesser(), 0, 1e4f);
+  BereichPruefen(Objekt, "DVP.Dicke", DVP.GetDicke(), 0, 1e4f);
+  BereichPruefen(Objekt, "gezUS", gezUS.GetDurchmesser(), 0, 1e4f);
+  BereichPruefen(Objekt, "gezUS.Dicke", gezUS.GetDicke(), 0, 1e4f);
 }
 
 void TEinspannAnker::Laden(const karvelo::Section& eingabe) {

@@ -55,6 +55,7 @@ class TEinspannAnker : public TBauteil {
   // only re-dimensioned. A malformed accessory line raises
   // karvelo::AccessoryLineError.
   void Laden(const karvelo::Section& s) override;
+  void WerteBereichPruefen(const std::string& Objekt) const override;
   void DefaultDetailName(const std::string& Bez, const std::string& Einb,
                          const std::string& Einb2) override;
 

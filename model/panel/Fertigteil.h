@@ -158,9 +158,18 @@ class TFertigteil : public TFertigteilBasis {
   // several lines).
   virtual std::vector<std::string> SpeicherText() const;
   // Reads a section beginning with "$Platte" into this new panel; a section
-  // with another first line leaves the panel unchanged. Never throws on bad
-  // content: a line that does not parse leaves its field as it was.
+  // with another first line leaves the panel unchanged. A line that does not
+  // parse leaves its field as it was. A stored value outside its plausible
+  // range, an unknown wall concrete class or a wind zone and terrain the
+  // tables do not have raise karvelo::BlockWertFehler (WerteBereichPruefen),
+  // so that the project is not opened.
   virtual void Laden(const std::vector<std::string>& s);
+  // Raises karvelo::BlockWertFehler, naming the panel, the quantity and the
+  // value, for a stored value outside its plausible range (sizes, concrete,
+  // site and wind values, facing, loads, limits, forms; the wall concrete
+  // class; zone and terrain). The panel kinds add their own values and
+  // their parts'.
+  virtual void WerteBereichPruefen() const;
 
   // Public arrays callers fill directly; the panel owns their content.
   std::vector<TZusatzDetail> ZusatzDetails;

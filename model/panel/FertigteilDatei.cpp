@@ -6,6 +6,7 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
+#include "model/channel/Wertebereich.h"
 #include "model/panel/Fertigteil.h"
 
 namespace {
@@ -128,6 +129,43 @@ void TFertigteil::Laden(const std::vector<std::string>& s) {
     while (naechster < sec.size() && !HatDollar(sec.line(naechster))) ++naechster;
     ElementeLaden(sec.sub(beginn, naechster - beginn), k, l);
     beginn = naechster;
+  }
+  WerteBereichPruefen();
+}
+
+void TFertigteil::WerteBereichPruefen() const {
+  using karvelo::BereichPruefen;
+  const std::string o = karvelo::ObjektText(karvelo::kObjektPlatte, PlattenName);
+  BereichPruefen(o, "Breite", sBreite, 1, 1e5f);
+  BereichPruefen(o, "Hoehe", sHoehe, 1, 1e5f);
+  BereichPruefen(o, "Dicke", sDicke, 1, 1e4f);
+  BereichPruefen(o, "Betonwichte", sBetonwichte, 0, 100);
+  BereichPruefen(o, "Abstand", sAbstand, 0, 1e4f);
+  BereichPruefen(o, "Gebaeudehoehe", sGebaeudehoehe, 0, 1e6f);
+  karvelo::WindzonePruefen(o, iWindlastzone, iGelaendeart);
+  BereichPruefen(o, "q_p", q_p, 0, 100);
+  BereichPruefen(o, "c_pe1_Sog", c_pe1_Sog, -10, 10);
+  BereichPruefen(o, "c_pe1_Druck", c_pe1_Druck, -10, 10);
+  BereichPruefen(o, "Wandverhaeltnis", sWandverhaeltnis, 0, 1000);
+  BereichPruefen(o, "minHoehe", minHoehe, 0, 1e5f);
+  BereichPruefen(o, "minBreite", minBreite, 0, 1e5f);
+  BereichPruefen(o, "minDicke", minDicke, 0, 1e4f);
+  BereichPruefen(o, "minAbstand", minAbstand, 0, 1e4f);
+  BereichPruefen(o, "RiemchenDicke", RiemchenDicke, 0, 1000);
+  BereichPruefen(o, "RiemchenWichte", RiemchenWichte, 0, 100);
+  BereichPruefen(o, "Lage", Lage, -1e5f, 1e5f);
+  BereichPruefen(o, "Eigenlast", Eigenlast, -1e4f, 1e4f);
+  BereichPruefen(o, "ZusatzLast", ZusatzLast, -1e5f, 1e5f);
+  BereichPruefen(o, "ZusatzWindDruck", ZusatzWindDruck, -1e5f, 1e5f);
+  BereichPruefen(o, "ZusatzWindSog", ZusatzWindSog, -1e5f, 1e5f);
+  karvelo::BetonklassePruefen(o, WandBeton);
+  for (const TVerformung& f : Form) {
+    BereichPruefen(o, "Form.PosX", f.GetPosX(), -1e5f, 1e5f);
+    BereichPruefen(o, "Form.PosY", f.GetPosY(), -1e5f, 1e5f);
+    BereichPruefen(o, "Form.PosZ", f.GetPosZ(), 0, 1e4f);
+    BereichPruefen(o, "Form.Hoehe", f.GetHoehe(), 0, 1e5f);
+    BereichPruefen(o, "Form.Breite", f.GetBreite(), 0, 1e5f);
+    BereichPruefen(o, "Form.Dicke", f.GetDicke(), 0, 1e4f);
   }
 }
 

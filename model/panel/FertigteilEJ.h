@@ -261,6 +261,9 @@ class TFertigteilEJ : public TFertigteil {
   // True when the last Laden had to add anchors.
   bool GetAnkerErgaenzt() const { return AnkerErgaenzt; }
 
+  // The base's ranges, slab, handrail and railing values and the anchors'.
+  void WerteBereichPruefen() const override;
+
  protected:
   bool ElementeLaden(const karvelo::Section& d, int32_t& k, int32_t& l) override;
 

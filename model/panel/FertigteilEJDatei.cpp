@@ -4,6 +4,7 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
+#include "model/channel/Wertebereich.h"
 #include "model/panel/FertigteilEJ.h"
 
 std::vector<std::string> TFertigteilEJ::SpeicherText() const {
@@ -25,6 +26,21 @@ std::vector<std::string> TFertigteilEJ::SpeicherText() const {
     z.insert(z.end(), b.begin(), b.end());
   }
   return z;
+}
+
+void TFertigteilEJ::WerteBereichPruefen() const {
+  using karvelo::BereichPruefen;
+  TFertigteil::WerteBereichPruefen();
+  const std::string o = karvelo::ObjektText(karvelo::kObjektPlatte, PlattenName);
+  BereichPruefen(o, "Decke", Decke, 0, 1e4f);
+  BereichPruefen(o, "HolmLast", HolmLast, -1e4f, 1e4f);
+  BereichPruefen(o, "HolmHoehe", HolmHoehe, -1e5f, 1e5f);
+  BereichPruefen(o, "GelaenderHoehe", GelaenderHoehe, -1e5f, 1e5f);
+  BereichPruefen(o, "GelaenderGewicht", GelaenderGewicht, -1e4f, 1e4f);
+  for (std::size_t i = 0; i < PKE.size(); ++i) {
+    PKE[i]->WerteBereichPruefen(
+        karvelo::ObjektText(karvelo::kObjektPlatte, PlattenName, "PKE" + std::to_string(i)));
+  }
 }
 
 void TFertigteilEJ::Laden(const std::vector<std::string>& s) {

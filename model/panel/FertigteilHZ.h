@@ -150,6 +150,9 @@ class TFertigteilHZ : public TFertigteil {
   // Reads a "$Platte" section (the base's rules), then Neuberechnen.
   void Laden(const std::vector<std::string>& s) override;
 
+  // The base's ranges, the largest joint and the six parts' values.
+  void WerteBereichPruefen() const override;
+
  protected:
   bool ElementeLaden(const karvelo::Section& d, int32_t& k, int32_t& l) override;
   void WeiterZeilen(std::vector<std::string>& Zeilen) const override;

@@ -3,6 +3,7 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
+#include "model/channel/Wertebereich.h"
 #include "model/panel/DruckZugAnker.h"
 #include "model/panel/FertigteilHZ.h"
 #include "model/panel/Verdollung.h"
@@ -27,6 +28,17 @@ std::vector<std::string> TFertigteilHZ::SpeicherText() const {
     z.insert(z.end(), b.begin(), b.end());
   }
   return z;
+}
+
+void TFertigteilHZ::WerteBereichPruefen() const {
+  TFertigteil::WerteBereichPruefen();
+  karvelo::BereichPruefen(karvelo::ObjektText(karvelo::kObjektPlatte, PlattenName), "MaxFuge",
+                          MaxFuge, 0, 1000);
+  const char* name[6] = {"PKH1", "PKH2", "DZo1", "DZo2", "DZu1", "DZu2"};
+  for (int32_t i = kPKH1; i <= kDZu2; ++i) {
+    Bauteil(i).WerteBereichPruefen(
+        karvelo::ObjektText(karvelo::kObjektPlatte, PlattenName, name[i]));
+  }
 }
 
 void TFertigteilHZ::Laden(const std::vector<std::string>& s) {

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
+#include "model/channel/Wertebereich.h"
 #include "model/panel/TechnischeDaten.h"
 #include "model/panel/ZubehoerBlock.h"
 
@@ -409,6 +411,22 @@ std::vector<std::string> THaengezuganker::SpeicherText() const {
   // The hammer-head screw of a channel, so that loading keeps the chosen one.
   if (MitSchiene()) out.push_back(VTR.GetName() + " " + VTR.GetGewinde());
   return out;
+}
+
+void THaengezuganker::WerteBereichPruefen(const std::string& Objekt) const {
+  using karvelo::BereichPruefen;
+  TBauteil::WerteBereichPruefen(Objekt);
+  BereichPruefen(Objekt, "Winkel", Winkel, -90, 90);
+  BereichPruefen(Objekt, "gesWinkel", gesWinkel, -90, 90);
+  BereichPruefen(Objekt, "Hoehe", sHoehe, 0, 1e4f);
+  BereichPruefen(Objekt, "Last", sLast, -1e5f, 1e5f);
+  BereichPruefen(Objekt, "Schraeglast", sSchraeglast, -1e5f, 1e5f);
+  BereichPruefen(Objekt, "MaszFaktor", MaszFaktor, 0, 100);
+  const std::pair<const char*, float> werte[] = {
+      {"LVersatz", LVersatz},     {"Blechdicke", Blechdicke},
+      {"Randabstand", Randabstand}, {"Zwilling", Zwilling},
+      {"Schraubenansatz", Schraubenansatz}, {"minUnten", minUnten}};
+  for (const auto& [name, wert] : werte) BereichPruefen(Objekt, name, wert, -1e4f, 1e4f);
 }
 
 void THaengezuganker::Laden(const karvelo::Section& s) {

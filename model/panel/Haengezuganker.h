@@ -50,6 +50,7 @@ class THaengezuganker : public TBauteil {
   // Reads a "PK-H" block and re-dimensions the hanger (SetLastStufe), then
   // applies a channel built-in part with the stored screw designation.
   void Laden(const karvelo::Section& s) override;
+  void WerteBereichPruefen(const std::string& Objekt) const override;
   // Bez as GetAnkerName writes it (PK-H1A-120-22,0): type, air gap and level;
   // Einb becomes the built-in part; Einb2 is not used.
   void DefaultDetailName(const std::string& Bez, const std::string& Einb,

@@ -2,6 +2,7 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
+#include "model/channel/Wertebereich.h"
 #include "model/panel/ZubehoerBlock.h"
 
 namespace {
@@ -135,6 +136,14 @@ std::vector<std::string> TVerdollung::SpeicherText() const {
   karvelo::ZubehoerSchreiben(out, "Zubehoer", Zubehoer);
   out.emplace_back();
   return out;
+}
+
+void TVerdollung::WerteBereichPruefen(const std::string& Objekt) const {
+  using karvelo::BereichPruefen;
+  TBauteil::WerteBereichPruefen(Objekt);
+  BereichPruefen(Objekt, "PosZ", PosZ, -1e4f, 1e4f);
+  BereichPruefen(Objekt, "Fuge", Fuge, 0, 1e4f);
+  BereichPruefen(Objekt, "Laenge", Laenge, 0, 1e4f);
 }
 
 void TVerdollung::Laden(const karvelo::Section& s) {

@@ -36,6 +36,7 @@ class TVerdollung : public TBauteil {
   // Reads a "PK-VD" block (also the older form without the lower sleeve's
   // name); the dowel is not re-dimensioned.
   void Laden(const karvelo::Section& s) override;
+  void WerteBereichPruefen(const std::string& Objekt) const override;
   // Index from Bez ("12x" 0, "16x" 1, else 2; + 2 for an oval upper sleeve
   // Einb); the lower sleeve becomes Einb2.
   void DefaultDetailName(const std::string& Bez, const std::string& Einb,

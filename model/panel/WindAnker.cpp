@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
+#include "model/channel/Wertebereich.h"
 #include "model/panel/ZubehoerBlock.h"
 
 namespace {
@@ -104,6 +106,27 @@ std::vector<std::string> TWindAnker::SpeicherText() const {
   out.push_back(Ankertyp);
   karvelo::ZubehoerSchreiben(out, "Zubehoer", Zubehoer);
   return out;
+}
+
+void TWindAnker::WerteBereichPruefen(const std::string& Objekt) const {
+  using karvelo::BereichPruefen;
+  TBauteil::WerteBereichPruefen(Objekt);
+  const std::pair<const char*, float> werte[] = {
+      {"Einbindetiefe", Einbindetiefe},
+      {"Rohr_Durchmesser", Rohr_Durchmesser},
+      {"Rohr_Laenge", Rohr_Laenge},
+      {"Rohr_Dicke", Rohr_Dicke},
+      {"SchraubenAbstand", SchraubenAbstand},
+      {"Einbauplatte_Laenge", Einbauplatte_Laenge},
+      {"Einbauplatte_Breite", Einbauplatte_Breite},
+      {"Einbauplatte_Dicke", Einbauplatte_Dicke},
+      {"Einbauplatte_RandAbstand", Einbauplatte_RandAbstand},
+      {"Bewehrung_Durchmesser", Bewehrung_Durchmesser},
+      {"Bewehrung_Laenge", Bewehrung_Laenge},
+      {"Stopfen_Dicke", Stopfen_Dicke},
+      {"Stopfen_Hoehe", Stopfen_Hoehe},
+      {"MontageScheibe.Dicke", MontageScheibe.GetDicke()}};
+  for (const auto& [name, wert] : werte) BereichPruefen(Objekt, name, wert, -1e4f, 1e4f);
 }
 
 void TWindAnker::Laden(const karvelo::Section& s) {

@@ -35,6 +35,7 @@ class TWindAnker : public TBauteil {
   std::vector<std::string> SpeicherText() const override;
   // Reads a "PK-WA" block; the anchor is not re-dimensioned.
   void Laden(const karvelo::Section& s) override;
+  void WerteBereichPruefen(const std::string& Objekt) const override;
   // Type from Bez as GetAnkerName writes it: "M16" last gives 3, else load
   // "3,5" gives 1, any other 2.
   void DefaultDetailName(const std::string& Bez, const std::string& Einb,

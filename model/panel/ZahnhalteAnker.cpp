@@ -1,7 +1,10 @@
 #include "model/panel/ZahnhalteAnker.h"
 
+#include <utility>
+
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
+#include "model/channel/Wertebereich.h"
 #include "model/panel/ZubehoerBlock.h"
 
 namespace {
@@ -215,6 +218,25 @@ std::vector<std::string> TZahnhalteAnker::SpeicherText() const {
                     : std::string());
   karvelo::ZubehoerSchreiben(out, "Zubehoer", Zubehoer);
   return out;
+}
+
+void TZahnhalteAnker::WerteBereichPruefen(const std::string& Objekt) const {
+  using karvelo::BereichPruefen;
+  TBauteil::WerteBereichPruefen(Objekt);
+  const std::pair<const char*, float> werte[] = {
+      {"PosZ", PosZ},
+      {"Ankerlaenge", Ankerlaenge},
+      {"Blechdicke", Blechdicke},
+      {"Breite", Breite},
+      {"Hoehe", Hoehe},
+      {"Knotenblechdicke", Knotenblechdicke},
+      {"KnotenblechBreite", KnotenblechBreite},
+      {"Last", Last},
+      {"Rundloch", Rundloch},
+      {"LanglochAbstand", LanglochAbstand},
+      {"RundlochAbstand", RundlochAbstand},
+      {"DuebelRandabstand", DuebelRandabstand}};
+  for (const auto& [name, wert] : werte) BereichPruefen(Objekt, name, wert, -1e4f, 1e4f);
 }
 
 void TZahnhalteAnker::Laden(const karvelo::Section& s) {

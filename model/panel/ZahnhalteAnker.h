@@ -39,6 +39,7 @@ class TZahnhalteAnker : public TBauteil {
   std::vector<std::string> SpeicherText() const override;
   // Reads a "PK-Z" block, then MaszeSetzen("").
   void Laden(const karvelo::Section& s) override;
+  void WerteBereichPruefen(const std::string& Objekt) const override;
   // Family and load from Bez as GetAnkerName writes it (PK-ZL-260-3,5).
   void DefaultDetailName(const std::string& Bez, const std::string& Einb,
                          const std::string& Einb2) override;

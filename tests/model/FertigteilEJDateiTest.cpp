@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Hilfsfunktionen.h"
+#include "model/channel/Wertebereich.h"
 #include "model/panel/FertigteilEJ.h"
 #include "tests/support/TestSupport.h"
 
@@ -181,7 +182,13 @@ TEST_F(FertigteilEJDateiTest, EveryDamagedLineReadsSafely) {
       std::vector<std::string> y = z;
       y[i] = kaputt;
       TFertigteilEJ q;
-      q.Laden(y);
+      // A damaged line either keeps its field or is refused with a message
+      // (a value outside its range, an unknown concrete class).
+      try {
+        q.Laden(y);
+      } catch (const karvelo::BlockWertFehler&) {
+        continue;
+      }
       ASSERT_GE(q.PKE.size(), 2u) << i << " " << kaputt;
       const TEinspannAuswertung A = q.Auswerten(*q.PKE[0]);
       ASSERT_GE(A.LF[0], 0) << i << " " << kaputt;

@@ -74,19 +74,24 @@ TEST_F(FertigteilHZDatei, RoundTrip) {
 }
 
 TEST_F(FertigteilHZDatei, CompanionClassByKeyLine) {
+  // The block comes from a part of the key's class (its values fit the
+  // key); the panel that reads it has compression-tension anchors.
   const struct {
     const char* slot;
     const char* key;
     int32_t zeile;
+    const char *oben, *unten;
   } cases[] = {
-      {"$DZu1", "PK-VD", TFertigteilHZ::kDZu1},  {"$DZo2", "PK-Z", TFertigteilHZ::kDZo2},
-      {"$DZu2", "PK-WA", TFertigteilHZ::kDZu2},  {"$DZo1", "PK-XYZ", TFertigteilHZ::kDZo1},
-      {"$DZo1", "PK-VD ", TFertigteilHZ::kDZo1},  // only the exact key counts
+      {"$DZu1", "PK-VD", TFertigteilHZ::kDZu1, "DS", "VD"},
+      {"$DZo2", "PK-Z", TFertigteilHZ::kDZo2, "ZH", "DS"},
+      {"$DZu2", "PK-WA", TFertigteilHZ::kDZu2, "DS", "WA"},
+      {"$DZo1", "PK-XYZ", TFertigteilHZ::kDZo1, "DS", "DS"},
+      {"$DZo1", "PK-VD ", TFertigteilHZ::kDZo1, "DS", "DS"},  // only the exact key counts
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.slot << " " << c.key);
     TFertigteilHZ p;
-    if (std::string(c.key) != "PK-Z") p.BauteileInit("ZH", "H1", "ZW");
+    p.BauteileInit(c.oben, "H1", c.unten);
     std::vector<std::string> z = p.SpeicherText();
     const int32_t i = Index(z, c.slot);
     ASSERT_GE(i, 0);

@@ -1,0 +1,92 @@
+#include "model/channel/Wertebereich.h"
+
+#include <array>
+#include <cmath>
+
+#include "core/Hilfsfunktionen.h"
+#include "core/Sprache.h"
+#include "core/Text.h"
+
+namespace karvelo {
+namespace {
+
+constexpr int32_t kMeldungBereich = 9110;
+constexpr int32_t kMeldungBeton = 9111;
+constexpr int32_t kMeldungWind = 9112;
+
+std::string Text(int32_t id) { return GetStringFromResource(id, SpracheOffset); }
+
+// The message text with %1, %2, … replaced in order.
+std::string Meldung(int32_t id, std::initializer_list<std::string> Werte) {
+  std::string t = Text(id);
+  int32_t n = 1;
+  for (const std::string& w : Werte) t = ReplaceAll(t, "%" + std::to_string(n++), w);
+  return t;
+}
+
+std::string Zahl(double v) {
+  if (std::isnan(v)) return "NaN";
+  return FormatGeneral(v, Komma.empty() ? "," : Komma, 7);
+}
+
+}  // namespace
+
+std::string ObjektText(int32_t ArtId, const std::string& Name, std::string_view Teil) {
+  std::string t = Text(ArtId) + " \"" + Name + "\"";
+  if (!Teil.empty()) t += ", " + std::string(Teil);
+  return t;
+}
+
+void BereichPruefen(const std::string& Objekt, std::string_view Groesse, float Wert, float Min,
+                    float Max) {
+  if (Wert >= Min && Wert <= Max) return;
+  throw BlockWertFehler(
+      Meldung(kMeldungBereich, {Objekt, std::string(Groesse), Zahl(Wert), Zahl(Min), Zahl(Max)}));
+}
+
+void GanzzahlPruefen(const std::string& Objekt, std::string_view Groesse, int32_t Wert, int32_t Min,
+                     int32_t Max) {
+  if (Wert >= Min && Wert <= Max) return;
+  throw BlockWertFehler(Meldung(
+      kMeldungBereich, {Objekt, std::string(Groesse), IntText(Wert), IntText(Min), IntText(Max)}));
+}
+
+bool BetonklasseBekannt(std::string_view Klasse) {
+  Klasse = TrimBlanks(Klasse);
+  static constexpr std::array<std::string_view, 15> kKlassen = {
+      "C12/15", "C16/20", "C20/25", "C25/30", "C30/37", "C35/45",  "C40/50",  "C45/55",
+      "C50/60", "C55/67", "C60/75", "C70/85", "C80/95", "C90/105", "C100/115"};
+  for (const std::string_view k : kKlassen) {
+    if (k == Klasse) return true;
+  }
+  return false;
+}
+
+void BetonklassePruefen(const std::string& Objekt, const std::string& Klasse) {
+  if (BetonklasseBekannt(Klasse)) return;
+  throw BlockWertFehler(Meldung(kMeldungBeton, {Objekt, Klasse}));
+}
+
+void WindzonePruefen(const std::string& Objekt, int32_t Windlastzone, int32_t Gelaendeart) {
+  bool ok = false;
+  switch (Windlastzone) {
+    case 1:
+      ok = Gelaendeart == 0;
+      break;
+    case 2:
+    case 3:
+      ok = Gelaendeart == 0 || Gelaendeart == 1;
+      break;
+    case 4:
+    case 5:
+      ok = Gelaendeart >= 0 && Gelaendeart <= 2;
+      break;
+    default:
+      break;
+  }
+  if (ok) return;
+  throw BlockWertFehler(
+      Meldung(kMeldungWind, {Objekt, IntText(Windlastzone), IntText(Gelaendeart)}));
+}
+
+}  // namespace karvelo

@@ -1,0 +1,46 @@
+#pragma once
+// Plausible ranges of the values a project file stores. The block readers of
+// the model check every number they keep against its range after a block is
+// read, and refuse the block (and with it the project) with a message that
+// names the object, the quantity and the value, so that no value whose use
+// would overflow or that no engineer can have entered ever reaches a check.
+// The ranges are wide: they hold everything the program itself writes.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace karvelo {
+
+// Raised by a block reader for a stored value outside its plausible range,
+// an unknown concrete class, or a wind zone and terrain the tables do not
+// have. The message is in the language of SpracheOffset.
+class BlockWertFehler : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The object as messages name it: the kind (string id) and the name in
+// quotes ("Platte \"P 1\""), optionally followed by a part ("…, DZo1").
+std::string ObjektText(int32_t ArtId, const std::string& Name, std::string_view Teil = {});
+inline constexpr int32_t kObjektPlatte = 9102;   // a panel of either panel family
+inline constexpr int32_t kObjektElement = 9103;  // an element on an anchor channel
+
+// Raises BlockWertFehler unless Min <= Wert <= Max (NaN is outside).
+void BereichPruefen(const std::string& Objekt, std::string_view Groesse, float Wert, float Min,
+                    float Max);
+void GanzzahlPruefen(const std::string& Objekt, std::string_view Groesse, int32_t Wert, int32_t Min,
+                     int32_t Max);
+
+// The strength classes of normal-weight concrete, "C12/15" to "C100/115".
+bool BetonklasseBekannt(std::string_view Klasse);
+// Raises BlockWertFehler for a class BetonklasseBekannt does not know.
+void BetonklassePruefen(const std::string& Objekt, const std::string& Klasse);
+
+// Raises BlockWertFehler for a wind zone outside 1 to 5, or a zone 1 to 4
+// with a terrain the zone does not offer (zone 5 takes every value by hand,
+// its terrain is not used).
+void WindzonePruefen(const std::string& Objekt, int32_t Windlastzone, int32_t Gelaendeart);
+
+}  // namespace karvelo
