@@ -177,6 +177,7 @@ TPKHErgebnis PKH_Ergebnis(const TFertigteilHZ& p) {
   r.Flaeche = p.GetFlaeche() / 1000000;
   r.WindDruck = p.GetWindDruck();
   r.WindSog = p.GetWindSog();
+  r.WindHinweis = p.WindHinweis();
   r.w_dk = r.WindDruck / r.Flaeche;
   r.w_sk = r.WindSog / r.Flaeche;
   r.Gewicht = p.GetGewicht();

@@ -95,6 +95,10 @@ struct TPKHErgebnis {
   float w_dk = 0, w_sk = 0;     // wind pressure and suction per m² of panel (kN/m²)
   float Gewicht = 0;            // kN
   float WindDruck = 0, WindSog = 0;  // on the whole panel, kN
+  // The note while q_p must be entered and is not (the wind values are NaN
+  // and the wind-dependent checks fail): " q_p muss eingegeben werden.";
+  // empty otherwise.
+  std::string WindHinweis;
   bool LastenSymmetrisch = true;
 
   // --- Parts ------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "core/Hilfsfunktionen.h"
 #include "model/panel/Druckschraube.h"
 #include "model/panel/FertigteilHZ.h"
+#include "model/panel/HZErgebnis.h"
 #include "model/panel/Haengezuganker.h"
 #include "model/panel/WindAnker.h"
 #include "tests/support/TestSupport.h"
@@ -225,6 +226,18 @@ TEST_F(HangerFamilyMends, MissingHandEnteredQpIsNamedInTheNote) {
   EXPECT_EQ(p.WindHinweis(), " q_p muss eingegeben werden.");
   p.Set_q_p(1.4f);
   EXPECT_EQ(p.WindHinweis(), "");
+}
+
+TEST_F(HangerFamilyMends, MissingHandEnteredQpShowsTheNoteAndRedSupports) {
+  TFertigteilHZ p;
+  p.SetWindLastZone(4);
+  p.SetGelaendeart(2);
+  p.SetGebaeudehoehe(15000);
+  p.Neuberechnen();
+  const TPKHErgebnis r = PKH_Ergebnis(p);
+  EXPECT_EQ(r.WindHinweis, " q_p muss eingegeben werden.");
+  EXPECT_EQ(r.Druckschraube[0], karvelo::Ampel::Rot);
+  EXPECT_EQ(r.Druckschraube[1], karvelo::Ampel::Rot);
 }
 
 // Hand statics of a beam on the two hangers x1 = 1200 and x2 = −600

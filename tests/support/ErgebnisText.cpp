@@ -118,6 +118,7 @@ std::string ErgebnisText(const TPKHErgebnis& r) {
   d.Zahl("Gewicht", r.Gewicht);
   d.Zahl("WindDruck", r.WindDruck);
   d.Zahl("WindSog", r.WindSog);
+  d.Wort("WindHinweis", r.WindHinweis);
   d.Bool("LastenSymmetrisch", r.LastenSymmetrisch);
   for (std::size_t i = 0; i < 2; ++i) {
     const TPKHHaenger& h = r.Haenger[i];
