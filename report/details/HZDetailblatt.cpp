@@ -1,0 +1,89 @@
+// The part a detail sheet of the hanger report shows, its sheet options and
+// the short sleeve designations.
+
+#include "report/details/HZDetailblatt.h"
+
+#include "core/Text.h"
+#include "model/panel/DruckZugAnker.h"
+#include "model/panel/Haengezuganker.h"
+#include "model/panel/Verdollung.h"
+#include "model/panel/ZahnhalteAnker.h"
+#include "report/details/HaengerBlatt.h"
+#include "report/details/ZahnhalteAnkerBlatt.h"
+
+using karvelo::Contains;
+
+std::string HuelseKurztext(std::string_view Huelse, bool Oben) {
+  const bool rund = Contains(Huelse, "Rund");
+  const char* vorn = Oben ? (rund ? "P-Rh " : "R-Oh ") : (rund ? "M-Rh " : "M-Oh ");
+  return vorn + karvelo::CodePointSubstr(Huelse, 10);
+}
+
+namespace {
+
+bool IstVerdollung(const TBauteil& t) { return dynamic_cast<const TVerdollung*>(&t) != nullptr; }
+
+// The dowel of a pair whose designation and sleeve (as the detail list holds
+// it) equal the detail's; null when neither does.
+const TBauteil* Duebel(const TDetail& d, const TBauteil& a, const TBauteil& b, bool Oben) {
+  if (!IstVerdollung(a)) return nullptr;
+  for (const TBauteil* x : {&a, &b}) {
+    const std::string huelse = Oben ? HuelseKurztext(x->Einbauteil, true) : x->Einbauteil;
+    if (x->GetAnkerName() == d.Bezeichnung && huelse == d.Einbauteil) return x;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+HZDetailblattTeil HZDetailblattWahl(const TDetail& d, const TFertigteilHZ& p) {
+  const std::string& B = d.Bezeichnung;
+  HZDetailblattTeil t;
+  if (Contains(B, "DZA")) {
+    const auto* dza = dynamic_cast<const TDruckZugAnker*>(&p.DZo1());
+    t.Teil = (dza != nullptr && B == dza->GetDZAName(true)) ? &p.DZo1() : &p.DZu1();
+  } else if (Contains(B, "VD")) {
+    // The list names an upper dowel by its short sleeve text, so the upper
+    // dowel shown is the one whose short text is the detail's.
+    t.Teil = Duebel(d, p.DZo1(), p.DZo2(), true);
+    if (t.Teil == nullptr) t.Teil = Duebel(d, p.DZu1(), p.DZu2(), false);
+    if (t.Teil == nullptr) {
+      if (IstVerdollung(p.DZo1()) && B == p.DZo1().GetAnkerName()) {
+        t.Teil = &p.DZo1();
+      } else {
+        t.Teil = d.Einbauteil == p.DZu1().Einbauteil ? &p.DZu1() : &p.DZu2();
+      }
+    }
+  } else if (B == p.PKH1().GetAnkerName()) {
+    t.Teil = &p.PKH1();
+  } else if (B == p.DZo1().GetAnkerName() && d.Name == p.DZo1().DetailName &&
+             d.Einbauteil == p.DZo1().Einbauteil) {
+    t.Teil = &p.DZo1();
+  } else {
+    t.Teil = &p.DZu1();
+  }
+  t.Platte = Contains(B, "DZA") && dynamic_cast<const TDruckZugAnker*>(t.Teil) != nullptr;
+  return t;
+}
+
+TKundenDaten HZDetailblattOptionen(const HZDetailblattTeil& t) {
+  TKundenDaten K;
+  K.SetKundenDaten(false, false, 0, t.Teil->Material, "");
+  const auto* dza = dynamic_cast<const TDruckZugAnker*>(t.Teil);
+  K.SetZubehoer(t.Platte && dza != nullptr ? dza->DZAZubehoer : t.Teil->Zubehoer, 0);
+  return K;
+}
+
+bool HZDetailblatt(TPdfDokument& Dok, PdfWriter& QP, const TProjektDaten& PD, const TDetail& d,
+                   const TFertigteilHZ& p, int32_t& Seiten, const std::string& GesSeiten) {
+  const HZDetailblattTeil t = HZDetailblattWahl(d, p);
+  if (const auto* h = dynamic_cast<const THaengezuganker*>(t.Teil)) {
+    HaengezugAnkerBlatt(Dok, QP, PD, d, p, *h, Seiten, GesSeiten);
+    return true;
+  }
+  if (const auto* z = dynamic_cast<const TZahnhalteAnker*>(t.Teil)) {
+    ZahnhalteAnkerBlatt(Dok, QP, PD, d, p, *z, Seiten, GesSeiten);
+    return true;
+  }
+  return false;
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The detail sheets of the hanger report: which part of its governing panel a
+// detail of the report's detail list stands for, the sheet options (material
+// and accessories of the title block), and the short sleeve designations of
+// the dowel connections that the detail list holds.
+//
+// The sheets of the hanger and the tooth anchor are drawn here
+// (HaengezugAnkerBlatt in report/details/HaengerBlatt.h, ZahnhalteAnkerBlatt
+// in report/details/ZahnhalteAnkerBlatt.h); HZDetailblatt draws either for a
+// detail. Every sheet takes exactly one page, opened with
+// TPdfDokument::SeiteBeginnen, so the report's dry run counts the sheets by
+// running the same calls on a scratch writer.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/Detail.h"
+#include "core/ProjektDaten.h"
+#include "model/panel/Bauteil.h"
+#include "model/panel/FertigteilHZ.h"
+#include "report/framework/PdfDokument.h"
+
+// The short designation of a threaded sleeve: the designation from its
+// eleventh character (code point) on, after "P-Rh " (Oben and the text holds
+// "Rund"), "R-Oh " (Oben, otherwise), "M-Rh " (lower, "Rund") or "M-Oh "
+// (lower, otherwise). "Rundhülse Ø 16x100" as an upper sleeve gives
+// "P-Rh Ø 16x100"; a text of ten characters or fewer gives the bare prefix.
+std::string HuelseKurztext(std::string_view Huelse, bool Oben);
+
+// The part a detail sheet shows.
+struct HZDetailblattTeil {
+  const TBauteil* Teil = nullptr;  // a part of the governing panel (never null)
+  bool Platte = false;             // the plate of a compression-tension anchor ("DZA" detail)
+};
+
+// The part of the governing panel p (the panel at d.maszgebendePlatteID) that
+// the detail d of the hanger report's detail list stands for:
+// - "DZA" in the designation: the first upper part when it is a
+//   compression-tension anchor whose plate name (with thread) equals the
+//   designation, else the first lower part;
+// - "VD": the dowel of p whose designation equals d's and whose sleeve as the
+//   list holds it equals d's built-in part (the short text for the upper
+//   dowels, the full one for the lower); without such a dowel the first upper
+//   dowel when d names it, else the first lower dowel when its sleeve equals
+//   d's built-in part, else the second lower one;
+// - otherwise the first hanger when its designation equals d's, else the first
+//   upper part when designation, detail name and built-in part all equal d's,
+//   else the first lower part.
+HZDetailblattTeil HZDetailblattWahl(const TDetail& d, const TFertigteilHZ& p);
+
+// The sheet options of the title block: material of the part, no CE mark or
+// test, its accessories (the plate's for a "DZA" detail).
+TKundenDaten HZDetailblattOptionen(const HZDetailblattTeil& t);
+
+// The sheet of detail d when its part is a hanger or a tooth anchor: draws it
+// (one page, see above) and returns true. For the other parts it draws
+// nothing, opens no page and returns false.
+bool HZDetailblatt(TPdfDokument& Dok, PdfWriter& QP, const TProjektDaten& PD, const TDetail& d,
+                   const TFertigteilHZ& p, int32_t& Seiten, const std::string& GesSeiten);
