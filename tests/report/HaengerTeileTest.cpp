@@ -48,7 +48,7 @@ std::vector<const PdfOp*> AlleMitEcken(const PdfPage& page,
 
 class HaengerTeileTest : public KitTest {};
 
-TEST(HZ_Steigung, SlopeOfTheConnectionEvenWithoutRun) {
+TEST(HZ_Steigung, SlopeWithARunOfZeroIsVerticalNotADivisionByZero) {
   struct Fall {
     float Hoehe, Breite, sin, cos;
   } faelle[] = {{0, 100, 0, 1},
