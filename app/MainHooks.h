@@ -26,6 +26,9 @@ struct MainHooks {
   // project tree is filled again (the pages refresh through their
   // controllers).
   std::function<void(Familie)> BaumFuellen;
+  // An input changed the current object of family f (size, parts, names):
+  // its tree entry is rewritten (TV_EintragNeu and its twins).
+  std::function<void(Familie)> BaumEintragNeu;
 
   // --- Commands ------------------------------------------------------------------
   std::function<void(Familie)> NeuesObjekt;

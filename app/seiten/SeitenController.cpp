@@ -26,7 +26,28 @@ void TextFarbe(QWidget& w, Rgb c) {
 }  // namespace
 
 TSeitenController::TSeitenController(TF_Main& fenster, Familie familie)
-    : QObject(&fenster), fenster_(fenster), familie_(familie) {}
+    : QObject(&fenster), fenster_(fenster), familie_(familie) {
+  eingaben_ = new TEingabeRahmen(
+      this, [this](const QString& name) { return Control(name); },
+      [this](const TUebernahme& u) { Folgen(u); });
+}
+
+void TSeitenController::Folgen(const TUebernahme& u) {
+  if (u.Baum && fenster_.Hooks().BaumEintragNeu) fenster_.Hooks().BaumEintragNeu(familie_);
+  switch (u.Nachher) {
+    case Folge::Treiber:
+      RechenErgebnisse();
+      break;
+    case Folge::Anker:
+      AnkerNeu();
+      break;
+    case Folge::Platte:
+      ObjektZeigen();
+      break;
+    case Folge::Keine:
+      break;
+  }
+}
 
 TSeitenController::~TSeitenController() = default;
 

@@ -15,11 +15,19 @@
 // (pages/) to the widgets by name. The page engineers add their controls to
 // the Designer form under the names the views use, and their input handlers
 // end in RechenErgebnisse().
+//
+// The numeric edits of a page are rows of pages/Eingabe.h registered with
+// Eingaben() (app/seiten/Eingaben.h explains how); their commits end in the
+// follow-up the row names: Folge::Treiber runs RechenErgebnisse(),
+// Folge::Anker runs AnkerNeu(), Folge::Platte runs ObjektZeigen(); a row
+// with Baum set first rewrites the object's tree entry (the window's
+// BaumEintragNeu hook).
 
 #include <QHash>
 #include <QObject>
 #include <QString>
 
+#include "app/seiten/Eingaben.h"
 #include "document/ProjektDatei.h"  // karvelo::Familie
 #include "pages/SeitenAnsicht.h"
 
@@ -46,6 +54,10 @@ class TSeitenController : public QObject {
   // After an input on the current object: recalculate it and show its
   // results (X_RechenErgebnisse).
   virtual void RechenErgebnisse() = 0;
+  // After an input that can move or exchange parts: the part inputs and
+  // pictures from the object, then the results (X_Oberflaeche_AnkerNeu).
+  // Pages without such a routine show the results.
+  virtual void AnkerNeu() { RechenErgebnisse(); }
   // The language changed: the results in the new language.
   virtual void SpracheGewechselt() { RechenErgebnisse(); }
 
@@ -54,6 +66,8 @@ class TSeitenController : public QObject {
   // A control of this family's pages by name; nullptr when the pages do not
   // hold it.
   QWidget* Control(const QString& name) const { return controls_.value(name, nullptr); }
+  // The numeric edits of this family's pages.
+  TEingabeRahmen& Eingaben() { return *eingaben_; }
 
  protected:
   TSeitenController(TF_Main& fenster, Familie familie);
@@ -65,12 +79,15 @@ class TSeitenController : public QObject {
   // pages do not hold are skipped. A result group the pages hold must hold
   // its three controls.
   void AnsichtAnwenden(TSeitenAnsicht ansicht);
+  // The follow-up of a committed edit (see above).
+  virtual void Folgen(const TUebernahme& u);
 
   TF_Main& fenster_;
 
  private:
   Familie familie_;
   QHash<QString, QWidget*> controls_;
+  TEingabeRahmen* eingaben_ = nullptr;
   TSeitenAnsicht ansicht_;
 };
 

@@ -19,6 +19,7 @@
 #include "app/seiten/FamilienSeiten.h"
 #include "core/Hilfsfunktionen.h"
 #include "document/ProjektDatei.h"
+#include "pages/Eingabe.h"
 #include "tests/support/TestSupport.h"
 #include "ui/ScriptedInteraktion.h"
 #include "ui_F_Main.h"
@@ -190,6 +191,48 @@ TEST_F(SeitenTest, CommandsCommitTheFocusedEditFirst) {
   EXPECT_EQ(zaehler.seiten[2], static_cast<int>(Familie::HZ));
   EXPECT_TRUE(script_.AllAnswered());
   edit->removeEventFilter(&zaehler);
+}
+
+// A row registered with a page: its commit writes the model and the page
+// shows the recalculated result; a click into the project tree takes the
+// focus and so commits the typed value before the tree sees the click.
+TEST_F(SeitenTest, CommittedEditRecalculatesAndATreeClickCommitsFirst) {
+  auto w = Start();
+  w->show();
+  QApplication::setActiveWindow(w.get());
+  karvelo::TSeitenController& seite = w->Seite(Familie::HZ);
+  karvelo::TEingabe<TFertigteilHZ> e;
+  e.Name = "TE_PKH_Hoehe";
+  e.Setzen = [](TFertigteilHZ& p, float w) { p.SetBetonwichte(w); };
+  e.Lesen = [](const TFertigteilHZ& p) { return p.GetBetonwichte(); };
+  seite.Eingaben().Anmelden(karvelo::Binden<TFertigteilHZ>(
+      e, [&w]() -> karvelo::Objektliste<TFertigteilHZ>& { return w->Projekt().FT; }));
+  auto* edit = qobject_cast<QLineEdit*>(seite.Control("TE_PKH_Hoehe"));
+  ASSERT_NE(edit, nullptr);
+  edit->setEnabled(true);
+  const QString vorher = Text(*w, Familie::HZ, "LB_Gesamtlast");
+
+  struct Klick : QObject {
+    TF_Main* fenster = nullptr;
+    float wichteBeimKlick = 0;
+    bool eventFilter(QObject*, QEvent* ev) override {
+      if (ev->type() == QEvent::MouseButtonPress) {
+        wichteBeimKlick = fenster->Projekt().FT.Aktuell().GetBetonwichte();
+      }
+      return false;
+    }
+  } klick;
+  klick.fenster = w.get();
+  w->Form().TV_Projekt->viewport()->installEventFilter(&klick);
+  edit->setFocus(Qt::TabFocusReason);
+  edit->selectAll();
+  QTest::keyClicks(edit, "30");
+  QTest::mouseClick(w->Form().TV_Projekt->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+  w->Form().TV_Projekt->viewport()->removeEventFilter(&klick);
+  EXPECT_FLOAT_EQ(klick.wichteBeimKlick, 30);
+  EXPECT_NE(Text(*w, Familie::HZ, "LB_Gesamtlast"), vorher);
+  EXPECT_EQ(Text(*w, Familie::HZ, "LB_Gesamtlast"),
+            QString::fromStdString(Runden(w->Projekt().FT.Aktuell().GetGewicht(), 2) + " kN"));
 }
 
 // With KARVELO_SCREENSHOT_DIR set, the window is saved as a picture per

@@ -1,0 +1,89 @@
+#pragma once
+// The widget side of the page inputs (the decisions are pages/Eingabe.h):
+// one event filter for the numeric edits of a page. For each edit it
+//  - filters the typed keys (TasteFiltern; Enter moves the focus on with a
+//    Tab, so leaving the edit commits it),
+//  - selects the whole text when the edit is entered (also by a mouse click),
+//  - commits when the edit loses the focus, also when its text is unchanged,
+//    but not when the window or a popup takes the focus (another program's
+//    window, a context menu, a message box): the commit of the edit's row
+//    runs, its message is shown as an information box, the texts the model
+//    holds are shown again, and the page's follow-up runs.
+// TF_Main::EingabeAbschliessen sends the focused edit a focus-out, so every
+// command, family switch and the close query commit the typed value first;
+// a click into a project tree or on a button takes the focus and commits too.
+//
+// A page controller declares its rows (TEingabe<T>), binds them to its
+// family and registers them:
+//
+//   eingaben_.Anmelden(Binden(row, [this]() -> Objektliste<TFertigteilHZ>& {
+//     return fenster_.Projekt().FT;
+//   }));
+//
+// Edits whose commit is the page's own (a combo's exit, a screw row) use
+// Anmelden with a TEingabeBindung whose Uebernehmen does the work; edits that
+// only need the key filter and the select-all use Filtern.
+//
+// Every event handler runs inside guarded(): an exception is shown, the
+// program goes on.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "pages/Eingabe.h"
+
+class QWidget;
+
+namespace karvelo {
+
+class TEingabeRahmen final : public QObject {
+ public:
+  // `suchen` finds a control of the page by name (the edits and the
+  // partners); `folgen` runs a commit's follow-up (tree entry, anchor
+  // display, driver).
+  TEingabeRahmen(QObject* eltern, std::function<QWidget*(const QString&)> suchen,
+                 std::function<void(const TUebernahme&)> folgen);
+
+  // Registers the row's edit (a QLineEdit, or an editable QComboBox). An
+  // edit the page does not hold raises std::logic_error: the row and the
+  // form disagree.
+  void Anmelden(TEingabeBindung bindung);
+  // Key filter and select-all without a commit.
+  void Filtern(QWidget& edit, Tastenfilter filter, bool allesMarkieren);
+
+  // Commits `edit` as leaving it would (tests, and the window's
+  // EingabeAbschliessen through its focus-out). False when the edit has no
+  // row.
+  bool Uebernehmen(QWidget& edit);
+  // The registered edits by name.
+  const std::map<QString, QPointer<QWidget>>& Felder() const { return felder_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct Eintrag {
+    Tastenfilter Filter = Tastenfilter::Vorzeichenlos;
+    bool AllesMarkieren = true;
+    TEingabeBindung Bindung;  // Uebernehmen unset: no commit
+  };
+  void Installieren(QWidget& edit, Eintrag eintrag);
+
+  std::function<QWidget*(const QString&)> suchen_;
+  std::function<void(const TUebernahme&)> folgen_;
+  std::map<QObject*, Eintrag> eintraege_;
+  std::map<QString, QPointer<QWidget>> felder_;
+  bool inUebernahme_ = false;
+};
+
+// The text of an edit (QLineEdit) or of an editable combo box; "" otherwise.
+QString FeldText(const QWidget& edit);
+// Sets it without running any handler of the page.
+void FeldTextSetzen(QWidget& edit, const QString& text);
+
+}  // namespace karvelo

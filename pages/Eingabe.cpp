@@ -1,0 +1,241 @@
+#include "pages/Eingabe.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "core/Hilfsfunktionen.h"
+#include "model/channel/SchieneFertigteil.h"
+#include "model/panel/FertigteilEJ.h"
+#include "model/panel/FertigteilHZ.h"
+
+namespace karvelo {
+namespace {
+
+bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
+
+bool IstLeer(char c) { return c == ' ' || c == '\t'; }
+
+}  // namespace
+
+// --- Keys ---------------------------------------------------------------------------
+
+TastenWirkung TasteFiltern(Tastenfilter f, std::string_view zeichen, bool enter,
+                           std::string_view text, std::string_view komma) {
+  if (f == Tastenfilter::Alle) return TastenWirkung::Durchlassen;
+  if (enter) {
+    return f == Tastenfilter::MitVorzeichen ? TastenWirkung::Verwerfen : TastenWirkung::NaechstesFeld;
+  }
+  // Keys that type nothing printable: editing and navigation keys,
+  // Backspace, shortcuts.
+  if (zeichen.empty()) return TastenWirkung::Durchlassen;
+  const auto erstes = static_cast<unsigned char>(zeichen.front());
+  if (erstes < 0x20 || erstes == 0x7f) return TastenWirkung::Durchlassen;
+  if (zeichen.size() == 1 && IstZiffer(zeichen.front())) return TastenWirkung::Durchlassen;
+  if (f == Tastenfilter::Ziffern) return TastenWirkung::Verwerfen;
+  if (zeichen == "-") {
+    return f == Tastenfilter::MitVorzeichen ? TastenWirkung::Durchlassen : TastenWirkung::Verwerfen;
+  }
+  if (zeichen == "," || zeichen == ".") {
+    const bool erlaubt = zeichen == komma && text.find(komma) == std::string_view::npos;
+    return erlaubt ? TastenWirkung::Durchlassen : TastenWirkung::Verwerfen;
+  }
+  return TastenWirkung::Verwerfen;
+}
+
+// --- Numbers --------------------------------------------------------------------------
+
+std::optional<double> EingabeZahl(std::string_view text, Zahlart art, std::string_view komma) {
+  while (!text.empty() && IstLeer(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IstLeer(text.back())) text.remove_suffix(1);
+  bool negativ = false;
+  if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+    negativ = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  // Digits and at most one separator, nothing else.
+  std::string ziffern;
+  bool getrennt = false;
+  bool ziffer = false;
+  for (std::size_t i = 0; i < text.size();) {
+    if (IstZiffer(text[i])) {
+      ziffern += text[i];
+      ziffer = true;
+      ++i;
+    } else if (art == Zahlart::Dezimal && !komma.empty() && !getrennt &&
+               text.substr(i, komma.size()) == komma) {
+      ziffern += '.';
+      getrennt = true;
+      i += komma.size();
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!ziffer) return std::nullopt;
+  if (art == Zahlart::Ganzzahl) {
+    int64_t n = 0;
+    const auto [p, ec] = std::from_chars(ziffern.data(), ziffern.data() + ziffern.size(), n);
+    if (ec != std::errc() || p != ziffern.data() + ziffern.size()) return std::nullopt;
+    if (negativ) n = -n;
+    if (n < std::numeric_limits<int32_t>::min() || n > std::numeric_limits<int32_t>::max()) {
+      return std::nullopt;
+    }
+    return static_cast<double>(n);
+  }
+  double wert = 0;
+  const auto [p, ec] = std::from_chars(ziffern.data(), ziffern.data() + ziffern.size(), wert,
+                                       std::chars_format::fixed);
+  if (ec != std::errc() || p != ziffern.data() + ziffern.size()) return std::nullopt;
+  if (negativ) wert = -wert;
+  // The model keeps floats: a value beyond them is no number it can take.
+  if (!std::isfinite(static_cast<float>(wert))) return std::nullopt;
+  return wert;
+}
+
+std::string EingabeText(float wert, float faktor, int32_t stellen) {
+  return Runden(faktor == 1 ? wert : wert / faktor, stellen);
+}
+
+// --- Rows ------------------------------------------------------------------------------------
+
+template <class T>
+TUebernahme EingabeUebernehmen(const TEingabe<T>& e, std::string_view text, Objektliste<T>& familie,
+                               bool partnerAktiv) {
+  TUebernahme u;
+  u.Name = e.Name;
+  u.Baum = e.Baum;
+  u.Nachher = e.Nachher;
+  T& aktuell = familie.Aktuell();
+
+  // 1.-2. The number in model units.
+  std::optional<float> wert;
+  if (const std::optional<double> d = EingabeZahl(text, e.Art, Komma)) {
+    wert = static_cast<float>(*d * static_cast<double>(e.Faktor));
+  } else if (e.Ersatz) {
+    wert = *e.Ersatz * e.Faktor;
+  }
+  // 3.-4. Acceptance and writing.
+  if (wert) {
+    TPruefung p = e.Annahme ? e.Annahme(aktuell, *wert) : TPruefung::Ja(*wert);
+    u.Meldung = std::move(p.Meldung);
+    if (p.Angenommen && e.Setzen) {
+      if (e.Bereich == Geltung::AlleObjekte) {
+        for (auto& o : familie.Objekte) e.Setzen(*o, p.Wert);
+      } else {
+        e.Setzen(aktuell, p.Wert);
+      }
+      if (!e.Partner.empty() && !partnerAktiv && e.PartnerSetzen) e.PartnerSetzen(aktuell, p.Wert);
+      u.Geschrieben = true;
+    }
+  }
+  // 5. What the model holds now, also after a refusal.
+  if (e.Lesen) {
+    std::string t = EingabeText(e.Lesen(aktuell), e.Faktor, e.Stellen);
+    if (!e.Partner.empty() && !partnerAktiv) u.Texte.emplace_back(e.Partner, t);
+    u.Texte.emplace(u.Texte.begin(), e.Name, std::move(t));
+  }
+  for (const TAnzeigeFeld<T>& f : e.AuchZeigen) {
+    if (f.Lesen) u.Texte.emplace_back(f.Name, EingabeText(f.Lesen(aktuell), f.Faktor, f.Stellen));
+  }
+  return u;
+}
+
+template <class T>
+TEingabeBindung Binden(TEingabe<T> e, std::function<Objektliste<T>&()> familie) {
+  TEingabeBindung b;
+  b.Name = e.Name;
+  b.Filter = e.Filter;
+  b.AllesMarkieren = e.AllesMarkieren;
+  b.Partner = e.Partner;
+  b.Uebernehmen = [e = std::move(e), familie = std::move(familie)](std::string_view text,
+                                                                    bool partnerAktiv) {
+    return EingabeUebernehmen(e, text, familie(), partnerAktiv);
+  };
+  return b;
+}
+
+// --- Edges and centre ------------------------------------------------------------------------------
+
+float RandPosition(Rand rand, float ausdehnung, float abstand) {
+  switch (rand) {
+    case Rand::Links:
+    case Rand::Oben:
+      return ausdehnung / 2 - abstand;
+    case Rand::Rechts:
+    case Rand::Unten:
+      break;
+  }
+  return -ausdehnung / 2 + abstand;
+}
+
+float RandAbstand(Rand rand, float ausdehnung, float position) {
+  switch (rand) {
+    case Rand::Links:
+    case Rand::Oben:
+      return std::fabs(ausdehnung / 2 - position);
+    case Rand::Rechts:
+    case Rand::Unten:
+      break;
+  }
+  return std::fabs(ausdehnung / 2 + position);
+}
+
+bool RandabstandZulaessig(float ausdehnung, float abstand) {
+  return abstand > 0 && abstand < ausdehnung / 2;
+}
+
+template <class T>
+TEingabe<T> RandabstandEingabe(std::string name, Rand rand, std::function<float(const T&)> ausdehnung,
+                               std::function<float(const T&)> position,
+                               std::function<void(T&, float)> setzePosition, std::string partner,
+                               std::function<void(T&, float)> setzePartner) {
+  TEingabe<T> e;
+  e.Name = std::move(name);
+  e.Filter = Tastenfilter::Vorzeichenlos;
+  e.Stellen = 1;
+  e.Faktor = 10;
+  const bool waagrecht = rand == Rand::Links || rand == Rand::Rechts;
+  e.Annahme = [ausdehnung, waagrecht](const T& o, float d) {
+    const bool ok = waagrecht ? RandabstandZulaessig(ausdehnung(o), d) : d > 0;
+    return ok ? TPruefung::Ja(d) : TPruefung::Nein();
+  };
+  e.Setzen = [rand, ausdehnung, setzePosition](T& o, float d) {
+    setzePosition(o, RandPosition(rand, ausdehnung(o), d));
+  };
+  e.Lesen = [rand, ausdehnung, position](const T& o) {
+    return RandAbstand(rand, ausdehnung(o), position(o));
+  };
+  if (setzePartner) {
+    // The partner stands at the same distance from the opposite edge.
+    const Rand gegenueber = rand == Rand::Links    ? Rand::Rechts
+                            : rand == Rand::Rechts ? Rand::Links
+                            : rand == Rand::Oben   ? Rand::Unten
+                                                   : Rand::Oben;
+    e.Partner = std::move(partner);
+    e.PartnerSetzen = [gegenueber, ausdehnung, setzePartner](T& o, float d) {
+      setzePartner(o, RandPosition(gegenueber, ausdehnung(o), d));
+    };
+  }
+  return e;
+}
+
+template TUebernahme EingabeUebernehmen(const TEingabe<TFertigteilHZ>&, std::string_view,
+                                        Objektliste<TFertigteilHZ>&, bool);
+template TUebernahme EingabeUebernehmen(const TEingabe<TFertigteilEJ>&, std::string_view,
+                                        Objektliste<TFertigteilEJ>&, bool);
+template TUebernahme EingabeUebernehmen(const TEingabe<TSchieneFertigteil>&, std::string_view,
+                                        Objektliste<TSchieneFertigteil>&, bool);
+template TEingabeBindung Binden(TEingabe<TFertigteilHZ>, std::function<Objektliste<TFertigteilHZ>&()>);
+template TEingabeBindung Binden(TEingabe<TFertigteilEJ>, std::function<Objektliste<TFertigteilEJ>&()>);
+template TEingabeBindung Binden(TEingabe<TSchieneFertigteil>,
+                                std::function<Objektliste<TSchieneFertigteil>&()>);
+template TEingabe<TFertigteilHZ> RandabstandEingabe(
+    std::string, Rand, std::function<float(const TFertigteilHZ&)>,
+    std::function<float(const TFertigteilHZ&)>, std::function<void(TFertigteilHZ&, float)>,
+    std::string, std::function<void(TFertigteilHZ&, float)>);
+template TEingabe<TFertigteilEJ> RandabstandEingabe(
+    std::string, Rand, std::function<float(const TFertigteilEJ&)>,
+    std::function<float(const TFertigteilEJ&)>, std::function<void(TFertigteilEJ&, float)>,
+    std::string, std::function<void(TFertigteilEJ&, float)>);
+
+}  // namespace karvelo

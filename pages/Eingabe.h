@@ -1,0 +1,262 @@
+#pragma once
+// How the family pages take numbers: the key filters, the reading of a typed
+// number, and the commit of an edit as one table row per edit. No Qt: the
+// widget side (app/seiten/Eingaben.h) only forwards the events of the edits
+// to what is decided here and shows the answer.
+//
+// Every numeric edit of a page is one row, an TEingabe<T> for the page's
+// object class T (TFertigteilHZ, TFertigteilEJ, TSchieneFertigteil):
+//
+//   TEingabe<TFertigteilHZ> e;
+//   e.Name = "TE_FTGeo_Hoehe";                 // the edit's object name
+//   e.Filter = Tastenfilter::Vorzeichenlos;    // keys the edit takes
+//   e.Stellen = 1;                             // decimals shown
+//   e.Faktor = 10;                             // cm on the page, mm in the model
+//   e.Annahme = [](const TFertigteilHZ& p, float mm) {   // mm: model units
+//     return mm > 0 && mm != p.GetHoehe() ? TPruefung::Ja(mm) : TPruefung::Nein();
+//   };
+//   e.Setzen = [](TFertigteilHZ& p, float mm) { p.SetHoehe(mm); };
+//   e.Lesen = [](const TFertigteilHZ& p) { return p.GetHoehe(); };
+//   e.Baum = true;                             // rewrite the tree entry first
+//   e.Nachher = Folge::Anker;                  // then the anchor display routine
+//
+// The page binds its rows once (Binden, with the family's object list) and
+// hands them to the widget side (TEingabeRahmen::Anmelden), which installs the
+// key filter, selects the whole text on entry and commits on leaving. The
+// commit (EingabeUebernehmen) runs, in this order:
+//
+//  1. read the text as a number with the decimal separator Komma (Zahlart);
+//     a text that is no number writes nothing, or `Ersatz` when it is set;
+//  2. multiply by Faktor (page unit → model unit);
+//  3. ask Annahme with the current object: refuse, accept, or accept another
+//     value (raised to a minimum, negated) with or without a message;
+//  4. write with Setzen into the current object, or into every object of the
+//     family (Bereich AlleObjekte: the values the program keeps project-wide,
+//     such as the wind data of the hanger page, live in every object); a row
+//     with a Partner whose edit is disabled writes the partner too
+//     (PartnerSetzen: the mirrored part of the symmetric mode);
+//  5. show again what the model holds, whether or not anything was written:
+//     Lesen / Faktor with Stellen decimals (Runden), so a refused entry is
+//     replaced by the value in force; the partner's edit gets the same text;
+//     AuchZeigen lists further edits whose values the write changed;
+//  6. the page runs the follow-up Nachher (after rewriting the object's tree
+//     entry when Baum is set) and so ends in the family's driver.
+//
+// Edges and centre: positions of parts are held from the panel centre, the
+// pages show distances from the edges; RandPosition / RandAbstand convert
+// (see Rand) and RandabstandEingabe builds the row of such an edit.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "document/Familie.h"
+
+class TFertigteilHZ;
+class TFertigteilEJ;
+class TSchieneFertigteil;
+
+namespace karvelo {
+
+// --- Keys ---------------------------------------------------------------------------
+
+enum class Tastenfilter : uint8_t {
+  // Digits, Backspace and the separator Komma once; Enter moves the focus
+  // to the next control (which commits the edit). Minus and every other
+  // character are discarded.
+  Vorzeichenlos,
+  // As above, with "-" taken anywhere and any number of times; Enter is
+  // discarded.
+  MitVorzeichen,
+  // Digits and Backspace only; Enter moves on (whole millimetres).
+  Ziffern,
+  // Every key passes.
+  Alle,
+};
+
+enum class TastenWirkung : uint8_t {
+  Durchlassen,    // the edit takes the key
+  Verwerfen,      // the key is dropped
+  NaechstesFeld,  // the key is dropped and the focus moves to the next control
+};
+
+// What a key does in an edit with the filter `f`. `zeichen`: the text the
+// key types (UTF-8; empty for keys that type nothing); `enter`: the key is
+// Enter or Return; `text`: the edit's whole current text (also when it is
+// selected and the key would replace it: a second separator is refused
+// then too); `komma`: the decimal separator in force. Keys that type no
+// printable character (cursor keys, Delete, Tab, Backspace, shortcuts such as
+// copy and paste) pass; a pasted text that is no number is refused on commit.
+TastenWirkung TasteFiltern(Tastenfilter f, std::string_view zeichen, bool enter,
+                           std::string_view text, std::string_view komma);
+
+// --- Numbers --------------------------------------------------------------------------
+
+enum class Zahlart : uint8_t { Dezimal, Ganzzahl };
+
+// The number in a typed text, as the user's locale reads it: blanks around
+// it ignored, an optional sign, digits with at most one separator `komma`
+// (Dezimal; at least one digit, ",5" and "5," are numbers), no group
+// separators, no exponent. Ganzzahl takes digits only, within int32_t.
+// std::nullopt for everything else ("", "-", "1-2", "1,2,3", "1.5" when the
+// separator is ",") and for a value a float cannot hold.
+std::optional<double> EingabeZahl(std::string_view text, Zahlart art, std::string_view komma);
+
+// --- Rows ----------------------------------------------------------------------------------
+
+// The answer of an acceptance rule.
+struct TPruefung {
+  bool Angenommen = false;
+  float Wert = 0;          // what is written, model units
+  std::string Meldung;     // an information box shown first ("" none)
+
+  static TPruefung Ja(float wert, std::string meldung = {}) { return {true, wert, std::move(meldung)}; }
+  static TPruefung Nein(std::string meldung = {}) { return {false, 0, std::move(meldung)}; }
+};
+
+enum class Geltung : uint8_t {
+  Objekt,       // the family's current object
+  AlleObjekte,  // every object of the family (project-wide settings)
+};
+
+// What the page runs after a commit. Every commit ends in one of them;
+// Keine only where a page calls its driver itself.
+enum class Folge : uint8_t {
+  Treiber,  // the family's calculation-and-display driver (X_RechenErgebnisse)
+  Anker,    // the anchor display routine (X_Oberflaeche_AnkerNeu), which ends in the driver
+  Platte,   // the whole page from the object (X_Oberflaeche_PlatteNeu)
+  Keine,
+};
+
+// A further edit shown again after the commit (its value changed with the
+// write): model value / Faktor with Stellen decimals.
+template <class T>
+struct TAnzeigeFeld {
+  std::string Name;
+  std::function<float(const T&)> Lesen;
+  float Faktor = 1;
+  int32_t Stellen = 1;
+};
+
+template <class T>
+struct TEingabe {
+  std::string Name;                                  // object name of the edit
+  Tastenfilter Filter = Tastenfilter::Vorzeichenlos;
+  bool AllesMarkieren = true;                        // select the whole text on entry
+  Zahlart Art = Zahlart::Dezimal;
+  int32_t Stellen = 1;                               // decimals shown
+  float Faktor = 1;                                  // model units per page unit (10: cm → mm)
+  Geltung Bereich = Geltung::Objekt;
+  // Page value taken for a text that is no number (a few edits read 0, -1
+  // or a fixed default); unset: nothing is written.
+  std::optional<float> Ersatz;
+  // Acceptance with the current object; `wert` in model units. Unset: every
+  // number is written as it is.
+  std::function<TPruefung(const T& objekt, float wert)> Annahme;
+  std::function<void(T& objekt, float wert)> Setzen;
+  std::function<float(const T& objekt)> Lesen;
+  // The mirrored partner: while the edit named Partner is disabled, an
+  // accepted value is also written by PartnerSetzen and the partner edit
+  // shows this edit's new text.
+  std::string Partner;
+  std::function<void(T& objekt, float wert)> PartnerSetzen;
+  std::vector<TAnzeigeFeld<T>> AuchZeigen;
+  bool Baum = false;  // the object's tree entry is rewritten before the follow-up
+  Folge Nachher = Folge::Treiber;
+};
+
+// What one commit did and what the page shows and runs next.
+struct TUebernahme {
+  std::string Name;                                        // the edit committed
+  std::vector<std::pair<std::string, std::string>> Texte;  // edit name → text shown again
+  std::string Meldung;                                     // shown first ("" none)
+  bool Geschrieben = false;                                // a value reached the model
+  bool Baum = false;
+  Folge Nachher = Folge::Treiber;
+};
+
+// The commit of one row with the edit's `text` into `familie` (the current
+// object, or all for AlleObjekte). `partnerAktiv`: whether the partner's
+// edit is enabled (then the partner is left alone). Raises only what a
+// setter raises.
+template <class T>
+TUebernahme EingabeUebernehmen(const TEingabe<T>& e, std::string_view text, Objektliste<T>& familie,
+                               bool partnerAktiv = true);
+
+// The text an edit shows for a model value: wert / faktor with `stellen`
+// decimals and Komma.
+std::string EingabeText(float wert, float faktor, int32_t stellen);
+
+// A row bound to its family, in the form the widget side takes.
+struct TEingabeBindung {
+  std::string Name;
+  Tastenfilter Filter = Tastenfilter::Vorzeichenlos;
+  bool AllesMarkieren = true;
+  std::string Partner;
+  // The commit with the edit's text and whether the partner edit is enabled.
+  std::function<TUebernahme(std::string_view text, bool partnerAktiv)> Uebernehmen;
+};
+
+// Binds a row to the family `familie()` returns at each commit (the list
+// may be replaced while the page lives, e.g. by a loaded project).
+template <class T>
+TEingabeBindung Binden(TEingabe<T> e, std::function<Objektliste<T>&()> familie);
+
+// --- Edges and centre ----------------------------------------------------------------------------
+
+// Which edge a distance is measured from. Positions are held from the panel
+// centre, x positive towards the edge the page shows on the left, y up; B
+// (width) for Links/Rechts, H (height) for Oben/Unten; all in mm:
+//   Links:  x = B/2 - d    d = |B/2 - x|
+//   Rechts: x = -B/2 + d   d = |B/2 + x|
+//   Oben:   y = H/2 - d    d = |H/2 - y|
+//   Unten:  y = -H/2 + d   d = |H/2 + y|
+enum class Rand : uint8_t { Links, Rechts, Oben, Unten };
+
+float RandPosition(Rand rand, float ausdehnung, float abstand);
+float RandAbstand(Rand rand, float ausdehnung, float position);
+// A horizontal distance keeps the part in its own half of the panel: above
+// 0 and below B/2 (NaN never).
+bool RandabstandZulaessig(float ausdehnung, float abstand);
+
+// The row of an edit that shows the distance of a part from an edge, in cm
+// (Faktor 10, 1 decimal, unsigned filter, follow-up the driver):
+// `ausdehnung` is B or H of the object, `position`/`setzePosition` read and
+// write the part's centre-based coordinate. Accepted: for Links/Rechts as
+// RandabstandZulaessig, for Oben/Unten any distance above 0. With
+// `setzePartner` and `partner` (the partner edit's name) the mirrored part
+// follows while that edit is disabled: it is placed at the distance from the
+// opposite edge.
+template <class T>
+TEingabe<T> RandabstandEingabe(std::string name, Rand rand, std::function<float(const T&)> ausdehnung,
+                               std::function<float(const T&)> position,
+                               std::function<void(T&, float)> setzePosition,
+                               std::string partner = {},
+                               std::function<void(T&, float)> setzePartner = {});
+
+extern template TUebernahme EingabeUebernehmen(const TEingabe<TFertigteilHZ>&, std::string_view,
+                                               Objektliste<TFertigteilHZ>&, bool);
+extern template TUebernahme EingabeUebernehmen(const TEingabe<TFertigteilEJ>&, std::string_view,
+                                               Objektliste<TFertigteilEJ>&, bool);
+extern template TUebernahme EingabeUebernehmen(const TEingabe<TSchieneFertigteil>&, std::string_view,
+                                               Objektliste<TSchieneFertigteil>&, bool);
+extern template TEingabeBindung Binden(TEingabe<TFertigteilHZ>,
+                                       std::function<Objektliste<TFertigteilHZ>&()>);
+extern template TEingabeBindung Binden(TEingabe<TFertigteilEJ>,
+                                       std::function<Objektliste<TFertigteilEJ>&()>);
+extern template TEingabeBindung Binden(TEingabe<TSchieneFertigteil>,
+                                       std::function<Objektliste<TSchieneFertigteil>&()>);
+extern template TEingabe<TFertigteilHZ> RandabstandEingabe(
+    std::string, Rand, std::function<float(const TFertigteilHZ&)>,
+    std::function<float(const TFertigteilHZ&)>, std::function<void(TFertigteilHZ&, float)>,
+    std::string, std::function<void(TFertigteilHZ&, float)>);
+extern template TEingabe<TFertigteilEJ> RandabstandEingabe(
+    std::string, Rand, std::function<float(const TFertigteilEJ&)>,
+    std::function<float(const TFertigteilEJ&)>, std::function<void(TFertigteilEJ&, float)>,
+    std::string, std::function<void(TFertigteilEJ&, float)>);
+
+}  // namespace karvelo

@@ -1,0 +1,237 @@
+// The widget side of the page inputs on a small page of edits: keys
+// filtered, the text selected on entry, a commit on leaving (also when the
+// text is unchanged, not when the window or a popup takes the focus),
+// Enter moving on, refused values replaced by the stored ones, the message
+// of a row, and the mirrored partner's edit.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+#include "app/seiten/Eingaben.h"
+#include "document/Familie.h"
+#include "model/panel/FertigteilHZ.h"
+#include "pages/Eingabe.h"
+#include "tests/support/TestSupport.h"
+#include "ui/ScriptedInteraktion.h"
+
+namespace {
+
+using karvelo::Objektliste;
+using karvelo::Rand;
+using karvelo::TEingabe;
+using karvelo::TPruefung;
+using karvelo::TUebernahme;
+using Row = TEingabe<TFertigteilHZ>;
+
+class EingabenTest : public karvelo::test::GlobalsTest {
+ protected:
+  void SetUp() override {
+    seite_ = std::make_unique<QWidget>();
+    auto* layout = new QVBoxLayout(seite_.get());
+    for (const char* name : {"TE_FTGeo_Hoehe", "TE_A_HZA_Links", "TE_A_HZA_Rechts", "TE_Sog",
+                             "TE_Abstand", "TE_Frei"}) {
+      auto* e = new QLineEdit(seite_.get());
+      e->setObjectName(name);
+      layout->addWidget(e);
+    }
+    knopf_ = new QPushButton("Auswahl", seite_.get());
+    layout->addWidget(knopf_);
+    rahmen_ = std::make_unique<karvelo::TEingabeRahmen>(
+        nullptr, [this](const QString& n) { return seite_->findChild<QWidget*>(n); },
+        [this](const TUebernahme& u) { folgen_.push_back(u); });
+    auto familie = [this]() -> Objektliste<TFertigteilHZ>& { return ft_; };
+
+    Row hoehe;
+    hoehe.Name = "TE_FTGeo_Hoehe";
+    hoehe.Faktor = 10;
+    hoehe.Annahme = [](const TFertigteilHZ& p, float mm) {
+      return mm > 0 && mm != p.GetHoehe() ? TPruefung::Ja(mm) : TPruefung::Nein();
+    };
+    hoehe.Setzen = [](TFertigteilHZ& p, float mm) { p.SetHoehe(mm); };
+    hoehe.Lesen = [](const TFertigteilHZ& p) { return p.GetHoehe(); };
+    rahmen_->Anmelden(karvelo::Binden<TFertigteilHZ>(hoehe, familie));
+
+    rahmen_->Anmelden(karvelo::Binden<TFertigteilHZ>(
+        karvelo::RandabstandEingabe<TFertigteilHZ>(
+            "TE_A_HZA_Links", Rand::Links, [](const TFertigteilHZ& p) { return p.GetBreite(); },
+            [](const TFertigteilHZ& p) { return p.PKH1().GetPosX(); },
+            [](TFertigteilHZ& p, float x) { p.PKH1().SetPosX(x); }, "TE_A_HZA_Rechts",
+            [](TFertigteilHZ& p, float x) { p.PKH2().SetPosX(x); }),
+        familie));
+
+    Row sog;
+    sog.Name = "TE_Sog";
+    sog.Filter = karvelo::Tastenfilter::MitVorzeichen;
+    sog.Stellen = 2;
+    sog.Setzen = [](TFertigteilHZ& p, float v) { p.SetZusatzWindSog(v); };
+    sog.Lesen = [](const TFertigteilHZ& p) { return p.GetZusatzWindSog(); };
+    rahmen_->Anmelden(karvelo::Binden<TFertigteilHZ>(sog, familie));
+
+    Row abstand;
+    abstand.Name = "TE_Abstand";
+    abstand.Faktor = 10;
+    abstand.Annahme = [](const TFertigteilHZ& p, float mm) {
+      return mm < p.GetMinAbstand() ? TPruefung::Ja(p.GetMinAbstand(), "zu klein") : TPruefung::Ja(mm);
+    };
+    abstand.Setzen = [](TFertigteilHZ& p, float mm) { p.SetAbstand(mm); };
+    abstand.Lesen = [](const TFertigteilHZ& p) { return p.GetAbstand(); };
+    rahmen_->Anmelden(karvelo::Binden<TFertigteilHZ>(abstand, familie));
+
+    seite_->show();
+    QApplication::setActiveWindow(seite_.get());
+  }
+
+  QLineEdit* Edit(const char* name) { return seite_->findChild<QLineEdit*>(name); }
+  // Commits of one edit so far.
+  int Anzahl(const char* name) const {
+    int n = 0;
+    for (const TUebernahme& u : folgen_) n += u.Name == name ? 1 : 0;
+    return n;
+  }
+
+  // Gives `e` the focus as a Tab would.
+  static void Betreten(QLineEdit* e) {
+    e->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+  }
+
+  karvelo::ScriptedInteraktion script_;
+  karvelo::ScopedInteraktion scoped_{script_};
+  Objektliste<TFertigteilHZ> ft_;
+  std::unique_ptr<QWidget> seite_;
+  QPushButton* knopf_ = nullptr;
+  std::unique_ptr<karvelo::TEingabeRahmen> rahmen_;
+  std::vector<TUebernahme> folgen_;
+};
+
+TEST_F(EingabenTest, LeavingCommitsAlsoWhenUnchangedAndShowsTheStoredValue) {
+  QLineEdit* hoehe = Edit("TE_FTGeo_Hoehe");
+  hoehe->setText("300,0");
+  Betreten(hoehe);
+  knopf_->setFocus(Qt::MouseFocusReason);  // a click on a button takes the focus
+  ASSERT_EQ(folgen_.size(), 1u);
+  EXPECT_FALSE(folgen_[0].Geschrieben);  // equal to the stored height
+  EXPECT_EQ(hoehe->text(), "300,0");
+
+  Betreten(hoehe);
+  hoehe->selectAll();
+  QTest::keyClicks(hoehe, "0");
+  Betreten(Edit("TE_Frei"));
+  ASSERT_EQ(folgen_.size(), 2u);
+  EXPECT_EQ(hoehe->text(), "300,0");  // refused: the stored value again
+
+  Betreten(hoehe);
+  hoehe->selectAll();
+  QTest::keyClicks(hoehe, "312,5");
+  Betreten(Edit("TE_Frei"));
+  EXPECT_FLOAT_EQ(ft_.Aktuell().GetHoehe(), 3125);
+  EXPECT_EQ(hoehe->text(), "312,5");
+  EXPECT_TRUE(folgen_.back().Geschrieben);
+}
+
+TEST_F(EingabenTest, NoCommitWhenTheWindowOrAPopupTakesTheFocus) {
+  QLineEdit* hoehe = Edit("TE_FTGeo_Hoehe");
+  Betreten(hoehe);
+  QTest::keyClicks(hoehe, "280");
+  for (Qt::FocusReason grund : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+    QFocusEvent weg(QEvent::FocusOut, grund);
+    QCoreApplication::sendEvent(hoehe, &weg);
+  }
+  EXPECT_TRUE(folgen_.empty());
+  EXPECT_FLOAT_EQ(ft_.Aktuell().GetHoehe(), 3000);
+  // A command commits with another reason (TF_Main::EingabeAbschliessen).
+  QFocusEvent befehl(QEvent::FocusOut, Qt::OtherFocusReason);
+  QCoreApplication::sendEvent(hoehe, &befehl);
+  EXPECT_EQ(folgen_.size(), 1u);
+  EXPECT_FLOAT_EQ(ft_.Aktuell().GetHoehe(), 2800);
+}
+
+TEST_F(EingabenTest, KeysAreFilteredAndEnterMovesOnOnlyInUnsignedEdits) {
+  QLineEdit* hoehe = Edit("TE_FTGeo_Hoehe");
+  Betreten(hoehe);
+  hoehe->clear();
+  QTest::keyClicks(hoehe, "2a8-0.,5,1");
+  EXPECT_EQ(hoehe->text(), "280,51");
+  QTest::keyClick(hoehe, Qt::Key_Return);
+  EXPECT_TRUE(Edit("TE_A_HZA_Links")->hasFocus());  // the next edit in tab order
+  EXPECT_EQ(Anzahl("TE_FTGeo_Hoehe"), 1);
+  EXPECT_FLOAT_EQ(ft_.Aktuell().GetHoehe(), 2805.1f);
+
+  QLineEdit* sog = Edit("TE_Sog");
+  Betreten(sog);
+  sog->clear();
+  QTest::keyClicks(sog, "1-2");
+  EXPECT_EQ(sog->text(), "1-2");
+  QTest::keyClick(sog, Qt::Key_Enter);
+  EXPECT_TRUE(sog->hasFocus());  // Enter does nothing here
+  EXPECT_EQ(Anzahl("TE_Sog"), 0);
+  Betreten(Edit("TE_Frei"));
+  EXPECT_EQ(sog->text(), "0,00");  // "1-2" is no number: the stored value comes back
+  sog->clear();
+  Betreten(sog);
+  QTest::keyClicks(sog, "-1,25");
+  Betreten(Edit("TE_Frei"));
+  EXPECT_FLOAT_EQ(ft_.Aktuell().GetZusatzWindSog(), -1.25f);
+}
+
+TEST_F(EingabenTest, EnteringSelectsTheWholeText) {
+  QLineEdit* hoehe = Edit("TE_FTGeo_Hoehe");
+  hoehe->setText("300,0");
+  Betreten(Edit("TE_Frei"));
+  QTest::mouseClick(hoehe, Qt::LeftButton, {}, QPoint(5, hoehe->height() / 2));
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(hoehe->hasFocus());
+  EXPECT_EQ(hoehe->selectedText(), "300,0");
+}
+
+TEST_F(EingabenTest, MirroredPartnerFollowsWhileItsEditIsDisabled) {
+  QLineEdit* links = Edit("TE_A_HZA_Links");
+  QLineEdit* rechts = Edit("TE_A_HZA_Rechts");
+  rechts->setEnabled(false);
+  Betreten(links);
+  links->setText("55");
+  Betreten(Edit("TE_Frei"));
+  EXPECT_EQ(links->text(), "55,0");
+  EXPECT_EQ(rechts->text(), "55,0");
+  EXPECT_FLOAT_EQ(ft_.Aktuell().PKH2().GetPosX(), -1450);
+
+  rechts->setEnabled(true);
+  rechts->setText("x");
+  Betreten(links);
+  links->setText("60");
+  Betreten(Edit("TE_Frei"));
+  EXPECT_EQ(rechts->text(), "x");
+  EXPECT_FLOAT_EQ(ft_.Aktuell().PKH2().GetPosX(), -1450);
+  EXPECT_FLOAT_EQ(ft_.Aktuell().PKH1().GetPosX(), 1400);
+}
+
+TEST_F(EingabenTest, MessageOfARowIsShownOnceAndTheCorrectedValueAfterIt) {
+  QLineEdit* abstand = Edit("TE_Abstand");
+  script_.AnswerMessage(QMessageBox::Ok);
+  Betreten(abstand);
+  abstand->setText("0");
+  Betreten(Edit("TE_Frei"));
+  EXPECT_TRUE(script_.AllAnswered());
+  ASSERT_EQ(script_.Calls().size(), 1u);
+  EXPECT_EQ(script_.Calls()[0].text, "zu klein");
+  EXPECT_EQ(abstand->text().toStdString(),
+            karvelo::EingabeText(ft_.Aktuell().GetMinAbstand(), 10, 1));
+  EXPECT_EQ(Anzahl("TE_Abstand"), 1);
+}
+
+TEST_F(EingabenTest, AnEditThePageDoesNotHoldIsAProgrammingError) {
+  Row r;
+  r.Name = "TE_Fehlt";
+  EXPECT_THROW(rahmen_->Anmelden(karvelo::Binden<TFertigteilHZ>(
+                   r, [this]() -> Objektliste<TFertigteilHZ>& { return ft_; })),
+               std::logic_error);
+}
+
+}  // namespace
