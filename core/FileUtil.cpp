@@ -1,83 +1,296 @@
 #include "core/FileUtil.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <vector>
 
 namespace karvelo {
 namespace {
 
-void SetError(std::string* error, const std::string& what) {
-  if (error != nullptr) *error = what + ": " + std::strerror(errno);
+// Temporary files are ".karvelo-XXXXXX-" followed by as much of the target's
+// name as fits into 255 bytes. The fixed prefix lets a later run find the
+// ones a killed save left; the name part only helps a person who sees one.
+constexpr std::string_view kTempPrefix = ".karvelo-";
+constexpr std::size_t kTempRandom = 6;
+constexpr std::size_t kTempHead = kTempPrefix.size() + kTempRandom + 1;  // ".karvelo-XXXXXX-"
+constexpr std::size_t kNameMax = 255;
+
+void SetError(std::string* error, FileErrorKind* kind, const std::string& what, int err) {
+  if (error != nullptr) *error = what + ": " + std::strerror(err);
+  if (kind != nullptr) *kind = FileErrorKindOf(err);
 }
 
-}  // namespace
+void SetError(std::string* error, FileErrorKind* kind, const std::string& what, FileErrorKind k,
+              const std::string& detail) {
+  if (error != nullptr) *error = what + ": " + detail;
+  if (kind != nullptr) *kind = k;
+}
 
-bool WriteFileAtomic(const std::filesystem::path& target, std::string_view data,
-                     std::string* error) {
-  const std::filesystem::path folder =
-      target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-  std::string tmpl = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-  const int fd = mkstemp(tmpl.data());
-  if (fd < 0) {
-    SetError(error, "cannot create a file in " + folder.string());
-    return false;
-  }
-  bool ok = true;
+// The first `max` bytes of a UTF-8 name, cut at a character boundary.
+std::string CutName(const std::string& name, std::size_t max) {
+  if (name.size() <= max) return name;
+  std::size_t n = max;
+  while (n > 0 && (static_cast<unsigned char>(name[n]) & 0xC0) == 0x80) --n;
+  return name.substr(0, n);
+}
+
+bool SameFile(int fd, const std::string& path) {
+  struct stat a {};
+  struct stat b {};
+  if (::fstat(fd, &a) != 0 || ::lstat(path.c_str(), &b) != 0) return false;
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+bool WriteAll(int fd, std::string_view data) {
   const char* p = data.data();
   std::size_t left = data.size();
   while (left > 0) {
     const ssize_t n = ::write(fd, p, left);
     if (n < 0) {
       if (errno == EINTR) continue;
-      SetError(error, "cannot write " + target.string());
-      ok = false;
-      break;
+      return false;
     }
     p += n;
     left -= static_cast<std::size_t>(n);
   }
-  if (ok && ::fsync(fd) != 0) {
-    SetError(error, "cannot write " + target.string());
-    ok = false;
+  return true;
+}
+
+mode_t CurrentUmask() {
+  // Linux shows the mask in /proc without changing it; elsewhere set and
+  // restore.
+  if (FILE* f = std::fopen("/proc/self/status", "r")) {
+    char line[256];
+    while (std::fgets(line, sizeof line, f) != nullptr) {
+      unsigned int m = 0;
+      if (std::sscanf(line, "Umask: %o", &m) == 1) {
+        std::fclose(f);
+        return static_cast<mode_t>(m);
+      }
+    }
+    std::fclose(f);
   }
-  // New files get the usual permissions instead of mkstemp's 0600.
+  const mode_t mask = ::umask(022);
+  ::umask(mask);
+  return mask;
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+  const int d = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (d < 0) return;
+  ::fsync(d);
+  ::close(d);
+}
+
+// Creates and locks a fresh temporary file in `folder` for target name
+// `name`; -1 with errno set on failure. The lock tells RemoveStaleTempFiles
+// that a running write holds the file; a file removed by such a cleaner
+// between creating and locking is given up and made anew.
+int CreateTemp(const std::filesystem::path& folder, const std::string& name, std::string& path) {
+  const std::string tail = CutName(name, kNameMax - kTempHead);
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    std::string tmpl = (folder / (std::string(kTempPrefix) + "XXXXXX-" + tail)).string();
+    const int fd = ::mkostemps(tmpl.data(), static_cast<int>(tail.size() + 1), O_CLOEXEC);
+    if (fd < 0) return -1;
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+    if (SameFile(fd, tmpl)) {
+      path = std::move(tmpl);
+      return fd;
+    }
+    ::close(fd);
+  }
+  errno = EAGAIN;
+  return -1;
+}
+
+}  // namespace
+
+FileErrorKind FileErrorKindOf(int e) {
+  switch (e) {
+    case 0:
+      return FileErrorKind::None;
+    case ENOENT:
+    case ENOTDIR:
+      return FileErrorKind::NotFound;
+    case EACCES:
+    case EPERM:
+      return FileErrorKind::NoAccess;
+    case EROFS:
+      return FileErrorKind::ReadOnly;
+    case EISDIR:
+    case ENXIO:
+    case ENODEV:
+      return FileErrorKind::NotRegular;
+    case EFBIG:
+      return FileErrorKind::TooLarge;
+    case ENAMETOOLONG:
+      return FileErrorKind::NameTooLong;
+    case ENOSPC:
+    case EDQUOT:
+      return FileErrorKind::NoSpace;
+    default:
+      return FileErrorKind::Other;
+  }
+}
+
+std::filesystem::path FollowLinks(const std::filesystem::path& path) {
+  std::filesystem::path p = path;
+  for (int hop = 0; hop < 40; ++hop) {
+    struct stat st {};
+    if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
+    std::vector<char> buf(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
+    const ssize_t n = ::readlink(p.c_str(), buf.data(), buf.size());
+    if (n < 0 || static_cast<std::size_t>(n) >= buf.size()) return p;
+    const std::filesystem::path link(std::string(buf.data(), static_cast<std::size_t>(n)));
+    p = link.is_absolute() ? link : (p.parent_path() / link);
+    p = p.lexically_normal();
+  }
+  return p;
+}
+
+bool IsTempFileName(std::string_view name) {
+  if (name.size() < kTempHead || name.substr(0, kTempPrefix.size()) != kTempPrefix) return false;
+  for (std::size_t i = kTempPrefix.size(); i < kTempPrefix.size() + kTempRandom; ++i) {
+    const char c = name[i];
+    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (!ok) return false;
+  }
+  return name[kTempHead - 1] == '-';
+}
+
+bool WriteFileAtomic(const std::filesystem::path& target, std::string_view data, std::string* error,
+                     FileErrorKind* kind) {
+  const std::filesystem::path real = FollowLinks(target);
+  const std::filesystem::path folder =
+      real.has_parent_path() ? real.parent_path() : std::filesystem::path(".");
+
+  struct stat alt {};
+  const bool exists = ::stat(real.c_str(), &alt) == 0;
+  if (exists && !S_ISREG(alt.st_mode)) {
+    SetError(error, kind, "cannot replace " + target.string(), FileErrorKind::NotRegular,
+             "not a regular file");
+    return false;
+  }
+
+  std::string tmp;
+  const int fd = CreateTemp(folder, real.filename().string(), tmp);
+  if (fd < 0) {
+    SetError(error, kind, "cannot create a file in " + folder.string(), errno);
+    return false;
+  }
+  bool ok = true;
+  auto fail = [&](const std::string& what) {
+    if (ok) SetError(error, kind, what, errno);
+    ok = false;
+  };
+  if (!WriteAll(fd, data)) fail("cannot write " + target.string());
   if (ok) {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
+    if (exists) {
+      // Keep what the user's file system holds: permission bits and group
+      // (and the owner where we may set it).
+      // A group the user is no member of cannot be kept; the file then has
+      // the user's group with the old bits. chown may clear set-id bits, so
+      // the mode comes after it.
+      const uid_t owner = ::geteuid() == 0 ? alt.st_uid : static_cast<uid_t>(-1);
+      if (::fchown(fd, owner, alt.st_gid) != 0) {
+        // kept as far as allowed
+      }
+      ::fchmod(fd, alt.st_mode & 07777);
+    } else {
+      ::fchmod(fd, 0666 & ~CurrentUmask());
+    }
   }
-  if (::close(fd) != 0 && ok) {
-    SetError(error, "cannot write " + target.string());
-    ok = false;
-  }
-  if (ok && std::rename(tmpl.c_str(), target.c_str()) != 0) {
-    SetError(error, "cannot replace " + target.string());
-    ok = false;
-  }
-  if (!ok) ::unlink(tmpl.c_str());
+  if (ok && ::fsync(fd) != 0) fail("cannot write " + target.string());
+  if (ok && std::rename(tmp.c_str(), real.c_str()) != 0) fail("cannot replace " + target.string());
+  if (!ok) ::unlink(tmp.c_str());
+  // The temporary file stays locked until it is renamed, so that no cleaner
+  // takes it for a killed write; everything was flushed before.
+  ::close(fd);
+  if (ok) SyncFolder(folder);
   return ok;
 }
 
-bool ReadFile(const std::filesystem::path& path, std::string& data, std::string* error) {
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) {
-    SetError(error, "cannot open " + path.string());
+int32_t RemoveStaleTempFiles(const std::filesystem::path& folder) {
+  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (dir == nullptr) return 0;
+  std::vector<std::string> names;
+  while (const dirent* e = ::readdir(dir)) {
+    if (IsTempFileName(e->d_name)) names.emplace_back(e->d_name);
+  }
+  ::closedir(dir);
+  int32_t removed = 0;
+  for (const std::string& name : names) {
+    const std::string path = (folder / name).string();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) continue;
+    struct stat st {};
+    const bool ours = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
+    // A write in progress holds its lock; a killed one's lock ended with it.
+    if (ours && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && SameFile(fd, path) &&
+        ::unlink(path.c_str()) == 0) {
+      ++removed;
+    }
+    ::close(fd);
+  }
+  return removed;
+}
+
+bool ReadFile(const std::filesystem::path& path, std::string& data, std::string* error,
+              FileErrorKind* kind, std::uintmax_t maxBytes) {
+  // O_NONBLOCK: opening a FIFO must not wait for a writer.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    SetError(error, kind, "cannot open " + path.string(), errno);
+    return false;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    SetError(error, kind, "cannot read " + path.string(), errno);
+    ::close(fd);
+    return false;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    SetError(error, kind, "cannot read " + path.string(), FileErrorKind::NotRegular,
+             "not a regular file");
+    ::close(fd);
+    return false;
+  }
+  if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
+    SetError(error, kind, "cannot read " + path.string(), FileErrorKind::TooLarge,
+             "larger than " + std::to_string(maxBytes) + " bytes");
+    ::close(fd);
     return false;
   }
   std::string out;
+  out.reserve(static_cast<std::size_t>(st.st_size));
   char buf[65536];
-  std::size_t n = 0;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-  const bool failed = std::ferror(f) != 0;
-  std::fclose(f);
-  if (failed) {
-    SetError(error, "cannot read " + path.string());
-    return false;
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      SetError(error, kind, "cannot read " + path.string(), errno);
+      ::close(fd);
+      return false;
+    }
+    if (n == 0) break;
+    out.append(buf, static_cast<std::size_t>(n));
+    // A file that grows while it is read stops at the limit as well.
+    if (out.size() > maxBytes) {
+      SetError(error, kind, "cannot read " + path.string(), FileErrorKind::TooLarge,
+               "larger than " + std::to_string(maxBytes) + " bytes");
+      ::close(fd);
+      return false;
+    }
   }
+  ::close(fd);
   data = std::move(out);
   return true;
 }

@@ -1,20 +1,69 @@
 #pragma once
-// Writing files so that a failed write never destroys the previous file.
+// Reading and writing whole files so that a failed or interrupted write never
+// destroys the previous file, and a read never hangs or runs out of memory.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace karvelo {
 
-// Writes `data` to a temporary file in the target's folder and renames it
-// over `target` only when everything was written and flushed. Returns false
-// and fills `error` (when given) on any failure; the target is then unchanged
-// and no temporary file is left behind.
-bool WriteFileAtomic(const std::filesystem::path& target, std::string_view data,
-                     std::string* error = nullptr);
+// Why a file could not be read or written, for messages in the user's
+// language; the error text gives the system's detail.
+enum class FileErrorKind {
+  None = 0,
+  NotFound,     // no such file or folder
+  NoAccess,     // permission denied
+  ReadOnly,     // a read-only file system
+  NotRegular,   // a folder, FIFO, device, socket ...
+  TooLarge,     // above the size limit of the read
+  NameTooLong,  // a path component above the file system's limit
+  NoSpace,      // disk or quota full
+  Other,
+};
 
-// Reads a whole file. False with `error` filled when it cannot be read.
-bool ReadFile(const std::filesystem::path& path, std::string& data, std::string* error = nullptr);
+// Largest file ReadFile reads unless told otherwise: 64 MiB.
+inline constexpr std::uintmax_t kMaxReadBytes = std::uintmax_t{64} << 20;
+
+// Writes `data` so that `target` holds either its old or its new content at
+// every moment, also when the program is killed:
+// - a temporary file is written in the target's folder, flushed, and renamed
+//   over the target only when complete; then the folder is flushed too;
+// - a target that is a symbolic link is written through the link: the file
+//   it points to is replaced, the link stays;
+// - an existing target keeps its permission bits and group (its owner too
+//   when written by root); a new file gets 0666 less the umask;
+// - an existing target that is not a regular file is refused.
+// The temporary file's name stays within 255 bytes for every target name up
+// to that length and is recognised by RemoveStaleTempFiles. Returns false and
+// fills `error` / `kind` (when given) on any failure; the target is then
+// unchanged and no temporary file is left behind.
+bool WriteFileAtomic(const std::filesystem::path& target, std::string_view data,
+                     std::string* error = nullptr, FileErrorKind* kind = nullptr);
+
+// Removes the temporary files that WriteFileAtomic of an ended process left
+// in `folder` (a save killed mid-write): files of this program's temporary
+// name pattern, owned by this user, that no running write holds. Returns how
+// many were removed; errors are ignored.
+int32_t RemoveStaleTempFiles(const std::filesystem::path& folder);
+
+// True when `name` has the pattern of WriteFileAtomic's temporary files.
+bool IsTempFileName(std::string_view name);
+
+// The file a path names after following symbolic links of its last
+// component (a chain of at most 40 links; relative links are taken from the
+// link's folder). A path that is no link is returned unchanged; the file
+// need not exist.
+std::filesystem::path FollowLinks(const std::filesystem::path& path);
+
+// Reads a whole regular file of at most `maxBytes` bytes. False with `error`
+// / `kind` filled when it cannot be read, is no regular file (a FIFO is
+// refused without waiting for a writer) or is larger.
+bool ReadFile(const std::filesystem::path& path, std::string& data, std::string* error = nullptr,
+              FileErrorKind* kind = nullptr, std::uintmax_t maxBytes = kMaxReadBytes);
+
+// The kind of an errno value.
+FileErrorKind FileErrorKindOf(int errnoValue);
 
 }  // namespace karvelo
