@@ -76,6 +76,7 @@ const std::string& Dezimaltrenner() {
 
 std::string Runden(float Zahl, int32_t Stellen) {
   const std::string& trenner = Dezimaltrenner();
+  if (!std::isfinite(Zahl)) karvelo::CountNonFiniteFormatted();
   if (std::isnan(Zahl)) return "-";
   if (std::isinf(Zahl)) return Zahl > 0 ? "\u221E" : "-\u221E";
   const double z = Zahl;

@@ -456,7 +456,15 @@ int32_t RoundToInt32Or(double value, int32_t fallback) {
   return out;
 }
 
+namespace {
+thread_local uint64_t nichtEndlich = 0;
+}
+
+uint64_t NonFiniteFormatted() { return nichtEndlich; }
+void CountNonFiniteFormatted() { ++nichtEndlich; }
+
 std::string FormatGeneral(double value, std::string_view separator, int significantDigits) {
+  if (!std::isfinite(value)) CountNonFiniteFormatted();
   if (std::isnan(value)) return "NAN";
   if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
   if (value == 0) return "0";

@@ -91,6 +91,13 @@ int32_t RoundToInt32Or(double value, int32_t fallback);
 // infinities "INF" / "-INF".
 std::string FormatGeneral(double value, std::string_view separator, int significantDigits = 15);
 
+// Every non-finite value that FormatGeneral or Runden is asked to write is
+// counted, per thread. A file writer compares the count before and after it
+// formats an object, so that "INF", "NAN" or "∞" never stand in a file where
+// a number belongs.
+uint64_t NonFiniteFormatted();
+void CountNonFiniteFormatted();
+
 // Decimal text of an integer.
 std::string IntText(int64_t value);
 
