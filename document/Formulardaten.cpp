@@ -1,5 +1,6 @@
 #include "document/Formulardaten.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -37,8 +38,14 @@ std::string Feld(std::string_view name, std::string_view wert) {
 
 std::string FdfWert(std::string_view utf8) {
   std::string out;
-  if (FitsCp1252(utf8)) {
-    for (char c : Utf8ToCp1252(utf8)) Escapen(out, c);
+  // Plain ASCII reads the same in every PDF text encoding. Anything else
+  // goes as UTF-16BE: PDF readers take the bytes of a literal string as
+  // PDFDocEncoding, where "€", "„", "“", "–" and "™" sit elsewhere than in
+  // Windows-1252.
+  const bool ascii = std::all_of(utf8.begin(), utf8.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (ascii) {
+    for (char c : utf8) Escapen(out, c);
     return out;
   }
   std::string roh = "\xFE\xFF";

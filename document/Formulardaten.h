@@ -4,9 +4,10 @@
 // with the detail's count, designation, name, panel thickness, wall distance
 // and the project's date, client and building project.
 //
-// The files are Windows-1252 with CR LF. A value outside Windows-1252 is
-// written as UTF-16BE with byte order mark, as FDF allows; "(", ")" and "\"
-// in values are escaped, so a value never ends its string early.
+// The files are ASCII with CR LF. A value that is not plain ASCII is written
+// as UTF-16BE with byte order mark, as FDF allows (PDF readers would take
+// other bytes as PDFDocEncoding); "(", ")" and "\" in values are escaped, so
+// a value never ends its string early.
 
 #include <cstdint>
 #include <filesystem>

@@ -6,10 +6,39 @@
 
 namespace karvelo {
 
+std::string CsvTextZelle(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 1);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;  // CR LF: one blank
+    switch (c) {
+      case ';':
+        out += '-';  // as the project file replaces its own separators
+        break;
+      case '\r':
+      case '\n':
+      case '\t':
+        out += ' ';
+        break;
+      case '"':
+        out += '\'';  // a quote would join cells up to the next quote
+        break;
+      default:
+        out += c;
+    }
+  }
+  // A spreadsheet takes a cell beginning with one of these for a formula.
+  if (!out.empty() && (out[0] == '=' || out[0] == '+' || out[0] == '-' || out[0] == '@')) {
+    out.insert(out.begin(), '\'');
+  }
+  return out;
+}
+
 std::string LastmatrixText(const std::vector<LastmatrixBlock>& bloecke) {
   std::string out;
   for (const auto& b : bloecke) {
-    out += Utf8ToCp1252(b.Name);
+    out += Utf8ToCp1252(CsvTextZelle(b.Name));
     out += "\r\n";
     for (const auto& z : b.Zeilen) {
       out += Utf8ToCp1252(z);

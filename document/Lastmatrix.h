@@ -19,7 +19,13 @@ struct LastmatrixBlock {
   std::vector<std::string> Zeilen;
 };
 
-// The bytes of the file.
+// A free text (an element name) as one text cell of the CSV file: ";"
+// becomes "-", line breaks and tabs become blanks, '"' becomes "'", and a
+// leading "=", "+", "-" or "@" gets a "'" in front, so that a spreadsheet
+// neither splits the text into cells or rows nor runs it as a formula.
+std::string CsvTextZelle(std::string_view text);
+
+// The bytes of the file; each element's name line is CsvTextZelle(name).
 std::string LastmatrixText(const std::vector<LastmatrixBlock>& bloecke);
 
 // Writes the matrix to `ziel` with the extension rule of the load matrix

@@ -47,10 +47,13 @@ TEST_F(GlobalsTest, FdfThicknessRoundsHalfToEven) {
   }
 }
 
-TEST(FdfValues, EscapedAndOutside1252AsUtf16) {
+TEST(FdfValues, EscapedAndBeyondAsciiAsUtf16) {
   const std::vector<std::pair<std::string, std::string>> faelle = {
       {"a(b)c\\d", "a\\(b\\)c\\\\d"},
-      {"Müller €", "M\xFCller \x80"},
+      // Not ASCII: UTF-16BE, also where Windows-1252 would hold it (PDF
+      // readers take single bytes as PDFDocEncoding, where € and ü differ).
+      {"Müller €", std::string("\xFE\xFF\0M\0\xFC\0l\0l\0e\0r\0 \x20\xAC", 18)},
+      {"„A“ – ™", std::string("\xFE\xFF\x20\x1E\0A\x20\x1C\0 \x20\x13\0 \x21\x22", 16)},
       {"a\r\nb", "a\\r\\nb"},
       // U+0141 is not in 1252; U+0128 has the low byte "(" and is escaped.
       {"\xC5\x81\xC4\xA8", "\xFE\xFF\x01\x41\x01\\("},

@@ -14,6 +14,28 @@ TEST(Lastmatrix, EachElementsNameLineThenItsRowsIn1252) {
             "VKA 1\r\nPosition; ;Zuglast Bolzen 1; \r\n75; ;1,5; \r\n\r\nS\xFC" "d\r\nx\r\n");
 }
 
+TEST(Lastmatrix, NamesAreOneTextCellThatNoSpreadsheetRuns) {
+  const std::vector<std::pair<std::string, std::string>> faelle = {
+      {"VKA 1", "VKA 1"},
+      {"=HYPERLINK(\"http://x\")", "'=HYPERLINK('http://x')"},
+      {"+1+1", "'+1+1"},
+      {"-2", "'-2"},
+      {"@SUMME(A1)", "'@SUMME(A1)"},
+      {"a;b;c", "a-b-c"},
+      {";=1", "'-=1"},
+      {"Zeile 1\r\nZeile 2\nZeile 3\rEnde", "Zeile 1 Zeile 2 Zeile 3 Ende"},
+      {"a\tb", "a b"},
+      {"Süd-Ost", "Süd-Ost"},
+  };
+  for (const auto& [name, zelle] : faelle) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(karvelo::CsvTextZelle(name), zelle);
+  }
+  // In the file: one line, one cell.
+  const std::string text = karvelo::LastmatrixText({{"=1;2\r\n3", {"x"}}});
+  EXPECT_EQ(text, "'=1-2 3\r\nx\r\n");
+}
+
 TEST(Lastmatrix, WrittenToTheCsvTarget) {
   karvelo::test::TempOrdner ordner;
   std::string pfad;
