@@ -48,8 +48,8 @@ class Dokument {
   // again with `verwaisteUebernehmen`. Asking before overwriting an existing
   // file is the caller's part.
   DateiErgebnis DateiSpeichern(std::string_view ziel, bool verwaisteUebernehmen = false);
-  // Saves under the open path; without one, Fehler with an empty message
-  // (the caller asks for a name).
+  // Saves under the open path; without one, or when the project was opened
+  // read-only, Fehler with an empty message (the caller asks for a name).
   DateiErgebnis DateiSpeichern();
   // Opens a project file (also the one named on the command line): parses
   // it whole first, then replaces the families it has and the header, moves
@@ -61,7 +61,8 @@ class Dokument {
   // The same from a file's bytes, without file and lock, with the same
   // after-load step.
   DateiErgebnis AusText(std::string_view bytes);
-  // The bytes the project file gets.
+  // The bytes the project file gets. Raises std::runtime_error with the
+  // message to show when an object cannot be written as it is.
   std::string DateiText();
   // The window is closed: the lock of the open project is released.
   void Schliessen() { Datei.Schliessen(); }

@@ -6,10 +6,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/Section.h"
+#include "core/Text.h"
+#include "document/ProjektDatei.h"
 
 namespace karvelo {
 
@@ -34,17 +38,60 @@ class Objektliste {
   int32_t AktuellIndex = 0;
 };
 
+// What reading a family's blocks found besides the objects: objects that
+// were refused (a block its reader cannot take) and objects whose values were
+// corrected by the rule the input page applies. `Nummer` counts the family's
+// blocks from 1; `Name` is the object's name as far as it was read.
+struct ObjektHinweis {
+  int32_t Nummer = 0;
+  std::string Name;
+  std::string Grund;
+};
+struct LeseBericht {
+  std::vector<ObjektHinweis> Abgelehnt;
+  std::vector<ObjektHinweis> Korrigiert;
+};
+
+// The last object block of a file of the current format is shorter than the
+// block its object writes: the file ended early (BlockVollstaendig).
+class BlockUnvollstaendig : public std::runtime_error {
+ public:
+  BlockUnvollstaendig() : std::runtime_error("the last block ends early") {}
+};
+
+// An object that cannot be written so that it reads back the same (a value
+// that is not a finite number, a layout its reader would not take). The
+// project is not saved; the message names the object.
+class SpeicherVerweigert : public std::runtime_error {
+ public:
+  enum class Grund { NichtEndlich, Ungueltig };
+  SpeicherVerweigert(Grund g, std::string name, std::string detail = {})
+      : std::runtime_error("\"" + name + "\" cannot be saved"),
+        grund(g),
+        objekt(std::move(name)),
+        was(std::move(detail)) {}
+  Grund grund;
+  std::string objekt;
+  std::string was;  // what is wrong, in the user's language (may be empty)
+};
+
 // Reads and writes the objects of one family for the project file. Reading
 // builds new objects beside the family's current ones; only Uebernehmen
 // puts them in, so a file that fails to load changes nothing.
 class FamilienLeser {
  public:
   virtual ~FamilienLeser() = default;
-  // Appends the lines of every object in list order.
+  // Appends the lines of every object in list order. Raises
+  // SpeicherVerweigert for an object that would not read back as it is.
   virtual void Schreiben(std::vector<std::string>& zeilen) const = 0;
-  // Creates one new object per block and lets it read the block. May raise;
-  // the family is not touched.
-  virtual void Lesen(const std::vector<std::vector<std::string>>& bloecke) = 0;
+  // Creates one new object per block and lets it read the block. A block
+  // whose reader raises is refused (noted in `bericht`) and the others are
+  // read; when every block is refused the family gets one default object.
+  // With `letztenPruefen` the last block is checked against what its object
+  // writes and BlockUnvollstaendig raised when it ends early. The family is
+  // not touched.
+  virtual void Lesen(const std::vector<std::vector<std::string>>& bloecke, LeseBericht& bericht,
+                     bool letztenPruefen = false) = 0;
   // Replaces the family's objects by the ones read, current index 0.
   virtual void Uebernehmen() noexcept = 0;
   // Drops the objects read.
@@ -52,9 +99,7 @@ class FamilienLeser {
 };
 
 // Reads one block into a new object: through `Laden(lines)` or, for classes
-// that read a section object, `Laden(karvelo::Section)`; then, where a
-// family needs it, its `FamilieNachLaden(T&)` (found by argument-dependent
-// lookup) checks or completes the object and may raise.
+// that read a section object, `Laden(karvelo::Section)`.
 template <class T>
 void ObjektLaden(T& o, const std::vector<std::string>& block) {
   if constexpr (requires { o.Laden(block); }) {
@@ -62,12 +107,31 @@ void ObjektLaden(T& o, const std::vector<std::string>& block) {
   } else {
     o.Laden(Section(block));
   }
-  if constexpr (requires { FamilieNachLaden(o); }) FamilieNachLaden(o);
+}
+
+// After an object was read, where a family needs it, its
+// `FamilieNachLaden(T&)` (found by argument-dependent lookup) corrects the
+// object and returns what it changed ("" for nothing) or raises to refuse it.
+template <class T>
+std::string ObjektNachLaden(T& o) {
+  if constexpr (requires { FamilieNachLaden(o); }) {
+    return FamilieNachLaden(o);
+  } else {
+    return {};
+  }
+}
+
+// Before an object is written, where a family needs it, its
+// `FamilieVorSpeichern(const T&)` raises SpeicherVerweigert for an object
+// its reader would not take back as it is.
+template <class T>
+void ObjektVorSpeichern(const T& o) {
+  if constexpr (requires { FamilieVorSpeichern(o); }) FamilieVorSpeichern(o);
 }
 
 // The reader/writer of a family whose class has a default constructor (the
-// object of a fresh block), `SpeicherText()` (its lines) and a `Laden` as
-// ObjektLaden takes it.
+// object of a fresh block), `SpeicherText()` (its lines), a `PlattenName`
+// and a `Laden` as ObjektLaden takes it.
 template <class T>
 class FamilienFormat final : public FamilienLeser {
  public:
@@ -75,19 +139,77 @@ class FamilienFormat final : public FamilienLeser {
 
   void Schreiben(std::vector<std::string>& zeilen) const override {
     for (const auto& o : familie_.Objekte) {
-      std::vector<std::string> s = o->SpeicherText();
+      std::vector<std::string> s = Block(*o);
       zeilen.insert(zeilen.end(), std::make_move_iterator(s.begin()),
                     std::make_move_iterator(s.end()));
     }
   }
-  void Lesen(const std::vector<std::vector<std::string>>& bloecke) override {
+
+  // The block of one object as the file gets it. A block is written the way
+  // its reader takes it back: numbers are written with fewer places than an
+  // object holds, and some readers derive values from others (a hanger
+  // recomputes its loads from its level); the block of what the reader makes
+  // of the first block is written instead, so that opening the file and
+  // saving it again gives the same bytes. The object itself is not changed.
+  static std::vector<std::string> Block(const T& o) {
+    ObjektVorSpeichern(o);
+    // Every number of the block must be finite: "INF" or "∞" would read
+    // back as the field's default without a word.
+    const uint64_t vorher = NonFiniteFormatted();
+    std::vector<std::string> s = o.SpeicherText();
+    for (int runde = 0; runde < 3; ++runde) {
+      T gelesen;
+      try {
+        ObjektLaden(gelesen, AlsDateiZeilen(s));
+      } catch (const std::bad_alloc&) {
+        throw;
+      } catch (const std::exception& e) {
+        // A block its own reader refuses is never written.
+        throw SpeicherVerweigert(SpeicherVerweigert::Grund::Ungueltig, o.PlattenName, e.what());
+      }
+      std::vector<std::string> t = gelesen.SpeicherText();
+      if (t == s) break;
+      s = std::move(t);
+    }
+    if (NonFiniteFormatted() != vorher) {
+      throw SpeicherVerweigert(SpeicherVerweigert::Grund::NichtEndlich, o.PlattenName);
+    }
+    return s;
+  }
+  void Lesen(const std::vector<std::vector<std::string>>& bloecke, LeseBericht& bericht,
+             bool letztenPruefen) override {
     neu_.clear();
     neu_.reserve(bloecke.size());
-    for (const auto& b : bloecke) {
+    for (std::size_t i = 0; i < bloecke.size(); ++i) {
       auto o = std::make_unique<T>();
-      ObjektLaden(*o, b);
+      const auto nummer = static_cast<int32_t>(i + 1);
+      const bool pruefen = letztenPruefen && i + 1 == bloecke.size();
+      try {
+        try {
+          ObjektLaden(*o, bloecke[i]);
+        } catch (const std::exception&) {
+          // A block cut short may also fail to read: judged against what a
+          // new object writes, it is a cut file rather than a damaged object.
+          if (pruefen && !BlockVollstaendig(bloecke[i], T().SpeicherText()))
+            throw BlockUnvollstaendig();
+          throw;
+        }
+        if (pruefen && !BlockVollstaendig(bloecke[i], o->SpeicherText()))
+          throw BlockUnvollstaendig();
+        std::string korrektur = ObjektNachLaden(*o);
+        if (!korrektur.empty())
+          bericht.Korrigiert.push_back({nummer, o->PlattenName, std::move(korrektur)});
+      } catch (const BlockUnvollstaendig&) {
+        throw;
+      } catch (const std::bad_alloc&) {
+        throw;
+      } catch (const std::exception& e) {
+        bericht.Abgelehnt.push_back({nummer, o->PlattenName, e.what()});
+        continue;
+      }
       neu_.push_back(std::move(o));
     }
+    if (neu_.empty()) neu_.push_back(std::make_unique<T>());
   }
   void Uebernehmen() noexcept override {
     if (neu_.empty()) return;

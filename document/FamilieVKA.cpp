@@ -1,12 +1,67 @@
+#include <cmath>
 #include <stdexcept>
 
+#include "core/Hilfsfunktionen.h"
 #include "document/Familien.h"
+#include "document/Meldungen.h"
 #include "model/channel/SchieneFertigteil.h"
 
-void FamilieNachLaden(TSchieneFertigteil& e) {
+namespace {
+
+std::string Raster(const std::vector<float>& r) {
+  std::vector<std::string> t;
+  for (float v : r) t.push_back(Runden(v, 0));
+  return karvelo::Join(t, " / ");
+}
+
+// The screw layout after the rules of the input page: gaps closed as the
+// result display does, a later slot of 0 or less empty, a slot below its
+// minimum raised to it (slot 0 to the stud end distance, the others to the
+// screw's minimum spacing), and an element without any screw keeps one at
+// mid-length of the channel.
+void LageKorrigieren(TSchieneFertigteil& e) {
+  auto& r = e.Schraubenraster;
+  for (std::size_t i = 1; i < r.size(); ++i) {
+    if (r[i] < 0) r[i] = 0;
+  }
+  for (std::size_t n = 0; n < r.size() && e.Schrauben_LeerspalteRaus(); ++n) {
+  }
+  if (r.empty()) return;
+  if (e.GetSchraubeAnzahl() == 0 || r[0] <= 0) {
+    r[0] = e.VKA.GetLaenge() / 2;
+  } else if (r[0] < e.VKA.GetBolzenEndAbstand()) {
+    r[0] = e.VKA.GetBolzenEndAbstand();
+  }
+  for (std::size_t i = 1; i < r.size(); ++i) {
+    if (r[i] > 0 && r[i] < e.VTR.GetMinAbstand()) r[i] = e.VTR.GetMinAbstand();
+  }
+}
+
+}  // namespace
+
+std::string FamilieNachLaden(TSchieneFertigteil& e) {
+  std::string korrektur;
   if (!e.SchraubenLageGueltig()) {
-    throw std::runtime_error("channel element \"" + e.PlattenName +
-                             "\": the screws do not fit the channel");
+    for (float r : e.Schraubenraster) {
+      if (!std::isfinite(r)) throw std::runtime_error(karvelo::meldung::SchraubenPassenNicht());
+    }
+    const std::vector<float> vorher = e.Schraubenraster;
+    LageKorrigieren(e);
+    // What the page cannot correct (screws beyond the channel's end or out
+    // of every stud's reach) leaves the element out.
+    if (!e.SchraubenLageGueltig()) {
+      throw std::runtime_error(karvelo::meldung::SchraubenPassenNicht());
+    }
+    korrektur = karvelo::meldung::SchraubenKorrigiert(Raster(e.Schraubenraster), Raster(vorher));
+    e.Neuberechnen();  // the stud loads and checks of the corrected layout
+  }
+  return korrektur;
+}
+
+void FamilieVorSpeichern(const TSchieneFertigteil& e) {
+  if (!e.SchraubenLageGueltig()) {
+    throw karvelo::SpeicherVerweigert(karvelo::SpeicherVerweigert::Grund::Ungueltig, e.PlattenName,
+                                      karvelo::meldung::SchraubenPassenNicht());
   }
 }
 

@@ -8,6 +8,7 @@
 // FamilieEJ.cpp, FamilieVKA.cpp).
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/Detail.h"
@@ -20,9 +21,14 @@ class TFertigteilEJ;
 class TSchieneFertigteil;
 
 // Checks a channel element read from a project file (its reader has
-// recalculated it): refuses a screw layout that does not fit the channel
-// (raises std::runtime_error naming the element).
-void FamilieNachLaden(TSchieneFertigteil& e);
+// recalculated it): a screw layout that does not fit the channel is
+// corrected by the rules of the input page and recalculated (returns what
+// changed, in the user's language) or, where those rules cannot help, the
+// element is refused (raises std::runtime_error).
+std::string FamilieNachLaden(TSchieneFertigteil& e);
+// Refuses to write an element whose screw layout its reader would change
+// (raises karvelo::SpeicherVerweigert).
+void FamilieVorSpeichern(const TSchieneFertigteil& e);
 
 namespace karvelo {
 

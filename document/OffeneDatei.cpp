@@ -1,14 +1,25 @@
 #include "document/OffeneDatei.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
 #include <exception>
 #include <filesystem>
+#include <new>
+#include <optional>
+#include <stdexcept>
 
 #include "core/FileUtil.h"
 #include "core/Hilfsfunktionen.h"
+#include "document/Meldungen.h"
 #include "document/ProjektDatei.h"
 
 namespace karvelo {
 namespace {
+
+// Longest file name most Linux file systems take.
+constexpr std::size_t kNameMax = NAME_MAX;
 
 std::string VollerPfad(std::string_view pfad) {
   std::error_code ec;
@@ -17,10 +28,21 @@ std::string VollerPfad(std::string_view pfad) {
   return p.lexically_normal().string();
 }
 
-DateiErgebnis SperrErgebnis(SperrZustand z, const std::string& fehler) {
-  if (!fehler.empty()) return {DateiStatus::Fehler, fehler};
-  if (z == SperrZustand::Verwaist) return {DateiStatus::Verwaist, ""};
-  return {DateiStatus::Gesperrt, std::string(kDateiGeoeffnet)};
+std::filesystem::path Ordner(const std::string& pfad) {
+  const std::filesystem::path p(pfad);
+  return p.has_parent_path() ? p.parent_path() : std::filesystem::path(".");
+}
+
+DateiErgebnis SperrErgebnis(const std::string& projektPfad, SperrZustand z, SperrMangel m,
+                            const std::string& fehler) {
+  if (z == SperrZustand::Ungueltig) {
+    return {DateiStatus::Fehler,
+            meldung::SperreUngueltig(Sperre::SperrPfad(projektPfad), static_cast<int32_t>(m)),
+            {}};
+  }
+  if (!fehler.empty()) return {DateiStatus::Fehler, fehler, {}};
+  if (z == SperrZustand::Verwaist) return {DateiStatus::Verwaist, "", {}};
+  return {DateiStatus::Gesperrt, std::string(kDateiGeoeffnet), {}};
 }
 
 void AlleVerwerfen(const std::array<FamilienLeser*, 3>& familien) {
@@ -29,51 +51,88 @@ void AlleVerwerfen(const std::array<FamilienLeser*, 3>& familien) {
   }
 }
 
-// Parses the bytes into the families' new objects and the header into
-// `inhalt`. Nothing of the open project changes.
-DateiErgebnis Parsen(std::string_view bytes, const TProjektDaten& kopf,
-                     const std::array<FamilienLeser*, 3>& familien, ContainerInhalt& inhalt) {
+// What Parsen found besides the objects.
+struct Gelesen {
+  ContainerInhalt inhalt;
+  std::vector<std::string> hinweise;
+  bool abgelehnt = false;  // objects were left out
+};
+
+// Checks and parses the bytes into the families' new objects and the header
+// into `g`. Nothing of the open project changes.
+DateiErgebnis Parsen(std::string_view bytes, std::string_view pfad, const TProjektDaten& kopf,
+                     const std::array<FamilienLeser*, 3>& familien, Gelesen& g) {
   try {
-    inhalt = ContainerLesen(bytes, kopf);
+    g.inhalt = ContainerLesen(bytes, kopf, IstKrvDatei(pfad));
+    if (g.inhalt.Befund != ContainerBefund::Ok) {
+      return {DateiStatus::Fehler, meldung::ContainerMangel(g.inhalt, pfad), {}};
+    }
     for (std::size_t i = 0; i < 3; ++i) {
-      if (inhalt.Bloecke[i] && familien[i] != nullptr) familien[i]->Lesen(*inhalt.Bloecke[i]);
+      if (!g.inhalt.Bloecke[i] || familien[i] == nullptr) continue;
+      const auto f = static_cast<Familie>(i);
+      LeseBericht bericht;
+      try {
+        familien[i]->Lesen(*g.inhalt.Bloecke[i], bericht, g.inhalt.KontrolleLetzterBlock == f);
+      } catch (const BlockUnvollstaendig&) {
+        ContainerInhalt c;
+        c.Befund = ContainerBefund::Abgeschnitten;
+        c.Sektion = f;
+        AlleVerwerfen(familien);
+        return {DateiStatus::Fehler, meldung::ContainerMangel(c, pfad), {}};
+      }
+      meldung::ObjektHinweise(f, bericht, g.hinweise);
+      if (!bericht.Abgelehnt.empty()) g.abgelehnt = true;
     }
   } catch (const std::exception& e) {
     AlleVerwerfen(familien);
-    return {DateiStatus::Fehler, e.what()};
+    return {DateiStatus::Fehler, e.what(), {}};
   }
   return {};
 }
 
 // Puts what Parsen read in place and returns the families it replaced.
 // Cannot fail.
-std::array<bool, 3> Einsetzen(ContainerInhalt& inhalt, TProjektDaten& kopf,
+std::array<bool, 3> Einsetzen(Gelesen& g, TProjektDaten& kopf,
                               const std::array<FamilienLeser*, 3>& familien) noexcept {
   std::array<bool, 3> gelesen{};
   for (std::size_t i = 0; i < 3; ++i) {
-    if (inhalt.Bloecke[i] && familien[i] != nullptr) {
+    if (g.inhalt.Bloecke[i] && familien[i] != nullptr) {
       familien[i]->Uebernehmen();
       gelesen[i] = true;
     }
   }
-  if (inhalt.KopfGelesen) kopf = std::move(inhalt.Kopf);
+  if (g.inhalt.KopfGelesen) kopf = std::move(g.inhalt.Kopf);
   return gelesen;
+}
+
+// The lock cannot be made where the file lies (the folder is read-only, the
+// name with ".temp" is too long): the project can still be read.
+bool SperreUnmoeglich(int e) {
+  return e == EACCES || e == EPERM || e == EROFS || e == ENAMETOOLONG;
 }
 
 }  // namespace
 
 DateiErgebnis ProjektEinlesen(std::string_view bytes, TProjektDaten& kopf,
-                              const std::array<FamilienLeser*, 3>& familien) {
-  ContainerInhalt inhalt;
-  DateiErgebnis e = Parsen(bytes, kopf, familien, inhalt);
-  if (e.Ok()) e.Gelesen = Einsetzen(inhalt, kopf, familien);
+                              const std::array<FamilienLeser*, 3>& familien,
+                              std::string_view pfad) {
+  Gelesen g;
+  DateiErgebnis e = Parsen(bytes, pfad, kopf, familien, g);
+  if (!e.Ok()) return e;
+  e.Gelesen = Einsetzen(g, kopf, familien);
+  e.Hinweise = std::move(g.hinweise);
   return e;
 }
 
 std::string ContainerText(const TProjektDaten& kopf, const std::array<FamilienLeser*, 3>& familien) {
   std::array<std::vector<std::string>, 3> zeilen;
   for (std::size_t i = 0; i < 3; ++i) {
-    if (familien[i] != nullptr) familien[i]->Schreiben(zeilen[i]);
+    if (familien[i] == nullptr) continue;
+    try {
+      familien[i]->Schreiben(zeilen[i]);
+    } catch (const SpeicherVerweigert& v) {
+      throw std::runtime_error(meldung::SpeichernVerweigert(static_cast<Familie>(i), v));
+    }
   }
   return ZeilenAlsDatei(ContainerZeilen(kopf, zeilen));
 }
@@ -88,24 +147,50 @@ DateiErgebnis OffeneDatei::Speichern(std::string_view ziel, const TProjektDaten&
                                      const std::array<FamilienLeser*, 3>& familien,
                                      bool verwaisteUebernehmen) {
   const std::string pfad = VollerPfad(MitKrvEndung(ziel));
+  // The lock file's name is the project's name and ".temp".
+  if (DateiNameVon(pfad).size() + 5 > kNameMax) {
+    return {DateiStatus::Fehler, meldung::NameZuLang(pfad), {}};
+  }
   std::string text;
   try {
     text = ContainerText(kopf, familien);
+  } catch (const std::bad_alloc&) {
+    throw;
   } catch (const std::exception& e) {
-    return {DateiStatus::Fehler, e.what()};
+    return {DateiStatus::Fehler, e.what(), {}};
+  }
+  // A write-protected file is not replaced, although the folder would let
+  // the rename through.
+  if (::access(pfad.c_str(), F_OK) == 0 && ::access(pfad.c_str(), W_OK) != 0 && errno != ENOENT) {
+    return {DateiStatus::Fehler, meldung::Schreibgeschuetzt(pfad), {}};
   }
   std::unique_ptr<Sperre> neu;
   if (pfad != pfad_ || sperre_ == nullptr) {
     SperrZustand z = SperrZustand::Frei;
+    SperrMangel m = SperrMangel::Keiner;
     std::string fehler;
-    neu = Sperre::Anlegen(pfad, verwaisteUebernehmen, &z, &fehler);
-    if (neu == nullptr) return SperrErgebnis(z, fehler);
+    int err = 0;
+    neu = Sperre::Anlegen(pfad, verwaisteUebernehmen, &z, &fehler, &m, &err);
+    if (neu == nullptr) {
+      if (!fehler.empty()) {
+        const FileErrorKind k = FileErrorKindOf(err);
+        fehler = (k == FileErrorKind::NoAccess || k == FileErrorKind::ReadOnly)
+                     ? meldung::SchreibFehler(k, pfad, fehler)
+                     : meldung::SperreNichtAnlegbar(pfad, fehler);
+      }
+      return SperrErgebnis(pfad, z, m, fehler);
+    }
   }
+  RemoveStaleTempFiles(Ordner(FollowLinks(pfad).string()));
   std::string fehler;
-  if (!WriteFileAtomic(pfad, text, &fehler)) return {DateiStatus::Fehler, fehler};
+  FileErrorKind art = FileErrorKind::None;
+  if (!WriteFileAtomic(pfad, text, &fehler, &art)) {
+    return {DateiStatus::Fehler, meldung::SchreibFehler(art, pfad, fehler), {}};
+  }
   if (neu != nullptr) sperre_ = std::move(neu);  // the old lock goes
   pfad_ = pfad;
   name_ = DateiNameVon(pfad);
+  nurLesen_ = false;
   return {};
 }
 
@@ -113,38 +198,58 @@ DateiErgebnis OffeneDatei::Laden(std::string_view pfadText, TProjektDaten& kopf,
                                  const std::array<FamilienLeser*, 3>& familien,
                                  bool verwaisteUebernehmen) {
   const std::string pfad = VollerPfad(pfadText);
-  const SperrZustand z = Sperre::Pruefen(pfad);
-  if (z == SperrZustand::Belegt) return {DateiStatus::Gesperrt, std::string(kDateiGeoeffnet)};
-  if (z == SperrZustand::Verwaist && !verwaisteUebernehmen) return {DateiStatus::Verwaist, ""};
+  SperrMangel mangel = SperrMangel::Keiner;
+  const SperrZustand z = Sperre::Pruefen(pfad, &mangel);
+  if (z == SperrZustand::Belegt) return {DateiStatus::Gesperrt, std::string(kDateiGeoeffnet), {}};
+  if (z == SperrZustand::Ungueltig) return SperrErgebnis(pfad, z, mangel, "");
+  if (z == SperrZustand::Verwaist && !verwaisteUebernehmen) return {DateiStatus::Verwaist, "", {}};
 
   std::string bytes;
   std::string fehler;
-  if (!ReadFile(pfad, bytes, &fehler)) return {DateiStatus::Fehler, fehler};
+  FileErrorKind art = FileErrorKind::None;
+  if (!ReadFile(pfad, bytes, &fehler, &art)) {
+    return {DateiStatus::Fehler, meldung::LeseFehler(art, pfad, fehler), {}};
+  }
+  RemoveStaleTempFiles(Ordner(FollowLinks(pfad).string()));
 
-  ContainerInhalt inhalt;
-  DateiErgebnis e = Parsen(bytes, kopf, familien, inhalt);
+  Gelesen g;
+  DateiErgebnis e = Parsen(bytes, pfad, kopf, familien, g);
   if (!e.Ok()) return e;
 
   SperrZustand sz = SperrZustand::Frei;
-  std::unique_ptr<Sperre> neu = Sperre::Anlegen(pfad, verwaisteUebernehmen, &sz, &fehler);
+  int err = 0;
+  std::unique_ptr<Sperre> neu =
+      Sperre::Anlegen(pfad, verwaisteUebernehmen, &sz, &fehler, &mangel, &err);
+  std::optional<meldung::NurLesenGrund> nurLesen;
   if (neu == nullptr) {
-    AlleVerwerfen(familien);
-    return SperrErgebnis(sz, fehler);
+    if (sz != SperrZustand::Frei || !SperreUnmoeglich(err)) {
+      AlleVerwerfen(familien);
+      if (!fehler.empty()) fehler = meldung::SperreNichtAnlegbar(pfad, fehler);
+      return SperrErgebnis(pfad, sz, mangel, fehler);
+    }
+    nurLesen = err == ENAMETOOLONG ? meldung::NurLesenGrund::SperreUnmoeglich
+                                   : meldung::NurLesenGrund::OrdnerGeschuetzt;
+  } else if (::access(pfad.c_str(), W_OK) != 0) {
+    nurLesen = meldung::NurLesenGrund::DateiGeschuetzt;
   }
+  if (!nurLesen && g.abgelehnt) nurLesen = meldung::NurLesenGrund::ObjekteAbgelehnt;
 
   // Nothing below can fail.
-  DateiErgebnis ok;
-  ok.Gelesen = Einsetzen(inhalt, kopf, familien);
-  sperre_ = std::move(neu);
+  e.Gelesen = Einsetzen(g, kopf, familien);
+  sperre_ = std::move(neu);  // the old lock goes (none when read-only for want of one)
   pfad_ = pfad;
   name_ = DateiNameVon(pfad);
-  return ok;
+  nurLesen_ = nurLesen.has_value();
+  e.Hinweise = std::move(g.hinweise);
+  if (nurLesen) e.Hinweise.push_back(meldung::NurLesen(*nurLesen));
+  return e;
 }
 
 void OffeneDatei::Schliessen() {
   sperre_.reset();
   pfad_.clear();
   name_.clear();
+  nurLesen_ = false;
 }
 
 }  // namespace karvelo

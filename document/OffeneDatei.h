@@ -6,13 +6,23 @@
 // that succeeded and the lock of the new path is held are the old lock
 // released, the path set and the families and the header replaced; any
 // failure leaves the open project, its path and its lock as they were.
-// Saving writes a temporary file in the target folder that replaces the
-// target only when complete.
+// A file that is no project, has ended early, is no regular file or is
+// larger than 64 MB is refused with a message; an object whose block cannot
+// be read is left out with a note and the rest opens. Saving writes a
+// temporary file in the target folder that replaces the target only when
+// complete, and refuses a project with an object that would not read back
+// as it is.
+//
+// A project is opened read-only (NurLesen; saving goes through "Save as")
+// when its lock cannot be created (a read-only folder), when the file is
+// write-protected, or when objects of it could not be read, so that saving
+// never drops them from the file by mistake.
 
 #include <array>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/ProjektDaten.h"
 #include "document/Familie.h"
@@ -34,6 +44,9 @@ struct DateiErgebnis {
   // had, so they now hold the objects read with the first one current; the
   // others kept theirs. All false for a save or a failure.
   std::array<bool, 3> Gelesen{};
+  // After a load that succeeded: notes to show (objects left out or
+  // corrected, the project opened read-only), each a paragraph.
+  std::vector<std::string> Hinweise;
   bool Ok() const { return Status == DateiStatus::Ok; }
 };
 
@@ -52,21 +65,28 @@ class OffeneDatei {
   // Its file name part.
   const std::string& DateiName() const { return name_; }
   bool HaeltSperre() const { return sperre_ != nullptr; }
+  // The open project is not to be saved under its path: "Save" asks for a
+  // name like "Save as".
+  bool NurLesen() const { return nurLesen_; }
   // The window caption: `titel`, and with a project open 55 blanks and its
   // path.
   std::string Fenstertitel(std::string_view titel) const;
 
   // Saves the container under `ziel` (".krv" appended by the extension rule,
   // made absolute). A target held by another instance is refused (Gesperrt);
-  // a stale lock on it gives Verwaist unless `verwaisteUebernehmen`. On
-  // success the lock moves to the target, which becomes the open path.
+  // a stale lock on it gives Verwaist unless `verwaisteUebernehmen`. A
+  // write-protected target, a name too long for its lock file and an object
+  // that cannot be written as it is are refused (Fehler). On success the lock
+  // moves to the target, which becomes the open path (no longer read-only).
+  // Stale temporary files of killed saves in the target's folder are removed.
   DateiErgebnis Speichern(std::string_view ziel, const TProjektDaten& kopf,
                           const std::array<FamilienLeser*, 3>& familien,
                           bool verwaisteUebernehmen = false);
 
   // Loads the project file at `pfad`: a family that has a section in the file
   // gets the objects read from it, the others keep theirs; the header (and
-  // the views) come from the file where it has a project block.
+  // the views) come from the file where it has a project block. Stale
+  // temporary files of killed saves next to the file are removed.
   DateiErgebnis Laden(std::string_view pfad, TProjektDaten& kopf,
                       const std::array<FamilienLeser*, 3>& familien,
                       bool verwaisteUebernehmen = false);
@@ -78,15 +98,20 @@ class OffeneDatei {
   std::string pfad_;
   std::string name_;
   std::unique_ptr<Sperre> sperre_;
+  bool nurLesen_ = false;
 };
 
 // Reads a project from the bytes of a project file without any file or
-// lock: parse first, then replace (the families with a section, the header
-// when the file has one). A failure changes nothing.
+// lock: check and parse first, then replace (the families with a section,
+// the header when the file has one). A failure changes nothing. `pfad` names
+// the file in messages; a ".krv" name requires all three sections.
 DateiErgebnis ProjektEinlesen(std::string_view bytes, TProjektDaten& kopf,
-                              const std::array<FamilienLeser*, 3>& familien);
+                              const std::array<FamilienLeser*, 3>& familien,
+                              std::string_view pfad = {});
 
-// The bytes of the container of a project (UTF-8 with BOM, CR LF).
+// The bytes of the container of a project (UTF-8 with BOM, CR LF). Raises
+// std::runtime_error with the message to show when an object cannot be
+// written as it is (SpeicherVerweigert).
 std::string ContainerText(const TProjektDaten& kopf, const std::array<FamilienLeser*, 3>& familien);
 
 }  // namespace karvelo

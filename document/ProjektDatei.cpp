@@ -81,20 +81,63 @@ void ZeileAnhaengen(std::string& out, std::string_view zeile) {
 std::string_view FamilienMarker(Familie f) { return kMarker[static_cast<int32_t>(f)]; }
 std::string_view BlockSchluessel(Familie f) { return kSchluessel[static_cast<int32_t>(f)]; }
 
-std::vector<std::string> DateiZeilen(std::string_view bytes) {
+namespace {
+
+// The file's text in UTF-8, by its byte order mark.
+std::string Dekodieren(std::string_view bytes) {
   if (bytes.substr(0, 3) == kBom) {
     bytes.remove_prefix(3);
-    if (IsValidUtf8(bytes)) return Zeilen(bytes);
-    return Zeilen(Utf32ToUtf8(Utf8ToUtf32(bytes)));
+    if (IsValidUtf8(bytes)) return std::string(bytes);
+    return Utf32ToUtf8(Utf8ToUtf32(bytes));
   }
   if (bytes.size() >= 2) {
     const auto a = static_cast<unsigned char>(bytes[0]);
     const auto b = static_cast<unsigned char>(bytes[1]);
-    if (a == 0xFF && b == 0xFE) return Zeilen(Utf16ZuUtf8(bytes.substr(2), false));
-    if (a == 0xFE && b == 0xFF) return Zeilen(Utf16ZuUtf8(bytes.substr(2), true));
+    if (a == 0xFF && b == 0xFE) return Utf16ZuUtf8(bytes.substr(2), false);
+    if (a == 0xFE && b == 0xFF) return Utf16ZuUtf8(bytes.substr(2), true);
   }
-  return Zeilen(Cp1252ToUtf8(bytes));
+  return Cp1252ToUtf8(bytes);
 }
+
+}  // namespace
+
+std::vector<std::string> AlsDateiZeilen(const std::vector<std::string>& eintraege) {
+  std::vector<std::string> out;
+  out.reserve(eintraege.size());
+  for (const auto& e : eintraege) {
+    if (e.find_first_of("\r\n") == std::string::npos) {
+      out.push_back(e);
+    } else {
+      std::vector<std::string> teile = Zeilen(e);
+      if (e.back() == '\r' || e.back() == '\n') teile.emplace_back();
+      out.insert(out.end(), teile.begin(), teile.end());
+    }
+  }
+  return out;
+}
+
+namespace {
+
+// Index of the last line holding a "$", -1 when none.
+int64_t LetzteSchluesselZeile(const std::vector<std::string>& z) {
+  for (std::size_t i = z.size(); i > 0; --i) {
+    if (z[i - 1].find('$') != std::string::npos) return static_cast<int64_t>(i - 1);
+  }
+  return -1;
+}
+
+// A project block that stands alone at the end of a file is complete when it
+// holds the 21 fields, the views key, the count and as many view names.
+bool KopfVollstaendig(const std::vector<std::string>& b) {
+  if (b.size() < 25 || b[23] != "$Ansichten") return false;
+  int32_t n = 0;
+  if (!ParseInt(b[24], n)) return false;
+  return n < 1 || b.size() - 25 >= static_cast<std::size_t>(n);
+}
+
+}  // namespace
+
+std::vector<std::string> DateiZeilen(std::string_view bytes) { return Zeilen(Dekodieren(bytes)); }
 
 std::string ZeilenAlsDatei(const std::vector<std::string>& zeilen) {
   std::size_t n = kBom.size();
@@ -208,17 +251,89 @@ bool KopfLesen(const std::vector<std::string>& b, TProjektDaten& kopf) {
   return true;
 }
 
-ContainerInhalt ContainerLesen(std::string_view bytes, const TProjektDaten& bisherigerKopf) {
-  ContainerInhalt out{bisherigerKopf, false, {}};
-  std::vector<DateiSektion> sektionen = SektionenTeilen(DateiZeilen(bytes));
+ContainerInhalt ContainerLesen(std::string_view bytes, const TProjektDaten& bisherigerKopf,
+                               bool alleFamilien) {
+  ContainerInhalt out;
+  out.Kopf = bisherigerKopf;
+  const bool aktuellesFormat = bytes.substr(0, 3) == kBom;
+  const std::string text = Dekodieren(bytes);
+  std::vector<std::string> zeilen = Zeilen(text);
+  if (zeilen.empty() || !(IstMarker(zeilen.front()) || zeilen.front() == "VKA")) {
+    out.Befund = ContainerBefund::KeinProjekt;
+    return out;
+  }
+  std::vector<DateiSektion> sektionen = SektionenTeilen(zeilen);
+  std::optional<Familie> letzte;
+  bool letzteHatObjekt = false;
   for (std::size_t i = 0; i < sektionen.size(); ++i) {
-    const std::optional<Familie> f = SektionsFamilie(sektionen[i], i + 1 == sektionen.size());
+    const bool istLetzte = i + 1 == sektionen.size();
+    const std::optional<Familie> f = SektionsFamilie(sektionen[i], istLetzte);
     if (!f) continue;
     FamilienBloecke b = SektionZerlegen(sektionen[i], *f);
+    if (istLetzte) {
+      letzte = f;
+      letzteHatObjekt = b.Kopfblock.has_value();
+      // A last section without any object: when it holds a project block,
+      // that block must be whole.
+      const std::vector<std::string>& nurKopf = b.Objekte.front();
+      if (!letzteHatObjekt && nurKopf.size() > 1 && nurKopf[1] == "$Projekt" &&
+          !KopfVollstaendig(nurKopf)) {
+        out.Befund = ContainerBefund::Abgeschnitten;
+        out.Sektion = f;
+      }
+    }
     if (b.Kopfblock && KopfLesen(*b.Kopfblock, out.Kopf)) out.KopfGelesen = true;
     out.Bloecke[static_cast<std::size_t>(*f)] = std::move(b.Objekte);
   }
+  if (out.Befund != ContainerBefund::Ok) return out;
+  // The writer ends every line, the last one too, with CR LF: a last line
+  // without its line end was cut.
+  if (text.back() != '\n' && text.back() != '\r') {
+    out.Befund = ContainerBefund::Abgeschnitten;
+    out.Sektion = letzte;
+    return out;
+  }
+  if (alleFamilien) {
+    for (int32_t f = 0; f < kFamilien; ++f) {
+      if (!out.Bloecke[static_cast<std::size_t>(f)]) out.Fehlend.push_back(static_cast<Familie>(f));
+    }
+    if (!out.Fehlend.empty()) {
+      out.Befund = ContainerBefund::SektionFehlt;
+      return out;
+    }
+  }
+  if (aktuellesFormat && letzte) {
+    // The writer writes at least one object into every section.
+    if (!letzteHatObjekt) {
+      out.Befund = ContainerBefund::Abgeschnitten;
+      out.Sektion = letzte;
+      return out;
+    }
+    out.KontrolleLetzterBlock = letzte;
+  }
   return out;
+}
+
+bool IstKrvDatei(std::string_view pfad) {
+  const std::string name = DateiNameVon(pfad);
+  const std::size_t punkt = name.rfind('.');
+  return punkt != std::string::npos && EqualsNoCase(std::string_view(name).substr(punkt), ".krv");
+}
+
+bool BlockVollstaendig(const std::vector<std::string>& gelesen,
+                       const std::vector<std::string>& geschrieben) {
+  const std::vector<std::string> soll = AlsDateiZeilen(geschrieben);
+  const int64_t g = LetzteSchluesselZeile(gelesen);
+  if (g < 0) return gelesen.size() >= soll.size();
+  // The same key line in the written block: everything it writes from there
+  // on must be present.
+  const std::string& schluessel = gelesen[static_cast<std::size_t>(g)];
+  for (std::size_t s = soll.size(); s > 0; --s) {
+    if (soll[s - 1] == schluessel) {
+      return gelesen.size() - static_cast<std::size_t>(g) >= soll.size() - (s - 1);
+    }
+  }
+  return true;  // a key this writer does not write: nothing to compare
 }
 
 std::string MitKrvEndung(std::string_view ziel) {

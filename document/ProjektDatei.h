@@ -46,6 +46,10 @@ std::string ZeilenAlsDatei(const std::vector<std::string>& zeilen);
 
 // --- Writing ----------------------------------------------------------------
 
+// The file lines of written entries: an entry holding line breaks (a remark)
+// becomes several lines, as ZeilenAlsDatei writes it.
+std::vector<std::string> AlsDateiZeilen(const std::vector<std::string>& eintraege);
+
 // The lines of the header part of the hanger section: "ftb", "$Projekt", the
 // 21 stored fields, "$Ansichten", the view count and the view names.
 std::vector<std::string> KopfZeilen(const TProjektDaten& kopf);
@@ -91,6 +95,21 @@ FamilienBloecke SektionZerlegen(const DateiSektion& s, Familie f);
 // stay. Returns true when the block held a project block.
 bool KopfLesen(const std::vector<std::string>& block, TProjektDaten& kopf);
 
+// What the container check found. A file is taken as a project only when it
+// begins with a family marker; it has ended early (a copy cut short, a save
+// of another tool interrupted) when its last line has no line end, when its
+// last section stops inside the project block, or, in a file of the current
+// format (UTF-8 with byte order mark), when its last section holds no object
+// or its last object block is shorter than the block its object writes (the
+// family reader checks that, see KontrolleLetzterBlock). A ".krv" file holds
+// all three sections, as the writer always writes them.
+enum class ContainerBefund : int32_t {
+  Ok = 0,
+  KeinProjekt,    // empty, or the first line is no family marker
+  Abgeschnitten,  // the section `Sektion` ends early
+  SektionFehlt,   // a ".krv" file without the sections in `Fehlend`
+};
+
 // The whole file as the loader needs it: the header applied to a copy of the
 // current one, and for each family the object blocks of its last section
 // (nothing when the file has no section of that family).
@@ -98,8 +117,29 @@ struct ContainerInhalt {
   TProjektDaten Kopf;
   bool KopfGelesen = false;
   std::array<std::optional<std::vector<std::vector<std::string>>>, 3> Bloecke;
+  ContainerBefund Befund = ContainerBefund::Ok;
+  std::optional<Familie> Sektion;  // Abgeschnitten: the section that ends early
+  std::vector<Familie> Fehlend;    // SektionFehlt: the missing sections
+  // The family of the file's last section when its last object block must be
+  // checked against what its object writes (files of the current format).
+  std::optional<Familie> KontrolleLetzterBlock;
 };
-ContainerInhalt ContainerLesen(std::string_view bytes, const TProjektDaten& bisherigerKopf);
+// `alleFamilien`: the file must hold all three sections (a ".krv" file).
+ContainerInhalt ContainerLesen(std::string_view bytes, const TProjektDaten& bisherigerKopf,
+                               bool alleFamilien = false);
+
+// True when a file name has the extension ".krv" (in any case): such a file
+// is a whole project and holds the sections of all three families.
+bool IstKrvDatei(std::string_view pfad);
+
+// Whether a block read from the file is complete. `geschrieben` is what the
+// object read from it writes (entries may hold line breaks), or, when the
+// block could not be read, what a new object writes. The block's last key
+// line (the last line that holds a "$") is looked up among the written
+// lines: the block must hold at least as many lines from there on. A key
+// line the writer does not write cannot be judged and counts as complete.
+bool BlockVollstaendig(const std::vector<std::string>& gelesen,
+                       const std::vector<std::string>& geschrieben);
 
 // --- Names of written files -------------------------------------------------
 

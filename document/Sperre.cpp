@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <string_view>
 #include <thread>
 
 #include "core/Text.h"
@@ -19,7 +20,7 @@ namespace {
 bool GleicheDatei(int fd, const std::string& pfad) {
   struct stat a {};
   struct stat b {};
-  if (::fstat(fd, &a) != 0 || ::stat(pfad.c_str(), &b) != 0) return false;
+  if (::fstat(fd, &a) != 0 || ::lstat(pfad.c_str(), &b) != 0) return false;
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
@@ -52,8 +53,40 @@ bool Sperren(int fd) {
   return false;
 }
 
-void Fehler(std::string* fehler, const std::string& was) {
+void Fehler(std::string* fehler, int* fehlerErrno, const std::string& was) {
+  if (fehlerErrno != nullptr) *fehlerErrno = errno;
   if (fehler != nullptr) *fehler = was + ": " + std::strerror(errno);
+}
+
+constexpr int kOeffnen = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+
+// What is wrong with an opened lock path for taking it over (its owner and
+// links; the content is checked separately).
+SperrMangel DateiMangel(int fd) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return SperrMangel::KeineDatei;
+  if (st.st_nlink != 1) return SperrMangel::MehrereLinks;
+  if (st.st_uid != ::geteuid()) return SperrMangel::FremderBesitzer;
+  return SperrMangel::Keiner;
+}
+
+// A lock file holds "gesperrt: " and a path, or nothing (a lock whose line
+// was never written). Anything else is someone's file.
+bool IstSperrInhalt(int fd) {
+  char buf[8192];
+  std::size_t n = 0;
+  for (;;) {
+    const ssize_t r = ::pread(fd, buf + n, sizeof buf - n, static_cast<off_t>(n));
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (r == 0) break;
+    n += static_cast<std::size_t>(r);
+    if (n == sizeof buf) return false;  // far longer than any lock line
+  }
+  const std::string_view inhalt(buf, n);
+  return inhalt.empty() || inhalt.substr(0, 10) == "gesperrt: ";
 }
 
 }  // namespace
@@ -69,28 +102,53 @@ Sperre::~Sperre() {
 
 std::string Sperre::SperrPfad(const std::string& projektPfad) { return projektPfad + ".temp"; }
 
-SperrZustand Sperre::Pruefen(const std::string& projektPfad) {
+SperrZustand Sperre::Pruefen(const std::string& projektPfad, SperrMangel* mangel) {
   const std::string pfad = SperrPfad(projektPfad);
-  const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+  auto ungueltig = [&](SperrMangel m) {
+    if (mangel != nullptr) *mangel = m;
+    return SperrZustand::Ungueltig;
+  };
+  const int fd = ::open(pfad.c_str(), O_RDONLY | kOeffnen);
   if (fd < 0) {
     if (errno == ENOENT) return SperrZustand::Frei;
+    if (errno == ELOOP) return ungueltig(SperrMangel::Verknuepfung);
     // A lock file we cannot even open counts as held.
     return SperrZustand::Belegt;
   }
-  SperrZustand z = SperrZustand::Belegt;
-  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) z = SperrZustand::Verwaist;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return ungueltig(SperrMangel::KeineDatei);
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    return SperrZustand::Belegt;
+  }
+  // Nobody holds it: a stale lock only when it is one of ours.
+  SperrMangel m = DateiMangel(fd);
+  if (m == SperrMangel::Keiner && !IstSperrInhalt(fd)) m = SperrMangel::FremderInhalt;
   ::close(fd);
-  return z;
+  if (m != SperrMangel::Keiner) return ungueltig(m);
+  return SperrZustand::Verwaist;
 }
 
 std::unique_ptr<Sperre> Sperre::Anlegen(const std::string& projektPfad, bool verwaisteUebernehmen,
-                                        SperrZustand* zustand, std::string* fehler) {
+                                        SperrZustand* zustand, std::string* fehler,
+                                        SperrMangel* mangel, int* fehlerErrno) {
   const std::string pfad = SperrPfad(projektPfad);
   auto melden = [&](SperrZustand z) {
     if (zustand != nullptr) *zustand = z;
   };
+  auto ungueltig = [&](int fd, SperrMangel m) -> std::unique_ptr<Sperre> {
+    if (fd >= 0) ::close(fd);
+    if (mangel != nullptr) *mangel = m;
+    melden(SperrZustand::Ungueltig);
+    return nullptr;
+  };
   for (int versuch = 0; versuch < 5; ++versuch) {
-    int fd = ::open(pfad.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    // O_EXCL never follows a link: a planted link makes this fail with
+    // EEXIST and is looked at below.
+    int fd = ::open(pfad.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd >= 0) {
       if (!Sperren(fd)) {
         // Someone took the new file over before we locked it: it is theirs.
@@ -99,7 +157,7 @@ std::unique_ptr<Sperre> Sperre::Anlegen(const std::string& projektPfad, bool ver
         return nullptr;
       }
       if (!InhaltSchreiben(fd, projektPfad)) {
-        Fehler(fehler, "cannot write " + pfad);
+        Fehler(fehler, fehlerErrno, "cannot write " + pfad);
         ::unlink(pfad.c_str());
         ::close(fd);
         melden(SperrZustand::Frei);
@@ -109,17 +167,22 @@ std::unique_ptr<Sperre> Sperre::Anlegen(const std::string& projektPfad, bool ver
       return std::make_unique<Sperre>(Zugang{}, projektPfad, fd);
     }
     if (errno != EEXIST) {
-      Fehler(fehler, "cannot create " + pfad);
+      Fehler(fehler, fehlerErrno, "cannot create " + pfad);
       melden(SperrZustand::Frei);
       return nullptr;
     }
-    fd = ::open(pfad.c_str(), O_RDWR | O_CLOEXEC);
+    fd = ::open(pfad.c_str(), O_RDWR | kOeffnen);
     if (fd < 0) {
       if (errno == ENOENT) continue;  // removed meanwhile: try to create again
-      Fehler(fehler, "cannot open " + pfad);
+      if (errno == ELOOP) return ungueltig(-1, SperrMangel::Verknuepfung);
+      if (errno == ENXIO || errno == EISDIR) return ungueltig(-1, SperrMangel::KeineDatei);
+      Fehler(fehler, fehlerErrno, "cannot open " + pfad);
       melden(SperrZustand::Belegt);
       return nullptr;
     }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+      return ungueltig(fd, SperrMangel::KeineDatei);
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
       ::close(fd);
       melden(SperrZustand::Belegt);
@@ -129,13 +192,15 @@ std::unique_ptr<Sperre> Sperre::Anlegen(const std::string& projektPfad, bool ver
       ::close(fd);
       continue;
     }
+    if (const SperrMangel m = DateiMangel(fd); m != SperrMangel::Keiner) return ungueltig(fd, m);
+    if (!IstSperrInhalt(fd)) return ungueltig(fd, SperrMangel::FremderInhalt);
     if (!verwaisteUebernehmen) {
       ::close(fd);
       melden(SperrZustand::Verwaist);
       return nullptr;
     }
     if (!InhaltSchreiben(fd, projektPfad)) {
-      Fehler(fehler, "cannot write " + pfad);
+      Fehler(fehler, fehlerErrno, "cannot write " + pfad);
       ::close(fd);
       melden(SperrZustand::Verwaist);
       return nullptr;

@@ -8,16 +8,34 @@
 // exists while nobody holds its flock was left by an instance that ended
 // without removing it (a crash): it is stale and may be taken over. Only the
 // holder removes its lock file.
+//
+// Someone else may plant a file at the lock path to make a takeover write
+// elsewhere: the lock path is never followed as a symbolic link, and only a
+// regular file with one link, owned by this user and holding nothing but a
+// lock line (or nothing) is taken over and rewritten. Anything else is
+// reported (Ungueltig) and left alone.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 namespace karvelo {
 
 enum class SperrZustand {
-  Frei,      // no lock file
-  Belegt,    // held by a running instance (this one included)
-  Verwaist,  // a lock file nobody holds
+  Frei,       // no lock file
+  Belegt,     // held by a running instance (this one included)
+  Verwaist,   // a lock file nobody holds
+  Ungueltig,  // something at the lock path that is no lock of this user (SperrMangel)
+};
+
+// Why the thing at a lock path is not taken for a lock.
+enum class SperrMangel : int32_t {
+  Keiner = 0,
+  Verknuepfung,     // a symbolic link
+  KeineDatei,       // a folder, FIFO, device ...
+  MehrereLinks,     // a regular file with further hard links
+  FremderBesitzer,  // owned by another user
+  FremderInhalt,    // holds something other than a lock line
 };
 
 class Sperre {
@@ -28,16 +46,18 @@ class Sperre {
 
   // Path of the lock file of a project file.
   static std::string SperrPfad(const std::string& projektPfad);
-  // State of the lock of a project file.
-  static SperrZustand Pruefen(const std::string& projektPfad);
+  // State of the lock of a project file; `mangel` says why it is Ungueltig.
+  static SperrZustand Pruefen(const std::string& projektPfad, SperrMangel* mangel = nullptr);
 
   // Takes the lock of a project file: creates the lock file exclusively, or,
   // when `verwaisteUebernehmen` is true, takes over a stale one. Returns null
-  // with `zustand` set to Belegt or Verwaist (not taken over) when the lock
-  // cannot be had, and with `fehler` filled when the file cannot be made.
+  // with `zustand` set to Belegt or Verwaist (not taken over) or Ungueltig
+  // (with `mangel`) when the lock cannot be had, and with `fehler` and
+  // `fehlerArt` filled when the file cannot be made (zustand Frei).
   static std::unique_ptr<Sperre> Anlegen(const std::string& projektPfad, bool verwaisteUebernehmen,
                                          SperrZustand* zustand = nullptr,
-                                         std::string* fehler = nullptr);
+                                         std::string* fehler = nullptr,
+                                         SperrMangel* mangel = nullptr, int* fehlerErrno = nullptr);
 
   const std::string& ProjektPfad() const { return projektPfad_; }
 

@@ -40,13 +40,15 @@ std::vector<std::string> TFertigteil::SpeicherText() const {
   z.push_back(R3(minDicke));
   z.push_back(R3(minAbstand));
   z.push_back(PlattenName);
-  // The remark's line breaks become line breaks of the file; its first line
-  // is written even when empty.
-  const std::vector<std::string> bem = karvelo::SplitLines(Bemerkung);
-  if (bem.empty()) {
-    z.emplace_back();
-  } else {
-    z.insert(z.end(), bem.begin(), bem.end());
+  // The remark's line breaks (CR LF, LF or CR, as the reader takes them)
+  // become line breaks of the file; every line is written, an empty first or
+  // last one too, so that the remark reads back as it was.
+  std::size_t von = 0;
+  for (std::size_t i = 0; i <= Bemerkung.size(); ++i) {
+    if (i < Bemerkung.size() && Bemerkung[i] != '\r' && Bemerkung[i] != '\n') continue;
+    z.push_back(Bemerkung.substr(von, i - von));
+    if (i + 1 < Bemerkung.size() && Bemerkung[i] == '\r' && Bemerkung[i + 1] == '\n') ++i;
+    von = i + 1;
   }
   z.push_back(karvelo::IntText(Anzahl));
 

@@ -62,7 +62,6 @@ TEST(ContainerSections, SplitTable) {
       {"channel section missing", {"ftb", "$Platte", "fej", "$Platte"}, 1, 1, -1},
       {"old restraint file", {"fej", "$Platte", "x", "$Platte"}, -1, 2, -1},
       {"marker followed by marker", {"ftb", "fej", "vka"}, 1, 1, 1},
-      {"lines before the first marker dropped", {"junk", "$Platte", "ftb", "$Platte"}, 1, -1, -1},
       {"last of two sections wins", {"fej", "$Platte", "fej", "$Platte", "$Platte", "$Platte"}, -1, 3, -1},
       {"markers compared with case", {"FTB", "$Platte", "Fej"}, -1, -1, -1},
   };
@@ -242,6 +241,70 @@ TEST(ContainerFreeText, Validator) {
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.text);
     EXPECT_EQ(karvelo::FreitextPruefen(f.text, f.mehrzeilig), f.erwartet);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ContainerCheck, WhatIsTakenForAWholeProject) {
+  using karvelo::ContainerBefund;
+  const std::string bom = "\xEF\xBB\xBF";
+  struct Fall {
+    const char* name;
+    std::string bytes;
+    bool krv;
+    ContainerBefund befund;
+    std::optional<Familie> sektion;  // the section named
+  };
+  const std::vector<Fall> faelle = {
+      {"empty file", "", false, ContainerBefund::KeinProjekt, {}},
+      {"byte order mark only", bom, false, ContainerBefund::KeinProjekt, {}},
+      {"lines before the first marker", "junk\r\nftb\r\n$Platte\r\n", false, ContainerBefund::KeinProjekt, {}},
+      {"old restraint file", "fej\r\n$Platte\r\n", false, ContainerBefund::Ok, {}},
+      {"old channel file", "VKA\r\n$VKA\r\n", false, ContainerBefund::Ok, {}},
+      {"last line without its line end", "fej\r\n$Platte\r\n300", false, ContainerBefund::Abgeschnitten,
+       Familie::EJ},
+      {"project block cut", "ftb\r\n$Projekt\r\nNeubau\r\n", false, ContainerBefund::Abgeschnitten,
+       Familie::HZ},
+      {"current format, marker without object at the end", bom + "ftb\r\n", false,
+       ContainerBefund::Abgeschnitten, Familie::HZ},
+      {"krv without the other sections", "fej\r\n$Platte\r\n", true, ContainerBefund::SektionFehlt, {}},
+      {"krv with all three", "ftb\r\nfej\r\nvka\r\n", true, ContainerBefund::Ok, {}},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const auto inhalt = ContainerLesen(f.bytes, TProjektDaten(), f.krv);
+    EXPECT_EQ(inhalt.Befund, f.befund);
+    EXPECT_EQ(inhalt.Sektion, f.sektion);
+  }
+  const auto fehlend = ContainerLesen("fej\r\n$Platte\r\n", TProjektDaten(), true).Fehlend;
+  EXPECT_EQ(fehlend, (std::vector<Familie>{Familie::HZ, Familie::VKA}));
+  // A whole file of the current format has its last block checked.
+  const auto ganz = ContainerLesen(bom + "ftb\r\n$Platte\r\n", TProjektDaten());
+  EXPECT_EQ(ganz.Befund, ContainerBefund::Ok);
+  EXPECT_EQ(ganz.KontrolleLetzterBlock, Familie::HZ);
+  EXPECT_TRUE(karvelo::IstKrvDatei("/a/b.KRV"));
+  EXPECT_FALSE(karvelo::IstKrvDatei("/a.krv/b.ftb"));
+}
+
+TEST(ContainerCheck, LastBlockComparedWithWhatItsObjectWrites) {
+  const Zeilen geschrieben = {"$VKA", "a", "b\r\nc", "$_Last_0", "1", "2", "", ""};
+  struct Fall {
+    const char* name;
+    Zeilen gelesen;
+    bool ganz;
+  };
+  const std::vector<Fall> faelle = {
+      {"whole", {"$VKA", "a", "b", "c", "$_Last_0", "1", "2", "", ""}, true},
+      {"filler lines missing", {"$VKA", "a", "b", "c", "$_Last_0", "1", "2", ""}, false},
+      {"cut before the last key", {"$VKA", "a", "b"}, false},
+      {"a key the writer does not write", {"$VKA", "$Fremd"}, true},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    EXPECT_EQ(karvelo::BlockVollstaendig(f.gelesen, geschrieben), f.ganz);
   }
 }
 

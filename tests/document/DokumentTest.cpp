@@ -225,14 +225,8 @@ TEST_F(DokumentTest, WholeProjectRoundTripThroughTheFile) {
   for (std::size_t i = 0; i < a.size(); ++i) ASSERT_EQ(a[i], b[i]) << "line " << i;
 }
 
-TEST_F(DokumentTest, UnreadableChannelBlockLeavesTheOpenProjectUntouched) {
+TEST_F(DokumentTest, UnreadableChannelBlockIsLeftOutAndTheProjectOpensReadOnly) {
   TempOrdner ordner;
-  Dokument offen;
-  offen.FT[0].PlattenName = "offen";
-  ASSERT_TRUE(offen.DateiSpeichern(ordner.datei("offen.krv")).Ok());
-  const std::string vorher = offen.DateiText();
-  const std::size_t inventar = offen.Inventar.Details.size();
-
   Dokument andere;
   andere.FT[0].PlattenName = "neu";
   std::string text = andere.DateiText();
@@ -240,14 +234,23 @@ TEST_F(DokumentTest, UnreadableChannelBlockLeavesTheOpenProjectUntouched) {
   text.replace(text.find(profil), profil.size(), "Unbekannt 1/2");
   karvelo::test::DateiSchreiben(ordner.datei("kaputt.krv"), text);
 
+  Dokument offen;
   const auto e = offen.DateiLaden(ordner.datei("kaputt.krv"));
-  EXPECT_EQ(e.Status, karvelo::DateiStatus::Fehler);
-  EXPECT_FALSE(e.Meldung.empty());
-  EXPECT_EQ(offen.DateiText(), vorher);
-  EXPECT_EQ(offen.Inventar.Details.size(), inventar);
-  EXPECT_EQ(offen.Datei.DateiPfad(), ordner.datei("offen.krv"));
-  EXPECT_EQ(karvelo::Sperre::Pruefen(ordner.datei("offen.krv")), karvelo::SperrZustand::Belegt);
-  EXPECT_EQ(karvelo::Sperre::Pruefen(ordner.datei("kaputt.krv")), karvelo::SperrZustand::Frei);
+  ASSERT_TRUE(e.Ok()) << e.Meldung;
+  EXPECT_EQ(offen.FT[0].PlattenName, "neu");  // the rest of the project opened
+  ASSERT_EQ(e.Hinweise.size(), 2u);
+  EXPECT_NE(e.Hinweise[0].find("konnte nicht gelesen werden"), std::string::npos) << e.Hinweise[0];
+  EXPECT_NE(e.Hinweise[1].find("schreibgeschützt"), std::string::npos) << e.Hinweise[1];
+  // "Save" does not write the file without the element: it asks for a name.
+  EXPECT_TRUE(offen.Datei.NurLesen());
+  const auto s = offen.DateiSpeichern();
+  EXPECT_EQ(s.Status, karvelo::DateiStatus::Fehler);
+  EXPECT_TRUE(s.Meldung.empty());
+  EXPECT_EQ(DateiLesen(ordner.datei("kaputt.krv")), text);
+  // Saved under a new name, the project is an ordinary one again.
+  ASSERT_TRUE(offen.DateiSpeichern(ordner.datei("heil.krv")).Ok());
+  EXPECT_FALSE(offen.Datei.NurLesen());
+  EXPECT_FALSE(std::filesystem::exists(ordner.datei("kaputt.krv.temp")));
 }
 
 }  // namespace

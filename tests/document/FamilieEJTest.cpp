@@ -2,6 +2,7 @@
 
 #include "document/Familien.h"
 #include "document/OffeneDatei.h"
+#include "model/channel/SchieneFertigteil.h"
 #include "model/panel/FertigteilEJ.h"
 #include "tests/support/TestSupport.h"
 
@@ -59,8 +60,12 @@ TEST_F(GlobalsTest, RestraintPanelsRoundTripThroughTheContainer) {
   Objektliste<TFertigteilEJ> FE;
   Zwei(FE);
   karvelo::FamilienFormat<TFertigteilEJ> f(FE);
+  // The channel section follows the restraint section in every file; it is
+  // written here with its one default element.
+  Objektliste<TSchieneFertigteil> FM;
+  karvelo::FamilienFormat<TSchieneFertigteil> m(FM);
   TProjektDaten kopf;
-  const std::string text = karvelo::ContainerText(kopf, {nullptr, &f, nullptr});
+  const std::string text = karvelo::ContainerText(kopf, {nullptr, &f, &m});
   Objektliste<TFertigteilEJ> neu;
   karvelo::FamilienFormat<TFertigteilEJ> g(neu);
   ASSERT_TRUE(karvelo::ProjektEinlesen(text, kopf, {nullptr, &g, nullptr}).Ok());

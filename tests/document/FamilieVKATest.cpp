@@ -69,21 +69,91 @@ TEST_F(GlobalsTest, ChannelElementsRoundTripThroughTheContainer) {
   EXPECT_EQ(karvelo::ContainerText(kopf, {nullptr, nullptr, &i}), zweiter);
 }
 
-TEST_F(GlobalsTest, ChannelElementWhoseScrewsDoNotFitIsRefused) {
+// A channel file whose first element has the screw layout `erste` (in mm,
+// one entry per slot) and whose second element is the default one.
+std::string KanalDatei(const std::vector<std::string>& erste) {
   Objektliste<TSchieneFertigteil> FM;
+  Zwei(FM);
   std::vector<std::string> block = FM[0].SpeicherText();
-  // The first screw far beyond the end of the 150 mm channel.
-  for (std::size_t i = 0; i + 1 < block.size(); ++i) {
-    if (block[i] == "$_Last_0") block[i + 1] = "5000";
+  for (std::size_t i = 0, slot = 0; i + 1 < block.size() && slot < erste.size(); ++i) {
+    if (block[i] == "$_Last_" + std::to_string(slot)) block[i + 1] = erste[slot++];
   }
   std::string text = "vka\r\n";
   for (const auto& z : block) text += z + "\r\n";
+  for (const auto& z : FM[1].SpeicherText()) text += z + "\r\n";
+  return text;
+}
+
+TEST_F(GlobalsTest, ChannelElementWhoseScrewsCannotFitIsLeftOutAndTheRestOpens) {
+  // Beyond the end of the 150 mm channel: the page would have asked for a
+  // longer channel, which a reader cannot decide.
+  for (const std::vector<std::string>& erste :
+       {std::vector<std::string>{"5000"}, std::vector<std::string>{"75", "100"}}) {
+    SCOPED_TRACE(erste.size());
+    Objektliste<TSchieneFertigteil> FM;
+    FamilienFormat<TSchieneFertigteil> f(FM);
+    TProjektDaten kopf;
+    const auto e = karvelo::ProjektEinlesen(KanalDatei(erste), kopf, {nullptr, nullptr, &f});
+    ASSERT_TRUE(e.Ok()) << e.Meldung;
+    ASSERT_EQ(FM.Anzahl(), 1);
+    EXPECT_EQ(FM[0].PlattenName, "VKA 2");
+    ASSERT_EQ(e.Hinweise.size(), 1u);
+    EXPECT_NE(e.Hinweise[0].find("„VKA 1“"), std::string::npos) << e.Hinweise[0];
+    EXPECT_NE(e.Hinweise[0].find("passen nicht"), std::string::npos) << e.Hinweise[0];
+  }
+}
+
+TEST_F(GlobalsTest, ChannelScrewLayoutIsCorrectedByThePageRules) {
+  // The stud end distance of the default channel is 25 mm; the screw's
+  // minimum spacing is that of an M10.
+  const float min = TSchieneFertigteil().VTR.GetMinAbstand();
+  struct Fall {
+    const char* name;
+    std::vector<std::string> datei;
+    std::vector<float> erwartet;
+  };
+  const std::vector<Fall> faelle = {
+      {"first screw before the first stud", {"10", "0", "0", "0"}, {25, 0, 0, 0}},
+      {"gap closed, then raised", {"0", "10", "0", "0"}, {25, 0, 0, 0}},
+      {"no screw left: one at mid-length", {"0", "-5", "0", "0"}, {75, 0, 0, 0}},
+      {"spacing raised to the minimum", {"30", "1", "0", "0"}, {30, min, 0, 0}},
+      {"negative later slot emptied", {"75", "-20", "0", "0"}, {75, 0, 0, 0}},
+  };
+  for (const auto& c : faelle) {
+    SCOPED_TRACE(c.name);
+    Objektliste<TSchieneFertigteil> FM;
+    FamilienFormat<TSchieneFertigteil> f(FM);
+    TProjektDaten kopf;
+    const auto e = karvelo::ProjektEinlesen(KanalDatei(c.datei), kopf, {nullptr, nullptr, &f});
+    ASSERT_TRUE(e.Ok()) << e.Meldung;
+    ASSERT_EQ(FM.Anzahl(), 2);
+    EXPECT_EQ(FM[0].Schraubenraster, c.erwartet);
+    EXPECT_TRUE(FM[0].SchraubenLageGueltig());
+    ASSERT_EQ(e.Hinweise.size(), 1u);
+    EXPECT_NE(e.Hinweise[0].find("„VKA 1“ wurde beim Öffnen angepasst"), std::string::npos)
+        << e.Hinweise[0];
+    // What was corrected is saved as it is now and reads back unchanged.
+    const std::string text = karvelo::ContainerText(kopf, {nullptr, nullptr, &f});
+    Objektliste<TSchieneFertigteil> neu;
+    FamilienFormat<TSchieneFertigteil> g(neu);
+    const auto z = karvelo::ProjektEinlesen(text, kopf, {nullptr, nullptr, &g});
+    ASSERT_TRUE(z.Ok());
+    EXPECT_TRUE(z.Hinweise.empty());
+    EXPECT_EQ(karvelo::ContainerText(kopf, {nullptr, nullptr, &g}), text);
+  }
+}
+
+TEST_F(GlobalsTest, ChannelElementWhoseScrewsDoNotFitIsNotSaved) {
+  Objektliste<TSchieneFertigteil> FM;
+  Zwei(FM);
+  FM[1].Schraubenraster = {10, 0, 0, 0};
   FamilienFormat<TSchieneFertigteil> f(FM);
-  TProjektDaten kopf;
-  FM[0].PlattenName = "bleibt";
-  const auto e = karvelo::ProjektEinlesen(text, kopf, {nullptr, nullptr, &f});
-  EXPECT_FALSE(e.Ok());
-  EXPECT_EQ(FM[0].PlattenName, "bleibt");
+  try {
+    karvelo::ContainerText(TProjektDaten(), {nullptr, nullptr, &f});
+    FAIL() << "saved";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("„VKA 2“"), std::string::npos) << e.what();
+  }
 }
 
 TEST_F(GlobalsTest, ChannelLoadMatrixBlocks) {

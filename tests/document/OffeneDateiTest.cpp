@@ -179,13 +179,15 @@ TEST_F(OffeneDateiTest, FailedLoadLeavesTheOpenProjectUntouched) {
     std::string bytes;  // empty name: no file at all
     DateiStatus status;
   };
-  // Truncated inside the channel block whose reader refuses it; and a
-  // corrupted block that the channel reader cannot read.
-  std::string kaputt = gut;
-  kaputt.replace(kaputt.find("VKA 1"), 5, "KAPUTT");
+  // Cut inside the channel block, cut inside its last line, not a project,
+  // and no file at all.
   const std::vector<Fall> faelle = {
       {"truncated", gut.substr(0, gut.find("VKA 1")) + "KAPUTT", DateiStatus::Fehler},
-      {"corrupted", kaputt, DateiStatus::Fehler},
+      {"last line cut", gut.substr(0, gut.size() - 3), DateiStatus::Fehler},
+      {"not a project",
+       "\x7F"
+       "ELF\x02\x01",
+       DateiStatus::Fehler},
       {"missing", "", DateiStatus::Fehler},
   };
   for (const auto& f : faelle) {

@@ -1,0 +1,160 @@
+#include "document/Meldungen.h"
+
+#include "core/Hilfsfunktionen.h"
+#include "core/Sprache.h"
+#include "core/Text.h"
+#include "document/Sperre.h"
+
+namespace karvelo::meldung {
+namespace {
+
+std::string T(int32_t id) { return GetStringFromResource(id, SpracheOffset); }
+
+// `text` with %1, %2, %3 replaced by the arguments.
+// One pass, so that a "%2" inside a name stays as it is.
+std::string Fuellen(std::string_view text, const std::vector<std::string>& args) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
+      const auto n = static_cast<std::size_t>(text[i + 1] - '1');
+      if (n < args.size()) {
+        out += args[n];
+        ++i;
+        continue;
+      }
+    }
+    out += text[i];
+  }
+  return out;
+}
+
+// A message line followed by the path and, when given, the system's detail.
+std::string MitPfad(int32_t id, std::string_view pfad, std::string_view detail = {}) {
+  std::string t = T(id) + "\n" + std::string(pfad);
+  if (!detail.empty()) t += "\n(" + std::string(detail) + ")";
+  return t;
+}
+
+std::string Name(const ObjektHinweis& h) {
+  return h.Name.empty() ? Fuellen(T(9235), {IntText(h.Nummer)}) : h.Name;
+}
+
+}  // namespace
+
+std::string Objektart(Familie f) { return T(f == Familie::VKA ? 6004 : 6001); }
+
+std::string Sektion(Familie f) {
+  return Fuellen(T(9203), {std::string(FamilienMarker(f)), T(9204 + static_cast<int32_t>(f))});
+}
+
+std::string ContainerMangel(const ContainerInhalt& c, std::string_view pfad) {
+  switch (c.Befund) {
+    case ContainerBefund::Ok:
+      return {};
+    case ContainerBefund::KeinProjekt:
+      return MitPfad(9200, pfad);
+    case ContainerBefund::Abgeschnitten: {
+      const std::string s =
+          c.Sektion ? Sektion(*c.Sektion) : std::string(FamilienMarker(Familie::HZ));
+      return Fuellen(T(9201), {s}) + "\n" + std::string(pfad);
+    }
+    case ContainerBefund::SektionFehlt: {
+      std::vector<std::string> teile;
+      for (Familie f : c.Fehlend) teile.push_back(Sektion(f));
+      return Fuellen(T(teile.size() > 1 ? 9237 : 9202), {Join(teile, T(9207))}) + "\n" +
+             std::string(pfad);
+    }
+  }
+  return {};
+}
+
+std::string LeseFehler(FileErrorKind k, std::string_view pfad, std::string_view detail) {
+  switch (k) {
+    case FileErrorKind::NotFound:
+      return MitPfad(9211, pfad);
+    case FileErrorKind::NoAccess:
+      return MitPfad(9212, pfad);
+    case FileErrorKind::NotRegular:
+      return MitPfad(9209, pfad);
+    case FileErrorKind::TooLarge:
+      return MitPfad(9208, pfad);
+    default:
+      return MitPfad(9210, pfad, detail);
+  }
+}
+
+std::string SchreibFehler(FileErrorKind k, std::string_view pfad, std::string_view detail) {
+  switch (k) {
+    case FileErrorKind::NoAccess:
+    case FileErrorKind::ReadOnly:
+      return MitPfad(9214, pfad);
+    case FileErrorKind::NoSpace:
+      return MitPfad(9215, pfad);
+    case FileErrorKind::NameTooLong:
+      return NameZuLang(pfad);
+    case FileErrorKind::NotRegular:
+      return MitPfad(9209, pfad);
+    default:
+      return MitPfad(9213, pfad, detail);
+  }
+}
+
+std::string NameZuLang(std::string_view pfad) { return MitPfad(9216, pfad); }
+
+std::string Schreibgeschuetzt(std::string_view pfad) { return MitPfad(9217, pfad); }
+
+std::string SperreNichtAnlegbar(std::string_view pfad, std::string_view detail) {
+  return MitPfad(9236, pfad, detail);
+}
+
+std::string SperreUngueltig(std::string_view sperrPfad, int32_t grund) {
+  int32_t id = 9234;
+  switch (static_cast<SperrMangel>(grund)) {
+    case SperrMangel::Verknuepfung:
+      id = 9230;
+      break;
+    case SperrMangel::KeineDatei:
+      id = 9231;
+      break;
+    case SperrMangel::MehrereLinks:
+      id = 9232;
+      break;
+    case SperrMangel::FremderBesitzer:
+      id = 9233;
+      break;
+    case SperrMangel::Keiner:
+    case SperrMangel::FremderInhalt:
+      break;
+  }
+  return Fuellen(T(9229), {T(id)}) + "\n" + std::string(sperrPfad);
+}
+
+std::string NurLesen(NurLesenGrund g) {
+  const int32_t grund = 9219 + static_cast<int32_t>(g);
+  return Fuellen(T(9218), {T(grund)});
+}
+
+void ObjektHinweise(Familie f, const LeseBericht& b, std::vector<std::string>& hinweise) {
+  for (const ObjektHinweis& h : b.Abgelehnt) {
+    hinweise.push_back(Fuellen(T(9223), {Objektart(f), Name(h), h.Grund}));
+  }
+  for (const ObjektHinweis& h : b.Korrigiert) {
+    hinweise.push_back(Fuellen(T(9224), {Objektart(f), Name(h), h.Grund}));
+  }
+}
+
+std::string SpeichernVerweigert(Familie f, const SpeicherVerweigert& v) {
+  const std::string name = v.objekt.empty() ? std::string("?") : v.objekt;
+  if (v.grund == SpeicherVerweigert::Grund::NichtEndlich) {
+    return Fuellen(T(9225), {Objektart(f), name});
+  }
+  return Fuellen(T(9226), {Objektart(f), name, v.was});
+}
+
+std::string SchraubenPassenNicht() { return T(9227); }
+
+std::string SchraubenKorrigiert(std::string_view neu, std::string_view alt) {
+  return Fuellen(T(9228), {std::string(neu), std::string(alt)});
+}
+
+}  // namespace karvelo::meldung

@@ -1,0 +1,53 @@
+#pragma once
+// The texts the project file commands show, in the user's language (string
+// table, SpracheOffset): refusals of files that are not projects or ended
+// early, file errors, notes after opening and refusals of a save.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/FileUtil.h"
+#include "document/Familie.h"
+#include "document/ProjektDatei.h"
+
+namespace karvelo::meldung {
+
+// "Platte" for the two panel families, "Fertigteil" for channel elements.
+std::string Objektart(Familie f);
+// The section of a family by its marker and family name.
+std::string Sektion(Familie f);
+
+// The container check's finding for the file at `pfad` (Befund not Ok).
+std::string ContainerMangel(const ContainerInhalt& c, std::string_view pfad);
+// A file that could not be read / written, by the kind of the error; the
+// system's detail follows on a line of its own.
+std::string LeseFehler(FileErrorKind k, std::string_view pfad, std::string_view detail);
+std::string SchreibFehler(FileErrorKind k, std::string_view pfad, std::string_view detail);
+// A file name whose lock file would exceed the file system's limit.
+std::string NameZuLang(std::string_view pfad);
+// A target that the user may not write.
+std::string Schreibgeschuetzt(std::string_view pfad);
+// The lock cannot be created where the project is saved.
+std::string SperreNichtAnlegbar(std::string_view pfad, std::string_view detail);
+// A lock path that holds no lock of this program; `grund` one of the reasons
+// of Sperre (SperrMangel).
+std::string SperreUngueltig(std::string_view sperrPfad, int32_t grund);
+
+enum class NurLesenGrund { OrdnerGeschuetzt, DateiGeschuetzt, ObjekteAbgelehnt, SperreUnmoeglich };
+// The note that the project was opened read-only.
+std::string NurLesen(NurLesenGrund g);
+
+// Notes of reading a family: refused and corrected objects.
+void ObjektHinweise(Familie f, const LeseBericht& b, std::vector<std::string>& hinweise);
+
+// A save refused for an object of family f.
+std::string SpeichernVerweigert(Familie f, const SpeicherVerweigert& v);
+
+// Texts the channel family uses for its layout (corrected on opening,
+// refused on saving).
+std::string SchraubenPassenNicht();
+std::string SchraubenKorrigiert(std::string_view neu, std::string_view alt);
+
+}  // namespace karvelo::meldung

@@ -1,0 +1,550 @@
+// What is saved always opens again, nothing is overwritten by mistake, and
+// the lock file cannot be abused: the reproducers of tests/data/projektdateien
+// and the cases around them.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "core/FileUtil.h"
+#include "core/Hilfsfunktionen.h"
+#include "document/Dokument.h"
+#include "document/Formulardaten.h"
+#include "document/ProjektDatei.h"
+#include "document/Sperre.h"
+#include "tests/document/DocumentTestSupport.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using karvelo::DateiStatus;
+using karvelo::Dokument;
+using karvelo::Sperre;
+using karvelo::SperrZustand;
+using karvelo::test::DateiLesen;
+using karvelo::test::DateiSchreiben;
+using karvelo::test::TempOrdner;
+
+std::string Daten(const std::string& name) {
+  return std::string(KARVELO_TEST_DATA) + "/projektdateien/" + name;
+}
+
+bool Enthaelt(const std::string& text, const std::string& teil) {
+  return text.find(teil) != std::string::npos;
+}
+
+// Files in a folder besides the ones named.
+std::vector<std::string> Andere(const fs::path& ordner,
+                                std::initializer_list<std::string> bekannt) {
+  std::vector<std::string> out;
+  for (const auto& e : fs::directory_iterator(ordner)) {
+    const std::string n = e.path().filename().string();
+    bool da = false;
+    for (const auto& b : bekannt) da = da || n == b;
+    if (!da) out.push_back(n);
+  }
+  return out;
+}
+
+class DateiSchutzTest : public karvelo::test::GlobalsTest {
+ protected:
+  void SetUp() override { Detailname_Automatisch = false; }
+
+  // A project with two objects in each family.
+  static void Fuellen(Dokument& d) {
+    d.ProjDaten.Setzen("Neubau", "", "Büro", "", "P-1", "01.02.2026");
+    d.FT[0].PlattenName = "P1";
+    d.FT.Objekte.push_back(std::make_unique<TFertigteilHZ>());
+    d.FT[1].PlattenName = "P2";
+    d.FE[0].PlattenName = "B1";
+    d.FE.Objekte.push_back(std::make_unique<TFertigteilEJ>());
+    d.FE[1].PlattenName = "B2";
+    d.FM[0].PlattenName = "VKA 1";
+    d.FM.Objekte.push_back(std::make_unique<TSchieneFertigteil>());
+    d.FM[1].PlattenName = "VKA 2";
+  }
+
+  // The open project, to compare before and after a refused command.
+  static std::string Zustand(Dokument& d) {
+    return d.DateiText() + "|" + d.Datei.DateiPfad() + "|" + std::to_string(d.Datei.HaeltSperre());
+  }
+
+  TempOrdner ordner_;
+};
+
+// --- Files that are no project or were cut short ----------------------------------
+
+TEST_F(DateiSchutzTest, NotAProjectIsRefusedAndTheOpenProjectStays) {
+  Dokument d;
+  Fuellen(d);
+  ASSERT_TRUE(d.DateiSpeichern(ordner_.datei("offen.krv")).Ok());
+  const std::string vorher = Zustand(d);
+  for (const char* name : {"kein_projekt.krv", "leer.krv"}) {
+    SCOPED_TRACE(name);
+    const auto e = d.DateiLaden(Daten(name));
+    EXPECT_EQ(e.Status, DateiStatus::Fehler);
+    EXPECT_TRUE(Enthaelt(e.Meldung, "keine Projektdatei")) << e.Meldung;
+    EXPECT_TRUE(Enthaelt(e.Meldung, name)) << e.Meldung;
+    EXPECT_EQ(Zustand(d), vorher);
+    EXPECT_FALSE(fs::exists(Daten(name) + ".temp"));
+  }
+  // "Speichern" still goes to the project that is open.
+  ASSERT_TRUE(d.DateiSpeichern().Ok());
+  EXPECT_EQ(Zustand(d), vorher);
+  EXPECT_EQ(DateiLesen(Daten("leer.krv")), "");
+}
+
+TEST_F(DateiSchutzTest, CutShortProjectIsRefusedNamingTheSection) {
+  Dokument d;
+  const auto e = d.DateiLaden(Daten("abgeschnitten.krv"));
+  EXPECT_EQ(e.Status, DateiStatus::Fehler);
+  EXPECT_TRUE(Enthaelt(e.Meldung, "unvollständig")) << e.Meldung;
+  EXPECT_TRUE(Enthaelt(e.Meldung, "„vka“ (Ankerschienen) endet vorzeitig")) << e.Meldung;
+  EXPECT_TRUE(d.Datei.DateiPfad().empty());
+  EXPECT_FALSE(fs::exists(Daten("abgeschnitten.krv.temp")));
+}
+
+TEST_F(DateiSchutzTest, CutsAnywhereInTheLastObjectAreRefused) {
+  Dokument quelle;
+  Fuellen(quelle);
+  const std::string ganz = quelle.DateiText();
+  // Every cut from the start of the last channel element to one byte before
+  // the end of the file, also inside its empty filler lines.
+  const std::size_t ab = ganz.rfind("$VKA\r\n");
+  for (std::size_t n = ab + 1; n + 1 < ganz.size(); ++n) {
+    Dokument d;
+    const auto e = d.AusText(ganz.substr(0, n));
+    ASSERT_EQ(e.Status, DateiStatus::Fehler) << "cut at byte " << n << " of " << ganz.size();
+    ASSERT_TRUE(Enthaelt(e.Meldung, "„vka“")) << n << ": " << e.Meldung;
+  }
+  // Without only its very last line feed nothing is lost: the CR ends the
+  // last line.
+  for (std::size_t n : {ganz.size(), ganz.size() - 1}) {
+    Dokument d;
+    EXPECT_TRUE(d.AusText(ganz.substr(0, n)).Ok()) << n;
+  }
+}
+
+TEST_F(DateiSchutzTest, CutsBetweenSectionsAndInsideTheHeaderAreRefused) {
+  Dokument quelle;
+  Fuellen(quelle);
+  const std::string ganz = quelle.DateiText();
+  struct Fall {
+    const char* name;
+    std::size_t bis;       // bytes kept
+    bool krv;              // read as a ".krv" file
+    const char* erwartet;  // in the message
+  };
+  const std::vector<Fall> faelle = {
+      {"inside the header", ganz.find("$Ansichten"), false, "„ftb“ (Hängezuganker) endet"},
+      {"in the middle of a line", ganz.find("\r\n", ganz.size() / 2) - 2, false, "endet vorzeitig"},
+      {"right after the channel marker", ganz.find("vka\r\n") + 5, false,
+       "„vka“ (Ankerschienen) endet"},
+      {"after the hanger panels", ganz.find("fej\r\n"), true,
+       "„fej“ (Einspannanker) und der Abschnitt „vka“ (Ankerschienen) fehlen"},
+      {"after the restraint panels", ganz.find("vka\r\n"), true, "„vka“ (Ankerschienen) fehlt"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const std::string pfad = ordner_.datei(f.krv ? "kurz.krv" : "kurz.ftb");
+    DateiSchreiben(pfad, ganz.substr(0, f.bis));
+    Dokument d;
+    const auto e = d.DateiLaden(pfad);
+    EXPECT_EQ(e.Status, DateiStatus::Fehler);
+    EXPECT_TRUE(Enthaelt(e.Meldung, f.erwartet)) << e.Meldung;
+    EXPECT_FALSE(fs::exists(pfad + ".temp"));
+  }
+}
+
+TEST_F(DateiSchutzTest, OldSingleFamilyFilesStillOpen) {
+  // Files of the older versions: no byte order mark, one family, and the
+  // channel files' "VKA" marker.
+  Dokument quelle;
+  Fuellen(quelle);
+  std::string fej;
+  for (const auto& z : quelle.FE[1].SpeicherText()) fej += z + "\r\n";
+  std::string vka;
+  for (const auto& z : quelle.FM[1].SpeicherText()) vka += z + "\r\n";
+  const std::vector<std::pair<std::string, std::string>> faelle = {
+      {"alt.fej", "fej\r\n" + karvelo::Utf8ToCp1252(fej)},
+      {"alt.vka", "VKA\r\n" + vka},
+  };
+  for (const auto& [name, bytes] : faelle) {
+    SCOPED_TRACE(name);
+    DateiSchreiben(ordner_.datei(name), bytes);
+    Dokument d;
+    const auto e = d.DateiLaden(ordner_.datei(name));
+    ASSERT_TRUE(e.Ok()) << e.Meldung;
+    EXPECT_TRUE(e.Hinweise.empty());
+  }
+}
+
+// --- What the writer writes, the reader reads back ----------------------------------
+
+TEST_F(DateiSchutzTest, ScrewBeforeTheFirstStudIsCorrectedAndTheRestOpens) {
+  Dokument d;
+  const auto e = d.DateiLaden(Daten("schraube_vor_bolzen.krv"));
+  ASSERT_TRUE(e.Ok()) << e.Meldung;
+  ASSERT_EQ(d.FT.Anzahl(), 2);
+  EXPECT_EQ(d.FT[1].PlattenName, "P2");
+  EXPECT_EQ(d.FE[0].PlattenName, "B1");
+  ASSERT_EQ(d.FM.Anzahl(), 2);
+  EXPECT_EQ(d.FM[0].Schraubenraster[0], 75);
+  EXPECT_EQ(d.FM[1].Schraubenraster[0], d.FM[1].VKA.GetBolzenEndAbstand());
+  ASSERT_EQ(e.Hinweise.size(), 1u);
+  EXPECT_TRUE(Enthaelt(e.Hinweise[0], "Fertigteil „VKA 2“ wurde beim Öffnen angepasst"))
+      << e.Hinweise[0];
+  EXPECT_TRUE(Enthaelt(e.Hinweise[0], "25 / 0 / 0 / 0 mm statt 10 / 0 / 0 / 0 mm"))
+      << e.Hinweise[0];
+  EXPECT_FALSE(d.Datei.NurLesen());
+  // Saved again, it opens without a note.
+  ASSERT_TRUE(d.DateiSpeichern(ordner_.datei("korrigiert.krv")).Ok());
+  d.Schliessen();
+  Dokument z;
+  const auto r = z.DateiLaden(ordner_.datei("korrigiert.krv"));
+  ASSERT_TRUE(r.Ok());
+  EXPECT_TRUE(r.Hinweise.empty());
+}
+
+TEST_F(DateiSchutzTest, SaveLoadSaveGivesTheSameBytes) {
+  // A hanger panel recomputed and then saved: its hanger derives its loads
+  // again from its level when read; what is saved is what reads back.
+  Dokument d;
+  Fuellen(d);
+  d.FT[1].SetHoehe(3123.4567f);
+  d.FT[1].SetBreite(4567.891f);
+  d.FT[1].Ankerlasten();
+  d.FM[1].Staendige_ZugLasten[0] = 1.2345678f;
+  d.FM[1].Lasten_Berechnen(0);
+  const std::string erster = d.DateiText();
+  Dokument e;
+  const auto r = e.AusText(erster);
+  ASSERT_TRUE(r.Ok()) << r.Meldung;
+  EXPECT_TRUE(r.Hinweise.empty());
+  EXPECT_EQ(e.DateiText(), erster);
+  // Saving changes nothing of the project in memory.
+  EXPECT_EQ(d.FT[1].GetHoehe(), 3123.4567f);
+}
+
+TEST_F(DateiSchutzTest, NonFiniteValueIsNotSavedAndTheFileStays) {
+  struct Fall {
+    const char* name;
+    std::function<void(Dokument&)> setzen;
+    const char* objekt;
+  };
+  const std::vector<Fall> faelle = {
+      // What a 3e38 mm panel makes of its loads.
+      {"infinite load of a part", [](Dokument& d) { d.FT[1].DZo1().SetDrucklast(INFINITY); },
+       "Platte „P2“"},
+      {"infinite handrail load", [](Dokument& d) { d.FE[0].SetHolmLast(INFINITY); }, "Platte „B1“"},
+      {"NaN load of a screw", [](Dokument& d) { d.FM[1].Staendige_QuerLasten[0] = NAN; },
+       "Fertigteil „VKA 2“"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Dokument d;
+    Fuellen(d);
+    const std::string pfad = ordner_.datei(std::string(f.name) + ".krv");
+    ASSERT_TRUE(d.DateiSpeichern(pfad).Ok());
+    const std::string gespeichert = DateiLesen(pfad);
+    f.setzen(d);
+    const auto e = d.DateiSpeichern();
+    EXPECT_EQ(e.Status, DateiStatus::Fehler);
+    EXPECT_TRUE(Enthaelt(e.Meldung, f.objekt)) << e.Meldung;
+    EXPECT_TRUE(Enthaelt(e.Meldung, "keine endliche Zahl")) << e.Meldung;
+    EXPECT_EQ(DateiLesen(pfad), gespeichert);
+    for (const auto& n : Andere(ordner_.pfad(), {})) EXPECT_FALSE(karvelo::IsTempFileName(n)) << n;
+  }
+}
+
+// --- The lock file -------------------------------------------------------------------
+
+TEST_F(DateiSchutzTest, APlantedLockIsNeverFollowedNorTruncated) {
+  Dokument quelle;
+  ASSERT_TRUE(quelle.DateiSpeichern(ordner_.datei("p.krv")).Ok());
+  quelle.Schliessen();
+  const std::string opfer = ordner_.datei("opfer.txt");
+  const std::string sperre = ordner_.datei("p.krv.temp");
+  struct Fall {
+    const char* name;
+    std::function<void()> pflanzen;
+    const char* grund;
+  };
+  const std::vector<Fall> faelle = {
+      {"symbolic link", [&] { fs::create_symlink(opfer, sperre); }, "symbolische Verknüpfung"},
+      {"dangling link", [&] { fs::create_symlink(ordner_.datei("neu.txt"), sperre); },
+       "symbolische Verknüpfung"},
+      {"hard link", [&] { fs::create_hard_link(opfer, sperre); }, "mehrere Verknüpfungen"},
+      {"someone's file", [&] { DateiSchreiben(sperre, "Notizen zum Projekt\n"); }, "keine Sperre"},
+      {"fifo", [&] { ::mkfifo(sperre.c_str(), 0600); }, "keine gewöhnliche Datei"},
+      {"folder", [&] { fs::create_directory(sperre); }, "keine gewöhnliche Datei"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    DateiSchreiben(opfer, "wichtig\n");
+    f.pflanzen();
+    const bool regulaer = fs::is_regular_file(fs::symlink_status(sperre)) ||
+                          fs::is_symlink(fs::symlink_status(sperre));
+    const std::string vorher = regulaer ? DateiLesen(sperre) : std::string();
+    Dokument d;
+    // Even when the user answers "take the stale lock over".
+    for (bool uebernehmen : {false, true}) {
+      const auto e = d.DateiLaden(ordner_.datei("p.krv"), uebernehmen);
+      EXPECT_EQ(e.Status, DateiStatus::Fehler);
+      EXPECT_TRUE(Enthaelt(e.Meldung, f.grund)) << e.Meldung;
+      const auto s = d.DateiSpeichern(ordner_.datei("p.krv"), uebernehmen);
+      EXPECT_EQ(s.Status, DateiStatus::Fehler);
+      EXPECT_TRUE(Enthaelt(s.Meldung, f.grund)) << s.Meldung;
+    }
+    EXPECT_EQ(DateiLesen(opfer), "wichtig\n");
+    EXPECT_FALSE(fs::exists(ordner_.datei("neu.txt")));
+    if (regulaer) {
+      EXPECT_EQ(DateiLesen(sperre), vorher);
+    }
+    EXPECT_TRUE(d.Datei.DateiPfad().empty());
+    fs::remove(sperre);
+  }
+  // A stale lock of this program is still taken over.
+  DateiSchreiben(sperre, "gesperrt: " + ordner_.datei("p.krv") + "\r\n");
+  Dokument d;
+  EXPECT_EQ(d.DateiLaden(ordner_.datei("p.krv")).Status, DateiStatus::Verwaist);
+  ASSERT_TRUE(d.DateiLaden(ordner_.datei("p.krv"), true).Ok());
+  EXPECT_EQ(Sperre::Pruefen(ordner_.datei("p.krv")), SperrZustand::Belegt);
+}
+
+// --- Read-only places ----------------------------------------------------------------
+
+// Runs `pruefen` as a user without special rights: as root in a child
+// process that has become "nobody" (root writes into read-only folders).
+// `pruefen` returns what went wrong, empty when all is well.
+std::string OhneSonderrechte(const std::function<std::string()>& pruefen) {
+  if (::geteuid() != 0) return pruefen();
+  int rohr[2];
+  if (::pipe(rohr) != 0) return "pipe failed";
+  const pid_t kind = ::fork();
+  if (kind == 0) {
+    ::close(rohr[0]);
+    std::string fehler;
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) {
+      fehler = "cannot become nobody";
+    } else {
+      fehler = pruefen();
+    }
+    if (!fehler.empty() && ::write(rohr[1], fehler.data(), fehler.size()) < 0) fehler.clear();
+    ::_exit(0);
+  }
+  ::close(rohr[1]);
+  std::string ergebnis;
+  char puffer[512];
+  ssize_t n = 0;
+  while ((n = ::read(rohr[0], puffer, sizeof puffer)) > 0)
+    ergebnis.append(puffer, static_cast<std::size_t>(n));
+  ::close(rohr[0]);
+  int status = 0;
+  ::waitpid(kind, &status, 0);
+  if (!WIFEXITED(status)) ergebnis += " (child ended abnormally)";
+  return ergebnis;
+}
+
+TEST_F(DateiSchutzTest, ProjectInAReadOnlyFolderOpensReadOnly) {
+  const fs::path ordner = ordner_.pfad() / "nur_lesen";
+  fs::create_directory(ordner);
+  const std::string pfad = (ordner / "p.krv").string();
+  {
+    Dokument d;
+    Fuellen(d);
+    ASSERT_TRUE(d.DateiSpeichern(pfad).Ok());
+  }
+  const std::string bytes = DateiLesen(pfad);
+  ::chmod(ordner_.pfad().c_str(), 0755);
+  ::chmod(pfad.c_str(), 0666);  // only the folder is read-only
+  ::chmod(ordner.c_str(), 0555);
+  const std::string fehler = OhneSonderrechte([&]() -> std::string {
+    Dokument d;
+    const auto e = d.DateiLaden(pfad);
+    if (!e.Ok()) return "not opened: " + e.Meldung;
+    if (d.FM[1].PlattenName != "VKA 2") return "not read";
+    if (!d.Datei.NurLesen()) return "not read-only";
+    if (e.Hinweise.empty() || !Enthaelt(e.Hinweise.back(), "der Ordner schreibgeschützt ist")) {
+      return "no note";
+    }
+    if (fs::exists(pfad + ".temp")) return "lock made";
+    const auto s = d.DateiSpeichern();
+    if (s.Status != DateiStatus::Fehler || !s.Meldung.empty()) return "save did not ask for a name";
+    const auto u = d.DateiSpeichern(pfad);
+    if (u.Ok() || !Enthaelt(u.Meldung, "Ordner ist schreibgeschützt")) return "saved: " + u.Meldung;
+    return {};
+  });
+  ::chmod(ordner.c_str(), 0755);
+  EXPECT_EQ(fehler, "");
+  EXPECT_EQ(DateiLesen(pfad), bytes);
+}
+
+TEST_F(DateiSchutzTest, WriteProtectedFileOpensReadOnlyAndIsNotReplaced) {
+  const fs::path ordner = ordner_.pfad() / "offen";
+  fs::create_directory(ordner);
+  const std::string pfad = (ordner / "p.krv").string();
+  {
+    Dokument d;
+    Fuellen(d);
+    ASSERT_TRUE(d.DateiSpeichern(pfad).Ok());
+  }
+  const std::string bytes = DateiLesen(pfad);
+  ::chmod(ordner_.pfad().c_str(), 0755);
+  ::chmod(ordner.c_str(), 0777);
+  ::chmod(pfad.c_str(), 0444);
+  const std::string fehler = OhneSonderrechte([&]() -> std::string {
+    Dokument d;
+    const auto e = d.DateiLaden(pfad);
+    if (!e.Ok()) return "not opened: " + e.Meldung;
+    if (!d.Datei.NurLesen()) return "not read-only";
+    if (e.Hinweise.empty() || !Enthaelt(e.Hinweise.back(), "die Datei schreibgeschützt ist")) {
+      return "no note";
+    }
+    // Save as onto it, after the replace question: still refused.
+    const auto u = d.DateiSpeichern(pfad);
+    if (u.Ok() || !Enthaelt(u.Meldung, "schreibgeschützt und wird nicht überschrieben")) {
+      return "replaced: " + u.Meldung;
+    }
+    return {};
+  });
+  ::chmod(ordner.c_str(), 0755);
+  EXPECT_EQ(fehler, "");
+  EXPECT_EQ(DateiLesen(pfad), bytes);
+}
+
+TEST_F(DateiSchutzTest, OnlyRegularFilesOfAtMost64MBAreOpened) {
+  const std::string fifo = ordner_.datei("fifo.krv");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string gross = ordner_.datei("gross.krv");
+  DateiSchreiben(gross,
+                 "\xEF\xBB\xBF"
+                 "ftb\r\n");
+  fs::resize_file(gross, karvelo::kMaxReadBytes + 1);
+  struct Fall {
+    std::string pfad;
+    const char* meldung;
+  };
+  const std::vector<Fall> faelle = {
+      {fifo, "keine gewöhnliche Datei"},
+      {"/dev/zero", "keine gewöhnliche Datei"},
+      {ordner_.pfad().string(), "keine gewöhnliche Datei"},
+      {gross, "zu groß"},
+      {ordner_.datei("fehlt.krv"), "nicht gefunden"},
+  };
+  const auto start = std::chrono::steady_clock::now();
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.pfad);
+    Dokument d;
+    const auto e = d.DateiLaden(f.pfad);
+    EXPECT_EQ(e.Status, DateiStatus::Fehler);
+    EXPECT_TRUE(Enthaelt(e.Meldung, f.meldung)) << e.Meldung;
+    EXPECT_FALSE(fs::exists(f.pfad + ".temp"));
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
+// --- Long names ----------------------------------------------------------------------
+
+TEST_F(DateiSchutzTest, LongFileNamesAreSavedOrRefusedClearly) {
+  // A project's lock file adds ".temp": names up to 250 bytes are saved.
+  for (std::size_t n = 246; n <= 255; ++n) {
+    SCOPED_TRACE(n);
+    const std::string name = std::string(n - 4, 'p') + ".krv";
+    Dokument d;
+    const auto e = d.DateiSpeichern(ordner_.datei(name));
+    if (n <= 250) {
+      ASSERT_TRUE(e.Ok()) << e.Meldung;
+      EXPECT_TRUE(fs::exists(ordner_.datei(name)));
+      EXPECT_EQ(Sperre::Pruefen(ordner_.datei(name)), SperrZustand::Belegt);
+    } else {
+      EXPECT_EQ(e.Status, DateiStatus::Fehler);
+      EXPECT_TRUE(Enthaelt(e.Meldung, "Dateiname ist zu lang")) << e.Meldung;
+      EXPECT_FALSE(fs::exists(ordner_.datei(name)));
+    }
+  }
+  // Form-data files of details with the longest names are written.
+  TDetailListe liste;
+  for (std::size_t n : {240u, 248u, 260u}) {
+    TDetail t;
+    t.Name = std::string(n, 'D');
+    t.Bezeichnung = "PK-H1-22,0";
+    liste.Details.push_back(t);
+  }
+  const fs::path fdf = ordner_.pfad() / "fdf";
+  fs::create_directory(fdf);
+  EXPECT_NO_THROW(DetailDatenExportieren(
+      liste, TProjektDaten(), [](int32_t) { return 120.0f; }, fdf));
+  EXPECT_EQ(Andere(fdf, {}).size(), 3u);
+}
+
+// --- Killed saves ---------------------------------------------------------------------
+
+// Saves killed at random moments leave the old or the new file, never a
+// piece; the next open removes what they left behind.
+TEST_F(DateiSchutzTest, KilledSavesLeaveOldOrNewAndNoStrayFile) {
+  const std::string pfad = ordner_.datei("k.krv");
+  std::array<std::string, 2> texte;
+  for (int v = 0; v < 2; ++v) {
+    Dokument d;
+    for (int i = 1; i < 60; ++i) d.FT.Objekte.push_back(std::make_unique<TFertigteilHZ>());
+    d.FT[0].PlattenName = v == 0 ? "alt" : "neu";
+    texte[static_cast<std::size_t>(v)] = d.DateiText();
+  }
+  {
+    Dokument d;
+    ASSERT_TRUE(d.AusText(texte[0]).Ok());
+    ASSERT_TRUE(d.DateiSpeichern(pfad).Ok());
+  }
+  std::mt19937 zufall(45);
+  int unterbrochen = 0;
+  for (int kill = 0; kill < 50; ++kill) {
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+      // Saves the two versions in turn until it is killed: every other child
+      // through the whole save command, the others only through its file
+      // step, so that most kills hit a write.
+      if (kill % 2 == 0) {
+        Dokument d;
+        if (!d.AusText(texte[1]).Ok()) ::_exit(1);
+        for (int i = 0;; ++i) {
+          d.FT[0].PlattenName = i % 2 == 0 ? "neu" : "alt";
+          d.DateiSpeichern(pfad, true);
+        }
+      }
+      for (int i = 0;; ++i) karvelo::WriteFileAtomic(pfad, texte[static_cast<std::size_t>(i % 2)]);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(1000 + zufall() % 20000));
+    ::kill(kind, SIGKILL);
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const std::string jetzt = DateiLesen(pfad);
+    ASSERT_TRUE(jetzt == texte[0] || jetzt == texte[1])
+        << "kill " << kill << ": " << jetzt.size() << " bytes";
+    if (Andere(ordner_.pfad(), {"k.krv", "k.krv.temp"}).size() > 0) ++unterbrochen;
+  }
+  // The next open (the killed instance's lock is stale) removes the
+  // temporary files the killed saves left.
+  Dokument d;
+  ASSERT_TRUE(d.DateiLaden(pfad, true).Ok());
+  EXPECT_EQ(Andere(ordner_.pfad(), {"k.krv", "k.krv.temp"}), std::vector<std::string>{});
+  d.Schliessen();
+  EXPECT_EQ(Andere(ordner_.pfad(), {"k.krv"}), std::vector<std::string>{});
+  RecordProperty("saves_killed_mid_write", unterbrochen);
+}
+
+}  // namespace
