@@ -1,13 +1,97 @@
 // libFuzzer target over the whole project-file reader: the container with
-// its encodings and sections, the project block and the object readers of
-// all three families; what was read is written again.
+// its checks, encodings and sections, the project block and the object
+// readers of all three families. Whatever it accepts is recomputed as the
+// input pages do and written; the written file must read back without a
+// refused or corrected object and write the very same bytes again.
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/Hilfsfunktionen.h"
+#include "core/Text.h"
 #include "document/Dokument.h"
+#include "document/Nachrechnen.h"
+#include "document/ProjektDatei.h"
+
+namespace {
+
+// Prints where two written files part (line numbers and a few lines of each)
+// and stops: the fuzzer keeps the input.
+[[noreturn]] void Befund(const std::string& was, const std::string& a, const std::string& b) {
+  std::size_t i = 0;
+  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+  std::size_t zeile = 1;
+  std::size_t anfang = 0;
+  for (std::size_t k = 0; k < i; ++k) {
+    if (a[k] == '\n') {
+      ++zeile;
+      anfang = k + 1;
+    }
+  }
+  std::size_t von = anfang;
+  for (int n = 0; n < 6 && von > 0; ++n) von = a.rfind('\n', von - 2) + 1;
+  std::fprintf(stderr, "round trip: %s at line %zu\n--- first:\n%s\n--- second:\n%s\n", was.c_str(),
+               zeile, a.substr(von, i - von + 300).c_str(),
+               b.size() > von ? b.substr(von, i - von + 300).c_str() : "");
+  // KARVELO_FUZZ_DUMP=folder keeps both files for a diff.
+  if (const char* ordner = std::getenv("KARVELO_FUZZ_DUMP")) {
+    for (const auto& [name, text] : {std::pair{"/first.krv", &a}, std::pair{"/second.krv", &b}}) {
+      if (FILE* f = std::fopen((std::string(ordner) + name).c_str(), "wb")) {
+        std::fwrite(text->data(), 1, text->size(), f);
+        std::fclose(f);
+      }
+    }
+  }
+  std::abort();
+}
+
+// The lines every object writes of itself, without the save's reading back.
+std::vector<std::string> Roh(const karvelo::Dokument& d) {
+  std::array<std::vector<std::string>, 3> z;
+  auto anhaengen = [](std::vector<std::string>& ziel, std::vector<std::string> s) {
+    ziel.insert(ziel.end(), s.begin(), s.end());
+  };
+  for (const auto& o : d.FT.Objekte) anhaengen(z[0], o->SpeicherText());
+  for (const auto& o : d.FE.Objekte) anhaengen(z[1], o->SpeicherText());
+  for (const auto& o : d.FM.Objekte) anhaengen(z[2], o->SpeicherText());
+  return karvelo::AlsDateiZeilen(karvelo::ContainerZeilen(d.ProjDaten, z));
+}
+
+// Saving writes what the reader makes of each block. That may move numbers
+// by their rounding (a value derived again from a rounded one), never
+// anything else: every text line, every line count and every whole number
+// stays as the objects wrote it.
+void NurRundung(const std::vector<std::string>& roh, const std::string& gespeichert) {
+  const std::vector<std::string> neu = karvelo::DateiZeilen(gespeichert);
+  auto text = [](const std::vector<std::string>& z) {
+    std::string t;
+    for (const auto& l : z) t += l + "\r\n";
+    return t;
+  };
+  if (neu.size() != roh.size()) Befund("saving changed the line count", text(roh), text(neu));
+  for (std::size_t i = 0; i < neu.size(); ++i) {
+    if (neu[i] == roh[i]) continue;
+    double a = 0, b = 0;
+    const bool zahlen = karvelo::ParseDecimal(roh[i], a) && karvelo::ParseDecimal(neu[i], b);
+    const double grenze = 0.01 + 1e-3 * std::max(std::fabs(a), std::fabs(b));
+    if (!zahlen || std::fabs(a - b) > grenze) {
+      Befund("saving changed line " + std::to_string(i + 1) + " beyond rounding", text(roh),
+             text(neu));
+    }
+  }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool eingerichtet = [] {
@@ -20,10 +104,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Detailname_Automatisch = true;
   karvelo::Dokument d;
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  if (d.AusText(bytes).Ok()) {
-    const std::string text = d.DateiText();
-    karvelo::Dokument e;
-    e.AusText(text);
+  if (!d.AusText(bytes).Ok()) return 0;
+  karvelo::ProjektNachrechnen(d);
+  std::string erster;
+  try {
+    erster = d.DateiText();
+  } catch (const std::exception&) {
+    return 0;  // refused with a message naming the object: nothing written
   }
+  NurRundung(Roh(d), erster);
+  // What the writer wrote, the reader takes back whole and unchanged: no
+  // object left out or corrected, and the same bytes when written again.
+  karvelo::Dokument e;
+  const karvelo::DateiErgebnis r = e.AusText(erster);
+  if (!r.Ok()) Befund("written file refused: " + r.Meldung, erster, "");
+  if (!r.Hinweise.empty()) Befund("written file noted: " + r.Hinweise.front(), erster, "");
+  std::string zweiter;
+  try {
+    zweiter = e.DateiText();
+  } catch (const std::exception& x) {
+    Befund(std::string("second write refused: ") + x.what(), erster, "");
+  }
+  if (zweiter != erster) Befund("bytes differ", erster, zweiter);
+  // The project read back recomputes without harm.
+  karvelo::ProjektNachrechnen(e);
   return 0;
 }
