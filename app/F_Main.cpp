@@ -23,6 +23,7 @@
 #include "app/seiten/FamilienSeiten.h"
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
+#include "core/Text.h"
 #include "graphics/GrafikWidget.h"
 #include "ui/QtSprache.h"
 #include "ui/Sprachtabelle.h"
@@ -227,7 +228,8 @@ void TF_Main::EingabeAbschliessen() {
 bool TF_Main::ProjektSpeichernUnter(bool fragen) {
   karvelo::Interaktion& ui = karvelo::CurrentInteraktion();
   QString ziel;
-  if (!fragen && !DateiPfad.isEmpty()) {
+  // A project opened read-only is saved under a new name only.
+  if (!fragen && !DateiPfad.isEmpty() && !dokument_->Datei.NurLesen()) {
     ziel = DateiPfad;
   } else {
     for (;;) {
@@ -278,6 +280,10 @@ void TF_Main::ProjektOeffnen(const QString& pfad) {
   ProjektGeladen(e.Gelesen);
   if (hooks_.GrafikLaden) hooks_.GrafikLaden();
   NeuZeichnen();
+  // Objects left out or corrected, a project opened read-only.
+  if (!e.Hinweise.empty()) {
+    Melden(MessageKind::Information, Q(karvelo::Join(e.Hinweise, "\n\n")));
+  }
 }
 
 bool TF_Main::OpenGLPruefen() {

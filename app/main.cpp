@@ -17,6 +17,7 @@
 #include "app/Anschluesse.h"
 #include "app/F_Main.h"
 #include "app/Fenster.h"
+#include "app/SignalEnde.h"
 
 namespace {
 
@@ -65,6 +66,10 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("KARVELOstructor"));
   QApplication::setApplicationVersion(QStringLiteral("3.1.89"));
+  // SIGTERM, SIGINT and SIGHUP quit the event loop (also one that arrives
+  // while the window is being created); the window and its document are
+  // destroyed on the way out, which releases the project's lock.
+  karvelo::SignalEnde signale;
 
   karvelo::StartOptionen optionen;
   optionen.ProgrammOrdner = QCoreApplication::applicationDirPath();
@@ -74,6 +79,7 @@ int main(int argc, char** argv) {
   TF_Main fenster(optionen);
   karvelo::AnschluesseSetzen(fenster);
   if (!fenster.FormCreate()) return 1;
+  if (signale.Empfangen() != 0) return 0;  // asked to end while starting
   // The dialogs, after the main window, each living until the program ends.
   fenster.DialogListe().Erstellen();
   karvelo::FensterEinpassen(fenster);
