@@ -22,15 +22,15 @@ constexpr std::size_t kTempRandom = 6;
 constexpr std::size_t kTempHead = kTempPrefix.size() + kTempRandom + 1;  // ".karvelo-XXXXXX-"
 constexpr std::size_t kNameMax = 255;
 
-void SetError(std::string* error, FileErrorKind* kind, const std::string& what, int err) {
+void SetError(std::string* error, FileError* info, const std::string& what, int err) {
   if (error != nullptr) *error = what + ": " + std::strerror(err);
-  if (kind != nullptr) *kind = FileErrorKindOf(err);
+  if (info != nullptr) *info = {FileErrorKindOf(err), err};
 }
 
-void SetError(std::string* error, FileErrorKind* kind, const std::string& what, FileErrorKind k,
+void SetError(std::string* error, FileError* info, const std::string& what, FileErrorKind k,
               const std::string& detail) {
   if (error != nullptr) *error = what + ": " + detail;
-  if (kind != nullptr) *kind = k;
+  if (info != nullptr) *info = {k, 0};
 }
 
 // The first `max` bytes of a UTF-8 name, cut at a character boundary.
@@ -167,7 +167,7 @@ bool IsTempFileName(std::string_view name) {
 }
 
 bool WriteFileAtomic(const std::filesystem::path& target, std::string_view data, std::string* error,
-                     FileErrorKind* kind) {
+                     FileError* info) {
   const std::filesystem::path real = FollowLinks(target);
   const std::filesystem::path folder =
       real.has_parent_path() ? real.parent_path() : std::filesystem::path(".");
@@ -175,7 +175,7 @@ bool WriteFileAtomic(const std::filesystem::path& target, std::string_view data,
   struct stat alt {};
   const bool exists = ::stat(real.c_str(), &alt) == 0;
   if (exists && !S_ISREG(alt.st_mode)) {
-    SetError(error, kind, "cannot replace " + target.string(), FileErrorKind::NotRegular,
+    SetError(error, info, "cannot replace " + target.string(), FileErrorKind::NotRegular,
              "not a regular file");
     return false;
   }
@@ -183,12 +183,12 @@ bool WriteFileAtomic(const std::filesystem::path& target, std::string_view data,
   std::string tmp;
   const int fd = CreateTemp(folder, real.filename().string(), tmp);
   if (fd < 0) {
-    SetError(error, kind, "cannot create a file in " + folder.string(), errno);
+    SetError(error, info, "cannot create a file in " + folder.string(), errno);
     return false;
   }
   bool ok = true;
   auto fail = [&](const std::string& what) {
-    if (ok) SetError(error, kind, what, errno);
+    if (ok) SetError(error, info, what, errno);
     ok = false;
   };
   if (!WriteAll(fd, data)) fail("cannot write " + target.string());
@@ -244,27 +244,27 @@ int32_t RemoveStaleTempFiles(const std::filesystem::path& folder) {
 }
 
 bool ReadFile(const std::filesystem::path& path, std::string& data, std::string* error,
-              FileErrorKind* kind, std::uintmax_t maxBytes) {
+              FileError* info, std::uintmax_t maxBytes) {
   // O_NONBLOCK: opening a FIFO must not wait for a writer.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) {
-    SetError(error, kind, "cannot open " + path.string(), errno);
+    SetError(error, info, "cannot open " + path.string(), errno);
     return false;
   }
   struct stat st {};
   if (::fstat(fd, &st) != 0) {
-    SetError(error, kind, "cannot read " + path.string(), errno);
+    SetError(error, info, "cannot read " + path.string(), errno);
     ::close(fd);
     return false;
   }
   if (!S_ISREG(st.st_mode)) {
-    SetError(error, kind, "cannot read " + path.string(), FileErrorKind::NotRegular,
+    SetError(error, info, "cannot read " + path.string(), FileErrorKind::NotRegular,
              "not a regular file");
     ::close(fd);
     return false;
   }
   if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
-    SetError(error, kind, "cannot read " + path.string(), FileErrorKind::TooLarge,
+    SetError(error, info, "cannot read " + path.string(), FileErrorKind::TooLarge,
              "larger than " + std::to_string(maxBytes) + " bytes");
     ::close(fd);
     return false;
@@ -276,7 +276,7 @@ bool ReadFile(const std::filesystem::path& path, std::string& data, std::string*
     const ssize_t n = ::read(fd, buf, sizeof buf);
     if (n < 0) {
       if (errno == EINTR) continue;
-      SetError(error, kind, "cannot read " + path.string(), errno);
+      SetError(error, info, "cannot read " + path.string(), errno);
       ::close(fd);
       return false;
     }
@@ -284,7 +284,7 @@ bool ReadFile(const std::filesystem::path& path, std::string& data, std::string*
     out.append(buf, static_cast<std::size_t>(n));
     // A file that grows while it is read stops at the limit as well.
     if (out.size() > maxBytes) {
-      SetError(error, kind, "cannot read " + path.string(), FileErrorKind::TooLarge,
+      SetError(error, info, "cannot read " + path.string(), FileErrorKind::TooLarge,
                "larger than " + std::to_string(maxBytes) + " bytes");
       ::close(fd);
       return false;

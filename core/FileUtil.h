@@ -23,6 +23,13 @@ enum class FileErrorKind {
   Other,
 };
 
+// What went wrong: the kind, and the system's error number where the system
+// reported one (0 for NotRegular and TooLarge found by the check itself).
+struct FileError {
+  FileErrorKind kind = FileErrorKind::None;
+  int errnum = 0;
+};
+
 // Largest file ReadFile reads unless told otherwise: 64 MiB.
 inline constexpr std::uintmax_t kMaxReadBytes = std::uintmax_t{64} << 20;
 
@@ -37,10 +44,10 @@ inline constexpr std::uintmax_t kMaxReadBytes = std::uintmax_t{64} << 20;
 // - an existing target that is not a regular file is refused.
 // The temporary file's name stays within 255 bytes for every target name up
 // to that length and is recognised by RemoveStaleTempFiles. Returns false and
-// fills `error` / `kind` (when given) on any failure; the target is then
+// fills `error` / `info` (when given) on any failure; the target is then
 // unchanged and no temporary file is left behind.
 bool WriteFileAtomic(const std::filesystem::path& target, std::string_view data,
-                     std::string* error = nullptr, FileErrorKind* kind = nullptr);
+                     std::string* error = nullptr, FileError* info = nullptr);
 
 // Removes the temporary files that WriteFileAtomic of an ended process left
 // in `folder` (a save killed mid-write): files of this program's temporary
@@ -58,10 +65,10 @@ bool IsTempFileName(std::string_view name);
 std::filesystem::path FollowLinks(const std::filesystem::path& path);
 
 // Reads a whole regular file of at most `maxBytes` bytes. False with `error`
-// / `kind` filled when it cannot be read, is no regular file (a FIFO is
+// / `info` filled when it cannot be read, is no regular file (a FIFO is
 // refused without waiting for a writer) or is larger.
 bool ReadFile(const std::filesystem::path& path, std::string& data, std::string* error = nullptr,
-              FileErrorKind* kind = nullptr, std::uintmax_t maxBytes = kMaxReadBytes);
+              FileError* info = nullptr, std::uintmax_t maxBytes = kMaxReadBytes);
 
 // The kind of an errno value.
 FileErrorKind FileErrorKindOf(int errnoValue);

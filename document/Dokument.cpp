@@ -16,7 +16,8 @@ DateiErgebnis Dokument::DateiSpeichern(std::string_view ziel, bool verwaisteUebe
 }
 
 DateiErgebnis Dokument::DateiSpeichern() {
-  if (Datei.DateiPfad().empty() || Datei.NurLesen()) return {DateiStatus::Fehler, "", {}};
+  if (Datei.DateiPfad().empty() || Datei.NurLesen())
+    return DateiErgebnis::Mit(DateiStatus::Fehler, "");
   return DateiSpeichern(Datei.DateiPfad());
 }
 

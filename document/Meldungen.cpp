@@ -2,6 +2,7 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
+#include "core/SystemFehler.h"
 #include "core/Text.h"
 #include "document/Sperre.h"
 
@@ -68,8 +69,9 @@ std::string ContainerMangel(const ContainerInhalt& c, std::string_view pfad) {
   return {};
 }
 
-std::string LeseFehler(FileErrorKind k, std::string_view pfad, std::string_view detail) {
-  switch (k) {
+std::string LeseFehler(const FileError& f, std::string_view pfad) {
+  const std::string detail = f.errnum != 0 ? SystemFehlerText(f.errnum) : std::string();
+  switch (f.kind) {
     case FileErrorKind::NotFound:
       return MitPfad(9211, pfad);
     case FileErrorKind::NoAccess:
@@ -83,8 +85,9 @@ std::string LeseFehler(FileErrorKind k, std::string_view pfad, std::string_view 
   }
 }
 
-std::string SchreibFehler(FileErrorKind k, std::string_view pfad, std::string_view detail) {
-  switch (k) {
+std::string SchreibFehler(const FileError& f, std::string_view pfad) {
+  const std::string detail = f.errnum != 0 ? SystemFehlerText(f.errnum) : std::string();
+  switch (f.kind) {
     case FileErrorKind::NoAccess:
     case FileErrorKind::ReadOnly:
       return MitPfad(9214, pfad);
@@ -103,8 +106,8 @@ std::string NameZuLang(std::string_view pfad) { return MitPfad(9216, pfad); }
 
 std::string Schreibgeschuetzt(std::string_view pfad) { return MitPfad(9217, pfad); }
 
-std::string SperreNichtAnlegbar(std::string_view pfad, std::string_view detail) {
-  return MitPfad(9236, pfad, detail);
+std::string SperreNichtAnlegbar(std::string_view pfad, int errnum) {
+  return MitPfad(9236, pfad, errnum != 0 ? SystemFehlerText(errnum) : std::string());
 }
 
 std::string SperreUngueltig(std::string_view sperrPfad, int32_t grund) {

@@ -22,15 +22,17 @@ std::string Sektion(Familie f);
 // The container check's finding for the file at `pfad` (Befund not Ok).
 std::string ContainerMangel(const ContainerInhalt& c, std::string_view pfad);
 // A file that could not be read / written, by the kind of the error; the
-// system's detail follows on a line of its own.
-std::string LeseFehler(FileErrorKind k, std::string_view pfad, std::string_view detail);
-std::string SchreibFehler(FileErrorKind k, std::string_view pfad, std::string_view detail);
+// system's error, in the user's language, follows where the kind alone does
+// not say it.
+std::string LeseFehler(const FileError& f, std::string_view pfad);
+std::string SchreibFehler(const FileError& f, std::string_view pfad);
 // A file name whose lock file would exceed the file system's limit.
 std::string NameZuLang(std::string_view pfad);
 // A target that the user may not write.
 std::string Schreibgeschuetzt(std::string_view pfad);
-// The lock cannot be created where the project is saved.
-std::string SperreNichtAnlegbar(std::string_view pfad, std::string_view detail);
+// The lock cannot be created where the project is saved (`errnum` the
+// system's error number).
+std::string SperreNichtAnlegbar(std::string_view pfad, int errnum);
 // A lock path that holds no lock of this program; `grund` one of the reasons
 // of Sperre (SperrMangel).
 std::string SperreUngueltig(std::string_view sperrPfad, int32_t grund);

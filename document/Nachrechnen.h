@@ -1,10 +1,7 @@
 #pragma once
-// Recomputes every object of the open project as its input page does when it
-// shows it: the panels on hangers distribute their loads onto their parts
-// (which changes the loads stored in the parts), the restraint panels
-// evaluate their anchors, the channel elements close gaps in their screw
-// layout, compute the stud loads and run every check. The project file of a
-// recomputed project reads back and recomputes to the same bytes.
+// Recomputes every object of the open project as its input page does after an
+// input: each object's Neuberechnen (a panel on hangers passes its loads on
+// to the panels that carry it) and its page's whole result structure.
 
 namespace karvelo {
 

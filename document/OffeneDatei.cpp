@@ -36,13 +36,13 @@ std::filesystem::path Ordner(const std::string& pfad) {
 DateiErgebnis SperrErgebnis(const std::string& projektPfad, SperrZustand z, SperrMangel m,
                             const std::string& fehler) {
   if (z == SperrZustand::Ungueltig) {
-    return {DateiStatus::Fehler,
-            meldung::SperreUngueltig(Sperre::SperrPfad(projektPfad), static_cast<int32_t>(m)),
-            {}};
+    return DateiErgebnis::Mit(
+        DateiStatus::Fehler,
+        meldung::SperreUngueltig(Sperre::SperrPfad(projektPfad), static_cast<int32_t>(m)));
   }
-  if (!fehler.empty()) return {DateiStatus::Fehler, fehler, {}};
-  if (z == SperrZustand::Verwaist) return {DateiStatus::Verwaist, "", {}};
-  return {DateiStatus::Gesperrt, std::string(kDateiGeoeffnet), {}};
+  if (!fehler.empty()) return DateiErgebnis::Mit(DateiStatus::Fehler, fehler);
+  if (z == SperrZustand::Verwaist) return DateiErgebnis::Mit(DateiStatus::Verwaist, "");
+  return DateiErgebnis::Mit(DateiStatus::Gesperrt, std::string(kDateiGeoeffnet));
 }
 
 void AlleVerwerfen(const std::array<FamilienLeser*, 3>& familien) {
@@ -65,7 +65,7 @@ DateiErgebnis Parsen(std::string_view bytes, std::string_view pfad, const TProje
   try {
     g.inhalt = ContainerLesen(bytes, kopf, IstKrvDatei(pfad));
     if (g.inhalt.Befund != ContainerBefund::Ok) {
-      return {DateiStatus::Fehler, meldung::ContainerMangel(g.inhalt, pfad), {}};
+      return DateiErgebnis::Mit(DateiStatus::Fehler, meldung::ContainerMangel(g.inhalt, pfad));
     }
     for (std::size_t i = 0; i < 3; ++i) {
       if (!g.inhalt.Bloecke[i] || familien[i] == nullptr) continue;
@@ -78,14 +78,14 @@ DateiErgebnis Parsen(std::string_view bytes, std::string_view pfad, const TProje
         c.Befund = ContainerBefund::Abgeschnitten;
         c.Sektion = f;
         AlleVerwerfen(familien);
-        return {DateiStatus::Fehler, meldung::ContainerMangel(c, pfad), {}};
+        return DateiErgebnis::Mit(DateiStatus::Fehler, meldung::ContainerMangel(c, pfad));
       }
       meldung::ObjektHinweise(f, bericht, g.hinweise);
       if (!bericht.Abgelehnt.empty()) g.abgelehnt = true;
     }
   } catch (const std::exception& e) {
     AlleVerwerfen(familien);
-    return {DateiStatus::Fehler, e.what(), {}};
+    return DateiErgebnis::Mit(DateiStatus::Fehler, e.what());
   }
   return {};
 }
@@ -149,7 +149,7 @@ DateiErgebnis OffeneDatei::Speichern(std::string_view ziel, const TProjektDaten&
   const std::string pfad = VollerPfad(MitKrvEndung(ziel));
   // The lock file's name is the project's name and ".temp".
   if (DateiNameVon(pfad).size() + 5 > kNameMax) {
-    return {DateiStatus::Fehler, meldung::NameZuLang(pfad), {}};
+    return DateiErgebnis::Mit(DateiStatus::Fehler, meldung::NameZuLang(pfad));
   }
   std::string text;
   try {
@@ -157,12 +157,12 @@ DateiErgebnis OffeneDatei::Speichern(std::string_view ziel, const TProjektDaten&
   } catch (const std::bad_alloc&) {
     throw;
   } catch (const std::exception& e) {
-    return {DateiStatus::Fehler, e.what(), {}};
+    return DateiErgebnis::Mit(DateiStatus::Fehler, e.what());
   }
   // A write-protected file is not replaced, although the folder would let
   // the rename through.
   if (::access(pfad.c_str(), F_OK) == 0 && ::access(pfad.c_str(), W_OK) != 0 && errno != ENOENT) {
-    return {DateiStatus::Fehler, meldung::Schreibgeschuetzt(pfad), {}};
+    return DateiErgebnis::Mit(DateiStatus::Fehler, meldung::Schreibgeschuetzt(pfad));
   }
   std::unique_ptr<Sperre> neu;
   if (pfad != pfad_ || sperre_ == nullptr) {
@@ -173,19 +173,18 @@ DateiErgebnis OffeneDatei::Speichern(std::string_view ziel, const TProjektDaten&
     neu = Sperre::Anlegen(pfad, verwaisteUebernehmen, &z, &fehler, &m, &err);
     if (neu == nullptr) {
       if (!fehler.empty()) {
-        const FileErrorKind k = FileErrorKindOf(err);
-        fehler = (k == FileErrorKind::NoAccess || k == FileErrorKind::ReadOnly)
-                     ? meldung::SchreibFehler(k, pfad, fehler)
-                     : meldung::SperreNichtAnlegbar(pfad, fehler);
+        const FileError f{FileErrorKindOf(err), err};
+        fehler = (f.kind == FileErrorKind::NoAccess || f.kind == FileErrorKind::ReadOnly)
+                     ? meldung::SchreibFehler(f, pfad)
+                     : meldung::SperreNichtAnlegbar(pfad, err);
       }
       return SperrErgebnis(pfad, z, m, fehler);
     }
   }
   RemoveStaleTempFiles(Ordner(FollowLinks(pfad).string()));
-  std::string fehler;
-  FileErrorKind art = FileErrorKind::None;
-  if (!WriteFileAtomic(pfad, text, &fehler, &art)) {
-    return {DateiStatus::Fehler, meldung::SchreibFehler(art, pfad, fehler), {}};
+  FileError art;
+  if (!WriteFileAtomic(pfad, text, nullptr, &art)) {
+    return DateiErgebnis::Mit(DateiStatus::Fehler, meldung::SchreibFehler(art, pfad));
   }
   if (neu != nullptr) sperre_ = std::move(neu);  // the old lock goes
   pfad_ = pfad;
@@ -200,15 +199,16 @@ DateiErgebnis OffeneDatei::Laden(std::string_view pfadText, TProjektDaten& kopf,
   const std::string pfad = VollerPfad(pfadText);
   SperrMangel mangel = SperrMangel::Keiner;
   const SperrZustand z = Sperre::Pruefen(pfad, &mangel);
-  if (z == SperrZustand::Belegt) return {DateiStatus::Gesperrt, std::string(kDateiGeoeffnet), {}};
+  if (z == SperrZustand::Belegt)
+    return DateiErgebnis::Mit(DateiStatus::Gesperrt, std::string(kDateiGeoeffnet));
   if (z == SperrZustand::Ungueltig) return SperrErgebnis(pfad, z, mangel, "");
-  if (z == SperrZustand::Verwaist && !verwaisteUebernehmen) return {DateiStatus::Verwaist, "", {}};
+  if (z == SperrZustand::Verwaist && !verwaisteUebernehmen)
+    return DateiErgebnis::Mit(DateiStatus::Verwaist, "");
 
   std::string bytes;
-  std::string fehler;
-  FileErrorKind art = FileErrorKind::None;
-  if (!ReadFile(pfad, bytes, &fehler, &art)) {
-    return {DateiStatus::Fehler, meldung::LeseFehler(art, pfad, fehler), {}};
+  FileError art;
+  if (!ReadFile(pfad, bytes, nullptr, &art)) {
+    return DateiErgebnis::Mit(DateiStatus::Fehler, meldung::LeseFehler(art, pfad));
   }
   RemoveStaleTempFiles(Ordner(FollowLinks(pfad).string()));
 
@@ -217,6 +217,7 @@ DateiErgebnis OffeneDatei::Laden(std::string_view pfadText, TProjektDaten& kopf,
   if (!e.Ok()) return e;
 
   SperrZustand sz = SperrZustand::Frei;
+  std::string fehler;
   int err = 0;
   std::unique_ptr<Sperre> neu =
       Sperre::Anlegen(pfad, verwaisteUebernehmen, &sz, &fehler, &mangel, &err);
@@ -224,7 +225,7 @@ DateiErgebnis OffeneDatei::Laden(std::string_view pfadText, TProjektDaten& kopf,
   if (neu == nullptr) {
     if (sz != SperrZustand::Frei || !SperreUnmoeglich(err)) {
       AlleVerwerfen(familien);
-      if (!fehler.empty()) fehler = meldung::SperreNichtAnlegbar(pfad, fehler);
+      if (!fehler.empty()) fehler = meldung::SperreNichtAnlegbar(pfad, err);
       return SperrErgebnis(pfad, sz, mangel, fehler);
     }
     nurLesen = err == ENAMETOOLONG ? meldung::NurLesenGrund::SperreUnmoeglich

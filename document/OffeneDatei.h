@@ -48,6 +48,12 @@ struct DateiErgebnis {
   // corrected, the project opened read-only), each a paragraph.
   std::vector<std::string> Hinweise;
   bool Ok() const { return Status == DateiStatus::Ok; }
+  static DateiErgebnis Mit(DateiStatus s, std::string meldung) {
+    DateiErgebnis e;
+    e.Status = s;
+    e.Meldung = std::move(meldung);
+    return e;
+  }
 };
 
 // The message for a file open elsewhere (German in both languages).

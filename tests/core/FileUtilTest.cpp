@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -106,8 +107,7 @@ TEST_F(FileUtilTest, NamesUpToTheLimitCanBeWritten) {
     while (umlaut.size() + 2 <= n) umlaut += "ü";
     for (const std::string& name : {ascii, umlaut}) {
       std::string fehler;
-      FileErrorKind art = FileErrorKind::None;
-      ASSERT_TRUE(WriteFileAtomic(dir_ / name, "x", &fehler, &art)) << fehler;
+      ASSERT_TRUE(WriteFileAtomic(dir_ / name, "x", &fehler)) << fehler;
       EXPECT_EQ(Lesen(dir_ / name), "x");
       fs::remove(dir_ / name);
     }
@@ -115,9 +115,10 @@ TEST_F(FileUtilTest, NamesUpToTheLimitCanBeWritten) {
   EXPECT_EQ(Andere({}), 0);
   // One byte too many is the file system's refusal, named as such.
   std::string fehler;
-  FileErrorKind art = FileErrorKind::None;
+  karvelo::FileError art;
   EXPECT_FALSE(WriteFileAtomic(dir_ / std::string(256, 'a'), "x", &fehler, &art));
-  EXPECT_EQ(art, FileErrorKind::NameTooLong) << fehler;
+  EXPECT_EQ(art.kind, FileErrorKind::NameTooLong) << fehler;
+  EXPECT_EQ(art.errnum, ENAMETOOLONG);
   EXPECT_EQ(Andere({}), 0);
 }
 
@@ -172,9 +173,9 @@ TEST_F(FileUtilTest, ReadingTakesOnlyRegularFilesUpToTheLimit) {
     SCOPED_TRACE(f.name);
     std::string data = "unverändert";
     std::string fehler;
-    FileErrorKind art = FileErrorKind::None;
+    karvelo::FileError art;
     EXPECT_FALSE(ReadFile(f.pfad, data, &fehler, &art, 99));
-    EXPECT_EQ(art, f.art) << fehler;
+    EXPECT_EQ(art.kind, f.art) << fehler;
     EXPECT_EQ(data, "unverändert");
   }
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
@@ -185,9 +186,9 @@ TEST_F(FileUtilTest, ReadingTakesOnlyRegularFilesUpToTheLimit) {
   const fs::path riesig = dir_ / "riesig.krv";
   Schreiben(riesig, "");
   fs::resize_file(riesig, karvelo::kMaxReadBytes + 1);
-  FileErrorKind art = FileErrorKind::None;
+  karvelo::FileError art;
   EXPECT_FALSE(ReadFile(riesig, data, nullptr, &art));
-  EXPECT_EQ(art, FileErrorKind::TooLarge);
+  EXPECT_EQ(art.kind, FileErrorKind::TooLarge);
 }
 
 TEST_F(FileUtilTest, ATargetThatIsNoRegularFileIsNotReplaced) {
@@ -196,9 +197,9 @@ TEST_F(FileUtilTest, ATargetThatIsNoRegularFileIsNotReplaced) {
   fs::create_directory(dir_ / "ordner.krv");
   for (const fs::path& p : {fifo, dir_ / "ordner.krv"}) {
     SCOPED_TRACE(p.string());
-    FileErrorKind art = FileErrorKind::None;
+    karvelo::FileError art;
     EXPECT_FALSE(WriteFileAtomic(p, "x", nullptr, &art));
-    EXPECT_EQ(art, FileErrorKind::NotRegular);
+    EXPECT_EQ(art.kind, FileErrorKind::NotRegular);
   }
   EXPECT_TRUE(fs::is_fifo(fifo));
   EXPECT_TRUE(fs::is_directory(dir_ / "ordner.krv"));
