@@ -15,23 +15,13 @@ std::string Raster(const std::vector<float>& r) {
 }
 
 // The screw layout after the rules of the input page: gaps closed as the
-// result display does, a later slot of 0 or less empty, a slot below its
-// minimum raised to it (slot 0 to the stud end distance, the others to the
-// screw's minimum spacing), and an element without any screw keeps one at
-// mid-length of the channel.
+// result display does, and a slot below its minimum raised to it (slot 0 to
+// the stud end distance, the others to the screw's minimum spacing).
 void LageKorrigieren(TSchieneFertigteil& e) {
   auto& r = e.Schraubenraster;
-  for (std::size_t i = 1; i < r.size(); ++i) {
-    if (r[i] < 0) r[i] = 0;
-  }
   for (std::size_t n = 0; n < r.size() && e.Schrauben_LeerspalteRaus(); ++n) {
   }
-  if (r.empty()) return;
-  if (e.GetSchraubeAnzahl() == 0 || r[0] <= 0) {
-    r[0] = e.VKA.GetLaenge() / 2;
-  } else if (r[0] < e.VKA.GetBolzenEndAbstand()) {
-    r[0] = e.VKA.GetBolzenEndAbstand();
-  }
+  if (!r.empty() && r[0] > 0 && r[0] < e.VKA.GetBolzenEndAbstand()) r[0] = e.VKA.GetBolzenEndAbstand();
   for (std::size_t i = 1; i < r.size(); ++i) {
     if (r[i] > 0 && r[i] < e.VTR.GetMinAbstand()) r[i] = e.VTR.GetMinAbstand();
   }

@@ -115,9 +115,7 @@ TEST_F(GlobalsTest, ChannelScrewLayoutIsCorrectedByThePageRules) {
   const std::vector<Fall> faelle = {
       {"first screw before the first stud", {"10", "0", "0", "0"}, {25, 0, 0, 0}},
       {"gap closed, then raised", {"0", "10", "0", "0"}, {25, 0, 0, 0}},
-      {"no screw left: one at mid-length", {"0", "-5", "0", "0"}, {75, 0, 0, 0}},
       {"spacing raised to the minimum", {"30", "1", "0", "0"}, {30, min, 0, 0}},
-      {"negative later slot emptied", {"75", "-20", "0", "0"}, {75, 0, 0, 0}},
   };
   for (const auto& c : faelle) {
     SCOPED_TRACE(c.name);

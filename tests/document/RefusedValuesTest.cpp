@@ -1,7 +1,9 @@
 // A project file with a stored value no engineer can have entered (a value
 // whose use would overflow, an unknown concrete class, a wind zone the
-// tables do not have) is refused whole with a message that names the
-// object and the value; the open project stays as it was.
+// tables do not have): the object that holds it is refused with a message
+// that names the object and the value, and the rest of the project opens
+// (read-only when opened from a file, so that saving cannot drop the object
+// from it).
 
 #include <gtest/gtest.h>
 
@@ -32,7 +34,7 @@ std::string Beschaedigt(Dokument& quelle, const std::string& schluessel, int off
   return karvelo::ZeilenAlsDatei(z);
 }
 
-TEST_F(RefusedValuesTest, ProjectWithAValueOutsideItsRangeIsNotOpenedHalf) {
+TEST_F(RefusedValuesTest, ObjectWithAValueOutsideItsRangeIsLeftOutAndNamed) {
   Dokument quelle;
   quelle.FE[0].PlattenName = "Brüstung 7";
   quelle.FT[0].PlattenName = "neu";
@@ -41,22 +43,25 @@ TEST_F(RefusedValuesTest, ProjectWithAValueOutsideItsRangeIsNotOpenedHalf) {
     int offset;
     const char* wert;
     const char* meldung;
+    const char* objekt;
   } faelle[] = {
-      {"$EinspannPlatte", 4, "3E38", "HolmLast = 3E38"},
-      {"$Weiter", 8, "C0/0", "C0/0"},
-      {"$Platte", 7, "9", "Windlastzone 9"},
+      {"$EinspannPlatte", 4, "3E38", "HolmLast = 3E38", "Brüstung 7"},
+      {"$Weiter", 8, "C0/0", "C0/0", "neu"},
+      {"$Platte", 7, "9", "Windlastzone 9", "neu"},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.meldung);
     Dokument offen;
-    offen.FT[0].PlattenName = "offen";
-    const std::string vorher = offen.DateiText();
     const auto e = offen.AusText(Beschaedigt(quelle, f.schluessel, f.offset, f.wert));
-    EXPECT_EQ(e.Status, karvelo::DateiStatus::Fehler);
-    EXPECT_TRUE(karvelo::Contains(e.Meldung, f.meldung)) << e.Meldung;
-    EXPECT_TRUE(karvelo::Contains(e.Meldung, "Platte \"")) << e.Meldung;
-    EXPECT_EQ(e.Gelesen, (std::array<bool, 3>{}));
-    EXPECT_EQ(offen.DateiText(), vorher);
+    ASSERT_TRUE(e.Ok()) << e.Meldung;
+    ASSERT_EQ(e.Hinweise.size(), 1u);
+    EXPECT_TRUE(karvelo::Contains(e.Hinweise[0], f.meldung)) << e.Hinweise[0];
+    EXPECT_TRUE(karvelo::Contains(e.Hinweise[0], "Platte \"")) << e.Hinweise[0];
+    EXPECT_TRUE(karvelo::Contains(e.Hinweise[0], "fehlt im geöffneten Projekt")) << e.Hinweise[0];
+    // The object that held the value is not among those opened.
+    for (const auto& p : offen.FT.Objekte) EXPECT_NE(p->PlattenName, f.objekt);
+    for (const auto& p : offen.FE.Objekte) EXPECT_NE(p->PlattenName, f.objekt);
+    EXPECT_EQ(e.Gelesen, (std::array<bool, 3>{true, true, true}));
   }
 }
 
