@@ -36,4 +36,57 @@ std::string FreitextFehlerText(FreitextFehler fehler) {
   return {};
 }
 
+
+std::string NeuerNameKuerzel(Familie f) {
+  switch (f) {
+    case Familie::EJ:
+      return GetStringFromResource(6002, SpracheOffset);
+    case Familie::VKA:
+      return GetStringFromResource(6003, SpracheOffset);
+    case Familie::HZ:
+      break;
+  }
+  return GetStringFromResource(6001, SpracheOffset);
+}
+
+std::string UmbenennenKuerzel(Familie f) {
+  if (f == Familie::VKA) return "VKA";
+  return NeuerNameKuerzel(f);
+}
+
+NeuerNameUrteil NeuenNamenPruefen(Familie f, const std::vector<std::string>& namen,
+                                  std::string_view text) {
+  NeuerNameUrteil u;
+  u.Name = text.empty() ? NeuerNameKuerzel(f) + " " + std::to_string(namen.size() + 1)
+                        : std::string(text);
+  const FreitextFehler fehler = FreitextPruefen(u.Name, false);
+  if (fehler != FreitextFehler::Keiner) {
+    u.Meldung = FreitextFehlerText(fehler);
+    return u;
+  }
+  for (const std::string& n : namen) {
+    if (n != u.Name) continue;
+    u.Meldung = f == Familie::VKA ? GetStringFromResource(40, SpracheOffset)
+                                  : std::string(kNameVergeben);
+    return u;
+  }
+  u.Frei = true;
+  return u;
+}
+
+std::optional<std::string> NeuenNamenErfragen(
+    Familie f, const std::vector<std::string>& namen,
+    const std::function<std::optional<std::string>(const std::string& text)>& fragen,
+    const std::function<void(const std::string& meldung)>& melden) {
+  std::string text = PlattenFreierName(namen, NeuerNameKuerzel(f), static_cast<int32_t>(namen.size()));
+  for (;;) {
+    const std::optional<std::string> antwort = fragen(text);
+    if (!antwort) return std::nullopt;
+    const NeuerNameUrteil u = NeuenNamenPruefen(f, namen, *antwort);
+    if (u.Frei) return u.Name;
+    if (melden) melden(u.Meldung);
+    text = *antwort;
+  }
+}
+
 }  // namespace karvelo

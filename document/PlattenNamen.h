@@ -5,6 +5,8 @@
 // family is allowed.
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,5 +76,43 @@ Umbenennung PlattenNamenKontrollieren(Objektliste<T>& liste, std::string_view ku
 // The message of a refused free text (names, remarks, designations) in the
 // current language; empty for FreitextFehler::Keiner.
 std::string FreitextFehlerText(FreitextFehler fehler);
+
+// --- Names of new objects --------------------------------------------------------
+
+// The word the default names of a family's new objects begin with, in the
+// current language: string 6001 "Platte" / "Panel", 6002 "Brüstung" /
+// "Parapet", 6003 "VKA".
+std::string NeuerNameKuerzel(Familie f);
+// The word an object renamed to an empty name gets its default name from:
+// strings 6001 and 6002 for the panels, the fixed "VKA" for channel elements.
+std::string UmbenennenKuerzel(Familie f);
+
+// One text confirmed in the name dialog of a new object of family f whose
+// names are `namen` (the new object is not yet among them).
+struct NeuerNameUrteil {
+  bool Frei = false;    // the new object may take Name
+  std::string Name;     // the text, or for an empty text kuerzel + " " + (n + 1)
+  std::string Meldung;  // why it was refused (empty when Frei)
+};
+// An empty text becomes the family's word, a blank and n + 1 (n the number of
+// objects), even when that name is taken, and is then judged like any other.
+// A name another object carries exactly is refused with "Dieser Name ist
+// bereits vergeben. ..." (kNameVergeben, German in both languages) for the
+// panels and string 40 for channel elements; a name with "$", a line break
+// or a section marker with the free-text message (strings 9001-9003).
+NeuerNameUrteil NeuenNamenPruefen(Familie f, const std::vector<std::string>& namen,
+                                  std::string_view text);
+
+// The naming loop of a new object (new panel, new channel element): the name
+// dialog is preset with the first free default name (PlattenFreierName with
+// NeuerNameKuerzel and the number of objects); `fragen` shows it with the
+// text it is given and returns the confirmed text, or nothing when it was
+// cancelled. A refused text is reported through `melden` and the dialog is
+// shown again with the refused text. Returns the free name, or nothing when
+// the dialog was cancelled (then nothing may change).
+std::optional<std::string> NeuenNamenErfragen(
+    Familie f, const std::vector<std::string>& namen,
+    const std::function<std::optional<std::string>(const std::string& text)>& fragen,
+    const std::function<void(const std::string& meldung)>& melden);
 
 }  // namespace karvelo

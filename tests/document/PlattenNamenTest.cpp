@@ -4,6 +4,8 @@
 
 #include "document/Dokument.h"
 #include "document/PlattenNamen.h"
+#include "core/Hilfsfunktionen.h"
+#include "core/Sprache.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -83,6 +85,91 @@ TEST_F(PlattenUmbenennenTest, NamesThatWouldBreakTheProjectFileAreRefused) {
   }
   EXPECT_EQ(karvelo::PlattenNamenKontrollieren(d.FE, "Brüstung", 5, "X"), Umbenennung::Ungueltig);
   EXPECT_TRUE(karvelo::FreitextFehlerText(karvelo::FreitextFehler::Keiner).empty());
+}
+
+// The naming loop of a new object: the dialog is preset with the first free
+// default name, a refused text is reported and shown again, Cancel ends it.
+class NeuerNameTest : public karvelo::test::GlobalsTest {
+ protected:
+  // Answers the dialog from `antworten` in order (nothing = Cancel) and
+  // records what it was shown and what was reported.
+  std::optional<std::string> Erfragen(karvelo::Familie f, const std::vector<std::string>& namen,
+                                      std::vector<std::optional<std::string>> antworten) {
+    gezeigt_.clear();
+    gemeldet_.clear();
+    std::size_t i = 0;
+    return karvelo::NeuenNamenErfragen(
+        f, namen,
+        [&](const std::string& text) -> std::optional<std::string> {
+          gezeigt_.push_back(text);
+          if (i >= antworten.size()) return std::nullopt;
+          return antworten[i++];
+        },
+        [&](const std::string& m) { gemeldet_.push_back(m); });
+  }
+  std::vector<std::string> gezeigt_, gemeldet_;
+};
+
+TEST_F(NeuerNameTest, ProposesTheFirstFreeNameAndAsksAgainUntilTheNameIsFree) {
+  using karvelo::Familie;
+  const std::vector<std::string> platten = {"Platte 1", "Platte 3"};
+  // n = 2: "Platte 3" is taken, so the proposal is "Platte 4".
+  EXPECT_EQ(Erfragen(Familie::HZ, platten, {std::string("Platte 4")}), "Platte 4");
+  EXPECT_EQ(gezeigt_, (std::vector<std::string>{"Platte 4"}));
+  EXPECT_TRUE(gemeldet_.empty());
+
+  // A taken name, then "$": each refused with its message and shown again.
+  EXPECT_EQ(Erfragen(Familie::HZ, platten,
+                     {std::string("Platte 1"), std::string("A$"), std::string("Ost 1")}),
+            "Ost 1");
+  EXPECT_EQ(gezeigt_, (std::vector<std::string>{"Platte 4", "Platte 1", "A$"}));
+  ASSERT_EQ(gemeldet_.size(), 2u);
+  EXPECT_EQ(gemeldet_[0], karvelo::kNameVergeben);
+  EXPECT_EQ(gemeldet_[1], GetStringFromResource(9001, 0));
+
+  // Cancel after a refusal: nothing.
+  EXPECT_EQ(Erfragen(Familie::HZ, platten, {std::string("Platte 1")}), std::nullopt);
+  EXPECT_EQ(gezeigt_.size(), 2u);
+}
+
+TEST_F(NeuerNameTest, EmptyTextBecomesTheWordAndNPlusOneEvenWhenTaken) {
+  using karvelo::Familie;
+  struct Fall {
+    const char* name;
+    Familie f;
+    int32_t sprache;
+    std::vector<std::string> namen;
+    const char* erwartet;
+    bool frei;
+  };
+  const Fall faelle[] = {
+      {"hanger panel", Familie::HZ, 0, {"A", "B"}, "Platte 3", true},
+      {"restraint panel", Familie::EJ, 0, {"A"}, "Brüstung 2", true},
+      {"restraint panel, English", Familie::EJ, 10000, {"A"}, "Parapet 2", true},
+      {"channel element", Familie::VKA, 0, {"A", "B", "C"}, "VKA 4", true},
+      // The default name is taken: refused, not moved on to a free number.
+      {"taken", Familie::HZ, 0, {"Platte 2"}, "Platte 2", false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    SpracheOffset = f.sprache;
+    const karvelo::NeuerNameUrteil u = karvelo::NeuenNamenPruefen(f.f, f.namen, "");
+    EXPECT_EQ(u.Name, f.erwartet);
+    EXPECT_EQ(u.Frei, f.frei);
+  }
+}
+
+TEST_F(NeuerNameTest, ChannelElementsReportATakenNameWithString40) {
+  SpracheOffset = 10000;
+  const auto u = karvelo::NeuenNamenPruefen(karvelo::Familie::VKA, {"VKA 1"}, "VKA 1");
+  EXPECT_FALSE(u.Frei);
+  EXPECT_EQ(u.Meldung, GetStringFromResource(40, 10000));
+  const auto p = karvelo::NeuenNamenPruefen(karvelo::Familie::EJ, {"B 1"}, "B 1");
+  EXPECT_EQ(p.Meldung, karvelo::kNameVergeben);  // German in both languages
+  // Only exact equality counts.
+  EXPECT_TRUE(karvelo::NeuenNamenPruefen(karvelo::Familie::VKA, {"VKA 1"}, "vka 1").Frei);
+  EXPECT_EQ(karvelo::UmbenennenKuerzel(karvelo::Familie::VKA), "VKA");
+  EXPECT_EQ(karvelo::UmbenennenKuerzel(karvelo::Familie::HZ), "Panel");
 }
 
 }  // namespace
