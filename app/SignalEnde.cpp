@@ -4,7 +4,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QSocketNotifier>
 #include <cerrno>
 #include <csignal>
@@ -57,6 +59,18 @@ void SignalEnde::Lesen() {
   }
   if (empfangen_ == 0) return;
   emit Beenden(empfangen_);
+  // Nothing may wait for a person: open dialogs and message boxes are
+  // answered with Cancel (a box shown while the window is still being made
+  // runs outside the application's event loop, which quit() alone would not
+  // end).
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (!w->isVisible() || !w->isModal()) continue;
+    if (auto* d = qobject_cast<QDialog*>(w)) {
+      d->reject();
+    } else {
+      w->close();
+    }
+  }
   QCoreApplication::quit();
 }
 

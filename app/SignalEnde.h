@@ -2,9 +2,10 @@
 // SIGTERM, SIGINT and SIGHUP (logout, kill, Ctrl+C in a terminal) end the
 // program in order instead of killing it: the signal only wakes the event
 // loop, which finishes what it is doing (a save under way completes or
-// removes its temporary file) and then quits, so that the window and its
-// document are destroyed and the project's lock file is released. A second
-// signal of the same kind ends the program at once.
+// removes its temporary file), answers open dialogs and message boxes with
+// Cancel and then quits, so that the window and its document are destroyed
+// and the project's lock file is released. A second signal of the same kind
+// ends the program at once.
 
 #include <QObject>
 

@@ -3,6 +3,7 @@
 // SIGHUP end the program in order.
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -111,6 +112,20 @@ TEST_F(DateiBefehleTest, TermIntAndHupEndTheProgramInOrder) {
     EXPECT_FALSE(QFile::exists(pfad + ".temp"));
     EXPECT_TRUE(QFile::exists(pfad));
   }
+}
+
+TEST_F(DateiBefehleTest, ASignalWhileAMessageBoxWaitsAnswersItWithCancel) {
+  // As when a note after opening the project named on the command line is
+  // shown: a modal box outside the application's event loop.
+  karvelo::SignalEnde ende;
+  QDialog kasten;
+  QTimer::singleShot(0, [] { ::raise(SIGTERM); });
+  QTimer notbremse;
+  notbremse.setSingleShot(true);
+  QObject::connect(&notbremse, &QTimer::timeout, &kasten, &QDialog::accept);
+  notbremse.start(5000);
+  EXPECT_EQ(kasten.exec(), QDialog::Rejected);
+  EXPECT_EQ(ende.Empfangen(), SIGTERM);
 }
 
 }  // namespace
