@@ -81,6 +81,15 @@ class DateiSchutzTest : public karvelo::test::GlobalsTest {
     return d.DateiText() + "|" + d.Datei.DateiPfad() + "|" + std::to_string(d.Datei.HaeltSperre());
   }
 
+  // A fixture copied into the test's own folder: opening takes a lock next
+  // to the file, and tests run at the same time (or a read-only checkout)
+  // must not meet there.
+  std::string Kopie(const std::string& name) {
+    const std::string ziel = ordner_.datei(name);
+    fs::copy_file(Daten(name), ziel, fs::copy_options::overwrite_existing);
+    return ziel;
+  }
+
   TempOrdner ordner_;
 };
 
@@ -93,27 +102,38 @@ TEST_F(DateiSchutzTest, NotAProjectIsRefusedAndTheOpenProjectStays) {
   const std::string vorher = Zustand(d);
   for (const char* name : {"kein_projekt.krv", "leer.krv"}) {
     SCOPED_TRACE(name);
-    const auto e = d.DateiLaden(Daten(name));
+    const auto e = d.DateiLaden(Kopie(name));
     EXPECT_EQ(e.Status, DateiStatus::Fehler);
     EXPECT_TRUE(Enthaelt(e.Meldung, "keine Projektdatei")) << e.Meldung;
     EXPECT_TRUE(Enthaelt(e.Meldung, name)) << e.Meldung;
     EXPECT_EQ(Zustand(d), vorher);
-    EXPECT_FALSE(fs::exists(Daten(name) + ".temp"));
+    EXPECT_FALSE(fs::exists(ordner_.datei(name) + ".temp"));
   }
   // "Speichern" still goes to the project that is open.
   ASSERT_TRUE(d.DateiSpeichern().Ok());
   EXPECT_EQ(Zustand(d), vorher);
-  EXPECT_EQ(DateiLesen(Daten("leer.krv")), "");
+  EXPECT_EQ(DateiLesen(ordner_.datei("leer.krv")), "");
+}
+
+TEST_F(DateiSchutzTest, MessagesFollowTheLanguage) {
+  globals_.English();
+  Dokument d;
+  EXPECT_TRUE(Enthaelt(d.DateiLaden(Kopie("leer.krv")).Meldung, "not a project file"));
+  EXPECT_TRUE(Enthaelt(d.DateiLaden(Kopie("abgeschnitten.krv")).Meldung,
+                       "the section \"vka\" (anchor channels) ends early"));
+  const auto e = d.DateiLaden(Kopie("schraube_vor_bolzen.krv"));
+  ASSERT_EQ(e.Hinweise.size(), 1u);
+  EXPECT_TRUE(Enthaelt(e.Hinweise[0], "Precast element \"VKA 2\" was adjusted on opening")) << e.Hinweise[0];
 }
 
 TEST_F(DateiSchutzTest, CutShortProjectIsRefusedNamingTheSection) {
   Dokument d;
-  const auto e = d.DateiLaden(Daten("abgeschnitten.krv"));
+  const auto e = d.DateiLaden(Kopie("abgeschnitten.krv"));
   EXPECT_EQ(e.Status, DateiStatus::Fehler);
   EXPECT_TRUE(Enthaelt(e.Meldung, "unvollständig")) << e.Meldung;
   EXPECT_TRUE(Enthaelt(e.Meldung, "„vka“ (Ankerschienen) endet vorzeitig")) << e.Meldung;
   EXPECT_TRUE(d.Datei.DateiPfad().empty());
-  EXPECT_FALSE(fs::exists(Daten("abgeschnitten.krv.temp")));
+  EXPECT_FALSE(fs::exists(ordner_.datei("abgeschnitten.krv.temp")));
 }
 
 TEST_F(DateiSchutzTest, CutsAnywhereInTheLastObjectAreRefused) {
@@ -195,7 +215,7 @@ TEST_F(DateiSchutzTest, OldSingleFamilyFilesStillOpen) {
 
 TEST_F(DateiSchutzTest, ScrewBeforeTheFirstStudIsCorrectedAndTheRestOpens) {
   Dokument d;
-  const auto e = d.DateiLaden(Daten("schraube_vor_bolzen.krv"));
+  const auto e = d.DateiLaden(Kopie("schraube_vor_bolzen.krv"));
   ASSERT_TRUE(e.Ok()) << e.Meldung;
   ASSERT_EQ(d.FT.Anzahl(), 2);
   EXPECT_EQ(d.FT[1].PlattenName, "P2");
