@@ -7,6 +7,7 @@
 #include "core/FileUtil.h"
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
+#include "document/Meldungen.h"
 
 namespace karvelo {
 namespace {
@@ -120,9 +121,9 @@ void DetailDatenExportieren(const TDetailListe& DetListe, const TProjektDaten& P
   for (const TDetail& d : DetListe.Details) {
     const float dicke = d.PlattenID.empty() ? NAN : Plattendicke(d.PlattenID.front());
     const std::filesystem::path ziel = Ordner / karvelo::FdfDateiName(d);
-    std::string fehler;
-    if (!karvelo::WriteFileAtomic(ziel, karvelo::FdfText(d, Projekt, dicke), &fehler)) {
-      throw std::runtime_error(fehler);
+    karvelo::FileError fehler;
+    if (!karvelo::WriteFileAtomic(ziel, karvelo::FdfText(d, Projekt, dicke), nullptr, &fehler)) {
+      throw std::runtime_error(karvelo::meldung::SchreibFehler(fehler, ziel.string()));
     }
   }
 }

@@ -39,8 +39,8 @@ std::string FdfDateiName(const TDetail& d);
 // Writes the file of every detail of DetListe into `Ordner` (which must
 // exist), in list order, replacing files of the same name. `Plattendicke`
 // gives the thickness in mm of the hanger panel with an index. Raises
-// std::runtime_error naming the file on the first file that cannot be
-// written; the files written before stay.
+// std::runtime_error naming the file (in the user's language) on the first
+// file that cannot be written; the files written before stay.
 void DetailDatenExportieren(const TDetailListe& DetListe, const TProjektDaten& Projekt,
                             const std::function<float(int32_t)>& Plattendicke,
                             const std::filesystem::path& Ordner);

@@ -2,6 +2,7 @@
 
 #include "core/FileUtil.h"
 #include "core/Text.h"
+#include "document/Meldungen.h"
 #include "document/ProjektDatei.h"
 
 namespace karvelo {
@@ -52,7 +53,10 @@ bool LastmatrixSpeichern(std::string_view ziel, const std::vector<LastmatrixBloc
                          std::string* geschrieben, std::string* fehler) {
   const std::string pfad = MitCsvEndung(ziel);
   if (geschrieben != nullptr) *geschrieben = pfad;
-  return WriteFileAtomic(pfad, LastmatrixText(bloecke), fehler);
+  FileError f;
+  if (WriteFileAtomic(pfad, LastmatrixText(bloecke), nullptr, &f)) return true;
+  if (fehler != nullptr) *fehler = meldung::SchreibFehler(f, pfad);
+  return false;
 }
 
 }  // namespace karvelo

@@ -30,8 +30,9 @@ std::string LastmatrixText(const std::vector<LastmatrixBlock>& bloecke);
 
 // Writes the matrix to `ziel` with the extension rule of the load matrix
 // (MitCsvEndung) through a temporary file, replacing a file of that name.
-// Returns false with `fehler` filled when it cannot be written; nothing is
-// written then. `geschrieben` receives the path written.
+// Returns false with `fehler` filled (in the user's language) when it cannot
+// be written; nothing is written then. `geschrieben` receives the path
+// written.
 bool LastmatrixSpeichern(std::string_view ziel, const std::vector<LastmatrixBlock>& bloecke,
                          std::string* geschrieben = nullptr, std::string* fehler = nullptr);
 

@@ -147,7 +147,10 @@ TEST_F(ExporteTest, LoadMatrixThatCannotBeWrittenShowsTheError) {
   w->Form().TBtn_Lastmatrix_Speichern->trigger();
   EXPECT_FALSE(QFile::exists(home_.filePath("fehlt/matrix.csv")));
   ASSERT_EQ(Meldungen().size(), 1);
-  EXPECT_NE(Meldungen().front(), "Datei gespeichert!");
+  // The file, and the system's reason in the user's language.
+  const QString m = Meldungen().front();
+  EXPECT_TRUE(m.contains(home_.filePath("fehlt/matrix.csv"))) << m.toStdString();
+  EXPECT_TRUE(m.contains("Datei oder Ordner nicht gefunden")) << m.toStdString();
 }
 
 }  // namespace
