@@ -225,6 +225,27 @@ TEST_F(DokumentTest, WholeProjectRoundTripThroughTheFile) {
   for (std::size_t i = 0; i < a.size(); ++i) ASSERT_EQ(a[i], b[i]) << "line " << i;
 }
 
+// A tooth anchor re-dimensions itself when it reads its block; with automatic
+// naming still on at that moment it used to drop the detail name the file held.
+TEST_F(DokumentTest, DetailNamesReadFromAFileAreKeptWhileAutomaticNamingIsOn) {
+  Dokument quelle;
+  quelle.FT[0].BauteileInit("ZH", "H1", "ZH");
+  quelle.FT[0].DZo1().DetailName = "D4";
+  quelle.FT[0].DZu2().DetailName = "Z7";
+  const std::string text = quelle.DateiText();
+  TempOrdner ordner;
+  karvelo::test::DateiSchreiben(ordner.datei("zahn.krv"), text);
+  for (const bool datei : {false, true}) {
+    SCOPED_TRACE(datei ? "file" : "bytes");
+    Dokument d;
+    Detailname_Automatisch = true;
+    const auto e = datei ? d.DateiLaden(ordner.datei("zahn.krv")) : d.AusText(text);
+    ASSERT_TRUE(e.Ok()) << e.Meldung;
+    EXPECT_EQ(d.FT[0].DZo1().DetailName, "D4");
+    EXPECT_EQ(d.FT[0].DZu2().DetailName, "Z7");
+  }
+}
+
 TEST_F(DokumentTest, UnreadableChannelBlockIsLeftOutAndTheProjectOpensReadOnly) {
   TempOrdner ordner;
   Dokument andere;
