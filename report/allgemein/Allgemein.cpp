@@ -17,6 +17,7 @@
 #include "model/panel/FertigteilHZ.h"
 #include "model/panel/Verdollung.h"
 #include "report/allgemein/AllgemeinSeiten.h"
+#include "report/details/HZDetailblatt.h"
 
 namespace {
 

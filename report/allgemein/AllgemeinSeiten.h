@@ -59,8 +59,3 @@ void Packliste(const TPdfDokument& Dok, PdfWriter& QP, TDetailListe& Details,
 // a packing-list row reserves for a text; 0 for an empty text.
 int32_t PacklisteZeilen(const std::string& Text);
 
-// The short designation of a threaded sleeve of a dowel connection: the
-// sleeve text from its eleventh character on (past "Rundhülse " or
-// "Ovalhülse "), preceded by "P-Rh " / "R-Oh " (upper, round / oval) or
-// "M-Rh " / "M-Oh " (lower).
-std::string HuelseKurztext(const std::string& Huelse, bool Oben);

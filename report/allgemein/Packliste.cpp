@@ -158,8 +158,3 @@ void Packliste(const TPdfDokument& Dok, PdfWriter& QP, TDetailListe& Details,
   }
 }
 
-std::string HuelseKurztext(const std::string& Huelse, bool Oben) {
-  const bool rund = karvelo::Contains(Huelse, "Rund");
-  const char* vorsatz = Oben ? (rund ? "P-Rh " : "R-Oh ") : (rund ? "M-Rh " : "M-Oh ");
-  return vorsatz + karvelo::CodePointSubstr(Huelse, 10);
-}

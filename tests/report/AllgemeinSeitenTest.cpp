@@ -16,6 +16,7 @@
 #include "core/Zubehoer.h"
 #include "report/allgemein/Allgemein.h"
 #include "report/allgemein/AllgemeinSeiten.h"
+#include "report/details/HZDetailblatt.h"
 #include "tests/report/KitTestSupport.h"
 #include "tests/report/ReportTestSupport.h"
 
