@@ -46,8 +46,23 @@ void TPdfDokument::Rahmen(PdfWriter& QP, const RahmenMasze& M, const TProjektDat
   QP.DrawText(31, M.nameY, hersteller::Name);
   QP.DrawText(31, M.formY, hersteller::Rechtsform);
   if (Kopf) {
-    for (int i = 0; i < 5; ++i)
-      QP.DrawText(M.labelX[i], M.labelY[i], GetStringFromResource(301 + i, SpracheOffset) + ":");
+    for (int i = 0; i < 5; ++i) {
+      const std::string label = GetStringFromResource(301 + i, SpracheOffset) + ":";
+      // The two project labels stand left of the value column; a longer
+      // label (the English "Construction project:") is set smaller so that it
+      // ends before the value instead of running into it.
+      const bool vorWert = M.labelX[i] < M.wertX;
+      const double platz = M.wertX - M.labelX[i] - 1;
+      const double breite = QP.GetTextWidth(label);
+      if (vorWert && breite > platz && breite > 0) {
+        const double groesse = QP.TextSize();
+        QP.SetTextSize(groesse * platz / breite);
+        QP.DrawText(M.labelX[i], M.labelY[i], label);
+        QP.SetTextSize(groesse);
+      } else {
+        QP.DrawText(M.labelX[i], M.labelY[i], label);
+      }
+    }
   }
   Schriftartsetzen(QP, 20);
   QP.DrawText(31, M.strasseY, hersteller::Adresszeile());

@@ -115,6 +115,11 @@ TEST_F(RahmenTest, PageLineIsEnglishWithTheEnglishOffset) {
   ExpectText("Page 3/7 Allgemein", 100, 282.5);
   ExpectText("Construction project:", 72, 8.5);
   ExpectText(std::string("Phone ") + hersteller::Telefon, 31, 22);
+  // The long English label ends before the project's name at x 93.
+  const PdfOp* label = FindText(Seite(), "Construction project:");
+  ASSERT_NE(label, nullptr);
+  EXPECT_LE(label->x + label->width, 93 - 1 + 1e-6);
+  EXPECT_GT(label->size, 0);
 }
 
 TEST_F(RahmenTest, FrameAfterADashDotDrawingIsSolid) {
