@@ -21,40 +21,21 @@ DateiErgebnis Dokument::DateiSpeichern() {
   return DateiSpeichern(Datei.DateiPfad());
 }
 
-namespace {
-// Names read from a file are the user's: automatic naming is off while the
-// parts read their blocks (a part that re-dimensions itself on reading would
-// otherwise replace its stored detail name). A load that fails leaves the
-// switch as it was, like the rest of the open project.
-class NamenAusDatei {
- public:
-  NamenAusDatei() : vorher_(Detailname_Automatisch) { Detailname_Automatisch = false; }
-  ~NamenAusDatei() {
-    if (!gelesen_) Detailname_Automatisch = vorher_;
-  }
-  void Gelesen() { gelesen_ = true; }
-
- private:
-  bool vorher_;
-  bool gelesen_ = false;
-};
-}  // namespace
-
 DateiErgebnis Dokument::DateiLaden(std::string_view pfad, bool verwaisteUebernehmen) {
-  NamenAusDatei namen;
+  DetailnamenAusDatei namen;
   DateiErgebnis e = Datei.Laden(pfad, ProjDaten, Familien(), verwaisteUebernehmen);
   if (e.Ok()) {
-    namen.Gelesen();
+    namen.Behalten();
     NachDemLaden();
   }
   return e;
 }
 
 DateiErgebnis Dokument::AusText(std::string_view bytes) {
-  NamenAusDatei namen;
+  DetailnamenAusDatei namen;
   DateiErgebnis e = ProjektEinlesen(bytes, ProjDaten, Familien());
   if (e.Ok()) {
-    namen.Gelesen();
+    namen.Behalten();
     NachDemLaden();
   }
   return e;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Hilfsfunktionen.h"
 #include "core/Section.h"
 #include "core/Text.h"
 #include "document/ProjektDatei.h"
@@ -156,6 +157,9 @@ class FamilienFormat final : public FamilienLeser {
     // Every number of the block must be finite: "INF" or "∞" would read
     // back as the field's default without a word.
     const uint64_t vorher = NonFiniteFormatted();
+    // The block is read back the way opening the file reads it: with the
+    // names it holds, whatever the switch of automatic naming says now.
+    const DetailnamenAusDatei namen;
     std::vector<std::string> s = o.SpeicherText();
     for (int runde = 0; runde < 3; ++runde) {
       T gelesen;

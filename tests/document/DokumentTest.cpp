@@ -225,6 +225,22 @@ TEST_F(DokumentTest, WholeProjectRoundTripThroughTheFile) {
   for (std::size_t i = 0; i < a.size(); ++i) ASSERT_EQ(a[i], b[i]) << "line " << i;
 }
 
+// A block is checked by reading it back before it is written; that read must
+// not give the parts automatic names the objects do not hold.
+TEST_F(DokumentTest, SavingWithAutomaticNamingOnWritesTheNamesTheObjectsHold) {
+  Dokument d;
+  d.FT[0].BauteileInit("ZH", "H1", "ZH");
+  ASSERT_EQ(d.FT[0].Bauteil(TFertigteilHZ::kPKH1).DetailName, "");
+  d.FT[0].DZo1().DetailName = "D4";
+  Detailname_Automatisch = true;
+  const std::string text = d.DateiText();
+  EXPECT_TRUE(Detailname_Automatisch);
+  Dokument g;
+  ASSERT_TRUE(g.AusText(text).Ok());
+  EXPECT_EQ(g.FT[0].Bauteil(TFertigteilHZ::kPKH1).DetailName, "");
+  EXPECT_EQ(g.FT[0].DZo1().DetailName, "D4");
+}
+
 // A tooth anchor re-dimensions itself when it reads its block; with automatic
 // naming still on at that moment it used to drop the detail name the file held.
 TEST_F(DokumentTest, DetailNamesReadFromAFileAreKeptWhileAutomaticNamingIsOn) {
