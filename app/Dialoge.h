@@ -17,7 +17,12 @@
 //
 // A dialog's constructor (its FormCreate) may read what the main window's
 // creation step set (Limit, Bearbeiter, Adressen, Komma, the installation
-// settings) but no other dialog.
+// settings) but no other dialog. How a dialog is declared:
+// dialogs/DialogBasis.h.
+//
+// The pages and commands open the choosers through Aufrufe()
+// (dialoglogik/DialogAufrufe.h): each dialog part fills its entries from its
+// connection function; tests put scripted stand-ins there.
 
 #include <QDialog>
 #include <QWidget>
@@ -28,6 +33,8 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+
+#include "dialoglogik/DialogAufrufe.h"
 
 namespace karvelo {
 
@@ -72,6 +79,9 @@ class Dialoge {
   void Erstellen();
   bool Erstellt() const { return erstellt_; }
 
+  // How pages and commands open the dialogs (one instance per window).
+  DialogAufrufe& Aufrufe() { return aufrufe_; }
+
   // The dialog, or nullptr when it is not registered or not made yet.
   QDialog* Dialog(DialogNr nr) const { return dialoge_[Index(nr)].get(); }
   // The dialog as its class. Raises std::logic_error when it does not exist
@@ -90,6 +100,7 @@ class Dialoge {
   std::array<Fabrik, kDialogAnzahl> fabriken_;
   std::array<std::unique_ptr<QDialog>, kDialogAnzahl> dialoge_;
   bool erstellt_ = false;
+  DialogAufrufe aufrufe_;
 };
 
 }  // namespace karvelo

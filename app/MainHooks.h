@@ -6,6 +6,7 @@
 // AnschluesseSetzen (app/Anschluesse.cpp) fills them before the window's
 // creation step runs.
 
+#include <cstdint>
 #include <functional>
 
 #include "document/ProjektDatei.h"  // karvelo::Familie (HZ, EJ, VKA), also the page index of PC_Anker
@@ -45,6 +46,11 @@ struct MainHooks {
   std::function<void()> PositionierungZeigen;
   std::function<void()> HerstellerZeigen;
   std::function<void()> InfoZeigen;
+  // The panel data dialog for object `index` of family f (a double click on
+  // a panel node of its tree). True when it closed with OK: the object has
+  // its new data, the inventory is rebuilt and the page shows it; the
+  // caller (the tree) renames the node and refreshes the object's entry.
+  std::function<bool(Familie f, int32_t index)> PlattendatenZeigen;
   // Single reports of the function keys: 6 hanger statics, 7 restraint
   // statics, 8 channel short print, 9 blank squared sheet (in-house only).
   std::function<void(int taste)> EinzelBericht;

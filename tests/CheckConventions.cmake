@@ -1,21 +1,22 @@
 cmake_minimum_required(VERSION 3.25)
 # Code-layout rules, run as a test. Each failure names the rule and a hint.
-#   - core, model, document, pages, scripts and report stay free of Qt;
+#   - core, model, document, pages, dialoglogik, scripts and report stay free of Qt;
 #   - a layer includes only itself and the layers beneath it;
 #   - no source file grows beyond 1,500 lines.
 set(allowed_core "core")
 set(allowed_model "core;model")
 set(allowed_document "core;model;document")
 set(allowed_pages "core;model;document;pages")
+set(allowed_dialoglogik "core;model;document;dialoglogik")
 set(allowed_scripts "core;model;scripts")
 set(allowed_report "core;model;document;scripts;report")
 set(allowed_ui "core;ui")
 set(allowed_graphics "core;model;document;pages;scripts;ui;graphics")
 set(allowed_quantities "core;model;document;ui;quantities")
-set(allowed_dialogs "core;model;document;pages;scripts;report;ui;graphics;quantities;dialogs")
-set(allowed_app "core;model;document;pages;scripts;report;ui;graphics;quantities;dialogs;app")
-set(no_qt "core;model;document;pages;scripts;report")
-set(layers core model document pages scripts report ui graphics quantities dialogs app)
+set(allowed_dialogs "core;model;document;pages;dialoglogik;scripts;report;ui;graphics;quantities;dialogs")
+set(allowed_app "core;model;document;pages;dialoglogik;scripts;report;ui;graphics;quantities;dialogs;app")
+set(no_qt "core;model;document;pages;dialoglogik;scripts;report")
+set(layers core model document pages dialoglogik scripts report ui graphics quantities dialogs app)
 
 # The drawing-script library lives in graphics/scripts but is a layer of its
 # own beneath the Qt graphics.

@@ -1,0 +1,59 @@
+#pragma once
+// The one interface through which the pages and the window's commands open
+// the modal dialogs. Each entry takes the dialog's data by value (a plain
+// struct of this folder), shows the dialog modally and, on OK, writes the
+// dialog's result back into that struct and returns true; Cancel or the
+// close box return false and leave the struct as it was. The caller then
+// applies the result to the model with the dialog's ...Uebernehmen
+// function, so the dialog never holds a pointer into the project.
+//
+// The window owns one instance (karvelo::Dialoge::Aufrufe(), app/Dialoge.h);
+// each dialog part fills its entries from its connection function. An empty
+// entry means the dialog is not there: the caller keeps its button disabled
+// or does nothing. Tests put scripted stand-ins in the entries:
+//
+//   aufrufe.AnkerWaehlen = [&](AnkerAuswahl& a) { a.Anker = "PK-H2A-8,5"; return true; };
+//
+// The hanger page's use of the hanger chooser, for example:
+//
+//   AnkerAuswahl a = AnkerAuswahlVorbereiten(ft);
+//   if (aufrufe.AnkerWaehlen && aufrufe.AnkerWaehlen(a) && AnkerAuswahlUebernehmen(a, ft)) {
+//     ... recalculate and refresh the page
+//   }
+//
+// A new dialog adds its entry under its heading below (one line each, so
+// parts added at the same time do not touch each other's lines), with its
+// struct in its own header of this folder.
+
+#include <functional>
+#include <string>
+
+#include "dialoglogik/AnkerLogik.h"
+#include "dialoglogik/FT_TypLogik.h"
+#include "dialoglogik/VDHuelseLogik.h"
+#include "dialoglogik/WarnungLogik.h"
+
+namespace karvelo {
+
+struct DialogAufrufe {
+  // --- Names, notices, hanger choosers ------------------------------------------
+  // TF_PlattenName: the proposed name in, the typed name out. Text that
+  // would break the project file is refused in the dialog itself; whether
+  // the name is free is the caller's loop.
+  std::function<bool(std::string& name)> PlattenNameFragen;
+  // TF_Warnung: shows the notice; true for OK (apply the option), false for
+  // Cancel (take the check box back).
+  std::function<bool(const WarnungAnzeige& anzeige)> WarnungZeigen;
+  // TF_Anker: the hanger and load class.
+  std::function<bool(AnkerAuswahl& auswahl)> AnkerWaehlen;
+  // TF_FT_Typ: the kinds of the upper parts, the hanger and the lower parts.
+  std::function<bool(FT_TypAuswahl& auswahl)> FT_TypWaehlen;
+  // TF_VDHuelse: the sleeves of a dowel connection.
+  std::function<bool(VDHuelseAuswahl& auswahl)> VDHuelseWaehlen;
+
+  // --- Part choosers, concrete, installation part, thickenings --------------------
+
+  // --- Details, accessories, print selection ----------------------------------------
+};
+
+}  // namespace karvelo

@@ -1,0 +1,77 @@
+#include "dialoglogik/Eingabefilter.h"
+
+#include "core/Hilfsfunktionen.h"
+#include "core/ProjektDaten.h"
+
+namespace karvelo {
+namespace {
+
+bool Ziffer(char c) { return c >= '0' && c <= '9'; }
+
+// The separator of the current language's date format: "." in German, "/"
+// in English (DatumText).
+char DatumTrenner() { return SpracheOffset != 0 ? '/' : '.'; }
+
+bool Dezimal(std::string_view t, bool vorzeichen) {
+  const std::string& komma = Dezimaltrenner();
+  std::size_t kommas = 0, minus = 0;
+  for (std::size_t i = 0; i < t.size();) {
+    if (Ziffer(t[i])) {
+      ++i;
+    } else if (t.compare(i, komma.size(), komma) == 0) {
+      ++kommas;
+      i += komma.size();
+    } else if (vorzeichen && t[i] == '-') {
+      ++minus;
+      ++i;
+    } else {
+      return false;
+    }
+  }
+  return kommas <= 1 && minus <= 1;
+}
+
+}  // namespace
+
+std::optional<std::string> FilterText(Eingabefilter filter, std::string_view neu) {
+  if (neu.empty()) return std::string();
+  std::string t(neu);
+  switch (filter) {
+    case Eingabefilter::GanzeZahl:
+      for (char c : t) {
+        if (!Ziffer(c)) return std::nullopt;
+      }
+      return t;
+    case Eingabefilter::Datum:
+      for (char c : t) {
+        if (!Ziffer(c) && c != '.' && c != DatumTrenner()) return std::nullopt;
+      }
+      return t;
+    case Eingabefilter::Projektnummer:
+      for (char& c : t) {
+        if (c == 'p') c = 'P';
+        if (!Ziffer(c) && c != '-' && c != 'P') return std::nullopt;
+      }
+      return t;
+    case Eingabefilter::Dezimal:
+      if (!Dezimal(t, false)) return std::nullopt;
+      return t;
+    case Eingabefilter::DezimalVorzeichen:
+      if (!Dezimal(t, true)) return std::nullopt;
+      return t;
+    case Eingabefilter::Text:
+      if (t.find_first_of("\"'") != std::string::npos) return std::nullopt;
+      return t;
+    case Eingabefilter::NurLoeschen:
+    case Eingabefilter::Keine:
+      break;
+  }
+  return std::nullopt;
+}
+
+bool EnterWeiter(Eingabefilter filter) {
+  return filter == Eingabefilter::Dezimal || filter == Eingabefilter::DezimalVorzeichen ||
+         filter == Eingabefilter::Text;
+}
+
+}  // namespace karvelo

@@ -1,0 +1,108 @@
+#include "dialoglogik/ProjektLogik.h"
+
+#include <vector>
+
+#include "core/Text.h"
+
+namespace karvelo {
+
+const std::array<ProjektFeld, 19>& ProjektFeldListe() {
+  using F = ProjektFelder;
+  static const std::array<ProjektFeld, 19> liste = {{
+      {"TE_Bauvorhaben", &F::Bauvorhaben},
+      {"TE_Strasse", &F::Strasse},
+      {"TE_PLZ", &F::PLZ},
+      {"TE_Ort", &F::Ort},
+      {"TE_Aufsteller", &F::Aufsteller},
+      {"TE_A_Strasse", &F::A_Strasse},
+      {"TE_A_PLZ", &F::A_PLZ},
+      {"TE_A_Ort", &F::A_Ort},
+      {"TE_Bauherr", &F::Bauherr},
+      {"TE_Bau_Strasse", &F::Bau_Strasse},
+      {"TE_Bau_PLZ", &F::Bau_PLZ},
+      {"TE_Bau_Ort", &F::Bau_Ort},
+      {"CB_Auftraggeber", &F::Auftraggeber},
+      {"TE_Kunde_Strasse", &F::Kunde_Strasse},
+      {"TE_Kunde_PLZ", &F::Kunde_PLZ},
+      {"TE_Kunde_Ort", &F::Kunde_Ort},
+      {"TE_Projektnummer", &F::Projektnummer},
+      {"TE_Datum", &F::Datum},
+      {"CB_Bearbeiter", &F::Bearbeiter},
+  }};
+  return liste;
+}
+
+ProjektFelder ProjektFelderZeigen(const TProjektDaten& PD) {
+  ProjektFelder f;
+  f.Bauvorhaben = PD.GetBauvorhaben();
+  f.Strasse = PD.GetStrasse(true);
+  f.PLZ = PD.GetPLZ(true);
+  f.Ort = PD.GetOrt(true);
+  f.Aufsteller = PD.GetAufsteller();
+  f.A_Strasse = PD.GetA_Strasse(true);
+  f.A_PLZ = PD.GetA_PLZ(true);
+  f.A_Ort = PD.GetA_Ort(true);
+  f.Bauherr = PD.GetBauherr();
+  f.Bau_Strasse = PD.GetBau_Strasse(true);
+  f.Bau_PLZ = PD.GetBau_PLZ(true);
+  f.Bau_Ort = PD.GetBau_Ort(true);
+  f.Auftraggeber = PD.GetAuftraggeber();
+  f.Kunde_Strasse = PD.GetKunde_Strasse(true);
+  f.Kunde_PLZ = PD.GetKunde_PLZ(true);
+  f.Kunde_Ort = PD.GetKunde_Ort(true);
+  f.Projektnummer = PD.GetProjektnummer();
+  f.Datum = PD.GetDatum();
+  f.Bearbeiter = PD.GetBearbeiter();
+  return f;
+}
+
+std::optional<ProjektFeldFehler> ProjektFelderPruefen(const ProjektFelder& f) {
+  for (const ProjektFeld& feld : ProjektFeldListe()) {
+    const FreitextFehler fehler = FreitextPruefen(f.*feld.Feld, false);
+    if (fehler != FreitextFehler::Keiner) return ProjektFeldFehler{feld.Name, fehler};
+  }
+  return std::nullopt;
+}
+
+void ProjektFelderUebernehmen(const ProjektFelder& f, TProjektDaten& PD, bool hausmodus) {
+  PD.Setzen(f.Bauvorhaben, "", f.Aufsteller, "", f.Projektnummer, f.Datum);
+  PD.BV_Addresse(f.Bauvorhaben, "", f.Strasse, f.PLZ, f.Ort);
+  PD.A_Addresse(f.Aufsteller, "", f.A_Strasse, f.A_PLZ, f.A_Ort);
+  PD.Bau_Addresse(f.Bauherr, f.Bau_Strasse, f.Bau_PLZ, f.Bau_Ort);
+  PD.Kunde_Addresse(f.Auftraggeber, f.Kunde_Strasse, f.Kunde_PLZ, f.Kunde_Ort);
+  if (hausmodus) PD.SetBearbeiter(f.Bearbeiter);
+}
+
+std::string AdresseFirma(std::string_view zeile) { return Split(zeile, ";$").front(); }
+
+std::optional<std::array<std::string, 3>> AdresseAnschrift(std::string_view zeile) {
+  const std::vector<std::string> t = Split(zeile, ";$");
+  if (t.size() <= 3) return std::nullopt;
+  return std::array<std::string, 3>{t[1], t[2], t[3]};
+}
+
+bool DatumGueltig(std::string_view text) {
+  const char trenner = text.find('/') != std::string_view::npos ? '/' : '.';
+  const std::vector<std::string> t = Split(text, std::string_view(&trenner, 1));
+  if (t.size() != 3) return false;
+  auto zahl = [](const std::string& s, std::size_t min, std::size_t max, int32_t& n) {
+    if (s.size() < min || s.size() > max) return false;
+    for (char c : s) {
+      if (c < '0' || c > '9') return false;
+    }
+    return ParseInt(s, n);
+  };
+  int32_t tag = 0, monat = 0, jahr = 0;
+  if (!zahl(t[0], 1, 2, tag) || !zahl(t[1], 1, 2, monat) || !zahl(t[2], 2, 4, jahr) ||
+      t[2].size() == 3) {
+    return false;
+  }
+  if (t[2].size() == 2) jahr += 2000;
+  if (monat < 1 || monat > 12 || tag < 1 || jahr < 1) return false;
+  static constexpr int32_t kTage[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool schalt = (jahr % 4 == 0 && jahr % 100 != 0) || jahr % 400 == 0;
+  const int32_t tage = monat == 2 && schalt ? 29 : kTage[monat - 1];
+  return tag <= tage;
+}
+
+}  // namespace karvelo

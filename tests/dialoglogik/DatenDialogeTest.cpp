@@ -1,0 +1,233 @@
+// The project data and panel data dialogs as tables: the placeholders of
+// empty addresses, what OK stores, the client rows, the date check, the
+// name checks and the write-back into the three kinds of object.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/Hilfsfunktionen.h"
+#include "dialoglogik/PlattendatenLogik.h"
+#include "dialoglogik/ProjektLogik.h"
+#include "document/Dokument.h"
+#include "model/panel/DruckZugAnker.h"
+#include "tests/support/TestSupport.h"
+
+namespace karvelo {
+namespace {
+
+using ProjektLogikTest = test::GlobalsTest;
+
+TEST_F(ProjektLogikTest, EmptyAddressesShowPlaceholdersAndOkStoresNoPlaceholder) {
+  TProjektDaten PD;
+  ProjektFelder f = ProjektFelderZeigen(PD);
+  EXPECT_EQ(f.Strasse, "Straße");
+  EXPECT_EQ(f.A_PLZ, "PLZ");
+  EXPECT_EQ(f.Kunde_Ort, "Ort");
+  EXPECT_EQ(f.Datum, PD.GetDatum());
+
+  f.Bauvorhaben = "Wohnanlage Süd";
+  f.Ort = "Kiel";
+  f.A_Strasse = "";  // typed away: stored empty
+  ProjektFelderUebernehmen(f, PD, false);
+  EXPECT_EQ(PD.GetBauvorhaben(), "Wohnanlage Süd");
+  EXPECT_EQ(PD.GetOrt(false), "Kiel");
+  EXPECT_EQ(PD.GetStrasse(false), "");
+  EXPECT_EQ(PD.GetPLZ(false), "");
+  EXPECT_EQ(PD.GetA_Strasse(false), "");
+
+  // The placeholder of the current language keeps a stored value.
+  globals_.English();
+  ProjektFelder g = ProjektFelderZeigen(PD);
+  EXPECT_EQ(g.Strasse, "street");
+  EXPECT_EQ(g.Ort, "Kiel");
+  ProjektFelderUebernehmen(g, PD, false);
+  EXPECT_EQ(PD.GetOrt(false), "Kiel");
+  EXPECT_EQ(PD.GetStrasse(false), "");
+}
+
+TEST_F(ProjektLogikTest, OutsideInHouseModeOkKeepsTheStaffMember) {
+  TProjektDaten PD;
+  PD.SetBearbeiter("M. Jensen");
+  ProjektFelder f = ProjektFelderZeigen(PD);
+  f.Bearbeiter.clear();  // the hidden staff combo is empty outside in-house mode
+  ProjektFelderUebernehmen(f, PD, false);
+  EXPECT_EQ(PD.GetBearbeiter(), "M. Jensen");
+  ProjektFelderUebernehmen(f, PD, true);
+  EXPECT_EQ(PD.GetBearbeiter(), "");
+}
+
+TEST_F(ProjektLogikTest, TextsThatWouldBreakTheFileAreRefusedByField) {
+  ProjektFelder f = ProjektFelderZeigen(TProjektDaten());
+  EXPECT_FALSE(ProjektFelderPruefen(f).has_value());
+  f.A_Ort = "Kiel$2";
+  auto e = ProjektFelderPruefen(f);
+  ASSERT_TRUE(e.has_value());
+  EXPECT_EQ(e->Name, "TE_A_Ort");
+  EXPECT_EQ(e->Fehler, FreitextFehler::Dollar);
+  f.A_Ort = "Kiel";
+  f.Auftraggeber = "vka";
+  e = ProjektFelderPruefen(f);
+  ASSERT_TRUE(e.has_value());
+  EXPECT_EQ(e->Name, "CB_Auftraggeber");
+}
+
+TEST(ProjektLogikAdressen, ClientRowsSplitAtSemicolonAndDollar) {
+  EXPECT_EQ(AdresseFirma("Nordbau GmbH;Hafenstr. 3;24103;Kiel"), "Nordbau GmbH");
+  const auto a = AdresseAnschrift("Nordbau GmbH$Hafenstr. 3;24103$Kiel");
+  ASSERT_TRUE(a.has_value());
+  EXPECT_EQ((*a)[0], "Hafenstr. 3");
+  EXPECT_EQ((*a)[1], "24103");
+  EXPECT_EQ((*a)[2], "Kiel");
+  EXPECT_FALSE(AdresseAnschrift("Nordbau GmbH;Hafenstr. 3;Kiel").has_value());
+  EXPECT_EQ(AdresseFirma(""), "");
+}
+
+TEST(ProjektLogikDatum, ValidDatesOnly) {
+  struct Fall {
+    const char* text;
+    bool gueltig;
+  } faelle[] = {{"12.03.2024", true}, {"1.3.2024", true},   {"29.02.2024", true},
+                {"29.02.2023", false}, {"31.02.2024", false}, {"31.04.2024", false},
+                {"", false},          {"12.03.", false},     {"12.13.2024", false},
+                {"00.01.2024", false}, {"12/03/2024", true},  {"12.03/2024", false},
+                {"12.03.24", true},    {"12.03.202", false},  {"1.1.1900", true},
+                {"29.02.1900", false}, {"29.02.2000", true},  {"123.1.2024", false}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.text);
+    EXPECT_EQ(DatumGueltig(f.text), f.gueltig);
+  }
+}
+
+using PlattendatenLogikTest = test::GlobalsTest;
+
+Dokument& ZweiPlatten(Dokument& dok) {
+  dok.FT.Objekte.push_back(std::make_unique<TFertigteilHZ>());
+  dok.FT[0].PlattenName = "Platte 1";
+  dok.FT[1].PlattenName = "Platte 2";
+  dok.FE[0].PlattenName = "Platte 2";
+  return dok;
+}
+
+TEST_F(PlattendatenLogikTest, DuplicateNamesWithinTheFamilyOnly) {
+  Dokument dok;
+  ZweiPlatten(dok);
+  PlattendatenDaten d = PlattendatenVorbereiten(dok, Familie::HZ, 0);
+  EXPECT_FALSE(PlattenNameVergeben(d, "Platte 1"));  // its own name
+  EXPECT_TRUE(PlattenNameVergeben(d, "Platte 2"));
+  EXPECT_FALSE(PlattenNameVergeben(d, "platte 2"));  // names are compared exactly
+  PlattendatenDaten e = PlattendatenVorbereiten(dok, Familie::EJ, 0);
+  EXPECT_FALSE(PlattenNameVergeben(e, "Platte 1"));  // a name of another family
+
+  // OK checks again: empty, taken, and texts that would break the file.
+  d.Name = "";
+  ASSERT_TRUE(PlattendatenPruefen(d).has_value());
+  EXPECT_EQ(PlattendatenPruefen(d)->Feld, "TE_Fertigteil");
+  EXPECT_EQ(PlattendatenPruefen(d)->Text, "Bitte geben Sie einen Namen ein.");
+  d.Name = "Platte 2";
+  EXPECT_EQ(PlattendatenPruefen(d)->Text,
+            "Dieser Plattenname wurde bereits vergeben. Bitte tragen Sie einen Anderen ein.");
+  d.Name = "Platte $";
+  EXPECT_EQ(PlattendatenPruefen(d)->Feld, "TE_Fertigteil");
+  d.Name = "Platte 1a";
+  d.Bemerkung = "erste Zeile\nfej";
+  EXPECT_EQ(PlattendatenPruefen(d)->Feld, "M_Bemerkung");
+  d.Bemerkung = "erste Zeile\nzweite Zeile";
+  d.Zeilen.push_back({"", "Konsole", "2", "K$1", true});
+  EXPECT_EQ(PlattendatenPruefen(d)->Feld, "TE_Z_Einbauteil_0");
+  d.Zeilen[0].Einbauteil = "K1";
+  EXPECT_FALSE(PlattendatenPruefen(d).has_value());
+}
+
+TEST_F(PlattendatenLogikTest, OkWritesNameCountRemarkAndRowsInOrder) {
+  Dokument dok;
+  ZweiPlatten(dok);
+  PlattendatenDaten d = PlattendatenVorbereiten(dok, Familie::HZ, 1);
+  EXPECT_EQ(d.Ueberschrift, 161);
+  EXPECT_EQ(d.Anzahl, "1");
+  d.Name = "Attika 3";
+  d.Anzahl = "4";
+  d.Bemerkung = "Zeile 1\nZeile 2";
+  d.Zeilen = {{"Z1", "Konsole", "2", "K-12", true},
+              {"", "", "5", "leer", false},
+              {"", "Schiene", "x", "HTA", std::nullopt}};
+  PlattendatenUebernehmen(d, dok);
+  const TFertigteilHZ& p = dok.FT[1];
+  EXPECT_EQ(p.PlattenName, "Attika 3");
+  EXPECT_EQ(p.Anzahl, 4);
+  EXPECT_EQ(p.Bemerkung, "Zeile 1\r\nZeile 2");
+  ASSERT_EQ(p.ZusatzDetails.size(), 2u);
+  EXPECT_EQ(p.ZusatzDetails[0].GetBemerkung(), "Konsole");
+  EXPECT_EQ(p.ZusatzDetails[0].GetAnzahl(), 2);
+  EXPECT_TRUE(p.ZusatzDetails[0].GetEM());
+  EXPECT_EQ(p.ZusatzDetails[1].GetBemerkung(), "Schiene");
+  EXPECT_EQ(p.ZusatzDetails[1].GetAnzahl(), 0);
+  EXPECT_FALSE(p.ZusatzDetails[1].GetEM());
+
+  // A count that is no whole number keeps the count; rows read back.
+  d = PlattendatenVorbereiten(dok, Familie::HZ, 1);
+  EXPECT_EQ(d.Bemerkung, "Zeile 1\nZeile 2");
+  ASSERT_EQ(d.Zeilen.size(), 2u);
+  EXPECT_EQ(d.Zeilen[1].Anzahl, "0");
+  d.Anzahl = "3,5";
+  PlattendatenUebernehmen(d, dok);
+  EXPECT_EQ(dok.FT[1].Anzahl, 4);
+}
+
+TEST_F(PlattendatenLogikTest, DetailNamesOfHangerPanelsWithAndWithoutAnchorPlate) {
+  Dokument dok;
+  TFertigteilHZ& p = dok.FT[0];
+  p.PKH1().DetailName = "H1";
+  p.PKH2().DetailName = "H9";
+  dok.InventarErstellen();
+  PlattendatenDaten d = PlattendatenVorbereiten(dok, Familie::HZ, 0);
+  EXPECT_EQ(d.PKH.Bezeichnung, p.PKH1().GetAnkerName());
+  EXPECT_EQ(d.PKH.Name, "H1");
+  ASSERT_TRUE(d.DZu_DS.Sichtbar);
+  auto& dza = dynamic_cast<TDruckZugAnker&>(p.DZu1());
+  EXPECT_EQ(d.DZu.Sichtbar, dza.GetPBreite() > 0);
+  // Both hangers get the first hanger's name.
+  PlattendatenUebernehmen(d, dok);
+  EXPECT_EQ(p.PKH2().DetailName, "H1");
+
+  // A hidden plate row writes nothing, whatever text it still holds.
+  d.DZo = {false, "", "stale", {}};
+  d.DZu = {false, "", "stale", {}};
+  const std::string vorher = dza.DZAName;
+  PlattendatenUebernehmen(d, dok);
+  EXPECT_EQ(dza.DZAName, vorher);
+  EXPECT_EQ(dynamic_cast<TDruckZugAnker&>(p.DZo2()).DZAName, dynamic_cast<TDruckZugAnker&>(p.DZo1()).DZAName);
+}
+
+TEST_F(PlattendatenLogikTest, RestraintPanelsAndChannelElements) {
+  Dokument dok;
+  TFertigteilEJ& e = dok.FE[0];
+  e.PKE[0]->DetailName = "E1";
+  e.PKE[1]->DetailName = "E7";
+  PlattendatenDaten d = PlattendatenVorbereiten(dok, Familie::EJ, 0);
+  EXPECT_EQ(d.Ueberschrift, 162);
+  EXPECT_FALSE(d.Abstuetzungen);
+  EXPECT_FALSE(d.DZo_DS.Sichtbar);
+  EXPECT_EQ(d.PKH.Name, "E1");
+  PlattendatenUebernehmen(d, dok);
+  for (const auto& a : e.PKE) EXPECT_EQ(a->DetailName, "E1");
+
+  TSchieneFertigteil& m = dok.FM[0];
+  m.VKA.SetDetailName("C3");
+  d = PlattendatenVorbereiten(dok, Familie::VKA, 0);
+  EXPECT_EQ(d.Ueberschrift, 160);
+  EXPECT_FALSE(d.Zusatz);
+  EXPECT_EQ(d.PKH.Bezeichnung, m.VKA.GetName());
+  EXPECT_EQ(d.PKH.Name, "C3");
+  EXPECT_TRUE(d.PKH.Namen.empty());
+  d.Name = "Riegel";
+  d.Zeilen.push_back({"", "ignored", "1", "", true});
+  PlattendatenUebernehmen(d, dok);
+  EXPECT_EQ(m.PlattenName, "Riegel");
+  EXPECT_EQ(m.VKA.GetDetailName(), "C3");
+
+  EXPECT_THROW(PlattendatenVorbereiten(dok, Familie::VKA, 1), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace karvelo
