@@ -1,0 +1,218 @@
+#include "document/Plattenliste.h"
+
+#include <charconv>
+#include <limits>
+#include <memory>
+#include <utility>
+
+#include "core/Text.h"
+#include "document/Dokument.h"
+#include "document/Familien.h"
+#include "model/panel/DruckZugAnker.h"
+
+namespace karvelo {
+namespace {
+
+template <class T>
+int32_t Anhaengen(Objektliste<T>& liste, int32_t indexAlt, const std::string& name) {
+  const int32_t n = liste.Anzahl();
+  if (indexAlt < 0 || indexAlt >= n) indexAlt = n - 1;
+  auto neu = std::make_unique<T>();
+  neu->MaszeUebernehmen(name, liste[indexAlt]);
+  neu->Neuberechnen();
+  liste.Objekte.push_back(std::move(neu));
+  liste.AktuellIndex = n;
+  return n;
+}
+
+template <class T>
+bool Entfernen(Objektliste<T>& liste, int32_t index) {
+  if (liste.Anzahl() <= 1 || index < 0 || index >= liste.Anzahl()) return false;
+  liste.Objekte.erase(liste.Objekte.begin() + index);
+  liste.AktuellIndex = 0;
+  return true;
+}
+
+template <class T>
+std::vector<int32_t> Sortieren(Objektliste<T>& liste) {
+  std::vector<std::string> namen;
+  namen.reserve(liste.Objekte.size());
+  for (const auto& o : liste.Objekte) namen.push_back(o->PlattenName);
+  const std::vector<int32_t> ordnung = NamenOrdnung(namen);
+  std::vector<std::unique_ptr<T>> neu;
+  neu.reserve(liste.Objekte.size());
+  for (const int32_t alt : ordnung) neu.push_back(std::move(liste.Objekte[static_cast<std::size_t>(alt)]));
+  liste.Objekte = std::move(neu);
+  liste.AktuellIndex = 0;
+  return ordnung;
+}
+
+// Both parts of a pair take the name the inventory holds for the first.
+void PaarAngleichen(const Dokument& d, TBauteil& erstes, TBauteil& zweites) {
+  const std::string name = d.DetailKontrolle(erstes.GetAnkerName(), erstes.Einbauteil);
+  if (!name.empty() && name != erstes.DetailName) {
+    erstes.DetailName = name;
+    zweites.DetailName = name;
+  }
+  const std::string einbau = d.EinbauteilKontrolle(erstes.GetAnkerName(), erstes.Einbauteil);
+  if (!einbau.empty() && einbau != erstes.EinbauteilName) {
+    erstes.EinbauteilName = einbau;
+    zweites.EinbauteilName = einbau;
+  }
+}
+
+void PlatteAngleichen(const Dokument& d, TBauteil& erstes, TBauteil& zweites) {
+  auto* a = dynamic_cast<TDruckZugAnker*>(&erstes);
+  if (a == nullptr) return;
+  const std::string name = d.DetailKontrolle(a->GetDZAName(true), "");
+  if (name.empty() || name == a->DZAName) return;
+  a->DZAName = name;
+  if (auto* b = dynamic_cast<TDruckZugAnker*>(&zweites)) b->DZAName = name;
+}
+
+void AnkerAngleichen(const Dokument& d, TFertigteilEJ& p) {
+  if (p.PKE.empty()) return;
+  const std::string name = d.DetailKontrolle(p.PKE.front()->GetAnkerName(), "");
+  if (name.empty() || name == p.PKE.front()->DetailName) return;
+  for (auto& anker : p.PKE) anker->DetailName = name;
+}
+
+void SchieneAngleichen(const Dokument& d, TSchieneFertigteil& e) {
+  const std::string name = d.DetailKontrolle(e.VKA.GetName(), "");
+  if (!name.empty() && name != e.VKA.GetDetailName()) e.VKA.SetDetailName(name);
+}
+
+}  // namespace
+
+int32_t ObjektNeu(Dokument& d, Familie f, int32_t indexAlt, const std::string& name) {
+  switch (f) {
+    case Familie::EJ: {
+      const int32_t i = Anhaengen(d.FE, indexAlt, name);
+      d.InventarErstellen();
+      AnkerAngleichen(d, d.FE[i]);
+      return i;
+    }
+    case Familie::VKA: {
+      const int32_t i = Anhaengen(d.FM, indexAlt, name);
+      d.InventarErstellen();
+      SchieneAngleichen(d, d.FM[i]);
+      return i;
+    }
+    case Familie::HZ:
+      break;
+  }
+  return Anhaengen(d.FT, indexAlt, name);
+}
+
+bool ObjektLoeschen(Dokument& d, Familie f, int32_t index) {
+  switch (f) {
+    case Familie::EJ:
+      return Entfernen(d.FE, index);
+    case Familie::VKA:
+      return Entfernen(d.FM, index);
+    case Familie::HZ:
+      break;
+  }
+  return d.HZPlatteLoeschen(index);
+}
+
+std::optional<int32_t> NameAlsZahl(std::string_view name) {
+  if (name.empty()) return std::nullopt;
+  std::string_view ziffern = name;
+  bool negativ = false;
+  if (ziffern.front() == '+' || ziffern.front() == '-') {
+    negativ = ziffern.front() == '-';
+    ziffern.remove_prefix(1);
+  }
+  if (ziffern.empty()) return std::nullopt;
+  for (const char c : ziffern) {
+    if (c < '0' || c > '9') return std::nullopt;
+  }
+  // Read as a magnitude with room for the sign, then checked against int32.
+  int64_t betrag = 0;
+  const auto [ende, fehler] = std::from_chars(ziffern.data(), ziffern.data() + ziffern.size(), betrag);
+  if (fehler != std::errc() || ende != ziffern.data() + ziffern.size()) return std::nullopt;
+  const int64_t wert = negativ ? -betrag : betrag;
+  if (wert < std::numeric_limits<int32_t>::min() || wert > std::numeric_limits<int32_t>::max()) {
+    return std::nullopt;
+  }
+  return static_cast<int32_t>(wert);
+}
+
+bool VorDenVorgaenger(std::string_view name, std::string_view vorgaenger) {
+  const std::optional<int32_t> eigene = NameAlsZahl(name);
+  const std::optional<int32_t> davor = NameAlsZahl(vorgaenger);
+  if (eigene && davor) return *davor > *eigene;
+  if (eigene) return true;
+  return CompareUtf16(vorgaenger, name) > 0;
+}
+
+std::vector<int32_t> NamenOrdnung(const std::vector<std::string>& namen) {
+  std::vector<int32_t> ordnung;
+  ordnung.reserve(namen.size());
+  for (std::size_t i = 0; i < namen.size(); ++i) {
+    // Each object, in list order, moves forward past its predecessors while
+    // it goes in front of them.
+    std::size_t stelle = ordnung.size();
+    ordnung.push_back(static_cast<int32_t>(i));
+    while (stelle > 0 &&
+           VorDenVorgaenger(namen[i], namen[static_cast<std::size_t>(ordnung[stelle - 1])])) {
+      std::swap(ordnung[stelle], ordnung[stelle - 1]);
+      --stelle;
+    }
+  }
+  return ordnung;
+}
+
+void PlattenSortieren(Dokument& d) {
+  const int32_t n = d.FT.Anzahl();
+  const std::vector<int32_t> ordnung = Sortieren(d.FT);
+  // Old index -> new index.
+  std::vector<int32_t> neuIndex(static_cast<std::size_t>(n), -1);
+  for (int32_t neu = 0; neu < n; ++neu) neuIndex[static_cast<std::size_t>(ordnung[static_cast<std::size_t>(neu)])] = neu;
+  for (auto& p : d.FT.Objekte) {
+    const int32_t z = p->GetZusPlattenIndex();
+    if (z >= 0 && z < n) {
+      const int32_t neu = neuIndex[static_cast<std::size_t>(z)];
+      p->SetZusPlatte(neu, d.FT[neu].PlattenName);
+    }
+    p->VerbindungSortiert(neuIndex);
+  }
+  Sortieren(d.FE);
+  Sortieren(d.FM);
+}
+
+void PartnerAktualisieren(Objektliste<TFertigteilHZ>& FT, int32_t index) {
+  if (index < 0 || index >= FT.Anzahl()) return;
+  TFertigteilHZ& p = FT[index];
+  for (int32_t& e : p.ZusVerbindungen) {
+    if (e >= 0 && e < FT.Anzahl()) {
+      FT[e].SetZusPlatte(index, p.PlattenName);
+    } else {
+      e = -1;
+    }
+  }
+}
+
+void DetailNamenAngleichen(Dokument& d, Familie f, int32_t index) {
+  d.InventarErstellen();
+  switch (f) {
+    case Familie::EJ:
+      if (index >= 0 && index < d.FE.Anzahl()) AnkerAngleichen(d, d.FE[index]);
+      return;
+    case Familie::VKA:
+      if (index >= 0 && index < d.FM.Anzahl()) SchieneAngleichen(d, d.FM[index]);
+      return;
+    case Familie::HZ:
+      break;
+  }
+  if (index < 0 || index >= d.FT.Anzahl()) return;
+  TFertigteilHZ& p = d.FT[index];
+  PaarAngleichen(d, p.PKH1(), p.PKH2());
+  PaarAngleichen(d, p.DZo1(), p.DZo2());
+  PaarAngleichen(d, p.DZu1(), p.DZu2());
+  PlatteAngleichen(d, p.DZo1(), p.DZo2());
+  PlatteAngleichen(d, p.DZu1(), p.DZu2());
+}
+
+}  // namespace karvelo
