@@ -18,10 +18,12 @@ void AnschluesseSetzen(TF_Main& fenster) {
   // --- Pages of the three families ---------------------------------------------
 
   // --- Project trees and panel lists ---------------------------------------------
+  BaeumeAnschliessen(fenster);
 
   // --- Dialogs -------------------------------------------------------------------
 
   // --- Reports and printing --------------------------------------------------------
+  BerichteAnschliessen(fenster);
 
   // --- Quantity database and the in-house start-up ---------------------------------
 }

@@ -25,4 +25,11 @@ void GrafikAnschliessen(TF_Main& fenster);  // app/anschluss/Grafik.cpp
 // The form-data export and the load-matrix export.
 void ExporteAnschliessen(TF_Main& fenster);  // app/anschluss/Exporte.cpp
 
+// The project trees, the family switch and the commands on the object
+// lists (new, delete, sort), the toolbar's symbols.
+void BaeumeAnschliessen(TF_Main& fenster);  // app/anschluss/Baeume.cpp
+
+// The report hand-off: the print command, the function keys F6 to F9.
+void BerichteAnschliessen(TF_Main& fenster);  // app/anschluss/Berichte.cpp
+
 }  // namespace karvelo

@@ -76,8 +76,9 @@ void TF_Main::BefehleFreigeben() {
   Ui::TF_Main& u = *ui_;
   u.M_Neu->setEnabled(bool(hooks_.NeuesObjekt));
   u.TBtn_New->setEnabled(bool(hooks_.NeuesObjekt));
-  u.M_Drucken->setEnabled(bool(hooks_.DateienDrucken));
-  u.TBtn_Print->setEnabled(bool(hooks_.DateienDrucken));
+  const bool drucken = hooks_.DateienDrucken && hooks_.DruckauswahlZeigen;
+  u.M_Drucken->setEnabled(drucken);
+  u.TBtn_Print->setEnabled(drucken);
   u.M_FDF->setEnabled(bool(hooks_.FdfExport));
   u.M_Sortieren->setEnabled(bool(hooks_.PlattenSortieren));
   u.TBtn_Sortieren->setEnabled(bool(hooks_.PlattenSortieren));

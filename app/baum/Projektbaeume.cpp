@@ -1,0 +1,405 @@
+#include "app/baum/Projektbaeume.h"
+
+#include <QAbstractItemView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include <vector>
+
+#include "app/F_Main.h"
+#include "app/baum/Symbole.h"
+#include "core/Hilfsfunktionen.h"
+#include "core/Sprache.h"
+#include "document/Dokument.h"
+#include "document/PlattenNamen.h"
+#include "document/Plattenliste.h"
+#include "pages/Baum.h"
+#include "ui/Interaktion.h"
+#include "ui_F_Main.h"
+
+namespace karvelo {
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+std::string Text(int32_t id) { return GetStringFromResource(id, SpracheOffset); }
+
+constexpr Familie kAlleFamilien[] = {Familie::HZ, Familie::EJ, Familie::VKA};
+
+// What the user types into a node does not go into the tree directly: the
+// name is judged by the document and the node then shows the object's name.
+// The rename runs once the editor has closed, so that its messages do not
+// open inside the editor's own focus handling.
+class NamenDelegate final : public QStyledItemDelegate {
+ public:
+  NamenDelegate(Projektbaeume& baeume, Familie f, QObject* parent)
+      : QStyledItemDelegate(parent), baeume_(baeume), familie_(f) {}
+
+  void setModelData(QWidget* editor, QAbstractItemModel* /*model*/,
+                    const QModelIndex& index) const override {
+    auto* edit = qobject_cast<QLineEdit*>(editor);
+    if (edit == nullptr || index.parent().isValid()) return;
+    const int32_t zeile = index.row();
+    const std::string text = edit->text().toStdString();
+    Projektbaeume* b = &baeume_;
+    const Familie f = familie_;
+    QMetaObject::invokeMethod(
+        b, [b, f, zeile, text] { b->Umbenennen(f, zeile, text); }, Qt::QueuedConnection);
+  }
+
+ private:
+  Projektbaeume& baeume_;
+  Familie familie_;
+};
+
+std::vector<std::string> Kinder(const Dokument& d, Familie f, int32_t i) {
+  switch (f) {
+    case Familie::EJ:
+      return BaumKinder(d.FE[i]);
+    case Familie::VKA:
+      return BaumKinder(d.FM[i]);
+    case Familie::HZ:
+      break;
+  }
+  return BaumKinder(d.FT[i]);
+}
+
+int32_t Anzahl(const Dokument& d, Familie f) {
+  switch (f) {
+    case Familie::EJ:
+      return d.FE.Anzahl();
+    case Familie::VKA:
+      return d.FM.Anzahl();
+    case Familie::HZ:
+      break;
+  }
+  return d.FT.Anzahl();
+}
+
+int32_t& AktuellIndex(Dokument& d, Familie f) {
+  switch (f) {
+    case Familie::EJ:
+      return d.FE.AktuellIndex;
+    case Familie::VKA:
+      return d.FM.AktuellIndex;
+    case Familie::HZ:
+      break;
+  }
+  return d.FT.AktuellIndex;
+}
+
+TFertigteilBasis& Objekt(Dokument& d, Familie f, int32_t i) {
+  switch (f) {
+    case Familie::EJ:
+      return d.FE[i];
+    case Familie::VKA:
+      return d.FM[i];
+    case Familie::HZ:
+      break;
+  }
+  return d.FT[i];
+}
+
+std::vector<std::string> Namen(const Dokument& d, Familie f) {
+  switch (f) {
+    case Familie::EJ:
+      return PlattenNamen(d.FE);
+    case Familie::VKA:
+      return PlattenNamen(d.FM);
+    case Familie::HZ:
+      break;
+  }
+  return PlattenNamen(d.FT);
+}
+
+}  // namespace
+
+Projektbaeume::Projektbaeume(TF_Main& fenster) : QObject(&fenster), fenster_(fenster) {
+  setObjectName(QStringLiteral("Projektbaeume"));
+  for (const Familie f : kAlleFamilien) {
+    QTreeWidget& baum = Baum(f);
+    // A click on the selected node or F2 edits its name; a double click
+    // opens the panel data dialog instead.
+    baum.setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    baum.setItemDelegate(new NamenDelegate(*this, f, &baum));
+    baum.viewport()->installEventFilter(this);
+    connect(&baum, &QTreeWidget::itemClicked, this, [this, f](QTreeWidgetItem* k) {
+      guarded(&fenster_, [&] { Klick(f, k); });
+    });
+    connect(&baum, &QTreeWidget::itemDoubleClicked, this, [this, f](QTreeWidgetItem* k) {
+      guarded(&fenster_, [&] { Doppelklick(f, k); });
+    });
+  }
+  connect(fenster_.Form().PC_Anker, &QTabWidget::currentChanged, this,
+          [this](int seite) { guarded(&fenster_, [&] { PC_AnkerChange(seite); }); });
+}
+
+Projektbaeume::~Projektbaeume() = default;
+
+Projektbaeume* Projektbaeume::Von(TF_Main& fenster) {
+  return fenster.findChild<Projektbaeume*>(QStringLiteral("Projektbaeume"),
+                                           Qt::FindDirectChildrenOnly);
+}
+
+QTreeWidget& Projektbaeume::Baum(Familie f) const {
+  Ui::TF_Main& u = fenster_.Form();
+  switch (f) {
+    case Familie::EJ:
+      return *u.TV_Projekt_PKE;
+    case Familie::VKA:
+      return *u.TV_Projekt_VKA;
+    case Familie::HZ:
+      break;
+  }
+  return *u.TV_Projekt;
+}
+
+std::optional<Familie> Projektbaeume::FamilieVon(const QObject* viewport) const {
+  for (const Familie f : kAlleFamilien) {
+    if (Baum(f).viewport() == viewport) return f;
+  }
+  return std::nullopt;
+}
+
+int32_t Projektbaeume::Index(const QTreeWidgetItem* knoten) {
+  if (knoten == nullptr || knoten->parent() != nullptr || knoten->treeWidget() == nullptr) return -1;
+  return knoten->treeWidget()->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(knoten));
+}
+
+// --- Trees ---------------------------------------------------------------------------
+
+QTreeWidgetItem* Projektbaeume::NeuerKnoten(Familie f, int32_t index) {
+  Dokument& d = fenster_.Projekt();
+  auto* k = new QTreeWidgetItem(&Baum(f));
+  k->setText(0, Q(Objekt(d, f, index).PlattenName));
+  k->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable);
+  // The panel-hanger tree shows the panel symbol at its objects.
+  if (f == Familie::HZ) k->setIcon(0, BaumSymbol());
+  KinderSchreiben(*k, f, index);
+  return k;
+}
+
+void Projektbaeume::KinderSchreiben(QTreeWidgetItem& knoten, Familie f, int32_t index) {
+  const std::vector<std::string> texte = Kinder(fenster_.Projekt(), f, index);
+  const int alt = knoten.childCount();
+  for (std::size_t i = 0; i < texte.size(); ++i) {
+    const int n = static_cast<int>(i);
+    if (n < alt) {
+      knoten.child(n)->setText(0, Q(texte[i]));
+    } else {
+      auto* kind = new QTreeWidgetItem(&knoten);
+      kind->setText(0, Q(texte[i]));
+      kind->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    }
+  }
+  while (knoten.childCount() > static_cast<int>(texte.size())) {
+    delete knoten.takeChild(knoten.childCount() - 1);
+  }
+}
+
+void Projektbaeume::Fuellen(Familie f) {
+  QTreeWidget& baum = Baum(f);
+  baum.clear();
+  const int32_t n = Anzahl(fenster_.Projekt(), f);
+  for (int32_t i = 0; i < n; ++i) NeuerKnoten(f, i);
+  KnotenWaehlen(f, AktuellIndex(fenster_.Projekt(), f));
+}
+
+void Projektbaeume::KnotenWaehlen(Familie f, int32_t index) {
+  QTreeWidget& baum = Baum(f);
+  QTreeWidgetItem* k = baum.topLevelItem(index);
+  if (k != nullptr) baum.setCurrentItem(k);
+}
+
+void Projektbaeume::EintragNeu(Familie f) {
+  Dokument& d = fenster_.Projekt();
+  const int32_t i = AktuellIndex(d, f);
+  DetailNamenAngleichen(d, f, i);
+  QTreeWidget& baum = Baum(f);
+  QTreeWidgetItem* k = baum.topLevelItem(i);
+  if (k == nullptr) {
+    Fuellen(f);
+    return;
+  }
+  k->setText(0, Q(Objekt(d, f, i).PlattenName));
+  KinderSchreiben(*k, f, i);
+  baum.setCurrentItem(k);
+}
+
+// --- Family switch ------------------------------------------------------------------
+
+void Projektbaeume::FamilieGewechselt(Familie f) {
+  KnotenWaehlen(f, AktuellIndex(fenster_.Projekt(), f));
+}
+
+void Projektbaeume::PC_AnkerChange(int seite) {
+  const Familie f = seite == 1 ? Familie::EJ : seite == 2 ? Familie::VKA : Familie::HZ;
+  // The menu's switch moved the tab itself: nothing more to do.
+  if (f == fenster_.AktuelleFamilie()) return;
+  fenster_.EingabeAbschliessen();
+  fenster_.M_PKHClick(f);
+}
+
+// --- Commands ------------------------------------------------------------------------
+
+void Projektbaeume::NeuesObjekt(Familie f, int32_t indexAlt) {
+  Dokument& d = fenster_.Projekt();
+  // The name dialog of the dialogs part, found by its edit. Without it the
+  // proposed free name is taken as it is.
+  QDialog* dialog = fenster_.DialogListe().Dialog(DialogNr::PlattenName);
+  QLineEdit* edit = dialog != nullptr ? dialog->findChild<QLineEdit*>(QStringLiteral("TE_Fertigteil"))
+                                      : nullptr;
+  bool gefragt = false;
+  const auto fragen = [&](const std::string& text) -> std::optional<std::string> {
+    if (edit == nullptr) {
+      if (gefragt) return std::nullopt;
+      gefragt = true;
+      return text;
+    }
+    edit->setText(Q(text));
+    if (CurrentInteraktion().ExecDialog(*dialog) != QDialog::Accepted) return std::nullopt;
+    return edit->text().toStdString();
+  };
+  const std::optional<std::string> name =
+      NeuenNamenErfragen(f, Namen(d, f), fragen, [this](const std::string& m) { Melden(m); });
+  if (!name) return;
+  const int32_t n = ObjektNeu(d, f, indexAlt, *name);
+  NeuerKnoten(f, n);
+  KnotenWaehlen(f, n);
+  fenster_.Seite(f).ObjektZeigen();
+  fenster_.NeuZeichnen();
+}
+
+void Projektbaeume::Loeschen(Familie f) {
+  Dokument& d = fenster_.Projekt();
+  if (Anzahl(d, f) <= 1) return;
+  const int32_t i = AktuellIndex(d, f);
+  // The question names the object: a panel, or a channel element by its own
+  // name (its channel's profile would not tell which element goes).
+  const std::string frage =
+      Text(f == Familie::VKA ? 9 : 7) + Objekt(d, f, i).PlattenName + Text(8);
+  const auto antwort = CurrentInteraktion().Message(
+      &fenster_, MessageKind::Warning, QStringLiteral("KARVELOstructor"), Q(frage),
+      QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
+  if (antwort != QMessageBox::Ok) return;
+  if (!ObjektLoeschen(d, f, i)) return;
+  d.InventarErstellen();
+  Fuellen(f);
+  KnotenWaehlen(f, 0);
+  fenster_.Seite(f).ObjektZeigen();
+  fenster_.NeuZeichnen();
+}
+
+void Projektbaeume::Sortieren() {
+  Dokument& d = fenster_.Projekt();
+  PlattenSortieren(d);
+  d.InventarErstellen();
+  for (const Familie f : kAlleFamilien) {
+    Fuellen(f);
+    fenster_.Seite(f).ObjektZeigen();
+  }
+  fenster_.NeuZeichnen();
+}
+
+// --- Tree events -----------------------------------------------------------------------
+
+void Projektbaeume::Klick(Familie f, QTreeWidgetItem* knoten) {
+  const int32_t i = Index(knoten);
+  Dokument& d = fenster_.Projekt();
+  if (i < 0 || i >= Anzahl(d, f) || i == AktuellIndex(d, f)) return;
+  fenster_.EingabeAbschliessen();
+  AktuellIndex(d, f) = i;
+  fenster_.Seite(f).ObjektZeigen();
+  fenster_.NeuZeichnen();
+}
+
+void Projektbaeume::Doppelklick(Familie f, QTreeWidgetItem* knoten) {
+  const int32_t i = Index(knoten);
+  Dokument& d = fenster_.Projekt();
+  if (i < 0 || i >= Anzahl(d, f)) return;
+  if (!fenster_.Hooks().PlattendatenZeigen) return;
+  Klick(f, knoten);
+  const std::string alt = Objekt(d, f, i).PlattenName;
+  if (!fenster_.Hooks().PlattendatenZeigen(f)) return;
+  // The dialog judges the name itself; what reaches the project must still
+  // be a name the project file keeps and that no other object carries.
+  TFertigteilBasis& o = Objekt(d, f, AktuellIndex(d, f));
+  const FreitextFehler fehler = FreitextPruefen(o.PlattenName, false);
+  std::string meldung;
+  if (fehler != FreitextFehler::Keiner) {
+    meldung = FreitextFehlerText(fehler);
+  } else {
+    const std::vector<std::string> namen = Namen(d, f);
+    for (std::size_t k = 0; k < namen.size(); ++k) {
+      if (static_cast<int32_t>(k) != AktuellIndex(d, f) && namen[k] == o.PlattenName) {
+        meldung = std::string(kNameVergeben);
+      }
+    }
+  }
+  if (!meldung.empty()) {
+    o.PlattenName = alt;
+    Melden(meldung);
+  }
+  EintragNeu(f);
+  NameGeaendert(f, AktuellIndex(d, f));
+  fenster_.Seite(f).ObjektZeigen();
+  fenster_.NeuZeichnen();
+}
+
+void Projektbaeume::Umbenennen(Familie f, int32_t index, const std::string& text) {
+  Dokument& d = fenster_.Projekt();
+  if (index < 0 || index >= Anzahl(d, f)) return;
+  FreitextFehler fehler = FreitextFehler::Keiner;
+  Umbenennung u = Umbenennung::Ungueltig;
+  switch (f) {
+    case Familie::HZ:
+      u = PlattenNamenKontrollieren(d.FT, UmbenennenKuerzel(f), index, text, &fehler);
+      break;
+    case Familie::EJ:
+      u = PlattenNamenKontrollieren(d.FE, UmbenennenKuerzel(f), index, text, &fehler);
+      break;
+    case Familie::VKA:
+      u = PlattenNamenKontrollieren(d.FM, UmbenennenKuerzel(f), index, text, &fehler);
+      break;
+  }
+  if (u == Umbenennung::Vergeben) Melden(std::string(kNameVergeben));
+  if (u == Umbenennung::Ungueltig && fehler != FreitextFehler::Keiner) Melden(FreitextFehlerText(fehler));
+  NameGeaendert(f, index);
+}
+
+void Projektbaeume::NameGeaendert(Familie f, int32_t index) {
+  Dokument& d = fenster_.Projekt();
+  if (QTreeWidgetItem* k = Baum(f).topLevelItem(index)) k->setText(0, Q(Objekt(d, f, index).PlattenName));
+  if (f == fenster_.AktuelleFamilie() && index == AktuellIndex(d, f)) {
+    fenster_.Form().LB_AktuellePlatte->setText(Q(Objekt(d, f, index).PlattenName));
+  }
+  if (f == Familie::HZ) PartnerAktualisieren(d.FT, index);
+}
+
+void Projektbaeume::Melden(const std::string& text) {
+  CurrentInteraktion().Message(&fenster_, MessageKind::Information, QStringLiteral("KARVELOstructor"),
+                               Q(text), QMessageBox::Ok, QMessageBox::Ok);
+}
+
+bool Projektbaeume::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress) {
+    const auto* m = static_cast<QMouseEvent*>(event);
+    if (m->button() == Qt::RightButton) {
+      if (const std::optional<Familie> f = FamilieVon(watched)) {
+        // A right click copies the current object; the selection stays.
+        guarded(&fenster_, [&] {
+          fenster_.EingabeAbschliessen();
+          NeuesObjekt(*f, AktuellIndex(fenster_.Projekt(), *f));
+        });
+        return true;
+      }
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace karvelo

@@ -1,0 +1,98 @@
+#pragma once
+// The three project trees of the main window (TV_Projekt, TV_Projekt_PKE,
+// TV_Projekt_VKA) and the commands on the families' object lists: the
+// family switch between the menu and the tabs, a new object, deleting and
+// sorting, renaming in the tree and the panel data dialog on a double click.
+//
+// The trees show the document's lists: top-level node i stands for object i
+// of its family (pages/Baum.h gives the texts). Only top-level nodes can be
+// renamed in place (a click on the selected node or F2, never a double
+// click); a name typed there goes through the document's rename check.
+// Texts set by the program never run the rename.
+//
+// One object per window, a child of it, made by BaeumeAnschliessen before
+// the window's creation step; it reaches the project only once the
+// creation step has made it.
+
+#include <QObject>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "document/ProjektDatei.h"  // karvelo::Familie
+
+class QTreeWidget;
+class QTreeWidgetItem;
+class TF_Main;
+
+namespace karvelo {
+
+class Projektbaeume final : public QObject {
+ public:
+  explicit Projektbaeume(TF_Main& fenster);
+  ~Projektbaeume() override;
+  Projektbaeume(const Projektbaeume&) = delete;
+  Projektbaeume& operator=(const Projektbaeume&) = delete;
+
+  // The window's trees object (nullptr before BaeumeAnschliessen).
+  static Projektbaeume* Von(TF_Main& fenster);
+
+  QTreeWidget& Baum(Familie f) const;
+
+  // --- Trees -----------------------------------------------------------------
+  // TV_Fuellen: one node per object of the family, then the current
+  // object's node selected.
+  void Fuellen(Familie f);
+  // TV_EintragNeu: the current object's parts take the detail names the
+  // rebuilt inventory holds, and its node is rewritten: its name, and its
+  // children in order (existing ones get the new texts, missing ones are
+  // added at the end, surplus ones removed).
+  void EintragNeu(Familie f);
+  // Richtiger_TreeNode: selects top-level node `index`.
+  void KnotenWaehlen(Familie f, int32_t index);
+
+  // --- Family switch -----------------------------------------------------------
+  // After the menu or a tab chose family f: its current object's node is
+  // selected.
+  void FamilieGewechselt(Familie f);
+  // PC_AnkerChange: the user chose the tab of a family; the menu's check
+  // mark and everything the menu's family switch does follow.
+  void PC_AnkerChange(int seite);
+
+  // --- Commands ------------------------------------------------------------------
+  // NeuePlatte_PKH / _PKE / _VKA: a new object copied from object
+  // `indexAlt` (outside the list: the last one) under a name asked in the
+  // name dialog until it is free; appended to the tree, made current and
+  // shown. Cancel changes nothing.
+  void NeuesObjekt(Familie f, int32_t indexAlt);
+  // TBtn_LoeschenClick: deletes the current object after asking (not the
+  // last one); the first object becomes current.
+  void Loeschen(Familie f);
+  // PlattenSortieren: the three lists by name, every first object current.
+  void Sortieren();
+
+  // --- Tree events ------------------------------------------------------------------
+  void Klick(Familie f, QTreeWidgetItem* knoten);
+  void Doppelklick(Familie f, QTreeWidgetItem* knoten);
+  // The user typed `text` as the name of top-level node `index`.
+  void Umbenennen(Familie f, int32_t index, const std::string& text);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  std::optional<Familie> FamilieVon(const QObject* viewport) const;
+  // Top-level index of a node (-1 for a child or none).
+  static int32_t Index(const QTreeWidgetItem* knoten);
+  QTreeWidgetItem* NeuerKnoten(Familie f, int32_t index);
+  void KinderSchreiben(QTreeWidgetItem& knoten, Familie f, int32_t index);
+  // After the object's name changed: the node, the label above the view and
+  // (panels on hangers) the partner panels.
+  void NameGeaendert(Familie f, int32_t index);
+  void Melden(const std::string& text);
+
+  TF_Main& fenster_;
+};
+
+}  // namespace karvelo

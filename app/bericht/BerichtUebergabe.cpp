@@ -1,0 +1,107 @@
+#include "app/bericht/BerichtUebergabe.h"
+
+#include <QFileInfo>
+#include <QUrl>
+
+#include <stdexcept>
+#include <string>
+
+#include "app/F_Main.h"
+#include "core/Einstellungen.h"
+#include "core/Hilfsfunktionen.h"
+#include "core/Sprache.h"
+#include "ui/Interaktion.h"
+
+namespace karvelo {
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+BerichtUebergabe::BerichtUebergabe(TF_Main& fenster) : QObject(&fenster), fenster_(fenster) {
+  setObjectName(QStringLiteral("BerichtUebergabe"));
+  for (std::size_t i = 0; i < Einstiege.size(); ++i) Einstiege[i] = Berichte()[i].Einstieg;
+}
+
+BerichtUebergabe::~BerichtUebergabe() = default;
+
+BerichtUebergabe* BerichtUebergabe::Von(TF_Main& fenster) {
+  return fenster.findChild<BerichtUebergabe*>(QStringLiteral("BerichtUebergabe"),
+                                              Qt::FindDirectChildrenOnly);
+}
+
+void BerichtUebergabe::DateienDrucken() {
+  const auto& zeigen = fenster_.Hooks().DruckauswahlZeigen;
+  if (!zeigen) return;
+  // The dialog keeps what the user ticked, also when cancelled.
+  if (!zeigen(auswahl_)) return;
+  AuswahlDrucken(auswahl_);
+}
+
+void BerichtUebergabe::AuswahlDrucken(const TDruckAuswahl& auswahl) {
+  for (const BerichtArt art : {BerichtArt::Allgemein, BerichtArt::Haengezuganker,
+                               BerichtArt::Einspannanker, BerichtArt::Ankerschiene}) {
+    pdf_ErzeugenOeffnen(art, AbschnittFlags(auswahl, art));
+  }
+}
+
+void BerichtUebergabe::EinzelnDrucken(BerichtArt art, int32_t abschnitt) {
+  pdf_ErzeugenOeffnen(art, EinzelAbschnitt(abschnitt));
+}
+
+void BerichtUebergabe::EinzelBericht(int taste) {
+  switch (taste) {
+    case 6:
+      EinzelnDrucken(BerichtArt::Haengezuganker, 1);
+      break;
+    case 7:
+      EinzelnDrucken(BerichtArt::Einspannanker, 1);
+      break;
+    case 8:
+      EinzelnDrucken(BerichtArt::Ankerschiene, 1);
+      break;
+    case 9:
+      EinzelnDrucken(BerichtArt::Allgemein, 3);
+      break;
+    default:
+      break;
+  }
+}
+
+bool BerichtUebergabe::pdf_ErzeugenOeffnen(BerichtArt art, const std::vector<bool>& flags) {
+  if (!AbschnittGewaehlt(flags)) return false;
+  const BerichtEinstieg& einstieg = Einstiege[static_cast<std::size_t>(art)];
+  if (!einstieg) {
+    Melden(Q(GetStringFromResource(9460, SpracheOffset) + " " +
+             GetStringFromResource(Bericht(art).TextId, SpracheOffset)),
+           false);
+    return false;
+  }
+  // The folder is made again before each report (it may have been removed
+  // while the program ran).
+  std::string fehler;
+  if (!BerichtOrdnerAnlegen(&fehler)) {
+    Melden(Q(fehler), true);
+    return false;
+  }
+  const std::string pfad = BerichtPfad(BerichtOrdner(), art);
+  const MeldungAnzeigen anzeigen = [this](const std::string& text) { Melden(Q(text), true); };
+  // The report shows its own failure; a file it did not write now is never
+  // opened, so an older report of the same name cannot pass for this one.
+  if (!einstieg(fenster_.Projekt(), flags, pfad, anzeigen)) return false;
+  const QString datei = Q(pfad);
+  if (!CurrentInteraktion().OpenUrl(QUrl::fromLocalFile(datei))) {
+    const int32_t code = QFileInfo::exists(datei) ? kKeinProgramm : kDateiNichtGefunden;
+    Melden(Q(OeffnenFehlerText(code)), true);
+  }
+  return true;
+}
+
+void BerichtUebergabe::Melden(const QString& text, bool warnung) {
+  CurrentInteraktion().Message(&fenster_, warnung ? MessageKind::Warning : MessageKind::Information,
+                               QStringLiteral("KARVELOstructor"), text, QMessageBox::Ok,
+                               QMessageBox::Ok);
+}
+
+}  // namespace karvelo

@@ -1,0 +1,66 @@
+#pragma once
+// The report hand-off of the main window: the print command asks the print
+// dialog which sections are wanted and writes the four reports one after
+// the other, each with its own section flags, into its fixed file in the
+// report folder; the function keys F6 to F9 write one section of one
+// report. Every report that was written now is opened with the desktop's
+// viewer; a report that failed opens nothing (not even an older file of
+// the same name), and a report that does not exist yet is left out with a
+// notice.
+//
+// The reports are reached through their entry points (report/Berichte.h);
+// tests put recording ones into Einstiege.
+
+#include <QObject>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "report/Berichte.h"
+
+class TF_Main;
+
+namespace karvelo {
+
+class BerichtUebergabe final : public QObject {
+ public:
+  explicit BerichtUebergabe(TF_Main& fenster);
+  ~BerichtUebergabe() override;
+  BerichtUebergabe(const BerichtUebergabe&) = delete;
+  BerichtUebergabe& operator=(const BerichtUebergabe&) = delete;
+
+  // The window's hand-off (nullptr before BerichteAnschliessen).
+  static BerichtUebergabe* Von(TF_Main& fenster);
+
+  // What the print dialog shows next: the sections ticked and its page. A
+  // family switch clears it and preselects the family's statics.
+  TDruckAuswahl& Auswahl() { return auswahl_; }
+  // The report entry points, indexed by BerichtArt (Berichte() at first).
+  std::array<BerichtEinstieg, kBerichtArten> Einstiege;
+
+  // DateienDrucken: the print dialog with the selection (its hook); on OK
+  // the four reports in order, each with its flags.
+  void DateienDrucken();
+  // The reports of a confirmed selection: general documentation (5 flags),
+  // panel hangers (6), restraint anchors (7), anchor channels (3); a report
+  // with no section chosen is skipped. Stops at a report that raises.
+  void AuswahlDrucken(const TDruckAuswahl& auswahl);
+  // EinzelnDrucken: one section of one report (ten flags, one set).
+  void EinzelnDrucken(BerichtArt art, int32_t abschnitt);
+  // The function keys: 6 panel-hanger statics, 7 restraint statics, 8 the
+  // channels' short print (each section 1), 9 the blank squared sheet of
+  // the general documentation (section 3).
+  void EinzelBericht(int taste);
+  // pdf_ErzeugenOeffnen: writes one report and opens it. False when it was
+  // skipped (no section), is not available, or was not written.
+  bool pdf_ErzeugenOeffnen(BerichtArt art, const std::vector<bool>& flags);
+
+ private:
+  void Melden(const QString& text, bool warnung);
+
+  TF_Main& fenster_;
+  TDruckAuswahl auswahl_;
+};
+
+}  // namespace karvelo

@@ -1,0 +1,127 @@
+#include "report/Berichte.h"
+
+#include <stdexcept>
+
+#include "core/Hilfsfunktionen.h"
+#include "core/Sprache.h"
+#include "report/allgemein/Allgemein.h"
+
+namespace karvelo {
+namespace {
+
+// The general documentation has an overload for the panel lists; the
+// hand-off takes the one for the whole project.
+using AllgemeinEinstieg = bool (*)(const Dokument&, const std::vector<bool>&, const std::string&,
+                                   const MeldungAnzeigen&);
+
+}  // namespace
+
+const std::array<BerichtAngabe, kBerichtArten>& Berichte() {
+  // One line per report. A report that is written names its entry point;
+  // nullptr stands for one that is not available yet.
+  static const std::array<BerichtAngabe, kBerichtArten> berichte = {{
+      {BerichtArt::Allgemein, "FertigteilStatik_Allgemein.pdf", 5, 9461,
+       static_cast<AllgemeinEinstieg>(&Allgemein_pdfErstellen)},
+      {BerichtArt::Haengezuganker, "FertigteilStatik_Haengezuganker.pdf", 6, 9462, nullptr},
+      {BerichtArt::Einspannanker, "FertigteilStatik_Einspannanker.pdf", 7, 9463, nullptr},
+      {BerichtArt::Ankerschiene, "Statik_VKA.pdf", 3, 9464, nullptr},
+  }};
+  return berichte;
+}
+
+const BerichtAngabe& Bericht(BerichtArt art) {
+  const auto i = static_cast<std::size_t>(art);
+  if (i >= static_cast<std::size_t>(kBerichtArten)) throw std::out_of_range("no such report");
+  return Berichte()[i];
+}
+
+bool BerichtVorhanden(BerichtArt art) { return static_cast<bool>(Bericht(art).Einstieg); }
+
+void DruckAuswahlVorbelegen(TDruckAuswahl& a, int32_t familie) {
+  a = TDruckAuswahl{};
+  a.Ch_PlattenStatik = false;
+  switch (familie) {
+    case 1:
+      a.PC_Druck = 2;
+      a.Ch_PKE_Statik = true;
+      break;
+    case 2:
+      a.PC_Druck = 3;
+      a.Ch_VKA_Kurz = true;
+      break;
+    default:
+      a.PC_Druck = 1;
+      a.Ch_PlattenStatik = true;
+      break;
+  }
+}
+
+std::vector<bool> AbschnittFlags(const TDruckAuswahl& a, BerichtArt art) {
+  switch (art) {
+    case BerichtArt::Allgemein:
+      return {a.Ch_Hinweise, a.Ch_Vorbemerkungen, a.Ch_Projektdaten, a.Ch_LeerKariert,
+              a.Ch_Packliste};
+    case BerichtArt::Haengezuganker:
+      return {a.Ch_Grundlagen,   a.Ch_PlattenStatik,      a.Ch_Massenermittlung,
+              a.Ch_Einbauplaene, a.Ch_Kundenzeichnungen, a.Ch_Knicken};
+    case BerichtArt::Einspannanker:
+      return {a.Ch_PKE_Grundlagen,       a.Ch_PKE_Statik,         a.Ch_PKE_Massenermittlung,
+              a.Ch_PKE_Kundenzeichnungen, a.Ch_PKE_Detailnachweis, a.Ch_PKE_Uebersicht,
+              a.Ch_PKE_Nachweisrechnung};
+    case BerichtArt::Ankerschiene:
+      return {a.Ch_VKA_Statik, a.Ch_VKA_Kurz, a.Ch_VKA_Massenermittlung};
+  }
+  return {};
+}
+
+std::vector<bool> EinzelAbschnitt(int32_t abschnitt) {
+  std::vector<bool> flags(10, false);
+  if (abschnitt >= 0 && abschnitt < 10) flags[static_cast<std::size_t>(abschnitt)] = true;
+  return flags;
+}
+
+bool AbschnittGewaehlt(const std::vector<bool>& flags) {
+  for (const bool f : flags) {
+    if (f) return true;
+  }
+  return false;
+}
+
+std::string BerichtPfad(std::string_view ordner, BerichtArt art) {
+  std::string pfad(ordner);
+  if (!pfad.empty() && pfad.back() != '/') pfad += '/';
+  pfad += Bericht(art).DateiName;
+  return pfad;
+}
+
+int32_t OeffnenFehlerTextId(int32_t code) {
+  switch (code) {
+    case 0: return 200;
+    case 2: return 201;
+    case 3: return 202;
+    case 5: return 203;
+    case 6: return 204;
+    case 8: return 205;
+    case 10: return 206;
+    case 11: return 207;
+    case 12: return 208;
+    case 13: return 209;
+    case 14: return 210;
+    case 15: return 211;
+    case 16: return 212;
+    case 19: return 213;
+    case 20: return 214;
+    case 21: return 215;
+    case 31: return 216;
+    default: return 0;
+  }
+}
+
+std::string OeffnenFehlerText(int32_t code) {
+  std::string text = GetStringFromResource(31, SpracheOffset) + " ";
+  const int32_t id = OeffnenFehlerTextId(code);
+  if (id != 0) text += GetStringFromResource(id, SpracheOffset);
+  return text;
+}
+
+}  // namespace karvelo

@@ -1,0 +1,486 @@
+// The project trees and the commands on the object lists, driven through the
+// real window with a scripted user: clicks and double clicks, renaming in
+// the tree, a new object from the menu and from a right click, deleting,
+// sorting and the family switch both ways.
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/Anschluesse.h"
+#include "app/F_Main.h"
+#include "app/bericht/BerichtUebergabe.h"
+#include "core/Hilfsfunktionen.h"
+#include "core/Sprache.h"
+#include "document/PlattenNamen.h"
+#include "model/panel/DruckZugAnker.h"
+#include "pages/Baum.h"
+#include "tests/support/TestSupport.h"
+#include "ui/ScriptedInteraktion.h"
+#include "ui_F_Main.h"
+
+namespace {
+
+using karvelo::Familie;
+using karvelo::ScriptedInteraktion;
+
+// Stands in for the name dialog of a new object: its edit is all the
+// commands use.
+class NamenDialog : public QDialog {
+ public:
+  explicit NamenDialog(QWidget* parent) : QDialog(parent) {
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName("TE_Fertigteil");
+    (new QVBoxLayout(this))->addWidget(edit);
+  }
+};
+
+// A scripted answer of the name dialog: OK with `text` typed.
+std::function<void(QDialog&)> Name(const QString& text) {
+  return [text](QDialog& d) { d.findChild<QLineEdit*>("TE_Fertigteil")->setText(text); };
+}
+
+class BaeumeTest : public karvelo::test::GlobalsTest {
+ protected:
+  QTemporaryDir programm_;
+  QTemporaryDir home_;
+  ScriptedInteraktion script_;
+  karvelo::ScopedInteraktion scoped_{script_};
+
+  std::unique_ptr<TF_Main> Start(bool namensDialog = true,
+                                 const std::function<void(TF_Main&)>& vorher = {}) {
+    karvelo::StartOptionen o;
+    o.ProgrammOrdner = programm_.path();
+    o.HomeOrdner = home_.path();
+    o.Hausmodus = false;
+    o.Gebietsschema = QLocale(QLocale::German, QLocale::Germany);
+    o.OpenGL = false;
+    auto w = std::make_unique<TF_Main>(o);
+    karvelo::AnschluesseSetzen(*w);
+    if (namensDialog) {
+      w->DialogListe().Anmelden(karvelo::DialogNr::PlattenName,
+                                [](QWidget* p) { return std::make_unique<NamenDialog>(p); });
+    }
+    if (vorher) vorher(*w);
+    EXPECT_TRUE(w->FormCreate());
+    w->DialogListe().Erstellen();
+    return w;
+  }
+
+  static QTreeWidget& Baum(TF_Main& w, Familie f) {
+    Ui::TF_Main& u = w.Form();
+    return f == Familie::EJ ? *u.TV_Projekt_PKE : f == Familie::VKA ? *u.TV_Projekt_VKA : *u.TV_Projekt;
+  }
+  static QStringList Knoten(TF_Main& w, Familie f) {
+    QStringList t;
+    QTreeWidget& b = Baum(w, f);
+    for (int i = 0; i < b.topLevelItemCount(); ++i) t << b.topLevelItem(i)->text(0);
+    return t;
+  }
+  static QStringList Kinder(TF_Main& w, Familie f, int i) {
+    QStringList t;
+    QTreeWidgetItem* k = Baum(w, f).topLevelItem(i);
+    for (int c = 0; k != nullptr && c < k->childCount(); ++c) t << k->child(c)->text(0);
+    return t;
+  }
+  static int Gewaehlt(TF_Main& w, Familie f) {
+    QTreeWidget& b = Baum(w, f);
+    return b.indexOfTopLevelItem(b.currentItem());
+  }
+  // Gives the panels on hangers the names `namen` (copies of the first).
+  static void HZNamen(TF_Main& w, const QStringList& namen) {
+    auto& FT = w.Projekt().FT;
+    FT.Objekte.resize(1);
+    FT[0].PlattenName = namen[0].toStdString();
+    for (int i = 1; i < namen.size(); ++i) {
+      FT.Objekte.push_back(std::make_unique<TFertigteilHZ>());
+      FT.Objekte.back()->PlattenName = namen[i].toStdString();
+    }
+    FT.AktuellIndex = 0;
+    w.Hooks().BaumFuellen(Familie::HZ);
+  }
+  // A double click as the mouse gives it: press and release, then the
+  // double-click press and its release.
+  static void Doppelklick(QTreeWidget& b, QPoint p) {
+    QTest::mouseClick(b.viewport(), Qt::LeftButton, {}, p);
+    QTest::mouseDClick(b.viewport(), Qt::LeftButton, {}, p);
+    QTest::mouseRelease(b.viewport(), Qt::LeftButton, {}, p);
+  }
+  QStringList Meldungen() const {
+    QStringList m;
+    for (const auto& c : script_.Calls()) {
+      if (c.kind == ScriptedInteraktion::Kind::Message) m << c.text;
+    }
+    return m;
+  }
+  // Types `text` into the in-place editor of top-level node `i` and commits
+  // it with Enter; the rename runs once the editor has closed.
+  static void Tippen(TF_Main& w, Familie f, int i, const QString& text) {
+    QTreeWidget& b = Baum(w, f);
+    b.setCurrentItem(b.topLevelItem(i));
+    b.editItem(b.topLevelItem(i));
+    auto* editor = b.viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The editor commits in a queued call, and the commit queues the rename.
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    // The closed editor goes now, so the next edit finds its own.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+};
+
+TEST_F(BaeumeTest, TreesShowTheObjectsOfEachFamilyWithTheirParts) {
+  auto w = Start();
+  karvelo::Dokument& d = w->Projekt();
+  EXPECT_EQ(Knoten(*w, Familie::HZ), QStringList{"Platte 1"});
+  EXPECT_EQ(Knoten(*w, Familie::EJ), QStringList{"Brüstung 1"});
+  EXPECT_EQ(Knoten(*w, Familie::VKA), QStringList{QString::fromStdString(d.FM[0].PlattenName)});
+  EXPECT_EQ(Kinder(*w, Familie::VKA, 0).size(), 2);
+  EXPECT_EQ(Kinder(*w, Familie::EJ, 0).size(), 1);
+  EXPECT_GE(Kinder(*w, Familie::HZ, 0).size(), 2);
+  EXPECT_FALSE(Baum(*w, Familie::HZ).topLevelItem(0)->icon(0).isNull());
+  EXPECT_TRUE(Baum(*w, Familie::EJ).topLevelItem(0)->icon(0).isNull());
+  for (const Familie f : {Familie::HZ, Familie::EJ, Familie::VKA}) EXPECT_EQ(Gewaehlt(*w, f), 0);
+  // Only the objects' nodes can be renamed in place.
+  QTreeWidgetItem* k = Baum(*w, Familie::HZ).topLevelItem(0);
+  EXPECT_TRUE(k->flags() & Qt::ItemIsEditable);
+  EXPECT_FALSE(k->child(0)->flags() & Qt::ItemIsEditable);
+  EXPECT_FALSE(Baum(*w, Familie::HZ).editTriggers() & QAbstractItemView::DoubleClicked);
+  // The commands of the lists are enabled; print needs its dialog.
+  EXPECT_TRUE(w->Form().M_Neu->isEnabled());
+  EXPECT_TRUE(w->Form().TBtn_Loeschen->isEnabled());
+  EXPECT_TRUE(w->Form().M_Sortieren->isEnabled());
+  EXPECT_FALSE(w->Form().M_Drucken->isEnabled());
+}
+
+TEST_F(BaeumeTest, NewObjectAsksForAFreeNameAndRefusesTakenOnes) {
+  auto w = Start();
+  // A taken name, a name with "$", then a free one.
+  script_.AnswerDialog(QDialog::Accepted, Name("Platte 1"));
+  script_.AnswerMessage(QMessageBox::Ok);
+  script_.AnswerDialog(QDialog::Accepted, Name("Ost$1"));
+  script_.AnswerMessage(QMessageBox::Ok);
+  QString vorschlag;
+  script_.AnswerDialog(QDialog::Accepted, [&](QDialog& d) {
+    vorschlag = d.findChild<QLineEdit*>("TE_Fertigteil")->text();
+    Name("Ost 1")(d);
+  });
+  w->Form().M_Neu->trigger();
+  EXPECT_TRUE(script_.AllAnswered());
+  EXPECT_EQ(Meldungen(), (QStringList{QString::fromStdString(std::string(karvelo::kNameVergeben)),
+                                      QString::fromStdString(GetStringFromResource(9001, 0))}));
+  EXPECT_EQ(vorschlag, "Ost$1");  // the refused text is shown again
+  EXPECT_EQ(Knoten(*w, Familie::HZ), (QStringList{"Platte 1", "Ost 1"}));
+  EXPECT_EQ(w->Projekt().FT.AktuellIndex, 1);
+  EXPECT_EQ(Gewaehlt(*w, Familie::HZ), 1);
+  EXPECT_EQ(w->Form().LB_AktuellePlatte->text(), "Ost 1");
+
+  // Cancel: nothing changes. The proposal is the first free default name.
+  script_.AnswerDialog(QDialog::Rejected, [&](QDialog& d) {
+    vorschlag = d.findChild<QLineEdit*>("TE_Fertigteil")->text();
+  });
+  w->Form().TBtn_New->trigger();
+  EXPECT_EQ(vorschlag, "Platte 3");
+  EXPECT_EQ(w->Projekt().FT.Anzahl(), 2);
+
+  // Channel elements: a taken name is reported with string 40.
+  w->Form().M_VKA->trigger();
+  const QString vorhanden = QString::fromStdString(w->Projekt().FM[0].PlattenName);
+  script_.AnswerDialog(QDialog::Accepted, Name(vorhanden));
+  script_.AnswerMessage(QMessageBox::Ok);
+  script_.AnswerDialog(QDialog::Accepted, Name(""));
+  w->Form().M_Neu->trigger();
+  EXPECT_EQ(Meldungen().last(), QString::fromStdString(GetStringFromResource(40, 0)));
+  EXPECT_EQ(Knoten(*w, Familie::VKA).last(), "VKA 2");
+  EXPECT_EQ(w->Projekt().FM.AktuellIndex, 1);
+}
+
+TEST_F(BaeumeTest, WithoutANameDialogTheFreeNameIsTaken) {
+  auto w = Start(false);
+  w->Form().M_PKE->trigger();
+  w->Form().M_Neu->trigger();
+  EXPECT_EQ(Knoten(*w, Familie::EJ), (QStringList{"Brüstung 1", "Brüstung 2"}));
+  EXPECT_TRUE(script_.Calls().empty());
+}
+
+TEST_F(BaeumeTest, RightClickCopiesTheCurrentObjectAndClickShowsAnother) {
+  auto w = Start();
+  w->show();
+  w->Projekt().FT[0].SetBreite(5200);
+  script_.AnswerDialog(QDialog::Accepted, Name("B"));
+  w->Form().M_Neu->trigger();  // a copy of the last panel
+  w->Projekt().FT[1].SetBreite(3300);
+  // Back to the first panel by a click on its node.
+  QTreeWidget& b = Baum(*w, Familie::HZ);
+  QTest::mouseClick(b.viewport(), Qt::LeftButton, {}, b.visualItemRect(b.topLevelItem(0)).center());
+  EXPECT_EQ(w->Projekt().FT.AktuellIndex, 0);
+  EXPECT_EQ(w->Form().LB_AktuellePlatte->text(), "Platte 1");
+  // A click on a part changes nothing.
+  b.expandAll();
+  QTest::mouseClick(b.viewport(), Qt::LeftButton, {},
+                    b.visualItemRect(b.topLevelItem(1)->child(0)).center());
+  EXPECT_EQ(w->Projekt().FT.AktuellIndex, 0);
+  // A right click anywhere in the tree copies the current panel.
+  script_.AnswerDialog(QDialog::Accepted, Name("C"));
+  QTest::mousePress(b.viewport(), Qt::RightButton, {}, QPoint(2, b.viewport()->height() - 2));
+  ASSERT_EQ(w->Projekt().FT.Anzahl(), 3);
+  EXPECT_FLOAT_EQ(w->Projekt().FT[2].GetBreite(), 5200);
+  EXPECT_EQ(w->Projekt().FT.AktuellIndex, 2);
+  EXPECT_EQ(Gewaehlt(*w, Familie::HZ), 2);
+}
+
+TEST_F(BaeumeTest, RenamingInTheTreeKeepsNamesUniqueAndFileSafe) {
+  auto w = Start();
+  w->show();
+  HZNamen(*w, {"A", "B"});
+  Tippen(*w, Familie::HZ, 1, "A");
+  EXPECT_EQ(w->Projekt().FT[1].PlattenName, "B");
+  EXPECT_EQ(Knoten(*w, Familie::HZ), (QStringList{"A", "B"}));
+  Tippen(*w, Familie::HZ, 1, "Nord$");
+  EXPECT_EQ(w->Projekt().FT[1].PlattenName, "B");
+  EXPECT_EQ(Meldungen(), (QStringList{QString::fromStdString(std::string(karvelo::kNameVergeben)),
+                                      QString::fromStdString(GetStringFromResource(9001, 0))}));
+  Tippen(*w, Familie::HZ, 1, "Nord");
+  EXPECT_EQ(w->Projekt().FT[1].PlattenName, "Nord");
+  EXPECT_EQ(Knoten(*w, Familie::HZ), (QStringList{"A", "Nord"}));
+  // An empty name gives the first free default name.
+  Tippen(*w, Familie::HZ, 0, "");
+  EXPECT_EQ(w->Projekt().FT[0].PlattenName, "Platte 3");
+  // The same name in another family is allowed; the channel's prefix is "VKA".
+  Tippen(*w, Familie::VKA, 0, "Nord");
+  EXPECT_EQ(w->Projekt().FM[0].PlattenName, "Nord");
+  Tippen(*w, Familie::VKA, 0, "");
+  EXPECT_EQ(w->Projekt().FM[0].PlattenName, "VKA 2");
+  // A text the program sets runs no rename.
+  Baum(*w, Familie::HZ).topLevelItem(0)->setText(0, "Programm");
+  QApplication::processEvents();
+  EXPECT_EQ(w->Projekt().FT[0].PlattenName, "Platte 3");
+  EXPECT_EQ(Meldungen().size(), 2);
+}
+
+TEST_F(BaeumeTest, RenamedPanelTellsItsPartners) {
+  auto w = Start();
+  w->show();
+  HZNamen(*w, {"A", "B"});
+  w->Projekt().FT[1].SetZusPlatte(0, "A");
+  w->Projekt().FT[0].ZusVerbindungen = {1, 7};
+  Tippen(*w, Familie::HZ, 0, "Süd");
+  EXPECT_EQ(w->Projekt().FT[1].GetZusPlattenName(), "Süd");
+  EXPECT_EQ(w->Projekt().FT[0].ZusVerbindungen, (std::vector<int32_t>{1, -1}));
+}
+
+TEST_F(BaeumeTest, DoubleClickOpensThePanelDataDialogThroughItsHook) {
+  std::string neuerName;
+  int gezeigt = 0;
+  auto w = Start(true, [&](TF_Main& f) {
+    f.Hooks().PlattendatenZeigen = [&](Familie fam) {
+      ++gezeigt;
+      EXPECT_EQ(fam, Familie::HZ);
+      if (neuerName.empty()) return false;
+      f.Projekt().FT.Aktuell().PlattenName = neuerName;
+      return true;
+    };
+  });
+  w->show();
+  HZNamen(*w, {"A", "B"});
+  QTreeWidget& b = Baum(*w, Familie::HZ);
+  const QPoint p = b.visualItemRect(b.topLevelItem(1)).center();
+  Doppelklick(b, p);
+  EXPECT_EQ(gezeigt, 1);
+  EXPECT_EQ(w->Projekt().FT.AktuellIndex, 1);  // the node's panel became current
+  EXPECT_EQ(b.viewport()->findChild<QLineEdit*>(), nullptr);  // no in-place editor
+  // The dialog's name goes through the same checks as a typed one.
+  for (const char* name : {"A", "X\nY"}) {
+    neuerName = name;
+    Doppelklick(b, p);
+    EXPECT_EQ(w->Projekt().FT[1].PlattenName, "B");
+  }
+  neuerName = "Attika";
+  Doppelklick(b, p);
+  EXPECT_EQ(Knoten(*w, Familie::HZ), (QStringList{"A", "Attika"}));
+  EXPECT_EQ(w->Form().LB_AktuellePlatte->text(), "Attika");
+  EXPECT_EQ(Meldungen().size(), 2);
+}
+
+TEST_F(BaeumeTest, DeleteAsksNamingTheObjectAndRenumbersTheLinks) {
+  auto w = Start();
+  HZNamen(*w, {"A", "B", "C"});
+  karvelo::Dokument& d = w->Projekt();
+  d.FT[0].SetZusPlatte(2, "C");
+  d.FT[2].ZusVerbindungen = {0};
+  d.FT.AktuellIndex = 1;
+  script_.AnswerMessage(QMessageBox::Cancel);
+  w->Form().TBtn_Loeschen->trigger();
+  EXPECT_EQ(d.FT.Anzahl(), 3);
+  ASSERT_EQ(script_.Calls().size(), 1u);
+  EXPECT_EQ(script_.Calls()[0].text, "Möchten Sie die Platte B wirklich löschen?");
+  EXPECT_EQ(script_.Calls()[0].messageKind, karvelo::MessageKind::Warning);
+  script_.AnswerMessage(QMessageBox::Ok);
+  w->Form().TBtn_Loeschen->trigger();
+  EXPECT_EQ(Knoten(*w, Familie::HZ), (QStringList{"A", "C"}));
+  EXPECT_EQ(d.FT[0].GetZusPlattenIndex(), 1);
+  EXPECT_EQ(d.FT.AktuellIndex, 0);
+  EXPECT_EQ(Gewaehlt(*w, Familie::HZ), 0);
+
+  // A channel element is named by its own name, not its channel's profile.
+  w->Form().M_VKA->trigger();
+  d.FM.Objekte.push_back(std::make_unique<TSchieneFertigteil>());
+  d.FM[1].PlattenName = "Attika links";
+  d.FM.AktuellIndex = 1;
+  w->Hooks().BaumFuellen(Familie::VKA);
+  SpracheOffset = 10000;
+  script_.AnswerMessage(QMessageBox::Ok);
+  w->Form().TBtn_Loeschen->trigger();
+  EXPECT_EQ(script_.Calls().back().text, "Do you want to delete channel Attika links?");
+  EXPECT_EQ(d.FM.Anzahl(), 1);
+  // The last object is never deleted, and nothing is asked.
+  const auto fragen = script_.Calls().size();
+  w->Form().TBtn_Loeschen->trigger();
+  EXPECT_EQ(script_.Calls().size(), fragen);
+}
+
+TEST_F(BaeumeTest, SortOrdersTheTreesAndKeepsTheLinks) {
+  auto w = Start();
+  HZNamen(*w, {"10", "9", "B", "A"});
+  karvelo::Dokument& d = w->Projekt();
+  d.FT[3].SetZusPlatte(0, "10");
+  d.FT[0].ZusVerbindungen = {3};
+  d.FT.AktuellIndex = 2;
+  w->Form().M_Sortieren->trigger();
+  EXPECT_EQ(Knoten(*w, Familie::HZ), (QStringList{"9", "10", "A", "B"}));
+  EXPECT_EQ(d.FT[2].GetZusPlattenIndex(), 1);
+  EXPECT_EQ(d.FT[1].ZusVerbindungen, (std::vector<int32_t>{2}));
+  EXPECT_EQ(d.FT.AktuellIndex, 0);
+  EXPECT_EQ(Gewaehlt(*w, Familie::HZ), 0);
+  EXPECT_EQ(w->Form().LB_AktuellePlatte->text(), "9");
+}
+
+TEST_F(BaeumeTest, FamilyTabAndMenuSwitchEachOther) {
+  auto w = Start();
+  Ui::TF_Main& u = w->Form();
+  auto* uebergabe = karvelo::BerichtUebergabe::Von(*w);
+  ASSERT_NE(uebergabe, nullptr);
+  uebergabe->Auswahl().Ch_Hinweise = true;
+  // The user clicks the channel tab: the menu follows, the page shows the
+  // channel element and the print selection its short print.
+  u.PC_Anker->setCurrentIndex(2);
+  EXPECT_TRUE(u.M_VKA->isChecked());
+  EXPECT_FALSE(u.M_PKH->isChecked());
+  EXPECT_EQ(w->AktuelleFamilie(), Familie::VKA);
+  EXPECT_EQ(u.LB_AktuellePlatte->text(), QString::fromStdString(w->Projekt().FM.Aktuell().PlattenName));
+  EXPECT_EQ(uebergabe->Auswahl().PC_Druck, 3);
+  EXPECT_TRUE(uebergabe->Auswahl().Ch_VKA_Kurz);
+  EXPECT_FALSE(uebergabe->Auswahl().Ch_Hinweise);
+  // New now makes a channel element.
+  script_.AnswerDialog(QDialog::Accepted, Name("E2"));
+  u.TBtn_New->trigger();
+  EXPECT_EQ(w->Projekt().FM.Anzahl(), 2);
+  // The menu moves the tab.
+  u.M_PKE->trigger();
+  EXPECT_EQ(u.PC_Anker->currentIndex(), 1);
+  EXPECT_EQ(uebergabe->Auswahl().PC_Druck, 2);
+  EXPECT_TRUE(uebergabe->Auswahl().Ch_PKE_Statik);
+  EXPECT_FALSE(uebergabe->Auswahl().Ch_VKA_Kurz);
+  u.PC_Anker->setCurrentIndex(0);
+  EXPECT_TRUE(u.M_PKH->isChecked());
+  EXPECT_EQ(uebergabe->Auswahl().PC_Druck, 1);
+  EXPECT_TRUE(uebergabe->Auswahl().Ch_PlattenStatik);
+}
+
+TEST_F(BaeumeTest, PageChangeRewritesTheNodesChildren) {
+  auto w = Start();
+  Detailname_Automatisch = false;
+  karvelo::Dokument& d = w->Projekt();
+  TFertigteilHZ& p = d.FT[0];
+  auto* oben = dynamic_cast<TDruckZugAnker*>(&p.DZo1());
+  auto* unten = dynamic_cast<TDruckZugAnker*>(&p.DZu1());
+  ASSERT_NE(oben, nullptr);
+  ASSERT_NE(unten, nullptr);
+  ASSERT_EQ(oben->GetAnkerName(), unten->GetAnkerName());
+  oben->SetPBreite(0);
+  unten->SetPBreite(0);
+  w->Hooks().EintragNeu(Familie::HZ);
+  EXPECT_EQ(Kinder(*w, Familie::HZ, 0).size(), 2);  // hanger, support
+  // A plate appears: a child is inserted; the hanger gets a detail name.
+  oben->SetPBreite(100);
+  oben->DZIndex = 1;
+  oben->DZAName = "ZA";
+  p.PKH1().DetailName = "H7";
+  w->Hooks().EintragNeu(Familie::HZ);
+  const QStringList k = Kinder(*w, Familie::HZ, 0);
+  ASSERT_EQ(k.size(), 3);
+  EXPECT_EQ(k[0], QString::fromStdString("H7     " + p.PKH1().GetAnkerName()));
+  EXPECT_EQ(k[1], QString::fromStdString("ZA     " + oben->GetDZAName(true)));
+  EXPECT_EQ(k[2], QString::fromStdString(karvelo::TeilText(oben->DetailName, oben->GetAnkerName())));
+  // And goes again: the surplus child is removed.
+  oben->SetPBreite(0);
+  w->Hooks().EintragNeu(Familie::HZ);
+  EXPECT_EQ(Kinder(*w, Familie::HZ, 0).size(), 2);
+}
+
+TEST_F(BaeumeTest, ToolButtonsShowSymbolsWithTheirCaptionsAsTooltips) {
+  auto w = Start();
+  Ui::TF_Main& u = w->Form();
+  for (QAction* a : {u.TBtn_New, u.TBtn_Open, u.TBtn_Save, u.TBtn_Loeschen, u.TBtn_Print,
+                     u.TBtn_Sortieren, u.TBtn_ProjektDaten, u.TBtn_Details, u.TBtn_Zentrieren,
+                     u.TBtn_Lastmatrix_Speichern}) {
+    SCOPED_TRACE(a->objectName().toStdString());
+    EXPECT_FALSE(a->icon().isNull());
+    EXPECT_EQ(a->toolTip(), a->text());
+  }
+  EXPECT_EQ(u.TB_Hauptmenue->toolButtonStyle(), Qt::ToolButtonIconOnly);
+  u.MLangEng->trigger();
+  EXPECT_EQ(u.TBtn_Loeschen->toolTip(), "Delete panel");
+}
+
+// With KARVELO_SCREENSHOT_DIR set, the three trees with several objects are
+// saved in German and English.
+TEST_F(BaeumeTest, ScreenshotsOfTheTreesWhenAsked) {
+  const char* ordner = std::getenv("KARVELO_SCREENSHOT_DIR");
+  if (ordner == nullptr) GTEST_SKIP() << "KARVELO_SCREENSHOT_DIR not set";
+  auto w = Start(false);
+  w->resize(1280, 1000);
+  w->show();
+  karvelo::Dokument& d = w->Projekt();
+  for (int i = 0; i < 3; ++i) {
+    w->Form().M_PKH->trigger();
+    w->Form().M_Neu->trigger();
+    w->Form().M_PKE->trigger();
+    w->Form().M_Neu->trigger();
+    w->Form().M_VKA->trigger();
+    w->Form().M_Neu->trigger();
+  }
+  d.FT[1].BauteileInit("DS", "H", "VD");
+  d.FT[2].BauteileInit("ZH", "HA", "WA");
+  d.FM[2].SchieneSetzen(d.FM[2].VKA.GetName(), 2050);
+  d.InventarErstellen();
+  for (const Familie f : {Familie::HZ, Familie::EJ, Familie::VKA}) {
+    w->Hooks().BaumFuellen(f);
+    Baum(*w, f).expandAll();
+  }
+  const std::pair<QAction*, const char*> familien[] = {
+      {w->Form().M_PKH, "pkh"}, {w->Form().M_PKE, "pke"}, {w->Form().M_VKA, "vka"}};
+  for (const char* sprache : {"de", "en"}) {
+    if (std::string(sprache) == "en") w->Form().MLangEng->trigger();
+    for (const auto& [aktion, name] : familien) {
+      aktion->trigger();
+      QApplication::processEvents();
+      const QString datei = QString("%1/baum-%2-%3.png").arg(ordner, name, sprache);
+      EXPECT_TRUE(w->grab().save(datei)) << datei.toStdString();
+    }
+  }
+}
+
+}  // namespace

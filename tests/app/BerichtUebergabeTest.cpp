@@ -1,0 +1,275 @@
+// The report hand-off through the real window: the print command with a
+// print dialog stand-in, the function keys F6 to F9, against recording
+// report entry points, and the general documentation written for real.
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Anschluesse.h"
+#include "app/F_Main.h"
+#include "app/bericht/BerichtUebergabe.h"
+#include "core/Einstellungen.h"
+#include "core/Hilfsfunktionen.h"
+#include "core/Sprache.h"
+#include "tests/support/TestSupport.h"
+#include "ui/ScriptedInteraktion.h"
+#include "ui_F_Main.h"
+
+namespace {
+
+using karvelo::BerichtArt;
+using karvelo::ScriptedInteraktion;
+using V = std::vector<bool>;
+
+struct Aufruf {
+  BerichtArt art;
+  V flags;
+  std::string pfad;
+};
+
+class BerichtUebergabeTest : public karvelo::test::GlobalsTest {
+ protected:
+  QTemporaryDir programm_;
+  QTemporaryDir home_;
+  ScriptedInteraktion script_;
+  karvelo::ScopedInteraktion scoped_{script_};
+  std::vector<Aufruf> aufrufe_;
+  // What the recording reports do: write their file (true) or fail.
+  bool schreiben_ = true;
+  bool ohneDatei_ = false;  // reports success without writing a file
+  // The print dialog stand-in: how it changes the selection, and its answer.
+  std::function<void(karvelo::TDruckAuswahl&)> dialog_;
+  bool dialogOk_ = true;
+  int dialogGezeigt_ = 0;
+  karvelo::TDruckAuswahl gezeigt_;
+
+  std::unique_ptr<TF_Main> Start(bool hausmodus = false, bool druckDialog = true) {
+    karvelo::StartOptionen o;
+    o.ProgrammOrdner = programm_.path();
+    o.HomeOrdner = home_.path();
+    o.Hausmodus = hausmodus;
+    o.Gebietsschema = QLocale(QLocale::German, QLocale::Germany);
+    o.OpenGL = false;
+    auto w = std::make_unique<TF_Main>(o);
+    karvelo::AnschluesseSetzen(*w);
+    if (druckDialog) {
+      w->Hooks().DruckauswahlZeigen = [this](karvelo::TDruckAuswahl& a) {
+        ++dialogGezeigt_;
+        gezeigt_ = a;
+        if (dialog_) dialog_(a);
+        return dialogOk_;
+      };
+    }
+    EXPECT_TRUE(w->FormCreate());
+    auto* u = karvelo::BerichtUebergabe::Von(*w);
+    EXPECT_NE(u, nullptr);
+    for (int i = 0; i < karvelo::kBerichtArten; ++i) {
+      const auto art = static_cast<BerichtArt>(i);
+      u->Einstiege[static_cast<std::size_t>(i)] =
+          [this, art](const karvelo::Dokument&, const V& flags, const std::string& pfad,
+                      const MeldungAnzeigen& anzeigen) {
+            aufrufe_.push_back({art, flags, pfad});
+            if (!schreiben_) {
+              anzeigen(GetStringFromResource(32, SpracheOffset));
+              return false;
+            }
+            if (ohneDatei_) return true;
+            QFile f(QString::fromStdString(pfad));
+            return f.open(QIODevice::WriteOnly) && f.write("%PDF-1.5\n") > 0;
+          };
+    }
+    return w;
+  }
+
+  static std::string Pfad(BerichtArt art) {
+    return karvelo::BerichtPfad(karvelo::BerichtOrdner(), art);
+  }
+  QStringList Geoeffnet() const {
+    QStringList u;
+    for (const auto& c : script_.Calls()) {
+      if (c.kind == ScriptedInteraktion::Kind::Url) u << c.text;
+    }
+    return u;
+  }
+  QStringList Meldungen() const {
+    QStringList m;
+    for (const auto& c : script_.Calls()) {
+      if (c.kind == ScriptedInteraktion::Kind::Message) m << c.text;
+    }
+    return m;
+  }
+  static void Taste(TF_Main& w, Qt::Key k) {
+    QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+    QCoreApplication::sendEvent(w.Form().TV_Projekt, &e);
+  }
+  static QString Url(BerichtArt art) {
+    return QUrl::fromLocalFile(QString::fromStdString(Pfad(art))).toString();
+  }
+};
+
+TEST_F(BerichtUebergabeTest, PrintIsOfferedOnlyWithThePrintDialog) {
+  auto ohne = Start(false, false);
+  EXPECT_FALSE(ohne->Form().M_Drucken->isEnabled());
+  EXPECT_FALSE(ohne->Form().TBtn_Print->isEnabled());
+  auto mit = Start();
+  EXPECT_TRUE(mit->Form().M_Drucken->isEnabled());
+  EXPECT_TRUE(mit->Form().TBtn_Print->isEnabled());
+}
+
+TEST_F(BerichtUebergabeTest, PrintWritesTheChosenReportsInOrderAndOpensEach) {
+  auto w = Start();
+  dialog_ = [](karvelo::TDruckAuswahl& a) {
+    a.Ch_PlattenStatik = false;
+    a.Ch_LeerKariert = true;
+    a.Ch_Knicken = true;
+    a.Ch_PKE_Nachweisrechnung = true;
+    a.Ch_VKA_Massenermittlung = true;
+  };
+  for (int i = 0; i < 4; ++i) script_.AnswerUrl(true);
+  w->Form().M_Drucken->trigger();
+  // The dialog was shown with the hanger family's preselection.
+  EXPECT_EQ(dialogGezeigt_, 1);
+  EXPECT_EQ(gezeigt_.PC_Druck, 1);
+  EXPECT_TRUE(gezeigt_.Ch_PlattenStatik);
+  ASSERT_EQ(aufrufe_.size(), 4u);
+  EXPECT_EQ(aufrufe_[0].art, BerichtArt::Allgemein);
+  EXPECT_EQ(aufrufe_[0].flags, (V{false, false, false, true, false}));
+  EXPECT_EQ(aufrufe_[1].flags, (V{false, false, false, false, false, true}));
+  EXPECT_EQ(aufrufe_[2].flags, (V{false, false, false, false, false, false, true}));
+  EXPECT_EQ(aufrufe_[3].flags, (V{false, false, true}));
+  for (const auto& a : aufrufe_) EXPECT_EQ(a.pfad, Pfad(a.art));
+  EXPECT_EQ(Geoeffnet(), (QStringList{Url(BerichtArt::Allgemein), Url(BerichtArt::Haengezuganker),
+                                      Url(BerichtArt::Einspannanker), Url(BerichtArt::Ankerschiene)}));
+  // Cancel writes nothing.
+  dialogOk_ = false;
+  w->Form().TBtn_Print->trigger();
+  EXPECT_EQ(aufrufe_.size(), 4u);
+  EXPECT_TRUE(script_.AllAnswered());
+}
+
+TEST_F(BerichtUebergabeTest, OnlyTheShortPrintWritesOneFile) {
+  auto w = Start();
+  w->Form().M_VKA->trigger();
+  script_.AnswerUrl(true);
+  w->Form().M_Drucken->trigger();
+  EXPECT_EQ(gezeigt_.PC_Druck, 3);
+  ASSERT_EQ(aufrufe_.size(), 1u);
+  EXPECT_EQ(aufrufe_[0].art, BerichtArt::Ankerschiene);
+  EXPECT_EQ(aufrufe_[0].flags, (V{false, true, false}));
+  EXPECT_EQ(Geoeffnet(), QStringList{Url(BerichtArt::Ankerschiene)});
+  EXPECT_TRUE(QFileInfo(QString::fromStdString(Pfad(BerichtArt::Ankerschiene))).fileName() ==
+              "Statik_VKA.pdf");
+}
+
+TEST_F(BerichtUebergabeTest, FunctionKeysWriteOneSection) {
+  struct Fall {
+    Qt::Key taste;
+    bool hausmodus;
+    bool geschrieben;
+    BerichtArt art;
+    int abschnitt;
+  };
+  const Fall faelle[] = {
+      {Qt::Key_F6, false, true, BerichtArt::Haengezuganker, 1},
+      {Qt::Key_F7, false, true, BerichtArt::Einspannanker, 1},
+      {Qt::Key_F8, false, true, BerichtArt::Ankerschiene, 1},
+      {Qt::Key_F9, true, true, BerichtArt::Allgemein, 3},
+      {Qt::Key_F9, false, false, BerichtArt::Allgemein, 3},  // staff only
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(static_cast<int>(f.taste));
+    aufrufe_.clear();
+    auto w = Start(f.hausmodus);
+    if (f.geschrieben) script_.AnswerUrl(true);
+    Taste(*w, f.taste);
+    if (!f.geschrieben) {
+      EXPECT_TRUE(aufrufe_.empty());
+      continue;
+    }
+    ASSERT_EQ(aufrufe_.size(), 1u);
+    EXPECT_EQ(aufrufe_[0].art, f.art);
+    EXPECT_EQ(aufrufe_[0].flags, karvelo::EinzelAbschnitt(f.abschnitt));
+    EXPECT_EQ(aufrufe_[0].pfad, Pfad(f.art));
+    EXPECT_EQ(Geoeffnet().last(), Url(f.art));
+    EXPECT_TRUE(script_.AllAnswered());
+  }
+}
+
+// A report that failed is not opened: an older file of the same name would
+// pass for the report the user asked for.
+TEST_F(BerichtUebergabeTest, FailedReportNeverOpensAnOlderFile) {
+  auto w = Start();
+  ASSERT_TRUE(karvelo::BerichtOrdnerAnlegen());
+  QFile alt(QString::fromStdString(Pfad(BerichtArt::Haengezuganker)));
+  ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+  alt.write("%PDF old");
+  alt.close();
+  schreiben_ = false;
+  script_.AnswerMessage(QMessageBox::Ok);
+  Taste(*w, Qt::Key_F6);
+  ASSERT_EQ(aufrufe_.size(), 1u);
+  EXPECT_TRUE(Geoeffnet().isEmpty());
+  EXPECT_EQ(Meldungen(), QStringList{QString::fromStdString(GetStringFromResource(32, 0))});
+}
+
+TEST_F(BerichtUebergabeTest, ViewerFailureShowsString31WithTheReason) {
+  auto w = Start();
+  // No program for PDF files: the file is there.
+  script_.AnswerUrl(false);
+  script_.AnswerMessage(QMessageBox::Ok);
+  Taste(*w, Qt::Key_F7);
+  ASSERT_EQ(Meldungen().size(), 1);
+  EXPECT_EQ(Meldungen()[0].toStdString(), karvelo::OeffnenFehlerText(karvelo::kKeinProgramm));
+  EXPECT_EQ(script_.Calls().back().messageKind, karvelo::MessageKind::Warning);
+  // The file is missing: "not found".
+  ohneDatei_ = true;
+  QFile::remove(QString::fromStdString(Pfad(BerichtArt::Ankerschiene)));
+  script_.AnswerUrl(false);
+  script_.AnswerMessage(QMessageBox::Ok);
+  Taste(*w, Qt::Key_F8);
+  ASSERT_EQ(Meldungen().size(), 2);
+  EXPECT_EQ(Meldungen()[1].toStdString(), karvelo::OeffnenFehlerText(karvelo::kDateiNichtGefunden));
+}
+
+TEST_F(BerichtUebergabeTest, ReportNotYetAvailableIsLeftOutWithANotice) {
+  auto w = Start();
+  auto* u = karvelo::BerichtUebergabe::Von(*w);
+  u->Einstiege[static_cast<std::size_t>(BerichtArt::Einspannanker)] = nullptr;
+  SpracheOffset = 10000;
+  script_.AnswerMessage(QMessageBox::Ok);
+  Taste(*w, Qt::Key_F7);
+  EXPECT_TRUE(aufrufe_.empty());
+  EXPECT_TRUE(Geoeffnet().isEmpty());
+  EXPECT_EQ(Meldungen(),
+            QStringList{"This report is not yet available in this version of the program: Parapet "
+                        "anchor statics"});
+}
+
+// F9 in in-house mode writes the general documentation's squared sheet for
+// real and opens it.
+TEST_F(BerichtUebergabeTest, SquaredSheetIsWrittenAndOpened) {
+  auto w = Start(true);
+  auto* u = karvelo::BerichtUebergabe::Von(*w);
+  for (std::size_t i = 0; i < u->Einstiege.size(); ++i) u->Einstiege[i] = karvelo::Berichte()[i].Einstieg;
+  script_.AnswerUrl(true);
+  Taste(*w, Qt::Key_F9);
+  const QString pdf = QString::fromStdString(Pfad(BerichtArt::Allgemein));
+  ASSERT_TRUE(QFileInfo::exists(pdf));
+  EXPECT_TRUE(pdf.endsWith("/FertigteilStatik_Allgemein.pdf"));
+  QFile f(pdf);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(f.read(5) == "%PDF-");
+  EXPECT_EQ(Geoeffnet(), QStringList{QUrl::fromLocalFile(pdf).toString()});
+  EXPECT_TRUE(Meldungen().isEmpty());
+}
+
+}  // namespace
