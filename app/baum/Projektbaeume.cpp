@@ -48,7 +48,11 @@ class NamenDelegate final : public QStyledItemDelegate {
     Projektbaeume* b = &baeume_;
     const Familie f = familie_;
     QMetaObject::invokeMethod(
-        b, [b, f, zeile, text] { b->Umbenennen(f, zeile, text); }, Qt::QueuedConnection);
+        b,
+        [b, f, zeile, text] {
+          guarded(qobject_cast<QWidget*>(b->parent()), [&] { b->Umbenennen(f, zeile, text); });
+        },
+        Qt::QueuedConnection);
   }
 
  private:
@@ -238,8 +242,9 @@ void Projektbaeume::FamilieGewechselt(Familie f) {
 
 void Projektbaeume::PC_AnkerChange(int seite) {
   const Familie f = seite == 1 ? Familie::EJ : seite == 2 ? Familie::VKA : Familie::HZ;
-  // The menu's switch moved the tab itself: nothing more to do.
-  if (f == fenster_.AktuelleFamilie()) return;
+  // The menu's switch moved the tab itself: nothing more to do. Before the
+  // window's creation step there is no project to show.
+  if (f == fenster_.AktuelleFamilie() || fenster_.AktuellesObjekt(f) == nullptr) return;
   fenster_.EingabeAbschliessen();
   fenster_.M_PKHClick(f);
 }
