@@ -76,7 +76,7 @@ void TF_Main::BefehleFreigeben() {
   Ui::TF_Main& u = *ui_;
   u.M_Neu->setEnabled(bool(hooks_.NeuesObjekt));
   u.TBtn_New->setEnabled(bool(hooks_.NeuesObjekt));
-  const bool drucken = hooks_.DateienDrucken && hooks_.DruckauswahlZeigen;
+  const bool drucken = hooks_.DateienDrucken && dialoge_->Aufrufe().DruckAuswahlZeigen;
   u.M_Drucken->setEnabled(drucken);
   u.TBtn_Print->setEnabled(drucken);
   u.M_FDF->setEnabled(bool(hooks_.FdfExport));

@@ -10,7 +10,6 @@
 #include <functional>
 
 #include "document/ProjektDatei.h"  // karvelo::Familie (HZ, EJ, VKA), also the page index of PC_Anker
-#include "report/Berichte.h"           // karvelo::TDruckAuswahl
 
 namespace karvelo {
 
@@ -28,11 +27,6 @@ struct MainHooks {
   // project tree is filled again (the pages refresh through their
   // controllers).
   std::function<void(Familie)> BaumFuellen;
-  // The current object of family f changed in a way its tree shows (a part
-  // exchanged, a detail name): the parts take the detail names the inventory
-  // holds and the object's node is rewritten (TV_EintragNeu and its
-  // siblings). The pages call it.
-  std::function<void(Familie)> EintragNeu;
   // An input changed the current object of family f (size, parts, names):
   // its tree entry is rewritten (TV_EintragNeu and its twins).
   std::function<void(Familie)> BaumEintragNeu;
@@ -43,18 +37,6 @@ struct MainHooks {
   std::function<void(Familie)> FamilieGewechselt;  // after the check mark and tab moved
   std::function<void()> PlattenSortieren;
   std::function<void()> DateienDrucken;
-  // The print dialog: shown with `auswahl` (the sections ticked and the page
-  // shown); true on OK with the choice written back into `auswahl`. The
-  // print command (DateienDrucken) is offered once this is filled.
-  std::function<bool(TDruckAuswahl& auswahl)> DruckauswahlZeigen;
-  // The panel data dialog for the current object of family f (a double
-  // click on its tree node): the dialog works on a copy of the object, with
-  // the names of the family's objects for its uniqueness check and the
-  // inventory; on OK the copy replaces the current object of the family in
-  // the project and the result is true. The tree then shows the new name
-  // and parts; a name that would break the project file or that another
-  // object carries is refused there and the old name kept.
-  std::function<bool(Familie)> PlattendatenZeigen;
   std::function<void()> FdfExport;
   std::function<void()> Ansichten;
   std::function<void()> MassenErmittlung;

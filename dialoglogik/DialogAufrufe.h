@@ -32,6 +32,7 @@
 #include "dialoglogik/FT_TypLogik.h"
 #include "dialoglogik/VDHuelseLogik.h"
 #include "dialoglogik/WarnungLogik.h"
+#include "document/Druckauswahl.h"
 
 namespace karvelo {
 
@@ -54,6 +55,11 @@ struct DialogAufrufe {
   // --- Part choosers, concrete, installation part, thickenings --------------------
 
   // --- Details, accessories, print selection ----------------------------------------
+  // TF_Drucken: shown with the selection (the sections ticked, the page
+  // shown); on OK the choice is written back. The dialog keeps what the user
+  // ticked also on Cancel, so the selection is the dialog's state. The
+  // print command is offered once this entry is filled.
+  std::function<bool(TDruckAuswahl& auswahl)> DruckAuswahlZeigen;
 };
 
 }  // namespace karvelo

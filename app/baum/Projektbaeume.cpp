@@ -253,21 +253,19 @@ void Projektbaeume::PC_AnkerChange(int seite) {
 
 void Projektbaeume::NeuesObjekt(Familie f, int32_t indexAlt) {
   Dokument& d = fenster_.Projekt();
-  // The name dialog of the dialogs part, found by its edit. Without it the
-  // proposed free name is taken as it is.
-  QDialog* dialog = fenster_.DialogListe().Dialog(DialogNr::PlattenName);
-  QLineEdit* edit = dialog != nullptr ? dialog->findChild<QLineEdit*>(QStringLiteral("TE_Fertigteil"))
-                                      : nullptr;
+  // The name dialog (TF_PlattenName). Without it the proposed free name is
+  // taken as it is.
+  const auto& frage = fenster_.DialogListe().Aufrufe().PlattenNameFragen;
   bool gefragt = false;
   const auto fragen = [&](const std::string& text) -> std::optional<std::string> {
-    if (edit == nullptr) {
+    if (!frage) {
       if (gefragt) return std::nullopt;
       gefragt = true;
       return text;
     }
-    edit->setText(Q(text));
-    if (CurrentInteraktion().ExecDialog(*dialog) != QDialog::Accepted) return std::nullopt;
-    return edit->text().toStdString();
+    std::string name = text;
+    if (!frage(name)) return std::nullopt;
+    return name;
   };
   const std::optional<std::string> name =
       NeuenNamenErfragen(f, Namen(d, f), fragen, [this](const std::string& m) { Melden(m); });
@@ -329,10 +327,10 @@ void Projektbaeume::Doppelklick(Familie f, QTreeWidgetItem* knoten) {
   if (!fenster_.Hooks().PlattendatenZeigen) return;
   Klick(f, knoten);
   const std::string alt = Objekt(d, f, i).PlattenName;
-  if (!fenster_.Hooks().PlattendatenZeigen(f)) return;
+  if (!fenster_.Hooks().PlattendatenZeigen(f, i)) return;
   // The dialog judges the name itself; what reaches the project must still
   // be a name the project file keeps and that no other object carries.
-  TFertigteilBasis& o = Objekt(d, f, AktuellIndex(d, f));
+  TFertigteilBasis& o = Objekt(d, f, i);
   const FreitextFehler fehler = FreitextPruefen(o.PlattenName, false);
   std::string meldung;
   if (fehler != FreitextFehler::Keiner) {
@@ -340,7 +338,7 @@ void Projektbaeume::Doppelklick(Familie f, QTreeWidgetItem* knoten) {
   } else {
     const std::vector<std::string> namen = Namen(d, f);
     for (std::size_t k = 0; k < namen.size(); ++k) {
-      if (static_cast<int32_t>(k) != AktuellIndex(d, f) && namen[k] == o.PlattenName) {
+      if (static_cast<int32_t>(k) != i && namen[k] == o.PlattenName) {
         meldung = std::string(kNameVergeben);
       }
     }
@@ -349,9 +347,9 @@ void Projektbaeume::Doppelklick(Familie f, QTreeWidgetItem* knoten) {
     o.PlattenName = alt;
     Melden(meldung);
   }
+  // The dialog has shown the object on its page; the tree follows.
   EintragNeu(f);
-  NameGeaendert(f, AktuellIndex(d, f));
-  fenster_.Seite(f).ObjektZeigen();
+  NameGeaendert(f, i);
   fenster_.NeuZeichnen();
 }
 

@@ -32,7 +32,7 @@ BerichtUebergabe* BerichtUebergabe::Von(TF_Main& fenster) {
 }
 
 void BerichtUebergabe::DateienDrucken() {
-  const auto& zeigen = fenster_.Hooks().DruckauswahlZeigen;
+  const auto& zeigen = fenster_.DialogListe().Aufrufe().DruckAuswahlZeigen;
   if (!zeigen) return;
   // The dialog keeps what the user ticked, also when cancelled.
   if (!zeigen(auswahl_)) return;

@@ -39,8 +39,9 @@ class BerichtUebergabe final : public QObject {
   // The report entry points, indexed by BerichtArt (Berichte() at first).
   std::array<BerichtEinstieg, kBerichtArten> Einstiege;
 
-  // DateienDrucken: the print dialog with the selection (its hook); on OK
-  // the four reports in order, each with its flags.
+  // DateienDrucken: the print dialog with the selection (its entry
+  // DruckAuswahlZeigen, dialoglogik/DialogAufrufe.h); on OK the four reports
+  // in order, each with its flags.
   void DateienDrucken();
   // The reports of a confirmed selection: general documentation (5 flags),
   // panel hangers (6), restraint anchors (7), anchor channels (3); a report

@@ -12,9 +12,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include <cstdlib>
+#include <deque>
+#include <optional>
 #include <memory>
 #include <string>
 
@@ -35,28 +36,18 @@ namespace {
 using karvelo::Familie;
 using karvelo::ScriptedInteraktion;
 
-// Stands in for the name dialog of a new object: its edit is all the
-// commands use.
-class NamenDialog : public QDialog {
- public:
-  explicit NamenDialog(QWidget* parent) : QDialog(parent) {
-    auto* edit = new QLineEdit(this);
-    edit->setObjectName("TE_Fertigteil");
-    (new QVBoxLayout(this))->addWidget(edit);
-  }
-};
-
-// A scripted answer of the name dialog: OK with `text` typed.
-std::function<void(QDialog&)> Name(const QString& text) {
-  return [text](QDialog& d) { d.findChild<QLineEdit*>("TE_Fertigteil")->setText(text); };
-}
-
 class BaeumeTest : public karvelo::test::GlobalsTest {
  protected:
   QTemporaryDir programm_;
   QTemporaryDir home_;
   ScriptedInteraktion script_;
   karvelo::ScopedInteraktion scoped_{script_};
+  // The name dialog stand-in: its answers in order (nothing = Cancel), and
+  // the texts it was shown with.
+  std::deque<std::optional<std::string>> namen_;
+  QStringList namenGezeigt_;
+
+  void Name(std::optional<std::string> antwort) { namen_.push_back(std::move(antwort)); }
 
   std::unique_ptr<TF_Main> Start(bool namensDialog = true,
                                  const std::function<void(TF_Main&)>& vorher = {}) {
@@ -69,8 +60,15 @@ class BaeumeTest : public karvelo::test::GlobalsTest {
     auto w = std::make_unique<TF_Main>(o);
     karvelo::AnschluesseSetzen(*w);
     if (namensDialog) {
-      w->DialogListe().Anmelden(karvelo::DialogNr::PlattenName,
-                                [](QWidget* p) { return std::make_unique<NamenDialog>(p); });
+      w->DialogListe().Aufrufe().PlattenNameFragen = [this](std::string& name) {
+        namenGezeigt_ << QString::fromStdString(name);
+        if (namen_.empty()) return false;
+        const std::optional<std::string> a = namen_.front();
+        namen_.pop_front();
+        if (!a) return false;
+        name = *a;
+        return true;
+      };
     }
     if (vorher) vorher(*w);
     EXPECT_TRUE(w->FormCreate());
@@ -168,39 +166,34 @@ TEST_F(BaeumeTest, TreesShowTheObjectsOfEachFamilyWithTheirParts) {
 TEST_F(BaeumeTest, NewObjectAsksForAFreeNameAndRefusesTakenOnes) {
   auto w = Start();
   // A taken name, a name with "$", then a free one.
-  script_.AnswerDialog(QDialog::Accepted, Name("Platte 1"));
+  Name("Platte 1");
   script_.AnswerMessage(QMessageBox::Ok);
-  script_.AnswerDialog(QDialog::Accepted, Name("Ost$1"));
+  Name("Ost$1");
   script_.AnswerMessage(QMessageBox::Ok);
-  QString vorschlag;
-  script_.AnswerDialog(QDialog::Accepted, [&](QDialog& d) {
-    vorschlag = d.findChild<QLineEdit*>("TE_Fertigteil")->text();
-    Name("Ost 1")(d);
-  });
+  Name("Ost 1");
   w->Form().M_Neu->trigger();
   EXPECT_TRUE(script_.AllAnswered());
   EXPECT_EQ(Meldungen(), (QStringList{QString::fromStdString(std::string(karvelo::kNameVergeben)),
                                       QString::fromStdString(GetStringFromResource(9001, 0))}));
-  EXPECT_EQ(vorschlag, "Ost$1");  // the refused text is shown again
+  // The proposal, then each refused text again.
+  EXPECT_EQ(namenGezeigt_, (QStringList{"Platte 2", "Platte 1", "Ost$1"}));
   EXPECT_EQ(Knoten(*w, Familie::HZ), (QStringList{"Platte 1", "Ost 1"}));
   EXPECT_EQ(w->Projekt().FT.AktuellIndex, 1);
   EXPECT_EQ(Gewaehlt(*w, Familie::HZ), 1);
   EXPECT_EQ(w->Form().LB_AktuellePlatte->text(), "Ost 1");
 
   // Cancel: nothing changes. The proposal is the first free default name.
-  script_.AnswerDialog(QDialog::Rejected, [&](QDialog& d) {
-    vorschlag = d.findChild<QLineEdit*>("TE_Fertigteil")->text();
-  });
+  Name(std::nullopt);
   w->Form().TBtn_New->trigger();
-  EXPECT_EQ(vorschlag, "Platte 3");
+  EXPECT_EQ(namenGezeigt_.last(), "Platte 3");
   EXPECT_EQ(w->Projekt().FT.Anzahl(), 2);
 
   // Channel elements: a taken name is reported with string 40.
   w->Form().M_VKA->trigger();
-  const QString vorhanden = QString::fromStdString(w->Projekt().FM[0].PlattenName);
-  script_.AnswerDialog(QDialog::Accepted, Name(vorhanden));
+  const std::string vorhanden = w->Projekt().FM[0].PlattenName;
+  Name(vorhanden);
   script_.AnswerMessage(QMessageBox::Ok);
-  script_.AnswerDialog(QDialog::Accepted, Name(""));
+  Name("");
   w->Form().M_Neu->trigger();
   EXPECT_EQ(Meldungen().last(), QString::fromStdString(GetStringFromResource(40, 0)));
   EXPECT_EQ(Knoten(*w, Familie::VKA).last(), "VKA 2");
@@ -219,7 +212,7 @@ TEST_F(BaeumeTest, RightClickCopiesTheCurrentObjectAndClickShowsAnother) {
   auto w = Start();
   w->show();
   w->Projekt().FT[0].SetBreite(5200);
-  script_.AnswerDialog(QDialog::Accepted, Name("B"));
+  Name("B");
   w->Form().M_Neu->trigger();  // a copy of the last panel
   w->Projekt().FT[1].SetBreite(3300);
   // Back to the first panel by a click on its node.
@@ -233,7 +226,7 @@ TEST_F(BaeumeTest, RightClickCopiesTheCurrentObjectAndClickShowsAnother) {
                     b.visualItemRect(b.topLevelItem(1)->child(0)).center());
   EXPECT_EQ(w->Projekt().FT.AktuellIndex, 0);
   // A right click anywhere in the tree copies the current panel.
-  script_.AnswerDialog(QDialog::Accepted, Name("C"));
+  Name("C");
   QTest::mousePress(b.viewport(), Qt::RightButton, {}, QPoint(2, b.viewport()->height() - 2));
   ASSERT_EQ(w->Projekt().FT.Anzahl(), 3);
   EXPECT_FLOAT_EQ(w->Projekt().FT[2].GetBreite(), 5200);
@@ -285,11 +278,12 @@ TEST_F(BaeumeTest, DoubleClickOpensThePanelDataDialogThroughItsHook) {
   std::string neuerName;
   int gezeigt = 0;
   auto w = Start(true, [&](TF_Main& f) {
-    f.Hooks().PlattendatenZeigen = [&](Familie fam) {
+    f.Hooks().PlattendatenZeigen = [&](Familie fam, int32_t index) {
       ++gezeigt;
       EXPECT_EQ(fam, Familie::HZ);
+      EXPECT_EQ(index, 1);
       if (neuerName.empty()) return false;
-      f.Projekt().FT.Aktuell().PlattenName = neuerName;
+      f.Projekt().FT[index].PlattenName = neuerName;
       return true;
     };
   });
@@ -384,7 +378,7 @@ TEST_F(BaeumeTest, FamilyTabAndMenuSwitchEachOther) {
   EXPECT_TRUE(uebergabe->Auswahl().Ch_VKA_Kurz);
   EXPECT_FALSE(uebergabe->Auswahl().Ch_Hinweise);
   // New now makes a channel element.
-  script_.AnswerDialog(QDialog::Accepted, Name("E2"));
+  Name("E2");
   u.TBtn_New->trigger();
   EXPECT_EQ(w->Projekt().FM.Anzahl(), 2);
   // The menu moves the tab.
@@ -411,14 +405,14 @@ TEST_F(BaeumeTest, PageChangeRewritesTheNodesChildren) {
   ASSERT_EQ(oben->GetAnkerName(), unten->GetAnkerName());
   oben->SetPBreite(0);
   unten->SetPBreite(0);
-  w->Hooks().EintragNeu(Familie::HZ);
+  w->Hooks().BaumEintragNeu(Familie::HZ);
   EXPECT_EQ(Kinder(*w, Familie::HZ, 0).size(), 2);  // hanger, support
   // A plate appears: a child is inserted; the hanger gets a detail name.
   oben->SetPBreite(100);
   oben->DZIndex = 1;
   oben->DZAName = "ZA";
   p.PKH1().DetailName = "H7";
-  w->Hooks().EintragNeu(Familie::HZ);
+  w->Hooks().BaumEintragNeu(Familie::HZ);
   const QStringList k = Kinder(*w, Familie::HZ, 0);
   ASSERT_EQ(k.size(), 3);
   EXPECT_EQ(k[0], QString::fromStdString("H7     " + p.PKH1().GetAnkerName()));
@@ -426,7 +420,7 @@ TEST_F(BaeumeTest, PageChangeRewritesTheNodesChildren) {
   EXPECT_EQ(k[2], QString::fromStdString(karvelo::TeilText(oben->DetailName, oben->GetAnkerName())));
   // And goes again: the surplus child is removed.
   oben->SetPBreite(0);
-  w->Hooks().EintragNeu(Familie::HZ);
+  w->Hooks().BaumEintragNeu(Familie::HZ);
   EXPECT_EQ(Kinder(*w, Familie::HZ, 0).size(), 2);
 }
 

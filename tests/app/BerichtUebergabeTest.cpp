@@ -62,7 +62,7 @@ class BerichtUebergabeTest : public karvelo::test::GlobalsTest {
     auto w = std::make_unique<TF_Main>(o);
     karvelo::AnschluesseSetzen(*w);
     if (druckDialog) {
-      w->Hooks().DruckauswahlZeigen = [this](karvelo::TDruckAuswahl& a) {
+      w->DialogListe().Aufrufe().DruckAuswahlZeigen = [this](karvelo::TDruckAuswahl& a) {
         ++dialogGezeigt_;
         gezeigt_ = a;
         if (dialog_) dialog_(a);
