@@ -14,6 +14,7 @@
 #include "core/Hilfsfunktionen.h"
 #include "core/Section.h"
 #include "core/Text.h"
+#include "document/Parallel.h"
 #include "document/ProjektDatei.h"
 
 namespace karvelo {
@@ -139,8 +140,14 @@ class FamilienFormat final : public FamilienLeser {
   explicit FamilienFormat(Objektliste<T>& familie) : familie_(familie) {}
 
   void Schreiben(std::vector<std::string>& zeilen) const override {
-    for (const auto& o : familie_.Objekte) {
-      std::vector<std::string> s = Block(*o);
+    // Each block is checked by reading it back into a new object, which
+    // costs as much as opening the object. The objects share nothing, so
+    // their blocks are made side by side; they are joined in list order, and
+    // the object reported when one cannot be saved is the first in the list,
+    // as when they are made one after the other.
+    std::vector<std::vector<std::string>> bloecke = JeIndexParallel(
+        familie_.Objekte.size(), [this](std::size_t i) { return Block(*familie_.Objekte[i]); });
+    for (auto& s : bloecke) {
       zeilen.insert(zeilen.end(), std::make_move_iterator(s.begin()),
                     std::make_move_iterator(s.end()));
     }
