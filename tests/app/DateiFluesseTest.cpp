@@ -1,0 +1,172 @@
+// Open, save as and close through the menu with the lock files of the
+// projects involved: the program's own lock, a lock another instance holds
+// and a lock left by a program that no longer runs; a project opened shows
+// its objects in the trees.
+
+#include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <memory>
+#include <string>
+
+#include "app/Anschluesse.h"
+#include "app/F_Main.h"
+#include "core/Hilfsfunktionen.h"
+#include "core/Sprache.h"
+#include "document/OffeneDatei.h"
+#include "tests/support/TestSupport.h"
+#include "ui/ScriptedInteraktion.h"
+#include "ui_F_Main.h"
+
+namespace {
+
+using karvelo::ScriptedInteraktion;
+
+class DateiFluesseTest : public karvelo::test::GlobalsTest {
+ protected:
+  QTemporaryDir programm_;
+  QTemporaryDir home_;
+  ScriptedInteraktion script_;
+  karvelo::ScopedInteraktion scoped_{script_};
+
+  std::unique_ptr<TF_Main> Start() {
+    karvelo::StartOptionen o;
+    o.ProgrammOrdner = programm_.path();
+    o.HomeOrdner = home_.path();
+    o.Hausmodus = false;
+    o.Gebietsschema = QLocale(QLocale::German, QLocale::Germany);
+    o.OpenGL = false;
+    auto w = std::make_unique<TF_Main>(o);
+    karvelo::AnschluesseSetzen(*w);
+    EXPECT_TRUE(w->FormCreate());
+    w->DialogListe().Erstellen();
+    return w;
+  }
+
+  // A project file of three panels on hangers named `namen`, written by a
+  // document that then lets go of it.
+  QString Projekt(const QString& name, const std::vector<std::string>& namen) {
+    const QString pfad = home_.filePath(name);
+    karvelo::Dokument d;
+    d.FT.Objekte.clear();
+    for (const std::string& n : namen) {
+      d.FT.Objekte.push_back(std::make_unique<TFertigteilHZ>());
+      d.FT.Objekte.back()->PlattenName = n;
+    }
+    EXPECT_TRUE(d.DateiSpeichern(pfad.toStdString()).Ok());
+    return pfad;
+  }
+  // A lock file nobody holds: left by a program that ended without closing.
+  static void VerwaisteSperre(const QString& pfad) {
+    QFile f(pfad + ".temp");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(("gesperrt: " + pfad + "\r\n").toUtf8());
+  }
+  static QStringList Baum(TF_Main& w) {
+    QStringList t;
+    for (int i = 0; i < w.Form().TV_Projekt->topLevelItemCount(); ++i)
+      t << w.Form().TV_Projekt->topLevelItem(i)->text(0);
+    return t;
+  }
+  // The open command on `pfad`; `antwort` answers the message or question
+  // that follows, if one is expected.
+  void Oeffnen(TF_Main& w, const QString& pfad,
+               QMessageBox::StandardButton antwort = QMessageBox::NoButton) {
+    script_.AnswerFile(ScriptedInteraktion::Kind::OpenFile, pfad);
+    if (antwort != QMessageBox::NoButton) script_.AnswerMessage(antwort);
+    w.Form().M_Oeffnen->trigger();
+  }
+};
+
+TEST_F(DateiFluesseTest, OpeningShowsTheProjectInTheTreesAndMovesTheLock) {
+  auto w = Start();
+  const QString eigene = home_.filePath("eigen.krv");
+  script_.AnswerFile(ScriptedInteraktion::Kind::SaveFile, eigene);
+  w->Form().M_SpeichernUnter->trigger();
+  ASSERT_TRUE(QFile::exists(eigene + ".temp"));
+
+  const QString andere = Projekt("andere.krv", {"Ost 1", "Ost 2", "Ost 3"});
+  Oeffnen(*w, andere);
+  EXPECT_EQ(Baum(*w), (QStringList{"Ost 1", "Ost 2", "Ost 3"}));
+  EXPECT_EQ(w->Form().TV_Projekt->indexOfTopLevelItem(w->Form().TV_Projekt->currentItem()), 0);
+  EXPECT_EQ(w->Form().LB_AktuellePlatte->text(), "Ost 1");
+  EXPECT_FALSE(QFile::exists(eigene + ".temp"));
+  EXPECT_TRUE(QFile::exists(andere + ".temp"));
+  EXPECT_TRUE(w->windowTitle().endsWith(QString(55, ' ') + andere));
+
+  // The project this window has open is refused like any open one.
+  Oeffnen(*w, andere, QMessageBox::Ok);
+  ASSERT_FALSE(script_.Calls().empty());
+  EXPECT_EQ(script_.Calls().back().text, "Diese Datei ist bereits geöffnet.");
+  EXPECT_EQ(w->DateiPfad, andere);
+  EXPECT_TRUE(script_.AllAnswered());
+  EXPECT_TRUE(script_.Unexpected().isEmpty());
+}
+
+TEST_F(DateiFluesseTest, AProjectAnotherInstanceHoldsIsNeitherOpenedNorOverwritten) {
+  auto w = Start();
+  const QString belegt = home_.filePath("belegt.krv");
+  karvelo::Dokument anderes;
+  anderes.FT.Aktuell().PlattenName = "Fremd";
+  ASSERT_TRUE(anderes.DateiSpeichern(belegt.toStdString()).Ok());  // keeps its lock
+
+  Oeffnen(*w, belegt, QMessageBox::Ok);
+  EXPECT_EQ(script_.Calls().back().text, "Diese Datei ist bereits geöffnet.");
+  EXPECT_EQ(Baum(*w), QStringList{"Platte 1"});
+  EXPECT_TRUE(w->DateiPfad.isEmpty());
+
+  // Save as onto it: the replace question, then the refusal.
+  script_.AnswerFile(ScriptedInteraktion::Kind::SaveFile, belegt);
+  script_.AnswerMessage(QMessageBox::Yes);
+  script_.AnswerMessage(QMessageBox::Ok);
+  w->Form().M_SpeichernUnter->trigger();
+  EXPECT_EQ(script_.Calls().back().text, "Diese Datei ist bereits geöffnet.");
+  EXPECT_TRUE(w->DateiPfad.isEmpty());
+  QFile datei(belegt);
+  ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+  const QByteArray bytes = datei.readAll();
+  karvelo::Dokument gelesen;
+  ASSERT_TRUE(gelesen.AusText(std::string_view(bytes.constData(), std::size_t(bytes.size()))).Ok());
+  EXPECT_EQ(gelesen.FT.Aktuell().PlattenName, "Fremd");
+  EXPECT_TRUE(script_.AllAnswered());
+  EXPECT_TRUE(script_.Unexpected().isEmpty());
+}
+
+TEST_F(DateiFluesseTest, AStaleLockIsTakenOverOnlyWhenTheUserSaysSo) {
+  auto w = Start();
+  const QString pfad = Projekt("verwaist.krv", {"Nord"});
+  VerwaisteSperre(pfad);
+  // No: nothing is opened, the stale lock stays.
+  Oeffnen(*w, pfad, QMessageBox::No);
+  EXPECT_TRUE(w->DateiPfad.isEmpty());
+  EXPECT_EQ(Baum(*w), QStringList{"Platte 1"});
+  EXPECT_EQ(script_.Calls().back().messageKind, karvelo::MessageKind::Question);
+  EXPECT_TRUE(script_.Calls().back().text.startsWith(
+      QString::fromStdString(GetStringFromResource(9032, 0))));
+  EXPECT_TRUE(QFile::exists(pfad + ".temp"));
+  // Yes: opened, and the lock is the program's own from now on.
+  Oeffnen(*w, pfad, QMessageBox::Yes);
+  EXPECT_EQ(w->DateiPfad, pfad);
+  EXPECT_EQ(Baum(*w), QStringList{"Nord"});
+  // Save as onto another stale lock asks 9031 before writing.
+  const QString ziel = home_.filePath("ziel.krv");
+  VerwaisteSperre(ziel);
+  script_.AnswerFile(ScriptedInteraktion::Kind::SaveFile, ziel);
+  script_.AnswerMessage(QMessageBox::Yes);
+  w->Form().M_SpeichernUnter->trigger();
+  EXPECT_TRUE(script_.Calls().back().text.startsWith(
+      QString::fromStdString(GetStringFromResource(9031, 0))));
+  EXPECT_EQ(w->DateiPfad, ziel);
+  EXPECT_FALSE(QFile::exists(pfad + ".temp"));  // the lock moved with the project
+  // Closing without saving releases it.
+  w->show();
+  script_.AnswerMessage(QMessageBox::No);
+  w->Form().M_Close->trigger();
+  EXPECT_FALSE(QFile::exists(ziel + ".temp"));
+  EXPECT_TRUE(script_.AllAnswered());
+  EXPECT_TRUE(script_.Unexpected().isEmpty());
+}
+
+}  // namespace
