@@ -1,0 +1,32 @@
+#pragma once
+// The proof blocks of the anchor-channel report, file by file: each proof
+// file gives its table entries through one function declared here, and
+// VKAKapitel.cpp lists these functions per chapter (see VKABlock.h for how a
+// block is added). The draw and height functions of a block are declared
+// where other files or tests need them.
+
+#include <vector>
+
+#include "report/vka/VKABlock.h"
+
+// --- Chapter 5, tension ----------------------------------------------------------------
+// Steel failure 5.1 (anchor), 5.2 (connection anchor / channel), 5.4 (special
+// screw) and 5.5 (flexure of the channel): numbers 1, 2, 4 and 5.
+std::vector<TNachweisBlock> Bloecke_5_Stahl();
+
+// Blocks 5.1, 5.2, 5.4, 5.5 and their heights: 8.25 zh with a tension load,
+// 4 zh without (title, governing relation, the sentence that no tension load
+// exists, closing half line). Block 5.1 does not draw the chapter title (the
+// chapter driver does).
+void Nachweis_5_1_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j);
+void Nachweis_5_2_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j);
+void Nachweis_5_4_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j);
+void Nachweis_5_5_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j);
+float Nachweis_5_1_Block_L(const TPdfDokument& Dok, const TVKAKontext& K);
+float Nachweis_5_2_Block_L(const TPdfDokument& Dok, const TVKAKontext& K);
+float Nachweis_5_4_Block_L(const TPdfDokument& Dok, const TVKAKontext& K);
+float Nachweis_5_5_Block_L(const TPdfDokument& Dok, const TVKAKontext& K);
+
+// --- Chapter 6, shear --------------------------------------------------------------------
+
+// --- Chapter 7, interaction ---------------------------------------------------------------

@@ -1,0 +1,125 @@
+// The result summary of a member: every utilisation of the check sequence
+// in three ruled tables and the closing sentence.
+
+#include <array>
+
+#include "core/Ampel.h"
+#include "core/Hilfsfunktionen.h"
+#include "report/vka/NachweisSatz.h"
+#include "report/vka/VKASeiten.h"
+#include "report/vka/VKAText.h"
+
+TZusammenfassungsWert ZusammenfassungsWert(float Auslastung, bool Spaltbewehrung) {
+  if (Auslastung != 0) return {Runden(100 * Auslastung, 1) + "%", Auslastung};
+  if (Spaltbewehrung) return {VKAText(3263), 0.5f};
+  return {VKAText(3218), 0};
+}
+
+namespace {
+
+struct Zeile {
+  std::string Nr;
+  int32_t Text;
+  TZusammenfassungsWert W;
+};
+
+// One table from line j; returns whether any value fails.
+bool Tabelle(const TPdfDokument& Dok, PdfWriter& QP, const std::vector<Zeile>& Z, float& j) {
+  const float x0 = Dok.tabs.at(2), x1 = x0 + 9, x2 = x0 + 124, x3 = x0 + 153, x4 = x0 + 170;
+  QP.SetLineWidth(0.2);
+  QP.SetFillColor(0.8, 0.8, 0.8);
+  const float oben = j - 4;
+  QP.DrawBox(x0 - 1, j - 4, 170, Dok.zht, 1);
+  Dok.SchriftartsetzenNeu(QP, 6);
+  QP.DrawText(x0, j, VKAText(3203));
+  QP.DrawText(x1, j, VKAText(3204));
+  QP.DrawText(x2, j, VKAText(3216));
+  QP.DrawText(x3, j, VKAText(3201));
+  QP.DrawLine(x0 - 1, j - 4, x4 - 1, j - 4);
+  j += Dok.zht;
+  bool fehlt = false;
+  for (const Zeile& z : Z) {
+    QP.DrawBox(x0 - 1, j - 4, 9, Dok.zht, 1);
+    Dok.SchriftartsetzenNeu(QP, 6);
+    QP.DrawText(x0, j, z.Nr);
+    Dok.SchriftartsetzenNeu(QP, 5);
+    QP.DrawText(x1, j, VKAText(z.Text));
+    QP.DrawText(x2, j, z.W.Text);
+    Dok.Nachweishaken(QP, x3 + 5, j, z.W.Wert, 5.5f, 0);
+    QP.DrawLine(x0 - 1, j - 4, x4 - 1, j - 4);
+    if (karvelo::AuslastungUeberschritten(z.W.Wert)) fehlt = true;
+    j += Dok.zht;
+  }
+  QP.DrawLine(x0 - 1, j - 4, x4 - 1, j - 4);
+  for (const float x : {x0, x1, x2, x3, x4}) QP.DrawLine(x - 1, oben, x - 1, j - 4);
+  return fehlt;
+}
+
+}  // namespace
+
+void NachweiseDruck_Zusammenfassung(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K,
+                                    int32_t Nr) {
+  const TVKAErgebnis& E = K.E;
+  const float t1 = Dok.tabs.at(1);
+  QP.SetTextColor(0, 0, 0);
+
+  // 1. The utilisations: tension as the summary prints it (5.7 and 5.8 0
+  // where the reinforcement makes them unnecessary), shear, interaction.
+  const std::array<float, 11> zug = E.ZugZusammenfassung();
+  const bool spalt = K.F.GetSpaltzugbewehrung();
+
+  // 2. Title and page head.
+  float j = Dok.oben;
+  Dok.SchriftartsetzenNeu(QP, 0);
+  QP.DrawText(t1, j, std::to_string(Nr) + VKAText(3200));
+  j += Dok.zh;
+  VKASeitenkopf(Dok, QP, K.F);
+
+  // 3., 4. Tension.
+  Dok.SchriftartsetzenNeu(QP, 0);
+  QP.DrawText(t1, j, VKAText(3202));
+  j += Dok.zh;
+  static constexpr std::array<int32_t, 11> zugTexte = {3205, 3206, 3207, 3208, 3209, 3210,
+                                                       3211, 3212, 3213, 3214, 3215};
+  std::vector<Zeile> z;
+  for (std::size_t i = 0; i < zug.size(); ++i) {
+    z.push_back({"5." + std::to_string(i + 1), zugTexte[i], ZusammenfassungsWert(zug[i], i == 7 && spalt)});
+  }
+  bool fehlt = Tabelle(Dok, QP, z, j);
+
+  // 5. Shear: 6.1 to 6.9 are entries 1 to 9 of the check sequence.
+  j += 0.75f * Dok.zh;
+  Dok.SchriftartsetzenNeu(QP, 0);
+  QP.DrawText(t1, j, VKAText(3230));
+  j += Dok.zh;
+  static constexpr std::array<int32_t, 9> querTexte = {3231, 3232, 3260, 3262, 3235,
+                                                       3236, 3237, 3238, 3239};
+  z.clear();
+  for (std::size_t i = 0; i < querTexte.size(); ++i) {
+    z.push_back({"6." + std::to_string(i + 1), querTexte[i], ZusammenfassungsWert(E.Quer[i + 1], false)});
+  }
+  fehlt = Tabelle(Dok, QP, z, j) || fehlt;
+
+  // 6. Interaction: 7.1 screw, 7.2 lips and flexure, 7.3 anchor and
+  // connection, 7.4 concrete (the check sequence keeps them as 2, 1, 3, 4).
+  j += 0.75f * Dok.zh;
+  Dok.SchriftartsetzenNeu(QP, 0);
+  QP.DrawText(t1, j, VKAText(3240));
+  j += Dok.zh;
+  z = {{"7.1", 3242, ZusammenfassungsWert(E.Inter[2], false)},
+       {"7.2", 3261, ZusammenfassungsWert(E.Inter[1], false)},
+       {"7.3", 3245, ZusammenfassungsWert(E.Inter[3], false)},
+       {"7.4", 3246, ZusammenfassungsWert(E.Inter[4], false)}};
+  fehlt = Tabelle(Dok, QP, z, j) || fehlt;
+
+  // 7. Closing sentence.
+  j += 0.75f * Dok.zh + Dok.zh;
+  Dok.SchriftartsetzenNeu(QP, 16);
+  const std::string satz = VKAText(fehlt ? 3253 : 3254) + "EN 1992-4:2018" + VKAText(3255);
+  // A sentence wider than the frame (a longer wording) is set smaller.
+  const double w = QP.GetTextWidth(satz);
+  if (w > 176) QP.SetTextSize(QP.TextSize() * 176 / w);
+  QP.SetTextAlign(1);
+  QP.DrawText(105, j, satz);
+  QP.SetTextAlign(0);
+}
