@@ -95,17 +95,41 @@ void Zylinder(GlApi& gl, float radius, float z0, float laenge, bool unten, bool 
 
 }  // namespace
 
+namespace {
+
+// Sine and cosine of the 21 angles of G3_Rund, computed once: falling from
+// 2π (the mantle and the bottom cap) and rising from 0 (the top cap), each
+// angle as the float the drawing steps to.
+struct RundWinkel {
+  float sinAb[kRundSegmente + 1], cosAb[kRundSegmente + 1];
+  float sinAuf[kRundSegmente + 1], cosAuf[kRundSegmente + 1];
+  RundWinkel() {
+    const float schritt = 2.0f * kPi / kRundSegmente;
+    for (int i = 0; i <= kRundSegmente; ++i) {
+      const float ab = 2.0f * kPi - schritt * float(i), auf = schritt * float(i);
+      sinAb[i] = std::sin(ab), cosAb[i] = std::cos(ab);
+      sinAuf[i] = std::sin(auf), cosAuf[i] = std::cos(auf);
+    }
+  }
+};
+
+const RundWinkel& RundTabelle() {
+  static const RundWinkel tabelle;
+  return tabelle;
+}
+
+}  // namespace
+
 void G3_Rund(TGrafik& g, float px, float py, float pz, float Radius, float Laenge,
              std::string_view ou) {
   if (!Endlich({px, py, pz, Radius, Laenge})) return;
   GlApi& gl = g.Gl();
+  const RundWinkel& w = RundTabelle();
   gl.PushMatrix();
   gl.Translate(px, py, pz);
-  const float schritt = 2.0f * kPi / kRundSegmente;
   gl.Begin(GlPrimitive::TriangleStrip);
   for (int i = 0; i <= kRundSegmente; ++i) {
-    const float a = 2.0f * kPi - schritt * float(i);
-    const float s = std::sin(a), c = std::cos(a);
+    const float s = w.sinAb[i], c = w.cosAb[i];
     gl.Normal(s, 0, c);
     gl.Vertex(Radius * s, 0, Radius * c);
     gl.Vertex(Radius * s, Laenge, Radius * c);
@@ -116,8 +140,7 @@ void G3_Rund(TGrafik& g, float px, float py, float pz, float Radius, float Laeng
     gl.Normal(0, 1, 0);
     gl.Vertex(0, Laenge, 0);
     for (int i = 0; i <= kRundSegmente; ++i) {
-      const float a = schritt * float(i);
-      gl.Vertex(Radius * std::sin(a), Laenge, Radius * std::cos(a));
+      gl.Vertex(Radius * w.sinAuf[i], Laenge, Radius * w.cosAuf[i]);
     }
     gl.End();
   }
@@ -126,8 +149,7 @@ void G3_Rund(TGrafik& g, float px, float py, float pz, float Radius, float Laeng
     gl.Normal(0, -1, 0);
     gl.Vertex(0, 0, 0);
     for (int i = 0; i <= kRundSegmente; ++i) {
-      const float a = 2.0f * kPi - schritt * float(i);
-      gl.Vertex(Radius * std::sin(a), 0, Radius * std::cos(a));
+      gl.Vertex(Radius * w.sinAb[i], 0, Radius * w.cosAb[i]);
     }
     gl.End();
   }

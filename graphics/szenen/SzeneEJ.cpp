@@ -4,6 +4,8 @@
 #include "graphics/Szenen.h"
 #include "graphics/szenen/FertigteilSchale.h"
 #include "graphics/szenen/Gesamtmasse.h"
+#include "graphics/szenen/TeileEJ.h"
+#include "model/panel/EinspannAnker.h"
 #include "model/panel/FertigteilEJ.h"
 
 namespace karvelo {
@@ -20,10 +22,13 @@ void SzeneEJAnmelden(TGrafik& g) {
 // In this order: every restraint anchor of the list PKE, the wall concrete,
 // the panel, its load block, the railing, the overall dimensions.
 void G3_SzeneEJ(TGrafik& g, const TFertigteilEJ& fe, int32_t Faktor) {
-  // The restraint anchors and the wall concrete come first.
+  for (const auto& anker : fe.PKE) {
+    if (anker != nullptr) G3_EinspannAnker(g, *anker, Faktor);
+  }
+  G3_EBeton(g, fe, Faktor);
   G3_Fertigteil(g, fe, Faktor);
   G3_Last(g, fe, Faktor);
-  // The railing comes here.
+  G3_Gelaender(g, fe, Faktor);
   G3_MasseGesamt(g, fe, Faktor);
 }
 

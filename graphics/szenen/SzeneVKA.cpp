@@ -3,6 +3,7 @@
 #include "graphics/Grafik.h"
 #include "graphics/Szenen.h"
 #include "graphics/szenen/Gesamtmasse.h"
+#include "graphics/szenen/Schiene.h"
 #include "model/channel/SchieneFertigteil.h"
 
 namespace karvelo {
@@ -20,10 +21,19 @@ void SzeneVKAAnmelden(TGrafik& g) {
 
 // In this order: the stainless colour, the channel, the screws along the
 // screw layout (each entry the spacing from the previous screw, the first from
-// the channel's left end), the element's concrete and its dimensions.
+// the channel's left end; an empty slot, entry 0, places no screw), the
+// element's concrete and its dimensions.
 void G3_SzeneVKA(TGrafik& g, const TSchieneFertigteil& fm, int32_t Faktor) {
+  if (Faktor <= 0) return;
+  const float f = float(Faktor);
   g.G3_FarbeEdelstahl();
-  // The channel, the screws and the element's concrete come here.
+  G3_Schiene(g, fm.VKA, Faktor);
+  float x = -(fm.VKA.GetLaenge() / 2) / f;
+  for (float abstand : fm.Schraubenraster) {
+    x += abstand / f;
+    if (abstand > 0) G3_Schraube(g, fm.VTR, x, 0, 0, Faktor);
+  }
+  G3_SFertigteil(g, fm, Faktor);
   G3_Masse_VKA(g, fm, Faktor);
 }
 

@@ -181,8 +181,9 @@ TEST_F(PanelSzeneTest, DefaultPanelsRenderedFromThreeAngles) {
 
 // A panel with openings (one through the middle, two nested on the upper
 // edge), thickenings on both faces, a brick facing and wind anchors: the
-// background shows through the middle opening, the concrete beside it.
-TEST_F(PanelSzeneTest, CutPanelShowsTheBackgroundThroughItsOpening) {
+// grey wall behind the panel shows through the middle opening, the panel
+// beside it.
+TEST_F(PanelSzeneTest, CutPanelShowsTheWallThroughItsOpening) {
   Kontext k(640, 480);
   if (!k.Ok()) GTEST_SKIP() << "needs an X server with OpenGL";
   karvelo::GlDirekt gl;
@@ -208,8 +209,10 @@ TEST_F(PanelSzeneTest, CutPanelShowsTheBackgroundThroughItsOpening) {
     EXPECT_EQ(gl.GetError(), GLenum(GL_NO_ERROR));
     const QImage bild = k.Bild();
     Speichern(bild, "geschnitten_" + std::to_string(int(winkel)));
-    EXPECT_TRUE(Hintergrund(bild.pixelColor(320, 240)));
-    EXPECT_FALSE(Hintergrund(bild.pixelColor(320, 240 + 80)));
+    const QColor loch = bild.pixelColor(320, 240), daneben = bild.pixelColor(320, 240 + 80);
+    EXPECT_FALSE(Hintergrund(loch));
+    EXPECT_LT(std::abs(loch.red() - loch.blue()), 30);
+    EXPECT_FALSE(Hintergrund(daneben));
   }
 }
 

@@ -52,11 +52,13 @@ TEST_F(SzenenTest, EachFamilyHasItsSceneInTheFrame) {
     SCOPED_TRACE(f.name);
     gl.ClearOps();
     g.G3_Grafik(640, 480, f.objekt);
-    int halbeDrehungen = 0;
-    for (const GlOp& op : gl.Calls("Rotate")) {
-      if (op.args == std::vector<double>{180, 0, 1, 0}) ++halbeDrehungen;
-    }
-    EXPECT_EQ(halbeDrehungen, f.schiene ? 1 : 0);
+    // The frame's own turns come first: the tilt of 15 degrees, for the
+    // channel element a further tilt and the half turn, then the view's
+    // angles (the scenes turn their parts after them).
+    const std::vector<GlOp> drehungen = gl.Calls("Rotate");
+    ASSERT_GE(drehungen.size(), 3u);
+    EXPECT_EQ(drehungen[1].args == (std::vector<double>{15, 1, 0, 0}), f.schiene);
+    EXPECT_EQ(drehungen[2].args == (std::vector<double>{180, 0, 1, 0}), f.schiene);
     EXPECT_EQ(gl.GetError(), GLenum(GL_NO_ERROR));
     EXPECT_EQ(gl.ModelviewStackDepth(), 1);
   }
