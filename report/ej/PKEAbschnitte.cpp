@@ -1,0 +1,24 @@
+// The sections of the restraint-anchor report in page order (how a section
+// is added: report/ej/PKEKontext.h).
+
+#include "report/ej/PKEKontext.h"
+#include "report/ej/PKEMassen.h"
+#include "report/ej/PKENachweisRechnung.h"
+#include "report/ej/PKEZusammenfassung.h"
+
+const std::vector<PKEAbschnittEintrag>& PKE_Abschnitte() {
+  static const std::vector<PKEAbschnittEintrag> tabelle = {
+      // Flag 0, the statics basis, static system and load assumption pages,
+      // go first.
+      {kPKEStatik, PKEBereich::Bericht, "Zusammenfassung", &PKE_ZusammenfassungAbschnitt},
+      // Per chosen panel, in this order: the overview (flag 5), the statics
+      // sheet with the panel drawing (flag 1), the profile values and the
+      // numbered proofs (flag 4).
+      {kPKEMassenermittlung, PKEBereich::Bericht, "Massenermittlung", &PKE_MassenAbschnitt},
+      {kPKEKundenzeichnungen, PKEBereich::Bericht, "Kundenzeichnungen",
+       &PKE_KundenzeichnungenAbschnitt},
+      {kPKENachweisrechnung, PKEBereich::Bericht, "Nachweisrechnung",
+       &PKE_NachweisRechnungAbschnitt},
+  };
+  return tabelle;
+}

@@ -1,0 +1,178 @@
+// The driver of the restraint-anchor report: the lists and results it reads,
+// the run over the section table, the page total by a dry run, the file.
+
+#include "report/ej/PKEBericht.h"
+
+#include <cstdint>
+#include <exception>
+#include <stdexcept>
+
+#include "core/Hilfsfunktionen.h"
+#include "core/Sprache.h"
+#include "document/Dokument.h"
+
+namespace {
+
+int32_t Mal(int64_t a, int64_t b) {
+  const int64_t r = a * b;
+  if (r > INT32_MAX || r < INT32_MIN) throw std::overflow_error("piece count out of range");
+  return static_cast<int32_t>(r);
+}
+
+int32_t Plus(int32_t a, int32_t b) {
+  int32_t r = 0;
+  if (__builtin_add_overflow(a, b, &r)) throw std::overflow_error("piece count out of range");
+  return r;
+}
+
+bool Flag(const std::vector<bool>& DruckSeite, int32_t i) {
+  return i >= 0 && static_cast<std::size_t>(i) < DruckSeite.size() &&
+         DruckSeite[static_cast<std::size_t>(i)];
+}
+
+std::string GesamtText(int32_t seiten) {
+  return std::to_string(seiten) + std::string(PKESeitenSuffix);
+}
+
+}  // namespace
+
+void PKE_DokumentEinrichten(TPdfDokument& Dok) {
+  Dok.kw = 30;
+  const float stops[9] = {20, 23, 38, 48, 58, 63, 78, 83, 126};
+  if (Dok.tabs.size() < 10) Dok.tabs.resize(10, 0);
+  for (std::size_t k = 0; k < 9; ++k) Dok.tabs[k + 1] = stops[k];
+}
+
+PKEListen PKE_ListenErstellen(const std::vector<const TFertigteilEJ*>& FE) {
+  PKEListen L;
+  for (std::size_t i = 0; i < FE.size(); ++i) {
+    const TFertigteilEJ& p = *FE[i];
+    const auto id = static_cast<int32_t>(i);
+    const auto anker = static_cast<int64_t>(p.PKE.size());
+    L.PlattenAnzahl = Plus(L.PlattenAnzahl, p.Anzahl);
+    if (const TEinspannAnker* a = PKE_Anker(p, 0)) {
+      L.Massen.Add(a->GetAnkerName(), a->DetailName, "LL " + a->GetLangLoch(), "",
+                   a->GetBewehrung_Edelstahl() ? "B500 NR" : "B500", a->Duebel, p.PlattenName,
+                   Mal(anker, p.Anzahl), id, a->GetLuftschicht(), a->GetDrehLaenge(), 0, "", "");
+      if (a->Drucken) {
+        L.Zeichnungen.Add(a->GetAnkerName(), a->DetailName, a->Einbauteil, a->EinbauteilName,
+                          a->GetAnkerName(), a->Duebel, p.PlattenName, Mal(anker, p.Anzahl), id,
+                          a->GetLuftschicht(), 0, 0, "", "");
+      }
+    }
+    for (const TZusatzDetail& z : p.ZusatzDetails) {
+      L.Massen.Add((z.GetEM() ? "XX_" : "ZZ_") + z.GetEinbauteil(), z.GetDetail(), z.GetBemerkung(),
+                   "", z.GetEinbauteil(), "", p.PlattenName, Mal(z.GetAnzahl(), p.Anzahl), id, 0, 0,
+                   0, "", "");
+    }
+  }
+  L.Massen.Sortieren();
+  L.Zeichnungen.Sortieren();
+  return L;
+}
+
+std::vector<TPKEErgebnis> PKE_Ergebnisse(const std::vector<const TFertigteilEJ*>& FE) {
+  std::vector<TPKEErgebnis> e;
+  e.reserve(FE.size());
+  for (const TFertigteilEJ* p : FE) e.push_back(PKE_Ergebnis(*p, 100));
+  return e;
+}
+
+int32_t PKE_SeitenZeichnen(TPdfDokument& Dok, PdfWriter& QP, TProjektDaten& PD,
+                           const std::vector<const TFertigteilEJ*>& FE,
+                           const std::vector<TPKEErgebnis>& Ergebnisse, const PKEListen& Listen,
+                           const std::vector<bool>& DruckSeite, const std::string& GesSeiten,
+                           const std::vector<PKEAbschnittEintrag>& tabelle) {
+  PKEKontext K(Dok, QP, PD, FE, Ergebnisse, Listen, GesSeiten);
+  std::size_t i = 0;
+  while (i < tabelle.size()) {
+    if (tabelle[i].Bereich == PKEBereich::Bericht) {
+      if (Flag(DruckSeite, tabelle[i].Flag)) tabelle[i].Zeichnen(K);
+      ++i;
+      continue;
+    }
+    // A block of per-panel sections: all of them for one chosen panel, then
+    // the next panel.
+    std::size_t ende = i;
+    bool gewaehlt = false;
+    while (ende < tabelle.size() && tabelle[ende].Bereich == PKEBereich::Platte) {
+      gewaehlt = gewaehlt || Flag(DruckSeite, tabelle[ende].Flag);
+      ++ende;
+    }
+    if (gewaehlt) {
+      const std::string position = PD.Position;
+      for (std::size_t p = 0; p < FE.size(); ++p) {
+        if (!FE[p]->Drucken) continue;
+        K.Platte = static_cast<int32_t>(p);
+        PD.Position = FE[p]->PlattenName;
+        for (std::size_t k = i; k < ende; ++k) {
+          if (Flag(DruckSeite, tabelle[k].Flag)) tabelle[k].Zeichnen(K);
+        }
+        PD.Position = position;
+      }
+      K.Platte = -1;
+    }
+    i = ende;
+  }
+  return K.Seiten;
+}
+
+namespace {
+
+int32_t Probelauf(const std::vector<const TFertigteilEJ*>& FE,
+                  const std::vector<TPKEErgebnis>& Ergebnisse, const PKEListen& Listen,
+                  const TProjektDaten& PD, const std::vector<bool>& DruckSeite) {
+  PdfWriter probe;
+  TPdfDokument dok;
+  dok.DokumentBeginnen(probe);
+  PKE_DokumentEinrichten(dok);
+  TProjektDaten pd = PD;
+  return PKE_SeitenZeichnen(dok, probe, pd, FE, Ergebnisse, Listen, DruckSeite, "");
+}
+
+}  // namespace
+
+int32_t PKE_Seitenzahl(const std::vector<const TFertigteilEJ*>& FE, const TProjektDaten& PD,
+                       const std::vector<bool>& DruckSeite) {
+  const PKEListen L = PKE_ListenErstellen(FE);
+  return Probelauf(FE, PKE_Ergebnisse(FE), L, PD, DruckSeite);
+}
+
+bool PKE_pdfErstellen(const std::vector<const TFertigteilEJ*>& FE, const TProjektDaten& PD,
+                      const std::string& FilePath, const std::vector<bool>& DruckSeite,
+                      const MeldungAnzeigen& Anzeigen) {
+  const auto melden = [&](const std::string& text) {
+    if (!Anzeigen) return;
+    try {
+      Anzeigen(text);
+    } catch (...) {
+      // A failing notifier must not turn the report's failure into a crash.
+    }
+  };
+  try {
+    const PKEListen L = PKE_ListenErstellen(FE);
+    const std::vector<TPKEErgebnis> E = PKE_Ergebnisse(FE);
+    const std::string ges = GesamtText(Probelauf(FE, E, L, PD, DruckSeite));
+    PdfWriter QP;
+    TPdfDokument Dok;
+    Dok.DokumentBeginnen(QP);
+    Dok.DokumentInfoSetzen(QP, "FertigteilStatik Einspannanker", PD);
+    PKE_DokumentEinrichten(Dok);
+    TProjektDaten pd = PD;
+    PKE_SeitenZeichnen(Dok, QP, pd, FE, E, L, DruckSeite, ges);
+    return Dok.DokumentSpeichern(QP, FilePath, Anzeigen);
+  } catch (const std::exception& e) {
+    melden(GetStringFromResource(9480, SpracheOffset) + " " + e.what());
+  } catch (...) {
+    melden(GetStringFromResource(9480, SpracheOffset));
+  }
+  return false;
+}
+
+bool PKE_pdfErstellen(const karvelo::Dokument& Projekt, const std::vector<bool>& DruckSeite,
+                      const std::string& FilePath, const MeldungAnzeigen& Anzeigen) {
+  std::vector<const TFertigteilEJ*> fe;
+  fe.reserve(Projekt.FE.Objekte.size());
+  for (const auto& p : Projekt.FE.Objekte) fe.push_back(p.get());
+  return PKE_pdfErstellen(fe, Projekt.ProjDaten, FilePath, DruckSeite, Anzeigen);
+}

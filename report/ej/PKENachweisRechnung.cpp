@@ -1,0 +1,206 @@
+#include "report/ej/PKENachweisRechnung.h"
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "core/Hilfsfunktionen.h"
+#include "core/Text.h"
+#include "model/panel/EinspannNachweise.h"
+#include "report/ej/PKEKontext.h"
+#include "report/ej/PKEText.h"
+
+namespace {
+
+// Column edges: column c (0 to 6) from kSp[c] to kSp[c + 1]; column 7
+// starts at 126.
+constexpr float kSp[8] = {23, 48, 61, 74, 87, 100, 113, 126};
+constexpr float kRegeln[9] = {22, 47, 60, 73, 86, 99, 112, 125, 189};
+
+struct Zelle {
+  std::string Text;
+  bool Links = false;  // left-aligned at the column's left edge, else centred
+};
+using Zeile = std::array<Zelle, 8>;
+
+class Tabellen {
+ public:
+  Tabellen(const TPdfDokument& Dok, PdfWriter& QP, float y) : dok_(Dok), qp_(QP), y_(y) {}
+
+  void Zeichnen(const std::string& Titel, const std::vector<Zeile>& Zeilen) {
+    const float zh = dok_.zh, zhv = 0.7f * zh;
+    dok_.Schriftartsetzen(qp_, 1);
+    qp_.SetTextAlign(0);
+    qp_.DrawText(23, y_, Titel);
+    y_ += zh;
+    const float oben = y_;
+    qp_.DrawBox(22, y_ - zhv, 167, zh, 1);
+    dok_.Schriftartsetzen(qp_, 2);
+    for (const Zeile& z : Zeilen) {
+      dok_.TabLinieZeichnen(qp_, 22, 189, y_ - zhv);
+      for (std::size_t c = 0; c < z.size(); ++c) {
+        const Zelle& zelle = z[c];
+        if (zelle.Text.empty()) continue;
+        if (zelle.Links || c == 7) {
+          const float x = kSp[c < 7 ? c : 7];
+          qp_.SetTextAlign(0);
+          PKE_TextImFeld(qp_, x, y_, zelle.Text, (c < 7 ? kSp[c + 1] : 189.f) - x - 1.5f);
+        } else {
+          qp_.SetTextAlign(1);
+          PKE_TextImFeld(qp_, (kSp[c] + kSp[c + 1]) / 2 - 1, y_, zelle.Text,
+                         kSp[c + 1] - kSp[c] - 1.5f);
+        }
+      }
+      y_ += zh;
+    }
+    qp_.SetTextAlign(0);
+    dok_.TabLinieZeichnen(qp_, 22, 189, y_ - zhv);
+    for (const float x : kRegeln) dok_.SpaltenZeichnen(qp_, oben - zhv, y_ - zhv, x);
+    y_ += zhv / 2;
+  }
+
+ private:
+  const TPdfDokument& dok_;
+  PdfWriter& qp_;
+  float y_;
+};
+
+std::string R2(float v) { return Runden(v, 2); }
+
+Zeile Kopf() {
+  return {Zelle{}, {"N_d"}, {"V_zd"}, {"M_yd"}, {"M_zd"}, {"M_id"}, {"Interaktion"}, Zelle{}};
+}
+
+}  // namespace
+
+std::string PKE_KombinationsText(int32_t c) {
+  static const char* const texte[26] = {
+      "Gewicht",
+      "0.9*Gewicht/1.35",
+      "Gewicht+WindDruck",
+      "Gewicht+WindSog",
+      "Gewicht+Abs(HolmLast)",
+      "Gewicht-Abs(HolmLast)*Minderung",
+      "0.9*Gewicht/1.35+WindDruck",
+      "0.9*Gewicht/1.35+WindSog",
+      "0.9*Gewicht/1.35+Abs(HolmLast)",
+      "0.9*Gewicht/1.35-Abs(HolmLast)*Minderung",
+      "Gewicht+WindDruck+0.7*Abs(HolmLast)",
+      "Gewicht+WindDruck-0.7*Abs(HolmLast)*Minderung",
+      "Gewicht+WindSog+0.7*Abs(HolmLast)",
+      "Gewicht+WindSog-0.7*Abs(HolmLast)*Minderung",
+      "Gewicht+0.6*WindDruck+Abs(HolmLast)",
+      "Gewicht+0.6*WindDruck-Abs(HolmLast)*Minderung",
+      "Gewicht+0.6*WindSog+Abs(HolmLast)",
+      "Gewicht+0.6*WindSog-Abs(HolmLast)*Minderung",
+      "0.9*Gewicht/1.35+WindDruck+0.7*Abs(HolmLast)",
+      "0.9*Gewicht/1.35+WindDruck-0.7*Abs(HolmLast)*Minderung",
+      "0.9*Gewicht/1.35+WindSog+0.7*Abs(HolmLast)",
+      "0.9*Gewicht/1.35+WindSog-0.7*Abs(HolmLast)*Minderung",
+      "0.9*Gewicht/1.35+0.6*WindDruck+Abs(HolmLast)",
+      "0.9*Gewicht/1.35+0.6*WindDruck-Abs(HolmLast)*Minderung",
+      "0.9*Gewicht/1.35+0.6*WindSog+Abs(HolmLast)",
+      "0.9*Gewicht/1.35+0.6*WindSog-Abs(HolmLast)*Minderung",
+  };
+  return c >= 0 && c < 26 ? texte[c] : "";
+}
+
+std::string PKE_InteraktionText(float Wert) {
+  const std::string unendlich(TPdfDokument::Unendlich);
+  if (Wert > 100000) return unendlich;
+  if (Wert < -100000) return "-" + unendlich;
+  return R2(Wert);
+}
+
+void PKE_NachweisRechnung(const TPdfDokument& Dok, PdfWriter& QP, const TFertigteilEJ& FT,
+                          const TPKEErgebnis& E) {
+  const float zh = Dok.zh, zhv = 0.7f * zh;
+  QP.SetTextColor(0, 0, 0);
+  QP.SetTextAlign(0);
+  Dok.Schriftartsetzen(QP, 0);
+  QP.DrawText(20, 30, "Nachweisrechnung  für " + FT.PlattenName);
+  QP.SetLineWidth(0.2);
+  QP.SetFillColor(0.8, 0.8, 0.8);
+  if (FT.PKE.empty()) return;
+  const TEinspannAnker& a = *FT.PKE[0];
+  const TEinspannAuswertung& A = E.Auswertung;
+  Tabellen T(Dok, QP, 30 + zh + zhv / 2);
+
+  // The section forces of the four basic actions.
+  T.Zeichnen("Schnittgrößen",
+             {Kopf(),
+              {Zelle{"Gewicht"}, {"0"}, {R2(FT.Get_V_ZGd())}, {R2(FT.Get_M_yGd(a))}, {"0"},
+               {R2(FT.Get_M_iGd(a))}, Zelle{}, Zelle{}},
+              {Zelle{"Winddruck"}, {R2(FT.Get_N_WDd(a))}, {"0"}, {R2(FT.Get_M_yWDd(a))}, {"0"},
+               {R2(FT.Get_M_iWDd(a))}, Zelle{}, Zelle{}},
+              {Zelle{"Windsog"}, {R2(FT.Get_N_WSd(a))}, {"0"}, {R2(FT.Get_M_yWSd(a))}, {"0"},
+               {R2(FT.Get_M_iWSd(a))}, Zelle{}, Zelle{}},
+              {Zelle{"Holmlast"}, {R2(FT.Get_N_qd(a))}, {"0"}, {R2(FT.Get_M_yqd(a))}, {"0"},
+               {R2(FT.Get_M_iqd(a))}, Zelle{}, Zelle{}}});
+
+  // The 26 combinations.
+  std::vector<Zeile> kombi = {Kopf()};
+  for (int32_t i = 0; i < LastKombinationen; ++i) {
+    const auto c = static_cast<std::size_t>(i);
+    kombi.push_back({Zelle{"Lastfall " + karvelo::IntText(i)}, {R2(A.N_d[c]) + " kN"},
+                     {R2(A.V_zd[c]) + " kN"}, {R2(A.M_yd[c]) + " kNcm"}, {R2(A.M_zd[c]) + " kNcm"},
+                     {R2(A.M_id[c]) + " kNcm"}, {PKE_InteraktionText(A.Interaktion[c])},
+                     {PKE_KombinationsText(i), true}});
+  }
+  T.Zeichnen("Lastfallkombinationen", kombi);
+
+  // The checks and bearing forces at the six governing combinations; the
+  // last column names the combination that governs each (for shear, bearing
+  // and the vertical bearing forces found over all 26).
+  Zeile kopf{Zelle{"maßgebender Lastfall"}};
+  for (std::size_t k = 0; k < 6; ++k) kopf[k + 1] = {"LF " + karvelo::IntText(A.LF[k])};
+  const auto prozent = [](float u) { return Runden(u * 100, 2) + " %"; };
+  std::vector<Zeile> nachweise = {kopf, Zeile{}};
+  static const char* const namen[9] = {
+      "3.1 Biegespannung", "3.2 Querkraft",  "3.3 Normalkraft", "3.4 Interaktion",
+      "3.5 Einspannung",   "3.6 Schweißnaht", "3.7 Verankerungslänge", "3.8 Drucklager",
+      "4.1 Verformung"};
+  std::array<Zeile, 9> z{};
+  std::array<Zeile, 3> lager{};
+  for (std::size_t k = 0; k < 6; ++k) {
+    const auto c = static_cast<std::size_t>(A.LF[k]);
+    const float N = A.N_d[c], V = A.V_zd[c], My = A.M_yd[c], Mi = A.M_id[c];
+    float x1 = 0, x2 = 0, x3 = 0, x4 = 0;
+    const float u[9] = {FT.Nachweis_Biegespannung(a, My),
+                        FT.Nachweis_Querkraft(a, V, Mi),
+                        FT.Nachweis_Normalkraft(a, N),
+                        FT.Nachweis_Interaktion(a, N, My, x1)[1],
+                        FT.Nachweis_Einspannung(a, Mi, x1),
+                        FT.Nachweis_Schweisznaht(a, Mi, x1),
+                        Verankerung_Auslastung(a, Mi),
+                        FT.Nachweis_Drucklager(a, Mi, V, x1, x2, x3, x4),
+                        FT.Nachweis_Verformung(a, My / 1.4f, x1, x2, x3, x4)};
+    for (std::size_t p = 0; p < 9; ++p) z[p][k + 1] = {prozent(u[p])};
+    lager[0][k + 1] = {R2(FT.Drucklager_Vertikal(a, Mi, V)) + " kN"};
+    lager[1][k + 1] = {R2(FT.Zuglager_Vertikal(a, Mi, V)) + " kN"};
+    lager[2][k + 1] = {R2(FT.Zuglager_Horizontal(a, N)) + " kN"};
+  }
+  for (std::size_t p = 0; p < 9; ++p) {
+    z[p][0] = {namen[p], true};
+    z[p][7] = {"Lastfall " + karvelo::IntText(A.Kombination(static_cast<int32_t>(p))), true};
+    nachweise.push_back(z[p]);
+  }
+  T.Zeichnen("Nachweise", nachweise);
+
+  static const char* const lagerNamen[3] = {"Drucklager Vertikal", "Zuglager Vertikal",
+                                            "Zuglager Horizontal"};
+  std::vector<Zeile> auflager = {kopf, Zeile{}};
+  for (std::size_t p = 0; p < 3; ++p) {
+    lager[p][0] = {lagerNamen[p], true};
+    lager[p][7] = {"Lastfall " + karvelo::IntText(A.Kombination(static_cast<int32_t>(p + 9))), true};
+    auflager.push_back(lager[p]);
+  }
+  T.Zeichnen("Auflagerlasten", auflager);
+}
+
+void PKE_NachweisRechnungAbschnitt(PKEKontext& K) {
+  for (std::size_t i = 0; i < K.FE.size(); ++i) {
+    K.SeiteOeffnen();
+    PKE_NachweisRechnung(K.Dok, K.QP, *K.FE[i], K.Ergebnis(i));
+  }
+}

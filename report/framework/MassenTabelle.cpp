@@ -1,0 +1,148 @@
+#include "report/framework/MassenTabelle.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "core/Text.h"
+
+namespace {
+
+constexpr float kLinks = 22;     // left edge of the tables
+constexpr float kRechts = 192;   // right edge
+constexpr float kUnten = 270;    // last baseline room of the body
+constexpr float kFuss = 275;     // the frame's foot: a cut row ends here
+constexpr float kZelleBreite = 8;  // the shaded first column
+
+bool Enthaelt(const std::string& text, const std::string& teil) {
+  return !teil.empty() && text.find(teil) != std::string::npos;
+}
+
+void Stil(const TPdfDokument& Dok, PdfWriter& QP, const TMassenTabelle& T, int32_t id) {
+  if (T.NeueStile) {
+    Dok.SchriftartsetzenNeu(QP, id);
+  } else {
+    Dok.Schriftartsetzen(QP, id);
+  }
+}
+
+// The rows from `ab` on that belong to no group are passed over.
+int32_t NaechsteZeile(const TMassenTabelle& T, const TDetailListe& IL, int32_t ab) {
+  const int32_t n = IL.GetLaenge();
+  while (ab < n && MassenGruppe(T, IL.Details[static_cast<std::size_t>(ab)].Bezeichnung) < 0) ++ab;
+  return ab;
+}
+
+}  // namespace
+
+bool MassenGehoert(const TMassenGruppe& g, const std::string& Bezeichnung) {
+  return (Enthaelt(Bezeichnung, g.Schluessel) || Enthaelt(Bezeichnung, g.SchluesselS)) &&
+         !Enthaelt(Bezeichnung, g.Ausschluss);
+}
+
+int32_t MassenGruppe(const TMassenTabelle& T, const std::string& Bezeichnung) {
+  for (std::size_t n = 0; n < T.Gruppen.size(); ++n) {
+    if (MassenGehoert(T.Gruppen[n], Bezeichnung)) return static_cast<int32_t>(n);
+  }
+  return -1;
+}
+
+int32_t MassenZeilen(const std::string& Platten) {
+  const std::size_t n = karvelo::CodePointLength(Platten);
+  return n == 0 ? 1 : static_cast<int32_t>((n + 49) / 50);
+}
+
+int32_t MassenSeite(const TPdfDokument& Dok, PdfWriter& QP, const TMassenTabelle& T,
+                    const TDetailListe& IL, TMassenStand& Stand) {
+  const float zh = Dok.zh;
+  const float zhv = 0.7f * zh;
+  QP.SetTextColor(0, 0, 0);
+  QP.SetTextAlign(0);
+  QP.SetLineWidth(0.2);
+  QP.SetFillColor(0.8, 0.8, 0.8);
+
+  float y = 30;
+  Stil(Dok, QP, T, 0);
+  QP.DrawText(23, y, T.Titel);
+  y += zh;
+  Stil(Dok, QP, T, 2);
+  QP.DrawText(150, y, T.Anzahlzeile);
+
+  int32_t gruppe = -1;  // the group whose table is open on this page
+  float oben = y;       // top of the open table (baseline of its title bar)
+  int32_t gezeichnet = 0;
+
+  const auto schliessen = [&]() {
+    if (gruppe < 0) return;
+    QP.DrawLine(kLinks, y - zhv, kRechts, y - zhv);
+    QP.DrawLine(kLinks, oben - zhv, kLinks, y - zhv);
+    QP.DrawLine(kRechts, oben - zhv, kRechts, y - zhv);
+    const auto art = static_cast<std::size_t>(T.Gruppen[static_cast<std::size_t>(gruppe)].Art);
+    if (art < T.Arten.size()) {
+      for (const float x : T.Arten[art].Linien) QP.DrawLine(x, oben + zh - zhv, x, y - zhv);
+    }
+    gruppe = -1;
+  };
+
+  const int32_t n = IL.GetLaenge();
+  if (Stand.Zeile < 0) Stand.Zeile = 0;
+  Stand.Zeile = NaechsteZeile(T, IL, Stand.Zeile);
+  while (Stand.Zeile < n) {
+    const TDetail& d = IL.Details[static_cast<std::size_t>(Stand.Zeile)];
+    // A row that also belongs to the open group stays in its table.
+    const int32_t g = gruppe >= 0 && MassenGehoert(T.Gruppen[static_cast<std::size_t>(gruppe)],
+                                                   d.Bezeichnung)
+                          ? gruppe
+                          : MassenGruppe(T, d.Bezeichnung);
+    const int32_t zeilen = MassenZeilen(d.Platten);
+    const float extra = static_cast<float>(zeilen - 1) * zhv;
+    const bool neueGruppe = gruppe < 0 || g != gruppe;
+    // Room below the current line for the group block (gap, title bar,
+    // header) when one is opened, and the row itself.
+    const float vorlauf = neueGruppe ? 3 * zh : 0;
+    const bool voll = y + vorlauf + zh + extra > kUnten ||
+                      (T.MaxZeilenProSeite > 0 && gezeichnet >= T.MaxZeilenProSeite);
+    if (gezeichnet > 0 && voll) break;
+
+    if (neueGruppe) {
+      schliessen();
+      gruppe = g;
+      const TMassenGruppe& G = T.Gruppen[static_cast<std::size_t>(g)];
+      y += zh;
+      oben = y;
+      QP.DrawBox(kLinks, y - zhv, kRechts - kLinks, zh, 1);
+      QP.DrawLine(kLinks, y - zhv, kRechts, y - zhv);
+      Stil(Dok, QP, T, T.KopfStil);
+      QP.DrawText(23, y, karvelo::IntText(Stand.Index) + ". " + G.Titel);
+      y += zh;
+      QP.DrawBox(kLinks, y - zhv, kRechts - kLinks, zh, 1);
+      QP.DrawLine(kLinks, y - zhv, kRechts, y - zhv);
+      const auto art = static_cast<std::size_t>(G.Art);
+      if (art < T.Arten.size()) {
+        for (const TMassenKopf& k : T.Arten[art].Koepfe) QP.DrawText(k.x, y, k.Text);
+      }
+      y += zh;
+      ++Stand.Index;
+    }
+
+    // A row taller than the room left (only ever the page's first) is cut
+    // at the frame's foot.
+    const float hoehe = std::min(zh + extra, kFuss - (y - zhv));
+    QP.DrawBox(kLinks, y - zhv, kZelleBreite, hoehe, 1);
+    QP.DrawLine(kLinks, y - zhv, kRechts, y - zhv);
+    if (T.Zellen) {
+      for (const TMassenZelle& z : T.Zellen(d, T.Gruppen[static_cast<std::size_t>(g)])) {
+        Stil(Dok, QP, T, z.Stil);
+        QP.DrawText(z.x, y, z.Text);
+      }
+    }
+    Stil(Dok, QP, T, 2);
+    const float top = y - zhv + 0.8f;
+    QP.DrawTextBox(T.ListeX, top, T.ListeBreite,
+                   std::min(zhv * static_cast<float>(zeilen), kFuss - top), d.Platten, 0);
+    y = std::min(y + zh + extra, kFuss + zhv);
+    ++gezeichnet;
+    Stand.Zeile = NaechsteZeile(T, IL, Stand.Zeile + 1);
+  }
+  schliessen();
+  return gezeichnet;
+}

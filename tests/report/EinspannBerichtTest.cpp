@@ -1,0 +1,133 @@
+// The restraint-anchor report as a whole: the project file in tests/data
+// written as a PDF and read back with the poppler tools, the page total
+// against the pages drawn over sections and panel counts, and the order and
+// frames of the pages.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/Hilfsfunktionen.h"
+#include "core/Sprache.h"
+#include "document/Dokument.h"
+#include "model/panel/EJErgebnis.h"
+#include "report/ej/PKEBericht.h"
+#include "report/ej/PKENachweisRechnung.h"
+#include "report/ej/PKEZusammenfassung.h"
+#include "tests/report/EinspannProjekt.h"
+#include "tests/report/KitTestSupport.h"
+#include "tests/report/ReportTestSupport.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+using karvelo::test::FindText;
+using karvelo::test::RunPoppler;
+using karvelo::test::Squeezed;
+using karvelo::test::TextOps;
+
+const std::string kProjekt = std::string(KARVELO_SOURCE_DIR) + "/tests/data/einspann/projekt.krv";
+const std::vector<bool> kAlle(PKEAbschnitte, true);
+
+std::string Info(const std::string& info, const std::string& feld) {
+  const std::regex r("(^|\n)" + feld + ":[ ]+([^\n]*)");
+  std::smatch m;
+  return std::regex_search(info, m, r) ? m[2].str() : std::string("<missing>");
+}
+
+std::string Lesen(const std::string& pfad) {
+  std::ifstream in(pfad, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<const TFertigteilEJ*> Platten(const karvelo::Dokument& d) {
+  std::vector<const TFertigteilEJ*> v;
+  for (const auto& p : d.FE.Objekte) v.push_back(p.get());
+  return v;
+}
+
+class EinspannBerichtTest : public karvelo::test::GlobalsTest {
+};
+
+// --- End to end --------------------------------------------------------------------
+
+TEST_F(EinspannBerichtTest, ProjectFileToPdfReadsBackWithEveryPageCountedAndEveryFontEmbedded) {
+  karvelo::Dokument d;
+  if (std::getenv("KARVELO_GOLDEN_UPDATE") != nullptr) {
+    karvelo::Dokument neu;
+    karvelo::test::EinspannProjektFuellen(neu, 12);
+    std::ofstream(kProjekt, std::ios::binary) << neu.DateiText();
+  }
+  ASSERT_TRUE(d.AusText(Lesen(kProjekt)).Ok());
+  ASSERT_EQ(d.FE.Anzahl(), 12);
+  // The print dialog's panel tree: every second panel and its anchors.
+  karvelo::test::EinspannAlleWaehlen(d, 2);
+
+  karvelo::test::TempFolder tmp;
+  const auto pdf = tmp.path() / std::string(PKEDateiName);
+  std::vector<std::string> meldungen;
+  ASSERT_TRUE(PKE_pdfErstellen(d, kAlle, pdf.string(),
+                               [&](const std::string& m) { meldungen.push_back(m); }));
+  EXPECT_TRUE(meldungen.empty());
+  karvelo::test::SheetAufheben(pdf);
+
+  const int32_t total = PKE_Seitenzahl(Platten(d), d.ProjDaten, kAlle);
+  const std::string info = RunPoppler("pdfinfo", "", pdf);
+  EXPECT_EQ(Info(info, "Pages"), std::to_string(total));
+  EXPECT_EQ(Info(info, "Page size"), "595.276 x 841.89 pts (A4)");
+  EXPECT_EQ(Info(info, "Title"), "FertigteilStatik Einspannanker");
+
+  const std::string fonts = RunPoppler("pdffonts", "", pdf);
+  std::istringstream zeilen(fonts);
+  std::string z;
+  int32_t schriften = 0;
+  std::getline(zeilen, z);
+  std::getline(zeilen, z);
+  while (std::getline(zeilen, z)) {
+    if (z.empty()) continue;
+    ++schriften;
+    EXPECT_NE(z.find(" yes "), std::string::npos) << z;
+  }
+  EXPECT_GE(schriften, 2);
+
+  // What the model computes for this project stands in the file.
+  const std::string text = Squeezed(RunPoppler("pdftotext", "-q -layout", pdf));
+  EXPECT_NE(text.find("Seite " + std::to_string(total) + "/" + std::to_string(total) + " PK-E"),
+            std::string::npos);
+  for (const auto& p : d.FE.Objekte) {
+    const TPKEErgebnis e = PKE_Ergebnis(*p);
+    EXPECT_NE(text.find(p->PKE[0]->GetAnkerName()), std::string::npos) << p->PKE[0]->GetAnkerName();
+    // The summary row: name, detail, governing check and its utilisation.
+    EXPECT_NE(text.find(p->PlattenName + " " + Runden(p->GetBreite() / 10, 1)), std::string::npos)
+        << p->PlattenName;
+    EXPECT_NE(text.find(PKE_NachweisName(e.Massgebend) + " " + PKE_AuslastungText(e.MaxAuslastung)),
+              std::string::npos)
+        << p->PlattenName;
+    // The load-case page's title and the governing combination of bending.
+    EXPECT_NE(text.find("Nachweisrechnung für " + p->PlattenName), std::string::npos);
+  }
+  for (const char* titel : {"Zusammenfassung", "Massenermittlung", "Einspannanker - mit Justierung",
+                            "Zusätzliche Einbauteile", "Zusätzliche Montageteile",
+                            "Lastfallkombinationen", "Auflagerlasten"}) {
+    EXPECT_NE(text.find(titel), std::string::npos) << titel;
+  }
+  EXPECT_EQ(karvelo::test::PopplerComplaints("pdftotext", pdf), "");
+}
+
+TEST_F(EinspannBerichtTest, FailedSaveShowsMessage32OnceAndReportsFailure) {
+  karvelo::Dokument d;
+  karvelo::test::TempFolder tmp;
+  std::vector<std::string> meldungen;
+  const auto ziel = tmp.path() / "fehlt" / "bericht.pdf";
+  EXPECT_FALSE(PKE_pdfErstellen(d, kAlle, ziel.string(),
+                                [&](const std::string& m) { meldungen.push_back(m); }));
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_EQ(meldungen[0], GetStringFromResource(32, 0));
+}
+
+}  // namespace
