@@ -5,14 +5,15 @@
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
 #include "report/allgemein/Allgemein.h"
+#include "report/ej/PKEBericht.h"
 
 namespace karvelo {
 namespace {
 
-// The general documentation has an overload for the panel lists; the
-// hand-off takes the one for the whole project.
-using AllgemeinEinstieg = bool (*)(const Dokument&, const std::vector<bool>&, const std::string&,
-                                   const MeldungAnzeigen&);
+// The reports have overloads for the panel lists; the hand-off takes the
+// one for the whole project.
+using ProjektEinstieg = bool (*)(const Dokument&, const std::vector<bool>&, const std::string&,
+                                 const MeldungAnzeigen&);
 
 }  // namespace
 
@@ -21,9 +22,10 @@ const std::array<BerichtAngabe, kBerichtArten>& Berichte() {
   // nullptr stands for one that is not available yet.
   static const std::array<BerichtAngabe, kBerichtArten> berichte = {{
       {BerichtArt::Allgemein, "FertigteilStatik_Allgemein.pdf", 5, 9461,
-       static_cast<AllgemeinEinstieg>(&Allgemein_pdfErstellen)},
+       static_cast<ProjektEinstieg>(&Allgemein_pdfErstellen)},
       {BerichtArt::Haengezuganker, "FertigteilStatik_Haengezuganker.pdf", 6, 9462, nullptr},
-      {BerichtArt::Einspannanker, "FertigteilStatik_Einspannanker.pdf", 7, 9463, nullptr},
+      {BerichtArt::Einspannanker, PKEDateiName, PKEAbschnitte, 9463,
+       static_cast<ProjektEinstieg>(&PKE_pdfErstellen)},
       {BerichtArt::Ankerschiene, "Statik_VKA.pdf", 3, 9464, nullptr},
   }};
   return berichte;

@@ -273,3 +273,25 @@ TEST_F(BerichtUebergabeTest, SquaredSheetIsWrittenAndOpened) {
 }
 
 }  // namespace
+
+namespace {
+
+// F7 writes the restraint-anchor statics of the open project for real: the
+// summary of its panels, page line "Seite 1/1 PK-E".
+TEST_F(BerichtUebergabeTest, RestraintStaticsAreWrittenAndOpenedWithF7) {
+  auto w = Start();
+  auto* u = karvelo::BerichtUebergabe::Von(*w);
+  for (std::size_t i = 0; i < u->Einstiege.size(); ++i) u->Einstiege[i] = karvelo::Berichte()[i].Einstieg;
+  script_.AnswerUrl(true);
+  Taste(*w, Qt::Key_F7);
+  const QString pdf = QString::fromStdString(Pfad(BerichtArt::Einspannanker));
+  ASSERT_TRUE(QFileInfo::exists(pdf));
+  EXPECT_TRUE(pdf.endsWith("/FertigteilStatik_Einspannanker.pdf"));
+  QFile f(pdf);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(f.read(5) == "%PDF-");
+  EXPECT_EQ(Geoeffnet(), QStringList{QUrl::fromLocalFile(pdf).toString()});
+  EXPECT_TRUE(Meldungen().isEmpty());
+}
+
+}  // namespace

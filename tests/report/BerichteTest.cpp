@@ -113,8 +113,10 @@ TEST_F(BerichteTest, FixedFileNamesInTheReportFolder) {
             "/h/TempPDF/u/FertigteilStatik_Haengezuganker.pdf");
   EXPECT_EQ(karvelo::BerichtPfad("x", BerichtArt::Einspannanker), "x/FertigteilStatik_Einspannanker.pdf");
   EXPECT_EQ(karvelo::BerichtPfad("x", BerichtArt::Ankerschiene), "x/Statik_VKA.pdf");
-  // The general documentation is written; its entry point is in the table.
+  // The general documentation and the restraint statics are written; their
+  // entry points are in the table.
   EXPECT_TRUE(karvelo::BerichtVorhanden(BerichtArt::Allgemein));
+  EXPECT_TRUE(karvelo::BerichtVorhanden(BerichtArt::Einspannanker));
 }
 
 TEST_F(BerichteTest, OpenFailureTextsByCode) {
