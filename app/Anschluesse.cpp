@@ -21,6 +21,7 @@ void AnschluesseSetzen(TF_Main& fenster) {
   BaeumeAnschliessen(fenster);
 
   // --- Dialogs -------------------------------------------------------------------
+  DialogeProjektAnschliessen(fenster);
 
   // --- Reports and printing --------------------------------------------------------
   BerichteAnschliessen(fenster);

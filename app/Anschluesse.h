@@ -32,4 +32,8 @@ void BaeumeAnschliessen(TF_Main& fenster);  // app/anschluss/Baeume.cpp
 // The report hand-off: the print command, the function keys F6 to F9.
 void BerichteAnschliessen(TF_Main& fenster);  // app/anschluss/Berichte.cpp
 
+// The dialogs of the project and of single panels, and the hanger page's
+// choosers of hanger, fastening types and dowel sleeves.
+void DialogeProjektAnschliessen(TF_Main& fenster);  // app/anschluss/DialogeProjekt.cpp
+
 }  // namespace karvelo

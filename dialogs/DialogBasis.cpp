@@ -1,6 +1,7 @@
 #include "dialogs/DialogBasis.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFocusEvent>
@@ -38,6 +39,10 @@ class Verlassen final : public QObject {
           feld_->hasFocus()) {
         return;
       }
+      // A message of the dialog is open (its OK check found the fault
+      // first): one message is enough.
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal != nullptr && modal != dialog_) return;
       laeuft_ = true;
       guarded(dialog_, [&] { pruefung_(); });
       laeuft_ = false;

@@ -83,6 +83,36 @@ class Tasten final : public QObject {
   Art art_;
 };
 
+// Keeps a label's picture fitted to the label (BildEinpassen).
+class Einpassen final : public QObject {
+ public:
+  Einpassen(QLabel& label, QPixmap bild) : QObject(&label), bild_(std::move(bild)) {
+    label.installEventFilter(this);
+    Anpassen(label);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize) {
+      if (auto* label = qobject_cast<QLabel*>(watched)) Anpassen(*label);
+    }
+    return false;
+  }
+
+ private:
+  void Anpassen(QLabel& label) const {
+    if (bild_.isNull()) {
+      label.setPixmap(QPixmap());
+      return;
+    }
+    const qreal r = label.devicePixelRatioF();
+    QPixmap p = bild_.scaled(label.contentsRect().size() * r, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    p.setDevicePixelRatio(r);
+    label.setPixmap(p);
+  }
+
+  QPixmap bild_;
+};
+
 }  // namespace
 
 void FilterSetzen(QLineEdit& edit, Eingabefilter filter) {
@@ -127,6 +157,17 @@ QPixmap DialogBild(std::string_view name) {
     return QPixmap();
   }
   return bild;
+}
+
+}  // namespace karvelo
+
+namespace karvelo {
+
+void BildEinpassen(QLabel& label, const QPixmap& bild) {
+  // An explicit minimum size stands in for the picture's size, so the label
+  // can shrink again after the picture grew with it.
+  label.setMinimumSize(std::max(label.minimumWidth(), 16), std::max(label.minimumHeight(), 16));
+  new Einpassen(label, bild);
 }
 
 }  // namespace karvelo

@@ -12,6 +12,7 @@
 #include "dialoglogik/Eingabefilter.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -37,5 +38,9 @@ void AuslastungAnwenden(QWidget& w, const AuslastungAnzeige& a);
 // The picture of that resource; an empty picture when it is missing or no
 // picture (never an exception).
 QPixmap DialogBild(std::string_view name);
+
+// Shows the picture on the label, scaled to fit it with its proportions
+// kept, also after the label is resized.
+void BildEinpassen(QLabel& label, const QPixmap& bild);
 
 }  // namespace karvelo

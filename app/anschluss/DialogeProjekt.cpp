@@ -1,0 +1,101 @@
+// The dialogs of the project and of single panels: project data, panel data
+// (a double click in a project tree), the name of a new panel, the hanger
+// page's notice and its hanger, fastening-type and dowel-sleeve choosers,
+// the legend and the about box. Each is made once after the window; the
+// choosers are opened through the window's DialogAufrufe.
+
+#include <memory>
+
+#include "app/Anschluesse.h"
+#include "app/F_Main.h"
+#include "dialoglogik/PlattendatenLogik.h"
+#include "dialogs/TF_Anker.h"
+#include "dialogs/TF_FT_Typ.h"
+#include "dialogs/TF_Hersteller.h"
+#include "dialogs/TF_Info.h"
+#include "dialogs/TF_PlattenName.h"
+#include "dialogs/TF_Plattendaten.h"
+#include "dialogs/TF_Projekt.h"
+#include "dialogs/TF_VDHuelse.h"
+#include "dialogs/TF_Warnung.h"
+#include "ui_F_Main.h"
+
+namespace karvelo {
+namespace {
+
+template <class T>
+void Anmelden(Dialoge& d, DialogNr nr) {
+  d.Anmelden(nr, [](QWidget* hauptfenster) { return std::make_unique<T>(hauptfenster); });
+}
+
+// Shows a chooser with a copy of `auswahl`; on OK the copy comes back.
+template <class T, class A>
+bool Waehlen(TF_Main& fenster, DialogNr nr, A& auswahl) {
+  T& d = fenster.DialogListe().Hole<T>(nr);
+  d.Auswahl = auswahl;
+  if (!d.Ausfuehren()) return false;
+  auswahl = d.Auswahl;
+  return true;
+}
+
+}  // namespace
+
+void DialogeProjektAnschliessen(TF_Main& fenster) {
+  Dialoge& d = fenster.DialogListe();
+  Anmelden<TF_Plattendaten>(d, DialogNr::Plattendaten);
+  Anmelden<TF_Projekt>(d, DialogNr::Projekt);
+  Anmelden<TF_PlattenName>(d, DialogNr::PlattenName);
+  Anmelden<TF_Warnung>(d, DialogNr::Warnung);
+  Anmelden<TF_Info>(d, DialogNr::Info);
+  Anmelden<TF_Hersteller>(d, DialogNr::Hersteller);
+  Anmelden<TF_Anker>(d, DialogNr::Anker);
+  Anmelden<TF_VDHuelse>(d, DialogNr::VDHuelse);
+  Anmelden<TF_FT_Typ>(d, DialogNr::FT_Typ);
+
+  MainHooks& h = fenster.Hooks();
+  h.ProjektDatenZeigen = [&fenster] {
+    auto& dlg = fenster.DialogListe().Hole<TF_Projekt>(DialogNr::Projekt);
+    dlg.PD = fenster.Projekt().ProjDaten;
+    if (dlg.Ausfuehren()) fenster.Projekt().ProjDaten = dlg.PD;
+  };
+  h.InfoZeigen = [&fenster] { fenster.DialogListe().Hole<TF_Info>(DialogNr::Info).Ausfuehren(); };
+  h.HerstellerZeigen = [&fenster] {
+    fenster.DialogListe().Hole<TF_Hersteller>(DialogNr::Hersteller).Ausfuehren();
+  };
+  h.PlattendatenZeigen = [&fenster](Familie f, int32_t index) {
+    auto& dlg = fenster.DialogListe().Hole<TF_Plattendaten>(DialogNr::Plattendaten);
+    dlg.Daten = PlattendatenVorbereiten(fenster.Projekt(), f, index);
+    if (!dlg.Ausfuehren()) return false;
+    PlattendatenUebernehmen(dlg.Daten, fenster.Projekt());
+    fenster.Projekt().InventarErstellen();
+    fenster.Seite(f).ObjektZeigen();
+    if (f == fenster.AktuelleFamilie()) {
+      const TFertigteilBasis* aktuell = fenster.AktuellesObjekt(f);
+      fenster.Form().LB_AktuellePlatte->setText(
+          aktuell != nullptr ? QString::fromStdString(aktuell->PlattenName) : QString());
+    }
+    return true;
+  };
+
+  DialogAufrufe& a = d.Aufrufe();
+  a.PlattenNameFragen = [&fenster](std::string& name) {
+    auto& dlg = fenster.DialogListe().Hole<TF_PlattenName>(DialogNr::PlattenName);
+    dlg.Name = name;
+    if (!dlg.Ausfuehren()) return false;
+    name = dlg.Name;
+    return true;
+  };
+  a.WarnungZeigen = [&fenster](const WarnungAnzeige& w) {
+    auto& dlg = fenster.DialogListe().Hole<TF_Warnung>(DialogNr::Warnung);
+    dlg.AusText = w.AusText;
+    dlg.Anzeige(w.Tafel);
+    return dlg.Ausfuehren();
+  };
+  a.AnkerWaehlen = [&fenster](AnkerAuswahl& w) { return Waehlen<TF_Anker>(fenster, DialogNr::Anker, w); };
+  a.FT_TypWaehlen = [&fenster](FT_TypAuswahl& w) { return Waehlen<TF_FT_Typ>(fenster, DialogNr::FT_Typ, w); };
+  a.VDHuelseWaehlen = [&fenster](VDHuelseAuswahl& w) {
+    return Waehlen<TF_VDHuelse>(fenster, DialogNr::VDHuelse, w);
+  };
+}
+
+}  // namespace karvelo
