@@ -69,6 +69,9 @@ class BaeumeTest : public karvelo::test::GlobalsTest {
         name = *a;
         return true;
       };
+    } else {
+      // As before the name dialog existed.
+      w->DialogListe().Aufrufe().PlattenNameFragen = nullptr;
     }
     if (vorher) vorher(*w);
     EXPECT_TRUE(w->FormCreate());
