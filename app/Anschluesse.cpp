@@ -16,6 +16,7 @@ void AnschluesseSetzen(TF_Main& fenster) {
   GrafikAnschliessen(fenster);
 
   // --- Pages of the three families ---------------------------------------------
+  SeitenAnschliessen(fenster);
 
   // --- Project trees and panel lists ---------------------------------------------
   BaeumeAnschliessen(fenster);

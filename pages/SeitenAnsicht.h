@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/Ampel.h"
 
@@ -33,6 +34,17 @@ struct TSeitenAnsicht {
   std::map<std::string, bool> Sichtbar;         // shown or hidden
   std::map<std::string, bool> Aktiv;            // enabled or disabled
   std::map<std::string, bool> Haken;            // check box state (set without running its handler)
+  // Combo boxes: the items a list is refilled with (before the selection
+  // is set), the item selected by index (-1: none) or by its text (none
+  // when no item has it). Setting them runs no handler of the page.
+  std::map<std::string, std::vector<std::string>> Listen;
+  std::map<std::string, int32_t> Auswahl;
+  std::map<std::string, std::string> AuswahlText;
+  // Image labels: the name of the picture shown ("" clears it; a picture
+  // that does not exist shows nothing). The page pictures are the resources
+  // "Seite_" + name (tools/pictures), apart from the report pictures of the
+  // same names.
+  std::map<std::string, std::string> Bilder;
 
   // Convenience for the view functions.
   void Text(const std::string& name, std::string text) { Texte[name] = {std::move(text), {}}; }

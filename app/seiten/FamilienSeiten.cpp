@@ -1,6 +1,18 @@
 #include "app/seiten/FamilienSeiten.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
 #include "app/F_Main.h"
+#include "core/Hilfsfunktionen.h"
+#include "document/PlattenNamen.h"
+#include "graphics/sketch/Skizzen.h"
+#include "pages/NeuePlatte.h"
 #include "model/channel/SchieneErgebnis.h"
 #include "model/panel/EJErgebnis.h"
 #include "model/panel/HZErgebnis.h"
@@ -21,17 +33,127 @@ TPKHController::TPKHController(TF_Main& fenster)
       form_(new QWidget(&fenster)) {
   form_->hide();
   ui_->setupUi(form_);
+  BreitenAnpassen();
   SeitenEinsetzen(*ui_->PKH_Seite_Eingaben, *ui_->PKH_Seite_Ergebnisse, *fenster.Form().PC_Eingaben,
                   *fenster.Form().PC_Ergebnisse);
+  // The sheets say how wide they must be.
+  fenster.Form().PC_Eingaben->setMinimumWidth(0);
+  fenster.Form().PC_Ergebnisse->setMinimumWidth(0);
 }
 
+namespace {
+
+// Keeps a sheet that scrolls up and down only as wide as its content: the
+// content's minimum width follows its captions (language) and its style,
+// which are known only once it is laid out.
+class BreiteFolgt final : public QObject {
+ public:
+  explicit BreiteFolgt(QScrollArea& sa) : QObject(&sa), sa_(sa) {
+    if (sa.widget() != nullptr) sa.widget()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::LayoutRequest || e->type() == QEvent::Show) {
+      auto* inhalt = static_cast<QWidget*>(o);
+      const int breite = inhalt->minimumSizeHint().width() + sa_.verticalScrollBar()->sizeHint().width() +
+                         2 * sa_.frameWidth();
+      if (breite != sa_.minimumWidth()) sa_.setMinimumWidth(breite);
+    }
+    return false;
+  }
+
+ private:
+  QScrollArea& sa_;
+};
+
+}  // namespace
+
+void TPKHController::BreitenAnpassen() {
+  for (QScrollArea* sa : {ui_->SA_TS_Geometrie, ui_->SA_TS_Lasten, ui_->SA_TS_ZusLast,
+                          ui_->SA_TS_Uebersicht, ui_->SA_TS_Auflageralsten, ui_->SA_TS_Befestigung}) {
+    new BreiteFolgt(*sa);
+  }
+}
+
+void TPKHController::SpracheGewechselt() { ObjektZeigen(); }
+
 TPKHController::~TPKHController() = default;
+
+void TPKHController::ObjektZeigen() {
+  if (fenster_.AktuelleFamilie() == Familie::HZ) {
+    fenster_.Form().LB_AktuellePlatte->setText(
+        QString::fromStdString(fenster_.Projekt().FT.Aktuell().PlattenName));
+  }
+  Dokument& d = fenster_.Projekt();
+  TPKHPlatteNeu neu = PKH_PlatteNeuAnsicht(d.FT);
+  // An additional panel no longer offered releases the link.
+  if (neu.ZusPlatteLoesen) d.FT.Aktuell().SetZusPlatte(-1, "");
+  vdPlattenIndex_ = std::move(neu.VDPlattenIndex);
+  AnsichtAnwenden(std::move(neu.Ansicht));
+  PKH_Skizze(qobject_cast<QLabel*>(Control("I_Grafik")), d.FT.Aktuell());
+  AnkerNeu();
+}
+
+void TPKHController::AnkerNeu() {
+  AnsichtAnwenden(PKH_AnkerNeuAnsicht(fenster_.Projekt().FT.Aktuell()));
+  if (fenster_.Hooks().GrafikLaden) fenster_.Hooks().GrafikLaden();
+  RechenErgebnisse();
+}
 
 void TPKHController::RechenErgebnisse() {
   Dokument& d = fenster_.Projekt();
   d.HZNeuberechnen(d.FT.AktuellIndex);
   AnsichtAnwenden(PKH_Ansicht(PKH_Ergebnis(d.FT.Aktuell())));
   if (fenster_.Hooks().GrafikLaden) fenster_.Hooks().GrafikLaden();
+}
+
+std::optional<std::string> TPKHController::NameFragen(const std::string& vorschlag) {
+  QDialog* dialog = fenster_.DialogListe().Dialog(DialogNr::PlattenName);
+  if (dialog == nullptr || dialog->findChild<QLineEdit*>("TE_Fertigteil") == nullptr) {
+    // Until the panel-name dialog is registered, a plain one with the same
+    // edit asks.
+    if (nameErsatz_ == nullptr) {
+      nameErsatz_ = new QDialog(&fenster_);
+      nameErsatz_->setObjectName("TF_PlattenName");
+      nameErsatz_->setWindowTitle(QStringLiteral("KARVELOstructor"));
+      auto* layout = new QVBoxLayout(nameErsatz_);
+      auto* te = new QLineEdit(nameErsatz_);
+      te->setObjectName("TE_Fertigteil");
+      layout->addWidget(te);
+      auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, nameErsatz_);
+      layout->addWidget(knoepfe);
+      connect(knoepfe, &QDialogButtonBox::accepted, nameErsatz_, &QDialog::accept);
+      connect(knoepfe, &QDialogButtonBox::rejected, nameErsatz_, &QDialog::reject);
+    }
+    dialog = nameErsatz_;
+  }
+  auto* te = dialog->findChild<QLineEdit*>("TE_Fertigteil");
+  te->setText(QString::fromStdString(vorschlag));
+  te->selectAll();
+  if (CurrentInteraktion().ExecDialog(*dialog) != QDialog::Accepted) return std::nullopt;
+  return te->text().toStdString();
+}
+
+void TPKHController::NeuePlatte_PKH(int32_t Index_Alt) {
+  Dokument& d = fenster_.Projekt();
+  const int32_t n = d.FT.Anzahl();
+  if (Index_Alt < 0 || Index_Alt >= n) Index_Alt = n - 1;
+  const std::optional<std::string> name = NeuerPlattenName(
+      PlattenNamen(d.FT), Zeichenkette(6001),
+      [this](const std::string& vorschlag) { return NameFragen(vorschlag); },
+      [this](const std::string& meldung) {
+        CurrentInteraktion().Message(&fenster_, MessageKind::Information,
+                                     QStringLiteral("KARVELOstructor"),
+                                     QString::fromStdString(meldung), QMessageBox::Ok, QMessageBox::Ok);
+      });
+  if (!name) return;
+  auto neu = std::make_unique<TFertigteilHZ>();
+  neu->MaszeUebernehmen(*name, d.FT[Index_Alt]);
+  d.FT.Objekte.push_back(std::move(neu));
+  d.FT.AktuellIndex = n;
+  if (fenster_.Hooks().BaumFuellen) fenster_.Hooks().BaumFuellen(Familie::HZ);
+  ObjektZeigen();
 }
 
 // --- Panel on restraint anchors --------------------------------------------------------

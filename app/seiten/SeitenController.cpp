@@ -1,6 +1,7 @@
 #include "app/seiten/SeitenController.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 
 #include "app/Ergebnisanzeige.h"
 #include "app/F_Main.h"
+#include "core/Resources.h"
 #include "ui_F_Main.h"
 
 namespace karvelo {
@@ -76,7 +78,56 @@ void TSeitenController::ObjektZeigen() {
   RechenErgebnisse();
 }
 
+const QPixmap& TSeitenController::Bild(const std::string& name) {
+  const QString schluessel = QString::fromStdString(name);
+  auto it = bilder_.find(schluessel);
+  if (it == bilder_.end()) {
+    // A picture that does not exist (or cannot be read) shows nothing.
+    QPixmap bild;
+    const std::string resource = "Seite_" + name;
+    if (!name.empty() && ResourceExists(resource)) {
+      const std::string_view daten = OpenResource(resource);
+      if (!bild.loadFromData(reinterpret_cast<const uchar*>(daten.data()),
+                             static_cast<uint>(daten.size()))) {
+        bild = QPixmap();
+      }
+    }
+    it = bilder_.insert(schluessel, bild);
+  }
+  return *it;
+}
+
 void TSeitenController::AnsichtAnwenden(TSeitenAnsicht a) {
+  // Lists first, then their selections; setting them runs no handler of
+  // the page (the pages react to `activated`).
+  for (const auto& [name, items] : a.Listen) {
+    if (auto* cb = qobject_cast<QComboBox*>(Control(QString::fromStdString(name)))) {
+      const QSignalBlocker sperre(cb);
+      cb->clear();
+      for (const std::string& item : items) cb->addItem(QString::fromStdString(item));
+      cb->setCurrentIndex(-1);
+    }
+  }
+  for (const auto& [name, index] : a.Auswahl) {
+    if (auto* cb = qobject_cast<QComboBox*>(Control(QString::fromStdString(name)))) {
+      cb->setCurrentIndex(index >= 0 && index < cb->count() ? index : -1);
+    }
+  }
+  for (const auto& [name, text] : a.AuswahlText) {
+    if (auto* cb = qobject_cast<QComboBox*>(Control(QString::fromStdString(name)))) {
+      cb->setCurrentIndex(cb->findText(QString::fromStdString(text), Qt::MatchExactly));
+    }
+  }
+  for (const auto& [name, bild] : a.Bilder) {
+    auto* lb = qobject_cast<QLabel*>(Control(QString::fromStdString(name)));
+    if (lb == nullptr) continue;
+    const QPixmap& p = Bild(bild);
+    if (p.isNull()) {
+      lb->clear();
+    } else {
+      lb->setPixmap(p);
+    }
+  }
   for (const auto& [name, t] : a.Texte) {
     QWidget* w = Control(QString::fromStdString(name));
     if (w == nullptr) continue;

@@ -25,7 +25,10 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPixmap>
 #include <QString>
+
+#include <string>
 
 #include "app/seiten/Eingaben.h"
 #include "document/ProjektDatei.h"  // karvelo::Familie
@@ -58,6 +61,11 @@ class TSeitenController : public QObject {
   // pictures from the object, then the results (X_Oberflaeche_AnkerNeu).
   // Pages without such a routine show the results.
   virtual void AnkerNeu() { RechenErgebnisse(); }
+  // A new object of the family as a copy of object `Index_Alt` (outside
+  // the list: the last one), named by the user (NeuePlatte_X). The menu,
+  // the tool button (-1) and a right click in the family's tree (the
+  // current index) call it. Pages without it do nothing.
+  virtual void NeuesObjekt(int32_t /*Index_Alt*/) {}
   // The language changed: the results in the new language.
   virtual void SpracheGewechselt() { RechenErgebnisse(); }
 
@@ -68,6 +76,13 @@ class TSeitenController : public QObject {
   QWidget* Control(const QString& name) const { return controls_.value(name, nullptr); }
   // The numeric edits of this family's pages.
   TEingabeRahmen& Eingaben() { return *eingaben_; }
+  // Applies a view to the controls of this family's pages by name; names the
+  // pages do not hold are skipped. A result group the pages hold must hold
+  // its three controls.
+  void AnsichtAnwenden(TSeitenAnsicht ansicht);
+  // A page picture (the resource "Seite_" + name), read once; an empty
+  // picture for a name without resource.
+  const QPixmap& Bild(const std::string& name);
 
  protected:
   TSeitenController(TF_Main& fenster, Familie familie);
@@ -75,10 +90,6 @@ class TSeitenController : public QObject {
   // controls `eingaben` and `ergebnisse`, and collects the named controls.
   void SeitenEinsetzen(QTabWidget& formEingaben, QTabWidget& formErgebnisse, QTabWidget& eingaben,
                        QTabWidget& ergebnisse);
-  // Applies a view to the controls of this family's pages by name; names the
-  // pages do not hold are skipped. A result group the pages hold must hold
-  // its three controls.
-  void AnsichtAnwenden(TSeitenAnsicht ansicht);
   // The follow-up of a committed edit (see above).
   virtual void Folgen(const TUebernahme& u);
 
@@ -88,6 +99,7 @@ class TSeitenController : public QObject {
   Familie familie_;
   QHash<QString, QWidget*> controls_;
   TEingabeRahmen* eingaben_ = nullptr;
+  QHash<QString, QPixmap> bilder_;
   TSeitenAnsicht ansicht_;
 };
 

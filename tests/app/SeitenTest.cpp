@@ -160,7 +160,7 @@ TEST_F(SeitenTest, CommandsCommitTheFocusedEditFirst) {
   auto w = Start();
   w->show();
   QApplication::setActiveWindow(w.get());
-  auto* edit = qobject_cast<QLineEdit*>(w->Seite(Familie::HZ).Control("TE_PKH_Hoehe"));
+  auto* edit = qobject_cast<QLineEdit*>(w->Seite(Familie::HZ).Control("TE_FTGeo_Hoehe"));
   ASSERT_NE(edit, nullptr);
   struct Zaehler : QObject {
     TF_Main* fenster = nullptr;
@@ -202,14 +202,13 @@ TEST_F(SeitenTest, CommittedEditRecalculatesAndATreeClickCommitsFirst) {
   QApplication::setActiveWindow(w.get());
   karvelo::TSeitenController& seite = w->Seite(Familie::HZ);
   karvelo::TEingabe<TFertigteilHZ> e;
-  e.Name = "TE_PKH_Hoehe";
+  e.Name = "TE_PKH_Betonwichte";
   e.Setzen = [](TFertigteilHZ& p, float w) { p.SetBetonwichte(w); };
   e.Lesen = [](const TFertigteilHZ& p) { return p.GetBetonwichte(); };
   seite.Eingaben().Anmelden(karvelo::Binden<TFertigteilHZ>(
       e, [&w]() -> karvelo::Objektliste<TFertigteilHZ>& { return w->Projekt().FT; }));
-  auto* edit = qobject_cast<QLineEdit*>(seite.Control("TE_PKH_Hoehe"));
+  auto* edit = qobject_cast<QLineEdit*>(seite.Control("TE_PKH_Betonwichte"));
   ASSERT_NE(edit, nullptr);
-  edit->setEnabled(true);
   const QString vorher = Text(*w, Familie::HZ, "LB_Gesamtlast");
 
   struct Klick : QObject {
@@ -230,6 +229,7 @@ TEST_F(SeitenTest, CommittedEditRecalculatesAndATreeClickCommitsFirst) {
   QTest::mouseClick(w->Form().TV_Projekt->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
   w->Form().TV_Projekt->viewport()->removeEventFilter(&klick);
   EXPECT_FLOAT_EQ(klick.wichteBeimKlick, 30);
+  EXPECT_EQ(edit->text(), "30,0");
   EXPECT_NE(Text(*w, Familie::HZ, "LB_Gesamtlast"), vorher);
   EXPECT_EQ(Text(*w, Familie::HZ, "LB_Gesamtlast"),
             QString::fromStdString(Runden(w->Projekt().FT.Aktuell().GetGewicht(), 2) + " kN"));

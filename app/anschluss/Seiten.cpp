@@ -1,0 +1,30 @@
+// The family pages' part of the main window: the sketches painted while the
+// window is made (the hanger sketch then shows the first panel, as the page
+// does), the wind plan after each language change, and the new-object
+// command of the menu and the tool bar.
+
+#include <QLabel>
+
+#include "app/Anschluesse.h"
+#include "app/F_Main.h"
+#include "core/Hilfsfunktionen.h"
+#include "graphics/sketch/Skizzen.h"
+
+namespace karvelo {
+
+void SeitenAnschliessen(TF_Main& fenster) {
+  MainHooks& h = fenster.Hooks();
+  h.SkizzenZeichnen = [&fenster] {
+    const SkizzenBilder b = SkizzenBilder::Suchen(&fenster);
+    SkizzenStartZeichnen(b, &fenster.Projekt().FM.Aktuell());
+    PKH_Skizze(b.I_Grafik, fenster.Projekt().FT.Aktuell());
+  };
+  h.WindDruckZeichnen = [&fenster] {
+    WindDruckSkizze(SkizzenBilder::Suchen(&fenster).I_Winddruck, SpracheOffset);
+  };
+  if (!h.NeuesObjekt) {
+    h.NeuesObjekt = [&fenster](Familie f) { fenster.Seite(f).NeuesObjekt(-1); };
+  }
+}
+
+}  // namespace karvelo

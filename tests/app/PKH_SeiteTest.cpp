@@ -1,0 +1,280 @@
+// The panel-hanger page in the real main window: the default panel on every
+// sheet after start-up, the language switch, a new panel with its name
+// question, the loads passed to a carrying panel, the follow-up of a
+// committed edit, and a picture that does not exist.
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Anschluesse.h"
+#include "app/F_Main.h"
+#include "app/seiten/FamilienSeiten.h"
+#include "core/Hilfsfunktionen.h"
+#include "model/panel/Verdollung.h"
+#include "pages/Eingabe.h"
+#include "pages/PKH_Ansicht.h"
+#include "tests/support/TestSupport.h"
+#include "ui/ScriptedInteraktion.h"
+#include "ui_F_Main.h"
+
+namespace {
+
+using karvelo::Familie;
+using karvelo::ScriptedInteraktion;
+
+class PKH_SeiteTest : public karvelo::test::GlobalsTest {
+ protected:
+  QTemporaryDir programm_;
+  QTemporaryDir home_;
+  ScriptedInteraktion script_;
+  karvelo::ScopedInteraktion scoped_{script_};
+  std::vector<Familie> baeume_;
+  std::vector<Familie> eintraege_;
+
+  std::unique_ptr<TF_Main> Start() {
+    karvelo::StartOptionen o;
+    o.ProgrammOrdner = programm_.path();
+    o.HomeOrdner = home_.path();
+    o.Hausmodus = false;
+    o.Gebietsschema = QLocale(QLocale::German, QLocale::Germany);
+    o.OpenGL = false;
+    auto w = std::make_unique<TF_Main>(o);
+    karvelo::SeitenAnschliessen(*w);
+    w->Hooks().BaumFuellen = [this](Familie f) { baeume_.push_back(f); };
+    w->Hooks().BaumEintragNeu = [this](Familie f) { eintraege_.push_back(f); };
+    EXPECT_TRUE(w->FormCreate());
+    return w;
+  }
+
+  static karvelo::TPKHController& Seite(TF_Main& w) {
+    return static_cast<karvelo::TPKHController&>(w.Seite(Familie::HZ));
+  }
+  template <class T = QWidget>
+  static T* Control(TF_Main& w, const char* name) {
+    auto* c = qobject_cast<T*>(w.Seite(Familie::HZ).Control(name));
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+  }
+  static QString Text(TF_Main& w, const char* name) {
+    QWidget* c = w.Seite(Familie::HZ).Control(name);
+    if (auto* lb = qobject_cast<QLabel*>(c)) return lb->text();
+    if (auto* te = qobject_cast<QLineEdit*>(c)) return te->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(c)) return b->text();
+    ADD_FAILURE() << name;
+    return {};
+  }
+  static bool HatBild(TF_Main& w, const char* name) {
+    auto* lb = Control<QLabel>(w, name);
+    return lb != nullptr && !lb->pixmap().isNull();
+  }
+};
+
+TEST_F(PKH_SeiteTest, StartShowsTheDefaultPanelOnEverySheet) {
+  auto w = Start();
+  const TFertigteilHZ& p = w->Projekt().FT.Aktuell();
+  EXPECT_EQ(Text(*w, "TE_FTGeo_Breite"), "400,0");
+  EXPECT_EQ(Text(*w, "TE_FTGeo_Hoehe"), "300,0");
+  EXPECT_EQ(Text(*w, "TE_A_HZA_Links"), "80,0");
+  EXPECT_EQ(Text(*w, "TE_A_HZA_Rechts"), "80,0");
+  EXPECT_FALSE(Control(*w, "TE_A_HZA_Rechts")->isEnabled());  // symmetric loads
+  EXPECT_EQ(Text(*w, "LB_A_DSU"), "Abstützung unten");
+  EXPECT_EQ(Text(*w, "Btn_PKH_Anker").toStdString(), p.PKH1().GetAnkerName());
+  EXPECT_EQ(Text(*w, "LB_Gesamtlast"), "36,00 kN");
+  EXPECT_EQ(Control<QComboBox>(*w, "CB_W_Windlastzone")->currentIndex(), p.GetWindLastZone() - 1);
+  EXPECT_EQ(Control<QComboBox>(*w, "CB_W_Gebaeudehoehe")->currentIndex(),
+            karvelo::PKH_Hoehenklasse(p.GetGebaeudehoehe()));
+  EXPECT_FALSE(Control(*w, "TE_q_ds")->isEnabled());
+  EXPECT_EQ(Control<QComboBox>(*w, "CB_PKH_ZusPlatte")->currentIndex(), -1);
+  // One group per support slot.
+  EXPECT_FALSE(Control(*w, "GB_DZo_DZ")->isHidden());
+  for (const char* g : {"GB_DZo_ZH", "GB_DZo_WA", "GB_DZu_VD", "GB_DZu_WA", "GB_DZu_ZH"}) {
+    EXPECT_TRUE(Control(*w, g)->isHidden()) << g;
+  }
+  // Pictures and sketches.
+  for (const char* bild : {"I_Detail_PKH", "I_Detail_DZo_DS", "I_Detail_DZu_DS", "I_Zulassung",
+                           "I_Grafik", "I_Winddruck", "I_PKH", "I_DZo_DS"}) {
+    EXPECT_TRUE(HatBild(*w, bild)) << bild;
+  }
+  EXPECT_EQ(Control<QLabel>(*w, "I_Detail_PKH")->pixmap().toImage(),
+            Seite(*w).Bild("PKH1").toImage());
+  // The fastening summary.
+  EXPECT_EQ(Text(*w, "LB_Detail_PKH_Bez").toStdString(), p.PKH1().GetAnkerName());
+}
+
+TEST_F(PKH_SeiteTest, LanguageSwitchShowsThePageInEnglishWithItsSelections) {
+  auto w = Start();
+  const int32_t zone = w->Projekt().FT.Aktuell().GetWindLastZone();
+  w->Form().MLangEng->trigger();
+  EXPECT_EQ(Control<QComboBox>(*w, "CB_W_Windlastzone")->currentIndex(), zone - 1);
+  EXPECT_EQ(Control<QComboBox>(*w, "CB_W_Gelaendeart")->itemText(0), "Inland");
+  EXPECT_EQ(Control<QComboBox>(*w, "CB_PKH_ZusPlatte")->itemText(0), "manually");
+  EXPECT_EQ(Text(*w, "LB_A_DSU"), "Bottom press. supp.");
+  EXPECT_EQ(Control<QGroupBox>(*w, "GB_PKH_Anker")->title(), "Panel hanger");
+  w->Form().MLangGer->trigger();
+  EXPECT_EQ(Control<QGroupBox>(*w, "GB_PKH_Anker")->title(), "Hängezuganker");
+}
+
+TEST_F(PKH_SeiteTest, NewPanelIsACopyUnderAConfirmedFreeName) {
+  auto w = Start();
+  karvelo::Objektliste<TFertigteilHZ>& ft = w->Projekt().FT;
+  ft.Aktuell().SetBreite(5000);
+  baeume_.clear();
+
+  // Cancelled: nothing changes.
+  script_.AnswerDialog(QDialog::Rejected);
+  w->Form().M_Neu->trigger();
+  EXPECT_EQ(ft.Anzahl(), 1);
+  EXPECT_TRUE(baeume_.empty());
+
+  // A taken name is refused with the message and asked again with it.
+  QStringList gezeigt;
+  auto antwort = [&gezeigt](const QString& text) {
+    return [&gezeigt, text](QDialog& d) {
+      auto* te = d.findChild<QLineEdit*>("TE_Fertigteil");
+      ASSERT_NE(te, nullptr);
+      gezeigt << te->text();
+      te->setText(text);
+    };
+  };
+  script_.AnswerDialog(QDialog::Accepted, antwort("Platte 1"));
+  script_.AnswerMessage(QMessageBox::Ok);
+  script_.AnswerDialog(QDialog::Accepted, antwort("Fassade Nord"));
+  w->Form().M_Neu->trigger();
+  EXPECT_TRUE(script_.AllAnswered());
+  EXPECT_EQ(gezeigt, (QStringList{"Platte 2", "Platte 1"}));
+  EXPECT_EQ(script_.Calls()[2].text,
+            "Dieser Name ist bereits vergeben. Bitte geben Sie einen anderen Plattennamen ein.");
+  ASSERT_EQ(ft.Anzahl(), 2);
+  EXPECT_EQ(ft.AktuellIndex, 1);
+  EXPECT_EQ(ft.Aktuell().PlattenName, "Fassade Nord");
+  EXPECT_FLOAT_EQ(ft.Aktuell().GetBreite(), 5000);  // a copy of the last panel
+  EXPECT_EQ(baeume_, std::vector<Familie>{Familie::HZ});
+  EXPECT_EQ(w->Form().LB_AktuellePlatte->text(), "Fassade Nord");
+  EXPECT_EQ(Text(*w, "TE_FTGeo_Breite"), "500,0");
+
+  // A copy of a given panel.
+  ft[0].SetHoehe(2000);
+  script_.AnswerDialog(QDialog::Accepted, antwort("Sockel"));
+  Seite(*w).NeuePlatte_PKH(0);
+  ASSERT_EQ(ft.Anzahl(), 3);
+  EXPECT_FLOAT_EQ(ft.Aktuell().GetHoehe(), 2000);
+  EXPECT_EQ(gezeigt.back(), "Platte 3");
+}
+
+// A panel that carries another one on its dowels takes that panel's
+// lower-support loads as additional loads whenever the carried panel is
+// calculated; the page then shows the carried panel chosen and the load
+// edits disabled.
+TEST_F(PKH_SeiteTest, LoadsPassToTheCarryingPanelAndItsPageShowsThem) {
+  auto w = Start();
+  karvelo::Objektliste<TFertigteilHZ>& ft = w->Projekt().FT;
+  ft.Aktuell().PlattenName = "Oben";
+  ft.Aktuell().BauteileInit("DS", "H1", "VD");
+  ft.Objekte.push_back(std::make_unique<TFertigteilHZ>());
+  ft[1].PlattenName = "Unten";
+  ft[1].SetZusPlatte(0, "Oben");
+  ft[0].SetVerbindung(1);
+  ft.AktuellIndex = 0;
+  Seite(*w).RechenErgebnisse();
+  const TBauteil& dzu = ft[0].DZu1();
+  EXPECT_FLOAT_EQ(ft[1].GetZusatzLast(), dzu.GetDrucklast());
+  EXPECT_FLOAT_EQ(ft[1].GetZusatzWindSog(), dzu.GetWindSog());
+  ASSERT_NE(dzu.GetDrucklast(), 0);
+
+  ft.AktuellIndex = 1;
+  Seite(*w).ObjektZeigen();
+  auto* cb = Control<QComboBox>(*w, "CB_PKH_ZusPlatte");
+  EXPECT_EQ(cb->currentText(), "Oben");
+  EXPECT_EQ(Seite(*w).VDPlattenIndex(), std::vector<int32_t>{0});
+  EXPECT_EQ(Text(*w, "TE_FH_ZusatzGewicht").toStdString(), Runden(dzu.GetDrucklast(), 2));
+  EXPECT_FALSE(Control(*w, "TE_FH_ZusatzGewicht")->isEnabled());
+  EXPECT_EQ(ft[1].GetZusPlattenIndex(), 0);
+
+  // The carrying panel's stored name is no longer offered: its link goes.
+  ft[0].PlattenName = "Umbenannt";
+  Seite(*w).ObjektZeigen();
+  EXPECT_EQ(cb->currentIndex(), -1);
+  EXPECT_EQ(ft[1].GetZusPlattenIndex(), -1);
+}
+
+TEST_F(PKH_SeiteTest, CommitFollowUpRewritesTheTreeEntryAndTheAnchorInputs) {
+  auto w = Start();
+  karvelo::TEingabe<TFertigteilHZ> e;
+  e.Name = "TE_FTGeo_Breite";
+  e.Faktor = 10;
+  e.Setzen = [](TFertigteilHZ& p, float mm) { p.SetBreite(mm); };
+  e.Lesen = [](const TFertigteilHZ& p) { return p.GetBreite(); };
+  e.Baum = true;
+  e.Nachher = karvelo::Folge::Anker;
+  w->Seite(Familie::HZ).Eingaben().Anmelden(karvelo::Binden<TFertigteilHZ>(
+      e, [&w]() -> karvelo::Objektliste<TFertigteilHZ>& { return w->Projekt().FT; }));
+  auto* edit = Control<QLineEdit>(*w, "TE_FTGeo_Breite");
+  edit->setText("500");
+  eintraege_.clear();
+  ASSERT_TRUE(w->Seite(Familie::HZ).Eingaben().Uebernehmen(*edit));
+  EXPECT_EQ(edit->text(), "500,0");
+  EXPECT_EQ(eintraege_, std::vector<Familie>{Familie::HZ});
+  // The hangers keep their distance from the edges; the page shows them.
+  EXPECT_EQ(Text(*w, "TE_A_HZA_Links"), "80,0");
+  EXPECT_FLOAT_EQ(w->Projekt().FT.Aktuell().PKH1().GetPosX(), 1700);
+}
+
+// A picture that does not exist leaves its label empty; nothing is raised.
+TEST_F(PKH_SeiteTest, MissingPartPictureShowsAnEmptyPicture) {
+  auto w = Start();
+  karvelo::TSeitenController& s = w->Seite(Familie::HZ);
+  EXPECT_TRUE(s.Bild("PKZX").isNull());
+  EXPECT_FALSE(s.Bild("PKZH").isNull());
+  karvelo::TSeitenAnsicht a;
+  a.Bilder["I_Detail_DZo_DS"] = "PKZX";
+  EXPECT_NO_THROW(s.AnsichtAnwenden(a));
+  EXPECT_FALSE(HatBild(*w, "I_Detail_DZo_DS"));
+}
+
+// With KARVELO_SCREENSHOT_DIR set, every sheet of the hanger page is saved
+// as a picture, for a passing and a failing panel in both languages.
+TEST_F(PKH_SeiteTest, ScreenshotsOfEverySheetWhenAsked) {
+  const char* ordner = std::getenv("KARVELO_SCREENSHOT_DIR");
+  if (ordner == nullptr) GTEST_SKIP() << "KARVELO_SCREENSHOT_DIR not set";
+  auto w = Start();
+  w->resize(1280, 1000);
+  w->show();
+  Ui::TF_Main& u = w->Form();
+  for (const char* sprache : {"de", "en"}) {
+    if (std::string(sprache) == "en") u.MLangEng->trigger();
+    for (const char* platte : {"ok", "fail"}) {
+      TFertigteilHZ& p = w->Projekt().FT.Aktuell();
+      if (std::string(platte) == "fail") {
+        p.SetDicke(80);
+        p.SetBetonwichte(60);
+        p.BauteileInit("ZH", "H1", "VD");
+      } else {
+        p.SetDicke(120);
+        p.SetBetonwichte(25);
+        p.BauteileInit("DS", "H1", "DS");
+      }
+      Seite(*w).ObjektZeigen();
+      for (int i = 0; i < 3; ++i) {
+        u.PC_Eingaben->setCurrentIndex(i);
+        u.PC_Ergebnisse->setCurrentIndex(i);
+        QApplication::processEvents();
+        const QString datei = QString("%1/pkh-%2-%3-%4.png").arg(ordner, platte, sprache).arg(i);
+        EXPECT_TRUE(w->grab().save(datei)) << datei.toStdString();
+      }
+    }
+  }
+}
+
+}  // namespace
