@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QOpenGLContext>
+#include <QShowEvent>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTimer>
 #include <QWheelEvent>
@@ -417,6 +419,17 @@ void TF_Main::FeldFarbe(QLineEdit& TE, bool Zulaessig) { karvelo::FeldFarbeAnwen
 void TF_Main::Schriftfarbe(QLabel& lb, float Wert) { karvelo::SchriftfarbeAnwenden(lb, Wert); }
 
 // --- Closing and keys ---------------------------------------------------------------
+
+void TF_Main::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (breitenVerteilt_ || event->spontaneous()) return;
+  breitenVerteilt_ = true;
+  QSplitter& sp = *ui_->SP_Haupt;
+  const int gesamt = sp.width() - sp.handleWidth();
+  const int rechts = std::max(ui_->P_Rechts->minimumSizeHint().width(), ui_->P_Rechts->minimumWidth());
+  const int links = std::min(ui_->PC_Anker->sizeHint().width(), gesamt - rechts);
+  if (links > sp.sizes().value(0)) sp.setSizes({links, gesamt - links});
+}
 
 void TF_Main::closeEvent(QCloseEvent* event) {
   karvelo::guarded(this, [&] { EingabeAbschliessen(); });

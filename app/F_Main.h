@@ -187,6 +187,9 @@ class TF_Main final : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // The first time the window is shown, the family pages get the width
+  // they ask for and the 3D view the rest (never below its minimum).
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -232,4 +235,5 @@ class TF_Main final : public QMainWindow {
   quint64 letzteRadZeit_ = 0;
   QPointF letzteRadPosition_;
   bool radGesehen_ = false;
+  bool breitenVerteilt_ = false;
 };

@@ -33,47 +33,8 @@ TPKHController::TPKHController(TF_Main& fenster)
       form_(new QWidget(&fenster)) {
   form_->hide();
   ui_->setupUi(form_);
-  BreitenAnpassen();
   SeitenEinsetzen(*ui_->PKH_Seite_Eingaben, *ui_->PKH_Seite_Ergebnisse, *fenster.Form().PC_Eingaben,
                   *fenster.Form().PC_Ergebnisse);
-  // The sheets say how wide they must be.
-  fenster.Form().PC_Eingaben->setMinimumWidth(0);
-  fenster.Form().PC_Ergebnisse->setMinimumWidth(0);
-}
-
-namespace {
-
-// Keeps a sheet that scrolls up and down only as wide as its content: the
-// content's minimum width follows its captions (language) and its style,
-// which are known only once it is laid out.
-class BreiteFolgt final : public QObject {
- public:
-  explicit BreiteFolgt(QScrollArea& sa) : QObject(&sa), sa_(sa) {
-    if (sa.widget() != nullptr) sa.widget()->installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::LayoutRequest || e->type() == QEvent::Show) {
-      auto* inhalt = static_cast<QWidget*>(o);
-      const int breite = inhalt->minimumSizeHint().width() + sa_.verticalScrollBar()->sizeHint().width() +
-                         2 * sa_.frameWidth();
-      if (breite != sa_.minimumWidth()) sa_.setMinimumWidth(breite);
-    }
-    return false;
-  }
-
- private:
-  QScrollArea& sa_;
-};
-
-}  // namespace
-
-void TPKHController::BreitenAnpassen() {
-  for (QScrollArea* sa : {ui_->SA_TS_Geometrie, ui_->SA_TS_Lasten, ui_->SA_TS_ZusLast,
-                          ui_->SA_TS_Uebersicht, ui_->SA_TS_Auflageralsten, ui_->SA_TS_Befestigung}) {
-    new BreiteFolgt(*sa);
-  }
 }
 
 void TPKHController::SpracheGewechselt() { ObjektZeigen(); }

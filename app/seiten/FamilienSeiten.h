@@ -50,7 +50,6 @@ class TPKHController final : public TSeitenController {
   // Shows the panel-name dialog with `vorschlag`; the confirmed text, or
   // std::nullopt for cancel.
   std::optional<std::string> NameFragen(const std::string& vorschlag);
-  void BreitenAnpassen();
 
   std::unique_ptr<Ui::PKH_Seite> ui_;
   QWidget* form_;
