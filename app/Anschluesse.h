@@ -22,8 +22,7 @@ void ModellAnschliessen(TF_Main& fenster);  // app/anschluss/Modell.cpp
 // The 3D view: the part scripts of the current panel on hangers.
 void GrafikAnschliessen(TF_Main& fenster);  // app/anschluss/Grafik.cpp
 
-// The family pages: the first sketches and the wind plan in the language,
-// the new-object command.
+// The family pages: the first sketches and the wind plan in the language.
 void SeitenAnschliessen(TF_Main& fenster);  // app/anschluss/Seiten.cpp
 
 // The form-data export and the load-matrix export.

@@ -1,7 +1,6 @@
 // The family pages' part of the main window: the sketches painted while the
 // window is made (the hanger sketch then shows the first panel, as the page
-// does), the wind plan after each language change, and the new-object
-// command of the menu and the tool bar.
+// does) and the wind plan after each language change.
 
 #include <QLabel>
 
@@ -22,9 +21,6 @@ void SeitenAnschliessen(TF_Main& fenster) {
   h.WindDruckZeichnen = [&fenster] {
     WindDruckSkizze(SkizzenBilder::Suchen(&fenster).I_Winddruck, SpracheOffset);
   };
-  if (!h.NeuesObjekt) {
-    h.NeuesObjekt = [&fenster](Familie f) { fenster.Seite(f).NeuesObjekt(-1); };
-  }
 }
 
 }  // namespace karvelo

@@ -1,18 +1,9 @@
 #include "app/seiten/FamilienSeiten.h"
 
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QVBoxLayout>
 
 #include "app/F_Main.h"
-#include "core/Hilfsfunktionen.h"
-#include "document/PlattenNamen.h"
 #include "graphics/sketch/Skizzen.h"
-#include "pages/NeuePlatte.h"
 #include "model/channel/SchieneErgebnis.h"
 #include "model/panel/EJErgebnis.h"
 #include "model/panel/HZErgebnis.h"
@@ -67,54 +58,6 @@ void TPKHController::RechenErgebnisse() {
   d.HZNeuberechnen(d.FT.AktuellIndex);
   AnsichtAnwenden(PKH_Ansicht(PKH_Ergebnis(d.FT.Aktuell())));
   if (fenster_.Hooks().GrafikLaden) fenster_.Hooks().GrafikLaden();
-}
-
-std::optional<std::string> TPKHController::NameFragen(const std::string& vorschlag) {
-  QDialog* dialog = fenster_.DialogListe().Dialog(DialogNr::PlattenName);
-  if (dialog == nullptr || dialog->findChild<QLineEdit*>("TE_Fertigteil") == nullptr) {
-    // Until the panel-name dialog is registered, a plain one with the same
-    // edit asks.
-    if (nameErsatz_ == nullptr) {
-      nameErsatz_ = new QDialog(&fenster_);
-      nameErsatz_->setObjectName("TF_PlattenName");
-      nameErsatz_->setWindowTitle(QStringLiteral("KARVELOstructor"));
-      auto* layout = new QVBoxLayout(nameErsatz_);
-      auto* te = new QLineEdit(nameErsatz_);
-      te->setObjectName("TE_Fertigteil");
-      layout->addWidget(te);
-      auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, nameErsatz_);
-      layout->addWidget(knoepfe);
-      connect(knoepfe, &QDialogButtonBox::accepted, nameErsatz_, &QDialog::accept);
-      connect(knoepfe, &QDialogButtonBox::rejected, nameErsatz_, &QDialog::reject);
-    }
-    dialog = nameErsatz_;
-  }
-  auto* te = dialog->findChild<QLineEdit*>("TE_Fertigteil");
-  te->setText(QString::fromStdString(vorschlag));
-  te->selectAll();
-  if (CurrentInteraktion().ExecDialog(*dialog) != QDialog::Accepted) return std::nullopt;
-  return te->text().toStdString();
-}
-
-void TPKHController::NeuePlatte_PKH(int32_t Index_Alt) {
-  Dokument& d = fenster_.Projekt();
-  const int32_t n = d.FT.Anzahl();
-  if (Index_Alt < 0 || Index_Alt >= n) Index_Alt = n - 1;
-  const std::optional<std::string> name = NeuerPlattenName(
-      PlattenNamen(d.FT), Zeichenkette(6001),
-      [this](const std::string& vorschlag) { return NameFragen(vorschlag); },
-      [this](const std::string& meldung) {
-        CurrentInteraktion().Message(&fenster_, MessageKind::Information,
-                                     QStringLiteral("KARVELOstructor"),
-                                     QString::fromStdString(meldung), QMessageBox::Ok, QMessageBox::Ok);
-      });
-  if (!name) return;
-  auto neu = std::make_unique<TFertigteilHZ>();
-  neu->MaszeUebernehmen(*name, d.FT[Index_Alt]);
-  d.FT.Objekte.push_back(std::move(neu));
-  d.FT.AktuellIndex = n;
-  if (fenster_.Hooks().BaumFuellen) fenster_.Hooks().BaumFuellen(Familie::HZ);
-  ObjektZeigen();
 }
 
 // --- Panel on restraint anchors --------------------------------------------------------

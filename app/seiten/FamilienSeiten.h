@@ -4,13 +4,9 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
-#include <string>
 #include <vector>
 
 #include "app/seiten/SeitenController.h"
-
-class QDialog;
 
 namespace Ui {
 class PKH_Seite;
@@ -36,25 +32,15 @@ class TPKHController final : public TSeitenController {
   void RechenErgebnisse() override;
   // The language step clears the wind combos: the whole page again.
   void SpracheGewechselt() override;
-  // A new panel as a copy of panel `Index_Alt` (outside the list: the
-  // last one) under a name the user confirms in the panel-name dialog; it
-  // becomes current, the tree is filled again and the page shows it.
-  // Nothing changes when the dialog is cancelled.
-  void NeuePlatte_PKH(int32_t Index_Alt);
-  void NeuesObjekt(int32_t Index_Alt) override { NeuePlatte_PKH(Index_Alt); }
   // The panel indexes behind the items of CB_PKH_ZusPlatte after "manuell",
   // as the last ObjektZeigen found them.
   const std::vector<int32_t>& VDPlattenIndex() const { return vdPlattenIndex_; }
 
  private:
-  // Shows the panel-name dialog with `vorschlag`; the confirmed text, or
-  // std::nullopt for cancel.
-  std::optional<std::string> NameFragen(const std::string& vorschlag);
 
   std::unique_ptr<Ui::PKH_Seite> ui_;
   QWidget* form_;
   std::vector<int32_t> vdPlattenIndex_;
-  QDialog* nameErsatz_ = nullptr;  // stands in while no panel-name dialog is registered
 };
 
 // Panel on restraint anchors: recalculates the current panel and shows

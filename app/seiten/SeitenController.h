@@ -61,11 +61,6 @@ class TSeitenController : public QObject {
   // pictures from the object, then the results (X_Oberflaeche_AnkerNeu).
   // Pages without such a routine show the results.
   virtual void AnkerNeu() { RechenErgebnisse(); }
-  // A new object of the family as a copy of object `Index_Alt` (outside
-  // the list: the last one), named by the user (NeuePlatte_X). The menu,
-  // the tool button (-1) and a right click in the family's tree (the
-  // current index) call it. Pages without it do nothing.
-  virtual void NeuesObjekt(int32_t /*Index_Alt*/) {}
   // The language changed: the results in the new language.
   virtual void SpracheGewechselt() { RechenErgebnisse(); }
 

@@ -315,6 +315,8 @@ TEST_F(BaeumeTest, DeleteAsksNamingTheObjectAndRenumbersTheLinks) {
   auto w = Start();
   HZNamen(*w, {"A", "B", "C"});
   karvelo::Dokument& d = w->Projekt();
+  // C carries A on its dowels (the page offers only panels with dowels).
+  d.FT[2].BauteileInit("DS", "H1", "VD");
   d.FT[0].SetZusPlatte(2, "C");
   d.FT[2].ZusVerbindungen = {0};
   d.FT.AktuellIndex = 1;

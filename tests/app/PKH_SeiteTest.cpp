@@ -1,7 +1,7 @@
 // The panel-hanger page in the real main window: the default panel on every
-// sheet after start-up, the language switch, a new panel with its name
-// question, the loads passed to a carrying panel, the follow-up of a
-// committed edit, and a picture that does not exist.
+// sheet after start-up, the language switch, the loads passed to a carrying
+// panel, the follow-up of a committed edit, and a picture that does not
+// exist.
 
 #include <QAbstractButton>
 #include <QAction>
@@ -40,7 +40,6 @@ class PKH_SeiteTest : public karvelo::test::GlobalsTest {
   QTemporaryDir home_;
   ScriptedInteraktion script_;
   karvelo::ScopedInteraktion scoped_{script_};
-  std::vector<Familie> baeume_;
   std::vector<Familie> eintraege_;
 
   std::unique_ptr<TF_Main> Start() {
@@ -52,7 +51,6 @@ class PKH_SeiteTest : public karvelo::test::GlobalsTest {
     o.OpenGL = false;
     auto w = std::make_unique<TF_Main>(o);
     karvelo::SeitenAnschliessen(*w);
-    w->Hooks().BaumFuellen = [this](Familie f) { baeume_.push_back(f); };
     w->Hooks().BaumEintragNeu = [this](Familie f) { eintraege_.push_back(f); };
     EXPECT_TRUE(w->FormCreate());
     return w;
@@ -124,53 +122,6 @@ TEST_F(PKH_SeiteTest, LanguageSwitchShowsThePageInEnglishWithItsSelections) {
   EXPECT_EQ(Control<QGroupBox>(*w, "GB_PKH_Anker")->title(), "Panel hanger");
   w->Form().MLangGer->trigger();
   EXPECT_EQ(Control<QGroupBox>(*w, "GB_PKH_Anker")->title(), "Hängezuganker");
-}
-
-TEST_F(PKH_SeiteTest, NewPanelIsACopyUnderAConfirmedFreeName) {
-  auto w = Start();
-  karvelo::Objektliste<TFertigteilHZ>& ft = w->Projekt().FT;
-  ft.Aktuell().SetBreite(5000);
-  baeume_.clear();
-
-  // Cancelled: nothing changes.
-  script_.AnswerDialog(QDialog::Rejected);
-  w->Form().M_Neu->trigger();
-  EXPECT_EQ(ft.Anzahl(), 1);
-  EXPECT_TRUE(baeume_.empty());
-
-  // A taken name is refused with the message and asked again with it.
-  QStringList gezeigt;
-  auto antwort = [&gezeigt](const QString& text) {
-    return [&gezeigt, text](QDialog& d) {
-      auto* te = d.findChild<QLineEdit*>("TE_Fertigteil");
-      ASSERT_NE(te, nullptr);
-      gezeigt << te->text();
-      te->setText(text);
-    };
-  };
-  script_.AnswerDialog(QDialog::Accepted, antwort("Platte 1"));
-  script_.AnswerMessage(QMessageBox::Ok);
-  script_.AnswerDialog(QDialog::Accepted, antwort("Fassade Nord"));
-  w->Form().M_Neu->trigger();
-  EXPECT_TRUE(script_.AllAnswered());
-  EXPECT_EQ(gezeigt, (QStringList{"Platte 2", "Platte 1"}));
-  EXPECT_EQ(script_.Calls()[2].text,
-            "Dieser Name ist bereits vergeben. Bitte geben Sie einen anderen Plattennamen ein.");
-  ASSERT_EQ(ft.Anzahl(), 2);
-  EXPECT_EQ(ft.AktuellIndex, 1);
-  EXPECT_EQ(ft.Aktuell().PlattenName, "Fassade Nord");
-  EXPECT_FLOAT_EQ(ft.Aktuell().GetBreite(), 5000);  // a copy of the last panel
-  EXPECT_EQ(baeume_, std::vector<Familie>{Familie::HZ});
-  EXPECT_EQ(w->Form().LB_AktuellePlatte->text(), "Fassade Nord");
-  EXPECT_EQ(Text(*w, "TE_FTGeo_Breite"), "500,0");
-
-  // A copy of a given panel.
-  ft[0].SetHoehe(2000);
-  script_.AnswerDialog(QDialog::Accepted, antwort("Sockel"));
-  Seite(*w).NeuePlatte_PKH(0);
-  ASSERT_EQ(ft.Anzahl(), 3);
-  EXPECT_FLOAT_EQ(ft.Aktuell().GetHoehe(), 2000);
-  EXPECT_EQ(gezeigt.back(), "Platte 3");
 }
 
 // A panel that carries another one on its dowels takes that panel's

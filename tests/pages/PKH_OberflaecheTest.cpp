@@ -1,7 +1,7 @@
 // The panel-hanger pages filled from a panel, without widgets: the inputs
 // of the three input sheets, the additional-panel list, the check boxes, the
-// part inputs, groups and pictures; the new-panel naming loop; and the
-// hanger light at the capacity limit.
+// part inputs, groups and pictures; and the hanger light at the capacity
+// limit.
 
 #include <string>
 #include <vector>
@@ -12,7 +12,6 @@
 #include "model/panel/FertigteilHZ.h"
 #include "model/panel/HZErgebnis.h"
 #include "model/panel/Verdollung.h"
-#include "pages/NeuePlatte.h"
 #include "pages/PKH_Ansicht.h"
 #include "tests/support/TestSupport.h"
 
@@ -315,57 +314,6 @@ TEST_F(PKH_OberflaecheTest, HangerLightAtTheCapacityLimit) {
     EXPECT_EQ(Wert(a.Lichter, "I_PKH"), f.licht);
     EXPECT_EQ(Text(a, "LB_PKH_Last"), Runden(16 * f.auslastung, 2) + " kN");
   }
-}
-
-// --- New panel --------------------------------------------------------------------------------
-
-TEST_F(PKH_OberflaecheTest, NewPanelNameIsAskedUntilFreeOrCancelled) {
-  const std::vector<std::string> zwei = {"Platte 1", "Platte 2"};
-  const std::vector<std::string> luecke = {"Platte 1", "Platte 3"};
-  struct Fall {
-    const char* was;
-    const std::vector<std::string>* namen;
-    std::vector<std::optional<std::string>> antworten;
-    std::optional<std::string> ergebnis;
-    std::vector<std::string> gezeigt;  // what the dialog showed, in order
-    int meldungen;
-  };
-  const Fall faelle[] = {
-      {"proposal taken", &luecke, {"Platte 4"}, "Platte 4", {"Platte 4"}, 0},
-      {"own name", &zwei, {"Sockel West"}, "Sockel West", {"Platte 3"}, 0},
-      {"cancel", &zwei, {std::nullopt}, std::nullopt, {"Platte 3"}, 0},
-      {"duplicate, then free", &luecke, {"Platte 1", "Platte 2"}, "Platte 2", {"Platte 4", "Platte 1"}, 1},
-      // Empty: the base word and the number the new panel gets, taken or not.
-      {"empty takes base word and n + 1", &zwei, {""}, "Platte 3", {"Platte 3"}, 0},
-      {"empty refused when taken, then cancel", &luecke, {"", std::nullopt}, std::nullopt,
-       {"Platte 4", "Platte 3"}, 1},
-      {"a name that would break the file", &zwei, {"A$B", "AB"}, "AB", {"Platte 3", "A$B"}, 1},
-  };
-  for (const Fall& f : faelle) {
-    SCOPED_TRACE(f.was);
-    std::size_t i = 0;
-    std::vector<std::string> gezeigt;
-    std::vector<std::string> meldungen;
-    const auto ergebnis = karvelo::NeuerPlattenName(
-        *f.namen, "Platte",
-        [&](const std::string& vorschlag) {
-          gezeigt.push_back(vorschlag);
-          return i < f.antworten.size() ? f.antworten[i++] : std::nullopt;
-        },
-        [&](const std::string& m) { meldungen.push_back(m); });
-    EXPECT_EQ(ergebnis, f.ergebnis);
-    EXPECT_EQ(gezeigt, f.gezeigt);
-    EXPECT_EQ(static_cast<int>(meldungen.size()), f.meldungen);
-  }
-  std::vector<std::string> meldung;
-  karvelo::NeuerPlattenName(
-      zwei, "Platte",
-      [n = 0](const std::string&) mutable -> std::optional<std::string> {
-        return n++ == 0 ? std::optional<std::string>("Platte 1") : std::nullopt;
-      },
-      [&](const std::string& m) { meldung.push_back(m); });
-  EXPECT_EQ(meldung, std::vector<std::string>{
-                         "Dieser Name ist bereits vergeben. Bitte geben Sie einen anderen Plattennamen ein."});
 }
 
 }  // namespace
