@@ -16,7 +16,11 @@
 //   1. Write `void Name(PKEKontext& K)` in its own file under report/ej/:
 //      open each page with K.SeiteOeffnen() (frame with page number and
 //      total) and draw on K.QP through K.Dok; read the panels through K.FE
-//      and their results through K.Ergebnis(i). A section that may run over
+//      and their results through K.Ergebnis(i) (in a per-panel block
+//      K.AktuellePlatte() and K.AktuellesErgebnis(); the evaluation of the
+//      panel's first anchor, with its series, LF, LFID and the combination
+//      that governs each check, is K.AktuellesErgebnis().Auswertung). A
+//      section that may run over
 //      several pages loops until its own counters say it is done; a block
 //      taller than a page is drawn cut at the page foot, never retried.
 //   2. Add its line at its place in the table in PKEAbschnitte.cpp:

@@ -129,4 +129,40 @@ TEST_F(EinspannKollisionTest, SheetIsOneFramedPageNamedKollision) {
   EXPECT_EQ(karvelo::test::PopplerComplaints("pdftotext", pdf), "");
 }
 
+// The variants of the corner: which panel runs through, with and without a
+// return, panels of different thickness. Each is a whole sheet whose chains
+// give the corner dimension where the butting panel begins.
+TEST_F(EinspannKollisionTest, CornerVariantsAreWrittenWithTheirCornerDimension) {
+  struct Fall {
+    const char* Datei;
+    bool P;
+    float E;
+    float Dicke2;
+  };
+  const Fall faelle[] = {{"ecke-p1.pdf", true, 0, 120},
+                         {"ecke-p1-e220.pdf", true, 220, 120},
+                         {"ecke-p2.pdf", false, 0, 160},
+                         {"ecke-p2-e100.pdf", false, 100, 160}};
+  karvelo::test::TempFolder tmp;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.Datei);
+    TFertigteilEJ FE1, FE2;
+    FE1.PlattenName = "A1";
+    FE2.PlattenName = "B1";
+    FE2.SetDicke(f.Dicke2);
+    FE2.Neuberechnen();
+    const TEckGeometrie g = EckGeometrieBerechnen(FE1, FE2, f.P, f.E);
+    TPdfDokument dok;
+    karvelo::PdfWriter qp;
+    dok.DokumentBeginnen(qp);
+    PKE_Positionierung(dok, qp, FE1, FE2, f.P, 105, 150, f.E);
+    EXPECT_NE(karvelo::test::FindText(qp.Page(1), Runden(g.Eckmass, 0)), nullptr) << g.Eckmass;
+    const auto pdf = tmp.path() / f.Datei;
+    ASSERT_TRUE(Kollisionkontrolle_pdfErstellen(TProjektDaten(), FE1, FE2, f.P, 105, 150, f.E,
+                                                pdf.string(), {}));
+    EXPECT_EQ(karvelo::test::PopplerComplaints("pdftotext", pdf), "");
+    karvelo::test::SheetAufheben(pdf);
+  }
+}
+
 }  // namespace

@@ -22,6 +22,7 @@
 #include "report/ej/PKEZusammenfassung.h"
 #include "report/framework/MassenTabelle.h"
 #include "tests/report/EinspannProjekt.h"
+#include "tests/report/KitTestSupport.h"
 #include "tests/report/ReportTestSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -298,6 +299,39 @@ TEST_F(EinspannSeitenTest, QuantityListPrintsEveryRowBeyondTheHundredth) {
   }
 }
 
+// The table as another family describes it: the newer style table, one
+// group without a stainless key, and a row limit per page.
+TEST_F(EinspannSeitenTest, GroupedTableWithNewerStylesAndARowLimitPerPage) {
+  TMassenTabelle T;
+  T.NeueStile = true;
+  T.Titel = "Massenermittlung";
+  T.Anzahlzeile = "Plattenanzahl : 31";
+  T.Gruppen = {{"VKA", "", "_VKA", "Ankerschienen", 0}};
+  T.Arten = {{{{23, "Detail"}, {31, "Bezeichnung"}}, {30, 52}}};
+  T.ListeX = 123;
+  T.ListeBreite = 68;
+  T.MaxZeilenProSeite = 30;
+  T.Zellen = [](const TDetail& d, const TMassenGruppe&) {
+    return std::vector<TMassenZelle>{{23, d.Name, 8}, {31, d.Bezeichnung, 2}};
+  };
+  TDetailListe IL;
+  for (int32_t i = 0; i < 31; ++i) {
+    IL.Add("VKA 28/15-" + std::to_string(100 + i), "S" + std::to_string(i + 1), "", "", "", "",
+           "M" + std::to_string(i + 1), 1, i, 0, 0, 0, "", "");
+  }
+  TMassenStand stand;
+  EXPECT_EQ(MassenSeite(dok_, qp_, T, IL, stand), 30);
+  EXPECT_EQ(stand.Zeile, 30);
+  EXPECT_EQ(stand.Index, 2);
+  EXPECT_DOUBLE_EQ(FindText(qp_.Page(1), "Massenermittlung")->size, 13.9);
+  EXPECT_NE(FindText(qp_.Page(1), "1. Ankerschienen"), nullptr);
+  qp_.NewPage();
+  EXPECT_EQ(MassenSeite(dok_, qp_, T, IL, stand), 1);
+  EXPECT_EQ(stand.Zeile, 31);
+  EXPECT_NE(FindText(qp_.Page(2), "2. Ankerschienen"), nullptr);
+  EXPECT_NE(FindText(qp_.Page(2), "S31"), nullptr);
+}
+
 TEST_F(EinspannSeitenTest, RowTallerThanAPageIsCutAtTheFootAndTheListGoesOn) {
   TDetailListe IL;
   std::string viele;
@@ -507,12 +541,23 @@ TEST_F(EinspannSeitenTest, PrintingLeavesTheProjectUnchanged) {
 
 TEST_F(EinspannSeitenTest, EnglishReportKeepsItsGermanPagesAndTranslatesThePageWord) {
   karvelo::Dokument d;
-  Standard(d, 2);
+  karvelo::test::EinspannProjektFuellen(d, 4);
+  karvelo::test::EinspannAlleWaehlen(d);
   SpracheOffset = 10000;
-  const int32_t total = Zeichnen(d, std::vector<bool>(PKEAbschnitte, true), "9 PK-E");
-  ASSERT_GE(total, 1);
-  EXPECT_NE(FindText(qp_.Page(1), "Zusammenfassung"), nullptr);
-  EXPECT_NE(FindText(qp_.Page(1), GetStringFromResource(305, 10000) + " 1/9 PK-E"), nullptr);
+  karvelo::test::TempFolder tmp;
+  const auto pdf = tmp.path() / "FertigteilStatik_Einspannanker_en.pdf";
+  const std::vector<bool> alle(PKEAbschnitte, true);
+  ASSERT_TRUE(PKE_pdfErstellen(d, alle, pdf.string(), {}));
+  karvelo::test::SheetAufheben(pdf);
+  const int32_t total = PKE_Seitenzahl(Platten(d), d.ProjDaten, alle);
+  const std::string text =
+      karvelo::test::Squeezed(karvelo::test::RunPoppler("pdftotext", "-q -layout", pdf));
+  EXPECT_NE(text.find(GetStringFromResource(305, 10000) + " 1/" + std::to_string(total) + " PK-E"),
+            std::string::npos);
+  for (const char* deutsch : {"Zusammenfassung", "Massenermittlung", "Nachweisrechnung",
+                              "Anzugsdrehmomente"}) {
+    EXPECT_NE(text.find(deutsch), std::string::npos) << deutsch;
+  }
 }
 
 }  // namespace
