@@ -13,12 +13,16 @@
 // command, family switch and the close query commit the typed value first;
 // a click into a project tree or on a button takes the focus and commits too.
 //
-// A page controller declares its rows (TEingabe<T>), binds them to its
-// family and registers them:
+// A page controller (app/seiten/SeitenController.h) declares its rows
+// (TEingabe<T>, pages/Eingabe.h), binds them to its family and registers them
+// once, in its constructor:
 //
-//   eingaben_.Anmelden(Binden(row, [this]() -> Objektliste<TFertigteilHZ>& {
+//   Eingaben().Anmelden(Binden<TFertigteilHZ>(row, [this]() -> Objektliste<TFertigteilHZ>& {
 //     return fenster_.Projekt().FT;
 //   }));
+//
+// The controller's Folgen runs each commit's follow-up (tree entry, then
+// RechenErgebnisse, AnkerNeu or ObjektZeigen).
 //
 // Edits whose commit is the page's own (a combo's exit, a screw row) use
 // Anmelden with a TEingabeBindung whose Uebernehmen does the work; edits that
