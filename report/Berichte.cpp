@@ -6,6 +6,7 @@
 #include "core/Sprache.h"
 #include "report/allgemein/Allgemein.h"
 #include "report/ej/PKEBericht.h"
+#include "report/vka/VKABericht.h"
 
 namespace karvelo {
 namespace {
@@ -26,7 +27,8 @@ const std::array<BerichtAngabe, kBerichtArten>& Berichte() {
       {BerichtArt::Haengezuganker, "FertigteilStatik_Haengezuganker.pdf", 6, 9462, nullptr},
       {BerichtArt::Einspannanker, PKEDateiName, PKEAbschnitte, 9463,
        static_cast<ProjektEinstieg>(&PKE_pdfErstellen)},
-      {BerichtArt::Ankerschiene, "Statik_VKA.pdf", 3, 9464, nullptr},
+      {BerichtArt::Ankerschiene, VKADateiName, VKAAbschnitte, 9464,
+       static_cast<ProjektEinstieg>(&VKA_pdfErstellen)},
   }};
   return berichte;
 }

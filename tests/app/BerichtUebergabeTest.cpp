@@ -294,4 +294,23 @@ TEST_F(BerichtUebergabeTest, RestraintStaticsAreWrittenAndOpenedWithF7) {
   EXPECT_TRUE(Meldungen().isEmpty());
 }
 
+// F8 writes the channel report's short print (cover and summary of every
+// member whose print flag is set) for real and opens it.
+TEST_F(BerichtUebergabeTest, ChannelShortReportIsWrittenAndOpened) {
+  auto w = Start(false);
+  auto* u = karvelo::BerichtUebergabe::Von(*w);
+  for (std::size_t i = 0; i < u->Einstiege.size(); ++i) u->Einstiege[i] = karvelo::Berichte()[i].Einstieg;
+  w->Projekt().FM[0].Drucken = true;
+  script_.AnswerUrl(true);
+  Taste(*w, Qt::Key_F8);
+  const QString pdf = QString::fromStdString(Pfad(BerichtArt::Ankerschiene));
+  ASSERT_TRUE(QFileInfo::exists(pdf));
+  EXPECT_TRUE(pdf.endsWith("/Statik_VKA.pdf"));
+  QFile f(pdf);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(f.read(5) == "%PDF-");
+  EXPECT_EQ(Geoeffnet(), QStringList{QUrl::fromLocalFile(pdf).toString()});
+  EXPECT_TRUE(Meldungen().isEmpty());
+}
+
 }  // namespace
