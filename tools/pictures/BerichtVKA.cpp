@@ -54,7 +54,7 @@ void Zeichnen(bilder::Leinwand& L, const Profil& p) {
   L.Strich(linie, stahl, p.t * f);
 
   // Width above, height to the right; the profile's name.
-  L.Bemassung({X(p.b / 2), Y(0)}, {X(-p.b / 2), Y(0)}, 30, std::to_string(static_cast<int>(p.b)), 22);
+  L.Bemassung({X(-p.b / 2), Y(0)}, {X(p.b / 2), Y(0)}, 30, std::to_string(static_cast<int>(p.b)), 22);
   L.Bemassung({X(p.b / 2), Y(p.h)}, {X(p.b / 2), Y(0)}, -30, std::to_string(static_cast<int>(p.h)),
               22);
   L.Text({W - 16, H - 22}, p.name, bilder::Schwarz, 24, bilder::Ausrichtung::Rechts, true);
