@@ -60,6 +60,16 @@ void BM_ProjectSave(benchmark::State& state) {
 }
 BENCHMARK(BM_ProjectSave)->Unit(benchmark::kMillisecond);
 
+// The bytes of the same project without the disk: what saving computes
+// (every block written, read back and compared) before the file is written
+// and synced.
+void BM_ProjectText(benchmark::State& state) {
+  karvelo::Dokument d;
+  GrossesProjekt(d);
+  for (auto _ : state) benchmark::DoNotOptimize(d.DateiText());
+}
+BENCHMARK(BM_ProjectText)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_ProjectLoad(benchmark::State& state) {
   const std::string ordner = BenchOrdner();
   {

@@ -171,7 +171,13 @@ class FamilienFormat final : public FamilienLeser {
     for (int runde = 0; runde < 3; ++runde) {
       T gelesen;
       try {
-        ObjektLaden(gelesen, AlsDateiZeilen(s));
+        // The block as the file holds it; most blocks have no remark of
+        // several lines and are read as they are.
+        if (MitZeilenumbruch(s)) {
+          ObjektLaden(gelesen, AlsDateiZeilen(s));
+        } else {
+          ObjektLaden(gelesen, s);
+        }
       } catch (const std::bad_alloc&) {
         throw;
       } catch (const std::exception& e) {

@@ -101,11 +101,29 @@ std::string Dekodieren(std::string_view bytes) {
 
 }  // namespace
 
+namespace {
+
+bool HatZeilenumbruch(std::string_view e) {
+  for (const char c : e) {
+    if (c == '\r' || c == '\n') return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool MitZeilenumbruch(const std::vector<std::string>& eintraege) {
+  for (const auto& e : eintraege) {
+    if (HatZeilenumbruch(e)) return true;
+  }
+  return false;
+}
+
 std::vector<std::string> AlsDateiZeilen(const std::vector<std::string>& eintraege) {
   std::vector<std::string> out;
   out.reserve(eintraege.size());
   for (const auto& e : eintraege) {
-    if (e.find_first_of("\r\n") == std::string::npos) {
+    if (!HatZeilenumbruch(e)) {
       out.push_back(e);
     } else {
       std::vector<std::string> teile = Zeilen(e);

@@ -49,6 +49,9 @@ std::string ZeilenAlsDatei(const std::vector<std::string>& zeilen);
 // The file lines of written entries: an entry holding line breaks (a remark)
 // becomes several lines, as ZeilenAlsDatei writes it.
 std::vector<std::string> AlsDateiZeilen(const std::vector<std::string>& eintraege);
+// True when an entry holds a line break, so that its file lines differ from
+// the entries.
+bool MitZeilenumbruch(const std::vector<std::string>& eintraege);
 
 // The lines of the header part of the hanger section: "ftb", "$Projekt", the
 // 21 stored fields, "$Ansichten", the view count and the view names.
