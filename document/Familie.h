@@ -145,6 +145,11 @@ class FamilienFormat final : public FamilienLeser {
     // their blocks are made side by side; they are joined in list order, and
     // the object reported when one cannot be saved is the first in the list,
     // as when they are made one after the other.
+    // Each block is read back the way opening the file reads it: with the
+    // names it holds, whatever the switch of automatic naming says now. The
+    // switch is a program-wide setting: it is set here, once, before the
+    // blocks are made side by side, never by the blocks themselves.
+    const DetailnamenAusDatei namen;
     std::vector<std::vector<std::string>> bloecke = JeIndexParallel(
         familie_.Objekte.size(), [this](std::size_t i) { return Block(*familie_.Objekte[i]); });
     for (auto& s : bloecke) {
@@ -159,14 +164,12 @@ class FamilienFormat final : public FamilienLeser {
   // recomputes its loads from its level); the block of what the reader makes
   // of the first block is written instead, so that opening the file and
   // saving it again gives the same bytes. The object itself is not changed.
+  // Runs with automatic naming off (Schreiben sees to it).
   static std::vector<std::string> Block(const T& o) {
     ObjektVorSpeichern(o);
     // Every number of the block must be finite: "INF" or "∞" would read
     // back as the field's default without a word.
     const uint64_t vorher = NonFiniteFormatted();
-    // The block is read back the way opening the file reads it: with the
-    // names it holds, whatever the switch of automatic naming says now.
-    const DetailnamenAusDatei namen;
     std::vector<std::string> s = o.SpeicherText();
     for (int runde = 0; runde < 3; ++runde) {
       T gelesen;

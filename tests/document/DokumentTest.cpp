@@ -241,6 +241,20 @@ TEST_F(DokumentTest, SavingWithAutomaticNamingOnWritesTheNamesTheObjectsHold) {
   EXPECT_EQ(g.FT[0].DZo1().DetailName, "D4");
 }
 
+// Blocks of a long list are made side by side; the switch of automatic naming
+// is the program's, so saving must give it back as it found it every time.
+TEST_F(DokumentTest, SavingManyObjectsLeavesAutomaticNamingAsItWas) {
+  Dokument d;
+  for (int i = 0; i < 40; ++i) d.FT.Objekte.push_back(std::make_unique<TFertigteilHZ>());
+  for (const bool an : {true, false}) {
+    for (int runde = 0; runde < 10; ++runde) {
+      Detailname_Automatisch = an;
+      (void)d.DateiText();
+      ASSERT_EQ(Detailname_Automatisch, an) << "round " << runde;
+    }
+  }
+}
+
 // A tooth anchor re-dimensions itself when it reads its block; with automatic
 // naming still on at that moment it used to drop the detail name the file held.
 TEST_F(DokumentTest, DetailNamesReadFromAFileAreKeptWhileAutomaticNamingIsOn) {
