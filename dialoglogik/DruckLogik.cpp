@@ -1,0 +1,210 @@
+#include "dialoglogik/DruckLogik.h"
+
+#include <algorithm>
+
+#include "model/panel/DruckZugAnker.h"
+
+namespace karvelo {
+namespace {
+
+// The compression-tension anchor with a plate a part is, or nullptr.
+TDruckZugAnker* MitPlatte(TBauteil& t) {
+  auto* d = dynamic_cast<TDruckZugAnker*>(&t);
+  return d != nullptr && d->GetPBreite() > 0 ? d : nullptr;
+}
+
+std::string TeilText(const std::string& detailName, const std::string& name) {
+  return detailName.empty() ? name : detailName + "     " + name;
+}
+
+DruckKnoten Knoten(std::string text, DruckKnotenArt art, int32_t platte) {
+  DruckKnoten k;
+  k.Text = std::move(text);
+  k.Art = art;
+  k.Platte = platte;
+  return k;
+}
+
+// The flags a node stands for (none for a node outside the lists).
+std::vector<bool*> Flaggen(Dokument& d, DruckBaum baum, const DruckKnoten& k) {
+  std::vector<bool*> f;
+  const int32_t i = k.Platte;
+  switch (baum) {
+    case DruckBaum::HZ: {
+      if (i < 0 || i >= d.FT.Anzahl()) return f;
+      TFertigteilHZ& p = d.FT[i];
+      switch (k.Art) {
+        case DruckKnotenArt::Platte:
+          f.push_back(&p.Drucken);
+          break;
+        case DruckKnotenArt::PKH1:
+          f.push_back(&p.PKH1().Drucken);
+          break;
+        case DruckKnotenArt::DZo1:
+        case DruckKnotenArt::PlatteDZo:
+          f.push_back(&p.DZo1().Drucken);
+          break;
+        case DruckKnotenArt::DZu1:
+        case DruckKnotenArt::PlatteDZu:
+          f.push_back(&p.DZu1().Drucken);
+          break;
+        case DruckKnotenArt::PlatteBeide:
+          f.push_back(&p.DZo1().Drucken);
+          f.push_back(&p.DZu1().Drucken);
+          break;
+        default:
+          break;
+      }
+      break;
+    }
+    case DruckBaum::EJ: {
+      if (i < 0 || i >= d.FE.Anzahl()) return f;
+      TFertigteilEJ& p = d.FE[i];
+      if (k.Art == DruckKnotenArt::Platte) {
+        f.push_back(&p.Drucken);
+      } else if (k.Art == DruckKnotenArt::Anker && !p.PKE.empty()) {
+        f.push_back(&p.PKE[0]->Drucken);
+      }
+      break;
+    }
+    case DruckBaum::VKA:
+      if (i >= 0 && i < d.FM.Anzahl() && k.Art == DruckKnotenArt::Platte) {
+        f.push_back(&d.FM[i].Drucken);
+      }
+      break;
+  }
+  return f;
+}
+
+// Sets the flags of every panel (`platten`) and of the parts the tree stands
+// for (`teile`) to `wert`.
+void Setzen(Dokument& d, DruckBaum baum, bool platten, bool teile, bool wert) {
+  switch (baum) {
+    case DruckBaum::HZ:
+      for (auto& p : d.FT.Objekte) {
+        if (platten) p->Drucken = wert;
+        if (teile) {
+          p->PKH1().Drucken = wert;
+          p->DZo1().Drucken = wert;
+          p->DZu1().Drucken = wert;
+        }
+      }
+      break;
+    case DruckBaum::EJ:
+      for (auto& p : d.FE.Objekte) {
+        if (platten) p->Drucken = wert;
+        if (teile && !p->PKE.empty()) p->PKE[0]->Drucken = wert;
+      }
+      break;
+    case DruckBaum::VKA:
+      for (auto& p : d.FM.Objekte) {
+        if (platten) p->Drucken = wert;
+      }
+      break;
+  }
+}
+
+}  // namespace
+
+bool DruckAbschnittSichtbar(std::string_view checkbox, bool limit) {
+  static constexpr std::string_view kHaus[] = {
+      "Ch_Vorbemerkungen",        "Ch_Projektdaten",       "Ch_LeerKariert",
+      "Ch_Packliste",             "Ch_Knicken",            "Ch_Kundenzeichnungen",
+      "Ch_PKE_Kundenzeichnungen", "Ch_PKE_Detailnachweis", "Ch_PKE_Nachweisrechnung",
+      "LB_Short_F9"};
+  if (checkbox == "Ch_PKE_Uebersicht") return false;
+  if (std::find(std::begin(kHaus), std::end(kHaus), checkbox) != std::end(kHaus)) return limit;
+  return true;
+}
+
+TDruckAuswahl DruckAuswahlSichtbar(const TDruckAuswahl& a, bool limit) {
+  TDruckAuswahl b = a;
+  b.Ch_Vorbemerkungen = b.Ch_Vorbemerkungen && limit;
+  b.Ch_Projektdaten = b.Ch_Projektdaten && limit;
+  b.Ch_LeerKariert = b.Ch_LeerKariert && limit;
+  b.Ch_Packliste = b.Ch_Packliste && limit;
+  b.Ch_Kundenzeichnungen = b.Ch_Kundenzeichnungen && limit;
+  b.Ch_Knicken = b.Ch_Knicken && limit;
+  b.Ch_PKE_Kundenzeichnungen = b.Ch_PKE_Kundenzeichnungen && limit;
+  b.Ch_PKE_Detailnachweis = b.Ch_PKE_Detailnachweis && limit;
+  b.Ch_PKE_Uebersicht = false;
+  b.Ch_PKE_Nachweisrechnung = b.Ch_PKE_Nachweisrechnung && limit;
+  return b;
+}
+
+std::vector<DruckKnoten> DruckBaumFuellen(Dokument& d, DruckBaum baum) {
+  std::vector<DruckKnoten> wurzeln;
+  switch (baum) {
+    case DruckBaum::HZ:
+      for (int32_t i = 0; i < d.FT.Anzahl(); ++i) {
+        TFertigteilHZ& p = d.FT[i];
+        DruckKnoten w = Knoten(p.PlattenName, DruckKnotenArt::Platte, i);
+        TBauteil& o = p.DZo1();
+        TBauteil& u = p.DZu1();
+        w.Kinder.push_back(
+            Knoten(TeilText(p.PKH1().DetailName, p.PKH1().GetAnkerName()), DruckKnotenArt::PKH1, i));
+        TDruckZugAnker* po = MitPlatte(o);
+        TDruckZugAnker* pu = MitPlatte(u);
+        const bool geteilt = po != nullptr && pu != nullptr &&
+                             po->GetDZAName(true) == pu->GetDZAName(true);
+        if (po != nullptr) {
+          w.Kinder.push_back(Knoten(TeilText(po->DZAName, po->GetDZAName(true)),
+                                    geteilt ? DruckKnotenArt::PlatteBeide : DruckKnotenArt::PlatteDZo,
+                                    i));
+        }
+        w.Kinder.push_back(Knoten(TeilText(o.DetailName, o.GetAnkerName()), DruckKnotenArt::DZo1, i));
+        if (pu != nullptr && !geteilt) {
+          w.Kinder.push_back(
+              Knoten(TeilText(pu->DZAName, pu->GetDZAName(true)), DruckKnotenArt::PlatteDZu, i));
+        }
+        if (u.GetAnkerName() != o.GetAnkerName()) {
+          w.Kinder.push_back(Knoten(TeilText(u.DetailName, u.GetAnkerName()), DruckKnotenArt::DZu1, i));
+        }
+        wurzeln.push_back(std::move(w));
+      }
+      break;
+    case DruckBaum::EJ:
+      for (int32_t i = 0; i < d.FE.Anzahl(); ++i) {
+        TFertigteilEJ& p = d.FE[i];
+        DruckKnoten w = Knoten(p.PlattenName, DruckKnotenArt::Platte, i);
+        if (!p.PKE.empty()) {
+          const TEinspannAnker& a = *p.PKE[0];
+          w.Kinder.push_back(Knoten(TeilText(a.DetailName, a.GetAnkerName()), DruckKnotenArt::Anker, i));
+        }
+        wurzeln.push_back(std::move(w));
+      }
+      break;
+    case DruckBaum::VKA:
+      for (int32_t i = 0; i < d.FM.Anzahl(); ++i) {
+        TSchieneFertigteil& e = d.FM[i];
+        DruckKnoten w = Knoten(e.PlattenName, DruckKnotenArt::Platte, i);
+        w.Kinder.push_back(Knoten(e.VKA.GetName(), DruckKnotenArt::Schiene, i));
+        w.Kinder.push_back(Knoten(e.VTR.GetName(), DruckKnotenArt::Schraube, i));
+        wurzeln.push_back(std::move(w));
+      }
+      break;
+  }
+  // Each show starts with nothing chosen, every node agreeing with its flag.
+  DruckAufheben(d, baum);
+  return wurzeln;
+}
+
+bool DruckKnotenAn(const Dokument& d, DruckBaum baum, const DruckKnoten& k) {
+  const std::vector<bool*> f = Flaggen(const_cast<Dokument&>(d), baum, k);
+  return !f.empty() && std::all_of(f.begin(), f.end(), [](const bool* b) { return *b; });
+}
+
+void DruckKnotenKlick(Dokument& d, DruckBaum baum, const DruckKnoten& k) {
+  const bool neu = !DruckKnotenAn(d, baum, k);
+  for (bool* b : Flaggen(d, baum, k)) *b = neu;
+}
+
+void DruckAllePlatten(Dokument& d, DruckBaum baum) { Setzen(d, baum, true, false, true); }
+
+void DruckAlleDetails(Dokument& d, DruckBaum baum) {
+  if (baum != DruckBaum::VKA) Setzen(d, baum, false, true, true);
+}
+
+void DruckAufheben(Dokument& d, DruckBaum baum) { Setzen(d, baum, true, true, false); }
+
+}  // namespace karvelo

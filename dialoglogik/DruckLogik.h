@@ -1,0 +1,89 @@
+#pragma once
+// The print selection (TF_Drucken) without widgets: which section check
+// boxes are offered, and the three trees of panels and parts whose nodes
+// switch the print flags (`Drucken`) of the objects the family reports
+// print.
+//
+// Every node is tied to the object it stands for (its kind and its panel's
+// index), so a click switches that object's flag and nothing else: two
+// parts whose detail names contain one another, or parts without a detail
+// name, are told apart. A node shows a tick when every flag it stands for
+// is on. The flags belong to the project's own objects (the same lists the
+// reports read); building a tree switches the flags of the objects it shows
+// off, so each show starts with nothing chosen.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "document/Dokument.h"
+#include "document/Druckauswahl.h"
+
+namespace karvelo {
+
+// --- Section check boxes ----------------------------------------------------------
+
+// Whether the section check box of that name is offered: the staff sections
+// in in-house mode only, "Berechnung Übersicht" never, the others always.
+bool DruckAbschnittSichtbar(std::string_view checkbox, bool limit);
+
+// The selection as the dialog gives it back: boxes that are not offered are
+// off.
+TDruckAuswahl DruckAuswahlSichtbar(const TDruckAuswahl& a, bool limit);
+
+// --- Trees of panels and parts -------------------------------------------------------
+
+enum class DruckKnotenArt : int32_t {
+  Platte,       // a panel or channel element (a node with children)
+  PKH1,         // the first hanger
+  DZo1,         // the first upper part
+  DZu1,         // the first lower part
+  PlatteDZo,    // the plate of the first upper part's compression-tension anchor
+  PlatteDZu,    // the plate of the first lower part's
+  PlatteBeide,  // one plate shared by both (same plate name): both parts
+  Anker,        // the first restraint anchor
+  Schiene,      // the channel of an element (switches nothing)
+  Schraube,     // its screw (switches nothing)
+};
+
+// The three trees, in the order of the dialog's family pages.
+enum class DruckBaum : int32_t { HZ = 0, EJ = 1, VKA = 2 };
+
+struct DruckKnoten {
+  std::string Text;
+  DruckKnotenArt Art = DruckKnotenArt::Platte;
+  int32_t Platte = 0;  // index of its panel in the family's list
+  std::vector<DruckKnoten> Kinder;
+};
+
+// Builds a tree from the project: one root per panel in list order.
+// Panel hangers: the first hanger; the first upper part's plate (when it is
+// a compression-tension anchor with a plate); the first upper part; the
+// first lower part's plate (unless the upper part's plate has the same
+// name); the first lower part (unless its anchor name equals the upper
+// part's). A part's text is its detail name and five blanks before its
+// anchor name (or plate name), the name alone without detail name.
+// Restraint anchors: the first anchor. Channel elements: channel and screw.
+// Switches off the flags of every panel and of the parts the tree stands
+// for (also a lower part without node of its own).
+std::vector<DruckKnoten> DruckBaumFuellen(Dokument& d, DruckBaum baum);
+
+// Whether the node shows a tick: every flag it stands for is on (nodes
+// that stand for no flag: never).
+bool DruckKnotenAn(const Dokument& d, DruckBaum baum, const DruckKnoten& k);
+
+// A click on a node: every flag it stands for becomes the opposite of what
+// the node shows. Channel and screw nodes switch nothing.
+void DruckKnotenKlick(Dokument& d, DruckBaum baum, const DruckKnoten& k);
+
+// The buttons of a family page. "Alle Platten"/"Alle Schienen": every panel's
+// flag on. "Alle Details": the flags of the parts the tree stands for on
+// (the first hanger, upper and lower part of every panel on hangers; the
+// first anchor of every restraint panel; nothing for channels).
+// "Auswahl aufheben": all of these off.
+void DruckAllePlatten(Dokument& d, DruckBaum baum);
+void DruckAlleDetails(Dokument& d, DruckBaum baum);
+void DruckAufheben(Dokument& d, DruckBaum baum);
+
+}  // namespace karvelo
