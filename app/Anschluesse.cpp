@@ -23,6 +23,7 @@ void AnschluesseSetzen(TF_Main& fenster) {
 
   // --- Dialogs -------------------------------------------------------------------
   DialogeProjektAnschliessen(fenster);
+  DialogeDetailsAnschliessen(fenster);
 
   // --- Reports and printing --------------------------------------------------------
   BerichteAnschliessen(fenster);

@@ -39,4 +39,8 @@ void BerichteAnschliessen(TF_Main& fenster);  // app/anschluss/Berichte.cpp
 // choosers of hanger, fastening types and dowel sleeves.
 void DialogeProjektAnschliessen(TF_Main& fenster);  // app/anschluss/DialogeProjekt.cpp
 
+// The details dialog with its accessory selection (the toolbar's details
+// command), and the print selection behind the print command.
+void DialogeDetailsAnschliessen(TF_Main& fenster);  // app/anschluss/DialogeDetails.cpp
+
 }  // namespace karvelo

@@ -28,6 +28,7 @@
 #include <functional>
 #include <string>
 
+#include "core/Zubehoer.h"
 #include "dialoglogik/AnkerLogik.h"
 #include "dialoglogik/FT_TypLogik.h"
 #include "dialoglogik/VDHuelseLogik.h"
@@ -60,6 +61,9 @@ struct DialogAufrufe {
   // ticked also on Cancel, so the selection is the dialog's state. The
   // print command is offered once this entry is filled.
   std::function<bool(TDruckAuswahl& auswahl)> DruckAuswahlZeigen;
+  // TF_Zubehoer: the accessory slots of one detail in; on OK the chosen
+  // slots are written into them (in-house mode, from the details dialog).
+  std::function<bool(TZubehoerArray& zubehoer)> ZubehoerWaehlen;
 };
 
 }  // namespace karvelo

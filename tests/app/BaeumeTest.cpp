@@ -159,11 +159,11 @@ TEST_F(BaeumeTest, TreesShowTheObjectsOfEachFamilyWithTheirParts) {
   EXPECT_TRUE(k->flags() & Qt::ItemIsEditable);
   EXPECT_FALSE(k->child(0)->flags() & Qt::ItemIsEditable);
   EXPECT_FALSE(Baum(*w, Familie::HZ).editTriggers() & QAbstractItemView::DoubleClicked);
-  // The commands of the lists are enabled; print needs its dialog.
+  // The commands of the lists are enabled, and print with its dialog.
   EXPECT_TRUE(w->Form().M_Neu->isEnabled());
   EXPECT_TRUE(w->Form().TBtn_Loeschen->isEnabled());
   EXPECT_TRUE(w->Form().M_Sortieren->isEnabled());
-  EXPECT_FALSE(w->Form().M_Drucken->isEnabled());
+  EXPECT_TRUE(w->Form().M_Drucken->isEnabled());
 }
 
 TEST_F(BaeumeTest, NewObjectAsksForAFreeNameAndRefusesTakenOnes) {

@@ -61,7 +61,9 @@ class BerichtUebergabeTest : public karvelo::test::GlobalsTest {
     o.OpenGL = false;
     auto w = std::make_unique<TF_Main>(o);
     karvelo::AnschluesseSetzen(*w);
-    if (druckDialog) {
+    if (!druckDialog) {
+      w->DialogListe().Aufrufe().DruckAuswahlZeigen = nullptr;
+    } else {
       w->DialogListe().Aufrufe().DruckAuswahlZeigen = [this](karvelo::TDruckAuswahl& a) {
         ++dialogGezeigt_;
         gezeigt_ = a;

@@ -1,0 +1,77 @@
+// The details dialog with its accessory selection, behind the toolbar's
+// details command, and the print selection behind the print command. Each
+// is made once after the window.
+
+#include <memory>
+
+#include "app/Anschluesse.h"
+#include "app/F_Main.h"
+#include "dialoglogik/DetailsLogik.h"
+#include "dialoglogik/ZubehoerLogik.h"
+#include "dialogs/TF_Details.h"
+#include "dialogs/TF_Drucken.h"
+#include "dialogs/TF_Zubehoer.h"
+
+namespace karvelo {
+namespace {
+
+template <class T>
+void Anmelden(Dialoge& d, DialogNr nr) {
+  d.Anmelden(nr, [](QWidget* hauptfenster) { return std::make_unique<T>(hauptfenster); });
+}
+
+}  // namespace
+
+void DialogeDetailsAnschliessen(TF_Main& fenster) {
+  Dialoge& d = fenster.DialogListe();
+  Anmelden<TF_Drucken>(d, DialogNr::Drucken);
+  Anmelden<TF_Details>(d, DialogNr::Details);
+  Anmelden<TF_Zubehoer>(d, DialogNr::Zubehoer);
+
+  DialogAufrufe& a = d.Aufrufe();
+  // The print selection: the check boxes and the page from the selection;
+  // the trees flag the project's own panels and parts. The boxes keep what
+  // was ticked also after Cancel, so the selection is read back either way.
+  a.DruckAuswahlZeigen = [&fenster](TDruckAuswahl& auswahl) {
+    auto& dlg = fenster.DialogListe().Hole<TF_Drucken>(DialogNr::Drucken);
+    dlg.Projekt = &fenster.Projekt();
+    dlg.AuswahlSetzen(auswahl);
+    const bool ok = dlg.Ausfuehren();
+    auswahl = dlg.AuswahlLesen();
+    dlg.Projekt = nullptr;
+    return ok;
+  };
+  // The accessories of one detail: the dialog starts from the detail's own
+  // slots; only OK takes the chosen ones over.
+  a.ZubehoerWaehlen = [&fenster](TZubehoerArray& zubehoer) {
+    auto& dlg = fenster.DialogListe().Hole<TF_Zubehoer>(DialogNr::Zubehoer);
+    ZubListeVorbereiten(dlg.Zub_Liste, zubehoer);
+    if (!dlg.Ausfuehren()) return false;
+    ZubUebernehmen(dlg.Zub_Liste, zubehoer);
+    return true;
+  };
+
+  // The details command: the lists of all details, the dialog with the
+  // section of the family shown expanded, then, whatever way it closed, the
+  // names and accessories written back into the parts, the inventory
+  // rebuilt and the trees and pages refreshed.
+  fenster.Hooks().DetailsZeigen = [&fenster] {
+    auto& dlg = fenster.DialogListe().Hole<TF_Details>(DialogNr::Details);
+    Dokument& projekt = fenster.Projekt();
+    dlg.Listen = projekt.DetailsSammeln();
+    const Familie f = fenster.AktuelleFamilie();
+    dlg.SichtHZ = f == Familie::HZ;
+    dlg.SichtEJ = f == Familie::EJ;
+    dlg.SichtMB = f == Familie::VKA;
+    dlg.ZubehoerWaehlen = [&fenster](TZubehoerArray& zubehoer) {
+      const auto& waehlen = fenster.DialogListe().Aufrufe().ZubehoerWaehlen;
+      return waehlen && waehlen(zubehoer);
+    };
+    dlg.Ausfuehren();
+    projekt.DetailsZurueckschreiben(dlg.Listen);
+    dlg.Listen = DetailListen{};
+    fenster.ProjektGeladen({true, true, true});
+  };
+}
+
+}  // namespace karvelo
