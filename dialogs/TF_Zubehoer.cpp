@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTreeWidget>
 
 #include <functional>
@@ -71,6 +72,12 @@ TF_Zubehoer::TF_Zubehoer(QWidget* parent)
   lv.setColumnWidth(0, 100);
   lv.setColumnWidth(1, 200);
   for (int c = 3; c < 6; ++c) lv.hideColumn(c);
+  // The slots keep their width; the list takes what the window gains.
+  ui_->Splitter_Links->setStretchFactor(0, 0);
+  ui_->Splitter_Links->setStretchFactor(1, 1);
+  ui_->Splitter_Rechts->setStretchFactor(0, 0);
+  ui_->Splitter_Rechts->setStretchFactor(1, 1);
+  ui_->Splitter_Rechts->setSizes({190, 420});
   connect(&lv, &QTreeWidget::itemDoubleClicked, this,
           [this] { karvelo::guarded(this, [&] { LV_ZubehoerDblClick(); }); });
   connect(ui_->TV_Zubehoer, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* k) {
