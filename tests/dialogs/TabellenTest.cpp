@@ -15,6 +15,8 @@
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
 #include "dialogs/TF_Anker.h"
+#include "dialogs/TF_Details.h"
+#include "dialogs/TF_Drucken.h"
 #include "dialogs/TF_FT_Typ.h"
 #include "dialogs/TF_Hersteller.h"
 #include "dialogs/TF_Info.h"
@@ -47,6 +49,9 @@ const DialogFall kDialoge[] = {
     {"Warnung", [] { return std::make_unique<TF_Warnung>(nullptr); }, Knopf | Beschriftung},
     {"Info", [] { return std::make_unique<TF_Info>(nullptr); }, Knopf | Beschriftung},
     {"Hersteller", [] { return std::make_unique<TF_Hersteller>(nullptr); }, Knopf | Beschriftung},
+    {"Details", [] { return std::make_unique<TF_Details>(nullptr); }, Knopf | Beschriftung},
+    {"Druck", [] { return std::make_unique<TF_Drucken>(nullptr); },
+     Knopf | Haekchen | Gruppe | Registerblatt},
 };
 
 using TabellenTest = test::GlobalsTest;
