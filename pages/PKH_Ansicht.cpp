@@ -92,6 +92,10 @@ TSeitenAnsicht PKH_Ansicht(const TPKHErgebnis& r) {
   a.Text("TE_PKH_Winkel", Runden(r.HaengerWinkel, 1));
   a.Lichter["I_PKH"] = r.Haengerampel;
   a.Lichter["I_PKHE"] = r.Einbauteilampel;
+  // The buttons name the hanger and its built-in part as they are now (a
+  // choice, the height switch and the wall distance change them).
+  a.Text("Btn_PKH_Anker", r.Haenger[0].AnkerName);
+  a.Text("Btn_PKH_Einbauteil", PKH_EinbauteilText(r.Haenger[0].Einbauteil));
 
   // Supports.
   a.Lichter["I_DZo_DS"] = r.Druckschraube[0];

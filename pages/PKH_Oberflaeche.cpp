@@ -11,6 +11,7 @@
 #include "model/panel/ZahnhalteAnker.h"
 #include "pages/Eingabe.h"
 #include "pages/PKH_Ansicht.h"
+#include "pages/PKH_Eingaben.h"
 
 namespace karvelo {
 namespace {
@@ -119,12 +120,13 @@ TPKHPlatteNeu PKH_PlatteNeuAnsicht(const Objektliste<TFertigteilHZ>& FT) {
   a.Text("TE_FTGeo_Dicke", Cm(P.GetDicke()));
   a.Text("TE_FTGeo_Abstand", Cm(P.GetAbstand()));
 
-  // Wind: the terrain list of the zone, the typed-in values in zone 5 only.
+  // Wind: the terrain list of the zone.
   const int32_t zone = P.GetWindLastZone();
   std::vector<std::string> gelaende;
   for (int32_t id : PKH_Gelaendearten(zone)) gelaende.push_back(Zeichenkette(id));
   a.Listen["CB_W_Gelaendeart"] = gelaende;
-  for (const char* n : {"TE_q_ds", "TE_Last_c_pe1_Druck", "TE_Last_c_pe1_Sog"}) a.Aktiv[n] = zone == 5;
+  // The hand-entered values where the panel's wind data need them.
+  PKH_WindFreigabe(P, a);
   a.Auswahl["CB_W_Gebaeudehoehe"] = PKH_Hoehenklasse(P.GetGebaeudehoehe());
   a.Auswahl["CB_W_Windlastzone"] = zone - 1;
   a.Auswahl["CB_W_Gelaendeart"] = P.GetGelaendeart();

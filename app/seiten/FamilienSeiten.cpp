@@ -9,6 +9,7 @@
 #include "model/panel/HZErgebnis.h"
 #include "pages/PKE_Ansicht.h"
 #include "pages/PKH_Ansicht.h"
+#include "pages/PKH_Eingaben.h"
 #include "pages/VKA_Ansicht.h"
 #include "ui_F_Main.h"
 #include "ui_PKE_Seite.h"
@@ -26,6 +27,7 @@ TPKHController::TPKHController(TF_Main& fenster)
   ui_->setupUi(form_);
   SeitenEinsetzen(*ui_->PKH_Seite_Eingaben, *ui_->PKH_Seite_Ergebnisse, *fenster.Form().PC_Eingaben,
                   *fenster.Form().PC_Ergebnisse);
+  HandlerVerbinden();
 }
 
 void TPKHController::SpracheGewechselt() { ObjektZeigen(); }
@@ -44,6 +46,7 @@ void TPKHController::ObjektZeigen() {
   vdPlattenIndex_ = std::move(neu.VDPlattenIndex);
   AnsichtAnwenden(std::move(neu.Ansicht));
   PKH_Skizze(qobject_cast<QLabel*>(Control("I_Grafik")), d.FT.Aktuell());
+  GelaendeBreiteSetzen();
   AnkerNeu();
 }
 
@@ -56,7 +59,9 @@ void TPKHController::AnkerNeu() {
 void TPKHController::RechenErgebnisse() {
   Dokument& d = fenster_.Projekt();
   d.HZNeuberechnen(d.FT.AktuellIndex);
-  AnsichtAnwenden(PKH_Ansicht(PKH_Ergebnis(d.FT.Aktuell())));
+  TSeitenAnsicht a = PKH_Ansicht(PKH_Ergebnis(d.FT.Aktuell()));
+  PKH_WindFreigabe(d.FT.Aktuell(), a);
+  AnsichtAnwenden(std::move(a));
   if (fenster_.Hooks().GrafikLaden) fenster_.Hooks().GrafikLaden();
 }
 

@@ -37,6 +37,16 @@ class TPKHController final : public TSeitenController {
   const std::vector<int32_t>& VDPlattenIndex() const { return vdPlattenIndex_; }
 
  private:
+  // The page's inputs: the edit rows, the wind combos, the part choices, the
+  // check boxes that ask first and the additional panel
+  // (app/seiten/PKH_Handler.cpp).
+  void HandlerVerbinden();
+  // The chooser of the hangers' installation part (PKH_EinbauteilSetzen).
+  void EinbauteilSetzen();
+  // The tree entry of the current panel with its parts' detail names.
+  void BaumNeu();
+  // The terrain list's drop-down as wide as its zone's texts need.
+  void GelaendeBreiteSetzen();
 
   std::unique_ptr<Ui::PKH_Seite> ui_;
   QWidget* form_;

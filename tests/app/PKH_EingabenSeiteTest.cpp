@@ -1,0 +1,439 @@
+// The panel-hanger page's inputs in the real main window, with scripted
+// stand-ins for the dialogs: every edit commits through its row, the check
+// boxes that ask first go back on Cancel, a hanger choice corrects the wall
+// distance and recalculates, the additional panel is linked and unlinked
+// through its combo, the wind combos refill the terrains and enable the hand
+// values, the Delete key removes a plate, the fastening types exchange the
+// support groups; screenshots after each hanger type and with a linked
+// additional panel when asked.
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Anschluesse.h"
+#include "app/Dialoge.h"
+#include "app/F_Main.h"
+#include "app/seiten/FamilienSeiten.h"
+#include "core/Hilfsfunktionen.h"
+#include "dialoglogik/DialogAufrufe.h"
+#include "model/panel/DruckZugAnker.h"
+#include "model/panel/HZErgebnis.h"
+#include "model/panel/Verdollung.h"
+#include "pages/Eingabe.h"
+#include "pages/PKH_Ansicht.h"
+#include "pages/PKH_Eingaben.h"
+#include "tests/support/TestSupport.h"
+#include "ui/ScriptedInteraktion.h"
+#include "ui_F_Main.h"
+
+namespace {
+
+using karvelo::DialogAufrufe;
+using karvelo::Familie;
+using karvelo::ScriptedInteraktion;
+using karvelo::WarnungAnzeige;
+
+class PKH_EingabenSeiteTest : public karvelo::test::GlobalsTest {
+ protected:
+  QTemporaryDir programm_;
+  QTemporaryDir home_;
+  ScriptedInteraktion script_;
+  karvelo::ScopedInteraktion scoped_{script_};
+  std::vector<Familie> eintraege_;
+  std::vector<WarnungAnzeige> warnungen_;
+  bool warnungOk_ = true;
+
+  std::unique_ptr<TF_Main> Start(bool hausmodus = false) {
+    karvelo::StartOptionen o;
+    o.ProgrammOrdner = programm_.path();
+    o.HomeOrdner = home_.path();
+    o.Hausmodus = hausmodus;
+    o.Gebietsschema = QLocale(QLocale::German, QLocale::Germany);
+    o.OpenGL = false;
+    auto w = std::make_unique<TF_Main>(o);
+    karvelo::SeitenAnschliessen(*w);
+    w->Hooks().BaumEintragNeu = [this](Familie f) { eintraege_.push_back(f); };
+    EXPECT_TRUE(w->FormCreate());
+    Aufrufe(*w).WarnungZeigen = [this](const WarnungAnzeige& a) {
+      warnungen_.push_back(a);
+      return warnungOk_;
+    };
+    return w;
+  }
+
+  static DialogAufrufe& Aufrufe(TF_Main& w) { return w.DialogListe().Aufrufe(); }
+  static karvelo::TPKHController& Seite(TF_Main& w) {
+    return static_cast<karvelo::TPKHController&>(w.Seite(Familie::HZ));
+  }
+  template <class T = QWidget>
+  static T* Control(TF_Main& w, const char* name) {
+    auto* c = qobject_cast<T*>(w.Seite(Familie::HZ).Control(name));
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+  }
+  static std::string Text(TF_Main& w, const char* name) {
+    QWidget* c = w.Seite(Familie::HZ).Control(name);
+    if (auto* lb = qobject_cast<QLabel*>(c)) return lb->text().toStdString();
+    if (auto* te = qobject_cast<QLineEdit*>(c)) return te->text().toStdString();
+    if (auto* b = qobject_cast<QAbstractButton*>(c)) return b->text().toStdString();
+    ADD_FAILURE() << name;
+    return {};
+  }
+  static void Waehlen(TF_Main& w, const char* combo, int index) {
+    auto* cb = Control<QComboBox>(w, combo);
+    ASSERT_NE(cb, nullptr);
+    ASSERT_LT(index, cb->count()) << combo;
+    cb->setCurrentIndex(index);
+    emit cb->activated(index);
+  }
+  static void Commit(TF_Main& w, const char* edit, const char* text) {
+    auto* te = Control<QLineEdit>(w, edit);
+    ASSERT_NE(te, nullptr);
+    te->setText(text);
+    ASSERT_TRUE(w.Seite(Familie::HZ).Eingaben().Uebernehmen(*te)) << edit;
+  }
+};
+
+// Every edit of the hanger pages but the display of the hanger angle is a
+// row of the input framework, and a commit ends in the page's follow-up.
+TEST_F(PKH_EingabenSeiteTest, EveryEditCommitsThroughItsRow) {
+  auto w = Start();
+  const auto& felder = w->Seite(Familie::HZ).Eingaben().Felder();
+  int edits = 0;
+  for (QWidget* seite : {static_cast<QWidget*>(w->Form().PC_Eingaben),
+                         static_cast<QWidget*>(w->Form().PC_Ergebnisse)}) {
+    for (QLineEdit* te : seite->findChildren<QLineEdit*>()) {
+      const QString name = te->objectName();
+      if (!name.startsWith("TE_") || name == "TE_PKH_Winkel") continue;
+      if (w->Seite(Familie::HZ).Control(name) != te) continue;  // another family's page
+      ++edits;
+      EXPECT_EQ(felder.count(name), 1u) << name.toStdString();
+    }
+  }
+  EXPECT_GT(edits, 30);
+
+  // A geometry edit: the tree entry, then the anchor inputs from the panel.
+  TFertigteilHZ& p = w->Projekt().FT.Aktuell();
+  eintraege_.clear();
+  Commit(*w, "TE_FTGeo_Hoehe", "250");
+  EXPECT_FLOAT_EQ(p.GetHoehe(), 2500);
+  EXPECT_EQ(eintraege_, std::vector<Familie>{Familie::HZ});
+  EXPECT_EQ(Text(*w, "TE_A_DSU_Hoehe"),
+            karvelo::EingabeText(p.GetHoehe() / 2 + p.DZu1().GetPosY(), 10, 1));
+  EXPECT_EQ(Text(*w, "LB_Gesamtlast"), Runden(p.GetGewicht(), 2) + " kN");
+  // The support loads are the program's while the loads are symmetric.
+  EXPECT_FALSE(Control(*w, "TE_DZu1_Last_D_ugk")->isEnabled());
+}
+
+// The four check boxes that ask first: Cancel puts the box back and leaves
+// the model; OK applies the option. Each shows its own notice.
+TEST_F(PKH_EingabenSeiteTest, CheckBoxesWithANoticeGoBackOnCancel) {
+  auto w = Start();
+  karvelo::Objektliste<TFertigteilHZ>& ft = w->Projekt().FT;
+  ft.Objekte.push_back(std::make_unique<TFertigteilHZ>());
+  TFertigteilHZ& p = ft.Aktuell();
+  struct Fall {
+    const char* box;
+    int32_t tafel;
+    std::function<bool()> angewendet;
+  };
+  const Fall faelle[] = {
+      {"Ch_PKH_Hoehe", karvelo::kHoeheEin,
+       [&] { return p.PKH1().HoeheManuell && p.PKH2().HoeheManuell; }},
+      {"Ch_PKH_LastenUnsymmetrisch", karvelo::kHoeheAus, [&] { return !p.GetLastenSymmetrisch(); }},
+      {"Ch_PKH_Teilsicherheitsbeiwerte", karvelo::kHoeheAus,
+       [&] { return ft[1].DZu2().GetGammaAktiv() && p.DZo1().GetGammaAktiv(); }},
+  };
+  for (const Fall& f : faelle) {
+    auto* box = Control<QAbstractButton>(*w, f.box);
+    ASSERT_FALSE(box->isChecked()) << f.box;
+    warnungen_.clear();
+    warnungOk_ = false;
+    box->click();
+    EXPECT_FALSE(box->isChecked()) << f.box;
+    EXPECT_FALSE(f.angewendet()) << f.box;
+    if (std::string(f.box) == "Ch_PKH_Hoehe") {
+      EXPECT_FALSE(Control(*w, "TE_PKH_Hoehe")->isEnabled());
+    }
+    ASSERT_EQ(warnungen_.size(), 1u) << f.box;
+    EXPECT_EQ(warnungen_[0].Tafel, f.tafel) << f.box;
+    warnungOk_ = true;
+    box->click();
+    EXPECT_TRUE(box->isChecked()) << f.box;
+    EXPECT_TRUE(f.angewendet()) << f.box;
+  }
+  // What the options open: the hanger height, the right-hand positions and
+  // the support loads; the wind-suction factor 1.2 on the load page.
+  EXPECT_TRUE(Control(*w, "TE_PKH_Hoehe")->isEnabled());
+  EXPECT_TRUE(Control(*w, "TE_A_HZA_Rechts")->isEnabled());
+  EXPECT_TRUE(Control(*w, "TE_DZo1_Last_D_owSk")->isEnabled());
+  // Unticking asks again (panel 1 with its text); Cancel keeps the tick.
+  warnungOk_ = false;
+  warnungen_.clear();
+  Control<QAbstractButton>(*w, "Ch_PKH_Hoehe")->click();
+  EXPECT_TRUE(Control<QAbstractButton>(*w, "Ch_PKH_Hoehe")->isChecked());
+  EXPECT_TRUE(Control(*w, "TE_PKH_Hoehe")->isEnabled());
+  ASSERT_EQ(warnungen_.size(), 1u);
+  EXPECT_EQ(warnungen_[0].Tafel, karvelo::kHoeheAus);
+  EXPECT_TRUE(p.PKH1().HoeheManuell);
+  // Without a notice box nothing is switched.
+  Aufrufe(*w).WarnungZeigen = nullptr;
+  Control<QAbstractButton>(*w, "Ch_PKH_LastenUnsymmetrisch")->click();
+  EXPECT_TRUE(Control<QAbstractButton>(*w, "Ch_PKH_LastenUnsymmetrisch")->isChecked());
+  EXPECT_FALSE(p.GetLastenSymmetrisch());
+}
+
+// A hanger that needs a larger wall distance: the distance is raised, the
+// message shown once, and the results are those of the raised distance.
+TEST_F(PKH_EingabenSeiteTest, HangerChoiceRaisesTheWallDistanceAndRecalculates) {
+  auto w = Start();
+  TFertigteilHZ& p = w->Projekt().FT.Aktuell();
+  p.SetAbstand(60);
+  Seite(*w).ObjektZeigen();
+  const std::string vorher = p.PKH1().GetAnkerTyp(true) + "-" + p.PKH1().GesetzteLast;
+  karvelo::AnkerAuswahl gezeigt;
+  Aufrufe(*w).AnkerWaehlen = [&](karvelo::AnkerAuswahl& a) {
+    gezeigt = a;
+    a.Anker = "PK-H2-70,0";
+    return true;
+  };
+  script_.AnswerMessage(QMessageBox::Ok);
+  Control<QAbstractButton>(*w, "Btn_PKH_Anker")->click();
+  EXPECT_EQ(gezeigt.Anker, vorher);
+  ASSERT_EQ(script_.Calls().size(), 1u);
+  EXPECT_EQ(script_.Calls()[0].text.toStdString(), karvelo::kWandabstandMeldung);
+  EXPECT_EQ(p.PKH1().GetAnkerTyp(true), "PK-H2");
+  EXPECT_EQ(p.PKH1().GesetzteLast, "70,0");
+  EXPECT_GT(p.GetAbstand(), 60);
+  EXPECT_FLOAT_EQ(p.GetAbstand(), p.GetMinAbstand());
+  EXPECT_EQ(Text(*w, "TE_FTGeo_Abstand"), karvelo::EingabeText(p.GetAbstand(), 10, 1));
+  // The page shows the panel as a fresh calculation gives it.
+  std::unique_ptr<TFertigteilHZ> frisch = p.Clone();
+  frisch->Neuberechnen();
+  const karvelo::TSeitenAnsicht soll = karvelo::PKH_Ansicht(PKH_Ergebnis(*frisch));
+  for (const char* n : {"Btn_PKH_Anker", "LB_Druck_PKH", "TE_PKH_Winkel", "LB_PKH1_Last_R_k"}) {
+    EXPECT_EQ(Text(*w, n), soll.Texte.at(n).Text) << n;
+  }
+  EXPECT_NE(Text(*w, "Btn_PKH_Anker").find("-" + Runden(p.GetAbstand(), 0) + "-"),
+            std::string::npos);
+  EXPECT_EQ(Control<QLabel>(*w, "I_Detail_PKH")->pixmap().toImage(),
+            Seite(*w).Bild("PKH2").toImage());
+
+  // A choice the distance suffices for: no message. Cancel: nothing changes.
+  Aufrufe(*w).AnkerWaehlen = [](karvelo::AnkerAuswahl& a) {
+    a.Anker = "PK-H1A-8,5";
+    return true;
+  };
+  Control<QAbstractButton>(*w, "Btn_PKH_Anker")->click();
+  EXPECT_EQ(script_.Calls().size(), 1u);
+  EXPECT_EQ(p.PKH1().GetAnkerTyp(true), "PK-H1A");
+  EXPECT_EQ(Text(*w, "LB_Ankerhoehe_Index"), "xA");
+  Aufrufe(*w).AnkerWaehlen = [](karvelo::AnkerAuswahl& a) {
+    a.Anker = "PK-H2-6,0";
+    return false;
+  };
+  Control<QAbstractButton>(*w, "Btn_PKH_Anker")->click();
+  EXPECT_EQ(p.PKH1().GetAnkerTyp(true), "PK-H1A");
+  // Automatic level.
+  Control<QAbstractButton>(*w, "Btn_PKH_LastStufe")->click();
+  EXPECT_EQ(Text(*w, "Btn_PKH_Anker"), p.PKH1().GetAnkerName());
+}
+
+// The additional panel through its combo: linked with its loads, the edits
+// closed; deleted: loads 0, no selection.
+TEST_F(PKH_EingabenSeiteTest, AdditionalPanelLinkedAndUnlinkedThroughTheCombo) {
+  auto w = Start();
+  karvelo::Objektliste<TFertigteilHZ>& ft = w->Projekt().FT;
+  ft.Objekte.push_back(std::make_unique<TFertigteilHZ>());
+  ft[1].PlattenName = "Oben";
+  ft[1].BauteileInit("DS", "H1", "VD");
+  Seite(*w).ObjektZeigen();
+  auto* cb = Control<QComboBox>(*w, "CB_PKH_ZusPlatte");
+  ASSERT_EQ(cb->count(), 2);
+  Waehlen(*w, "CB_PKH_ZusPlatte", 1);
+  TFertigteilHZ& p = ft[0];
+  EXPECT_EQ(p.GetZusPlattenIndex(), 1);
+  EXPECT_EQ(ft[1].ZusVerbindungen, std::vector<int32_t>{0});
+  EXPECT_EQ(Text(*w, "TE_FH_ZusatzGewicht"), Runden(ft[1].DZu1().GetDrucklast(), 2));
+  EXPECT_FALSE(Control(*w, "TE_FH_ZusatzGewicht")->isEnabled());
+  // The results carry the additional load.
+  EXPECT_EQ(Text(*w, "LB_Gesamtlast"), Runden(p.GetGewicht(), 2) + " kN");
+  // By hand: the edits open, the link goes.
+  Waehlen(*w, "CB_PKH_ZusPlatte", 0);
+  EXPECT_TRUE(Control(*w, "TE_FH_ZusatzGewicht")->isEnabled());
+  EXPECT_EQ(p.GetZusPlattenIndex(), -1);
+  Waehlen(*w, "CB_PKH_ZusPlatte", 1);
+  Control<QAbstractButton>(*w, "Btn_PKH_ZusatzLoeschen")->click();
+  EXPECT_EQ(cb->currentIndex(), -1);
+  EXPECT_EQ(p.GetZusPlattenIndex(), -1);
+  EXPECT_EQ(std::count(ft[1].ZusVerbindungen.begin(), ft[1].ZusVerbindungen.end(), 0), 0);
+  EXPECT_EQ(Text(*w, "TE_FH_ZusatzGewicht"), "0,00");
+  EXPECT_FALSE(Control(*w, "TE_FH_ZusatzWindSog")->isEnabled());
+}
+
+// The wind zone refills the terrain list (its drop-down wide enough for the
+// coast texts) and enables the hand values where they are needed; the note
+// tells while q_p is missing.
+TEST_F(PKH_EingabenSeiteTest, WindZoneRefillsTerrainsAndEnablesTheHandValues) {
+  auto w = Start();
+  karvelo::Objektliste<TFertigteilHZ>& ft = w->Projekt().FT;
+  ft.Objekte.push_back(std::make_unique<TFertigteilHZ>());
+  auto* gelaende = Control<QComboBox>(*w, "CB_W_Gelaendeart");
+  Waehlen(*w, "CB_W_Windlastzone", 3);
+  EXPECT_EQ(gelaende->count(), 3);
+  EXPECT_EQ(gelaende->currentIndex(), 0);
+  EXPECT_EQ(gelaende->view()->minimumWidth(), 300);
+  EXPECT_EQ(ft[1].GetWindLastZone(), 4);
+  EXPECT_FALSE(Control(*w, "TE_q_ds")->isEnabled());
+  Waehlen(*w, "CB_W_Gelaendeart", 2);
+  EXPECT_EQ(ft[1].GetGelaendeart(), 2);
+  Waehlen(*w, "CB_W_Gebaeudehoehe", 3);
+  EXPECT_FLOAT_EQ(ft[1].GetGebaeudehoehe(), 30000);
+  EXPECT_TRUE(Control(*w, "TE_q_ds")->isEnabled());
+  EXPECT_FALSE(Control(*w, "TE_Last_c_pe1_Druck")->isEnabled());
+  Waehlen(*w, "CB_W_Gebaeudehoehe", 0);
+  EXPECT_FALSE(Control(*w, "TE_q_ds")->isEnabled());
+
+  for (auto& p : ft.Objekte) p->Set_q_p(0);
+  Waehlen(*w, "CB_W_Windlastzone", 4);
+  EXPECT_EQ(gelaende->count(), 1);
+  for (const char* n : {"TE_q_ds", "TE_Last_c_pe1_Druck", "TE_Last_c_pe1_Sog"}) {
+    EXPECT_TRUE(Control(*w, n)->isEnabled()) << n;
+  }
+  EXPECT_FALSE(Control(*w, "LB_W_Hinweis")->isHidden());
+  EXPECT_EQ(Text(*w, "LB_W_Hinweis"), "q_p muss eingegeben werden.");
+  EXPECT_FALSE(Control(*w, "LB_Gesamtlast_Hinweis")->isHidden());
+  Commit(*w, "TE_q_ds", "1,1");
+  EXPECT_FLOAT_EQ(ft[1].Get_q_p(), 1.1f);
+  EXPECT_TRUE(Control(*w, "LB_W_Hinweis")->isHidden());
+  EXPECT_EQ(Text(*w, "LB_Last_W_Dk"), Runden(ft[0].GetWindDruck(), 2) + " kN");
+
+  Waehlen(*w, "CB_W_Windlastzone", 1);
+  EXPECT_EQ(gelaende->view()->minimumWidth(), 180);
+  Waehlen(*w, "CB_W_hd", 2);
+  EXPECT_FLOAT_EQ(ft[1].GetWandverhaeltnis(), 0.25f);
+  Waehlen(*w, "CB_W_Wandflaeche_Sog", 3);
+  EXPECT_EQ(ft[1].GetWandseiteSog(), "E");
+  // Typed characters change nothing.
+  auto* zone = Control<QComboBox>(*w, "CB_W_Windlastzone");
+  QTest::keyClicks(zone, "4a");
+  EXPECT_EQ(zone->currentIndex(), 1);
+}
+
+// Delete in a plate combo removes the plate of both parts; a plate chosen
+// puts it back.
+TEST_F(PKH_EingabenSeiteTest, PlateComboDeleteKeyRemovesThePlate) {
+  auto w = Start();
+  TFertigteilHZ& p = w->Projekt().FT.Aktuell();
+  auto* cb = Control<QComboBox>(*w, "CB_DZu");
+  eintraege_.clear();
+  Waehlen(*w, "CB_DZu", 2);
+  EXPECT_EQ(dynamic_cast<const TDruckZugAnker&>(p.DZu2()).DZIndex, 2);
+  EXPECT_EQ(eintraege_, std::vector<Familie>{Familie::HZ});
+  QTest::keyClick(cb, Qt::Key_Delete);
+  EXPECT_EQ(cb->currentIndex(), -1);
+  EXPECT_EQ(dynamic_cast<const TDruckZugAnker&>(p.DZu1()).DZIndex, -1);
+  EXPECT_EQ(dynamic_cast<const TDruckZugAnker&>(p.DZu2()).DZIndex, -1);
+  EXPECT_EQ(Text(*w, "LB_Detail_DZu_DS"), "");
+  // Other keys do nothing.
+  Waehlen(*w, "CB_DZu", 1);
+  QTest::keyClick(cb, Qt::Key_Backspace);
+  EXPECT_EQ(dynamic_cast<const TDruckZugAnker&>(p.DZu1()).DZIndex, 1);
+}
+
+// The fastening types: the groups of the new part classes, the dowel and
+// wind-anchor combos on them.
+TEST_F(PKH_EingabenSeiteTest, FasteningTypesExchangeTheSupportGroups) {
+  auto w = Start();
+  TFertigteilHZ& p = w->Projekt().FT.Aktuell();
+  karvelo::FT_TypAuswahl gezeigt;
+  Aufrufe(*w).FT_TypWaehlen = [&](karvelo::FT_TypAuswahl& a) {
+    gezeigt = a;
+    a = {"WA", "_H", "VD"};
+    return true;
+  };
+  Control<QAbstractButton>(*w, "Btn_PKH_Fertigteil")->click();
+  EXPECT_EQ(gezeigt.DZo, "DS1");
+  EXPECT_FALSE(Control(*w, "GB_DZo_WA")->isHidden());
+  EXPECT_TRUE(Control(*w, "GB_DZo_DZ")->isHidden());
+  EXPECT_FALSE(Control(*w, "GB_DZu_VD")->isHidden());
+  EXPECT_EQ(Text(*w, "LB_A_DSU"), "Verdollung unten");
+
+  Waehlen(*w, "CB_DZo_WA", 2);
+  EXPECT_EQ(p.DZo2().DetailIndex, 3);
+  EXPECT_EQ(Text(*w, "LB_DZo_WindAnker"), p.DZo1().GetAnkerName());
+  Waehlen(*w, "CB_DZu_VD", 2);
+  EXPECT_FLOAT_EQ(p.DZu2().GetDurchmesser(), 20);
+  EXPECT_EQ(Text(*w, "LB_DZu_Verdollung"),
+            "l = " + Runden(static_cast<const TVerdollung&>(p.DZu1()).GetLaenge(), 0));
+  // The joint edit of the dowels.
+  Commit(*w, "TE_DZu_Fuge", "1,5");
+  EXPECT_FLOAT_EQ(static_cast<const TVerdollung&>(p.DZu2()).GetFuge(), 15);
+  // The sleeves.
+  Aufrufe(*w).VDHuelseWaehlen = [](karvelo::VDHuelseAuswahl& a) {
+    a.HuelseR = std::string(karvelo::kRund20);
+    a.HuelseL = std::string(karvelo::kOval20);
+    return true;
+  };
+  Control<QAbstractButton>(*w, "Btn_PKH_VDHuelse")->click();
+  EXPECT_EQ(Text(*w, "Btn_PKH_VDHuelse"), "Rundhülse / Ovalhülse");
+  // Back to the standard layout.
+  p.DZu1().SetPosX(0);
+  Control<QAbstractButton>(*w, "Btn_PKH_PositionSetzen")->click();
+  EXPECT_NE(p.DZu1().GetPosX(), 0);
+}
+
+// With KARVELO_SCREENSHOT_DIR set: the overview and fastening sheets after
+// each hanger type, and the other-loads sheet with a linked additional panel.
+TEST_F(PKH_EingabenSeiteTest, ScreenshotsOfTheHangerTypesAndALinkedPanelWhenAsked) {
+  const char* ordner = std::getenv("KARVELO_SCREENSHOT_DIR");
+  if (ordner == nullptr) GTEST_SKIP() << "KARVELO_SCREENSHOT_DIR not set";
+  auto w = Start(true);
+  w->resize(1280, 1000);
+  w->show();
+  Ui::TF_Main& u = w->Form();
+  auto speichern = [&](const QString& name) {
+    QApplication::processEvents();
+    const QString datei = QString("%1/pkh2-%2.png").arg(ordner, name);
+    EXPECT_TRUE(w->grab().save(datei)) << datei.toStdString();
+  };
+  for (const char* anker : {"PK-H1-13,5", "PK-H2-22,0", "PK-H1A-8,5", "PK-H2A-38,0"}) {
+    Aufrufe(*w).AnkerWaehlen = [anker](karvelo::AnkerAuswahl& a) {
+      a.Anker = anker;
+      return true;
+    };
+    script_.AnswerMessage(QMessageBox::Ok);
+    Control<QAbstractButton>(*w, "Btn_PKH_Anker")->click();
+    for (int i : {0, 2}) {
+      u.PC_Ergebnisse->setCurrentIndex(i);
+      speichern(QString("%1-%2").arg(QString(anker).remove(',')).arg(i));
+    }
+  }
+  karvelo::Objektliste<TFertigteilHZ>& ft = w->Projekt().FT;
+  ft.Objekte.push_back(std::make_unique<TFertigteilHZ>());
+  ft[1].PlattenName = "Platte oben";
+  ft[1].BauteileInit("DS", "H1", "VD");
+  Seite(*w).ObjektZeigen();
+  Waehlen(*w, "CB_PKH_ZusPlatte", 1);
+  u.PC_Eingaben->setCurrentIndex(2);
+  u.PC_Ergebnisse->setCurrentIndex(0);
+  speichern("zusatzplatte");
+  for (auto& p : ft.Objekte) p->Set_q_p(0);
+  Waehlen(*w, "CB_W_Windlastzone", 4);
+  u.PC_Eingaben->setCurrentIndex(1);
+  speichern("zone5");
+}
+
+}  // namespace
