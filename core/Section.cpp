@@ -1,6 +1,8 @@
 #include "core/Section.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "core/Text.h"
 
@@ -14,9 +16,26 @@ const std::string& Section::line(int32_t i) const {
   return lines_[static_cast<std::size_t>(i)];
 }
 
-bool Section::readFloat(int32_t i, float& target) const { return ParseDecimal(line(i), target); }
+bool Section::readFloat(int32_t i, float& target) const {
+  double v = 0;
+  if (!readDouble(i, v)) return false;
+  if (std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) return false;
+  target = static_cast<float>(v);
+  return true;
+}
 
-bool Section::readDouble(int32_t i, double& target) const { return ParseDecimal(line(i), target); }
+bool Section::readDouble(int32_t i, double& target) const {
+  double v = 0;
+  if (!ParseDecimal(line(i), v)) return false;
+  if (decimals_ >= 0) {
+    static constexpr double kZehnHoch[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+    const double faktor = kZehnHoch[std::min(decimals_, 8)];
+    const double q = RoundHalfEven(v * faktor) / faktor;
+    if (std::isfinite(q)) v = q;
+  }
+  target = v;
+  return true;
+}
 
 bool Section::readInt(int32_t i, int32_t& target) const { return ParseInt(line(i), target); }
 
@@ -31,7 +50,7 @@ Section Section::sub(int32_t from, int32_t count) const {
   const int32_t begin = std::clamp(from, 0, size());
   const int32_t end = count < 0 ? begin : static_cast<int32_t>(std::min<int64_t>(
                                               static_cast<int64_t>(begin) + count, size()));
-  return Section(std::vector<std::string>(lines_.begin() + begin, lines_.begin() + end));
+  return Section(std::vector<std::string>(lines_.begin() + begin, lines_.begin() + end), decimals_);
 }
 
 Section Section::from(int32_t from) const { return sub(from, size()); }

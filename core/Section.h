@@ -13,6 +13,14 @@ class Section {
  public:
   Section() = default;
   explicit Section(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+  // A block whose writer writes its decimals with `decimals` places:
+  // readFloat and readDouble round what they read to that many places (an
+  // exact half to the even neighbour), so that a value read holds what
+  // saving it writes, and a value with more places does not land on the
+  // other side of a limit after the next save. Lines taken out with sub and
+  // from keep the rule.
+  Section(std::vector<std::string> lines, int32_t decimals)
+      : lines_(std::move(lines)), decimals_(decimals) {}
 
   // Line i, or "" when i is negative or past the end.
   const std::string& line(int32_t i) const;
@@ -21,7 +29,7 @@ class Section {
   const std::vector<std::string>& lines() const { return lines_; }
 
   // Each returns true and sets the target when line i parses. Decimals are
-  // read with "," or "." as separator.
+  // read with "," or "." as separator (and rounded, see the constructor).
   bool readFloat(int32_t i, float& target) const;
   bool readDouble(int32_t i, double& target) const;
   bool readInt(int32_t i, int32_t& target) const;
@@ -40,6 +48,7 @@ class Section {
 
  private:
   std::vector<std::string> lines_;
+  int32_t decimals_ = -1;  // < 0: decimals are taken as they are
 };
 
 }  // namespace karvelo

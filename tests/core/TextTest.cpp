@@ -128,6 +128,32 @@ TEST(Section, NeverReadsOutOfRangeAndLeavesFieldsOnBadLines) {
   EXPECT_EQ(s.find("Text", 5), -1);
 }
 
+TEST(Section, DecimalsReadAtThePrecisionTheWriterWrites) {
+  const Section s({"5,00015", "1234.5675", "-0,0004", "2,5", "x"}, 3);
+  const struct {
+    int32_t zeile;
+    double erwartet;
+  } faelle[] = {{0, 5.0}, {1, 1234.568}, {2, 0.0}, {3, 2.5}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.zeile);
+    double d = 99;
+    EXPECT_TRUE(s.readDouble(f.zeile, d));
+    EXPECT_EQ(d, f.erwartet);
+    float x = 99;
+    EXPECT_TRUE(s.readFloat(f.zeile, x));
+    EXPECT_EQ(x, static_cast<float>(f.erwartet));
+  }
+  float x = 7;
+  EXPECT_FALSE(s.readFloat(4, x));
+  EXPECT_EQ(x, 7.0f);
+  // Lines taken out keep the rule; a section without it reads as written.
+  double d = 0;
+  EXPECT_TRUE(s.sub(1, 1).readDouble(0, d));
+  EXPECT_EQ(d, 1234.568);
+  EXPECT_TRUE(Section({"5,00015"}).readDouble(0, d));
+  EXPECT_EQ(d, 5.00015);
+}
+
 TEST(PlainText, SplitAndLines) {
   EXPECT_EQ(Split("a;;b", ";").size(), 3u);
   EXPECT_EQ(Split("", ";").size(), 1u);

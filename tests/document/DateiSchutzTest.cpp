@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -256,6 +257,25 @@ TEST_F(DateiSchutzTest, SaveLoadSaveGivesTheSameBytes) {
   EXPECT_EQ(e.DateiText(), erster);
   // Saving changes nothing of the project in memory.
   EXPECT_EQ(d.FT[1].GetHoehe(), 3123.4567f);
+}
+
+TEST_F(DateiSchutzTest, ValueWithMorePlacesThanTheFileHoldsIsReadAsSaved) {
+  // A wall ratio a hair above 5 (more places than the file's three) would
+  // give other wind loads than the 5 a save writes.
+  Dokument quelle;
+  Fuellen(quelle);
+  std::vector<std::string> z = karvelo::DateiZeilen(quelle.DateiText());
+  const std::size_t platte = static_cast<std::size_t>(
+      std::find(z.begin(), z.end(), "$Platte") - z.begin());
+  z[platte + 12] = "5,00015";
+  Dokument d;
+  ASSERT_TRUE(d.AusText(karvelo::ZeilenAlsDatei(z)).Ok());
+  EXPECT_EQ(d.FT[0].GetWandverhaeltnis(), 5.0f);
+  const std::string gespeichert = d.DateiText();
+  Dokument e;
+  ASSERT_TRUE(e.AusText(gespeichert).Ok());
+  EXPECT_EQ(e.FT[0].DZo1().GetWindSog(), d.FT[0].DZo1().GetWindSog());
+  EXPECT_EQ(e.DateiText(), gespeichert);
 }
 
 TEST_F(DateiSchutzTest, NonFiniteValueIsNotSavedAndTheFileStays) {
