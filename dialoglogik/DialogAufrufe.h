@@ -30,10 +30,15 @@
 
 #include "core/Zubehoer.h"
 #include "dialoglogik/AnkerLogik.h"
+#include "dialoglogik/BauteileLogik.h"
+#include "dialoglogik/EinbauteilLogik.h"
 #include "dialoglogik/FT_TypLogik.h"
 #include "dialoglogik/VDHuelseLogik.h"
 #include "dialoglogik/WarnungLogik.h"
+#include "dialoglogik/ZahnhalteAnkerLogik.h"
 #include "document/Druckauswahl.h"
+
+class TFertigteil;
 
 namespace karvelo {
 
@@ -54,6 +59,19 @@ struct DialogAufrufe {
   std::function<bool(VDHuelseAuswahl& auswahl)> VDHuelseWaehlen;
 
   // --- Part choosers, concrete, installation part, thickenings --------------------
+  // TFBauteile: the compression-screw variant of a pair of supports and the
+  // panel's wall concrete (its concrete button opens BetonWaehlen).
+  std::function<bool(DruckschraubenAuswahl& auswahl)> DruckschraubeWaehlen;
+  // TF_Beton: the concrete class ("C30/37"); any other text comes back as C20/25.
+  std::function<bool(std::string& klasse)> BetonWaehlen;
+  // TF_Einbauteil: the hangers' cast-in part and its screw.
+  std::function<bool(EinbauteilAuswahl& auswahl)> EinbauteilWaehlen;
+  // TF_ZahnhalteAnker: the tooth-anchor type of a pair of supports.
+  std::function<bool(ZahnhalteAnkerAuswahl& auswahl)> ZahnhalteAnkerWaehlen;
+  // TF_Aufdickung: the thickenings and openings of the panel (on hangers or
+  // on restraint anchors). No cancel: what the user changed is the panel's
+  // when the dialog closes; the caller then recalculates the panel.
+  std::function<void(TFertigteil& platte)> AufdickungZeigen;
 
   // --- Details, accessories, print selection ----------------------------------------
   // TF_Drucken: shown with the selection (the sections ticked, the page
