@@ -24,6 +24,7 @@ void AnschluesseSetzen(TF_Main& fenster) {
   // --- Dialogs -------------------------------------------------------------------
   DialogeProjektAnschliessen(fenster);
   DialogeDetailsAnschliessen(fenster);
+  DialogeTeileAnschliessen(fenster);
 
   // --- Reports and printing --------------------------------------------------------
   BerichteAnschliessen(fenster);

@@ -43,4 +43,9 @@ void DialogeProjektAnschliessen(TF_Main& fenster);  // app/anschluss/DialogeProj
 // command), and the print selection behind the print command.
 void DialogeDetailsAnschliessen(TF_Main& fenster);  // app/anschluss/DialogeDetails.cpp
 
+// The part choosers of compression screws, concrete, installation part and
+// tooth anchors, the thickenings and openings, the facade views and the
+// corner positioning.
+void DialogeTeileAnschliessen(TF_Main& fenster);  // app/anschluss/DialogeTeile.cpp
+
 }  // namespace karvelo

@@ -59,4 +59,12 @@ bool AnsichtAnzahlSetzen(AnsichtenDaten& d, const AnsichtZelle& z, int32_t anzah
   return true;
 }
 
+std::optional<AnsichtNameFehler> AnsichtenNamenPruefen(const AnsichtenDaten& d) {
+  for (std::size_t k = 0; k < d.Ansichten.size(); ++k) {
+    const FreitextFehler f = FreitextPruefen(d.Ansichten[k], false);
+    if (f != FreitextFehler::Keiner) return AnsichtNameFehler{static_cast<int32_t>(k), f};
+  }
+  return std::nullopt;
+}
+
 }  // namespace karvelo

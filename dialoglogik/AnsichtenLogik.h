@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "document/Ansichten.h"
+#include "document/ProjektDatei.h"
 
 namespace karvelo {
 
@@ -55,5 +56,14 @@ std::optional<AnsichtZelle> AnsichtZelleAusName(std::string_view name);
 // Writes a typed count into its cell; false (nothing written) for a cell
 // outside the tables.
 bool AnsichtAnzahlSetzen(AnsichtenDaten& d, const AnsichtZelle& z, int32_t anzahl);
+
+// The first view name that would break the project file ("$", a line
+// break, a section marker), with its column; nothing when all can be
+// stored. OK refuses to close while there is one.
+struct AnsichtNameFehler {
+  int32_t Spalte = 0;
+  FreitextFehler Fehler = FreitextFehler::Keiner;
+};
+std::optional<AnsichtNameFehler> AnsichtenNamenPruefen(const AnsichtenDaten& d);
 
 }  // namespace karvelo

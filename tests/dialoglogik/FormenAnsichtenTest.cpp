@@ -211,6 +211,13 @@ TEST_F(FormenTest, CountEditsNameTheirCellAndTakeDigitsOnly) {
   EXPECT_EQ(AnsichtAnzahlLesen(""), 0);
   EXPECT_EQ(AnsichtAnzahlLesen("x"), 0);
 
+  EXPECT_FALSE(AnsichtenNamenPruefen(d).has_value());
+  d.Ansichten[1] = "Ost $1";
+  const auto fehler = AnsichtenNamenPruefen(d);
+  ASSERT_TRUE(fehler.has_value());
+  EXPECT_EQ(fehler->Spalte, 1);
+  EXPECT_EQ(fehler->Fehler, FreitextFehler::Dollar);
+
   EXPECT_EQ(AnsichtUeberschrift(0), "Ansicht 1");
   EXPECT_EQ(AnsichtStandardName(2), "Ansicht 3");
   globals_.English();
