@@ -1,0 +1,512 @@
+#include "pages/VKA_Eingaben.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "core/Hilfsfunktionen.h"
+#include "core/Text.h"
+#include "model/channel/SchieneFertigteil.h"
+#include "pages/SeitenAnsicht.h"
+
+namespace karvelo {
+namespace {
+
+bool Enthaelt(std::string_view text, std::string_view teil) {
+  return text.find(teil) != std::string_view::npos;
+}
+
+std::size_t Idx(int32_t i) { return static_cast<std::size_t>(i); }
+
+bool SlotGueltig(const TSchieneFertigteil& e, int32_t i) {
+  return i >= 0 && Idx(i) < e.Schraubenraster.size();
+}
+
+std::optional<float> Zahl(std::string_view text) {
+  if (const std::optional<double> d = EingabeZahl(text, Zahlart::Dezimal, Komma)) {
+    return static_cast<float>(*d);
+  }
+  return std::nullopt;
+}
+
+std::string Mm(float wert) { return Runden(wert, 0); }
+
+// The entered load list of a kind.
+std::vector<float>& Liste(TSchieneFertigteil& e, VKA_LastArt art) {
+  switch (art) {
+    case VKA_LastArt::ZugQ:
+      return e.Veraenderliche_ZugLasten;
+    case VKA_LastArt::Quer:
+      return e.Staendige_QuerLasten;
+    case VKA_LastArt::QuerQ:
+      return e.Veraenderliche_QuerLasten;
+    case VKA_LastArt::Zug:
+      break;
+  }
+  return e.Staendige_ZugLasten;
+}
+
+const std::vector<float>& Liste(const TSchieneFertigteil& e, VKA_LastArt art) {
+  return Liste(const_cast<TSchieneFertigteil&>(e), art);
+}
+
+// Every per-slot list of the element: the spacings, the entered and the
+// design loads.
+std::array<std::vector<float>*, 7> AlleListen(TSchieneFertigteil& e) {
+  return {&e.Schraubenraster,          &e.Staendige_ZugLasten, &e.Veraenderliche_ZugLasten,
+          &e.Staendige_QuerLasten,     &e.Veraenderliche_QuerLasten, &e.ZugLast,
+          &e.QuerLast};
+}
+
+float SummeOhne(const TSchieneFertigteil& e, int32_t i) {
+  float s = 0;
+  for (std::size_t j = 0; j < e.Schraubenraster.size(); ++j) {
+    if (static_cast<int32_t>(j) != i) s += e.Schraubenraster[j];
+  }
+  return s;
+}
+
+// The screws of slot i would pass the longest channel: the largest spacing
+// left, or none when not even the screw's minimum spacing fits; the channel
+// becomes the longest one.
+TVKAAbstandEntscheidung UeberLaengste(const TSchieneFertigteil& e, int32_t i) {
+  const float r = VKA_MaxLaenge - SummeOhne(e, i) - e.VKA.GetBolzenEndAbstand();
+  TVKAAbstandEntscheidung d;
+  d.Art = VKA_Meldung::Warnung;
+  d.Ok.Laenge6050 = true;
+  d.Ok.FokusZurueck = true;
+  if (e.VTR.GetMinAbstand() >= r) {
+    d.Text = Zeichenkette(85) + Zeichenkette(84);
+    d.Ok.Wert = 0;
+  } else {
+    d.Text = Zeichenkette(85) + Zeichenkette(83) + Mm(r) + "mm.";
+    d.Ok.Wert = r;
+  }
+  return d;
+}
+
+}  // namespace
+
+// --- Lists ------------------------------------------------------------------------------
+
+std::vector<std::string> VKA_GewindeListe(const std::string& Profil) {
+  if (Enthaelt(Profil, "28/")) return {"M10"};
+  if (Enthaelt(Profil, "38/") || Enthaelt(Profil, "40/")) return {"M10", "M12", "M16"};
+  return {"M12", "M16", "M20"};
+}
+
+std::vector<std::string> VKA_LaengenListe(const std::string& Profil) {
+  std::vector<std::string> l;
+  if (!Enthaelt(Profil, "52/") && !Enthaelt(Profil, "53/")) l.emplace_back("100");
+  for (const char* s : {"150", "200", "250", "300", "350", "400", "550", "1050", "3025", "6050"}) {
+    l.emplace_back(s);
+  }
+  return l;
+}
+
+std::optional<std::string> VKA_MaterialFest(const std::string& Profil, const std::string& Gewinde) {
+  if (Enthaelt(Profil, "28/") || Enthaelt(Profil, "38/")) return "A4-70";
+  if (Enthaelt(Profil, "40/") && Gewinde == "M10") return "A4-50";
+  return std::nullopt;
+}
+
+// --- Screw rows ----------------------------------------------------------------------------
+
+int32_t VKA_ZeilenIndex(std::string_view name) {
+  std::vector<std::string> teile = Split(name, " _");
+  while (!teile.empty() && teile.back().empty()) teile.pop_back();
+  if (teile.empty() || teile.back().empty()) return -1;
+  const std::string& t = teile.back();
+  int32_t n = -1;
+  const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
+  if (ec != std::errc() || p != t.data() + t.size() || n < 0) return -1;
+  return n;
+}
+
+std::vector<TVKAZeile> VKA_Zeilen(const TSchieneFertigteil& e) {
+  std::vector<TVKAZeile> z(e.Schraubenraster.size());
+  for (std::size_t i = 0; i < z.size(); ++i) {
+    z[i].Abstand = Runden(e.Schraubenraster[i], 0);
+    z[i].Zug = Runden(e.Staendige_ZugLasten[i], 2);
+    z[i].ZugQ = Runden(e.Veraenderliche_ZugLasten[i], 2);
+    z[i].Quer = Runden(e.Staendige_QuerLasten[i], 2);
+    z[i].QuerQ = Runden(e.Veraenderliche_QuerLasten[i], 2);
+  }
+  return z;
+}
+
+TVKALastModus VKA_LastModus(bool DesignLasten) {
+  TVKALastModus m;
+  if (DesignLasten) {
+    m.Index = "d";
+    return m;
+  }
+  m.Charakteristisch = true;
+  m.Index = "G,k";
+  m.Staendig = {170, 255, 255};
+  m.Veraenderlich = {30, 205, 255};
+  return m;
+}
+
+std::string VKA_LastName(VKA_LastArt art, int32_t i) {
+  const char* basis = art == VKA_LastArt::Zug    ? "VKA_TE_Zuglast_"
+                      : art == VKA_LastArt::ZugQ ? "VKA_TE_ZuglastQ_"
+                      : art == VKA_LastArt::Quer ? "VKA_TE_Querlast_"
+                                                 : "VKA_TE_QuerlastQ_";
+  return basis + std::to_string(i);
+}
+
+TEingabe<TSchieneFertigteil> VKA_LastEingabe(VKA_LastArt art, int32_t i) {
+  TEingabe<TSchieneFertigteil> z;
+  z.Name = VKA_LastName(art, i);
+  z.Filter = Tastenfilter::Vorzeichenlos;
+  z.Stellen = 2;
+  z.Ersatz = 0;
+  z.Annahme = [](const TSchieneFertigteil&, float kN) {
+    return TPruefung::Ja(kN > VKA_MaxLast ? VKA_MaxLast : kN);
+  };
+  z.Setzen = [art, i](TSchieneFertigteil& e, float kN) {
+    if (!SlotGueltig(e, i)) return;
+    Liste(e, art)[Idx(i)] = kN;
+    e.Lasten_Berechnen(i);
+  };
+  z.Lesen = [art, i](const TSchieneFertigteil& e) {
+    return SlotGueltig(e, i) ? Liste(e, art)[Idx(i)] : 0.0f;
+  };
+  z.Nachher = Folge::Treiber;
+  return z;
+}
+
+bool VKA_LastGekappt(std::string_view text) {
+  const std::optional<float> f = Zahl(text);
+  return f && *f > VKA_MaxLast;
+}
+
+void VKA_SchraubeLoeschen(TSchieneFertigteil& e, int32_t j) {
+  if (!SlotGueltig(e, j)) return;
+  const std::size_t n = e.Schraubenraster.size();
+  for (std::vector<float>* l : AlleListen(e)) {
+    for (std::size_t i = Idx(j); i + 1 < n; ++i) (*l)[i] = (*l)[i + 1];
+    l->back() = 0;
+  }
+  // The last slot is cleared first, so an element with one slot keeps its
+  // screw at mid-length too.
+  if (e.Schraubenraster[0] == 0) e.Schraubenraster[0] = e.VKA.GetLaenge() / 2;
+  for (std::size_t i = 0; i < n; ++i) e.Lasten_Berechnen(static_cast<int32_t>(i));
+}
+
+// --- Spacing ---------------------------------------------------------------------------------
+
+TVKAAbstandEntscheidung VKA_AbstandEntscheiden(const TSchieneFertigteil& e, int32_t i,
+                                               std::string_view text) {
+  TVKAAbstandEntscheidung d;
+  const float f = Zahl(text).value_or(0);
+  // A later slot without a spacing is empty.
+  if (f <= 0 && i != 0) return d;
+  const float ende = e.VKA.GetBolzenEndAbstand();
+  const float minAbstand = e.VTR.GetMinAbstand();
+  const float minimum = i == 0 ? ende : minAbstand;
+  if (!e.SchienenLaengePruefen(f, i, VKA_MaxLaenge)) return UeberLaengste(e, i);
+  const bool passt = e.SchienenLaengePruefen(f, i, 0);
+  const bool zuKlein = !e.AbstandPruefen(f, i);
+  // Raised to its minimum, the slot must still fit the longest channel.
+  if (zuKlein && !e.SchienenLaengePruefen(minimum, i, VKA_MaxLaenge)) return UeberLaengste(e, i);
+  const std::string laenge = Mm(e.VKA.GetLaenge());
+  if (!passt && zuKlein) {
+    d.Art = VKA_Meldung::Frage;
+    d.Text = Zeichenkette(86) + Mm(minAbstand) + Zeichenkette(87) + Mm(ende) + Zeichenkette(88) +
+             Zeichenkette(89) + laenge + Zeichenkette(90);
+    d.Ok = {minimum, false, true, false};
+    d.Abbruch = {0, false, false, false};
+    return d;
+  }
+  if (passt) {
+    if (zuKlein) {
+      d.Art = VKA_Meldung::Warnung;
+      d.Text = Zeichenkette(93) + Mm(minAbstand) + Zeichenkette(94) + Mm(ende) + Zeichenkette(95);
+      d.Ok = {minimum, false, false, true};
+    } else {
+      d.Ok.Wert = f;
+    }
+    return d;
+  }
+  d.Art = VKA_Meldung::Frage;
+  d.Text = Zeichenkette(91) + laenge + Zeichenkette(92);
+  d.Ok = {f, false, true, false};
+  d.Abbruch = {0, false, false, true};
+  return d;
+}
+
+float VKA_AngepassteLaenge(float summe, const std::vector<std::string>& standard) {
+  const std::string text = Runden(summe, 0);
+  if (std::find(standard.begin(), standard.end(), text) != standard.end()) return summe;
+  for (const std::string& s : standard) {
+    const std::optional<double> v = EingabeZahl(s, Zahlart::Ganzzahl, Komma);
+    if (v && *v > summe) return static_cast<float>(*v);
+  }
+  return summe;
+}
+
+void VKA_AbstandAusfuehren(TSchieneFertigteil& e, int32_t i, const TVKAAbstandAktion& a) {
+  if (!SlotGueltig(e, i)) return;
+  if (a.Laenge6050) VKA_LaengeSetzen(e, VKA_MaxLaenge);
+  e.Schraubenraster[Idx(i)] = a.Wert;
+  if (a.LaengeAnpassen) {
+    const float summe = SummeOhne(e, -1) + e.VKA.GetBolzenEndAbstand();
+    VKA_LaengeSetzen(e, VKA_AngepassteLaenge(summe, VKA_LaengenListe(e.VKA.GetName())));
+  }
+  e.Lasten_Berechnen(i);
+}
+
+// --- Length ------------------------------------------------------------------------------------
+
+bool VKA_LaengePasst(const TSchieneFertigteil& e, float L) { return e.SchienenLaengePruefen(0, -1, L); }
+
+void VKA_LaengeSetzen(TSchieneFertigteil& e, float L) { e.SchieneSetzen(e.VKA.GetName(), L); }
+
+void VKA_LaengeKuerzen(TSchieneFertigteil& e, float L, int32_t mitteSlot) {
+  const float grenze = L - e.VKA.GetBolzenEndAbstand();
+  float lauf = 0;
+  for (std::size_t i = 0; i < e.Schraubenraster.size(); ++i) {
+    lauf += e.Schraubenraster[i];
+    if (lauf > grenze) {
+      e.Schraubenraster[i] = 0;
+      e.Staendige_ZugLasten[i] = 0;
+      e.Veraenderliche_ZugLasten[i] = 0;
+      e.Staendige_QuerLasten[i] = 0;
+      e.Veraenderliche_QuerLasten[i] = 0;
+      e.Lasten_Berechnen(static_cast<int32_t>(i));
+    }
+  }
+  if (!e.Schraubenraster.empty() && e.Schraubenraster[0] == 0 && SlotGueltig(e, mitteSlot)) {
+    e.Schraubenraster[Idx(mitteSlot)] = L / 2;
+  }
+  VKA_LaengeSetzen(e, L);
+}
+
+float VKA_StandardLaengeFuer(const TSchieneFertigteil& e, std::string_view comboText) {
+  if (const std::optional<float> l = Zahl(comboText)) return *l;
+  const std::vector<std::string> liste = VKA_LaengenListe(e.VKA.GetName());
+  for (const std::string& s : liste) {
+    const float v = Zahl(s).value_or(0);
+    if (v >= e.VKA.GetLaenge()) return v;
+  }
+  return VKA_MaxLaenge;
+}
+
+// --- Profile and screw -------------------------------------------------------------------------
+
+std::string VKA_ProfilFrage(const TSchieneFertigteil& e, const std::string& Profil, float L) {
+  TAnkerschiene probe;
+  probe.MaszeSetzen(Profil, L);
+  std::string text = Zeichenkette(probe.GetBreite() >= e.VKA.GetBreite() ? 25 : 26);
+  std::replace(text.begin(), text.end(), ';', '\n');
+  return text;
+}
+
+void VKA_ProfilWechseln(TSchieneFertigteil& e, const std::string& Profil, float L) {
+  if (!e.SchieneSetzen(Profil, L)) return;
+  const std::vector<std::string> gewinde = VKA_GewindeListe(Profil);
+  std::string g = e.VTR.GetGewinde();
+  if (std::find(gewinde.begin(), gewinde.end(), g) == gewinde.end()) g = gewinde.front();
+  const std::string m = VKA_MaterialFest(Profil, g).value_or(e.VTR.GetMaterial());
+  e.VTR.MaszeSetzen(g, m, Profil, e.Beton.DruckWert());
+
+  std::vector<float>& r = e.Schraubenraster;
+  const float ende = e.VKA.GetBolzenEndAbstand();
+  const float minAbstand = e.VTR.GetMinAbstand();
+  if (!r.empty() && r[0] < ende) r[0] = ende;
+  for (std::size_t i = 1; i < r.size(); ++i) {
+    if (r[i] > 0 && r[i] < minAbstand) r[i] = minAbstand;
+  }
+  if (!VKA_LaengePasst(e, e.VKA.GetLaenge())) {
+    bool gefunden = false;
+    for (const std::string& s : VKA_LaengenListe(Profil)) {
+      const float v = Zahl(s).value_or(0);
+      if (VKA_LaengePasst(e, v)) {
+        VKA_LaengeSetzen(e, v);
+        gefunden = true;
+        break;
+      }
+    }
+    // Not even the longest channel holds them: the screws beyond its end go.
+    if (!gefunden) VKA_LaengeKuerzen(e, VKA_MaxLaenge, 0);
+  }
+  for (std::size_t i = 0; i < r.size(); ++i) e.Lasten_Berechnen(static_cast<int32_t>(i));
+}
+
+TVKASchraubenWahl VKA_SchraubeWaehlen(TSchieneFertigteil& e, const std::string& Gewinde,
+                                      const std::string& Material) {
+  TVKASchraubenWahl w;
+  const std::string& profil = e.VKA.GetName();
+  float minAbstand = 0;
+  if (!e.CheckSchraube(Gewinde, minAbstand)) {
+    w.Meldung = Zeichenkette(80) + Mm(minAbstand) + Zeichenkette(81) +
+                Mm(e.VKA.GetBolzenEndAbstand()) + Zeichenkette(82);
+    w.Material = e.VTR.GetMaterial();
+    w.MaterialAktiv = !VKA_MaterialFest(profil, e.VTR.GetGewinde());
+    return w;
+  }
+  const std::optional<std::string> fest = VKA_MaterialFest(profil, Gewinde);
+  w.Angenommen = true;
+  w.Material = fest.value_or(Material);
+  w.MaterialAktiv = !fest;
+  e.VTR.MaszeSetzen(Gewinde, w.Material, profil, e.Beton.DruckWert());
+  return w;
+}
+
+// --- Edges ---------------------------------------------------------------------------------------
+
+const char* VKA_RandHaken(VKA_Rand r) {
+  switch (r) {
+    case VKA_Rand::c_12:
+      return "Ch_VKA_c_12";
+    case VKA_Rand::e_21:
+      return "Ch_VKA_e_21";
+    case VKA_Rand::e_22:
+      return "Ch_VKA_e_22";
+    case VKA_Rand::h:
+      return "Ch_VKA_Betondicke";
+    case VKA_Rand::c_11:
+      break;
+  }
+  return "Ch_VKA_c_11";
+}
+
+const char* VKA_RandEdit(VKA_Rand r) {
+  switch (r) {
+    case VKA_Rand::c_12:
+      return "TE_VKA_c_12";
+    case VKA_Rand::e_21:
+      return "TE_VKA_e_21";
+    case VKA_Rand::e_22:
+      return "TE_VKA_e_22";
+    case VKA_Rand::h:
+      return "TE_VKA_Betondicke";
+    case VKA_Rand::c_11:
+      break;
+  }
+  return "TE_VKA_c_11";
+}
+
+float VKA_RandWert(const TSchieneFertigteil& e, VKA_Rand r) {
+  switch (r) {
+    case VKA_Rand::c_12:
+      return e.GetRandabstand_c_12();
+    case VKA_Rand::e_21:
+      return e.GetRandabstand_e_21();
+    case VKA_Rand::e_22:
+      return e.GetRandabstand_e_22();
+    case VKA_Rand::h:
+      return e.GetDicke();
+    case VKA_Rand::c_11:
+      break;
+  }
+  return e.GetRandabstand_c_11();
+}
+
+float VKA_RandMinimum(const TSchieneFertigteil& e, VKA_Rand r) {
+  switch (r) {
+    case VKA_Rand::c_12:
+      return e.VKA.GetMinRandabstand2();
+    case VKA_Rand::e_21:
+    case VKA_Rand::e_22:
+      return e.VKA.GetMinRandabstandSchiene();
+    case VKA_Rand::h:
+      return e.GetMinBetondicke();
+    case VKA_Rand::c_11:
+      break;
+  }
+  return e.VKA.GetMinRandabstand();
+}
+
+void VKA_RandSetzen(TSchieneFertigteil& e, VKA_Rand r, float wert) {
+  switch (r) {
+    case VKA_Rand::c_11:
+      e.SetRandabstand_c_11(wert);
+      break;
+    case VKA_Rand::c_12:
+      e.SetRandabstand_c_12(wert);
+      break;
+    case VKA_Rand::e_21:
+      e.SetRandabstand_e_21(wert);
+      break;
+    case VKA_Rand::e_22:
+      e.SetRandabstand_e_22(wert);
+      break;
+    case VKA_Rand::h:
+      e.SetDicke(wert);
+      break;
+  }
+}
+
+TEingabe<TSchieneFertigteil> VKA_RandEingabe(VKA_Rand r) {
+  TEingabe<TSchieneFertigteil> z;
+  z.Name = VKA_RandEdit(r);
+  z.Filter = Tastenfilter::Ziffern;
+  z.Stellen = 0;
+  z.Ersatz = -1;
+  z.Annahme = [r](const TSchieneFertigteil& e, float mm) {
+    return TPruefung::Ja(std::max(mm, VKA_RandMinimum(e, r)));
+  };
+  z.Setzen = [r](TSchieneFertigteil& e, float mm) { VKA_RandSetzen(e, r, mm); };
+  z.Lesen = [r](const TSchieneFertigteil& e) { return VKA_RandWert(e, r); };
+  z.Nachher = Folge::Treiber;
+  return z;
+}
+
+std::optional<std::string> VKA_RandKlick(TSchieneFertigteil& e, VKA_Rand r, bool an,
+                                         std::string_view editText) {
+  if (!an) {
+    VKA_RandSetzen(e, r, -1);
+    return std::nullopt;
+  }
+  const float wert = std::max(Zahl(editText).value_or(0), VKA_RandMinimum(e, r));
+  VKA_RandSetzen(e, r, wert);
+  return Runden(VKA_RandWert(e, r), 0);
+}
+
+int32_t VKA_RandSkizzenIndex(std::string_view name) {
+  if (Enthaelt(name, "11")) return 2;
+  if (Enthaelt(name, "12")) return 1;
+  if (Enthaelt(name, "21")) return 3;
+  if (Enthaelt(name, "22")) return 4;
+  return 5;
+}
+
+// --- Display side effects ----------------------------------------------------------------
+
+void VKA_PlatteNeuKaskade(TSchieneFertigteil& e, const TVKAHakenStand& vorher) {
+  for (std::size_t k = 0; k < VKA_Raender.size(); ++k) {
+    const VKA_Rand r = VKA_Raender[k];
+    const float wert = VKA_RandWert(e, r);
+    const bool gesetzt = wert > 0;
+    if (gesetzt && !vorher.Rand[k]) {
+      // The box turns on: it stores what its edit shows, whole mm, raised
+      // to the minimum.
+      VKA_RandSetzen(e, r, std::max(std::nearbyint(wert), VKA_RandMinimum(e, r)));
+    } else if (!gesetzt && vorher.Rand[k]) {
+      VKA_RandSetzen(e, r, -1);
+    }
+  }
+  const bool gerissen = e.Beton.Getgerissen();
+  if (gerissen != vorher.Gerissen && !gerissen) e.SetRandbewehrung(1);
+}
+
+int32_t VKA_EinspanngradPosition(float Einspanngrad) {
+  if (!std::isfinite(Einspanngrad)) return 10;
+  const float p = std::nearbyint(10 * Einspanngrad);
+  return p <= 10 ? 10 : p >= 20 ? 20 : static_cast<int32_t>(p);
+}
+
+void VKA_AnkerNeuKaskade(TSchieneFertigteil& e, const TVKAAnkerStand& vorher) {
+  const bool hebel = e.VTR.GetHebelarm() != 0;
+  if (!hebel && vorher.Hebelarm) {
+    e.VTR.SetHebelarm(0);
+    e.VTR.SetEinspanngrad(1);
+  }
+  const int32_t pos = VKA_EinspanngradPosition(e.VTR.GetEinspanngrad());
+  if (pos != vorher.Einspanngrad) e.VTR.SetEinspanngrad(static_cast<float>(pos) / 10);
+}
+
+}  // namespace karvelo
