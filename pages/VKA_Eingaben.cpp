@@ -53,8 +53,12 @@ const std::vector<float>& Liste(const TSchieneFertigteil& e, VKA_LastArt art) {
 // Every per-slot list of the element: the spacings, the entered and the
 // design loads.
 std::array<std::vector<float>*, 7> AlleListen(TSchieneFertigteil& e) {
-  return {&e.Schraubenraster,          &e.Staendige_ZugLasten, &e.Veraenderliche_ZugLasten,
-          &e.Staendige_QuerLasten,     &e.Veraenderliche_QuerLasten, &e.ZugLast,
+  return {&e.Schraubenraster,
+          &e.Staendige_ZugLasten,
+          &e.Veraenderliche_ZugLasten,
+          &e.Staendige_QuerLasten,
+          &e.Veraenderliche_QuerLasten,
+          &e.ZugLast,
           &e.QuerLast};
 }
 
@@ -260,7 +264,9 @@ void VKA_AbstandAusfuehren(TSchieneFertigteil& e, int32_t i, const TVKAAbstandAk
 
 // --- Length ------------------------------------------------------------------------------------
 
-bool VKA_LaengePasst(const TSchieneFertigteil& e, float L) { return e.SchienenLaengePruefen(0, -1, L); }
+bool VKA_LaengePasst(const TSchieneFertigteil& e, float L) {
+  return e.SchienenLaengePruefen(0, -1, L);
+}
 
 void VKA_LaengeSetzen(TSchieneFertigteil& e, float L) { e.SchieneSetzen(e.VKA.GetName(), L); }
 

@@ -166,8 +166,8 @@ void VKA_ProfilWechseln(TSchieneFertigteil& e, const std::string& Profil, float 
 // A thread chosen in the screw combo.
 struct TVKASchraubenWahl {
   bool Angenommen = false;
-  std::string Meldung;  // strings 80 to 82 when refused
-  std::string Material;  // the material the screw has now
+  std::string Meldung;        // strings 80 to 82 when refused
+  std::string Material;       // the material the screw has now
   bool MaterialAktiv = true;  // the material combo may be changed
 };
 // The thread is taken when the spacings of the placed screws after the first
@@ -180,9 +180,8 @@ TVKASchraubenWahl VKA_SchraubeWaehlen(TSchieneFertigteil& e, const std::string& 
 // --- Edge distances and thickness ---------------------------------------------------------------
 
 enum class VKA_Rand : uint8_t { c_11, c_12, e_21, e_22, h };
-inline constexpr std::array<VKA_Rand, 5> VKA_Raender = {VKA_Rand::c_11, VKA_Rand::c_12,
-                                                       VKA_Rand::e_21, VKA_Rand::e_22,
-                                                       VKA_Rand::h};
+inline constexpr std::array<VKA_Rand, 5> VKA_Raender = {
+    VKA_Rand::c_11, VKA_Rand::c_12, VKA_Rand::e_21, VKA_Rand::e_22, VKA_Rand::h};
 // Check box and edit of an edge.
 const char* VKA_RandHaken(VKA_Rand r);
 const char* VKA_RandEdit(VKA_Rand r);

@@ -130,6 +130,8 @@ TSeitenAnsicht VKA_PlatteNeuAnsicht(const TSchieneFertigteil& e) {
   a.Text("TE_VKA_BewehrungAbstand", Ganz(e.GetBewehrung_RandOben()));
   a.Haken[n == 4 ? "RB_VKA_BuegelAnzahl_2" : "RB_VKA_BuegelAnzahl_1"] = true;
   VKA_ZugbewehrungFolgen(a, e.GetZugbewehrung());
+  // The mark of the approval on the overview.
+  a.Bilder["I_VKA_Europa"] = "VKA_Europa";
   return a;
 }
 
@@ -167,8 +169,8 @@ TVKAAnkerNeu VKA_AnkerNeuAnsicht(const TSchieneFertigteil& e) {
   a.Text("TE_VKA_GR_Rand_e", Mm(vka.GetMinRandabstandSchiene()));
 
   // Edge reinforcement counts in cracked concrete only.
-  for (const char* name :
-       {"RB_VKA_Randbewehrung_ohne", "RB_VKA_Randbewehrung_gerade", "RB_VKA_Randbewehrung_Buegel"}) {
+  for (const char* name : {"RB_VKA_Randbewehrung_ohne", "RB_VKA_Randbewehrung_gerade",
+                           "RB_VKA_Randbewehrung_Buegel"}) {
     a.Aktiv[name] = e.Beton.Getgerissen();
   }
   return r;

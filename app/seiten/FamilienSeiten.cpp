@@ -4,17 +4,14 @@
 
 #include "app/F_Main.h"
 #include "graphics/sketch/Skizzen.h"
-#include "model/channel/SchieneErgebnis.h"
 #include "model/panel/EJErgebnis.h"
 #include "model/panel/HZErgebnis.h"
 #include "pages/PKE_Ansicht.h"
 #include "pages/PKH_Ansicht.h"
 #include "pages/PKH_Eingaben.h"
-#include "pages/VKA_Ansicht.h"
 #include "ui_F_Main.h"
 #include "ui_PKE_Seite.h"
 #include "ui_PKH_Seite.h"
-#include "ui_VKA_Seite.h"
 
 namespace karvelo {
 
@@ -82,25 +79,6 @@ void TPKEController::RechenErgebnisse(int32_t ID) {
   TFertigteilEJ& p = fenster_.Projekt().FE.Aktuell();
   p.Neuberechnen();
   AnsichtAnwenden(PKE_Ansicht(PKE_Ergebnis(p, ID)));
-}
-
-// --- Channel element ----------------------------------------------------------------------
-
-TVKAController::TVKAController(TF_Main& fenster)
-    : TSeitenController(fenster, Familie::VKA), ui_(std::make_unique<Ui::VKA_Seite>()),
-      form_(new QWidget(&fenster)) {
-  form_->hide();
-  ui_->setupUi(form_);
-  SeitenEinsetzen(*ui_->VKA_Seite_Eingaben, *ui_->VKA_Seite_Ergebnisse,
-                  *fenster.Form().PC_Eingaben_VKA, *fenster.Form().PC_VKA_Ergebnisse);
-}
-
-TVKAController::~TVKAController() = default;
-
-void TVKAController::RechenErgebnisse() {
-  TSchieneFertigteil& e = fenster_.Projekt().FM.Aktuell();
-  verschoben_ = e.Neuberechnen();
-  AnsichtAnwenden(VKA_Ansicht(VKA_Ergebnis(e)));
 }
 
 }  // namespace karvelo

@@ -1,17 +1,18 @@
 #pragma once
 // The three page controllers: panel hangers (PKH), restraint anchors (PKE)
-// and anchor channels (VKA). See SeitenController.h.
+// and anchor channels (VKA, app/seiten/VKA_Controller.h). See
+// SeitenController.h.
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "app/seiten/SeitenController.h"
+#include "app/seiten/VKA_Controller.h"
 
 namespace Ui {
 class PKH_Seite;
 class PKE_Seite;
-class VKA_Seite;
 }  // namespace Ui
 
 namespace karvelo {
@@ -68,23 +69,6 @@ class TPKEController final : public TSeitenController {
  private:
   std::unique_ptr<Ui::PKE_Seite> ui_;
   QWidget* form_;
-};
-
-// Channel element: recalculates the current element and shows
-// VKA_Ansicht(VKA_Ergebnis(...)). When the recalculation moved screws into
-// empty slots, SchraubenVerschoben() is true until the next calculation:
-// the screw rows of the page are to be rewritten from the element.
-class TVKAController final : public TSeitenController {
- public:
-  explicit TVKAController(TF_Main& fenster);
-  ~TVKAController() override;
-  void RechenErgebnisse() override;
-  bool SchraubenVerschoben() const { return verschoben_; }
-
- private:
-  std::unique_ptr<Ui::VKA_Seite> ui_;
-  QWidget* form_;
-  bool verschoben_ = false;
 };
 
 }  // namespace karvelo

@@ -61,7 +61,9 @@ class MainWindowTest : public karvelo::test::GlobalsTest {
   }
 
   // Adds a combo named `name` to the hanger's input page container.
+  // The page's combo of that name, or a stand-in where the page has none.
   static QComboBox* Combo(TF_Main& w, const char* name) {
+    if (auto* da = w.findChild<QComboBox*>(name)) return da;
     auto* cb = new QComboBox(w.Form().PC_Eingaben);
     cb->setObjectName(name);
     w.Form().PC_Eingaben->addTab(cb, name);

@@ -24,7 +24,7 @@ class VKA_EingabenTest : public karvelo::test::GlobalsTest {
   // A 28/15 channel (stud end distance 25 mm, screw spacing at least 50 mm)
   // of length L with the given spacings; design loads 1 kN per placed screw.
   static std::unique_ptr<TSchieneFertigteil> Element(float L, std::vector<float> raster,
-                                                      const std::string& profil = "VKA-CE 28/15") {
+                                                     const std::string& profil = "VKA-CE 28/15") {
     auto e = std::make_unique<TSchieneFertigteil>();
     e->SchieneSetzen(profil, L);
     raster.resize(4, 0);
@@ -56,28 +56,102 @@ TEST_F(VKA_EingabenTest, SpacingDecisionTreeGivesEachCaseItsMessageAndActions) {
       "Dieser Abstand ist zu klein. Er sollte mindestens 50 mm zwischen den Schrauben und 25 mm "
       "zum Rand betragen.";
   const Fall faelle[] = {
-      {"a later slot of 0 empties it", 300, {75, 100}, 1, "0", VKA_Meldung::Keine, "", {0, false, false, false}, {}},
-      {"a later slot without a number empties it", 300, {75, 100}, 1, "", VKA_Meldung::Keine, "", {0, false, false, false}, {}},
-      {"a spacing that fits is taken", 300, {75, 100}, 1, "150", VKA_Meldung::Keine, "", {150, false, false, false}, {}},
-      {"slot 0 of 0 is raised to the stud end distance", 300, {75, 100}, 0, "0", VKA_Meldung::Warnung, zuKlein, {25, false, false, true}, {}},
-      {"a spacing below the screw minimum is raised", 300, {75, 100}, 1, "20", VKA_Meldung::Warnung, zuKlein, {50, false, false, true}, {}},
-      {"too large for the channel asks to adapt it", 300, {75, 100}, 1, "250", VKA_Meldung::Frage,
+      {"a later slot of 0 empties it",
+       300,
+       {75, 100},
+       1,
+       "0",
+       VKA_Meldung::Keine,
+       "",
+       {0, false, false, false},
+       {}},
+      {"a later slot without a number empties it",
+       300,
+       {75, 100},
+       1,
+       "",
+       VKA_Meldung::Keine,
+       "",
+       {0, false, false, false},
+       {}},
+      {"a spacing that fits is taken",
+       300,
+       {75, 100},
+       1,
+       "150",
+       VKA_Meldung::Keine,
+       "",
+       {150, false, false, false},
+       {}},
+      {"slot 0 of 0 is raised to the stud end distance",
+       300,
+       {75, 100},
+       0,
+       "0",
+       VKA_Meldung::Warnung,
+       zuKlein,
+       {25, false, false, true},
+       {}},
+      {"a spacing below the screw minimum is raised",
+       300,
+       {75, 100},
+       1,
+       "20",
+       VKA_Meldung::Warnung,
+       zuKlein,
+       {50, false, false, true},
+       {}},
+      {"too large for the channel asks to adapt it",
+       300,
+       {75, 100},
+       1,
+       "250",
+       VKA_Meldung::Frage,
        "Dieser Abstand ist zu groß. Die Gesamtlänge der Schiene von 300 mm wird überschritten. "
        "Soll die Schienenlänge angepasst werden?",
-       {250, false, true, false}, {0, false, false, true}},
-      {"too small where the screws pass the end asks too", 300, {200, 70}, 2, "10", VKA_Meldung::Frage,
-       "Dieser Abstand ist zu klein. Er sollte mindestens 50 mm zwischen den Schrauben und 25 mm zum "
-       "Rand betragen. Außerdem wird die Gesamtlänge der Schiene von 300 mm überschritten. Soll die "
+       {250, false, true, false},
+       {0, false, false, true}},
+      {"too small where the screws pass the end asks too",
+       300,
+       {200, 70},
+       2,
+       "10",
+       VKA_Meldung::Frage,
+       "Dieser Abstand ist zu klein. Er sollte mindestens 50 mm zwischen den Schrauben und 25 mm "
+       "zum "
+       "Rand betragen. Außerdem wird die Gesamtlänge der Schiene von 300 mm überschritten. Soll "
+       "die "
        "Schienenlänge angepasst werden? Andernfalls wird die Schraube gelöscht.",
-       {50, false, true, false}, {0, false, false, false}},
-      {"beyond the longest channel the largest spacing left", 300, {75, 100}, 1, "6000", VKA_Meldung::Warnung,
+       {50, false, true, false},
+       {0, false, false, false}},
+      {"beyond the longest channel the largest spacing left",
+       300,
+       {75, 100},
+       1,
+       "6000",
+       VKA_Meldung::Warnung,
        "Dieser Abstand ist zu groß. Die maximale Länge der Schiene wird überschritten. Der maximal "
        "mögliche Schraubenabstand beträgt 5950mm.",
-       {5950, true, false, true}, {}},
-      {"beyond the longest channel with no room left", 6050, {5990, 0}, 1, "100", VKA_Meldung::Warnung,
-       "Es ist nicht möglich, eine weitere Schraube zu platzieren.", {0, true, false, true}, {}},
-      {"raised to its minimum beyond the longest channel", 6050, {5990, 0}, 1, "10", VKA_Meldung::Warnung,
-       "Es ist nicht möglich, eine weitere Schraube zu platzieren.", {0, true, false, true}, {}},
+       {5950, true, false, true},
+       {}},
+      {"beyond the longest channel with no room left",
+       6050,
+       {5990, 0},
+       1,
+       "100",
+       VKA_Meldung::Warnung,
+       "Es ist nicht möglich, eine weitere Schraube zu platzieren.",
+       {0, true, false, true},
+       {}},
+      {"raised to its minimum beyond the longest channel",
+       6050,
+       {5990, 0},
+       1,
+       "10",
+       VKA_Meldung::Warnung,
+       "Es ist nicht möglich, eine weitere Schraube zu platzieren.",
+       {0, true, false, true},
+       {}},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -100,7 +174,8 @@ TEST_F(VKA_EingabenTest, AdaptedLengthIsTheNextStandardLengthOrTheLayoutItself) 
   const std::vector<std::string> liste = karvelo::VKA_LaengenListe("VKA-CE 28/15");
   struct Fall {
     float summe, laenge;
-  } const faelle[] = {{200, 200}, {230, 250}, {551, 1050}, {3025, 3025}, {4000, 6050}, {6100, 6100}};
+  } const faelle[] = {{200, 200},   {230, 250},   {551, 1050},
+                      {3025, 3025}, {4000, 6050}, {6100, 6100}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.summe);
     EXPECT_EQ(karvelo::VKA_AngepassteLaenge(f.summe, liste), f.laenge);
@@ -139,7 +214,8 @@ TEST_F(VKA_EingabenTest, SpacingActionsSetTheLongestChannelOrAdaptTheLength) {
   }
 }
 
-// --- Rows --------------------------------------------------------------------------------------------
+// --- Rows
+// --------------------------------------------------------------------------------------------
 
 TEST_F(VKA_EingabenTest, DeletingAScrewShiftsTheLaterOnesForward) {
   auto e = Element(1050, {100, 200, 150, 120});
@@ -162,8 +238,9 @@ TEST_F(VKA_EingabenTest, DeletingAScrewShiftsTheLaterOnesForward) {
 // screw too: the slot is cleared before the mid-length rule looks at it.
 TEST_F(VKA_EingabenTest, DeletingTheScrewOfASingleSlotKeepsOneAtMidLength) {
   auto e = Element(300, {80});
-  for (auto* l : {&e->Schraubenraster, &e->ZugLast, &e->QuerLast, &e->Staendige_ZugLasten,
-                  &e->Veraenderliche_ZugLasten, &e->Staendige_QuerLasten, &e->Veraenderliche_QuerLasten}) {
+  for (auto* l :
+       {&e->Schraubenraster, &e->ZugLast, &e->QuerLast, &e->Staendige_ZugLasten,
+        &e->Veraenderliche_ZugLasten, &e->Staendige_QuerLasten, &e->Veraenderliche_QuerLasten}) {
     l->resize(1);
   }
   karvelo::VKA_SchraubeLoeschen(*e, 0);
@@ -207,7 +284,8 @@ TEST_F(VKA_EingabenTest, LoadRowsCutAt100AndReadUnreadableTextAsZero) {
   EXPECT_EQ(karvelo::VKA_ZeilenIndex("VKA_TE_Abstand"), -1);
 }
 
-// --- Length --------------------------------------------------------------------------------------------
+// --- Length
+// --------------------------------------------------------------------------------------------
 
 TEST_F(VKA_EingabenTest, AShorterLengthRemovesTheScrewsBeyondIt) {
   // Screws at 150 and 350 mm; 300 mm less 25 mm keeps the first one.
@@ -246,15 +324,18 @@ TEST_F(VKA_EingabenTest, LengthListsThreadsAndMaterialFollowTheProfile) {
   EXPECT_EQ(karvelo::VKA_LaengenListe("VKA-CE 28/15").front(), "100");
   EXPECT_EQ(karvelo::VKA_LaengenListe("VKA-CE 28/15").size(), 11u);
   EXPECT_EQ(karvelo::VKA_GewindeListe("VKA-CE 28/15"), (std::vector<std::string>{"M10"}));
-  EXPECT_EQ(karvelo::VKA_GewindeListe("VKA-CE 40/25"), (std::vector<std::string>{"M10", "M12", "M16"}));
-  EXPECT_EQ(karvelo::VKA_GewindeListe("VKA-CE 52/34"), (std::vector<std::string>{"M12", "M16", "M20"}));
+  EXPECT_EQ(karvelo::VKA_GewindeListe("VKA-CE 40/25"),
+            (std::vector<std::string>{"M10", "M12", "M16"}));
+  EXPECT_EQ(karvelo::VKA_GewindeListe("VKA-CE 52/34"),
+            (std::vector<std::string>{"M12", "M16", "M20"}));
   EXPECT_EQ(karvelo::VKA_MaterialFest("VKA-CE 38/17", "M16"), "A4-70");
   EXPECT_EQ(karvelo::VKA_MaterialFest("VKA-CE 40/25", "M10"), "A4-50");
   EXPECT_EQ(karvelo::VKA_MaterialFest("VKA-CE 40/25", "M12"), std::nullopt);
   EXPECT_EQ(karvelo::VKA_MaterialFest("VKA-CE 50/31", "M12"), std::nullopt);
 }
 
-// --- Profile and screw ----------------------------------------------------------------------------------
+// --- Profile and screw
+// ----------------------------------------------------------------------------------
 
 TEST_F(VKA_EingabenTest, ProfileChangeAsksByWidthAndFitsScrewsAndLength) {
   auto e = Element(300, {75, 100}, "VKA-CE 50/31");
@@ -324,7 +405,8 @@ TEST_F(VKA_EingabenTest, ThreadCheckRefusesAScrewWhoseSpacingThePlacedScrewsDoNo
   EXPECT_EQ(v->VTR.GetMaterial(), "A4-50");
 }
 
-// --- Edges ---------------------------------------------------------------------------------------------------
+// --- Edges
+// ---------------------------------------------------------------------------------------------------
 
 TEST_F(VKA_EingabenTest, EdgesAndThicknessAreRaisedToTheirMinimum) {
   karvelo::Objektliste<TSchieneFertigteil> fm;
@@ -334,13 +416,14 @@ TEST_F(VKA_EingabenTest, EdgesAndThicknessAreRaisedToTheirMinimum) {
     const char* text;
     const char* gezeigt;
   } const faelle[] = {
-      {VKA_Rand::c_11, "30", "40"},  {VKA_Rand::c_11, "", "40"},   {VKA_Rand::c_11, "120", "120"},
-      {VKA_Rand::c_12, "10", "40"},  {VKA_Rand::e_21, "5", "15"},  {VKA_Rand::e_22, "70", "70"},
+      {VKA_Rand::c_11, "30", "40"}, {VKA_Rand::c_11, "", "40"},  {VKA_Rand::c_11, "120", "120"},
+      {VKA_Rand::c_12, "10", "40"}, {VKA_Rand::e_21, "5", "15"}, {VKA_Rand::e_22, "70", "70"},
       {VKA_Rand::h, "50", "75"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(std::string(karvelo::VKA_RandEdit(f.rand)) + " " + f.text);
-    const karvelo::TUebernahme u = karvelo::EingabeUebernehmen(karvelo::VKA_RandEingabe(f.rand), f.text, fm);
+    const karvelo::TUebernahme u =
+        karvelo::EingabeUebernehmen(karvelo::VKA_RandEingabe(f.rand), f.text, fm);
     EXPECT_EQ(u.Texte.at(0).second, f.gezeigt);
     EXPECT_EQ(Runden(karvelo::VKA_RandWert(e, f.rand), 0), f.gezeigt);
   }
@@ -399,7 +482,8 @@ TEST_F(VKA_EingabenTest, ShowingTheScrewSettlesLeverArmAndDegreeOfRestraint) {
   EXPECT_EQ(karvelo::VKA_EinspanngradPosition(1.25f), 12);  // ties to even
 }
 
-// --- Display --------------------------------------------------------------------------------------------------
+// --- Display
+// --------------------------------------------------------------------------------------------------
 
 TEST_F(VKA_EingabenTest, DisplayShowsSetEdgesCheckedAndUnsetOnesWithTheirStartValue) {
   TSchieneFertigteil e;

@@ -1,0 +1,811 @@
+#include "app/seiten/VKA_Controller.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTimer>
+#include <algorithm>
+
+#include "app/F_Main.h"
+#include "core/Hilfsfunktionen.h"
+#include "graphics/sketch/Skizzen.h"
+#include "model/channel/SchieneErgebnis.h"
+#include "pages/Eingabe.h"
+#include "pages/VKA_Ansicht.h"
+#include "pages/VKA_Eingaben.h"
+#include "ui/Interaktion.h"
+#include "ui_F_Main.h"
+#include "ui_VKA_Seite.h"
+
+namespace karvelo {
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+std::optional<float> Zahl(const QString& text) {
+  if (const std::optional<double> d = EingabeZahl(text.toStdString(), Zahlart::Dezimal, Komma)) {
+    return static_cast<float>(*d);
+  }
+  return std::nullopt;
+}
+
+void Hintergrund(QWidget& w, Rgb c) {
+  QPalette p = w.palette();
+  p.setColor(QPalette::Base, QColor(c.r, c.g, c.b));
+  p.setColor(QPalette::Button, QColor(c.r, c.g, c.b));
+  w.setPalette(p);
+}
+
+// Row geometry in the scroll box (pixels): the columns 48 apart from x = 35.
+constexpr int kSpalte = 48;
+constexpr int kLinks = 35;
+constexpr int kBreite = 45;
+constexpr int kEditHoehe = 22;
+constexpr std::array<int, 5> kEditOben = {20, 50, 80, 110, 140};
+
+}  // namespace
+
+// --- Set-up ------------------------------------------------------------------------------
+
+TVKAController::TVKAController(TF_Main& fenster)
+    : TSeitenController(fenster, Familie::VKA),
+      ui_(std::make_unique<Ui::VKA_Seite>()),
+      form_(new QWidget(&fenster)) {
+  form_->hide();
+  ui_->setupUi(form_);
+  SeitenEinsetzen(*ui_->VKA_Seite_Eingaben, *ui_->VKA_Seite_Ergebnisse,
+                  *fenster.Form().PC_Eingaben_VKA, *fenster.Form().PC_VKA_Ergebnisse);
+  zeilenEingaben_ = new TEingabeRahmen(
+      this, [this](const QString& name) { return ZeilenControl(name); },
+      [this](const TUebernahme& u) { Folgen(u); });
+  EingabenAnmelden();
+  SignaleVerbinden();
+}
+
+TVKAController::~TVKAController() = default;
+
+TSchieneFertigteil& TVKAController::Element() { return fenster_.Projekt().FM.Aktuell(); }
+
+QWidget* TVKAController::ZeilenControl(const QString& name) const {
+  return zeilenControls_.value(name, nullptr);
+}
+
+template <class F>
+void TVKAController::Handler(F&& f) {
+  guarded(&fenster_, std::forward<F>(f));
+}
+
+void TVKAController::EingabenAnmelden() {
+  auto familie = [this]() -> Objektliste<TSchieneFertigteil>& { return fenster_.Projekt().FM; };
+  TEingabeRahmen& e = Eingaben();
+  auto anmelden = [&](TEingabe<TSchieneFertigteil> z) {
+    e.Anmelden(Binden<TSchieneFertigteil>(std::move(z), familie));
+  };
+
+  // Stud count (the model may correct it) and lever arm.
+  TEingabe<TSchieneFertigteil> bolzen;
+  bolzen.Name = "TE_VKA_Bolzenanzahl";
+  bolzen.Filter = Tastenfilter::Ziffern;
+  bolzen.Art = Zahlart::Ganzzahl;
+  bolzen.Stellen = 0;
+  bolzen.Setzen = [](TSchieneFertigteil& m, float n) {
+    int32_t anzahl = static_cast<int32_t>(n);
+    m.VKA.BolzenRaster_Erstellen(anzahl);
+  };
+  bolzen.Lesen = [](const TSchieneFertigteil& m) {
+    return static_cast<float>(m.VKA.BolzenAnzahl());
+  };
+  bolzen.AuchZeigen.push_back({"TE_VKA_Bolzenabstand",
+                               [](const TSchieneFertigteil& m) { return m.VKA.GetBolzenabstand(); },
+                               1, 0});
+  anmelden(bolzen);
+
+  TEingabe<TSchieneFertigteil> hebel;
+  hebel.Name = "TE_VKA_Hebelarm";
+  hebel.Stellen = 0;
+  hebel.Setzen = [](TSchieneFertigteil& m, float mm) { m.VTR.SetHebelarm(mm); };
+  hebel.Lesen = [](const TSchieneFertigteil& m) { return m.VTR.GetHebelarm(); };
+  anmelden(hebel);
+
+  // Load factors (typed into their combos).
+  TEingabe<TSchieneFertigteil> g;
+  g.Name = "CB_VKA_staendig";
+  g.Stellen = 2;
+  g.Setzen = [](TSchieneFertigteil& m, float f) { m.SetBeiwert_Staendige_Last(f); };
+  g.Lesen = [](const TSchieneFertigteil& m) { return m.GetBeiwert_Staendige_Last(); };
+  anmelden(g);
+  TEingabe<TSchieneFertigteil> q = g;
+  q.Name = "CB_VKA_veraenderlich";
+  q.Setzen = [](TSchieneFertigteil& m, float f) { m.SetBeiwert_Veraenderliche_Last(f); };
+  q.Lesen = [](const TSchieneFertigteil& m) { return m.GetBeiwert_Veraenderliche_Last(); };
+  anmelden(q);
+
+  // Edges and thickness; entering one highlights its dimension.
+  for (const VKA_Rand r : VKA_Raender) {
+    anmelden(VKA_RandEingabe(r));
+    Control(VKA_RandEdit(r))->installEventFilter(this);
+  }
+
+  // The hidden reinforcement edits.
+  TEingabe<TSchieneFertigteil> anzahl;
+  anzahl.Name = "TE_VKA_BewehrungAnzahl";
+  anzahl.Filter = Tastenfilter::Ziffern;
+  anzahl.Art = Zahlart::Ganzzahl;
+  anzahl.Stellen = 0;
+  anzahl.Setzen = [](TSchieneFertigteil& m, float n) {
+    m.SetBewehrung_Anzahl(static_cast<int32_t>(n));
+  };
+  anzahl.Lesen = [](const TSchieneFertigteil& m) {
+    return static_cast<float>(m.GetBewehrung_Anzahl());
+  };
+  anmelden(anzahl);
+  TEingabe<TSchieneFertigteil> oben = anzahl;
+  oben.Name = "TE_VKA_BewehrungAbstand";
+  oben.Setzen = [](TSchieneFertigteil& m, float n) {
+    m.SetBewehrung_RandOben(static_cast<int32_t>(n));
+  };
+  oben.Lesen = [](const TSchieneFertigteil& m) {
+    return static_cast<float>(m.GetBewehrung_RandOben());
+  };
+  anmelden(oben);
+  for (const char* name : {"TE_VKA_BewehrungAnzahl", "TE_VKA_BewehrungAbstand"}) {
+    Control(name)->installEventFilter(this);
+  }
+
+  // The special length asks before it removes screws: its own commit.
+  TEingabeBindung sonder;
+  sonder.Name = "TE_VKA_Sonderlaenge";
+  sonder.Filter = Tastenfilter::Ziffern;
+  sonder.Uebernehmen = [this](std::string_view text, bool) {
+    return SonderlaengeExit(std::string(text));
+  };
+  e.Anmelden(std::move(sonder));
+}
+
+void TVKAController::SignaleVerbinden() {
+  Ui::VKA_Seite& u = *ui_;
+  auto beiWahl = [this](QComboBox* cb, auto f) {
+    connect(cb, &QComboBox::activated, this, [this, f](int) { Handler(f); });
+  };
+  auto beiHaken = [this](QAbstractButton* b, auto f) {
+    connect(b, &QAbstractButton::toggled, this, [this, f](bool an) { Handler([&] { f(an); }); });
+  };
+  // A radio button runs its handler when it turns on.
+  auto beiRadio = [this](QAbstractButton* b, auto f) {
+    connect(b, &QAbstractButton::toggled, this, [this, f](bool an) {
+      if (an) Handler(f);
+    });
+  };
+
+  // Geometry.
+  beiWahl(u.CB_VKA_Schiene, [this] { SchieneChange(); });
+  beiWahl(u.CB_VKA_Laenge, [this] { LaengeChange(); });
+  beiHaken(u.Ch_VKA_Sonderlaenge, [this](bool an) { SonderlaengeClick(an); });
+  beiWahl(u.CB_VKA_Schraube, [this] { SchraubeChange(); });
+  beiWahl(u.CB_VKA_SchraubeMaterial, [this] { SchraubeMaterialChange(); });
+  beiHaken(u.Ch_VKA_Hebelarm, [this](bool an) { HebelarmClick(an); });
+  connect(u.TrackBar_Einspanngrad, &QSlider::valueChanged, this,
+          [this](int p) { Handler([&] { EinspanngradChange(p); }); });
+
+  // Loads.
+  beiRadio(u.RB_VKA_Designlast, [this] { DesignlastClick(); });
+  beiRadio(u.RB_VKA_charakteristischeLast, [this] { DesignlastClick(); });
+  beiWahl(u.CB_VKA_staendig, [this] {
+    if (const auto f = Zahl(ui_->CB_VKA_staendig->currentText()))
+      Element().SetBeiwert_Staendige_Last(*f);
+    RechenErgebnisse();
+  });
+  beiWahl(u.CB_VKA_veraenderlich, [this] {
+    if (const auto f = Zahl(ui_->CB_VKA_veraenderlich->currentText())) {
+      Element().SetBeiwert_Veraenderliche_Last(*f);
+    }
+    RechenErgebnisse();
+  });
+  beiHaken(u.Ch_VKA_Laststellung, [this](bool an) {
+    Element().VKA.SetJustierung(!an);
+    RechenErgebnisse();
+  });
+
+  // Concrete.
+  for (std::size_t k = 0; k < VKA_Raender.size(); ++k) {
+    auto* box = qobject_cast<QAbstractButton*>(Control(VKA_RandHaken(VKA_Raender[k])));
+    beiHaken(box, [this, k](bool an) { RandClick(static_cast<int32_t>(k), an); });
+  }
+  beiWahl(u.CB_VKA_Betondeckung, [this] {
+    if (const auto c = Zahl(ui_->CB_VKA_Betondeckung->currentText())) {
+      Element().VKA.SetMinBetonueberdeckung(*c);
+    }
+    ObjektZeigen();
+  });
+  beiWahl(u.CB_VKA_Beton, [this] {
+    const std::string klasse = ui_->CB_VKA_Beton->currentText().toStdString();
+    TSchieneFertigteil& e = Element();
+    if (!klasse.empty() && e.Beton.SetBeton(klasse)) {
+      e.VTR.MaszeSetzen(ui_->CB_VKA_Schraube->currentText().toStdString(),
+                        ui_->CB_VKA_SchraubeMaterial->currentText().toStdString(), e.VKA.GetName(),
+                        e.Beton.DruckWert());
+    }
+    AnkerNeu();
+  });
+  auto riss = [this] {
+    TSchieneFertigteil& e = Element();
+    const bool gerissen = ui_->RB_VKA_BetonGerissen->isChecked();
+    e.Beton.Setgerissen(gerissen);
+    if (!gerissen) e.SetRandbewehrung(1);
+    ObjektZeigen();
+  };
+  beiRadio(u.RB_VKA_BetonGerissen, riss);
+  beiRadio(u.RB_VKA_BetonUngerissen, riss);
+  beiHaken(u.Ch_VKA_dichteBewehrung, [this](bool an) {
+    Element().SetdichteBewehrung(an);
+    RechenErgebnisse();
+  });
+  beiHaken(u.Ch_VKA_FertigteilDIN, [this](bool an) {
+    Element().SetkontrolliertesFertigteil(an);
+    RechenErgebnisse();
+  });
+  beiHaken(u.Ch_VKA_Spaltzugbewehrung, [this](bool an) {
+    Element().SetSpaltzugbewehrung(an);
+    RechenErgebnisse();
+  });
+
+  // Reinforcement. Switching the stirrups or bars on sets their diameter
+  // to 6 mm: only a real change does it, never a box that follows the
+  // element.
+  beiHaken(u.Ch_VKA_Zugbewehrung, [this](bool an) {
+    if (Element().GetZugbewehrung() != an) Element().SetZugbewehrung(an);
+    ObjektZeigen();
+  });
+  beiHaken(u.Ch_VKA_Querbewehrung, [this](bool an) {
+    if (Element().GetQuerbewehrung() != an) Element().SetQuerbewehrung(an);
+    ObjektZeigen();
+  });
+  beiHaken(u.Ch_VKA_Bewehrung_Verbundbedingung, [this](bool an) {
+    Element().SetguteVerbundbedingung(an);
+    RechenErgebnisse();
+  });
+  beiWahl(u.CB_VKA_BuegelDurchmesser, [this] {
+    const auto d = EingabeZahl(ui_->CB_VKA_BuegelDurchmesser->currentText().toStdString(),
+                               Zahlart::Ganzzahl, Komma);
+    if (d) Element().SetBuegelBewehrung_Durchmesser(static_cast<int32_t>(*d));
+    RechenErgebnisse();
+  });
+  beiWahl(u.CB_VKA_BewehrungDurchmesser, [this] {
+    const auto d = EingabeZahl(ui_->CB_VKA_BewehrungDurchmesser->currentText().toStdString(),
+                               Zahlart::Ganzzahl, Komma);
+    if (d) Element().SetBewehrung_Durchmesser(static_cast<int32_t>(*d));
+    RechenErgebnisse();
+  });
+  for (QRadioButton* rb : {u.RB_VKA_BuegelAnzahl_1, u.RB_VKA_BuegelAnzahl_2}) {
+    // Legs: twice the stirrups of the caption.
+    beiRadio(rb, [this, rb] {
+      Element().SetBewehrung_Anzahl(2 * (rb == ui_->RB_VKA_BuegelAnzahl_2 ? 2 : 1));
+      RechenErgebnisse();
+    });
+  }
+  beiWahl(u.CB_VKA_GR_Betondeckung, [this] {
+    Element().SetBewehrung_Betonueberdeckung(
+        Zahl(ui_->CB_VKA_GR_Betondeckung->currentText()).value_or(25));
+    ObjektZeigen();
+  });
+  for (QRadioButton* rb : {u.RB_VKA_Randbewehrung_ohne, u.RB_VKA_Randbewehrung_gerade,
+                           u.RB_VKA_Randbewehrung_Buegel}) {
+    beiRadio(rb, [this] {
+      Element().SetRandbewehrung(ui_->RB_VKA_Randbewehrung_ohne->isChecked()     ? 1
+                                 : ui_->RB_VKA_Randbewehrung_gerade->isChecked() ? 2
+                                                                                 : 3);
+      RechenErgebnisse();
+    });
+  }
+  connect(u.Btn_VKA_GR_MinWerteUebernehmen, &QPushButton::clicked, this,
+          [this] { Handler([this] { MinWerteUebernehmen(); }); });
+}
+
+// --- Display ----------------------------------------------------------------------------------
+
+void TVKAController::Anwenden(TSeitenAnsicht a) {
+  // Texts of the editable combos (the load factors) are their edit texts.
+  for (const auto& [name, t] : a.Texte) {
+    auto* cb = qobject_cast<QComboBox*>(Control(Q(name)));
+    if (cb != nullptr && cb->isEditable()) cb->setEditText(Q(t.Text));
+  }
+  AnsichtAnwenden(std::move(a));
+}
+
+void TVKAController::ObjektZeigen() {
+  SchraubenRaster();
+  if (fenster_.AktuelleFamilie() == Familie::VKA) {
+    fenster_.Form().LB_AktuellePlatte->setText(Q(Element().PlattenName));
+  }
+  TSchieneFertigteil& e = Element();
+  // The boxes' click handlers that showing the element sets off.
+  TVKAHakenStand vorher;
+  for (std::size_t k = 0; k < VKA_Raender.size(); ++k) {
+    auto* box = qobject_cast<QAbstractButton*>(Control(VKA_RandHaken(VKA_Raender[k])));
+    vorher.Rand[k] = box->isChecked();
+  }
+  vorher.Gerissen = ui_->RB_VKA_BetonGerissen->isChecked();
+  VKA_PlatteNeuKaskade(e, vorher);
+  Anwenden(VKA_PlatteNeuAnsicht(e));
+  LastModusZeigen();
+  ZeilenSchreiben();
+  SchraubenSkizze(static_cast<int32_t>(e.Schraubenraster.size()) + 1);
+  AnkerNeu();
+}
+
+void TVKAController::AnkerNeu() {
+  TSchieneFertigteil& e = Element();
+  VKA_AnkerNeuKaskade(e, {ui_->Ch_VKA_Hebelarm->isChecked(), ui_->TrackBar_Einspanngrad->value()});
+  TVKAAnkerNeu n = VKA_AnkerNeuAnsicht(e);
+  {
+    const QSignalBlocker sperre(ui_->TrackBar_Einspanngrad);
+    ui_->TrackBar_Einspanngrad->setValue(n.Einspanngrad);
+  }
+  Anwenden(std::move(n.Ansicht));
+  RechenErgebnisse();
+}
+
+void TVKAController::RechenErgebnisse() {
+  // The rows exist before the driver writes them (also when the language
+  // step comes first).
+  SchraubenRaster();
+  TSchieneFertigteil& e = Element();
+  verschoben_ = e.Neuberechnen();
+  if (verschoben_) ZeilenSchreiben();
+  AnsichtAnwenden(VKA_Ansicht(VKA_Ergebnis(e)));
+}
+
+void TVKAController::SpracheGewechselt() {
+  // The family tab keeps the width it asked for before its sheets were
+  // filled until an event loop passes; the window shares its width out by
+  // what the tab asks for now.
+  fenster_.Form().PC_Eingaben_VKA->updateGeometry();
+  fenster_.Form().PC_VKA_Ergebnisse->updateGeometry();
+  if (QLayout* l = fenster_.Form().TS_VKA->layout()) l->invalidate();
+  RechenErgebnisse();
+}
+
+void TVKAController::LastModusZeigen() {
+  const TVKALastModus m = VKA_LastModus(Element().GetDesignLasten());
+  Hintergrund(*ui_->CB_VKA_staendig, m.Staendig);
+  Hintergrund(*ui_->CB_VKA_veraenderlich, m.Veraenderlich);
+  // kopf_: Abstand 0, Zuglast 0, 1, Zuglast_Index 0, 1, Querlast 0, 1,
+  // Querlast_Index 0, 1.
+  if (kopf_.size() == 9) {
+    kopf_[3]->setText(Q(m.Index));
+    kopf_[7]->setText(Q(m.Index));
+    for (std::size_t k : {2u, 4u, 6u, 8u}) kopf_[k]->setVisible(m.Charakteristisch);
+  }
+  for (Zeile& z : zeilen_) {
+    for (QLineEdit* te : {z.Zug.data(), z.Quer.data()}) Hintergrund(*te, m.Staendig);
+    for (QLineEdit* te : {z.ZugQ.data(), z.QuerQ.data()}) {
+      Hintergrund(*te, m.Veraenderlich);
+      te->setVisible(m.Charakteristisch);
+    }
+  }
+}
+
+void TVKAController::ZeilenSchreiben() {
+  const std::vector<TVKAZeile> texte = VKA_Zeilen(Element());
+  const bool veraenderlich = !Element().GetDesignLasten();
+  for (std::size_t i = 0; i < zeilen_.size() && i < texte.size(); ++i) {
+    Zeile& z = zeilen_[i];
+    z.Abstand->setText(Q(texte[i].Abstand));
+    z.Zug->setText(Q(texte[i].Zug));
+    z.ZugQ->setText(Q(texte[i].ZugQ));
+    z.Quer->setText(Q(texte[i].Quer));
+    z.QuerQ->setText(Q(texte[i].QuerQ));
+    z.ZugQ->setVisible(veraenderlich);
+    z.QuerQ->setVisible(veraenderlich);
+  }
+}
+
+void TVKAController::SchraubenSkizze(int32_t index) {
+  VKA_SchraubenSkizze(ui_->I_VKA_SchraubenGrafik, Element(), index);
+}
+
+void TVKAController::RandSkizze(int32_t index) { VKA_RandSkizze(ui_->I_VKA_BetonGrafik, index); }
+
+void TVKAController::FokusZurueck(QWidget* edit) {
+  // After the event that asked has ended: a focus change inside a focus-out
+  // would start another one.
+  QTimer::singleShot(0, this, [e = QPointer<QWidget>(edit)] {
+    if (e == nullptr || !e->isVisible()) return;
+    e->setFocus(Qt::OtherFocusReason);
+    if (auto* te = qobject_cast<QLineEdit*>(e.data())) te->selectAll();
+  });
+}
+
+// --- Screw rows ----------------------------------------------------------------------------------
+
+void TVKAController::SchraubenRaster() {
+  const auto l = static_cast<int32_t>(Element().Schraubenraster.size());
+  const auto h = static_cast<int32_t>(zeilen_.size());
+  for (int32_t i = h - 1; i >= l; --i) ZeileFreigeben(i);
+  if (kopf_.empty()) KopfErzeugen();
+  if (h != l) zeilen_.resize(static_cast<std::size_t>(l));
+  for (int32_t i = h; i < l; ++i) ZeileErzeugen(i);
+  if (h != l) {
+    QWidget* inhalt = ui_->ScB_VKA_Schraubenlasten_Inhalt;
+    const QSize sicht = ui_->ScB_VKA_Schraubenlasten->maximumViewportSize();
+    inhalt->resize(std::max(sicht.width(), kLinks + kSpalte * l), 195);
+    LastModusZeigen();
+  }
+}
+
+void TVKAController::KopfErzeugen() {
+  QWidget* inhalt = ui_->ScB_VKA_Schraubenlasten_Inhalt;
+  struct Kopf {
+    const char* name;
+    int oben;
+    const char* text;
+    bool index;
+    bool sichtbar;
+  } const koepfe[] = {
+      {"VKA_LB_Abstand_0", 20, "a", false, true},
+      {"VKA_LB_Zuglast_0", 50, "N", false, true},
+      {"VKA_LB_Zuglast_1", 80, "N", false, false},
+      {"VKA_LB_Zuglast_Index_0", 55, "d", true, true},
+      {"VKA_LB_Zuglast_Index_1", 85, "Q,k", true, false},
+      {"VKA_LB_Querlast_0", 110, "V", false, true},
+      {"VKA_LB_Querlast_1", 140, "V", false, false},
+      {"VKA_LB_Querlast_Index_0", 115, "d", true, true},
+      {"VKA_LB_Querlast_Index_1", 145, "Q,k", true, false},
+  };
+  for (const Kopf& k : koepfe) {
+    auto* lb = new QLabel(QString::fromUtf8(k.text), inhalt);
+    lb->setObjectName(k.name);
+    if (k.index) {
+      QFont f = lb->font();
+      f.setPointSize(7);
+      lb->setFont(f);
+      lb->setGeometry(15, k.oben + 2, 20, 16);
+    } else {
+      lb->setGeometry(5, k.oben + 2, 12, 16);
+    }
+    lb->setVisible(k.sichtbar);
+    kopf_.push_back(lb);
+    zeilenControls_.insert(lb->objectName(), lb);
+  }
+}
+
+void TVKAController::ZeileErzeugen(int32_t i) {
+  QWidget* inhalt = ui_->ScB_VKA_Schraubenlasten_Inhalt;
+  const int links = kLinks + kSpalte * i;
+  const QString n = QString::number(i);
+  Zeile& z = zeilen_[static_cast<std::size_t>(i)];
+  auto merken = [this](QWidget* w) {
+    zeilenControls_.insert(w->objectName(), w);
+    w->show();
+  };
+
+  z.Nr = new QLabel(QString::number(i + 1) + ".", inhalt);
+  z.Nr->setObjectName("VKA_LB_SchraubeLast_" + n);
+  z.Nr->setAlignment(Qt::AlignCenter);
+  z.Nr->setGeometry(links, 2, kBreite, 16);
+  merken(z.Nr);
+
+  auto edit = [&](const QString& name, int zeile) {
+    auto* te = new QLineEdit(inhalt);
+    te->setObjectName(name + n);
+    te->setAlignment(Qt::AlignCenter);
+    te->setGeometry(links, kEditOben[static_cast<std::size_t>(zeile)], kBreite, kEditHoehe);
+    te->installEventFilter(this);  // entering highlights the screw
+    merken(te);
+    return te;
+  };
+  z.Abstand = edit("VKA_TE_Abstand_", 0);
+  z.Zug = edit("VKA_TE_Zuglast_", 1);
+  z.ZugQ = edit("VKA_TE_ZuglastQ_", 2);
+  z.Quer = edit("VKA_TE_Querlast_", 3);
+  z.QuerQ = edit("VKA_TE_QuerlastQ_", 4);
+
+  z.Loeschen = new QPushButton(QStringLiteral("-"), inhalt);
+  z.Loeschen->setObjectName("VKA_Btn_LastLoeschen_" + n);
+  QFont fett = z.Loeschen->font();
+  fett.setBold(true);
+  z.Loeschen->setFont(fett);
+  z.Loeschen->setFocusPolicy(Qt::NoFocus);
+  z.Loeschen->setGeometry(kLinks + kSpalte * i + 15, 170, 25, 22);
+  merken(z.Loeschen);
+  connect(z.Loeschen, &QPushButton::clicked, this,
+          [this, i] { Handler([&] { LastLoeschen(i); }); });
+
+  // Commits: the spacing asks its own questions, the loads are rows.
+  TEingabeBindung abstand;
+  abstand.Name = z.Abstand->objectName().toStdString();
+  abstand.Filter = Tastenfilter::Ziffern;
+  abstand.Uebernehmen = [this, i](std::string_view text, bool) {
+    return AbstandExit(i, std::string(text));
+  };
+  zeilenEingaben_->Anmelden(std::move(abstand));
+  auto familie = [this]() -> Objektliste<TSchieneFertigteil>& { return fenster_.Projekt().FM; };
+  for (const VKA_LastArt art :
+       {VKA_LastArt::Zug, VKA_LastArt::ZugQ, VKA_LastArt::Quer, VKA_LastArt::QuerQ}) {
+    TEingabeBindung b = Binden<TSchieneFertigteil>(VKA_LastEingabe(art, i), familie);
+    b.Uebernehmen = [this, name = Q(b.Name), u = b.Uebernehmen](std::string_view text, bool p) {
+      TUebernahme r = u(text, p);
+      if (VKA_LastGekappt(text)) FokusZurueck(ZeilenControl(name));
+      return r;
+    };
+    zeilenEingaben_->Anmelden(std::move(b));
+  }
+}
+
+void TVKAController::ZeileFreigeben(int32_t i) {
+  Zeile& z = zeilen_[static_cast<std::size_t>(i)];
+  for (QWidget* w : std::initializer_list<QWidget*>{z.Nr, z.Abstand, z.Zug, z.ZugQ, z.Quer, z.QuerQ,
+                                                    z.Loeschen}) {
+    if (w == nullptr) continue;
+    zeilenControls_.remove(w->objectName());
+    // Freed once the event that may come from one of them has ended; until
+    // then it takes no input and commits nothing.
+    w->removeEventFilter(zeilenEingaben_);
+    w->removeEventFilter(this);
+    w->setObjectName(QString());
+    w->hide();
+    w->deleteLater();
+  }
+  z = Zeile{};
+}
+
+bool TVKAController::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) {
+    const auto grund = static_cast<QFocusEvent*>(event)->reason();
+    if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason) {
+      const std::string name = watched->objectName().toStdString();
+      Handler([&] {
+        if (name.rfind("VKA_TE_", 0) == 0) {
+          SchraubenSkizze(VKA_ZeilenIndex(name));
+        } else {
+          RandSkizze(VKA_RandSkizzenIndex(name));
+        }
+      });
+    }
+  }
+  return TSeitenController::eventFilter(watched, event);
+}
+
+void TVKAController::Folgen(const TUebernahme& u) {
+  TSeitenController::Folgen(u);
+  const std::string& n = u.Name;
+  if (n.rfind("VKA_TE_", 0) == 0) {
+    // A row: the screw sketch without a highlighted screw.
+    SchraubenSkizze(static_cast<int32_t>(Element().Schraubenraster.size()) + 1);
+  } else {
+    for (const VKA_Rand r : VKA_Raender) {
+      if (n == VKA_RandEdit(r)) RandSkizze(0);
+    }
+  }
+}
+
+// --- Row handlers
+// ------------------------------------------------------------------------------------
+
+TUebernahme TVKAController::AbstandExit(int32_t i, const std::string& text) {
+  TUebernahme u;
+  u.Name = "VKA_TE_Abstand_" + std::to_string(i);
+  u.Nachher = Folge::Keine;
+  TSchieneFertigteil& e = Element();
+  if (i < 0 || static_cast<std::size_t>(i) >= e.Schraubenraster.size()) return u;
+  const TVKAAbstandEntscheidung d = VKA_AbstandEntscheiden(e, i, text);
+  TVKAAbstandAktion a = d.Ok;
+  if (d.Art == VKA_Meldung::Warnung) {
+    CurrentInteraktion().Message(&fenster_, MessageKind::Warning, QStringLiteral("KARVELOstructor"),
+                                 Q(d.Text), QMessageBox::Ok, QMessageBox::Ok);
+  } else if (d.Art == VKA_Meldung::Frage) {
+    const auto antwort = CurrentInteraktion().Message(
+        &fenster_, MessageKind::Warning, QStringLiteral("KARVELOstructor"), Q(d.Text),
+        QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
+    a = antwort == QMessageBox::Ok ? d.Ok : d.Abbruch;
+  }
+  const float laenge = e.VKA.GetLaenge();
+  VKA_AbstandAusfuehren(e, i, a);
+  u.Texte.emplace_back(u.Name, Runden(e.Schraubenraster[static_cast<std::size_t>(i)], 0));
+  Anwenden(VKA_LaengeAnsicht(e));
+  if (a.FokusZurueck) FokusZurueck(ZeilenControl(Q(u.Name)));
+  // A new length names another channel: its tree entry follows.
+  u.Baum = e.VKA.GetLaenge() != laenge;
+  u.Nachher = Folge::Anker;
+  return u;
+}
+
+void TVKAController::LastLoeschen(int32_t j) {
+  VKA_SchraubeLoeschen(Element(), j);
+  ZeilenSchreiben();
+  RechenErgebnisse();
+}
+
+// --- Geometry sheet
+// --------------------------------------------------------------------------------
+
+void TVKAController::SchieneChange() {
+  TSchieneFertigteil& e = Element();
+  const std::string profil = ui_->CB_VKA_Schiene->currentText().toStdString();
+  if (profil.empty() || profil == e.VKA.GetName()) return;
+  const QString laengeText = ui_->TE_VKA_Sonderlaenge->isEnabled()
+                                 ? ui_->TE_VKA_Sonderlaenge->text()
+                                 : ui_->CB_VKA_Laenge->currentText();
+  const float L = Zahl(laengeText).value_or(e.VKA.GetLaenge());
+  const auto antwort = CurrentInteraktion().Message(
+      &fenster_, MessageKind::Information, QStringLiteral("KARVELOstructor"),
+      Q(VKA_ProfilFrage(e, profil, L)), QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
+  if (antwort == QMessageBox::Ok) VKA_ProfilWechseln(e, profil, L);
+  // Also after Cancel: the page shows the profile in force again.
+  if (fenster_.Hooks().BaumEintragNeu) fenster_.Hooks().BaumEintragNeu(Familie::VKA);
+  ObjektZeigen();
+}
+
+void TVKAController::LaengeChange() {
+  TSchieneFertigteil& e = Element();
+  const std::optional<float> L = Zahl(ui_->CB_VKA_Laenge->currentText());
+  if (!L) return;
+  if (VKA_LaengePasst(e, *L)) {
+    VKA_LaengeSetzen(e, *L);
+  } else {
+    const auto antwort = CurrentInteraktion().Message(
+        &fenster_, MessageKind::Warning, QStringLiteral("KARVELOstructor"), Q(Zeichenkette(10)),
+        QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
+    if (antwort == QMessageBox::Ok) VKA_LaengeKuerzen(e, *L, 0);
+  }
+  if (fenster_.Hooks().BaumEintragNeu) fenster_.Hooks().BaumEintragNeu(Familie::VKA);
+  Anwenden(VKA_LaengeAnsicht(e));
+  ZeilenSchreiben();
+  AnkerNeu();
+}
+
+void TVKAController::SonderlaengeClick(bool an) {
+  TSeitenAnsicht a;
+  VKA_SonderlaengeFolgen(a, an);
+  Anwenden(std::move(a));
+  if (an) return;
+  TSchieneFertigteil& e = Element();
+  VKA_LaengeSetzen(e, VKA_StandardLaengeFuer(e, ui_->CB_VKA_Laenge->currentText().toStdString()));
+  if (fenster_.Hooks().BaumEintragNeu) fenster_.Hooks().BaumEintragNeu(Familie::VKA);
+  ObjektZeigen();
+}
+
+TUebernahme TVKAController::SonderlaengeExit(const std::string& text) {
+  TUebernahme u;
+  u.Name = "TE_VKA_Sonderlaenge";
+  u.Nachher = Folge::Keine;
+  TSchieneFertigteil& e = Element();
+  if (const std::optional<double> d = EingabeZahl(text, Zahlart::Dezimal, Komma)) {
+    // Within the lengths the profile can have.
+    const float L = std::clamp(static_cast<float>(*d), e.VKA.GetMinLaenge(), VKA_MaxLaenge);
+    if (VKA_LaengePasst(e, L)) {
+      VKA_LaengeSetzen(e, L);
+    } else {
+      const auto antwort = CurrentInteraktion().Message(
+          &fenster_, MessageKind::Warning, QStringLiteral("KARVELOstructor"), Q(Zeichenkette(10)),
+          QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
+      if (antwort == QMessageBox::Ok) {
+        VKA_LaengeKuerzen(e, L, static_cast<int32_t>(e.Schraubenraster.size()) - 1);
+      }
+    }
+    if (const auto n =
+            EingabeZahl(ui_->TE_VKA_Bolzenanzahl->text().toStdString(), Zahlart::Ganzzahl, Komma)) {
+      int32_t anzahl = static_cast<int32_t>(*n);
+      e.VKA.BolzenRaster_Erstellen(anzahl);
+    }
+  }
+  if (fenster_.Hooks().BaumEintragNeu) fenster_.Hooks().BaumEintragNeu(Familie::VKA);
+  ObjektZeigen();
+  return u;
+}
+
+void TVKAController::SchraubeChange() {
+  TSchieneFertigteil& e = Element();
+  const TVKASchraubenWahl w =
+      VKA_SchraubeWaehlen(e, ui_->CB_VKA_Schraube->currentText().toStdString(),
+                          ui_->CB_VKA_SchraubeMaterial->currentText().toStdString());
+  if (w.Angenommen) {
+    TSeitenAnsicht a;
+    a.AuswahlText["CB_VKA_SchraubeMaterial"] = w.Material;
+    a.Aktiv["CB_VKA_SchraubeMaterial"] = w.MaterialAktiv;
+    Anwenden(std::move(a));
+    if (fenster_.Hooks().BaumEintragNeu) fenster_.Hooks().BaumEintragNeu(Familie::VKA);
+  } else {
+    CurrentInteraktion().Message(&fenster_, MessageKind::Warning, QStringLiteral("KARVELOstructor"),
+                                 Q(w.Meldung), QMessageBox::Ok, QMessageBox::Ok);
+    TSeitenAnsicht a;
+    a.AuswahlText["CB_VKA_Schraube"] = e.VTR.GetGewinde();
+    Anwenden(std::move(a));
+  }
+  AnkerNeu();
+}
+
+void TVKAController::SchraubeMaterialChange() {
+  TSchieneFertigteil& e = Element();
+  e.VTR.MaszeSetzen(ui_->CB_VKA_Schraube->currentText().toStdString(),
+                    ui_->CB_VKA_SchraubeMaterial->currentText().toStdString(), e.VKA.GetName(),
+                    e.Beton.DruckWert());
+  AnkerNeu();
+}
+
+void TVKAController::HebelarmClick(bool an) {
+  TSchieneFertigteil& e = Element();
+  TSeitenAnsicht a;
+  VKA_HebelarmFolgen(a, an);
+  if (!an) {
+    e.VTR.SetHebelarm(0);
+    e.VTR.SetEinspanngrad(1);
+  }
+  a.Text("TE_VKA_Hebelarm", Runden(e.VTR.GetHebelarm(), 0));
+  a.Text("LB_VKA_Einspanngrad_Wert", Runden(e.VTR.GetEinspanngrad(), 1));
+  {
+    const QSignalBlocker sperre(ui_->TrackBar_Einspanngrad);
+    ui_->TrackBar_Einspanngrad->setValue(VKA_EinspanngradPosition(e.VTR.GetEinspanngrad()));
+  }
+  Anwenden(std::move(a));
+  RechenErgebnisse();
+}
+
+void TVKAController::EinspanngradChange(int position) {
+  TSchieneFertigteil& e = Element();
+  e.VTR.SetEinspanngrad(static_cast<float>(position) / 10);
+  ui_->LB_VKA_Einspanngrad_Wert->setText(Q(Runden(e.VTR.GetEinspanngrad(), 1)));
+  RechenErgebnisse();
+}
+
+// --- Loads sheet
+// ------------------------------------------------------------------------------------
+
+void TVKAController::DesignlastClick() {
+  Element().SetDesignLasten(ui_->RB_VKA_Designlast->isChecked());
+  LastModusZeigen();
+  ZeilenSchreiben();
+  RechenErgebnisse();
+}
+
+// --- Concrete sheet
+// -----------------------------------------------------------------------------------
+
+void TVKAController::RandClick(int32_t k, bool an) {
+  const VKA_Rand r = VKA_Raender[static_cast<std::size_t>(k)];
+  auto* edit = qobject_cast<QLineEdit*>(Control(VKA_RandEdit(r)));
+  TSeitenAnsicht a;
+  a.Aktiv[VKA_RandEdit(r)] = an;
+  if (const auto text = VKA_RandKlick(Element(), r, an, edit->text().toStdString())) {
+    a.Text(VKA_RandEdit(r), *text);
+  }
+  Anwenden(std::move(a));
+  RechenErgebnisse();
+}
+
+void TVKAController::MinWerteUebernehmen() {
+  TSchieneFertigteil& e = Element();
+  TSeitenAnsicht a;
+  auto wert = [](QLineEdit* te, float minimum) { return Zahl(te->text()).value_or(minimum); };
+  if (e.GetDicke() > 0) {
+    e.SetDicke(wert(ui_->TE_VKA_GR_Rand_h, e.GetMinBetondicke()));
+    a.Text("TE_VKA_Betondicke", Runden(e.GetDicke(), 0));
+  }
+  if (e.GetRandabstand_c_11() > 0) {
+    e.SetRandabstand_c_11(wert(ui_->TE_VKA_GR_Rand_c, e.VKA.GetMinRandabstand()));
+    a.Text("TE_VKA_c_11", Runden(e.GetRandabstand_c_11(), 0));
+  }
+  const float ende = wert(ui_->TE_VKA_GR_Rand_e, e.VKA.GetMinRandabstandSchiene());
+  if (e.GetRandabstand_e_21() > 0) {
+    e.SetRandabstand_e_21(ende);
+    a.Text("TE_VKA_e_21", Runden(ende, 0));
+  }
+  if (e.GetRandabstand_e_22() > 0) {
+    e.SetRandabstand_e_22(ende);
+    a.Text("TE_VKA_e_22", Runden(ende, 0));
+  }
+  Anwenden(std::move(a));
+  RandSkizze(0);
+  RechenErgebnisse();
+}
+
+}  // namespace karvelo

@@ -1,0 +1,131 @@
+#pragma once
+// The anchor-channel page: its controller with the handlers of the four
+// input sheets, the display routines and the calculation driver, and the
+// screw rows it makes at run time. The decisions are pages/VKA_Eingaben.h
+// and pages/VKA_Ansicht.h; here they are read from and applied to the
+// widgets, and the messages are shown through ui/Interaktion.
+//
+//  - ObjektZeigen (VKA_Oberflaeche_PlatteNeu): the screw rows for the
+//    current element's slots, the side effects of showing it
+//    (VKA_PlatteNeuKaskade), every input from it, the rows' texts, then
+//    AnkerNeu.
+//  - AnkerNeu (VKA_Oberflaeche_AnkerNeu): its side effects, stud count and
+//    spacing, minima, lever arm and degree of restraint, then the driver.
+//  - RechenErgebnisse (VKA_RechenErgebnisse): makes the screw rows when
+//    they do not exist yet (so also the language step at start-up finds
+//    them), recalculates the element (which closes gaps between screws: the
+//    rows are then rewritten) and applies VKA_Ansicht(VKA_Ergebnis(…)).
+//
+// Screw rows: one per slot of the element, seven controls each at fixed
+// places in the scroll box ScB_VKA_Schraubenlasten ("VKA_LB_SchraubeLast_" +
+// i, "VKA_TE_Abstand_" + i, "VKA_TE_Zuglast_" + i, "VKA_TE_ZuglastQ_" + i,
+// "VKA_TE_Querlast_" + i, "VKA_TE_QuerlastQ_" + i, "VKA_Btn_LastLoeschen_" +
+// i), under header labels made once. Rows beyond the slots of a newly shown
+// element are freed with deleteLater (the display may run inside one of their
+// own signals); rows that stay keep their widgets. The row edits commit on
+// leaving like every page edit (their own TEingabeRahmen); a commit that
+// asks a question is not committed again while the question is open, and
+// gives the focus back only after the event that asked has ended.
+
+#include <QPointer>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "app/seiten/SeitenController.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TSchieneFertigteil;
+
+namespace Ui {
+class VKA_Seite;
+}  // namespace Ui
+
+namespace karvelo {
+
+struct TSeitenAnsicht;
+
+class TVKAController final : public TSeitenController {
+ public:
+  explicit TVKAController(TF_Main& fenster);
+  ~TVKAController() override;
+
+  void ObjektZeigen() override;
+  void AnkerNeu() override;
+  void RechenErgebnisse() override;
+  // The captions of the new language: the sheets take their final sizes
+  // (also while another family is shown) and the results follow.
+  void SpracheGewechselt() override;
+
+  // The last recalculation moved screws into empty slots before them (the
+  // rows were rewritten).
+  bool SchraubenVerschoben() const { return verschoben_; }
+  // The screw rows that exist, and a control of them by name (nullptr when
+  // there is none).
+  int32_t ZeilenAnzahl() const { return static_cast<int32_t>(zeilen_.size()); }
+  QWidget* ZeilenControl(const QString& name) const;
+  // The frame of the row edits (tests commit through it).
+  TEingabeRahmen& ZeilenEingaben() { return *zeilenEingaben_; }
+
+ protected:
+  void Folgen(const TUebernahme& u) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct Zeile {
+    QPointer<QLabel> Nr;
+    QPointer<QLineEdit> Abstand, Zug, ZugQ, Quer, QuerQ;
+    QPointer<QPushButton> Loeschen;
+  };
+
+  TSchieneFertigteil& Element();
+  // VKA_Oberflaeche_SchraubenRaster.
+  void SchraubenRaster();
+  void KopfErzeugen();
+  void ZeileErzeugen(int32_t i);
+  void ZeileFreigeben(int32_t i);
+  // The five edits of every row from the element; the variable-load edits
+  // shown in characteristic mode.
+  void ZeilenSchreiben();
+  // Subscripts, header rows, colours of the load edits and factor combos.
+  void LastModusZeigen();
+  void Anwenden(TSeitenAnsicht a);
+  void SchraubenSkizze(int32_t index);
+  void RandSkizze(int32_t index);
+  void FokusZurueck(QWidget* edit);
+  void EingabenAnmelden();
+  void SignaleVerbinden();
+  // Runs a handler guarded; the element is the current one.
+  template <class F>
+  void Handler(F&& f);
+
+  // Handlers that are more than a row.
+  TUebernahme AbstandExit(int32_t i, const std::string& text);
+  void LastLoeschen(int32_t j);
+  TUebernahme SonderlaengeExit(const std::string& text);
+  void SchieneChange();
+  void LaengeChange();
+  void SonderlaengeClick(bool an);
+  void SchraubeChange();
+  void SchraubeMaterialChange();
+  void HebelarmClick(bool an);
+  void EinspanngradChange(int position);
+  void DesignlastClick();
+  void RandClick(int32_t k, bool an);
+  void MinWerteUebernehmen();
+
+  std::unique_ptr<Ui::VKA_Seite> ui_;
+  QWidget* form_;
+  bool verschoben_ = false;
+  TEingabeRahmen* zeilenEingaben_ = nullptr;
+  std::vector<Zeile> zeilen_;
+  QHash<QString, QWidget*> zeilenControls_;
+  // Header labels: VKA_LB_Abstand 0, VKA_LB_Zuglast 0/1, VKA_LB_Zuglast_Index
+  // 0/1, VKA_LB_Querlast 0/1, VKA_LB_Querlast_Index 0/1.
+  std::vector<QLabel*> kopf_;
+};
+
+}  // namespace karvelo
