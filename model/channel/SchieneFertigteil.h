@@ -261,6 +261,9 @@ class TSchieneFertigteil : public TFertigteilBasis {
   float Einfluss_BauteilEcke_Spalten_Zug(int32_t BolzenIndex) const;
   float Psi_hsp() const;
   float Beton_Spalten(int32_t& ID) const;
+  // Splitting reinforcement required (mm², all anchors of the channel):
+  // 0.5 * largest stud tension / (f_yk,re / gamma_Ms,re).
+  float Spaltbewehrung_Querschnitt_erforderlich() const;
 
   bool LokalerBetonausbruch_Bedingung() const;
   float k5() const;
@@ -305,6 +308,10 @@ class TSchieneFertigteil : public TFertigteilBasis {
   float Bewehrung_Verankerungslaenge_Berechnung() const;   // l_bd
   float Verbundversagen_Rueckhaengebewehrung_BewehrungGesamtlaenge() const;
   float Verbundversagen_Rueckhaengebewehrung_Konstruktiv() const;
+  // The constructive length of a static length Summe (mm): Summe rounded to
+  // the nearest 10 mm (a tie to the even multiple), 5 mm more when that is
+  // below Summe (121 -> 125, 126 -> 130, 125 -> 125, 135 -> 140).
+  static float KonstruktiveLaenge(float Summe);
   float GetMinBetondicke() const;
 
   // --- Shear: pry-out, edge failure, shear reinforcement ----------------------

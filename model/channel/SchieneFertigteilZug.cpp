@@ -217,6 +217,11 @@ float TSchieneFertigteil::Beton_Spalten(int32_t& ID) const {
   return MaxBolzen(ID, [this](int32_t k) { return Versagen_durch_Spalten_Zug(k); });
 }
 
+float TSchieneFertigteil::Spaltbewehrung_Querschnitt_erforderlich() const {
+  return 0.5f * VKA.MaxBolzenZuglast() /
+         (static_cast<float>(Bewehrung_Streckgrenze) / 1000 / GammaBewehrung);
+}
+
 // --- Blow-out ---------------------------------------------------------------------------
 
 bool TSchieneFertigteil::LokalerBetonausbruch_Bedingung() const {
@@ -397,13 +402,16 @@ float TSchieneFertigteil::Verbundversagen_Rueckhaengebewehrung_BewehrungGesamtla
          Verbundversagen_Rueckhaengebewehrung_BewehrungEinbindetiefe();
 }
 
-float TSchieneFertigteil::Verbundversagen_Rueckhaengebewehrung_Konstruktiv() const {
-  const float t = Bewehrung_Verankerungslaenge_Berechnung() +
-                  Verbundversagen_Rueckhaengebewehrung_BewehrungEinbindetiefe();
-  if (!std::isfinite(t)) return t;
-  float r = 10 * static_cast<float>(karvelo::RoundHalfEven(static_cast<double>(t / 10)));
-  if (r < t) r += 5;
+float TSchieneFertigteil::KonstruktiveLaenge(float Summe) {
+  if (!std::isfinite(Summe)) return Summe;
+  float r = 10 * static_cast<float>(karvelo::RoundHalfEven(static_cast<double>(Summe / 10)));
+  if (r < Summe) r += 5;
   return r;
+}
+
+float TSchieneFertigteil::Verbundversagen_Rueckhaengebewehrung_Konstruktiv() const {
+  return KonstruktiveLaenge(Bewehrung_Verankerungslaenge_Berechnung() +
+                            Verbundversagen_Rueckhaengebewehrung_BewehrungEinbindetiefe());
 }
 
 float TSchieneFertigteil::GetMinBetondicke() const {

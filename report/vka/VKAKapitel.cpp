@@ -14,6 +14,7 @@
 const std::vector<TNachweisBlock>& KapitelBloecke(int32_t Kapitel) {
   static const std::vector<TNachweisBlock> zug = BlockTabelle({
       Bloecke_5_Stahl(),
+      Bloecke_5_Zug(),
   });
   static const std::vector<TNachweisBlock> quer = BlockTabelle({});
   static const std::vector<TNachweisBlock> interaktion = BlockTabelle({});

@@ -290,7 +290,7 @@ TEST_F(VKABlockTest, PagePlanOfAMemberWithoutLoads) {
   // Cover, 4.1, 4.2 to 4.4, the chapters with the blocks their tables hold
   // now, summary. Each proof file that joins a chapter updates this line;
   // with chapters 5 to 7 complete it reads [1, 2, 3, 5, 7, 8, 9] ("9 VKA").
-  EXPECT_EQ(plan, (std::array<int32_t, 7>{1, 2, 3, 4, 5, 6, 7}));
+  EXPECT_EQ(plan, (std::array<int32_t, 7>{1, 2, 3, 5, 6, 7, 8}));
 }
 
 }  // namespace

@@ -1,0 +1,103 @@
+// Proof 5.10, steel failure of the supplementary reinforcement (the
+// stirrups hanging the anchors back into the member), EN 1992-4:2018,
+// 7.2.1.9.1 and Eq. (7.31).
+
+#include <algorithm>
+
+#include "core/Hilfsfunktionen.h"
+#include "report/vka/NachweisSatz.h"
+#include "report/vka/Nachweise5Zug.h"
+#include "report/vka/VKAText.h"
+#include "report/vka/ZugSatz.h"
+
+using namespace zugsatz;
+
+namespace {
+
+void Kopf(TPdfDokument& Dok, PdfWriter& QP, float& j) {
+  ZugKopf(Dok, QP, j, "5.10", 3214, "Rd,re", "Rk,re", "Ms,re", "a", "Ed,re");
+}
+
+}  // namespace
+
+bool Bewehrung_Vorhanden(const TVKAKontext& K) {
+  return K.F.GetBewehrung_Durchmesser() > 0 || K.F.GetBuegelBewehrung_Durchmesser() > 0;
+}
+
+float Nachweis_5_10_Block_L(const TPdfDokument& Dok, const TVKAKontext&) { return 4 * Dok.zh; }
+
+void Nachweis_5_10_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j) {
+  const float j0 = j;
+  Kopf(Dok, QP, j);
+  EntfaelltSatz(Dok, QP, K.F.GetBuegelBewehrung_Durchmesser() != 0 ? 3353 : 3380, j);
+  j = j0 + Nachweis_5_10_Block_L(Dok, K);
+}
+
+float Nachweis_5_10_Block1_L(const TPdfDokument& Dok, const TVKAKontext& K) {
+  return (ZugVorhanden(K.F) ? 18.75f : 3.5f) * Dok.zh;
+}
+
+void Nachweis_5_10_Block1(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j) {
+  const float j0 = j;
+  const float zh = Dok.zh;
+  const TSchieneFertigteil& F = K.F;
+  Kopf(Dok, QP, j);
+  if (!ZugVorhanden(F)) {
+    EntfaelltSatz(Dok, QP, 3300, j);
+    j = j0 + Nachweis_5_10_Block1_L(Dok, K);
+    return;
+  }
+  const float N = StudZug(F);
+  const float fyk = static_cast<float>(F.GetBewehrung_Streckgrenze());
+  const int32_t n = F.GetBewehrung_Anzahl();
+  const float As = F.BuegelBewehrung_Querschnitt();
+  const float NRk = F.Charakteristischer_Widerstand_Stahlversagen_Rueckhaengebewehrung();
+  const float g = F.Stahlversagen_Rueckhaengebewehrung_Teilsicherheitsbeiwert();
+  const float NRd = F.Stahlversagen_Rueckhaengebewehrung();
+  const std::string kg(TPdfDokument::KleinerGleich);
+  const std::string mm2 = " mm\u00B2";
+  const std::string nmm2 = " N/mm\u00B2";
+
+  Zeile(Dok, QP, j, Sym("N", "Ed,re", "a"), "=", {Tx(RkN(N))});
+  j += zh;
+  Zeile(Dok, QP, j, Sym("N", "Rk,re"), "=",
+        {Tx(std::string(TPdfDokument::Summe) + " A"), Ix("s,re,i"), Tx(" * f"), Ix("yk,re")},
+        EN("Gl. (7.31)"));
+  j += zh;
+  Zeile(Dok, QP, j, Sym("f", "yk,re"), "=", {Tx(R(fyk, 0) + nmm2 + "  " + kg + "  600" + nmm2)},
+        EN("7.2.1.9.1"));
+  j += zh;
+  Zeile(Dok, QP, j, Sym("n", "re"), "=", {Tx(std::to_string(n))}, VKAText(3370));
+  j += zh;
+  ::Referenz(Dok, QP, VKAText(3371), j);
+  j += zh;
+  Zeile(Dok, QP, j, Sym("A", "s,re"), "=", {Tx(R(As, 0) + mm2)},
+        "(Stab " + std::string(TPdfDokument::Durchmesser) +
+            std::to_string(F.GetBuegelBewehrung_Durchmesser()) + " mm)");
+  j += zh;
+
+  const float w1 = Setzen(Dok, QP, Spalte(Dok, 4), j,
+                          {Tx(std::to_string(n) + " * " + R(As, 0) + mm2 + " * " + R(fyk, 0) + " "),
+                           Br({Tx("N")}, {Tx("mm\u00B2")})});
+  Zeile(Dok, QP, j, Sym("N", "Rk,re"), "=", {});
+  Dok.SchriftartsetzenNeu(QP, 5);
+  const float x7 = std::max(Spalte(Dok, 7) + 8, Spalte(Dok, 4) + w1 + 2);
+  QP.DrawText(x7, j, "=");
+  QP.DrawText(x7 + 5, j, RkN(NRk));
+  j += zh;
+  Zeile(Dok, QP, j, {Gr("g"), Ix("Ms,re")}, "=", {Tx(R(g, 2))}, EN("Tabelle 4.1"));
+  j += zh;
+  Zeile(Dok, QP, j, Sym("N", "Rd,re"), "=", {Br(Sym("N", "Rk,re"), {Gr("g"), Ix("Ms,re")})});
+  Dok.SchriftartsetzenNeu(QP, 5);
+  QP.DrawText(Spalte(Dok, 5), j, "=");
+  Setzen(Dok, QP, Spalte(Dok, 6), j, {Br({Tx(RkN(NRk))}, {Tx(R(g, 2))})});
+  Dok.SchriftartsetzenNeu(QP, 5);
+  QP.DrawText(Spalte(Dok, 7) + 8, j, "=");
+  QP.DrawText(Spalte(Dok, 8) + 8, j, RkN(NRd));
+  j += 1.25f * zh;
+  // Without a stirrup area nothing carries the load: no utilisation, the
+  // cross.
+  AuslastungsZeile(Dok, QP, j, "N", {Br(Sym("N", "Ed,re", "a"), Sym("N", "Rd,re"))},
+                   {Br({Tx(RkN(N))}, {Tx(RkN(NRd))})}, K.E.Zug[9], As > 0 && NRd > 0, 8);
+  j = j0 + Nachweis_5_10_Block1_L(Dok, K);
+}

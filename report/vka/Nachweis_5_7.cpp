@@ -1,0 +1,205 @@
+// Proof 5.7, concrete cone failure of the channel under tension: the basic
+// resistance (block 1), the influence of neighbouring anchors (2), of an edge
+// (3), of corners (4) and of shell spalling with the result (5). Blocks 2 to
+// 5 follow only when the cone is verified: a tension load and no tension,
+// transverse or supplementary reinforcement.
+
+#include <cmath>
+
+#include "core/Hilfsfunktionen.h"
+#include "report/vka/NachweisSatz.h"
+#include "report/vka/Nachweise5Zug.h"
+#include "report/vka/VKAText.h"
+#include "report/vka/ZugSatz.h"
+
+using namespace zugsatz;
+
+namespace {
+
+// The stud the model names as governing the cone.
+int32_t Anker(const TVKAKontext& K) { return Bolzen(K.F, K.E.ZugID[6]); }
+
+bool Bewehrt(const TSchieneFertigteil& F) { return F.GetZugbewehrung() || F.GetQuerbewehrung(); }
+
+// The neighbours of the cone factor: studs within s_cr,N.
+TNachbarn Nachbarn(const TVKAKontext& K) {
+  const float scr = K.F.VKA.GetCharakteristischer_Achsabstand_Betonausbruch();
+  return NachbarnSuchen(K.F, Anker(K), [scr](float s) { return s <= scr; });
+}
+
+}  // namespace
+
+bool Kegel_Vollstaendig(const TVKAKontext& K) {
+  return ZugVorhanden(K.F) && !Bewehrt(K.F) && !K.F.GetZusatzBewehrung();
+}
+
+float Nachweis_5_7_Block1_L(const TPdfDokument& Dok, const TVKAKontext& K) {
+  return (Kegel_Vollstaendig(K) ? 10.5f : 4.0f) * Dok.zh;
+}
+
+void Nachweis_5_7_Block1(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j) {
+  const float j0 = j;
+  const float zh = Dok.zh;
+  const TSchieneFertigteil& F = K.F;
+  ZugKopf(Dok, QP, j, "5.7", 3211, "Rd,c", "Rk,c", "Mc");
+  if (!Kegel_Vollstaendig(K)) {
+    if (Bewehrt(F)) {
+      EntfaelltSatz(Dok, QP, 3303, j);
+    } else if (!ZugVorhanden(F)) {
+      EntfaelltSatz(Dok, QP, 3300, j);
+    } else {
+      // Supplementary reinforcement takes the cone.
+      Dok.SchriftartsetzenNeu(QP, 5);
+      QP.DrawText(Spalte(Dok, 2), j, VKAText(3351) + " EN 1992-4:2018, 7.4.1.2(1)");
+    }
+    j = j0 + Nachweis_5_7_Block1_L(Dok, K);
+    return;
+  }
+  const TAnkerschiene& vka = F.VKA;
+  const int32_t w = Anker(K);
+  const std::string eta = ETAReferenz(3325);
+  const float k = F.GetK_Betonausbruch();
+  const float hef = vka.GetMinEffektiveVerankerungstiefe();
+  const bool gerissen = F.Beton.Getgerissen();
+  Zeile(Dok, QP, j, Sym("N", "Ed", "a"), "=",
+        {Tx(RkN(vka.BolzenMaxZuglast[static_cast<std::size_t>(w)]))}, AnkerLaststellung(F, w));
+  j += zh;
+  Zeile(Dok, QP, j, Sym("N", "Rk,c"), "=",
+        Sym("N", "Rk,c", "0") + TFormel{Tx(" * "), Gr("y"), Ix("ch,s,N"), Tx(" * "), Gr("y"),
+                                        Ix("ch,e,N"), Tx(" * "), Gr("y"), Ix("ch,c,N"), Tx(" * "),
+                                        Gr("y"), Ix("re,N")},
+        EN("Gl.(7.60)"));
+  j += zh;
+  Zeile(Dok, QP, j, Sym("N", "Rk,c", "0"), "=",
+        Sym("k", "1") + TFormel{Tx(" *"), Wz("f   "), Tx("* h"), Ix("ef", "1,5")}, EN("Gl.(7.2)"));
+  {
+    // The index of f_ck under its root sign.
+    Dok.SchriftartsetzenNeu(QP, 5);
+    const float vor = Breite(Dok, QP, Sym("k", "1") + Tx(" *")) + 1.7f +
+                      static_cast<float>(QP.GetTextWidth("f"));
+    Dok.SchriftartsetzenNeu(QP, 2);
+    QP.DrawText(Spalte(Dok, 4) + vor, j + Dok.i_u, "ck");
+  }
+  j += zh;
+  Zeile(Dok, QP, j, Sym("k", "1"), "=",
+        Sym("k", gerissen ? "cr,N" : "ucr,N") + Tx(" = " + R(k, 1)), eta);
+  Dok.SchriftartsetzenNeu(QP, 5);
+  QP.DrawText(Spalte(Dok, 5) + 10, j, VKAText(gerissen ? 3318 : 3319));
+  j += zh;
+  Zeile(Dok, QP, j, Sym("h", "ef"), "=", {Tx(Rmm(hef))}, eta);
+  j += zh;
+  const float w6 = Setzen(Dok, QP, Spalte(Dok, 4), j,
+                          {Tx(R(k, 1) + " *"), Wz(R(F.Beton.DruckWert(), 0)), Tx("* " + R(hef, 0)),
+                           Hoch("1,5")});
+  Zeile(Dok, QP, j, Sym("N", "Rk,c", "0"), "=", {});
+  Setzen(Dok, QP, Spalte(Dok, 4) + w6 + 2, j,
+         {Tx("= " + RkN(F.Charakteristischer_Widerstand_Bolzen_Zug()))});
+  LaststellungFussnote(Dok, QP);
+  j = j0 + Nachweis_5_7_Block1_L(Dok, K);
+}
+
+float Nachweis_5_7_Block2_L(const TPdfDokument& Dok, const TVKAKontext& K) {
+  if (!ZugVorhanden(K.F)) return 0;
+  return static_cast<float>(9 + Nachbarn(K).Zeilen()) * Dok.zh;
+}
+
+void Nachweis_5_7_Block2(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j) {
+  const float j0 = j;
+  const float zh = Dok.zh;
+  if (!ZugVorhanden(K.F)) return;
+  const TSchieneFertigteil& F = K.F;
+  const TAnkerschiene& vka = F.VKA;
+  const int32_t w = Anker(K);
+  const TNachbarn N = Nachbarn(K);
+  const float scr = vka.GetCharakteristischer_Achsabstand_Betonausbruch();
+  const float hef = vka.GetMinEffektiveVerankerungstiefe();
+  BlockUnterTitel(Dok, QP, 3330, j);
+  j += 0.5f * zh;
+  NachbarFormel(Dok, QP, j, "ch,s,N", "cr,N", EN("Gl.(7.61)"));
+  j += 1.5f * zh;
+  const std::string gg(TPdfDokument::GroeszerGleich);
+  Zeile(Dok, QP, j, Sym("s", "cr,N"), "=",
+        {Tx("2 * (2,8 - 1,3 * h"), Ix("ef"), Tx(" / 180) * h"), Ix("ef"),
+         Tx("  " + gg + " 3 * h"), Ix("ef")},
+        EN("Gl.(7.62)"));
+  j += zh;
+  Zeile(Dok, QP, j, {}, "=", {Tx(Rmm(scr) + "  " + gg + " " + Rmm(3 * hef))});
+  j += zh;
+  Zeile(Dok, QP, j, Sym("N", "0"), "=", {Tx(RkN(vka.BolzenMaxZuglast[static_cast<std::size_t>(w)]))});
+  j += zh;
+  NachbarZeilen(Dok, QP, j, F, w, N);
+  j += 0.5f * zh;
+  NachbarWerte(Dok, QP, j, "ch,s,N", F, w, N, scr, R(F.Einfluss_Nachbarbolzen_Zug(w), 2));
+  j = j0 + Nachweis_5_7_Block2_L(Dok, K);
+}
+
+float Nachweis_5_7_Block3_L(const TPdfDokument& Dok, const TVKAKontext& K) {
+  return (ZugVorhanden(K.F) ? 6.5f : 1.5f) * Dok.zh;
+}
+
+void Nachweis_5_7_Block3(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j) {
+  const float j0 = j;
+  if (ZugVorhanden(K.F)) {
+    const float ccr = K.F.VKA.GetCharakteristischer_Randabstand_Betonausbruch();
+    RandBlock(Dok, QP, j, K.F, "cr,N",
+              {Tx("0,5 * s"), Ix("cr,N"), Tx(" = " + Rmm(ccr))}, EN("Gl.(7.63a)"), ccr,
+              K.F.Einfluss_Bauteilrand_Zug());
+  }
+  j = j0 + Nachweis_5_7_Block3_L(Dok, K);
+}
+
+float Nachweis_5_7_Block4_L(const TPdfDokument& Dok, const TVKAKontext& K) {
+  return ZugVorhanden(K.F) ? 8 * Dok.zh : 0.0f;
+}
+
+void Nachweis_5_7_Block4(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j) {
+  const float j0 = j;
+  if (ZugVorhanden(K.F)) {
+    const int32_t w = Anker(K);
+    const float ccr = K.F.VKA.GetCharakteristischer_Randabstand_Betonausbruch();
+    EckBlock(Dok, QP, j, K.F, w, "cr,N", {Tx("0,5 * s"), Ix("cr,N"), Tx(" = " + Rmm(ccr))},
+             EN("Gl.(7.63a)"), ccr, K.F.Einfluss_BauteilEcke_Zug(w));
+  }
+  j = j0 + Nachweis_5_7_Block4_L(Dok, K);
+}
+
+float Nachweis_5_7_Block5_L(const TPdfDokument& Dok, const TVKAKontext& K) {
+  if (!ZugVorhanden(K.F)) return 0;
+  // With dense reinforcement the block has the line of h_ef more.
+  return (K.F.GetdichteBewehrung() ? 10.25f : 9.0f) * Dok.zh;
+}
+
+void Nachweis_5_7_Block5(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j) {
+  const float j0 = j;
+  const float zh = Dok.zh;
+  if (!ZugVorhanden(K.F)) return;
+  const TSchieneFertigteil& F = K.F;
+  const TAnkerschiene& vka = F.VKA;
+  const int32_t w = Anker(K);
+  BlockUnterTitel(Dok, QP, 3345, j);
+  SchalenZeilen(Dok, QP, j, F);
+  j += zh;
+  const float N0 = F.Charakteristischer_Widerstand_Bolzen_Zug();
+  const float NRk = F.Charakteristischer_Widerstand_Kegelfoermiger_Betonausbruch(w);
+  const float g = F.Teilsicherheitsbeiwert_Betonausbruch();
+  const float NRd = NRk / g;
+  const float NEd = vka.BolzenMaxZuglast[static_cast<std::size_t>(w)];
+  Zeile(Dok, QP, j, Sym("N", "Rk,c"), "=",
+        {Tx(RkN(N0) + " * " + Faktor(F.Einfluss_Nachbarbolzen_Zug(w)) + " * " +
+            Faktor(F.Einfluss_Bauteilrand_Zug()) + " * " + Faktor(F.Einfluss_BauteilEcke_Zug(w)) +
+            " * " + Faktor(F.Einfluss_Dichte_Bewehrung_Zug()) + " = " + RkN(NRk))});
+  j += zh;
+  Zeile(Dok, QP, j, {Gr("g"), Ix("Mc")}, "=", {Tx(R(g, 2))}, ETAReferenz(3325));
+  j += zh;
+  Zeile(Dok, QP, j, Sym("N", "Rd,c"), "=", {Br(Sym("N", "Rk,c"), {Gr("g"), Ix("Mc")})});
+  Dok.SchriftartsetzenNeu(QP, 5);
+  QP.DrawText(Spalte(Dok, 5), j, "=");
+  Setzen(Dok, QP, Spalte(Dok, 6), j, {Br({Tx(RkN(NRk))}, {Tx(R(g, 2))})});
+  Dok.SchriftartsetzenNeu(QP, 5);
+  QP.DrawText(Spalte(Dok, 7), j, "=");
+  QP.DrawText(Spalte(Dok, 8), j, RkN(NRd));
+  j += 1.25f * zh;
+  AuslastungsZeile(Dok, QP, j, "N", {Br(Sym("N", "Ed", "a"), Sym("N", "Rd,c"))},
+                   {Br({Tx(RkN(NEd))}, {Tx(RkN(NRd, 1))})}, K.E.Zug[6]);
+  j = j0 + Nachweis_5_7_Block5_L(Dok, K);
+}
