@@ -50,7 +50,7 @@ void Nachweis_5_9_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, 
   Kopf(Dok, QP, j);
   Zeile(Dok, QP, j, Sym("c", "1"), gg, {Tx("0,5 * h"), Ix("ef")}, Abschnitt("7.4.1.7(1)"));
   j += zh;
-  Zeile(Dok, QP, j, {Tx(Rand(c1))}, gg, {Tx("0,5 * " + Rmm(hef) + " = " + Rmm(hef / 2))},
+  Zeile(Dok, QP, j, {Tx(Rand(c1))}, gg, {Tx("0,5 * " + Rmm(hef) + " = " + Kurz(hef / 2) + " mm")},
         ETAReferenz(3325));
   j += zh;
   Dok.SchriftartsetzenNeu(QP, 5);
@@ -85,7 +85,7 @@ void Nachweis_5_9_Block1(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K,
   const float fck = F.Beton.DruckWert();
   Zeile(Dok, QP, j, Sym("c", "1"), "<", {Tx("0,5 * h"), Ix("ef")}, EN("7.4.1.7(1)"));
   j += zh;
-  Zeile(Dok, QP, j, {Tx(Rand(c1))}, "<", {Tx("0,5 * " + Rmm(hef) + " = " + Rmm(hef / 2))});
+  Zeile(Dok, QP, j, {Tx(Rand(c1))}, "<", {Tx("0,5 * " + Rmm(hef) + " = " + Kurz(hef / 2) + " mm")});
   j += zh;
   Zeile(Dok, QP, j, Sym("N", "Ed", "a"), "=",
         {Tx(RkN(F.VKA.BolzenMaxZuglast[static_cast<std::size_t>(a)]))}, AnkerLaststellung(F, a));

@@ -75,6 +75,11 @@ bool HatBruch(const TFormel& F) {
   return std::any_of(F.begin(), F.end(), [](const TTeil& t) { return t.art == TTeil::Art::Bruch; });
 }
 
+bool HatTiefIndex(const TFormel& F) {
+  return std::any_of(F.begin(), F.end(),
+                     [](const TTeil& t) { return t.art == TTeil::Art::Index && !t.Text.empty(); });
+}
+
 }  // namespace
 
 float Setzen(const TPdfDokument& Dok, PdfWriter& QP, float x, float y, const TFormel& F,
@@ -103,9 +108,13 @@ float Setzen(const TPdfDokument& Dok, PdfWriter& QP, float x, float y, const TFo
         Dok.SchriftartsetzenNeu(QP, 5);
         const float h = static_cast<float>(QP.GetTextHeight());
         const float sl = std::max(wz, wn);
-        const float yn = HatBruch(t.Nenner) ? y + 5 : y + h / 2;
+        // A numerator with a lowered index stands higher, so that the index
+        // clears the bar; a denominator holding fractions lower, so that
+        // their numerators clear it.
+        const float yz = y - h / 2 - (HatTiefIndex(t.Zaehler) ? Dok.i_u : 0.0f);
+        const float yn = HatBruch(t.Nenner) ? y + 6 : y + h / 2;
         if (Zeichnen) {
-          Setzen(Dok, QP, px + (sl - wz) / 2, y - h / 2, t.Zaehler, true);
+          Setzen(Dok, QP, px + (sl - wz) / 2, yz, t.Zaehler, true);
           Setzen(Dok, QP, px + (sl - wn) / 2, yn, t.Nenner, true);
           QP.SetLineWidth(0.15);
           QP.DrawLine(px, y - h / 4, px + sl, y - h / 4);
@@ -202,6 +211,7 @@ void ZugKopf(const TPdfDokument& Dok, PdfWriter& QP, float& j, const std::string
 std::string R(float v, int32_t n) { return Runden(v, n); }
 std::string Rmm(float v, int32_t n) { return Runden(v, n) + " mm"; }
 std::string RkN(float v, int32_t n) { return Runden(v, n) + " kN"; }
+std::string Kurz(float v) { return Runden(v, std::round(v) == v ? 0 : 1); }
 std::string Faktor(float v) { return Runden(v, v >= 1 ? 1 : 2); }
 std::string Rand(float c) {
   return c > 0 ? Runden(c, 0) + " mm" : std::string(TPdfDokument::Unendlich);

@@ -65,10 +65,10 @@ TFormel operator+(TFormel a, const TFormel& b);
 TFormel operator+(TFormel a, const TTeil& b);
 
 // Sets F from (x, y); returns its width (mm). With Zeichnen false it only
-// measures. A fraction's numerator stands h/2 above the line and its bar
-// h/4 above it (h the text height of style 5), its denominator h/2 below
-// the line, or 5 mm below when the denominator holds fractions itself (a
-// two-level fraction).
+// measures. A fraction's numerator stands h/2 above the line (i_u more with
+// a lowered index) and its bar h/4 above it (h the text height of style 5),
+// its denominator h/2 below the line, or 6 mm below when the denominator
+// holds fractions itself (a two-level fraction).
 float Setzen(const TPdfDokument& Dok, PdfWriter& QP, float x, float y, const TFormel& F,
              bool Zeichnen = true);
 float Breite(const TPdfDokument& Dok, PdfWriter& QP, const TFormel& F);
@@ -103,6 +103,9 @@ void ZugKopf(const TPdfDokument& Dok, PdfWriter& QP, float& j, const std::string
 std::string R(float v, int32_t n);
 std::string Rmm(float v, int32_t n = 0);  // "... mm"
 std::string RkN(float v, int32_t n = 2);  // "... kN"
+// A length in its shortest form: whole mm, or one decimal when it has one
+// (22,5 mm, not 22 mm).
+std::string Kurz(float v);
 // A factor as the result lines print it: 1 decimal when at least 1, else 2.
 std::string Faktor(float v);
 // An edge or end distance: whole mm + " mm", or the infinity sign when it is

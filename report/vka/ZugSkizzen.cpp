@@ -237,7 +237,9 @@ void Skizze_Nachweis_5_11(TPdfDokument& Dok, PdfWriter& QP, float StartX, float 
   Dok.SchwarzPunktStrich(QP, 0.2f);
   QP.DrawLine(PX, PY - (k + Hch + hs) - P(4), PX, PY + F.VTR.GetKlaemmlaenge() + P(4));
 
-  // The stirrup's bend in detail, right of the text of 5.11 Block4.
+  // The stirrup's bend in detail, right of the text of 5.11 Block4 (none
+  // without stirrups).
+  if (!(ds > 0)) return;
   const float DX = PX + P(40), DY = PY + P(130);
   Bewehrung_Senkrecht_Zeichnen(Dok, QP, DX, DY, F, 0, 1);
   Dok.SchwarzSolid(QP, 0.2f);

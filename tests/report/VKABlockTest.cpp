@@ -84,11 +84,12 @@ TEST_F(VKABlockTest, EveryBlockAdvancesByExactlyItsHeight) {
     SCOPED_TRACE(v.Name);
     const auto f = VKAElement(v);
     const TVKAArbeitskopie kopie(*f);
+    // One document per member (setting one up costs more than the blocks).
+    Probe p;
     for (const int32_t kapitel : {kKapitelZug, kKapitelQuer, kKapitelInteraktion}) {
       for (const TNachweisBlock& b : KapitelBloecke(kapitel)) {
         if (b.Gilt != nullptr && !b.Gilt(kopie.K())) continue;
         SCOPED_TRACE(b.Name);
-        Probe p;
         const float h = BlockHoeheVon(b, p.Dok, kopie.K());
         const double viertel = h / p.Dok.zh * 4;
         EXPECT_NEAR(viertel, std::round(viertel), 1e-3);
