@@ -73,7 +73,16 @@ void TPKHController::GelaendeBreiteSetzen() {
   if (breite > 0) cb->view()->setMinimumWidth(breite);
 }
 
-void TPKHController::EinbauteilSetzen() {}
+void TPKHController::EinbauteilSetzen() {
+  const auto& waehlen = fenster_.DialogListe().Aufrufe().EinbauteilWaehlen;
+  if (!waehlen) return;
+  TFertigteilHZ& P = fenster_.Projekt().FT.Aktuell();
+  EinbauteilAuswahl a = EinbauteilVorbereiten(P);
+  if (!waehlen(a)) return;
+  EinbauteilUebernehmen(a, P);
+  BaumNeu();
+  RechenErgebnisse();
+}
 
 void TPKHController::HandlerVerbinden() {
   QWidget* fenster = &fenster_;
@@ -119,12 +128,12 @@ void TPKHController::HandlerVerbinden() {
     }
   };
 
-  // --- Numeric edits ---------------------------------------------------------------------------
+  // --- Numeric edits -------------------------------------------------------------------------
   for (TEingabe<TFertigteilHZ>& z : PKH_Eingabezeilen()) {
     Eingaben().Anmelden(Binden<TFertigteilHZ>(std::move(z), FT));
   }
 
-  // --- Wind (every panel) ----------------------------------------------------------------------
+  // --- Wind (every panel) --------------------------------------------------------------------
   auswahl("CB_W_Windlastzone", [this, FT](int i, const std::string&) {
     if (!PKH_WindzoneSetzen(FT(), i)) return;
     AnsichtAnwenden(PKH_GelaendeListe(FT().Aktuell()));
@@ -149,8 +158,7 @@ void TPKHController::HandlerVerbinden() {
     RechenErgebnisse();
   });
 
-  // --- Hanger
-  // ----------------------------------------------------------------------------------------
+  // --- Hanger --------------------------------------------------------------------------------
   knopf("Btn_PKH_Anker", [this, P, aufrufe, melden] {
     const auto& waehlen = aufrufe().AnkerWaehlen;
     if (!waehlen) return;
@@ -209,7 +217,7 @@ void TPKHController::HandlerVerbinden() {
       });
   knopf("Btn_PKH_Einbauteil", [this] { EinbauteilSetzen(); });
 
-  // --- Fastening types and positions ------------------------------------------------------------
+  // --- Fastening types and positions ---------------------------------------------------------
   knopf("Btn_PKH_Fertigteil", [this, P, aufrufe] {
     const auto& waehlen = aufrufe().FT_TypWaehlen;
     if (!waehlen) return;
@@ -225,9 +233,30 @@ void TPKHController::HandlerVerbinden() {
     AnkerNeu();
   });
 
-  // --- Supports: plates, wind anchors, dowels
-  // -----------------------------------------------------
+  // --- Supports: screws, tooth anchors, plates, wind anchors, dowels -------------------------
   for (const bool oben : {true, false}) {
+    knopf(oben ? "Btn_DZo" : "Btn_DZu", [this, FT, P, aufrufe, oben] {
+      const auto& waehlen = aufrufe().DruckschraubeWaehlen;
+      if (!waehlen) return;
+      std::optional<DruckschraubenAuswahl> a =
+          DruckschraubenVorbereiten(FT(), FT().AktuellIndex, oben);
+      if (!a || !waehlen(*a) || !DruckschraubenUebernehmen(*a, P(), oben)) return;
+      PKH_PaarAngleichen(fenster_.Projekt(), oben ? P().DZo1() : P().DZu1(),
+                         oben ? P().DZo2() : P().DZu2());
+      BaumNeu();
+      AnkerNeu();
+    });
+    knopf(oben ? "Btn_DZo_ZH" : "Btn_DZu_ZH", [this, FT, P, aufrufe, oben] {
+      const auto& waehlen = aufrufe().ZahnhalteAnkerWaehlen;
+      if (!waehlen) return;
+      std::optional<ZahnhalteAnkerAuswahl> a =
+          ZahnhalteAnkerVorbereiten(FT(), FT().AktuellIndex, oben);
+      if (!a || !waehlen(*a) || !ZahnhalteAnkerUebernehmen(*a, P(), oben)) return;
+      PKH_PaarAngleichen(fenster_.Projekt(), oben ? P().DZo1() : P().DZu1(),
+                         oben ? P().DZo2() : P().DZu2());
+      BaumNeu();
+      AnkerNeu();
+    });
     const char* combo = oben ? "CB_DZo" : "CB_DZu";
     auswahl(combo, [this, P, oben](int, const std::string& text) {
       if (!PKH_PlatteSetzen(P(), oben, text)) return;
@@ -270,8 +299,16 @@ void TPKHController::HandlerVerbinden() {
     RechenErgebnisse();
   });
 
-  // --- Additional panel
-  // ------------------------------------------------------------------------------
+  // --- Thickenings and openings --------------------------------------------------------------
+  knopf("Btn_Aufdickung", [this, P, aufrufe] {
+    const auto& zeigen = aufrufe().AufdickungZeigen;
+    if (!zeigen) return;
+    // The dialog edits the panel itself and has no cancel.
+    zeigen(P());
+    RechenErgebnisse();
+  });
+
+  // --- Additional panel ----------------------------------------------------------------------
   auswahl("CB_PKH_ZusPlatte", [this, FT](int i, const std::string& text) {
     AnsichtAnwenden(PKH_ZusPlatteGewaehlt(FT(), i, text, vdPlattenIndex_));
     RechenErgebnisse();
@@ -281,8 +318,7 @@ void TPKHController::HandlerVerbinden() {
     RechenErgebnisse();
   });
 
-  // --- Loads: unsymmetric supports, partial safety factors
-  // -----------------------------------------
+  // --- Loads: unsymmetric supports, partial safety factors -----------------------------------
   frage(
       "Ch_PKH_LastenUnsymmetrisch",
       [P, warnung](bool haken) {

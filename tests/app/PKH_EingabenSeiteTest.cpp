@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -395,6 +396,144 @@ TEST_F(PKH_EingabenSeiteTest, FasteningTypesExchangeTheSupportGroups) {
   EXPECT_NE(p.DZu1().GetPosX(), 0);
 }
 
+// The installation part: ticking the box (after its notice) opens the
+// chooser with the hangers' load level, which decides the channels it
+// offers; OK puts the part on both hangers; unticking returns to the
+// standard insert, and a cancelled notice leaves the box ticked and opens
+// the chooser again.
+TEST_F(PKH_EingabenSeiteTest, InstallationPartByLoadLevelOnBothHangers) {
+  auto w = Start(true);
+  TFertigteilHZ& p = w->Projekt().FT.Aktuell();
+  auto* box = Control<QAbstractButton>(*w, "Ch_PKH_Einbauteil");
+  struct Fall {
+    const char* stufe;
+    std::array<bool, 5> frei;  // 28/15, 38/17, 40/25, 50/31, 52/34
+  };
+  const Fall faelle[] = {{"6,0", {true, true, false, false, false}},
+                         {"13,5", {false, true, true, true, false}},
+                         {"16,0", {false, false, false, true, true}},
+                         {"70,0", {false, false, false, false, true}}};
+  int gezeigt = 0;
+  karvelo::EinbauteilZustand zustand;
+  std::string antwort;
+  Aufrufe(*w).EinbauteilWaehlen = [&](karvelo::EinbauteilAuswahl& a) {
+    ++gezeigt;
+    zustand = karvelo::EinbauteilStart(a);
+    if (antwort.empty()) return false;
+    a.Einbauteil = antwort;
+    a.Schraube = "VTR 50/30 M16x50";
+    return true;
+  };
+  for (const Fall& f : faelle) {
+    for (THaengezuganker* h : {&p.PKH1(), &p.PKH2()}) h->SetLastStufe(f.stufe);
+    Seite(*w).ObjektZeigen();
+    ASSERT_FALSE(box->isChecked());
+    EXPECT_FALSE(Control(*w, "Btn_PKH_Einbauteil")->isEnabled());
+    gezeigt = 0;
+    box->click();  // notice OK: the chooser opens at once; Cancel there
+    EXPECT_EQ(gezeigt, 1) << f.stufe;
+    EXPECT_EQ(zustand.Frei, f.frei) << f.stufe;
+    EXPECT_TRUE(Control(*w, "Btn_PKH_Einbauteil")->isEnabled());
+    EXPECT_EQ(p.PKH1().Einbauteil, std::string("PK-HE-") + f.stufe);
+    box->click();  // back to the standard insert
+  }
+  // A channel on both hangers.
+  antwort = "VKA-CE 50/31";
+  box->click();
+  EXPECT_EQ(p.PKH1().Einbauteil, "VKA-CE 50/31");
+  EXPECT_EQ(p.PKH2().Einbauteil, "VKA-CE 50/31");
+  EXPECT_EQ(Text(*w, "Btn_PKH_Einbauteil"), "VKA-CE 50/31");
+  EXPECT_EQ(Text(*w, "LB_Detail_PKH_Einbau"), "VKA-CE 50/31");
+  // Unticking, notice cancelled: still ticked, the chooser again.
+  warnungOk_ = false;
+  gezeigt = 0;
+  antwort.clear();
+  box->click();
+  EXPECT_TRUE(box->isChecked());
+  EXPECT_EQ(gezeigt, 1);
+  EXPECT_EQ(p.PKH1().Einbauteil, "VKA-CE 50/31");
+  // Unticking with OK: the standard insert of the level.
+  warnungOk_ = true;
+  box->click();
+  EXPECT_FALSE(box->isChecked());
+  EXPECT_EQ(gezeigt, 1);
+  EXPECT_EQ(p.PKH2().Einbauteil, "PK-HE-" + p.PKH2().GesetzteLast);
+  EXPECT_FALSE(Control(*w, "Btn_PKH_Einbauteil")->isEnabled());
+}
+
+// The compression-screw and tooth-anchor choosers through their stand-ins:
+// the pair takes the variant, the group its text and picture.
+TEST_F(PKH_EingabenSeiteTest, ScrewAndToothAnchorChoosersSetTheirPair) {
+  auto w = Start();
+  TFertigteilHZ& p = w->Projekt().FT.Aktuell();
+  karvelo::DruckschraubenAuswahl schraube;
+  Aufrufe(*w).DruckschraubeWaehlen = [&](karvelo::DruckschraubenAuswahl& a) {
+    schraube = a;
+    a.Index_DS = 7;
+    a.Beton = "C30/37";
+    return true;
+  };
+  const int32_t vorher = p.DZu1().DetailIndex;
+  eintraege_.clear();
+  Control<QAbstractButton>(*w, "Btn_DZu")->click();
+  EXPECT_EQ(schraube.Index_DS, vorher);
+  EXPECT_EQ(p.DZu1().DetailIndex, 7);
+  EXPECT_EQ(p.DZu2().DetailIndex, 7);
+  EXPECT_EQ(p.GetWandBeton(), "C30/37");
+  EXPECT_EQ(eintraege_, std::vector<Familie>{Familie::HZ});
+  EXPECT_EQ(Text(*w, "LB_DZu_DS_Ausgabe"), p.DZu1().GetAnkerName() + " - " + p.DZu1().Einbauteil);
+  EXPECT_EQ(Control<QLabel>(*w, "I_Detail_DZu_DS")->pixmap().toImage(),
+            Seite(*w).Bild(karvelo::PKH_TeilBild(p.DZu1())).toImage());
+  // Cancel changes nothing.
+  Aufrufe(*w).DruckschraubeWaehlen = [](karvelo::DruckschraubenAuswahl& a) {
+    a.Index_DS = 0;
+    return false;
+  };
+  Control<QAbstractButton>(*w, "Btn_DZu")->click();
+  EXPECT_EQ(p.DZu1().DetailIndex, 7);
+
+  // Tooth anchors above: a PK-ZW sits at the top edge, a PK-ZH back 150 mm
+  // below it.
+  p.BauteileInit("ZH", "_H", "DS");
+  Seite(*w).ObjektZeigen();
+  int32_t index = 6;
+  bool oben = false;
+  Aufrufe(*w).ZahnhalteAnkerWaehlen = [&](karvelo::ZahnhalteAnkerAuswahl& a) {
+    oben = a.oben;
+    a.Index = index;
+    return true;
+  };
+  Control<QAbstractButton>(*w, "Btn_DZo_ZH")->click();
+  EXPECT_TRUE(oben);
+  EXPECT_NE(p.DZo1().GetAnkerName().find("PK-ZW-"), std::string::npos);
+  EXPECT_FLOAT_EQ(p.DZo1().GetPosY(), p.GetHoehe() / 2);
+  EXPECT_FLOAT_EQ(p.DZo2().GetPosY(), p.GetHoehe() / 2);
+  EXPECT_EQ(Text(*w, "LB_DZo_ZH_Ausgabe"), p.DZo1().GetAnkerName());
+  EXPECT_EQ(Text(*w, "TE_A_DSO_Hoehe"), "0,0");
+  index = 1;
+  Control<QAbstractButton>(*w, "Btn_DZo_ZH")->click();
+  EXPECT_NE(p.DZo1().GetAnkerName().find("PK-ZH-"), std::string::npos);
+  EXPECT_FLOAT_EQ(p.DZo2().GetPosY(), p.GetHoehe() / 2 - 150);
+  EXPECT_EQ(Text(*w, "TE_A_DSO_Hoehe"), "15,0");
+}
+
+// Thickenings and openings: the dialog works on the panel; the results
+// follow whatever way it closed.
+TEST_F(PKH_EingabenSeiteTest, ThickeningsDialogEditsThePanelAndTheResultsFollow) {
+  auto w = Start();
+  TFertigteilHZ& p = w->Projekt().FT.Aktuell();
+  const std::string vorher = Text(*w, "LB_Gesamtlast");
+  Aufrufe(*w).AufdickungZeigen = [](TFertigteil& platte) {
+    TVerformung v;
+    v.Setzen(0, 0, platte.GetDicke(), 500, 500, 100);
+    platte.Form.push_back(v);
+  };
+  Control<QAbstractButton>(*w, "Btn_Aufdickung")->click();
+  ASSERT_EQ(p.Form.size(), 1u);
+  EXPECT_NE(Text(*w, "LB_Gesamtlast"), vorher);
+  EXPECT_EQ(Text(*w, "LB_Gesamtlast"), Runden(p.GetGewicht(), 2) + " kN");
+}
+
 // With KARVELO_SCREENSHOT_DIR set: the overview and fastening sheets after
 // each hanger type, and the other-loads sheet with a linked additional panel.
 TEST_F(PKH_EingabenSeiteTest, ScreenshotsOfTheHangerTypesAndALinkedPanelWhenAsked) {
@@ -434,6 +573,16 @@ TEST_F(PKH_EingabenSeiteTest, ScreenshotsOfTheHangerTypesAndALinkedPanelWhenAske
   Waehlen(*w, "CB_W_Windlastzone", 4);
   u.PC_Eingaben->setCurrentIndex(1);
   speichern("zone5");
+  // Tooth anchors above, wind anchors below, the hangers on a channel.
+  TFertigteilHZ& p = ft.Aktuell();
+  p.BauteileInit("ZW", "_H", "WA");
+  for (THaengezuganker* h : {&p.PKH1(), &p.PKH2()}) h->SetEinbauteil("VKA-CE 52/34", "");
+  Seite(*w).ObjektZeigen();
+  u.PC_Eingaben->setCurrentIndex(0);
+  for (int i : {0, 2}) {
+    u.PC_Ergebnisse->setCurrentIndex(i);
+    speichern(QString("zahn-wind-schiene-%1").arg(i));
+  }
 }
 
 }  // namespace
