@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
+#include <QImage>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -460,6 +462,32 @@ TEST_F(VKA_SeiteTest, EdgeBoxesAndEditsRaiseToTheMinimum) {
   EXPECT_EQ(Hintergrund(*w, "TE_VKA_e_21"), QColor(255, 255, 255));
 }
 
+// Entering an edit highlights what it sets in the page's sketches: the edge
+// of an edge edit, the screw of a row edit; leaving it shows none again.
+TEST_F(VKA_SeiteTest, EnteringAnEditHighlightsItsEdgeOrScrew) {
+  auto w = Start();
+  auto bild = [&](const char* name) { return Control<QLabel>(*w, name)->pixmap().toImage(); };
+  auto betreten = [&](const char* name) {
+    QFocusEvent rein(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(Control(*w, name), &rein);
+  };
+  const QImage ohne = bild("I_VKA_BetonGrafik");
+  betreten("TE_VKA_c_12");
+  const QImage c12 = bild("I_VKA_BetonGrafik");
+  EXPECT_NE(c12, ohne);
+  betreten("TE_VKA_e_21");
+  EXPECT_NE(bild("I_VKA_BetonGrafik"), c12);
+  Control<QCheckBox>(*w, "Ch_VKA_e_21")->click();
+  Eingeben(*w, "TE_VKA_e_21", "20");
+  EXPECT_EQ(bild("I_VKA_BetonGrafik"), ohne);
+
+  const QImage schrauben = bild("I_VKA_SchraubenGrafik");
+  betreten("VKA_TE_Querlast_2");
+  EXPECT_NE(bild("I_VKA_SchraubenGrafik"), schrauben);
+  Eingeben(*w, "VKA_TE_Querlast_2", "0");
+  EXPECT_EQ(bild("I_VKA_SchraubenGrafik"), schrauben);
+}
+
 TEST_F(VKA_SeiteTest, SpecialLengthSwitchedOffReturnsToTheNextStandardLength) {
   auto w = Start();
   TSchieneFertigteil& e = Element(*w);
@@ -652,6 +680,8 @@ TEST_F(VKA_SeiteTest, ScreenshotsOfEverySheetWhenAsked) {
         e.Staendige_QuerLasten = {1, 1, 2, 1};
         e.Veraenderliche_QuerLasten = {1, 0.5f, 1, 0.5f};
         e.SetRandabstand_c_11(150);
+        e.VTR.SetHebelarm(20);
+        e.VTR.SetEinspanngrad(1.5f);
       }
       Seite(*w).ObjektZeigen();
       for (int i = 0; i < 4; ++i) {
