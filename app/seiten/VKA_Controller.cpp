@@ -648,7 +648,9 @@ void TVKAController::SchieneChange() {
 void TVKAController::LaengeChange() {
   TSchieneFertigteil& e = Element();
   const std::optional<float> L = Zahl(ui_->CB_VKA_Laenge->currentText());
-  if (!L) return;
+  // The length in force chosen again changes nothing (a new length starts
+  // the stud layout and the load position anew).
+  if (!L || *L == e.VKA.GetLaenge()) return;
   if (VKA_LaengePasst(e, *L)) {
     VKA_LaengeSetzen(e, *L);
   } else {
@@ -682,7 +684,9 @@ TUebernahme TVKAController::SonderlaengeExit(const std::string& text) {
   if (const std::optional<double> d = EingabeZahl(text, Zahlart::Dezimal, Komma)) {
     // Within the lengths the profile can have.
     const float L = std::clamp(static_cast<float>(*d), e.VKA.GetMinLaenge(), VKA_MaxLaenge);
-    if (VKA_LaengePasst(e, L)) {
+    if (L == e.VKA.GetLaenge()) {
+      // Left without a new length: the channel stays as it is.
+    } else if (VKA_LaengePasst(e, L)) {
       VKA_LaengeSetzen(e, L);
     } else {
       const auto antwort = CurrentInteraktion().Message(

@@ -9,8 +9,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
-#include <QImage>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -512,6 +512,27 @@ TEST_F(VKA_SeiteTest, SpecialLengthSwitchedOffReturnsToTheNextStandardLength) {
   EXPECT_EQ(e.Schraubenraster[0], 300);
   Control<QCheckBox>(*w, "Ch_VKA_Sonderlaenge")->click();
   EXPECT_EQ(e.VKA.GetLaenge(), 1050);
+}
+
+// Passing through the special length without changing it keeps the stud
+// count typed before and the fixed load position.
+TEST_F(VKA_SeiteTest, SpecialLengthLeftUnchangedKeepsStudsAndLoadPosition) {
+  auto w = Start();
+  TSchieneFertigteil& e = Element(*w);
+  Control<QCheckBox>(*w, "Ch_VKA_Sonderlaenge")->click();
+  Eingeben(*w, "TE_VKA_Sonderlaenge", "1050");
+  Control<QCheckBox>(*w, "Ch_VKA_Laststellung")->click();
+  EXPECT_FALSE(e.VKA.GetJustierung());
+  Eingeben(*w, "TE_VKA_Bolzenanzahl", "9");
+  const int32_t bolzen = e.VKA.BolzenAnzahl();
+  EXPECT_GT(bolzen, e.VKA.GetMinBolzenAnzahl());
+  EXPECT_EQ(Text(*w, "TE_VKA_Bolzenanzahl").toInt(), bolzen);
+  Eingeben(*w, "TE_VKA_Sonderlaenge", "1050");
+  EXPECT_EQ(e.VKA.BolzenAnzahl(), bolzen);
+  EXPECT_FALSE(e.VKA.GetJustierung());
+  EXPECT_TRUE(Control<QCheckBox>(*w, "Ch_VKA_Laststellung")->isChecked());
+  EXPECT_TRUE(
+      Control<QCheckBox>(*w, "Ch_VKA_Sonderlaenge")->isChecked());  // more studs than needed
 }
 
 TEST_F(VKA_SeiteTest, StandardLengthShorterThanTheScrewsAsksBeforeRemovingThem) {
