@@ -37,7 +37,8 @@ TSeitenAnsicht PKE_Ansicht(const TPKEErgebnis& r) {
   a.Text("LB_PKE_Last_W_Sk", Runden(r.Last_W_Sk, 1) + " kN");
 
   a.Text("LB_PKE_MaxAusnutzungWert", ProzentText(r.MaxAuslastung, "%"));
-  a.Text("LB_PKE_MassgebenderNachweis", "maßgebend : " + Zeichenkette(r.MassgebendTitel()));
+  a.Text("LB_PKE_MassgebenderNachweis",
+         "maßgebend : " + (r.AnkerFehlen ? std::string("-") : Zeichenkette(r.MassgebendTitel())));
   a.Text("LB_PKE_NachweisVerformungWert", Runden(r.w, 1) + " mm");
   a.Lichter["I_PKE_MaxAusnutzung"] = r.MaxAmpel;
   a.Lichter["I_PKE_NachweisVerformung"] = r.VerformungAmpel;
@@ -54,10 +55,12 @@ TSeitenAnsicht PKE_Ansicht(const TPKEErgebnis& r) {
   a.Text("LB_PKE_Langloch_LL_Wert", r.Langloch);
   a.Text("LB_PKE_Hinweis", r.Hinweis);
 
-  // Checks 3.1 to 3.8: no governing value on this page (limit 0); 3.7 shows
-  // nothing when the bars do not fit the panel height.
+  // Checks 3.1 to 3.8: no governing value on this page (limit 0). Each
+  // shows the value the largest utilisation is taken from; 3.7 is yellow
+  // when it holds but the bars do not fit the panel height.
   for (std::size_t i = 0; i < PKE_Gruppen.size(); ++i) {
-    a.Gruppen[PKE_Gruppen[i]] = SmiliesEntscheiden(r.Anzeige[i], 0, 0, true);
+    const float extra = i == 6 && r.VerankerungGelb ? 2.0f : 0.0f;
+    a.Gruppen[PKE_Gruppen[i]] = SmiliesEntscheiden(r.Auslastung[i], 0, extra, true);
   }
   a.Lichter["I_PKE_Verformung"] = r.VerformungAmpel;
   a.Text("LB_PKE_Verformung_Wert", ProzentText(r.Auslastung[8], " %"));

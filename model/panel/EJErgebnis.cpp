@@ -1,7 +1,11 @@
 #include "model/panel/EJErgebnis.h"
 
 #include <cmath>
+#include <limits>
 #include <span>
+
+#include "core/Hilfsfunktionen.h"
+#include "core/Sprache.h"
 
 #include "model/panel/EinspannNachweise.h"
 
@@ -17,9 +21,42 @@ Ampel PKE_MaxAmpel(float max, bool BewehrungPasst) {
   return BewehrungPasst ? Ampel::Gruen : Ampel::Gelb;
 }
 
-TPKEErgebnis PKE_Ergebnis(const TFertigteilEJ& p, int32_t ID) {
+namespace {
+
+// A panel whose loads cannot be distributed: no value, every light red.
+TPKEErgebnis OhneAnker(const TFertigteilEJ& p) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
   TPKEErgebnis r;
-  if (p.PKE.empty()) return r;
+  r.AnkerFehlen = true;
+  r.AbstandOk = p.CheckAbstand();
+  r.DickeOk = p.CheckDicke();
+  r.Anker1_X = r.Anker2_X = r.Anker1_Y = r.Anker1_Deckung = false;
+  r.WindUntenMoeglich = p.WindUntenMoeglich();
+  r.q_p = p.Get_q_p();
+  r.c_pe1_Druck = p.Get_c_pe1_Druck();
+  r.c_pe1_Sog = p.Get_c_pe1_Sog();
+  const float flaeche = p.GetFlaeche() / 1000000;
+  r.w_dk = p.GetWindDruck() / flaeche;
+  r.w_sk = p.GetWindSog() / flaeche;
+  r.Gewicht = p.GetGewicht();
+  r.Last_W_Dk = r.Last_W_Sk = nan;
+  r.Auslastung.fill(nan);
+  r.L_erf = r.w = r.MaxAuslastung = nan;
+  r.Massgebend = 0;
+  r.BewehrungPasst = r.BewehrungHoehePasst = r.AnkerAbstandOk = false;
+  r.MaxAmpel = r.VerformungAmpel = r.ProfilAmpel = Ampel::Rot;
+  r.M_yd = r.V_zd = r.N_d = r.M_id = r.D_d = r.Z_d = r.H_d = r.Auflagerabstand = nan;
+  r.Einbindetiefe = r.BetondeckungProfil = r.BetondeckungAussen = r.BetondeckungInnen = nan;
+  r.Bewehrung_d_s = r.Bewehrung_i = r.Bewehrung_l_s = nan;
+  r.Hinweis = GetStringFromResource(9600, SpracheOffset);
+  return r;
+}
+
+}  // namespace
+
+TPKEErgebnis PKE_Ergebnis(const TFertigteilEJ& p, int32_t ID) {
+  if (p.PKE.size() < 2) return OhneAnker(p);
+  TPKEErgebnis r;
   const TEinspannAnker& a = *p.PKE[0];
   const float B = p.GetBreite(), H = p.GetHoehe(), t = p.GetDicke();
 
@@ -45,11 +82,11 @@ TPKEErgebnis PKE_Ergebnis(const TFertigteilEJ& p, int32_t ID) {
   r.Auswertung = p.Auswerten(a);
   const TEinspannAuswertung& A = r.Auswertung;
   auto k = [&A](int32_t c) { return static_cast<std::size_t>(A.Kombination(c)); };
-  r.Auslastung = p.Auslastungen(a, A);
-  float querschnitt = 0;
-  p.Nachweis_Verankerungslaenge(a, A.M_id[k(6)], r.L_erf, querschnitt);
-  float kragarm = 0, profilArm = 0, wZul = 0;
-  p.Nachweis_Verformung(a, A.M_yd[k(8)] / 1.4f, kragarm, profilArm, r.w, wZul);
+  TEinspannZwischenwerte z;
+  r.Auslastung = p.Auslastungen(a, A, &z);
+  r.L_erf = z.L_erf;
+  r.VerankerungMinimum = z.VerankerungMinimum;
+  r.w = z.w;
 
   const std::size_t m = karvelo::MassgebendeAuslastung(std::span<const float>(r.Auslastung));
   r.Massgebend = static_cast<int32_t>(m);
@@ -61,8 +98,7 @@ TPKEErgebnis PKE_Ergebnis(const TFertigteilEJ& p, int32_t ID) {
   r.MaxAmpel = PKE_MaxAmpel(r.MaxAuslastung, r.BewehrungPasst);
   r.VerformungAmpel = PKE_VerformungsAmpel(r.Auslastung[8]);
   r.ProfilAmpel = ueber || !r.AnkerAbstandOk ? Ampel::Rot : Ampel::Gruen;
-  r.Anzeige = r.Auslastung;
-  if (!karvelo::AuslastungUeberschritten(r.Anzeige[6]) && !r.BewehrungHoehePasst) r.Anzeige[6] = 0;
+  r.VerankerungGelb = !karvelo::AuslastungUeberschritten(r.Auslastung[6]) && !r.BewehrungHoehePasst;
 
   r.M_yd = A.M_yd[k(0)];
   r.V_zd = karvelo::GroessererWert(std::fabs(A.V_zd[k(1)]),
@@ -75,6 +111,13 @@ TPKEErgebnis PKE_Ergebnis(const TFertigteilEJ& p, int32_t ID) {
   r.Auflagerabstand = a.GetDrehLaenge();
   r.Langloch = a.GetLangLoch();
   r.Hinweis = p.Hinweistext(ID);
+  // Anchors the reader added are the program's guess, not the engineer's
+  // design: nothing passes until their positions are confirmed.
+  if (p.GetAnkerErgaenzt()) {
+    r.AnkerErgaenzt = true;
+    r.MaxAmpel = r.ProfilAmpel = Ampel::Rot;
+    r.Hinweis += GetStringFromResource(9601, SpracheOffset);
+  }
 
   r.Einbindetiefe = a.GetEinbindetiefe();
   r.BetondeckungProfil = t - r.Einbindetiefe;

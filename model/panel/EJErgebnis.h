@@ -22,6 +22,15 @@
 #include "model/panel/FertigteilEJ.h"
 
 struct TPKEErgebnis {
+  // --- Anchors ------------------------------------------------------------------------
+  // The panel has fewer than two anchors: nothing can be verified; every
+  // utilisation is NaN, every light red, the note says why.
+  bool AnkerFehlen = false;
+  // The reader added the second anchor as the mirror image of the first
+  // and the user has not yet confirmed the positions: the lights of the
+  // overview are red and the note says why.
+  bool AnkerErgaenzt = false;
+
   // --- Input checks ---------------------------------------------------------------
   bool AbstandOk = true;  // CheckAbstand (wall distance)
   bool DickeOk = true;    // CheckDicke
@@ -43,13 +52,15 @@ struct TPKEErgebnis {
   // The nine utilisations in the order 3.1 bending, 3.2 shear, 3.3 normal
   // force, 3.4 interaction, 3.5 restraint, 3.6 weld, 3.7 anchorage (the
   // minimum-length ratio where the minimum length exceeds the required
-  // one), 3.8 bearing, 4.1 deflection.
+  // one), 3.8 bearing, 4.1 deflection. The check groups show these values,
+  // the ones the largest utilisation is taken from.
   std::array<float, 9> Auslastung{};
-  // The values the check groups show: Auslastung, except 3.7 is 0 (no
-  // value, no light) when it holds and the bars do not fit the panel
-  // height (BewehrungHoehePasst false).
-  std::array<float, 9> Anzeige{};
-  float L_erf = 0;  // required anchorage length, cm
+  float L_erf = 0;                  // required anchorage length, cm
+  bool VerankerungMinimum = false;  // 3.7 is the minimum-length ratio
+  // 3.7 holds, but the bars do not fit the panel height
+  // (BewehrungHoehePasst false): its light is yellow (constructive
+  // conditions), its value is still shown.
+  bool VerankerungGelb = false;
   float w = 0;      // deflection, mm
   float MaxAuslastung = 0;   // the largest of the nine (a value that cannot be computed dominates)
   int32_t Massgebend = 0;    // index 0-8 of the first check that reaches it
@@ -89,5 +100,6 @@ karvelo::Ampel PKE_MaxAmpel(float MaxAuslastung, bool BewehrungPasst);
 
 // The results of the panel from its current state; `ID` is passed to the
 // note (100 for every ordinary input, the automatic level choice's result,
-// −1 when no anchor fits). A panel without anchors gives the defaults.
+// −1 when no anchor fits). A panel with fewer than two anchors gives
+// AnkerFehlen; every check then fails.
 TPKEErgebnis PKE_Ergebnis(const TFertigteilEJ& p, int32_t ID = 100);

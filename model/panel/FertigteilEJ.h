@@ -55,6 +55,16 @@ struct TEinspannAuswertung {
   int32_t Kombination(int32_t c) const { return KombinationNr[static_cast<std::size_t>(c)]; }
 };
 
+// What the collected utilisations leave besides the nine values, for the
+// display: the required anchorage length (cm), whether the minimum length
+// replaced it (the anchorage utilisation is then Bewehrung_Min / l_b) and the
+// deflection (mm). NaN while an input is not a number.
+struct TEinspannZwischenwerte {
+  float L_erf = 0;
+  bool VerankerungMinimum = false;
+  float w = 0;
+};
+
 class TFertigteilEJ : public TFertigteil {
  public:
   // 3000 × 1000 panel, wall distance 100, two anchors at ±900 and PosY −200,
@@ -211,7 +221,10 @@ class TFertigteilEJ : public TFertigteil {
   // combinations, the anchorage one with the minimum-length rule. Each is a
   // magnitude (a deflection or bearing force the other way counts as well);
   // all are +infinity while an input is not a number.
-  std::array<float, 9> Auslastungen(const TEinspannAnker& EJ, const TEinspannAuswertung& A) const;
+  // With `Z`, the values the display shows beside them come from the same
+  // evaluation.
+  std::array<float, 9> Auslastungen(const TEinspannAnker& EJ, const TEinspannAuswertung& A,
+                                    TEinspannZwischenwerte* Z = nullptr) const;
   // The anchor with the largest of its nine utilisations (the first of
   // equals), with its evaluation in A.
   int32_t AnkerIndex(TEinspannAuswertung& A) const;
@@ -258,8 +271,11 @@ class TFertigteilEJ : public TFertigteil {
   // one at the default place) and adds its mirror image, and
   // GetAnkerErgaenzt reports it. Ends with Neuberechnen.
   void Laden(const std::vector<std::string>& s) override;
-  // True when the last Laden had to add anchors.
+  // True when the last Laden had to add anchors, until the user confirms
+  // their positions (AnkerErgaenzungQuittieren): the panel's results are
+  // not shown as passed before (PKE_Ergebnis).
   bool GetAnkerErgaenzt() const { return AnkerErgaenzt; }
+  void AnkerErgaenzungQuittieren() { AnkerErgaenzt = false; }
 
   // The base's ranges, slab, handrail and railing values and the anchors'.
   void WerteBereichPruefen() const override;

@@ -157,13 +157,18 @@ TEinspannAuswertung TFertigteilEJ::Auswerten(const TEinspannAnker& EJ) const {
 }
 
 std::array<float, 9> TFertigteilEJ::Auslastungen(const TEinspannAnker& EJ,
-                                                 const TEinspannAuswertung& A) const {
+                                                 const TEinspannAuswertung& A,
+                                                 TEinspannZwischenwerte* Z) const {
   auto k = [&A](int32_t c) { return static_cast<std::size_t>(A.Kombination(c)); };
   float M_y = 0, a = 0, b = 0, c = 0, d = 0;
   std::array<float, 9> u{};
   // An input that is not a number fails every check.
   if (!EingabenEndlich() || !EJ.WerteEndlich()) {
     u.fill(std::numeric_limits<float>::infinity());
+    if (Z != nullptr) {
+      Z->L_erf = Z->w = std::numeric_limits<float>::quiet_NaN();
+      Z->VerankerungMinimum = false;
+    }
     return u;
   }
   u[0] = Nachweis_Biegespannung(EJ, A.M_yd[k(0)]);
@@ -172,9 +177,19 @@ std::array<float, 9> TFertigteilEJ::Auslastungen(const TEinspannAnker& EJ,
   u[3] = Nachweis_Interaktion(EJ, A.N_d[k(3)], A.M_yd[k(3)], M_y)[1];
   u[4] = Nachweis_Einspannung(EJ, A.M_id[k(4)], a);
   u[5] = Nachweis_Schweisznaht(EJ, A.M_id[k(5)], a);
-  u[6] = Verankerung_Auslastung(EJ, A.M_id[k(6)]);
+  // 3.7 with the minimum-length rule (as Verankerung_Auslastung).
+  float l_erf = 0;
+  u[6] = Nachweis_Verankerungslaenge(EJ, A.M_id[k(6)], l_erf, a);
+  const bool minimum = EJ.GetBewehrung_Min() / 10 > l_erf;
+  if (minimum) u[6] = Nachweis_Verankerungslaenge_Min(EJ);
+  float w = 0;
   u[7] = Nachweis_Drucklager(EJ, A.M_id[k(7)], A.V_zd[k(7)], a, b, c, d);
-  u[8] = Nachweis_Verformung(EJ, A.M_yd[k(8)] / 1.4f, a, b, c, d);
+  u[8] = Nachweis_Verformung(EJ, A.M_yd[k(8)] / 1.4f, a, b, w, d);
+  if (Z != nullptr) {
+    Z->L_erf = l_erf;
+    Z->VerankerungMinimum = minimum;
+    Z->w = w;
+  }
   return u;
 }
 

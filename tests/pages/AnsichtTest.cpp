@@ -248,12 +248,4 @@ TEST_F(AnsichtTest, RestraintAnchorTooLowForWindFromBelow) {
   EXPECT_FALSE(a.Haken.at("Ch_PKE_Wind_Innen_Unten"));
 }
 
-TEST_F(AnsichtTest, RestraintAnchorageGroupEmptyWhenTheBarsDoNotFit) {
-  TPKEErgebnis r = PKE_Ergebnis(TFertigteilEJ());
-  r.Anzeige[6] = 0;  // as PKE_Ergebnis leaves it when the bars do not fit
-  const TSeitenAnsicht a = karvelo::PKE_Ansicht(r);
-  EXPECT_EQ(Gruppe(a, "GB_PKE_Verankerungslaenge").Wert, "");
-  EXPECT_EQ(Gruppe(a, "GB_PKE_Verankerungslaenge").Bild, Ampel::Keine);
-}
-
 }  // namespace

@@ -199,6 +199,8 @@ std::string ErgebnisText(const TPKHErgebnis& r) {
 
 std::string ErgebnisText(const TPKEErgebnis& r) {
   Dump d;
+  d.Bool("AnkerFehlen", r.AnkerFehlen);
+  d.Bool("AnkerErgaenzt", r.AnkerErgaenzt);
   d.Bool("AbstandOk", r.AbstandOk);
   d.Bool("DickeOk", r.DickeOk);
   d.Bool("Anker1_X", r.Anker1_X);
@@ -224,8 +226,9 @@ std::string ErgebnisText(const TPKEErgebnis& r) {
   d.Liste("Auswertung.M_id", S(a.M_id));
   d.Liste("Auswertung.Interaktion", S(a.Interaktion));
   d.Liste("Auslastung", S(r.Auslastung));
-  d.Liste("Anzeige", S(r.Anzeige));
   d.Zahl("L_erf", r.L_erf);
+  d.Bool("VerankerungMinimum", r.VerankerungMinimum);
+  d.Bool("VerankerungGelb", r.VerankerungGelb);
   d.Zahl("w", r.w);
   d.Zahl("MaxAuslastung", r.MaxAuslastung);
   d.Ganz("Massgebend", r.Massgebend);
