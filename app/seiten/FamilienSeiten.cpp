@@ -4,13 +4,10 @@
 
 #include "app/F_Main.h"
 #include "graphics/sketch/Skizzen.h"
-#include "model/panel/EJErgebnis.h"
 #include "model/panel/HZErgebnis.h"
-#include "pages/PKE_Ansicht.h"
 #include "pages/PKH_Ansicht.h"
 #include "pages/PKH_Eingaben.h"
 #include "ui_F_Main.h"
-#include "ui_PKE_Seite.h"
 #include "ui_PKH_Seite.h"
 
 namespace karvelo {
@@ -60,25 +57,6 @@ void TPKHController::RechenErgebnisse() {
   PKH_WindFreigabe(d.FT.Aktuell(), a);
   AnsichtAnwenden(std::move(a));
   if (fenster_.Hooks().GrafikLaden) fenster_.Hooks().GrafikLaden();
-}
-
-// --- Panel on restraint anchors --------------------------------------------------------
-
-TPKEController::TPKEController(TF_Main& fenster)
-    : TSeitenController(fenster, Familie::EJ), ui_(std::make_unique<Ui::PKE_Seite>()),
-      form_(new QWidget(&fenster)) {
-  form_->hide();
-  ui_->setupUi(form_);
-  SeitenEinsetzen(*ui_->PKE_Seite_Eingaben, *ui_->PKE_Seite_Ergebnisse,
-                  *fenster.Form().PC_Eingaben_PKE, *fenster.Form().PC_PKE_Ergebnisse);
-}
-
-TPKEController::~TPKEController() = default;
-
-void TPKEController::RechenErgebnisse(int32_t ID) {
-  TFertigteilEJ& p = fenster_.Projekt().FE.Aktuell();
-  p.Neuberechnen();
-  AnsichtAnwenden(PKE_Ansicht(PKE_Ergebnis(p, ID)));
 }
 
 }  // namespace karvelo

@@ -54,19 +54,46 @@ class TPKHController final : public TSeitenController {
   std::vector<int32_t> vdPlattenIndex_;
 };
 
-// Panel on restraint anchors: recalculates the current panel and shows
-// PKE_Ansicht(PKE_Ergebnis(panel, ID)).
+// Panel on restraint anchors (app/seiten/PKE_Seite.cpp; the decisions are
+// pages/PKE_Oberflaeche.h and pages/PKE_Ansicht.h). ObjektZeigen fills every
+// input from the current panel with the page sketches
+// (PKE_Oberflaeche_PlatteNeu) and runs AnkerNeu, which shows the anchor
+// positions and data with the profile lengths (PKE_Oberflaeche_AnkerNeu) and
+// runs RechenErgebnisse: the current panel is recalculated and
+// PKE_Ansicht(PKE_Ergebnis(panel, ID)) shown. Every numeric edit is a row of
+// PKE_Eingaben; lists, check boxes and buttons write through the PKE_…Setzen
+// functions, the concrete class and the thickenings through the window's
+// dialog entries.
 class TPKEController final : public TSeitenController {
  public:
   explicit TPKEController(TF_Main& fenster);
   ~TPKEController() override;
-  // Every ordinary input (ID 100).
-  void RechenErgebnisse() override { RechenErgebnisse(100); }
+  void ObjektZeigen() override;
+  void AnkerNeu() override { AnkerNeu(100); }
   // `ID`: the result of the automatic anchor choice (-1: no anchor fits),
   // passed to the note; 100 otherwise.
+  void AnkerNeu(int32_t ID);
+  // Every ordinary input (ID 100).
+  void RechenErgebnisse() override { RechenErgebnisse(100); }
   void RechenErgebnisse(int32_t ID);
+  // The language step clears the wind lists; the length list names its
+  // special item in the language: the whole page again.
+  void SpracheGewechselt() override { ObjektZeigen(); }
+
+ protected:
+  // A committed size or designation aligns the anchors' detail names first.
+  void Folgen(const TUebernahme& u) override;
 
  private:
+  void Verbinden();
+  // Whether the length list shows its special item.
+  bool Sonderlaenge() const;
+  // After the anchors' data changed: detail names, tree entry, anchor
+  // display with ID.
+  void AnkerGeaendert(int32_t ID);
+  void WindSkizze();
+  void LastSkizze();
+
   std::unique_ptr<Ui::PKE_Seite> ui_;
   QWidget* form_;
 };

@@ -202,7 +202,8 @@ TEST_F(MainWindowTest, DecimalStyleFollowsTheLocale) {
     QComboBox* staendig = nullptr;
     auto w = Start([&](karvelo::StartOptionen& o) { o.Gebietsschema = f.locale; },
                    [&](TF_Main& fenster) {
-                     qk = Combo(fenster, "CB_PKE_q_k");
+                     // The restraint page holds this list.
+                     qk = fenster.findChild<QComboBox*>("CB_PKE_q_k");
                      staendig = Combo(fenster, "CB_VKA_staendig");
                    });
     EXPECT_EQ(Komma, f.komma);

@@ -1,0 +1,484 @@
+// The restraint-anchor pages filled from a panel, the rows of their numeric
+// edits and what their lists, check boxes and buttons write.
+
+#include "pages/PKE_Oberflaeche.h"
+
+#include <algorithm>
+
+#include "core/Hilfsfunktionen.h"
+#include "model/panel/FertigteilEJ.h"
+#include "pages/PKH_Ansicht.h"
+
+namespace karvelo {
+namespace {
+
+std::string Cm(float mm) { return Runden(mm / 10, 1); }
+
+// The standard cover of the connecting reinforcement, mm.
+constexpr float kStandardDeckung = 25;
+// A length typed in is carried over a type or step change only above this, mm.
+constexpr float kMitnahmeMinimum = 10;
+// Building heights written for the four height classes, mm.
+constexpr float kHoehen[4] = {8000, 15000, 20000, 30000};
+
+TEinspannAnker* Anker(TFertigteilEJ& P, std::size_t i) {
+  return i < P.PKE.size() ? P.PKE[i].get() : nullptr;
+}
+const TEinspannAnker* Anker(const TFertigteilEJ& P, std::size_t i) {
+  return i < P.PKE.size() ? P.PKE[i].get() : nullptr;
+}
+
+template <class F>
+void JederAnker(TFertigteilEJ& P, F&& f) {
+  for (auto& a : P.PKE) f(*a);
+}
+
+TEingabe<TFertigteilEJ> Zeile(std::string name, int32_t stellen, float faktor,
+                              std::function<void(TFertigteilEJ&, float)> setzen,
+                              std::function<float(const TFertigteilEJ&)> lesen) {
+  TEingabe<TFertigteilEJ> e;
+  e.Name = std::move(name);
+  e.Stellen = stellen;
+  e.Faktor = faktor;
+  e.Setzen = std::move(setzen);
+  e.Lesen = std::move(lesen);
+  return e;
+}
+
+TPruefung Positiv(float wert) { return wert > 0 ? TPruefung::Ja(wert) : TPruefung::Nein(); }
+
+// A size of the panel itself: above 0 and another value than the stored one.
+// The tree entry is rewritten, then the anchor display runs.
+TEingabe<TFertigteilEJ> Groesse(std::string name, std::function<void(TFertigteilEJ&, float)> setzen,
+                                std::function<float(const TFertigteilEJ&)> lesen) {
+  TEingabe<TFertigteilEJ> e = Zeile(std::move(name), 1, 10, std::move(setzen), lesen);
+  e.Annahme = [lesen](const TFertigteilEJ& p, float mm) {
+    return mm > 0 && mm != lesen(p) ? TPruefung::Ja(mm) : TPruefung::Nein();
+  };
+  e.Baum = true;
+  e.Nachher = Folge::Anker;
+  return e;
+}
+
+float ErsteLaenge(const TFertigteilEJ& p) {
+  const TEinspannAnker* a = Anker(p, 0);
+  return a != nullptr ? a->GetLaenge() : 0.0f;
+}
+
+float ErsteDeckung(const TFertigteilEJ& p) {
+  const TEinspannAnker* a = Anker(p, 0);
+  return a != nullptr ? a->GetBewehrungBetondeckung() : 0.0f;
+}
+
+// The horizontal position of anchor `i` as a distance from its edge, with
+// the fallback beside the centre of gravity. Entering a position confirms
+// anchors the reader added.
+TEingabe<TFertigteilEJ> AnkerPosition(std::string name, std::size_t i) {
+  const Rand rand = i == 0 ? Rand::Links : Rand::Rechts;
+  auto breite = [](const TFertigteilEJ& p) { return p.GetBreite(); };
+  auto position = [i](const TFertigteilEJ& p) {
+    const TEinspannAnker* a = Anker(p, i);
+    return a != nullptr ? a->GetPosX() : 0.0f;
+  };
+  auto setzen = [i](TFertigteilEJ& p, float x) {
+    TEinspannAnker* a = Anker(p, i);
+    if (a == nullptr) return;
+    a->SetPosX(x);
+    // The anchors keep the centre of gravity between them: an anchor placed
+    // beyond it goes 100 mm beside it on its own side.
+    if (!p.CheckAnkerSchwerpunkt(100)) {
+      const float xs = p.GetSchwerpunkt().X;
+      a->SetPosX(i == 0 ? xs + 100 : xs - 100);
+    }
+    p.AnkerErgaenzungQuittieren();
+  };
+  return RandabstandEingabe<TFertigteilEJ>(std::move(name), rand, breite, position, setzen);
+}
+
+}  // namespace
+
+// --- Filling the page -----------------------------------------------------------------
+
+int32_t PKE_GelaendeListenBreite(int32_t Zone) {
+  if (Zone == 4) return 300;
+  if (Zone == 2 || Zone == 3) return 180;
+  return 0;
+}
+
+void PKE_WindFelderAktiv(TSeitenAnsicht& a, const TFertigteilEJ& P) {
+  const bool zone5 = P.GetWindLastZone() == 5;
+  a.Aktiv["TE_PKE_W_q_p"] = zone5 || P.q_p_VonHand();
+  a.Aktiv["TE_PKE_W_c_pe1_Druck"] = zone5;
+  a.Aktiv["TE_PKE_W_c_pe1_Sog"] = zone5;
+}
+
+TSeitenAnsicht PKE_WindAnsicht(const TFertigteilEJ& P) {
+  TSeitenAnsicht a;
+  const int32_t zone = P.GetWindLastZone();
+  std::vector<std::string> gelaende;
+  for (int32_t id : PKH_Gelaendearten(zone)) gelaende.push_back(Zeichenkette(id));
+  a.Listen["CB_PKE_W_Gelaendeart"] = std::move(gelaende);
+  a.Auswahl["CB_PKE_W_Gelaendeart"] = P.GetGelaendeart();
+  a.Auswahl["CB_PKE_W_Windlastzone"] = zone - 1;
+  a.Auswahl["CB_PKE_W_Gebaeudehoehe"] = PKH_Hoehenklasse(P.GetGebaeudehoehe());
+  const float hd = P.GetWandverhaeltnis();
+  a.Auswahl["CB_PKE_W_hd"] = hd == 1.0f ? 1 : hd == 0.25f ? 2 : 0;
+  a.AuswahlText["CB_PKE_W_Wandflaeche_Druck"] = P.GetWandseiteDruck();
+  a.AuswahlText["CB_PKE_W_Wandflaeche_Sog"] = P.GetWandseiteSog();
+  PKE_WindFelderAktiv(a, P);
+  return a;
+}
+
+TSeitenAnsicht PKE_PlatteNeuAnsicht(const TFertigteilEJ& P) {
+  TSeitenAnsicht a = PKE_WindAnsicht(P);
+  // Geometry in cm, the wall concrete on its button.
+  a.Text("TE_FEGeo_Breite", Cm(P.GetBreite()));
+  a.Text("TE_FEGeo_Hoehe", Cm(P.GetHoehe()));
+  a.Text("TE_FEGeo_Dicke", Cm(P.GetDicke()));
+  a.Text("TE_FEGeo_Abstand", Cm(P.GetAbstand()));
+  a.Text("TE_FEGeo_Beton", Cm(P.GetDecke()));
+  a.Text("Btn_PKE_Beton", P.GetWandBeton());
+
+  // Cover: the standard one is ticked and not typed.
+  const float deckung = ErsteDeckung(P);
+  const bool standard = deckung == kStandardDeckung;
+  a.Text("TE_PKE_BetondeckungInnen", Cm(deckung));
+  a.Aktiv["TE_PKE_BetondeckungInnen"] = !standard;
+  a.Haken["Ch_PKE_BetondeckungInnen"] = standard;
+
+  a.Haken["Ch_PKE_Wind_Innen_Oben"] = P.GetWindInnenOben();
+  a.Haken["Ch_PKE_Wind_Innen_Unten"] = P.GetWindInnenUnten();
+
+  a.Text("TE_PKE_Betonwichte", Runden(P.GetBetonwichte(), 1));
+  a.Text("TE_PKE_KlinkerDicke", Cm(P.GetRiemchenDicke()));
+  a.Text("TE_PKE_Klinker", Runden(P.GetRiemchenWichte(), 1));
+
+  // Handrail load and railing.
+  const bool holm = P.GetHolmLast() != 0 || P.GetGelaenderHoehe() != 0;
+  a.Haken["Ch_PKE_HolmLastAnsetzen"] = holm;
+  a.Aktiv["CB_PKE_q_k"] = holm;
+  a.Aktiv["TE_PKE_Lastangriffshoehe"] = holm;
+  a.AuswahlText["CB_PKE_q_k"] = Runden(P.GetHolmLast(), 1);
+  a.Text("TE_PKE_Lastangriffshoehe", Cm(P.GetHolmHoehe()));
+  a.Aktiv["Ch_Ueberlagerung_Windlast"] = holm;
+  a.Haken["Ch_Ueberlagerung_Windlast"] = P.GetHolmWindUeberlagerung();
+  a.Text("TE_PKE_Gelaenderhoehe", Cm(P.GetGelaenderHoehe()));
+  a.Text("TE_Gelaendergewicht", Runden(P.GetGelaenderGewicht(), 1));
+  a.Aktiv["TE_PKE_Gelaenderhoehe"] = false;
+  a.Aktiv["TE_Gelaendergewicht"] = false;
+  a.Haken["Ch_PKE_Gelaender_geschlossen"] = P.GetGelaenderGeschlossen();
+
+  // Vertical line load.
+  a.Text("TE_PKE_Lage", Cm(P.GetLage()));
+  a.Text("TE_PKE_Eigenlast", Runden(P.GetEigenlast(), 2));
+
+  const TEinspannAnker* erster = Anker(P, 0);
+  a.Haken["Ch_PKE_Edelstahlbewehrung"] = erster != nullptr && erster->GetBewehrung_Edelstahl();
+  return a;
+}
+
+std::vector<std::string> PKE_Laengenliste(const TEinspannAnker& A, const std::string& Sonderlaenge) {
+  std::vector<std::string> l;
+  for (float s : A.GetStandardLaengen()) l.push_back(Runden(s, 0));
+  l.push_back(Sonderlaenge);
+  return l;
+}
+
+int32_t PKE_LaengenIndex(const TEinspannAnker& A) {
+  const std::string laenge = Runden(A.GetLaenge(), 0);
+  const auto standard = A.GetStandardLaengen();
+  for (std::size_t i = 0; i < standard.size(); ++i) {
+    if (Runden(standard[i], 0) == laenge) return static_cast<int32_t>(i);
+  }
+  return PKE_SonderlaengeIndex;
+}
+
+TSeitenAnsicht PKE_AnkerNeuAnsicht(const TFertigteilEJ& P, const std::string& Sonderlaenge) {
+  TSeitenAnsicht a;
+  const float B = P.GetBreite();
+  const float H = P.GetHoehe();
+  const TEinspannAnker* erster = Anker(P, 0);
+  const TEinspannAnker* zweiter = Anker(P, 1);
+  // Distances from the left, right and bottom edge; an anchor that is not
+  // there shows nothing and takes nothing.
+  a.Text("TE_PKE_AnkerPos1", erster ? Cm(RandAbstand(Rand::Links, B, erster->GetPosX())) : "");
+  a.Text("TE_PKE_AnkerPos3", zweiter ? Cm(RandAbstand(Rand::Rechts, B, zweiter->GetPosX())) : "");
+  a.Text("TE_A_PKE_d", erster ? Cm(RandAbstand(Rand::Unten, H, erster->GetPosY())) : "");
+  a.Aktiv["TE_PKE_AnkerPos1"] = erster != nullptr;
+  a.Aktiv["TE_PKE_AnkerPos3"] = zweiter != nullptr;
+  a.Aktiv["TE_A_PKE_d"] = erster != nullptr;
+  if (erster == nullptr) {
+    a.Auswahl["CB_PKE_Ankertyp"] = -1;
+    a.Auswahl["CB_PKE_Profiltyp"] = -1;
+    a.Auswahl["CB_PKE_Material"] = -1;
+    a.Listen["CB_PKE_ProfilLaenge"] = {};
+    a.Text("TE_PKE_ProfilLaenge", "");
+    a.Aktiv["TE_PKE_ProfilLaenge"] = false;
+    return a;
+  }
+  a.AuswahlText["CB_PKE_Ankertyp"] = erster->GetAnkerTyp(true);
+  a.Auswahl["CB_PKE_Profiltyp"] = erster->GetLaststufe() - 1;
+  a.AuswahlText["CB_PKE_Material"] = erster->Material;
+  a.Listen["CB_PKE_ProfilLaenge"] = PKE_Laengenliste(*erster, Sonderlaenge);
+  const int32_t index = PKE_LaengenIndex(*erster);
+  a.Auswahl["CB_PKE_ProfilLaenge"] = index;
+  a.Text("TE_PKE_ProfilLaenge", Runden(erster->GetLaenge(), 0));
+  a.Aktiv["TE_PKE_ProfilLaenge"] = index == PKE_SonderlaengeIndex;
+  return a;
+}
+
+void PKE_AnkerAngleichen(TFertigteilEJ& P) {
+  const TEinspannAnker* erster = Anker(P, 0);
+  if (erster == nullptr) return;
+  const bool edelstahl = erster->GetBewehrung_Edelstahl();
+  const bool standard = erster->GetBewehrungBetondeckung() == kStandardDeckung;
+  for (std::size_t i = 1; i < P.PKE.size(); ++i) {
+    TEinspannAnker& a = *P.PKE[i];
+    if (a.GetBewehrung_Edelstahl() != edelstahl) a.SetBewehrung_Edelstahl(edelstahl);
+    if (standard && a.GetBewehrungBetondeckung() != kStandardDeckung) {
+      a.SetBewehrungBetondeckung(kStandardDeckung);
+    }
+  }
+}
+
+// --- Numeric edits --------------------------------------------------------------------------
+
+std::vector<TEingabe<TFertigteilEJ>> PKE_Eingaben(std::function<bool()> Sonderlaenge) {
+  std::vector<TEingabe<TFertigteilEJ>> z;
+
+  // Geometry.
+  z.push_back(Groesse("TE_FEGeo_Hoehe", [](TFertigteilEJ& p, float mm) { p.SetHoehe(mm); },
+                      [](const TFertigteilEJ& p) { return p.GetHoehe(); }));
+  z.push_back(Groesse("TE_FEGeo_Breite", [](TFertigteilEJ& p, float mm) { p.SetBreite(mm); },
+                      [](const TFertigteilEJ& p) { return p.GetBreite(); }));
+  z.push_back(Groesse("TE_FEGeo_Dicke", [](TFertigteilEJ& p, float mm) { p.SetDicke(mm); },
+                      [](const TFertigteilEJ& p) { return p.GetDicke(); }));
+  z.push_back(Groesse("TE_FEGeo_Beton", [](TFertigteilEJ& p, float mm) { p.SetDecke(mm); },
+                      [](const TFertigteilEJ& p) { return p.GetDecke(); }));
+  {
+    // The wall distance: at most 30 cm outside in-house mode. The model
+    // gives the anchors the standard length of the new air gap; a length
+    // typed in (the special item shown) is kept.
+    TEingabe<TFertigteilEJ> e = Groesse(
+        "TE_FEGeo_Abstand",
+        [Sonderlaenge](TFertigteilEJ& p, float mm) {
+          const float laenge = ErsteLaenge(p);
+          p.SetAbstand(mm);
+          if (Sonderlaenge && Sonderlaenge()) JederAnker(p, [laenge](TEinspannAnker& a) { a.SetLaenge(laenge); });
+        },
+        [](const TFertigteilEJ& p) { return p.GetAbstand(); });
+    e.Annahme = [](const TFertigteilEJ& p, float mm) {
+      const bool ok = mm > 0 && (mm <= 300 || Limit) && mm != p.GetAbstand();
+      return ok ? TPruefung::Ja(mm) : TPruefung::Nein();
+    };
+    z.push_back(std::move(e));
+  }
+
+  // Anchor positions: the two horizontal ones, the height of both anchors
+  // (the load point of the handrail load follows), the cover.
+  z.push_back(AnkerPosition("TE_PKE_AnkerPos1", 0));
+  z.push_back(AnkerPosition("TE_PKE_AnkerPos3", 1));
+  {
+    TEingabe<TFertigteilEJ> e = RandabstandEingabe<TFertigteilEJ>(
+        "TE_A_PKE_d", Rand::Unten, [](const TFertigteilEJ& p) { return p.GetHoehe(); },
+        [](const TFertigteilEJ& p) {
+          const TEinspannAnker* a = Anker(p, 0);
+          return a != nullptr ? a->GetPosY() : 0.0f;
+        },
+        [](TFertigteilEJ& p, float y) {
+          if (p.PKE.empty()) return;
+          p.SetAnkerPosY(y);
+          p.AnkerErgaenzungQuittieren();
+        });
+    e.AuchZeigen.push_back({"TE_PKE_Lastangriffshoehe", [](const TFertigteilEJ& p) { return p.GetHolmHoehe(); }, 10, 1});
+    e.AuchZeigen.push_back({"TE_PKE_Gelaenderhoehe", [](const TFertigteilEJ& p) { return p.GetGelaenderHoehe(); }, 10, 1});
+    z.push_back(std::move(e));
+  }
+  {
+    TEingabe<TFertigteilEJ> e = Zeile(
+        "TE_PKE_BetondeckungInnen", 1, 10,
+        [](TFertigteilEJ& p, float mm) { JederAnker(p, [mm](TEinspannAnker& a) { a.SetBewehrungBetondeckung(mm); }); },
+        ErsteDeckung);
+    e.Annahme = [](const TFertigteilEJ&, float mm) { return Positiv(mm); };
+    z.push_back(std::move(e));
+  }
+
+  // The profile length typed in (mm; the model keeps it within the
+  // anchor's limits). The designation changes: tree entry and detail names.
+  {
+    TEingabe<TFertigteilEJ> e = Zeile(
+        "TE_PKE_ProfilLaenge", 0, 1,
+        [](TFertigteilEJ& p, float mm) { JederAnker(p, [mm](TEinspannAnker& a) { a.SetLaenge(mm); }); },
+        ErsteLaenge);
+    e.Annahme = [](const TFertigteilEJ&, float mm) { return Positiv(mm); };
+    e.Baum = true;
+    z.push_back(std::move(e));
+  }
+
+  // Wind values of the current panel, typed where the table has none.
+  {
+    TEingabe<TFertigteilEJ> e = Zeile("TE_PKE_W_q_p", 2, 1, [](TFertigteilEJ& p, float q) { p.Set_q_p(q); },
+                                      [](const TFertigteilEJ& p) { return p.Get_q_p(); });
+    e.AllesMarkieren = false;
+    z.push_back(std::move(e));
+  }
+  {
+    TEingabe<TFertigteilEJ> e =
+        Zeile("TE_PKE_W_c_pe1_Druck", 2, 1, [](TFertigteilEJ& p, float c) { p.Set_c_pe1_Druck(c); },
+              [](const TFertigteilEJ& p) { return p.Get_c_pe1_Druck(); });
+    e.AllesMarkieren = false;
+    z.push_back(std::move(e));
+  }
+  {
+    // Suction pulls: a positive coefficient is taken negated.
+    TEingabe<TFertigteilEJ> e =
+        Zeile("TE_PKE_W_c_pe1_Sog", 2, 1, [](TFertigteilEJ& p, float c) { p.Set_c_pe1_Sog(c); },
+              [](const TFertigteilEJ& p) { return p.Get_c_pe1_Sog(); });
+    e.Filter = Tastenfilter::MitVorzeichen;
+    e.AllesMarkieren = false;
+    e.Annahme = [](const TFertigteilEJ&, float c) { return TPruefung::Ja(c > 0 ? -c : c); };
+    z.push_back(std::move(e));
+  }
+
+  // Load point of the handrail load, above the anchors: an unreadable text
+  // counts 0, and the point lies at least at the panel's top edge.
+  {
+    TEingabe<TFertigteilEJ> e = Zeile("TE_PKE_Lastangriffshoehe", 1, 10,
+                                      [](TFertigteilEJ& p, float mm) { p.SetHolmHoehe(mm); },
+                                      [](const TFertigteilEJ& p) { return p.GetHolmHoehe(); });
+    e.Ersatz = 0;
+    e.Annahme = [](const TFertigteilEJ& p, float mm) {
+      const TEinspannAnker* a = Anker(p, 0);
+      const float oben = p.GetHoehe() / 2 - (a != nullptr ? a->GetPosY() : 0.0f);
+      return TPruefung::Ja(std::max(mm, oben));
+    };
+    e.AuchZeigen.push_back({"TE_PKE_Gelaenderhoehe", [](const TFertigteilEJ& p) { return p.GetGelaenderHoehe(); }, 10, 1});
+    z.push_back(std::move(e));
+  }
+
+  // Vertical line load and unit weights.
+  z.push_back(Zeile("TE_PKE_Lage", 1, 10, [](TFertigteilEJ& p, float mm) { p.SetLage(mm); },
+                    [](const TFertigteilEJ& p) { return p.GetLage(); }));
+  z.push_back(Zeile("TE_PKE_Eigenlast", 2, 1, [](TFertigteilEJ& p, float q) { p.SetEigenlast(q); },
+                    [](const TFertigteilEJ& p) { return p.GetEigenlast(); }));
+  {
+    TEingabe<TFertigteilEJ> e = Zeile("TE_PKE_Betonwichte", 1, 1,
+                                      [](TFertigteilEJ& p, float g) { p.SetBetonwichte(g); },
+                                      [](const TFertigteilEJ& p) { return p.GetBetonwichte(); });
+    e.Annahme = [](const TFertigteilEJ&, float g) { return Positiv(g); };
+    z.push_back(std::move(e));
+  }
+  z.push_back(Zeile("TE_PKE_Klinker", 1, 1, [](TFertigteilEJ& p, float g) { p.SetRiemchenWichte(g); },
+                    [](const TFertigteilEJ& p) { return p.GetRiemchenWichte(); }));
+  z.push_back(Zeile("TE_PKE_KlinkerDicke", 1, 10, [](TFertigteilEJ& p, float mm) { p.SetRiemchenDicke(mm); },
+                    [](const TFertigteilEJ& p) { return p.GetRiemchenDicke(); }));
+  return z;
+}
+
+// --- Lists, check boxes, buttons -----------------------------------------------------------
+
+float PKE_MitgenommeneLaenge(std::optional<std::string_view> Sonderlaenge) {
+  if (!Sonderlaenge) return 0;
+  const std::optional<double> l = EingabeZahl(*Sonderlaenge, Zahlart::Dezimal, Komma);
+  return l ? static_cast<float>(*l) : 0.0f;
+}
+
+void PKE_AnkertypSetzen(TFertigteilEJ& P, const std::string& Typ, float Laenge) {
+  JederAnker(P, [&](TEinspannAnker& a) {
+    a.SetAnkertyp(Typ);
+    if (Laenge > kMitnahmeMinimum) a.SetLaenge(Laenge);
+  });
+}
+
+void PKE_LaststufeSetzen(TFertigteilEJ& P, int32_t Stufe, float Laenge) {
+  JederAnker(P, [&](TEinspannAnker& a) {
+    a.SetLaststufe(Stufe);
+    if (Laenge > kMitnahmeMinimum) a.SetLaenge(Laenge);
+  });
+}
+
+void PKE_MaterialSetzen(TFertigteilEJ& P, const std::string& Material) {
+  JederAnker(P, [&](TEinspannAnker& a) { a.SetMaterial(Material); });
+}
+
+std::string PKE_LaengeWaehlen(TFertigteilEJ& P, int32_t Index) {
+  const TEinspannAnker* erster = Anker(P, 0);
+  if (erster == nullptr) return {};
+  float laenge = erster->GetLaenge();
+  const auto standard = erster->GetStandardLaengen();
+  if (Index >= 0 && Index < static_cast<int32_t>(standard.size())) {
+    laenge = standard[static_cast<std::size_t>(Index)];
+  }
+  JederAnker(P, [laenge](TEinspannAnker& a) { a.SetLaenge(laenge); });
+  return Runden(ErsteLaenge(P), 0);
+}
+
+void PKE_EdelstahlSetzen(TFertigteilEJ& P, bool Edelstahl) {
+  JederAnker(P, [Edelstahl](TEinspannAnker& a) { a.SetBewehrung_Edelstahl(Edelstahl); });
+}
+
+TSeitenAnsicht PKE_StandardDeckungSetzen(TFertigteilEJ& P, bool Standard) {
+  if (Standard) JederAnker(P, [](TEinspannAnker& a) { a.SetBewehrungBetondeckung(kStandardDeckung); });
+  TSeitenAnsicht a;
+  a.Aktiv["TE_PKE_BetondeckungInnen"] = !Standard;
+  a.Text("TE_PKE_BetondeckungInnen", Cm(ErsteDeckung(P)));
+  return a;
+}
+
+void PKE_WindzoneSetzen(Objektliste<TFertigteilEJ>& FE, int32_t Index) {
+  if (Index < 0) return;
+  for (auto& p : FE.Objekte) {
+    p->SetWindLastZone(Index + 1);
+    p->SetGelaendeart(0);
+  }
+}
+
+void PKE_GebaeudehoeheSetzen(Objektliste<TFertigteilEJ>& FE, int32_t Index) {
+  if (Index < 0 || Index > 3) return;
+  for (auto& p : FE.Objekte) p->SetGebaeudehoehe(kHoehen[Index]);
+}
+
+void PKE_GelaendeartSetzen(Objektliste<TFertigteilEJ>& FE, int32_t Index) {
+  if (Index < 0) return;
+  for (auto& p : FE.Objekte) p->SetGelaendeart(Index);
+}
+
+void PKE_WandverhaeltnisSetzen(TFertigteilEJ& P, int32_t Index) {
+  P.SetWandverhaeltnis(Index == 1 ? 1.0f : Index == 2 ? 0.25f : 5.0f);
+}
+
+TSeitenAnsicht PKE_HolmlastAnsetzen(TFertigteilEJ& P, bool An, std::string_view qk) {
+  TSeitenAnsicht a;
+  a.Aktiv["CB_PKE_q_k"] = An;
+  a.Aktiv["TE_PKE_Lastangriffshoehe"] = An;
+  a.Aktiv["Ch_Ueberlagerung_Windlast"] = An;
+  if (An) {
+    if (P.GetHolmLast() == 0 && P.GetGelaenderHoehe() == 0) {
+      const std::optional<double> q = EingabeZahl(qk, Zahlart::Dezimal, Komma);
+      P.SetHolmLast(q ? static_cast<float>(*q) : 0.5f);
+      P.SetHolmWindUeberlagerung(true);
+      a.Haken["Ch_Ueberlagerung_Windlast"] = true;
+      a.AuswahlText["CB_PKE_q_k"] = Runden(P.GetHolmLast(), 1);
+      a.Text("TE_PKE_Lastangriffshoehe", Cm(P.GetHolmHoehe()));
+      a.Text("TE_PKE_Gelaenderhoehe", Cm(P.GetGelaenderHoehe()));
+    }
+  } else {
+    P.SetHolmLast(0);
+    P.SetGelaenderHoehe(0);
+    a.Text("TE_PKE_Lastangriffshoehe", Cm(P.GetHolmHoehe()));
+    a.Text("TE_PKE_Gelaenderhoehe", Cm(P.GetGelaenderHoehe()));
+  }
+  return a;
+}
+
+void PKE_HolmlastSetzen(TFertigteilEJ& P, std::string_view qk) {
+  if (const std::optional<double> q = EingabeZahl(qk, Zahlart::Dezimal, Komma)) {
+    P.SetHolmLast(static_cast<float>(*q));
+  }
+}
+
+void PKE_WandbetonSetzen(Objektliste<TFertigteilEJ>& FE, const std::string& Klasse) {
+  for (auto& p : FE.Objekte) p->SetWandBeton(Klasse);
+}
+
+}  // namespace karvelo

@@ -1,0 +1,136 @@
+#pragma once
+// The restraint-anchor pages without widgets: what the inputs show for a
+// panel, the rows of the numeric edits, and what the other controls (lists,
+// check boxes, buttons) write into the panels. The controller
+// (app/seiten/FamilienSeiten.h) forwards the widgets' events here, applies
+// the views and runs the follow-ups:
+//
+//  - PKE_PlatteNeuAnsicht: every input from the current panel when another
+//    panel becomes current or the project changes (PKE_Oberflaeche_PlatteNeu);
+//  - PKE_AnkerNeuAnsicht: the anchor positions and the anchor data with the
+//    list of profile lengths (PKE_Oberflaeche_AnkerNeu);
+//  - PKE_Eingaben: the numeric edits as rows of pages/Eingabe.h;
+//  - the PKE_…Setzen functions: the lists, check boxes and buttons.
+//
+// Anchor data (type, load step, material, length, cover, stainless bars,
+// height) always goes into every anchor of the panel; only the horizontal
+// positions differ. The wind zone, the terrain and the building height are
+// the same in every restraint panel; the wall concrete too.
+//
+// Units as on the page: lengths in cm (the profile length in whole mm),
+// line loads kN/m, unit weights kN/m³, q_p kN/m²; the model in mm.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "document/Familie.h"
+#include "pages/Eingabe.h"
+#include "pages/SeitenAnsicht.h"
+
+class TEinspannAnker;
+class TFertigteilEJ;
+
+namespace karvelo {
+
+// The item of the profile-length list that stands for a length typed in
+// (after the four standard lengths of the anchor's load step).
+inline constexpr int32_t PKE_SonderlaengeIndex = 4;
+
+// --- Filling the page -----------------------------------------------------------------
+
+// Every input of the input sheets and of the anchor group filled from P,
+// without the anchor display (PKE_AnkerNeuAnsicht follows). The wind sheet
+// gets the terrain list of the panel's zone and the enabled states of the
+// wind values (PKE_WindAnsicht).
+TSeitenAnsicht PKE_PlatteNeuAnsicht(const TFertigteilEJ& P);
+
+// The wind sheet of P: the terrain list of its zone with the stored terrain
+// selected, zone, building height, h/d and wall areas selected, and the
+// three hand-entered values enabled where they count (PKE_WindFelderAktiv).
+TSeitenAnsicht PKE_WindAnsicht(const TFertigteilEJ& P);
+
+// The three wind value edits: q_p while it is entered by hand
+// (q_p_VonHand: zone 5, a building above 25 m, or a site the table has no
+// value for), the two coefficients in zone 5.
+void PKE_WindFelderAktiv(TSeitenAnsicht& a, const TFertigteilEJ& P);
+
+// Drop-down width of the terrain list for a wind zone, px: 300 for zone 4,
+// 180 for zones 2 and 3, 0 (left as it is) otherwise, so the coast texts fit.
+int32_t PKE_GelaendeListenBreite(int32_t Zone);
+
+// The anchor positions as distances from the left, right and bottom edge,
+// the first anchor's type, load step and material, and the profile lengths:
+// the anchor's four standard lengths (whole mm) and `Sonderlaenge` (string
+// 100), the length selected, or the special item with the length edit
+// enabled. A panel with fewer than two anchors shows the positions it has.
+TSeitenAnsicht PKE_AnkerNeuAnsicht(const TFertigteilEJ& P, const std::string& Sonderlaenge);
+
+// The items of the profile-length list of anchor A.
+std::vector<std::string> PKE_Laengenliste(const TEinspannAnker& A, const std::string& Sonderlaenge);
+// The item that shows A's length: the standard length equal to it in whole
+// mm, else PKE_SonderlaengeIndex.
+int32_t PKE_LaengenIndex(const TEinspannAnker& A);
+
+// What the display routine aligns before it shows a panel read from a file:
+// every anchor takes the first anchor's stainless flag, and when the first
+// anchor has the standard cover (25 mm), every anchor has it.
+void PKE_AnkerAngleichen(TFertigteilEJ& P);
+
+// --- Numeric edits --------------------------------------------------------------------------
+
+// The rows of every numeric edit of the page: geometry (with the tree entry
+// and the anchor display after it), anchor positions with the
+// centre-of-gravity fallback, cover, profile length, the hand-entered wind
+// values, the load point of the handrail load, vertical load and unit
+// weights. `Sonderlaenge` tells whether the length list shows its special
+// item: a change of the wall distance then keeps the typed length.
+std::vector<TEingabe<TFertigteilEJ>> PKE_Eingaben(std::function<bool()> Sonderlaenge);
+
+// --- Lists, check boxes, buttons -----------------------------------------------------------
+
+// The length a type or load-step change carries over: with the special
+// length shown, the number in the length edit (0 when it is none), else 0;
+// it is kept only above 10 mm.
+float PKE_MitgenommeneLaenge(std::optional<std::string_view> Sonderlaenge);
+// CB_PKE_Ankertyp: every anchor takes the type (and its dimensions), then
+// the carried length when above 10 mm.
+void PKE_AnkertypSetzen(TFertigteilEJ& P, const std::string& Typ, float Laenge);
+// CB_PKE_Profiltyp: the load step (1 to 8) likewise.
+void PKE_LaststufeSetzen(TFertigteilEJ& P, int32_t Stufe, float Laenge);
+// CB_PKE_Material.
+void PKE_MaterialSetzen(TFertigteilEJ& P, const std::string& Material);
+// CB_PKE_ProfilLaenge: a standard item writes its length, the special item
+// keeps the first anchor's length (the edit is opened for another one).
+// Returns the text of the length edit (whole mm).
+std::string PKE_LaengeWaehlen(TFertigteilEJ& P, int32_t Index);
+// Ch_PKE_Edelstahlbewehrung.
+void PKE_EdelstahlSetzen(TFertigteilEJ& P, bool Edelstahl);
+// Ch_PKE_BetondeckungInnen ticked: every anchor gets the standard cover.
+// Returns the cover edit's text and whether the edit is enabled.
+TSeitenAnsicht PKE_StandardDeckungSetzen(TFertigteilEJ& P, bool Standard);
+
+// Wind of every restraint panel: the zone (item index + 1) with terrain 0,
+// the building height by class (8000, 15000, 20000, 30000 mm), the terrain.
+void PKE_WindzoneSetzen(Objektliste<TFertigteilEJ>& FE, int32_t Index);
+void PKE_GebaeudehoeheSetzen(Objektliste<TFertigteilEJ>& FE, int32_t Index);
+void PKE_GelaendeartSetzen(Objektliste<TFertigteilEJ>& FE, int32_t Index);
+// Of the current panel: h/d by item (1 → 1.0, 2 → 0.25, else 5.0).
+void PKE_WandverhaeltnisSetzen(TFertigteilEJ& P, int32_t Index);
+
+// Ch_PKE_HolmLastAnsetzen: ticked on a panel without handrail load and
+// railing, the load of the list's text `qk` (0.5 when it is no number) with
+// the wind overlay on; unticked, no handrail load and no railing. Returns
+// the controls that follow.
+TSeitenAnsicht PKE_HolmlastAnsetzen(TFertigteilEJ& P, bool An, std::string_view qk);
+// CB_PKE_q_k: the item as the handrail load (nothing for a text that is no
+// number).
+void PKE_HolmlastSetzen(TFertigteilEJ& P, std::string_view qk);
+
+// Btn_PKE_Beton after OK: every restraint panel's wall concrete.
+void PKE_WandbetonSetzen(Objektliste<TFertigteilEJ>& FE, const std::string& Klasse);
+
+}  // namespace karvelo
