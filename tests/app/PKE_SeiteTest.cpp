@@ -28,6 +28,7 @@
 #include "app/seiten/FamilienSeiten.h"
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
+#include "graphics/sketch/Skizzen.h"
 #include "model/panel/EJErgebnis.h"
 #include "pages/PKE_Oberflaeche.h"
 #include "tests/support/TestSupport.h"
@@ -162,6 +163,23 @@ TEST_F(PKE_SeiteTest, StartShowsTheDefaultPanelOnEverySheet) {
   // The dialogs that are there enable their buttons.
   EXPECT_TRUE(Control(*w, "Btn_PKE_Beton")->isEnabled());
   EXPECT_TRUE(Control(*w, "Btn_PKE_Aufdickung")->isEnabled());
+}
+
+// The sketches painted while the window is made show the current restraint
+// panel's loads, as its page does.
+TEST_F(PKE_SeiteTest, StartSketchesShowTheCurrentPanel) {
+  auto w = Start();
+  TFertigteilEJ& p = Platte(*w);
+  p.SetWindInnenOben(true);
+  p.SetGelaenderGeschlossen(true);
+  w->Hooks().SkizzenZeichnen();
+  QLabel wind, lasten;
+  wind.resize(248, 161);
+  lasten.resize(248, 161);
+  karvelo::PKE_WindSkizze(&wind, p);
+  karvelo::PKE_LastSkizze(&lasten, p);
+  EXPECT_EQ(Control<QLabel>(*w, "I_PKE_Windlast")->pixmap().toImage(), wind.pixmap().toImage());
+  EXPECT_EQ(Control<QLabel>(*w, "I_PKE_Lasten1")->pixmap().toImage(), lasten.pixmap().toImage());
 }
 
 // Every numeric edit of the page is a registered row; a geometry input
