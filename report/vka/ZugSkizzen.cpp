@@ -99,7 +99,7 @@ void Beton_Schnitt_Zeichnen(TPdfDokument& Dok, PdfWriter& QP, float StartX, floa
 
   Dok.SchwarzSolid(QP, 0.2f);
   MaszketteWaagerecht(Dok, QP, PX, PY + b + z.Papier(8), H, 0, "h", "", 2, 7, false, 1);
-  MaszketteWaagerecht(Dok, QP, PX, PY + b + z.Papier(4), hef, 0, "h", "ef", 2, 3, false, 1);
+  MaszketteWaagerecht(Dok, QP, PX, PY + b + z.Papier(4), hef, 0, "h  ", "ef", 2, 3, false, 1);
   MaszketteWaagerecht(Dok, QP, PX + hef, PY + b + z.Papier(4), H - hef, 0, "f", "", 2, 3, false, 1);
   MaszketteSenkrecht(Dok, QP, PX - z.Papier(4), PY - a, a, 0, "c", "1,2", 2, 3, false, 1);
   MaszketteSenkrecht(Dok, QP, PX - z.Papier(4), PY, b, 0, "c", "1,1", 2, 3, false, 1);
