@@ -6,6 +6,7 @@
 #include "core/Sprache.h"
 #include "report/allgemein/Allgemein.h"
 #include "report/ej/PKEBericht.h"
+#include "report/hz/PKHBericht.h"
 #include "report/vka/VKABericht.h"
 
 namespace karvelo {
@@ -24,7 +25,8 @@ const std::array<BerichtAngabe, kBerichtArten>& Berichte() {
   static const std::array<BerichtAngabe, kBerichtArten> berichte = {{
       {BerichtArt::Allgemein, "FertigteilStatik_Allgemein.pdf", 5, 9461,
        static_cast<ProjektEinstieg>(&Allgemein_pdfErstellen)},
-      {BerichtArt::Haengezuganker, "FertigteilStatik_Haengezuganker.pdf", 6, 9462, nullptr},
+      {BerichtArt::Haengezuganker, PKHDateiName, PKHAbschnitte, 9462,
+       static_cast<ProjektEinstieg>(&PKH_pdfErstellen)},
       {BerichtArt::Einspannanker, PKEDateiName, PKEAbschnitte, 9463,
        static_cast<ProjektEinstieg>(&PKE_pdfErstellen)},
       {BerichtArt::Ankerschiene, VKADateiName, VKAAbschnitte, 9464,

@@ -288,13 +288,9 @@ void PdfWriter::DrawRotatedText(double x, double y, double angle, std::string_vi
   RecordText(x * scale_, y * scale_, angle, text);
 }
 
-void PdfWriter::DrawTextBox(double left, double top, double width, double height,
-                            std::string_view text, int32_t option) {
-  const double l = left * scale_, t = top * scale_, bw = width * scale_, bh = height * scale_;
-  if (!Finite("DrawTextBox", {l, t, bw, bh})) return;
+std::vector<std::string> PdfWriter::WrapLines(const std::string& drawn, double bw) const {
   // Lines after wrapping, in drawn characters.
   std::vector<std::string> lines;
-  const std::string drawn = Drawn(text);
   const std::string normal = ReplaceAll(ReplaceAll(drawn, "\r\n", "\n"), "\r", "\n");
   for (const std::string& para : Split(normal, "\n")) {
     // Tokens: runs of blanks and words.
@@ -337,6 +333,21 @@ void PdfWriter::DrawTextBox(double left, double top, double width, double height
     if (line.empty()) line = pendingBlanks;
     lines.push_back(line);
   }
+  return lines;
+}
+
+int32_t PdfWriter::TextBoxLines(double width, std::string_view text) const {
+  const double bw = width * scale_;
+  if (!std::isfinite(bw)) return 0;
+  const std::size_t n = WrapLines(Drawn(text), bw).size();
+  return n > static_cast<std::size_t>(INT32_MAX) ? INT32_MAX : static_cast<int32_t>(n);
+}
+
+void PdfWriter::DrawTextBox(double left, double top, double width, double height,
+                            std::string_view text, int32_t option) {
+  const double l = left * scale_, t = top * scale_, bw = width * scale_, bh = height * scale_;
+  if (!Finite("DrawTextBox", {l, t, bw, bh})) return;
+  const std::vector<std::string> lines = WrapLines(Drawn(text), bw);
   const double lh = LineHeightMm();
   if (lh <= 0) return;
   const double whole = std::floor(bh / lh + 1e-9);  // a negative height fits nothing

@@ -167,6 +167,9 @@ class PdfWriter {
                    int32_t option);
   void DrawRotatedText(double x, double y, double angle, std::string_view text);
   double GetTextWidth(std::string_view text) const;  // current scaled units
+  // The number of lines DrawTextBox wraps text into at this width (current
+  // scaled units) in the current font and size; each is GetTextHeight high.
+  int32_t TextBoxLines(double width, std::string_view text) const;
   double GetTextHeight() const;                      // current scaled units
 
   // --- Lines and shapes --------------------------------------------------------
@@ -252,6 +255,8 @@ class PdfWriter {
   void RecordText(double x, double y, double angle, std::string_view text);
   std::string Drawn(std::string_view text) const;  // Symbol letters mapped
   double Width(std::string_view drawnText) const;  // page mm
+  // DrawTextBox's lines of a drawn text at a width in page mm.
+  std::vector<std::string> WrapLines(const std::string& drawnText, double widthMm) const;
   double LineHeightMm() const;
   double AscentMm() const;
 

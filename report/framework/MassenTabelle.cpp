@@ -1,6 +1,7 @@
 #include "report/framework/MassenTabelle.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "core/Text.h"
@@ -11,7 +12,6 @@ constexpr float kLinks = 22;     // left edge of the tables
 constexpr float kRechts = 192;   // right edge
 constexpr float kUnten = 270;    // last baseline room of the body
 constexpr float kFuss = 275;     // the frame's foot: a cut row ends here
-constexpr float kZelleBreite = 8;  // the shaded first column
 
 bool Enthaelt(const std::string& text, const std::string& teil) {
   return !teil.empty() && text.find(teil) != std::string::npos;
@@ -25,11 +25,48 @@ void Stil(const TPdfDokument& Dok, PdfWriter& QP, const TMassenTabelle& T, int32
   }
 }
 
+// Text at (x, y) within Breite mm (see TMassenZelle).
+void ImFeld(PdfWriter& QP, float x, float y, const std::string& Text, float Breite) {
+  const double breite = QP.GetTextWidth(Text);
+  if (!(Breite > 0) || !(breite > Breite)) {
+    QP.DrawText(x, y, Text);
+    return;
+  }
+  constexpr double kKleinste = 0.6;
+  const double groesse = QP.TextSize();
+  const double f = Breite / breite;
+  if (f >= kKleinste) {
+    QP.SetTextSize(groesse * f);
+    QP.DrawText(x, y, Text);
+    QP.SetTextSize(groesse);
+    return;
+  }
+  QP.SetTextSize(groesse * kKleinste);
+  const std::string ende = "\u2026";
+  std::size_t n = karvelo::CodePointLength(Text);
+  std::string kurz = Text;
+  while (n > 0 && QP.GetTextWidth(kurz + ende) > Breite) {
+    --n;
+    kurz = karvelo::CodePointSubstr(Text, 0, n);
+  }
+  QP.DrawText(x, y, kurz + ende);
+  QP.SetTextSize(groesse);
+}
+
 // The rows from `ab` on that belong to no group are passed over.
 int32_t NaechsteZeile(const TMassenTabelle& T, const TDetailListe& IL, int32_t ab) {
   const int32_t n = IL.GetLaenge();
   while (ab < n && MassenGruppe(T, IL.Details[static_cast<std::size_t>(ab)].Bezeichnung) < 0) ++ab;
   return ab;
+}
+
+// The note under group g's table, or null.
+const TMassenNotiz* NotizVon(const TMassenTabelle& T, int32_t g) {
+  if (g < 0) return nullptr;
+  for (const TMassenNotiz& n : T.Notizen) {
+    if (n.Gruppe == g && !n.Text.empty()) return &n;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -63,6 +100,10 @@ int32_t MassenSeite(const TPdfDokument& Dok, PdfWriter& QP, const TMassenTabelle
   float y = 30;
   Stil(Dok, QP, T, 0);
   QP.DrawText(23, y, T.Titel);
+  if (!T.Hinweis.empty()) {
+    Stil(Dok, QP, T, 2);
+    QP.DrawText(T.HinweisX, y, T.Hinweis);
+  }
   y += zh;
   Stil(Dok, QP, T, 2);
   QP.DrawText(150, y, T.Anzahlzeile);
@@ -71,16 +112,29 @@ int32_t MassenSeite(const TPdfDokument& Dok, PdfWriter& QP, const TMassenTabelle
   float oben = y;       // top of the open table (baseline of its title bar)
   int32_t gezeichnet = 0;
 
-  const auto schliessen = [&]() {
+  // Closes the open group's table; with Notiz (the next group follows on
+  // this page) the group's note goes under it.
+  const auto schliessen = [&](bool Notiz) {
     if (gruppe < 0) return;
+    const TMassenGruppe& G = T.Gruppen[static_cast<std::size_t>(gruppe)];
     QP.DrawLine(kLinks, y - zhv, kRechts, y - zhv);
     QP.DrawLine(kLinks, oben - zhv, kLinks, y - zhv);
     QP.DrawLine(kRechts, oben - zhv, kRechts, y - zhv);
-    const auto art = static_cast<std::size_t>(T.Gruppen[static_cast<std::size_t>(gruppe)].Art);
+    const auto art = static_cast<std::size_t>(G.Art);
     if (art < T.Arten.size()) {
       for (const float x : T.Arten[art].Linien) QP.DrawLine(x, oben + zh - zhv, x, y - zhv);
     }
+    const TMassenNotiz* n = Notiz ? NotizVon(T, gruppe) : nullptr;
+    if (n != nullptr) {
+      Stil(Dok, QP, T, 2);
+      QP.DrawText(n->x, y, n->Text);
+      y += zhv;
+    }
     gruppe = -1;
+  };
+  // The room the open group's note takes when the next group opens.
+  const auto notiz = [&]() {
+    return NotizVon(T, gruppe) != nullptr ? zhv : 0.0f;
   };
 
   const int32_t n = IL.GetLaenge();
@@ -93,18 +147,27 @@ int32_t MassenSeite(const TPdfDokument& Dok, PdfWriter& QP, const TMassenTabelle
                                                    d.Bezeichnung)
                           ? gruppe
                           : MassenGruppe(T, d.Bezeichnung);
-    const int32_t zeilen = MassenZeilen(d.Platten);
+    int32_t zeilen = T.Zeilen ? std::max(1, T.Zeilen(d, T.Gruppen[static_cast<std::size_t>(g)]))
+                              : MassenZeilen(d.Platten);
+    {
+      // As many lines as the wrapped name list needs in its text box.
+      Stil(Dok, QP, T, 2);
+      const double lh = QP.GetTextHeight();
+      const double noetig =
+          lh > 0 ? std::ceil(QP.TextBoxLines(T.ListeBreite, d.Platten) * lh / zhv - 1e-6) : 1;
+      if (noetig > zeilen && noetig < 1e6) zeilen = static_cast<int32_t>(noetig);
+    }
     const float extra = static_cast<float>(zeilen - 1) * zhv;
     const bool neueGruppe = gruppe < 0 || g != gruppe;
     // Room below the current line for the group block (gap, title bar,
     // header) when one is opened, and the row itself.
-    const float vorlauf = neueGruppe ? 3 * zh : 0;
+    const float vorlauf = neueGruppe ? notiz() + 3 * zh : 0;
     const bool voll = y + vorlauf + zh + extra > kUnten ||
                       (T.MaxZeilenProSeite > 0 && gezeichnet >= T.MaxZeilenProSeite);
     if (gezeichnet > 0 && voll) break;
 
     if (neueGruppe) {
-      schliessen();
+      schliessen(true);
       gruppe = g;
       const TMassenGruppe& G = T.Gruppen[static_cast<std::size_t>(g)];
       y += zh;
@@ -127,12 +190,12 @@ int32_t MassenSeite(const TPdfDokument& Dok, PdfWriter& QP, const TMassenTabelle
     // A row taller than the room left (only ever the page's first) is cut
     // at the frame's foot.
     const float hoehe = std::min(zh + extra, kFuss - (y - zhv));
-    QP.DrawBox(kLinks, y - zhv, kZelleBreite, hoehe, 1);
+    QP.DrawBox(kLinks, y - zhv, T.ZelleBreite, hoehe, 1);
     QP.DrawLine(kLinks, y - zhv, kRechts, y - zhv);
     if (T.Zellen) {
       for (const TMassenZelle& z : T.Zellen(d, T.Gruppen[static_cast<std::size_t>(g)])) {
         Stil(Dok, QP, T, z.Stil);
-        QP.DrawText(z.x, y, z.Text);
+        if (y + z.dy <= kFuss) ImFeld(QP, z.x, y + z.dy, z.Text, z.Breite);
       }
     }
     Stil(Dok, QP, T, 2);
@@ -143,6 +206,6 @@ int32_t MassenSeite(const TPdfDokument& Dok, PdfWriter& QP, const TMassenTabelle
     ++gezeichnet;
     Stand.Zeile = NaechsteZeile(T, IL, Stand.Zeile + 1);
   }
-  schliessen();
+  schliessen(false);
   return gezeichnet;
 }

@@ -27,6 +27,9 @@
 //   page (a name list of more than about 3,500 characters): it is cut at the
 //   frame's foot, so every page makes progress and the page loop ends.
 // - A row that belongs to no group is left out; it takes no room.
+// - A group's note (TMassenNotiz) is written under its table when the table is
+//   closed because the next group opens on the same page (not at a page's
+//   end); it takes zhv and counts into the room the next group needs.
 
 #include <cstdint>
 #include <functional>
@@ -48,6 +51,14 @@ struct TMassenGruppe {
   int32_t Art = 0;
 };
 
+// A note under the table of group Gruppe (index into TMassenTabelle::Gruppen),
+// style 2 at x; see the page rules.
+struct TMassenNotiz {
+  int32_t Gruppe = -1;
+  float x = 0;
+  std::string Text;
+};
+
 // A column heading: its text at x (mm), in the header style.
 struct TMassenKopf {
   float x = 0;
@@ -61,11 +72,17 @@ struct TMassenArt {
   std::vector<float> Linien;
 };
 
-// One cell of a row: Text at x (mm) in style Stil.
+// One cell of a row: Text at x (mm) in style Stil, dy mm below the row's
+// baseline (the further lines of a row of several lines). Breite above 0: a
+// text wider than that (mm) is set smaller, down to 60 % of the style's size,
+// and beyond that cut and ended with "…", so it never runs into the next
+// column.
 struct TMassenZelle {
   float x = 0;
   std::string Text;
   int32_t Stil = 2;
+  float dy = 0;
+  float Breite = 0;
 };
 
 struct TMassenTabelle {
@@ -73,16 +90,26 @@ struct TMassenTabelle {
   bool NeueStile = false;
   std::string Titel;        // page title, style 0 at (23, 30)
   std::string Anzahlzeile;  // count line, style 2 at (150, 30 + zh)
+  std::string Hinweis;      // beside the title, style 2 at (HinweisX, 30); empty: none
+  float HinweisX = 130;
   std::vector<TMassenGruppe> Gruppen;  // searched in this order
   std::vector<TMassenArt> Arten;
+  std::vector<TMassenNotiz> Notizen;
   int32_t KopfStil = 8;     // title bar and headings
   // The wrapped list column: text box at ListeX, ListeBreite wide.
   float ListeX = 143;
   float ListeBreite = 48;
+  // Width of the shaded first column of a row.
+  float ZelleBreite = 8;
   // Rows per page at most; 0: as many as fit.
   int32_t MaxZeilenProSeite = 0;
   // The cells of row d in group g (the list column is drawn by the table).
   std::function<std::vector<TMassenZelle>(const TDetail& d, const TMassenGruppe& g)> Zellen;
+  // The lines row d takes in group g (at least 1); empty: the lines of its
+  // name list (MassenZeilen). A row is zh + (lines - 1) zhv high, and always
+  // high enough for its name list as the text box wraps it, so no name of
+  // the list is lost.
+  std::function<int32_t(const TDetail& d, const TMassenGruppe& g)> Zeilen;
 };
 
 // Where the table goes on: Zeile the first row not yet drawn, Index the
@@ -99,8 +126,9 @@ int32_t MassenGruppe(const TMassenTabelle& T, const std::string& Bezeichnung);
 // Whether a designation belongs to group g (see TMassenGruppe).
 bool MassenGehoert(const TMassenGruppe& g, const std::string& Bezeichnung);
 
-// The lines a name list takes: its characters (code points) / 50 rounded up,
-// at least 1.
+// The lines a name list is counted with: its characters (code points) / 50
+// rounded up, at least 1. (MassenSeite makes a row higher when the list
+// wraps into more lines than that in its column.)
 int32_t MassenZeilen(const std::string& Platten);
 
 // One page of the table on the current page (framed by the caller): draws

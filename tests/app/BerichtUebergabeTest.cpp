@@ -296,6 +296,38 @@ TEST_F(BerichtUebergabeTest, RestraintStaticsAreWrittenAndOpenedWithF7) {
   EXPECT_TRUE(Meldungen().isEmpty());
 }
 
+// F6 writes the panel-hanger statics of the open project for real: the
+// landscape summary of its panels (the single-section shortcut), and the
+// print command every section the dialog stand-in chooses.
+TEST_F(BerichtUebergabeTest, HangerStaticsAreWrittenAndOpenedWithF6AndThePrintCommand) {
+  auto w = Start();
+  auto* u = karvelo::BerichtUebergabe::Von(*w);
+  for (std::size_t i = 0; i < u->Einstiege.size(); ++i) u->Einstiege[i] = karvelo::Berichte()[i].Einstieg;
+  script_.AnswerUrl(true);
+  Taste(*w, Qt::Key_F6);
+  const QString pdf = QString::fromStdString(Pfad(BerichtArt::Haengezuganker));
+  ASSERT_TRUE(QFileInfo::exists(pdf));
+  EXPECT_TRUE(pdf.endsWith("/FertigteilStatik_Haengezuganker.pdf"));
+  QFile f(pdf);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(f.read(5) == "%PDF-");
+  f.close();
+  EXPECT_EQ(Geoeffnet(), QStringList{QUrl::fromLocalFile(pdf).toString()});
+  EXPECT_TRUE(Meldungen().isEmpty());
+
+  QFile::remove(pdf);
+  dialog_ = [](karvelo::TDruckAuswahl& a) {
+    a.Ch_Grundlagen = a.Ch_Massenermittlung = a.Ch_Einbauplaene = true;
+    a.Ch_Kundenzeichnungen = a.Ch_Knicken = true;
+  };
+  script_.AnswerUrl(true);
+  w->Form().M_Drucken->trigger();
+  EXPECT_TRUE(QFileInfo::exists(pdf));
+  EXPECT_EQ(Geoeffnet().size(), 2);
+  EXPECT_TRUE(Meldungen().isEmpty());
+  EXPECT_TRUE(script_.AllAnswered());
+}
+
 // F8 writes the channel report's short print (cover and summary of every
 // member whose print flag is set) for real and opens it.
 TEST_F(BerichtUebergabeTest, ChannelShortReportIsWrittenAndOpened) {

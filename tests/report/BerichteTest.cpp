@@ -113,9 +113,9 @@ TEST_F(BerichteTest, FixedFileNamesInTheReportFolder) {
             "/h/TempPDF/u/FertigteilStatik_Haengezuganker.pdf");
   EXPECT_EQ(karvelo::BerichtPfad("x", BerichtArt::Einspannanker), "x/FertigteilStatik_Einspannanker.pdf");
   EXPECT_EQ(karvelo::BerichtPfad("x", BerichtArt::Ankerschiene), "x/Statik_VKA.pdf");
-  // The general documentation, the restraint statics and the channel report
-  // are written; their entry points are in the table.
+  // Every report is written; its entry point is in the table.
   EXPECT_TRUE(karvelo::BerichtVorhanden(BerichtArt::Allgemein));
+  EXPECT_TRUE(karvelo::BerichtVorhanden(BerichtArt::Haengezuganker));
   EXPECT_TRUE(karvelo::BerichtVorhanden(BerichtArt::Einspannanker));
   EXPECT_TRUE(karvelo::BerichtVorhanden(BerichtArt::Ankerschiene));
 }

@@ -1,0 +1,30 @@
+// The sections of the panel-hanger report in page order (how a section is
+// added: report/hz/PKHKontext.h).
+
+#include "report/hz/PKHEinbauplan.h"
+#include "report/hz/PKHKontext.h"
+#include "report/hz/PKHKundenzeichnungen.h"
+#include "report/hz/PKHMassen.h"
+#include "report/hz/PKHZusammenfassung.h"
+
+const std::vector<PKHAbschnittEintrag>& PKH_Abschnitte() {
+  static const std::vector<PKHAbschnittEintrag> tabelle = {
+      // Flag 0 (kPKHGrundlagen), once each, go first: the statics basis page
+      // (of the first panel, whatever its print flag), then the wind-load
+      // basis page.
+      //
+      // Flag 1 (kPKHPlattenStatik), per chosen panel (PKHBereich::Platte):
+      // its statics page with the panel drawing (PKH_StatikListe for the
+      // table of used fastenings) goes here, before the summary.
+      {kPKHPlattenStatik, PKHBereich::Bericht, "Zusammenfassung", &PKH_ZusammenfassungAbschnitt},
+      {kPKHMassenermittlung, PKHBereich::Bericht, "Massenermittlung", &PKH_MassenAbschnitt},
+      {kPKHEinbauplaene, PKHBereich::Bericht, "Einbauplaene", &PKH_EinbauplaeneAbschnitt},
+      {kPKHKundenzeichnungen, PKHBereich::Bericht, "Kundenzeichnungen",
+       &PKH_KundenzeichnungenAbschnitt},
+      // Flag 5 (kPKHDetailnachweise), once each, in this order: the screw
+      // proofs (two pages per detail of PKH_SchraubenNachweisListe), the
+      // anchor-plate proofs (PKH_PlattenNachweisListe) and the hanger proofs
+      // (PKH_HaengerNachweisListe), one page per detail.
+  };
+  return tabelle;
+}

@@ -1,0 +1,352 @@
+// The landscape summary of the panel-hanger report.
+
+#include "report/hz/PKHZusammenfassung.h"
+
+#include <cmath>
+#include <string>
+#include <typeinfo>
+#include <utility>
+
+#include "core/Hilfsfunktionen.h"
+#include "core/Text.h"
+#include "model/channel/Auslastung.h"
+#include "model/panel/DruckZugAnker.h"
+#include "model/panel/Haengezuganker.h"
+#include "model/panel/Verdollung.h"
+#include "model/panel/ZahnhalteAnker.h"
+#include "report/ej/PKEText.h"
+#include "report/hz/PKHKontext.h"
+#include "report/hz/PKHText.h"
+
+namespace {
+
+constexpr float kTitelY = 40;   // baseline of the page title
+constexpr float kUnten = 190;   // lowest baseline a row may reach
+constexpr float kLinks = 22;    // table from x 22
+constexpr float kRechts = 278;  // to x 278
+constexpr float kSpalte = 18;   // width of columns 2 to 14
+
+// Centre of column c (1 to 14; column 1 is 22 mm wide, the others 18).
+float Mitte(int32_t c) {
+  return c == 1 ? 33.0f : 44.0f + kSpalte * static_cast<float>(c - 2) + 9.0f;
+}
+
+const TDruckZugAnker* DZA(const TBauteil& t) { return dynamic_cast<const TDruckZugAnker*>(&t); }
+
+// Whether a part belongs to table t (1 to 4).
+bool Passt(const TBauteil& t, int32_t tab) {
+  switch (tab) {
+    case kZusDruckschraube:
+      return DZA(t) != nullptr;
+    case kZusDruckZugAnker: {
+      const TDruckZugAnker* a = DZA(t);
+      return a != nullptr && a->DZIndex > -1 && a->GetPlattenLast() != 0;
+    }
+    case kZusVerdollung:
+      return dynamic_cast<const TVerdollung*>(&t) != nullptr;
+    case kZusZahnhalteanker:
+      return dynamic_cast<const TZahnhalteAnker*>(&t) != nullptr;
+    default:
+      return false;
+  }
+}
+
+bool ImTabelle(const TFertigteilHZ& p, int32_t tab) {
+  return tab == kZusHaenger || Passt(p.DZo1(), tab) || Passt(p.DZu1(), tab);
+}
+
+// The load that decides the governing panel: the hanger's load, the anchor
+// plate's smallest (most tensile) load, else the largest design load.
+float Last(const TBauteil& t, int32_t tab) {
+  if (tab == kZusHaenger) return static_cast<const THaengezuganker&>(t).GetLast();
+  return tab == kZusDruckZugAnker ? t.GetMinLast() : t.GetMaxLast();
+}
+
+// a governs over b: strictly larger, for anchor plates strictly smaller.
+bool Schwerer(float a, float b, int32_t tab) { return tab == kZusDruckZugAnker ? a < b : a > b; }
+
+// The part that stands for the panel in table tab.
+const TBauteil& Vertreter(const TFertigteilHZ& p, int32_t tab) {
+  if (tab == kZusHaenger) return p.PKH1();
+  const bool oben = Passt(p.DZo1(), tab), unten = Passt(p.DZu1(), tab);
+  if (unten && (!oben || Schwerer(Last(p.DZu1(), tab), Last(p.DZo1(), tab), tab))) return p.DZu1();
+  return p.DZo1();
+}
+
+std::string Schluessel(const TBauteil& t, int32_t tab) {
+  if (tab == kZusDruckZugAnker) {
+    const TDruckZugAnker* a = DZA(t);
+    return a != nullptr ? a->DZAName : std::string();
+  }
+  return t.DetailName;
+}
+
+bool MitPlatte(const TBauteil& t) {
+  const TDruckZugAnker* a = DZA(t);
+  return a != nullptr && a->GetPBreite() > 0;
+}
+
+// Lines of a row.
+int32_t Zeilen(const TFertigteilHZ& p, int32_t tab) {
+  if (tab == kZusHaenger) return 2;
+  if (tab == kZusDruckZugAnker) return MitPlatte(p.DZo1()) && MitPlatte(p.DZu1()) ? 4 : 2;
+  return typeid(p.DZo1()) == typeid(p.DZu1()) ? 4 : 2;
+}
+
+bool Klasse(const TBauteil& t, int32_t tab) {
+  switch (tab) {
+    case kZusDruckschraube:
+      return DZA(t) != nullptr;
+    case kZusVerdollung:
+      return dynamic_cast<const TVerdollung*>(&t) != nullptr;
+    case kZusZahnhalteanker:
+      return dynamic_cast<const TZahnhalteAnker*>(&t) != nullptr;
+    default:
+      return false;
+  }
+}
+
+// One line of a row: the nine cells of columns 6 to 14.
+struct Zeile {
+  std::string Label, Detail, Einbau;
+  float Last = 0, Zul = 0, Wert = 0;        // assembly part: columns 8, 9, 10
+  float LastET = 0, ZulET = 0, WertET = 0;  // built-in part: columns 12, 13, 14
+  bool Leer = false;                        // a part of an unexpected class: label only
+};
+
+std::string Label(int32_t oben, int32_t seite) { return PKHText(oben) + " " + PKHText(seite); }
+
+std::vector<Zeile> Teilzeilen(const TFertigteilHZ& p, int32_t tab) {
+  std::vector<Zeile> z;
+  if (tab == kZusHaenger) {
+    for (const auto& [h, seite] : {std::pair{&p.PKH1(), 1118}, std::pair{&p.PKH2(), 1119}}) {
+      Zeile l;
+      l.Label = PKHText(seite);
+      l.Detail = h->DetailName;
+      l.Einbau = h->EinbauteilName;
+      l.Last = l.LastET = h->GetLast();
+      l.Zul = l.ZulET = h->GetZulaessigeLast();
+      l.Wert = l.WertET = Auslastung(h->GetLast(), h->GetZulaessigeLast());
+      z.push_back(l);
+    }
+    return z;
+  }
+  const auto paar = [&](const TBauteil& a, const TBauteil& b, int32_t oben) {
+    for (const auto& [t, seite] : {std::pair{&a, 1118}, std::pair{&b, 1119}}) {
+      Zeile l;
+      l.Label = Label(oben, seite);
+      const TDruckZugAnker* d = DZA(*t);
+      if (tab == kZusDruckZugAnker) {
+        if (d == nullptr) {
+          l.Leer = true;
+        } else {
+          l.Detail = d->DZAName;
+          l.Einbau = d->EinbauteilName;
+          l.Last = l.LastET = d->GetMinLast();
+          l.Zul = d->GetPlattenDesignLast();
+          l.Wert = Auslastung(-d->GetMinLast(), -d->GetPlattenDesignLast());
+          l.ZulET = -d->GetZulaessigeLast();
+          l.WertET = Auslastung(-d->GetMinLast(), d->GetZulaessigeLast());
+        }
+      } else {
+        l.Detail = t->DetailName;
+        l.Einbau = t->EinbauteilName;
+        l.Last = l.LastET = t->GetMaxLast();
+        if (d != nullptr) {
+          l.Zul = static_cast<float>(static_cast<double>(d->kappa()) * d->DruckkraftPlastisch());
+          l.Wert = d->Nachweis_Knicken();
+        } else {
+          l.Zul = t->GetZulaessigeDruckLast();
+          l.Wert = Auslastung(std::fabs(t->GetMaxLast()), t->GetZulaessigeDruckLast());
+        }
+        l.ZulET = t->GetZulaessigeDruckLastET();
+        l.WertET = Auslastung(t->GetMaxLast(), t->GetZulaessigeDruckLastET());
+      }
+      z.push_back(l);
+    }
+  };
+  const bool platte = tab == kZusDruckZugAnker;
+  if (platte ? MitPlatte(p.DZo1()) : Klasse(p.DZo1(), tab)) paar(p.DZo1(), p.DZo2(), 1120);
+  if (platte ? MitPlatte(p.DZu1()) : Klasse(p.DZu1(), tab)) paar(p.DZu1(), p.DZu2(), 1121);
+  return z;
+}
+
+const int32_t kUeberschrift[5] = {1055, 1056, 1060, 1059, 1057};
+
+void Zelle(PdfWriter& QP, int32_t c, float y, const std::string& text) {
+  PKE_TextImFeld(QP, Mitte(c), y, text, kSpalte - 1);
+}
+
+}  // namespace
+
+std::vector<std::size_t> PKH_ZusammenfassungZeilen(const std::vector<const TFertigteilHZ*>& FT,
+                                                   int32_t t) {
+  std::vector<std::size_t> r;
+  for (std::size_t i = 0; i < FT.size(); ++i) {
+    if (ImTabelle(*FT[i], t)) r.push_back(i);
+  }
+  return r;
+}
+
+std::vector<std::size_t> PKH_ZusammenfassungFett(const std::vector<const TFertigteilHZ*>& FT,
+                                                 int32_t t) {
+  const std::vector<std::size_t> zeilen = PKH_ZusammenfassungZeilen(FT, t);
+  struct Eintrag {
+    std::string Schluessel;
+    std::size_t Zeile;
+    float Last;
+  };
+  std::vector<Eintrag> liste;
+  for (std::size_t r = 0; r < zeilen.size(); ++r) {
+    const TBauteil& v = Vertreter(*FT[zeilen[r]], t);
+    const std::string s = Schluessel(v, t);
+    const float last = Last(v, t);
+    bool gefunden = false;
+    for (Eintrag& e : liste) {
+      if (e.Schluessel != s) continue;
+      gefunden = true;
+      if (Schwerer(last, e.Last, t)) {
+        e.Zeile = r;
+        e.Last = last;
+      }
+      break;
+    }
+    if (!gefunden) liste.push_back({s, r, last});
+  }
+  std::vector<std::size_t> fett;
+  for (const Eintrag& e : liste) fett.push_back(e.Zeile);
+  return fett;
+}
+
+void Zusammenfassung(const TPdfDokument& Dok, PdfWriter& QP,
+                     const std::vector<const TFertigteilHZ*>& FT, int32_t& Anker,
+                     int32_t& UeberschriftIndex, int32_t& Zeile) {
+  const float zh = Dok.zh, zhv = 0.7f * zh;
+  QP.SetTextAlign(0);
+  QP.SetTextColor(0, 0, 0);
+  Dok.Schriftartsetzen(QP, 0);
+  QP.DrawText(20, kTitelY, PKHText(1110));
+  QP.SetLineWidth(0.2);
+  QP.SetFillColor(0.8, 0.8, 0.8);
+  const float anfang = kTitelY + 2 * zh;
+  float j = anfang;
+
+  while (Anker >= 0 && Anker < kZusFertig) {
+    const std::vector<std::size_t> zeilen = PKH_ZusammenfassungZeilen(FT, Anker);
+    if (zeilen.empty()) {
+      ++Anker;
+      Zeile = 0;
+      continue;
+    }
+    const auto L = static_cast<float>(zeilen.size());
+    if ((2 * L + 4) * zh + j > kUnten && j > anfang) break;
+    if (Zeile < 0 || static_cast<std::size_t>(Zeile) >= zeilen.size()) Zeile = 0;
+    const std::vector<std::size_t> fett = PKH_ZusammenfassungFett(FT, Anker);
+
+    // Heading and table head.
+    Dok.Schriftartsetzen(QP, 1);
+    QP.SetTextAlign(0);
+    QP.DrawText(23, j, karvelo::IntText(UeberschriftIndex) + "." + PKHText(kUeberschrift[Anker]));
+    j += 1.5f * zh;
+    const float k = j;
+    QP.SetFillColor(0.8, 0.8, 0.8);
+    QP.DrawBox(kLinks, k - zhv, kRechts - kLinks, 2 * zh + zhv, 1);
+    Dok.TabLinieZeichnen(QP, kLinks, kRechts, k - zhv);
+    Dok.Schriftartsetzen(QP, 8);
+    QP.SetTextAlign(1);
+    QP.DrawText(33, k, PKHText(1111));
+    QP.DrawText(80, k, PKHText(1112));
+    QP.DrawText(170, k, PKHText(1113));
+    QP.DrawText(242, k, PKHText(1114));
+    j += zh;
+    for (const float x : {116.0f, 134.0f, 206.0f}) Dok.SpaltenZeichnen(QP, k - zhv, j - zhv, x);
+    const float m = j;
+    Dok.TabLinieZeichnen(QP, 44, kRechts, m - zhv);
+    const int32_t kopf[14] = {0,    1002, 1003, 1004, 1005, Anker == kZusHaenger ? 1116 : 1117,
+                              1021, 1018, 1019, 1115, 1021, 1018,
+                              1019, 1115};
+    for (int32_t c = 2; c <= 14; ++c) Zelle(QP, c, m, PKHText(kopf[c - 1]));
+    j += zhv;
+    for (const int32_t c : {2, 3, 4, 5}) QP.DrawText(Mitte(c), j, "[cm]");
+    for (const int32_t c : {8, 9, 12, 13}) QP.DrawText(Mitte(c), j, "[kN]");
+    for (const int32_t c : {10, 14}) QP.DrawText(Mitte(c), j, "[%]");
+    j += zh;
+    QP.SetTextAlign(0);
+
+    bool voll = false;
+    for (auto r = static_cast<std::size_t>(Zeile); r < zeilen.size(); ++r) {
+      const TFertigteilHZ& p = *FT[zeilen[r]];
+      const int32_t n = Zeilen(p, Anker);
+      // The first row under a table head is always drawn.
+      if (static_cast<float>(n - 1) * zh + j > kUnten && r > static_cast<std::size_t>(Zeile)) {
+        Zeile = static_cast<int32_t>(r);
+        voll = true;
+        break;
+      }
+      bool istFett = false;
+      for (const std::size_t f : fett) istFett = istFett || f == r;
+      Dok.Schriftartsetzen(QP, istFett ? 7 : 2);
+      QP.SetTextAlign(1);
+      const float J = j;
+      for (const auto& l : Teilzeilen(p, Anker)) {
+        Zelle(QP, 6, j, l.Label);
+        if (!l.Leer) {
+          Zelle(QP, 7, j, l.Detail);
+          Zelle(QP, 8, j, Runden(l.Last, 2));
+          Zelle(QP, 9, j, Runden(l.Zul, 2));
+          Dok.TextWertung(QP, Mitte(10), j, l.Wert);
+          Zelle(QP, 11, j, l.Einbau);
+          Zelle(QP, 12, j, Runden(l.LastET, 2));
+          Zelle(QP, 13, j, Runden(l.ZulET, 2));
+          Dok.TextWertung(QP, Mitte(14), j, l.WertET);
+        }
+        j += zh;
+      }
+      // Row frame: the shaded name cell, the rule above, name and geometry.
+      QP.SetTextAlign(0);
+      QP.DrawBox(kLinks, J - zhv, 22, static_cast<float>(n) * zh, 1);
+      Dok.TabLinieZeichnen(QP, kLinks, kRechts, J - zhv);
+      const float mitte = J + static_cast<float>(n - 1) * zh / 2;
+      if (QP.GetTextWidth(p.PlattenName) <= 20.5) {
+        QP.DrawText(23, mitte, p.PlattenName);
+      } else {
+        // A long name wraps within the shaded cell.
+        QP.DrawTextBox(23, J - zhv, 20.5, static_cast<float>(n) * zh, p.PlattenName, 0);
+      }
+      QP.SetTextAlign(1);
+      Zelle(QP, 2, mitte, Runden(p.GetBreite() / 10, 1));
+      Zelle(QP, 3, mitte, Runden(p.GetHoehe() / 10, 1));
+      Zelle(QP, 4, mitte, Runden(p.GetDicke() / 10, 1));
+      Zelle(QP, 5, mitte, Runden(p.GetAbstand() / 10, 1));
+      QP.SetTextAlign(0);
+      j = J + static_cast<float>(n) * zh;
+    }
+
+    // Close the table.
+    Dok.TabLinieZeichnen(QP, kLinks, kRechts, j - zhv);
+    for (const float x : {kLinks, 44.0f, kRechts}) Dok.SpaltenZeichnen(QP, k - zhv, j - zhv, x);
+    for (int32_t c = 3; c <= 14; ++c) {
+      Dok.SpaltenZeichnen(QP, m - zhv, j - zhv, 44.0f + kSpalte * static_cast<float>(c - 2));
+    }
+    j += zhv;
+    if (voll) break;
+    ++UeberschriftIndex;
+    ++Anker;
+    Zeile = 0;
+  }
+
+  Dok.Schriftartsetzen(QP, 2);
+  QP.SetTextAlign(0);
+  QP.DrawText(23, j - zhv, "(maßgebende Platte je Detail in Fettdruck)");
+}
+
+void PKH_ZusammenfassungAbschnitt(PKHKontext& K) {
+  int32_t anker = 0, index = 1, zeile = 0;
+  do {
+    K.QuerSeiteOeffnen();
+    const auto vorher = std::pair(anker, zeile);
+    Zusammenfassung(K.Dok, K.QP, K.FT, anker, index, zeile);
+    // Every page makes progress (see Zusammenfassung); never loop on one.
+    if (std::pair(anker, zeile) == vorher) break;
+  } while (anker < kZusFertig);
+}

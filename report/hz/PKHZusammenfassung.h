@@ -1,0 +1,62 @@
+#pragma once
+// The landscape summary of the panel-hanger report: up to five tables (panel
+// hangers, compression screws, compression-tension anchor plates, dowel
+// connections, tooth anchors), one row per panel that carries that kind of
+// part, each row with the panel's geometry and, per part position, the detail,
+// existing load, permissible load and utilisation of the assembly part and of
+// the built-in part. Within a table the panel that governs a detail (largest
+// load; for anchor plates the largest tension) is bold; every page ends with
+// the footnote "(maßgebende Platte je Detail in Fettdruck)", German in every
+// language. A table without rows is left out and the numbers of the headings
+// stay consecutive.
+//
+// Page model: A4 landscape with the landscape frame drawn, mm from the
+// top-left corner, text positions are baselines; line height Dok.zh, zhv =
+// 0.7 zh. Rows run from y 49 down to 190. A table starts on a page when it
+// fits there whole (assuming two lines per row) or when it is the page's
+// first; a row that would reach below 190 continues on the next page under
+// the repeated heading and table head. The first row under a table head is
+// always drawn, so every page makes progress.
+//
+// Loads are kN with two decimals, lengths cm with one; utilisations are the
+// model's load over the model's permissible load (the program's one rule,
+// Auslastung: a value that is not a number or a resistance of 0 under load is
+// red ∞) and for a compression screw's buckling the model's Nachweis_Knicken.
+
+#include <cstdint>
+#include <vector>
+
+#include "model/panel/FertigteilHZ.h"
+#include "report/framework/PdfDokument.h"
+
+class PKHKontext;
+
+// The five tables.
+enum PKHZusammenfassungTabelle : int32_t {
+  kZusHaenger = 0,
+  kZusDruckschraube = 1,
+  kZusDruckZugAnker = 2,
+  kZusVerdollung = 3,
+  kZusZahnhalteanker = 4,
+  kZusFertig = 5,
+};
+
+// One page of the summary on the current landscape page (framed by the
+// caller). Anker: the table being written (5 = done); UeberschriftIndex: the
+// number of the next table heading (starts at 1); Zeile: the row of the
+// current table at which this page continues (0 when a table starts). The
+// caller opens pages while Anker < 5.
+void Zusammenfassung(const TPdfDokument& Dok, PdfWriter& QP,
+                     const std::vector<const TFertigteilHZ*>& FT, int32_t& Anker,
+                     int32_t& UeberschriftIndex, int32_t& Zeile);
+
+// The rows of table t: the indexes of the panels it lists, in project order.
+std::vector<std::size_t> PKH_ZusammenfassungZeilen(const std::vector<const TFertigteilHZ*>& FT,
+                                                   int32_t t);
+// The positions (indexes into those rows) of the panels printed bold in table t.
+std::vector<std::size_t> PKH_ZusammenfassungFett(const std::vector<const TFertigteilHZ*>& FT,
+                                                 int32_t t);
+
+// The section: landscape pages until the five tables are done (at least one
+// page).
+void PKH_ZusammenfassungAbschnitt(PKHKontext& K);

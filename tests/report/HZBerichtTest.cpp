@@ -1,0 +1,243 @@
+// The panel-hanger report as a whole: the project file in tests/data written
+// as a PDF and read back with the poppler tools (pages and their sizes, texts,
+// fonts), the page total against pdfinfo over section combinations, the open
+// project left unchanged, a failed save.
+//
+// KARVELO_BERICHT_DIR=<folder> makes the last test write the whole report of
+// the test project in German and English there, to look at.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/Hilfsfunktionen.h"
+#include "core/Sprache.h"
+#include "document/Dokument.h"
+#include "document/Druckauswahl.h"
+#include "report/hz/PKHBericht.h"
+#include "report/hz/PKHListen.h"
+#include "tests/report/HZBerichtProjekt.h"
+#include "tests/report/ReportTestSupport.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+using karvelo::test::RunPoppler;
+using karvelo::test::Squeezed;
+
+const std::string kProjekt = std::string(KARVELO_SOURCE_DIR) + "/tests/data/hz/projekt.krv";
+const std::vector<bool> kAlle(PKHAbschnitte, true);
+
+std::string Info(const std::string& info, const std::string& feld) {
+  const std::regex r("(^|\n)" + feld + ":[ ]+([^\n]*)");
+  std::smatch m;
+  return std::regex_search(info, m, r) ? m[2].str() : std::string("<missing>");
+}
+
+std::string Lesen(const std::string& pfad) {
+  std::ifstream in(pfad, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<const TFertigteilHZ*> Platten(const karvelo::Dokument& d) {
+  std::vector<const TFertigteilHZ*> v;
+  for (const auto& p : d.FT.Objekte) v.push_back(p.get());
+  return v;
+}
+
+// Per page "A4" or "A4 quer", as pdfinfo reads the file.
+std::vector<std::string> Formate(const std::filesystem::path& pdf, int32_t seiten) {
+  const std::string info = RunPoppler("pdfinfo", "-f 1 -l " + std::to_string(seiten), pdf);
+  std::vector<std::string> v;
+  const std::regex r("Page +[0-9]+ size: +([0-9.]+) x ([0-9.]+) pts");
+  for (auto it = std::sregex_iterator(info.begin(), info.end(), r); it != std::sregex_iterator();
+       ++it) {
+    v.push_back(std::stod((*it)[1].str()) > std::stod((*it)[2].str()) ? "A4 quer" : "A4");
+  }
+  return v;
+}
+
+// The same per page from the layout on the recording backend.
+std::vector<std::string> FormateGezeichnet(const karvelo::Dokument& d, const std::vector<bool>& f) {
+  karvelo::PdfWriter qp;
+  TPdfDokument dok;
+  dok.DokumentBeginnen(qp);
+  PKH_DokumentEinrichten(dok);
+  const auto ft = Platten(d);
+  const int32_t n = PKH_SeitenZeichnen(dok, qp, d.ProjDaten, ft, PKH_Ergebnisse(ft),
+                                       PKH_ListenErstellen(ft), f, "");
+  std::vector<std::string> v;
+  for (int32_t s = 1; s <= n; ++s) {
+    const karvelo::PdfPage& p = qp.Page(s);
+    EXPECT_NEAR(std::min(p.width, p.height), 210, 1e-9);
+    EXPECT_NEAR(std::max(p.width, p.height), 297, 1e-9);
+    v.push_back(p.width > p.height ? "A4 quer" : "A4");
+  }
+  return v;
+}
+
+class HZBerichtTest : public karvelo::test::GlobalsTest {
+ protected:
+  void Laden(karvelo::Dokument& d) {
+    if (std::getenv("KARVELO_GOLDEN_UPDATE") != nullptr) {
+      karvelo::Dokument neu;
+      karvelo::test::HZBerichtProjektFuellen(neu, 16);
+      std::ofstream(kProjekt, std::ios::binary) << neu.DateiText();
+    }
+    ASSERT_TRUE(d.AusText(Lesen(kProjekt)).Ok());
+    ASSERT_EQ(d.FT.Anzahl(), 16);
+    // The print dialog's panel tree: every third panel and its parts.
+    karvelo::test::HZBerichtAlleWaehlen(d, 3);
+  }
+};
+
+// --- End to end --------------------------------------------------------------------
+
+TEST_F(HZBerichtTest, ProjectFileToPdfReadsBackWithEveryPageCountedAndEveryFontEmbedded) {
+  karvelo::Dokument d;
+  Laden(d);
+  karvelo::test::TempFolder tmp;
+  const auto pdf = tmp.path() / std::string(PKHDateiName);
+  std::vector<std::string> meldungen;
+  ASSERT_TRUE(PKH_pdfErstellen(d, kAlle, pdf.string(),
+                               [&](const std::string& m) { meldungen.push_back(m); }));
+  EXPECT_TRUE(meldungen.empty());
+
+  const int32_t total = PKH_Seitenzahl(Platten(d), d.ProjDaten, kAlle);
+  const std::string info = RunPoppler("pdfinfo", "", pdf);
+  EXPECT_EQ(Info(info, "Pages"), std::to_string(total));
+  EXPECT_EQ(Info(info, "Title"), "FertigteilStatik Hängezuganker");
+  EXPECT_EQ(Formate(pdf, total), FormateGezeichnet(d, kAlle));
+
+  const std::string fonts = RunPoppler("pdffonts", "", pdf);
+  std::istringstream zeilen(fonts);
+  std::string z;
+  int32_t schriften = 0;
+  std::getline(zeilen, z);
+  std::getline(zeilen, z);
+  while (std::getline(zeilen, z)) {
+    if (z.empty()) continue;
+    ++schriften;
+    EXPECT_NE(z.find(" yes "), std::string::npos) << z;
+  }
+  EXPECT_GE(schriften, 2);
+
+  // What the model computes for this project stands in the file.
+  const std::string text = Squeezed(RunPoppler("pdftotext", "-q -layout", pdf));
+  EXPECT_NE(text.find("Seite " + std::to_string(total) + "/" + std::to_string(total) + " PK-H"),
+            std::string::npos);
+  const auto ft = Platten(d);
+  const PKHListen L = PKH_ListenErstellen(ft);
+  for (const TFertigteilHZ* p : ft) {
+    // Summary: the hanger's load, permissible load and utilisation.
+    const THaengezuganker& h = p->PKH1();
+    EXPECT_NE(text.find(Runden(h.GetLast(), 2) + " " + Runden(h.GetZulaessigeLast(), 2) + " " +
+                        Runden(h.GetLast() / h.GetZulaessigeLast() * 100, 1) + "%"),
+              std::string::npos)
+        << p->PlattenName;
+    // Installation plan: the piece count under the panel's name.
+    EXPECT_NE(text.find("Anzahl : " + std::to_string(p->Anzahl)), std::string::npos);
+  }
+  // Survey: every designation with its count and the total of pieces.
+  EXPECT_NE(text.find("Plattenanzahl : " + std::to_string(L.PlattenAnzahl)), std::string::npos);
+  for (const TDetail& det : L.Massen.Details) {
+    if (det.Bezeichnung.rfind("PK-WA", 0) == 0) continue;  // set smaller: letters spaced apart
+    const std::string b =
+        det.Bezeichnung.rfind("XX_", 0) == 0 || det.Bezeichnung.rfind("ZZ_", 0) == 0
+            ? det.Bezeichnung.substr(3)
+            : det.Bezeichnung;
+    EXPECT_NE(text.find(b), std::string::npos) << b;
+  }
+  for (const char* titel :
+       {"Zusammenfassung", "Massenermittlung", "Druckschrauben", "Druck-Zug-Anker", "Hängezuganker",
+        "Verdollung", "Windanker", "Zahnhalteanker", "Zusätzliche Einbauteile",
+        "Zusätzliche Montageteile", "1. Einbauhinweise",
+        "(maßgebende Platte je Detail in Fettdruck)", "Anzugsdrehmomente für ZUVO"}) {
+    EXPECT_NE(text.find(titel), std::string::npos) << titel;
+  }
+  EXPECT_EQ(karvelo::test::PopplerComplaints("pdftotext", pdf), "");
+}
+
+TEST_F(HZBerichtTest, PageTotalEqualsThePagesOfTheFileForEverySectionChoice) {
+  karvelo::Dokument d;
+  Laden(d);
+  std::vector<std::vector<bool>> flags;
+  for (int32_t a = 0; a < PKHAbschnitte; ++a) {
+    std::vector<bool> f(PKHAbschnitte, false);
+    f[static_cast<std::size_t>(a)] = true;
+    flags.push_back(f);
+  }
+  flags.push_back(kAlle);
+  flags.push_back({false, true, false, false, true});  // summary, then the torque page
+  flags.push_back(karvelo::EinzelAbschnitt(1));        // F6: ten flags
+  karvelo::test::TempFolder tmp;
+  int32_t k = 0;
+  for (const auto& f : flags) {
+    SCOPED_TRACE(k);
+    const auto pdf = tmp.path() / ("r" + std::to_string(k++) + ".pdf");
+    ASSERT_TRUE(PKH_pdfErstellen(d, f, pdf.string(), {}));
+    const int32_t total = std::max(PKH_Seitenzahl(Platten(d), d.ProjDaten, f), 1);
+    EXPECT_EQ(Info(RunPoppler("pdfinfo", "", pdf), "Pages"), std::to_string(total));
+    if (PKH_Seitenzahl(Platten(d), d.ProjDaten, f) > 0) {
+      EXPECT_EQ(Formate(pdf, total), FormateGezeichnet(d, f));
+    }
+  }
+}
+
+TEST_F(HZBerichtTest, PrintingLeavesTheProjectUnchanged) {
+  karvelo::Dokument d;
+  Laden(d);
+  const std::string vorher = d.DateiText();
+  std::vector<bool> druck;
+  for (const auto& p : d.FT.Objekte) druck.push_back(p->Drucken);
+  karvelo::test::TempFolder tmp;
+  ASSERT_TRUE(PKH_pdfErstellen(d, kAlle, (tmp.path() / "r.pdf").string(), {}));
+  EXPECT_EQ(d.DateiText(), vorher);
+  for (std::size_t i = 0; i < druck.size(); ++i) EXPECT_EQ(d.FT.Objekte[i]->Drucken, druck[i]);
+}
+
+TEST_F(HZBerichtTest, EnglishReportTranslatesTheSummaryAndKeepsTheGermanPages) {
+  SpracheOffset = 10000;
+  karvelo::Dokument d;
+  Laden(d);
+  karvelo::test::TempFolder tmp;
+  const auto pdf = tmp.path() / "en.pdf";
+  ASSERT_TRUE(PKH_pdfErstellen(d, kAlle, pdf.string(), {}));
+  const std::string text = Squeezed(RunPoppler("pdftotext", "-q -layout", pdf));
+  for (const char* t : {"Summary", "1.Panel hanger", "Geometry", "existing load", "Workload",
+                        "Massenermittlung", "1. Einbauhinweise", "Page 1/"}) {
+    EXPECT_NE(text.find(t), std::string::npos) << t;
+  }
+  EXPECT_EQ(text.find("Zusammenfassung"), std::string::npos);
+}
+
+TEST_F(HZBerichtTest, FailedSaveShowsMessage32OnceAndReportsFailure) {
+  karvelo::Dokument d;
+  karvelo::test::TempFolder tmp;
+  std::vector<std::string> meldungen;
+  const auto ziel = tmp.path() / "fehlt" / "bericht.pdf";
+  EXPECT_FALSE(PKH_pdfErstellen(d, kAlle, ziel.string(),
+                                [&](const std::string& m) { meldungen.push_back(m); }));
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_EQ(meldungen[0], GetStringFromResource(32, 0));
+}
+
+TEST_F(HZBerichtTest, WritesTheReportToLookAtWhenAskedTo) {
+  const char* ordner = std::getenv("KARVELO_BERICHT_DIR");
+  if (ordner == nullptr) GTEST_SKIP() << "KARVELO_BERICHT_DIR not set";
+  for (const int32_t sprache : {0, 10000}) {
+    SpracheOffset = sprache;
+    karvelo::Dokument d;
+    Laden(d);
+    const std::string pfad = std::string(ordner) + (sprache == 0 ? "/hz-de.pdf" : "/hz-en.pdf");
+    EXPECT_TRUE(PKH_pdfErstellen(d, kAlle, pfad, {}));
+  }
+}
+
+}  // namespace
