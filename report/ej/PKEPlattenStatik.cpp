@@ -1,0 +1,335 @@
+// The statics sheet of a panel on restraint anchors: page start, the left
+// column (panel and anchor geometry, remark), the thickening and opening
+// tables, the note and the fastening block. The loads, section forces,
+// utilisations and support loads are in PKEPlattenStatikLasten.cpp.
+
+#include "report/ej/PKEPlattenStatik.h"
+
+#include <cmath>
+
+#include "core/Hilfsfunktionen.h"
+#include "core/Text.h"
+#include "report/ej/PKEBild.h"
+#include "report/ej/PKEBlatt.h"
+#include "report/ej/PKEKontext.h"
+#include "report/ej/PKEZeichnung.h"
+
+namespace {
+
+std::string R1(float v) { return Runden(v, 1); }
+
+// --- Left column: x 22 to 76; symbol 23, unit centred at 35.5, description
+// 41, value centred at 66 (split: 61 and 71). ------------------------------------
+
+constexpr float kL = 22, kR = 76;
+
+struct LinksZeile {
+  std::string Zeichen, Index, Beschreibung, Einheit, Wert, Wert2;
+  bool Geteilt = false;      // two values with a rule at 66
+  bool OhneEinheit = false;  // the unit cell continues from the row above
+  bool OhneBeschreibung = false;
+};
+
+void Zeile(const PKEBlatt& B, float& y, const LinksZeile& z) {
+  B.Grau(kL, 40, y);
+  if (z.OhneEinheit && z.OhneBeschreibung) {
+    B.Regel(kL, 31, y);
+    B.Regel(56, kR, y);
+  } else if (z.OhneEinheit) {
+    B.Regel(kL, 31, y);
+    B.Regel(40, kR, y);
+  } else {
+    B.Regel(kL, kR, y);
+  }
+  B.Symbol(23, y, z.Zeichen, z.Index, 1.5f);
+  B.Links(2, 41, y, z.Beschreibung, 14.5f);
+  if (z.Geteilt) {
+    B.Mitte(2, 61, y, z.Wert, 9);
+    B.Mitte(2, 71, y, z.Wert2, 9);
+    B.Senkrecht(66, y, y + B.zh);
+  } else {
+    B.Mitte(2, 66, y, z.Wert, 19);
+  }
+  y += B.zh;
+}
+
+// Bottom rule and inner verticals of a sub-table that began at line `von`.
+void Abschluss(const PKEBlatt& B, float von, float y) {
+  B.Regel(kL, kR, y);
+  for (const float x : {31.f, 40.f, 56.f}) B.Senkrecht(x, von, y);
+}
+
+// A unit merged over rows, drawn half a line above line y.
+void Einheit(const PKEBlatt& B, float y, const std::string& Text) {
+  B.Mitte(2, 35.5f, y - B.zh / 2, Text, 8);
+}
+
+float LinkeSpalte(const PKEBlatt& B, const TFertigteilEJ& FT, const TEinspannAnker& E0,
+                  const TEinspannAnker* E1) {
+  const float zh = B.zh, zhk = B.zhk;
+  const float Br = FT.GetBreite(), H = FT.GetHoehe();
+  float y = 135;
+
+  // 1.1 Geometry of the panel.
+  float block = y;
+  B.Titel(kL, kR, y, "1.1. Geometrie - Beton");
+  float von = y;
+  Zeile(B, y, {"l", "", "Länge", "", R1(Br / 10), ""});
+  Zeile(B, y, {"h", "", "Höhe", "", R1(H / 10), "", false, true});
+  const float R = FT.GetRiemchenDicke();
+  if (R > 0) {
+    // With a brick facing: the panel's and the facing's thickness.
+    Zeile(B, y, {"f", "", "Dicke", "", R1(FT.GetDicke() / 10), R1(R / 10), true, true});
+    B.Symbol(28, y - zh, "f", "R", 1.5f);
+    B.Senkrecht(26.5f, y - zh, y);
+  } else {
+    Zeile(B, y, {"f", "", "Dicke", "", R1(FT.GetDicke() / 10), "", false, true});
+  }
+  Einheit(B, y - zh, "[cm]");
+  Zeile(B, y, {"b", "", "Wandabstand", "", R1(FT.GetAbstand() / 10), "", false, true});
+  Abschluss(B, von, y);
+  y += zhk;
+
+  von = y;
+  const auto rand = [&](const TEinspannAnker& a) {
+    return R1(std::fabs(Br / 2 - std::fabs(a.GetPosX())) / 10);
+  };
+  Zeile(B, y, {"l", "1", "Abstand", "", rand(E0), E1 != nullptr ? rand(*E1) : "", true});
+  Zeile(B, y,
+        {"c", "1", "Abstand OKFT", "",
+         R1(std::fabs(H / 2 - E0.GetPosY() - E0.GetProfilBetonAbstand()) / 10), "", false, true});
+  Abschluss(B, von, y);
+  y += zhk;
+
+  von = y;
+  const TPunkt S = FT.GetSchwerpunkt();
+  Zeile(B, y, {"x", "s", "", "", R1((Br / 2 - S.X) / 10), ""});
+  B.Links(2, 41, y, "Schwerpunkt S", 14.5f);
+  Einheit(B, y + zh / 2, "[cm]");
+  Zeile(B, y, {"y", "s", "", "", R1((H / 2 + S.Y) / 10), "", false, true, true});
+  Zeile(B, y, {"z", "s", "", "", Runden(-S.Z / 10, 3), "", false, true, true});
+  Abschluss(B, von, y);
+  B.Senkrecht(kL, block, y);
+  B.Senkrecht(kR, block, y);
+  y += zhk;
+
+  // 1.2 Geometry of the first anchor, mm.
+  block = y;
+  B.Titel(kL, kR, y, "1.2. Geometrie - Einspannanker");
+  von = y;
+  Zeile(B, y, {"c", "Pr", "Profilhöhe", "", R1(E0.GetProfilHoehe()), ""});
+  Zeile(B, y, {"h", "Pr", "Profilbreite", "", R1(E0.GetProfilBreite()), "", false, true});
+  Zeile(B, y, {"LL", "", "Langloch", "", E0.GetLangLoch(), "", false, true});
+  Einheit(B, y - zh, "[mm]");
+  Zeile(B, y, {"t", "e,Pr", "Einbindetiefe", "", R1(E0.GetEinbindetiefe()), "", false, true});
+  Abschluss(B, von, y);
+  B.Senkrecht(kL, block, y);
+  B.Senkrecht(kR, block, y);
+  y += zhk;
+
+  // 2 The panel's remark, confined to two lines.
+  block = y;
+  B.Titel(kL, kR, y, "2. Bemerkung");
+  B.Regel(kL, kR, y);
+  B.Dok.Schriftartsetzen(B.QP, 2);
+  B.QP.DrawTextBox(23, y - B.zhv, 53, 2 * zh, FT.Bemerkung, 1);
+  y += 2 * zh;
+  B.Regel(kL, kR, y);
+  B.Senkrecht(kL, block, y);
+  B.Senkrecht(kR, block, y);
+  return y;
+}
+
+// --- Right column: thickenings and openings -----------------------------------------
+
+void FormTabelle(const PKEBlatt& B, float& y, const std::string& Titel,
+                 const std::vector<const TVerformung*>& Liste, const char* Index, bool Dicke,
+                 float Br, float H) {
+  const float oben = y;
+  B.Titel(157, 189, y, Titel);
+  const float erste = y;
+  const int32_t zeilen = Dicke ? 6 : 5;
+  static const char* const kLabel[6] = {"", "x", "y", "b", "h", "f"};
+  static const float kSpalte[3] = {166.5f, 175.5f, 184.5f};
+  for (int32_t r = 0; r < zeilen; ++r) {
+    B.Grau(157, 162, y);
+    B.Regel(157, 189, y);
+    B.Links(2, 158, y, kLabel[r]);
+    if (r > 0) B.Links(3, 159.5f, y + 0.5f, Index);
+    for (std::size_t k = 0; k < Liste.size() && k < 3; ++k) {
+      const TVerformung& V = *Liste[k];
+      std::string t;
+      switch (r) {
+        case 0:
+          t = karvelo::IntText(static_cast<int64_t>(k + 1)) + ".";
+          break;
+        case 1:
+          t = R1((Br / 2 - V.GetPosX() - V.GetBreite() / 2) / 10);
+          break;
+        case 2:
+          t = R1((H / 2 + V.GetPosY() - V.GetHoehe() / 2) / 10);
+          break;
+        case 3:
+          t = R1(V.GetBreite() / 10);
+          break;
+        case 4:
+          t = R1(V.GetHoehe() / 10);
+          break;
+        default:
+          // On the inner face (not the outer one) the thickness counts
+          // negative, as the thickenings dialog shows it.
+          t = R1(V.GetPosZ() > 0 ? V.GetDicke() / 10 : -V.GetDicke() / 10);
+          break;
+      }
+      B.Mitte(2, kSpalte[k], y, t, 8);
+    }
+    y += B.zh;
+  }
+  B.Regel(157, 189, y);
+  B.Senkrecht(157, oben, y);
+  B.Senkrecht(189, oben, y);
+  B.Senkrecht(162, erste, y);
+  if (Liste.size() > 1) B.Senkrecht(171, erste, y);
+  if (Liste.size() > 2) B.Senkrecht(180, erste, y);
+}
+
+void Hinweis(const PKEBlatt& B, const std::string& Text) {
+  float y = 226;
+  const float oben = y;
+  B.Titel(157, 189, y, "Hinweis");
+  B.Regel(157, 189, y);
+  B.Dok.Schriftartsetzen(B.QP, 2);
+  B.QP.DrawTextBox(157.5, y - B.zhv, 31, 9 * B.zh + B.zhk, Text, 0);
+  y += 9 * B.zh + B.zhk;
+  B.Regel(157, 189, y);
+  B.Senkrecht(157, oben, y);
+  B.Senkrecht(189, oben, y);
+}
+
+void Befestigung(const PKEBlatt& B, int32_t Nummer, const TEinspannAnker& E0) {
+  const float zh = B.zh;
+  float y = 229;
+  const float oben = y;
+  B.Titel(kL, kR, y, karvelo::IntText(Nummer) + ". Verwendete ZUVO-Fertigteilbefestigungen");
+  const float erste = y;
+  B.QP.DrawBox(kL, y - B.zhv, 18, 9 * zh, 1);
+  B.Regel(kL, kR, y);
+  B.Links(2, 23, y, "Skizze");
+  PKE_BildZeichnen(B.QP, PKE_BefestigungsBild(E0.GetAnkerTyp(true)), 41, y - B.zhv, 5 * zh, 5 * zh);
+  y += 5 * zh;
+  const struct {
+    int32_t Stil;
+    const char* Label;
+    std::string Wert;
+  } zeilen[4] = {{8, "Detail", E0.DetailName},
+                 {2, "Bezeichnung", E0.GetAnkerName()},
+                 {2, "Einbauteil", E0.GetAnkerName()},
+                 {2, "Dübelvorschlag*", E0.Duebel}};
+  for (const auto& z : zeilen) {
+    B.Regel(kL, kR, y);
+    B.Links(z.Stil, 23, y, z.Label, 16.5f);
+    B.Links(z.Stil, 41, y, z.Wert, 34);
+    y += zh;
+  }
+  B.Regel(kL, kR, y);
+  B.Senkrecht(kL, oben, y);
+  B.Senkrecht(kR, oben, y);
+  B.Senkrecht(40, erste, y);
+  B.Links(9, 23, y - 1, "* Wichtiger Hinweis zur Befestigung, siehe Ausdruck \"Hinweise\"");
+}
+
+}  // namespace
+
+std::string PKE_UeberlagerungText(int32_t c) {
+  static const char* const texte[26] = {
+      "1,35 * Gk",
+      "0,9 * Gk",
+      "1,35 * Gk + 1,5 * WD,k",
+      "1,35 * Gk + 1,5 * WS,k",
+      "1,35 * Gk + (+)qk",
+      "1,35 * Gk + (-)qk * 0,5",
+      "0,9 * Gk + 1,5 * WD,k",
+      "0,9 * Gk + 1,5 * WS,k",
+      "0,9 * Gk + (+)qk",
+      "0,9 * Gk + (-)qk * 0,5",
+      "1,35 * Gk + WDd + 0,7 *(+)qk",
+      "1,35 * Gk + WDd + 0,7 *(-)qk*0,5",
+      "1,35 * Gk + WSd + 0,7 *(+)qk",
+      "1,35 * Gk + WSd + 0,7 *(-)qk*0,5",
+      "1,35 * Gk + (+)qk + 0,6 * 1,5 * WD,k",
+      "1,35 * Gk + (-)qk * 0,5 + 0,6 * 1,5 * WD,k",
+      "1,35 * Gk + (+)qk + 0,6 * 1,5 * WS,k",
+      "1,35 * Gk + (-)qk * 0,5 + 0,6 * 1,5 * WS,k",
+      "0,9 * Gk + WDd + 0,7 *(+)qk",
+      "0,9 * Gk + WDd + 0,7 *(-)qk * 0,5",
+      "0,9 * Gk + WSd + 0,7 *(+)qk",
+      "0,9 * Gk + WSd + 0,7 *(-)qk * 0,5",
+      "0,9 * Gk + (+)qk + 0,6 * 1,5 * WD,k",
+      "0,9 * Gk + (-)qk * 0,5 + 0,6 * 1,5 * WD,k",
+      "0,9 * Gk + (+)qk + 0,6 * 1,5 * WS,k",
+      "0,9 * Gk + (-)qk * 0,5 + 0,6 * 1,5 * WS,k",
+  };
+  return c >= 0 && c < 26 ? texte[c] : "";
+}
+
+std::string PKE_BefestigungsBild(const std::string& AnkerTyp) {
+  if (AnkerTyp == "PK-EJA") return "PKEJA";
+  if (AnkerTyp == "PK-EJ") return "PKEJ";
+  if (AnkerTyp == "PK-EA") return "PKEA";
+  return "PKE";
+}
+
+PKEFormen PKE_FormenListen(const TFertigteilEJ& FT) {
+  PKEFormen f;
+  for (const TVerformung& V : FT.Form) {
+    auto& liste = V.GetDicke() == 0 ? f.Oeffnungen : f.Verstaerkungen;
+    if (liste.size() < 3) liste.push_back(&V);
+  }
+  return f;
+}
+
+int32_t PKE_BefestigungsNummer(const TFertigteilEJ& FT) {
+  const PKEFormen f = PKE_FormenListen(FT);
+  return 8 + (f.Verstaerkungen.empty() ? 0 : 1) + (f.Oeffnungen.empty() ? 0 : 1);
+}
+
+void PKE_PlattenStatik(const TPdfDokument& Dok, PdfWriter& QP, const TFertigteilEJ& FT,
+                       const TPKEErgebnis& E) {
+  const PKEBlatt B(Dok, QP);
+  QP.SetTextColor(0, 0, 0);
+  QP.SetTextAlign(0);
+  B.Links(1, 23, 30, "Anzahl : " + karvelo::IntText(FT.Anzahl));
+  QP.SetLineWidth(0.2);
+  QP.SetFillColor(0.8, 0.8, 0.8);
+  if (FT.PKE.empty()) return;
+  const TEinspannAnker& E0 = *FT.PKE[0];
+  const TEinspannAnker* E1 = FT.PKE.size() > 1 ? FT.PKE[1].get() : nullptr;
+
+  LinkeSpalte(B, FT, E0, E1);
+  PKE_StatikMitte(B, FT, E);
+  float y = PKE_StatikAuflager(B, E);
+
+  int32_t nummer = 8;
+  const PKEFormen f = PKE_FormenListen(FT);
+  if (!f.Verstaerkungen.empty()) {
+    FormTabelle(B, y, karvelo::IntText(nummer) + ". Verstärkungen  [cm]", f.Verstaerkungen, "v",
+                true, FT.GetBreite(), FT.GetHoehe());
+    ++nummer;
+    y += B.zhk;
+  }
+  if (!f.Oeffnungen.empty()) {
+    FormTabelle(B, y, karvelo::IntText(nummer) + ". Öffnungen  [cm]", f.Oeffnungen, "ö", false,
+                FT.GetBreite(), FT.GetHoehe());
+    ++nummer;
+  }
+  Hinweis(B, E.Hinweis);
+  Befestigung(B, nummer, E0);
+  QP.SetTextAlign(0);
+}
+
+void PKE_PlattenStatikAbschnitt(PKEKontext& K) {
+  K.SeiteOeffnen();
+  const TFertigteilEJ& FT = K.AktuellePlatte();
+  PKE_PlattenStatik(K.Dok, K.QP, FT, K.AktuellesErgebnis());
+  PKE_FertigteilZeichnung(K.Dok, K.QP, FT, 20, 35, 170, 90, false);
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The statics sheet of one panel on restraint anchors: one A4 portrait page
+// summarising the panel's geometry and its first anchor (left column), the
+// loads, the characteristic section forces per load type and the design
+// section forces of the six governing load combinations, the utilisation of
+// the anchor profile and its deflection (middle column), the support loads,
+// the panel's thickenings and openings and its note (right column), and the
+// fastening used with its picture. The panel drawing (report/ej/
+// PKEZeichnung.h) fills the area x 20 to 190, y 35 to 125 mm of the same
+// page; the sheet uses y 30 (piece count) and from y 135 downwards.
+//
+// Every value is the model's: the results of the panel (PKE_Ergebnis) with
+// the evaluation of its first anchor, whose governing combination of each
+// check (TEinspannAuswertung::Kombination) decides the utilisation, the
+// deflection and the support loads printed. Lengths are shown in cm with one
+// decimal (the anchor's profile in mm), forces and moments with two
+// decimals, utilisations in percent with two decimals and their proof mark.
+// Texts are German in every language; only the panel's note follows the
+// report language.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/panel/EJErgebnis.h"
+#include "model/panel/FertigteilEJ.h"
+#include "report/framework/PdfDokument.h"
+
+class PKEKontext;
+
+// The label of load combination c (0 to 25) as the sheet names it, in the
+// order of the model's combinations ("1,35 * Gk", "0,9 * Gk + 1,5 * WD,k",
+// ...); "" outside.
+std::string PKE_UeberlagerungText(int32_t c);
+
+// The picture of the fastening block for an anchor type (with hyphens):
+// "PK-EJA" -> "PKEJA", "PK-EJ" -> "PKEJ", "PK-EA" -> "PKEA", any other "PKE".
+std::string PKE_BefestigungsBild(const std::string& AnkerTyp);
+
+// The forms the sheet lists: up to three thickenings and up to three
+// openings (thickness exactly 0), in the order of the panel's list. A form
+// of a kind that already has three is left out and the scan goes on, so a
+// later form of the other kind is still listed.
+struct PKEFormen {
+  std::vector<const TVerformung*> Verstaerkungen;
+  std::vector<const TVerformung*> Oeffnungen;
+};
+PKEFormen PKE_FormenListen(const TFertigteilEJ& FT);
+
+// The number of the fastening block: 8, plus one for a thickening table and
+// one for an opening table.
+int32_t PKE_BefestigungsNummer(const TFertigteilEJ& FT);
+
+// The sheet of panel FT on the current, framed page; E its results
+// (PKE_Ergebnis with the note for 100). Draws, never opens a page. A panel
+// without anchors gets the piece count only.
+void PKE_PlattenStatik(const TPdfDokument& Dok, PdfWriter& QP, const TFertigteilEJ& FT,
+                       const TPKEErgebnis& E);
+
+// The section: per chosen panel one page with its sheet and panel drawing.
+void PKE_PlattenStatikAbschnitt(PKEKontext& K);
