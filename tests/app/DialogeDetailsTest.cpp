@@ -284,4 +284,33 @@ TEST_F(DialogeDetailsTest, PrintSelectionWritesTheChannelReport) {
   EXPECT_TRUE(script_.Unexpected().isEmpty()) << script_.Unexpected().join("; ").toStdString();
 }
 
+// The print command writes the panel-hanger statics for real with every
+// section the dialog offers in in-house mode, the panels and their details
+// chosen in its tree, and opens it.
+TEST_F(DialogeDetailsTest, PrintSelectionWritesTheHangerReport) {
+  auto w = Start(true);
+  script_.AnswerDialog(QDialog::Accepted, [](QDialog& d) {
+    auto& p = dynamic_cast<TF_Drucken&>(d);
+    p.show();
+    p.Form().PC_Druck->setCurrentIndex(1);
+    for (QCheckBox* c :
+         {p.Form().Ch_Grundlagen, p.Form().Ch_PlattenStatik, p.Form().Ch_Massenermittlung,
+          p.Form().Ch_Einbauplaene, p.Form().Ch_Kundenzeichnungen, p.Form().Ch_Knicken}) {
+      c->setChecked(true);
+    }
+    p.Form().Btn_FT_AllePlatten->click();
+    p.Form().Btn_FT_AlleDetails->click();
+    p.Form().Btn_OK->click();
+  });
+  script_.AnswerUrl(true);
+  w->Form().M_Drucken->trigger();
+  const QString pfad = QString::fromStdString(
+      karvelo::BerichtPfad(karvelo::BerichtOrdner(), BerichtArt::Haengezuganker));
+  EXPECT_TRUE(QFileInfo(pfad).size() > 10000) << pfad.toStdString();
+  EXPECT_TRUE(w->Projekt().FT[0].Drucken);
+  EXPECT_TRUE(w->Projekt().FT[0].PKH1().Drucken);
+  EXPECT_TRUE(script_.AllAnswered());
+  EXPECT_TRUE(script_.Unexpected().isEmpty()) << script_.Unexpected().join("; ").toStdString();
+}
+
 }  // namespace
