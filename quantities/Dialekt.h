@@ -1,0 +1,75 @@
+#pragma once
+// What differs between the database systems the quantity database runs on:
+// the embedded SQLite file (the default), a shared PostgreSQL server and an
+// existing SQL Server reached over ODBC. Every statement the program runs is
+// a fixed text with "?" placeholders; the dialect only supplies the pieces
+// that are spelled differently (identity columns, returning the new id,
+// case-insensitive comparison, LIKE escaping) and the schema. No Qt here, so
+// the statements of every dialect are checked as text.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Einstellungen.h"
+
+namespace karvelo {
+
+enum class DbArt { SQLite, PostgreSQL, SqlServer };
+
+// The kind of database behind a Qt Sql driver name ("QSQLITE", "QPSQL",
+// "QODBC"); nothing for a driver the program does not speak.
+std::optional<DbArt> DbArtVonTreiber(std::string_view treiber);
+
+class SqlDialekt {
+ public:
+  explicit SqlDialekt(DbArt art) : art_(art) {}
+
+  DbArt Art() const { return art_; }
+
+  // An insert of one row with a placeholder per column whose result is one
+  // row with one column: the identity the insert created (RETURNING on
+  // SQLite and PostgreSQL, OUTPUT INSERTED on SQL Server, where the
+  // identity is named $IDENTITY so the column's name need not be known).
+  std::string EinfuegenMitId(std::string_view tabelle, const std::vector<std::string_view>& spalten,
+                             std::string_view idSpalte) const;
+  // A plain insert of one row with a placeholder per column.
+  static std::string Einfuegen(std::string_view tabelle, const std::vector<std::string_view>& spalten);
+
+  // The condition "column equals the bound text" without regard to case,
+  // one placeholder. On SQL Server the database's collation decides (its
+  // default ignores case).
+  std::string GleichOhneFall(std::string_view spalte) const;
+  // The condition "column matches the bound LIKE pattern" without regard to
+  // case, "\" escaping a wildcard; one placeholder. Bind a pattern made by
+  // EnthaeltMuster.
+  std::string Wie(std::string_view spalte) const;
+  // The LIKE pattern "contains `text`": "%" + text + "%" with "\", "%" and
+  // "_" (on SQL Server also "[") escaped, so the text matches only itself.
+  std::string EnthaeltMuster(std::string_view text) const;
+
+  // A query with one placeholder, the table's name as the schema spells it;
+  // its single value is above 0 when the table exists.
+  std::string TabelleVorhanden() const;
+  // Statements run on every new connection (foreign keys on SQLite, no
+  // notices from PostgreSQL, no row counts from SQL Server).
+  std::vector<std::string> NachDemVerbinden() const;
+  // The statements that create the tables of the quantity database with
+  // their keys and indexes, in an order the foreign keys allow.
+  std::vector<std::string> Schema() const;
+
+ private:
+  DbArt art_;
+};
+
+// The ODBC connection text for SQL Server with the login of the user's own
+// account (trusted connection, no user name or password): driver, server
+// ("host,port"; "localhost" without host), database. Values are braced, a
+// "}" inside doubled, so no value can add a key.
+std::string OdbcVerbindungsText(const DatenbankZugang& zugang);
+
+// The tables of the quantity database in creation order.
+const std::vector<std::string>& MErmTabellen();
+
+}  // namespace karvelo

@@ -1,0 +1,56 @@
+#pragma once
+// Inside the quantity-database link: the state behind TMErmUebergabe and the
+// helpers its sources share. Not for use outside quantities/.
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "quantities/Dialekt.h"
+#include "quantities/MErmUebergabe.h"
+
+namespace karvelo {
+
+struct TMErmUebergabe::Impl {
+  QString Name;
+  SqlDialekt Dialekt{DbArt::SQLite};
+  bool Aktiv = false;
+  // The named connection (an invalid object when there is none).
+  QSqlDatabase Db() const { return QSqlDatabase::database(Name, false); }
+};
+
+namespace merm {
+
+inline QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+inline std::string S(const QVariant& v) { return v.isNull() ? std::string() : v.toString().toStdString(); }
+inline int32_t I(const QVariant& v) { return v.isNull() ? 0 : v.toInt(); }
+inline double D(const QVariant& v) { return v.isNull() ? 0.0 : v.toDouble(); }
+
+// A forward-only query on `db` prepared with `sql`. Raises DatenbankFehler
+// when the database refuses the statement.
+void Vorbereiten(QSqlQuery& q, const std::string& sql);
+// Binds the values to the placeholders in order and runs the query. Raises
+// DatenbankFehler with the database's message on failure.
+void Ausfuehren(QSqlQuery& q, std::initializer_list<QVariant> werte);
+void Ausfuehren(QSqlQuery& q, const QVariantList& werte);
+// Runs an insert that returns the new identity (SqlDialekt::EinfuegenMitId)
+// and returns it; the query is finished afterwards.
+int32_t NeueId(QSqlQuery& q, const QVariantList& werte);
+// Runs one statement without values.
+void Direkt(const QSqlDatabase& db, const std::string& sql);
+
+// The schema and the start values of a new database, in the open
+// transaction of `db`.
+void StartdatenSchreiben(const QSqlDatabase& db, const SqlDialekt& dialekt);
+
+// Today as "dd.MM.yyyy".
+std::string HeuteText();
+
+}  // namespace merm
+}  // namespace karvelo

@@ -1,0 +1,354 @@
+#include "quantities/MErmUebergabe.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+
+#include <algorithm>
+#include <utility>
+
+#include "core/Text.h"
+#include "quantities/BelegDatum.h"
+#include "quantities/MErmIntern.h"
+
+namespace karvelo {
+
+namespace merm {
+
+void Vorbereiten(QSqlQuery& q, const std::string& sql) {
+  q.setForwardOnly(true);
+  if (!q.prepare(Q(sql))) throw DatenbankFehler(q.lastError().text().toStdString());
+}
+
+void Ausfuehren(QSqlQuery& q, const QVariantList& werte) {
+  for (qsizetype i = 0; i < werte.size(); ++i) q.bindValue(static_cast<int>(i), werte[i]);
+  if (!q.exec()) throw DatenbankFehler(q.lastError().text().toStdString());
+}
+
+void Ausfuehren(QSqlQuery& q, std::initializer_list<QVariant> werte) { Ausfuehren(q, QVariantList(werte)); }
+
+int32_t NeueId(QSqlQuery& q, const QVariantList& werte) {
+  Ausfuehren(q, werte);
+  if (!q.next()) {
+    q.finish();
+    throw DatenbankFehler("Die Datenbank hat keine neue Kennung geliefert.");
+  }
+  const int32_t id = I(q.value(0));
+  q.finish();
+  return id;
+}
+
+void Direkt(const QSqlDatabase& db, const std::string& sql) {
+  QSqlQuery q(db);
+  if (!q.exec(Q(sql))) throw DatenbankFehler(q.lastError().text().toStdString());
+}
+
+std::string HeuteText() {
+  const QDate heute = QDate::currentDate();
+  return BelegDatum{heute.day(), heute.month(), heute.year()}.Text();
+}
+
+}  // namespace merm
+
+using merm::Q;
+
+namespace {
+
+// Names in the order a person expects them: letters without regard to
+// case, then the exact text, so every database gives the same order.
+bool NameVor(std::string_view a, std::string_view b) {
+  const std::string la = ToLowerAscii(a), lb = ToLowerAscii(b);
+  if (la != lb) return la < lb;
+  return a < b;
+}
+
+TZubehoer ZubehoerAusZeile(const QSqlQuery& q, int32_t anzahl) {
+  // Columns: Bezeichnung, Preis, Artikelnummer, TypID, HerstellerID, PL,
+  // Durchmesser, Drehmoment, Bohrlochtiefe, BohrlochDurchmesser,
+  // DPVerbindung, DPVerbindungAnzahl (from column `erste` on).
+  return TZubehoer(merm::S(q.value(0)), merm::S(q.value(2)), merm::S(q.value(5)), anzahl, merm::I(q.value(3)),
+                   merm::I(q.value(4)), static_cast<float>(merm::D(q.value(1))), merm::I(q.value(6)),
+                   merm::I(q.value(7)), merm::I(q.value(8)), merm::I(q.value(9)), merm::I(q.value(10)),
+                   merm::I(q.value(11)));
+}
+
+constexpr const char* kZubehoerSpalten =
+    "a.Bezeichnung, a.Preis, a.Artikelnummer, a.TypID, a.HerstellerID, a.PL, a.Durchmesser, a.Drehmoment, "
+    "a.Bohrlochtiefe, a.BohrlochDurchmesser, a.DPVerbindung, a.DPVerbindungAnzahl";
+
+}  // namespace
+
+TMErmUebergabe::TMErmUebergabe(QString verbindungsName) : d_(std::make_unique<Impl>()) {
+  d_->Name = std::move(verbindungsName);
+}
+
+TMErmUebergabe::~TMErmUebergabe() { Trennen(); }
+
+bool TMErmUebergabe::Verbunden() const { return d_->Aktiv && d_->Db().isOpen(); }
+
+const SqlDialekt& TMErmUebergabe::Dialekt() const { return d_->Dialekt; }
+
+void TMErmUebergabe::Trennen() {
+  d_->Aktiv = false;
+  if (!QSqlDatabase::contains(d_->Name)) return;
+  {
+    QSqlDatabase db = QSqlDatabase::database(d_->Name, false);
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(d_->Name);
+}
+
+QString TMErmUebergabe::SqliteDatei(const DatenbankZugang& zugang, const QString& datenOrdner) {
+  QString name = Q(zugang.Name);
+  if (QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".sqlite");
+  if (name.contains(QLatin1Char('/'))) return name;
+  return QDir(datenOrdner).filePath(name);
+}
+
+bool TMErmUebergabe::Verbinden(const DatenbankZugang& zugang, const QString& datenOrdner, std::string* fehler) {
+  if (Verbunden()) return true;
+  auto abgelehnt = [&](std::string text) {
+    if (fehler != nullptr) *fehler = std::move(text);
+    return false;
+  };
+  const auto art = DbArtVonTreiber(zugang.Treiber);
+  if (!art) return abgelehnt("Unbekannter Datenbanktreiber \"" + zugang.Treiber + "\"");
+  if (!QSqlDatabase::isDriverAvailable(Q(zugang.Treiber))) {
+    return abgelehnt("Der Datenbanktreiber " + zugang.Treiber + " ist nicht installiert");
+  }
+  if (zugang.Name.empty()) return abgelehnt("Kein Datenbankname eingestellt");
+
+  Trennen();
+  std::string meldung;
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(Q(zugang.Treiber), d_->Name);
+    switch (*art) {
+      case DbArt::SQLite: {
+        const QString datei = SqliteDatei(zugang, datenOrdner);
+        if (!QDir().mkpath(QFileInfo(datei).absolutePath())) {
+          meldung = "Der Ordner der Datenbank kann nicht angelegt werden: " +
+                    QFileInfo(datei).absolutePath().toStdString();
+          break;
+        }
+        db.setDatabaseName(datei);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        break;
+      }
+      case DbArt::PostgreSQL:
+        if (!zugang.Host.empty()) db.setHostName(Q(zugang.Host));
+        if (zugang.Port > 0) db.setPort(zugang.Port);
+        db.setDatabaseName(Q(zugang.Name));
+        db.setConnectOptions(QStringLiteral("connect_timeout=5"));
+        break;
+      case DbArt::SqlServer:
+        db.setDatabaseName(Q(OdbcVerbindungsText(zugang)));
+        db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=5"));
+        break;
+    }
+    if (meldung.empty() && !db.open()) meldung = db.lastError().text().toStdString();
+  }
+  if (!meldung.empty()) {
+    Trennen();
+    throw DatenbankFehler(meldung);
+  }
+  d_->Dialekt = SqlDialekt(*art);
+  try {
+    QSqlDatabase db = d_->Db();
+    for (const std::string& s : d_->Dialekt.NachDemVerbinden()) merm::Direkt(db, s);
+    bool vorhanden = false;
+    {
+      QSqlQuery q(db);
+      merm::Vorbereiten(q, d_->Dialekt.TabelleVorhanden());
+      merm::Ausfuehren(q, {QStringLiteral("Startwerte")});
+      vorhanden = q.next() && merm::I(q.value(0)) > 0;
+    }
+    if (!vorhanden) {
+      if (*art == DbArt::SqlServer) throw DatenbankFehler("Die Datenbank hat keine Tabelle Startwerte");
+      if (!db.transaction()) throw DatenbankFehler(db.lastError().text().toStdString());
+      try {
+        for (const std::string& s : d_->Dialekt.Schema()) merm::Direkt(db, s);
+        merm::StartdatenSchreiben(db, d_->Dialekt);
+      } catch (...) {
+        db.rollback();
+        throw;
+      }
+      if (!db.commit()) {
+        const std::string m = db.lastError().text().toStdString();
+        db.rollback();
+        throw DatenbankFehler(m);
+      }
+    }
+  } catch (...) {
+    Trennen();
+    throw;
+  }
+  d_->Aktiv = true;
+  return true;
+}
+
+// --- Lookups -------------------------------------------------------------------
+
+std::vector<int32_t> TMErmUebergabe::JahrLaden() {
+  std::vector<int32_t> out;
+  if (!Verbunden()) return out;
+  QSqlQuery q(d_->Db());
+  merm::Vorbereiten(q, "SELECT DISTINCT Jahr FROM ProjDatum WHERE Jahr IS NOT NULL ORDER BY Jahr");
+  merm::Ausfuehren(q, QVariantList{});
+  while (q.next()) out.push_back(merm::I(q.value(0)));
+  return out;
+}
+
+namespace {
+
+// The conditions of the search tree's lookups: each a fixed text chosen by
+// which filter is given, the values bound.
+void Bedingungen(const SqlDialekt& d, int32_t jahr, const SuchFilter& filter, std::string& sql, QVariantList& werte) {
+  if (jahr > 0) {
+    sql += " AND c.Jahr = ?";
+    werte.push_back(jahr);
+  }
+  if (!filter.Kunde.empty()) {
+    sql += " AND " + d.Wie("a.Kunde");
+    werte.push_back(Q(d.EnthaeltMuster(filter.Kunde)));
+  }
+  if (!filter.Projekt.empty()) {
+    sql += " AND " + d.Wie("b.Projekt");
+    werte.push_back(Q(d.EnthaeltMuster(filter.Projekt)));
+  }
+}
+
+constexpr const char* kKundeProjektDatum =
+    " FROM Kunde a JOIN Projekt b ON a.KID = b.KID JOIN ProjDatum c ON b.ProjID = c.ProjID";
+
+}  // namespace
+
+std::vector<KundeZeile> TMErmUebergabe::KundeLaden(int32_t jahr, const SuchFilter& filter) {
+  std::vector<KundeZeile> out;
+  if (!Verbunden()) return out;
+  std::string sql = std::string("SELECT DISTINCT a.KID, a.Kunde") + kKundeProjektDatum + " WHERE 1 = 1";
+  QVariantList werte;
+  Bedingungen(d_->Dialekt, jahr, filter, sql, werte);
+  sql += " ORDER BY a.Kunde, a.KID";
+  QSqlQuery q(d_->Db());
+  merm::Vorbereiten(q, sql);
+  merm::Ausfuehren(q, werte);
+  while (q.next()) out.push_back({merm::I(q.value(0)), merm::S(q.value(1))});
+  return out;
+}
+
+std::vector<ProjektZeile> TMErmUebergabe::ProjektLaden(int32_t kundeID, const SuchFilter& filter, int32_t jahr) {
+  std::vector<ProjektZeile> out;
+  if (!Verbunden()) return out;
+  std::string sql =
+      std::string("SELECT DISTINCT b.ProjID, b.Projekt, b.ProjektNr") + kKundeProjektDatum + " WHERE b.KID = ?";
+  QVariantList werte{kundeID};
+  Bedingungen(d_->Dialekt, jahr, filter, sql, werte);
+  sql += " ORDER BY b.Projekt, b.ProjID";
+  QSqlQuery q(d_->Db());
+  merm::Vorbereiten(q, sql);
+  merm::Ausfuehren(q, werte);
+  while (q.next()) out.push_back({merm::I(q.value(0)), merm::S(q.value(1)), merm::S(q.value(2))});
+  return out;
+}
+
+std::vector<BelegZeile> TMErmUebergabe::DatumLaden(int32_t projektID, int32_t jahr) {
+  std::vector<BelegZeile> out;
+  if (!Verbunden()) return out;
+  std::string sql =
+      "SELECT DID, Beleg, Datum, Bearbeiter, Auftragsnummer, VorgangsNr, Blockierung FROM ProjDatum WHERE "
+      "ProjID = ?";
+  QVariantList werte{projektID};
+  if (jahr > 0) {
+    sql += " AND Jahr = ?";
+    werte.push_back(jahr);
+  }
+  sql += " ORDER BY DID";
+  QSqlQuery q(d_->Db());
+  merm::Vorbereiten(q, sql);
+  merm::Ausfuehren(q, werte);
+  while (q.next()) {
+    BelegZeile z;
+    z.DID = merm::I(q.value(0));
+    z.Beleg = merm::S(q.value(1));
+    z.Datum = merm::S(q.value(2));
+    z.Bearbeiter = merm::S(q.value(3));
+    z.Auftragsnummer = merm::S(q.value(4));
+    z.VorgangsNr = merm::S(q.value(5));
+    z.Blockierung = merm::S(q.value(6));
+    out.push_back(std::move(z));
+  }
+  return out;
+}
+
+// --- Loaders -------------------------------------------------------------------
+
+std::vector<std::string> TMErmUebergabe::BearbeiterLaden() {
+  std::vector<std::string> out;
+  if (!Verbunden()) return out;
+  QSqlQuery q(d_->Db());
+  merm::Vorbereiten(q, "SELECT Bearbeiter FROM Bearbeiter WHERE Aktiv = 1");
+  merm::Ausfuehren(q, QVariantList{});
+  while (q.next()) out.push_back(merm::S(q.value(0)));
+  std::stable_sort(out.begin(), out.end(), [](const std::string& a, const std::string& b) { return NameVor(a, b); });
+  return out;
+}
+
+std::vector<TZubehoer> TMErmUebergabe::ZubehoerLaden() {
+  std::vector<TZubehoer> out;
+  if (!Verbunden()) return out;
+  QSqlQuery q(d_->Db());
+  merm::Vorbereiten(q, std::string("SELECT ") + kZubehoerSpalten + " FROM Zubehoer a WHERE a.Geloescht = 1");
+  merm::Ausfuehren(q, QVariantList{});
+  while (q.next()) out.push_back(ZubehoerAusZeile(q, 1));
+  std::stable_sort(out.begin(), out.end(), [](const TZubehoer& a, const TZubehoer& b) {
+    if (a.GetHersteller() != b.GetHersteller()) return a.GetHersteller() < b.GetHersteller();
+    if (a.GetTyp() != b.GetTyp()) return a.GetTyp() < b.GetTyp();
+    return NameVor(a.GetBezeichnung(), b.GetBezeichnung());
+  });
+  return out;
+}
+
+void TMErmUebergabe::ZubehoerListenLaden() { ZubehoerKatalogeFuellen(ZubehoerLaden()); }
+
+std::vector<TSet> TMErmUebergabe::SetsLaden() {
+  std::vector<TSet> out;
+  if (!Verbunden()) return out;
+  struct Kopf {
+    int32_t id;
+    std::string name, artikel;
+  };
+  std::vector<Kopf> koepfe;
+  {
+    QSqlQuery q(d_->Db());
+    merm::Vorbereiten(q, "SELECT SetID, Bezeichnung, Artikelnummer FROM ZubSets");
+    merm::Ausfuehren(q, QVariantList{});
+    while (q.next()) koepfe.push_back({merm::I(q.value(0)), merm::S(q.value(1)), merm::S(q.value(2))});
+  }
+  std::stable_sort(koepfe.begin(), koepfe.end(), [](const Kopf& a, const Kopf& b) {
+    if (a.name != b.name) return NameVor(a.name, b.name);
+    return a.id < b.id;
+  });
+  // Every set's items in one query, in set order.
+  std::vector<std::pair<int32_t, TZubehoer>> teile;
+  {
+    QSqlQuery q(d_->Db());
+    merm::Vorbereiten(q, std::string("SELECT ") + kZubehoerSpalten +
+                             ", b.SetID, b.Anzahl FROM Zubehoer a JOIN ZubSetVerbindung b ON a.ZID = b.ZubID "
+                             "WHERE a.Geloescht = 1 ORDER BY b.SetID, b.Auswahl");
+    merm::Ausfuehren(q, QVariantList{});
+    while (q.next()) teile.emplace_back(merm::I(q.value(12)), ZubehoerAusZeile(q, merm::I(q.value(13))));
+  }
+  for (const Kopf& k : koepfe) {
+    std::vector<TZubehoer> z;
+    for (const auto& [id, teil] : teile) {
+      if (id == k.id) z.push_back(teil);
+    }
+    out.emplace_back(k.name, k.artikel, std::move(z));
+  }
+  return out;
+}
+
+void TMErmUebergabe::SetListenLaden() { SetListenFuellen(SetsLaden()); }
+
+}  // namespace karvelo

@@ -1,0 +1,171 @@
+#pragma once
+// The link to the in-house quantity database "Massenermittlung": it stores
+// a project's quantities as one dated document (positions, details, their
+// accessories and additional positions), answers the lookups of the save
+// dialog's search tree, and loads the staff names, the accessory catalogues
+// and the accessory sets at start.
+//
+// One object holds one named Qt Sql connection. The database is chosen in
+// the settings ([Datenbank]): the embedded SQLite file in the user's data
+// folder (the default), a shared PostgreSQL server, or an existing SQL
+// Server over ODBC with the user's own login. No password is kept anywhere:
+// PostgreSQL takes it from ~/.pgpass, a service file or GSSAPI.
+//
+// Every statement is a fixed text with bound values; a save is one
+// transaction, so it is stored whole or not at all. A new SQLite or
+// PostgreSQL database gets its tables, keys and indexes and the values a
+// save needs (Startwerte), with a small demo catalogue, sets and staff list
+// so that the in-house functions work from the first start.
+//
+// Everything runs on the calling thread and blocks it until the database
+// answers.
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/Detail.h"
+#include "core/Einstellungen.h"
+#include "core/ProjektDaten.h"
+#include "core/Zubehoer.h"
+#include "quantities/Dialekt.h"
+
+namespace karvelo {
+
+// A failure of the database: the server refused, a statement failed, the
+// file cannot be opened. The message is the database's own (never holds a
+// password: none is used).
+class DatenbankFehler : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The search of the save dialog: parts of a customer's and of a project's
+// name; an empty part does not filter. The texts are matched literally
+// ("%", "_" and "\" are no wildcards), without regard to case.
+struct SuchFilter {
+  std::string Kunde;
+  std::string Projekt;
+  bool Leer() const { return Kunde.empty() && Projekt.empty(); }
+};
+
+struct KundeZeile {
+  int32_t KID = 0;
+  std::string Kunde;
+};
+
+struct ProjektZeile {
+  int32_t ProjID = 0;
+  std::string Projekt;
+  std::string ProjektNr;
+};
+
+// A stored document as the save dialog lists it.
+struct BelegZeile {
+  int32_t DID = 0;
+  std::string Beleg, Datum, Bearbeiter, Auftragsnummer, VorgangsNr;
+  std::string Blockierung;  // "" free, "Block" locked, else locked by that text
+};
+
+// What a save did. The notices ("Der Kunde wird neu angelegt.", "Das
+// Projekt wird neu angelegt.") are the caller's to show after the save,
+// since they are true only once it was stored.
+struct SpeicherErgebnis {
+  bool Erfolg = false;
+  std::vector<std::string> Hinweise;
+  // The document id reached 99999 or more (also when the save failed
+  // afterwards): the administrator must be told.
+  bool IdGrenze = false;
+  // Why the save failed (the database's message), for the log.
+  std::string Fehler;
+};
+
+// The document ids from this one on are beyond what the maker's other
+// programs handle.
+inline constexpr int32_t kBelegIdGrenze = 99999;
+
+class TMErmUebergabe {
+ public:
+  // The name of the program's connection.
+  static constexpr const char* kVerbindungsName = "karvelo_massenermittlung";
+
+  explicit TMErmUebergabe(QString verbindungsName = QString::fromLatin1(kVerbindungsName));
+  // Closes the connection and removes it from Qt Sql.
+  ~TMErmUebergabe();
+  TMErmUebergabe(const TMErmUebergabe&) = delete;
+  TMErmUebergabe& operator=(const TMErmUebergabe&) = delete;
+
+  // Connects to the database `zugang` names; the embedded file is
+  // `datenOrdner`/Name (".sqlite" added to a name without extension; a name
+  // with a folder is taken as it is), the folder made with its parents. A
+  // database without tables (a new SQLite file, an empty PostgreSQL
+  // database) gets the schema and the start values.
+  //
+  // False (link inactive, `fehler` filled) when the data-access components
+  // refuse before reaching a database: a driver the program does not speak
+  // or whose Qt plugin is missing, no database name. Raises DatenbankFehler
+  // when the database itself fails: the server refuses or cannot be reached,
+  // the file cannot be opened, the tables cannot be made, an SQL Server
+  // without the tables. While connected, a second call does nothing.
+  bool Verbinden(const DatenbankZugang& zugang, const QString& datenOrdner, std::string* fehler = nullptr);
+  bool Verbunden() const;
+  void Trennen();
+  // The dialect of the open connection (SQLite before the first connect).
+  const SqlDialekt& Dialekt() const;
+  // The file of the embedded database for these settings.
+  static QString SqliteDatei(const DatenbankZugang& zugang, const QString& datenOrdner);
+
+  // --- Lookups of the search tree (empty while not connected) -----------------
+  // Raise DatenbankFehler when a query fails.
+  // The years of the stored documents, ascending, each once.
+  std::vector<int32_t> JahrLaden();
+  // The customers with a document in year `jahr` (0: any year) that match
+  // the filter (customer name and the name of one of their projects with a
+  // document), by name.
+  std::vector<KundeZeile> KundeLaden(int32_t jahr, const SuchFilter& filter);
+  // The projects of customer `kundeID` with a document in year `jahr` (0:
+  // any year) that match the filter, by name.
+  std::vector<ProjektZeile> ProjektLaden(int32_t kundeID, const SuchFilter& filter, int32_t jahr);
+  // The documents of project `projektID` of year `jahr` (0: all), by id.
+  std::vector<BelegZeile> DatumLaden(int32_t projektID, int32_t jahr);
+
+  // --- Loaders at start (empty while not connected) ---------------------------
+  // Raise DatenbankFehler when a query fails.
+  // The active staff names, by name.
+  std::vector<std::string> BearbeiterLaden();
+  // Every item of the catalogue that is offered (Geloescht = 1), by maker,
+  // type and designation (letters without regard to case), count 1.
+  std::vector<TZubehoer> ZubehoerLaden();
+  // The 19 catalogue lists (core/Zubehoer.h) from ZubehoerLaden.
+  void ZubehoerListenLaden();
+  // Every set by name, its items in their order (`Auswahl`) with their
+  // counts in the set; items no longer offered are left out.
+  std::vector<TSet> SetsLaden();
+  // The five set lists (core/Zubehoer.h) from SetsLaden.
+  void SetListenLaden();
+
+  // --- Saving ------------------------------------------------------------------
+  // Stores the quantities as one document of MIDDaten's customer and
+  // project (found by name without regard to case, made when missing): per
+  // detail of `Det` a position "FT<n>", a detail row, their link and a link
+  // per accessory found in the catalogue; per entry of `Zus` an additional
+  // position found in the catalogue by designation, else by its built-in
+  // part (hyphens as blanks), numbered on from the positions. The date must
+  // be a valid date (BelegDatumLesen); it is stored as "dd.MM.yyyy" with its
+  // year. All in one transaction: any failure (not connected, an invalid
+  // date, a customer or project without a valid id, fewer than five start
+  // values, a statement the database refuses) leaves the database as it was.
+  // On success the record's KundeID, ProjektID and DatumID are the stored
+  // ones.
+  SpeicherErgebnis WerteSpeichern(const TDetailListe& Det, const TDetailListe& Zus, TSpeicherDaten& MIDDaten);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> d_;
+};
+
+}  // namespace karvelo

@@ -1,0 +1,150 @@
+#include "tests/quantities/Datenbank.h"
+
+#include <QCoreApplication>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "quantities/MErmUebergabe.h"
+
+namespace karvelo::test {
+namespace {
+
+int laufendeNummer = 0;
+
+std::string Umgebung(const char* name, const char* vorgabe = "") {
+  const char* w = std::getenv(name);
+  return w != nullptr && *w != '\0' ? std::string(w) : std::string(vorgabe);
+}
+
+QSqlQuery Ausfuehren(const QSqlDatabase& db, const QString& sql) {
+  QSqlQuery q(db);
+  if (!q.exec(sql)) throw std::runtime_error((sql + ": " + q.lastError().text()).toStdString());
+  return q;
+}
+
+}  // namespace
+
+std::string DbArtName(DbArt art) {
+  switch (art) {
+    case DbArt::SQLite:
+      return "SQLite";
+    case DbArt::PostgreSQL:
+      return "PostgreSQL";
+    case DbArt::SqlServer:
+      break;
+  }
+  return "SqlServer";
+}
+
+MErmDatenbank::MErmDatenbank(DbArt art) : art_(art) {
+  const int n = ++laufendeNummer;
+  eigene_ = QStringLiteral("pruefung_%1").arg(n);
+  if (art == DbArt::SQLite) {
+    zugang_.Treiber = "QSQLITE";
+    zugang_.Name = "Massenermittlung";
+    return;
+  }
+  if (art != DbArt::PostgreSQL) {
+    grund_ = "only SQLite and PostgreSQL are tested against a database";
+    return;
+  }
+  const std::string host = Umgebung("KARVELO_TEST_PG_HOST");
+  if (host.empty()) {
+    grund_ = "no PostgreSQL test server (KARVELO_TEST_PG_HOST unset; scripts/run-tests starts one)";
+    return;
+  }
+  // The link connects as the settings say, with libpq's own defaults for
+  // the user: the test server's user comes from the environment.
+  setenv("PGUSER", Umgebung("KARVELO_TEST_PG_USER", "postgres").c_str(), 1);
+  zugang_.Treiber = "QPSQL";
+  zugang_.Host = host;
+  zugang_.Port = std::atoi(Umgebung("KARVELO_TEST_PG_PORT", "5432").c_str());
+  pgName_ = QStringLiteral("karvelo_t_%1_%2").arg(QCoreApplication::applicationPid()).arg(n);
+  zugang_.Name = pgName_.toStdString();
+  admin_ = QStringLiteral("admin_%1").arg(n);
+  {
+    QSqlDatabase a = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), admin_);
+    a.setHostName(QString::fromStdString(host));
+    a.setPort(zugang_.Port);
+    a.setDatabaseName(QString::fromStdString(Umgebung("KARVELO_TEST_PG_DB", "karvelo_test")));
+    if (!a.open()) {
+      grund_ = "PostgreSQL test server not reachable: " + a.lastError().text().toStdString();
+      return;
+    }
+    Ausfuehren(a, QStringLiteral("SET client_min_messages = warning"));
+    Ausfuehren(a, QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8'").arg(pgName_));
+  }
+}
+
+MErmDatenbank::~MErmDatenbank() {
+  Schliessen();
+  if (!admin_.isEmpty()) {
+    {
+      QSqlDatabase a = QSqlDatabase::database(admin_, false);
+      if (a.isOpen() && !pgName_.isEmpty()) {
+        QSqlQuery q(a);
+        q.exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(pgName_));
+      }
+      a.close();
+    }
+    QSqlDatabase::removeDatabase(admin_);
+  }
+}
+
+QSqlDatabase MErmDatenbank::Db() {
+  if (QSqlDatabase::contains(eigene_)) return QSqlDatabase::database(eigene_);
+  QSqlDatabase db = QSqlDatabase::addDatabase(QString::fromStdString(zugang_.Treiber), eigene_);
+  if (art_ == DbArt::SQLite) {
+    db.setDatabaseName(TMErmUebergabe::SqliteDatei(zugang_, Ordner()));
+  } else {
+    db.setHostName(QString::fromStdString(zugang_.Host));
+    db.setPort(zugang_.Port);
+    db.setDatabaseName(pgName_);
+  }
+  if (!db.open()) throw std::runtime_error("test connection: " + db.lastError().text().toStdString());
+  if (art_ == DbArt::PostgreSQL) Ausfuehren(db, QStringLiteral("SET client_min_messages = warning"));
+  return db;
+}
+
+void MErmDatenbank::Schliessen() {
+  if (!QSqlDatabase::contains(eigene_)) return;
+  {
+    QSqlDatabase db = QSqlDatabase::database(eigene_, false);
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(eigene_);
+}
+
+void MErmDatenbank::Sql(const QString& sql) { Ausfuehren(Db(), sql); }
+
+QVariant MErmDatenbank::Wert(const QString& sql) {
+  QSqlQuery q = Ausfuehren(Db(), sql);
+  if (!q.next()) throw std::runtime_error(("no row: " + sql).toStdString());
+  return q.value(0);
+}
+
+std::vector<QVariantList> MErmDatenbank::Zeilen(const QString& sql) {
+  QSqlQuery q = Ausfuehren(Db(), sql);
+  std::vector<QVariantList> out;
+  while (q.next()) {
+    QVariantList z;
+    for (int i = 0; i < q.record().count(); ++i) z.push_back(q.value(i));
+    out.push_back(z);
+  }
+  return out;
+}
+
+void MErmDatenbank::NaechsteBelegId(int id) {
+  if (art_ == DbArt::SQLite) {
+    Sql(QStringLiteral("DELETE FROM sqlite_sequence WHERE name = 'ProjDatum'"));
+    Sql(QStringLiteral("INSERT INTO sqlite_sequence(name, seq) VALUES('ProjDatum', %1)").arg(id - 1));
+  } else {
+    Sql(QStringLiteral("SELECT setval(pg_get_serial_sequence('projdatum', 'did'), %1)").arg(id - 1));
+  }
+}
+
+}  // namespace karvelo::test

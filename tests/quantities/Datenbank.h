@@ -1,0 +1,65 @@
+#pragma once
+// A fresh quantity database for one test: an SQLite file in a folder of its
+// own, or a new database on the PostgreSQL test server that
+// scripts/run-tests starts (KARVELO_TEST_PG_HOST: its socket folder,
+// KARVELO_TEST_PG_PORT, KARVELO_TEST_PG_USER, KARVELO_TEST_PG_DB: the
+// database to connect to while making a new one). Without that server the
+// PostgreSQL cases skip with the reason. The database is removed at the end.
+// Statements of the tests themselves run on a connection of their own.
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QTemporaryDir>
+#include <QVariant>
+
+#include <string>
+#include <vector>
+
+#include "core/Einstellungen.h"
+#include "quantities/Dialekt.h"
+
+namespace karvelo::test {
+
+class MErmDatenbank {
+ public:
+  explicit MErmDatenbank(DbArt art);
+  ~MErmDatenbank();
+  MErmDatenbank(const MErmDatenbank&) = delete;
+  MErmDatenbank& operator=(const MErmDatenbank&) = delete;
+
+  // False when the kind cannot be tested here; Grund() tells why.
+  bool Verfuegbar() const { return grund_.empty(); }
+  const std::string& Grund() const { return grund_; }
+
+  DbArt Art() const { return art_; }
+  // The settings that lead the link to this database, and its data folder.
+  const DatenbankZugang& Zugang() const { return zugang_; }
+  QString Ordner() const { return ordner_.path(); }
+
+  // Runs statements on the test's own connection (opened on first use,
+  // after the link made the schema). Raise std::runtime_error on failure.
+  void Sql(const QString& sql);
+  QVariant Wert(const QString& sql);
+  int Zahl(const QString& sql) { return Wert(sql).toInt(); }
+  std::vector<QVariantList> Zeilen(const QString& sql);
+  // The next document the database makes gets id `id`.
+  void NaechsteBelegId(int id);
+  // Closes the test's own connection (before a test drops a table).
+  void Schliessen();
+
+ private:
+  QSqlDatabase Db();
+
+  DbArt art_;
+  std::string grund_;
+  DatenbankZugang zugang_;
+  QTemporaryDir ordner_;
+  QString eigene_;  // name of the test's own connection
+  QString admin_;   // PostgreSQL: connection to the maintenance database
+  QString pgName_;
+};
+
+// Names for parameterised tests: "SQLite", "PostgreSQL".
+std::string DbArtName(DbArt art);
+
+}  // namespace karvelo::test
