@@ -30,6 +30,7 @@ void AnschluesseSetzen(TF_Main& fenster) {
   BerichteAnschliessen(fenster);
 
   // --- Quantity database and the in-house start-up ---------------------------------
+  MassenermittlungAnschliessen(fenster);
 }
 
 }  // namespace karvelo

@@ -48,4 +48,9 @@ void DialogeDetailsAnschliessen(TF_Main& fenster);  // app/anschluss/DialogeDeta
 // corner positioning.
 void DialogeTeileAnschliessen(TF_Main& fenster);  // app/anschluss/DialogeTeile.cpp
 
+// The quantity database: the in-house start-up (server probe, connection,
+// staff names, accessory catalogues and sets, client addresses, the default
+// author), the quantity save dialog and the quantity transfer command.
+void MassenermittlungAnschliessen(TF_Main& fenster);  // app/anschluss/Massenermittlung.cpp
+
 }  // namespace karvelo

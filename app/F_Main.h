@@ -125,6 +125,8 @@ class TF_Main final : public QMainWindow {
   const QString& OeffnenFilter() const { return oeffnenFilter_; }
   const QString& SpeichernFilter() const { return speichernFilter_; }
   const karvelo::Einstellungen& Installation() const { return karvelo::Installation(); }
+  // What the window was started with (the user's home among them).
+  const karvelo::StartOptionen& Optionen() const { return optionen_; }
 
   // --- 3D view ---
   TGrafik* GrafikAusgabe() { return grafik_.get(); }
