@@ -26,12 +26,11 @@ bool TVKAErgebnis::ZugErforderlich(int32_t k) const {
   return true;
 }
 
-std::array<float, 11> TVKAErgebnis::ZugZusammenfassung() const {
-  std::array<float, 11> z = Zug;
-  if (ZusatzBewehrung || Zugbewehrung || Querbewehrung) z[6] = 0;
-  if (Spaltzugbewehrung) z[7] = 0;
-  return z;
-}
+// The report's summary lists what the page shows: the cone is "not required"
+// only where the hanger reinforcement takes it. With shear bars or the
+// pry-out reinforcement alone the cone still governs in tension, and a
+// summary that left it out could call a failing element fulfilled.
+std::array<float, 11> TVKAErgebnis::ZugZusammenfassung() const { return ZugU; }
 
 TVKAErgebnis VKA_Ergebnis(const TSchieneFertigteil& e) {
   TVKAErgebnis r;

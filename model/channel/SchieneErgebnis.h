@@ -85,9 +85,9 @@ struct TVKAErgebnis {
   static constexpr std::array<int32_t, 5> InterTitel = {0, 127, 128, 129, 130};
 
   // --- The report's summary -----------------------------------------------------------
-  // Zug as the summary prints it: 5.7 is 0 when any of stirrups, additional
-  // reinforcement or transverse reinforcement is present, 5.8 is 0 with
-  // splitting reinforcement.
+  // Zug as the report's summary prints it, the same as the page (ZugU): 5.7
+  // is 0 with the hanger reinforcement's stirrups, 5.8 with splitting
+  // reinforcement.
   std::array<float, 11> ZugZusammenfassung() const;
 
   // --- Values beside the checks ----------------------------------------------------------

@@ -21,7 +21,7 @@ void Kopf(TPdfDokument& Dok, PdfWriter& QP, float& j) {
 }  // namespace
 
 bool Bewehrung_Vorhanden(const TVKAKontext& K) {
-  return K.F.GetBewehrung_Durchmesser() > 0 || K.F.GetBuegelBewehrung_Durchmesser() > 0;
+  return K.F.GetBuegelBewehrung_Durchmesser() > 0;
 }
 
 float Nachweis_5_10_Block_L(const TPdfDokument& Dok, const TVKAKontext&) { return 4 * Dok.zh; }

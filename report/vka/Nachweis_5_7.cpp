@@ -1,8 +1,11 @@
 // Proof 5.7, concrete cone failure of the channel under tension: the basic
 // resistance (block 1), the influence of neighbouring anchors (2), of an edge
 // (3), of corners (4) and of shell spalling with the result (5). Blocks 2 to
-// 5 follow only when the cone is verified: a tension load and no tension,
-// transverse or supplementary reinforcement.
+// 5 follow whenever the cone is verified: a tension load and no hanger
+// reinforcement. Only the stirrups of the hanger reinforcement take the cone
+// (their steel and anchorage are proofs 5.10 and 5.11); shear bars or the
+// pry-out reinforcement do not, so with those the cone is proved in full, as
+// the input page and the interaction 7.4 take it.
 
 #include <cmath>
 
@@ -19,8 +22,6 @@ namespace {
 // The stud the model names as governing the cone.
 int32_t Anker(const TVKAKontext& K) { return Bolzen(K.F, K.E.ZugID[6]); }
 
-bool Bewehrt(const TSchieneFertigteil& F) { return F.GetZugbewehrung() || F.GetQuerbewehrung(); }
-
 // The neighbours of the cone factor: studs within s_cr,N.
 TNachbarn Nachbarn(const TVKAKontext& K) {
   const float scr = K.F.VKA.GetCharakteristischer_Achsabstand_Betonausbruch();
@@ -30,7 +31,7 @@ TNachbarn Nachbarn(const TVKAKontext& K) {
 }  // namespace
 
 bool Kegel_Vollstaendig(const TVKAKontext& K) {
-  return ZugVorhanden(K.F) && !Bewehrt(K.F) && !K.F.GetZusatzBewehrung();
+  return ZugVorhanden(K.F) && !K.F.GetZugbewehrung();
 }
 
 float Nachweis_5_7_Block1_L(const TPdfDokument& Dok, const TVKAKontext& K) {
@@ -43,15 +44,7 @@ void Nachweis_5_7_Block1(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K,
   const TSchieneFertigteil& F = K.F;
   ZugKopf(Dok, QP, j, "5.7", 3211, "Rd,c", "Rk,c", "Mc");
   if (!Kegel_Vollstaendig(K)) {
-    if (Bewehrt(F)) {
-      EntfaelltSatz(Dok, QP, 3303, j);
-    } else if (!ZugVorhanden(F)) {
-      EntfaelltSatz(Dok, QP, 3300, j);
-    } else {
-      // Supplementary reinforcement takes the cone.
-      Dok.SchriftartsetzenNeu(QP, 5);
-      QP.DrawText(Spalte(Dok, 2), j, VKAText(3351) + " EN 1992-4:2018, 7.4.1.2(1)");
-    }
+    EntfaelltSatz(Dok, QP, F.GetZugbewehrung() ? 3303 : 3300, j);
     j = j0 + Nachweis_5_7_Block1_L(Dok, K);
     return;
   }

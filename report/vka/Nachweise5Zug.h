@@ -15,11 +15,12 @@
 #include "report/vka/VKABlock.h"
 
 // Conditions of the chapter table.
-// Blocks 2 to 5 of 5.7: a tension load and neither tension, transverse nor
-// supplementary reinforcement (with any of them the cone is not verified:
-// block 1 says why and stands alone).
+// Blocks 2 to 5 of 5.7: a tension load and no hanger reinforcement (with it
+// the cone is not verified: block 1 says why and stands alone).
 bool Kegel_Vollstaendig(const TVKAKontext& K);
-// 5.10 and 5.11 in full: a bar or stirrup diameter above 0.
+// 5.10 and 5.11 in full: stirrups of the hanger reinforcement (diameter above
+// 0). Shear bars alone are no tension reinforcement: the model gives both
+// checks 0 then, and the short form says that none is used.
 bool Bewehrung_Vorhanden(const TVKAKontext& K);
 
 // 5.3: 4 zh without tension; with it 13 zh, 16 zh with one reduction for a

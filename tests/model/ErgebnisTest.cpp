@@ -200,16 +200,27 @@ TEST_F(ErgebnisTest, ChannelReinforcementDecidesWhichTensionChecksApply) {
   EXPECT_EQ(r.ZugU[7], 0);
   EXPECT_EQ(r.ZugZusammenfassung()[6], 0);
   EXPECT_EQ(r.ZugZusammenfassung()[7], 0);
-  // The summary also drops the cone check for transverse bars alone, the
-  // page does not.
-  TSchieneFertigteil q;
-  q.Staendige_ZugLasten[0] = 10;
-  q.SetQuerbewehrung(true);
-  q.Neuberechnen();
-  const TVKAErgebnis s = VKA_Ergebnis(q);
-  EXPECT_GT(s.Zug[6], 0);
-  EXPECT_EQ(s.ZugU[6], s.Zug[6]);
-  EXPECT_EQ(s.ZugZusammenfassung()[6], 0);
+}
+
+// Shear bars or pry-out reinforcement do not take the cone in tension: the
+// report's summary keeps the cone check the page shows, so a failing cone is
+// never summed up as fulfilled.
+TEST_F(ErgebnisTest, SummaryKeepsTheConeCheckWithoutHangerReinforcement) {
+  for (const bool quer : {true, false}) {
+    SCOPED_TRACE(quer ? "shear bars" : "pry-out reinforcement");
+    TSchieneFertigteil q;
+    q.Staendige_ZugLasten[0] = 10;
+    if (quer) {
+      q.SetQuerbewehrung(true);
+    } else {
+      q.SetZusatzBewehrung(true);
+    }
+    q.Neuberechnen();
+    const TVKAErgebnis s = VKA_Ergebnis(q);
+    EXPECT_GT(s.Zug[6], 0);
+    EXPECT_EQ(s.ZugU[6], s.Zug[6]);
+    EXPECT_EQ(s.ZugZusammenfassung()[6], s.Zug[6]);
+  }
 }
 
 TEST_F(ErgebnisTest, GoverningEntryIsTheFirstOfEqualsAndNeverHidesANaN) {

@@ -272,26 +272,39 @@ TEST_F(VKAZugBloeckeTest, EveryTensionProofPrintsTheModelsResistancesAndUtilisat
 
 // --- Mended faults ------------------------------------------------------------------------------
 
-TEST_F(VKAZugBloeckeTest, SupplementaryReinforcementAloneEndsTheConeProofAfterItsReason) {
-  VKAVariante v;
-  v.ZusatzBewehrung = true;
-  const auto e = VKAElement(v);
-  const TVKAArbeitskopie k(*e);
-  EXPECT_FALSE(Kegel_Vollstaendig(k.K()));
-  Probe p;
-  EXPECT_NEAR(Nachweis_5_7_Block1_L(p.Dok, k.K()), 4 * p.Dok.zh, 1e-3);
-  Kapitel5(p, k.K());
-  const std::string t = Texte(p.QP);
-  EXPECT_TRUE(Hat(t, VKAText(3351) + " EN 1992-4:2018, 7.4.1.2(1)"));
-  // No neighbour, edge, corner or result block of the cone follows.
-  EXPECT_FALSE(Hat(t, VKAText(3333)));
-  EXPECT_FALSE(Hat(t, VKAText(3345)));
-
-  // With a tension load and no reinforcement the cone is verified in full.
-  const auto voll = VKAElement(VKAVariante{});
-  const TVKAArbeitskopie kv(*voll);
-  EXPECT_TRUE(Kegel_Vollstaendig(kv.K()));
-  EXPECT_NEAR(Nachweis_5_7_Block1_L(p.Dok, kv.K()), 10.5f * p.Dok.zh, 1e-3);
+// Only the hanger reinforcement's stirrups take the cone; shear bars or the
+// pry-out reinforcement alone leave it to be proved in full, as the page and
+// the summary show it, so a failing cone is never printed as not required.
+TEST_F(VKAZugBloeckeTest, OnlyHangerReinforcementEndsTheConeProofAfterItsReason) {
+  struct Fall {
+    const char* name;
+    bool zug, quer, zusatz;
+    bool voll;
+  };
+  for (const Fall& f : {Fall{"none", false, false, false, true},
+                        Fall{"pry-out reinforcement", false, false, true, true},
+                        Fall{"shear bars", false, true, false, true},
+                        Fall{"hanger reinforcement", true, false, false, false}}) {
+    SCOPED_TRACE(f.name);
+    VKAVariante v;
+    v.Zugbewehrung = f.zug;
+    v.Querbewehrung = f.quer;
+    v.ZusatzBewehrung = f.zusatz;
+    const auto e = VKAElement(v);
+    const TVKAArbeitskopie k(*e);
+    EXPECT_EQ(Kegel_Vollstaendig(k.K()), f.voll);
+    Probe p;
+    EXPECT_NEAR(Nachweis_5_7_Block1_L(p.Dok, k.K()), (f.voll ? 10.5f : 4.0f) * p.Dok.zh, 1e-3);
+    Kapitel5(p, k.K());
+    const std::string t = Texte(p.QP);
+    // The neighbour and result blocks of the cone follow exactly when it is
+    // proved; otherwise block 1 says that the reinforcement takes it.
+    EXPECT_EQ(Hat(t, VKAText(3333)), f.voll);
+    EXPECT_EQ(Hat(t, VKAText(3345)), f.voll);
+    EXPECT_EQ(Hat(t, VKAText(3303)), !f.voll);
+    // The summary says the same.
+    EXPECT_EQ(k.K().E.ZugZusammenfassung()[6] > 0, f.voll);
+  }
 }
 
 TEST_F(VKAZugBloeckeTest, BlowOutPrintsTheFactorsOfTheStudItMultipliesAndTheModelsLimits) {
@@ -385,8 +398,19 @@ TEST_F(VKAZugBloeckeTest, AResistanceOfZeroPrintsADashAndTheCross) {
   VKAVariante v = karvelo::test::VKAZugVarianten()[5];  // shear bars, no stirrups
   const auto e = VKAElement(v);
   const TVKAArbeitskopie k(*e);
-  ASSERT_TRUE(Bewehrung_Vorhanden(k.K()));
   ASSERT_EQ(e->BuegelBewehrung_Querschnitt(), 0);
+  // Shear bars are no tension reinforcement: 5.10 and 5.11 print their short
+  // form ("not required"), as the model's 0 and the summary say.
+  EXPECT_FALSE(Bewehrung_Vorhanden(k.K()));
+  for (BlockZeichnen z : {&Nachweis_5_10_Block, &Nachweis_5_11_Block}) {
+    const std::string t = Block(z, k.K());
+    EXPECT_TRUE(Hat(t, VKAText(3380)));
+    EXPECT_FALSE(Hat(t, "|\u2014|"));
+  }
+  EXPECT_EQ(k.K().E.Zug[9], 0);
+  EXPECT_EQ(k.K().E.Zug[10], 0);
+  // The full form itself, should a stirrup area of 0 ever reach it, shows
+  // no resistance as a dash with the cross.
   for (BlockZeichnen z : {&Nachweis_5_10_Block1, &Nachweis_5_11_Block3}) {
     Probe p;
     float j = 50;
