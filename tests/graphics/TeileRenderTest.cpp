@@ -256,7 +256,9 @@ TEST_F(TeileRenderTest, PartsCloseUp) {
                     teil->GetPosX() / 1000, teil->GetPosY() / 1000, luftP / 3, 0.6f, winkel, 10};
         const QImage bild = NahZeigen(g, gl, k, n, hzSzene(p));
         // From the other side the parts show dimmed through the panel.
-        if (winkel == 60) EXPECT_GE(Edelstahl(bild), 100) << n.name;
+        if (winkel == 60) {
+          EXPECT_GE(Edelstahl(bild), 100) << n.name;
+        }
       }
     }
   }
@@ -283,7 +285,9 @@ TEST_F(TeileRenderTest, PartsCloseUp) {
       const Nah n{"nah_haenger_schiene_" + std::to_string(int(winkel)), ht.GetPosX() / 1000,
                   ht.GetPosY() / 1000, 0, 0.5f, winkel, 20};
       const QImage bild = NahZeigen(g, gl, k, n, hzSzene(p));
-      if (winkel == 60) EXPECT_GE(Edelstahl(bild), 300) << n.name;
+      if (winkel == 60) {
+        EXPECT_GE(Edelstahl(bild), 300) << n.name;
+      }
     }
   }
   TFertigteilEJ ej;
@@ -292,7 +296,9 @@ TEST_F(TeileRenderTest, PartsCloseUp) {
     const Nah n{"nah_ej_" + std::to_string(int(winkel)), a.GetPosX() / 1000, a.GetPosY() / 1000,
                 0.1f, 0.8f, winkel, 10};
     const QImage bild = NahZeigen(g, gl, k, n, [&] { karvelo::G3_SzeneEJ(g, ej, 1000); });
-    if (winkel != 130) EXPECT_GE(Edelstahl(bild), 300) << n.name;
+    if (winkel != 130) {
+      EXPECT_GE(Edelstahl(bild), 300) << n.name;
+    }
   }
 }
 
