@@ -7,8 +7,13 @@
 #include "model/panel/DruckZugAnker.h"
 #include "model/panel/Haengezuganker.h"
 #include "model/panel/Verdollung.h"
+#include "model/panel/WindAnker.h"
 #include "model/panel/ZahnhalteAnker.h"
+#include "report/details/DruckZugAnkerBlatt.h"
+#include "report/details/DruckschraubeBlatt.h"
 #include "report/details/HaengerBlatt.h"
+#include "report/details/VerdollungBlatt.h"
+#include "report/details/WindAnkerBlatt.h"
 #include "report/details/ZahnhalteAnkerBlatt.h"
 
 using karvelo::Contains;
@@ -83,6 +88,22 @@ bool HZDetailblatt(TPdfDokument& Dok, PdfWriter& QP, const TProjektDaten& PD, co
   }
   if (const auto* z = dynamic_cast<const TZahnhalteAnker*>(t.Teil)) {
     ZahnhalteAnkerBlatt(Dok, QP, PD, d, p, *z, Seiten, GesSeiten);
+    return true;
+  }
+  if (const auto* a = dynamic_cast<const TDruckZugAnker*>(t.Teil)) {
+    if (t.Platte) {
+      DruckZugAnkerBlatt(Dok, QP, PD, d, p, *a, Seiten, GesSeiten);
+    } else {
+      DruckschraubeBlatt(Dok, QP, PD, d, p, *a, Seiten, GesSeiten);
+    }
+    return true;
+  }
+  if (const auto* v = dynamic_cast<const TVerdollung*>(t.Teil)) {
+    VerdollungBlatt(Dok, QP, PD, d, p, *v, Seiten, GesSeiten);
+    return true;
+  }
+  if (const auto* w = dynamic_cast<const TWindAnker*>(t.Teil)) {
+    WindAnkerBlatt(Dok, QP, PD, d, p, *w, Seiten, GesSeiten);
     return true;
   }
   return false;

@@ -4,10 +4,10 @@
 // and accessories of the title block), and the short sleeve designations of
 // the dowel connections that the detail list holds.
 //
-// The sheets of the hanger and the tooth anchor are drawn here
-// (HaengezugAnkerBlatt in report/details/HaengerBlatt.h, ZahnhalteAnkerBlatt
-// in report/details/ZahnhalteAnkerBlatt.h); HZDetailblatt draws either for a
-// detail. Every sheet takes exactly one page, opened with
+// The sheets of the parts are drawn in report/details/ (HaengerBlatt.h,
+// ZahnhalteAnkerBlatt.h, DruckschraubeBlatt.h, DruckZugAnkerBlatt.h,
+// VerdollungBlatt.h, WindAnkerBlatt.h); HZDetailblatt draws the one of the
+// part a detail stands for. Every sheet takes exactly one page, opened with
 // TPdfDokument::SeiteBeginnen, so the report's dry run counts the sheets by
 // running the same calls on a scratch writer.
 
@@ -53,8 +53,10 @@ HZDetailblattTeil HZDetailblattWahl(const TDetail& d, const TFertigteilHZ& p);
 // test, its accessories (the plate's for a "DZA" detail).
 TKundenDaten HZDetailblattOptionen(const HZDetailblattTeil& t);
 
-// The sheet of detail d when its part is a hanger or a tooth anchor: draws it
-// (one page, see above) and returns true. For the other parts it draws
-// nothing, opens no page and returns false.
+// The sheet of detail d (one page, see above) for the part of the governing
+// panel p it stands for: hanger, tooth anchor, compression screw, the plate
+// of a compression-tension anchor ("DZA" detail), dowel connection or wind
+// anchor; returns true. A part of another class gets no sheet: nothing is
+// drawn, no page opened, and the result is false.
 bool HZDetailblatt(TPdfDokument& Dok, PdfWriter& QP, const TProjektDaten& PD, const TDetail& d,
                    const TFertigteilHZ& p, int32_t& Seiten, const std::string& GesSeiten);

@@ -236,15 +236,16 @@ TEST_F(HZDetailblattTest, EverySheetTakesOnePageAndADryRunCountsThem) {
   }
 }
 
-TEST_F(HZDetailblattTest, OtherPartsAreNotDrawnHereAndOpenNoPage) {
+TEST_F(HZDetailblattTest, DowelsAndCompressionScrewsGetASheetOfTheirOwn) {
   const auto d = karvelo::test::DuebelPlatte();
   int32_t seiten = 0;
-  EXPECT_FALSE(HZDetailblatt(doc_, qp_, pd_, DetailVon(d->DZu1()), *d, seiten, "1"));
+  EXPECT_TRUE(HZDetailblatt(doc_, qp_, pd_, DetailVon(d->DZu1()), *d, seiten, "2"));
+  EXPECT_NE(FindText(Seite(), "Keine Kraft-"), nullptr);
   const auto h = HaengerPlatte("PK-H1", "22,0");
-  EXPECT_FALSE(HZDetailblatt(doc_, qp_, pd_, DetailVon(h->DZo1()), *h, seiten, "1"));
-  EXPECT_EQ(seiten, 0);
-  EXPECT_EQ(qp_.PageCount(), 1);
-  EXPECT_TRUE(Seite().ops.empty());
+  EXPECT_TRUE(HZDetailblatt(doc_, qp_, pd_, DetailVon(h->DZo1()), *h, seiten, "2"));
+  EXPECT_NE(FindText(Seite(), "Auf minimale bzw. maximale Einschraubtiefe achten!"), nullptr);
+  EXPECT_EQ(seiten, 2);
+  EXPECT_EQ(qp_.PageCount(), 2);
 }
 
 TEST_F(HZDetailblattTest, HangerOfAngleZeroKeepsTheFrameWithoutDrawing) {
