@@ -353,6 +353,12 @@ class TSchieneFertigteil : public TFertigteilBasis {
   // V_Rd,a (kN): the bond of the legs of the shear bars, each as the hanger
   // reinforcement's leg but with the bars' own diameter; 0 without bars.
   float Charakteristischer_Widerstand_Querlast_Verbundversagen_Zusatzbewehrung() const;
+  // Its parts, as the report prints them: a = tan 35° (2.5 d_s - d_h / 2)
+  // and l_1 = hef - h_ch - a (0 without transverse reinforcement) with the
+  // bars' diameter d_s, mm, and the bond resistance of one leg, N.
+  float Querlast_Verbundversagen_Zusatzbewehrung_a() const;
+  float Querlast_Verbundversagen_Zusatzbewehrung_Einbindetiefe() const;
+  float Querlast_Verbundversagen_Zusatzbewehrung_Einzeln() const;
   // N_Ed,re / V_Rd,a; 0 without bars.
   float Querlast_Verbundversagen_Zusatzbewehrung() const;
   float Querlast_Verbundversagen_Rueckhaengebewehrung_BewehrungEinbindetiefe() const;

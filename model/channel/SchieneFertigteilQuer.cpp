@@ -246,20 +246,33 @@ float TSchieneFertigteil::Querlast_Stahlversagen_Zusatzbewehrung() const {
 
 // --- Bond of the shear reinforcement ---------------------------------------------------
 
-float TSchieneFertigteil::Charakteristischer_Widerstand_Querlast_Verbundversagen_Zusatzbewehrung()
-    const {
-  if (Bewehrung_Anzahl < 1) return 0;
+float TSchieneFertigteil::Querlast_Verbundversagen_Zusatzbewehrung_a() const {
+  return kTan35 *
+         (2.5f * static_cast<float>(Bewehrung_Durchmesser) - VKA.KB.GetKopfDurchmesser() / 2);
+}
+
+float TSchieneFertigteil::Querlast_Verbundversagen_Zusatzbewehrung_Einbindetiefe() const {
+  if (!Querbewehrung) return 0;
+  return VKA.GetMinEffektiveVerankerungstiefe() - VKA.GetHoehe() -
+         Querlast_Verbundversagen_Zusatzbewehrung_a();
+}
+
+float TSchieneFertigteil::Querlast_Verbundversagen_Zusatzbewehrung_Einzeln() const {
   // One leg as the hanger reinforcement's bond (embedment, perimeter, f_bd),
   // but with the shear bars' own diameter: the bars are what is anchored
   // here, and an element may have shear bars without stirrups.
   const float d = static_cast<float>(Bewehrung_Durchmesser);
-  const float a = kTan35 * (2.5f * d - VKA.KB.GetKopfDurchmesser() / 2);
-  const float l1 =
-      Querbewehrung ? VKA.GetMinEffektiveVerankerungstiefe() - VKA.GetHoehe() - a : 0.0f;
-  const float einzeln = l1 * kPi * d * Verbundversagen_Rueckhaengebewehrung_Verbundfestigkeit() /
-                        (Verbundversagen_Rueckhaengebewehrung_EinflussBetondeckung() *
-                         Verbundversagen_Rueckhaengebewehrung_EinflussStabform());
-  return einzeln * static_cast<float>(Bewehrung_Anzahl) / 1000;
+  return Querlast_Verbundversagen_Zusatzbewehrung_Einbindetiefe() * kPi * d *
+         Verbundversagen_Rueckhaengebewehrung_Verbundfestigkeit() /
+         (Verbundversagen_Rueckhaengebewehrung_EinflussBetondeckung() *
+          Verbundversagen_Rueckhaengebewehrung_EinflussStabform());
+}
+
+float TSchieneFertigteil::Charakteristischer_Widerstand_Querlast_Verbundversagen_Zusatzbewehrung()
+    const {
+  if (Bewehrung_Anzahl < 1) return 0;
+  return Querlast_Verbundversagen_Zusatzbewehrung_Einzeln() *
+         static_cast<float>(Bewehrung_Anzahl) / 1000;
 }
 
 float TSchieneFertigteil::Querlast_Verbundversagen_Zusatzbewehrung() const {

@@ -16,8 +16,8 @@ const std::vector<TNachweisBlock>& KapitelBloecke(int32_t Kapitel) {
       Bloecke_5_Stahl(),
       Bloecke_5_Zug(),
   });
-  static const std::vector<TNachweisBlock> quer = BlockTabelle({});
-  static const std::vector<TNachweisBlock> interaktion = BlockTabelle({});
+  static const std::vector<TNachweisBlock> quer = BlockTabelle({Bloecke_6_Quer()});
+  static const std::vector<TNachweisBlock> interaktion = BlockTabelle({Bloecke_7_Interaktion()});
   static const std::vector<TNachweisBlock> keine;
   switch (Kapitel) {
     case kKapitelZug:

@@ -30,5 +30,9 @@ float Nachweis_5_5_Block_L(const TPdfDokument& Dok, const TVKAKontext& K);
 std::vector<TNachweisBlock> Bloecke_5_Zug();
 
 // --- Chapter 6, shear --------------------------------------------------------------------
+// Proofs 6.1 to 6.9 (NachweiseQuer.h).
+std::vector<TNachweisBlock> Bloecke_6_Quer();
 
 // --- Chapter 7, interaction ---------------------------------------------------------------
+// Proofs 7.1 to 7.4 (NachweiseQuer.h).
+std::vector<TNachweisBlock> Bloecke_7_Interaktion();

@@ -288,10 +288,9 @@ TEST_F(VKABlockTest, PagePlanOfAMemberWithoutLoads) {
   const auto f = VKAElement(v);
   const TVKAArbeitskopie kopie(*f);
   const std::array<int32_t, 7> plan = Seitenzahlen(kopie.K());
-  // Cover, 4.1, 4.2 to 4.4, the chapters with the blocks their tables hold
-  // now, summary. Each proof file that joins a chapter updates this line;
-  // with chapters 5 to 7 complete it reads [1, 2, 3, 5, 7, 8, 9] ("9 VKA").
-  EXPECT_EQ(plan, (std::array<int32_t, 7>{1, 2, 3, 5, 6, 7, 8}));
+  // Cover, 4.1, 4.2 to 4.4, two pages of tension proofs, two of shear, one
+  // of interaction, summary ("9 VKA").
+  EXPECT_EQ(plan, (std::array<int32_t, 7>{1, 2, 3, 5, 7, 8, 9}));
 }
 
 }  // namespace

@@ -1,0 +1,232 @@
+// Proofs 6.8 and 6.9, the supplementary reinforcement under shear: 6.8
+// steel failure in its short form (the relation and one status sentence),
+// 6.9 anchorage failure in its short form, or in its full form wherever the
+// model evaluates it (shear bars and a shear load). The full form shows the
+// bond resistance as the model computes it: the legs of the shear bars with
+// the bars' own diameter d_s, a = tan 35° (2,5 d_s - d_h / 2), and the
+// tension N_Ed,re in the bars from the model's lever arm z.
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Hilfsfunktionen.h"
+#include "report/vka/NachweisSatz.h"
+#include "report/vka/NachweiseQuer.h"
+#include "report/vka/QuerSatz.h"
+#include "report/vka/VKAText.h"
+
+using namespace quersatz;
+
+namespace {
+
+const std::string kKleiner(TPdfDokument::KleinerGleich);
+const std::string kGroesser(TPdfDokument::GroeszerGleich);
+
+TFormel T(const std::string& s) { return {Tx(s)}; }
+
+// The status sentence of the short forms: no shear bars (the reinforcement
+// both checks of the model rest on), no shear load, or in preparation.
+int32_t Status(const TSchieneFertigteil& F) {
+  if (F.GetBewehrung_Durchmesser() == 0) return 3380;
+  if (!QuerVorhanden(F)) return 3400;
+  return 3353;
+}
+
+TFormel Last() { return Sym("N", "Ed,re", "a"); }
+
+void Kurzform(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j, const char* Nummer,
+              int32_t TitelId, const TFormel& Formel, float Laenge) {
+  Titel(Dok, QP, j, Nummer, TitelId);
+  j += Dok.zh;
+  Kasten(Dok, QP, j, Formel, Laenge, Dok.zh + 1);
+  j += 1.5f * Dok.zh;
+  EntfaelltSatz(Dok, QP, Status(K.F), j);
+  j += 1.5f * Dok.zh;
+}
+
+TFormel Beziehung69() {
+  return Last() + Ab(1.5f) + kKleiner + Ab(1.5f) + Sym("N", "Rd,a");
+}
+
+}  // namespace
+
+void Nachweis_6_8_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j) {
+  Kurzform(Dok, QP, K, j, "6.8", 3238,
+           Last() + Ab(1.5f) + kKleiner + Ab(1.5f) + Sym("N", "Rd,re") + " = " +
+               Br(Sym("N", "Rk,re"), GrSym("g", "Ms,re")),
+           Dok.kw);
+}
+
+void Nachweis_6_9_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j) {
+  Kurzform(Dok, QP, K, j, "6.9", 3239, Beziehung69(), 37);
+}
+
+float Nachweis_6_8_Block_L(const TPdfDokument& Dok, const TVKAKontext&) { return 4 * Dok.zh; }
+float Nachweis_6_9_Block_L(const TPdfDokument& Dok, const TVKAKontext&) { return 4 * Dok.zh; }
+
+bool Nachweis_6_9_Voll(const TVKAKontext& K) { return K.E.Quer[9] != 0; }
+
+void Nachweis_6_9_Block1(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j) {
+  const TSchieneFertigteil& F = K.F;
+  const float start = j;
+  Titel(Dok, QP, j, "6.9", 3239);
+  j += Dok.zh;
+  Kasten(Dok, QP, j, Beziehung69(), 37, Dok.zh + 1);
+  j += 1.5f * Dok.zh;
+  if (!QuerVorhanden(F)) {
+    EntfaelltSatz(Dok, QP, 3400, j);
+    j = start + Nachweis_6_9_Block1_L(Dok, K);
+    return;
+  }
+  const TAnkerschiene& vka = F.VKA;
+  const float es = F.Querlast_Stahlversagen_Zusatzbewehrung_AbstandWirkungslinie();
+  const float z = F.Querlast_Stahlversagen_Zusatzbewehrung_Resthoehe_reduziert();
+  const float NEd = F.Querlast_Stahlversagen_Zusatzbewehrung_Lastberechnung();
+  const float ds = static_cast<float>(F.GetBewehrung_Durchmesser());
+  const float dh = vka.KB.GetKopfDurchmesser();
+  const float hef = vka.GetMinEffektiveVerankerungstiefe();
+  const float hch = vka.GetHoehe();
+  const float a = F.Querlast_Verbundversagen_Zusatzbewehrung_a();
+  const float l1 = F.Querlast_Verbundversagen_Zusatzbewehrung_Einbindetiefe();
+  const float NRd = F.Charakteristischer_Widerstand_Querlast_Verbundversagen_Zusatzbewehrung();
+  const std::string eta722 = EN("7.2.1.2(2)d");
+
+  // Tension in the bars from the shear load and the lever arm.
+  TZeile r;
+  r.Symbol = Sym("N", "Ed,re");
+  r.Ausdruck = T("(") + Br(Sym("e", "s"), T("z")) + " + 1) * " + Sym("V", "Ed");
+  r.Werte = T("(") + Br(T(mm(es)), T(mm(z))) + (" + 1) * " + kN(GroessteQuerLast(F)));
+  r.Ergebnis = T(kN(NEd));
+  Zeile(Dok, QP, j, r);
+  j += Dok.zh;
+  // The lever arm: at most 0,85 (h - e_s), 2 h_ef and, with an edge, 2 c_1,1.
+  TFormel zFormel = T("min {" + Zahl("0,85") + " * (h - ") + Sym("e", "s") + "); 2 * " +
+                    Sym("h", "ef");
+  if (F.GetRandabstand_c_11() > 0) zFormel = zFormel + "; 2 * " + Sym("c", "1,1");
+  r = TZeile{};
+  r.Symbol = T("z");
+  r.Ausdruck = zFormel + "}";
+  r.Werte = T(mm(z));
+  Zeile(Dok, QP, j, r);
+  j += Dok.zh;
+
+  // The bond resistance of the legs.
+  r = TZeile{};
+  r.Symbol = Sym("N", "Rd,a");
+  r.Ausdruck = T(std::string(TPdfDokument::Summe) + " ") + Sym("N", "Rd,a,i");
+  r.Referenz = EN("Gl. (7.32)");
+  Zeile(Dok, QP, j, r);
+  j += Dok.zh;
+  r = TZeile{};
+  r.Symbol = Sym("N", "Rd,a,i");
+  r.Ausdruck = TFormel{Br(Sym("l", "1") + " * " + Gr("p") + " * " + Sym("d", "s") + " * " +
+                              Sym("f", "bd"),
+                          GrSym("a", "1") + " * " + GrSym("a", "2"))} +
+               (" " + kKleiner + " ") +
+               Br(Sym("A", "s,re") + " * " + Sym("f", "yk,re"), GrSym("g", "Ms,re"));
+  r.Referenz = EN("Gl. (7.33)");
+  Zeile(Dok, QP, j, r);
+  j += Dok.zh;
+  r = TZeile{};
+  r.Symbol = Sym("l", "1");
+  r.Ausdruck = Sym("h", "ef") + " - " + Sym("h", "ch") + " - a";
+  r.Referenz = eta722;
+  Zeile(Dok, QP, j, r);
+  j += Dok.zh;
+  r = TZeile{};
+  r.Symbol = T("a");
+  r.Ausdruck = T("(tan 35\u00B0) * (" + Zahl("2,5") + " * ") + Sym("d", "s") + " - " +
+               Br(Sym("d", "h"), T("2")) + ")";
+  r.Referenz = eta722;
+  Zeile(Dok, QP, j, r);
+  j += Dok.zh;
+  r = TZeile{};
+  r.Symbol = Sym("d", "h");
+  r.Ausdruck = T(mm(dh));
+  Zeile(Dok, QP, j, r);
+  j += Dok.zh;
+  r = TZeile{};
+  r.Symbol = Sym("h", "ef");
+  r.Ausdruck = T(mm(hef));
+  r.Referenz = ETAReferenz(3326);
+  Zeile(Dok, QP, j, r);
+  j += Dok.zh;
+  r = TZeile{};
+  r.Symbol = T("a");
+  r.Ausdruck = T("(tan 35\u00B0) * (" + Zahl("2,5") + " * " + mm(ds) + " - ") +
+               Br(T(mm(dh)), T("2")) + (") = " + mm(a, 2));
+  r.Referenz = ETAReferenz(3406);
+  Zeile(Dok, QP, j, r);
+  j += Dok.zh;
+  r = TZeile{};
+  r.Symbol = Sym("l", "1");
+  // Without transverse reinforcement the bars are not anchored: l_1 is 0.
+  r.Ausdruck = F.GetQuerbewehrung()
+                   ? T(mm(hef) + " - " + mm(hch) + " - " + mm(a, 2) + " = " + mm(l1, 2))
+                   : T(mm(l1, 2));
+  Zeile(Dok, QP, j, r);
+  j += Dok.zh;
+  r = TZeile{};
+  r.Symbol = Sym("l", "1");
+  r.Relation = kGroesser;
+  r.Ausdruck = T(F.GetQuerbewehrung() ? "4 * " : "10 * ") + Sym("d", "s");
+  r.Referenz = eta722;
+  Zeile(Dok, QP, j, r);
+  j += Dok.zh;
+
+  // Bond strength.
+  r = TZeile{};
+  r.Symbol = Sym("f", "bd");
+  r.Ausdruck = T(Zahl("2,25") + " * ") + GrSym("h", "1") + " * " + GrSym("h", "2") + " * " +
+               Sym("f", "ctd");
+  r.Referenz = "{EN 1992-1-1.2004, 8.4.2}";
+  Zeile(Dok, QP, j, r);
+  j += Dok.zh;
+  r = TZeile{};
+  r.Symbol = Sym("f", "ctd");
+  r.Ausdruck = {Br(GrSym("a", "ct") + " * " + Sym("f", "ctk,0,05"), GrSym("g", "c"))};
+  Zeile(Dok, QP, j, r);
+  j += Dok.zh;
+  struct W {
+    TFormel Symbol;
+    std::string Wert;
+    std::string Referenz;
+  };
+  const std::vector<W> werte = {
+      {GrSym("a", "ct"), R(F.Verbundversagen_Rueckhaengebewehrung_Langzeitauswirkungen(), 1), ""},
+      {Sym("f", "ctk,0,05"), R(F.Beton.DruckWert_005(), 2) + " N/mm\u00B2",
+       "{EN 1992-1-1.2004, Tabelle 3.1}"},
+      {GrSym("g", "c"), R(F.Beton.Sicherheitsbeiwert(), 1),
+       "{EN 1992-1-1.2004, 2.4.2.4, Tabelle 2.1N}"},
+      {GrSym("h", "1"), R(F.Verbundversagen_Rueckhaengebewehrung_Verbundbedingung(), 1),
+       "{EN 1992-1-1.2004, 8.4.2}"},
+      {GrSym("h", "2"), R(F.Verbundversagen_Rueckhaengebewehrung_BeruecksichtigungStabdurchmesser(), 1),
+       ""},
+      {GrSym("a", "1"), R(F.Verbundversagen_Rueckhaengebewehrung_EinflussStabform(), 1),
+       "{EN 1992-1-1.2004, Tabelle 8.2}"},
+      {GrSym("a", "2"), R(F.Verbundversagen_Rueckhaengebewehrung_EinflussBetondeckung(), 1), ""},
+  };
+  for (const W& w : werte) {
+    r = TZeile{};
+    r.Symbol = w.Symbol;
+    r.Ausdruck = T(w.Wert);
+    r.Referenz = w.Referenz;
+    Zeile(Dok, QP, j, r);
+    j += Dok.zh;
+  }
+
+  // Resistance and utilisation.
+  r = TZeile{};
+  r.Symbol = Sym("N", "Rd,a");
+  r.Ausdruck = T(kN(NRd));
+  Zeile(Dok, QP, j, r);
+  j += 1.25f * Dok.zh;
+  AuslastungsZeile(Dok, QP, j, "N", {Br(Last(), Sym("N", "Rd,a"))},
+                   {Br(T(kN(NEd)), T(kN(NRd)))}, K.E.Quer[9], 0, 10);
+  j += Dok.zh;
+  j += 1.5f * Dok.zh;
+}
+
+float Nachweis_6_9_Block1_L(const TPdfDokument& Dok, const TVKAKontext&) {
+  return 26.25f * Dok.zh;
+}
