@@ -31,12 +31,12 @@ struct TKante {
   bool FallC11 = false;   // blocks 2 to 5
   bool FallEnde = false;  // blocks 6 to 9
   float c11 = 0, c21 = 0, c22 = 0;
-  float rV = 0, rH = 0;   // the anchor's distances to the member ends
-  float h = 0;            // member thickness
-  float c1s = 0;          // c'_1: the edge distance of the resistance
-  bool Schmal = false;    // narrow thin member
-  float c1e = 0;          // distance of the governing member end
-  std::string EndIndex;   // its index, "2,1" or "2,2"
+  float rV = 0, rH = 0;  // the anchor's distances to the member ends
+  float h = 0;           // member thickness
+  float c1s = 0;         // c'_1: the edge distance of the resistance
+  bool Schmal = false;   // narrow thin member
+  float c1e = 0;         // distance of the governing member end
+  std::string EndIndex;  // its index, "2,1" or "2,2"
 };
 
 TKante Kante(const TVKAKontext& K) {
@@ -79,9 +79,7 @@ TZeile Z(TFormel Symbol, TFormel Ausdruck, std::string Referenz = "") {
 
 TFormel T(const std::string& s) { return {Tx(s)}; }
 
-TFormel Hoch05(TFormel Klammer) {
-  return TFormel{Tx("(")} + Klammer + Tx(")") + Hoch(Zahl("0,5"));
-}
+TFormel Hoch05(TFormel Klammer) { return TFormel{Tx("(")} + Klammer + Tx(")") + Hoch(Zahl("0,5")); }
 
 // The load position of the governing anchor.
 std::string LastReferenz(const TSchieneFertigteil& F, int32_t ID) {
@@ -106,9 +104,8 @@ void Grundwiderstand(const TPdfDokument& Dok, PdfWriter& QP, const TSchieneFerti
   const float k12 = F.Betonkantenbruch_Produktfaktor_k12();
   Zeile(Dok, QP, j, Z(Sym("k", "12"), T(R(k12, 1)), ETAReferenz(3405)));
   j += Dok.zh;
-  TZeile z = Z(Sym("V", "Rk,c", "0"),
-               T(R(k12, 1) + " * ") + Wz(T(R(F.Beton.DruckWert(), 0))) + " * " + R(c, 0) +
-                   Hoch("4/3"));
+  TZeile z = Z(Sym("V", "Rk,c", "0"), T(R(k12, 1) + " * ") + Wz(T(R(F.Beton.DruckWert(), 0))) +
+                                          " * " + R(c, 0) + Hoch("4/3"));
   z.Werte = T(kN(F.Charakteristischer_Widerstand_Betonkantenbruch_Bolzen(c)));
   z.d1 = 15;
   Zeile(Dok, QP, j, z);
@@ -156,14 +153,16 @@ void Block1(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j) {
   // Geometry.
   const float b = F.VKA.GetBreite();
   const float hch = F.VKA.GetHoehe();
-  Zeile(Dok, QP, j, Z(Sym("V", "Ed", "a"), T(kN(Eintrag(F.VKA.BolzenMaxQuerlast, k.ID))),
-                      LastReferenz(F, k.ID)));
+  Zeile(
+      Dok, QP, j,
+      Z(Sym("V", "Ed", "a"), T(kN(Eintrag(F.VKA.BolzenMaxQuerlast, k.ID))), LastReferenz(F, k.ID)));
   j += Dok.zh;
   Zeile(Dok, QP, j, Z(Sym("c", "1"), T(Rand(k.c11))));
   j += Dok.zh;
   Zeile(Dok, QP, j, Z(Sym("b", "ch"), T(mm(b)), ETAReferenz(3406)));
   j += Dok.zh;
-  TZeile z = Z(Sym("c", "cr,V"), T("2 * ") + Sym("c", "1") + " + " + Sym("b", "ch"), EN("Gl.(7.82)"));
+  TZeile z =
+      Z(Sym("c", "cr,V"), T("2 * ") + Sym("c", "1") + " + " + Sym("b", "ch"), EN("Gl.(7.82)"));
   z.Werte = T("2 * " + R(k.c11, 0) + " + " + mm(b));
   z.d1 = 10;
   Zeile(Dok, QP, j, z);
@@ -192,8 +191,9 @@ void Block1(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j) {
     const float groesser = std::max(k.rV, k.rH);
     const TFormel c1 = Sym("c'", "1");
     Zeile(Dok, QP, j,
-          Z(c1, T("max {") + Br(Sym("c", "2,max") + " - " + Sym("b", "ch"), T("2")) + "; " +
-                    Br(T("h - 2 * ") + Sym("h", "ch"), T("2")) + "}",
+          Z(c1,
+            T("max {") + Br(Sym("c", "2,max") + " - " + Sym("b", "ch"), T("2")) + "; " +
+                Br(T("h - 2 * ") + Sym("h", "ch"), T("2")) + "}",
             EN("Gl.(7.86)")));
     j += Dok.zh;
     Zeile(Dok, QP, j,
@@ -232,16 +232,20 @@ TNachbarn Nachbarn(const TSchieneFertigteil& F, const TKante& k) {
   const int32_t anzahl = Bolzenanzahl(F);
   int32_t m = 0;
   if (s > 0 && std::isfinite(s) && n.scr > 0 && std::isfinite(n.scr)) {
-    m = static_cast<int32_t>(std::min(std::floor(static_cast<double>(n.scr) / s),
-                                      static_cast<double>(anzahl)));
+    m = static_cast<int32_t>(
+        std::min(std::floor(static_cast<double>(n.scr) / s), static_cast<double>(anzahl)));
   }
   const int32_t p = QuerPlatzierung(F, k.ID);
-  for (int32_t i = -m; i <= m; ++i) {
-    if (i == 0 || k.ID + i < 0 || k.ID + i >= anzahl) continue;
-    ++n.M;
-    if (n.V.size() < 3) {
-      n.V.push_back(BolzenLast(F, k.ID + i, p, 1));
-      n.s.push_back(static_cast<float>(std::abs(i)) * s);
+  // The nearest neighbours are listed (the one before the anchor first),
+  // the others only counted: the factor takes all of them.
+  for (int32_t d = 1; d <= m; ++d) {
+    for (const int32_t i : {-d, d}) {
+      if (k.ID + i < 0 || k.ID + i >= anzahl) continue;
+      ++n.M;
+      if (n.V.size() < 3) {
+        n.V.push_back(BolzenLast(F, k.ID + i, p, 1));
+        n.s.push_back(static_cast<float>(d) * s);
+      }
     }
   }
   return n;
@@ -255,12 +259,12 @@ void Block2(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j) {
   const std::string summe(TPdfDokument::Summe);
   BlockUnterTitel(Dok, QP, 3416, j);
   j += 0.5f * Dok.zh;
-  TZeile z = Z(GrSym("y", "ch,s,V"),
-               TFormel{Br(T("1"), T("1 + " + summe + "((1 - ") + Br(Sym("s", "i"), Sym("s", "cr,V")) +
-                                    ")" + Hoch(Zahl("1,5")) + " * " +
-                                    Br(Sym("V", "i"), Sym("V", "0")) + ")")} +
-                   (" " + kKleiner + " " + Zahl("1,0")),
-               EN("Gl.(7.79)"));
+  TZeile z = Z(
+      GrSym("y", "ch,s,V"),
+      TFormel{Br(T("1"), T("1 + " + summe + "((1 - ") + Br(Sym("s", "i"), Sym("s", "cr,V")) + ")" +
+                             Hoch(Zahl("1,5")) + " * " + Br(Sym("V", "i"), Sym("V", "0")) + ")")} +
+          (" " + kKleiner + " " + Zahl("1,0")),
+      EN("Gl.(7.79)"));
   Zeile(Dok, QP, j, z);
   j += 1.5f * Dok.zh;
   z = Z(Sym("s", "cr,V"), T("4 * ") + Sym("c", "1") + " + 2 * " + Sym("b", "ch"), EN("Gl.(7.80)"));
@@ -293,10 +297,11 @@ void Block2(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j) {
   for (const bool einheiten : {true, false}) {
     TFormel nenner = T("1");
     for (std::size_t i = 0; i < n.V.size(); ++i) {
-      nenner = nenner + " + (1 - " +
-               Br(T(einheiten ? mm(n.s[i]) : R(n.s[i], 0)), T(einheiten ? mm(n.scr) : R(n.scr, 0))) +
-               ")" + Hoch(Zahl("1,5")) + " * " +
-               Br(T(einheiten ? kN(n.V[i]) : R(n.V[i], 2)), T(einheiten ? kN(n.V0) : R(n.V0, 2)));
+      nenner =
+          nenner + " + (1 - " +
+          Br(T(einheiten ? mm(n.s[i]) : R(n.s[i], 0)), T(einheiten ? mm(n.scr) : R(n.scr, 0))) +
+          ")" + Hoch(Zahl("1,5")) + " * " +
+          Br(T(einheiten ? kN(n.V[i]) : R(n.V[i], 2)), T(einheiten ? kN(n.V0) : R(n.V0, 2)));
     }
     if (n.M > 3) nenner = nenner + " + ...";
     const TFormel f{Br(T("1"), nenner)};
@@ -309,7 +314,8 @@ void Block2(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j) {
   j += 1.5f * Dok.zh;
 }
 
-// --- Blocks 3, 4, 7, 8: corners and member thickness ----------------------------------------------
+// --- Blocks 3, 4, 7, 8: corners and member thickness
+// ----------------------------------------------
 
 void Ecken(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j) {
   const TSchieneFertigteil& F = K.F;
@@ -323,7 +329,8 @@ void Ecken(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j) {
           Hoch05({Br(Sym("c", "2"), Sym("c", "cr,V"))}) + (" " + kKleiner + " " + Zahl("1,0")),
           EN("Gl.(7.81)")));
   j += Dok.zh;
-  TZeile z = Z(Sym("c", "cr,V"), T("2 * ") + Sym("c", "1") + " + " + Sym("b", "ch"), EN("Gl.(7.82)"));
+  TZeile z =
+      Z(Sym("c", "cr,V"), T("2 * ") + Sym("c", "1") + " + " + Sym("b", "ch"), EN("Gl.(7.82)"));
   z.Werte = T("2 * " + R(k.c1s, 0) + " + " + mm(F.VKA.GetBreite()));
   z.Ergebnis = T(mm(ccr));
   z.d1 = 7;
@@ -340,7 +347,8 @@ void Ecken(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j) {
     Satz(Dok, QP, Tab(Dok, 2), j, VKAText(3341),
          {IndexLuecke("cr,V"), IndexLuecke("2,1"), IndexLuecke("cr,V"), IndexLuecke("2,2")});
   } else if (v || hi) {
-    Satz(Dok, QP, Tab(Dok, 2), j, VKAText(3342), {IndexLuecke("cr,V"), IndexLuecke(v ? "2,1" : "2,2")});
+    Satz(Dok, QP, Tab(Dok, 2), j, VKAText(3342),
+         {IndexLuecke("cr,V"), IndexLuecke(v ? "2,1" : "2,2")});
   } else {
     Satz(Dok, QP, Tab(Dok, 2), j, VKAText(3343),
          {IndexLuecke("cr,V", kKleiner), IndexLuecke("2,1"), IndexLuecke("cr,V", kKleiner),
@@ -455,7 +463,8 @@ void EckenEnde(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j)
   if (wirkt) {
     Satz(Dok, QP, Tab(Dok, 2), j, VKAText(3342), {IndexLuecke("cr,V"), IndexLuecke("1,1")});
   } else {
-    Satz(Dok, QP, Tab(Dok, 2), j, VKAText(3344), {IndexLuecke("cr,V", kKleiner), IndexLuecke("1,1")});
+    Satz(Dok, QP, Tab(Dok, 2), j, VKAText(3344),
+         {IndexLuecke("cr,V", kKleiner), IndexLuecke("1,1")});
   }
   j += Dok.zh;
   const float psi = F.Einfluss_Bauteilecke_Quer(true, k.c1e, k.ID);
@@ -471,7 +480,8 @@ void EckenEnde(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j)
   j += 2 * Dok.zh;
 }
 
-// --- Blocks 5 and 9: load direction, edge reinforcement, resistance -------------------------------
+// --- Blocks 5 and 9: load direction, edge reinforcement, resistance
+// -------------------------------
 
 void Ergebnis(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j, bool Ende) {
   const TSchieneFertigteil& F = K.F;
@@ -492,7 +502,8 @@ void Ergebnis(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j, 
   const int32_t text = art == 2 ? 3466 : art == 3 ? 3467 : art == 4 ? 3055 : 3465;
   std::vector<TLuecke> luecken;
   if (art == 2) luecken = {IndexLuecke("s", kGroesser)};
-  if (art == 3) luecken = {TLuecke{{kKleiner, 5, false}}, TLuecke{{kKleiner, 5, false}}, IndexLuecke("1")};
+  if (art == 3)
+    luecken = {TLuecke{{kKleiner, 5, false}}, TLuecke{{kKleiner, 5, false}}, IndexLuecke("1")};
   const bool zweiZeilen = Umbrechen(Dok, QP, VKAText(text), 160).size() > 1;
   Satz(Dok, QP, Tab(Dok, 2), zweiZeilen ? j + 0.3f : j - 0.7f, VKAText(text), luecken, 160);
   j += Dok.zh;
@@ -528,14 +539,16 @@ void Ergebnis(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j, 
   j += Dok.zh;
 }
 
-// --- Block 6: geometry and basic resistance towards a member end -----------------------------------
+// --- Block 6: geometry and basic resistance towards a member end
+// -----------------------------------
 
 void Block6(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j) {
   const TSchieneFertigteil& F = K.F;
   const TKante k = Kante(K);
   if (!k.FallEnde) return;
-  Zeile(Dok, QP, j, Z(Sym("V", "Ed", "a"), T(kN(Eintrag(F.VKA.BolzenMaxQuerlast, k.ID))),
-                      LastReferenz(F, k.ID)));
+  Zeile(
+      Dok, QP, j,
+      Z(Sym("V", "Ed", "a"), T(kN(Eintrag(F.VKA.BolzenMaxQuerlast, k.ID))), LastReferenz(F, k.ID)));
   j += Dok.zh;
   Zeile(Dok, QP, j, Z(Sym("c", "1"), T(Rand(k.c11))));
   j += Dok.zh;

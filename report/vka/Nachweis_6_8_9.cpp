@@ -44,9 +44,7 @@ void Kurzform(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j, 
   j += 1.5f * Dok.zh;
 }
 
-TFormel Beziehung69() {
-  return Last() + Ab(1.5f) + kKleiner + Ab(1.5f) + Sym("N", "Rd,a");
-}
+TFormel Beziehung69() { return Last() + Ab(1.5f) + kKleiner + Ab(1.5f) + Sym("N", "Rd,a"); }
 
 }  // namespace
 
@@ -100,8 +98,8 @@ void Nachweis_6_9_Block1(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K,
   Zeile(Dok, QP, j, r);
   j += Dok.zh;
   // The lever arm: at most 0,85 (h - e_s), 2 h_ef and, with an edge, 2 c_1,1.
-  TFormel zFormel = T("min {" + Zahl("0,85") + " * (h - ") + Sym("e", "s") + "); 2 * " +
-                    Sym("h", "ef");
+  TFormel zFormel =
+      T("min {" + Zahl("0,85") + " * (h - ") + Sym("e", "s") + "); 2 * " + Sym("h", "ef");
   if (F.GetRandabstand_c_11() > 0) zFormel = zFormel + "; 2 * " + Sym("c", "1,1");
   r = TZeile{};
   r.Symbol = T("z");
@@ -119,11 +117,11 @@ void Nachweis_6_9_Block1(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K,
   j += Dok.zh;
   r = TZeile{};
   r.Symbol = Sym("N", "Rd,a,i");
-  r.Ausdruck = TFormel{Br(Sym("l", "1") + " * " + Gr("p") + " * " + Sym("d", "s") + " * " +
-                              Sym("f", "bd"),
-                          GrSym("a", "1") + " * " + GrSym("a", "2"))} +
-               (" " + kKleiner + " ") +
-               Br(Sym("A", "s,re") + " * " + Sym("f", "yk,re"), GrSym("g", "Ms,re"));
+  r.Ausdruck =
+      TFormel{Br(Sym("l", "1") + " * " + Gr("p") + " * " + Sym("d", "s") + " * " + Sym("f", "bd"),
+                 GrSym("a", "1") + " * " + GrSym("a", "2"))} +
+      (" " + kKleiner + " ") +
+      Br(Sym("A", "s,re") + " * " + Sym("f", "yk,re"), GrSym("g", "Ms,re"));
   r.Referenz = EN("Gl. (7.33)");
   Zeile(Dok, QP, j, r);
   j += Dok.zh;
@@ -177,8 +175,8 @@ void Nachweis_6_9_Block1(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K,
   // Bond strength.
   r = TZeile{};
   r.Symbol = Sym("f", "bd");
-  r.Ausdruck = T(Zahl("2,25") + " * ") + GrSym("h", "1") + " * " + GrSym("h", "2") + " * " +
-               Sym("f", "ctd");
+  r.Ausdruck =
+      T(Zahl("2,25") + " * ") + GrSym("h", "1") + " * " + GrSym("h", "2") + " * " + Sym("f", "ctd");
   r.Referenz = "{EN 1992-1-1.2004, 8.4.2}";
   Zeile(Dok, QP, j, r);
   j += Dok.zh;
@@ -200,8 +198,8 @@ void Nachweis_6_9_Block1(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K,
        "{EN 1992-1-1.2004, 2.4.2.4, Tabelle 2.1N}"},
       {GrSym("h", "1"), R(F.Verbundversagen_Rueckhaengebewehrung_Verbundbedingung(), 1),
        "{EN 1992-1-1.2004, 8.4.2}"},
-      {GrSym("h", "2"), R(F.Verbundversagen_Rueckhaengebewehrung_BeruecksichtigungStabdurchmesser(), 1),
-       ""},
+      {GrSym("h", "2"),
+       R(F.Verbundversagen_Rueckhaengebewehrung_BeruecksichtigungStabdurchmesser(), 1), ""},
       {GrSym("a", "1"), R(F.Verbundversagen_Rueckhaengebewehrung_EinflussStabform(), 1),
        "{EN 1992-1-1.2004, Tabelle 8.2}"},
       {GrSym("a", "2"), R(F.Verbundversagen_Rueckhaengebewehrung_EinflussBetondeckung(), 1), ""},
@@ -221,12 +219,10 @@ void Nachweis_6_9_Block1(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K,
   r.Ausdruck = T(kN(NRd));
   Zeile(Dok, QP, j, r);
   j += 1.25f * Dok.zh;
-  AuslastungsZeile(Dok, QP, j, "N", {Br(Last(), Sym("N", "Rd,a"))},
-                   {Br(T(kN(NEd)), T(kN(NRd)))}, K.E.Quer[9], 0, 10);
+  AuslastungsZeile(Dok, QP, j, "N", {Br(Last(), Sym("N", "Rd,a"))}, {Br(T(kN(NEd)), T(kN(NRd)))},
+                   K.E.Quer[9], 0, 10);
   j += Dok.zh;
   j += 1.5f * Dok.zh;
 }
 
-float Nachweis_6_9_Block1_L(const TPdfDokument& Dok, const TVKAKontext&) {
-  return 26.25f * Dok.zh;
-}
+float Nachweis_6_9_Block1_L(const TPdfDokument& Dok, const TVKAKontext&) { return 26.25f * Dok.zh; }

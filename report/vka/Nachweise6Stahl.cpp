@@ -74,7 +74,7 @@ std::string SchraubenReferenz(int32_t Slot) {
 // The five rows of a steel proof: action, characteristic resistance,
 // partial factor, design resistance, utilisation.
 struct TStahl {
-  std::string Oben;     // superscript of the action ("cb", "a")
+  std::string Oben;       // superscript of the action ("cb", "a")
   std::string Rk, G, Rd;  // indices
   std::string Last, LastRef;
   std::string RkText, RkRef;
@@ -169,10 +169,12 @@ void AnkerBlock(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j
     return;
   }
   const TAnkerschiene& vka = F.VKA;
-  const float rk = Verbindung ? vka.Querlast_Stahlversagen_Anker_Schiene_Charakteristischer_Widerstand()
-                              : vka.Querlast_Stahlversagen_Anker_Charakteristischer_Widerstand();
-  const float g = Verbindung ? TAnkerschiene::Querlast_Stahlversagen_Anker_Schiene_Teilsicherheitsbeiwert()
-                             : TAnkerschiene::Querlast_Stahlversagen_Anker_Teilsicherheitsbeiwert();
+  const float rk = Verbindung
+                       ? vka.Querlast_Stahlversagen_Anker_Schiene_Charakteristischer_Widerstand()
+                       : vka.Querlast_Stahlversagen_Anker_Charakteristischer_Widerstand();
+  const float g = Verbindung
+                      ? TAnkerschiene::Querlast_Stahlversagen_Anker_Schiene_Teilsicherheitsbeiwert()
+                      : TAnkerschiene::Querlast_Stahlversagen_Anker_Teilsicherheitsbeiwert();
   TStahl s;
   s.Oben = "a";
   s.Rk = Rk;
@@ -217,10 +219,10 @@ namespace {
 // The governing screw of the lips and its spacings.
 struct TLippe {
   int32_t ID = 0;
-  int32_t n = 0;     // entries of the screw layout
-  float L = 0;       // spacing to the screw before (ID > 0)
-  float R = 0;       // spacing to the screw after (ID < n - 1)
-  float sl = 0;      // s_l,V
+  int32_t n = 0;                       // entries of the screw layout
+  float L = 0;                         // spacing to the screw before (ID > 0)
+  float R = 0;                         // spacing to the screw after (ID < n - 1)
+  float sl = 0;                        // s_l,V
   bool links = false, rechts = false;  // the reduction rows printed (ID < n - 1)
 };
 
@@ -320,11 +322,13 @@ void Nachweis_6_4_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, 
     j += Dok.zh;
   }
   if (l.links) {
-    Zeile(Dok, QP, j, PsiZeile("l", l.L, l.sl, vka.Charakteristischer_Widerstand_Aufbiegen_Quer_Faktor(l.L)));
+    Zeile(Dok, QP, j,
+          PsiZeile("l", l.L, l.sl, vka.Charakteristischer_Widerstand_Aufbiegen_Quer_Faktor(l.L)));
     j += Dok.zh;
   }
   if (l.rechts) {
-    Zeile(Dok, QP, j, PsiZeile("r", l.R, l.sl, vka.Charakteristischer_Widerstand_Aufbiegen_Quer_Faktor(l.R)));
+    Zeile(Dok, QP, j,
+          PsiZeile("r", l.R, l.sl, vka.Charakteristischer_Widerstand_Aufbiegen_Quer_Faktor(l.R)));
     j += Dok.zh;
   }
 
@@ -423,7 +427,6 @@ void Nachweis_6_5_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, 
   }
   const THebel h = Hebel(K);
   const std::string schraube = "{" + VKAText(3316) + std::to_string(h.ID + 1) + "}";
-  const std::string kleiner = std::string(TPdfDokument::KleinerGleich);
 
   // Eq. (7.74).
   TZeile z;
@@ -492,18 +495,16 @@ void Nachweis_6_5_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, 
   Zeile(Dok, QP, j, z);
   j += Dok.zh;
 
-  // The resistance with lever arm is at most the one without.
+  // The resistance with lever arm is at most the one without (the table
+  // value).
   float VRk = h.VRkM;
   if (h.Kappe) {
     VRk = h.VRks;
     z = TZeile{};
     z.Symbol = Sym("V", "Rk,s,M");
-    z.Ausdruck = {Tx(kN(h.VRks))};
+    z.Ausdruck = Sym("V", "Rk,s") + (" = " + kN(h.VRks));
+    z.Referenz = "{" + VKAText(3413) + "}";
     Zeile(Dok, QP, j, z);
-    QP.SetTextColor(0.6, 0.6, 0.6);
-    Setzen(Dok, QP, Tab(Dok, 9), j,
-           {Tx("{" + kleiner + " "), Tx("V"), Ix("Rk,s"), Tx(" " + VKAText(3413) + "}")});
-    QP.SetTextColor(0, 0, 0);
     j += Dok.zh;
   }
 

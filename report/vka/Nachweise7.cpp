@@ -77,8 +77,8 @@ void Werte(const TPdfDokument& Dok, PdfWriter& QP, float y, const TFormel& Last,
 
 // A result line: Formel at tabs[2], the relation and the limit at tabs[7] /
 // tabs[8] + Versatz; with Wert the mark at tabs[9] + Haken.
-float Ergebnis(const TPdfDokument& Dok, PdfWriter& QP, float y, const TFormel& Formel, float Versatz,
-               const std::string& Grenze) {
+float Ergebnis(const TPdfDokument& Dok, PdfWriter& QP, float y, const TFormel& Formel,
+               float Versatz, const std::string& Grenze) {
   QP.SetTextColor(0, 0, 0);
   float ende = Tab(Dok, 2) + Setzen(Dok, QP, Tab(Dok, 2), y, Formel);
   Dok.SchriftartsetzenNeu(QP, 5);
@@ -140,10 +140,10 @@ void Nachweis_7_1_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, 
   Werte(Dok, QP, j, Sym("V", "Ed", "cb"), kN(f.V), Sym("V", "Rd,s"), kN(VRd),
         (s.GetHebelarm() != 0 ? "{6.5; " : "{6.1; ") + schraube);
   j += Dok.zh;
-  Ergebnis(Dok, QP, j,
-           T("(") + Br(T(kN(f.Z)), T(kN(NRd))) + ")\u00B2 + (" + Br(T(kN(f.V)), T(kN(VRd))) +
-               ")\u00B2",
-           0, eins);
+  Ergebnis(
+      Dok, QP, j,
+      T("(") + Br(T(kN(f.Z)), T(kN(NRd))) + ")\u00B2 + (" + Br(T(kN(f.V)), T(kN(VRd))) + ")\u00B2",
+      0, eins);
   j += Dok.zh;
   Ergebnis(Dok, QP, j, T(R(f.Z / NRd, 2) + "\u00B2 + " + R(f.V / VRd, 2) + "\u00B2"), 0, eins);
   j += Dok.zh;
@@ -208,7 +208,8 @@ void Nachweis_7_2_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, 
     links = Eintrag(r, f.ID);
     rechts = Eintrag(r, f.ID + 1);
   }
-  const float NRd = vka.Charakteristischer_Widerstand_Aufbiegen(links, rechts) / TAnkerschiene::GammaAufbiegen;
+  const float NRd =
+      vka.Charakteristischer_Widerstand_Aufbiegen(links, rechts) / TAnkerschiene::GammaAufbiegen;
   float VRd = vka.Charakteristischer_Widerstand_Aufbiegen_Quer_Berechnung(links, rechts) /
               TAnkerschiene::GammaAufbiegen;
   // The quadratic form with the shear ratio over the tension resistance.
@@ -225,7 +226,8 @@ void Nachweis_7_2_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, 
   z.Ausdruck = T(Zahl(modus == 3 ? "1,0" : "2,0") + " ; ");
   float ende = Zeile(Dok, QP, j, z);
   Setzen(Dok, QP, Nach(Tab(Dok, 6), ende), j,
-         Sym("N", "Rk,s,l", "0") + (" = " + kN(vka.GetCharakteristischer_Widerstand_Aufbiegen_Werte())));
+         Sym("N", "Rk,s,l", "0") +
+             (" = " + kN(vka.GetCharakteristischer_Widerstand_Aufbiegen_Werte())));
   j += Dok.zh;
   Setzen(Dok, QP, Tab(Dok, 6), j, Sym("V", "Rk,s,l", "0") + (" = " + V0));
   j += Dok.zh;
@@ -240,12 +242,12 @@ void Nachweis_7_2_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, 
   j += Dok.zh;
   j += 0.5f * Dok.zh;
   Ergebnis(Dok, QP, j,
-           T("max (") + Br(T(kN(f.Z)), T(kN(NRd))) + " ; " + Br(T(Nm(MEd)), T(Nm(MRd))) + (")" + e) +
-               " + (" + Br(T(kN(f.V)), T(kN(VRd))) + (")" + e),
+           T("max (") + Br(T(kN(f.Z)), T(kN(NRd))) + " ; " + Br(T(Nm(MEd)), T(Nm(MRd))) +
+               (")" + e) + " + (" + Br(T(kN(f.V)), T(kN(VRd))) + (")" + e),
            20, eins);
   j += Dok.zh;
-  Ergebnis(Dok, QP, j,
-           T("max (" + R(rN, 2) + " ; " + R(rM, 2) + ")" + e + " + " + R(rV, 2) + e), 20, eins);
+  Ergebnis(Dok, QP, j, T("max (" + R(rN, 2) + " ; " + R(rM, 2) + ")" + e + " + " + R(rV, 2) + e),
+           20, eins);
   j += Dok.zh;
   Ergebnis(Dok, QP, j, T(R(std::max(rN, rM), 2) + e + " + " + R(rV, 2) + e), 20, eins);
   j += Dok.zh;
@@ -303,8 +305,8 @@ void Nachweis_7_3_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, 
   const TAnkerschiene& vka = F.VKA;
   const int32_t modus = K.E.ModusAnker;
   const std::string e = modus == 3 ? "" : "\u00B2";
-  const float NRda =
-      vka.GetCharakteristischer_Widerstand_Stahlversagen_Anker() / TAnkerschiene::GammaStahlAnkerZug;
+  const float NRda = vka.GetCharakteristischer_Widerstand_Stahlversagen_Anker() /
+                     TAnkerschiene::GammaStahlAnkerZug;
   const float NRdc =
       vka.GetCharakteristischer_Widerstand_Verbindung() / TAnkerschiene::GammaVerbindungZug;
   const float VRda = vka.Querlast_Stahlversagen_Anker_Charakteristischer_Widerstand() /
@@ -324,13 +326,17 @@ void Nachweis_7_3_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, 
   j += Dok.zh;
   const TFormel NEd = Sym("N", "Ed", "a");
   const TFormel VEd = Sym("V", "Ed", "a");
-  Werte(Dok, QP, j, NEd, kN(f.N), Sym("N", "Rd,s,a"), kN(NRda), AnkerReferenz(F, f.ID, f.Pos, "5.1; "));
+  Werte(Dok, QP, j, NEd, kN(f.N), Sym("N", "Rd,s,a"), kN(NRda),
+        AnkerReferenz(F, f.ID, f.Pos, "5.1; "));
   j += Dok.zh;
-  Werte(Dok, QP, j, NEd, kN(f.N), Sym("N", "Rd,s,c"), kN(NRdc), AnkerReferenz(F, f.ID, f.Pos, "5.2; "));
+  Werte(Dok, QP, j, NEd, kN(f.N), Sym("N", "Rd,s,c"), kN(NRdc),
+        AnkerReferenz(F, f.ID, f.Pos, "5.2; "));
   j += Dok.zh;
-  Werte(Dok, QP, j, VEd, kN(f.V), Sym("V", "Rd,s,a"), kN(VRda), AnkerReferenz(F, f.ID, f.Pos, "6.2; "));
+  Werte(Dok, QP, j, VEd, kN(f.V), Sym("V", "Rd,s,a"), kN(VRda),
+        AnkerReferenz(F, f.ID, f.Pos, "6.2; "));
   j += Dok.zh;
-  Werte(Dok, QP, j, VEd, kN(f.V), Sym("V", "Rd,s,c"), kN(VRdc), AnkerReferenz(F, f.ID, f.Pos, "6.3; "));
+  Werte(Dok, QP, j, VEd, kN(f.V), Sym("V", "Rd,s,c"), kN(VRdc),
+        AnkerReferenz(F, f.ID, f.Pos, "6.3; "));
   j += Dok.zh;
   j += 0.5f * Dok.zh;
   Ergebnis(Dok, QP, j,
@@ -344,7 +350,8 @@ void Nachweis_7_3_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, 
              R(r4, 2) + ")" + e),
            38, eins);
   j += Dok.zh;
-  Ergebnis(Dok, QP, j, T(R(std::max(r1, r2), 2) + e + " + " + R(std::max(r3, r4), 2) + e), 38, eins);
+  Ergebnis(Dok, QP, j, T(R(std::max(r1, r2), 2) + e + " + " + R(std::max(r3, r4), 2) + e), 38,
+           eins);
   j += Dok.zh;
   const float s73 = K.E.Inter[3];
   const float ende = Ergebnis(Dok, QP, j, T(R(s73, 2)), 38, eins);
@@ -383,8 +390,7 @@ T74 Fall74(const TVKAKontext& K) {
   f.EineZeile = f.b[8] == 1.0f;
   // Inputs that are not numbers leave the model's table empty and its value
   // infinite: the proof is printed (with what there is) and fails.
-  f.Anwendbar = f.Fall.Anwendbar &&
-                (std::max(f.b[0], f.b[1]) != 0 || !std::isfinite(K.E.Inter[4]));
+  f.Anwendbar = f.Fall.Anwendbar && (std::max(f.b[0], f.b[1]) != 0 || !std::isfinite(K.E.Inter[4]));
   return f;
 }
 

@@ -18,7 +18,9 @@ constexpr float kBruchLuft = 0.25f;
 constexpr float kRechts = 193;
 
 // Height of capitals and depth of descenders of the selected style, mm.
-float Versal(const PdfWriter& QP) { return 0.72f * static_cast<float>(QP.TextSize()) * kMmProPunkt; }
+float Versal(const PdfWriter& QP) {
+  return 0.72f * static_cast<float>(QP.TextSize()) * kMmProPunkt;
+}
 float Unterlaenge(const PdfWriter& QP) {
   return 0.21f * static_cast<float>(QP.TextSize()) * kMmProPunkt;
 }
@@ -88,24 +90,24 @@ TMass Lauf(const TPdfDokument& Dok, PdfWriter& QP, float x, float y, const TForm
       }
       case TTeil::Art::Wurzel: {
         const TMass r = Lauf(Dok, QP, 0, 0, t.Zaehler, false, Ebene);
-        // The foot starts 1 mm before the stroke; the overline clears the
-        // radicand.
-        const float xs = px + 1.0f;
+        // A short foot, the down stroke, the up stroke to the overline that
+        // clears the radicand, and the closing tick.
+        const float xs = px + 1.2f;
         const float oben = std::max(3.0f, r.Ueber + 0.5f);
+        const float x0 = xs + 0.6f;
+        const float ende = x0 + 0.4f + r.Breite + 0.5f;
         if (Zeichnen) {
-          Lauf(Dok, QP, xs + 0.6f, y, t.Zaehler, true, Ebene);
-          const float y0 = y - 1;
-          const float ende = xs + 0.6f + r.Breite + 0.6f;
+          Lauf(Dok, QP, x0 + 0.4f, y, t.Zaehler, true, Ebene);
           QP.SetLineWidth(0.15);
-          QP.DrawLine(xs - 1, y0, xs - 0.5f, y0);
-          QP.DrawLine(xs - 0.5f, y0, xs, y + 0.35f);
-          QP.DrawLine(xs, y + 0.35f, xs, y - oben);
-          QP.DrawLine(xs, y - oben, ende, y - oben);
-          QP.DrawLine(ende, y - oben, ende, y - oben + 1);
+          QP.DrawLine(xs - 1.1f, y - 1.1f, xs - 0.6f, y - 1.4f);
+          QP.DrawLine(xs - 0.6f, y - 1.4f, xs, y + 0.4f);
+          QP.DrawLine(xs, y + 0.4f, x0, y - oben);
+          QP.DrawLine(x0, y - oben, ende, y - oben);
+          QP.DrawLine(ende, y - oben, ende, y - oben + 0.8f);
         }
         m.Ueber = std::max(m.Ueber, oben + 0.15f);
-        m.Unter = std::max(m.Unter, std::max(r.Unter, 0.4f));
-        px = xs + 0.6f + r.Breite + 0.6f + 0.6f;
+        m.Unter = std::max(m.Unter, std::max(r.Unter, 0.5f));
+        px = ende + 0.6f;
         break;
       }
       case TTeil::Art::Abstand:
@@ -315,8 +317,8 @@ TFormel Beziehung(const std::string& B, const std::string& LastUnten, const std:
          Ab(1.5f) + Sym(B, Rd) + " = " + Br(Sym(B, Rk), GrSym("g", Gamma));
 }
 
-std::vector<std::string> Umbrechen(const TPdfDokument& Dok, PdfWriter& QP,
-                                   const std::string& Text, float Breite) {
+std::vector<std::string> Umbrechen(const TPdfDokument& Dok, PdfWriter& QP, const std::string& Text,
+                                   float Breite) {
   // Break points: single blanks between words (runs of blanks are gaps for
   // symbols and never break).
   std::vector<std::string> woerter;

@@ -148,8 +148,8 @@ TFormel Beziehung(const std::string& B, const std::string& LastUnten, const std:
 int32_t Satz(const TPdfDokument& Dok, PdfWriter& QP, float x, float y, const std::string& Text,
              const std::vector<TLuecke>& Luecken, float Breite = 170, float Zeilenabstand = 4.5f);
 // The lines a sentence takes at Breite.
-std::vector<std::string> Umbrechen(const TPdfDokument& Dok, PdfWriter& QP,
-                                   const std::string& Text, float Breite);
+std::vector<std::string> Umbrechen(const TPdfDokument& Dok, PdfWriter& QP, const std::string& Text,
+                                   float Breite);
 // A gap holding an index that sticks to the letter before it, then further
 // pieces (a relation sign in style 5).
 TLuecke IndexLuecke(const std::string& Index, const std::string& Zeichen = "");
