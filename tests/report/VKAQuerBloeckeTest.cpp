@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/Hilfsfunktionen.h"
+#include "core/Sprache.h"
 #include "report/vka/NachweisSatz.h"
 #include "report/vka/NachweiseQuer.h"
 #include "report/vka/QuerSatz.h"
@@ -131,6 +132,33 @@ class VKAQuerBloeckeTest : public karvelo::test::GlobalsTest {
   void SetUp() override { VKAFehlendeTexte(); }
   void TearDown() override { EXPECT_TRUE(VKAFehlendeTexte().empty()); }
 };
+
+// --- Texts ------------------------------------------------------------------------------------
+
+TEST_F(VKAQuerBloeckeTest, EveryTextOfTheShearAndInteractionProofsExistsInBothLanguages) {
+  const std::vector<int32_t> ids = {
+      3055, 3231, 3232, 3233, 3234, 3235, 3236, 3237, 3238, 3239, 3241, 3242, 3245, 3246,
+      3300, 3305, 3306, 3308, 3310, 3311, 3312, 3316, 3326, 3330, 3333, 3340, 3341, 3342,
+      3343, 3344, 3345, 3353, 3358, 3380, 3400, 3401, 3402, 3405, 3406, 3410, 3411, 3412,
+      3413, 3415, 3416, 3417, 3418, 3419, 3425, 3426, 3430, 3450, 3451, 3457, 3458, 3461,
+      3462, 3463, 3464, 3465, 3466, 3467, 3500, 3501, 3502, 3504, 9650, 9651};
+  for (const int32_t id : ids) {
+    SCOPED_TRACE(id);
+    const std::string de = GetStringFromResource(id, 0);
+    const std::string en = GetStringFromResource(id, 10000);
+    EXPECT_FALSE(de.empty());
+    EXPECT_FALSE(en.empty());
+    // The sentences with gaps keep their number of gaps in English.
+    auto luecken = [](const std::string& t) {
+      int32_t n = 0;
+      for (std::size_t i = 0; i + 1 < t.size(); ++i) {
+        if (t[i] == ' ' && t[i + 1] == ' ' && (i == 0 || t[i - 1] != ' ')) ++n;
+      }
+      return n;
+    };
+    EXPECT_EQ(luecken(de), luecken(en));
+  }
+}
 
 // --- Heights ----------------------------------------------------------------------------------
 
