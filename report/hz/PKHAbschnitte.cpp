@@ -2,20 +2,22 @@
 // added: report/hz/PKHKontext.h).
 
 #include "report/hz/PKHEinbauplan.h"
+#include "report/hz/PKHGrundlagen.h"
 #include "report/hz/PKHKontext.h"
 #include "report/hz/PKHKundenzeichnungen.h"
 #include "report/hz/PKHMassen.h"
+#include "report/hz/PKHPlattenStatik.h"
 #include "report/hz/PKHZusammenfassung.h"
 
 const std::vector<PKHAbschnittEintrag>& PKH_Abschnitte() {
   static const std::vector<PKHAbschnittEintrag> tabelle = {
-      // Flag 0 (kPKHGrundlagen), once each, go first: the statics basis page
-      // (of the first panel, whatever its print flag), then the wind-load
-      // basis page.
-      //
-      // Flag 1 (kPKHPlattenStatik), per chosen panel (PKHBereich::Platte):
-      // its statics page with the panel drawing (PKH_StatikListe for the
-      // table of used fastenings) goes here, before the summary.
+      // Flag 0, once each: the statics basis page (of the first panel,
+      // whatever its print flag), then the wind-load basis page.
+      {kPKHGrundlagen, PKHBereich::Bericht, "StatischeGrundlagen", &PKH_GrundlagenAbschnitt},
+      {kPKHGrundlagen, PKHBereich::Bericht, "Windlast", &PKH_WindlastAbschnitt},
+      // Flag 1: per chosen panel its statics page with the panel drawing,
+      // then the summary.
+      {kPKHPlattenStatik, PKHBereich::Platte, "PlattenStatik", &PKH_PlattenStatikAbschnitt},
       {kPKHPlattenStatik, PKHBereich::Bericht, "Zusammenfassung", &PKH_ZusammenfassungAbschnitt},
       {kPKHMassenermittlung, PKHBereich::Bericht, "Massenermittlung", &PKH_MassenAbschnitt},
       {kPKHEinbauplaene, PKHBereich::Bericht, "Einbauplaene", &PKH_EinbauplaeneAbschnitt},

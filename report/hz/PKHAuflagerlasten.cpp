@@ -1,0 +1,392 @@
+// Section 5 of the panel statics page: the support loads of the hangers and
+// of the upper and lower companion parts with their utilisations, marks,
+// details and warning texts. The decisions (PKH_HaengerBlock,
+// PKH_StuetzenBlock) are separate from the drawing.
+
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "core/Hilfsfunktionen.h"
+#include "core/Text.h"
+#include "model/panel/DruckZugAnker.h"
+#include "model/panel/Verdollung.h"
+#include "model/panel/ZahnhalteAnker.h"
+#include "report/hz/PKHPlattenStatik.h"
+#include "report/hz/PKHText.h"
+
+namespace {
+
+using karvelo::Contains;
+
+std::string R2(float v) { return Runden(v, 2); }
+
+// A percentage row whose utilisation decides its standard mark.
+void Auslastung(PKHAuflagerZeile& z, float u) {
+  z.Auslastung = true;
+  z.u = u;
+}
+
+// The mark of a row with utilisation u by the block rule: above 1 the
+// standard mark, above 0 a tick (when `Haken` allows it, else a cross), not
+// above 0 none. A utilisation that is not a number cannot be shown to hold:
+// a cross.
+PKHMarke Regelmarke(float u, bool Haken = true) {
+  if (std::isnan(u)) return PKHMarke::Kreuz;
+  if (u > 1) return PKH_StandardMarke(u);
+  if (u > 0) return Haken ? PKHMarke::Haken : PKHMarke::Kreuz;
+  return PKHMarke::Keine;
+}
+
+}  // namespace
+
+PKHAuflagerBlock PKH_HaengerBlock(const TFertigteilHZ& FT, const TPKHErgebnis& E) {
+  PKHAuflagerBlock b;
+  const TPKHHaenger& h1 = E.Haenger[0];
+  const TPKHHaenger& h2 = E.Haenger[1];
+  b.Schiene = Contains(h1.Einbauteil, "VKA");
+  const bool dicke = h1.MinDicke, rand = h1.Randabstand, deckung = h1.MinBetondeckung;
+  const bool winkel = h1.GesWinkel != 0;
+
+  // The larger load over the first hanger's permissible load; where the
+  // model says a hanger cannot carry at all (an uplift, a load that is no
+  // number, a level that does not exist) the utilisation is infinite.
+  float u1 = PKH_Groesser(h1.Last, h2.Last) / h1.ZulaessigeLast;
+  if (std::isinf(FT.PKH1().Nachweis_Montageteil()) ||
+      std::isinf(FT.PKH2().Nachweis_Montageteil())) {
+    u1 = std::numeric_limits<float>::infinity();
+  }
+
+  PKHAuflagerZeile z1{"F", "V,k", R2(h2.Last), R2(h1.Last), R2(h1.ZulaessigeLast)};
+  Auslastung(z1, u1);
+  z1.Detail = h1.DetailName;
+  z1.Marke = PKH_StandardMarke(u1);
+  z1.Fett = true;
+  b.Zeilen.push_back(z1);
+  b.Zeilen.push_back({"F", "H,k", R2(h2.Drucklast), R2(h1.Drucklast), ""});
+  b.Zeilen.push_back({"R", "k", R2(h2.Schraeglast), R2(h1.Schraeglast), ""});
+
+  PKHAuflagerZeile z4{"V", "Rk"};
+  z4.Fett = true;
+  z4.Detail = FT.PKH1().EinbauteilName;
+  if (b.Schiene) {
+    // The channel is verified on its own: a reminder when its edge distances
+    // and the thickness hold, a cross otherwise.
+    z4.Marke = rand && dicke ? PKHMarke::WarnungGelb : PKHMarke::Kreuz;
+  } else {
+    z4.Wert2 = z1.Wert2;
+    z4.Wert1 = z1.Wert1;
+    z4.Zul = z1.Zul;
+    Auslastung(z4, u1);
+    if (std::isnan(u1) || u1 > 1 || !dicke || !rand || !winkel) {
+      z4.Marke = PKHMarke::Kreuz;
+    } else if (!deckung) {
+      z4.Marke = PKHMarke::WarnungGelb;
+    } else {
+      z4.Marke = u1 > 0 ? PKH_StandardMarke(u1) : PKHMarke::Keine;
+    }
+  }
+  b.Zeilen.push_back(z4);
+
+  // The warning text: always for a channel, for a standard built-in part
+  // unless every check holds.
+  if (b.Schiene) {
+    b.Warnung = rand && dicke ? 1024 : 1023;
+  } else if (!(dicke && rand && winkel && deckung)) {
+    if (!dicke && !rand) {
+      b.Warnung = 1025;
+    } else if (!dicke) {
+      b.Warnung = 1026;
+    } else if (!rand) {
+      b.Warnung = 1027;
+    } else if (!deckung) {
+      b.Warnung = 1028;
+    } else {
+      b.Warnung = 1029;  // no hanger of this level fits the wall distance
+    }
+  }
+  return b;
+}
+
+PKHAuflagerBlock PKH_StuetzenBlock(const TFertigteilHZ& FT, const TPKHErgebnis& E, bool Oben) {
+  PKHAuflagerBlock b;
+  const int32_t z = Oben ? TFertigteilHZ::kDZo1 : TFertigteilHZ::kDZu1;
+  const TBauteil& P1 = FT.Bauteil(z);
+  const TBauteil& P2 = FT.Bauteil(z + 1);
+  const TPKHStuetze& s1 = E.Stuetze[Oben ? 0 : 2];
+  const TPKHStuetze& s2 = E.Stuetze[Oben ? 1 : 3];
+  const std::string o = Oben ? "o" : "u";
+  const auto* dza1 = dynamic_cast<const TDruckZugAnker*>(&P1);
+  const auto* dza2 = dynamic_cast<const TDruckZugAnker*>(&P2);
+  const bool dicke = s1.MinDicke;
+  const bool rand = s1.Randabstand && s2.Randabstand;
+
+  b.Zeilen.push_back({"D", o + ",G,k", R2(s2.G_k), R2(s1.G_k), ""});
+  b.Zeilen.push_back({"D", o + ",WD,k", R2(s2.WD_k), R2(s1.WD_k), ""});
+  b.Zeilen.push_back({"D", o + ",WS,k", R2(s2.WS_k), R2(s1.WS_k), ""});
+
+  // Row 4: the largest design load against the permissible compression.
+  PKHAuflagerZeile r4{"D", o + ",d max", R2(s2.MaxLast), R2(s1.MaxLast),
+                      R2(P1.GetZulaessigeDruckLast())};
+  r4.Fett = true;
+  r4.Detail = s1.DetailName;
+  float u4 = std::fabs(PKH_Groesser(s1.MaxLast, s2.MaxLast) / P1.GetZulaessigeDruckLast());
+  bool u4Leer = false;
+
+  // Row 5: the smallest design load; a utilisation only for a
+  // compression-tension anchor (its plate) and an upper tooth anchor.
+  PKHAuflagerZeile r5{"D", o + ",d min", R2(s2.MinLast), R2(s1.MinLast), ""};
+  r5.Fett = true;
+  float u5 = 0;
+  bool u5Zeigen = false;
+
+  if (dza1 != nullptr && dza2 != nullptr) {
+    // Buckling of the screw with the larger buckling utilisation (the
+    // second on a tie).
+    const float k1 = std::fabs(dza1->Nachweis_Knicken());
+    const float k2 = std::fabs(dza2->Nachweis_Knicken());
+    const TDruckZugAnker& g = k1 > k2 ? *dza1 : *dza2;
+    r4.Zul = R2(g.GetZulaessigeDruckLast());
+    u4 = std::fabs(g.Nachweis_Knicken());
+    if (s2.MaxLast < 0 && s1.MaxLast < 0) {
+      u4 = 0;
+      u4Leer = true;
+      r4.Zul.clear();
+    }
+    // The plate of the anchor with the smaller minimum load (the second on
+    // a tie), or its tension without plate.
+    const TDruckZugAnker& A = s1.MinLast < s2.MinLast ? *dza1 : *dza2;
+    const float minA = A.GetMinLast();
+    if (A.GetPBreite() > 0 || minA < 0 || std::isnan(minA)) {
+      const float design = A.GetPlattenDesignLast();
+      r5.Zul = R2(design);
+      u5 = minA / design;
+      u5Zeigen = true;
+      Auslastung(r5, u5);
+      if (std::isnan(u5)) {
+        // The percentage of a quotient that is no number: "-" in red.
+      } else if (design == 0) {
+        r5.ProzentText = "-";
+        r5.ProzentRot = true;
+      } else if (!(u5 > 0)) {
+        r5.ProzentText = Runden(0, 1) + " %";
+      }
+      if (A.GetPBreite() != 0) r5.Detail = A.DZAName;
+    }
+  } else if (Oben && dynamic_cast<const TZahnhalteAnker*>(&P1) != nullptr &&
+             std::fabs(s1.MinLast) > std::fabs(s1.MaxLast)) {
+    // A tooth anchor pulled more than pressed: the tension row governs.
+    u4 = 0;
+    u4Leer = true;
+    r5.Zul = R2(-P1.GetZulaessigeDruckLast());
+    u5 = std::fabs(PKH_Groesser(s1.MinLast, s2.MinLast) / P1.GetZulaessigeDruckLast());
+    u5Zeigen = true;
+    Auslastung(r5, u5);
+    r5.Detail = s1.DetailName;
+  }
+
+  if (!u4Leer) Auslastung(r4, u4);
+  // The lower block's tick of row 4 needs the thickness and both edge
+  // distances.
+  r4.Marke = u4Leer ? PKHMarke::Keine : Regelmarke(u4, Oben || (dicke && rand));
+  if (u5Zeigen) {
+    r5.Marke = Regelmarke(u5);
+    if (!std::isnan(u5) && !(u5 > 0) && dza1 != nullptr && (s1.MinLast < 0 || s2.MinLast < 0)) {
+      r5.Marke = PKHMarke::Kreuz;  // tension the anchor cannot take
+    }
+  } else if (dza1 != nullptr && (s1.MinLast < 0 || s2.MinLast < 0)) {
+    r5.Marke = PKHMarke::Kreuz;
+  }
+  b.Zeilen.push_back(r4);
+  b.Zeilen.push_back(r5);
+
+  // Rows 6 and 7: compression and tension on the built-in part.
+  const auto zeigen = [](float v, bool druck) {
+    return std::isnan(v) || (druck ? v > 0 : v < 0) ? R2(v) : std::string();
+  };
+  PKHAuflagerZeile r6{"D", o + ",R,d", zeigen(s2.MaxLast, true), zeigen(s1.MaxLast, true),
+                      R2(P1.GetZulaessigeDruckLastET())};
+  r6.Fett = true;
+  r6.Detail = P1.EinbauteilName;
+  float u6 = PKH_Groesser(s1.MaxLast, s2.MaxLast) / P1.GetZulaessigeDruckLastET();
+  PKHAuflagerZeile r7{"Z", o + ",R,d", zeigen(s2.MinLast, false), zeigen(s1.MinLast, false),
+                      R2(-P1.GetZulaessigeLast())};
+  r7.Fett = true;
+  r7.Detail = P1.EinbauteilName;
+  float u7 = -PKH_Kleiner(s1.MinLast, s2.MinLast) / P1.GetZulaessigeLast();
+  for (auto [r, u] : {std::pair{&r6, &u6}, std::pair{&r7, &u7}}) {
+    if (std::isnan(*u) || *u > 0) {
+      Auslastung(*r, *u);
+    } else {
+      *u = 0;
+    }
+  }
+  // The upper block's tick of row 6 needs the thickness and both edge
+  // distances.
+  r6.Marke = Regelmarke(u6, !Oben || (dicke && rand));
+  r7.Marke = Regelmarke(u7);
+  b.Zeilen.push_back(r6);
+  b.Zeilen.push_back(r7);
+
+  // The warning text, drawn unless the first part's thickness and edge
+  // distance hold and it is no compression screw of series 3.
+  const std::string name = P1.GetAnkerName();
+  if (!(s1.MinDicke && s1.Randabstand && !Contains(name, "DS3"))) {
+    if (Oben && Contains(name, "VD")) {
+      b.Warnung = 1031;
+    } else if (!Contains(name, "DS1")) {
+      b.Warnung = 1035;
+    } else if (!s1.MinDicke && (Oben ? !rand : !s1.Randabstand)) {
+      b.Warnung = 1032;
+    } else if (s1.MinDicke) {
+      b.Warnung = 1034;
+    } else {
+      b.Warnung = 1033;
+    }
+  }
+  return b;
+}
+
+// --- Drawing -------------------------------------------------------------------------
+
+namespace {
+
+constexpr float kLabel = 79, kL = 84, kR = 152;
+
+void ZeileZeichnen(const PKHSatz& S, float y, const PKHAuflagerZeile& z) {
+  S.GrauZeile(kL, y, 14);
+  const int32_t stil = z.Fett ? 8 : 2;
+  S.Symbol(85, y, z.Zeichen, z.Index, 2, stil, z.Fett ? 9 : 3);
+  S.Mitte(stil, 102.5f, y, z.Wert2, 8.5f);
+  S.Mitte(stil, 111.5f, y, z.Wert1, 8.5f);
+  S.Mitte(stil, 120.5f, y, z.Zul, 8.5f);
+  if (z.Auslastung) {
+    if (!z.ProzentText.empty()) {
+      if (z.ProzentRot) S.QP.SetTextColor(1, 0, 0);
+      S.Mitte(stil, 129.5f, y, z.ProzentText, 8.5f);
+      S.QP.SetTextColor(0, 0, 0);
+    } else {
+      const PKHProzent p = PKH_ProzentText(z.u);
+      if (p.Rot) S.QP.SetTextColor(1, 0, 0);
+      S.Mitte(stil, 129.5f, y, p.Text, 8.5f);
+      S.QP.SetTextColor(0, 0, 0);
+    }
+  }
+  PKH_MarkeZeichnen(S, 136, y, z.Marke);
+  S.Mitte(stil, 147.5f, y, z.Detail, 8.5f);
+}
+
+// A block label turned to read upwards at x 82 from the baseline y.
+void Beschriftung(const PKHSatz& S, float y, const std::string& t) {
+  S.Stil(9);
+  S.QP.DrawRotatedText(82, y, 90, t);
+}
+
+float HaengerZeichnen(const PKHSatz& S, const PKHAuflagerBlock& b, float j) {
+  const float zh = S.zh;
+  const float y0 = j;
+  for (std::size_t r = 0; r < b.Zeilen.size(); ++r) {
+    const float y = y0 + zh * static_cast<float>(r);
+    switch (r) {
+      case 0:
+        S.Regel(kLabel, kR, y);
+        break;
+      case 1:
+        S.Regel(kL, 93, y);
+        S.Regel(98, kR, y);
+        break;
+      case 2:
+        S.Regel(kL, 93, y);
+        S.Regel(98, 116, y);
+        break;
+      default:
+        S.Regel(kLabel, 93, y);
+        S.Regel(98, kR, y);
+        break;
+    }
+    ZeileZeichnen(S, y, b.Zeilen[r]);
+    if (r == 0 && b.Warnung != 0) {
+      S.Kasten(2, 116.5f, y + S.zhk, 35.5f, 2 * zh, PKHText(b.Warnung), 0);
+    }
+    if (r == 2) S.Mitte(2, 95.5f, y - zh / 2, "[kN]");
+    if (r == 3 && b.Schiene) {
+      S.Mitte(2, 107, y, "s. F      und F    ");
+      S.Links(3, 104, y + 0.5f, "V,k");
+      S.Links(3, 113, y + 0.5f, "H,k");
+    }
+  }
+  const float ende = y0 + zh * 4;
+  S.Regel(kLabel, kR, ende);
+  for (const float x : {kLabel, 93.f, 98.f, 116.f}) S.Senkrecht(x, y0, ende);
+  S.Senkrecht(107, y0, b.Schiene ? y0 + 3 * zh : ende);
+  for (const float x : {125.f, 134.f, 143.f}) {
+    S.Senkrecht(x, y0, y0 + zh);
+    S.Senkrecht(x, y0 + 3 * zh, ende);
+  }
+  Beschriftung(S, y0 + 2 * zh, PKHText(1022));
+  Beschriftung(S, y0 + 3 * zh, "ET");
+  return ende;
+}
+
+float StuetzenZeichnen(const PKHSatz& S, const PKHAuflagerBlock& b, float j, bool Oben) {
+  const float zh = S.zh;
+  const float y0 = j;
+  if (b.Warnung != 0) S.Kasten(2, 117, y0 - S.zhv, 35, 3 * zh, PKHText(b.Warnung), 0);
+  for (std::size_t r = 0; r < b.Zeilen.size(); ++r) {
+    const float y = y0 + zh * static_cast<float>(r);
+    if (r == 0) {
+      S.Regel(kLabel, kR, y);
+    } else if (r == 1 || r == 2) {
+      S.Regel(kL, 93, y);
+      S.Regel(98, 116, y);
+    } else if (r == 5) {
+      S.Regel(kLabel, 93, y);
+      S.Regel(98, kR, y);
+    } else {
+      S.Regel(kL, 93, y);
+      S.Regel(98, kR, y);
+    }
+    ZeileZeichnen(S, y, b.Zeilen[r]);
+    if (r == 3) S.Mitte(2, 95.5f, y, "[kN]");
+  }
+  const float ende = y0 + zh * static_cast<float>(b.Zeilen.size());
+  for (const float x : {kLabel, 93.f, 98.f, 107.f, 116.f}) S.Senkrecht(x, y0, ende);
+  for (const float x : {125.f, 134.f, 143.f}) S.Senkrecht(x, y0 + 3 * zh, ende);
+  S.Regel(kLabel, kR, ende);
+  Beschriftung(S, y0 + 4 * zh - S.zhv, PKHText(Oben ? 1030 : 1036));
+  Beschriftung(S, y0 + 6 * zh - 0.5f * zh, PKHText(1037));
+  return ende;
+}
+
+}  // namespace
+
+float PKH_Auflagerlasten(const PKHSatz& S, const TFertigteilHZ& FT, const TPKHErgebnis& E, float j,
+                         int32_t& id) {
+  const float zh = S.zh;
+  const float titel = j;
+  S.GrauZeile(kL, j, 68);
+  S.Regel(kL, kR, j);
+  S.Links(8, 85, j, std::to_string(id) + PKHText(1017));
+  ++id;
+  j += zh;
+
+  // Header row.
+  S.GrauZeile(kL, j, 68);
+  S.Regel(kL, kR, j);
+  S.Mitte(2, 107, j, PKHText(1018), 17.5f);
+  S.Mitte(2, 120.5f, j, PKHText(1019), 8.5f);
+  S.Mitte(2, 138.5f, j, PKHText(1020), 8.5f);
+  S.Mitte(2, 147.5f, j, PKHText(1021), 8.5f);
+  S.Mitte(4, 129.5f, j, "h");
+  for (const float x : {98.f, 116.f, 125.f, 134.f, 143.f}) S.Senkrecht(x, j, j + zh);
+  j += zh;
+
+  j = HaengerZeichnen(S, PKH_HaengerBlock(FT, E), j);
+  j += S.zhk;
+  j = StuetzenZeichnen(S, PKH_StuetzenBlock(FT, E, true), j, true);
+  j += S.zhk;
+  j = StuetzenZeichnen(S, PKH_StuetzenBlock(FT, E, false), j, false);
+  S.Senkrecht(kL, titel, j);
+  S.Senkrecht(kR, titel, j);
+  return j;
+}
