@@ -471,7 +471,8 @@ void PKH_PlattenStatik(const TPdfDokument& Dok, PdfWriter& QP, const TFertigteil
                        const TPKHErgebnis& E, const TDetailListe& IL) {
   const PKHSatz S(Dok, QP);
   QP.SetTextAlign(0);
-  S.Links(5, 146, 12.5f, FT.PlattenName);
+  // The panel's name in the frame's "Position" cell (x 145 to 170).
+  S.Links(5, 146, 12.5f, FT.PlattenName, 23.5f);
   S.Links(1, 23, 27, PKHText(1000) + std::to_string(FT.Anzahl));
   QP.SetLineWidth(0.2);
   QP.SetFillColor(0.8, 0.8, 0.8);

@@ -53,7 +53,36 @@ void HZBerichtProjektFuellen(Dokument& d, int32_t platten) {
       z.Setzen("Z1", "Fugenband 20 mm", "bauseits", 4, false);
       p.ZusatzDetails.push_back(z);
     }
+    // The statics pages' variants: a brick facing, thickenings and openings
+    // (five thickenings before an opening), a remark, a hanger on a channel
+    // among the printed panels, and further suction ranges.
+    if (i == 0) {
+      p.SetRiemchenDicke(20);
+      p.SetRiemchenWichte(18);
+      p.Bemerkung = "Sichtbetonfläche\r\nKanten gefast";
+    }
+    if (i == 3 || i == 6) {
+      const int32_t dicke = i == 3 ? 2 : 5;
+      for (int32_t k = 0; k < dicke; ++k) {
+        TVerformung f;
+        f.Setzen(-1000 + 500 * static_cast<float>(k), 400, k == 1 ? 0.f : p.GetDicke(), 300, 400,
+                 40);
+        p.Form.push_back(f);
+      }
+      TVerformung o;
+      o.Setzen(200, -300, 0, 600, 500, 0);
+      p.Form.push_back(o);
+    }
+    if (i == 12) p.PKH1().SetEinbauteil("VKA-CE 38/17", "");
+    if (i == 2) p.SetWandseiteSog("C");
+    if (i == 5) p.SetWandseiteSog("E");
+    if (i == 7) p.SetWandseiteSog("B");
     p.Neuberechnen();
+  }
+  // A panel carried by the one above it.
+  if (d.FT.Anzahl() > 9) {
+    d.FT[8].SetVerbindung(9);
+    d.FT[9].SetZusPlatte(8, d.FT[8].PlattenName);
   }
   for (int32_t i = 0; i < d.FT.Anzahl(); ++i) d.HZNeuberechnen(i);
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -144,6 +145,36 @@ TEST_F(HZBerichtTest, ProjectFileToPdfReadsBackWithEveryPageCountedAndEveryFontE
     // Installation plan: the piece count under the panel's name.
     EXPECT_NE(text.find("Anzahl : " + std::to_string(p->Anzahl)), std::string::npos);
   }
+  // Statics pages of the chosen panels: the hangers' loads, the first
+  // hanger's permissible load and the utilisation of the larger load, the
+  // panel's weight and wind forces.
+  int32_t statik = 0;
+  for (const TFertigteilHZ* p : ft) {
+    if (!p->Drucken) continue;
+    ++statik;
+    const float l1 = p->PKH1().GetLast(), l2 = p->PKH2().GetLast();
+    const float zul = p->PKH1().GetZulaessigeLast();
+    EXPECT_NE(text.find(Runden(l2, 2) + " " + Runden(l1, 2) + " " + Runden(zul, 2) + " " +
+                        Runden(std::max(l1, l2) / zul * 100, 1) + " %"),
+              std::string::npos)
+        << p->PlattenName;
+    EXPECT_NE(text.find(Runden(p->GetGewicht(), 2)), std::string::npos) << p->PlattenName;
+    EXPECT_NE(text.find(Runden(p->GetWindDruck(), 2) + " " + Runden(p->GetWindSog(), 2)),
+              std::string::npos)
+        << p->PlattenName;
+  }
+  EXPECT_EQ(statik, 6);
+  // The basis pages: the first panel's peak velocity pressure, every
+  // suction range of the project, the forms, the linked panel and the remark
+  // of the panels chosen.
+  EXPECT_NE(text.find(Runden(ft[0]->Get_q_p(), 2) + " kN/m\u00B2"), std::string::npos);
+  for (const char* t :
+       {"Statische Grundlagen", "Lastannahmen", "Grundriss", "Bereich D", "Bereich A", "Bereich B",
+        "Bereich C", "Bereich E", "Verstärkungen [cm]", "Öffnungen [cm]", "Sichtbetonfläche",
+        "5. Auflagerlasten", "Verwendete ZUVO-Fertigteilbefestigungen"}) {
+    EXPECT_NE(text.find(t), std::string::npos) << t;
+  }
+  EXPECT_NE(text.find("aus Platte " + ft[8]->PlattenName), std::string::npos);
   // Survey: every designation with its count and the total of pieces.
   EXPECT_NE(text.find("Plattenanzahl : " + std::to_string(L.PlattenAnzahl)), std::string::npos);
   for (const TDetail& det : L.Massen.Details) {
@@ -210,8 +241,10 @@ TEST_F(HZBerichtTest, EnglishReportTranslatesTheSummaryAndKeepsTheGermanPages) {
   const auto pdf = tmp.path() / "en.pdf";
   ASSERT_TRUE(PKH_pdfErstellen(d, kAlle, pdf.string(), {}));
   const std::string text = Squeezed(RunPoppler("pdftotext", "-q -layout", pdf));
-  for (const char* t : {"Summary", "1.Panel hanger", "Geometry", "existing load", "Workload",
-                        "Massenermittlung", "1. Einbauhinweise", "Page 1/"}) {
+  for (const char* t :
+       {"Summary", "1.Panel hanger", "Geometry", "existing load", "Workload", "Massenermittlung",
+        "1. Einbauhinweise", "Page 1/", "Static basics", "Load assumptions", "Floor plan",
+        "5. Bearing loads", "quantity : 1", "used ZUVO-System"}) {
     EXPECT_NE(text.find(t), std::string::npos) << t;
   }
   EXPECT_EQ(text.find("Zusammenfassung"), std::string::npos);
