@@ -229,7 +229,7 @@ void HZ_MutterWinkel(const TPdfDokument& Dok, PdfWriter& QP, float PosX, float P
 }
 
 void HZ_Oben(const TPdfDokument& Dok, PdfWriter& QP, float PosX, float PosY,
-             const THaengezuganker& Det, float& Versatz, float& DuebelVersatz) {
+             const THaengezuganker& Det, float& Versatz, float& DuebelVersatz, bool Tiefenkette) {
   const float D = HZ_DuebelOben(Det);
   if (IstA(Det)) {
     H1AMasze m;
@@ -266,8 +266,10 @@ void HZ_Oben(const TPdfDokument& Dok, PdfWriter& QP, float PosX, float PosY,
     Dok.SchwarzPunktStrich(QP, 0.2f);
     QP.DrawLine(PosX - Tiefe, PosY - Papier(Dok, 10), PosX - Tiefe, PosY + Papier(Dok, 10));
     Dok.SchwarzSolid(QP, 0.2f);
-    MaszketteWaagerecht(Dok, QP, PosX - Tiefe, PosY - Papier(Dok, 15), Tiefe, 0, "", "", 6, 7,
-                        false, 1);
+    if (Tiefenkette) {
+      MaszketteWaagerecht(Dok, QP, PosX - Tiefe, PosY - Papier(Dok, 15), Tiefe, 0, "", "", 6, 7,
+                          false, 1);
+    }
     DuebelVersatz = Tiefe;
     Versatz = Bl / 2 + Wbl;
     return;

@@ -66,9 +66,11 @@ float HZ_RohrAbstand(const HZVerbindungsMasze& M, float D);
 // dowel (drawn again hidden behind the plate). Versatz (in/out) becomes the
 // A models' offset (0 otherwise) and DuebelVersatz the distance of the dowel
 // from the wall face (the plate depth of the A models, else the plate
-// thickness).
+// thickness). Tiefenkette false leaves out the A models' chain, which
+// stands 15 mm (paper) above the dowel axis.
 void HZ_Oben(const TPdfDokument& Dok, PdfWriter& QP, float PosX, float PosY,
-             const THaengezuganker& Det, float& Versatz, float& DuebelVersatz);
+             const THaengezuganker& Det, float& Versatz, float& DuebelVersatz,
+             bool Tiefenkette = true);
 // Lower part (the model 1 part turned by 180 degrees) at the panel's inner
 // face x = PosX on the lower dowel's axis y = PosY; DuebelVersatz becomes its
 // plate thickness.

@@ -1,0 +1,99 @@
+// The formula rows of the hanger report's verification pages.
+
+#include "report/hz/NachweisZeile.h"
+
+#include "core/Hilfsfunktionen.h"
+#include "core/Text.h"
+
+namespace karvelo::hznachweis {
+
+float Stop(const TPdfDokument& Dok, int32_t k) {
+  return Dok.tabs.at(static_cast<std::size_t>(k));
+}
+
+std::string Lit(std::string_view Text) { return ReplaceAll(Text, ",", Dezimaltrenner()); }
+
+std::string R(float Zahl, int32_t Stellen) { return Runden(Zahl, Stellen); }
+
+std::string Cm(float mm, int32_t Stellen) { return Runden(mm / 10, Stellen); }
+
+float Breite(const TPdfDokument& Dok, PdfWriter& QP, const std::string& Text, int32_t Stil) {
+  Dok.Schriftartsetzen(QP, Stil);
+  return Text.empty() ? 0.0f : static_cast<float>(QP.GetTextWidth(Text));
+}
+
+void Text(const TPdfDokument& Dok, PdfWriter& QP, float x, float y, const std::string& Text,
+          int32_t Stil) {
+  if (Text.empty()) return;
+  Dok.Schriftartsetzen(QP, Stil);
+  QP.SetTextAlign(0);
+  QP.DrawText(x, y, Text);
+}
+
+void Index(const TPdfDokument& Dok, PdfWriter& QP, float x, float y, const std::string& Text) {
+  hznachweis::Text(Dok, QP, x, y, Text, 3);
+}
+
+void Ueberschrift(const TPdfDokument& Dok, PdfWriter& QP, const std::string& Text, float y) {
+  hznachweis::Text(Dok, QP, Stop(Dok, 1), y, Text, 15);
+}
+
+void EinheitBruch(const TPdfDokument& Dok, PdfWriter& QP, float x, float y) {
+  Dok.WaagerechterBruchstrich_Alt(QP, x, y, "kN", "cm\u00B2", 2, 2);
+}
+
+void Querstrich(PdfWriter& QP, float x, float y) {
+  QP.SetLineWidth(0.15);
+  QP.DrawLine(x, y, x + 2, y);
+}
+
+void RelationsKasten(const TPdfDokument& Dok, PdfWriter& QP, float y) {
+  Dok.Formelkasten(QP, Stop(Dok, 2) - 1, y - Dok.zh, Stop(Dok, 5) - Stop(Dok, 2), 1.5f * Dok.zh);
+  QP.SetFillColor(1, 1, 1);
+}
+
+TZeilenBreiten FormelZeile(const TPdfDokument& Dok, PdfWriter& QP, const TFormelZeile& Z,
+                           float y) {
+  TZeilenBreiten b;
+  QP.SetTextColor(0, 0, 0);
+  QP.SetTextAlign(0);
+  Text(Dok, QP, Stop(Dok, 2), y, Z.Symbol, Z.SymbolStil);
+  Index(Dok, QP, Stop(Dok, 2) + Z.IndexDx, y + 0.5f, Z.Index);
+
+  const bool erster = !Z.Term1.empty() || !Z.Z1.empty() || !Z.N1.empty();
+  const bool zweiter = !Z.Term2.empty() || !Z.Z2.empty() || !Z.N2.empty();
+  b.w = Breite(Dok, QP, Z.Term1);
+  b.w2 = Breite(Dok, QP, Z.Term2);
+  if (erster) Text(Dok, QP, Stop(Dok, 3), y, "=");
+  Text(Dok, QP, Stop(Dok, 4), y, Z.Term1);
+  Dok.WaagerechterBruchstrich_Alt(QP, Stop(Dok, 4) + b.w, y, Z.Z1, Z.N1, Z.Z1Stil, Z.N1Stil);
+
+  if (!Z.Trenner5.empty()) {
+    Text(Dok, QP, Stop(Dok, 5) + Z.v2, y, Z.Trenner5, Z.Trenner5Stil);
+  } else if (zweiter) {
+    Text(Dok, QP, Stop(Dok, 5) + Z.v2, y, "=");
+  }
+  const float x6 = Stop(Dok, 6) + Z.v2;
+  Text(Dok, QP, x6, y, Z.Term2);
+  Index(Dok, QP, x6 + 1.5f, y + 0.5f, Z.Index2);
+  if (Z.Einheit2Z || Z.Einheit2N) {
+    Dok.DoppelterBruchstrich_Alt(QP, x6 + b.w2, y, Z.Z2, Z.N2, 2, 2, Z.Einheit2Z, Z.Einheit2N);
+  } else {
+    Dok.WaagerechterBruchstrich_Alt(QP, x6 + b.w2, y, Z.Z2, Z.N2, 2, 2);
+  }
+
+  if (!Z.Symbol.empty() && !Z.Wert.empty()) Text(Dok, QP, Stop(Dok, 7) + Z.vE, y, "=");
+  Text(Dok, QP, Stop(Dok, 8) + Z.vE, y, Z.Wert);
+  if (Z.WertEinheit && !Z.Wert.empty()) {
+    EinheitBruch(Dok, QP, Stop(Dok, 8) + Z.vE + Breite(Dok, QP, Z.Wert) + 1, y);
+  }
+  if (!Z.Info.empty()) {
+    QP.SetTextColor(0.6, 0.6, 0.6);
+    Text(Dok, QP, Stop(Dok, 9), y, Z.Info);
+    QP.SetTextColor(0, 0, 0);
+  }
+  Dok.Schriftartsetzen(QP, 2);
+  return b;
+}
+
+}  // namespace karvelo::hznachweis
