@@ -503,7 +503,8 @@ void Nachweis_Druckschraube_S2(const TPdfDokument& Dok, PdfWriter& QP, const TDr
     Index(Dok, QP, s4 + 2, j + 2, "Rdu");
   }
   Dok.Nachweishaken(QP, Stop(Dok, 9), j, etaP, 5.5f, 0);
-  j += 1.5f * zh;
+  j += 1.5f * zh;  // the row's own advance
+  j += 1.5f * zh;  // and the space after the mark
 
   Ueberschrift(Dok, QP, "4.3 Nachweis Einbauteil", j);
   j += zh;

@@ -6,6 +6,7 @@
 #include "report/hz/PKHKontext.h"
 #include "report/hz/PKHKundenzeichnungen.h"
 #include "report/hz/PKHMassen.h"
+#include "report/hz/PKHNachweise.h"
 #include "report/hz/PKHPlattenStatik.h"
 #include "report/hz/PKHZusammenfassung.h"
 
@@ -23,10 +24,12 @@ const std::vector<PKHAbschnittEintrag>& PKH_Abschnitte() {
       {kPKHEinbauplaene, PKHBereich::Bericht, "Einbauplaene", &PKH_EinbauplaeneAbschnitt},
       {kPKHKundenzeichnungen, PKHBereich::Bericht, "Kundenzeichnungen",
        &PKH_KundenzeichnungenAbschnitt},
-      // Flag 5 (kPKHDetailnachweise), once each, in this order: the screw
-      // proofs (two pages per detail of PKH_SchraubenNachweisListe), the
-      // anchor-plate proofs (PKH_PlattenNachweisListe) and the hanger proofs
-      // (PKH_HaengerNachweisListe), one page per detail.
+      // Flag 5: the screw proofs (two pages per detail), the anchor-plate
+      // proofs and the hanger proofs (one page per detail).
+      {kPKHDetailnachweise, PKHBereich::Bericht, "Schraubennachweise",
+       &PKH_SchraubenNachweisAbschnitt},
+      {kPKHDetailnachweise, PKHBereich::Bericht, "Plattennachweise", &PKH_PlattenNachweisAbschnitt},
+      {kPKHDetailnachweise, PKHBereich::Bericht, "Haengernachweise", &PKH_HaengerNachweisAbschnitt},
   };
   return tabelle;
 }

@@ -9,6 +9,7 @@
 #include "report/hz/NachweisDruckZugAnker.h"
 #include "report/hz/NachweisDruckschraube.h"
 #include "report/hz/NachweisHaenger.h"
+#include "report/hz/PKHListen.h"
 
 namespace {
 
@@ -62,16 +63,9 @@ const TDruckZugAnker* PKH_NachweisPlatte(const TDetail& d, const TFertigteilHZ& 
       PlattenLast);
 }
 
-void PKH_NachweisTabsSetzen(TPdfDokument& Dok) {
-  const float stops[9] = {20, 23, 28, 33, 53, 58, 88, 93, 126};
-  if (Dok.tabs.size() < 10) Dok.tabs.resize(10, 0);
-  for (std::size_t k = 0; k < 9; ++k) Dok.tabs[k + 1] = stops[k];
-}
-
 void PKH_SchraubenNachweise(TPdfDokument& Dok, PdfWriter& QP, const PKHSeiteOeffnen& SeiteOeffnen,
                             const std::vector<const TFertigteilHZ*>& FT,
                             const TDetailListe& Liste) {
-  PKH_NachweisTabsSetzen(Dok);
   for (const TDetail& d : Liste.Details) {
     const TFertigteilHZ* p = Platte(FT, d);
     const TDruckZugAnker* DS = p != nullptr ? PKH_NachweisSchraube(d, *p) : nullptr;
@@ -93,7 +87,6 @@ void PKH_SchraubenNachweise(TPdfDokument& Dok, PdfWriter& QP, const PKHSeiteOeff
 
 void PKH_PlattenNachweise(TPdfDokument& Dok, PdfWriter& QP, const PKHSeiteOeffnen& SeiteOeffnen,
                           const std::vector<const TFertigteilHZ*>& FT, const TDetailListe& Liste) {
-  PKH_NachweisTabsSetzen(Dok);
   for (const TDetail& d : Liste.Details) {
     const TFertigteilHZ* p = Platte(FT, d);
     const TDruckZugAnker* DZA = p != nullptr ? PKH_NachweisPlatte(d, *p) : nullptr;
@@ -107,7 +100,6 @@ void PKH_PlattenNachweise(TPdfDokument& Dok, PdfWriter& QP, const PKHSeiteOeffne
 
 void PKH_HaengerNachweise(TPdfDokument& Dok, PdfWriter& QP, const PKHSeiteOeffnen& SeiteOeffnen,
                           const std::vector<const TFertigteilHZ*>& FT, const TDetailListe& Liste) {
-  PKH_NachweisTabsSetzen(Dok);
   for (const TDetail& d : Liste.Details) {
     const TFertigteilHZ* p = Platte(FT, d);
     SeiteOeffnen();
@@ -115,4 +107,19 @@ void PKH_HaengerNachweise(TPdfDokument& Dok, PdfWriter& QP, const PKHSeiteOeffne
     HaengerNachweisSeite(Dok, QP, p->PKH1(), d.maszgebendePlatte, p->GetBreite(), p->GetHoehe(),
                          p->GetDicke());
   }
+}
+
+void PKH_SchraubenNachweisAbschnitt(PKHKontext& K) {
+  PKH_SchraubenNachweise(K.Dok, K.QP, [&K] { K.SeiteOeffnen(); }, K.FT,
+                         PKH_SchraubenNachweisListe(K.FT));
+}
+
+void PKH_PlattenNachweisAbschnitt(PKHKontext& K) {
+  PKH_PlattenNachweise(K.Dok, K.QP, [&K] { K.SeiteOeffnen(); }, K.FT,
+                       PKH_PlattenNachweisListe(K.FT));
+}
+
+void PKH_HaengerNachweisAbschnitt(PKHKontext& K) {
+  PKH_HaengerNachweise(K.Dok, K.QP, [&K] { K.SeiteOeffnen(); }, K.FT,
+                       PKH_HaengerNachweisListe(K.FT));
 }

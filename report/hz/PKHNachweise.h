@@ -9,8 +9,8 @@
 // Every page is opened by the caller's page opener (page and frame, so the
 // report's dry run counts the pages by running these same calls) and drawn
 // from the part of the detail's governing panel. The panels are only read.
-// The column stops of the verification pages (tabs[1..9] = 20, 23, 28, 33,
-// 53, 58, 88, 93, 126 mm) are set on the document first.
+// The pages read the column stops of the verification pages (tabs[1..9] =
+// 20, 23, 28, 33, 53, 58, 88, 93, 126 mm, PKH_DokumentEinrichten).
 
 #include <functional>
 #include <vector>
@@ -19,6 +19,7 @@
 #include "model/panel/DruckZugAnker.h"
 #include "model/panel/FertigteilHZ.h"
 #include "report/framework/PdfDokument.h"
+#include "report/hz/PKHKontext.h"
 
 // Opens the next A4 portrait page of the report and draws its frame.
 using PKHSeiteOeffnen = std::function<void()>;
@@ -43,5 +44,8 @@ void PKH_PlattenNachweise(TPdfDokument& Dok, PdfWriter& QP, const PKHSeiteOeffne
 void PKH_HaengerNachweise(TPdfDokument& Dok, PdfWriter& QP, const PKHSeiteOeffnen& SeiteOeffnen,
                           const std::vector<const TFertigteilHZ*>& FT, const TDetailListe& Liste);
 
-// The column stops of the verification pages on the document.
-void PKH_NachweisTabsSetzen(TPdfDokument& Dok);
+// The three groups as sections of the report's table (flag 5), each over its
+// proof list built from the report's panels.
+void PKH_SchraubenNachweisAbschnitt(PKHKontext& K);
+void PKH_PlattenNachweisAbschnitt(PKHKontext& K);
+void PKH_HaengerNachweisAbschnitt(PKHKontext& K);

@@ -189,7 +189,10 @@ TEST_F(HZBerichtTest, ProjectFileToPdfReadsBackWithEveryPageCountedAndEveryFontE
        {"Zusammenfassung", "Massenermittlung", "Druckschrauben", "Druck-Zug-Anker", "Hängezuganker",
         "Verdollung", "Windanker", "Zahnhalteanker", "Zusätzliche Einbauteile",
         "Zusätzliche Montageteile", "1. Einbauhinweise",
-        "(maßgebende Platte je Detail in Fettdruck)", "Anzugsdrehmomente für ZUVO"}) {
+        "(maßgebende Platte je Detail in Fettdruck)", "Anzugsdrehmomente für ZUVO",
+        // The verification pages: screws, anchor plates, hangers.
+        "4.1 Knicknachweis", "4.2 Teilflächenpressung Ortbeton", "4.1 Biegespannung",
+        "4.1 Montageteil"}) {
     EXPECT_NE(text.find(titel), std::string::npos) << titel;
   }
   EXPECT_EQ(karvelo::test::PopplerComplaints("pdftotext", pdf), "");

@@ -18,12 +18,15 @@
 #include "core/Hilfsfunktionen.h"
 #include "core/ProjektDaten.h"
 #include "core/Sprache.h"
+#include "core/Text.h"
 #include "model/panel/DruckZugAnker.h"
 #include "model/panel/FertigteilHZ.h"
 #include "report/details/HZDetailblatt.h"
 #include "report/hz/NachweisDruckZugAnker.h"
 #include "report/hz/NachweisDruckschraube.h"
 #include "report/hz/NachweisHaenger.h"
+#include "report/hz/PKHBericht.h"
+#include "report/hz/PKHListen.h"
 #include "report/hz/PKHNachweise.h"
 #include "tests/report/DetailblattTestSupport.h"
 #include "tests/report/KitTestSupport.h"
@@ -62,7 +65,7 @@ std::unique_ptr<TDruckZugAnker> Anker(float G, float WD, float WS, float L,
 
 class HZNachweisTest : public KitTest {
  protected:
-  HZNachweisTest() { PKH_NachweisTabsSetzen(doc_); }
+  HZNachweisTest() { PKH_DokumentEinrichten(doc_); }
 
   // The texts of the current page whose text equals t, their baselines.
   std::vector<double> Zeilen(const std::string& t) const {
@@ -92,6 +95,410 @@ class HZNachweisTest : public KitTest {
   }
 };
 
+
+// --- Hanger page ---------------------------------------------------------------------
+
+TEST_F(HZNachweisTest, HangerPageRowsStandWhereTheLayoutPutsThemWithAndWithoutTheMakersInsert) {
+  struct Fall {
+    const char* einbauteil;
+    double einbauteilTitel;  // "4.2 Einbauteil"
+    double letzteZeile;      // last eta row
+    int32_t haken;
+  } faelle[] = {
+      {"", 197, 248.75, 2},
+      // An anchor channel: no material block, no approval sentence, no
+      // resistance rows in 4.2 (its edge and thickness rows stay).
+      {"VKA-CE 38/17", 179, 170, 1},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.einbauteil);
+    Neu();
+    const auto p = HaengerPlatte("PK-H1", "22,0", f.einbauteil, 150);
+    const THaengezuganker& h = p->PKH1();
+    Nachweis_Haengezuganker(doc_, qp_, h, "P1", p->GetBreite(), p->GetHoehe(), p->GetDicke());
+    EXPECT_NUM_NEAR(Op("4.2 Einbauteil").y, f.einbauteilTitel, 1e-4);
+    const std::vector<double> eta = Zeilen("\u03B7");
+    ASSERT_FALSE(eta.empty());
+    EXPECT_NUM_NEAR(eta.back(), f.letzteZeile, 1e-4);
+    EXPECT_EQ(Haken().size(), static_cast<std::size_t>(f.haken));
+    const bool hE = *f.einbauteil == '\0';
+    EXPECT_EQ(FindText(Seite(), "3.1 Materialkenngrößen") != nullptr, hE);
+    EXPECT_EQ(Zeilen("c").size(), 4u);  // c_1 and c_2 with their limits, always
+    // Head: name, governing panel, detail name in the frame's position cell.
+    EXPECT_NUM_NEAR(Op(h.GetAnkerName()).x, 20, 1e-9);
+    EXPECT_NUM_NEAR(Op("Maßgebende Position: P1").x, 126, 1e-9);
+    EXPECT_NUM_NEAR(Op(h.DetailName).x, 146, 1e-9);
+    EXPECT_NUM_NEAR(Op(h.DetailName).y, 12.5, 1e-9);
+    EXPECT_NE(FindText(Seite(), h.Einbauteil), nullptr);
+  }
+}
+
+TEST_F(HZNachweisTest, HangerResistanceAngleCorrectionAndUtilisationAreTheModelsAndAgree) {
+  // A hand-entered height makes the hanger steeper than its standard angle:
+  // k < 1 and the permissible load already reduced by it.
+  auto p = HaengerPlatte("PK-H1", "22,0", "", 150);
+  for (THaengezuganker* h : {&p->PKH1(), &p->PKH2()}) {
+    h->HoeheManuell = true;
+    h->SetHoehe(260);
+    h->SetLastStufe("22,0");
+  }
+  p->Neuberechnen();
+  const THaengezuganker& h = p->PKH1();
+  const float k = h.Winkel_Korrektur();
+  ASSERT_LT(k, 0.9f);
+  Nachweis_Haengezuganker(doc_, qp_, h, "P1", p->GetBreite(), p->GetHoehe(), p->GetDicke());
+  const float VRd = static_cast<float>(h.GetZulaessigeLast() / k * 1.35);
+  EXPECT_NE(FindText(Seite(), Runden(VRd, 2) + "kN"), nullptr) << "no blank before kN";
+  EXPECT_NE(FindText(Seite(), Runden(k, 2)), nullptr);
+  EXPECT_NE(FindText(Seite(), Runden(VRd, 2) + " * " + Runden(k, 2)), nullptr);
+  EXPECT_NE(FindText(Seite(), Runden(h.GetLast() * 1.35f, 2) + " kN"), nullptr);
+  EXPECT_EQ(Zeilen(Runden(h.Nachweis_Montageteil(), 2)).size(), 2u);
+  // What the rows print gives the printed utilisation: F_V,d / (V_R,d * k).
+  auto zahl = [](const std::string& t) {
+    double v = 0;
+    EXPECT_TRUE(karvelo::ParseDecimal(t, v)) << t;
+    return v;
+  };
+  const double gedruckt = zahl(Runden(h.GetLast() * 1.35f, 2)) /
+                          (zahl(Runden(VRd, 2)) * zahl(Runden(k, 2)));
+  EXPECT_NEAR(gedruckt, h.Nachweis_Montageteil(), 0.005);
+  EXPECT_NE(FindText(Seite(), "tan " + Runden(h.StandardWinkel, 2) + "\u00B0"), nullptr);
+  EXPECT_NE(FindText(Seite(), "tan " + Runden(h.GetWinkel(), 2) + "\u00B0"), nullptr);
+}
+
+TEST_F(HZNachweisTest, EdgeDistancesUseTheAmountOfTheOffsetAsTheModelsCheck) {
+  // A hanger right of and below the centre (negative offsets).
+  auto p = HaengerPlatte("PK-H1", "22,0", "", 150);
+  THaengezuganker& h = p->PKH1();
+  h.SetPosX(-1000);
+  h.SetPosY(-1200);
+  Nachweis_Haengezuganker(doc_, qp_, h, "P1", 4000, 3000, 140);
+  EXPECT_NE(FindText(Seite(), "1000 mm"), nullptr);  // 2000 - |-1000|
+  EXPECT_NE(FindText(Seite(), "300 mm"), nullptr);   // 1500 - |-1200|
+  EXPECT_EQ(FindText(Seite(), "3000 mm"), nullptr);
+  EXPECT_EQ(FindText(Seite(), "2700 mm"), nullptr);
+
+  Neu();
+  auto a = Anker(2, 1, -3, 120, "", "-");
+  a->SetPosX(-1500);
+  a->SetPosY(-1350);
+  Nachweis_Druckschraube_S2(doc_, qp_, *a, "P1", "C30/37", 3.0f, 3000, 4000, 160);
+  EXPECT_NE(FindText(Seite(), "500 mm"), nullptr);
+  EXPECT_NE(FindText(Seite(), "150 mm"), nullptr);
+}
+
+TEST_F(HZNachweisTest, HangerMarksFollowTheUtilisation) {
+  struct Fall {
+    float last;
+    bool bestanden;
+  } faelle[] = {{16, true}, {30, false}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.last);
+    Neu();
+    auto p = HaengerPlatte("PK-H1", "22,0", "", 150);
+    p->PKH1().SetLast(f.last);
+    const THaengezuganker& h = p->PKH1();
+    Nachweis_Haengezuganker(doc_, qp_, h, "P1", p->GetBreite(), p->GetHoehe(), p->GetDicke());
+    const std::vector<double> eta = Zeilen("\u03B7");
+    const auto haken = Haken();
+    ASSERT_EQ(haken.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+      EXPECT_EQ(haken[i].first, f.bestanden ? doc_.HakenPositiv : doc_.HakenNegativ);
+      EXPECT_NUM_NEAR(haken[i].second, eta[i], 1e-4);
+    }
+  }
+}
+
+TEST_F(HZNachweisTest, HangerSketchOnlyWithAnAngleAndItsScaleResetAfterwards) {
+  auto p = HaengerPlatte("PK-H1A", "22,0", "", 150);
+  const THaengezuganker& h = p->PKH1();
+  HaengerNachweisSeite(doc_, qp_, h, "P1", p->GetBreite(), p->GetHoehe(), p->GetDicke());
+  EXPECT_EQ(doc_.Skalieren, 1.0f);
+  EXPECT_EQ(qp_.Scale(), 1.0);
+  EXPECT_EQ(qp_.DroppedOps(), 0);
+  // The chains "b" and "h" (rotated) with index "x", inside the "1. System"
+  // block; nothing of the sketch above it (the title line stays free).
+  int32_t ketten = 0;
+  for (const PdfOp& op : Seite().ops) {
+    if (op.kind == PdfOpKind::Image) continue;
+    if (op.kind == PdfOpKind::Text) {
+      if ((op.text == "b" || op.text == "h") && op.x > 40 && op.y < 85) {
+        ++ketten;
+        EXPECT_LT(op.x, 90);
+        EXPECT_GT(op.y, 40);
+        EXPECT_LT(op.y, 80);
+      }
+      continue;
+    }
+    EXPECT_GT(karvelo::test::Umriss(op).oben, 33) << static_cast<int>(op.kind);
+  }
+  EXPECT_EQ(ketten, 2);
+
+  Neu();
+  const auto flach = BauteilKopie(h);
+  flach->SetWinkel(0);
+  const std::size_t vorher = Seite().ops.size();
+  HaengerNachweisSeite(doc_, qp_, *flach, "P1", p->GetBreite(), p->GetHoehe(), p->GetDicke());
+  EXPECT_EQ(OpsOf(Seite(), PdfOpKind::Path).size(), 0u);
+  EXPECT_GT(Seite().ops.size(), vorher);
+}
+
+// --- Compression screw pages -----------------------------------------------------------
+
+TEST_F(HZNachweisTest, ScrewPagesEndWhereTheLayoutSaysInBothBranches) {
+  const auto a = Anker(2, 1, -3, 120, "3", "-");  // series 1: the sleeve table
+  Nachweis_Druckschraube(doc_, qp_, *a, "P1", "C30/37", 3.0f);
+  EXPECT_NUM_NEAR(Zeilen("\u03B7").back(), 253.25, 1e-4);
+  EXPECT_NUM_NEAR(Op("4.1 Knicknachweis").y, 152, 1e-4);
+  Neu();
+  Nachweis_Druckschraube_S2(doc_, qp_, *a, "P1", "C30/37", 3.0f, 3000, 4000, 160);
+  EXPECT_NUM_NEAR(Op("Spalt- und Randzugkräfte müssen durch die Bewehrung aufgenommen werden.").y,
+                  228, 1e-4);
+  EXPECT_NUM_NEAR(Op("4.3 Nachweis Einbauteil").y, 120, 1e-4);
+
+  Neu();
+  const auto dvp = Anker(4, 3, 0, 180, "7", "-");  // series 2: distribution plate
+  ASSERT_GT(dvp->DS2_DruckPlatte.GetDurchmesser(), 0);
+  Nachweis_Druckschraube_S2(doc_, qp_, *dvp, "P1", "C30/37", 3.0f, 3000, 4000, 160);
+  EXPECT_NUM_NEAR(Op("Spalt- und Randzugkräfte müssen durch die Bewehrung aufgenommen werden.").y,
+                  210, 1e-4);
+  EXPECT_NE(FindText(Seite(), Runden(dvp->DS2_DruckPlatte.GetDurchmesser(), 0) + " mm"), nullptr);
+  EXPECT_NE(FindText(Seite(), Runden(dvp->DS2_DruckPlatte.GetDicke(), 0) + " mm"), nullptr);
+  EXPECT_EQ(FindText(Seite(), "{min. Betongüte}"), nullptr);
+}
+
+TEST_F(HZNachweisTest, LoadOfEachFormulaLineIsTheOneItsUtilisationDivides) {
+  // A negative wind pressure: the design compression with wind is below the
+  // dead load alone, so the largest design load (buckling, concrete
+  // pressure) and the design compression (punching) differ.
+  const auto a = Anker(6, -1, -4, 120, "3", "-");
+  ASSERT_NE(a->GetMaxLast(), a->GetDesignDruckMax());
+  Nachweis_Druckschraube(doc_, qp_, *a, "P1", "C30/37", 3.0f);
+  const std::string maxLast = Runden(a->GetMaxLast(), 2) + " kN";
+  EXPECT_EQ(Zeilen(maxLast).size(), 2u);  // 2. Belastung and the eta row
+  EXPECT_NE(FindText(Seite(), Runden(a->Nachweis_Knicken(), 2)), nullptr);
+
+  Neu();
+  Nachweis_Druckschraube_S2(doc_, qp_, *a, "P1", "C30/37", 3.0f, 3000, 4000, 160);
+  EXPECT_NE(FindText(Seite(), maxLast), nullptr);  // concrete pressure
+  EXPECT_NE(FindText(Seite(), Runden(a->GetDesignDruckMax(), 2) + " kN"), nullptr);  // punching
+  EXPECT_NE(FindText(Seite(), Runden(a->Nachweis_Betonpressung(3.0f), 2)), nullptr);
+  EXPECT_NE(FindText(Seite(), Runden(a->Nachweis_Durchstanzen(), 2)), nullptr);
+  EXPECT_NE(FindText(Seite(), Runden(a->TeilflaechenLast(3.0f), 2) + " kN"), nullptr);
+  EXPECT_NE(FindText(Seite(), "{Betongüte Ortbeton C30/37}"), nullptr);
+}
+
+TEST_F(HZNachweisTest, SleevePullOutShowsItsNumbersOnlyWithTension) {
+  struct Fall {
+    float WS;
+    bool zug;
+  } faelle[] = {{-3, true}, {0, false}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.WS);
+    Neu();
+    const auto a = Anker(2, 1, f.WS, 120, "3", "-");
+    ASSERT_EQ(a->Nachweis_HuelseZiehen() > 0, f.zug);
+    Nachweis_Druckschraube_S2(doc_, qp_, *a, "P1", "C30/37", 3.0f, 3000, 4000, 160);
+    EXPECT_EQ(FindText(Seite(), "{keine Zuglasten vorhanden}") != nullptr, !f.zug);
+    EXPECT_EQ(FindText(Seite(), Runden(a->GetMinLast(), 2) + " kN") != nullptr, f.zug);
+    // Concrete pressure, punching, and with tension the pull-out.
+    EXPECT_EQ(Haken().size(), f.zug ? 3u : 2u);
+    EXPECT_NE(FindText(Seite(), Runden(-a->GetZulaessigeLast(), 2) + " kN"), nullptr);
+  }
+}
+
+TEST_F(HZNachweisTest, BucklingRowsShowTheModelsValuesAndTheEulerCase) {
+  struct Fall {
+    float L;
+    const char* fall;
+  } faelle[] = {{120, "{Eulerfall 2}"}, {320, "{Eulerfall 1}"}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.L);
+    Neu();
+    const auto a = Anker(3, 2, -1, f.L, "3", "-");
+    Nachweis_Druckschraube(doc_, qp_, *a, "P1", "C30/37", 3.0f);
+    EXPECT_NE(FindText(Seite(), f.fall), nullptr);
+    for (const std::string& t :
+         {Runden(a->Eulerstablaenge(), 2) + " cm", Runden(a->lamdaU(), 2), Runden(a->lamdaA(), 2),
+          Runden(a->lamdak(), 2), Runden(a->BeiwertK(), 2), Runden(a->kappa(), 2),
+          Runden(a->DruckkraftPlastisch(), 2) + " kN", Runden(a->Spannungsquerschnitt(), 2) + " cm\u00B2",
+          Runden(a->Traegheitsradius(), 3) + " cm"}) {
+      EXPECT_NE(FindText(Seite(), t), nullptr) << t;
+    }
+    EXPECT_EQ(Op(Runden(a->kappa(), 2)).x, 93);  // the result column
+  }
+}
+
+TEST_F(HZNachweisTest, ScrewSketchFitsTheBoxWidthWithWallAndPanelAtItsEdges) {
+  for (const char* typ : {"3", "7", "21"}) {
+    SCOPED_TRACE(typ);
+    for (bool kegel : {false, true}) {
+      Neu();
+      const auto a = Anker(4, 3, -1, 180, typ, "-");
+      NachweisDS_Zeichnen(doc_, qp_, 40, 40, 50, 30, *a, kegel);
+      // The wall's left edge at the box's left edge, the panel's outer face
+      // at its right edge (70 + t + L fitted to 50 mm).
+      const PdfOp& ortbeton = Op("Ortbeton");
+      const PdfOp& fertigteil = Op("Fertigteil");
+      EXPECT_NUM_NEAR(ortbeton.x, 40, 1e-3);
+      EXPECT_NUM_NEAR(fertigteil.x + fertigteil.width, 90, 1e-3);
+      EXPECT_EQ(FindText(Seite(), "Durchstanzkegel") != nullptr, kegel);
+      EXPECT_EQ(FindText(Seite(), "Nagelteller") != nullptr, !kegel);
+      EXPECT_EQ(doc_.Skalieren, 1.0f);
+      EXPECT_EQ(qp_.Scale(), 1.0);
+    }
+  }
+}
+
+// --- Anchor plate page --------------------------------------------------------------------
+
+TEST_F(HZNachweisTest, PlatePageShowsTheModelsValuesWithTheTensionsAmountAndSign) {
+  const auto a = Anker(1, 0.5f, -3, 160, "", "PK-DZA-3,5");
+  ASSERT_LT(a->GetMinLast(), 0);
+  Nachweis_DruckZugAnker(doc_, qp_, *a, "P2", "C30/37", 3.0f);
+  EXPECT_NE(FindText(Seite(), "PK-DZA-3,5"), nullptr);
+  EXPECT_NUM_NEAR(Op(a->DZAName).x, 146, 1e-9);
+  // Block 2 the amount, block 5 the signed load.
+  EXPECT_NE(FindText(Seite(), Runden(-a->GetMinLast(), 2) + " kN"), nullptr);
+  EXPECT_NE(FindText(Seite(), Runden(a->GetMinLast(), 2) + " kN * "), nullptr);
+  for (const std::string& t :
+       {Runden(a->Biegemoment(), 2) + " kNcm", Runden(a->Widerstandsmoment(), 2) + " cm\u00B3",
+        Runden(a->sigma_d(), 2), Runden(a->tau_d(), 2), Runden(a->tau_Rd(), 2),
+        Runden(a->Nachweis_sigma(), 2), Runden(a->Nachweis_tau(), 2),
+        Runden(a->DuebelLast(), 2) + " kN", Runden(a->Dornlast(), 2) + " kN",
+        Runden(a->LochAbstand() / 10, 1) + " cm"}) {
+    EXPECT_NE(FindText(Seite(), t), nullptr) << t;
+  }
+  EXPECT_NUM_NEAR(Zeilen("B").back(), 273.25, 1e-4);
+  EXPECT_EQ(Haken().size(), 2u);
+}
+
+TEST_F(HZNachweisTest, GoverningHoleOfTheSectionModulusIsTheSlotWhenItIsWider) {
+  // Plate 2,0 on M12: slot 13 wide, round hole 10 + 2: the slot governs
+  // ("L"). With a dowel of 16 the round hole (18) is wider ("D").
+  struct Fall {
+    float duebel;
+    const char* index;
+  } faelle[] = {{0, "L"}, {16, "D"}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.index);
+    Neu();
+    const auto a = Anker(1, 0.5f, -3, 160, "0", "PK-DZA-2,0");
+    if (f.duebel > 0) a->SetDuebel(f.duebel);
+    Nachweis_DruckZugAnker(doc_, qp_, *a, "P2", "C30/37", 3.0f);
+    // The index of the hole in the W row's fraction: stop 4 + 11, 1 mm
+    // above the row's line.
+    const double yW = Zeilen("W").at(0);
+    int32_t gefunden = 0;
+    for (const PdfOp* t : TextOps(Seite())) {
+      if (std::fabs(t->x - (33 + 11)) < 1e-6 && std::fabs(t->y - (yW - 1)) < 1e-4) {
+        EXPECT_EQ(t->text, f.index);
+        ++gefunden;
+      }
+    }
+    EXPECT_EQ(gefunden, 1);
+    EXPECT_NE(FindText(Seite(), Runden(a->MaxLochdurchmesser() / 10, 1) + " cm"), nullptr);
+  }
+}
+
+TEST_F(HZNachweisTest, PlateSketchPlacesTheFrontViewRightOfThePanel) {
+  const auto a = Anker(1, 0.5f, -3, 160, "3", "PK-DZA-3,5");
+  NachweisDZA_Zeichnen(doc_, qp_, 20, 40, 110, 40, *a);
+  const float t = a->GetMinBetondicke(), L = a->GetLuftschicht(), PB = a->GetPBreite();
+  const double S = std::min((110.0 - 50) / (70 + t + L + PB), 35.0 / 200);
+  const double xf = 25 + (70 + L + t) * S + 15;
+  const PdfOp& dicke = Op("t=" + Runden(a->GetPDicke(), 0));
+  EXPECT_NUM_NEAR(dicke.x, xf + PB * S / 2 + 1, 1e-3);
+  EXPECT_NE(FindText(Seite(), "DS M16"), nullptr);
+  EXPECT_NE(FindText(Seite(), "LL 18x40"), nullptr);
+  EXPECT_NE(FindText(Seite(), a->DZAName), nullptr);
+  EXPECT_EQ(doc_.Skalieren, 1.0f);
+  EXPECT_EQ(qp_.DroppedOps(), 0);
+}
+
+// --- Parts the details stand for, pages per detail ------------------------------------------
+
+TEST_F(HZNachweisTest, EachDetailShowsThePartOfItsDesignationAndLoadNotAnEquallyLoadedOther) {
+  // Upper and lower screws of different designations with equal largest
+  // loads: the lower detail shows the lower screw.
+  auto p = std::make_unique<TFertigteilHZ>();
+  auto& o = static_cast<TDruckZugAnker&>(p->DZo1());
+  auto& u = static_cast<TDruckZugAnker&>(p->DZu1());
+  o.MaszeSetzen("3");
+  u.MaszeSetzen("5");
+  for (TDruckZugAnker* x : {&o, &u}) {
+    x->SetDrucklast(4);
+    x->SetWindDruck(1);
+    x->SetWindsog(-2);
+  }
+  ASSERT_NE(o.GetAnkerName(), u.GetAnkerName());
+  ASSERT_EQ(o.GetMaxLast(), u.GetMaxLast());
+  TDetail d(u.GetAnkerName(), u.DetailName, u.Einbauteil, u.EinbauteilName, u.GetAnkerName(), "",
+            "P", 2, u.GetLuftschicht(), 0, "");
+  d.PlatteSetzen("P", 0, 0, u.GetMaxLast());
+  EXPECT_EQ(PKH_NachweisSchraube(d, *p), &u);
+  TDetail d2 = d;
+  d2.Bezeichnung = o.GetAnkerName();
+  d2.Einbauteil = o.Einbauteil;
+  EXPECT_EQ(PKH_NachweisSchraube(d2, *p), &o);
+  // No part of that designation: no part (the page keeps its frame).
+  d2.Bezeichnung = "PK-DS9";
+  EXPECT_EQ(PKH_NachweisSchraube(d2, *p), nullptr);
+}
+
+TEST_F(HZNachweisTest, EveryScrewDetailTakesTwoPagesAndEveryPlateOrHangerOne) {
+  auto p1 = HaengerPlatte("PK-H1", "22,0", "", 150);
+  auto p2 = HaengerPlatte("PK-H2", "22,0", "VKA-CE 38/17", 180);
+  p2->PlattenName = "P2";
+  const std::vector<const TFertigteilHZ*> FT = {p1.get(), p2.get()};
+  const TDetailListe S = PKH_SchraubenNachweisListe(FT), P = PKH_PlattenNachweisListe(FT),
+                     H = PKH_HaengerNachweisListe(FT);
+  int32_t seiten = 0;
+  TProjektDaten PD;
+  auto oeffnen = [&] {
+    doc_.SeiteBeginnen(qp_, seiten, false);
+    doc_.Rahmen_Zeichnen(qp_, PD, std::to_string(seiten), "", true, true);
+  };
+  const int32_t start = qp_.PageCount();
+  PKH_SchraubenNachweise(doc_, qp_, oeffnen, FT, S);
+  EXPECT_EQ(seiten, 2 * S.GetLaenge());
+  PKH_PlattenNachweise(doc_, qp_, oeffnen, FT, P);
+  EXPECT_EQ(seiten, 2 * S.GetLaenge() + P.GetLaenge());
+  PKH_HaengerNachweise(doc_, qp_, oeffnen, FT, H);
+  EXPECT_EQ(seiten, 2 * S.GetLaenge() + P.GetLaenge() + H.GetLaenge());
+  EXPECT_EQ(H.GetLaenge(), 2);  // two built-in parts: two hanger details
+  EXPECT_GE(qp_.PageCount() - start, seiten - 1);
+}
+
+TEST_F(HZNachweisTest, PagesAreTheSameGermanPagesInEnglish) {
+  const auto a = Anker(2, 1, -3, 120, "3", "PK-DZA-3,5");
+  auto p = HaengerPlatte("PK-H1", "22,0", "", 150);
+  auto seite = [&] {
+    std::vector<std::string> t;
+    DruckschraubeNachweisSeite1(doc_, qp_, *a, "P1", "C30/37", 3.0f);
+    DruckschraubeNachweisSeite2(doc_, qp_, *a, "P1", "C30/37", 3.0f, 3000, 4000, 160);
+    DruckZugAnkerNachweisSeite(doc_, qp_, *a, "P1", "C30/37", 3.0f);
+    HaengerNachweisSeite(doc_, qp_, p->PKH1(), "P1", 4000, 3000, 140);
+    for (const PdfOp* op : TextOps(Seite())) t.push_back(op->text);
+    return t;
+  };
+  Neu();
+  const std::vector<std::string> deutsch = seite();
+  globals_.English();
+  Neu();
+  EXPECT_EQ(seite(), deutsch);
+}
+
+TEST_F(HZNachweisTest, FixedFactorsAndNumbersFollowTheDecimalSeparator) {
+  globals_.PointStyle();
+  const auto a = Anker(2, 1, -3, 120, "3", "-");
+  Nachweis_Druckschraube_S2(doc_, qp_, *a, "P1", "C30/37", 3.0f, 3000, 4000, 160);
+  EXPECT_NE(FindText(Seite(), "3.00"), nullptr);
+  EXPECT_NE(FindText(Seite(), "0.85"), nullptr);
+  EXPECT_NE(FindText(Seite(), "1.0"), nullptr);
+  EXPECT_EQ(FindText(Seite(), "0,85"), nullptr);
+}
+
 }  // namespace
 
 namespace {
@@ -111,7 +518,7 @@ void Schreiben(const std::filesystem::path& pdf) {
     Dok.SeiteBeginnen(QP, seiten, false);
     Dok.Rahmen_Zeichnen(QP, PD, std::to_string(seiten), ges, true, true);
   };
-  PKH_NachweisTabsSetzen(Dok);
+  PKH_DokumentEinrichten(Dok);
   struct Schraube {
     float G, WD, WS, L;
     const char* Typ;
