@@ -1,0 +1,139 @@
+// The example projects of tests/data/beispiele: they are what the generator
+// makes, open without any note, and save back to the very bytes they were
+// read from; the older single-family file is read as Windows-1252 and the
+// families it does not hold keep their objects.
+//
+// KARVELO_GOLDEN_UPDATE=1 writes the files from the generator
+// (tests/e2e/Beispielprojekte.cpp); review the difference before committing.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <array>
+#include <string>
+
+#include "app/StandardObjekte.h"
+#include "core/Hilfsfunktionen.h"
+#include "document/Dokument.h"
+#include "tests/e2e/Beispielprojekte.h"
+#include "tests/e2e/E2EHilfen.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+using karvelo::test::Beispiel;
+using karvelo::test::BeispielDateiname;
+using karvelo::test::BeispielPfad;
+using karvelo::test::DateiLesen;
+
+class BeispielprojekteTest : public karvelo::test::GlobalsTest,
+                             public ::testing::WithParamInterface<Beispiel> {};
+
+std::string ParamName(const ::testing::TestParamInfo<Beispiel>& info) {
+  std::string n = BeispielDateiname(info.param);
+  return n.substr(0, n.find('.'));
+}
+
+TEST_P(BeispielprojekteTest, FileIsWhatTheGeneratorMakes) {
+  const std::string text = karvelo::test::BeispielDateiText(GetParam());
+  if (std::getenv("KARVELO_GOLDEN_UPDATE") != nullptr) {
+    std::filesystem::create_directories(std::filesystem::path(BeispielPfad(GetParam())).parent_path());
+    std::ofstream(BeispielPfad(GetParam()), std::ios::binary) << text;
+  }
+  EXPECT_TRUE(DateiLesen(BeispielPfad(GetParam())) == text)
+      << BeispielPfad(GetParam())
+      << " differs from what the generator makes; rerun with KARVELO_GOLDEN_UPDATE=1 and review";
+}
+
+// Opened as the window opens it (a document with the default objects named
+// as at start), nothing to note, nothing read-only; saved under its path, the
+// file keeps every byte.
+TEST_P(BeispielprojekteTest, OpensWithoutNotesAndSavesBackToTheSameBytes) {
+  karvelo::test::Arbeitsordner ordner;
+  const std::string pfad = ordner.Kopie(BeispielPfad(GetParam()));
+  const std::string vorher = DateiLesen(pfad);
+  karvelo::Dokument d;
+  karvelo::StandardObjekteBenennen(d);
+  const karvelo::DateiErgebnis e = d.DateiLaden(pfad);
+  ASSERT_TRUE(e.Ok()) << e.Meldung;
+  EXPECT_TRUE(e.Hinweise.empty()) << karvelo::Join(e.Hinweise, "\n");
+  EXPECT_FALSE(d.Datei.NurLesen());
+  const bool alt = GetParam() == Beispiel::Altbestand;
+  EXPECT_EQ(e.Gelesen, (std::array<bool, 3>{true, !alt, !alt}));
+  if (alt) {
+    // The hanger section of the generator's project, read from code page
+    // 1252 (the other families keep the window's default objects).
+    karvelo::Dokument g;
+    karvelo::test::BeispielFuellen(g, Beispiel::Altbestand);
+    auto hz = [](const std::string& t) { return t.substr(0, t.find("\r\nfej\r\n")); };
+    EXPECT_EQ(hz(d.DateiText()), hz(g.DateiText()));
+    EXPECT_EQ(d.FT[0].PlattenName, "Giebel Süd");
+    EXPECT_EQ(d.FT[2].PlattenName, "Öffnung Hof");
+    EXPECT_EQ(d.ProjDaten.GetBauvorhaben(), "Wohnhaus Große Straße");
+    // Saved, it becomes a project of the current format: it reopens
+    // without a note and saves to its own bytes from then on.
+    const std::string neu = ordner.Pfad("altbestand.krv");
+    ASSERT_TRUE(d.DateiSpeichern(neu).Ok());
+    d.Schliessen();
+    karvelo::Dokument wieder;
+    const karvelo::DateiErgebnis w = wieder.DateiLaden(neu);
+    ASSERT_TRUE(w.Ok()) << w.Meldung;
+    EXPECT_TRUE(w.Hinweise.empty());
+    EXPECT_TRUE(wieder.DateiText() == DateiLesen(neu));
+    return;
+  }
+  EXPECT_TRUE(d.DateiText() == vorher);
+  ASSERT_TRUE(d.DateiSpeichern().Ok());
+  EXPECT_TRUE(DateiLesen(pfad) == vorher);
+}
+
+INSTANTIATE_TEST_SUITE_P(Beispiele, BeispielprojekteTest, ::testing::ValuesIn(karvelo::test::kBeispiele),
+                         ParamName);
+
+// What the examples hold is what their description promises, so the window
+// tests reach every kind of part.
+TEST(BeispielprojekteInhaltTest, ExamplesHoldEveryKindOfPart) {
+  karvelo::test::ScopedGlobals globals;
+  karvelo::Dokument f;
+  karvelo::test::BeispielFuellen(f, Beispiel::Fassade);
+  std::set<std::string> klassen;
+  bool kanal = false, zusatz = false, oeffnung = false, aufdickung = false;
+  for (const auto& p : f.FT.Objekte) {
+    for (int32_t r = TFertigteilHZ::kPKH1; r <= TFertigteilHZ::kDZu2; ++r) {
+      klassen.insert(p->Bauteil(r).GetAnkerName().substr(0, 5));
+    }
+    kanal = kanal || !p->PKH1().Einbauteil.empty();
+    zusatz = zusatz || p->GetZusPlattenIndex() >= 0;
+    for (const TVerformung& v : p->Form) (v.GetDicke() > 0 ? aufdickung : oeffnung) = true;
+  }
+  for (const char* k : {"PK-DS", "PK-VD", "PK-ZH", "PK-ZW", "PK-WA", "PK-H1", "PK-H2"}) {
+    EXPECT_TRUE(klassen.count(k) > 0) << k << " in " << ::testing::PrintToString(klassen);
+  }
+  EXPECT_TRUE(kanal);
+  EXPECT_TRUE(zusatz);
+  EXPECT_TRUE(oeffnung);
+  EXPECT_TRUE(aufdickung);
+  EXPECT_EQ(f.ProjDaten.Ansichten.size(), 2u);
+
+  karvelo::Dokument b;
+  karvelo::test::BeispielFuellen(b, Beispiel::Bruestung);
+  for (const auto& p : b.FE.Objekte) {
+    EXPECT_EQ(p->GetWindLastZone(), 4);
+    EXPECT_TRUE(p->WindHinweis().empty()) << p->PlattenName;
+  }
+
+  karvelo::Dokument s;
+  karvelo::test::BeispielFuellen(s, Beispiel::Schienen);
+  bool justierbar = false, fest = false;
+  for (const auto& e : s.FM.Objekte) {
+    (e->VKA.GetJustierung() ? justierbar : fest) = true;
+  }
+  EXPECT_TRUE(justierbar);
+  EXPECT_TRUE(fest);
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#include "tests/e2e/E2EHilfen.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace karvelo::test {
+
+std::string DateiLesen(const std::string& pfad) {
+  std::ifstream in(pfad, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+Arbeitsordner::Arbeitsordner() {
+  std::string vorlage = (std::filesystem::temp_directory_path() / "karvelo-e2e-XXXXXX").string();
+  if (mkdtemp(vorlage.data()) == nullptr) throw std::runtime_error("cannot create a folder");
+  ordner_ = vorlage;
+}
+
+Arbeitsordner::~Arbeitsordner() {
+  std::error_code ec;
+  std::filesystem::remove_all(ordner_, ec);
+}
+
+std::string Arbeitsordner::Pfad(const std::string& name) const { return ordner_ + "/" + name; }
+
+std::string Arbeitsordner::Kopie(const std::string& quelle) const {
+  const std::string ziel = Pfad(std::filesystem::path(quelle).filename().string());
+  std::filesystem::copy_file(quelle, ziel, std::filesystem::copy_options::overwrite_existing);
+  return ziel;
+}
+
+QString Ausfuehren(const QString& programm, const QStringList& argumente, int* code,
+                   QString* fehler) {
+  QProcess p;
+  p.start(programm, argumente);
+  if (!p.waitForFinished(30000)) {
+    p.kill();
+    p.waitForFinished();
+  }
+  if (code != nullptr) *code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  if (fehler != nullptr) *fehler = QString::fromUtf8(p.readAllStandardError());
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+PdfInhalt PdfLesen(const std::string& pfad) {
+  PdfInhalt r;
+  const QString datei = QString::fromStdString(pfad);
+  QString fehler;
+  const QString info = Ausfuehren("pdfinfo", {datei}, nullptr, &fehler);
+  r.Beschwerden += fehler;
+  const auto seiten = QRegularExpression(R"((^|\n)Pages:\s+(\d+))").match(info);
+  if (seiten.hasMatch()) r.Seiten = seiten.captured(2).toInt();
+  const auto titel = QRegularExpression(R"((^|\n)Title:\s+([^\n]*))").match(info);
+  if (titel.hasMatch()) r.Titel = titel.captured(2).trimmed();
+
+  r.Text = Ausfuehren("pdftotext", {"-q", "-layout", datei, "-"}, nullptr, &fehler);
+  r.Beschwerden += fehler;
+  r.Text.replace(QRegularExpression(" +"), " ");
+
+  const QStringList zeilen = Ausfuehren("pdffonts", {datei}, nullptr, &fehler).split('\n');
+  r.Beschwerden += fehler;
+  for (int i = 2; i < zeilen.size(); ++i) {
+    const QStringList spalten = zeilen[i].split(' ', Qt::SkipEmptyParts);
+    if (spalten.size() < 6) continue;
+    r.Schriften << zeilen[i];
+    // name type encoding emb sub uni object-number generation
+    if (spalten[spalten.size() - 5] != "yes") r.NichtEingebettet << zeilen[i];
+  }
+  return r;
+}
+
+}  // namespace karvelo::test
