@@ -71,7 +71,9 @@ void SignalEnde::Lesen() {
       w->close();
     }
   }
-  QCoreApplication::quit();
+  // exit, not quit: in a GUI application quit closes the windows first,
+  // and the main window's close query would wait for a person.
+  QCoreApplication::exit(0);
 }
 
 }  // namespace karvelo

@@ -17,8 +17,9 @@ class SignalEnde : public QObject {
   Q_OBJECT
 
  public:
-  // Installs the handlers; the program quits (QCoreApplication::quit) on the
-  // first of the three signals.
+  // Installs the handlers; the event loop ends (QCoreApplication::exit,
+  // without the close query of a shown window) on the first of the three
+  // signals.
   explicit SignalEnde(QObject* parent = nullptr);
   ~SignalEnde() override;
   SignalEnde(const SignalEnde&) = delete;

@@ -1,0 +1,145 @@
+#include "tests/e2e/E2EFenster.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QOpenGLContext>
+#include <QOpenGLWidget>
+#include <QTest>
+#include <QTreeWidget>
+#include <QWheelEvent>
+
+#include "app/Anschluesse.h"
+#include "ui_F_Main.h"
+
+namespace karvelo::test {
+
+bool FensterTest::MitOpenGL() {
+  if (QGuiApplication::platformName() != "xcb") return false;
+  QOpenGLContext probe;
+  return probe.create();
+}
+
+TF_Main& FensterTest::Starten(const QStringList& argumente, bool hausmodus) {
+  StartOptionen o;
+  o.ProgrammOrdner = programm_.path();
+  o.HomeOrdner = home_.path();
+  o.Argumente = argumente;
+  o.Hausmodus = hausmodus;
+  o.Gebietsschema = QLocale(QLocale::German, QLocale::Germany);
+  w_ = std::make_unique<TF_Main>(o);
+  AnschluesseSetzen(*w_);
+  if (!w_->FormCreate()) throw std::runtime_error("the window could not be created");
+  w_->DialogListe().Erstellen();
+  w_->resize(1280, 1000);
+  w_->show();
+  w_->activateWindow();
+  if (!QTest::qWaitForWindowExposed(w_.get())) throw std::runtime_error("window not shown");
+  (void)QTest::qWaitForWindowActive(w_.get(), 2000);
+  for (int i = 0; i < 200 && w_->GrafikAusgabe() == nullptr; ++i) QTest::qWait(10);
+  return *w_;
+}
+
+void FensterTest::Beenden() {
+  if (w_ == nullptr) return;
+  script_.AnswerMessage(QMessageBox::No);
+  w_->Form().M_Close->trigger();
+  w_.reset();
+}
+
+std::string FensterTest::Kopie(Beispiel b) { return ordner_.Kopie(BeispielPfad(b)); }
+
+QImage FensterTest::Ansicht() {
+  auto* gl = qobject_cast<QOpenGLWidget*>(w_->P_Grafik());
+  if (gl == nullptr) return {};
+  return gl->grabFramebuffer();
+}
+
+void FensterTest::Herauszoomen(int schritte) {
+  QWidget* flaeche = w_->P_Grafik();
+  const QPoint mitte = flaeche->rect().center();
+  QTest::mouseClick(flaeche, Qt::LeftButton, {}, mitte);
+  QWheelEvent rad(mitte, flaeche->mapToGlobal(mitte), QPoint(), QPoint(0, -120 * schritte),
+                  Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(flaeche, &rad);
+  QApplication::processEvents();
+}
+
+QTreeWidget& FensterTest::Baum(Familie f) {
+  Ui::TF_Main& u = w_->Form();
+  switch (f) {
+    case Familie::EJ: return *u.TV_Projekt_PKE;
+    case Familie::VKA: return *u.TV_Projekt_VKA;
+    case Familie::HZ: break;
+  }
+  return *u.TV_Projekt;
+}
+
+QAction& FensterTest::FamilienAktion(Familie f) {
+  Ui::TF_Main& u = w_->Form();
+  switch (f) {
+    case Familie::EJ: return *u.M_PKE;
+    case Familie::VKA: return *u.M_VKA;
+    case Familie::HZ: break;
+  }
+  return *u.M_PKH;
+}
+
+void FensterTest::FamilieWaehlen(Familie f) {
+  FamilienAktion(f).trigger();
+  QApplication::processEvents();
+}
+
+void FensterTest::BaumKlick(Familie f, int32_t index) {
+  if (w_->AktuelleFamilie() != f) FamilieWaehlen(f);
+  QTreeWidget& b = Baum(f);
+  QTreeWidgetItem* k = b.topLevelItem(index);
+  if (k == nullptr) throw std::runtime_error("no such tree node");
+  b.scrollToItem(k);
+  QTest::mouseClick(b.viewport(), Qt::LeftButton, {}, b.visualItemRect(k).center());
+  QApplication::processEvents();
+}
+
+void FensterTest::Tippen(QLineEdit& edit, const QString& text) {
+  w_->activateWindow();
+  (void)QTest::qWaitForWindowActive(w_.get(), 2000);
+  edit.setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  edit.selectAll();
+  QTest::keyClicks(&edit, text);
+  QTest::keyClick(&edit, Qt::Key_Return);
+  QApplication::processEvents();
+}
+
+QString FensterTest::Text(Familie f, const char* name) {
+  QWidget& c = Control(f, name);
+  if (auto* lb = qobject_cast<QLabel*>(&c)) return lb->text();
+  if (auto* te = qobject_cast<QLineEdit*>(&c)) return te->text();
+  if (auto* b = qobject_cast<QAbstractButton*>(&c)) return b->text();
+  if (auto* cb = qobject_cast<QComboBox*>(&c)) return cb->currentText();
+  return {};
+}
+
+QStringList FensterTest::Meldungen() const {
+  QStringList m;
+  for (const auto& c : script_.Calls()) {
+    if (c.kind == ScriptedInteraktion::Kind::Message) m << c.text;
+  }
+  return m;
+}
+
+QString FensterTest::Unerwartet() const { return script_.Unexpected().join("; "); }
+
+void Zeigen(QDialog& dialog, const std::function<void(QDialog&)>& danach) {
+  dialog.show();
+  QApplication::processEvents();
+  if (danach) danach(dialog);
+  dialog.hide();
+  QApplication::processEvents();
+}
+
+}  // namespace karvelo::test
