@@ -19,6 +19,10 @@ namespace {
 constexpr float kPi = 3.14159265f;
 
 std::string Pi() { return R(kPi, 2); }
+// The room left for pi (set in at stop 4) in front of a "*".
+std::string PiLuecke(const TPdfDokument& Dok, PdfWriter& QP) {
+  return Luecke(Dok, QP, BuchstabeMitIndex(Dok, QP, "p", ""));
+}
 std::string Kn(float Wert) { return R(Wert, 2) + " kN"; }
 std::string Mm(float Wert) { return R(Wert, 0) + " mm"; }
 
@@ -97,7 +101,7 @@ void Nachweis_Druckschraube(const TPdfDokument& Dok, PdfWriter& QP, const TDruck
     TFormelZeile z;
     z.Symbol = "A";
     z.Index = "3";
-    z.Term1 = "  * ";
+    z.Term1 = PiLuecke(Dok, QP) + "* ";
     z.Z1 = "d  \u00B2";
     z.N1 = "4";
     z.Term2 = Pi() + " * ";
@@ -215,7 +219,7 @@ void Nachweis_Druckschraube(const TPdfDokument& Dok, PdfWriter& QP, const TDruck
     z.SymbolStil = 4;
     z.Index = "a";
     z.IndexDx = 1.5f;
-    z.Term1 = "   *   ";
+    z.Term1 = PiLuecke(Dok, QP) + "*   ";
     z.Z1 = "E ";
     z.N1 = "f";
     z.Term2 = Pi() + " *   ";
@@ -267,40 +271,60 @@ void Nachweis_Druckschraube(const TPdfDokument& Dok, PdfWriter& QP, const TDruck
   }
   j += 1.5f * zh;
   {
+    // The template leaves a gap for alpha and each lambda with its bar and
+    // index; the letters stand at the measured starts of the gaps.
+    const std::string vorA = Lit("0,5 * [ 1 + ");
+    const std::string gapA = Luecke(Dok, QP, BuchstabeMitIndex(Dok, QP, "a", ""));
+    const std::string gapL = Luecke(Dok, QP, BuchstabeMitIndex(Dok, QP, "l", "k"));
+    const std::string vorL1 = vorA + gapA + "* ( ";
+    const std::string vorL2 = vorL1 + gapL + Lit("- 0,13 ) + ");
     TFormelZeile z;
     z.Symbol = "k";
-    z.Term1 = Lit("0,5 * [ 1 +    * (     - 0,13 ) +    \u00B2 ]");
+    z.Term1 = vorL2 + gapL + "\u00B2 ]";
     z.Term2 = Lit("0,5 * [ 1 + ") + R(DS.GetalphaWert(), 2) + " * (" + lk + Lit(" - 0,13 ) + ") +
               lk + "\u00B2 ]";
     z.Wert = K;
     z.v2 = 13;
     z.vE = 1.8f * 13;
+    const float xA = s4 + Breite(Dok, QP, vorA);
+    const float xL1 = s4 + Breite(Dok, QP, vorL1);
+    const float xL2 = s4 + Breite(Dok, QP, vorL2);
     FormelZeile(Dok, QP, z, j);
-    Text(Dok, QP, s4 + 10, j, "a", 11);
-    for (float dx : {14.0f, 26.0f}) {
-      Text(Dok, QP, s4 + dx, j, "l", 11);
-      Querstrich(QP, s4 + dx, j - 2);
-      Index(Dok, QP, s4 + dx + 1.5f, j + 0.5f, "k");
+    Text(Dok, QP, xA, j, "a", 11);
+    for (float x : {xL1, xL2}) {
+      Text(Dok, QP, x, j, "l", 11);
+      Querstrich(QP, x, j - 2);
+      Index(Dok, QP, x + 1.5f, j + 0.5f, "k");
     }
   }
   j += 1.5f * zh;
   {
+    // The denominators leave room for the root's stroke and for lambda with
+    // its bar and index; the root spans what follows its stroke.
+    const float wurzel = 1.5f;
+    const std::string vorW = "k + " ;
+    const std::string gapW = Luecke(Dok, QP, wurzel);
+    const std::string vorL = vorW + gapW + "k\u00B2 - ";
+    const std::string gapL = Luecke(Dok, QP, BuchstabeMitIndex(Dok, QP, "l", "k"));
+    const std::string vorW2 = K + " + ";
+    const std::string unterW2 = K + "\u00B2 - " + lk + "\u00B2";
     TFormelZeile z;
     z.Symbol = "k";
     z.SymbolStil = 4;
     z.Z1 = "1";
-    z.N1 = "k +    k\u00B2 -    \u00B2";
+    z.N1 = vorL + gapL + "\u00B2";
     z.Z2 = "1";
-    z.N2 = K + " +    " + K + "\u00B2 - " + lk + "\u00B2";
+    z.N2 = vorW2 + gapW + unterW2;
     z.Wert = R(DS.kappa(), 2);
+    const float xW = s4 + Breite(Dok, QP, vorW + gapW) - 0.3f;
+    const float xL = s4 + Breite(Dok, QP, vorL);
+    const float xW2 = Stop(Dok, 6) + Breite(Dok, QP, vorW2 + gapW) - 0.3f;
     FormelZeile(Dok, QP, z, j);
-    Dok.Wurzelzeichen_Alt(QP, s4 + 5, j + 2.2f, " k\u00B2 - l\u00B2 ", 2, 3);
-    Text(Dok, QP, s4 + 9, j + 1.5f, "l", 11);
-    Index(Dok, QP, s4 + 10.5f, j + 2, "k");
-    Querstrich(QP, s4 + 9, j - 0.15f);
-    // The root of the numeric denominator begins behind "k + ".
-    const float xk = Stop(Dok, 6) + Breite(Dok, QP, K) + 4;
-    Dok.Wurzelzeichen_Alt(QP, xk, j + 2.2f, Lit("0,00\u00B2 - 0,00\u00B2"), 2, 3);
+    Dok.Wurzelzeichen_Alt(QP, xW, j + 2.2f, "k\u00B2 - " + gapL + "\u00B2", 2, 3);
+    Text(Dok, QP, xL, j + 1.5f, "l", 11);
+    Index(Dok, QP, xL + 1.5f, j + 2, "k");
+    Querstrich(QP, xL, j - 0.15f);
+    Dok.Wurzelzeichen_Alt(QP, xW2, j + 2.2f, unterW2, 2, 3);
   }
   j += 1.5f * zh + zh;
   {
@@ -452,7 +476,7 @@ void Nachweis_Druckschraube_S2(const TPdfDokument& Dok, PdfWriter& QP, const TDr
     TFormelZeile z;
     z.Symbol = "A";
     z.Index = f.Index;
-    z.Term1 = "   * ";
+    z.Term1 = PiLuecke(Dok, QP) + "* ";
     z.Z1 = "b   \u00B2";
     z.N1 = "4";
     z.Term2 = Pi() + " * ";

@@ -22,6 +22,22 @@ float Breite(const TPdfDokument& Dok, PdfWriter& QP, const std::string& Text, in
   return Text.empty() ? 0.0f : static_cast<float>(QP.GetTextWidth(Text));
 }
 
+std::string Luecke(const TPdfDokument& Dok, PdfWriter& QP, float Mindestbreite) {
+  const float blank = Breite(Dok, QP, " ");
+  std::string s = " ";
+  // A font without a measurable blank still gets the one blank (no loop).
+  if (!(blank > 0)) return s;
+  while (static_cast<float>(s.size()) * blank < Mindestbreite && s.size() < 64) s += ' ';
+  return s;
+}
+
+float BuchstabeMitIndex(const TPdfDokument& Dok, PdfWriter& QP, const std::string& Buchstabe,
+                        const std::string& IndexText) {
+  const float b = Breite(Dok, QP, Buchstabe, 11);
+  const float i = IndexText.empty() ? 0.0f : 1.5f + Breite(Dok, QP, IndexText, 3);
+  return (b > i ? b : i) + 0.4f;
+}
+
 void Text(const TPdfDokument& Dok, PdfWriter& QP, float x, float y, const std::string& Text,
           int32_t Stil) {
   if (Text.empty()) return;

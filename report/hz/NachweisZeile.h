@@ -86,5 +86,14 @@ void Querstrich(PdfWriter& QP, float x, float y);
 void RelationsKasten(const TPdfDokument& Dok, PdfWriter& QP, float y);
 // Style 2, text width in mm.
 float Breite(const TPdfDokument& Dok, PdfWriter& QP, const std::string& Text, int32_t Stil = 2);
+// Blanks in style 2, as few as make at least Mindestbreite mm (at least
+// one): the room a term leaves for a letter or a sign set over it, measured
+// in the report's font rather than counted, so the letter never covers the
+// text behind it.
+std::string Luecke(const TPdfDokument& Dok, PdfWriter& QP, float Mindestbreite);
+// The room of a Greek letter (style 11) with an index (style 3) 1.5 mm to
+// the right of its left edge, and a small gap behind them.
+float BuchstabeMitIndex(const TPdfDokument& Dok, PdfWriter& QP, const std::string& Buchstabe,
+                        const std::string& IndexText);
 
 }  // namespace karvelo::hznachweis

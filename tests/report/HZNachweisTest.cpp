@@ -329,6 +329,70 @@ TEST_F(HZNachweisTest, BucklingRowsShowTheModelsValuesAndTheEulerCase) {
   }
 }
 
+// A Greek letter set into the blanks of a formula term (alpha, lambda with
+// its bar and index, pi) never covers a character of the term: with the
+// fixed offsets of the older layout the second lambda of k stood on the
+// square behind it ("lambda² k" for "lambda_k²").
+TEST_F(HZNachweisTest, GreekLettersSetIntoATermCoverNoCharacterOfIt) {
+  const auto a = Anker(3, 2, -1, 120, "3", "-");
+  for (const bool punkt : {false, true}) {
+    SCOPED_TRACE(punkt ? "decimal point" : "decimal comma");
+    if (punkt) globals_.PointStyle();
+    for (int32_t seite : {1, 2}) {
+      SCOPED_TRACE(seite);
+      Neu();
+      if (seite == 1) {
+        Nachweis_Druckschraube(doc_, qp_, *a, "P1", "C30/37", 3.0f);
+      } else {
+        Nachweis_Druckschraube_S2(doc_, qp_, *a, "P1", "C30/37", 3.0f, 3000, 4000, 160);
+      }
+      const double s4 = doc_.tabs[4], s7 = doc_.tabs[7];
+      const double groesse = Op("=").size;
+      std::vector<const PdfOp*> griechisch, texte, indizes;
+      for (const PdfOp* op : TextOps(Seite())) {
+        const bool imTerm = op->x >= s4 - 1e-6 && op->x < s7;
+        if (!imTerm) continue;
+        if (op->text == "\u03BB" || op->text == "\u03B1" || op->text == "\u03C0") {
+          griechisch.push_back(op);
+        } else if (op->size == groesse) {
+          texte.push_back(op);
+        } else {
+          indizes.push_back(op);
+        }
+      }
+      int32_t geprueft = 0;
+      for (const PdfOp* g : griechisch) {
+        // The letter and an index standing right behind it.
+        std::vector<std::pair<double, double>> belegt = {{g->x, g->x + g->width}};
+        for (const PdfOp* i : indizes) {
+          if (std::fabs(i->x - (g->x + 1.5)) < 1e-3 && std::fabs(i->y - g->y) < 1) {
+            belegt.emplace_back(i->x, i->x + i->width);
+          }
+        }
+        for (const PdfOp* t : texte) {
+          if (std::fabs(t->y - g->y) > 1.5) continue;
+          doc_.Schriftartsetzen(qp_, 2);
+          const double voll = qp_.GetTextWidth(t->text);
+          for (std::size_t k = 0; k < t->text.size(); ++k) {
+            const unsigned char c = static_cast<unsigned char>(t->text[k]);
+            if (c == ' ' || (c & 0xC0) == 0x80) continue;  // blanks, inner UTF-8 bytes
+            std::size_t e = k + 1;
+            while (e < t->text.size() && (static_cast<unsigned char>(t->text[e]) & 0xC0) == 0x80) ++e;
+            const double l = t->x + t->width * qp_.GetTextWidth(t->text.substr(0, k)) / voll;
+            const double r = t->x + t->width * qp_.GetTextWidth(t->text.substr(0, e)) / voll;
+            for (const auto& [bl, br] : belegt) {
+              EXPECT_FALSE(bl < r - 0.05 && l + 0.05 < br)
+                  << g->text << " at " << g->x << " on \"" << t->text << "\" char " << k;
+            }
+          }
+          ++geprueft;
+        }
+      }
+      EXPECT_GT(geprueft, seite == 1 ? 5 : 2);
+    }
+  }
+}
+
 TEST_F(HZNachweisTest, ScrewSketchFitsTheBoxWidthWithWallAndPanelAtItsEdges) {
   for (const char* typ : {"3", "7", "21"}) {
     SCOPED_TRACE(typ);
