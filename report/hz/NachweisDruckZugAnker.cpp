@@ -266,19 +266,33 @@ void Nachweis_DruckZugAnker(const TPdfDokument& Dok, PdfWriter& QP, const TDruck
     z.SymbolStil = 4;
     z.Index = "R,d";
     z.IndexDx = 1.5f;
+    // Both denominators leave room behind the 3 for the root's end and, in
+    // the symbolic one, for gamma with its index; each root stands right in
+    // front of its 3.
+    const std::string vorW = " ";
+    const std::string hinterW = "3" + Luecke(Dok, QP, 2.0f) + "* ";
+    const std::string gapG = Luecke(Dok, QP, BuchstabeMitIndex(Dok, QP, "g", "M"));
     z.Z1 = "f  ";
-    z.N1 = " 3  *    ";
+    z.N1 = vorW + hinterW + gapG;
     z.Z2 = R(fyk, 2);
-    z.N2 = " 3  * " + R(DZA.GetgammaMaterial(), 2);
+    z.N2 = vorW + hinterW + R(DZA.GetgammaMaterial(), 2);
     z.Einheit2Z = true;
     z.Wert = tauR;
     z.WertEinheit = true;
+    // Where each denominator begins: the fractions centre the narrower part.
+    const float n1 = Breite(Dok, QP, z.N1), z1 = Breite(Dok, QP, z.Z1);
+    const float n2 = Breite(Dok, QP, z.N2), z2 = Breite(Dok, QP, z.Z2 + " cm\u00B2");
+    const float x1 = s4 + (z1 > n1 ? (z1 - n1) / 2 : 0.0f);
+    const float x2 = Stop(Dok, 6) + (z2 > n2 ? (z2 - n2) / 2 : 0.0f);
+    const float vor = Breite(Dok, QP, vorW);
+    const float xG = x1 + Breite(Dok, QP, vorW + hinterW);
     FormelZeile(Dok, QP, z, j);
-    Dok.Wurzelzeichen_Alt(QP, s4, j + 2, "3", 2, 3);
-    Index(Dok, QP, s4 + 4, j - 1, "y,k");
-    Text(Dok, QP, s4 + 4, j + 1.5f, "g", 4);
-    Index(Dok, QP, s4 + 5, j + 2, "M");
-    Dok.Wurzelzeichen_Alt(QP, Stop(Dok, 6), j + 3.5f, "3", 2, 3);
+    Dok.Wurzelzeichen_Alt(QP, x1 + vor - 0.2f, j + 2, "3", 2, 3);
+    const float xf = s4 + (n1 > z1 ? (n1 - z1) / 2 : 0.0f);
+    Index(Dok, QP, xf + Breite(Dok, QP, "f") + 0.3f, j - 1, "y,k");
+    Text(Dok, QP, xG, j + 1.5f, "g", 4);
+    Index(Dok, QP, xG + 1, j + 2, "M");
+    Dok.Wurzelzeichen_Alt(QP, x2 + vor - 0.2f, j + 3.5f, "3", 2, 3);
   }
   j += 2.5f * zh;
   const float etaT = DZA.Nachweis_tau();

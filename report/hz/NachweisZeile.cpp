@@ -98,10 +98,21 @@ TZeilenBreiten FormelZeile(const TPdfDokument& Dok, PdfWriter& QP, const TFormel
     Dok.WaagerechterBruchstrich_Alt(QP, x6 + b.w2, y, Z.Z2, Z.N2, 2, 2);
   }
 
-  if (!Z.Symbol.empty() && !Z.Wert.empty()) Text(Dok, QP, Stop(Dok, 7) + Z.vE, y, "=");
-  Text(Dok, QP, Stop(Dok, 8) + Z.vE, y, Z.Wert);
+  // A numeric term reaching the last "=" (a long denominator) moves the "="
+  // and the result right, so they stay apart from it.
+  float vE = Z.vE;
+  if (zweiter) {
+    static const std::string kEinheit = " cm\u00B2";
+    const float zaehler = Breite(Dok, QP, Z.Einheit2Z ? Z.Z2 + kEinheit : Z.Z2);
+    const float nenner = Breite(Dok, QP, Z.Einheit2N ? Z.N2 + kEinheit : Z.N2);
+    const float ende = x6 + b.w2 + (zaehler > nenner ? zaehler : nenner);
+    const float luft = 1.5f;
+    if (ende + luft > Stop(Dok, 7) + vE) vE = ende + luft - Stop(Dok, 7);
+  }
+  if (!Z.Symbol.empty() && !Z.Wert.empty()) Text(Dok, QP, Stop(Dok, 7) + vE, y, "=");
+  Text(Dok, QP, Stop(Dok, 8) + vE, y, Z.Wert);
   if (Z.WertEinheit && !Z.Wert.empty()) {
-    EinheitBruch(Dok, QP, Stop(Dok, 8) + Z.vE + Breite(Dok, QP, Z.Wert) + 1, y);
+    EinheitBruch(Dok, QP, Stop(Dok, 8) + vE + Breite(Dok, QP, Z.Wert) + 1, y);
   }
   if (!Z.Info.empty()) {
     QP.SetTextColor(0.6, 0.6, 0.6);

@@ -55,7 +55,8 @@ struct TFormelZeile {
   bool WertEinheit = false;  // a unit fraction kN/cm² behind the result
   std::string Info;          // explanation at stop 9, grey
   float v2 = 0;              // shift of the second "=" and the numeric term
-  float vE = 0;              // shift of the last "=" and the result
+  float vE = 0;              // shift of the last "=" and the result (at least
+                             //   so far that they stand 1.5 mm behind the numeric term)
 };
 
 // Where the row's two terms ended: the widths of Term1 and Term2 in style 2,

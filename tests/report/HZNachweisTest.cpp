@@ -25,6 +25,7 @@
 #include "report/hz/NachweisDruckZugAnker.h"
 #include "report/hz/NachweisDruckschraube.h"
 #include "report/hz/NachweisHaenger.h"
+#include "report/hz/NachweisZeile.h"
 #include "report/hz/PKHBericht.h"
 #include "report/hz/PKHListen.h"
 #include "report/hz/PKHNachweise.h"
@@ -326,6 +327,57 @@ TEST_F(HZNachweisTest, BucklingRowsShowTheModelsValuesAndTheEulerCase) {
       EXPECT_NE(FindText(Seite(), t), nullptr) << t;
     }
     EXPECT_EQ(Op(Runden(a->kappa(), 2)).x, 93);  // the result column
+  }
+}
+
+// The last "=" and the result stand at stops 7 and 8 unless the numeric
+// term reaches them; then both move right as one, 1.5 mm behind the term
+// (the shear stress of a plate ran into its "=").
+TEST_F(HZNachweisTest, ResultMovesRightOnlyWhenTheNumericTermReachesIt) {
+  struct Fall {
+    const char* nenner;
+    bool einheit;
+    float vE;
+    bool verschoben;
+  } faelle[] = {
+      {"6,9 cm", false, 0, false},
+      {"1,0 cm * (4,0 cm - 1,2 cm) * 10,0 cm", false, 0, true},
+      {"1,0 cm * (4,0 cm - 1,2 cm) * 10,0", true, 0, true},
+      {"6,9 cm", false, 10, false},  // a shift of the row's own stays as it is
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.nenner);
+    Neu();
+    karvelo::hznachweis::TFormelZeile z;
+    z.Symbol = "A";
+    z.Term2 = "1,5 * ";
+    z.Z2 = "1,71 kN";
+    z.N2 = f.nenner;
+    z.Einheit2N = f.einheit;
+    z.Wert = "12,34";
+    z.vE = f.vE;
+    karvelo::hznachweis::FormelZeile(doc_, qp_, z, 100);
+    const PdfOp& nenner = Op(f.nenner);
+    double ende = nenner.x + nenner.width;
+    if (f.einheit) {
+      doc_.Schriftartsetzen(qp_, 2);
+      ende += qp_.GetTextWidth(" cm\u00B2");
+    }
+    const std::vector<double> gleich = [&] {
+      std::vector<double> x;
+      for (const PdfOp* op : TextOps(Seite())) {
+        if (op->text == "=") x.push_back(op->x);
+      }
+      return x;
+    }();
+    ASSERT_EQ(gleich.size(), 2u);  // stops 5 and 7
+    const double e7 = gleich[1];
+    if (f.verschoben) {
+      EXPECT_NUM_NEAR(e7, ende + 1.5, 1e-3);
+    } else {
+      EXPECT_NUM_NEAR(e7, doc_.tabs[7] + f.vE, 1e-4);
+    }
+    EXPECT_NUM_NEAR(Op("12,34").x - e7, doc_.tabs[8] - doc_.tabs[7], 1e-4);
   }
 }
 
