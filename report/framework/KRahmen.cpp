@@ -44,15 +44,18 @@ void TPdfDokument::KRahmen_Zeichnen(PdfWriter& QP, const TProjektDaten& PD, cons
   QP.DrawTextBox(21, 6, 76, 16, Text(307), 0);
   QP.SetTextAlign(0);
 
+  // Each text of the sheet keeps 1 mm to the next value or rule of its cell
+  // (TextImFeld sets a longer one smaller): labels end before their values,
+  // values before the cell's right rule.
   Schriftartsetzen(QP, 22);
-  QP.DrawText(99, 9, Text(308));
-  QP.DrawText(99, 15, Text(309));
-  QP.DrawText(99, 21, Text(310));
-  QP.DrawText(149, 21, Text(311));
-  QP.DrawText(114, 9, PD.GetAuftraggeber());
-  QP.DrawText(114, 15, PD.GetBauvorhaben());
-  QP.DrawText(114, 21, PD.GetDatum());
-  QP.DrawText(159, 21, PD.GetProjektnummer());
+  TextImFeld(QP, 99, 9, Text(308), 114 - 99 - 1);
+  TextImFeld(QP, 99, 15, Text(309), 114 - 99 - 1);
+  TextImFeld(QP, 99, 21, Text(310), 114 - 99 - 1);
+  TextImFeld(QP, 149, 21, Text(311), 159 - 149 - 1);
+  TextImFeld(QP, 114, 9, PD.GetAuftraggeber(), 200 - 114 - 1);
+  TextImFeld(QP, 114, 15, PD.GetBauvorhaben(), 200 - 114 - 1);
+  TextImFeld(QP, 114, 21, PD.GetDatum(), 148 - 114 - 1);
+  TextImFeld(QP, 159, 21, PD.GetProjektnummer(), 200 - 159 - 1);
 
   // Title block rules.
   QP.DrawLine(20, 220, 200, 220);
@@ -75,34 +78,40 @@ void TPdfDokument::KRahmen_Zeichnen(PdfWriter& QP, const TProjektDaten& PD, cons
                    "pr\u00FCfen.",
                    0);
     if (D.GetBohrlochtiefe() > 0) {
-      QP.DrawText(147, 204,
-                  Text(316) + std::string(Durchmesser) + IntText(D.GetBohrlochDurchmesser()) + " x " +
-                      IntText(D.GetBohrlochtiefe()) + " mm");
+      TextImFeld(QP, 147, 204,
+                 Text(316) + std::string(Durchmesser) + IntText(D.GetBohrlochDurchmesser()) + " x " +
+                     IntText(D.GetBohrlochtiefe()) + " mm",
+                 200 - 147 - 1);
     }
-    if (D.GetDrehmoment() > 0) QP.DrawText(147, 209, Text(317) + IntText(D.GetDrehmoment()) + " Nm");
+    if (D.GetDrehmoment() > 0) {
+      TextImFeld(QP, 147, 209, Text(317) + IntText(D.GetDrehmoment()) + " Nm", 200 - 147 - 1);
+    }
   }
 
   Schriftartsetzen(QP, 22);
-  QP.DrawText(22, 226, Text(318));
-  QP.DrawText(64, 226, Text(319));
-  QP.DrawText(22, 236, Text(320));
-  QP.DrawText(22, 243.5, Text(321));
-  QP.DrawText(64, 243.5, Text(322));
-  QP.DrawText(22, 250, Text(323));
-  QP.DrawText(37, 226, Det.Name);
-  QP.DrawText(78, 226, IntText(Det.Anzahl));
-  QP.DrawText(40, 243.5, PD.GetBearbeiter());
-  QP.DrawText(78, 243.5, K.GetMaterial());
-  QP.DrawText(40, 250, Det.Bezeichnung);
+  TextImFeld(QP, 22, 226, Text(318), 37 - 22 - 1);
+  TextImFeld(QP, 64, 226, Text(319), 78 - 64 - 1);
+  TextImFeld(QP, 22, 236, Text(320), 92 - 22 - 1);
+  TextImFeld(QP, 22, 243.5, Text(321), 40 - 22 - 1);
+  TextImFeld(QP, 64, 243.5, Text(322), 78 - 64 - 1);
+  TextImFeld(QP, 22, 250, Text(323), 40 - 22 - 1);
+  TextImFeld(QP, 37, 226, Det.Name, 62 - 37 - 1);
+  TextImFeld(QP, 78, 226, IntText(Det.Anzahl), 92 - 78 - 1);
+  TextImFeld(QP, 40, 243.5, PD.GetBearbeiter(), 62 - 40 - 1);
+  TextImFeld(QP, 78, 243.5, K.GetMaterial(), 92 - 78 - 1);
+  TextImFeld(QP, 40, 250, Det.Bezeichnung, 92 - 40 - 1);
   QP.DrawTextBox(48, 254, 32, 35, hersteller::Adressblock(), 1);
   Zuvo_Logo(QP, 23, 255, 20, 27);
 
+  // Headers start 1 mm right of their column's rule and keep 1 mm before the
+  // next one (the English "source" in the 7 mm wide last column); the cells
+  // of the rows likewise.
   Schriftartsetzen(QP, 21);
-  QP.DrawText(93, 223.5, Text(325));
-  QP.DrawText(101, 223.5, Text(326));
-  QP.DrawText(113, 223.5, Text(327));
-  QP.DrawText(125, 223.5, Text(328));
-  QP.DrawText(194, 223.5, Text(329));
+  TextImFeld(QP, 93, 223.5, Text(325), 100 - 92 - 2);
+  TextImFeld(QP, 101, 223.5, Text(326), 112 - 100 - 2);
+  TextImFeld(QP, 113, 223.5, Text(327), 124 - 112 - 2);
+  TextImFeld(QP, 125, 223.5, Text(328), 193 - 124 - 2);
+  TextImFeld(QP, 194, 223.5, Text(329), 200 - 193 - 2);
 
   // Slot 0 is never printed; an item of type 7 gets no number and uses none.
   // Rows beyond the eleventh would fall below the table and are left out.
@@ -117,18 +126,18 @@ void TPdfDokument::KRahmen_Zeichnen(PdfWriter& QP, const TProjektDaten& PD, cons
     const TZubehoer& z = *K.Zubehoer[i];
     QP.SetTextAlign(1);
     if (z.GetTyp() != 7) {
-      QP.DrawText(96, y, Roemisch(n));
+      TextImFeld(QP, 96, y, Roemisch(n), 100 - 92 - 2);
       ++n;
     }
-    QP.DrawText(106, y, IntText(z.GetAnzahl()));
-    QP.DrawText(118, y, "Stck.");
-    QP.DrawText(196, y, z.GetPL());
+    TextImFeld(QP, 106, y, IntText(z.GetAnzahl()), 112 - 100 - 2);
+    TextImFeld(QP, 118, y, "Stck.", 124 - 112 - 2);
+    TextImFeld(QP, 196, y, z.GetPL(), 200 - 193 - 2);
     QP.SetTextAlign(0);
-    QP.DrawText(125, y, z.GetBezeichnung());
+    TextImFeld(QP, 125, y, z.GetBezeichnung(), 193 - 124 - 2);
   }
 
   QP.SetTextAlign(2);
-  QP.DrawText(199, 283.5, Text(330));
+  TextImFeld(QP, 199, 283.5, Text(330), 199 - 93);
   QP.SetTextAlign(0);
   Schriftartsetzen(QP, 23);
   QP.DrawText(20, 289, hersteller::Web);

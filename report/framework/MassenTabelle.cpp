@@ -25,34 +25,6 @@ void Stil(const TPdfDokument& Dok, PdfWriter& QP, const TMassenTabelle& T, int32
   }
 }
 
-// Text at (x, y) within Breite mm (see TMassenZelle).
-void ImFeld(PdfWriter& QP, float x, float y, const std::string& Text, float Breite) {
-  const double breite = QP.GetTextWidth(Text);
-  if (!(Breite > 0) || !(breite > Breite)) {
-    QP.DrawText(x, y, Text);
-    return;
-  }
-  constexpr double kKleinste = 0.6;
-  const double groesse = QP.TextSize();
-  const double f = Breite / breite;
-  if (f >= kKleinste) {
-    QP.SetTextSize(groesse * f);
-    QP.DrawText(x, y, Text);
-    QP.SetTextSize(groesse);
-    return;
-  }
-  QP.SetTextSize(groesse * kKleinste);
-  const std::string ende = "\u2026";
-  std::size_t n = karvelo::CodePointLength(Text);
-  std::string kurz = Text;
-  while (n > 0 && QP.GetTextWidth(kurz + ende) > Breite) {
-    --n;
-    kurz = karvelo::CodePointSubstr(Text, 0, n);
-  }
-  QP.DrawText(x, y, kurz + ende);
-  QP.SetTextSize(groesse);
-}
-
 // The rows from `ab` on that belong to no group are passed over.
 int32_t NaechsteZeile(const TMassenTabelle& T, const TDetailListe& IL, int32_t ab) {
   const int32_t n = IL.GetLaenge();
@@ -195,7 +167,7 @@ int32_t MassenSeite(const TPdfDokument& Dok, PdfWriter& QP, const TMassenTabelle
     if (T.Zellen) {
       for (const TMassenZelle& z : T.Zellen(d, T.Gruppen[static_cast<std::size_t>(g)])) {
         Stil(Dok, QP, T, z.Stil);
-        if (y + z.dy <= kFuss) ImFeld(QP, z.x, y + z.dy, z.Text, z.Breite);
+        if (y + z.dy <= kFuss) TPdfDokument::TextImFeld(QP, z.x, y + z.dy, z.Text, z.Breite, 0.6);
       }
     }
     Stil(Dok, QP, T, 2);

@@ -126,6 +126,13 @@ class TPdfDokument {
   // The maker's logo as vector shapes, fitted into the box (B x H mm) at its
   // top-left corner, keeping its proportions 15 : 18.5.
   void Zuvo_Logo(PdfWriter& QP, float PosX, float PosY, float B, float H) const;
+  // Text at (x, y) in the current alignment and style; a text wider than
+  // Breite mm (the room its cell leaves it) is set smaller until it fits,
+  // so that it never runs over a rule or into the next text. With Kleinste
+  // (a share of the size, e.g. 0.6) it is set no smaller than that and cut
+  // to end in an ellipsis instead. The size is restored afterwards.
+  static void TextImFeld(PdfWriter& QP, float x, float y, const std::string& Text, float Breite,
+                         double Kleinste = 0);
 
   // --- Formula typesetting, table rules, proof marks ------------------------------
   // Fraction centred on the line PosY; styles from the newer table (_Alt:

@@ -6,6 +6,7 @@
 #include "core/Hilfsfunktionen.h"
 #include "core/ProjektDaten.h"
 #include "core/Sprache.h"
+#include "core/Text.h"
 #include "report/framework/Hersteller.h"
 #include "report/framework/PdfDokument.h"
 
@@ -42,42 +43,39 @@ void TPdfDokument::Rahmen(PdfWriter& QP, const RahmenMasze& M, const TProjektDat
     QP.SetLineWidth(0.2);
     QP.DrawLine(71, M.mitteY, M.mitteBis, M.mitteY);
   }
+  // Every text of the head stays inside its cell, 1 mm before the next rule
+  // or value: the maker's block left of the project cell, the two project
+  // labels before the value column (the English "Construction project:"),
+  // the values before the position cell, position, date and page label in
+  // their cells.
+  const float makerRaum = M.zelle[0] - 31 - 1;
+  const float wertRaum = M.zelle[1] - M.wertX - 1;
+  const float posRaum = M.zelle[2] - M.posX - 1;
   Schriftartsetzen(QP, 22);
-  QP.DrawText(31, M.nameY, hersteller::Name);
-  QP.DrawText(31, M.formY, hersteller::Rechtsform);
+  TextImFeld(QP, 31, M.nameY, hersteller::Name, makerRaum);
+  TextImFeld(QP, 31, M.formY, hersteller::Rechtsform, makerRaum);
   if (Kopf) {
     for (int i = 0; i < 5; ++i) {
-      const std::string label = GetStringFromResource(301 + i, SpracheOffset) + ":";
-      // The two project labels stand left of the value column; a longer
-      // label (the English "Construction project:") is set smaller so that it
-      // ends before the value instead of running into it.
-      const bool vorWert = M.labelX[i] < M.wertX;
-      const double platz = M.wertX - M.labelX[i] - 1;
-      const double breite = QP.GetTextWidth(label);
-      if (vorWert && breite > platz && breite > 0) {
-        const double groesse = QP.TextSize();
-        QP.SetTextSize(groesse * platz / breite);
-        QP.DrawText(M.labelX[i], M.labelY[i], label);
-        QP.SetTextSize(groesse);
-      } else {
-        QP.DrawText(M.labelX[i], M.labelY[i], label);
-      }
+      const float ende = i < 2 ? M.wertX : i < 4 ? M.zelle[2] : M.kopfBis;
+      TextImFeld(QP, M.labelX[i], M.labelY[i], GetStringFromResource(301 + i, SpracheOffset) + ":",
+                 ende - M.labelX[i] - 1);
     }
   }
   Schriftartsetzen(QP, 20);
-  QP.DrawText(31, M.strasseY, hersteller::Adresszeile());
-  QP.DrawText(31, M.telefonY, GetStringFromResource(306, SpracheOffset) + " " + hersteller::Telefon);
+  TextImFeld(QP, 31, M.strasseY, hersteller::Adresszeile(), makerRaum);
+  TextImFeld(QP, 31, M.telefonY, GetStringFromResource(306, SpracheOffset) + " " + hersteller::Telefon,
+             makerRaum);
   if (Kopf) {
-    QP.DrawText(M.wertX, M.bauY, PD.GetBauvorhaben());
+    TextImFeld(QP, M.wertX, M.bauY, PD.GetBauvorhaben(), wertRaum);
     if (M.bvAdrBox) {
       QP.DrawTextBox(M.wertX, M.bvAdrY, 50, 4.5, PD.GetBVAdresse(), 0);
     } else {
-      QP.DrawText(M.wertX, M.bvAdrY, PD.GetBVAdresse());
+      TextImFeld(QP, M.wertX, M.bvAdrY, PD.GetBVAdresse(), wertRaum);
     }
-    QP.DrawText(M.wertX, M.aufY, PD.GetAufsteller());
-    QP.DrawText(M.wertX, M.aAdrY, PD.GetA_Adresse());
-    QP.DrawText(M.posX, M.posY, PD.Position);
-    QP.DrawText(M.posX, M.datY, DatumHeute(SpracheOffset));
+    TextImFeld(QP, M.wertX, M.aufY, PD.GetAufsteller(), wertRaum);
+    TextImFeld(QP, M.wertX, M.aAdrY, PD.GetA_Adresse(), wertRaum);
+    TextImFeld(QP, M.posX, M.posY, PD.Position, posRaum);
+    TextImFeld(QP, M.posX, M.datY, DatumHeute(SpracheOffset), posRaum);
   }
   Schriftartsetzen(QP, 23);
   QP.DrawText(M.webX, M.webY, hersteller::Web);
@@ -126,6 +124,33 @@ void TPdfDokument::QRahmen_Zeichnen(PdfWriter& QP, const TProjektDaten& PD, cons
       236, 22.5f, 31.5f,                                            // position, date
       15, 199, 285, 150, 199, 203};                                 // footer
   Rahmen(QP, M, PD, Seite, GesSeiten, Vers, Kopf);
+}
+
+void TPdfDokument::TextImFeld(PdfWriter& QP, float x, float y, const std::string& Text, float Breite,
+                              double Kleinste) {
+  const double breite = QP.GetTextWidth(Text);
+  if (!(Breite > 0) || !(breite > Breite)) {
+    QP.DrawText(x, y, Text);
+    return;
+  }
+  const double groesse = QP.TextSize();
+  const double f = Breite / breite;
+  if (!(Kleinste > 0) || f >= Kleinste) {
+    QP.SetTextSize(groesse * f);
+    QP.DrawText(x, y, Text);
+    QP.SetTextSize(groesse);
+    return;
+  }
+  QP.SetTextSize(groesse * Kleinste);
+  const std::string ende = "\u2026";
+  std::size_t n = karvelo::CodePointLength(Text);
+  std::string kurz = Text;
+  while (n > 0 && QP.GetTextWidth(kurz + ende) > Breite) {
+    --n;
+    kurz = karvelo::CodePointSubstr(Text, 0, n);
+  }
+  QP.DrawText(x, y, kurz + ende);
+  QP.SetTextSize(groesse);
 }
 
 void TPdfDokument::Zuvo_Logo(PdfWriter& QP, float PosX, float PosY, float B, float H) const {

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "core/Detail.h"
+#include "core/Sprache.h"
 #include "core/ProjektDaten.h"
 #include "core/Zubehoer.h"
 #include "report/framework/Hersteller.h"
@@ -461,6 +462,118 @@ TEST_F(KRahmenTest, DowelNoteShowsDrillHoleAndTorqueWhenGiven) {
       if (c.moment == nullptr) {
         EXPECT_EQ(op->text.find("Drehmoment"), std::string::npos);
       }
+    }
+  }
+}
+
+// Every label, header and value of a frame ends 1 mm before the next value or
+// rule of its cell, in both languages: a text wider than its room is set
+// smaller, one that fits keeps its size.
+struct ImFeld {
+  int32_t id;     // string id of the label (-1: the literal text)
+  const char* text;
+  double links;   // where it starts (left-aligned)
+  double ende;    // the rightmost x it may reach
+};
+
+double ZeichenGroesse(const PdfPage& seite, const std::string& text) {
+  const PdfOp* op = FindText(seite, text);
+  return op == nullptr ? 0 : op->size;
+}
+
+void ExpectImFeld(const PdfPage& seite, const std::string& text, double links, double ende) {
+  SCOPED_TRACE(text);
+  const PdfOp* op = FindText(seite, text);
+  ASSERT_NE(op, nullptr);
+  EXPECT_GT(op->size, 0);
+  EXPECT_GE(op->x, links - 1e-4);
+  EXPECT_LE(op->x + op->width, ende + 1e-4);
+}
+
+TEST_F(KRahmenTest, EveryLabelHeaderAndValueEndsInsideItsCellInBothLanguages) {
+  const ImFeld labels[] = {
+      {308, "", 99, 113},  {309, "", 99, 113},  {310, "", 99, 113},  {311, "", 149, 158},
+      {318, "", 22, 36},   {319, "", 64, 77},   {320, "", 22, 91},   {321, "", 22, 39},
+      {322, "", 64, 77},   {323, "", 22, 39},   {325, "", 93, 99},   {326, "", 101, 111},
+      {327, "", 113, 123}, {328, "", 125, 192}, {329, "", 194, 199},
+  };
+  // Values longer than their cells.
+  pd_.Kunde_Addresse("Fassadenbau und Betonfertigteile Ostholstein Gesellschaft mit beschränkter Haftung",
+                     "", "", "");
+  pd_.SetProjektnummer("P-2026-0815-4711-0815-4711");
+  det_.Name = "DS-12345678";
+  det_.Bezeichnung = "PK-DS1-M16x80 mit Ausgleichsplatte und Kontermutter";
+  TZubehoerArray slots(12);
+  slots[1] = TZubehoer("Sechskantschraube DIN EN ISO 4017 M16 x 80 8.8 feuerverzinkt mit Scheibe", "1",
+                       "P", 2, 3, 0, 0);
+  k_.SetZubehoer(slots);
+  const ImFeld werte[] = {
+      {-1, "Fassadenbau und Betonfertigteile Ostholstein Gesellschaft mit beschränkter Haftung", 114,
+       199},
+      {-1, "P-2026-0815-4711-0815-4711", 159, 199},
+      {-1, "DS-12345678", 37, 61},
+      {-1, "PK-DS1-M16x80 mit Ausgleichsplatte und Kontermutter", 40, 91},
+      {-1, "Sechskantschraube DIN EN ISO 4017 M16 x 80 8.8 feuerverzinkt mit Scheibe", 125, 192},
+  };
+  for (const int32_t offset : {0, 10000}) {
+    SCOPED_TRACE(offset);
+    if (offset != 0) globals_.English();
+    PdfWriter w;
+    doc_.font_ID = doc_.SchriftartenID(w);
+    doc_.KRahmen_Zeichnen(w, pd_, det_, k_, "1", "1", true, true);
+    const PdfPage& p = w.Page(1);
+    for (const ImFeld& f : labels) ExpectImFeld(p, GetStringFromResource(f.id, offset), f.links, f.ende);
+    for (const ImFeld& f : werte) ExpectImFeld(p, f.text, f.links, f.ende);
+    // The row's centred texts stay in their columns too.
+    const PdfOp* pl = FindText(p, "P");
+    ASSERT_NE(pl, nullptr);
+    EXPECT_GE(pl->x, 193);
+    EXPECT_LE(pl->x + pl->width, 200);
+    // The English "source" is what ran past the table's edge; "P/L" fits.
+    if (offset != 0) {
+      EXPECT_LT(ZeichenGroesse(p, "source"), 8.5);
+    }
+  }
+}
+
+TEST_F(KRahmenTest, TextsThatFitKeepTheirSize) {
+  doc_.KRahmen_Zeichnen(qp_, pd_, det_, k_, "5", "12 PK-H", true, true);
+  for (const char* text : {"Kunde:", "P/L", "Nr.", "Menge", "DS-1", "P-4711", "Neubau Hafenkante"}) {
+    EXPECT_EQ(ZeichenGroesse(Seite(), text), 8.5) << text;
+  }
+}
+
+TEST_F(RahmenTest, PageFrameTextsEndInsideTheirCellsInBothLanguages) {
+  pd_.BV_Addresse("Neubau eines Wohn- und Geschäftshauses mit Tiefgarage und Dachterrasse", "",
+                  "Am Kai 3", "24937", "Flensburg");
+  pd_.Position = "Pos. 7.12.3 Fassade Nord, Achsen A bis F";
+  struct Rahmenfall {
+    bool quer;
+    double wertX, zelle1, posX, zelle2, seiteX, seiteEnde;
+  } rahmen[] = {{false, 93, 145, 146, 170, 171, 195}, {true, 95, 235, 236, 260, 261, 285}};
+  for (const int32_t offset : {0, 10000}) {
+    if (offset != 0) globals_.English();
+    for (const Rahmenfall& r : rahmen) {
+      SCOPED_TRACE(testing::Message() << offset << (r.quer ? " landscape" : " portrait"));
+      PdfWriter w;
+      if (r.quer) w.SetPageSize("A4 Landscape");
+      doc_.font_ID = doc_.SchriftartenID(w);
+      if (r.quer) {
+        doc_.QRahmen_Zeichnen(w, pd_, "1", "1", true, true);
+      } else {
+        doc_.Rahmen_Zeichnen(w, pd_, "1", "1", true, true);
+      }
+      const PdfPage& p = w.Page(1);
+      const auto label = [&](int32_t id) { return GetStringFromResource(id, offset) + ":"; };
+      ExpectImFeld(p, label(301), 72, r.wertX - 1);
+      ExpectImFeld(p, label(302), 72, r.wertX - 1);
+      ExpectImFeld(p, label(303), r.posX, r.zelle2 - 1);
+      ExpectImFeld(p, label(304), r.posX, r.zelle2 - 1);
+      ExpectImFeld(p, label(305), r.seiteX, r.seiteEnde - 1);
+      ExpectImFeld(p, "Neubau eines Wohn- und Geschäftshauses mit Tiefgarage und Dachterrasse", r.wertX,
+                   r.zelle1 - 1);
+      ExpectImFeld(p, "Pos. 7.12.3 Fassade Nord, Achsen A bis F", r.posX, r.zelle2 - 1);
+      ExpectImFeld(p, hersteller::Adresszeile(), 31, 70);
     }
   }
 }
