@@ -1,5 +1,6 @@
 #include "model/panel/EinspannNachweise.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -47,6 +48,13 @@ float Nachweis_Schweisznaht(const TEinspannAnker& EJ, float M_id, float& sigma_v
   // Without a lever or a weld the stress is unbounded.
   sigma_vorh = Betrag(Betrag(M_id, hebel), flaeche);
   return Betrag(sigma_vorh, EJ.GetNahtStreckgrenze());
+}
+
+float Nachweis_Nahtdicke(const TEinspannAnker& EJ) {
+  const float wand = EJ.GetProfilDicke(), stab = EJ.GetBewehrungDurchmesser();
+  if (std::isnan(wand) || std::isnan(stab)) return Inf;
+  const float erforderlich = std::max(2.0f, 0.7f * std::min(wand, stab));
+  return Betrag(erforderlich, EJ.GetNahtDicke());
 }
 
 float Nachweis_Verankerungslaenge(const TEinspannAnker& EJ, float M_id, float& Laenge_erf,

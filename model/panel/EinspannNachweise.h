@@ -25,6 +25,12 @@ std::array<float, 2> Nachweis_Interaktion(const TEinspannAnker& EJ, float N_d, f
 float Nachweis_Einspannung(const TEinspannAnker& EJ, float M_id, float& M_rid);
 // 3.6 Weld stress sigma_vorh (kN/cm²) / 34.55.
 float Nachweis_Schweisznaht(const TEinspannAnker& EJ, float M_id, float& sigma_vorh);
+// 3.6 The weld-thickness rule the weld proof states, 2 mm <= a_w >= 0.7 · min t:
+// the weld is at least 2 mm and at least 0.7 times the thinner of the parts
+// it joins (the profile wall t and the bar d_s). Returns the required
+// thickness over the weld thickness a_w (1 = just kept; above 1 the rule is
+// broken; +infinity without a weld).
+float Nachweis_Nahtdicke(const TEinspannAnker& EJ);
 // 3.7 Required anchorage length Laenge_erf (cm) from the required bar area
 // Querschnitt_erf (cm²), over the bar length l_b; without the minimum rule.
 float Nachweis_Verankerungslaenge(const TEinspannAnker& EJ, float M_id, float& Laenge_erf,

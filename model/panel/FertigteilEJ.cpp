@@ -190,17 +190,18 @@ float TFertigteilEJ::Normalkraft_n_WDd(const TEinspannAnker& EJ) const {
 
 float TFertigteilEJ::Normalkraft_n_qd(const TEinspannAnker&) const { return 1.5f * HolmLast; }
 
+float TFertigteilEJ::Querkraft_Hebelverhaeltnis() const {
+  if (!LastverteilungMoeglich()) return 1;
+  const float xs = GetSchwerpunkt().X;
+  const float x0 = PKE[0]->GetPosX();
+  const float x1 = PKE[1]->GetPosX();
+  return std::max(std::fabs(x0 - xs), std::fabs(x1 - xs)) / std::fabs(x0 - x1);
+}
+
 float TFertigteilEJ::Querkraft_v_ZGd() const {
   const float B = GetBreite();
   if (!(B > 0)) return 0;
-  float r = 1;
-  if (LastverteilungMoeglich()) {
-    const float xs = GetSchwerpunkt().X;
-    const float x0 = PKE[0]->GetPosX();
-    const float x1 = PKE[1]->GetPosX();
-    r = std::max(std::fabs(x0 - xs), std::fabs(x1 - xs)) / std::fabs(x0 - x1);
-  }
-  return GetGewicht() / (B / 1000) * 1.35f * r;
+  return GetGewicht() / (B / 1000) * 1.35f * Querkraft_Hebelverhaeltnis();
 }
 
 float TFertigteilEJ::Querkraft_v_ZV1d() const { return 0; }

@@ -141,6 +141,10 @@ class TFertigteilEJ : public TFertigteil {
   float Normalkraft_n_WDd(const TEinspannAnker& EJ) const;  // kN/m, <= 0
   float Normalkraft_n_qd(const TEinspannAnker& EJ) const;   // kN/m
   float Querkraft_v_ZGd() const;                            // kN/m
+  // The lever ratio of the dead-load shear: the larger distance of the first
+  // two anchors from the centre of gravity over their spacing; 1 when the
+  // two share one PosX (or the panel has fewer than two anchors).
+  float Querkraft_Hebelverhaeltnis() const;
   float Querkraft_v_ZV1d() const;                           // always 0
   float Biegemoment_m_yGd(const TEinspannAnker& EJ) const;  // kNm/m
   float Biegemoment_m_yqd(const TEinspannAnker& EJ) const;

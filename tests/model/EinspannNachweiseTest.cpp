@@ -112,4 +112,23 @@ TEST_F(EinspannNachweiseTest, Deflection) {
   EXPECT_NUM_REL(u, expected / (22.0 / 15), 1e-5);
 }
 
+// The weld-thickness rule 2 mm <= a_w >= 0.7 · min t of every load level:
+// the required thickness over the weld's (min t is the profile wall, thinner
+// than every bar).
+TEST_F(EinspannNachweiseTest, WeldThicknessRuleOfEveryLevel) {
+  struct Fall {
+    int32_t Stufe;
+    float Erforderlich, a_w;
+  };
+  const Fall faelle[] = {{1, 2.1f, 3}, {2, 2.1f, 3}, {3, 2.8f, 4}, {4, 2.8f, 4},
+                         {5, 3.5f, 4}, {6, 3.5f, 5}, {7, 4.2f, 5}, {8, 5.6f, 6}};
+  for (const Fall& f : faelle) {
+    TEinspannAnker a;
+    a.SetLaststufe(f.Stufe);
+    ASSERT_EQ(a.GetNahtDicke(), f.a_w) << f.Stufe;
+    EXPECT_NUM_NEAR(Nachweis_Nahtdicke(a), f.Erforderlich / f.a_w, 1e-6) << f.Stufe;
+    EXPECT_LE(Nachweis_Nahtdicke(a), 1.0f) << f.Stufe;
+  }
+}
+
 }  // namespace

@@ -124,6 +124,7 @@ TEST_F(FertigteilEJTest, LeverRule) {
   // The second anchor, 300 mm from the centre of gravity, carries 900/1200.
   EXPECT_NUM_NEAR(r[1], 6.0 * 900 / 1200, 1e-5);
   EXPECT_NUM_NEAR(r[0], 6.0 * 300 / 1200, 1e-5);
+  EXPECT_NUM_NEAR(p.Querkraft_Hebelverhaeltnis(), 0.75, 1e-6);
   EXPECT_NUM_NEAR(p.Querkraft_v_ZGd(), 3 * 1.35 * 0.75, 1e-5);
   // The largest share counts; for a negative value the one nearer to zero.
   EXPECT_NUM_NEAR(p.Get_N_WSd(*p.PKE[0]), 1.05 * 3 * 0.75, 1e-5);
@@ -143,6 +144,7 @@ TEST_F(FertigteilEJTest, AnchorsAtOnePlaceKeepTheLoadsFinite) {
   const std::vector<float> r = p.Anker_LastVerteilung(1.0f, 0);
   EXPECT_EQ(r[0], 3);
   EXPECT_EQ(r[1], 3);
+  EXPECT_EQ(p.Querkraft_Hebelverhaeltnis(), 1);
   EXPECT_NUM_NEAR(p.Querkraft_v_ZGd(), 3 * 1.35, 1e-5);
   const TEinspannAuswertung A = p.Auswerten(*p.PKE[0]);
   for (int k = 0; k < LastKombinationen; ++k) {
