@@ -82,8 +82,10 @@ int32_t PKE_SeitenZeichnen(TPdfDokument& Dok, PdfWriter& QP, TProjektDaten& PD,
                            const std::vector<const TFertigteilEJ*>& FE,
                            const std::vector<TPKEErgebnis>& Ergebnisse, const PKEListen& Listen,
                            const std::vector<bool>& DruckSeite, const std::string& GesSeiten,
-                           const std::vector<PKEAbschnittEintrag>& tabelle) {
+                           const std::vector<PKEAbschnittEintrag>& tabelle,
+                           const MeldungAnzeigen& Anzeigen) {
   PKEKontext K(Dok, QP, PD, FE, Ergebnisse, Listen, GesSeiten);
+  K.Anzeigen = Anzeigen;
   std::size_t i = 0;
   while (i < tabelle.size()) {
     if (tabelle[i].Bereich == PKEBereich::Bericht) {
@@ -159,7 +161,7 @@ bool PKE_pdfErstellen(const std::vector<const TFertigteilEJ*>& FE, const TProjek
     Dok.DokumentInfoSetzen(QP, "FertigteilStatik Einspannanker", PD);
     PKE_DokumentEinrichten(Dok);
     TProjektDaten pd = PD;
-    PKE_SeitenZeichnen(Dok, QP, pd, FE, E, L, DruckSeite, ges);
+    PKE_SeitenZeichnen(Dok, QP, pd, FE, E, L, DruckSeite, ges, PKE_Abschnitte(), melden);
     return Dok.DokumentSpeichern(QP, FilePath, Anzeigen);
   } catch (const std::exception& e) {
     melden(GetStringFromResource(9480, SpracheOffset) + " " + e.what());

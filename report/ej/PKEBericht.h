@@ -42,12 +42,14 @@ std::vector<TPKEErgebnis> PKE_Ergebnisse(const std::vector<const TFertigteilEJ*>
 // set, page after page, with GesSeiten as the total text. PD is the report's
 // copy of the header (its Position is set per panel and restored). Returns
 // the number of pages opened. Tabelle: the sections (the report's own unless
-// a test passes others).
+// a test passes others). Anzeigen: what the sections report to the user
+// (once each).
 int32_t PKE_SeitenZeichnen(TPdfDokument& Dok, PdfWriter& QP, TProjektDaten& PD,
                            const std::vector<const TFertigteilEJ*>& FE,
                            const std::vector<TPKEErgebnis>& Ergebnisse, const PKEListen& Listen,
                            const std::vector<bool>& DruckSeite, const std::string& GesSeiten,
-                           const std::vector<PKEAbschnittEintrag>& Tabelle = PKE_Abschnitte());
+                           const std::vector<PKEAbschnittEintrag>& Tabelle = PKE_Abschnitte(),
+                           const MeldungAnzeigen& Anzeigen = {});
 
 // The page total for these panels and flags: the layout above on a scratch
 // writer.

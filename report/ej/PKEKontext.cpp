@@ -22,6 +22,11 @@ void PKEKontext::SeiteOeffnen() {
   Dok.Rahmen_Zeichnen(QP, PD, karvelo::IntText(Seiten), GesSeiten, true, true);
 }
 
+void PKEKontext::Melden(const std::string& Text) {
+  if (!Anzeigen || !gemeldet_.insert(Text).second) return;
+  Anzeigen(Text);
+}
+
 const TFertigteilEJ& PKEKontext::AktuellePlatte() const {
   if (Platte < 0 || static_cast<std::size_t>(Platte) >= FE.size()) {
     throw std::logic_error("no panel block is running");

@@ -37,6 +37,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,10 @@ class PKEKontext {
   // Opens the next A4 portrait page (the document's first page for the
   // first) and draws the frame with the project block and the page line.
   void SeiteOeffnen();
+  // Shows a message to the user once per report (a missing picture on every
+  // panel's page is one message); nothing in the dry run.
+  void Melden(const std::string& Text);
+  MeldungAnzeigen Anzeigen;  // the report's notifier; empty in the dry run
   // The results of panel i (PKE_Ergebnis, computed once for the report).
   const TPKEErgebnis& Ergebnis(std::size_t i) const { return ergebnisse_.at(i); }
   const std::vector<TPKEErgebnis>& Ergebnisse() const { return ergebnisse_; }
@@ -99,6 +104,7 @@ class PKEKontext {
 
  private:
   const std::vector<TPKEErgebnis>& ergebnisse_;
+  std::set<std::string> gemeldet_;
 };
 
 // Anchor i of a panel, or nullptr when the panel has fewer (files of older

@@ -1,0 +1,123 @@
+#pragma once
+// Typesetting of the restraint report's numbered proofs: the block title,
+// the grey formula box, the value lines (symbol, index, "=", expression,
+// value, grey remark) and the result marks, all placed from the report's
+// column stops (tabs) and the running line j of the page.
+//
+// Positions "relative to a column" are written as Spalte(k) + dx: the block
+// routines give the offsets their formulas need. Styles are those of the
+// older style table (Schriftartsetzen): 15 block title, 2 formula text,
+// 3 indices, 4 Greek letters (the Symbol font), 17 tiny indices.
+
+#include <cstdint>
+#include <string>
+
+#include "report/framework/PdfDokument.h"
+
+// Style ids of the proof pages.
+inline constexpr int32_t kPKETitel = 15;
+inline constexpr int32_t kPKEText = 2;
+inline constexpr int32_t kPKEIndex = 3;
+inline constexpr int32_t kPKEGriechisch = 4;
+inline constexpr int32_t kPKEWinzig = 17;
+// Side of the result marks, mm.
+inline constexpr float kPKEHakenGroesse = 5.5f;
+
+// One value line of a proof block. A symbol in style 4 stands for a Greek
+// letter ("h" η, "s" σ, "a" α, "g" γ, "D" Δ).
+struct PKEWertZeile {
+  std::string Symbol;
+  std::string Index;
+  std::string Ausdruck;   // the expression between two "=" signs, may be empty
+  std::string Wert;       // value with its unit
+  std::string Bemerkung;  // grey remark at the right
+  int32_t SymbolStil = kPKEText;
+};
+
+class PKESatz {
+ public:
+  // Draws on the current page of QP from line j (mm from the page top),
+  // which every step below moves on.
+  PKESatz(const TPdfDokument& Dok, PdfWriter& QP, float& j);
+
+  const TPdfDokument& Dok;
+  PdfWriter& QP;
+  float& j;
+
+  // Column stop k of the report (tabs[k]), mm.
+  float Spalte(int32_t k) const;
+  float zh() const { return Dok.zh; }
+
+  // Style 15 title at tabs[1]; j += 2 zh.
+  void Titel(const std::string& Text);
+  // The grey box behind the formula at (tabs[2] − 1, j − zh).
+  void Kasten(float Breite, float Hoehe);
+
+  // Text in a style at (x, j + dy).
+  void Text(float x, float dy, const std::string& Text, int32_t Stil = kPKEText);
+  // A fraction (numerator over denominator, older table) at (x, j + dy).
+  void Bruch(float x, float dy, const std::string& Zaehler, const std::string& Nenner,
+             int32_t StilZ = kPKEText, int32_t StilN = kPKEText);
+  // Width of a text in a style, mm.
+  float Breite(const std::string& Text, int32_t Stil = kPKEText);
+
+  // The comparison of a proof: the fraction at tabs[2], "≤" at tabs[3] in the
+  // denominator's style, "1,0" at tabs[4], the two indices at their offsets
+  // from tabs[2]; then j += 1.5 zh.
+  void Ungleichung(const std::string& Zaehler, const std::string& Nenner,
+                   const std::string& IndexZ, float zx, float zy, const std::string& IndexN,
+                   float nx, float ny, int32_t StilBruch = kPKEText);
+
+  // A value line at j: symbol at tabs[2], "=" at tabs[3] (IstGleich), the
+  // expression at tabs[4] and the value after a second "=", or the value at
+  // tabs[4], the remark in grey at tabs[9] + 25, the index (style 3) at
+  // tabs[2] + IndexX, j + 0.5. j is not moved.
+  void Zeile(const PKEWertZeile& Z, float IndexX, bool IstGleich = true);
+  // IndexX of the blocks that place an index after the symbol's own width.
+  float NachSymbol(const PKEWertZeile& Z);
+
+  // The result mark of a utilisation at (tabs[9], j).
+  void Haken(float Wert);
+
+ private:
+  void Stil(int32_t s) const { Dok.Schriftartsetzen(QP, s); }
+};
+
+// Lays out a formula from left to right from (x, y): texts, fractions,
+// raised and lowered small texts, each placed after the one before by its
+// measured width. For formulas whose parts are values of varying length.
+class PKEFormel {
+ public:
+  PKEFormel(const TPdfDokument& Dok, PdfWriter& QP, float x, float y);
+  PKEFormel& Text(const std::string& T, int32_t Stil = kPKEText);
+  PKEFormel& Bruch(const std::string& Zaehler, const std::string& Nenner,
+                   int32_t StilZ = kPKEText, int32_t StilN = kPKEText);
+  // A fraction of symbols with indices: Z with index Zi over N with index
+  // Ni (symbols in style 2, indices in style 3).
+  PKEFormel& SymbolBruch(const std::string& Z, const std::string& Zi, const std::string& N,
+                         const std::string& Ni);
+  // A small fraction (style 3 over style 3) raised as an exponent.
+  PKEFormel& HochBruch(const std::string& Zaehler, const std::string& Nenner);
+  // Style 3 text raised by 0.5 mm (an exponent) or lowered by 0.5 mm (an
+  // index), taking its width.
+  PKEFormel& Hoch(const std::string& T);
+  PKEFormel& Tief(const std::string& T);
+  // An exponent and an index stacked after a symbol (M*_y).
+  PKEFormel& HochTief(const std::string& Hoch, const std::string& Tief);
+  PKEFormel& Luecke(float mm);
+  float x() const { return x_; }
+
+ private:
+  const TPdfDokument& dok_;
+  PdfWriter& qp_;
+  float x_, y_;
+};
+
+// The remark naming the combination a value comes from, as the load-case
+// page numbers them ("{aus Lastfall 3}").
+std::string PKE_LastfallText(int32_t Kombination);
+
+// The mark of the bearing check (3.8): its utilisation, or a failing value
+// when the compression bearing force D_d is negative (the pressure point
+// cannot take tension). Every page that marks the bearing check uses it.
+float PKE_DrucklagerMarke(float Auslastung, float D_d);
