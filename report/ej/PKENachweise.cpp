@@ -49,8 +49,8 @@ const std::vector<PKENachweisBlock>& PKE_NachweisBloecke() {
   return bloecke;
 }
 
-void PKE_Nachweise(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D,
-                   int32_t& Block) {
+float PKE_Nachweise(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D,
+                    int32_t& Block) {
   const std::vector<PKENachweisBlock>& bloecke = PKE_NachweisBloecke();
   float j = 30;
   QP.SetFillColor(0.8, 0.8, 0.8);
@@ -62,7 +62,7 @@ void PKE_Nachweise(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDate
     const float kopf = b.Kapitel != nullptr ? Dok.zh : 0.0f;
     // The heading counts with its block; on an empty page the block is
     // drawn whatever its height.
-    if (!leer && j + kopf + b.Hoehe(Dok, D.Anker) > PKENachweisSeitenende) return;
+    if (!leer && j + kopf + b.Hoehe(Dok, D.Anker) > PKENachweisSeitenende) return j;
     if (b.Kapitel != nullptr) {
       Dok.Schriftartsetzen(QP, 0);
       QP.DrawText(Dok.tabs[1], j, b.Kapitel);
@@ -72,6 +72,7 @@ void PKE_Nachweise(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDate
     leer = false;
     ++Block;
   }
+  return j;
 }
 
 void PKE_DetailnachweisAbschnitt(PKEKontext& K) {

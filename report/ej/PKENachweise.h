@@ -69,8 +69,8 @@ inline constexpr float PKENachweisSeitenende = 280.0f;
 
 // Fills the current (framed) page with the blocks from number Block on and
 // advances Block past the last one drawn (13 when all are done; with 13 or
-// more nothing is drawn).
-void PKE_Nachweise(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D,
+// more nothing is drawn). Returns the line below the last block drawn.
+float PKE_Nachweise(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D,
                    int32_t& Block);
 
 // The profile values page (title, note, anchor pictures, cross-section,

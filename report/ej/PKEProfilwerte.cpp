@@ -6,30 +6,17 @@
 
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Resources.h"
 #include "core/Sprache.h"
+#include "report/ej/PKEBild.h"
 #include "report/ej/PKENachweise.h"
 #include "report/ej/PKESatz.h"
 #include "report/ej/PKEText.h"
 
 namespace {
-
-// The id of picture Name in the document, adding it only once per report;
-// 0 when there is no such picture or it cannot be decoded.
-int32_t Bild(PdfWriter& QP, const std::string& Name) {
-  if (!karvelo::ResourceExists(Name)) return 0;
-  const std::string_view daten = karvelo::OpenResource(Name);
-  const auto& bilder = QP.Images();
-  for (std::size_t i = 0; i < bilder.size(); ++i) {
-    if (bilder[i].data == daten) return static_cast<int32_t>(i + 1);
-  }
-  const int32_t id = QP.AddImageFromStream(daten, 0);
-  return id > 0 ? id : 0;
-}
 
 // A picture in its box (bx, by, bw, bh) with its caption at (bx + 5, ty)
 // and the small triangle before it. A picture that cannot be decoded is
@@ -37,7 +24,7 @@ int32_t Bild(PdfWriter& QP, const std::string& Name) {
 void BildKasten(const TPdfDokument& Dok, PdfWriter& QP, const std::string& Name, float bx,
                 float by, float bw, float bh, float px, float py, float pw, float ph, float ty,
                 const std::string& Titel) {
-  const int32_t id = Bild(QP, Name);
+  const int32_t id = PKE_Bild(QP, Name);
   if (id > 0) {
     QP.SelectImage(id);
     QP.DrawImage(px, py, pw, ph);

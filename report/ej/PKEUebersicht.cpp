@@ -252,7 +252,7 @@ void PKE_Uebersicht(const TPdfDokument& Dok, PdfWriter& QP, const TFertigteilEJ&
     Dok.TabLinieZeichnen(QP, 22, 158, y - zhv);
     QP.DrawText(23, y, "LF " + karvelo::IntText(c));
     for (std::size_t k = 0; k < 12; ++k) {
-      PKE_TextImFeld(QP, 23 + 8.0f * spalten[k], y, Runden(werte[k], 2), 7.5f);
+      PKE_TextImFeld(QP, 23 + 8.0f * spalten[k], y, Runden(werte[k], 2), 6.5f);
     }
     y += zh;
   }

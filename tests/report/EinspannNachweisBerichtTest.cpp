@@ -57,7 +57,7 @@ TEST_F(EinspannNachweisBerichtTest, ProjectFileToPdfShowsTheModelsValuesOnEveryP
   }
   karvelo::Dokument d;
   ASSERT_TRUE(d.AusText(Lesen(kProjekt)).Ok());
-  ASSERT_EQ(d.FE.Anzahl(), 4);
+  ASSERT_EQ(d.FE.Anzahl(), 5);
   for (int32_t i = 0; i < d.FE.Anzahl(); ++i) {
     d.FE[i].Drucken = true;
     for (auto& a : d.FE[i].PKE) a->Drucken = true;
@@ -74,9 +74,47 @@ TEST_F(EinspannNachweisBerichtTest, ProjectFileToPdfShowsTheModelsValuesOnEveryP
 
   // One overview, one profile page and three proof pages per panel.
   const int32_t total = PKE_Seitenzahl(Platten(d), d.ProjDaten, flags);
-  EXPECT_EQ(total, 4 * 5);
+  EXPECT_EQ(total, 5 * 5);
   const std::string info = RunPoppler("pdfinfo", "", pdf);
-  EXPECT_NE(info.find("Pages:          " + std::to_string(total)), std::string::npos) << info;
+  EXPECT_TRUE(std::regex_search(info, std::regex("Pages: +" + std::to_string(total) + "\\n"))) << info;
+  const std::string fonts = RunPoppler("pdffonts", "", pdf);
+  EXPECT_EQ(fonts.find(" no "), std::string::npos) << fonts;
+
+  // Every panel's pages show what the model computes for it.
+  const std::string text = Squeezed(RunPoppler("pdftotext", "-q -layout", pdf));
+  bool gescheitert = false;
+  for (const auto& p : d.FE.Objekte) {
+    SCOPED_TRACE(p->PlattenName);
+    const TPKEErgebnis e = PKE_Ergebnis(*p);
+    const PKENachweisDaten D{*p, *p->PKE[0], e.Auswertung};
+    const PKENachweisWerte w = PKE_NachweisWerte(D);
+    EXPECT_NE(text.find(p->PKE[0]->GetAnkerName()), std::string::npos);
+    // The summary of the profile page and the blocks' utilisations.
+    static const char* const namen[8] = {"Biegespannung", "Querkraft",   "Normalkraft",
+                                         "Interaktion",   "Einspannung", "Schweißnaht",
+                                         "Verankerungslänge", "Drucklager"};
+    for (std::size_t k = 0; k < 8; ++k) {
+      EXPECT_NE(text.find(std::string(namen[k]) + " " + Runden(w.Eta[k] * 100, 2) + "%"),
+                std::string::npos)
+          << namen[k];
+      gescheitert = gescheitert || w.Eta[k] > 1.03f;
+    }
+    EXPECT_NE(text.find("Verformung " + Runden(w.Eta[8] * 100, 2) + "%"), std::string::npos);
+    EXPECT_NE(text.find("Drucklager D V,d " + Runden(w.Lager[0], 2) + " kN"), std::string::npos);
+    EXPECT_NE(text.find("= " + Runden(w.Lager[1], 2) + " kN"), std::string::npos);
+    // Block 3.1 with its combination.
+    const std::size_t c = D.K(0);
+    EXPECT_NE(text.find("M y,d = " + Runden(e.Auswertung.M_yd[c], 2) + " kNcm {aus Lastfall " +
+                        std::to_string(c) + "}"),
+              std::string::npos);
+  }
+  EXPECT_TRUE(gescheitert) << "the project has a failing panel";
+  for (const char* titel :
+       {"Übersicht PK-E", "1. Einwirkungen (DIN EN 1991-1)", "3.0 Ergebniszusammenfassung - GZT",
+        "3.0 Nachweise - Grenzzustände der Tragfähigkeit", "5.3 Zuglager - Horizontal",
+        "(aus Edelstahl mit Zulassung)", "(aus Edelstahl ohne Zulassung)"}) {
+    EXPECT_NE(text.find(titel), std::string::npos) << titel;
+  }
   EXPECT_EQ(karvelo::test::PopplerComplaints("pdftotext", pdf), "");
 }
 

@@ -70,10 +70,22 @@ void EinspannNachweisProjektFuellen(Dokument& d) {
     p.SetBreite(4000);
     p.SetHoehe(2800);
     p.SetDicke(200);
-    p.SetGebaeudehoehe(60000);
-    p.SetWindLastZone(4);
+    p.SetGebaeudehoehe(18000);
+    p.SetWindLastZone(3);
     p.SetHolmLast(2.0f);
     Anker(p, "PK-EJA", 1, false, "E4");
+  }
+  {
+    // A thin, tall panel with its anchors high above its middle: wind suction
+    // turns the restraint moment round and pulls the compression bearing in
+    // some combinations.
+    TFertigteilEJ& p = Neu(d, n, "Blende Ost");
+    p.SetHoehe(2400);
+    p.SetDicke(100);
+    p.SetAnkerPosY(900);
+    p.SetGebaeudehoehe(18000);
+    p.SetWindLastZone(3);
+    Anker(p, "PK-EA", 5, false, "E5");
   }
   for (int32_t i = 0; i < d.FE.Anzahl(); ++i) {
     TFertigteilEJ& p = d.FE[i];

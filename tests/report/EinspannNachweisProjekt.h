@@ -3,8 +3,8 @@
 // (tests/data/einspann/nachweise.krv): panels of every anchor type, passing
 // and failing, with wind on the inner face above and below the slab, a
 // closed railing, handrail loads, an additional dead load, stainless bars of
-// 14 mm (with approval) and 16 mm (without), and a panel whose compression
-// bearing is pulled.
+// 14 mm (with approval) and 16 mm (without), and anchors high above a thin
+// panel's middle.
 
 #include "document/Dokument.h"
 
