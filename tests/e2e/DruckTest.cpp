@@ -173,7 +173,10 @@ TEST_P(DruckTest, EveryReportThroughThePrintDialogAndTheFamilysFunctionKey) {
   }
   EXPECT_EQ(geoeffnet, erwartet);
 
-  const V allgemein(5, true), hz(6, true), ej(7, true), vka(3, true);
+  const V allgemein(5, true), hz(6, true), vka(3, true);
+  // The restraint report's overview (flag 5) has no check box in the dialog.
+  V ej(7, true);
+  ej[5] = false;
   {
     const PdfInhalt pdf = Lesen(BerichtArt::Allgemein, allgemein);
     EXPECT_EQ(pdf.Titel, "FertigteilStatik Allgemein");
