@@ -129,7 +129,7 @@ void PKE_StatischeBerechnung(const TPdfDokument& Dok, PdfWriter& QP, const PKENa
   // 1. Title.
   float j = 30;
   Dok.Schriftartsetzen(QP, 0);
-  QP.DrawText(t[1], 30, "Brekkstad-Bemessungprogramm KARVELOstructor " + Versionsnummer);
+  QP.DrawText(t[1], 30, "Brekkstad-Bemessungsprogramm KARVELOstructor " + Versionsnummer);
 
   // 2. The detail name in a capsule on the title line, centred on x 180.
   if (!a.DetailName.empty()) {
@@ -157,8 +157,8 @@ void PKE_StatischeBerechnung(const TPdfDokument& Dok, PdfWriter& QP, const PKENa
   Dok.Schriftartsetzen(QP, 8);
   QP.DrawTextBox(t[2], j - zh, 165, 15,
                  "Die Bemessung erfolgt nach der DIN 18800 (11.90). Es wird die Bemessung für die "
-                 "maßgebenden Schittgrößen geführt. Der Anwender ist gehalten, alle Eingabedaten "
-                 "und bemessungergebnisse anhand geltender Unterlagen (Normen und Zulassungen) auf "
+                 "maßgebenden Schnittgrößen geführt. Der Anwender ist gehalten, alle Eingabedaten "
+                 "und Bemessungsergebnisse anhand geltender Unterlagen (Normen und Zulassungen) auf "
                  "Plausibilität zu überprüfen. ",
                  0);
   j += 20;

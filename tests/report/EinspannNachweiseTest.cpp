@@ -396,7 +396,7 @@ TEST_F(EinspannNachweiseTest, ProfilePageTablesStandWhereTheyBelong) {
   EXPECT_TRUE(HatText(s, Runden(e.w, 2) + " mm"));
   // Value tables end about 194 mm.
   EXPECT_NUM_NEAR(FindText(s, "Plastische Querkraft :")->y, 189.8, 1e-3);
-  EXPECT_NE(FindText(s, "Brekkstad-Bemessungprogramm KARVELOstructor 3.1.89"), nullptr);
+  EXPECT_NE(FindText(s, "Brekkstad-Bemessungsprogramm KARVELOstructor 3.1.89"), nullptr);
   EXPECT_NE(FindText(s, "E1"), nullptr);
 }
 
