@@ -61,9 +61,9 @@ void TF_Ansichten::AnsichtenAnzahl(int32_t anz) {
   OberflaecheAktualisieren();
 }
 
-QLineEdit* TF_Ansichten::AnzahlEdit(const char* art, std::size_t zeile, std::size_t spalte) {
+QLineEdit* TF_Ansichten::AnzahlEdit(const Zeilen& z, std::size_t zeile, std::size_t spalte) {
   auto* e = new QLineEdit(ui_->ScBox_Ansichten_Inhalt);
-  e->setObjectName(QStringLiteral("TE_%1_AnsichtAnzahl_%2_%3").arg(QLatin1String(art)).arg(zeile).arg(spalte));
+  e->setObjectName(QStringLiteral("%1%2_%3").arg(QLatin1String(z.AnzahlPraefix)).arg(zeile).arg(spalte));
   e->resize(80, e->sizeHint().height());
   e->setAlignment(Qt::AlignCenter);
   e->setMaxLength(3);
@@ -74,7 +74,7 @@ QLineEdit* TF_Ansichten::AnzahlEdit(const char* art, std::size_t zeile, std::siz
   return e;
 }
 
-void TF_Ansichten::ZeilenAnpassen(Zeilen& z, std::size_t n, const char* art) {
+void TF_Ansichten::ZeilenAnpassen(Zeilen& z, std::size_t n) {
   while (z.Namen.size() > n) {
     delete z.Namen.back();
     delete z.Summen.back();
@@ -86,10 +86,9 @@ void TF_Ansichten::ZeilenAnpassen(Zeilen& z, std::size_t n, const char* art) {
   QWidget* inhalt = ui_->ScBox_Ansichten_Inhalt;
   while (z.Namen.size() < n) {
     const std::size_t r = z.Namen.size();
-    z.Namen.push_back(Beschriftung(inhalt, QStringLiteral("LB_Ue_%1_Platten_%2").arg(QLatin1String(art)).arg(r), 100,
-                                   Qt::AlignLeft));
-    z.Summen.push_back(Beschriftung(
-        inhalt, QStringLiteral("LB_Ue_%1_PlattenAnzahl_%2").arg(QLatin1String(art)).arg(r), 30, Qt::AlignLeft));
+    const auto zeile = static_cast<int32_t>(r);
+    z.Namen.push_back(Beschriftung(inhalt, Q(karvelo::ZeilenName(z.NamenPraefix, zeile)), 100, Qt::AlignLeft));
+    z.Summen.push_back(Beschriftung(inhalt, Q(karvelo::ZeilenName(z.SummenPraefix, zeile)), 30, Qt::AlignLeft));
     z.Anzahl.emplace_back();
   }
 }
@@ -100,8 +99,8 @@ void TF_Ansichten::OberflaecheAktualisieren() {
   // The tables always have a row per panel and a cell per view.
   karvelo::AnsichtenAnzahlSetzen(Daten, static_cast<int32_t>(spalten));
   // 1. Rows.
-  ZeilenAnpassen(hz_, Daten.HZ_Platten.size(), "HZ");
-  ZeilenAnpassen(ej_, Daten.EJ_Platten.size(), "EJ");
+  ZeilenAnpassen(hz_, Daten.HZ_Platten.size());
+  ZeilenAnpassen(ej_, Daten.EJ_Platten.size());
   // 2. Columns beyond the views lose heading, name and cells.
   while (TE_Ue_Ansichten.size() > spalten) {
     delete LB_Ue_Ansichten.back();
@@ -131,9 +130,9 @@ void TF_Ansichten::OberflaecheAktualisieren() {
     TE_Ue_Ansichten.push_back(e);
   }
   // 3. A count edit in every cell.
-  for (auto [z, art] : {std::pair{&hz_, "HZ"}, std::pair{&ej_, "EJ"}}) {
+  for (Zeilen* z : {&hz_, &ej_}) {
     for (std::size_t r = 0; r < z->Anzahl.size(); ++r) {
-      while (z->Anzahl[r].size() < spalten) z->Anzahl[r].push_back(AnzahlEdit(art, r, z->Anzahl[r].size()));
+      while (z->Anzahl[r].size() < spalten) z->Anzahl[r].push_back(AnzahlEdit(*z, r, z->Anzahl[r].size()));
     }
   }
   // 4. Places and texts; hanger rows first, then the restraint rows.

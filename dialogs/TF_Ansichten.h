@@ -38,18 +38,23 @@ class TF_Ansichten final : public karvelo::DialogBasis {
   bool Uebernehmen() override;
 
  private:
+  // The rows of one family with the name prefixes of their controls.
   struct Zeilen {
+    const char* NamenPraefix;   // + row
+    const char* SummenPraefix;  // + row
+    const char* AnzahlPraefix;  // + row + "_" + column
     std::vector<QLabel*> Namen, Summen;
     std::vector<std::vector<QLineEdit*>> Anzahl;  // [row][column]
   };
-  void ZeilenAnpassen(Zeilen& z, std::size_t n, const char* art);
-  QLineEdit* AnzahlEdit(const char* art, std::size_t zeile, std::size_t spalte);
+  void ZeilenAnpassen(Zeilen& z, std::size_t n);
+  QLineEdit* AnzahlEdit(const Zeilen& z, std::size_t zeile, std::size_t spalte);
   void TE_Exit(QLineEdit& edit);
   void TE_Ansicht_Exit(QLineEdit& edit);
   void SummeSchreiben(bool ej, std::size_t zeile);
 
   std::unique_ptr<Ui::TF_Ansichten> ui_;
-  Zeilen hz_, ej_;
+  Zeilen hz_{"LB_Ue_HZ_Platten_", "LB_Ue_HZ_PlattenAnzahl_", "TE_HZ_AnsichtAnzahl_", {}, {}, {}};
+  Zeilen ej_{"LB_Ue_EJ_Platten_", "LB_Ue_EJ_PlattenAnzahl_", "TE_EJ_AnsichtAnzahl_", {}, {}, {}};
   std::vector<QLabel*> LB_Ue_Ansichten;
   std::vector<QLineEdit*> TE_Ue_Ansichten;
 };

@@ -28,7 +28,28 @@ using karvelo::NamenFeld;
 
 namespace {
 
-constexpr const char* kCode[karvelo::kDetailSektionen] = {"HZ", "EJ", "MB"};
+// Name prefixes of the row controls of each section (row index appended);
+// the restraint and channel rows have no cast-in part name and no dowel line.
+struct ZeilenPraefixe {
+  const char* Bezeichnung;
+  const char* EBDetails;
+  const char* Einbauteil;
+  const char* Details;
+  const char* Montage;
+  const char* Anzahl;
+  const char* Zubehoer;
+  const char* EBDetails2;
+  const char* Einbauteil2;
+};
+constexpr ZeilenPraefixe kPraefixe[karvelo::kDetailSektionen] = {
+    {"Det_LB_HZ_Bezeichnung_", "Det_TE_HZ_EBDetails_", "Det_LB_HZ_Einbauteil_", "Det_TE_HZ_Details_",
+     "Det_LB_HZ_Montage_", "Det_LB_HZ_Anzahl_", "Det_Btn_HZ_Zubehoer_", "Det_TE_HZ_EBDetails2_",
+     "Det_LB_HZ_Einbauteil2_"},
+    {"Det_LB_EJ_Bezeichnung_", nullptr, "Det_LB_EJ_Einbauteil_", "Det_TE_EJ_Details_", "Det_LB_EJ_Montage_",
+     "Det_LB_EJ_Anzahl_", "Det_Btn_EJ_Zubehoer_", nullptr, nullptr},
+    {"Det_LB_MB_Bezeichnung_", nullptr, "Det_LB_MB_Einbauteil_", "Det_TE_MB_Details_", "Det_LB_MB_Montage_",
+     "Det_LB_MB_Anzahl_", "Det_Btn_MB_Zubehoer_", nullptr, nullptr},
+};
 constexpr int kLabelHoehe = 20;
 constexpr int kFeldHoehe = 22;
 const QColor kOrange(255, 140, 0);
@@ -134,9 +155,9 @@ void TF_Details::KopfErstellen(int32_t s) {
   k.Panel->setObjectName("Ue_Panel_Details_" + i);
 }
 
-QLineEdit* TF_Details::NamensFeld(int32_t s, int32_t r, const char* art, NamenFeld feld) {
+QLineEdit* TF_Details::NamensFeld(int32_t s, int32_t r, const char* praefix, NamenFeld feld) {
   auto* e = new QLineEdit(koepfe_[static_cast<std::size_t>(s)].Panel);
-  e->setObjectName(Q(karvelo::ZeilenName(std::string("Det_TE_") + kCode[s] + "_" + art + "_", r)));
+  e->setObjectName(Q(karvelo::ZeilenName(praefix, r)));
   e->setAlignment(Qt::AlignHCenter);
   e->setMaxLength(s == static_cast<int32_t>(DetailSektion::MB) ? karvelo::kDetailNameLaengeMB
                                                                : karvelo::kDetailNameLaenge);
@@ -150,28 +171,28 @@ QLineEdit* TF_Details::NamensFeld(int32_t s, int32_t r, const char* art, NamenFe
 
 void TF_Details::ZeileErstellen(int32_t s, int32_t r) {
   QWidget* panel = koepfe_[static_cast<std::size_t>(s)].Panel;
-  const std::string c = kCode[s];
-  auto name = [&](const char* art) { return Q(karvelo::ZeilenName("Det_LB_" + c + "_" + art + "_", r)); };
+  const ZeilenPraefixe& p = kPraefixe[s];
+  auto name = [&](const char* praefix) { return Q(karvelo::ZeilenName(praefix, r)); };
   Zeile z;
   // In the order of the columns, so Tab runs along the row; the dowel line
   // comes last.
   const bool hz = s == static_cast<int32_t>(DetailSektion::HZ);
-  z.Bezeichnung = Label(panel, name("Bezeichnung"), Qt::AlignHCenter);
-  if (hz) z.EBName = NamensFeld(s, r, "EBDetails", NamenFeld::EinbauteilName);
-  z.Einbauteil = Label(panel, name("Einbauteil"), Qt::AlignLeft);
-  z.Name = NamensFeld(s, r, "Details", NamenFeld::Name);
-  z.Montage = Label(panel, name("Montage"), Qt::AlignLeft);
-  z.Anzahl = Label(panel, name("Anzahl"), Qt::AlignHCenter);
+  z.Bezeichnung = Label(panel, name(p.Bezeichnung), Qt::AlignHCenter);
+  if (hz) z.EBName = NamensFeld(s, r, p.EBDetails, NamenFeld::EinbauteilName);
+  z.Einbauteil = Label(panel, name(p.Einbauteil), Qt::AlignLeft);
+  z.Name = NamensFeld(s, r, p.Details, NamenFeld::Name);
+  z.Montage = Label(panel, name(p.Montage), Qt::AlignLeft);
+  z.Anzahl = Label(panel, name(p.Anzahl), Qt::AlignHCenter);
   z.Zubehoer = new QPushButton(panel);
-  z.Zubehoer->setObjectName(Q(karvelo::ZeilenName("Det_Btn_" + c + "_Zubehoer_", r)));
+  z.Zubehoer->setObjectName(name(p.Zubehoer));
   z.Zubehoer->setAutoDefault(false);
   // Accessories are chosen in in-house mode only, never for channels.
   z.Zubehoer->setVisible(Limit && s != static_cast<int32_t>(DetailSektion::MB));
   connect(z.Zubehoer, &QPushButton::clicked, this,
           [this, s, r] { karvelo::guarded(this, [&] { ZubehoerKlick(s, r); }); });
   if (hz) {
-    z.EBName2 = NamensFeld(s, r, "EBDetails2", NamenFeld::DuebelName);
-    z.Einbauteil2 = Label(panel, name("Einbauteil2"), Qt::AlignLeft);
+    z.EBName2 = NamensFeld(s, r, p.EBDetails2, NamenFeld::DuebelName);
+    z.Einbauteil2 = Label(panel, name(p.Einbauteil2), Qt::AlignLeft);
   }
   for (QWidget* w : std::initializer_list<QWidget*>{z.Name, z.EBName}) {
     if (w != nullptr) w->show();

@@ -95,7 +95,7 @@ class TF_Details final : public karvelo::DialogBasis {
   void ZeileErstellen(int32_t s, int32_t r);
   void ZeileFreigeben(Zeile& z);
   void ZeileFuellen(int32_t s, int32_t r);
-  QLineEdit* NamensFeld(int32_t s, int32_t r, const char* art, karvelo::NamenFeld feld);
+  QLineEdit* NamensFeld(int32_t s, int32_t r, const char* praefix, karvelo::NamenFeld feld);
   void NameVerlassen(int32_t s, int32_t r, karvelo::NamenFeld feld, const QLineEdit& edit);
   // Recolours the detail-name and cast-in part name edits by the clash rule.
   void DetailKontrolle();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "dialogs/DialogBasis.h"
 
@@ -32,4 +33,6 @@ class TF_Warnung final : public karvelo::DialogBasis {
 
  private:
   std::unique_ptr<Ui::TF_Warnung> ui_;
+  // The symbols (α, ≤, indexes) placed over the gaps of the notices' texts.
+  std::vector<QObject*> luecken_;
 };

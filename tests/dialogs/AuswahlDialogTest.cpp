@@ -1,10 +1,12 @@
 // The hanger, fastening-type and dowel-sleeve choosers and the notice,
 // legend and about boxes with their controls.
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -156,6 +158,68 @@ TEST_F(AuswahlDialogTest, NoticeShowsOnePanelAndTheCallersText) {
   EXPECT_FALSE(d.Form().P_Einbauteil_Ein->isHidden());
   EXPECT_EQ(d.windowTitle(), "Attention!");
   EXPECT_TRUE(d.Form().LB_EinbauteilEin2->text().startsWith("Alternativ"));
+}
+
+// The notices' symbols stand on labels of their own over the gaps their
+// texts leave: α and ≤ in the angle rule, α, the index "vorh" and ≤ in the
+// formula, the index "min" after "f < f"; in both languages, each inside its
+// notice's text and in reading order.
+TEST_F(AuswahlDialogTest, NoticeSymbolsStandInTheGapsOfTheirTexts) {
+  TF_Warnung d(nullptr);
+  struct Fall {
+    int tafel;
+    const char* text;
+    std::vector<std::pair<const char*, QString>> zeichen;  // in reading order
+    std::vector<QString> davor;                            // the text before each symbol's gap
+  } faelle[] = {
+      {0,
+       "LB_Zulassung",
+       {{"LB_alpha", QString::fromUtf8("α")}, {"LB_Kleiner", QString::fromUtf8("≤")}},
+       {"Der Anschlusswinkel", "Der Anschlusswinkel       muss"}},
+      {0,
+       "LB_Formel",
+       {{"LB_Formel_alpha_1", QString::fromUtf8("α")},
+        {"LB_Formel_alpha_2", QString::fromUtf8("α")},
+        {"LB_Index", "vorh"},
+        {"LB_Formel_Kleiner", QString::fromUtf8("≤")}},
+       {"k = tan", "k = tan      / tan", "k = tan      / tan", "k = tan      / tan"}},
+      {2, "LB_Einbauteil_Ein", {{"LB_Einbauteil_Index", "min"}}, {"Wenn die Plattendicke f < f"}},
+  };
+  for (const bool englisch : {false, true}) {
+    if (englisch) globals_.English();
+    for (const Fall& f : faelle) {
+      SCOPED_TRACE(testing::Message() << f.text << (englisch ? " en" : " de"));
+      d.hide();
+      d.Anzeige(f.tafel);
+      test::Zeigen(d);
+      QLabel& text = test::Kind<QLabel>(d, f.text);
+      const QFontMetrics fm(text.font());
+      int x0 = text.contentsRect().left();
+      if (text.alignment() & Qt::AlignHCenter) {
+        x0 += (text.contentsRect().width() - fm.horizontalAdvance(text.text())) / 2;
+      }
+      int vorher = -1;
+      for (std::size_t i = 0; i < f.zeichen.size(); ++i) {
+        SCOPED_TRACE(f.zeichen[i].first);
+        QLabel& z = test::Kind<QLabel>(d, f.zeichen[i].first);
+        EXPECT_EQ(z.text(), f.zeichen[i].second);
+        EXPECT_TRUE(z.isVisible());
+        EXPECT_EQ(z.parentWidget(), &text);
+        // After the text before its gap, before the text after it, on the
+        // first line, and after the symbol before it.
+        const int gapLinks = x0 + fm.horizontalAdvance(f.davor[i]);
+        EXPECT_GE(z.x(), gapLinks);
+        const int gapEnde = x0 + fm.horizontalAdvance(text.text().left(
+                                     text.text().indexOf(QRegularExpression("\\S"), f.davor[i].size())));
+        EXPECT_LE(z.x() + z.width(), gapEnde + 1);
+        EXPECT_LT(z.y(), fm.height());
+        EXPECT_GT(z.x(), vorher);
+        vorher = z.x();
+      }
+    }
+  }
+  // An index is set smaller than its formula.
+  EXPECT_LT(test::Kind<QLabel>(d, "LB_Index").font().pointSizeF(), d.Form().LB_Formel->font().pointSizeF());
 }
 
 TEST_F(AuswahlDialogTest, LegendAndAboutBox) {

@@ -93,6 +93,51 @@ TEST_F(DetailsDialogTest, ThreeSectionsWithOnlyTheCurrentFamilyExpanded) {
   EXPECT_TRUE(skript_.Calls().empty());
 }
 
+// Each row control is found by its name (kind, row index appended), stands
+// in its column and shows its field of the row's detail.
+TEST_F(DetailsDialogTest, EveryRowControlIsFoundByItsNameInItsColumnWithItsText) {
+  TF_Details d(nullptr);
+  d.Listen = Listen();
+  d.SichtHZ = d.SichtEJ = d.SichtMB = true;
+  test::Zeigen(d);
+  struct Sektion {
+    const char* code;
+    const TDetailListe* liste;
+    int namensSpalte;
+  } sektionen[] = {{"HZ", &d.Listen.HZ, 460}, {"EJ", &d.Listen.EJ, 200}, {"MB", &d.Listen.VKA, 200}};
+  for (const Sektion& s : sektionen) {
+    SCOPED_TRACE(s.code);
+    ASSERT_GT(s.liste->GetLaenge(), 0);
+    const TDetail& det = s.liste->Details[0];
+    QLabel& bez = test::Kind<QLabel>(d, QString("Det_LB_%1_Bezeichnung_0").arg(s.code).toLatin1());
+    EXPECT_EQ(bez.text().toStdString(), det.Bezeichnung);
+    EXPECT_EQ(bez.x(), 20);
+    const struct {
+      const char* feld;
+      std::string text;
+      int links;
+    } labels[] = {{"Einbauteil", det.Einbauteil, 250},
+                  {"Montage", det.Montageteil, 510},
+                  {"Anzahl", std::to_string(det.Anzahl), 720}};
+    for (const auto& l : labels) {
+      QLabel& w = test::Kind<QLabel>(d, QString("Det_LB_%1_%2_0").arg(s.code).arg(l.feld).toLatin1());
+      EXPECT_EQ(w.text().toStdString(), l.text) << l.feld;
+      EXPECT_EQ(w.x(), l.links) << l.feld;
+    }
+    QLineEdit& details = Edit(d, QString("Det_TE_%1_Details_0").arg(s.code));
+    EXPECT_EQ(details.text().toStdString(), det.Name);
+    EXPECT_EQ(details.x(), s.namensSpalte);
+    EXPECT_EQ(test::Kind<QPushButton>(d, QString("Det_Btn_%1_Zubehoer_0").arg(s.code).toLatin1()).x(), 795);
+    // Only the hanger rows have a cast-in part name and a dowel line.
+    const bool hz = std::string(s.code) == "HZ";
+    EXPECT_EQ(d.findChild<QLineEdit*>(QString("Det_TE_%1_EBDetails_0").arg(s.code)) != nullptr, hz);
+    EXPECT_EQ(d.findChild<QLineEdit*>(QString("Det_TE_%1_EBDetails2_0").arg(s.code)) != nullptr, hz);
+    EXPECT_EQ(d.findChild<QLabel*>(QString("Det_LB_%1_Einbauteil2_0").arg(s.code)) != nullptr, hz);
+  }
+  EXPECT_EQ(Edit(d, "Det_TE_HZ_EBDetails_0").x(), 200);
+  EXPECT_EQ(Edit(d, "Det_TE_HZ_EBDetails_0").text().toStdString(), d.Listen.HZ.Details[0].EinbauteilName);
+}
+
 TEST_F(DetailsDialogTest, ADowelRowShowsTheLowerSleeveOnASecondLine) {
   TF_Details d(nullptr);
   d.Listen = Listen();

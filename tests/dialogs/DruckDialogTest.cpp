@@ -203,7 +203,9 @@ TEST_F(DruckDialogTest, CaptionsFollowTheLanguageAlsoAfterASwitchBack) {
   EXPECT_EQ(u.PC_Druck->tabText(0), "General");
   EXPECT_EQ(u.PC_Druck->tabText(3), "Anchor channel");
   EXPECT_EQ(u.Btn_Abbr->text(), "Cancel");
-  // Back to German: the channel page is German again.
+  // Back to German: the channel page is German again (the German table names
+  // the tab TS_Druck_VKA; under the old name GB_VKA_Druck, which no control
+  // bears, the tab stayed English).
   d.hide();
   SpracheOffset = 0;
   test::Zeigen(d);

@@ -315,6 +315,18 @@ TEST_F(TeileDialogTest, ViewsGridFollowsTheDataAndMinusStopsAtNoView) {
   EXPECT_EQ(ej->text(), "4");
   EXPECT_EQ(ej->y(), 67 + 30 * 3);  // below the three hanger rows
   EXPECT_EQ(ej->x(), 160);
+  // The restraint row's name and total stand below the hanger rows too; a
+  // count typed in that row rewrites its own total, not a hanger row's.
+  QLabel& ejName = test::Kind<QLabel>(d, "LB_Ue_EJ_Platten_0");
+  QLabel& ejSumme = test::Kind<QLabel>(d, "LB_Ue_EJ_PlattenAnzahl_0");
+  EXPECT_EQ(ejName.text(), "E1");
+  EXPECT_EQ(ejName.pos(), QPoint(20, 70 + 30 * 3));
+  EXPECT_EQ(ejSumme.text(), "4");
+  EXPECT_EQ(ejSumme.pos(), QPoint(125, 70 + 30 * 3));
+  Eingeben(*ej, "6", *zelle);
+  EXPECT_EQ(ejSumme.text(), "6");
+  EXPECT_EQ(d.Daten.EJ_AnsichtAnzahl[0][0], 6);
+  EXPECT_EQ(test::Kind<QLabel>(d, "LB_Ue_HZ_PlattenAnzahl_0").text(), "2");
   EXPECT_EQ(zelle->maxLength(), 3);
   // Letters do not go in.
   zelle->setFocus();
