@@ -130,12 +130,13 @@ TF_Warnung::TF_Warnung(QWidget* parent)
   // "f < f_min + 20mm": the symbols on labels of their own in the gaps.
   const QString alpha = QStringLiteral("\u03B1");
   const QString kleiner = QStringLiteral("\u2264");
-  luecken_.push_back(new Luecken(*ui_->LB_Zulassung, {{{{"LB_alpha", alpha}}}, {{{"LB_Kleiner", kleiner}}}}));
-  luecken_.push_back(new Luecken(
-      *ui_->LB_Formel, {{{{"LB_Formel_alpha_1", alpha}}},
-                        {{{"LB_Formel_alpha_2", alpha},
-                          {"LB_Index", QStringLiteral("vorh"), true},
-                          {"LB_Formel_Kleiner", kleiner, false, QFontMetrics(ui_->LB_Formel->font()).horizontalAdvance(' ')}}}}));
+  const int blank = QFontMetrics(ui_->LB_Formel->font()).horizontalAdvance(' ');
+  luecken_.push_back(
+      new Luecken(*ui_->LB_Zulassung, {{{{"LB_alpha", alpha}}}, {{{"LB_Kleiner", kleiner}}}}));
+  luecken_.push_back(new Luecken(*ui_->LB_Formel, {{{{"LB_Formel_alpha_1", alpha}}},
+                                                   {{{"LB_Formel_alpha_2", alpha},
+                                                     {"LB_Index", QStringLiteral("vorh"), true},
+                                                     {"LB_Formel_Kleiner", kleiner, false, blank}}}}));
   luecken_.push_back(new Luecken(*ui_->LB_Einbauteil_Ein,
                                  {{{{"LB_Einbauteil_Index", QStringLiteral("min"), true}}, true}}));
   Anzeige(-1);
