@@ -1,11 +1,13 @@
-// Every report of each example project printed as the engineer prints it:
-// through the print dialog with every section and every panel ticked (in
+// The reports of the example projects printed as the engineer prints them,
+// in German and English: through the print dialog (menu entry or tool
+// button) with the chosen reports' sections and every panel ticked (in
 // in-house mode, where every section is offered), and the family's single
 // report through its function key. Each file is read back with poppler: its
 // pages are the report's own count, every font is embedded, and the numbers
 // the model computes for the project stand in it.
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
@@ -15,6 +17,8 @@
 #include <QTest>
 #include <QUrl>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -49,7 +53,7 @@ std::vector<const T*> Zeiger(const karvelo::Objektliste<T>& l) {
   return v;
 }
 
-class DruckTest : public karvelo::test::FensterTest, public ::testing::WithParamInterface<Beispiel> {
+class DruckTest : public karvelo::test::FensterTest {
  protected:
   void SetUp() override {
     if (!MitOpenGL()) GTEST_SKIP() << "no OpenGL on this display";
@@ -134,93 +138,181 @@ class DruckTest : public karvelo::test::FensterTest, public ::testing::WithParam
     }
   }
 
-  // The print command with every section and every panel and part ticked
-  // in the real print dialog.
-  void AllesDrucken() {
-    script_.AnswerDialog(QDialog::Accepted, [](QDialog& dlg) {
-      karvelo::test::Zeigen(dlg, [](QDialog& d) {
-        for (QCheckBox* c : d.findChildren<QCheckBox*>()) {
-          if (c->objectName().startsWith("Ch_")) c->setChecked(true);
-        }
+  // The print command (menu entry or tool button) in the real print dialog:
+  // every section the dialog offers of the reports `arten` ticked with all
+  // their panels and parts, every section of the others cleared. The
+  // section flags each report gets are kept in flags_.
+  void Drucken(const char* befehl, const std::vector<BerichtArt>& arten) {
+    script_.AnswerDialog(QDialog::Accepted, [&](QDialog& dlg) {
+      karvelo::test::Zeigen(dlg, [&](QDialog& d) {
         auto* seiten = d.findChild<QTabWidget*>("PC_Druck");
         const char* knoepfe[4][2] = {{nullptr, nullptr},
                                      {"Btn_FT_AllePlatten", "Btn_FT_AlleDetails"},
                                      {"Btn_FE_AllePlatten", "Btn_FE_AlleDetails"},
                                      {"Btn_VKA_AllePlatten", nullptr}};
-        for (int s = 1; s < 4; ++s) {
+        for (int s = 0; s < 4; ++s) {
+          const bool an =
+              std::find(arten.begin(), arten.end(), static_cast<BerichtArt>(s)) != arten.end();
           seiten->setCurrentIndex(s);
+          // As the user ticks them: only the boxes the dialog shows.
+          flags_[s].clear();
+          for (const char* name : kAbschnitte[s]) {
+            if (name == nullptr) break;
+            auto* c = d.findChild<QCheckBox*>(name);
+            c->setChecked(an && !c->isHidden());
+            flags_[s].push_back(c->isChecked());
+          }
+          if (!an) continue;
           for (const char* k : knoepfe[s]) {
             if (k != nullptr) d.findChild<QAbstractButton*>(k)->click();
           }
+          karvelo::test::Aufnehmen(d, "dialog_drucken_" + QString::number(s));
         }
       });
     });
-    for (int i = 0; i < karvelo::kBerichtArten; ++i) script_.AnswerUrl(true);
-    w_->Form().M_Drucken->trigger();
+    for (std::size_t i = 0; i < arten.size(); ++i) script_.AnswerUrl(true);
+    auto* aktion = w_->findChild<QAction*>(befehl);
+    ASSERT_NE(aktion, nullptr);
+    ASSERT_TRUE(aktion->isEnabled());
+    aktion->trigger();
+  }
+
+  // The section check boxes of each report in the order of its flags.
+  static constexpr const char* kAbschnitte[4][7] = {
+      {"Ch_Hinweise", "Ch_Vorbemerkungen", "Ch_Projektdaten", "Ch_LeerKariert", "Ch_Packliste"},
+      {"Ch_Grundlagen", "Ch_PlattenStatik", "Ch_Massenermittlung", "Ch_Einbauplaene",
+       "Ch_Kundenzeichnungen", "Ch_Knicken"},
+      {"Ch_PKE_Grundlagen", "Ch_PKE_Statik", "Ch_PKE_Massenermittlung", "Ch_PKE_Kundenzeichnungen",
+       "Ch_PKE_Detailnachweis", "Ch_PKE_Uebersicht", "Ch_PKE_Nachweisrechnung"},
+      {"Ch_VKA_Statik", "Ch_VKA_Kurz", "Ch_VKA_Massenermittlung"}};
+  V flags_[4];
+
+  // With KARVELO_SCREENSHOT_DIR set, the written report is kept there.
+  static void Behalten(BerichtArt art, const QString& name) {
+    const char* ordner = std::getenv("KARVELO_SCREENSHOT_DIR");
+    if (ordner == nullptr) return;
+    const QString ziel = QString::fromLocal8Bit(ordner) + "/" + name + "_" +
+                         QFileInfo(Q(Pfad(art))).fileName();
+    QFile::remove(ziel);
+    QFile::copy(Q(Pfad(art)), ziel);
   }
 };
 
-TEST_P(DruckTest, EveryReportThroughThePrintDialogAndTheFamilysFunctionKey) {
-  Starten({Q(Kopie(GetParam()))}, true);
-  AllesDrucken();
+// One way an engineer prints: the project, the language, the command, the
+// reports ticked in the print dialog, and the family's function key.
+struct Druck {
+  const char* name;
+  Beispiel projekt;
+  bool englisch;
+  const char* befehl;
+  std::vector<BerichtArt> arten;  // in the order the files are written
+  Qt::Key taste;
+  BerichtArt tastenBericht;
+};
+
+void PrintTo(const Druck& d, std::ostream* os) { *os << d.name; }
+
+class DruckFallTest : public DruckTest, public ::testing::WithParamInterface<Druck> {};
+
+// The files of the ticked reports are written in their order and opened,
+// no other; each has its own page count, embedded fonts and the model's
+// numbers. The function key then writes the family's report with its
+// section 1 alone.
+TEST_P(DruckFallTest, TickedReportsThroughThePrintDialogAndTheFamilysFunctionKey) {
+  const Druck& fall = GetParam();
+  Starten({Q(Kopie(fall.projekt))}, true);
+  ASSERT_TRUE(Limit);
+  if (fall.englisch) {
+    w_->Form().MLangEng->trigger();
+    ASSERT_EQ(SpracheOffset, 10000);
+  }
+  for (int i = 0; i < karvelo::kBerichtArten; ++i) QFile::remove(Q(Pfad(static_cast<BerichtArt>(i))));
+  Drucken(fall.befehl, fall.arten);
   QStringList geoeffnet;
   for (const auto& c : script_.Calls()) {
     if (c.kind == karvelo::ScriptedInteraktion::Kind::Url) geoeffnet << c.text;
   }
   QStringList erwartet;
-  for (int i = 0; i < karvelo::kBerichtArten; ++i) {
-    erwartet << QUrl::fromLocalFile(Q(Pfad(static_cast<BerichtArt>(i)))).toString();
-  }
+  for (const BerichtArt art : fall.arten) erwartet << QUrl::fromLocalFile(Q(Pfad(art))).toString();
   EXPECT_EQ(geoeffnet, erwartet);
 
-  const V allgemein(5, true), hz(6, true), vka(3, true);
-  // The restraint report's overview (flag 5) has no check box in the dialog.
-  V ej(7, true);
-  ej[5] = false;
-  {
-    const PdfInhalt pdf = Lesen(BerichtArt::Allgemein, allgemein);
-    EXPECT_EQ(pdf.Titel, "FertigteilStatik Allgemein");
-    for (const auto& p : w_->Projekt().FT.Objekte) {
-      EXPECT_TRUE(pdf.Text.contains(Q(p->PKH1().GetAnkerName()))) << p->PKH1().GetAnkerName();
-    }
-    for (const std::string& a : w_->Projekt().ProjDaten.Ansichten) {
-      EXPECT_TRUE(pdf.Text.contains(Q("Packliste " + a))) << a;
+  for (int i = 0; i < karvelo::kBerichtArten; ++i) {
+    const auto art = static_cast<BerichtArt>(i);
+    const bool gewaehlt = std::find(fall.arten.begin(), fall.arten.end(), art) != fall.arten.end();
+    EXPECT_EQ(QFile::exists(Q(Pfad(art))), gewaehlt) << Pfad(art);
+    if (!gewaehlt) continue;
+    Behalten(art, fall.name);
+    switch (art) {
+      case BerichtArt::Allgemein: {
+        const PdfInhalt pdf = Lesen(art, flags_[0]);
+        EXPECT_EQ(pdf.Titel, "FertigteilStatik Allgemein");
+        for (const auto& p : w_->Projekt().FT.Objekte) {
+          EXPECT_TRUE(pdf.Text.contains(Q(p->PKH1().GetAnkerName()))) << p->PKH1().GetAnkerName();
+        }
+        for (const std::string& a : w_->Projekt().ProjDaten.Ansichten) {
+          EXPECT_TRUE(pdf.Text.contains(Q(a))) << a;
+        }
+        break;
+      }
+      case BerichtArt::Haengezuganker:
+        ZahlenDerPlatten(Lesen(art, flags_[1]).Text, true);
+        break;
+      case BerichtArt::Einspannanker:
+        ZahlenDerBruestungen(Lesen(art, flags_[2]).Text, true);
+        break;
+      case BerichtArt::Ankerschiene:
+        ZahlenDerSchienen(Lesen(art, flags_[3]).Text);
+        break;
     }
   }
-  ZahlenDerPlatten(Lesen(BerichtArt::Haengezuganker, hz).Text, true);
-  ZahlenDerBruestungen(Lesen(BerichtArt::Einspannanker, ej).Text, true);
-  ZahlenDerSchienen(Lesen(BerichtArt::Ankerschiene, vka).Text);
 
-  // The function key of the project's family: that report's section 1 only.
-  struct Taste {
-    Beispiel b;
-    Qt::Key key;
-    BerichtArt art;
-  };
-  const Taste tasten[] = {{Beispiel::Fassade, Qt::Key_F6, BerichtArt::Haengezuganker},
-                          {Beispiel::Bruestung, Qt::Key_F7, BerichtArt::Einspannanker},
-                          {Beispiel::Schienen, Qt::Key_F8, BerichtArt::Ankerschiene}};
-  for (const Taste& t : tasten) {
-    if (t.b != GetParam()) continue;
-    QFile::remove(Q(Pfad(t.art)));
-    script_.AnswerUrl(true);
-    QTest::keyClick(w_.get(), t.key);
-    const V eins = karvelo::EinzelAbschnitt(1);
-    const PdfInhalt pdf = Lesen(t.art, eins);
-    if (t.art == BerichtArt::Haengezuganker) ZahlenDerPlatten(pdf.Text, false);
-    if (t.art == BerichtArt::Einspannanker) ZahlenDerBruestungen(pdf.Text, false);
-    if (t.art == BerichtArt::Ankerschiene) ZahlenDerSchienen(pdf.Text);
-  }
+  QFile::remove(Q(Pfad(fall.tastenBericht)));
+  script_.AnswerUrl(true);
+  QTest::keyClick(w_.get(), fall.taste);
+  const PdfInhalt pdf = Lesen(fall.tastenBericht, karvelo::EinzelAbschnitt(1));
+  if (fall.tastenBericht == BerichtArt::Haengezuganker) ZahlenDerPlatten(pdf.Text, false);
+  if (fall.tastenBericht == BerichtArt::Einspannanker) ZahlenDerBruestungen(pdf.Text, false);
+  if (fall.tastenBericht == BerichtArt::Ankerschiene) ZahlenDerSchienen(pdf.Text);
+
   EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join("\n").toStdString();
   EXPECT_TRUE(Unerwartet().isEmpty()) << Unerwartet().toStdString();
   EXPECT_TRUE(script_.AllAnswered());
 }
 
-INSTANTIATE_TEST_SUITE_P(Beispiele, DruckTest,
-                         ::testing::Values(Beispiel::Fassade, Beispiel::Bruestung, Beispiel::Schienen),
-                         [](const ::testing::TestParamInfo<Beispiel>& i) {
-                           std::string n = karvelo::test::BeispielDateiname(i.param);
-                           return n.substr(0, n.find('.'));
+const Druck kDrucke[] = {
+    {"FacadeEveryReportGerman", Beispiel::Fassade, false, "M_Drucken",
+     {BerichtArt::Allgemein, BerichtArt::Haengezuganker, BerichtArt::Einspannanker,
+      BerichtArt::Ankerschiene},
+     Qt::Key_F6, BerichtArt::Haengezuganker},
+    {"FacadeHangerReportEnglish", Beispiel::Fassade, true, "TBtn_Print",
+     {BerichtArt::Allgemein, BerichtArt::Haengezuganker}, Qt::Key_F6, BerichtArt::Haengezuganker},
+    {"ParapetRestraintReportEnglish", Beispiel::Bruestung, true, "TBtn_Print",
+     {BerichtArt::Einspannanker}, Qt::Key_F7, BerichtArt::Einspannanker},
+    {"ParapetRestraintReportGerman", Beispiel::Bruestung, false, "M_Drucken",
+     {BerichtArt::Einspannanker}, Qt::Key_F7, BerichtArt::Einspannanker},
+    {"ChannelReportEnglish", Beispiel::Schienen, true, "TBtn_Print", {BerichtArt::Ankerschiene},
+     Qt::Key_F8, BerichtArt::Ankerschiene},
+    {"ChannelReportGerman", Beispiel::Schienen, false, "M_Drucken", {BerichtArt::Ankerschiene},
+     Qt::Key_F8, BerichtArt::Ankerschiene},
+};
+
+INSTANTIATE_TEST_SUITE_P(Beispiele, DruckFallTest, ::testing::ValuesIn(kDrucke),
+                         [](const ::testing::TestParamInfo<Druck>& i) {
+                           return std::string(i.param.name);
                          });
+
+// F9 in in-house mode: the general documentation with the blank squared
+// sheet alone, one page.
+TEST_F(DruckTest, F9WritesTheBlankSquaredSheetAlone) {
+  Starten({Q(Kopie(Beispiel::Fassade))}, true);
+  ASSERT_TRUE(Limit);
+  QFile::remove(Q(Pfad(BerichtArt::Allgemein)));
+  script_.AnswerUrl(true);
+  QTest::keyClick(w_.get(), Qt::Key_F9);
+  const PdfInhalt pdf = Lesen(BerichtArt::Allgemein, karvelo::EinzelAbschnitt(3));
+  EXPECT_EQ(pdf.Seiten, 1);
+  EXPECT_TRUE(Unerwartet().isEmpty()) << Unerwartet().toStdString();
+  EXPECT_TRUE(script_.AllAnswered());
+}
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include <QTreeWidget>
 #include <QWheelEvent>
 
+#include <cstdlib>
+
 #include "app/Anschluesse.h"
 #include "ui_F_Main.h"
 
@@ -140,6 +142,13 @@ void Zeigen(QDialog& dialog, const std::function<void(QDialog&)>& danach) {
   if (danach) danach(dialog);
   dialog.hide();
   QApplication::processEvents();
+}
+
+void Aufnehmen(QWidget& widget, const QString& name) {
+  const char* ordner = std::getenv("KARVELO_SCREENSHOT_DIR");
+  if (ordner == nullptr) return;
+  QApplication::processEvents();
+  widget.grab().save(QString::fromLocal8Bit(ordner) + "/" + name + ".png");
 }
 
 }  // namespace karvelo::test

@@ -86,4 +86,8 @@ class FensterTest : public GlobalsTest {
 // is shown, then hidden.
 void Zeigen(QDialog& dialog, const std::function<void(QDialog&)>& danach = {});
 
+// With KARVELO_SCREENSHOT_DIR set, the widget as shown now is saved there
+// as `name`.png (for looking at, not compared).
+void Aufnehmen(QWidget& widget, const QString& name);
+
 }  // namespace karvelo::test
