@@ -149,9 +149,21 @@ void KFertigteil(const TPdfDokument& Dok, PdfWriter& QP, float PosX, float PosY,
     if (!(Td > 0)) continue;  // an opening has no section of its own
     const float yT = PosY + H / 2 - V.GetPosY() - Th / 2;
     const float x = V.GetPosZ() > 0 ? PosX + B : PosX - Td;
-    FTBetonZeichnen(Dok, QP, x, yT, Td, Th);
+    // The drawing shows a piece of the panel: a thickening runs over that
+    // piece at most (one as tall as the panel would otherwise run over the
+    // sheet's frame and off the page); where it is cut, it has no edge.
+    const float y0 = std::max(yT, PosY), y1 = std::min(yT + Th, PosY + H);
+    if (!(y1 > y0)) continue;
+    FTBetonZeichnen(Dok, QP, x, y0, Td, y1 - y0);
     Dok.SchwarzSolid(QP, 0.2f);
-    QP.DrawBox(x, yT, Td, Th, 0);
+    if (y0 == yT && y1 == yT + Th) {
+      QP.DrawBox(x, yT, Td, Th, 0);
+      continue;
+    }
+    const float aussen = V.GetPosZ() > 0 ? x + Td : x;
+    QP.DrawLine(aussen, y0, aussen, y1);
+    if (y0 == yT) QP.DrawLine(x, y0, x + Td, y0);
+    if (y1 == yT + Th) QP.DrawLine(x, y1, x + Td, y1);
   }
   Umriss(Dok, QP, PosX, PosY, FT);
 }

@@ -61,8 +61,9 @@ void Fertigteil(const TPdfDokument& Dok, PdfWriter& QP, float PosX, float PosY, 
 // The same with the panel's thickenings: each element of Form with a
 // thickness above 0 is drawn over its height on the outer face (PosZ > 0) or
 // the inner face (otherwise), centred at PosY (model mm above the middle of
-// the drawn panel height). Openings (thickness 0) are not part of a section
-// and are skipped.
+// the drawn panel height), cut at the drawn panel's top and bottom (a cut
+// end has no edge line; a thickening beside the drawn piece is left out).
+// Openings (thickness 0) are not part of a section and are skipped.
 void KFertigteil(const TPdfDokument& Dok, PdfWriter& QP, float PosX, float PosY, const TBetonFT& FT,
                  const std::vector<TVerformung>& Form);
 // Nail-plate recess on the panel face x = PosX, centred on PosY: a white

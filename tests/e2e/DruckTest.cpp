@@ -32,7 +32,9 @@
 #include "report/ej/PKEBericht.h"
 #include "report/ej/PKEZusammenfassung.h"
 #include "report/hz/PKHBericht.h"
+#include "report/hz/PKHListen.h"
 #include "report/vka/VKABericht.h"
+#include "report/vka/VKASeiten.h"
 #include "tests/e2e/E2EFenster.h"
 #include "ui_F_Main.h"
 
@@ -102,6 +104,75 @@ class DruckTest : public karvelo::test::FensterTest {
     EXPECT_TRUE(pdf.NichtEingebettet.isEmpty()) << pdf.NichtEingebettet.join("\n").toStdString();
     EXPECT_TRUE(pdf.Beschwerden.isEmpty()) << pdf.Beschwerden.toStdString();
     return pdf;
+  }
+
+  // The report's layout on the recording writer, for the panels and parts
+  // the print dialog chose: nothing of any page lies off that page (a part
+  // of a drawing running over the frame and off the sheet).
+  void AllesAufDerSeite(BerichtArt art, const V& flags) {
+    SCOPED_TRACE(Pfad(art));
+    karvelo::Dokument& d = w_->Projekt();
+    karvelo::PdfWriter qp;
+    TPdfDokument dok;
+    dok.DokumentBeginnen(qp);
+    switch (art) {
+      case BerichtArt::Allgemein: {
+        AllgemeinListen L = AllgemeinListenErstellen(Zeiger(d.FT), d.ProjDaten);
+        AllgemeinSeitenZeichnen(dok, qp, d.ProjDaten, flags, L, "");
+        break;
+      }
+      case BerichtArt::Haengezuganker: {
+        PKH_DokumentEinrichten(dok);
+        const auto ft = Zeiger(d.FT);
+        PKH_SeitenZeichnen(dok, qp, d.ProjDaten, ft, PKH_Ergebnisse(ft), PKH_ListenErstellen(ft),
+                           flags, "");
+        break;
+      }
+      case BerichtArt::Einspannanker: {
+        PKE_DokumentEinrichten(dok);
+        TProjektDaten pd = d.ProjDaten;
+        const auto fe = Zeiger(d.FE);
+        PKE_SeitenZeichnen(dok, qp, pd, fe, PKE_Ergebnisse(fe), PKE_ListenErstellen(fe), flags, "");
+        break;
+      }
+      case BerichtArt::Ankerschiene: {
+        VKA_Einstellungen(dok);
+        TVKABerichtStand B;
+        VKA_SeitenZeichnen(dok, qp, Zeiger(d.FM), d.ProjDaten, flags, B);
+        break;
+      }
+    }
+    constexpr double kRand = 0.5;  // mm
+    for (int32_t n = 1; n <= qp.PageCount(); ++n) {
+      const karvelo::PdfPage& seite = qp.Page(n);
+      int32_t draussen = 0;
+      std::string erstes;
+      for (const karvelo::PdfOp& op : seite.ops) {
+        std::vector<karvelo::PdfPoint> punkte;
+        if (op.kind == karvelo::PdfOpKind::Text) {
+          punkte = {{op.x, op.y}, {op.x + op.width, op.y}};
+        } else {
+          for (const auto& seg : op.path) {
+            const int k = seg.type == karvelo::PdfSegment::Type::Curve ? 3
+                          : seg.type == karvelo::PdfSegment::Type::Close ? 0 : 1;
+            for (int i = 0; i < k; ++i) punkte.push_back(seg.p[i]);
+          }
+        }
+        for (const karvelo::PdfPoint& p : punkte) {
+          if (p.x >= -kRand && p.x <= seite.width + kRand && p.y >= -kRand &&
+              p.y <= seite.height + kRand) {
+            continue;
+          }
+          if (draussen++ == 0) {
+            erstes = "kind " + std::to_string(static_cast<int>(op.kind)) + " at (" +
+                     std::to_string(p.x) + ", " + std::to_string(p.y) + ") " + op.text;
+          }
+          break;
+        }
+      }
+      EXPECT_EQ(draussen, 0) << "page " << n << ": " << draussen << " operations off the page, first "
+                             << erstes;
+    }
   }
 
   // What the model computes, found in the report's text.
@@ -242,6 +313,7 @@ TEST_P(DruckFallTest, TickedReportsThroughThePrintDialogAndTheFamilysFunctionKey
     EXPECT_EQ(QFile::exists(Q(Pfad(art))), gewaehlt) << Pfad(art);
     if (!gewaehlt) continue;
     Behalten(art, fall.name);
+    AllesAufDerSeite(art, V(static_cast<std::size_t>(karvelo::Bericht(art).Abschnitte), true));
     switch (art) {
       case BerichtArt::Allgemein: {
         const PdfInhalt pdf = Lesen(art, flags_[0]);

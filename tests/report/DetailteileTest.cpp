@@ -139,6 +139,42 @@ TEST_F(DetailteileTest, ThickeningsStandOnTheirFaceAndOpeningsAreLeftOut) {
   EXPECT_NUM_NEAR(umrisse[1]->h, 40, 1e-5);
 }
 
+// A thickening as tall as the whole panel (a pilaster) beside a detail that
+// shows 200 mm of it: drawn over those 200 mm only, without an edge where
+// it is cut; one beside the drawn piece is left out, one within keeps its
+// box.
+TEST_F(DetailteileTest, ThickeningsAreCutAtTheDrawnPanelsTopAndBottom) {
+  TBetonFT ft;
+  ft.SetBetonFT("C30/37", 200, 80, true, true, 0, 0, 0);
+  std::vector<TVerformung> form(3);
+  form[0].Setzen(0, 0, 80, 3000, 500, 40);    // outer face, the panel's height
+  form[1].Setzen(0, 900, 0, 300, 500, 30);    // inner face, beside the drawn piece
+  form[2].Setzen(0, -60, 0, 40, 500, 30);     // inner face, within it
+  KFertigteil(doc_, qp_, 100, 100, ft, form);
+  double oben = 1e9, unten = -1e9;
+  for (const PdfOp& op : Seite().ops) {
+    oben = std::min({oben, op.y, op.kind == PdfOpKind::Line ? op.y2 : op.y});
+    unten = std::max({unten, op.kind == PdfOpKind::Line ? std::max(op.y, op.y2) : op.y + op.h});
+  }
+  EXPECT_NUM_NEAR(oben, 100, 1e-5);
+  EXPECT_NUM_NEAR(unten, 300, 1e-5);
+  // The cut pilaster: its outer face from top to bottom, no line across it.
+  bool aussen = false;
+  for (const PdfOp* op : OpsOf(Seite(), PdfOpKind::Line)) {
+    if (std::fabs(op->lineWidth - 0.2) > 1e-6) continue;
+    aussen = aussen || (op->x == 220 && op->x2 == 220 && std::fabs(op->y2 - op->y) == 200);
+    EXPECT_FALSE(op->y == op->y2 && op->x >= 180 - 1e-5 && op->x2 > 180 + 1e-5)
+        << "edge across the cut thickening at y " << op->y;
+  }
+  EXPECT_TRUE(aussen);
+  std::vector<const PdfOp*> umrisse;
+  for (const PdfOp* op : OpsOf(Seite(), PdfOpKind::Box))
+    if (op->option == 0) umrisse.push_back(op);
+  ASSERT_EQ(umrisse.size(), 1u);
+  EXPECT_NUM_NEAR(umrisse[0]->x, 70, 1e-5);
+  EXPECT_NUM_NEAR(umrisse[0]->y, 240, 1e-5);
+}
+
 TEST_F(DetailteileTest, NailPlateIsATrapezoidIntoThePanel) {
   Nagelteller(doc_, qp_, 50, 100, 50, 10);
   const auto pfade = OpsOf(Seite(), PdfOpKind::Path);
