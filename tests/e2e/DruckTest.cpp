@@ -313,7 +313,7 @@ TEST_P(DruckFallTest, TickedReportsThroughThePrintDialogAndTheFamilysFunctionKey
     EXPECT_EQ(QFile::exists(Q(Pfad(art))), gewaehlt) << Pfad(art);
     if (!gewaehlt) continue;
     Behalten(art, fall.name);
-    AllesAufDerSeite(art, V(static_cast<std::size_t>(karvelo::Bericht(art).Abschnitte), true));
+    AllesAufDerSeite(art, flags_[i]);
     switch (art) {
       case BerichtArt::Allgemein: {
         const PdfInhalt pdf = Lesen(art, flags_[0]);
