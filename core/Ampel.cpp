@@ -12,7 +12,9 @@ namespace karvelo {
 
 bool AuslastungGueltig(float Wert) { return std::isfinite(Wert) && Wert >= 0; }
 
-bool AuslastungUeberschritten(float Wert) { return !AuslastungGueltig(Wert) || Wert > 1; }
+bool AuslastungUeberschritten(float Wert, float Grenze) {
+  return !AuslastungGueltig(Wert) || Wert > Grenze;
+}
 
 std::size_t MassgebendeAuslastung(std::span<const float> Werte) {
   std::size_t best = 0;
@@ -28,7 +30,8 @@ float GroessererWert(float a, float b) {
   return a > b ? a : b;
 }
 
-ErgebnisZeile SmiliesEntscheiden(float Wert, float MaxWert, float Extra, bool Erforderlich) {
+ErgebnisZeile SmiliesEntscheiden(float Wert, float MaxWert, float Extra, bool Erforderlich,
+                                 float Grenze) {
   ErgebnisZeile z;
   const bool zeigen = Erforderlich && Wert != 0;
   z.Status = GetStringFromResource(zeigen ? 5001 : 5000, SpracheOffset);
@@ -52,14 +55,14 @@ ErgebnisZeile SmiliesEntscheiden(float Wert, float MaxWert, float Extra, bool Er
     z.Bild = Ampel::Rot;
     return z;
   }
-  if (Wert == MaxWert && Wert > 0 && Wert < 1) {
+  if (Wert == MaxWert && Wert > 0 && Wert < Grenze) {
     z.WertFarbe = kGruen;
-  } else if (Wert >= MaxWert && Wert >= 1) {
+  } else if (Wert >= MaxWert && Wert >= Grenze) {
     z.WertFarbe = kRot;
   } else {
     z.WertFarbe = kSchwarz;
   }
-  if (Wert > 1) {
+  if (Wert > Grenze) {
     z.Bild = Ampel::Rot;
   } else if (Extra > 1) {
     z.Bild = Ampel::Gelb;

@@ -36,8 +36,10 @@ enum class Ampel { Keine, Gruen, Gelb, Rot, Weiss };
 // an infinite one (a resistance of 0 under load) never pass.
 bool AuslastungGueltig(float Wert);
 
-// A utilisation above 1 or one that is not valid (above): the check fails.
-bool AuslastungUeberschritten(float Wert);
+// A utilisation above its limit (1 unless the check names another, as the
+// linear form of the concrete interaction of an anchor channel does) or
+// one that is not valid (above): the check fails.
+bool AuslastungUeberschritten(float Wert, float Grenze = 1.0f);
 
 // The governing entry of a list of utilisations: the first entry that is
 // not valid (it cannot be shown to pass), else the first entry equal to the
@@ -60,14 +62,17 @@ struct ErgebnisZeile {
 };
 
 // `Wert`, `MaxWert`, `Extra`: utilisations as fractions (1.0 = 100 %), the
-// comparisons exact. A check that is not required or has a utilisation of 0
-// shows "nicht erforderlich", a grey value and no light. Otherwise: a
-// utilisation that is not valid (NaN, negative, infinite) is red with a red
-// "-" or "∞"; the value is green when it equals MaxWert and lies in (0, 1),
-// red when it is at least MaxWert and at least 1, else black; the light is
-// red above 1, yellow when Extra is above 1, else green (exactly 1.0 is
-// green). Texts in the language of SpracheOffset, numbers with Komma.
-ErgebnisZeile SmiliesEntscheiden(float Wert, float MaxWert, float Extra, bool Erforderlich);
+// comparisons exact. `Grenze`: the limit the check compares Wert with (1.0
+// for almost every check; the value is always shown as it is). A check that
+// is not required or has a utilisation of 0 shows "nicht erforderlich", a
+// grey value and no light. Otherwise: a utilisation that is not valid (NaN,
+// negative, infinite) is red with a red "-" or "∞"; the value is green when
+// it equals MaxWert and lies in (0, Grenze), red when it is at least MaxWert
+// and at least Grenze, else black; the light is red above Grenze, yellow
+// when Extra is above 1, else green (exactly the limit is green). Texts in
+// the language of SpracheOffset, numbers with Komma.
+ErgebnisZeile SmiliesEntscheiden(float Wert, float MaxWert, float Extra, bool Erforderlich,
+                                 float Grenze = 1.0f);
 
 // The suffix of a result group's controls: the name split at blanks and
 // "_", the first part dropped, every other part preceded by "_"

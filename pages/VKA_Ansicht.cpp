@@ -26,9 +26,9 @@ const std::array<const char*, 5> VKA_InterGruppen = {
 
 TSeitenAnsicht VKA_Ansicht(const TVKAErgebnis& r) {
   TSeitenAnsicht a;
-  // Check groups. The limits passed (1.0 for 7.4, the interaction
-  // overview's extra value) change nothing on screen; they are kept as the
-  // page passes them.
+  // Check groups. Each interaction is decided against the model's limit
+  // for it (7.4 in the linear form: 1.2) and shown with the model's value;
+  // the interaction overview's extra value changes nothing on screen.
   for (std::size_t k = 0; k < r.Zug.size(); ++k) {
     a.Gruppen[VKA_ZugGruppen[k]] =
         SmiliesEntscheiden(r.Zug[k], 0, 0, r.ZugErforderlich(static_cast<int32_t>(k)));
@@ -37,12 +37,13 @@ TSeitenAnsicht VKA_Ansicht(const TVKAErgebnis& r) {
     a.Gruppen[VKA_QuerGruppen[k]] = SmiliesEntscheiden(r.Quer[k], 0, 0, true);
   }
   for (std::size_t k = 1; k < r.Inter.size(); ++k) {
-    a.Gruppen[VKA_InterGruppen[k]] = SmiliesEntscheiden(r.Inter[k], k == 4 ? 1.0f : 0.0f, 0, true);
+    a.Gruppen[VKA_InterGruppen[k]] =
+        SmiliesEntscheiden(r.Inter[k], k == 4 ? r.InterGrenze[k] : 0.0f, 0, true, r.InterGrenze[k]);
   }
   a.Gruppen["GB_VKA_U_Zug"] = SmiliesEntscheiden(r.MaxZug, 0, 0, true);
   a.Gruppen["GB_VKA_U_Quer"] = SmiliesEntscheiden(r.MaxQuer, 0, 0, true);
   a.Gruppen["GB_VKA_U_Interaktion"] =
-      SmiliesEntscheiden(r.MaxInter, 0, r.MassgebendInter == 4 ? 1.0f : 0.0f, true);
+      SmiliesEntscheiden(r.MaxInter, 0, r.MassgebendInter == 4 ? 1.0f : 0.0f, true, r.MaxInterGrenze);
 
   // Depth and cover values (the subscripts are labels of their own).
   a.Text("LB_VKA_EffVerankerungstiefe", "h       = " + Runden(r.hef, 0) + " mm");

@@ -32,6 +32,11 @@ bool TVKAErgebnis::ZugErforderlich(int32_t k) const {
 // summary that left it out could call a failing element fulfilled.
 std::array<float, 11> TVKAErgebnis::ZugZusammenfassung() const { return ZugU; }
 
+float TVKAErgebnis::InterBezogen(int32_t k) const {
+  const auto i = static_cast<std::size_t>(k);
+  return Inter[i] / InterGrenze[i];
+}
+
 TVKAErgebnis VKA_Ergebnis(const TSchieneFertigteil& e) {
   TVKAErgebnis r;
   r.ZugID.fill(-1);
@@ -85,6 +90,7 @@ TVKAErgebnis VKA_Ergebnis(const TSchieneFertigteil& e) {
   r.InterID[3] = id;
   r.Beton = e.InteraktionBetonStand();
   r.Inter[4] = r.Beton.Wert;
+  r.InterGrenze[4] = r.Beton.Grenze();
   r.InterID[4] = r.Beton.ID;
 
   r.Zugbewehrung = e.GetZugbewehrung();
@@ -100,8 +106,11 @@ TVKAErgebnis VKA_Ergebnis(const TSchieneFertigteil& e) {
   r.MassgebendZug = Massgebend(r.Zug);
   r.MassgebendQuer = Massgebend(r.Quer);
   r.MaxQuer = r.Quer[static_cast<std::size_t>(r.MassgebendQuer)];
-  r.MassgebendInter = Massgebend(r.Inter);
+  std::array<float, 5> bezogen{};
+  for (std::size_t k = 0; k < bezogen.size(); ++k) bezogen[k] = r.InterBezogen(static_cast<int32_t>(k));
+  r.MassgebendInter = Massgebend(bezogen);
   r.MaxInter = r.Inter[static_cast<std::size_t>(r.MassgebendInter)];
+  r.MaxInterGrenze = r.InterGrenze[static_cast<std::size_t>(r.MassgebendInter)];
 
   r.hef = vka.Geteffektive_Verankerungstiefe();
   r.hmin = e.GetMinBetondicke();

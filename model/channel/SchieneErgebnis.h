@@ -36,9 +36,16 @@ struct TVKAErgebnis {
   std::array<float, 10> Quer{};
   // Interaction in the page's order, entries 1 to 4: 1 lips and flexure
   // (the page's group "7.2"), 2 screw ("7.1"), 3 anchor and connection
-  // ("7.3"), 4 concrete and reinforcement ("7.4", compared with 1.0 after
-  // its own scaling, see Interaktion_Beton); entry 0 is always 0.
+  // ("7.3"), 4 concrete and reinforcement ("7.4"); entry 0 is always 0.
   std::array<float, 5> Inter{};
+  // The limit each entry of Inter is compared with: 1.0, but for entry 4
+  // the concrete interaction's own (Beton.Grenze(): 1.2 when the linear form
+  // over 1.2 governs, whose value is beta_N + beta_V). Pages and reports show
+  // Inter as it is and decide pass or fail against this limit.
+  std::array<float, 5> InterGrenze{1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
+  // Inter[k] relative to its limit (1.0 is the limit for every entry); what
+  // decides the governing interaction and whether it holds, never shown.
+  float InterBezogen(int32_t k) const;
 
   // The stud, screw slot or placement each check names as governing (as the
   // model's check writes it); -1 where a check names none.
@@ -66,11 +73,13 @@ struct TVKAErgebnis {
   // Zug with entry 6 set to 0 when Zugbewehrung and entry 7 when
   // Spaltzugbewehrung.
   std::array<float, 11> ZugU{};
-  // Largest value of ZugU, Quer and Inter (a value that cannot be computed
-  // dominates, see MassgebendeAuslastung in core/Ampel.h).
-  float MaxZug = 0, MaxQuer = 0, MaxInter = 0;
-  // Governing entry: of the full list Zug (not ZugU), of Quer and of Inter;
-  // 0 when every entry is 0.
+  // Largest value of ZugU and Quer (a value that cannot be computed
+  // dominates, see MassgebendeAuslastung in core/Ampel.h); MaxInter is the
+  // value of the governing interaction, MaxInterGrenze its limit.
+  float MaxZug = 0, MaxQuer = 0, MaxInter = 0, MaxInterGrenze = 1.0f;
+  // Governing entry: of the full list Zug (not ZugU), of Quer, and of Inter
+  // relative to its limits (InterBezogen: 7.4 in the linear form at 110 %
+  // of 120 % is less used than 7.1 at 105 %); 0 when every entry is 0.
   int32_t MassgebendZug = 0, MassgebendQuer = 0, MassgebendInter = 0;
   // String id of the governing check's name (the page's tables below); 0
   // where the entry has no name (the shear and interaction lists' entry 0).

@@ -110,7 +110,16 @@ class TSchieneFertigteil : public TFertigteilBasis {
     int32_t Pos = 0;
     int32_t ID = 0;
     std::vector<float> Max_beta = std::vector<float>(9, 0.0f);
+    // The limit Wert is compared with (see InteraktionBetonGrenze).
+    float Grenze() const { return InteraktionBetonGrenze(Max_beta); }
   };
+  // The limit a result of Interaktion_Beton is compared with: 1.2 when its
+  // Max_beta names the linear form over 1.2 as governing (Max_beta[8] ==
+  // 1.2, the result is then beta_N + beta_V), else 1.0 (the power form, the
+  // plain sum, no case at all). Every page and report decides 7.4 with it.
+  static float InteraktionBetonGrenze(const std::vector<float>& Max_beta) {
+    return (Max_beta.size() > 8 && Max_beta[8] == 1.2f) ? 1.2f : 1.0f;
+  }
   const TInteraktionBetonStand& InteraktionBetonStand() const { return stand74_; }
 
   // --- Set-up ------------------------------------------------------------
@@ -377,10 +386,10 @@ class TSchieneFertigteil : public TFertigteilBasis {
                                                 int32_t& ID, int32_t& Modus) const;
   // Concrete and reinforcement interaction. Max_beta receives [linear value,
   // power value, beta_N, beta_V, N_Rd, V_Rd, tension proof 6..11, shear
-  // proof 6..9, form 1.5 / 1.2 / 1.0]; compare the result with 1.2 when
-  // Max_beta[8] is 1.2, else with 1.0. Whenever beta_N or beta_V of the
-  // governing case exceeds 1 the result fails against that limit. Replaces
-  // the table N_7_4_Werte.
+  // proof 6..9, form 1.5 / 1.2 / 1.0]; compare the result with
+  // InteraktionBetonGrenze(Max_beta): 1.2 when Max_beta[8] is 1.2, else
+  // 1.0. Whenever beta_N or beta_V of the governing case exceeds 1 the
+  // result fails against that limit. Replaces the table N_7_4_Werte.
   float Interaktion_Beton(const std::vector<float>& Schrauben, int32_t& Pos, int32_t& ID,
                           std::vector<float>& Max_beta);
   bool CheckDicke() const;

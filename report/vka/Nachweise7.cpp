@@ -367,10 +367,7 @@ float Nachweis_7_3_Block_L(const TPdfDokument& Dok, const TVKAKontext& K) {
 
 // --- 7.4 ---------------------------------------------------------------------------------------
 
-float Interaktion_7_4_Grenze(const TVKAKontext& K) {
-  const std::vector<float>& b = K.E.Beton.Max_beta;
-  return (b.size() > 8 && b[8] == 1.2f) ? 1.2f : 1.0f;
-}
+float Interaktion_7_4_Grenze(const TVKAKontext& K) { return K.E.InterGrenze[4]; }
 
 namespace {
 

@@ -68,6 +68,6 @@ float Nachweis_7_1_Block_L(const TPdfDokument& Dok, const TVKAKontext& K);
 float Nachweis_7_2_Block_L(const TPdfDokument& Dok, const TVKAKontext& K);
 float Nachweis_7_3_Block_L(const TPdfDokument& Dok, const TVKAKontext& K);
 float Nachweis_7_4_Block_L(const TPdfDokument& Dok, const TVKAKontext& K);
-// The limit the model compares interaction 7.4 with: 1.2 when its
-// governing form is the sum over 1.2 (Max_beta[8] = 1.2), else 1.0.
+// The limit the model gives interaction 7.4 (TVKAErgebnis::InterGrenze):
+// 1.2 when its governing form is the sum over 1.2, else 1.0.
 float Interaktion_7_4_Grenze(const TVKAKontext& K);

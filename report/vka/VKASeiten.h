@@ -51,13 +51,17 @@ void NachweiseDruck_Zusammenfassung(TPdfDokument& Dok, PdfWriter& QP, const TVKA
                                     int32_t Nr);
 
 // The row of the summary table: the printed text of a utilisation and the
-// value its mark and the closing sentence use. Zeile8 with splitting
-// reinforcement: a 0 reads "Spaltbewehrung" and counts as 0.5.
+// value its mark and the closing sentence use: the utilisation relative to
+// the limit the check compares it with (Grenze; 1.2 for the concrete
+// interaction in its linear form), the text always the utilisation itself.
+// Row 5.8 with splitting reinforcement: a 0 reads "Spaltbewehrung" and
+// counts as 0.5.
 struct TZusammenfassungsWert {
   std::string Text;
   float Wert = 0;
 };
-TZusammenfassungsWert ZusammenfassungsWert(float Auslastung, bool Spaltbewehrung);
+TZusammenfassungsWert ZusammenfassungsWert(float Auslastung, bool Spaltbewehrung,
+                                           float Grenze = 1.0f);
 
 // One page of the quantity survey from row Zeile of the sorted list on:
 // title, member count and the channel group's table, rows until the next

@@ -9,8 +9,8 @@
 #include "report/vka/VKASeiten.h"
 #include "report/vka/VKAText.h"
 
-TZusammenfassungsWert ZusammenfassungsWert(float Auslastung, bool Spaltbewehrung) {
-  if (Auslastung != 0) return {Runden(100 * Auslastung, 1) + "%", Auslastung};
+TZusammenfassungsWert ZusammenfassungsWert(float Auslastung, bool Spaltbewehrung, float Grenze) {
+  if (Auslastung != 0) return {Runden(100 * Auslastung, 1) + "%", Auslastung / Grenze};
   if (Spaltbewehrung) return {VKAText(3263), 0.5f};
   return {VKAText(3218), 0};
 }
@@ -101,15 +101,17 @@ void NachweiseDruck_Zusammenfassung(TPdfDokument& Dok, PdfWriter& QP, const TVKA
   fehlt = Tabelle(Dok, QP, z, j) || fehlt;
 
   // 6. Interaction: 7.1 screw, 7.2 lips and flexure, 7.3 anchor and
-  // connection, 7.4 concrete (the check sequence keeps them as 2, 1, 3, 4).
+  // connection, 7.4 concrete (the check sequence keeps them as 2, 1, 3, 4),
+  // each against the model's limit for it (7.4 in the linear form: 1.2).
   j += 0.75f * Dok.zh;
   Dok.SchriftartsetzenNeu(QP, 0);
   QP.DrawText(t1, j, VKAText(3240));
   j += Dok.zh;
-  z = {{"7.1", 3242, ZusammenfassungsWert(E.Inter[2], false)},
-       {"7.2", 3261, ZusammenfassungsWert(E.Inter[1], false)},
-       {"7.3", 3245, ZusammenfassungsWert(E.Inter[3], false)},
-       {"7.4", 3246, ZusammenfassungsWert(E.Inter[4], false)}};
+  const auto inter = [&E](std::size_t k) {
+    return ZusammenfassungsWert(E.Inter[k], false, E.InterGrenze[k]);
+  };
+  z = {{"7.1", 3242, inter(2)}, {"7.2", 3261, inter(1)}, {"7.3", 3245, inter(3)},
+       {"7.4", 3246, inter(4)}};
   fehlt = Tabelle(Dok, QP, z, j) || fehlt;
 
   // 7. Closing sentence.

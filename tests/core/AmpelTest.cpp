@@ -73,6 +73,37 @@ TEST_F(AmpelTest, UtilisationThatCannotBeComputedIsNeverGreen) {
   EXPECT_FALSE(karvelo::AuslastungUeberschritten(0.0f));
 }
 
+// A check whose limit is not 1 (the concrete interaction of an anchor
+// channel in its linear form, compared with 1.2) used to turn red from 1.0
+// on: it is decided against its own limit, its value still shown as it is.
+TEST_F(AmpelTest, CheckWithItsOwnLimitIsDecidedAgainstIt) {
+  struct Grenzfall {
+    const char* name;
+    float wert, maxWert, grenze;
+    const char* text;
+    karvelo::Rgb farbe;
+    Ampel bild;
+  };
+  const Grenzfall faelle[] = {
+      {"above 1, below the limit 1.2", 1.1f, 1.2f, 1.2f, "110,0 %", karvelo::kSchwarz, Ampel::Gruen},
+      {"governing below the limit 1.2", 1.1f, 1.1f, 1.2f, "110,0 %", karvelo::kGruen, Ampel::Gruen},
+      {"exactly the limit 1.2", 1.2f, 1.2f, 1.2f, "120,0 %", karvelo::kRot, Ampel::Gruen},
+      {"above the limit 1.2", 1.25f, 1.2f, 1.2f, "125,0 %", karvelo::kRot, Ampel::Rot},
+      {"limit 1.0 as before", 1.1f, 1.0f, 1.0f, "110,0 %", karvelo::kRot, Ampel::Rot},
+  };
+  for (const Grenzfall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const karvelo::ErgebnisZeile z = karvelo::SmiliesEntscheiden(f.wert, f.maxWert, 0, true, f.grenze);
+    EXPECT_EQ(z.Status, "Auswertung");
+    EXPECT_EQ(z.Wert, f.text);
+    EXPECT_TRUE(z.WertFarbe == f.farbe);
+    EXPECT_EQ(z.Bild, f.bild);
+  }
+  EXPECT_FALSE(karvelo::AuslastungUeberschritten(1.2f, 1.2f));
+  EXPECT_TRUE(karvelo::AuslastungUeberschritten(1.2001f, 1.2f));
+  EXPECT_TRUE(karvelo::AuslastungUeberschritten(std::numeric_limits<float>::quiet_NaN(), 1.2f));
+}
+
 TEST_F(AmpelTest, EnglishAndPointStyle) {
   globals_.English();
   globals_.PointStyle();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Ampel.h"
 #include "core/Section.h"
 #include "model/channel/SchieneErgebnis.h"
 #include "model/panel/DruckZugAnker.h"
@@ -18,6 +19,7 @@
 #include "model/panel/Verdollung.h"
 #include "tests/support/ErgebnisText.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/VKABetonInteraktion.h"
 
 namespace {
 
@@ -369,6 +371,36 @@ TEST_F(ErgebnisTest, RestraintDefaultPanelAndItsGoverningCheck) {
   EXPECT_EQ(r.MassgebendTitel(), 101 + r.Massgebend);
   EXPECT_EQ(r.MaxAmpel, r.MaxAuslastung > 1 ? Ampel::Rot
                                             : (r.BewehrungPasst ? Ampel::Gruen : Ampel::Gelb));
+}
+
+// The concrete interaction in its linear form is compared with 1.2: the
+// result carries that limit, and the governing interaction is the one
+// nearest its own limit, so a failing 7.2 is never hidden behind a larger
+// 7.4 that holds.
+TEST_F(ErgebnisTest, ChannelConcreteInteractionCarriesTheLimitOfItsForm) {
+  for (const auto& f : karvelo::test::kBetonInteraktionsFaelle) {
+    SCOPED_TRACE(f.name);
+    const auto e = karvelo::test::BetonInteraktionsGlied(f);
+    const TVKAErgebnis r = VKA_Ergebnis(*e);
+    ASSERT_EQ(r.Beton.Max_beta[8], f.form);
+    EXPECT_NUM_NEAR(r.Inter[4], f.wert, 1e-3);
+    EXPECT_EQ(r.Inter[4], r.Beton.Wert);  // the model's value, unchanged
+    EXPECT_EQ(r.InterGrenze[4], f.grenze);
+    EXPECT_EQ(r.Beton.Grenze(), f.grenze);
+    for (int32_t k = 1; k <= 3; ++k) EXPECT_EQ(r.InterGrenze[static_cast<std::size_t>(k)], 1.0f);
+    EXPECT_EQ(karvelo::AuslastungUeberschritten(r.Inter[4], r.InterGrenze[4]), !f.haelt74);
+    EXPECT_EQ(r.MassgebendInter, f.massgebendInter);
+    EXPECT_EQ(r.MaxInter, r.Inter[static_cast<std::size_t>(f.massgebendInter)]);
+    EXPECT_EQ(r.MaxInterGrenze, r.InterGrenze[static_cast<std::size_t>(f.massgebendInter)]);
+    bool alle = true;
+    for (float z : r.ZugU) alle = alle && !karvelo::AuslastungUeberschritten(z);
+    for (float q : r.Quer) alle = alle && !karvelo::AuslastungUeberschritten(q);
+    for (int32_t k = 1; k <= 4; ++k) alle = alle && !karvelo::AuslastungUeberschritten(r.InterBezogen(k));
+    EXPECT_EQ(alle, f.alleHalten);
+  }
+  // No concrete case at all: the limit 1.0.
+  EXPECT_EQ(TSchieneFertigteil::InteraktionBetonGrenze(std::vector<float>(9, 0.0f)), 1.0f);
+  EXPECT_EQ(TSchieneFertigteil::InteraktionBetonGrenze({}), 1.0f);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "pages/PKH_Ansicht.h"
 #include "pages/VKA_Ansicht.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/VKABetonInteraktion.h"
 
 namespace {
 
@@ -98,6 +99,30 @@ TEST_F(AnsichtTest, ChannelWithoutLoadsAndWithReinforcement) {
     EXPECT_EQ(Gruppe(a, "GB_VKA_U_Zug").Wert, karvelo::ProzentText(r.MaxZug, " %"));
     // The name comes from the full list (here the reinforcement's anchorage).
     EXPECT_EQ(Text(a, "LB_VKA_U_Zug_Nachweis"), "5.11 Verbundv. Zusatzbewehrung");
+  }
+}
+
+// 7.4 in its linear form is compared with 1.2: a value between 1.0 and 1.2
+// used to show red. The page shows the model's value and decides its colour
+// and light against the model's limit; the plain sum keeps the limit 1.0,
+// and a failing 7.2 still turns the interaction overview red.
+TEST_F(AnsichtTest, ChannelConcreteInteractionIsDecidedAgainstTheLimitOfItsForm) {
+  for (const auto& f : karvelo::test::kBetonInteraktionsFaelle) {
+    SCOPED_TRACE(f.name);
+    const auto e = karvelo::test::BetonInteraktionsGlied(f);
+    const TVKAErgebnis r = VKA_Ergebnis(*e);
+    const TSeitenAnsicht a = karvelo::VKA_Ansicht(r);
+    const auto& g74 = Gruppe(a, "GB_VKA_Interaktion_Betonkante");
+    EXPECT_EQ(g74.Status, "Auswertung");
+    EXPECT_EQ(g74.Wert, Runden(100 * e->InteraktionBetonStand().Wert, 1) + " %");
+    EXPECT_EQ(g74.Bild, f.haelt74 ? Ampel::Gruen : Ampel::Rot);
+    EXPECT_TRUE(g74.WertFarbe == (f.haelt74 ? karvelo::kSchwarz : karvelo::kRot));
+    const auto& u = Gruppe(a, "GB_VKA_U_Interaktion");
+    const bool interHalten = f.haelt74 && f.massgebendInter == 4;
+    EXPECT_EQ(u.Bild, interHalten ? Ampel::Gruen : Ampel::Rot);
+    EXPECT_EQ(u.Wert, Runden(100 * r.Inter[static_cast<std::size_t>(f.massgebendInter)], 1) + " %");
+    EXPECT_EQ(Text(a, "LB_VKA_U_Interaktion_Nachweis"),
+              f.massgebendInter == 4 ? "7.4 Betonkantenbruch" : "7.1 Aufbiegen der Schiene");
   }
 }
 

@@ -22,6 +22,7 @@
 #include "tests/report/ReportTestSupport.h"
 #include "tests/report/VKAProjekt.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/VKABetonInteraktion.h"
 
 namespace {
 
@@ -340,6 +341,30 @@ TEST_F(VKASeitenTest, SummaryClosingSentenceFollowsEveryUtilisation) {
               f.erfuellt);
     EXPECT_NE(FindText(p.QP.Page(1), "4. Ergebniszusammenfassung"), nullptr);
   }
+}
+
+// 7.4 in its linear form is compared with 1.2: a member at 110 % used to
+// get the cross and "Nicht alle Nachweise". The row prints the model's
+// value; its mark and the closing sentence follow the model's limit; the
+// plain sum keeps the limit 1.0.
+TEST_F(VKASeitenTest, SummaryDecidesTheConcreteInteractionAgainstTheLimitOfItsForm) {
+  for (const auto& f : karvelo::test::kBetonInteraktionsFaelle) {
+    SCOPED_TRACE(f.name);
+    const auto e = karvelo::test::BetonInteraktionsGlied(f);
+    const TVKAArbeitskopie k(*e);
+    Probe p;
+    NachweiseDruck_Zusammenfassung(p.Dok, p.QP, k.K(), 8);
+    const PdfPage& s = p.QP.Page(1);
+    EXPECT_NE(FindText(s, Runden(100 * e->InteraktionBetonStand().Wert, 1) + "%"), nullptr);
+    // The 7.4 row is the last one and draws the last mark.
+    const auto bilder = OpsOf(s, PdfOpKind::Image);
+    ASSERT_FALSE(bilder.empty());
+    EXPECT_EQ(bilder.back()->image, f.haelt74 ? p.Dok.HakenPositiv : p.Dok.HakenNegativ);
+    EXPECT_EQ(Enthaelt(s, "Alle Nachweise nach EN 1992-4:2018 wurden erbracht!!"), f.alleHalten);
+    EXPECT_EQ(Enthaelt(s, "Nicht alle Nachweise"), !f.alleHalten);
+  }
+  EXPECT_FLOAT_EQ(ZusammenfassungsWert(1.1f, false, 1.2f).Wert, 1.1f / 1.2f);
+  EXPECT_EQ(ZusammenfassungsWert(1.1f, false, 1.2f).Text, "110,0%");
 }
 
 // --- Quantity survey --------------------------------------------------------------------------

@@ -55,6 +55,7 @@ std::string ErgebnisText(const TVKAErgebnis& r) {
   d.Liste("Zug", S(r.Zug));
   d.Liste("Quer", S(r.Quer));
   d.Liste("Inter", S(r.Inter));
+  d.Liste("InterGrenze", S(r.InterGrenze));
   d.Liste("ZugID", S(r.ZugID));
   d.Liste("QuerID", S(r.QuerID));
   d.Liste("InterID", S(r.InterID));
@@ -76,6 +77,7 @@ std::string ErgebnisText(const TVKAErgebnis& r) {
   d.Zahl("MaxZug", r.MaxZug);
   d.Zahl("MaxQuer", r.MaxQuer);
   d.Zahl("MaxInter", r.MaxInter);
+  d.Zahl("MaxInterGrenze", r.MaxInterGrenze);
   d.Ganz("MassgebendZug", r.MassgebendZug);
   d.Ganz("MassgebendQuer", r.MassgebendQuer);
   d.Ganz("MassgebendInter", r.MassgebendInter);
