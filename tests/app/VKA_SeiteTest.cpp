@@ -196,6 +196,48 @@ TEST_F(VKA_SeiteTest, StartShowsTheDefaultElementWithEveryCheckAsTheModelCompute
   EXPECT_EQ(Control<QPushButton>(*w, "VKA_Btn_LastLoeschen_2")->focusPolicy(), Qt::NoFocus);
 }
 
+// 7.4 in its linear form (neither reinforcement) is compared with 1.2: loads
+// typed in that give beta_N + beta_V = 1.1 keep the green light and a black
+// value, loads beyond 1.2 turn it red; with stirrups alone (the plain sum)
+// 1.1 stays red.
+TEST_F(VKA_SeiteTest, ConcreteInteractionAboveOneHoldsInTheLinearFormUpTo1_2) {
+  auto w = Start();
+  TSchieneFertigteil& e = Element(*w);
+  w->Seite(Familie::VKA).ObjektZeigen();
+  const karvelo::Smilies& bilder = w->Bilder();
+  const auto pruefen = [&](const char* zug, const char* quer, bool haelt) {
+    SCOPED_TRACE(std::string(zug) + " / " + quer);
+    Eingeben(*w, "VKA_TE_Zuglast_0", zug);
+    Eingeben(*w, "VKA_TE_Querlast_0", quer);
+    const float wert = e.InteraktionBetonStand().Wert;
+    ASSERT_GT(wert, 1.0f);
+    EXPECT_EQ(Text(*w, "LB_VKA_Interaktion_Betonkante_Wert").toStdString(), Prozent(wert));
+    EXPECT_EQ(Control<QLabel>(*w, "LB_VKA_Interaktion_Betonkante_Wert")->palette().color(QPalette::WindowText),
+              haelt ? QColor(0, 0, 0) : QColor(255, 0, 0));
+    EXPECT_EQ(Control<QLabel>(*w, "I_VKA_Interaktion_Betonkante")->pixmap().toImage(),
+              (haelt ? bilder.B_Gruen : bilder.B_Rot).toImage());
+    EXPECT_EQ(Control<QLabel>(*w, "I_VKA_U_Interaktion")->pixmap().toImage(),
+              (haelt ? bilder.B_Gruen : bilder.B_Rot).toImage());
+  };
+  pruefen("7,64", "1,21", true);
+  EXPECT_EQ(e.InteraktionBetonStand().Max_beta[8], 1.2f);
+  if (const char* ordner = std::getenv("KARVELO_SCREENSHOT_DIR")) {
+    w->resize(1280, 1000);
+    w->show();
+    w->Form().M_VKA->trigger();
+    for (int i : {0, 3}) {
+      w->Form().PC_VKA_Ergebnisse->setCurrentIndex(i);
+      QApplication::processEvents();
+      EXPECT_TRUE(w->grab().save(QString("%1/vka-74-linear-%2.png").arg(ordner).arg(i)));
+    }
+  }
+  pruefen("7,97", "2,01", false);
+  EXPECT_EQ(e.InteraktionBetonStand().Max_beta[8], 1.2f);
+  Control<QCheckBox>(*w, "Ch_VKA_Zugbewehrung")->click();
+  pruefen("2,82", "1,61", false);
+  EXPECT_EQ(e.InteraktionBetonStand().Max_beta[8], 1.0f);
+}
+
 TEST_F(VKA_SeiteTest, LanguageSwitchShowsTheChannelPageInEnglish) {
   auto w = Start();
   w->Form().M_VKA->trigger();
