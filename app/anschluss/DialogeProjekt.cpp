@@ -53,6 +53,8 @@ void DialogeProjektAnschliessen(TF_Main& fenster) {
   Anmelden<TF_FT_Typ>(d, DialogNr::FT_Typ);
 
   MainHooks& h = fenster.Hooks();
+  // The start's new project header: today's date in the language chosen.
+  h.ProjektDatenErstellen = [&fenster] { fenster.Projekt().ProjDaten = TProjektDaten(); };
   h.ProjektDatenZeigen = [&fenster] {
     auto& dlg = fenster.DialogListe().Hole<TF_Projekt>(DialogNr::Projekt);
     dlg.PD = fenster.Projekt().ProjDaten;

@@ -28,6 +28,7 @@
 
 #include "core/Einstellungen.h"
 #include "core/Hilfsfunktionen.h"
+#include "core/ProjektDaten.h"
 #include "core/Sprache.h"
 #include "tests/e2e/E2EFenster.h"
 #include "ui_F_Main.h"
@@ -134,6 +135,51 @@ INSTANTIATE_TEST_SUITE_P(Modus, BefehleModusTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& i) {
                            return std::string(i.param ? "InHouse" : "Standard");
                          });
+
+// Everything the window leaves to the program's parts is connected: no
+// start-up step, command or refresh runs into an empty hook.
+TEST_F(BefehleTest, NoHookOfTheWindowIsLeftEmpty) {
+  {
+    // Started in English.
+    QFile lan(programm_.path() + "/Lan.ini");
+    ASSERT_TRUE(lan.open(QIODevice::WriteOnly));
+    lan.write("[Vorbelegung]\r\nSprache=10000\r\n");
+  }
+  Starten({}, true);
+  ASSERT_EQ(SpracheOffset, 10000);
+  const karvelo::MainHooks& h = w_->Hooks();
+  const std::pair<const char*, bool> hooks[] = {
+      {"TechnischeDatenSetzen", bool(h.TechnischeDatenSetzen)},
+      {"StandardObjekteErstellen", bool(h.StandardObjekteErstellen)},
+      {"GrafikLaden", bool(h.GrafikLaden)},
+      {"SkizzenZeichnen", bool(h.SkizzenZeichnen)},
+      {"ProjektDatenErstellen", bool(h.ProjektDatenErstellen)},
+      {"HausEinrichten", bool(h.HausEinrichten)},
+      {"BaumFuellen", bool(h.BaumFuellen)},
+      {"BaumEintragNeu", bool(h.BaumEintragNeu)},
+      {"NeuesObjekt", bool(h.NeuesObjekt)},
+      {"ObjektLoeschen", bool(h.ObjektLoeschen)},
+      {"FamilieGewechselt", bool(h.FamilieGewechselt)},
+      {"PlattenSortieren", bool(h.PlattenSortieren)},
+      {"DateienDrucken", bool(h.DateienDrucken)},
+      {"FdfExport", bool(h.FdfExport)},
+      {"Ansichten", bool(h.Ansichten)},
+      {"MassenErmittlung", bool(h.MassenErmittlung)},
+      {"LastmatrixSpeichern", bool(h.LastmatrixSpeichern)},
+      {"DetailsZeigen", bool(h.DetailsZeigen)},
+      {"ProjektDatenZeigen", bool(h.ProjektDatenZeigen)},
+      {"PositionierungZeigen", bool(h.PositionierungZeigen)},
+      {"HerstellerZeigen", bool(h.HerstellerZeigen)},
+      {"InfoZeigen", bool(h.InfoZeigen)},
+      {"PlattendatenZeigen", bool(h.PlattendatenZeigen)},
+      {"EinzelBericht", bool(h.EinzelBericht)},
+      {"WindDruckZeichnen", bool(h.WindDruckZeichnen)},
+  };
+  for (const auto& [name, gesetzt] : hooks) EXPECT_TRUE(gesetzt) << name;
+  // The start's project header carries today's date as the language of
+  // the start writes it.
+  EXPECT_EQ(w_->Projekt().ProjDaten.GetDatum(), DatumHeute(10000));
+}
 
 // Each command on the facade project in in-house mode, as the user uses it,
 // with what it must have done. Printing is the print test's.
