@@ -74,6 +74,11 @@ class Dialoge {
   // Registers how a dialog is made; before Erstellen. Raises std::logic_error
   // when the dialog is registered twice or after Erstellen.
   void Anmelden(DialogNr nr, Fabrik fabrik);
+  // Registers dialog class T, made with the main window as its parent.
+  template <class T>
+  void Anmelden(DialogNr nr) {
+    Anmelden(nr, [](QWidget* hauptfenster) { return std::make_unique<T>(hauptfenster); });
+  }
   // Creates every registered dialog once, in the order of DialogNr. A second
   // call does nothing.
   void Erstellen();
@@ -91,6 +96,15 @@ class Dialoge {
     auto* d = dynamic_cast<T*>(Dialog(nr));
     if (d == nullptr) throw std::logic_error("dialog " + std::to_string(Index(nr)) + " does not exist");
     return *d;
+  }
+  // Shows chooser T with a copy of `auswahl`; on OK the copy comes back.
+  template <class T, class A>
+  bool Waehlen(DialogNr nr, A& auswahl) const {
+    T& d = Hole<T>(nr);
+    d.Auswahl = auswahl;
+    if (!d.Ausfuehren()) return false;
+    auswahl = d.Auswahl;
+    return true;
   }
 
  private:

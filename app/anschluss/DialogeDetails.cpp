@@ -2,8 +2,6 @@
 // details command, and the print selection behind the print command. Each
 // is made once after the window.
 
-#include <memory>
-
 #include "app/Anschluesse.h"
 #include "app/F_Main.h"
 #include "dialoglogik/DetailsLogik.h"
@@ -13,20 +11,12 @@
 #include "dialogs/TF_Zubehoer.h"
 
 namespace karvelo {
-namespace {
-
-template <class T>
-void Anmelden(Dialoge& d, DialogNr nr) {
-  d.Anmelden(nr, [](QWidget* hauptfenster) { return std::make_unique<T>(hauptfenster); });
-}
-
-}  // namespace
 
 void DialogeDetailsAnschliessen(TF_Main& fenster) {
   Dialoge& d = fenster.DialogListe();
-  Anmelden<TF_Drucken>(d, DialogNr::Drucken);
-  Anmelden<TF_Details>(d, DialogNr::Details);
-  Anmelden<TF_Zubehoer>(d, DialogNr::Zubehoer);
+  d.Anmelden<TF_Drucken>(DialogNr::Drucken);
+  d.Anmelden<TF_Details>(DialogNr::Details);
+  d.Anmelden<TF_Zubehoer>(DialogNr::Zubehoer);
 
   DialogAufrufe& a = d.Aufrufe();
   // The print selection: the check boxes and the page from the selection;

@@ -4,8 +4,6 @@
 // the legend and the about box. Each is made once after the window; the
 // choosers are opened through the window's DialogAufrufe.
 
-#include <memory>
-
 #include "app/Anschluesse.h"
 #include "app/F_Main.h"
 #include "dialoglogik/PlattendatenLogik.h"
@@ -21,36 +19,18 @@
 #include "ui_F_Main.h"
 
 namespace karvelo {
-namespace {
-
-template <class T>
-void Anmelden(Dialoge& d, DialogNr nr) {
-  d.Anmelden(nr, [](QWidget* hauptfenster) { return std::make_unique<T>(hauptfenster); });
-}
-
-// Shows a chooser with a copy of `auswahl`; on OK the copy comes back.
-template <class T, class A>
-bool Waehlen(TF_Main& fenster, DialogNr nr, A& auswahl) {
-  T& d = fenster.DialogListe().Hole<T>(nr);
-  d.Auswahl = auswahl;
-  if (!d.Ausfuehren()) return false;
-  auswahl = d.Auswahl;
-  return true;
-}
-
-}  // namespace
 
 void DialogeProjektAnschliessen(TF_Main& fenster) {
   Dialoge& d = fenster.DialogListe();
-  Anmelden<TF_Plattendaten>(d, DialogNr::Plattendaten);
-  Anmelden<TF_Projekt>(d, DialogNr::Projekt);
-  Anmelden<TF_PlattenName>(d, DialogNr::PlattenName);
-  Anmelden<TF_Warnung>(d, DialogNr::Warnung);
-  Anmelden<TF_Info>(d, DialogNr::Info);
-  Anmelden<TF_Hersteller>(d, DialogNr::Hersteller);
-  Anmelden<TF_Anker>(d, DialogNr::Anker);
-  Anmelden<TF_VDHuelse>(d, DialogNr::VDHuelse);
-  Anmelden<TF_FT_Typ>(d, DialogNr::FT_Typ);
+  d.Anmelden<TF_Plattendaten>(DialogNr::Plattendaten);
+  d.Anmelden<TF_Projekt>(DialogNr::Projekt);
+  d.Anmelden<TF_PlattenName>(DialogNr::PlattenName);
+  d.Anmelden<TF_Warnung>(DialogNr::Warnung);
+  d.Anmelden<TF_Info>(DialogNr::Info);
+  d.Anmelden<TF_Hersteller>(DialogNr::Hersteller);
+  d.Anmelden<TF_Anker>(DialogNr::Anker);
+  d.Anmelden<TF_VDHuelse>(DialogNr::VDHuelse);
+  d.Anmelden<TF_FT_Typ>(DialogNr::FT_Typ);
 
   MainHooks& h = fenster.Hooks();
   // The start's new project header: today's date in the language chosen.
@@ -93,10 +73,10 @@ void DialogeProjektAnschliessen(TF_Main& fenster) {
     dlg.Anzeige(w.Tafel);
     return dlg.Ausfuehren();
   };
-  a.AnkerWaehlen = [&fenster](AnkerAuswahl& w) { return Waehlen<TF_Anker>(fenster, DialogNr::Anker, w); };
-  a.FT_TypWaehlen = [&fenster](FT_TypAuswahl& w) { return Waehlen<TF_FT_Typ>(fenster, DialogNr::FT_Typ, w); };
+  a.AnkerWaehlen = [&fenster](AnkerAuswahl& w) { return fenster.DialogListe().Waehlen<TF_Anker>(DialogNr::Anker, w); };
+  a.FT_TypWaehlen = [&fenster](FT_TypAuswahl& w) { return fenster.DialogListe().Waehlen<TF_FT_Typ>(DialogNr::FT_Typ, w); };
   a.VDHuelseWaehlen = [&fenster](VDHuelseAuswahl& w) {
-    return Waehlen<TF_VDHuelse>(fenster, DialogNr::VDHuelse, w);
+    return fenster.DialogListe().Waehlen<TF_VDHuelse>(DialogNr::VDHuelse, w);
   };
 }
 

@@ -5,8 +5,6 @@
 // the thickenings through the window's DialogAufrufe, the menu the views
 // and the corner positioning through their hooks.
 
-#include <memory>
-
 #include "app/Anschluesse.h"
 #include "app/F_Main.h"
 #include "dialogs/TFBauteile.h"
@@ -18,34 +16,16 @@
 #include "dialogs/TF_ZahnhalteAnker.h"
 
 namespace karvelo {
-namespace {
-
-template <class T>
-void Anmelden(Dialoge& d, DialogNr nr) {
-  d.Anmelden(nr, [](QWidget* hauptfenster) { return std::make_unique<T>(hauptfenster); });
-}
-
-// Shows a chooser with a copy of `auswahl`; on OK the copy comes back.
-template <class T, class A>
-bool Waehlen(TF_Main& fenster, DialogNr nr, A& auswahl) {
-  T& d = fenster.DialogListe().Hole<T>(nr);
-  d.Auswahl = auswahl;
-  if (!d.Ausfuehren()) return false;
-  auswahl = d.Auswahl;
-  return true;
-}
-
-}  // namespace
 
 void DialogeTeileAnschliessen(TF_Main& fenster) {
   Dialoge& d = fenster.DialogListe();
-  Anmelden<TFBauteile>(d, DialogNr::Bauteile);
-  Anmelden<TF_Aufdickung>(d, DialogNr::Aufdickung);
-  Anmelden<TF_Beton>(d, DialogNr::Beton);
-  Anmelden<TF_Einbauteil>(d, DialogNr::Einbauteil);
-  Anmelden<TF_ZahnhalteAnker>(d, DialogNr::ZahnhalteAnker);
-  Anmelden<TF_Ansichten>(d, DialogNr::Ansichten);
-  Anmelden<TF_Positionierung>(d, DialogNr::Positionierung);
+  d.Anmelden<TFBauteile>(DialogNr::Bauteile);
+  d.Anmelden<TF_Aufdickung>(DialogNr::Aufdickung);
+  d.Anmelden<TF_Beton>(DialogNr::Beton);
+  d.Anmelden<TF_Einbauteil>(DialogNr::Einbauteil);
+  d.Anmelden<TF_ZahnhalteAnker>(DialogNr::ZahnhalteAnker);
+  d.Anmelden<TF_Ansichten>(DialogNr::Ansichten);
+  d.Anmelden<TF_Positionierung>(DialogNr::Positionierung);
 
   DialogAufrufe& a = d.Aufrufe();
   a.BetonWaehlen = [&fenster](std::string& klasse) {
@@ -61,13 +41,13 @@ void DialogeTeileAnschliessen(TF_Main& fenster) {
       const auto& beton = fenster.DialogListe().Aufrufe().BetonWaehlen;
       return beton && beton(k);
     };
-    return Waehlen<TFBauteile>(fenster, DialogNr::Bauteile, w);
+    return fenster.DialogListe().Waehlen<TFBauteile>(DialogNr::Bauteile, w);
   };
   a.EinbauteilWaehlen = [&fenster](EinbauteilAuswahl& w) {
-    return Waehlen<TF_Einbauteil>(fenster, DialogNr::Einbauteil, w);
+    return fenster.DialogListe().Waehlen<TF_Einbauteil>(DialogNr::Einbauteil, w);
   };
   a.ZahnhalteAnkerWaehlen = [&fenster](ZahnhalteAnkerAuswahl& w) {
-    return Waehlen<TF_ZahnhalteAnker>(fenster, DialogNr::ZahnhalteAnker, w);
+    return fenster.DialogListe().Waehlen<TF_ZahnhalteAnker>(DialogNr::ZahnhalteAnker, w);
   };
   a.AufdickungZeigen = [&fenster](TFertigteil& platte) {
     auto& dlg = fenster.DialogListe().Hole<TF_Aufdickung>(DialogNr::Aufdickung);
