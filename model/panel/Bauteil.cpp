@@ -158,6 +158,24 @@ void TBauteil::KopfLaden(const karvelo::Section& s) {
   Einbauteil = s.line(18);
 }
 
+void TBauteil::LastZeilenText(std::vector<std::string>& out) const {
+  out.push_back(Runden(ZulaessigeDruckLast, 3));
+  out.push_back(GesetzteLast);
+  out.push_back(Duebel);
+  out.push_back(Runden(gamma_Q_WS, 3));
+  out.push_back(BoolText(GammaAktiv));
+  out.push_back(EinbauteilName);
+}
+
+void TBauteil::LastZeilenLaden(const karvelo::Section& s, int32_t ab) {
+  s.readFloat(ab, ZulaessigeDruckLast);
+  GesetzteLast = s.line(ab + 1);
+  Duebel = s.line(ab + 2);
+  s.readFloat(ab + 3, gamma_Q_WS);
+  s.readBool(ab + 4, GammaAktiv);
+  EinbauteilName = s.line(ab + 5);
+}
+
 std::string TBauteil::IndexText(int32_t i) { return karvelo::IntText(i); }
 
 bool TBauteil::IstIndex(const std::string& Typ, int32_t& i) { return karvelo::ParseInt(Typ, i); }

@@ -159,6 +159,14 @@ class TBauteil {
   // line that does not parse leaves its field unchanged, and the detail name
   // and built-in part (lines 17 and 18).
   void KopfLaden(const karvelo::Section& s);
+  // The six block lines most parts keep after their own fields: the
+  // permissible compression (Runden, 3 decimals), the chosen load level, the
+  // dowel, gamma_Q_WS (Runden, 3 decimals), the gamma switch and the built-in
+  // part's detail name.
+  void LastZeilenText(std::vector<std::string>& out) const;
+  // Reads them back from section line `ab` on: a number or switch that does
+  // not parse leaves its field unchanged, a text line is taken as it stands.
+  void LastZeilenLaden(const karvelo::Section& s, int32_t ab);
 
   // The type index as MaszeSetzen receives it ("3").
   static std::string IndexText(int32_t i);

@@ -213,12 +213,7 @@ std::vector<std::string> TDruckZugAnker::SpeicherText() const {
   }
   out.push_back(karvelo::IntText(DZIndex));
   out.push_back(DZAName);
-  out.push_back(Runden(ZulaessigeDruckLast, 3));
-  out.push_back(GesetzteLast);
-  out.push_back(Duebel);
-  out.push_back(Runden(gamma_Q_WS, 3));
-  out.push_back(BoolText(GammaAktiv));
-  out.push_back(EinbauteilName);
+  LastZeilenText(out);
   karvelo::ZubehoerSchreiben(out, "Zubehoer", Zubehoer);
   karvelo::ZubehoerSchreiben(out, "DZAZubehoer", DZAZubehoer);
   out.emplace_back();
@@ -246,12 +241,7 @@ void TDruckZugAnker::Laden(const karvelo::Section& s) {
   for (float* f : felder) s.readFloat(zeile++, *f);
   s.readInt(32, DZIndex);
   DZAName = s.line(33);
-  s.readFloat(34, ZulaessigeDruckLast);
-  GesetzteLast = s.line(35);
-  Duebel = s.line(36);
-  s.readFloat(37, gamma_Q_WS);
-  s.readBool(38, GammaAktiv);
-  EinbauteilName = s.line(39);
+  LastZeilenLaden(s, 34);
   const int32_t k = karvelo::ZubehoerLesen(s, 40, "Zubehoer", Zubehoer);
   karvelo::ZubehoerLesen(s, k, "DZAZubehoer", DZAZubehoer);
   MaszeSetzen(IndexText(DetailIndex));

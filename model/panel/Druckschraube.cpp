@@ -368,12 +368,7 @@ void TDruckschraube::SchraubeText(std::vector<std::string>& out) const {
 std::vector<std::string> TDruckschraube::SpeicherText() const {
   std::vector<std::string> out = KopfText("PK-DS");
   SchraubeText(out);
-  out.push_back(Runden(ZulaessigeDruckLast, 3));
-  out.push_back(GesetzteLast);
-  out.push_back(Duebel);
-  out.push_back(Runden(gamma_Q_WS, 3));
-  out.push_back(BoolText(GammaAktiv));
-  out.push_back(EinbauteilName);
+  LastZeilenText(out);
   karvelo::ZubehoerSchreiben(out, "Zubehoer", Zubehoer);
   return out;
 }
@@ -399,12 +394,7 @@ void TDruckschraube::WerteBereichPruefen(const std::string& Objekt) const {
 void TDruckschraube::Laden(const karvelo::Section& s) {
   if (s.line(1) != "PK-DS") return;
   SchraubeLaden(s);
-  s.readFloat(23, ZulaessigeDruckLast);
-  GesetzteLast = s.line(24);
-  Duebel = s.line(25);
-  s.readFloat(26, gamma_Q_WS);
-  s.readBool(27, GammaAktiv);
-  EinbauteilName = s.line(28);
+  LastZeilenLaden(s, 23);
   karvelo::ZubehoerLesen(s, 29, "Zubehoer", Zubehoer);
 }
 

@@ -134,12 +134,7 @@ std::vector<std::string> TEinspannAnker::SpeicherText() const {
   z.push_back(Runden(gezUS.GetDicke(), 3));
   z.push_back(Runden(BewehrungBetondeckung, 3));
   z.push_back(BoolText(Bewehrung_Edelstahl));
-  z.push_back(Runden(ZulaessigeDruckLast, 3));
-  z.push_back(GesetzteLast);
-  z.push_back(Duebel);
-  z.push_back(Runden(gamma_Q_WS, 3));
-  z.push_back(BoolText(GammaAktiv));
-  z.push_back(EinbauteilName);
+  LastZeilenText(z);
   karvelo::ZubehoerSchreiben(z, "Zubehoer", Zubehoer);
   z.resize(z.size() + FuellZeilen);
   return z;

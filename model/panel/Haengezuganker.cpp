@@ -396,12 +396,7 @@ std::vector<std::string> THaengezuganker::SpeicherText() const {
   out.push_back(GesetzteLast);
   out.push_back(BoolText(HoeheManuell));
   out.push_back(BoolText(BewehrungEdelstahl));
-  out.push_back(Runden(ZulaessigeDruckLast, 3));
-  out.push_back(GesetzteLast);
-  out.push_back(Duebel);
-  out.push_back(Runden(gamma_Q_WS, 3));
-  out.push_back(BoolText(GammaAktiv));
-  out.push_back(EinbauteilName);
+  LastZeilenText(out);
   if (Zubehoer.empty()) {
     out.insert(out.end(), 2, std::string());
   } else {
@@ -445,12 +440,7 @@ void THaengezuganker::Laden(const karvelo::Section& s) {
   for (float* f : zahlen2) s.readFloat(z++, *f);
   s.readBool(41, HoeheManuell);
   s.readBool(42, BewehrungEdelstahl);
-  s.readFloat(43, ZulaessigeDruckLast);
-  GesetzteLast = s.line(44);
-  Duebel = s.line(45);
-  s.readFloat(46, gamma_Q_WS);
-  s.readBool(47, GammaAktiv);
-  EinbauteilName = s.line(48);
+  LastZeilenLaden(s, 43);
 
   // Re-dimension first, so a channel's screw follows the loaded level.
   SetLastStufe(s.line(40));

@@ -126,12 +126,7 @@ std::vector<std::string> TVerdollung::SpeicherText() const {
   out.push_back(Runden(Laenge, 3));
   out.push_back(HuelseOben);
   out.push_back(HuelseUnten);
-  out.push_back(Runden(ZulaessigeDruckLast, 3));
-  out.push_back(GesetzteLast);
-  out.push_back(Duebel);
-  out.push_back(Runden(gamma_Q_WS, 3));
-  out.push_back(BoolText(GammaAktiv));
-  out.push_back(EinbauteilName);
+  LastZeilenText(out);
   out.push_back(HuelseUntenName);
   karvelo::ZubehoerSchreiben(out, "Zubehoer", Zubehoer);
   out.emplace_back();

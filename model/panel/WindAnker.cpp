@@ -88,12 +88,7 @@ void TWindAnker::DefaultDetailName(const std::string& Bez, const std::string&,
 
 std::vector<std::string> TWindAnker::SpeicherText() const {
   std::vector<std::string> out = KopfText("PK-WA");
-  out.push_back(Runden(ZulaessigeDruckLast, 3));
-  out.push_back(GesetzteLast);
-  out.push_back(Duebel);
-  out.push_back(Runden(gamma_Q_WS, 3));
-  out.push_back(BoolText(GammaAktiv));
-  out.push_back(EinbauteilName);
+  LastZeilenText(out);
   out.push_back(karvelo::IntText(DetailIndex));
   for (float v : {Einbindetiefe, Rohr_Durchmesser, Rohr_Laenge, Rohr_Dicke, SchraubenAbstand,
                   Einbauplatte_Laenge, Einbauplatte_Breite, Einbauplatte_Dicke,
@@ -132,12 +127,7 @@ void TWindAnker::WerteBereichPruefen(const std::string& Objekt) const {
 void TWindAnker::Laden(const karvelo::Section& s) {
   if (s.line(1) != "PK-WA") return;
   KopfLaden(s);
-  s.readFloat(19, ZulaessigeDruckLast);
-  GesetzteLast = s.line(20);
-  Duebel = s.line(21);
-  s.readFloat(22, gamma_Q_WS);
-  s.readBool(23, GammaAktiv);
-  EinbauteilName = s.line(24);
+  LastZeilenLaden(s, 19);
   s.readInt(25, DetailIndex);
   float* felder[] = {&Einbindetiefe,         &Rohr_Durchmesser,      &Rohr_Laenge,
                      &Rohr_Dicke,            &SchraubenAbstand,      &Einbauplatte_Laenge,

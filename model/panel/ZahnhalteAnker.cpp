@@ -196,12 +196,7 @@ void TZahnhalteAnker::DefaultDetailName(const std::string& Bez, const std::strin
 
 std::vector<std::string> TZahnhalteAnker::SpeicherText() const {
   std::vector<std::string> out = KopfText("PK-Z");
-  out.push_back(Runden(ZulaessigeDruckLast, 3));
-  out.push_back(GesetzteLast);
-  out.push_back(Duebel);
-  out.push_back(Runden(gamma_Q_WS, 3));
-  out.push_back(BoolText(GammaAktiv));
-  out.push_back(EinbauteilName);
+  LastZeilenText(out);
   out.push_back(karvelo::IntText(DetailIndex));
   for (float v : {PosZ, Ankerlaenge, Blechdicke, Breite, Hoehe, Knotenblechdicke,
                   KnotenblechBreite, Last}) {
@@ -242,12 +237,7 @@ void TZahnhalteAnker::WerteBereichPruefen(const std::string& Objekt) const {
 void TZahnhalteAnker::Laden(const karvelo::Section& s) {
   if (s.line(1) != "PK-Z") return;
   KopfLaden(s);
-  s.readFloat(19, ZulaessigeDruckLast);
-  GesetzteLast = s.line(20);
-  Duebel = s.line(21);
-  s.readFloat(22, gamma_Q_WS);
-  s.readBool(23, GammaAktiv);
-  EinbauteilName = s.line(24);
+  LastZeilenLaden(s, 19);
   s.readInt(25, DetailIndex);
   float* felder[] = {&PosZ,  &Ankerlaenge,      &Blechdicke,        &Breite,
                      &Hoehe, &Knotenblechdicke, &KnotenblechBreite, &Last};
