@@ -5,10 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <regex>
 #include <set>
 #include <string>
@@ -34,6 +30,8 @@ namespace {
 
 using karvelo::PdfOpKind;
 using karvelo::test::FindText;
+using karvelo::test::FontRows;
+using karvelo::test::InfoField;
 using karvelo::test::RunPoppler;
 using karvelo::test::Squeezed;
 using karvelo::test::TextOps;
@@ -42,17 +40,6 @@ const std::string kProjekt = std::string(KARVELO_SOURCE_DIR) + "/tests/data/allg
 const std::vector<bool> kAlle = {true, true, true, true, true};
 
 // The value of one pdfinfo field ("Pages", "Title", "Page size"), trimmed.
-std::string Info(const std::string& info, const std::string& feld) {
-  const std::regex r("(^|\n)" + feld + ":[ ]+([^\n]*)");
-  std::smatch m;
-  return std::regex_search(info, m, r) ? m[2].str() : std::string("<missing>");
-}
-
-std::string Lesen(const std::string& pfad) {
-  std::ifstream in(pfad, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 std::vector<const TFertigteilHZ*> Platten(const karvelo::Dokument& d) {
   std::vector<const TFertigteilHZ*> v;
   for (const auto& p : d.FT.Objekte) v.push_back(p.get());
@@ -82,12 +69,8 @@ class AllgemeinBerichtTest : public karvelo::test::GlobalsTest {
 
 TEST_F(AllgemeinBerichtTest, ProjectFileToPdfReadsBackWithEveryPageCountedAndEveryFontEmbedded) {
   karvelo::Dokument d;
-  if (std::getenv("KARVELO_GOLDEN_UPDATE") != nullptr) {
-    karvelo::Dokument neu;
-    karvelo::test::AllgemeinProjektFuellen(neu, 14, 3);
-    std::ofstream(kProjekt, std::ios::binary) << neu.DateiText();
-  }
-  ASSERT_TRUE(d.AusText(Lesen(kProjekt)).Ok());
+  ASSERT_TRUE(karvelo::test::ProjektLaden(
+      kProjekt, [](karvelo::Dokument& neu) { karvelo::test::AllgemeinProjektFuellen(neu, 14, 3); }, d));
   ASSERT_EQ(d.ProjDaten.Ansichten.size(), 3u);
   Limit = true;
 
@@ -104,10 +87,10 @@ TEST_F(AllgemeinBerichtTest, ProjectFileToPdfReadsBackWithEveryPageCountedAndEve
   EXPECT_GE(total, 9);  // six fixed pages and at least one packing list per view
 
   const std::string info = RunPoppler("pdfinfo", "", pdf);
-  EXPECT_EQ(Info(info, "Pages"), std::to_string(total));
-  EXPECT_EQ(Info(info, "Page size"), "595.276 x 841.89 pts (A4)");
-  EXPECT_EQ(Info(info, "Title"), "FertigteilStatik Allgemein");
-  EXPECT_EQ(Info(info, "Author"), "Ingenieurb\u00FCro J\u00FCrgensen");
+  EXPECT_EQ(InfoField(info, "Pages"), std::to_string(total));
+  EXPECT_EQ(InfoField(info, "Page size"), "595.276 x 841.89 pts (A4)");
+  EXPECT_EQ(InfoField(info, "Title"), "FertigteilStatik Allgemein");
+  EXPECT_EQ(InfoField(info, "Author"), "Ingenieurb\u00FCro J\u00FCrgensen");
   // Every page is A4 portrait.
   const std::string groessen = RunPoppler("pdfinfo", "-f 1 -l " + std::to_string(total), pdf);
   const std::regex seite(R"(Page +\d+ size: +([0-9.]+) x ([0-9.]+) pts)");
@@ -119,18 +102,9 @@ TEST_F(AllgemeinBerichtTest, ProjectFileToPdfReadsBackWithEveryPageCountedAndEve
   EXPECT_EQ(seiten, total);
 
   // Every font embedded.
-  const std::string fonts = RunPoppler("pdffonts", "", pdf);
-  std::istringstream zeilen(fonts);
-  std::string z;
-  int32_t schriften = 0;
-  std::getline(zeilen, z);
-  std::getline(zeilen, z);
-  while (std::getline(zeilen, z)) {
-    if (z.empty()) continue;
-    ++schriften;
-    EXPECT_NE(z.find(" yes "), std::string::npos) << z;
-  }
-  EXPECT_GE(schriften, 2);
+  const std::vector<std::string> schriften = FontRows(pdf);
+  for (const std::string& z : schriften) EXPECT_NE(z.find(" yes "), std::string::npos) << z;
+  EXPECT_GE(schriften.size(), 2u);
 
   // What the model computes for this project stands in the file: the last
   // page carries the total, every hanger designation and panel name occurs,
@@ -158,7 +132,7 @@ TEST_F(AllgemeinBerichtTest, EnglishReportHasEnglishTitlesAndTheSamePageTotal) {
   SpracheOffset = 10000;
   ASSERT_TRUE(Allgemein_pdfErstellen(d, kAlle, en.string(), {}));
   karvelo::test::SheetAufheben(en);
-  EXPECT_EQ(Info(RunPoppler("pdfinfo", "", de), "Pages"), Info(RunPoppler("pdfinfo", "", en), "Pages"));
+  EXPECT_EQ(InfoField(RunPoppler("pdfinfo", "", de), "Pages"), InfoField(RunPoppler("pdfinfo", "", en), "Pages"));
   const std::string text = Squeezed(RunPoppler("pdftotext", "-q -layout", en));
   for (const char* wort : {"Notes", "Page 1/", "Panel hanger PK-H", "quantity", "note"}) {
     EXPECT_NE(text.find(wort), std::string::npos) << wort;
@@ -181,7 +155,7 @@ TEST_F(AllgemeinBerichtTest, NoSectionChosenSavesOneEmptyPage) {
   karvelo::test::TempFolder tmp;
   const auto pdf = tmp.path() / "leer.pdf";
   ASSERT_TRUE(Allgemein_pdfErstellen(d, {false, false, false, false, false}, pdf.string(), {}));
-  EXPECT_EQ(Info(RunPoppler("pdfinfo", "", pdf), "Pages"), "1");
+  EXPECT_EQ(InfoField(RunPoppler("pdfinfo", "", pdf), "Pages"), "1");
 }
 
 // --- Page totals ----------------------------------------------------------------------

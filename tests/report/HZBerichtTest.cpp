@@ -10,10 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,22 +26,13 @@
 
 namespace {
 
+using karvelo::test::FontRows;
+using karvelo::test::InfoField;
 using karvelo::test::RunPoppler;
 using karvelo::test::Squeezed;
 
 const std::string kProjekt = std::string(KARVELO_SOURCE_DIR) + "/tests/data/hz/projekt.krv";
 const std::vector<bool> kAlle(PKHAbschnitte, true);
-
-std::string Info(const std::string& info, const std::string& feld) {
-  const std::regex r("(^|\n)" + feld + ":[ ]+([^\n]*)");
-  std::smatch m;
-  return std::regex_search(info, m, r) ? m[2].str() : std::string("<missing>");
-}
-
-std::string Lesen(const std::string& pfad) {
-  std::ifstream in(pfad, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 std::vector<const TFertigteilHZ*> Platten(const karvelo::Dokument& d) {
   std::vector<const TFertigteilHZ*> v;
@@ -86,12 +74,8 @@ std::vector<std::string> FormateGezeichnet(const karvelo::Dokument& d, const std
 class HZBerichtTest : public karvelo::test::GlobalsTest {
  protected:
   void Laden(karvelo::Dokument& d) {
-    if (std::getenv("KARVELO_GOLDEN_UPDATE") != nullptr) {
-      karvelo::Dokument neu;
-      karvelo::test::HZBerichtProjektFuellen(neu, 16);
-      std::ofstream(kProjekt, std::ios::binary) << neu.DateiText();
-    }
-    ASSERT_TRUE(d.AusText(Lesen(kProjekt)).Ok());
+    ASSERT_TRUE(karvelo::test::ProjektLaden(
+        kProjekt, [](karvelo::Dokument& neu) { karvelo::test::HZBerichtProjektFuellen(neu, 16); }, d));
     ASSERT_EQ(d.FT.Anzahl(), 16);
     // The print dialog's panel tree: every third panel and its parts.
     karvelo::test::HZBerichtAlleWaehlen(d, 3);
@@ -112,22 +96,13 @@ TEST_F(HZBerichtTest, ProjectFileToPdfReadsBackWithEveryPageCountedAndEveryFontE
 
   const int32_t total = PKH_Seitenzahl(Platten(d), d.ProjDaten, kAlle);
   const std::string info = RunPoppler("pdfinfo", "", pdf);
-  EXPECT_EQ(Info(info, "Pages"), std::to_string(total));
-  EXPECT_EQ(Info(info, "Title"), "FertigteilStatik Hängezuganker");
+  EXPECT_EQ(InfoField(info, "Pages"), std::to_string(total));
+  EXPECT_EQ(InfoField(info, "Title"), "FertigteilStatik Hängezuganker");
   EXPECT_EQ(Formate(pdf, total), FormateGezeichnet(d, kAlle));
 
-  const std::string fonts = RunPoppler("pdffonts", "", pdf);
-  std::istringstream zeilen(fonts);
-  std::string z;
-  int32_t schriften = 0;
-  std::getline(zeilen, z);
-  std::getline(zeilen, z);
-  while (std::getline(zeilen, z)) {
-    if (z.empty()) continue;
-    ++schriften;
-    EXPECT_NE(z.find(" yes "), std::string::npos) << z;
-  }
-  EXPECT_GE(schriften, 2);
+  const std::vector<std::string> schriften = FontRows(pdf);
+  for (const std::string& z : schriften) EXPECT_NE(z.find(" yes "), std::string::npos) << z;
+  EXPECT_GE(schriften.size(), 2u);
 
   // What the model computes for this project stands in the file.
   const std::string text = Squeezed(RunPoppler("pdftotext", "-q -layout", pdf));
@@ -217,7 +192,7 @@ TEST_F(HZBerichtTest, PageTotalEqualsThePagesOfTheFileForEverySectionChoice) {
     const auto pdf = tmp.path() / ("r" + std::to_string(k++) + ".pdf");
     ASSERT_TRUE(PKH_pdfErstellen(d, f, pdf.string(), {}));
     const int32_t total = std::max(PKH_Seitenzahl(Platten(d), d.ProjDaten, f), 1);
-    EXPECT_EQ(Info(RunPoppler("pdfinfo", "", pdf), "Pages"), std::to_string(total));
+    EXPECT_EQ(InfoField(RunPoppler("pdfinfo", "", pdf), "Pages"), std::to_string(total));
     if (PKH_Seitenzahl(Platten(d), d.ProjDaten, f) > 0) {
       EXPECT_EQ(Formate(pdf, total), FormateGezeichnet(d, f));
     }

@@ -25,12 +25,14 @@ Rahmen Umriss(const PdfOp& op) {
   return r;
 }
 
-void SheetAufheben(const std::filesystem::path& pdf) {
+void SheetAufheben(const std::filesystem::path& pdf) { SheetAufheben(pdf, pdf.filename()); }
+
+void SheetAufheben(const std::filesystem::path& pdf, const std::string& name) {
   const char* ordner = std::getenv("KARVELO_REPORT_SHEETS");
   if (ordner == nullptr || *ordner == '\0') return;
   std::error_code ec;
   std::filesystem::create_directories(ordner, ec);
-  std::filesystem::copy_file(pdf, std::filesystem::path(ordner) / pdf.filename(),
+  std::filesystem::copy_file(pdf, std::filesystem::path(ordner) / name,
                              std::filesystem::copy_options::overwrite_existing, ec);
 }
 

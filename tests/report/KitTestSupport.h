@@ -35,5 +35,7 @@ Rahmen Umriss(const PdfOp& op);
 // Copies a written PDF into the folder named by the environment variable
 // KARVELO_REPORT_SHEETS, when it is set, for looking at its pages.
 void SheetAufheben(const std::filesystem::path& pdf);
+// The same under another file name there.
+void SheetAufheben(const std::filesystem::path& pdf, const std::string& name);
 
 }  // namespace karvelo::test

@@ -3,7 +3,13 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <sstream>
 #include <stdexcept>
+
+#include "document/Dokument.h"
 
 namespace karvelo::test {
 
@@ -16,6 +22,21 @@ TempFolder::TempFolder() {
 TempFolder::~TempFolder() {
   std::error_code ec;
   std::filesystem::remove_all(path_, ec);
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+bool ProjektLaden(const std::string& datei, const std::function<void(Dokument&)>& fuellen,
+                  Dokument& d) {
+  if (std::getenv("KARVELO_GOLDEN_UPDATE") != nullptr) {
+    Dokument neu;
+    fuellen(neu);
+    std::ofstream(datei, std::ios::binary) << neu.DateiText();
+  }
+  return d.AusText(ReadFile(datei)).Ok();
 }
 
 namespace {
@@ -51,6 +72,24 @@ std::string PopplerComplaints(const std::string& tool, const std::filesystem::pa
   const std::string out = tool == "pdftotext" ? " -" : "";
   const std::string opts = tool == "pdftoppm" ? " -r 20" : "";
   return Output(tool + opts + " " + Quoted(file) + out + " 2>&1 >/dev/null");
+}
+
+std::string InfoField(const std::string& info, const std::string& field) {
+  const std::regex r("(^|\n)" + field + ":[ ]+([^\n]*)");
+  std::smatch m;
+  return std::regex_search(info, m, r) ? m[2].str() : std::string("<missing>");
+}
+
+std::vector<std::string> FontRows(const std::filesystem::path& file) {
+  std::istringstream zeilen(RunPoppler("pdffonts", "", file));
+  std::string z;
+  std::getline(zeilen, z);
+  std::getline(zeilen, z);
+  std::vector<std::string> rows;
+  while (std::getline(zeilen, z)) {
+    if (!z.empty()) rows.push_back(z);
+  }
+  return rows;
 }
 
 GreyPage RenderGrey(const std::filesystem::path& file, int page, int dpi) {

@@ -1,12 +1,18 @@
 #pragma once
-// Helpers of the report tests: a private folder, running the poppler tools
-// on a written file, and finding recorded operations.
+// Helpers of the report tests: a private folder, the stored test projects,
+// running the poppler tools on a written file, and finding recorded
+// operations.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "report/PdfWriter.h"
+
+namespace karvelo {
+class Dokument;
+}
 
 namespace karvelo::test {
 
@@ -22,6 +28,15 @@ class TempFolder {
  private:
   std::filesystem::path path_;
 };
+
+// The file's bytes; empty when it cannot be read.
+std::string ReadFile(const std::filesystem::path& file);
+
+// Opens the test project stored in `datei` into `d`; true when it reads
+// without error. With KARVELO_GOLDEN_UPDATE set, the file is first made
+// again by `fuellen` on a fresh document (review the diff and commit it).
+bool ProjektLaden(const std::string& datei, const std::function<void(Dokument&)>& fuellen,
+                  Dokument& d);
 
 // Output of a poppler tool ("pdfinfo", "pdffonts", "pdftotext") run on a
 // file; `args` are fixed options placed before the file name.
@@ -43,6 +58,13 @@ struct GreyPage {
   int At(double xMm, double yMm) const;
 };
 GreyPage RenderGrey(const std::filesystem::path& file, int page, int dpi);
+
+// The value of a field ("Pages", "Title", ...) in pdfinfo's output, or
+// "<missing>".
+std::string InfoField(const std::string& info, const std::string& field);
+
+// The rows of pdffonts' table for the file, its two header lines left out.
+std::vector<std::string> FontRows(const std::filesystem::path& file);
 
 // Runs of blanks reduced to one blank.
 std::string Squeezed(const std::string& text);

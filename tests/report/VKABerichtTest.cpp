@@ -6,12 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +16,7 @@
 #include "report/vka/VKABericht.h"
 #include "report/vka/VKANachweise.h"
 #include "report/vka/VKAText.h"
+#include "tests/report/KitTestSupport.h"
 #include "tests/report/ReportTestSupport.h"
 #include "tests/report/VKAProjekt.h"
 #include "tests/support/TestSupport.h"
@@ -30,6 +25,8 @@ namespace {
 
 using karvelo::PdfOpKind;
 using karvelo::test::FindText;
+using karvelo::test::FontRows;
+using karvelo::test::InfoField;
 using karvelo::test::RunPoppler;
 using karvelo::test::Squeezed;
 using karvelo::test::TextOps;
@@ -39,32 +36,10 @@ using karvelo::test::VKAVariante;
 const std::string kProjekt = std::string(KARVELO_SOURCE_DIR) + "/tests/data/vka/projekt.krv";
 const std::vector<bool> kAlle = {true, true, true};
 
-std::string Info(const std::string& info, const std::string& feld) {
-  const std::regex r("(^|\n)" + feld + ":[ ]+([^\n]*)");
-  std::smatch m;
-  return std::regex_search(info, m, r) ? m[2].str() : std::string("<missing>");
-}
-
-std::string Lesen(const std::string& pfad) {
-  std::ifstream in(pfad, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 std::vector<const TSchieneFertigteil*> Glieder(const karvelo::Dokument& d) {
   std::vector<const TSchieneFertigteil*> v;
   for (const auto& f : d.FM.Objekte) v.push_back(f.get());
   return v;
-}
-
-// Keeps a written report for looking at when KARVELO_REPORT_SHEETS names a
-// folder.
-void Aufheben(const std::filesystem::path& pdf, const std::string& name) {
-  const char* ordner = std::getenv("KARVELO_REPORT_SHEETS");
-  if (ordner == nullptr || *ordner == '\0') return;
-  std::error_code ec;
-  std::filesystem::create_directories(ordner, ec);
-  std::filesystem::copy_file(pdf, std::filesystem::path(ordner) / name,
-                             std::filesystem::copy_options::overwrite_existing, ec);
 }
 
 class VKABerichtTest : public karvelo::test::GlobalsTest {
@@ -75,13 +50,9 @@ class VKABerichtTest : public karvelo::test::GlobalsTest {
 // --- End to end ---------------------------------------------------------------------
 
 TEST_F(VKABerichtTest, ProjectFileToPdfReadsBackWithThePlannedPagesTheModelsValuesAndEmbeddedFonts) {
-  if (std::getenv("KARVELO_GOLDEN_UPDATE") != nullptr) {
-    karvelo::Dokument neu;
-    karvelo::test::VKAProjektFuellen(neu);
-    std::ofstream(kProjekt, std::ios::binary) << neu.DateiText();
-  }
   karvelo::Dokument d;
-  ASSERT_TRUE(d.AusText(Lesen(kProjekt)).Ok());
+  ASSERT_TRUE(karvelo::test::ProjektLaden(
+      kProjekt, [](karvelo::Dokument& neu) { karvelo::test::VKAProjektFuellen(neu); }, d));
   ASSERT_GE(d.FM.Anzahl(), 8);
   // The print flags are the print dialog's (not stored): every member but
   // the last.
@@ -97,7 +68,7 @@ TEST_F(VKABerichtTest, ProjectFileToPdfReadsBackWithThePlannedPagesTheModelsValu
     ASSERT_TRUE(VKA_pdfErstellen(d, kAlle, pdf.string(),
                                  [&](const std::string& m) { meldungen.push_back(m); }));
     EXPECT_TRUE(meldungen.empty());
-    Aufheben(pdf, englisch ? "Statik_VKA_en.pdf" : "Statik_VKA_de.pdf");
+    karvelo::test::SheetAufheben(pdf, englisch ? "Statik_VKA_en.pdf" : "Statik_VKA_de.pdf");
 
     // The pages: per printed member its planned statics and two short-report
     // pages, then the survey.
@@ -111,22 +82,13 @@ TEST_F(VKABerichtTest, ProjectFileToPdfReadsBackWithThePlannedPagesTheModelsValu
     const TDetailListe IL = VKA_MassenListe(Glieder(d), anzahl);
     erwartet += VKA_MassenSeiten(IL, anzahl);
     const std::string info = RunPoppler("pdfinfo", "", pdf);
-    EXPECT_EQ(Info(info, "Pages"), std::to_string(erwartet));
-    EXPECT_EQ(Info(info, "Title"), "Statik VKA");
+    EXPECT_EQ(InfoField(info, "Pages"), std::to_string(erwartet));
+    EXPECT_EQ(InfoField(info, "Title"), "Statik VKA");
 
     // Every font embedded.
-    const std::string fonts = RunPoppler("pdffonts", "", pdf);
-    std::istringstream zeilen(fonts);
-    std::string z;
-    std::getline(zeilen, z);
-    std::getline(zeilen, z);
-    int32_t schriften = 0;
-    while (std::getline(zeilen, z)) {
-      if (z.empty()) continue;
-      ++schriften;
-      EXPECT_NE(z.find(" yes "), std::string::npos) << z;
-    }
-    EXPECT_GT(schriften, 0);
+    const std::vector<std::string> schriften = FontRows(pdf);
+    for (const std::string& z : schriften) EXPECT_NE(z.find(" yes "), std::string::npos) << z;
+    EXPECT_GT(schriften.size(), 0u);
 
     // The text shows what the model computes for the members.
     const std::string text = Squeezed(RunPoppler("pdftotext", "-q -layout", pdf));

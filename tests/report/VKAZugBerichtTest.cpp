@@ -6,11 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -19,36 +14,16 @@
 #include "report/vka/NachweisSatz.h"
 #include "report/vka/VKABericht.h"
 #include "report/vka/VKAText.h"
+#include "tests/report/KitTestSupport.h"
 #include "tests/report/ReportTestSupport.h"
 #include "tests/report/VKAZugProjekt.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
 
+using karvelo::test::InfoField;
 using karvelo::test::RunPoppler;
 using karvelo::test::Squeezed;
-
-std::string Lesen(const std::string& pfad) {
-  std::ifstream in(pfad, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::string Info(const std::string& info, const std::string& feld) {
-  const std::regex r("(^|\n)" + feld + ":[ ]+([^\n]*)");
-  std::smatch m;
-  return std::regex_search(info, m, r) ? m[2].str() : std::string("<missing>");
-}
-
-// Keeps a written report for looking at when KARVELO_REPORT_SHEETS names a
-// folder.
-void Aufheben(const std::filesystem::path& pdf, const std::string& name) {
-  const char* ordner = std::getenv("KARVELO_REPORT_SHEETS");
-  if (ordner == nullptr || *ordner == '\0') return;
-  std::error_code ec;
-  std::filesystem::create_directories(ordner, ec);
-  std::filesystem::copy_file(pdf, std::filesystem::path(ordner) / name,
-                             std::filesystem::copy_options::overwrite_existing, ec);
-}
 
 class VKAZugBerichtTest : public karvelo::test::GlobalsTest {
  protected:
@@ -57,13 +32,9 @@ class VKAZugBerichtTest : public karvelo::test::GlobalsTest {
 
 TEST_F(VKAZugBerichtTest, TensionProjectToPdfShowsThePlannedPagesAndTheModelsValues) {
   const std::string datei = karvelo::test::VKAZugProjektDatei();
-  if (std::getenv("KARVELO_GOLDEN_UPDATE") != nullptr) {
-    karvelo::Dokument neu;
-    karvelo::test::VKAZugProjektFuellen(neu);
-    std::ofstream(datei, std::ios::binary) << neu.DateiText();
-  }
   karvelo::Dokument d;
-  ASSERT_TRUE(d.AusText(Lesen(datei)).Ok());
+  ASSERT_TRUE(karvelo::test::ProjektLaden(
+      datei, [](karvelo::Dokument& neu) { karvelo::test::VKAZugProjektFuellen(neu); }, d));
   ASSERT_EQ(d.FM.Anzahl(), static_cast<int32_t>(karvelo::test::VKAZugVarianten().size()));
   std::vector<const TSchieneFertigteil*> glieder;
   for (auto& f : d.FM.Objekte) {
@@ -81,14 +52,14 @@ TEST_F(VKAZugBerichtTest, TensionProjectToPdfShowsThePlannedPagesAndTheModelsVal
     ASSERT_TRUE(VKA_pdfErstellen(d, {true, false, false}, pdf.string(),
                                  [&](const std::string& m) { meldungen.push_back(m); }));
     EXPECT_TRUE(meldungen.empty());
-    Aufheben(pdf, englisch ? "Statik_VKA_Zug_en.pdf" : "Statik_VKA_Zug_de.pdf");
+    karvelo::test::SheetAufheben(pdf, englisch ? "Statik_VKA_Zug_en.pdf" : "Statik_VKA_Zug_de.pdf");
 
     int32_t erwartet = 0;
     for (const TSchieneFertigteil* f : glieder) {
       const TVKAArbeitskopie k(*f);
       erwartet += Seitenzahlen(k.K())[6];
     }
-    EXPECT_EQ(Info(RunPoppler("pdfinfo", "", pdf), "Pages"), std::to_string(erwartet));
+    EXPECT_EQ(InfoField(RunPoppler("pdfinfo", "", pdf), "Pages"), std::to_string(erwartet));
     const std::string fonts = RunPoppler("pdffonts", "", pdf);
     EXPECT_EQ(fonts.find(" no "), std::string::npos) << fonts;
 
