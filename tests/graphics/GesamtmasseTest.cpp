@@ -16,8 +16,8 @@
 #include "model/panel/FertigteilEJ.h"
 #include "model/panel/FertigteilHZ.h"
 #include "model/panel/TechnischeDaten.h"
-#include "model/panel/Wind.h"
 #include "model/panel/WindAnker.h"
+#include "tests/graphics/GrafikTestSupport.h"
 #include "tests/graphics/SzenenPruefung.h"
 #include "tests/support/TestSupport.h"
 
@@ -29,14 +29,10 @@ using karvelo::test::Masslinie;
 using karvelo::test::Szene3D;
 using karvelo::test::Vec3;
 
-class GesamtmasseTest : public karvelo::test::GlobalsTest {
+class GesamtmasseTest : public karvelo::test::TechnischeDatenTest {
  protected:
   void SetUp() override {
-    PKH_TechnischeDatenSetzen();
-    DZA_TechnischeDatenSetzen();
-    DS_TechnischeDatenSetzen();
-    q_p_DatenSetzen();
-    c_pe1_DatenSetzen();
+    TechnischeDatenTest::SetUp();
     g.LoadTextures("");
   }
 

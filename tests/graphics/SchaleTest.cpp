@@ -19,6 +19,7 @@
 #include "model/panel/TechnischeDaten.h"
 #include "model/panel/Wind.h"
 #include "model/panel/WindAnker.h"
+#include "tests/graphics/GrafikTestSupport.h"
 #include "tests/graphics/SzenenPruefung.h"
 #include "tests/support/TestSupport.h"
 
@@ -43,14 +44,10 @@ bool Passt(const Quad3D& q, const Rect& r) {
          Gleich(a[2], r.z0) && Gleich(b[2], r.z1);
 }
 
-class SchaleTest : public karvelo::test::GlobalsTest {
+class SchaleTest : public karvelo::test::TechnischeDatenTest {
  protected:
   void SetUp() override {
-    PKH_TechnischeDatenSetzen();
-    DZA_TechnischeDatenSetzen();
-    DS_TechnischeDatenSetzen();
-    q_p_DatenSetzen();
-    c_pe1_DatenSetzen();
+    TechnischeDatenTest::SetUp();
     g.LoadTextures("");
   }
 

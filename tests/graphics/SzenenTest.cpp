@@ -14,6 +14,7 @@
 #include "model/panel/FertigteilHZ.h"
 #include "model/panel/TechnischeDaten.h"
 #include "model/panel/Wind.h"
+#include "tests/graphics/GrafikTestSupport.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -21,16 +22,7 @@ namespace {
 using karvelo::GlAufnahme;
 using karvelo::GlOp;
 
-class SzenenTest : public karvelo::test::GlobalsTest {
- protected:
-  void SetUp() override {
-    PKH_TechnischeDatenSetzen();
-    DZA_TechnischeDatenSetzen();
-    DS_TechnischeDatenSetzen();
-    q_p_DatenSetzen();
-    c_pe1_DatenSetzen();
-  }
-};
+class SzenenTest : public karvelo::test::TechnischeDatenTest {};
 
 // Each family's object is drawn by its own scene: the channel element with
 // the extra tilt and half turn, all three with the frame's state balanced.

@@ -4,19 +4,12 @@
 // stainless blue of its parts. With KARVELO_BILDER set to a folder the
 // renders are saved there as PNG files to look at.
 
-#include <QDir>
-#include <QGuiApplication>
 #include <QImage>
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
-#include <QOpenGLFramebufferObject>
 
 #include <GL/gl.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "graphics/GlApi.h"
@@ -28,67 +21,16 @@
 #include "model/panel/FertigteilEJ.h"
 #include "model/panel/FertigteilHZ.h"
 #include "model/panel/TechnischeDaten.h"
-#include "model/panel/Wind.h"
+#include "tests/graphics/GrafikTestSupport.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
 
-class TeileRenderTest : public karvelo::test::GlobalsTest {
- protected:
-  void SetUp() override {
-    PKH_TechnischeDatenSetzen();
-    DZA_TechnischeDatenSetzen();
-    DS_TechnischeDatenSetzen();
-    q_p_DatenSetzen();
-    c_pe1_DatenSetzen();
-  }
-};
+using karvelo::test::Hintergrund;
+using karvelo::test::Kontext;
+using karvelo::test::Speichern;
 
-class Kontext {
- public:
-  Kontext(int breite, int hoehe) {
-    if (QGuiApplication::platformName() != "xcb") return;
-    surface_.create();
-    QSurfaceFormat format;
-    format.setProfile(QSurfaceFormat::CompatibilityProfile);
-    format.setDepthBufferSize(24);
-    context_.setFormat(format);
-    if (!context_.create() || !context_.makeCurrent(&surface_)) return;
-    QOpenGLFramebufferObjectFormat fboFormat;
-    fboFormat.setAttachment(QOpenGLFramebufferObject::Depth);
-    fbo_ = std::make_unique<QOpenGLFramebufferObject>(breite, hoehe, fboFormat);
-    ok_ = fbo_->bind();
-  }
-  ~Kontext() {
-    if (fbo_) {
-      fbo_->release();
-      fbo_.reset();
-    }
-    context_.doneCurrent();
-  }
-  bool Ok() const { return ok_; }
-  QImage Bild() { return fbo_->toImage(); }
-
- private:
-  QOffscreenSurface surface_;
-  QOpenGLContext context_;
-  std::unique_ptr<QOpenGLFramebufferObject> fbo_;
-  bool ok_ = false;
-};
-
-void Speichern(const QImage& bild, const std::string& name) {
-  if (const char* ordner = std::getenv("KARVELO_BILDER")) {
-    QDir().mkpath(ordner);
-    QImage rgb = bild;
-    rgb.reinterpretAsFormat(QImage::Format_RGB32);
-    rgb.save(QString::fromUtf8(ordner) + "/" + QString::fromStdString(name) + ".png");
-  }
-}
-
-bool Hintergrund(const QColor& c) {
-  return std::abs(c.red() - 176) <= 2 && std::abs(c.green() - 196) <= 2 &&
-         std::abs(c.blue() - 222) <= 2;
-}
+class TeileRenderTest : public karvelo::test::TechnischeDatenTest {};
 
 // Pixels of the stainless parts: clearly blue, far from the background's
 // pale blue and from the greys of the concrete.

@@ -37,6 +37,7 @@
 #include "model/panel/WindAnker.h"
 #include "model/panel/Wind.h"
 #include "model/panel/ZahnhalteAnker.h"
+#include "tests/graphics/GrafikTestSupport.h"
 #include "tests/graphics/SzenenPruefung.h"
 #include "tests/support/TestSupport.h"
 
@@ -83,14 +84,10 @@ bool Farbe(const Block3D& b, float r, float g, float bl) {
 }
 bool Schwarz(const Block3D& b) { return Farbe(b, 0, 0, 0); }
 
-class TeileSzeneTest : public karvelo::test::GlobalsTest {
+class TeileSzeneTest : public karvelo::test::TechnischeDatenTest {
  protected:
   void SetUp() override {
-    PKH_TechnischeDatenSetzen();
-    DZA_TechnischeDatenSetzen();
-    DS_TechnischeDatenSetzen();
-    q_p_DatenSetzen();
-    c_pe1_DatenSetzen();
+    TechnischeDatenTest::SetUp();
     g.LoadTextures("");
     gl.Disable(GlCapability::Texture2D);  // as the view is before its first frame
   }
