@@ -27,6 +27,7 @@
 #include "document/PlattenNamen.h"
 #include "model/panel/DruckZugAnker.h"
 #include "pages/Baum.h"
+#include "tests/app/FensterTestSupport.h"
 #include "tests/support/TestSupport.h"
 #include "ui/ScriptedInteraktion.h"
 #include "ui_F_Main.h"
@@ -51,13 +52,7 @@ class BaeumeTest : public karvelo::test::GlobalsTest {
 
   std::unique_ptr<TF_Main> Start(bool namensDialog = true,
                                  const std::function<void(TF_Main&)>& vorher = {}) {
-    karvelo::StartOptionen o;
-    o.ProgrammOrdner = programm_.path();
-    o.HomeOrdner = home_.path();
-    o.Hausmodus = false;
-    o.Gebietsschema = QLocale(QLocale::German, QLocale::Germany);
-    o.OpenGL = false;
-    auto w = std::make_unique<TF_Main>(o);
+    auto w = std::make_unique<TF_Main>(karvelo::test::TestOptionen(programm_, home_, false));
     karvelo::AnschluesseSetzen(*w);
     if (namensDialog) {
       w->DialogListe().Aufrufe().PlattenNameFragen = [this](std::string& name) {

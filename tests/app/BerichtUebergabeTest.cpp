@@ -20,6 +20,7 @@
 #include "core/Einstellungen.h"
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
+#include "tests/app/FensterTestSupport.h"
 #include "tests/support/TestSupport.h"
 #include "ui/ScriptedInteraktion.h"
 #include "ui_F_Main.h"
@@ -53,13 +54,7 @@ class BerichtUebergabeTest : public karvelo::test::GlobalsTest {
   karvelo::TDruckAuswahl gezeigt_;
 
   std::unique_ptr<TF_Main> Start(bool hausmodus = false, bool druckDialog = true) {
-    karvelo::StartOptionen o;
-    o.ProgrammOrdner = programm_.path();
-    o.HomeOrdner = home_.path();
-    o.Hausmodus = hausmodus;
-    o.Gebietsschema = QLocale(QLocale::German, QLocale::Germany);
-    o.OpenGL = false;
-    auto w = std::make_unique<TF_Main>(o);
+    auto w = std::make_unique<TF_Main>(karvelo::test::TestOptionen(programm_, home_, hausmodus));
     karvelo::AnschluesseSetzen(*w);
     if (!druckDialog) {
       w->DialogListe().Aufrufe().DruckAuswahlZeigen = nullptr;

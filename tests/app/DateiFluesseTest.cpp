@@ -16,6 +16,7 @@
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
 #include "document/OffeneDatei.h"
+#include "tests/app/FensterTestSupport.h"
 #include "tests/support/TestSupport.h"
 #include "ui/ScriptedInteraktion.h"
 #include "ui_F_Main.h"
@@ -32,17 +33,7 @@ class DateiFluesseTest : public karvelo::test::GlobalsTest {
   karvelo::ScopedInteraktion scoped_{script_};
 
   std::unique_ptr<TF_Main> Start() {
-    karvelo::StartOptionen o;
-    o.ProgrammOrdner = programm_.path();
-    o.HomeOrdner = home_.path();
-    o.Hausmodus = false;
-    o.Gebietsschema = QLocale(QLocale::German, QLocale::Germany);
-    o.OpenGL = false;
-    auto w = std::make_unique<TF_Main>(o);
-    karvelo::AnschluesseSetzen(*w);
-    EXPECT_TRUE(w->FormCreate());
-    w->DialogListe().Erstellen();
-    return w;
+    return karvelo::test::TestFenster(programm_, home_, false);
   }
 
   // A project file of three panels on hangers named `namen`, written by a

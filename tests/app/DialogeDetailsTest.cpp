@@ -24,6 +24,7 @@
 #include "dialogs/TF_Details.h"
 #include "dialogs/TF_Drucken.h"
 #include "dialogs/TF_Zubehoer.h"
+#include "tests/app/FensterTestSupport.h"
 #include "tests/support/TestSupport.h"
 #include "ui/ScriptedInteraktion.h"
 #include "ui_F_Main.h"
@@ -46,17 +47,7 @@ class DialogeDetailsTest : public karvelo::test::GlobalsTest {
   karvelo::ScopedInteraktion scoped_{script_};
 
   std::unique_ptr<TF_Main> Start(bool hausmodus = false) {
-    karvelo::StartOptionen o;
-    o.ProgrammOrdner = programm_.path();
-    o.HomeOrdner = home_.path();
-    o.Hausmodus = hausmodus;
-    o.Gebietsschema = QLocale(QLocale::German, QLocale::Germany);
-    o.OpenGL = false;
-    auto w = std::make_unique<TF_Main>(o);
-    karvelo::AnschluesseSetzen(*w);
-    EXPECT_TRUE(w->FormCreate());
-    w->DialogListe().Erstellen();
-    return w;
+    return karvelo::test::TestFenster(programm_, home_, hausmodus);
   }
 
   template <class T = QWidget>

@@ -25,6 +25,7 @@
 #include "dialogs/TF_Projekt.h"
 #include "dialogs/TF_VDHuelse.h"
 #include "dialogs/TF_Warnung.h"
+#include "tests/app/FensterTestSupport.h"
 #include "tests/support/TestSupport.h"
 #include "ui/ScriptedInteraktion.h"
 #include "ui_F_Main.h"
@@ -46,17 +47,7 @@ class DialogeProjektTest : public karvelo::test::GlobalsTest {
   karvelo::ScopedInteraktion scoped_{script_};
 
   std::unique_ptr<TF_Main> Start() {
-    karvelo::StartOptionen o;
-    o.ProgrammOrdner = programm_.path();
-    o.HomeOrdner = home_.path();
-    o.Hausmodus = false;
-    o.Gebietsschema = QLocale(QLocale::German, QLocale::Germany);
-    o.OpenGL = false;
-    auto w = std::make_unique<TF_Main>(o);
-    karvelo::AnschluesseSetzen(*w);
-    EXPECT_TRUE(w->FormCreate());
-    w->DialogListe().Erstellen();
-    return w;
+    return karvelo::test::TestFenster(programm_, home_, false);
   }
 };
 

@@ -30,6 +30,7 @@
 #include "dialogs/TF_Einbauteil.h"
 #include "dialogs/TF_Positionierung.h"
 #include "dialogs/TF_ZahnhalteAnker.h"
+#include "tests/app/FensterTestSupport.h"
 #include "tests/support/TestSupport.h"
 #include "ui/ScriptedInteraktion.h"
 #include "ui_F_Main.h"
@@ -62,17 +63,7 @@ class DialogeTeileTest : public karvelo::test::GlobalsTest {
   }
 
   std::unique_ptr<TF_Main> Start(bool haus = true) {
-    karvelo::StartOptionen o;
-    o.ProgrammOrdner = programm_.path();
-    o.HomeOrdner = home_.path();
-    o.Hausmodus = haus;
-    o.Gebietsschema = QLocale(QLocale::German, QLocale::Germany);
-    o.OpenGL = false;
-    auto w = std::make_unique<TF_Main>(o);
-    karvelo::AnschluesseSetzen(*w);
-    EXPECT_TRUE(w->FormCreate());
-    w->DialogListe().Erstellen();
-    return w;
+    return karvelo::test::TestFenster(programm_, home_, haus);
   }
 };
 

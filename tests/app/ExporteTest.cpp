@@ -13,6 +13,7 @@
 #include "app/F_Main.h"
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
+#include "tests/app/FensterTestSupport.h"
 #include "tests/support/TestSupport.h"
 #include "ui/ScriptedInteraktion.h"
 #include "ui_F_Main.h"
@@ -29,16 +30,7 @@ class ExporteTest : public karvelo::test::GlobalsTest {
   karvelo::ScopedInteraktion scoped_{script_};
 
   std::unique_ptr<TF_Main> Start(bool hausmodus) {
-    karvelo::StartOptionen o;
-    o.ProgrammOrdner = programm_.path();
-    o.HomeOrdner = home_.path();
-    o.Hausmodus = hausmodus;
-    o.Gebietsschema = QLocale(QLocale::German, QLocale::Germany);
-    o.OpenGL = false;
-    auto w = std::make_unique<TF_Main>(o);
-    karvelo::AnschluesseSetzen(*w);
-    EXPECT_TRUE(w->FormCreate());
-    return w;
+    return karvelo::test::TestFenster(programm_, home_, hausmodus, false);
   }
 
   QStringList Meldungen() const {

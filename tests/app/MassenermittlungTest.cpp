@@ -24,6 +24,7 @@
 #include "core/Hilfsfunktionen.h"
 #include "core/Zubehoer.h"
 #include "dialogs/TF_MErm.h"
+#include "tests/app/FensterTestSupport.h"
 #include "tests/support/TestSupport.h"
 #include "ui/ScriptedInteraktion.h"
 #include "ui_F_Main.h"
@@ -49,17 +50,7 @@ class MassenermittlungTest : public karvelo::test::GlobalsTest {
   }
 
   std::unique_ptr<TF_Main> Start(bool haus = true) {
-    karvelo::StartOptionen o;
-    o.ProgrammOrdner = programm_.path();
-    o.HomeOrdner = home_.path();
-    o.Hausmodus = haus;
-    o.Gebietsschema = QLocale(QLocale::German, QLocale::Germany);
-    o.OpenGL = false;
-    auto w = std::make_unique<TF_Main>(o);
-    karvelo::AnschluesseSetzen(*w);
-    EXPECT_TRUE(w->FormCreate());
-    w->DialogListe().Erstellen();
-    return w;
+    return karvelo::test::TestFenster(programm_, home_, haus);
   }
 
   QString DatenbankDatei() const {

@@ -31,6 +31,7 @@
 #include "graphics/sketch/Skizzen.h"
 #include "model/panel/EJErgebnis.h"
 #include "pages/PKE_Oberflaeche.h"
+#include "tests/app/FensterTestSupport.h"
 #include "tests/support/TestSupport.h"
 #include "ui/ScriptedInteraktion.h"
 #include "ui_F_Main.h"
@@ -53,13 +54,7 @@ class PKE_SeiteTest : public karvelo::test::GlobalsTest {
   std::deque<std::optional<std::string>> namen_;
 
   std::unique_ptr<TF_Main> Start() {
-    karvelo::StartOptionen o;
-    o.ProgrammOrdner = programm_.path();
-    o.HomeOrdner = home_.path();
-    o.Hausmodus = false;
-    o.Gebietsschema = QLocale(QLocale::German, QLocale::Germany);
-    o.OpenGL = false;
-    auto w = std::make_unique<TF_Main>(o);
+    auto w = std::make_unique<TF_Main>(karvelo::test::TestOptionen(programm_, home_, false));
     karvelo::AnschluesseSetzen(*w);
     karvelo::DialogAufrufe& d = w->DialogListe().Aufrufe();
     d.BetonWaehlen = [this](std::string& klasse) {

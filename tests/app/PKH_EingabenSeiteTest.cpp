@@ -35,6 +35,7 @@
 #include "pages/Eingabe.h"
 #include "pages/PKH_Ansicht.h"
 #include "pages/PKH_Eingaben.h"
+#include "tests/app/FensterTestSupport.h"
 #include "tests/support/TestSupport.h"
 #include "ui/ScriptedInteraktion.h"
 #include "ui_F_Main.h"
@@ -57,13 +58,7 @@ class PKH_EingabenSeiteTest : public karvelo::test::GlobalsTest {
   bool warnungOk_ = true;
 
   std::unique_ptr<TF_Main> Start(bool hausmodus = false) {
-    karvelo::StartOptionen o;
-    o.ProgrammOrdner = programm_.path();
-    o.HomeOrdner = home_.path();
-    o.Hausmodus = hausmodus;
-    o.Gebietsschema = QLocale(QLocale::German, QLocale::Germany);
-    o.OpenGL = false;
-    auto w = std::make_unique<TF_Main>(o);
+    auto w = std::make_unique<TF_Main>(karvelo::test::TestOptionen(programm_, home_, hausmodus));
     karvelo::SeitenAnschliessen(*w);
     w->Hooks().BaumEintragNeu = [this](Familie f) { eintraege_.push_back(f); };
     EXPECT_TRUE(w->FormCreate());

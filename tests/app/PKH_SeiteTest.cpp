@@ -25,6 +25,7 @@
 #include "model/panel/Verdollung.h"
 #include "pages/Eingabe.h"
 #include "pages/PKH_Ansicht.h"
+#include "tests/app/FensterTestSupport.h"
 #include "tests/support/TestSupport.h"
 #include "ui/ScriptedInteraktion.h"
 #include "ui_F_Main.h"
@@ -43,13 +44,7 @@ class PKH_SeiteTest : public karvelo::test::GlobalsTest {
   std::vector<Familie> eintraege_;
 
   std::unique_ptr<TF_Main> Start() {
-    karvelo::StartOptionen o;
-    o.ProgrammOrdner = programm_.path();
-    o.HomeOrdner = home_.path();
-    o.Hausmodus = false;
-    o.Gebietsschema = QLocale(QLocale::German, QLocale::Germany);
-    o.OpenGL = false;
-    auto w = std::make_unique<TF_Main>(o);
+    auto w = std::make_unique<TF_Main>(karvelo::test::TestOptionen(programm_, home_, false));
     karvelo::SeitenAnschliessen(*w);
     w->Hooks().BaumEintragNeu = [this](Familie f) { eintraege_.push_back(f); };
     EXPECT_TRUE(w->FormCreate());

@@ -20,6 +20,7 @@
 #include "core/Hilfsfunktionen.h"
 #include "document/ProjektDatei.h"
 #include "pages/Eingabe.h"
+#include "tests/app/FensterTestSupport.h"
 #include "tests/support/TestSupport.h"
 #include "ui/ScriptedInteraktion.h"
 #include "ui_F_Main.h"
@@ -37,13 +38,7 @@ class SeitenTest : public karvelo::test::GlobalsTest {
   karvelo::ScopedInteraktion scoped_{script_};
 
   std::unique_ptr<TF_Main> Start(const std::function<void(TF_Main&)>& vorher = {}) {
-    karvelo::StartOptionen o;
-    o.ProgrammOrdner = programm_.path();
-    o.HomeOrdner = home_.path();
-    o.Hausmodus = false;
-    o.Gebietsschema = QLocale(QLocale::German, QLocale::Germany);
-    o.OpenGL = false;
-    auto w = std::make_unique<TF_Main>(o);
+    auto w = std::make_unique<TF_Main>(karvelo::test::TestOptionen(programm_, home_, false));
     if (vorher) vorher(*w);
     EXPECT_TRUE(w->FormCreate());
     return w;

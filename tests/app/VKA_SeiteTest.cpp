@@ -32,6 +32,7 @@
 #include "model/channel/SchieneErgebnis.h"
 #include "pages/SeitenAnsicht.h"
 #include "pages/VKA_Ansicht.h"
+#include "tests/app/FensterTestSupport.h"
 #include "tests/support/TestSupport.h"
 #include "ui/ScriptedInteraktion.h"
 #include "ui_F_Main.h"
@@ -50,13 +51,7 @@ class VKA_SeiteTest : public karvelo::test::GlobalsTest {
   std::vector<Familie> eintraege_;
 
   std::unique_ptr<TF_Main> Start() {
-    karvelo::StartOptionen o;
-    o.ProgrammOrdner = programm_.path();
-    o.HomeOrdner = home_.path();
-    o.Hausmodus = false;
-    o.Gebietsschema = QLocale(QLocale::German, QLocale::Germany);
-    o.OpenGL = false;
-    auto w = std::make_unique<TF_Main>(o);
+    auto w = std::make_unique<TF_Main>(karvelo::test::TestOptionen(programm_, home_, false));
     karvelo::SeitenAnschliessen(*w);
     w->Hooks().BaumEintragNeu = [this](Familie f) { eintraege_.push_back(f); };
     EXPECT_TRUE(w->FormCreate());

@@ -1,0 +1,24 @@
+#pragma once
+// The main window of the widget tests, started as the program starts it but
+// with program and home folders of the test's own, the in-house decision
+// injected, the German locale and the recording GL backend.
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "app/F_Main.h"
+
+namespace karvelo::test {
+
+// The start options of a test window.
+StartOptionen TestOptionen(const QTemporaryDir& programm, const QTemporaryDir& home,
+                           bool hausmodus);
+
+// A test window with every part connected and its creation step run (and
+// expected to succeed); with `dialoge` its dialogs are made, as after the
+// program's start.
+std::unique_ptr<TF_Main> TestFenster(const QTemporaryDir& programm, const QTemporaryDir& home,
+                                     bool hausmodus, bool dialoge = true);
+
+}  // namespace karvelo::test
