@@ -16,6 +16,7 @@
 #include "core/Text.h"
 #include "document/Parallel.h"
 #include "document/ProjektDatei.h"
+#include "model/channel/Wertebereich.h"
 
 namespace karvelo {
 
@@ -76,6 +77,18 @@ class SpeicherVerweigert : public std::runtime_error {
   std::string objekt;
   std::string was;  // what is wrong, in the user's language (may be empty)
 };
+
+// What a range check found, for a message that names the object itself:
+// the part (when the check named one, "DZo1: ") and the finding.
+inline std::string BereichBefund(const BlockWertFehler& e, const std::string& name) {
+  const std::string kopf = "\"" + name + "\"";
+  const std::size_t p = e.Objekt.find(kopf);
+  if (p != std::string::npos) {
+    const std::string rest = e.Objekt.substr(p + kopf.size());
+    if (rest.size() > 2 && rest.compare(0, 2, ", ") == 0) return rest.substr(2) + ": " + e.Befund;
+  }
+  return e.Befund;
+}
 
 // Reads and writes the objects of one family for the project file. Reading
 // builds new objects beside the family's current ones; only Uebernehmen
@@ -183,6 +196,11 @@ class FamilienFormat final : public FamilienLeser {
         }
       } catch (const std::bad_alloc&) {
         throw;
+      } catch (const BlockWertFehler& e) {
+        // The message names the object already; the reader's closing
+        // sentence (the file is not opened) does not belong to a save.
+        throw SpeicherVerweigert(SpeicherVerweigert::Grund::Ungueltig, o.PlattenName,
+                                 BereichBefund(e, o.PlattenName));
       } catch (const std::exception& e) {
         // A block its own reader refuses is never written.
         throw SpeicherVerweigert(SpeicherVerweigert::Grund::Ungueltig, o.PlattenName, e.what());

@@ -3,8 +3,12 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "core/Hilfsfunktionen.h"
+#include "core/Sprache.h"
+#include "core/Text.h"
+#include "model/channel/Wertebereich.h"
 #include "model/channel/SchieneFertigteil.h"
 #include "model/panel/FertigteilEJ.h"
 #include "model/panel/FertigteilHZ.h"
@@ -15,6 +19,32 @@ namespace {
 bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
 
 bool IstLeer(char c) { return c == ' ' || c == '\t'; }
+
+// The finding of the range check of the project file, or "" when `o`
+// passes it.
+template <class T>
+std::string BereichVerletzt(const T& o) {
+  try {
+    o.WerteBereichPruefen();
+  } catch (const BlockWertFehler& f) {
+    return f.Befund.empty() ? std::string(f.what()) : f.Befund;
+  }
+  return {};
+}
+
+// A value the project file would refuse on saving is not taken: the write is
+// tried on a copy first. An object that fails the check already (for another
+// value) is left to the save's message.
+template <class T>
+std::string NichtSpeicherbar(const TEingabe<T>& e, const T& aktuell, float wert, bool partner) {
+  if (!BereichVerletzt(aktuell).empty()) return {};
+  const std::unique_ptr<T> probe = aktuell.Clone();
+  e.Setzen(*probe, wert);
+  if (partner) e.PartnerSetzen(*probe, wert);
+  const std::string befund = BereichVerletzt(*probe);
+  if (befund.empty()) return {};
+  return ReplaceAll(GetStringFromResource(9114, SpracheOffset), "%1", befund);
+}
 
 }  // namespace
 
@@ -118,13 +148,21 @@ TUebernahme EingabeUebernehmen(const TEingabe<T>& e, std::string_view text, Obje
   if (wert) {
     TPruefung p = e.Annahme ? e.Annahme(aktuell, *wert) : TPruefung::Ja(*wert);
     u.Meldung = std::move(p.Meldung);
+    const bool partner = !e.Partner.empty() && !partnerAktiv && e.PartnerSetzen;
+    if (p.Angenommen && e.Setzen) {
+      std::string grund = NichtSpeicherbar(e, aktuell, p.Wert, partner);
+      if (!grund.empty()) {
+        p.Angenommen = false;
+        u.Meldung = std::move(grund);
+      }
+    }
     if (p.Angenommen && e.Setzen) {
       if (e.Bereich == Geltung::AlleObjekte) {
         for (auto& o : familie.Objekte) e.Setzen(*o, p.Wert);
       } else {
         e.Setzen(aktuell, p.Wert);
       }
-      if (!e.Partner.empty() && !partnerAktiv && e.PartnerSetzen) e.PartnerSetzen(aktuell, p.Wert);
+      if (partner) e.PartnerSetzen(aktuell, p.Wert);
       u.Geschrieben = true;
     }
   }

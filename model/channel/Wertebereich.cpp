@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
@@ -13,6 +14,7 @@ namespace {
 constexpr int32_t kMeldungBereich = 9110;
 constexpr int32_t kMeldungBeton = 9111;
 constexpr int32_t kMeldungWind = 9112;
+constexpr int32_t kMeldungNichtGeoeffnet = 9113;
 
 std::string Text(int32_t id) { return GetStringFromResource(id, SpracheOffset); }
 
@@ -31,6 +33,11 @@ std::string Zahl(double v) {
 
 }  // namespace
 
+BlockWertFehler::BlockWertFehler(std::string objekt, std::string befund)
+    : std::runtime_error(objekt + ": " + befund + " " + Text(kMeldungNichtGeoeffnet)),
+      Objekt(std::move(objekt)),
+      Befund(std::move(befund)) {}
+
 std::string ObjektText(int32_t ArtId, const std::string& Name, std::string_view Teil) {
   std::string t = Text(ArtId) + " \"" + Name + "\"";
   if (!Teil.empty()) t += ", " + std::string(Teil);
@@ -41,14 +48,14 @@ void BereichPruefen(const std::string& Objekt, std::string_view Groesse, float W
                     float Max) {
   if (Wert >= Min && Wert <= Max) return;
   throw BlockWertFehler(
-      Meldung(kMeldungBereich, {Objekt, std::string(Groesse), Zahl(Wert), Zahl(Min), Zahl(Max)}));
+      Objekt, Meldung(kMeldungBereich, {std::string(Groesse), Zahl(Wert), Zahl(Min), Zahl(Max)}));
 }
 
 void GanzzahlPruefen(const std::string& Objekt, std::string_view Groesse, int32_t Wert, int32_t Min,
                      int32_t Max) {
   if (Wert >= Min && Wert <= Max) return;
-  throw BlockWertFehler(Meldung(
-      kMeldungBereich, {Objekt, std::string(Groesse), IntText(Wert), IntText(Min), IntText(Max)}));
+  throw BlockWertFehler(Objekt, Meldung(kMeldungBereich, {std::string(Groesse), IntText(Wert),
+                                                          IntText(Min), IntText(Max)}));
 }
 
 bool BetonklasseBekannt(std::string_view Klasse) {
@@ -64,7 +71,7 @@ bool BetonklasseBekannt(std::string_view Klasse) {
 
 void BetonklassePruefen(const std::string& Objekt, const std::string& Klasse) {
   if (BetonklasseBekannt(Klasse)) return;
-  throw BlockWertFehler(Meldung(kMeldungBeton, {Objekt, Klasse}));
+  throw BlockWertFehler(Objekt, Meldung(kMeldungBeton, {Klasse}));
 }
 
 void WindzonePruefen(const std::string& Objekt, int32_t Windlastzone, int32_t Gelaendeart) {
@@ -85,8 +92,8 @@ void WindzonePruefen(const std::string& Objekt, int32_t Windlastzone, int32_t Ge
       break;
   }
   if (ok) return;
-  throw BlockWertFehler(
-      Meldung(kMeldungWind, {Objekt, IntText(Windlastzone), IntText(Gelaendeart)}));
+  throw BlockWertFehler(Objekt,
+                        Meldung(kMeldungWind, {IntText(Windlastzone), IntText(Gelaendeart)}));
 }
 
 }  // namespace karvelo

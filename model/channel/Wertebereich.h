@@ -19,6 +19,12 @@ namespace karvelo {
 class BlockWertFehler : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+  // `Objekt` as ObjektText gives it, `Befund` what is wrong without the
+  // object ("Eigenlast = 99999 liegt außerhalb …"); what() joins both and
+  // adds that the file is not opened.
+  BlockWertFehler(std::string Objekt, std::string Befund);
+  std::string Objekt;
+  std::string Befund;
 };
 
 // The object as messages name it: the kind (string id) and the name in

@@ -278,6 +278,36 @@ TEST_F(DateiSchutzTest, ValueWithMorePlacesThanTheFileHoldsIsReadAsSaved) {
   EXPECT_EQ(e.DateiText(), gespeichert);
 }
 
+TEST_F(DateiSchutzTest, OutOfRangeValueIsNotSavedWithAMessageForASave) {
+  struct Fall {
+    const char* name;
+    std::function<void(Dokument&)> setzen;
+    const char* befund;
+  };
+  const std::vector<Fall> faelle = {
+      {"line load of a panel", [](Dokument& d) { d.FE[0].SetEigenlast(99999); },
+       "Platte „B1“: Eigenlast = 99999 liegt außerhalb"},
+      {"load of a part", [](Dokument& d) { d.FT[1].DZo1().SetDrucklast(1e6f); },
+       "Platte „P2“: DZo1: Drucklast = 1000000 liegt außerhalb"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Dokument d;
+    Fuellen(d);
+    const std::string pfad = ordner_.datei(std::string(f.name) + ".krv");
+    ASSERT_TRUE(d.DateiSpeichern(pfad).Ok());
+    const std::string gespeichert = DateiLesen(pfad);
+    f.setzen(d);
+    const auto r = d.DateiSpeichern();
+    EXPECT_EQ(r.Status, DateiStatus::Fehler);
+    // The object is named once, and nothing says the file is not opened.
+    EXPECT_TRUE(Enthaelt(r.Meldung, f.befund)) << r.Meldung;
+    EXPECT_FALSE(Enthaelt(r.Meldung, "Platte \"")) << r.Meldung;
+    EXPECT_FALSE(Enthaelt(r.Meldung, "nicht geöffnet")) << r.Meldung;
+    EXPECT_EQ(DateiLesen(pfad), gespeichert);
+  }
+}
+
 TEST_F(DateiSchutzTest, NonFiniteValueIsNotSavedAndTheFileStays) {
   struct Fall {
     const char* name;

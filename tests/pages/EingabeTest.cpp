@@ -273,6 +273,40 @@ TEST_F(EingabeTest, AcceptanceMayReplaceTheValueAndAnnounceIt) {
   EXPECT_EQ(Text(u, abstand.Name), minimum);
 }
 
+TEST_F(EingabeTest, ValueTheProjectFileWouldRefuseIsNotTakenAndSaysWhy) {
+  // The line load on the panel top: any number is accepted by the row, but
+  // the project file holds at most 10000 kN/m; a larger one would make every
+  // later save fail.
+  Row last;
+  last.Name = "TE_FH_Eigenlast";
+  last.Filter = Tastenfilter::MitVorzeichen;
+  last.Stellen = 2;
+  last.Setzen = [](TFertigteilHZ& p, float q) { p.SetEigenlast(q); };
+  last.Lesen = [](const TFertigteilHZ& p) { return p.GetEigenlast(); };
+  struct Fall {
+    const char* text;
+    bool geschrieben;
+    const char* gezeigt;
+  };
+  for (const Fall& f : {Fall{"12,5", true, "12,50"}, Fall{"10000", true, "10000,00"},
+                        Fall{"99999", false, "10000,00"}, Fall{"-10001", false, "10000,00"}}) {
+    SCOPED_TRACE(f.text);
+    const TUebernahme u = EingabeUebernehmen(last, f.text, ft_);
+    EXPECT_EQ(u.Geschrieben, f.geschrieben);
+    EXPECT_EQ(Text(u, last.Name), f.gezeigt);
+    EXPECT_EQ(u.Meldung.empty(), f.geschrieben) << u.Meldung;
+    if (!f.geschrieben) {
+      EXPECT_TRUE(karvelo::Contains(u.Meldung, "nicht übernommen")) << u.Meldung;
+      EXPECT_TRUE(karvelo::Contains(u.Meldung, "10000")) << u.Meldung;
+      EXPECT_FALSE(karvelo::Contains(u.Meldung, "Datei wird nicht geöffnet")) << u.Meldung;
+    }
+  }
+  // An object that fails the check for another value already is left to
+  // the save's message: the edit still takes what it is given.
+  ft_.Aktuell().DZo1().SetDrucklast(1e6f);
+  EXPECT_TRUE(EingabeUebernehmen(last, "20", ft_).Geschrieben);
+}
+
 TEST_F(EingabeTest, UnreadableTextTakesTheReplacementWhereTheRowHasOne) {
   Row e;
   e.Name = "TE_FH_Lage";
