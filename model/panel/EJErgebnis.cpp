@@ -45,6 +45,7 @@ TPKEErgebnis OhneAnker(const TFertigteilEJ& p) {
   r.Massgebend = 0;
   r.BewehrungPasst = r.BewehrungHoehePasst = r.AnkerAbstandOk = false;
   r.MaxAmpel = r.VerformungAmpel = r.ProfilAmpel = Ampel::Rot;
+  r.D_d_Drucklager = nan;
   r.M_yd = r.V_zd = r.N_d = r.M_id = r.D_d = r.Z_d = r.H_d = r.Auflagerabstand = nan;
   r.Einbindetiefe = r.BetondeckungProfil = r.BetondeckungAussen = r.BetondeckungInnen = nan;
   r.Bewehrung_d_s = r.Bewehrung_i = r.Bewehrung_l_s = nan;
@@ -87,6 +88,9 @@ TPKEErgebnis PKE_Ergebnis(const TFertigteilEJ& p, int32_t ID) {
   r.L_erf = z.L_erf;
   r.VerankerungMinimum = z.VerankerungMinimum;
   r.w = z.w;
+  r.D_d_Drucklager = z.D_d;
+  r.DrucklagerGezogen = z.D_d < 0;
+  r.Auslastung[7] = Drucklager_Bewertung(r.Auslastung[7], z.D_d);
 
   const std::size_t m = karvelo::MassgebendeAuslastung(std::span<const float>(r.Auslastung));
   r.Massgebend = static_cast<int32_t>(m);

@@ -115,6 +115,11 @@ float Nachweis_Drucklager(const TEinspannAnker& EJ, float M_id, float V_zd, floa
   return Betrag(D_d, D_Rd);
 }
 
+float Drucklager_Bewertung(float Auslastung, float D_d) {
+  if (D_d < 0) return Inf;
+  return Auslastung;
+}
+
 float Nachweis_Verformung(const TEinspannAnker& EJ, float M_yk, float Dicke, float Abstand,
                           float& Kragarm, float& ProfilArm, float& w_v_vorh, float& w_v_zul) {
   Kragarm = (Dicke / 2 + Abstand + EJ.GetDruckpunktAbstand()) / 10;

@@ -59,6 +59,12 @@ float Nachweis_Querkraft(const TEinspannAnker& EJ, float V_zd, float M_id, float
 // D_Rd is 0.
 float Nachweis_Drucklager(const TEinspannAnker& EJ, float M_id, float V_zd, float f_ck, float& D_d,
                           float& D_Rd, float& A_c0, float& f_cd);
+// The utilisation the bearing check is judged by: its ratio, or +infinity
+// when the compression bearing force D_d is negative. The pressure point
+// cannot take tension (its resistance to a pull is 0), so a pulled bearing
+// fails whatever the size of the force. Pages and reports mark the bearing
+// check by this value.
+float Drucklager_Bewertung(float Auslastung, float D_d);
 // 4.1 Deflection under the characteristic moment M_yk (kNcm) for a panel of
 // thickness Dicke at wall distance Abstand (mm): Kragarm and ProfilArm in cm,
 // w_v_vorh and the limit w_v_zul (ProfilArm / 150) in mm.

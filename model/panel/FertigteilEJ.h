@@ -57,12 +57,14 @@ struct TEinspannAuswertung {
 
 // What the collected utilisations leave besides the nine values, for the
 // display: the required anchorage length (cm), whether the minimum length
-// replaced it (the anchorage utilisation is then Bewehrung_Min / l_b) and the
-// deflection (mm). NaN while an input is not a number.
+// replaced it (the anchorage utilisation is then Bewehrung_Min / l_b), the
+// deflection (mm) and the bearing force of the bearing check. NaN while an
+// input is not a number.
 struct TEinspannZwischenwerte {
   float L_erf = 0;
   bool VerankerungMinimum = false;
   float w = 0;
+  float D_d = 0;  // compression bearing force of the bearing check (3.8), kN
 };
 
 class TFertigteilEJ : public TFertigteil {

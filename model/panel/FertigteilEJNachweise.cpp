@@ -166,7 +166,7 @@ std::array<float, 9> TFertigteilEJ::Auslastungen(const TEinspannAnker& EJ,
   if (!EingabenEndlich() || !EJ.WerteEndlich()) {
     u.fill(std::numeric_limits<float>::infinity());
     if (Z != nullptr) {
-      Z->L_erf = Z->w = std::numeric_limits<float>::quiet_NaN();
+      Z->L_erf = Z->w = Z->D_d = std::numeric_limits<float>::quiet_NaN();
       Z->VerankerungMinimum = false;
     }
     return u;
@@ -182,13 +182,14 @@ std::array<float, 9> TFertigteilEJ::Auslastungen(const TEinspannAnker& EJ,
   u[6] = Nachweis_Verankerungslaenge(EJ, A.M_id[k(6)], l_erf, a);
   const bool minimum = EJ.GetBewehrung_Min() / 10 > l_erf;
   if (minimum) u[6] = Nachweis_Verankerungslaenge_Min(EJ);
-  float w = 0;
-  u[7] = Nachweis_Drucklager(EJ, A.M_id[k(7)], A.V_zd[k(7)], a, b, c, d);
+  float w = 0, D_d = 0;
+  u[7] = Nachweis_Drucklager(EJ, A.M_id[k(7)], A.V_zd[k(7)], D_d, b, c, d);
   u[8] = Nachweis_Verformung(EJ, A.M_yd[k(8)] / 1.4f, a, b, w, d);
   if (Z != nullptr) {
     Z->L_erf = l_erf;
     Z->VerankerungMinimum = minimum;
     Z->w = w;
+    Z->D_d = D_d;
   }
   return u;
 }

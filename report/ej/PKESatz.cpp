@@ -1,9 +1,9 @@
 #include "report/ej/PKESatz.h"
 
 #include <cmath>
-#include <limits>
 
 #include "core/Text.h"
+#include "model/panel/EinspannNachweise.h"
 
 PKESatz::PKESatz(const TPdfDokument& Dok_, PdfWriter& QP_, float& j_) : Dok(Dok_), QP(QP_), j(j_) {}
 
@@ -169,6 +169,5 @@ std::string PKE_LastfallText(int32_t Kombination) {
 }
 
 float PKE_DrucklagerMarke(float Auslastung, float D_d) {
-  if (D_d < 0) return std::numeric_limits<float>::infinity();
-  return Auslastung;
+  return Drucklager_Bewertung(Auslastung, D_d);
 }

@@ -119,5 +119,6 @@ std::string PKE_LastfallText(int32_t Kombination);
 
 // The mark of the bearing check (3.8): its utilisation, or a failing value
 // when the compression bearing force D_d is negative (the pressure point
-// cannot take tension). Every page that marks the bearing check uses it.
+// cannot take tension): the model's rule (Drucklager_Bewertung), which the
+// input page and the summary follow as well.
 float PKE_DrucklagerMarke(float Auslastung, float D_d);

@@ -180,6 +180,52 @@ TEST_F(PKE_OberflaecheTest, LightsAtTheirLimits) {
   EXPECT_EQ(PKE_MaxAmpel(1.01f, false), Ampel::Rot);
 }
 
+// A compression bearing pulled at the combination of the bearing check
+// fails whatever the size of its force: the check shows red with "∞", it
+// governs and the overview and profile lights are red. The pulled panel
+// carries a line load outside the panel (2 kN/m 1 m out); by the size of its
+// force alone its bearing check would pass. A panel that presses its bearing
+// keeps the ratio.
+TEST_F(PKE_OberflaecheTest, PulledCompressionBearingFailsItsCheckOnThePage) {
+  struct Fall {
+    const char* name;
+    float Eigenlast, Lage;
+    bool gezogen;
+  };
+  for (const Fall& f : {Fall{"pressed", 0, 0, false}, Fall{"pulled", 2, -1000, true}}) {
+    SCOPED_TRACE(f.name);
+    TFertigteilEJ p;
+    p.SetEigenlast(f.Eigenlast);
+    p.SetLage(f.Lage);
+    const TPKEErgebnis r = Ergebnis(p);
+    const TEinspannAuswertung& A = r.Auswertung;
+    const auto c = static_cast<std::size_t>(A.Kombination(7));
+    float D_d = 0, x = 0, y = 0, z = 0;
+    const float verhaeltnis = p.Nachweis_Drucklager(*p.PKE[0], A.M_id[c], A.V_zd[c], D_d, x, y, z);
+    ASSERT_LT(verhaeltnis, 1);
+    EXPECT_EQ(r.DrucklagerGezogen, f.gezogen);
+    EXPECT_EQ(r.D_d_Drucklager, D_d);
+    const TSeitenAnsicht v = karvelo::PKE_Ansicht(r);
+    const karvelo::ErgebnisZeile g = Wert(v.Gruppen, "GB_PKE_Drucklager");
+    if (f.gezogen) {
+      EXPECT_EQ(r.Auslastung[7], std::numeric_limits<float>::infinity());
+      EXPECT_EQ(g.Bild, Ampel::Rot);
+      EXPECT_EQ(g.WertFarbe, karvelo::kRot);
+      EXPECT_EQ(g.Wert, "\u221E");
+      EXPECT_EQ(r.Massgebend, 7);
+      EXPECT_EQ(Text(v, "LB_PKE_MassgebenderNachweis"),
+                "maßgebend : " + GetStringFromResource(108, 0));
+      EXPECT_EQ(Wert(v.Lichter, "I_PKE_MaxAusnutzung"), Ampel::Rot);
+      EXPECT_EQ(Wert(v.Lichter, "I_PKE_Profil"), Ampel::Rot);
+    } else {
+      EXPECT_EQ(r.Auslastung[7], verhaeltnis);
+      EXPECT_EQ(g.Bild, Ampel::Gruen);
+      EXPECT_EQ(g.Wert, Runden(verhaeltnis * 100, 1) + " %");
+      EXPECT_EQ(Wert(v.Lichter, "I_PKE_MaxAusnutzung"), Ampel::Gruen);
+    }
+  }
+}
+
 // The anchorage check shows the utilisation the largest one is taken from:
 // the minimum-length ratio where it replaces the required length, and still
 // shown (yellow) when the bars do not fit the panel height, where it may

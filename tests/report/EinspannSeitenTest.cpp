@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -171,6 +172,51 @@ TEST_F(EinspannSeitenTest, SummaryRowShowsTheModelsGoverningCheckAndUtilisation)
   EXPECT_EQ(PKE_AuslastungText(std::numeric_limits<float>::quiet_NaN()), "-");
   EXPECT_EQ(PKE_AuslastungText(std::numeric_limits<float>::infinity()), "\u221E%");
   EXPECT_EQ(PKE_AuslastungText(0.6171f), "61,7%");
+}
+
+// A pulled compression bearing governs its panel and is marked by the cross
+// in the utilisation column (no ratio), as its proof block marks it; a
+// panel that presses its bearing keeps its percentage and no mark.
+TEST_F(EinspannSeitenTest, SummaryMarksAPulledCompressionBearingWithTheCross) {
+  karvelo::Dokument d;
+  Standard(d, 2);
+  d.FE[1].SetEigenlast(2);  // 2 kN/m, 1 m outside the panel: pulls the bearing
+  d.FE[1].SetLage(-1000);
+  d.FE[1].Neuberechnen();
+  const auto fe = Platten(d);
+  const auto e = PKE_Ergebnisse(fe);
+  ASSERT_FALSE(e[0].DrucklagerGezogen);
+  ASSERT_TRUE(e[1].DrucklagerGezogen);
+  int32_t zeile = 0;
+  PKE_Zusammenfassung(dok_, qp_, fe, e, PKE_MassgebendePlatten(fe, e), zeile);
+  const karvelo::PdfPage& s = qp_.Page(1);
+  const auto bilder = OpsOf(s, PdfOpKind::Image);
+  const auto aufZeile = [&](const karvelo::PdfOp* name) {
+    std::vector<std::string> texte;
+    for (const karvelo::PdfOp* op : TextOps(s)) {
+      if (op->y == name->y) texte.push_back(op->text);
+    }
+    return texte;
+  };
+  const karvelo::PdfOp* p1 = FindText(s, "P1");
+  const karvelo::PdfOp* p2 = FindText(s, "P2");
+  ASSERT_NE(p1, nullptr);
+  ASSERT_NE(p2, nullptr);
+  ASSERT_EQ(bilder.size(), 1u);
+  EXPECT_EQ(bilder[0]->image, dok_.HakenNegativ);
+  // The mark stands on P2's line, in the utilisation column.
+  EXPECT_NEAR(bilder[0]->y + 2 * bilder[0]->h / 3, p2->y, 0.01);
+  EXPECT_GT(bilder[0]->x, 171.0);
+  EXPECT_LT(bilder[0]->x + bilder[0]->w, 189.0);
+  const auto zeile2 = aufZeile(p2);
+  EXPECT_NE(std::find(zeile2.begin(), zeile2.end(), "3.8 Drucklager"), zeile2.end());
+  for (const std::string& t : zeile2) EXPECT_EQ(t.find('%'), std::string::npos) << t;
+  const auto zeile1 = aufZeile(p1);
+  EXPECT_NE(std::find(zeile1.begin(), zeile1.end(), PKE_AuslastungText(e[0].MaxAuslastung)),
+            zeile1.end());
+  // The failing panel governs the detail both share.
+  EXPECT_EQ(p2->face, karvelo::PdfFace::Bold);
+  EXPECT_EQ(p1->face, karvelo::PdfFace::Regular);
 }
 
 TEST_F(EinspannSeitenTest, LongPanelNameIsSetSmallerToStayInItsColumn) {
