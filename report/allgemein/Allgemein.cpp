@@ -196,14 +196,6 @@ bool Allgemein_pdfErstellen(const std::vector<const TFertigteilHZ*>& FT,
                             const std::vector<const TFertigteilEJ*>&, const TProjektDaten& PD,
                             const std::string& FilePath, const std::vector<bool>& DruckSeite,
                             const MeldungAnzeigen& Anzeigen) {
-  const auto melden = [&](const std::string& text) {
-    if (!Anzeigen) return;
-    try {
-      Anzeigen(text);
-    } catch (...) {
-      // A failing notifier must not turn the report's failure into a crash.
-    }
-  };
   try {
     PdfWriter QP;
     TPdfDokument Dok;
@@ -217,9 +209,9 @@ bool Allgemein_pdfErstellen(const std::vector<const TFertigteilHZ*>& FT,
     AllgemeinSeitenZeichnen(Dok, QP, PD, DruckSeite, L, ges);
     return Dok.DokumentSpeichern(QP, FilePath, Anzeigen);
   } catch (const std::exception& e) {
-    melden(e.what());
+    MeldungSicherAnzeigen(Anzeigen, e.what());
   } catch (...) {
-    melden(GetStringFromResource(32, SpracheOffset));
+    MeldungSicherAnzeigen(Anzeigen, GetStringFromResource(32, SpracheOffset));
   }
   return false;
 }

@@ -149,6 +149,15 @@ void TPdfDokument::SeiteBeginnen(PdfWriter& QP, int32_t& Seitenzaehler, bool Que
   Seitenzaehler = next;
 }
 
+void MeldungSicherAnzeigen(const MeldungAnzeigen& Anzeigen, const std::string& Text) {
+  if (!Anzeigen) return;
+  try {
+    Anzeigen(Text);
+  } catch (...) {
+    // Passed over: see the declaration.
+  }
+}
+
 bool TPdfDokument::DokumentSpeichern(PdfWriter& QP, const std::string& Datei,
                                      const MeldungAnzeigen& Anzeigen) {
   bool ok = false;
@@ -158,12 +167,6 @@ bool TPdfDokument::DokumentSpeichern(PdfWriter& QP, const std::string& Datei,
   } catch (...) {
     ok = false;
   }
-  if (!ok && Anzeigen) {
-    try {
-      Anzeigen(GetStringFromResource(32, SpracheOffset));
-    } catch (...) {
-      // The notifier's own failure must not turn a failed save into a crash.
-    }
-  }
+  if (!ok) MeldungSicherAnzeigen(Anzeigen, GetStringFromResource(32, SpracheOffset));
   return ok;
 }

@@ -28,6 +28,10 @@ class TKundenDaten;
 // interface; tests record the texts).
 using MeldungAnzeigen = std::function<void(const std::string& Text)>;
 
+// Shows Text through Anzeigen when it is set. A notifier that throws is
+// passed over: its own failure must not turn a report's failure into a crash.
+void MeldungSicherAnzeigen(const MeldungAnzeigen& Anzeigen, const std::string& Text);
+
 class TPdfDokument {
  public:
   // Characters used inside formula and table texts (UTF-8).

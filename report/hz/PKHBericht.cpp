@@ -91,14 +91,6 @@ int32_t PKH_Seitenzahl(const std::vector<const TFertigteilHZ*>& FT, const TProje
 bool PKH_pdfErstellen(const std::vector<const TFertigteilHZ*>& FT, const TProjektDaten& PD,
                       const std::string& FilePath, const std::vector<bool>& DruckSeite,
                       const MeldungAnzeigen& Anzeigen) {
-  const auto melden = [&](const std::string& text) {
-    if (!Anzeigen) return;
-    try {
-      Anzeigen(text);
-    } catch (...) {
-      // A failing notifier must not turn the report's failure into a crash.
-    }
-  };
   try {
     const PKHListen L = PKH_ListenErstellen(FT);
     const std::vector<TPKHErgebnis> E = PKH_Ergebnisse(FT);
@@ -111,9 +103,9 @@ bool PKH_pdfErstellen(const std::vector<const TFertigteilHZ*>& FT, const TProjek
     PKH_SeitenZeichnen(Dok, QP, PD, FT, E, L, DruckSeite, ges);
     return Dok.DokumentSpeichern(QP, FilePath, Anzeigen);
   } catch (const std::exception& e) {
-    melden(GetStringFromResource(9500, SpracheOffset) + " " + e.what());
+    MeldungSicherAnzeigen(Anzeigen, GetStringFromResource(9500, SpracheOffset) + " " + e.what());
   } catch (...) {
-    melden(GetStringFromResource(9500, SpracheOffset));
+    MeldungSicherAnzeigen(Anzeigen, GetStringFromResource(9500, SpracheOffset));
   }
   return false;
 }

@@ -212,14 +212,6 @@ int32_t VKA_SeitenZeichnen(TPdfDokument& Dok, PdfWriter& QP,
 bool VKA_pdfErstellen(const std::vector<const TSchieneFertigteil*>& FM, const TProjektDaten& PD,
                       const std::string& FilePath, const std::vector<bool>& DruckSeite,
                       const MeldungAnzeigen& Anzeigen) {
-  const auto melden = [&](const std::string& text) {
-    if (!Anzeigen) return;
-    try {
-      Anzeigen(text);
-    } catch (...) {
-      // A failing notifier must not turn the report's failure into a crash.
-    }
-  };
   try {
     PdfWriter QP;
     TPdfDokument Dok;
@@ -231,9 +223,9 @@ bool VKA_pdfErstellen(const std::vector<const TSchieneFertigteil*>& FM, const TP
     VKA_SeitenZeichnen(Dok, QP, FM, PD, DruckSeite, B);
     return Dok.DokumentSpeichern(QP, FilePath, Anzeigen);
   } catch (const std::exception& e) {
-    melden(e.what());
+    MeldungSicherAnzeigen(Anzeigen, e.what());
   } catch (...) {
-    melden(GetStringFromResource(32, SpracheOffset));
+    MeldungSicherAnzeigen(Anzeigen, GetStringFromResource(32, SpracheOffset));
   }
   return false;
 }
