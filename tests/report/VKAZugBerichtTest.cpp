@@ -14,16 +14,12 @@
 #include "report/vka/NachweisSatz.h"
 #include "report/vka/VKABericht.h"
 #include "report/vka/VKAText.h"
-#include "tests/report/KitTestSupport.h"
 #include "tests/report/ReportTestSupport.h"
+#include "tests/report/VKANachweiseLesen.h"
 #include "tests/report/VKAZugProjekt.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
-
-using karvelo::test::InfoField;
-using karvelo::test::RunPoppler;
-using karvelo::test::Squeezed;
 
 class VKAZugBerichtTest : public karvelo::test::GlobalsTest {
  protected:
@@ -37,33 +33,8 @@ TEST_F(VKAZugBerichtTest, TensionProjectToPdfShowsThePlannedPagesAndTheModelsVal
       datei, [](karvelo::Dokument& neu) { karvelo::test::VKAZugProjektFuellen(neu); }, d));
   ASSERT_EQ(d.FM.Anzahl(), static_cast<int32_t>(karvelo::test::VKAZugVarianten().size()));
   std::vector<const TSchieneFertigteil*> glieder;
-  for (auto& f : d.FM.Objekte) {
-    f->Drucken = true;
-    glieder.push_back(f.get());
-  }
-
-  for (const bool englisch : {false, true}) {
-    SCOPED_TRACE(englisch ? "English" : "German");
-    karvelo::test::ScopedGlobals g;
-    if (englisch) g.English();
-    karvelo::test::TempFolder tmp;
-    const auto pdf = tmp.path() / "Statik_VKA.pdf";
-    std::vector<std::string> meldungen;
-    ASSERT_TRUE(VKA_pdfErstellen(d, {true, false, false}, pdf.string(),
-                                 [&](const std::string& m) { meldungen.push_back(m); }));
-    EXPECT_TRUE(meldungen.empty());
-    karvelo::test::SheetAufheben(pdf, englisch ? "Statik_VKA_Zug_en.pdf" : "Statik_VKA_Zug_de.pdf");
-
-    int32_t erwartet = 0;
-    for (const TSchieneFertigteil* f : glieder) {
-      const TVKAArbeitskopie k(*f);
-      erwartet += Seitenzahlen(k.K())[6];
-    }
-    EXPECT_EQ(InfoField(RunPoppler("pdfinfo", "", pdf), "Pages"), std::to_string(erwartet));
-    const std::string fonts = RunPoppler("pdffonts", "", pdf);
-    EXPECT_EQ(fonts.find(" no "), std::string::npos) << fonts;
-
-    const std::string text = Squeezed(RunPoppler("pdftotext", "-q -layout", pdf));
+  for (const auto& f : d.FM.Objekte) glieder.push_back(f.get());
+  karvelo::test::VKANachweiseLesen(d, "Statik_VKA_Zug", [&](const std::string& text, bool) {
     for (const TSchieneFertigteil* f : glieder) {
       SCOPED_TRACE(f->PlattenName);
       const TVKAArbeitskopie k(*f);
@@ -80,8 +51,7 @@ TEST_F(VKAZugBerichtTest, TensionProjectToPdfShowsThePlannedPagesAndTheModelsVal
                   std::string::npos);
       }
     }
-    EXPECT_TRUE(VKAFehlendeTexte().empty());
-  }
+  });
 }
 
 }  // namespace
