@@ -37,12 +37,8 @@ namespace {
 using karvelo::Familie;
 using karvelo::ScriptedInteraktion;
 
-class BaeumeTest : public karvelo::test::GlobalsTest {
+class BaeumeTest : public karvelo::test::FensterTest {
  protected:
-  QTemporaryDir programm_;
-  QTemporaryDir home_;
-  ScriptedInteraktion script_;
-  karvelo::ScopedInteraktion scoped_{script_};
   // The name dialog stand-in: its answers in order (nothing = Cancel), and
   // the texts it was shown with.
   std::deque<std::optional<std::string>> namen_;

@@ -37,12 +37,8 @@ struct Aufruf {
   std::string pfad;
 };
 
-class BerichtUebergabeTest : public karvelo::test::GlobalsTest {
+class BerichtUebergabeTest : public karvelo::test::FensterTest {
  protected:
-  QTemporaryDir programm_;
-  QTemporaryDir home_;
-  ScriptedInteraktion script_;
-  karvelo::ScopedInteraktion scoped_{script_};
   std::vector<Aufruf> aufrufe_;
   // What the recording reports do: write their file (true) or fail.
   bool schreiben_ = true;

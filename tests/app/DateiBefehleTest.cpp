@@ -13,6 +13,7 @@
 #include "app/F_Main.h"
 #include "app/SignalEnde.h"
 #include "core/Hilfsfunktionen.h"
+#include "tests/app/FensterTestSupport.h"
 #include "tests/support/TestSupport.h"
 #include "ui/ScriptedInteraktion.h"
 #include "ui_F_Main.h"
@@ -21,13 +22,8 @@ namespace {
 
 using karvelo::ScriptedInteraktion;
 
-class DateiBefehleTest : public karvelo::test::GlobalsTest {
+class DateiBefehleTest : public karvelo::test::FensterTest {
  protected:
-  QTemporaryDir programm_;
-  QTemporaryDir home_;
-  ScriptedInteraktion script_;
-  karvelo::ScopedInteraktion scoped_{script_};
-
   std::unique_ptr<TF_Main> Start(const QString& projekt = {}) {
     karvelo::StartOptionen o;
     o.ProgrammOrdner = programm_.path();

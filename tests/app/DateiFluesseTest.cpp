@@ -25,13 +25,8 @@ namespace {
 
 using karvelo::ScriptedInteraktion;
 
-class DateiFluesseTest : public karvelo::test::GlobalsTest {
+class DateiFluesseTest : public karvelo::test::FensterTest {
  protected:
-  QTemporaryDir programm_;
-  QTemporaryDir home_;
-  ScriptedInteraktion script_;
-  karvelo::ScopedInteraktion scoped_{script_};
-
   std::unique_ptr<TF_Main> Start() {
     return karvelo::test::TestFenster(programm_, home_, false);
   }

@@ -39,13 +39,8 @@ using karvelo::DialogNr;
 using karvelo::Familie;
 using karvelo::ScriptedInteraktion;
 
-class DialogeDetailsTest : public karvelo::test::GlobalsTest {
+class DialogeDetailsTest : public karvelo::test::FensterTest {
  protected:
-  QTemporaryDir programm_;
-  QTemporaryDir home_;
-  ScriptedInteraktion script_;
-  karvelo::ScopedInteraktion scoped_{script_};
-
   std::unique_ptr<TF_Main> Start(bool hausmodus = false) {
     return karvelo::test::TestFenster(programm_, home_, hausmodus);
   }

@@ -39,13 +39,8 @@ using karvelo::DialogNr;
 using karvelo::Familie;
 using karvelo::ScriptedInteraktion;
 
-class DialogeProjektTest : public karvelo::test::GlobalsTest {
+class DialogeProjektTest : public karvelo::test::FensterTest {
  protected:
-  QTemporaryDir programm_;
-  QTemporaryDir home_;
-  ScriptedInteraktion script_;
-  karvelo::ScopedInteraktion scoped_{script_};
-
   std::unique_ptr<TF_Main> Start() {
     return karvelo::test::TestFenster(programm_, home_, false);
   }

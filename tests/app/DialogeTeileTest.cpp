@@ -48,13 +48,8 @@ using karvelo::DialogNr;
 using karvelo::Familie;
 using karvelo::ScriptedInteraktion;
 
-class DialogeTeileTest : public karvelo::test::GlobalsTest {
+class DialogeTeileTest : public karvelo::test::FensterTest {
  protected:
-  QTemporaryDir programm_;
-  QTemporaryDir home_;
-  ScriptedInteraktion script_;
-  karvelo::ScopedInteraktion scoped_{script_};
-
   // Shown and active, so that focus moves (and leaving an edit) work.
   static void Zeigen(QDialog& d) {
     d.show();

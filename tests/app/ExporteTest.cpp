@@ -22,13 +22,8 @@ namespace {
 
 using karvelo::ScriptedInteraktion;
 
-class ExporteTest : public karvelo::test::GlobalsTest {
+class ExporteTest : public karvelo::test::FensterTest {
  protected:
-  QTemporaryDir programm_;
-  QTemporaryDir home_;
-  ScriptedInteraktion script_;
-  karvelo::ScopedInteraktion scoped_{script_};
-
   std::unique_ptr<TF_Main> Start(bool hausmodus) {
     return karvelo::test::TestFenster(programm_, home_, hausmodus, false);
   }

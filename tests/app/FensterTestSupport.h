@@ -8,6 +8,9 @@
 #include <memory>
 
 #include "app/F_Main.h"
+#include "tests/support/TestSupport.h"
+#include "ui/Interaktion.h"
+#include "ui/ScriptedInteraktion.h"
 
 namespace karvelo::test {
 
@@ -20,5 +23,15 @@ StartOptionen TestOptionen(const QTemporaryDir& programm, const QTemporaryDir& h
 // program's start.
 std::unique_ptr<TF_Main> TestFenster(const QTemporaryDir& programm, const QTemporaryDir& home,
                                      bool hausmodus, bool dialoge = true);
+
+// A fixture with the folders of a test window and a scripted user who
+// answers every message box and file dialog (script_).
+class FensterTest : public GlobalsTest {
+ protected:
+  QTemporaryDir programm_;
+  QTemporaryDir home_;
+  ScriptedInteraktion script_;
+  ScopedInteraktion scoped_{script_};
+};
 
 }  // namespace karvelo::test

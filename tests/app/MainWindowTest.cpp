@@ -24,6 +24,7 @@
 #include "app/Fenster.h"
 #include "core/Hilfsfunktionen.h"
 #include "model/channel/FertigteilBasis.h"
+#include "tests/app/FensterTestSupport.h"
 #include "tests/support/TestSupport.h"
 #include "ui/ScriptedInteraktion.h"
 #include "ui_F_Main.h"
@@ -32,13 +33,8 @@ namespace {
 
 using karvelo::ScriptedInteraktion;
 
-class MainWindowTest : public karvelo::test::GlobalsTest {
+class MainWindowTest : public karvelo::test::FensterTest {
  protected:
-  QTemporaryDir programm_;
-  QTemporaryDir home_;
-  ScriptedInteraktion script_;
-  karvelo::ScopedInteraktion scoped_{script_};
-
   void Datei(const QString& name, const QByteArray& inhalt) {
     QFile f(programm_.filePath(name));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));

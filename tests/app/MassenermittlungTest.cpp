@@ -35,7 +35,7 @@ namespace {
 using karvelo::DialogNr;
 using karvelo::ScriptedInteraktion;
 
-class MassenermittlungTest : public karvelo::test::GlobalsTest {
+class MassenermittlungTest : public karvelo::test::FensterTest {
  protected:
   void TearDown() override {
     ::ZubehoerKatalogeFuellen({});
@@ -101,11 +101,6 @@ class MassenermittlungTest : public karvelo::test::GlobalsTest {
     }
     return t;
   }
-
-  QTemporaryDir programm_;
-  QTemporaryDir home_;
-  ScriptedInteraktion script_;
-  karvelo::ScopedInteraktion scoped_{script_};
 };
 
 TEST_F(MassenermittlungTest, InHouseStartOpensTheEmbeddedDatabaseAndLoadsItsLists) {

@@ -41,12 +41,8 @@ namespace {
 using karvelo::Familie;
 using karvelo::ScriptedInteraktion;
 
-class PKE_SeiteTest : public karvelo::test::GlobalsTest {
+class PKE_SeiteTest : public karvelo::test::FensterTest {
  protected:
-  QTemporaryDir programm_;
-  QTemporaryDir home_;
-  ScriptedInteraktion script_;
-  karvelo::ScopedInteraktion scoped_{script_};
   // Stand-ins of the concrete and thickening dialogs and of the name dialog.
   std::optional<std::string> beton_;  // unset: Cancel
   std::vector<std::string> betonGezeigt_;

@@ -47,12 +47,8 @@ using karvelo::Familie;
 using karvelo::ScriptedInteraktion;
 using karvelo::WarnungAnzeige;
 
-class PKH_EingabenSeiteTest : public karvelo::test::GlobalsTest {
+class PKH_EingabenSeiteTest : public karvelo::test::FensterTest {
  protected:
-  QTemporaryDir programm_;
-  QTemporaryDir home_;
-  ScriptedInteraktion script_;
-  karvelo::ScopedInteraktion scoped_{script_};
   std::vector<Familie> eintraege_;
   std::vector<WarnungAnzeige> warnungen_;
   bool warnungOk_ = true;

@@ -30,13 +30,8 @@ namespace {
 using karvelo::Familie;
 using karvelo::ScriptedInteraktion;
 
-class SeitenTest : public karvelo::test::GlobalsTest {
+class SeitenTest : public karvelo::test::FensterTest {
  protected:
-  QTemporaryDir programm_;
-  QTemporaryDir home_;
-  ScriptedInteraktion script_;
-  karvelo::ScopedInteraktion scoped_{script_};
-
   std::unique_ptr<TF_Main> Start(const std::function<void(TF_Main&)>& vorher = {}) {
     auto w = std::make_unique<TF_Main>(karvelo::test::TestOptionen(programm_, home_, false));
     if (vorher) vorher(*w);

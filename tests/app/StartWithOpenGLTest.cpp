@@ -16,6 +16,7 @@
 #include "app/Anschluesse.h"
 #include "app/F_Main.h"
 #include "core/Hilfsfunktionen.h"
+#include "tests/app/FensterTestSupport.h"
 #include "tests/support/TestSupport.h"
 #include "ui/ScriptedInteraktion.h"
 #include "ui_F_Main.h"
@@ -28,12 +29,8 @@ bool OpenGLVorhanden() {
   return probe.create();
 }
 
-class StartWithOpenGLTest : public karvelo::test::GlobalsTest {
+class StartWithOpenGLTest : public karvelo::test::FensterTest {
  protected:
-  QTemporaryDir programm_, home_;
-  karvelo::ScriptedInteraktion script_;
-  karvelo::ScopedInteraktion scoped_{script_};
-
   std::unique_ptr<TF_Main> Start() {
     karvelo::StartOptionen o;
     o.ProgrammOrdner = programm_.path();

@@ -42,12 +42,8 @@ namespace {
 using karvelo::Familie;
 using karvelo::ScriptedInteraktion;
 
-class VKA_SeiteTest : public karvelo::test::GlobalsTest {
+class VKA_SeiteTest : public karvelo::test::FensterTest {
  protected:
-  QTemporaryDir programm_;
-  QTemporaryDir home_;
-  ScriptedInteraktion script_;
-  karvelo::ScopedInteraktion scoped_{script_};
   std::vector<Familie> eintraege_;
 
   std::unique_ptr<TF_Main> Start() {
