@@ -32,6 +32,24 @@ void NummerKreis(const TPdfDokument& Dok, PdfWriter& QP, float x, float y, const
   QP.DrawEllipse(x + vor + w / 2, y - QP.GetTextHeight() * 0.35, d, d, 0);
 }
 
+// A stud's heading "Label  n" with its number circled, inside a cell that
+// leaves the text Raum mm: a label too long for the cell with its circle
+// ("Anchor" in English) is set smaller, so neither the text nor the circle
+// runs over the cell's right rule. The size is restored afterwards.
+void AnkerKopf(const TPdfDokument& Dok, PdfWriter& QP, float x, float y, const std::string& Label,
+               int32_t Nummer, float Raum) {
+  const std::string n = std::to_string(Nummer);
+  const double vor = QP.GetTextWidth(Label + "  ");
+  const double w = QP.GetTextWidth(n);
+  const double d = Dok.zht - (Nummer > 9 ? 1.5 : 2.0);
+  const double groesse = QP.TextSize();
+  const double f = (Raum - d / 2) / (vor + w / 2);
+  if (f < 1 && f > 0) QP.SetTextSize(groesse * f);
+  QP.DrawText(x, y, Label + "  " + n);
+  NummerKreis(Dok, QP, x, y, Label, Nummer);
+  QP.SetTextSize(groesse);
+}
+
 // --- 4.1 -------------------------------------------------------------------------------------
 
 }  // namespace
@@ -283,9 +301,11 @@ void NachweiseDruck_Anker_Lastverteilung(TPdfDokument& Dok, PdfWriter& QP, const
       for (std::size_t c = 2; c < ende; ++c) {
         if (a == 'H' || a == 'S') QP.DrawBox(Spalte(c) - 1, y - 4, Breite_(c), zht, 1);
         Dok.SchriftartsetzenNeu(QP, (a == 'H' || a == 'S') ? 6 : 5);
-        QP.DrawText(Spalte(c), y, Z[c]);
         if (a == 'H' && c < 7) {
-          NummerKreis(Dok, QP, Spalte(c), y, VKAText(3112), Start + static_cast<int32_t>(c) - 1);
+          AnkerKopf(Dok, QP, Spalte(c), y, VKAText(3112), Start + static_cast<int32_t>(c) - 1,
+                    Breite_(c) - 1.5f);
+        } else {
+          QP.DrawText(Spalte(c), y, Z[c]);
         }
       }
     }
@@ -353,14 +373,13 @@ float Laststellungen(const TPdfDokument& Dok, PdfWriter& QP, const TSchieneFerti
     if (r == 0) {
       QP.DrawBox(X(0) - 1, y - 4, xEnde - X(0) + 1, zht, 1);
       Dok.SchriftartsetzenNeu(QP, 6);
-      QP.DrawText(X(0), y, VKAText(3111));
+      TPdfDokument::TextImFeld(QP, X(0), y, VKAText(3111), W(0) - 1.5f);
       for (int32_t c = 1; c <= letzteSpalte; ++c) {
         if (c > spalten) {
           QP.DrawText(X(c), y, "...");
           continue;
         }
-        QP.DrawText(X(c), y, anker + "  " + std::to_string(c));
-        NummerKreis(Dok, QP, X(c), y, anker, c);
+        AnkerKopf(Dok, QP, X(c), y, anker, c, W(c) - 1.5f);
         Dok.SchriftartsetzenNeu(QP, 6);
       }
     } else if (r > zeilen) {

@@ -237,6 +237,54 @@ TEST_F(VKASeitenTest, LoadDistributionNumbersEqualTheModelsStudLoads) {
   EXPECT_EQ(TextBei(seite, 185, 137), "...");
 }
 
+// The headings of the stud tables of 4.1, 4.2 and 4.3 ("Anker  n" with the
+// number circled, "Laststellung*"): each text and its circle end before the
+// right rule of its cell, in German and in English, whose words are longer.
+TEST_F(VKASeitenTest, StudTableHeadingsStayInsideTheirCellsInBothLanguages) {
+  const auto f = VKAElement(karvelo::test::VKALaengste());
+  for (const bool englisch : {false, true}) {
+    SCOPED_TRACE(englisch ? "English" : "German");
+    karvelo::test::ScopedGlobals g;
+    if (englisch) g.English();
+    const TVKAArbeitskopie k(*f);
+    Probe p;
+    int32_t s = 0, e = 4, ls = 0, le = 4;
+    bool ende = false;
+    NachweiseDruck_Anker_Lastverteilung(p.Dok, p.QP, k.K(), s, e, ls, le, ende);
+    p.QP.NewPage();
+    NachweiseDruck_Anker_MaxLast(p.Dok, p.QP, k.K(), ende);
+    const std::string anker = VKAText(3112), stellung = VKAText(3111);
+    int32_t koepfe = 0;
+    for (int32_t n = 1; n <= 2; ++n) {
+      const PdfPage& seite = p.QP.Page(n);
+      const std::vector<const PdfOp*> ops = OpsOf(seite, PdfOpKind::Line);
+      for (const PdfOp* t : TextOps(seite)) {
+        const bool kopf = t->text.rfind(anker + "  ", 0) == 0;
+        if (!kopf && t->text != stellung) continue;
+        ++koepfe;
+        // The cell's right rule: the nearest vertical line right of the
+        // text's start that spans its baseline.
+        double regel = 1e9;
+        for (const PdfOp* l : ops) {
+          if (std::fabs(l->x - l->x2) > 1e-6 || l->x <= t->x) continue;
+          if (std::min(l->y, l->y2) < t->y && std::max(l->y, l->y2) > t->y) regel = std::min(regel, l->x);
+        }
+        ASSERT_LT(regel, 1e9) << t->text;
+        EXPECT_LE(t->x + t->width, regel) << t->text;
+        if (!kopf) continue;
+        // Its circle: the ellipse on its line between the text's start and the rule.
+        const PdfOp* kreis = nullptr;
+        for (const PdfOp* c : OpsOf(seite, PdfOpKind::Ellipse)) {
+          if (c->x > t->x && c->x < regel && std::fabs(c->y - t->y) < 3) kreis = c;
+        }
+        ASSERT_NE(kreis, nullptr) << t->text;
+        EXPECT_LE(kreis->x + kreis->w / 2, regel) << t->text;
+      }
+    }
+    EXPECT_GE(koepfe, 5 + 2 * 7);  // 4.1: five studs; 4.2 and 4.3: six studs and the position
+  }
+}
+
 TEST_F(VKASeitenTest, SchematicDrawsTheGoverningPositionFromACopyOfTheScrewLayout) {
   const auto f = VKAElement(karvelo::test::VKALaengste());
   const std::vector<float> vorher = f->Schraubenraster;
