@@ -9,5 +9,8 @@
 #include "report/framework/PdfDokument.h"
 
 // Draws Text at (x, y) in the current font and alignment within Breite mm;
-// the text size is the same afterwards.
-void PKE_TextImFeld(PdfWriter& QP, float x, float y, const std::string& Text, float Breite);
+// the text size is the same afterwards. The frame's rule with the report's
+// smallest share.
+inline void PKE_TextImFeld(PdfWriter& QP, float x, float y, const std::string& Text, float Breite) {
+  TPdfDokument::TextImFeld(QP, x, y, Text, Breite, 0.6);
+}
