@@ -147,30 +147,8 @@ void PKE_FertigteilSeite(const TPdfDokument& Dok, PdfWriter& QP, const TFertigte
   const float yt = cy - H / 2, yb = cy + H / 2;
   auto P = [&](float mm) { return Papier(Dok, mm); };
 
-  QP.SetFillColor(kGrau, kGrau, kGrau);
-  QP.DrawBox(x0, yt, d, H, 2);
-  for (const TVerformung& V : FT.Form) {
-    const float oben = cy - V.GetPosY() - V.GetHoehe() / 2;
-    if (V.GetDicke() != 0) {
-      const float x = V.GetPosZ() != 0 ? x0 - V.GetDicke() : xi;
-      QP.DrawBox(x, oben, V.GetDicke(), V.GetHoehe(), 2);
-    } else {
-      QP.SetLineDash(35, 20);
-      QP.DrawLine(x0, oben, xi, oben);
-      QP.DrawLine(x0, oben + V.GetHoehe(), xi, oben + V.GetHoehe());
-      QP.SetLineDash(0, 0);
-    }
-  }
+  FertigteilQuerschnitt(QP, FT, x0, cy);
   const float R = FT.GetRiemchenDicke();
-  if (R > 0) {
-    const float n = std::floor(H / 83);
-    const int32_t anzahl =
-        n > 0 ? static_cast<int32_t>(std::fmin(n, karvelo::kit::kMaxStriche)) : 0;
-    const float hoehe = H / static_cast<float>(anzahl > 0 ? anzahl : 1);
-    for (int32_t k = 0; k < anzahl; ++k) {
-      QP.DrawBox(x0 - R, yt + static_cast<float>(k) * hoehe, R, hoehe - 10, 0);
-    }
-  }
   // The railing on the panel top: a post ending in a small ring.
   if (G > 0) {
     QP.DrawEllipse(x0 + d / 2, yt - G + P(1), P(2), P(2), 0);

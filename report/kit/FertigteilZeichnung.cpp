@@ -188,17 +188,10 @@ void FertigteilFront(const TPdfDokument& Dok, PdfWriter& QP, const TFertigteilHZ
   KPfeil(Dok, QP, xl - P(12), yb, -1, "y", "");
 }
 
-void FertigteilSeite(const TPdfDokument& Dok, PdfWriter& QP, const TFertigteilHZ& FT, float PosX,
-                     float PosY, bool Plan) {
+void FertigteilQuerschnitt(PdfWriter& QP, const TFertigteil& FT, float PosX, float PosY) {
   const float x0 = PosX, cy = PosY;
   const float d = FT.GetDicke(), H = FT.GetHoehe();
-  const float xi = x0 + d, xw = xi + FT.GetAbstand();
-  const float yt = cy - H / 2, yb = cy + H / 2;
-  const THaengezuganker& H1 = FT.PKH1();
-  const float Y1 = H1.GetPosY(), h1 = H1.GetHoehe();
-  const float yh = cy - Y1 - h1;  // top of the hanger
-  auto P = [&](float mm) { return Papier(Dok, mm); };
-
+  const float xi = x0 + d, yt = cy - H / 2;
   QP.SetFillColor(kGrau, kGrau, kGrau);
   QP.DrawBox(x0, yt, d, H, 2);
   for (const TVerformung& V : FT.Form) {
@@ -226,6 +219,21 @@ void FertigteilSeite(const TPdfDokument& Dok, PdfWriter& QP, const TFertigteilHZ
       QP.DrawBox(x0 - R, yt + static_cast<float>(k) * hoehe, R, hoehe - 10, 0);
     }
   }
+}
+
+void FertigteilSeite(const TPdfDokument& Dok, PdfWriter& QP, const TFertigteilHZ& FT, float PosX,
+                     float PosY, bool Plan) {
+  const float x0 = PosX, cy = PosY;
+  const float d = FT.GetDicke(), H = FT.GetHoehe();
+  const float xi = x0 + d, xw = xi + FT.GetAbstand();
+  const float yt = cy - H / 2, yb = cy + H / 2;
+  const THaengezuganker& H1 = FT.PKH1();
+  const float Y1 = H1.GetPosY(), h1 = H1.GetHoehe();
+  const float yh = cy - Y1 - h1;  // top of the hanger
+  auto P = [&](float mm) { return Papier(Dok, mm); };
+
+  FertigteilQuerschnitt(QP, FT, x0, cy);
+  const float R = FT.GetRiemchenDicke();
   if (!Plan) {
     // The supporting structure, 200 wide beyond the wall face.
     QP.SetFillColor(kGrau, kGrau, kGrau);

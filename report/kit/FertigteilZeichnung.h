@@ -48,6 +48,12 @@ void FertigteilFront(const TPdfDokument& Dok, PdfWriter& QP, const TFertigteilHZ
 // distance.
 void FertigteilSeite(const TPdfDokument& Dok, PdfWriter& QP, const TFertigteilHZ& FT, float PosX,
                      float PosY, bool Plan);
+// The panel's body in section with its outer face at x = PosX and its centre
+// at y = PosY, drawing units: the concrete grey, thickenings as boxes on their
+// face, openings as their edges dashed across the section, brick tiles on the
+// outer face. Shared by the panel drawings of both panel kinds; leaves the
+// fill colour grey.
+void FertigteilQuerschnitt(PdfWriter& QP, const TFertigteil& FT, float PosX, float PosY);
 // Centre-of-gravity mark: a red circle of 0.5 mm (paper) and the letter "S".
 // Leaves text and line colour black.
 void Schwerpunkt(const TPdfDokument& Dok, PdfWriter& QP, float PosX, float PosY);
