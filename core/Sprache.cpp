@@ -102,6 +102,30 @@ void ApplyLanguageTable(const std::vector<std::string>& table, bool isDialog,
   }
 }
 
+std::string HauptfensterBeschriftung(std::string_view Komponente, int32_t Offset) {
+  // Each table is read once: the resources do not change while the program
+  // runs, and pages ask at every recalculation.
+  static std::mutex mutex;
+  static std::unordered_map<int32_t, std::unordered_map<std::string, std::string>> tabellen;
+  const int32_t sprache = Offset != 0 ? kEnglishOffset : 0;
+  std::lock_guard lock(mutex);
+  auto it = tabellen.find(sprache);
+  if (it == tabellen.end()) {
+    std::unordered_map<std::string, std::string> t;
+    try {
+      ApplyLanguageTable(SprachdateiLesen(sprache != 0 ? "english" : "deutsch"), false, nullptr,
+                         [&t](const std::string& name, const std::string& text) {
+                           t.emplace(ToLowerAscii(name), text);
+                         });
+    } catch (const ResourceError&) {
+      // No table: every caption is empty, as for a name the table lacks.
+    }
+    it = tabellen.emplace(sprache, std::move(t)).first;
+  }
+  const auto e = it->second.find(ToLowerAscii(Komponente));
+  return e == it->second.end() ? std::string() : e->second;
+}
+
 std::string LanguageTableName(std::string_view suffix) {
   return std::string(SpracheOffset != 0 ? "english" : "deutsch") + std::string(suffix);
 }

@@ -39,6 +39,12 @@ void ApplyLanguageTable(const std::vector<std::string>& table, bool isDialog,
                         const std::function<void(const std::string& component,
                                                  const std::string& text)>& setComponent);
 
+// The caption the main window's language table gives a component in a
+// language (Offset 0 German, 10000 English), the name compared without
+// regard to case; the empty text when no entry names it. For a text that
+// repeats a control's caption elsewhere, so that both always read alike.
+std::string HauptfensterBeschriftung(std::string_view Komponente, int32_t Offset);
+
 // The name of a window's table in the current language: "deutsch" or
 // "english" followed by the suffix ("Details" gives "deutschDetails").
 std::string LanguageTableName(std::string_view suffix);

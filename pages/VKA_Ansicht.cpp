@@ -1,6 +1,7 @@
 #include "pages/VKA_Ansicht.h"
 
 #include "core/Hilfsfunktionen.h"
+#include "core/Sprache.h"
 
 namespace karvelo {
 
@@ -52,10 +53,15 @@ TSeitenAnsicht VKA_Ansicht(const TVKAErgebnis& r) {
   a.Text("LB_VKA_vorhandeneBetondeckung",
          r.Betondeckung > 0 ? "f = " + Runden(r.Betondeckung, 0) + " mm" : std::string());
 
-  // Governing check names: tension from the full list.
+  // Governing check names: tension from the full list. The interaction is
+  // named by the caption of its group on the N + V tab, so number and name
+  // agree with that tab and with the report (7.1 screw, 7.2 lips and
+  // flexure, 7.3 anchor and connection, 7.4 the other failure modes).
   a.Text("LB_VKA_U_Zug_Nachweis", Zeichenkette(r.MassgebendZugTitel()));
   a.Text("LB_VKA_U_Quer_Nachweis", Zeichenkette(r.MassgebendQuerTitel()));
-  a.Text("LB_VKA_U_Interaktion_Nachweis", Zeichenkette(r.MassgebendInterTitel()));
+  const char* inter = VKA_InterGruppen[static_cast<std::size_t>(r.MassgebendInter)];
+  a.Text("LB_VKA_U_Interaktion_Nachweis",
+         inter != nullptr ? HauptfensterBeschriftung(inter, SpracheOffset) : std::string());
 
   a.Text("LB_VKA_SchieneAusgabe", r.SchieneBezeichnung);
   a.Text("LB_VKA_SchraubeAusgabe", r.SchraubeBezeichnung);

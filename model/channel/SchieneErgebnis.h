@@ -82,16 +82,17 @@ struct TVKAErgebnis {
   // of 120 % is less used than 7.1 at 105 %); 0 when every entry is 0.
   int32_t MassgebendZug = 0, MassgebendQuer = 0, MassgebendInter = 0;
   // String id of the governing check's name (the page's tables below); 0
-  // where the entry has no name (the shear and interaction lists' entry 0).
+  // where the entry has no name (the shear list's entry 0). The governing
+  // interaction is named by its group's caption on the page (the strings
+  // 127 to 130 number and name the interactions differently from the page
+  // and the report, and are not used for it).
   int32_t MassgebendZugTitel() const { return ZugTitel[static_cast<std::size_t>(MassgebendZug)]; }
   int32_t MassgebendQuerTitel() const { return QuerTitel[static_cast<std::size_t>(MassgebendQuer)]; }
-  int32_t MassgebendInterTitel() const { return InterTitel[static_cast<std::size_t>(MassgebendInter)]; }
   // String ids of the check names, per list entry (0 = no name).
   static constexpr std::array<int32_t, 11> ZugTitel = {142, 112, 113, 114, 115, 116,
                                                        117, 140, 141, 118, 119};
   static constexpr std::array<int32_t, 10> QuerTitel = {0,   120, 143, 144, 121,
                                                         122, 123, 124, 125, 126};
-  static constexpr std::array<int32_t, 5> InterTitel = {0, 127, 128, 129, 130};
 
   // --- The report's summary -----------------------------------------------------------
   // Zug as the report's summary prints it, the same as the page (ZugU): 5.7

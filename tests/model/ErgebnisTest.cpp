@@ -185,7 +185,7 @@ TEST_F(ErgebnisTest, ChannelWithoutLoadsNamesOnlyTheFirstTensionCheck) {
   for (float v : r.Inter) EXPECT_EQ(v, 0);
   EXPECT_EQ(r.MassgebendZugTitel(), 142);  // "5.1 Stahlbruch Anker"
   EXPECT_EQ(r.MassgebendQuerTitel(), 0);    // no name
-  EXPECT_EQ(r.MassgebendInterTitel(), 0);
+  EXPECT_EQ(r.MassgebendInter, 0);         // no name either
 }
 
 TEST_F(ErgebnisTest, ChannelReinforcementDecidesWhichTensionChecksApply) {

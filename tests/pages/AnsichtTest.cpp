@@ -55,7 +55,7 @@ TEST_F(AnsichtTest, ChannelDefaultElement) {
   EXPECT_EQ(Gruppe(a, "GB_VKA_U_Zug").Wert, "37,3 %");
   EXPECT_EQ(Text(a, "LB_VKA_U_Zug_Nachweis"), "5.7 Kegelförmiger Betonausbruch");
   EXPECT_EQ(Text(a, "LB_VKA_U_Quer_Nachweis"), "6.6 Rückwärtiger Betonausbruch");
-  EXPECT_EQ(Text(a, "LB_VKA_U_Interaktion_Nachweis"), "7.4 Betonkantenbruch");
+  EXPECT_EQ(Text(a, "LB_VKA_U_Interaktion_Nachweis"), "7.4 Andere Versagensarten");
   EXPECT_EQ(Text(a, "LB_VKA_SchieneAusgabe"), "VKA-CE 28/15-150 D4");
   EXPECT_EQ(Text(a, "LB_VKA_SchraubeAusgabe"), "VTR 28/15 M10 A4-70");
   EXPECT_EQ(Text(a, "TE_VKA_Dreh_Allgemein"), "13");
@@ -122,7 +122,44 @@ TEST_F(AnsichtTest, ChannelConcreteInteractionIsDecidedAgainstTheLimitOfItsForm)
     EXPECT_EQ(u.Bild, interHalten ? Ampel::Gruen : Ampel::Rot);
     EXPECT_EQ(u.Wert, Runden(100 * r.Inter[static_cast<std::size_t>(f.massgebendInter)], 1) + " %");
     EXPECT_EQ(Text(a, "LB_VKA_U_Interaktion_Nachweis"),
-              f.massgebendInter == 4 ? "7.4 Betonkantenbruch" : "7.1 Aufbiegen der Schiene");
+              f.massgebendInter == 4 ? "7.4 Andere Versagensarten" : "7.2 Aufbiegen und Biegeversagen");
+  }
+}
+
+// The interaction overview named the governing check by a list of its own
+// that numbered and named the checks differently from the N + V tab and the
+// report (a governing anchor and connection read "7.3 Rückwärtiger
+// Betonausbruch", the concrete check "7.4 Betonkantenbruch"). It reads as the
+// caption of the governing check's group on the N + V tab, in either language.
+TEST_F(AnsichtTest, ChannelGoverningInteractionIsNamedAsItsGroupOnTheInteractionTab) {
+  struct Fall {
+    int32_t massgebend;
+    const char* gruppe;
+    const char* deutsch;
+    const char* englisch;
+  };
+  const Fall faelle[] = {
+      {1, "GB_VKA_Interaktion_Aufbiegen", "7.2 Aufbiegen und Biegeversagen",
+       "7.2 Channel lips and flexure failure"},
+      {2, "GB_VKA_Interaktion_Schraube", "7.1 Spezialschraube", "7.1 Channel bolt"},
+      {3, "GB_VKA_Interaktion_Rueckwaertig", "7.3 Anker und Verbindung", "7.3 Anchor and connection"},
+      {4, "GB_VKA_Interaktion_Betonkante", "7.4 Andere Versagensarten", "7.4 Other failure modes"},
+  };
+  for (const bool englisch : {false, true}) {
+    if (englisch) globals_.English();
+    for (const Fall& f : faelle) {
+      SCOPED_TRACE(std::string(f.gruppe) + (englisch ? " (English)" : " (German)"));
+      TVKAErgebnis r;
+      const auto k = static_cast<std::size_t>(f.massgebend);
+      r.Inter[k] = 0.5f;
+      r.MassgebendInter = f.massgebend;
+      r.MaxInter = r.Inter[k];
+      const TSeitenAnsicht a = karvelo::VKA_Ansicht(r);
+      EXPECT_EQ(Text(a, "LB_VKA_U_Interaktion_Nachweis"), englisch ? f.englisch : f.deutsch);
+      EXPECT_EQ(karvelo::HauptfensterBeschriftung(f.gruppe, SpracheOffset),
+                englisch ? f.englisch : f.deutsch);
+      EXPECT_EQ(Gruppe(a, f.gruppe).Wert, Gruppe(a, "GB_VKA_U_Interaktion").Wert);
+    }
   }
 }
 
