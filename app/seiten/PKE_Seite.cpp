@@ -5,12 +5,15 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/F_Main.h"
 #include "app/seiten/FamilienSeiten.h"
@@ -28,6 +31,33 @@ namespace {
 
 std::string S(const QString& q) { return q.toStdString(); }
 
+// The widest text each numeric edit can show: its quantity at the end of
+// the range a project keeps (a sign where the value may be negative), in
+// the edit's unit and decimals.
+constexpr std::pair<const char*, const char*> kBreitesteWerte[] = {
+    {"TE_FEGeo_Hoehe", "10000,0"},           {"TE_FEGeo_Breite", "10000,0"},
+    {"TE_FEGeo_Dicke", "1000,0"},            {"TE_FEGeo_Beton", "1000,0"},
+    {"TE_FEGeo_Abstand", "1000,0"},          {"TE_PKE_AnkerPos1", "15000,0"},
+    {"TE_PKE_AnkerPos3", "15000,0"},         {"TE_A_PKE_d", "15000,0"},
+    {"TE_PKE_BetondeckungInnen", "1000,0"},  {"TE_PKE_ProfilLaenge", "100000"},
+    {"TE_PKE_W_q_p", "100,00"},              {"TE_PKE_W_c_pe1_Druck", "-10,00"},
+    {"TE_PKE_W_c_pe1_Sog", "-10,00"},        {"TE_PKE_Lastangriffshoehe", "-10000,0"},
+    {"TE_PKE_Gelaenderhoehe", "-10000,0"},   {"TE_Gelaendergewicht", "-10000,0"},
+    {"TE_PKE_Lage", "-10000,0"},             {"TE_PKE_Eigenlast", "-10000,00"},
+    {"TE_PKE_Betonwichte", "100,0"},         {"TE_PKE_Klinker", "100,0"},
+    {"TE_PKE_KlinkerDicke", "100,0"},
+};
+
+// Makes an edit show `text` whole: Qt cuts a shown text at the typing
+// limit, so the limit is raised to it, and the edit is made wide enough.
+void GanzZeigen(QLineEdit& te, const QString& text) {
+  if (te.maxLength() < text.size()) te.setMaxLength(static_cast<int>(text.size()));
+  // The edit's size hint is room for 17 "x" plus its frame and margins.
+  const QFontMetrics fm = te.fontMetrics();
+  const int rand = te.sizeHint().width() - 17 * fm.horizontalAdvance(QLatin1Char('x'));
+  te.setMinimumWidth(std::max(te.minimumWidth(), rand + fm.horizontalAdvance(text)));
+}
+
 }  // namespace
 
 TPKEController::TPKEController(TF_Main& fenster)
@@ -35,6 +65,9 @@ TPKEController::TPKEController(TF_Main& fenster)
       form_(new QWidget(&fenster)) {
   form_->hide();
   ui_->setupUi(form_);
+  for (const auto& [name, text] : kBreitesteWerte) {
+    if (auto* te = form_->findChild<QLineEdit*>(QLatin1String(name))) GanzZeigen(*te, QLatin1String(text));
+  }
   SeitenEinsetzen(*ui_->PKE_Seite_Eingaben, *ui_->PKE_Seite_Ergebnisse,
                   *fenster.Form().PC_Eingaben_PKE, *fenster.Form().PC_PKE_Ergebnisse);
   for (TEingabe<TFertigteilEJ>& e : PKE_Eingaben([this] { return Sonderlaenge(); })) {

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -362,9 +364,69 @@ TEST_F(PKE_SeiteTest, LanguageSwitchShowsThePageInEnglish) {
   EXPECT_EQ(Control<QGroupBox>(*w, "GB_PKE_Einspannanker")->title(), "Einspannanker");
 }
 
+// The numeric edits showed a large accepted value cut: g_1,k = 10000 kN/m
+// read "10000," in an edit that "1,25" fits, as the edit's typing limit cut
+// the text and the edit was too narrow. Each edit shows its largest
+// accepted value whole, in the width the page gives it.
+TEST_F(PKE_SeiteTest, NumericEditsShowTheirLargestAcceptedValueWhole) {
+  auto w = Start();
+  Limit = true;  // the wall distance takes values above 30 cm
+  w->resize(1280, 1000);
+  w->show();
+  struct Fall {
+    const char* edit;
+    const char* eingabe;
+    const char* gezeigt;
+  };
+  // What each edit takes at most (the model's limits, the ranges a project
+  // file keeps) and shows for it.
+  const Fall faelle[] = {
+      {"TE_FEGeo_Hoehe", "10000", "1200,0"},          {"TE_FEGeo_Breite", "10000", "1200,0"},
+      {"TE_FEGeo_Dicke", "1000", "50,0"},             {"TE_FEGeo_Beton", "1000", "1000,0"},
+      {"TE_FEGeo_Abstand", "1000", "1000,0"},         {"TE_PKE_AnkerPos1", "149,9", "140,0"},
+      {"TE_A_PKE_d", "10050", "10050,0"},             {"TE_PKE_BetondeckungInnen", "1000", "1000,0"},
+      {"TE_PKE_W_q_p", "100", "100,00"},              {"TE_PKE_W_c_pe1_Druck", "10", "10,00"},
+      {"TE_PKE_W_c_pe1_Sog", "-10", "-10,00"},        {"TE_PKE_Lastangriffshoehe", "10000", "10000,0"},
+      {"TE_PKE_Lage", "10000", "10000,0"},            {"TE_PKE_Eigenlast", "10000", "10000,00"},
+      {"TE_PKE_Betonwichte", "100", "100,0"},         {"TE_PKE_Klinker", "100", "100,0"},
+      {"TE_PKE_KlinkerDicke", "100", "100,0"},        {"TE_PKE_ProfilLaenge", "99999", "2000"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.edit);
+    w->Projekt().FE.Objekte[0] = std::make_unique<TFertigteilEJ>();
+    Seite(*w).ObjektZeigen();
+    const std::string name = f.edit;
+    if (name == "TE_PKE_Lastangriffshoehe") Control<QCheckBox>(*w, "Ch_PKE_HolmLastAnsetzen")->click();
+    if (name == "TE_PKE_BetondeckungInnen") Control<QCheckBox>(*w, "Ch_PKE_BetondeckungInnen")->click();
+    if (name.rfind("TE_PKE_W_", 0) == 0) Waehlen(*w, "CB_PKE_W_Windlastzone", 4);  // typed in
+    if (name == "TE_PKE_ProfilLaenge") Waehlen(*w, "CB_PKE_ProfilLaenge", 4);  // special length
+    const std::size_t meldungen = script_.Calls().size();
+    Eingeben(*w, f.edit, f.eingabe);
+    QApplication::processEvents();
+    EXPECT_EQ(script_.Calls().size(), meldungen) << "the value was refused";
+    EXPECT_EQ(Text(*w, f.edit), f.gezeigt);
+    // Every numeric edit (also those the commit shows again) has room for
+    // its text: the room the edit draws text in, as the style gives it.
+    for (const auto& [name, feld] : w->Seite(Familie::EJ).Eingaben().Felder()) {
+      auto* te = qobject_cast<QLineEdit*>(feld.data());
+      if (te == nullptr) continue;
+      SCOPED_TRACE(te->objectName().toStdString() + " \"" + te->text().toStdString() + "\"");
+      QStyleOptionFrame o;
+      o.initFrom(te);
+      o.rect = te->rect();
+      o.lineWidth = te->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, te);
+      const QRect innen = te->style()->subElementRect(QStyle::SE_LineEditContents, &o, te);
+      const QMargins m = te->textMargins();
+      const int frei = innen.width() - m.left() - m.right() - 2 * 2;  // 2 px each side
+      EXPECT_LE(te->fontMetrics().horizontalAdvance(te->text()), frei) << te->width() << " px wide";
+    }
+  }
+}
+
 // With KARVELO_SCREENSHOT_DIR set, every sheet of the restraint page is
-// saved as a picture: a passing panel, a failing one and one for which the
-// automatic choice finds no anchor, in both languages.
+// saved as a picture: a passing panel, a failing one, one for which the
+// automatic choice finds no anchor and one with the largest vertical loads,
+// in both languages.
 TEST_F(PKE_SeiteTest, ScreenshotsOfEverySheetWhenAsked) {
   const char* ordner = std::getenv("KARVELO_SCREENSHOT_DIR");
   if (ordner == nullptr) GTEST_SKIP() << "KARVELO_SCREENSHOT_DIR not set";
@@ -374,11 +436,14 @@ TEST_F(PKE_SeiteTest, ScreenshotsOfEverySheetWhenAsked) {
   Ui::TF_Main& u = w->Form();
   for (const char* sprache : {"de", "en"}) {
     if (std::string(sprache) == "en") u.MLangEng->trigger();
-    for (const char* fall : {"ok", "fail", "auto"}) {
+    for (const char* fall : {"ok", "fail", "auto", "gross"}) {
       w->Projekt().FE.Objekte[0] = std::make_unique<TFertigteilEJ>();
       TFertigteilEJ& p = Platte(*w);
       p.PlattenName = "Brüstung 1";
-      if (std::string(fall) != "ok") {
+      if (std::string(fall) == "gross") {  // the largest vertical loads
+        p.SetEigenlast(10000);
+        p.SetLage(100000);
+      } else if (std::string(fall) != "ok") {
         p.SetHolmLast(std::string(fall) == "auto" ? 30.0f : 2.0f);
         p.SetHolmHoehe(1200);
         p.SetWindInnenOben(true);
