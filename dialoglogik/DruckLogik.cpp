@@ -13,13 +13,10 @@ TDruckZugAnker* MitPlatte(TBauteil& t) {
   return d != nullptr && d->GetPBreite() > 0 ? d : nullptr;
 }
 
-std::string TeilText(const std::string& detailName, const std::string& name) {
-  return detailName.empty() ? name : detailName + "     " + name;
-}
-
-DruckKnoten Knoten(std::string text, DruckKnotenArt art, int32_t platte) {
+DruckKnoten Knoten(std::string name, DruckKnotenArt art, int32_t platte, std::string detail = {}) {
   DruckKnoten k;
-  k.Text = std::move(text);
+  k.Detail = std::move(detail);
+  k.Name = std::move(name);
   k.Art = art;
   k.Platte = platte;
   return k;
@@ -132,6 +129,8 @@ TDruckAuswahl DruckAuswahlSichtbar(const TDruckAuswahl& a, bool limit) {
   return b;
 }
 
+std::string DruckKnoten::Text() const { return Detail.empty() ? Name : Detail + "     " + Name; }
+
 std::vector<DruckKnoten> DruckBaumFuellen(Dokument& d, DruckBaum baum) {
   std::vector<DruckKnoten> wurzeln;
   switch (baum) {
@@ -142,23 +141,23 @@ std::vector<DruckKnoten> DruckBaumFuellen(Dokument& d, DruckBaum baum) {
         TBauteil& o = p.DZo1();
         TBauteil& u = p.DZu1();
         w.Kinder.push_back(
-            Knoten(TeilText(p.PKH1().DetailName, p.PKH1().GetAnkerName()), DruckKnotenArt::PKH1, i));
+            Knoten(p.PKH1().GetAnkerName(), DruckKnotenArt::PKH1, i, p.PKH1().DetailName));
         TDruckZugAnker* po = MitPlatte(o);
         TDruckZugAnker* pu = MitPlatte(u);
         const bool geteilt = po != nullptr && pu != nullptr &&
                              po->GetDZAName(true) == pu->GetDZAName(true);
         if (po != nullptr) {
-          w.Kinder.push_back(Knoten(TeilText(po->DZAName, po->GetDZAName(true)),
+          w.Kinder.push_back(Knoten(po->GetDZAName(true),
                                     geteilt ? DruckKnotenArt::PlatteBeide : DruckKnotenArt::PlatteDZo,
-                                    i));
+                                    i, po->DZAName));
         }
-        w.Kinder.push_back(Knoten(TeilText(o.DetailName, o.GetAnkerName()), DruckKnotenArt::DZo1, i));
+        w.Kinder.push_back(Knoten(o.GetAnkerName(), DruckKnotenArt::DZo1, i, o.DetailName));
         if (pu != nullptr && !geteilt) {
           w.Kinder.push_back(
-              Knoten(TeilText(pu->DZAName, pu->GetDZAName(true)), DruckKnotenArt::PlatteDZu, i));
+              Knoten(pu->GetDZAName(true), DruckKnotenArt::PlatteDZu, i, pu->DZAName));
         }
         if (u.GetAnkerName() != o.GetAnkerName()) {
-          w.Kinder.push_back(Knoten(TeilText(u.DetailName, u.GetAnkerName()), DruckKnotenArt::DZu1, i));
+          w.Kinder.push_back(Knoten(u.GetAnkerName(), DruckKnotenArt::DZu1, i, u.DetailName));
         }
         wurzeln.push_back(std::move(w));
       }
@@ -169,7 +168,7 @@ std::vector<DruckKnoten> DruckBaumFuellen(Dokument& d, DruckBaum baum) {
         DruckKnoten w = Knoten(p.PlattenName, DruckKnotenArt::Platte, i);
         if (!p.PKE.empty()) {
           const TEinspannAnker& a = *p.PKE[0];
-          w.Kinder.push_back(Knoten(TeilText(a.DetailName, a.GetAnkerName()), DruckKnotenArt::Anker, i));
+          w.Kinder.push_back(Knoten(a.GetAnkerName(), DruckKnotenArt::Anker, i, a.DetailName));
         }
         wurzeln.push_back(std::move(w));
       }

@@ -51,10 +51,19 @@ enum class DruckKnotenArt : int32_t {
 enum class DruckBaum : int32_t { HZ = 0, EJ = 1, VKA = 2 };
 
 struct DruckKnoten {
-  std::string Text;
+  // A part's detail name (of a plate: the plate's), shown in a column of
+  // its own so that the names line up; empty without one and for a panel.
+  std::string Detail;
+  // The panel's name, the part's anchor or plate name, the channel's or the
+  // screw's name.
+  std::string Name;
   DruckKnotenArt Art = DruckKnotenArt::Platte;
   int32_t Platte = 0;  // index of its panel in the family's list
   std::vector<DruckKnoten> Kinder;
+
+  // Both in one line: the detail name and five blanks before the name, the
+  // name alone without detail name.
+  std::string Text() const;
 };
 
 // Builds a tree from the project: one root per panel in list order.

@@ -81,6 +81,9 @@ TF_Drucken::TF_Drucken(QWidget* parent)
   for (const DruckBaum b : {DruckBaum::HZ, DruckBaum::EJ, DruckBaum::VKA}) {
     QTreeWidget& t = Baum(b);
     t.setIconSize(QSize(16, 16));
+    // A part's detail name and its name in columns of their own, so that
+    // the names line up whatever the detail names' widths.
+    t.setColumnCount(2);
     connect(&t, &QTreeWidget::itemClicked, this, [this, b](QTreeWidgetItem* item, int) {
       karvelo::guarded(this, [&] { Klick(b, item); });
     });
@@ -139,17 +142,24 @@ void TF_Drucken::BaumFuellen(DruckBaum b) {
   t.clear();
   if (Projekt == nullptr) return;
   for (const DruckKnoten& w : karvelo::DruckBaumFuellen(*Projekt, b)) {
-    auto* wurzel = new QTreeWidgetItem(&t, QStringList{QString::fromStdString(w.Text)});
+    auto* wurzel = new QTreeWidgetItem(&t, QStringList{QString::fromStdString(w.Name)});
     wurzel->setData(0, kArtRolle, static_cast<int>(w.Art));
     wurzel->setData(0, kPlatteRolle, w.Platte);
+    // A panel's name runs across both columns.
+    wurzel->setFirstColumnSpanned(true);
     for (const DruckKnoten& k : w.Kinder) {
-      auto* kind = new QTreeWidgetItem(wurzel, QStringList{QString::fromStdString(k.Text)});
+      auto* kind = new QTreeWidgetItem(
+          wurzel, QStringList{QString::fromStdString(k.Detail), QString::fromStdString(k.Name)});
       kind->setData(0, kArtRolle, static_cast<int>(k.Art));
       kind->setData(0, kPlatteRolle, k.Platte);
     }
   }
   t.expandAll();
   BilderSetzen(b);
+  // The detail column as wide as its widest entry with its box (the spanned
+  // panel rows do not count), and a gap before the names.
+  t.resizeColumnToContents(0);
+  t.setColumnWidth(0, t.columnWidth(0) + t.fontMetrics().horizontalAdvance(QStringLiteral("   ")));
 }
 
 void TF_Drucken::BilderSetzen(DruckBaum b) {

@@ -19,7 +19,7 @@ using A = DruckKnotenArt;
 
 std::vector<std::string> Texte(const DruckKnoten& w) {
   std::vector<std::string> t;
-  for (const DruckKnoten& k : w.Kinder) t.push_back(k.Text);
+  for (const DruckKnoten& k : w.Kinder) t.push_back(k.Text());
   return t;
 }
 
@@ -118,7 +118,7 @@ TEST_F(DruckLogikTest, TheHangerTreeListsHangerPlatesAndParts) {
   // part has no node of its own.
   auto baum = DruckBaumFuellen(d, DruckBaum::HZ);
   ASSERT_EQ(baum.size(), 1u);
-  EXPECT_EQ(baum[0].Text, "Platte 1");
+  EXPECT_EQ(baum[0].Text(), "Platte 1");
   EXPECT_EQ(baum[0].Art, A::Platte);
   EXPECT_EQ(Texte(baum[0]), (std::vector<std::string>{"H1     " + p.PKH1().GetAnkerName(),
                                                       p.DZo1().GetAnkerName()}));
@@ -131,7 +131,7 @@ TEST_F(DruckLogikTest, TheHangerTreeListsHangerPlatesAndParts) {
   UntenAnders(p);
   baum = DruckBaumFuellen(d, DruckBaum::HZ);
   EXPECT_EQ(Arten(baum[0]), (std::vector<A>{A::PKH1, A::PlatteDZo, A::DZo1, A::DZu1}));
-  EXPECT_EQ(baum[0].Kinder[1].Text, "ZA2     " + DZA(p.DZo1()).GetDZAName(true));
+  EXPECT_EQ(baum[0].Kinder[1].Text(), "ZA2     " + DZA(p.DZo1()).GetDZAName(true));
 
   // Both with the same plate: one node standing for both.
   DZA(p.DZu1()).MaszeSetzen(std::to_string(p.DZo1().DetailIndex));

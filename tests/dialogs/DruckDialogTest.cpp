@@ -3,6 +3,8 @@
 // parts with their boxes and clicks, the buttons of a family page, and the
 // captions in both languages.
 
+#include <QAbstractItemModel>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QPushButton>
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 
 #include "core/Hilfsfunktionen.h"
 #include "dialogs/Eingabefelder.h"
@@ -115,7 +118,8 @@ TEST_F(DruckDialogTest, TreesShowPanelsAndPartsAndAClickSwitchesTheObjectsFlag) 
   QTreeWidgetItem* platte = t.topLevelItem(0);
   EXPECT_EQ(platte->text(0), "Platte 1");
   ASSERT_GE(platte->childCount(), 2);
-  EXPECT_EQ(platte->child(0)->text(0).toStdString(), "D1     " + projekt_.FT[0].PKH1().GetAnkerName());
+  EXPECT_EQ(platte->child(0)->text(0), "D1");
+  EXPECT_EQ(platte->child(0)->text(1).toStdString(), projekt_.FT[0].PKH1().GetAnkerName());
   EXPECT_FALSE(Haken(*platte));
 
   // A click on the upper part's node switches the upper part, not the hanger.
@@ -211,6 +215,54 @@ TEST_F(DruckDialogTest, CaptionsFollowTheLanguageAlsoAfterASwitchBack) {
   test::Zeigen(d);
   EXPECT_EQ(u.PC_Druck->tabText(3), "Ankerschiene");
   EXPECT_EQ(u.Btn_Abbr->text(), "Abbrechen");
+}
+
+// A part's name followed its detail name after five blanks, so a wider
+// detail name ("ZA1") pushed its name past where "D1"'s began. Detail names
+// have a column as wide as the widest of them, and the names start in one
+// line beside it, in every tree.
+TEST_F(DruckDialogTest, PartNamesLineUpBesideDetailNamesOfAnyWidth) {
+  projekt_.FT[0].PlattenName = "Platte 1";
+  projekt_.FT[0].PKH1().DetailName = "D1";
+  projekt_.FT[0].DZo1().DetailName = "ZA1";
+  projekt_.FT.Objekte.push_back(std::make_unique<TFertigteilHZ>());
+  projekt_.FT[1].PlattenName = "Platte 2";
+  projekt_.FT[1].PKH1().DetailName = "";  // no detail name: the name in its column all the same
+  projekt_.FT[1].DZo1().DetailName = "ZA1.12";
+  projekt_.FE[0].PKE[0]->DetailName = "EA1";
+  TF_Drucken d(nullptr);
+  d.Projekt = &projekt_;
+  d.resize(460, 600);
+  test::Zeigen(d);
+  for (const DruckBaum b : {DruckBaum::HZ, DruckBaum::EJ, DruckBaum::VKA}) {
+    QTreeWidget& t = d.Baum(b);
+    d.Form().PC_Druck->setCurrentIndex(static_cast<int>(b) + 1);
+    QApplication::processEvents();
+    std::optional<int> namensAnfang;
+    const QAbstractItemModel& m = *t.model();
+    for (int i = 0; i < m.rowCount(); ++i) {
+      const QModelIndex platte = m.index(i, 0);
+      for (int j = 0; j < m.rowCount(platte); ++j) {
+        const QModelIndex detail = m.index(j, 0, platte);
+        const QModelIndex name = m.index(j, 1, platte);
+        QTreeWidgetItem* k = t.topLevelItem(i)->child(j);
+        SCOPED_TRACE(k->text(0).toStdString() + " | " + k->text(1).toStdString());
+        ASSERT_TRUE(name.isValid());
+        EXPECT_FALSE(m.data(name).toString().isEmpty());
+        // The detail name and its box fit their column, uncut.
+        EXPECT_GE(t.visualRect(detail).width(), t.sizeHintForIndex(detail).width());
+        EXPECT_GE(t.visualRect(name).left(), t.visualRect(detail).right());
+        if (!namensAnfang) namensAnfang = t.visualRect(name).left();
+        EXPECT_EQ(t.visualRect(name).left(), *namensAnfang);
+      }
+    }
+    EXPECT_TRUE(namensAnfang.has_value());
+  }
+  // The part nodes carry the detail names and the names of the parts.
+  QTreeWidgetItem* platte2 = d.Baum(DruckBaum::HZ).topLevelItem(1);
+  EXPECT_EQ(platte2->text(0), "Platte 2");
+  EXPECT_EQ(platte2->child(0)->text(0), "");
+  EXPECT_EQ(platte2->child(0)->text(1).toStdString(), projekt_.FT[1].PKH1().GetAnkerName());
 }
 
 // With KARVELO_SCREENSHOT_DIR set, the dialog is saved as a picture per
