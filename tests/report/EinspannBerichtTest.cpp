@@ -5,10 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,23 +23,14 @@
 namespace {
 
 using karvelo::test::FindText;
+using karvelo::test::FontRows;
+using karvelo::test::InfoField;
 using karvelo::test::RunPoppler;
 using karvelo::test::Squeezed;
 using karvelo::test::TextOps;
 
 const std::string kProjekt = std::string(KARVELO_SOURCE_DIR) + "/tests/data/einspann/projekt.krv";
 const std::vector<bool> kAlle(PKEAbschnitte, true);
-
-std::string Info(const std::string& info, const std::string& feld) {
-  const std::regex r("(^|\n)" + feld + ":[ ]+([^\n]*)");
-  std::smatch m;
-  return std::regex_search(info, m, r) ? m[2].str() : std::string("<missing>");
-}
-
-std::string Lesen(const std::string& pfad) {
-  std::ifstream in(pfad, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 std::vector<const TFertigteilEJ*> Platten(const karvelo::Dokument& d) {
   std::vector<const TFertigteilEJ*> v;
@@ -58,12 +45,8 @@ class EinspannBerichtTest : public karvelo::test::GlobalsTest {
 
 TEST_F(EinspannBerichtTest, ProjectFileToPdfReadsBackWithEveryPageCountedAndEveryFontEmbedded) {
   karvelo::Dokument d;
-  if (std::getenv("KARVELO_GOLDEN_UPDATE") != nullptr) {
-    karvelo::Dokument neu;
-    karvelo::test::EinspannProjektFuellen(neu, 12);
-    std::ofstream(kProjekt, std::ios::binary) << neu.DateiText();
-  }
-  ASSERT_TRUE(d.AusText(Lesen(kProjekt)).Ok());
+  ASSERT_TRUE(karvelo::test::ProjektLaden(
+      kProjekt, [](karvelo::Dokument& neu) { karvelo::test::EinspannProjektFuellen(neu, 12); }, d));
   ASSERT_EQ(d.FE.Anzahl(), 12);
   // The print dialog's panel tree: every second panel and its anchors.
   karvelo::test::EinspannAlleWaehlen(d, 2);
@@ -78,22 +61,13 @@ TEST_F(EinspannBerichtTest, ProjectFileToPdfReadsBackWithEveryPageCountedAndEver
 
   const int32_t total = PKE_Seitenzahl(Platten(d), d.ProjDaten, kAlle);
   const std::string info = RunPoppler("pdfinfo", "", pdf);
-  EXPECT_EQ(Info(info, "Pages"), std::to_string(total));
-  EXPECT_EQ(Info(info, "Page size"), "595.276 x 841.89 pts (A4)");
-  EXPECT_EQ(Info(info, "Title"), "FertigteilStatik Einspannanker");
+  EXPECT_EQ(InfoField(info, "Pages"), std::to_string(total));
+  EXPECT_EQ(InfoField(info, "Page size"), "595.276 x 841.89 pts (A4)");
+  EXPECT_EQ(InfoField(info, "Title"), "FertigteilStatik Einspannanker");
 
-  const std::string fonts = RunPoppler("pdffonts", "", pdf);
-  std::istringstream zeilen(fonts);
-  std::string z;
-  int32_t schriften = 0;
-  std::getline(zeilen, z);
-  std::getline(zeilen, z);
-  while (std::getline(zeilen, z)) {
-    if (z.empty()) continue;
-    ++schriften;
-    EXPECT_NE(z.find(" yes "), std::string::npos) << z;
-  }
-  EXPECT_GE(schriften, 2);
+  const std::vector<std::string> schriften = FontRows(pdf);
+  for (const std::string& z : schriften) EXPECT_NE(z.find(" yes "), std::string::npos) << z;
+  EXPECT_GE(schriften.size(), 2u);
 
   // What the model computes for this project stands in the file.
   const std::string text = Squeezed(RunPoppler("pdftotext", "-q -layout", pdf));

@@ -6,9 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -24,16 +21,12 @@
 
 namespace {
 
+using karvelo::test::InfoField;
 using karvelo::test::RunPoppler;
 using karvelo::test::Squeezed;
 
 const std::string kProjekt =
     std::string(KARVELO_SOURCE_DIR) + "/tests/data/einspann/nachweise.krv";
-
-std::string Lesen(const std::string& pfad) {
-  std::ifstream in(pfad, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 std::vector<const TFertigteilEJ*> Platten(const karvelo::Dokument& d) {
   std::vector<const TFertigteilEJ*> v;
@@ -50,13 +43,8 @@ std::vector<bool> Flags(std::initializer_list<int32_t> an) {
 class EinspannNachweisBerichtTest : public karvelo::test::GlobalsTest {};
 
 TEST_F(EinspannNachweisBerichtTest, ProjectFileToPdfShowsTheModelsValuesOnEveryProofPage) {
-  if (std::getenv("KARVELO_GOLDEN_UPDATE") != nullptr) {
-    karvelo::Dokument neu;
-    karvelo::test::EinspannNachweisProjektFuellen(neu);
-    std::ofstream(kProjekt, std::ios::binary) << neu.DateiText();
-  }
   karvelo::Dokument d;
-  ASSERT_TRUE(d.AusText(Lesen(kProjekt)).Ok());
+  ASSERT_TRUE(karvelo::test::ProjektLaden(kProjekt, karvelo::test::EinspannNachweisProjektFuellen, d));
   ASSERT_EQ(d.FE.Anzahl(), 5);
   for (int32_t i = 0; i < d.FE.Anzahl(); ++i) {
     d.FE[i].Drucken = true;
@@ -76,7 +64,7 @@ TEST_F(EinspannNachweisBerichtTest, ProjectFileToPdfShowsTheModelsValuesOnEveryP
   const int32_t total = PKE_Seitenzahl(Platten(d), d.ProjDaten, flags);
   EXPECT_EQ(total, 5 * 5);
   const std::string info = RunPoppler("pdfinfo", "", pdf);
-  EXPECT_TRUE(std::regex_search(info, std::regex("Pages: +" + std::to_string(total) + "\\n"))) << info;
+  EXPECT_EQ(InfoField(info, "Pages"), std::to_string(total)) << info;
   const std::string fonts = RunPoppler("pdffonts", "", pdf);
   EXPECT_EQ(fonts.find(" no "), std::string::npos) << fonts;
 

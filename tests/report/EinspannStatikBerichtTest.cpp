@@ -4,9 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -23,21 +20,11 @@
 
 namespace {
 
+using karvelo::test::InfoField;
 using karvelo::test::RunPoppler;
 using karvelo::test::Squeezed;
 
 const std::string kProjekt = std::string(KARVELO_SOURCE_DIR) + "/tests/data/einspann/statik.krv";
-
-std::string Lesen(const std::string& pfad) {
-  std::ifstream in(pfad, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::string Info(const std::string& info, const std::string& feld) {
-  const std::regex r("(^|\n)" + feld + ":[ ]+([^\n]*)");
-  std::smatch m;
-  return std::regex_search(info, m, r) ? m[2].str() : std::string("<missing>");
-}
 
 std::vector<const TFertigteilEJ*> Platten(const karvelo::Dokument& d) {
   std::vector<const TFertigteilEJ*> v;
@@ -48,13 +35,8 @@ std::vector<const TFertigteilEJ*> Platten(const karvelo::Dokument& d) {
 class EinspannStatikBerichtTest : public karvelo::test::GlobalsTest {};
 
 TEST_F(EinspannStatikBerichtTest, BasisAndStatisticsSheetsOfTheProjectFilePrintTheModelsValues) {
-  if (std::getenv("KARVELO_GOLDEN_UPDATE") != nullptr) {
-    karvelo::Dokument neu;
-    karvelo::test::EinspannStatikProjektFuellen(neu);
-    std::ofstream(kProjekt, std::ios::binary) << neu.DateiText();
-  }
   karvelo::Dokument d;
-  ASSERT_TRUE(d.AusText(Lesen(kProjekt)).Ok());
+  ASSERT_TRUE(karvelo::test::ProjektLaden(kProjekt, karvelo::test::EinspannStatikProjektFuellen, d));
   ASSERT_EQ(d.FE.Anzahl(), 4);
   // The print dialog's panel tree: all but the last panel.
   for (int32_t i = 0; i < 4; ++i) d.FE[i].Drucken = i != 3;
@@ -73,7 +55,7 @@ TEST_F(EinspannStatikBerichtTest, BasisAndStatisticsSheetsOfTheProjectFilePrintT
   const int32_t total = PKE_Seitenzahl(Platten(d), d.ProjDaten, flags);
   EXPECT_EQ(total, 7);
   const std::string info = RunPoppler("pdfinfo", "", pdf);
-  EXPECT_EQ(Info(info, "Pages"), std::to_string(total));
+  EXPECT_EQ(InfoField(info, "Pages"), std::to_string(total));
   const std::string fonts = RunPoppler("pdffonts", "", pdf);
   EXPECT_EQ(fonts.find(" no "), std::string::npos) << fonts;
   EXPECT_EQ(karvelo::test::PopplerComplaints("pdftotext", pdf), "");
