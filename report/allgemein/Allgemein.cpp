@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "model/panel/Verdollung.h"
 #include "report/allgemein/AllgemeinSeiten.h"
 #include "report/details/HZDetailblatt.h"
+#include "report/framework/Stueckzahl.h"
 
 namespace {
 
@@ -63,11 +63,7 @@ bool GleicheEintraege(const std::vector<Eintrag>& a, const std::vector<Eintrag>&
   return true;
 }
 
-int32_t Mal(int32_t a, int32_t b) {
-  int32_t r = 0;
-  if (__builtin_mul_overflow(a, b, &r)) throw std::overflow_error("piece count out of range");
-  return r;
-}
+using karvelo::stueck::Mal;
 
 void Eintragen(const std::vector<Eintrag>& e, const TFertigteilHZ& p, int32_t index,
                int32_t anzahl, const std::vector<int32_t>& proAnsicht, TDetailListe& DL,

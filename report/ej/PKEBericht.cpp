@@ -5,25 +5,16 @@
 
 #include <cstdint>
 #include <exception>
-#include <stdexcept>
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
 #include "document/Dokument.h"
+#include "report/framework/Stueckzahl.h"
 
 namespace {
 
-int32_t Mal(int64_t a, int64_t b) {
-  const int64_t r = a * b;
-  if (r > INT32_MAX || r < INT32_MIN) throw std::overflow_error("piece count out of range");
-  return static_cast<int32_t>(r);
-}
-
-int32_t Plus(int32_t a, int32_t b) {
-  int32_t r = 0;
-  if (__builtin_add_overflow(a, b, &r)) throw std::overflow_error("piece count out of range");
-  return r;
-}
+using karvelo::stueck::Mal;
+using karvelo::stueck::Plus;
 
 bool Flag(const std::vector<bool>& DruckSeite, int32_t i) {
   return i >= 0 && static_cast<std::size_t>(i) < DruckSeite.size() &&
@@ -143,13 +134,8 @@ int32_t PKE_Seitenzahl(const std::vector<const TFertigteilEJ*>& FE, const TProje
 bool PKE_pdfErstellen(const std::vector<const TFertigteilEJ*>& FE, const TProjektDaten& PD,
                       const std::string& FilePath, const std::vector<bool>& DruckSeite,
                       const MeldungAnzeigen& Anzeigen) {
-  const auto melden = [&](const std::string& text) {
-    if (!Anzeigen) return;
-    try {
-      Anzeigen(text);
-    } catch (...) {
-      // A failing notifier must not turn the report's failure into a crash.
-    }
+  const MeldungAnzeigen melden = [&](const std::string& text) {
+    MeldungSicherAnzeigen(Anzeigen, text);
   };
   try {
     const PKEListen L = PKE_ListenErstellen(FE);

@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <limits>
-#include <stdexcept>
 #include <string>
 
 #include "core/Hilfsfunktionen.h"
@@ -13,22 +12,14 @@
 #include "model/panel/Haengezuganker.h"
 #include "model/panel/Verdollung.h"
 #include "report/details/HZDetailblatt.h"
+#include "report/framework/Stueckzahl.h"
 
 namespace {
 
 using karvelo::Contains;
 
-int32_t Mal(int64_t a, int64_t b) {
-  const int64_t r = a * b;
-  if (r > INT32_MAX || r < INT32_MIN) throw std::overflow_error("piece count out of range");
-  return static_cast<int32_t>(r);
-}
-
-int32_t Plus(int32_t a, int32_t b) {
-  int32_t r = 0;
-  if (__builtin_add_overflow(a, b, &r)) throw std::overflow_error("piece count out of range");
-  return r;
-}
+using karvelo::stueck::Mal;
+using karvelo::stueck::Plus;
 
 const TVerdollung* AlsDuebel(const TBauteil& t) { return dynamic_cast<const TVerdollung*>(&t); }
 
