@@ -12,6 +12,7 @@
 #include "report/ej/PKEBild.h"
 #include "report/ej/PKEBlatt.h"
 #include "report/ej/PKEKontext.h"
+#include "report/ej/PKEUeberlagerungen.h"
 #include "report/ej/PKEZeichnung.h"
 
 namespace {
@@ -241,35 +242,7 @@ void Befestigung(const PKEBlatt& B, int32_t Nummer, const TEinspannAnker& E0) {
 }  // namespace
 
 std::string PKE_UeberlagerungText(int32_t c) {
-  static const char* const texte[26] = {
-      "1,35 * Gk",
-      "0,9 * Gk",
-      "1,35 * Gk + 1,5 * WD,k",
-      "1,35 * Gk + 1,5 * WS,k",
-      "1,35 * Gk + (+)qk",
-      "1,35 * Gk + (-)qk * 0,5",
-      "0,9 * Gk + 1,5 * WD,k",
-      "0,9 * Gk + 1,5 * WS,k",
-      "0,9 * Gk + (+)qk",
-      "0,9 * Gk + (-)qk * 0,5",
-      "1,35 * Gk + WDd + 0,7 *(+)qk",
-      "1,35 * Gk + WDd + 0,7 *(-)qk*0,5",
-      "1,35 * Gk + WSd + 0,7 *(+)qk",
-      "1,35 * Gk + WSd + 0,7 *(-)qk*0,5",
-      "1,35 * Gk + (+)qk + 0,6 * 1,5 * WD,k",
-      "1,35 * Gk + (-)qk * 0,5 + 0,6 * 1,5 * WD,k",
-      "1,35 * Gk + (+)qk + 0,6 * 1,5 * WS,k",
-      "1,35 * Gk + (-)qk * 0,5 + 0,6 * 1,5 * WS,k",
-      "0,9 * Gk + WDd + 0,7 *(+)qk",
-      "0,9 * Gk + WDd + 0,7 *(-)qk * 0,5",
-      "0,9 * Gk + WSd + 0,7 *(+)qk",
-      "0,9 * Gk + WSd + 0,7 *(-)qk * 0,5",
-      "0,9 * Gk + (+)qk + 0,6 * 1,5 * WD,k",
-      "0,9 * Gk + (-)qk * 0,5 + 0,6 * 1,5 * WD,k",
-      "0,9 * Gk + (+)qk + 0,6 * 1,5 * WS,k",
-      "0,9 * Gk + (-)qk * 0,5 + 0,6 * 1,5 * WS,k",
-  };
-  return c >= 0 && c < 26 ? texte[c] : "";
+  return c >= 0 && c < kPKEUeberlagerungen ? kPKEUeberlagerungTexte[c] : "";
 }
 
 std::string PKE_BefestigungsBild(const std::string& AnkerTyp) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Bild.h"
+#include "report/ej/PKEUeberlagerungen.h"
 
 using bilder::Farbe;
 using bilder::Leinwand;
@@ -285,38 +286,12 @@ KARVELO_BILD(PKEGrundlagen, 1250, 1250) {
   zeile("Wind und Holmlast:  γ_{Q} = 1,5;  in der Kombination: Holmlast 0,7,  Wind 0,6");
   zeile("Holmlast in Gegenrichtung mit dem Faktor 0,5");
   abschnitt("3. Lastfallkombinationen");
-  static const char* const kKombi[26] = {"1,35 * Gk",
-                                         "0,9 * Gk",
-                                         "1,35 * Gk + 1,5 * WD,k",
-                                         "1,35 * Gk + 1,5 * WS,k",
-                                         "1,35 * Gk + (+)qk",
-                                         "1,35 * Gk + (-)qk * 0,5",
-                                         "0,9 * Gk + 1,5 * WD,k",
-                                         "0,9 * Gk + 1,5 * WS,k",
-                                         "0,9 * Gk + (+)qk",
-                                         "0,9 * Gk + (-)qk * 0,5",
-                                         "1,35 * Gk + WDd + 0,7 *(+)qk",
-                                         "1,35 * Gk + WDd + 0,7 *(-)qk*0,5",
-                                         "1,35 * Gk + WSd + 0,7 *(+)qk",
-                                         "1,35 * Gk + WSd + 0,7 *(-)qk*0,5",
-                                         "1,35 * Gk + (+)qk + 0,6 * 1,5 * WD,k",
-                                         "1,35 * Gk + (-)qk * 0,5 + 0,6 * 1,5 * WD,k",
-                                         "1,35 * Gk + (+)qk + 0,6 * 1,5 * WS,k",
-                                         "1,35 * Gk + (-)qk * 0,5 + 0,6 * 1,5 * WS,k",
-                                         "0,9 * Gk + WDd + 0,7 *(+)qk",
-                                         "0,9 * Gk + WDd + 0,7 *(-)qk * 0,5",
-                                         "0,9 * Gk + WSd + 0,7 *(+)qk",
-                                         "0,9 * Gk + WSd + 0,7 *(-)qk * 0,5",
-                                         "0,9 * Gk + (+)qk + 0,6 * 1,5 * WD,k",
-                                         "0,9 * Gk + (-)qk * 0,5 + 0,6 * 1,5 * WD,k",
-                                         "0,9 * Gk + (+)qk + 0,6 * 1,5 * WS,k",
-                                         "0,9 * Gk + (-)qk * 0,5 + 0,6 * 1,5 * WS,k"};
   const double oben = y;
-  for (int i = 0; i < 26; ++i) {
+  for (int i = 0; i < kPKEUeberlagerungen; ++i) {
     const double x = i < 13 ? 4 : 78;
     const double yy = oben + 3.3 * (i % 13);
     Text(L, x, yy, "LF " + std::to_string(i), 2.4, true);
-    Text(L, x + 9, yy, kKombi[i], 2.4);
+    Text(L, x + 9, yy, kPKEUeberlagerungTexte[i], 2.4);
   }
   y = oben + 3.3 * 13 + 0.5;
   zeile("Die Kombinationen 10 bis 25 nur bei Überlagerung von Holmlast und Wind.");
