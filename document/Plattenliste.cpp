@@ -1,14 +1,18 @@
 #include "document/Plattenliste.h"
 
 #include <charconv>
+#include <functional>
 #include <limits>
 #include <memory>
+#include <set>
 #include <utility>
 
 #include "core/Text.h"
 #include "document/Dokument.h"
 #include "document/Familien.h"
+#include "core/Hilfsfunktionen.h"
 #include "model/panel/DruckZugAnker.h"
+#include "model/panel/Verdollung.h"
 
 namespace karvelo {
 namespace {
@@ -80,6 +84,147 @@ void AnkerAngleichen(const Dokument& d, TFertigteilEJ& p) {
 void SchieneAngleichen(const Dokument& d, TSchieneFertigteil& e) {
   const std::string name = d.DetailKontrolle(e.VKA.GetName(), "");
   if (!name.empty() && name != e.VKA.GetDetailName()) e.VKA.SetDetailName(name);
+}
+
+// A detail name and the designation of the part that carries it.
+struct Belegung {
+  std::string Bezeichnung;
+  std::string Name;
+};
+
+// A name of the changed object: the designation of its parts and how the
+// new name reaches every part that carries it.
+struct Namensstelle {
+  std::string Bezeichnung;
+  std::string Name;
+  std::function<void(const std::string&)> Setzen;
+};
+
+const TDruckZugAnker* PlatteVon(const TBauteil& t) {
+  const auto* a = dynamic_cast<const TDruckZugAnker*>(&t);
+  return a != nullptr && a->GetPBreite() > 0 ? a : nullptr;
+}
+
+void BelegungenHZ(const TFertigteilHZ& p, std::vector<Belegung>& b, std::set<std::string>& namen) {
+  for (int32_t r = TFertigteilHZ::kPKH1; r <= TFertigteilHZ::kDZu2; ++r) {
+    const TBauteil& t = p.Bauteil(r);
+    b.push_back({t.GetAnkerName(), t.DetailName});
+    namen.insert(t.DetailName);
+    namen.insert(t.EinbauteilName);
+    if (const auto* v = dynamic_cast<const TVerdollung*>(&t)) namen.insert(v->HuelseUntenName);
+    if (const TDruckZugAnker* a = PlatteVon(t)) {
+      b.push_back({a->GetDZAName(true), a->DZAName});
+      namen.insert(a->DZAName);
+    }
+  }
+  for (const TZusatzDetail& z : p.ZusatzDetails) namen.insert(z.GetDetail());
+}
+
+void BelegungenEJ(const TFertigteilEJ& p, std::vector<Belegung>& b, std::set<std::string>& namen) {
+  for (const auto& anker : p.PKE) {
+    b.push_back({anker->GetAnkerName(), anker->DetailName});
+    namen.insert(anker->DetailName);
+    namen.insert(anker->EinbauteilName);
+  }
+  for (const TZusatzDetail& z : p.ZusatzDetails) namen.insert(z.GetDetail());
+}
+
+std::vector<Namensstelle> NamensstellenHZ(TFertigteilHZ& p) {
+  std::vector<Namensstelle> s;
+  const auto paar = [&s](TBauteil& erstes, TBauteil& zweites) {
+    s.push_back({erstes.GetAnkerName(), erstes.DetailName, [&erstes, &zweites](const std::string& n) {
+                   erstes.DetailName = n;
+                   zweites.DetailName = n;
+                 }});
+    auto* a = dynamic_cast<TDruckZugAnker*>(&erstes);
+    if (a == nullptr || PlatteVon(*a) == nullptr) return;
+    auto* b = dynamic_cast<TDruckZugAnker*>(&zweites);
+    s.push_back({a->GetDZAName(true), a->DZAName, [a, b](const std::string& n) {
+                   a->DZAName = n;
+                   if (b != nullptr) b->DZAName = n;
+                 }});
+  };
+  paar(p.PKH1(), p.PKH2());
+  paar(p.DZo1(), p.DZo2());
+  paar(p.DZu1(), p.DZu2());
+  return s;
+}
+
+// While names are given automatically, a changed part may still carry the
+// name of the kind it was before (a new type keeps its old name), or a
+// default name that a part of another kind elsewhere already carries; both
+// would put two different parts under one name on site. Such a name of the
+// changed object gives way: its parts take the name that parts of their own
+// designation carry elsewhere, when that one is free of the clash, else the
+// first free name base.k (base: the name up to its first "." or blank when
+// it holds a "."). Names of the other objects are never touched, and names
+// the user gave (automatic naming off) stay as they are.
+void FremdeNamenErsetzen(Dokument& d, Familie f, int32_t index) {
+  std::vector<Belegung> andere;
+  std::set<std::string> vergeben;
+  std::vector<Namensstelle> stellen;
+  for (int32_t i = 0; i < d.FT.Anzahl(); ++i) {
+    std::vector<Belegung> b;
+    BelegungenHZ(d.FT[i], b, vergeben);
+    if (f == Familie::HZ && i == index) {
+      stellen = NamensstellenHZ(d.FT[i]);
+    } else {
+      andere.insert(andere.end(), b.begin(), b.end());
+    }
+  }
+  for (int32_t i = 0; i < d.FE.Anzahl(); ++i) {
+    TFertigteilEJ& p = d.FE[i];
+    std::vector<Belegung> b;
+    BelegungenEJ(p, b, vergeben);
+    if (f == Familie::EJ && i == index) {
+      if (p.PKE.empty()) continue;
+      stellen.push_back({p.PKE.front()->GetAnkerName(), p.PKE.front()->DetailName, [&p](const std::string& n) {
+                           for (auto& anker : p.PKE) anker->DetailName = n;
+                         }});
+    } else {
+      andere.insert(andere.end(), b.begin(), b.end());
+    }
+  }
+  for (int32_t i = 0; i < d.FM.Anzahl(); ++i) {
+    TSchieneFertigteil& e = d.FM[i];
+    vergeben.insert(e.VKA.GetDetailName());
+    if (f == Familie::VKA && i == index) {
+      stellen.push_back({e.VKA.GetName(), e.VKA.GetDetailName(),
+                         [&e](const std::string& n) { e.VKA.SetDetailName(n); }});
+    } else {
+      andere.push_back({e.VKA.GetName(), e.VKA.GetDetailName()});
+    }
+  }
+  // Names of this object settled so far count like those of the others.
+  const auto fremd = [&andere](const std::string& name, const std::string& bez) {
+    for (const Belegung& b : andere) {
+      if (b.Name == name && b.Bezeichnung != bez) return true;
+    }
+    return false;
+  };
+  for (Namensstelle& s : stellen) {
+    if (!s.Name.empty() && fremd(s.Name, s.Bezeichnung)) {
+      std::string neu;
+      for (const Belegung& b : andere) {
+        if (b.Bezeichnung == s.Bezeichnung && !b.Name.empty() && !fremd(b.Name, s.Bezeichnung)) {
+          neu = b.Name;
+          break;
+        }
+      }
+      if (neu.empty()) {
+        std::string basis = s.Name;
+        if (basis.find('.') != std::string::npos) basis = basis.substr(0, basis.find_first_of(". "));
+        for (int64_t k = 1; neu.empty(); ++k) {
+          std::string kandidat = basis + "." + IntText(k);
+          if (vergeben.count(kandidat) == 0) neu = std::move(kandidat);
+        }
+      }
+      s.Setzen(neu);
+      s.Name = neu;
+      vergeben.insert(neu);
+    }
+    andere.push_back({s.Bezeichnung, s.Name});
+  }
 }
 
 }  // namespace
@@ -198,21 +343,28 @@ void DetailNamenAngleichen(Dokument& d, Familie f, int32_t index) {
   d.InventarErstellen();
   switch (f) {
     case Familie::EJ:
-      if (index >= 0 && index < d.FE.Anzahl()) AnkerAngleichen(d, d.FE[index]);
-      return;
-    case Familie::VKA:
-      if (index >= 0 && index < d.FM.Anzahl()) SchieneAngleichen(d, d.FM[index]);
-      return;
-    case Familie::HZ:
+      if (index < 0 || index >= d.FE.Anzahl()) return;
+      AnkerAngleichen(d, d.FE[index]);
       break;
+    case Familie::VKA:
+      if (index < 0 || index >= d.FM.Anzahl()) return;
+      SchieneAngleichen(d, d.FM[index]);
+      break;
+    case Familie::HZ: {
+      if (index < 0 || index >= d.FT.Anzahl()) return;
+      TFertigteilHZ& p = d.FT[index];
+      PaarAngleichen(d, p.PKH1(), p.PKH2());
+      PaarAngleichen(d, p.DZo1(), p.DZo2());
+      PaarAngleichen(d, p.DZu1(), p.DZu2());
+      PlatteAngleichen(d, p.DZo1(), p.DZo2());
+      PlatteAngleichen(d, p.DZu1(), p.DZu2());
+      break;
+    }
   }
-  if (index < 0 || index >= d.FT.Anzahl()) return;
-  TFertigteilHZ& p = d.FT[index];
-  PaarAngleichen(d, p.PKH1(), p.PKH2());
-  PaarAngleichen(d, p.DZo1(), p.DZo2());
-  PaarAngleichen(d, p.DZu1(), p.DZu2());
-  PlatteAngleichen(d, p.DZo1(), p.DZo2());
-  PlatteAngleichen(d, p.DZu1(), p.DZu2());
+  if (Detailname_Automatisch) {
+    FremdeNamenErsetzen(d, f, index);
+    d.InventarErstellen();
+  }
 }
 
 }  // namespace karvelo

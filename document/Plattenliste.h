@@ -73,6 +73,11 @@ void PartnerAktualisieren(Objektliste<TFertigteilHZ>& FT, int32_t index);
 // (DZAName) found for its plate designation with thread, both parts of the
 // pair. Restraint panels: every anchor the name found for the first
 // anchor. Channel elements: the channel the name found for its profile.
+// While names are given automatically, a name of the object that parts of
+// another designation carry elsewhere gives way (a type change must not
+// leave a part under the name of its former kind): the parts take the name
+// their designation has elsewhere, or else a free name base.k; the other
+// objects keep their names.
 void DetailNamenAngleichen(Dokument& d, Familie f, int32_t index);
 
 }  // namespace karvelo

@@ -239,3 +239,63 @@ TEST_F(PlattenlisteTest, ChangedObjectTakesTheDetailNamesTheInventoryHolds) {
 }
 
 }  // namespace
+
+// The compression-screw chooser on the upper pair of panel i: the names are
+// emptied, both screws are sized for variant v (automatic naming gives the
+// default name of their diameter), then the window aligns the panel's names.
+void SchraubeWaehlen(karvelo::Dokument& d, int32_t i, int32_t v) {
+  for (TBauteil* t : {&d.FT[i].DZo1(), &d.FT[i].DZo2()}) {
+    t->DetailName.clear();
+    t->EinbauteilName.clear();
+    t->MaszeSetzen(std::to_string(v));
+  }
+  karvelo::DetailNamenAngleichen(d, Familie::HZ, i);
+}
+
+// Two compression screws of one diameter but different length both get the
+// diameter's default name. When the panel that changes comes first in the
+// list, the rebuilt inventory renames the other panel's kind, but only the
+// changed panel is aligned: two different screws would stay under one name.
+TEST_F(PlattenlisteTest, TypeChangeWhileNamingAutomaticallyNeverSharesANameWithAnotherKind) {
+  Detailname_Automatisch = true;
+  karvelo::Dokument d;
+  Namen(d.FT, {"A", "B", "C"});
+  SchraubeWaehlen(d, 1, 5);
+  SchraubeWaehlen(d, 2, 5);
+  const std::string alt = d.FT[1].DZo1().DetailName;
+  ASSERT_FALSE(alt.empty());
+  EXPECT_EQ(d.FT[2].DZo1().DetailName, alt);  // one kind, one name
+  SchraubeWaehlen(d, 0, 4);
+  const TBauteil& neu = d.FT[0].DZo1();
+  ASSERT_NE(neu.GetAnkerName(), d.FT[1].DZo1().GetAnkerName());
+  EXPECT_NE(neu.DetailName, alt);
+  EXPECT_FALSE(neu.DetailName.empty());
+  EXPECT_EQ(d.FT[0].DZo2().DetailName, neu.DetailName);
+  // The other panels keep their names.
+  EXPECT_EQ(d.FT[1].DZo1().DetailName, alt);
+  EXPECT_EQ(d.FT[2].DZo2().DetailName, alt);
+  // Choosing the same screw again elsewhere takes the name the kind has now.
+  SchraubeWaehlen(d, 2, 4);
+  EXPECT_EQ(d.FT[2].DZo1().DetailName, neu.DetailName);
+  EXPECT_EQ(d.FT[1].DZo1().DetailName, alt);
+}
+
+// A restraint panel whose anchors change their type keeps the name of the
+// former kind; while names are automatic it takes a free one instead. With
+// automatic naming off the names are the user's and stay.
+TEST_F(PlattenlisteTest, RestraintTypeChangeTakesAFreeNameOnlyWhileNamingAutomatically) {
+  for (const bool automatisch : {true, false}) {
+    SCOPED_TRACE(automatisch ? "automatic" : "by hand");
+    Detailname_Automatisch = automatisch;
+    karvelo::Dokument d;
+    Namen(d.FE, {"E", "F"});
+    for (int32_t i = 0; i < 2; ++i) {
+      for (auto& anker : d.FE[i].PKE) anker->DetailName = "EA";
+    }
+    for (auto& anker : d.FE[0].PKE) anker->SetAnkertyp("PK-EJA");
+    ASSERT_NE(d.FE[0].PKE.front()->GetAnkerName(), d.FE[1].PKE.front()->GetAnkerName());
+    karvelo::DetailNamenAngleichen(d, Familie::EJ, 0);
+    for (const auto& anker : d.FE[0].PKE) EXPECT_EQ(anker->DetailName, automatisch ? "EA.1" : "EA");
+    for (const auto& anker : d.FE[1].PKE) EXPECT_EQ(anker->DetailName, "EA");
+  }
+}

@@ -13,6 +13,7 @@
 #include "model/panel/Verdollung.h"
 #include "dialoglogik/BauteileLogik.h"
 #include "dialoglogik/ZahnhalteAnkerLogik.h"
+#include "document/Plattenliste.h"
 #include "model/panel/WindAnker.h"
 #include "model/panel/HZErgebnis.h"
 #include "pages/PKH_Ansicht.h"
@@ -44,8 +45,13 @@ void Standort(TFertigteil& p, int32_t zone, int32_t gelaende, float hoehe, const
   p.SetWandseiteSog(sog);
 }
 
-// The detail names the details dialog gives when it closes: the inventory
-// names every detail automatically, the names go into the parts.
+// What the window does after each change of an object's parts (the tree
+// entry is rewritten): the object's parts take the names the inventory holds
+// for their kinds.
+void Angleichen(Dokument& d, Familie f, int32_t i) { DetailNamenAngleichen(d, f, i); }
+
+// The details dialog opened and closed: every part takes the name and the
+// accessories of its detail, that is of the first panel of its kind.
 void DetailsBenennen(Dokument& d) {
   DetailListen L = d.DetailsSammeln();
   d.DetailsZurueckschreiben(L);
@@ -109,6 +115,7 @@ void StuetzenWaehlen(Dokument& d, int32_t i) {
     for (const auto& w : wahl) {
       if (SeiteGruen(p, oben)) break;
       w();
+      Angleichen(d, Familie::HZ, i);
       d.HZNeuberechnen(i);
     }
   }
@@ -159,6 +166,7 @@ void FassadeFuellen(Dokument& d) {
     p.SetDicke(x.dicke);
     Standort(p, 2, 0, 16000, "B");
     p.BauteileInit(x.oben, x.haenger, x.unten);
+    Angleichen(d, Familie::HZ, static_cast<int32_t>(i));
     // "Pos. anpassen" of the page.
     p.BauteilNeuSetzen(p.GetHoehe(), 0);
   }
@@ -167,6 +175,7 @@ void FassadeFuellen(Dokument& d) {
   for (TBauteil* t : {&nordEG.DZo1(), &nordEG.DZo2(), &nordEG.DZu1(), &nordEG.DZu2()}) {
     t->MaszeSetzen("PK-DZA-2,0");
   }
+  Angleichen(d, Familie::HZ, 0);
   nordEG.Form = {Form(-600, 200, 0, 1500, 1200, 0)};
   nordEG.SetRiemchenDicke(20);
   nordEG.SetRiemchenWichte(21);
@@ -182,6 +191,7 @@ void FassadeFuellen(Dokument& d) {
   TFertigteilHZ& giebel = d.FT[3];
   // The gable's hangers sit on a cast-in channel.
   for (THaengezuganker* h : {&giebel.PKH1(), &giebel.PKH2()}) h->SetEinbauteil("VKA-CE 38/17", "");
+  Angleichen(d, Familie::HZ, 3);
   giebel.Form = {Form(-1400, 300, 0, 1600, 1000, 0), Form(1400, 300, 0, 1600, 1000, 0),
                  Form(0, -1450, 0, 500, 5400, 60)};
   giebel.Bemerkung = "Giebelplatte mit zwei Fensteröffnungen;\nSturz verstärkt.";
@@ -189,6 +199,7 @@ void FassadeFuellen(Dokument& d) {
   TFertigteilHZ& loggiaOG = d.FT[4];
   loggiaOG.DZo1().MaszeSetzen("-");  // plain compression screws above
   loggiaOG.DZo2().MaszeSetzen("-");
+  Angleichen(d, Familie::HZ, 4);
 
   TFertigteilHZ& loggiaEG = d.FT[5];
   TZusatzDetail z;
@@ -203,7 +214,10 @@ void FassadeFuellen(Dokument& d) {
   for (auto& p : d.FT.Objekte) {
     for (THaengezuganker* h : {&p->PKH1(), &p->PKH2()}) h->SetLastStufe("");
   }
-  for (int32_t i = 0; i < d.FT.Anzahl(); ++i) d.HZNeuberechnen(i);
+  for (int32_t i = 0; i < d.FT.Anzahl(); ++i) {
+    Angleichen(d, Familie::HZ, i);
+    d.HZNeuberechnen(i);
+  }
   // The lower panels carry the upper ones through their dowels.
   ZusatzplatteWaehlen(d, 0, 1);
   ZusatzplatteWaehlen(d, 5, 4);
@@ -249,6 +263,7 @@ void BruestungFuellen(Dokument& d) {
       anker->SetAnkertyp(x.typ);
       anker->Duebel = "Schwerlastanker M12";
     }
+    Angleichen(d, Familie::EJ, static_cast<int32_t>(i));
   }
   TFertigteilEJ& nord1 = d.FE[0];
   nord1.SetGelaenderHoehe(1000);
@@ -279,9 +294,10 @@ void BruestungFuellen(Dokument& d) {
   loggia.SetEigenlast(0.3f);
 
   // The program chooses the level of each panel's anchors.
-  for (auto& p : d.FE.Objekte) {
-    p->AnkerSetzen();
-    p->Neuberechnen();
+  for (int32_t i = 0; i < d.FE.Anzahl(); ++i) {
+    d.FE[i].AnkerSetzen();
+    d.FE[i].Neuberechnen();
+    Angleichen(d, Familie::EJ, i);
   }
   DetailsBenennen(d);
 }
@@ -388,7 +404,10 @@ void SchienenFuellen(Dokument& d) {
     e.push_back(x);
   }
   d.FM.Objekte.clear();
-  for (const Element& x : e) d.FM.Objekte.push_back(ElementMachen(x));
+  for (const Element& x : e) {
+    d.FM.Objekte.push_back(ElementMachen(x));
+    Angleichen(d, Familie::VKA, d.FM.Anzahl() - 1);
+  }
   d.FM.AktuellIndex = 0;
   DetailsBenennen(d);
 }
@@ -406,6 +425,7 @@ void AltbestandFuellen(Dokument& d) {
     Standort(p, 1, 0, 9000, "A");
   }
   d.FT[1].BauteileInit("ZW", "H1", "DS");
+  Angleichen(d, Familie::HZ, 1);
   d.FT[2].Form = {Form(0, 0, 0, 1200, 1500, 0)};
   for (int32_t i = 0; i < d.FT.Anzahl(); ++i) d.HZNeuberechnen(i);
   for (int32_t i = 0; i < d.FT.Anzahl(); ++i) StuetzenWaehlen(d, i);
