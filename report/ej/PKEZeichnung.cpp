@@ -12,21 +12,13 @@
 #include "report/kit/KitIntern.h"
 #include "report/kit/Zeichenkit.h"
 
+using karvelo::kit::Kette;
+using karvelo::kit::KetteSenkrecht;
 using karvelo::kit::Papier;
 
 namespace {
 
 constexpr double kGrau = 0.85;
-
-// Chains of the panel drawing: centimetres with one decimal.
-void Kette(const TPdfDokument& Dok, PdfWriter& QP, float x, float y, float Laenge,
-           int32_t Richtung) {
-  MaszketteWaagerecht(Dok, QP, x, y, Laenge, 0.5f, "", "", 2, 3, false, Richtung);
-}
-
-void KetteSenkrecht(const TPdfDokument& Dok, PdfWriter& QP, float x, float y, float Laenge) {
-  MaszketteSenkrecht(Dok, QP, x, y, Laenge, 0.5f, "", "", 2, 3, false, 1);
-}
 
 bool A_Typ(const TEinspannAnker& E) { return karvelo::Contains(E.GetAnkerTyp(true), "A"); }
 

@@ -18,7 +18,22 @@
 #include "report/kit/Zeichenkit.h"
 
 using karvelo::Contains;
+using karvelo::kit::Kette;
+using karvelo::kit::KetteSenkrecht;
 using karvelo::kit::Papier;
+
+namespace karvelo::kit {
+
+void Kette(const TPdfDokument& Dok, PdfWriter& QP, float x, float y, float Laenge,
+           int32_t Richtung) {
+  MaszketteWaagerecht(Dok, QP, x, y, Laenge, 0.5f, "", "", 2, 3, false, Richtung);
+}
+
+void KetteSenkrecht(const TPdfDokument& Dok, PdfWriter& QP, float x, float y, float Laenge) {
+  MaszketteSenkrecht(Dok, QP, x, y, Laenge, 0.5f, "", "", 2, 3, false, 1);
+}
+
+}  // namespace karvelo::kit
 
 namespace {
 
@@ -33,16 +48,6 @@ bool PaarZeichnen(const TBauteil& a, const TBauteil& b, F zeichnen) {
   zeichnen(*erster);
   if (const T* zweiter = dynamic_cast<const T*>(&b)) zeichnen(*zweiter);
   return true;
-}
-
-// A chain of the panel drawing: centimetres with one decimal.
-void Kette(const TPdfDokument& Dok, PdfWriter& QP, float x, float y, float Laenge,
-           int32_t Richtung) {
-  MaszketteWaagerecht(Dok, QP, x, y, Laenge, 0.5f, "", "", 2, 3, false, Richtung);
-}
-
-void KetteSenkrecht(const TPdfDokument& Dok, PdfWriter& QP, float x, float y, float Laenge) {
-  MaszketteSenkrecht(Dok, QP, x, y, Laenge, 0.5f, "", "", 2, 3, false, 1);
 }
 
 // The shift of a callout right of the panel: the width of the value text of

@@ -16,6 +16,13 @@ inline float Papier(const TPdfDokument& Dok, float mm) {
   return mm / ((std::isfinite(s) && s > 0) ? s : 0.0001f);
 }
 
+// Dimension chains of the panel drawings of both panel kinds: the length in
+// centimetres with one decimal, styles 2 and 3; Richtung as in
+// MaszketteWaagerecht; the vertical one always uses Richtung 1.
+void Kette(const TPdfDokument& Dok, PdfWriter& QP, float x, float y, float Laenge,
+           int32_t Richtung);
+void KetteSenkrecht(const TPdfDokument& Dok, PdfWriter& QP, float x, float y, float Laenge);
+
 // Upper bound of the lines of one hatching, grid, weld seam or tile row: a
 // box whose size is not finite or absurdly large for its spacing draws no
 // more than this instead of running without end.
