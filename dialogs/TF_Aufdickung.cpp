@@ -149,6 +149,7 @@ void TF_Aufdickung::Hinzufuegen(QTreeWidget& liste, bool aufdickung) {
   Index = platz;
   DatenAnzeigen(Index);
   EditsFreigeben(true, aufdickung);
+  Melden();
 }
 
 void TF_Aufdickung::Loeschen(QTreeWidget& liste) {
@@ -171,6 +172,11 @@ void TF_Aufdickung::Loeschen(QTreeWidget& liste) {
   glv_ = nullptr;
   Index = -1;
   EditsFreigeben(false, false);
+  Melden();
+}
+
+void TF_Aufdickung::Melden() {
+  if (FormGeaendert) FormGeaendert(*ft_);
 }
 
 void TF_Aufdickung::EditVerlassen(QLineEdit& edit) {
@@ -196,6 +202,7 @@ void TF_Aufdickung::EditVerlassen(QLineEdit& edit) {
     ui_->TE_Dicke->setText(Q(t[4]));
   }
   if (glv_ != nullptr) ZeileSchreiben(*glv_, Index);
+  Melden();
 }
 
 void TF_Aufdickung::done(int result) {
@@ -210,6 +217,7 @@ void TF_Aufdickung::done(int result) {
         QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
     if (antwort == QMessageBox::Ok) {
       ft_->Form.clear();
+      Melden();
     } else {
       schliessen = false;
     }

@@ -30,6 +30,11 @@ class TF_Aufdickung final : public karvelo::DialogBasis {
   void PlatteSetzen(const TFertigteil& ft);
   const TFertigteil& Platte() const { return *ft_; }
 
+  // Told after every box added, deleted or changed, with the copy: the
+  // caller hands the boxes on at once, so the 3D view beside the dialog
+  // shows each change while the dialog is still open.
+  std::function<void(const TFertigteil&)> FormGeaendert;
+
   Ui::TF_Aufdickung& Form() { return *ui_; }
 
   // Closing: the edit being typed in is taken first; a restraint panel
@@ -45,6 +50,7 @@ class TF_Aufdickung final : public karvelo::DialogBasis {
   void Hinzufuegen(QTreeWidget& liste, bool aufdickung);
   void Loeschen(QTreeWidget& liste);
   void EditVerlassen(QLineEdit& edit);
+  void Melden();
   void EditsFreigeben(bool an, bool dicke);
   void DatenAnzeigen(int32_t platz);
   QTreeWidgetItem* NeueZeile(QTreeWidget& liste, int32_t platz);

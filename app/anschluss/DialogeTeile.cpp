@@ -52,6 +52,16 @@ void DialogeTeileAnschliessen(TF_Main& fenster) {
   a.AufdickungZeigen = [&fenster](TFertigteil& platte) {
     auto& dlg = fenster.DialogListe().Hole<TF_Aufdickung>(DialogNr::Aufdickung);
     dlg.PlatteSetzen(platte);
+    // Each change is the panel's at once: the view beside the dialog
+    // follows it while the dialog is open (the results follow on closing).
+    dlg.FormGeaendert = [&fenster, &platte](const TFertigteil& kopie) {
+      platte.Form = kopie.Form;
+      fenster.NeuZeichnen();
+    };
+    struct Loesen {
+      TF_Aufdickung& d;
+      ~Loesen() { d.FormGeaendert = nullptr; }
+    } loesen{dlg};
     dlg.Ausfuehren();
     // No cancel: the boxes as the dialog left them, however it closed.
     platte.Form = dlg.Platte().Form;

@@ -134,6 +134,48 @@ TEST_F(DialogeTeileTest, ThickeningsOfThePanelAreItsOwnWhateverWayTheDialogClose
   EXPECT_FLOAT_EQ(ft.Form[0].GetPosZ(), ft.GetDicke());
 }
 
+// The 3D view beside the dialog shows each box as it is entered, not only
+// once the dialog is closed.
+TEST_F(DialogeTeileTest, ViewFollowsThickeningsAndOpeningsWhileTheDialogIsOpen) {
+  auto w = Start();
+  TF_Main* fenster = w.get();
+  TFertigteilHZ& ft = w->Projekt().FT[0];
+  ASSERT_TRUE(ft.Form.empty());
+  script_.AnswerDialog(QDialog::Accepted, [fenster, &ft](QDialog& d) {
+    auto& dlg = dynamic_cast<TF_Aufdickung&>(d);
+    Zeigen(dlg);
+    QApplication::processEvents();
+    int64_t bilder = fenster->BilderGezeichnet();
+    dlg.Form().Btn_O_Add->click();
+    ASSERT_EQ(ft.Form.size(), 1u);
+    QApplication::processEvents();
+    EXPECT_GT(fenster->BilderGezeichnet(), bilder);
+
+    bilder = fenster->BilderGezeichnet();
+    dlg.Form().TE_AbstandLinks->setFocus();
+    dlg.Form().TE_AbstandLinks->setText("40");
+    dlg.Form().TE_Breite->setFocus();  // leaving x stores it
+    dlg.Form().TE_Breite->setText("80");
+    dlg.Form().TE_Hoehe->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(ft.Form.size(), 1u);
+    EXPECT_FLOAT_EQ(ft.Form[0].GetBreite(), 800);
+    EXPECT_NE(ft.Form[0].GetPosX(), 0);  // moved off the centre, as stored by the dialog
+    EXPECT_FLOAT_EQ(ft.Form[0].GetPosX(), dlg.Platte().Form[0].GetPosX());
+    EXPECT_GT(fenster->BilderGezeichnet(), bilder);
+
+    dlg.Form().LV_Oeffnung->setCurrentItem(dlg.Form().LV_Oeffnung->topLevelItem(0));
+    dlg.Form().Btn_O_Delete->click();
+    EXPECT_TRUE(ft.Form.empty());
+    dlg.accept();
+  });
+  w->DialogListe().Aufrufe().AufdickungZeigen(ft);
+  EXPECT_TRUE(script_.AllAnswered());
+  EXPECT_TRUE(ft.Form.empty());
+  // Once closed, the dialog no longer reaches the panel.
+  EXPECT_FALSE(w->DialogListe().Hole<TF_Aufdickung>(DialogNr::Aufdickung).FormGeaendert);
+}
+
 TEST_F(DialogeTeileTest, ViewsOkWritesCountsAndNamesCancelNothing) {
   auto w = Start();
   karvelo::Dokument& dok = w->Projekt();
