@@ -204,16 +204,34 @@ void Auslastung(const PKEBlatt& B, float y, float u) {
   B.Dok.Nachweishaken(B.QP, 130, y, u, B.zh - 0.5f, 0);
 }
 
-void Ausnutzung(const PKEBlatt& B, float& y, const TFertigteilEJ& FT, const TPKEErgebnis& E) {
-  const float oben = y;
-  B.Titel(kM0, kM1, y, "5. Ausnutzung");
+// The head of a result table (5., 6.): its title and the grey header row
+// "n", "Ergebnis" and the heading of the third column. Returns the top of the
+// header row, where the column rules start.
+float ErgebnisKopf(const PKEBlatt& B, float& y, const std::string& Titel,
+                   const std::string& Spalte) {
+  B.Titel(kM0, kM1, y, Titel);
   const float kopf = y;
   B.Grau(kM0, kM1, y);
   B.Regel(kM0, kM1, y);
   B.Mitte(8, 120.75f, y, "n", 12);
   B.Mitte(8, 133.25f, y, "Ergebnis", 12);
-  B.Mitte(8, 145.75f, y, "Detail", 12);
+  B.Mitte(8, 145.75f, y, Spalte, 12);
   y += B.zh;
+  return kopf;
+}
+
+// The end of a result table at y: its bottom rule, its sides from oben and
+// the column rules from kopf.
+void ErgebnisAbschluss(const PKEBlatt& B, float y, float oben, float kopf) {
+  B.Regel(kM0, kM1, y);
+  B.Senkrecht(kM0, oben, y);
+  B.Senkrecht(kM1, oben, y);
+  for (const float x : {114.5f, 127.f, 139.5f}) B.Senkrecht(x, kopf, y);
+}
+
+void Ausnutzung(const PKEBlatt& B, float& y, const TFertigteilEJ& FT, const TPKEErgebnis& E) {
+  const float oben = y;
+  const float kopf = ErgebnisKopf(B, y, "5. Ausnutzung", "Detail");
   static const char* const kName[5] = {"Biegespannung", "Querkraft", "Normalkraft", "Interaktion",
                                        "Einspannung"};
   for (std::size_t k = 0; k < 5; ++k) {
@@ -225,32 +243,19 @@ void Ausnutzung(const PKEBlatt& B, float& y, const TFertigteilEJ& FT, const TPKE
     if (k == 2) B.Mitte(2, 145.75f, y, FT.PKE[0]->DetailName, 11.5f);
     y += B.zh;
   }
-  B.Regel(kM0, kM1, y);
-  B.Senkrecht(kM0, oben, y);
-  B.Senkrecht(kM1, oben, y);
-  for (const float x : {114.5f, 127.f, 139.5f}) B.Senkrecht(x, kopf, y);
+  ErgebnisAbschluss(B, y, oben, kopf);
 }
 
 void Verformung(const PKEBlatt& B, float& y, const TPKEErgebnis& E) {
   const float oben = y;
-  B.Titel(kM0, kM1, y, "6. Verformung Einspannanker");
-  const float kopf = y;
-  B.Grau(kM0, kM1, y);
-  B.Regel(kM0, kM1, y);
-  B.Mitte(8, 120.75f, y, "n", 12);
-  B.Mitte(8, 133.25f, y, "Ergebnis", 12);
-  B.Mitte(8, 145.75f, y, "vorh. w", 12);
-  y += B.zh;
+  const float kopf = ErgebnisKopf(B, y, "6. Verformung Einspannanker", "vorh. w");
   B.Grau(kM0, 114.5f, y);
   B.Regel(kM0, kM1, y);
   B.Links(2, 85, y, "vorh. Verformung", 29);
   Auslastung(B, y, E.Auslastung[8]);
   B.Mitte(2, 145.75f, y, R2(E.w) + "mm", 11.5f);
   y += B.zh;
-  B.Regel(kM0, kM1, y);
-  B.Senkrecht(kM0, oben, y);
-  B.Senkrecht(kM1, oben, y);
-  for (const float x : {114.5f, 127.f, 139.5f}) B.Senkrecht(x, kopf, y);
+  ErgebnisAbschluss(B, y, oben, kopf);
 }
 
 }  // namespace
