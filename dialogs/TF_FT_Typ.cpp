@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPixmap>
 #include <QRadioButton>
@@ -55,14 +56,20 @@ void TF_FT_Typ::TitelZeichnen(QLabel& bild, int32_t id) {
   QPixmap p(groesse);
   p.fill(palette().color(QPalette::Button));
   QPainter maler(&p);
+  const QString text = QString::fromStdString(GetStringFromResource(id, SpracheOffset));
   QFont schrift(QStringLiteral("Liberation Sans"));
   schrift.setPointSize(12);
+  // A title longer than its row ("bottom pressure support") is set smaller
+  // rather than cut at the row's upper end.
+  while (schrift.pointSize() > 6 && QFontMetrics(schrift).horizontalAdvance(text) > groesse.height() - 10) {
+    schrift.setPointSize(schrift.pointSize() - 1);
+  }
   maler.setFont(schrift);
   maler.setPen(palette().color(QPalette::WindowText));
   // Text running upwards from the lower end.
   maler.translate(5 + maler.fontMetrics().ascent(), groesse.height() - 5);
   maler.rotate(-90);
-  maler.drawText(0, 0, QString::fromStdString(GetStringFromResource(id, SpracheOffset)));
+  maler.drawText(0, 0, text);
   maler.end();
   bild.setPixmap(p);
 }

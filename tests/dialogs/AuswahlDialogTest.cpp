@@ -102,6 +102,30 @@ TEST_F(AuswahlDialogTest, FasteningTypeTitlesFollowTheLanguage) {
   EXPECT_EQ(d.windowTitle(), "Befestigungstypen");
 }
 
+// Rows of the fastening types as a column of pixels: dark text at the
+// upper end means the vertical title ran out of its picture.
+TEST_F(AuswahlDialogTest, FasteningTypeTitlesStayInsideTheirRowsInBothLanguages) {
+  TF_FT_Typ d(nullptr);
+  for (bool englisch : {false, true}) {
+    if (englisch) globals_.English();
+    test::Zeigen(d);
+    for (QLabel* titel : {d.Form().I_Ue_DZo, d.Form().I_Ue_PK_H, d.Form().I_Ue_DZu}) {
+      const QImage bild = titel->pixmap().toImage();
+      ASSERT_FALSE(bild.isNull());
+      auto dunkel = [&](int y0, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y) {
+          for (int x = 0; x < bild.width(); ++x) n += qGray(bild.pixel(x, y)) < 100 ? 1 : 0;
+        }
+        return n;
+      };
+      EXPECT_EQ(dunkel(0, 3), 0) << titel->objectName().toStdString() << (englisch ? " english" : " deutsch");
+      EXPECT_GT(dunkel(0, bild.height()), 0) << titel->objectName().toStdString();
+    }
+    d.hide();
+  }
+}
+
 TEST_F(AuswahlDialogTest, SleevesByDiameter) {
   TF_VDHuelse d(nullptr);
   d.Auswahl = {std::string(kRund16), std::string(kRund16), std::string(kMoertelRund), 16};
