@@ -230,7 +230,7 @@ void TVKAController::SignaleVerbinden() {
     const std::string klasse = ui_->CB_VKA_Beton->currentText().toStdString();
     TSchieneFertigteil& e = Element();
     if (!klasse.empty() && e.Beton.SetBeton(klasse)) {
-      e.VTR.MaszeSetzen(ui_->CB_VKA_Schraube->currentText().toStdString(),
+      e.VTR.MaszeSetzen(GewindeGewaehlt(),
                         ui_->CB_VKA_SchraubeMaterial->currentText().toStdString(), e.VKA.GetName(),
                         e.Beton.DruckWert());
     }
@@ -318,7 +318,18 @@ void TVKAController::Anwenden(TSeitenAnsicht a) {
     auto* cb = qobject_cast<QComboBox*>(Control(Q(name)));
     if (cb != nullptr && cb->isEditable()) cb->setEditText(Q(t.Text));
   }
+  // A thread the profile does not offer (a file from elsewhere) selects no
+  // item; the combo still shows it, greyed, instead of an empty box.
+  const auto gewinde = a.AuswahlText.find("CB_VKA_Schraube");
+  if (gewinde != a.AuswahlText.end()) ui_->CB_VKA_Schraube->setPlaceholderText(Q(gewinde->second));
   AnsichtAnwenden(std::move(a));
+}
+
+std::string TVKAController::GewindeGewaehlt() {
+  // No item selected: the element's own thread stays, so a material or
+  // concrete change never dimensions the screw for an empty thread.
+  if (ui_->CB_VKA_Schraube->currentIndex() < 0) return Element().VTR.GetGewinde();
+  return ui_->CB_VKA_Schraube->currentText().toStdString();
 }
 
 void TVKAController::ObjektZeigen() {
@@ -730,9 +741,8 @@ void TVKAController::SchraubeChange() {
 
 void TVKAController::SchraubeMaterialChange() {
   TSchieneFertigteil& e = Element();
-  e.VTR.MaszeSetzen(ui_->CB_VKA_Schraube->currentText().toStdString(),
-                    ui_->CB_VKA_SchraubeMaterial->currentText().toStdString(), e.VKA.GetName(),
-                    e.Beton.DruckWert());
+  e.VTR.MaszeSetzen(GewindeGewaehlt(), ui_->CB_VKA_SchraubeMaterial->currentText().toStdString(),
+                    e.VKA.GetName(), e.Beton.DruckWert());
   AnkerNeu();
 }
 

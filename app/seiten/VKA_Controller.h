@@ -93,6 +93,8 @@ class TVKAController final : public TSeitenController {
   // Subscripts, header rows, colours of the load edits and factor combos.
   void LastModusZeigen();
   void Anwenden(TSeitenAnsicht a);
+  // The thread of the screw combo; the element's own when no item is selected.
+  std::string GewindeGewaehlt();
   void SchraubenSkizze(int32_t index);
   void RandSkizze(int32_t index);
   void FokusZurueck(QWidget* edit);

@@ -622,6 +622,33 @@ TEST_F(VKA_SeiteTest, ProfileAndThreadChangesAskAndFollowTheProfile) {
   EXPECT_TRUE(script_.AllAnswered());
 }
 
+// A file from elsewhere may hold a thread the profile does not offer: the
+// combo shows it instead of an empty box, and a material or concrete change
+// keeps it rather than dimensioning the screw for an empty thread.
+TEST_F(VKA_SeiteTest, ThreadTheProfileDoesNotOfferIsShownAndKept) {
+  auto w = Start();
+  TSchieneFertigteil& e = Element(*w);
+  ASSERT_TRUE(e.SchieneSetzen("VKA-CE 50/31", 1050));
+  e.VTR.MaszeSetzen("M10", "A4-70", e.VKA.GetName(), e.Beton.DruckWert());
+  w->Seite(Familie::VKA).ObjektZeigen();
+  auto* cb = Control<QComboBox>(*w, "CB_VKA_Schraube");
+  EXPECT_EQ(cb->currentIndex(), -1);
+  EXPECT_EQ(cb->placeholderText(), "M10");
+  EXPECT_TRUE(Control(*w, "CB_VKA_SchraubeMaterial")->isEnabled());
+
+  Waehlen(*w, "CB_VKA_SchraubeMaterial", "A4-50");
+  EXPECT_EQ(e.VTR.GetGewinde(), "M10");
+  EXPECT_EQ(e.VTR.GetMaterial(), "A4-50");
+  Waehlen(*w, "CB_VKA_Beton", "C30/37");
+  EXPECT_EQ(e.VTR.GetGewinde(), "M10");
+
+  // Choosing an offered thread leaves the odd state for good.
+  Waehlen(*w, "CB_VKA_Schraube", "M12");
+  EXPECT_EQ(e.VTR.GetGewinde(), "M12");
+  EXPECT_EQ(Text(*w, "CB_VKA_Schraube"), "M12");
+  EXPECT_TRUE(script_.AllAnswered());
+}
+
 TEST_F(VKA_SeiteTest, LeverArmAndDegreeOfRestraintReachTheScrew) {
   auto w = Start();
   TSchieneFertigteil& e = Element(*w);

@@ -18,6 +18,7 @@
 #include "model/panel/HZErgebnis.h"
 #include "pages/PKH_Ansicht.h"
 #include "pages/PKH_Eingaben.h"
+#include "pages/VKA_Eingaben.h"
 
 namespace karvelo::test {
 namespace {
@@ -321,7 +322,10 @@ std::unique_ptr<TSchieneFertigteil> ElementMachen(const Element& x) {
   auto f = std::make_unique<TSchieneFertigteil>();
   f->PlattenName = x.name;
   f->Anzahl = x.anzahl;
-  if (!f->SchieneSetzen(x.profil, x.laenge)) throw std::logic_error("channel not offered");
+  // Through the profile combo, as the window does: the screw takes a thread
+  // and material the profile offers.
+  VKA_ProfilWechseln(*f, x.profil, x.laenge);
+  if (f->VKA.GetName() != x.profil) throw std::logic_error("channel not offered");
   f->VKA.SetJustierung(x.justierbar);
   f->SetDesignLasten(x.designLasten);
   f->VTR.SetHebelarm(x.hebelarm);

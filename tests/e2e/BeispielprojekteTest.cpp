@@ -13,12 +13,17 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <algorithm>
 #include <array>
+#include <optional>
+#include <vector>
 #include <string>
 
 #include "app/StandardObjekte.h"
 #include "core/Hilfsfunktionen.h"
 #include "document/Dokument.h"
+#include "pages/VKA_Ansicht.h"
+#include "pages/VKA_Eingaben.h"
 #include "tests/e2e/Beispielprojekte.h"
 #include "tests/e2e/E2EHilfen.h"
 #include "tests/support/TestSupport.h"
@@ -134,6 +139,30 @@ TEST(BeispielprojekteInhaltTest, ExamplesHoldEveryKindOfPart) {
   }
   EXPECT_TRUE(justierbar);
   EXPECT_TRUE(fest);
+}
+
+// Every channel element of the examples holds a screw its profile offers, so
+// the page selects its thread and material (an unoffered thread left the
+// thread combo empty while the approval box named it).
+TEST(BeispielprojekteInhaltTest, ChannelScrewsAreOnesTheirProfileOffers) {
+  karvelo::test::ScopedGlobals globals;
+  karvelo::Dokument s;
+  karvelo::test::BeispielFuellen(s, Beispiel::Schienen);
+  ASSERT_FALSE(s.FM.Objekte.empty());
+  for (const auto& e : s.FM.Objekte) {
+    SCOPED_TRACE(e->PlattenName);
+    const std::string& profil = e->VKA.GetName();
+    const karvelo::TSeitenAnsicht a = karvelo::VKA_PlatteNeuAnsicht(*e);
+    const std::vector<std::string>& gewinde = a.Listen.at("CB_VKA_Schraube");
+    const std::string& gewaehlt = a.AuswahlText.at("CB_VKA_Schraube");
+    EXPECT_NE(std::find(gewinde.begin(), gewinde.end(), gewaehlt), gewinde.end())
+        << gewaehlt << " on " << profil;
+    const std::optional<std::string> fest =
+        karvelo::VKA_MaterialFest(profil, e->VTR.GetGewinde());
+    if (fest) {
+      EXPECT_EQ(e->VTR.GetMaterial(), *fest);
+    }
+  }
 }
 
 }  // namespace
