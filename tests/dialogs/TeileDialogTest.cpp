@@ -162,6 +162,25 @@ TEST_F(TeileDialogTest, InstallationPartByLoadClass) {
   EXPECT_EQ(d.Auswahl.Schraube, "HK 40/25 M16x50");
 }
 
+// The channel group's thickness heading ("Bauteildicke f  c nom = 30mm") lies
+// in a frame as wide as the value column; in one line it was cut after
+// "Bauteildicke". Every heading label of the chooser shows its whole text.
+TEST_F(TeileDialogTest, InstallationPartHeadingsShowTheirWholeText) {
+  TF_Einbauteil d(nullptr);
+  d.Auswahl = {"22,0", "PK-HE-22,0", "", 120, 90};
+  for (bool englisch : {false, true}) {
+    if (englisch) globals_.English();
+    test::Zeigen(d);
+    for (QLabel* l : {d.Form().LB_VKA_Bauteildicke, d.Form().LB_VKA_Bauteildicke_c,
+                      d.Form().LB_VKA_Bauteildicke_Index, d.Form().LB_VKA_Bauteildicke_Wert}) {
+      EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width())
+          << l->objectName().toStdString() << " \"" << l->text().toStdString() << "\"";
+      EXPECT_TRUE(l->isVisible());
+    }
+    d.hide();
+  }
+}
+
 TEST_F(TeileDialogTest, ToothAnchorsBelowOfferNoPK_ZHAndKeepATypeWithoutRow) {
   TF_ZahnhalteAnker d(nullptr);
   ZahnhalteAnkerAuswahl a;
