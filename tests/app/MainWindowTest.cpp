@@ -633,6 +633,23 @@ TEST_F(MainWindowTest, CommandLineProjectIsOpenedThroughTheDocument) {
   EXPECT_TRUE(script_.Calls().empty());
 }
 
+// The current panel's name above the 3D view must not take its width from
+// the name: a long name ("Fassadenplatte Südgiebel Öffnungsreihe 3") widened
+// the view and squeezed the input and result pages.
+TEST_F(MainWindowTest, LongPanelNameLeavesThePagesTheirWidth) {
+  auto w = Start();
+  w->resize(1400, 900);
+  w->show();
+  QTest::qWait(20);
+  const int seite = w->Form().PC_Ergebnisse->width();
+  const int rechts = w->Form().P_Rechts->width();
+  w->Form().LB_AktuellePlatte->setText(
+      "Fassadenplatte Südgiebel Öffnungsreihe 3 mit Aufdickung über die ganze Plattenlänge");
+  QTest::qWait(20);
+  EXPECT_EQ(w->Form().PC_Ergebnisse->width(), seite);
+  EXPECT_EQ(w->Form().P_Rechts->width(), rechts);
+}
+
 TEST_F(MainWindowTest, UnreadableCommandLineProjectShowsTheErrorAndStopsThere) {
   // A folder where the file should be: it cannot be read.
   const QString pfad = home_.filePath("kaputt.krv");
