@@ -39,6 +39,15 @@ class NamenDelegate final : public QStyledItemDelegate {
   NamenDelegate(Projektbaeume& baeume, Familie f, QObject* parent)
       : QStyledItemDelegate(parent), baeume_(baeume), familie_(f) {}
 
+  // A click on the selected node starts the view's delayed edit; when that
+  // click was the first of a double click, the timer fires while the panel
+  // data dialog is open and the node was left in edit mode behind it.
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const override {
+    if (baeume_.DialogOffen()) return nullptr;
+    return QStyledItemDelegate::createEditor(parent, option, index);
+  }
+
   void setModelData(QWidget* editor, QAbstractItemModel* /*model*/,
                     const QModelIndex& index) const override {
     auto* edit = qobject_cast<QLineEdit*>(editor);
@@ -327,7 +336,16 @@ void Projektbaeume::Doppelklick(Familie f, QTreeWidgetItem* knoten) {
   if (!fenster_.Hooks().PlattendatenZeigen) return;
   Klick(f, knoten);
   const std::string alt = Objekt(d, f, i).PlattenName;
-  if (!fenster_.Hooks().PlattendatenZeigen(f, i)) return;
+  bool ok = false;
+  {
+    dialogOffen_ = true;
+    struct Zurueck {
+      bool& b;
+      ~Zurueck() { b = false; }
+    } zurueck{dialogOffen_};
+    ok = fenster_.Hooks().PlattendatenZeigen(f, i);
+  }
+  if (!ok) return;
   // The dialog judges the name itself; what reaches the project must still
   // be a name the project file keeps and that no other object carries.
   TFertigteilBasis& o = Objekt(d, f, i);

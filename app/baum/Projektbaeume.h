@@ -77,6 +77,9 @@ class Projektbaeume final : public QObject {
   void Doppelklick(Familie f, QTreeWidgetItem* knoten);
   // The user typed `text` as the name of top-level node `index`.
   void Umbenennen(Familie f, int32_t index, const std::string& text);
+  // While the panel data dialog of a double click is open, no node is
+  // renamed in place (the click before it had started a delayed edit).
+  bool DialogOffen() const { return dialogOffen_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -93,6 +96,7 @@ class Projektbaeume final : public QObject {
   void Melden(const std::string& text);
 
   TF_Main& fenster_;
+  bool dialogOffen_ = false;
 };
 
 }  // namespace karvelo

@@ -302,6 +302,35 @@ TEST_F(BaeumeTest, DoubleClickOpensThePanelDataDialogThroughItsHook) {
   EXPECT_EQ(Meldungen().size(), 2);
 }
 
+// A double click on the node that is already selected: its first click
+// starts the view's delayed rename, whose timer runs out while the dialog is
+// open (a real dialog takes longer than the double-click interval). The node
+// must not be left in edit mode behind the dialog.
+TEST_F(BaeumeTest, DoubleClickOnTheSelectedNodeLeavesNoEditorBehindTheDialog) {
+  bool editorWaehrend = false;
+  QTreeWidget* baum = nullptr;
+  auto w = Start(true, [&](TF_Main& f) {
+    f.Hooks().PlattendatenZeigen = [&](Familie, int32_t) {
+      QTest::qWait(QApplication::doubleClickInterval() + 150);
+      editorWaehrend = baum->viewport()->findChild<QLineEdit*>() != nullptr;
+      return false;
+    };
+  });
+  w->show();
+  HZNamen(*w, {"A", "B"});
+  QTreeWidget& b = Baum(*w, Familie::HZ);
+  baum = &b;
+  const QPoint p = b.visualItemRect(b.topLevelItem(1)).center();
+  QTest::mouseClick(b.viewport(), Qt::LeftButton, {}, p);
+  QTest::qWait(QApplication::doubleClickInterval() + 50);
+  ASSERT_EQ(b.currentItem(), b.topLevelItem(1));
+  Doppelklick(b, p);
+  QTest::qWait(50);
+  EXPECT_FALSE(editorWaehrend);
+  EXPECT_EQ(b.viewport()->findChild<QLineEdit*>(), nullptr);
+  EXPECT_EQ(w->Projekt().FT[1].PlattenName, "B");
+}
+
 TEST_F(BaeumeTest, DeleteAsksNamingTheObjectAndRenumbersTheLinks) {
   auto w = Start();
   HZNamen(*w, {"A", "B", "C"});
