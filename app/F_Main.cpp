@@ -173,6 +173,7 @@ bool TF_Main::FormCreate() {
   StaffSichtbarkeit();
   BefehleFreigeben();
   erstellt_ = true;
+  gesicherterStand_ = dokument_->DateiText();
   NeuZeichnen();
   // 26.-27. A project named on the command line; its families show their
   // first objects (the pages show the default objects already).
@@ -260,8 +261,11 @@ bool TF_Main::ProjektSpeichernUnter(bool fragen) {
   }
   if (!e.Ok()) throw std::runtime_error(e.Meldung);
   ProjektPfadSetzen(Q(dokument_->Datei.DateiPfad()));
+  gesicherterStand_ = dokument_->DateiText();
   return true;
 }
+
+bool TF_Main::UngesicherteAenderungen() { return dokument_->DateiText() != gesicherterStand_; }
 
 void TF_Main::ProjektOeffnen(const QString& pfad) {
   karvelo::DateiErgebnis e = dokument_->DateiLaden(pfad.toStdString());
@@ -280,6 +284,7 @@ void TF_Main::ProjektOeffnen(const QString& pfad) {
   if (!e.Ok()) throw std::runtime_error(e.Meldung);
   ProjektPfadSetzen(Q(dokument_->Datei.DateiPfad()));
   ProjektGeladen(e.Gelesen);
+  gesicherterStand_ = dokument_->DateiText();
   if (hooks_.GrafikLaden) hooks_.GrafikLaden();
   NeuZeichnen();
   // Objects left out or corrected, a project opened read-only.

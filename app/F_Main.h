@@ -96,6 +96,9 @@ class TF_Main final : public QMainWindow {
   // the extension rule and string 30 asked before replacing a file. False
   // when cancelled or not written.
   bool ProjektSpeichernUnter(bool fragen);
+  // True when the project differs from what was last opened or saved (or
+  // from the new project at start): opening another would lose it.
+  bool UngesicherteAenderungen();
   // Records the open project's path and shows it in the caption (empty: none).
   void ProjektPfadSetzen(const QString& pfad);
   // The "project loaded" step, after a load (the families the file held)
@@ -232,6 +235,8 @@ class TF_Main final : public QMainWindow {
   bool neuZeichnenGeplant_ = false;
   int64_t bilderGezeichnet_ = 0;
   bool erstellt_ = false;
+  // The project's file text when it was last opened or saved.
+  std::string gesicherterStand_;
   // Wheel events travel up the widget chain as copies; one turn of the wheel
   // is handled once.
   quint64 letzteRadZeit_ = 0;

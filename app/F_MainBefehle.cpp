@@ -100,6 +100,9 @@ void TF_Main::M_NeuClick() {
 }
 
 void TF_Main::M_OeffnenClick() {
+  // Opening replaces the project: changes not yet saved are offered for
+  // saving first, as when the window closes (Cancel keeps everything).
+  if (UngesicherteAenderungen() && !FormCloseQuery()) return;
   const QString pfad = karvelo::CurrentInteraktion().OpenFileName(
       this, QString(), DateiPfad.isEmpty() ? QString() : QFileInfo(DateiPfad).path(),
       oeffnenFilter_);

@@ -91,6 +91,39 @@ TEST_F(DateiFluesseTest, OpeningShowsTheProjectInTheTreesAndMovesTheLock) {
   EXPECT_TRUE(script_.Unexpected().isEmpty());
 }
 
+TEST_F(DateiFluesseTest, OpeningAnotherProjectOffersToSaveChangesFirst) {
+  auto w = Start();
+  const QString andere = Projekt("andere.krv", {"Ost 1"});
+  w->Projekt().FT.Aktuell().PlattenName = "Nord 7";
+
+  // Cancel: no file is asked for, the changed project stays as it is.
+  script_.AnswerMessage(QMessageBox::Cancel);
+  w->Form().M_Oeffnen->trigger();
+  ASSERT_EQ(script_.Calls().size(), 1u);
+  EXPECT_EQ(script_.Calls().back().kind, ScriptedInteraktion::Kind::Message);
+  EXPECT_EQ(script_.Calls().back().text, QString::fromStdString(GetStringFromResource(5, SpracheOffset)));
+  EXPECT_EQ(w->Projekt().FT.Aktuell().PlattenName, "Nord 7");
+  EXPECT_TRUE(w->DateiPfad.isEmpty());
+
+  // Yes: saved under a name first, then the other project opens.
+  const QString gesichert = home_.filePath("nord.krv");
+  script_.AnswerMessage(QMessageBox::Yes);
+  script_.AnswerFile(ScriptedInteraktion::Kind::SaveFile, gesichert);
+  Oeffnen(*w, andere);
+  EXPECT_EQ(w->DateiPfad, andere);
+  karvelo::Dokument d;
+  ASSERT_TRUE(d.DateiLaden(gesichert.toStdString()).Ok());
+  EXPECT_EQ(d.FT.Aktuell().PlattenName, "Nord 7");
+
+  // Nothing changed since opening: no question.
+  const std::size_t vorher = script_.Calls().size();
+  Oeffnen(*w, Projekt("dritte.krv", {"West 1"}));
+  EXPECT_EQ(script_.Calls().size(), vorher + 1);  // the file dialog only
+  EXPECT_EQ(Baum(*w), QStringList{"West 1"});
+  EXPECT_TRUE(script_.AllAnswered());
+  EXPECT_TRUE(script_.Unexpected().isEmpty());
+}
+
 TEST_F(DateiFluesseTest, AProjectAnotherInstanceHoldsIsNeitherOpenedNorOverwritten) {
   auto w = Start();
   const QString belegt = home_.filePath("belegt.krv");
