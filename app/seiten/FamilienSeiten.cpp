@@ -46,7 +46,7 @@ void TPKHController::ObjektZeigen() {
 
 void TPKHController::AnkerNeu() {
   AnsichtAnwenden(PKH_AnkerNeuAnsicht(fenster_.Projekt().FT.Aktuell()));
-  if (fenster_.Hooks().GrafikLaden) fenster_.Hooks().GrafikLaden();
+  // RechenErgebnisse reloads the part scripts after the recalculation.
   RechenErgebnisse();
 }
 

@@ -19,11 +19,11 @@ namespace karvelo {
 
 // Panel on hangers. ObjektZeigen fills the inputs from the current panel
 // (PKH_Oberflaeche_PlatteNeu, with the page sketch) and runs AnkerNeu, which
-// shows the part inputs, groups and pictures, has the 3D view reload the part
-// scripts and runs RechenErgebnisse: the current panel and the panels
-// carrying it are recalculated (Dokument::HZNeuberechnen, which passes the
-// lower-support loads on), the results shown (PKH_Ansicht of PKH_Ergebnis)
-// and the scripts reloaded (the window's GrafikLaden hook).
+// shows the part inputs, groups and pictures and runs RechenErgebnisse: the
+// current panel and the panels carrying it are recalculated
+// (Dokument::HZNeuberechnen, which passes the lower-support loads on), the
+// results shown (PKH_Ansicht of PKH_Ergebnis) and the 3D view's part scripts
+// reloaded (the window's GrafikLaden hook).
 class TPKHController final : public TSeitenController {
  public:
   explicit TPKHController(TF_Main& fenster);
