@@ -33,15 +33,12 @@ float Mitte(int32_t c) {
 
 const TDruckZugAnker* DZA(const TBauteil& t) { return dynamic_cast<const TDruckZugAnker*>(&t); }
 
-// Whether a part belongs to table t (1 to 4).
-bool Passt(const TBauteil& t, int32_t tab) {
+// Whether a part is of the kind table tab lists (the fastenings of tables 2
+// to 4; anchor plates go by their plate, not their kind).
+bool Klasse(const TBauteil& t, int32_t tab) {
   switch (tab) {
     case kZusDruckschraube:
       return DZA(t) != nullptr;
-    case kZusDruckZugAnker: {
-      const TDruckZugAnker* a = DZA(t);
-      return a != nullptr && a->DZIndex > -1 && a->GetPlattenLast() != 0;
-    }
     case kZusVerdollung:
       return dynamic_cast<const TVerdollung*>(&t) != nullptr;
     case kZusZahnhalteanker:
@@ -49,6 +46,13 @@ bool Passt(const TBauteil& t, int32_t tab) {
     default:
       return false;
   }
+}
+
+// Whether a part belongs to table t (1 to 4).
+bool Passt(const TBauteil& t, int32_t tab) {
+  if (tab != kZusDruckZugAnker) return Klasse(t, tab);
+  const TDruckZugAnker* a = DZA(t);
+  return a != nullptr && a->DZIndex > -1 && a->GetPlattenLast() != 0;
 }
 
 bool ImTabelle(const TFertigteilHZ& p, int32_t tab) {
@@ -91,19 +95,6 @@ int32_t Zeilen(const TFertigteilHZ& p, int32_t tab) {
   if (tab == kZusHaenger) return 2;
   if (tab == kZusDruckZugAnker) return MitPlatte(p.DZo1()) && MitPlatte(p.DZu1()) ? 4 : 2;
   return typeid(p.DZo1()) == typeid(p.DZu1()) ? 4 : 2;
-}
-
-bool Klasse(const TBauteil& t, int32_t tab) {
-  switch (tab) {
-    case kZusDruckschraube:
-      return DZA(t) != nullptr;
-    case kZusVerdollung:
-      return dynamic_cast<const TVerdollung*>(&t) != nullptr;
-    case kZusZahnhalteanker:
-      return dynamic_cast<const TZahnhalteAnker*>(&t) != nullptr;
-    default:
-      return false;
-  }
 }
 
 // One line of a row: the nine cells of columns 6 to 14.
