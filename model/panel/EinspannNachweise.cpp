@@ -72,10 +72,18 @@ float Nachweis_Verankerungslaenge_Min(const TEinspannAnker& EJ) {
   return Betrag(EJ.GetBewehrung_Min(), EJ.GetBewehrungLaenge());
 }
 
+float Verankerung_Auslastung(const TEinspannAnker& EJ, float M_id, float& Laenge_erf,
+                             bool& Minimum) {
+  float a_erf = 0;
+  const float u = Nachweis_Verankerungslaenge(EJ, M_id, Laenge_erf, a_erf);
+  Minimum = EJ.GetBewehrung_Min() / 10 > Laenge_erf;
+  return Minimum ? Nachweis_Verankerungslaenge_Min(EJ) : u;
+}
+
 float Verankerung_Auslastung(const TEinspannAnker& EJ, float M_id) {
-  float l_erf = 0, a_erf = 0;
-  const float u = Nachweis_Verankerungslaenge(EJ, M_id, l_erf, a_erf);
-  return EJ.GetBewehrung_Min() / 10 > l_erf ? Nachweis_Verankerungslaenge_Min(EJ) : u;
+  float l_erf = 0;
+  bool minimum = false;
+  return Verankerung_Auslastung(EJ, M_id, l_erf, minimum);
 }
 
 float Drucklager_Vertikal(const TEinspannAnker& EJ, float M_id, float V_zd) {

@@ -40,6 +40,10 @@ float Nachweis_Verankerungslaenge_Min(const TEinspannAnker& EJ);
 // The anchorage utilisation as it is collected: the minimum ratio replaces
 // the required one when the minimum length (cm) exceeds the required length.
 float Verankerung_Auslastung(const TEinspannAnker& EJ, float M_id);
+// The same, with the required length (cm) and whether the minimum ratio
+// replaced it.
+float Verankerung_Auslastung(const TEinspannAnker& EJ, float M_id, float& Laenge_erf,
+                             bool& Minimum);
 
 // 5.1 Vertical force in the compression bearing, kN. With a support distance
 // not greater than ΔL the lever is gone and the force is +infinity.

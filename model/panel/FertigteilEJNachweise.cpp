@@ -177,11 +177,9 @@ std::array<float, 9> TFertigteilEJ::Auslastungen(const TEinspannAnker& EJ,
   u[3] = Nachweis_Interaktion(EJ, A.N_d[k(3)], A.M_yd[k(3)], M_y)[1];
   u[4] = Nachweis_Einspannung(EJ, A.M_id[k(4)], a);
   u[5] = Nachweis_Schweisznaht(EJ, A.M_id[k(5)], a);
-  // 3.7 with the minimum-length rule (as Verankerung_Auslastung).
   float l_erf = 0;
-  u[6] = Nachweis_Verankerungslaenge(EJ, A.M_id[k(6)], l_erf, a);
-  const bool minimum = EJ.GetBewehrung_Min() / 10 > l_erf;
-  if (minimum) u[6] = Nachweis_Verankerungslaenge_Min(EJ);
+  bool minimum = false;
+  u[6] = Verankerung_Auslastung(EJ, A.M_id[k(6)], l_erf, minimum);
   float w = 0, D_d = 0;
   u[7] = Nachweis_Drucklager(EJ, A.M_id[k(7)], A.V_zd[k(7)], D_d, b, c, d);
   u[8] = Nachweis_Verformung(EJ, A.M_yd[k(8)] / 1.4f, a, b, w, d);
