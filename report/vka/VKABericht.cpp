@@ -4,12 +4,12 @@
 #include "report/vka/VKABericht.h"
 
 #include <exception>
-#include <stdexcept>
 
 #include "core/Hilfsfunktionen.h"
 #include "core/ProjektDaten.h"
 #include "core/Sprache.h"
 #include "document/Dokument.h"
+#include "report/framework/Stueckzahl.h"
 #include "report/vka/VKAText.h"
 
 namespace {
@@ -147,9 +147,7 @@ TDetailListe VKA_MassenListe(const std::vector<const TSchieneFertigteil*>& FM,
            F.VTR.GetName() + "-" + F.VTR.GetGewinde(), "", F.Beton.GetBeton(), "", F.PlattenName,
            F.Anzahl, static_cast<int32_t>(i), static_cast<float>(F.GetSchraubeAnzahl()),
            F.VTR.GetHebelarm(), 0, "", "");
-    if (__builtin_add_overflow(PlattenAnzahl, F.Anzahl, &PlattenAnzahl)) {
-      throw std::overflow_error("piece count out of range");
-    }
+    PlattenAnzahl = karvelo::stueck::Plus(PlattenAnzahl, F.Anzahl);
   }
   IL.Sortieren();
   return IL;
