@@ -7,6 +7,7 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
+#include "report/framework/MassenTabelle.h"
 #include "report/vka/VKASeiten.h"
 #include "report/vka/VKAText.h"
 
@@ -30,12 +31,6 @@ constexpr int32_t kGruppenAnzahl = 1;
 
 bool Gehoert(const TDetail& d, const Gruppe& g) {
   return karvelo::Contains(d.Bezeichnung, g.Schluessel) && !karvelo::Contains(d.Bezeichnung, g.Ausschluss);
-}
-
-// Lines of 50 characters the member names take (at least one).
-int32_t Zeilen(const std::string& Platten) {
-  const std::size_t n = karvelo::CodePointLength(Platten);
-  return n == 0 ? 1 : static_cast<int32_t>((n + 49) / 50);
 }
 
 }  // namespace
@@ -104,7 +99,7 @@ void VKA_Massenermittlung(TPdfDokument& Dok, PdfWriter& QP, const TDetailListe& 
       ++Index;
       offen = true;
     }
-    const int32_t zeilen = Zeilen(d.Platten);
+    const int32_t zeilen = MassenZeilen(d.Platten);
     const float extra = static_cast<float>(zeilen - 1) * zhv;
     if (aufSeite > 0 && (j + zh + extra > 270 || aufSeite >= kMassenZeilenProSeite)) break;
     // The first row of a page is drawn even when taller than the page (its
