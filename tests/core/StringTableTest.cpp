@@ -10,6 +10,7 @@
 #include "core/Resources.h"
 #include "core/Sprache.h"
 #include "core/Text.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "pages/PKH_Ansicht.h"
 #include "pages/PKH_Eingaben.h"
 #include "pages/VKA_Eingaben.h"
+#include "tests/support/TestSupport.h"
 
 namespace karvelo::test {
 namespace {

@@ -7,6 +7,10 @@
 
 namespace karvelo::test {
 
+const char* SourceDir() { return KARVELO_SOURCE_ROOT; }
+
+std::string TestDataDir() { return std::string(KARVELO_SOURCE_ROOT) + "/tests/data"; }
+
 ScopedGlobals::ScopedGlobals()
     : komma_(Komma),
       ankerDat_(AnkerDat),

@@ -52,7 +52,16 @@ class GlobalsTest : public ::testing::Test {
                                    const char* tolExpr, double got, double expected,
                                    double relTolerance);
 
+// The repository's root folder, for tests that read its files (test
+// projects, table sources).
+const char* SourceDir();
+// tests/data below it.
+std::string TestDataDir();
+
 }  // namespace karvelo::test
+
+#define KARVELO_SOURCE_DIR (::karvelo::test::SourceDir())
+#define KARVELO_TEST_DATA (::karvelo::test::TestDataDir())
 
 #define EXPECT_NUM_NEAR(got, expected, tol) \
   EXPECT_PRED_FORMAT3(::karvelo::test::Near, got, expected, tol)
