@@ -4,6 +4,7 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
+#include "document/Dokument.h"
 #include "report/allgemein/Allgemein.h"
 #include "report/ej/PKEBericht.h"
 #include "report/hz/PKHBericht.h"
@@ -16,6 +17,15 @@ namespace {
 // one for the whole project.
 using ProjektEinstieg = bool (*)(const Dokument&, const std::vector<bool>&, const std::string&,
                                  const MeldungAnzeigen&);
+
+// The family's objects as the reports read them.
+template <typename T>
+std::vector<const T*> liste(const Objektliste<T>& familie) {
+  std::vector<const T*> v;
+  v.reserve(familie.Objekte.size());
+  for (const auto& p : familie.Objekte) v.push_back(p.get());
+  return v;
+}
 
 }  // namespace
 
@@ -42,6 +52,26 @@ const BerichtAngabe& Bericht(BerichtArt art) {
 }
 
 bool BerichtVorhanden(BerichtArt art) { return static_cast<bool>(Bericht(art).Einstieg); }
+
+void BerichtAufbauen(BerichtArt art, const Dokument& Projekt, const std::vector<bool>& Abschnitte,
+                     PdfWriter& QP, const MeldungAnzeigen& Anzeigen) {
+  TPdfDokument Dok;
+  switch (art) {
+    case BerichtArt::Allgemein:
+      Allgemein_BerichtAufbauen(liste(Projekt.FT), Projekt.ProjDaten, Abschnitte, Dok, QP);
+      return;
+    case BerichtArt::Haengezuganker:
+      PKH_BerichtAufbauen(liste(Projekt.FT), Projekt.ProjDaten, Abschnitte, Dok, QP);
+      return;
+    case BerichtArt::Einspannanker:
+      PKE_BerichtAufbauen(liste(Projekt.FE), Projekt.ProjDaten, Abschnitte, Dok, QP, Anzeigen);
+      return;
+    case BerichtArt::Ankerschiene:
+      VKA_BerichtAufbauen(liste(Projekt.FM), Projekt.ProjDaten, Abschnitte, Dok, QP, Anzeigen);
+      return;
+  }
+  throw std::out_of_range("no such report");
+}
 
 std::string BerichtPfad(std::string_view ordner, BerichtArt art) {
   std::string pfad(ordner);

@@ -52,6 +52,13 @@ const BerichtAngabe& Bericht(BerichtArt art);
 // Whether the report can be written (its entry point exists).
 bool BerichtVorhanden(BerichtArt art);
 
+// The report `art` of the whole project with the chosen sections, laid out
+// into QP (a fresh writer) exactly as its entry point writes it, without
+// saving: what the layout tests read page by page. Raises what the layout
+// raises; Anzeigen receives what the report tells the user.
+void BerichtAufbauen(BerichtArt art, const Dokument& Projekt, const std::vector<bool>& Abschnitte,
+                     PdfWriter& QP, const MeldungAnzeigen& Anzeigen = {});
+
 // The full path of a report in the report folder.
 std::string BerichtPfad(std::string_view ordner, BerichtArt art);
 

@@ -188,6 +188,19 @@ int32_t Allgemein_SeitenZahl(const std::vector<bool>& DruckSeite, const Allgemei
   return AllgemeinSeitenZeichnen(dok, probe, PD, DruckSeite, kopie, "");
 }
 
+void Allgemein_BerichtAufbauen(const std::vector<const TFertigteilHZ*>& FT, const TProjektDaten& PD,
+                               const std::vector<bool>& DruckSeite, TPdfDokument& Dok,
+                               PdfWriter& QP) {
+  Dok.DokumentBeginnen(QP);
+  Dok.DokumentInfoSetzen(QP, "FertigteilStatik Allgemein", PD);
+  AllgemeinListen L = AllgemeinListenErstellen(FT, PD);
+  for (TDetailListe& d : L.Details) d.Sortieren();
+  for (TZubehoerListe& z : L.Zubehoer) z.Sortieren();
+  const std::string ges = Zahl(Allgemein_SeitenZahl(DruckSeite, L, PD)) +
+                          std::string(AllgemeinSeitenSuffix);
+  AllgemeinSeitenZeichnen(Dok, QP, PD, DruckSeite, L, ges);
+}
+
 bool Allgemein_pdfErstellen(const std::vector<const TFertigteilHZ*>& FT,
                             const std::vector<const TFertigteilEJ*>&, const TProjektDaten& PD,
                             const std::string& FilePath, const std::vector<bool>& DruckSeite,
@@ -195,14 +208,7 @@ bool Allgemein_pdfErstellen(const std::vector<const TFertigteilHZ*>& FT,
   try {
     PdfWriter QP;
     TPdfDokument Dok;
-    Dok.DokumentBeginnen(QP);
-    Dok.DokumentInfoSetzen(QP, "FertigteilStatik Allgemein", PD);
-    AllgemeinListen L = AllgemeinListenErstellen(FT, PD);
-    for (TDetailListe& d : L.Details) d.Sortieren();
-    for (TZubehoerListe& z : L.Zubehoer) z.Sortieren();
-    const std::string ges = Zahl(Allgemein_SeitenZahl(DruckSeite, L, PD)) +
-                            std::string(AllgemeinSeitenSuffix);
-    AllgemeinSeitenZeichnen(Dok, QP, PD, DruckSeite, L, ges);
+    Allgemein_BerichtAufbauen(FT, PD, DruckSeite, Dok, QP);
     return Dok.DokumentSpeichern(QP, FilePath, Anzeigen);
   } catch (const std::exception& e) {
     MeldungSicherAnzeigen(Anzeigen, e.what());

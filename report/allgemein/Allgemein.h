@@ -78,6 +78,12 @@ int32_t AllgemeinSeitenZeichnen(TPdfDokument& Dok, PdfWriter& QP, const TProjekt
 int32_t Allgemein_SeitenZahl(const std::vector<bool>& DruckSeite, const AllgemeinListen& L,
                              const TProjektDaten& PD);
 
+// The report as Allgemein_pdfErstellen writes it, laid out into QP (a fresh
+// writer) and Dok without saving. Raises what the layout raises.
+void Allgemein_BerichtAufbauen(const std::vector<const TFertigteilHZ*>& FT, const TProjektDaten& PD,
+                               const std::vector<bool>& DruckSeite, TPdfDokument& Dok,
+                               PdfWriter& QP);
+
 // Writes the report to FilePath: builds the lists, counts, draws and saves
 // (a temporary file renamed over the target, so a failed save leaves an
 // older file intact). The panels on restraint anchors are accepted and not

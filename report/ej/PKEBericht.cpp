@@ -131,6 +131,19 @@ int32_t PKE_Seitenzahl(const std::vector<const TFertigteilEJ*>& FE, const TProje
   return Probelauf(FE, PKE_Ergebnisse(FE), L, PD, DruckSeite);
 }
 
+void PKE_BerichtAufbauen(const std::vector<const TFertigteilEJ*>& FE, const TProjektDaten& PD,
+                         const std::vector<bool>& DruckSeite, TPdfDokument& Dok, PdfWriter& QP,
+                         const MeldungAnzeigen& Anzeigen) {
+  const PKEListen L = PKE_ListenErstellen(FE);
+  const std::vector<TPKEErgebnis> E = PKE_Ergebnisse(FE);
+  const std::string ges = GesamtText(Probelauf(FE, E, L, PD, DruckSeite));
+  Dok.DokumentBeginnen(QP);
+  Dok.DokumentInfoSetzen(QP, "FertigteilStatik Einspannanker", PD);
+  PKE_DokumentEinrichten(Dok);
+  TProjektDaten pd = PD;
+  PKE_SeitenZeichnen(Dok, QP, pd, FE, E, L, DruckSeite, ges, PKE_Abschnitte(), Anzeigen);
+}
+
 bool PKE_pdfErstellen(const std::vector<const TFertigteilEJ*>& FE, const TProjektDaten& PD,
                       const std::string& FilePath, const std::vector<bool>& DruckSeite,
                       const MeldungAnzeigen& Anzeigen) {
@@ -138,16 +151,9 @@ bool PKE_pdfErstellen(const std::vector<const TFertigteilEJ*>& FE, const TProjek
     MeldungSicherAnzeigen(Anzeigen, text);
   };
   try {
-    const PKEListen L = PKE_ListenErstellen(FE);
-    const std::vector<TPKEErgebnis> E = PKE_Ergebnisse(FE);
-    const std::string ges = GesamtText(Probelauf(FE, E, L, PD, DruckSeite));
     PdfWriter QP;
     TPdfDokument Dok;
-    Dok.DokumentBeginnen(QP);
-    Dok.DokumentInfoSetzen(QP, "FertigteilStatik Einspannanker", PD);
-    PKE_DokumentEinrichten(Dok);
-    TProjektDaten pd = PD;
-    PKE_SeitenZeichnen(Dok, QP, pd, FE, E, L, DruckSeite, ges, PKE_Abschnitte(), melden);
+    PKE_BerichtAufbauen(FE, PD, DruckSeite, Dok, QP, melden);
     return Dok.DokumentSpeichern(QP, FilePath, Anzeigen);
   } catch (const std::exception& e) {
     melden(GetStringFromResource(9480, SpracheOffset) + " " + e.what());

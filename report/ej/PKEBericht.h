@@ -56,6 +56,12 @@ int32_t PKE_SeitenZeichnen(TPdfDokument& Dok, PdfWriter& QP, TProjektDaten& PD,
 int32_t PKE_Seitenzahl(const std::vector<const TFertigteilEJ*>& FE, const TProjektDaten& PD,
                        const std::vector<bool>& DruckSeite);
 
+// The report as PKE_pdfErstellen writes it, laid out into QP (a fresh
+// writer) and Dok without saving; Anzeigen receives what the sections report.
+// Raises what the layout raises.
+void PKE_BerichtAufbauen(const std::vector<const TFertigteilEJ*>& FE, const TProjektDaten& PD,
+                         const std::vector<bool>& DruckSeite, TPdfDokument& Dok, PdfWriter& QP,
+                         const MeldungAnzeigen& Anzeigen = {});
 // Writes the report to FilePath (a temporary file renamed over the target,
 // so a failed save leaves an older file intact). The panels are only read.
 // Returns true when the file was written. On failure shows one message

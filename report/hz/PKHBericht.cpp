@@ -88,19 +88,24 @@ int32_t PKH_Seitenzahl(const std::vector<const TFertigteilHZ*>& FT, const TProje
   return Probelauf(FT, PKH_Ergebnisse(FT), L, PD, DruckSeite);
 }
 
+void PKH_BerichtAufbauen(const std::vector<const TFertigteilHZ*>& FT, const TProjektDaten& PD,
+                         const std::vector<bool>& DruckSeite, TPdfDokument& Dok, PdfWriter& QP) {
+  const PKHListen L = PKH_ListenErstellen(FT);
+  const std::vector<TPKHErgebnis> E = PKH_Ergebnisse(FT);
+  const std::string ges = GesamtText(Probelauf(FT, E, L, PD, DruckSeite));
+  Dok.DokumentBeginnen(QP);
+  Dok.DokumentInfoSetzen(QP, "FertigteilStatik Hängezuganker", PD);
+  PKH_DokumentEinrichten(Dok);
+  PKH_SeitenZeichnen(Dok, QP, PD, FT, E, L, DruckSeite, ges);
+}
+
 bool PKH_pdfErstellen(const std::vector<const TFertigteilHZ*>& FT, const TProjektDaten& PD,
                       const std::string& FilePath, const std::vector<bool>& DruckSeite,
                       const MeldungAnzeigen& Anzeigen) {
   try {
-    const PKHListen L = PKH_ListenErstellen(FT);
-    const std::vector<TPKHErgebnis> E = PKH_Ergebnisse(FT);
-    const std::string ges = GesamtText(Probelauf(FT, E, L, PD, DruckSeite));
     PdfWriter QP;
     TPdfDokument Dok;
-    Dok.DokumentBeginnen(QP);
-    Dok.DokumentInfoSetzen(QP, "FertigteilStatik Hängezuganker", PD);
-    PKH_DokumentEinrichten(Dok);
-    PKH_SeitenZeichnen(Dok, QP, PD, FT, E, L, DruckSeite, ges);
+    PKH_BerichtAufbauen(FT, PD, DruckSeite, Dok, QP);
     return Dok.DokumentSpeichern(QP, FilePath, Anzeigen);
   } catch (const std::exception& e) {
     MeldungSicherAnzeigen(Anzeigen, GetStringFromResource(9500, SpracheOffset) + " " + e.what());

@@ -51,6 +51,11 @@ int32_t PKH_SeitenZeichnen(TPdfDokument& Dok, PdfWriter& QP, const TProjektDaten
 int32_t PKH_Seitenzahl(const std::vector<const TFertigteilHZ*>& FT, const TProjektDaten& PD,
                        const std::vector<bool>& DruckSeite);
 
+// The report as PKH_pdfErstellen writes it, laid out into QP (a fresh
+// writer) and Dok without saving: page total by the dry run, document set up,
+// every chosen section drawn. Raises what the layout raises.
+void PKH_BerichtAufbauen(const std::vector<const TFertigteilHZ*>& FT, const TProjektDaten& PD,
+                         const std::vector<bool>& DruckSeite, TPdfDokument& Dok, PdfWriter& QP);
 // Writes the report to FilePath (a temporary file renamed over the target,
 // so a failed save leaves an older file intact). The panels are only read.
 // Returns true when the file was written. On failure shows one message

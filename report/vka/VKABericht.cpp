@@ -207,18 +207,24 @@ int32_t VKA_SeitenZeichnen(TPdfDokument& Dok, PdfWriter& QP,
   return seiten;
 }
 
+void VKA_BerichtAufbauen(const std::vector<const TSchieneFertigteil*>& FM, const TProjektDaten& PD,
+                         const std::vector<bool>& DruckSeite, TPdfDokument& Dok, PdfWriter& QP,
+                         const MeldungAnzeigen& Anzeigen) {
+  Dok.DokumentBeginnen(QP);
+  VKA_Einstellungen(Dok);
+  Dok.DokumentInfoSetzen(QP, "Statik VKA", PD);
+  TVKABerichtStand B;
+  B.Anzeigen = Anzeigen;
+  VKA_SeitenZeichnen(Dok, QP, FM, PD, DruckSeite, B);
+}
+
 bool VKA_pdfErstellen(const std::vector<const TSchieneFertigteil*>& FM, const TProjektDaten& PD,
                       const std::string& FilePath, const std::vector<bool>& DruckSeite,
                       const MeldungAnzeigen& Anzeigen) {
   try {
     PdfWriter QP;
     TPdfDokument Dok;
-    Dok.DokumentBeginnen(QP);
-    VKA_Einstellungen(Dok);
-    Dok.DokumentInfoSetzen(QP, "Statik VKA", PD);
-    TVKABerichtStand B;
-    B.Anzeigen = Anzeigen;
-    VKA_SeitenZeichnen(Dok, QP, FM, PD, DruckSeite, B);
+    VKA_BerichtAufbauen(FM, PD, DruckSeite, Dok, QP, Anzeigen);
     return Dok.DokumentSpeichern(QP, FilePath, Anzeigen);
   } catch (const std::exception& e) {
     MeldungSicherAnzeigen(Anzeigen, e.what());

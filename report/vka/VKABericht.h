@@ -107,6 +107,13 @@ int32_t VKA_SeitenZeichnen(TPdfDokument& Dok, PdfWriter& QP,
                            const TProjektDaten& PD, const std::vector<bool>& DruckSeite,
                            TVKABerichtStand& B);
 
+// The report as VKA_pdfErstellen writes it, laid out into QP (a fresh
+// writer) and Dok without saving; Anzeigen receives what the report tells
+// the user. Raises what the layout raises.
+void VKA_BerichtAufbauen(const std::vector<const TSchieneFertigteil*>& FM, const TProjektDaten& PD,
+                         const std::vector<bool>& DruckSeite, TPdfDokument& Dok, PdfWriter& QP,
+                         const MeldungAnzeigen& Anzeigen = {});
+
 // Writes the report to FilePath (a temporary file renamed over the target,
 // so a failed save leaves an older file intact). Returns true when the file
 // was written. On failure shows one message through Anzeigen (string 32 when
