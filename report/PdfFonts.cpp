@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <mutex>
 
 #include "core/Text.h"
@@ -180,6 +181,53 @@ const FontMetrics& Metrics(PdfFace face) { return Get(face).metrics; }
 cairo_font_face_t* CairoFace(PdfFace face) { return Get(face).cairo; }
 
 const std::string& FontSource(PdfFace face) { return Get(face).source; }
+
+const GlyphInk& InkBitmap(PdfFace face, uint32_t glyph) {
+  // A face of its own, so that rendering never changes the size of the face
+  // the writer and cairo share.
+  struct Cache {
+    std::mutex lock;
+    FT_Face ft = nullptr;
+    bool tried = false;
+    std::map<uint32_t, GlyphInk> glyphs;
+  };
+  static std::array<Cache, 3> caches;
+  static const GlyphInk leer;
+  Cache& c = caches.at(static_cast<std::size_t>(face));
+  std::lock_guard<std::mutex> guard(c.lock);
+  if (!c.tried) {
+    c.tried = true;
+    const Found& found = FontFiles()[static_cast<std::size_t>(face)];
+    if (Library() == nullptr || found.file.empty() ||
+        FT_New_Face(Library(), found.file.c_str(), found.index, &c.ft) != 0 ||
+        FT_Set_Pixel_Sizes(c.ft, 0, kInkPixelsPerEm) != 0) {
+      c.ft = nullptr;
+    }
+  }
+  if (c.ft == nullptr) return leer;
+  auto it = c.glyphs.find(glyph);
+  if (it != c.glyphs.end()) return it->second;
+  GlyphInk ink;
+  if (FT_Load_Glyph(c.ft, glyph, FT_LOAD_NO_HINTING | FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) == 0 &&
+      c.ft->glyph->bitmap.pixel_mode == FT_PIXEL_MODE_MONO) {
+    const FT_Bitmap& bm = c.ft->glyph->bitmap;
+    ink.left = c.ft->glyph->bitmap_left;
+    ink.top = c.ft->glyph->bitmap_top;
+    ink.width = static_cast<int32_t>(bm.width);
+    ink.rows = static_cast<int32_t>(bm.rows);
+    ink.on.assign(static_cast<std::size_t>(ink.width) * static_cast<std::size_t>(ink.rows), 0);
+    for (int32_t r = 0; r < ink.rows; ++r) {
+      const unsigned char* row = bm.buffer + static_cast<std::ptrdiff_t>(r) * bm.pitch;
+      for (int32_t col = 0; col < ink.width; ++col) {
+        if ((row[col / 8] >> (7 - col % 8)) & 1) {
+          ink.on[static_cast<std::size_t>(r) * static_cast<std::size_t>(ink.width) +
+                 static_cast<std::size_t>(col)] = 1;
+        }
+      }
+    }
+  }
+  return c.glyphs.emplace(glyph, std::move(ink)).first->second;
+}
 
 double TextWidthEm(const FontMetrics& m, std::string_view utf8) {
   double units = 0;

@@ -44,6 +44,23 @@ cairo_font_face_t* CairoFace(PdfFace face);
 // The file fontconfig chose for the face, or what went wrong.
 const std::string& FontSource(PdfFace face);
 
+// The ink of one glyph rendered at kInkPixelsPerEm pixels per em without
+// hinting: `rows` rows of `width` bytes (1 = ink), the first row `top` pixels
+// above the baseline, the first column `left` pixels right of the origin.
+// For layout checks; rendered on a face of its own, once per glyph.
+inline constexpr int32_t kInkPixelsPerEm = 128;
+struct GlyphInk {
+  int32_t left = 0, top = 0, width = 0, rows = 0;
+  std::vector<uint8_t> on;
+  bool At(int32_t column, int32_t row) const {
+    return column >= 0 && row >= 0 && column < width && row < rows &&
+           on[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) +
+              static_cast<std::size_t>(column)] != 0;
+  }
+};
+// An empty bitmap when the font or glyph cannot be rendered.
+const GlyphInk& InkBitmap(PdfFace face, uint32_t glyph);
+
 // Sum of advance widths of UTF-8 text, in ems (no kerning).
 double TextWidthEm(const FontMetrics& m, std::string_view utf8);
 

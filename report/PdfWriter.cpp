@@ -353,6 +353,13 @@ void PdfWriter::DrawTextBox(double left, double top, double width, double height
   const double whole = std::floor(bh / lh + 1e-9);  // a negative height fits nothing
   const std::size_t fit = whole > 0 ? static_cast<std::size_t>(std::min(whole, 1e6)) : 0;
   const std::size_t n = std::min(fit, lines.size());
+  if (n < lines.size()) {
+    const auto count = [](std::size_t v) {
+      return static_cast<int32_t>(std::min<std::size_t>(v, INT32_MAX));
+    };
+    pages_[static_cast<std::size_t>(current_)].cuts.push_back(
+        {l, t, bw, bh, Drawn(text), count(n), count(lines.size())});
+  }
   const double block = static_cast<double>(n) * lh;
   const double y0 = t + (option == 0 ? (bh - block) / 2 : 0) + AscentMm();
   const double x = align_ == 1 ? l + bw / 2 : align_ == 2 ? l + bw : l;

@@ -94,9 +94,18 @@ struct PdfOp {
   int32_t fillPattern = 0;   // captured page id of the fill pattern; 0 = colour
 };
 
+// A text box whose wrapped text did not fit: the lines past the box's
+// height were not drawn.
+struct PdfCutText {
+  double left = 0, top = 0, width = 0, height = 0;  // the box, page mm
+  std::string text;                                 // the whole text as drawn
+  int32_t drawn = 0, lines = 0;                     // lines drawn, lines wrapped
+};
+
 struct PdfPage {
   double width = 210, height = 297;  // mm
   std::vector<PdfOp> ops;
+  std::vector<PdfCutText> cuts;  // text boxes that dropped lines, in drawing order
 };
 
 // The document information written with the file.
@@ -161,8 +170,9 @@ class PdfWriter {
   // Wraps at blanks (runs of blanks inside a line are kept, the run at a
   // break is dropped), honours line breaks, breaks a word wider than the box
   // by characters; no inner padding; draws only whole lines that fit into
-  // the height. Option 0 centres the drawn block vertically, any other option
-  // puts it at the top. Horizontal placement follows the text alignment.
+  // the height (a box that drops lines is noted in its page's `cuts`).
+  // Option 0 centres the drawn block vertically, any other option puts it at
+  // the top. Horizontal placement follows the text alignment.
   void DrawTextBox(double left, double top, double width, double height, std::string_view text,
                    int32_t option);
   void DrawRotatedText(double x, double y, double angle, std::string_view text);

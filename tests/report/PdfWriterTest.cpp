@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "core/Resources.h"
+#include "report/PdfInk.h"
 #include "tests/report/ReportTestSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -224,18 +225,19 @@ TEST_F(PdfWriterTest, TextBoxWrapsAtBlanksAndDrawsOnlyWholeLinesThatFit) {
     double height;
     int32_t option;
     std::vector<std::string> lines;
-    double firstBaseline;  // from the box top
+    double firstBaseline;    // from the box top
+    int32_t wrappedWhenCut;  // lines wrapped when some were dropped; 0 = none dropped
   } cases[] = {
-      {"top, wraps", "Wort Wort Wort", 10 * lh, 1, {"Wort Wort", "Wort"}, asc},
-      {"centred block", "Wort Wort Wort", 10 * lh, 0, {"Wort Wort", "Wort"}, 4 * lh + asc},
-      {"cut to whole lines", "Wort Wort Wort Wort Wort", 2.5 * lh, 1, {"Wort Wort", "Wort Wort"}, asc},
-      {"centred after cut", "Wort Wort Wort Wort Wort", 2.5 * lh, 0, {"Wort Wort", "Wort Wort"}, 0.25 * lh + asc},
-      {"nothing fits", "Wort", 0.9 * lh, 1, {}, 0},
-      {"line breaks", "Wort\nWort\r\nWort", 10 * lh, 1, {"Wort", "Wort", "Wort"}, asc},
-      {"runs of blanks kept", "Wo  Wort", 10 * lh, 1, {"Wo  Wort"}, asc},
-      {"empty line counts", "Wort\n\nWort", 10 * lh, 1, {"Wort", "Wort"}, asc},
-      {"trailing blanks dropped", "Wort   ", 10 * lh, 1, {"Wort"}, asc},
-      {"negative height", "Wort", -5, 1, {}, 0},
+      {"top, wraps", "Wort Wort Wort", 10 * lh, 1, {"Wort Wort", "Wort"}, asc, 0},
+      {"centred block", "Wort Wort Wort", 10 * lh, 0, {"Wort Wort", "Wort"}, 4 * lh + asc, 0},
+      {"cut to whole lines", "Wort Wort Wort Wort Wort", 2.5 * lh, 1, {"Wort Wort", "Wort Wort"}, asc, 3},
+      {"centred after cut", "Wort Wort Wort Wort Wort", 2.5 * lh, 0, {"Wort Wort", "Wort Wort"}, 0.25 * lh + asc, 3},
+      {"nothing fits", "Wort", 0.9 * lh, 1, {}, 0, 1},
+      {"line breaks", "Wort\nWort\r\nWort", 10 * lh, 1, {"Wort", "Wort", "Wort"}, asc, 0},
+      {"runs of blanks kept", "Wo  Wort", 10 * lh, 1, {"Wo  Wort"}, asc, 0},
+      {"empty line counts", "Wort\n\nWort", 10 * lh, 1, {"Wort", "Wort"}, asc, 0},
+      {"trailing blanks dropped", "Wort   ", 10 * lh, 1, {"Wort"}, asc, 0},
+      {"negative height", "Wort", -5, 1, {}, 0, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -248,6 +250,17 @@ TEST_F(PdfWriterTest, TextBoxWrapsAtBlanksAndDrawsOnlyWholeLinesThatFit) {
     for (size_t i = 0; i < ops.size(); ++i) {
       EXPECT_EQ(ops[i]->text, c.lines[i]);
       EXPECT_NUM_NEAR(ops[i]->x, 20, 1e-9);
+    }
+    // A box that drops lines says so on its page; one that holds its text
+    // does not.
+    ASSERT_EQ(w.Page(1).cuts.size(), c.wrappedWhenCut > 0 ? 1u : 0u);
+    if (c.wrappedWhenCut > 0) {
+      const PdfCutText& k = w.Page(1).cuts[0];
+      EXPECT_EQ(k.text, c.text);
+      EXPECT_EQ(k.drawn, static_cast<int32_t>(c.lines.size()));
+      EXPECT_EQ(k.lines, c.wrappedWhenCut);
+      EXPECT_NUM_NEAR(k.left, 20, 1e-9);
+      EXPECT_NUM_NEAR(k.top, 30, 1e-9);
     }
     if (!ops.empty()) {
       EXPECT_NUM_NEAR(ops[0]->y, 30 + c.firstBaseline, 1e-9);
@@ -278,6 +291,44 @@ TEST_F(PdfWriterTest, TextBoxPlacesLinesByAlignment) {
   w_.SetTextAlign(2);
   w_.DrawTextBox(10, 10, 100, 20, "Wort", 1);
   EXPECT_NUM_NEAR(Last(w_).x + Last(w_).width, 110, 1e-9);
+}
+
+// The ink of a recorded text is measured glyph by glyph with the outlines
+// the file embeds: a word's box lies on the glyphs (caps up to the cap
+// height, nothing below the baseline without a descender), blanks have none,
+// a turned text's box turns with it, and the rendered ink covers a stroke of
+// the letter and not the empty space of a counter.
+TEST_F(PdfWriterTest, InkOfATextIsWhereItsGlyphsAre) {
+  w_.DrawText(10, 50, "HH  x");
+  const PdfOp& op = Last(w_);
+  const double em = 10 * kMmPerPt;
+  const std::vector<PdfBox> words = TextInkBoxes(op);
+  ASSERT_EQ(words.size(), 2u);
+  // Liberation Sans: H is 1409 units high (cap height), x 1082; no descender.
+  EXPECT_NUM_NEAR(words[0].y1, 50, 1e-9);
+  EXPECT_NUM_NEAR(words[0].y0, 50 - 1409.0 / 2048 * em, 0.01);
+  EXPECT_NUM_NEAR(words[1].y0, 50 - 1082.0 / 2048 * em, 0.01);
+  EXPECT_GT(words[0].x0, 10);
+  EXPECT_LT(words[0].x1, 10 + w_.GetTextWidth("HH"));
+  EXPECT_GT(words[1].x0, 10 + w_.GetTextWidth("HH  "));
+  const std::vector<PdfInkGlyph> glyphs = TextInkGlyphs(op);
+  ASSERT_EQ(glyphs.size(), 3u);
+  EXPECT_EQ(glyphs[1].word, 0);
+  EXPECT_EQ(glyphs[2].word, 1);
+  // The left stem of the first H is ink, the middle of its upper half is not.
+  const PdfBox& h = glyphs[0].box;
+  EXPECT_TRUE(GlyphInkCovers(op, glyphs[0], h.x0 + 0.1, (h.y0 + h.y1) / 2));
+  EXPECT_FALSE(GlyphInkCovers(op, glyphs[0], (h.x0 + h.x1) / 2, h.y0 + 0.3));
+  EXPECT_FALSE(GlyphInkCovers(op, glyphs[0], h.x1 + 1, (h.y0 + h.y1) / 2));
+
+  // Turned by 90 degrees the word reads upwards from its start point.
+  w_.DrawRotatedText(100, 100, 90, "HH");
+  const std::vector<PdfBox> turned = TextInkBoxes(Last(w_));
+  ASSERT_EQ(turned.size(), 1u);
+  EXPECT_NUM_NEAR(turned[0].x1, 100, 1e-9);
+  EXPECT_NUM_NEAR(turned[0].x0, 100 - 1409.0 / 2048 * em, 0.01);
+  EXPECT_LT(turned[0].y1, 100);
+  EXPECT_GT(turned[0].y0, 100 - w_.GetTextWidth("HH"));
 }
 
 TEST_F(PdfWriterTest, StatePersistsAcrossNewPage) {
