@@ -55,7 +55,9 @@ void Packliste(const TPdfDokument& Dok, PdfWriter& QP, TDetailListe& Details,
                TZubehoerListe& Zubehoer, const std::vector<std::string>& Ansichten,
                PacklisteStand& Stand, const std::string& Ansicht);
 
-// The number of wrapped lines (50 characters each, counted in code points)
-// a packing-list row reserves for a text; 0 for an empty text.
-int32_t PacklisteZeilen(const std::string& Text);
+// The number of lines a packing-list row reserves for a text: the lines its
+// 48 mm wide text box wraps it into in the rows' style (style 2 is left
+// selected), measured on QP; 0 for an empty text. The page count replays the
+// same measure, so rows and page breaks agree.
+int32_t PacklisteZeilen(const TPdfDokument& Dok, PdfWriter& QP, const std::string& Text);
 

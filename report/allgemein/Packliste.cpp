@@ -21,6 +21,8 @@ constexpr float kFuss = 270;
 // Columns: text x; the rule left of each lies 1 mm further left.
 constexpr float kSpalte[6] = {23, 40, 78, 88, 138, 188};
 constexpr float kRechts = 192;
+// Width of the wrapped columns' text boxes.
+constexpr float kBoxBreite = 48;
 
 // One row as the tables print it.
 struct Zeile {
@@ -32,7 +34,8 @@ struct Zeile {
   int32_t linien = 0;   // wrapped lines the row reserves
 };
 
-Zeile DetailZeile(const TDetail& d, const std::vector<std::string>& Ansichten) {
+Zeile DetailZeile(const TPdfDokument& Dok, PdfWriter& QP, const TDetail& d,
+                  const std::vector<std::string>& Ansichten) {
   Zeile z;
   z.name = d.Name;
   z.bez = d.Bezeichnung;
@@ -41,18 +44,18 @@ Zeile DetailZeile(const TDetail& d, const std::vector<std::string>& Ansichten) {
   z.texte[1] = d.AnsichtenAusgeben(Ansichten);
   // The view names wrap like the panel names: the row is as high as the
   // longer of the two needs, so neither is cut.
-  z.linien = std::max(PacklisteZeilen(z.texte[0]), PacklisteZeilen(z.texte[1]));
+  z.linien = std::max(PacklisteZeilen(Dok, QP, z.texte[0]), PacklisteZeilen(Dok, QP, z.texte[1]));
   return z;
 }
 
-Zeile ZubehoerZeile(const TZubehoer& a) {
+Zeile ZubehoerZeile(const TPdfDokument& Dok, PdfWriter& QP, const TZubehoer& a) {
   Zeile z;
   z.name = a.GetArtikelnummer();
   z.bez = a.GetBezeichnung();
   z.anzahl = std::to_string(a.GetAnzahl());
   z.texte[0] = a.GetDetails();
   z.pl = a.GetPL();
-  z.linien = PacklisteZeilen(z.texte[0]);
+  z.linien = PacklisteZeilen(Dok, QP, z.texte[0]);
   return z;
 }
 
@@ -102,7 +105,8 @@ void Tabelle(const TPdfDokument& Dok, PdfWriter& QP, float& y, int32_t Titel, in
     const float oben = y - 0.8f * static_cast<float>(QP.GetTextHeight());
     for (int32_t k = 0; k < 2; ++k) {
       if (k == 1 && !fuenfteSpalte) break;
-      QP.DrawTextBox(kSpalte[3 + k], oben, 48, static_cast<float>(linien) * zhv, z.texte[k], 0);
+      QP.DrawTextBox(kSpalte[3 + k], oben, kBoxBreite, static_cast<float>(linien) * zhv, z.texte[k],
+                     0);
     }
     if (!z.pl.empty()) QP.DrawText(kSpalte[5], y, z.pl);
     y += zh;
@@ -122,9 +126,10 @@ void Tabelle(const TPdfDokument& Dok, PdfWriter& QP, float& y, int32_t Titel, in
 
 }  // namespace
 
-int32_t PacklisteZeilen(const std::string& Text) {
-  const std::size_t n = karvelo::CodePointLength(Text);
-  return static_cast<int32_t>((n + 49) / 50);
+int32_t PacklisteZeilen(const TPdfDokument& Dok, PdfWriter& QP, const std::string& Text) {
+  if (Text.empty()) return 0;
+  Dok.Schriftartsetzen(QP, 2);
+  return QP.TextBoxLines(kBoxBreite, Text);
 }
 
 void Karos(const TPdfDokument&, PdfWriter& QP) {
@@ -150,11 +155,13 @@ void Packliste(const TPdfDokument& Dok, PdfWriter& QP, TDetailListe& Details,
   if (Stand.Index == 1) {
     Tabelle(
         Dok, QP, y, 457, 451, true, Details.Details,
-        [&](const TDetail& d) { return DetailZeile(d, Ansichten); }, Stand, erste);
+        [&](const TDetail& d) { return DetailZeile(Dok, QP, d, Ansichten); }, Stand, erste);
     erste = false;
   }
   if (Stand.Index == 2) {
-    Tabelle(Dok, QP, y, 463, 458, false, Zubehoer.Zubehoer, ZubehoerZeile, Stand, erste);
+    Tabelle(
+        Dok, QP, y, 463, 458, false, Zubehoer.Zubehoer,
+        [&](const TZubehoer& a) { return ZubehoerZeile(Dok, QP, a); }, Stand, erste);
   }
 }
 

@@ -167,6 +167,11 @@ int32_t ErwarteteSeiten(const TDetailListe& D, const TZubehoerListe& Z,
                         const std::vector<std::string>& ansichten) {
   if (D.GetLaenge() == 0 && Z.GetLaenge() == 0) return 0;
   const float zh = 4.5f, zhv = 0.7f * zh, top = 4 * zh + 30;
+  // The lines a text wraps into in its 48 mm box (style 2, 6 pt).
+  karvelo::PdfWriter qp;
+  TPdfDokument dok;
+  dok.DokumentBeginnen(qp);
+  const auto linienVon = [&](const std::string& t) { return PacklisteZeilen(dok, qp, t); };
   int32_t seiten = 1;
   float y = top;
   const auto zeile = [&](int32_t linien) {
@@ -181,10 +186,10 @@ int32_t ErwarteteSeiten(const TDetailListe& D, const TZubehoerListe& Z,
     if (linien > 1) y += static_cast<float>(linien - 1) * zhv;
   };
   for (const TDetail& d : D.Details) {
-    zeile(std::max(PacklisteZeilen(d.Platten), PacklisteZeilen(d.AnsichtenAusgeben(ansichten))));
+    zeile(std::max(linienVon(d.Platten), linienVon(d.AnsichtenAusgeben(ansichten))));
   }
   y += 3 * zh;
-  for (const TZubehoer& z : Z.Zubehoer) zeile(PacklisteZeilen(z.GetDetails()));
+  for (const TZubehoer& z : Z.Zubehoer) zeile(linienVon(z.GetDetails()));
   return seiten;
 }
 
@@ -300,7 +305,12 @@ TEST_F(AllgemeinBerichtTest, PackingListRowTallerThanAPageIsDrawnCutInsteadOfRep
   L.Zubehoer.resize(1);
   std::string riesig;
   for (int32_t k = 0; k < 400; ++k) riesig += "Platte " + std::to_string(k) + ", ";
-  ASSERT_GT(PacklisteZeilen(riesig), 70);
+  {
+    karvelo::PdfWriter qp;
+    TPdfDokument dok;
+    dok.DokumentBeginnen(qp);
+    ASSERT_GT(PacklisteZeilen(dok, qp, riesig), 70);
+  }
   L.Details[0].AddAnsicht("PK-H1-A", "D1", "", "", "M", "", "Kurz", 2, 0, {});
   L.Details[0].AddAnsicht("PK-H1-B", "D2", "", "", "M", "", riesig, 2, 1, {});
   L.Details[0].AddAnsicht("PK-H1-C", "D3", "", "", "M", "", "Kurz", 2, 2, {});
@@ -349,14 +359,45 @@ TEST_F(AllgemeinBerichtTest, MoreThanAHundredRowsAreAllPrinted) {
   EXPECT_TRUE(namen.count("Letzte Zubehörzeile"));
 }
 
-TEST_F(AllgemeinBerichtTest, LineCountOfARowCountsCharactersNotBytes) {
-  EXPECT_EQ(PacklisteZeilen(""), 0);
-  EXPECT_EQ(PacklisteZeilen(std::string(50, 'a')), 1);
-  std::string umlaute;
-  for (int32_t i = 0; i < 50; ++i) umlaute += "ä";  // 100 bytes, 50 characters
-  EXPECT_EQ(PacklisteZeilen(umlaute), 1);
-  EXPECT_EQ(PacklisteZeilen(umlaute + "ö"), 2);
-  EXPECT_EQ(PacklisteZeilen(std::string(120, 'x')), 3);
+// A row is as high as the lines its texts wrap into in their 48 mm boxes,
+// not a count of 50 characters a line: the example facade's panel names
+// (48 characters, narrow and wide letters) need two lines, and every name is
+// printed.
+TEST_F(AllgemeinBerichtTest, PackingListRowIsAsHighAsItsWrappedPanelNames) {
+  karvelo::PdfWriter probe;
+  TPdfDokument dok;
+  dok.DokumentBeginnen(probe);
+  const std::string platten = "Ost Giebel \u00D6ffnung, S\u00FCd OG Loggia, S\u00FCd EG Loggia";
+  EXPECT_EQ(PacklisteZeilen(dok, probe, ""), 0);
+  EXPECT_EQ(PacklisteZeilen(dok, probe, "Ost"), 1);
+  EXPECT_EQ(PacklisteZeilen(dok, probe, platten), 2);
+  EXPECT_EQ(PacklisteZeilen(dok, probe, std::string(50, 'i')), 1);
+  EXPECT_GE(PacklisteZeilen(dok, probe, std::string(50, 'W')), 2);
+
+  TProjektDaten pd;
+  AllgemeinListen L;
+  L.Details.resize(1);
+  L.Zubehoer.resize(1);
+  for (const char* platte : {"Ost Giebel \u00D6ffnung", "S\u00FCd OG Loggia", "S\u00FCd EG Loggia"}) {
+    L.Details[0].AddAnsicht("PK-H1-A", "D1", "", "", "M", "", platte, 1, 0, {});
+  }
+  L.Details[0].AddAnsicht("PK-H1-B", "D2", "", "", "M", "", "Nord", 1, 1, {});
+  ASSERT_EQ(L.Details[0].Details[0].Platten, platten);
+  const std::vector<bool> flags = {false, false, false, false, true};
+  karvelo::PdfWriter qp;
+  ASSERT_EQ(Zeichnen(flags, qp, L, pd, "1 Allgemein"), 1);
+  const karvelo::PdfPage& seite = qp.Page(1);
+  EXPECT_TRUE(seite.cuts.empty());
+  std::string gedruckt;
+  for (const karvelo::PdfOp* op : TextOps(seite)) {
+    if (op->x == 88) gedruckt += op->text + " ";
+  }
+  EXPECT_NE(gedruckt.find("EG Loggia"), std::string::npos) << gedruckt;
+  // The next row starts below both lines of the first: 4.5 + 3.15 mm lower.
+  const karvelo::PdfOp* d1 = FindText(seite, "D1");
+  const karvelo::PdfOp* d2 = FindText(seite, "D2");
+  ASSERT_TRUE(d1 && d2);
+  EXPECT_NUM_NEAR(d2->y - d1->y, 4.5 + 3.15, 1e-3);
 }
 
 TEST_F(AllgemeinBerichtTest, PanelInSeveralViewsBringsEachViewItsOwnPieces) {
