@@ -128,6 +128,9 @@ void TWindAnker::Laden(const karvelo::Section& s) {
   if (s.line(1) != "PK-WA") return;
   KopfLaden(s);
   LastZeilenLaden(s, 19);
+  // The block stores one permissible compression load; the built-in part's
+  // is the same (as sizing makes it), and the part is not sized again here.
+  ZulaessigeDruckLastET = ZulaessigeDruckLast;
   s.readInt(25, DetailIndex);
   float* felder[] = {&Einbindetiefe,         &Rohr_Durchmesser,      &Rohr_Laenge,
                      &Rohr_Dicke,            &SchraubenAbstand,      &Einbauplatte_Laenge,

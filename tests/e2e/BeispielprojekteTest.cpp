@@ -16,16 +16,23 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <regex>
+#include <cmath>
 #include <vector>
 #include <string>
 
 #include "app/StandardObjekte.h"
 #include "core/Hilfsfunktionen.h"
 #include "document/Dokument.h"
+#include "model/channel/SchieneErgebnis.h"
+#include "model/panel/EJErgebnis.h"
+#include "model/panel/HZErgebnis.h"
 #include "pages/VKA_Ansicht.h"
 #include "pages/VKA_Eingaben.h"
 #include "tests/e2e/Beispielprojekte.h"
+#include "report/Berichte.h"
 #include "tests/e2e/E2EHilfen.h"
+#include "tests/support/ErgebnisText.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -94,6 +101,111 @@ TEST_P(BeispielprojekteTest, OpensWithoutNotesAndSavesBackToTheSameBytes) {
   EXPECT_TRUE(d.DateiText() == vorher);
   ASSERT_TRUE(d.DateiSpeichern().Ok());
   EXPECT_TRUE(DateiLesen(pfad) == vorher);
+}
+
+// What the engineer sees of a project: the result structure of every
+// object of the three families, and the text of the four reports with every
+// section (in-house mode) and every panel.
+struct Gesehen {
+  std::string Ergebnisse;
+  std::array<std::string, karvelo::kBerichtArten> Berichte;
+};
+
+Gesehen Sehen(karvelo::Dokument& d, const karvelo::test::Arbeitsordner& ordner,
+              const std::string& name) {
+  Gesehen g;
+  for (auto& p : d.FT.Objekte) {
+    p->Drucken = true;
+    for (int32_t r = TFertigteilHZ::kPKH1; r <= TFertigteilHZ::kDZu2; ++r) p->Bauteil(r).Drucken = true;
+  }
+  for (auto& p : d.FE.Objekte) {
+    p->Drucken = true;
+    for (auto& a : p->PKE) a->Drucken = true;
+  }
+  for (auto& p : d.FM.Objekte) p->Drucken = true;
+  using karvelo::test::ErgebnisText;
+  for (int32_t i = 0; i < d.FT.Anzahl(); ++i)
+    g.Ergebnisse += "== FT " + d.FT[i].PlattenName + "\n" + ErgebnisText(PKH_Ergebnis(d.FT[i]));
+  for (int32_t i = 0; i < d.FE.Anzahl(); ++i)
+    g.Ergebnisse += "== FE " + d.FE[i].PlattenName + "\n" + ErgebnisText(PKE_Ergebnis(d.FE[i]));
+  for (int32_t i = 0; i < d.FM.Anzahl(); ++i)
+    g.Ergebnisse += "== FM " + d.FM[i].PlattenName + "\n" + ErgebnisText(VKA_Ergebnis(d.FM[i]));
+  for (int32_t art = 0; art < karvelo::kBerichtArten; ++art) {
+    const karvelo::BerichtAngabe& b = karvelo::Berichte()[static_cast<std::size_t>(art)];
+    if (!b.Einstieg) continue;
+    const std::string pfad = ordner.Pfad(name + "-" + std::to_string(art) + ".pdf");
+    const std::vector<bool> alle(static_cast<std::size_t>(b.Abschnitte), true);
+    if (!b.Einstieg(d, alle, pfad, [](const std::string&) {})) {
+      g.Berichte[static_cast<std::size_t>(art)] = "<not written>";
+      continue;
+    }
+    g.Berichte[static_cast<std::size_t>(art)] = karvelo::test::PdfLesen(pfad).Text.toStdString();
+  }
+  return g;
+}
+
+// Two texts are the same line by line: the same words, and numbers that
+// differ by no more than the file's storage explains. The project file keeps
+// its inputs to 3 decimals (and the loads a panel takes from the panel it
+// carries), so a value computed from a reopened project may differ by about
+// 0,0005 of an input and a printed value may round the other way: a number
+// may move by one unit of its last printed digit, by 0,002 or by 0,01 % of
+// itself, whichever is most. On failure the first differing line.
+::testing::AssertionResult GleicherTextInZahlen(const std::string& vorher,
+                                                const std::string& nachher, char komma) {
+  const std::regex zahl(komma == ',' ? R"(-?\d+(?:,\d+)?)" : R"(-?\d+(?:\.\d+)?(?:e[-+]?\d+)?)");
+  const std::vector<std::string> a = karvelo::SplitLines(vorher);
+  const std::vector<std::string> b = karvelo::SplitLines(nachher);
+  const auto gleich = [&](const std::string& x, const std::string& y) {
+    if (std::regex_replace(x, zahl, "#") != std::regex_replace(y, zahl, "#")) return false;
+    std::sregex_iterator i(x.begin(), x.end(), zahl), j(y.begin(), y.end(), zahl), ende;
+    for (; i != ende && j != ende; ++i, ++j) {
+      const std::string p = i->str(), q = j->str();
+      if (p == q) continue;
+      double u = 0, v = 0;
+      if (!karvelo::ParseDecimal(p, u) || !karvelo::ParseDecimal(q, v)) return false;
+      const std::size_t k = p.find(komma);
+      const int stellen = k == std::string::npos || komma == '.' ? 0 : static_cast<int>(p.size() - k - 1);
+      const double einheit = komma == ',' ? std::pow(10.0, -stellen) * 1.0001 : 0;
+      if (std::fabs(u - v) > std::max({einheit, 2e-3, 1e-4 * std::fabs(u)})) return false;
+    }
+    return true;
+  };
+  for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+    const std::string x = i < a.size() ? a[i] : "<end>";
+    const std::string y = i < b.size() ? b[i] : "<end>";
+    if (!gleich(x, y)) {
+      return ::testing::AssertionFailure()
+             << "line " << i + 1 << ": \"" << x << "\" became \"" << y << "\"";
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// Saving and reopening changes nothing an engineer sees: every result of
+// every object and every value the reports print are the same before saving
+// and after reopening. (A wind anchor once came back with the permissible
+// load of its built-in part at the new anchor's 5,25 kN, and its report row
+// read 192,6 % with a cross.)
+TEST_P(BeispielprojekteTest, ResultsAndReportsAreTheSameAfterSavingAndReopening) {
+  Limit = true;
+  karvelo::test::Arbeitsordner ordner;
+  karvelo::Dokument vorher;
+  karvelo::StandardObjekteBenennen(vorher);
+  karvelo::test::BeispielFuellen(vorher, GetParam());
+  karvelo::Dokument wieder;
+  karvelo::StandardObjekteBenennen(wieder);
+  const karvelo::DateiErgebnis e = wieder.AusText(vorher.DateiText());
+  ASSERT_TRUE(e.Ok()) << e.Meldung;
+
+  const Gesehen a = Sehen(vorher, ordner, "vorher");
+  const Gesehen b = Sehen(wieder, ordner, "wieder");
+  EXPECT_TRUE(GleicherTextInZahlen(a.Ergebnisse, b.Ergebnisse, '.'));
+  for (std::size_t art = 0; art < a.Berichte.size(); ++art) {
+    SCOPED_TRACE(karvelo::Berichte()[art].DateiName);
+    EXPECT_FALSE(a.Berichte[art].empty());
+    EXPECT_TRUE(GleicherTextInZahlen(a.Berichte[art], b.Berichte[art], ','));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Beispiele, BeispielprojekteTest, ::testing::ValuesIn(karvelo::test::kBeispiele),

@@ -141,4 +141,22 @@ TEST_F(WindAnkerTest, BlockRoundTrip) {
   EXPECT_EQ(t.SpeicherText(), vorher);
 }
 
+// The reader restored the permissible compression load but left the built-in
+// part's at the new anchor's 5,25 kN, so a reopened 7 kN anchor failed the
+// built-in part's check the saved one passed.
+TEST_F(WindAnkerTest, ReopenedAnchorKeepsEveryPermissibleLoad) {
+  for (const char* typ : {"1", "2", "3"}) {
+    SCOPED_TRACE(typ);
+    TWindAnker w;
+    w.Masze(180, typ);
+    TWindAnker r;
+    r.Laden(karvelo::Section(MitMarker(w.SpeicherText())));
+    EXPECT_EQ(r.GetZulaessigeLast(), w.GetZulaessigeLast());
+    EXPECT_EQ(r.GetZulaessigeDruckLast(), w.GetZulaessigeDruckLast());
+    EXPECT_EQ(r.GetZulaessigeDruckLastET(), w.GetZulaessigeDruckLastET());
+    EXPECT_EQ(r.Einbauteil, w.Einbauteil);
+    EXPECT_EQ(r.GetEinbauplatte_Dicke(), w.GetEinbauplatte_Dicke());
+  }
+}
+
 }  // namespace
