@@ -361,8 +361,13 @@ void TFertigteilHZ::MaszeUebernehmen(const std::string& Name, const TFertigteilH
   BauteileInit(hz::TypSchluessel(*FT.dzo1_), hz::TypSchluessel(*FT.pkh1_),
                hz::TypSchluessel(*FT.dzu1_));
 
+  // The copy is checked as its source is: against the same wall concrete,
+  // with the source's hanger type (twin hangers and the "A" variant alike)
+  // and its partial-factor switch.
+  SetWandBeton(FT.GetWandBeton());
   for (auto [mein, fremd] :
        {std::pair{pkh1_.get(), FT.pkh1_.get()}, std::pair{pkh2_.get(), FT.pkh2_.get()}}) {
+    mein->SetAnkertyp(fremd->GetAnkerTyp(true));
     mein->SetPosX(fremd->GetPosX());
     mein->SetPosY(fremd->GetPosY());
     mein->SetLastStufe(fremd->GesetzteLast);
@@ -375,6 +380,7 @@ void TFertigteilHZ::MaszeUebernehmen(const std::string& Name, const TFertigteilH
     Bauteil(z).SetPosY(FT.Bauteil(z).GetPosY());
   }
   for (int32_t z = kDZo1; z <= kDZu2; ++z) hz::GroesseUebernehmen(Bauteil(z), FT.Bauteil(z));
+  for (int32_t z = kDZo1; z <= kDZu2; ++z) Bauteil(z).SetGammaAktiv(FT.Bauteil(z).GetGammaAktiv());
 
   Ankerlasten();
 

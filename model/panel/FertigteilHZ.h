@@ -115,9 +115,10 @@ class TFertigteilHZ : public TFertigteil {
   // the first part of each pair at its distance from the edge.
   void BauteilNeuSetzen(float AlteHoehe, float AlteBreite);
   // Makes this panel a copy of FT under the name Name: size, site and wind
-  // data, facing and superimposed load (not the additional loads), forms,
-  // part classes, positions, types, the hangers' built-in part (with its
-  // channel and screw) and the detail names.
+  // data, wall concrete, facing and superimposed load (not the additional
+  // loads), forms, part classes, positions, types (the hangers' type and
+  // variant too), the hangers' built-in part (with its channel and screw),
+  // the supports' partial-factor switch and the detail names.
   void MaszeUebernehmen(const std::string& Name, const TFertigteilHZ& FT);
 
   // --- Loads and checks -------------------------------------------------------

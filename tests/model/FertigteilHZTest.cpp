@@ -252,4 +252,34 @@ TEST_F(FertigteilHZTest, CopyTakesTheChannelInsertWithItsScrew) {
   EXPECT_EQ(neu.CheckAnkerUnten(), ft.CheckAnkerUnten());
 }
 
+// The copy turned a twin hanger into a single one (it knew only the "A"
+// variant) and took neither the wall concrete nor the partial-factor switch,
+// so the copy was checked with another hanger against the default C20/25
+// wall: unconservative where the source's wall is weaker.
+TEST_F(FertigteilHZTest, CopyKeepsHangerTypeWallConcreteAndPartialFactors) {
+  for (const char* typ : {"PK-H2", "PK-H2A", "PK-H1A", "PK-H1"}) {
+    SCOPED_TRACE(typ);
+    TFertigteilHZ ft;
+    ft.SetWandBeton("C12/15");
+    ft.PKH1().SetAnkertyp(typ);
+    ft.PKH2().SetAnkertyp(typ);
+    for (int32_t z = TFertigteilHZ::kDZo1; z <= TFertigteilHZ::kDZu2; ++z)
+      ft.Bauteil(z).SetGammaAktiv(true);
+    ft.Ankerlasten();
+    TFertigteilHZ neu;
+    neu.MaszeUebernehmen("Kopie", ft);
+    EXPECT_EQ(neu.GetWandBeton(), "C12/15");
+    EXPECT_EQ(neu.GetWandBetonguete(), ft.GetWandBetonguete());
+    for (int32_t z = TFertigteilHZ::kPKH1; z <= TFertigteilHZ::kDZu2; ++z) {
+      SCOPED_TRACE(z);
+      EXPECT_EQ(neu.Bauteil(z).GetAnkerTyp(true), ft.Bauteil(z).GetAnkerTyp(true));
+      EXPECT_EQ(neu.Bauteil(z).GetAnkerName(), ft.Bauteil(z).GetAnkerName());
+      EXPECT_EQ(neu.Bauteil(z).GetGammaAktiv(), ft.Bauteil(z).GetGammaAktiv());
+      EXPECT_EQ(neu.Bauteil(z).Getgamma_Q_WS(), ft.Bauteil(z).Getgamma_Q_WS());
+      EXPECT_EQ(neu.Bauteil(z).GetMinLast(), ft.Bauteil(z).GetMinLast());
+    }
+    EXPECT_EQ(neu.PKH1().GetZulaessigeLast(), ft.PKH1().GetZulaessigeLast());
+  }
+}
+
 }  // namespace
