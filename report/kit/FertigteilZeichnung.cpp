@@ -3,6 +3,7 @@
 
 #include "report/kit/FertigteilZeichnung.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -173,19 +174,29 @@ void FertigteilFront(const TPdfDokument& Dok, PdfWriter& QP, const TFertigteilHZ
   auto Name = [&](const TBauteil& innen, const TBauteil& vorne) -> const std::string& {
     return Plan ? innen.EinbauteilName : vorne.DetailName;
   };
-  DetailVerweis(Dok, QP, xr + P(2) + wH, yt - P(6), Name(FT.PKH1(), FT.PKH1()), 1);
-  DetailVerweis(Dok, QP, xr + P(2) + wO, yt - P(2), Name(FT.DZo1(), FT.DZo2()), 1);
+  // A callout right of the panel; returns where a second one in its row may
+  // start: 1 mm after the end of its frame (the frame reaches a quarter of
+  // the text height beyond the text on either side).
+  const float h = static_cast<float>(QP.GetTextHeight());
+  auto Rechts = [&](float x, float y, const std::string& text) {
+    DetailVerweis(Dok, QP, x, y, text, 1);
+    return text.empty() ? x : x + static_cast<float>(QP.GetTextWidth(text)) + h / 2 + P(1);
+  };
+  Rechts(xr + P(2) + wH, yt - P(6), Name(FT.PKH1(), FT.PKH1()));
+  const float weiterO = Rechts(xr + P(2) + wO, yt - P(2), Name(FT.DZo1(), FT.DZo2()));
   DetailVerweis(Dok, QP, xl - P(4), vy(FT.DZo1()) + P(2), Name(FT.DZo1(), FT.DZo1()), -2);
-  DetailVerweis(Dok, QP, xr + P(2) + wU, yb + P(4), Name(FT.DZu1(), FT.DZu2()), 1);
+  const float weiterU = Rechts(xr + P(2) + wU, yb + P(4), Name(FT.DZu1(), FT.DZu2()));
   DetailVerweis(Dok, QP, xl - P(4), yb + P(2), Name(FT.DZu1(), FT.DZu1()), -2);
   if (!Plan) {
+    // The plate's callout 8 mm right of the edge, or behind the part's
+    // callout when that is longer (a detail name like "D3.1").
     const auto* o = dynamic_cast<const TDruckZugAnker*>(&FT.DZo1());
     if (o != nullptr && o->GetPBreite() > 0) {
-      DetailVerweis(Dok, QP, xr + P(8) + wO, yt - P(2), o->DZAName, 1);
+      Rechts(std::max(xr + P(8) + wO, weiterO), yt - P(2), o->DZAName);
     }
     const auto* u = dynamic_cast<const TDruckZugAnker*>(&FT.DZu1());
     if (u != nullptr && u->GetPBreite() > 0) {
-      DetailVerweis(Dok, QP, xr + P(8) + wU, yb + P(4), u->DZAName, 1);
+      Rechts(std::max(xr + P(8) + wU, weiterU), yb + P(4), u->DZAName);
     }
   }
 

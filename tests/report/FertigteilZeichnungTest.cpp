@@ -419,6 +419,45 @@ TEST_F(FertigteilZeichnungTest, WindAnchorSymbols) {
 
 // --- Two panel drawings written to PDF ----------------------------------------------------------
 
+// The plate's callout of a compression-tension anchor stands 8 mm right of
+// the panel, or behind the part's own callout when that is longer: "D3.1"
+// and "ZA3" do not print over each other (their frames keep 1 mm apart).
+TEST_F(FertigteilZeichnungTest, PlateCalloutStandsBehindALongPartCallout) {
+  for (const char* teil : {"D1", "D3.1", "D12.10"}) {
+    SCOPED_TRACE(teil);
+    TFertigteilHZ ft;
+    auto* o = dynamic_cast<TDruckZugAnker*>(&ft.DZo1());
+    auto* u = dynamic_cast<TDruckZugAnker*>(&ft.DZu1());
+    ASSERT_TRUE(o && u);
+    o->SetPBreite(40);
+    u->SetPBreite(40);
+    o->DZAName = "ZA3";
+    u->DZAName = "ZA4";
+    ft.DZo2().DetailName = teil;
+    ft.DZu2().DetailName = teil;
+    Neu();
+    FertigteilZeichnung(doc_, qp_, ft, 20, 29, 170, 90, false);
+    doc_.SchriftartsetzenNeu(qp_, 2);
+    const double h = qp_.GetTextHeight();
+    std::vector<const PdfOp*> teile, platten;
+    for (const PdfOp& op : Seite().ops) {
+      if (op.kind != PdfOpKind::Text) continue;
+      if (op.text == teil && op.angle == 0) teile.push_back(&op);
+      if (op.text == "ZA3" || op.text == "ZA4") platten.push_back(&op);
+    }
+    ASSERT_EQ(teile.size(), 2u);
+    ASSERT_EQ(platten.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+      // Same row; the plate's frame starts after the part's frame ends.
+      EXPECT_NUM_NEAR(platten[i]->y, teile[i]->y, 1e-9);
+      EXPECT_GE(platten[i]->x - h / 4, teile[i]->x + teile[i]->width + h / 4 + 1 - 1e-6);
+    }
+    // A short name keeps the plate's callout where it stands without it:
+    // 8 mm right of the edge, 6 mm behind the part's callout at 2 mm.
+    if (std::string(teil) == "D1") EXPECT_NUM_NEAR(platten[0]->x - teile[0]->x, 6, 1e-3);
+  }
+}
+
 TEST_F(FertigteilZeichnungTest, PanelDrawingsWrittenToPdf) {
   TFertigteilHZ a;
   MitFormen(a);
