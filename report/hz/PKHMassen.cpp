@@ -98,8 +98,11 @@ std::vector<TMassenZelle> Zellen(const TDetail& d, const TMassenGruppe& g, float
     z.push_back({121, "b = " + Runden(d.Wandabstand / 10, 1) + " cm", 2, 0, 14.5f});
   }
   if (g.Schluessel == kHaenger) {
-    z.push_back({137, "h   = " + Runden(d.Ankerhoehe / 10, 1) + " cm", 2, 0});
-    z.push_back({138.5f, Contains(d.Bezeichnung, "A") ? "x,A" : "x", 3, 0.5f});
+    // The blanks behind "h" hold its index; the wider index "x,A" gets two
+    // more, so that the "=" stands clear of it.
+    const bool a = Contains(d.Bezeichnung, "A");
+    z.push_back({137, (a ? "h     = " : "h   = ") + Runden(d.Ankerhoehe / 10, 1) + " cm", 2, 0});
+    z.push_back({138.5f, a ? "x,A" : "x", 3, 0.5f});
   }
   return z;
 }

@@ -20,6 +20,7 @@
 #include "model/panel/DruckZugAnker.h"
 #include "model/panel/Haengezuganker.h"
 #include "model/panel/Verdollung.h"
+#include "report/PdfInk.h"
 #include "report/details/HZDetailblatt.h"
 #include "report/framework/MassenTabelle.h"
 #include "report/hz/PKHBericht.h"
@@ -460,8 +461,13 @@ TEST_F(HZSeitenTest, SurveyRowsOfDowelsAndHangersShowEachPartOnItsLine) {
   MassenSeite(dok_, qp_, PKH_MassenTabelle(1, zh), IL, stand);
   const karvelo::PdfPage& s = qp_.Page(1);
   // The hanger row with the index of h and the note under the group.
-  EXPECT_NE(FindText(s, "h   = 42,4 cm"), nullptr);
-  EXPECT_NE(FindText(s, "x,A"), nullptr);
+  // The index "x,A" stands clear of the "=" behind it.
+  const karvelo::PdfOp* h = FindText(s, "h     = 42,4 cm");
+  const karvelo::PdfOp* index = FindText(s, "x,A");
+  ASSERT_TRUE(h && index);
+  const auto gleich = karvelo::TextInkGlyphs(*h);  // "h", "=", digits...
+  ASSERT_GE(gleich.size(), 2u);
+  EXPECT_GT(gleich[1].box.x0, karvelo::TextInkBoxes(*index).back().x1 + 0.2);
   EXPECT_NE(FindText(s, "b = 18,0 cm"), nullptr);
   const karvelo::PdfOp* notiz = FindText(s, "* PK-HE-... NR inkl. 2x Zulagebewehrung aus B500B NR");
   ASSERT_NE(notiz, nullptr);
