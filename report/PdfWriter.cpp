@@ -258,13 +258,12 @@ PdfOp& PdfWriter::Record(PdfOpKind kind) {
 }
 
 // (x, y) in page mm; the alignment moves the start along the baseline.
-void PdfWriter::RecordText(double x, double y, double angle, std::string_view text) {
-  if (text.empty()) return;
+void PdfWriter::FillText(PdfOp& op, double x, double y, double angle, std::string_view text) const {
   std::string drawn = Drawn(text);
   const double w = Width(drawn);
   const double shift = align_ == 1 ? w / 2 : align_ == 2 ? w : 0;
   const double a = Rad(angle);
-  PdfOp& op = Record(PdfOpKind::Text);
+  op.kind = PdfOpKind::Text;
   op.x = x - shift * std::cos(a);
   op.y = y + shift * std::sin(a);
   op.angle = angle;
@@ -276,6 +275,22 @@ void PdfWriter::RecordText(double x, double y, double angle, std::string_view te
   op.align = align_;
   op.width = w;
   op.textColor = textColor_;
+}
+
+void PdfWriter::RecordText(double x, double y, double angle, std::string_view text) {
+  if (text.empty()) return;
+  FillText(Record(PdfOpKind::Text), x, y, angle, text);
+}
+
+PdfOp PdfWriter::PreviewText(double x, double y, double angle, std::string_view text) const {
+  PdfOp op;
+  op.lineColor = lineColor_;
+  op.lineWidth = lineWidth_;
+  op.dash = dash_;
+  op.fillColor = fillColor_;
+  op.fillPattern = fillPattern_;
+  FillText(op, x * scale_, y * scale_, angle, text);
+  return op;
 }
 
 void PdfWriter::DrawText(double x, double y, std::string_view text) {

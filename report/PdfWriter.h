@@ -177,6 +177,9 @@ class PdfWriter {
                    int32_t option);
   void DrawRotatedText(double x, double y, double angle, std::string_view text);
   double GetTextWidth(std::string_view text) const;  // current scaled units
+  // The operation DrawRotatedText(x, y, angle, text) would record now, not
+  // recorded (for measuring where its ink will lie before drawing it).
+  PdfOp PreviewText(double x, double y, double angle, std::string_view text) const;
   // The number of lines DrawTextBox wraps text into at this width (current
   // scaled units) in the current font and size; each is GetTextHeight high.
   int32_t TextBoxLines(double width, std::string_view text) const;
@@ -263,6 +266,8 @@ class PdfWriter {
   PdfOp& Record(PdfOpKind kind);
   void RecordShape(PdfOpKind kind, std::vector<PdfSegment> path, int32_t option);
   void RecordText(double x, double y, double angle, std::string_view text);
+  // A text operation's fields for a text at (x, y) in page mm as drawn now.
+  void FillText(PdfOp& op, double x, double y, double angle, std::string_view text) const;
   std::string Drawn(std::string_view text) const;  // Symbol letters mapped
   double Width(std::string_view drawnText) const;  // page mm
   // DrawTextBox's lines of a drawn text at a width in page mm.

@@ -10,6 +10,7 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
+#include "report/PdfInk.h"
 #include "report/kit/KitIntern.h"
 
 using karvelo::kit::Papier;
@@ -120,6 +121,38 @@ void Punkt(const TPdfDokument& Dok, PdfWriter& QP, float x, float y) {
   QP.DrawEllipse(x, y, d, d, 2);
 }
 
+// Draws a dimension text on a white ground of its own: a box around its ink
+// (0.15 mm wider, not below the baseline, where the chain's own line runs)
+// painted first, so that hatching, grids and edges drawn before do not run
+// through the number. The fill colour is kept. (An index is drawn plainly:
+// it stands in the blanks of its own text.)
+void FreiText(PdfWriter& QP, float x, float y, double Winkel, const std::string& Text) {
+  if (Text.empty()) return;
+  const karvelo::PdfOp op = QP.PreviewText(x, y, Winkel, Text);
+  const std::vector<karvelo::PdfBox> woerter = karvelo::TextInkBoxes(op);
+  if (!woerter.empty() && (Winkel == 0 || Winkel == 90)) {
+    karvelo::PdfBox b = woerter.front();
+    for (const karvelo::PdfBox& w : woerter) {
+      b.x0 = std::min(b.x0, w.x0), b.y0 = std::min(b.y0, w.y0);
+      b.x1 = std::max(b.x1, w.x1), b.y1 = std::max(b.y1, w.y1);
+    }
+    constexpr double m = 0.15;
+    if (Winkel == 0) {
+      b = {b.x0 - m, b.y0 - m, b.x1 + m, std::min(b.y1, op.y)};
+    } else {
+      b = {b.x0 - m, b.y0 - m, std::min(b.x1, op.x), b.y1 + m};
+    }
+    if (b.x1 > b.x0 && b.y1 > b.y0) {
+      const karvelo::PdfColor fill = QP.FillColor();
+      const double s = QP.Scale();
+      QP.SetFillColor(1, 1, 1);
+      QP.DrawBox(b.x0 / s, b.y0 / s, (b.x1 - b.x0) / s, (b.y1 - b.y0) / s, 1);
+      QP.SetFillColor(fill.r, fill.g, fill.b);
+    }
+  }
+  QP.DrawRotatedText(x, y, Winkel, Text);
+}
+
 void Kette(const TPdfDokument& Dok, PdfWriter& QP, float PosX, float PosY, float Wert,
            float Stellen, std::string WText, const std::string& WIndex, int32_t Schrift,
            int32_t SchriftIndex, bool W, int32_t Richtung, bool Senkrecht) {
@@ -148,7 +181,7 @@ void Kette(const TPdfDokument& Dok, PdfWriter& QP, float PosX, float PosY, float
     float s = 0, si = 0;
     BreitenWaagerecht(Dok, QP, WText, WIndex, W, s, si);
     const float x = PlatzWaagerecht(Dok, QP, Ax, Bx, s, si, Richtung);
-    QP.DrawText(x, PosY - Papier(Dok, 0.8f), WText);
+    FreiText(QP, x, PosY - Papier(Dok, 0.8f), 0, WText);
     if (!WIndex.empty()) {
       QP.SetTextAlign(0);
       Dok.SchriftartsetzenNeu(QP, SchriftIndex);
@@ -176,7 +209,7 @@ void Kette(const TPdfDokument& Dok, PdfWriter& QP, float PosX, float PosY, float
       y = By + Papier(Dok, 0.5f);
       QP.SetTextAlign(2);
     }
-    QP.DrawRotatedText(PosX - Papier(Dok, 0.5f), y, 90, WText);
+    FreiText(QP, PosX - Papier(Dok, 0.5f), y, 90, WText);
     if (!WIndex.empty()) {
       Dok.SchriftartsetzenNeu(QP, SchriftIndex);
       QP.DrawRotatedText(PosX - Papier(Dok, 0.3f), y - si - Papier(Dok, 1), 90, WIndex);
@@ -382,6 +415,85 @@ void MaszketteSenkrecht(const TPdfDokument& Dok, PdfWriter& QP, float PosX, floa
                         int32_t Schrift, int32_t SchriftIndex, bool W, int32_t Richtung) {
   Kette(Dok, QP, PosX, PosY, Wert, Stellen, WText, WIndex, Schrift, SchriftIndex, W, Richtung,
         true);
+}
+
+void MaszketteReihe(const TPdfDokument& Dok, PdfWriter& QP, float PosY,
+                    const std::vector<TKettenGlied>& Glieder, float Stellen, int32_t Schrift,
+                    int32_t SchriftIndex) {
+  struct Platz {
+    const TKettenGlied* g;
+    std::string text;
+    float a, b, s;      // chain ends, text width
+    float l = 0;        // left end of the text
+    int32_t stufe = 0;  // 0 on the row, 1 raised one line above it
+  };
+  const Zahlformat f = Format(Stellen, Schrift, SchriftIndex);
+  Dok.SchriftartsetzenNeu(QP, Schrift);
+  const float luft = Papier(Dok, 0.5f), rand = Papier(Dok, 0.3f);
+  std::vector<Platz> p;
+  std::vector<float> ticks;
+  for (const TKettenGlied& g : Glieder) {
+    if (!(g.Wert > 0)) continue;
+    Platz x{&g, Runden(g.Wert / f.Teiler, f.Stellen), g.PosX, g.PosX + g.Wert, 0};
+    x.s = static_cast<float>(QP.GetTextWidth(x.text));
+    p.push_back(x);
+    ticks.push_back(x.a);
+    ticks.push_back(x.b);
+  }
+  // Texts that fit their chain stand centred on it; the others are placed
+  // one by one where they meet neither a text nor a tick of the row.
+  std::vector<std::pair<float, float>> belegt[2];
+  for (Platz& x : p) {
+    if (std::fabs(x.b - x.a) > x.s) {
+      x.l = (x.a + x.b) / 2 - x.s / 2;
+      belegt[0].push_back({x.l, x.l + x.s});
+    }
+  }
+  auto frei = [&](int32_t stufe, float l, float r) {
+    for (const auto& [bl, br] : belegt[stufe]) {
+      if (l < br + luft && r > bl - luft) return false;
+    }
+    if (stufe == 0) {
+      for (float t : ticks) {
+        if (t > l - rand && t < r + rand) return false;
+      }
+    }
+    return true;
+  };
+  for (Platz& x : p) {
+    if (std::fabs(x.b - x.a) > x.s) continue;
+    const float rechts = x.b + luft, links = x.a - luft - x.s;
+    const float erst = x.g->Richtung == 1 ? rechts : links;
+    const float dann = x.g->Richtung == 1 ? links : rechts;
+    if (frei(0, erst, erst + x.s)) {
+      x.l = erst;
+    } else if (frei(0, dann, dann + x.s)) {
+      x.l = dann;
+    } else {
+      // Raised above its own chain, moved right past a raised neighbour.
+      x.stufe = 1;
+      x.l = (x.a + x.b) / 2 - x.s / 2;
+      for (const auto& [bl, br] : belegt[1]) {
+        if (x.l < br + luft && x.l + x.s > bl - luft) x.l = br + luft;
+      }
+    }
+    belegt[x.stufe].push_back({x.l, x.l + x.s});
+  }
+  // The chains with their texts where they were placed.
+  const float t = Papier(Dok, 1.5f);
+  const float h = static_cast<float>(QP.GetTextHeight());
+  for (const Platz& x : p) {
+    QP.DrawLine(x.a, PosY, x.b, PosY);
+    QP.DrawLine(x.a, PosY - t, x.a, PosY + t);
+    QP.DrawLine(x.b, PosY - t, x.b, PosY + t);
+    QP.SetFillColor(0, 0, 0);
+    Punkt(Dok, QP, x.a, PosY);
+    Punkt(Dok, QP, x.b, PosY);
+  }
+  QP.SetTextAlign(0);
+  for (const Platz& x : p) {
+    FreiText(QP, x.l, PosY - Papier(Dok, 0.8f) - static_cast<float>(x.stufe) * h, 0, x.text);
+  }
 }
 
 void WinkelMasz(const TPdfDokument& Dok, PdfWriter& QP, float PosX, float PosY, float Wert,

@@ -116,6 +116,25 @@ void MaszketteWaagerecht(const TPdfDokument& Dok, PdfWriter& QP, float PosX, flo
 void MaszketteSenkrecht(const TPdfDokument& Dok, PdfWriter& QP, float PosX, float PosY, float Wert,
                         float Stellen, const std::string& WText, const std::string& WIndex,
                         int32_t Schrift, int32_t SchriftIndex, bool W, int32_t Richtung);
+// One member of a row of chains: from PosX to the right over Wert, its text
+// beyond the right end (Richtung 1) or before the left end (-1) when it does
+// not fit between the ticks.
+struct TKettenGlied {
+  float PosX = 0;
+  float Wert = 0;
+  int32_t Richtung = 1;
+};
+// Horizontal chains laid end to end on the row PosY, each drawn as
+// MaszketteWaagerecht with its value as text (no index, W false). A text
+// that fits its chain stands centred on it; one that does not goes where it
+// meets no other text of the row and crosses none of its ticks: on the side
+// its Richtung names, else on the other side, else raised one text line
+// above the row over its own chain. So two short chains side by side never
+// print "5045", and a short chain's number never stands on its neighbour's.
+// Leaves fill black, alignment left and style Schrift.
+void MaszketteReihe(const TPdfDokument& Dok, PdfWriter& QP, float PosY,
+                    const std::vector<TKettenGlied>& Glieder, float Stellen, int32_t Schrift,
+                    int32_t SchriftIndex);
 // Angle dimension at the vertex (PosX, PosY): legs of 16 mm (paper) and an
 // arc of 15 mm between them over Wert degrees; Richtung 1 legs open to the
 // right (the second one rising), -1 to the left (the second one falling).

@@ -43,7 +43,7 @@ std::string R(float v) { return Runden(v, 0); }
 // The first white-filled box without outline of a page: the wall's concrete.
 const PdfOp* Wand(const karvelo::PdfPage& s) {
   for (const PdfOp* b : OpsOf(s, PdfOpKind::Box))
-    if (b->option == 1) return b;
+    if (b->option == 1 && !karvelo::test::Textgrund(s, b)) return b;
   return nullptr;
 }
 

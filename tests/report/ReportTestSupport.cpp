@@ -138,4 +138,14 @@ std::vector<const PdfOp*> OpsOf(const PdfPage& page, PdfOpKind kind) {
   return out;
 }
 
+bool Textgrund(const PdfPage& page, const PdfOp* box) {
+  if (box == nullptr || box->kind != PdfOpKind::Box || box->option != 1 ||
+      !(box->fillColor == PdfColor{1, 1, 1})) {
+    return false;
+  }
+  const PdfOp* first = page.ops.data();
+  const auto i = static_cast<std::size_t>(box - first);
+  return i + 1 < page.ops.size() && page.ops[i + 1].kind == PdfOpKind::Text;
+}
+
 }  // namespace karvelo::test

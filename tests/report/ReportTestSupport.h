@@ -75,5 +75,8 @@ std::vector<const PdfOp*> TextOps(const PdfPage& page);
 const PdfOp* FindText(const PdfPage& page, const std::string& text);
 // Operations of a kind.
 std::vector<const PdfOp*> OpsOf(const PdfPage& page, PdfOpKind kind);
+// Whether a box is the white ground a dimension number stands on (a white
+// box filled without outline drawn right before its text).
+bool Textgrund(const PdfPage& page, const PdfOp* box);
 
 }  // namespace karvelo::test

@@ -9,6 +9,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "report/PdfInk.h"
 #include "report/kit/Zeichenkit.h"
 #include "tests/report/KitTestSupport.h"
 #include "tests/report/ReportTestSupport.h"
@@ -239,6 +240,105 @@ TEST_F(ZeichenkitTest, TextThatDoesNotFitGoesBeyondTheChainsEnd) {
     } else {
       EXPECT_EQ(text->align, 2);
       EXPECT_NUM_NEAR(text->x + text->width, -0.5, 1e-4);
+    }
+  }
+}
+
+// A dimension number stands on a white ground of its own, painted right
+// before it: lines drawn earlier (hatching, a grid, an edge) do not run
+// through the digits; the ground keeps clear of the chain's own line.
+TEST_F(ZeichenkitTest, ChainNumberStandsOnAWhiteGroundOverWhatWasDrawnBefore) {
+  for (bool senkrecht : {false, true}) {
+    SCOPED_TRACE(senkrecht);
+    Neu();
+    if (senkrecht) {
+      MaszketteSenkrecht(doc_, qp_, 20, 10, 125, 0, "", "", 6, 7, false, 1);
+    } else {
+      MaszketteWaagerecht(doc_, qp_, 10, 20, 125, 0, "", "", 6, 7, false, 1);
+    }
+    const auto& page = Seite();
+    const PdfOp* text = FindText(page, "125");
+    ASSERT_NE(text, nullptr);
+    const PdfOp& grund = *(text - 1);
+    ASSERT_TRUE(karvelo::test::Textgrund(page, &grund));
+    for (const karvelo::PdfBox& b : karvelo::TextInkBoxes(*text)) {
+      EXPECT_LE(grund.x, b.x0);
+      EXPECT_LE(grund.y, b.y0);
+      EXPECT_GE(grund.x + grund.w, senkrecht ? b.x1 - 0.6 : b.x1);
+      EXPECT_GE(grund.y + grund.h, senkrecht ? b.y1 : b.y1 - 0.6);
+    }
+    // Not over the chain's line (x 20 or y 20) and its stroke.
+    if (senkrecht) {
+      EXPECT_LE(grund.x + grund.w, 20 - 0.4);
+    } else {
+      EXPECT_LE(grund.y + grund.h, 20 - 0.4);
+    }
+    EXPECT_EQ(qp_.FillColor(), (karvelo::PdfColor{0, 0, 0}));  // as the chain leaves it
+  }
+}
+
+// Chains end to end on one row: a number longer than its chain goes to the
+// side its Richtung names when that side is free, to the other side when
+// not, and above the row when neither is; it never stands on another
+// number of the row nor across one of its ticks ("5045" of the restraint
+// anchor sheet).
+TEST_F(ZeichenkitTest, RowOfChainsPlacesEveryNumberWhereItMeetsNoOther) {
+  // At 1:20 a chain of 50 is 2.5 mm long, its number 3.9 mm wide.
+  constexpr float s = 0.05f;
+  struct Fall {
+    const char* name;
+    std::vector<TKettenGlied> glieder;
+    int32_t seite;  // of the 50: 1 right of its chain, -1 left, 0 above the row
+  } faelle[] = {
+      // 25 | 50 | 200: the 50 finds neither side free.
+      {"zwischen kurzen", {{0, 25, -1}, {25, 50, 1}, {75, 200, 1}}, 0},
+      // 1000 | 50 | 200: right is taken by the 200, left is free.
+      {"links frei", {{0, 1000, 1}, {1000, 50, 1}, {1050, 200, 1}}, -1},
+      // A short chain at the row's end keeps its right side.
+      {"rechts frei", {{0, 1000, 1}, {1000, 50, 1}}, 1},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Neu();
+    {
+      SkalierteZeichnung z(doc_, qp_, s);
+      MaszketteReihe(doc_, qp_, 40 / s, f.glieder, 0, 6, 7);
+    }
+    const auto& page = Seite();
+    const std::vector<const PdfOp*> texte = karvelo::test::TextOps(page);
+    ASSERT_EQ(texte.size(), f.glieder.size());
+    // No two numbers overlap; none on the row crosses a tick.
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+      for (std::size_t k = i + 1; k < texte.size(); ++k) {
+        const bool getrennt = texte[i]->x + texte[i]->width < texte[k]->x ||
+                              texte[k]->x + texte[k]->width < texte[i]->x ||
+                              std::fabs(texte[i]->y - texte[k]->y) > 2;
+        EXPECT_TRUE(getrennt) << texte[i]->text << " / " << texte[k]->text;
+      }
+      if (std::fabs(texte[i]->y - 39.2) < 1e-4) {
+        for (const auto& g : f.glieder) {
+          for (float t : {g.PosX * s, (g.PosX + g.Wert) * s}) {
+            EXPECT_FALSE(t > texte[i]->x && t < texte[i]->x + texte[i]->width)
+                << texte[i]->text << " across the tick at " << t;
+          }
+        }
+      }
+    }
+    const TKettenGlied& g = f.glieder[1];
+    const PdfOp* t = FindText(page, "50");
+    ASSERT_NE(t, nullptr);
+    switch (f.seite) {
+      case 1:
+        EXPECT_NUM_NEAR(t->x, (g.PosX + g.Wert) * s + 0.5, 1e-4);
+        EXPECT_NUM_NEAR(t->y, 39.2, 1e-4);
+        break;
+      case -1:
+        EXPECT_NUM_NEAR(t->x + t->width, g.PosX * s - 0.5, 1e-4);
+        EXPECT_NUM_NEAR(t->y, 39.2, 1e-4);
+        break;
+      default:
+        EXPECT_LT(t->y, 39.2 - 2);
+        EXPECT_NUM_NEAR(t->x + t->width / 2, (g.PosX + g.Wert / 2) * s, 1e-4);
     }
   }
 }
