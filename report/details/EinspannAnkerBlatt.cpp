@@ -2,7 +2,9 @@
 
 #include "report/details/EinspannAnkerBlatt.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/Text.h"
 #include "report/details/DetailIntern.h"
@@ -252,7 +254,9 @@ void EJ_DPSchnitt(const TPdfDokument& Dok, PdfWriter& QP, float x, float y,
   int32_t Nummer = 5;
   ZubVerweis(Dok, QP, x + m.D / 2, y - m.PH, x + m.D / 2 + Papier(Dok, 5), t - Papier(Dok, 10),
              Nummer, 6);
-  ZubVerweis(Dok, QP, x + m.dvD / 2, y, x + l + Papier(Dok, 5), y + Papier(Dok, 5), Nummer, 6);
+  // The bubble stands 10 mm below the slab's top, clear of the 1:4
+  // cross-section's dimension beside it.
+  ZubVerweis(Dok, QP, x + m.dvD / 2, y, x + l + Papier(Dok, 5), y + Papier(Dok, 10), Nummer, 6);
 }
 
 void EinspannAnkerZeichnen(TPdfDokument& Dok, PdfWriter& QP, float PosX, float PosY, float Breite,
@@ -279,16 +283,20 @@ void EinspannAnkerZeichnen(TPdfDokument& Dok, PdfWriter& QP, float PosX, float P
     const float abst = Papier(Dok, 5), p10 = Papier(Dok, 10);
     float yr = ya - m.PBA - m.BL - m.BVs;
     if (yr < PY) yr = PY + p10;
-    KetteW(Dok, QP, x, yr - abst, m.BBD, -1);
-    KetteW(Dok, QP, x + m.BBD, yr - abst, m.BA);
-    KetteW(Dok, QP, x + m.BBD + m.BA, yr - abst, FB - m.BBD - m.BA);
+    // Rows of chains end to end: a number too long for its chain goes where
+    // it meets no other number of the row.
+    MaszketteReihe(Dok, QP, yr - abst,
+                   {{x, m.BBD, -1}, {x + m.BBD, m.BA, 1}, {x + m.BBD + m.BA, FB - m.BBD - m.BA, 1}},
+                   0, 6, 7);
 
     const float yb = PY + FH + abst, x0 = Xs + m.L + m.E - m.Lg;
-    KetteW(Dok, QP, x0, yb, m.DA);
-    KetteW(Dok, QP, x0 + m.DA, yb, m.Lg - m.L - m.E - m.DA - m.DPA);
-    KetteW(Dok, QP, Xs - m.DPA, yb, m.DPA);
-    KetteW(Dok, QP, Xs, yb, m.L);
-    KetteW(Dok, QP, x, yb, m.E);
+    MaszketteReihe(Dok, QP, yb,
+                   {{x0, m.DA, 1},
+                    {x0 + m.DA, m.Lg - m.L - m.E - m.DA - m.DPA, 1},
+                    {Xs - m.DPA, m.DPA, 1},
+                    {Xs, m.L, 1},
+                    {x, m.E, 1}},
+                   0, 6, 7);
     KetteW(Dok, QP, x0, PY + FH + p10, m.Lg);
 
     KetteW(Dok, QP, x, PY - abst, FB);
@@ -299,13 +307,93 @@ void EinspannAnkerZeichnen(TPdfDokument& Dok, PdfWriter& QP, float PosX, float P
     KetteS(Dok, QP, x + FB + FS + abst, ya - m.PBA, m.PBA + m.Ya + FH / 2);
     KetteS(Dok, QP, x + FB + FS + p10, PY, FH);
 
-    // The reinforcement: steel grade and bar above the leader's end.
+    // The reinforcement: steel grade and bar above the leader's end. Where
+    // the bars hang low and the two lines would stand on the slab, the
+    // profile, an axis, the pressure plate's callout (V, drawn below) or a
+    // number of the chain rows, the leader's end and the lines move up or
+    // down to the nearest place clear of them.
     const float y2 = ya - m.PBA - m.BL / 2 - m.BVs, p5 = Papier(Dok, 5);
-    TextVerweis(Dok, QP, x + m.BBD, y2, x - p5, y2 - p5, "", 6, -1);
+    // Left of the panel's inner face, or of a thickening on it at that height.
+    float xt = x;
+    for (const TVerformung& V : Form) {
+      const float oben = PY + FH / 2 - V.GetPosY() - V.GetHoehe() / 2;
+      if (!(V.GetPosZ() > 0) && oben < y2 && oben + V.GetHoehe() > y2 - Papier(Dok, 12)) {
+        xt = std::min(xt, x - V.GetDicke());
+      }
+    }
+    const std::string stahl = Det.GetBewehrung_Edelstahl() ? "B500A NR" : "B500B";
+    const std::string stab = "\u00D8" + R(m.BD) + "x" + R(m.BL);
+    Dok.Schriftartsetzen(QP, 6);
+    float hoch = 0;
+    {
+      struct Kasten {
+        float l, o, r, u;
+      };
+      const float r = Papier(Dok, 2.5f), e = Papier(Dok, 1);
+      const float cx = Xs - m.DPA - Papier(Dok, 3), cy = ya + Papier(Dok, 12);
+      const float x0 = Xs + m.L + m.E - m.Lg;
+      const float achseO = ya - m.PBA - m.PH - 20, achseU = ya + 20;
+      std::vector<Kasten> hindernisse = {
+          {PX, ya - e, Xs + e, ya + WH},                                  // the slab
+          {x0, ya - m.PBA - m.PH - e, x0 + m.Lg, ya - m.PBA + e},          // the profile
+          {Xs - m.DPA - e, achseO, Xs - m.DPA + e, achseU},                // the axes of the
+          {x0 + m.DA - e, achseO, x0 + m.DA + e, achseU},                  // pressure point, dowel
+      };
+      if (m.J) {
+        // the detail circle around the pressure point
+        const float rk = 1.5f * m.PH, yk = ya - (m.PBA + m.PH) / 2;
+        hindernisse.push_back({Xs - m.DPA - rk, yk - rk, Xs - m.DPA + rk, yk + rk});
+      } else {
+        // the pressure plate's callout: its bubble and the box of its leader
+        hindernisse.push_back({std::min(Xs - m.DPA - m.dvD / 2, cx) - r, ya - e, cx + r, cy + r});
+      }
+      const float w = static_cast<float>(std::max(QP.GetTextWidth(stahl), QP.GetTextWidth(stab)));
+      const float tl = xt - p5 - w, tr = xt - p5;
+      const float kopf = Papier(Dok, 6.5f) + static_cast<float>(QP.GetTextHeight());
+      // The number left of the reinforcement row (BBD, before the inner face)
+      // must not be crossed by the leader either.
+      Dok.SchriftartsetzenNeu(QP, 6);
+      const Kasten reihe{x - Papier(Dok, 0.5f) - static_cast<float>(QP.GetTextWidth(R(m.BBD))) - e,
+                         yr - abst - Papier(Dok, 0.8f) - static_cast<float>(QP.GetTextHeight()),
+                         x, yr - abst};
+      Dok.Schriftartsetzen(QP, 6);
+      const auto kreuzt = [&](float ax, float ay, float bx, float by, const Kasten& k) {
+        for (int t = 0; t <= 64; ++t) {
+          const float px = ax + (bx - ax) * static_cast<float>(t) / 64;
+          const float py = ay + (by - ay) * static_cast<float>(t) / 64;
+          if (px > k.l && px < k.r && py > k.o && py < k.u) return true;
+        }
+        return false;
+      };
+      // The chain rows above and below the panel.
+      hindernisse.push_back({x0 - e, PY + FH, x + FB + FS + e, PY + FH + Papier(Dok, 15)});
+      hindernisse.push_back({x - e, PY - Papier(Dok, 15), x + FB + FS + e, PY});
+      const auto frei = [&](float d) {
+        const float to = y2 - d - kopf, tu = y2 - d - Papier(Dok, 2.5f);
+        if (kreuzt(x + m.BBD, y2, xt - p5, y2 - d - p5, reihe)) return false;
+        if (!(tr < reihe.l - 2 * e || tl > reihe.r || tu < reihe.o || to > reihe.u)) return false;
+        for (const Kasten& k : hindernisse) {
+          if (!(tr < k.l || tl > k.r || tu < k.o || to > k.u)) return false;
+        }
+        return true;
+      };
+      // The nearest free place, up or down, 1 mm at a time.
+      for (int i = 0; i < 400; ++i) {
+        const float d = static_cast<float>(i) * e;
+        if (frei(d)) {
+          hoch = d;
+          break;
+        }
+        if (i > 0 && frei(-d)) {
+          hoch = -d;
+          break;
+        }
+      }
+    }
+    TextVerweis(Dok, QP, x + m.BBD, y2, xt - p5, y2 - hoch - p5, "", 6, -1);
     QP.SetTextAlign(2);
-    QP.DrawText(x - p5, y2 - Papier(Dok, 6.5f),
-                Det.GetBewehrung_Edelstahl() ? "B500A NR" : "B500B");
-    QP.DrawText(x - p5, y2 - Papier(Dok, 3.5f), "\u00D8" + R(m.BD) + "x" + R(m.BL));
+    QP.DrawText(xt - p5, y2 - hoch - Papier(Dok, 6.5f), stahl);
+    QP.DrawText(xt - p5, y2 - hoch - Papier(Dok, 3.5f), stab);
     QP.SetTextAlign(0);
 
     const float xd = x0 + m.DA;

@@ -16,6 +16,7 @@
 #include "report/kit/Zeichenkit.h"
 #include "tests/report/DetailblattTestSupport.h"
 #include "tests/report/KitTestSupport.h"
+#include "tests/report/LayoutPruefung.h"
 #include "tests/report/ReportTestSupport.h"
 
 namespace {
@@ -46,7 +47,7 @@ class EinspannAnkerBlattTest : public KitTest {
   // The slab's white box is the first box filled without outline.
   double Massstab() const {
     for (const PdfOp* b : OpsOf(Seite(), PdfOpKind::Box))
-      if (b->option == 1) return b->w / beton_.GetBreite();
+      if (b->option == 1 && !karvelo::test::Textgrund(Seite(), b)) return b->w / beton_.GetBreite();
     return 0;
   }
   TBetonWand beton_;
@@ -222,7 +223,7 @@ TEST_F(EinspannAnkerBlattTest, HatchPatternShowsInTheWrittenFile) {
     }
     const PdfOp* box = nullptr;
     for (const PdfOp* b : OpsOf(qp.Page(1), PdfOpKind::Box))
-      if (b->option == 1) box = b;
+      if (b->option == 1 && !karvelo::test::Textgrund(qp.Page(1), b)) box = b;
     ASSERT_NE(box, nullptr);
     const auto file = dir.path() / ("schnitt" + std::to_string(mit) + ".pdf");
     ASSERT_TRUE(qp.SaveToFile(file.string()));
@@ -242,6 +243,33 @@ TEST_F(EinspannAnkerBlattTest, HatchPatternShowsInTheWrittenFile) {
   }
   EXPECT_EQ(dunkel[0], 0);
   EXPECT_GT(dunkel[1], 0.02);
+}
+
+// No number or text of the drawing prints over another or over a line:
+// the rows of short chains ("25 50 45" printed "5045", "50" under "100"),
+// the 1:4 section's "15" beside callout VI, the reinforcement text beside
+// callout V or over a thickening on the inner face. Every type, every load
+// level, with and without such a thickening at the anchor's height.
+TEST_F(EinspannAnkerBlattTest, NoTextOfTheDrawingPrintsOverAnotherOrOverALine) {
+  for (const char* typ : {"PK-E", "PK-EA", "PK-EJ", "PK-EJA"}) {
+    for (int32_t stufe = 1; stufe <= 8; ++stufe) {
+      for (bool aufdickung : {false, true}) {
+        SCOPED_TRACE(std::string(typ) + " Stufe " + std::to_string(stufe) +
+                     (aufdickung ? " mit Aufdickung innen" : ""));
+        auto p = EinspannPlatte(typ, stufe);
+        if (aufdickung) {
+          TVerformung innen;
+          innen.Setzen(0, p->PKE[0]->GetPosY() - 150, 0, 400, 400, 40);
+          p->Form = {innen};
+        }
+        Neu();
+        Zeichnen(*p);
+        for (const auto& b : karvelo::test::LayoutPruefen(Seite())) {
+          ADD_FAILURE() << b.Beschreibung();
+        }
+      }
+    }
+  }
 }
 
 TEST_F(EinspannAnkerBlattTest, SheetOfAPanelWithoutAnchorKeepsItsFrame) {
