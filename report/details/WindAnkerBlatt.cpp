@@ -126,7 +126,30 @@ void WindAnkerZeichnen(TPdfDokument& Dok, PdfWriter& QP, float PosX, float PosY,
   const float AnkerBreite = fB + fS + wB + L;
   const float Ankerhoehe = b.Platte ? EPL + EPB : wH;
   const float Weite = 2 * EPL >= 1.5f * AnkerBreite ? 2 * EPL : 1.5f * AnkerBreite;
-  SkalierteZeichnung Z(Dok, QP, KleinererMassstab(Breite / Weite, (Hoehe - 75) / Ankerhoehe));
+  // The section's texts stand right of the outer face, or of a thickening on
+  // it at their height (not on its grid: the thickening's middle is PosY
+  // above the section's axis); they keep inside the frame, 1 mm before it,
+  // so a thick outer thickening draws the section smaller.
+  float aussen = fB + fS;
+  for (const TVerformung& V : Form) {
+    const float oben = -V.GetPosY() - V.GetHoehe() / 2;  // below the axis
+    if (V.GetPosZ() > 0 && oben < RD / 2 + 40 && oben + V.GetHoehe() > -RD / 2 - 60) {
+      aussen = std::max(aussen, fB + V.GetDicke());
+    }
+  }
+  Dok.Schriftartsetzen(QP, 2);
+  float textBreite = 0;
+  for (const std::string& t : {std::string("Zulagebewehrung"), std::string("durch FT-Werk"),
+                               std::string("PK-WAE-PVC-Rohr"), "d75x3,6.." + R(RL),
+                               std::string("Lamellenstopfen"), std::string("(Betonierhilfe/"),
+                               std::string("Sichtstopfen)")}) {
+    textBreite = std::max(textBreite, static_cast<float>(QP.GetTextWidth(t)));
+  }
+  constexpr float kRechts = 199;  // mm, the frame's right edge less 1 mm
+  const float passt = (kRechts - PosX - 12 - 10 - textBreite) / (wB + L + aussen);
+  float massstab = KleinererMassstab(Breite / Weite, (Hoehe - 75) / Ankerhoehe);
+  if (aussen > fB + fS && passt > 0 && passt < massstab) massstab = passt;
+  SkalierteZeichnung Z(Dok, QP, massstab);
   const float s = Z.S();
   QP.SetFillColor(1, 1, 1);
 
@@ -193,8 +216,16 @@ void WindAnkerZeichnen(TPdfDokument& Dok, PdfWriter& QP, float PosX, float PosY,
   }
 
   // View 3: the section.
-  const float PX = (Breite / 2 + PosX) / s - AnkerBreite / 2;
+  float PX = (Breite / 2 + PosX) / s - AnkerBreite / 2;
   const float PY = (Hoehe / 2 + PosY) / s + 50;
+  {
+    // Where the texts would run past the frame, the section moves left, as
+    // far as the wall's dimension keeps inside the area.
+    const float rechts = PX + wB + L + aussen + Z.Papier(10) + textBreite / s;
+    const float ueber = rechts - kRechts / s;
+    const float raum = PX - Z.Papier(12) - PosX / s;
+    if (ueber > 0 && raum > 0) PX -= std::min(ueber, raum);
+  }
   BetonZeichnen(Dok, QP, PX, PY - wH / 2, Beton);
   const float Xw = PX + wB, Xp = Xw + L;
   KFertigteil(Dok, QP, Xp, PY - FT.GetHoehe() / 2, FT, Form);
@@ -245,9 +276,9 @@ void WindAnkerZeichnen(TPdfDokument& Dok, PdfWriter& QP, float PosX, float PosY,
     KetteW(Dok, QP, Xw - E, yw + Z.Papier(23), Lg);
     KetteS(Dok, QP, PX - Z.Papier(8), PY - D / 2 - 1, D + 2);
   }
-  if (b.Rohr) KetteS(Dok, QP, Xp + fB + fS + Z.Papier(8), PY - RD / 2, RD);
+  if (b.Rohr) KetteS(Dok, QP, Xp + aussen + Z.Papier(8), PY - RD / 2, RD);
 
-  const float xt = Xp + fB + fS + Z.Papier(10);
+  const float xt = Xp + aussen + Z.Papier(10);
   auto Texte = [&](float x0, float y0, float yEnde,
                    std::initializer_list<std::pair<float, const char*>> z) {
     TextVerweis(Dok, QP, x0, y0, xt, yEnde, "", 2, 1);

@@ -23,7 +23,9 @@
 #include "report/details/WindAnkerBlatt.h"
 #include "tests/report/BegleitteilSupport.h"
 #include "tests/report/DetailblattTestSupport.h"
+#include "report/PdfInk.h"
 #include "tests/report/KitTestSupport.h"
+#include "tests/report/LayoutPruefung.h"
 #include "tests/report/ReportTestSupport.h"
 
 namespace {
@@ -339,6 +341,42 @@ TEST_F(BegleitteilBlattTest, WindAnchorViewsAtTheHeightsScale) {
   }
   EXPECT_EQ(doc_.Skalieren, 1.0f);
   EXPECT_EQ(qp_.DroppedOps(), 0);
+}
+
+// With a thickening on the outer face at the anchor's height, the pipe's
+// dimension (75) and the texts of the leaders stand right of the
+// thickening, not on its grid, and still 1 mm before the frame; without
+// one they keep their place beside the panel's face.
+TEST_F(BegleitteilBlattTest, WindAnchorTextsStandRightOfAnOuterThickening) {
+  const auto p = karvelo::test::WindPlatte(2);
+  const auto& wa = dynamic_cast<const TWindAnker&>(p->DZo1());
+  for (float dicke : {0.0f, 40.0f, 80.0f}) {
+    SCOPED_TRACE(dicke);
+    Neu();
+    Records(p->GetDicke());
+    form_.clear();
+    if (dicke > 0) {
+      TVerformung aussen;
+      aussen.Setzen(0, 0, p->GetDicke(), 600, 1000, dicke);
+      form_ = {aussen};
+    }
+    WindAnkerZeichnen(doc_, qp_, 25, 40, 170, 150, wa, ft_, beton_, form_);
+    // The grid of the panel and thickening: the thinnest solid lines; its
+    // right end is the outermost face drawn.
+    double gitter = 0;
+    for (const PdfOp* l : OpsOf(Seite(), PdfOpKind::Line)) {
+      if (std::fabs(l->lineWidth - 0.12) < 1e-6 && l->dash.empty()) gitter = std::max(gitter, std::max(l->x, l->x2));
+    }
+    for (const char* t : {"Zulagebewehrung", "PK-WAE-PVC-Rohr", "Lamellenstopfen", "75"}) {
+      const PdfOp* op = FindText(Seite(), t);
+      ASSERT_NE(op, nullptr) << t;
+      for (const karvelo::PdfBox& b : karvelo::TextInkBoxes(*op)) {
+        EXPECT_GT(b.x0, gitter) << t;
+        EXPECT_LT(b.x1, 199.01) << t;  // 1 mm before the frame
+      }
+    }
+    for (const auto& f : karvelo::test::LayoutPruefen(Seite())) ADD_FAILURE() << f.Beschreibung();
+  }
 }
 
 TEST_F(BegleitteilBlattTest, LongBuiltInPlateSetsTheWidthToFit) {
