@@ -553,13 +553,13 @@ TEST_F(EinspannStatikTest, WindSketchLooksTheSameWhereverItIsPlacedAndTitlesInTh
     EXPECT_NEAR(anfang(b[i]).y - anfang(a[i]).y, 60, 1e-3) << i;
   }
   // The building is 45 x 24 mm around the centre; the letters stay German.
-  const PdfPage seite{210, 297, a};
+  const PdfPage seite{210, 297, a, {}};
   for (const char* z : {"A", "B", "C", "D", "E"}) EXPECT_NE(FindText(seite, z), nullptr) << z;
   EXPECT_NE(FindText(seite, "Grundriss"), nullptr);
   globals_.English();
   const auto en = zeichnen(150.5f, 100.f);
-  EXPECT_NE(FindText(PdfPage{210, 297, en}, "Floor plan"), nullptr);
-  EXPECT_NE(FindText(PdfPage{210, 297, en}, "E"), nullptr);
+  EXPECT_NE(FindText(PdfPage{210, 297, en, {}}, "Floor plan"), nullptr);
+  EXPECT_NE(FindText(PdfPage{210, 297, en, {}}, "E"), nullptr);
 }
 
 // --- Pictures -------------------------------------------------------------------------------
