@@ -3,6 +3,8 @@
 #include <QImage>
 
 #include <cmath>
+#include <limits>
+#include <numbers>
 #include <stdexcept>
 
 #include "core/Resources.h"
@@ -149,6 +151,7 @@ void TGrafik::UpdateWorld(float Seconds_x, float Seconds_y) {
 
 void TGrafik::ResizeWorld(int Width, int Height) {
   const int hoehe = Height < 1 ? 1 : Height;
+  hoehe_ = hoehe;
   gl_.Viewport(0, 0, Width, Height);
   gl_.MatrixMode(GL_PROJECTION);
   gl_.LoadIdentity();
@@ -184,6 +187,7 @@ void TGrafik::G3_Grafik(int Width, int Height, const TFertigteilBasis* F) {
     }
   }
   gl_.Enable(karvelo::GlCapability::ColorMaterial);
+  schieneDrehung_ = szene != nullptr && szene->SchieneDrehung;
   ResizeWorld(Width, Height);
   gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   gl_.MatrixMode(GL_MODELVIEW);
@@ -197,6 +201,37 @@ void TGrafik::G3_Grafik(int Width, int Height, const TFertigteilBasis* F) {
   gl_.Rotate(angle_y, 0, 1, 0);
   gl_.Rotate(angle_x, 1, 0, 0);
   if (szene != nullptr && szene->Zeichnen) szene->Zeichnen(*this, *F, szene->Faktor);
+}
+
+float TGrafik::PixelJeEinheit(float x, float y, float z) const {
+  constexpr float kUnendlich = std::numeric_limits<float>::infinity();
+  if (hoehe_ <= 0) return kUnendlich;
+  // The frame's transform applied to the point's depth only: tilted by
+  // angle_x, turned by angle_y, the channel element's half turn and extra
+  // tilt, the fixed tilt, then moved away by `distance`.
+  auto drehenX = [](float grad, float& y, float& z) {
+    const double a = grad * std::numbers::pi / 180;
+    const double c = std::cos(a), s = std::sin(a);
+    const double y1 = c * y - s * z, z1 = s * y + c * z;
+    y = float(y1), z = float(z1);
+  };
+  auto drehenY = [](float grad, float& x, float& z) {
+    const double a = grad * std::numbers::pi / 180;
+    const double c = std::cos(a), s = std::sin(a);
+    const double x1 = c * x + s * z, z1 = -s * x + c * z;
+    x = float(x1), z = float(z1);
+  };
+  drehenX(angle_x, y, z);
+  drehenY(angle_y, x, z);
+  if (schieneDrehung_) {
+    drehenY(180, x, z);
+    drehenX(15, y, z);
+  }
+  drehenX(15, y, z);
+  const float tiefe = distance - z;
+  if (!(tiefe > NearClipping)) return kUnendlich;
+  // A 45° field of view over the viewport's height.
+  return float(hoehe_ / (2 * tiefe * std::tan(std::numbers::pi / 8)));
 }
 
 void TGrafik::G3_FarbeEdelstahl() { gl_.Color(30.0f / 255.0f, 144.0f / 255.0f, 1.0f, 1.0f); }

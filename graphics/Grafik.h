@@ -107,6 +107,14 @@ class TGrafik {
   // light only.
   static TPunkt G3_NormVektor(std::span<const TPunkt> P);
 
+  // How large a scene unit appears on the screen at the model point (x, y,
+  // z) of the object being drawn (the frame's own transform, before any
+  // matrix a scene pushes): pixels per scene unit at that point's depth in
+  // the frame drawn now. Infinity before the first frame and for a point at
+  // or in front of the near plane, so that a scene asking it for a level of
+  // detail then draws in full detail.
+  float PixelJeEinheit(float x, float y, float z) const;
+
   // The texture objects the scenes bind (0 until LoadTextures ran).
   GLuint TexturBeton() const { return texture_Beton; }
   GLuint TexturKlinker() const { return texture_Klinker; }
@@ -145,4 +153,8 @@ class TGrafik {
   GLuint texture_Beschriftung = 0;
   float NearClipping = kNearClipping;
   float FarClipping = kFarClipping;
+  // The viewport height of the frame being drawn (pixels, 0 before the
+  // first) and whether its object takes the channel element's extra turn.
+  int hoehe_ = 0;
+  bool schieneDrehung_ = false;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -28,6 +29,11 @@ constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kGrad = kPi / 180.0f;
 constexpr int kTorusSegmente = 20;   // around the bar of a stirrup
 constexpr int kTorusSchritte = 5;    // per quarter of the bend
+// A stirrup far away: no edge more than a quarter pixel off the true
+// circle, with at least a square bar and two steps per quarter of the bend.
+constexpr int kMinSegmente = 4;
+constexpr int kMinSchritte = 2;
+constexpr float kFehler = 0.25f;
 constexpr std::size_t kMaxBolzen = 10000;
 constexpr float kKante = 0.5f;       // tooth width of a break line, scene units
 constexpr int32_t kMaxZaehne = 10000;
@@ -252,10 +258,21 @@ void Bewehrung(TGrafik& g, const TSchieneFertigteil& SF, float f, const Ausdehnu
     const TAnkerschiene& S = SF.VKA;
     const float hoehe = SF.Verbundversagen_Rueckhaengebewehrung_BewehrungGesamtlaenge() / f;
     const float w = 6 * ds;
-    for (float x : BuegelPositionen(S.GetLaenge() / f, S.GetBolzenEndAbstand() / f,
-                                    S.GetBolzenabstand() / f, w, SF.GetBewehrung_Anzahl())) {
-      G3_Buegelbewehrung(g, x, -S.GetHoehe() / f, 3 * ds, ds, hoehe, w, false);
+    const float py = -S.GetHoehe() / f, pz = 3 * ds;
+    const std::vector<float> xs = BuegelPositionen(S.GetLaenge() / f, S.GetBolzenEndAbstand() / f,
+                                                   S.GetBolzenabstand() / f, w, SF.GetBewehrung_Anzahl());
+    if (xs.empty()) return;
+    // One level of detail for the row, as fine as its nearest stirrup needs:
+    // the depth is linear along the row, so the nearest point of the row is
+    // a corner of the box round it.
+    float pixel = 0;
+    for (const float x : {xs.front(), xs.back()}) {
+      for (const float y : {py - hoehe, py}) {
+        for (const float z : {pz - w, pz}) pixel = std::max(pixel, g.PixelJeEinheit(x, y, z));
+      }
     }
+    const BuegelDetail detail = BuegelDetailFuer(pixel, ds, w);
+    for (float x : xs) G3_Buegelbewehrung(g, x, py, pz, ds, hoehe, w, false, detail);
   }
 }
 
@@ -354,48 +371,96 @@ std::vector<float> BuegelPositionen(float L, float EndAbstand, float Abstand, fl
   return x;
 }
 
+BuegelDetail BuegelDetailFuer(float pixelJeEinheit, float Durchmesser, float Breite) {
+  BuegelDetail d;
+  if (!(pixelJeEinheit < std::numeric_limits<float>::infinity()) || !Endlich({Durchmesser, Breite})) {
+    return d;
+  }
+  // The fewest corners of a circle of `radius` pixels whose edges stay
+  // within kFehler of the true circle (r (1 - cos(pi / n)) <= kFehler), at
+  // most `hoechstens` (a huge circle gives no finite count).
+  auto ecken = [](float radius, int hoechstens) {
+    if (!(radius > kFehler)) return 0;
+    const float n = kPi / std::acos(1.0f - kFehler / radius);
+    return n < float(hoechstens) ? int(std::ceil(n)) : hoechstens;
+  };
+  int n = ecken(std::abs(Durchmesser) / 2 * pixelJeEinheit, kTorusSegmente);
+  n += n % 2;  // even: the bar looks the same from both sides
+  d.Segmente = std::clamp(n, kMinSegmente, kTorusSegmente);
+  // The bend's outer edge, a quarter circle per kTorusSchritte steps.
+  const int bogen = ecken(std::abs(Breite) / 2 * pixelJeEinheit, 4 * kTorusSchritte);
+  d.Schritte = std::clamp((bogen + 3) / 4, kMinSchritte, kTorusSchritte);
+  return d;
+}
+
 void G3_Buegelbewehrung(TGrafik& g, float px, float py, float pz, float Durchmesser, float Hoehe,
-                        float Breite, bool /*Geschlossen*/) {
+                        float Breite, bool /*Geschlossen*/, BuegelDetail detail) {
   if (!Endlich({px, py, pz, Durchmesser, Hoehe, Breite})) return;
   GlApi& gl = g.Gl();
   const float rho = Durchmesser / 2;
   const float b = Breite / 2 - rho;
-  gl.PushMatrix();
-  gl.Translate(px, py, pz);
-  G3_Rund(g, 0, -Hoehe, -rho, rho, Hoehe - Breite / 2, "u");
-  G3_Rund(g, 0, -Hoehe, -Breite + rho, rho, Hoehe - Breite / 2, "u");
-  // The bend: a half torus about the centre (y, z) = (-Breite/2, -Breite/2),
-  // from the leg at z = -rho over the top to the leg at z = -Breite + rho:
-  // 10 steps phi of 18 degrees along it, 20 segments psi round the bar.
-  const float cy = -Breite / 2, cz = -Breite / 2;
-  constexpr int kSchritte = 2 * kTorusSchritte;
-  float sinPhi[kSchritte + 1], cosPhi[kSchritte + 1];
+  const int segmente = std::clamp(detail.Segmente, 3, kTorusSegmente);
+  const int schritte = 2 * std::clamp(detail.Schritte, 1, kTorusSchritte);
+  // Sine and cosine round the legs (falling from 2π, as G3_Rund's
+  // cylinders run), round the bend's bar (rising from 0; the last angle is
+  // the first again) and along the bend.
+  float sinAb[kTorusSegmente + 1], cosAb[kTorusSegmente + 1];
   float sinPsi[kTorusSegmente + 1], cosPsi[kTorusSegmente + 1];
-  for (int j = 0; j <= kSchritte; ++j) {
-    const float phi = kPi * float(j) / float(kSchritte);
-    sinPhi[j] = std::sin(phi), cosPhi[j] = std::cos(phi);
-  }
-  for (int k = 0; k <= kTorusSegmente; ++k) {
-    const float psi = k == kTorusSegmente ? 0.0f : 2 * kPi * float(k) / kTorusSegmente;
+  float sinPhi[2 * kTorusSchritte + 1], cosPhi[2 * kTorusSchritte + 1];
+  const float schritt = 2 * kPi / float(segmente);
+  for (int k = 0; k <= segmente; ++k) {
+    const float ab = 2 * kPi - schritt * float(k);
+    sinAb[k] = std::sin(ab), cosAb[k] = std::cos(ab);
+    const float psi = k == segmente ? 0.0f : 2 * kPi * float(k) / float(segmente);
     sinPsi[k] = std::sin(psi), cosPsi[k] = std::cos(psi);
   }
+  for (int j = 0; j <= schritte; ++j) {
+    const float phi = kPi * float(j) / float(schritte);
+    sinPhi[j] = std::sin(phi), cosPhi[j] = std::cos(phi);
+  }
+  // No matrix of its own: the corners are placed at (px, py, pz) directly,
+  // so the stirrups of a row reach OpenGL as one run of primitives.
+  const float unten = py - Hoehe, laenge = Hoehe - Breite / 2;
+  // A leg: the mantle of a bar along +y from y = unten, axis at z = zAchse,
+  // and the disc closing its lower end, facing -y.
+  auto bein = [&](float zAchse) {
+    gl.Begin(GlPrimitive::TriangleStrip);
+    for (int k = 0; k <= segmente; ++k) {
+      const float s = sinAb[k], c = cosAb[k];
+      gl.Normal(s, 0, c);
+      gl.Vertex(px + rho * s, unten, zAchse + rho * c);
+      gl.Vertex(px + rho * s, unten + laenge, zAchse + rho * c);
+    }
+    gl.End();
+    gl.Begin(GlPrimitive::TriangleFan);
+    gl.Normal(0, -1, 0);
+    gl.Vertex(px, unten, zAchse);
+    for (int k = 0; k <= segmente; ++k) gl.Vertex(px + rho * sinAb[k], unten, zAchse + rho * cosAb[k]);
+    gl.End();
+  };
+  bein(pz - rho);
+  bein(pz - Breite + rho);
+  // The bend: a half torus about the centre (y, z) = (-Breite/2, -Breite/2),
+  // from the leg at z = -rho over the top to the leg at z = -Breite + rho:
+  // `schritte` steps phi along it, `segmente` segments psi round the bar.
+  const float cy = py - Breite / 2, cz = pz - Breite / 2;
   // A point on the bar's surface and its normal (away from the bar's axis).
   auto punkt = [&](int j, int k, P3& n) {
     n = {sinPsi[k], cosPsi[k] * sinPhi[j], cosPsi[k] * cosPhi[j]};
     const float r = b + rho * cosPsi[k];
-    return P3{rho * sinPsi[k], cy + r * sinPhi[j], cz + r * cosPhi[j]};
+    return P3{px + rho * sinPsi[k], cy + r * sinPhi[j], cz + r * cosPhi[j]};
   };
   // Every strip runs the same way: the first triangle decides the order of
   // each pair for all of them.
   P3 n0, n1, n2;
   const P3 a0 = punkt(0, 0, n0), b0 = punkt(1, 0, n1), a1 = punkt(0, 1, n2);
   const bool tauschen = szene::Skalar(szene::Kreuz(b0 - a0, a1 - a0), n0) < 0;
-  // One strip over all ten rings: each ring's strip is joined to the next
-  // by two repeated corners (triangles without area), which keeps the
-  // winding of the following ones.
+  // One strip over all rings: each ring's strip is joined to the next by
+  // two repeated corners (triangles without area), which keeps the winding
+  // of the following ones.
   gl.Begin(GlPrimitive::TriangleStrip);
-  for (int j = 0; j < kSchritte; ++j) {
-    for (int k = 0; k <= kTorusSegmente; ++k) {
+  for (int j = 0; j < schritte; ++j) {
+    for (int k = 0; k <= segmente; ++k) {
       P3 na, nb;
       const P3 a = punkt(tauschen ? j + 1 : j, k, na);
       const P3 c = punkt(tauschen ? j : j + 1, k, nb);
@@ -407,11 +472,10 @@ void G3_Buegelbewehrung(TGrafik& g, float px, float py, float pz, float Durchmes
       szene::Ecke(gl, a);
       gl.Normal(nb.x, nb.y, nb.z);
       szene::Ecke(gl, c);
-      if (j + 1 < kSchritte && k == kTorusSegmente) szene::Ecke(gl, c);  // the first
+      if (j + 1 < schritte && k == segmente) szene::Ecke(gl, c);  // the first
     }
   }
   gl.End();
-  gl.PopMatrix();
 }
 
 void G3_SFertigteil(TGrafik& g, const TSchieneFertigteil& SF, int32_t Faktor) {

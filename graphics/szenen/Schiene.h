@@ -68,13 +68,29 @@ void G3_Schraube(TGrafik& g, const THKSchraube& S, float px, float py, float pz,
 // (one or two per stud, see BuegelPositionen), in G3_FarbeStahl.
 void G3_SFertigteil(TGrafik& g, const TSchieneFertigteil& SF, int32_t Faktor);
 
+// How finely a stirrup is drawn: segments round the bar (legs and bend) and
+// steps per quarter of the bend. The default is the full detail.
+struct BuegelDetail {
+  int Segmente = 20;
+  int Schritte = 5;
+};
+
+// The detail that draws a stirrup of bar diameter `Durchmesser` and outer
+// width `Breite` (scene units) where a scene unit appears `pixelJeEinheit`
+// pixels large, so that no edge of the bar or of the bend's outer side lies
+// more than a quarter pixel off its true circle: at least 4 segments and 2
+// steps per quarter, at most the full detail (also for an infinite or
+// non-finite size).
+BuegelDetail BuegelDetailFuer(float pixelJeEinheit, float Durchmesser, float Breite);
+
 // One U-shaped stirrup in the plane x = px (scene units): two legs of bar
 // diameter `Durchmesser` from y = py - Hoehe up to py - Breite/2 at z = pz - ρ
 // and pz - Breite + ρ (ρ = Durchmesser/2), each closed at its lower end, and
 // a half torus over the top whose highest point touches y = py. Always drawn
-// open; `Geschlossen` has no effect.
+// open; `Geschlossen` has no effect. Drawn with the corners placed directly
+// (no matrix of its own), in the given detail.
 void G3_Buegelbewehrung(TGrafik& g, float px, float py, float pz, float Durchmesser, float Hoehe,
-                        float Breite, bool Geschlossen);
+                        float Breite, bool Geschlossen, BuegelDetail detail = {});
 
 // The x positions (scene units, the stirrup's own x) of the stirrups of a
 // channel of length L with stud end distance `EndAbstand` and stud spacing

@@ -10,10 +10,13 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <limits>
+#include <numbers>
 
 #include "graphics/GlApi.h"
 #include "graphics/Grafik.h"
 #include "model/channel/FertigteilBasis.h"
+#include "tests/graphics/SzenenPruefung.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -214,6 +217,60 @@ TEST(GrafikTest, FrameTransformOrderAndDispatchByClass) {
   }
   EXPECT_EQ(gezeichnet, 1);
   EXPECT_EQ(faktor, 100);
+}
+
+// The size of a scene unit on the screen at a model point, which the scenes
+// use for their level of detail, follows the frame's own transform: for
+// every corner a stand-in scene draws, it is the viewport's height over the
+// 45° view at the corner's recorded eye depth, with and without the channel
+// element's extra turn. Before the first frame and at or before the near
+// plane it is infinite (full detail).
+TEST(GrafikTest, PixelSizeAtAPointFollowsTheFrameTransform) {
+  GlAufnahme gl;
+  TGrafik g(gl);
+  constexpr float kUnendlich = std::numeric_limits<float>::infinity();
+  EXPECT_EQ(g.PixelJeEinheit(0, 0, 0), kUnendlich);
+  const std::vector<std::array<float, 3>> punkte = {
+      {0, 0, 0}, {3, 0, 0}, {0, -2, 1}, {-4, 1.5f, -2}, {2.5f, 2, 3}};
+  auto zeichnen = [&](TGrafik& v, const TFertigteilBasis&, int32_t) {
+    v.Gl().Begin(karvelo::GlPrimitive::Lines);
+    for (const auto& p : punkte) v.Gl().Vertex(p[0], p[1], p[2]);
+    v.Gl().Vertex(0, 0, 0);
+    v.Gl().End();
+  };
+  g.SzeneAnmelden({"Objekt", [](const TFertigteilBasis& f) { return dynamic_cast<const Objekt*>(&f) != nullptr; },
+                   1000, false, zeichnen});
+  g.SzeneAnmelden({"Schiene", [](const TFertigteilBasis& f) { return dynamic_cast<const Schiene*>(&f) != nullptr; },
+                   100, true, zeichnen});
+  Objekt objekt;
+  Schiene schiene;
+  g.posX = 1;
+  g.posY = -2;
+  g.distance = 12;
+  g.angle_x = 10;
+  g.angle_y = 130;
+  const double jeTiefe = 300 / (2 * std::tan(std::numbers::pi / 8));
+  for (const TFertigteilBasis* f : {static_cast<const TFertigteilBasis*>(&objekt),
+                                    static_cast<const TFertigteilBasis*>(&schiene)}) {
+    SCOPED_TRACE(f == &objekt ? "panel frame" : "channel frame");
+    gl.ClearOps();
+    g.G3_Grafik(400, 300, f);
+    const karvelo::test::Szene3D s = karvelo::test::Nachspielen(gl.ops);
+    ASSERT_EQ(s.bloecke.size(), 1u);
+    for (std::size_t i = 0; i < punkte.size(); ++i) {
+      const auto& p = punkte[i];
+      const double tiefe = -s.bloecke[0].ecken[i].p[2];
+      EXPECT_NUM_NEAR(g.PixelJeEinheit(p[0], p[1], p[2]), jeTiefe / tiefe, 1e-4 * jeTiefe / tiefe);
+    }
+  }
+  // The eye inside the object: a point at the eye or before the near plane
+  // (the view only tilted by its fixed 15°).
+  g.Reset(1);
+  g.angle_y = 0;
+  g.G3_Grafik(400, 300, &objekt);
+  EXPECT_EQ(g.PixelJeEinheit(0, 0, 1), kUnendlich);
+  EXPECT_EQ(g.PixelJeEinheit(0, 0, 0.95f), kUnendlich);
+  EXPECT_LT(g.PixelJeEinheit(0, 0, -1), kUnendlich);
 }
 
 TEST(GrafikTest, ZeroHeightPanelKeepsAFiniteProjection) {

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -724,6 +725,86 @@ TEST(BuegelTest, StirrupRowWithoutStudSpacingHasItsFirstPlaceOnly) {
     for (std::size_t i = 0; i < x.size(); ++i) EXPECT_NUM_NEAR(x[i], f.x[i], 1e-5);
   }
   EXPECT_TRUE(karvelo::BuegelPositionen(nan, 0.25f, 1, 0.36f, 2).empty());
+}
+
+// A stirrup far away is drawn with fewer corners: the fewest segments (even,
+// at least 4) and bend steps (at least 2 per quarter) that keep every edge
+// within a quarter pixel of its true circle; near, or of unknown size, in
+// full detail (20 segments, 5 steps per quarter).
+TEST(BuegelTest, DetailKeepsEveryEdgeWithinAQuarterPixel) {
+  const float unendlich = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Fall {
+    const char* name;
+    float pixel;
+    int segmente, schritte;
+  };
+  // A bar 0.08 units thick in a stirrup 0.48 wide (channel scene units).
+  const Fall faelle[] = {{"size unknown", unendlich, 20, 5}, {"not a number", nan, 20, 5},
+                         {"near", 2000, 20, 5},             {"huge", 1e30f, 20, 5},
+                         {"the fitted longest channel", 17, 4, 3},
+                         {"far", 1, 4, 2}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const karvelo::BuegelDetail d = karvelo::BuegelDetailFuer(f.pixel, 0.08f, 0.48f);
+    EXPECT_EQ(d.Segmente, f.segmente);
+    EXPECT_EQ(d.Schritte, f.schritte);
+  }
+  // Over a sweep of sizes: the fewest segments and steps within a quarter
+  // pixel, unless at a bound.
+  auto abweichung = [](double radius, int ecken) { return radius * (1 - std::cos(std::numbers::pi / ecken)); };
+  for (float pixel = 0.5f; pixel < 3000; pixel *= 1.13f) {
+    SCOPED_TRACE(pixel);
+    const karvelo::BuegelDetail d = karvelo::BuegelDetailFuer(pixel, 0.08f, 0.48f);
+    const double rho = 0.04 * pixel, bogen = 0.24 * pixel;
+    EXPECT_EQ(d.Segmente % 2, 0);
+    EXPECT_GE(d.Segmente, 4);
+    EXPECT_LE(d.Segmente, 20);
+    if (d.Segmente < 20) {
+      EXPECT_LE(abweichung(rho, d.Segmente), 0.25);
+    }
+    if (d.Segmente > 4) {
+      EXPECT_GT(abweichung(rho, d.Segmente - 2), 0.25);
+    }
+    EXPECT_GE(d.Schritte, 2);
+    EXPECT_LE(d.Schritte, 5);
+    if (d.Schritte < 5) {
+      EXPECT_LE(abweichung(bogen, 4 * d.Schritte), 0.25);
+    }
+    if (d.Schritte > 2) {
+      EXPECT_GT(abweichung(bogen, 4 * (d.Schritte - 1)), 0.25);
+    }
+  }
+}
+
+// In less detail a stirrup keeps its extent and is wound right; in the frame
+// of the longest channel seen whole, its stirrups take less detail than
+// when the eye is near.
+TEST_F(TeileSzeneTest, StirrupInLessDetailKeepsItsExtentAndWinding) {
+  auto stirrup = [&](karvelo::BuegelDetail d) {
+    return Aufnahme([&] { karvelo::G3_Buegelbewehrung(g, 1.5f, -0.3f, 0.24f, 0.08f, 2.5f, 0.48f, false, d); });
+  };
+  const Szene3D voll = stirrup({}), grob = stirrup({4, 2});
+  const Box a = Ausdehnung(voll), b = Ausdehnung(grob);
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_NUM_NEAR(b.lo[k], a.lo[k], 1e-5);
+    EXPECT_NUM_NEAR(b.hi[k], a.hi[k], 1e-5);
+  }
+  EXPECT_NUM_NEAR(a.lo[1], -2.8, 1e-5);
+  EXPECT_NUM_NEAR(a.hi[1], -0.3, 1e-5);
+  EXPECT_LT(b.ecken * 4, a.ecken);
+
+  TSchieneFertigteil e;
+  e.SchieneSetzen("VKA-CE 53/34", TAnkerschiene::MaxLaenge);
+  e.SetZugbewehrung(true);
+  e.SetBewehrung_Anzahl(3);
+  e.Neuberechnen();
+  auto stahl = [](const Block3D& bl) { return Farbe(bl, 0.55f, 0.15f, 0.15f); };
+  auto stahlEcken = [&](float distanz) {
+    g.Reset(distanz);
+    return Ausdehnung(Aufnahme([&] { g.G3_Grafik(800, 600, &e); }), stahl).ecken;
+  };
+  EXPECT_LT(stahlEcken(e.VKA.GetLaenge() / 100 + 1.5f) * 3, stahlEcken(2));
 }
 
 // With reinforcement the member holds its edge bars and stirrups in the
