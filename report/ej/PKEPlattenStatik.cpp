@@ -106,8 +106,9 @@ float LinkeSpalte(const PKEBlatt& B, const TFertigteilEJ& FT, const TEinspannAnk
   const TPunkt S = FT.GetSchwerpunkt();
   Zeile(B, y, {"x", "s", "", "", R1((Br / 2 - S.X) / 10), ""});
   B.Links(2, 41, y, "Schwerpunkt S", 14.5f);
-  Einheit(B, y + zh / 2, "[cm]");
   Zeile(B, y, {"y", "s", "", "", R1((H / 2 + S.Y) / 10), "", false, true, true});
+  // On row 2, after its grey cell (which would cover it).
+  Einheit(B, y - zh / 2, "[cm]");
   Zeile(B, y, {"z", "s", "", "", Runden(-S.Z / 10, 3), "", false, true, true});
   Abschluss(B, von, y);
   B.Senkrecht(kL, block, y);
@@ -179,7 +180,9 @@ void FormTabelle(const PKEBlatt& B, float& y, const std::string& Titel,
         default:
           // On the inner face (not the outer one) the thickness counts
           // negative, as the thickenings dialog shows it.
-          t = R1(V.GetPosZ() > 0 ? V.GetDicke() / 10 : -V.GetDicke() / 10);
+          // Negative on the inner side (Z below 0); Z 0 is the inner face
+          // itself and counts positive, as on the outer side.
+          t = R1(V.GetPosZ() < 0 ? -V.GetDicke() / 10 : V.GetDicke() / 10);
           break;
       }
       B.Mitte(2, kSpalte[k], y, t, 8);

@@ -22,6 +22,7 @@
 #include "report/ej/PKEZeichnung.h"
 #include "report/kit/WindlastSkizze.h"
 #include "tests/report/EinspannStatikProjekt.h"
+#include "tests/report/LayoutPruefung.h"
 #include "tests/report/ReportTestSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -81,6 +82,20 @@ class EinspannStatikTest : public karvelo::test::GlobalsTest {
 
 // --- The statics sheet ----------------------------------------------------------------
 
+// The unit "[cm]" of the centre of gravity stands on the sheet where the
+// reader sees it, not under the grey cell of the row drawn after it; no
+// text of the sheet is covered by a fill painted later.
+TEST_F(EinspannStatikTest, NoTextOfTheSheetIsCoveredByALaterFill) {
+  TFertigteilEJ p;
+  p.Form = {Form(0, 0, 0, 300, 400, 50)};
+  const PdfPage& s = Blatt(p);
+  EXPECT_EQ(Anzahl(s, "[cm]"), 2);
+  EXPECT_EQ(FindText(s, "-5,0"), nullptr);
+  for (const auto& b : karvelo::test::LayoutPruefen(s)) {
+    if (b.Regel == "Text verdeckt") ADD_FAILURE() << b.Beschreibung();
+  }
+}
+
 TEST_F(EinspannStatikTest, FormTablesListUpToThreePerKindAndNumberTheFasteningBlock) {
   struct Fall {
     const char* Name;
@@ -91,12 +106,19 @@ TEST_F(EinspannStatikTest, FormTablesListUpToThreePerKindAndNumberTheFasteningBl
   };
   const Fall faelle[] = {
       {"no forms", {}, 8, false, false, {}},
-      {"inner thickening of 50 mm counts negative",
-       {Form(0, 0, 0, 300, 400, 50)},
+      {"inner thickening of 50 mm (Z below 0) counts negative",
+       {Form(0, 0, -60, 300, 400, 50)},
        9,
        true,
        false,
        {"-5,0", "1."}},
+      // Z 0 is the inner face: the thickness is printed as it is.
+      {"thickening on the inner face (Z 0) counts positive",
+       {Form(0, 0, 0, 300, 400, 50)},
+       9,
+       true,
+       false,
+       {"5,0", "1."}},
       {"outer thickening", {Form(0, 0, 120, 300, 400, 40)}, 9, true, false, {"4,0"}},
       {"an opening", {Form(0, 0, 0, 200, 200, 0)}, 9, false, true, {"20,0"}},
       // A full kind is skipped and the scan goes on: the thickening after the
@@ -130,7 +152,7 @@ TEST_F(EinspannStatikTest, FormTablesListUpToThreePerKindAndNumberTheFasteningBl
   }
   // The scan itself: three openings and the thickening after them.
   TFertigteilEJ p;
-  p.Form = faelle[4].Formen;
+  p.Form = faelle[5].Formen;
   const PKEFormen f = PKE_FormenListen(p);
   ASSERT_EQ(f.Oeffnungen.size(), 3u);
   ASSERT_EQ(f.Verstaerkungen.size(), 1u);
