@@ -312,7 +312,10 @@ void Nachweis_DruckZugAnker(const TPdfDokument& Dok, PdfWriter& QP, const TDruck
     Index(Dok, QP, s4 + 1.5f, j + 1.5f, "R,d");
     Dok.Nachweishaken(QP, s9, j, etaT, 5.5f, 0);
   }
-  j += 2.5f * zh;
+  // Half a line less than after the other fraction rows: the last row then
+  // stands at 271 mm, clear of the frame's bottom line at 275 (its index and
+  // the descenders of its note would stand on it at 273.25).
+  j += 2 * zh;
 
   // 5. Support loads, with the signed tension.
   Ueberschrift(Dok, QP, "5. Auflagerlasten", j);

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@
 #include "core/Text.h"
 #include "model/panel/DruckZugAnker.h"
 #include "model/panel/FertigteilHZ.h"
+#include "report/PdfInk.h"
 #include "report/details/HZDetailblatt.h"
 #include "report/hz/NachweisDruckZugAnker.h"
 #include "report/hz/NachweisDruckschraube.h"
@@ -485,7 +487,15 @@ TEST_F(HZNachweisTest, PlatePageShowsTheModelsValuesWithTheTensionsAmountAndSign
         Runden(a->LochAbstand() / 10, 1) + " cm"}) {
     EXPECT_NE(FindText(Seite(), t), nullptr) << t;
   }
-  EXPECT_NUM_NEAR(Zeilen("B").back(), 273.25, 1e-4);
+  // The last row stands clear of the frame's bottom line (275): its ink,
+  // the index and the note's descenders included, ends 2 mm above it.
+  EXPECT_NUM_NEAR(Zeilen("B").back(), 271, 1e-4);
+  double unten = 0;
+  for (const karvelo::PdfOp& op : Seite().ops) {
+    if (op.kind != PdfOpKind::Text || op.y < 265 || op.y > 276) continue;
+    for (const karvelo::PdfBox& b : karvelo::TextInkBoxes(op)) unten = std::max(unten, b.y1);
+  }
+  EXPECT_LT(unten, 273);
   EXPECT_EQ(Haken().size(), 2u);
 }
 
