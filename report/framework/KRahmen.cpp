@@ -45,17 +45,18 @@ void TPdfDokument::KRahmen_Zeichnen(PdfWriter& QP, const TProjektDaten& PD, cons
   QP.SetTextAlign(0);
 
   // Each text of the sheet keeps 1 mm to the next value or rule of its cell
-  // (TextImFeld sets a longer one smaller): labels end before their values,
-  // values before the cell's right rule.
+  // and is never set below 5 pt: a label keeps its size and its value moves
+  // right behind it ("ProjektNr:", "Project No.:"); the three labels of the
+  // left column share one value column.
   Schriftartsetzen(QP, 22);
-  TextImFeld(QP, 99, 9, Text(308), 114 - 99 - 1);
-  TextImFeld(QP, 99, 15, Text(309), 114 - 99 - 1);
-  TextImFeld(QP, 99, 21, Text(310), 114 - 99 - 1);
-  TextImFeld(QP, 149, 21, Text(311), 159 - 149 - 1);
-  TextImFeld(QP, 114, 9, PD.GetAuftraggeber(), 200 - 114 - 1);
-  TextImFeld(QP, 114, 15, PD.GetBauvorhaben(), 200 - 114 - 1);
-  TextImFeld(QP, 114, 21, PD.GetDatum(), 148 - 114 - 1);
-  TextImFeld(QP, 159, 21, PD.GetProjektnummer(), 200 - 159 - 1);
+  float wert = 114;
+  for (int32_t id : {308, 309, 310}) {
+    wert = std::max(wert, 99 + static_cast<float>(QP.GetTextWidth(Text(id))) + 0.5f);
+  }
+  LabelUndWert(QP, 99, 9, Text(308), wert, 200, PD.GetAuftraggeber());
+  LabelUndWert(QP, 99, 15, Text(309), wert, 200, PD.GetBauvorhaben());
+  LabelUndWert(QP, 99, 21, Text(310), wert, 148, PD.GetDatum());
+  LabelUndWert(QP, 149, 21, Text(311), 159, 200, PD.GetProjektnummer());
 
   // Title block rules.
   QP.DrawLine(20, 220, 200, 220);
@@ -78,40 +79,36 @@ void TPdfDokument::KRahmen_Zeichnen(PdfWriter& QP, const TProjektDaten& PD, cons
                    "pr\u00FCfen.",
                    0);
     if (D.GetBohrlochtiefe() > 0) {
-      TextImFeld(QP, 147, 204,
+      ZellenText(QP, 147, 204,
                  Text(316) + std::string(Durchmesser) + IntText(D.GetBohrlochDurchmesser()) + " x " +
                      IntText(D.GetBohrlochtiefe()) + " mm",
                  200 - 147 - 1);
     }
     if (D.GetDrehmoment() > 0) {
-      TextImFeld(QP, 147, 209, Text(317) + IntText(D.GetDrehmoment()) + " Nm", 200 - 147 - 1);
+      ZellenText(QP, 147, 209, Text(317) + IntText(D.GetDrehmoment()) + " Nm", 200 - 147 - 1);
     }
   }
 
   Schriftartsetzen(QP, 22);
-  TextImFeld(QP, 22, 226, Text(318), 37 - 22 - 1);
-  TextImFeld(QP, 64, 226, Text(319), 78 - 64 - 1);
-  TextImFeld(QP, 22, 236, Text(320), 92 - 22 - 1);
-  TextImFeld(QP, 22, 243.5, Text(321), 40 - 22 - 1);
-  TextImFeld(QP, 64, 243.5, Text(322), 78 - 64 - 1);
-  TextImFeld(QP, 22, 250, Text(323), 40 - 22 - 1);
-  TextImFeld(QP, 37, 226, Det.Name, 62 - 37 - 1);
-  TextImFeld(QP, 78, 226, IntText(Det.Anzahl), 92 - 78 - 1);
-  TextImFeld(QP, 40, 243.5, PD.GetBearbeiter(), 62 - 40 - 1);
-  TextImFeld(QP, 78, 243.5, K.GetMaterial(), 92 - 78 - 1);
-  TextImFeld(QP, 40, 250, Det.Bezeichnung, 92 - 40 - 1);
+  LabelUndWert(QP, 22, 226, Text(318), 37, 62, Det.Name);
+  LabelUndWert(QP, 64, 226, Text(319), 78, 92, IntText(Det.Anzahl));
+  ZellenText(QP, 22, 236, Text(320), 92 - 22 - 1);
+  LabelUndWert(QP, 22, 243.5, Text(321), 40, 62, PD.GetBearbeiter());
+  LabelUndWert(QP, 64, 243.5, Text(322), 78, 92, K.GetMaterial());
+  LabelUndWert(QP, 22, 250, Text(323), 40, 92, Det.Bezeichnung);
   QP.DrawTextBox(48, 254, 32, 35, hersteller::Adressblock(), 1);
   Zuvo_Logo(QP, 23, 255, 20, 27);
 
   // Headers start 1 mm right of their column's rule and keep 1 mm before the
-  // next one (the English "source" in the 7 mm wide last column); the cells
+  // next one; the last column (7 mm) gives its header half a millimetre on
+  // either side, room for the English "source" at more than 5 pt. The cells
   // of the rows likewise.
   Schriftartsetzen(QP, 21);
-  TextImFeld(QP, 93, 223.5, Text(325), 100 - 92 - 2);
-  TextImFeld(QP, 101, 223.5, Text(326), 112 - 100 - 2);
-  TextImFeld(QP, 113, 223.5, Text(327), 124 - 112 - 2);
-  TextImFeld(QP, 125, 223.5, Text(328), 193 - 124 - 2);
-  TextImFeld(QP, 194, 223.5, Text(329), 200 - 193 - 2);
+  ZellenText(QP, 93, 223.5, Text(325), 100 - 92 - 2);
+  ZellenText(QP, 101, 223.5, Text(326), 112 - 100 - 2);
+  ZellenText(QP, 113, 223.5, Text(327), 124 - 112 - 2);
+  ZellenText(QP, 125, 223.5, Text(328), 193 - 124 - 2);
+  ZellenText(QP, 193.5f, 223.5, Text(329), 200 - 193 - 1);
 
   // Slot 0 is never printed; an item of type 7 gets no number and uses none.
   // Rows beyond the eleventh would fall below the table and are left out.
@@ -126,18 +123,18 @@ void TPdfDokument::KRahmen_Zeichnen(PdfWriter& QP, const TProjektDaten& PD, cons
     const TZubehoer& z = *K.Zubehoer[i];
     QP.SetTextAlign(1);
     if (z.GetTyp() != 7) {
-      TextImFeld(QP, 96, y, Roemisch(n), 100 - 92 - 2);
+      ZellenText(QP, 96, y, Roemisch(n), 100 - 92 - 2);
       ++n;
     }
-    TextImFeld(QP, 106, y, IntText(z.GetAnzahl()), 112 - 100 - 2);
-    TextImFeld(QP, 118, y, "Stck.", 124 - 112 - 2);
-    TextImFeld(QP, 196, y, z.GetPL(), 200 - 193 - 2);
+    ZellenText(QP, 106, y, IntText(z.GetAnzahl()), 112 - 100 - 2);
+    ZellenText(QP, 118, y, "Stck.", 124 - 112 - 2);
+    ZellenText(QP, 196, y, z.GetPL(), 200 - 193 - 2);
     QP.SetTextAlign(0);
-    TextImFeld(QP, 125, y, z.GetBezeichnung(), 193 - 124 - 2);
+    ZellenText(QP, 125, y, z.GetBezeichnung(), 193 - 124 - 2);
   }
 
   QP.SetTextAlign(2);
-  TextImFeld(QP, 199, 283.5, Text(330), 199 - 93);
+  ZellenText(QP, 199, 283.5, Text(330), 199 - 93);
   QP.SetTextAlign(0);
   Schriftartsetzen(QP, 23);
   QP.DrawText(20, 289, hersteller::Web);

@@ -137,6 +137,18 @@ class TPdfDokument {
   // to end in an ellipsis instead. The size is restored afterwards.
   static void TextImFeld(PdfWriter& QP, float x, float y, const std::string& Text, float Breite,
                          double Kleinste = 0);
+  // The smallest text size a cell of the frames is set in, points.
+  static constexpr double kKleinsteSchrift = 5;
+  // TextImFeld never below kKleinsteSchrift: a text that does not fit even
+  // at 5 pt is cut and ends in an ellipsis.
+  static void ZellenText(PdfWriter& QP, float x, float y, const std::string& Text, float Breite);
+  // A label of a frame cell at (x, y) in its full size and the value behind
+  // it: at Wert, or 0.5 mm after the label where the label is longer (it
+  // keeps its size; the value moves). The value keeps 1 mm before Ende and
+  // is set as ZellenText. WertStil (an older-table style, -1: the label's)
+  // is selected for the value. Returns where the value starts.
+  float LabelUndWert(PdfWriter& QP, float x, float y, const std::string& Label, float Wert,
+                     float Ende, const std::string& Text, int32_t WertStil = -1) const;
 
   // --- Formula typesetting, table rules, proof marks ------------------------------
   // Fraction centred on the line PosY; styles from the newer table (_Alt:

@@ -48,34 +48,41 @@ void TPdfDokument::Rahmen(PdfWriter& QP, const RahmenMasze& M, const TProjektDat
   // labels before the value column (the English "Construction project:"),
   // the values before the position cell, position, date and page label in
   // their cells.
+  // Nothing is set below 5 pt: a label too long for the room before the
+  // value column keeps its size and the values of its cell move right (the
+  // English "Construction project:"); a value too long even at 5 pt is cut
+  // with an ellipsis.
   const float makerRaum = M.zelle[0] - 31 - 1;
-  const float wertRaum = M.zelle[1] - M.wertX - 1;
   const float posRaum = M.zelle[2] - M.posX - 1;
   Schriftartsetzen(QP, 22);
-  TextImFeld(QP, 31, M.nameY, hersteller::Name, makerRaum);
-  TextImFeld(QP, 31, M.formY, hersteller::Rechtsform, makerRaum);
+  ZellenText(QP, 31, M.nameY, hersteller::Name, makerRaum);
+  ZellenText(QP, 31, M.formY, hersteller::Rechtsform, makerRaum);
+  float wertX = M.wertX;
   if (Kopf) {
     for (int i = 0; i < 5; ++i) {
-      const float ende = i < 2 ? M.wertX : i < 4 ? M.zelle[2] : M.kopfBis;
-      TextImFeld(QP, M.labelX[i], M.labelY[i], GetStringFromResource(301 + i, SpracheOffset) + ":",
-                 ende - M.labelX[i] - 1);
+      const std::string label = GetStringFromResource(301 + i, SpracheOffset) + ":";
+      const float ende = i < 2 ? M.zelle[1] : i < 4 ? M.zelle[2] : M.kopfBis;
+      if (i < 2) wertX = std::max(wertX, M.labelX[i] + static_cast<float>(QP.GetTextWidth(label)) + 0.5f);
+      ZellenText(QP, M.labelX[i], M.labelY[i], label, ende - M.labelX[i] - 1);
     }
   }
+  const float wertRaum = M.zelle[1] - wertX - 1;
   Schriftartsetzen(QP, 20);
-  TextImFeld(QP, 31, M.strasseY, hersteller::Adresszeile(), makerRaum);
-  TextImFeld(QP, 31, M.telefonY, GetStringFromResource(306, SpracheOffset) + " " + hersteller::Telefon,
+  ZellenText(QP, 31, M.strasseY, hersteller::Adresszeile(), makerRaum);
+  ZellenText(QP, 31, M.telefonY, GetStringFromResource(306, SpracheOffset) + " " + hersteller::Telefon,
              makerRaum);
   if (Kopf) {
-    TextImFeld(QP, M.wertX, M.bauY, PD.GetBauvorhaben(), wertRaum);
+    ZellenText(QP, wertX, M.bauY, PD.GetBauvorhaben(), wertRaum);
     if (M.bvAdrBox) {
-      QP.DrawTextBox(M.wertX, M.bvAdrY, 50, 4.5, PD.GetBVAdresse(), 0);
+      QP.DrawTextBox(wertX, M.bvAdrY, M.zelle[1] - wertX - 1 < 50 ? M.zelle[1] - wertX - 1 : 50, 4.5,
+                     PD.GetBVAdresse(), 0);
     } else {
-      TextImFeld(QP, M.wertX, M.bvAdrY, PD.GetBVAdresse(), wertRaum);
+      ZellenText(QP, wertX, M.bvAdrY, PD.GetBVAdresse(), wertRaum);
     }
-    TextImFeld(QP, M.wertX, M.aufY, PD.GetAufsteller(), wertRaum);
-    TextImFeld(QP, M.wertX, M.aAdrY, PD.GetA_Adresse(), wertRaum);
-    TextImFeld(QP, M.posX, M.posY, PD.Position, posRaum);
-    TextImFeld(QP, M.posX, M.datY, DatumHeute(SpracheOffset), posRaum);
+    ZellenText(QP, wertX, M.aufY, PD.GetAufsteller(), wertRaum);
+    ZellenText(QP, wertX, M.aAdrY, PD.GetA_Adresse(), wertRaum);
+    ZellenText(QP, M.posX, M.posY, PD.Position, posRaum);
+    ZellenText(QP, M.posX, M.datY, DatumHeute(SpracheOffset), posRaum);
   }
   Schriftartsetzen(QP, 23);
   QP.DrawText(M.webX, M.webY, hersteller::Web);
@@ -151,6 +158,23 @@ void TPdfDokument::TextImFeld(PdfWriter& QP, float x, float y, const std::string
   }
   QP.DrawText(x, y, kurz + ende);
   QP.SetTextSize(groesse);
+}
+
+void TPdfDokument::ZellenText(PdfWriter& QP, float x, float y, const std::string& Text,
+                              float Breite) {
+  const double groesse = QP.TextSize();
+  TextImFeld(QP, x, y, Text, Breite, groesse > kKleinsteSchrift ? kKleinsteSchrift / groesse : 1);
+}
+
+float TPdfDokument::LabelUndWert(PdfWriter& QP, float x, float y, const std::string& Label,
+                                 float Wert, float Ende, const std::string& Text,
+                                 int32_t WertStil) const {
+  const float breite = static_cast<float>(QP.GetTextWidth(Label));
+  ZellenText(QP, x, y, Label, Ende - x - 1);
+  if (WertStil >= 0) Schriftartsetzen(QP, WertStil);
+  const float wx = std::max(Wert, x + breite + 0.5f);
+  if (wx < Ende - 1) ZellenText(QP, wx, y, Text, Ende - wx - 1);
+  return wx;
 }
 
 void TPdfDokument::Zuvo_Logo(PdfWriter& QP, float PosX, float PosY, float B, float H) const {

@@ -454,7 +454,9 @@ TEST_F(FertigteilZeichnungTest, PlateCalloutStandsBehindALongPartCallout) {
     }
     // A short name keeps the plate's callout where it stands without it:
     // 8 mm right of the edge, 6 mm behind the part's callout at 2 mm.
-    if (std::string(teil) == "D1") EXPECT_NUM_NEAR(platten[0]->x - teile[0]->x, 6, 1e-3);
+    if (std::string(teil) == "D1") {
+      EXPECT_NUM_NEAR(platten[0]->x - teile[0]->x, 6, 1e-3);
+    }
   }
 }
 

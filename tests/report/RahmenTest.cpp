@@ -116,11 +116,14 @@ TEST_F(RahmenTest, PageLineIsEnglishWithTheEnglishOffset) {
   ExpectText("Page 3/7 Allgemein", 100, 282.5);
   ExpectText("Construction project:", 72, 8.5);
   ExpectText(std::string("Phone ") + hersteller::Telefon, 31, 22);
-  // The long English label ends before the project's name at x 93.
+  // The long English label keeps its size; the project's values move behind
+  // it instead of the label shrinking below 5 pt.
   const PdfOp* label = FindText(Seite(), "Construction project:");
-  ASSERT_NE(label, nullptr);
-  EXPECT_LE(label->x + label->width, 93 - 1 + 1e-6);
-  EXPECT_GT(label->size, 0);
+  const PdfOp* wert = FindText(Seite(), "Neubau Hafenkante");
+  ASSERT_TRUE(label && wert);
+  EXPECT_EQ(label->size, 8.5);
+  EXPECT_NUM_NEAR(wert->x, label->x + label->width + 0.5, 1e-4);
+  EXPECT_NUM_NEAR(FindText(Seite(), "Ingenieurb\u00FCro Nord")->x, wert->x, 1e-9);
 }
 
 TEST_F(RahmenTest, FrameAfterADashDotDrawingIsSolid) {
@@ -360,7 +363,11 @@ TEST_F(KRahmenTest, TitleBlockHeaderAndFooterCarryTheirTexts) {
   doc_.KRahmen_Zeichnen(qp_, pd_, det_, k_, "5", "12 PK-H", true, true);
   ExpectText("Kunde:", 99, 9);
   ExpectText("ProjektNr:", 149, 21);
-  ExpectText("P-4711", 159, 21);
+  // The label keeps its size; its value follows half a millimetre behind it.
+  const PdfOp* nr = FindText(Seite(), "ProjektNr:");
+  ASSERT_NE(nr, nullptr);
+  EXPECT_EQ(nr->size, 8.5);
+  ExpectText("P-4711", std::max(159.0, nr->x + nr->width + 0.5), 21);
   ExpectText("01.02.2026", 114, 21);
   ExpectText("Neubau Hafenkante", 114, 15);
   ExpectText("DS-1", 37, 226);
@@ -369,7 +376,7 @@ TEST_F(KRahmenTest, TitleBlockHeaderAndFooterCarryTheirTexts) {
   ExpectText("A4-70", 78, 243.5);
   ExpectText("PK-DS1-M16x80", 40, 250);
   ExpectText("Nr.", 93, 223.5);
-  ExpectText("P/L", 194, 223.5);
+  ExpectText("P/L", 193.5, 223.5);
   ExpectText("alle Ma\u00DFe in mm", 199, 283.5);
   ExpectText(hersteller::Web, 20, 289);
   ExpectText("3.1.89", 200, 289);
@@ -466,9 +473,10 @@ TEST_F(KRahmenTest, DowelNoteShowsDrillHoleAndTorqueWhenGiven) {
   }
 }
 
-// Every label, header and value of a frame ends 1 mm before the next value or
-// rule of its cell, in both languages: a text wider than its room is set
-// smaller, one that fits keeps its size.
+// Every label, header and value of a frame stays inside its cell and is never
+// set below 5 pt, in both languages: a label keeps its size and the value of
+// its cell moves behind it; a value wider than its room is set smaller, and
+// one too long even at 5 pt is cut and ends in an ellipsis.
 struct ImFeld {
   int32_t id;     // string id of the label (-1: the literal text)
   const char* text;
@@ -481,21 +489,44 @@ double ZeichenGroesse(const PdfPage& seite, const std::string& text) {
   return op == nullptr ? 0 : op->size;
 }
 
+// The text as drawn: whole, or its beginning ended with an ellipsis.
+const PdfOp* Gesetzt(const PdfPage& seite, const std::string& text) {
+  for (const PdfOp* op : TextOps(seite)) {
+    if (op->text == text) return op;
+    const std::string e = "\u2026";
+    if (op->text.size() > e.size() && op->text.ends_with(e) &&
+        text.starts_with(op->text.substr(0, op->text.size() - e.size()))) {
+      return op;
+    }
+  }
+  return nullptr;
+}
+
 void ExpectImFeld(const PdfPage& seite, const std::string& text, double links, double ende) {
   SCOPED_TRACE(text);
-  const PdfOp* op = FindText(seite, text);
+  const PdfOp* op = Gesetzt(seite, text);
   ASSERT_NE(op, nullptr);
-  EXPECT_GT(op->size, 0);
+  EXPECT_GE(op->size, TPdfDokument::kKleinsteSchrift - 1e-9);
   EXPECT_GE(op->x, links - 1e-4);
   EXPECT_LE(op->x + op->width, ende + 1e-4);
 }
 
+// A label in its full size, ending half a millimetre before its value.
+void ExpectLabelVorWert(const PdfPage& seite, const std::string& label, double links,
+                        const std::string& wert) {
+  SCOPED_TRACE(label);
+  const PdfOp* l = FindText(seite, label);
+  const PdfOp* w = Gesetzt(seite, wert);
+  ASSERT_TRUE(l && w);
+  EXPECT_NUM_NEAR(l->x, links, 1e-4);
+  EXPECT_EQ(l->size, 8.5);
+  EXPECT_LE(l->x + l->width + 0.5, w->x + 1e-4);
+}
+
 TEST_F(KRahmenTest, EveryLabelHeaderAndValueEndsInsideItsCellInBothLanguages) {
-  const ImFeld labels[] = {
-      {308, "", 99, 113},  {309, "", 99, 113},  {310, "", 99, 113},  {311, "", 149, 158},
-      {318, "", 22, 36},   {319, "", 64, 77},   {320, "", 22, 91},   {321, "", 22, 39},
-      {322, "", 64, 77},   {323, "", 22, 39},   {325, "", 93, 99},   {326, "", 101, 111},
-      {327, "", 113, 123}, {328, "", 125, 192}, {329, "", 194, 199},
+  const ImFeld koepfe[] = {
+      {320, "", 22, 91},   {325, "", 93, 99},   {326, "", 101, 111},
+      {327, "", 113, 123}, {328, "", 125, 192}, {329, "", 193.5, 199.5},
   };
   // Values longer than their cells.
   pd_.Kunde_Addresse("Fassadenbau und Betonfertigteile Ostholstein Gesellschaft mit beschränkter Haftung",
@@ -507,13 +538,22 @@ TEST_F(KRahmenTest, EveryLabelHeaderAndValueEndsInsideItsCellInBothLanguages) {
   slots[1] = TZubehoer("Sechskantschraube DIN EN ISO 4017 M16 x 80 8.8 feuerverzinkt mit Scheibe", "1",
                        "P", 2, 3, 0, 0);
   k_.SetZubehoer(slots);
-  const ImFeld werte[] = {
-      {-1, "Fassadenbau und Betonfertigteile Ostholstein Gesellschaft mit beschränkter Haftung", 114,
-       199},
-      {-1, "P-2026-0815-4711-0815-4711", 159, 199},
-      {-1, "DS-12345678", 37, 61},
-      {-1, "PK-DS1-M16x80 mit Ausgleichsplatte und Kontermutter", 40, 91},
-      {-1, "Sechskantschraube DIN EN ISO 4017 M16 x 80 8.8 feuerverzinkt mit Scheibe", 125, 192},
+  const std::string kunde =
+      "Fassadenbau und Betonfertigteile Ostholstein Gesellschaft mit beschränkter Haftung";
+  const struct {
+    int32_t id;
+    double links;
+    std::string wert;
+    double ende;
+  } zellen[] = {
+      {308, 99, kunde, 199},
+      {309, 99, "Neubau Hafenkante", 199},
+      {310, 99, "01.02.2026", 147},
+      {311, 149, "P-2026-0815-4711-0815-4711", 199},
+      {318, 22, "DS-12345678", 61},
+      {319, 64, "24", 91},
+      {321, 22, "M. Muster", 61},
+      {323, 22, "PK-DS1-M16x80 mit Ausgleichsplatte und Kontermutter", 91},
   };
   for (const int32_t offset : {0, 10000}) {
     SCOPED_TRACE(offset);
@@ -522,17 +562,22 @@ TEST_F(KRahmenTest, EveryLabelHeaderAndValueEndsInsideItsCellInBothLanguages) {
     doc_.font_ID = doc_.SchriftartenID(w);
     doc_.KRahmen_Zeichnen(w, pd_, det_, k_, "1", "1", true, true);
     const PdfPage& p = w.Page(1);
-    for (const ImFeld& f : labels) ExpectImFeld(p, GetStringFromResource(f.id, offset), f.links, f.ende);
-    for (const ImFeld& f : werte) ExpectImFeld(p, f.text, f.links, f.ende);
+    for (const auto& z : zellen) {
+      ExpectLabelVorWert(p, GetStringFromResource(z.id, offset), z.links, z.wert);
+      ExpectImFeld(p, z.wert, z.links, z.ende);
+    }
+    for (const ImFeld& f : koepfe) ExpectImFeld(p, GetStringFromResource(f.id, offset), f.links, f.ende);
+    ExpectImFeld(p, "Sechskantschraube DIN EN ISO 4017 M16 x 80 8.8 feuerverzinkt mit Scheibe", 125,
+                 192);
+    // The three labels of the header's left column share one value column.
+    EXPECT_NUM_NEAR(Gesetzt(p, kunde)->x, FindText(p, "Neubau Hafenkante")->x, 1e-9);
     // The row's centred texts stay in their columns too.
     const PdfOp* pl = FindText(p, "P");
     ASSERT_NE(pl, nullptr);
     EXPECT_GE(pl->x, 193);
     EXPECT_LE(pl->x + pl->width, 200);
-    // The English "source" is what ran past the table's edge; "P/L" fits.
-    if (offset != 0) {
-      EXPECT_LT(ZeichenGroesse(p, "source"), 8.5);
-    }
+    // Nothing of the frame is set below 5 pt.
+    for (const PdfOp* op : TextOps(p)) EXPECT_GE(op->size, 5 - 1e-9) << op->text;
   }
 }
 
@@ -565,13 +610,14 @@ TEST_F(RahmenTest, PageFrameTextsEndInsideTheirCellsInBothLanguages) {
       }
       const PdfPage& p = w.Page(1);
       const auto label = [&](int32_t id) { return GetStringFromResource(id, offset) + ":"; };
-      ExpectImFeld(p, label(301), 72, r.wertX - 1);
-      ExpectImFeld(p, label(302), 72, r.wertX - 1);
+      const std::string bv = "Neubau eines Wohn- und Geschäftshauses mit Tiefgarage und Dachterrasse";
+      ExpectLabelVorWert(p, label(301), 72, bv);
+      ExpectLabelVorWert(p, label(302), 72, "Ingenieurb\u00FCro Nord");
       ExpectImFeld(p, label(303), r.posX, r.zelle2 - 1);
       ExpectImFeld(p, label(304), r.posX, r.zelle2 - 1);
       ExpectImFeld(p, label(305), r.seiteX, r.seiteEnde - 1);
-      ExpectImFeld(p, "Neubau eines Wohn- und Geschäftshauses mit Tiefgarage und Dachterrasse", r.wertX,
-                   r.zelle1 - 1);
+      ExpectImFeld(p, bv, r.wertX, r.zelle1 - 1);
+      for (const PdfOp* op : TextOps(p)) EXPECT_GE(op->size, 5 - 1e-9) << op->text;
       ExpectImFeld(p, "Pos. 7.12.3 Fassade Nord, Achsen A bis F", r.posX, r.zelle2 - 1);
       ExpectImFeld(p, hersteller::Adresszeile(), 31, 70);
     }
