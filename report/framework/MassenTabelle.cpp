@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/Text.h"
 
@@ -39,6 +41,26 @@ const TMassenNotiz* NotizVon(const TMassenTabelle& T, int32_t g) {
     if (n.Gruppe == g && !n.Text.empty()) return &n;
   }
   return nullptr;
+}
+
+// A cell's text in lines: one when it fits its room at 5 pt or more; else
+// two, broken after the last hyphen, slash or blank that lets the first line
+// fit at 5 pt (a designation such as "PK-WA-180/120-3,5-M12" keeps every
+// character instead of ending in an ellipsis). The style must be set.
+std::vector<std::string> ZellenZeilen(const PdfWriter& QP, const TMassenZelle& z) {
+  const double kleinste = TPdfDokument::kKleinsteSchrift / QP.TextSize();
+  const auto passt = [&](const std::string& t) {
+    return !(z.Breite > 0) || QP.GetTextWidth(t) * std::min(1.0, kleinste) <= z.Breite;
+  };
+  if (passt(z.Text)) return {z.Text};
+  for (std::size_t i = z.Text.size(); i-- > 1;) {
+    const char c = z.Text[i - 1];
+    if (c != '-' && c != '/' && c != ' ') continue;
+    std::string erste = z.Text.substr(0, i);
+    if (c == ' ') erste.pop_back();
+    if (passt(erste)) return {erste, z.Text.substr(i)};
+  }
+  return {z.Text};
 }
 
 }  // namespace
@@ -121,6 +143,17 @@ int32_t MassenSeite(const TPdfDokument& Dok, PdfWriter& QP, const TMassenTabelle
                           : MassenGruppe(T, d.Bezeichnung);
     int32_t zeilen = T.Zeilen ? std::max(1, T.Zeilen(d, T.Gruppen[static_cast<std::size_t>(g)]))
                               : MassenZeilen(d.Platten);
+    // The cells as they are set: a cell that does not fit at 5 pt takes a
+    // second line, and the row is as high as its lowest cell line.
+    std::vector<std::pair<TMassenZelle, std::vector<std::string>>> zellen;
+    if (T.Zellen) {
+      for (const TMassenZelle& z : T.Zellen(d, T.Gruppen[static_cast<std::size_t>(g)])) {
+        Stil(Dok, QP, T, z.Stil);
+        zellen.push_back({z, ZellenZeilen(QP, z)});
+        const double unten = z.dy / zhv + static_cast<double>(zellen.back().second.size());
+        if (unten > zeilen && unten < 1e6) zeilen = static_cast<int32_t>(std::ceil(unten - 1e-6));
+      }
+    }
     {
       // As many lines as the wrapped name list needs in its text box.
       Stil(Dok, QP, T, 2);
@@ -164,10 +197,12 @@ int32_t MassenSeite(const TPdfDokument& Dok, PdfWriter& QP, const TMassenTabelle
     const float hoehe = std::min(zh + extra, kFuss - (y - zhv));
     QP.DrawBox(kLinks, y - zhv, T.ZelleBreite, hoehe, 1);
     QP.DrawLine(kLinks, y - zhv, kRechts, y - zhv);
-    if (T.Zellen) {
-      for (const TMassenZelle& z : T.Zellen(d, T.Gruppen[static_cast<std::size_t>(g)])) {
-        Stil(Dok, QP, T, z.Stil);
-        if (y + z.dy <= kFuss) TPdfDokument::TextImFeld(QP, z.x, y + z.dy, z.Text, z.Breite, 0.6);
+    for (const auto& [z, linien] : zellen) {
+      Stil(Dok, QP, T, z.Stil);
+      float dy = z.dy;
+      for (const std::string& t : linien) {
+        if (y + dy <= kFuss) TPdfDokument::ZellenText(QP, z.x, y + dy, t, z.Breite);
+        dy += zhv;
       }
     }
     Stil(Dok, QP, T, 2);

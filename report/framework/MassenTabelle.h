@@ -74,9 +74,11 @@ struct TMassenArt {
 
 // One cell of a row: Text at x (mm) in style Stil, dy mm below the row's
 // baseline (the further lines of a row of several lines). Breite above 0: a
-// text wider than that (mm) is set smaller, down to 60 % of the style's size,
-// and beyond that cut and ended with "…", so it never runs into the next
-// column.
+// text wider than that (mm) is set smaller, down to 5 pt; one that does not
+// fit even then is broken after its last hyphen, slash or blank that lets
+// the first line fit and goes on one line lower (the row reserves that
+// line), and only a text without such a break is cut and ended with "…".
+// So it never runs into the next column.
 struct TMassenZelle {
   float x = 0;
   std::string Text;

@@ -81,6 +81,22 @@ int32_t Anzahl(const karvelo::PdfWriter& qp, const std::string& text) {
   return n;
 }
 
+// How often a cell text stands on the pages: in one line, or broken into
+// two lines of its cell (after a hyphen, slash or blank) one under the other.
+int32_t ZellenAnzahl(const karvelo::PdfWriter& qp, const std::string& text) {
+  int32_t n = Anzahl(qp, text);
+  for (int32_t s = 1; s <= qp.PageCount(); ++s) {
+    const auto ops = TextOps(qp.Page(s));
+    for (std::size_t i = 0; i + 1 < ops.size(); ++i) {
+      if (ops[i + 1]->x != ops[i]->x || !(ops[i + 1]->y > ops[i]->y)) continue;
+      if (ops[i]->text + ops[i + 1]->text == text || ops[i]->text + " " + ops[i + 1]->text == text) {
+        ++n;
+      }
+    }
+  }
+  return n;
+}
+
 bool Quer(const karvelo::PdfPage& p) { return p.width > p.height; }
 
 class HZSeitenTest : public karvelo::test::GlobalsTest {
@@ -401,7 +417,16 @@ TEST_F(HZSeitenTest, SurveyGroupsIncludeWindAnchors) {
     const std::string b = karvelo::Contains(det.Bezeichnung, "_")
                               ? karvelo::CodePointSubstr(det.Bezeichnung, 3)
                               : det.Bezeichnung;
-    EXPECT_GE(Anzahl(qp_, b), 1) << b;
+    EXPECT_GE(ZellenAnzahl(qp_, b), 1) << b;
+  }
+  // No cell is set below 5 pt: the wind anchor's long designation and the
+  // additional part's text go on a second line of their row instead.
+  for (int32_t s = 1; s <= qp_.PageCount(); ++s) {
+    for (const karvelo::PdfOp* op : TextOps(qp_.Page(s))) {
+      if (op->size != 4) {  // the index style of the older table
+        EXPECT_GE(op->size, 5 - 1e-9) << op->text;
+      }
+    }
   }
   EXPECT_EQ(seiten, PKH_Seitenzahl(Platten(d), d.ProjDaten, Nur(kPKHMassenermittlung)));
   EXPECT_NE(FindText(qp_.Page(1), "Plattenanzahl : " + std::to_string(L.PlattenAnzahl)), nullptr);
