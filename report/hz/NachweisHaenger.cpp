@@ -48,7 +48,7 @@ void MontageZeilen(const TPdfDokument& Dok, PdfWriter& QP, const THaengezuganker
   v.Symbol = "V";
   v.Index = "R,d";
   v.IndexDx = 1.5f;
-  v.Wert = vrd + "kN";
+  v.Wert = vrd + " kN";
   v.Info = "{Widerstandgröße gem. Z-00.0-0000}";
   FormelZeile(Dok, QP, v, y);
   y += 1.5f * zh;

@@ -151,7 +151,9 @@ TEST_F(HZNachweisTest, HangerResistanceAngleCorrectionAndUtilisationAreTheModels
   ASSERT_LT(k, 0.9f);
   Nachweis_Haengezuganker(doc_, qp_, h, "P1", p->GetBreite(), p->GetHoehe(), p->GetDicke());
   const float VRd = static_cast<float>(h.GetZulaessigeLast() / k * 1.35);
-  EXPECT_NE(FindText(Seite(), Runden(VRd, 2) + "kN"), nullptr) << "no blank before kN";
+  // A blank between number and unit, as in every other row.
+  EXPECT_NE(FindText(Seite(), Runden(VRd, 2) + " kN"), nullptr);
+  EXPECT_EQ(FindText(Seite(), Runden(VRd, 2) + "kN"), nullptr);
   EXPECT_NE(FindText(Seite(), Runden(k, 2)), nullptr);
   EXPECT_NE(FindText(Seite(), Runden(VRd, 2) + " * " + Runden(k, 2)), nullptr);
   EXPECT_NE(FindText(Seite(), Runden(h.GetLast() * 1.35f, 2) + " kN"), nullptr);
