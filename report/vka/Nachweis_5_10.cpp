@@ -71,13 +71,16 @@ void Nachweis_5_10_Block1(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K
   j += zh;
   ::Referenz(Dok, QP, VKAText(3371), j);
   j += zh;
-  Zeile(Dok, QP, j, Sym("A", "s,re"), "=", {Tx(R(As, 0) + mm2)},
+  // The bar's area with the decimals the resistance below is computed from
+  // (28,27 mm² for 6 mm, not 28 mm² next to 2 * 28,27 * 500 N = 28,27 kN).
+  const std::string as = R(As, 2);
+  Zeile(Dok, QP, j, Sym("A", "s,re"), "=", {Tx(as + mm2)},
         "(Stab " + std::string(TPdfDokument::Durchmesser) +
             std::to_string(F.GetBuegelBewehrung_Durchmesser()) + " mm)");
   j += zh;
 
   const float w1 = Setzen(Dok, QP, Spalte(Dok, 4), j,
-                          {Tx(std::to_string(n) + " * " + R(As, 0) + mm2 + " * " + R(fyk, 0) + " "),
+                          {Tx(std::to_string(n) + " * " + as + mm2 + " * " + R(fyk, 0) + " "),
                            Br({Tx("N")}, {Tx("mm\u00B2")})});
   Zeile(Dok, QP, j, Sym("N", "Rk,re"), "=", {});
   Dok.SchriftartsetzenNeu(QP, 5);

@@ -90,7 +90,7 @@ void Nachweis_5_11_Block1(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K
   j += zh;
   ::Referenz(Dok, QP, VKAText(3371), j);
   j += zh;
-  Zeile(Dok, QP, j, Sym("A", "s,re"), "=", {Tx(R(F.BuegelBewehrung_Querschnitt(), 0) + kMm2)},
+  Zeile(Dok, QP, j, Sym("A", "s,re"), "=", {Tx(R(F.BuegelBewehrung_Querschnitt(), 2) + kMm2)},
         "(Stab " + std::string(TPdfDokument::Durchmesser) + R(Ds(F), 0) + " mm)");
   j += zh;
   Zeile(Dok, QP, j, Sym("N", "Rd,a", "0"), "=",
@@ -208,7 +208,7 @@ void Nachweis_5_11_Block3(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K
           {Br({Tx(Rmm(l1, 1) + " * "), Gr("p"), Tx(" * " + Rmm(ds, 1) + " * " + R(fbd, 3) + kNmm2)},
               {Tx(R(a1, 1) + " * " + R(a2, 1))}),
            Tx("  " + kKg + "  "),
-           Br({Tx(R(As, 0) + kMm2 + " * " + R(Fyk(F), 0) + kNmm2)}, {Tx(R(g, 2))})});
+           Br({Tx(R(As, 2) + kMm2 + " * " + R(Fyk(F), 0) + kNmm2)}, {Tx(R(g, 2))})});
     j += zh;
     Zeile(Dok, QP, j, sym, "=", {Tx(RkN(N0) + "  " + kKg + "  " + RkN(stahl))});
     j += 1.5f * zh;

@@ -109,7 +109,9 @@ void Nachweis_5_7_Block2(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K,
   BlockUnterTitel(Dok, QP, 3330, j);
   j += 0.5f * zh;
   NachbarFormel(Dok, QP, j, "ch,s,N", "cr,N", EN("Gl.(7.61)"));
-  j += 1.5f * zh;
+  // The two-level fraction reaches 5 mm and an index below its line: the
+  // next line keeps an extra 0.75 zh clear of it.
+  j += 1.75f * zh;
   const std::string gg(TPdfDokument::GroeszerGleich);
   Zeile(Dok, QP, j, Sym("s", "cr,N"), "=",
         {Tx("2 * (2,8 - 1,3 * h"), Ix("ef"), Tx(" / 180) * h"), Ix("ef"),
@@ -192,7 +194,9 @@ void Nachweis_5_7_Block5(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K,
   QP.DrawText(Spalte(Dok, 7), j, "=");
   QP.DrawText(Spalte(Dok, 8), j, RkN(NRd));
   j += 1.25f * zh;
+  // The design resistance as the line above prints it (two decimals), not a
+  // second rounding of the same value one line lower.
   AuslastungsZeile(Dok, QP, j, "N", {Br(Sym("N", "Ed", "a"), Sym("N", "Rd,c"))},
-                   {Br({Tx(RkN(NEd))}, {Tx(RkN(NRd, 1))})}, K.E.Zug[6]);
+                   {Br({Tx(RkN(NEd))}, {Tx(RkN(NRd))})}, K.E.Zug[6]);
   j = j0 + Nachweis_5_7_Block5_L(Dok, K);
 }

@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "core/Hilfsfunktionen.h"
+#include "report/PdfInk.h"
 #include "report/vka/NachweisSatz.h"
 #include "report/vka/Nachweise5Zug.h"
 #include "report/vka/VKABericht.h"
@@ -271,6 +273,76 @@ TEST_F(VKAZugBloeckeTest, EveryTensionProofPrintsTheModelsResistancesAndUtilisat
 }
 
 // --- Mended faults ------------------------------------------------------------------------------
+
+// A number a result is computed from is printed as the result line uses it:
+// the cone's design resistance in the utilisation with its two decimals (not
+// "5,4 kN" one line under "5,40 kN"), the stirrup's area with the decimals
+// that give the printed steel and bond resistances (28,27 mm², not 28 mm²
+// next to 2 * 28,27 * 500 N = 28,27 kN).
+TEST_F(VKAZugBloeckeTest, NumbersBesideAResultAreTheOnesItIsComputedFrom) {
+  int32_t kegel = 0, buegel = 0;
+  for (const VKAVariante& v : karvelo::test::VKAZugVarianten()) {
+    SCOPED_TRACE(v.Name);
+    const auto e = VKAElement(v);
+    const TVKAArbeitskopie k(*e);
+    const TSchieneFertigteil& F = k.K().F;
+    if (!ZugVorhanden(F)) continue;
+    if (Kegel_Vollstaendig(k.K())) {
+      const float NRd = F.Charakteristischer_Widerstand_Kegelfoermiger_Betonausbruch(
+                            k.K().E.ZugID[6]) /
+                        F.Teilsicherheitsbeiwert_Betonausbruch();
+      const std::string t = Block(Nachweis_5_7_Block5, k.K());
+      EXPECT_TRUE(Hat(t, "|" + Runden(NRd, 2) + " kN|")) << t;
+      if (Runden(NRd, 1) + "0" != Runden(NRd, 2)) {
+        EXPECT_FALSE(Hat(t, "|" + Runden(NRd, 1) + " kN|")) << t;
+      }
+      ++kegel;
+    }
+    const float As = F.BuegelBewehrung_Querschnitt();
+    if (Bewehrung_Vorhanden(k.K()) && As > 0) {
+      Probe p;
+      Kapitel5(p, k.K());
+      const std::string t = Texte(p.QP);
+      const std::string as = Runden(As, 2) + " mm\u00B2";
+      EXPECT_TRUE(Hat(t, "|" + as + "|")) << t;
+      EXPECT_TRUE(Hat(t, std::to_string(F.GetBewehrung_Anzahl()) + " * " + as + " * ")) << t;
+      EXPECT_FALSE(Hat(t, "|" + Runden(As, 0) + " mm\u00B2")) << t;
+      ++buegel;
+    }
+  }
+  EXPECT_GT(kegel, 0);
+  EXPECT_GT(buegel, 0);
+}
+
+// The two-level fraction of psi_ch,s,N reaches 5 mm and an index below its
+// line: the line after it (s_cr,N) keeps its ink clear of the fraction's.
+TEST_F(VKAZugBloeckeTest, NeighbourFractionKeepsClearOfTheNextLine) {
+  int32_t gesehen = 0;
+  for (const VKAVariante& v : karvelo::test::VKAZugVarianten()) {
+    SCOPED_TRACE(v.Name);
+    const auto e = VKAElement(v);
+    const TVKAArbeitskopie k(*e);
+    if (Nachweis_5_7_Block2_L(Probe().Dok, k.K()) <= 0) continue;
+    Probe p;
+    float j = 50;
+    Nachweis_5_7_Block2(p.Dok, p.QP, k.K(), j);
+    const std::vector<const PdfOp*> ops = TextOps(p.QP.Page(1));
+    const auto naechste = std::find_if(ops.begin(), ops.end(), [](const PdfOp* op) {
+      return op->text.rfind("2 * (2,8", 0) == 0;
+    });
+    ASSERT_NE(naechste, ops.end());
+    double oben = 1e9;  // top of the next line's ink
+    for (const karvelo::PdfBox& b : karvelo::TextInkBoxes(**naechste)) oben = std::min(oben, b.y0);
+    double unten = -1e9;  // bottom of the fraction's ink
+    for (auto it = ops.begin(); it != ops.end(); ++it) {
+      if ((*it)->y >= (*naechste)->y - 1e-6) continue;
+      for (const karvelo::PdfBox& b : karvelo::TextInkBoxes(**it)) unten = std::max(unten, b.y1);
+    }
+    EXPECT_GT(oben - unten, 1.0) << "fraction ends at " << unten << ", next line begins at " << oben;
+    ++gesehen;
+  }
+  EXPECT_GT(gesehen, 0);
+}
 
 // Only the hanger reinforcement's stirrups take the cone; shear bars or the
 // pry-out reinforcement alone leave it to be proved in full, as the page and
