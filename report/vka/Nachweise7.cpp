@@ -322,7 +322,18 @@ void Nachweis_7_3_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, 
   TZeile z;
   z.Symbol = Sym("k", "14");
   z.Ausdruck = T(Zahl(modus == 3 ? "1,0" : "2,0"));
-  Zeile(Dok, QP, j, z);
+  // The quadratic form over the tension resistance divides the shear by
+  // N_Rd,min, not by the shear resistances listed below: the line says so,
+  // with the value the fractions use.
+  if (modus == 2) {
+    z.Ausdruck = z.Ausdruck + " ;";
+    z.Referenz = "{" + VKAText(3505) + "}";
+  }
+  float ende = Zeile(Dok, QP, j, z);
+  if (modus == 2) {
+    Setzen(Dok, QP, Nach(Tab(Dok, 6), ende), j,
+           Sym("V", "Rd,s") + " = " + Sym("N", "Rd,min") + (" = " + kN(NRdMin)));
+  }
   j += Dok.zh;
   const TFormel NEd = Sym("N", "Ed", "a");
   const TFormel VEd = Sym("V", "Ed", "a");
@@ -354,7 +365,7 @@ void Nachweis_7_3_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, 
            eins);
   j += Dok.zh;
   const float s73 = K.E.Inter[3];
-  const float ende = Ergebnis(Dok, QP, j, T(R(s73, 2)), 38, eins);
+  ende = Ergebnis(Dok, QP, j, T(R(s73, 2)), 38, eins);
   Haken(Dok, QP, Nach(Tab(Dok, 9) + 10, ende), j, s73);
   j += 1.5f * Dok.zh;
   j += 0.5f * Dok.zh;

@@ -544,6 +544,33 @@ TEST_F(VKAQuerBloeckeTest, InteractionNamesTheGoverningAnchorAndLoadPosition) {
   EXPECT_TRUE(Zeichne("7.2", g.K())->Hat(Runden(g.E().Inter[1], 2)));
 }
 
+// The quadratic form over the tension resistance (mode 2) divides the shear
+// by N_Rd,min: the k line names that value and says why, so the fractions'
+// denominators are not left without a source next to the listed V_Rd.
+TEST_F(VKAQuerBloeckeTest, ShearOverTheTensionResistanceNamesTheValueItDividesBy) {
+  int32_t gesehen = 0;
+  for (const VKAVariante& v : karvelo::test::VKAQuerVarianten()) {
+    SCOPED_TRACE(v.Name);
+    const Glied g(v);
+    if (Nachweis_7_3_Block_L(Probe().Dok, g.K()) < 6 * Probe().Dok.zh) continue;
+    const auto z = Zeichne("7.3", g.K());
+    const TAnkerschiene& vka = g.K().F.VKA;
+    const float NRdMin =
+        std::min(vka.GetCharakteristischer_Widerstand_Stahlversagen_Anker() /
+                     TAnkerschiene::GammaStahlAnkerZug,
+                 vka.GetCharakteristischer_Widerstand_Verbindung() /
+                     TAnkerschiene::GammaVerbindungZug);
+    const bool modus2 = g.E().ModusAnker == 2;
+    gesehen += modus2 ? 1 : 0;
+    EXPECT_EQ(z->Hat("{" + VKAText(3505) + "}"), modus2);
+    EXPECT_EQ(z->Hat("Rd,min"), modus2);
+    if (modus2) {
+      EXPECT_TRUE(z->Hat(" = " + Runden(NRdMin, 2) + " kN")) << z->texte;
+    }
+  }
+  EXPECT_GT(gesehen, 0) << "no variant in mode 2";
+}
+
 TEST_F(VKAQuerBloeckeTest, ConcreteInteractionPrintsTheFormTheModelEvaluates) {
   struct Fall {
     const char* glied;
