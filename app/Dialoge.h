@@ -1,9 +1,10 @@
 #pragma once
 // The owner of the twenty long-lived dialogs. Each dialog is created once,
-// after the main window's creation step (which includes loading a project
-// named on the command line), in the fixed order of DialogNr, and lives until
-// the program ends; it is hidden, not freed, when it closes, and keeps its
-// state from one show to the next.
+// at its first use after the main window's creation step (which includes
+// loading a project named on the command line), so that none holds up the
+// first showing of the window, and lives until the program ends; it is
+// hidden, not freed, when it closes, and keeps its state from one show to
+// the next.
 //
 // A dialog plugs in from its part's connection function (app/Anschluesse.h):
 //
@@ -17,8 +18,9 @@
 //
 // A dialog's constructor (its FormCreate) may read what the main window's
 // creation step set (Limit, Bearbeiter, Adressen, Komma, the installation
-// settings) but no other dialog. How a dialog is declared:
-// dialogs/DialogBasis.h.
+// settings: none of it changes afterwards, so a dialog made late sees what
+// one made right after the window would) but no other dialog, and does
+// nothing beyond itself. How a dialog is declared: dialogs/DialogBasis.h.
 //
 // The pages and commands open the choosers through Aufrufe()
 // (dialoglogik/DialogAufrufe.h): each dialog part fills its entries from its
@@ -38,7 +40,7 @@
 
 namespace karvelo {
 
-// The dialogs in the order they are created.
+// The dialogs in their numbering.
 enum class DialogNr : int {
   Plattendaten = 0,  // TF_Plattendaten
   Bauteile,          // TFBauteile
@@ -71,24 +73,27 @@ class Dialoge {
   Dialoge(const Dialoge&) = delete;
   Dialoge& operator=(const Dialoge&) = delete;
 
-  // Registers how a dialog is made; before Erstellen. Raises std::logic_error
-  // when the dialog is registered twice or after Erstellen.
+  // Registers how a dialog is made; before Freigeben. Raises
+  // std::logic_error when the dialog is registered twice or after Freigeben.
   void Anmelden(DialogNr nr, Fabrik fabrik);
   // Registers dialog class T, made with the main window as its parent.
   template <class T>
   void Anmelden(DialogNr nr) {
     Anmelden(nr, [](QWidget* hauptfenster) { return std::make_unique<T>(hauptfenster); });
   }
-  // Creates every registered dialog once, in the order of DialogNr. A second
-  // call does nothing.
-  void Erstellen();
-  bool Erstellt() const { return erstellt_; }
+  // From now on (the main window's creation step is done) each registered
+  // dialog is made at its first use. A second call does nothing.
+  void Freigeben();
+  bool Freigegeben() const { return freigegeben_; }
 
   // How pages and commands open the dialogs (one instance per window).
   DialogAufrufe& Aufrufe() { return aufrufe_; }
 
-  // The dialog, or nullptr when it is not registered or not made yet.
-  QDialog* Dialog(DialogNr nr) const { return dialoge_[Index(nr)].get(); }
+  // The dialog, made now when this is its first use; nullptr when it is not
+  // registered or the dialogs are not released yet.
+  QDialog* Dialog(DialogNr nr) const;
+  // Whether the dialog has been made (its first use has come).
+  bool Gemacht(DialogNr nr) const { return dialoge_[Index(nr)] != nullptr; }
   // The dialog as its class. Raises std::logic_error when it does not exist
   // or is of another class.
   template <class T>
@@ -112,8 +117,9 @@ class Dialoge {
 
   QWidget& hauptfenster_;
   std::array<Fabrik, kDialogAnzahl> fabriken_;
-  std::array<std::unique_ptr<QDialog>, kDialogAnzahl> dialoge_;
-  bool erstellt_ = false;
+  // Made at first use, also through the const accessors that hand them out.
+  mutable std::array<std::unique_ptr<QDialog>, kDialogAnzahl> dialoge_;
+  bool freigegeben_ = false;
   DialogAufrufe aufrufe_;
 };
 

@@ -111,9 +111,10 @@ bool TF_Main::FormCreate() {
   // 12. Technical data tables, before any panel exists.
   if (hooks_.TechnischeDatenSetzen) hooks_.TechnischeDatenSetzen();
   // 13. The OpenGL surface. Its driver takes a while to load; the textures
-  // are decoded meanwhile.
+  // are decoded meanwhile (the program has started both already).
   if (optionen_.OpenGL) {
-    texturen_ = std::async(std::launch::async, &TGrafik::TexturenLesen);
+    texturen_ = optionen_.Texturen.valid() ? optionen_.Texturen
+                                           : std::async(std::launch::async, &TGrafik::TexturenLesen).share();
     if (!OpenGLPruefen()) return false;
     glWidget_ = new karvelo::GrafikWidget(ui_->P_GrafikRahmen);
     pGrafik_ = glWidget_;

@@ -46,8 +46,12 @@ struct StartOptionen {
   std::optional<QLocale> Gebietsschema;  // locale for the decimal style; unset: the system's
   bool OpenGL = true;              // false: a plain surface with a recording GL backend (tests)
   // Whether an OpenGL context of the view's format can be made; unset: a
-  // real probe. Tests inject a missing OpenGL here.
+  // real probe then and there. The program starts the probe on a worker
+  // thread before the window is built; tests inject a missing OpenGL here.
   std::function<bool()> OpenGLVorhanden;
+  // The textures, being decoded on a worker thread that the program starts
+  // before the window is built; unset: decoded from step 13 on.
+  std::shared_future<TGrafik::Texturen> Texturen;
 };
 
 }  // namespace karvelo
@@ -229,7 +233,7 @@ class TF_Main final : public QMainWindow {
   std::unique_ptr<TGrafik> grafik_;
   // The textures, decoded on a worker thread while the window and the OpenGL
   // driver start up; taken by the first view made (later views decode anew).
-  std::future<TGrafik::Texturen> texturen_;
+  std::shared_future<TGrafik::Texturen> texturen_;
   QTimer* timer_ = nullptr;
   bool renderFehlerGemeldet_ = false;
   bool neuZeichnenGeplant_ = false;

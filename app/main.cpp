@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -18,6 +19,7 @@
 #include "app/F_Main.h"
 #include "app/Fenster.h"
 #include "app/SignalEnde.h"
+#include "graphics/GrafikWidget.h"
 
 namespace {
 
@@ -75,13 +77,19 @@ int main(int argc, char** argv) {
   optionen.ProgrammOrdner = QCoreApplication::applicationDirPath();
   optionen.HomeOrdner = QDir::homePath();
   optionen.Argumente = QCoreApplication::arguments().mid(1);
+  // The OpenGL driver loads and the textures are decoded on worker threads
+  // while the window is built; the creation step takes them where it needs
+  // them.
+  optionen.OpenGLVorhanden = karvelo::GrafikWidget::FormatImHintergrundPruefen();
+  optionen.Texturen = std::async(std::launch::async, &TGrafik::TexturenLesen).share();
 
   TF_Main fenster(optionen);
   karvelo::AnschluesseSetzen(fenster);
   if (!fenster.FormCreate()) return 1;
   if (signale.Empfangen() != 0) return 0;  // asked to end while starting
-  // The dialogs, after the main window, each living until the program ends.
-  fenster.DialogListe().Erstellen();
+  // The dialogs, after the main window: each is made at its first use and
+  // lives until the program ends.
+  fenster.DialogListe().Freigeben();
   karvelo::FensterEinpassen(fenster);
   fenster.show();
   StartzeitMessen(fenster);

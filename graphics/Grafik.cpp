@@ -2,7 +2,10 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <new>
 #include <limits>
 #include <numbers>
 #include <stdexcept>
@@ -69,51 +72,69 @@ void TGrafik::LichtSetzen() {
   gl_.Light(GL_LIGHT0, GL_POSITION, kLichtPosition);
 }
 
-TGrafik::Texturen TGrafik::TexturenLesen() {
+TGrafik::Textur TGrafik::TexturLesen(std::size_t nr) {
   static const TexturAngabe kTexturen[] = {
       {"TexturBeton", 512, false},
       {"TexturBeschriftung", 1024, true},
       {"TexturFertigteil", 512, false},
       {"TexturKlinker", 1024, false},
   };
-  Texturen out;
-  std::size_t i = 0;
-  for (const TexturAngabe& t : kTexturen) {
-    const std::string_view daten = karvelo::OpenResource(t.name);
-    QImage bild;
-    if (!bild.loadFromData(reinterpret_cast<const uchar*>(daten.data()),
-                           static_cast<int>(daten.size()), "BMP") ||
-        bild.width() != t.size || bild.height() != t.size) {
-      throw std::runtime_error(std::string("texture ") + t.name + " is no BMP picture of " +
-                               std::to_string(t.size) + " x " + std::to_string(t.size) +
-                               " texels");
-    }
-    Textur& textur = out[i++];
-    textur.Seite = t.size;
-    textur.Rgba = t.farbKey;
-    const int kanaele = t.farbKey ? 4 : 3;
-    const QImage umgewandelt =
-        bild.convertToFormat(t.farbKey ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
-    const std::size_t zeile = static_cast<std::size_t>(t.size) * static_cast<std::size_t>(kanaele);
-    textur.Texel.resize(zeile * static_cast<std::size_t>(t.size));
-    for (int y = 0; y < t.size; ++y) {
-      std::copy_n(umgewandelt.constScanLine(y), zeile, textur.Texel.data() + std::size_t(y) * zeile);
-    }
-    if (t.farbKey) {
-      for (std::size_t p = 0; p < textur.Texel.size(); p += 4) {
-        uint8_t* texel = textur.Texel.data() + p;
-        // The ground takes the strokes' black under its alpha 0, so the
-        // smaller mipmap levels average the strokes with transparency
-        // instead of with white, and small labels stay dark.
-        if (IstGrund(texel[0], texel[1], texel[2])) {
-          texel[0] = texel[1] = texel[2] = texel[3] = 0;
-        } else {
-          texel[3] = 255;
-        }
+  const TexturAngabe& t = kTexturen[std::min<std::size_t>(nr, std::size(kTexturen) - 1)];
+  const std::string_view daten = karvelo::OpenResource(t.name);
+  QImage bild;
+  if (!bild.loadFromData(reinterpret_cast<const uchar*>(daten.data()),
+                         static_cast<int>(daten.size()), "BMP") ||
+      bild.width() != t.size || bild.height() != t.size) {
+    throw std::runtime_error(std::string("texture ") + t.name + " is no BMP picture of " +
+                             std::to_string(t.size) + " x " + std::to_string(t.size) +
+                             " texels");
+  }
+  Textur textur;
+  textur.Seite = t.size;
+  textur.Rgba = t.farbKey;
+  const int kanaele = t.farbKey ? 4 : 3;
+  const QImage umgewandelt =
+      bild.convertToFormat(t.farbKey ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+  const std::size_t zeile = static_cast<std::size_t>(t.size) * static_cast<std::size_t>(kanaele);
+  textur.Texel.reserve(zeile * static_cast<std::size_t>(t.size));
+  for (int y = 0; y < t.size; ++y) {
+    const uchar* z = umgewandelt.constScanLine(y);
+    textur.Texel.insert(textur.Texel.end(), z, z + zeile);
+  }
+  if (t.farbKey) {
+    for (std::size_t p = 0; p < textur.Texel.size(); p += 4) {
+      uint8_t* texel = textur.Texel.data() + p;
+      // The ground takes the strokes' black under its alpha 0, so the
+      // smaller mipmap levels average the strokes with transparency
+      // instead of with white, and small labels stay dark.
+      if (IstGrund(texel[0], texel[1], texel[2])) {
+        texel[0] = texel[1] = texel[2] = texel[3] = 0;
+      } else {
+        texel[3] = 255;
       }
     }
   }
+  return textur;
+}
+
+TGrafik::Texturen TGrafik::TexturenLesen() {
+  Texturen out;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    if (i != kKlinker) out[i] = TexturLesen(i);
+  }
   return out;
+}
+
+GLuint TGrafik::Hochladen(const Textur& t) {
+  const GLuint id = gl_.GenTexture();
+  gl_.BindTexture(id);
+  gl_.TexParameter(GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  gl_.TexParameter(GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  const GLint wrap = t.Rgba ? GL_CLAMP_TO_EDGE : GL_REPEAT;
+  gl_.TexParameter(GL_TEXTURE_WRAP_S, wrap);
+  gl_.TexParameter(GL_TEXTURE_WRAP_T, wrap);
+  gl_.Build2DMipmaps(t.Rgba ? GL_RGBA : GL_RGB, t.Seite, t.Seite, t.Texel.data());
+  return id;
 }
 
 void TGrafik::TexturenLaden(const Texturen& texturen) {
@@ -121,25 +142,29 @@ void TGrafik::TexturenLaden(const Texturen& texturen) {
                             &texture_Klinker};
   for (std::size_t i = 0; i < texturen.size(); ++i) {
     const Textur& t = texturen[i];
-    const GLuint id = gl_.GenTexture();
-    *felder[i] = id;
-    gl_.BindTexture(id);
+    if (t.Seite <= 0) continue;
+    *felder[i] = Hochladen(t);
+    // As at the start: 2D texturing is left on.
     gl_.Enable(karvelo::GlCapability::Texture2D);
-    gl_.TexParameter(GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    gl_.TexParameter(GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    if (t.Rgba) {
-      gl_.TexParameter(GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-      gl_.TexParameter(GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-      gl_.Build2DMipmaps(GL_RGBA, t.Seite, t.Seite, t.Texel.data());
-    } else {
-      gl_.TexParameter(GL_TEXTURE_WRAP_S, GL_REPEAT);
-      gl_.TexParameter(GL_TEXTURE_WRAP_T, GL_REPEAT);
-      gl_.Build2DMipmaps(GL_RGB, t.Seite, t.Seite, t.Texel.data());
-    }
   }
+  klinkerOffen_ = texture_Klinker == 0;
 }
 
 void TGrafik::LoadTextures(const std::string& /*path*/) { TexturenLaden(TexturenLesen()); }
+
+GLuint TGrafik::TexturKlinker() {
+  if (klinkerOffen_) {
+    klinkerOffen_ = false;
+    try {
+      texture_Klinker = Hochladen(TexturLesen(kKlinker));
+    } catch (const std::bad_alloc&) {
+      throw;
+    } catch (const std::exception&) {
+      texture_Klinker = 0;  // drawn untextured; drawing never raises
+    }
+  }
+  return texture_Klinker;
+}
 
 void TGrafik::UpdateWorld(float Seconds_x, float Seconds_y) {
   angle_y = angle_y + 0.25f * Seconds_y;

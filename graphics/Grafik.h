@@ -53,19 +53,26 @@ class TGrafik {
   void LichtSetzen();
   // The texels of the four textures, decoded and ready for upload.
   struct Textur {
-    int32_t Seite = 0;            // texels along each side
+    int32_t Seite = 0;            // texels along each side; 0: not decoded
     bool Rgba = false;            // RGBA (colour key applied), else RGB
     std::vector<uint8_t> Texel;   // rows from the top, no padding
   };
+  // In this order: "TexturBeton", "TexturBeschriftung", "TexturFertigteil",
+  // "TexturKlinker".
   using Texturen = std::array<Textur, 4>;
-  // Decodes "TexturBeton", "TexturBeschriftung", "TexturFertigteil" and
-  // "TexturKlinker" from the resource store, in that order. Needs no context
-  // and touches no view, so it may run on another thread while the window is
-  // still being built. Raises karvelo::ResourceError for a missing resource
-  // and std::runtime_error for a picture that is no BMP of the expected size.
+  static constexpr std::size_t kKlinker = 3;
+  // Decodes texture `nr` (0 to 3, the order of Texturen) from the resource
+  // store. Needs no context and touches no view, so it may run on another
+  // thread. Raises karvelo::ResourceError for a missing resource and
+  // std::runtime_error for a picture that is no BMP of the expected size.
+  static Textur TexturLesen(std::size_t nr);
+  // Decodes the textures every first frame may need: all but the brick
+  // facing, which only panels with a facing show and which is decoded at
+  // its first use. Raises as TexturLesen.
   static Texturen TexturenLesen();
-  // Uploads decoded textures with their mipmaps. Leaves 2D texturing on with
-  // "TexturKlinker" bound.
+  // Uploads decoded textures with their mipmaps, in order; one not decoded
+  // is made at its first use (TexturKlinker). Leaves 2D texturing on with
+  // the last one uploaded bound.
   void TexturenLaden(const Texturen& texturen);
   // Both steps; `path` is not used.
   void LoadTextures(const std::string& path);
@@ -117,9 +124,13 @@ class TGrafik {
 
   // The texture objects the scenes bind (0 until LoadTextures ran).
   GLuint TexturBeton() const { return texture_Beton; }
-  GLuint TexturKlinker() const { return texture_Klinker; }
   GLuint TexturFertigteil() const { return texture_FT; }
   GLuint TexturBeschriftung() const { return texture_Beschriftung; }
+  // The brick facing, decoded and uploaded at its first use after
+  // LoadTextures (which leaves it bound and 2D texturing as it was; needs
+  // the context current, as drawing does). 0 before LoadTextures, and when
+  // its picture cannot be read (the facing is then drawn untextured).
+  GLuint TexturKlinker();
 
   // Adds a scene after the registered ones; `zuerst` puts it before them,
   // so it is tested first (a test's stand-in for a family's scene).
@@ -147,8 +158,12 @@ class TGrafik {
   karvelo::GlApi& gl_;
   std::vector<Szene> szenen_;
 
+  // Uploads one decoded texture into a new texture object, left bound.
+  GLuint Hochladen(const Textur& t);
+
   GLuint texture_Beton = 0;
   GLuint texture_Klinker = 0;
+  bool klinkerOffen_ = false;  // LoadTextures ran without the brick facing
   GLuint texture_FT = 0;
   GLuint texture_Beschriftung = 0;
   float NearClipping = kNearClipping;

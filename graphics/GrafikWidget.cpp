@@ -2,6 +2,8 @@
 
 #include <QOpenGLContext>
 
+#include <future>
+
 #include "ui/Interaktion.h"
 
 namespace karvelo {
@@ -18,6 +20,17 @@ QSurfaceFormat GrafikWidget::Format() {
   f.setDepthBufferSize(24);
   f.setStencilBufferSize(0);
   return f;
+}
+
+std::function<bool()> GrafikWidget::FormatImHintergrundPruefen() {
+  std::shared_future<bool> antwort = std::async(std::launch::async, [] {
+    // Made and freed on this thread; never made current, it only proves
+    // that the driver loads and offers the format.
+    QOpenGLContext probe;
+    probe.setFormat(Format());
+    return probe.create();
+  }).share();
+  return [antwort] { return antwort.get(); };
 }
 
 GrafikWidget::GrafikWidget(QWidget* parent) : QOpenGLWidget(parent) {

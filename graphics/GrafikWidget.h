@@ -19,6 +19,13 @@ class GrafikWidget final : public QOpenGLWidget {
   // buffer, no stencil, in the compatibility profile (immediate mode).
   static QSurfaceFormat Format();
 
+  // Starts finding out on a worker thread whether a context of Format() can
+  // be made: the OpenGL driver's libraries load there while the window is
+  // still being built. The function returned waits for the answer (the
+  // first call; later calls repeat it). Needs the application object, and
+  // no OpenGL surface may be made until the answer has been taken.
+  static std::function<bool()> FormatImHintergrundPruefen();
+
   explicit GrafikWidget(QWidget* parent = nullptr);
 
   // Called once with the context current; `ok` is false when no valid

@@ -66,7 +66,7 @@ class BaeumeTest : public karvelo::test::FensterTest {
     }
     if (vorher) vorher(*w);
     EXPECT_TRUE(w->FormCreate());
-    w->DialogListe().Erstellen();
+    w->DialogListe().Freigeben();
     return w;
   }
 

@@ -51,6 +51,8 @@ TEST_F(DialogeProjektTest, MadeAfterTheWindowAndTheirCommandsAreEnabled) {
   const DialogNr nr[] = {DialogNr::Plattendaten, DialogNr::Projekt, DialogNr::PlattenName,
                          DialogNr::Warnung,      DialogNr::Info,    DialogNr::Hersteller,
                          DialogNr::Anker,        DialogNr::VDHuelse, DialogNr::FT_Typ};
+  // None holds up the window's start: each is made at its first use.
+  for (DialogNr n : nr) EXPECT_FALSE(w->DialogListe().Gemacht(n));
   for (DialogNr n : nr) {
     QDialog* d = w->DialogListe().Dialog(n);
     ASSERT_NE(d, nullptr);

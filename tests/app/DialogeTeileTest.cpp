@@ -66,6 +66,7 @@ TEST_F(DialogeTeileTest, MadeAfterTheWindowWithTheirEntriesAndMenuCommands) {
   auto w = Start();
   for (DialogNr n : {DialogNr::Bauteile, DialogNr::Aufdickung, DialogNr::Beton, DialogNr::Einbauteil,
                      DialogNr::ZahnhalteAnker, DialogNr::Ansichten, DialogNr::Positionierung}) {
+    EXPECT_FALSE(w->DialogListe().Gemacht(n));  // made at its first use, not with the window
     QDialog* d = w->DialogListe().Dialog(n);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->parentWidget(), w.get());

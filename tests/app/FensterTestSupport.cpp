@@ -24,7 +24,7 @@ std::unique_ptr<TF_Main> TestFenster(const QTemporaryDir& programm, const QTempo
   auto w = std::make_unique<TF_Main>(TestOptionen(programm, home, hausmodus));
   AnschluesseSetzen(*w);
   EXPECT_TRUE(w->FormCreate());
-  if (dialoge) w->DialogListe().Erstellen();
+  if (dialoge) w->DialogListe().Freigeben();
   return w;
 }
 

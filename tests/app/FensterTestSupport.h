@@ -19,8 +19,8 @@ StartOptionen TestOptionen(const QTemporaryDir& programm, const QTemporaryDir& h
                            bool hausmodus);
 
 // A test window with every part connected and its creation step run (and
-// expected to succeed); with `dialoge` its dialogs are made, as after the
-// program's start.
+// expected to succeed); with `dialoge` its dialogs are released (each made
+// at its first use), as after the program's start.
 std::unique_ptr<TF_Main> TestFenster(const QTemporaryDir& programm, const QTemporaryDir& home,
                                      bool hausmodus, bool dialoge = true);
 

@@ -36,7 +36,7 @@ TF_Main& FensterTest::Starten(const QStringList& argumente, bool hausmodus) {
   w_ = std::make_unique<TF_Main>(o);
   AnschluesseSetzen(*w_);
   if (!w_->FormCreate()) throw std::runtime_error("the window could not be created");
-  w_->DialogListe().Erstellen();
+  w_->DialogListe().Freigeben();
   w_->resize(1280, 1000);
   w_->show();
   w_->activateWindow();

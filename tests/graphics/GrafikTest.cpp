@@ -10,11 +10,14 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numbers>
+#include <utility>
 
 #include "graphics/GlApi.h"
 #include "graphics/Grafik.h"
+#include "graphics/GrafikWidget.h"
 #include "model/channel/FertigteilBasis.h"
 #include "tests/graphics/SzenenPruefung.h"
 #include "tests/support/TestSupport.h"
@@ -133,32 +136,56 @@ TEST(GrafikTest, CreationSetsTheFixedStateAndLights) {
   EXPECT_TRUE(glanz);
 }
 
+// The textures every first frame may need are uploaded at once, in order;
+// the brick facing, which only panels with a facing show, at its first use:
+// then it is made with its wrap and mipmaps, left bound, and 2D texturing
+// stays as the scene had it.
 TEST(GrafikTest, TexturesAreUploadedInOrderWithTheirWrapAndColourKey) {
   GlAufnahme gl;
   TGrafik g(gl);
+  EXPECT_EQ(g.TexturKlinker(), 0u);  // nothing before the textures are loaded
   gl.ClearOps();
   g.LoadTextures("/not/used");
-  const auto uploads = gl.Calls("Build2DMipmaps");
-  ASSERT_EQ(uploads.size(), 4u);
-  // Beton 512, Beschriftung 1024 with alpha, Fertigteil 512, Klinker 1024.
+  auto uploads = gl.Calls("Build2DMipmaps");
+  ASSERT_EQ(uploads.size(), 3u);
+  // Beton 512, Beschriftung 1024 with alpha, Fertigteil 512.
   EXPECT_EQ(uploads[0].args[1], 512);
   EXPECT_EQ(uploads[1].args[0], GL_RGBA);
   EXPECT_EQ(uploads[1].args[1], 1024);
   EXPECT_EQ(uploads[2].args[1], 512);
-  EXPECT_EQ(uploads[3].args[1], 1024);
   // The atlas's white ground is transparent, and only the ground: most of
   // the picture, not all of it.
   EXPECT_GT(uploads[1].args[3], 1024.0 * 1024 * 0.6);
   EXPECT_LT(uploads[1].args[3], 1024.0 * 1024 * 0.99);
-  int clamp = 0, repeat = 0;
-  for (const GlOp& op : gl.Calls("TexParameter")) {
-    if (op.args[1] == GL_CLAMP_TO_EDGE) ++clamp;
-    if (op.args[1] == GL_REPEAT) ++repeat;
-  }
-  EXPECT_EQ(clamp, 2);
-  EXPECT_EQ(repeat, 6);
-  EXPECT_EQ(gl.BoundTexture(), 4u);  // "TexturKlinker", the last one made
+  auto wraps = [&] {
+    std::pair<int, int> n;
+    for (const GlOp& op : gl.Calls("TexParameter")) {
+      if (op.args[1] == GL_CLAMP_TO_EDGE) ++n.first;
+      if (op.args[1] == GL_REPEAT) ++n.second;
+    }
+    return n;
+  };
+  EXPECT_EQ(wraps(), std::make_pair(2, 4));
+  EXPECT_EQ(gl.BoundTexture(), g.TexturFertigteil());  // the last one made
   EXPECT_TRUE(gl.IsEnabled(GlCapability::Texture2D));
+
+  // The facing at its first use: Klinker 1024, repeated.
+  gl.Disable(GlCapability::Texture2D);
+  gl.ClearOps();
+  const GLuint klinker = g.TexturKlinker();
+  EXPECT_NE(klinker, 0u);
+  uploads = gl.Calls("Build2DMipmaps");
+  ASSERT_EQ(uploads.size(), 1u);
+  EXPECT_EQ(uploads[0].args[0], GL_RGB);
+  EXPECT_EQ(uploads[0].args[1], 1024);
+  EXPECT_EQ(wraps(), std::make_pair(0, 2));
+  EXPECT_EQ(gl.BoundTexture(), klinker);
+  EXPECT_FALSE(gl.IsEnabled(GlCapability::Texture2D));
+  // Once made, it is only handed out.
+  gl.ClearOps();
+  EXPECT_EQ(g.TexturKlinker(), klinker);
+  EXPECT_TRUE(gl.ops.empty());
+  EXPECT_EQ(gl.Calls("GenTexture").size(), 0u);
 }
 
 TEST(GrafikTest, FrameTransformOrderAndDispatchByClass) {
@@ -308,6 +335,18 @@ TEST(GrafikTest, ColourSetters) {
     EXPECT_NUM_NEAR(c[0].args[2], f.b, 1e-6);
     EXPECT_EQ(c[0].args[3], 1.0);
   }
+}
+
+// The program asks on a worker thread, while its window is built, whether
+// the view's format can be had: the answer is the one a context made here
+// gives, also when asked twice.
+TEST(GrafikTest, FormatProbedOnAWorkerThreadAnswersAsOnThisThread) {
+  const std::function<bool()> antwort = karvelo::GrafikWidget::FormatImHintergrundPruefen();
+  QOpenGLContext hier;
+  hier.setFormat(karvelo::GrafikWidget::Format());
+  const bool erwartet = hier.create();
+  EXPECT_EQ(antwort(), erwartet);
+  EXPECT_EQ(antwort(), erwartet);
 }
 
 TEST(GrafikTest, EmptySceneOnARealContext) {

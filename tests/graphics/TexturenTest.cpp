@@ -1,6 +1,7 @@
 // The window decodes the textures on a worker thread while the OpenGL driver
 // loads, and uploads them once the view's context exists. That must upload
-// exactly what the one-step LoadTextures does.
+// exactly what the one-step LoadTextures does, the brick facing at its first
+// use included.
 
 #include <gtest/gtest.h>
 
@@ -30,12 +31,16 @@ TEST(TexturenTest, DecodedOnAWorkerThreadTheyUploadAsLoadTexturesDoes) {
     EXPECT_EQ(vorbereitet.ops[i].name, direkt.ops[i].name) << i;
     EXPECT_EQ(vorbereitet.ops[i].args, direkt.ops[i].args) << direkt.ops[i].name;
   }
-  EXPECT_EQ(b.TexturKlinker(), a.TexturKlinker());
   EXPECT_EQ(b.TexturBeschriftung(), a.TexturBeschriftung());
+  EXPECT_EQ(b.TexturKlinker(), a.TexturKlinker());
 }
 
 TEST(TexturenTest, TexelsOfEachTextureAreWholeRowsWithTheColourKeyOnlyInTheAtlas) {
-  const TGrafik::Texturen t = TGrafik::TexturenLesen();
+  // The brick facing is decoded at its first use, not with the others.
+  TGrafik::Texturen t = TGrafik::TexturenLesen();
+  EXPECT_EQ(t[TGrafik::kKlinker].Seite, 0);
+  EXPECT_TRUE(t[TGrafik::kKlinker].Texel.empty());
+  t[TGrafik::kKlinker] = TGrafik::TexturLesen(TGrafik::kKlinker);
   const int seiten[] = {512, 1024, 512, 1024};
   for (std::size_t i = 0; i < t.size(); ++i) {
     SCOPED_TRACE(i);
