@@ -20,6 +20,7 @@
 #include <QWheelEvent>
 
 #include <stdexcept>
+#include <utility>
 
 #include "app/StandardObjekte.h"
 #include "app/seiten/FamilienSeiten.h"
@@ -323,7 +324,11 @@ void TF_Main::GrafikErstellen(karvelo::GlApi& gl) {
     grafik_->Skripte = std::move(alt->Skripte);
   }
   if (texturen_.valid()) {
-    grafik_->TexturenLaden(texturen_.get());
+    // Taken once, by the first view: the texels are not kept after their
+    // upload (the start options hold the same decoding).
+    const std::shared_future<TGrafik::Texturen> texturen = std::exchange(texturen_, {});
+    optionen_.Texturen = {};
+    grafik_->TexturenLaden(texturen.get());
   } else {
     grafik_->LoadTextures(optionen_.ProgrammOrdner.toStdString());
   }
