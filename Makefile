@@ -42,7 +42,7 @@ test: build
 	@scripts/run-tests
 
 bench: build
-	@build/$(PRESET)/bench/karvelo-bench
+	@PRESET=$(PRESET) scripts/run-bench
 
 clean:
 	rm -rf build

@@ -151,6 +151,9 @@ void BM_Frame3D_VKA_6050mm_75Bolzen_150Buegel(benchmark::State& state) {
   LaengsteSchiene(element, true);
   Frame(state, element);
 }
-BENCHMARK(BM_Frame3D_VKA_6050mm_75Bolzen_150Buegel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame3D_VKA_6050mm_75Bolzen_150Buegel)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
