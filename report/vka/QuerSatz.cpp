@@ -14,6 +14,8 @@ namespace {
 constexpr float kMmProPunkt = 25.4f / 72.0f;
 // Room between a fraction's bar and its parts, mm.
 constexpr float kBruchLuft = 0.25f;
+// Room between an upper and a lower index one above the other, mm.
+constexpr float kIndexLuft = 0.3f;
 // Right edge of the room a line may use (the frame is at 195).
 constexpr float kRechts = 193;
 
@@ -61,12 +63,23 @@ TMass Lauf(const TPdfDokument& Dok, PdfWriter& QP, float x, float y, const TForm
         Dok.SchriftartsetzenNeu(QP, t.Stil);
         const float wu = t.Text.empty() ? 0.0f : static_cast<float>(QP.GetTextWidth(t.Text));
         const float wo = t.Oben.empty() ? 0.0f : static_cast<float>(QP.GetTextWidth(t.Oben));
-        if (Zeichnen) {
-          if (!t.Text.empty()) QP.DrawText(px, y + iu, t.Text);
-          if (!t.Oben.empty()) QP.DrawText(px, y - io, t.Oben);
+        // An upper and a lower index one above the other keep a gap between
+        // them even where a fraction draws them closer to their letter (the
+        // "a" of N^a_Ed sat on the "E").
+        float u = iu, o = io;
+        if (!t.Text.empty() && !t.Oben.empty()) {
+          const float fehlt = Versal(QP) + kIndexLuft - (u + o);
+          if (fehlt > 0) {
+            u += fehlt / 2;
+            o += fehlt / 2;
+          }
         }
-        if (!t.Text.empty()) m.Unter = std::max(m.Unter, iu + Unterlaenge(QP));
-        if (!t.Oben.empty()) m.Ueber = std::max(m.Ueber, io + Versal(QP));
+        if (Zeichnen) {
+          if (!t.Text.empty()) QP.DrawText(px, y + u, t.Text);
+          if (!t.Oben.empty()) QP.DrawText(px, y - o, t.Oben);
+        }
+        if (!t.Text.empty()) m.Unter = std::max(m.Unter, u + Unterlaenge(QP));
+        if (!t.Oben.empty()) m.Ueber = std::max(m.Ueber, o + Versal(QP));
         px += std::max(wu, wo);
         break;
       }

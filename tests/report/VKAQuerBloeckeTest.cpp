@@ -16,6 +16,7 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
+#include "report/PdfInk.h"
 #include "report/vka/NachweisSatz.h"
 #include "report/vka/NachweiseQuer.h"
 #include "report/vka/QuerSatz.h"
@@ -542,6 +543,28 @@ TEST_F(VKAQuerBloeckeTest, InteractionNamesTheGoverningAnchorAndLoadPosition) {
   EXPECT_TRUE(z->Hat(Runden(g.E().Inter[3], 2)));
   EXPECT_TRUE(Zeichne("7.1", g.K())->Hat("{5.4; " + VKAText(3502) + "1}"));
   EXPECT_TRUE(Zeichne("7.2", g.K())->Hat(Runden(g.E().Inter[1], 2)));
+}
+
+// Inside a fraction the indices sit closer to their letter; an upper and a
+// lower index one above the other (N^a_Ed) still keep their inks apart.
+TEST_F(VKAQuerBloeckeTest, UpperAndLowerIndexInAFractionKeepTheirInksApart) {
+  const Glied g("Zweiter Anker");
+  const auto z = Zeichne("7.3", g.K());
+  int32_t paare = 0;
+  for (const PdfOp& oben : z->Ops()) {
+    if (oben.kind != PdfOpKind::Text || oben.text != "a") continue;
+    for (const PdfOp& unten : z->Ops()) {
+      if (unten.kind != PdfOpKind::Text || unten.text != "Ed" || std::abs(unten.x - oben.x) > 1e-3 ||
+          !(unten.y > oben.y && unten.y - oben.y < 3)) {
+        continue;
+      }
+      const auto o = karvelo::TextInkBoxes(oben), u = karvelo::TextInkBoxes(unten);
+      ASSERT_FALSE(o.empty() || u.empty());
+      EXPECT_GT(u.front().y0 - o.front().y1, 0.2) << "at y " << oben.y;
+      ++paare;
+    }
+  }
+  EXPECT_GE(paare, 4);  // the box's two fractions and the two of the values
 }
 
 // The quadratic form over the tension resistance (mode 2) divides the shear
