@@ -98,11 +98,17 @@ std::vector<TMassenZelle> Zellen(const TDetail& d, const TMassenGruppe& g, float
     z.push_back({121, "b = " + Runden(d.Wandabstand / 10, 1) + " cm", 2, 0, 14.5f});
   }
   if (g.Schluessel == kHaenger) {
-    // The blanks behind "h" hold its index; the wider index "x,A" gets two
-    // more, so that the "=" stands clear of it.
-    const bool a = Contains(d.Bezeichnung, "A");
-    z.push_back({137, (a ? "h     = " : "h   = ") + Runden(d.Ankerhoehe / 10, 1) + " cm", 2, 0});
-    z.push_back({138.5f, a ? "x,A" : "x", 3, 0.5f});
+    // The blanks behind "h" hold its index "x". The wider index "x,A" does
+    // not fit that room: the "=" and the value then stand behind it (its
+    // ink ends at 140.6) and fit the column up to its rule at 150.
+    const std::string hoehe = Runden(d.Ankerhoehe / 10, 1) + " cm";
+    if (Contains(d.Bezeichnung, "A")) {
+      z.push_back({137, "h", 2, 0});
+      z.push_back({141, "= " + hoehe, 2, 0, 150 - 141 - 0.5f});
+    } else {
+      z.push_back({137, "h   = " + hoehe, 2, 0, 150 - 137 - 0.5f});
+    }
+    z.push_back({138.5f, Contains(d.Bezeichnung, "A") ? "x,A" : "x", 3, 0.5f});
   }
   return z;
 }

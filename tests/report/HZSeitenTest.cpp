@@ -486,13 +486,16 @@ TEST_F(HZSeitenTest, SurveyRowsOfDowelsAndHangersShowEachPartOnItsLine) {
   MassenSeite(dok_, qp_, PKH_MassenTabelle(1, zh), IL, stand);
   const karvelo::PdfPage& s = qp_.Page(1);
   // The hanger row with the index of h and the note under the group.
-  // The index "x,A" stands clear of the "=" behind it.
-  const karvelo::PdfOp* h = FindText(s, "h     = 42,4 cm");
+  // The index "x,A" stands clear of the "=" behind it, and the value ends
+  // before the column's rule at 150.
+  const karvelo::PdfOp* h = FindText(s, "h");
+  const karvelo::PdfOp* wert = FindText(s, "= 42,4 cm");
   const karvelo::PdfOp* index = FindText(s, "x,A");
-  ASSERT_TRUE(h && index);
-  const auto gleich = karvelo::TextInkGlyphs(*h);  // "h", "=", digits...
-  ASSERT_GE(gleich.size(), 2u);
-  EXPECT_GT(gleich[1].box.x0, karvelo::TextInkBoxes(*index).back().x1 + 0.2);
+  ASSERT_TRUE(h && wert && index);
+  EXPECT_GT(karvelo::TextInkBoxes(*wert).front().x0, karvelo::TextInkBoxes(*index).back().x1 + 0.2);
+  EXPECT_GT(karvelo::TextInkBoxes(*index).front().x0, karvelo::TextInkBoxes(*h).back().x1);
+  EXPECT_LT(karvelo::TextInkBoxes(*wert).back().x1, 150 - 0.3);
+  EXPECT_GE(wert->size, 5);
   EXPECT_NE(FindText(s, "b = 18,0 cm"), nullptr);
   const karvelo::PdfOp* notiz = FindText(s, "* PK-HE-... NR inkl. 2x Zulagebewehrung aus B500B NR");
   ASSERT_NE(notiz, nullptr);
