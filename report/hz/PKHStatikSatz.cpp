@@ -1,5 +1,6 @@
 #include "report/hz/PKHStatikSatz.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Hilfsfunktionen.h"
@@ -10,8 +11,13 @@ PKHSatz::PKHSatz(const TPdfDokument& Dok_, PdfWriter& QP_)
 void PKHSatz::StilPassend(int32_t s, const std::string& t, float Breite) const {
   Stil(s);
   if (!(Breite > 0) || t.empty()) return;
+  // Smaller to fit its cell, but never below the smallest size a report
+  // sets ("external pressure range" came out a hair under 5 pt).
   const double w = QP.GetTextWidth(t);
-  if (w > Breite) QP.SetTextSize(QP.TextSize() * Breite / w);
+  if (w > Breite) {
+    QP.SetTextSize(std::max(QP.TextSize() * Breite / w,
+                            std::min(QP.TextSize(), TPdfDokument::kKleinsteSchrift)));
+  }
 }
 
 void PKHSatz::Links(int32_t s, float x, float y, const std::string& t, float Breite) const {

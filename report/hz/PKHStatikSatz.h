@@ -26,7 +26,8 @@ class PKHSatz {
 
   void Stil(int32_t s) const { Dok.Schriftartsetzen(QP, s); }
   // Texts left-aligned, centred or right-aligned at x. A text wider than
-  // Breite (mm, when given) is set smaller so that it stays in its cell.
+  // Breite (mm, when given) is set smaller so that it stays in its cell,
+  // down to 5 pt.
   void Links(int32_t Stil, float x, float y, const std::string& t, float Breite = 0) const;
   void Mitte(int32_t Stil, float x, float y, const std::string& t, float Breite = 0) const;
   void Rechts(int32_t Stil, float x, float y, const std::string& t, float Breite = 0) const;

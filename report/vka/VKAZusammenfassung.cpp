@@ -44,7 +44,9 @@ bool Tabelle(const TPdfDokument& Dok, PdfWriter& QP, const std::vector<Zeile>& Z
     QP.DrawText(x0, j, z.Nr);
     Dok.SchriftartsetzenNeu(QP, 5);
     QP.DrawText(x1, j, VKAText(z.Text));
-    QP.DrawText(x2, j, z.W.Text);
+    // Smaller where it is wider than its cell (English "splitting
+    // reinforcement" ran over the rule and under the mark).
+    TPdfDokument::ZellenText(QP, x2, j, z.W.Text, x3 - 1 - x2 - 0.5f);
     Dok.Nachweishaken(QP, x3 + 5, j, z.W.Wert, 5.5f, 0);
     QP.DrawLine(x0 - 1, j - 4, x4 - 1, j - 4);
     if (karvelo::AuslastungUeberschritten(z.W.Wert)) fehlt = true;
