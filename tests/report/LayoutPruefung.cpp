@@ -197,11 +197,6 @@ bool Schneidet(const Strecke& s, const PdfBox& b) {
 
 PdfBox Innen(const PdfBox& b, double d) { return {b.x0 + d, b.y0 + d, b.x1 - d, b.y1 - d}; }
 
-bool Ueberlappen(const PdfBox& a, const PdfBox& b) {
-  return std::min(a.x1, b.x1) - std::max(a.x0, b.x0) > kLuft &&
-         std::min(a.y1, b.y1) - std::max(a.y0, b.y0) > kLuft;
-}
-
 // -1 strictly inside the box, 0 on its outline, 1 outside.
 int Lage(const PdfPoint& p, const PdfBox& r) {
   const double e = 0.01;
