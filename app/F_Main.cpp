@@ -150,8 +150,8 @@ bool TF_Main::FormCreate() {
   // 16.-19. Detail lists and one default object per family with its tree.
   ui_->M_PKH->setChecked(true);
   ui_->PC_Anker->setCurrentIndex(0);
-  dokument_ = std::make_unique<karvelo::Dokument>();
-  karvelo::StandardObjekteBenennen(*dokument_);
+  editor_ = std::make_unique<karvelo::TProjektEditor>();
+  karvelo::StandardObjekteBenennen(editor_->Projekt());
   if (hooks_.StandardObjekteErstellen) hooks_.StandardObjekteErstellen();
   ProjektGeladen({true, true, true});
   // 20. Language.
@@ -175,7 +175,7 @@ bool TF_Main::FormCreate() {
   StaffSichtbarkeit();
   BefehleFreigeben();
   erstellt_ = true;
-  gesicherterStand_ = dokument_->DateiText();
+  gesicherterStand_ = Projekt().DateiText();
   NeuZeichnen();
   // 26.-27. A project named on the command line; its families show their
   // first objects (the pages show the default objects already).
@@ -186,28 +186,28 @@ bool TF_Main::FormCreate() {
 }
 
 const TFertigteilBasis* TF_Main::AktuellesObjekt(Familie f) const {
-  if (dokument_ == nullptr) return nullptr;
+  if (editor_ == nullptr) return nullptr;
   switch (f) {
     case Familie::EJ:
-      return &dokument_->FE.Aktuell();
+      return &editor_->Projekt().FE.Aktuell();
     case Familie::VKA:
-      return &dokument_->FM.Aktuell();
+      return &editor_->Projekt().FM.Aktuell();
     case Familie::HZ:
       break;
   }
-  return &dokument_->FT.Aktuell();
+  return &editor_->Projekt().FT.Aktuell();
 }
 
 float TF_Main::ZentrierDistanz(Familie f) const {
   switch (f) {
     case Familie::EJ:
-      return dokument_->FE.Aktuell().GetMaxAbmessung() / 1000 * 2;
+      return editor_->Projekt().FE.Aktuell().GetMaxAbmessung() / 1000 * 2;
     case Familie::VKA:
-      return dokument_->FM.Aktuell().VKA.GetLaenge() / 100 + 1.5f;
+      return editor_->Projekt().FM.Aktuell().VKA.GetLaenge() / 100 + 1.5f;
     case Familie::HZ:
       break;
   }
-  return dokument_->FT.Aktuell().GetMaxAbmessung() / 1000 * 2;
+  return editor_->Projekt().FT.Aktuell().GetMaxAbmessung() / 1000 * 2;
 }
 
 void TF_Main::ProjektGeladen(const std::array<bool, 3>& gelesen) {
@@ -234,7 +234,7 @@ bool TF_Main::ProjektSpeichernUnter(bool fragen) {
   karvelo::Interaktion& ui = karvelo::CurrentInteraktion();
   QString ziel;
   // A project opened read-only is saved under a new name only.
-  if (!fragen && !DateiPfad.isEmpty() && !dokument_->Datei.NurLesen()) {
+  if (!fragen && !DateiPfad.isEmpty() && !Projekt().Datei.NurLesen()) {
     ziel = DateiPfad;
   } else {
     for (;;) {
@@ -248,45 +248,45 @@ bool TF_Main::ProjektSpeichernUnter(bool fragen) {
       }
     }
   }
-  karvelo::DateiErgebnis e = dokument_->DateiSpeichern(ziel.toStdString());
+  karvelo::DateiErgebnis e = Projekt().DateiSpeichern(ziel.toStdString());
   if (e.Status == karvelo::DateiStatus::Verwaist) {
     const auto antwort = ui.Message(
         this, MessageKind::Question, QStringLiteral("KARVELOstructor"),
         Text(9031) + "\n" + ziel,
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (antwort != QMessageBox::Yes) return false;
-    e = dokument_->DateiSpeichern(ziel.toStdString(), true);
+    e = Projekt().DateiSpeichern(ziel.toStdString(), true);
   }
   if (e.Status == karvelo::DateiStatus::Gesperrt) {
     Melden(MessageKind::Information, Q(std::string(karvelo::kDateiGeoeffnet)));
     return false;
   }
   if (!e.Ok()) throw std::runtime_error(e.Meldung);
-  ProjektPfadSetzen(Q(dokument_->Datei.DateiPfad()));
-  gesicherterStand_ = dokument_->DateiText();
+  ProjektPfadSetzen(Q(Projekt().Datei.DateiPfad()));
+  gesicherterStand_ = Projekt().DateiText();
   return true;
 }
 
-bool TF_Main::UngesicherteAenderungen() { return dokument_->DateiText() != gesicherterStand_; }
+bool TF_Main::UngesicherteAenderungen() { return Projekt().DateiText() != gesicherterStand_; }
 
 void TF_Main::ProjektOeffnen(const QString& pfad) {
-  karvelo::DateiErgebnis e = dokument_->DateiLaden(pfad.toStdString());
+  karvelo::DateiErgebnis e = Projekt().DateiLaden(pfad.toStdString());
   if (e.Status == karvelo::DateiStatus::Verwaist) {
     const auto antwort = karvelo::CurrentInteraktion().Message(
         this, MessageKind::Question, QStringLiteral("KARVELOstructor"),
         Text(9032) + "\n" + pfad,
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (antwort != QMessageBox::Yes) return;
-    e = dokument_->DateiLaden(pfad.toStdString(), true);
+    e = Projekt().DateiLaden(pfad.toStdString(), true);
   }
   if (e.Status == karvelo::DateiStatus::Gesperrt) {
     Melden(MessageKind::Information, Q(std::string(karvelo::kDateiGeoeffnet)));
     return;
   }
   if (!e.Ok()) throw std::runtime_error(e.Meldung);
-  ProjektPfadSetzen(Q(dokument_->Datei.DateiPfad()));
+  ProjektPfadSetzen(Q(Projekt().Datei.DateiPfad()));
   ProjektGeladen(e.Gelesen);
-  gesicherterStand_ = dokument_->DateiText();
+  gesicherterStand_ = Projekt().DateiText();
   if (hooks_.GrafikLaden) hooks_.GrafikLaden();
   NeuZeichnen();
   // Objects left out or corrected, a project opened read-only.
@@ -402,7 +402,7 @@ void TF_Main::SpracheSetzen(int32_t /*offset*/) {
   // 5.-6. Sketch and results (check titles, state texts) in the new
   // language.
   if (hooks_.WindDruckZeichnen) hooks_.WindDruckZeichnen();
-  if (dokument_ != nullptr) {
+  if (editor_ != nullptr) {
     for (auto& seite : seiten_) seite->SpracheGewechselt();
   }
 }
@@ -464,7 +464,7 @@ bool TF_Main::FormCloseQuery() {
 }
 
 void TF_Main::FormClose() {
-  if (dokument_ != nullptr) dokument_->Schliessen();
+  if (editor_ != nullptr) Projekt().Schliessen();
 }
 
 bool TF_Main::FormShortCut(int key) {

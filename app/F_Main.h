@@ -23,6 +23,7 @@
 #include "app/Start.h"
 #include "app/seiten/SeitenController.h"
 #include "document/Dokument.h"
+#include "pages/ProjektEditor.h"
 #include "graphics/GlApi.h"
 #include "graphics/Grafik.h"
 #include "ui/Interaktion.h"
@@ -88,7 +89,15 @@ class TF_Main final : public QMainWindow {
   // The project the window owns: the three families with their current
   // objects, the header, the inventory and the open file with its lock.
   // Exists from the creation step on.
-  karvelo::Dokument& Projekt() { return *dokument_; }
+  karvelo::Dokument& Projekt() { return editor_->Projekt(); }
+  // The editor that owns the project: every change goes through one of its
+  // commands, whose answer FolgenAnwenden shows.
+  karvelo::TProjektEditor& Editor() { return *editor_; }
+  // Shows what follows a command: trees filled anew, tree entries written,
+  // the page views applied to their pages, the part scripts reloaded, the
+  // page routines run, the current name shown; a question is asked and the
+  // command of the answer given runs with its own follow-up.
+  void FolgenAnwenden(const karvelo::TFolgen& f);
   // Opens a project file into the window's project (the command-line
   // argument and the open command). A file another instance holds is
   // refused with its message; a stale lock is taken over after asking; a
@@ -222,7 +231,7 @@ class TF_Main final : public QMainWindow {
   std::unique_ptr<karvelo::Dialoge> dialoge_;
   std::unique_ptr<Ui::TF_Main> ui_;
   karvelo::Smilies smilies_;
-  std::unique_ptr<karvelo::Dokument> dokument_;
+  std::unique_ptr<karvelo::TProjektEditor> editor_;
   std::array<std::unique_ptr<karvelo::TSeitenController>, 3> seiten_;
   karvelo::CB_KeyPress* windFilter_ = nullptr;
   QString oeffnenFilter_, speichernFilter_;

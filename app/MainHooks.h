@@ -13,6 +13,8 @@
 
 namespace karvelo {
 
+struct TBaumEintrag;
+
 struct MainHooks {
   // --- Start-up, in the order of the creation step ---------------------------
   std::function<void()> TechnischeDatenSetzen;     // technical data tables of the panels
@@ -27,9 +29,10 @@ struct MainHooks {
   // project tree is filled again (the pages refresh through their
   // controllers).
   std::function<void(Familie)> BaumFuellen;
-  // An input changed the current object of family f (size, parts, names):
-  // its tree entry is rewritten (TV_EintragNeu and its twins).
-  std::function<void(Familie)> BaumEintragNeu;
+  // An input changed an object (size, parts, names): its tree entry is
+  // written anew with the texts the project editor took for it
+  // (TProjektEditor::BaumEintrag).
+  std::function<void(const TBaumEintrag&)> BaumEintragNeu;
 
   // --- Commands ------------------------------------------------------------------
   std::function<void(Familie)> NeuesObjekt;

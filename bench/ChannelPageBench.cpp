@@ -1,16 +1,15 @@
 // One committed input on the anchor-channel page to the views it shows: the
-// longest channel (6050 mm) with four adjustable screws; a load row commits
-// a new value (the loads alternate so every commit writes), the element is
-// recalculated (screw slots, design loads, the stud-load sweep along the
-// whole channel, the concrete interaction), its result structure and the
-// page views of the anchor display and of the results are built.
+// longest channel (6050 mm) with four adjustable screws; the project editor
+// commits a load row (the loads alternate so every commit writes),
+// recalculates the element (screw slots, design loads, the stud-load sweep
+// along the whole channel, the concrete interaction) and builds the result
+// view.
 
 #include <benchmark/benchmark.h>
 
 #include "core/Hilfsfunktionen.h"
-#include "model/channel/SchieneErgebnis.h"
 #include "pages/Eingabe.h"
-#include "pages/VKA_Ansicht.h"
+#include "pages/ProjektEditor.h"
 #include "pages/VKA_Eingaben.h"
 
 namespace {
@@ -23,8 +22,8 @@ void Einrichten() {
 
 void BM_ChannelPageCompute(benchmark::State& state) {
   Einrichten();
-  karvelo::Objektliste<TSchieneFertigteil> fm;
-  TSchieneFertigteil& e = fm.Aktuell();
+  karvelo::TProjektEditor editor;
+  TSchieneFertigteil& e = editor.Projekt().FM.Aktuell();
   e.SchieneSetzen("VKA-CE 52/34", 6050);
   e.VTR.MaszeSetzen("M16", "A4-70", "VKA-CE 52/34", 20);
   e.Schraubenraster = {1000, 1200, 1500, 1300};
@@ -37,10 +36,7 @@ void BM_ChannelPageCompute(benchmark::State& state) {
   bool gerade = false;
   for (auto _ : state) {
     gerade = !gerade;
-    benchmark::DoNotOptimize(karvelo::EingabeUebernehmen(zeile, gerade ? "6" : "5", fm));
-    benchmark::DoNotOptimize(karvelo::VKA_AnkerNeuAnsicht(e));
-    e.Neuberechnen();
-    benchmark::DoNotOptimize(karvelo::VKA_Ansicht(VKA_Ergebnis(e)));
+    benchmark::DoNotOptimize(editor.Eingabe(zeile, gerade ? "6" : "5"));
   }
 }
 BENCHMARK(BM_ChannelPageCompute)->Unit(benchmark::kMillisecond);

@@ -1,8 +1,8 @@
 // One committed input on the restraint-anchor page to the views it shows:
-// the page's own row writes the panel length (a geometry input, which
-// refills the anchor inputs), the panel is recalculated, the result
-// structure and the page views are built. Default panel; the lengths
-// alternate so every commit writes.
+// the project editor commits the page's own row of the panel length (a
+// geometry input: the tree entry with the anchors' detail names, then the
+// anchor inputs), recalculates the panel and builds the page views. Default
+// panel; the lengths alternate so every commit writes.
 
 #include <benchmark/benchmark.h>
 
@@ -10,18 +10,16 @@
 #include <vector>
 
 #include "core/Hilfsfunktionen.h"
-#include "document/Familie.h"
-#include "model/panel/EJErgebnis.h"
 #include "pages/Eingabe.h"
-#include "pages/PKE_Ansicht.h"
 #include "pages/PKE_Oberflaeche.h"
+#include "pages/ProjektEditor.h"
 
 namespace {
 
 void BM_RestraintPageCompute(benchmark::State& state) {
   Komma = std::string(1, ',');
   SpracheOffset = 0;
-  karvelo::Objektliste<TFertigteilEJ> fe;
+  karvelo::TProjektEditor editor;
   const std::vector<karvelo::TEingabe<TFertigteilEJ>> zeilen = karvelo::PKE_Eingaben([] { return false; });
   const karvelo::TEingabe<TFertigteilEJ>* laenge = nullptr;
   for (const auto& z : zeilen) {
@@ -31,14 +29,10 @@ void BM_RestraintPageCompute(benchmark::State& state) {
     state.SkipWithError("no length row");
     return;
   }
-  const std::string sonderlaenge = "Sonderlänge";
   bool gerade = false;
   for (auto _ : state) {
     gerade = !gerade;
-    benchmark::DoNotOptimize(karvelo::EingabeUebernehmen(*laenge, gerade ? "310" : "300", fe));
-    benchmark::DoNotOptimize(karvelo::PKE_AnkerNeuAnsicht(fe.Aktuell(), sonderlaenge));
-    fe.Aktuell().Neuberechnen();
-    benchmark::DoNotOptimize(karvelo::PKE_Ansicht(PKE_Ergebnis(fe.Aktuell())));
+    benchmark::DoNotOptimize(editor.Eingabe(*laenge, gerade ? "310" : "300"));
   }
 }
 BENCHMARK(BM_RestraintPageCompute)->Unit(benchmark::kMillisecond);

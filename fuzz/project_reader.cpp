@@ -20,8 +20,8 @@
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
 #include "document/Dokument.h"
-#include "document/Nachrechnen.h"
 #include "document/ProjektDatei.h"
+#include "pages/ProjektEditor.h"
 
 namespace {
 
@@ -102,10 +102,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }();
   (void)eingerichtet;
   Detailname_Automatisch = true;
-  karvelo::Dokument d;
+  karvelo::TProjektEditor editor;
+  karvelo::Dokument& d = editor.Projekt();
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   if (!d.AusText(bytes).Ok()) return 0;
-  karvelo::ProjektNachrechnen(d);
+  (void)editor.AllesNachrechnen();
   std::string erster;
   try {
     erster = d.DateiText();
@@ -115,7 +116,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   NurRundung(Roh(d), erster);
   // What the writer wrote, the reader takes back whole and unchanged: no
   // object left out or corrected, and the same bytes when written again.
-  karvelo::Dokument e;
+  karvelo::TProjektEditor wieder;
+  karvelo::Dokument& e = wieder.Projekt();
   const karvelo::DateiErgebnis r = e.AusText(erster);
   if (!r.Ok()) Befund("written file refused: " + r.Meldung, erster, "");
   if (!r.Hinweise.empty()) Befund("written file noted: " + r.Hinweise.front(), erster, "");
@@ -127,6 +129,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   if (zweiter != erster) Befund("bytes differ", erster, zweiter);
   // The project read back recomputes without harm.
-  karvelo::ProjektNachrechnen(e);
+  (void)wieder.AllesNachrechnen();
   return 0;
 }

@@ -18,7 +18,7 @@ void BaeumeAnschliessen(TF_Main& fenster) {
     for (const Familie f : {Familie::HZ, Familie::EJ, Familie::VKA}) baeume->Fuellen(f);
   };
   h.BaumFuellen = [baeume](Familie f) { baeume->Fuellen(f); };
-  h.BaumEintragNeu = [baeume](Familie f) { baeume->EintragNeu(f); };
+  h.BaumEintragNeu = [baeume](const TBaumEintrag& e) { baeume->EintragSchreiben(e); };
   h.FamilieGewechselt = [baeume](Familie f) { baeume->FamilieGewechselt(f); };
   // The menu and the toolbar copy the last object.
   h.NeuesObjekt = [baeume](Familie f) { baeume->NeuesObjekt(f, -1); };

@@ -49,13 +49,7 @@ void DialogeProjektAnschliessen(TF_Main& fenster) {
     dlg.Daten = PlattendatenVorbereiten(fenster.Projekt(), f, index);
     if (!dlg.Ausfuehren()) return false;
     PlattendatenUebernehmen(dlg.Daten, fenster.Projekt());
-    fenster.Projekt().InventarErstellen();
-    fenster.Seite(f).ObjektZeigen();
-    if (f == fenster.AktuelleFamilie()) {
-      const TFertigteilBasis* aktuell = fenster.AktuellesObjekt(f);
-      fenster.Form().LB_AktuellePlatte->setText(
-          aktuell != nullptr ? QString::fromStdString(aktuell->PlattenName) : QString());
-    }
+    fenster.FolgenAnwenden(fenster.Editor().PlattendatenUebernommen(f));
     return true;
   };
 

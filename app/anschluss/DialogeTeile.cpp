@@ -74,10 +74,7 @@ void DialogeTeileAnschliessen(TF_Main& fenster) {
     dlg.Daten = dok.AnsichtenVorbereiten();
     if (!dlg.Ausfuehren()) return;
     dok.AnsichtenUebernehmen(dlg.Daten);
-    // The piece counts changed: the details' counts and the pages follow.
-    dok.InventarErstellen();
-    fenster.Seite(Familie::HZ).ObjektZeigen();
-    fenster.Seite(Familie::EJ).ObjektZeigen();
+    fenster.FolgenAnwenden(fenster.Editor().AnsichtenUebernommen());
   };
   h.PositionierungZeigen = [&fenster] {
     auto& dlg = fenster.DialogListe().Hole<TF_Positionierung>(DialogNr::Positionierung);

@@ -26,8 +26,6 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-std::string Text(int32_t id) { return GetStringFromResource(id, SpracheOffset); }
-
 constexpr Familie kAlleFamilien[] = {Familie::HZ, Familie::EJ, Familie::VKA};
 
 // What the user types into a node does not go into the tree directly: the
@@ -192,12 +190,11 @@ QTreeWidgetItem* Projektbaeume::NeuerKnoten(Familie f, int32_t index) {
   k->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable);
   // The panel-hanger tree shows the panel symbol at its objects.
   if (f == Familie::HZ) k->setIcon(0, BaumSymbol());
-  KinderSchreiben(*k, f, index);
+  KinderSchreiben(*k, Kinder(d, f, index));
   return k;
 }
 
-void Projektbaeume::KinderSchreiben(QTreeWidgetItem& knoten, Familie f, int32_t index) {
-  const std::vector<std::string> texte = Kinder(fenster_.Projekt(), f, index);
+void Projektbaeume::KinderSchreiben(QTreeWidgetItem& knoten, const std::vector<std::string>& texte) {
   const int alt = knoten.childCount();
   for (std::size_t i = 0; i < texte.size(); ++i) {
     const int n = static_cast<int>(i);
@@ -228,18 +225,15 @@ void Projektbaeume::KnotenWaehlen(Familie f, int32_t index) {
   if (k != nullptr) baum.setCurrentItem(k);
 }
 
-void Projektbaeume::EintragNeu(Familie f) {
-  Dokument& d = fenster_.Projekt();
-  const int32_t i = AktuellIndex(d, f);
-  DetailNamenAngleichen(d, f, i);
-  QTreeWidget& baum = Baum(f);
-  QTreeWidgetItem* k = baum.topLevelItem(i);
+void Projektbaeume::EintragSchreiben(const TBaumEintrag& e) {
+  QTreeWidget& baum = Baum(e.F);
+  QTreeWidgetItem* k = baum.topLevelItem(e.Index);
   if (k == nullptr) {
-    Fuellen(f);
+    Fuellen(e.F);
     return;
   }
-  k->setText(0, Q(Objekt(d, f, i).PlattenName));
-  KinderSchreiben(*k, f, i);
+  k->setText(0, Q(e.Knoten.Text));
+  KinderSchreiben(*k, e.Knoten.Kinder);
   baum.setCurrentItem(k);
 }
 
@@ -287,35 +281,10 @@ void Projektbaeume::NeuesObjekt(Familie f, int32_t indexAlt) {
 }
 
 void Projektbaeume::Loeschen(Familie f) {
-  Dokument& d = fenster_.Projekt();
-  if (Anzahl(d, f) <= 1) return;
-  const int32_t i = AktuellIndex(d, f);
-  // The question names the object: a panel, or a channel element by its own
-  // name (its channel's profile would not tell which element goes).
-  const std::string frage =
-      Text(f == Familie::VKA ? 9 : 7) + Objekt(d, f, i).PlattenName + Text(8);
-  const auto antwort = CurrentInteraktion().Message(
-      &fenster_, MessageKind::Warning, QStringLiteral("KARVELOstructor"), Q(frage),
-      QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
-  if (antwort != QMessageBox::Ok) return;
-  if (!ObjektLoeschen(d, f, i)) return;
-  d.InventarErstellen();
-  Fuellen(f);
-  KnotenWaehlen(f, 0);
-  fenster_.Seite(f).ObjektZeigen();
-  fenster_.NeuZeichnen();
+  fenster_.FolgenAnwenden(fenster_.Editor().LoeschenFragen(f));
 }
 
-void Projektbaeume::Sortieren() {
-  Dokument& d = fenster_.Projekt();
-  PlattenSortieren(d);
-  d.InventarErstellen();
-  for (const Familie f : kAlleFamilien) {
-    Fuellen(f);
-    fenster_.Seite(f).ObjektZeigen();
-  }
-  fenster_.NeuZeichnen();
-}
+void Projektbaeume::Sortieren() { fenster_.FolgenAnwenden(fenster_.Editor().Sortieren()); }
 
 // --- Tree events -----------------------------------------------------------------------
 
@@ -366,7 +335,7 @@ void Projektbaeume::Doppelklick(Familie f, QTreeWidgetItem* knoten) {
     Melden(meldung);
   }
   // The dialog has shown the object on its page; the tree follows.
-  EintragNeu(f);
+  fenster_.FolgenAnwenden(fenster_.Editor().BaumEintrag(f));
   NameGeaendert(f, i);
   fenster_.NeuZeichnen();
 }

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "document/ProjektDatei.h"  // karvelo::Familie
+#include "pages/ProjektEditor.h"    // karvelo::TBaumEintrag
 
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -44,11 +45,13 @@ class Projektbaeume final : public QObject {
   // TV_Fuellen: one node per object of the family, then the current
   // object's node selected.
   void Fuellen(Familie f);
-  // TV_EintragNeu: the current object's parts take the detail names the
-  // rebuilt inventory holds, and its node is rewritten: its name, and its
-  // children in order (existing ones get the new texts, missing ones are
-  // added at the end, surplus ones removed).
-  void EintragNeu(Familie f);
+  // TV_EintragNeu: the node of an object is rewritten with the texts the
+  // project editor took for it (TProjektEditor::BaumEintrag, which first
+  // gives the parts the detail names of the rebuilt inventory): its name,
+  // and its children in order (existing ones get the new texts, missing ones
+  // are added at the end, surplus ones removed); the node is selected. A
+  // tree without the node is filled anew.
+  void EintragSchreiben(const TBaumEintrag& e);
   // Richtiger_TreeNode: selects top-level node `index`.
   void KnotenWaehlen(Familie f, int32_t index);
 
@@ -89,7 +92,7 @@ class Projektbaeume final : public QObject {
   // Top-level index of a node (-1 for a child or none).
   static int32_t Index(const QTreeWidgetItem* knoten);
   QTreeWidgetItem* NeuerKnoten(Familie f, int32_t index);
-  void KinderSchreiben(QTreeWidgetItem& knoten, Familie f, int32_t index);
+  void KinderSchreiben(QTreeWidgetItem& knoten, const std::vector<std::string>& texte);
   // After the object's name changed: the node, the label above the view and
   // (panels on hangers) the partner panels.
   void NameGeaendert(Familie f, int32_t index);

@@ -4,7 +4,6 @@
 
 #include "app/F_Main.h"
 #include "graphics/sketch/Skizzen.h"
-#include "model/panel/HZErgebnis.h"
 #include "pages/PKH_Ansicht.h"
 #include "pages/PKH_Eingaben.h"
 #include "ui_F_Main.h"
@@ -44,19 +43,6 @@ void TPKHController::ObjektZeigen() {
   AnkerNeu();
 }
 
-void TPKHController::AnkerNeu() {
-  AnsichtAnwenden(PKH_AnkerNeuAnsicht(fenster_.Projekt().FT.Aktuell()));
-  // RechenErgebnisse reloads the part scripts after the recalculation.
-  RechenErgebnisse();
-}
-
-void TPKHController::RechenErgebnisse() {
-  Dokument& d = fenster_.Projekt();
-  d.HZNeuberechnen(d.FT.AktuellIndex);
-  TSeitenAnsicht a = PKH_Ansicht(PKH_Ergebnis(d.FT.Aktuell()));
-  PKH_WindFreigabe(d.FT.Aktuell(), a);
-  AnsichtAnwenden(std::move(a));
-  if (fenster_.Hooks().GrafikLaden) fenster_.Hooks().GrafikLaden();
-}
+void TPKHController::AnkerNeu() { fenster_.FolgenAnwenden(fenster_.Editor().AnkerNeu(Familie::HZ)); }
 
 }  // namespace karvelo

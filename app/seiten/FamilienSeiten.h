@@ -20,17 +20,15 @@ namespace karvelo {
 // Panel on hangers. ObjektZeigen fills the inputs from the current panel
 // (PKH_Oberflaeche_PlatteNeu, with the page sketch) and runs AnkerNeu, which
 // shows the part inputs, groups and pictures and runs RechenErgebnisse: the
-// current panel and the panels carrying it are recalculated
-// (Dokument::HZNeuberechnen, which passes the lower-support loads on), the
-// results shown (PKH_Ansicht of PKH_Ergebnis) and the 3D view's part scripts
-// reloaded (the window's GrafikLaden hook).
+// project editor recalculates the current panel and the panels carrying it
+// (passing the lower-support loads on), the results are shown and the 3D
+// view's part scripts reloaded.
 class TPKHController final : public TSeitenController {
  public:
   explicit TPKHController(TF_Main& fenster);
   ~TPKHController() override;
   void ObjektZeigen() override;
   void AnkerNeu() override;
-  void RechenErgebnisse() override;
   // The language step clears the wind combos: the whole page again.
   void SpracheGewechselt() override;
   // The panel indexes behind the items of CB_PKH_ZusPlatte after "manuell",
@@ -76,14 +74,14 @@ class TPKEController final : public TSeitenController {
   // Every ordinary input (ID 100).
   void RechenErgebnisse() override { RechenErgebnisse(100); }
   void RechenErgebnisse(int32_t ID);
+  // The wind sketch again when the recalculation dropped a wind from below
+  // that cannot act.
+  void NachAnsichten(const TFolgen& folgen) override;
   // The language step clears the wind lists; the length list names its
   // special item in the language: the whole page again.
   void SpracheGewechselt() override { ObjektZeigen(); }
 
  protected:
-  // A committed size or designation aligns the anchors' detail names first.
-  void Folgen(const TUebernahme& u) override;
-
  private:
   void Verbinden();
   // Whether the length list shows its special item.

@@ -106,17 +106,15 @@ void TPKEController::ObjektZeigen() {
 }
 
 void TPKEController::AnkerNeu(int32_t ID) {
-  AnsichtAnwenden(PKE_AnkerNeuAnsicht(fenster_.Projekt().FE.Aktuell(), Zeichenkette(100)));
-  RechenErgebnisse(ID);
+  fenster_.FolgenAnwenden(fenster_.Editor().AnkerNeu(Familie::EJ, ID));
 }
 
 void TPKEController::RechenErgebnisse(int32_t ID) {
-  TFertigteilEJ& p = fenster_.Projekt().FE.Aktuell();
-  const bool windUnten = p.GetWindInnenUnten();
-  p.Neuberechnen();
-  AnsichtAnwenden(PKE_Ansicht(PKE_Ergebnis(p, ID)));
-  // The recalculation drops a wind from below that cannot act.
-  if (windUnten != p.GetWindInnenUnten()) WindSkizze();
+  fenster_.FolgenAnwenden(fenster_.Editor().Nachrechnen(Familie::EJ, ID));
+}
+
+void TPKEController::NachAnsichten(const TFolgen& folgen) {
+  if (folgen.WindUntenGeaendert) WindSkizze();
 }
 
 void TPKEController::WindSkizze() {
@@ -127,18 +125,10 @@ void TPKEController::LastSkizze() {
   PKE_LastSkizze(ui_->I_PKE_Lasten1, fenster_.Projekt().FE.Aktuell());
 }
 
-void TPKEController::Folgen(const TUebernahme& u) {
-  if (u.Baum) {
-    Dokument& d = fenster_.Projekt();
-    DetailNamenAngleichen(d, Familie::EJ, d.FE.AktuellIndex);
-  }
-  TSeitenController::Folgen(u);
-}
-
 void TPKEController::AnkerGeaendert(int32_t ID) {
   Dokument& d = fenster_.Projekt();
   DetailNamenAngleichen(d, Familie::EJ, d.FE.AktuellIndex);
-  if (fenster_.Hooks().BaumEintragNeu) fenster_.Hooks().BaumEintragNeu(Familie::EJ);
+  fenster_.FolgenAnwenden(fenster_.Editor().BaumEintrag(Familie::EJ));
   AnkerNeu(ID);
 }
 
@@ -179,7 +169,7 @@ void TPKEController::Verbinden() {
             ui_->TE_PKE_ProfilLaenge->setEnabled(i == PKE_SonderlaengeIndex);
             Dokument& d = fenster_.Projekt();
             DetailNamenAngleichen(d, Familie::EJ, d.FE.AktuellIndex);
-            if (fenster_.Hooks().BaumEintragNeu) fenster_.Hooks().BaumEintragNeu(Familie::EJ);
+            fenster_.FolgenAnwenden(fenster_.Editor().BaumEintrag(Familie::EJ));
             RechenErgebnisse(100);
           }));
   connect(ui_->Btn_PKE_Laststufe, &QPushButton::clicked, this, geschuetzt([=, this](bool) {

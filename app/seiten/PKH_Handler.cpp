@@ -58,13 +58,7 @@ class EntfernenTaste final : public QObject {
 
 }  // namespace
 
-void TPKHController::BaumNeu() {
-  if (fenster_.Hooks().BaumEintragNeu) {
-    fenster_.Hooks().BaumEintragNeu(Familie::HZ);
-  } else {
-    DetailNamenAngleichen(fenster_.Projekt(), Familie::HZ, fenster_.Projekt().FT.AktuellIndex);
-  }
-}
+void TPKHController::BaumNeu() { fenster_.FolgenAnwenden(fenster_.Editor().BaumEintrag(Familie::HZ)); }
 
 void TPKHController::GelaendeBreiteSetzen() {
   auto* cb = qobject_cast<QComboBox*>(Control("CB_W_Gelaendeart"));

@@ -35,20 +35,11 @@ TSeitenController::TSeitenController(TF_Main& fenster, Familie familie)
 }
 
 void TSeitenController::Folgen(const TUebernahme& u) {
-  if (u.Baum && fenster_.Hooks().BaumEintragNeu) fenster_.Hooks().BaumEintragNeu(familie_);
-  switch (u.Nachher) {
-    case Folge::Treiber:
-      RechenErgebnisse();
-      break;
-    case Folge::Anker:
-      AnkerNeu();
-      break;
-    case Folge::Platte:
-      ObjektZeigen();
-      break;
-    case Folge::Keine:
-      break;
-  }
+  fenster_.FolgenAnwenden(fenster_.Editor().FolgenDerEingabe(familie_, u));
+}
+
+void TSeitenController::RechenErgebnisse() {
+  fenster_.FolgenAnwenden(fenster_.Editor().Nachrechnen(familie_));
 }
 
 TSeitenController::~TSeitenController() = default;

@@ -8,20 +8,19 @@
 // PC_Eingaben_VKA / PC_VKA_Ergebnisse), so the combo filling, the key
 // filters and the language step find the controls by name.
 //
-// A controller is the only place its family's model routines are called in
-// order: after any input it recalculates the current object through the
-// object's (or the project's) recalculation entry point, reads the family's
-// result structure (model/) and applies the page view computed from it
-// (pages/) to the widgets by name. The page engineers add their controls to
+// The recalculation after an input and the result view are the project
+// editor's (pages/ProjektEditor.h); a controller turns widget events into
+// the editor's commands and applies the views it returns to the widgets by
+// name. The page engineers add their controls to
 // the Designer form under the names the views use, and their input handlers
 // end in RechenErgebnisse().
 //
 // The numeric edits of a page are rows of pages/Eingabe.h registered with
 // Eingaben() (app/seiten/Eingaben.h explains how); their commits end in the
-// follow-up the row names: Folge::Treiber runs RechenErgebnisse(),
-// Folge::Anker runs AnkerNeu(), Folge::Platte runs ObjektZeigen(); a row
-// with Baum set first rewrites the object's tree entry (the window's
-// BaumEintragNeu hook).
+// follow-up the project editor takes from the row
+// (TProjektEditor::FolgenDerEingabe: the tree entry when the row asks for it,
+// then the recalculation, or this page's AnkerNeu or ObjektZeigen), shown by
+// the window's FolgenAnwenden.
 
 #include <QHash>
 #include <QObject>
@@ -40,6 +39,8 @@ class TF_Main;
 
 namespace karvelo {
 
+struct TFolgen;
+
 class TSeitenController : public QObject {
  public:
   ~TSeitenController() override;
@@ -55,8 +56,14 @@ class TSeitenController : public QObject {
   // (X_Oberflaeche_PlatteNeu).
   virtual void ObjektZeigen();
   // After an input on the current object: recalculate it and show its
-  // results (X_RechenErgebnisse).
-  virtual void RechenErgebnisse() = 0;
+  // results (X_RechenErgebnisse): the project editor's Nachrechnen, shown
+  // by the window's FolgenAnwenden.
+  virtual void RechenErgebnisse();
+  // Around the views the project editor computed for this family's page
+  // (applied in order with AnsichtAnwenden): what the page draws itself
+  // before and after them (screw rows, sketches).
+  virtual void VorAnsichten(const TFolgen& /*folgen*/) {}
+  virtual void NachAnsichten(const TFolgen& /*folgen*/) {}
   // After an input that can move or exchange parts: the part inputs and
   // pictures from the object, then the results (X_Oberflaeche_AnkerNeu).
   // Pages without such a routine show the results.

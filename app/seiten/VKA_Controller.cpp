@@ -365,14 +365,12 @@ void TVKAController::AnkerNeu() {
   RechenErgebnisse();
 }
 
-void TVKAController::RechenErgebnisse() {
-  // The rows exist before the driver writes them (also when the language
-  // step comes first).
+void TVKAController::VorAnsichten(const TFolgen& folgen) {
+  // The rows exist before the results are written to them (also when the
+  // language step comes first).
   SchraubenRaster();
-  TSchieneFertigteil& e = Element();
-  verschoben_ = e.Neuberechnen();
+  verschoben_ = folgen.SchraubenVerschoben;
   if (verschoben_) ZeilenSchreiben();
-  AnsichtAnwenden(VKA_Ansicht(VKA_Ergebnis(e)));
 }
 
 void TVKAController::SpracheGewechselt() {
@@ -652,7 +650,7 @@ void TVKAController::SchieneChange() {
       Q(VKA_ProfilFrage(e, profil, L)), QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
   if (antwort == QMessageBox::Ok) VKA_ProfilWechseln(e, profil, L);
   // Also after Cancel: the page shows the profile in force again.
-  if (fenster_.Hooks().BaumEintragNeu) fenster_.Hooks().BaumEintragNeu(Familie::VKA);
+  fenster_.FolgenAnwenden(fenster_.Editor().BaumEintrag(Familie::VKA));
   ObjektZeigen();
 }
 
@@ -670,7 +668,7 @@ void TVKAController::LaengeChange() {
         QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
     if (antwort == QMessageBox::Ok) VKA_LaengeKuerzen(e, *L, 0);
   }
-  if (fenster_.Hooks().BaumEintragNeu) fenster_.Hooks().BaumEintragNeu(Familie::VKA);
+  fenster_.FolgenAnwenden(fenster_.Editor().BaumEintrag(Familie::VKA));
   Anwenden(VKA_LaengeAnsicht(e));
   ZeilenSchreiben();
   AnkerNeu();
@@ -683,7 +681,7 @@ void TVKAController::SonderlaengeClick(bool an) {
   if (an) return;
   TSchieneFertigteil& e = Element();
   VKA_LaengeSetzen(e, VKA_StandardLaengeFuer(e, ui_->CB_VKA_Laenge->currentText().toStdString()));
-  if (fenster_.Hooks().BaumEintragNeu) fenster_.Hooks().BaumEintragNeu(Familie::VKA);
+  fenster_.FolgenAnwenden(fenster_.Editor().BaumEintrag(Familie::VKA));
   ObjektZeigen();
 }
 
@@ -713,7 +711,7 @@ TUebernahme TVKAController::SonderlaengeExit(const std::string& text) {
       e.VKA.BolzenRaster_Erstellen(anzahl);
     }
   }
-  if (fenster_.Hooks().BaumEintragNeu) fenster_.Hooks().BaumEintragNeu(Familie::VKA);
+  fenster_.FolgenAnwenden(fenster_.Editor().BaumEintrag(Familie::VKA));
   ObjektZeigen();
   return u;
 }
@@ -728,7 +726,7 @@ void TVKAController::SchraubeChange() {
     a.AuswahlText["CB_VKA_SchraubeMaterial"] = w.Material;
     a.Aktiv["CB_VKA_SchraubeMaterial"] = w.MaterialAktiv;
     Anwenden(std::move(a));
-    if (fenster_.Hooks().BaumEintragNeu) fenster_.Hooks().BaumEintragNeu(Familie::VKA);
+    fenster_.FolgenAnwenden(fenster_.Editor().BaumEintrag(Familie::VKA));
   } else {
     CurrentInteraktion().Message(&fenster_, MessageKind::Warning, QStringLiteral("KARVELOstructor"),
                                  Q(w.Meldung), QMessageBox::Ok, QMessageBox::Ok);

@@ -11,10 +11,11 @@
 //    AnkerNeu.
 //  - AnkerNeu (VKA_Oberflaeche_AnkerNeu): its side effects, stud count and
 //    spacing, minima, lever arm and degree of restraint, then the driver.
-//  - RechenErgebnisse (VKA_RechenErgebnisse): makes the screw rows when
-//    they do not exist yet (so also the language step at start-up finds
-//    them), recalculates the element (which closes gaps between screws: the
-//    rows are then rewritten) and applies VKA_Ansicht(VKA_Ergebnis(…)).
+//  - RechenErgebnisse (VKA_RechenErgebnisse): the project editor
+//    recalculates the element (which closes gaps between screws) and
+//    VorAnsichten makes the screw rows when they do not exist yet (so
+//    also the language step at start-up finds them), rewrites them when
+//    screws moved and applies the result view.
 //
 // Screw rows: one per slot of the element, seven controls each at fixed
 // places in the scroll box ScB_VKA_Schraubenlasten ("VKA_LB_SchraubeLast_" +
@@ -55,7 +56,9 @@ class TVKAController final : public TSeitenController {
 
   void ObjektZeigen() override;
   void AnkerNeu() override;
-  void RechenErgebnisse() override;
+  // Before the results: the screw rows are made when they do not exist yet
+  // and rewritten when the recalculation moved screws.
+  void VorAnsichten(const TFolgen& folgen) override;
   // The captions of the new language: the sheets take their final sizes
   // (also while another family is shown) and the results follow.
   void SpracheGewechselt() override;

@@ -430,14 +430,14 @@ TEST_F(BaeumeTest, PageChangeRewritesTheNodesChildren) {
   ASSERT_EQ(oben->GetAnkerName(), unten->GetAnkerName());
   oben->SetPBreite(0);
   unten->SetPBreite(0);
-  w->Hooks().BaumEintragNeu(Familie::HZ);
+  w->FolgenAnwenden(w->Editor().BaumEintrag(Familie::HZ));
   EXPECT_EQ(Kinder(*w, Familie::HZ, 0).size(), 2);  // hanger, support
   // A plate appears: a child is inserted; the hanger gets a detail name.
   oben->SetPBreite(100);
   oben->DZIndex = 1;
   oben->DZAName = "ZA";
   p.PKH1().DetailName = "H7";
-  w->Hooks().BaumEintragNeu(Familie::HZ);
+  w->FolgenAnwenden(w->Editor().BaumEintrag(Familie::HZ));
   const QStringList k = Kinder(*w, Familie::HZ, 0);
   ASSERT_EQ(k.size(), 3);
   EXPECT_EQ(k[0], QString::fromStdString("H7     " + p.PKH1().GetAnkerName()));
@@ -445,7 +445,7 @@ TEST_F(BaeumeTest, PageChangeRewritesTheNodesChildren) {
   EXPECT_EQ(k[2], QString::fromStdString(karvelo::TeilText(oben->DetailName, oben->GetAnkerName())));
   // And goes again: the surplus child is removed.
   oben->SetPBreite(0);
-  w->Hooks().BaumEintragNeu(Familie::HZ);
+  w->FolgenAnwenden(w->Editor().BaumEintrag(Familie::HZ));
   EXPECT_EQ(Kinder(*w, Familie::HZ, 0).size(), 2);
 }
 

@@ -49,7 +49,7 @@ class VKA_SeiteTest : public karvelo::test::FensterTest {
   std::unique_ptr<TF_Main> Start() {
     auto w = std::make_unique<TF_Main>(karvelo::test::TestOptionen(programm_, home_, false));
     karvelo::SeitenAnschliessen(*w);
-    w->Hooks().BaumEintragNeu = [this](Familie f) { eintraege_.push_back(f); };
+    w->Hooks().BaumEintragNeu = [this](const karvelo::TBaumEintrag& e) { eintraege_.push_back(e.F); };
     EXPECT_TRUE(w->FormCreate());
     return w;
   }

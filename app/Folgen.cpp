@@ -1,0 +1,60 @@
+// What follows a command of the project editor, shown in the window.
+
+#include <QLabel>
+
+#include "app/F_Main.h"
+#include "app/seiten/SeitenController.h"
+#include "ui/Interaktion.h"
+#include "ui_F_Main.h"
+
+using karvelo::Familie;
+using karvelo::Folge;
+
+void TF_Main::FolgenAnwenden(const karvelo::TFolgen& f) {
+  for (const Familie fam : f.BaeumeNeu) {
+    if (hooks_.BaumFuellen) hooks_.BaumFuellen(fam);
+  }
+  for (const karvelo::TBaumEintrag& e : f.BaumEintraege) {
+    if (hooks_.BaumEintragNeu) hooks_.BaumEintragNeu(e);
+  }
+  for (const Familie fam : {Familie::HZ, Familie::EJ, Familie::VKA}) {
+    bool hat = false;
+    for (const auto& [von, ansicht] : f.Ansichten) hat = hat || von == fam;
+    if (!hat) continue;
+    karvelo::TSeitenController& seite = Seite(fam);
+    seite.VorAnsichten(f);
+    for (const auto& [von, ansicht] : f.Ansichten) {
+      if (von == fam) seite.AnsichtAnwenden(ansicht);
+    }
+    seite.NachAnsichten(f);
+  }
+  if (f.SkripteNeu && hooks_.GrafikLaden) hooks_.GrafikLaden();
+  for (const auto& [fam, folge] : f.Seiten) {
+    if (folge == Folge::Anker) {
+      Seite(fam).AnkerNeu();
+    } else if (folge == Folge::Platte) {
+      Seite(fam).ObjektZeigen();
+    }
+  }
+  if (f.AktuellerName && f.AktuellerName->first == AktuelleFamilie()) {
+    ui_->LB_AktuellePlatte->setText(QString::fromStdString(f.AktuellerName->second));
+  }
+  if (!f.BaeumeNeu.empty()) NeuZeichnen();
+  if (f.Frage) {
+    const karvelo::TEntscheidung& e = *f.Frage;
+    const auto knopf = [](karvelo::TAntwort a) {
+      return a == karvelo::TAntwort::Ok ? QMessageBox::Ok : QMessageBox::Cancel;
+    };
+    QMessageBox::StandardButtons knoepfe;
+    for (const karvelo::TAntwort a : e.Knoepfe) knoepfe |= knopf(a);
+    const QMessageBox::StandardButton antwort = karvelo::CurrentInteraktion().Message(
+        this, e.Warnung ? karvelo::MessageKind::Warning : karvelo::MessageKind::Information,
+        QStringLiteral("KARVELOstructor"), QString::fromStdString(e.Text), knoepfe, knopf(e.Vorgabe));
+    for (const auto& [a, aktion] : e.Aktionen) {
+      if (knopf(a) == antwort && aktion) {
+        FolgenAnwenden(aktion());
+        break;
+      }
+    }
+  }
+}

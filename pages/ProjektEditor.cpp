@@ -1,0 +1,267 @@
+#include "pages/ProjektEditor.h"
+
+#include "document/Plattenliste.h"
+#include "model/channel/SchieneErgebnis.h"
+#include "model/panel/EJErgebnis.h"
+#include "model/panel/HZErgebnis.h"
+#include "pages/PKE_Ansicht.h"
+#include "pages/PKE_Oberflaeche.h"
+#include "pages/PKH_Ansicht.h"
+#include "pages/PKH_Eingaben.h"
+#include "pages/VKA_Ansicht.h"
+
+namespace karvelo {
+namespace {
+
+constexpr Familie kAlleFamilien[] = {Familie::HZ, Familie::EJ, Familie::VKA};
+
+template <class V>
+void Dazu(std::vector<V>& ziel, std::vector<V>&& quelle) {
+  for (V& v : quelle) ziel.push_back(std::move(v));
+}
+
+std::vector<std::string> Kinder(const Dokument& d, Familie f, int32_t i) {
+  switch (f) {
+    case Familie::EJ:
+      return BaumKinder(d.FE[i]);
+    case Familie::VKA:
+      return BaumKinder(d.FM[i]);
+    case Familie::HZ:
+      break;
+  }
+  return BaumKinder(d.FT[i]);
+}
+
+}  // namespace
+
+int32_t ObjektAnzahl(const Dokument& d, Familie f) {
+  switch (f) {
+    case Familie::EJ:
+      return d.FE.Anzahl();
+    case Familie::VKA:
+      return d.FM.Anzahl();
+    case Familie::HZ:
+      break;
+  }
+  return d.FT.Anzahl();
+}
+
+int32_t AktuellerIndex(const Dokument& d, Familie f) {
+  switch (f) {
+    case Familie::EJ:
+      return d.FE.AktuellIndex;
+    case Familie::VKA:
+      return d.FM.AktuellIndex;
+    case Familie::HZ:
+      break;
+  }
+  return d.FT.AktuellIndex;
+}
+
+const std::string& ObjektName(const Dokument& d, Familie f, int32_t index) {
+  switch (f) {
+    case Familie::EJ:
+      return d.FE[index].PlattenName;
+    case Familie::VKA:
+      return d.FM[index].PlattenName;
+    case Familie::HZ:
+      break;
+  }
+  return d.FT[index].PlattenName;
+}
+
+void TFolgen::Anhaengen(TFolgen danach) {
+  Dazu(Berechnet, std::move(danach.Berechnet));
+  Dazu(BaeumeNeu, std::move(danach.BaeumeNeu));
+  Dazu(BaumEintraege, std::move(danach.BaumEintraege));
+  if (danach.AktuellerName) AktuellerName = std::move(danach.AktuellerName);
+  Dazu(Ansichten, std::move(danach.Ansichten));
+  SkripteNeu = SkripteNeu || danach.SkripteNeu;
+  InventarNeu = InventarNeu || danach.InventarNeu;
+  Dazu(Seiten, std::move(danach.Seiten));
+  SchraubenVerschoben = SchraubenVerschoben || danach.SchraubenVerschoben;
+  WindUntenGeaendert = WindUntenGeaendert || danach.WindUntenGeaendert;
+  Dazu(Texte, std::move(danach.Texte));
+  if (!danach.Meldung.empty()) Meldung = std::move(danach.Meldung);
+  if (danach.Frage) Frage = std::move(danach.Frage);
+}
+
+// --- Recalculation ----------------------------------------------------------------------
+
+TFolgen TProjektEditor::Nachrechnen(Familie f, int32_t ID) {
+  TFolgen r;
+  Dokument& d = dokument_;
+  switch (f) {
+    case Familie::HZ: {
+      for (const int32_t i : d.HZNeuberechnen(d.FT.AktuellIndex)) r.Berechnet.push_back({f, i});
+      TSeitenAnsicht a = PKH_Ansicht(PKH_Ergebnis(d.FT.Aktuell()));
+      PKH_WindFreigabe(d.FT.Aktuell(), a);
+      r.Ansichten.emplace_back(f, std::move(a));
+      r.SkripteNeu = true;
+      break;
+    }
+    case Familie::EJ: {
+      TFertigteilEJ& p = d.FE.Aktuell();
+      const bool windUnten = p.GetWindInnenUnten();
+      p.Neuberechnen();
+      r.Berechnet.push_back({f, d.FE.AktuellIndex});
+      r.Ansichten.emplace_back(f, PKE_Ansicht(PKE_Ergebnis(p, ID)));
+      r.WindUntenGeaendert = windUnten != p.GetWindInnenUnten();
+      break;
+    }
+    case Familie::VKA: {
+      TSchieneFertigteil& e = d.FM.Aktuell();
+      r.SchraubenVerschoben = e.Neuberechnen();
+      r.Berechnet.push_back({f, d.FM.AktuellIndex});
+      r.Ansichten.emplace_back(f, VKA_Ansicht(VKA_Ergebnis(e)));
+      break;
+    }
+  }
+  return r;
+}
+
+TFolgen TProjektEditor::AllesNachrechnen() {
+  TFolgen r;
+  Dokument& d = dokument_;
+  for (int32_t i = 0; i < d.FT.Anzahl(); ++i) {
+    for (const int32_t k : d.HZNeuberechnen(i)) r.Berechnet.push_back({Familie::HZ, k});
+  }
+  for (int32_t i = 0; i < d.FT.Anzahl(); ++i) {
+    d.FT[i].Neuberechnen();
+    (void)PKH_Ergebnis(d.FT[i]);
+    r.Berechnet.push_back({Familie::HZ, i});
+  }
+  for (int32_t i = 0; i < d.FE.Anzahl(); ++i) {
+    d.FE[i].Neuberechnen();
+    (void)PKE_Ergebnis(d.FE[i]);
+    r.Berechnet.push_back({Familie::EJ, i});
+  }
+  for (int32_t i = 0; i < d.FM.Anzahl(); ++i) {
+    d.FM[i].Neuberechnen();
+    (void)VKA_Ergebnis(d.FM[i]);
+    r.Berechnet.push_back({Familie::VKA, i});
+  }
+  return r;
+}
+
+TFolgen TProjektEditor::AnkerNeu(Familie f, int32_t ID) {
+  TFolgen r;
+  switch (f) {
+    case Familie::HZ:
+      r.Ansichten.emplace_back(f, PKH_AnkerNeuAnsicht(dokument_.FT.Aktuell()));
+      break;
+    case Familie::EJ:
+      r.Ansichten.emplace_back(f, PKE_AnkerNeuAnsicht(dokument_.FE.Aktuell(), Zeichenkette(100)));
+      break;
+    case Familie::VKA:
+      r.Seiten.emplace_back(f, Folge::Anker);
+      return r;
+  }
+  r.Anhaengen(Nachrechnen(f, ID));
+  return r;
+}
+
+// --- Inputs ----------------------------------------------------------------------------------
+
+TFolgen TProjektEditor::BaumEintrag(Familie f) {
+  Dokument& d = dokument_;
+  const int32_t i = AktuellerIndex(d, f);
+  DetailNamenAngleichen(d, f, i);
+  TFolgen r;
+  r.InventarNeu = true;
+  r.BaumEintraege.push_back({f, i, {ObjektName(d, f, i), Kinder(d, f, i)}});
+  return r;
+}
+
+TFolgen TProjektEditor::FolgenDerEingabe(Familie f, const TUebernahme& u) {
+  TFolgen r;
+  r.Texte = u.Texte;
+  r.Meldung = u.Meldung;
+  if (u.Baum) {
+    // A restraint panel's anchors take their detail names before the
+    // entry is written (its size or designation is part of the name).
+    if (f == Familie::EJ) DetailNamenAngleichen(dokument_, f, dokument_.FE.AktuellIndex);
+    r.Anhaengen(BaumEintrag(f));
+  }
+  switch (u.Nachher) {
+    case Folge::Treiber:
+      r.Anhaengen(Nachrechnen(f));
+      break;
+    case Folge::Anker:
+      r.Anhaengen(AnkerNeu(f));
+      break;
+    case Folge::Platte:
+      r.Seiten.emplace_back(f, u.Nachher);
+      break;
+    case Folge::Keine:
+      break;
+  }
+  return r;
+}
+
+template TFolgen TProjektEditor::Eingabe(const TEingabe<TFertigteilHZ>&, std::string_view, bool);
+template TFolgen TProjektEditor::Eingabe(const TEingabe<TFertigteilEJ>&, std::string_view, bool);
+template TFolgen TProjektEditor::Eingabe(const TEingabe<TSchieneFertigteil>&, std::string_view, bool);
+
+// --- Objects ----------------------------------------------------------------------------------
+
+TFolgen TProjektEditor::LoeschenFragen(Familie f) {
+  TFolgen r;
+  const Dokument& d = dokument_;
+  if (ObjektAnzahl(d, f) <= 1) return r;
+  const int32_t i = AktuellerIndex(d, f);
+  // The question names the object: a panel, or a channel element by its
+  // own name (its channel's profile would not tell which element goes).
+  TEntscheidung e;
+  e.Text = Zeichenkette(f == Familie::VKA ? 9 : 7) + ObjektName(d, f, i) + Zeichenkette(8);
+  e.Warnung = true;
+  e.Vorgabe = TAntwort::Ok;
+  e.Aktionen.emplace_back(TAntwort::Ok, [this, f, i] { return Loeschen(f, i); });
+  r.Frage = std::move(e);
+  return r;
+}
+
+TFolgen TProjektEditor::Loeschen(Familie f, int32_t index) {
+  TFolgen r;
+  if (!ObjektLoeschen(dokument_, f, index)) return r;
+  dokument_.InventarErstellen();
+  r.InventarNeu = true;
+  r.BaeumeNeu.push_back(f);
+  r.Seiten.emplace_back(f, Folge::Platte);
+  return r;
+}
+
+TFolgen TProjektEditor::Sortieren() {
+  PlattenSortieren(dokument_);
+  dokument_.InventarErstellen();
+  TFolgen r;
+  r.InventarNeu = true;
+  for (const Familie f : kAlleFamilien) {
+    r.BaeumeNeu.push_back(f);
+    r.Seiten.emplace_back(f, Folge::Platte);
+  }
+  return r;
+}
+
+// --- Dialogs ------------------------------------------------------------------------------------
+
+TFolgen TProjektEditor::PlattendatenUebernommen(Familie f) {
+  dokument_.InventarErstellen();
+  TFolgen r;
+  r.InventarNeu = true;
+  r.Seiten.emplace_back(f, Folge::Platte);
+  r.AktuellerName.emplace(f, ObjektName(dokument_, f, AktuellerIndex(dokument_, f)));
+  return r;
+}
+
+TFolgen TProjektEditor::AnsichtenUebernommen() {
+  // The piece counts changed: the details' counts and the pages follow.
+  dokument_.InventarErstellen();
+  TFolgen r;
+  r.InventarNeu = true;
+  r.Seiten.emplace_back(Familie::HZ, Folge::Platte);
+  r.Seiten.emplace_back(Familie::EJ, Folge::Platte);
+  return r;
+}
+
+}  // namespace karvelo

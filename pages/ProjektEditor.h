@@ -1,0 +1,200 @@
+#pragma once
+// The open project and what follows each change of it, in one place and
+// without widgets. The window owns one editor; the pages, the trees and the
+// dialog entries issue commands to it, and each command answers with one
+// TFolgen: which objects were recalculated, which tree entries are written
+// anew (with their texts), the page views to apply, the current object's
+// name, whether the 3D view reloads its part scripts, which page routines
+// still run (they read the page's own state: check boxes, a track bar) and
+// a question whose answers each carry their own command.
+//
+// The recalculation of each family lives here once:
+//  - panels on hangers: the current panel and the panels carrying it
+//    (HZNeuberechnen, which passes the loads of the lower parts on), then
+//    PKH_Ansicht of the panel's result structure with the wind inputs'
+//    enabled states; the 3D view reloads the part scripts;
+//  - panels on restraint anchors: the panel, then PKE_Ansicht of
+//    PKE_Ergebnis(panel, ID) (ID: the automatic anchor choice's answer, 100
+//    for every ordinary input); a wind from below the recalculation dropped
+//    is reported (the page redraws its wind sketch);
+//  - channel elements: the element (which closes gaps between screws; then
+//    the screw rows are rewritten), then VKA_Ansicht of its result
+//    structure.
+//
+// A committed edit (a row of pages/Eingabe.h) is followed by: the object's
+// tree entry when the row asks for it (the parts first take the detail
+// names the rebuilt inventory holds for them; the entry's texts are taken
+// then, before the recalculation, as the tree always showed them), then the
+// row's follow-up: the driver (the recalculation above), the anchor display
+// (the part inputs, then the driver), or the page's whole-object routine.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "document/Dokument.h"
+#include "pages/Baum.h"
+#include "pages/Eingabe.h"
+#include "pages/SeitenAnsicht.h"
+
+namespace karvelo {
+
+// An object of the project: its family and its index in the family's list.
+struct TObjektVerweis {
+  Familie F = Familie::HZ;
+  int32_t Index = 0;
+  friend bool operator==(const TObjektVerweis&, const TObjektVerweis&) = default;
+};
+
+// A tree entry written anew: the node of object Index of family F.
+struct TBaumEintrag {
+  Familie F = Familie::HZ;
+  int32_t Index = 0;
+  BaumKnoten Knoten;
+};
+
+struct TFolgen;
+
+// The buttons a question offers.
+enum class TAntwort : uint8_t { Ok, Abbrechen };
+
+// A question with the command each answer runs (an answer not listed runs
+// nothing). Warnung: the box shows the warning symbol.
+struct TEntscheidung {
+  std::string Text;
+  bool Warnung = false;
+  std::vector<TAntwort> Knoepfe{TAntwort::Ok, TAntwort::Abbrechen};
+  TAntwort Vorgabe = TAntwort::Ok;
+  std::vector<std::pair<TAntwort, std::function<TFolgen()>>> Aktionen;
+};
+
+struct TFolgen {
+  // Objects recalculated, in order.
+  std::vector<TObjektVerweis> Berechnet;
+  // Trees filled anew (objects made, deleted, sorted, a project loaded),
+  // then single entries written anew.
+  std::vector<Familie> BaeumeNeu;
+  std::vector<TBaumEintrag> BaumEintraege;
+  // The name shown as the current object's when F is the active family.
+  std::optional<std::pair<Familie, std::string>> AktuellerName;
+  // Page views, applied in order to the page of their family.
+  std::vector<std::pair<Familie, TSeitenAnsicht>> Ansichten;
+  // The 3D view reloads the part scripts of the current panel.
+  bool SkripteNeu = false;
+  // The detail inventory was rebuilt.
+  bool InventarNeu = false;
+  // Page routines run after the rest: Folge::Anker (the anchor display)
+  // or Folge::Platte (the whole page from the object).
+  std::vector<std::pair<Familie, Folge>> Seiten;
+  // The channel element's recalculation moved screws into empty slots
+  // before them: the screw rows are rewritten.
+  bool SchraubenVerschoben = false;
+  // The restraint panel's recalculation dropped a wind from below.
+  bool WindUntenGeaendert = false;
+  // A committed edit: the texts its edits show again and its message.
+  std::vector<std::pair<std::string, std::string>> Texte;
+  std::string Meldung;
+  std::optional<TEntscheidung> Frage;
+
+  // Appends what `danach` adds (lists appended, flags or'ed, a later name
+  // or question replaces an earlier one).
+  void Anhaengen(TFolgen danach);
+};
+
+class TProjektEditor {
+ public:
+  TProjektEditor() = default;
+  TProjektEditor(const TProjektEditor&) = delete;
+  TProjektEditor& operator=(const TProjektEditor&) = delete;
+
+  Dokument& Projekt() { return dokument_; }
+  const Dokument& Projekt() const { return dokument_; }
+
+  // --- Recalculation --------------------------------------------------------------
+  // The current object of family f after an input (see above). `ID` counts
+  // for restraint panels only.
+  TFolgen Nachrechnen(Familie f, int32_t ID = 100);
+  // Every object of the project as its page would after an input: each
+  // panel on hangers with the hand-over to the panels carrying it, then
+  // each object once more on its own with its result structure (in a ring
+  // of carrying panels the first keeps the loads it was recalculated with).
+  // Names every object recalculated; no views.
+  TFolgen AllesNachrechnen();
+  // After an input that can move or exchange parts: the part inputs and
+  // pictures from the current object of family f, then Nachrechnen(f, ID).
+  // The channel page's anchor display reads its own controls: for f VKA the
+  // page runs it (Seiten).
+  TFolgen AnkerNeu(Familie f, int32_t ID = 100);
+
+  // --- Inputs ----------------------------------------------------------------------
+  // Commits a row of family T with the edit's text (EingabeUebernehmen on
+  // the family's list) and runs its follow-up (FolgenDerEingabe).
+  template <class T>
+  TFolgen Eingabe(const TEingabe<T>& e, std::string_view text, bool partnerAktiv = true);
+  // What follows the commit `u` on family f: its texts and message, the
+  // tree entry when u.Baum, then u.Nachher: Treiber recalculates
+  // (Nachrechnen), Anker runs AnkerNeu, Platte is left to the page
+  // (Seiten).
+  TFolgen FolgenDerEingabe(Familie f, const TUebernahme& u);
+  // The current object of family f changed its parts or names: the parts
+  // take the detail names of the rebuilt inventory and the tree entry is
+  // written anew.
+  TFolgen BaumEintrag(Familie f);
+
+  // --- Objects ---------------------------------------------------------------------
+  // Deleting the current object of family f: a question (none when it is
+  // the family's last object), whose OK deletes it (ObjektLoeschen).
+  TFolgen LoeschenFragen(Familie f);
+  // Deletes object `index` of family f: the inventory is rebuilt, the
+  // tree filled anew and the page shows the family's first object.
+  TFolgen Loeschen(Familie f, int32_t index);
+  // Sorts every family by name: the inventory is rebuilt, the trees filled
+  // anew and each page shows its first object.
+  TFolgen Sortieren();
+
+  // --- Dialogs ---------------------------------------------------------------------
+  // The panel data dialog wrote object `index` of family f: the inventory
+  // is rebuilt, the page shows the current object and the current name is
+  // shown again.
+  TFolgen PlattendatenUebernommen(Familie f);
+  // The facade views dialog changed piece counts: the inventory is rebuilt
+  // and both panel pages show their objects again.
+  TFolgen AnsichtenUebernommen();
+
+ private:
+  Objektliste<TFertigteilHZ>& Liste(const TFertigteilHZ*) { return dokument_.FT; }
+  Objektliste<TFertigteilEJ>& Liste(const TFertigteilEJ*) { return dokument_.FE; }
+  Objektliste<TSchieneFertigteil>& Liste(const TSchieneFertigteil*) { return dokument_.FM; }
+
+  Dokument dokument_;
+};
+
+// The family of an object class.
+constexpr Familie FamilieVon(const TFertigteilHZ*) { return Familie::HZ; }
+constexpr Familie FamilieVon(const TFertigteilEJ*) { return Familie::EJ; }
+constexpr Familie FamilieVon(const TSchieneFertigteil*) { return Familie::VKA; }
+
+// The number of objects, the current index and the name of an object of
+// family f.
+int32_t ObjektAnzahl(const Dokument& d, Familie f);
+int32_t AktuellerIndex(const Dokument& d, Familie f);
+const std::string& ObjektName(const Dokument& d, Familie f, int32_t index);
+
+template <class T>
+TFolgen TProjektEditor::Eingabe(const TEingabe<T>& e, std::string_view text, bool partnerAktiv) {
+  const T* art = nullptr;
+  const TUebernahme u = EingabeUebernehmen(e, text, Liste(art), partnerAktiv);
+  return FolgenDerEingabe(FamilieVon(art), u);
+}
+
+extern template TFolgen TProjektEditor::Eingabe(const TEingabe<TFertigteilHZ>&, std::string_view, bool);
+extern template TFolgen TProjektEditor::Eingabe(const TEingabe<TFertigteilEJ>&, std::string_view, bool);
+extern template TFolgen TProjektEditor::Eingabe(const TEingabe<TSchieneFertigteil>&, std::string_view,
+                                                bool);
+
+}  // namespace karvelo

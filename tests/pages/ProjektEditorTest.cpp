@@ -1,0 +1,257 @@
+// The project editor without widgets: for each command, what follows it
+// (objects recalculated, tree entries with their texts, page views, part
+// scripts, page routines, the current name, a question with its answers).
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Hilfsfunktionen.h"
+#include "model/panel/EJErgebnis.h"
+#include "model/panel/HZErgebnis.h"
+#include "pages/PKE_Ansicht.h"
+#include "pages/PKE_Oberflaeche.h"
+#include "pages/PKH_Ansicht.h"
+#include "pages/PKH_Eingaben.h"
+#include "pages/ProjektEditor.h"
+#include "pages/VKA_Eingaben.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+using karvelo::Familie;
+using karvelo::Folge;
+using karvelo::TFolgen;
+using karvelo::TObjektVerweis;
+using karvelo::TProjektEditor;
+
+template <class T>
+karvelo::TEingabe<T> Zeile(const std::vector<karvelo::TEingabe<T>>& zeilen, const std::string& name) {
+  for (const auto& z : zeilen) {
+    if (z.Name == name) return z;
+  }
+  ADD_FAILURE() << "no row " << name;
+  return zeilen.front();
+}
+
+std::vector<Familie> AnsichtsFamilien(const TFolgen& f) {
+  std::vector<Familie> v;
+  for (const auto& [fam, a] : f.Ansichten) v.push_back(fam);
+  return v;
+}
+
+class ProjektEditorTest : public karvelo::test::GlobalsTest {
+ public:
+  TProjektEditor editor_;
+  karvelo::Dokument& d_ = editor_.Projekt();
+
+  TFolgen HZ(const std::string& name, const std::string& text) {
+    return editor_.Eingabe(Zeile(karvelo::PKH_Eingabezeilen(), name), text);
+  }
+  TFolgen EJ(const std::string& name, const std::string& text) {
+    return editor_.Eingabe(Zeile(karvelo::PKE_Eingaben([] { return false; }), name), text);
+  }
+  // `n` panels on hangers; panel i + 1 carries panel i.
+  void Kette(int32_t n) {
+    while (d_.FT.Anzahl() < n) d_.FT.Objekte.push_back(std::make_unique<TFertigteilHZ>());
+    for (int32_t i = 0; i + 1 < n; ++i) {
+      d_.FT[i].PlattenName = "P" + std::to_string(i);
+      d_.FT[i].SetVerbindung(i + 1);
+      d_.FT[i + 1].SetZusPlatte(i, "P" + std::to_string(i));
+    }
+  }
+};
+
+// One committed edit per kind of follow-up, on each family.
+TEST_F(ProjektEditorTest, EachCommitNamesWhatFollowsIt) {
+  struct Fall {
+    const char* was;
+    std::function<TFolgen(ProjektEditorTest&)> eingabe;
+    std::vector<TObjektVerweis> berechnet;
+    bool baum;
+    std::vector<Familie> ansichten;
+    bool skripte;
+    std::vector<std::pair<Familie, Folge>> seiten;
+  };
+  const std::vector<Fall> faelle = {
+      // A size: tree entry, anchor display, recalculation with the scripts.
+      {"hanger panel height", [](ProjektEditorTest& t) { return t.HZ("TE_FTGeo_Hoehe", "250"); },
+       {{Familie::HZ, 0}}, true, {Familie::HZ, Familie::HZ}, true, {}},
+      // A wind value: the driver alone.
+      {"hanger wind pressure", [](ProjektEditorTest& t) { return t.HZ("TE_q_ds", "1,2"); },
+       {{Familie::HZ, 0}}, false, {Familie::HZ}, true, {}},
+      // A refused value still ends in the driver (the page shows it again).
+      {"hanger height refused", [](ProjektEditorTest& t) { return t.HZ("TE_FTGeo_Hoehe", "0"); },
+       {{Familie::HZ, 0}}, true, {Familie::HZ, Familie::HZ}, true, {}},
+      {"restraint panel width", [](ProjektEditorTest& t) { return t.EJ("TE_FEGeo_Breite", "310"); },
+       {{Familie::EJ, 0}}, true, {Familie::EJ, Familie::EJ}, false, {}},
+      {"restraint profile length",
+       [](ProjektEditorTest& t) { return t.EJ("TE_PKE_ProfilLaenge", "523"); }, {{Familie::EJ, 0}}, true,
+       {Familie::EJ}, false, {}},
+      {"channel load",
+       [](ProjektEditorTest& t) {
+         return t.editor_.Eingabe(karvelo::VKA_LastEingabe(karvelo::VKA_LastArt::Zug, 0), "6");
+       },
+       {{Familie::VKA, 0}}, false, {Familie::VKA}, false, {}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    const TFolgen r = f.eingabe(*this);
+    EXPECT_EQ(r.Berechnet, f.berechnet);
+    EXPECT_EQ(!r.BaumEintraege.empty(), f.baum);
+    EXPECT_EQ(AnsichtsFamilien(r), f.ansichten);
+    EXPECT_EQ(r.SkripteNeu, f.skripte);
+    EXPECT_EQ(r.Seiten, f.seiten);
+    EXPECT_FALSE(r.Texte.empty());  // the edit shows the value in force
+    EXPECT_FALSE(r.Frage.has_value());
+  }
+}
+
+// The channel page's anchor display reads its own controls: the editor
+// leaves it to the page and recalculates nothing itself.
+TEST_F(ProjektEditorTest, ChannelAnchorFollowUpIsThePagesOwn) {
+  karvelo::TUebernahme u;
+  u.Nachher = Folge::Anker;
+  const TFolgen r = editor_.FolgenDerEingabe(Familie::VKA, u);
+  EXPECT_TRUE(r.Berechnet.empty());
+  EXPECT_TRUE(r.Ansichten.empty());
+  EXPECT_EQ(r.Seiten, (std::vector<std::pair<Familie, Folge>>{{Familie::VKA, Folge::Anker}}));
+  u.Nachher = Folge::Platte;
+  EXPECT_EQ(editor_.FolgenDerEingabe(Familie::HZ, u).Seiten,
+            (std::vector<std::pair<Familie, Folge>>{{Familie::HZ, Folge::Platte}}));
+}
+
+// The views are those the pages computed from the model before: the anchor
+// display, then the results of the recalculated panel with the wind inputs'
+// enabled states.
+TEST_F(ProjektEditorTest, ViewsAreTheAnchorDisplayThenTheResults) {
+  const TFolgen r = HZ("TE_FTGeo_Breite", "410");
+  ASSERT_EQ(r.Ansichten.size(), 2u);
+  const TFertigteilHZ& p = d_.FT.Aktuell();
+  EXPECT_FLOAT_EQ(p.GetBreite(), 4100);
+  EXPECT_EQ(r.Ansichten[0].second.Texte, karvelo::PKH_AnkerNeuAnsicht(p).Texte);
+  karvelo::TSeitenAnsicht erwartet = karvelo::PKH_Ansicht(PKH_Ergebnis(p));
+  karvelo::PKH_WindFreigabe(p, erwartet);
+  EXPECT_EQ(r.Ansichten[1].second.Texte, erwartet.Texte);
+  EXPECT_EQ(r.Ansichten[1].second.Aktiv, erwartet.Aktiv);
+
+  const TFolgen e = editor_.AnkerNeu(Familie::EJ, -1);
+  ASSERT_EQ(e.Ansichten.size(), 2u);
+  EXPECT_EQ(e.Ansichten[1].second.Texte, karvelo::PKE_Ansicht(PKE_Ergebnis(d_.FE.Aktuell(), -1)).Texte);
+}
+
+// A commit on a carried panel recalculates the panels that carry it, in
+// the order of the hand-over.
+TEST_F(ProjektEditorTest, CarriedPanelHandsItsLoadsOnToTheCarryingPanels) {
+  Kette(3);
+  d_.FT.AktuellIndex = 0;
+  const TFolgen r = HZ("TE_FTGeo_Hoehe", "400");
+  EXPECT_EQ(r.Berechnet, (std::vector<TObjektVerweis>{{Familie::HZ, 0}, {Familie::HZ, 1}, {Familie::HZ, 2}}));
+  EXPECT_EQ(d_.FT[1].GetZusatzLast(), d_.FT[0].DZu1().GetDrucklast());
+  // The last panel carries nothing: only itself.
+  d_.FT.AktuellIndex = 2;
+  EXPECT_EQ(HZ("TE_FTGeo_Hoehe", "300").Berechnet, (std::vector<TObjektVerweis>{{Familie::HZ, 2}}));
+}
+
+// The tree entry is taken when the row asks for it, with the object's name
+// and the texts of its parts (detail names first aligned with the
+// inventory).
+TEST_F(ProjektEditorTest, TreeEntryHoldsTheObjectsTexts) {
+  d_.FE.Aktuell().PlattenName = "Brüstung";
+  const TFolgen r = EJ("TE_FEGeo_Hoehe", "120");
+  ASSERT_EQ(r.BaumEintraege.size(), 1u);
+  const karvelo::TBaumEintrag& e = r.BaumEintraege.front();
+  EXPECT_EQ(e.F, Familie::EJ);
+  EXPECT_EQ(e.Index, 0);
+  EXPECT_EQ(e.Knoten.Text, "Brüstung");
+  EXPECT_EQ(e.Knoten.Kinder, karvelo::BaumKinder(d_.FE.Aktuell()));
+  EXPECT_TRUE(r.InventarNeu);
+}
+
+TEST_F(ProjektEditorTest, DeletingAsksFirstAndOkDeletes) {
+  struct Fall {
+    Familie f;
+    int32_t frageId;  // the question's opening text
+  };
+  for (const Fall& fall : {Fall{Familie::HZ, 7}, Fall{Familie::EJ, 7}, Fall{Familie::VKA, 9}}) {
+    SCOPED_TRACE(static_cast<int>(fall.f));
+    TProjektEditor ed;
+    // The last object of a family is never deleted: no question.
+    EXPECT_FALSE(ed.LoeschenFragen(fall.f).Frage.has_value());
+    karvelo::Dokument& d = ed.Projekt();
+    switch (fall.f) {
+      case Familie::HZ:
+        d.FT.Objekte.push_back(std::make_unique<TFertigteilHZ>());
+        d.FT[1].PlattenName = "Zwei";
+        d.FT.AktuellIndex = 1;
+        break;
+      case Familie::EJ:
+        d.FE.Objekte.push_back(std::make_unique<TFertigteilEJ>());
+        d.FE[1].PlattenName = "Zwei";
+        d.FE.AktuellIndex = 1;
+        break;
+      case Familie::VKA:
+        d.FM.Objekte.push_back(std::make_unique<TSchieneFertigteil>());
+        d.FM[1].PlattenName = "Zwei";
+        d.FM.AktuellIndex = 1;
+        break;
+    }
+    const TFolgen frage = ed.LoeschenFragen(fall.f);
+    ASSERT_TRUE(frage.Frage.has_value());
+    const karvelo::TEntscheidung& e = *frage.Frage;
+    EXPECT_EQ(e.Text, karvelo::Zeichenkette(fall.frageId) + "Zwei" + karvelo::Zeichenkette(8));
+    EXPECT_TRUE(e.Warnung);
+    EXPECT_EQ(e.Vorgabe, karvelo::TAntwort::Ok);
+    EXPECT_EQ(e.Knoepfe, (std::vector<karvelo::TAntwort>{karvelo::TAntwort::Ok, karvelo::TAntwort::Abbrechen}));
+    EXPECT_EQ(karvelo::ObjektAnzahl(d, fall.f), 2);  // nothing deleted by asking
+    ASSERT_EQ(e.Aktionen.size(), 1u);
+    EXPECT_EQ(e.Aktionen[0].first, karvelo::TAntwort::Ok);
+    const TFolgen ok = e.Aktionen[0].second();
+    EXPECT_EQ(karvelo::ObjektAnzahl(d, fall.f), 1);
+    EXPECT_EQ(karvelo::AktuellerIndex(d, fall.f), 0);
+    EXPECT_EQ(ok.BaeumeNeu, std::vector<Familie>{fall.f});
+    EXPECT_EQ(ok.Seiten, (std::vector<std::pair<Familie, Folge>>{{fall.f, Folge::Platte}}));
+    EXPECT_TRUE(ok.InventarNeu);
+  }
+}
+
+TEST_F(ProjektEditorTest, SortingRefillsEveryTreeAndPage) {
+  d_.FT.Objekte.push_back(std::make_unique<TFertigteilHZ>());
+  d_.FT[0].PlattenName = "2";
+  d_.FT[1].PlattenName = "1";
+  d_.FT.AktuellIndex = 1;
+  const TFolgen r = editor_.Sortieren();
+  EXPECT_EQ(d_.FT[0].PlattenName, "1");
+  EXPECT_EQ(d_.FT.AktuellIndex, 0);
+  EXPECT_EQ(r.BaeumeNeu, (std::vector<Familie>{Familie::HZ, Familie::EJ, Familie::VKA}));
+  EXPECT_EQ(r.Seiten.size(), 3u);
+  for (const auto& [f, folge] : r.Seiten) EXPECT_EQ(folge, Folge::Platte);
+  EXPECT_TRUE(r.InventarNeu);
+}
+
+TEST_F(ProjektEditorTest, DialogResultsRebuildTheInventoryAndShowThePages) {
+  d_.FE.Aktuell().PlattenName = "Neu";
+  const TFolgen p = editor_.PlattendatenUebernommen(Familie::EJ);
+  EXPECT_TRUE(p.InventarNeu);
+  EXPECT_EQ(p.Seiten, (std::vector<std::pair<Familie, Folge>>{{Familie::EJ, Folge::Platte}}));
+  ASSERT_TRUE(p.AktuellerName.has_value());
+  EXPECT_EQ(*p.AktuellerName, (std::pair<Familie, std::string>{Familie::EJ, "Neu"}));
+  const TFolgen a = editor_.AnsichtenUebernommen();
+  EXPECT_EQ(a.Seiten, (std::vector<std::pair<Familie, Folge>>{{Familie::HZ, Folge::Platte},
+                                                               {Familie::EJ, Folge::Platte}}));
+}
+
+// The whole project as the pages would after an input: every object once
+// more on its own after the hand-over.
+TEST_F(ProjektEditorTest, WholeProjectRecalculatesEveryObject) {
+  Kette(2);
+  d_.FM.Objekte.push_back(std::make_unique<TSchieneFertigteil>());
+  const std::vector<TObjektVerweis> r = editor_.AllesNachrechnen().Berechnet;
+  const std::vector<TObjektVerweis> erwartet = {{Familie::HZ, 0}, {Familie::HZ, 1}, {Familie::HZ, 1},
+                                                {Familie::HZ, 0}, {Familie::HZ, 1}, {Familie::EJ, 0},
+                                                {Familie::VKA, 0}, {Familie::VKA, 1}};
+  EXPECT_EQ(r, erwartet);
+}
+
+}  // namespace
