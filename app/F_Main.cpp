@@ -17,6 +17,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QWheelEvent>
 
 #include <stdexcept>
@@ -198,16 +199,47 @@ const TFertigteilBasis* TF_Main::AktuellesObjekt(Familie f) const {
   return &editor_->Projekt().FT.Aktuell();
 }
 
-float TF_Main::ZentrierDistanz(Familie f) const {
-  switch (f) {
-    case Familie::EJ:
-      return editor_->Projekt().FE.Aktuell().GetMaxAbmessung() / 1000 * 2;
-    case Familie::VKA:
-      return editor_->Projekt().FM.Aktuell().VKA.GetLaenge() / 100 + 1.5f;
-    case Familie::HZ:
-      break;
+void TF_Main::AnsichtEinpassen(bool immer) {
+  if (grafik_ == nullptr || pGrafik_ == nullptr) {
+    einpassenOffen_ = true;  // the view made later fits at its first frame
+    return;
   }
-  return editor_->Projekt().FT.Aktuell().GetMaxAbmessung() / 1000 * 2;
+  const qreal r = glWidget_ != nullptr ? glWidget_->devicePixelRatioF() : 1.0;
+  const int breite = int(pGrafik_->width() * r), hoehe = int(pGrafik_->height() * r);
+  if (breite > 0 && hoehe > 0) {
+    Einpassen(breite, hoehe, immer);
+  } else {
+    einpassenOffen_ = einpassenOffen_ || immer;
+  }
+  NeuZeichnen();
+}
+
+void TF_Main::Einpassen(int breite, int hoehe, bool immer) {
+  TGrafik& g = *grafik_;
+  const TGrafik::Kamera k = g.Einpassung(breite, hoehe, AktuellesObjekt(AktuelleFamilie()));
+  const QSize groesse(breite, hoehe);
+  // At the same size a new fit means a new outline. At another size that
+  // cannot be told: the view is fitted anew only when the user has not
+  // turned, zoomed or panned it since the last fit.
+  const bool anwenden =
+      immer || einpassenOffen_ || (groesse == umrissGroesse_ ? !(k == umriss_) : WieEingepasst());
+  if (anwenden) {
+    g.angle_x = 0;
+    g.angle_y = TGrafik::kStartWinkel;
+    g.distance = k.distance;
+    g.posX = k.posX;
+    g.posY = k.posY;
+    kamera_ = k;
+  }
+  umriss_ = k;
+  umrissGroesse_ = groesse;
+  einpassenOffen_ = false;
+}
+
+bool TF_Main::WieEingepasst() const {
+  const TGrafik& g = *grafik_;
+  return g.angle_x == 0 && g.angle_y == TGrafik::kStartWinkel &&
+         TGrafik::Kamera{g.distance, g.posX, g.posY} == kamera_;
 }
 
 void TF_Main::ProjektGeladen(const std::array<bool, 3>& gelesen) {
@@ -219,6 +251,7 @@ void TF_Main::ProjektGeladen(const std::array<bool, 3>& gelesen) {
   }
   const TFertigteilBasis* aktuell = AktuellesObjekt(AktuelleFamilie());
   ui_->LB_AktuellePlatte->setText(aktuell != nullptr ? Q(aktuell->PlattenName) : QString());
+  AnsichtEinpassen();
 }
 
 void TF_Main::EingabeAbschliessen() {
@@ -435,11 +468,30 @@ void TF_Main::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (breitenVerteilt_ || event->spontaneous()) return;
   breitenVerteilt_ = true;
+  // The pages take the width they ask for, but leave the 3D view at least
+  // two fifths of the window as long as their inputs and results keep the
+  // width they ask for: the project tree gives way first, down to its
+  // least width.
   QSplitter& sp = *ui_->SP_Haupt;
   const int gesamt = sp.width() - sp.handleWidth();
-  const int rechts = std::max(ui_->P_Rechts->minimumSizeHint().width(), ui_->P_Rechts->minimumWidth());
-  const int links = std::min(ui_->PC_Anker->sizeHint().width(), gesamt - rechts);
-  if (links > sp.sizes().value(0)) sp.setSizes({links, gesamt - links});
+  const int rechtsMin = std::max(ui_->P_Rechts->minimumSizeHint().width(), ui_->P_Rechts->minimumWidth());
+  const int wunsch = ui_->PC_Anker->sizeHint().width();
+  int baumSpielraum = 0;
+  for (const QTreeWidget* baum : {ui_->TV_Projekt, ui_->TV_Projekt_PKE, ui_->TV_Projekt_VKA}) {
+    const int spielraum = baum->sizeHint().width() - baum->minimumWidth();
+    baumSpielraum = baumSpielraum == 0 ? spielraum : std::min(baumSpielraum, spielraum);
+  }
+  const int noetig = wunsch - std::max(baumSpielraum, 0);
+  int links = std::min(wunsch, gesamt - std::max(rechtsMin, gesamt * 2 / 5));
+  links = std::min(std::max(links, noetig), gesamt - rechtsMin);
+  if (links > 0 && links != sp.sizes().value(0)) {
+    sp.setSizes({links, gesamt - links});
+    // The pages' trees take what the inputs and results leave them.
+    const int baumBreite = std::max(0, links - (wunsch - ui_->TV_Projekt->sizeHint().width()));
+    for (QTreeWidget* baum : {ui_->TV_Projekt, ui_->TV_Projekt_PKE, ui_->TV_Projekt_VKA}) {
+      if (baumBreite < baum->sizeHint().width()) baum->setMaximumWidth(std::max(baum->minimumWidth(), baumBreite));
+    }
+  }
 }
 
 void TF_Main::closeEvent(QCloseEvent* event) {

@@ -6,6 +6,7 @@
 
 #include <QLocale>
 #include <QMainWindow>
+#include <QSize>
 #include <QStringList>
 
 #include <array>
@@ -122,10 +123,16 @@ class TF_Main final : public QMainWindow {
   karvelo::Familie AktuelleFamilie() const;
   // The current object of a family (drawn, named above the view).
   const TFertigteilBasis* AktuellesObjekt(karvelo::Familie f) const;
-  // Distance for centring the view of the current object, scene units:
-  // panels twice their larger side in metres, channel elements the channel
-  // length in units of 100 mm plus 1.5.
-  float ZentrierDistanz(karvelo::Familie f) const;
+  // Fits the 3D view to the current object of the family shown: the start
+  // angles, and the distance and pan at which the whole object with its
+  // dimension lines, labels and load arrows fills the view (Zentrieren, a
+  // change of family or object, a project opened). With `immer` false
+  // (after an input) only when what the frame draws has changed its
+  // outline since the last fit, so a turned or zoomed view stays as it is
+  // while nothing about the object's size changed. Before the view has a
+  // size the fit waits for its first frame; a view still as fitted is
+  // fitted again when its size changes.
+  void AnsichtEinpassen(bool immer = true);
 
   // --- Pages ---
   // The page controller of a family (made with the window).
@@ -246,6 +253,15 @@ class TF_Main final : public QMainWindow {
   QTimer* timer_ = nullptr;
   bool renderFehlerGemeldet_ = false;
   bool neuZeichnenGeplant_ = false;
+  // The fit of the view: waiting for a frame with a size; the fit last
+  // computed and its viewport size; the camera the last fit set.
+  bool einpassenOffen_ = true;
+  QSize umrissGroesse_;
+  TGrafik::Kamera umriss_;
+  TGrafik::Kamera kamera_;
+  void Einpassen(int breite, int hoehe, bool immer);
+  // The camera stands as the last fit set it.
+  bool WieEingepasst() const;
   int64_t bilderGezeichnet_ = 0;
   bool erstellt_ = false;
   // The project's file text when it was last opened or saved.

@@ -130,9 +130,8 @@ void TF_Main::M_PKHClick(Familie familie) {
   ui_->M_PKE->setChecked(familie == Familie::EJ);
   ui_->M_VKA->setChecked(familie == Familie::VKA);
   ui_->PC_Anker->setCurrentIndex(static_cast<int>(familie));
-  // Every change of the family shown centres the view on its object.
-  if (grafik_ != nullptr) grafik_->Reset(ZentrierDistanz(familie));
-  NeuZeichnen();
+  // Every change of the family shown fits the view to its object.
+  AnsichtEinpassen();
   if (hooks_.FamilieGewechselt) hooks_.FamilieGewechselt(familie);
   Seite(familie).ObjektZeigen();
 }
@@ -199,8 +198,7 @@ void TF_Main::TBtn_DetailsClick() {
 }
 
 void TF_Main::TBtn_ZentrierenClick() {
-  if (grafik_ != nullptr) grafik_->Reset(ZentrierDistanz(AktuelleFamilie()));
-  NeuZeichnen();
+  AnsichtEinpassen();
 }
 
 void TF_Main::TBtn_Lastmatrix_SpeichernClick() {
@@ -245,6 +243,12 @@ void TF_Main::Zeichnen(int breite, int hoehe) {
   if (grafik_ == nullptr) return;
   ++bilderGezeichnet_;
   try {
+    // A fit waiting for the view's size, or a view still as fitted whose
+    // size changed (the window was resized, the splitter moved).
+    if (breite > 0 && hoehe > 0 &&
+        (einpassenOffen_ || (QSize(breite, hoehe) != umrissGroesse_ && WieEingepasst()))) {
+      Einpassen(breite, hoehe, true);
+    }
     grafik_->G3_Grafik(breite, hoehe,
                        AktuellesObjekt(AktuelleFamilie()));
     renderFehlerGemeldet_ = false;

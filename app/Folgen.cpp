@@ -39,7 +39,9 @@ void TF_Main::FolgenAnwenden(const karvelo::TFolgen& f) {
   if (f.AktuellerName && f.AktuellerName->first == AktuelleFamilie()) {
     ui_->LB_AktuellePlatte->setText(QString::fromStdString(f.AktuellerName->second));
   }
-  if (!f.BaeumeNeu.empty()) NeuZeichnen();
+  // Trees filled anew (an object deleted, the lists sorted): the object
+  // shown may be another one.
+  if (!f.BaeumeNeu.empty()) AnsichtEinpassen();
   if (f.Frage) {
     const karvelo::TEntscheidung& e = *f.Frage;
     const auto knopf = [](karvelo::TAntwort a) {

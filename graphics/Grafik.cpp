@@ -29,12 +29,12 @@ bool IstGrund(int r, int g, int b) {
 
 }  // namespace
 
-TGrafik::TGrafik(karvelo::GlApi& gl) : gl_(gl) {
-  angle_y = 220;
+TGrafik::TGrafik(karvelo::GlApi& gl) : gl_(&gl) {
+  angle_y = kStartWinkel;
   angle_x = 0;
   NearClipping = kNearClipping;
   FarClipping = kFarClipping;
-  distance = 10;
+  distance = kStartDistanz;
   posX = 0;
   posY = 0;
   SetupGL();
@@ -43,11 +43,11 @@ TGrafik::TGrafik(karvelo::GlApi& gl) : gl_(gl) {
 }
 
 void TGrafik::SetupGL() {
-  gl_.ClearColor(176.0f / 255.0f, 196.0f / 255.0f, 222.0f / 255.0f, 0.0f);
-  gl_.Enable(karvelo::GlCapability::DepthTest);
-  gl_.MatrixMode(GL_MODELVIEW);
-  gl_.LoadIdentity();
-  gl_.Enable(karvelo::GlCapability::CullFace);
+  gl_->ClearColor(176.0f / 255.0f, 196.0f / 255.0f, 222.0f / 255.0f, 0.0f);
+  gl_->Enable(karvelo::GlCapability::DepthTest);
+  gl_->MatrixMode(GL_MODELVIEW);
+  gl_->LoadIdentity();
+  gl_->Enable(karvelo::GlCapability::CullFace);
 }
 
 void TGrafik::LichtSetzen() {
@@ -57,19 +57,19 @@ void TGrafik::LichtSetzen() {
   static const float kLichtAmbient[4] = {0.2f, 0.2f, 0.2f, 1};
   static const float kLichtDiffuse[4] = {0.8f, 0.8f, 0.8f, 1};
   static const float kLichtPosition[4] = {10, 10, 10, 1};
-  gl_.Enable(karvelo::GlCapability::Lighting);
-  gl_.Enable(karvelo::GlCapability::ColorMaterial);
-  gl_.Enable(karvelo::GlCapability::Light0);
-  gl_.Enable(karvelo::GlCapability::Normalize);
-  gl_.Material(GL_FRONT_AND_BACK, GL_SPECULAR, kSpecular);
-  gl_.Material(GL_FRONT_AND_BACK, GL_SHININESS, 50.0f);
-  gl_.Material(GL_FRONT_AND_BACK, GL_AMBIENT, kAmbient);
-  gl_.Material(GL_FRONT_AND_BACK, GL_DIFFUSE, kDiffuse);
-  gl_.Light(GL_LIGHT0, GL_AMBIENT, kLichtAmbient);
-  gl_.Light(GL_LIGHT0, GL_DIFFUSE, kLichtDiffuse);
+  gl_->Enable(karvelo::GlCapability::Lighting);
+  gl_->Enable(karvelo::GlCapability::ColorMaterial);
+  gl_->Enable(karvelo::GlCapability::Light0);
+  gl_->Enable(karvelo::GlCapability::Normalize);
+  gl_->Material(GL_FRONT_AND_BACK, GL_SPECULAR, kSpecular);
+  gl_->Material(GL_FRONT_AND_BACK, GL_SHININESS, 50.0f);
+  gl_->Material(GL_FRONT_AND_BACK, GL_AMBIENT, kAmbient);
+  gl_->Material(GL_FRONT_AND_BACK, GL_DIFFUSE, kDiffuse);
+  gl_->Light(GL_LIGHT0, GL_AMBIENT, kLichtAmbient);
+  gl_->Light(GL_LIGHT0, GL_DIFFUSE, kLichtDiffuse);
   // Given while the modelview matrix is the identity: the light stays fixed
   // relative to the eye and does not turn with the model.
-  gl_.Light(GL_LIGHT0, GL_POSITION, kLichtPosition);
+  gl_->Light(GL_LIGHT0, GL_POSITION, kLichtPosition);
 }
 
 TGrafik::Textur TGrafik::TexturLesen(std::size_t nr) {
@@ -126,14 +126,14 @@ TGrafik::Texturen TGrafik::TexturenLesen() {
 }
 
 GLuint TGrafik::Hochladen(const Textur& t) {
-  const GLuint id = gl_.GenTexture();
-  gl_.BindTexture(id);
-  gl_.TexParameter(GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-  gl_.TexParameter(GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  const GLuint id = gl_->GenTexture();
+  gl_->BindTexture(id);
+  gl_->TexParameter(GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  gl_->TexParameter(GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   const GLint wrap = t.Rgba ? GL_CLAMP_TO_EDGE : GL_REPEAT;
-  gl_.TexParameter(GL_TEXTURE_WRAP_S, wrap);
-  gl_.TexParameter(GL_TEXTURE_WRAP_T, wrap);
-  gl_.Build2DMipmaps(t.Rgba ? GL_RGBA : GL_RGB, t.Seite, t.Seite, t.Texel.data());
+  gl_->TexParameter(GL_TEXTURE_WRAP_S, wrap);
+  gl_->TexParameter(GL_TEXTURE_WRAP_T, wrap);
+  gl_->Build2DMipmaps(t.Rgba ? GL_RGBA : GL_RGB, t.Seite, t.Seite, t.Texel.data());
   return id;
 }
 
@@ -145,7 +145,7 @@ void TGrafik::TexturenLaden(const Texturen& texturen) {
     if (t.Seite <= 0) continue;
     *felder[i] = Hochladen(t);
     // As at the start: 2D texturing is left on.
-    gl_.Enable(karvelo::GlCapability::Texture2D);
+    gl_->Enable(karvelo::GlCapability::Texture2D);
   }
   klinkerOffen_ = texture_Klinker == 0;
 }
@@ -153,7 +153,7 @@ void TGrafik::TexturenLaden(const Texturen& texturen) {
 void TGrafik::LoadTextures(const std::string& /*path*/) { TexturenLaden(TexturenLesen()); }
 
 GLuint TGrafik::TexturKlinker() {
-  if (klinkerOffen_) {
+  if (klinkerOffen_ && !umriss_) {
     klinkerOffen_ = false;
     try {
       texture_Klinker = Hochladen(TexturLesen(kKlinker));
@@ -177,13 +177,13 @@ void TGrafik::UpdateWorld(float Seconds_x, float Seconds_y) {
 void TGrafik::ResizeWorld(int Width, int Height) {
   const int hoehe = Height < 1 ? 1 : Height;
   hoehe_ = hoehe;
-  gl_.Viewport(0, 0, Width, Height);
-  gl_.MatrixMode(GL_PROJECTION);
-  gl_.LoadIdentity();
-  gl_.Perspective(45.0, static_cast<double>(Width) / static_cast<double>(hoehe), NearClipping,
+  gl_->Viewport(0, 0, Width, Height);
+  gl_->MatrixMode(GL_PROJECTION);
+  gl_->LoadIdentity();
+  gl_->Perspective(45.0, static_cast<double>(Width) / static_cast<double>(hoehe), NearClipping,
                   FarClipping);
-  gl_.MatrixMode(GL_MODELVIEW);
-  gl_.LoadIdentity();
+  gl_->MatrixMode(GL_MODELVIEW);
+  gl_->LoadIdentity();
 }
 
 void TGrafik::Zoom(float NeuDistance) { distance = distance + NeuDistance; }
@@ -194,7 +194,7 @@ void TGrafik::Move(float X, float Y) {
 }
 
 void TGrafik::Reset(float distanz) {
-  angle_y = 220;
+  angle_y = kStartWinkel;
   angle_x = 0;
   distance = distanz;
   posX = 0;
@@ -211,26 +211,26 @@ void TGrafik::G3_Grafik(int Width, int Height, const TFertigteilBasis* F) {
       }
     }
   }
-  gl_.Enable(karvelo::GlCapability::ColorMaterial);
+  gl_->Enable(karvelo::GlCapability::ColorMaterial);
   schieneDrehung_ = szene != nullptr && szene->SchieneDrehung;
   ResizeWorld(Width, Height);
-  gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  gl_.MatrixMode(GL_MODELVIEW);
-  gl_.LoadIdentity();
-  gl_.Translate(posX, posY, -distance);
-  gl_.Rotate(15, 1, 0, 0);
+  gl_->Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  gl_->MatrixMode(GL_MODELVIEW);
+  gl_->LoadIdentity();
+  gl_->Translate(posX, posY, -distance);
+  gl_->Rotate(15, 1, 0, 0);
   if (szene != nullptr && szene->SchieneDrehung) {
-    gl_.Rotate(15, 1, 0, 0);
-    gl_.Rotate(180, 0, 1, 0);
+    gl_->Rotate(15, 1, 0, 0);
+    gl_->Rotate(180, 0, 1, 0);
   }
-  gl_.Rotate(angle_y, 0, 1, 0);
-  gl_.Rotate(angle_x, 1, 0, 0);
+  gl_->Rotate(angle_y, 0, 1, 0);
+  gl_->Rotate(angle_x, 1, 0, 0);
   if (szene != nullptr && szene->Zeichnen) szene->Zeichnen(*this, *F, szene->Faktor);
 }
 
 float TGrafik::PixelJeEinheit(float x, float y, float z) const {
   constexpr float kUnendlich = std::numeric_limits<float>::infinity();
-  if (hoehe_ <= 0) return kUnendlich;
+  if (hoehe_ <= 0 || umriss_) return kUnendlich;
   // The frame's transform applied to the point's depth only: tilted by
   // angle_x, turned by angle_y, the channel element's half turn and extra
   // tilt, the fixed tilt, then moved away by `distance`.
@@ -259,16 +259,16 @@ float TGrafik::PixelJeEinheit(float x, float y, float z) const {
   return float(hoehe_ / (2 * tiefe * std::tan(std::numbers::pi / 8)));
 }
 
-void TGrafik::G3_FarbeEdelstahl() { gl_.Color(30.0f / 255.0f, 144.0f / 255.0f, 1.0f, 1.0f); }
+void TGrafik::G3_FarbeEdelstahl() { gl_->Color(30.0f / 255.0f, 144.0f / 255.0f, 1.0f, 1.0f); }
 void TGrafik::G3_FarbeEdelstahlInnen() {
-  gl_.Color(10.0f / 255.0f, 104.0f / 255.0f, 0.7f, 1.0f);
+  gl_->Color(10.0f / 255.0f, 104.0f / 255.0f, 0.7f, 1.0f);
 }
-void TGrafik::G3_FarbeEdelstahlBef() { gl_.Color(0.2f, 0.2f, 1.0f, 1.0f); }
-void TGrafik::G3_FarbeStahl() { gl_.Color(0.55f, 0.15f, 0.15f, 1.0f); }
+void TGrafik::G3_FarbeEdelstahlBef() { gl_->Color(0.2f, 0.2f, 1.0f, 1.0f); }
+void TGrafik::G3_FarbeStahl() { gl_->Color(0.55f, 0.15f, 0.15f, 1.0f); }
 void TGrafik::G3_FarbeBeton() {
-  gl_.Color(227.0f / 255.0f, 227.0f / 255.0f, 227.0f / 255.0f, 1.0f);
+  gl_->Color(227.0f / 255.0f, 227.0f / 255.0f, 227.0f / 255.0f, 1.0f);
 }
-void TGrafik::G3_FarbeFT() { gl_.Color(0.5f, 0.5f, 0.5f, 1.0f); }
+void TGrafik::G3_FarbeFT() { gl_->Color(0.5f, 0.5f, 0.5f, 1.0f); }
 
 double TGrafik::RoundKomma(double Number, uint8_t PointPos) {
   const double faktor = std::trunc(std::pow(10.0, PointPos));

@@ -91,6 +91,22 @@ class TGrafik {
   // The start view at the distance `distanz` (scene units).
   void Reset(float distanz);
 
+  // Where the eye stands: its distance from the model origin and its pan.
+  struct Kamera {
+    float distance = 0, posX = 0, posY = 0;
+    bool operator==(const Kamera&) const = default;
+  };
+  // The distance and pan at which the frame of `F`, seen at the start
+  // angles in a viewport of Width x Height pixels, shows everything it
+  // draws (the dimension lines with their labels and the load arrows
+  // included) with a small margin on every side, as near as that allows.
+  // Draws the frame once into an outline, not into the view; the camera is
+  // not changed. The camera as it is when the viewport has no area; the
+  // start distance, unpanned, when the frame draws nothing.
+  Kamera Einpassung(int Width, int Height, const TFertigteilBasis* F);
+  // The start angles, with the distance and pan of Einpassung.
+  void Einpassen(int Width, int Height, const TFertigteilBasis* F);
+
   // One frame of `F` (nullptr or an object no scene accepts: the cleared
   // background). The caller swaps the buffers.
   void G3_Grafik(int Width, int Height, const TFertigteilBasis* F);
@@ -135,7 +151,7 @@ class TGrafik {
   // Adds a scene after the registered ones; `zuerst` puts it before them,
   // so it is tested first (a test's stand-in for a family's scene).
   void SzeneAnmelden(Szene szene, bool zuerst = false);
-  karvelo::GlApi& Gl() { return gl_; }
+  karvelo::GlApi& Gl() { return *gl_; }
 
   float angle_x = 0;     // tilt about scene X, degrees, within -45..45
   float angle_y = 220;   // turn about the vertical scene Y axis, degrees
@@ -150,12 +166,19 @@ class TGrafik {
 
   static constexpr float kNearClipping = 0.1f;
   static constexpr float kFarClipping = 500.0f;
+  static constexpr float kStartWinkel = 220;   // angle_y of the start view
+  static constexpr float kStartDistanz = 10;   // distance of a fresh view
+  // The share of the half field of view a fitted frame fills.
+  static constexpr double kRand = 0.92;
 
  private:
   // Defined beside the scene code of the object classes.
   void StandardSzenenAnmelden();
 
-  karvelo::GlApi& gl_;
+  // The backend drawn into: the view's, or an outline's while Einpassung
+  // draws (umriss_ set: full detail, no texture uploaded).
+  karvelo::GlApi* gl_;
+  bool umriss_ = false;
   std::vector<Szene> szenen_;
 
   // Uploads one decoded texture into a new texture object, left bound.

@@ -56,7 +56,7 @@ void DialogeTeileAnschliessen(TF_Main& fenster) {
     // follows it while the dialog is open (the results follow on closing).
     dlg.FormGeaendert = [&fenster, &platte](const TFertigteil& kopie) {
       platte.Form = kopie.Form;
-      fenster.NeuZeichnen();
+      fenster.AnsichtEinpassen(false);
     };
     struct Loesen {
       TF_Aufdickung& d;

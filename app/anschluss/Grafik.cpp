@@ -14,7 +14,7 @@ void GrafikAnschliessen(TF_Main& fenster) {
     TGrafik* g = fenster.GrafikAusgabe();
     if (g == nullptr) return;  // the view loads them when it is made
     BauteilKoordinatenLaden(g->Skripte, fenster.Projekt().FT.Aktuell());
-    fenster.NeuZeichnen();
+    fenster.AnsichtEinpassen(false);  // other parts may stand out further
   };
 }
 

@@ -277,7 +277,7 @@ void Projektbaeume::NeuesObjekt(Familie f, int32_t indexAlt) {
   NeuerKnoten(f, n);
   KnotenWaehlen(f, n);
   fenster_.Seite(f).ObjektZeigen();
-  fenster_.NeuZeichnen();
+  fenster_.AnsichtEinpassen();
 }
 
 void Projektbaeume::Loeschen(Familie f) {
@@ -295,7 +295,7 @@ void Projektbaeume::Klick(Familie f, QTreeWidgetItem* knoten) {
   fenster_.EingabeAbschliessen();
   AktuellIndex(d, f) = i;
   fenster_.Seite(f).ObjektZeigen();
-  fenster_.NeuZeichnen();
+  fenster_.AnsichtEinpassen();
 }
 
 void Projektbaeume::Doppelklick(Familie f, QTreeWidgetItem* knoten) {

@@ -168,8 +168,9 @@ void TSeitenController::AnsichtAnwenden(TSeitenAnsicht a) {
     }
   }
   ansicht_ = std::move(a);
-  // The object shown may have changed with the recalculation.
-  fenster_.NeuZeichnen();
+  // The object shown may have changed with the recalculation; the view is
+  // fitted anew when its size did.
+  fenster_.AnsichtEinpassen(false);
 }
 
 }  // namespace karvelo

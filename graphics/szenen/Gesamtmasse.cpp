@@ -145,6 +145,11 @@ void G3_Masse_VKA(TGrafik& g, const TSchieneFertigteil& SF, int32_t Faktor) {
   const float rest = l - s;
   G3_MassX(g, -l / 2 + s + rest / 2, 0, -K - t2, rest, Mm(rest * f), "", kRichtung);
 
+  // The tension arrows stand high enough above the channel that, seen from
+  // the start view (tilted 30 degrees, turned 40), their labels pass above
+  // the two dimension rows behind the channel instead of lying on a length
+  // or spacing there: the farther the rows stand back, the higher.
+  const float hZug = std::max(60.0f, 20.0f + 0.75f * (aK.platz + 60.0f)) / f;
   s = 0;
   for (std::size_t i = 0; i < SF.Schraubenraster.size(); ++i) {
     const float a = SF.Schraubenraster[i];
@@ -154,7 +159,7 @@ void G3_Masse_VKA(TGrafik& g, const TSchieneFertigteil& SF, int32_t Faktor) {
         G3_LastPfeile(g, x, 0, R + t1, "", Runden(SF.QuerLast[i], 1), kRichtung);
       }
       if (i < SF.ZugLast.size()) {
-        G3_LastPfeile(g, x, t2, 0, Runden(SF.ZugLast[i], 1), "", kRichtung);
+        G3_LastPfeile(g, x, hZug, 0, Runden(SF.ZugLast[i], 1), "", kRichtung);
       }
     }
     if (std::isfinite(a)) s += a / f;

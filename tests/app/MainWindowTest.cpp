@@ -537,36 +537,60 @@ TEST_F(MainWindowTest, StillViewDrawsNoFrameUntilSomethingChanges) {
   EXPECT_EQ(w->BilderGezeichnet(), danach);
 }
 
-TEST_F(MainWindowTest, CentringUsesTheDistanceOfTheCurrentFamily) {
+// "Zentrieren" and every change of the family shown turn the view to its
+// start and fit it to the current object of the family shown: as far away
+// and panned as the view's own fit for the view's size says.
+TEST_F(MainWindowTest, CentringAndAChangeOfFamilyFitTheViewToTheCurrentObject) {
   auto w = Start();
-  // A channel of 1050 mm: 10.5 + 1.5 scene units.
-  w->Projekt().FM.Aktuell().SchieneSetzen("VKA-CE 28/15", 1050);
+  w->resize(1000, 700);
+  w->show();
   TGrafik& g = *w->GrafikAusgabe();
-  g.Move(50, 50);
-  g.UpdateWorld(0, 8);
-  w->Form().M_VKA->trigger();
-  w->Form().TBtn_Zentrieren->trigger();
-  EXPECT_NUM_NEAR(g.distance, 12.0, 1e-6);
-  EXPECT_NUM_NEAR(g.angle_y, 220.0, 1e-6);
-  EXPECT_NUM_NEAR(g.posX, 0.0, 1e-6);
-}
-
-TEST_F(MainWindowTest, CentringScalesOfTheOwnProject) {
-  auto w = Start();
-  TGrafik& g = *w->GrafikAusgabe();
+  auto passt = [&](const TFertigteilBasis& o) {
+    const QSize s = w->P_Grafik()->size();
+    const TGrafik::Kamera k = g.Einpassung(s.width(), s.height(), &o);
+    EXPECT_EQ((TGrafik::Kamera{g.distance, g.posX, g.posY}), k);
+    EXPECT_EQ(g.angle_y, TGrafik::kStartWinkel);
+    EXPECT_EQ(g.angle_x, 0);
+  };
   TFertigteilHZ& platte = w->Projekt().FT.Aktuell();
   platte.SetHoehe(2500);
   platte.SetBreite(6000);
+  g.Move(50, 50);
+  g.UpdateWorld(0, 8);
   w->Form().TBtn_Zentrieren->trigger();
-  EXPECT_NUM_NEAR(g.distance, 12.0, 1e-5);
+  passt(platte);
+  const float weitePlatte = g.distance;
 
-  // Switching the family centres on the new family's object.
+  // Switching the family fits the view to the new family's object.
   ASSERT_TRUE(w->Projekt().FM.Aktuell().SchieneSetzen("VKA-CE 28/15", 1050));
   g.Zoom(5);
   g.Move(10, 0);
   w->Form().M_VKA->trigger();
-  EXPECT_NUM_NEAR(g.distance, 12.0, 1e-5);
-  EXPECT_NUM_NEAR(g.posX, 0.0, 1e-6);
+  passt(w->Projekt().FM.Aktuell());
+  EXPECT_NE(g.distance, weitePlatte);
+}
+
+// After an input the page shows the object anew: the view is fitted again
+// only when the object's size changed, so a view the user turned stays as
+// it is while nothing about the size changed.
+TEST_F(MainWindowTest, AnInputFitsTheViewAnewOnlyWhenTheObjectsSizeChanged) {
+  auto w = Start();
+  w->resize(1000, 700);
+  w->show();
+  TGrafik& g = *w->GrafikAusgabe();
+  TFertigteilHZ& platte = w->Projekt().FT.Aktuell();
+  w->Form().TBtn_Zentrieren->trigger();
+  g.UpdateWorld(0, 40);
+  const TGrafik::Kamera gedreht{g.distance, g.posX, g.posY};
+  w->Seite(karvelo::Familie::HZ).ObjektZeigen();
+  EXPECT_EQ(g.angle_y, TGrafik::kStartWinkel + 10);
+  EXPECT_EQ((TGrafik::Kamera{g.distance, g.posX, g.posY}), gedreht);
+
+  platte.SetHoehe(platte.GetHoehe() * 2);
+  w->Seite(karvelo::Familie::HZ).ObjektZeigen();
+  const QSize s = w->P_Grafik()->size();
+  EXPECT_EQ((TGrafik::Kamera{g.distance, g.posX, g.posY}), g.Einpassung(s.width(), s.height(), &platte));
+  EXPECT_EQ(g.angle_y, TGrafik::kStartWinkel);
 }
 
 TEST_F(MainWindowTest, RenderDrawsTheCurrentObjectOfTheFamilyShown) {

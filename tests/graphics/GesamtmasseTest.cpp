@@ -248,7 +248,9 @@ TEST_F(GesamtmasseTest, ChannelElementLinesAndArrows) {
   EXPECT_NUM_NEAR(pfeile[0].mitte[2], 1.5 + 0.2, 1e-6);
   EXPECT_GT(pfeile[0].spitze[2], 0);
   EXPECT_EQ(pfeile[0].text, "1,5");
-  EXPECT_NUM_NEAR(pfeile[1].mitte[1], 0.6, 1e-6);
+  // The tension arrow stands above the rows behind the channel: 20 mm and
+  // three quarters of (c_12 80 mm + 60 mm) above the surface.
+  EXPECT_NUM_NEAR(pfeile[1].mitte[1], 1.25, 1e-6);
   EXPECT_LT(pfeile[1].spitze[1], 0);
   EXPECT_EQ(pfeile[1].text, "2,5");
   EXPECT_NUM_NEAR(pfeile[2].mitte[0], -l / 2 + 1.1, 1e-6);

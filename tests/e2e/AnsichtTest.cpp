@@ -1,0 +1,172 @@
+// The 3D view frames what it shows, in the real window: it has a fair share
+// of the window's width beside the pages; after opening a project, choosing
+// another family or object and "Zentrieren" the
+// whole object with its dimension lines, labels and load arrows lies inside
+// the view (the frame replayed on the recording backend, every corner), and
+// the picture's outermost pixels are the background (nothing cut).
+// KARVELO_SCREENSHOT_DIR set: a picture of each example's families.
+
+#include <QApplication>
+#include <QOpenGLWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <numbers>
+
+#include "graphics/GlApi.h"
+#include "graphics/Grafik.h"
+#include "tests/e2e/E2EFenster.h"
+#include "ui_F_Main.h"
+
+namespace {
+
+using karvelo::Familie;
+using karvelo::test::Beispiel;
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+class AnsichtTest : public karvelo::test::FensterTest {
+ protected:
+  void SetUp() override {
+    if (!MitOpenGL()) GTEST_SKIP() << "needs an X server with OpenGL";
+  }
+  void TearDown() override { Beenden(); }
+
+  QSize Groesse() {
+    QWidget* p = w_->P_Grafik();
+    const qreal r = p->devicePixelRatioF();
+    return {int(p->width() * r), int(p->height() * r)};
+  }
+
+  // The frame the view draws now, replayed on the recording backend at the
+  // view's size: how far out its outermost corner lies (1: on the edge of
+  // the viewport, above: outside; infinity: at or behind the eye).
+  double Aeusserstes() {
+    const TGrafik& ansicht = *w_->GrafikAusgabe();
+    karvelo::GlAufnahme gl;
+    TGrafik g(gl);
+    g.Skripte = ansicht.Skripte;
+    g.angle_x = ansicht.angle_x, g.angle_y = ansicht.angle_y;
+    g.distance = ansicht.distance, g.posX = ansicht.posX, g.posY = ansicht.posY;
+    const QSize s = Groesse();
+    g.G3_Grafik(s.width(), s.height(), w_->AktuellesObjekt(w_->AktuelleFamilie()));
+    const double ty = std::tan(std::numbers::pi / 8);
+    const double tx = ty * s.width() / s.height();
+    double m = 0;
+    for (const auto& p : gl.Primitives()) {
+      for (const auto& v : p.vertices) {
+        const double tiefe = -v.scene[2];
+        if (!(tiefe > TGrafik::kNearClipping)) return std::numeric_limits<double>::infinity();
+        m = std::max({m, std::abs(v.scene[0]) / (tx * tiefe), std::abs(v.scene[1]) / (ty * tiefe)});
+      }
+    }
+    return m;
+  }
+
+  // Pixels of the picture's two outermost rows and columns that are not
+  // the background (the value most of them have; the cleared frame's
+  // colour, whatever the grab makes of its alpha).
+  int RandPixel() {
+    const QImage bild = Ansicht();
+    std::map<QRgb, int> haeufigkeit;
+    int alle = 0;
+    for (int y = 0; y < bild.height(); ++y) {
+      for (int x = 0; x < bild.width(); ++x) {
+        if (x >= 2 && y >= 2 && x < bild.width() - 2 && y < bild.height() - 2) continue;
+        ++haeufigkeit[bild.pixel(x, y)];
+        ++alle;
+      }
+    }
+    int grund = 0;
+    for (const auto& [farbe, n] : haeufigkeit) grund = std::max(grund, n);
+    return alle - grund;
+  }
+
+  // The next frame has been drawn.
+  void Neues(int64_t bilder) {
+    QTRY_VERIFY_WITH_TIMEOUT(Bilder() > bilder, 3000);
+    QApplication::processEvents();
+  }
+
+  void Eingepasst() {
+    const double a = Aeusserstes();
+    EXPECT_LE(a, 1.0);
+    EXPECT_GE(a, 0.85);  // and filling the view
+    EXPECT_EQ(RandPixel(), 0);
+  }
+
+  int32_t Anzahl(Familie f) {
+    const karvelo::Dokument& d = w_->Projekt();
+    return f == Familie::HZ ? d.FT.Anzahl() : f == Familie::EJ ? d.FE.Anzahl() : d.FM.Anzahl();
+  }
+};
+
+class AnsichtBeispielTest : public AnsichtTest, public ::testing::WithParamInterface<Beispiel> {};
+
+TEST_P(AnsichtBeispielTest, EveryObjectOfEveryFamilyIsShownWholeInAFairShareOfTheWindow) {
+  Starten({Q(Kopie(GetParam()))});
+  Neues(0);
+  // The inputs and results keep the width they ask for, the tree gives
+  // way: the view has a quarter of the window at least (about 240 pixels
+  // before).
+  EXPECT_GE(w_->P_Grafik()->width(), w_->Form().SP_Haupt->width() / 4);
+  EXPECT_GE(w_->Form().PC_Eingaben->width(), w_->Form().PC_Eingaben->sizeHint().width());
+  EXPECT_GE(w_->Form().PC_Ergebnisse->width(), w_->Form().PC_Ergebnisse->sizeHint().width());
+  {
+    SCOPED_TRACE("opened");
+    Eingepasst();
+  }
+  std::string name = karvelo::test::BeispielDateiname(GetParam());
+  name = name.substr(0, name.find('.'));
+  for (const Familie f : {Familie::EJ, Familie::VKA, Familie::HZ}) {
+    SCOPED_TRACE(static_cast<int>(f));
+    int64_t bilder = Bilder();
+    FamilieWaehlen(f);
+    Neues(bilder);
+    Eingepasst();
+    karvelo::test::Aufnehmen(*w_, Q("ansicht_" + name + "_") + QString::number(static_cast<int>(f)));
+    for (int32_t i = 1; i < Anzahl(f); ++i) {
+      SCOPED_TRACE(i);
+      bilder = Bilder();
+      BaumKlick(f, i);
+      Neues(bilder);
+      Eingepasst();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Beispiele, AnsichtBeispielTest,
+                         ::testing::Values(Beispiel::Fassade, Beispiel::Bruestung, Beispiel::Schienen),
+                         [](const ::testing::TestParamInfo<Beispiel>& i) {
+                           std::string n = karvelo::test::BeispielDateiname(i.param);
+                           return n.substr(0, n.find('.'));
+                         });
+
+// Zoomed in and panned, the panel runs over the view's edges; "Zentrieren"
+// shows the whole object again.
+TEST_F(AnsichtTest, CentringShowsTheWholeObjectAgain) {
+  Starten({Q(Kopie(Beispiel::Fassade))});
+  Neues(0);
+  BaumKlick(Familie::HZ, 2);
+  TGrafik& g = *w_->GrafikAusgabe();
+  int64_t bilder = Bilder();
+  g.Zoom(-g.distance / 2);  // twice as near: the panel runs over the edges
+  g.Move(40, 0);
+  w_->NeuZeichnen();
+  Neues(bilder);
+  EXPECT_GT(Aeusserstes(), 1.0);
+  EXPECT_GT(RandPixel(), 0);
+
+  bilder = Bilder();
+  w_->Form().TBtn_Zentrieren->trigger();
+  Neues(bilder);
+  Eingepasst();
+}
+
+}  // namespace

@@ -1,0 +1,254 @@
+// Fitting the view: after Einpassen every corner the frame draws (the
+// dimension lines, their labels and the load arrows included) lies inside
+// the viewport, and the object fills it; on a real context the frame's
+// outermost pixels are the background, so nothing is cut at the edges.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "graphics/GlApi.h"
+#include "graphics/Grafik.h"
+#include "graphics/scripts/SkriptLaden.h"
+#include "model/channel/SchieneFertigteil.h"
+#include "model/panel/FertigteilEJ.h"
+#include "model/panel/FertigteilHZ.h"
+#include "tests/graphics/GrafikTestSupport.h"
+#include "tests/graphics/SzenenPruefung.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+using karvelo::GlAufnahme;
+
+// How far out the farthest corner of the recorded frame lies: the largest
+// of |x| / (tan(half field) * depth * aspect) and |y| / (tan(half field) *
+// depth) over all corners in eye coordinates; above 1 a corner is outside
+// the viewport. Infinity for a corner at or behind the near plane.
+double Aeusserstes(const GlAufnahme& gl, int breite, int hoehe, std::size_t* ecken = nullptr) {
+  const double ty = std::tan(std::numbers::pi / 8);
+  const double tx = ty * breite / hoehe;
+  double m = 0;
+  std::size_t n = 0;
+  for (const auto& p : gl.Primitives()) {
+    for (const auto& v : p.vertices) {
+      ++n;
+      const double tiefe = -v.scene[2];
+      if (!(tiefe > TGrafik::kNearClipping)) return std::numeric_limits<double>::infinity();
+      m = std::max({m, std::abs(v.scene[0]) / (tx * tiefe), std::abs(v.scene[1]) / (ty * tiefe)});
+    }
+  }
+  if (ecken != nullptr) *ecken = n;
+  return m;
+}
+
+struct Fall {
+  std::string name;
+  std::function<std::unique_ptr<TFertigteilBasis>()> machen;
+};
+
+std::vector<Fall> Faelle() {
+  return {
+      {"hanger panel", [] { return std::make_unique<TFertigteilHZ>(); }},
+      {"wide hanger panel with a line load",
+       [] {
+         auto p = std::make_unique<TFertigteilHZ>();
+         p->SetBreite(6000);
+         p->SetHoehe(2500);
+         p->SetEigenlast(8);
+         return p;
+       }},
+      {"small hanger panel",
+       [] {
+         auto p = std::make_unique<TFertigteilHZ>();
+         p->SetBreite(900);
+         p->SetHoehe(600);
+         return p;
+       }},
+      {"restraint panel", [] { return std::make_unique<TFertigteilEJ>(); }},
+      {"channel 300 mm with loads",
+       [] {
+         auto e = std::make_unique<TSchieneFertigteil>();
+         e->SchieneSetzen("VKA-CE 28/15", 300);
+         e->Schraubenraster = {150};
+         e->ZugLast = {2.7f};
+         e->QuerLast = {1.2f};
+         return e;
+       }},
+      {"channel 1050 mm",
+       [] {
+         auto e = std::make_unique<TSchieneFertigteil>();
+         e->SchieneSetzen("VKA-CE 28/15", 1050);
+         e->Schraubenraster = {100, 850};
+         e->ZugLast = {3.5f, -1.5f};
+         e->QuerLast = {-2, 1};
+         return e;
+       }},
+      {"longest channel, reinforced",
+       [] {
+         auto e = std::make_unique<TSchieneFertigteil>();
+         e->SchieneSetzen("VKA-CE 53/34", TAnkerschiene::MaxLaenge);
+         e->Schraubenraster = {500, 1500, 2000, 1000};
+         e->SetZugbewehrung(true);
+         e->SetQuerbewehrung(true);
+         e->SetBewehrung_Anzahl(3);
+         e->Neuberechnen();
+         return e;
+       }},
+  };
+}
+
+// Narrow as the view beside the pages once was, tall, and wide.
+constexpr int kGroessen[][2] = {{240, 700}, {520, 760}, {1200, 300}};
+
+class EinpassungTest : public karvelo::test::TechnischeDatenTest {};
+
+TEST_F(EinpassungTest, EveryCornerLiesInsideTheViewAndTheObjectFillsIt) {
+  for (const Fall& f : Faelle()) {
+    const std::unique_ptr<TFertigteilBasis> objekt = f.machen();
+    for (const auto& [breite, hoehe] : kGroessen) {
+      SCOPED_TRACE(f.name + " in " + std::to_string(breite) + " x " + std::to_string(hoehe));
+      GlAufnahme gl;
+      TGrafik g(gl);
+      g.LoadTextures("");
+      if (const auto* hz = dynamic_cast<const TFertigteilHZ*>(objekt.get())) {
+        BauteilKoordinatenLaden(g.Skripte, *hz);
+      }
+      // Wherever the user left the camera.
+      g.UpdateWorld(0, 100);
+      g.Zoom(-7);
+      g.Move(300, -200);
+      const TGrafik::Kamera vorher{g.distance, g.posX, g.posY};
+      const TGrafik::Kamera k = g.Einpassung(breite, hoehe, objekt.get());
+      EXPECT_EQ((TGrafik::Kamera{g.distance, g.posX, g.posY}), vorher);  // only computed
+      EXPECT_NUM_NEAR(g.angle_y, 245.0, 1e-4);
+
+      g.Einpassen(breite, hoehe, objekt.get());
+      EXPECT_EQ((TGrafik::Kamera{g.distance, g.posX, g.posY}), k);
+      EXPECT_EQ(g.angle_y, TGrafik::kStartWinkel);
+      EXPECT_EQ(g.angle_x, 0);
+      gl.ClearOps();
+      g.G3_Grafik(breite, hoehe, objekt.get());
+      std::size_t ecken = 0;
+      const double aussen = Aeusserstes(gl, breite, hoehe, &ecken);
+      EXPECT_GT(ecken, 100u);
+      EXPECT_LE(aussen, TGrafik::kRand + 1e-4);
+      // As near as that allows: the outermost corner reaches the margin.
+      EXPECT_GE(aussen, TGrafik::kRand - 1e-3);
+    }
+  }
+}
+
+TEST_F(EinpassungTest, NothingDrawnKeepsTheStartDistanceAndNoAreaTheCamera) {
+  GlAufnahme gl;
+  TGrafik g(gl);
+  g.Zoom(3);
+  EXPECT_EQ(g.Einpassung(400, 300, nullptr), (TGrafik::Kamera{TGrafik::kStartDistanz, 0, 0}));
+  const TFertigteilHZ platte;
+  EXPECT_EQ(g.Einpassung(0, 300, &platte), (TGrafik::Kamera{13, 0, 0}));
+  // The outline pass leaves the view's backend and state as they were.
+  gl.ClearOps();
+  (void)g.Einpassung(400, 300, &platte);
+  EXPECT_TRUE(gl.ops.empty());
+  EXPECT_EQ(&g.Gl(), &gl);
+}
+
+// On a real context: the fitted frame's outermost rows and columns are
+// those of the cleared frame, and the object covers a fair part of the
+// picture.
+TEST_F(EinpassungTest, FittedFrameLeavesTheEdgesOfTheRealPictureClear) {
+  for (const Fall& f : Faelle()) {
+    const std::unique_ptr<TFertigteilBasis> objekt = f.machen();
+    for (const auto& [breite, hoehe] : kGroessen) {
+      SCOPED_TRACE(f.name + " in " + std::to_string(breite) + " x " + std::to_string(hoehe));
+      karvelo::test::Kontext kontext(breite, hoehe);
+      if (!kontext.Ok()) GTEST_SKIP() << "needs an X server with OpenGL";
+      karvelo::GlDirekt gl;
+      TGrafik g(gl);
+      g.LoadTextures("");
+      if (const auto* hz = dynamic_cast<const TFertigteilHZ*>(objekt.get())) {
+        BauteilKoordinatenLaden(g.Skripte, *hz);
+      }
+      // The cleared frame as the background to compare with.
+      g.G3_Grafik(breite, hoehe, nullptr);
+      glFinish();
+      const QImage grund = kontext.Bild();
+      g.Einpassen(breite, hoehe, objekt.get());
+      g.G3_Grafik(breite, hoehe, objekt.get());
+      glFinish();
+      const QImage bild = kontext.Bild();
+      ASSERT_EQ(bild.size(), grund.size());
+      int rand = 0, innen = 0;
+      for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 0; x < bild.width(); ++x) {
+          const bool amRand = x < 2 || y < 2 || x >= bild.width() - 2 || y >= bild.height() - 2;
+          const bool frei = bild.pixel(x, y) == grund.pixel(x, y);
+          if (amRand && !frei) ++rand;
+          if (!amRand && !frei) ++innen;
+        }
+      }
+      EXPECT_EQ(rand, 0);
+      EXPECT_GT(innen, bild.width() * bild.height() / 50);
+    }
+  }
+}
+
+// In the fitted start view of a channel element no two labels (lengths,
+// distances, loads) cover each other on the screen.
+TEST_F(EinpassungTest, ChannelLabelsStandClearOfEachOtherInTheFittedView) {
+  for (const Fall& f : Faelle()) {
+    if (f.name.find("channel") == std::string::npos) continue;
+    const std::unique_ptr<TFertigteilBasis> objekt = f.machen();
+    for (const auto& [breite, hoehe] : kGroessen) {
+      SCOPED_TRACE(f.name + " in " + std::to_string(breite) + " x " + std::to_string(hoehe));
+      GlAufnahme gl;
+      TGrafik g(gl);
+      g.LoadTextures("");
+      g.Einpassen(breite, hoehe, objekt.get());
+      gl.ClearOps();
+      g.G3_Grafik(breite, hoehe, objekt.get());
+      const karvelo::test::Szene3D szene = karvelo::test::Nachspielen(gl.ops);
+      // Each label's box on the screen (the projection's x and y over depth).
+      struct Kasten {
+        double x0, y0, x1, y1;
+        std::string text;
+      };
+      std::vector<Kasten> kaesten;
+      for (const karvelo::test::Block3D& b : szene.bloecke) {
+        if (b.modus != GL_QUADS || b.textur != g.TexturBeschriftung()) continue;
+        const std::string text = karvelo::test::Text(b);
+        if (text.find_first_of("0123456789") == std::string::npos) continue;  // an arrow
+        constexpr double kInf = std::numeric_limits<double>::infinity();
+        Kasten k{kInf, kInf, -kInf, -kInf, text};
+        for (const karvelo::test::Ecke3D& e : b.ecken) {
+          const double x = e.p[0] / -e.p[2], y = e.p[1] / -e.p[2];
+          k.x0 = std::min(k.x0, x), k.x1 = std::max(k.x1, x);
+          k.y0 = std::min(k.y0, y), k.y1 = std::max(k.y1, y);
+        }
+        kaesten.push_back(k);
+      }
+      EXPECT_GE(kaesten.size(), 4u);
+      for (std::size_t i = 0; i < kaesten.size(); ++i) {
+        for (std::size_t j = i + 1; j < kaesten.size(); ++j) {
+          const Kasten& a = kaesten[i];
+          const Kasten& b = kaesten[j];
+          const bool decken = a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+          EXPECT_FALSE(decken) << "\"" << a.text << "\" and \"" << b.text << "\"";
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
