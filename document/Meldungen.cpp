@@ -110,6 +110,10 @@ std::string SperreNichtAnlegbar(std::string_view pfad, int errnum) {
   return MitPfad(9236, pfad, errnum != 0 ? SystemFehlerText(errnum) : std::string());
 }
 
+std::string SperreNichtAnlegbarOeffnen(std::string_view pfad, int errnum) {
+  return MitPfad(9301, pfad, errnum != 0 ? SystemFehlerText(errnum) : std::string());
+}
+
 std::string SperreUngueltig(std::string_view sperrPfad, int32_t grund) {
   int32_t id = 9234;
   switch (static_cast<SperrMangel>(grund)) {
@@ -133,6 +137,8 @@ std::string SperreUngueltig(std::string_view sperrPfad, int32_t grund) {
 }
 
 std::string NurLesen(NurLesenGrund g) {
+  // A full disk asks for another place, not another name.
+  if (g == NurLesenGrund::DatentraegerVoll) return T(9300);
   const int32_t grund = 9219 + static_cast<int32_t>(g);
   return Fuellen(T(9218), {T(grund)});
 }

@@ -33,11 +33,19 @@ std::string Schreibgeschuetzt(std::string_view pfad);
 // The lock cannot be created where the project is saved (`errnum` the
 // system's error number).
 std::string SperreNichtAnlegbar(std::string_view pfad, int errnum);
+// The same when a project is being opened.
+std::string SperreNichtAnlegbarOeffnen(std::string_view pfad, int errnum);
 // A lock path that holds no lock of this program; `grund` one of the reasons
 // of Sperre (SperrMangel).
 std::string SperreUngueltig(std::string_view sperrPfad, int32_t grund);
 
-enum class NurLesenGrund { OrdnerGeschuetzt, DateiGeschuetzt, ObjekteAbgelehnt, SperreUnmoeglich };
+enum class NurLesenGrund {
+  OrdnerGeschuetzt,
+  DateiGeschuetzt,
+  ObjekteAbgelehnt,
+  SperreUnmoeglich,
+  DatentraegerVoll,  // no room for the lock file
+};
 // The note that the project was opened read-only.
 std::string NurLesen(NurLesenGrund g);
 

@@ -106,9 +106,23 @@ std::array<bool, 3> Einsetzen(Gelesen& g, TProjektDaten& kopf,
 }
 
 // The lock cannot be made where the file lies (the folder is read-only, the
-// name with ".temp" is too long): the project can still be read.
+// name with ".temp" is too long, the disk is full): the project can still be
+// read.
 bool SperreUnmoeglich(int e) {
-  return e == EACCES || e == EPERM || e == EROFS || e == ENAMETOOLONG;
+  return e == EACCES || e == EPERM || e == EROFS || e == ENAMETOOLONG || e == ENOSPC ||
+         e == EDQUOT;
+}
+
+meldung::NurLesenGrund OhneSperre(int e) {
+  switch (e) {
+    case ENAMETOOLONG:
+      return meldung::NurLesenGrund::SperreUnmoeglich;
+    case ENOSPC:
+    case EDQUOT:
+      return meldung::NurLesenGrund::DatentraegerVoll;
+    default:
+      return meldung::NurLesenGrund::OrdnerGeschuetzt;
+  }
 }
 
 }  // namespace
@@ -165,7 +179,8 @@ DateiErgebnis OffeneDatei::Speichern(std::string_view ziel, const TProjektDaten&
     return DateiErgebnis::Mit(DateiStatus::Fehler, meldung::Schreibgeschuetzt(pfad));
   }
   std::unique_ptr<Sperre> neu;
-  if (pfad != pfad_ || sperre_ == nullptr) {
+  // Another name of the file this instance holds keeps its lock.
+  if (sperre_ == nullptr || sperre_->ProjektPfad() != Sperre::Aufgeloest(pfad)) {
     SperrZustand z = SperrZustand::Frei;
     SperrMangel m = SperrMangel::Keiner;
     std::string fehler;
@@ -223,13 +238,16 @@ DateiErgebnis OffeneDatei::Laden(std::string_view pfadText, TProjektDaten& kopf,
       Sperre::Anlegen(pfad, verwaisteUebernehmen, &sz, &fehler, &mangel, &err);
   std::optional<meldung::NurLesenGrund> nurLesen;
   if (neu == nullptr) {
-    if (sz != SperrZustand::Frei || !SperreUnmoeglich(err)) {
+    // A stale lock the user let us take over but that cannot be rewritten
+    // (a full disk) still protects nothing of ours: read-only as well.
+    const bool ohneSperre = !fehler.empty() && SperreUnmoeglich(err) &&
+                            (sz == SperrZustand::Frei || sz == SperrZustand::Verwaist);
+    if (!ohneSperre) {
       AlleVerwerfen(familien);
-      if (!fehler.empty()) fehler = meldung::SperreNichtAnlegbar(pfad, err);
+      if (!fehler.empty()) fehler = meldung::SperreNichtAnlegbarOeffnen(pfad, err);
       return SperrErgebnis(pfad, sz, mangel, fehler);
     }
-    nurLesen = err == ENAMETOOLONG ? meldung::NurLesenGrund::SperreUnmoeglich
-                                   : meldung::NurLesenGrund::OrdnerGeschuetzt;
+    nurLesen = OhneSperre(err);
   } else if (::access(pfad.c_str(), W_OK) != 0) {
     nurLesen = meldung::NurLesenGrund::DateiGeschuetzt;
   }

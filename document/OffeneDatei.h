@@ -14,9 +14,10 @@
 // as it is.
 //
 // A project is opened read-only (NurLesen; saving goes through "Save as")
-// when its lock cannot be created (a read-only folder), when the file is
-// write-protected, or when objects of it could not be read, so that saving
-// never drops them from the file by mistake.
+// when its lock cannot be created (a read-only folder, a full disk), when
+// the file is write-protected, or when objects of it could not be read, so
+// that saving never drops them from the file by mistake. The lock is that of
+// the file the path resolves to (Sperre), whatever link it was opened by.
 
 #include <array>
 #include <memory>

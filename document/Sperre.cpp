@@ -8,8 +8,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "core/Text.h"
 
@@ -24,22 +26,37 @@ bool GleicheDatei(int fd, const std::string& pfad) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// Writes the lock line over what the file holds and then cuts it to the
+// line: on a full disk a stale lock taken over keeps its old line (its
+// block stays allocated) instead of being emptied first.
 bool InhaltSchreiben(int fd, const std::string& projektPfad) {
   const std::string text = "gesperrt: " + Utf8ToCp1252(projektPfad) + "\r\n";
-  if (::ftruncate(fd, 0) != 0) return false;
-  if (::lseek(fd, 0, SEEK_SET) < 0) return false;
   const char* p = text.data();
   std::size_t rest = text.size();
+  off_t stelle = 0;
   while (rest > 0) {
-    const ssize_t n = ::write(fd, p, rest);
+    const ssize_t n = ::pwrite(fd, p, rest, stelle);
     if (n < 0) {
       if (errno == EINTR) continue;
       return false;
     }
     p += n;
+    stelle += n;
     rest -= static_cast<std::size_t>(n);
   }
-  return true;
+  return ::ftruncate(fd, stelle) == 0;
+}
+
+// The target of a symbolic link `p`, taken from the link's folder when
+// relative; empty when `p` is no link.
+std::filesystem::path Verweisziel(const std::filesystem::path& p) {
+  struct stat st {};
+  if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return {};
+  std::vector<char> puffer(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
+  const ssize_t n = ::readlink(p.c_str(), puffer.data(), puffer.size());
+  if (n <= 0 || static_cast<std::size_t>(n) >= puffer.size()) return {};
+  const std::filesystem::path ziel(std::string(puffer.data(), static_cast<std::size_t>(n)));
+  return ziel.is_absolute() ? ziel : p.parent_path() / ziel;
 }
 
 // flock without waiting; a few short retries cover an instance that only
@@ -91,16 +108,38 @@ bool IstSperrInhalt(int fd) {
 
 }  // namespace
 
-Sperre::Sperre(Zugang, std::string projektPfad, int fd) : projektPfad_(std::move(projektPfad)), fd_(fd) {}
+Sperre::Sperre(Zugang, std::string projektPfad, int fd)
+    : projektPfad_(std::move(projektPfad)), sperrPfad_(projektPfad_ + ".temp"), fd_(fd) {}
 
 Sperre::~Sperre() {
   if (fd_ < 0) return;
-  const std::string pfad = SperrPfad(projektPfad_);
-  if (GleicheDatei(fd_, pfad)) ::unlink(pfad.c_str());
+  // The path the lock was made at: a link changed meanwhile does not move it.
+  if (GleicheDatei(fd_, sperrPfad_)) ::unlink(sperrPfad_.c_str());
   ::close(fd_);
 }
 
-std::string Sperre::SperrPfad(const std::string& projektPfad) { return projektPfad + ".temp"; }
+std::string Sperre::Aufgeloest(const std::string& projektPfad) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path p = fs::absolute(fs::path(projektPfad), ec);
+  if (ec) p = fs::path(projektPfad);
+  if (fs::path echt = fs::canonical(p, ec); !ec) return echt.string();
+  // Not there (yet): resolve its folder, then follow the name where it is a
+  // dangling link, as a save through it would write its target.
+  for (int schritt = 0; schritt < 40; ++schritt) {
+    const fs::path name = p.filename();
+    if (name.empty() || name == "." || name == "..") return fs::weakly_canonical(p, ec).string();
+    if (fs::path ordner = fs::canonical(p.parent_path(), ec); !ec) p = ordner / name;
+    fs::path ziel = Verweisziel(p);
+    if (ziel.empty()) break;
+    p = std::move(ziel);
+  }
+  return p.lexically_normal().string();
+}
+
+std::string Sperre::SperrPfad(const std::string& projektPfad) {
+  return Aufgeloest(projektPfad) + ".temp";
+}
 
 SperrZustand Sperre::Pruefen(const std::string& projektPfad, SperrMangel* mangel) {
   const std::string pfad = SperrPfad(projektPfad);
@@ -132,10 +171,12 @@ SperrZustand Sperre::Pruefen(const std::string& projektPfad, SperrMangel* mangel
   return SperrZustand::Verwaist;
 }
 
-std::unique_ptr<Sperre> Sperre::Anlegen(const std::string& projektPfad, bool verwaisteUebernehmen,
-                                        SperrZustand* zustand, std::string* fehler,
-                                        SperrMangel* mangel, int* fehlerErrno) {
-  const std::string pfad = SperrPfad(projektPfad);
+std::unique_ptr<Sperre> Sperre::Anlegen(const std::string& projektPfadText,
+                                        bool verwaisteUebernehmen, SperrZustand* zustand,
+                                        std::string* fehler, SperrMangel* mangel,
+                                        int* fehlerErrno) {
+  const std::string projektPfad = Aufgeloest(projektPfadText);
+  const std::string pfad = projektPfad + ".temp";
   auto melden = [&](SperrZustand z) {
     if (zustand != nullptr) *zustand = z;
   };

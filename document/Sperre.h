@@ -3,6 +3,11 @@
 // program: the project path plus ".temp", holding the line "gesperrt: " and
 // the project path (Windows-1252, CR LF).
 //
+// The lock belongs to the file, not to the name it was opened by: its path
+// is taken from the project path with every symbolic link resolved (folders
+// and the file itself), so that two instances that open one file through
+// different links or folders meet at one lock.
+//
 // The file is created exclusively, and the instance that holds it keeps an
 // advisory flock on it for as long as the project is open. A lock file that
 // exists while nobody holds its flock was left by an instance that ended
@@ -44,7 +49,12 @@ class Sperre {
   Sperre(const Sperre&) = delete;
   Sperre& operator=(const Sperre&) = delete;
 
-  // Path of the lock file of a project file.
+  // The file a project path names: absolute, with every symbolic link
+  // resolved. A file that does not exist yet (a save target) keeps its
+  // name in its resolved folder; a dangling link gives the file it points
+  // to.
+  static std::string Aufgeloest(const std::string& projektPfad);
+  // Path of the lock file of a project file: Aufgeloest + ".temp".
   static std::string SperrPfad(const std::string& projektPfad);
   // State of the lock of a project file; `mangel` says why it is Ungueltig.
   static SperrZustand Pruefen(const std::string& projektPfad, SperrMangel* mangel = nullptr);
@@ -59,6 +69,7 @@ class Sperre {
                                          std::string* fehler = nullptr,
                                          SperrMangel* mangel = nullptr, int* fehlerErrno = nullptr);
 
+  // The resolved path of the locked project file.
   const std::string& ProjektPfad() const { return projektPfad_; }
 
  private:
@@ -70,6 +81,7 @@ class Sperre {
  private:
 
   std::string projektPfad_;
+  std::string sperrPfad_;
   int fd_ = -1;
 };
 

@@ -1,0 +1,294 @@
+// The lock of a project belongs to the file, whatever path it is reached
+// by, and a project whose lock cannot be written for want of space still
+// opens, read-only with a note.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "core/Hilfsfunktionen.h"
+#include "document/Dokument.h"
+#include "document/Sperre.h"
+#include "tests/document/DocumentTestSupport.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using karvelo::DateiStatus;
+using karvelo::Dokument;
+using karvelo::Sperre;
+using karvelo::SperrZustand;
+using karvelo::test::DateiLesen;
+using karvelo::test::DateiSchreiben;
+using karvelo::test::TempOrdner;
+
+bool Enthaelt(const std::string& text, const std::string& teil) {
+  return text.find(teil) != std::string::npos;
+}
+
+// The lock files below a folder, as paths relative to it.
+std::vector<std::string> Sperrdateien(const fs::path& ordner) {
+  std::vector<std::string> out;
+  for (const auto& e : fs::recursive_directory_iterator(ordner)) {
+    if (e.is_symlink()) continue;
+    const std::string n = e.path().string();
+    if (n.size() > 5 && n.compare(n.size() - 5, 5, ".temp") == 0) {
+      out.push_back(fs::relative(e.path(), ordner).string());
+    }
+  }
+  return out;
+}
+
+class SperreTest : public karvelo::test::GlobalsTest {
+ protected:
+  void SetUp() override {
+    Detailname_Automatisch = false;
+    wurzel_ = fs::canonical(ordner_.pfad());
+    fs::create_directories(wurzel_ / "echt");
+    fs::create_directories(wurzel_ / "b");
+    echt_ = (wurzel_ / "echt" / "p.krv").string();
+    Dokument d;
+    d.FM[0].PlattenName = "VKA echt";
+    ASSERT_TRUE(d.DateiSpeichern(echt_).Ok());
+  }
+
+  TempOrdner ordner_;
+  fs::path wurzel_;
+  std::string echt_;
+};
+
+// Every way to name one file: links to it, to its folder, relative links,
+// chains of links, "." and ".." in the path.
+struct Weg {
+  const char* name;
+  std::function<std::string(const fs::path& wurzel)> anlegen;  // returns the path to open
+};
+
+const Weg kWege[] = {
+    {"link to the file",
+     [](const fs::path& w) {
+       fs::create_symlink(w / "echt" / "p.krv", w / "link.krv");
+       return (w / "link.krv").string();
+     }},
+    {"relative link from another folder",
+     [](const fs::path& w) {
+       fs::create_symlink("../echt/p.krv", w / "b" / "rel.krv");
+       return (w / "b" / "rel.krv").string();
+     }},
+    {"link to the folder",
+     [](const fs::path& w) {
+       fs::create_directory_symlink(w / "echt", w / "ordnerlink");
+       return (w / "ordnerlink" / "p.krv").string();
+     }},
+    {"chain of links",
+     [](const fs::path& w) {
+       fs::create_symlink(w / "echt" / "p.krv", w / "b" / "erste.krv");
+       fs::create_symlink(w / "b" / "erste.krv", w / "zweite.krv");
+       return (w / "zweite.krv").string();
+     }},
+    {"dot and dot-dot in the path",
+     [](const fs::path& w) { return (w / "b" / "." / ".." / "echt" / "p.krv").string(); }},
+};
+
+// Two instances, one opening the file by its own path and one by another
+// path, always meet at one lock next to the real file: the later one is
+// refused, saving onto the other path is refused, and a lock left behind is
+// found as stale through either path.
+TEST_F(SperreTest, AnyPathToOneFileFindsTheSameLock) {
+  for (const Weg& w : kWege) {
+    SCOPED_TRACE(w.name);
+    const std::string anders = w.anlegen(wurzel_);
+    for (bool echtZuerst : {true, false}) {
+      SCOPED_TRACE(echtZuerst ? "real path first" : "other path first");
+      const std::string erster = echtZuerst ? echt_ : anders;
+      const std::string zweiter = echtZuerst ? anders : echt_;
+      Dokument a;
+      ASSERT_TRUE(a.DateiLaden(erster).Ok());
+      EXPECT_EQ(Sperre::Pruefen(zweiter), SperrZustand::Belegt);
+      EXPECT_EQ(Sperrdateien(wurzel_), std::vector<std::string>{"echt/p.krv.temp"});
+      EXPECT_EQ(DateiLesen(echt_ + ".temp"), "gesperrt: " + echt_ + "\r\n");
+
+      Dokument b;
+      EXPECT_EQ(b.DateiLaden(zweiter).Status, DateiStatus::Gesperrt);
+      EXPECT_EQ(b.DateiSpeichern(zweiter).Status, DateiStatus::Gesperrt);
+      EXPECT_EQ(DateiLesen(echt_).find("VKA echt") != std::string::npos, true);
+
+      // The holder saves under the other name of its own file: no clash with
+      // itself, the lock stays where it was.
+      EXPECT_TRUE(a.DateiSpeichern(zweiter).Ok());
+      EXPECT_TRUE(a.Datei.HaeltSperre());
+      EXPECT_EQ(Sperrdateien(wurzel_), std::vector<std::string>{"echt/p.krv.temp"});
+      a.Schliessen();
+      EXPECT_TRUE(Sperrdateien(wurzel_).empty());
+    }
+    // A lock left by a crash is stale through every path.
+    DateiSchreiben(echt_ + ".temp", "gesperrt: " + echt_ + "\r\n");
+    Dokument c;
+    EXPECT_EQ(c.DateiLaden(anders).Status, DateiStatus::Verwaist);
+    ASSERT_TRUE(c.DateiLaden(anders, true).Ok());
+    EXPECT_EQ(Sperre::Pruefen(echt_), SperrZustand::Belegt);
+    c.Schliessen();
+    EXPECT_TRUE(Sperrdateien(wurzel_).empty());
+  }
+}
+
+// A save through a link that points nowhere yet writes its target and locks
+// the target, which a second instance then finds by the target's name.
+TEST_F(SperreTest, ASaveThroughADanglingLinkLocksTheFileItCreates) {
+  const fs::path ziel = wurzel_ / "echt" / "neu.krv";
+  fs::create_symlink(ziel, wurzel_ / "b" / "zeiger.krv");
+  Dokument a;
+  ASSERT_TRUE(a.DateiSpeichern((wurzel_ / "b" / "zeiger.krv").string()).Ok());
+  EXPECT_TRUE(fs::is_symlink(wurzel_ / "b" / "zeiger.krv"));
+  EXPECT_TRUE(fs::is_regular_file(ziel));
+  EXPECT_EQ(Sperre::Pruefen(ziel.string()), SperrZustand::Belegt);
+  Dokument b;
+  EXPECT_EQ(b.DateiLaden(ziel.string()).Status, DateiStatus::Gesperrt);
+  EXPECT_EQ(Sperre::Aufgeloest((wurzel_ / "b" / "zeiger.krv").string()), ziel.string());
+}
+
+// --- A full disk -----------------------------------------------------------------------
+
+// Runs `pruefen` in a child process on a small file system of its own (a
+// tmpfs mounted in a private mount namespace at `ort`), so that it can be
+// filled without touching the machine's disks. Returns what went wrong,
+// empty when all is well, or "skip: …" where no such file system can be made
+// (no right to mount).
+std::string AufEigenemDatentraeger(const fs::path& ort, const char* optionen,
+                                   const std::function<std::string()>& pruefen) {
+  int rohr[2];
+  if (::pipe(rohr) != 0) return "pipe failed";
+  const pid_t kind = ::fork();
+  if (kind == 0) {
+    ::close(rohr[0]);
+    std::string fehler;
+    if (::unshare(CLONE_NEWNS) != 0 ||
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("karvelo-test", ort.c_str(), "tmpfs", 0, optionen) != 0) {
+      fehler = std::string("skip: cannot mount a small file system: ") + std::strerror(errno);
+    } else {
+      fehler = pruefen();
+    }
+    if (!fehler.empty() && ::write(rohr[1], fehler.data(), fehler.size()) < 0) fehler.clear();
+    ::_exit(0);
+  }
+  ::close(rohr[1]);
+  std::string ergebnis;
+  char puffer[512];
+  ssize_t n = 0;
+  while ((n = ::read(rohr[0], puffer, sizeof puffer)) > 0)
+    ergebnis.append(puffer, static_cast<std::size_t>(n));
+  ::close(rohr[0]);
+  int status = 0;
+  ::waitpid(kind, &status, 0);
+  if (!WIFEXITED(status)) ergebnis += " (child ended abnormally)";
+  return ergebnis;
+}
+
+// Fills the file system of `ordner`: with data until no block is left, and
+// with `dateien` also with empty files until no inode is left.
+void Fuellen(const fs::path& ordner, bool dateien) {
+  const int fd = ::open((ordner / "fuellung").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (fd >= 0) {
+    const std::string block(4096, 'x');
+    while (::write(fd, block.data(), block.size()) > 0) {
+    }
+    ::close(fd);
+  }
+  for (int i = 0; dateien && i < 100000; ++i) {
+    const int f = ::open((ordner / ("leer" + std::to_string(i))).c_str(),
+                         O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (f < 0) break;
+    ::close(f);
+  }
+}
+
+// A disk too full to hold the lock file (no block for its line, or no
+// inode for the file at all): the project opens read-only, its objects read,
+// with a note that asks for "Save as" elsewhere and speaks of no failed save;
+// "Save" asks for a name, and "Save as" onto another disk works and locks
+// there.
+TEST_F(SperreTest, FullDiskOpensTheProjectReadOnlyWithANote) {
+  struct Fall {
+    const char* name;
+    const char* optionen;
+    bool inodes;
+  };
+  const Fall faelle[] = {
+      {"no block left", "size=512k,mode=0700", false},
+      {"no inode left", "size=512k,nr_inodes=64,mode=0700", true},
+  };
+  const fs::path anderswo = wurzel_ / "anderswo.krv";
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const fs::path ort = wurzel_ / "voll";
+    fs::create_directories(ort);
+    const std::string fehler = AufEigenemDatentraeger(ort, f.optionen, [&]() -> std::string {
+      const std::string pfad = (ort / "p.krv").string();
+      {
+        Dokument d;
+        d.FM[0].PlattenName = "VKA voll";
+        if (!d.DateiSpeichern(pfad).Ok()) return "cannot save the project there";
+      }
+      Fuellen(ort, f.inodes);
+      Dokument d;
+      const auto e = d.DateiLaden(pfad);
+      if (!e.Ok()) return "not opened: " + e.Meldung;
+      if (d.FM[0].PlattenName != "VKA voll") return "not read";
+      if (!d.Datei.NurLesen()) return "not read-only";
+      if (d.Datei.HaeltSperre() || fs::exists(pfad + ".temp")) return "lock made";
+      if (e.Hinweise.empty() || !Enthaelt(e.Hinweise.back(), "kein Platz für ihre Sperrdatei") ||
+          !Enthaelt(e.Hinweise.back(), "auf einem anderen Datenträger")) {
+        return "no note: " + karvelo::Join(e.Hinweise, " | ");
+      }
+      if (Enthaelt(e.Hinweise.back(), "gespeichert werden")) return "speaks of saving";
+      const auto s = d.DateiSpeichern();
+      if (s.Status != DateiStatus::Fehler || !s.Meldung.empty()) return "save did not ask for a name";
+      const auto u = d.DateiSpeichern(anderswo.string());
+      if (!u.Ok()) return "save as elsewhere failed: " + u.Meldung;
+      if (d.Datei.NurLesen() || !d.Datei.HaeltSperre()) return "not writable after save as";
+      return {};
+    });
+    if (fehler.rfind("skip:", 0) == 0) GTEST_SKIP() << fehler;
+    EXPECT_EQ(fehler, "");
+    fs::remove(anderswo);
+  }
+}
+
+// A stale lock on a full disk is taken over in place: its line is
+// rewritten without first being cut away, so the instance holds the lock.
+TEST_F(SperreTest, FullDiskStillTakesOverAStaleLockInPlace) {
+  const fs::path ort = wurzel_ / "voll";
+  fs::create_directories(ort);
+  const std::string fehler =
+      AufEigenemDatentraeger(ort, "size=512k,mode=0700", [&]() -> std::string {
+        const std::string pfad = (ort / "p.krv").string();
+        {
+          Dokument d;
+          if (!d.DateiSpeichern(pfad).Ok()) return "cannot save the project there";
+        }
+        DateiSchreiben(pfad + ".temp", "gesperrt: " + pfad + "\r\n");
+        Fuellen(ort, false);
+        Dokument d;
+        if (d.DateiLaden(pfad).Status != DateiStatus::Verwaist) return "stale lock not found";
+        const auto e = d.DateiLaden(pfad, true);
+        if (!e.Ok()) return "not opened: " + e.Meldung;
+        if (!d.Datei.HaeltSperre() || d.Datei.NurLesen()) return "lock not taken over";
+        if (DateiLesen(pfad + ".temp") != "gesperrt: " + pfad + "\r\n") return "lock line lost";
+        return {};
+      });
+  if (fehler.rfind("skip:", 0) == 0) GTEST_SKIP() << fehler;
+  EXPECT_EQ(fehler, "");
+}
+
+}  // namespace
