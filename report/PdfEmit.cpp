@@ -15,6 +15,7 @@
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
 #include "report/PdfFonts.h"
+#include "report/PdfRessourcen.h"
 
 namespace karvelo::pdf {
 namespace {
@@ -586,6 +587,7 @@ bool EmitDocument(const PdfWriter& writer, std::string& bytes, std::string& erro
       error = "cairo wrote no document";
       return false;
     }
+    DoppelteRessourcenEntfernen(out);
     bytes = std::move(out);
     return true;
   } catch (const std::exception& ex) {

@@ -65,6 +65,15 @@ PdfInhalt PdfLesen(const std::string& pfad) {
 
   const QStringList zeilen = Ausfuehren("pdffonts", {datei}, nullptr, &fehler).split('\n');
   r.Beschwerden += fehler;
+
+  // The file's structure: qpdf reports duplicated keys, broken cross
+  // references and streams that do not decode (exit status 0 and its "no
+  // errors" line when clean; a qpdf that does not run says neither).
+  int status = -1;
+  const QString pruefung = Ausfuehren("qpdf", {"--check", datei}, &status, &fehler);
+  if (status != 0 || !pruefung.contains("No syntax or stream encoding errors")) {
+    r.Beschwerden += "qpdf --check: " + pruefung + fehler;
+  }
   for (int i = 2; i < zeilen.size(); ++i) {
     const QStringList spalten = zeilen[i].split(' ', Qt::SkipEmptyParts);
     if (spalten.size() < 6) continue;

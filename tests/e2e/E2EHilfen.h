@@ -43,7 +43,8 @@ struct PdfInhalt {
   QString Text;              // pdftotext -layout, runs of blanks squeezed to one
   QStringList Schriften;     // pdffonts rows
   QStringList NichtEingebettet;  // rows of fonts not embedded
-  QString Beschwerden;       // what the tools printed on their error streams
+  QString Beschwerden;       // what the tools printed on their error streams, and what
+                             // qpdf --check found
 };
 PdfInhalt PdfLesen(const std::string& pfad);
 

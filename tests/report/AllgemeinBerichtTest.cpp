@@ -121,6 +121,7 @@ TEST_F(AllgemeinBerichtTest, ProjectFileToPdfReadsBackWithEveryPageCountedAndEve
   EXPECT_NE(text.find("P-2026-017"), std::string::npos);
   EXPECT_NE(text.find("Anzugsdrehmomente für Dübel"), std::string::npos);
   EXPECT_EQ(karvelo::test::PopplerComplaints("pdftotext", pdf), "");
+  EXPECT_EQ(karvelo::test::QpdfComplaints(pdf), "");
 }
 
 TEST_F(AllgemeinBerichtTest, EnglishReportHasEnglishTitlesAndTheSamePageTotal) {

@@ -91,6 +91,7 @@ TEST_F(EinspannBerichtTest, ProjectFileToPdfReadsBackWithEveryPageCountedAndEver
     EXPECT_NE(text.find(titel), std::string::npos) << titel;
   }
   EXPECT_EQ(karvelo::test::PopplerComplaints("pdftotext", pdf), "");
+  EXPECT_EQ(karvelo::test::QpdfComplaints(pdf), "");
 }
 
 TEST_F(EinspannBerichtTest, FailedSaveShowsMessage32OnceAndReportsFailure) {

@@ -127,6 +127,7 @@ TEST_F(EinspannKollisionTest, SheetIsOneFramedPageNamedKollision) {
   const std::string text = karvelo::test::Squeezed(karvelo::test::RunPoppler("pdftotext", "-q -layout", pdf));
   EXPECT_NE(text.find("Seite 1/1 PK-E Kollision"), std::string::npos);
   EXPECT_EQ(karvelo::test::PopplerComplaints("pdftotext", pdf), "");
+  EXPECT_EQ(karvelo::test::QpdfComplaints(pdf), "");
 }
 
 // The variants of the corner: which panel runs through, with and without a
@@ -161,6 +162,7 @@ TEST_F(EinspannKollisionTest, CornerVariantsAreWrittenWithTheirCornerDimension) 
     ASSERT_TRUE(Kollisionkontrolle_pdfErstellen(TProjektDaten(), FE1, FE2, f.P, 105, 150, f.E,
                                                 pdf.string(), {}));
     EXPECT_EQ(karvelo::test::PopplerComplaints("pdftotext", pdf), "");
+    EXPECT_EQ(karvelo::test::QpdfComplaints(pdf), "");
     karvelo::test::SheetAufheben(pdf);
   }
 }

@@ -104,6 +104,7 @@ TEST_F(EinspannNachweisBerichtTest, ProjectFileToPdfShowsTheModelsValuesOnEveryP
     EXPECT_NE(text.find(titel), std::string::npos) << titel;
   }
   EXPECT_EQ(karvelo::test::PopplerComplaints("pdftotext", pdf), "");
+  EXPECT_EQ(karvelo::test::QpdfComplaints(pdf), "");
 }
 
 }  // namespace

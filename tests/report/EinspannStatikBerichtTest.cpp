@@ -59,6 +59,7 @@ TEST_F(EinspannStatikBerichtTest, BasisAndStatisticsSheetsOfTheProjectFilePrintT
   const std::string fonts = RunPoppler("pdffonts", "", pdf);
   EXPECT_EQ(fonts.find(" no "), std::string::npos) << fonts;
   EXPECT_EQ(karvelo::test::PopplerComplaints("pdftotext", pdf), "");
+  EXPECT_EQ(karvelo::test::QpdfComplaints(pdf), "");
 
   // The load assumptions: the site of the first panel, every suction zone.
   const std::string basis = Squeezed(RunPoppler("pdftotext", "-q -layout -f 3 -l 3", pdf));

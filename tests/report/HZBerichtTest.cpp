@@ -171,6 +171,7 @@ TEST_F(HZBerichtTest, ProjectFileToPdfReadsBackWithEveryPageCountedAndEveryFontE
     EXPECT_NE(text.find(titel), std::string::npos) << titel;
   }
   EXPECT_EQ(karvelo::test::PopplerComplaints("pdftotext", pdf), "");
+  EXPECT_EQ(karvelo::test::QpdfComplaints(pdf), "");
 }
 
 TEST_F(HZBerichtTest, PageTotalEqualsThePagesOfTheFileForEverySectionChoice) {

@@ -192,6 +192,7 @@ TEST_F(HZNachweisBerichtTest, EveryDetailsPagesShowTheModelsValuesOfItsGoverning
   EXPECT_LT(material, H.GetLaenge());  // the channel has none
   EXPECT_TRUE(korrigiert);
   EXPECT_EQ(karvelo::test::PopplerComplaints("pdftotext", pdf), "");
+  EXPECT_EQ(karvelo::test::QpdfComplaints(pdf), "");
   karvelo::test::SheetAufheben(pdf);
 }
 

@@ -74,6 +74,14 @@ std::string PopplerComplaints(const std::string& tool, const std::filesystem::pa
   return Output(tool + opts + " " + Quoted(file) + out + " 2>&1 >/dev/null");
 }
 
+std::string QpdfComplaints(const std::filesystem::path& file) {
+  // Run again for its report only when the quiet run does not end with 0
+  // (warnings end with 3, errors with 2); a missing qpdf says so too.
+  const std::string q = Quoted(file);
+  return Output("qpdf --check " + q + " >/dev/null 2>&1 || { qpdf --check " + q +
+                " 2>&1 | grep -v '^checking \\|^PDF Version\\|^File is not'; echo qpdf failed; }");
+}
+
 std::string InfoField(const std::string& info, const std::string& field) {
   const std::regex r("(^|\n)" + field + ":[ ]+([^\n]*)");
   std::smatch m;

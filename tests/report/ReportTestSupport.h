@@ -48,6 +48,11 @@ std::string RunPoppler(const std::string& tool, const std::string& args,
 // well-formed file.
 std::string PopplerComplaints(const std::string& tool, const std::filesystem::path& file);
 
+// What "qpdf --check" reports on the file (its structure: duplicated keys,
+// broken cross references, streams that do not decode); empty for a clean
+// file.
+std::string QpdfComplaints(const std::filesystem::path& file);
+
 // One page rendered by pdftoppm in grey: one byte per pixel, 0 black to 255
 // white; empty when the page could not be rendered.
 struct GreyPage {

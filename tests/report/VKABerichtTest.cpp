@@ -84,6 +84,7 @@ TEST_F(VKABerichtTest, ProjectFileToPdfReadsBackWithThePlannedPagesTheModelsValu
     const std::string info = RunPoppler("pdfinfo", "", pdf);
     EXPECT_EQ(InfoField(info, "Pages"), std::to_string(erwartet));
     EXPECT_EQ(InfoField(info, "Title"), "Statik VKA");
+    EXPECT_EQ(karvelo::test::QpdfComplaints(pdf), "");
 
     // Every font embedded.
     const std::vector<std::string> schriften = FontRows(pdf);
