@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/FileUtil.h"
 #include "core/Hilfsfunktionen.h"
 #include "core/IniDatei.h"
 #include "core/Resources.h"
@@ -75,7 +76,12 @@ bool BerichtOrdnerAnlegen(std::string* fehler) {
   std::error_code ec;
   if (!Ordner().empty()) {
     std::filesystem::create_directories(Ordner(), ec);
-    if (!ec && std::filesystem::is_directory(Ordner(), ec)) return true;
+    if (!ec && std::filesystem::is_directory(Ordner(), ec)) {
+      // A report or form-data write killed before its rename left its
+      // temporary file here.
+      RemoveStaleTempFiles(Ordner());
+      return true;
+    }
   }
   if (fehler != nullptr) {
     // A file standing where a folder of the path belongs: "exists" or no

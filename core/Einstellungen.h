@@ -67,7 +67,8 @@ std::string BerichtOrdnerPfad(std::string_view home, std::string_view benutzer);
 const std::string& BerichtOrdner();
 void BerichtOrdnerSetzen(std::string pfad);
 // Creates the report folder with its parents (at start and before each
-// write). False, with `fehler` filled when given, when it cannot be made.
+// write) and removes the temporary files that killed writes left in it.
+// False, with `fehler` filled when given, when it cannot be made.
 bool BerichtOrdnerAnlegen(std::string* fehler = nullptr);
 
 // --- Client addresses ---------------------------------------------------------

@@ -82,8 +82,8 @@ void Dokument::DetailsZurueckschreiben(const DetailListen& L) {
   InventarErstellen();
 }
 
-void Dokument::FdfExportieren(const std::filesystem::path& ordner) const {
-  DetailDatenExportieren(
+std::vector<std::string> Dokument::FdfExportieren(const std::filesystem::path& ordner) const {
+  return DetailDatenExportieren(
       FdfDetailListe(FT), ProjDaten,
       [this](int32_t i) { return i >= 0 && i < FT.Anzahl() ? FT[i].GetDicke() : std::nanf(""); }, ordner);
 }

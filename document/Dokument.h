@@ -83,7 +83,8 @@ class Dokument {
   // --- Exports --------------------------------------------------------------------------
   // One form-data file per detail of the panels on hangers into `ordner`.
   // Raises std::runtime_error on the first file that cannot be written.
-  void FdfExportieren(const std::filesystem::path& ordner) const;
+  // Returns the notes of files numbered because two details share a name.
+  std::vector<std::string> FdfExportieren(const std::filesystem::path& ordner) const;
   // The load matrix of every channel element, written to `ziel` with the
   // ".csv" rule; false with `fehler` when it cannot be written.
   bool LastmatrixSpeichern(std::string_view ziel, std::string* geschrieben = nullptr,

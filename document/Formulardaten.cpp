@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <stdexcept>
 
 #include "core/FileUtil.h"
@@ -95,7 +96,10 @@ std::string FdfText(const TDetail& d, const TProjektDaten& kopf, float plattendi
   return t;
 }
 
-std::string FdfDateiName(const TDetail& d) {
+namespace {
+
+// The name part of a detail's file, made safe, not yet cut.
+std::string Stamm(const TDetail& d) {
   std::string stamm;
   for (char c : d.Name + d.Bezeichnung) {
     const auto u = static_cast<unsigned char>(c);
@@ -104,26 +108,78 @@ std::string FdfDateiName(const TDetail& d) {
   if (!IsValidUtf8(stamm)) stamm = Cp1252ToUtf8(stamm);
   if (stamm.empty()) stamm = "_";
   if (stamm.front() == '.') stamm.front() = '_';
-  constexpr std::size_t kMax = 250;
-  if (stamm.size() > kMax) {
-    std::size_t n = kMax;
+  return stamm;
+}
+
+// `stamm` cut to at most `max` bytes, at a character boundary.
+std::string Gekuerzt(std::string stamm, std::size_t max) {
+  if (stamm.size() > max) {
+    std::size_t n = max;
     while (n > 0 && (static_cast<unsigned char>(stamm[n]) & 0xC0) == 0x80) --n;
     stamm.resize(n);
   }
-  return stamm + ".fdf";
+  return stamm;
+}
+
+constexpr std::size_t kStammMax = 250;
+
+}  // namespace
+
+std::string FdfDateiName(const TDetail& d) { return Gekuerzt(Stamm(d), kStammMax) + ".fdf"; }
+
+std::vector<FdfDatei> FdfDateien(const TDetailListe& DetListe) {
+  std::vector<FdfDatei> out;
+  std::map<std::string, std::size_t> vergeben;  // file name -> the detail that has it
+  for (std::size_t i = 0; i < DetListe.Details.size(); ++i) {
+    const TDetail& d = DetListe.Details[i];
+    FdfDatei f;
+    f.Name = FdfDateiName(d);
+    const auto frueher = vergeben.find(f.Name);
+    if (frueher != vergeben.end()) {
+      // Numbered like a copy, within the length limit, on a name no other
+      // detail of this export has.
+      f.Vorgaenger = static_cast<int32_t>(frueher->second);
+      const std::string stamm = Stamm(d);
+      for (int32_t n = 2;; ++n) {
+        const std::string zusatz = " (" + std::to_string(n) + ")";
+        std::string name = Gekuerzt(stamm, kStammMax - zusatz.size()) + zusatz + ".fdf";
+        if (vergeben.count(name) == 0) {
+          f.Name = std::move(name);
+          break;
+        }
+      }
+    }
+    vergeben.emplace(f.Name, i);
+    out.push_back(std::move(f));
+  }
+  return out;
 }
 
 }  // namespace karvelo
 
-void DetailDatenExportieren(const TDetailListe& DetListe, const TProjektDaten& Projekt,
-                            const std::function<float(int32_t)>& Plattendicke,
-                            const std::filesystem::path& Ordner) {
-  for (const TDetail& d : DetListe.Details) {
+std::vector<std::string> DetailDatenExportieren(const TDetailListe& DetListe,
+                                                const TProjektDaten& Projekt,
+                                                const std::function<float(int32_t)>& Plattendicke,
+                                                const std::filesystem::path& Ordner) {
+  karvelo::RemoveStaleTempFiles(Ordner);
+  const std::vector<karvelo::FdfDatei> dateien = karvelo::FdfDateien(DetListe);
+  std::vector<std::string> hinweise;
+  for (std::size_t i = 0; i < dateien.size(); ++i) {
+    const TDetail& d = DetListe.Details[i];
     const float dicke = d.PlattenID.empty() ? NAN : Plattendicke(d.PlattenID.front());
-    const std::filesystem::path ziel = Ordner / karvelo::FdfDateiName(d);
+    const std::filesystem::path ziel = Ordner / dateien[i].Name;
     karvelo::FileError fehler;
     if (!karvelo::WriteFileAtomic(ziel, karvelo::FdfText(d, Projekt, dicke), nullptr, &fehler)) {
       throw std::runtime_error(karvelo::meldung::SchreibFehler(fehler, ziel.string()));
     }
+    if (dateien[i].Vorgaenger >= 0) {
+      const TDetail& erster = DetListe.Details[static_cast<std::size_t>(dateien[i].Vorgaenger)];
+      auto benannt = [](const TDetail& x) {
+        return x.Name.empty() ? x.Bezeichnung : x.Name + " " + x.Bezeichnung;
+      };
+      hinweise.push_back(karvelo::meldung::FdfUmbenannt(benannt(erster), benannt(d),
+                                                        karvelo::FdfDateiName(d), dateien[i].Name));
+    }
   }
+  return hinweise;
 }

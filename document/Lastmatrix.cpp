@@ -29,20 +29,34 @@ std::string CsvTextZelle(std::string_view text) {
         out += c;
     }
   }
-  // A spreadsheet takes a cell beginning with one of these for a formula.
-  if (!out.empty() && (out[0] == '=' || out[0] == '+' || out[0] == '-' || out[0] == '@')) {
-    out.insert(out.begin(), '\'');
+  // A spreadsheet takes a cell beginning with one of these for a formula,
+  // also behind blanks it trims away.
+  std::size_t erstes = 0;
+  for (;;) {
+    if (erstes < out.size() && out[erstes] == ' ') {
+      ++erstes;
+    } else if (out.compare(erstes, 2, "\xC2\xA0") == 0) {  // no-break space
+      erstes += 2;
+    } else {
+      break;
+    }
+  }
+  if (erstes < out.size()) {
+    const char c = out[erstes];
+    if (c == '=' || c == '+' || c == '-' || c == '@') out.insert(out.begin(), '\'');
   }
   return out;
 }
 
 std::string LastmatrixText(const std::vector<LastmatrixBlock>& bloecke) {
-  std::string out;
+  // UTF-8 with a byte order mark, which spreadsheets read as such: every
+  // character of a name arrives, where Windows-1252 would lose some to "?".
+  std::string out = "\xEF\xBB\xBF";
   for (const auto& b : bloecke) {
-    out += Utf8ToCp1252(CsvTextZelle(b.Name));
+    out += CsvTextZelle(b.Name);
     out += "\r\n";
     for (const auto& z : b.Zeilen) {
-      out += Utf8ToCp1252(z);
+      out += z;
       out += "\r\n";
     }
   }
@@ -53,6 +67,9 @@ bool LastmatrixSpeichern(std::string_view ziel, const std::vector<LastmatrixBloc
                          std::string* geschrieben, std::string* fehler) {
   const std::string pfad = MitCsvEndung(ziel);
   if (geschrieben != nullptr) *geschrieben = pfad;
+  // What a killed earlier write left next to the target goes first.
+  const std::filesystem::path echt = FollowLinks(pfad);
+  RemoveStaleTempFiles(echt.has_parent_path() ? echt.parent_path() : std::filesystem::path("."));
   FileError f;
   if (WriteFileAtomic(pfad, LastmatrixText(bloecke), nullptr, &f)) return true;
   if (fehler != nullptr) *fehler = meldung::SchreibFehler(f, pfad);

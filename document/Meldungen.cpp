@@ -114,6 +114,12 @@ std::string SperreNichtAnlegbarOeffnen(std::string_view pfad, int errnum) {
   return MitPfad(9301, pfad, errnum != 0 ? SystemFehlerText(errnum) : std::string());
 }
 
+std::string FdfUmbenannt(std::string_view erstes, std::string_view zweites, std::string_view name,
+                         std::string_view neu) {
+  return Fuellen(T(9302), {std::string(erstes), std::string(zweites), std::string(name),
+                           std::string(neu)});
+}
+
 std::string SperreUngueltig(std::string_view sperrPfad, int32_t grund) {
   int32_t id = 9234;
   switch (static_cast<SperrMangel>(grund)) {

@@ -39,6 +39,11 @@ std::string SperreNichtAnlegbarOeffnen(std::string_view pfad, int errnum);
 // of Sperre (SperrMangel).
 std::string SperreUngueltig(std::string_view sperrPfad, int32_t grund);
 
+// A form-data file numbered because the detail `erstes` has the plain name
+// `name` already: the file of `zweites` is `neu`.
+std::string FdfUmbenannt(std::string_view erstes, std::string_view zweites, std::string_view name,
+                         std::string_view neu);
+
 enum class NurLesenGrund {
   OrdnerGeschuetzt,
   DateiGeschuetzt,

@@ -7,6 +7,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/Anschluesse.h"
 #include "app/F_Main.h"
@@ -30,12 +31,15 @@ void Hinweis(TF_Main& fenster, const QString& text) {
 
 // One file per detail of the panels on hangers into the report folder. A
 // file that cannot be written stops the export with its error; the files
-// written before stay and "Beendet!" is not shown.
+// written before stay and "Beendet!" is not shown. Files numbered because
+// two details share a file name are named below "Beendet!".
 void FdfExport(TF_Main& fenster) {
   std::string fehler;
   if (!BerichtOrdnerAnlegen(&fehler)) throw std::runtime_error(fehler);
-  fenster.Projekt().FdfExportieren(BerichtOrdner());
-  Hinweis(fenster, QString::fromUtf8(kBeendet));
+  const std::vector<std::string> hinweise = fenster.Projekt().FdfExportieren(BerichtOrdner());
+  std::string text = kBeendet;
+  for (const std::string& h : hinweise) text += "\n\n" + h;
+  Hinweis(fenster, QString::fromStdString(text));
 }
 
 // The load matrix: a name from the project's save dialog, the ".csv" rule,

@@ -99,7 +99,8 @@ TEST_F(ExporteTest, LoadMatrixTargetsAndTheReplaceQuestion) {
   w->Form().TBtn_Lastmatrix_Speichern->trigger();
   const QByteArray erste = Inhalt(csv);
   ASSERT_FALSE(erste.isEmpty());
-  EXPECT_TRUE(erste.startsWith(QByteArray::fromStdString(w->Projekt().FM[0].PlattenName) + "\r\n"));
+  EXPECT_TRUE(erste.startsWith("\xEF\xBB\xBF" +
+                               QByteArray::fromStdString(w->Projekt().FM[0].PlattenName) + "\r\n"));
   EXPECT_FALSE(QFile::exists(txt));
   EXPECT_EQ(Meldungen(), QStringList{"Datei gespeichert!"});
 

@@ -163,7 +163,7 @@ TEST_F(GlobalsTest, ChannelLoadMatrixBlocks) {
   EXPECT_EQ(b[0].Zeilen, FM[0].LastenSpeicherText(FM[0].Schraubenraster));
   EXPECT_EQ(b[1].Name, "VKA 2");
   const std::string text = karvelo::LastmatrixText(b);
-  EXPECT_EQ(text.substr(0, 7), "VKA 1\r\n");
+  EXPECT_EQ(text.substr(0, 10), "\xEF\xBB\xBFVKA 1\r\n");
   EXPECT_NE(text.find("\r\nVKA 2\r\n"), std::string::npos);
 }
 

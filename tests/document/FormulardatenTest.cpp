@@ -90,6 +90,58 @@ TEST(FdfNames, UnsafeNamesAreMadeSafe) {
   EXPECT_TRUE(karvelo::IsValidUtf8(n));
 }
 
+// Details whose name and designation run together alike, are alike once
+// made safe, or are cut to the same length each get a file of their own,
+// numbered like copies, and the export says so.
+TEST_F(GlobalsTest, FdfNamesOfTwoDetailsNeverOverwriteEachOther) {
+  struct Fall {
+    std::string name, bezeichnung, datei;
+    int32_t vorgaenger;
+  };
+  const std::string lang(260, 'a');
+  const std::vector<Fall> faelle = {
+      {"A", "B1", "AB1.fdf", -1},
+      {"AB", "1", "AB1 (2).fdf", 0},
+      {"", "AB1", "AB1 (3).fdf", 0},
+      {"AB1 (2)", "", "AB1 (2) (2).fdf", 1},
+      {"D/1", "X", "D_1X.fdf", -1},
+      {"D_1", "X", "D_1X (2).fdf", 4},
+      {lang + "x", "", std::string(250, 'a') + ".fdf", -1},
+      {lang + "y", "", std::string(246, 'a') + " (2).fdf", 6},
+      {"C1", "PK", "C1PK.fdf", -1},
+  };
+  TDetailListe liste;
+  for (const Fall& f : faelle) {
+    TDetail d;
+    d.Name = f.name;
+    d.Bezeichnung = f.bezeichnung;
+    d.Anzahl = static_cast<int32_t>(liste.Details.size()) + 1;
+    liste.Details.push_back(d);
+  }
+  const std::vector<karvelo::FdfDatei> namen = karvelo::FdfDateien(liste);
+  ASSERT_EQ(namen.size(), faelle.size());
+  for (std::size_t i = 0; i < faelle.size(); ++i) {
+    SCOPED_TRACE(faelle[i].datei);
+    EXPECT_EQ(namen[i].Name, faelle[i].datei);
+    EXPECT_EQ(namen[i].Vorgaenger, faelle[i].vorgaenger);
+    EXPECT_LE(namen[i].Name.size(), 254u);
+  }
+
+  karvelo::test::TempOrdner ordner;
+  const std::vector<std::string> hinweise =
+      DetailDatenExportieren(liste, Kopf(), [](int32_t) { return 160.0f; }, ordner.pfad());
+  for (std::size_t i = 0; i < faelle.size(); ++i) {
+    SCOPED_TRACE(faelle[i].datei);
+    const std::string inhalt = DateiLesen(ordner.datei(faelle[i].datei));
+    EXPECT_NE(inhalt.find("<</T(Anzahl)/V(" + std::to_string(i + 1) + ")>>"), std::string::npos);
+  }
+  ASSERT_EQ(hinweise.size(), 5u);
+  EXPECT_EQ(hinweise[0],
+            "Die Details „A B1“ und „AB 1“ ergeben denselben Dateinamen „AB1.fdf“. Damit keine "
+            "Datei die andere ersetzt, heißt die Datei von „AB 1“ „AB1 (2).fdf“.");
+  EXPECT_NE(hinweise[3].find("„D_1X (2).fdf“"), std::string::npos) << hinweise[3];
+}
+
 TEST_F(GlobalsTest, FdfExportWritesOneFilePerDetailIntoTheFolder) {
   karvelo::test::TempOrdner ordner;
   TDetailListe liste;
