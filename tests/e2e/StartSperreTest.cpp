@@ -1,8 +1,9 @@
 // The start with a project on the command line whose lock was left by a
-// crash: the real question box runs its own event loop while the window is
-// still being made (the 3D surface exists, the textures are decoded on their
-// worker thread, no dialog exists yet), and is answered Yes, No, or not at
-// all because the desktop ends the program. Each way must end in a window
+// crash, as main() starts: the OpenGL probe and the textures on their worker
+// threads, then the window's creation step, during which the real question
+// box runs its own event loop (the 3D surface exists, no dialog does yet).
+// It is answered Yes, No, or not at all because the desktop ends the
+// program. Each way must end in a window
 // with the project, a window without it, or a clean end, with the lock as
 // the answer says; the timing of the answer is varied, since a rare abort
 // was seen on this path.
@@ -16,6 +17,7 @@
 
 #include <csignal>
 
+#include <future>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,8 @@
 #include "app/SignalEnde.h"
 #include "core/Sprache.h"
 #include "document/Sperre.h"
+#include "graphics/Grafik.h"
+#include "graphics/GrafikWidget.h"
 #include "tests/e2e/E2EFenster.h"
 #include "ui/Interaktion.h"
 
@@ -114,6 +118,8 @@ TEST_P(StartSperreTest, TheStaleLockQuestionAtStartEndsCleanlyWhateverTheAnswer)
     o.HomeOrdner = home_.path();
     o.Argumente = {Q(pfad)};
     o.Gebietsschema = QLocale(QLocale::German, QLocale::Germany);
+    o.OpenGLVorhanden = karvelo::GrafikWidget::FormatImHintergrundPruefen();
+    o.Texturen = std::async(std::launch::async, &TGrafik::TexturenLesen).share();
     w_ = std::make_unique<TF_Main>(o);
     karvelo::AnschluesseSetzen(*w_);
     ASSERT_TRUE(w_->FormCreate());
@@ -135,7 +141,7 @@ TEST_P(StartSperreTest, TheStaleLockQuestionAtStartEndsCleanlyWhateverTheAnswer)
       continue;
     }
     EXPECT_EQ(signale.Empfangen(), 0);
-    w_->DialogListe().Erstellen();
+    w_->DialogListe().Freigeben();
     w_->resize(1280, 1000);
     w_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w_.get()));
