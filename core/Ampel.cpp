@@ -7,13 +7,14 @@
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
 #include "core/Text.h"
+#include "core/Wertung.h"
 
 namespace karvelo {
 
-bool AuslastungGueltig(float Wert) { return std::isfinite(Wert) && Wert >= 0; }
+bool AuslastungGueltig(float Wert) { return WertungVon(Wert) != Wertung::Ungueltig && std::isfinite(Wert); }
 
 bool AuslastungUeberschritten(float Wert, float Grenze) {
-  return !AuslastungGueltig(Wert) || Wert > Grenze;
+  return WertungVersagt(WertungVon(Wert, Grenze));
 }
 
 std::size_t MassgebendeAuslastung(std::span<const float> Werte) {
@@ -33,42 +34,27 @@ float GroessererWert(float a, float b) {
 ErgebnisZeile SmiliesEntscheiden(float Wert, float MaxWert, float Extra, bool Erforderlich,
                                  float Grenze) {
   ErgebnisZeile z;
-  const bool zeigen = Erforderlich && Wert != 0;
+  const Wertung w = WertungVon(Wert, Grenze);
+  const bool zeigen = Erforderlich && w != Wertung::NichtErforderlich;
   z.Status = GetStringFromResource(zeigen ? 5001 : 5000, SpracheOffset);
-  // A result that cannot be computed must never read as a pass: it shows
-  // "-" (or "∞" for a resistance used up entirely) and is red.
-  const bool gueltig = AuslastungGueltig(Wert);
-  if (Wert == 0) {
-    z.Wert.clear();
-  } else if (!gueltig) {
-    z.Wert = std::isinf(Wert) && Wert > 0 ? "\u221E" : "-";
-  } else {
-    z.Wert = Runden(Wert * 100, 1) + " %";
-  }
+  const Prozent p = ProzentVon(Wert, Grenze, {1, true, true});
+  z.Wert = p.Text;
   if (!zeigen) {
     z.WertFarbe = kGrau;
     z.Bild = Ampel::Keine;
     return z;
   }
-  if (!gueltig) {
+  // The value says what the light says: red whenever the check fails; the
+  // governing value of the checks shown together is green while it holds.
+  if (p.Rot) {
     z.WertFarbe = kRot;
-    z.Bild = Ampel::Rot;
-    return z;
-  }
-  if (Wert == MaxWert && Wert > 0 && Wert < Grenze) {
+  } else if (Wert == MaxWert) {
     z.WertFarbe = kGruen;
-  } else if (Wert >= MaxWert && Wert >= Grenze) {
-    z.WertFarbe = kRot;
   } else {
     z.WertFarbe = kSchwarz;
   }
-  if (Wert > Grenze) {
-    z.Bild = Ampel::Rot;
-  } else if (Extra > 1) {
-    z.Bild = Ampel::Gelb;
-  } else {
-    z.Bild = Ampel::Gruen;
-  }
+  z.Bild = AmpelVon(w);
+  if (z.Bild == Ampel::Gruen && Extra > 1) z.Bild = Ampel::Gelb;
   return z;
 }
 

@@ -36,9 +36,9 @@ enum class Ampel { Keine, Gruen, Gelb, Rot, Weiss };
 // an infinite one (a resistance of 0 under load) never pass.
 bool AuslastungGueltig(float Wert);
 
-// A utilisation above its limit (1 unless the check names another, as the
-// linear form of the concrete interaction of an anchor channel does) or
-// one that is not valid (above): the check fails.
+// The check fails (core/Wertung.h): above its limit (1 unless the check
+// names another, as the linear form of the concrete interaction of an
+// anchor channel does), or not valid (above).
 bool AuslastungUeberschritten(float Wert, float Grenze = 1.0f);
 
 // The governing entry of a list of utilisations: the first entry that is
@@ -65,12 +65,12 @@ struct ErgebnisZeile {
 // comparisons exact. `Grenze`: the limit the check compares Wert with (1.0
 // for almost every check; the value is always shown as it is). A check that
 // is not required or has a utilisation of 0 shows "nicht erforderlich", a
-// grey value and no light. Otherwise: a utilisation that is not valid (NaN,
-// negative, infinite) is red with a red "-" or "∞"; the value is green when
-// it equals MaxWert and lies in (0, Grenze), red when it is at least MaxWert
-// and at least Grenze, else black; the light is red above Grenze, yellow
-// when Extra is above 1, else green (exactly the limit is green). Texts in
-// the language of SpracheOffset, numbers with Komma.
+// grey value and no light. Otherwise the verdict of core/Wertung.h gives the
+// value text ("-" for NaN or a negative value, "∞" for an infinite one) and
+// the light (green or red); the value is red whenever the check fails, green
+// when it is the governing value MaxWert and holds, else black; a green light
+// turns yellow when Extra is above 1. Texts in the language of
+// SpracheOffset, numbers with Komma.
 ErgebnisZeile SmiliesEntscheiden(float Wert, float MaxWert, float Extra, bool Erforderlich,
                                  float Grenze = 1.0f);
 

@@ -2,25 +2,20 @@
 
 #include <cmath>
 
-#include "core/Hilfsfunktionen.h"
+#include "core/Wertung.h"
 
 namespace karvelo {
 
 AuslastungAnzeige AuslastungZeigen(float Verhaeltnis, AuslastungsForm form, bool verwendet) {
   AuslastungAnzeige a;
   a.Fett = form == AuslastungsForm::Tabelle && verwendet;
-  if (std::isnan(Verhaeltnis)) {
-    a.Text = "-";
-    a.Rot = true;
-  } else if (std::isinf(Verhaeltnis) && Verhaeltnis > 0) {
-    a.Text = "∞";
-    a.Rot = true;
-  } else if (form == AuslastungsForm::Tabelle && Verhaeltnis < 0) {
-    a.Text = "-";
-  } else {
-    a.Text = Runden(Verhaeltnis * 100, 1) + "%";
-    a.Rot = Verhaeltnis > 1.0f;
+  if (form == AuslastungsForm::Tabelle && std::isfinite(Verhaeltnis) && Verhaeltnis < 0) {
+    a.Text = "-";  // the check does not apply to this type
+    return a;
   }
+  const Prozent p = ProzentVon(Verhaeltnis, 1.0f, kProzentOhneLeerzeichen);
+  a.Text = p.Text;
+  a.Rot = p.Rot;
   return a;
 }
 

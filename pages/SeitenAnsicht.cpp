@@ -4,6 +4,7 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
+#include "core/Wertung.h"
 
 namespace karvelo {
 
@@ -13,9 +14,7 @@ void TSeitenAnsicht::Kraft(const std::string& name, float wert) {
 }
 
 std::string ProzentText(float Wert, const std::string& Einheit) {
-  if (std::isnan(Wert)) return "-";
-  if (std::isinf(Wert)) return Wert > 0 ? "\u221E" : "-";
-  return Runden(Wert * 100, 1) + Einheit;
+  return ProzentVon(Wert, 1.0f, {1, Einheit == " %", false}).Text;
 }
 
 std::string Zeichenkette(int32_t id) {

@@ -56,8 +56,9 @@ struct TSeitenAnsicht {
   void Feld(const std::string& name, bool zulaessig) { Feldfarben[name] = FeldFarbeVon(zulaessig); }
 };
 
-// `Wert` × 100 with one decimal and `Einheit` ("50,0 %"); "-" or "∞" alone
-// for a value that cannot be computed.
+// `Wert` × 100 with one decimal and `Einheit` (" %" or "%": "50,0 %"), as
+// core/Wertung.h writes it: "-" alone for NaN or a negative value, "∞" for an
+// infinite one.
 std::string ProzentText(float Wert, const std::string& Einheit);
 
 // A text of the string table in the current language; "" for id 0.

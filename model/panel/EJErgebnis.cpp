@@ -6,14 +6,17 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
+#include "core/Wertung.h"
 
 #include "model/panel/EinspannNachweise.h"
 
 using karvelo::Ampel;
 
 Ampel PKE_VerformungsAmpel(float u) {
-  if (!karvelo::AuslastungGueltig(u) || u > 1.03f) return Ampel::Rot;
-  return u > 1 ? Ampel::Gelb : Ampel::Gruen;
+  const karvelo::Wertung w = karvelo::WertungVon(u);
+  // No deflection to check is no excess either.
+  if (w == karvelo::Wertung::NichtErforderlich) return Ampel::Gruen;
+  return karvelo::AmpelVon(w, karvelo::Nachweisart::Gebrauchstauglichkeit);
 }
 
 Ampel PKE_MaxAmpel(float max, bool BewehrungPasst) {

@@ -6,6 +6,7 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
+#include "core/Wertung.h"
 #include "model/panel/EinspannNachweise.h"
 #include "report/ej/PKEKontext.h"
 #include "report/ej/PKEText.h"
@@ -154,7 +155,7 @@ void PKE_NachweisRechnung(const TPdfDokument& Dok, PdfWriter& QP, const TFertigt
   // and the vertical bearing forces found over all 26).
   Zeile kopf{Zelle{"maßgebender Lastfall"}};
   for (std::size_t k = 0; k < 6; ++k) kopf[k + 1] = {"LF " + karvelo::IntText(A.LF[k])};
-  const auto prozent = [](float u) { return Runden(u * 100, 2) + " %"; };
+  const auto prozent = [](float u) { return karvelo::ProzentVon(u, 1.0f, {2, true, false}).Text; };
   std::vector<Zeile> nachweise = {kopf, Zeile{}};
   static const char* const namen[9] = {
       "3.1 Biegespannung", "3.2 Querkraft",  "3.3 Normalkraft", "3.4 Interaktion",

@@ -7,6 +7,7 @@
 #include "core/Ampel.h"
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
+#include "core/Wertung.h"
 #include "report/ej/PKEBlatt.h"
 #include "report/ej/PKEPlattenStatik.h"
 
@@ -194,13 +195,14 @@ void Schnittgroessen(const PKEBlatt& B, float& y, const TFertigteilEJ& FT, const
 
 // --- 5. Utilisation, 6. Deflection --------------------------------------------------
 
-// A utilisation as the sheet writes it: percent with two decimals; "-" for
-// one that cannot be computed. Red when the check fails.
+// A utilisation as the sheet writes it: percent with two decimals, as
+// core/Wertung.h writes it ("-" for one that cannot be computed), red when
+// the check fails.
 void Auslastung(const PKEBlatt& B, float y, float u) {
-  const bool rot = karvelo::AuslastungUeberschritten(u);
-  if (rot) B.QP.SetTextColor(1, 0, 0);
-  B.Mitte(2, 120.75f, y, std::isnan(u) ? "-" : Runden(u * 100, 2) + "%", 11.5f);
-  if (rot) B.QP.SetTextColor(0, 0, 0);
+  const karvelo::Prozent p = karvelo::ProzentVon(u, 1.0f, {2, false, false});
+  if (p.Rot) B.QP.SetTextColor(1, 0, 0);
+  B.Mitte(2, 120.75f, y, p.Text, 11.5f);
+  if (p.Rot) B.QP.SetTextColor(0, 0, 0);
   B.Dok.Nachweishaken(B.QP, 130, y, u, B.zh - 0.5f, 0);
 }
 

@@ -11,6 +11,7 @@
 #include "core/Hilfsfunktionen.h"
 #include "core/Resources.h"
 #include "core/Sprache.h"
+#include "core/Wertung.h"
 #include "report/ej/PKEBild.h"
 #include "report/ej/PKENachweise.h"
 #include "report/ej/PKESatz.h"
@@ -113,7 +114,7 @@ struct Tabelle {
   }
 };
 
-std::string Prozent(float eta) { return Runden(eta * 100, 2) + "%"; }
+std::string Prozent(float eta) { return karvelo::ProzentVon(eta, 1.0f, {2, false, false}).Text; }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "core/Hilfsfunktionen.h"
+#include "core/Wertung.h"
 #include "report/ej/PKEKontext.h"
 #include "report/ej/PKEText.h"
 
@@ -33,8 +34,7 @@ std::string PKE_NachweisName(int32_t k) {
 }
 
 std::string PKE_AuslastungText(float Auslastung) {
-  if (std::isnan(Auslastung)) return "-";
-  return Runden(Auslastung * 100, 1) + "%";
+  return karvelo::ProzentVon(Auslastung, 1.0f, karvelo::kProzentOhneLeerzeichen).Text;
 }
 
 std::vector<bool> PKE_MassgebendePlatten(const std::vector<const TFertigteilEJ*>& FT,

@@ -31,8 +31,9 @@ std::string PKE_NachweisName(int32_t k);
 std::vector<bool> PKE_MassgebendePlatten(const std::vector<const TFertigteilEJ*>& FT,
                                          const std::vector<TPKEErgebnis>& E);
 
-// The utilisation text of the summary: percent with one decimal and "%";
-// "-" for a value that cannot be computed, "∞%" for an infinite one.
+// The utilisation text of the summary as core/Wertung.h writes it: percent
+// with one decimal and "%"; "-" for a value that cannot be a utilisation,
+// "∞" for an infinite one.
 std::string PKE_AuslastungText(float Auslastung);
 
 // One summary page on the current, framed page: the panels from Zeile on,

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Hilfsfunktionen.h"
+#include "core/Wertung.h"
 #include "report/framework/PdfDokument.h"
 
 void TPdfDokument::Bruch(PdfWriter& QP, float PosX, float PosY, const std::string& Zaehler,
@@ -109,12 +110,11 @@ void TPdfDokument::SpaltenZeichnen(PdfWriter& QP, float Anfang, float Ende, floa
   QP.DrawLine(Links, Anfang, Links, Ende);
 }
 
-void TPdfDokument::TextWertung(PdfWriter& QP, float PX, float PY, float Wert) const {
-  if (Wert > 1) QP.SetTextColor(1, 0, 0);
-  // Negative and undefined utilisations print as 0; an infinite one keeps
-  // its sign and is written by Runden without any integer conversion.
-  if (!(Wert >= 0)) Wert = 0;
-  QP.DrawText(PX, PY, Runden(Wert * 100.0f, 1) + "%");
+void TPdfDokument::TextWertung(PdfWriter& QP, float PX, float PY, float Wert,
+                               karvelo::Vorzeichen Lesart) const {
+  const karvelo::Prozent p = karvelo::ProzentVon(Wert, 1.0f, {1, false, false, Lesart});
+  if (p.Rot) QP.SetTextColor(1, 0, 0);
+  QP.DrawText(PX, PY, p.Text);
   QP.SetTextColor(0, 0, 0);
 }
 
@@ -126,21 +126,34 @@ void TPdfDokument::Formelkasten(PdfWriter& QP, float StartX, float StartY, float
 }
 
 void TPdfDokument::Nachweishaken(PdfWriter& QP, float PosX, float PosY, float Wert, float M,
-                                 int32_t Index) const {
-  int32_t bild = 0;
+                                 int32_t Index, float Grenze) const {
   if (Index == 0) {
-    // 1.03 is the exact decimal bound: the float nearest to 1.03 lies below it.
-    const double w = std::fabs(static_cast<double>(Wert));
-    if (Wert == 0) return;
-    bild = w <= 1.0 ? HakenPositiv : w <= 1.03 ? WarnungRot : HakenNegativ;
-  } else if (Index == 1) {
-    bild = Warnung;
-  } else if (Index == 2) {
-    bild = StopHand;
-  } else {
+    MarkeZeichnen(QP, PosX, PosY, karvelo::MarkeVon(karvelo::WertungVon(Wert, Grenze)), M);
     return;
   }
+  const int32_t bild = Index == 1 ? Warnung : Index == 2 ? StopHand : 0;
   // A picture that failed to load (id -1) or was never loaded is left out.
+  if (bild <= 0) return;
+  QP.SelectImage(bild);
+  QP.DrawImage(PosX, PosY - 2 * M / 3, M, M);
+}
+
+void TPdfDokument::MarkeZeichnen(PdfWriter& QP, float PosX, float PosY, karvelo::Marke m,
+                                 float M) const {
+  int32_t bild = 0;
+  switch (m) {
+    case karvelo::Marke::Keine:
+      return;
+    case karvelo::Marke::Haken:
+      bild = HakenPositiv;
+      break;
+    case karvelo::Marke::WarnungRot:
+      bild = WarnungRot;
+      break;
+    case karvelo::Marke::Kreuz:
+      bild = HakenNegativ;
+      break;
+  }
   if (bild <= 0) return;
   QP.SelectImage(bild);
   QP.DrawImage(PosX, PosY - 2 * M / 3, M, M);

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Wertung.h"
 #include "report/PdfWriter.h"
 
 // The report routines name the writer without its namespace.
@@ -174,16 +175,22 @@ class TPdfDokument {
   // from y Anfang to Ende.
   void TabLinieZeichnen(PdfWriter& QP, float Anfang, float Ende, float Oben) const;
   void SpaltenZeichnen(PdfWriter& QP, float Anfang, float Ende, float Links) const;
-  // A utilisation (1 = 100 %) as a percentage with one decimal, red above 1;
-  // negative and undefined values print as 0.
-  void TextWertung(PdfWriter& QP, float PX, float PY, float Wert) const;
+  // A utilisation (1 = 100 %) as core/Wertung.h writes it, with one decimal
+  // and "%" without a blank, red when the check fails ("-" for a value that
+  // cannot be a utilisation, "∞"); Lesart: a named policy for a signed value.
+  void TextWertung(PdfWriter& QP, float PX, float PY, float Wert,
+                   karvelo::Vorzeichen Lesart = karvelo::Vorzeichen::Streng) const;
   // Grey box without outline behind a formula block.
   void Formelkasten(PdfWriter& QP, float StartX, float StartY, float Laenge, float Hoehe) const;
   // The mark that ends a verification line on the baseline PosY: Index 0 by
-  // the utilisation Wert (none for 0, tick up to 1, red warning up to 1.03,
-  // cross above), 1 the yellow warning, 2 the stop hand; M: side in mm. A
-  // picture that failed to load is left out.
-  void Nachweishaken(PdfWriter& QP, float PosX, float PosY, float Wert, float M, int32_t Index) const;
+  // the verdict of the utilisation Wert against Grenze (core/Wertung.h: none
+  // for 0, tick up to the limit, red warning up to 3 % above it, cross above
+  // and for a value that cannot be a utilisation), 1 the yellow warning, 2
+  // the stop hand; M: side in mm. A picture that failed to load is left out.
+  void Nachweishaken(PdfWriter& QP, float PosX, float PosY, float Wert, float M, int32_t Index,
+                     float Grenze = 1.0f) const;
+  // A verdict's mark, drawn as Nachweishaken draws it.
+  void MarkeZeichnen(PdfWriter& QP, float PosX, float PosY, karvelo::Marke m, float M) const;
 
   // --- Detail sheets -------------------------------------------------------------------
   // Frame of a detail sheet with its title block and parts table (at most

@@ -22,20 +22,20 @@ using karvelo::Contains;
 std::string R2(float v) { return Runden(v, 2); }
 
 // A percentage row whose utilisation decides its standard mark.
-void Auslastung(PKHAuflagerZeile& z, float u) {
+void Auslastung(PKHAuflagerZeile& z, float u,
+                karvelo::Vorzeichen Lesart = karvelo::Vorzeichen::Streng) {
   z.Auslastung = true;
   z.u = u;
+  z.Lesart = Lesart;
 }
 
-// The mark of a row with utilisation u by the block rule: above 1 the
-// standard mark, above 0 a tick (when `Haken` allows it, else a cross), not
-// above 0 none. A utilisation that is not a number cannot be shown to hold:
-// a cross.
-PKHMarke Regelmarke(float u, bool Haken = true) {
-  if (std::isnan(u)) return PKHMarke::Kreuz;
-  if (u > 1) return PKH_StandardMarke(u);
-  if (u > 0) return Haken ? PKHMarke::Haken : PKHMarke::Kreuz;
-  return PKHMarke::Keine;
+// The mark of a row with utilisation u: its verdict's (core/Wertung.h);
+// where the block makes the tick depend on the geometry (`Haken` false) a
+// passing utilisation gets a cross.
+PKHMarke Regelmarke(float u, bool Haken = true,
+                    karvelo::Vorzeichen Lesart = karvelo::Vorzeichen::Streng) {
+  const PKHMarke m = PKH_StandardMarke(u, Lesart);
+  return m == PKHMarke::Haken && !Haken ? PKHMarke::Kreuz : m;
 }
 
 }  // namespace
@@ -158,18 +158,16 @@ PKHAuflagerBlock PKH_StuetzenBlock(const TFertigteilHZ& FT, const TPKHErgebnis& 
     const TDruckZugAnker& A = s1.MinLast < s2.MinLast ? *dza1 : *dza2;
     const float minA = A.GetMinLast();
     if (A.GetPBreite() > 0 || minA < 0 || std::isnan(minA)) {
+      // Tension over the plate's (negative) design load: a check of tension
+      // only, 0 under compression.
       const float design = A.GetPlattenDesignLast();
       r5.Zul = R2(design);
       u5 = minA / design;
       u5Zeigen = true;
-      Auslastung(r5, u5);
-      if (std::isnan(u5)) {
-        // The percentage of a quotient that is no number: "-" in red.
-      } else if (design == 0) {
+      Auslastung(r5, u5, karvelo::Vorzeichen::Richtung);
+      if (design == 0 && !std::isnan(u5)) {
         r5.ProzentText = "-";
         r5.ProzentRot = true;
-      } else if (!(u5 > 0)) {
-        r5.ProzentText = Runden(0, 1) + " %";
       }
       if (A.GetPBreite() != 0) r5.Detail = A.DZAName;
     }
@@ -190,7 +188,7 @@ PKHAuflagerBlock PKH_StuetzenBlock(const TFertigteilHZ& FT, const TPKHErgebnis& 
   // distances.
   r4.Marke = u4Leer ? PKHMarke::Keine : Regelmarke(u4, Oben || (dicke && rand));
   if (u5Zeigen) {
-    r5.Marke = Regelmarke(u5);
+    r5.Marke = Regelmarke(u5, true, r5.Lesart);
     if (!std::isnan(u5) && !(u5 > 0) && dza1 != nullptr && (s1.MinLast < 0 || s2.MinLast < 0)) {
       r5.Marke = PKHMarke::Kreuz;  // tension the anchor cannot take
     }
@@ -266,7 +264,7 @@ void ZeileZeichnen(const PKHSatz& S, float y, const PKHAuflagerZeile& z) {
       S.Mitte(stil, 129.5f, y, z.ProzentText, 8.5f);
       S.QP.SetTextColor(0, 0, 0);
     } else {
-      const PKHProzent p = PKH_ProzentText(z.u);
+      const PKHProzent p = PKH_ProzentText(z.u, z.Lesart);
       if (p.Rot) S.QP.SetTextColor(1, 0, 0);
       S.Mitte(stil, 129.5f, y, p.Text, 8.5f);
       S.QP.SetTextColor(0, 0, 0);

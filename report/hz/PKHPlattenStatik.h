@@ -47,8 +47,11 @@ struct PKHAuflagerZeile {
   std::string Wert2, Wert1, Zul;
   bool Auslastung = false;
   float u = 0;
-  // A fixed percentage text instead of the one of u ("0,0 %", "-"); empty:
-  // the text of u.
+  // How u is read (core/Wertung.h): as it is, or, for the plate of a
+  // compression-tension anchor, as a check of tension only.
+  karvelo::Vorzeichen Lesart = karvelo::Vorzeichen::Streng;
+  // A fixed percentage text instead of the one of u ("-" for a plate whose
+  // design load is 0); empty: the text of u.
   std::string ProzentText;
   bool ProzentRot = false;
   std::string Detail;

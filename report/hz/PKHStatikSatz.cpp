@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Hilfsfunktionen.h"
+#include "core/Wertung.h"
 
 PKHSatz::PKHSatz(const TPdfDokument& Dok_, PdfWriter& QP_)
     : Dok(Dok_), QP(QP_), zh(Dok_.zh), zhv(0.7f * Dok_.zh), zhk(0.3f * Dok_.zh) {}
@@ -56,10 +57,9 @@ void PKHSatz::Kasten(int32_t s, float Links_, float Oben, float Breite, float Ho
   QP.DrawTextBox(Links_, Oben, Breite, Hoehe, t, Option);
 }
 
-PKHProzent PKH_ProzentText(float u) {
-  if (std::isnan(u) || (std::isinf(u) && u < 0)) return {"-", true};
-  if (std::isinf(u)) return {"\u221E", true};
-  return {Runden(u * 100.0f, 1) + " %", false};
+PKHProzent PKH_ProzentText(float u, karvelo::Vorzeichen Lesart) {
+  const karvelo::Prozent p = karvelo::ProzentVon(u, 1.0f, {1, true, false, Lesart});
+  return {p.Text, p.Rot};
 }
 
 void PKH_Prozent(const PKHSatz& S, float x, float y, float u) {
@@ -69,30 +69,32 @@ void PKH_Prozent(const PKHSatz& S, float x, float y, float u) {
   if (p.Rot) S.QP.SetTextColor(0, 0, 0);
 }
 
-PKHMarke PKH_StandardMarke(float u) {
-  if (u == 0) return PKHMarke::Keine;
-  if (!(u > 0)) return PKHMarke::Kreuz;
-  // 1.03 is the exact decimal bound: the float nearest to 1.03 lies below it.
-  const double w = u;
-  if (w <= 1.0) return PKHMarke::Haken;
-  if (w <= 1.03) return PKHMarke::WarnungRot;
+PKHMarke PKH_StandardMarke(float u, karvelo::Vorzeichen Lesart) {
+  switch (karvelo::MarkeVon(karvelo::WertungVon(u, 1.0f, Lesart))) {
+    case karvelo::Marke::Keine:
+      return PKHMarke::Keine;
+    case karvelo::Marke::Haken:
+      return PKHMarke::Haken;
+    case karvelo::Marke::WarnungRot:
+      return PKHMarke::WarnungRot;
+    case karvelo::Marke::Kreuz:
+      break;
+  }
   return PKHMarke::Kreuz;
 }
 
 void PKH_MarkeZeichnen(const PKHSatz& S, float x, float y, PKHMarke m) {
-  // The report's proof marks: the standard mark with a utilisation that
-  // selects the picture, or the yellow warning (kind 1).
   switch (m) {
     case PKHMarke::Keine:
       return;
     case PKHMarke::Haken:
-      S.Dok.Nachweishaken(S.QP, x, y, 1.0f, S.zh, 0);
+      S.Dok.MarkeZeichnen(S.QP, x, y, karvelo::Marke::Haken, S.zh);
       return;
     case PKHMarke::WarnungRot:
-      S.Dok.Nachweishaken(S.QP, x, y, 1.02f, S.zh, 0);
+      S.Dok.MarkeZeichnen(S.QP, x, y, karvelo::Marke::WarnungRot, S.zh);
       return;
     case PKHMarke::Kreuz:
-      S.Dok.Nachweishaken(S.QP, x, y, 1.5f, S.zh, 0);
+      S.Dok.MarkeZeichnen(S.QP, x, y, karvelo::Marke::Kreuz, S.zh);
       return;
     case PKHMarke::WarnungGelb:
       S.Dok.Nachweishaken(S.QP, x, y, 0.0f, S.zh, 1);

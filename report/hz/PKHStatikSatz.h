@@ -56,24 +56,25 @@ class PKHSatz {
               const std::string& t, int32_t Option) const;
 };
 
-// The percentage cell of a utilisation u (1 = 100 %): "85,3 %" with one
-// decimal; a utilisation that is not finite (a permissible value of 0, a
-// load that is no number) is "∞" when it is +∞ and "-" otherwise, printed
-// in red.
+// The percentage cell of a utilisation u (1 = 100 %) as core/Wertung.h
+// writes it: "85,3 %" with one decimal, red when the check fails; "∞" for
+// +∞ and "-" for a value that cannot be a utilisation. Lesart: a named
+// policy for a signed value.
 struct PKHProzent {
   std::string Text;
   bool Rot = false;
 };
-PKHProzent PKH_ProzentText(float u);
+PKHProzent PKH_ProzentText(float u, karvelo::Vorzeichen Lesart = karvelo::Vorzeichen::Streng);
 // Draws it centred at x.
 void PKH_Prozent(const PKHSatz& S, float x, float y, float u);
 
-// What the standard mark of a utilisation u shows: nothing for exactly 0, a
-// tick up to 1, the red warning up to 1.03, a cross above. A utilisation
-// that is negative or not a number cannot be shown to hold and gets a
-// cross; it never gets a tick.
+// The marks of the report: the standard mark of a utilisation u is its
+// verdict's (core/Wertung.h: nothing for exactly 0, a tick up to 1, the red
+// warning up to 1.03, a cross above and for a value that cannot be a
+// utilisation; never a tick for a negative value or NaN); the yellow warning
+// is the report's reminder of constructive conditions.
 enum class PKHMarke { Keine, Haken, WarnungRot, Kreuz, WarnungGelb };
-PKHMarke PKH_StandardMarke(float u);
+PKHMarke PKH_StandardMarke(float u, karvelo::Vorzeichen Lesart = karvelo::Vorzeichen::Streng);
 // Draws a mark with its top-left corner at (x, y - 2 zh / 3), zh square.
 void PKH_MarkeZeichnen(const PKHSatz& S, float x, float y, PKHMarke m);
 

@@ -279,17 +279,23 @@ void Zusammenfassung(const TPdfDokument& Dok, PdfWriter& QP,
       Dok.Schriftartsetzen(QP, istFett ? 7 : 2);
       QP.SetTextAlign(1);
       const float J = j;
+      // The companion parts' built-in columns and the plate columns check one
+      // direction of a signed load (compression, tension): a load the other
+      // way is no utilisation. The hangers' loads are read as they are.
+      using karvelo::Vorzeichen;
+      const Vorzeichen lesart = Anker == kZusDruckZugAnker ? Vorzeichen::Richtung : Vorzeichen::Streng;
+      const Vorzeichen lesartET = Anker == kZusHaenger ? Vorzeichen::Streng : Vorzeichen::Richtung;
       for (const auto& l : Teilzeilen(p, Anker)) {
         Zelle(QP, 6, j, l.Label);
         if (!l.Leer) {
           Zelle(QP, 7, j, l.Detail);
           Zelle(QP, 8, j, Runden(l.Last, 2));
           Zelle(QP, 9, j, Runden(l.Zul, 2));
-          Dok.TextWertung(QP, Mitte(10), j, l.Wert);
+          Dok.TextWertung(QP, Mitte(10), j, l.Wert, lesart);
           Zelle(QP, 11, j, l.Einbau);
           Zelle(QP, 12, j, Runden(l.LastET, 2));
           Zelle(QP, 13, j, Runden(l.ZulET, 2));
-          Dok.TextWertung(QP, Mitte(14), j, l.WertET);
+          Dok.TextWertung(QP, Mitte(14), j, l.WertET, lesartET);
         }
         j += zh;
       }

@@ -141,13 +141,7 @@ void NachweisZeilenDrucken(const TPdfDokument& Dok, PdfWriter& QP, const TNachwe
       if (auslastung) Dok.SchriftartsetzenNeu(QP, 6);
       QP.DrawText(Tab(Dok, 8) + T.e2, j, z.Wert);
     }
-    if (auslastung) {
-      // A negative or undefined utilisation never passes.
-      const float w = (std::isfinite(T.Auslastung) && T.Auslastung >= 0)
-                          ? T.Auslastung
-                          : std::numeric_limits<float>::infinity();
-      Dok.Nachweishaken(QP, Tab(Dok, 9), j, w, 5.5f, 0);
-    }
+    if (auslastung) Dok.Nachweishaken(QP, Tab(Dok, 9), j, T.Auslastung, 5.5f, 0);
     if (z.art == Art::Widerstand) j += 0.25f * Dok.zh;
     j += Dok.zh;
   }

@@ -494,7 +494,7 @@ void Nachweis_7_4_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, 
   // that limit.
   const float s74 = K.E.Inter[4];
   const float ende = Ergebnis(Dok, QP, j, T(R(s74, 2)), 38, grenzText);
-  Haken(Dok, QP, Nach(Tab(Dok, 9) + 10, ende), j, s74 / grenze);
+  Haken(Dok, QP, Nach(Tab(Dok, 9) + 10, ende), j, s74, grenze);
   j += schritt * Dok.zh;
   j += (potenzform ? 0.5f : 1.0f) * Dok.zh;
   j += 0.5f * Dok.zh;

@@ -285,13 +285,9 @@ void AuslastungsZeile(const TPdfDokument& Dok, PdfWriter& QP, float y, const std
   Haken(Dok, QP, Nach(Tab(Dok, 9), ende), y, Auslastung);
 }
 
-void Haken(const TPdfDokument& Dok, PdfWriter& QP, float x, float y, float Auslastung) {
-  // Negative, undefined and infinite values fail: the mark of a value far
-  // beyond the limit.
-  const float w = (std::isfinite(Auslastung) && Auslastung >= 0)
-                      ? Auslastung
-                      : std::numeric_limits<float>::infinity();
-  Dok.Nachweishaken(QP, x, y, w, 5.5f, 0);
+void Haken(const TPdfDokument& Dok, PdfWriter& QP, float x, float y, float Auslastung,
+           float Grenze) {
+  Dok.Nachweishaken(QP, x, y, Auslastung, 5.5f, 0, Grenze);
 }
 
 void Titel(const TPdfDokument& Dok, PdfWriter& QP, float y, const std::string& Nummer,

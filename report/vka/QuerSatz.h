@@ -115,10 +115,12 @@ void AuslastungsZeile(const TPdfDokument& Dok, PdfWriter& QP, float y, const std
                       const TFormel& Symbolisch, const TFormel& Werte, float Auslastung,
                       float d1 = 0, float d2 = 0);
 
-// The mark of a utilisation: none for exactly 0, the tick up to 1, the red
-// warning up to 1.03, the cross above. A negative or undefined utilisation
-// never passes: it gets the cross.
-void Haken(const TPdfDokument& Dok, PdfWriter& QP, float x, float y, float Auslastung);
+// The mark of a utilisation against its limit (core/Wertung.h): none for
+// exactly 0, the tick up to the limit, the red warning up to 3 % above it,
+// the cross above. A negative or undefined utilisation never passes: it gets
+// the cross.
+void Haken(const TPdfDokument& Dok, PdfWriter& QP, float x, float y, float Auslastung,
+           float Grenze = 1.0f);
 
 // Block title "Nummer " + text TitelId in style 0 at (tabs[1], y), set
 // smaller when it would reach past the frame. Returns nothing; the caller

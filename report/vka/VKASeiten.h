@@ -50,15 +50,17 @@ void NachweiseDruck_Anker_MaxLast(TPdfDokument& Dok, PdfWriter& QP, const TVKAKo
 void NachweiseDruck_Zusammenfassung(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K,
                                     int32_t Nr);
 
-// The row of the summary table: the printed text of a utilisation and the
-// value its mark and the closing sentence use: the utilisation relative to
-// the limit the check compares it with (Grenze; 1.2 for the concrete
-// interaction in its linear form), the text always the utilisation itself.
-// Row 5.8 with splitting reinforcement: a 0 reads "Spaltbewehrung" and
-// counts as 0.5.
+// The row of the summary table: the printed text of a utilisation (as
+// core/Wertung.h writes it, red when the check fails) and the utilisation
+// with the limit the check compares it with (Grenze; 1.2 for the concrete
+// interaction in its linear form), which its mark and the closing sentence
+// judge. Row 5.8 with splitting reinforcement: a 0 reads "Spaltbewehrung"
+// and counts as 0.5.
 struct TZusammenfassungsWert {
   std::string Text;
   float Wert = 0;
+  float Grenze = 1.0f;
+  bool Rot = false;
 };
 TZusammenfassungsWert ZusammenfassungsWert(float Auslastung, bool Spaltbewehrung,
                                            float Grenze = 1.0f);

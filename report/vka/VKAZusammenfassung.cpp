@@ -5,12 +5,17 @@
 
 #include "core/Ampel.h"
 #include "core/Hilfsfunktionen.h"
+#include "core/Wertung.h"
 #include "report/vka/NachweisSatz.h"
 #include "report/vka/VKASeiten.h"
 #include "report/vka/VKAText.h"
 
 TZusammenfassungsWert ZusammenfassungsWert(float Auslastung, bool Spaltbewehrung, float Grenze) {
-  if (Auslastung != 0) return {Runden(100 * Auslastung, 1) + "%", Auslastung / Grenze};
+  if (Auslastung != 0) {
+    const karvelo::Prozent p =
+        karvelo::ProzentVon(Auslastung, Grenze, karvelo::kProzentOhneLeerzeichen);
+    return {p.Text, Auslastung, Grenze, p.Rot};
+  }
   if (Spaltbewehrung) return {VKAText(3263), 0.5f};
   return {VKAText(3218), 0};
 }
@@ -46,10 +51,12 @@ bool Tabelle(const TPdfDokument& Dok, PdfWriter& QP, const std::vector<Zeile>& Z
     QP.DrawText(x1, j, VKAText(z.Text));
     // Smaller where it is wider than its cell (English "splitting
     // reinforcement" ran over the rule and under the mark).
+    if (z.W.Rot) QP.SetTextColor(1, 0, 0);
     TPdfDokument::ZellenText(QP, x2, j, z.W.Text, x3 - 1 - x2 - 0.5f);
-    Dok.Nachweishaken(QP, x3 + 5, j, z.W.Wert, 5.5f, 0);
+    QP.SetTextColor(0, 0, 0);
+    Dok.Nachweishaken(QP, x3 + 5, j, z.W.Wert, 5.5f, 0, z.W.Grenze);
     QP.DrawLine(x0 - 1, j - 4, x4 - 1, j - 4);
-    if (karvelo::AuslastungUeberschritten(z.W.Wert)) fehlt = true;
+    if (karvelo::AuslastungUeberschritten(z.W.Wert, z.W.Grenze)) fehlt = true;
     j += Dok.zht;
   }
   QP.DrawLine(x0 - 1, j - 4, x4 - 1, j - 4);

@@ -39,9 +39,12 @@ TEST_F(AmpelTest, DecisionTable) {
       {"governing and holding", 0.5f, 0.5f, 0, true, "Auswertung", "50,0 %", karvelo::kGruen, Ampel::Gruen},
       {"below the governing", 0.5f, 0.8f, 0, true, "Auswertung", "50,0 %", karvelo::kSchwarz, Ampel::Gruen},
       {"governing and failing", 1.2f, 1.2f, 0, true, "Auswertung", "120,0 %", karvelo::kRot, Ampel::Rot},
-      {"failing below the governing", 1.2f, 1.5f, 0, true, "Auswertung", "120,0 %", karvelo::kSchwarz, Ampel::Rot},
+      // The value says what the light says: a failing value is red even
+      // below the governing one, and a governing value exactly at the limit
+      // passes (it was black beside a red light, and red beside a green one).
+      {"failing below the governing", 1.2f, 1.5f, 0, true, "Auswertung", "120,0 %", karvelo::kRot, Ampel::Rot},
       {"extra raises a warning", 0.9f, 0.9f, 1.1f, true, "Auswertung", "90,0 %", karvelo::kGruen, Ampel::Gelb},
-      {"exactly 1 governing", 1.0f, 1.0f, 0, true, "Auswertung", "100,0 %", karvelo::kRot, Ampel::Gruen},
+      {"exactly 1 governing", 1.0f, 1.0f, 0, true, "Auswertung", "100,0 %", karvelo::kGruen, Ampel::Gruen},
       {"just above 1", 1.0001f, 1.0001f, 0, true, "Auswertung", "100,0 %", karvelo::kRot, Ampel::Rot},
       {"0.9999 below the governing", 0.9999f, 1.0f, 0, true, "Auswertung", "100,0 %", karvelo::kSchwarz, Ampel::Gruen},
       {"not required", 0.5f, 0.5f, 0, false, "nicht erforderlich", "50,0 %", karvelo::kGrau, Ampel::Keine},
@@ -87,7 +90,7 @@ TEST_F(AmpelTest, CheckWithItsOwnLimitIsDecidedAgainstIt) {
   const Grenzfall faelle[] = {
       {"above 1, below the limit 1.2", 1.1f, 1.2f, 1.2f, "110,0 %", karvelo::kSchwarz, Ampel::Gruen},
       {"governing below the limit 1.2", 1.1f, 1.1f, 1.2f, "110,0 %", karvelo::kGruen, Ampel::Gruen},
-      {"exactly the limit 1.2", 1.2f, 1.2f, 1.2f, "120,0 %", karvelo::kRot, Ampel::Gruen},
+      {"exactly the limit 1.2", 1.2f, 1.2f, 1.2f, "120,0 %", karvelo::kGruen, Ampel::Gruen},
       {"above the limit 1.2", 1.25f, 1.2f, 1.2f, "125,0 %", karvelo::kRot, Ampel::Rot},
       {"limit 1.0 as before", 1.1f, 1.0f, 1.0f, "110,0 %", karvelo::kRot, Ampel::Rot},
   };

@@ -153,7 +153,8 @@ TEST_F(PKE_OberflaecheTest, LightsAtTheirLimits) {
   };
   const Fall faelle[] = {
       {0.99f, Ampel::Gruen, Ampel::Gruen, Ampel::Gruen, karvelo::kSchwarz},
-      {1.0f, Ampel::Gruen, Ampel::Gruen, Ampel::Gruen, karvelo::kRot},
+      // Exactly 1.0 holds: its value is black beside the green light.
+      {1.0f, Ampel::Gruen, Ampel::Gruen, Ampel::Gruen, karvelo::kSchwarz},
       {1.02f, Ampel::Rot, Ampel::Gelb, Ampel::Rot, karvelo::kRot},
       {1.03f, Ampel::Rot, Ampel::Gelb, Ampel::Rot, karvelo::kRot},
       {1.031f, Ampel::Rot, Ampel::Rot, Ampel::Rot, karvelo::kRot},

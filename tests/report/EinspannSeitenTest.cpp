@@ -170,7 +170,7 @@ TEST_F(EinspannSeitenTest, SummaryRowShowsTheModelsGoverningCheckAndUtilisation)
     EXPECT_NE(FindText(s, PKE_NachweisName(r.Massgebend)), nullptr);
   }
   EXPECT_EQ(PKE_AuslastungText(std::numeric_limits<float>::quiet_NaN()), "-");
-  EXPECT_EQ(PKE_AuslastungText(std::numeric_limits<float>::infinity()), "\u221E%");
+  EXPECT_EQ(PKE_AuslastungText(std::numeric_limits<float>::infinity()), "\u221E");
   EXPECT_EQ(PKE_AuslastungText(0.6171f), "61,7%");
 }
 

@@ -80,16 +80,17 @@ TEST_F(HZStatikTest, UtilisationTextAndStandardMarkByValue) {
   const Fall faelle[] = {
       {0.853f, "85,3 %", false, PKHMarke::Haken},
       {1.0f, "100,0 %", false, PKHMarke::Haken},
-      {1.02f, "102,0 %", false, PKHMarke::WarnungRot},
-      {1.03f, "103,0 %", false, PKHMarke::WarnungRot},
-      {1.031f, "103,1 %", false, PKHMarke::Kreuz},
+      // Above 1 the text is red like the mark (one verdict for both).
+      {1.02f, "102,0 %", true, PKHMarke::WarnungRot},
+      {1.03f, "103,0 %", true, PKHMarke::WarnungRot},
+      {1.031f, "103,1 %", true, PKHMarke::Kreuz},
       {0.0f, "0,0 %", false, PKHMarke::Keine},
       // A permissible value of 0: infinite or undefined, red, a cross.
       {kInf, "\u221E", true, PKHMarke::Kreuz},
       {-kInf, "-", true, PKHMarke::Kreuz},
       {kNaN, "-", true, PKHMarke::Kreuz},
-      // A negative utilisation never gets a tick.
-      {-0.5f, "-50,0 %", false, PKHMarke::Kreuz},
+      // A negative utilisation never gets a tick, nor a black percentage.
+      {-0.5f, "-", true, PKHMarke::Kreuz},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.u);
@@ -242,7 +243,7 @@ TEST_F(HZStatikTest, CompressionTensionAnchorsShowBucklingAndPlate) {
   const PKHAuflagerBlock o2 = PKH_StuetzenBlock(*p, e2, true);
   EXPECT_EQ(o2.Zeilen[4].Zul,
             Runden(static_cast<const TDruckZugAnker&>(p->DZo2()).GetPlattenDesignLast(), 2));
-  EXPECT_EQ(o2.Zeilen[4].ProzentText, "0,0 %");
+  EXPECT_EQ(PKH_ProzentText(o2.Zeilen[4].u, o2.Zeilen[4].Lesart).Text, "0,0 %");
   EXPECT_EQ(o2.Zeilen[4].Marke, PKHMarke::Keine);
   // Only negative design loads on both: no buckling value.
   auto q = Platte();

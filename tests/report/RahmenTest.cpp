@@ -244,15 +244,17 @@ TEST_F(RahmenTest, RootSignIsAnOpenPolylineOverTheRadicand) {
   EXPECT_EQ(TextOps(Seite()).size(), 0u);
 }
 
+// A negative or undefined utilisation printed "0,0%" in black: it is "-"
+// in red, as the verdict of every other path says.
 TEST_F(RahmenTest, UtilisationPrintsAsPercentRedAboveOne) {
   const float inf = std::numeric_limits<float>::infinity();
   struct Case {
     float wert;
     const char* text;
     bool rot;
-  } cases[] = {{1.0f, "100,0%", false},     {1.0001f, "100,0%", true}, {-0.2f, "0,0%", false},
-               {0.4567f, "45,7%", false},   {inf, "\u221E%", true},    {-inf, "0,0%", false},
-               {std::nanf(""), "0,0%", false}};
+  } cases[] = {{1.0f, "100,0%", false},     {1.0001f, "100,0%", true}, {-0.2f, "-", true},
+               {0.4567f, "45,7%", false},   {inf, "\u221E", true},     {-inf, "-", true},
+               {std::nanf(""), "-", true},   {0.0f, "0,0%", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.wert);
     PdfWriter w;
@@ -274,12 +276,15 @@ TEST_F(RahmenTest, ProofMarkFollowsTheUtilisationBounds) {
   } cases[] = {
       {0.0f, 0, nullptr},
       {1.0f, 0, &TPdfDokument::HakenPositiv},
-      {-1.0f, 0, &TPdfDokument::HakenPositiv},
+      // A negative utilisation was marked by its magnitude (a tick for
+      // -1.0): it is no utilisation a check passes with.
+      {-1.0f, 0, &TPdfDokument::HakenNegativ},
       {0.5f, 0, &TPdfDokument::HakenPositiv},
       {1.02f, 0, &TPdfDokument::WarnungRot},
       {1.03f, 0, &TPdfDokument::WarnungRot},
-      {-1.03f, 0, &TPdfDokument::WarnungRot},
+      {-1.03f, 0, &TPdfDokument::HakenNegativ},
       {1.031f, 0, &TPdfDokument::HakenNegativ},
+      {std::nanf(""), 0, &TPdfDokument::HakenNegativ},
       {0.2f, 1, &TPdfDokument::Warnung},
       {5.0f, 2, &TPdfDokument::StopHand},
       {1.0f, 3, nullptr},

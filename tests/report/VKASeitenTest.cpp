@@ -411,8 +411,12 @@ TEST_F(VKASeitenTest, SummaryDecidesTheConcreteInteractionAgainstTheLimitOfItsFo
     EXPECT_EQ(Enthaelt(s, "Alle Nachweise nach EN 1992-4:2018 wurden erbracht!!"), f.alleHalten);
     EXPECT_EQ(Enthaelt(s, "Nicht alle Nachweise"), !f.alleHalten);
   }
-  EXPECT_FLOAT_EQ(ZusammenfassungsWert(1.1f, false, 1.2f).Wert, 1.1f / 1.2f);
-  EXPECT_EQ(ZusammenfassungsWert(1.1f, false, 1.2f).Text, "110,0%");
+  const TZusammenfassungsWert w = ZusammenfassungsWert(1.1f, false, 1.2f);
+  EXPECT_EQ(w.Wert, 1.1f);
+  EXPECT_EQ(w.Grenze, 1.2f);
+  EXPECT_EQ(w.Text, "110,0%");
+  EXPECT_FALSE(w.Rot);
+  EXPECT_TRUE(ZusammenfassungsWert(1.21f, false, 1.2f).Rot);
 }
 
 // --- Quantity survey --------------------------------------------------------------------------

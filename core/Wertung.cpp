@@ -1,0 +1,79 @@
+#include "core/Wertung.h"
+
+#include <cmath>
+
+#include "core/Hilfsfunktionen.h"
+
+namespace karvelo {
+
+namespace {
+
+float Gelesen(float u, Vorzeichen v) {
+  if (v == Vorzeichen::Betrag) return std::fabs(u);
+  if (v == Vorzeichen::Richtung && std::isfinite(u) && u < 0) return 0;
+  return u;
+}
+
+}  // namespace
+
+Wertung WertungVon(float u, float Grenze, Vorzeichen v) {
+  u = Gelesen(u, v);
+  if (std::isnan(u) || u < 0) return Wertung::Ungueltig;
+  if (u == 0) return Wertung::NichtErforderlich;
+  if (std::isinf(u)) return Wertung::Ueberschritten;
+  // Compared in double: 1.03 is the exact decimal bound.
+  const double w = static_cast<double>(u), g = static_cast<double>(Grenze);
+  if (w <= g) return Wertung::Erfuellt;
+  if (w <= 1.03 * g) return Wertung::KnappUeberschritten;
+  return Wertung::Ueberschritten;
+}
+
+bool WertungVersagt(Wertung w) {
+  return w != Wertung::NichtErforderlich && w != Wertung::Erfuellt;
+}
+
+Ampel AmpelVon(Wertung w, Nachweisart a) {
+  switch (w) {
+    case Wertung::NichtErforderlich:
+      return Ampel::Keine;
+    case Wertung::Erfuellt:
+      return Ampel::Gruen;
+    case Wertung::KnappUeberschritten:
+      return a == Nachweisart::Gebrauchstauglichkeit ? Ampel::Gelb : Ampel::Rot;
+    default:
+      return Ampel::Rot;
+  }
+}
+
+Marke MarkeVon(Wertung w) {
+  switch (w) {
+    case Wertung::NichtErforderlich:
+      return Marke::Keine;
+    case Wertung::Erfuellt:
+      return Marke::Haken;
+    case Wertung::KnappUeberschritten:
+      return Marke::WarnungRot;
+    default:
+      return Marke::Kreuz;
+  }
+}
+
+Prozent ProzentVon(float u, float Grenze, const ProzentForm& f) {
+  const Wertung w = WertungVon(u, Grenze, f.Lesart);
+  u = Gelesen(u, f.Lesart);
+  Prozent p;
+  p.Rot = WertungVersagt(w);
+  if (w == Wertung::Ungueltig) {
+    p.Text = "-";
+  } else if (std::isinf(u * 100)) {
+    p.Text = "\u221E";
+  } else if (w == Wertung::NichtErforderlich) {
+    // -0 is written as 0.
+    if (!f.NullLeer) p.Text = Runden(0.0f, f.Stellen) + (f.Leerzeichen ? " %" : "%");
+  } else {
+    p.Text = Runden(u * 100, f.Stellen) + (f.Leerzeichen ? " %" : "%");
+  }
+  return p;
+}
+
+}  // namespace karvelo
