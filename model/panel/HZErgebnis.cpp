@@ -1,9 +1,12 @@
 #include "model/panel/HZErgebnis.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
+#include "core/Wertung.h"
+#include "model/channel/Auslastung.h"
 #include "model/panel/DruckZugAnker.h"
 #include "model/panel/Verdollung.h"
 #include "model/panel/WindAnker.h"
@@ -42,6 +45,15 @@ TPKHStuetze StuetzeVon(const TBauteil& t, float B, float H, float D) {
   s.Zuglast = t.CheckZuglast();
   s.MinDicke = t.CheckMinDicke(D);
   s.Randabstand = t.CheckRandabstand(B, H);
+  if (s.Art == TPKHTeilArt::Zahnhalteanker) {
+    // A load acting the other way is no utilisation of a check; a load that
+    // is no number fails every check.
+    const auto richtung = [](float last) { return std::isnan(last) ? last : std::max(last, 0.0f); };
+    const float werte[3] = {::Auslastung(richtung(s.MaxLast), t.GetZulaessigeDruckLast()),
+                            ::Auslastung(richtung(-s.MinLast), s.ZulaessigeLast),
+                            ::Auslastung(richtung(s.MaxLast), t.GetZulaessigeDruckLastET())};
+    s.Auslastung = werte[karvelo::MassgebendeAuslastung(werte)];
+  }
   if (const auto* a = dynamic_cast<const TDruckZugAnker*>(&t)) {
     s.DS = a->CheckDS();
     s.DZAZuglast = a->CheckDZAZugLast();
@@ -69,6 +81,7 @@ TPKHHaenger HaengerVon(const THaengezuganker& h, float B, float H, float D) {
   r.Winkel = h.GetWinkel();
   r.GesWinkel = h.GetGesWinkel();
   r.ZulaessigeLast = h.GetZulaessigeLast();
+  r.Auslastung = h.Nachweis_Montageteil();
   r.HoeheManuell = h.HoeheManuell;
   r.MinDicke = h.CheckMinDicke(D);
   r.MinBetondeckung = h.CheckMinBetondeckung(D);
@@ -107,6 +120,16 @@ Ampel DruckZugAmpel(const TPKHStuetze& s1, const TPKHStuetze& s2) {
   // A load that is no number cannot be shown to hold.
   if (std::isnan(m1) || std::isnan(m2)) return Ampel::Rot;
   return zug(s2);
+}
+
+// The tooth anchors of a pair: their utilisation decides (core/Wertung.h);
+// a panel too thin for the anchor fails as well; a passing pair that does
+// not keep its edge distances is a reminder of constructive conditions.
+Ampel ZahnhalteAmpel(const TPKHStuetze& s1, const TPKHStuetze& s2) {
+  const float werte[2] = {s1.Auslastung, s2.Auslastung};
+  const Ampel a = karvelo::AmpelVon(karvelo::WertungVon(werte[karvelo::MassgebendeAuslastung(werte)]));
+  if (a == Ampel::Rot || !s1.MinDicke) return Ampel::Rot;
+  return s1.Randabstand && s2.Randabstand ? Ampel::Gruen : Ampel::Gelb;
 }
 
 Ampel VerdollungsAmpel(const TPKHStuetze& s1, const TPKHStuetze& s2, float D) {
@@ -193,10 +216,15 @@ TPKHErgebnis PKH_Ergebnis(const TFertigteilHZ& p) {
   r.HaengerWinkel = pkh1.HoeheManuell ? RundenKommaFuenf(pkh1.GetWinkel()) : pkh1.GetGesWinkel();
 
   // Hanger: an angle of 0 is a level that does not exist at this air gap.
+  // Otherwise the hanger that carries more of its capacity decides (in the
+  // unsymmetric mode the second hanger may carry the larger share).
   if (r.Haenger[0].GesWinkel == 0) {
     r.Haengerampel = Ampel::Rot;
   } else {
-    r.Haengerampel = r.Haenger[0].ZulaessigeLast >= r.HaengerLast ? Ampel::Gruen : Ampel::Rot;
+    const float werte[2] = {r.Haenger[0].Auslastung, r.Haenger[1].Auslastung};
+    const karvelo::Wertung w = karvelo::WertungVon(werte[karvelo::MassgebendeAuslastung(werte)]);
+    // A panel without weight loads no hanger: nothing fails.
+    r.Haengerampel = w == karvelo::Wertung::NichtErforderlich ? Ampel::Gruen : karvelo::AmpelVon(w);
   }
 
   // Built-in part: a channel is verified apart (white at best); a standard
@@ -223,7 +251,8 @@ TPKHErgebnis PKH_Ergebnis(const TFertigteilHZ& p) {
     r.Druckschraube[paar] = DruckschraubenAmpel(s1, s2);
     r.DruckZugAnker[paar] =
         s1.Art == TPKHTeilArt::DruckZugAnker ? DruckZugAmpel(s1, s2) : Ampel::Keine;
-    r.Zahnhalteanker[paar] = s1.Art == TPKHTeilArt::Zahnhalteanker ? Ampel::Gelb : Ampel::Keine;
+    r.Zahnhalteanker[paar] =
+        s1.Art == TPKHTeilArt::Zahnhalteanker ? ZahnhalteAmpel(s1, s2) : Ampel::Keine;
     r.KombiMax[paar] = KombiMaxVon(s1);
     r.KombiMin[paar] = KombiMinVon(s1);
   }

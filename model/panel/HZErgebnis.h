@@ -42,6 +42,12 @@ struct TPKHStuetze {
   bool Zuglast = true;          // CheckZuglast
   bool MinDicke = true;         // CheckMinDicke with the panel thickness
   bool Randabstand = true;      // CheckRandabstand with width and height
+  // Tooth anchor only (else 0): the largest utilisation of its loads, the
+  // compression and the tension on the anchor and the compression on its
+  // built-in part, each against its permissible load (a load acting the
+  // other way is no utilisation of that check; infinite where a permissible
+  // load of 0 is loaded or a value is no number).
+  float Auslastung = 0;
   // Compression-tension anchor only (else true / 0 / empty).
   bool DS = true;               // CheckDS: plate level and screw fit
   bool DZAZuglast = true;       // CheckDZAZugLast
@@ -64,6 +70,10 @@ struct TPKHHaenger {
   float Winkel = 0;       // degrees
   float GesWinkel = 0;    // table angle; 0: the level does not exist here
   float ZulaessigeLast = 0;
+  // The hanger's own utilisation (Nachweis_Montageteil: load over its
+  // permissible load; infinite for an uplift, a level that does not exist at
+  // this air gap, or a value that is no number).
+  float Auslastung = 0;
   bool HoeheManuell = false;
   bool MinDicke = true;          // CheckMinDicke with the panel thickness
   bool MinBetondeckung = true;   // CheckMinBetondeckung
@@ -114,14 +124,19 @@ struct TPKHErgebnis {
   std::array<TPKHKombination, 2> KombiMax, KombiMin;
 
   // --- Traffic lights -------------------------------------------------------------
-  karvelo::Ampel Haengerampel = karvelo::Ampel::Keine;     // I_PKH: capacity and angle of the hanger
+  // I_PKH: the larger utilisation of the two hangers (core/Wertung.h), red
+  // for an angle of 0.
+  karvelo::Ampel Haengerampel = karvelo::Ampel::Keine;
   karvelo::Ampel Einbauteilampel = karvelo::Ampel::Keine;  // I_PKHE: built-in part (white: a channel, verified apart)
   // Per pair, [0] upper, [1] lower:
   std::array<karvelo::Ampel, 2> Druckschraube{};  // I_DZo_DS / I_DZu_DS, set for every class
   // I_DZo / I_DZu: only for compression-tension anchors; Keine = hidden
   // (no tension and no plate) or not such an anchor.
   std::array<karvelo::Ampel, 2> DruckZugAnker{};
-  std::array<karvelo::Ampel, 2> Zahnhalteanker{};  // I_DZo_ZH / I_DZu_ZH: yellow for tooth anchors
+  // I_DZo_ZH / I_DZu_ZH: tooth anchors only; the larger Auslastung of the
+  // pair (core/Wertung.h), red also when the panel is too thin for the
+  // anchor, yellow when a passing pair does not keep its edge distances.
+  std::array<karvelo::Ampel, 2> Zahnhalteanker{};
   karvelo::Ampel Verdollung = karvelo::Ampel::Keine;        // I_DZu_VD: lower dowels only
   bool HuelsenGleich = true;  // the two lower dowels have the same upper sleeve
 };

@@ -272,8 +272,12 @@ TEST_F(AnsichtTest, HangerSupportsByClass) {
     TFertigteilHZ p;
     p.BauteileInit("ZH", "H1", "VD");
     p.Neuberechnen();
-    TSeitenAnsicht a = karvelo::PKH_Ansicht(PKH_Ergebnis(p));
-    EXPECT_EQ(Licht(a, "I_DZo_ZH"), Ampel::Gelb);
+    const TPKHErgebnis r = PKH_Ergebnis(p);
+    TSeitenAnsicht a = karvelo::PKH_Ansicht(r);
+    // The default panel loads its 7 kN tooth anchors a little above their
+    // permissible load: red, as every other overloaded part.
+    ASSERT_GT(r.Stuetze[0].Auslastung, 1);
+    EXPECT_EQ(Licht(a, "I_DZo_ZH"), Ampel::Rot);
     EXPECT_EQ(a.Lichter.count("I_DZo"), 0u);
     EXPECT_EQ(Text(a, "Btn_PKH_VDHuelse"), "2x Rundhülse");
     EXPECT_EQ(Text(a, "LB_DZu_Verdollung").substr(0, 4), "l = ");

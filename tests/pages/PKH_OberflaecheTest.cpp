@@ -316,4 +316,50 @@ TEST_F(PKH_OberflaecheTest, HangerLightAtTheCapacityLimit) {
   }
 }
 
+// The tooth-anchor light was yellow whatever the anchor carried: a PK-ZH at
+// 260 % of its compression was red in its chooser and crossed in the report
+// but yellow on the page. It follows the anchor's utilisation; yellow is
+// left for a passing anchor that does not keep its edge distances.
+TEST_F(PKH_OberflaecheTest, ToothAnchorLightFollowsItsUtilisation) {
+  struct Fall {
+    const char* name;
+    float zusatzLast;  // kN per anchor at the top edge
+    float randX;       // distance of the upper anchors from the side edges, mm
+    Ampel licht;
+  };
+  const Fall faelle[] = {
+      {"passing", 0, 500, Ampel::Gruen},
+      {"passing, edge distance not kept", 0, 20, Ampel::Gelb},
+      {"260 % compression", 0, 500, Ampel::Rot},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TFertigteilHZ p;
+    p.SetBetonwichte(12);  // a light panel: the anchors pass without additional load
+    p.BauteileInit("ZH", "H1", "DS");
+    p.DZo1().MaszeSetzen("1");
+    p.DZo2().MaszeSetzen("1");
+    const float x = p.GetBreite() / 2 - f.randX;
+    p.DZo1().SetPosX(x);
+    p.DZo2().SetPosX(-x);
+    p.Neuberechnen();
+    const float zul = p.DZo1().GetZulaessigeDruckLast();
+    if (f.licht == Ampel::Rot) {
+      // An additional load at the top edge of about 2.6 times the
+      // permissible load (its design value, a little more than the
+      // characteristic one, reaches the upper anchors).
+      p.SetZusatzLast((2.6f * zul - p.DZo1().GetMaxLast()) / 1.35f);
+      p.Neuberechnen();
+      ASSERT_GT(p.DZo1().GetMaxLast() / zul, 2.0f);
+    } else {
+      ASSERT_LT(p.DZo1().GetMaxLast() / zul, 1.0f);
+    }
+    const TPKHErgebnis r = PKH_Ergebnis(p);
+    ASSERT_EQ(r.Stuetze[0].Art, TPKHTeilArt::Zahnhalteanker);
+    EXPECT_EQ(r.Zahnhalteanker[0], f.licht);
+    const TSeitenAnsicht a = karvelo::PKH_Ansicht(r);
+    EXPECT_EQ(Wert(a.Lichter, "I_DZo_ZH"), f.licht);
+  }
+}
+
 }  // namespace

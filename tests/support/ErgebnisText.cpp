@@ -132,6 +132,7 @@ std::string ErgebnisText(const TPKHErgebnis& r) {
     d.Zahl(n + "Winkel", h.Winkel);
     d.Zahl(n + "GesWinkel", h.GesWinkel);
     d.Zahl(n + "ZulaessigeLast", h.ZulaessigeLast);
+    d.Zahl(n + "Auslastung", h.Auslastung);
     d.Bool(n + "HoeheManuell", h.HoeheManuell);
     d.Bool(n + "MinDicke", h.MinDicke);
     d.Bool(n + "MinBetondeckung", h.MinBetondeckung);
@@ -165,6 +166,7 @@ std::string ErgebnisText(const TPKHErgebnis& r) {
     d.Bool(n + "Zuglast", s.Zuglast);
     d.Bool(n + "MinDicke", s.MinDicke);
     d.Bool(n + "Randabstand", s.Randabstand);
+    d.Zahl(n + "Auslastung", s.Auslastung);
     d.Bool(n + "DS", s.DS);
     d.Bool(n + "DZAZuglast", s.DZAZuglast);
     d.Zahl(n + "PBreite", s.PBreite);
