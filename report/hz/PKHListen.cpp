@@ -201,11 +201,14 @@ TDetailListe PKH_HaengerNachweisListe(const std::vector<const TFertigteilHZ*>& F
   TDetailListe L;
   for (std::size_t i = 0; i < FT.size(); ++i) {
     const TFertigteilHZ& p = *FT[i];
-    const THaengezuganker& h = p.PKH1();
-    const std::string name = h.GetAnkerName();
-    L.Add(name, h.DetailName, h.Einbauteil, h.EinbauteilName, name, "", p.PlattenName,
-          Mal(2, p.Anzahl), static_cast<int32_t>(i), h.GetLuftschicht(), 0, Last(h.GetLast()),
-          h.GetZulaessigeLast(), "", "");
+    // Both hangers: the second carries the larger share where the centre of
+    // gravity lies nearer to it.
+    for (const THaengezuganker* h : {&p.PKH1(), &p.PKH2()}) {
+      const std::string name = h->GetAnkerName();
+      L.Add(name, h->DetailName, h->Einbauteil, h->EinbauteilName, name, "", p.PlattenName,
+            p.Anzahl, static_cast<int32_t>(i), h->GetLuftschicht(), 0,
+            Last(h->Nachweis_Montageteil()), h->GetZulaessigeLast(), "", "");
+    }
   }
   L.Sortieren();
   return L;

@@ -56,5 +56,8 @@ TDetailListe PKH_SchraubenNachweisListe(const std::vector<const TFertigteilHZ*>&
 // plate name, detail name DZAName; load the larger magnitude of GetMaxLast and
 // GetMinLast.
 TDetailListe PKH_PlattenNachweisListe(const std::vector<const TFertigteilHZ*>& FT);
-// Hangers: the first hanger of every panel; load GetLast.
+// Hangers: both hangers of every panel, each counted once per piece; the
+// governing panel of a detail is the one whose hanger of that detail has the
+// largest utilisation (Nachweis_Montageteil; infinite counts as the
+// largest).
 TDetailListe PKH_HaengerNachweisListe(const std::vector<const TFertigteilHZ*>& FT);

@@ -98,13 +98,27 @@ void PKH_PlattenNachweise(TPdfDokument& Dok, PdfWriter& QP, const PKHSeiteOeffne
   }
 }
 
+const THaengezuganker* PKH_NachweisHaenger(const TDetail& d, const TFertigteilHZ& p) {
+  const THaengezuganker* gewaehlt = nullptr;
+  for (const THaengezuganker* h : {&p.PKH1(), &p.PKH2()}) {
+    if (h->GetAnkerName() != d.Bezeichnung || h->Einbauteil != d.Einbauteil) continue;
+    // The heavier of two hangers of one detail; the first on a tie.
+    if (gewaehlt == nullptr || ListenLast(h->Nachweis_Montageteil()) >
+                                   ListenLast(gewaehlt->Nachweis_Montageteil())) {
+      gewaehlt = h;
+    }
+  }
+  return gewaehlt;
+}
+
 void PKH_HaengerNachweise(TPdfDokument& Dok, PdfWriter& QP, const PKHSeiteOeffnen& SeiteOeffnen,
                           const std::vector<const TFertigteilHZ*>& FT, const TDetailListe& Liste) {
   for (const TDetail& d : Liste.Details) {
     const TFertigteilHZ* p = Platte(FT, d);
+    const THaengezuganker* h = p != nullptr ? PKH_NachweisHaenger(d, *p) : nullptr;
     SeiteOeffnen();
-    if (p == nullptr) continue;
-    HaengerNachweisSeite(Dok, QP, p->PKH1(), d.maszgebendePlatte, p->GetBreite(), p->GetHoehe(),
+    if (h == nullptr) continue;
+    HaengerNachweisSeite(Dok, QP, *h, d.maszgebendePlatte, p->GetBreite(), p->GetHoehe(),
                          p->GetDicke());
   }
 }

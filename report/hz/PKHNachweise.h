@@ -33,6 +33,10 @@ using PKHSeiteOeffnen = std::function<void()>;
 // proof lists record it.
 const TDruckZugAnker* PKH_NachweisSchraube(const TDetail& d, const TFertigteilHZ& p);
 const TDruckZugAnker* PKH_NachweisPlatte(const TDetail& d, const TFertigteilHZ& p);
+// The hanger of panel p that a hanger detail d proves: of PKH1 and PKH2 those
+// of d's designation and built-in part, the one with the larger utilisation
+// (PKH1 on a tie); nullptr when neither is (the page keeps its frame).
+const THaengezuganker* PKH_NachweisHaenger(const TDetail& d, const TFertigteilHZ& p);
 
 // The pages of one group for the details of Liste (FT: the report's panels,
 // indexed by the details' governing panel ids).

@@ -59,10 +59,19 @@ bool ImTabelle(const TFertigteilHZ& p, int32_t tab) {
   return tab == kZusHaenger || Passt(p.DZo1(), tab) || Passt(p.DZu1(), tab);
 }
 
-// The load that decides the governing panel: the hanger's load, the anchor
-// plate's smallest (most tensile) load, else the largest design load.
-float Last(const TBauteil& t, int32_t tab) {
-  if (tab == kZusHaenger) return static_cast<const THaengezuganker&>(t).GetLast();
+// The hangers of a panel: the larger utilisation of the two (the second
+// carries the larger share where the centre of gravity lies nearer to it;
+// an infinite one, an uplift or a level that does not exist, is the
+// largest).
+float HaengerAuslastung(const TFertigteilHZ& p) {
+  const float u1 = p.PKH1().Nachweis_Montageteil(), u2 = p.PKH2().Nachweis_Montageteil();
+  return u2 > u1 ? u2 : u1;
+}
+
+// The value that decides the governing panel: the hangers' utilisation, the
+// anchor plate's smallest (most tensile) load, else the largest design load.
+float Last(const TFertigteilHZ& p, const TBauteil& t, int32_t tab) {
+  if (tab == kZusHaenger) return HaengerAuslastung(p);
   return tab == kZusDruckZugAnker ? t.GetMinLast() : t.GetMaxLast();
 }
 
@@ -73,7 +82,9 @@ bool Schwerer(float a, float b, int32_t tab) { return tab == kZusDruckZugAnker ?
 const TBauteil& Vertreter(const TFertigteilHZ& p, int32_t tab) {
   if (tab == kZusHaenger) return p.PKH1();
   const bool oben = Passt(p.DZo1(), tab), unten = Passt(p.DZu1(), tab);
-  if (unten && (!oben || Schwerer(Last(p.DZu1(), tab), Last(p.DZo1(), tab), tab))) return p.DZu1();
+  if (unten && (!oben || Schwerer(Last(p, p.DZu1(), tab), Last(p, p.DZo1(), tab), tab))) {
+    return p.DZu1();
+  }
   return p.DZo1();
 }
 
@@ -117,7 +128,7 @@ std::vector<Zeile> Teilzeilen(const TFertigteilHZ& p, int32_t tab) {
       l.Einbau = h->EinbauteilName;
       l.Last = l.LastET = h->GetLast();
       l.Zul = l.ZulET = h->GetZulaessigeLast();
-      l.Wert = l.WertET = Auslastung(h->GetLast(), h->GetZulaessigeLast());
+      l.Wert = l.WertET = h->Nachweis_Montageteil();
       z.push_back(l);
     }
     return z;
@@ -191,7 +202,7 @@ std::vector<std::size_t> PKH_ZusammenfassungFett(const std::vector<const TFertig
   for (std::size_t r = 0; r < zeilen.size(); ++r) {
     const TBauteil& v = Vertreter(*FT[zeilen[r]], t);
     const std::string s = Schluessel(v, t);
-    const float last = Last(v, t);
+    const float last = Last(*FT[zeilen[r]], v, t);
     bool gefunden = false;
     for (Eintrag& e : liste) {
       if (e.Schluessel != s) continue;

@@ -4,8 +4,9 @@
 // connections, tooth anchors), one row per panel that carries that kind of
 // part, each row with the panel's geometry and, per part position, the detail,
 // existing load, permissible load and utilisation of the assembly part and of
-// the built-in part. Within a table the panel that governs a detail (largest
-// load; for anchor plates the largest tension) is bold; every page ends with
+// the built-in part. Within a table the panel that governs a detail (for the
+// hangers the larger utilisation of its two hangers; for anchor plates the
+// largest tension; else the largest load) is bold; every page ends with
 // the footnote "(maßgebende Platte je Detail in Fettdruck)", German in every
 // language. A table without rows is left out and the numbers of the headings
 // stay consecutive.
@@ -21,7 +22,9 @@
 // Loads are kN with two decimals, lengths cm with one; utilisations are the
 // model's load over the model's permissible load (the program's one rule,
 // Auslastung: a value that is not a number or a resistance of 0 under load is
-// red ∞) and for a compression screw's buckling the model's Nachweis_Knicken.
+// red ∞), for a hanger the model's Nachweis_Montageteil and for a compression
+// screw's buckling its Nachweis_Knicken, written as core/Wertung.h writes
+// them.
 
 #include <cstdint>
 #include <vector>

@@ -27,6 +27,7 @@
 #include "report/hz/PKHEinbauplan.h"
 #include "report/hz/PKHListen.h"
 #include "report/hz/PKHMassen.h"
+#include "report/hz/PKHNachweise.h"
 #include "report/hz/PKHText.h"
 #include "report/hz/PKHZusammenfassung.h"
 #include "tests/report/HZBerichtProjekt.h"
@@ -754,7 +755,7 @@ TEST_F(HZSeitenTest, ListsFollowTheRulesOfEachSection) {
   EXPECT_EQ(Finde(S, p.PKH1().GetAnkerName())->Anzahl, 12);
 }
 
-TEST_F(HZSeitenTest, ProofListsGovernByTheLargestLoadAndAValueThatIsNotANumber) {
+TEST_F(HZSeitenTest, ProofListsGovernByTheLargestUtilisationAndAValueThatIsNotANumber) {
   karvelo::Dokument d;
   Standard(d, 3);
   d.FT[1].SetBreite(5000);
@@ -763,7 +764,7 @@ TEST_F(HZSeitenTest, ProofListsGovernByTheLargestLoadAndAValueThatIsNotANumber) 
   const TDetailListe H = PKH_HaengerNachweisListe(ft);
   ASSERT_EQ(H.GetLaenge(), 1);
   EXPECT_EQ(H.Details[0].maszgebendePlatteID, 1);
-  EXPECT_EQ(H.Details[0].vorhandeneLast, d.FT[1].PKH1().GetLast());
+  EXPECT_EQ(H.Details[0].vorhandeneLast, d.FT[1].PKH1().Nachweis_Montageteil());
   const TDetailListe S = PKH_SchraubenNachweisListe(ft);
   EXPECT_GE(S.GetLaenge(), 1);
   // A load that cannot be computed governs its detail.
@@ -772,6 +773,50 @@ TEST_F(HZSeitenTest, ProofListsGovernByTheLargestLoadAndAValueThatIsNotANumber) 
   const TDetailListe N = PKH_HaengerNachweisListe(Platten(d));
   ASSERT_EQ(N.GetLaenge(), 1);
   EXPECT_EQ(N.Details[0].maszgebendePlatteID, 2);
+}
+
+// An unsymmetric panel whose second hanger carries the larger share: the
+// proof page and the summary showed the first hanger of every panel, so an
+// overloaded detail was proven at 0,83 (PKH1 of another panel) while its
+// statics page read 111 %. The hanger of a detail with the largest
+// utilisation over all panels and both sides governs.
+TEST_F(HZSeitenTest, HangerProofAndSummaryGovernByTheHeavierSecondHanger) {
+  karvelo::Dokument d;
+  Standard(d, 2);
+  for (int32_t i = 0; i < 2; ++i) {
+    for (THaengezuganker* h : {&d.FT[i].PKH1(), &d.FT[i].PKH2()}) h->SetLastStufe("22,0");
+  }
+  // P2: the second hanger moved towards the centre of gravity.
+  d.FT[1].SetLastenSymmetrisch(false);
+  d.FT[1].PKH2().SetPosX(-400);
+  for (int32_t i = 0; i < 2; ++i) d.FT[i].Neuberechnen();
+  const THaengezuganker& schwer = d.FT[1].PKH2();
+  ASSERT_EQ(schwer.GetAnkerName(), d.FT[0].PKH1().GetAnkerName());
+  ASSERT_GT(schwer.Nachweis_Montageteil(), 1.0f);
+  ASSERT_LT(d.FT[1].PKH1().GetLast(), d.FT[0].PKH1().GetLast());
+  ASSERT_LT(d.FT[0].PKH1().Nachweis_Montageteil(), 1.0f);
+
+  const auto ft = Platten(d);
+  const TDetailListe H = PKH_HaengerNachweisListe(ft);
+  ASSERT_EQ(H.GetLaenge(), 1);
+  EXPECT_EQ(H.Details[0].maszgebendePlatteID, 1);
+  EXPECT_EQ(H.Details[0].maszgebendePlatte, "P2");
+  EXPECT_EQ(H.Details[0].Anzahl, 4);  // both hangers of both panels
+  EXPECT_EQ(PKH_NachweisHaenger(H.Details[0], d.FT[1]), &schwer);
+
+  // The proof page shows the second hanger's load and utilisation and the
+  // cross.
+  int32_t seiten = 0;
+  PKH_HaengerNachweise(dok_, qp_, [&] { dok_.SeiteBeginnen(qp_, seiten, false); }, ft, H);
+  const karvelo::PdfPage& seite = qp_.Page(qp_.PageCount());
+  EXPECT_NE(FindText(seite, Runden(schwer.GetLast(), 2) + " kN"), nullptr);
+  EXPECT_NE(FindText(seite, Runden(schwer.Nachweis_Montageteil(), 2)), nullptr);
+  const auto bilder = OpsOf(seite, PdfOpKind::Image);
+  ASSERT_FALSE(bilder.empty());
+  EXPECT_EQ(bilder.back()->image, dok_.HakenNegativ);
+
+  // The summary's governing row is the panel with the heavier hanger.
+  EXPECT_EQ(PKH_ZusammenfassungFett(ft, kZusHaenger), (std::vector<std::size_t>{1}));
 }
 
 // --- Texts ---------------------------------------------------------------------------
