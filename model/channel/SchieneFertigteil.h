@@ -309,7 +309,16 @@ class TSchieneFertigteil : public TFertigteilBasis {
   // One leg in N (the leg number does not change the value).
   float Charakteristischer_Widerstand_Verbundversagen_Rueckhaengebewehrung_Einzeln(int32_t ID) const;
   float Charakteristischer_Widerstand_Verbundversagen_Rueckhaengebewehrung() const;  // kN
-  // max N_k / N_Rd,a; 0 without reinforcement and without stirrups.
+  // The minimum anchorage length l_1,min of the stirrups inside the concrete
+  // breakout body (mm; EN 1992-4:2018, 7.2.1.2(2)d): 4 d_s with tension
+  // reinforcement alone (bent stirrups), else 10 d_s, d_s the stirrup
+  // diameter.
+  float Verbundversagen_Rueckhaengebewehrung_MindestEinbindetiefe() const;
+  // Whether l_1 reaches l_1,min (false when either is no number).
+  bool Verbundversagen_Rueckhaengebewehrung_EinbindetiefeAusreichend() const;
+  // max N_k / N_Rd,a; 0 without reinforcement and without stirrups. With a
+  // tension load and l_1 below l_1,min the stirrups are not anchored: the
+  // check fails (+infinity).
   float Verbundversagen_Rueckhaengebewehrung() const;
   float Verbundversagen_Rueckhaengebewehrung_Querschnitt_vorhanden() const;
   float Verbundversagen_Rueckhaengebewehrung_Querschnitt_erforderlich() const;

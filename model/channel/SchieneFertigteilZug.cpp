@@ -355,13 +355,29 @@ float TSchieneFertigteil::Charakteristischer_Widerstand_Verbundversagen_Rueckhae
   return summe / 1000;
 }
 
+float TSchieneFertigteil::Verbundversagen_Rueckhaengebewehrung_MindestEinbindetiefe() const {
+  const float faktor = Zugbewehrung && !Querbewehrung ? 4.0f : 10.0f;
+  return faktor * static_cast<float>(BuegelBewehrung_Durchmesser);
+}
+
+bool TSchieneFertigteil::Verbundversagen_Rueckhaengebewehrung_EinbindetiefeAusreichend() const {
+  return Verbundversagen_Rueckhaengebewehrung_BewehrungEinbindetiefe() >=
+         Verbundversagen_Rueckhaengebewehrung_MindestEinbindetiefe();
+}
+
 float TSchieneFertigteil::Verbundversagen_Rueckhaengebewehrung() const {
   if (!EingabenEndlich()) return std::numeric_limits<float>::infinity();
   if (!Zugbewehrung && !Querbewehrung) return 0;
   // Without stirrups there is no hanger reinforcement to anchor (as 5.10).
   if (BuegelBewehrung_Querschnitt() == 0) return 0;
-  return Auslastung(VKA.MaxBolzenZuglast(),
-                    Charakteristischer_Widerstand_Verbundversagen_Rueckhaengebewehrung());
+  const float last = VKA.MaxBolzenZuglast();
+  // Stirrups anchored over less than the minimum length inside the breakout
+  // body take nothing: under tension the check fails, whatever the bond
+  // resistance of the short length.
+  if (last > 0 && !Verbundversagen_Rueckhaengebewehrung_EinbindetiefeAusreichend()) {
+    return std::numeric_limits<float>::infinity();
+  }
+  return Auslastung(last, Charakteristischer_Widerstand_Verbundversagen_Rueckhaengebewehrung());
 }
 
 float TSchieneFertigteil::Verbundversagen_Rueckhaengebewehrung_Querschnitt_vorhanden() const {

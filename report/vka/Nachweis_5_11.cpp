@@ -124,12 +124,17 @@ void Nachweis_5_11_Block2(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K
   const float fctd = F.Verbundversagen_Rueckhaengebewehrung_Betonzugfestigkeit();
   const float fbd = F.Verbundversagen_Rueckhaengebewehrung_Verbundfestigkeit();
   const std::string ref = EN("7.2.1.2(2)d");
-  // Tension reinforcement alone needs 4 d_s inside the cone, otherwise 10 d_s.
+  // The model's minimum inside the cone (4 d_s with tension reinforcement
+  // alone, otherwise 10 d_s) and the true relation: "<" where l_1 falls
+  // short, and the proof fails.
   const bool vier = F.GetZugbewehrung() && !F.GetQuerbewehrung();
   const std::string k = vier ? "4" : "10";
+  const std::string relation =
+      F.Verbundversagen_Rueckhaengebewehrung_EinbindetiefeAusreichend() ? kGg : "<";
   Zeile(Dok, QP, j, Sym("l", "1"), "=",
-        {Tx(Rmm(l1, 1) + "  " + kGg + "  " + k + " * d"), Ix("s"),
-         Tx(" = " + k + " * " + Rmm(ds, 1) + " = " + Rmm((vier ? 4 : 10) * ds, 1))},
+        {Tx(Rmm(l1, 1) + "  " + relation + "  " + k + " * d"), Ix("s"),
+         Tx(" = " + k + " * " + Rmm(ds, 1) + " = " +
+            Rmm(F.Verbundversagen_Rueckhaengebewehrung_MindestEinbindetiefe(), 1))},
         ref);
   j += zh;
   Zeile(Dok, QP, j, Sym("l", "1"), "=", {Tx(Rmm(l1, 1))}, ref);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/channel/SchieneErgebnis.h"
 #include "model/channel/SchieneFertigteil.h"
 #include "tests/support/TestSupport.h"
 
@@ -339,6 +340,46 @@ TEST_F(ChannelElementZugTest, NonPositiveResistanceFailsInsteadOfGoingNegative) 
   ASSERT_LE(ft.Verbundversagen_Rueckhaengebewehrung_BewehrungEinbindetiefe(), 0);
   const float u = ft.Verbundversagen_Rueckhaengebewehrung();
   EXPECT_TRUE(std::isinf(u) && u > 0);
+}
+
+// Stirrups anchored over less than the minimum length l_1,min inside the
+// breakout body (EN 1992-4:2018, 7.2.1.2(2)d: 4 d_s for bent tension
+// stirrups alone, otherwise 10 d_s) passed 5.11 by the bond of the short
+// length: with a tension load they fail; at the minimum they hold.
+TEST_F(ChannelElementZugTest, AnchorageBelowItsMinimumLengthFailsUnderTension) {
+  struct Fall {
+    const char* name;
+    bool quer;
+    int32_t ds;
+    float minimum;  // l_1,min, mm
+    bool ausreichend;
+  };
+  // The default channel: l_1 = 45 - 15 - tan 35 (2.5 d_s - 6.5).
+  const Fall faelle[] = {
+      {"tension stirrups 6 mm: l_1 24,05 >= 4 * 6", false, 6, 24, true},
+      {"tension stirrups 8 mm: l_1 20,55 < 4 * 8", false, 8, 32, false},
+      {"with transverse bars: l_1 24,05 < 10 * 6", true, 6, 60, false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TSchieneFertigteil ft;
+    ft.SetZugbewehrung(true);
+    ft.SetQuerbewehrung(f.quer);
+    ft.SetBuegelBewehrung_Durchmesser(f.ds);
+    ASSERT_GT(ft.VKA.MaxBolzenZuglast(), 0);
+    ASSERT_GT(ft.Verbundversagen_Rueckhaengebewehrung_BewehrungEinbindetiefe(), 0);
+    EXPECT_NUM_NEAR(ft.Verbundversagen_Rueckhaengebewehrung_MindestEinbindetiefe(), f.minimum, 0);
+    EXPECT_EQ(ft.Verbundversagen_Rueckhaengebewehrung_EinbindetiefeAusreichend(), f.ausreichend);
+    const float u = ft.Verbundversagen_Rueckhaengebewehrung();
+    if (f.ausreichend) {
+      EXPECT_NUM_REL(u, ft.VKA.MaxBolzenZuglast() /
+                            ft.Charakteristischer_Widerstand_Verbundversagen_Rueckhaengebewehrung(),
+                     1e-6);
+    } else {
+      EXPECT_TRUE(std::isinf(u) && u > 0) << u;
+      EXPECT_TRUE(std::isinf(VKA_Ergebnis(ft).Zug[10]));
+    }
+  }
 }
 
 }  // namespace

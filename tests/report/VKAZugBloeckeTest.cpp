@@ -17,6 +17,7 @@
 #include "report/vka/Nachweise5Zug.h"
 #include "report/vka/VKABericht.h"
 #include "report/vka/VKABlock.h"
+#include "report/vka/VKASeiten.h"
 #include "report/vka/VKAText.h"
 #include "report/vka/ZugSatz.h"
 #include "tests/report/ReportTestSupport.h"
@@ -223,6 +224,43 @@ TEST_F(VKAZugBloeckeTest, ConstructiveLengthRoundsToTenAndAddsFiveWhenBelow) {
   const std::string t = Block(&Nachweis_5_11_Block5, k.K());
   EXPECT_TRUE(Hat(t, "|" + Runden(e->Verbundversagen_Rueckhaengebewehrung_Konstruktiv(), 0) + " mm|"));
   EXPECT_TRUE(Hat(t, Runden(e->Bewehrung_Verankerungslaenge_Berechnung(), 1) + " mm"));
+}
+
+// Stirrups with transverse bars need 10 d_s inside the breakout body; the
+// default channel leaves l_1 = 24,1 mm < 60 mm. The line printed "24,1 mm >=
+// 10 * d_s" and the proof passed; it prints the true relation and fails,
+// and the summary's closing sentence says so.
+TEST_F(VKAZugBloeckeTest, AnchorageBelowItsMinimumPrintsLessThanAndFails) {
+  for (const bool quer : {false, true}) {
+    SCOPED_TRACE(quer ? "with transverse bars: 10 d_s" : "tension stirrups alone: 4 d_s");
+    VKAVariante v;
+    v.Zugbewehrung = true;
+    v.Querbewehrung = quer;
+    const auto e = VKAElement(v);
+    const TVKAArbeitskopie k(*e);
+    const TSchieneFertigteil& F = k.K().F;
+    ASSERT_TRUE(ZugVorhanden(F));
+    const std::string l1 = Runden(F.Verbundversagen_Rueckhaengebewehrung_BewehrungEinbindetiefe(), 1);
+    const std::string t = Block(&Nachweis_5_11_Block2, k.K());
+    EXPECT_TRUE(Hat(t, l1 + " mm  " + (quer ? "<" : std::string(TPdfDokument::GroeszerGleich)) +
+                           "  " + (quer ? "10" : "4") + " * d"))
+        << t;
+    EXPECT_TRUE(Hat(t, Runden(F.Verbundversagen_Rueckhaengebewehrung_MindestEinbindetiefe(), 1) + " mm"));
+    EXPECT_EQ(std::isinf(k.K().E.Zug[10]), quer);
+    // The utilisation row ends with the cross where the proof fails.
+    Probe p;
+    float j = 50;
+    Nachweis_5_11_Block3(p.Dok, p.QP, k.K(), j);
+    const auto bilder = OpsOf(p.QP.Page(1), PdfOpKind::Image);
+    ASSERT_FALSE(bilder.empty());
+    EXPECT_EQ(bilder.back()->image, quer ? p.Dok.HakenNegativ : p.Dok.HakenPositiv);
+    if (quer) {
+      EXPECT_TRUE(Hat(Texte(p.QP), "\u221E")) << Texte(p.QP);
+      Probe z;
+      NachweiseDruck_Zusammenfassung(z.Dok, z.QP, k.K(), 8);
+      EXPECT_FALSE(Hat(Texte(z.QP), "Alle Nachweise"));
+    }
+  }
 }
 
 // --- Each printed resistance is the model's ------------------------------------------------------
