@@ -118,9 +118,10 @@ float Nachweis_Drucklager(const TEinspannAnker& EJ, float M_id, float V_zd, floa
   }
   f_cd = f_ck * 0.85f / 1.5f;
   D_Rd = 3 * A_c0 * f_cd;
-  // By magnitude: D_d keeps its sign for the display. A bearing without
-  // resistance (a wall concrete without strength) fails any force.
-  return Betrag(D_d, D_Rd);
+  // D_d keeps its sign for the display. A bearing without resistance (a wall
+  // concrete without strength) fails any force, a pulled one fails whatever
+  // its size.
+  return Drucklager_Bewertung(Betrag(D_d, D_Rd), D_d);
 }
 
 float Drucklager_Bewertung(float Auslastung, float D_d) {

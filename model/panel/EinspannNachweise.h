@@ -59,8 +59,10 @@ float Zuglager_Horizontal(const TEinspannAnker& EJ, float N_d);
 float Nachweis_Querkraft(const TEinspannAnker& EJ, float V_zd, float M_id, float z1);
 // 3.8 Bearing at the pressure point: D_d the compression bearing force, A_c0
 // (cm²) the loaded area, f_cd = f_ck · 0.85 / 1.5 (kN/cm²) with f_ck the wall
-// concrete's characteristic strength in kN/cm², D_Rd = 3 · A_c0 · f_cd. 0 when
-// D_Rd is 0.
+// concrete's characteristic strength in kN/cm², D_Rd = 3 · A_c0 · f_cd; the
+// utilisation D_d / D_Rd. A pulled bearing (D_d negative) fails: +infinity
+// (Drucklager_Bewertung), so wherever the check is evaluated per
+// combination, a combination that pulls the bearing governs it.
 float Nachweis_Drucklager(const TEinspannAnker& EJ, float M_id, float V_zd, float f_ck, float& D_d,
                           float& D_Rd, float& A_c0, float& f_cd);
 // The utilisation the bearing check is judged by: its ratio, or +infinity

@@ -9,6 +9,7 @@
 #include "core/Wertung.h"
 #include "model/panel/EinspannNachweise.h"
 #include "report/ej/PKEKontext.h"
+#include "report/ej/PKESatz.h"
 #include "report/ej/PKEText.h"
 
 namespace {
@@ -143,7 +144,7 @@ void PKE_NachweisRechnung(const TPdfDokument& Dok, PdfWriter& QP, const TFertigt
   std::vector<Zeile> kombi = {Kopf()};
   for (int32_t i = 0; i < LastKombinationen; ++i) {
     const auto c = static_cast<std::size_t>(i);
-    kombi.push_back({Zelle{"Lastfall " + karvelo::IntText(i)}, {R2(A.N_d[c]) + " kN"},
+    kombi.push_back({Zelle{"Lastfall " + PKE_LastfallNummer(i)}, {R2(A.N_d[c]) + " kN"},
                      {R2(A.V_zd[c]) + " kN"}, {R2(A.M_yd[c]) + " kNcm"}, {R2(A.M_zd[c]) + " kNcm"},
                      {R2(A.M_id[c]) + " kNcm"}, {PKE_InteraktionText(A.Interaktion[c])},
                      {PKE_KombinationsText(i), true}});
@@ -154,7 +155,7 @@ void PKE_NachweisRechnung(const TPdfDokument& Dok, PdfWriter& QP, const TFertigt
   // last column names the combination that governs each (for shear, bearing
   // and the vertical bearing forces found over all 26).
   Zeile kopf{Zelle{"maßgebender Lastfall"}};
-  for (std::size_t k = 0; k < 6; ++k) kopf[k + 1] = {"LF " + karvelo::IntText(A.LF[k])};
+  for (std::size_t k = 0; k < 6; ++k) kopf[k + 1] = {"LF " + PKE_LastfallNummer(A.LF[k])};
   const auto prozent = [](float u) { return karvelo::ProzentVon(u, 1.0f, {2, true, false}).Text; };
   std::vector<Zeile> nachweise = {kopf, Zeile{}};
   static const char* const namen[9] = {
@@ -181,9 +182,14 @@ void PKE_NachweisRechnung(const TPdfDokument& Dok, PdfWriter& QP, const TFertigt
     lager[1][k + 1] = {R2(FT.Zuglager_Vertikal(a, Mi, V)) + " kN"};
     lager[2][k + 1] = {R2(FT.Zuglager_Horizontal(a, N)) + " kN"};
   }
+  // The governing combination with its value (the model's): the shear, the
+  // bearing and the vertical bearing forces are found over all 26, so their
+  // combination need not be one of the six columns.
   for (std::size_t p = 0; p < 9; ++p) {
     z[p][0] = {namen[p], true};
-    z[p][7] = {"Lastfall " + karvelo::IntText(A.Kombination(static_cast<int32_t>(p))), true};
+    z[p][7] = {"Lastfall " + PKE_LastfallNummer(A.Kombination(static_cast<int32_t>(p))) + ": " +
+                   prozent(E.Auslastung[p]),
+               true};
     nachweise.push_back(z[p]);
   }
   T.Zeichnen("Nachweise", nachweise);
@@ -191,9 +197,12 @@ void PKE_NachweisRechnung(const TPdfDokument& Dok, PdfWriter& QP, const TFertigt
   static const char* const lagerNamen[3] = {"Drucklager Vertikal", "Zuglager Vertikal",
                                             "Zuglager Horizontal"};
   std::vector<Zeile> auflager = {kopf, Zeile{}};
+  const float lagerWerte[3] = {E.D_d, E.Z_d, E.H_d};
   for (std::size_t p = 0; p < 3; ++p) {
     lager[p][0] = {lagerNamen[p], true};
-    lager[p][7] = {"Lastfall " + karvelo::IntText(A.Kombination(static_cast<int32_t>(p + 9))), true};
+    lager[p][7] = {"Lastfall " + PKE_LastfallNummer(A.Kombination(static_cast<int32_t>(p + 9))) +
+                       ": " + R2(lagerWerte[p]) + " kN",
+                   true};
     auflager.push_back(lager[p]);
   }
   T.Zeichnen("Auflagerlasten", auflager);

@@ -10,6 +10,8 @@
 #include "core/Wertung.h"
 #include "report/ej/PKEBlatt.h"
 #include "report/ej/PKEPlattenStatik.h"
+#include "report/ej/PKESatz.h"
+#include "report/ej/PKEUebersicht.h"
 
 namespace {
 
@@ -176,12 +178,14 @@ void Schnittgroessen(const PKEBlatt& B, float& y, const TFertigteilEJ& FT, const
   Kopf(B, y, {"N   [kN]", "V     [kN]", "M    [kNcm]", "M    [kNcm]"}, {"d", "z,d", "y,d", "i,d"});
   y += B.zh;
   const float daten = y;
-  for (std::size_t k = 0; k < A.LF.size(); ++k) {
-    const int32_t c = A.LF[k];
+  // Every combination a proof of this panel names: the six governing ones
+  // and those that govern a check found over all 26 (shear, bearing, the
+  // vertical bearing forces), numbered as every page numbers them.
+  for (const int32_t c : PKE_UebersichtKombinationen(A)) {
     const auto i = static_cast<std::size_t>(c);
     B.Grau(79, 102, y);
     B.Regel(79, kM1, y);
-    B.Links(2, 79.5f, y, "LF" + karvelo::IntText(static_cast<int64_t>(k + 1)), 4.5f);
+    B.Links(2, 79.5f, y, "LF" + PKE_LastfallNummer(c), 4.5f);
     KombinationsText(B, y, c);
     const float w[4] = {A.N_d[i], A.V_zd[i], A.M_yd[i], A.M_id[i]};
     for (std::size_t s = 0; s < 4; ++s) B.Mitte(2, kWert[s], y, R2(w[s]), 11.5f);

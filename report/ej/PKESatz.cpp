@@ -164,8 +164,12 @@ PKEFormel& PKEFormel::Luecke(float mm) {
   return *this;
 }
 
+std::string PKE_LastfallNummer(int32_t Kombination) {
+  return karvelo::IntText(static_cast<int64_t>(Kombination) + 1);
+}
+
 std::string PKE_LastfallText(int32_t Kombination) {
-  return "{aus Lastfall " + karvelo::IntText(Kombination) + "}";
+  return "{aus Lastfall " + PKE_LastfallNummer(Kombination) + "}";
 }
 
 float PKE_DrucklagerMarke(float Auslastung, float D_d) {

@@ -113,8 +113,11 @@ class PKEFormel {
   float x_, y_;
 };
 
-// The remark naming the combination a value comes from, as the load-case
-// page numbers them ("{aus Lastfall 3}").
+// The number of a load combination (0 to 25 in the model) as every page of
+// the report prints it: 1 to 26, its row in the table of the 26
+// combinations ("Lastfall 3", "LF 3").
+std::string PKE_LastfallNummer(int32_t Kombination);
+// The remark naming the combination a value comes from ("{aus Lastfall 3}").
 std::string PKE_LastfallText(int32_t Kombination);
 
 // The mark of the bearing check (3.8): its utilisation, or a failing value

@@ -7,6 +7,7 @@
 #include "core/Text.h"
 #include "model/panel/EinspannNachweise.h"
 #include "report/ej/PKEKontext.h"
+#include "report/ej/PKESatz.h"
 #include "report/ej/PKEText.h"
 
 namespace {
@@ -250,7 +251,7 @@ void PKE_Uebersicht(const TPdfDokument& Dok, PdfWriter& QP, const TFertigteilEJ&
                              FT.Zuglager_Vertikal(EJ, Mi, V),
                              FT.Zuglager_Horizontal(EJ, N)};
     Dok.TabLinieZeichnen(QP, 22, 158, y - zhv);
-    QP.DrawText(23, y, "LF " + karvelo::IntText(c));
+    QP.DrawText(23, y, "LF " + PKE_LastfallNummer(c));
     for (std::size_t k = 0; k < 12; ++k) {
       PKE_TextImFeld(QP, 23 + 8.0f * spalten[k], y, Runden(werte[k], 2), 6.5f);
     }

@@ -12,6 +12,7 @@
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
 #include "model/panel/EinspannLasten.h"
+#include "model/panel/EJErgebnis.h"
 #include "model/panel/EinspannNachweise.h"
 #include "model/panel/FertigteilEJ.h"
 #include "tests/support/TestSupport.h"
@@ -76,14 +77,16 @@ const Fall kFaelle[] = {
        return double(w < 0);
      },
      1, 0},
-    {"BearingForceTheOtherWayCountsByItsMagnitude",
+    // A bearing force the other way once passed by its magnitude: the
+    // pressure point takes no tension, a pulled bearing fails.
+    {"PulledBearingFailsWhateverTheSizeOfItsForce",
      [] {
        TFertigteilEJ p;
        float d = 0, r = 0, a = 0, f = 0;
        const float u = p.Nachweis_Drucklager(*p.PKE[0], -2000, 0, d, r, a, f);
-       return double(u) - double(std::fabs(d) / r);
+       return d < 0 ? double(u) : 0.0;
      },
-     0, 1e-6},
+     Inf, 0},
     // 1.5 N_pld and 3 M_plyd: a = 1.5^2.6 = 2.870, f = −(1.870^(1/1.5)) =
     // −1.518, b = 3^2.3 = 12.514; |f·b + a| = 16.12 (the signed value −16.12
     // passed).
@@ -226,12 +229,20 @@ TEST_F(RestraintFamilyMends, EveryUtilisationIsTheLargestMagnitudeOverAllCombina
             p.Nachweis_Einspannung(a, Mi, x),
             p.Nachweis_Schweisznaht(a, Mi, x),
             Verankerung_Auslastung(a, Mi),
-            std::fabs(p.Drucklager_Vertikal(a, Mi, V)) / D_Rd,
+            // A pulled bearing fails, in whichever combination.
+            p.Drucklager_Vertikal(a, Mi, V) < 0 ? Inf
+                                                : std::fabs(p.Drucklager_Vertikal(a, Mi, V)) / D_Rd,
             std::fabs(ws) / w,
         };
         for (std::size_t c = 0; c < 9; ++c) m[c] = std::max(m[c], werte[c]);
       }
-      for (std::size_t c = 0; c < 9; ++c) EXPECT_NUM_REL(u[c], m[c], 1e-5) << "check " << c;
+      for (std::size_t c = 0; c < 9; ++c) {
+        if (std::isinf(m[c])) {
+          EXPECT_EQ(u[c], m[c]) << "check " << c;
+        } else {
+          EXPECT_NUM_REL(u[c], m[c], 1e-5) << "check " << c;
+        }
+      }
       // The choice keeps every one of them below 1.
       TFertigteilEJ q;
       aufbau(q);
@@ -242,6 +253,44 @@ TEST_F(RestraintFamilyMends, EveryUtilisationIsTheLargestMagnitudeOverAllCombina
       }
     }
   }
+}
+
+// A parapet with a handrail load of 1,5 kN/m on level-4 anchors presses its
+// compression bearing hardest in one combination (63 % of the bearing
+// resistance) and pulls it in another. The bearing check chose its
+// combination by the size of the force and passed; the pressure point takes
+// no tension, so the pulled combination governs and the check fails.
+TEST_F(RestraintFamilyMends, BearingPulledInAnyCombinationFailsAndNamesIt) {
+  TFertigteilEJ p;
+  p.SetHolmLast(1.5f);
+  p.SetHolmHoehe(1200);
+  for (auto& a : p.PKE) a->SetLaststufe(4);
+  p.Neuberechnen();
+  const TEinspannAnker& a = *p.PKE[0];
+  const TEinspannAuswertung A = p.Auswerten(a);
+  int32_t groesste = 0, gezogen = -1;
+  float groessteKraft = 0;
+  for (int32_t k = 0; k < LastKombinationen; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    const float D = p.Drucklager_Vertikal(a, A.M_id[i], A.V_zd[i]);
+    if (std::fabs(D) > groessteKraft) {
+      groessteKraft = std::fabs(D);
+      groesste = k;
+    }
+    if (D < 0 && gezogen < 0) gezogen = k;
+  }
+  ASSERT_GE(gezogen, 0);
+  ASSERT_NE(gezogen, groesste);
+  const auto g = static_cast<std::size_t>(groesste);
+  ASSERT_GT(p.Drucklager_Vertikal(a, A.M_id[g], A.V_zd[g]), 0);
+
+  EXPECT_EQ(A.Kombination(7), gezogen);
+  const TPKEErgebnis r = PKE_Ergebnis(p);
+  EXPECT_EQ(r.Auslastung[7], Inf);
+  EXPECT_TRUE(r.DrucklagerGezogen);
+  EXPECT_LT(r.D_d_Drucklager, 0);
+  EXPECT_EQ(r.Massgebend, 7);
+  EXPECT_EQ(r.MaxAmpel, karvelo::Ampel::Rot);
 }
 
 }  // namespace

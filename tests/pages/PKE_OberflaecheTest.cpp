@@ -136,7 +136,7 @@ TEST_F(PKE_OberflaecheTest, UtilisationsAreTheChecksAtTheirCombinationsAndTheFir
     const TSeitenAnsicht v = karvelo::PKE_Ansicht(r);
     EXPECT_EQ(Text(v, "LB_PKE_MassgebenderNachweis"),
               "maßgebend : " + GetStringFromResource(101 + erster, 0));
-    EXPECT_EQ(Text(v, "LB_PKE_MaxAusnutzungWert"), Runden(erwartet[erster] * 100, 1) + "%");
+    EXPECT_EQ(Text(v, "LB_PKE_MaxAusnutzungWert"), karvelo::ProzentText(erwartet[erster], "%"));
     EXPECT_EQ(Text(v, "LB_PKE_NachweisVerformungWert"), Runden(r.w, 1) + " mm");
   }
 }
@@ -198,12 +198,13 @@ TEST_F(PKE_OberflaecheTest, PulledCompressionBearingFailsItsCheckOnThePage) {
     TFertigteilEJ p;
     p.SetEigenlast(f.Eigenlast);
     p.SetLage(f.Lage);
+    for (auto& a : p.PKE) a->SetLaststufe(2);
     const TPKEErgebnis r = Ergebnis(p);
     const TEinspannAuswertung& A = r.Auswertung;
     const auto c = static_cast<std::size_t>(A.Kombination(7));
-    float D_d = 0, x = 0, y = 0, z = 0;
-    const float verhaeltnis = p.Nachweis_Drucklager(*p.PKE[0], A.M_id[c], A.V_zd[c], D_d, x, y, z);
-    ASSERT_LT(verhaeltnis, 1);
+    float D_d = 0, D_Rd = 0, y = 0, z = 0;
+    const float verhaeltnis = p.Nachweis_Drucklager(*p.PKE[0], A.M_id[c], A.V_zd[c], D_d, D_Rd, y, z);
+    ASSERT_LT(std::fabs(D_d) / D_Rd, 1);
     EXPECT_EQ(r.DrucklagerGezogen, f.gezogen);
     EXPECT_EQ(r.D_d_Drucklager, D_d);
     const TSeitenAnsicht v = karvelo::PKE_Ansicht(r);
@@ -365,7 +366,7 @@ TEST_F(PKE_OberflaecheTest, AutomaticChoiceFoundSteppedUpOrNone) {
     float holmlast;
     bool gefunden;
   };
-  for (const Fall& f : {Fall{"default", 0, true}, Fall{"handrail 2 kN/m", 2, true}, Fall{"handrail 30", 30, false}}) {
+  for (const Fall& f : {Fall{"default", 0, true}, Fall{"handrail 1 kN/m", 1, true}, Fall{"handrail 30", 30, false}}) {
     SCOPED_TRACE(f.name);
     TFertigteilEJ p;
     p.SetHolmLast(f.holmlast);
@@ -394,11 +395,14 @@ TEST_F(PKE_OberflaecheTest, AutomaticChoiceFoundSteppedUpOrNone) {
       EXPECT_EQ(Text(karvelo::PKE_Ansicht(r), "LB_PKE_Hinweis"), r.Hinweis);
     }
   }
-  // The handrail load of 2 kN/m needs more than level 1.
+  // The handrail load of 1 kN/m needs more than level 1; at 2 kN/m every
+  // level's compression bearing is pulled in some combination: none holds.
   TFertigteilEJ p;
-  p.SetHolmLast(2);
+  p.SetHolmLast(1);
   p.SetHolmHoehe(1200);
   EXPECT_GT(p.AnkerSetzen(), 0);
+  p.SetHolmLast(2);
+  EXPECT_EQ(p.AnkerSetzen(), -1);
 }
 
 // --- Edit rows ------------------------------------------------------------------------------------

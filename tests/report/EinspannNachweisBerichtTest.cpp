@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Hilfsfunktionen.h"
+#include "core/Wertung.h"
 #include "document/Dokument.h"
 #include "model/panel/EJErgebnis.h"
 #include "report/ej/PKEBericht.h"
@@ -82,7 +83,8 @@ TEST_F(EinspannNachweisBerichtTest, ProjectFileToPdfShowsTheModelsValuesOnEveryP
                                          "Interaktion",   "Einspannung", "Schweißnaht",
                                          "Verankerungslänge", "Drucklager"};
     for (std::size_t k = 0; k < 8; ++k) {
-      EXPECT_NE(text.find(std::string(namen[k]) + " " + Runden(w.Eta[k] * 100, 2) + "%"),
+      EXPECT_NE(text.find(std::string(namen[k]) + " " +
+                          karvelo::ProzentVon(w.Eta[k], 1.0f, {2, false, false}).Text),
                 std::string::npos)
           << namen[k];
       gescheitert = gescheitert || w.Eta[k] > 1.03f;
@@ -93,7 +95,7 @@ TEST_F(EinspannNachweisBerichtTest, ProjectFileToPdfShowsTheModelsValuesOnEveryP
     // Block 3.1 with its combination.
     const std::size_t c = D.K(0);
     EXPECT_NE(text.find("M y,d = " + Runden(e.Auswertung.M_yd[c], 2) + " kNcm {aus Lastfall " +
-                        std::to_string(c) + "}"),
+                        std::to_string(c + 1) + "}"),
               std::string::npos);
   }
   EXPECT_TRUE(gescheitert) << "the project has a failing panel";

@@ -300,12 +300,12 @@ TEST_F(EinspannNachweiseTest, PulledCompressionBearingShowsTheCrossEverywhere) {
   A.V_zd[0] = 1;
   A.M_id[0] = -100;
   const PKENachweisDaten D = Daten(p, e);
-  float Dd = 0, x = 0, y = 0, z = 0;
-  const float eta = p.Nachweis_Drucklager(D.Anker, A.M_id[0], A.V_zd[0], Dd, x, y, z);
+  float Dd = 0, DRd = 0, y = 0, z = 0;
+  const float eta = p.Nachweis_Drucklager(D.Anker, A.M_id[0], A.V_zd[0], Dd, DRd, y, z);
   ASSERT_LT(Dd, 0);
-  ASSERT_LT(eta, 1);
+  ASSERT_LT(std::fabs(Dd) / DRd, 1);  // by its size the bearing would hold
+  EXPECT_EQ(eta, std::numeric_limits<float>::infinity());
   EXPECT_EQ(PKE_DrucklagerMarke(eta, Dd), std::numeric_limits<float>::infinity());
-  EXPECT_EQ(PKE_DrucklagerMarke(eta, -Dd), eta);
 
   float j = 30;
   PKE_Nachweis_3_8(dok_, qp_, D, j);
@@ -525,7 +525,8 @@ TEST_F(EinspannNachweiseTest, OverviewMatrixHoldsEveryGoverningCombinationOnce) 
       for (std::size_t b = a + 1; b < k.size(); ++b) EXPECT_NE(k[a], k[b]);
     }
     PKE_Uebersicht(dok_, qp_, P(i), e.Auswertung);
-    for (const int32_t c : k) EXPECT_NE(FindText(Seite(), "LF " + std::to_string(c)), nullptr);
+    // Numbered as every page numbers the combinations: 1 to 26.
+    for (const int32_t c : k) EXPECT_NE(FindText(Seite(), "LF " + std::to_string(c + 1)), nullptr);
     // The page ends well inside the frame.
     for (const PdfOp* op : TextOps(Seite())) EXPECT_LT(op->y, 280);
     qp_.NewPage();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/Hilfsfunktionen.h"
+#include "core/Wertung.h"
 #include "core/Sprache.h"
 #include "core/Text.h"
 #include "document/Dokument.h"
@@ -429,27 +430,33 @@ TEST_F(EinspannSeitenTest, LoadCasePageShowsTheModelsCombinationsAndGoverningCas
   PKE_NachweisRechnung(dok_, qp_, p, e);
   const karvelo::PdfPage& s = qp_.Page(1);
   EXPECT_NE(FindText(s, "Nachweisrechnung  für Attika 1"), nullptr);
+  // Numbered 1 to 26, as every page numbers the combinations.
   for (int32_t i = 0; i < 26; ++i) {
-    EXPECT_NE(FindText(s, "Lastfall " + std::to_string(i)), nullptr) << i;
+    EXPECT_NE(FindText(s, "Lastfall " + std::to_string(i + 1)), nullptr) << i;
     EXPECT_NE(FindText(s, PKE_KombinationsText(i)), nullptr) << i;
   }
   const TEinspannAuswertung& A = e.Auswertung;
   // Each combination's row carries the model's values.
-  const karvelo::PdfOp* zeile = FindText(s, "Lastfall 3");
+  const karvelo::PdfOp* zeile = FindText(s, "Lastfall 4");
   bool m = false;
   for (const karvelo::PdfOp* op : TextOps(s)) {
     if (op->y == zeile->y && op->text == Runden(A.M_yd[3], 2) + " kNcm") m = true;
   }
   EXPECT_TRUE(m);
-  // The last column names the combination that governs each check.
+  // The last column names the combination that governs each check with the
+  // model's value there: a combination found over all 26 need not be one of
+  // the six columns, and the table still prints it.
   const auto faelle = Texte(s, "Lastfall ");
   const std::vector<std::string> letzte(faelle.end() - 12, faelle.end());
   for (int32_t c = 0; c < 12; ++c) {
-    EXPECT_EQ(letzte[static_cast<std::size_t>(c)], "Lastfall " + std::to_string(A.Kombination(c)))
-        << c;
+    const std::string nr = "Lastfall " + std::to_string(A.Kombination(c) + 1) + ": ";
+    const std::string wert =
+        c < 9 ? karvelo::ProzentVon(e.Auslastung[static_cast<std::size_t>(c)], 1.0f, {2, true, false}).Text
+              : Runden(c == 9 ? e.D_d : c == 10 ? e.Z_d : e.H_d, 2) + " kN";
+    EXPECT_EQ(letzte[static_cast<std::size_t>(c)], nr + wert) << c;
   }
   for (std::size_t k = 0; k < 6; ++k) {
-    EXPECT_EQ(Texte(s, "LF " + std::to_string(A.LF[k])).empty(), false);
+    EXPECT_EQ(Texte(s, "LF " + std::to_string(A.LF[k] + 1)).empty(), false);
   }
   // The page stays inside the frame.
   for (const karvelo::PdfOp* op : OpsOf(s, PdfOpKind::Line)) EXPECT_LT(std::max(op->y, op->y2), 275.0);

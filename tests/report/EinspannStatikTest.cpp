@@ -19,6 +19,7 @@
 #include "report/ej/PKEBild.h"
 #include "report/ej/PKEGrundlagen.h"
 #include "report/ej/PKEPlattenStatik.h"
+#include "report/ej/PKEUebersicht.h"
 #include "report/ej/PKEZeichnung.h"
 #include "report/kit/WindlastSkizze.h"
 #include "tests/report/EinspannStatikProjekt.h"
@@ -216,19 +217,20 @@ TEST_F(EinspannStatikTest,
     for (const PdfOp* op : OpsOf(s, PdfOpKind::Image)) bilder += op->w < 5 ? 1 : 0;
     EXPECT_EQ(bilder, marken);
 
-    // The six governing combinations: label and design forces of each row.
+    // Every combination a proof names, numbered as every page numbers them:
+    // label and design forces of each row.
     const TEinspannAuswertung& A = e.Auswertung;
-    for (std::size_t k = 0; k < 6; ++k) {
-      const PdfOp* lf = FindText(s, "LF" + std::to_string(k + 1));
+    for (const int32_t kombination : PKE_UebersichtKombinationen(A)) {
+      const PdfOp* lf = FindText(s, "LF" + std::to_string(kombination + 1));
       ASSERT_NE(lf, nullptr);
-      const auto c = static_cast<std::size_t>(A.LF[k]);
+      const auto c = static_cast<std::size_t>(kombination);
       std::string label;
       for (const PdfOp* op : TextOps(s)) {
         if (op->x > 84 && op->x < 102 && std::fabs(op->y - lf->y) < 2.3) {
           label += (label.empty() ? "" : " ") + op->text;
         }
       }
-      EXPECT_EQ(label, PKE_UeberlagerungText(A.LF[k]));
+      EXPECT_EQ(label, PKE_UeberlagerungText(kombination));
       EXPECT_EQ(RechtsVon(s, *lf, 102), Runden(A.N_d[c], 2));
     }
   }
