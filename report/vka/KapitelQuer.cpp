@@ -38,6 +38,9 @@ std::vector<TNachweisBlock> Bloecke_6_Quer() {
       {14, "6.7 Block_7", nullptr, &Hoehe67<7>, &Block67<7>, 15},
       {15, "6.7 Block_8", nullptr, &Hoehe67<8>, &Block67<8>, 16},
       {16, "6.7 Block_9", nullptr, &Hoehe67<9>, &Block67<9>, 17},
+      // 6.8: the full form wherever the model evaluates the steel of the
+      // shear bars (the summary lists its value), else the short form.
+      {17, "6.8 Block1", &Nachweis_6_8_Voll, &Nachweis_6_8_Block1_L, &Nachweis_6_8_Block1, 20},
       {17, "6.8", nullptr, &Nachweis_6_8_Block_L, &Nachweis_6_8_Block, 20},
       // 6.9: the short form where the model does not evaluate the anchorage
       // of the shear bars; otherwise number 20 passes on to the full form,

@@ -1,7 +1,8 @@
 // Proofs 6.8 and 6.9, the supplementary reinforcement under shear: 6.8
-// steel failure in its short form (the relation and one status sentence),
-// 6.9 anchorage failure in its short form, or in its full form wherever the
-// model evaluates it (shear bars and a shear load). The full form shows the
+// steel failure and 6.9 anchorage failure, each in its short form (the
+// relation and one status sentence) or in its full form wherever the model
+// evaluates it (shear bars and a shear load): a proof the summary counts is
+// printed with its formula and values. The full form shows the
 // bond resistance as the model computes it: the legs of the shear bars with
 // the bars' own diameter d_s, a = tan 35° (2,5 d_s - d_h / 2), and the
 // tension N_Ed,re in the bars from the model's lever arm z.
@@ -48,11 +49,79 @@ TFormel Beziehung69() { return Last() + Ab(1.5f) + kKleiner + Ab(1.5f) + Sym("N"
 
 }  // namespace
 
+TFormel Beziehung68() {
+  return Last() + Ab(1.5f) + kKleiner + Ab(1.5f) + Sym("N", "Rd,re") + " = " +
+         Br(Sym("N", "Rk,re"), GrSym("g", "Ms,re"));
+}
+
 void Nachweis_6_8_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j) {
-  Kurzform(Dok, QP, K, j, "6.8", 3238,
-           Last() + Ab(1.5f) + kKleiner + Ab(1.5f) + Sym("N", "Rd,re") + " = " +
-               Br(Sym("N", "Rk,re"), GrSym("g", "Ms,re")),
-           Dok.kw);
+  Kurzform(Dok, QP, K, j, "6.8", 3238, Beziehung68(), Dok.kw);
+}
+
+bool Nachweis_6_8_Voll(const TVKAKontext& K) { return K.E.Quer[8] != 0; }
+
+float Nachweis_6_8_Block1_L(const TPdfDokument& Dok, const TVKAKontext&) { return 11.75f * Dok.zh; }
+
+void Nachweis_6_8_Block1(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j) {
+  const TSchieneFertigteil& F = K.F;
+  const float start = j;
+  Titel(Dok, QP, j, "6.8", 3238);
+  j += Dok.zh;
+  Kasten(Dok, QP, j, Beziehung68(), Dok.kw, Dok.zh + 1);
+  j += 1.5f * Dok.zh;
+  const float es = F.Querlast_Stahlversagen_Zusatzbewehrung_AbstandWirkungslinie();
+  const float z = F.Querlast_Stahlversagen_Zusatzbewehrung_Resthoehe_reduziert();
+  const float NEd = F.Querlast_Stahlversagen_Zusatzbewehrung_Lastberechnung();
+  const float k = F.Querlast_Stahlversagen_Zusatzbewehrung_Effizientzfaktor();
+  const float As = F.Bewehrung_Querschnitt();
+  const int32_t n = F.GetBewehrung_Anzahl();
+  const float fyk = static_cast<float>(F.GetBewehrung_Streckgrenze());
+  const float NRk = F.Charakteristischer_Widerstand_Querlast_Stahlversagen_Zusatzbewehrung();
+  const float g = F.Querlast_Stahlversagen_Zusatzbewehrung_Teilsicherheitsbeiwert();
+  const float NRd = F.Querlast_Stahlversagen_Rueckhaengebewehrung();
+
+  // Tension in the bars from the shear load and the lever arm.
+  TZeile r;
+  r.Symbol = Sym("N", "Ed,re");
+  r.Ausdruck = T("(") + Br(Sym("e", "s"), T("z")) + " + 1) * " + Sym("V", "Ed");
+  r.Werte = T("(") + Br(T(mm(es)), T(mm(z))) + (" + 1) * " + kN(GroessteQuerLast(F)));
+  r.Ergebnis = T(kN(NEd));
+  Zeile(Dok, QP, j, r);
+  j += 1.25f * Dok.zh;
+  // The lever arm: at most 0,85 (h - e_s), 2 h_ef and, with an edge, 2 c_1,1.
+  TFormel zFormel =
+      T("min {" + Zahl("0,85") + " * (h - ") + Sym("e", "s") + "); 2 * " + Sym("h", "ef");
+  if (F.GetRandabstand_c_11() > 0) zFormel = zFormel + "; 2 * " + Sym("c", "1,1");
+  r = TZeile{};
+  r.Symbol = T("z");
+  r.Ausdruck = zFormel + "}";
+  r.Werte = T(mm(z));
+  Zeile(Dok, QP, j, r);
+  j += Dok.zh;
+  // The steel of the bars: k = 1,0 with transverse reinforcement, else 0,5.
+  r = TZeile{};
+  r.Symbol = Sym("N", "Rk,re");
+  r.Ausdruck = T("k * n * ") + Sym("A", "s,re") + " * " + Sym("f", "yk,re");
+  r.Werte = T(R(k, 1) + " * " + std::to_string(n) + " * " + R(As, 1) + " mm\u00B2 * " +
+              R(fyk, 0) + " N/mm\u00B2");
+  r.Ergebnis = T(kN(NRk));
+  Zeile(Dok, QP, j, r);
+  j += Dok.zh;
+  r = TZeile{};
+  r.Symbol = GrSym("g", "Ms,re");
+  r.Ausdruck = T(R(g, 2));
+  Zeile(Dok, QP, j, r);
+  j += Dok.zh;
+  r = TZeile{};
+  r.Symbol = Sym("N", "Rd,re");
+  r.Ausdruck = {Br(Sym("N", "Rk,re"), GrSym("g", "Ms,re"))};
+  r.Werte = {Br(T(kN(NRk)), T(R(g, 2)))};
+  r.Ergebnis = T(kN(NRd));
+  Zeile(Dok, QP, j, r);
+  j += 1.5f * Dok.zh;
+  AuslastungsZeile(Dok, QP, j, "N", {Br(Last(), Sym("N", "Rd,re"))}, {Br(T(kN(NEd)), T(kN(NRd)))},
+                   K.E.Quer[8], 0, 10);
+  j = start + Nachweis_6_8_Block1_L(Dok, K);
 }
 
 void Nachweis_6_9_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j) {
@@ -63,6 +132,7 @@ float Nachweis_6_8_Block_L(const TPdfDokument& Dok, const TVKAKontext&) { return
 float Nachweis_6_9_Block_L(const TPdfDokument& Dok, const TVKAKontext&) { return 4 * Dok.zh; }
 
 bool Nachweis_6_9_Voll(const TVKAKontext& K) { return K.E.Quer[9] != 0; }
+
 
 void Nachweis_6_9_Block1(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j) {
   const TSchieneFertigteil& F = K.F;

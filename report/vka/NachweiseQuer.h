@@ -50,6 +50,14 @@ void Nachweis_6_7_Block(int32_t Nr, TPdfDokument& Dok, PdfWriter& QP, const TVKA
 float Nachweis_6_7_Block_L(int32_t Nr, const TPdfDokument& Dok, const TVKAKontext& K);
 
 void Nachweis_6_8_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j);
+// 6.8 in its full form: the tension in the bars from the shear load and the
+// lever arm, the steel resistance and the utilisation with its mark.
+void Nachweis_6_8_Block1(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j);
+float Nachweis_6_8_Block1_L(const TPdfDokument& Dok, const TVKAKontext& K);
+// Whether the full form of 6.8 is printed: the model evaluates the steel of
+// the shear reinforcement (its utilisation is not 0), which the summary
+// then lists.
+bool Nachweis_6_8_Voll(const TVKAKontext& K);
 void Nachweis_6_9_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j);
 void Nachweis_6_9_Block1(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j);
 float Nachweis_6_8_Block_L(const TPdfDokument& Dok, const TVKAKontext& K);

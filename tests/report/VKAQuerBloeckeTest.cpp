@@ -475,7 +475,7 @@ TEST_F(VKAQuerBloeckeTest, MemberWithoutStudResultsDrawsEveryBlockWithoutIndexin
 // --- 6.8 and 6.9
 // -----------------------------------------------------------------------------------
 
-TEST_F(VKAQuerBloeckeTest, ShortFormsSayWhyAndTheFullFormOf69PrintsItsOwnQuotient) {
+TEST_F(VKAQuerBloeckeTest, ShortFormsSayWhyAndTheFullFormsPrintTheirOwnQuotients) {
   {
     const Glied g("Zweiter Anker");  // no shear bars
     EXPECT_TRUE(Zeichne("6.8", g.K())->Hat(VKAText(3380)));
@@ -490,13 +490,22 @@ TEST_F(VKAQuerBloeckeTest, ShortFormsSayWhyAndTheFullFormOf69PrintsItsOwnQuotien
     EXPECT_TRUE(Zeichne("6.9", g.K())->Hat(VKAText(3400)));
   }
   {
-    // Stirrups and shear bars near an edge: 6.8 in preparation, 6.9 in
-    // full with N_Ed,re from the model's lever arm (here 2 c_1,1 = 80 mm)
-    // and the model's quotient N_Ed,re / N_Rd,a, not the tension value of
-    // 5.11.
+    // Stirrups and shear bars near an edge: 6.9 in full with N_Ed,re from
+    // the model's lever arm (here 2 c_1,1 = 80 mm) and the model's quotient
+    // N_Ed,re / N_Rd,a, not the tension value of 5.11.
     const Glied g("Bügel und Querbewehrung");
     const TSchieneFertigteil& F = g.K().F;
-    EXPECT_TRUE(Zeichne("6.8", g.K())->Hat(VKAText(3353)));
+    // 6.8, which the summary lists with its value, printed only "(in
+    // Vorbereitung)": it is printed in full with the model's values.
+    ASSERT_TRUE(Nachweis_6_8_Voll(g.K()));
+    const auto d8 = Zeichne("6.8 Block1", g.K());
+    EXPECT_FALSE(d8->Hat(VKAText(3353)));
+    EXPECT_TRUE(
+        d8->Hat(Runden(F.Querlast_Stahlversagen_Zusatzbewehrung_Lastberechnung(), 2) + " kN"));
+    EXPECT_TRUE(d8->Hat(
+        Runden(F.Charakteristischer_Widerstand_Querlast_Stahlversagen_Zusatzbewehrung(), 2) + " kN"));
+    EXPECT_TRUE(d8->Hat(Runden(F.Querlast_Stahlversagen_Rueckhaengebewehrung(), 2) + " kN"));
+    EXPECT_EQ(d8->Fett().back(), Runden(g.E().Quer[8], 2));
     ASSERT_TRUE(Nachweis_6_9_Voll(g.K()));
     const float z = F.Querlast_Stahlversagen_Zusatzbewehrung_Resthoehe_reduziert();
     EXPECT_FLOAT_EQ(z, 80);
