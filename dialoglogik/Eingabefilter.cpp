@@ -12,13 +12,18 @@ bool Ziffer(char c) { return c >= '0' && c <= '9'; }
 // in English (DatumText).
 char DatumTrenner() { return SpracheOffset != 0 ? '/' : '.'; }
 
+// Either separator, "," or ".", is the decimal separator: a dropped one
+// would change the number's meaning ("13.5" read as 135).
 bool Dezimal(std::string_view t, bool vorzeichen) {
   const std::string& komma = Dezimaltrenner();
   std::size_t kommas = 0, minus = 0;
   for (std::size_t i = 0; i < t.size();) {
     if (Ziffer(t[i])) {
       ++i;
-    } else if (t.compare(i, komma.size(), komma) == 0) {
+    } else if (t[i] == ',' || t[i] == '.') {
+      ++kommas;
+      ++i;
+    } else if (!komma.empty() && t.compare(i, komma.size(), komma) == 0) {
       ++kommas;
       i += komma.size();
     } else if (vorzeichen && t[i] == '-') {

@@ -9,7 +9,7 @@
 // | GanzeZahl          | "0"-"9"                                                   |
 // | Datum              | "0"-"9" and "."; in English also "/" (its date format)    |
 // | Projektnummer      | "0"-"9", "-" and "P"; "p" becomes "P"                     |
-// | Dezimal            | "0"-"9" and the decimal separator `Komma` at most once    |
+// | Dezimal            | "0"-"9" and one decimal separator, "," or "." (either)    |
 // | DezimalVorzeichen  | as Dezimal, and "-" at most once, at any position         |
 // | Text               | everything but the double quote and the apostrophe       |
 // | NurLoeschen        | nothing; Backspace empties the whole field                |

@@ -29,6 +29,10 @@ std::optional<float> DialogZahl(std::string_view text) {
       zahl += text[i];
       ziffer = true;
       ++i;
+    } else if (!getrennt && (text[i] == ',' || text[i] == '.')) {
+      zahl += '.';
+      getrennt = true;
+      ++i;
     } else if (!getrennt && text.substr(i, komma.size()) == komma) {
       zahl += '.';
       getrennt = true;

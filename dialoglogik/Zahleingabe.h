@@ -1,8 +1,9 @@
 #pragma once
-// Numbers typed into the dialogs' edits, read as the user writes them: the
-// decimal separator `Komma` (at most once), an optional sign, blanks around
-// the number ignored; no group separators, no exponent. A dialog that counts
-// an unreadable text as 0 says so at its call.
+// Numbers typed into the dialogs' edits, read as the user writes them: one
+// decimal separator, "," or "." whichever `Komma` is (engineers type both),
+// an optional sign, blanks around the number ignored; no group separators,
+// no exponent. A dialog that counts an unreadable text as 0 says so at its
+// call.
 
 #include <cstdint>
 #include <optional>
@@ -10,8 +11,8 @@
 
 namespace karvelo {
 
-// The number, or nothing for any other text ("", "-", "1,2,3", "1.5" where
-// the separator is ","; a value a float cannot hold).
+// The number, or nothing for any other text ("", "-", "1,2,3", "1.2.3",
+// "1.000,5"; a value a float cannot hold).
 std::optional<float> DialogZahl(std::string_view text);
 
 // A whole number of digits only (no sign), or nothing.

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <utility>
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
 #include "core/Text.h"
+#include "pages/Feldnamen.h"
 #include "model/channel/Wertebereich.h"
 #include "model/channel/SchieneFertigteil.h"
 #include "model/panel/FertigteilEJ.h"
@@ -19,6 +21,18 @@ namespace {
 bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
 
 bool IstLeer(char c) { return c == ' ' || c == '\t'; }
+
+bool IstTrenner(std::string_view text, std::size_t i, std::string_view komma) {
+  return text[i] == ',' || text[i] == '.' ||
+         (!komma.empty() && text.substr(i, komma.size()) == komma);
+}
+
+bool HatTrenner(std::string_view text, std::string_view komma) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (IstTrenner(text, i, komma)) return true;
+  }
+  return false;
+}
 
 // The finding of the range check of the project file, or "" when `o`
 // passes it.
@@ -46,6 +60,59 @@ std::string NichtSpeicherbar(const TEingabe<T>& e, const T& aktuell, float wert,
   return ReplaceAll(GetStringFromResource(9114, SpracheOffset), "%1", befund);
 }
 
+// `muster` with %1, %2, ... replaced by `werte` in one pass (a typed text
+// may itself hold "%2").
+std::string Einsetzen(std::string_view muster, std::initializer_list<std::string_view> werte) {
+  std::string r;
+  for (std::size_t i = 0; i < muster.size(); ++i) {
+    if (muster[i] == '%' && i + 1 < muster.size() && muster[i + 1] >= '1' && muster[i + 1] <= '9') {
+      const auto n = static_cast<std::size_t>(muster[i + 1] - '1');
+      if (n < werte.size()) {
+        r += *(werte.begin() + n);
+        ++i;
+        continue;
+      }
+    }
+    r += muster[i];
+  }
+  return r;
+}
+
+// What the commit says when the edit will not show what was typed: the
+// text is no number, or the number was refused, raised or cut (by the row or
+// by the model's setter). `gilt`: the text the edit shows now. "" when the
+// edit shows the typed number (or the row's replacement for an empty edit).
+template <class T>
+std::string Abweichung(const TEingabe<T>& e, std::string_view getippt, std::optional<float> wert,
+                       bool gelesen, bool geschrieben,
+                       const std::optional<std::pair<float, float>>& bereich, float gespeichert,
+                       const std::string& gilt) {
+  const auto text = [](int32_t id) { return GetStringFromResource(id, SpracheOffset); };
+  const auto ersetzen = [](const std::string& s, std::initializer_list<std::string_view> werte) {
+    return Einsetzen(s, werte);
+  };
+  const std::string feld = Feldname(e.Name);
+  if (!wert) {
+    // Empty: the value in force is shown again, nothing was typed to lose.
+    if (getippt.empty()) return {};
+    return ersetzen(text(9800), {feld, getippt, gilt});
+  }
+  if (!gelesen) return {};
+  const std::string eingabe = EingabeText(*wert, e.Faktor, e.Stellen);
+  if (eingabe == gilt) return {};
+  if (e.VorzeichenUmkehr && EingabeText(-*wert, e.Faktor, e.Stellen) == gilt) return {};
+  if (geschrieben) {
+    // Raised to a minimum or cut to a maximum: what is shown is the limit.
+    return ersetzen(text(*wert > gespeichert ? 9801 : 9802),
+                    {feld, eingabe, gilt});
+  }
+  if (bereich) {
+    return ersetzen(text(9803), {feld, eingabe, EingabeText(bereich->first, e.Faktor, e.Stellen),
+                                 EingabeText(bereich->second, e.Faktor, e.Stellen), gilt});
+  }
+  return ersetzen(text(9804), {feld, eingabe, gilt});
+}
+
 }  // namespace
 
 // --- Keys ---------------------------------------------------------------------------
@@ -67,10 +134,27 @@ TastenWirkung TasteFiltern(Tastenfilter f, std::string_view zeichen, bool enter,
     return f == Tastenfilter::MitVorzeichen ? TastenWirkung::Durchlassen : TastenWirkung::Verwerfen;
   }
   if (zeichen == "," || zeichen == ".") {
-    const bool erlaubt = zeichen == komma && text.find(komma) == std::string_view::npos;
+    // Either separator, once: the number keeps its meaning whichever the
+    // user types.
+    const bool erlaubt = !HatTrenner(text, komma);
     return erlaubt ? TastenWirkung::Durchlassen : TastenWirkung::Verwerfen;
   }
   return TastenWirkung::Verwerfen;
+}
+
+bool TextZulaessig(Tastenfilter f, std::string_view text) {
+  if (f == Tastenfilter::Alle) return true;
+  std::size_t trenner = 0;
+  for (const char c : text) {
+    if (IstZiffer(c)) continue;
+    if (f == Tastenfilter::Ziffern) return false;
+    if (c == ',' || c == '.') {
+      if (++trenner > 1) return false;
+    } else if (!(c == '-' && f == Tastenfilter::MitVorzeichen)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 // --- Numbers --------------------------------------------------------------------------
@@ -92,11 +176,10 @@ std::optional<double> EingabeZahl(std::string_view text, Zahlart art, std::strin
       ziffern += text[i];
       ziffer = true;
       ++i;
-    } else if (art == Zahlart::Dezimal && !komma.empty() && !getrennt &&
-               text.substr(i, komma.size()) == komma) {
+    } else if (art == Zahlart::Dezimal && !getrennt && IstTrenner(text, i, komma)) {
       ziffern += '.';
       getrennt = true;
-      i += komma.size();
+      i += (text[i] == ',' || text[i] == '.') ? 1 : komma.size();
     } else {
       return std::nullopt;
     }
@@ -122,6 +205,17 @@ std::optional<double> EingabeZahl(std::string_view text, Zahlart art, std::strin
   return wert;
 }
 
+TUebernahme EingabeVerworfen(std::string_view name, std::string_view verworfen,
+                             std::string_view vorher) {
+  TUebernahme u;
+  u.Name = std::string(name);
+  u.Nachher = Folge::Keine;
+  u.Texte.emplace_back(u.Name, std::string(vorher));
+  const std::string feld = Feldname(name);
+  u.Meldung = Einsetzen(GetStringFromResource(9806, SpracheOffset), {feld, verworfen, vorher});
+  return u;
+}
+
 std::string EingabeText(float wert, float faktor, int32_t stellen) {
   return Runden(faktor == 1 ? wert : wert / faktor, stellen);
 }
@@ -133,21 +227,25 @@ TUebernahme EingabeUebernehmen(const TEingabe<T>& e, std::string_view text, Obje
                                bool partnerAktiv) {
   TUebernahme u;
   u.Name = e.Name;
-  u.Baum = e.Baum;
   u.Nachher = e.Nachher;
   T& aktuell = familie.Aktuell();
+  const std::string_view getippt = TrimBlanks(text);
 
   // 1.-2. The number in model units.
   std::optional<float> wert;
+  bool gelesen = false;  // the number came from the text (not Ersatz)
   if (const std::optional<double> d = EingabeZahl(text, e.Art, Komma)) {
     wert = static_cast<float>(*d * static_cast<double>(e.Faktor));
-  } else if (e.Ersatz) {
+    gelesen = true;
+  } else if (e.Ersatz && getippt.empty()) {
     wert = *e.Ersatz * e.Faktor;
   }
   // 3.-4. Acceptance and writing.
+  std::optional<std::pair<float, float>> bereich;
   if (wert) {
     TPruefung p = e.Annahme ? e.Annahme(aktuell, *wert) : TPruefung::Ja(*wert);
     u.Meldung = std::move(p.Meldung);
+    bereich = p.Bereich;
     const bool partner = !e.Partner.empty() && !partnerAktiv && e.PartnerSetzen;
     if (p.Angenommen && e.Setzen) {
       std::string grund = NichtSpeicherbar(e, aktuell, p.Wert, partner);
@@ -168,13 +266,20 @@ TUebernahme EingabeUebernehmen(const TEingabe<T>& e, std::string_view text, Obje
   }
   // 5. What the model holds now, also after a refusal.
   if (e.Lesen) {
-    std::string t = EingabeText(e.Lesen(aktuell), e.Faktor, e.Stellen);
+    const float gespeichert = e.Lesen(aktuell);
+    std::string t = EingabeText(gespeichert, e.Faktor, e.Stellen);
+    if (u.Meldung.empty()) {
+      u.Meldung = Abweichung(e, getippt, wert, gelesen, u.Geschrieben, bereich, gespeichert, t);
+    }
     if (!e.Partner.empty() && !partnerAktiv) u.Texte.emplace_back(e.Partner, t);
     u.Texte.emplace(u.Texte.begin(), e.Name, std::move(t));
   }
   for (const TAnzeigeFeld<T>& f : e.AuchZeigen) {
     if (f.Lesen) u.Texte.emplace_back(f.Name, EingabeText(f.Lesen(aktuell), f.Faktor, f.Stellen));
   }
+  // The tree entry (and the detail names it settles) only after a write:
+  // leaving an edit unchanged leaves the project as it was.
+  u.Baum = e.Baum && u.Geschrieben;
   return u;
 }
 

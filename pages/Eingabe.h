@@ -25,8 +25,10 @@
 // key filter, selects the whole text on entry and commits on leaving. The
 // commit (EingabeUebernehmen) runs, in this order:
 //
-//  1. read the text as a number with the decimal separator Komma (Zahlart);
-//     a text that is no number writes nothing, or `Ersatz` when it is set;
+//  1. read the text as a number, "," or "." as the decimal separator
+//     (Zahlart); a text that is no number writes nothing and says so (the
+//     field named, the value in force kept); an empty edit takes `Ersatz`
+//     when the row has one, else it shows the value in force again;
 //  2. multiply by Faktor (page unit → model unit);
 //  3. ask Annahme with the current object: refuse, accept, or accept another
 //     value (raised to a minimum, negated) with or without a message;
@@ -38,9 +40,15 @@
 //  5. show again what the model holds, whether or not anything was written:
 //     Lesen / Faktor with Stellen decimals (Runden), so a refused entry is
 //     replaced by the value in force; the partner's edit gets the same text;
-//     AuchZeigen lists further edits whose values the write changed;
+//     AuchZeigen lists further edits whose values the write changed. A
+//     number that is not what the edit shows now never goes by silently:
+//     when the row has no message of its own, the commit names the field and
+//     the limit that was used in its place (raised or cut by the row or the
+//     model), or, for a refused number, the admissible range where the row
+//     knows it and the value that stays (Feldname, pages/Feldnamen.h);
 //  6. the page runs the follow-up Nachher (after rewriting the object's tree
-//     entry when Baum is set) and so ends in the family's driver.
+//     entry when Baum is set and a value was written) and so ends in the
+//     family's driver.
 //
 // Edges and centre: positions of parts are held from the panel centre, the
 // pages show distances from the edges; RandPosition / RandAbstand convert
@@ -86,24 +94,35 @@ enum class TastenWirkung : uint8_t {
 
 // What a key does in an edit with the filter `f`. `zeichen`: the text the
 // key types (UTF-8; empty for keys that type nothing); `enter`: the key is
-// Enter or Return; `text`: the edit's whole current text (also when it is
-// selected and the key would replace it: a second separator is refused
-// then too); `komma`: the decimal separator in force. Keys that type no
-// printable character (cursor keys, Delete, Tab, Backspace, shortcuts such as
-// copy and paste) pass; a pasted text that is no number is refused on commit.
+// Enter or Return; `text`: the text the key is typed into, that is the
+// edit's text less the selection the key replaces (a separator typed over
+// a selected "12,5" starts a new number and is taken); `komma`: the decimal
+// separator in force. Both "," and "." are
+// taken as the separator, once in the text, whichever `komma` is: engineers
+// type both, and a dropped separator would change the number's meaning
+// ("13.5" read as 135). Keys that type no printable character (cursor keys,
+// Delete, Tab, Backspace, shortcuts such as copy and paste) pass; pasted
+// text is held to TextZulaessig.
 TastenWirkung TasteFiltern(Tastenfilter f, std::string_view zeichen, bool enter,
                            std::string_view text, std::string_view komma);
+
+// Whether the edit may hold `text` as a whole under the filter `f`: the
+// rule a pasted (or dropped) text meets, so that it passes the same filter
+// as typed text. Vorzeichenlos: digits and one separator ("," or ".");
+// MitVorzeichen: also "-" anywhere; Ziffern: digits only; Alle: anything.
+// The empty text is always allowed.
+bool TextZulaessig(Tastenfilter f, std::string_view text);
 
 // --- Numbers --------------------------------------------------------------------------
 
 enum class Zahlart : uint8_t { Dezimal, Ganzzahl };
 
-// The number in a typed text, as the user's locale reads it: blanks around
-// it ignored, an optional sign, digits with at most one separator `komma`
-// (Dezimal; at least one digit, ",5" and "5," are numbers), no group
+// The number in a typed text: blanks around it ignored, an optional sign,
+// digits with at most one decimal separator (Dezimal; "," or ".", whichever
+// `komma` is; at least one digit, ",5" and "5," are numbers), no group
 // separators, no exponent. Ganzzahl takes digits only, within int32_t.
-// std::nullopt for everything else ("", "-", "1-2", "1,2,3", "1.5" when the
-// separator is ",") and for a value a float cannot hold.
+// std::nullopt for everything else ("", "-", "1-2", "1,2,3", "1.2.3",
+// "1.000,5", "1e5") and for a value a float cannot hold.
 std::optional<double> EingabeZahl(std::string_view text, Zahlart art, std::string_view komma);
 
 // --- Rows ----------------------------------------------------------------------------------
@@ -113,9 +132,16 @@ struct TPruefung {
   bool Angenommen = false;
   float Wert = 0;          // what is written, model units
   std::string Meldung;     // an information box shown first ("" none)
+  // A refusal for a value outside a known range names it (model units).
+  std::optional<std::pair<float, float>> Bereich;
 
-  static TPruefung Ja(float wert, std::string meldung = {}) { return {true, wert, std::move(meldung)}; }
-  static TPruefung Nein(std::string meldung = {}) { return {false, 0, std::move(meldung)}; }
+  static TPruefung Ja(float wert, std::string meldung = {}) { return {true, wert, std::move(meldung), {}}; }
+  static TPruefung Nein(std::string meldung = {}) { return {false, 0, std::move(meldung), {}}; }
+  static TPruefung Ausserhalb(float von, float bis) {
+    TPruefung p;
+    p.Bereich = std::pair{von, bis};
+    return p;
+  }
 };
 
 enum class Geltung : uint8_t {
@@ -151,9 +177,13 @@ struct TEingabe {
   int32_t Stellen = 1;                               // decimals shown
   float Faktor = 1;                                  // model units per page unit (10: cm → mm)
   Geltung Bereich = Geltung::Objekt;
-  // Page value taken for a text that is no number (a few edits read 0, -1
-  // or a fixed default); unset: nothing is written.
+  // Page value taken for an empty edit (a few edits read 0, -1 or a fixed
+  // default); unset: nothing is written. A text that is no number is never
+  // replaced by it.
   std::optional<float> Ersatz;
+  // The row writes the negative of a positive entry by design (a suction
+  // coefficient): that is no limit to announce.
+  bool VorzeichenUmkehr = false;
   // Acceptance with the current object; `wert` in model units. Unset: every
   // number is written as it is.
   std::function<TPruefung(const T& objekt, float wert)> Annahme;
@@ -186,6 +216,15 @@ struct TUebernahme {
 template <class T>
 TUebernahme EingabeUebernehmen(const TEingabe<T>& e, std::string_view text, Objektliste<T>& familie,
                                bool partnerAktiv = true);
+
+// The commit of an edit that was given characters its key filter refused
+// (`verworfen`: the dropped keys, or a pasted text the filter would not
+// take). Dropping them would change the number's meaning ("1e999" read as
+// 1999, "-5" as 5, "1.2.3" as 1.23), so nothing is written: the message
+// names the field and the refused characters, and the edit shows `vorher`,
+// its text before the typing, again. No follow-up runs.
+TUebernahme EingabeVerworfen(std::string_view name, std::string_view verworfen,
+                             std::string_view vorher);
 
 // The text an edit shows for a model value: wert / faktor with `stellen`
 // decimals and Komma.

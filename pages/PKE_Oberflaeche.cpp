@@ -336,11 +336,12 @@ std::vector<TEingabe<TFertigteilEJ>> PKE_Eingaben(std::function<bool()> Sonderla
               [](const TFertigteilEJ& p) { return p.Get_c_pe1_Sog(); });
     e.Filter = Tastenfilter::MitVorzeichen;
     e.AllesMarkieren = false;
+    e.VorzeichenUmkehr = true;
     e.Annahme = [](const TFertigteilEJ&, float c) { return TPruefung::Ja(c > 0 ? -c : c); };
     z.push_back(std::move(e));
   }
 
-  // Load point of the handrail load, above the anchors: an unreadable text
+  // Load point of the handrail load, above the anchors: an empty edit
   // counts 0, and the point lies at least at the panel's top edge.
   {
     TEingabe<TFertigteilEJ> e = Zeile("TE_PKE_Lastangriffshoehe", 1, 10,

@@ -48,8 +48,14 @@ void Begrenzen(Zeile& e, std::function<bool(const Platte&, float)> ok) {
   };
 }
 
+// As Begrenzen, with the range named in the refusal's message.
 void Bereich(Zeile& e, float lo, float hi) {
-  Begrenzen(e, [lo, hi](const Platte&, float w) { return Innerhalb(w, lo, hi); });
+  auto vorher = std::move(e.Annahme);
+  e.Annahme = [vorher = std::move(vorher), lo, hi](const Platte& p, float w) {
+    TPruefung r = vorher ? vorher(p, w) : TPruefung::Ja(w);
+    if (r.Angenommen && !Innerhalb(r.Wert, lo, hi)) return TPruefung::Ausserhalb(lo, hi);
+    return r;
+  };
 }
 
 Zeile Wert(std::string name, Tastenfilter filter, int32_t stellen, float faktor,
@@ -94,7 +100,8 @@ Zeile Wandabstand() {
     }
     // The message tells of a value written: a minimum the page cannot take
     // writes nothing and says nothing.
-    return mm > 0 && mm <= kMaxAbstand ? TPruefung::Ja(mm, std::move(meldung)) : TPruefung::Nein();
+    if (mm > 0 && mm <= kMaxAbstand) return TPruefung::Ja(mm, std::move(meldung));
+    return TPruefung::Ausserhalb(p.GetMinAbstand(), kMaxAbstand);
   };
   e.Baum = true;
   e.Nachher = Folge::Anker;
@@ -312,6 +319,7 @@ std::vector<TEingabe<TFertigteilHZ>> PKH_Eingabezeilen() {
                        &TFertigteil::Get_c_pe1_Druck, -kc_peGrenze, kc_peGrenze));
   Zeile sog = Windwert("TE_Last_c_pe1_Sog", F::MitVorzeichen, &TFertigteil::Set_c_pe1_Sog,
                        &TFertigteil::Get_c_pe1_Sog, -kc_peGrenze, kc_peGrenze);
+  sog.VorzeichenUmkehr = true;
   // Suction is negative: a positive entry is taken as its suction.
   auto grenze = std::move(sog.Annahme);
   sog.Annahme = [grenze = std::move(grenze)](const Platte& p, float c) {

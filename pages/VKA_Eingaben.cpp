@@ -5,8 +5,10 @@
 #include <cmath>
 
 #include "core/Hilfsfunktionen.h"
+#include "core/Sprache.h"
 #include "core/Text.h"
 #include "model/channel/SchieneFertigteil.h"
+#include "pages/Feldnamen.h"
 #include "pages/SeitenAnsicht.h"
 
 namespace karvelo {
@@ -165,8 +167,16 @@ TEingabe<TSchieneFertigteil> VKA_LastEingabe(VKA_LastArt art, int32_t i) {
   z.Name = VKA_LastName(art, i);
   z.Filter = Tastenfilter::Vorzeichenlos;
   z.Stellen = 2;
+  // An empty edit is no load; a negative one (pasted, or typed where the
+  // key filter was passed by) is refused: the page would show it as an
+  // impossible utilisation.
   z.Ersatz = 0;
-  z.Annahme = [](const TSchieneFertigteil&, float kN) {
+  z.Annahme = [art, i, name = z.Name](const TSchieneFertigteil& e, float kN) {
+    if (kN < 0) {
+      const float alt = SlotGueltig(e, i) ? Liste(e, art)[Idx(i)] : 0.0f;
+      std::string m = ReplaceAll(GetStringFromResource(9805, SpracheOffset), "%1", Feldname(name));
+      return TPruefung::Nein(ReplaceAll(m, "%2", Runden(alt, 2)));
+    }
     return TPruefung::Ja(kN > VKA_MaxLast ? VKA_MaxLast : kN);
   };
   z.Setzen = [art, i](TSchieneFertigteil& e, float kN) {

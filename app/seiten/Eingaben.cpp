@@ -1,14 +1,18 @@
 #include "app/seiten/Eingaben.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
+#include <QValidator>
 #include <QWidget>
 
 #include <stdexcept>
+#include <utility>
 
 #include "core/Hilfsfunktionen.h"
 #include "ui/Interaktion.h"
@@ -20,6 +24,33 @@ QLineEdit* ZeilenEdit(QWidget& w) {
   if (auto* te = qobject_cast<QLineEdit*>(&w)) return te;
   if (auto* cb = qobject_cast<QComboBox*>(&w)) return cb->lineEdit();
   return nullptr;
+}
+
+// The key filter's rule for a whole text, so that a pasted or dropped text
+// passes the same filter as typed text: a text the filter would not let
+// the keys type leaves the edit as it was.
+class TFilterPruefung final : public QValidator {
+ public:
+  TFilterPruefung(Tastenfilter f, QObject* eltern) : QValidator(eltern), filter_(f) {}
+  State validate(QString& text, int&) const override {
+    return TextZulaessig(filter_, text.toStdString()) ? Acceptable : Invalid;
+  }
+
+ private:
+  Tastenfilter filter_;
+};
+
+// The text `zeile` would hold after `einfuegen` replaced its selection (or
+// went in at the cursor).
+QString NachEinfuegen(const QLineEdit& zeile, const QString& einfuegen) {
+  QString t = zeile.text();
+  int pos = zeile.cursorPosition();
+  if (zeile.hasSelectedText()) {
+    pos = zeile.selectionStart();
+    t.remove(pos, zeile.selectedText().size());
+  }
+  t.insert(pos, einfuegen);
+  return t;
 }
 
 }  // namespace
@@ -66,10 +97,34 @@ void TEingabeRahmen::Filtern(QWidget& edit, Tastenfilter filter, bool allesMarki
 void TEingabeRahmen::Installieren(QWidget& edit, Eintrag eintrag) {
   if (eintraege_.count(&edit) == 0) {
     edit.installEventFilter(this);
-    connect(&edit, &QObject::destroyed, this, [this](QObject* o) { eintraege_.erase(o); });
+    connect(&edit, &QObject::destroyed, this, [this](QObject* o) {
+      eintraege_.erase(o);
+      ohneKlick_.erase(o);
+      gehabt_.erase(o);
+      vorher_.erase(o);
+      verworfen_.erase(o);
+    });
+  }
+  QLineEdit* zeile = ZeilenEdit(edit);
+  if (eintrag.Filter != Tastenfilter::Alle && zeile != nullptr) {
+    auto* pruefung = new TFilterPruefung(eintrag.Filter, zeile);
+    if (auto* cb = qobject_cast<QComboBox*>(&edit)) {
+      cb->setValidator(pruefung);
+    } else {
+      zeile->setValidator(pruefung);
+    }
   }
   felder_[edit.objectName()] = &edit;
   eintraege_[&edit] = std::move(eintrag);
+}
+
+void TEingabeRahmen::Merken(QWidget& edit) {
+  if (vorher_.count(&edit) == 0) vorher_[&edit] = FeldText(edit);
+}
+
+void TEingabeRahmen::Verwerfen(QWidget& edit, const std::string& zeichen) {
+  Merken(edit);
+  verworfen_[&edit] += zeichen;
 }
 
 bool TEingabeRahmen::Uebernehmen(QWidget& edit) {
@@ -90,7 +145,15 @@ bool TEingabeRahmen::Uebernehmen(QWidget& edit) {
     QWidget* p = suchen_ ? suchen_(QString::fromStdString(b.Partner)) : nullptr;
     partnerAktiv = p == nullptr || p->isEnabled();
   }
-  const TUebernahme u = b.Uebernehmen(FeldText(edit).toStdString(), partnerAktiv);
+  // What the user typed or pasted and the filter refused: the entry is
+  // not the number the user meant, so nothing is taken.
+  const std::string verworfen = std::exchange(verworfen_[&edit], std::string());
+  const QString vorher = vorher_.count(&edit) > 0 ? vorher_[&edit] : FeldText(edit);
+  verworfen_.erase(&edit);
+  vorher_.erase(&edit);
+  const TUebernahme u = !verworfen.empty()
+                            ? EingabeVerworfen(b.Name, verworfen, vorher.toStdString())
+                            : b.Uebernehmen(FeldText(edit).toStdString(), partnerAktiv);
   if (!u.Meldung.empty()) {
     CurrentInteraktion().Message(edit.window(), MessageKind::Information,
                                  QStringLiteral("KARVELOstructor"),
@@ -110,14 +173,40 @@ bool TEingabeRahmen::eventFilter(QObject* watched, QEvent* event) {
   auto* edit = static_cast<QWidget*>(watched);
   switch (event->type()) {
     case QEvent::KeyPress: {
+      ohneKlick_.erase(watched);
       auto* k = static_cast<QKeyEvent*>(event);
+      // A paste from the keyboard is refused as a typed key would be: the
+      // edit stays, and leaving it says what could not be entered. (Other
+      // ways of pasting meet the validator, which keeps the edit as it is.)
+      if (k->matches(QKeySequence::Paste) && it->second.Filter != Tastenfilter::Alle) {
+        QLineEdit* z = ZeilenEdit(*edit);
+        const QString neu = QGuiApplication::clipboard()->text();
+        if (z != nullptr && !TextZulaessig(it->second.Filter, NachEinfuegen(*z, neu).toStdString())) {
+          Verwerfen(*edit, neu.toStdString());
+          return true;
+        }
+        Merken(*edit);
+        return false;
+      }
+      // Other shortcuts (copy, undo, select all) are the edit's own.
+      if ((k->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) != 0) return false;
       const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
       QLineEdit* zeile = ZeilenEdit(*edit);
-      const std::string text = zeile != nullptr ? zeile->text().toStdString() : std::string();
-      switch (TasteFiltern(it->second.Filter, k->text().toStdString(), enter, text, Komma)) {
+      // The text the key goes into: a selection is replaced by it.
+      QString rest = zeile != nullptr ? zeile->text() : QString();
+      if (zeile != nullptr && zeile->hasSelectedText()) {
+        rest.remove(zeile->selectionStart(), zeile->selectedText().size());
+      }
+      const std::string text = rest.toStdString();
+      const std::string zeichen = k->text().toStdString();
+      const bool druckbar = !zeichen.empty() && static_cast<unsigned char>(zeichen.front()) >= 0x20 &&
+                            zeichen.front() != 0x7f;
+      switch (TasteFiltern(it->second.Filter, zeichen, enter, text, Komma)) {
         case TastenWirkung::Durchlassen:
+          if (druckbar || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete) Merken(*edit);
           return false;
         case TastenWirkung::Verwerfen:
+          if (druckbar) Verwerfen(*edit, zeichen);
           return true;
         case TastenWirkung::NaechstesFeld: {
           // A Tab moves on as the user's would, and leaving commits.
@@ -130,8 +219,18 @@ bool TEingabeRahmen::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::FocusIn: {
       const auto grund = static_cast<QFocusEvent*>(event)->reason();
-      if (it->second.AllesMarkieren && grund != Qt::ActiveWindowFocusReason &&
-          grund != Qt::PopupFocusReason) {
+      const bool erstesMal = gehabt_.insert(watched).second;
+      const bool vomProgramm = grund == Qt::OtherFocusReason ||
+                               (grund == Qt::ActiveWindowFocusReason && erstesMal);
+      if (it->second.AllesMarkieren && vomProgramm) {
+        // The focus the program gives an edit (at start, or back after a
+        // message): the text is selected, and the user's first click into
+        // the edit selects it again instead of placing the cursor inside
+        // the number, so that typing replaces the number.
+        ohneKlick_.insert(watched);
+        if (QLineEdit* zeile = ZeilenEdit(*edit)) zeile->selectAll();
+      } else if (it->second.AllesMarkieren && grund != Qt::ActiveWindowFocusReason &&
+                 grund != Qt::PopupFocusReason) {
         // After the mouse press that brought the focus has placed the cursor.
         QTimer::singleShot(0, edit, [e = QPointer<QWidget>(edit)] {
           if (e == nullptr || !e->hasFocus()) return;
@@ -140,7 +239,14 @@ bool TEingabeRahmen::eventFilter(QObject* watched, QEvent* event) {
       }
       return false;
     }
+    case QEvent::MouseButtonRelease: {
+      if (ohneKlick_.erase(watched) > 0 && edit->hasFocus()) {
+        if (QLineEdit* zeile = ZeilenEdit(*edit)) zeile->selectAll();
+      }
+      return false;
+    }
     case QEvent::FocusOut: {
+      ohneKlick_.erase(watched);
       const auto grund = static_cast<QFocusEvent*>(event)->reason();
       if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason) return false;
       guarded(edit->window(), [&] { Uebernehmen(*edit); });

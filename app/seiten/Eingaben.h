@@ -3,7 +3,14 @@
 // one event filter for the numeric edits of a page. For each edit it
 //  - filters the typed keys (TasteFiltern; Enter moves the focus on with a
 //    Tab, so leaving the edit commits it),
-//  - selects the whole text when the edit is entered (also by a mouse click),
+//  - holds a pasted or dropped text to the key filter's rule (TextZulaessig):
+//    a text the keys could not type leaves the edit as it was; a refused
+//    paste, like a refused key, makes the commit refuse the entry with a
+//    message (EingabeVerworfen) instead of taking a number whose meaning
+//    the dropped characters changed,
+//  - selects the whole text when the edit is entered (also by a mouse click,
+//    and when the window gives it the focus at start; then the first click
+//    into it selects the text again rather than placing the cursor),
 //  - commits when the edit loses the focus, also when its text is unchanged,
 //    but not when the window or a popup takes the focus (another program's
 //    window, a context menu, a message box): the commit of the edit's row
@@ -37,6 +44,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "pages/Eingabe.h"
@@ -77,11 +85,19 @@ class TEingabeRahmen final : public QObject {
     TEingabeBindung Bindung;  // Uebernehmen unset: no commit
   };
   void Installieren(QWidget& edit, Eintrag eintrag);
+  // The edit's text before the user's first change since the last commit.
+  void Merken(QWidget& edit);
+  // Characters typed or a text pasted that the filter refused.
+  void Verwerfen(QWidget& edit, const std::string& zeichen);
 
   std::function<QWidget*(const QString&)> suchen_;
   std::function<void(const TUebernahme&)> folgen_;
   std::map<QObject*, Eintrag> eintraege_;
   std::map<QString, QPointer<QWidget>> felder_;
+  std::set<QObject*> gehabt_;     // edits that have had the focus
+  std::set<QObject*> ohneKlick_;  // focused at start, not yet clicked or typed into
+  std::map<QObject*, QString> vorher_;          // text before the first change
+  std::map<QObject*, std::string> verworfen_;   // refused keys and pastes
   bool inUebernahme_ = false;
 };
 

@@ -155,18 +155,32 @@ TEST_F(EingabenTest, NoCommitWhenTheWindowOrAPopupTakesTheFocus) {
 
 TEST_F(EingabenTest, KeysAreFilteredAndEnterMovesOnOnlyInUnsignedEdits) {
   QLineEdit* hoehe = Edit("TE_FTGeo_Hoehe");
+  hoehe->setText("300,0");
   Betreten(hoehe);
-  hoehe->clear();
+  hoehe->selectAll();
+  // Either separator once; the keys the filter drops do not make another
+  // number of the entry: it is refused on leaving, naming what was dropped.
+  script_.AnswerMessage(QMessageBox::Ok);
   QTest::keyClicks(hoehe, "2a8-0.,5,1");
-  EXPECT_EQ(hoehe->text(), "280,51");
+  EXPECT_EQ(hoehe->text(), "280.51");
   QTest::keyClick(hoehe, Qt::Key_Return);
   EXPECT_TRUE(Edit("TE_A_HZA_Links")->hasFocus());  // the next edit in tab order
-  EXPECT_EQ(Anzahl("TE_FTGeo_Hoehe"), 1);
+  EXPECT_FLOAT_EQ(ft_.Aktuell().GetHoehe(), 3000);
+  EXPECT_EQ(hoehe->text(), "300,0");
+  ASSERT_FALSE(script_.Calls().empty());
+  EXPECT_EQ(script_.Calls().back().text,
+            "„Höhe“: „a-,,“ kann hier nicht eingegeben werden. Der Wert wird nicht übernommen, es "
+            "bleibt 300,0.");
+  Betreten(hoehe);
+  QTest::keyClicks(hoehe, "280.51");
+  QTest::keyClick(hoehe, Qt::Key_Return);
   EXPECT_FLOAT_EQ(ft_.Aktuell().GetHoehe(), 2805.1f);
+  EXPECT_EQ(hoehe->text(), "280,5");
 
   QLineEdit* sog = Edit("TE_Sog");
   Betreten(sog);
   sog->clear();
+  script_.AnswerMessage(QMessageBox::Ok);
   QTest::keyClicks(sog, "1-2");
   EXPECT_EQ(sog->text(), "1-2");
   QTest::keyClick(sog, Qt::Key_Enter);

@@ -30,8 +30,10 @@
 #include "app/seiten/FamilienSeiten.h"
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
+#include "core/Text.h"
 #include "graphics/sketch/Skizzen.h"
 #include "model/panel/EJErgebnis.h"
+#include "pages/Eingabe.h"
 #include "pages/PKE_Oberflaeche.h"
 #include "tests/app/FensterTestSupport.h"
 #include "tests/support/TestSupport.h"
@@ -400,10 +402,18 @@ TEST_F(PKE_SeiteTest, NumericEditsShowTheirLargestAcceptedValueWhole) {
     if (name == "TE_PKE_BetondeckungInnen") Control<QCheckBox>(*w, "Ch_PKE_BetondeckungInnen")->click();
     if (name.rfind("TE_PKE_W_", 0) == 0) Waehlen(*w, "CB_PKE_W_Windlastzone", 4);  // typed in
     if (name == "TE_PKE_ProfilLaenge") Waehlen(*w, "CB_PKE_ProfilLaenge", 4);  // special length
+    // A value beyond the model's limit is cut to it, and that is said.
+    const bool gekappt = karvelo::EingabeZahl(f.eingabe, karvelo::Zahlart::Dezimal, ",") !=
+                         karvelo::EingabeZahl(f.gezeigt, karvelo::Zahlart::Dezimal, ",");
+    if (gekappt) script_.AnswerMessage(QMessageBox::Ok);
     const std::size_t meldungen = script_.Calls().size();
     Eingeben(*w, f.edit, f.eingabe);
     QApplication::processEvents();
-    EXPECT_EQ(script_.Calls().size(), meldungen) << "the value was refused";
+    EXPECT_EQ(script_.Calls().size(), meldungen + (gekappt ? 1 : 0)) << "the value was refused";
+    if (gekappt) {
+      EXPECT_TRUE(karvelo::Contains(script_.Calls().back().text.toStdString(), f.gezeigt))
+          << script_.Calls().back().text.toStdString();
+    }
     EXPECT_EQ(Text(*w, f.edit), f.gezeigt);
     // Every numeric edit (also those the commit shows again) has room for
     // its text: the room the edit draws text in, as the style gives it.

@@ -27,7 +27,8 @@ TEST_F(FormenTest, TypedNumbersAsTheUserWritesThem) {
     const char* text;
     std::optional<float> wert;
   } faelle[] = {{"12,5", 12.5f}, {" -3 ", -3.0f}, {",5", 0.5f}, {"5,", 5.0f},   {"", std::nullopt},
-                {"-", std::nullopt}, {"1,2,3", std::nullopt}, {"1.5", std::nullopt}, {"1E5", std::nullopt},
+                {"-", std::nullopt}, {"1,2,3", std::nullopt}, {"1.5", 1.5f}, {"1.2.3", std::nullopt},
+                {"1.000,5", std::nullopt}, {"1E5", std::nullopt},
                 {"1e40", std::nullopt}, {"12a", std::nullopt}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.text);
@@ -35,7 +36,7 @@ TEST_F(FormenTest, TypedNumbersAsTheUserWritesThem) {
   }
   globals_.PointStyle();
   EXPECT_EQ(DialogZahl("1.5"), 1.5f);
-  EXPECT_EQ(DialogZahl("1,5"), std::nullopt);
+  EXPECT_EQ(DialogZahl("1,5"), 1.5f);  // either separator, whatever the style
   EXPECT_EQ(DialogGanzzahl("007"), 7);
   EXPECT_EQ(DialogGanzzahl("-7"), std::nullopt);
   EXPECT_EQ(DialogGanzzahl(""), std::nullopt);

@@ -39,7 +39,9 @@ TEST_F(Filtertest, EachFilterTakesOnlyItsCharactersWhetherTypedOrPasted) {
       {"decimal one comma", Eingabefilter::Dezimal, "12,5", "12,5"},
       {"decimal second comma", Eingabefilter::Dezimal, "12,5,", std::nullopt},
       {"decimal minus", Eingabefilter::Dezimal, "-12,5", std::nullopt},
-      {"decimal point in comma style", Eingabefilter::Dezimal, "12.5", std::nullopt},
+      {"decimal point in comma style", Eingabefilter::Dezimal, "12.5", "12.5"},
+      {"decimal two kinds of separator", Eingabefilter::Dezimal, "1.000,5", std::nullopt},
+      {"decimal exponent", Eingabefilter::Dezimal, "1e999", std::nullopt},
       {"signed minus anywhere", Eingabefilter::DezimalVorzeichen, "12-", "12-"},
       {"signed second minus", Eingabefilter::DezimalVorzeichen, "-1-", std::nullopt},
       {"text", Eingabefilter::Text, "Bau Süd; Haus 2", "Bau Süd; Haus 2"},
@@ -55,10 +57,11 @@ TEST_F(Filtertest, EachFilterTakesOnlyItsCharactersWhetherTypedOrPasted) {
   }
 }
 
-TEST_F(Filtertest, DecimalSeparatorAndDateSeparatorFollowTheSettings) {
+TEST_F(Filtertest, EitherDecimalSeparatorOnceAndTheDateSeparatorOfTheLanguage) {
   globals_.PointStyle();
   EXPECT_EQ(FilterText(Eingabefilter::Dezimal, "12.5"), "12.5");
-  EXPECT_EQ(FilterText(Eingabefilter::Dezimal, "12,5"), std::nullopt);
+  EXPECT_EQ(FilterText(Eingabefilter::Dezimal, "12,5"), "12,5");
+  EXPECT_EQ(FilterText(Eingabefilter::Dezimal, "1,2.5"), std::nullopt);
   globals_.English();
   EXPECT_EQ(FilterText(Eingabefilter::Datum, "31/12/2024"), "31/12/2024");
 }

@@ -10,6 +10,10 @@
 #include "document/Familie.h"
 #include "model/panel/FertigteilHZ.h"
 #include "pages/Eingabe.h"
+#include "pages/Feldnamen.h"
+#include "pages/PKE_Oberflaeche.h"
+#include "pages/PKH_Eingaben.h"
+#include "pages/VKA_Eingaben.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -93,11 +97,14 @@ TEST_F(EingabeTest, KeyFiltersDecideEveryKey) {
       {"enter whole moves on", Z, "\r", true, "12", ",", N},
       {"enter signed discarded", S, "\r", true, "12", ",", V},
       {"separator of the locale", U, ",", false, "12", ",", D},
-      {"other separator discarded", U, ".", false, "12", ",", V},
+      {"the other separator too", U, ".", false, "12", ",", D},
       {"point style takes the point", U, ".", false, "12", ".", D},
-      {"point style refuses the comma", U, ",", false, "12", ".", V},
+      {"point style takes the comma too", U, ",", false, "12", ".", D},
       {"second separator", U, ",", false, "1,2", ",", V},
-      {"second separator, whole text selected", S, ",", false, "12,5", ",", V},
+      {"second separator of the other kind", U, ".", false, "1,2", ",", V},
+      {"second separator, point style", S, ",", false, "-1.2", ".", V},
+      {"second separator beside a sign", S, ",", false, "-12,5", ",", V},
+      {"separator over the whole text selected (nothing remains)", S, ",", false, "", ",", D},
       {"separator in whole numbers", Z, ",", false, "12", ",", V},
       {"minus unsigned", U, "-", false, "12", ",", V},
       {"minus signed", S, "-", false, "12", ",", D},
@@ -118,7 +125,30 @@ TEST_F(EingabeTest, KeyFiltersDecideEveryKey) {
 
 // --- Numbers --------------------------------------------------------------------------------
 
-TEST_F(EingabeTest, TypedNumbersAreReadWithTheLocalesSeparatorOnly) {
+// Pasted text meets the rule typed text meets: what the keys could not
+// type, a paste cannot put there either.
+TEST_F(EingabeTest, PastedTextMeetsTheKeyFiltersRule) {
+  struct Fall {
+    Tastenfilter filter;
+    const char* text;
+    bool erlaubt;
+  };
+  const auto U = Tastenfilter::Vorzeichenlos, S = Tastenfilter::MitVorzeichen,
+             Z = Tastenfilter::Ziffern, A = Tastenfilter::Alle;
+  const Fall faelle[] = {
+      {U, "", true},       {U, "12,5", true},    {U, "12.5", true},   {U, "-5", false},
+      {U, "1.2.3", false}, {U, "1,2.3", false},  {U, "1e999", false}, {U, "2,50 kN", false},
+      {U, " 3", false},    {S, "-5", true},      {S, "1-2", true},    {S, "-1,5", true},
+      {S, "-1,5,", false}, {S, "+1", false},     {Z, "1200", true},   {Z, "12,0", false},
+      {Z, "-1", false},    {A, "irgendwas", true},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.text);
+    EXPECT_EQ(karvelo::TextZulaessig(f.filter, f.text), f.erlaubt);
+  }
+}
+
+TEST_F(EingabeTest, TypedNumbersTakeEitherSeparatorOnce) {
   struct Fall {
     const char* text;
     Zahlart art;
@@ -127,13 +157,14 @@ TEST_F(EingabeTest, TypedNumbersAreReadWithTheLocalesSeparatorOnly) {
   };
   const auto D = Zahlart::Dezimal, G = Zahlart::Ganzzahl;
   const Fall faelle[] = {
-      {"12,5", D, ",", 12.5},      {"12.5", D, ".", 12.5},     {"12.5", D, ",", std::nullopt},
-      {"12,5", D, ".", std::nullopt},
+      {"12,5", D, ",", 12.5},      {"12.5", D, ".", 12.5},     {"12.5", D, ",", 12.5},
+      {"12,5", D, ".", 12.5},      {"13.5", D, ",", 13.5},     {"1.2.3", D, ",", std::nullopt},
+      {"1,2.3", D, ".", std::nullopt},  {"1.000,5", D, ",", std::nullopt},
+      {"1e999", D, ",", std::nullopt},  {"1.", D, ",", 1.0},
       {"-0,8", D, ",", -0.8},      {" 3 ", D, ",", 3.0},       {",5", D, ",", 0.5},
       {"5,", D, ",", 5.0},         {"", D, ",", std::nullopt}, {"-", D, ",", std::nullopt},
       {",", D, ",", std::nullopt}, {"1-2", D, ",", std::nullopt},
       {"--1", D, ",", std::nullopt}, {"1,2,3", D, ",", std::nullopt},
-      {"1.000", D, ",", std::nullopt},  // a group separator is no number
       {"1e5", D, ",", std::nullopt},      {"0x10", D, ",", std::nullopt},
       {"1 000", D, ",", std::nullopt},
       {"99999999999999999999999999999999999999999", D, ",", std::nullopt},  // beyond float
@@ -181,15 +212,19 @@ TEST_F(EingabeTest, CommitWritesInModelUnitsAndShowsTheStoredValue) {
     bool geschrieben;
     float hoehe;        // mm afterwards
     const char* zeigt;  // the edit's text afterwards
+    const char* meldung;
   };
   const Fall faelle[] = {
-      {"350", true, 3500, "350,0"},
-      {"312,34", true, 3123.4f, "312,3"},
-      {"300", false, 3000, "300,0"},  // equal to the stored height
-      {"0", false, 3000, "300,0"},
-      {"abc", false, 3000, "300,0"},
-      {"", false, 3000, "300,0"},
-      {"1-2", false, 3000, "300,0"},
+      {"350", true, 3500, "350,0", ""},
+      {"312,34", true, 3123.4f, "312,3", ""},
+      {"312.5", true, 3125, "312,5", ""},
+      {"300", false, 3000, "300,0", ""},  // equal to the stored height
+      {"0", false, 3000, "300,0", "„Höhe“: 0,0 ist hier nicht zulässig und wird nicht übernommen, es bleibt 300,0."},
+      {"abc", false, 3000, "300,0", "„Höhe“: „abc“ ist keine Zahl. Der Wert wird nicht übernommen, es bleibt 300,0."},
+      {"", false, 3000, "300,0", ""},  // nothing typed: the value in force again
+      {"1-2", false, 3000, "300,0", "„Höhe“: „1-2“ ist keine Zahl. Der Wert wird nicht übernommen, es bleibt 300,0."},
+      {"1.2.3", false, 3000, "300,0", "„Höhe“: „1.2.3“ ist keine Zahl. Der Wert wird nicht übernommen, es bleibt 300,0."},
+      {"1e999", false, 3000, "300,0", "„Höhe“: „1e999“ ist keine Zahl. Der Wert wird nicht übernommen, es bleibt 300,0."},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.text);
@@ -199,10 +234,12 @@ TEST_F(EingabeTest, CommitWritesInModelUnitsAndShowsTheStoredValue) {
     EXPECT_FLOAT_EQ(ft.Aktuell().GetHoehe(), f.hoehe);
     ASSERT_EQ(u.Texte.size(), 1u);
     EXPECT_EQ(Text(u, "TE_FTGeo_Hoehe"), f.zeigt);
-    EXPECT_TRUE(u.Meldung.empty());
-    // The follow-up runs after every commit, also a refused one.
+    EXPECT_EQ(u.Meldung, f.meldung);
+    // The follow-up runs after every commit, also a refused one; the tree
+    // entry is rewritten only after a write (an unchanged edit left leaves
+    // the project as it was).
     EXPECT_EQ(u.Nachher, Folge::Anker);
-    EXPECT_TRUE(u.Baum);
+    EXPECT_EQ(u.Baum, f.geschrieben);
   }
 }
 
@@ -211,7 +248,8 @@ TEST_F(EingabeTest, PointStyleReadsAndShowsPoints) {
   const TUebernahme u = EingabeUebernehmen(Hoehe(), "312.5", ft_);
   EXPECT_FLOAT_EQ(ft_.Aktuell().GetHoehe(), 3125);
   EXPECT_EQ(Text(u, "TE_FTGeo_Hoehe"), "312.5");
-  EXPECT_EQ(Text(EingabeUebernehmen(Hoehe(), "250,0", ft_), "TE_FTGeo_Hoehe"), "312.5");
+  // The comma means the same: the separator shown stays the program's.
+  EXPECT_EQ(Text(EingabeUebernehmen(Hoehe(), "250,5", ft_), "TE_FTGeo_Hoehe"), "250.5");
 }
 
 TEST_F(EingabeTest, ScopeWritesTheCurrentObjectOrEveryObject) {
@@ -268,7 +306,8 @@ TEST_F(EingabeTest, AcceptanceMayReplaceTheValueAndAnnounceIt) {
   EXPECT_FALSE(u.Meldung.empty());
   EXPECT_EQ(Text(u, abstand.Name), minimum);
   u = EingabeUebernehmen(abstand, "50", ft_);
-  EXPECT_TRUE(u.Meldung.empty());
+  EXPECT_EQ(u.Meldung, "„Wandabstand“: 50,0 ist hier nicht zulässig und wird nicht übernommen, es bleibt " +
+                           minimum + ".");
   EXPECT_FALSE(u.Geschrieben);
   EXPECT_EQ(Text(u, abstand.Name), minimum);
 }
@@ -307,7 +346,9 @@ TEST_F(EingabeTest, ValueTheProjectFileWouldRefuseIsNotTakenAndSaysWhy) {
   EXPECT_TRUE(EingabeUebernehmen(last, "20", ft_).Geschrieben);
 }
 
-TEST_F(EingabeTest, UnreadableTextTakesTheReplacementWhereTheRowHasOne) {
+// An empty edit takes the row's replacement; a text that is no number
+// never does: it is refused with the field named and the value kept.
+TEST_F(EingabeTest, EmptyEditTakesTheReplacementUnreadableTextIsRefused) {
   Row e;
   e.Name = "TE_FH_Lage";
   e.Faktor = 10;
@@ -315,10 +356,70 @@ TEST_F(EingabeTest, UnreadableTextTakesTheReplacementWhereTheRowHasOne) {
   e.Setzen = [](TFertigteilHZ& p, float mm) { p.SetLage(mm); };
   e.Lesen = [](const TFertigteilHZ& p) { return p.GetLage(); };
   ft_.Aktuell().SetLage(120);
-  const TUebernahme u = EingabeUebernehmen(e, "-", ft_);
+  TUebernahme u = EingabeUebernehmen(e, "-", ft_);
+  EXPECT_FALSE(u.Geschrieben);
+  EXPECT_FLOAT_EQ(ft_.Aktuell().GetLage(), 120);
+  EXPECT_EQ(Text(u, "TE_FH_Lage"), "12,0");
+  EXPECT_EQ(u.Meldung,
+            "„Lage der Linienlast“: „-“ ist keine Zahl. Der Wert wird nicht übernommen, es bleibt 12,0.");
+  u = EingabeUebernehmen(e, " ", ft_);
   EXPECT_TRUE(u.Geschrieben);
   EXPECT_FLOAT_EQ(ft_.Aktuell().GetLage(), 0);
   EXPECT_EQ(Text(u, "TE_FH_Lage"), "0,0");
+  EXPECT_EQ(u.Meldung, "");
+}
+
+// A value the row or the model's setter raises or cuts is announced with
+// the limit that is used; a refused value with the range the row knows.
+TEST_F(EingabeTest, ValueOutsideTheLimitsIsAnnouncedWithTheLimitUsed) {
+  Row dicke;  // the model cuts a thickness above 50 cm
+  dicke.Name = "TE_FTGeo_Dicke";
+  dicke.Faktor = 10;
+  dicke.Setzen = [](TFertigteilHZ& p, float mm) { p.SetDicke(mm); };
+  dicke.Lesen = [](const TFertigteilHZ& p) { return p.GetDicke(); };
+  TUebernahme u = EingabeUebernehmen(dicke, "135", ft_);
+  EXPECT_TRUE(u.Geschrieben);
+  EXPECT_EQ(Text(u, dicke.Name), "50,0");
+  EXPECT_EQ(u.Meldung,
+            "„Dicke“: 135,0 ist größer als der größte zulässige Wert 50,0. Verwendet wird 50,0.");
+  // "13.5" in a German locale is 13,5 cm, not 135.
+  u = EingabeUebernehmen(dicke, "13.5", ft_);
+  EXPECT_EQ(Text(u, dicke.Name), "13,5");
+  EXPECT_EQ(u.Meldung, "");
+
+  Row last;  // raised by the row, refused beyond a known range
+  last.Name = "TE_FH_ZusatzGewicht";
+  last.Filter = Tastenfilter::MitVorzeichen;
+  last.Stellen = 2;
+  last.Annahme = [](const TFertigteilHZ&, float q) {
+    if (q > 100) return TPruefung::Ausserhalb(-5, 100);
+    return TPruefung::Ja(q < -5 ? -5 : q);
+  };
+  last.Setzen = [](TFertigteilHZ& p, float q) { p.SetZusatzLast(q); };
+  last.Lesen = [](const TFertigteilHZ& p) { return p.GetZusatzLast(); };
+  u = EingabeUebernehmen(last, "-7", ft_);
+  EXPECT_EQ(Text(u, last.Name), "-5,00");
+  EXPECT_EQ(u.Meldung, "„Zusatzlast Eigengewicht“: -7,00 ist kleiner als der kleinste zulässige Wert "
+                       "-5,00. Verwendet wird -5,00.");
+  u = EingabeUebernehmen(last, "101", ft_);
+  EXPECT_FALSE(u.Geschrieben);
+  EXPECT_EQ(u.Meldung, "„Zusatzlast Eigengewicht“: 101,00 liegt außerhalb des zulässigen Bereichs von "
+                       "-5,00 bis 100,00 und wird nicht übernommen, es bleibt -5,00.");
+
+  // A sign the row turns by design is no limit; the messages speak English
+  // in English.
+  Row sog;
+  sog.Name = "TE_Last_c_pe1_Sog";
+  sog.Stellen = 2;
+  sog.VorzeichenUmkehr = true;
+  sog.Annahme = [](const TFertigteilHZ&, float c) { return TPruefung::Ja(c > 0 ? -c : c); };
+  sog.Setzen = [](TFertigteilHZ& p, float c) { p.Set_c_pe1_Sog(c); };
+  sog.Lesen = [](const TFertigteilHZ& p) { return p.Get_c_pe1_Sog(); };
+  ft_.Aktuell().SetWindLastZone(5);
+  EXPECT_EQ(EingabeUebernehmen(sog, "0,8", ft_).Meldung, "");
+  globals_.English();
+  EXPECT_EQ(EingabeUebernehmen(dicke, "x", ft_).Meldung,
+            "\"Thickness\": \"x\" is not a number. The value is not taken; 13,5 stays.");
 }
 
 TEST_F(EingabeTest, EdgeDistanceRowPlacesThePartAndItsMirroredPartner) {
@@ -387,6 +488,43 @@ TEST_F(EingabeTest, BoundRowsFollowTheFamilyTheyAreGivenAtEachCommit) {
   b.Uebernehmen("260", true);
   EXPECT_FLOAT_EQ(ft_.Aktuell().GetHoehe(), 2800);
   EXPECT_FLOAT_EQ(andere.Aktuell().GetHoehe(), 2600);
+}
+
+}  // namespace
+
+namespace {
+
+// Every numeric edit of the three pages has a name its messages use, in
+// German and in English.
+TEST_F(EingabeTest, EveryPageEditNamesItsFieldInBothLanguages) {
+  std::vector<std::string> namen;
+  for (const auto& z : karvelo::PKH_Eingabezeilen()) namen.push_back(z.Name);
+  for (const auto& z : karvelo::PKE_Eingaben([] { return false; })) namen.push_back(z.Name);
+  for (const karvelo::VKA_Rand r : karvelo::VKA_Raender) namen.push_back(karvelo::VKA_RandEingabe(r).Name);
+  for (const auto art : {karvelo::VKA_LastArt::Zug, karvelo::VKA_LastArt::ZugQ,
+                         karvelo::VKA_LastArt::Quer, karvelo::VKA_LastArt::QuerQ}) {
+    namen.push_back(karvelo::VKA_LastEingabe(art, 11).Name);
+  }
+  // The channel page's own rows (app/seiten/VKA_Controller.cpp).
+  for (const char* n : {"TE_VKA_Bolzenanzahl", "TE_VKA_Hebelarm", "CB_VKA_staendig",
+                        "CB_VKA_veraenderlich", "TE_VKA_BewehrungAnzahl", "TE_VKA_BewehrungAbstand",
+                        "TE_VKA_Sonderlaenge", "VKA_TE_Abstand_0"}) {
+    namen.push_back(n);
+  }
+  ASSERT_GT(namen.size(), 60u);
+  for (const std::string& n : namen) {
+    SCOPED_TRACE(n);
+    EXPECT_TRUE(karvelo::FeldnameBekannt(n));
+    const std::string deutsch = karvelo::Feldname(n);
+    SpracheOffset = 10000;
+    const std::string englisch = karvelo::Feldname(n);
+    SpracheOffset = 0;
+    EXPECT_FALSE(deutsch.empty());
+    EXPECT_FALSE(englisch.empty());
+    EXPECT_EQ(deutsch.find('%'), std::string::npos);
+  }
+  EXPECT_EQ(karvelo::Feldname("VKA_TE_ZuglastQ_11"), "Schraube 12: veränderliche Zuglast");
+  EXPECT_EQ(karvelo::Feldname("TE_DZu2_Last_D_uwSk"), "Abstützung unten 2, Windsog");
 }
 
 }  // namespace

@@ -421,7 +421,9 @@ TEST_F(PKE_OberflaecheTest, WallDistanceAtMost30cmOutsideInHouseMode) {
     const TUebernahme u = Eingeben("TE_FEGeo_Abstand", f.text);
     EXPECT_EQ(P().GetAbstand(), f.erwartet);
     EXPECT_EQ(Gezeigt(u, "TE_FEGeo_Abstand"), Runden(f.erwartet / 10, 1));
-    EXPECT_TRUE(u.Baum);
+    EXPECT_EQ(u.Baum, u.Geschrieben);  // the tree entry only after a write
+    EXPECT_EQ(u.Geschrieben, f.erwartet != 100);
+    EXPECT_EQ(u.Meldung.empty(), u.Geschrieben) << u.Meldung;  // a refusal says so
     EXPECT_EQ(u.Nachher, karvelo::Folge::Anker);
     for (const auto& a : P().PKE) EXPECT_EQ(a->GetLuftschicht(), f.erwartet);
   }
@@ -489,7 +491,10 @@ TEST_F(PKE_OberflaecheTest, AnchorHeightAndLoadPoint) {
   u = Eingeben("TE_PKE_Lastangriffshoehe", "110");
   EXPECT_EQ(p.GetHolmHoehe(), 1100);
   EXPECT_EQ(Gezeigt(u, "TE_PKE_Gelaenderhoehe"), "30,0");
-  u = Eingeben("TE_PKE_Lastangriffshoehe", "x");  // unreadable: 0, raised
+  u = Eingeben("TE_PKE_Lastangriffshoehe", "x");  // no number: refused, named
+  EXPECT_EQ(p.GetHolmHoehe(), 1100);
+  EXPECT_NE(u.Meldung.find("Höhe des Lastangriffs"), std::string::npos) << u.Meldung;
+  u = Eingeben("TE_PKE_Lastangriffshoehe", "");  // empty: 0, raised
   EXPECT_EQ(p.GetHolmHoehe(), 800);
 }
 

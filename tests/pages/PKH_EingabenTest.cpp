@@ -157,8 +157,9 @@ TEST_F(PKH_EingabenTest, WindEditsWriteEveryPanelAndSuctionIsNegative) {
   EXPECT_FLOAT_EQ(b.Get_c_pe1_Druck(), 0.9f);
 }
 
-// The wall distance: above 45 cm ignored; below the hangers' minimum raised
-// to it with the message; a value within the range written as typed.
+// The wall distance: above 45 cm refused with the range named; below the
+// hangers' minimum raised to it with the message; a value within the range
+// written as typed.
 TEST_F(PKH_EingabenTest, WallDistanceRaisedToTheMinimumWithItsMessage) {
   TFertigteilHZ& p = ft_.Aktuell();
   const float min = p.GetMinAbstand();
@@ -170,7 +171,8 @@ TEST_F(PKH_EingabenTest, WallDistanceRaisedToTheMinimumWithItsMessage) {
   EXPECT_FLOAT_EQ(p.GetAbstand(), 300);
   u = Commit("TE_FTGeo_Abstand", "50");
   EXPECT_FALSE(u.Geschrieben);
-  EXPECT_EQ(u.Meldung, "");
+  EXPECT_EQ(u.Meldung, "„Wandabstand“: 50,0 liegt außerhalb des zulässigen Bereichs von " +
+                           Runden(min / 10, 1) + " bis 45,0 und wird nicht übernommen, es bleibt 30,0.");
   EXPECT_EQ(Shown(u), "30,0");
   u = Commit("TE_FTGeo_Abstand", "1");
   EXPECT_TRUE(u.Geschrieben);

@@ -248,21 +248,34 @@ TEST_F(VKA_EingabenTest, DeletingTheScrewOfASingleSlotKeepsOneAtMidLength) {
   EXPECT_EQ(e->Staendige_ZugLasten, (std::vector<float>{0}));
 }
 
-TEST_F(VKA_EingabenTest, LoadRowsCutAt100AndReadUnreadableTextAsZero) {
+// A load above 100 kN is cut with a message naming the limit; an empty edit
+// is no load; a negative or unreadable text is refused with a message and
+// the load in force kept (a pasted "-5" would otherwise be a design tension
+// of -5,25 kN shown as an infinite utilisation).
+TEST_F(VKA_EingabenTest, LoadRowsCutAt100RefuseNegativeAndUnreadableText) {
   auto e = Element(300, {75, 100});
   karvelo::Objektliste<TSchieneFertigteil> fm;
   fm.Objekte[0] = std::move(e);
   struct Fall {
     karvelo::VKA_LastArt art;
     const char* text;
-    float wert;
     const char* gezeigt;
     bool gekappt;
+    const char* meldung;
   } const faelle[] = {
-      {karvelo::VKA_LastArt::Zug, "150", 100, "100,00", true},
-      {karvelo::VKA_LastArt::ZugQ, "2,5", 2.5f, "2,50", false},
-      {karvelo::VKA_LastArt::Quer, "", 0, "0,00", false},
-      {karvelo::VKA_LastArt::QuerQ, "100", 100, "100,00", false},
+      {karvelo::VKA_LastArt::Zug, "150", "100,00", true,
+       "„Schraube 2: Zuglast“: 150,00 ist größer als der größte zulässige Wert 100,00. "
+       "Verwendet wird 100,00."},
+      {karvelo::VKA_LastArt::ZugQ, "2,5", "2,50", false, ""},
+      {karvelo::VKA_LastArt::ZugQ, "-5", "2,50", false,
+       "„Schraube 2: veränderliche Zuglast“: Eine negative Last ist nicht zulässig. Der Wert wird "
+       "nicht übernommen, es bleibt 2,50."},
+      {karvelo::VKA_LastArt::ZugQ, "2,50 kN", "2,50", false,
+       "„Schraube 2: veränderliche Zuglast“: „2,50 kN“ ist keine Zahl. Der Wert wird nicht "
+       "übernommen, es bleibt 2,50."},
+      {karvelo::VKA_LastArt::Quer, "3", "3,00", false, ""},
+      {karvelo::VKA_LastArt::Quer, "", "0,00", false, ""},
+      {karvelo::VKA_LastArt::QuerQ, "100", "100,00", false, ""},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.text);
@@ -271,6 +284,7 @@ TEST_F(VKA_EingabenTest, LoadRowsCutAt100AndReadUnreadableTextAsZero) {
     ASSERT_FALSE(u.Texte.empty());
     EXPECT_EQ(u.Texte[0].first, karvelo::VKA_LastName(f.art, 1));
     EXPECT_EQ(u.Texte[0].second, f.gezeigt);
+    EXPECT_EQ(u.Meldung, f.meldung);
     EXPECT_EQ(karvelo::VKA_LastGekappt(f.text), f.gekappt);
   }
   const TSchieneFertigteil& r = fm.Aktuell();
