@@ -28,6 +28,7 @@
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
 #include "core/Text.h"
+#include "dialoglogik/DateiVorschlag.h"
 #include "graphics/GrafikWidget.h"
 #include "ui/QtSprache.h"
 #include "ui/Sprachtabelle.h"
@@ -266,12 +267,17 @@ void TF_Main::EingabeAbschliessen() {
 bool TF_Main::ProjektSpeichernUnter(bool fragen) {
   karvelo::Interaktion& ui = karvelo::CurrentInteraktion();
   QString ziel;
-  // A project opened read-only is saved under a new name only.
-  if (!fragen && !DateiPfad.isEmpty() && !Projekt().Datei.NurLesen()) {
+  // A project opened read-only, or read from a file of an older version, is
+  // saved under a name the user confirms.
+  if (!fragen && !DateiPfad.isEmpty() && !Projekt().Datei.NurLesen() &&
+      karvelo::KrvDatei(DateiPfad.toStdString())) {
     ziel = DateiPfad;
   } else {
+    // A file of an older version is kept as it is: the project is proposed
+    // as a project file of its name beside it.
+    const QString vorschlag = Q(karvelo::SpeichernVorschlag(DateiPfad.toStdString()));
     for (;;) {
-      const QString name = ui.SaveFileName(this, QString(), DateiPfad, speichernFilter_);
+      const QString name = ui.SaveFileName(this, QString(), vorschlag, speichernFilter_);
       if (name.isEmpty()) return false;
       ziel = Q(karvelo::MitKrvEndung(name.toStdString()));
       if (!QFileInfo::exists(ziel)) break;
@@ -300,9 +306,38 @@ bool TF_Main::ProjektSpeichernUnter(bool fragen) {
   return true;
 }
 
-bool TF_Main::UngesicherteAenderungen() { return Projekt().DateiText() != gesicherterStand_; }
+bool TF_Main::UngesicherteAenderungen() {
+  try {
+    return Projekt().DateiText() != gesicherterStand_;
+  } catch (const std::exception&) {
+    return true;  // an object that cannot be written now: certainly not saved
+  }
+}
+
+bool TF_Main::AenderungenSichern(int32_t frage) {
+  if (!UngesicherteAenderungen()) return true;
+  const auto antwort = karvelo::CurrentInteraktion().Message(
+      this, MessageKind::Question, QStringLiteral("KARVELOstructor"), Text(frage),
+      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+  // "Ja" saves where the project came from; Save As only without a file.
+  if (antwort == QMessageBox::Yes) return DateiSpeichernUnter(false);
+  return antwort == QMessageBox::No;
+}
 
 void TF_Main::ProjektOeffnen(const QString& pfad) {
+  // The file is read into an empty project: its header, views and objects,
+  // nothing of the project open before. The header read starts empty; it
+  // comes back when the file is not read.
+  TProjektDaten kopf = std::move(Projekt().ProjDaten);
+  Projekt().ProjDaten = TProjektDaten();
+  struct Zurueck {
+    karvelo::Dokument& d;
+    TProjektDaten& kopf;
+    bool gelesen = false;
+    ~Zurueck() {
+      if (!gelesen) d.ProjDaten = std::move(kopf);
+    }
+  } zurueck{Projekt(), kopf};
   karvelo::DateiErgebnis e = Projekt().DateiLaden(pfad.toStdString());
   if (e.Status == karvelo::DateiStatus::Verwaist) {
     const auto antwort = karvelo::CurrentInteraktion().Message(
@@ -317,8 +352,19 @@ void TF_Main::ProjektOeffnen(const QString& pfad) {
     return;
   }
   if (!e.Ok()) throw std::runtime_error(e.Meldung);
+  zurueck.gelesen = true;
+  // A family the file has no section for (an older single-family file)
+  // starts anew with the default object a new project has.
+  {
+    karvelo::Dokument leer;
+    karvelo::StandardObjekteBenennen(leer);
+    if (!e.Gelesen[0]) std::swap(Projekt().FT.Objekte, leer.FT.Objekte), Projekt().FT.AktuellIndex = 0;
+    if (!e.Gelesen[1]) std::swap(Projekt().FE.Objekte, leer.FE.Objekte), Projekt().FE.AktuellIndex = 0;
+    if (!e.Gelesen[2]) std::swap(Projekt().FM.Objekte, leer.FM.Objekte), Projekt().FM.AktuellIndex = 0;
+    Projekt().InventarErstellen();
+  }
   ProjektPfadSetzen(Q(Projekt().Datei.DateiPfad()));
-  ProjektGeladen(e.Gelesen);
+  ProjektGeladen({true, true, true});
   gesicherterStand_ = Projekt().DateiText();
   if (hooks_.GrafikLaden) hooks_.GrafikLaden();
   NeuZeichnen();
@@ -468,6 +514,11 @@ void TF_Main::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (breitenVerteilt_ || event->spontaneous()) return;
   breitenVerteilt_ = true;
+  // The engineer starts with the panel's length, its number selected so
+  // that typing replaces it.
+  if (QWidget* laenge = Seite(Familie::HZ).Control(QStringLiteral("TE_FTGeo_Breite"))) {
+    laenge->setFocus(Qt::OtherFocusReason);
+  }
   // The pages take the width they ask for, but leave the 3D view at least
   // two fifths of the window as long as their inputs and results keep the
   // width they ask for: the project tree gives way first, down to its
@@ -507,13 +558,7 @@ void TF_Main::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-bool TF_Main::FormCloseQuery() {
-  const auto antwort = karvelo::CurrentInteraktion().Message(
-      this, MessageKind::Question, QStringLiteral("KARVELOstructor"), Text(5),
-      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
-  if (antwort == QMessageBox::Yes) return DateiSpeichernUnter(true);
-  return antwort == QMessageBox::No;
-}
+bool TF_Main::FormCloseQuery() { return AenderungenSichern(5); }
 
 void TF_Main::FormClose() {
   if (editor_ != nullptr) Projekt().Schliessen();

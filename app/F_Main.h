@@ -113,6 +113,11 @@ class TF_Main final : public QMainWindow {
   // True when the project differs from what was last opened or saved (or
   // from the new project at start): opening another would lose it.
   bool UngesicherteAenderungen();
+  // Before the project is left (closing, opening another): when something
+  // changed since it was opened or saved, asks string `frage` whether to
+  // save; "Ja" saves to the open file (Save As without one). False when the
+  // user cancels or the save did not happen: the project stays.
+  bool AenderungenSichern(int32_t frage);
   // Records the open project's path and shows it in the caption (empty: none).
   void ProjektPfadSetzen(const QString& pfad);
   // The "project loaded" step, after a load (the families the file held)

@@ -102,7 +102,7 @@ void TF_Main::M_NeuClick() {
 void TF_Main::M_OeffnenClick() {
   // Opening replaces the project: changes not yet saved are offered for
   // saving first, as when the window closes (Cancel keeps everything).
-  if (UngesicherteAenderungen() && !FormCloseQuery()) return;
+  if (!AenderungenSichern(9809)) return;
   const QString pfad = karvelo::CurrentInteraktion().OpenFileName(
       this, QString(), DateiPfad.isEmpty() ? QString() : QFileInfo(DateiPfad).path(),
       oeffnenFilter_);
@@ -160,8 +160,8 @@ void TF_Main::WebLink(const std::string& link) {
   if (!karvelo::CurrentInteraktion().OpenUrl(QUrl(QString::fromStdString(link)))) {
     karvelo::CurrentInteraktion().Message(
         this, MessageKind::Warning, QStringLiteral("KARVELOstructor"),
-        QString::fromStdString(GetStringFromResource(6, SpracheOffset)), QMessageBox::Ok,
-        QMessageBox::Ok);
+        QString::fromStdString(GetStringFromResource(9881, SpracheOffset) + "\n" + link),
+        QMessageBox::Ok, QMessageBox::Ok);
   }
 }
 

@@ -1,5 +1,9 @@
 #include "dialoglogik/DruckLogik.h"
 
+#include "core/Hilfsfunktionen.h"
+#include "core/Sprache.h"
+#include "core/Text.h"
+
 #include <algorithm>
 
 #include "model/panel/DruckZugAnker.h"
@@ -183,8 +187,7 @@ std::vector<DruckKnoten> DruckBaumFuellen(Dokument& d, DruckBaum baum) {
       }
       break;
   }
-  // Each show starts with nothing chosen, every node agreeing with its flag.
-  DruckAufheben(d, baum);
+  // The flags stay as the user ticked them for this project.
   return wurzeln;
 }
 
@@ -205,5 +208,77 @@ void DruckAlleDetails(Dokument& d, DruckBaum baum) {
 }
 
 void DruckAufheben(Dokument& d, DruckBaum baum) { Setzen(d, baum, true, true, false); }
+
+namespace {
+
+// Whether any flag of the family's objects (or of the parts its tree
+// stands for) is on.
+bool IrgendeinFlag(const Dokument& d, DruckBaum baum) {
+  switch (baum) {
+    case DruckBaum::HZ:
+      for (const auto& p : d.FT.Objekte) {
+        if (p->Drucken || p->PKH1().Drucken || p->DZo1().Drucken || p->DZu1().Drucken) return true;
+      }
+      return false;
+    case DruckBaum::EJ:
+      for (const auto& p : d.FE.Objekte) {
+        if (p->Drucken || (!p->PKE.empty() && p->PKE[0]->Drucken)) return true;
+      }
+      return false;
+    case DruckBaum::VKA:
+      break;
+  }
+  for (const auto& p : d.FM.Objekte) {
+    if (p->Drucken) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void DruckVorauswahl(Dokument& d, DruckBaum baum) {
+  if (IrgendeinFlag(d, baum)) return;
+  switch (baum) {
+    case DruckBaum::HZ: {
+      if (d.FT.Objekte.empty()) return;
+      TFertigteilHZ& p = d.FT.Aktuell();
+      p.Drucken = p.PKH1().Drucken = p.DZo1().Drucken = p.DZu1().Drucken = true;
+      return;
+    }
+    case DruckBaum::EJ: {
+      if (d.FE.Objekte.empty()) return;
+      TFertigteilEJ& p = d.FE.Aktuell();
+      p.Drucken = true;
+      if (!p.PKE.empty()) p.PKE[0]->Drucken = true;
+      return;
+    }
+    case DruckBaum::VKA:
+      if (!d.FM.Objekte.empty()) d.FM.Aktuell().Drucken = true;
+      return;
+  }
+}
+
+bool DruckObjektGewaehlt(const Dokument& d, BerichtArt art) {
+  const auto gewaehlt = [](const auto& liste) {
+    return std::any_of(liste.Objekte.begin(), liste.Objekte.end(),
+                       [](const auto& o) { return o->Drucken; });
+  };
+  switch (art) {
+    case BerichtArt::Haengezuganker:
+      return gewaehlt(d.FT);
+    case BerichtArt::Einspannanker:
+      return gewaehlt(d.FE);
+    case BerichtArt::Ankerschiene:
+      return gewaehlt(d.FM);
+    case BerichtArt::Allgemein:
+      break;
+  }
+  return true;
+}
+
+std::string DruckNichtsGewaehltText(std::optional<std::string_view> bericht) {
+  if (!bericht) return GetStringFromResource(9808, SpracheOffset);
+  return ReplaceAll(GetStringFromResource(9807, SpracheOffset), "%1", *bericht);
+}
 
 }  // namespace karvelo

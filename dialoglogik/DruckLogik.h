@@ -9,10 +9,15 @@
 // parts whose detail names contain one another, or parts without a detail
 // name, are told apart. A node shows a tick when every flag it stands for
 // is on. The flags belong to the project's own objects (the same lists the
-// reports read); building a tree switches the flags of the objects it shows
-// off, so each show starts with nothing chosen.
+// reports read) and keep what the user ticked for as long as the project is
+// open; a family in which nothing is ticked has its current object (the one
+// on its page) preselected before the dialog shows and before a function
+// key prints (DruckVorauswahl). A family report for which no object is
+// ticked is not written: the print command says so instead of writing an
+// empty report.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,8 +79,7 @@ struct DruckKnoten {
 // part's). A part's text is its detail name and five blanks before its
 // anchor name (or plate name), the name alone without detail name.
 // Restraint anchors: the first anchor. Channel elements: channel and screw.
-// Switches off the flags of every panel and of the parts the tree stands
-// for (also a lower part without node of its own).
+// The flags are left as they are.
 std::vector<DruckKnoten> DruckBaumFuellen(Dokument& d, DruckBaum baum);
 
 // Whether the node shows a tick: every flag it stands for is on (nodes
@@ -94,5 +98,19 @@ void DruckKnotenKlick(Dokument& d, DruckBaum baum, const DruckKnoten& k);
 void DruckAllePlatten(Dokument& d, DruckBaum baum);
 void DruckAlleDetails(Dokument& d, DruckBaum baum);
 void DruckAufheben(Dokument& d, DruckBaum baum);
+
+// When no flag of the family's tree is on, the current object of the family
+// (the one its page shows) is ticked, with the parts its tree node stands
+// for; otherwise nothing changes.
+void DruckVorauswahl(Dokument& d, DruckBaum baum);
+
+// Whether the family report `art` has an object to print: a ticked panel
+// (element) of its family. Always true for the general documentation.
+bool DruckObjektGewaehlt(const Dokument& d, BerichtArt art);
+
+// What the print command says instead of writing a report: for `bericht`
+// (the report's name) that no object of it is ticked; without one, that no
+// section of any report is ticked.
+std::string DruckNichtsGewaehltText(std::optional<std::string_view> bericht);
 
 }  // namespace karvelo

@@ -56,9 +56,10 @@ QString ScriptedInteraktion::OpenFileName(QWidget*, const QString& caption, cons
   return s != nullptr ? s->path : QString();
 }
 
-QString ScriptedInteraktion::SaveFileName(QWidget*, const QString& caption, const QString&,
+QString ScriptedInteraktion::SaveFileName(QWidget*, const QString& caption, const QString& path,
                                           const QString&) {
   calls_.push_back(Call{Kind::SaveFile, MessageKind::Information, caption});
+  calls_.back().path = path;
   const Step* s = Next(Kind::SaveFile, QStringLiteral("save file: ") + caption);
   return s != nullptr ? s->path : QString();
 }

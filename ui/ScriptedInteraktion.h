@@ -25,6 +25,7 @@ class ScriptedInteraktion final : public Interaktion {
     QString text;  // message text, dialog caption, file caption or URL
     QMessageBox::StandardButtons buttons = QMessageBox::NoButton;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    QString path;  // file dialogs: the folder or the name proposed
   };
 
   // Scripted steps, answered in order.

@@ -21,7 +21,6 @@ namespace karvelo {
 namespace {
 
 // German in both languages.
-constexpr const char* kBeendet = "Beendet!";
 constexpr const char* kDateiGespeichert = "Datei gespeichert!";
 
 void Hinweis(TF_Main& fenster, const QString& text) {
@@ -31,13 +30,14 @@ void Hinweis(TF_Main& fenster, const QString& text) {
 
 // One file per detail of the panels on hangers into the report folder. A
 // file that cannot be written stops the export with its error; the files
-// written before stay and "Beendet!" is not shown. Files numbered because
-// two details share a file name are named below "Beendet!".
+// written before stay and the closing notice is not shown. Files numbered
+// because two details share a file name are named below the notice.
 void FdfExport(TF_Main& fenster) {
   std::string fehler;
   if (!BerichtOrdnerAnlegen(&fehler)) throw std::runtime_error(fehler);
   const std::vector<std::string> hinweise = fenster.Projekt().FdfExportieren(BerichtOrdner());
-  std::string text = kBeendet;
+  // Where the files went, in the language of the window.
+  std::string text = GetStringFromResource(9882, SpracheOffset) + "\n" + std::string(BerichtOrdner());
   for (const std::string& h : hinweise) text += "\n\n" + h;
   Hinweis(fenster, QString::fromStdString(text));
 }

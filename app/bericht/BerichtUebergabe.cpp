@@ -10,6 +10,7 @@
 #include "core/Einstellungen.h"
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
+#include "dialoglogik/DruckLogik.h"
 #include "ui/Interaktion.h"
 
 namespace karvelo {
@@ -34,19 +35,43 @@ BerichtUebergabe* BerichtUebergabe::Von(TF_Main& fenster) {
 void BerichtUebergabe::DateienDrucken() {
   const auto& zeigen = fenster_.DialogListe().Aufrufe().DruckAuswahlZeigen;
   if (!zeigen) return;
+  // The object on each family's page is chosen when nothing of the family
+  // is; what the user ticked stays for the open project.
+  for (const DruckBaum b : {DruckBaum::HZ, DruckBaum::EJ, DruckBaum::VKA}) {
+    DruckVorauswahl(fenster_.Projekt(), b);
+  }
   // The dialog keeps what the user ticked, also when cancelled.
   if (!zeigen(auswahl_)) return;
   AuswahlDrucken(auswahl_);
 }
 
 void BerichtUebergabe::AuswahlDrucken(const TDruckAuswahl& auswahl) {
+  bool irgendeiner = false;
   for (const BerichtArt art : {BerichtArt::Allgemein, BerichtArt::Haengezuganker,
                                BerichtArt::Einspannanker, BerichtArt::Ankerschiene}) {
-    pdf_ErzeugenOeffnen(art, AbschnittFlags(auswahl, art));
+    const std::vector<bool> flags = AbschnittFlags(auswahl, art);
+    irgendeiner = irgendeiner || AbschnittGewaehlt(flags);
+    pdf_ErzeugenOeffnen(art, flags);
   }
+  if (!irgendeiner) Melden(Q(DruckNichtsGewaehltText(std::nullopt)), false);
 }
 
 void BerichtUebergabe::EinzelnDrucken(BerichtArt art, int32_t abschnitt) {
+  // As the print dialog would offer it: the object on the family's page
+  // when nothing of the family is ticked.
+  switch (art) {
+    case BerichtArt::Haengezuganker:
+      DruckVorauswahl(fenster_.Projekt(), DruckBaum::HZ);
+      break;
+    case BerichtArt::Einspannanker:
+      DruckVorauswahl(fenster_.Projekt(), DruckBaum::EJ);
+      break;
+    case BerichtArt::Ankerschiene:
+      DruckVorauswahl(fenster_.Projekt(), DruckBaum::VKA);
+      break;
+    case BerichtArt::Allgemein:
+      break;
+  }
   pdf_ErzeugenOeffnen(art, EinzelAbschnitt(abschnitt));
 }
 
@@ -78,6 +103,11 @@ bool BerichtUebergabe::pdf_ErzeugenOeffnen(BerichtArt art, const std::vector<boo
            false);
     return false;
   }
+  // A family report without a ticked object would be an empty file.
+  if (!DruckObjektGewaehlt(fenster_.Projekt(), art)) {
+    Melden(Q(DruckNichtsGewaehltText(GetStringFromResource(Bericht(art).TextId, SpracheOffset))), false);
+    return false;
+  }
   // The folder is made again before each report (it may have been removed
   // while the program ran).
   std::string fehler;
@@ -93,7 +123,10 @@ bool BerichtUebergabe::pdf_ErzeugenOeffnen(BerichtArt art, const std::vector<boo
   const QString datei = Q(pfad);
   if (!CurrentInteraktion().OpenUrl(QUrl::fromLocalFile(datei))) {
     const int32_t code = QFileInfo::exists(datei) ? kKeinProgramm : kDateiNichtGefunden;
-    Melden(Q(OeffnenFehlerText(code)), true);
+    // Where the report is, so that it can be opened by hand.
+    Melden(Q(OeffnenFehlerText(code)) + "\n\n" + Q(GetStringFromResource(9880, SpracheOffset)) +
+               "\n" + QFileInfo(datei).absoluteFilePath(),
+           true);
   }
   return true;
 }

@@ -214,14 +214,20 @@ TEST_F(BerichtUebergabeTest, FailedReportNeverOpensAnOlderFile) {
   EXPECT_EQ(Meldungen(), QStringList{QString::fromStdString(GetStringFromResource(32, 0))});
 }
 
-TEST_F(BerichtUebergabeTest, ViewerFailureShowsString31WithTheReason) {
+// The message names the written file's full path, so that the report can
+// be found without a viewer.
+TEST_F(BerichtUebergabeTest, ViewerFailureShowsString31WithTheReasonAndTheFilesPath) {
   auto w = Start();
   // No program for PDF files: the file is there.
   script_.AnswerUrl(false);
   script_.AnswerMessage(QMessageBox::Ok);
   Taste(*w, Qt::Key_F7);
   ASSERT_EQ(Meldungen().size(), 1);
-  EXPECT_EQ(Meldungen()[0].toStdString(), karvelo::OeffnenFehlerText(karvelo::kKeinProgramm));
+  const auto mitPfad = [](int32_t code, BerichtArt art) {
+    return karvelo::OeffnenFehlerText(code) + "\n\n" + GetStringFromResource(9880, 0) + "\n" + Pfad(art);
+  };
+  EXPECT_EQ(Meldungen()[0].toStdString(), mitPfad(karvelo::kKeinProgramm, BerichtArt::Einspannanker));
+  EXPECT_EQ(Pfad(BerichtArt::Einspannanker).front(), '/');
   EXPECT_EQ(script_.Calls().back().messageKind, karvelo::MessageKind::Warning);
   // The file is missing: "not found".
   ohneDatei_ = true;
@@ -230,7 +236,7 @@ TEST_F(BerichtUebergabeTest, ViewerFailureShowsString31WithTheReason) {
   script_.AnswerMessage(QMessageBox::Ok);
   Taste(*w, Qt::Key_F8);
   ASSERT_EQ(Meldungen().size(), 2);
-  EXPECT_EQ(Meldungen()[1].toStdString(), karvelo::OeffnenFehlerText(karvelo::kDateiNichtGefunden));
+  EXPECT_EQ(Meldungen()[1].toStdString(), mitPfad(karvelo::kDateiNichtGefunden, BerichtArt::Ankerschiene));
 }
 
 TEST_F(BerichtUebergabeTest, ReportNotYetAvailableIsLeftOutWithANotice) {

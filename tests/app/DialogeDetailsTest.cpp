@@ -229,12 +229,12 @@ TEST_F(DialogeDetailsTest, PrintSelectionDrivesTheReportsWithTheFlagsItSet) {
   EXPECT_TRUE(aufrufe.empty());
   EXPECT_TRUE(uebergabe->Auswahl().Ch_Hinweise);
 
-  script_.AnswerDialog(QDialog::Accepted, [](QDialog& d) {
+  // The element on the page is preselected (and stays so after Cancel).
+  script_.AnswerDialog(QDialog::Accepted, [&w](QDialog& d) {
     auto& p = dynamic_cast<TF_Drucken&>(d);
     p.show();
     EXPECT_TRUE(p.Form().Ch_Hinweise->isChecked());
-    QTreeWidget& t = *p.Form().TV_VKA;
-    Klicken(t, t.topLevelItem(0));
+    EXPECT_TRUE(w->Projekt().FM[0].Drucken);
     p.Form().Btn_OK->click();
   });
   script_.AnswerUrl(true);

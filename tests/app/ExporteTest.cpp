@@ -56,12 +56,14 @@ TEST_F(ExporteTest, FormDataFilesGoIntoTheReportFolder) {
     SCOPED_TRACE(d.toStdString());
     EXPECT_TRUE(Inhalt(ordner.filePath(d)).startsWith("%FDF-1.2\r\n"));
   }
-  EXPECT_EQ(Meldungen(), QStringList{"Beendet!"});
+  // Where the files went, in the window's language.
+  EXPECT_EQ(Meldungen(), QStringList{"Beendet! Die Formulardaten-Dateien liegen im Ordner:\n" +
+                                     QString::fromStdString(w->BerichtOrdner())});
   EXPECT_TRUE(script_.Unexpected().isEmpty()) << script_.Unexpected().join("; ").toStdString();
 }
 
-// A report folder that cannot be made stops the export with the error;
-// "Beendet!" is not shown.
+// A report folder that cannot be made stops the export with the error; the
+// closing notice is not shown.
 TEST_F(ExporteTest, FormDataExportThatCannotWriteShowsTheErrorOnly) {
   auto w = Start(false);
   const QString ordner = QString::fromStdString(w->BerichtOrdner());

@@ -419,7 +419,8 @@ TEST_F(MainWindowTest, ErrorInACommandIsShownAndTheWindowGoesOn) {
   EXPECT_TRUE(w->Form().M_Neu->isEnabled());
 }
 
-TEST_F(MainWindowTest, WebLinkFailureShowsString6) {
+// A web link is an address, not a file: the message says so and names it.
+TEST_F(MainWindowTest, WebLinkFailureNamesTheAddress) {
   auto w = Start();
   script_.AnswerUrl(false);
   script_.AnswerMessage(QMessageBox::Ok);
@@ -427,7 +428,8 @@ TEST_F(MainWindowTest, WebLinkFailureShowsString6) {
   ASSERT_EQ(script_.Calls().size(), 2u);
   EXPECT_EQ(script_.Calls()[0].text, "https://www.brekkstad.example/katalog.pdf");
   EXPECT_EQ(script_.Calls()[1].messageKind, karvelo::MessageKind::Warning);
-  EXPECT_EQ(script_.Calls()[1].text, "Die Datei konnte nicht geöffnet werden.");
+  EXPECT_EQ(script_.Calls()[1].text, "Die Adresse konnte nicht geöffnet werden:\n"
+                                     "https://www.brekkstad.example/katalog.pdf");
   script_.AnswerUrl(true);
   w->Form().MUpdates->trigger();
   EXPECT_EQ(script_.Calls().size(), 3u);

@@ -165,20 +165,39 @@ TEST_F(DruckLogikTest, TheOtherTreesListTheFirstAnchorAndChannelAndScrew) {
   EXPECT_EQ(Arten(vka[0]), (std::vector<A>{A::Schiene, A::Schraube}));
 }
 
-TEST_F(DruckLogikTest, FillingATreeSwitchesOffTheFlagsItStandsFor) {
+// The ticks the user made stay for the open project: showing the trees
+// again changes no flag. A family with nothing ticked has the object on its
+// page preselected, with the parts its node stands for; one with a tick
+// keeps it as it is.
+TEST_F(DruckLogikTest, TicksStayAndTheObjectOnThePageIsPreselectedWhenNoneIs) {
   Dokument d;
   TFertigteilHZ& p = OhnePlatten(d);
-  p.Drucken = p.PKH1().Drucken = p.DZo1().Drucken = p.DZu1().Drucken = true;
-  d.FE[0].Drucken = d.FE[0].PKE[0]->Drucken = true;
+  p.Drucken = p.PKH1().Drucken = true;
   d.FM[0].Drucken = true;
-  // The lower part has no node (same name as the upper): still off.
   const auto baum = DruckBaumFuellen(d, DruckBaum::HZ);
   EXPECT_EQ(baum[0].Kinder.size(), 2u);
-  EXPECT_FALSE(p.Drucken || p.PKH1().Drucken || p.DZo1().Drucken || p.DZu1().Drucken);
-  EXPECT_TRUE(d.FE[0].Drucken);  // another tree
   DruckBaumFuellen(d, DruckBaum::EJ);
   DruckBaumFuellen(d, DruckBaum::VKA);
-  EXPECT_FALSE(d.FE[0].Drucken || d.FE[0].PKE[0]->Drucken || d.FM[0].Drucken);
+  EXPECT_TRUE(p.Drucken && p.PKH1().Drucken);
+  EXPECT_FALSE(p.DZo1().Drucken || p.DZu1().Drucken);
+  EXPECT_TRUE(d.FM[0].Drucken);
+
+  d.FE.Objekte.push_back(std::make_unique<TFertigteilEJ>());
+  d.FE.AktuellIndex = 1;
+  for (const DruckBaum b : {DruckBaum::HZ, DruckBaum::EJ, DruckBaum::VKA}) DruckVorauswahl(d, b);
+  EXPECT_FALSE(p.DZo1().Drucken);  // the hangers had a tick: untouched
+  EXPECT_FALSE(d.FE[0].Drucken);
+  EXPECT_TRUE(d.FE[1].Drucken && d.FE[1].PKE[0]->Drucken);  // the current one
+
+  // A family report without a ticked object is not written; the general
+  // documentation needs none.
+  DruckAufheben(d, DruckBaum::VKA);
+  EXPECT_FALSE(DruckObjektGewaehlt(d, BerichtArt::Ankerschiene));
+  EXPECT_TRUE(DruckObjektGewaehlt(d, BerichtArt::Haengezuganker));
+  EXPECT_TRUE(DruckObjektGewaehlt(d, BerichtArt::Allgemein));
+  EXPECT_EQ(DruckNichtsGewaehltText("Nachweis Ankerschiene"),
+            "Für den Bericht „Nachweis Ankerschiene“ ist kein Objekt zum Drucken ausgewählt. Er wird "
+            "nicht geschrieben; bitte wählen Sie im Druckdialog mindestens eine Platte aus.");
 }
 
 TEST_F(DruckLogikTest, ANodeSwitchesItsOwnObjectWhateverTheDetailNames) {
@@ -272,6 +291,38 @@ TEST_F(DruckLogikTest, ButtonsChangeOnlyTheFlagsTheyName) {
   EXPECT_TRUE(d.FM[0].Drucken);
   DruckAufheben(d, DruckBaum::VKA);
   EXPECT_FALSE(d.FM[0].Drucken);
+}
+
+}  // namespace
+}  // namespace karvelo
+
+#include "dialoglogik/DateiVorschlag.h"
+
+namespace karvelo {
+namespace {
+
+// A file of an older version is saved as a project file of the same name
+// beside it, never as "altbestand.ftb.krv" or over the old file.
+TEST(DateiVorschlagTest, OldFormatsAreProposedAsProjectFilesOfTheSameName) {
+  struct Fall {
+    const char* pfad;
+    bool krv;
+    const char* vorschlag;
+  } const faelle[] = {
+      {"/p/Projekt Süd.krv", true, "/p/Projekt Süd.krv"},
+      {"/p/altbestand.ftb", false, "/p/altbestand.krv"},
+      {"/p/alt.fej", false, "/p/alt.krv"},
+      {"/p/alt.VKA", false, "/p/alt.krv"},
+      {"/p/alt.KRV", false, "/p/alt.krv"},
+      {"/p.v2/ohne", false, "/p.v2/ohne.krv"},
+      {"/p/.versteckt", false, "/p/.versteckt.krv"},
+      {"", false, ""},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.pfad);
+    EXPECT_EQ(KrvDatei(f.pfad), f.krv);
+    EXPECT_EQ(SpeichernVorschlag(f.pfad), f.vorschlag);
+  }
 }
 
 }  // namespace

@@ -275,7 +275,8 @@ TEST_F(BefehleTest, EveryCommandDoesItsWorkInTheRunningWindow) {
     QDir ordner(Q(karvelo::BerichtOrdner()));
     script_.AnswerMessage(QMessageBox::Ok);
     Klick("M_FDF");
-    EXPECT_EQ(Meldungen().back(), "Beendet!");
+    EXPECT_TRUE(Meldungen().back().startsWith("Beendet!")) << Meldungen().back().toStdString();
+    EXPECT_TRUE(Meldungen().back().endsWith(Q(karvelo::BerichtOrdner())));
     EXPECT_FALSE(ordner.entryList({"*.fdf", "*.FDF"}, QDir::Files).isEmpty());
   }
   {

@@ -48,7 +48,8 @@ TF_Main& FensterTest::Starten(const QStringList& argumente, bool hausmodus) {
 
 void FensterTest::Beenden() {
   if (w_ == nullptr) return;
-  script_.AnswerMessage(QMessageBox::No);
+  // The question comes only when something changed since the last save.
+  if (w_->UngesicherteAenderungen()) script_.AnswerMessage(QMessageBox::No);
   w_->Form().M_Close->trigger();
   w_.reset();
 }

@@ -35,7 +35,7 @@ class FensterTest : public GlobalsTest {
   // or not, German.
   TF_Main& Starten(const QStringList& argumente = {}, bool hausmodus = false);
   // The window is closed as the user closes it, answering "No" to the
-  // question whether to save; then it is destroyed.
+  // question whether to save when there is one; then it is destroyed.
   void Beenden();
 
   // A copy of an example project in the private folder.

@@ -199,8 +199,8 @@ TEST_P(EingabeTest, TypicalInputChangesResultsAndViewAndIsSavedAndOpenedAgain) {
   w_->Form().M_Speichern->trigger();
   EXPECT_TRUE(DateiLesen(pfad) == gespeichert);
   EXPECT_TRUE(Unerwartet().isEmpty()) << Unerwartet().toStdString();
-  // The only question: whether to save before closing (answered No).
-  EXPECT_EQ(Meldungen(), QStringList(Q(GetStringFromResource(5, 0))));
+  // Saved before closing: no question at all.
+  EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join("\n").toStdString();
 }
 
 const Eingabe kEingaben[] = {
