@@ -46,14 +46,16 @@ class DruckAuswahlTest : public karvelo::test::FensterTest {
 
   // The print dialog shown as the user sees it: `gesehen` gets the ticks it
   // opens with, then `knopf` (if any) is clicked, and it closes with
-  // "Drucken".
-  void Drucken(std::vector<bool>& gesehen, const char* knopf) {
+  // "Drucken"; `geoeffnet`: whether a report is written and opened.
+  void Drucken(std::vector<bool>& gesehen, const char* knopf, bool geoeffnet) {
     script_.AnswerDialog(QDialog::Accepted, [&](QDialog& dlg) {
       karvelo::test::Zeigen(dlg, [&](QDialog& d) {
         gesehen = Ticks();
         if (knopf != nullptr) d.findChild<QAbstractButton*>(knopf)->click();
       });
     });
+    if (geoeffnet) script_.AnswerUrl(true);
+    else script_.AnswerMessage(QMessageBox::Ok);
     w_->Form().M_Drucken->trigger();
     QApplication::processEvents();
   }
@@ -78,8 +80,7 @@ TEST_F(DruckAuswahlTest, ObjectOnThePageIsPreselectedTicksStayAndNothingTickedWr
   // The dialog opens with that element ticked; "Alle Schienen" ticks all.
   std::vector<bool> gesehen;
   QFile::remove(Pfad());
-  script_.AnswerUrl(true);
-  Drucken(gesehen, "Btn_VKA_AllePlatten");
+  Drucken(gesehen, "Btn_VKA_AllePlatten", true);
   std::vector<bool> nur1(static_cast<std::size_t>(w_->Projekt().FM.Anzahl()), false);
   nur1[1] = true;
   EXPECT_EQ(gesehen, nur1);
@@ -88,15 +89,15 @@ TEST_F(DruckAuswahlTest, ObjectOnThePageIsPreselectedTicksStayAndNothingTickedWr
   // Shown again: the ticks of the last call are there; cleared and printed:
   // nothing is written, and the message says why.
   QFile::remove(Pfad());
-  Drucken(gesehen, "Btn_VKA_Aufheben");
+  Drucken(gesehen, "Btn_VKA_Aufheben", false);
   EXPECT_EQ(gesehen, std::vector<bool>(nur1.size(), true));
   EXPECT_FALSE(QFile::exists(Pfad()));
+  ASSERT_FALSE(Meldungen().isEmpty());
   EXPECT_EQ(Meldungen().back(),
             Q(karvelo::DruckNichtsGewaehltText(GetStringFromResource(9464, SpracheOffset))));
 
   // Nothing of the family ticked any more: the next call preselects again.
-  script_.AnswerUrl(true);
-  Drucken(gesehen, nullptr);
+  Drucken(gesehen, nullptr, true);
   EXPECT_EQ(gesehen, nur1);
   EXPECT_TRUE(QFile::exists(Pfad()));
   EXPECT_TRUE(Unerwartet().isEmpty()) << Unerwartet().toStdString();
