@@ -101,7 +101,8 @@ TEST_F(DateiFluesseTest, OpeningAnotherProjectOffersToSaveChangesFirst) {
   w->Form().M_Oeffnen->trigger();
   ASSERT_EQ(script_.Calls().size(), 1u);
   EXPECT_EQ(script_.Calls().back().kind, ScriptedInteraktion::Kind::Message);
-  EXPECT_EQ(script_.Calls().back().text, QString::fromStdString(GetStringFromResource(5, SpracheOffset)));
+  // The question speaks of opening another project, not of closing.
+  EXPECT_EQ(script_.Calls().back().text, QString::fromStdString(GetStringFromResource(9809, SpracheOffset)));
   EXPECT_EQ(w->Projekt().FT.Aktuell().PlattenName, "Nord 7");
   EXPECT_TRUE(w->DateiPfad.isEmpty());
 
@@ -179,9 +180,8 @@ TEST_F(DateiFluesseTest, AStaleLockIsTakenOverOnlyWhenTheUserSaysSo) {
       QString::fromStdString(GetStringFromResource(9031, 0))));
   EXPECT_EQ(w->DateiPfad, ziel);
   EXPECT_FALSE(QFile::exists(pfad + ".temp"));  // the lock moved with the project
-  // Closing without saving releases it.
+  // Closing right after the save asks nothing and releases it.
   w->show();
-  script_.AnswerMessage(QMessageBox::No);
   w->Form().M_Close->trigger();
   EXPECT_FALSE(QFile::exists(ziel + ".temp"));
   EXPECT_TRUE(script_.AllAnswered());

@@ -266,6 +266,8 @@ TEST_F(MainWindowTest, CloseQueryAnswers) {
     const QString projekt = home_.filePath("offen.krv");
     ASSERT_TRUE(w->Projekt().DateiSpeichern(projekt.toStdString()).Ok());
     ASSERT_TRUE(QFile::exists(projekt + ".temp"));
+    // The question comes only after a change.
+    w->Projekt().FT.Aktuell().PlattenName = "Nord 8";
     w->show();
     script_.AnswerMessage(f.antwort);
     if (f.speichernAbbrechen) script_.AnswerFile(ScriptedInteraktion::Kind::SaveFile, QString());
@@ -738,6 +740,7 @@ TEST_F(MainWindowTest, SaveAsAsksTheNameAppendsTheExtensionAndAsksBeforeReplacin
 
 TEST_F(MainWindowTest, CloseQueryYesSavesAndCloses) {
   auto w = Start();
+  w->Projekt().FT.Aktuell().PlattenName = "Nord 8";  // a change: the question comes
   w->show();
   script_.AnswerMessage(QMessageBox::Yes);
   script_.AnswerFile(ScriptedInteraktion::Kind::SaveFile, home_.filePath("ende.krv"));

@@ -104,7 +104,10 @@ TEST_F(SeitenTest, AnInputAndOneRecalculationShowTheNewResult) {
   EXPECT_FALSE(vka.SchraubenVerschoben());
 }
 
-TEST_F(SeitenTest, LoadedProjectRefreshesOnlyTheFamiliesItHeld) {
+// Opening a file starts from an empty project: every family is shown
+// anew, the families the file holds with its objects, the others with a new
+// project's default object.
+TEST_F(SeitenTest, LoadedProjectShowsItsFamiliesAndNewDefaultsForTheOthers) {
   std::vector<Familie> baeume;
   auto w = Start([&](TF_Main& f) { f.Hooks().BaumFuellen = [&](Familie fam) { baeume.push_back(fam); }; });
   EXPECT_EQ(baeume, (std::vector<Familie>{Familie::HZ, Familie::EJ, Familie::VKA}));  // new project
@@ -128,7 +131,7 @@ TEST_F(SeitenTest, LoadedProjectRefreshesOnlyTheFamiliesItHeld) {
   script_.AnswerFile(ScriptedInteraktion::Kind::OpenFile, pfad);
   w->Form().M_Oeffnen->trigger();
   EXPECT_TRUE(script_.AllAnswered());
-  EXPECT_EQ(baeume, (std::vector<Familie>{Familie::EJ}));
+  EXPECT_EQ(baeume, (std::vector<Familie>{Familie::HZ, Familie::EJ, Familie::VKA}));
   EXPECT_EQ(w->Projekt().FE.Aktuell().PlattenName, "Brüstung gross");
   EXPECT_EQ(Text(*w, Familie::EJ, "LB_PKE_Gesamtlast"),
             QString::fromStdString(Runden(gross.GetGewicht(), 2) + " kN"));

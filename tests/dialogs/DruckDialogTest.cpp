@@ -108,12 +108,14 @@ TEST_F(DruckDialogTest, TreesShowPanelsAndPartsAndAClickSwitchesTheObjectsFlag) 
   // The hanger's name is part of the upper part's name.
   projekt_.FT[0].PKH1().DetailName = "D1";
   projekt_.FT[0].DZo1().DetailName = "D1.1";
-  projekt_.FT[0].Drucken = true;  // each show starts with nothing chosen
+  projekt_.FT[1].Drucken = true;  // a tick of the project stays and shows
   TF_Drucken d(nullptr);
   d.Projekt = &projekt_;
   test::Zeigen(d);
   QTreeWidget& t = d.Baum(DruckBaum::HZ);
   ASSERT_EQ(t.topLevelItemCount(), 2);
+  EXPECT_TRUE(projekt_.FT[1].Drucken);
+  EXPECT_TRUE(Haken(*t.topLevelItem(1)));
   EXPECT_FALSE(projekt_.FT[0].Drucken);
   QTreeWidgetItem* platte = t.topLevelItem(0);
   EXPECT_EQ(platte->text(0), "Platte 1");
@@ -182,10 +184,10 @@ TEST_F(DruckDialogTest, ButtonsActOnTheFamilyOfThePageShown) {
   const TFertigteilHZ& p = projekt_.FT[0];
   EXPECT_TRUE(p.PKH1().Drucken && p.DZo1().Drucken && p.DZu1().Drucken);
   EXPECT_FALSE(p.Drucken);
-  // A new show clears them again.
+  // A new show keeps them: the ticks belong to the open project.
   d.hide();
   test::Zeigen(d);
-  EXPECT_FALSE(p.PKH1().Drucken || p.DZo1().Drucken || p.DZu1().Drucken);
+  EXPECT_TRUE(p.PKH1().Drucken && p.DZo1().Drucken && p.DZu1().Drucken);
 }
 
 TEST_F(DruckDialogTest, CaptionsFollowTheLanguageAlsoAfterASwitchBack) {

@@ -352,7 +352,8 @@ TEST_F(BefehleTest, EveryCommandDoesItsWorkInTheRunningWindow) {
     EXPECT_TRUE(karvelo::test::DateiLesen(pfad) == gespeichert);
   }
   {
-    SCOPED_TRACE("close: Cancel keeps the window and its project");
+    SCOPED_TRACE("close after a change: Cancel keeps the window and its project");
+    d.FT.Aktuell().PlattenName += " (neu)";
     script_.AnswerMessage(QMessageBox::Cancel);
     Klick("M_Close");
     EXPECT_TRUE(w_->isVisible());
