@@ -103,6 +103,7 @@ void TEingabeRahmen::Installieren(QWidget& edit, Eintrag eintrag) {
       gehabt_.erase(o);
       vorher_.erase(o);
       verworfen_.erase(o);
+      enterText_.erase(o);
     });
   }
   QLineEdit* zeile = ZeilenEdit(edit);
@@ -209,7 +210,12 @@ bool TEingabeRahmen::eventFilter(QObject* watched, QEvent* event) {
           if (druckbar) Verwerfen(*edit, zeichen);
           return true;
         case TastenWirkung::NaechstesFeld: {
-          // A Tab moves on as the user's would, and leaving commits.
+          // Leaving commits: here, at once, so that Enter commits also when
+          // the window cannot hand the focus on (it is not the active one);
+          // the focus-out that follows commits only a text changed since.
+          guarded(edit->window(), [&] { Uebernehmen(*edit); });
+          enterText_[watched] = FeldText(*edit);
+          // A Tab moves on as the user's would.
           QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
           QCoreApplication::sendEvent(edit, &tab);
           return true;
@@ -249,6 +255,11 @@ bool TEingabeRahmen::eventFilter(QObject* watched, QEvent* event) {
       ohneKlick_.erase(watched);
       const auto grund = static_cast<QFocusEvent*>(event)->reason();
       if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason) return false;
+      if (const auto e = enterText_.find(watched); e != enterText_.end()) {
+        const bool gleich = e->second == FeldText(*edit);
+        enterText_.erase(e);
+        if (gleich) return false;  // committed by Enter already
+      }
       guarded(edit->window(), [&] { Uebernehmen(*edit); });
       return false;
     }

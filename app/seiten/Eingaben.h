@@ -98,6 +98,7 @@ class TEingabeRahmen final : public QObject {
   std::set<QObject*> ohneKlick_;  // focused at start, not yet clicked or typed into
   std::map<QObject*, QString> vorher_;          // text before the first change
   std::map<QObject*, std::string> verworfen_;   // refused keys and pastes
+  std::map<QObject*, QString> enterText_;       // text committed by Enter
   bool inUebernahme_ = false;
 };
 
