@@ -37,9 +37,12 @@ run: program
 build: deps-test
 	@cmake --preset $(PRESET) >/dev/null
 	@cmake --build --preset $(PRESET) -j $(JOBS)
+	@cmake --build --preset $(PRESET) -j $(JOBS) --target karvelo-bench
 
-test: build
-	@scripts/run-tests
+# Builds what the tests need and runs them, stage by stage (scripts/run-tests
+# prints each stage's wall time and the compiler cache's hit rate at the end).
+test: deps-test
+	@JOBS=$(JOBS) scripts/run-tests
 
 bench: build
 	@PRESET=$(PRESET) scripts/run-bench

@@ -162,8 +162,9 @@ void PKE_NachweisRechnung(const TPdfDokument& Dok, PdfWriter& QP, const TFertigt
       "3.1 Biegespannung", "3.2 Querkraft",  "3.3 Normalkraft", "3.4 Interaktion",
       "3.5 Einspannung",   "3.6 Schweißnaht", "3.7 Verankerungslänge", "3.8 Drucklager",
       "4.1 Verformung"};
-  std::array<Zeile, 9> z{};
-  std::array<Zeile, 3> lager{};
+  // (Default-initialised: every cell has its member initialisers.)
+  std::array<Zeile, 9> z;
+  std::array<Zeile, 3> lager;
   for (std::size_t k = 0; k < 6; ++k) {
     const auto c = static_cast<std::size_t>(A.LF[k]);
     const float N = A.N_d[c], V = A.V_zd[c], My = A.M_yd[c], Mi = A.M_id[c];

@@ -105,7 +105,9 @@ bool MitPlatte(const TBauteil& t) {
 int32_t Zeilen(const TFertigteilHZ& p, int32_t tab) {
   if (tab == kZusHaenger) return 2;
   if (tab == kZusDruckZugAnker) return MitPlatte(p.DZo1()) && MitPlatte(p.DZu1()) ? 4 : 2;
-  return typeid(p.DZo1()) == typeid(p.DZu1()) ? 4 : 2;
+  const TBauteil& oben = p.DZo1();
+  const TBauteil& unten = p.DZu1();
+  return typeid(oben) == typeid(unten) ? 4 : 2;
 }
 
 // One line of a row: the nine cells of columns 6 to 14.

@@ -520,20 +520,23 @@ TEST_F(MainWindowTest, StillViewDrawsNoFrameUntilSomethingChanges) {
   QTest::qWait(1000);
   EXPECT_EQ(w->BilderGezeichnet(), start);
 
+  // (Waits for a frame are generous: on a loaded machine the timer's ticks
+  // come late; what counts is that one frame comes and no second one.)
   w->GrafikAusgabe()->UpdateWorld(0, 4);
   w->NeuZeichnen();
   w->NeuZeichnen();
-  QTest::qWait(20);
+  QTRY_VERIFY_WITH_TIMEOUT(w->BilderGezeichnet() >= start + 1, 5000);
+  QTest::qWait(50);
   EXPECT_EQ(w->BilderGezeichnet(), start + 1);
 
   // A key typed anywhere in the program may have changed the object.
   QTest::keyClick(w->Form().TV_Projekt, Qt::Key_Down);
-  QTest::qWait(20);
+  QTRY_VERIFY_WITH_TIMEOUT(w->BilderGezeichnet() >= start + 2, 5000);
+  QTest::qWait(50);
   EXPECT_EQ(w->BilderGezeichnet(), start + 2);
 
   w->Form().M_AutomatischDrehen->trigger();
-  QTest::qWait(300);
-  EXPECT_GT(w->BilderGezeichnet(), start + 10);
+  QTRY_VERIFY_WITH_TIMEOUT(w->BilderGezeichnet() > start + 10, 10000);
   w->Form().M_AutomatischDrehen->trigger();
   QTest::qWait(30);
   const int64_t danach = w->BilderGezeichnet();

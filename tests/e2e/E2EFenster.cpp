@@ -108,14 +108,22 @@ void FensterTest::BaumKlick(Familie f, int32_t index) {
 }
 
 void FensterTest::Tippen(QLineEdit& edit, const QString& text) {
-  w_->activateWindow();
-  (void)QTest::qWaitForWindowActive(w_.get(), 2000);
-  edit.setFocus(Qt::TabFocusReason);
-  QApplication::processEvents();
+  // An edit commits when it loses the focus: typing counts only once the
+  // edit has it, which on a loaded machine can take a while (the window
+  // must be active first).
+  for (int i = 0; i < 100 && !edit.hasFocus(); ++i) {
+    w_->activateWindow();
+    (void)QTest::qWaitForWindowActive(w_.get(), 100);
+    edit.setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+  }
+  if (!edit.hasFocus()) throw std::runtime_error("the edit did not get the focus");
   edit.selectAll();
   QTest::keyClicks(&edit, text);
   QTest::keyClick(&edit, Qt::Key_Return);
   QApplication::processEvents();
+  // Enter moves on to the next control; the edit's commit runs on that.
+  for (int i = 0; i < 100 && edit.hasFocus(); ++i) QTest::qWait(20);
 }
 
 QString FensterTest::Text(Familie f, const char* name) {

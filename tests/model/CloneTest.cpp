@@ -38,7 +38,9 @@ TEST_F(CloneTest, EveryPartClassClonesToAnIndependentCopyOfItsClass) {
     t->Einbauteil = "E";
     const std::unique_ptr<TBauteil> k = t->Clone();
     ASSERT_NE(k, nullptr);
-    EXPECT_EQ(typeid(*k), typeid(*t));
+    const TBauteil& kopie = *k;
+    const TBauteil& teil = *t;
+    EXPECT_EQ(typeid(kopie), typeid(teil));
     EXPECT_EQ(k->SpeicherText(), t->SpeicherText());
     EXPECT_EQ(k->GetAnkerName(), t->GetAnkerName());
     k->SetPosX(-1);
@@ -79,8 +81,10 @@ TEST_F(CloneTest, HangerPanelClonesEveryFieldAndItsParts) {
   EXPECT_EQ(k->SpeicherText(), p.SpeicherText());
   EXPECT_EQ(k->GetZusPlattenIndex(), 2);
   EXPECT_EQ(k->ZusVerbindungen, p.ZusVerbindungen);
-  EXPECT_EQ(typeid(k->DZo1()), typeid(TZahnhalteAnker));
-  EXPECT_EQ(typeid(k->DZu2()), typeid(TVerdollung));
+  const TBauteil& oben = k->DZo1();
+  const TBauteil& unten = k->DZu2();
+  EXPECT_EQ(typeid(oben), typeid(TZahnhalteAnker));
+  EXPECT_EQ(typeid(unten), typeid(TVerdollung));
   for (int32_t z = TFertigteilHZ::kPKH1; z <= TFertigteilHZ::kDZu2; ++z) {
     EXPECT_NE(&k->Bauteil(z), &p.Bauteil(z)) << z;
   }

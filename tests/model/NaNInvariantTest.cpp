@@ -320,11 +320,11 @@ TEST_F(NaNInvariant, ChannelElementChecksNeverPassWithAnInputThatIsNotANumber) {
       {"variable shear", &E::Veraenderliche_QuerLasten}};
   for (const auto& [name, feld] : lasten) {
     e.push_back({name,
-                 [feld](E& o) {
+                 [feld = feld](E& o) {
                    o.SetDesignLasten(false);
                    (o.*feld)[0] = NaN;
                  },
-                 [feld](const E& o) { return (o.*feld)[0]; }});
+                 [feld = feld](const E& o) { return (o.*feld)[0]; }});
   }
   InvarianteFuer(e, PruefungenVKA);
 }

@@ -1,0 +1,2 @@
+// Planted: core includes the main window in angle brackets.
+#include <app/F_Main.h>

@@ -1,0 +1,2 @@
+// Planted: a report section calls cairo itself.
+#include <cairo.h>

@@ -1,0 +1,2 @@
+// Planted: the model draws with OpenGL.
+#include <GL/gl.h>

@@ -1,0 +1,2 @@
+// Planted: core uses a Qt string.
+#include <QString>

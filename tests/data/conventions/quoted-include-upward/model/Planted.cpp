@@ -1,0 +1,2 @@
+// Planted: the model includes the document above it.
+#include "document/Dokument.h"

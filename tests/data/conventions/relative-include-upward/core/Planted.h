@@ -1,0 +1,2 @@
+// Planted: core includes the main window through a relative path.
+#include "../app/F_Main.h"
