@@ -10,7 +10,7 @@ AuslastungAnzeige AuslastungZeigen(float Verhaeltnis, AuslastungsForm form, bool
   AuslastungAnzeige a;
   a.Fett = form == AuslastungsForm::Tabelle && verwendet;
   if (form == AuslastungsForm::Tabelle && std::isfinite(Verhaeltnis) && Verhaeltnis < 0) {
-    a.Text = "-";  // the check does not apply to this type
+    a.Text.assign(1, '-');  // the check does not apply to this type
     return a;
   }
   const Prozent p = ProzentVon(Verhaeltnis, 1.0f, kProzentOhneLeerzeichen);

@@ -44,28 +44,28 @@ const ScriptedInteraktion::Step* ScriptedInteraktion::Next(Kind kind, const QStr
 QMessageBox::StandardButton ScriptedInteraktion::Message(
     QWidget*, MessageKind kind, const QString&, const QString& text,
     QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton) {
-  calls_.push_back(Call{Kind::Message, kind, text, buttons, defaultButton});
+  calls_.push_back(Call{Kind::Message, kind, text, buttons, defaultButton, QString()});
   const Step* s = Next(Kind::Message, QStringLiteral("message: ") + text);
   return s != nullptr ? s->button : QMessageBox::Cancel;
 }
 
 QString ScriptedInteraktion::OpenFileName(QWidget*, const QString& caption, const QString&,
                                           const QString&) {
-  calls_.push_back(Call{Kind::OpenFile, MessageKind::Information, caption});
+  calls_.push_back(Call{Kind::OpenFile, MessageKind::Information, caption, QMessageBox::NoButton, QMessageBox::NoButton, QString()});
   const Step* s = Next(Kind::OpenFile, QStringLiteral("open file: ") + caption);
   return s != nullptr ? s->path : QString();
 }
 
 QString ScriptedInteraktion::SaveFileName(QWidget*, const QString& caption, const QString& path,
                                           const QString&) {
-  calls_.push_back(Call{Kind::SaveFile, MessageKind::Information, caption});
+  calls_.push_back(Call{Kind::SaveFile, MessageKind::Information, caption, QMessageBox::NoButton, QMessageBox::NoButton, QString()});
   calls_.back().path = path;
   const Step* s = Next(Kind::SaveFile, QStringLiteral("save file: ") + caption);
   return s != nullptr ? s->path : QString();
 }
 
 int ScriptedInteraktion::ExecDialog(QDialog& dialog) {
-  calls_.push_back(Call{Kind::Dialog, MessageKind::Information, dialog.windowTitle()});
+  calls_.push_back(Call{Kind::Dialog, MessageKind::Information, dialog.windowTitle(), QMessageBox::NoButton, QMessageBox::NoButton, QString()});
   const Step* s = Next(Kind::Dialog, QStringLiteral("dialog: ") + dialog.objectName());
   if (s == nullptr) return QDialog::Rejected;
   if (s->fill) s->fill(dialog);
@@ -73,7 +73,7 @@ int ScriptedInteraktion::ExecDialog(QDialog& dialog) {
 }
 
 bool ScriptedInteraktion::OpenUrl(const QUrl& url) {
-  calls_.push_back(Call{Kind::Url, MessageKind::Information, url.toString()});
+  calls_.push_back(Call{Kind::Url, MessageKind::Information, url.toString(), QMessageBox::NoButton, QMessageBox::NoButton, QString()});
   const Step* s = Next(Kind::Url, QStringLiteral("url: ") + url.toString());
   return s != nullptr && s->opened;
 }
