@@ -244,8 +244,12 @@ TEST_F(PKE_SeiteTest, AnchorDataAndTheSpecialLength) {
 TEST_F(PKE_SeiteTest, AutomaticChoiceShowsItsLevelOrTheNote) {
   auto w = Start();
   TFertigteilEJ& p = Platte(*w);
+  // A handrail load that needs more than level 1 and pulls no bearing in any
+  // combination (a pulled bearing fails every level).
+  p.SetHoehe(2500);
+  p.SetDicke(200);
   p.SetHolmLast(2);
-  p.SetHolmHoehe(1200);
+  p.SetWindLastZone(3);
   Control<QPushButton>(*w, "Btn_PKE_Laststufe")->click();
   EXPECT_GT(p.PKE[0]->GetLaststufe(), 1);
   EXPECT_EQ(Text(*w, "CB_PKE_Profiltyp"), std::to_string(p.PKE[0]->GetLaststufe()));
