@@ -87,8 +87,8 @@ TEST_F(StartWithOpenGLTest, StillViewDrawsNoFrameOnTheRealSurface) {
   QTest::qWait(1000);
   EXPECT_EQ(w->BilderGezeichnet(), start);
   w->Form().M_AutomatischDrehen->trigger();
-  QTest::qWait(300);
-  EXPECT_GT(w->BilderGezeichnet(), start + 5);
+  // Turning draws frame after frame; a loaded machine may need longer for five.
+  QTRY_VERIFY_WITH_TIMEOUT(w->BilderGezeichnet() > start + 5, 5000);
   w->Form().M_AutomatischDrehen->trigger();
 }
 
