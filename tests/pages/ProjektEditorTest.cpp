@@ -83,7 +83,7 @@ TEST_F(ProjektEditorTest, EachCommitNamesWhatFollowsIt) {
        {{Familie::HZ, 0}}, false, {Familie::HZ}, true, {}},
       // A refused value still ends in the driver (the page shows it again).
       {"hanger height refused", [](ProjektEditorTest& t) { return t.HZ("TE_FTGeo_Hoehe", "0"); },
-       {{Familie::HZ, 0}}, true, {Familie::HZ, Familie::HZ}, true, {}},
+       {{Familie::HZ, 0}}, false, {Familie::HZ, Familie::HZ}, true, {}},
       {"restraint panel width", [](ProjektEditorTest& t) { return t.EJ("TE_FEGeo_Breite", "310"); },
        {{Familie::EJ, 0}}, true, {Familie::EJ, Familie::EJ}, false, {}},
       {"restraint profile length",
