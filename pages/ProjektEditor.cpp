@@ -20,7 +20,9 @@ void Dazu(std::vector<V>& ziel, std::vector<V>&& quelle) {
   for (V& v : quelle) ziel.push_back(std::move(v));
 }
 
-std::vector<std::string> Kinder(const Dokument& d, Familie f, int32_t i) {
+}  // namespace
+
+std::vector<std::string> ObjektKinder(const Dokument& d, Familie f, int32_t i) {
   switch (f) {
     case Familie::EJ:
       return BaumKinder(d.FE[i]);
@@ -31,8 +33,6 @@ std::vector<std::string> Kinder(const Dokument& d, Familie f, int32_t i) {
   }
   return BaumKinder(d.FT[i]);
 }
-
-}  // namespace
 
 int32_t ObjektAnzahl(const Dokument& d, Familie f) {
   switch (f) {
@@ -169,7 +169,7 @@ TFolgen TProjektEditor::BaumEintrag(Familie f) {
   DetailNamenAngleichen(d, f, i);
   TFolgen r;
   r.InventarNeu = true;
-  r.BaumEintraege.push_back({f, i, {ObjektName(d, f, i), Kinder(d, f, i)}});
+  r.BaumEintraege.push_back({f, i, {ObjektName(d, f, i), ObjektKinder(d, f, i)}});
   return r;
 }
 

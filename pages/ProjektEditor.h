@@ -182,6 +182,8 @@ constexpr Familie FamilieVon(const TSchieneFertigteil*) { return Familie::VKA; }
 // The number of objects, the current index and the name of an object of
 // family f.
 int32_t ObjektAnzahl(const Dokument& d, Familie f);
+// The lines a project tree shows below object i of family f.
+std::vector<std::string> ObjektKinder(const Dokument& d, Familie f, int32_t i);
 int32_t AktuellerIndex(const Dokument& d, Familie f);
 const std::string& ObjektName(const Dokument& d, Familie f, int32_t index);
 

@@ -18,6 +18,7 @@
 #include "document/PlattenNamen.h"
 #include "document/Plattenliste.h"
 #include "pages/Baum.h"
+#include "pages/ProjektEditor.h"
 #include "ui/Interaktion.h"
 #include "ui_F_Main.h"
 
@@ -66,30 +67,6 @@ class NamenDelegate final : public QStyledItemDelegate {
   Projektbaeume& baeume_;
   Familie familie_;
 };
-
-std::vector<std::string> Kinder(const Dokument& d, Familie f, int32_t i) {
-  switch (f) {
-    case Familie::EJ:
-      return BaumKinder(d.FE[i]);
-    case Familie::VKA:
-      return BaumKinder(d.FM[i]);
-    case Familie::HZ:
-      break;
-  }
-  return BaumKinder(d.FT[i]);
-}
-
-int32_t Anzahl(const Dokument& d, Familie f) {
-  switch (f) {
-    case Familie::EJ:
-      return d.FE.Anzahl();
-    case Familie::VKA:
-      return d.FM.Anzahl();
-    case Familie::HZ:
-      break;
-  }
-  return d.FT.Anzahl();
-}
 
 int32_t& AktuellIndex(Dokument& d, Familie f) {
   switch (f) {
@@ -190,7 +167,7 @@ QTreeWidgetItem* Projektbaeume::NeuerKnoten(Familie f, int32_t index) {
   k->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable);
   // The panel-hanger tree shows the panel symbol at its objects.
   if (f == Familie::HZ) k->setIcon(0, BaumSymbol());
-  KinderSchreiben(*k, Kinder(d, f, index));
+  KinderSchreiben(*k, ObjektKinder(d, f, index));
   return k;
 }
 
@@ -214,7 +191,7 @@ void Projektbaeume::KinderSchreiben(QTreeWidgetItem& knoten, const std::vector<s
 void Projektbaeume::Fuellen(Familie f) {
   QTreeWidget& baum = Baum(f);
   baum.clear();
-  const int32_t n = Anzahl(fenster_.Projekt(), f);
+  const int32_t n = ObjektAnzahl(fenster_.Projekt(), f);
   for (int32_t i = 0; i < n; ++i) NeuerKnoten(f, i);
   KnotenWaehlen(f, AktuellIndex(fenster_.Projekt(), f));
 }
@@ -291,7 +268,7 @@ void Projektbaeume::Sortieren() { fenster_.FolgenAnwenden(fenster_.Editor().Sort
 void Projektbaeume::Klick(Familie f, QTreeWidgetItem* knoten) {
   const int32_t i = Index(knoten);
   Dokument& d = fenster_.Projekt();
-  if (i < 0 || i >= Anzahl(d, f) || i == AktuellIndex(d, f)) return;
+  if (i < 0 || i >= ObjektAnzahl(d, f) || i == AktuellIndex(d, f)) return;
   fenster_.EingabeAbschliessen();
   AktuellIndex(d, f) = i;
   fenster_.Seite(f).ObjektZeigen();
@@ -301,7 +278,7 @@ void Projektbaeume::Klick(Familie f, QTreeWidgetItem* knoten) {
 void Projektbaeume::Doppelklick(Familie f, QTreeWidgetItem* knoten) {
   const int32_t i = Index(knoten);
   Dokument& d = fenster_.Projekt();
-  if (i < 0 || i >= Anzahl(d, f)) return;
+  if (i < 0 || i >= ObjektAnzahl(d, f)) return;
   if (!fenster_.Hooks().PlattendatenZeigen) return;
   Klick(f, knoten);
   const std::string alt = Objekt(d, f, i).PlattenName;
@@ -342,7 +319,7 @@ void Projektbaeume::Doppelklick(Familie f, QTreeWidgetItem* knoten) {
 
 void Projektbaeume::Umbenennen(Familie f, int32_t index, const std::string& text) {
   Dokument& d = fenster_.Projekt();
-  if (index < 0 || index >= Anzahl(d, f)) return;
+  if (index < 0 || index >= ObjektAnzahl(d, f)) return;
   FreitextFehler fehler = FreitextFehler::Keiner;
   Umbenennung u = Umbenennung::Ungueltig;
   switch (f) {
