@@ -165,7 +165,10 @@ std::string TZahnhalteAnker::GetLangloch() const {
 }
 
 std::string TZahnhalteAnker::GetAnkerName() const {
-  return Ankertyp + "-" + Runden(Ankerlaenge, 0) + "-" + Runden(Last, 1);
+  // A designation is a product name: its decimal separator is "," in every
+  // language, like the hanger levels' ("PK-ZH-330-7,0" beside "PK-H2-180-48,0").
+  return Ankertyp + "-" + Runden(Ankerlaenge, 0) + "-" +
+         karvelo::ReplaceAll(Runden(Last, 1), Dezimaltrenner(), ",");
 }
 
 std::string TZahnhalteAnker::GetAnkerTyp(bool Bindestrich) const {

@@ -112,7 +112,9 @@ void Deckblatt(const TPdfDokument& Dok, PdfWriter& QP, const TProjektDaten& PD) 
   ProjektnummerBox(Dok, QP, PD, 410);
 
   Dok.Schriftartsetzen(QP, 1);
-  QP.DrawText(115, 255, Text(411) + DatumHeute(SpracheOffset));
+  // The place line is German in both languages ("Flensburg, den "), so the
+  // date after it is written the German way too.
+  QP.DrawText(115, 255, Text(411) + DatumHeute(0));
   QP.DrawLine(115, 250, 175, 250);
 }
 
@@ -198,7 +200,7 @@ void Anmerkung(const TPdfDokument& Dok, PdfWriter& QP) {
     y += 15;
   }
   y += 60;
-  QP.DrawText(23, y, Text(435) + DatumHeute(SpracheOffset));
+  QP.DrawText(23, y, Text(435) + DatumHeute(0));  // German place line, German date
   y += 60;
 
   const auto kaestchen = [&](const std::string& text, bool linie) {

@@ -107,7 +107,7 @@ void FensterTest::BaumKlick(Familie f, int32_t index) {
   QApplication::processEvents();
 }
 
-void FensterTest::Tippen(QLineEdit& edit, const QString& text) {
+void FensterTest::FokusGeben(QLineEdit& edit) {
   // An edit commits when it loses the focus: typing counts only once the
   // edit has it, which on a loaded machine can take a while (the window
   // must be active first).
@@ -118,6 +118,17 @@ void FensterTest::Tippen(QLineEdit& edit, const QString& text) {
     QApplication::processEvents();
   }
   if (!edit.hasFocus()) throw std::runtime_error("the edit did not get the focus");
+}
+
+void FensterTest::FokusWeiter(QLineEdit& edit) {
+  QTest::keyClick(&edit, Qt::Key_Tab);
+  QApplication::processEvents();
+  // The commit runs when the next control has the focus.
+  for (int i = 0; i < 100 && edit.hasFocus(); ++i) QTest::qWait(20);
+}
+
+void FensterTest::Tippen(QLineEdit& edit, const QString& text) {
+  FokusGeben(edit);
   edit.selectAll();
   QTest::keyClicks(&edit, text);
   QTest::keyClick(&edit, Qt::Key_Return);

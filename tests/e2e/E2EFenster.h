@@ -56,6 +56,10 @@ class FensterTest : public GlobalsTest {
   // Types `text` into an edit of the window as the user does: into it, all
   // selected, the characters, Enter (which moves on and so commits).
   void Tippen(QLineEdit& edit, const QString& text);
+  // The focus into the edit, waiting as long as a loaded machine needs; and
+  // Tab out of it, waiting until the next control has it.
+  void FokusGeben(QLineEdit& edit);
+  void FokusWeiter(QLineEdit& edit);
   // A control of a family's page by name; fails the test when missing.
   template <class T = QWidget>
   T& Control(Familie f, const char* name) {

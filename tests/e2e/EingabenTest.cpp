@@ -35,31 +35,21 @@ class SeitenEingabeTest : public karvelo::test::FensterTest {
   // Into the edit as the user goes there (Tab), typed over the selected
   // text, then left with Tab: no help from the test in selecting.
   void TippenOhneMarkieren(QLineEdit& edit, const QString& text) {
-    w_->activateWindow();
-    (void)QTest::qWaitForWindowActive(w_.get(), 2000);
-    edit.setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
+    FokusGeben(edit);
     QTest::keyClicks(&edit, text);
-    QTest::keyClick(&edit, Qt::Key_Tab);
-    QApplication::processEvents();
+    FokusWeiter(edit);
   }
 
   // `text` pasted over the whole entry with Ctrl+V, then the edit left.
   void Einfuegen(QLineEdit& edit, const QString& text) {
-    w_->activateWindow();
-    (void)QTest::qWaitForWindowActive(w_.get(), 2000);
-    edit.setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
+    FokusGeben(edit);
     QApplication::clipboard()->setText(text);
     edit.selectAll();
     QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
     QApplication::processEvents();
   }
 
-  void Verlassen(QLineEdit& edit) {
-    QTest::keyClick(&edit, Qt::Key_Tab);
-    QApplication::processEvents();
-  }
+  void Verlassen(QLineEdit& edit) { FokusWeiter(edit); }
 
   QString LetzteMeldung() const {
     const QStringList m = Meldungen();

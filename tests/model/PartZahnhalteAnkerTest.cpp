@@ -37,6 +37,10 @@ TEST_F(ZahnhalteAnkerTest, NewToothAnchor) {
   EXPECT_FALSE(z.buendig);
   EXPECT_EQ(z.GetAnkerlaenge(), 330);
   EXPECT_EQ(z.GetAnkerName(), "PK-ZH-330-7,0");
+  // A designation keeps its "," where numbers are written with ".".
+  Komma = ".";
+  EXPECT_EQ(z.GetAnkerName(), "PK-ZH-330-7,0");
+  Komma = ",";
   EXPECT_EQ(z.GetLangloch(), "gez. LL 13x70");
   EXPECT_EQ(z.Schraube.GetGewinde(), "M12");
   EXPECT_EQ(z.Schraube.GetKlaemmlaenge(), 30);

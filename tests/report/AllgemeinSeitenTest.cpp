@@ -226,6 +226,14 @@ TEST_F(AllgemeinSeitenTest, ClosingRemarkBoxesAndFillInLines) {
   EXPECT_EQ(linien, 3);
 }
 
+TEST_F(AllgemeinSeitenTest, EnglishPagesWriteTheGermanPlaceLineWithAGermanDate) {
+  // "Flensburg, den " has no English text; an English date after it would
+  // mix both languages in one line.
+  SpracheOffset = 10000;
+  Anmerkung(doc_, qp_);
+  ExpectText("Flensburg, den " + DatumHeute(0), 23, 170);
+}
+
 // --- Squared sheet --------------------------------------------------------------------
 
 TEST_F(AllgemeinSeitenTest, SquaredSheetGridLeavesTheFrameEdgesFree) {
