@@ -58,6 +58,23 @@ const char* SourceDir();
 // tests/data below it.
 std::string TestDataDir();
 
+// True in the sanitizer build, where a report test runs ten to twenty times
+// slower than in the default build. A test that repeats one page run over a
+// matrix of sizes and section choices takes there only the full choice for
+// its largest size: the code reached is the same, and the default build
+// runs the whole matrix.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kSanitizer = true;
+#else
+inline constexpr bool kSanitizer = false;
+#endif
+#else
+inline constexpr bool kSanitizer = false;
+#endif
+
 }  // namespace karvelo::test
 
 #define KARVELO_SOURCE_DIR (::karvelo::test::SourceDir())
