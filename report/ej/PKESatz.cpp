@@ -4,13 +4,11 @@
 
 #include "core/Text.h"
 #include "model/panel/EinspannNachweise.h"
+#include "report/kit/Formelsatz.h"
 
 PKESatz::PKESatz(const TPdfDokument& Dok_, PdfWriter& QP_, float& j_) : Dok(Dok_), QP(QP_), j(j_) {}
 
-float PKESatz::Spalte(int32_t k) const {
-  const auto i = static_cast<std::size_t>(k);
-  return i < Dok.tabs.size() ? Dok.tabs[i] : 0.0f;
-}
+float PKESatz::Spalte(int32_t k) const { return formelsatz::Spalte(Dok, k); }
 
 void PKESatz::Titel(const std::string& T) {
   Stil(kPKETitel);

@@ -44,7 +44,7 @@ class PKESatz {
   PdfWriter& QP;
   float& j;
 
-  // Column stop k of the report (tabs[k]), mm.
+  // Column stop k of the report (tabs[k], the formula kit's Spalte), mm.
   float Spalte(int32_t k) const;
   float zh() const { return Dok.zh; }
 
