@@ -1,10 +1,11 @@
 #pragma once
-// The formula kit of the proof pages: formulas written piece by piece
-// (texts, symbols with their indices and exponents, Greek letters,
-// fractions that may hold fractions, root signs, room), the two rules that
-// set them, and what every proof page needs around them: the report's
-// column stops and the numbers, factors and distances as the formulas print
-// them.
+// The formula kit of the proof pages of the hanger, restraint and channel
+// reports: formulas written piece by piece (texts, symbols with their
+// indices and exponents, Greek letters, fractions that may hold fractions,
+// root signs, room), the two rules that set them, the running formula of
+// the older style table, and what every proof page needs around them: the
+// report's column stops and the numbers, factors and distances as the
+// formulas print them.
 //
 // Two rules set a formula, each placing every index, exponent and fraction
 // after the text before it whatever the numbers' widths and the language:
@@ -17,8 +18,8 @@
 //   text height above, the denominator half a text height below, or 6 mm
 //   below when it holds fractions itself (a two-level fraction).
 //
-// Positions are page mm (text positions are baselines). Styles are ids of
-// the newer style table (SchriftartsetzenNeu): 2 indices, 3 indices of
+// Positions are page mm (text positions are baselines). The pieces' styles
+// are ids of the newer style table (SchriftartsetzenNeu): 2 indices, 3 indices of
 // indices, 5 body, 6 bold body, 7 bold indices, 12 Symbol (Latin letters
 // print Greek: "g" gamma, "y" psi, "a" alpha, "h" eta, "p" pi, "s" sigma,
 // "b" beta).
@@ -129,5 +130,42 @@ std::string Faktor(float v);
 std::string Rand(float c);
 // A text of N blanks (none for N below 1).
 std::string Blanks(int32_t N);
+
+// --- The older style table ---------------------------------------------------------------
+
+inline constexpr int32_t kAltText = 2;
+inline constexpr int32_t kAltIndex = 3;
+
+// A formula in the older style table (Schriftartsetzen: 2 text, 3 indices,
+// 4 Greek letters), laid out from left to right from (x, y) as it is
+// written: texts, fractions, raised and lowered small texts, each placed
+// after the one before by its measured width. For formulas whose parts are
+// values of varying length.
+class FormelLauf {
+ public:
+  FormelLauf(const TPdfDokument& Dok, PdfWriter& QP, float x, float y);
+  FormelLauf& Text(const std::string& T, int32_t Stil = kAltText);
+  FormelLauf& Bruch(const std::string& Zaehler, const std::string& Nenner, int32_t StilZ = kAltText,
+                    int32_t StilN = kAltText);
+  // A fraction of symbols with indices: Z with index Zi over N with index
+  // Ni (symbols in style 2, indices in style 3).
+  FormelLauf& SymbolBruch(const std::string& Z, const std::string& Zi, const std::string& N,
+                          const std::string& Ni);
+  // A small fraction (style 3 over style 3) raised as an exponent.
+  FormelLauf& HochBruch(const std::string& Zaehler, const std::string& Nenner);
+  // Style 3 text raised by 0.5 mm (an exponent) or lowered by 0.5 mm (an
+  // index), taking its width.
+  FormelLauf& Hoch(const std::string& T);
+  FormelLauf& Tief(const std::string& T);
+  // An exponent and an index stacked after a symbol (M*_y).
+  FormelLauf& HochTief(const std::string& Hoch, const std::string& Tief);
+  FormelLauf& Luecke(float mm);
+  float x() const { return x_; }
+
+ private:
+  const TPdfDokument& dok_;
+  PdfWriter& qp_;
+  float x_, y_;
+};
 
 }  // namespace formelsatz
