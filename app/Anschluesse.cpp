@@ -2,9 +2,8 @@
 
 namespace karvelo {
 
-// One call per part of the program, under its heading. Keep one blank line
-// between the headings, so that parts added at the same time do not touch
-// each other's lines.
+// One call per part of the program, under its heading, with one blank line
+// between the headings.
 void AnschluesseSetzen(TF_Main& fenster) {
   // --- Engineering model ---------------------------------------------------
   ModellAnschliessen(fenster);

@@ -136,7 +136,7 @@ bool TF_Main::FormCreate() {
   } else {
     pGrafik_ = new QWidget(ui_->P_GrafikRahmen);
     pGrafik_->setFocusPolicy(Qt::ClickFocus);
-    aufnahme_ = std::make_unique<karvelo::GlAufnahme>();
+    recorder_ = std::make_unique<karvelo::GlApiRecorder>();
   }
   pGrafik_->setObjectName("P_Grafik");
   pGrafik_->setMouseTracking(true);
@@ -159,7 +159,7 @@ bool TF_Main::FormCreate() {
   // 20. Language.
   SpracheSetzen(SpracheOffset);
   // 21. The 3D view (with OpenGL it is made once the context exists).
-  if (aufnahme_ != nullptr) GrafikErstellen(*aufnahme_);
+  if (recorder_ != nullptr) GrafikErstellen(*recorder_);
   // 22.-23. Sketches and project header.
   if (hooks_.SkizzenZeichnen) hooks_.SkizzenZeichnen();
   if (hooks_.ProjektDatenErstellen) hooks_.ProjektDatenErstellen();

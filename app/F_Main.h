@@ -160,7 +160,7 @@ class TF_Main final : public QMainWindow {
   TGrafik* GrafikAusgabe() { return grafik_.get(); }
   QWidget* P_Grafik() { return pGrafik_; }
   // The recording backend when started without OpenGL, else nullptr.
-  karvelo::GlAufnahme* Aufnahme() { return aufnahme_.get(); }
+  karvelo::GlApiRecorder* Recorder() { return recorder_.get(); }
   // The 10 ms timer runs only while the view turns by itself; otherwise a
   // frame is drawn only when something changed: NeuZeichnen asks for one
   // (several requests before it is drawn give one frame). Every user input
@@ -250,7 +250,7 @@ class TF_Main final : public QMainWindow {
 
   QWidget* pGrafik_ = nullptr;
   karvelo::GrafikWidget* glWidget_ = nullptr;
-  std::unique_ptr<karvelo::GlAufnahme> aufnahme_;
+  std::unique_ptr<karvelo::GlApiRecorder> recorder_;
   std::unique_ptr<TGrafik> grafik_;
   // The textures, decoded on a worker thread while the window and the OpenGL
   // driver start up; taken by the first view made (later views decode anew).

@@ -1,10 +1,10 @@
 #pragma once
 // The places where the trees, the dialogs, the 3D view and the reports plug
 // into the main window (the pages are the window's page controllers,
-// app/seiten/SeitenController.h; open, save and close call the document). Each is empty until the code behind
-// it exists; a menu entry or tool button whose hook is empty is disabled.
+// app/seiten/SeitenController.h; open, save and close call the document).
 // AnschluesseSetzen (app/Anschluesse.cpp) fills them before the window's
-// creation step runs.
+// creation step runs; a menu entry or tool button whose hook is empty is
+// disabled.
 
 #include <cstdint>
 #include <functional>

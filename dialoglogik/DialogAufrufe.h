@@ -21,9 +21,8 @@
 //     ... recalculate and refresh the page
 //   }
 //
-// A new dialog adds its entry under its heading below (one line each, so
-// parts added at the same time do not touch each other's lines), with its
-// struct in its own header of this folder.
+// A new dialog adds its entry under its heading below, one line each, with
+// its struct in its own header of this folder.
 
 #include <functional>
 #include <string>

@@ -66,7 +66,7 @@ template <class F>
 void TF_MErm::Abfrage(F&& f) {
   try {
     std::forward<F>(f)();
-  } catch (const karvelo::DatenbankFehler&) {
+  } catch (const karvelo::DatabaseError&) {
     karvelo::CurrentInteraktion().Message(this, karvelo::MessageKind::Critical, QStringLiteral("KARVELOstructor"),
                                           QStringLiteral("Error while doing query"), QMessageBox::Ok,
                                           QMessageBox::Ok);

@@ -80,7 +80,7 @@ class SpeicherVerweigert : public std::runtime_error {
 
 // What a range check found, for a message that names the object itself:
 // the part (when the check named one, "DZo1: ") and the finding.
-inline std::string BereichBefund(const BlockWertFehler& e, const std::string& name) {
+inline std::string BereichBefund(const StoredValueError& e, const std::string& name) {
   const std::string kopf = "\"" + name + "\"";
   const std::size_t p = e.Objekt.find(kopf);
   if (p != std::string::npos) {
@@ -196,7 +196,7 @@ class FamilienFormat final : public FamilienLeser {
         }
       } catch (const std::bad_alloc&) {
         throw;
-      } catch (const BlockWertFehler& e) {
+      } catch (const StoredValueError& e) {
         // The message names the object already; the reader's closing
         // sentence (the file is not opened) does not belong to a save.
         throw SpeicherVerweigert(SpeicherVerweigert::Grund::Ungueltig, o.PlattenName,

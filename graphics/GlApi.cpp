@@ -121,64 +121,64 @@ int GlDirekt::ModelviewStackDepth() {
 
 // --- Recording backend -----------------------------------------------------------
 
-void GlAufnahme::Rec(const char* name, std::vector<double> args) {
+void GlApiRecorder::Rec(const char* name, std::vector<double> args) {
   ops.push_back(GlOp{name, std::move(args)});
 }
 
-void GlAufnahme::Fail(GLenum error) {
+void GlApiRecorder::Fail(GLenum error) {
   if (error_ == GL_NO_ERROR) error_ = error;
 }
 
-int& GlAufnahme::Depth() {
+int& GlApiRecorder::Depth() {
   if (mode_ == GL_PROJECTION) return projection_;
   if (mode_ == GL_TEXTURE) return texture_;
   return modelview_;
 }
 
-void GlAufnahme::ClearOps() {
+void GlApiRecorder::ClearOps() {
   ops.clear();
   // The geometry starts anew at the identity; every frame loads it anyway.
   GlRecorder::Clear();
 }
 
-void GlAufnahme::Enable(GlCapability cap) {
+void GlApiRecorder::Enable(GlCapability cap) {
   GlRecorder::Enable(cap);
   Rec("Enable", {double(GlName(cap))});
   if (!IsEnabled(cap)) enabled_.push_back(cap);
 }
-void GlAufnahme::Disable(GlCapability cap) {
+void GlApiRecorder::Disable(GlCapability cap) {
   GlRecorder::Disable(cap);
   Rec("Disable", {double(GlName(cap))});
   enabled_.erase(std::remove(enabled_.begin(), enabled_.end(), cap), enabled_.end());
 }
-bool GlAufnahme::IsEnabled(GlCapability cap) const {
+bool GlApiRecorder::IsEnabled(GlCapability cap) const {
   return std::find(enabled_.begin(), enabled_.end(), cap) != enabled_.end();
 }
-void GlAufnahme::ClearColor(float r, float g, float b, float a) {
+void GlApiRecorder::ClearColor(float r, float g, float b, float a) {
   Rec("ClearColor", {r, g, b, a});
 }
-void GlAufnahme::Clear(GLbitfield mask) { Rec("Clear", {double(mask)}); }
-void GlAufnahme::BlendFunc(GLenum s, GLenum d) { Rec("BlendFunc", {double(s), double(d)}); }
-void GlAufnahme::AlphaFunc(GLenum func, float ref) { Rec("AlphaFunc", {double(func), ref}); }
-void GlAufnahme::LineWidth(float width) {
+void GlApiRecorder::Clear(GLbitfield mask) { Rec("Clear", {double(mask)}); }
+void GlApiRecorder::BlendFunc(GLenum s, GLenum d) { Rec("BlendFunc", {double(s), double(d)}); }
+void GlApiRecorder::AlphaFunc(GLenum func, float ref) { Rec("AlphaFunc", {double(func), ref}); }
+void GlApiRecorder::LineWidth(float width) {
   GlRecorder::LineWidth(width);
   Rec("LineWidth", {width});
 }
-void GlAufnahme::DepthMask(bool write) { Rec("DepthMask", {write ? 1.0 : 0.0}); }
-void GlAufnahme::MatrixMode(GLenum mode) {
+void GlApiRecorder::DepthMask(bool write) { Rec("DepthMask", {write ? 1.0 : 0.0}); }
+void GlApiRecorder::MatrixMode(GLenum mode) {
   Rec("MatrixMode", {double(mode)});
   mode_ = mode;
 }
-void GlAufnahme::LoadIdentity() {
+void GlApiRecorder::LoadIdentity() {
   if (mode_ == GL_MODELVIEW) GlRecorder::LoadIdentity();
   Rec("LoadIdentity");
 }
-void GlAufnahme::PushMatrix() {
+void GlApiRecorder::PushMatrix() {
   if (mode_ == GL_MODELVIEW) GlRecorder::PushMatrix();
   Rec("PushMatrix");
   ++Depth();
 }
-void GlAufnahme::PopMatrix() {
+void GlApiRecorder::PopMatrix() {
   if (mode_ == GL_MODELVIEW) GlRecorder::PopMatrix();
   Rec("PopMatrix");
   int& depth = Depth();
@@ -188,78 +188,78 @@ void GlAufnahme::PopMatrix() {
     --depth;
   }
 }
-void GlAufnahme::Translate(float x, float y, float z) {
+void GlApiRecorder::Translate(float x, float y, float z) {
   if (mode_ == GL_MODELVIEW) GlRecorder::Translate(x, y, z);
   Rec("Translate", {x, y, z});
 }
-void GlAufnahme::Rotate(float a, float x, float y, float z) {
+void GlApiRecorder::Rotate(float a, float x, float y, float z) {
   if (mode_ == GL_MODELVIEW) GlRecorder::Rotate(a, x, y, z);
   Rec("Rotate", {a, x, y, z});
 }
-void GlAufnahme::Scale(float x, float y, float z) {
+void GlApiRecorder::Scale(float x, float y, float z) {
   if (mode_ == GL_MODELVIEW) GlRecorder::Scale(x, y, z);
   Rec("Scale", {x, y, z});
 }
-void GlAufnahme::Viewport(int x, int y, int w, int h) {
+void GlApiRecorder::Viewport(int x, int y, int w, int h) {
   Rec("Viewport", {double(x), double(y), double(w), double(h)});
 }
-void GlAufnahme::Perspective(double fovy, double aspect, double zNear, double zFar) {
+void GlApiRecorder::Perspective(double fovy, double aspect, double zNear, double zFar) {
   Rec("Perspective", {fovy, aspect, zNear, zFar});
 }
-void GlAufnahme::Begin(GlPrimitive mode) {
+void GlApiRecorder::Begin(GlPrimitive mode) {
   GlRecorder::Begin(mode);
   Rec("Begin", {double(GlName(mode))});
   if (inBegin_) Fail(GL_INVALID_OPERATION);
   inBegin_ = true;
 }
-void GlAufnahme::End() {
+void GlApiRecorder::End() {
   GlRecorder::End();
   Rec("End");
   if (!inBegin_) Fail(GL_INVALID_OPERATION);
   inBegin_ = false;
 }
-void GlAufnahme::Vertex(float x, float y, float z) {
+void GlApiRecorder::Vertex(float x, float y, float z) {
   GlRecorder::Vertex(x, y, z);
   Rec("Vertex", {x, y, z});
 }
-void GlAufnahme::Normal(float x, float y, float z) {
+void GlApiRecorder::Normal(float x, float y, float z) {
   GlRecorder::Normal(x, y, z);
   Rec("Normal", {x, y, z});
 }
-void GlAufnahme::TexCoord(float s, float t) {
+void GlApiRecorder::TexCoord(float s, float t) {
   GlRecorder::TexCoord(s, t);
   Rec("TexCoord", {s, t});
 }
-void GlAufnahme::Color(float r, float g, float b, float a) {
+void GlApiRecorder::Color(float r, float g, float b, float a) {
   GlRecorder::Color(r, g, b, a);
   Rec("Color", {r, g, b, a});
 }
-void GlAufnahme::Light(GLenum light, GLenum pname, const float* p) {
+void GlApiRecorder::Light(GLenum light, GLenum pname, const float* p) {
   Rec("Light", {double(light), double(pname), p[0], p[1], p[2], p[3]});
 }
-void GlAufnahme::Material(GLenum face, GLenum pname, const float* p) {
+void GlApiRecorder::Material(GLenum face, GLenum pname, const float* p) {
   Rec("Material", {double(face), double(pname), p[0], p[1], p[2], p[3]});
 }
-void GlAufnahme::Material(GLenum face, GLenum pname, float p) {
+void GlApiRecorder::Material(GLenum face, GLenum pname, float p) {
   Rec("Material", {double(face), double(pname), p});
 }
-GLuint GlAufnahme::GenTexture() {
+GLuint GlApiRecorder::GenTexture() {
   Rec("GenTexture", {double(nextTexture_)});
   return nextTexture_++;
 }
-void GlAufnahme::DeleteTexture(GLuint texture) {
+void GlApiRecorder::DeleteTexture(GLuint texture) {
   Rec("DeleteTexture", {double(texture)});
   if (bound_ == texture) bound_ = 0;
 }
-void GlAufnahme::BindTexture(unsigned int texture) {
+void GlApiRecorder::BindTexture(unsigned int texture) {
   GlRecorder::BindTexture(texture);
   Rec("BindTexture", {double(texture)});
   bound_ = texture;
 }
-void GlAufnahme::TexParameter(GLenum pname, GLint value) {
+void GlApiRecorder::TexParameter(GLenum pname, GLint value) {
   Rec("TexParameter", {double(pname), double(value)});
 }
-void GlAufnahme::Build2DMipmaps(GLenum format, int width, int height, const uint8_t* pixels) {
+void GlApiRecorder::Build2DMipmaps(GLenum format, int width, int height, const uint8_t* pixels) {
   const int channels = format == GL_RGBA ? 4 : 3;
   // The alpha of the first texel and the count of transparent texels let
   // tests check a colour key without keeping the picture.
@@ -269,27 +269,27 @@ void GlAufnahme::Build2DMipmaps(GLenum format, int width, int height, const uint
   }
   Rec("Build2DMipmaps", {double(format), double(width), double(height), transparent});
 }
-void GlAufnahme::Cylinder(double base, double top, double height, int slices, int stacks) {
+void GlApiRecorder::Cylinder(double base, double top, double height, int slices, int stacks) {
   Rec("Cylinder", {base, top, height, double(slices), double(stacks)});
 }
-void GlAufnahme::Disk(double inner, double outer, int slices, int loops) {
+void GlApiRecorder::Disk(double inner, double outer, int slices, int loops) {
   Rec("Disk", {inner, outer, double(slices), double(loops)});
 }
-void GlAufnahme::PartialDisk(double inner, double outer, int slices, int loops, double start,
-                             double sweep) {
+void GlApiRecorder::PartialDisk(double inner, double outer, int slices, int loops, double start,
+                                double sweep) {
   Rec("PartialDisk", {inner, outer, double(slices), double(loops), start, sweep});
 }
-void GlAufnahme::Sphere(double radius, int slices, int stacks) {
+void GlApiRecorder::Sphere(double radius, int slices, int stacks) {
   Rec("Sphere", {radius, double(slices), double(stacks)});
 }
-GLenum GlAufnahme::GetError() {
+GLenum GlApiRecorder::GetError() {
   const GLenum e = error_;
   error_ = GL_NO_ERROR;
   return e;
 }
-int GlAufnahme::ModelviewStackDepth() { return modelview_; }
+int GlApiRecorder::ModelviewStackDepth() { return modelview_; }
 
-std::vector<GlOp> GlAufnahme::Calls(const std::string& name) const {
+std::vector<GlOp> GlApiRecorder::Calls(const std::string& name) const {
   std::vector<GlOp> out;
   for (const GlOp& op : ops) {
     if (op.name == name) out.push_back(op);

@@ -1,7 +1,7 @@
 #pragma once
 // The thin OpenGL 1.1 + GLU interface the 3D view draws through. The real
 // backend (GlDirekt) forwards to the current context; the recording backend
-// (GlAufnahme) keeps every call so scenes can be checked as geometry and
+// (GlApiRecorder) keeps every call so scenes can be checked as geometry and
 // state without a display.
 
 #include <GL/gl.h>
@@ -133,7 +133,7 @@ struct GlOp {
 // (Faults, MatrixDepth, InsidePrimitive). Matrix calls on the projection or
 // texture stack do not touch that geometry. GLU quadrics are recorded as
 // calls only.
-class GlAufnahme final : public GlApi, public GlRecorder {
+class GlApiRecorder final : public GlApi, public GlRecorder {
  public:
   std::vector<GlOp> ops;
 

@@ -40,7 +40,7 @@ template <class T>
 std::string BereichVerletzt(const T& o) {
   try {
     o.WerteBereichPruefen();
-  } catch (const BlockWertFehler& f) {
+  } catch (const StoredValueError& f) {
     return f.Befund.empty() ? std::string(f.what()) : f.Befund;
   }
   return {};

@@ -32,11 +32,11 @@ inline std::string S(const QVariant& v) { return v.isNull() ? std::string() : v.
 inline int32_t I(const QVariant& v) { return v.isNull() ? 0 : v.toInt(); }
 inline double D(const QVariant& v) { return v.isNull() ? 0.0 : v.toDouble(); }
 
-// A forward-only query on `db` prepared with `sql`. Raises DatenbankFehler
+// A forward-only query on `db` prepared with `sql`. Raises DatabaseError
 // when the database refuses the statement.
 void Vorbereiten(QSqlQuery& q, const std::string& sql);
 // Binds the values to the placeholders in order and runs the query. Raises
-// DatenbankFehler with the database's message on failure.
+// DatabaseError with the database's message on failure.
 void Ausfuehren(QSqlQuery& q, std::initializer_list<QVariant> werte);
 void Ausfuehren(QSqlQuery& q, const QVariantList& werte);
 // Runs an insert that returns the new identity (SqlDialekt::EinfuegenMitId)

@@ -106,12 +106,12 @@ class Speicherlauf {
       const std::string text = merm::S(startwerte_.value(0));
       if (!ParseDecimal(text, w[static_cast<std::size_t>(n)])) {
         startwerte_.finish();
-        throw DatenbankFehler("Der Startwert \"" + text + "\" ist keine Zahl");
+        throw DatabaseError("Der Startwert \"" + text + "\" ist keine Zahl");
       }
       ++n;
     }
     startwerte_.finish();
-    if (n < kStartwerte) throw DatenbankFehler("Die Tabelle Startwerte hat weniger als fünf Werte");
+    if (n < kStartwerte) throw DatabaseError("Die Tabelle Startwerte hat weniger als fünf Werte");
     return w;
   }
 
@@ -243,9 +243,9 @@ SpeicherErgebnis TMErmUebergabe::WerteSpeichern(const TDetailListe& Det, const T
     lauf.emplace(db);
     lauf->Vorbereiten(d_->Dialekt);
     kundeID = lauf->KundeID(MIDDaten.Kunde, hinweise);
-    if (kundeID <= 0) throw DatenbankFehler("Der Kunde hat keine gültige Kennung");
+    if (kundeID <= 0) throw DatabaseError("Der Kunde hat keine gültige Kennung");
     projektID = lauf->ProjektID(kundeID, MIDDaten.Projekt, hinweise);
-    if (projektID <= 0) throw DatenbankFehler("Das Projekt hat keine gültige Kennung");
+    if (projektID <= 0) throw DatabaseError("Das Projekt hat keine gültige Kennung");
     const auto werte = lauf->Startwerte();
     belegID = lauf->BelegID(projektID, MIDDaten, *datum, werte);
     e.IdGrenze = belegID >= kBelegIdGrenze;

@@ -18,12 +18,12 @@ namespace merm {
 
 void Vorbereiten(QSqlQuery& q, const std::string& sql) {
   q.setForwardOnly(true);
-  if (!q.prepare(Q(sql))) throw DatenbankFehler(q.lastError().text().toStdString());
+  if (!q.prepare(Q(sql))) throw DatabaseError(q.lastError().text().toStdString());
 }
 
 void Ausfuehren(QSqlQuery& q, const QVariantList& werte) {
   for (qsizetype i = 0; i < werte.size(); ++i) q.bindValue(static_cast<int>(i), werte[i]);
-  if (!q.exec()) throw DatenbankFehler(q.lastError().text().toStdString());
+  if (!q.exec()) throw DatabaseError(q.lastError().text().toStdString());
 }
 
 void Ausfuehren(QSqlQuery& q, std::initializer_list<QVariant> werte) { Ausfuehren(q, QVariantList(werte)); }
@@ -32,7 +32,7 @@ int32_t NeueId(QSqlQuery& q, const QVariantList& werte) {
   Ausfuehren(q, werte);
   if (!q.next()) {
     q.finish();
-    throw DatenbankFehler("Die Datenbank hat keine neue Kennung geliefert.");
+    throw DatabaseError("Die Datenbank hat keine neue Kennung geliefert.");
   }
   const int32_t id = I(q.value(0));
   q.finish();
@@ -41,7 +41,7 @@ int32_t NeueId(QSqlQuery& q, const QVariantList& werte) {
 
 void Direkt(const QSqlDatabase& db, const std::string& sql) {
   QSqlQuery q(db);
-  if (!q.exec(Q(sql))) throw DatenbankFehler(q.lastError().text().toStdString());
+  if (!q.exec(Q(sql))) throw DatabaseError(q.lastError().text().toStdString());
 }
 
 std::string HeuteText() {
@@ -150,7 +150,7 @@ bool TMErmUebergabe::Verbinden(const DatenbankZugang& zugang, const QString& dat
   }
   if (!meldung.empty()) {
     Trennen();
-    throw DatenbankFehler(meldung);
+    throw DatabaseError(meldung);
   }
   d_->Dialekt = SqlDialekt(*art);
   try {
@@ -164,8 +164,9 @@ bool TMErmUebergabe::Verbinden(const DatenbankZugang& zugang, const QString& dat
       vorhanden = q.next() && merm::I(q.value(0)) > 0;
     }
     if (!vorhanden) {
-      if (*art == DbArt::SqlServer) throw DatenbankFehler("Die Datenbank hat keine Tabelle Startwerte");
-      if (!db.transaction()) throw DatenbankFehler(db.lastError().text().toStdString());
+      if (*art == DbArt::SqlServer)
+        throw DatabaseError("Die Datenbank hat keine Tabelle Startwerte");
+      if (!db.transaction()) throw DatabaseError(db.lastError().text().toStdString());
       try {
         for (const std::string& s : d_->Dialekt.Schema()) merm::Direkt(db, s);
         merm::StartdatenSchreiben(db, d_->Dialekt);
@@ -176,7 +177,7 @@ bool TMErmUebergabe::Verbinden(const DatenbankZugang& zugang, const QString& dat
       if (!db.commit()) {
         const std::string m = db.lastError().text().toStdString();
         db.rollback();
-        throw DatenbankFehler(m);
+        throw DatabaseError(m);
       }
     }
   } catch (...) {

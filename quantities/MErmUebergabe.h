@@ -39,7 +39,7 @@ namespace karvelo {
 // A failure of the database: the server refused, a statement failed, the
 // file cannot be opened. The message is the database's own (never holds a
 // password: none is used).
-class DatenbankFehler : public std::runtime_error {
+class DatabaseError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
@@ -107,7 +107,7 @@ class TMErmUebergabe {
   //
   // False (link inactive, `fehler` filled) when the data-access components
   // refuse before reaching a database: a driver the program does not speak
-  // or whose Qt plugin is missing, no database name. Raises DatenbankFehler
+  // or whose Qt plugin is missing, no database name. Raises DatabaseError
   // when the database itself fails: the server refuses or cannot be reached,
   // the file cannot be opened, the tables cannot be made, an SQL Server
   // without the tables. While connected, a second call does nothing.
@@ -120,7 +120,7 @@ class TMErmUebergabe {
   static QString SqliteDatei(const DatenbankZugang& zugang, const QString& datenOrdner);
 
   // --- Lookups of the search tree (empty while not connected) -----------------
-  // Raise DatenbankFehler when a query fails.
+  // Raise DatabaseError when a query fails.
   // The years of the stored documents, ascending, each once.
   std::vector<int32_t> JahrLaden();
   // The customers with a document in year `jahr` (0: any year) that match
@@ -134,7 +134,7 @@ class TMErmUebergabe {
   std::vector<BelegZeile> DatumLaden(int32_t projektID, int32_t jahr);
 
   // --- Loaders at start (empty while not connected) ---------------------------
-  // Raise DatenbankFehler when a query fails.
+  // Raise DatabaseError when a query fails.
   // The active staff names, by name.
   std::vector<std::string> BearbeiterLaden();
   // Every item of the catalogue that is offered (Geloescht = 1), by maker,

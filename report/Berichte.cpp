@@ -30,8 +30,7 @@ std::vector<const T*> liste(const Objektliste<T>& familie) {
 }  // namespace
 
 const std::array<BerichtAngabe, kBerichtArten>& Berichte() {
-  // One line per report. A report that is written names its entry point;
-  // nullptr stands for one that is not available yet.
+  // One line per report, naming its entry point.
   static const std::array<BerichtAngabe, kBerichtArten> berichte = {{
       {BerichtArt::Allgemein, "FertigteilStatik_Allgemein.pdf", 5, 9461,
        static_cast<ProjektEinstieg>(&Allgemein_pdfErstellen)},

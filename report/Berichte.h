@@ -43,7 +43,7 @@ struct BerichtAngabe {
   std::string_view DateiName;  // fixed file name in the report folder
   int32_t Abschnitte;          // number of section flags the print command hands over
   int32_t TextId;              // string-table id of the report's name (for notices)
-  BerichtEinstieg Einstieg;    // empty: the report is not available yet
+  BerichtEinstieg Einstieg;    // writes the report
 };
 
 // The reports of the program, indexed by BerichtArt.
@@ -63,9 +63,8 @@ void BerichtAufbauen(BerichtArt art, const Dokument& Projekt, const std::vector<
 std::string BerichtPfad(std::string_view ordner, BerichtArt art);
 
 // The message when the finished report could not be opened: string 31, a
-// blank and the text of the failure code (codes of the first platform's
-// shell: 0 and 2 to 31 have a text, strings 200 to 216; other codes give
-// string 31 and the blank alone).
+// blank and the text of the failure code (0 and 2 to 31 have a text,
+// strings 200 to 216; other codes give string 31 and the blank alone).
 std::string OeffnenFehlerText(int32_t code);
 // The text id of a failure code, 0 when it has none.
 int32_t OeffnenFehlerTextId(int32_t code);

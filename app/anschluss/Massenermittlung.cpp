@@ -45,7 +45,7 @@ QString DatenOrdner(const TF_Main& fenster) {
 // Connects the link to the database of the settings. When the data-access
 // components refuse (a driver that is not there, no database name), the
 // link stays inactive and the user is told; a failure of the database
-// itself raises DatenbankFehler.
+// itself raises DatabaseError.
 void Verbinden(TF_Main& fenster, TMErmUebergabe& link) {
   std::string grund;
   if (!link.Verbinden(Installation().Datenbank, DatenOrdner(fenster), &grund)) {

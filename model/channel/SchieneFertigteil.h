@@ -419,11 +419,11 @@ class TSchieneFertigteil : public TFertigteilBasis {
   // convert keeps its default. Raises karvelo::UnknownProfileError for an
   // unknown profile and karvelo::ChannelBlockError for a load slot number
   // that is negative or not below MaxSchraubenSlots, and
-  // karvelo::BlockWertFehler for a value outside its range
+  // karvelo::StoredValueError for a value outside its range
   // (WerteBereichPruefen). Whether the screw layout fits the channel is the
   // caller's check (SchraubenLageGueltig).
   void Laden(const karvelo::Section& s);
-  // After a block is read: raises karvelo::BlockWertFehler, naming the
+  // After a block is read: raises karvelo::StoredValueError, naming the
   // element, the quantity and the value, for a stored value outside its
   // plausible range, an unknown concrete class, or tension reinforcement
   // without stirrups.

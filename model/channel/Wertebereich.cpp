@@ -33,7 +33,7 @@ std::string Zahl(double v) {
 
 }  // namespace
 
-BlockWertFehler::BlockWertFehler(std::string objekt, std::string befund)
+StoredValueError::StoredValueError(std::string objekt, std::string befund)
     : std::runtime_error(objekt + ": " + befund + " " + Text(kMeldungNichtGeoeffnet)),
       Objekt(std::move(objekt)),
       Befund(std::move(befund)) {}
@@ -47,15 +47,15 @@ std::string ObjektText(int32_t ArtId, const std::string& Name, std::string_view 
 void BereichPruefen(const std::string& Objekt, std::string_view Groesse, float Wert, float Min,
                     float Max) {
   if (Wert >= Min && Wert <= Max) return;
-  throw BlockWertFehler(
+  throw StoredValueError(
       Objekt, Meldung(kMeldungBereich, {std::string(Groesse), Zahl(Wert), Zahl(Min), Zahl(Max)}));
 }
 
 void GanzzahlPruefen(const std::string& Objekt, std::string_view Groesse, int32_t Wert, int32_t Min,
                      int32_t Max) {
   if (Wert >= Min && Wert <= Max) return;
-  throw BlockWertFehler(Objekt, Meldung(kMeldungBereich, {std::string(Groesse), IntText(Wert),
-                                                          IntText(Min), IntText(Max)}));
+  throw StoredValueError(Objekt, Meldung(kMeldungBereich, {std::string(Groesse), IntText(Wert),
+                                                           IntText(Min), IntText(Max)}));
 }
 
 bool BetonklasseBekannt(std::string_view Klasse) {
@@ -71,7 +71,7 @@ bool BetonklasseBekannt(std::string_view Klasse) {
 
 void BetonklassePruefen(const std::string& Objekt, const std::string& Klasse) {
   if (BetonklasseBekannt(Klasse)) return;
-  throw BlockWertFehler(Objekt, Meldung(kMeldungBeton, {Klasse}));
+  throw StoredValueError(Objekt, Meldung(kMeldungBeton, {Klasse}));
 }
 
 void WindzonePruefen(const std::string& Objekt, int32_t Windlastzone, int32_t Gelaendeart) {
@@ -92,8 +92,8 @@ void WindzonePruefen(const std::string& Objekt, int32_t Windlastzone, int32_t Ge
       break;
   }
   if (ok) return;
-  throw BlockWertFehler(Objekt,
-                        Meldung(kMeldungWind, {IntText(Windlastzone), IntText(Gelaendeart)}));
+  throw StoredValueError(Objekt,
+                         Meldung(kMeldungWind, {IntText(Windlastzone), IntText(Gelaendeart)}));
 }
 
 }  // namespace karvelo

@@ -16,13 +16,13 @@ namespace karvelo {
 // Raised by a block reader for a stored value outside its plausible range,
 // an unknown concrete class, or a wind zone and terrain the tables do not
 // have. The message is in the language of SpracheOffset.
-class BlockWertFehler : public std::runtime_error {
+class StoredValueError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
   // `Objekt` as ObjektText gives it, `Befund` what is wrong without the
   // object ("Eigenlast = 99999 liegt außerhalb …"); what() joins both and
   // adds that the file is not opened.
-  BlockWertFehler(std::string Objekt, std::string Befund);
+  StoredValueError(std::string Objekt, std::string Befund);
   std::string Objekt;
   std::string Befund;
 };
@@ -33,7 +33,7 @@ std::string ObjektText(int32_t ArtId, const std::string& Name, std::string_view 
 inline constexpr int32_t kObjektPlatte = 9102;   // a panel of either panel family
 inline constexpr int32_t kObjektElement = 9103;  // an element on an anchor channel
 
-// Raises BlockWertFehler unless Min <= Wert <= Max (NaN is outside).
+// Raises StoredValueError unless Min <= Wert <= Max (NaN is outside).
 void BereichPruefen(const std::string& Objekt, std::string_view Groesse, float Wert, float Min,
                     float Max);
 void GanzzahlPruefen(const std::string& Objekt, std::string_view Groesse, int32_t Wert, int32_t Min,
@@ -41,10 +41,10 @@ void GanzzahlPruefen(const std::string& Objekt, std::string_view Groesse, int32_
 
 // The strength classes of normal-weight concrete, "C12/15" to "C100/115".
 bool BetonklasseBekannt(std::string_view Klasse);
-// Raises BlockWertFehler for a class BetonklasseBekannt does not know.
+// Raises StoredValueError for a class BetonklasseBekannt does not know.
 void BetonklassePruefen(const std::string& Objekt, const std::string& Klasse);
 
-// Raises BlockWertFehler for a wind zone outside 1 to 5, or a zone 1 to 4
+// Raises StoredValueError for a wind zone outside 1 to 5, or a zone 1 to 4
 // with a terrain the zone does not offer (zone 5 takes every value by hand,
 // its terrain is not used).
 void WindzonePruefen(const std::string& Objekt, int32_t Windlastzone, int32_t Gelaendeart);

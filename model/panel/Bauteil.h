@@ -52,7 +52,7 @@ class TBauteil {
   // 7: |GetMinLast| <= ZulaessigeLast (the magnitude, also when positive).
   virtual bool CheckZuglast() const;
 
-  // After a part block is read: raises karvelo::BlockWertFehler (naming
+  // After a part block is read: raises karvelo::StoredValueError (naming
   // Objekt, the quantity and the value) for a stored value outside its
   // plausible range. The base checks the common head; each part adds the
   // values its own block stores.

@@ -161,10 +161,10 @@ class TFertigteil : public TFertigteilBasis {
   // with another first line leaves the panel unchanged. A line that does not
   // parse leaves its field as it was. A stored value outside its plausible
   // range, an unknown wall concrete class or a wind zone and terrain the
-  // tables do not have raise karvelo::BlockWertFehler (WerteBereichPruefen),
+  // tables do not have raise karvelo::StoredValueError (WerteBereichPruefen),
   // so that the project is not opened.
   virtual void Laden(const std::vector<std::string>& s);
-  // Raises karvelo::BlockWertFehler, naming the panel, the quantity and the
+  // Raises karvelo::StoredValueError, naming the panel, the quantity and the
   // value, for a stored value outside its plausible range (sizes, concrete,
   // site and wind values, facing, loads, limits, forms; the wall concrete
   // class; zone and terrain). The panel kinds add their own values and

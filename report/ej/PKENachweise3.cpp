@@ -118,7 +118,7 @@ void PKE_Nachweis_3_4(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
   S.Kasten(1.6f * Dok.kw, 4.5f * zh);
   // (N_d/N_pl,d)^2,6 + (1 - (N_d/N_pl,d)^2,6)^(N_pl,d/N_d) * (M_y,d/M_pl,y,d)^2,3 <= 1,0
   {
-    PKEFormel F(Dok, QP, x2, j);
+    formelsatz::FormelLauf F(Dok, QP, x2, j);
     F.Text("(").SymbolBruch("N", "d", "N", "pl,d").Text(")").Hoch("2,6").Text(" + (1 - (");
     F.SymbolBruch("N", "d", "N", "pl,d").Text(")").Hoch("2,6").Text(")").HochBruch("N pl,d", "N d");
     F.Text(" * (").SymbolBruch("M", "y,d", "M", "pl,y,d").Text(")").Hoch("2,3");
@@ -129,7 +129,7 @@ void PKE_Nachweis_3_4(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
   // gilt für : M_y,d / M*_y <= 1,0
   S.Text(x2, 0, "gilt für :");
   {
-    PKEFormel F(Dok, QP, x3, j);
+    formelsatz::FormelLauf F(Dok, QP, x3, j);
     F.SymbolBruch("M", "y,d", "M", "y");
   }
   S.Text(x3 + 2.3f, 0.9f, "*", kPKEIndex);
@@ -139,7 +139,7 @@ void PKE_Nachweis_3_4(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
   // mit: M*_y = (1 - (N_d/N_pl,d)^1,2) * M_pl,y,d
   {
     S.Text(x2, 0, "mit:");
-    PKEFormel F(Dok, QP, x2 + 10, j);
+    formelsatz::FormelLauf F(Dok, QP, x2 + 10, j);
     F.Text("M").HochTief("*", "y").Text(" = (1 - (");
     F.SymbolBruch("N", "d", "N", "pl,d").Text(")").Hoch("1,2").Text(") * M").Tief("pl,y,d");
   }
@@ -163,7 +163,7 @@ void PKE_Nachweis_3_4(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
   S.Zeile({"M", "y", "", "", ""}, 2);
   S.Text(x2 + 2, -1, "*", kPKEIndex);
   {
-    PKEFormel F(Dok, QP, x4, j);
+    formelsatz::FormelLauf F(Dok, QP, x4, j);
     F.Text("(1 - (").Bruch(n, npl).Text(")").Hoch("1,2").Text(" ) * " + mpl);
     S.Text(F.x() + 5, 0, "=");
     S.Text(F.x() + 10, 0, R2(Mstern) + " kNcm");
@@ -176,7 +176,7 @@ void PKE_Nachweis_3_4(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
   S.Text(x2 + 2.5f, 0.6f, "*", kPKEIndex);
   S.Text(x3, 0, "=");
   {
-    PKEFormel F(Dok, QP, x4, j);
+    formelsatz::FormelLauf F(Dok, QP, x4, j);
     F.Bruch(m, R2(Mstern));
     S.Text(F.x() + 5, 0, "=");
     S.Text(F.x() + 10, 0, R2(eta[0]));
@@ -187,7 +187,7 @@ void PKE_Nachweis_3_4(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
   S.Text(x2, 0, "h", kPKEGriechisch);
   S.Text(x3, 0, "=");
   {
-    PKEFormel F(Dok, QP, x4, j);
+    formelsatz::FormelLauf F(Dok, QP, x4, j);
     F.Text("(").Bruch(n, npl).Text(")").Hoch("2,6").Text(" + (1 - (").Bruch(n, npl).Text(")");
     F.Hoch("2,6").Text(")");
     F.HochBruch(npl, n);
@@ -246,7 +246,7 @@ void PKE_Nachweis_3_5(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
   const PKEWertZeile etaZeile{"h", "", "", "", "", kPKEGriechisch};
   S.Zeile(etaZeile, S.NachSymbol(etaZeile));
   {
-    PKEFormel F(Dok, QP, S.Spalte(4), j);
+    formelsatz::FormelLauf F(Dok, QP, S.Spalte(4), j);
     F.Bruch(Eingesetzt(std::fabs(Mi)), R2(Mrid));
     S.Text(F.x() + 5, 0, "=");
     S.Text(F.x() + 10, 0, R2(eta));
@@ -380,7 +380,7 @@ void PKE_Nachweis_3_7(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
     } else if (k == 6) {
       // The remark names the two lower bounds of the minimum length.
       QP.SetTextColor(0.6, 0.6, 0.6);
-      PKEFormel F(Dok, QP, S.Spalte(9) + 25, j);
+      formelsatz::FormelLauf F(Dok, QP, S.Spalte(9) + 25, j);
       F.Text("{" + ge + " 0,6 * l").Tief("b,rqd").Text("  oder " + ge + " 10 * d").Tief("s");
       F.Text("}");
       QP.SetTextColor(0, 0, 0);

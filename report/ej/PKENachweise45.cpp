@@ -151,7 +151,7 @@ void PKE_Nachweis_5_1(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
   S.Text(S.Spalte(2) + 2, 0.5f, "V,d", kPKEIndex);
   S.Text(x3, 0, "=");
   const std::string nenner = w.y + " - " + w.dL;
-  PKEFormel F(Dok, QP, S.Spalte(4), j);
+  formelsatz::FormelLauf F(Dok, QP, S.Spalte(4), j);
   F.Bruch(w.M, nenner).Text(" + " + w.V + " * ( 1 + ").Bruch(w.y1, nenner).Text(" )");
   F.Text("  =  " + R2(Dv) + " kN");
   j += 1.5f * zh;
@@ -190,7 +190,7 @@ void PKE_Nachweis_5_2(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
   S.Text(S.Spalte(2) + 2, 0.5f, "V,d", kPKEIndex);
   S.Text(x3, 0, "=");
   const std::string nenner = w.y + " - " + w.dL;
-  PKEFormel F(Dok, QP, S.Spalte(4), j);
+  formelsatz::FormelLauf F(Dok, QP, S.Spalte(4), j);
   F.Text("- ").Bruch(w.M, nenner).Text(" - " + w.V + " * ").Bruch(w.y1, nenner);
   F.Text("  =  " + R2(Zv) + " kN");
   j += 1.5f * zh;

@@ -7,10 +7,7 @@
 
 PKESatz::PKESatz(const TPdfDokument& Dok_, PdfWriter& QP_, float& j_) : Dok(Dok_), QP(QP_), j(j_) {}
 
-float PKESatz::Spalte(int32_t k) const {
-  const auto i = static_cast<std::size_t>(k);
-  return i < Dok.tabs.size() ? Dok.tabs[i] : 0.0f;
-}
+float PKESatz::Spalte(int32_t k) const { return formelsatz::Spalte(Dok, k); }
 
 void PKESatz::Titel(const std::string& T) {
   Stil(kPKETitel);
@@ -76,92 +73,6 @@ void PKESatz::Zeile(const PKEWertZeile& Z, float IndexX, bool IstGleich) {
 
 void PKESatz::Haken(float Wert) {
   Dok.Nachweishaken(QP, Spalte(9), j, Wert, kPKEHakenGroesse, 0);
-}
-
-PKEFormel::PKEFormel(const TPdfDokument& Dok, PdfWriter& QP, float x, float y)
-    : dok_(Dok), qp_(QP), x_(x), y_(y) {}
-
-PKEFormel& PKEFormel::Text(const std::string& T, int32_t Stil) {
-  dok_.Schriftartsetzen(qp_, Stil);
-  qp_.DrawText(x_, y_, T);
-  x_ += static_cast<float>(qp_.GetTextWidth(T));
-  return *this;
-}
-
-PKEFormel& PKEFormel::Bruch(const std::string& Zaehler, const std::string& Nenner, int32_t StilZ,
-                            int32_t StilN) {
-  dok_.Schriftartsetzen(qp_, StilZ);
-  const double wz = qp_.GetTextWidth(Zaehler);
-  dok_.Schriftartsetzen(qp_, StilN);
-  const double wn = qp_.GetTextWidth(Nenner);
-  dok_.WaagerechterBruchstrich_Alt(qp_, x_, y_, Zaehler, Nenner, StilZ, StilN);
-  x_ += static_cast<float>(wz > wn ? wz : wn);
-  return *this;
-}
-
-PKEFormel& PKEFormel::SymbolBruch(const std::string& Z, const std::string& Zi,
-                                  const std::string& N, const std::string& Ni) {
-  const auto breite = [this](const std::string& t, int32_t stil) {
-    dok_.Schriftartsetzen(qp_, stil);
-    return static_cast<float>(qp_.GetTextWidth(t));
-  };
-  const float wZ = breite(Z, kPKEText) + breite(Zi, kPKEIndex);
-  const float wN = breite(N, kPKEText) + breite(Ni, kPKEIndex);
-  dok_.Schriftartsetzen(qp_, kPKEText);
-  const float h = static_cast<float>(qp_.GetTextHeight());
-  const float sl = wZ > wN ? wZ : wN;
-  const auto teil = [&](const std::string& s, const std::string& i, float w, float y) {
-    const float x = x_ + (sl - w) / 2;
-    dok_.Schriftartsetzen(qp_, kPKEText);
-    qp_.DrawText(x, y, s);
-    const float ws = static_cast<float>(qp_.GetTextWidth(s));
-    dok_.Schriftartsetzen(qp_, kPKEIndex);
-    qp_.DrawText(x + ws, y + 0.5f, i);
-  };
-  teil(Z, Zi, wZ, y_ - h / 2);
-  teil(N, Ni, wN, y_ + h / 2);
-  qp_.SetLineWidth(0.15);
-  qp_.DrawLine(x_, y_ - h / 4, x_ + sl, y_ - h / 4);
-  x_ += sl;
-  return *this;
-}
-
-PKEFormel& PKEFormel::HochBruch(const std::string& Zaehler, const std::string& Nenner) {
-  dok_.Schriftartsetzen(qp_, kPKEIndex);
-  const float wz = static_cast<float>(qp_.GetTextWidth(Zaehler));
-  const float wn = static_cast<float>(qp_.GetTextWidth(Nenner));
-  dok_.WaagerechterBruchstrich_Alt(qp_, x_ + 0.3f, y_ - 1.5f, Zaehler, Nenner, kPKEIndex,
-                                   kPKEIndex);
-  x_ += (wz > wn ? wz : wn) + 0.6f;
-  return *this;
-}
-
-PKEFormel& PKEFormel::Hoch(const std::string& T) {
-  dok_.Schriftartsetzen(qp_, kPKEIndex);
-  qp_.DrawText(x_, y_ - 0.5f, T);
-  x_ += static_cast<float>(qp_.GetTextWidth(T));
-  return *this;
-}
-
-PKEFormel& PKEFormel::Tief(const std::string& T) {
-  dok_.Schriftartsetzen(qp_, kPKEIndex);
-  qp_.DrawText(x_, y_ + 0.5f, T);
-  x_ += static_cast<float>(qp_.GetTextWidth(T));
-  return *this;
-}
-
-PKEFormel& PKEFormel::HochTief(const std::string& H, const std::string& T) {
-  dok_.Schriftartsetzen(qp_, kPKEIndex);
-  qp_.DrawText(x_, y_ - 1.2f, H);
-  qp_.DrawText(x_, y_ + 0.5f, T);
-  const double wh = qp_.GetTextWidth(H), wt = qp_.GetTextWidth(T);
-  x_ += static_cast<float>(wh > wt ? wh : wt);
-  return *this;
-}
-
-PKEFormel& PKEFormel::Luecke(float mm) {
-  x_ += mm;
-  return *this;
 }
 
 std::string PKE_LastfallNummer(int32_t Kombination) {

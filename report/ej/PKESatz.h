@@ -13,6 +13,7 @@
 #include <string>
 
 #include "report/framework/PdfDokument.h"
+#include "report/kit/Formelsatz.h"
 
 // Style ids of the proof pages.
 inline constexpr int32_t kPKETitel = 15;
@@ -44,7 +45,7 @@ class PKESatz {
   PdfWriter& QP;
   float& j;
 
-  // Column stop k of the report (tabs[k]), mm.
+  // Column stop k of the report (tabs[k], the formula kit's Spalte), mm.
   float Spalte(int32_t k) const;
   float zh() const { return Dok.zh; }
 
@@ -81,36 +82,6 @@ class PKESatz {
 
  private:
   void Stil(int32_t s) const { Dok.Schriftartsetzen(QP, s); }
-};
-
-// Lays out a formula from left to right from (x, y): texts, fractions,
-// raised and lowered small texts, each placed after the one before by its
-// measured width. For formulas whose parts are values of varying length.
-class PKEFormel {
- public:
-  PKEFormel(const TPdfDokument& Dok, PdfWriter& QP, float x, float y);
-  PKEFormel& Text(const std::string& T, int32_t Stil = kPKEText);
-  PKEFormel& Bruch(const std::string& Zaehler, const std::string& Nenner,
-                   int32_t StilZ = kPKEText, int32_t StilN = kPKEText);
-  // A fraction of symbols with indices: Z with index Zi over N with index
-  // Ni (symbols in style 2, indices in style 3).
-  PKEFormel& SymbolBruch(const std::string& Z, const std::string& Zi, const std::string& N,
-                         const std::string& Ni);
-  // A small fraction (style 3 over style 3) raised as an exponent.
-  PKEFormel& HochBruch(const std::string& Zaehler, const std::string& Nenner);
-  // Style 3 text raised by 0.5 mm (an exponent) or lowered by 0.5 mm (an
-  // index), taking its width.
-  PKEFormel& Hoch(const std::string& T);
-  PKEFormel& Tief(const std::string& T);
-  // An exponent and an index stacked after a symbol (M*_y).
-  PKEFormel& HochTief(const std::string& Hoch, const std::string& Tief);
-  PKEFormel& Luecke(float mm);
-  float x() const { return x_; }
-
- private:
-  const TPdfDokument& dok_;
-  PdfWriter& qp_;
-  float x_, y_;
 };
 
 // The number of a load combination (0 to 25 in the model) as every page of

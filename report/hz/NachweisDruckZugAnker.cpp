@@ -24,11 +24,11 @@ std::string Kn(float Wert) { return R(Wert, 2) + " kN"; }
 // sZ and sN), "<= 1,0", the indices "d" and Unten.
 void Relation(const TPdfDokument& Dok, PdfWriter& QP, float j, const std::string& Zaehler,
               int32_t sZ, const std::string& Nenner, int32_t sN, const std::string& Unten) {
-  const float s2 = Stop(Dok, 2);
+  const float s2 = Spalte(Dok, 2);
   RelationsKasten(Dok, QP, j);
   Dok.WaagerechterBruchstrich_Alt(QP, s2, j, Zaehler, Nenner, sZ, sN);
-  Text(Dok, QP, Stop(Dok, 3), j, std::string(TPdfDokument::KleinerGleich));
-  Text(Dok, QP, Stop(Dok, 4), j, Lit("1,0"));
+  Text(Dok, QP, Spalte(Dok, 3), j, std::string(TPdfDokument::KleinerGleich));
+  Text(Dok, QP, Spalte(Dok, 4), j, Zahl("1,0"));
   Index(Dok, QP, s2 + 2, j - 1, "d");
   Index(Dok, QP, s2 + 2, j + 1.5f, Unten);
 }
@@ -38,10 +38,10 @@ void Relation(const TPdfDokument& Dok, PdfWriter& QP, float j, const std::string
 void Nachweis_DruckZugAnker(const TPdfDokument& Dok, PdfWriter& QP, const TDruckZugAnker& DZA,
                             const std::string& Pl, const std::string&, float) {
   const float zh = Dok.zh;
-  const float s4 = Stop(Dok, 4), s9 = Stop(Dok, 9);
+  const float s4 = Spalte(Dok, 4), s9 = Spalte(Dok, 9);
   QP.SetTextColor(0, 0, 0);
 
-  Text(Dok, QP, Stop(Dok, 1), 30, DZA.GetDZAName(false), 0);
+  Text(Dok, QP, Spalte(Dok, 1), 30, DZA.GetDZAName(false), 0);
   Text(Dok, QP, s9, 30, "Maßgebende Position: " + Pl, 5);
   Text(Dok, QP, 146, 12.5f, DZA.DZAName, 5);
   Text(Dok, QP, s9, 40, "Material: ", 5);
@@ -97,11 +97,11 @@ void Nachweis_DruckZugAnker(const TPdfDokument& Dok, PdfWriter& QP, const TDruck
     z.Index = "3";
     z.IndexDx = 1.5f;
     z.Term1 = "l  + ";
-    z.Z1 = Lit("L  - (d  - 0,2 cm)");
+    z.Z1 = Zahl("L  - (d  - 0,2 cm)");
     z.N1 = "2";
     z.Term2 = Cm(DZA.l1()) + " cm + ";
     z.Z2 = Cm(DZA.GetLanglochLaenge()) + " cm - (" + Cm(DZA.GetLanglochBreite()) +
-           Lit(" cm - 0,2 cm)");
+           Zahl(" cm - 0,2 cm)");
     z.N2 = "2";
     z.Wert = Cm(DZA.LochAbstand()) + " cm";
     z.Info = "{Abstand 3}";
@@ -243,10 +243,10 @@ void Nachweis_DruckZugAnker(const TPdfDokument& Dok, PdfWriter& QP, const TDruck
     z.SymbolStil = 4;
     z.Index = "d";
     z.IndexDx = 1.5f;
-    z.Term1 = Lit("1,5 * ");
+    z.Term1 = Zahl("1,5 * ");
     z.Z1 = "F  ";
     z.N1 = "t  * (b   - d  )";
-    z.Term2 = Lit("1,5 * ");
+    z.Term2 = Zahl("1,5 * ");
     z.Z2 = Kn(std::fabs(Z));
     z.N2 = Cm(DZA.GetPDicke()) + " cm * (" + Cm(DZA.GetPBreite()) + " cm - " +
            Cm(DZA.GetDuebel() + 2) + " cm)";
@@ -283,7 +283,7 @@ void Nachweis_DruckZugAnker(const TPdfDokument& Dok, PdfWriter& QP, const TDruck
     const float n1 = Breite(Dok, QP, z.N1), z1 = Breite(Dok, QP, z.Z1);
     const float n2 = Breite(Dok, QP, z.N2), z2 = Breite(Dok, QP, z.Z2 + " cm\u00B2");
     const float x1 = s4 + (z1 > n1 ? (z1 - n1) / 2 : 0.0f);
-    const float x2 = Stop(Dok, 6) + (z2 > n2 ? (z2 - n2) / 2 : 0.0f);
+    const float x2 = Spalte(Dok, 6) + (z2 > n2 ? (z2 - n2) / 2 : 0.0f);
     const float vor = Breite(Dok, QP, vorW);
     const float xG = x1 + Breite(Dok, QP, vorW + hinterW);
     FormelZeile(Dok, QP, z, j);

@@ -38,8 +38,8 @@ float DurchstanzLast(const TDruckschraube& DS) {
 // The head lines of page 1.
 void Kopf(const TPdfDokument& Dok, PdfWriter& QP, const TDruckschraube& DS,
           const std::string& Pl) {
-  const float s9 = Stop(Dok, 9);
-  Text(Dok, QP, Stop(Dok, 1), 30, DS.GetAnkerName(), 0);
+  const float s9 = Spalte(Dok, 9);
+  Text(Dok, QP, Spalte(Dok, 1), 30, DS.GetAnkerName(), 0);
   Text(Dok, QP, s9, 30, "Maßgebende Position: " + Pl, 5);
   Text(Dok, QP, 146, 12.5f, DS.DetailName, 5);
   Text(Dok, QP, s9, 40, "Material: ", 5);
@@ -64,7 +64,7 @@ void KnickBruch(const TPdfDokument& Dok, PdfWriter& QP, float x, float y, float 
 void Nachweis_Druckschraube(const TPdfDokument& Dok, PdfWriter& QP, const TDruckschraube& DS,
                             const std::string& Pl, const std::string&, float) {
   const float zh = Dok.zh;
-  const float s4 = Stop(Dok, 4);
+  const float s4 = Spalte(Dok, 4);
   QP.SetTextColor(0, 0, 0);
   Kopf(Dok, QP, DS, Pl);
 
@@ -167,9 +167,9 @@ void Nachweis_Druckschraube(const TPdfDokument& Dok, PdfWriter& QP, const TDruck
   Ueberschrift(Dok, QP, "4.1 Knicknachweis", j);
   j += 2 * zh;
   RelationsKasten(Dok, QP, j);
-  KnickBruch(Dok, QP, Stop(Dok, 2), j, 1, 1.5f, 1, 5);
-  Text(Dok, QP, Stop(Dok, 3) + 5, j, std::string(TPdfDokument::KleinerGleich));
-  Text(Dok, QP, s4 + 5, j, Lit("1,0"));
+  KnickBruch(Dok, QP, Spalte(Dok, 2), j, 1, 1.5f, 1, 5);
+  Text(Dok, QP, Spalte(Dok, 3) + 5, j, std::string(TPdfDokument::KleinerGleich));
+  Text(Dok, QP, s4 + 5, j, Zahl("1,0"));
   j += 1.5f * zh;
 
   // Slenderness.
@@ -232,7 +232,7 @@ void Nachweis_Druckschraube(const TPdfDokument& Dok, PdfWriter& QP, const TDruck
     Text(Dok, QP, s4, j, "p", 11);
     Index(Dok, QP, s4 + b.w + 2, j + 1.5f, "y,k");
     Dok.Wurzelzeichen_Alt(QP, s4 + b.w - 0.5f, j + 0.5f, z.Z1 + "0", 2, 6);
-    Dok.Wurzelzeichen_Alt(QP, Stop(Dok, 6) + b.w2 - 0.5f, j + 0.5f, z.Z2 + " cm\u00B2 0", 2, 12);
+    Dok.Wurzelzeichen_Alt(QP, Spalte(Dok, 6) + b.w2 - 0.5f, j + 0.5f, z.Z2 + " cm\u00B2 0", 2, 12);
   }
   j += 1.5f * zh + zh;
   {
@@ -249,7 +249,7 @@ void Nachweis_Druckschraube(const TPdfDokument& Dok, PdfWriter& QP, const TDruck
     z.Wert = R(DS.lamdak(), 2);
     z.Info = "{bezogener Schlankheitsgrad}";
     const TZeilenBreiten b = FormelZeile(Dok, QP, z, j);
-    Querstrich(QP, Stop(Dok, 2), j - 2);
+    Querstrich(QP, Spalte(Dok, 2), j - 2);
     Index(Dok, QP, s4 + b.w + 1.5f, j - 1, "k");
     Index(Dok, QP, s4 + b.w + 1.5f, j + 1.5f, "a");
   }
@@ -257,7 +257,7 @@ void Nachweis_Druckschraube(const TPdfDokument& Dok, PdfWriter& QP, const TDruck
   j += 0.5f * zh;
 
   // Buckling curve c.
-  Text(Dok, QP, Stop(Dok, 1), j, "Knickspannungslinie c", 5);
+  Text(Dok, QP, Spalte(Dok, 1), j, "Knickspannungslinie c", 5);
   j += zh;
   const std::string lk = R(DS.lamdak(), 2);
   const std::string K = R(DS.BeiwertK(), 2);
@@ -273,15 +273,15 @@ void Nachweis_Druckschraube(const TPdfDokument& Dok, PdfWriter& QP, const TDruck
   {
     // The template leaves a gap for alpha and each lambda with its bar and
     // index; the letters stand at the measured starts of the gaps.
-    const std::string vorA = Lit("0,5 * [ 1 + ");
+    const std::string vorA = Zahl("0,5 * [ 1 + ");
     const std::string gapA = Luecke(Dok, QP, BuchstabeMitIndex(Dok, QP, "a", ""));
     const std::string gapL = Luecke(Dok, QP, BuchstabeMitIndex(Dok, QP, "l", "k"));
     const std::string vorL1 = vorA + gapA + "* ( ";
-    const std::string vorL2 = vorL1 + gapL + Lit("- 0,13 ) + ");
+    const std::string vorL2 = vorL1 + gapL + Zahl("- 0,13 ) + ");
     TFormelZeile z;
     z.Symbol = "k";
     z.Term1 = vorL2 + gapL + "\u00B2 ]";
-    z.Term2 = Lit("0,5 * [ 1 + ") + R(DS.GetalphaWert(), 2) + " * (" + lk + Lit(" - 0,13 ) + ") +
+    z.Term2 = Zahl("0,5 * [ 1 + ") + R(DS.GetalphaWert(), 2) + " * (" + lk + Zahl(" - 0,13 ) + ") +
               lk + "\u00B2 ]";
     z.Wert = K;
     z.v2 = 13;
@@ -318,7 +318,7 @@ void Nachweis_Druckschraube(const TPdfDokument& Dok, PdfWriter& QP, const TDruck
     z.Wert = R(DS.kappa(), 2);
     const float xW = s4 + Breite(Dok, QP, vorW + gapW) - 0.3f;
     const float xL = s4 + Breite(Dok, QP, vorL);
-    const float xW2 = Stop(Dok, 6) + Breite(Dok, QP, vorW2 + gapW) - 0.3f;
+    const float xW2 = Spalte(Dok, 6) + Breite(Dok, QP, vorW2 + gapW) - 0.3f;
     FormelZeile(Dok, QP, z, j);
     Dok.Wurzelzeichen_Alt(QP, xW, j + 2.2f, "k\u00B2 - " + gapL + "\u00B2", 2, 3);
     Text(Dok, QP, xL, j + 1.5f, "l", 11);
@@ -333,10 +333,10 @@ void Nachweis_Druckschraube(const TPdfDokument& Dok, PdfWriter& QP, const TDruck
     z.Index = "pld";
     z.Term1 = "A  * ";
     z.Z1 = "f   ";
-    z.N1 = Lit("1,1  ");
+    z.N1 = Zahl("1,1  ");
     z.Term2 = R(DS.Spannungsquerschnitt(), 2) + " cm\u00B2 * ";
     z.Z2 = R(DS.GetMaterialStreckgrenze(), 2);
-    z.N2 = Lit("1,1");
+    z.N2 = Zahl("1,1");
     z.Einheit2Z = true;
     z.Wert = Kn(DS.DruckkraftPlastisch());
     FormelZeile(Dok, QP, z, j);
@@ -353,10 +353,10 @@ void Nachweis_Druckschraube(const TPdfDokument& Dok, PdfWriter& QP, const TDruck
     z.N2 = Kn(DS.DruckkraftPlastisch()) + " * " + R(DS.kappa(), 2);
     z.Wert = R(eta, 2);
     FormelZeile(Dok, QP, z, j);
-    Text(Dok, QP, Stop(Dok, 3), j, "=");
+    Text(Dok, QP, Spalte(Dok, 3), j, "=");
     KnickBruch(Dok, QP, s4, j, 1, 2, 1.5f, 5);
   }
-  Dok.Nachweishaken(QP, Stop(Dok, 9), j, eta, 5.5f, 0);
+  Dok.Nachweishaken(QP, Spalte(Dok, 9), j, eta, 5.5f, 0);
   Dok.Schriftartsetzen(QP, 2);
 }
 
@@ -364,7 +364,7 @@ void Nachweis_Druckschraube_S2(const TPdfDokument& Dok, PdfWriter& QP, const TDr
                                const std::string&, const std::string& Beton, float Betonguete,
                                float FTHoehe, float FTBreite, float FTDicke) {
   const float zh = Dok.zh;
-  const float s2 = Stop(Dok, 2), s4 = Stop(Dok, 4), s6 = Stop(Dok, 6);
+  const float s2 = Spalte(Dok, 2), s4 = Spalte(Dok, 4), s6 = Spalte(Dok, 6);
   QP.SetTextColor(0, 0, 0);
   Text(Dok, QP, 146, 12.5f, DS.DetailName, 5);
 
@@ -373,8 +373,8 @@ void Nachweis_Druckschraube_S2(const TPdfDokument& Dok, PdfWriter& QP, const TDr
   j += 2 * zh;
   RelationsKasten(Dok, QP, j);
   Dok.WaagerechterBruchstrich_Alt(QP, s2, j, "D    ", "D    ", 2, 2);
-  Text(Dok, QP, Stop(Dok, 3) + 5, j, std::string(TPdfDokument::KleinerGleich));
-  Text(Dok, QP, s4 + 5, j, Lit("1,0"));
+  Text(Dok, QP, Spalte(Dok, 3) + 5, j, std::string(TPdfDokument::KleinerGleich));
+  Text(Dok, QP, s4 + 5, j, Zahl("1,0"));
   Index(Dok, QP, s2 + 2, j - 1, "d");
   Index(Dok, QP, s2 + 2, j + 1.5f, "Rdu");
   j += 1.5f * zh;
@@ -406,7 +406,7 @@ void Nachweis_Druckschraube_S2(const TPdfDokument& Dok, PdfWriter& QP, const TDr
     TFormelZeile z;
     z.Symbol = "a";
     z.SymbolStil = 4;
-    z.Wert = Lit("0,85");
+    z.Wert = Zahl("0,85");
     z.Info = "{Normalbeton}";
     zeile(z);
   }
@@ -416,7 +416,7 @@ void Nachweis_Druckschraube_S2(const TPdfDokument& Dok, PdfWriter& QP, const TDr
     z.Symbol = "g";
     z.SymbolStil = 4;
     z.Index = "c";
-    z.Wert = Lit("1,5");
+    z.Wert = Zahl("1,5");
     z.Info = "{Teilsicherheitsbeiwert}";
     zeile(z);
   }
@@ -429,9 +429,9 @@ void Nachweis_Druckschraube_S2(const TPdfDokument& Dok, PdfWriter& QP, const TDr
     z.Z1 = "f   ";
     z.N1 = "g   ";
     z.N1Stil = 4;
-    z.Term2 = Lit("0,85 * ");
+    z.Term2 = Zahl("0,85 * ");
     z.Z2 = fck;
-    z.N2 = Lit("1,5");
+    z.N2 = Zahl("1,5");
     z.Einheit2Z = true;
     z.Wert = fcd;
     z.WertEinheit = true;
@@ -526,7 +526,7 @@ void Nachweis_Druckschraube_S2(const TPdfDokument& Dok, PdfWriter& QP, const TDr
     Index(Dok, QP, s4 + 3, j - 1, "d");
     Index(Dok, QP, s4 + 2, j + 2, "Rdu");
   }
-  Dok.Nachweishaken(QP, Stop(Dok, 9), j, etaP, 5.5f, 0);
+  Dok.Nachweishaken(QP, Spalte(Dok, 9), j, etaP, 5.5f, 0);
   j += 1.5f * zh;  // the row's own advance
   j += 1.5f * zh;  // and the space after the mark
 
@@ -536,7 +536,7 @@ void Nachweis_Druckschraube_S2(const TPdfDokument& Dok, PdfWriter& QP, const TDr
   if (DVP.GetDurchmesser() != 0) {
     for (const char* t : {"Durch die Anordnung einer Druckverteilerplatte (DVP)",
                           "kann der Durchstanzkegel vergrößert werden."}) {
-      Text(Dok, QP, Stop(Dok, 1), j, t);
+      Text(Dok, QP, Spalte(Dok, 1), j, t);
       j += zh;
     }
     j += 6 * zh;  // the sketch with the punching cone
@@ -545,7 +545,7 @@ void Nachweis_Druckschraube_S2(const TPdfDokument& Dok, PdfWriter& QP, const TDr
           "(Plattenbewehrung, Betondeckung, Durchstanzbewehrung, Betongüte, Randabstände etc.)",
           "seperat vom zuständigen Planer nach dem aktuellen Stand der Technik und",
           "Normen zu führen."}) {
-      Text(Dok, QP, Stop(Dok, 1), j, t);
+      Text(Dok, QP, Spalte(Dok, 1), j, t);
       j += zh;
     }
     j += 1.5f * zh;
@@ -569,7 +569,7 @@ void Nachweis_Druckschraube_S2(const TPdfDokument& Dok, PdfWriter& QP, const TDr
       j += zh;
     }
   } else {
-    Text(Dok, QP, Stop(Dok, 1), j,
+    Text(Dok, QP, Spalte(Dok, 1), j,
          "Das Einbauteil wir durch die allgemeine bauaufsichtliche Zulassung Z-00.0-0000 "
          "geregelt. Es wird überprüft ob die geforderten Randbedingungen eingehalten sind.");
     j += zh;
@@ -577,8 +577,8 @@ void Nachweis_Druckschraube_S2(const TPdfDokument& Dok, PdfWriter& QP, const TDr
     for (const char* B : {"D    ", "Z    "}) {
       RelationsKasten(Dok, QP, j);
       Dok.WaagerechterBruchstrich_Alt(QP, s2, j, B, B, 2, 2);
-      Text(Dok, QP, Stop(Dok, 3) + 5, j, std::string(TPdfDokument::KleinerGleich));
-      Text(Dok, QP, s4 + 5, j, Lit("1,0"));
+      Text(Dok, QP, Spalte(Dok, 3) + 5, j, std::string(TPdfDokument::KleinerGleich));
+      Text(Dok, QP, s4 + 5, j, Zahl("1,0"));
       Index(Dok, QP, s2 + 2, j - 1, "d");
       Index(Dok, QP, s2 + 2, j + 1.5f, "Rd");
       j += B[0] == 'D' ? 2 * zh : 1.5f * zh;
@@ -634,7 +634,7 @@ void Nachweis_Druckschraube_S2(const TPdfDokument& Dok, PdfWriter& QP, const TDr
       zeile(z);
       Index(Dok, QP, s4 + 1.5f, j - 1, "d");
       Index(Dok, QP, s4 + 1.5f, j + 2, "Rd");
-      Dok.Nachweishaken(QP, Stop(Dok, 9), j, etaD, 5.5f, 0);
+      Dok.Nachweishaken(QP, Spalte(Dok, 9), j, etaD, 5.5f, 0);
     }
     j += 1.5f * zh;
     const float etaZ = DS.Nachweis_HuelseZiehen();
@@ -656,7 +656,7 @@ void Nachweis_Druckschraube_S2(const TPdfDokument& Dok, PdfWriter& QP, const TDr
       zeile(z);
       Index(Dok, QP, s4 + 1.5f, j - 1, "d");
       Index(Dok, QP, s4 + 1.5f, j + 2, "Rd");
-      if (zug) Dok.Nachweishaken(QP, Stop(Dok, 9), j, etaZ, 5.5f, 0);
+      if (zug) Dok.Nachweishaken(QP, Spalte(Dok, 9), j, etaZ, 5.5f, 0);
     }
     j += 1.5f * zh;
   }
@@ -664,7 +664,7 @@ void Nachweis_Druckschraube_S2(const TPdfDokument& Dok, PdfWriter& QP, const TDr
   j += 1.5f * zh;
   Ueberschrift(Dok, QP, "5. Anmerkung", j);
   j += zh;
-  Text(Dok, QP, Stop(Dok, 1), j,
+  Text(Dok, QP, Spalte(Dok, 1), j,
        "Spalt- und Randzugkräfte müssen durch die Bewehrung aufgenommen werden.");
   Dok.Schriftartsetzen(QP, 2);
 }

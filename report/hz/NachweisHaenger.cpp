@@ -21,11 +21,11 @@ namespace {
 // The formula box and relation F_V,d / (V_R,d * k) <= 1,0 on the line y.
 void MontageRelation(const TPdfDokument& Dok, PdfWriter& QP, float y) {
   RelationsKasten(Dok, QP, y);
-  Dok.WaagerechterBruchstrich_Alt(QP, Stop(Dok, 2), y, "F   ", "V     * k", 2, 2);
-  Text(Dok, QP, Stop(Dok, 4) + 5, y, Lit("1,0"));
-  Text(Dok, QP, Stop(Dok, 3) + 5, y, std::string(TPdfDokument::KleinerGleich));
-  Index(Dok, QP, Stop(Dok, 2) + 3.5f, y - 1, "V,d");
-  Index(Dok, QP, Stop(Dok, 2) + 1.5f, y + 1.5f, "R,d");
+  Dok.WaagerechterBruchstrich_Alt(QP, Spalte(Dok, 2), y, "F   ", "V     * k", 2, 2);
+  Text(Dok, QP, Spalte(Dok, 4) + 5, y, Zahl("1,0"));
+  Text(Dok, QP, Spalte(Dok, 3) + 5, y, std::string(TPdfDokument::KleinerGleich));
+  Index(Dok, QP, Spalte(Dok, 2) + 3.5f, y - 1, "V,d");
+  Index(Dok, QP, Spalte(Dok, 2) + 1.5f, y + 1.5f, "R,d");
 }
 
 // The three rows of the resistance, the angle correction and the
@@ -60,11 +60,11 @@ void MontageZeilen(const TPdfDokument& Dok, PdfWriter& QP, const THaengezuganker
   kz.Z2 = "tan " + R(HZ.StandardWinkel, 2) + "\u00B0";
   kz.N2 = "tan " + R(HZ.GetWinkel(), 2) + "\u00B0";
   kz.Wert = ktext;
-  kz.Info = "{Korrekturwert k < " + Lit("1,0") + "}";
+  kz.Info = "{Korrekturwert k < " + Zahl("1,0") + "}";
   FormelZeile(Dok, QP, kz, y);
-  Text(Dok, QP, Stop(Dok, 4) + 5, y - 1.5f, "a", 11);
-  Text(Dok, QP, Stop(Dok, 4) + 3.5f, y + 1.5f, "a", 11);
-  Index(Dok, QP, Stop(Dok, 4) + 5.5f, y + 2, "vorh.");
+  Text(Dok, QP, Spalte(Dok, 4) + 5, y - 1.5f, "a", 11);
+  Text(Dok, QP, Spalte(Dok, 4) + 3.5f, y + 1.5f, "a", 11);
+  Index(Dok, QP, Spalte(Dok, 4) + 5.5f, y + 2, "vorh.");
   y += 1.5f * zh;
 
   TFormelZeile e;
@@ -76,9 +76,9 @@ void MontageZeilen(const TPdfDokument& Dok, PdfWriter& QP, const THaengezuganker
   e.N2 = vrd + " * " + ktext;
   e.Wert = R(Eta, 2);
   FormelZeile(Dok, QP, e, y);
-  Index(Dok, QP, Stop(Dok, 4) + 3, y - 1, "V,d");
-  Index(Dok, QP, Stop(Dok, 4) + 1.5f, y + 1.5f, "R,d");
-  Dok.Nachweishaken(QP, Stop(Dok, 9), y, Eta, 5.5f, 0);
+  Index(Dok, QP, Spalte(Dok, 4) + 3, y - 1, "V,d");
+  Index(Dok, QP, Spalte(Dok, 4) + 1.5f, y + 1.5f, "R,d");
+  Dok.Nachweishaken(QP, Spalte(Dok, 9), y, Eta, 5.5f, 0);
   y += 1.5f * zh;
 }
 
@@ -107,13 +107,13 @@ void VergleichsZeile(const TPdfDokument& Dok, PdfWriter& QP, const std::string& 
 void Nachweis_Haengezuganker(const TPdfDokument& Dok, PdfWriter& QP, const THaengezuganker& HZ,
                              const std::string& Pl, float FTBreite, float FTHoehe, float FTDicke) {
   const float zh = Dok.zh;
-  const float s9 = Stop(Dok, 9);
+  const float s9 = Spalte(Dok, 9);
   const bool PKHE = Contains(HZ.Einbauteil, "PK-HE");
   QP.SetTextColor(0, 0, 0);
 
   // Head: the hanger, the governing panel, the detail name in the frame's
   // position cell, material and cast-in part.
-  Text(Dok, QP, Stop(Dok, 1), 30, HZ.GetAnkerName(), 0);
+  Text(Dok, QP, Spalte(Dok, 1), 30, HZ.GetAnkerName(), 0);
   Text(Dok, QP, s9, 30, "Maßgebende Position: " + Pl, 5);
   Text(Dok, QP, 146, 12.5f, HZ.DetailName, 5);
   Text(Dok, QP, s9, 40, "Material: ", 5);
@@ -140,13 +140,13 @@ void Nachweis_Haengezuganker(const TPdfDokument& Dok, PdfWriter& QP, const THaen
   fd.Index = "V,d";
   fd.IndexDx = 1.5f;
   fd.Term1 = "F   * ";
-  fd.Term2 = last + " * " + Lit("1,35");
+  fd.Term2 = last + " * " + Zahl("1,35");
   fd.Wert = R(static_cast<float>(static_cast<double>(HZ.GetLast()) * 1.35), 2) + " kN";
   fd.Info = "{Belastung Vertikal Designlast}";
   FormelZeile(Dok, QP, fd, y);
-  Index(Dok, QP, Stop(Dok, 4) + 1.5f, y + 0.5f, "V");
-  Text(Dok, QP, Stop(Dok, 4) + 5, y, "g", 4);
-  Index(Dok, QP, Stop(Dok, 4) + 6.5f, y + 0.5f, "G");
+  Index(Dok, QP, Spalte(Dok, 4) + 1.5f, y + 0.5f, "V");
+  Text(Dok, QP, Spalte(Dok, 4) + 5, y, "g", 4);
+  Index(Dok, QP, Spalte(Dok, 4) + 6.5f, y + 0.5f, "G");
   y += zh;
   y += zh;
 
@@ -184,7 +184,7 @@ void Nachweis_Haengezuganker(const TPdfDokument& Dok, PdfWriter& QP, const THaen
   if (PKHE) {
     Ueberschrift(Dok, QP, "3.1 Materialkenngrößen", y);
     y += zh;
-    Text(Dok, QP, Stop(Dok, 1), y,
+    Text(Dok, QP, Spalte(Dok, 1), y,
          "Die verwendeten Materialkenngrößen sind der entsprechenden Zulassung zu entnehmen.");
     y += 1.5f * zh;
   }
@@ -192,7 +192,7 @@ void Nachweis_Haengezuganker(const TPdfDokument& Dok, PdfWriter& QP, const THaen
   Ueberschrift(Dok, QP, "4.0 Nachweise", y);
   y += zh;
   if (PKHE) {
-    Text(Dok, QP, Stop(Dok, 1), y,
+    Text(Dok, QP, Spalte(Dok, 1), y,
          "Das Einbauteil wir durch die allgemeine bauaufsichtliche Zulassung Z-00.0-0000 "
          "geregelt. Es wird überprüft ob die geforderten Randbedingungen eingehalten sind.");
     y += 1.5f * zh;

@@ -7,14 +7,6 @@
 
 namespace karvelo::hznachweis {
 
-float Stop(const TPdfDokument& Dok, int32_t k) {
-  return Dok.tabs.at(static_cast<std::size_t>(k));
-}
-
-std::string Lit(std::string_view Text) { return ReplaceAll(Text, ",", Dezimaltrenner()); }
-
-std::string R(float Zahl, int32_t Stellen) { return Runden(Zahl, Stellen); }
-
 std::string Cm(float mm, int32_t Stellen) { return Runden(mm / 10, Stellen); }
 
 float Breite(const TPdfDokument& Dok, PdfWriter& QP, const std::string& Text, int32_t Stil) {
@@ -51,7 +43,7 @@ void Index(const TPdfDokument& Dok, PdfWriter& QP, float x, float y, const std::
 }
 
 void Ueberschrift(const TPdfDokument& Dok, PdfWriter& QP, const std::string& Text, float y) {
-  hznachweis::Text(Dok, QP, Stop(Dok, 1), y, Text, 15);
+  hznachweis::Text(Dok, QP, Spalte(Dok, 1), y, Text, 15);
 }
 
 void EinheitBruch(const TPdfDokument& Dok, PdfWriter& QP, float x, float y) {
@@ -64,7 +56,8 @@ void Querstrich(PdfWriter& QP, float x, float y) {
 }
 
 void RelationsKasten(const TPdfDokument& Dok, PdfWriter& QP, float y) {
-  Dok.Formelkasten(QP, Stop(Dok, 2) - 1, y - Dok.zh, Stop(Dok, 5) - Stop(Dok, 2), 1.5f * Dok.zh);
+  Dok.Formelkasten(QP, Spalte(Dok, 2) - 1, y - Dok.zh, Spalte(Dok, 5) - Spalte(Dok, 2),
+                   1.5f * Dok.zh);
   QP.SetFillColor(1, 1, 1);
 }
 
@@ -73,23 +66,23 @@ TZeilenBreiten FormelZeile(const TPdfDokument& Dok, PdfWriter& QP, const TFormel
   TZeilenBreiten b;
   QP.SetTextColor(0, 0, 0);
   QP.SetTextAlign(0);
-  Text(Dok, QP, Stop(Dok, 2), y, Z.Symbol, Z.SymbolStil);
-  Index(Dok, QP, Stop(Dok, 2) + Z.IndexDx, y + 0.5f, Z.Index);
+  Text(Dok, QP, Spalte(Dok, 2), y, Z.Symbol, Z.SymbolStil);
+  Index(Dok, QP, Spalte(Dok, 2) + Z.IndexDx, y + 0.5f, Z.Index);
 
   const bool erster = !Z.Term1.empty() || !Z.Z1.empty() || !Z.N1.empty();
   const bool zweiter = !Z.Term2.empty() || !Z.Z2.empty() || !Z.N2.empty();
   b.w = Breite(Dok, QP, Z.Term1);
   b.w2 = Breite(Dok, QP, Z.Term2);
-  if (erster) Text(Dok, QP, Stop(Dok, 3), y, "=");
-  Text(Dok, QP, Stop(Dok, 4), y, Z.Term1);
-  Dok.WaagerechterBruchstrich_Alt(QP, Stop(Dok, 4) + b.w, y, Z.Z1, Z.N1, Z.Z1Stil, Z.N1Stil);
+  if (erster) Text(Dok, QP, Spalte(Dok, 3), y, "=");
+  Text(Dok, QP, Spalte(Dok, 4), y, Z.Term1);
+  Dok.WaagerechterBruchstrich_Alt(QP, Spalte(Dok, 4) + b.w, y, Z.Z1, Z.N1, Z.Z1Stil, Z.N1Stil);
 
   if (!Z.Trenner5.empty()) {
-    Text(Dok, QP, Stop(Dok, 5) + Z.v2, y, Z.Trenner5, Z.Trenner5Stil);
+    Text(Dok, QP, Spalte(Dok, 5) + Z.v2, y, Z.Trenner5, Z.Trenner5Stil);
   } else if (zweiter) {
-    Text(Dok, QP, Stop(Dok, 5) + Z.v2, y, "=");
+    Text(Dok, QP, Spalte(Dok, 5) + Z.v2, y, "=");
   }
-  const float x6 = Stop(Dok, 6) + Z.v2;
+  const float x6 = Spalte(Dok, 6) + Z.v2;
   Text(Dok, QP, x6, y, Z.Term2);
   Index(Dok, QP, x6 + 1.5f, y + 0.5f, Z.Index2);
   if (Z.Einheit2Z || Z.Einheit2N) {
@@ -107,16 +100,16 @@ TZeilenBreiten FormelZeile(const TPdfDokument& Dok, PdfWriter& QP, const TFormel
     const float nenner = Breite(Dok, QP, Z.Einheit2N ? Z.N2 + kEinheit : Z.N2);
     const float ende = x6 + b.w2 + (zaehler > nenner ? zaehler : nenner);
     const float luft = 1.5f;
-    if (ende + luft > Stop(Dok, 7) + vE) vE = ende + luft - Stop(Dok, 7);
+    if (ende + luft > Spalte(Dok, 7) + vE) vE = ende + luft - Spalte(Dok, 7);
   }
-  if (!Z.Symbol.empty() && !Z.Wert.empty()) Text(Dok, QP, Stop(Dok, 7) + vE, y, "=");
-  Text(Dok, QP, Stop(Dok, 8) + vE, y, Z.Wert);
+  if (!Z.Symbol.empty() && !Z.Wert.empty()) Text(Dok, QP, Spalte(Dok, 7) + vE, y, "=");
+  Text(Dok, QP, Spalte(Dok, 8) + vE, y, Z.Wert);
   if (Z.WertEinheit && !Z.Wert.empty()) {
-    EinheitBruch(Dok, QP, Stop(Dok, 8) + vE + Breite(Dok, QP, Z.Wert) + 1, y);
+    EinheitBruch(Dok, QP, Spalte(Dok, 8) + vE + Breite(Dok, QP, Z.Wert) + 1, y);
   }
   if (!Z.Info.empty()) {
     QP.SetTextColor(0.6, 0.6, 0.6);
-    Text(Dok, QP, Stop(Dok, 9), y, Z.Info);
+    Text(Dok, QP, Spalte(Dok, 9), y, Z.Info);
     QP.SetTextColor(0, 0, 0);
   }
   Dok.Schriftartsetzen(QP, 2);

@@ -17,21 +17,19 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "report/framework/PdfDokument.h"
+#include "report/kit/Formelsatz.h"
 
 namespace karvelo::hznachweis {
 
-// Column stop k (1..9) of the document; raises std::out_of_range when the
-// document has fewer stops.
-float Stop(const TPdfDokument& Dok, int32_t k);
-
-// A fixed number of a formula ("1,35", "0,2 cm") with the decimal comma
-// replaced by the separator chosen at start.
-std::string Lit(std::string_view Text);
+// From the formula kit: the column stop k (1..9) of the document, a fixed
+// number of a formula ("1,35", "0,2 cm") with the separator chosen at start,
 // Runden (Zahl, Stellen).
-std::string R(float Zahl, int32_t Stellen);
+using formelsatz::R;
+using formelsatz::Spalte;
+using formelsatz::Zahl;
+
 // A length given in mm, printed in cm with Stellen decimals.
 std::string Cm(float mm, int32_t Stellen = 1);
 

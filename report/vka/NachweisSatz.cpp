@@ -9,7 +9,8 @@
 
 namespace {
 
-float Tab(const TPdfDokument& Dok, int32_t i) { return Dok.tabs.at(static_cast<std::size_t>(i)); }
+using formelsatz::Blanks;
+using formelsatz::Spalte;
 
 float Groesste(const std::vector<float>& v) {
   float m = 0;
@@ -47,13 +48,13 @@ void VKASeitenkopf(const TPdfDokument& Dok, PdfWriter& QP, const TSchieneFertigt
 void BlockTitel(const TPdfDokument& Dok, PdfWriter& QP, const std::string& Nummer,
                 int32_t TitelId, float& j) {
   Dok.SchriftartsetzenNeu(QP, 0);
-  QP.DrawText(Tab(Dok, 1), j, Nummer + " " + VKAText(TitelId));
+  QP.DrawText(Spalte(Dok, 1), j, Nummer + " " + VKAText(TitelId));
   j += Dok.zh;
 }
 
 void BlockUnterTitel(const TPdfDokument& Dok, PdfWriter& QP, int32_t TextId, float& j) {
   Dok.SchriftartsetzenNeu(QP, 14);
-  QP.DrawText(Tab(Dok, 2), j, VKAText(TextId));
+  QP.DrawText(Spalte(Dok, 2), j, VKAText(TextId));
   j += Dok.zh;
 }
 
@@ -61,11 +62,11 @@ void Referenz(const TPdfDokument& Dok, PdfWriter& QP, const std::string& Text, f
   if (Text.empty()) return;
   Dok.SchriftartsetzenNeu(QP, 5);
   // A reference longer than the room up to the frame is set smaller.
-  const double platz = 193 - Tab(Dok, 9);
+  const double platz = 193 - Spalte(Dok, 9);
   const double w = QP.GetTextWidth(Text);
   if (w > platz) QP.SetTextSize(QP.TextSize() * platz / w);
   QP.SetTextColor(0.6, 0.6, 0.6);
-  QP.DrawText(Tab(Dok, 9), y, Text);
+  QP.DrawText(Spalte(Dok, 9), y, Text);
   QP.SetTextColor(0, 0, 0);
 }
 
@@ -73,26 +74,26 @@ std::string ETAReferenz(int32_t AnhangId) { return "{ETA-00/0000" + VKAText(Anha
 
 void EntfaelltSatz(const TPdfDokument& Dok, PdfWriter& QP, int32_t TextId, float j) {
   Dok.SchriftartsetzenNeu(QP, 5);
-  QP.DrawText(Tab(Dok, 2), j, VKAText(TextId));
+  QP.DrawText(Spalte(Dok, 2), j, VKAText(TextId));
 }
 
-std::string Blanks(int32_t N) { return std::string(static_cast<std::size_t>(std::max(N, 0)), ' '); }
+std::string EN(const std::string& Stelle) { return "{EN 1992-4:2018, " + Stelle + "}"; }
 
 void FormelKopf(const TPdfDokument& Dok, PdfWriter& QP, const TFormelKopf& K, float& j) {
   QP.SetTextColor(0, 0, 0);
-  Dok.Formelkasten(QP, Tab(Dok, 2) - 1, j - 5, Dok.kw, Dok.zh + 1);
+  Dok.Formelkasten(QP, Spalte(Dok, 2) - 1, j - 5, Dok.kw, Dok.zh + 1);
   Dok.SchriftartsetzenNeu(QP, 5);
-  QP.DrawText(Tab(Dok, 2), j, K.Buchstabe);
-  QP.DrawText(Tab(Dok, 4), j, K.Buchstabe);
-  QP.DrawText(Tab(Dok, 5) + K.GleichDx, j, "=");
-  QP.DrawText(Tab(Dok, 3), j, std::string(TPdfDokument::KleinerGleich));
+  QP.DrawText(Spalte(Dok, 2), j, K.Buchstabe);
+  QP.DrawText(Spalte(Dok, 4), j, K.Buchstabe);
+  QP.DrawText(Spalte(Dok, 5) + K.GleichDx, j, "=");
+  QP.DrawText(Spalte(Dok, 3), j, std::string(TPdfDokument::KleinerGleich));
   Dok.SchriftartsetzenNeu(QP, 2);
-  QP.DrawText(Tab(Dok, 2) + K.dx, j + Dok.i_u, K.LastUnten);
-  QP.DrawText(Tab(Dok, 2) + K.dx, j - Dok.i_o, K.LastOben);
-  QP.DrawText(Tab(Dok, 4) + K.dx, j + Dok.i_u, K.RdIndex);
-  QP.DrawText(Tab(Dok, 6) + K.dx, j - 1.5, K.RkIndex);
-  QP.DrawText(Tab(Dok, 6) + K.dg, j + 3, K.GammaIndex);
-  Dok.WaagerechterBruchstrich(QP, Tab(Dok, 6), j, K.Buchstabe + Blanks(K.ZaehlerBlanks),
+  QP.DrawText(Spalte(Dok, 2) + K.dx, j + Dok.i_u, K.LastUnten);
+  QP.DrawText(Spalte(Dok, 2) + K.dx, j - Dok.i_o, K.LastOben);
+  QP.DrawText(Spalte(Dok, 4) + K.dx, j + Dok.i_u, K.RdIndex);
+  QP.DrawText(Spalte(Dok, 6) + K.dx, j - 1.5, K.RkIndex);
+  QP.DrawText(Spalte(Dok, 6) + K.dg, j + 3, K.GammaIndex);
+  Dok.WaagerechterBruchstrich(QP, Spalte(Dok, 6), j, K.Buchstabe + Blanks(K.ZaehlerBlanks),
                               "g" + Blanks(K.NennerBlanks), 5, 12);
   j += 1.5f * Dok.zh;
 }
@@ -106,42 +107,42 @@ void NachweisZeilenDrucken(const TPdfDokument& Dok, PdfWriter& QP, const TNachwe
     const bool auslastung = z.art == Art::Auslastung;
     // Symbol with its indices.
     Dok.SchriftartsetzenNeu(QP, z.art == Art::Gamma ? 12 : (auslastung ? 6 : 5));
-    QP.DrawText(Tab(Dok, 2), j, z.Symbol);
+    QP.DrawText(Spalte(Dok, 2), j, z.Symbol);
     Dok.SchriftartsetzenNeu(QP, 2);
-    QP.DrawText(Tab(Dok, 2) + K.dx, j - Dok.i_o, z.Oben);
+    QP.DrawText(Spalte(Dok, 2) + K.dx, j - Dok.i_o, z.Oben);
     Dok.SchriftartsetzenNeu(QP, auslastung ? 7 : 2);
-    QP.DrawText(Tab(Dok, 2) + K.dx, j + Dok.i_u, z.Index);
+    QP.DrawText(Spalte(Dok, 2) + K.dx, j + Dok.i_u, z.Index);
     // Relation and a plain value.
     Dok.SchriftartsetzenNeu(QP, 5);
-    QP.DrawText(Tab(Dok, 3), j, "=");
-    if (z.Nenner.empty()) QP.DrawText(Tab(Dok, 4), j, z.Wert);
+    QP.DrawText(Spalte(Dok, 3), j, "=");
+    if (z.Nenner.empty()) QP.DrawText(Spalte(Dok, 4), j, z.Wert);
     Referenz(Dok, QP, z.Anmerkung, j);
     // The symbolic fraction.
     if (z.art == Art::Widerstand) {
-      Dok.WaagerechterBruchstrich(QP, Tab(Dok, 4), j, z.Zaehler, z.Nenner, 5, 12);
+      Dok.WaagerechterBruchstrich(QP, Spalte(Dok, 4), j, z.Zaehler, z.Nenner, 5, 12);
       Dok.SchriftartsetzenNeu(QP, 2);
-      QP.DrawText(Tab(Dok, 4) + K.dx, j - 1.5, K.RkIndex);
-      QP.DrawText(Tab(Dok, 4) + K.dx, j + 3, K.GammaIndex);
+      QP.DrawText(Spalte(Dok, 4) + K.dx, j - 1.5, K.RkIndex);
+      QP.DrawText(Spalte(Dok, 4) + K.dx, j + 3, K.GammaIndex);
     } else {
-      Dok.WaagerechterBruchstrich(QP, Tab(Dok, 4), j, z.Zaehler, z.Nenner, 5, 5);
+      Dok.WaagerechterBruchstrich(QP, Spalte(Dok, 4), j, z.Zaehler, z.Nenner, 5, 5);
       if (z.Zaehler.find(Marke) != std::string::npos) {
         Dok.SchriftartsetzenNeu(QP, 2);
-        QP.DrawText(Tab(Dok, 4) + K.dx, j - 4, K.LastOben);
-        QP.DrawText(Tab(Dok, 4) + K.dx, j - 1.5, K.LastUnten);
-        QP.DrawText(Tab(Dok, 4) + K.dx, j + 3, K.RdIndex);
+        QP.DrawText(Spalte(Dok, 4) + K.dx, j - 4, K.LastOben);
+        QP.DrawText(Spalte(Dok, 4) + K.dx, j - 1.5, K.LastUnten);
+        QP.DrawText(Spalte(Dok, 4) + K.dx, j + 3, K.RdIndex);
       }
     }
     // The fraction of the values and the result.
     if (!z.Nenner2.empty()) {
       Dok.SchriftartsetzenNeu(QP, 5);
-      QP.DrawText(Tab(Dok, 5) + T.e1, j, "=");
-      Dok.WaagerechterBruchstrich(QP, Tab(Dok, 6) + T.e1, j, z.Zaehler2, z.Nenner2, 5, 5);
+      QP.DrawText(Spalte(Dok, 5) + T.e1, j, "=");
+      Dok.WaagerechterBruchstrich(QP, Spalte(Dok, 6) + T.e1, j, z.Zaehler2, z.Nenner2, 5, 5);
       Dok.SchriftartsetzenNeu(QP, 5);
-      QP.DrawText(Tab(Dok, 7) + T.e2, j, "=");
+      QP.DrawText(Spalte(Dok, 7) + T.e2, j, "=");
       if (auslastung) Dok.SchriftartsetzenNeu(QP, 6);
-      QP.DrawText(Tab(Dok, 8) + T.e2, j, z.Wert);
+      QP.DrawText(Spalte(Dok, 8) + T.e2, j, z.Wert);
     }
-    if (auslastung) Dok.Nachweishaken(QP, Tab(Dok, 9), j, T.Auslastung, 5.5f, 0);
+    if (auslastung) Dok.Nachweishaken(QP, Spalte(Dok, 9), j, T.Auslastung, 5.5f, 0);
     if (z.art == Art::Widerstand) j += 0.25f * Dok.zh;
     j += Dok.zh;
   }

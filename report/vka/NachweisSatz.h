@@ -19,6 +19,7 @@
 
 #include "model/channel/SchieneFertigteil.h"
 #include "report/framework/PdfDokument.h"
+#include "report/kit/Formelsatz.h"
 
 // --- Loads the blocks test ---------------------------------------------------------
 // The largest design tension / shear of a screw slot, kN (0 without slots).
@@ -55,6 +56,8 @@ void BlockUnterTitel(const TPdfDokument& Dok, PdfWriter& QP, int32_t TextId, flo
 void Referenz(const TPdfDokument& Dok, PdfWriter& QP, const std::string& Text, float y);
 // "{ETA-00/0000" + the text AnhangId + "}".
 std::string ETAReferenz(int32_t AnhangId);
+// "{EN 1992-4:2018, " + Stelle + "}".
+std::string EN(const std::string& Stelle);
 // The sentence of a proof that is not required: style 5 at (tabs[2], j). The
 // caller moves j.
 void EntfaelltSatz(const TPdfDokument& Dok, PdfWriter& QP, int32_t TextId, float j);
@@ -127,6 +130,3 @@ using TLuecke = std::vector<TLueckenTeil>;
 // symbols sit in the gaps of the text whatever the language's wording.
 void LueckenText(const TPdfDokument& Dok, PdfWriter& QP, float x, float y, const std::string& Text,
                  int32_t Stil, const std::vector<TLuecke>& Luecken);
-
-// A text of N blanks.
-std::string Blanks(int32_t N);

@@ -58,7 +58,7 @@ void Nachweis_5_10_Block1(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K
   const std::string mm2 = " mm\u00B2";
   const std::string nmm2 = " N/mm\u00B2";
 
-  Zeile(Dok, QP, j, Sym("N", "Ed,re", "a"), "=", {Tx(RkN(N))});
+  Zeile(Dok, QP, j, Sym("N", "Ed,re", "a"), "=", {Tx(kN(N))});
   j += zh;
   Zeile(Dok, QP, j, Sym("N", "Rk,re"), "=",
         {Tx(std::string(TPdfDokument::Summe) + " A"), Ix("s,re,i"), Tx(" * f"), Ix("yk,re")},
@@ -79,28 +79,30 @@ void Nachweis_5_10_Block1(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K
             std::to_string(F.GetBuegelBewehrung_Durchmesser()) + " mm)");
   j += zh;
 
-  const float w1 = Setzen(Dok, QP, Spalte(Dok, 4), j,
-                          {Tx(std::to_string(n) + " * " + as + mm2 + " * " + R(fyk, 0) + " "),
-                           Br({Tx("N")}, {Tx("mm\u00B2")})});
+  const float w1 = SetzenFest(Dok, QP, Spalte(Dok, 4), j,
+                              {Tx(std::to_string(n) + " * " + as + mm2 + " * " + R(fyk, 0) + " "),
+                               Br({Tx("N")}, {Tx("mm\u00B2")})});
   Zeile(Dok, QP, j, Sym("N", "Rk,re"), "=", {});
   Dok.SchriftartsetzenNeu(QP, 5);
   const float x7 = std::max(Spalte(Dok, 7) + 8, Spalte(Dok, 4) + w1 + 2);
   QP.DrawText(x7, j, "=");
-  QP.DrawText(x7 + 5, j, RkN(NRk));
+  QP.DrawText(x7 + 5, j, kN(NRk));
   j += zh;
-  Zeile(Dok, QP, j, {Gr("g"), Ix("Ms,re")}, "=", {Tx(R(g, 2))}, EN("Tabelle 4.1"));
-  j += zh;
-  Zeile(Dok, QP, j, Sym("N", "Rd,re"), "=", {Br(Sym("N", "Rk,re"), {Gr("g"), Ix("Ms,re")})});
-  Dok.SchriftartsetzenNeu(QP, 5);
-  QP.DrawText(Spalte(Dok, 5), j, "=");
-  Setzen(Dok, QP, Spalte(Dok, 6), j, {Br({Tx(RkN(NRk))}, {Tx(R(g, 2))})});
-  Dok.SchriftartsetzenNeu(QP, 5);
-  QP.DrawText(Spalte(Dok, 7) + 8, j, "=");
-  QP.DrawText(Spalte(Dok, 8) + 8, j, RkN(NRd));
-  j += 1.25f * zh;
+  TWiderstand r;
+  r.Rk = "Rk,re";
+  r.Rd = "Rd,re";
+  r.GammaZeile = r.GammaBruch = "Ms,re";
+  r.GammaReferenz = EN("Tabelle 4.1");
+  r.Last = "Ed,re";
+  r.NRk = kN(NRk);
+  r.g = g;
+  r.NRd = NRd;
+  r.NEd = N;
+  r.Auslastung = K.E.Zug[9];
   // Without a stirrup area nothing carries the load: no utilisation, the
   // cross.
-  AuslastungsZeile(Dok, QP, j, "N", {Br(Sym("N", "Ed,re", "a"), Sym("N", "Rd,re"))},
-                   {Br({Tx(RkN(N))}, {Tx(RkN(NRd))})}, K.E.Zug[9], As > 0 && NRd > 0, 8);
+  r.Definiert = As > 0 && NRd > 0;
+  r.dx = 8;
+  WiderstandZeilen(Dok, QP, j, r);
   j = j0 + Nachweis_5_10_Block1_L(Dok, K);
 }

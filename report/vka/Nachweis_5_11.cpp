@@ -29,10 +29,10 @@ void Kopf(TPdfDokument& Dok, PdfWriter& QP, float& j) {
   BlockTitel(Dok, QP, "5.11", 3215, j);
   QP.SetTextColor(0, 0, 0);
   Dok.Formelkasten(QP, Spalte(Dok, 2) - 1, j - 5, 37, Dok.zh + 1);
-  Setzen(Dok, QP, Spalte(Dok, 2), j, Sym("N", "Ed,re", "a"));
+  SetzenFest(Dok, QP, Spalte(Dok, 2), j, Sym("N", "Ed,re", "a"));
   Dok.SchriftartsetzenNeu(QP, 5);
   QP.DrawText(Spalte(Dok, 3), j, kKg);
-  Setzen(Dok, QP, Spalte(Dok, 4), j, Sym("N", "Rd,a"));
+  SetzenFest(Dok, QP, Spalte(Dok, 4), j, Sym("N", "Rd,a"));
   j += 1.5f * Dok.zh;
 }
 
@@ -76,7 +76,7 @@ void Nachweis_5_11_Block1(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K
     j = j0 + Nachweis_5_11_Block1_L(Dok, K);
     return;
   }
-  Zeile(Dok, QP, j, Sym("N", "Ed,re", "a"), "=", {Tx(RkN(StudZug(F)))});
+  Zeile(Dok, QP, j, Sym("N", "Ed,re", "a"), "=", {Tx(kN(StudZug(F)))});
   j += zh;
   Zeile(Dok, QP, j, Sym("N", "Rd,a"), "=",
         TFormel{Tx(std::string(TPdfDokument::Summe) + " N")} + TFormel{Ix("Rd,a,i", "0")},
@@ -132,14 +132,14 @@ void Nachweis_5_11_Block2(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K
   const std::string relation =
       F.Verbundversagen_Rueckhaengebewehrung_EinbindetiefeAusreichend() ? kGg : "<";
   Zeile(Dok, QP, j, Sym("l", "1"), "=",
-        {Tx(Rmm(l1, 1) + "  " + relation + "  " + k + " * d"), Ix("s"),
-         Tx(" = " + k + " * " + Rmm(ds, 1) + " = " +
-            Rmm(F.Verbundversagen_Rueckhaengebewehrung_MindestEinbindetiefe(), 1))},
+        {Tx(mm(l1, 1) + "  " + relation + "  " + k + " * d"), Ix("s"),
+         Tx(" = " + k + " * " + mm(ds, 1) + " = " +
+            mm(F.Verbundversagen_Rueckhaengebewehrung_MindestEinbindetiefe(), 1))},
         ref);
   j += zh;
-  Zeile(Dok, QP, j, Sym("l", "1"), "=", {Tx(Rmm(l1, 1))}, ref);
+  Zeile(Dok, QP, j, Sym("l", "1"), "=", {Tx(mm(l1, 1))}, ref);
   j += 1.5f * zh;
-  Zeile(Dok, QP, j, Sym("d", "s"), "=", {Tx(Rmm(ds, 1))}, ETAReferenz(3327));
+  Zeile(Dok, QP, j, Sym("d", "s"), "=", {Tx(mm(ds, 1))}, ETAReferenz(3327));
   j += zh;
 
   Zeile(Dok, QP, j, S("f", "bd"), "=",
@@ -210,21 +210,21 @@ void Nachweis_5_11_Block3(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K
     const float N = StudZug(F);
     const TFormel sym = Sym("N", "Rd,a", "0");
     Zeile(Dok, QP, j, sym, "=",
-          {Br({Tx(Rmm(l1, 1) + " * "), Gr("p"), Tx(" * " + Rmm(ds, 1) + " * " + R(fbd, 3) + kNmm2)},
+          {Br({Tx(mm(l1, 1) + " * "), Gr("p"), Tx(" * " + mm(ds, 1) + " * " + R(fbd, 3) + kNmm2)},
               {Tx(R(a1, 1) + " * " + R(a2, 1))}),
            Tx("  " + kKg + "  "),
            Br({Tx(R(As, 2) + kMm2 + " * " + R(Fyk(F), 0) + kNmm2)}, {Tx(R(g, 2))})});
     j += zh;
-    Zeile(Dok, QP, j, sym, "=", {Tx(RkN(N0) + "  " + kKg + "  " + RkN(stahl))});
+    Zeile(Dok, QP, j, sym, "=", {Tx(kN(N0) + "  " + kKg + "  " + kN(stahl))});
     j += 1.5f * zh;
     Zeile(Dok, QP, j, Sym("N", "Rd,a"), "=", {Tx("n"), Ix("re"), Tx(" * N"), Ix("Rd,a", "0")});
     j += zh;
     Zeile(Dok, QP, j, Sym("N", "Rd,a"), "=",
-          {Tx(std::to_string(n) + " * " + RkN(N0) + " = " + RkN(NRda))});
+          {Tx(std::to_string(n) + " * " + kN(N0) + " = " + kN(NRda))});
     j += 1.25f * zh;
     // A resistance of 0 (no bar counted, no stirrup) carries nothing.
     AuslastungsZeile(Dok, QP, j, "N", {Br(Sym("N", "Ed", "a"), Sym("N", "Rd,a"))},
-                     {Br({Tx(RkN(N))}, {Tx(RkN(NRda))})}, K.E.Zug[10], NRda > 0);
+                     {Br({Tx(kN(N))}, {Tx(kN(NRda))})}, K.E.Zug[10], NRda > 0);
   }
   j = j0 + Nachweis_5_11_Block3_L(Dok, K);
 }
@@ -249,21 +249,20 @@ void Nachweis_5_11_Block4(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K
     const float xr = Spalte(Dok, 3) + 15;
     const float xw = Spalte(Dok, 4) + 15;
     const auto zeile = [&](const TFormel& links, const std::string& rel, const TFormel& rechts) {
-      Setzen(Dok, QP, Spalte(Dok, 2), j, links);
+      SetzenFest(Dok, QP, Spalte(Dok, 2), j, links);
       Dok.SchriftartsetzenNeu(QP, 5);
       QP.DrawText(xr, j, rel);
-      Setzen(Dok, QP, xw, j, rechts);
+      SetzenFest(Dok, QP, xw, j, rechts);
       j += zh;
     };
     const TFormel ohef = {Tx("0,75 * h"), Ix("ef")};
     zeile({Br({Tx("D"), Ix("min"), Tx(" + d"), Ix("s")}, {Tx("2")})}, kKg, ohef);
-    zeile(Sym("d", "s"), "=", {Tx(Rmm(ds, 1))});
-    zeile(Sym("h", "ef"), "=", {Tx(Rmm(hef))});
+    zeile(Sym("d", "s"), "=", {Tx(mm(ds, 1))});
+    zeile(Sym("h", "ef"), "=", {Tx(mm(hef))});
     zeile(Sym("D", "min"), "=",
-          {Tx("4 * d"), Ix("s"), Tx(" = 4 * " + Rmm(ds) + " = " + Rmm(4 * ds))});
-    zeile({Br({Tx(Rmm(4 * ds) + " + " + Rmm(ds, 1))}, {Tx("2")})}, kKg,
-          {Tx("0,75 * " + Rmm(hef))});
-    zeile({Tx(Rmm((4 * ds + ds) / 2))}, kKg, {Tx(Rmm(0.75f * hef))});
+          {Tx("4 * d"), Ix("s"), Tx(" = 4 * " + mm(ds) + " = " + mm(4 * ds))});
+    zeile({Br({Tx(mm(4 * ds) + " + " + mm(ds, 1))}, {Tx("2")})}, kKg, {Tx("0,75 * " + mm(hef))});
+    zeile({Tx(mm((4 * ds + ds) / 2))}, kKg, {Tx(mm(0.75f * hef))});
   }
   j = j0 + Nachweis_5_11_Block4_L(Dok, K);
 }
@@ -302,8 +301,7 @@ void Nachweis_5_11_Block5(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K
   const float x11 = x4 + 11;
 
   QP.SetTextColor(0, 0, 0);
-  Setzen(Dok, QP, Spalte(Dok, 1), j,
-         {Tx(VKAText(3393)), Ix("bd"), Tx("  " + VKAText(3394))});
+  SetzenFest(Dok, QP, Spalte(Dok, 1), j, {Tx(VKAText(3393)), Ix("bd"), Tx("  " + VKAText(3394))});
   j += 1.5f * zh;
 
   // The definition of l_bd.
@@ -319,16 +317,17 @@ void Nachweis_5_11_Block5(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K
     if (i > 0) produkt.push_back(Tx(" * "));
     produkt = produkt + Alpha(std::to_string(i + 1));
   }
-  Setzen(Dok, QP, x11, j,
-         produkt + TFormel{Tx(" * ("), Br(S("A", "s,erf"), S("A", "s,vorh")), Tx(") * ")} + lbrqd);
+  SetzenFest(
+      Dok, QP, x11, j,
+      produkt + TFormel{Tx(" * ("), Br(S("A", "s,erf"), S("A", "s,vorh")), Tx(") * ")} + lbrqd);
   j += zh;
   Zeile(Dok, QP, j, S("l", "bd"), "=", {});
   maxKlammer(j);
-  Setzen(Dok, QP, x11, j,
-         TFormel{Tx("0,3 * ")} + Alpha("1") + Tx(" * ") + Alpha("4") + Tx(" * ") + lbrqd);
+  SetzenFest(Dok, QP, x11, j,
+             TFormel{Tx("0,3 * ")} + Alpha("1") + Tx(" * ") + Alpha("4") + Tx(" * ") + lbrqd);
   ::Referenz(Dok, QP, kEC2 + "8.4.2}", j);
   j += zh;
-  Setzen(Dok, QP, x11, j, {Tx("10 * d"), Ix("s")});
+  SetzenFest(Dok, QP, x11, j, {Tx("10 * d"), Ix("s")});
   j += zh;
   for (int32_t i = 0; i < 5; ++i) {
     Zeile(Dok, QP, j, Alpha(std::to_string(i + 1)), "=", {Tx(R(a[i], 1))});
@@ -351,44 +350,43 @@ void Nachweis_5_11_Block5(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K
   ::Referenz(Dok, QP, "{5.11 " + VKAText(3397) + "}", j);
   j += 1.25f * zh;
   Zeile(Dok, QP, j, lbrqd, "=",
-        {Br({Tx(Rmm(ds))}, {Tx("4")}), Tx(" * "),
-         Br({Tx(R(sigma, 1) + kNmm2)}, {Tx(R(fbd, 2) + kNmm2)}), Tx(" = " + Rmm(lb, 1))});
+        {Br({Tx(mm(ds))}, {Tx("4")}), Tx(" * "),
+         Br({Tx(R(sigma, 1) + kNmm2)}, {Tx(R(fbd, 2) + kNmm2)}), Tx(" = " + mm(lb, 1))});
   j += 1.25f * zh;
 
   // The result.
   std::string werte;
   for (int32_t i = 0; i < 5; ++i) werte += R(a[i], 1) + " * ";
-  Setzen(Dok, QP, x11, j, {Tx(werte + betaText + " * " + Rmm(lb, 1))});
+  SetzenFest(Dok, QP, x11, j, {Tx(werte + betaText + " * " + mm(lb, 1))});
   j += zh;
   Zeile(Dok, QP, j, S("l", "bd"), "=", {});
   maxKlammer(j);
-  Setzen(Dok, QP, x11, j,
-         {Tx("0,3 * " + R(a[0], 1) + " * " + R(a[3], 1) + " * " + Rmm(lb, 1))});
+  SetzenFest(Dok, QP, x11, j, {Tx("0,3 * " + R(a[0], 1) + " * " + R(a[3], 1) + " * " + mm(lb, 1))});
   j += zh;
-  Setzen(Dok, QP, x11, j, {Tx("10 * " + Rmm(ds))});
+  SetzenFest(Dok, QP, x11, j, {Tx("10 * " + mm(ds))});
   j += zh;
   const float erster = lb * a[0] * a[1] * a[2] * a[3] * a[4] * (verhaeltnis ? beta : 0.0f);
-  Setzen(Dok, QP, x11, j, {Tx(Rmm(erster, 1))});
+  SetzenFest(Dok, QP, x11, j, {Tx(mm(erster, 1))});
   j += zh;
   Zeile(Dok, QP, j, S("l", "bd"), "=", {});
   maxKlammer(j);
-  Setzen(Dok, QP, x11, j, {Tx(Rmm(0.3f * a[0] * a[3] * lb, 1))});
+  SetzenFest(Dok, QP, x11, j, {Tx(mm(0.3f * a[0] * a[3] * lb, 1))});
   j += zh;
-  Setzen(Dok, QP, x11, j, {Tx(Rmm(10 * ds))});
+  SetzenFest(Dok, QP, x11, j, {Tx(mm(10 * ds))});
   j += zh;
-  Zeile(Dok, QP, j, S("l", "bd"), "=", {Tx(Rmm(lbd, 1))});
+  Zeile(Dok, QP, j, S("l", "bd"), "=", {Tx(mm(lbd, 1))});
   j += zh;
   Dok.SchriftartsetzenNeu(QP, 5);
   QP.DrawText(Spalte(Dok, 2), j, VKAText(3395));
   j += zh;
   Zeile(Dok, QP, j, {Tx(std::string(TPdfDokument::Summe) + " l")}, "=",
         {Tx("l"), Ix("1"), Tx(" + l"), Ix("bd"),
-         Tx(" = " + Rmm(l1, 1) + " + " + Rmm(lbd, 1) + " = " +
-            Rmm(F.Verbundversagen_Rueckhaengebewehrung_BewehrungGesamtlaenge(), 1))});
+         Tx(" = " + mm(l1, 1) + " + " + mm(lbd, 1) + " = " +
+            mm(F.Verbundversagen_Rueckhaengebewehrung_BewehrungGesamtlaenge(), 1))});
   j += zh;
   Dok.SchriftartsetzenNeu(QP, 2);
   QP.DrawText(Spalte(Dok, 2), j, VKAText(3399));
   j += zh;
-  Zeile(Dok, QP, j, {Tx("l")}, "=", {Tx(Rmm(F.Verbundversagen_Rueckhaengebewehrung_Konstruktiv()))});
+  Zeile(Dok, QP, j, {Tx("l")}, "=", {Tx(mm(F.Verbundversagen_Rueckhaengebewehrung_Konstruktiv()))});
   j = j0 + Nachweis_5_11_Block5_L(Dok, K);
 }

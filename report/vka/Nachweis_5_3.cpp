@@ -71,13 +71,13 @@ void Nachweis_5_3_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, 
   const std::string eta = ETAReferenz(3313);
 
   // Lip resistance.
-  Zeile(Dok, QP, j, Sym("N", "Ed", "cb"), "=", {Tx(RkN(N))},
+  Zeile(Dok, QP, j, Sym("N", "Ed", "cb"), "=", {Tx(kN(N))},
         "{" + VKAText(3312) + std::to_string(l.id + 1) + "}");
   j += zh;
   Zeile(Dok, QP, j, Sym("N", "Rk,s,l"), "=",
         Sym("N", "Rk,s,l", "0") + TFormel{Tx(" * "), Gr("y"), Ix("l,N")}, EN("Gl.(7.58)"));
   j += zh;
-  Zeile(Dok, QP, j, Sym("N", "Rk,s,l", "0"), "=", {Tx(RkN(N0))}, eta);
+  Zeile(Dok, QP, j, Sym("N", "Rk,s,l", "0"), "=", {Tx(kN(N0))}, eta);
   j += zh;
   Zeile(Dok, QP, j, {Gr("y"), Ix("l,N")}, "=",
         {Tx("0,5 * (1 + "), Br(Sym("s", "cbo"), Sym("s", "l,N")), Tx(")  "),
@@ -87,7 +87,7 @@ void Nachweis_5_3_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, 
 
   // Spacings of the governing screw.
   const auto Abstand = [&](const char* idx, float s, int32_t satz) {
-    Zeile(Dok, QP, j, Sym("s", idx), "=", {Tx(Rmm(s))});
+    Zeile(Dok, QP, j, Sym("s", idx), "=", {Tx(mm(s))});
     j += zh;
     LueckenText(Dok, QP, Spalte(Dok, 2), j, VKAText(satz), 5,
                 {{{idx, 2, true}}, {{idx, 2, true}}, {{"l,N", 2, true}}});
@@ -95,16 +95,16 @@ void Nachweis_5_3_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, 
   };
   const auto Psi = [&](const char* idx, float s, float psi) {
     const float x = Spalte(Dok, 4);
-    Setzen(Dok, QP, Spalte(Dok, 2), j, {Gr("y"), Ix(idx)});
+    SetzenFest(Dok, QP, Spalte(Dok, 2), j, {Gr("y"), Ix(idx)});
     Dok.SchriftartsetzenNeu(QP, 5);
     QP.DrawText(Spalte(Dok, 3), j, "=");
     const float w =
-        Setzen(Dok, QP, x, j, {Tx("0,5 * (1 + "), Br({Tx(Rmm(s))}, {Tx(Rmm(l.sLN))}), Tx(")")});
-    Setzen(Dok, QP, x + w + 2, j, {Tx("= " + R(psi, 2))});
+        SetzenFest(Dok, QP, x, j, {Tx("0,5 * (1 + "), Br({Tx(mm(s))}, {Tx(mm(l.sLN))}), Tx(")")});
+    SetzenFest(Dok, QP, x + w + 2, j, {Tx("= " + R(psi, 2))});
     j += zh;
   };
   if (l.Links || l.Rechts) {
-    Zeile(Dok, QP, j, Sym("s", "l,N"), "=", {Tx(Rmm(l.sLN))}, eta);
+    Zeile(Dok, QP, j, Sym("s", "l,N"), "=", {Tx(mm(l.sLN))}, eta);
     j += zh;
   }
   if (l.Links) Abstand("cbo,l", l.links, 3310);
@@ -115,7 +115,7 @@ void Nachweis_5_3_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, 
   // Resistance and check.
   std::string produkt;
   if (l.Links || l.Rechts) {
-    produkt = RkN(N0);
+    produkt = kN(N0);
     if (l.Links) produkt += " * " + R(psiL, 2);
     if (l.Rechts) produkt += " * " + R(psiR, 2);
     produkt += " = ";
@@ -128,12 +128,12 @@ void Nachweis_5_3_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, 
   t.Auslastung = K.E.Zug[2];
   using Art = TNachweisZeile::Art;
   const std::string gText = R(g, 2);
-  t.Zeilen.push_back({Art::Wert, "N", "", "Rk,s,l", produkt + RkN(NRk), "", "", "", "", eta});
+  t.Zeilen.push_back({Art::Wert, "N", "", "Rk,s,l", produkt + kN(NRk), "", "", "", "", eta});
   t.Zeilen.push_back({Art::Gamma, "g", "", "Ms,l", gText, "", "", "", "", eta});
-  t.Zeilen.push_back({Art::Widerstand, "N", "", "Rd,s,l", RkN(NRd), "N" + Blanks(8),
-                      "g" + Blanks(8), RkN(NRk), gText, ""});
-  t.Zeilen.push_back({Art::Auslastung, std::string(TPdfDokument::_beta), "", "N",
-                      R(K.E.Zug[2], 2), "N" + Blanks(8), "N" + Blanks(8), RkN(N), RkN(NRd), ""});
+  t.Zeilen.push_back({Art::Widerstand, "N", "", "Rd,s,l", kN(NRd), "N" + Blanks(8), "g" + Blanks(8),
+                      kN(NRk), gText, ""});
+  t.Zeilen.push_back({Art::Auslastung, std::string(TPdfDokument::_beta), "", "N", R(K.E.Zug[2], 2),
+                      "N" + Blanks(8), "N" + Blanks(8), kN(N), kN(NRd), ""});
   NachweisZeilenDrucken(Dok, QP, t, j);
   j = j0 + Nachweis_5_3_Block_L(Dok, K);
 }

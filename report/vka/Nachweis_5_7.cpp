@@ -54,21 +54,17 @@ void Nachweis_5_7_Block1(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K,
   const float k = F.GetK_Betonausbruch();
   const float hef = vka.GetMinEffektiveVerankerungstiefe();
   const bool gerissen = F.Beton.Getgerissen();
-  Zeile(Dok, QP, j, Sym("N", "Ed", "a"), "=",
-        {Tx(RkN(vka.BolzenMaxZuglast[static_cast<std::size_t>(w)]))}, AnkerLaststellung(F, w));
+  LastZeile(Dok, QP, j, F, w);
   j += zh;
   Zeile(Dok, QP, j, Sym("N", "Rk,c"), "=",
-        Sym("N", "Rk,c", "0") + TFormel{Tx(" * "), Gr("y"), Ix("ch,s,N"), Tx(" * "), Gr("y"),
-                                        Ix("ch,e,N"), Tx(" * "), Gr("y"), Ix("ch,c,N"), Tx(" * "),
-                                        Gr("y"), Ix("re,N")},
-        EN("Gl.(7.60)"));
+        Produkt(Sym("N", "Rk,c", "0"), {"ch,s,N", "ch,e,N", "ch,c,N", "re,N"}), EN("Gl.(7.60)"));
   j += zh;
   Zeile(Dok, QP, j, Sym("N", "Rk,c", "0"), "=",
         Sym("k", "1") + TFormel{Tx(" *"), Wz("f   "), Tx("* h"), Ix("ef", "1,5")}, EN("Gl.(7.2)"));
   {
     // The index of f_ck under its root sign.
     Dok.SchriftartsetzenNeu(QP, 5);
-    const float vor = Breite(Dok, QP, Sym("k", "1") + Tx(" *")) + 1.7f +
+    const float vor = BreiteFest(Dok, QP, Sym("k", "1") + Tx(" *")) + 1.7f +
                       static_cast<float>(QP.GetTextWidth("f"));
     Dok.SchriftartsetzenNeu(QP, 2);
     QP.DrawText(Spalte(Dok, 4) + vor, j + Dok.i_u, "ck");
@@ -79,14 +75,14 @@ void Nachweis_5_7_Block1(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K,
   Dok.SchriftartsetzenNeu(QP, 5);
   QP.DrawText(Spalte(Dok, 5) + 10, j, VKAText(gerissen ? 3318 : 3319));
   j += zh;
-  Zeile(Dok, QP, j, Sym("h", "ef"), "=", {Tx(Rmm(hef))}, eta);
+  Zeile(Dok, QP, j, Sym("h", "ef"), "=", {Tx(mm(hef))}, eta);
   j += zh;
-  const float w6 = Setzen(Dok, QP, Spalte(Dok, 4), j,
-                          {Tx(R(k, 1) + " *"), Wz(R(F.Beton.DruckWert(), 0)), Tx("* " + R(hef, 0)),
-                           Hoch("1,5")});
+  const float w6 = SetzenFest(
+      Dok, QP, Spalte(Dok, 4), j,
+      {Tx(R(k, 1) + " *"), Wz(R(F.Beton.DruckWert(), 0)), Tx("* " + R(hef, 0)), Hoch("1,5")});
   Zeile(Dok, QP, j, Sym("N", "Rk,c", "0"), "=", {});
-  Setzen(Dok, QP, Spalte(Dok, 4) + w6 + 2, j,
-         {Tx("= " + RkN(F.Charakteristischer_Widerstand_Bolzen_Zug()))});
+  SetzenFest(Dok, QP, Spalte(Dok, 4) + w6 + 2, j,
+             {Tx("= " + kN(F.Charakteristischer_Widerstand_Bolzen_Zug()))});
   LaststellungFussnote(Dok, QP);
   j = j0 + Nachweis_5_7_Block1_L(Dok, K);
 }
@@ -98,33 +94,25 @@ float Nachweis_5_7_Block2_L(const TPdfDokument& Dok, const TVKAKontext& K) {
 
 void Nachweis_5_7_Block2(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j) {
   const float j0 = j;
-  const float zh = Dok.zh;
   if (!ZugVorhanden(K.F)) return;
   const TSchieneFertigteil& F = K.F;
-  const TAnkerschiene& vka = F.VKA;
   const int32_t w = Anker(K);
-  const TNachbarn N = Nachbarn(K);
-  const float scr = vka.GetCharakteristischer_Achsabstand_Betonausbruch();
-  const float hef = vka.GetMinEffektiveVerankerungstiefe();
-  BlockUnterTitel(Dok, QP, 3330, j);
-  j += 0.5f * zh;
-  NachbarFormel(Dok, QP, j, "ch,s,N", "cr,N", EN("Gl.(7.61)"));
+  const float scr = F.VKA.GetCharakteristischer_Achsabstand_Betonausbruch();
+  const float hef = F.VKA.GetMinEffektiveVerankerungstiefe();
+  const std::string gg(TPdfDokument::GroeszerGleich);
+  TNachbarBlock b;
+  b.Index = "ch,s,N";
+  b.Scr = "cr,N";
   // The two-level fraction reaches 5 mm and an index below its line: the
   // next line keeps an extra 0.75 zh clear of it.
-  j += 1.75f * zh;
-  const std::string gg(TPdfDokument::GroeszerGleich);
-  Zeile(Dok, QP, j, Sym("s", "cr,N"), "=",
-        {Tx("2 * (2,8 - 1,3 * h"), Ix("ef"), Tx(" / 180) * h"), Ix("ef"),
-         Tx("  " + gg + " 3 * h"), Ix("ef")},
-        EN("Gl.(7.62)"));
-  j += zh;
-  Zeile(Dok, QP, j, {}, "=", {Tx(Rmm(scr) + "  " + gg + " " + Rmm(3 * hef))});
-  j += zh;
-  Zeile(Dok, QP, j, Sym("N", "0"), "=", {Tx(RkN(vka.BolzenMaxZuglast[static_cast<std::size_t>(w)]))});
-  j += zh;
-  NachbarZeilen(Dok, QP, j, F, w, N);
-  j += 0.5f * zh;
-  NachbarWerte(Dok, QP, j, "ch,s,N", F, w, N, scr, R(F.Einfluss_Nachbarbolzen_Zug(w), 2));
+  b.NachFormel = 1.75f;
+  b.Zeilen = {{{Tx("2 * (2,8 - 1,3 * h"), Ix("ef"), Tx(" / 180) * h"), Ix("ef"),
+                Tx("  " + gg + " 3 * h"), Ix("ef")},
+               EN("Gl.(7.62)")},
+              {{Tx(mm(scr) + "  " + gg + " " + mm(3 * hef))}, ""}};
+  b.scr = scr;
+  b.Wert = R(F.Einfluss_Nachbarbolzen_Zug(w), 2);
+  NachbarBlock(Dok, QP, j, F, w, Nachbarn(K), b);
   j = j0 + Nachweis_5_7_Block2_L(Dok, K);
 }
 
@@ -136,9 +124,8 @@ void Nachweis_5_7_Block3(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K,
   const float j0 = j;
   if (ZugVorhanden(K.F)) {
     const float ccr = K.F.VKA.GetCharakteristischer_Randabstand_Betonausbruch();
-    RandBlock(Dok, QP, j, K.F, "cr,N",
-              {Tx("0,5 * s"), Ix("cr,N"), Tx(" = " + Rmm(ccr))}, EN("Gl.(7.63a)"), ccr,
-              K.F.Einfluss_Bauteilrand_Zug());
+    RandBlock(Dok, QP, j, K.F, "cr,N", {Tx("0,5 * s"), Ix("cr,N"), Tx(" = " + mm(ccr))},
+              EN("Gl.(7.63a)"), ccr, K.F.Einfluss_Bauteilrand_Zug());
   }
   j = j0 + Nachweis_5_7_Block3_L(Dok, K);
 }
@@ -152,7 +139,7 @@ void Nachweis_5_7_Block4(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K,
   if (ZugVorhanden(K.F)) {
     const int32_t w = Anker(K);
     const float ccr = K.F.VKA.GetCharakteristischer_Randabstand_Betonausbruch();
-    EckBlock(Dok, QP, j, K.F, w, "cr,N", {Tx("0,5 * s"), Ix("cr,N"), Tx(" = " + Rmm(ccr))},
+    EckBlock(Dok, QP, j, K.F, w, "cr,N", {Tx("0,5 * s"), Ix("cr,N"), Tx(" = " + mm(ccr))},
              EN("Gl.(7.63a)"), ccr, K.F.Einfluss_BauteilEcke_Zug(w));
   }
   j = j0 + Nachweis_5_7_Block4_L(Dok, K);
@@ -169,7 +156,6 @@ void Nachweis_5_7_Block5(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K,
   const float zh = Dok.zh;
   if (!ZugVorhanden(K.F)) return;
   const TSchieneFertigteil& F = K.F;
-  const TAnkerschiene& vka = F.VKA;
   const int32_t w = Anker(K);
   BlockUnterTitel(Dok, QP, 3345, j);
   SchalenZeilen(Dok, QP, j, F);
@@ -178,25 +164,21 @@ void Nachweis_5_7_Block5(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K,
   const float NRk = F.Charakteristischer_Widerstand_Kegelfoermiger_Betonausbruch(w);
   const float g = F.Teilsicherheitsbeiwert_Betonausbruch();
   const float NRd = NRk / g;
-  const float NEd = vka.BolzenMaxZuglast[static_cast<std::size_t>(w)];
   Zeile(Dok, QP, j, Sym("N", "Rk,c"), "=",
-        {Tx(RkN(N0) + " * " + Faktor(F.Einfluss_Nachbarbolzen_Zug(w)) + " * " +
+        {Tx(kN(N0) + " * " + Faktor(F.Einfluss_Nachbarbolzen_Zug(w)) + " * " +
             Faktor(F.Einfluss_Bauteilrand_Zug()) + " * " + Faktor(F.Einfluss_BauteilEcke_Zug(w)) +
-            " * " + Faktor(F.Einfluss_Dichte_Bewehrung_Zug()) + " = " + RkN(NRk))});
+            " * " + Faktor(F.Einfluss_Dichte_Bewehrung_Zug()) + " = " + kN(NRk))});
   j += zh;
-  Zeile(Dok, QP, j, {Gr("g"), Ix("Mc")}, "=", {Tx(R(g, 2))}, ETAReferenz(3325));
-  j += zh;
-  Zeile(Dok, QP, j, Sym("N", "Rd,c"), "=", {Br(Sym("N", "Rk,c"), {Gr("g"), Ix("Mc")})});
-  Dok.SchriftartsetzenNeu(QP, 5);
-  QP.DrawText(Spalte(Dok, 5), j, "=");
-  Setzen(Dok, QP, Spalte(Dok, 6), j, {Br({Tx(RkN(NRk))}, {Tx(R(g, 2))})});
-  Dok.SchriftartsetzenNeu(QP, 5);
-  QP.DrawText(Spalte(Dok, 7), j, "=");
-  QP.DrawText(Spalte(Dok, 8), j, RkN(NRd));
-  j += 1.25f * zh;
-  // The design resistance as the line above prints it (two decimals), not a
-  // second rounding of the same value one line lower.
-  AuslastungsZeile(Dok, QP, j, "N", {Br(Sym("N", "Ed", "a"), Sym("N", "Rd,c"))},
-                   {Br({Tx(RkN(NEd))}, {Tx(RkN(NRd))})}, K.E.Zug[6]);
+  TWiderstand r;
+  r.Rk = "Rk,c";
+  r.Rd = "Rd,c";
+  r.GammaZeile = r.GammaBruch = "Mc";
+  r.GammaReferenz = ETAReferenz(3325);
+  r.NRk = kN(NRk);
+  r.g = g;
+  r.NRd = NRd;
+  r.NEd = F.VKA.BolzenMaxZuglast[static_cast<std::size_t>(w)];
+  r.Auslastung = K.E.Zug[6];
+  WiderstandZeilen(Dok, QP, j, r);
   j = j0 + Nachweis_5_7_Block5_L(Dok, K);
 }

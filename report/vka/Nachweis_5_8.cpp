@@ -36,10 +36,9 @@ float Hef(const TSchieneFertigteil& F) { return F.VKA.GetMinEffektiveVerankerung
 TFormel ScrSp(const TSchieneFertigteil& F) {
   const float hef = Hef(F);
   return {Tx("3 * h"), Ix("ef"),
-          Tx(" = 3 * " + Rmm(hef) + " = " + Rmm(0.5f * F.VKA.Charakteristischer_Achsabstand_Spalten()) +
-             ";   c"),
-          Ix("cr,N"),
-          Tx(" = " + Rmm(F.VKA.GetCharakteristischer_Randabstand_Betonausbruch()))};
+          Tx(" = 3 * " + mm(hef) + " = " +
+             mm(0.5f * F.VKA.Charakteristischer_Achsabstand_Spalten()) + ";   c"),
+          Ix("cr,N"), Tx(" = " + mm(F.VKA.GetCharakteristischer_Randabstand_Betonausbruch()))};
 }
 
 }  // namespace
@@ -61,17 +60,17 @@ void Nachweis_5_8_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, 
   Zeile(Dok, QP, j, {Tx("c")}, gg, {Tx("1,2 * c"), Ix("cr,sp")}, EN("7.4.1.6(2)"));
   j += zh;
   Zeile(Dok, QP, j, Sym("c", "cr,sp"), "=",
-        {Tx("3 * h"), Ix("ef"), Tx(" = 3 * " + Rmm(hef) + " = " + Rmm(3 * hef))});
+        {Tx("3 * h"), Ix("ef"), Tx(" = 3 * " + mm(hef) + " = " + mm(3 * hef))});
   j += zh;
   const float c = F.MinRand_c();
-  Zeile(Dok, QP, j, {Tx(c > 0 ? Rmm(c) : "c = " + std::string(TPdfDokument::Unendlich))}, gg,
-        {Tx("1,2 * " + Rmm(3 * hef) + " = " + Rmm(1.2f * 3 * hef))}, eta);
+  Zeile(Dok, QP, j, {Tx(c > 0 ? mm(c) : "c = " + std::string(TPdfDokument::Unendlich))}, gg,
+        {Tx("1,2 * " + mm(3 * hef) + " = " + mm(1.2f * 3 * hef))}, eta);
   j += zh;
   Zeile(Dok, QP, j, {Tx("h")}, gg, Sym("h", "min"));
   j += zh;
-  Zeile(Dok, QP, j, Sym("h", "min"), "=", {Tx(Rmm(hmin))}, etaB);
+  Zeile(Dok, QP, j, Sym("h", "min"), "=", {Tx(mm(hmin))}, etaB);
   j += zh;
-  Zeile(Dok, QP, j, {Tx("h")}, "=", {Tx(Rand(F.GetDicke()) + "  " + gg + " " + Rmm(hmin))});
+  Zeile(Dok, QP, j, {Tx("h")}, "=", {Tx(Rand(F.GetDicke()) + "  " + gg + " " + mm(hmin))});
   j += zh;
   Dok.SchriftartsetzenNeu(QP, 5);
   if (ZugVorhanden(F)) {
@@ -103,14 +102,14 @@ void Nachweis_5_8_BlockA(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K,
   const float N = StudZug(F);
   const float f = static_cast<float>(F.GetBewehrung_Streckgrenze());
   const float g = F.Stahlversagen_Rueckhaengebewehrung_Teilsicherheitsbeiwert();
-  Zeile(Dok, QP, j, Sym("N", "Ed", "a"), "=", {Tx(RkN(N, 1))});
+  Zeile(Dok, QP, j, Sym("N", "Ed", "a"), "=", {Tx(kN(N, 1))});
   j += zh;
   Zeile(Dok, QP, j, fyk, "=", {Tx(R(f, 0) + " N/mm\u00B2")});
   j += zh;
   Zeile(Dok, QP, j, gMs, "=", {Tx(R(g, 2))});
   j += 2 * zh;
   Zeile(Dok, QP, j, As, "=",
-        {Tx("0,5 * "), Br({Tx(RkN(N, 1))}, {Br({Tx(R(f, 0) + " N/mm\u00B2")}, {Tx(R(g, 2))})}),
+        {Tx("0,5 * "), Br({Tx(kN(N, 1))}, {Br({Tx(R(f, 0) + " N/mm\u00B2")}, {Tx(R(g, 2))})}),
          Tx(" = " + R(F.Spaltbewehrung_Querschnitt_erforderlich(), 1) + " mm\u00B2")});
   j += 2 * zh;
   Dok.SchriftartsetzenNeu(QP, 5);
@@ -139,31 +138,28 @@ void Nachweis_5_8_Block1(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K,
   const bool gerissen = F.Beton.Getgerissen();
   const float Np = F.GetCharakteristischer_Widerstand_Pullout_Zug_Erhoeht(gerissen);
   const float Nc = F.Charakteristischer_Widerstand_Bolzen_Zug();
-  Zeile(Dok, QP, j, Sym("N", "Ed", "a"), "=",
-        {Tx(RkN(F.VKA.BolzenMaxZuglast[static_cast<std::size_t>(w)]))}, AnkerLaststellung(F, w));
+  LastZeile(Dok, QP, j, F, w);
   j += zh;
   Zeile(Dok, QP, j, Sym("N", "Rk,sp"), "=",
-        Sym("N", "Rk", "0") + TFormel{Tx(" * "), Gr("y"), Ix("ch,s,N"), Tx(" * "), Gr("y"),
-                                      Ix("ch,c,N"), Tx(" * "), Gr("y"), Ix("ch,e,N"), Tx(" * "),
-                                      Gr("y"), Ix("re,N"), Tx(" * "), Gr("y"), Ix("h,sp")},
+        Produkt(Sym("N", "Rk", "0"), {"ch,s,N", "ch,c,N", "ch,e,N", "re,N", "h,sp"}),
         EN("Gl.(7.67)"));
   j += zh;
   Zeile(Dok, QP, j, Sym("N", "Rk", "0"), "=",
         TFormel{Tx("min {")} + Sym("N", "Rk,p") + Tx(" ; ") + Sym("N", "Rk,c", "0") + Tx("}"), eta);
   j += zh;
-  Zeile(Dok, QP, j, Sym("N", "Rk,p"), "=", {Tx(RkN(Np))}, eta);
+  Zeile(Dok, QP, j, Sym("N", "Rk,p"), "=", {Tx(kN(Np))}, eta);
   j += zh;
-  Zeile(Dok, QP, j, Sym("N", "Rk,c", "0"), "=", {Tx(RkN(Nc))}, VKAText(3390));
+  Zeile(Dok, QP, j, Sym("N", "Rk,c", "0"), "=", {Tx(kN(Nc))}, VKAText(3390));
   j += zh;
   Zeile(Dok, QP, j, Sym("N", "Rk", "0"), "=",
-        {Tx("min {" + RkN(Np) + " ; " + RkN(Nc) + "} = " + RkN(std::min(Np, Nc)))});
+        {Tx("min {" + kN(Np) + " ; " + kN(Nc) + "} = " + kN(std::min(Np, Nc)))});
   j += zh;
   Zeile(Dok, QP, j, Sym("k", "1"), "=",
         Sym("k", gerissen ? "cr,N" : "ucr,N") + Tx(" = " + R(F.GetK_Betonausbruch(), 1)), eta);
   Dok.SchriftartsetzenNeu(QP, 5);
   QP.DrawText(Spalte(Dok, 6) + 5, j, VKAText(gerissen ? 3318 : 3319));
   j += zh;
-  Zeile(Dok, QP, j, Sym("h", "ef"), "=", {Tx(Rmm(Hef(F)))}, eta);
+  Zeile(Dok, QP, j, Sym("h", "ef"), "=", {Tx(mm(Hef(F)))}, eta);
   LaststellungFussnote(Dok, QP);
   j = j0 + Nachweis_5_8_Block1_L(Dok, K);
 }
@@ -175,25 +171,19 @@ float Nachweis_5_8_Block2_L(const TPdfDokument& Dok, const TVKAKontext& K) {
 
 void Nachweis_5_8_Block2(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j) {
   const float j0 = j;
-  const float zh = Dok.zh;
   if (!ZugVorhanden(K.F)) return;
   const TSchieneFertigteil& F = K.F;
   const int32_t w = Anker(K);
-  const TNachbarn N = Nachbarn(K);
   const float scrsp = F.VKA.Charakteristischer_Achsabstand_Spalten();
-  BlockUnterTitel(Dok, QP, 3330, j);
-  j += 0.5f * zh;
-  NachbarFormel(Dok, QP, j, "ch,s,N", "cr,sp", EN("Gl.(7.61)"));
-  j += 2 * zh;
-  Zeile(Dok, QP, j, Sym("s", "cr,sp"), "=",
-        {Tx("6 * h"), Ix("ef"), Tx(" = 6 * " + Rmm(Hef(F)) + " = " + Rmm(scrsp))},
-        ETAReferenz(3325));
-  j += zh;
-  Zeile(Dok, QP, j, Sym("N", "0"), "=", {Tx(RkN(F.VKA.BolzenMaxZuglast[static_cast<std::size_t>(w)]))});
-  j += zh;
-  NachbarZeilen(Dok, QP, j, F, w, N);
-  j += 0.5f * zh;
-  NachbarWerte(Dok, QP, j, "ch,s,N", F, w, N, scrsp, R(F.Einfluss_Nachbarbolzen_Spalten_Zug(w), 2));
+  TNachbarBlock b;
+  b.Index = "ch,s,N";
+  b.Scr = "cr,sp";
+  b.NachFormel = 2;
+  b.Zeilen = {
+      {{Tx("6 * h"), Ix("ef"), Tx(" = 6 * " + mm(Hef(F)) + " = " + mm(scrsp))}, ETAReferenz(3325)}};
+  b.scr = scrsp;
+  b.Wert = R(F.Einfluss_Nachbarbolzen_Spalten_Zug(w), 2);
+  NachbarBlock(Dok, QP, j, F, w, Nachbarn(K), b);
   j = j0 + Nachweis_5_8_Block2_L(Dok, K);
 }
 
@@ -270,22 +260,22 @@ void Nachweis_5_8_Block6(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K,
   Zeile(Dok, QP, j, Sym("h", "min"), "=",
         {Tx("h"), Ix("ef"), Tx(" + t"), Ix("h"), Tx(" + c"), Ix("nom")}, etaB);
   j += zh;
-  Zeile(Dok, QP, j, Sym("h", "ef"), "=", {Tx(Rmm(hef))}, etaB);
+  Zeile(Dok, QP, j, Sym("h", "ef"), "=", {Tx(mm(hef))}, etaB);
   j += zh;
-  Zeile(Dok, QP, j, Sym("t", "h"), "=", {Tx(Rmm(th))}, ETAReferenz(3327));
+  Zeile(Dok, QP, j, Sym("t", "h"), "=", {Tx(mm(th))}, ETAReferenz(3327));
   j += zh;
-  Zeile(Dok, QP, j, Sym("c", "nom"), "=", {Tx(Rmm(cnom))}, etaB);
+  Zeile(Dok, QP, j, Sym("c", "nom"), "=", {Tx(mm(cnom))}, etaB);
   j += zh;
   Zeile(Dok, QP, j, Sym("h", "min"), "=",
-        {Tx(Rmm(hef) + " + " + Rmm(th) + " + " + Rmm(cnom) + " = " + Rmm(hmin))});
+        {Tx(mm(hef) + " + " + mm(th) + " + " + mm(cnom) + " = " + mm(hmin))});
   j += zh;
-  Zeile(Dok, QP, j, Sym("c", "cr,N"), "=", {Tx("0,5 * s"), Ix("cr,N"), Tx(" = " + Rmm(ccr))},
+  Zeile(Dok, QP, j, Sym("c", "cr,N"), "=", {Tx("0,5 * s"), Ix("cr,N"), Tx(" = " + mm(ccr))},
         EN("Gl.(7.63a)"));
   j += 2 * zh;
   Zeile(Dok, QP, j, {Gr("y"), Ix("h,sp")}, "=",
-        TFormel{Tx("("), Br({Tx(Rand(F.GetDicke()))}, {Tx(Rmm(hmin))}), Tx(")")} + hoch23 +
+        TFormel{Tx("("), Br({Tx(Rand(F.GetDicke()))}, {Tx(mm(hmin))}), Tx(")")} + hoch23 +
             TFormel{Tx("  " + kg + "  max {1; ("),
-                    Br({Tx(Rmm(hef) + " + " + Rmm(ccr))}, {Tx(Rmm(hmin))}), Tx(")")} +
+                    Br({Tx(mm(hef) + " + " + mm(ccr))}, {Tx(mm(hmin))}), Tx(")")} +
             hoch23 + Tx("}  " + kg + "  2  =  " + R(F.Psi_hsp(), 2)));
   j = j0 + Nachweis_5_8_Block6_L(Dok, K);
 }
@@ -307,25 +297,24 @@ void Nachweis_5_8_Block7(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K,
   const float g = F.Teilsicherheitsbeiwert_Betonausbruch();
   const float NRd = NRk / g;
   const float psiH = F.Psi_hsp();
-  const float NEd = F.VKA.BolzenMaxZuglast[static_cast<std::size_t>(w)];
   Zeile(Dok, QP, j, Sym("N", "Rk,sp"), "=",
-        {Tx(RkN(basis) + " * " + Faktor(F.Einfluss_Nachbarbolzen_Spalten_Zug(w)) + " * " +
+        {Tx(kN(basis) + " * " + Faktor(F.Einfluss_Nachbarbolzen_Spalten_Zug(w)) + " * " +
             Faktor(F.Einfluss_Bauteilrand_Spalten_Zug()) + " * " +
             Faktor(F.Einfluss_BauteilEcke_Spalten_Zug(w)) + " * " +
-            Faktor(F.Einfluss_Dichte_Bewehrung_Zug()) + " * " + R(psiH, psiH >= 2 ? 1 : 2) +
-            " = " + RkN(NRk))});
+            Faktor(F.Einfluss_Dichte_Bewehrung_Zug()) + " * " + R(psiH, psiH >= 2 ? 1 : 2) + " = " +
+            kN(NRk))});
   j += zh;
-  Zeile(Dok, QP, j, {Gr("g"), Ix("Mc")}, "=", {Tx(R(g, 2))}, ETAReferenz(3325));
-  j += zh;
-  Zeile(Dok, QP, j, Sym("N", "Rd,sp"), "=", {Br(Sym("N", "Rk,sp"), {Gr("g"), Ix("Msp")})});
-  Dok.SchriftartsetzenNeu(QP, 5);
-  QP.DrawText(Spalte(Dok, 5), j, "=");
-  Setzen(Dok, QP, Spalte(Dok, 6), j, {Br({Tx(RkN(NRk))}, {Tx(R(g, 2))})});
-  Dok.SchriftartsetzenNeu(QP, 5);
-  QP.DrawText(Spalte(Dok, 7), j, "=");
-  QP.DrawText(Spalte(Dok, 8), j, RkN(NRd));
-  j += 1.25f * zh;
-  AuslastungsZeile(Dok, QP, j, "N", {Br(Sym("N", "Ed", "a"), Sym("N", "Rd,sp"))},
-                   {Br({Tx(RkN(NEd))}, {Tx(RkN(NRd))})}, K.E.Zug[7]);
+  TWiderstand r;
+  r.Rk = "Rk,sp";
+  r.Rd = "Rd,sp";
+  r.GammaZeile = "Mc";
+  r.GammaBruch = "Msp";
+  r.GammaReferenz = ETAReferenz(3325);
+  r.NRk = kN(NRk);
+  r.g = g;
+  r.NRd = NRd;
+  r.NEd = F.VKA.BolzenMaxZuglast[static_cast<std::size_t>(w)];
+  r.Auslastung = K.E.Zug[7];
+  WiderstandZeilen(Dok, QP, j, r);
   j = j0 + Nachweis_5_8_Block7_L(Dok, K);
 }

@@ -50,7 +50,7 @@ void Nachweis_5_9_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, 
   Kopf(Dok, QP, j);
   Zeile(Dok, QP, j, Sym("c", "1"), gg, {Tx("0,5 * h"), Ix("ef")}, Abschnitt("7.4.1.7(1)"));
   j += zh;
-  Zeile(Dok, QP, j, {Tx(Rand(c1))}, gg, {Tx("0,5 * " + Rmm(hef) + " = " + Kurz(hef / 2) + " mm")},
+  Zeile(Dok, QP, j, {Tx(Rand(c1))}, gg, {Tx("0,5 * " + mm(hef) + " = " + Kurz(hef / 2) + " mm")},
         ETAReferenz(3325));
   j += zh;
   Dok.SchriftartsetzenNeu(QP, 5);
@@ -85,26 +85,23 @@ void Nachweis_5_9_Block1(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K,
   const float fck = F.Beton.DruckWert();
   Zeile(Dok, QP, j, Sym("c", "1"), "<", {Tx("0,5 * h"), Ix("ef")}, EN("7.4.1.7(1)"));
   j += zh;
-  Zeile(Dok, QP, j, {Tx(Rand(c1))}, "<", {Tx("0,5 * " + Rmm(hef) + " = " + Kurz(hef / 2) + " mm")});
+  Zeile(Dok, QP, j, {Tx(Rand(c1))}, "<", {Tx("0,5 * " + mm(hef) + " = " + Kurz(hef / 2) + " mm")});
   j += zh;
-  Zeile(Dok, QP, j, Sym("N", "Ed", "a"), "=",
-        {Tx(RkN(F.VKA.BolzenMaxZuglast[static_cast<std::size_t>(a)]))}, AnkerLaststellung(F, a));
+  LastZeile(Dok, QP, j, F, a);
   j += zh;
   Zeile(Dok, QP, j, Sym("N", "Rk,cb"), "=",
-        Sym("N", "Rk,cb", "0") + TFormel{Tx(" * "), Gr("y"), Ix("ch,s,Nb"), Tx(" * "), Gr("y"),
-                                         Ix("ch,c,Nb"), Tx(" * "), Gr("y"), Ix("ch,h,Nb")},
-        EN("Gl.(7.69)"));
+        Produkt(Sym("N", "Rk,cb", "0"), {"ch,s,Nb", "ch,c,Nb", "ch,h,Nb"}), EN("Gl.(7.69)"));
   j += zh;
   Zeile(Dok, QP, j, Sym("N", "Rk,cb", "0"), "=",
         Sym("k", "5") + TFormel{Tx(" * c"), Ix("1"), Tx(" *"), Wz("A  "), Tx("*"), Wz("f   ")},
         EN("Gl.(7.26)"));
   {
     // The indices under the root signs.
-    const float vor1 = Breite(Dok, QP, Sym("k", "5") + TFormel{Tx(" * c"), Ix("1"), Tx(" *")});
+    const float vor1 = BreiteFest(Dok, QP, Sym("k", "5") + TFormel{Tx(" * c"), Ix("1"), Tx(" *")});
     Dok.SchriftartsetzenNeu(QP, 5);
     const float wA = static_cast<float>(QP.GetTextWidth("A"));
-    const float vor2 = Breite(Dok, QP,
-                              Sym("k", "5") + TFormel{Tx(" * c"), Ix("1"), Tx(" *"), Wz("A  "), Tx("*")});
+    const float vor2 = BreiteFest(
+        Dok, QP, Sym("k", "5") + TFormel{Tx(" * c"), Ix("1"), Tx(" *"), Wz("A  "), Tx("*")});
     const float wf = static_cast<float>(QP.GetTextWidth("f"));
     Dok.SchriftartsetzenNeu(QP, 2);
     QP.DrawText(Spalte(Dok, 4) + vor1 + 1.7f + wA, j + Dok.i_u, "h");
@@ -120,8 +117,8 @@ void Nachweis_5_9_Block1(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K,
   Zeile(Dok, QP, j, Sym("f", "ck"), "=", {Tx(R(fck, 0))}, "{DIN EN 1992-1-1:2011-01, Tabelle 3.1}");
   j += zh;
   Zeile(Dok, QP, j, Sym("N", "Rk,cb", "0"), "=",
-        {Tx(R(k5, 1) + " * " + Rmm(c1, 1) + " *"), Wz(R(Ah, 1) + " mm\u00B2"), Tx("*"),
-         Wz(R(fck, 0)), Tx(" = " + RkN(F.Betonversagen_LokalerBetonausbruch_N()))});
+        {Tx(R(k5, 1) + " * " + mm(c1, 1) + " *"), Wz(R(Ah, 1) + " mm\u00B2"), Tx("*"),
+         Wz(R(fck, 0)), Tx(" = " + kN(F.Betonversagen_LokalerBetonausbruch_N()))});
   LaststellungFussnote(Dok, QP);
   j = j0 + Nachweis_5_9_Block1_L(Dok, K);
 }
@@ -133,25 +130,18 @@ float Nachweis_5_9_Block2_L(const TPdfDokument& Dok, const TVKAKontext& K) {
 
 void Nachweis_5_9_Block2(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j) {
   const float j0 = j;
-  const float zh = Dok.zh;
   if (!ZugVorhanden(K.F)) return;
   const TSchieneFertigteil& F = K.F;
   const int32_t a = Anker(K);
-  const TNachbarn N = Nachbarn(K);
   const float c = F.MinRand_c();
-  BlockUnterTitel(Dok, QP, 3330, j);
-  j += 0.5f * zh;
-  NachbarFormel(Dok, QP, j, "ch,s,Nb", "cr,Nb", EN("Gl.(7.61)"));
-  j += 1.5f * zh;
-  Zeile(Dok, QP, j, Sym("s", "cr,Nb"), "=", {Tx("4 * c = 4 * " + Rmm(c) + " = " + Rmm(4 * c))},
-        EN("7.4.1.7(3)"));
-  j += zh;
-  Zeile(Dok, QP, j, Sym("N", "0"), "=", {Tx(RkN(F.VKA.BolzenMaxZuglast[static_cast<std::size_t>(a)]))});
-  j += zh;
-  NachbarZeilen(Dok, QP, j, F, a, N);
-  j += 0.5f * zh;
-  NachbarWerte(Dok, QP, j, "ch,s,Nb", F, a, N, 4 * c,
-               R(F.Einfluss_Nachbarbolzen_LokalerBetonausbruch(a), 2));
+  TNachbarBlock b;
+  b.Index = "ch,s,Nb";
+  b.Scr = "cr,Nb";
+  b.NachFormel = 1.5f;
+  b.Zeilen = {{{Tx("4 * c = 4 * " + mm(c) + " = " + mm(4 * c))}, EN("7.4.1.7(3)")}};
+  b.scr = 4 * c;
+  b.Wert = R(F.Einfluss_Nachbarbolzen_LokalerBetonausbruch(a), 2);
+  NachbarBlock(Dok, QP, j, F, a, Nachbarn(K), b);
   j = j0 + Nachweis_5_9_Block2_L(Dok, K);
 }
 
@@ -177,7 +167,7 @@ void Nachweis_5_9_Block3(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K,
         EN("Gl.(7.70)"));
   j += zh;
   Zeile(Dok, QP, j, Sym("c", "cr,Nb"), "=",
-        {Tx("2 * c"), Ix("1"), Tx(" = 2 * " + Rmm(c1) + " = " + Rmm(ccr))}, EN("7.4.1.7(4)"));
+        {Tx("2 * c"), Ix("1"), Tx(" = 2 * " + mm(c1) + " = " + mm(ccr))}, EN("7.4.1.7(4)"));
   j += zh;
   Zeile(Dok, QP, j, Sym("c", "2,1"), "=", {Tx(Rand(F.GetRandabstand_c_21()))});
   j += zh;
@@ -193,8 +183,7 @@ void Nachweis_5_9_Block3(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K,
   j += zh;
   if (zaehlt) {
     Zeile(Dok, QP, j, {Gr("y"), Ix("ch,c,Nb")}, "=",
-          {Tx("("), Br({Tx(Rmm(c2))}, {Tx(Rmm(ccr))}), Tx(")"), Hoch("0,5"),
-           Tx(" = " + R(psi, 2))});
+          {Tx("("), Br({Tx(mm(c2))}, {Tx(mm(ccr))}), Tx(")"), Hoch("0,5"), Tx(" = " + R(psi, 2))});
   } else {
     Zeile(Dok, QP, j, {Gr("y"), Ix("ch,c,Nb")}, "=", {Tx(Faktor(psi))});
   }
@@ -224,21 +213,20 @@ void Nachweis_5_9_Block4(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K,
   Zeile(Dok, QP, j, Sym("c", "1"), "=", {Tx(Rand(c1))});
   j += zh;
   Zeile(Dok, QP, j, {Tx("f")}, "=",
-        {Tx(Rand(f) + "  " + kg + "  2 * c"), Ix("1"), Tx(" = " + Rmm(2 * c1))},
-        ETAReferenz(3326));
+        {Tx(Rand(f) + "  " + kg + "  2 * c"), Ix("1"), Tx(" = " + mm(2 * c1))}, ETAReferenz(3326));
   j += zh;
-  Zeile(Dok, QP, j, Sym("h", "ef"), "=", {Tx(Rmm(hef))});
+  Zeile(Dok, QP, j, Sym("h", "ef"), "=", {Tx(mm(hef))});
   j += 2 * zh;
   if (F.GetDicke() > 0 && f > 0 && f < 2 * c1) {
     Zeile(Dok, QP, j, {Gr("y"), Ix("ch,h,Nb")}, "=",
-          {Br({Tx(Rmm(hef) + " + " + Rmm(f))}, {Tx("4 * " + Rmm(c1))}),
+          {Br({Tx(mm(hef) + " + " + mm(f))}, {Tx("4 * " + mm(c1))}),
            Tx("  " + kg + " 1,0  =  " + Faktor(psi))});
   } else {
     Dok.SchriftartsetzenNeu(QP, 5);
     const std::string satz = VKAText(3361);
     QP.DrawText(Spalte(Dok, 2), j - zh, satz);
     const float w = static_cast<float>(QP.GetTextWidth(satz));
-    Setzen(Dok, QP, Spalte(Dok, 2) + w + 1, j - zh, {Tx(gg + " 2 * c"), Ix("1")});
+    SetzenFest(Dok, QP, Spalte(Dok, 2) + w + 1, j - zh, {Tx(gg + " 2 * c"), Ix("1")});
     Zeile(Dok, QP, j, {Gr("y"), Ix("ch,h,Nb")}, "=", {Tx(Faktor(psi))});
   }
   j = j0 + Nachweis_5_9_Block4_L(Dok, K);
@@ -257,24 +245,22 @@ void Nachweis_5_9_Block5(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K,
   const float NRk = F.Betonversagen_LokalerBetonausbruch(a);
   const float g = F.Teilsicherheitsbeiwert_Betonausbruch();
   const float NRd = NRk / g;
-  const float NEd = F.VKA.BolzenMaxZuglast[static_cast<std::size_t>(a)];
   Zeile(Dok, QP, j, Sym("N", "Rk,cb"), "=",
-        {Tx(RkN(F.Betonversagen_LokalerBetonausbruch_N()) + " * " +
+        {Tx(kN(F.Betonversagen_LokalerBetonausbruch_N()) + " * " +
             Faktor(F.Einfluss_Nachbarbolzen_LokalerBetonausbruch(a)) + " * " +
             Faktor(F.Einfluss_Bauteilecke_LokalerBetonausbruch()) + " * " +
-            Faktor(F.Einfluss_Bauteildicke_LokalerBetonausbruch()) + " = " + RkN(NRk))});
+            Faktor(F.Einfluss_Bauteildicke_LokalerBetonausbruch()) + " = " + kN(NRk))});
   j += zh;
-  Zeile(Dok, QP, j, {Gr("g"), Ix("Mc")}, "=", {Tx(R(g, 2))}, ETAReferenz(3325));
-  j += zh;
-  Zeile(Dok, QP, j, Sym("N", "Rd,cb"), "=", {Br(Sym("N", "Rk,cb"), {Gr("g"), Ix("Mc")})});
-  Dok.SchriftartsetzenNeu(QP, 5);
-  QP.DrawText(Spalte(Dok, 5), j, "=");
-  Setzen(Dok, QP, Spalte(Dok, 6), j, {Br({Tx(RkN(NRk))}, {Tx(R(g, 2))})});
-  Dok.SchriftartsetzenNeu(QP, 5);
-  QP.DrawText(Spalte(Dok, 7), j, "=");
-  QP.DrawText(Spalte(Dok, 8), j, RkN(NRd));
-  j += 1.25f * zh;
-  AuslastungsZeile(Dok, QP, j, "N", {Br(Sym("N", "Ed", "a"), Sym("N", "Rd,cb"))},
-                   {Br({Tx(RkN(NEd))}, {Tx(RkN(NRd))})}, K.E.Zug[8]);
+  TWiderstand r;
+  r.Rk = "Rk,cb";
+  r.Rd = "Rd,cb";
+  r.GammaZeile = r.GammaBruch = "Mc";
+  r.GammaReferenz = ETAReferenz(3325);
+  r.NRk = kN(NRk);
+  r.g = g;
+  r.NRd = NRd;
+  r.NEd = F.VKA.BolzenMaxZuglast[static_cast<std::size_t>(a)];
+  r.Auslastung = K.E.Zug[8];
+  WiderstandZeilen(Dok, QP, j, r);
   j = j0 + Nachweis_5_9_Block5_L(Dok, K);
 }

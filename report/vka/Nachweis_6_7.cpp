@@ -137,7 +137,7 @@ void Block1(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j) {
   j += Dok.zh;
   const float hef = F.VKA.Geteffektive_Verankerungstiefe();
   const float d = static_cast<float>(F.VTR.GetDurchmesser());
-  Setzen(Dok, QP, Tab(Dok, 2), j,
+  Setzen(Dok, QP, Spalte(Dok, 2), j,
          T("c " + (erforderlich ? std::string("<") : kGroesser) + " max {10 * ") + Sym("h", "ef") +
              (" = " + mm(10 * hef) + "; 60 * d = " + mm(60 * d) + "}"));
   j += 2 * Dok.zh;
@@ -185,7 +185,7 @@ void Block1(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j) {
 
   // Narrow, thin member: the edge distance of the resistance.
   if (k.Schmal) {
-    Satz(Dok, QP, Tab(Dok, 2), j, VKAText(3425),
+    Satz(Dok, QP, Spalte(Dok, 2), j, VKAText(3425),
          {IndexLuecke("cr,V", kGroesser), IndexLuecke("2,max"), IndexLuecke("cr,V")});
     j += Dok.zh;
     const float groesser = std::max(k.rV, k.rH);
@@ -206,7 +206,7 @@ void Block1(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j) {
     Zeile(Dok, QP, j, Z(Sym("c", "1"), c1 + (" = " + mm(k.c1s))));
     j += 2 * Dok.zh;
   } else {
-    Satz(Dok, QP, Tab(Dok, 2), j, VKAText(3426),
+    Satz(Dok, QP, Spalte(Dok, 2), j, VKAText(3426),
          {IndexLuecke("cr,V"), IndexLuecke("2,max"), IndexLuecke("cr,V", kKleiner)});
     j += Dok.zh;
   }
@@ -279,14 +279,15 @@ void Block2(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j) {
   for (std::size_t i = 0; i < n.V.size(); ++i) {
     const std::string nr = std::to_string(i + 1);
     const float ende = Zeile(Dok, QP, j, Z(Sym("V", nr), T(kN(n.V[i]))));
-    Setzen(Dok, QP, Nach(Tab(Dok, 6), ende), j, T("(") + Sym("s", nr) + (" = " + mm(n.s[i]) + ")"));
+    Setzen(Dok, QP, Nach(Spalte(Dok, 6), ende), j,
+           T("(") + Sym("s", nr) + (" = " + mm(n.s[i]) + ")"));
     j += Dok.zh;
   }
   if (n.M > 3) {
     if (n.M == 4) {
-      Satz(Dok, QP, Tab(Dok, 2), j, VKAText(3418), {IndexLuecke("4")});
+      Satz(Dok, QP, Spalte(Dok, 2), j, VKAText(3418), {IndexLuecke("4")});
     } else {
-      Satz(Dok, QP, Tab(Dok, 2), j, VKAText(3419),
+      Satz(Dok, QP, Spalte(Dok, 2), j, VKAText(3419),
            {IndexLuecke("4"), IndexLuecke(std::to_string(n.M))});
     }
     j += Dok.zh;
@@ -305,7 +306,7 @@ void Block2(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j) {
     }
     if (n.M > 3) nenner = nenner + " + ...";
     const TFormel f{Br(T("1"), nenner)};
-    if (einheiten && Tab(Dok, 4) + Messen(Dok, QP, f).Breite > 192) continue;
+    if (einheiten && Spalte(Dok, 4) + Messen(Dok, QP, f).Breite > 192) continue;
     Zeile(Dok, QP, j, Z(GrSym("y", "ch,s,V"), f));
     break;
   }
@@ -344,13 +345,13 @@ void Ecken(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j) {
   const bool v = k.rV > 0 && k.rV < ccr;
   const bool hi = k.rH > 0 && k.rH < ccr;
   if (v && hi) {
-    Satz(Dok, QP, Tab(Dok, 2), j, VKAText(3341),
+    Satz(Dok, QP, Spalte(Dok, 2), j, VKAText(3341),
          {IndexLuecke("cr,V"), IndexLuecke("2,1"), IndexLuecke("cr,V"), IndexLuecke("2,2")});
   } else if (v || hi) {
-    Satz(Dok, QP, Tab(Dok, 2), j, VKAText(3342),
+    Satz(Dok, QP, Spalte(Dok, 2), j, VKAText(3342),
          {IndexLuecke("cr,V"), IndexLuecke(v ? "2,1" : "2,2")});
   } else {
-    Satz(Dok, QP, Tab(Dok, 2), j, VKAText(3343),
+    Satz(Dok, QP, Spalte(Dok, 2), j, VKAText(3343),
          {IndexLuecke("cr,V", kKleiner), IndexLuecke("2,1"), IndexLuecke("cr,V", kKleiner),
           IndexLuecke("2,2")});
   }
@@ -406,9 +407,9 @@ void Dicke(TPdfDokument& Dok, PdfWriter& QP, const TSchieneFertigteil& F, float&
   j += Dok.zh;
   const bool wirkt = psi != 1;
   if (wirkt) {
-    Satz(Dok, QP, Tab(Dok, 2), j, VKAText(3450), {IndexLuecke("cr,V")});
+    Satz(Dok, QP, Spalte(Dok, 2), j, VKAText(3450), {IndexLuecke("cr,V")});
   } else {
-    Satz(Dok, QP, Tab(Dok, 2), j, VKAText(3451), {IndexLuecke("cr,V", kKleiner)});
+    Satz(Dok, QP, Spalte(Dok, 2), j, VKAText(3451), {IndexLuecke("cr,V", kKleiner)});
   }
   j += Dok.zh;
   z = Z(GrSym("y", "ch,h,V"), {});
@@ -461,9 +462,9 @@ void EckenEnde(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j)
   j += Dok.zh;
   const bool wirkt = k.c11 > 0 && k.c11 < ccr;
   if (wirkt) {
-    Satz(Dok, QP, Tab(Dok, 2), j, VKAText(3342), {IndexLuecke("cr,V"), IndexLuecke("1,1")});
+    Satz(Dok, QP, Spalte(Dok, 2), j, VKAText(3342), {IndexLuecke("cr,V"), IndexLuecke("1,1")});
   } else {
-    Satz(Dok, QP, Tab(Dok, 2), j, VKAText(3344),
+    Satz(Dok, QP, Spalte(Dok, 2), j, VKAText(3344),
          {IndexLuecke("cr,V", kKleiner), IndexLuecke("1,1")});
   }
   j += Dok.zh;
@@ -505,7 +506,7 @@ void Ergebnis(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j, 
   if (art == 3)
     luecken = {TLuecke{{kKleiner, 5, false}}, TLuecke{{kKleiner, 5, false}}, IndexLuecke("1")};
   const bool zweiZeilen = Umbrechen(Dok, QP, VKAText(text), 160).size() > 1;
-  Satz(Dok, QP, Tab(Dok, 2), zweiZeilen ? j + 0.3f : j - 0.7f, VKAText(text), luecken, 160);
+  Satz(Dok, QP, Spalte(Dok, 2), zweiZeilen ? j + 0.3f : j - 0.7f, VKAText(text), luecken, 160);
   j += Dok.zh;
   const float psiRe = F.Einfluss_Randbewehrung();
   Zeile(Dok, QP, j,

@@ -35,14 +35,45 @@ int32_t Status(const TSchieneFertigteil& F) {
 
 TFormel Last() { return Sym("N", "Ed,re", "a"); }
 
-void Kurzform(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j, const char* Nummer,
-              int32_t TitelId, const TFormel& Formel, float Laenge) {
+// The title and the relation on its box, Laenge mm long.
+void Kopf(TPdfDokument& Dok, PdfWriter& QP, float& j, const char* Nummer, int32_t TitelId,
+          const TFormel& Formel, float Laenge) {
   Titel(Dok, QP, j, Nummer, TitelId);
   j += Dok.zh;
   Kasten(Dok, QP, j, Formel, Laenge, Dok.zh + 1);
   j += 1.5f * Dok.zh;
+}
+
+void Kurzform(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j, const char* Nummer,
+              int32_t TitelId, const TFormel& Formel, float Laenge) {
+  Kopf(Dok, QP, j, Nummer, TitelId, Formel, Laenge);
   EntfaelltSatz(Dok, QP, Status(K.F), j);
   j += 1.5f * Dok.zh;
+}
+
+// The tension in the bars from the shear load and the lever arm, and the
+// lever arm: at most 0,85 (h - e_s), 2 h_ef and, with an edge, 2 c_1,1. The
+// second line stands Abstand below the first; j ends one line below it.
+void Hebelarm(TPdfDokument& Dok, PdfWriter& QP, const TSchieneFertigteil& F, float& j,
+              float Abstand) {
+  const float es = F.Querlast_Stahlversagen_Zusatzbewehrung_AbstandWirkungslinie();
+  const float z = F.Querlast_Stahlversagen_Zusatzbewehrung_Resthoehe_reduziert();
+  TZeile r;
+  r.Symbol = Sym("N", "Ed,re");
+  r.Ausdruck = T("(") + Br(Sym("e", "s"), T("z")) + " + 1) * " + Sym("V", "Ed");
+  r.Werte = T("(") + Br(T(mm(es)), T(mm(z))) + (" + 1) * " + kN(GroessteQuerLast(F)));
+  r.Ergebnis = T(kN(F.Querlast_Stahlversagen_Zusatzbewehrung_Lastberechnung()));
+  Zeile(Dok, QP, j, r);
+  j += Abstand;
+  TFormel zFormel =
+      T("min {" + Zahl("0,85") + " * (h - ") + Sym("e", "s") + "); 2 * " + Sym("h", "ef");
+  if (F.GetRandabstand_c_11() > 0) zFormel = zFormel + "; 2 * " + Sym("c", "1,1");
+  r = TZeile{};
+  r.Symbol = T("z");
+  r.Ausdruck = zFormel + "}";
+  r.Werte = T(mm(z));
+  Zeile(Dok, QP, j, r);
+  j += Dok.zh;
 }
 
 TFormel Beziehung69() { return Last() + Ab(1.5f) + kKleiner + Ab(1.5f) + Sym("N", "Rd,a"); }
@@ -65,12 +96,7 @@ float Nachweis_6_8_Block1_L(const TPdfDokument& Dok, const TVKAKontext&) { retur
 void Nachweis_6_8_Block1(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j) {
   const TSchieneFertigteil& F = K.F;
   const float start = j;
-  Titel(Dok, QP, j, "6.8", 3238);
-  j += Dok.zh;
-  Kasten(Dok, QP, j, Beziehung68(), Dok.kw, Dok.zh + 1);
-  j += 1.5f * Dok.zh;
-  const float es = F.Querlast_Stahlversagen_Zusatzbewehrung_AbstandWirkungslinie();
-  const float z = F.Querlast_Stahlversagen_Zusatzbewehrung_Resthoehe_reduziert();
+  Kopf(Dok, QP, j, "6.8", 3238, Beziehung68(), Dok.kw);
   const float NEd = F.Querlast_Stahlversagen_Zusatzbewehrung_Lastberechnung();
   const float k = F.Querlast_Stahlversagen_Zusatzbewehrung_Effizientzfaktor();
   const float As = F.Bewehrung_Querschnitt();
@@ -80,26 +106,9 @@ void Nachweis_6_8_Block1(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K,
   const float g = F.Querlast_Stahlversagen_Zusatzbewehrung_Teilsicherheitsbeiwert();
   const float NRd = F.Querlast_Stahlversagen_Rueckhaengebewehrung();
 
-  // Tension in the bars from the shear load and the lever arm.
-  TZeile r;
-  r.Symbol = Sym("N", "Ed,re");
-  r.Ausdruck = T("(") + Br(Sym("e", "s"), T("z")) + " + 1) * " + Sym("V", "Ed");
-  r.Werte = T("(") + Br(T(mm(es)), T(mm(z))) + (" + 1) * " + kN(GroessteQuerLast(F)));
-  r.Ergebnis = T(kN(NEd));
-  Zeile(Dok, QP, j, r);
-  j += 1.25f * Dok.zh;
-  // The lever arm: at most 0,85 (h - e_s), 2 h_ef and, with an edge, 2 c_1,1.
-  TFormel zFormel =
-      T("min {" + Zahl("0,85") + " * (h - ") + Sym("e", "s") + "); 2 * " + Sym("h", "ef");
-  if (F.GetRandabstand_c_11() > 0) zFormel = zFormel + "; 2 * " + Sym("c", "1,1");
-  r = TZeile{};
-  r.Symbol = T("z");
-  r.Ausdruck = zFormel + "}";
-  r.Werte = T(mm(z));
-  Zeile(Dok, QP, j, r);
-  j += Dok.zh;
+  Hebelarm(Dok, QP, F, j, 1.25f * Dok.zh);
   // The steel of the bars: k = 1,0 with transverse reinforcement, else 0,5.
-  r = TZeile{};
+  TZeile r;
   r.Symbol = Sym("N", "Rk,re");
   r.Ausdruck = T("k * n * ") + Sym("A", "s,re") + " * " + Sym("f", "yk,re");
   r.Werte = T(R(k, 1) + " * " + std::to_string(n) + " * " + R(As, 1) + " mm\u00B2 * " +
@@ -133,22 +142,16 @@ float Nachweis_6_9_Block_L(const TPdfDokument& Dok, const TVKAKontext&) { return
 
 bool Nachweis_6_9_Voll(const TVKAKontext& K) { return K.E.Quer[9] != 0; }
 
-
 void Nachweis_6_9_Block1(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j) {
   const TSchieneFertigteil& F = K.F;
   const float start = j;
-  Titel(Dok, QP, j, "6.9", 3239);
-  j += Dok.zh;
-  Kasten(Dok, QP, j, Beziehung69(), 37, Dok.zh + 1);
-  j += 1.5f * Dok.zh;
+  Kopf(Dok, QP, j, "6.9", 3239, Beziehung69(), 37);
   if (!QuerVorhanden(F)) {
     EntfaelltSatz(Dok, QP, 3400, j);
     j = start + Nachweis_6_9_Block1_L(Dok, K);
     return;
   }
   const TAnkerschiene& vka = F.VKA;
-  const float es = F.Querlast_Stahlversagen_Zusatzbewehrung_AbstandWirkungslinie();
-  const float z = F.Querlast_Stahlversagen_Zusatzbewehrung_Resthoehe_reduziert();
   const float NEd = F.Querlast_Stahlversagen_Zusatzbewehrung_Lastberechnung();
   const float ds = static_cast<float>(F.GetBewehrung_Durchmesser());
   const float dh = vka.KB.GetKopfDurchmesser();
@@ -159,27 +162,10 @@ void Nachweis_6_9_Block1(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K,
   const float NRd = F.Charakteristischer_Widerstand_Querlast_Verbundversagen_Zusatzbewehrung();
   const std::string eta722 = EN("7.2.1.2(2)d");
 
-  // Tension in the bars from the shear load and the lever arm.
-  TZeile r;
-  r.Symbol = Sym("N", "Ed,re");
-  r.Ausdruck = T("(") + Br(Sym("e", "s"), T("z")) + " + 1) * " + Sym("V", "Ed");
-  r.Werte = T("(") + Br(T(mm(es)), T(mm(z))) + (" + 1) * " + kN(GroessteQuerLast(F)));
-  r.Ergebnis = T(kN(NEd));
-  Zeile(Dok, QP, j, r);
-  j += Dok.zh;
-  // The lever arm: at most 0,85 (h - e_s), 2 h_ef and, with an edge, 2 c_1,1.
-  TFormel zFormel =
-      T("min {" + Zahl("0,85") + " * (h - ") + Sym("e", "s") + "); 2 * " + Sym("h", "ef");
-  if (F.GetRandabstand_c_11() > 0) zFormel = zFormel + "; 2 * " + Sym("c", "1,1");
-  r = TZeile{};
-  r.Symbol = T("z");
-  r.Ausdruck = zFormel + "}";
-  r.Werte = T(mm(z));
-  Zeile(Dok, QP, j, r);
-  j += Dok.zh;
+  Hebelarm(Dok, QP, F, j, Dok.zh);
 
   // The bond resistance of the legs.
-  r = TZeile{};
+  TZeile r;
   r.Symbol = Sym("N", "Rd,a");
   r.Ausdruck = T(std::string(TPdfDokument::Summe) + " ") + Sym("N", "Rd,a,i");
   r.Referenz = EN("Gl. (7.32)");

@@ -17,6 +17,7 @@
 namespace {
 
 using Art = TNachweisZeile::Art;
+using formelsatz::Blanks;
 
 std::string R(float v, int32_t n) { return Runden(v, n); }
 

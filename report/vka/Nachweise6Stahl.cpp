@@ -317,7 +317,7 @@ void Nachweis_6_4_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, 
     z.Ausdruck = {Tx(mm(seiteLinks ? l.L : l.R))};
     Zeile(Dok, QP, j, z);
     j += Dok.zh;
-    Satz(Dok, QP, Tab(Dok, 2), j, VKAText(seiteLinks ? 3310 : 3311),
+    Satz(Dok, QP, Spalte(Dok, 2), j, VKAText(seiteLinks ? 3310 : 3311),
          {IndexLuecke(idx), IndexLuecke(idx), IndexLuecke("l,V")});
     j += Dok.zh;
   }

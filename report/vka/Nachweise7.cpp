@@ -55,17 +55,17 @@ void Werte(const TPdfDokument& Dok, PdfWriter& QP, float y, const TFormel& Last,
   z.Relation = Last.empty() ? "" : "=";
   z.Ausdruck = LastWert.empty() ? TFormel{} : T(LastWert + " ; ");
   float ende = Zeile(Dok, QP, y, z);
-  const float x = Nach(Tab(Dok, 6), ende);
+  const float x = Nach(Spalte(Dok, 6), ende);
   ende = x + Setzen(Dok, QP, x, y, Rd);
   Dok.SchriftartsetzenNeu(QP, 5);
-  const float xg = Nach(Tab(Dok, 7), ende);
+  const float xg = Nach(Spalte(Dok, 7), ende);
   QP.DrawText(xg, y, "=");
-  const float xw = Nach(Tab(Dok, 8), xg + static_cast<float>(QP.GetTextWidth("=")));
+  const float xw = Nach(Spalte(Dok, 8), xg + static_cast<float>(QP.GetTextWidth("=")));
   ende = xw + Setzen(Dok, QP, xw, y, T(RdWert));
   if (!Referenz.empty()) {
     // The reference after the line's end when the line reaches its column.
     Dok.SchriftartsetzenNeu(QP, 5);
-    const float xr = Nach(Tab(Dok, 9), ende);
+    const float xr = Nach(Spalte(Dok, 9), ende);
     QP.SetTextColor(0.6, 0.6, 0.6);
     const double platz = 193 - xr;
     const double w = QP.GetTextWidth(Referenz);
@@ -80,11 +80,12 @@ void Werte(const TPdfDokument& Dok, PdfWriter& QP, float y, const TFormel& Last,
 float Ergebnis(const TPdfDokument& Dok, PdfWriter& QP, float y, const TFormel& Formel,
                float Versatz, const std::string& Grenze) {
   QP.SetTextColor(0, 0, 0);
-  float ende = Tab(Dok, 2) + Setzen(Dok, QP, Tab(Dok, 2), y, Formel);
+  float ende = Spalte(Dok, 2) + Setzen(Dok, QP, Spalte(Dok, 2), y, Formel);
   Dok.SchriftartsetzenNeu(QP, 5);
-  const float xk = Nach(Tab(Dok, 7) + Versatz, ende);
+  const float xk = Nach(Spalte(Dok, 7) + Versatz, ende);
   QP.DrawText(xk, y, kKleiner);
-  const float xg = Nach(Tab(Dok, 8) + Versatz, xk + static_cast<float>(QP.GetTextWidth(kKleiner)));
+  const float xg =
+      Nach(Spalte(Dok, 8) + Versatz, xk + static_cast<float>(QP.GetTextWidth(kKleiner)));
   QP.DrawText(xg, y, Grenze);
   ende = xg + static_cast<float>(QP.GetTextWidth(Grenze));
   return ende;
@@ -149,7 +150,7 @@ void Nachweis_7_1_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, 
   j += Dok.zh;
   const float s71 = K.E.Inter[2];
   const float ende = Ergebnis(Dok, QP, j, T(R(s71, 2)), 0, eins);
-  Haken(Dok, QP, Nach(Tab(Dok, 9), ende), j, s71);
+  Haken(Dok, QP, Nach(Spalte(Dok, 9), ende), j, s71);
   j += 1.5f * Dok.zh;
   j += 0.5f * Dok.zh;
   j = start + Nachweis_7_1_Block_L(Dok, K);
@@ -225,11 +226,11 @@ void Nachweis_7_2_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, 
   z.Symbol = Sym("k", "13");
   z.Ausdruck = T(Zahl(modus == 3 ? "1,0" : "2,0") + " ; ");
   float ende = Zeile(Dok, QP, j, z);
-  Setzen(Dok, QP, Nach(Tab(Dok, 6), ende), j,
+  Setzen(Dok, QP, Nach(Spalte(Dok, 6), ende), j,
          Sym("N", "Rk,s,l", "0") +
              (" = " + kN(vka.GetCharakteristischer_Widerstand_Aufbiegen_Werte())));
   j += Dok.zh;
-  Setzen(Dok, QP, Tab(Dok, 6), j, Sym("V", "Rk,s,l", "0") + (" = " + V0));
+  Setzen(Dok, QP, Spalte(Dok, 6), j, Sym("V", "Rk,s,l", "0") + (" = " + V0));
   j += Dok.zh;
   Werte(Dok, QP, j, Sym("N", "Ed", "cb"), kN(f.Z), Sym("N", "Rd,s,l"), kN(NRd),
         "{5.3; " + VKAText(3501) + schraube);
@@ -253,7 +254,7 @@ void Nachweis_7_2_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, 
   j += Dok.zh;
   const float s72 = K.E.Inter[1];
   ende = Ergebnis(Dok, QP, j, T(R(s72, 2)), 20, eins);
-  Haken(Dok, QP, Nach(Tab(Dok, 9), ende), j, s72);
+  Haken(Dok, QP, Nach(Spalte(Dok, 9), ende), j, s72);
   j += 1.5f * Dok.zh;
   j += 0.5f * Dok.zh;
 }
@@ -331,7 +332,7 @@ void Nachweis_7_3_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, 
   }
   float ende = Zeile(Dok, QP, j, z);
   if (modus == 2) {
-    Setzen(Dok, QP, Nach(Tab(Dok, 6), ende), j,
+    Setzen(Dok, QP, Nach(Spalte(Dok, 6), ende), j,
            Sym("V", "Rd,s") + " = " + Sym("N", "Rd,min") + (" = " + kN(NRdMin)));
   }
   j += Dok.zh;
@@ -366,7 +367,7 @@ void Nachweis_7_3_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, 
   j += Dok.zh;
   const float s73 = K.E.Inter[3];
   ende = Ergebnis(Dok, QP, j, T(R(s73, 2)), 38, eins);
-  Haken(Dok, QP, Nach(Tab(Dok, 9) + 10, ende), j, s73);
+  Haken(Dok, QP, Nach(Spalte(Dok, 9) + 10, ende), j, s73);
   j += 1.5f * Dok.zh;
   j += 0.5f * Dok.zh;
   Fussnote(Dok, QP);
@@ -428,12 +429,12 @@ void Nachweis_7_4_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, 
   } else {
     const float w = std::max(Messen(Dok, QP, potenz).Breite, Messen(Dok, QP, summe12).Breite);
     QP.SetTextColor(0, 0, 0);
-    Dok.Formelkasten(QP, Tab(Dok, 2) - 1, y0 - 7, std::max(Dok.kw, w + 2.5f), 5 * Dok.zh);
-    Setzen(Dok, QP, Tab(Dok, 2), j, potenz);
+    Dok.Formelkasten(QP, Spalte(Dok, 2) - 1, y0 - 7, std::max(Dok.kw, w + 2.5f), 5 * Dok.zh);
+    Setzen(Dok, QP, Spalte(Dok, 2), j, potenz);
     j += 3 * Dok.zh;
     Dok.SchriftartsetzenNeu(QP, 5);
-    QP.DrawText(Tab(Dok, 3) + 5, j - 1.5f * Dok.zh, VKAText(9651));
-    Setzen(Dok, QP, Tab(Dok, 2), j, summe12);
+    QP.DrawText(Spalte(Dok, 3) + 5, j - 1.5f * Dok.zh, VKAText(9651));
+    Setzen(Dok, QP, Spalte(Dok, 2), j, summe12);
     j += 3 * Dok.zh;
   }
   j -= Dok.zh;
@@ -466,12 +467,12 @@ void Nachweis_7_4_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, 
     z.d1 = 5;
     float ende = Zeile(Dok, QP, j, z);
     Dok.SchriftartsetzenNeu(QP, 5);
-    const float xk = Nach(Tab(Dok, 7) + 38, ende);
+    const float xk = Nach(Spalte(Dok, 7) + 38, ende);
     QP.DrawText(xk, j, kKleiner);
-    const float xg = Nach(Tab(Dok, 8) + 38, xk + static_cast<float>(QP.GetTextWidth(kKleiner)));
+    const float xg = Nach(Spalte(Dok, 8) + 38, xk + static_cast<float>(QP.GetTextWidth(kKleiner)));
     QP.DrawText(xg, j, eins);
     ende = xg + static_cast<float>(QP.GetTextWidth(eins));
-    Haken(Dok, QP, Nach(Tab(Dok, 9) + 10, ende), j, b[zug ? 2 : 3]);
+    Haken(Dok, QP, Nach(Spalte(Dok, 9) + 10, ende), j, b[zug ? 2 : 3]);
     j += schritt * Dok.zh;
   }
   j += 0.5f * Dok.zh;
@@ -494,7 +495,7 @@ void Nachweis_7_4_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, 
   // that limit.
   const float s74 = K.E.Inter[4];
   const float ende = Ergebnis(Dok, QP, j, T(R(s74, 2)), 38, grenzText);
-  Haken(Dok, QP, Nach(Tab(Dok, 9) + 10, ende), j, s74, grenze);
+  Haken(Dok, QP, Nach(Spalte(Dok, 9) + 10, ende), j, s74, grenze);
   j += schritt * Dok.zh;
   j += (potenzform ? 0.5f : 1.0f) * Dok.zh;
   j += 0.5f * Dok.zh;

@@ -1,12 +1,9 @@
 #pragma once
 // Typesetting of the shear and interaction proofs of the channel report
-// (chapters 6 and 7): formulas set piece by piece (symbols with their
-// indices and exponents, Greek letters, fractions that may hold fractions,
-// root signs), so that every index and fraction follows the text before it
-// whatever the numbers' widths and the language; proof lines whose columns
-// move right where an expression is wider than its column; sentences whose
-// gaps receive symbols, wrapped to a width; numbers, references and the
-// utilisation mark.
+// (chapters 6 and 7), on the formula kit (report/kit/Formelsatz.h) and its
+// measuring rule: proof lines whose columns move right where an expression
+// is wider than its column; sentences whose gaps receive symbols, wrapped to
+// a width; references and the utilisation mark.
 //
 // Positions are page mm (text positions are baselines); styles are ids of
 // the newer style table (NachweisSatz.h): 2 indices, 5 body, 6 bold body,
@@ -18,74 +15,15 @@
 
 #include "model/channel/SchieneFertigteil.h"
 #include "report/framework/PdfDokument.h"
+#include "report/kit/Formelsatz.h"
 #include "report/vka/NachweisSatz.h"
 
 namespace quersatz {
 
-// --- Formulas ---------------------------------------------------------------------------
-
-struct TTeil;
-using TFormel = std::vector<TTeil>;
-
-// One piece of a formula.
-struct TTeil {
-  enum class Art {
-    Text,     // Text in Stil on the baseline
-    Skript,   // Unten lowered by i_u and Oben raised by i_o, one above the other (Stil)
-    Bruch,    // Zaehler over Nenner with a bar
-    Wurzel,   // Zaehler under a root sign
-    Abstand,  // mm of room
-  };
-  Art art = Art::Text;
-  std::string Text;  // Text; Skript: the lower index
-  std::string Oben;  // Skript: the upper index or exponent
-  int32_t Stil = 5;
-  TFormel Zaehler, Nenner;
-  float mm = 0;
-  float dy = 0;  // Text: moved down by dy (up when negative)
-};
-
-TTeil Tx(const std::string& s, int32_t Stil = 5);
-// A Greek letter: the Latin letter in the Symbol style ("y" psi, "g" gamma,
-// "a" alpha, "h" eta, "p" pi), style 12.
-TTeil Gr(const std::string& s, int32_t Stil = 12);
-// Indices of the piece before: Unten lowered, Oben raised (style 2, or Stil).
-TTeil Ix(const std::string& Unten, const std::string& Oben = "", int32_t Stil = 2);
-// An exponent: raised text in style 2.
-TTeil Hoch(const std::string& s);
-// An exponent with an index of its own ("k" with "13": k13 raised).
-TFormel Exponent(const TPdfDokument& Dok, const std::string& s, const std::string& Index);
-TTeil Br(TFormel Zaehler, TFormel Nenner);
-TTeil Wz(TFormel Radikand);
-TTeil Ab(float mm);
-// Letter Buchstabe (style Stil) with its lower and upper index (style 2; 7
-// after a letter in style 6).
-TFormel Sym(const std::string& Buchstabe, const std::string& Unten = "",
-            const std::string& Oben = "", int32_t Stil = 5);
-// A Greek symbol: Symbol-font letter with its lower index.
-TFormel GrSym(const std::string& Buchstabe, const std::string& Unten = "",
-              const std::string& Oben = "");
-TFormel operator+(TFormel a, const TFormel& b);
-TFormel operator+(TFormel a, const TTeil& b);
-TFormel operator+(TFormel a, const std::string& b);
-
-// Extent of a formula about its baseline, mm.
-struct TMass {
-  float Breite = 0;
-  float Ueber = 0;  // above the baseline
-  float Unter = 0;  // below the baseline
-};
-TMass Messen(const TPdfDokument& Dok, PdfWriter& QP, const TFormel& F);
-// Sets F from (x, y) (y its baseline) and returns its width. A fraction's bar
-// lies on the formula's axis (a quarter of the text height above the
-// baseline); its numerator clears the bar above, its denominator below, so
-// fractions may hold fractions.
-float Setzen(const TPdfDokument& Dok, PdfWriter& QP, float x, float y, const TFormel& F);
+using namespace formelsatz;
 
 // --- Lines ---------------------------------------------------------------------------------
 
-// The column stop i.
-float Tab(const TPdfDokument& Dok, int32_t i);
 // Where a piece wanted at x may start after text ending at Ende: x, or 1.5 mm
 // behind Ende when that is further right.
 float Nach(float x, float Ende);
@@ -156,24 +94,8 @@ std::vector<std::string> Umbrechen(const TPdfDokument& Dok, PdfWriter& QP, const
 // pieces (a relation sign in style 5).
 TLuecke IndexLuecke(const std::string& Index, const std::string& Zeichen = "");
 
-// --- Numbers -------------------------------------------------------------------------------
-
-std::string R(float v, int32_t n);
-std::string kN(float v, int32_t n = 2);
-std::string Nm(float v, int32_t n = 2);
-std::string mm(float v, int32_t n = 0);
-// A factor: 1 decimal when at least 1, else 2.
-std::string Faktor(float v);
-// An edge distance or thickness: whole mm + " mm", or the infinity sign when
-// it is not above 0 (not set).
-std::string Rand(float c);
-// A decimal literal of a formula ("0,5", "1,2") with the separator in use.
-std::string Zahl(const std::string& Literal);
-
 // --- References ------------------------------------------------------------------------------
 
-// "{EN 1992-4:2018, " + Stelle + "}".
-std::string EN(const std::string& Stelle);
 // Where the report names an anchor's load position: when the screws may be
 // moved, the first stud's end distance + the step times the placement,
 // else the first screw's position, whole mm.

@@ -19,7 +19,7 @@ namespace {
 
 constexpr std::size_t kSpalten = 9;  // label, formula, five studs, "...", spare
 
-float Tab(const TPdfDokument& Dok, int32_t i) { return Dok.tabs.at(static_cast<std::size_t>(i)); }
+using formelsatz::Spalte;
 
 // The stud number of a heading cell circled: a circle of zht - 2 mm for one
 // digit, zht - 1.5 mm for more, around the number after the label.
@@ -63,7 +63,7 @@ void NachweiseDruck_Anker_Lastverteilung(TPdfDokument& Dok, PdfWriter& QP, const
   const int32_t nBolzen = vka.BolzenAnzahl();
   const int32_t nSlots = static_cast<int32_t>(
       std::min({F.Schraubenraster.size(), F.ZugLast.size(), F.QuerLast.size()}));
-  const float t1 = Tab(Dok, 1), t2 = Tab(Dok, 2);
+  const float t1 = Spalte(Dok, 1), t2 = Spalte(Dok, 2);
   QP.SetTextColor(0, 0, 0);
 
   // Windows within what exists: at most five studs and four loads.
@@ -431,7 +431,7 @@ float Laststellungen(const TPdfDokument& Dok, PdfWriter& QP, const TSchieneFerti
 void NachweiseDruck_Anker_MaxLast(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K,
                                   bool& Block) {
   const TSchieneFertigteil& F = K.F;
-  const float t1 = Tab(Dok, 1), t2 = Tab(Dok, 2);
+  const float t1 = Spalte(Dok, 1), t2 = Spalte(Dok, 2);
   QP.SetTextColor(0, 0, 0);
   VKASeitenkopf(Dok, QP, F);
   float j = Dok.oben;
@@ -472,8 +472,8 @@ void NachweiseDruck_Anker_MaxLast(TPdfDokument& Dok, PdfWriter& QP, const TVKAKo
     }
     Dok.SchriftartsetzenNeu(QP, mass ? 6 : 5);
     QP.DrawText(t2, j, "M");
-    QP.DrawText(Tab(Dok, 3), j, "=");
-    QP.DrawText(Tab(Dok, 4), j, Runden(momente[i], 1) + " Nm");
+    QP.DrawText(Spalte(Dok, 3), j, "=");
+    QP.DrawText(Spalte(Dok, 4), j, Runden(momente[i], 1) + " Nm");
     Dok.SchriftartsetzenNeu(QP, mass ? 7 : 2);
     QP.DrawText(t2 + 3, j + Dok.i_u, "Ed," + std::to_string(i + 1));
     j += Dok.zh;

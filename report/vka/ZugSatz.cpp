@@ -10,154 +10,15 @@
 
 namespace zugsatz {
 
-TTeil Tx(const std::string& s, int32_t Stil) {
-  TTeil t;
-  t.Text = s;
-  t.Stil = Stil;
-  return t;
-}
-
-TTeil Gr(const std::string& s) { return Tx(s, 12); }
-
-TTeil Ix(const std::string& Unten, const std::string& Oben, int32_t Stil) {
-  TTeil t;
-  t.art = TTeil::Art::Index;
-  t.Text = Unten;
-  t.Oben = Oben;
-  t.Stil = Stil;
-  return t;
-}
-
-TTeil Hoch(const std::string& s) { return Ix("", s); }
-
-TTeil Br(TFormel Zaehler, TFormel Nenner) {
-  TTeil t;
-  t.art = TTeil::Art::Bruch;
-  t.Zaehler = std::move(Zaehler);
-  t.Nenner = std::move(Nenner);
-  return t;
-}
-
-TTeil Wz(const std::string& Radikand) {
-  TTeil t;
-  t.art = TTeil::Art::Wurzel;
-  t.Text = Radikand;
-  return t;
-}
-
-TTeil Ab(float mm) {
-  TTeil t;
-  t.art = TTeil::Art::Abstand;
-  t.mm = mm;
-  return t;
-}
-
-TFormel Sym(const std::string& Buchstabe, const std::string& Unten, const std::string& Oben,
-            int32_t Stil) {
-  TFormel f{Tx(Buchstabe, Stil)};
-  if (!Unten.empty() || !Oben.empty()) f.push_back(Ix(Unten, Oben, Stil == 6 ? 7 : 2));
-  return f;
-}
-
-TFormel operator+(TFormel a, const TFormel& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
-TFormel operator+(TFormel a, const TTeil& b) {
-  a.push_back(b);
-  return a;
-}
-
-namespace {
-
-bool HatBruch(const TFormel& F) {
-  return std::any_of(F.begin(), F.end(), [](const TTeil& t) { return t.art == TTeil::Art::Bruch; });
-}
-
-bool HatTiefIndex(const TFormel& F) {
-  return std::any_of(F.begin(), F.end(),
-                     [](const TTeil& t) { return t.art == TTeil::Art::Index && !t.Text.empty(); });
-}
-
-}  // namespace
-
-float Setzen(const TPdfDokument& Dok, PdfWriter& QP, float x, float y, const TFormel& F,
-             bool Zeichnen) {
-  float px = x;
-  for (const TTeil& t : F) {
-    switch (t.art) {
-      case TTeil::Art::Text: {
-        Dok.SchriftartsetzenNeu(QP, t.Stil);
-        if (Zeichnen) QP.DrawText(px, y, t.Text);
-        px += static_cast<float>(QP.GetTextWidth(t.Text));
-        break;
-      }
-      case TTeil::Art::Index: {
-        Dok.SchriftartsetzenNeu(QP, t.Stil);
-        if (Zeichnen) {
-          QP.DrawText(px, y + Dok.i_u, t.Text);
-          QP.DrawText(px, y - Dok.i_o, t.Oben);
-        }
-        px += static_cast<float>(std::max(QP.GetTextWidth(t.Text), QP.GetTextWidth(t.Oben)));
-        break;
-      }
-      case TTeil::Art::Bruch: {
-        const float wz = Setzen(Dok, QP, 0, 0, t.Zaehler, false);
-        const float wn = Setzen(Dok, QP, 0, 0, t.Nenner, false);
-        Dok.SchriftartsetzenNeu(QP, 5);
-        const float h = static_cast<float>(QP.GetTextHeight());
-        const float sl = std::max(wz, wn);
-        // A numerator with a lowered index stands higher, so that the index
-        // clears the bar; a denominator holding fractions lower, so that
-        // their numerators clear it.
-        const float yz = y - h / 2 - (HatTiefIndex(t.Zaehler) ? Dok.i_u : 0.0f);
-        const float yn = HatBruch(t.Nenner) ? y + 6 : y + h / 2;
-        if (Zeichnen) {
-          Setzen(Dok, QP, px + (sl - wz) / 2, yz, t.Zaehler, true);
-          Setzen(Dok, QP, px + (sl - wn) / 2, yn, t.Nenner, true);
-          QP.SetLineWidth(0.15);
-          QP.DrawLine(px, y - h / 4, px + sl, y - h / 4);
-        }
-        px += sl + 0.5f;
-        break;
-      }
-      case TTeil::Art::Wurzel: {
-        Dok.SchriftartsetzenNeu(QP, 5);
-        const float w = static_cast<float>(QP.GetTextWidth(t.Text));
-        // The sign's foot starts 1 mm before its stroke; the radicand keeps
-        // clear of the stroke, the next piece of the closing tick.
-        const float xs = px + 1.2f;
-        if (Zeichnen) {
-          QP.DrawText(xs + 0.5f, y, t.Text);
-          Dok.Wurzelzeichen(QP, xs, y, t.Text, 5, 4);
-        }
-        px = xs + w + 1.5f + 1.2f;
-        break;
-      }
-      case TTeil::Art::Abstand:
-        px += t.mm;
-        break;
-    }
-  }
-  return px - x;
-}
-
-float Breite(const TPdfDokument& Dok, PdfWriter& QP, const TFormel& F) {
-  return Setzen(Dok, QP, 0, 0, F, false);
-}
-
-float Spalte(const TPdfDokument& Dok, int32_t i) { return Dok.tabs.at(static_cast<std::size_t>(i)); }
-
 void Zeile(const TPdfDokument& Dok, PdfWriter& QP, float j, const TFormel& Symbol,
            const std::string& Relation, const TFormel& Ausdruck, const std::string& Ref) {
   QP.SetTextColor(0, 0, 0);
-  Setzen(Dok, QP, Spalte(Dok, 2), j, Symbol);
+  SetzenFest(Dok, QP, Spalte(Dok, 2), j, Symbol);
   if (!Relation.empty()) {
     Dok.SchriftartsetzenNeu(QP, 5);
     QP.DrawText(Spalte(Dok, 3), j, Relation);
   }
-  Setzen(Dok, QP, Spalte(Dok, 4), j, Ausdruck);
+  SetzenFest(Dok, QP, Spalte(Dok, 4), j, Ausdruck);
   ::Referenz(Dok, QP, Ref, j);
 }
 
@@ -165,13 +26,13 @@ void AuslastungsZeile(const TPdfDokument& Dok, PdfWriter& QP, float j, const std
                       const TFormel& Symbolisch, const TFormel& Werte, float Auslastung,
                       bool Definiert, float dx) {
   QP.SetTextColor(0, 0, 0);
-  Setzen(Dok, QP, Spalte(Dok, 2), j, Sym(std::string(TPdfDokument::_beta), Index, "", 6));
+  SetzenFest(Dok, QP, Spalte(Dok, 2), j, Sym(std::string(TPdfDokument::_beta), Index, "", 6));
   Dok.SchriftartsetzenNeu(QP, 5);
   QP.DrawText(Spalte(Dok, 3), j, "=");
-  Setzen(Dok, QP, Spalte(Dok, 4), j, Symbolisch);
+  SetzenFest(Dok, QP, Spalte(Dok, 4), j, Symbolisch);
   Dok.SchriftartsetzenNeu(QP, 5);
   QP.DrawText(Spalte(Dok, 5), j, "=");
-  Setzen(Dok, QP, Spalte(Dok, 6), j, Werte);
+  SetzenFest(Dok, QP, Spalte(Dok, 6), j, Werte);
   Dok.SchriftartsetzenNeu(QP, 5);
   QP.DrawText(Spalte(Dok, 7) + dx, j, "=");
   Dok.SchriftartsetzenNeu(QP, 6);
@@ -207,17 +68,6 @@ void ZugKopf(const TPdfDokument& Dok, PdfWriter& QP, float& j, const std::string
   k.dg = static_cast<float>(std::max(0.0, (wz - wn) / 2) + wg + 0.2);
   FormelKopf(Dok, QP, k, j);
 }
-
-std::string R(float v, int32_t n) { return Runden(v, n); }
-std::string Rmm(float v, int32_t n) { return Runden(v, n) + " mm"; }
-std::string RkN(float v, int32_t n) { return Runden(v, n) + " kN"; }
-std::string Kurz(float v) { return Runden(v, std::round(v) == v ? 0 : 1); }
-std::string Faktor(float v) { return Runden(v, v >= 1 ? 1 : 2); }
-std::string Rand(float c) {
-  return c > 0 ? Runden(c, 0) + " mm" : std::string(TPdfDokument::Unendlich);
-}
-
-std::string EN(const std::string& Stelle) { return "{EN 1992-4:2018, " + Stelle + "}"; }
 
 int32_t ErsterGroesster(const std::vector<float>& v) {
   int32_t best = 0;
@@ -277,7 +127,7 @@ void NachbarFormel(const TPdfDokument& Dok, PdfWriter& QP, float j, const std::s
                           Tx(" * "),
                           Br(Sym("N", "i"), Sym("N", "0")),
                           Tx(")")};
-  const float w = Setzen(Dok, QP, Spalte(Dok, 4), j, {Br({Tx("1")}, nenner)}, false);
+  const float w = SetzenFest(Dok, QP, Spalte(Dok, 4), j, {Br({Tx("1")}, nenner)}, false);
   Zeile(Dok, QP, j, {Gr("y"), Ix(Index)}, "=", {Br({Tx("1")}, nenner)}, Ref);
   Dok.SchriftartsetzenNeu(QP, 5);
   QP.DrawText(Spalte(Dok, 4) + w + 2, j, std::string(TPdfDokument::KleinerGleich) + " 1,0");
@@ -287,8 +137,8 @@ void NachbarZeilen(const TPdfDokument& Dok, PdfWriter& QP, float& j, const TSchi
                    int32_t w, const TNachbarn& N) {
   for (std::size_t t = 0; t < N.Anker.size(); ++t) {
     const std::string nr = std::to_string(t + 1);
-    Zeile(Dok, QP, j, Sym("N", nr), "=", {Tx(RkN(NachbarZug(F, w, N.Anker[t])))});
-    Setzen(Dok, QP, Spalte(Dok, 6), j, {Tx("(s"), Ix(nr), Tx(" = " + Rmm(N.Abstand[t]) + ")")});
+    Zeile(Dok, QP, j, Sym("N", nr), "=", {Tx(kN(NachbarZug(F, w, N.Anker[t])))});
+    SetzenFest(Dok, QP, Spalte(Dok, 6), j, {Tx("(s"), Ix(nr), Tx(" = " + mm(N.Abstand[t]) + ")")});
     j += Dok.zh;
   }
   if (N.Weitere > 0) {
@@ -300,14 +150,14 @@ void NachbarZeilen(const TPdfDokument& Dok, PdfWriter& QP, float& j, const TSchi
 void NachbarWerte(const TPdfDokument& Dok, PdfWriter& QP, float& j, const std::string& Index,
                   const TSchieneFertigteil& F, int32_t w, const TNachbarn& N, float scr,
                   const std::string& Wert) {
-  const std::string N0 = RkN(F.VKA.BolzenMaxZuglast.empty()
-                                 ? 0.0f
-                                 : F.VKA.BolzenMaxZuglast[static_cast<std::size_t>(Bolzen(F, w))]);
+  const std::string N0 = kN(F.VKA.BolzenMaxZuglast.empty()
+                                ? 0.0f
+                                : F.VKA.BolzenMaxZuglast[static_cast<std::size_t>(Bolzen(F, w))]);
   TFormel nenner = {Tx("1")};
   for (std::size_t t = 0; t < N.Anker.size(); ++t) {
-    nenner = nenner + TFormel{Tx(" + (1 - "), Br({Tx(Rmm(N.Abstand[t]))}, {Tx(Rmm(scr))}),
-                              Tx(")"), Hoch("1,5"), Tx(" * "),
-                              Br({Tx(RkN(NachbarZug(F, w, N.Anker[t])))}, {Tx(N0)})};
+    nenner = nenner + TFormel{Tx(" + (1 - "), Br({Tx(mm(N.Abstand[t]))}, {Tx(mm(scr))}),
+                              Tx(")"),        Hoch("1,5"),
+                              Tx(" * "),      Br({Tx(kN(NachbarZug(F, w, N.Anker[t])))}, {Tx(N0)})};
   }
   if (N.Weitere > 0) nenner.push_back(Tx(" + ..."));
   Zeile(Dok, QP, j, {Gr("y"), Ix(Index)}, "=", {Br({Tx("1")}, nenner)});
@@ -320,7 +170,7 @@ namespace {
 
 // (c / bezug)^0,5 with the numbers.
 TFormel Wurzelterm(float c, float bezug) {
-  return {Tx("("), Br({Tx(Rmm(c))}, {Tx(Rmm(bezug))}), Tx(")"), Hoch("0,5")};
+  return {Tx("("), Br({Tx(mm(c))}, {Tx(mm(bezug))}), Tx(")"), Hoch("0,5")};
 }
 
 // psi_idx = (c_Zaehler / c_Scr)^0,5 <= 1,0.
@@ -422,13 +272,13 @@ void SchalenZeilen(const TPdfDokument& Dok, PdfWriter& QP, float& j, const TSchi
   if (dicht) {
     // The depth the factor is computed with.
     const float hef = F.VKA.GetMinEffektiveVerankerungstiefe();
-    Zeile(Dok, QP, j, Sym("h", "ef"), "=", {Tx(Rmm(hef) + (hef < 100 ? "  < 100 mm" : ""))},
+    Zeile(Dok, QP, j, Sym("h", "ef"), "=", {Tx(mm(hef) + (hef < 100 ? "  < 100 mm" : ""))},
           EN("7.2.1.4(5)"));
     j += zh;
     Zeile(Dok, QP, j, {Gr("y"), Ix("re,N")}, "=",
           {Tx("0,5 + "), Br(Sym("h", "ef"), {Tx("200 mm")}),
            Tx("  " + std::string(TPdfDokument::KleinerGleich) + " 1,0  =  0,5 + "),
-           Br({Tx(Rmm(hef))}, {Tx("200 mm")}), Tx("  =  " + R(psi, 2))},
+           Br({Tx(mm(hef))}, {Tx("200 mm")}), Tx("  =  " + R(psi, 2))},
           EN("Gl.(7.5)"));
   } else {
     Zeile(Dok, QP, j, {Gr("y"), Ix("re,N")}, "=", {Tx(R(psi, 1))}, EN("Gl.(7.5)"));
@@ -446,6 +296,50 @@ void NachbarnWeitere(const TPdfDokument& Dok, PdfWriter& QP, float j, const TNac
     LueckenText(Dok, QP, Spalte(Dok, 2), j, VKAText(3332), 5,
                 {{{von, 2, true}}, {{std::to_string(k + N.Weitere), 2, true}}});
   }
+}
+
+void LastZeile(const TPdfDokument& Dok, PdfWriter& QP, float j, const TSchieneFertigteil& F,
+               int32_t w) {
+  Zeile(Dok, QP, j, Sym("N", "Ed", "a"), "=",
+        {Tx(kN(F.VKA.BolzenMaxZuglast[static_cast<std::size_t>(w)]))}, AnkerLaststellung(F, w));
+}
+
+void NachbarBlock(const TPdfDokument& Dok, PdfWriter& QP, float& j, const TSchieneFertigteil& F,
+                  int32_t w, const TNachbarn& N, const TNachbarBlock& B) {
+  const float zh = Dok.zh;
+  BlockUnterTitel(Dok, QP, 3330, j);
+  j += 0.5f * zh;
+  NachbarFormel(Dok, QP, j, B.Index, B.Scr, EN("Gl.(7.61)"));
+  j += B.NachFormel * zh;
+  bool erste = true;
+  for (const auto& [ausdruck, referenz] : B.Zeilen) {
+    Zeile(Dok, QP, j, erste ? Sym("s", B.Scr) : TFormel{}, "=", ausdruck, referenz);
+    erste = false;
+    j += zh;
+  }
+  Zeile(Dok, QP, j, Sym("N", "0"), "=",
+        {Tx(kN(F.VKA.BolzenMaxZuglast[static_cast<std::size_t>(w)]))});
+  j += zh;
+  NachbarZeilen(Dok, QP, j, F, w, N);
+  j += 0.5f * zh;
+  NachbarWerte(Dok, QP, j, B.Index, F, w, N, B.scr, B.Wert);
+}
+
+void WiderstandZeilen(const TPdfDokument& Dok, PdfWriter& QP, float& j, const TWiderstand& W) {
+  Zeile(Dok, QP, j, {Gr("g"), Ix(W.GammaZeile)}, "=", {Tx(R(W.g, 2))}, W.GammaReferenz);
+  j += Dok.zh;
+  Zeile(Dok, QP, j, Sym("N", W.Rd), "=", {Br(Sym("N", W.Rk), {Gr("g"), Ix(W.GammaBruch)})});
+  Dok.SchriftartsetzenNeu(QP, 5);
+  QP.DrawText(Spalte(Dok, 5), j, "=");
+  SetzenFest(Dok, QP, Spalte(Dok, 6), j, {Br({Tx(W.NRk)}, {Tx(R(W.g, 2))})});
+  Dok.SchriftartsetzenNeu(QP, 5);
+  QP.DrawText(Spalte(Dok, 7) + W.dx, j, "=");
+  QP.DrawText(Spalte(Dok, 8) + W.dx, j, kN(W.NRd));
+  j += 1.25f * Dok.zh;
+  // The design resistance as the line above prints it (two decimals), not a
+  // second rounding of the same value one line lower.
+  AuslastungsZeile(Dok, QP, j, "N", {Br(Sym("N", W.Last, "a"), Sym("N", W.Rd))},
+                   {Br({Tx(kN(W.NEd))}, {Tx(kN(W.NRd))})}, W.Auslastung, W.Definiert, W.dx);
 }
 
 }  // namespace zugsatz

@@ -1,12 +1,11 @@
 #pragma once
 // Typesetting of the concrete and reinforcement proofs of the channel
-// report's tension chapter (5.3, 5.6 to 5.11): formulas written piece by
-// piece (symbols with their indices, Greek letters, fractions, two-level
-// fractions, root signs) so that every index, exponent and fraction follows
-// the text before it whatever the numbers' widths; the proof line of these
-// blocks (symbol at tabs[2], relation at tabs[3], expression at tabs[4],
-// grey reference at tabs[9]); the utilisation line; and what several blocks
-// share (the anchor-position remark, the footnote, the neighbour scan).
+// report's tension chapter (5.3, 5.6 to 5.11), on the formula kit: the proof
+// line of these blocks (symbol at tabs[2], relation at tabs[3], expression
+// at tabs[4], grey reference at tabs[9]); the utilisation line; and what
+// several blocks share (the load line, the anchor-position remark, the
+// footnote, the neighbour scan and its block, the design resistance with the
+// utilisation).
 //
 // Positions are page mm (text positions are baselines), styles ids of the
 // newer style table (see NachweisSatz.h).
@@ -14,69 +13,24 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/channel/SchieneFertigteil.h"
 #include "report/framework/PdfDokument.h"
+#include "report/kit/Formelsatz.h"
 #include "report/vka/VKABlock.h"
 
 // The helpers live in their own namespace: other files of the report have
-// local helpers of the same short names.
+// local helpers of the same short names. The formulas are the kit's
+// (report/kit/Formelsatz.h), set by its fixed rule: the lines of these
+// blocks stand one text height apart.
 namespace zugsatz {
 
-// --- Formulas ---------------------------------------------------------------------------
-
-// One piece of a formula.
-struct TTeil {
-  enum class Art {
-    Text,    // Text in Stil on the baseline
-    Index,   // Text lowered by i_u and / or Oben raised by i_o (style Stil), one above the other
-    Bruch,   // Zaehler over Nenner with a bar
-    Wurzel,  // Text under a root sign
-    Abstand, // mm of room
-  };
-  Art art = Art::Text;
-  std::string Text;
-  std::string Oben;
-  int32_t Stil = 5;
-  std::vector<TTeil> Zaehler, Nenner;
-  float mm = 0;
-};
-using TFormel = std::vector<TTeil>;
-
-// Text in style 5 (or Stil).
-TTeil Tx(const std::string& s, int32_t Stil = 5);
-// A Greek letter: the Latin letter in the Symbol style 12 ("y" psi, "g"
-// gamma, "a" alpha, "h" eta, "p" pi, "s" sigma, "b" beta).
-TTeil Gr(const std::string& s);
-// Indices of the piece before: Unten lowered, Oben raised, in style 2 (or
-// Stil).
-TTeil Ix(const std::string& Unten, const std::string& Oben = "", int32_t Stil = 2);
-// An exponent: raised text in style 2.
-TTeil Hoch(const std::string& s);
-TTeil Br(TFormel Zaehler, TFormel Nenner);
-TTeil Wz(const std::string& Radikand);
-TTeil Ab(float mm);
-// The symbol Buchstabe (style Stil) with its lower and upper index.
-TFormel Sym(const std::string& Buchstabe, const std::string& Unten, const std::string& Oben = "",
-            int32_t Stil = 5);
-// Joins formulas.
-TFormel operator+(TFormel a, const TFormel& b);
-TFormel operator+(TFormel a, const TTeil& b);
-
-// Sets F from (x, y); returns its width (mm). With Zeichnen false it only
-// measures. A fraction's numerator stands h/2 above the line (i_u more with
-// a lowered index) and its bar h/4 above it (h the text height of style 5),
-// its denominator h/2 below the line, or 6 mm below when the denominator
-// holds fractions itself (a two-level fraction).
-float Setzen(const TPdfDokument& Dok, PdfWriter& QP, float x, float y, const TFormel& F,
-             bool Zeichnen = true);
-float Breite(const TPdfDokument& Dok, PdfWriter& QP, const TFormel& F);
+using namespace formelsatz;
 
 // --- Lines -------------------------------------------------------------------------------
 
-// The column stop i (Dok.tabs[i]).
-float Spalte(const TPdfDokument& Dok, int32_t i);
 // A proof line on baseline j: Symbol at tabs[2], Relation (style 5; empty:
 // none) at tabs[3], Ausdruck at tabs[4], Referenz grey at tabs[9]. The
 // caller moves j.
@@ -99,23 +53,8 @@ void ZugKopf(const TPdfDokument& Dok, PdfWriter& QP, float& j, const std::string
              const std::string& Gamma, const std::string& Oben = "a",
              const std::string& Unten = "Ed");
 
-// Numbers: Runden with n decimals (+ Einheit).
-std::string R(float v, int32_t n);
-std::string Rmm(float v, int32_t n = 0);  // "... mm"
-std::string RkN(float v, int32_t n = 2);  // "... kN"
-// A length in its shortest form: whole mm, or one decimal when it has one
-// (22,5 mm, not 22 mm).
-std::string Kurz(float v);
-// A factor as the result lines print it: 1 decimal when at least 1, else 2.
-std::string Faktor(float v);
-// An edge or end distance: whole mm + " mm", or the infinity sign when it is
-// not above 0 (not set).
-std::string Rand(float c);
-
 // --- Shared by several blocks -------------------------------------------------------------
 
-// "{EN 1992-4:2018, " + Stelle + "}".
-std::string EN(const std::string& Stelle);
 // "{Anker s + 1 bei Laststellung* = x mm}": the anchor and the load position
 // (adjustable screws: step * the anchor's governing position + first stud's
 // end distance; fixed screws: the first screw's position).
@@ -203,5 +142,44 @@ void SchalenZeilen(const TPdfDokument& Dok, PdfWriter& QP, float& j, const TSchi
 // with N index k + 1 (one more), or 3332 with the indices k + 1 and k +
 // Weitere, at tabs[2] on j.
 void NachbarnWeitere(const TPdfDokument& Dok, PdfWriter& QP, float j, const TNachbarn& N);
+
+// The design action of stud w on line j: N^a_Ed = its largest tension, with
+// the anchor-position remark. The caller moves j.
+void LastZeile(const TPdfDokument& Dok, PdfWriter& QP, float j, const TSchieneFertigteil& F,
+               int32_t w);
+
+// Follow-on block "influence of neighbouring anchors" of 5.7 to 5.9 for
+// stud w from j: the sub-heading, the factor's formula (NachbarFormel), the
+// lines of the characteristic spacing (the first with the symbol s_Scr, the
+// others continuing it with "="), N_0, the neighbours' lines and the factor
+// with the numbers.
+struct TNachbarBlock {
+  std::string Index;                                    // of the factor psi ("ch,s,N")
+  std::string Scr;                                      // of the spacing ("cr,N")
+  float NachFormel = 1.5f;                              // room below the formula, in zh
+  std::vector<std::pair<TFormel, std::string>> Zeilen;  // the spacing's lines, references
+  float scr = 0;                                        // the spacing, mm
+  std::string Wert;                                     // the factor as printed
+};
+void NachbarBlock(const TPdfDokument& Dok, PdfWriter& QP, float& j, const TSchieneFertigteil& F,
+                  int32_t w, const TNachbarn& N, const TNachbarBlock& B);
+
+// The end of a tension proof from j: the partial factor's line, the design
+// resistance N_Rd = N_Rk / gamma = numbers = value, and a quarter line lower
+// the utilisation line. j ends on the utilisation line.
+struct TWiderstand {
+  std::string Rk, Rd;         // the resistances' indices ("Rk,c", "Rd,c")
+  std::string GammaZeile;     // the partial factor's index on its own line ("Mc")
+  std::string GammaBruch;     // and in the resistance's fraction
+  std::string GammaReferenz;  // the reference of the partial factor's line
+  std::string Last = "Ed";    // the action's index (N^a_Ed)
+  std::string NRk;            // the characteristic resistance as printed
+  float g = 0;                // the partial factor
+  float NRd = 0, NEd = 0;     // design resistance and action, kN
+  float Auslastung = 0;
+  bool Definiert = true;  // false: no resistance, "—" and the cross
+  float dx = 0;           // the result columns moved right
+};
+void WiderstandZeilen(const TPdfDokument& Dok, PdfWriter& QP, float& j, const TWiderstand& W);
 
 }  // namespace zugsatz

@@ -466,7 +466,7 @@ TEST_F(BaeumeTest, ToolButtonsShowSymbolsWithTheirCaptionsAsTooltips) {
 
 // With KARVELO_SCREENSHOT_DIR set, the three trees with several objects are
 // saved in German and English.
-TEST_F(BaeumeTest, ScreenshotsOfTheTreesWhenAsked) {
+TEST_F(BaeumeTest, GenerateScreenshotsOfTheTrees) {
   const char* ordner = std::getenv("KARVELO_SCREENSHOT_DIR");
   if (ordner == nullptr) GTEST_SKIP() << "KARVELO_SCREENSHOT_DIR not set";
   auto w = Start(false);

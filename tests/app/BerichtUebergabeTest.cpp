@@ -83,6 +83,16 @@ class BerichtUebergabeTest : public karvelo::test::FensterTest {
     return w;
   }
 
+  // The window with the program's own report entry points.
+  std::unique_ptr<TF_Main> MitEchtenBerichten(bool hausmodus) {
+    auto w = Start(hausmodus);
+    auto* u = karvelo::BerichtUebergabe::Von(*w);
+    for (std::size_t i = 0; i < u->Einstiege.size(); ++i) {
+      u->Einstiege[i] = karvelo::Berichte()[i].Einstieg;
+    }
+    return w;
+  }
+
   static std::string Pfad(BerichtArt art) {
     return karvelo::BerichtPfad(karvelo::BerichtOrdner(), art);
   }
@@ -253,65 +263,49 @@ TEST_F(BerichtUebergabeTest, ReportNotYetAvailableIsLeftOutWithANotice) {
                         "anchor statics"});
 }
 
-// F9 in in-house mode writes the general documentation's squared sheet for
-// real and opens it.
-TEST_F(BerichtUebergabeTest, SquaredSheetIsWrittenAndOpened) {
-  auto w = Start(true);
-  auto* u = karvelo::BerichtUebergabe::Von(*w);
-  for (std::size_t i = 0; i < u->Einstiege.size(); ++i) u->Einstiege[i] = karvelo::Berichte()[i].Einstieg;
-  script_.AnswerUrl(true);
-  Taste(*w, Qt::Key_F9);
-  const QString pdf = QString::fromStdString(Pfad(BerichtArt::Allgemein));
-  ASSERT_TRUE(QFileInfo::exists(pdf));
-  EXPECT_TRUE(pdf.endsWith("/FertigteilStatik_Allgemein.pdf"));
-  QFile f(pdf);
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(f.read(5) == "%PDF-");
-  EXPECT_EQ(Geoeffnet(), QStringList{QUrl::fromLocalFile(pdf).toString()});
-  EXPECT_TRUE(Meldungen().isEmpty());
+// The function keys write their report for real from the open project and
+// open it: F6 the panel-hanger summary of its panels (landscape, the
+// single-section shortcut), F7 the restraint-anchor summary (page line
+// "Seite 1/1 PK-E"), F8 the channel report's short print (cover and summary
+// of every member whose print flag is set), F9 in in-house mode the general
+// documentation's squared sheet.
+TEST_F(BerichtUebergabeTest, FunctionKeysWriteTheRealReportAndOpenIt) {
+  struct Fall {
+    Qt::Key taste;
+    bool hausmodus;
+    BerichtArt art;
+    const char* datei;
+  };
+  const Fall faelle[] = {
+      {Qt::Key_F6, false, BerichtArt::Haengezuganker, "/FertigteilStatik_Haengezuganker.pdf"},
+      {Qt::Key_F7, false, BerichtArt::Einspannanker, "/FertigteilStatik_Einspannanker.pdf"},
+      {Qt::Key_F8, false, BerichtArt::Ankerschiene, "/Statik_VKA.pdf"},
+      {Qt::Key_F9, true, BerichtArt::Allgemein, "/FertigteilStatik_Allgemein.pdf"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(static_cast<int>(f.taste));
+    auto w = MitEchtenBerichten(f.hausmodus);
+    // The short print lists the members whose print flag is set.
+    if (f.art == BerichtArt::Ankerschiene) w->Projekt().FM[0].Drucken = true;
+    script_.AnswerUrl(true);
+    Taste(*w, f.taste);
+    const QString pdf = QString::fromStdString(Pfad(f.art));
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    EXPECT_TRUE(pdf.endsWith(f.datei));
+    QFile datei(pdf);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(datei.read(5) == "%PDF-");
+    EXPECT_EQ(Geoeffnet().last(), QUrl::fromLocalFile(pdf).toString());
+    EXPECT_TRUE(Meldungen().isEmpty());
+    EXPECT_TRUE(script_.AllAnswered());
+  }
 }
 
-}  // namespace
-
-namespace {
-
-// F7 writes the restraint-anchor statics of the open project for real: the
-// summary of its panels, page line "Seite 1/1 PK-E".
-TEST_F(BerichtUebergabeTest, RestraintStaticsAreWrittenAndOpenedWithF7) {
-  auto w = Start();
-  auto* u = karvelo::BerichtUebergabe::Von(*w);
-  for (std::size_t i = 0; i < u->Einstiege.size(); ++i) u->Einstiege[i] = karvelo::Berichte()[i].Einstieg;
-  script_.AnswerUrl(true);
-  Taste(*w, Qt::Key_F7);
-  const QString pdf = QString::fromStdString(Pfad(BerichtArt::Einspannanker));
-  ASSERT_TRUE(QFileInfo::exists(pdf));
-  EXPECT_TRUE(pdf.endsWith("/FertigteilStatik_Einspannanker.pdf"));
-  QFile f(pdf);
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(f.read(5) == "%PDF-");
-  EXPECT_EQ(Geoeffnet(), QStringList{QUrl::fromLocalFile(pdf).toString()});
-  EXPECT_TRUE(Meldungen().isEmpty());
-}
-
-// F6 writes the panel-hanger statics of the open project for real: the
-// landscape summary of its panels (the single-section shortcut), and the
-// print command every section the dialog stand-in chooses.
-TEST_F(BerichtUebergabeTest, HangerStaticsAreWrittenAndOpenedWithF6AndThePrintCommand) {
-  auto w = Start();
-  auto* u = karvelo::BerichtUebergabe::Von(*w);
-  for (std::size_t i = 0; i < u->Einstiege.size(); ++i) u->Einstiege[i] = karvelo::Berichte()[i].Einstieg;
-  script_.AnswerUrl(true);
-  Taste(*w, Qt::Key_F6);
+// The print command writes the panel-hanger statics for real with every
+// section the dialog stand-in chooses, and opens them.
+TEST_F(BerichtUebergabeTest, PrintCommandWritesTheRealHangerStaticsWithTheChosenSections) {
+  auto w = MitEchtenBerichten(false);
   const QString pdf = QString::fromStdString(Pfad(BerichtArt::Haengezuganker));
-  ASSERT_TRUE(QFileInfo::exists(pdf));
-  EXPECT_TRUE(pdf.endsWith("/FertigteilStatik_Haengezuganker.pdf"));
-  QFile f(pdf);
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(f.read(5) == "%PDF-");
-  f.close();
-  EXPECT_EQ(Geoeffnet(), QStringList{QUrl::fromLocalFile(pdf).toString()});
-  EXPECT_TRUE(Meldungen().isEmpty());
-
   QFile::remove(pdf);
   dialog_ = [](karvelo::TDruckAuswahl& a) {
     a.Ch_Grundlagen = a.Ch_Massenermittlung = a.Ch_Einbauplaene = true;
@@ -320,28 +314,9 @@ TEST_F(BerichtUebergabeTest, HangerStaticsAreWrittenAndOpenedWithF6AndThePrintCo
   script_.AnswerUrl(true);
   w->Form().M_Drucken->trigger();
   EXPECT_TRUE(QFileInfo::exists(pdf));
-  EXPECT_EQ(Geoeffnet().size(), 2);
-  EXPECT_TRUE(Meldungen().isEmpty());
-  EXPECT_TRUE(script_.AllAnswered());
-}
-
-// F8 writes the channel report's short print (cover and summary of every
-// member whose print flag is set) for real and opens it.
-TEST_F(BerichtUebergabeTest, ChannelShortReportIsWrittenAndOpened) {
-  auto w = Start(false);
-  auto* u = karvelo::BerichtUebergabe::Von(*w);
-  for (std::size_t i = 0; i < u->Einstiege.size(); ++i) u->Einstiege[i] = karvelo::Berichte()[i].Einstieg;
-  w->Projekt().FM[0].Drucken = true;
-  script_.AnswerUrl(true);
-  Taste(*w, Qt::Key_F8);
-  const QString pdf = QString::fromStdString(Pfad(BerichtArt::Ankerschiene));
-  ASSERT_TRUE(QFileInfo::exists(pdf));
-  EXPECT_TRUE(pdf.endsWith("/Statik_VKA.pdf"));
-  QFile f(pdf);
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(f.read(5) == "%PDF-");
   EXPECT_EQ(Geoeffnet(), QStringList{QUrl::fromLocalFile(pdf).toString()});
   EXPECT_TRUE(Meldungen().isEmpty());
+  EXPECT_TRUE(script_.AllAnswered());
 }
 
 }  // namespace

@@ -244,7 +244,7 @@ TEST_F(DialogeTeileTest, CornerPositioningOffersTheRestraintPanelsAndChangesNone
 
 // With KARVELO_SCREENSHOT_DIR set, every dialog of this part is saved as a
 // picture in German and English, to look at them as the user sees them.
-TEST_F(DialogeTeileTest, ScreenshotsOfTheDialogsWhenAsked) {
+TEST_F(DialogeTeileTest, GenerateScreenshotsOfTheDialogs) {
   const char* ordner = std::getenv("KARVELO_SCREENSHOT_DIR");
   if (ordner == nullptr) GTEST_SKIP() << "KARVELO_SCREENSHOT_DIR not set";
   auto w = Start();

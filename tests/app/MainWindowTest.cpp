@@ -483,7 +483,7 @@ TEST_F(MainWindowTest, ViewGesturesOnTheRecordingView) {
 TEST_F(MainWindowTest, TimerTurnsTheViewOnlyWithAutomaticRotationAndRendersThePanel) {
   auto w = Start();
   TGrafik& g = *w->GrafikAusgabe();
-  karvelo::GlAufnahme& gl = *w->Aufnahme();
+  karvelo::GlApiRecorder& gl = *w->Recorder();
   EXPECT_EQ(w->Timer_Grafik()->interval(), 10);
   // A still view needs no timer.
   EXPECT_FALSE(w->Timer_Grafik()->isActive());

@@ -441,7 +441,7 @@ TEST_F(PKE_SeiteTest, NumericEditsShowTheirLargestAcceptedValueWhole) {
 // saved as a picture: a passing panel, a failing one, one for which the
 // automatic choice finds no anchor and one with the largest vertical loads,
 // in both languages.
-TEST_F(PKE_SeiteTest, ScreenshotsOfEverySheetWhenAsked) {
+TEST_F(PKE_SeiteTest, GenerateScreenshotsOfEverySheet) {
   const char* ordner = std::getenv("KARVELO_SCREENSHOT_DIR");
   if (ordner == nullptr) GTEST_SKIP() << "KARVELO_SCREENSHOT_DIR not set";
   auto w = Start();

@@ -527,7 +527,7 @@ TEST_F(PKH_EingabenSeiteTest, ThickeningsDialogEditsThePanelAndTheResultsFollow)
 
 // With KARVELO_SCREENSHOT_DIR set: the overview and fastening sheets after
 // each hanger type, and the other-loads sheet with a linked additional panel.
-TEST_F(PKH_EingabenSeiteTest, ScreenshotsOfTheHangerTypesAndALinkedPanelWhenAsked) {
+TEST_F(PKH_EingabenSeiteTest, GenerateScreenshotsOfTheHangerTypesAndALinkedPanel) {
   const char* ordner = std::getenv("KARVELO_SCREENSHOT_DIR");
   if (ordner == nullptr) GTEST_SKIP() << "KARVELO_SCREENSHOT_DIR not set";
   auto w = Start(true);

@@ -187,7 +187,7 @@ TEST_F(PKH_SeiteTest, MissingPartPictureShowsAnEmptyPicture) {
 
 // With KARVELO_SCREENSHOT_DIR set, every sheet of the hanger page is saved
 // as a picture, for a passing and a failing panel in both languages.
-TEST_F(PKH_SeiteTest, ScreenshotsOfEverySheetWhenAsked) {
+TEST_F(PKH_SeiteTest, GenerateScreenshotsOfEverySheet) {
   const char* ordner = std::getenv("KARVELO_SCREENSHOT_DIR");
   if (ordner == nullptr) GTEST_SKIP() << "KARVELO_SCREENSHOT_DIR not set";
   auto w = Start();

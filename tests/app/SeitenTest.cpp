@@ -230,7 +230,7 @@ TEST_F(SeitenTest, CommittedEditRecalculatesAndATreeClickCommitsFirst) {
 
 // With KARVELO_SCREENSHOT_DIR set, the window is saved as a picture per
 // family and language, to look at the pages as the user sees them.
-TEST_F(SeitenTest, ScreenshotsOfThePagesWhenAsked) {
+TEST_F(SeitenTest, GenerateScreenshotsOfThePages) {
   const char* ordner = std::getenv("KARVELO_SCREENSHOT_DIR");
   if (ordner == nullptr) GTEST_SKIP() << "KARVELO_SCREENSHOT_DIR not set";
   auto w = Start();

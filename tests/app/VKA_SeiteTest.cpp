@@ -730,7 +730,7 @@ TEST_F(VKA_SeiteTest, WindowGivesTheChannelPageTheWidthItAsksFor) {
 // as a picture in both languages: the default element, one whose edge
 // distance fails its minimum, and a long channel with four adjustable screws
 // under characteristic loads.
-TEST_F(VKA_SeiteTest, ScreenshotsOfEverySheetWhenAsked) {
+TEST_F(VKA_SeiteTest, GenerateScreenshotsOfEverySheet) {
   const char* ordner = std::getenv("KARVELO_SCREENSHOT_DIR");
   if (ordner == nullptr) GTEST_SKIP() << "KARVELO_SCREENSHOT_DIR not set";
   auto w = Start();

@@ -298,7 +298,7 @@ TEST_F(DetailsDialogTest, CaptionsInBothLanguages) {
 
 // With KARVELO_SCREENSHOT_DIR set, the dialog is saved as a picture in both
 // languages (in-house mode, every section expanded, one clash).
-TEST_F(DetailsDialogTest, Screenshots) {
+TEST_F(DetailsDialogTest, GenerateScreenshots) {
   const char* ordner = std::getenv("KARVELO_SCREENSHOT_DIR");
   if (ordner == nullptr) GTEST_SKIP() << "KARVELO_SCREENSHOT_DIR not set";
   Limit = true;

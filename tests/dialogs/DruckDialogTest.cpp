@@ -269,7 +269,7 @@ TEST_F(DruckDialogTest, PartNamesLineUpBesideDetailNamesOfAnyWidth) {
 
 // With KARVELO_SCREENSHOT_DIR set, the dialog is saved as a picture per
 // page and language (in-house mode, two panels with parts chosen).
-TEST_F(DruckDialogTest, Screenshots) {
+TEST_F(DruckDialogTest, GenerateScreenshots) {
   const char* ordner = std::getenv("KARVELO_SCREENSHOT_DIR");
   if (ordner == nullptr) GTEST_SKIP() << "KARVELO_SCREENSHOT_DIR not set";
   Limit = true;

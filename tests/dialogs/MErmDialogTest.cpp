@@ -294,7 +294,7 @@ TEST(MErmDatum, TheSaveDialogTakesTheDatesTheProjectDialogTakes) {
 
 // With KARVELO_SCREENSHOT_DIR set, the dialog is saved as a picture in both
 // languages (a project chosen, its documents listed).
-TEST_F(MErmDialogTest, Screenshots) {
+TEST_F(MErmDialogTest, GenerateScreenshots) {
   const char* ordner = std::getenv("KARVELO_SCREENSHOT_DIR");
   if (ordner == nullptr) GTEST_SKIP() << "KARVELO_SCREENSHOT_DIR not set";
   for (const int32_t sprache : {0, 10000}) {

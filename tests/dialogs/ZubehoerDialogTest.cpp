@@ -225,7 +225,7 @@ TEST_F(ZubehoerDialogTest, OkAndCancel) {
 
 // With KARVELO_SCREENSHOT_DIR set, the dialog is saved as a picture (a
 // catalogue listed, three slots filled).
-TEST_F(ZubehoerDialogTest, Screenshots) {
+TEST_F(ZubehoerDialogTest, GenerateScreenshots) {
   const char* ordner = std::getenv("KARVELO_SCREENSHOT_DIR");
   if (ordner == nullptr) GTEST_SKIP() << "KARVELO_SCREENSHOT_DIR not set";
   TF_Zubehoer d(nullptr);

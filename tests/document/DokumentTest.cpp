@@ -311,7 +311,7 @@ namespace {
 // Writes the seed corpus of the project-file fuzz target when
 // KARVELO_FUZZ_SEEDS names a folder: projects of every family as these tests
 // build them, and the older single-family files.
-TEST_F(DokumentTest, FuzzSeeds) {
+TEST_F(DokumentTest, GenerateFuzzSeeds) {
   const char* ordner = std::getenv("KARVELO_FUZZ_SEEDS");
   if (ordner == nullptr) GTEST_SKIP() << "KARVELO_FUZZ_SEEDS not set";
   auto schreiben = [&](const std::string& name, const std::string& bytes) {

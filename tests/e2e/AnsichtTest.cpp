@@ -49,7 +49,7 @@ class AnsichtTest : public karvelo::test::FensterTest {
   // the viewport, above: outside; infinity: at or behind the eye).
   double Aeusserstes() {
     const TGrafik& ansicht = *w_->GrafikAusgabe();
-    karvelo::GlAufnahme gl;
+    karvelo::GlApiRecorder gl;
     TGrafik g(gl);
     g.Skripte = ansicht.Skripte;
     g.angle_x = ansicht.angle_x, g.angle_y = ansicht.angle_y;

@@ -365,7 +365,7 @@ TEST_F(BefehleTest, EveryCommandDoesItsWorkInTheRunningWindow) {
 
 // With KARVELO_SCREENSHOT_DIR set: the window with each family's page and
 // its 3D view of each example, in German and English.
-TEST_F(BefehleTest, ScreenshotTourOfThePagesAndViews) {
+TEST_F(BefehleTest, GenerateScreenshotTourOfThePagesAndViews) {
   if (std::getenv("KARVELO_SCREENSHOT_DIR") == nullptr) {
     GTEST_SKIP() << "KARVELO_SCREENSHOT_DIR not set";
   }

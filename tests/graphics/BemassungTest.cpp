@@ -16,7 +16,7 @@
 
 namespace {
 
-using karvelo::GlAufnahme;
+using karvelo::GlApiRecorder;
 using karvelo::GlCapability;
 using karvelo::test::Block3D;
 using karvelo::test::Nachspielen;
@@ -40,7 +40,7 @@ class BemassungTest : public karvelo::test::GlobalsTest {
     }
     return out;
   }
-  GlAufnahme gl;
+  GlApiRecorder gl;
   TGrafik g{gl};
 };
 

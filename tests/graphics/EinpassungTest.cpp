@@ -30,13 +30,13 @@
 
 namespace {
 
-using karvelo::GlAufnahme;
+using karvelo::GlApiRecorder;
 
 // How far out the farthest corner of the recorded frame lies: the largest
 // of |x| / (tan(half field) * depth * aspect) and |y| / (tan(half field) *
 // depth) over all corners in eye coordinates; above 1 a corner is outside
 // the viewport. Infinity for a corner at or behind the near plane.
-double Aeusserstes(const GlAufnahme& gl, int breite, int hoehe, std::size_t* ecken = nullptr) {
+double Aeusserstes(const GlApiRecorder& gl, int breite, int hoehe, std::size_t* ecken = nullptr) {
   const double ty = std::tan(std::numbers::pi / 8);
   const double tx = ty * breite / hoehe;
   double m = 0;
@@ -119,7 +119,7 @@ TEST_F(EinpassungTest, EveryCornerLiesInsideTheViewAndTheObjectFillsIt) {
     const std::unique_ptr<TFertigteilBasis> objekt = f.machen();
     for (const auto& [breite, hoehe] : kGroessen) {
       SCOPED_TRACE(f.name + " in " + std::to_string(breite) + " x " + std::to_string(hoehe));
-      GlAufnahme gl;
+      GlApiRecorder gl;
       TGrafik g(gl);
       g.LoadTextures("");
       if (const auto* hz = dynamic_cast<const TFertigteilHZ*>(objekt.get())) {
@@ -151,7 +151,7 @@ TEST_F(EinpassungTest, EveryCornerLiesInsideTheViewAndTheObjectFillsIt) {
 }
 
 TEST_F(EinpassungTest, NothingDrawnKeepsTheStartDistanceAndNoAreaTheCamera) {
-  GlAufnahme gl;
+  GlApiRecorder gl;
   TGrafik g(gl);
   g.Zoom(3);
   EXPECT_EQ(g.Einpassung(400, 300, nullptr), (TGrafik::Kamera{TGrafik::kStartDistanz, 0, 0}));
@@ -212,7 +212,7 @@ TEST_F(EinpassungTest, ChannelLabelsStandClearOfEachOtherInTheFittedView) {
     const std::unique_ptr<TFertigteilBasis> objekt = f.machen();
     for (const auto& [breite, hoehe] : kGroessen) {
       SCOPED_TRACE(f.name + " in " + std::to_string(breite) + " x " + std::to_string(hoehe));
-      GlAufnahme gl;
+      GlApiRecorder gl;
       TGrafik g(gl);
       g.LoadTextures("");
       g.Einpassen(breite, hoehe, objekt.get());

@@ -23,7 +23,7 @@
 
 namespace {
 
-using karvelo::GlAufnahme;
+using karvelo::GlApiRecorder;
 using karvelo::GlCapability;
 using karvelo::test::Masslinie;
 using karvelo::test::Szene3D;
@@ -54,7 +54,7 @@ class GesamtmasseTest : public karvelo::test::TechnischeDatenTest {
     return nullptr;
   }
 
-  GlAufnahme gl;
+  GlApiRecorder gl;
   TGrafik g{gl};
 };
 

@@ -24,7 +24,7 @@
 
 namespace {
 
-using karvelo::GlAufnahme;
+using karvelo::GlApiRecorder;
 using karvelo::GlCapability;
 using karvelo::GlOp;
 
@@ -32,7 +32,7 @@ class Objekt final : public TFertigteilBasis {};
 class Schiene final : public TFertigteilBasis {};
 
 TEST(GrafikTest, FreshViewAndReset) {
-  GlAufnahme gl;
+  GlApiRecorder gl;
   TGrafik g(gl);
   EXPECT_EQ(g.angle_y, 220.0f);
   EXPECT_EQ(g.angle_x, 0.0f);
@@ -51,7 +51,7 @@ TEST(GrafikTest, FreshViewAndReset) {
 }
 
 TEST(GrafikTest, TurningWrapsOnlyAbove360AndClampsTheTilt) {
-  GlAufnahme gl;
+  GlApiRecorder gl;
   TGrafik g(gl);
   g.angle_y = 0;
   for (int i = 0; i < 1440; ++i) g.UpdateWorld(0, 1);
@@ -77,7 +77,7 @@ TEST(GrafikTest, TurningWrapsOnlyAbove360AndClampsTheTilt) {
 }
 
 TEST(GrafikTest, MoveAndZoomInSceneUnits) {
-  GlAufnahme gl;
+  GlApiRecorder gl;
   TGrafik g(gl);
   g.Move(100, 100);
   EXPECT_NUM_NEAR(g.posX, 1.0, 1e-6);
@@ -101,7 +101,7 @@ TEST(GrafikTest, RoundKommaSendsHalvesToTheEvenNeighbour) {
 }
 
 TEST(GrafikTest, CreationSetsTheFixedStateAndLights) {
-  GlAufnahme gl;
+  GlApiRecorder gl;
   TGrafik g(gl);
   const auto clear = gl.Calls("ClearColor");
   ASSERT_EQ(clear.size(), 1u);
@@ -141,7 +141,7 @@ TEST(GrafikTest, CreationSetsTheFixedStateAndLights) {
 // then it is made with its wrap and mipmaps, left bound, and 2D texturing
 // stays as the scene had it.
 TEST(GrafikTest, TexturesAreUploadedInOrderWithTheirWrapAndColourKey) {
-  GlAufnahme gl;
+  GlApiRecorder gl;
   TGrafik g(gl);
   EXPECT_EQ(g.TexturKlinker(), 0u);  // nothing before the textures are loaded
   gl.ClearOps();
@@ -189,7 +189,7 @@ TEST(GrafikTest, TexturesAreUploadedInOrderWithTheirWrapAndColourKey) {
 }
 
 TEST(GrafikTest, FrameTransformOrderAndDispatchByClass) {
-  GlAufnahme gl;
+  GlApiRecorder gl;
   TGrafik g(gl);
   int gezeichnet = 0;
   int32_t faktor = 0;
@@ -253,7 +253,7 @@ TEST(GrafikTest, FrameTransformOrderAndDispatchByClass) {
 // element's extra turn. Before the first frame and at or before the near
 // plane it is infinite (full detail).
 TEST(GrafikTest, PixelSizeAtAPointFollowsTheFrameTransform) {
-  GlAufnahme gl;
+  GlApiRecorder gl;
   TGrafik g(gl);
   constexpr float kUnendlich = std::numeric_limits<float>::infinity();
   EXPECT_EQ(g.PixelJeEinheit(0, 0, 0), kUnendlich);
@@ -301,7 +301,7 @@ TEST(GrafikTest, PixelSizeAtAPointFollowsTheFrameTransform) {
 }
 
 TEST(GrafikTest, ZeroHeightPanelKeepsAFiniteProjection) {
-  GlAufnahme gl;
+  GlApiRecorder gl;
   TGrafik g(gl);
   gl.ClearOps();
   g.G3_Grafik(300, 0, nullptr);
@@ -311,7 +311,7 @@ TEST(GrafikTest, ZeroHeightPanelKeepsAFiniteProjection) {
 }
 
 TEST(GrafikTest, ColourSetters) {
-  GlAufnahme gl;
+  GlApiRecorder gl;
   TGrafik g(gl);
   struct Fall {
     void (TGrafik::*setter)();

@@ -32,7 +32,7 @@ using karvelo::test::Hintergrund;
 using karvelo::test::Kontext;
 using karvelo::test::Speichern;
 
-using karvelo::GlAufnahme;
+using karvelo::GlApiRecorder;
 using karvelo::GlCapability;
 
 class PanelSzeneTest : public karvelo::test::TechnischeDatenTest {};
@@ -60,7 +60,7 @@ TEST_F(PanelSzeneTest, DefaultObjectsFrameIsWoundRightAndBalanced) {
                          {"channel element", &vka, 3}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    GlAufnahme gl;
+    GlApiRecorder gl;
     TGrafik g(gl);
     g.LoadTextures("");
     gl.Disable(GlCapability::Texture2D);  // as the view is before its first frame

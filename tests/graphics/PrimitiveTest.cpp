@@ -19,12 +19,12 @@
 
 namespace {
 
-using karvelo::GlAufnahme;
+using karvelo::GlApiRecorder;
 using karvelo::test::Nachspielen;
 using karvelo::test::Szene3D;
 
 struct Zeichnung {
-  GlAufnahme gl;
+  GlApiRecorder gl;
   TGrafik g{gl};
   Szene3D Aufnehmen(const std::function<void(TGrafik&)>& f) {
     gl.ClearOps();

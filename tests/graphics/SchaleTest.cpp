@@ -25,7 +25,7 @@
 
 namespace {
 
-using karvelo::GlAufnahme;
+using karvelo::GlApiRecorder;
 using karvelo::GlCapability;
 using karvelo::test::Quad3D;
 using karvelo::test::Szene3D;
@@ -90,7 +90,7 @@ class SchaleTest : public karvelo::test::TechnischeDatenTest {
     return f;
   }
 
-  GlAufnahme gl;
+  GlApiRecorder gl;
   TGrafik g{gl};
 };
 

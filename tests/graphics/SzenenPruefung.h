@@ -1,5 +1,5 @@
 #pragma once
-// Reads a frame recorded on the GlAufnahme backend back as geometry: every
+// Reads a frame recorded on the GlApiRecorder backend back as geometry: every
 // Begin/End block with its corners in scene coordinates (the model-view
 // matrix of the time applied), their normals and texture coordinates, and
 // the state it was drawn in. Tests of the scenes check faces, winding,

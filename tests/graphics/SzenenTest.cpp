@@ -19,7 +19,7 @@
 
 namespace {
 
-using karvelo::GlAufnahme;
+using karvelo::GlApiRecorder;
 using karvelo::GlOp;
 
 class SzenenTest : public karvelo::test::TechnischeDatenTest {};
@@ -27,7 +27,7 @@ class SzenenTest : public karvelo::test::TechnischeDatenTest {};
 // Each family's object is drawn by its own scene: the channel element with
 // the extra tilt and half turn, all three with the frame's state balanced.
 TEST_F(SzenenTest, EachFamilyHasItsSceneInTheFrame) {
-  GlAufnahme gl;
+  GlApiRecorder gl;
   TGrafik g(gl);
   const TFertigteilHZ hz;
   const TFertigteilEJ ej;
@@ -121,7 +121,7 @@ namespace {
 // coordinates, and for its balance, whatever the projection calls did.
 TEST(AufnahmeGeometrieTest, FrameGeometryWithWindingAndBalance) {
   class Objekt final : public TFertigteilBasis {};
-  GlAufnahme gl;
+  GlApiRecorder gl;
   TGrafik g(gl);
   g.SzeneAnmelden({"Probe", [](const TFertigteilBasis&) { return true; }, 1000, false,
                    [](TGrafik& t, const TFertigteilBasis&, int32_t) {

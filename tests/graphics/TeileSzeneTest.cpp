@@ -44,7 +44,7 @@
 
 namespace {
 
-using karvelo::GlAufnahme;
+using karvelo::GlApiRecorder;
 using karvelo::GlCapability;
 using karvelo::test::Block3D;
 using karvelo::test::Szene3D;
@@ -115,7 +115,7 @@ class TeileSzeneTest : public karvelo::test::TechnischeDatenTest {
     return s;
   }
 
-  GlAufnahme gl;
+  GlApiRecorder gl;
   TGrafik g{gl};
 };
 

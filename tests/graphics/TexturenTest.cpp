@@ -12,16 +12,16 @@
 
 namespace {
 
-using karvelo::GlAufnahme;
+using karvelo::GlApiRecorder;
 
 TEST(TexturenTest, DecodedOnAWorkerThreadTheyUploadAsLoadTexturesDoes) {
-  GlAufnahme direkt;
+  GlApiRecorder direkt;
   TGrafik a(direkt);
   direkt.ClearOps();
   a.LoadTextures("");
 
   auto texturen = std::async(std::launch::async, &TGrafik::TexturenLesen);
-  GlAufnahme vorbereitet;
+  GlApiRecorder vorbereitet;
   TGrafik b(vorbereitet);
   vorbereitet.ClearOps();
   b.TexturenLaden(texturen.get());

@@ -186,7 +186,7 @@ TEST_F(FertigteilEJDateiTest, EveryDamagedLineReadsSafely) {
       // (a value outside its range, an unknown concrete class).
       try {
         q.Laden(y);
-      } catch (const karvelo::BlockWertFehler&) {
+      } catch (const karvelo::StoredValueError&) {
         continue;
       }
       ASSERT_GE(q.PKE.size(), 2u) << i << " " << kaputt;

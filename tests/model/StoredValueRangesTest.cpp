@@ -19,7 +19,7 @@
 
 namespace {
 
-using karvelo::BlockWertFehler;
+using karvelo::StoredValueError;
 
 // The index of the first line equal to `text` at or after `ab`.
 std::size_t Zeile(const std::vector<std::string>& z, const std::string& text, std::size_t ab = 0) {
@@ -115,7 +115,7 @@ TEST_P(StoredValueRange, IsRefusedWithAMessageNamingObjectAndValue) {
   try {
     Lesen(f.familie, z);
     ADD_FAILURE() << "read without refusal";
-  } catch (const BlockWertFehler& e) {
+  } catch (const StoredValueError& e) {
     const std::string text = e.what();
     for (const std::string& w : f.meldung) EXPECT_TRUE(karvelo::Contains(text, w)) << text;
   }
@@ -159,7 +159,7 @@ TEST_F(StoredValueRanges, TensionReinforcementWithoutStirrupsIsRefused) {
   const std::size_t b = Zeile(z, "$_Bewehrung");
   z[b + 10] = "-1";  // Zugbewehrung
   z[b + 6] = "0";    // stirrup diameter
-  EXPECT_THROW(Lesen('V', z), BlockWertFehler);
+  EXPECT_THROW(Lesen('V', z), StoredValueError);
   z[b + 6] = "8";
   EXPECT_NO_THROW(Lesen('V', z));
 }
@@ -171,7 +171,7 @@ TEST_F(StoredValueRanges, MessageFollowsTheLanguage) {
   try {
     Lesen('E', z);
     ADD_FAILURE() << "read without refusal";
-  } catch (const BlockWertFehler& e) {
+  } catch (const StoredValueError& e) {
     EXPECT_TRUE(karvelo::Contains(e.what(), "Panel \"Platte\": HolmLast")) << e.what();
     EXPECT_TRUE(karvelo::Contains(e.what(), "outside the admissible range")) << e.what();
   }

@@ -461,11 +461,13 @@ TEST(MErmOhneDatenbank, ADatabaseThatCannotBeOpenedRaises) {
   ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
   datei.close();
   TMErmUebergabe link;
-  EXPECT_THROW(link.Verbinden({"QSQLITE", "", 0, "Massenermittlung"}, ordner.filePath("kein_ordner/unter")),
-               DatenbankFehler);
+  EXPECT_THROW(
+      link.Verbinden({"QSQLITE", "", 0, "Massenermittlung"}, ordner.filePath("kein_ordner/unter")),
+      DatabaseError);
   EXPECT_FALSE(link.Verbunden());
   // A server that does not answer on that port.
-  EXPECT_THROW(link.Verbinden({"QPSQL", "127.0.0.1", 1, "Massenermittlung"}, ordner.path()), DatenbankFehler);
+  EXPECT_THROW(link.Verbinden({"QPSQL", "127.0.0.1", 1, "Massenermittlung"}, ordner.path()),
+               DatabaseError);
   EXPECT_FALSE(link.Verbunden());
 }
 

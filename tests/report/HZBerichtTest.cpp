@@ -240,7 +240,7 @@ TEST_F(HZBerichtTest, FailedSaveShowsMessage32OnceAndReportsFailure) {
   EXPECT_EQ(meldungen[0], GetStringFromResource(32, 0));
 }
 
-TEST_F(HZBerichtTest, WritesTheReportToLookAtWhenAskedTo) {
+TEST_F(HZBerichtTest, GenerateTheReportToLookAt) {
   const char* ordner = std::getenv("KARVELO_BERICHT_DIR");
   if (ordner == nullptr) GTEST_SKIP() << "KARVELO_BERICHT_DIR not set";
   for (const int32_t sprache : {0, 10000}) {

@@ -51,13 +51,13 @@ struct P {
 
 enum class Ausrichtung { Links, Mitte, Rechts };
 
-class Leinwand {
+class Canvas {
  public:
   // A transparent picture of `breite` x `hoehe` pixels.
-  Leinwand(int breite, int hoehe);
-  ~Leinwand();
-  Leinwand(const Leinwand&) = delete;
-  Leinwand& operator=(const Leinwand&) = delete;
+  Canvas(int breite, int hoehe);
+  ~Canvas();
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
 
   int Breite() const { return breite_; }
   int Hoehe() const { return hoehe_; }
@@ -122,7 +122,7 @@ class Leinwand {
   cairo_t* cr_;
 };
 
-using Zeichner = void (*)(Leinwand&);
+using Zeichner = void (*)(Canvas&);
 
 struct BildAngabe {
   const char* name;
@@ -138,8 +138,8 @@ const std::vector<BildAngabe>& Alle();
 
 }  // namespace bilder
 
-#define KARVELO_BILD(Name, Breite, Hoehe)                                             \
-  static void Bild_##Name(bilder::Leinwand& L);                                      \
-  [[maybe_unused]] static const bool bild_angemeldet_##Name =                        \
-      bilder::Anmelden({#Name, Breite, Hoehe, &Bild_##Name});                         \
-  static void Bild_##Name([[maybe_unused]] bilder::Leinwand& L)
+#define KARVELO_BILD(Name, Breite, Hoehe)                     \
+  static void Bild_##Name(bilder::Canvas& L);                 \
+  [[maybe_unused]] static const bool bild_angemeldet_##Name = \
+      bilder::Anmelden({#Name, Breite, Hoehe, &Bild_##Name}); \
+  static void Bild_##Name([[maybe_unused]] bilder::Canvas& L)

@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
       continue;
     }
     try {
-      bilder::Leinwand L(it->second->breite, it->second->hoehe);
+      bilder::Canvas L(it->second->breite, it->second->hoehe);
       it->second->zeichnen(L);
       const std::string pfad = ordner + "/" + name + ".png";
       if (!L.PngSchreiben(pfad)) {

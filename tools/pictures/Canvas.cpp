@@ -16,7 +16,7 @@ std::vector<BildAngabe>& Register() {
 
 }  // namespace
 
-Leinwand::Leinwand(int breite, int hoehe)
+Canvas::Canvas(int breite, int hoehe)
     : breite_(breite),
       hoehe_(hoehe),
       flaeche_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, breite, hoehe)),
@@ -29,18 +29,18 @@ Leinwand::Leinwand(int breite, int hoehe)
   cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
 }
 
-Leinwand::~Leinwand() {
+Canvas::~Canvas() {
   cairo_destroy(cr_);
   cairo_surface_destroy(flaeche_);
 }
 
-void Leinwand::Massstab(double faktor, double dx, double dy) {
+void Canvas::Massstab(double faktor, double dx, double dy) {
   cairo_identity_matrix(cr_);
   cairo_translate(cr_, dx, dy);
   cairo_scale(cr_, faktor, faktor);
 }
 
-void Leinwand::Hintergrund(const Farbe& f) {
+void Canvas::Hintergrund(const Farbe& f) {
   cairo_save(cr_);
   cairo_identity_matrix(cr_);
   cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
@@ -49,14 +49,14 @@ void Leinwand::Hintergrund(const Farbe& f) {
   cairo_restore(cr_);
 }
 
-void Leinwand::Stift(const Farbe& f, double dicke) {
+void Canvas::Stift(const Farbe& f, double dicke) {
   cairo_set_source_rgba(cr_, f.r, f.g, f.b, f.a);
   cairo_set_line_width(cr_, dicke);
 }
 
-void Leinwand::Fuellung(const Farbe& f) { cairo_set_source_rgba(cr_, f.r, f.g, f.b, f.a); }
+void Canvas::Fuellung(const Farbe& f) { cairo_set_source_rgba(cr_, f.r, f.g, f.b, f.a); }
 
-void Leinwand::Weg(const std::vector<P>& punkte, bool schliessen) {
+void Canvas::Weg(const std::vector<P>& punkte, bool schliessen) {
   cairo_new_path(cr_);
   for (std::size_t i = 0; i < punkte.size(); ++i) {
     if (i == 0) {
@@ -68,23 +68,23 @@ void Leinwand::Weg(const std::vector<P>& punkte, bool schliessen) {
   if (schliessen) cairo_close_path(cr_);
 }
 
-void Leinwand::Linie(P a, P b, const Farbe& f, double dicke) { Polylinie({a, b}, f, dicke); }
+void Canvas::Linie(P a, P b, const Farbe& f, double dicke) { Polylinie({a, b}, f, dicke); }
 
-void Leinwand::Gestrichelt(double strich, double luecke) {
+void Canvas::Gestrichelt(double strich, double luecke) {
   const double muster[2] = {strich, luecke};
   cairo_set_dash(cr_, muster, 2, 0);
 }
 
-void Leinwand::Durchgezogen() { cairo_set_dash(cr_, nullptr, 0, 0); }
+void Canvas::Durchgezogen() { cairo_set_dash(cr_, nullptr, 0, 0); }
 
-void Leinwand::Polylinie(const std::vector<P>& punkte, const Farbe& f, double dicke,
-                         bool geschlossen) {
+void Canvas::Polylinie(const std::vector<P>& punkte, const Farbe& f, double dicke,
+                       bool geschlossen) {
   Weg(punkte, geschlossen);
   Stift(f, dicke);
   cairo_stroke(cr_);
 }
 
-void Leinwand::Strich(const std::vector<P>& punkte, const Farbe& f, double dicke) {
+void Canvas::Strich(const std::vector<P>& punkte, const Farbe& f, double dicke) {
   Weg(punkte, false);
   Stift(f, dicke);
   cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
@@ -92,8 +92,7 @@ void Leinwand::Strich(const std::vector<P>& punkte, const Farbe& f, double dicke
   cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
 }
 
-void Leinwand::RundRechteck(double x, double y, double b, double h, double r,
-                            const Farbe& fuellung) {
+void Canvas::RundRechteck(double x, double y, double b, double h, double r, const Farbe& fuellung) {
   const double pi = std::numbers::pi;
   cairo_new_path(cr_);
   cairo_arc(cr_, x + b - r, y + r, r, -pi / 2, 0);
@@ -105,39 +104,39 @@ void Leinwand::RundRechteck(double x, double y, double b, double h, double r,
   cairo_fill(cr_);
 }
 
-void Leinwand::Rechteck(double x, double y, double b, double h, const Farbe& fuellung) {
+void Canvas::Rechteck(double x, double y, double b, double h, const Farbe& fuellung) {
   Polygon({{x, y}, {x + b, y}, {x + b, y + h}, {x, y + h}}, fuellung);
 }
 
-void Leinwand::RechteckRand(double x, double y, double b, double h, const Farbe& f, double dicke) {
+void Canvas::RechteckRand(double x, double y, double b, double h, const Farbe& f, double dicke) {
   Polylinie({{x, y}, {x + b, y}, {x + b, y + h}, {x, y + h}}, f, dicke, true);
 }
 
-void Leinwand::Polygon(const std::vector<P>& punkte, const Farbe& fuellung) {
+void Canvas::Polygon(const std::vector<P>& punkte, const Farbe& fuellung) {
   Weg(punkte, true);
   Fuellung(fuellung);
   cairo_fill(cr_);
 }
 
-void Leinwand::PolygonRand(const std::vector<P>& punkte, const Farbe& f, double dicke) {
+void Canvas::PolygonRand(const std::vector<P>& punkte, const Farbe& f, double dicke) {
   Polylinie(punkte, f, dicke, true);
 }
 
-void Leinwand::Kreis(P mitte, double r, const Farbe& fuellung) {
+void Canvas::Kreis(P mitte, double r, const Farbe& fuellung) {
   cairo_new_path(cr_);
   cairo_arc(cr_, mitte.x, mitte.y, r, 0, 2 * std::numbers::pi);
   Fuellung(fuellung);
   cairo_fill(cr_);
 }
 
-void Leinwand::KreisRand(P mitte, double r, const Farbe& f, double dicke) {
+void Canvas::KreisRand(P mitte, double r, const Farbe& f, double dicke) {
   cairo_new_path(cr_);
   cairo_arc(cr_, mitte.x, mitte.y, r, 0, 2 * std::numbers::pi);
   Stift(f, dicke);
   cairo_stroke(cr_);
 }
 
-void Leinwand::Bogen(P mitte, double r, double von, double bis, const Farbe& f, double dicke) {
+void Canvas::Bogen(P mitte, double r, double von, double bis, const Farbe& f, double dicke) {
   // y grows downwards: counter-clockwise on the screen is cairo's negative
   // direction.
   cairo_new_path(cr_);
@@ -146,8 +145,8 @@ void Leinwand::Bogen(P mitte, double r, double von, double bis, const Farbe& f, 
   cairo_stroke(cr_);
 }
 
-void Leinwand::Schraffur(const std::vector<P>& punkte, double winkel, double abstand,
-                         const Farbe& f, double dicke) {
+void Canvas::Schraffur(const std::vector<P>& punkte, double winkel, double abstand, const Farbe& f,
+                       double dicke) {
   if (punkte.size() < 3 || !(abstand > 0)) return;
   cairo_save(cr_);
   Weg(punkte, true);
@@ -172,18 +171,19 @@ void Leinwand::Schraffur(const std::vector<P>& punkte, double winkel, double abs
   cairo_restore(cr_);
 }
 
-void Leinwand::Pfeil(P von, P nach, const Farbe& f, double dicke, double spitze) {
+void Canvas::Pfeil(P von, P nach, const Farbe& f, double dicke, double spitze) {
   const double laenge = std::hypot(nach.x - von.x, nach.y - von.y);
   if (!(laenge > 0)) return;
   const double ux = (nach.x - von.x) / laenge, uy = (nach.y - von.y) / laenge;
   const P basis{nach.x - ux * spitze, nach.y - uy * spitze};
   Linie(von, basis, f, dicke);
-  Polygon({nach, {basis.x - uy * spitze / 3, basis.y + ux * spitze / 3},
+  Polygon({nach,
+           {basis.x - uy * spitze / 3, basis.y + ux * spitze / 3},
            {basis.x + uy * spitze / 3, basis.y - ux * spitze / 3}},
           f);
 }
 
-void Leinwand::Bemassung(P a, P b, double abstand, std::string_view text, double schrift) {
+void Canvas::Bemassung(P a, P b, double abstand, std::string_view text, double schrift) {
   const double laenge = std::hypot(b.x - a.x, b.y - a.y);
   if (!(laenge > 0)) return;
   const double ux = (b.x - a.x) / laenge, uy = (b.y - a.y) / laenge;
@@ -206,8 +206,8 @@ void Leinwand::Bemassung(P a, P b, double abstand, std::string_view text, double
        Ausrichtung::Mitte, false, winkel);
 }
 
-void Leinwand::Text(P ort, std::string_view text, const Farbe& f, double schrift, Ausrichtung a,
-                    bool fett, double winkel) {
+void Canvas::Text(P ort, std::string_view text, const Farbe& f, double schrift, Ausrichtung a,
+                  bool fett, double winkel) {
   const std::string t(text);
   cairo_save(cr_);
   cairo_select_font_face(cr_, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL,
@@ -217,14 +217,16 @@ void Leinwand::Text(P ort, std::string_view text, const Farbe& f, double schrift
   cairo_text_extents(cr_, t.c_str(), &e);
   cairo_translate(cr_, ort.x, ort.y);
   cairo_rotate(cr_, -winkel * kGrad);
-  const double x = a == Ausrichtung::Links ? 0 : a == Ausrichtung::Mitte ? -e.x_advance / 2 : -e.x_advance;
+  const double x = a == Ausrichtung::Links   ? 0
+                   : a == Ausrichtung::Mitte ? -e.x_advance / 2
+                                             : -e.x_advance;
   cairo_move_to(cr_, x, 0);
   Fuellung(f);
   cairo_show_text(cr_, t.c_str());
   cairo_restore(cr_);
 }
 
-double Leinwand::TextBreite(std::string_view text, double schrift, bool fett) {
+double Canvas::TextBreite(std::string_view text, double schrift, bool fett) {
   const std::string t(text);
   cairo_save(cr_);
   cairo_select_font_face(cr_, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL,
@@ -236,7 +238,7 @@ double Leinwand::TextBreite(std::string_view text, double schrift, bool fett) {
   return e.x_advance;
 }
 
-bool Leinwand::PngSchreiben(const std::string& pfad) const {
+bool Canvas::PngSchreiben(const std::string& pfad) const {
   cairo_surface_flush(flaeche_);
   return cairo_surface_write_to_png(flaeche_, pfad.c_str()) == CAIRO_STATUS_SUCCESS;
 }
