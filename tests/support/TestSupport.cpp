@@ -18,7 +18,6 @@ ScopedGlobals::ScopedGlobals()
       titel_(TitelText),
       benutzer_(Benutzer),
       limit_(Limit),
-      auto_(Detailname_Automatisch),
       bearbeiter_(Bearbeiter),
       adressen_(Adressen),
       offset_(SpracheOffset),
@@ -31,7 +30,6 @@ ScopedGlobals::ScopedGlobals()
   Versionsnummer = "3.1.89";
   SpracheOffset = 0;
   Limit = false;
-  Detailname_Automatisch = true;
 }
 
 ScopedGlobals::~ScopedGlobals() {
@@ -41,7 +39,6 @@ ScopedGlobals::~ScopedGlobals() {
   TitelText = titel_;
   Benutzer = benutzer_;
   Limit = limit_;
-  Detailname_Automatisch = auto_;
   Bearbeiter = bearbeiter_;
   Adressen = adressen_;
   SpracheOffset = offset_;

@@ -14,7 +14,7 @@ namespace karvelo::test {
 
 // Saves every process-wide setting, sets the German defaults of a started
 // program (Komma ",", AnkerDat "", SpracheOffset 0, Limit false,
-// Detailname_Automatisch true, Versionsnummer "3.1.89", the installation
+// Versionsnummer "3.1.89", the installation
 // settings' defaults), restores on exit.
 class ScopedGlobals {
  public:
@@ -29,7 +29,7 @@ class ScopedGlobals {
 
  private:
   std::string komma_, ankerDat_, version_, titel_, benutzer_;
-  bool limit_ = false, auto_ = false;
+  bool limit_ = false;
   std::vector<std::string> bearbeiter_, adressen_;
   Einstellungen installation_;
   std::string berichtOrdner_;
