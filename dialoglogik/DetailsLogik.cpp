@@ -57,8 +57,8 @@ std::string PlattenStufe(const std::string& bez) {
   return bez.substr(0, m);
 }
 
-// The default names a DLH detail's part type gives it (automatic naming is
-// on while this runs). A designation without a known code keeps its names.
+// The default names a DLH detail's part type gives it (a part made for it
+// names itself automatically). A designation without a known code keeps its names.
 void StandardNamen(TDetail& d) {
   const std::string& b = d.Bezeichnung;
   std::unique_ptr<TBauteil> teil;

@@ -4,7 +4,8 @@
 // detail lists of the details command (document/Inventar.h), where each
 // section and row stands on the scroll box, the check list with its clash
 // rule, and the naming actions (typed names, automatic names, deleting
-// names) with their effect on the program-wide automatic naming.
+// names) with their effect on the project's automatic naming (the lists'
+// Benennung, which the project takes back with them).
 //
 // The dialog edits the caller's lists in place: the naming buttons and the
 // accessory slots change them directly, the typed names reach them by

@@ -87,6 +87,7 @@ TEST_F(DetailsLogikTest, ANameClashesWhenItStandsTwiceAmongNamesCastInAndDowelNa
     EXPECT_EQ(NameKollidiert(Inv, f.text), f.orange);
   }
   // A second row with that text: both clash.
+  DetailListen L;
   NameVerlassen(L, Inv, 2, NamenFeld::DuebelName, "E1");
   EXPECT_TRUE(NameKollidiert(Inv, "E1"));
   NameVerlassen(L, Inv, 1, NamenFeld::Name, "D1");
