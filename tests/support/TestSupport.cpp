@@ -52,7 +52,10 @@ void ScopedGlobals::PointStyle() {
   AnkerDat = "P";
 }
 
-void ScopedGlobals::English() { SpracheOffset = 10000; }
+void ScopedGlobals::English() {
+  SpracheOffset = kEnglisch;
+  sprache_.emplace(kEnglisch);
+}
 
 namespace {
 ::testing::AssertionResult Compare(const char* gotExpr, const char* expectedExpr, double got,

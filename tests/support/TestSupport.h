@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/Einstellungen.h"
+#include "core/Textsprache.h"
 
 namespace karvelo::test {
 
@@ -25,6 +27,8 @@ class ScopedGlobals {
 
   // Switches to the point style ("." and "P").
   void PointStyle();
+  // The window's language and the language of the texts made on this
+  // thread (reports) English.
   void English();
 
  private:
@@ -34,6 +38,7 @@ class ScopedGlobals {
   Einstellungen installation_;
   std::string berichtOrdner_;
   int32_t offset_ = 0, fehler_ = 0;
+  std::optional<SprachBereich> sprache_;
 };
 
 // A fixture with ScopedGlobals for test suites that need the settings.
