@@ -11,6 +11,15 @@
 // All are set during start-up before any panel, dialog or report exists;
 // before that, texts are empty, flags false and numbers 0. Tests set the ones
 // they rely on through karvelo::test::ScopedGlobals and restore them.
+//
+// Komma, AnkerDat, Versionsnummer and Limit are written at start-up only;
+// the model, the project, the pages and the reports may read them. The
+// others belong to the window: SpracheOffset is the language it shows (the
+// language command changes it), the rest is its caption, its user and the
+// in-house lists. A report is written in the language its caller asks for
+// (core/Textsprache.h), and the project keeps its own detail naming
+// (Dokument::Detailbenennung); tests/CheckConventions.cmake holds the list
+// of sources that still read the window's language.
 
 // Decimal separator, "," or "."; from program load on the one of the user's
 // numeric locale (start-up decides it again the same way).
