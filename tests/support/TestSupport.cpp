@@ -20,10 +20,10 @@ ScopedGlobals::ScopedGlobals()
       limit_(Limit),
       bearbeiter_(Bearbeiter),
       adressen_(Adressen),
-      offset_(SpracheOffset),
-      fehler_(FehlerIndex),
       installation_(Installation()),
-      berichtOrdner_(BerichtOrdner()) {
+      berichtOrdner_(BerichtOrdner()),
+      offset_(SpracheOffset),
+      fehler_(FehlerIndex) {
   InstallationSetzen(Einstellungen());
   Komma = ",";
   AnkerDat = "";
