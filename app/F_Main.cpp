@@ -98,7 +98,6 @@ bool TF_Main::FormCreate() {
   }
   // 6.-8.
   SpracheOffset = karvelo::SpracheLesen(optionen_.ProgrammOrdner.toStdString());
-  Detailname_Automatisch = true;
   DateiName.clear();
   DateiPfad.clear();
   // 9. Decimal style from the user's locale.
@@ -356,7 +355,7 @@ void TF_Main::ProjektOeffnen(const QString& pfad) {
   // A family the file has no section for (an older single-family file)
   // starts anew with the default object a new project has.
   {
-    karvelo::Dokument leer;
+    karvelo::Dokument leer(Projekt().Detailbenennung());
     karvelo::StandardObjekteBenennen(leer);
     if (!e.Gelesen[0]) std::swap(Projekt().FT.Objekte, leer.FT.Objekte), Projekt().FT.AktuellIndex = 0;
     if (!e.Gelesen[1]) std::swap(Projekt().FE.Objekte, leer.FE.Objekte), Projekt().FE.AktuellIndex = 0;

@@ -186,8 +186,8 @@ std::vector<int32_t> TDetailListe::NameExistiert(std::string_view N) const {
   return idx;
 }
 
-void TDetailListe::NamenVergeben(int32_t Index) {
-  if (!Detailname_Automatisch) return;
+void TDetailListe::NamenVergeben(int32_t Index, Detailnamen Namen) {
+  if (Namen != Detailnamen::Automatisch) return;
   if (Index < 0 || Index >= GetLaenge()) return;
   TDetail& d = Details[static_cast<std::size_t>(Index)];
   if (d.Name.empty()) {
@@ -208,9 +208,9 @@ void TDetailListe::NamenVergeben(int32_t Index) {
   }
 }
 
-void TDetailListe::NamenAutomatischNeuSetzen() {
-  if (!Detailname_Automatisch) return;
-  for (int32_t i = 0; i < GetLaenge(); ++i) NamenVergeben(i);
+void TDetailListe::NamenAutomatischNeuSetzen(Detailnamen Namen) {
+  if (Namen != Detailnamen::Automatisch) return;
+  for (int32_t i = 0; i < GetLaenge(); ++i) NamenVergeben(i, Namen);
 }
 
 void TDetailListe::NamenZuruecksetzen() {

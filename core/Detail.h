@@ -73,6 +73,12 @@ class TDetail {
 // A list of details. Filled with the merging operations it holds at most one
 // detail per triple (designation, built-in part, mounting part), compared
 // exactly and case-sensitively.
+// Whether detail names are given automatically (a new project) or are the
+// ones a project file holds (a project that was read, or a detail list
+// edited by hand). It is state of the open project: the project keeps it
+// and hands it to the parts and lists that name details.
+enum class Detailnamen : bool { AusDatei = false, Automatisch = true };
+
 class TDetailListe {
  public:
   TDetailListe() = default;
@@ -124,15 +130,15 @@ class TDetailListe {
   // EinbauteilName and DuebelName that equals N; empty for an empty N.
   std::vector<int32_t> NameExistiert(std::string_view N) const;
 
-  // Automatic names; each does nothing while Detailname_Automatisch is
-  // false. NamenVergeben(Index): a detail without name becomes "D<Index>"
+  // Automatic names; each does nothing with Detailnamen::AusDatei.
+  // NamenVergeben(Index): a detail without name becomes "D<Index>"
   // with built-in part name "E<Index>"; a detail whose name an earlier
   // detail already holds becomes base + "." + k with the smallest free k
   // (the base is the name up to its first "." or blank when it holds a ".").
   // An index outside the list does nothing.
-  void NamenVergeben(int32_t Index);
+  void NamenVergeben(int32_t Index, Detailnamen Namen);
   // NamenVergeben for every index from 0 upwards.
-  void NamenAutomatischNeuSetzen();
+  void NamenAutomatischNeuSetzen(Detailnamen Namen);
   // Empties Name and EinbauteilName of every detail (always).
   void NamenZuruecksetzen();
 

@@ -25,7 +25,6 @@ std::string Versionsnummer;
 std::string TitelText;
 std::string Benutzer;
 bool Limit = false;
-bool Detailname_Automatisch = false;
 std::vector<std::string> Bearbeiter;
 std::vector<std::string> Adressen;
 int32_t SpracheOffset = 0;

@@ -11,6 +11,15 @@
 // All are set during start-up before any panel, dialog or report exists;
 // before that, texts are empty, flags false and numbers 0. Tests set the ones
 // they rely on through karvelo::test::ScopedGlobals and restore them.
+//
+// Komma, AnkerDat, Versionsnummer and Limit are written at start-up only;
+// the model, the project, the pages and the reports may read them. The
+// others belong to the window: SpracheOffset is the language it shows (the
+// language command changes it), the rest is its caption, its user and the
+// in-house lists. A report is written in the language its caller asks for
+// (core/Textsprache.h), and the project keeps its own detail naming
+// (Dokument::Detailbenennung); tests/CheckConventions.cmake holds the list
+// of sources that still read the window's language.
 
 // Decimal separator, "," or "."; from program load on the one of the user's
 // numeric locale (start-up decides it again the same way).
@@ -20,31 +29,10 @@ extern std::string Versionsnummer;  // "3.1.89"
 extern std::string TitelText;       // main window caption
 extern std::string Benutzer;        // account name the program runs under
 extern bool Limit;                  // in-house mode: staff functions shown
-extern bool Detailname_Automatisch; // detail names are given automatically
 extern std::vector<std::string> Bearbeiter;  // staff names (in-house)
 extern std::vector<std::string> Adressen;    // client addresses "firm;street;postcode;town"
 extern int32_t SpracheOffset;       // 0 German, 10000 English
 extern int32_t FehlerIndex;         // number of FehlerAnzeige calls
-
-// While it lives, detail names are not given automatically: objects read from
-// a file keep the names the file holds (a part that re-dimensions itself while
-// reading would otherwise put its automatic name in place of the stored one).
-// The switch gets its old value back at the end, unless Behalten() was called
-// (a project that was read leaves automatic naming off).
-class DetailnamenAusDatei {
- public:
-  DetailnamenAusDatei() : vorher_(Detailname_Automatisch) { Detailname_Automatisch = false; }
-  ~DetailnamenAusDatei() {
-    if (!behalten_) Detailname_Automatisch = vorher_;
-  }
-  DetailnamenAusDatei(const DetailnamenAusDatei&) = delete;
-  DetailnamenAusDatei& operator=(const DetailnamenAusDatei&) = delete;
-  void Behalten() { behalten_ = true; }
-
- private:
-  bool vorher_;
-  bool behalten_ = false;
-};
 
 // --- Numbers ----------------------------------------------------------------
 

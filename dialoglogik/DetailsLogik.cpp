@@ -57,8 +57,8 @@ std::string PlattenStufe(const std::string& bez) {
   return bez.substr(0, m);
 }
 
-// The default names a DLH detail's part type gives it (automatic naming is
-// on while this runs). A designation without a known code keeps its names.
+// The default names a DLH detail's part type gives it (a part made for it
+// names itself automatically). A designation without a known code keeps its names.
 void StandardNamen(TDetail& d) {
   const std::string& b = d.Bezeichnung;
   std::unique_ptr<TBauteil> teil;
@@ -88,7 +88,7 @@ void StandardNamen(TDetail& d) {
 
 void Benennen(TDetailListe& liste, const std::string& basis) {
   for (TDetail& d : liste.Details) d.Name = basis;
-  liste.NamenAutomatischNeuSetzen();
+  liste.NamenAutomatischNeuSetzen(Detailnamen::Automatisch);
 }
 
 }  // namespace
@@ -208,8 +208,9 @@ bool NameKollidiert(const TDetailListe& Inv, std::string_view text) {
   return !text.empty() && Inv.NameExistiert(text).size() >= 2;
 }
 
-void NameVerlassen(TDetailListe& Inv, int32_t inv, NamenFeld feld, std::string_view text) {
-  Detailname_Automatisch = false;
+void NameVerlassen(DetailListen& L, TDetailListe& Inv, int32_t inv, NamenFeld feld,
+                   std::string_view text) {
+  L.Benennung = Detailnamen::AusDatei;
   if (inv < 0 || inv >= Inv.GetLaenge()) return;
   TDetail& d = Inv.Details[static_cast<std::size_t>(inv)];
   switch (feld) {
@@ -259,9 +260,9 @@ void ListenSortieren(DetailListen& L) {
 }
 
 void DetailnamenAutomatisch(DetailListen& L) {
-  Detailname_Automatisch = true;
+  L.Benennung = Detailnamen::Automatisch;
   for (TDetail& d : L.HZ.Details) StandardNamen(d);
-  L.HZ.NamenAutomatischNeuSetzen();
+  L.HZ.NamenAutomatischNeuSetzen(Detailnamen::Automatisch);
   Benennen(L.HZ_Zusatz, "HZu");
   Benennen(L.EJ, "EA");
   Benennen(L.EJ_Zusatz, "EZu");
@@ -269,7 +270,7 @@ void DetailnamenAutomatisch(DetailListen& L) {
 }
 
 void DetailnamenLoeschen(DetailListen& L) {
-  Detailname_Automatisch = false;
+  L.Benennung = Detailnamen::AusDatei;
   for (const DetailListeArt a : {DetailListeArt::DLH, DetailListeArt::ZLH, DetailListeArt::DLE,
                                  DetailListeArt::ZLE, DetailListeArt::DLM}) {
     ListeVon(L, a).NamenZuruecksetzen();

@@ -4,7 +4,8 @@
 // detail lists of the details command (document/Inventar.h), where each
 // section and row stands on the scroll box, the check list with its clash
 // rule, and the naming actions (typed names, automatic names, deleting
-// names) with their effect on the program-wide automatic naming.
+// names) with their effect on the project's automatic naming (the lists'
+// Benennung, which the project takes back with them).
 //
 // The dialog edits the caller's lists in place: the naming buttons and the
 // accessory slots change them directly, the typed names reach them by
@@ -99,11 +100,12 @@ bool NameKollidiert(const TDetailListe& Inv, std::string_view text);
 
 enum class NamenFeld : int32_t { Name, EinbauteilName, DuebelName };
 
-// Leaving a name edit (also unchanged): automatic naming goes off, and the
-// edit's text goes into that field of check-list entry `inv` (an index
-// outside the list changes only the switch). The caller's lists stay as
-// they are until "Übernehmen".
-void NameVerlassen(TDetailListe& Inv, int32_t inv, NamenFeld feld, std::string_view text);
+// Leaving a name edit (also unchanged): automatic naming of the lists' project
+// goes off (L.Benennung), and the edit's text goes into that field of
+// check-list entry `inv` (an index outside the list changes only the
+// naming). The names of the lists stay as they are until "Übernehmen".
+void NameVerlassen(DetailListen& L, TDetailListe& Inv, int32_t inv, NamenFeld feld,
+                   std::string_view text);
 
 // --- Taking the names over, naming buttons ----------------------------------------
 
@@ -126,14 +128,14 @@ TDetail* ZeilenDetail(DetailListen& L, DetailSektion s, int32_t zeile);
 // At every show: the five lists sorted by designation.
 void ListenSortieren(DetailListen& L);
 
-// "Detailnamen automatisch vergeben": automatic naming on; each DLH detail
+// "Detailnamen automatisch vergeben": automatic naming on (L.Benennung); each DLH detail
 // takes the default names its part type gives, then the list's automatic
 // names (D<i>/E<i> for a detail without name, base.k for a repeated one);
 // the other lists are named HZu, EA, EZu and M1 with .1, .2, … in list
 // order. Names are made unique within each list only.
 void DetailnamenAutomatisch(DetailListen& L);
 
-// "Detailnamen löschen": automatic naming off; every name and cast-in part
+// "Detailnamen löschen": automatic naming off (L.Benennung); every name and cast-in part
 // name of the five lists emptied; dowel names stay.
 void DetailnamenLoeschen(DetailListen& L);
 

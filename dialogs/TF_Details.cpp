@@ -335,7 +335,7 @@ void TF_Details::Faerben(QLineEdit& edit) const {
 void TF_Details::NameVerlassen(int32_t s, int32_t r, NamenFeld feld, const QLineEdit& edit) {
   const auto& daten = zeilenDaten_[static_cast<std::size_t>(s)];
   const int32_t inv = r >= 0 && r < static_cast<int32_t>(daten.size()) ? daten[static_cast<std::size_t>(r)].Inv : -1;
-  karvelo::NameVerlassen(Inv, inv, feld, edit.text().toStdString());
+  karvelo::NameVerlassen(Listen, Inv, inv, feld, edit.text().toStdString());
   DetailKontrolle();
 }
 

@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include "core/Einstellungen.h"
+#include "core/Hilfsfunktionen.h"
 #include "core/ProjektDaten.h"
 #include "dialoglogik/PositionierungLogik.h"
 #include "dialogs/Eingabefelder.h"
@@ -181,13 +182,14 @@ bool TF_Positionierung::Drucken() {
   // A new, empty project header: the sheet carries no project's data.
   const TProjektDaten PD;
   if (!Kollisionkontrolle_pdfErstellen(PD, FE_1, FE_2, ui_->RB_Platte_1->isChecked(), R_1, R_2, Ecke, pfad,
-                                       [&](const std::string& text) { melden(Q(text)); })) {
+                                       [&](const std::string& text) { melden(Q(text)); },
+                                       SpracheOffset)) {
     return false;  // the sheet said why; an older file is not opened
   }
   const QString datei = Q(pfad);
   if (!karvelo::CurrentInteraktion().OpenUrl(QUrl::fromLocalFile(datei))) {
     const int32_t code = QFileInfo::exists(datei) ? karvelo::kKeinProgramm : karvelo::kDateiNichtGefunden;
-    melden(Q(karvelo::OeffnenFehlerText(code)));
+    melden(Q(karvelo::OeffnenFehlerText(code, SpracheOffset)));
   }
   return true;
 }

@@ -7,7 +7,14 @@
 
 namespace karvelo {
 
-Dokument::Dokument() { InventarErstellen(); }
+Dokument::Dokument(Detailnamen Namen) : FT(Namen), FE(Namen), FM(Namen), benennung_(Namen) {
+  InventarErstellen();
+}
+
+void Dokument::DetailbenennungSetzen(Detailnamen Namen) {
+  benennung_ = Namen;
+  for (auto& o : FT.Objekte) o->BenennungSetzen(Namen);
+}
 
 std::array<FamilienLeser*, 3> Dokument::Familien() { return {&ftFormat_, &feFormat_, &fmFormat_}; }
 
@@ -22,27 +29,19 @@ DateiErgebnis Dokument::DateiSpeichern() {
 }
 
 DateiErgebnis Dokument::DateiLaden(std::string_view pfad, bool verwaisteUebernehmen) {
-  DetailnamenAusDatei namen;
   DateiErgebnis e = Datei.Laden(pfad, ProjDaten, Familien(), verwaisteUebernehmen);
-  if (e.Ok()) {
-    namen.Behalten();
-    NachDemLaden();
-  }
+  if (e.Ok()) NachDemLaden();
   return e;
 }
 
 DateiErgebnis Dokument::AusText(std::string_view bytes) {
-  DetailnamenAusDatei namen;
   DateiErgebnis e = ProjektEinlesen(bytes, ProjDaten, Familien());
-  if (e.Ok()) {
-    namen.Behalten();
-    NachDemLaden();
-  }
+  if (e.Ok()) NachDemLaden();
   return e;
 }
 
 void Dokument::NachDemLaden() {
-  Detailname_Automatisch = false;
+  DetailbenennungSetzen(Detailnamen::AusDatei);
   InventarErstellen();
 }
 
@@ -54,7 +53,7 @@ void Dokument::InventarErstellen() {
   InventarHZ(FT, Inventar, ZusatzInv);
   InventarEJ(FE, Inventar, ZusatzInv);
   InventarVKA(FM, Inventar);
-  if (Detailname_Automatisch) Inventar.NamenAutomatischNeuSetzen();
+  Inventar.NamenAutomatischNeuSetzen(benennung_);
 }
 
 std::string Dokument::DetailKontrolle(std::string_view Bezeichnung, std::string_view Einbauteil) const {
@@ -72,10 +71,12 @@ DetailListen Dokument::DetailsSammeln() {
   DetailsSammelnHZ(FT, L);
   DetailsSammelnEJ(FE, L);
   DetailsSammelnVKA(FM, L);
+  L.Benennung = benennung_;
   return L;
 }
 
 void Dokument::DetailsZurueckschreiben(const DetailListen& L) {
+  DetailbenennungSetzen(L.Benennung);
   DetailsZurueckHZ(L, FT);
   DetailsZurueckEJ(L, FE);
   DetailsZurueckVKA(L, FM);

@@ -29,8 +29,8 @@ namespace karvelo {
 class Dokument {
  public:
   // One default object per family, a new header, the inventory built, no
-  // file open.
-  Dokument();
+  // file open; detail names as `Namen` says (see Detailbenennung).
+  explicit Dokument(Detailnamen Namen = Detailnamen::Automatisch);
   Dokument(const Dokument&) = delete;
   Dokument& operator=(const Dokument&) = delete;
 
@@ -56,7 +56,7 @@ class Dokument {
   // the lock and rebuilds the inventory. Any failure changes nothing. The
   // result names the families read (DateiErgebnis::Gelesen); the window
   // refreshes their pages and trees from it. After a load the detail names
-  // are those of the file: Detailname_Automatisch becomes false.
+  // are those of the file: Detailbenennung becomes Detailnamen::AusDatei.
   DateiErgebnis DateiLaden(std::string_view pfad, bool verwaisteUebernehmen = false);
   // The same from a file's bytes, without file and lock, with the same
   // after-load step.
@@ -68,16 +68,24 @@ class Dokument {
   void Schliessen() { Datei.Schliessen(); }
 
   // --- Detail inventory ---------------------------------------------------------------
+  // Whether detail names are given automatically (a new project) or are
+  // the project's own (read from its file or edited by hand in the details
+  // dialog). The file does not store it.
+  Detailnamen Detailbenennung() const { return benennung_; }
+  // Sets it for the project and every part of its panels.
+  void DetailbenennungSetzen(Detailnamen Namen);
+
   // Rebuilds Inventar and ZusatzInv from all objects (automatic names when
-  // Detailname_Automatisch).
+  // Detailbenennung is Automatisch).
   void InventarErstellen();
   std::string DetailKontrolle(std::string_view Bezeichnung, std::string_view Einbauteil) const;
   std::string EinbauteilKontrolle(std::string_view Bezeichnung, std::string_view Einbauteil) const;
   // The details command: rebuilds the inventory and returns the five lists
-  // the details dialog edits, with the piece sums.
+  // the details dialog edits, with the piece sums and the project's naming.
   DetailListen DetailsSammeln();
-  // After the dialog, whatever its result: names and accessories into the
-  // parts, then the inventory is rebuilt.
+  // After the dialog, whatever its result: the naming the dialog chose into
+  // the project, names and accessories into the parts, then the inventory
+  // is rebuilt.
   void DetailsZurueckschreiben(const DetailListen& L);
 
   // --- Exports --------------------------------------------------------------------------
@@ -111,6 +119,7 @@ class Dokument {
   // (no automatic names), the inventory is rebuilt.
   void NachDemLaden();
 
+  Detailnamen benennung_;
   FamilienFormat<TFertigteilHZ> ftFormat_{FT};
   FamilienFormat<TFertigteilEJ> feFormat_{FE};
   FamilienFormat<TSchieneFertigteil> fmFormat_{FM};

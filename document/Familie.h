@@ -9,8 +9,10 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "core/Detail.h"
 #include "core/Hilfsfunktionen.h"
 #include "core/Section.h"
 #include "core/Text.h"
@@ -20,12 +22,25 @@
 
 namespace karvelo {
 
+// A new object of a family with its class's defaults; a panel whose parts
+// name details (on hangers) names them as `Namen` says.
+template <class T>
+std::unique_ptr<T> NeuesObjekt(Detailnamen Namen) {
+  if constexpr (std::is_constructible_v<T, Detailnamen>) {
+    return std::make_unique<T>(Namen);
+  } else {
+    return std::make_unique<T>();
+  }
+}
+
 template <class T>
 class Objektliste {
  public:
   // A family always holds at least one object: a new one holds one object
   // with its class's defaults.
-  Objektliste() { Objekte.push_back(std::make_unique<T>()); }
+  explicit Objektliste(Detailnamen Namen = Detailnamen::Automatisch) {
+    Objekte.push_back(NeuesObjekt<T>(Namen));
+  }
   Objektliste(const Objektliste&) = delete;
   Objektliste& operator=(const Objektliste&) = delete;
 
@@ -159,10 +174,7 @@ class FamilienFormat final : public FamilienLeser {
     // the object reported when one cannot be saved is the first in the list,
     // as when they are made one after the other.
     // Each block is read back the way opening the file reads it: with the
-    // names it holds, whatever the switch of automatic naming says now. The
-    // switch is a program-wide setting: it is set here, once, before the
-    // blocks are made side by side, never by the blocks themselves.
-    const DetailnamenAusDatei namen;
+    // names it holds, whatever the project's choice of automatic naming.
     std::vector<std::vector<std::string>> bloecke = JeIndexParallel(
         familie_.Objekte.size(), [this](std::size_t i) { return Block(*familie_.Objekte[i]); });
     for (auto& s : bloecke) {
@@ -177,7 +189,6 @@ class FamilienFormat final : public FamilienLeser {
   // recomputes its loads from its level); the block of what the reader makes
   // of the first block is written instead, so that opening the file and
   // saving it again gives the same bytes. The object itself is not changed.
-  // Runs with automatic naming off (Schreiben sees to it).
   static std::vector<std::string> Block(const T& o) {
     ObjektVorSpeichern(o);
     // Every number of the block must be finite: "INF" or "∞" would read
@@ -185,7 +196,8 @@ class FamilienFormat final : public FamilienLeser {
     const uint64_t vorher = NonFiniteFormatted();
     std::vector<std::string> s = o.SpeicherText();
     for (int runde = 0; runde < 3; ++runde) {
-      T gelesen;
+      const std::unique_ptr<T> neu = NeuesObjekt<T>(Detailnamen::AusDatei);
+      T& gelesen = *neu;
       try {
         // The block as the file holds it; most blocks have no remark of
         // several lines and are read as they are.
@@ -219,7 +231,8 @@ class FamilienFormat final : public FamilienLeser {
     neu_.clear();
     neu_.reserve(bloecke.size());
     for (std::size_t i = 0; i < bloecke.size(); ++i) {
-      auto o = std::make_unique<T>();
+      // Objects read from a file keep the detail names the file holds.
+      auto o = NeuesObjekt<T>(Detailnamen::AusDatei);
       const auto nummer = static_cast<int32_t>(i + 1);
       const bool pruefen = letztenPruefen && i + 1 == bloecke.size();
       try {
@@ -228,7 +241,7 @@ class FamilienFormat final : public FamilienLeser {
         } catch (const std::exception&) {
           // A block cut short may also fail to read: judged against what a
           // new object writes, it is a cut file rather than a damaged object.
-          if (pruefen && !BlockVollstaendig(bloecke[i], T().SpeicherText()))
+          if (pruefen && !BlockVollstaendig(bloecke[i], NeuesObjekt<T>(Detailnamen::AusDatei)->SpeicherText()))
             throw BlockUnvollstaendig();
           throw;
         }
@@ -247,7 +260,7 @@ class FamilienFormat final : public FamilienLeser {
       }
       neu_.push_back(std::move(o));
     }
-    if (neu_.empty()) neu_.push_back(std::make_unique<T>());
+    if (neu_.empty()) neu_.push_back(NeuesObjekt<T>(Detailnamen::AusDatei));
   }
   void Uebernehmen() noexcept override {
     if (neu_.empty()) return;

@@ -35,6 +35,9 @@ struct DetailListen {
   int32_t HZ_Summe = 0;    // pieces of all panels on hangers
   int32_t EJ_Summe = 0;
   int32_t VKA_Summe = 0;
+  // The project's naming; the dialog's commands change it and the project
+  // takes it back with the lists.
+  Detailnamen Benennung = Detailnamen::Automatisch;
 };
 
 }  // namespace karvelo

@@ -18,10 +18,11 @@ namespace karvelo {
 namespace {
 
 template <class T>
-int32_t Anhaengen(Objektliste<T>& liste, int32_t indexAlt, const std::string& name) {
+int32_t Anhaengen(Objektliste<T>& liste, int32_t indexAlt, const std::string& name,
+                  Detailnamen namen) {
   const int32_t n = liste.Anzahl();
   if (indexAlt < 0 || indexAlt >= n) indexAlt = n - 1;
-  auto neu = std::make_unique<T>();
+  auto neu = NeuesObjekt<T>(namen);
   neu->MaszeUebernehmen(name, liste[indexAlt]);
   neu->Neuberechnen();
   liste.Objekte.push_back(std::move(neu));
@@ -232,13 +233,13 @@ void FremdeNamenErsetzen(Dokument& d, Familie f, int32_t index) {
 int32_t ObjektNeu(Dokument& d, Familie f, int32_t indexAlt, const std::string& name) {
   switch (f) {
     case Familie::EJ: {
-      const int32_t i = Anhaengen(d.FE, indexAlt, name);
+      const int32_t i = Anhaengen(d.FE, indexAlt, name, d.Detailbenennung());
       d.InventarErstellen();
       AnkerAngleichen(d, d.FE[i]);
       return i;
     }
     case Familie::VKA: {
-      const int32_t i = Anhaengen(d.FM, indexAlt, name);
+      const int32_t i = Anhaengen(d.FM, indexAlt, name, d.Detailbenennung());
       d.InventarErstellen();
       SchieneAngleichen(d, d.FM[i]);
       return i;
@@ -246,7 +247,7 @@ int32_t ObjektNeu(Dokument& d, Familie f, int32_t indexAlt, const std::string& n
     case Familie::HZ:
       break;
   }
-  return Anhaengen(d.FT, indexAlt, name);
+  return Anhaengen(d.FT, indexAlt, name, d.Detailbenennung());
 }
 
 bool ObjektLoeschen(Dokument& d, Familie f, int32_t index) {
@@ -361,7 +362,7 @@ void DetailNamenAngleichen(Dokument& d, Familie f, int32_t index) {
       break;
     }
   }
-  if (Detailname_Automatisch) {
+  if (d.Detailbenennung() == Detailnamen::Automatisch) {
     FremdeNamenErsetzen(d, f, index);
     d.InventarErstellen();
   }

@@ -101,7 +101,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return true;
   }();
   (void)eingerichtet;
-  Detailname_Automatisch = true;
   karvelo::TProjektEditor editor;
   karvelo::Dokument& d = editor.Projekt();
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);

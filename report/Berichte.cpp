@@ -4,6 +4,7 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
+#include "core/Textsprache.h"
 #include "document/Dokument.h"
 #include "report/allgemein/Allgemein.h"
 #include "report/ej/PKEBericht.h"
@@ -27,19 +28,29 @@ std::vector<const T*> liste(const Objektliste<T>& familie) {
   return v;
 }
 
+// The hand-off's form of a report's entry point: the report is written in
+// the language the caller asks for, on the calling thread.
+BerichtEinstieg InSprache(ProjektEinstieg einstieg) {
+  return [einstieg](const Dokument& Projekt, const std::vector<bool>& Abschnitte,
+                    const std::string& Pfad, const MeldungAnzeigen& Anzeigen, int32_t Sprache) {
+    const SprachBereich sprache(Sprache);
+    return einstieg(Projekt, Abschnitte, Pfad, Anzeigen);
+  };
+}
+
 }  // namespace
 
 const std::array<BerichtAngabe, kBerichtArten>& Berichte() {
   // One line per report, naming its entry point.
   static const std::array<BerichtAngabe, kBerichtArten> berichte = {{
       {BerichtArt::Allgemein, "FertigteilStatik_Allgemein.pdf", 5, 9461,
-       static_cast<ProjektEinstieg>(&Allgemein_pdfErstellen)},
+       InSprache(&Allgemein_pdfErstellen)},
       {BerichtArt::Haengezuganker, PKHDateiName, PKHAbschnitte, 9462,
-       static_cast<ProjektEinstieg>(&PKH_pdfErstellen)},
+       InSprache(&PKH_pdfErstellen)},
       {BerichtArt::Einspannanker, PKEDateiName, PKEAbschnitte, 9463,
-       static_cast<ProjektEinstieg>(&PKE_pdfErstellen)},
+       InSprache(&PKE_pdfErstellen)},
       {BerichtArt::Ankerschiene, VKADateiName, VKAAbschnitte, 9464,
-       static_cast<ProjektEinstieg>(&VKA_pdfErstellen)},
+       InSprache(&VKA_pdfErstellen)},
   }};
   return berichte;
 }
@@ -53,7 +64,8 @@ const BerichtAngabe& Bericht(BerichtArt art) {
 bool BerichtVorhanden(BerichtArt art) { return static_cast<bool>(Bericht(art).Einstieg); }
 
 void BerichtAufbauen(BerichtArt art, const Dokument& Projekt, const std::vector<bool>& Abschnitte,
-                     PdfWriter& QP, const MeldungAnzeigen& Anzeigen) {
+                     int32_t Sprache, PdfWriter& QP, const MeldungAnzeigen& Anzeigen) {
+  const SprachBereich sprache(Sprache);
   TPdfDokument Dok;
   switch (art) {
     case BerichtArt::Allgemein:
@@ -102,10 +114,10 @@ int32_t OeffnenFehlerTextId(int32_t code) {
   }
 }
 
-std::string OeffnenFehlerText(int32_t code) {
-  std::string text = GetStringFromResource(31, SpracheOffset) + " ";
+std::string OeffnenFehlerText(int32_t code, int32_t Sprache) {
+  std::string text = GetStringFromResource(31, Sprache) + " ";
   const int32_t id = OeffnenFehlerTextId(code);
-  if (id != 0) text += GetStringFromResource(id, SpracheOffset);
+  if (id != 0) text += GetStringFromResource(id, Sprache);
   return text;
 }
 

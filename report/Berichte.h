@@ -11,6 +11,7 @@
 //                         const std::string& Pfad, const MeldungAnzeigen& Anzeigen);
 //
 // It writes the report of the whole project (it reads the families it needs)
+// in the language of the calling thread (karvelo::Textsprache)
 // with section i when Abschnitte[i] is true (the array may be shorter than
 // the report's sections, then the missing ones are off, or longer, then the
 // extra flags are ignored), saves it to Pfad so that a failed save leaves an
@@ -34,9 +35,12 @@ namespace karvelo {
 
 class Dokument;
 
+// The hand-off's entry point: a report's entry point written in `Sprache`
+// (the string-table offset, karvelo::kDeutsch or karvelo::kEnglisch),
+// whatever language the window shows.
 using BerichtEinstieg =
     std::function<bool(const Dokument& Projekt, const std::vector<bool>& Abschnitte,
-                       const std::string& Pfad, const MeldungAnzeigen& Anzeigen)>;
+                       const std::string& Pfad, const MeldungAnzeigen& Anzeigen, int32_t Sprache)>;
 
 struct BerichtAngabe {
   BerichtArt Art;
@@ -52,20 +56,22 @@ const BerichtAngabe& Bericht(BerichtArt art);
 // Whether the report can be written (its entry point exists).
 bool BerichtVorhanden(BerichtArt art);
 
-// The report `art` of the whole project with the chosen sections, laid out
-// into QP (a fresh writer) exactly as its entry point writes it, without
-// saving: what the layout tests read page by page. Raises what the layout
-// raises; Anzeigen receives what the report tells the user.
+// The report `art` of the whole project with the chosen sections in
+// language `Sprache`, laid out into QP (a fresh writer) exactly as its entry
+// point writes it, without saving: what the layout tests read page by page.
+// Raises what the layout raises; Anzeigen receives what the report tells the
+// user.
 void BerichtAufbauen(BerichtArt art, const Dokument& Projekt, const std::vector<bool>& Abschnitte,
-                     PdfWriter& QP, const MeldungAnzeigen& Anzeigen = {});
+                     int32_t Sprache, PdfWriter& QP, const MeldungAnzeigen& Anzeigen = {});
 
 // The full path of a report in the report folder.
 std::string BerichtPfad(std::string_view ordner, BerichtArt art);
 
-// The message when the finished report could not be opened: string 31, a
-// blank and the text of the failure code (0 and 2 to 31 have a text,
-// strings 200 to 216; other codes give string 31 and the blank alone).
-std::string OeffnenFehlerText(int32_t code);
+// The message, in language `Sprache`, when the finished report could not be
+// opened: string 31, a blank and the text of the failure code (0 and 2 to 31
+// have a text, strings 200 to 216; other codes give string 31 and the blank
+// alone).
+std::string OeffnenFehlerText(int32_t code, int32_t Sprache);
 // The text id of a failure code, 0 when it has none.
 int32_t OeffnenFehlerTextId(int32_t code);
 // Failure codes the desktop's answer maps to: the file is missing (2) or no

@@ -7,7 +7,9 @@ cmake_minimum_required(VERSION 3.25)
 #     written by the build from the targets' link graph), whichever way the
 #     include is written ("core/x.h", <core/x.h>, "../core/x.h");
 #   - OpenGL headers only in graphics, cairo only in the report's PdfWriter;
-#   - no source file grows beyond 1,500 lines.
+#   - no source file grows beyond 1,500 lines;
+#   - model, document, pages and report read no program-wide value that
+#     changes while the program runs (see mutable_globals below).
 if(NOT DEFINED ROOT OR NOT DEFINED LINKS)
   message(FATAL_ERROR "usage: cmake -DROOT=<tree> -DLINKS=<layer-links.cmake> -P CheckConventions.cmake")
 endif()
@@ -29,6 +31,55 @@ function(layer_of rel out)
   else()
     set(${out} "" PARENT_SCOPE)
   endif()
+endfunction()
+
+# The model, the project, the pages and the reports take the language, the
+# project's detail naming and the user's data from whoever calls them: they
+# read no program-wide value that changes while the program runs. What is
+# written once at start-up and never again may be read: Komma and AnkerDat
+# (the user's numeric locale), Versionsnummer, Limit (the in-house test), the
+# installation settings and the report folder.
+set(mutable_globals SpracheOffset Detailname_Automatisch TitelText Benutzer Bearbeiter Adressen
+    FehlerIndex)
+set(global_layers model document pages report)
+# Files that still read the window's language, each with the reason. The list
+# only shrinks: a listed file that no longer reads one fails too.
+#   Messages built while a project file is read, shown by the window (the
+#   range check, a damaged channel block, an unknown profile):
+#     model/channel/Wertebereich.cpp, SchieneFertigteilDatei.cpp, Ankerschiene.cpp
+#   The project file commands' messages and the new-name rules' texts, shown
+#   by the window: document/Meldungen.cpp, document/PlattenNamen.cpp
+#   The pages: they make the window's texts, in the window's language.
+set(global_readers
+    model/channel/Wertebereich.cpp
+    model/channel/SchieneFertigteilDatei.cpp
+    model/channel/Ankerschiene.cpp
+    document/Meldungen.cpp
+    document/PlattenNamen.cpp
+    pages/Eingabe.cpp
+    pages/Feldnamen.cpp
+    pages/PKE_Ansicht.cpp
+    pages/PKH_Eingaben.cpp
+    pages/SeitenAnsicht.cpp
+    pages/VKA_Ansicht.cpp
+    pages/VKA_Eingaben.cpp)
+list(JOIN mutable_globals "|" globals_alternatives)
+set(globals_regex "(^|[^A-Za-z0-9_.>:])(${globals_alternatives})([^A-Za-z0-9_]|$)")
+
+# The mutable globals a source reads, outside comments and string literals.
+function(globals_read file out)
+  set(found "")
+  file(STRINGS "${file}" hits REGEX "(${globals_alternatives})")
+  foreach(line IN LISTS hits)
+    string(REGEX REPLACE "\"([^\"\\\\]|\\\\.)*\"" "\"\"" line "${line}")
+    string(REGEX REPLACE "//.*$" "" line "${line}")
+    string(REGEX REPLACE "^[ \t]*\\*.*$" "" line "${line}")
+    if(line MATCHES "${globals_regex}")
+      list(APPEND found ${CMAKE_MATCH_2})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES found)
+  set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
 set(failures "")
@@ -54,6 +105,14 @@ foreach(layer IN LISTS layers)
     list(LENGTH lines n)
     if(n GREATER 1500)
       string(APPEND failures "${rel}: ${n} lines; split it (limit 1500 lines per source file)\n")
+    endif()
+    if(layer IN_LIST global_layers)
+      globals_read("${f}" gelesen)
+      if(gelesen AND NOT rel IN_LIST global_readers)
+        string(APPEND failures "${rel}: reads ${gelesen} — a value that changes while the program runs; take it from the caller (a parameter, the project, or karvelo::Textsprache for a report's language)\n")
+      elseif(NOT gelesen AND rel IN_LIST global_readers)
+        string(APPEND failures "${rel}: reads no program-wide value any more; take it off global_readers in tests/CheckConventions.cmake\n")
+      endif()
     endif()
     file(STRINGS "${f}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
     foreach(inc IN LISTS includes)

@@ -119,12 +119,12 @@ bool BerichtUebergabe::pdf_ErzeugenOeffnen(BerichtArt art, const std::vector<boo
   const MeldungAnzeigen anzeigen = [this](const std::string& text) { Melden(Q(text), true); };
   // The report shows its own failure; a file it did not write now is never
   // opened, so an older report of the same name cannot pass for this one.
-  if (!einstieg(fenster_.Projekt(), flags, pfad, anzeigen)) return false;
+  if (!einstieg(fenster_.Projekt(), flags, pfad, anzeigen, SpracheOffset)) return false;
   const QString datei = Q(pfad);
   if (!CurrentInteraktion().OpenUrl(QUrl::fromLocalFile(datei))) {
     const int32_t code = QFileInfo::exists(datei) ? kKeinProgramm : kDateiNichtGefunden;
     // Where the report is, so that it can be opened by hand.
-    Melden(Q(OeffnenFehlerText(code)) + "\n\n" + Q(GetStringFromResource(9880, SpracheOffset)) +
+    Melden(Q(OeffnenFehlerText(code, SpracheOffset)) + "\n\n" + Q(GetStringFromResource(9880, SpracheOffset)) +
                "\n" + QFileInfo(datei).absoluteFilePath(),
            true);
   }

@@ -8,6 +8,7 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
+#include "core/Textsprache.h"
 
 namespace {
 
@@ -22,7 +23,8 @@ float KleinererGesetzter(float a, float b) {
 }  // namespace
 
 TSchieneFertigteil::TSchieneFertigteil() {
-  PlattenName = GetStringFromResource(6003, SpracheOffset) + " 1";
+  // String 6003 ("VKA") reads the same in both languages.
+  PlattenName = GetStringFromResource(6003, karvelo::kDeutsch) + " 1";
   Bemerkung.clear();
   Anzahl = 1;
   Beton.SetBeton("C20/25");

@@ -7,7 +7,7 @@
 #include "core/Text.h"
 #include "model/channel/Wertebereich.h"
 
-TBauteil::TBauteil() {
+TBauteil::TBauteil(Detailnamen Namen) : Benennung(Namen) {
   if (Limit) Zubehoer.resize(12);
 }
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Detail.h"
 #include "core/Section.h"
 #include "core/Zubehoer.h"
 #include "model/panel/ZubehoerBlock.h"
@@ -139,11 +140,15 @@ class TBauteil {
   TZubehoerArray Zubehoer;      // accessory slots; 12 empty in in-house mode
   std::vector<std::string> Dateien;  // drawing-script resource names
   bool Drucken = false;         // selected for printing
+  // Whether MaszeSetzen gives the part its automatic detail names: the
+  // project's choice, handed down by the panel that holds the part (a part
+  // of a project read from a file keeps the names the file holds).
+  Detailnamen Benennung = Detailnamen::Automatisch;
 
  protected:
   // `Neu`: the defaults of the field list; 12 empty accessory slots when
   // Limit (in-house mode) is on.
-  TBauteil();
+  explicit TBauteil(Detailnamen Namen = Detailnamen::Automatisch);
   // Parts are copied only through Clone.
   TBauteil(const TBauteil&) = default;
   // Tag of the copy constructors Clone uses; it cannot be named outside the

@@ -35,7 +35,7 @@ const PlattenStufe kStufen[DZA_Platten] = {
 
 }  // namespace
 
-TDruckZugAnker::TDruckZugAnker() {
+TDruckZugAnker::TDruckZugAnker(Detailnamen Namen) : TDruckschraube(Namen) {
   LanglochLaenge = 40;
   if (Limit) DZAZubehoer.resize(12);
   TDruckZugAnker::MaszeSetzen("");
@@ -106,7 +106,7 @@ void TDruckZugAnker::MaszeSetzen(const std::string& Typ) {
                      &sDuebelAbstand, &sDornAbstand,  &sDuebel,      &sDorn};
   for (int32_t i = 0; i < 8; ++i) *felder[i] = p > 0 ? DZA_TechnischeDaten[p - 1][i] : 0.0f;
 
-  if (Detailname_Automatisch) DZAName = p > 0 ? kStufen[p - 1].detail : "";
+  if (Benennung == Detailnamen::Automatisch) DZAName = p > 0 ? kStufen[p - 1].detail : "";
 }
 
 void TDruckZugAnker::DefaultDetailName(const std::string& Bez, const std::string&,

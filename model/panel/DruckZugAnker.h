@@ -18,7 +18,7 @@ class TDruckZugAnker : public TDruckschraube {
  public:
   // `Neu`: the compression screw's set-up, slotted hole length 40, 12 empty
   // plate accessory slots in in-house mode, then MaszeSetzen("").
-  TDruckZugAnker();
+  explicit TDruckZugAnker(Detailnamen Namen = Detailnamen::Automatisch);
   // A working copy with every field, of this class.
   std::unique_ptr<TBauteil> Clone() const override;
   // Used by Clone only (the tag cannot be named outside the part classes).

@@ -69,7 +69,7 @@ int32_t Gerundet(float d) { return karvelo::RoundToInt32Or(d, 0); }
 
 }  // namespace
 
-TDruckschraube::TDruckschraube() {
+TDruckschraube::TDruckschraube(Detailnamen Namen) : TBauteil(Namen) {
   Dateien.assign(3, std::string());
   Material = "1.4362";
   TDruckschraube::MaszeSetzen("");
@@ -185,7 +185,7 @@ void TDruckschraube::MaszeSetzen(const std::string& Typ) {
   if (Dateien.size() < 3) Dateien.resize(3);
   Dateien[1] = AnkerDat + "Grafik3DHDVM" + dText + (lang ? "L" : "K");
 
-  if (Detailname_Automatisch) {
+  if (Benennung == Detailnamen::Automatisch) {
     std::string stamm = SKV_Laenge > 0 ? "DG" : (DS2_DruckPlatte.GetDicke() > 0 ? "DD" : "D");
     int32_t n = 0;
     switch (d) {

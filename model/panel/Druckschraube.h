@@ -22,7 +22,7 @@ class TDruckschraube : public TBauteil {
  public:
   // `Neu`: three empty drawing-script names, material "1.4362", the material
   // values below, then the automatic type choice at zero load (type 1).
-  TDruckschraube();
+  explicit TDruckschraube(Detailnamen Namen = Detailnamen::Automatisch);
   // A working copy with every field, of this class.
   std::unique_ptr<TBauteil> Clone() const override;
   // Used by Clone only (the tag cannot be named outside the part classes).

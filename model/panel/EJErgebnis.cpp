@@ -52,7 +52,7 @@ TPKEErgebnis OhneAnker(const TFertigteilEJ& p) {
   r.M_yd = r.V_zd = r.N_d = r.M_id = r.D_d = r.Z_d = r.H_d = r.Auflagerabstand = nan;
   r.Einbindetiefe = r.BetondeckungProfil = r.BetondeckungAussen = r.BetondeckungInnen = nan;
   r.Bewehrung_d_s = r.Bewehrung_i = r.Bewehrung_l_s = nan;
-  r.Hinweis = GetStringFromResource(9600, SpracheOffset);
+  r.Hinweis = karvelo::Textfolge().Id(9600);
   return r;
 }
 
@@ -123,7 +123,7 @@ TPKEErgebnis PKE_Ergebnis(const TFertigteilEJ& p, int32_t ID) {
   if (p.GetAnkerErgaenzt()) {
     r.AnkerErgaenzt = true;
     r.MaxAmpel = r.ProfilAmpel = Ampel::Rot;
-    r.Hinweis += GetStringFromResource(9601, SpracheOffset);
+    r.Hinweis.Id(9601);
   }
 
   r.Einbindetiefe = a.GetEinbindetiefe();

@@ -86,7 +86,7 @@ struct TPKEErgebnis {
   float D_d = 0, Z_d = 0, H_d = 0;  // compression, tension vertical, tension horizontal, kN
   float Auflagerabstand = 0;        // GetDrehLaenge, mm
   std::string Langloch;             // the slot text of the anchor
-  std::string Hinweis;              // the panel's note for the page's ID
+  karvelo::Textfolge Hinweis;       // the panel's note for the page's ID
 
   // --- Restraint tab (mm) ----------------------------------------------------------------------
   float Einbindetiefe = 0;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/Section.h"
+#include "core/Textsprache.h"
 #include "model/channel/FertigteilBasis.h"
 #include "model/panel/Punkt.h"
 #include "model/panel/Verformung.h"
@@ -98,8 +99,9 @@ class TFertigteil : public TFertigteilBasis {
   // checks fail until one is entered.
   bool q_p_Fehlt() const;
   // The note for the page and the report: " q_p muss eingegeben werden."
-  // (string 9101) when q_p_Fehlt, else empty.
-  std::string WindHinweis() const;
+  // (string 9101) when q_p_Fehlt, else empty; put into words by the page or
+  // report in its language.
+  karvelo::Textfolge WindHinweis() const;
   // q_p × panel area in m² × c_pe,1, in kN: pressure positive, suction
   // negative with the table values. NaN while q_p_Fehlt (no wind is not the
   // same as wind 0: every value computed from it fails its check).

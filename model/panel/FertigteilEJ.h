@@ -265,8 +265,9 @@ class TFertigteilEJ : public TFertigteil {
   bool CheckDicke() const;
   // The note for the page and the report; ID the result of AnkerSetzen (−1:
   // none found) or 100. Ends with WindHinweis when q_p must be entered.
-  // Empty when there is nothing to report.
-  std::string Hinweistext(int32_t ID) const;
+  // Empty when there is nothing to report. Put into words by the page or
+  // report in its language.
+  karvelo::Textfolge Hinweistext(int32_t ID) const;
 
   // --- Project file -------------------------------------------------------------
   // The common panel lines, "$EinspannPlatte" and one "$PKE<i>" block per

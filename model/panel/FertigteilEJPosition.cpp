@@ -105,27 +105,27 @@ std::vector<std::array<bool, 3>> TFertigteilEJ::AnkerPositionKontrolle() const {
   return r;
 }
 
-std::string TFertigteilEJ::Hinweistext(int32_t ID) const {
-  auto text = [](int32_t id) { return GetStringFromResource(id, SpracheOffset); };
-  std::string s;
+karvelo::Textfolge TFertigteilEJ::Hinweistext(int32_t ID) const {
+  karvelo::Textfolge s;
+  auto text = [&s](int32_t id) -> karvelo::Textfolge& { return s.Id(id); };
   const float H = GetHoehe();
   const float D = GetDicke();
   const std::vector<std::array<bool, 3>> pos = AnkerPositionKontrolle();
   for (std::size_t i = 0; i < PKE.size(); ++i) {
     const bool lageOk = pos[i][0] && pos[i][1] && pos[i][2];
     if (!PKE[i]->Kontrolle_Bewehrung(H, D, 0) || !lageOk) {
-      s += text(61);
+      text(61);
       break;
     }
   }
   const TEinspannAnker* a = Erster();
-  if (a && (D < a->GetEinbindetiefe() || D < a->GetMinBetondicke())) s += text(62);
-  if (ID == -1) s += text(63);
+  if (a && (D < a->GetEinbindetiefe() || D < a->GetMinBetondicke())) text(62);
+  if (ID == -1) text(63);
   if (a) {
-    if (a->GetLaenge() > a->GetMaxLaenge()) s += text(64) + Runden(a->GetMaxLaenge(), 0) + " mm";
-    if (!a->Kontrolle_Bewehrung(0, D, 2)) s += text(65);
-    if (!a->Kontrolle_Bewehrung(0, D, 1)) s += text(66);
-    if (a->GetBewehrung_Edelstahl()) s += text(a->GetBewehrungDurchmesser() > 14 ? 67 : 68);
+    if (a->GetLaenge() > a->GetMaxLaenge()) text(64).Wort(Runden(a->GetMaxLaenge(), 0) + " mm");
+    if (!a->Kontrolle_Bewehrung(0, D, 2)) text(65);
+    if (!a->Kontrolle_Bewehrung(0, D, 1)) text(66);
+    if (a->GetBewehrung_Edelstahl()) text(a->GetBewehrungDurchmesser() > 14 ? 67 : 68);
   }
   // Without the hand-entered q_p the wind-dependent checks fail; say why.
   s += WindHinweis();

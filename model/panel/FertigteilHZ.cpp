@@ -13,13 +13,14 @@
 namespace hz = karvelo::hz;
 using karvelo::Contains;
 
-TFertigteilHZ::TFertigteilHZ()
-    : pkh1_(std::make_unique<THaengezuganker>()),
-      pkh2_(std::make_unique<THaengezuganker>()),
-      dzo1_(std::make_unique<TDruckZugAnker>()),
-      dzo2_(std::make_unique<TDruckZugAnker>()),
-      dzu1_(std::make_unique<TDruckZugAnker>()),
-      dzu2_(std::make_unique<TDruckZugAnker>()) {
+TFertigteilHZ::TFertigteilHZ(Detailnamen Namen)
+    : benennung_(Namen),
+      pkh1_(std::make_unique<THaengezuganker>(Namen)),
+      pkh2_(std::make_unique<THaengezuganker>(Namen)),
+      dzo1_(std::make_unique<TDruckZugAnker>(Namen)),
+      dzo2_(std::make_unique<TDruckZugAnker>(Namen)),
+      dzu1_(std::make_unique<TDruckZugAnker>(Namen)),
+      dzu2_(std::make_unique<TDruckZugAnker>(Namen)) {
   SetWandBeton("C20/25");
   BauteilNeuSetzen(0, 0);
   Ankerlasten();
@@ -42,6 +43,7 @@ TFertigteilHZ::~TFertigteilHZ() = default;
 TFertigteilHZ::TFertigteilHZ(const TFertigteilHZ& o, KopieTag)
     : TFertigteil(o),
       ZusVerbindungen(o.ZusVerbindungen),
+      benennung_(o.benennung_),
       pkh1_(BauteilKopie(*o.pkh1_)),
       pkh2_(BauteilKopie(*o.pkh2_)),
       dzo1_(o.dzo1_->Clone()),
@@ -52,6 +54,13 @@ TFertigteilHZ::TFertigteilHZ(const TFertigteilHZ& o, KopieTag)
       ZusPlattenName(o.ZusPlattenName),
       MaxFuge(o.MaxFuge),
       LastenSymmetrisch(o.LastenSymmetrisch) {}
+
+void TFertigteilHZ::BenennungSetzen(Detailnamen Namen) {
+  benennung_ = Namen;
+  for (TBauteil* t : {static_cast<TBauteil*>(pkh1_.get()), static_cast<TBauteil*>(pkh2_.get()),
+                      dzo1_.get(), dzo2_.get(), dzu1_.get(), dzu2_.get()})
+    t->Benennung = Namen;
+}
 
 std::unique_ptr<TFertigteilHZ> TFertigteilHZ::Clone() const {
   return std::make_unique<TFertigteilHZ>(*this, KopieTag{});
@@ -245,8 +254,8 @@ void TFertigteilHZ::BauteileInit(const std::string& O, const std::string& H, con
   bool obenNeu = false;
   bool obenWind = false;
   if (Contains(O, "Z") && !hz::IstZahn(*dzo1_)) {
-    dzo1_ = std::make_unique<TZahnhalteAnker>();
-    dzo2_ = std::make_unique<TZahnhalteAnker>();
+    dzo1_ = std::make_unique<TZahnhalteAnker>(benennung_);
+    dzo2_ = std::make_unique<TZahnhalteAnker>(benennung_);
     const bool zw = O == "ZW";
     const float y = zw ? Hp / 2 : obenY();
     for (TBauteil* o : {dzo1_.get(), dzo2_.get()}) {
@@ -257,14 +266,15 @@ void TFertigteilHZ::BauteileInit(const std::string& O, const std::string& H, con
   } else if (O == "WA" && !hz::IstWind(*dzo1_)) {
     dzo1_ = std::make_unique<TWindAnker>();
     dzo2_ = std::make_unique<TWindAnker>();
+    dzo1_->Benennung = dzo2_->Benennung = benennung_;
     const float y = obenY();
     dzo1_->SetPosY(y);
     dzo2_->SetPosY(y);
     obenNeu = true;
     obenWind = true;
   } else if (Contains(O, "DS") && !hz::IstDZA(*dzo1_)) {
-    dzo1_ = std::make_unique<TDruckZugAnker>();
-    dzo2_ = std::make_unique<TDruckZugAnker>();
+    dzo1_ = std::make_unique<TDruckZugAnker>(benennung_);
+    dzo2_ = std::make_unique<TDruckZugAnker>(benennung_);
     const float y = obenY();
     dzo1_->SetPosY(y);
     dzo2_->SetPosY(y);
@@ -286,7 +296,7 @@ void TFertigteilHZ::BauteileInit(const std::string& O, const std::string& H, con
   bool untenNeu = false;
   if (U == "VD" && !hz::IstDuebel(*dzu1_)) {
     for (auto* p : {&dzu1_, &dzu2_}) {
-      auto v = std::make_unique<TVerdollung>();
+      auto v = std::make_unique<TVerdollung>(benennung_);
       v->SetPosY(-Hp / 2);
       v->SetPosZ(D / 2);
       *p = std::move(v);
@@ -294,7 +304,7 @@ void TFertigteilHZ::BauteileInit(const std::string& O, const std::string& H, con
     untenNeu = true;
   } else if (Contains(U, "Z") && !hz::IstZahn(*dzu1_)) {
     for (auto* p : {&dzu1_, &dzu2_}) {
-      auto z = std::make_unique<TZahnhalteAnker>();
+      auto z = std::make_unique<TZahnhalteAnker>(benennung_);
       z->MaszeSetzen("6");
       z->SetPosY(-Hp / 2);
       *p = std::move(z);
@@ -303,6 +313,7 @@ void TFertigteilHZ::BauteileInit(const std::string& O, const std::string& H, con
   } else if (U == "WA" && !hz::IstWind(*dzu1_)) {
     for (auto* p : {&dzu1_, &dzu2_}) {
       auto w = std::make_unique<TWindAnker>();
+      w->Benennung = benennung_;
       w->SetPosY(untenY);
       w->Masze(D, "");
       *p = std::move(w);
@@ -310,7 +321,7 @@ void TFertigteilHZ::BauteileInit(const std::string& O, const std::string& H, con
     untenNeu = true;
   } else if (Contains(U, "DS") && !hz::IstDZA(*dzu1_)) {
     for (auto* p : {&dzu1_, &dzu2_}) {
-      auto a = std::make_unique<TDruckZugAnker>();
+      auto a = std::make_unique<TDruckZugAnker>(benennung_);
       a->SetPosY(untenY);
       *p = std::move(a);
     }

@@ -28,8 +28,10 @@ class TFertigteilHZ : public TFertigteil {
   // The default panel: 4000 × 3000 × 120 mm, wall concrete "C20/25", two
   // "PK-H1" hangers at level "22,0" at X = ±1200, compression-tension anchors
   // above (X = ±1350, 150 mm below the top edge) and below (X = ±1350, 150 mm
-  // above the bottom edge, type "PK-DZA-3,5"), loads distributed.
-  TFertigteilHZ();
+  // above the bottom edge, type "PK-DZA-3,5"), loads distributed. `Namen`:
+  // whether its parts name their details automatically (the project's
+  // choice; see Benennung).
+  explicit TFertigteilHZ(Detailnamen Namen = Detailnamen::Automatisch);
   ~TFertigteilHZ() override;
 
  private:
@@ -52,6 +54,14 @@ class TFertigteilHZ : public TFertigteil {
   // computed; the checks and PKH_Ergebnis (model/panel/HZErgebnis.h) read
   // what the last Neuberechnen left.
   void Neuberechnen() { Ankerlasten(); }
+
+  // --- Detail names ------------------------------------------------------------
+  // Whether the parts give their details automatic names when they set
+  // themselves up; the project's choice, kept by the panel for the parts it
+  // makes later (a part of another kind, a part read from a file).
+  Detailnamen Benennung() const { return benennung_; }
+  // Takes the project's choice for the panel and its six parts.
+  void BenennungSetzen(Detailnamen Namen);
 
   // --- The six parts ---------------------------------------------------------
   THaengezuganker& PKH1() { return *pkh1_; }  // positive X side
@@ -162,6 +172,7 @@ class TFertigteilHZ : public TFertigteil {
   std::unique_ptr<TBauteil>& Platz(int32_t Zeile);
   float HaengerHoehe() const;
 
+  Detailnamen benennung_ = Detailnamen::Automatisch;
   std::unique_ptr<THaengezuganker> pkh1_;
   std::unique_ptr<THaengezuganker> pkh2_;
   std::unique_ptr<TBauteil> dzo1_;

@@ -49,11 +49,20 @@ void TFertigteilHZ::Laden(const std::vector<std::string>& s) {
 namespace {
 
 // A new companion part of the class the block's first own line names.
-std::unique_ptr<TBauteil> TeilFuer(const std::string& Schluessel) {
-  if (Schluessel == "PK-VD") return std::make_unique<TVerdollung>();
-  if (Schluessel == "PK-Z") return std::make_unique<TZahnhalteAnker>();
-  if (Schluessel == "PK-WA") return std::make_unique<TWindAnker>();
-  return std::make_unique<TDruckZugAnker>();
+// It names its details as the panel's parts do.
+std::unique_ptr<TBauteil> TeilFuer(const std::string& Schluessel, Detailnamen Namen) {
+  std::unique_ptr<TBauteil> t;
+  if (Schluessel == "PK-VD") {
+    t = std::make_unique<TVerdollung>(Namen);
+  } else if (Schluessel == "PK-Z") {
+    t = std::make_unique<TZahnhalteAnker>(Namen);
+  } else if (Schluessel == "PK-WA") {
+    t = std::make_unique<TWindAnker>();
+  } else {
+    t = std::make_unique<TDruckZugAnker>(Namen);
+  }
+  t->Benennung = Namen;
+  return t;
 }
 
 }  // namespace
@@ -89,7 +98,7 @@ bool TFertigteilHZ::ElementeLaden(const karvelo::Section& d, int32_t& k, int32_t
   } teile[] = {{"$DZo1", kDZo1}, {"$DZo2", kDZo2}, {"$DZu1", kDZu1}, {"$DZu2", kDZu2}};
   for (const auto& t : teile) {
     if (key != t.key) continue;
-    std::unique_ptr<TBauteil> neu = TeilFuer(d.line(1));
+    std::unique_ptr<TBauteil> neu = TeilFuer(d.line(1), benennung_);
     neu->Laden(d);
     Platz(t.zeile) = std::move(neu);
     return true;

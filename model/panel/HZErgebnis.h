@@ -108,7 +108,7 @@ struct TPKHErgebnis {
   // The note while q_p must be entered and is not (the wind values are NaN
   // and the wind-dependent checks fail): " q_p muss eingegeben werden.";
   // empty otherwise.
-  std::string WindHinweis;
+  karvelo::Textfolge WindHinweis;
   bool LastenSymmetrisch = true;
 
   // --- Parts ------------------------------------------------------------------------

@@ -72,7 +72,7 @@ float AtanGrad(double x) { return static_cast<float>(std::atan(x) / kGrad); }
 
 }  // namespace
 
-THaengezuganker::THaengezuganker() {
+THaengezuganker::THaengezuganker(Detailnamen Namen) : TBauteil(Namen) {
   Dateien.assign(9, std::string());
   sLast = 38;
   GesetzteLast = "38,0";
@@ -233,7 +233,7 @@ void THaengezuganker::MaszeSetzen(const std::string&) {
   }
   MaszFaktor = 1;
 
-  if (Detailname_Automatisch && !Contains(DetailName, code)) {
+  if (Benennung == Detailnamen::Automatisch && !Contains(DetailName, code)) {
     DetailName = code;
     EinbauteilName = EinbauteilNameVon(n);
   }

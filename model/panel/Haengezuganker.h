@@ -29,7 +29,7 @@ class THaengezuganker : public TBauteil {
   // `Neu`: nine empty drawing-script names, default channel and screw, sLast
   // 38, level "38,0", type "PK-H1", BewehrungEdelstahl, material "gem. Zul.",
   // then dimensioned (at the base air gap 250: 22.5°, height 603.55 mm).
-  THaengezuganker();
+  explicit THaengezuganker(Detailnamen Namen = Detailnamen::Automatisch);
   // A working copy with every field, of this class.
   std::unique_ptr<TBauteil> Clone() const override;
   // Used by Clone only (the tag cannot be named outside the part classes).

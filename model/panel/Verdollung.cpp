@@ -13,7 +13,7 @@ int32_t Gerundet(float d) { return karvelo::RoundToInt32Or(d, 0); }
 
 }  // namespace
 
-TVerdollung::TVerdollung() {
+TVerdollung::TVerdollung(Detailnamen Namen) : TBauteil(Namen) {
   Dateien.clear();
   minPosY = 0;
   PosZ = 50;
@@ -55,7 +55,7 @@ void TVerdollung::MaszeSetzen(const std::string& Typ) {
   Duebel = HuelseUnten;
   Laenge = GetLaenge();
 
-  if (Detailname_Automatisch) {
+  if (Benennung == Detailnamen::Automatisch) {
     if (d == 12) {
       DetailName = "V1";
       EinbauteilName = "PH1";

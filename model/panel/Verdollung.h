@@ -17,7 +17,7 @@ class TVerdollung : public TBauteil {
   // `Neu`: no drawing scripts, minPosY 0, PosZ 50, joint 20, material
   // "1.4362", then MaszeSetzen(""): with the base diameter 16 and index 0 the
   // oval upper sleeve, the round lower sleeve, 3.75 kN and 200 mm.
-  TVerdollung();
+  explicit TVerdollung(Detailnamen Namen = Detailnamen::Automatisch);
   // A working copy with every field, of this class.
   std::unique_ptr<TBauteil> Clone() const override;
   // Used by Clone only (the tag cannot be named outside the part classes).

@@ -104,8 +104,10 @@ float TFertigteil::Get_c_pe1_Sog() const {
 
 bool TFertigteil::q_p_Fehlt() const { return q_p_VonHand() && !(q_p > 0.0f); }
 
-std::string TFertigteil::WindHinweis() const {
-  return q_p_Fehlt() ? GetStringFromResource(9101, SpracheOffset) : std::string();
+karvelo::Textfolge TFertigteil::WindHinweis() const {
+  karvelo::Textfolge t;
+  if (q_p_Fehlt()) t.Id(9101);
+  return t;
 }
 
 float TFertigteil::GetWindDruck() const {

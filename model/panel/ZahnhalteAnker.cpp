@@ -23,7 +23,7 @@ const ZahnTyp kTypen[9] = {
 
 }  // namespace
 
-TZahnhalteAnker::TZahnhalteAnker() : VTR(std::make_unique<THKSchraube>()) {
+TZahnhalteAnker::TZahnhalteAnker(Detailnamen Namen) : TBauteil(Namen), VTR(std::make_unique<THKSchraube>()) {
   Dateien.assign(3, std::string());
   minPosY = 0;
   Material = "1.4362";
@@ -154,7 +154,7 @@ void TZahnhalteAnker::MaszeSetzen(const std::string& Typ) {
   if (Dateien.size() < 3) Dateien.resize(3);
   Dateien[1].clear();
 
-  if (Detailname_Automatisch && (code.empty() || !karvelo::Contains(DetailName, code))) {
+  if (Benennung == Detailnamen::Automatisch && (code.empty() || !karvelo::Contains(DetailName, code))) {
     DetailName = code;
     EinbauteilName = "A" + code;
   }

@@ -20,7 +20,7 @@ class TZahnhalteAnker : public TBauteil {
   // `Neu`: three drawing-script slots, channel, screw, minPosY 0, material
   // "1.4362", edge distance 50, slotted hole distance 45, then
   // MaszeSetzen("1"): a "PK-ZH" for 7 kN.
-  TZahnhalteAnker();
+  explicit TZahnhalteAnker(Detailnamen Namen = Detailnamen::Automatisch);
   // A working copy with every field, of this class.
   std::unique_ptr<TBauteil> Clone() const override;
   // Used by Clone only (the tag cannot be named outside the part classes).

@@ -11,6 +11,7 @@
 #include "core/Hilfsfunktionen.h"
 #include "core/ProjektDaten.h"
 #include "core/Sprache.h"
+#include "core/Textsprache.h"
 #include "document/Dokument.h"
 #include "model/panel/DruckZugAnker.h"
 #include "model/panel/FertigteilHZ.h"
@@ -213,7 +214,7 @@ bool Allgemein_pdfErstellen(const std::vector<const TFertigteilHZ*>& FT,
   } catch (const std::exception& e) {
     MeldungSicherAnzeigen(Anzeigen, e.what());
   } catch (...) {
-    MeldungSicherAnzeigen(Anzeigen, GetStringFromResource(32, SpracheOffset));
+    MeldungSicherAnzeigen(Anzeigen, GetStringFromResource(32, karvelo::Textsprache()));
   }
   return false;
 }

@@ -8,12 +8,13 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
+#include "core/Textsprache.h"
 #include "core/Text.h"
 #include "report/allgemein/AllgemeinSeiten.h"
 
 namespace {
 
-std::string Text(int32_t id) { return GetStringFromResource(id, SpracheOffset); }
+std::string Text(int32_t id) { return GetStringFromResource(id, karvelo::Textsprache()); }
 
 // Rows end above this height; below it lies the frame's footer.
 constexpr float kFuss = 270;

@@ -8,11 +8,12 @@
 #include "core/ProjektDaten.h"
 #include "core/Resources.h"
 #include "core/Sprache.h"
+#include "core/Textsprache.h"
 #include "report/allgemein/AllgemeinSeiten.h"
 
 namespace {
 
-std::string Text(int32_t id) { return GetStringFromResource(id, SpracheOffset); }
+std::string Text(int32_t id) { return GetStringFromResource(id, karvelo::Textsprache()); }
 
 // An address block with its title at height Y0: a name row across the block
 // and three rows street, postcode, town with grey label cells. Returns where
@@ -183,7 +184,7 @@ void Detailkatalog(const TPdfDokument& Dok, PdfWriter& QP, const TProjektDaten& 
   const float g = y + 2 * zh;
   Dok.TabLinieZeichnen(QP, 22, 190, g - zhv);
   QP.SetTextAlign(1);
-  QP.DrawTextBox(22, g - zhv, 28, 2 * zh, DatumHeute(SpracheOffset), 0);
+  QP.DrawTextBox(22, g - zhv, 28, 2 * zh, DatumHeute(karvelo::Textsprache()), 0);
   QP.SetTextAlign(0);
   Dok.TabLinieZeichnen(QP, 22, 190, g + 2 * zh - zhv);
   for (float x = 22; x <= 190.5f; x += 28) Dok.SpaltenZeichnen(QP, g - zhv, g + 2 * zh - zhv, x);

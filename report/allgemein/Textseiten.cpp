@@ -6,11 +6,12 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
+#include "core/Textsprache.h"
 #include "report/allgemein/AllgemeinSeiten.h"
 
 namespace {
 
-std::string Text(int32_t id) { return GetStringFromResource(id, SpracheOffset); }
+std::string Text(int32_t id) { return GetStringFromResource(id, karvelo::Textsprache()); }
 
 struct Abschnitt {
   int32_t titel;

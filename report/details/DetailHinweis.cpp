@@ -8,6 +8,7 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
+#include "core/Textsprache.h"
 #include "core/Text.h"
 #include "report/kit/KitIntern.h"
 
@@ -24,8 +25,8 @@ bool Luecken::Enthaelt(int32_t Id) const {
 std::string DatenHinweisText(const Luecken& L) {
   std::vector<std::string> namen;
   namen.reserve(L.Ids().size());
-  for (int32_t id : L.Ids()) namen.push_back(GetStringFromResource(id, SpracheOffset));
-  return karvelo::ReplaceAll(GetStringFromResource(9701, SpracheOffset), "%1",
+  for (int32_t id : L.Ids()) namen.push_back(GetStringFromResource(id, karvelo::Textsprache()));
+  return karvelo::ReplaceAll(GetStringFromResource(9701, karvelo::Textsprache()), "%1",
                              karvelo::Join(namen, ", "));
 }
 
@@ -41,7 +42,7 @@ void DatenHinweis(const TPdfDokument& Dok, PdfWriter& QP, const Luecken& L, floa
   }
   QP.SetTextAlign(0);
   Dok.Schriftartsetzen(QP, 6);
-  QP.DrawText(x + 6.5, y + 4.2, GetStringFromResource(9700, SpracheOffset));
+  QP.DrawText(x + 6.5, y + 4.2, GetStringFromResource(9700, karvelo::Textsprache()));
   Dok.Schriftartsetzen(QP, Schrift);
   QP.DrawTextBox(x + 1.5, y + 6, Breite - 3, Hoehe - 6.5, DatenHinweisText(L), 1);
 }

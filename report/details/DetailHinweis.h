@@ -61,7 +61,7 @@ inline bool Positiv(float v) { return v > 0 && v < 1e30f; }
 // A position or length that may be 0 is known when it is finite and not negative.
 inline bool NichtNegativ(float v) { return v >= 0 && v < 1e30f; }
 
-// The note's text in the user's language (SpracheOffset): string 9701 with
+// The note's text in the report's language (karvelo::Textsprache): string 9701 with
 // the names of the missing values, separated by ", ".
 std::string DatenHinweisText(const Luecken& L);
 // The note on the page (plain millimetres): nothing for an empty list;

@@ -8,6 +8,7 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
+#include "core/Textsprache.h"
 #include "document/Dokument.h"
 #include "report/framework/Stueckzahl.h"
 
@@ -156,9 +157,9 @@ bool PKE_pdfErstellen(const std::vector<const TFertigteilEJ*>& FE, const TProjek
     PKE_BerichtAufbauen(FE, PD, DruckSeite, Dok, QP, melden);
     return Dok.DokumentSpeichern(QP, FilePath, Anzeigen);
   } catch (const std::exception& e) {
-    melden(GetStringFromResource(9480, SpracheOffset) + " " + e.what());
+    melden(GetStringFromResource(9480, karvelo::Textsprache()) + " " + e.what());
   } catch (...) {
-    melden(GetStringFromResource(9480, SpracheOffset));
+    melden(GetStringFromResource(9480, karvelo::Textsprache()));
   }
   return false;
 }

@@ -5,6 +5,7 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
+#include "core/Textsprache.h"
 #include "model/panel/EckGeometrie.h"
 #include "report/kit/Zeichenkit.h"
 
@@ -224,7 +225,8 @@ void PKE_Positionierung(TPdfDokument& Dok, PdfWriter& QP, const TFertigteilEJ& F
 bool Kollisionkontrolle_pdfErstellen(const TProjektDaten& PD, const TFertigteilEJ& FE1,
                                      const TFertigteilEJ& FE2, bool P, float R1, float R2,
                                      float Ecke, const std::string& FilePath,
-                                     const MeldungAnzeigen& Anzeigen) {
+                                     const MeldungAnzeigen& Anzeigen, int32_t Sprache) {
+  const karvelo::SprachBereich sprache(Sprache);
   try {
     PdfWriter QP;
     TPdfDokument Dok;
@@ -236,9 +238,9 @@ bool Kollisionkontrolle_pdfErstellen(const TProjektDaten& PD, const TFertigteilE
     PKE_Positionierung(Dok, QP, FE1, FE2, P, R1, R2, Ecke);
     return Dok.DokumentSpeichern(QP, FilePath, Anzeigen);
   } catch (const std::exception& e) {
-    Melden(Anzeigen, GetStringFromResource(9481, SpracheOffset) + " " + e.what());
+    Melden(Anzeigen, GetStringFromResource(9481, karvelo::Textsprache()) + " " + e.what());
   } catch (...) {
-    Melden(Anzeigen, GetStringFromResource(9481, SpracheOffset));
+    Melden(Anzeigen, GetStringFromResource(9481, karvelo::Textsprache()));
   }
   return false;
 }

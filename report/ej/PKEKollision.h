@@ -44,8 +44,9 @@ void PKE_Positionierung(TPdfDokument& Dok, PdfWriter& QP, const TFertigteilEJ& F
 // The whole sheet to FilePath: one A4 portrait page in the frame of PD
 // (page 1 of "1 PK-E Kollision"). Returns true when the file was written;
 // on failure shows one message through Anzeigen (string 32 when saving
-// failed) and returns false. Never throws. The panels are only read.
+// failed) and returns false. Never throws. The panels are only read. The
+// sheet and its messages are in language `Sprache` (a string-table offset).
 bool Kollisionkontrolle_pdfErstellen(const TProjektDaten& PD, const TFertigteilEJ& FE1,
                                      const TFertigteilEJ& FE2, bool P, float R1, float R2,
                                      float Ecke, const std::string& FilePath,
-                                     const MeldungAnzeigen& Anzeigen);
+                                     const MeldungAnzeigen& Anzeigen, int32_t Sprache);

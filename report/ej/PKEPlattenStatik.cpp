@@ -9,6 +9,7 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
+#include "core/Textsprache.h"
 #include "report/ej/PKEBild.h"
 #include "report/ej/PKEBlatt.h"
 #include "report/ej/PKEKontext.h"
@@ -298,7 +299,7 @@ void PKE_PlattenStatik(const TPdfDokument& Dok, PdfWriter& QP, const TFertigteil
                 FT.GetBreite(), FT.GetHoehe());
     ++nummer;
   }
-  Hinweis(B, E.Hinweis);
+  Hinweis(B, E.Hinweis.Text(karvelo::Textsprache()));
   Befestigung(B, nummer, E0);
   QP.SetTextAlign(0);
 }

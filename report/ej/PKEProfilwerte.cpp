@@ -11,6 +11,7 @@
 #include "core/Hilfsfunktionen.h"
 #include "core/Resources.h"
 #include "core/Sprache.h"
+#include "core/Textsprache.h"
 #include "core/Wertung.h"
 #include "report/ej/PKEBild.h"
 #include "report/ej/PKENachweise.h"
@@ -172,7 +173,7 @@ void PKE_StatischeBerechnung(const TPdfDokument& Dok, PdfWriter& QP, const PKENa
     Dok.Schriftartsetzen(QP, 8);
     const std::string typ = a.GetAnkerTyp(false);
     if (!karvelo::ResourceExists(typ) || !karvelo::ResourceExists("Profilschema")) {
-      if (Melden) Melden(GetStringFromResource(300, SpracheOffset));
+      if (Melden) Melden(GetStringFromResource(300, karvelo::Textsprache()));
     }
     if (karvelo::ResourceExists(typ)) {
       BildKasten(Dok, QP, typ, 115, 70, 77.5f, 65, 120, 75, 67.5f, 55, 138, "Isometrie");

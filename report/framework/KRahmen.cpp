@@ -8,6 +8,7 @@
 #include "core/Hilfsfunktionen.h"
 #include "core/ProjektDaten.h"
 #include "core/Sprache.h"
+#include "core/Textsprache.h"
 #include "core/Text.h"
 #include "core/Zubehoer.h"
 #include "report/framework/Hersteller.h"
@@ -18,7 +19,7 @@ namespace {
 // The parts table has eleven rows of 5 mm (slots 1 to 11).
 constexpr std::size_t kTabellenZeilen = 11;
 
-std::string Text(int32_t id) { return GetStringFromResource(id, SpracheOffset); }
+std::string Text(int32_t id) { return GetStringFromResource(id, karvelo::Textsprache()); }
 
 }  // namespace
 

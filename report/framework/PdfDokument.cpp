@@ -7,6 +7,7 @@
 #include "core/ProjektDaten.h"
 #include "core/Resources.h"
 #include "core/Sprache.h"
+#include "core/Textsprache.h"
 #include "core/Text.h"
 
 namespace {
@@ -167,6 +168,6 @@ bool TPdfDokument::DokumentSpeichern(PdfWriter& QP, const std::string& Datei,
   } catch (...) {
     ok = false;
   }
-  if (!ok) MeldungSicherAnzeigen(Anzeigen, GetStringFromResource(32, SpracheOffset));
+  if (!ok) MeldungSicherAnzeigen(Anzeigen, GetStringFromResource(32, karvelo::Textsprache()));
   return ok;
 }

@@ -6,6 +6,7 @@
 #include "core/Hilfsfunktionen.h"
 #include "core/ProjektDaten.h"
 #include "core/Sprache.h"
+#include "core/Textsprache.h"
 #include "core/Text.h"
 #include "report/framework/Hersteller.h"
 #include "report/framework/PdfDokument.h"
@@ -60,7 +61,7 @@ void TPdfDokument::Rahmen(PdfWriter& QP, const RahmenMasze& M, const TProjektDat
   float wertX = M.wertX;
   if (Kopf) {
     for (int i = 0; i < 5; ++i) {
-      const std::string label = GetStringFromResource(301 + i, SpracheOffset) + ":";
+      const std::string label = GetStringFromResource(301 + i, karvelo::Textsprache()) + ":";
       const float ende = i < 2 ? M.zelle[1] : i < 4 ? M.zelle[2] : M.kopfBis;
       if (i < 2) wertX = std::max(wertX, M.labelX[i] + static_cast<float>(QP.GetTextWidth(label)) + 0.5f);
       ZellenText(QP, M.labelX[i], M.labelY[i], label, ende - M.labelX[i] - 1);
@@ -69,7 +70,7 @@ void TPdfDokument::Rahmen(PdfWriter& QP, const RahmenMasze& M, const TProjektDat
   const float wertRaum = M.zelle[1] - wertX - 1;
   Schriftartsetzen(QP, 20);
   ZellenText(QP, 31, M.strasseY, hersteller::Adresszeile(), makerRaum);
-  ZellenText(QP, 31, M.telefonY, GetStringFromResource(306, SpracheOffset) + " " + hersteller::Telefon,
+  ZellenText(QP, 31, M.telefonY, GetStringFromResource(306, karvelo::Textsprache()) + " " + hersteller::Telefon,
              makerRaum);
   if (Kopf) {
     ZellenText(QP, wertX, M.bauY, PD.GetBauvorhaben(), wertRaum);
@@ -82,7 +83,7 @@ void TPdfDokument::Rahmen(PdfWriter& QP, const RahmenMasze& M, const TProjektDat
     ZellenText(QP, wertX, M.aufY, PD.GetAufsteller(), wertRaum);
     ZellenText(QP, wertX, M.aAdrY, PD.GetA_Adresse(), wertRaum);
     ZellenText(QP, M.posX, M.posY, PD.Position, posRaum);
-    ZellenText(QP, M.posX, M.datY, DatumHeute(SpracheOffset), posRaum);
+    ZellenText(QP, M.posX, M.datY, DatumHeute(karvelo::Textsprache()), posRaum);
   }
   Schriftartsetzen(QP, 23);
   QP.DrawText(M.webX, M.webY, hersteller::Web);
@@ -92,7 +93,7 @@ void TPdfDokument::Rahmen(PdfWriter& QP, const RahmenMasze& M, const TProjektDat
     QP.SetTextAlign(1);
     QP.DrawText(M.prodX, M.fussY, hersteller::Produkt);
     QP.DrawText(M.prodX, M.seiteY,
-                GetStringFromResource(305, SpracheOffset) + " " + Seite + "/" + GesSeiten);
+                GetStringFromResource(305, karvelo::Textsprache()) + " " + Seite + "/" + GesSeiten);
   }
   QP.SetTextAlign(0);
 }

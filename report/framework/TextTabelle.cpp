@@ -4,9 +4,10 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
+#include "core/Textsprache.h"
 
 std::string TTextTabelle::Text(int32_t Id) {
-  std::string t = GetStringFromResource(Id, SpracheOffset);
+  std::string t = GetStringFromResource(Id, karvelo::Textsprache());
   if (!t.empty()) return t;
   {
     std::lock_guard lock(Schloss);

@@ -1,6 +1,6 @@
 #pragma once
 // A report's texts: the string table in the language the report is written
-// in (SpracheOffset), with the record of the ids it lacks. Each report keeps
+// in (karvelo::Textsprache), with the record of the ids it lacks. Each report keeps
 // one table of its own, so its record names only its own missing ids.
 
 #include <cstdint>

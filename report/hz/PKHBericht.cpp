@@ -7,6 +7,7 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
+#include "core/Textsprache.h"
 #include "document/Dokument.h"
 #include "report/hz/PKHListen.h"
 
@@ -108,9 +109,9 @@ bool PKH_pdfErstellen(const std::vector<const TFertigteilHZ*>& FT, const TProjek
     PKH_BerichtAufbauen(FT, PD, DruckSeite, Dok, QP);
     return Dok.DokumentSpeichern(QP, FilePath, Anzeigen);
   } catch (const std::exception& e) {
-    MeldungSicherAnzeigen(Anzeigen, GetStringFromResource(9500, SpracheOffset) + " " + e.what());
+    MeldungSicherAnzeigen(Anzeigen, GetStringFromResource(9500, karvelo::Textsprache()) + " " + e.what());
   } catch (...) {
-    MeldungSicherAnzeigen(Anzeigen, GetStringFromResource(9500, SpracheOffset));
+    MeldungSicherAnzeigen(Anzeigen, GetStringFromResource(9500, karvelo::Textsprache()));
   }
   return false;
 }

@@ -14,6 +14,7 @@
 #include "core/Hilfsfunktionen.h"
 #include "core/Resources.h"
 #include "core/Sprache.h"
+#include "core/Textsprache.h"
 #include "report/hz/PKHKontext.h"
 #include "report/hz/PKHStatikSatz.h"
 #include "report/hz/PKHText.h"
@@ -128,7 +129,7 @@ void Bild(const PKHSatz& S) {
     // The report is written without a window: the missing picture is named
     // where it would stand.
     S.QP.SetTextColor(1, 0, 0);
-    S.Mitte(2, 155, 150, GetStringFromResource(300, SpracheOffset));
+    S.Mitte(2, 155, 150, GetStringFromResource(300, karvelo::Textsprache()));
     S.QP.SetTextColor(0, 0, 0);
     return;
   }

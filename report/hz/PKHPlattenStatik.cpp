@@ -10,6 +10,7 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
+#include "core/Textsprache.h"
 #include "model/panel/Verdollung.h"
 #include "report/hz/PKHKontext.h"
 #include "report/hz/PKHListen.h"
@@ -391,9 +392,9 @@ void RechteSpalte(const PKHSatz& S, const TFertigteilHZ& FT, const TPKHErgebnis&
   if (!E.AnkerUntenOk) j = Hinweis(S, j, PKHText(1047), 7, false);
   // The panel has no wind load while its q_p must still be entered: its
   // wind-dependent checks fail, and the page says why.
-  if (!E.WindHinweis.empty()) {
+  if (!E.WindHinweis.Leer()) {
     if (!E.AnkerUntenOk) j += S.zhk;
-    Hinweis(S, j, std::string(karvelo::TrimBlanks(E.WindHinweis)), 2, true);
+    Hinweis(S, j, std::string(karvelo::TrimBlanks(E.WindHinweis.Text(karvelo::Textsprache()))), 2, true);
   }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Texts of the panel-hanger report: the string table in the language the
-// report is written in (SpracheOffset). The quantity survey, the installation
+// report is written in (karvelo::Textsprache). The quantity survey, the installation
 // plans, the summary's footnote and the drawings of the parts are German in
 // every language and print literals.
 

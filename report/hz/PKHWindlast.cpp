@@ -7,6 +7,7 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
+#include "core/Textsprache.h"
 #include "report/hz/PKHGrundlagen.h"
 #include "report/hz/PKHKontext.h"
 #include "report/hz/PKHStatikSatz.h"
@@ -189,13 +190,13 @@ void PKH_StatischeGrundlagenWindlast(TPdfDokument& Dok, PdfWriter& QP, const TPr
   float h = j - zhv + zh;
   std::vector<std::size_t> genannt;
   for (const std::size_t i : gezeigt) {
-    if (E.at(i).WindHinweis.empty()) continue;
+    if (E.at(i).WindHinweis.Leer()) continue;
     bool schon = false;
     for (const std::size_t g : genannt) schon = schon || g == i;
     if (schon) continue;
     genannt.push_back(i);
     QP.SetTextColor(1, 0, 0);
-    S.Links(2, 23, h, FT.at(i)->PlattenName + ":" + E.at(i).WindHinweis);
+    S.Links(2, 23, h, FT.at(i)->PlattenName + ":" + E.at(i).WindHinweis.Text(karvelo::Textsprache()));
     QP.SetTextColor(0, 0, 0);
     h += zh;
   }

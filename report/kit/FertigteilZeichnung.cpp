@@ -9,6 +9,7 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
+#include "core/Textsprache.h"
 #include "core/Text.h"
 #include "model/panel/DruckZugAnker.h"
 #include "model/panel/Verdollung.h"
@@ -80,8 +81,8 @@ void FertigteilZeichnung(TPdfDokument& Dok, PdfWriter& QP, const TFertigteilHZ& 
   Dok.Schriftartsetzen(QP, 1);
   QP.SetTextAlign(1);
   QP.DrawText(PosX + 0.4f * Breite, PosY - 2,
-              GetStringFromResource(Plan ? 1100 : 1101, SpracheOffset));
-  QP.DrawText(PosX + 0.95f * Breite, PosY - 2, GetStringFromResource(1102, SpracheOffset));
+              GetStringFromResource(Plan ? 1100 : 1101, karvelo::Textsprache()));
+  QP.DrawText(PosX + 0.95f * Breite, PosY - 2, GetStringFromResource(1102, karvelo::Textsprache()));
   QP.SetTextAlign(0);
   QP.SetLineWidth(0.1);
   QP.SetFillColor(kGrau, kGrau, kGrau);

@@ -5,6 +5,7 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
+#include "core/Textsprache.h"
 #include "report/kit/Zeichenkit.h"
 
 namespace {
@@ -94,7 +95,7 @@ void Skizze(TPdfDokument& Dok, PdfWriter& QP, float PosX, float PosY) {
   QP.DrawText(x2 + 18, PosY / kMassstab, "E");
 
   Dok.Schriftartsetzen(QP, 1);
-  const std::string titel = GetStringFromResource(1325, SpracheOffset);
+  const std::string titel = GetStringFromResource(1325, karvelo::Textsprache());
   QP.DrawText(PosX / kMassstab - static_cast<float>(QP.GetTextWidth(titel)) / 2, PosY / kMassstab,
               titel);
 }

@@ -8,6 +8,7 @@
 #include "core/Hilfsfunktionen.h"
 #include "core/ProjektDaten.h"
 #include "core/Sprache.h"
+#include "core/Textsprache.h"
 #include "document/Dokument.h"
 #include "report/framework/Stueckzahl.h"
 #include "report/vka/VKAText.h"
@@ -229,7 +230,7 @@ bool VKA_pdfErstellen(const std::vector<const TSchieneFertigteil*>& FM, const TP
   } catch (const std::exception& e) {
     MeldungSicherAnzeigen(Anzeigen, e.what());
   } catch (...) {
-    MeldungSicherAnzeigen(Anzeigen, GetStringFromResource(32, SpracheOffset));
+    MeldungSicherAnzeigen(Anzeigen, GetStringFromResource(32, karvelo::Textsprache()));
   }
   return false;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Texts of the anchor-channel report: the string table in the language the
-// report is written in (SpracheOffset). Symbols, indices, units, citations
+// report is written in (karvelo::Textsprache). Symbols, indices, units, citations
 // and formula templates are literals and stay the same in both languages.
 
 #include <cstdint>

@@ -420,8 +420,8 @@ TEST_F(BaeumeTest, FamilyTabAndMenuSwitchEachOther) {
 
 TEST_F(BaeumeTest, PageChangeRewritesTheNodesChildren) {
   auto w = Start();
-  Detailname_Automatisch = false;
   karvelo::Dokument& d = w->Projekt();
+  d.DetailbenennungSetzen(Detailnamen::AusDatei);
   TFertigteilHZ& p = d.FT[0];
   auto* oben = dynamic_cast<TDruckZugAnker*>(&p.DZo1());
   auto* unten = dynamic_cast<TDruckZugAnker*>(&p.DZu1());

@@ -69,10 +69,10 @@ class BerichtUebergabeTest : public karvelo::test::FensterTest {
       const auto art = static_cast<BerichtArt>(i);
       u->Einstiege[static_cast<std::size_t>(i)] =
           [this, art](const karvelo::Dokument&, const V& flags, const std::string& pfad,
-                      const MeldungAnzeigen& anzeigen) {
+                      const MeldungAnzeigen& anzeigen, int32_t sprache) {
             aufrufe_.push_back({art, flags, pfad});
             if (!schreiben_) {
-              anzeigen(GetStringFromResource(32, SpracheOffset));
+              anzeigen(GetStringFromResource(32, sprache));
               return false;
             }
             if (ohneDatei_) return true;
@@ -234,7 +234,7 @@ TEST_F(BerichtUebergabeTest, ViewerFailureShowsString31WithTheReasonAndTheFilesP
   Taste(*w, Qt::Key_F7);
   ASSERT_EQ(Meldungen().size(), 1);
   const auto mitPfad = [](int32_t code, BerichtArt art) {
-    return karvelo::OeffnenFehlerText(code) + "\n\n" + GetStringFromResource(9880, 0) + "\n" + Pfad(art);
+    return karvelo::OeffnenFehlerText(code, 0) + "\n\n" + GetStringFromResource(9880, 0) + "\n" + Pfad(art);
   };
   EXPECT_EQ(Meldungen()[0].toStdString(), mitPfad(karvelo::kKeinProgramm, BerichtArt::Einspannanker));
   EXPECT_EQ(Pfad(BerichtArt::Einspannanker).front(), '/');

@@ -111,7 +111,7 @@ TEST_F(DialogeDetailsTest, TakenOverNamesReachThePartsAndTheTrees) {
   w->Form().TBtn_Details->trigger();
   EXPECT_TRUE(script_.AllAnswered());
   // Typing switched automatic naming off: the names stay as typed.
-  EXPECT_FALSE(Detailname_Automatisch);
+  EXPECT_EQ(dok.Detailbenennung(), Detailnamen::AusDatei);
   EXPECT_EQ(dok.FT[0].PKH1().DetailName, "HX");
   EXPECT_EQ(dok.FT[0].PKH2().DetailName, "HX");
   for (const auto& a : dok.FE[0].PKE) EXPECT_EQ(a->DetailName, "EJ7");
@@ -141,7 +141,7 @@ TEST_F(DialogeDetailsTest, ClosedWithoutTakingOverTheButtonsStillReachTheParts) 
   ASSERT_FALSE(alt.empty());
   EXPECT_EQ(dok.FT[0].PKH1().DetailName, "");
   EXPECT_EQ(dok.FE[0].PKE[0]->DetailName, "");
-  EXPECT_FALSE(Detailname_Automatisch);
+  EXPECT_EQ(dok.Detailbenennung(), Detailnamen::AusDatei);
 }
 
 TEST_F(DialogeDetailsTest, AccessoriesOfADetailInHouseMode) {
@@ -209,7 +209,7 @@ TEST_F(DialogeDetailsTest, PrintSelectionDrivesTheReportsWithTheFlagsItSet) {
     const auto art = static_cast<BerichtArt>(i);
     uebergabe->Einstiege[static_cast<std::size_t>(i)] =
         [&aufrufe, art](const karvelo::Dokument& d, const std::vector<bool>& flags, const std::string& pfad,
-                        const MeldungAnzeigen&) {
+                        const MeldungAnzeigen&, int32_t) {
           aufrufe.push_back({art, flags, d.FM[0].Drucken});
           QFile f(QString::fromStdString(pfad));
           return f.open(QIODevice::WriteOnly) && f.write("%PDF-1.5\n") > 0;

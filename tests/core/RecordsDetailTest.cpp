@@ -211,7 +211,7 @@ TEST_F(DetailNamenTest, NamenVergebenCases) {
     SCOPED_TRACE(testing::Message() << c.namen.size() << " names, index " << c.index);
     TDetailListe l;
     for (const char* n : c.namen) l.AddEinzel("B", n, "", "EN", "");
-    l.NamenVergeben(c.index);
+    l.NamenVergeben(c.index, Detailnamen::Automatisch);
     EXPECT_EQ(l.Details[static_cast<std::size_t>(c.index)].Name, c.name);
     EXPECT_EQ(l.Details[static_cast<std::size_t>(c.index)].EinbauteilName, "EN");
   }
@@ -219,24 +219,24 @@ TEST_F(DetailNamenTest, NamenVergebenCases) {
 
 TEST_F(DetailNamenTest, EmptyNameGetsIndexNames) {
   TDetailListe l = MitNamen({"D7", "E7", "", "", "", "", "", ""});
-  l.NamenVergeben(7);
+  l.NamenVergeben(7, Detailnamen::Automatisch);
   EXPECT_EQ(l.Details[7].Name, "D7");
   EXPECT_EQ(l.Details[7].EinbauteilName, "E7");
-  l.NamenVergeben(8);  // outside the list: nothing
-  l.NamenVergeben(-1);
+  l.NamenVergeben(8, Detailnamen::Automatisch);  // outside the list: nothing
+  l.NamenVergeben(-1, Detailnamen::Automatisch);
   EXPECT_EQ(l.GetLaenge(), 8);
 }
 
 TEST_F(DetailNamenTest, NameTakenByAnotherFieldCounts) {
   TDetailListe l = MitNamen({"A", "E1"});
   l.Details[0].EinbauteilName = "E1";
-  l.NamenVergeben(1);
+  l.NamenVergeben(1, Detailnamen::Automatisch);
   EXPECT_EQ(l.Details[1].Name, "E1.1");
 }
 
 TEST_F(DetailNamenTest, RenamingWholeListGivesLaterDuplicatesNewNames) {
   TDetailListe l = MitNamen({"", "D1", "", "D1", "D1"});
-  l.NamenAutomatischNeuSetzen();
+  l.NamenAutomatischNeuSetzen(Detailnamen::Automatisch);
   std::vector<std::string> namen;
   for (const TDetail& d : l.Details) namen.push_back(d.Name);
   EXPECT_EQ(namen, (std::vector<std::string>{"D0", "D1", "D2", "D1.1", "D1.2"}));
@@ -244,10 +244,9 @@ TEST_F(DetailNamenTest, RenamingWholeListGivesLaterDuplicatesNewNames) {
 }
 
 TEST_F(DetailNamenTest, NothingHappensWhileAutomaticNamingIsOff) {
-  Detailname_Automatisch = false;
   TDetailListe l = MitNamen({"", "D1", "D1"});
-  l.NamenAutomatischNeuSetzen();
-  l.NamenVergeben(0);
+  l.NamenAutomatischNeuSetzen(Detailnamen::AusDatei);
+  l.NamenVergeben(0, Detailnamen::AusDatei);
   EXPECT_EQ(l.Details[0].Name, "");
   EXPECT_EQ(l.Details[2].Name, "D1");
   l.NamenZuruecksetzen();  // resetting does not depend on the switch

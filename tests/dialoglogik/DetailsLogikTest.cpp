@@ -87,11 +87,12 @@ TEST_F(DetailsLogikTest, ANameClashesWhenItStandsTwiceAmongNamesCastInAndDowelNa
     EXPECT_EQ(NameKollidiert(Inv, f.text), f.orange);
   }
   // A second row with that text: both clash.
-  NameVerlassen(Inv, 2, NamenFeld::DuebelName, "E1");
+  DetailListen L;
+  NameVerlassen(L, Inv, 2, NamenFeld::DuebelName, "E1");
   EXPECT_TRUE(NameKollidiert(Inv, "E1"));
-  NameVerlassen(Inv, 1, NamenFeld::Name, "D1");
+  NameVerlassen(L, Inv, 1, NamenFeld::Name, "D1");
   EXPECT_TRUE(NameKollidiert(Inv, "D1"));
-  NameVerlassen(Inv, 1, NamenFeld::Name, "D3");
+  NameVerlassen(L, Inv, 1, NamenFeld::Name, "D3");
   EXPECT_FALSE(NameKollidiert(Inv, "D1"));
 }
 
@@ -99,22 +100,22 @@ TEST_F(DetailsLogikTest, LeavingANameEditSwitchesAutomaticNamingOffAndTouchesOnl
   DetailListen L = Beispiel();
   TDetailListe Inv;
   CheckListeBauen(L, Inv);
-  Detailname_Automatisch = true;
+  L.Benennung = Detailnamen::Automatisch;
   // Unchanged text: the switch still goes off.
-  NameVerlassen(Inv, 3, NamenFeld::Name, "EA");
-  EXPECT_FALSE(Detailname_Automatisch);
+  NameVerlassen(L, Inv, 3, NamenFeld::Name, "EA");
+  EXPECT_EQ(L.Benennung, Detailnamen::AusDatei);
   // A restraint row takes a hanger row's name: both clash.
-  NameVerlassen(Inv, 3, NamenFeld::Name, "H1");
+  NameVerlassen(L, Inv, 3, NamenFeld::Name, "H1");
   EXPECT_EQ(Inv.Details[3].Name, "H1");
   EXPECT_TRUE(NameKollidiert(Inv, "H1"));
-  NameVerlassen(Inv, 0, NamenFeld::EinbauteilName, "E9");
+  NameVerlassen(L, Inv, 0, NamenFeld::EinbauteilName, "E9");
   EXPECT_EQ(Inv.Details[0].EinbauteilName, "E9");
   EXPECT_EQ(L.EJ.Details[0].Name, "EA");
   EXPECT_EQ(L.HZ.Details[0].EinbauteilName, "E1");
   // An entry outside the list changes only the switch.
-  Detailname_Automatisch = true;
-  NameVerlassen(Inv, 99, NamenFeld::Name, "X");
-  EXPECT_FALSE(Detailname_Automatisch);
+  L.Benennung = Detailnamen::Automatisch;
+  NameVerlassen(L, Inv, 99, NamenFeld::Name, "X");
+  EXPECT_EQ(L.Benennung, Detailnamen::AusDatei);
 }
 
 TEST_F(DetailsLogikTest, AutomaticNamesNumberEachListAndSwitchAutomaticNamingOn) {
@@ -124,9 +125,9 @@ TEST_F(DetailsLogikTest, AutomaticNamesNumberEachListAndSwitchAutomaticNamingOn)
   L.EJ = Liste({{"PK-E1", "", "", ""}, {"PK-E2", "x", "", ""}, {"PK-E3", "EA", "", ""}});
   L.EJ_Zusatz = Liste({{"Z", "", "", ""}});
   L.VKA = Liste({{"VKA-1", "", "", ""}, {"VKA-2", "", "", ""}, {"VKA-3", "M1", "", ""}});
-  Detailname_Automatisch = false;
+  L.Benennung = Detailnamen::AusDatei;
   DetailnamenAutomatisch(L);
-  EXPECT_TRUE(Detailname_Automatisch);
+  EXPECT_EQ(L.Benennung, Detailnamen::Automatisch);
   // A designation whose part gives no name: D and E with the list index; a
   // repeated name gets the first free number.
   EXPECT_EQ(Namen(L.HZ), (std::vector<std::string>{"D0", "K", "K.1"}));
@@ -185,9 +186,9 @@ TEST_F(DetailsLogikTest, AutomaticNamesOfTheHangerPartsAreThoseTheirTypesGive) {
 
 TEST_F(DetailsLogikTest, DeletingNamesEmptiesNamesAndCastInNamesButKeepsDowelNames) {
   DetailListen L = Beispiel();
-  Detailname_Automatisch = true;
+  L.Benennung = Detailnamen::Automatisch;
   DetailnamenLoeschen(L);
-  EXPECT_FALSE(Detailname_Automatisch);
+  EXPECT_EQ(L.Benennung, Detailnamen::AusDatei);
   for (const DetailListeArt a : {DetailListeArt::DLH, DetailListeArt::ZLH, DetailListeArt::DLE,
                                  DetailListeArt::ZLE, DetailListeArt::DLM}) {
     for (const TDetail& d : ListeVon(L, a).Details) {

@@ -196,7 +196,7 @@ TEST_F(TeilwahlTest, ScrewChoiceGoesToThePairWithTheConcreteAndClearsTheNames) {
 
   // The names typed before are gone (without automatic naming nothing
   // takes their place).
-  Detailname_Automatisch = false;
+  ft.BenennungSetzen(Detailnamen::AusDatei);
   a->Index_DS = 9;
   a->Beton = "C40/50";
   ASSERT_TRUE(DruckschraubenUebernehmen(*a, ft, true));
@@ -391,7 +391,7 @@ TEST_F(TeilwahlTest, ToothAnchorChoiceGoesToThePairAndSetsItsHeight) {
   EXPECT_TRUE(o->vorhanden[static_cast<std::size_t>(ft.DZo1().DetailIndex)]);
 
   // PK-ZW above: both parts to the upper edge.
-  Detailname_Automatisch = false;
+  ft.BenennungSetzen(Detailnamen::AusDatei);
   ft.DZo1().DetailName = "Z1";
   o->Index = 6;
   ASSERT_TRUE(ZahnhalteAnkerUebernehmen(*o, ft, true));

@@ -171,7 +171,7 @@ TEST_F(DetailsDialogTest, TypedNamesClashInColourAndReachTheListsByTakingThemOve
   d.Listen = Listen();
   d.SichtHZ = d.SichtEJ = d.SichtMB = true;
   test::Zeigen(d);
-  Detailname_Automatisch = true;
+  d.Listen.Benennung = Detailnamen::Automatisch;
   QLineEdit& hz = Edit(d, "Det_TE_HZ_Details_0");
   QLineEdit& ej = Edit(d, "Det_TE_EJ_Details_0");
   const QString name = hz.text();
@@ -180,7 +180,7 @@ TEST_F(DetailsDialogTest, TypedNamesClashInColourAndReachTheListsByTakingThemOve
   // Tabbing through without typing switches automatic naming off.
   ej.setFocus(Qt::TabFocusReason);
   QTest::keyClick(&ej, Qt::Key_Tab);
-  EXPECT_FALSE(Detailname_Automatisch);
+  EXPECT_EQ(d.Listen.Benennung, Detailnamen::AusDatei);
   // The restraint row takes the hanger row's name: both orange.
   Tippen(ej, name);
   EXPECT_EQ(Farbe(ej), kOrange);
@@ -210,14 +210,14 @@ TEST_F(DetailsDialogTest, NamingButtonsChangeTheListsAndTheEdits) {
   test::Zeigen(d);
   Tippen(Edit(d, "Det_TE_EJ_Details_0"), "X");
   d.Form().Btn_DetailsLoeschen->click();
-  EXPECT_FALSE(Detailname_Automatisch);
+  EXPECT_EQ(d.Listen.Benennung, Detailnamen::AusDatei);
   EXPECT_EQ(Edit(d, "Det_TE_HZ_Details_0").text(), "");
   EXPECT_EQ(Edit(d, "Det_TE_HZ_EBDetails_0").text(), "");
   EXPECT_EQ(Edit(d, "Det_TE_EJ_Details_0").text(), "");
   EXPECT_EQ(d.Listen.EJ.Details[0].Name, "");
   EXPECT_EQ(Farbe(Edit(d, "Det_TE_HZ_Details_0")), QColor(Qt::white));
   d.Form().Btn_DetailsAutomatisch->click();
-  EXPECT_TRUE(Detailname_Automatisch);
+  EXPECT_EQ(d.Listen.Benennung, Detailnamen::Automatisch);
   EXPECT_EQ(Edit(d, "Det_TE_EJ_Details_0").text(), "EA");
   EXPECT_EQ(Edit(d, "Det_TE_MB_Details_0").text(), "M1");
   EXPECT_EQ(d.Listen.VKA.Details[0].Name, "M1");
@@ -304,7 +304,6 @@ TEST_F(DetailsDialogTest, GenerateScreenshots) {
   Limit = true;
   for (const bool englisch : {false, true}) {
     if (englisch) globals_.English();
-    Detailname_Automatisch = true;
     TF_Details d(nullptr);
     d.Listen = Listen();
     d.SichtHZ = d.SichtEJ = d.SichtMB = true;

@@ -61,13 +61,11 @@ std::vector<std::string> Andere(const fs::path& ordner,
 
 class DateiSchutzTest : public karvelo::test::GlobalsTest {
  protected:
-  void SetUp() override { Detailname_Automatisch = false; }
-
   // A project with two objects in each family.
   static void Fuellen(Dokument& d) {
     d.ProjDaten.Setzen("Neubau", "", "Büro", "", "P-1", "01.02.2026");
     d.FT[0].PlattenName = "P1";
-    d.FT.Objekte.push_back(std::make_unique<TFertigteilHZ>());
+    d.FT.Objekte.push_back(std::make_unique<TFertigteilHZ>(Detailnamen::AusDatei));
     d.FT[1].PlattenName = "P2";
     d.FE[0].PlattenName = "B1";
     d.FE.Objekte.push_back(std::make_unique<TFertigteilEJ>());
@@ -97,7 +95,7 @@ class DateiSchutzTest : public karvelo::test::GlobalsTest {
 // --- Files that are no project or were cut short ----------------------------------
 
 TEST_F(DateiSchutzTest, NotAProjectIsRefusedAndTheOpenProjectStays) {
-  Dokument d;
+  Dokument d(Detailnamen::AusDatei);
   Fuellen(d);
   ASSERT_TRUE(d.DateiSpeichern(ordner_.datei("offen.krv")).Ok());
   const std::string vorher = Zustand(d);
@@ -118,7 +116,7 @@ TEST_F(DateiSchutzTest, NotAProjectIsRefusedAndTheOpenProjectStays) {
 
 TEST_F(DateiSchutzTest, MessagesFollowTheLanguage) {
   globals_.English();
-  Dokument d;
+  Dokument d(Detailnamen::AusDatei);
   EXPECT_TRUE(Enthaelt(d.DateiLaden(Kopie("leer.krv")).Meldung, "not a project file"));
   EXPECT_TRUE(Enthaelt(d.DateiLaden(Kopie("abgeschnitten.krv")).Meldung,
                        "the section \"vka\" (anchor channels) ends early"));
@@ -128,7 +126,7 @@ TEST_F(DateiSchutzTest, MessagesFollowTheLanguage) {
 }
 
 TEST_F(DateiSchutzTest, CutShortProjectIsRefusedNamingTheSection) {
-  Dokument d;
+  Dokument d(Detailnamen::AusDatei);
   const auto e = d.DateiLaden(Kopie("abgeschnitten.krv"));
   EXPECT_EQ(e.Status, DateiStatus::Fehler);
   EXPECT_TRUE(Enthaelt(e.Meldung, "unvollständig")) << e.Meldung;
@@ -138,14 +136,14 @@ TEST_F(DateiSchutzTest, CutShortProjectIsRefusedNamingTheSection) {
 }
 
 TEST_F(DateiSchutzTest, CutsAnywhereInTheLastObjectAreRefused) {
-  Dokument quelle;
+  Dokument quelle(Detailnamen::AusDatei);
   Fuellen(quelle);
   const std::string ganz = quelle.DateiText();
   // Every cut from the start of the last channel element to one byte before
   // the end of the file, also inside its empty filler lines.
   const std::size_t ab = ganz.rfind("$VKA\r\n");
   for (std::size_t n = ab + 1; n + 1 < ganz.size(); ++n) {
-    Dokument d;
+    Dokument d(Detailnamen::AusDatei);
     const auto e = d.AusText(ganz.substr(0, n));
     ASSERT_EQ(e.Status, DateiStatus::Fehler) << "cut at byte " << n << " of " << ganz.size();
     ASSERT_TRUE(Enthaelt(e.Meldung, "„vka“")) << n << ": " << e.Meldung;
@@ -153,13 +151,13 @@ TEST_F(DateiSchutzTest, CutsAnywhereInTheLastObjectAreRefused) {
   // Without only its very last line feed nothing is lost: the CR ends the
   // last line.
   for (std::size_t n : {ganz.size(), ganz.size() - 1}) {
-    Dokument d;
+    Dokument d(Detailnamen::AusDatei);
     EXPECT_TRUE(d.AusText(ganz.substr(0, n)).Ok()) << n;
   }
 }
 
 TEST_F(DateiSchutzTest, CutsBetweenSectionsAndInsideTheHeaderAreRefused) {
-  Dokument quelle;
+  Dokument quelle(Detailnamen::AusDatei);
   Fuellen(quelle);
   const std::string ganz = quelle.DateiText();
   struct Fall {
@@ -181,7 +179,7 @@ TEST_F(DateiSchutzTest, CutsBetweenSectionsAndInsideTheHeaderAreRefused) {
     SCOPED_TRACE(f.name);
     const std::string pfad = ordner_.datei(f.krv ? "kurz.krv" : "kurz.ftb");
     DateiSchreiben(pfad, ganz.substr(0, f.bis));
-    Dokument d;
+    Dokument d(Detailnamen::AusDatei);
     const auto e = d.DateiLaden(pfad);
     EXPECT_EQ(e.Status, DateiStatus::Fehler);
     EXPECT_TRUE(Enthaelt(e.Meldung, f.erwartet)) << e.Meldung;
@@ -192,7 +190,7 @@ TEST_F(DateiSchutzTest, CutsBetweenSectionsAndInsideTheHeaderAreRefused) {
 TEST_F(DateiSchutzTest, OldSingleFamilyFilesStillOpen) {
   // Files of the older versions: no byte order mark, one family, and the
   // channel files' "VKA" marker.
-  Dokument quelle;
+  Dokument quelle(Detailnamen::AusDatei);
   Fuellen(quelle);
   std::string fej;
   for (const auto& z : quelle.FE[1].SpeicherText()) fej += z + "\r\n";
@@ -205,7 +203,7 @@ TEST_F(DateiSchutzTest, OldSingleFamilyFilesStillOpen) {
   for (const auto& [name, bytes] : faelle) {
     SCOPED_TRACE(name);
     DateiSchreiben(ordner_.datei(name), bytes);
-    Dokument d;
+    Dokument d(Detailnamen::AusDatei);
     const auto e = d.DateiLaden(ordner_.datei(name));
     ASSERT_TRUE(e.Ok()) << e.Meldung;
     EXPECT_TRUE(e.Hinweise.empty());
@@ -215,7 +213,7 @@ TEST_F(DateiSchutzTest, OldSingleFamilyFilesStillOpen) {
 // --- What the writer writes, the reader reads back ----------------------------------
 
 TEST_F(DateiSchutzTest, ScrewBeforeTheFirstStudIsCorrectedAndTheRestOpens) {
-  Dokument d;
+  Dokument d(Detailnamen::AusDatei);
   const auto e = d.DateiLaden(Kopie("schraube_vor_bolzen.krv"));
   ASSERT_TRUE(e.Ok()) << e.Meldung;
   ASSERT_EQ(d.FT.Anzahl(), 2);
@@ -233,7 +231,7 @@ TEST_F(DateiSchutzTest, ScrewBeforeTheFirstStudIsCorrectedAndTheRestOpens) {
   // Saved again, it opens without a note.
   ASSERT_TRUE(d.DateiSpeichern(ordner_.datei("korrigiert.krv")).Ok());
   d.Schliessen();
-  Dokument z;
+  Dokument z(Detailnamen::AusDatei);
   const auto r = z.DateiLaden(ordner_.datei("korrigiert.krv"));
   ASSERT_TRUE(r.Ok());
   EXPECT_TRUE(r.Hinweise.empty());
@@ -242,7 +240,7 @@ TEST_F(DateiSchutzTest, ScrewBeforeTheFirstStudIsCorrectedAndTheRestOpens) {
 TEST_F(DateiSchutzTest, SaveLoadSaveGivesTheSameBytes) {
   // A hanger panel recomputed and then saved: its hanger derives its loads
   // again from its level when read; what is saved is what reads back.
-  Dokument d;
+  Dokument d(Detailnamen::AusDatei);
   Fuellen(d);
   d.FT[1].SetHoehe(3123.4567f);
   d.FT[1].SetBreite(4567.891f);
@@ -250,7 +248,7 @@ TEST_F(DateiSchutzTest, SaveLoadSaveGivesTheSameBytes) {
   d.FM[1].Staendige_ZugLasten[0] = 1.2345678f;
   d.FM[1].Lasten_Berechnen(0);
   const std::string erster = d.DateiText();
-  Dokument e;
+  Dokument e(Detailnamen::AusDatei);
   const auto r = e.AusText(erster);
   ASSERT_TRUE(r.Ok()) << r.Meldung;
   EXPECT_TRUE(r.Hinweise.empty());
@@ -262,17 +260,17 @@ TEST_F(DateiSchutzTest, SaveLoadSaveGivesTheSameBytes) {
 TEST_F(DateiSchutzTest, ValueWithMorePlacesThanTheFileHoldsIsReadAsSaved) {
   // A wall ratio a hair above 5 (more places than the file's three) would
   // give other wind loads than the 5 a save writes.
-  Dokument quelle;
+  Dokument quelle(Detailnamen::AusDatei);
   Fuellen(quelle);
   std::vector<std::string> z = karvelo::DateiZeilen(quelle.DateiText());
   const std::size_t platte = static_cast<std::size_t>(
       std::find(z.begin(), z.end(), "$Platte") - z.begin());
   z[platte + 12] = "5,00015";
-  Dokument d;
+  Dokument d(Detailnamen::AusDatei);
   ASSERT_TRUE(d.AusText(karvelo::ZeilenAlsDatei(z)).Ok());
   EXPECT_EQ(d.FT[0].GetWandverhaeltnis(), 5.0f);
   const std::string gespeichert = d.DateiText();
-  Dokument e;
+  Dokument e(Detailnamen::AusDatei);
   ASSERT_TRUE(e.AusText(gespeichert).Ok());
   EXPECT_EQ(e.FT[0].DZo1().GetWindSog(), d.FT[0].DZo1().GetWindSog());
   EXPECT_EQ(e.DateiText(), gespeichert);
@@ -292,7 +290,7 @@ TEST_F(DateiSchutzTest, OutOfRangeValueIsNotSavedWithAMessageForASave) {
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
-    Dokument d;
+    Dokument d(Detailnamen::AusDatei);
     Fuellen(d);
     const std::string pfad = ordner_.datei(std::string(f.name) + ".krv");
     ASSERT_TRUE(d.DateiSpeichern(pfad).Ok());
@@ -324,7 +322,7 @@ TEST_F(DateiSchutzTest, NonFiniteValueIsNotSavedAndTheFileStays) {
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
-    Dokument d;
+    Dokument d(Detailnamen::AusDatei);
     Fuellen(d);
     const std::string pfad = ordner_.datei(std::string(f.name) + ".krv");
     ASSERT_TRUE(d.DateiSpeichern(pfad).Ok());
@@ -342,7 +340,7 @@ TEST_F(DateiSchutzTest, NonFiniteValueIsNotSavedAndTheFileStays) {
 // --- The lock file -------------------------------------------------------------------
 
 TEST_F(DateiSchutzTest, APlantedLockIsNeverFollowedNorTruncated) {
-  Dokument quelle;
+  Dokument quelle(Detailnamen::AusDatei);
   ASSERT_TRUE(quelle.DateiSpeichern(ordner_.datei("p.krv")).Ok());
   quelle.Schliessen();
   const std::string opfer = ordner_.datei("opfer.txt");
@@ -368,7 +366,7 @@ TEST_F(DateiSchutzTest, APlantedLockIsNeverFollowedNorTruncated) {
     const bool regulaer = fs::is_regular_file(fs::symlink_status(sperre)) ||
                           fs::is_symlink(fs::symlink_status(sperre));
     const std::string vorher = regulaer ? DateiLesen(sperre) : std::string();
-    Dokument d;
+    Dokument d(Detailnamen::AusDatei);
     // Even when the user answers "take the stale lock over".
     for (bool uebernehmen : {false, true}) {
       const auto e = d.DateiLaden(ordner_.datei("p.krv"), uebernehmen);
@@ -388,7 +386,7 @@ TEST_F(DateiSchutzTest, APlantedLockIsNeverFollowedNorTruncated) {
   }
   // A stale lock of this program is still taken over.
   DateiSchreiben(sperre, "gesperrt: " + ordner_.datei("p.krv") + "\r\n");
-  Dokument d;
+  Dokument d(Detailnamen::AusDatei);
   EXPECT_EQ(d.DateiLaden(ordner_.datei("p.krv")).Status, DateiStatus::Verwaist);
   ASSERT_TRUE(d.DateiLaden(ordner_.datei("p.krv"), true).Ok());
   EXPECT_EQ(Sperre::Pruefen(ordner_.datei("p.krv")), SperrZustand::Belegt);
@@ -433,7 +431,7 @@ TEST_F(DateiSchutzTest, ProjectInAReadOnlyFolderOpensReadOnly) {
   fs::create_directory(ordner);
   const std::string pfad = (ordner / "p.krv").string();
   {
-    Dokument d;
+    Dokument d(Detailnamen::AusDatei);
     Fuellen(d);
     ASSERT_TRUE(d.DateiSpeichern(pfad).Ok());
   }
@@ -442,7 +440,7 @@ TEST_F(DateiSchutzTest, ProjectInAReadOnlyFolderOpensReadOnly) {
   ::chmod(pfad.c_str(), 0666);  // only the folder is read-only
   ::chmod(ordner.c_str(), 0555);
   const std::string fehler = OhneSonderrechte([&]() -> std::string {
-    Dokument d;
+    Dokument d(Detailnamen::AusDatei);
     const auto e = d.DateiLaden(pfad);
     if (!e.Ok()) return "not opened: " + e.Meldung;
     if (d.FM[1].PlattenName != "VKA 2") return "not read";
@@ -467,7 +465,7 @@ TEST_F(DateiSchutzTest, WriteProtectedFileOpensReadOnlyAndIsNotReplaced) {
   fs::create_directory(ordner);
   const std::string pfad = (ordner / "p.krv").string();
   {
-    Dokument d;
+    Dokument d(Detailnamen::AusDatei);
     Fuellen(d);
     ASSERT_TRUE(d.DateiSpeichern(pfad).Ok());
   }
@@ -476,7 +474,7 @@ TEST_F(DateiSchutzTest, WriteProtectedFileOpensReadOnlyAndIsNotReplaced) {
   ::chmod(ordner.c_str(), 0777);
   ::chmod(pfad.c_str(), 0444);
   const std::string fehler = OhneSonderrechte([&]() -> std::string {
-    Dokument d;
+    Dokument d(Detailnamen::AusDatei);
     const auto e = d.DateiLaden(pfad);
     if (!e.Ok()) return "not opened: " + e.Meldung;
     if (!d.Datei.NurLesen()) return "not read-only";
@@ -517,7 +515,7 @@ TEST_F(DateiSchutzTest, OnlyRegularFilesOfAtMost64MBAreOpened) {
   const auto start = std::chrono::steady_clock::now();
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.pfad);
-    Dokument d;
+    Dokument d(Detailnamen::AusDatei);
     const auto e = d.DateiLaden(f.pfad);
     EXPECT_EQ(e.Status, DateiStatus::Fehler);
     EXPECT_TRUE(Enthaelt(e.Meldung, f.meldung)) << e.Meldung;
@@ -533,7 +531,7 @@ TEST_F(DateiSchutzTest, LongFileNamesAreSavedOrRefusedClearly) {
   for (std::size_t n = 246; n <= 255; ++n) {
     SCOPED_TRACE(n);
     const std::string name = std::string(n - 4, 'p') + ".krv";
-    Dokument d;
+    Dokument d(Detailnamen::AusDatei);
     const auto e = d.DateiSpeichern(ordner_.datei(name));
     if (n <= 250) {
       ASSERT_TRUE(e.Ok()) << e.Meldung;
@@ -568,13 +566,13 @@ TEST_F(DateiSchutzTest, KilledSavesLeaveOldOrNewAndNoStrayFile) {
   const std::string pfad = ordner_.datei("k.krv");
   std::array<std::string, 2> texte;
   for (int v = 0; v < 2; ++v) {
-    Dokument d;
-    for (int i = 1; i < 60; ++i) d.FT.Objekte.push_back(std::make_unique<TFertigteilHZ>());
+    Dokument d(Detailnamen::AusDatei);
+    for (int i = 1; i < 60; ++i) d.FT.Objekte.push_back(std::make_unique<TFertigteilHZ>(Detailnamen::AusDatei));
     d.FT[0].PlattenName = v == 0 ? "alt" : "neu";
     texte[static_cast<std::size_t>(v)] = d.DateiText();
   }
   {
-    Dokument d;
+    Dokument d(Detailnamen::AusDatei);
     ASSERT_TRUE(d.AusText(texte[0]).Ok());
     ASSERT_TRUE(d.DateiSpeichern(pfad).Ok());
   }
@@ -588,7 +586,7 @@ TEST_F(DateiSchutzTest, KilledSavesLeaveOldOrNewAndNoStrayFile) {
       // through the whole save command, the others only through its file
       // step, so that most kills hit a write.
       if (kill % 2 == 0) {
-        Dokument d;
+        Dokument d(Detailnamen::AusDatei);
         if (!d.AusText(texte[1]).Ok()) ::_exit(1);
         for (int i = 0;; ++i) {
           d.FT[0].PlattenName = i % 2 == 0 ? "neu" : "alt";
@@ -609,7 +607,7 @@ TEST_F(DateiSchutzTest, KilledSavesLeaveOldOrNewAndNoStrayFile) {
   }
   // The next open (the killed instance's lock is stale) removes the
   // temporary files the killed saves left.
-  Dokument d;
+  Dokument d(Detailnamen::AusDatei);
   ASSERT_TRUE(d.DateiLaden(pfad, true).Ok());
   EXPECT_EQ(Andere(ordner_.pfad(), {"k.krv", "k.krv.temp"}), std::vector<std::string>{});
   d.Schliessen();

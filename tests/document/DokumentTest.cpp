@@ -18,13 +18,14 @@ using karvelo::test::TempOrdner;
 
 class DokumentTest : public karvelo::test::GlobalsTest {
  protected:
-  void SetUp() override { Detailname_Automatisch = false; }
+  // The documents of these tests keep the names they are given
+  // (Detailnamen::AusDatei) unless a test switches automatic naming on.
 };
 
 void ZweiHaengerPlatten(Dokument& d) {
   d.FT[0].PlattenName = "P1";
   d.FT[0].Anzahl = 3;
-  d.FT.Objekte.push_back(std::make_unique<TFertigteilHZ>());
+  d.FT.Objekte.push_back(std::make_unique<TFertigteilHZ>(Detailnamen::AusDatei));
   d.FT[1].PlattenName = "P2";
   d.FT[1].Anzahl = 2;
 }
@@ -37,7 +38,7 @@ const TDetail* Finde(const TDetailListe& l, const std::string& bez) {
 }
 
 TEST_F(DokumentTest, InventoryAndDetailsCountsOfHangers) {
-  Dokument d;
+  Dokument d(Detailnamen::AusDatei);
   ZweiHaengerPlatten(d);
   d.InventarErstellen();
   const std::string haenger = d.FT[0].PKH1().GetAnkerName();
@@ -63,7 +64,7 @@ TEST_F(DokumentTest, InventoryAndDetailsCountsOfHangers) {
 }
 
 TEST_F(DokumentTest, DowelPairListsTheFirstPartsLowerSleeve) {
-  Dokument d;
+  Dokument d(Detailnamen::AusDatei);
   d.FT[0].BauteileInit("DS", "H1", "VD");
   auto& v1 = dynamic_cast<TVerdollung&>(d.FT[0].DZu1());
   auto& v2 = dynamic_cast<TVerdollung&>(d.FT[0].DZu2());
@@ -80,7 +81,7 @@ TEST_F(DokumentTest, DowelPairListsTheFirstPartsLowerSleeve) {
 }
 
 TEST_F(DokumentTest, DetailNamesAreWrittenBackIntoEveryPart) {
-  Dokument d;
+  Dokument d(Detailnamen::AusDatei);
   ZweiHaengerPlatten(d);
   auto L = d.DetailsSammeln();
   for (auto& det : L.HZ.Details) det.Name = "N-" + det.Bezeichnung;
@@ -105,7 +106,7 @@ TEST_F(DokumentTest, DetailNamesAreWrittenBackIntoEveryPart) {
 }
 
 TEST_F(DokumentTest, AdditionalDetailsOfHangerPanels) {
-  Dokument d;
+  Dokument d(Detailnamen::AusDatei);
   ZweiHaengerPlatten(d);
   TZusatzDetail em, mt;
   em.Setzen("", "Muffe M16", "Transportanker", 2, true);
@@ -129,10 +130,10 @@ TEST_F(DokumentTest, AdditionalDetailsOfHangerPanels) {
 }
 
 TEST_F(DokumentTest, InventoryNamesItselfOnlyWhenAutomatic) {
-  Dokument d;
+  Dokument d(Detailnamen::AusDatei);
   d.InventarErstellen();
   EXPECT_EQ(d.Inventar.Details[0].Name, d.FT[0].PKH1().DetailName);
-  Detailname_Automatisch = true;
+  d.DetailbenennungSetzen(Detailnamen::Automatisch);
   d.FT[0].PKH1().DetailName.clear();
   d.FT[0].PKH2().DetailName.clear();
   d.InventarErstellen();
@@ -142,7 +143,7 @@ TEST_F(DokumentTest, InventoryNamesItselfOnlyWhenAutomatic) {
 
 TEST_F(DokumentTest, FdfOneFilePerHangerDetail) {
   TempOrdner ordner;
-  Dokument d;
+  Dokument d(Detailnamen::AusDatei);
   ZweiHaengerPlatten(d);
   d.FT[0].SetDicke(160.5f);
   d.FT[0].PKH1().DetailName = "D1";
@@ -155,8 +156,8 @@ TEST_F(DokumentTest, FdfOneFilePerHangerDetail) {
 }
 
 TEST_F(DokumentTest, DeletingAHangerPanelRenumbersPartnerLinks) {
-  Dokument d;
-  for (int i = 1; i < 4; ++i) d.FT.Objekte.push_back(std::make_unique<TFertigteilHZ>());
+  Dokument d(Detailnamen::AusDatei);
+  for (int i = 1; i < 4; ++i) d.FT.Objekte.push_back(std::make_unique<TFertigteilHZ>(Detailnamen::AusDatei));
   for (int i = 0; i < 4; ++i) d.FT[i].PlattenName = "P" + std::to_string(i);
   // P3 takes loads from P1; P0 takes loads from P3; P1 is linked to P3 and P0.
   d.FT[3].SetZusPlatte(1, "P1");
@@ -185,7 +186,7 @@ TEST_F(DokumentTest, WholeProjectRoundTripThroughTheFile) {
   TempOrdner ordner;
   std::string erster;
   {
-    Dokument d;
+    Dokument d(Detailnamen::AusDatei);
     ZweiHaengerPlatten(d);
     d.FT[1].BauteileInit("ZH", "H1", "VD");
     d.FE.Objekte.push_back(std::make_unique<TFertigteilEJ>());
@@ -198,11 +199,11 @@ TEST_F(DokumentTest, WholeProjectRoundTripThroughTheFile) {
     erster = DateiLesen(ordner.datei("projekt.krv"));
   }
   EXPECT_EQ(erster.substr(0, 6), "\xEF\xBB\xBF" "ftb");
-  Dokument e;
-  Detailname_Automatisch = true;
+  Dokument e(Detailnamen::AusDatei);
+  e.DetailbenennungSetzen(Detailnamen::Automatisch);
   const auto r = e.DateiLaden(ordner.datei("projekt.krv"));
   ASSERT_TRUE(r.Ok()) << r.Meldung;
-  EXPECT_FALSE(Detailname_Automatisch);
+  EXPECT_EQ(e.Detailbenennung(), Detailnamen::AusDatei);
   ASSERT_EQ(e.FT.Anzahl(), 2);
   EXPECT_EQ(e.FT[1].PlattenName, "P2");
   EXPECT_NE(dynamic_cast<const TVerdollung*>(&e.FT[1].DZu1()), nullptr);
@@ -215,10 +216,10 @@ TEST_F(DokumentTest, WholeProjectRoundTripThroughTheFile) {
   EXPECT_FALSE(e.Inventar.Details.empty());
   // Reading what was read and written again gives the same file (the part
   // readers may complete a first file, such as default detail names).
-  Dokument f;
-  Detailname_Automatisch = true;
+  Dokument f(Detailnamen::AusDatei);
+  f.DetailbenennungSetzen(Detailnamen::Automatisch);
   ASSERT_TRUE(f.AusText(e.DateiText()).Ok());
-  EXPECT_FALSE(Detailname_Automatisch);
+  EXPECT_EQ(f.Detailbenennung(), Detailnamen::AusDatei);
   const auto a = karvelo::DateiZeilen(e.DateiText());
   const auto b = karvelo::DateiZeilen(f.DateiText());
   ASSERT_EQ(a.size(), b.size());
@@ -228,14 +229,14 @@ TEST_F(DokumentTest, WholeProjectRoundTripThroughTheFile) {
 // A block is checked by reading it back before it is written; that read must
 // not give the parts automatic names the objects do not hold.
 TEST_F(DokumentTest, SavingWithAutomaticNamingOnWritesTheNamesTheObjectsHold) {
-  Dokument d;
+  Dokument d(Detailnamen::AusDatei);
   d.FT[0].BauteileInit("ZH", "H1", "ZH");
   ASSERT_EQ(d.FT[0].Bauteil(TFertigteilHZ::kPKH1).DetailName, "");
   d.FT[0].DZo1().DetailName = "D4";
-  Detailname_Automatisch = true;
+  d.DetailbenennungSetzen(Detailnamen::Automatisch);
   const std::string text = d.DateiText();
-  EXPECT_TRUE(Detailname_Automatisch);
-  Dokument g;
+  EXPECT_EQ(d.Detailbenennung(), Detailnamen::Automatisch);
+  Dokument g(Detailnamen::AusDatei);
   ASSERT_TRUE(g.AusText(text).Ok());
   EXPECT_EQ(g.FT[0].Bauteil(TFertigteilHZ::kPKH1).DetailName, "");
   EXPECT_EQ(g.FT[0].DZo1().DetailName, "D4");
@@ -244,13 +245,15 @@ TEST_F(DokumentTest, SavingWithAutomaticNamingOnWritesTheNamesTheObjectsHold) {
 // Blocks of a long list are made side by side; the switch of automatic naming
 // is the program's, so saving must give it back as it found it every time.
 TEST_F(DokumentTest, SavingManyObjectsLeavesAutomaticNamingAsItWas) {
-  Dokument d;
-  for (int i = 0; i < 40; ++i) d.FT.Objekte.push_back(std::make_unique<TFertigteilHZ>());
+  Dokument d(Detailnamen::AusDatei);
+  for (int i = 0; i < 40; ++i) d.FT.Objekte.push_back(std::make_unique<TFertigteilHZ>(Detailnamen::AusDatei));
   for (const bool an : {true, false}) {
     for (int runde = 0; runde < 10; ++runde) {
-      Detailname_Automatisch = an;
+      const Detailnamen n = an ? Detailnamen::Automatisch : Detailnamen::AusDatei;
+      d.DetailbenennungSetzen(n);
       (void)d.DateiText();
-      ASSERT_EQ(Detailname_Automatisch, an) << "round " << runde;
+      ASSERT_EQ(d.Detailbenennung(), n) << "round " << runde;
+      for (const auto& p : d.FT.Objekte) ASSERT_EQ(p->DZo1().Benennung, n) << "round " << runde;
     }
   }
 }
@@ -258,7 +261,7 @@ TEST_F(DokumentTest, SavingManyObjectsLeavesAutomaticNamingAsItWas) {
 // A tooth anchor re-dimensions itself when it reads its block; with automatic
 // naming still on at that moment it used to drop the detail name the file held.
 TEST_F(DokumentTest, DetailNamesReadFromAFileAreKeptWhileAutomaticNamingIsOn) {
-  Dokument quelle;
+  Dokument quelle(Detailnamen::AusDatei);
   quelle.FT[0].BauteileInit("ZH", "H1", "ZH");
   quelle.FT[0].DZo1().DetailName = "D4";
   quelle.FT[0].DZu2().DetailName = "Z7";
@@ -267,8 +270,8 @@ TEST_F(DokumentTest, DetailNamesReadFromAFileAreKeptWhileAutomaticNamingIsOn) {
   karvelo::test::DateiSchreiben(ordner.datei("zahn.krv"), text);
   for (const bool datei : {false, true}) {
     SCOPED_TRACE(datei ? "file" : "bytes");
-    Dokument d;
-    Detailname_Automatisch = true;
+    Dokument d(Detailnamen::AusDatei);
+    d.DetailbenennungSetzen(Detailnamen::Automatisch);
     const auto e = datei ? d.DateiLaden(ordner.datei("zahn.krv")) : d.AusText(text);
     ASSERT_TRUE(e.Ok()) << e.Meldung;
     EXPECT_EQ(d.FT[0].DZo1().DetailName, "D4");
@@ -278,14 +281,14 @@ TEST_F(DokumentTest, DetailNamesReadFromAFileAreKeptWhileAutomaticNamingIsOn) {
 
 TEST_F(DokumentTest, UnreadableChannelBlockIsLeftOutAndTheProjectOpensReadOnly) {
   TempOrdner ordner;
-  Dokument andere;
+  Dokument andere(Detailnamen::AusDatei);
   andere.FT[0].PlattenName = "neu";
   std::string text = andere.DateiText();
   const std::string profil = andere.FM[0].VKA.GetName();
   text.replace(text.find(profil), profil.size(), "Unbekannt 1/2");
   karvelo::test::DateiSchreiben(ordner.datei("kaputt.krv"), text);
 
-  Dokument offen;
+  Dokument offen(Detailnamen::AusDatei);
   const auto e = offen.DateiLaden(ordner.datei("kaputt.krv"));
   ASSERT_TRUE(e.Ok()) << e.Meldung;
   EXPECT_EQ(offen.FT[0].PlattenName, "neu");  // the rest of the project opened
@@ -318,7 +321,7 @@ TEST_F(DokumentTest, GenerateFuzzSeeds) {
     karvelo::test::DateiSchreiben(std::string(ordner) + "/" + name, bytes);
   };
   {
-    Dokument d;
+    Dokument d(Detailnamen::AusDatei);
     schreiben("default.krv", d.DateiText());
     ZweiHaengerPlatten(d);
     d.FT[1].BauteileInit("ZH", "H1A", "VD");
@@ -345,7 +348,7 @@ TEST_F(DokumentTest, GenerateFuzzSeeds) {
 // Both load paths (a file and a file's bytes) end the same way: the names
 // read are kept, and the result names the families the file held.
 TEST_F(DokumentTest, LoadReportsTheFamiliesItReadOnBothPaths) {
-  Dokument quelle;
+  Dokument quelle(Detailnamen::AusDatei);
   quelle.FE[0].PlattenName = "B9";
   std::string nurEJ = karvelo::ZeilenAlsDatei({"fej"});
   {
@@ -358,22 +361,22 @@ TEST_F(DokumentTest, LoadReportsTheFamiliesItReadOnBothPaths) {
   karvelo::test::DateiSchreiben(ordner.datei("nur.fej"), nurEJ);
   for (const bool datei : {false, true}) {
     SCOPED_TRACE(datei ? "file" : "bytes");
-    Dokument d;
+    Dokument d(Detailnamen::AusDatei);
     d.FT[0].PlattenName = "bleibt";
-    Detailname_Automatisch = true;
+    d.DetailbenennungSetzen(Detailnamen::Automatisch);
     const auto e = datei ? d.DateiLaden(ordner.datei("nur.fej")) : d.AusText(nurEJ);
     ASSERT_TRUE(e.Ok()) << e.Meldung;
     EXPECT_EQ(e.Gelesen, (std::array<bool, 3>{false, true, false}));
-    EXPECT_FALSE(Detailname_Automatisch);
+    EXPECT_EQ(d.Detailbenennung(), Detailnamen::AusDatei);
     EXPECT_EQ(d.FT[0].PlattenName, "bleibt");
     EXPECT_EQ(d.FE[0].PlattenName, "B9");
   }
-  Dokument d;
-  Detailname_Automatisch = true;
+  Dokument d(Detailnamen::AusDatei);
+  d.DetailbenennungSetzen(Detailnamen::Automatisch);
   const auto fehler = d.AusText(karvelo::ZeilenAlsDatei({"vka", "$VKA", "$Schiene", "Unbekannt"}));
   EXPECT_FALSE(fehler.Ok());
   EXPECT_EQ(fehler.Gelesen, (std::array<bool, 3>{}));
-  EXPECT_TRUE(Detailname_Automatisch);
+  EXPECT_EQ(d.Detailbenennung(), Detailnamen::Automatisch);
 }
 
 }  // namespace

@@ -12,10 +12,7 @@
 namespace karvelo {
 namespace {
 
-class MassenermittlungTest : public test::GlobalsTest {
- protected:
-  void SetUp() override { Detailname_Automatisch = false; }
-};
+class MassenermittlungTest : public test::GlobalsTest {};
 
 const TDetail* Finde(const TDetailListe& l, const std::string& bez) {
   for (const auto& d : l.Details) {
@@ -25,12 +22,12 @@ const TDetail* Finde(const TDetailListe& l, const std::string& bez) {
 }
 
 TEST_F(MassenermittlungTest, NoFamilyChosenGivesEmptyLists) {
-  Dokument d;
+  Dokument d(Detailnamen::AusDatei);
   EXPECT_TRUE(MassenermittlungListen(d, false, false, false).Leer());
 }
 
 TEST_F(MassenermittlungTest, ChannelsOnlyAreAdditionalPositionsMergedPerChannel) {
-  Dokument d;
+  Dokument d(Detailnamen::AusDatei);
   d.FM[0].PlattenName = "E1";
   d.FM[0].Anzahl = 3;
   d.FM[0].VKA.SetDetailName("V7");
@@ -49,7 +46,7 @@ TEST_F(MassenermittlungTest, ChannelsOnlyAreAdditionalPositionsMergedPerChannel)
 }
 
 TEST_F(MassenermittlungTest, HangersAreTheDetailsCommandsEntriesThenRestraintAnchors) {
-  Dokument d;
+  Dokument d(Detailnamen::AusDatei);
   d.FT[0].PlattenName = "P1";
   d.FT[0].Anzahl = 3;
   d.FE[0].PlattenName = "B1";
@@ -77,7 +74,7 @@ TEST_F(MassenermittlungTest, HangersAreTheDetailsCommandsEntriesThenRestraintAnc
 }
 
 TEST_F(MassenermittlungTest, AdditionalPartsOfBothFamiliesMergeWithTheirPanelCounts) {
-  Dokument d;
+  Dokument d(Detailnamen::AusDatei);
   d.FT[0].PlattenName = "P1";
   d.FT[0].Anzahl = 3;
   d.FE[0].PlattenName = "B1";

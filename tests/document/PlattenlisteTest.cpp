@@ -22,10 +22,11 @@ class PlattenlisteTest : public karvelo::test::GlobalsTest {
  protected:
   // Gives family f the objects named `namen` (new default objects).
   template <class T>
-  static void Namen(karvelo::Objektliste<T>& liste, const std::vector<std::string>& namen) {
+  static void Namen(karvelo::Objektliste<T>& liste, const std::vector<std::string>& namen,
+                    Detailnamen benennung = Detailnamen::Automatisch) {
     liste.Objekte.clear();
     for (const std::string& n : namen) {
-      liste.Objekte.push_back(std::make_unique<T>());
+      liste.Objekte.push_back(karvelo::NeuesObjekt<T>(benennung));
       liste.Objekte.back()->PlattenName = n;
     }
     liste.AktuellIndex = static_cast<int32_t>(namen.size()) - 1;
@@ -194,9 +195,8 @@ TEST_F(PlattenlisteTest, RenamedPanelTellsItsPartnersAndReleasesDeadEntries) {
 }
 
 TEST_F(PlattenlisteTest, ChangedObjectTakesTheDetailNamesTheInventoryHolds) {
-  Detailname_Automatisch = false;
-  karvelo::Dokument d;
-  Namen(d.FT, {"A", "B"});
+  karvelo::Dokument d(Detailnamen::AusDatei);
+  Namen(d.FT, {"A", "B"}, Detailnamen::AusDatei);
   TFertigteilHZ& a = d.FT[0];
   a.PKH1().DetailName = "D1";
   a.PKH1().EinbauteilName = "E1";
@@ -257,7 +257,6 @@ void SchraubeWaehlen(karvelo::Dokument& d, int32_t i, int32_t v) {
 // list, the rebuilt inventory renames the other panel's kind, but only the
 // changed panel is aligned: two different screws would stay under one name.
 TEST_F(PlattenlisteTest, TypeChangeWhileNamingAutomaticallyNeverSharesANameWithAnotherKind) {
-  Detailname_Automatisch = true;
   karvelo::Dokument d;
   Namen(d.FT, {"A", "B", "C"});
   SchraubeWaehlen(d, 1, 5);
@@ -286,8 +285,7 @@ TEST_F(PlattenlisteTest, TypeChangeWhileNamingAutomaticallyNeverSharesANameWithA
 TEST_F(PlattenlisteTest, RestraintTypeChangeTakesAFreeNameOnlyWhileNamingAutomatically) {
   for (const bool automatisch : {true, false}) {
     SCOPED_TRACE(automatisch ? "automatic" : "by hand");
-    Detailname_Automatisch = automatisch;
-    karvelo::Dokument d;
+    karvelo::Dokument d(automatisch ? Detailnamen::Automatisch : Detailnamen::AusDatei);
     Namen(d.FE, {"E", "F"});
     for (int32_t i = 0; i < 2; ++i) {
       for (auto& anker : d.FE[i].PKE) anker->DetailName = "EA";

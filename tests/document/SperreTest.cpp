@@ -52,12 +52,11 @@ std::vector<std::string> Sperrdateien(const fs::path& ordner) {
 class SperreTest : public karvelo::test::GlobalsTest {
  protected:
   void SetUp() override {
-    Detailname_Automatisch = false;
     wurzel_ = fs::canonical(ordner_.pfad());
     fs::create_directories(wurzel_ / "echt");
     fs::create_directories(wurzel_ / "b");
     echt_ = (wurzel_ / "echt" / "p.krv").string();
-    Dokument d;
+    Dokument d(Detailnamen::AusDatei);
     d.FM[0].PlattenName = "VKA echt";
     ASSERT_TRUE(d.DateiSpeichern(echt_).Ok());
   }
@@ -112,13 +111,13 @@ TEST_F(SperreTest, AnyPathToOneFileFindsTheSameLock) {
       SCOPED_TRACE(echtZuerst ? "real path first" : "other path first");
       const std::string erster = echtZuerst ? echt_ : anders;
       const std::string zweiter = echtZuerst ? anders : echt_;
-      Dokument a;
+      Dokument a(Detailnamen::AusDatei);
       ASSERT_TRUE(a.DateiLaden(erster).Ok());
       EXPECT_EQ(Sperre::Pruefen(zweiter), SperrZustand::Belegt);
       EXPECT_EQ(Sperrdateien(wurzel_), std::vector<std::string>{"echt/p.krv.temp"});
       EXPECT_EQ(DateiLesen(echt_ + ".temp"), "gesperrt: " + echt_ + "\r\n");
 
-      Dokument b;
+      Dokument b(Detailnamen::AusDatei);
       EXPECT_EQ(b.DateiLaden(zweiter).Status, DateiStatus::Gesperrt);
       EXPECT_EQ(b.DateiSpeichern(zweiter).Status, DateiStatus::Gesperrt);
       EXPECT_EQ(DateiLesen(echt_).find("VKA echt") != std::string::npos, true);
@@ -133,7 +132,7 @@ TEST_F(SperreTest, AnyPathToOneFileFindsTheSameLock) {
     }
     // A lock left by a crash is stale through every path.
     DateiSchreiben(echt_ + ".temp", "gesperrt: " + echt_ + "\r\n");
-    Dokument c;
+    Dokument c(Detailnamen::AusDatei);
     EXPECT_EQ(c.DateiLaden(anders).Status, DateiStatus::Verwaist);
     ASSERT_TRUE(c.DateiLaden(anders, true).Ok());
     EXPECT_EQ(Sperre::Pruefen(echt_), SperrZustand::Belegt);
@@ -147,12 +146,12 @@ TEST_F(SperreTest, AnyPathToOneFileFindsTheSameLock) {
 TEST_F(SperreTest, ASaveThroughADanglingLinkLocksTheFileItCreates) {
   const fs::path ziel = wurzel_ / "echt" / "neu.krv";
   fs::create_symlink(ziel, wurzel_ / "b" / "zeiger.krv");
-  Dokument a;
+  Dokument a(Detailnamen::AusDatei);
   ASSERT_TRUE(a.DateiSpeichern((wurzel_ / "b" / "zeiger.krv").string()).Ok());
   EXPECT_TRUE(fs::is_symlink(wurzel_ / "b" / "zeiger.krv"));
   EXPECT_TRUE(fs::is_regular_file(ziel));
   EXPECT_EQ(Sperre::Pruefen(ziel.string()), SperrZustand::Belegt);
-  Dokument b;
+  Dokument b(Detailnamen::AusDatei);
   EXPECT_EQ(b.DateiLaden(ziel.string()).Status, DateiStatus::Gesperrt);
   EXPECT_EQ(Sperre::Aufgeloest((wurzel_ / "b" / "zeiger.krv").string()), ziel.string());
 }
@@ -236,12 +235,12 @@ TEST_F(SperreTest, FullDiskOpensTheProjectReadOnlyWithANote) {
     const std::string fehler = AufEigenemDatentraeger(ort, f.optionen, [&]() -> std::string {
       const std::string pfad = (ort / "p.krv").string();
       {
-        Dokument d;
+        Dokument d(Detailnamen::AusDatei);
         d.FM[0].PlattenName = "VKA voll";
         if (!d.DateiSpeichern(pfad).Ok()) return "cannot save the project there";
       }
       Fuellen(ort, f.inodes);
-      Dokument d;
+      Dokument d(Detailnamen::AusDatei);
       const auto e = d.DateiLaden(pfad);
       if (!e.Ok()) return "not opened: " + e.Meldung;
       if (d.FM[0].PlattenName != "VKA voll") return "not read";
@@ -274,12 +273,12 @@ TEST_F(SperreTest, FullDiskStillTakesOverAStaleLockInPlace) {
       AufEigenemDatentraeger(ort, "size=512k,mode=0700", [&]() -> std::string {
         const std::string pfad = (ort / "p.krv").string();
         {
-          Dokument d;
+          Dokument d(Detailnamen::AusDatei);
           if (!d.DateiSpeichern(pfad).Ok()) return "cannot save the project there";
         }
         DateiSchreiben(pfad + ".temp", "gesperrt: " + pfad + "\r\n");
         Fuellen(ort, false);
-        Dokument d;
+        Dokument d(Detailnamen::AusDatei);
         if (d.DateiLaden(pfad).Status != DateiStatus::Verwaist) return "stale lock not found";
         const auto e = d.DateiLaden(pfad, true);
         if (!e.Ok()) return "not opened: " + e.Meldung;

@@ -456,8 +456,8 @@ std::string BeispielPfad(Beispiel b) {
 void BeispielFuellen(Dokument& d, Beispiel b) {
   // As in a program just started: detail names are given automatically
   // (opening a project switches that off for the rest of the run).
-  const bool automatisch = Detailname_Automatisch;
-  Detailname_Automatisch = true;
+  const Detailnamen vorher = d.Detailbenennung();
+  d.DetailbenennungSetzen(Detailnamen::Automatisch);
   StandardObjekteBenennen(d);
   switch (b) {
     case Beispiel::Fassade: FassadeFuellen(d); break;
@@ -466,7 +466,7 @@ void BeispielFuellen(Dokument& d, Beispiel b) {
     case Beispiel::Altbestand: AltbestandFuellen(d); break;
   }
   d.InventarErstellen();
-  Detailname_Automatisch = automatisch;
+  d.DetailbenennungSetzen(vorher);
 }
 
 std::string BeispielDateiText(Beispiel b) {

@@ -135,7 +135,7 @@ Gesehen Sehen(karvelo::Dokument& d, const karvelo::test::Arbeitsordner& ordner,
     if (!b.Einstieg) continue;
     const std::string pfad = ordner.Pfad(name + "-" + std::to_string(art) + ".pdf");
     const std::vector<bool> alle(static_cast<std::size_t>(b.Abschnitte), true);
-    if (!b.Einstieg(d, alle, pfad, [](const std::string&) {})) {
+    if (!b.Einstieg(d, alle, pfad, [](const std::string&) {}, SpracheOffset)) {
       g.Berichte[static_cast<std::size_t>(art)] = "<not written>";
       continue;
     }
@@ -240,7 +240,7 @@ TEST(BeispielprojekteInhaltTest, ExamplesHoldEveryKindOfPart) {
   karvelo::test::BeispielFuellen(b, Beispiel::Bruestung);
   for (const auto& p : b.FE.Objekte) {
     EXPECT_EQ(p->GetWindLastZone(), 4);
-    EXPECT_TRUE(p->WindHinweis().empty()) << p->PlattenName;
+    EXPECT_TRUE(p->WindHinweis().Leer()) << p->PlattenName;
   }
 
   karvelo::Dokument s;

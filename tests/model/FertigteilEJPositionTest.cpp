@@ -114,22 +114,22 @@ TEST_F(FertigteilEJPositionTest, VerticalPositionCoverAndOpenings) {
 TEST_F(FertigteilEJPositionTest, NoteText) {
   TFertigteilEJ p;
   p.SetDicke(200);
-  EXPECT_EQ(p.Hinweistext(100), "");
-  EXPECT_EQ(p.Hinweistext(-1), T(63));
+  EXPECT_EQ(p.Hinweistext(100).Text(karvelo::kDeutsch), "");
+  EXPECT_EQ(p.Hinweistext(-1).Text(karvelo::kDeutsch), T(63));
 
   p.PKE[1]->SetPosY(300);  // second anchor's bars leave the panel
-  EXPECT_EQ(p.Hinweistext(100), T(61));
+  EXPECT_EQ(p.Hinweistext(100).Text(karvelo::kDeutsch), T(61));
   p.PKE[1]->SetPosY(-200);
 
   p.SetDicke(80);  // below minBetondicke 95, outer cover 80 - 70 + 5 < 25
-  EXPECT_EQ(p.Hinweistext(-1), T(61) + T(62) + T(63) + T(65));
+  EXPECT_EQ(p.Hinweistext(-1).Text(karvelo::kDeutsch), T(61) + T(62) + T(63) + T(65));
   p.SetDicke(200);
 
   p.PKE[0]->SetLaststufe(6);
   p.PKE[0]->SetBewehrung_Edelstahl(true);
-  EXPECT_EQ(p.Hinweistext(100), T(67));
+  EXPECT_EQ(p.Hinweistext(100).Text(karvelo::kDeutsch), T(67));
   p.PKE[0]->SetLaststufe(5);
-  EXPECT_EQ(p.Hinweistext(100), T(68));
+  EXPECT_EQ(p.Hinweistext(100).Text(karvelo::kDeutsch), T(68));
   p.PKE[0]->SetBewehrung_Edelstahl(false);
 
   // A length above the maximum, as only a project file can bring it.
@@ -141,19 +141,19 @@ TEST_F(FertigteilEJPositionTest, NoteText) {
   q.Laden(z);
   q.SetDicke(200);
   ASSERT_EQ(q.PKE[0]->GetLaenge(), 2500);
-  EXPECT_EQ(q.Hinweistext(100), T(64) + "2000 mm");
+  EXPECT_EQ(q.Hinweistext(100).Text(karvelo::kDeutsch), T(64) + "2000 mm");
 
-  globals_.English();
-  EXPECT_EQ(p.Hinweistext(-1), " No fitting clamping anchor found.");
+  // The note is put into words in the language it is asked for.
+  EXPECT_EQ(p.Hinweistext(-1).Text(karvelo::kEnglisch), " No fitting clamping anchor found.");
 }
 
 TEST_F(FertigteilEJPositionTest, InnerCoverNote) {
   TFertigteilEJ p;
   p.SetDicke(200);
   p.PKE[0]->SetBewehrungBetondeckung(22);  // below 25 without stainless bars
-  EXPECT_EQ(p.Hinweistext(100), T(61) + T(66));
+  EXPECT_EQ(p.Hinweistext(100).Text(karvelo::kDeutsch), T(61) + T(66));
   p.PKE[0]->SetBewehrung_Edelstahl(true);
-  EXPECT_EQ(p.Hinweistext(100), T(68));
+  EXPECT_EQ(p.Hinweistext(100).Text(karvelo::kDeutsch), T(68));
 }
 
 }  // namespace

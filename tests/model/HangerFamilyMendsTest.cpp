@@ -219,13 +219,13 @@ class HangerFamilyMends : public karvelo::test::GlobalsTest {};
 
 TEST_F(HangerFamilyMends, MissingHandEnteredQpIsNamedInTheNote) {
   TFertigteilHZ p;
-  EXPECT_EQ(p.WindHinweis(), "");
+  EXPECT_TRUE(p.WindHinweis().Leer());
   p.SetWindLastZone(4);
   p.SetGelaendeart(2);
   p.SetGebaeudehoehe(15000);
-  EXPECT_EQ(p.WindHinweis(), " q_p muss eingegeben werden.");
+  EXPECT_EQ(p.WindHinweis().Text(karvelo::kDeutsch), " q_p muss eingegeben werden.");
   p.Set_q_p(1.4f);
-  EXPECT_EQ(p.WindHinweis(), "");
+  EXPECT_TRUE(p.WindHinweis().Leer());
 }
 
 TEST_F(HangerFamilyMends, MissingHandEnteredQpShowsTheNoteAndRedSupports) {
@@ -235,7 +235,7 @@ TEST_F(HangerFamilyMends, MissingHandEnteredQpShowsTheNoteAndRedSupports) {
   p.SetGebaeudehoehe(15000);
   p.Neuberechnen();
   const TPKHErgebnis r = PKH_Ergebnis(p);
-  EXPECT_EQ(r.WindHinweis, " q_p muss eingegeben werden.");
+  EXPECT_EQ(r.WindHinweis.Text(karvelo::kDeutsch), " q_p muss eingegeben werden.");
   EXPECT_EQ(r.Druckschraube[0], karvelo::Ampel::Rot);
   EXPECT_EQ(r.Druckschraube[1], karvelo::Ampel::Rot);
 }

@@ -226,8 +226,7 @@ TEST_F(DruckZugAnkerTest, ReaderRederivesFromTheIndexes) {
   b[22] = "999";         // plate width from the file is replaced
   b[31] = "-1";          // no plate, whatever lines 22-30 say
   b[32] = "eigener";     // detail names stay with automatic naming off
-  Detailname_Automatisch = false;
-  TDruckZugAnker r;
+  TDruckZugAnker r(Detailnamen::AusDatei);
   r.Laden(karvelo::Section(MitMarker(b)));
   EXPECT_EQ(r.DZIndex, -1);
   EXPECT_EQ(r.GetPBreite(), 0);
@@ -235,11 +234,11 @@ TEST_F(DruckZugAnkerTest, ReaderRederivesFromTheIndexes) {
   EXPECT_EQ(r.DZAName, "eigener");
 
   b[31] = "7";  // damaged: names no plate
-  TDruckZugAnker s;
+  TDruckZugAnker s(Detailnamen::AusDatei);
   s.Laden(karvelo::Section(MitMarker(b)));
   EXPECT_EQ(s.DZIndex, -1);
 
-  TDruckZugAnker t;
+  TDruckZugAnker t(Detailnamen::AusDatei);
   const auto vorher = t.SpeicherText();
   auto ds = b;
   ds[0] = "PK-DS";

@@ -271,7 +271,7 @@ TEST_F(DruckschraubeTest, ExistingDetailNameStays) {
   d.MaszeSetzen("3");  // M16, stem D2 is contained
   EXPECT_EQ(d.DetailName, "XD2Y");
   EXPECT_EQ(d.EinbauteilName, "frei");
-  Detailname_Automatisch = false;
+  d.Benennung = Detailnamen::AusDatei;
   d.MaszeSetzen("0");
   EXPECT_EQ(d.DetailName, "XD2Y");
 }

@@ -395,8 +395,7 @@ TEST_F(HaengezugankerTest, ReaderKeepsStoredDetailNamesWithoutAutomaticNaming) {
   h.DetailName = "Eigen";
   h.EinbauteilName = "X";
   const auto b = h.SpeicherText();
-  Detailname_Automatisch = false;
-  THaengezuganker r;
+  THaengezuganker r(Detailnamen::AusDatei);
   r.Laden(karvelo::Section(MitMarker(b)));
   EXPECT_EQ(r.DetailName, "Eigen");
   EXPECT_EQ(r.EinbauteilName, "X");

@@ -168,8 +168,8 @@ TEST_F(ZahnhalteAnkerTest, DefaultDetailName) {
 }
 
 TEST_F(ZahnhalteAnkerTest, BlockWithAndWithoutHammerHeadScrew) {
-  Detailname_Automatisch = false;  // as while a project is loaded
-  TZahnhalteAnker z;
+  // As while a project is loaded: the names are the file's.
+  TZahnhalteAnker z(Detailnamen::AusDatei);
   auto b = z.SpeicherText();
   ASSERT_EQ(b.size(), 42u);
   EXPECT_EQ(b[0], "PK-Z");
@@ -178,7 +178,7 @@ TEST_F(ZahnhalteAnkerTest, BlockWithAndWithoutHammerHeadScrew) {
   EXPECT_EQ(b[39], "PK-ZH");
   EXPECT_EQ(b[40], "VKA-CE 38/17?150");
   EXPECT_EQ(b[41], "M12?A4-70?" + z.VTR->GetName());
-  TZahnhalteAnker r;
+  TZahnhalteAnker r(Detailnamen::AusDatei);
   r.Laden(karvelo::Section(MitMarker(b)));
   EXPECT_EQ(r.SpeicherText(), b);
 
@@ -189,7 +189,7 @@ TEST_F(ZahnhalteAnkerTest, BlockWithAndWithoutHammerHeadScrew) {
   ASSERT_EQ(b.size(), 45u);
   EXPECT_EQ(b[41], "");
   EXPECT_EQ(b[42], "Zubehoer");
-  TZahnhalteAnker s;
+  TZahnhalteAnker s(Detailnamen::AusDatei);
   s.Laden(karvelo::Section(MitMarker(b)));
   EXPECT_FALSE(s.VTR);
   EXPECT_EQ(s.SpeicherText(), b);

@@ -183,9 +183,9 @@ class RestraintFamilyMends : public karvelo::test::GlobalsTest {};
 TEST_F(RestraintFamilyMends, MissingHandEnteredQpIsNamedInTheNote) {
   TFertigteilEJ p;
   p.SetWindLastZone(5);
-  EXPECT_TRUE(karvelo::Contains(p.Hinweistext(100), " q_p muss eingegeben werden."));
+  EXPECT_TRUE(karvelo::Contains(p.Hinweistext(100).Text(karvelo::kDeutsch), " q_p muss eingegeben werden."));
   p.Set_q_p(0.8f);
-  EXPECT_FALSE(karvelo::Contains(p.Hinweistext(100), "q_p"));
+  EXPECT_FALSE(karvelo::Contains(p.Hinweistext(100).Text(karvelo::kDeutsch), "q_p"));
 }
 
 // Every utilisation shown, and so every one the automatic choice compares,

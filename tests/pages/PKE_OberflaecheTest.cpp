@@ -379,7 +379,7 @@ TEST_F(PKE_OberflaecheTest, AutomaticChoiceFoundSteppedUpOrNone) {
       ASSERT_GE(k, 0);
       for (const auto& a : p.PKE) EXPECT_EQ(a->GetLaststufe(), k + 1);
       EXPECT_LT(r.MaxAuslastung, 1);
-      EXPECT_EQ(r.Hinweis.find(nichts), std::string::npos);
+      EXPECT_EQ(r.Hinweis.Text(SpracheOffset).find(nichts), std::string::npos);
       if (k > 0) {
         // The level below does not hold: the choice stepped up.
         TFertigteilEJ q;
@@ -391,8 +391,8 @@ TEST_F(PKE_OberflaecheTest, AutomaticChoiceFoundSteppedUpOrNone) {
     } else {
       EXPECT_EQ(k, -1);
       for (const auto& a : p.PKE) EXPECT_EQ(a->GetLaststufe(), 2);  // unchanged
-      EXPECT_NE(r.Hinweis.find(nichts), std::string::npos);
-      EXPECT_EQ(Text(karvelo::PKE_Ansicht(r), "LB_PKE_Hinweis"), r.Hinweis);
+      EXPECT_NE(r.Hinweis.Text(SpracheOffset).find(nichts), std::string::npos);
+      EXPECT_EQ(Text(karvelo::PKE_Ansicht(r), "LB_PKE_Hinweis"), r.Hinweis.Text(SpracheOffset));
     }
   }
   // The handrail load of 1 kN/m needs more than level 1; at 2 kN/m every
@@ -652,7 +652,7 @@ TEST_F(PKE_OberflaecheTest, FewerThanTwoAnchorsShowANoteAndFailingLights) {
     p.PKE.resize(anzahl);
     const TPKEErgebnis r = PKE_Ergebnis(p);
     EXPECT_TRUE(r.AnkerFehlen);
-    EXPECT_EQ(r.Hinweis, GetStringFromResource(9600, 0));
+    EXPECT_EQ(r.Hinweis.Text(karvelo::kDeutsch), GetStringFromResource(9600, 0));
     const TSeitenAnsicht v = karvelo::PKE_Ansicht(r);
     for (const char* licht : {"I_PKE_MaxAusnutzung", "I_PKE_Profil", "I_PKE_NachweisVerformung"}) {
       EXPECT_EQ(Wert(v.Lichter, licht), Ampel::Rot) << licht;
@@ -660,7 +660,7 @@ TEST_F(PKE_OberflaecheTest, FewerThanTwoAnchorsShowANoteAndFailingLights) {
     for (const char* g : karvelo::PKE_Gruppen) EXPECT_EQ(Wert(v.Gruppen, g).Bild, Ampel::Rot) << g;
     EXPECT_EQ(Text(v, "LB_PKE_MaxAusnutzungWert"), "-");
     EXPECT_EQ(Text(v, "LB_PKE_MassgebenderNachweis"), "maßgebend : -");
-    EXPECT_EQ(Text(v, "LB_PKE_Hinweis"), r.Hinweis);
+    EXPECT_EQ(Text(v, "LB_PKE_Hinweis"), r.Hinweis.Text(SpracheOffset));
 
     const TSeitenAnsicht a = karvelo::PKE_AnkerNeuAnsicht(p, "Sonderlänge");
     EXPECT_EQ(Text(a, "TE_PKE_AnkerPos3"), "");
@@ -690,13 +690,13 @@ TEST_F(PKE_OberflaecheTest, AnchorsAddedOnReadingFailUntilAPositionIsEntered) {
   EXPECT_EQ(r.MaxAmpel, Ampel::Rot);
   EXPECT_EQ(r.ProfilAmpel, Ampel::Rot);
   EXPECT_LT(r.MaxAuslastung, 1);  // the values themselves are shown
-  EXPECT_NE(r.Hinweis.find(GetStringFromResource(9601, 0)), std::string::npos);
+  EXPECT_NE(r.Hinweis.Text(karvelo::kDeutsch).find(GetStringFromResource(9601, 0)), std::string::npos);
 
   Eingeben("TE_PKE_AnkerPos3", "60");
   r = Ergebnis(p);
   EXPECT_FALSE(r.AnkerErgaenzt);
   EXPECT_EQ(r.MaxAmpel, Ampel::Gruen);
-  EXPECT_EQ(r.Hinweis.find(GetStringFromResource(9601, 0)), std::string::npos);
+  EXPECT_EQ(r.Hinweis.Text(karvelo::kDeutsch).find(GetStringFromResource(9601, 0)), std::string::npos);
 }
 
 }  // namespace

@@ -455,10 +455,9 @@ TEST_F(PKH_EingabenTest, PairTakesTheNameTheProjectUsesForItsDesignation) {
   a.PKH2().DetailName = "H-X";
   b.PKH1().DetailName = "H-Y";
   b.PKH2().DetailName = "H-Y";
-  {
-    const DetailnamenAusDatei namen;
-    d.InventarErstellen();
-  }
+  d.DetailbenennungSetzen(Detailnamen::AusDatei);
+  d.InventarErstellen();
+  d.DetailbenennungSetzen(Detailnamen::Automatisch);
   ASSERT_EQ(d.DetailKontrolle(a.PKH1().GetAnkerName(), a.PKH1().Einbauteil), "H-X");
   karvelo::PKH_PaarAngleichen(d, b.PKH1(), b.PKH2());
   EXPECT_EQ(b.PKH1().DetailName, "H-X");

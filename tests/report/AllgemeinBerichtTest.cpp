@@ -15,6 +15,7 @@
 #include "core/Sprache.h"
 #include "core/ProjektDaten.h"
 #include "core/Text.h"
+#include "core/Textsprache.h"
 #include "core/Zubehoer.h"
 #include "document/Dokument.h"
 #include "model/panel/DruckZugAnker.h"
@@ -131,6 +132,7 @@ TEST_F(AllgemeinBerichtTest, EnglishReportHasEnglishTitlesAndTheSamePageTotal) {
   const auto de = tmp.path() / "de.pdf", en = tmp.path() / "en.pdf";
   ASSERT_TRUE(Allgemein_pdfErstellen(d, kAlle, de.string(), {}));
   SpracheOffset = 10000;
+  const karvelo::SprachBereich textsprache(10000);
   ASSERT_TRUE(Allgemein_pdfErstellen(d, kAlle, en.string(), {}));
   karvelo::test::SheetAufheben(en);
   EXPECT_EQ(InfoField(RunPoppler("pdfinfo", "", de), "Pages"), InfoField(RunPoppler("pdfinfo", "", en), "Pages"));

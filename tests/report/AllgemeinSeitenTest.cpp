@@ -13,6 +13,7 @@
 #include "core/ProjektDaten.h"
 #include "core/Resources.h"
 #include "core/Sprache.h"
+#include "core/Textsprache.h"
 #include "core/Zubehoer.h"
 #include "report/allgemein/Allgemein.h"
 #include "report/allgemein/AllgemeinSeiten.h"
@@ -102,6 +103,7 @@ TEST_F(AllgemeinSeitenTest, NotesPlaceTwentyFourRowsInSixSectionsAboveTheSignatu
 
 TEST_F(AllgemeinSeitenTest, NotesInEnglishHaveTheirTranslatedTitles) {
   SpracheOffset = 10000;
+  const karvelo::SprachBereich textsprache(10000);
   Hinweise(doc_, qp_);
   EXPECT_NE(Text("Notes"), nullptr);
   EXPECT_NE(Text("1. pressure screw PK-DS"), nullptr);

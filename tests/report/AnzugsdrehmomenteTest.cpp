@@ -10,6 +10,7 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/ProjektDaten.h"
+#include "core/Textsprache.h"
 #include "report/allgemein/Anzugsdrehmomente.h"
 #include "tests/report/KitTestSupport.h"
 #include "tests/report/ReportTestSupport.h"
@@ -132,6 +133,7 @@ TEST_F(AnzugsdrehmomenteTest, WrittenPageReadsBackTheSameInBothLanguages) {
   std::string texte[2];
   for (int32_t sprache = 0; sprache < 2; ++sprache) {
     SpracheOffset = sprache * 10000;
+    const karvelo::SprachBereich textsprache(sprache * 10000);
     karvelo::PdfWriter qp;
     TPdfDokument dok;
     dok.DokumentBeginnen(qp);

@@ -130,17 +130,15 @@ TEST_F(BerichteTest, OpenFailureTextsByCode) {
                          {16, 212}, {19, 213}, {20, 214}, {21, 215}, {31, 216}, {1, 0},
                          {4, 0},    {32, 0},   {-1, 0}};
   for (const int32_t sprache : {0, 10000}) {
-    SpracheOffset = sprache;
     for (const Fall& f : faelle) {
       SCOPED_TRACE(f.code);
       EXPECT_EQ(karvelo::OeffnenFehlerTextId(f.code), f.id);
       const std::string erwartet = GetStringFromResource(31, sprache) + " " +
                                    (f.id != 0 ? GetStringFromResource(f.id, sprache) : "");
-      EXPECT_EQ(karvelo::OeffnenFehlerText(f.code), erwartet);
+      EXPECT_EQ(karvelo::OeffnenFehlerText(f.code, sprache), erwartet);
     }
   }
-  SpracheOffset = 0;
-  EXPECT_EQ(karvelo::OeffnenFehlerText(31),
+  EXPECT_EQ(karvelo::OeffnenFehlerText(31, 0),
             "Die Datei konnte nicht geöffnet werden. Der angegebene Dateityp oder die angegebene "
             "Aktion innerhalb des Dateityps kann nicht zugeordnet werden.");
 }

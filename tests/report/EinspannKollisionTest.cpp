@@ -9,6 +9,7 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/ProjektDaten.h"
+#include "core/Textsprache.h"
 #include "model/panel/EckGeometrie.h"
 #include "model/panel/FertigteilEJ.h"
 #include "report/ej/PKEKollision.h"
@@ -121,7 +122,8 @@ TEST_F(EinspannKollisionTest, SheetIsOneFramedPageNamedKollision) {
   std::vector<std::string> meldungen;
   ASSERT_TRUE(Kollisionkontrolle_pdfErstellen(TProjektDaten(), FE1, FE2, true, 127.5f, 150, 0,
                                               pdf.string(),
-                                              [&](const std::string& m) { meldungen.push_back(m); }));
+                                              [&](const std::string& m) { meldungen.push_back(m); },
+                                              karvelo::kDeutsch));
   EXPECT_TRUE(meldungen.empty());
   karvelo::test::SheetAufheben(pdf);
   const std::string text = karvelo::test::Squeezed(karvelo::test::RunPoppler("pdftotext", "-q -layout", pdf));
@@ -160,7 +162,7 @@ TEST_F(EinspannKollisionTest, CornerVariantsAreWrittenWithTheirCornerDimension) 
     EXPECT_NE(karvelo::test::FindText(qp.Page(1), Runden(g.Eckmass, 0)), nullptr) << g.Eckmass;
     const auto pdf = tmp.path() / f.Datei;
     ASSERT_TRUE(Kollisionkontrolle_pdfErstellen(TProjektDaten(), FE1, FE2, f.P, 105, 150, f.E,
-                                                pdf.string(), {}));
+                                                pdf.string(), {}, karvelo::kDeutsch));
     EXPECT_EQ(karvelo::test::PopplerComplaints("pdftotext", pdf), "");
     EXPECT_EQ(karvelo::test::QpdfComplaints(pdf), "");
     karvelo::test::SheetAufheben(pdf);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/Hilfsfunktionen.h"
+#include "core/Textsprache.h"
 #include "core/Wertung.h"
 #include "core/Sprache.h"
 #include "core/Text.h"
@@ -598,6 +599,7 @@ TEST_F(EinspannSeitenTest, EnglishReportKeepsItsGermanPagesAndTranslatesThePageW
   karvelo::test::EinspannProjektFuellen(d, 4);
   karvelo::test::EinspannAlleWaehlen(d);
   SpracheOffset = 10000;
+  const karvelo::SprachBereich textsprache(10000);
   karvelo::test::TempFolder tmp;
   const auto pdf = tmp.path() / "FertigteilStatik_Einspannanker_en.pdf";
   const std::vector<bool> alle(PKEAbschnitte, true);

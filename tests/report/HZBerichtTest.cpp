@@ -16,6 +16,7 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
+#include "core/Textsprache.h"
 #include "document/Dokument.h"
 #include "document/Druckauswahl.h"
 #include "report/hz/PKHBericht.h"
@@ -214,6 +215,7 @@ TEST_F(HZBerichtTest, PrintingLeavesTheProjectUnchanged) {
 
 TEST_F(HZBerichtTest, EnglishReportTranslatesTheSummaryAndKeepsTheGermanPages) {
   SpracheOffset = 10000;
+  const karvelo::SprachBereich textsprache(10000);
   karvelo::Dokument d;
   Laden(d);
   karvelo::test::TempFolder tmp;
@@ -245,6 +247,7 @@ TEST_F(HZBerichtTest, GenerateTheReportToLookAt) {
   if (ordner == nullptr) GTEST_SKIP() << "KARVELO_BERICHT_DIR not set";
   for (const int32_t sprache : {0, 10000}) {
     SpracheOffset = sprache;
+    const karvelo::SprachBereich textsprache(sprache);
     karvelo::Dokument d;
     Laden(d);
     const std::string pfad = std::string(ordner) + (sprache == 0 ? "/hz-de.pdf" : "/hz-en.pdf");

@@ -16,6 +16,7 @@
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
 #include "core/Text.h"
+#include "core/Textsprache.h"
 #include "document/Dokument.h"
 #include "model/panel/DruckZugAnker.h"
 #include "model/panel/Haengezuganker.h"
@@ -305,6 +306,7 @@ TEST_F(HZSeitenTest, SummaryLeavesOutEmptyTablesAndNumbersTheRestInOrder) {
     for (const int32_t sprache : {0, 10000}) {
       SCOPED_TRACE(std::string(f.Oben) + f.Unten + " " + std::to_string(sprache));
       SpracheOffset = sprache;
+      const karvelo::SprachBereich textsprache(sprache);
       karvelo::Dokument d;
       Standard(d, 2, f.Oben, "H1", f.Unten);
       if (std::string(f.Oben) == "DS") {
@@ -826,6 +828,7 @@ TEST_F(HZSeitenTest, EveryTextExistsInBothLanguages) {
   PKHFehlendeTexte();
   for (const int32_t sprache : {0, 10000}) {
     SpracheOffset = sprache;
+    const karvelo::SprachBereich textsprache(sprache);
     karvelo::Dokument d;
     karvelo::test::HZBerichtProjektFuellen(d, 9);
     karvelo::test::HZBerichtAlleWaehlen(d);

@@ -16,6 +16,7 @@
 #include "core/Resources.h"
 #include "core/Sprache.h"
 #include "core/Text.h"
+#include "core/Textsprache.h"
 #include "model/panel/DruckZugAnker.h"
 #include "model/panel/FertigteilHZ.h"
 #include "model/panel/HZErgebnis.h"
@@ -345,7 +346,7 @@ TEST_F(HZStatikTest, PanelWithoutItsHandEnteredPeakPressureGetsNoTick) {
   p->SetWindLastZone(5);  // q_p by hand, not entered
   p->Neuberechnen();
   const TPKHErgebnis e = PKH_Ergebnis(*p);
-  ASSERT_FALSE(e.WindHinweis.empty());
+  ASSERT_FALSE(e.WindHinweis.Leer());
   for (const bool oben : {true, false}) {
     const PKHAuflagerBlock b = PKH_StuetzenBlock(*p, e, oben);
     EXPECT_EQ(b.Zeilen[1].Wert1, "-");
@@ -605,7 +606,7 @@ TEST_F(HZStatikTest, WindBasisNamesAPanelWithoutItsPeakPressure) {
   const karvelo::PdfOp* w = FindText(b.Seite(), "- kN/m\u00B2");
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->textColor, (karvelo::PdfColor{1, 0, 0}));
-  EXPECT_TRUE(Hat(b.Seite(), "Giebel 3:" + e.WindHinweis));
+  EXPECT_TRUE(Hat(b.Seite(), "Giebel 3:" + e.WindHinweis.Text(karvelo::kDeutsch)));
 }
 
 TEST_F(HZStatikTest, WindBasisListsEverySuctionRangeFromItsFirstPanel) {
@@ -664,6 +665,7 @@ TEST_F(HZStatikTest, WindBasisWallRatioAndUnitWeights) {
 TEST_F(HZStatikTest, EveryTextOfThePagesExistsInBothLanguages) {
   for (const int32_t sprache : {0, 10000}) {
     SpracheOffset = sprache;
+    const karvelo::SprachBereich textsprache(sprache);
     for (const char* oben : {"DS", "ZH", "WA"}) {
       for (const char* unten : {"DS", "VD", "ZW"}) {
         auto p = Platte(oben, "H1A", unten);

@@ -18,20 +18,18 @@ ScopedGlobals::ScopedGlobals()
       titel_(TitelText),
       benutzer_(Benutzer),
       limit_(Limit),
-      auto_(Detailname_Automatisch),
       bearbeiter_(Bearbeiter),
       adressen_(Adressen),
-      offset_(SpracheOffset),
-      fehler_(FehlerIndex),
       installation_(Installation()),
-      berichtOrdner_(BerichtOrdner()) {
+      berichtOrdner_(BerichtOrdner()),
+      offset_(SpracheOffset),
+      fehler_(FehlerIndex) {
   InstallationSetzen(Einstellungen());
   Komma = ",";
   AnkerDat = "";
   Versionsnummer = "3.1.89";
   SpracheOffset = 0;
   Limit = false;
-  Detailname_Automatisch = true;
 }
 
 ScopedGlobals::~ScopedGlobals() {
@@ -41,7 +39,6 @@ ScopedGlobals::~ScopedGlobals() {
   TitelText = titel_;
   Benutzer = benutzer_;
   Limit = limit_;
-  Detailname_Automatisch = auto_;
   Bearbeiter = bearbeiter_;
   Adressen = adressen_;
   SpracheOffset = offset_;
@@ -55,7 +52,10 @@ void ScopedGlobals::PointStyle() {
   AnkerDat = "P";
 }
 
-void ScopedGlobals::English() { SpracheOffset = 10000; }
+void ScopedGlobals::English() {
+  SpracheOffset = kEnglisch;
+  sprache_.emplace(kEnglisch);
+}
 
 namespace {
 ::testing::AssertionResult Compare(const char* gotExpr, const char* expectedExpr, double got,

@@ -5,16 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/Einstellungen.h"
+#include "core/Textsprache.h"
 
 namespace karvelo::test {
 
 // Saves every process-wide setting, sets the German defaults of a started
 // program (Komma ",", AnkerDat "", SpracheOffset 0, Limit false,
-// Detailname_Automatisch true, Versionsnummer "3.1.89", the installation
+// Versionsnummer "3.1.89", the installation
 // settings' defaults), restores on exit.
 class ScopedGlobals {
  public:
@@ -25,15 +27,18 @@ class ScopedGlobals {
 
   // Switches to the point style ("." and "P").
   void PointStyle();
+  // The window's language and the language of the texts made on this
+  // thread (reports) English.
   void English();
 
  private:
   std::string komma_, ankerDat_, version_, titel_, benutzer_;
-  bool limit_ = false, auto_ = false;
+  bool limit_ = false;
   std::vector<std::string> bearbeiter_, adressen_;
   Einstellungen installation_;
   std::string berichtOrdner_;
   int32_t offset_ = 0, fehler_ = 0;
+  std::optional<SprachBereich> sprache_;
 };
 
 // A fixture with ScopedGlobals for test suites that need the settings.

@@ -1,0 +1,64 @@
+#pragma once
+// Texts made in a language chosen by the one who asks for them, rather than
+// in the window's language: the language a report is written in, and notes
+// the model composes from string-table entries.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace karvelo {
+
+// String-table offsets of the two languages (N German, N + 10000 English).
+inline constexpr int32_t kDeutsch = 0;
+inline constexpr int32_t kEnglisch = 10000;
+
+// The language texts are written in on the calling thread while a
+// SprachBereich lives on it; German when none does. A report's entry point
+// opens one with the language its caller asks for, so that a report is
+// written in that language whatever the window shows, and two reports in two
+// languages can be written side by side on two threads. Nothing else sets it.
+int32_t Textsprache();
+
+class SprachBereich {
+ public:
+  // `Sprache`: kDeutsch or kEnglisch (any other value is taken as English,
+  // as the string table does for a non-zero offset).
+  explicit SprachBereich(int32_t Sprache);
+  ~SprachBereich();
+  SprachBereich(const SprachBereich&) = delete;
+  SprachBereich& operator=(const SprachBereich&) = delete;
+
+ private:
+  int32_t vorher_;
+};
+
+// A note composed of string-table entries and literal pieces (numbers,
+// units): made by the model without a language, put into words by the page
+// or report in the language it is written in.
+class Textfolge {
+ public:
+  Textfolge() = default;
+  // Appends the text of string `Id`.
+  Textfolge& Id(int32_t Id);
+  // Appends a literal piece, the same in every language.
+  Textfolge& Wort(std::string Text);
+  Textfolge& operator+=(const Textfolge& andere);
+
+  bool Leer() const { return teile_.empty(); }
+  // The pieces joined, each id in the language `Sprache` (a string-table
+  // offset).
+  std::string Text(int32_t Sprache) const;
+
+  bool operator==(const Textfolge&) const = default;
+
+ private:
+  struct Teil {
+    int32_t Id = 0;    // 0: the literal Wort
+    std::string Wort;
+    bool operator==(const Teil&) const = default;
+  };
+  std::vector<Teil> teile_;
+};
+
+}  // namespace karvelo
