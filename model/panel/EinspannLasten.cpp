@@ -8,8 +8,11 @@
 
 float HolmMinderung(float Holmlast) { return Holmlast == 0.5f ? 1.0f : 0.5f; }
 
+// The actions in the order of the combinations built from them.
+// NOLINTBEGIN(bugprone-easily-swappable-parameters)
 TLastSerie LastUeberlagerung(float Gewicht, float WindDruck, float WindSog, float Holmlast,
                              bool MitWind) {
+  // NOLINTEND(bugprone-easily-swappable-parameters)
   const float G = Gewicht;
   const float G9 = Gewicht * 0.9f / 1.35f;
   const float WD = WindDruck;
@@ -57,8 +60,11 @@ int32_t GroessterIndex(const TLastSerie& Werte) {
   return best < 0 ? 0 : best;
 }
 
+// Normal force and moment: first the design values, then the plastic ones.
+// NOLINTBEGIN(bugprone-easily-swappable-parameters)
 std::array<float, 2> InteraktionWerte(float N_d, float M_yd, float N_pld, float M_plyd,
                                       float& M_y) {
+  // NOLINTEND(bugprone-easily-swappable-parameters)
   constexpr float inf = std::numeric_limits<float>::infinity();
   const float N = std::fabs(N_d);
   const float n = N / N_pld;

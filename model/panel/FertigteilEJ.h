@@ -115,7 +115,8 @@ class TFertigteilEJ : public TFertigteil {
   void SetHolmHoehe(float H);
   // Railing height above the top edge; derives the handrail load height.
   void SetGelaenderHoehe(float G);
-  void SetDecke(float D) { Decke = D; }
+  // The slab thickness (Decke), not the panel's thickness (SetDicke).
+  void SetDecke(float D) { Decke = D; }  // NOLINT(bugprone-virtual-near-miss)
   void SetWindInnenOben(bool B) { WindInnenOben = B; }
   void SetWindInnenUnten(bool B) { WindInnenUnten = B; }
   void SetHolmLast(float Q) { HolmLast = Q; }  // kN/m, characteristic
