@@ -33,7 +33,8 @@ float Nachweis_Normalkraft(const TEinspannAnker& EJ, float N_d) {
 
 std::array<float, 2> Nachweis_Interaktion(const TEinspannAnker& EJ, float N_d, float M_yd,
                                           float& M_y) {
-  return InteraktionWerte(N_d, M_yd, EJ.GetN_pld(), EJ.GetM_plyd(), M_y);
+  return InteraktionWerte({.N_d = N_d, .M_yd = M_yd},
+                          {.N_pld = EJ.GetN_pld(), .M_plyd = EJ.GetM_plyd()}, M_y);
 }
 
 float Nachweis_Einspannung(const TEinspannAnker& EJ, float M_id, float& M_rid) {
