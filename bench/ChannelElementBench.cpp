@@ -33,8 +33,9 @@ float Nachweisen(TSchieneFertigteil& ft) {
   // Shear
   s += ft.VTR.Stahlversagen_Quer(ft.QuerLast[0], schiene);
   s += ft.VTR.Stahlversagen_Quer_Max(ft.QuerLast, ft.ZugLast, schiene, id);
-  s += ft.VKA.Querlast_Stahlversagen_Anker(ft.VKA.MaxBolzenQuerlast(), ft.VTR.GetHebelarm());
-  s += ft.VKA.Querlast_Stahlversagen_Anker_Schiene(ft.VKA.MaxBolzenQuerlast(), ft.VTR.GetHebelarm());
+  const karvelo::Hebelarm hebel{ft.VTR.GetHebelarm()};
+  s += ft.VKA.Querlast_Stahlversagen_Anker(ft.VKA.MaxBolzenQuerlast(), hebel);
+  s += ft.VKA.Querlast_Stahlversagen_Anker_Schiene(ft.VKA.MaxBolzenQuerlast(), hebel);
   s += ft.VKA.Aufbiegen_Quer_Relevant(ft.Schraubenraster, ft.QuerLast, ft.VTR.GetHebelarm(), id);
   s += ft.Rueckwaertiger_Betonausbruch(id);
   s += ft.Betonkantenbruch(id, parallel);

@@ -31,8 +31,11 @@ float GroessererWert(float a, float b) {
   return a > b ? a : b;
 }
 
+// The value, its maximum and the extra allowance are all utilisations.
+// NOLINTBEGIN(bugprone-easily-swappable-parameters)
 ErgebnisZeile SmiliesEntscheiden(float Wert, float MaxWert, float Extra, bool Erforderlich,
                                  float Grenze) {
+  // NOLINTEND(bugprone-easily-swappable-parameters)
   ErgebnisZeile z;
   const Wertung w = WertungVon(Wert, Grenze);
   const bool zeigen = Erforderlich && w != Wertung::NichtErforderlich;

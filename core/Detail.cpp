@@ -28,6 +28,8 @@ bool ListeEnthaelt(std::string_view liste, std::string_view name) {
 
 // --- TDetail -------------------------------------------------------------------
 
+// A catalogue record, its fields in the order of the catalogue columns.
+// NOLINTBEGIN(bugprone-easily-swappable-parameters)
 TDetail::TDetail(std::string_view B, std::string_view N, std::string_view E, std::string_view EN,
                  std::string_view M, std::string_view D, std::string_view P, int32_t A, float W,
                  float H, std::string_view Bem)
@@ -42,7 +44,10 @@ TDetail::TDetail(std::string_view B, std::string_view N, std::string_view E, std
       Wandabstand(W),
       Ankerhoehe(H),
       Bemerkung(Bem) {}
+// NOLINTEND(bugprone-easily-swappable-parameters)
 
+// A catalogue record, its fields in the order of the catalogue columns.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 void TDetail::PlatteSetzen(std::string_view Pl, int32_t PlID, int32_t A, float vL) {
   if (!Pl.empty() && !ListeEnthaelt(Platten, Pl)) {
     if (!Platten.empty()) Platten += ", ";
@@ -101,10 +106,13 @@ int32_t TDetailListe::Finde(std::string_view B, std::string_view E, std::string_
   return -1;
 }
 
+// A catalogue record, its fields in the order of the catalogue columns.
+// NOLINTBEGIN(bugprone-easily-swappable-parameters)
 void TDetailListe::Add(std::string_view B, std::string_view N, std::string_view E,
                        std::string_view EN, std::string_view M, std::string_view D,
                        std::string_view P, int32_t A, int32_t PID, float W, float H, float vL,
                        std::string_view Bem, std::string_view DN) {
+  // NOLINTEND(bugprone-easily-swappable-parameters)
   const int32_t i = Finde(B, E, M);
   if (i >= 0) {
     Details[static_cast<std::size_t>(i)].PlatteSetzen(P, PID, A, vL);

@@ -57,6 +57,8 @@ const Einstellungen& Installation() { return Aktuelle(); }
 
 void InstallationSetzen(Einstellungen e) { Aktuelle() = std::move(e); }
 
+// Home folder, then user name: the order of the path they build.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 std::string BerichtOrdnerPfad(std::string_view home, std::string_view benutzer) {
   std::string pfad(home);
   if (pfad.empty() || pfad.back() != '/') pfad += '/';

@@ -44,6 +44,8 @@ constexpr double kGanzExakt = 9007199254740992.0;  // 2^53
 // has at most 15 significant digits, so its 15-digit text is the digits of k
 // with the separator put in, and it is never small or large enough for the
 // exponent form.
+// Number, then digits, as both rounding helpers.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 std::string FesteStellen(double k, int32_t Stellen, std::string_view komma) {
   const int64_t ganz = static_cast<int64_t>(k);
   char ziffern[24];
@@ -73,6 +75,8 @@ const std::string& Dezimaltrenner() {
   return Komma.empty() ? vomLocale : Komma;
 }
 
+// Number, then digits, as both rounding helpers.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 std::string Runden(float Zahl, int32_t Stellen) {
   const std::string& trenner = Dezimaltrenner();
   if (!std::isfinite(Zahl)) karvelo::CountNonFiniteFormatted();

@@ -49,8 +49,11 @@ std::optional<std::string> IniDatei::Wert(std::string_view section, std::string_
   return it->second;
 }
 
+// Key, then default, as every settings lookup.
+// NOLINTBEGIN(bugprone-easily-swappable-parameters)
 std::string IniDatei::Text(std::string_view section, std::string_view key,
                            std::string_view vorgabe) const {
+  // NOLINTEND(bugprone-easily-swappable-parameters)
   auto w = Wert(section, key);
   return w ? *w : std::string(vorgabe);
 }

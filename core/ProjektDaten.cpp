@@ -19,6 +19,8 @@ std::string ZweiStellen(int32_t n) {
 
 }  // namespace
 
+// Year, month, day: calendar order.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 std::string DatumText(int32_t Jahr, int32_t Monat, int32_t Tag, int32_t SprachOffset) {
   std::string jahr = karvelo::IntText(Jahr);
   if (jahr.size() < 4) jahr.insert(0, 4 - jahr.size(), '0');
@@ -83,8 +85,11 @@ void TProjektDaten::Setzen(std::string_view BV, std::string_view BV2, std::strin
   Datum = Dat;
 }
 
+// The lines of one address, in the order of an address.
+// NOLINTBEGIN(bugprone-easily-swappable-parameters)
 void TProjektDaten::BV_Addresse(std::string_view BV, std::string_view BV2, std::string_view NSt,
                                 std::string_view NPLZ, std::string_view NOrt) {
+  // NOLINTEND(bugprone-easily-swappable-parameters)
   Bauvorhaben = BV;
   BauvorhabenZ2 = BV2;
   SetzenOhnePlatzhalter(Strasse, NSt, PlatzhalterStrasse());
@@ -92,8 +97,11 @@ void TProjektDaten::BV_Addresse(std::string_view BV, std::string_view BV2, std::
   SetzenOhnePlatzhalter(Ort, NOrt, PlatzhalterOrt());
 }
 
+// The lines of one address, in the order of an address.
+// NOLINTBEGIN(bugprone-easily-swappable-parameters)
 void TProjektDaten::A_Addresse(std::string_view A, std::string_view A2, std::string_view NSt,
                                std::string_view NPLZ, std::string_view NOrt) {
+  // NOLINTEND(bugprone-easily-swappable-parameters)
   Aufsteller = A;
   AufstellerZ2 = A2;
   SetzenOhnePlatzhalter(A_Strasse, NSt, PlatzhalterStrasse());
@@ -101,16 +109,22 @@ void TProjektDaten::A_Addresse(std::string_view A, std::string_view A2, std::str
   SetzenOhnePlatzhalter(A_Ort, NOrt, PlatzhalterOrt());
 }
 
+// The lines of one address, in the order of an address.
+// NOLINTBEGIN(bugprone-easily-swappable-parameters)
 void TProjektDaten::Bau_Addresse(std::string_view B, std::string_view NSt, std::string_view NPLZ,
                                  std::string_view NOrt) {
+  // NOLINTEND(bugprone-easily-swappable-parameters)
   Bauherr = B;
   SetzenOhnePlatzhalter(Bau_Strasse, NSt, PlatzhalterStrasse());
   SetzenOhnePlatzhalter(Bau_PLZ, NPLZ, PlatzhalterPLZ());
   SetzenOhnePlatzhalter(Bau_Ort, NOrt, PlatzhalterOrt());
 }
 
+// The lines of one address, in the order of an address.
+// NOLINTBEGIN(bugprone-easily-swappable-parameters)
 void TProjektDaten::Kunde_Addresse(std::string_view A, std::string_view NSt, std::string_view NPLZ,
                                    std::string_view NOrt) {
+  // NOLINTEND(bugprone-easily-swappable-parameters)
   Auftraggeber = A;
   SetzenOhnePlatzhalter(Kunde_Strasse, NSt, PlatzhalterStrasse());
   SetzenOhnePlatzhalter(Kunde_PLZ, NPLZ, PlatzhalterPLZ());
@@ -198,6 +212,8 @@ void TKundenDaten::SetZubehoer(const TZubehoerArray& Zub, int32_t /*Typ*/) {
 
 // --- TBetonWand, TBetonFT ------------------------------------------------------------------
 
+// Height, then width: the wall's dimensions in the order of its fields.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 void TBetonWand::SetBetonWand(std::string_view Guete, float H, float B, bool RO, bool RU, bool RS) {
   BetonGuete = Guete;
   Hoehe = H;
@@ -207,8 +223,11 @@ void TBetonWand::SetBetonWand(std::string_view Guete, float H, float B, bool RO,
   RandSeite = RS;
 }
 
+// Sliver, then nail plate sizes, in the order of the fields they set.
+// NOLINTBEGIN(bugprone-easily-swappable-parameters)
 void TBetonFT::SetBetonFT(std::string_view Guete, float H, float B, bool RO, bool RU, float S,
                           float NB, float NT) {
+  // NOLINTEND(bugprone-easily-swappable-parameters)
   SetBetonWand(Guete, H, B, RO, RU, false);
   Scherbe = S;
   NageltellerBreite = NB;

@@ -46,6 +46,8 @@ bool Section::readText(int32_t i, std::string& target) const {
   return i >= 0 && i < size();
 }
 
+// Start, then count, as std::string::substr.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 Section Section::sub(int32_t from, int32_t count) const {
   const int32_t begin = std::clamp(from, 0, size());
   const int32_t end = count < 0 ? begin : static_cast<int32_t>(std::min<int64_t>(

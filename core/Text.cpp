@@ -189,6 +189,8 @@ std::size_t CodePointLength(std::string_view utf8) {
   return n;
 }
 
+// Start, then count, as std::string::substr.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 std::string CodePointSubstr(std::string_view utf8, std::size_t pos, std::size_t count) {
   std::size_t i = 0;
   std::size_t byte = 0;
@@ -259,6 +261,8 @@ bool Contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
 }
 
+// What is replaced, then by what, as every replace function.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
   if (from.empty()) return std::string(text);
   std::string out;
@@ -450,6 +454,8 @@ bool RoundToInt32(double value, int32_t& out) {
   return true;
 }
 
+// The value, then the fall-back for a value out of range.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 int32_t RoundToInt32Or(double value, int32_t fallback) {
   int32_t out = fallback;
   RoundToInt32(value, out);

@@ -16,6 +16,8 @@ float Gelesen(float u, Vorzeichen v) {
 
 }  // namespace
 
+// Utilisation, then its limit; the limit has a default most calls keep.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 Wertung WertungVon(float u, float Grenze, Vorzeichen v) {
   u = Gelesen(u, v);
   if (std::isnan(u) || u < 0) return Wertung::Ungueltig;

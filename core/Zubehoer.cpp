@@ -35,6 +35,8 @@ std::string ZubehoerText(std::string_view Text) {
 
 TZubehoer::TZubehoer() = default;
 
+// A catalogue record, its fields in the order of the catalogue columns.
+// NOLINTBEGIN(bugprone-easily-swappable-parameters)
 TZubehoer::TZubehoer(std::string_view B, std::string_view ANr, std::string_view P, int32_t Anz,
                      int32_t T, int32_t H, float Pr, int32_t Du, int32_t Drm, int32_t Bt,
                      int32_t BD, int32_t V, int32_t VA)
@@ -45,12 +47,13 @@ TZubehoer::TZubehoer(std::string_view B, std::string_view ANr, std::string_view 
       PL(ZubehoerText(P)),
       Typ(T),
       Hersteller(H),
-      _Durchmesser(Du),
+      KatalogDurchmesser(Du),
       Drehmoment(Drm),
       Bohrlochtiefe(Bt),
       BohrlochDurchmesser(BD),
       Verbindung(V),
       VerbindungAnzahl(VA) {}
+// NOLINTEND(bugprone-easily-swappable-parameters)
 
 TZubehoer TZubehoer::NeuTyp(const TZubehoer& Z) {
   TZubehoer copy = Z;
@@ -136,7 +139,7 @@ std::vector<std::string> SplitZubehoerZeile(std::string_view line) {
 
 void TZubehoer::Laden(std::string_view Zeile) {
   const std::vector<std::string> f = SplitZubehoerZeile(Zeile);
-  _Durchmesser = Drehmoment = Bohrlochtiefe = BohrlochDurchmesser = 0;
+  KatalogDurchmesser = Drehmoment = Bohrlochtiefe = BohrlochDurchmesser = 0;
   Verbindung = VerbindungAnzahl = 0;
   Details.clear();
   auto fehlt = [&](std::size_t n) {

@@ -64,7 +64,7 @@ class TZubehoer {
   const std::string& GetPL() const { return PL; }  // packing unit ("P", "L", "D", "U")
   int32_t GetTyp() const { return Typ; }
   int32_t GetHersteller() const { return Hersteller; }
-  int32_t Get_Durchmesser() const { return _Durchmesser; }                // mm
+  int32_t Get_Durchmesser() const { return KatalogDurchmesser; }          // mm
   int32_t GetDrehmoment() const { return Drehmoment; }                    // Nm
   int32_t GetBohrlochtiefe() const { return Bohrlochtiefe; }              // mm
   int32_t GetBohrlochDurchmesser() const { return BohrlochDurchmesser; }  // mm
@@ -106,7 +106,7 @@ class TZubehoer {
   std::string PL;
   int32_t Typ = -1;
   int32_t Hersteller = -1;
-  int32_t _Durchmesser = 0;
+  int32_t KatalogDurchmesser = 0;
   int32_t Drehmoment = 0;
   int32_t Bohrlochtiefe = 0;
   int32_t BohrlochDurchmesser = 0;
@@ -127,8 +127,11 @@ std::string ZubehoerText(std::string_view Text);
 class TSet {
  public:
   TSet() = default;
+  // A catalogue record, its fields in the order of the catalogue columns.
+  // NOLINTBEGIN(bugprone-easily-swappable-parameters)
   TSet(std::string_view N, std::string_view ANr, std::vector<TZubehoer> Zub)
       : Zubehoer(std::move(Zub)), Name(N), Artikelnummer(ANr) {}
+  // NOLINTEND(bugprone-easily-swappable-parameters)
   static TSet Neu(std::string_view N, std::string_view ANr, std::vector<TZubehoer> Zub) {
     return TSet(N, ANr, std::move(Zub));
   }

@@ -19,6 +19,7 @@
 
 #include "core/Section.h"
 #include "model/channel/Kopfbolzen.h"
+#include "model/channel/Laengen.h"
 
 namespace karvelo {
 // Raised by the channel block reader for a profile name the table does not
@@ -179,10 +180,11 @@ class TAnkerschiene {
   }
   // A' = 1 - distance / l_i, 0 at l_i and beyond. Defined here so that the
   // sweep's inner loop inlines it.
-  static float Anteil_Last(float Schraube_Position, float Bolzen_Position, float EinflussBreite) {
+  static float Anteil_Last(float Schraube_Position, float Bolzen_Position,
+                           karvelo::Einflussbreite li) {
     const float d = Abstand_Schraube_Bolzen(Schraube_Position, Bolzen_Position);
-    if (d >= EinflussBreite) return 0;
-    return 1 - d / EinflussBreite;
+    if (d >= li.Wert) return 0;
+    return 1 - d / li.Wert;
   }
   // k = 1 / sum of A' over the studs; infinite when no stud lies within l_i.
   float Gesamtlastverteilung_Schraube(float Schraube_Position) const;
@@ -239,8 +241,8 @@ class TAnkerschiene {
     return GammaVerbindungQuer;
   }
   // Stud shear checks; 0 when the screw has a lever arm (Hebel != 0).
-  float Querlast_Stahlversagen_Anker(float Last_Quer, float Hebel) const;
-  float Querlast_Stahlversagen_Anker_Schiene(float Last_Quer, float Hebel) const;
+  float Querlast_Stahlversagen_Anker(float Last_Quer, karvelo::Hebelarm Hebel) const;
+  float Querlast_Stahlversagen_Anker_Schiene(float Last_Quer, karvelo::Hebelarm Hebel) const;
 
   // --- Local flexure of the lips ---------------------------------------------
 
@@ -259,7 +261,7 @@ class TAnkerschiene {
                                                                 float SchraubenabstandR) const;
   // 0 when the screw has a lever arm.
   float Aufbiegen_Quer(float SchraubenAbstandLinks, float SchraubenAbstandRechts, float Last_Quer,
-                       float Hebel) const;
+                       karvelo::Hebelarm Hebel) const;
   float Aufbiegen_Quer_Relevant(const std::vector<float>& Schrauben_Raster,
                                 const std::vector<float>& Last_Quer, float Hebel,
                                 int32_t& ID) const;
@@ -276,15 +278,19 @@ class TAnkerschiene {
   // left support of one simply supported field of span s; 0 outside it.
   std::vector<float> Biegung_Schiene_Moment(const std::vector<float>& Last,
                                             const std::vector<float>& SNorm, int32_t i) const;
-  // One sweep of offsets Start..Ende: per slot the largest moment and its
-  // position s - i (strictly larger values replace).
+  // The offsets of one sweep, Start..Ende (mm), both included.
+  struct Versatzbereich {
+    int32_t Start;
+    int32_t Ende;
+  };
+  // One sweep: per slot the largest moment and its position s - i (strictly
+  // larger values replace).
   void MaxLastWertAlle(const std::vector<float>& Last, const std::vector<float>& SNorm,
-                       std::vector<float>& MaxLastSumme, std::vector<float>& Pos, int32_t Ende,
-                       int32_t Start) const;
+                       std::vector<float>& MaxLastSumme, std::vector<float>& Pos,
+                       Versatzbereich Versatz) const;
   // One sweep; raises the running maximum with its slot and position.
   void MaxLastWert(const std::vector<float>& Last, const std::vector<float>& SNorm,
-                   float& MaxLastSumme, int32_t& ID, float& Pos, int32_t Ende,
-                   int32_t Start) const;
+                   float& MaxLastSumme, int32_t& ID, float& Pos, Versatzbereich Versatz) const;
   // Largest field moment over all placements (kN·mm); ID the slot under which
   // it occurs, Pos the first screw's position measured from the field's left
   // stud.

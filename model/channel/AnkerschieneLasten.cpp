@@ -36,7 +36,7 @@ float TAnkerschiene::Gesamtlastverteilung_Schraube(float Schraube_Position) cons
   float p = 0;
   for (std::size_t i = 0; i + 1 < Bolzenraster.size(); ++i) {
     p += Bolzenraster[i];
-    summe += Anteil_Last(Schraube_Position, p, li);
+    summe += Anteil_Last(Schraube_Position, p, karvelo::Einflussbreite{li});
     if (p > Schraube_Position + li) break;
   }
   return 1 / summe;
@@ -44,7 +44,8 @@ float TAnkerschiene::Gesamtlastverteilung_Schraube(float Schraube_Position) cons
 
 float TAnkerschiene::Bolzenlasten_Schraube(float Schraube_Position, float Bolzen_Position,
                                            float Last, float EinflussBreite) const {
-  const float a = Anteil_Last(Schraube_Position, Bolzen_Position, EinflussBreite);
+  const float a =
+      Anteil_Last(Schraube_Position, Bolzen_Position, karvelo::Einflussbreite{EinflussBreite});
   if (a == 0) return 0;
   return a * Gesamtlastverteilung_Schraube(Schraube_Position) * Last;
 }
@@ -176,7 +177,7 @@ void TAnkerschiene::Bolzen_LastMatrix(const std::vector<float>& ZugLast,
       // k = 1 / sum of A' in stud order.
       float anteile = 0;
       for (std::size_t i = von; i < bis; ++i) {
-        const float a = Anteil_Last(x, bolzenPos_[i], li);
+        const float a = Anteil_Last(x, bolzenPos_[i], karvelo::Einflussbreite{li});
         anteilArbeit_[i] = a;
         anteile += a;
       }
@@ -263,16 +264,17 @@ float TAnkerschiene::Querlast_Stahlversagen_Anker_Schiene_Charakteristischer_Wid
   return Querlast_Stahlversagen_Anker_Charakteristischer_Widerstand();
 }
 
-float TAnkerschiene::Querlast_Stahlversagen_Anker(float Last_Quer, float Hebel) const {
-  if (std::isnan(Hebel)) return std::numeric_limits<float>::infinity();
-  if (Hebel != 0) return 0;
+float TAnkerschiene::Querlast_Stahlversagen_Anker(float Last_Quer, karvelo::Hebelarm Hebel) const {
+  if (std::isnan(Hebel.Wert)) return std::numeric_limits<float>::infinity();
+  if (Hebel.Wert != 0) return 0;
   return Auslastung(Last_Quer, Querlast_Stahlversagen_Anker_Charakteristischer_Widerstand() /
                                    GammaStahlAnkerQuer);
 }
 
-float TAnkerschiene::Querlast_Stahlversagen_Anker_Schiene(float Last_Quer, float Hebel) const {
-  if (std::isnan(Hebel)) return std::numeric_limits<float>::infinity();
-  if (Hebel != 0) return 0;
+float TAnkerschiene::Querlast_Stahlversagen_Anker_Schiene(float Last_Quer,
+                                                          karvelo::Hebelarm Hebel) const {
+  if (std::isnan(Hebel.Wert)) return std::numeric_limits<float>::infinity();
+  if (Hebel.Wert != 0) return 0;
   return Auslastung(Last_Quer,
                     Querlast_Stahlversagen_Anker_Schiene_Charakteristischer_Widerstand() /
                         GammaVerbindungQuer);
@@ -303,6 +305,8 @@ namespace {
 
 // Left and right spacing of slot i: the first slot has no left neighbour
 // (its entry is its position), the last no right one.
+// Left, then right neighbour: the order along the channel.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 void Nachbarn(const std::vector<float>& r, std::size_t i, float& links, float& rechts) {
   links = (i > 0) ? r[i] : 0;
   rechts = (i + 1 < r.size()) ? r[i + 1] : 0;
@@ -340,9 +344,9 @@ float TAnkerschiene::Charakteristischer_Widerstand_Aufbiegen_Quer_Berechnung(
 }
 
 float TAnkerschiene::Aufbiegen_Quer(float SchraubenAbstandLinks, float SchraubenAbstandRechts,
-                                    float Last_Quer, float Hebel) const {
-  if (std::isnan(Hebel)) return std::numeric_limits<float>::infinity();
-  if (Hebel != 0) return 0;
+                                    float Last_Quer, karvelo::Hebelarm Hebel) const {
+  if (std::isnan(Hebel.Wert)) return std::numeric_limits<float>::infinity();
+  if (Hebel.Wert != 0) return 0;
   return Auslastung(Last_Quer, Charakteristischer_Widerstand_Aufbiegen_Quer_Berechnung(
                                    SchraubenAbstandLinks, SchraubenAbstandRechts) /
                                    GammaAufbiegen);
@@ -356,7 +360,7 @@ float TAnkerschiene::Aufbiegen_Quer_Relevant(const std::vector<float>& Schrauben
     if (Schrauben_Raster[i] == 0) continue;
     float l = 0, r = 0;
     Nachbarn(Schrauben_Raster, i, l, r);
-    const float u = Aufbiegen_Quer(l, r, Last_Quer[i], Hebel);
+    const float u = Aufbiegen_Quer(l, r, Last_Quer[i], karvelo::Hebelarm{Hebel});
     if (u > maxWert) {
       maxWert = u;
       ID = static_cast<int32_t>(i);
@@ -412,16 +416,15 @@ int32_t TAnkerschiene::BiegeSchritt() const {
   return w < 1 ? 1 : w;
 }
 
-void TAnkerschiene::MaxLastWertAlle(const std::vector<float>& Last,
-                                    const std::vector<float>& SNorm,
+void TAnkerschiene::MaxLastWertAlle(const std::vector<float>& Last, const std::vector<float>& SNorm,
                                     std::vector<float>& MaxLastSumme, std::vector<float>& Pos,
-                                    int32_t Ende, int32_t Start) const {
+                                    Versatzbereich Versatz) const {
   const std::size_t n = Slots(Last, SNorm);
   if (MaxLastSumme.size() < n) MaxLastSumme.resize(n, 0.0f);
   if (Pos.size() < n) Pos.resize(n, 0.0f);
   const float s = Bolzenraster.size() > 1 ? Bolzenraster[1] : 0;
   const int32_t schritt = BiegeSchritt();
-  for (int64_t i = Start; i <= Ende; i += schritt) {
+  for (int64_t i = Versatz.Start; i <= Versatz.Ende; i += schritt) {
     const auto M = Biegung_Schiene_Moment(Last, SNorm, static_cast<int32_t>(i));
     for (std::size_t j = 0; j < n; ++j) {
       if (M[j] > MaxLastSumme[j]) {
@@ -432,11 +435,14 @@ void TAnkerschiene::MaxLastWertAlle(const std::vector<float>& Last,
   }
 }
 
+// Outputs in the order slot value, slot, position of the other sweeps.
+// NOLINTBEGIN(bugprone-easily-swappable-parameters)
 void TAnkerschiene::MaxLastWert(const std::vector<float>& Last, const std::vector<float>& SNorm,
-                                float& MaxLastSumme, int32_t& ID, float& Pos, int32_t Ende,
-                                int32_t Start) const {
+                                float& MaxLastSumme, int32_t& ID, float& Pos,
+                                Versatzbereich Versatz) const {
+  // NOLINTEND(bugprone-easily-swappable-parameters)
   std::vector<float> proSlot, posSlot;
-  MaxLastWertAlle(Last, SNorm, proSlot, posSlot, Ende, Start);
+  MaxLastWertAlle(Last, SNorm, proSlot, posSlot, Versatz);
   for (std::size_t j = 0; j < proSlot.size(); ++j) {
     if (proSlot[j] > MaxLastSumme) {
       MaxLastSumme = proSlot[j];
@@ -446,9 +452,12 @@ void TAnkerschiene::MaxLastWert(const std::vector<float>& Last, const std::vecto
   }
 }
 
+// Outputs in the order slot value, slot, position of the other sweeps.
+// NOLINTBEGIN(bugprone-easily-swappable-parameters)
 void TAnkerschiene::FeldSweeps(const std::vector<float>& Last, const std::vector<float>& Schraube,
                                std::vector<float>& MaxProSlot, std::vector<float>& PosProSlot,
                                float& Max, int32_t& ID, float& Pos) const {
+  // NOLINTEND(bugprone-easily-swappable-parameters)
   const std::size_t n = Slots(Last, Schraube);
   MaxProSlot.assign(n, 0.0f);
   PosProSlot.assign(n, 0.0f);
@@ -461,7 +470,7 @@ void TAnkerschiene::FeldSweeps(const std::vector<float>& Last, const std::vector
   for (std::size_t j = 0; j < n; ++j) einzeln = einzeln && u[j] == 0;
 
   auto sweep = [&](int32_t ende, int32_t start) {
-    MaxLastWertAlle(Last, u, MaxProSlot, PosProSlot, ende, start);
+    MaxLastWertAlle(Last, u, MaxProSlot, PosProSlot, {.Start = start, .Ende = ende});
   };
   const int32_t felder = BolzenAnzahl() - 1;
   const int32_t sGanz = Naechste(s);

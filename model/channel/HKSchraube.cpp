@@ -103,8 +103,11 @@ THKSchraube::THKSchraube() {
   Einspanngrad = 1;
 }
 
+// Thread, then channel: the order of the screw designation.
+// NOLINTBEGIN(bugprone-easily-swappable-parameters)
 bool THKSchraube::MaszeSetzen(const std::string& GText, const std::string& MText,
                               const std::string& SchieneText, float Betondruck) {
+  // NOLINTEND(bugprone-easily-swappable-parameters)
   // Copies: callers may pass this screw's own thread and material, which the
   // sizing below overwrites.
   const std::string G = GText, M = MText, Schiene = SchieneText;
@@ -209,12 +212,16 @@ float THKSchraube::Charakteristischer_Biegewiderstand_Quer_Hebelarm(
   return M > 0 ? M : 0;
 }
 
-float THKSchraube::Charakteristischer_Widerstand_Quer(const std::string& Schiene,
-                                                      float Last_Quer, float HB) const {
-  if (HB != 0) {
-    return Charakteristischer_Biegewiderstand_Quer_Hebelarm(Last_Quer, Schiene) * Einspanngrad /
+float THKSchraube::Charakteristischer_Widerstand_Quer(const std::string& Schiene, float Last_Zug,
+                                                      karvelo::Hebelarm HB) const {
+  if (HB.Wert != 0) {
+    return Charakteristischer_Biegewiderstand_Quer_Hebelarm(Last_Zug, Schiene) * Einspanngrad /
            Hebelarm;
   }
+  return Charakteristischer_Widerstand_Quer(Schiene);
+}
+
+float THKSchraube::Charakteristischer_Widerstand_Quer(const std::string& Schiene) const {
   const std::size_t s = Idx(Spalte(Durchmesser));
   const Guete g = GueteVon(Material);
   if (IstHTA(Schiene)) return kQuerHTA[static_cast<int>(g)][s];
@@ -232,8 +239,8 @@ float THKSchraube::Stahlversagen_Quer(float Last_Quer, const std::string& Schien
     return std::numeric_limits<float>::infinity();
   }
   if (Hebelarm != 0) return 0;
-  return Auslastung(Last_Quer, Charakteristischer_Widerstand_Quer(Schiene, 0, 0) /
-                                   Teilsicherheitsbeiwert_Quer());
+  return Auslastung(Last_Quer,
+                    Charakteristischer_Widerstand_Quer(Schiene) / Teilsicherheitsbeiwert_Quer());
 }
 
 float THKSchraube::Stahlversagen_Quer_Max(const std::vector<float>& Last_Quer,
@@ -249,7 +256,8 @@ float THKSchraube::Stahlversagen_Quer_Max(const std::vector<float>& Last_Quer,
   const std::size_t n = std::min(Last_Quer.size(), Last_Zug.size());
   float maxWert = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    const float V = Charakteristischer_Widerstand_Quer(Schiene, Last_Zug[i], Hebelarm);
+    const float V =
+        Charakteristischer_Widerstand_Quer(Schiene, Last_Zug[i], karvelo::Hebelarm{Hebelarm});
     const float u = Auslastung(Last_Quer[i], V / gamma);
     if (u > maxWert) {
       maxWert = u;
@@ -257,8 +265,8 @@ float THKSchraube::Stahlversagen_Quer_Max(const std::vector<float>& Last_Quer,
     }
   }
   if (ID < 0 || static_cast<std::size_t>(ID) >= n) return maxWert;
-  const float u0 = Auslastung(Last_Quer[Idx(ID)],
-                              Charakteristischer_Widerstand_Quer(Schiene, 0, 0) / gamma);
+  const float u0 =
+      Auslastung(Last_Quer[Idx(ID)], Charakteristischer_Widerstand_Quer(Schiene) / gamma);
   return u0 > maxWert ? u0 : maxWert;
 }
 

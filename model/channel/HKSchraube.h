@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/Section.h"
+#include "model/channel/Laengen.h"
 #include "model/channel/Schraube.h"
 
 class THKSchraube : public TSchraube {
@@ -59,11 +60,12 @@ class THKSchraube : public TSchraube {
   // negative.
   float Charakteristischer_Biegewiderstand_Quer_Hebelarm(float Last_Quer,
                                                         const std::string& Schiene) const;
-  // With HB != 0: V_Rk,s,M = M_Rk,s (reduced by the tension passed as
-  // Last_Quer) * Einspanngrad / Hebelarm; with HB = 0: V_Rk,s of the table
-  // (kN).
-  float Charakteristischer_Widerstand_Quer(const std::string& Schiene, float Last_Quer,
-                                           float HB) const;
+  // V_Rk,s of the table (kN), the shear resistance without lever arm.
+  float Charakteristischer_Widerstand_Quer(const std::string& Schiene) const;
+  // With HB != 0: V_Rk,s,M = M_Rk,s (reduced by the tension Last_Zug) *
+  // Einspanngrad / Hebelarm; with HB = 0: V_Rk,s of the table (kN).
+  float Charakteristischer_Widerstand_Quer(const std::string& Schiene, float Last_Zug,
+                                           karvelo::Hebelarm HB) const;
   // N_Ed / (N_Rk,s / gamma_Ms,N).
   float Stahlversagen_Zug(float Last_Zug, const std::string& Schiene) const;
   // V_Ed / (V_Rk,s / gamma_Ms,V); 0 when a lever arm is set.

@@ -67,8 +67,9 @@ TVKAErgebnis VKA_Ergebnis(const TSchieneFertigteil& e) {
 
   // Shear.
   r.Quer[1] = vtr.Stahlversagen_Quer(Groesste(e.QuerLast), schiene);
-  r.Quer[2] = vka.Querlast_Stahlversagen_Anker(vka.MaxBolzenQuerlast(), hebel);
-  r.Quer[3] = vka.Querlast_Stahlversagen_Anker_Schiene(vka.MaxBolzenQuerlast(), hebel);
+  r.Quer[2] = vka.Querlast_Stahlversagen_Anker(vka.MaxBolzenQuerlast(), karvelo::Hebelarm{hebel});
+  r.Quer[3] =
+      vka.Querlast_Stahlversagen_Anker_Schiene(vka.MaxBolzenQuerlast(), karvelo::Hebelarm{hebel});
   r.Quer[4] = vka.Aufbiegen_Quer_Relevant(e.Schraubenraster, e.QuerLast, hebel, id);
   r.QuerID[4] = id;
   r.Quer[5] = vtr.Stahlversagen_Quer_Max(e.QuerLast, e.ZugLast, schiene, id);

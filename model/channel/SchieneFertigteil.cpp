@@ -287,8 +287,11 @@ bool TSchieneFertigteil::AbstandPruefen(float Abstand, int32_t Index) const {
   return true;
 }
 
+// Spacing, slot and channel length of the one slot checked.
+// NOLINTBEGIN(bugprone-easily-swappable-parameters)
 bool TSchieneFertigteil::SchienenLaengePruefen(float Abstand, int32_t Index,
                                                float VKALaenge) const {
+  // NOLINTEND(bugprone-easily-swappable-parameters)
   float summe = Abstand;
   for (std::size_t i = 0; i < Schraubenraster.size(); ++i) {
     if (static_cast<int32_t>(i) != Index) summe += Schraubenraster[i];
@@ -331,7 +334,7 @@ bool TSchieneFertigteil::SchraubenLageGueltig() const {
       return false;
     }
     const bool erreichbar = std::any_of(bolzen.begin(), bolzen.end(), [&](float p) {
-      return TAnkerschiene::Anteil_Last(x, p, li) > 0;
+      return TAnkerschiene::Anteil_Last(x, p, karvelo::Einflussbreite{li}) > 0;
     });
     if (!erreichbar) return false;
   }

@@ -17,8 +17,9 @@ float Quadrat(float x) { return x * x; }
 
 float TSchieneFertigteil::SchraubeQuerwiderstand(float Zug) const {
   const std::string& schiene = VKA.GetName();
-  const float mitHebel = VTR.Charakteristischer_Widerstand_Quer(schiene, Zug, VTR.GetHebelarm());
-  const float ohneHebel = VTR.Charakteristischer_Widerstand_Quer(schiene, 0, 0);
+  const float mitHebel =
+      VTR.Charakteristischer_Widerstand_Quer(schiene, Zug, karvelo::Hebelarm{VTR.GetHebelarm()});
+  const float ohneHebel = VTR.Charakteristischer_Widerstand_Quer(schiene);
   return std::min(mitHebel, ohneHebel) / VTR.Teilsicherheitsbeiwert_Quer();
 }
 
@@ -42,6 +43,8 @@ float TSchieneFertigteil::Interaktion_Stahlversagen_Schraube(int32_t& ID) const 
   return maxWert;
 }
 
+// Outputs: governing slot and mode, as all interaction checks.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 float TSchieneFertigteil::Interaktion_Lokales_Aufbiegen_Schiene(int32_t& ID, int32_t& Modus) const {
   if (!EingabenEndlich()) return std::numeric_limits<float>::infinity();
   ID = 0;
@@ -100,6 +103,8 @@ struct Maximum {
     if (beta > wert) return true;
     return gesetzt && beta == wert && (jj < j || (jj == j && kk < k));
   }
+  // A candidate value with its two indices, as stored.
+  // NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
   void setzen(float beta, std::size_t jj, std::size_t kk) {
     wert = beta;
     j = jj;
@@ -112,8 +117,11 @@ float HochEinsFuenf(float x) { return x * std::sqrt(x); }
 
 }  // namespace
 
+// Outputs: governing slot and mode, as all interaction checks.
+// NOLINTBEGIN(bugprone-easily-swappable-parameters)
 float TSchieneFertigteil::Interaktion_Stahlversagen_Anker_Schiene(
     const std::vector<float>& /*Schrauben*/, int32_t& Pos, int32_t& ID, int32_t& Modus) const {
+  // NOLINTEND(bugprone-easily-swappable-parameters)
   if (!EingabenEndlich()) return std::numeric_limits<float>::infinity();
   ID = 0;
   if (!(MaxZugLast() > 0) || !(MaxQuerLast() > 0)) return 0;
@@ -165,8 +173,11 @@ float TSchieneFertigteil::Interaktion_Stahlversagen_Anker_Schiene(
   return m.wert;
 }
 
+// Outputs: governing slot and mode, as all interaction checks.
+// NOLINTBEGIN(bugprone-easily-swappable-parameters)
 float TSchieneFertigteil::Interaktion_Beton(const std::vector<float>& /*Schrauben*/, int32_t& Pos,
                                             int32_t& ID, std::vector<float>& Max_beta) {
+  // NOLINTEND(bugprone-easily-swappable-parameters)
   if (!EingabenEndlich()) return std::numeric_limits<float>::infinity();
   Max_beta.assign(9, 0.0f);
   ID = 0;

@@ -91,16 +91,22 @@ float TSchieneFertigteil::Charakteristische_Bauteildicke(float c1) const {
   return 2 * c1 + 2 * VKA.GetHoehe();
 }
 
+// Edge distance c1 and stud index in the order of the shear factors.
+// NOLINTBEGIN(bugprone-easily-swappable-parameters)
 float TSchieneFertigteil::Einfluss_Nachbarbolzen_Quer(float c1, int32_t BolzenIndex,
                                                      bool Parallel) const {
+  // NOLINTEND(bugprone-easily-swappable-parameters)
   if (Parallel || VKA.GetBolzenraster().size() < 2) return 1;
   const float scr = Charakteristischer_Ankerabstand(c1);
   if (!(scr > 0)) return 1;
   return 1 / (1 + Nachbarsumme(BolzenIndex, scr, scr, std::numeric_limits<float>::infinity(), true));
 }
 
+// Edge distance c1 and stud index in the order of the shear factors.
+// NOLINTBEGIN(bugprone-easily-swappable-parameters)
 float TSchieneFertigteil::Einfluss_Bauteilecke_Quer(bool Parallel, float c1,
                                                    int32_t Bolzen_ID) const {
+  // NOLINTEND(bugprone-easily-swappable-parameters)
   const float ccr = Charakteristischer_Ankerabstand_Ecke(c1);
   float psi = 1;
   if (Parallel) {
@@ -132,6 +138,8 @@ float TSchieneFertigteil::Einfluss_Randbewehrung() const {
   return 1.0f;
 }
 
+// Stud position, then edge distance c1, as the other shear factors.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 float TSchieneFertigteil::Einfluss_Schmales_Bauteil_Quer(float BolzenPos, float c1) const {
   const float vorne = Rand_VorneHinten(BolzenPos, "V");
   const float hinten = Rand_VorneHinten(BolzenPos, "H");
@@ -152,6 +160,8 @@ float TSchieneFertigteil::Charakteristischer_Widerstand_Betonkantenbruch(int32_t
          Einfluss_Parallel_Bauteilrand(Parallel) * Einfluss_Randbewehrung();
 }
 
+// Outputs: governing stud, then the load direction.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 float TSchieneFertigteil::Betonkantenbruch(int32_t& ID, bool& Parallel) const {
   if (!EingabenEndlich()) return std::numeric_limits<float>::infinity();
   Parallel = false;

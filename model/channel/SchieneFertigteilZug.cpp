@@ -18,6 +18,8 @@ const float kTan35 = static_cast<float>(std::tan(35.0 * 3.14159265358979323846 /
 std::size_t Idx(int32_t i) { return static_cast<std::size_t>(i); }
 
 // (c / bezug)^0.5 when 0 < c < grenze, else 1.
+// Limit and reference are the same length c_cr,N in most calls.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 float Wurzelfaktor(float c, float grenze, float bezug) {
   if (c > 0 && c < grenze) return std::sqrt(c / bezug);
   return 1;
@@ -41,8 +43,11 @@ float TSchieneFertigteil::MaxBolzen(int32_t& ID, Widerstand widerstand) const {
   return maxWert;
 }
 
+// The spacings in the order of the tension and shear formulas.
+// NOLINTBEGIN(bugprone-easily-swappable-parameters)
 float TSchieneFertigteil::Nachbarsumme(int32_t BolzenIndex, float s_cr_Auswahl, float s_cr_Term,
                                        float s_max, bool quer) const {
+  // NOLINTEND(bugprone-easily-swappable-parameters)
   const auto& maxLast = quer ? VKA.BolzenMaxQuerlast : VKA.BolzenMaxZuglast;
   const auto& maxID = quer ? VKA.BolzenMaxQuerlastID : VKA.BolzenMaxZuglastID;
   const auto& pos = BolzenPositionen();

@@ -73,6 +73,8 @@ void TUnterlegscheibe::MaszeSetzen(int32_t D, const std::string& T) {
   Dicke = g.Dicke;
 }
 
+// Width, then plate thickness, in the order of the fields they set.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 void TUnterlegscheibe::Masze(float Breite, float BlDicke, const std::string& T) {
   Typ = T;
   Gewinde.clear();

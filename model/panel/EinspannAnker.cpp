@@ -260,6 +260,8 @@ float TEinspannAnker::GetMinLaenge() const {
   return GetEinbindetiefe() + Luftschicht + DruckpunktAbstand + DuebelAbstand + Delta_L + 1;
 }
 
+// Panel height, thickness and face, in the order of the panel's fields.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 bool TEinspannAnker::Kontrolle_Bewehrung(float FTHoehe, float FTDicke, int32_t InnenAussen) const {
   bool ok = true;
   if (FTHoehe > 0) {

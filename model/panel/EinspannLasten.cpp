@@ -8,14 +8,13 @@
 
 float HolmMinderung(float Holmlast) { return Holmlast == 0.5f ? 1.0f : 0.5f; }
 
-TLastSerie LastUeberlagerung(float Gewicht, float WindDruck, float WindSog, float Holmlast,
-                             bool MitWind) {
-  const float G = Gewicht;
-  const float G9 = Gewicht * 0.9f / 1.35f;
-  const float WD = WindDruck;
-  const float WS = WindSog;
-  const float Q = std::fabs(Holmlast);
-  const float M = HolmMinderung(Holmlast);
+TLastSerie LastUeberlagerung(const TEinwirkungen& E, bool MitWind) {
+  const float G = E.Gewicht;
+  const float G9 = E.Gewicht * 0.9f / 1.35f;
+  const float WD = E.WindDruck;
+  const float WS = E.WindSog;
+  const float Q = std::fabs(E.Holmlast);
+  const float M = HolmMinderung(E.Holmlast);
   TLastSerie r{};
   r[0] = G;
   r[1] = G9;
@@ -57,8 +56,8 @@ int32_t GroessterIndex(const TLastSerie& Werte) {
   return best < 0 ? 0 : best;
 }
 
-std::array<float, 2> InteraktionWerte(float N_d, float M_yd, float N_pld, float M_plyd,
-                                      float& M_y) {
+std::array<float, 2> InteraktionWerte(TBemessungsschnitt S, TPlastischerWiderstand W, float& M_y) {
+  const float N_d = S.N_d, M_yd = S.M_yd, N_pld = W.N_pld, M_plyd = W.M_plyd;
   constexpr float inf = std::numeric_limits<float>::infinity();
   const float N = std::fabs(N_d);
   const float n = N / N_pld;
@@ -83,5 +82,6 @@ std::array<float, 2> InteraktionWerte(float N_d, float M_yd, float N_pld, float 
 float InteraktionMass(float N_d, float M_yd, float M_zd, float N_pld, float M_plyd, float M_plzd) {
   if (N_d == 0) return -std::numeric_limits<float>::infinity();
   float M_y = 0;
-  return InteraktionWerte(N_d, M_yd, N_pld, M_plyd, M_y)[1] + M_zd / M_plzd;
+  return InteraktionWerte({.N_d = N_d, .M_yd = M_yd}, {.N_pld = N_pld, .M_plyd = M_plyd}, M_y)[1] +
+         M_zd / M_plzd;
 }

@@ -17,12 +17,20 @@ using TLastSerie = std::array<float, LastKombinationen>;
 // when Holmlast is exactly 0.5, 0.5 for every other value.
 float HolmMinderung(float Holmlast);
 
-// The 26 combinations of the design values (already factored) of one quantity:
-// G dead load, WD wind pressure, WS wind suction, Holmlast the handrail share
-// (used with its magnitude). Without MitWind (the handrail load is not
-// combined with wind) combinations 10 to 25 are 0.
-TLastSerie LastUeberlagerung(float Gewicht, float WindDruck, float WindSog, float Holmlast,
-                             bool MitWind);
+// The design values (already factored) of one quantity under each action:
+// dead load, wind pressure, wind suction and the handrail share (used with
+// its magnitude). Named at each call ({.Gewicht = g, .WindSog = s}), so that
+// two actions cannot change places unnoticed; an action not named is 0.
+struct TEinwirkungen {
+  float Gewicht = 0;
+  float WindDruck = 0;
+  float WindSog = 0;
+  float Holmlast = 0;
+};
+
+// The 26 combinations of one quantity's actions. Without MitWind (the
+// handrail load is not combined with wind) combinations 10 to 25 are 0.
+TLastSerie LastUeberlagerung(const TEinwirkungen& E, bool MitWind);
 
 // The governing entry of a list: the first index of the largest value, unless
 // the smallest value has the greater magnitude, then the first index of the
@@ -42,7 +50,18 @@ int32_t GroessterIndex(const TLastSerie& Werte);
 // utilisation, a magnitude that is at least (|N_d| / N_pld)^2.6 once the
 // normal force exceeds N_pld; with N_d = 0 value 1 is 0 (M_yd does not count
 // without normal force). A value that is not a number is +infinity.
-std::array<float, 2> InteraktionWerte(float N_d, float M_yd, float N_pld, float M_plyd, float& M_y);
+// The design actions and the plastic resistances are named at each call
+// ({.N_d = n, .M_yd = m}, {.N_pld = p, .M_plyd = q}): an action cannot take
+// a resistance's place unnoticed.
+struct TBemessungsschnitt {
+  float N_d;
+  float M_yd;
+};
+struct TPlastischerWiderstand {
+  float N_pld;
+  float M_plyd;
+};
+std::array<float, 2> InteraktionWerte(TBemessungsschnitt S, TPlastischerWiderstand W, float& M_y);
 
 // The interaction measure of one combination in the series of the load-case
 // table: value 1 of InteraktionWerte plus M_zd / M_plzd (moments in kNcm).

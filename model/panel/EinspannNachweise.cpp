@@ -33,7 +33,8 @@ float Nachweis_Normalkraft(const TEinspannAnker& EJ, float N_d) {
 
 std::array<float, 2> Nachweis_Interaktion(const TEinspannAnker& EJ, float N_d, float M_yd,
                                           float& M_y) {
-  return InteraktionWerte(N_d, M_yd, EJ.GetN_pld(), EJ.GetM_plyd(), M_y);
+  return InteraktionWerte({.N_d = N_d, .M_yd = M_yd},
+                          {.N_pld = EJ.GetN_pld(), .M_plyd = EJ.GetM_plyd()}, M_y);
 }
 
 float Nachweis_Einspannung(const TEinspannAnker& EJ, float M_id, float& M_rid) {
@@ -107,8 +108,11 @@ float Nachweis_Querkraft(const TEinspannAnker& EJ, float V_zd, float M_id, float
   return Betrag(v > z ? v : z, 0.33f * EJ.GetV_plzd());
 }
 
+// Design shear force, then the concrete strength of the wall.
+// NOLINTBEGIN(bugprone-easily-swappable-parameters)
 float Nachweis_Drucklager(const TEinspannAnker& EJ, float M_id, float V_zd, float f_ck, float& D_d,
                           float& D_Rd, float& A_c0, float& f_cd) {
+  // NOLINTEND(bugprone-easily-swappable-parameters)
   D_d = Drucklager_Vertikal(EJ, M_id, V_zd);
   if (EJ.GetAnkerTyp(true).find('J') != std::string::npos) {
     const float d = (2 * EJ.GetDVP().GetDicke() + EJ.GetDurchmesser()) / 10;
@@ -124,13 +128,18 @@ float Nachweis_Drucklager(const TEinspannAnker& EJ, float M_id, float V_zd, floa
   return Drucklager_Bewertung(Betrag(D_d, D_Rd), D_d);
 }
 
+// Utilisation, then the pressure it came from.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 float Drucklager_Bewertung(float Auslastung, float D_d) {
   if (D_d < 0) return Inf;
   return Auslastung;
 }
 
+// Actions before geometry; the two lever arms it writes in a fixed order.
+// NOLINTBEGIN(bugprone-easily-swappable-parameters)
 float Nachweis_Verformung(const TEinspannAnker& EJ, float M_yk, float Dicke, float Abstand,
                           float& Kragarm, float& ProfilArm, float& w_v_vorh, float& w_v_zul) {
+  // NOLINTEND(bugprone-easily-swappable-parameters)
   Kragarm = (Dicke / 2 + Abstand + EJ.GetDruckpunktAbstand()) / 10;
   ProfilArm = (EJ.GetEinbindetiefe() + Abstand + EJ.GetDruckpunktAbstand()) / 10;
   const float y = EJ.GetDrehLaenge();

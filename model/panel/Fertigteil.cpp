@@ -70,6 +70,8 @@ Volumen Vereinigung(const std::vector<Kasten>& K) {
 // opening larger than the panel takes away the panel and no more. False for
 // a form without area on the panel (or with a value that is not a number),
 // which adds nothing.
+// Width, then height: a rectangle's sides in a fixed order.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 bool Rechteck(const TVerformung& f, double B, double H, Kasten& k) {
   const double b = f.GetBreite(), h = f.GetHoehe();
   if (!(b > 0) || !(h > 0) || !std::isfinite(b) || !std::isfinite(h) ||

@@ -52,6 +52,8 @@ void TFertigteilEJ::Neuberechnen() {
   if (!WindUntenMoeglich()) SetWindInnenUnten(false);
 }
 
+// x before y.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 std::unique_ptr<TEinspannAnker> TFertigteilEJ::NeuerAnker(float X, float Y) const {
   auto a = std::make_unique<TEinspannAnker>();
   a->SetPosX(X);

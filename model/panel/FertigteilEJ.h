@@ -115,7 +115,8 @@ class TFertigteilEJ : public TFertigteil {
   void SetHolmHoehe(float H);
   // Railing height above the top edge; derives the handrail load height.
   void SetGelaenderHoehe(float G);
-  void SetDecke(float D) { Decke = D; }
+  // The slab thickness (Decke), not the panel's thickness (SetDicke).
+  void SetDecke(float D) { Decke = D; }  // NOLINT(bugprone-virtual-near-miss)
   void SetWindInnenOben(bool B) { WindInnenOben = B; }
   void SetWindInnenUnten(bool B) { WindInnenUnten = B; }
   void SetHolmLast(float Q) { HolmLast = Q; }  // kN/m, characteristic
@@ -179,7 +180,7 @@ class TFertigteilEJ : public TFertigteil {
   // --- Load combinations ------------------------------------------------------
   // The 26 combinations; 10 to 25 are 0 unless the handrail load is combined
   // with wind.
-  TLastSerie LastUeberlagerung(float Gewicht, float WindDruck, float WindSog, float Holmlast) const;
+  TLastSerie LastUeberlagerung(const TEinwirkungen& E) const;
   // Interaction measure of one combination: N_d in kN, moments in kNcm;
   // minus infinity without normal force.
   float Auslastung(float N_d, float M_yd, float M_zd, const TEinspannAnker& EJ) const;

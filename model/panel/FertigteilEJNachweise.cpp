@@ -10,9 +10,8 @@
 #include "model/panel/EinspannNachweise.h"
 #include "model/panel/FertigteilEJ.h"
 
-TLastSerie TFertigteilEJ::LastUeberlagerung(float Gewicht, float WindDruck, float WindSog,
-                                            float Holmlast) const {
-  return ::LastUeberlagerung(Gewicht, WindDruck, WindSog, Holmlast, HolmWindUeberlagerung);
+TLastSerie TFertigteilEJ::LastUeberlagerung(const TEinwirkungen& E) const {
+  return ::LastUeberlagerung(E, HolmWindUeberlagerung);
 }
 
 float TFertigteilEJ::Auslastung(float N_d, float M_yd, float M_zd, const TEinspannAnker& EJ) const {
@@ -23,11 +22,18 @@ std::array<int32_t, 6> TFertigteilEJ::LastfaelleBestimmen(const TEinspannAnker& 
                                                           TLastSerie& V_zd, TLastSerie& M_yd,
                                                           TLastSerie& M_zd, TLastSerie& M_id,
                                                           TLastSerie& Interaktion) const {
-  N_d = LastUeberlagerung(0, Get_N_WDd(EJ), Get_N_WSd(EJ), Get_N_qd(EJ));
-  V_zd = LastUeberlagerung(Get_V_ZGd(), 0, 0, 0);
-  M_yd = LastUeberlagerung(Get_M_yGd(EJ), Get_M_yWDd(EJ), Get_M_yWSd(EJ), Get_M_yqd(EJ));
-  M_zd = LastUeberlagerung(0, 0, 0, 0);
-  M_id = LastUeberlagerung(Get_M_iGd(EJ), Get_M_iWDd(EJ), Get_M_iWSd(EJ), Get_M_iqd(EJ));
+  N_d = LastUeberlagerung(
+      {.WindDruck = Get_N_WDd(EJ), .WindSog = Get_N_WSd(EJ), .Holmlast = Get_N_qd(EJ)});
+  V_zd = LastUeberlagerung({.Gewicht = Get_V_ZGd()});
+  M_yd = LastUeberlagerung({.Gewicht = Get_M_yGd(EJ),
+                            .WindDruck = Get_M_yWDd(EJ),
+                            .WindSog = Get_M_yWSd(EJ),
+                            .Holmlast = Get_M_yqd(EJ)});
+  M_zd = LastUeberlagerung({});
+  M_id = LastUeberlagerung({.Gewicht = Get_M_iGd(EJ),
+                            .WindDruck = Get_M_iWDd(EJ),
+                            .WindSog = Get_M_iWSd(EJ),
+                            .Holmlast = Get_M_iqd(EJ)});
   // The interaction in consistent units (kN, kNcm) at every combination; its
   // governing combination is the one with the largest value, so the check
   // sees the true maximum.

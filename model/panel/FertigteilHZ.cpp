@@ -180,6 +180,8 @@ void TFertigteilHZ::SetLastenSymmetrisch(bool Sym) {
 
 // --- Placement -------------------------------------------------------------------
 
+// The previous height and width, in the order of the fields they restore.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 void TFertigteilHZ::BauteilNeuSetzen(float AlteHoehe, float AlteBreite) {
   const float B = GetBreite(), H = GetHoehe();
   if (AlteBreite == 0) {

@@ -100,6 +100,8 @@ void TFertigteilHZ::Ankerlasten() {
   const float ZL = GetZusatzLast();
   const float druckUnten = M / c - (a / c) * ZL;
   const float druckOben = t * V - M / c + ((a + c) / c) * ZL;
+  // Lower, then upper: the order along the panel.
+  // NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
   const auto wind = [&](float w, float zusatz, float& unten, float& oben) {
     unten = w * yo / c - (a / c) * zusatz;
     oben = w - w * yo / c + ((a + c) / c) * zusatz;

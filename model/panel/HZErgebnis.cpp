@@ -23,6 +23,8 @@ TPKHTeilArt ArtVon(const TBauteil& t) {
   return TPKHTeilArt::DruckZugAnker;
 }
 
+// Width, height, thickness: the part's dimensions in a fixed order.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 TPKHStuetze StuetzeVon(const TBauteil& t, float B, float H, float D) {
   TPKHStuetze s;
   s.Art = ArtVon(t);
@@ -72,6 +74,8 @@ TPKHStuetze StuetzeVon(const TBauteil& t, float B, float H, float D) {
   return s;
 }
 
+// Width, height, thickness: the part's dimensions in a fixed order.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 TPKHHaenger HaengerVon(const THaengezuganker& h, float B, float H, float D) {
   TPKHHaenger r;
   r.Last = h.GetLast();

@@ -308,8 +308,11 @@ std::string THaengezuganker::GetAnkerTyp(bool Bindestrich) const {
   return Bindestrich ? Ankertyp : karvelo::ReplaceAll(Ankertyp, "-", "");
 }
 
+// Designation, then fixing part: the order of the detail name.
+// NOLINTBEGIN(bugprone-easily-swappable-parameters)
 void THaengezuganker::DefaultDetailName(const std::string& Bez, const std::string& Einb,
                                         const std::string&) {
+  // NOLINTEND(bugprone-easily-swappable-parameters)
   const auto teile = karvelo::Split(Bez, " -");
   auto teil = [&](std::size_t i) { return i < teile.size() ? teile[i] : std::string(); };
   Ankertyp = teil(0) + "-" + teil(1);
@@ -345,8 +348,11 @@ bool THaengezuganker::CheckMinBetondeckung(float BTDicke) const {
   return BTDicke >= minBetondicke + 20;
 }
 
+// Width, then height: a rectangle's sides in a fixed order.
+// NOLINTBEGIN(bugprone-easily-swappable-parameters)
 bool THaengezuganker::CheckRandabstand(float BTBreite, float BTHoehe,
                                        const std::string& WS) const {
+  // NOLINTEND(bugprone-easily-swappable-parameters)
   if (!WerteGueltig()) return false;
   const bool w = karvelo::Contains(WS, "W");
   const bool s = karvelo::Contains(WS, "S");

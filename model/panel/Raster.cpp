@@ -55,6 +55,8 @@ void TRaster::AktivSetzen(float Pos) { Auswaehlen(Pos, false); }
 
 void TRaster::OeffnungAktivSetzen(float Pos) { Auswaehlen(Pos, true); }
 
+// Width, then height: a rectangle's sides in a fixed order.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 std::vector<int32_t> TRaster::OeffnungSeiten(float Breite, float Hoehe) const {
   std::vector<int32_t> result;
   for (std::size_t i = 0; i < Raster.size(); ++i) {
@@ -67,8 +69,11 @@ std::vector<int32_t> TRaster::OeffnungSeiten(float Breite, float Hoehe) const {
   return result;
 }
 
+// Corner coordinates in the order x1, x2, y1, y2.
+// NOLINTBEGIN(bugprone-easily-swappable-parameters)
 std::vector<float> TRaster::OeffnungSchnittpunkte(float x1, float x2, float y1, float y2,
                                                   std::string_view Seite) {
+  // NOLINTEND(bugprone-easily-swappable-parameters)
   std::vector<float> S;
   if (Seite == "L" || Seite == "R") {
     S = {y1, y2};

@@ -2,6 +2,8 @@
 
 #include "core/Hilfsfunktionen.h"
 
+// Position x, y, z, then size: the order of every part setter.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 void TVerformung::Setzen(float X, float Y, float Z, float H, float B, float D) {
   PosX = X;
   PosY = Y;
@@ -16,6 +18,8 @@ TPunkt TVerformung::GetSchwerpunkt() const {
   return TPunkt(PosX, PosY, z);
 }
 
+// Unit weight, then a thickness instead of the part's own (0: its own).
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 float TVerformung::GetGewicht(float Wichte, float D) const {
   const double t = D != 0 ? D : Dicke;
   return static_cast<float>(static_cast<double>(Wichte) * (Hoehe / 1000.0) * (Breite / 1000.0) *

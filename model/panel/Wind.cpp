@@ -50,6 +50,8 @@ int32_t WindHoehenklasse(float GebaeudehoeheMM) {
   return 4;
 }
 
+// Wind zone, then terrain category: the order of the wind table.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 int32_t WindTabellenZeile(int32_t Windlastzone, int32_t Gelaendeart) {
   switch (Windlastzone) {
     case 1:

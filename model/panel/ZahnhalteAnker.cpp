@@ -99,15 +99,9 @@ void TZahnhalteAnker::MaszeSetzen(const std::string& Typ) {
       }
     } else {
       Blechdicke = s > 175 ? 8 : 5;
-      if (s <= 125) {
-        Breite = 34;
-      } else if (s <= 175) {
-        Breite = 46;
-      } else if (s <= 350) {
-        Breite = 34;
-      } else {
-        Breite = 46;
-      }
+      // The narrow plate up to 125, the wide one up to 175; the thicker plate
+      // from there is narrow again up to 350 and wide beyond.
+      Breite = (s <= 125 || (s > 175 && s <= 350)) ? 34.0f : 46.0f;
     }
   }
 
@@ -136,7 +130,7 @@ void TZahnhalteAnker::MaszeSetzen(const std::string& Typ) {
     VTR = std::make_unique<THKSchraube>();
     VTR->MaszeSetzen(gewinde, "A4-70", Einbauteil, 20);
     VTR->SetKlaemmlaenge(60);
-    buendig = luft + DuebelRandabstand < (klein ? 155 : 205);
+    buendig = luft + DuebelRandabstand < (klein ? 155.0f : 205.0f);
     RundlochAbstand = 5 - VTR->GetKlaemmlaenge() / 2;
   } else if (Ankertyp == "PK-ZL") {
     PosZ = 50;

@@ -57,6 +57,8 @@ class TZahnhalteAnker : public TBauteil {
   void SetLast(float v) { Last = v; }
   void SetRundloch(float v) { Rundloch = v; }
   void SetDuebelRandabstand(float v) { DuebelRandabstand = v; }
+  // Slot width, then length, in the order of the fields they set.
+  // NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
   void SetLangloch(float B, float L) {
     LanglochBreite = B;
     LanglochLaenge = L;

@@ -129,7 +129,7 @@ void Nachweis_6_1_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, 
     return;
   }
   const std::string& name = F.VKA.GetName();
-  const float Rk = F.VTR.Charakteristischer_Widerstand_Quer(name, 0, 0);
+  const float Rk = F.VTR.Charakteristischer_Widerstand_Quer(name);
   const float g = F.VTR.Teilsicherheitsbeiwert_Quer();
   TStahl s;
   s.Oben = "cb";
@@ -411,8 +411,8 @@ THebel Hebel(const TVKAKontext& K) {
   // A tension at or beyond the screw's design resistance leaves no bending
   // resistance: the model gives 0, and the shear resistance with it 0.
   h.MRk = s.Charakteristischer_Biegewiderstand_Quer_Hebelarm(h.NEd, name);
-  h.VRkM = s.Charakteristischer_Widerstand_Quer(name, h.NEd, h.l);
-  h.VRks = s.Charakteristischer_Widerstand_Quer(name, 0, 0);
+  h.VRkM = s.Charakteristischer_Widerstand_Quer(name, h.NEd, karvelo::Hebelarm{h.l});
+  h.VRks = s.Charakteristischer_Widerstand_Quer(name);
   h.Kappe = h.VRkM > h.VRks;
   return h;
 }

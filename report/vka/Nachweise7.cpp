@@ -131,9 +131,10 @@ void Nachweis_7_1_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, 
   const std::string& name = F.VKA.GetName();
   const THKSchraube& s = F.VTR;
   const float NRd = s.Charakteristischer_Widerstand_Zug(name) / s.Teilsicherheitsbeiwert_Zug();
-  const float VRd = std::min(s.Charakteristischer_Widerstand_Quer(name, f.Z, s.GetHebelarm()),
-                             s.Charakteristischer_Widerstand_Quer(name, 0, 0)) /
-                    s.Teilsicherheitsbeiwert_Quer();
+  const float VRd =
+      std::min(s.Charakteristischer_Widerstand_Quer(name, f.Z, karvelo::Hebelarm{s.GetHebelarm()}),
+               s.Charakteristischer_Widerstand_Quer(name)) /
+      s.Teilsicherheitsbeiwert_Quer();
   const std::string schraube = VKAText(3502) + std::to_string(f.ID + 1) + "}";
   Werte(Dok, QP, j, Sym("N", "Ed", "cb"), kN(f.Z), Sym("N", "Rd,s"), kN(NRd), "{5.4; " + schraube);
   j += Dok.zh;

@@ -166,7 +166,7 @@ void NachweiseDruck_Anker_Lastverteilung(TPdfDokument& Dok, PdfWriter& QP, const
       const std::size_t c = static_cast<std::size_t>(a - Start + 2);
       const float b = bolzenPos[static_cast<std::size_t>(a)];
       r[0][c] = Runden(TAnkerschiene::Abstand_Schraube_Bolzen(p, b), 0) + " mm";
-      r[1][c] = Runden(TAnkerschiene::Anteil_Last(p, b, li), 3);
+      r[1][c] = Runden(TAnkerschiene::Anteil_Last(p, b, karvelo::Einflussbreite{li}), 3);
       r[3][c] = Runden(vka.Bolzenlasten_Schraube(p, b, Nk, li), 2) + " kN";
       r[4][c] = Runden(vka.Bolzenlasten_Schraube(p, b, Vk, li), 2) + " kN";
     }

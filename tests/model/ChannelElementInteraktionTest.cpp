@@ -45,8 +45,8 @@ TEST_F(ChannelElementInteraktionTest, ScrewSteel) {
   // With a lever arm each slot's shear resistance falls with its tension.
   ft.VTR.SetHebelarm(20);
   Lasten(ft, {100, 100, 0, 0}, {2, 8, 0, 0}, {1, 1, 0, 0});
-  const float VRd2 = ft.VTR.Charakteristischer_Widerstand_Quer(schiene, 2, 20);
-  const float VRd8 = ft.VTR.Charakteristischer_Widerstand_Quer(schiene, 8, 20);
+  const float VRd2 = ft.VTR.Charakteristischer_Widerstand_Quer(schiene, 2, karvelo::Hebelarm{20});
+  const float VRd8 = ft.VTR.Charakteristischer_Widerstand_Quer(schiene, 8, karvelo::Hebelarm{20});
   EXPECT_LT(VRd8, VRd2);
   EXPECT_NUM_REL(ft.Interaktion_Stahlversagen_Schraube(id),
                  std::pow(8 / NRd, 2) + std::pow(1 / (VRd8 / 1.56), 2), 1e-5);

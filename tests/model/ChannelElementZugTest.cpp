@@ -65,7 +65,8 @@ TEST_F(ChannelElementZugTest, DefaultElementAgainstHandCalculation) {
   // Steel: studs 15.3/1.85, connection 18/1.8, stud shear 18/1.54 and 18/1.8.
   EXPECT_NUM_REL(ft.VKA.Stahlversagen_Bolzen_Zug(), N / (15.3 / 1.85), rel);
   EXPECT_NUM_REL(ft.VKA.Verbindung_Schiene_Bolzen_Zug(), N / 10, rel);
-  EXPECT_NUM_REL(ft.VKA.Querlast_Stahlversagen_Anker(V, 0), V / (18 / 1.54), rel);
+  EXPECT_NUM_REL(ft.VKA.Querlast_Stahlversagen_Anker(V, karvelo::Hebelarm{0}), V / (18 / 1.54),
+                 rel);
   // Screw M10 A4-70 in a 28 channel: 30.9/1.87 and 24.4/1.56.
   EXPECT_NUM_REL(ft.VTR.Stahlversagen_Zug(3, ft.VKA.GetName()), 3 / (30.9 / 1.87), rel);
   EXPECT_NUM_REL(ft.VTR.Stahlversagen_Quer(1.5, ft.VKA.GetName()), 1.5 / (24.4 / 1.56), rel);

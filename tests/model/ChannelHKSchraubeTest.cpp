@@ -144,7 +144,7 @@ TEST_F(ChannelHKSchraubeTest, ResistanceTables) {
     SCOPED_TRACE(testing::Message() << c.schiene << " " << c.material << " " << c.gewinde);
     ASSERT_TRUE(s.MaszeSetzen(c.gewinde, c.material, c.schiene, 20));
     EXPECT_NUM_NEAR(s.Charakteristischer_Widerstand_Zug(c.schiene), c.zug, 1e-6);
-    EXPECT_NUM_NEAR(s.Charakteristischer_Widerstand_Quer(c.schiene, 0, 0), c.quer, 1e-6);
+    EXPECT_NUM_NEAR(s.Charakteristischer_Widerstand_Quer(c.schiene), c.quer, 1e-6);
     EXPECT_NUM_NEAR(s.Charakteristischer_Biegewiderstand_Quer(c.schiene), c.biegung, 1e-6);
   }
 }
@@ -184,10 +184,13 @@ TEST_F(ChannelHKSchraubeTest, SteelChecks) {
     const double mrk = (1 - 5 / nrd) * 91.6;
     EXPECT_NUM_NEAR(mrk, 77.08, 5e-3);
     EXPECT_NUM_NEAR(s.Charakteristischer_Biegewiderstand_Quer_Hebelarm(5, schiene), mrk, 1e-4);
-    EXPECT_NUM_NEAR(s.Charakteristischer_Widerstand_Quer(schiene, 5, 20), mrk / 20, 1e-5);
-    EXPECT_NUM_NEAR(s.Charakteristischer_Widerstand_Quer(schiene, 5, 20), 3.85, 5e-3);
+    EXPECT_NUM_NEAR(s.Charakteristischer_Widerstand_Quer(schiene, 5, karvelo::Hebelarm{20}),
+                    mrk / 20, 1e-5);
+    EXPECT_NUM_NEAR(s.Charakteristischer_Widerstand_Quer(schiene, 5, karvelo::Hebelarm{20}), 3.85,
+                    5e-3);
     s.SetEinspanngrad(2);
-    EXPECT_NUM_NEAR(s.Charakteristischer_Widerstand_Quer(schiene, 5, 20), mrk / 10, 1e-5);
+    EXPECT_NUM_NEAR(s.Charakteristischer_Widerstand_Quer(schiene, 5, karvelo::Hebelarm{20}),
+                    mrk / 10, 1e-5);
     s.SetEinspanngrad(1);
 
     EXPECT_EQ(s.Stahlversagen_Quer(3, schiene), 0);  // the lever arm check applies
@@ -211,7 +214,7 @@ TEST_F(ChannelHKSchraubeTest, BendingResistanceUsedUpByTensionFails) {
   s.MaszeSetzen("M12", "A4-70", schiene, 20);
   s.SetHebelarm(20);
   EXPECT_EQ(s.Charakteristischer_Biegewiderstand_Quer_Hebelarm(40, schiene), 0);
-  EXPECT_EQ(s.Charakteristischer_Widerstand_Quer(schiene, 40, 20), 0);
+  EXPECT_EQ(s.Charakteristischer_Widerstand_Quer(schiene, 40, karvelo::Hebelarm{20}), 0);
   int32_t id = 0;
   const float u = s.Stahlversagen_Quer_Max({1, 0.5f, 0, 0}, {5, 40, 0, 0}, schiene, id);
   EXPECT_TRUE(std::isinf(u) && u > 0);

@@ -8,6 +8,7 @@
 
 namespace {
 
+using karvelo::Hebelarm;
 using karvelo::test::GlobalsTest;
 
 class ChannelLastenTest : public GlobalsTest {};
@@ -137,10 +138,11 @@ TEST_F(ChannelLastenTest, StudShearChecksVanishWithLeverArm) {
     SCOPED_TRACE(c.profil);
     a.MaszeSetzen(c.profil, 500);
     EXPECT_NUM_NEAR(a.Querlast_Stahlversagen_Anker_Charakteristischer_Widerstand(), c.vrk, 0);
-    EXPECT_NUM_NEAR(a.Querlast_Stahlversagen_Anker(5, 0), 5 / (c.vrk / 1.54), 1e-5);
-    EXPECT_NUM_NEAR(a.Querlast_Stahlversagen_Anker_Schiene(5, 0), 5 / (c.vrk / 1.8), 1e-5);
-    EXPECT_EQ(a.Querlast_Stahlversagen_Anker(5, 20), 0);
-    EXPECT_EQ(a.Querlast_Stahlversagen_Anker_Schiene(5, 20), 0);
+    EXPECT_NUM_NEAR(a.Querlast_Stahlversagen_Anker(5, Hebelarm{0}), 5 / (c.vrk / 1.54), 1e-5);
+    EXPECT_NUM_NEAR(a.Querlast_Stahlversagen_Anker_Schiene(5, Hebelarm{0}), 5 / (c.vrk / 1.8),
+                    1e-5);
+    EXPECT_EQ(a.Querlast_Stahlversagen_Anker(5, Hebelarm{20}), 0);
+    EXPECT_EQ(a.Querlast_Stahlversagen_Anker_Schiene(5, Hebelarm{20}), 0);
   }
 }
 
@@ -171,8 +173,8 @@ TEST_F(ChannelLastenTest, LipFlexure) {
   EXPECT_EQ(id, 1);
   id = 0;
   EXPECT_EQ(a.Aufbiegen_Quer_Relevant(raster, {1, 2, 0, 0}, 15, id), 0);
-  EXPECT_EQ(a.Aufbiegen_Quer(0, 0, 2, 15), 0);
-  EXPECT_NUM_NEAR(a.Aufbiegen_Quer(0, 0, 2, 0), 2 / (18 / 1.8), 1e-6);
+  EXPECT_EQ(a.Aufbiegen_Quer(0, 0, 2, Hebelarm{15}), 0);
+  EXPECT_NUM_NEAR(a.Aufbiegen_Quer(0, 0, 2, Hebelarm{0}), 2 / (18 / 1.8), 1e-6);
 }
 
 TEST_F(ChannelLastenTest, ChannelBendingCases) {

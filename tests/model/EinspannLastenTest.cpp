@@ -34,7 +34,8 @@ TEST(EinspannLasten, CombinationsForHandrailLoads) {
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.Holm);
-    const TLastSerie r = LastUeberlagerung(G, WD, WS, f.Holm, true);
+    const TLastSerie r =
+        LastUeberlagerung({.Gewicht = G, .WindDruck = WD, .WindSog = WS, .Holmlast = f.Holm}, true);
     EXPECT_NUM_NEAR(r[0], G, 1e-6);
     EXPECT_NUM_NEAR(r[1], G9, 1e-6);
     EXPECT_NUM_NEAR(r[2], G + WD, 1e-6);
@@ -52,7 +53,7 @@ TEST(EinspannLasten, CombinationsForHandrailLoads) {
 }
 
 TEST(EinspannLasten, WithoutWindOverlayTheLaterCombinationsAreZero) {
-  const TLastSerie r = LastUeberlagerung(-1, -2, -3, 0, false);
+  const TLastSerie r = LastUeberlagerung({.Gewicht = -1, .WindDruck = -2, .WindSog = -3}, false);
   for (int k = 0; k < 10; ++k) EXPECT_LT(r[static_cast<std::size_t>(k)], 0) << k;
   for (int k = 10; k < LastKombinationen; ++k) EXPECT_EQ(r[static_cast<std::size_t>(k)], 0) << k;
   // The largest value is 0 from the zero combinations, so the smallest one,
@@ -85,7 +86,8 @@ TEST(EinspannLasten, GoverningIndex) {
 TEST(EinspannLasten, InteractionValues) {
   float M_y = 0;
   // Without normal force: M_y is the full plastic moment, value 1 is 0.
-  std::array<float, 2> w = InteraktionWerte(0, 137.5f, 177, 275, M_y);
+  std::array<float, 2> w =
+      InteraktionWerte({.N_d = 0, .M_yd = 137.5f}, {.N_pld = 177, .M_plyd = 275}, M_y);
   EXPECT_NUM_NEAR(M_y, 275, 1e-4);
   EXPECT_NUM_NEAR(w[0], 0.5, 1e-6);
   EXPECT_EQ(w[1], 0);
@@ -94,19 +96,20 @@ TEST(EinspannLasten, InteractionValues) {
   const double a = std::pow(n, 2.6);
   const double f = std::pow(1 - a, 177.0 / 50.0);
   const double expected = f * std::pow(137.5 / 275.0, 2.3) + a;
-  w = InteraktionWerte(-50, -137.5f, 177, 275, M_y);
+  w = InteraktionWerte({.N_d = -50, .M_yd = -137.5f}, {.N_pld = 177, .M_plyd = 275}, M_y);
   EXPECT_NUM_REL(M_y, (1 - std::pow(n, 1.2)) * 275, 1e-5);
   EXPECT_NUM_REL(w[0], 137.5 / ((1 - std::pow(n, 1.2)) * 275), 1e-5);
   EXPECT_NUM_REL(w[1], expected, 1e-5);
   // The sign of the normal force does not matter.
   float M_y2 = 0;
-  EXPECT_EQ(InteraktionWerte(50, 137.5f, 177, 275, M_y2)[1], w[1]);
+  EXPECT_EQ(InteraktionWerte({.N_d = 50, .M_yd = 137.5f}, {.N_pld = 177, .M_plyd = 275}, M_y2)[1],
+            w[1]);
 }
 
 TEST(EinspannLasten, InteractionMeasureOfTheTable) {
   EXPECT_EQ(InteraktionMass(0, 100, 0, 177, 275, 280), -Inf);
   float M_y = 0;
-  const float v = InteraktionWerte(30, 200, 177, 275, M_y)[1];
+  const float v = InteraktionWerte({.N_d = 30, .M_yd = 200}, {.N_pld = 177, .M_plyd = 275}, M_y)[1];
   EXPECT_EQ(InteraktionMass(30, 200, 0, 177, 275, 280), v);
   EXPECT_NUM_REL(InteraktionMass(30, 200, 28, 177, 275, 280), v + 0.1, 1e-6);
 }

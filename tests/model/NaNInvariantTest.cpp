@@ -275,10 +275,9 @@ std::vector<Pruefung> PruefungenVKA(TSchieneFertigteil& e) {
   u("5.10", e.Stahlversagen_Zusatzbewehrung_Nachweis());
   u("5.11", e.Verbundversagen_Rueckhaengebewehrung());
   u("6.1", e.VTR.Stahlversagen_Quer(groesste(e.QuerLast), profil));
-  u("6.2",
-    e.VKA.Querlast_Stahlversagen_Anker(groesste(e.VKA.BolzenMaxQuerlast), e.VTR.GetHebelarm()));
-  u("6.3", e.VKA.Querlast_Stahlversagen_Anker_Schiene(groesste(e.VKA.BolzenMaxQuerlast),
-                                                      e.VTR.GetHebelarm()));
+  const karvelo::Hebelarm hebel{e.VTR.GetHebelarm()};
+  u("6.2", e.VKA.Querlast_Stahlversagen_Anker(groesste(e.VKA.BolzenMaxQuerlast), hebel));
+  u("6.3", e.VKA.Querlast_Stahlversagen_Anker_Schiene(groesste(e.VKA.BolzenMaxQuerlast), hebel));
   u("6.4", e.VKA.Aufbiegen_Quer_Relevant(e.Schraubenraster, e.QuerLast, e.VTR.GetHebelarm(), id));
   u("6.5", e.VTR.Stahlversagen_Quer_Max(e.QuerLast, e.ZugLast, profil, id));
   u("6.6", e.Rueckwaertiger_Betonausbruch(id));

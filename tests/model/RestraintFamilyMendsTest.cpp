@@ -93,13 +93,15 @@ const Fall kFaelle[] = {
     {"InteractionBeyondThePlasticNormalForceFails",
      [] {
        float M_y = 0;
-       return double(InteraktionWerte(150, 300, 100, 100, M_y)[1]);
+       return double(
+           InteraktionWerte({.N_d = 150, .M_yd = 300}, {.N_pld = 100, .M_plyd = 100}, M_y)[1]);
      },
      16.1219, 1e-3},
     {"BendingWithoutReducedResistanceFails",
      [] {
        float M_y = 0;
-       return double(InteraktionWerte(150, 300, 100, 100, M_y)[0]);
+       return double(
+           InteraktionWerte({.N_d = 150, .M_yd = 300}, {.N_pld = 100, .M_plyd = 100}, M_y)[0]);
      },
      Inf, 0},
     {"BearingIsEvaluatedAtTheCombinationWhereItGoverns",

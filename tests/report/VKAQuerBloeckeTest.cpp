@@ -297,7 +297,7 @@ TEST_F(VKAQuerBloeckeTest, SteelProofsPrintTheModelsResistancesAndUtilisations) 
   const TSchieneFertigteil& F = g.K().F;
   const std::string& name = F.VKA.GetName();
   auto z = Zeichne("6.1", g.K());
-  EXPECT_TRUE(z->Hat(Runden(F.VTR.Charakteristischer_Widerstand_Quer(name, 0, 0), 1) + " kN"));
+  EXPECT_TRUE(z->Hat(Runden(F.VTR.Charakteristischer_Widerstand_Quer(name), 1) + " kN"));
   EXPECT_TRUE(z->Hat("{" + VKAText(3316) + "1}"));
   EXPECT_EQ(z->Fett().back(), Runden(g.E().Quer[1], 2));
   z = Zeichne("6.2", g.K());
@@ -342,7 +342,7 @@ TEST_F(VKAQuerBloeckeTest, LeverArmCapsTheResistanceAndAUsedUpBendingResistanceF
     EXPECT_TRUE(z->Hat(VKAText(3413)));
     // The design resistance from the capped value: the table value over
     // gamma.
-    const float VRk = F.VTR.Charakteristischer_Widerstand_Quer(F.VKA.GetName(), 0, 0);
+    const float VRk = F.VTR.Charakteristischer_Widerstand_Quer(F.VKA.GetName());
     EXPECT_TRUE(z->Hat(Runden(VRk / F.VTR.Teilsicherheitsbeiwert_Quer(), 2) + " kN"));
     EXPECT_EQ(z->Fett().back(), Runden(g.E().Quer[5], 2));
     // 6.1 to 6.4 are not required because a lever arm acts.
