@@ -50,6 +50,24 @@ struct ObjektHinweis {
   std::string Name;
   std::string Grund;
 };
+
+// The reason to refuse an object whose block does not read back as its
+// lines stand, and the note for numbers the object holds otherwise than the
+// file, in the user's language (`start`: the file line of the block's key,
+// from 1; 0 counts the block's lines from its key line).
+std::string BlockMangel(const BlockVergleich& v, const std::vector<std::string>& geschrieben,
+                        int32_t start);
+std::string BlockAngepasst(const BlockVergleich& v, const std::vector<std::string>& geschrieben,
+                           int32_t start);
+// The reason to refuse saving an object one of whose lines is a family
+// marker (a detail name "fej" would begin a section).
+std::string MarkerZeileText(std::string_view zeile);
+
+// A block that its object does not read as its lines stand.
+class BlockNichtLesbar : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 struct LeseBericht {
   std::vector<ObjektHinweis> Abgelehnt;
   std::vector<ObjektHinweis> Korrigiert;
@@ -105,8 +123,13 @@ class FamilienLeser {
   // With `letztenPruefen` the last block is checked against what its object
   // writes and BlockUnvollstaendig raised when it ends early. The family is
   // not touched.
+  // Every block is compared with what its object writes (BlockVergleichen):
+  // a block its object does not read as its lines stand is refused, numbers
+  // the object holds otherwise than the file are noted as corrections.
+  // `startzeilen` gives the file line of each block for the notes.
   virtual void Lesen(const std::vector<std::vector<std::string>>& bloecke, LeseBericht& bericht,
-                     bool letztenPruefen = false) = 0;
+                     bool letztenPruefen = false,
+                     const std::vector<int32_t>* startzeilen = nullptr) = 0;
   // Replaces the family's objects by the ones read, current index 0.
   virtual void Uebernehmen() noexcept = 0;
   // Drops the objects read.
@@ -212,10 +235,18 @@ class FamilienFormat final : public FamilienLeser {
     if (NonFiniteFormatted() != vorher) {
       throw SpeicherVerweigert(SpeicherVerweigert::Grund::NichtEndlich, o.PlattenName);
     }
+    // A text equal to a family marker (a detail name "fej") would begin a
+    // section where the block goes on.
+    for (const std::string& z : MitZeilenumbruch(s) ? AlsDateiZeilen(s) : s) {
+      if (IstFamilienMarker(z)) {
+        throw SpeicherVerweigert(SpeicherVerweigert::Grund::Ungueltig, o.PlattenName,
+                                 MarkerZeileText(z));
+      }
+    }
     return s;
   }
   void Lesen(const std::vector<std::vector<std::string>>& bloecke, LeseBericht& bericht,
-             bool letztenPruefen) override {
+             bool letztenPruefen, const std::vector<int32_t>* startzeilen) override {
     neu_.clear();
     neu_.reserve(bloecke.size());
     for (std::size_t i = 0; i < bloecke.size(); ++i) {
@@ -232,15 +263,28 @@ class FamilienFormat final : public FamilienLeser {
             throw BlockUnvollstaendig();
           throw;
         }
-        if (pruefen && !BlockVollstaendig(bloecke[i], o->SpeicherText()))
-          throw BlockUnvollstaendig();
-        std::string korrektur = ObjektNachLaden(*o);
+        const std::vector<std::string> geschrieben = AlsDateiZeilen(o->SpeicherText());
+        if (pruefen && !BlockVollstaendig(bloecke[i], geschrieben)) throw BlockUnvollstaendig();
+        // The object must hold what the block's lines say.
+        const int32_t start =
+            startzeilen != nullptr && i < startzeilen->size() ? (*startzeilen)[i] : 0;
+        const BlockVergleich v = BlockVergleichen(bloecke[i], geschrieben);
+        if (v.Fehler != BlockVergleich::Art::Gleich)
+          throw BlockNichtLesbar(BlockMangel(v, geschrieben, start));
+        std::string korrektur = BlockAngepasst(v, geschrieben, start);
+        std::string nachher = ObjektNachLaden(*o);
+        if (!nachher.empty()) korrektur += (korrektur.empty() ? "" : "; ") + nachher;
         if (!korrektur.empty())
           bericht.Korrigiert.push_back({nummer, o->PlattenName, std::move(korrektur)});
       } catch (const BlockUnvollstaendig&) {
         throw;
       } catch (const std::bad_alloc&) {
         throw;
+      } catch (const BlockWertFehler& e) {
+        // The note names the object; the reader's closing sentence (the file
+        // is not opened) does not hold when the rest of it opens.
+        bericht.Abgelehnt.push_back({nummer, o->PlattenName, BereichBefund(e, o->PlattenName)});
+        continue;
       } catch (const std::exception& e) {
         bericht.Abgelehnt.push_back({nummer, o->PlattenName, e.what()});
         continue;

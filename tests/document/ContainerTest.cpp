@@ -79,11 +79,11 @@ TEST(ContainerSections, SplitTable) {
 
 TEST(ContainerSections, ObjectBlocksBeginWithTheirKey) {
   const auto inhalt = ContainerLesen(
-      Datei({"ftb", "$Platte", "1", "$Platte", "2", "vka", "$Platte", "$VKA", "x"}), TProjektDaten());
+      Datei({"ftb", "$Platte", "1", "$Platte", "2", "vka", "$VKA", "x", "$Platte"}), TProjektDaten());
   ASSERT_TRUE(inhalt.Bloecke[0]);
   EXPECT_EQ(*inhalt.Bloecke[0], (std::vector<Zeilen>{{"$Platte", "1"}, {"$Platte", "2"}}));
   ASSERT_TRUE(inhalt.Bloecke[2]);
-  EXPECT_EQ(*inhalt.Bloecke[2], (std::vector<Zeilen>{{"$VKA", "x"}}));
+  EXPECT_EQ(*inhalt.Bloecke[2], (std::vector<Zeilen>{{"$VKA", "x", "$Platte"}}));
 }
 
 Zeilen KopfBlock(const std::string& marker, int32_t ansichten) {
