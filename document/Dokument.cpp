@@ -31,9 +31,9 @@ DateiErgebnis Dokument::DateiLaden(std::string_view pfad, bool verwaisteUeberneh
   return e;
 }
 
-DateiErgebnis Dokument::AusText(std::string_view bytes) {
+DateiErgebnis Dokument::AusText(std::string_view bytes, std::string_view pfad) {
   DetailnamenAusDatei namen;
-  DateiErgebnis e = ProjektEinlesen(bytes, ProjDaten, Familien());
+  DateiErgebnis e = ProjektEinlesen(bytes, ProjDaten, Familien(), pfad);
   if (e.Ok()) {
     namen.Behalten();
     NachDemLaden();
