@@ -93,6 +93,7 @@ class SpeicherVerweigert : public std::runtime_error {
         was(std::move(detail)) {}
   Grund grund;
   std::string objekt;
+  int32_t nummer = 0;  // the object's place in its list, from 1 (0: unknown)
   std::string was;  // what is wrong, in the user's language (may be empty)
 };
 
@@ -187,7 +188,14 @@ class FamilienFormat final : public FamilienLeser {
     // blocks are made side by side, never by the blocks themselves.
     const DetailnamenAusDatei namen;
     std::vector<std::vector<std::string>> bloecke = JeIndexParallel(
-        familie_.Objekte.size(), [this](std::size_t i) { return Block(*familie_.Objekte[i]); });
+        familie_.Objekte.size(), [this](std::size_t i) {
+          try {
+            return Block(*familie_.Objekte[i]);
+          } catch (SpeicherVerweigert& v) {
+            v.nummer = static_cast<int32_t>(i + 1);
+            throw;
+          }
+        });
     for (auto& s : bloecke) {
       zeilen.insert(zeilen.end(), std::make_move_iterator(s.begin()),
                     std::make_move_iterator(s.end()));
@@ -204,9 +212,17 @@ class FamilienFormat final : public FamilienLeser {
   static std::vector<std::string> Block(const T& o) {
     ObjektVorSpeichern(o);
     // Every number of the block must be finite: "INF" or "∞" would read
-    // back as the field's default without a word.
-    const uint64_t vorher = NonFiniteFormatted();
-    std::vector<std::string> s = o.SpeicherText();
+    // back as the field's default without a word. Only what the blocks
+    // write counts: a reader's recalculation may format a value that is not
+    // finite for a text of its own (a hint of the page) that no block holds.
+    uint64_t nichtEndlich = 0;
+    auto schreiben = [&nichtEndlich](const T& x) {
+      const uint64_t vorher = NonFiniteFormatted();
+      std::vector<std::string> z = x.SpeicherText();
+      nichtEndlich += NonFiniteFormatted() - vorher;
+      return z;
+    };
+    std::vector<std::string> s = schreiben(o);
     for (int runde = 0; runde < 3; ++runde) {
       T gelesen;
       try {
@@ -228,12 +244,17 @@ class FamilienFormat final : public FamilienLeser {
         // A block its own reader refuses is never written.
         throw SpeicherVerweigert(SpeicherVerweigert::Grund::Ungueltig, o.PlattenName, e.what());
       }
-      std::vector<std::string> t = gelesen.SpeicherText();
+      std::vector<std::string> t = schreiben(gelesen);
       if (t == s) break;
       s = std::move(t);
     }
-    if (NonFiniteFormatted() != vorher) {
-      throw SpeicherVerweigert(SpeicherVerweigert::Grund::NichtEndlich, o.PlattenName);
+    if (nichtEndlich != 0) {
+      // A panel whose wind loads wait for a value the page asks for (q_p
+      // above the heights of the tables) says which.
+      std::string hinweis;
+      if constexpr (requires { o.WindHinweis(); }) hinweis = std::string(TrimBlanks(o.WindHinweis()));
+      throw SpeicherVerweigert(SpeicherVerweigert::Grund::NichtEndlich, o.PlattenName,
+                               std::move(hinweis));
     }
     // A text equal to a family marker (a detail name "fej") would begin a
     // section where the block goes on.

@@ -159,8 +159,11 @@ void ObjektHinweise(Familie f, const LeseBericht& b, std::vector<std::string>& h
 }
 
 std::string SpeichernVerweigert(Familie f, const SpeicherVerweigert& v) {
-  const std::string name = v.objekt.empty() ? std::string("?") : v.objekt;
+  const std::string name = !v.objekt.empty() ? v.objekt
+                           : v.nummer > 0    ? Fuellen(T(9235), {IntText(v.nummer)})
+                                             : std::string("?");
   if (v.grund == SpeicherVerweigert::Grund::NichtEndlich) {
+    if (!v.was.empty()) return Fuellen(T(9250), {Objektart(f), name, v.was});
     return Fuellen(T(9225), {Objektart(f), name});
   }
   return Fuellen(T(9226), {Objektart(f), name, v.was});
