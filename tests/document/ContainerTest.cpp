@@ -64,6 +64,10 @@ TEST(ContainerSections, SplitTable) {
       {"marker followed by marker", {"ftb", "fej", "vka"}, 1, 1, 1},
       {"last of two sections wins", {"fej", "$Platte", "fej", "$Platte", "$Platte", "$Platte"}, -1, 3, -1},
       {"markers compared with case", {"FTB", "$Platte", "Fej"}, -1, -1, -1},
+      {"a marker inside a block is an ordinary line", {"ftb", "$Platte", "fej", "1", "$Platte"}, 2, -1, -1},
+      {"a channel marker before a panel block is no section", {"ftb", "$Platte", "vka", "$Platte"}, 2, -1, -1},
+      {"a marker as the last line begins an empty section", {"ftb", "$Platte", "fej"}, 1, 1, -1},
+      {"a marker before the project block begins a section", {"fej", "$Platte", "ftb", "$Projekt"}, 1, 1, -1},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
