@@ -219,7 +219,7 @@ std::string F(int32_t id, const std::vector<std::string>& args) {
 // block) and the value's name.
 std::vector<std::string> Wo(const BlockZeile& z, const std::vector<std::string>& g, int32_t start) {
   const int32_t nr = start > 0 ? start + z.Index : z.Index + 1;
-  std::string feld = BlockFeld(g, z.Index);
+  std::string feld = BlockFeld(g, z.IndexGeschrieben);
   if (feld.empty()) feld = "$";
   return {IntText(nr), feld};
 }

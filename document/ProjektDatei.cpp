@@ -343,11 +343,51 @@ int32_t KopfZeileAbweichend(const std::vector<std::string>& block, const TProjek
 
 }  // namespace
 
-BlockVergleich BlockVergleichen(const std::vector<std::string>& datei,
-                                const std::vector<std::string>& geschrieben) {
+namespace {
+
+// The lines of a block without its accessory blocks that hold no item (the
+// marker, the slot count and as many empty lines), with each kept line's
+// index in the block.
+struct OhneLeereZubehoere {
+  std::vector<std::string> Zeilen;
+  std::vector<int32_t> Index;
+};
+OhneLeereZubehoere LeereZubehoereWeg(const std::vector<std::string>& z) {
+  OhneLeereZubehoere out;
+  out.Zeilen.reserve(z.size());
+  out.Index.reserve(z.size());
+  for (std::size_t i = 0; i < z.size(); ++i) {
+    int32_t n = 0;
+    if ((z[i] == "Zubehoer" || z[i] == "DZAZubehoer") && i + 1 < z.size() && ParseInt(z[i + 1], n) &&
+        n >= 0 && i + 2 + static_cast<std::size_t>(n) <= z.size()) {
+      const auto von = z.begin() + static_cast<std::ptrdiff_t>(i + 2);
+      if (std::all_of(von, von + n, [](const std::string& x) { return x.empty(); })) {
+        i += 1 + static_cast<std::size_t>(n);
+        continue;
+      }
+    }
+    out.Zeilen.push_back(z[i]);
+    out.Index.push_back(static_cast<int32_t>(i));
+  }
+  return out;
+}
+
+}  // namespace
+
+BlockVergleich BlockVergleichen(const std::vector<std::string>& dateiBlock,
+                                const std::vector<std::string>& geschriebenBlock) {
+  const OhneLeereZubehoere d = LeereZubehoereWeg(dateiBlock);
+  const OhneLeereZubehoere g = LeereZubehoereWeg(geschriebenBlock);
+  const std::vector<std::string>& datei = d.Zeilen;
+  const std::vector<std::string>& geschrieben = g.Zeilen;
   BlockVergleich v;
   auto zeile = [&](std::size_t i) {
-    return BlockZeile{static_cast<int32_t>(i), i < datei.size() ? datei[i] : std::string(),
+    const auto ende = [](const std::vector<int32_t>& idx, const std::vector<std::string>& block,
+                         std::size_t k) {
+      return k < idx.size() ? idx[k] : static_cast<int32_t>(block.size());
+    };
+    return BlockZeile{ende(d.Index, dateiBlock, i), ende(g.Index, geschriebenBlock, i),
+                      i < datei.size() ? datei[i] : std::string(),
                       i < geschrieben.size() ? geschrieben[i] : std::string()};
   };
   const std::size_t n = std::min(datei.size(), geschrieben.size());

@@ -168,9 +168,13 @@ bool BlockVollstaendig(const std::vector<std::string>& gelesen,
 // from it writes. Lines are the same when their texts are, when both are
 // numbers of equal value at the places the writer writes (either decimal
 // separator, fewer or more places), or when they name the same drawing
-// script for the other decimal style ("PGrafik…" / "Grafik…").
+// script for the other decimal style ("PGrafik…" / "Grafik…"). An
+// accessory block without any item counts as no block: a part made in
+// in-house mode holds twelve empty slots where the file of a standard-mode
+// save has none.
 struct BlockZeile {
-  int32_t Index = 0;         // line index in the block (0 = its key line)
+  int32_t Index = 0;         // line index in the file's block (0 = its key line)
+  int32_t IndexGeschrieben = 0;  // the line's index in the written block
   std::string Datei;         // the line as the file has it ("" past its end)
   std::string Geschrieben;   // the line as the object writes it ("" past its end)
 };

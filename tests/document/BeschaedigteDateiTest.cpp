@@ -152,3 +152,25 @@ TEST_F(BeschaedigteDateiTest, SavingOntoAFolderSaysSo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BeschaedigteDateiTest, AProjectSavedInEitherModeOpensInTheOtherWithoutANote) {
+  // In in-house mode every part holds twelve accessory slots, which a save
+  // in standard mode does not write when they are empty.
+  for (const bool inHouse : {false, true}) {
+    SCOPED_TRACE(inHouse);
+    Limit = inHouse;
+    Dokument quelle;
+    quelle.FT[0].PlattenName = "P1";
+    const std::string text = quelle.DateiText();
+    Limit = !inHouse;
+    Dokument offen;
+    const auto e = offen.AusText(text, "p.krv");
+    ASSERT_TRUE(e.Ok()) << e.Meldung;
+    EXPECT_TRUE(e.Hinweise.empty()) << e.Hinweise.front();
+    EXPECT_EQ(offen.FT[0].PlattenName, "P1");
+  }
+}
+
+}  // namespace
