@@ -390,6 +390,16 @@ BlockVergleich BlockVergleichen(const std::vector<std::string>& dateiBlock,
                       i < datei.size() ? datei[i] : std::string(),
                       i < geschrieben.size() ? geschrieben[i] : std::string()};
   };
+  // The writer writes no marker line inside a block: where the file has one,
+  // even where a text takes it (a remark line), the block holds a line that
+  // does not belong to it.
+  for (std::size_t i = 1; i < datei.size(); ++i) {
+    if (IstMarker(datei[i])) {
+      v.Fehler = BlockVergleich::Art::Ueberzaehlig;
+      v.Zeile = zeile(i);
+      return v;
+    }
+  }
   const std::size_t n = std::min(datei.size(), geschrieben.size());
   if (datei.size() != geschrieben.size()) {
     // A line lost or added: the first line that differs shows where.

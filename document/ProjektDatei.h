@@ -184,7 +184,7 @@ struct BlockVergleich {
     KeineZahl,     // a number is expected and the line is no number ("NaN", "", text)
     Unlesbar,      // another line the reader did not take as it stands
     Vorzeitig,     // the block ends before what its object writes
-    Ueberzaehlig,  // the block holds lines its reader does not take
+    Ueberzaehlig,  // the block holds lines its reader does not take (or a marker line)
   };
   Art Fehler = Art::Gleich;  // what refuses the object (Gleich: nothing)
   BlockZeile Zeile;          // the line that refuses it

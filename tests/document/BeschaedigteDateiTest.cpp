@@ -57,6 +57,7 @@ TEST_F(BeschaedigteDateiTest, AnObjectWhoseLinesDoNotReadAsTheyStandIsLeftOutAnd
       {"opening size no number", "$Weiter", 4, Fall::Ersetzen, "12a", {"Eigenlast", "„12a“"}},
       {"stray marker inside a block", "$ZusPlatte", 0, Fall::Einfuegen, "fej", {"„fej“", "nicht dazugehören"}},
       {"stray channel marker", "$ZusPlatte", 0, Fall::Einfuegen, "vka", {"„vka“"}},
+      {"stray marker where a remark line may stand", "$Platte", 21, Fall::Einfuegen, "fej", {"„fej“"}},
       {"line lost", "$ZusPlatte", 3, Fall::Loeschen, "", {"vorzeitig"}},
       {"concrete class empty", "$Weiter", 8, Fall::Ersetzen, "", {"WandBeton"}},
   };
