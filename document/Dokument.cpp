@@ -34,8 +34,8 @@ DateiErgebnis Dokument::DateiLaden(std::string_view pfad, bool verwaisteUeberneh
   return e;
 }
 
-DateiErgebnis Dokument::AusText(std::string_view bytes) {
-  DateiErgebnis e = ProjektEinlesen(bytes, ProjDaten, Familien());
+DateiErgebnis Dokument::AusText(std::string_view bytes, std::string_view pfad) {
+  DateiErgebnis e = ProjektEinlesen(bytes, ProjDaten, Familien(), pfad);
   if (e.Ok()) NachDemLaden();
   return e;
 }

@@ -59,8 +59,9 @@ class Dokument {
   // are those of the file: Detailbenennung becomes Detailnamen::AusDatei.
   DateiErgebnis DateiLaden(std::string_view pfad, bool verwaisteUebernehmen = false);
   // The same from a file's bytes, without file and lock, with the same
-  // after-load step.
-  DateiErgebnis AusText(std::string_view bytes);
+  // after-load step; `pfad` names the file in messages (a ".krv" name
+  // requires all three sections, as opening such a file does).
+  DateiErgebnis AusText(std::string_view bytes, std::string_view pfad = {});
   // The bytes the project file gets. Raises std::runtime_error with the
   // message to show when an object cannot be written as it is.
   std::string DateiText();

@@ -65,6 +65,24 @@ struct ObjektHinweis {
   std::string Name;
   std::string Grund;
 };
+
+// The reason to refuse an object whose block does not read back as its
+// lines stand, and the note for numbers the object holds otherwise than the
+// file, in the user's language (`start`: the file line of the block's key,
+// from 1; 0 counts the block's lines from its key line).
+std::string BlockMangel(const BlockVergleich& v, const std::vector<std::string>& geschrieben,
+                        int32_t start);
+std::string BlockAngepasst(const BlockVergleich& v, const std::vector<std::string>& geschrieben,
+                           int32_t start);
+// The reason to refuse saving an object one of whose lines is a family
+// marker (a detail name "fej" would begin a section).
+std::string MarkerZeileText(std::string_view zeile);
+
+// A block that its object does not read as its lines stand.
+class BlockNichtLesbar : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 struct LeseBericht {
   std::vector<ObjektHinweis> Abgelehnt;
   std::vector<ObjektHinweis> Korrigiert;
@@ -90,6 +108,7 @@ class SpeicherVerweigert : public std::runtime_error {
         was(std::move(detail)) {}
   Grund grund;
   std::string objekt;
+  int32_t nummer = 0;  // the object's place in its list, from 1 (0: unknown)
   std::string was;  // what is wrong, in the user's language (may be empty)
 };
 
@@ -120,8 +139,13 @@ class FamilienLeser {
   // With `letztenPruefen` the last block is checked against what its object
   // writes and BlockUnvollstaendig raised when it ends early. The family is
   // not touched.
+  // Every block is compared with what its object writes (BlockVergleichen):
+  // a block its object does not read as its lines stand is refused, numbers
+  // the object holds otherwise than the file are noted as corrections.
+  // `startzeilen` gives the file line of each block for the notes.
   virtual void Lesen(const std::vector<std::vector<std::string>>& bloecke, LeseBericht& bericht,
-                     bool letztenPruefen = false) = 0;
+                     bool letztenPruefen = false,
+                     const std::vector<int32_t>* startzeilen = nullptr) = 0;
   // Replaces the family's objects by the ones read, current index 0.
   virtual void Uebernehmen() noexcept = 0;
   // Drops the objects read.
@@ -176,7 +200,14 @@ class FamilienFormat final : public FamilienLeser {
     // Each block is read back the way opening the file reads it: with the
     // names it holds, whatever the project's choice of automatic naming.
     std::vector<std::vector<std::string>> bloecke = JeIndexParallel(
-        familie_.Objekte.size(), [this](std::size_t i) { return Block(*familie_.Objekte[i]); });
+        familie_.Objekte.size(), [this](std::size_t i) {
+          try {
+            return Block(*familie_.Objekte[i]);
+          } catch (SpeicherVerweigert& v) {
+            v.nummer = static_cast<int32_t>(i + 1);
+            throw;
+          }
+        });
     for (auto& s : bloecke) {
       zeilen.insert(zeilen.end(), std::make_move_iterator(s.begin()),
                     std::make_move_iterator(s.end()));
@@ -192,9 +223,17 @@ class FamilienFormat final : public FamilienLeser {
   static std::vector<std::string> Block(const T& o) {
     ObjektVorSpeichern(o);
     // Every number of the block must be finite: "INF" or "∞" would read
-    // back as the field's default without a word.
-    const uint64_t vorher = NonFiniteFormatted();
-    std::vector<std::string> s = o.SpeicherText();
+    // back as the field's default without a word. Only what the blocks
+    // write counts: a reader's recalculation may format a value that is not
+    // finite for a text of its own (a hint of the page) that no block holds.
+    uint64_t nichtEndlich = 0;
+    auto schreiben = [&nichtEndlich](const T& x) {
+      const uint64_t vorher = NonFiniteFormatted();
+      std::vector<std::string> z = x.SpeicherText();
+      nichtEndlich += NonFiniteFormatted() - vorher;
+      return z;
+    };
+    std::vector<std::string> s = schreiben(o);
     for (int runde = 0; runde < 3; ++runde) {
       const std::unique_ptr<T> neu = NeuesObjekt<T>(Detailnamen::AusDatei);
       T& gelesen = *neu;
@@ -217,17 +256,30 @@ class FamilienFormat final : public FamilienLeser {
         // A block its own reader refuses is never written.
         throw SpeicherVerweigert(SpeicherVerweigert::Grund::Ungueltig, o.PlattenName, e.what());
       }
-      std::vector<std::string> t = gelesen.SpeicherText();
+      std::vector<std::string> t = schreiben(gelesen);
       if (t == s) break;
       s = std::move(t);
     }
-    if (NonFiniteFormatted() != vorher) {
-      throw SpeicherVerweigert(SpeicherVerweigert::Grund::NichtEndlich, o.PlattenName);
+    if (nichtEndlich != 0) {
+      // A panel whose wind loads wait for a value the page asks for (q_p
+      // above the heights of the tables) says which.
+      std::string hinweis;
+      if constexpr (requires { o.WindHinweis(); }) hinweis = std::string(TrimBlanks(o.WindHinweis()));
+      throw SpeicherVerweigert(SpeicherVerweigert::Grund::NichtEndlich, o.PlattenName,
+                               std::move(hinweis));
+    }
+    // A text equal to a family marker (a detail name "fej") would begin a
+    // section where the block goes on.
+    for (const std::string& z : MitZeilenumbruch(s) ? AlsDateiZeilen(s) : s) {
+      if (IstFamilienMarker(z)) {
+        throw SpeicherVerweigert(SpeicherVerweigert::Grund::Ungueltig, o.PlattenName,
+                                 MarkerZeileText(z));
+      }
     }
     return s;
   }
   void Lesen(const std::vector<std::vector<std::string>>& bloecke, LeseBericht& bericht,
-             bool letztenPruefen) override {
+             bool letztenPruefen, const std::vector<int32_t>* startzeilen) override {
     neu_.clear();
     neu_.reserve(bloecke.size());
     for (std::size_t i = 0; i < bloecke.size(); ++i) {
@@ -245,15 +297,28 @@ class FamilienFormat final : public FamilienLeser {
             throw BlockUnvollstaendig();
           throw;
         }
-        if (pruefen && !BlockVollstaendig(bloecke[i], o->SpeicherText()))
-          throw BlockUnvollstaendig();
-        std::string korrektur = ObjektNachLaden(*o);
+        const std::vector<std::string> geschrieben = AlsDateiZeilen(o->SpeicherText());
+        if (pruefen && !BlockVollstaendig(bloecke[i], geschrieben)) throw BlockUnvollstaendig();
+        // The object must hold what the block's lines say.
+        const int32_t start =
+            startzeilen != nullptr && i < startzeilen->size() ? (*startzeilen)[i] : 0;
+        const BlockVergleich v = BlockVergleichen(bloecke[i], geschrieben);
+        if (v.Fehler != BlockVergleich::Art::Gleich)
+          throw BlockNichtLesbar(BlockMangel(v, geschrieben, start));
+        std::string korrektur = BlockAngepasst(v, geschrieben, start);
+        std::string nachher = ObjektNachLaden(*o);
+        if (!nachher.empty()) korrektur += (korrektur.empty() ? "" : "; ") + nachher;
         if (!korrektur.empty())
           bericht.Korrigiert.push_back({nummer, o->PlattenName, std::move(korrektur)});
       } catch (const BlockUnvollstaendig&) {
         throw;
       } catch (const std::bad_alloc&) {
         throw;
+      } catch (const BlockWertFehler& e) {
+        // The note names the object; the reader's closing sentence (the file
+        // is not opened) does not hold when the rest of it opens.
+        bericht.Abgelehnt.push_back({nummer, o->PlattenName, BereichBefund(e, o->PlattenName)});
+        continue;
       } catch (const std::exception& e) {
         bericht.Abgelehnt.push_back({nummer, o->PlattenName, e.what()});
         continue;

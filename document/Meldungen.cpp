@@ -96,7 +96,7 @@ std::string SchreibFehler(const FileError& f, std::string_view pfad) {
     case FileErrorKind::NameTooLong:
       return NameZuLang(pfad);
     case FileErrorKind::NotRegular:
-      return MitPfad(9209, pfad);
+      return MitPfad(9247, pfad);
     default:
       return MitPfad(9213, pfad, detail);
   }
@@ -159,11 +159,30 @@ void ObjektHinweise(Familie f, const LeseBericht& b, std::vector<std::string>& h
 }
 
 std::string SpeichernVerweigert(Familie f, const SpeicherVerweigert& v) {
-  const std::string name = v.objekt.empty() ? std::string("?") : v.objekt;
+  const std::string name = !v.objekt.empty() ? v.objekt
+                           : v.nummer > 0    ? Fuellen(T(9235), {IntText(v.nummer)})
+                                             : std::string("?");
   if (v.grund == SpeicherVerweigert::Grund::NichtEndlich) {
+    if (!v.was.empty()) return Fuellen(T(9250), {Objektart(f), name, v.was});
     return Fuellen(T(9225), {Objektart(f), name});
   }
   return Fuellen(T(9226), {Objektart(f), name, v.was});
+}
+
+std::string SektionErsetzt(Familie f, int32_t objekte) {
+  return Fuellen(T(9243), {Sektion(f), IntText(objekte)});
+}
+
+std::string KopfBeschaedigt(int32_t zeile, std::string_view text) {
+  return Fuellen(T(9244), {IntText(zeile), std::string(text)});
+}
+
+std::string KopfNichtSpeicherbar(const TProjektDaten& kopf, int32_t feld) {
+  const std::vector<std::string> z = KopfZeilen(kopf);
+  const auto i = static_cast<std::size_t>(feld < 21 ? feld + 2 : feld - 21 + 25);
+  // A line break is shown as the user sees it in one line.
+  const std::string text = i < z.size() ? ReplaceAll(ReplaceAll(z[i], "\r", ""), "\n", " / ") : "";
+  return Fuellen(T(feld < 21 ? 9245 : 9248), {text});
 }
 
 std::string SchraubenPassenNicht() { return T(9227); }
@@ -173,3 +192,73 @@ std::string SchraubenKorrigiert(std::string_view neu, std::string_view alt) {
 }
 
 }  // namespace karvelo::meldung
+
+namespace karvelo {
+namespace {
+
+std::string T(int32_t id) { return GetStringFromResource(id, SpracheOffset); }
+
+std::string F(int32_t id, const std::vector<std::string>& args) {
+  std::string t = T(id);
+  std::string out;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (t[i] == '%' && i + 1 < t.size() && t[i + 1] >= '1' && t[i + 1] <= '9') {
+      const auto n = static_cast<std::size_t>(t[i + 1] - '1');
+      if (n < args.size()) {
+        out += args[n];
+        ++i;
+        continue;
+      }
+    }
+    out += t[i];
+  }
+  return out;
+}
+
+// The line as messages show it: its file line number (or its line in the
+// block) and the value's name.
+std::vector<std::string> Wo(const BlockZeile& z, const std::vector<std::string>& g, int32_t start) {
+  const int32_t nr = start > 0 ? start + z.Index : z.Index + 1;
+  std::string feld = BlockFeld(g, z.IndexGeschrieben);
+  if (feld.empty()) feld = "$";
+  return {IntText(nr), feld};
+}
+
+}  // namespace
+
+std::string BlockMangel(const BlockVergleich& v, const std::vector<std::string>& g, int32_t start) {
+  std::vector<std::string> a = Wo(v.Zeile, g, start);
+  a.push_back(v.Zeile.Datei);
+  switch (v.Fehler) {
+    case BlockVergleich::Art::KeineZahl:
+      return F(9238, a);
+    case BlockVergleich::Art::Vorzeitig:
+      return F(9240, a);
+    case BlockVergleich::Art::Ueberzaehlig:
+      return F(9241, a);
+    case BlockVergleich::Art::Unlesbar:
+    case BlockVergleich::Art::Gleich:
+      break;
+  }
+  return F(9239, a);
+}
+
+std::string BlockAngepasst(const BlockVergleich& v, const std::vector<std::string>& g,
+                           int32_t start) {
+  std::vector<std::string> teile;
+  for (const BlockZeile& z : v.Angepasst) {
+    if (teile.size() == 3) {
+      teile.push_back(F(9249, {IntText(static_cast<int64_t>(v.Angepasst.size() - 3))}));
+      break;
+    }
+    std::vector<std::string> a = Wo(z, g, start);
+    a.push_back(z.Geschrieben);
+    a.push_back(z.Datei);
+    teile.push_back(F(9242, a));
+  }
+  return Join(teile, "; ");
+}
+
+std::string MarkerZeileText(std::string_view zeile) { return F(9246, {std::string(zeile)}); }
+
+}  // namespace karvelo

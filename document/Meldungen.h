@@ -60,6 +60,15 @@ void ObjektHinweise(Familie f, const LeseBericht& b, std::vector<std::string>& h
 // A save refused for an object of family f.
 std::string SpeichernVerweigert(Familie f, const SpeicherVerweigert& v);
 
+// A section that a later section of the same family replaced; `objekte`
+// objects of it are not in the opened project.
+std::string SektionErsetzt(Familie f, int32_t objekte);
+// The project block does not read back as its lines stand, from file line
+// `zeile` (from 1) on.
+std::string KopfBeschaedigt(int32_t zeile, std::string_view text);
+// A save refused for the header field `feld` (KopfNichtLesbar).
+std::string KopfNichtSpeicherbar(const TProjektDaten& kopf, int32_t feld);
+
 // Texts the channel family uses for its layout (corrected on opening,
 // refused on saving).
 std::string SchraubenPassenNicht();

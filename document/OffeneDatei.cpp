@@ -72,7 +72,8 @@ DateiErgebnis Parsen(std::string_view bytes, std::string_view pfad, const TProje
       const auto f = static_cast<Familie>(i);
       LeseBericht bericht;
       try {
-        familien[i]->Lesen(*g.inhalt.Bloecke[i], bericht, g.inhalt.KontrolleLetzterBlock == f);
+        familien[i]->Lesen(*g.inhalt.Bloecke[i], bericht, g.inhalt.KontrolleLetzterBlock == f,
+                           &g.inhalt.Startzeilen[i]);
       } catch (const BlockUnvollstaendig&) {
         ContainerInhalt c;
         c.Befund = ContainerBefund::Abgeschnitten;
@@ -82,6 +83,20 @@ DateiErgebnis Parsen(std::string_view bytes, std::string_view pfad, const TProje
       }
       meldung::ObjektHinweise(f, bericht, g.hinweise);
       if (!bericht.Abgelehnt.empty()) g.abgelehnt = true;
+    }
+    // Objects of a section that a later one replaced are not in the project;
+    // a header that does not read back as its lines stand may hold shifted
+    // fields. Both are said, and the file is not overwritten by mistake.
+    for (const auto& e : g.inhalt.Ersetzt) {
+      g.hinweise.push_back(meldung::SektionErsetzt(e.F, e.Objekte));
+      g.abgelehnt = true;
+    }
+    if (g.inhalt.KopfAbweichung > 0) {
+      const std::vector<std::string> zeilen = DateiZeilen(bytes);
+      const auto k = static_cast<std::size_t>(g.inhalt.KopfAbweichung - 1);
+      g.hinweise.push_back(meldung::KopfBeschaedigt(g.inhalt.KopfAbweichung,
+                                                    k < zeilen.size() ? zeilen[k] : std::string()));
+      g.abgelehnt = true;
     }
   } catch (const std::exception& e) {
     AlleVerwerfen(familien);
@@ -139,6 +154,11 @@ DateiErgebnis ProjektEinlesen(std::string_view bytes, TProjektDaten& kopf,
 }
 
 std::string ContainerText(const TProjektDaten& kopf, const std::array<FamilienLeser*, 3>& familien) {
+  // A header text that would cut the header is not written: it would read
+  // back as another header.
+  if (const int32_t feld = KopfNichtLesbar(kopf); feld >= 0) {
+    throw std::runtime_error(meldung::KopfNichtSpeicherbar(kopf, feld));
+  }
   std::array<std::vector<std::string>, 3> zeilen;
   for (std::size_t i = 0; i < 3; ++i) {
     if (familien[i] == nullptr) continue;

@@ -1,6 +1,7 @@
 #include "document/ProjektDatei.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/Text.h"
 
@@ -211,10 +212,29 @@ std::vector<std::string> ContainerZeilen(const TProjektDaten& kopf,
   return z;
 }
 
+namespace {
+
+// Whether a marker line followed by `naechste` (nullptr: the file ends) may
+// begin a section: a section holds nothing, or begins with the project
+// block, or with its first object.
+bool SektionDarfBeginnen(std::string_view marker, const std::string* naechste) {
+  if (naechste == nullptr || IstMarker(*naechste) || *naechste == "$Projekt") return true;
+  return *naechste == (marker == kMarker[2] ? kSchluessel[2] : kSchluessel[0]);
+}
+
+}  // namespace
+
+bool IstFamilienMarker(std::string_view zeile) { return IstMarker(zeile); }
+
 std::vector<DateiSektion> SektionenTeilen(const std::vector<std::string>& zeilen) {
   std::vector<DateiSektion> out(1);
-  for (const auto& z : zeilen) {
-    if (IstMarker(z)) out.emplace_back();
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    const std::string& z = zeilen[i];
+    if (IstMarker(z) &&
+        (i == 0 || SektionDarfBeginnen(z, i + 1 < zeilen.size() ? &zeilen[i + 1] : nullptr))) {
+      out.emplace_back();
+      out.back().ErsteZeile = static_cast<int32_t>(i);
+    }
     out.back().Zeilen.push_back(z);
   }
   return out;
@@ -233,8 +253,13 @@ std::optional<Familie> SektionsFamilie(const DateiSektion& s, bool letzteSektion
 FamilienBloecke SektionZerlegen(const DateiSektion& s, Familie f) {
   const std::string_view key = BlockSchluessel(f);
   std::vector<std::vector<std::string>> bloecke(1);
-  for (const auto& z : s.Zeilen) {
-    if (z == key) bloecke.emplace_back();
+  std::vector<int32_t> start = {s.ErsteZeile + 1};
+  for (std::size_t i = 0; i < s.Zeilen.size(); ++i) {
+    const std::string& z = s.Zeilen[i];
+    if (z == key) {
+      bloecke.emplace_back();
+      start.push_back(s.ErsteZeile + static_cast<int32_t>(i) + 1);
+    }
     bloecke.back().push_back(z);
   }
   FamilienBloecke out;
@@ -242,8 +267,10 @@ FamilienBloecke SektionZerlegen(const DateiSektion& s, Familie f) {
     out.Kopfblock = std::move(bloecke.front());
     out.Objekte.assign(std::make_move_iterator(bloecke.begin() + 1),
                        std::make_move_iterator(bloecke.end()));
+    out.Startzeilen.assign(start.begin() + 1, start.end());
   } else {
     out.Objekte = std::move(bloecke);
+    out.Startzeilen = std::move(start);
   }
   return out;
 }
@@ -267,6 +294,193 @@ bool KopfLesen(const std::vector<std::string>& b, TProjektDaten& kopf) {
     kopf.Ansichten.assign(b.begin() + 25, b.begin() + 25 + static_cast<std::ptrdiff_t>(anzahl));
   }
   return true;
+}
+
+namespace {
+
+// Places after the decimal separator of a number as written; 0 for a whole
+// number.
+int32_t Stellen(std::string_view zahl) {
+  const std::size_t p = zahl.find_first_of(",.");
+  if (p == std::string_view::npos) return 0;
+  int32_t n = 0;
+  for (std::size_t i = p + 1; i < zahl.size() && zahl[i] >= '0' && zahl[i] <= '9'; ++i) ++n;
+  return n;
+}
+
+// The same drawing script for the other decimal style.
+bool GleichesSkript(const std::string& a, const std::string& b) {
+  return a.size() == b.size() + 1 && a[0] == 'P' && a.compare(1, std::string::npos, b) == 0 &&
+         b.rfind("Grafik", 0) == 0;
+}
+
+bool GleicheZeile(const std::string& datei, const std::string& geschrieben) {
+  if (datei == geschrieben) return true;
+  if (GleichesSkript(datei, geschrieben) || GleichesSkript(geschrieben, datei)) return true;
+  double x = 0;
+  double y = 0;
+  if (!ParseDecimal(geschrieben, y) || !ParseDecimal(datei, x)) return false;
+  // The file's number at the places the writer writes.
+  const int32_t st = std::min(Stellen(geschrieben), 8);
+  double faktor = 1;
+  for (int32_t i = 0; i < st; ++i) faktor *= 10;
+  const double gerundet = RoundHalfEven(x * faktor) / faktor;
+  return std::fabs(gerundet - y) <= 1e-9 * std::max(1.0, std::fabs(y));
+}
+
+// The first line (index in the block, from 1) where a project block differs
+// from what its header writes; 0 when none.
+int32_t KopfZeileAbweichend(const std::vector<std::string>& block, const TProjektDaten& kopf) {
+  if (block.size() < 2 || block[1] != "$Projekt") return block.size() > 1 ? 1 : 0;
+  const std::vector<std::string> soll = KopfZeilen(kopf);
+  const std::size_t n = std::max(block.size(), soll.size());
+  for (std::size_t i = 1; i < n; ++i) {
+    if (i >= block.size() || i >= soll.size() || !GleicheZeile(block[i], soll[i]))
+      return static_cast<int32_t>(i);
+  }
+  return 0;
+}
+
+}  // namespace
+
+namespace {
+
+// The lines of a block without its accessory blocks that hold no item (the
+// marker, the slot count and as many empty lines), with each kept line's
+// index in the block.
+struct OhneLeereZubehoere {
+  std::vector<std::string> Zeilen;
+  std::vector<int32_t> Index;
+};
+OhneLeereZubehoere LeereZubehoereWeg(const std::vector<std::string>& z) {
+  OhneLeereZubehoere out;
+  out.Zeilen.reserve(z.size());
+  out.Index.reserve(z.size());
+  for (std::size_t i = 0; i < z.size(); ++i) {
+    int32_t n = 0;
+    if ((z[i] == "Zubehoer" || z[i] == "DZAZubehoer") && i + 1 < z.size() && ParseInt(z[i + 1], n) &&
+        n >= 0 && i + 2 + static_cast<std::size_t>(n) <= z.size()) {
+      const auto von = z.begin() + static_cast<std::ptrdiff_t>(i + 2);
+      if (std::all_of(von, von + n, [](const std::string& x) { return x.empty(); })) {
+        i += 1 + static_cast<std::size_t>(n);
+        continue;
+      }
+    }
+    out.Zeilen.push_back(z[i]);
+    out.Index.push_back(static_cast<int32_t>(i));
+  }
+  return out;
+}
+
+}  // namespace
+
+BlockVergleich BlockVergleichen(const std::vector<std::string>& dateiBlock,
+                                const std::vector<std::string>& geschriebenBlock) {
+  const OhneLeereZubehoere d = LeereZubehoereWeg(dateiBlock);
+  const OhneLeereZubehoere g = LeereZubehoereWeg(geschriebenBlock);
+  const std::vector<std::string>& datei = d.Zeilen;
+  const std::vector<std::string>& geschrieben = g.Zeilen;
+  BlockVergleich v;
+  auto zeile = [&](std::size_t i) {
+    const auto ende = [](const std::vector<int32_t>& idx, const std::vector<std::string>& block,
+                         std::size_t k) {
+      return k < idx.size() ? idx[k] : static_cast<int32_t>(block.size());
+    };
+    return BlockZeile{ende(d.Index, dateiBlock, i), ende(g.Index, geschriebenBlock, i),
+                      i < datei.size() ? datei[i] : std::string(),
+                      i < geschrieben.size() ? geschrieben[i] : std::string()};
+  };
+  // The writer writes no marker line inside a block: where the file has one,
+  // even where a text takes it (a remark line), the block holds a line that
+  // does not belong to it.
+  for (std::size_t i = 1; i < datei.size(); ++i) {
+    if (IstMarker(datei[i])) {
+      v.Fehler = BlockVergleich::Art::Ueberzaehlig;
+      v.Zeile = zeile(i);
+      return v;
+    }
+  }
+  const std::size_t n = std::min(datei.size(), geschrieben.size());
+  if (datei.size() != geschrieben.size()) {
+    // A line lost or added: the first line that differs shows where.
+    std::size_t i = 0;
+    while (i < n && GleicheZeile(datei[i], geschrieben[i])) ++i;
+    v.Fehler = datei.size() < geschrieben.size() ? BlockVergleich::Art::Vorzeitig
+                                                 : BlockVergleich::Art::Ueberzaehlig;
+    v.Zeile = zeile(i);
+    return v;
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    if (GleicheZeile(datei[i], geschrieben[i])) continue;
+    double x = 0;
+    double y = 0;
+    const bool zahlErwartet = ParseDecimal(geschrieben[i], y);
+    const bool zahl = ParseDecimal(datei[i], x);
+    if (zahlErwartet && zahl) {
+      v.Angepasst.push_back(zeile(i));
+      continue;
+    }
+    v.Fehler = zahlErwartet ? BlockVergleich::Art::KeineZahl : BlockVergleich::Art::Unlesbar;
+    v.Zeile = zeile(i);
+    return v;
+  }
+  return v;
+}
+
+std::string BlockFeld(const std::vector<std::string>& g, int32_t index) {
+  if (index <= 0 || index >= static_cast<int32_t>(g.size())) return {};
+  int32_t k = index;
+  while (k > 0 && g[static_cast<std::size_t>(k)].find('$') == std::string::npos) --k;
+  const std::string& key = g[static_cast<std::size_t>(k)];
+  const auto off = static_cast<std::size_t>(index - k);
+  if (off == 0) return key;
+  static const std::vector<std::string_view> kPlatte = {
+      "", "Breite", "Hoehe", "Dicke", "Betonwichte", "Abstand", "Gebaeudehoehe", "Windlastzone",
+      "Gelaendeart", "q_p", "c_pe1_Sog", "c_pe1_Druck", "Wandverhaeltnis", "WandseiteDruck",
+      "WandseiteSog", "minHoehe", "minBreite", "minDicke", "minAbstand", "PlattenName"};
+  static const std::vector<std::string_view> kWeiter = {
+      "", "RiemchenDicke", "RiemchenWichte", "Lage", "Eigenlast", "ZusatzLast",
+      "ZusatzWindDruck", "ZusatzWindSog", "WandBeton"};
+  static const std::vector<std::string_view> kForm = {"", "PosX", "PosY", "PosZ",
+                                                      "Hoehe", "Breite", "Dicke"};
+  static const std::vector<std::string_view> kBetonGeo = {
+      "", "Randabstand_c_11", "Randabstand_c_12", "Randabstand_e_21", "Randabstand_e_22", "Dicke"};
+  static const std::vector<std::string_view> kLast = {
+      "", "Schraubenraster", "Veraenderliche_ZugLast", "Staendige_ZugLast",
+      "Veraenderliche_QuerLast", "Staendige_QuerLast"};
+  static const std::vector<std::string_view> kEinspann = {
+      "", "Decke", "WindInnenOben", "WindInnenUnten", "HolmLast", "HolmHoehe",
+      "HolmWindUeberlagerung", "GelaenderHoehe", "GelaenderGewicht", "GelaenderGeschlossen",
+      "WandBeton"};
+  auto aus = [&](const std::vector<std::string_view>& t, std::string_view vor) -> std::string {
+    if (off < t.size()) return std::string(vor) + std::string(t[off]);
+    return {};
+  };
+  std::string name;
+  if (key == "$Platte") name = aus(kPlatte, "");
+  if (key == "$Weiter") name = aus(kWeiter, "");
+  if (key == "$Form") name = aus(kForm, "Form.");
+  if (key == "$_BetonGeo") name = aus(kBetonGeo, "");
+  if (key == "$EinspannPlatte") name = aus(kEinspann, "");
+  if (key.rfind("$_Last_", 0) == 0) {
+    name = aus(kLast, "");
+    if (!name.empty()) name += "[" + key.substr(7) + "]";
+  }
+  if (key == "$Ansichten" && off == 1) name = "Ansichten";
+  if (!name.empty()) return name;
+  return key + " + " + IntText(static_cast<int64_t>(off));
+}
+
+int32_t KopfNichtLesbar(const TProjektDaten& kopf) {
+  const std::vector<std::string> z = KopfZeilen(kopf);
+  for (std::size_t i = 2; i < z.size(); ++i) {
+    if (i == 23 || i == 24) continue;  // "$Ansichten" and the count
+    const std::string& t = z[i];
+    if (t.find_first_of("\r\n") != std::string::npos || IstMarker(t) || t == kSchluessel[0] ||
+        t == "$Projekt")
+      return static_cast<int32_t>(i < 23 ? i - 2 : i - 25 + 21);
+  }
+  return -1;
 }
 
 ContainerInhalt ContainerLesen(std::string_view bytes, const TProjektDaten& bisherigerKopf,
@@ -300,8 +514,22 @@ ContainerInhalt ContainerLesen(std::string_view bytes, const TProjektDaten& bish
         out.Sektion = f;
       }
     }
-    if (b.Kopfblock && KopfLesen(*b.Kopfblock, out.Kopf)) out.KopfGelesen = true;
-    out.Bloecke[static_cast<std::size_t>(*f)] = std::move(b.Objekte);
+    if (b.Kopfblock) {
+      if (KopfLesen(*b.Kopfblock, out.Kopf)) out.KopfGelesen = true;
+      const int32_t abweichung = KopfZeileAbweichend(*b.Kopfblock, out.Kopf);
+      if (abweichung > 0 && out.KopfAbweichung == 0)
+        out.KopfAbweichung = sektionen[i].ErsteZeile + abweichung + 1;
+    }
+    auto& bloecke = out.Bloecke[static_cast<std::size_t>(*f)];
+    if (bloecke) {
+      // An earlier section of this family: the later one replaces it.
+      const auto objekte = static_cast<int32_t>(bloecke->size());
+      const bool leer = objekte == 1 && (bloecke->front().empty() ||
+                                         bloecke->front().front() != BlockSchluessel(*f));
+      out.Ersetzt.push_back({*f, leer ? 0 : objekte});
+    }
+    bloecke = std::move(b.Objekte);
+    out.Startzeilen[static_cast<std::size_t>(*f)] = std::move(b.Startzeilen);
   }
   if (out.Befund != ContainerBefund::Ok) return out;
   // The writer ends every line, the last one too, with CR LF: a last line

@@ -68,12 +68,18 @@ std::vector<std::string> ContainerZeilen(const TProjektDaten& kopf,
 // next marker line.
 struct DateiSektion {
   std::vector<std::string> Zeilen;
+  int32_t ErsteZeile = 0;  // index of line 0 among the file's lines
 };
 
-// Cuts the lines at every line equal to "ftb", "fej" or "vka" (compared
-// with case). The lines before the first marker form the first section;
-// when the file has no marker at all and its first line is "VKA", that
-// section is a channel section (the old single-family channel files).
+// Cuts the lines at the family markers "ftb", "fej" and "vka" (compared
+// with case). A marker line begins a section only where a section may
+// begin: as the file's first line, or followed by what a section starts
+// with (the project block "$Projekt", the family's object key, another
+// marker) or by nothing. A marker line anywhere else (inside a block) is an
+// ordinary line of its block, which its reader then does not take. The
+// lines before the first marker form the first section; when the file has
+// no marker at all and its first line is "VKA", that section is a channel
+// section (the old single-family channel files).
 std::vector<DateiSektion> SektionenTeilen(const std::vector<std::string>& zeilen);
 
 // The family a section belongs to by its first line; none for the lines
@@ -88,6 +94,7 @@ std::optional<Familie> SektionsFamilie(const DateiSektion& s, bool letzteSektion
 struct FamilienBloecke {
   std::optional<std::vector<std::string>> Kopfblock;  // the leading block when not last
   std::vector<std::vector<std::string>> Objekte;      // at least one
+  std::vector<int32_t> Startzeilen;  // per object: its first line's number in the file (from 1)
 };
 FamilienBloecke SektionZerlegen(const DateiSektion& s, Familie f);
 
@@ -126,6 +133,19 @@ struct ContainerInhalt {
   // The family of the file's last section when its last object block must be
   // checked against what its object writes (files of the current format).
   std::optional<Familie> KontrolleLetzterBlock;
+  // Per family: the file line (from 1) where each object block begins.
+  std::array<std::vector<int32_t>, 3> Startzeilen;
+  // Sections replaced by a later section of the same family: their objects
+  // are not in the project, which the loader says.
+  struct ErsetzteSektion {
+    Familie F = Familie::HZ;
+    int32_t Objekte = 0;
+  };
+  std::vector<ErsetzteSektion> Ersetzt;
+  // The project block does not read back as its lines stand (a line added,
+  // lost or moved): the first file line (from 1) where the header the file
+  // gives would be written differently; 0 when it reads back exactly.
+  int32_t KopfAbweichung = 0;
 };
 // `alleFamilien`: the file must hold all three sections (a ".krv" file).
 ContainerInhalt ContainerLesen(std::string_view bytes, const TProjektDaten& bisherigerKopf,
@@ -143,6 +163,50 @@ bool IstKrvDatei(std::string_view pfad);
 // line the writer does not write cannot be judged and counts as complete.
 bool BlockVollstaendig(const std::vector<std::string>& gelesen,
                        const std::vector<std::string>& geschrieben);
+
+// How an object's block in the file compares with the block the object read
+// from it writes. Lines are the same when their texts are, when both are
+// numbers of equal value at the places the writer writes (either decimal
+// separator, fewer or more places), or when they name the same drawing
+// script for the other decimal style ("PGrafik…" / "Grafik…"). An
+// accessory block without any item counts as no block: a part made in
+// in-house mode holds twelve empty slots where the file of a standard-mode
+// save has none.
+struct BlockZeile {
+  int32_t Index = 0;         // line index in the file's block (0 = its key line)
+  int32_t IndexGeschrieben = 0;  // the line's index in the written block
+  std::string Datei;         // the line as the file has it ("" past its end)
+  std::string Geschrieben;   // the line as the object writes it ("" past its end)
+};
+struct BlockVergleich {
+  enum class Art : int32_t {
+    Gleich = 0,
+    KeineZahl,     // a number is expected and the line is no number ("NaN", "", text)
+    Unlesbar,      // another line the reader did not take as it stands
+    Vorzeitig,     // the block ends before what its object writes
+    Ueberzaehlig,  // the block holds lines its reader does not take (or a marker line)
+  };
+  Art Fehler = Art::Gleich;  // what refuses the object (Gleich: nothing)
+  BlockZeile Zeile;          // the line that refuses it
+  // Numbers the object holds otherwise than the file says (a value the
+  // reader derives anew, a value it brings into its range).
+  std::vector<BlockZeile> Angepasst;
+};
+BlockVergleich BlockVergleichen(const std::vector<std::string>& datei,
+                                const std::vector<std::string>& geschrieben);
+// The name of the value at line `index` of a written block, as far as the
+// block's layout is known ("Gebaeudehoehe", "$Weiter + 4"); "" for the key.
+std::string BlockFeld(const std::vector<std::string>& geschrieben, int32_t index);
+
+// Whether a header field or view name reads back as it is written: a line
+// break, a line equal to a family marker or a key of the hanger section
+// ("$Platte", "$Projekt") would cut the header. Returns the first field that
+// would not (its 0-based position among the 21 fields, 21 + k for the view
+// k), or -1.
+int32_t KopfNichtLesbar(const TProjektDaten& kopf);
+
+// True when a line is one of the family markers "ftb", "fej", "vka".
+bool IstFamilienMarker(std::string_view zeile);
 
 // --- Names of written files -------------------------------------------------
 

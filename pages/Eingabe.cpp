@@ -52,10 +52,25 @@ std::string BereichVerletzt(const T& o) {
 template <class T>
 std::string NichtSpeicherbar(const TEingabe<T>& e, const T& aktuell, float wert, bool partner) {
   if (!BereichVerletzt(aktuell).empty()) return {};
+  // The values derived from it (the loads on the parts) are saved as well:
+  // an additional load the model takes may give a support load the file
+  // would refuse. An object whose derived values fail already (wind loads
+  // that wait for q_p) is left to the save's message as well.
+  const auto nachgerechnet = [](const T& o) {
+    if constexpr (requires { o.Clone()->Neuberechnen(); }) {
+      const std::unique_ptr<T> c = o.Clone();
+      c->Neuberechnen();
+      return BereichVerletzt(*c);
+    } else {
+      return std::string();
+    }
+  };
+  const bool abgeleitetPruefen = nachgerechnet(aktuell).empty();
   const std::unique_ptr<T> probe = aktuell.Clone();
   e.Setzen(*probe, wert);
   if (partner) e.PartnerSetzen(*probe, wert);
-  const std::string befund = BereichVerletzt(*probe);
+  std::string befund = BereichVerletzt(*probe);
+  if (befund.empty() && abgeleitetPruefen) befund = nachgerechnet(*probe);
   if (befund.empty()) return {};
   return ReplaceAll(GetStringFromResource(9114, SpracheOffset), "%1", befund);
 }

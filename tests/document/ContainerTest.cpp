@@ -64,6 +64,10 @@ TEST(ContainerSections, SplitTable) {
       {"marker followed by marker", {"ftb", "fej", "vka"}, 1, 1, 1},
       {"last of two sections wins", {"fej", "$Platte", "fej", "$Platte", "$Platte", "$Platte"}, -1, 3, -1},
       {"markers compared with case", {"FTB", "$Platte", "Fej"}, -1, -1, -1},
+      {"a marker inside a block is an ordinary line", {"ftb", "$Platte", "fej", "1", "$Platte"}, 2, -1, -1},
+      {"a channel marker before a panel block is no section", {"ftb", "$Platte", "vka", "$Platte"}, 2, -1, -1},
+      {"a marker as the last line begins an empty section", {"ftb", "$Platte", "fej"}, 1, 1, -1},
+      {"a marker before the project block begins a section", {"fej", "$Platte", "ftb", "$Projekt"}, 1, 1, -1},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -79,11 +83,11 @@ TEST(ContainerSections, SplitTable) {
 
 TEST(ContainerSections, ObjectBlocksBeginWithTheirKey) {
   const auto inhalt = ContainerLesen(
-      Datei({"ftb", "$Platte", "1", "$Platte", "2", "vka", "$Platte", "$VKA", "x"}), TProjektDaten());
+      Datei({"ftb", "$Platte", "1", "$Platte", "2", "vka", "$VKA", "x", "$Platte"}), TProjektDaten());
   ASSERT_TRUE(inhalt.Bloecke[0]);
   EXPECT_EQ(*inhalt.Bloecke[0], (std::vector<Zeilen>{{"$Platte", "1"}, {"$Platte", "2"}}));
   ASSERT_TRUE(inhalt.Bloecke[2]);
-  EXPECT_EQ(*inhalt.Bloecke[2], (std::vector<Zeilen>{{"$VKA", "x"}}));
+  EXPECT_EQ(*inhalt.Bloecke[2], (std::vector<Zeilen>{{"$VKA", "x", "$Platte"}}));
 }
 
 Zeilen KopfBlock(const std::string& marker, int32_t ansichten) {

@@ -80,7 +80,8 @@ std::string KanalDatei(const std::vector<std::string>& erste) {
   }
   std::string text = "vka\r\n";
   for (const auto& z : block) text += z + "\r\n";
-  for (const auto& z : FM[1].SpeicherText()) text += z + "\r\n";
+  // The second element as a save writes it (the block its reader keeps).
+  for (const auto& z : FamilienFormat<TSchieneFertigteil>::Block(FM[1])) text += z + "\r\n";
   return text;
 }
 
@@ -124,7 +125,7 @@ TEST_F(GlobalsTest, ChannelScrewLayoutIsCorrectedByThePageRules) {
     TProjektDaten kopf;
     const auto e = karvelo::ProjektEinlesen(KanalDatei(c.datei), kopf, {nullptr, nullptr, &f});
     ASSERT_TRUE(e.Ok()) << e.Meldung;
-    ASSERT_EQ(FM.Anzahl(), 2);
+    ASSERT_EQ(FM.Anzahl(), 2) << (e.Hinweise.empty() ? "" : e.Hinweise[0]);
     EXPECT_EQ(FM[0].Schraubenraster, c.erwartet);
     EXPECT_TRUE(FM[0].SchraubenLageGueltig());
     ASSERT_EQ(e.Hinweise.size(), 1u);

@@ -56,8 +56,11 @@ TEST_F(RefusedValuesTest, ObjectWithAValueOutsideItsRangeIsLeftOutAndNamed) {
     ASSERT_TRUE(e.Ok()) << e.Meldung;
     ASSERT_EQ(e.Hinweise.size(), 1u);
     EXPECT_TRUE(karvelo::Contains(e.Hinweise[0], f.meldung)) << e.Hinweise[0];
-    EXPECT_TRUE(karvelo::Contains(e.Hinweise[0], "Platte \"")) << e.Hinweise[0];
+    EXPECT_TRUE(karvelo::Contains(e.Hinweise[0], std::string("Platte „") + f.objekt + "“"))
+        << e.Hinweise[0];
     EXPECT_TRUE(karvelo::Contains(e.Hinweise[0], "fehlt im geöffneten Projekt")) << e.Hinweise[0];
+    // The file is opened: the note does not say otherwise.
+    EXPECT_FALSE(karvelo::Contains(e.Hinweise[0], "nicht geöffnet")) << e.Hinweise[0];
     // The object that held the value is not among those opened.
     for (const auto& p : offen.FT.Objekte) EXPECT_NE(p->PlattenName, f.objekt);
     for (const auto& p : offen.FE.Objekte) EXPECT_NE(p->PlattenName, f.objekt);
