@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/Detail.h"
+#include "core/Textsprache.h"
 #include "core/Hilfsfunktionen.h"
 #include "core/Section.h"
 #include "core/Text.h"
@@ -264,7 +265,8 @@ class FamilienFormat final : public FamilienLeser {
       // A panel whose wind loads wait for a value the page asks for (q_p
       // above the heights of the tables) says which.
       std::string hinweis;
-      if constexpr (requires { o.WindHinweis(); }) hinweis = std::string(TrimBlanks(o.WindHinweis()));
+      if constexpr (requires { o.WindHinweis(); })
+        hinweis = std::string(TrimBlanks(o.WindHinweis().Text(karvelo::Textsprache())));
       throw SpeicherVerweigert(SpeicherVerweigert::Grund::NichtEndlich, o.PlattenName,
                                std::move(hinweis));
     }
@@ -314,7 +316,7 @@ class FamilienFormat final : public FamilienLeser {
         throw;
       } catch (const std::bad_alloc&) {
         throw;
-      } catch (const BlockWertFehler& e) {
+      } catch (const StoredValueError& e) {
         // The note names the object; the reader's closing sentence (the file
         // is not opened) does not hold when the rest of it opens.
         bericht.Abgelehnt.push_back({nummer, o->PlattenName, BereichBefund(e, o->PlattenName)});
