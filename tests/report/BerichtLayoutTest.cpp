@@ -15,6 +15,7 @@
 #include "document/Dokument.h"
 #include "report/Berichte.h"
 #include "tests/report/LayoutPruefung.h"
+#include "tests/report/ReportTestSupport.h"
 #include "tests/support/TestSupport.h"
 
 namespace karvelo {
@@ -107,22 +108,9 @@ TEST_P(BerichtLayoutTest, EveryPagePassesTheLayoutCheck) {
   // Read from its bytes: no lock file is made beside the example, and the
   // German and the English run may read it at the same time.
   Dokument d;
-  std::ifstream in(std::string(KARVELO_TEST_DATA) + "/beispiele/" + f.Datei, std::ios::binary);
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  ASSERT_FALSE(bytes.empty()) << f.Datei;
-  const DateiErgebnis e = d.AusText(bytes);
-  ASSERT_TRUE(e.Ok()) << e.Meldung;
-  // Every panel and every part chosen, as "Alle Platten" and "Alle Details"
-  // of the print selection choose them.
-  for (auto& p : d.FT.Objekte) {
-    p->Drucken = true;
-    for (int32_t r = TFertigteilHZ::kPKH1; r <= TFertigteilHZ::kDZu2; ++r) p->Bauteil(r).Drucken = true;
-  }
-  for (auto& p : d.FE.Objekte) {
-    p->Drucken = true;
-    for (auto& a : p->PKE) a->Drucken = true;
-  }
-  for (auto& p : d.FM.Objekte) p->Drucken = true;
+  // Every panel and every part chosen, as the print selection's "Alle"
+  // entries choose them.
+  ASSERT_TRUE(karvelo::test::BeispielZumDrucken(f.Datei, d));
   for (const BerichtAngabe& b : Berichte()) {
     PdfWriter QP;
     BerichtAufbauen(b.Art, d, std::vector<bool>(static_cast<std::size_t>(b.Abschnitte), true),

@@ -16,6 +16,7 @@
 #include "core/Textsprache.h"
 #include "document/Dokument.h"
 #include "report/Berichte.h"
+#include "tests/report/ReportTestSupport.h"
 #include "tests/support/TestSupport.h"
 
 namespace karvelo {
@@ -49,20 +50,7 @@ class BerichtSpracheTest : public test::GlobalsTest {
   // Reads an example project from its bytes, every object and part chosen
   // for printing.
   static void Laden(Dokument& d, const std::string& datei) {
-    std::ifstream in(std::string(KARVELO_TEST_DATA) + "/beispiele/" + datei, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    ASSERT_FALSE(bytes.empty()) << datei;
-    const DateiErgebnis e = d.AusText(bytes);
-    ASSERT_TRUE(e.Ok()) << e.Meldung;
-    for (auto& p : d.FT.Objekte) {
-      p->Drucken = true;
-      for (int32_t r = TFertigteilHZ::kPKH1; r <= TFertigteilHZ::kDZu2; ++r) p->Bauteil(r).Drucken = true;
-    }
-    for (auto& p : d.FE.Objekte) {
-      p->Drucken = true;
-      for (auto& a : p->PKE) a->Drucken = true;
-    }
-    for (auto& p : d.FM.Objekte) p->Drucken = true;
+    ASSERT_TRUE(karvelo::test::BeispielZumDrucken(datei, d));
   }
 };
 

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "document/Dokument.h"
+#include "tests/support/TestSupport.h"
 
 namespace karvelo::test {
 
@@ -27,6 +28,23 @@ TempFolder::~TempFolder() {
 std::string ReadFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+::testing::AssertionResult BeispielZumDrucken(const std::string& datei, Dokument& d) {
+  const std::string bytes = ReadFile(TestDataDir() + "/beispiele/" + datei);
+  if (bytes.empty()) return ::testing::AssertionFailure() << datei << " cannot be read";
+  const DateiErgebnis e = d.AusText(bytes);
+  if (!e.Ok()) return ::testing::AssertionFailure() << datei << ": " << e.Meldung;
+  for (auto& p : d.FT.Objekte) {
+    p->Drucken = true;
+    for (int32_t r = TFertigteilHZ::kPKH1; r <= TFertigteilHZ::kDZu2; ++r) p->Bauteil(r).Drucken = true;
+  }
+  for (auto& p : d.FE.Objekte) {
+    p->Drucken = true;
+    for (auto& a : p->PKE) a->Drucken = true;
+  }
+  for (auto& p : d.FM.Objekte) p->Drucken = true;
+  return ::testing::AssertionSuccess();
 }
 
 bool ProjektLaden(const std::string& datei, const std::function<void(Dokument&)>& fuellen,

@@ -3,6 +3,8 @@
 // running the poppler tools on a written file, and finding recorded
 // operations.
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -28,6 +30,11 @@ class TempFolder {
  private:
   std::filesystem::path path_;
 };
+
+// Opens the example project tests/data/beispiele/<datei> into `d` and
+// chooses every panel and every part for printing, as "Alle Platten" and
+// "Alle Details" of the print selection choose them.
+::testing::AssertionResult BeispielZumDrucken(const std::string& datei, Dokument& d);
 
 // The file's bytes; empty when it cannot be read.
 std::string ReadFile(const std::filesystem::path& file);
