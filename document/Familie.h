@@ -111,6 +111,9 @@ class SpeicherVerweigert : public std::runtime_error {
   std::string objekt;
   int32_t nummer = 0;  // the object's place in its list, from 1 (0: unknown)
   std::string was;  // what is wrong, in the user's language (may be empty)
+  // The note of a panel whose values wait for an input (q_p), put into words
+  // by the message in the window's language.
+  karvelo::Textfolge hinweis;
 };
 
 // What a range check found, for a message that names the object itself:
@@ -264,11 +267,9 @@ class FamilienFormat final : public FamilienLeser {
     if (nichtEndlich != 0) {
       // A panel whose wind loads wait for a value the page asks for (q_p
       // above the heights of the tables) says which.
-      std::string hinweis;
-      if constexpr (requires { o.WindHinweis(); })
-        hinweis = std::string(TrimBlanks(o.WindHinweis().Text(karvelo::Textsprache())));
-      throw SpeicherVerweigert(SpeicherVerweigert::Grund::NichtEndlich, o.PlattenName,
-                               std::move(hinweis));
+      SpeicherVerweigert v(SpeicherVerweigert::Grund::NichtEndlich, o.PlattenName);
+      if constexpr (requires { o.WindHinweis(); }) v.hinweis = o.WindHinweis();
+      throw v;
     }
     // A text equal to a family marker (a detail name "fej") would begin a
     // section where the block goes on.

@@ -163,7 +163,8 @@ std::string SpeichernVerweigert(Familie f, const SpeicherVerweigert& v) {
                            : v.nummer > 0    ? Fuellen(T(9235), {IntText(v.nummer)})
                                              : std::string("?");
   if (v.grund == SpeicherVerweigert::Grund::NichtEndlich) {
-    if (!v.was.empty()) return Fuellen(T(9250), {Objektart(f), name, v.was});
+    const std::string hinweis(TrimBlanks(v.hinweis.Text(SpracheOffset)));
+    if (!hinweis.empty()) return Fuellen(T(9250), {Objektart(f), name, hinweis});
     return Fuellen(T(9225), {Objektart(f), name});
   }
   return Fuellen(T(9226), {Objektart(f), name, v.was});
