@@ -62,9 +62,11 @@ std::vector<std::pair<std::string, std::vector<std::string>>> ComboListen() {
 
 const std::vector<std::string>& WindCombos() {
   static const std::vector<std::string> namen = {
+      // clang-format off
       "CB_W_Gelaendeart",       "CB_W_Windlastzone",     "CB_W_hd",
       "CB_W_Wandflaeche_Druck", "CB_W_Wandflaeche_Sog",  "CB_PKE_W_Gelaendeart",
       "CB_PKE_W_Windlastzone",  "CB_PKE_W_hd",           "CB_PKE_W_Wandflaeche_Druck",
+      // clang-format on
       "CB_PKE_W_Wandflaeche_Sog"};
   return namen;
 }
@@ -86,8 +88,7 @@ void CB_KeyPress::Installieren(QWidget& fenster) {
 }
 
 bool CB_KeyPress::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress &&
-      !static_cast<QKeyEvent*>(event)->text().isEmpty()) {
+  if (event->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->text().isEmpty()) {
     return true;
   }
   return QObject::eventFilter(watched, event);

@@ -3,7 +3,6 @@
 // key filter that keeps the wind combos to their lists.
 
 #include <QObject>
-
 #include <string>
 #include <utility>
 #include <vector>

@@ -3,7 +3,8 @@
 namespace karvelo {
 
 void Dialoge::Anmelden(DialogNr nr, Fabrik fabrik) {
-  if (freigegeben_) throw std::logic_error("a dialog is registered after the dialogs were released");
+  if (freigegeben_)
+    throw std::logic_error("a dialog is registered after the dialogs were released");
   Fabrik& f = fabriken_[Index(nr)];
   if (f) throw std::logic_error("dialog " + std::to_string(Index(nr)) + " is registered twice");
   f = std::move(fabrik);

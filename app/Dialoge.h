@@ -28,7 +28,6 @@
 
 #include <QDialog>
 #include <QWidget>
-
 #include <array>
 #include <cstddef>
 #include <functional>
@@ -99,7 +98,8 @@ class Dialoge {
   template <class T>
   T& Hole(DialogNr nr) const {
     auto* d = dynamic_cast<T*>(Dialog(nr));
-    if (d == nullptr) throw std::logic_error("dialog " + std::to_string(Index(nr)) + " does not exist");
+    if (d == nullptr)
+      throw std::logic_error("dialog " + std::to_string(Index(nr)) + " does not exist");
     return *d;
   }
   // Shows chooser T with a copy of `auswahl`; on OK the copy comes back.

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
-
 #include <stdexcept>
 
 #include "core/Resources.h"

@@ -19,7 +19,6 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWheelEvent>
-
 #include <stdexcept>
 #include <utility>
 
@@ -58,7 +57,8 @@ TF_Main::TF_Main(karvelo::StartOptionen optionen, QWidget* parent)
   timer_ = new QTimer(this);
   timer_->setObjectName("Timer_Grafik");
   timer_->setInterval(10);
-  connect(timer_, &QTimer::timeout, this, [this] { karvelo::guarded(this, [&] { Timer_GrafikTimer(); }); });
+  connect(timer_, &QTimer::timeout, this,
+          [this] { karvelo::guarded(this, [&] { Timer_GrafikTimer(); }); });
   windFilter_ = new karvelo::CB_KeyPress(this);
   // The window sees the function keys and the wheel before its controls.
   qApp->installEventFilter(this);
@@ -67,7 +67,8 @@ TF_Main::TF_Main(karvelo::StartOptionen optionen, QWidget* parent)
   // filters and the language step find their controls by name.
   seiten_[static_cast<std::size_t>(Familie::HZ)] = std::make_unique<karvelo::TPKHController>(*this);
   seiten_[static_cast<std::size_t>(Familie::EJ)] = std::make_unique<karvelo::TPKEController>(*this);
-  seiten_[static_cast<std::size_t>(Familie::VKA)] = std::make_unique<karvelo::TVKAController>(*this);
+  seiten_[static_cast<std::size_t>(Familie::VKA)] =
+      std::make_unique<karvelo::TVKAController>(*this);
 }
 
 TF_Main::~TF_Main() {
@@ -108,15 +109,17 @@ bool TF_Main::FormCreate() {
   // 10. Traffic-light pictures.
   smilies_.Laden();
   // 11. Report folder, with its parents, below the user's home.
-  karvelo::BerichtOrdnerSetzen(karvelo::BerichtOrdnerPfad(optionen_.HomeOrdner.toStdString(), Benutzer));
+  karvelo::BerichtOrdnerSetzen(
+      karvelo::BerichtOrdnerPfad(optionen_.HomeOrdner.toStdString(), Benutzer));
   karvelo::BerichtOrdnerAnlegen();
   // 12. Technical data tables, before any panel exists.
   if (hooks_.TechnischeDatenSetzen) hooks_.TechnischeDatenSetzen();
   // 13. The OpenGL surface. Its driver takes a while to load; the textures
   // are decoded meanwhile (the program has started both already).
   if (optionen_.OpenGL) {
-    texturen_ = optionen_.Texturen.valid() ? optionen_.Texturen
-                                           : std::async(std::launch::async, &TGrafik::TexturenLesen).share();
+    texturen_ = optionen_.Texturen.valid()
+                    ? optionen_.Texturen
+                    : std::async(std::launch::async, &TGrafik::TexturenLesen).share();
     if (!OpenGLPruefen()) return false;
     glWidget_ = new karvelo::GrafikWidget(ui_->P_GrafikRahmen);
     pGrafik_ = glWidget_;
@@ -288,10 +291,9 @@ bool TF_Main::ProjektSpeichernUnter(bool fragen) {
   }
   karvelo::DateiErgebnis e = Projekt().DateiSpeichern(ziel.toStdString());
   if (e.Status == karvelo::DateiStatus::Verwaist) {
-    const auto antwort = ui.Message(
-        this, MessageKind::Question, QStringLiteral("KARVELOstructor"),
-        Text(9031) + "\n" + ziel,
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    const auto antwort =
+        ui.Message(this, MessageKind::Question, QStringLiteral("KARVELOstructor"),
+                   Text(9031) + "\n" + ziel, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (antwort != QMessageBox::Yes) return false;
     e = Projekt().DateiSpeichern(ziel.toStdString(), true);
   }
@@ -340,8 +342,7 @@ void TF_Main::ProjektOeffnen(const QString& pfad) {
   karvelo::DateiErgebnis e = Projekt().DateiLaden(pfad.toStdString());
   if (e.Status == karvelo::DateiStatus::Verwaist) {
     const auto antwort = karvelo::CurrentInteraktion().Message(
-        this, MessageKind::Question, QStringLiteral("KARVELOstructor"),
-        Text(9032) + "\n" + pfad,
+        this, MessageKind::Question, QStringLiteral("KARVELOstructor"), Text(9032) + "\n" + pfad,
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (antwort != QMessageBox::Yes) return;
     e = Projekt().DateiLaden(pfad.toStdString(), true);
@@ -357,9 +358,12 @@ void TF_Main::ProjektOeffnen(const QString& pfad) {
   {
     karvelo::Dokument leer(Projekt().Detailbenennung());
     karvelo::StandardObjekteBenennen(leer);
-    if (!e.Gelesen[0]) std::swap(Projekt().FT.Objekte, leer.FT.Objekte), Projekt().FT.AktuellIndex = 0;
-    if (!e.Gelesen[1]) std::swap(Projekt().FE.Objekte, leer.FE.Objekte), Projekt().FE.AktuellIndex = 0;
-    if (!e.Gelesen[2]) std::swap(Projekt().FM.Objekte, leer.FM.Objekte), Projekt().FM.AktuellIndex = 0;
+    if (!e.Gelesen[0])
+      std::swap(Projekt().FT.Objekte, leer.FT.Objekte), Projekt().FT.AktuellIndex = 0;
+    if (!e.Gelesen[1])
+      std::swap(Projekt().FE.Objekte, leer.FE.Objekte), Projekt().FE.AktuellIndex = 0;
+    if (!e.Gelesen[2])
+      std::swap(Projekt().FM.Objekte, leer.FM.Objekte), Projekt().FM.AktuellIndex = 0;
     Projekt().InventarErstellen();
   }
   ProjektPfadSetzen(Q(Projekt().Datei.DateiPfad()));
@@ -503,7 +507,9 @@ void TF_Main::SmiliesAktualisieren(float Wert, const QGroupBox& GB, float MaxWer
                            karvelo::SmiliesEntscheiden(Wert, MaxWert, Extra, Erforderlich));
 }
 
-void TF_Main::FeldFarbe(QLineEdit& TE, bool Zulaessig) { karvelo::FeldFarbeAnwenden(TE, Zulaessig); }
+void TF_Main::FeldFarbe(QLineEdit& TE, bool Zulaessig) {
+  karvelo::FeldFarbeAnwenden(TE, Zulaessig);
+}
 
 void TF_Main::Schriftfarbe(QLabel& lb, float Wert) { karvelo::SchriftfarbeAnwenden(lb, Wert); }
 
@@ -524,7 +530,8 @@ void TF_Main::showEvent(QShowEvent* event) {
   // least width.
   QSplitter& sp = *ui_->SP_Haupt;
   const int gesamt = sp.width() - sp.handleWidth();
-  const int rechtsMin = std::max(ui_->P_Rechts->minimumSizeHint().width(), ui_->P_Rechts->minimumWidth());
+  const int rechtsMin =
+      std::max(ui_->P_Rechts->minimumSizeHint().width(), ui_->P_Rechts->minimumWidth());
   const int wunsch = ui_->PC_Anker->sizeHint().width();
   int baumSpielraum = 0;
   for (const QTreeWidget* baum : {ui_->TV_Projekt, ui_->TV_Projekt_PKE, ui_->TV_Projekt_VKA}) {
@@ -539,7 +546,8 @@ void TF_Main::showEvent(QShowEvent* event) {
     // The pages' trees take what the inputs and results leave them.
     const int baumBreite = std::max(0, links - (wunsch - ui_->TV_Projekt->sizeHint().width()));
     for (QTreeWidget* baum : {ui_->TV_Projekt, ui_->TV_Projekt_PKE, ui_->TV_Projekt_VKA}) {
-      if (baumBreite < baum->sizeHint().width()) baum->setMaximumWidth(std::max(baum->minimumWidth(), baumBreite));
+      if (baumBreite < baum->sizeHint().width())
+        baum->setMaximumWidth(std::max(baum->minimumWidth(), baumBreite));
     }
   }
 }
@@ -618,9 +626,8 @@ bool TF_Main::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress:
       if (watched == pGrafik_) {
         auto* m = static_cast<QMouseEvent*>(event);
-        karvelo::guarded(this, [&] {
-          Grafik_MouseDown(int(m->position().x()), int(m->position().y()));
-        });
+        karvelo::guarded(this,
+                         [&] { Grafik_MouseDown(int(m->position().x()), int(m->position().y())); });
       } else if (inFenster && (watched == ui_->TV_Projekt->viewport() ||
                                watched == ui_->TV_Projekt_PKE->viewport() ||
                                watched == ui_->TV_Projekt_VKA->viewport())) {

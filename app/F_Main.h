@@ -8,11 +8,10 @@
 #include <QMainWindow>
 #include <QSize>
 #include <QStringList>
-
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <future>
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,9 +23,9 @@
 #include "app/Start.h"
 #include "app/seiten/SeitenController.h"
 #include "document/Dokument.h"
-#include "pages/ProjektEditor.h"
 #include "graphics/GlApi.h"
 #include "graphics/Grafik.h"
+#include "pages/ProjektEditor.h"
 #include "ui/Interaktion.h"
 
 class QTimer;
@@ -41,12 +40,12 @@ namespace karvelo {
 
 // What the creation step takes from outside; tests inject their decisions.
 struct StartOptionen {
-  QString ProgrammOrdner;          // folder of the program: "Lan.ini", "KARVELOstructor.ini"
-  QString HomeOrdner;              // the user's home; the report folder goes below it
-  QStringList Argumente;           // command line after the program name
-  std::optional<bool> Hausmodus;   // injected in-house decision (tests); unset: own account
+  QString ProgrammOrdner;                // folder of the program: "Lan.ini", "KARVELOstructor.ini"
+  QString HomeOrdner;                    // the user's home; the report folder goes below it
+  QStringList Argumente;                 // command line after the program name
+  std::optional<bool> Hausmodus;         // injected in-house decision (tests); unset: own account
   std::optional<QLocale> Gebietsschema;  // locale for the decimal style; unset: the system's
-  bool OpenGL = true;              // false: a plain surface with a recording GL backend (tests)
+  bool OpenGL = true;  // false: a plain surface with a recording GL backend (tests)
   // Whether an OpenGL context of the view's format can be made; unset: a
   // real probe then and there. The program starts the probe on a worker
   // thread before the window is built; tests inject a missing OpenGL here.

@@ -3,9 +3,9 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QFileInfo>
 #include <QMenu>
 #include <QTimer>
-#include <QFileInfo>
 #include <QUrl>
 
 #include "app/F_Main.h"
@@ -197,9 +197,7 @@ void TF_Main::TBtn_DetailsClick() {
   if (hooks_.DetailsZeigen) hooks_.DetailsZeigen();
 }
 
-void TF_Main::TBtn_ZentrierenClick() {
-  AnsichtEinpassen();
-}
+void TF_Main::TBtn_ZentrierenClick() { AnsichtEinpassen(); }
 
 void TF_Main::TBtn_Lastmatrix_SpeichernClick() {
   if (hooks_.LastmatrixSpeichern) hooks_.LastmatrixSpeichern();
@@ -249,8 +247,7 @@ void TF_Main::Zeichnen(int breite, int hoehe) {
         (einpassenOffen_ || (QSize(breite, hoehe) != umrissGroesse_ && WieEingepasst()))) {
       Einpassen(breite, hoehe, true);
     }
-    grafik_->G3_Grafik(breite, hoehe,
-                       AktuellesObjekt(AktuelleFamilie()));
+    grafik_->G3_Grafik(breite, hoehe, AktuellesObjekt(AktuelleFamilie()));
     renderFehlerGemeldet_ = false;
   } catch (...) {
     // The frame is drawn a hundred times a second: a failing scene is

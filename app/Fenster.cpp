@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
-
 #include <algorithm>
 
 namespace karvelo {
@@ -18,7 +17,8 @@ QRect StartGeometrie(QSize form, const QRect& verfuegbar, const QMargins& rahmen
 }
 
 void FensterEinpassen(QWidget& fenster) {
-  const QScreen* schirm = fenster.screen() != nullptr ? fenster.screen() : QGuiApplication::primaryScreen();
+  const QScreen* schirm =
+      fenster.screen() != nullptr ? fenster.screen() : QGuiApplication::primaryScreen();
   if (schirm == nullptr) return;
   // A typical title bar and border; the exact frame is known only once shown.
   const QMargins rahmen(8, 36, 8, 8);

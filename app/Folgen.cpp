@@ -51,7 +51,8 @@ void TF_Main::FolgenAnwenden(const karvelo::TFolgen& f) {
     for (const karvelo::TAntwort a : e.Knoepfe) knoepfe |= knopf(a);
     const QMessageBox::StandardButton antwort = karvelo::CurrentInteraktion().Message(
         this, e.Warnung ? karvelo::MessageKind::Warning : karvelo::MessageKind::Information,
-        QStringLiteral("KARVELOstructor"), QString::fromStdString(e.Text), knoepfe, knopf(e.Vorgabe));
+        QStringLiteral("KARVELOstructor"), QString::fromStdString(e.Text), knoepfe,
+        knopf(e.Vorgabe));
     for (const auto& [a, aktion] : e.Aktionen) {
       if (knopf(a) == antwort && aktion) {
         FolgenAnwenden(aktion());

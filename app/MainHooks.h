@@ -17,12 +17,13 @@ struct TBaumEintrag;
 
 struct MainHooks {
   // --- Start-up, in the order of the creation step ---------------------------
-  std::function<void()> TechnischeDatenSetzen;     // technical data tables of the panels
-  std::function<void()> StandardObjekteErstellen;  // one default object per family, inventory, trees
-  std::function<void()> GrafikLaden;               // drawing scripts of the current hanger
-  std::function<void()> SkizzenZeichnen;           // the first 2D sketches
-  std::function<void()> ProjektDatenErstellen;     // a new project header
-  std::function<bool()> HausEinrichten;            // in-house set-up; false leaves in-house mode
+  std::function<void()> TechnischeDatenSetzen;  // technical data tables of the panels
+  std::function<void()>
+      StandardObjekteErstellen;                 // one default object per family, inventory, trees
+  std::function<void()> GrafikLaden;            // drawing scripts of the current hanger
+  std::function<void()> SkizzenZeichnen;        // the first 2D sketches
+  std::function<void()> ProjektDatenErstellen;  // a new project header
+  std::function<bool()> HausEinrichten;         // in-house set-up; false leaves in-house mode
 
   // --- The project (open, save and close are the window's own) -----------------------
   // A project was loaded or made anew and family f holds new objects: its
@@ -59,7 +60,7 @@ struct MainHooks {
   std::function<void(int taste)> EinzelBericht;
 
   // --- Language --------------------------------------------------------------------
-  std::function<void()> WindDruckZeichnen;    // wind-pressure sketch in the new language
+  std::function<void()> WindDruckZeichnen;  // wind-pressure sketch in the new language
 };
 
 }  // namespace karvelo

@@ -80,9 +80,8 @@ bool UsernameKontrolle(std::string& User, std::string& Domain, std::string_view 
   } else {
     User = konto;
   }
-  Domain = DomaeneVonKonto(konto, konto.find_first_of("\\@") == std::string::npos
-                                      ? HostDomaene()
-                                      : std::string());
+  Domain = DomaeneVonKonto(
+      konto, konto.find_first_of("\\@") == std::string::npos ? HostDomaene() : std::string());
   return !hausDomaene.empty() && Contains(Domain, hausDomaene);
 }
 

@@ -1,11 +1,12 @@
 // The program's main block: the application, the main window (its creation
 // step runs completely before any dialog exists), then the event loop.
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QOpenGLWidget>
 #include <QTimer>
-
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -13,7 +14,6 @@
 #include <future>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "app/Anschluesse.h"
 #include "app/F_Main.h"
@@ -40,7 +40,8 @@ long MillisekundenSeitProzessstart() {
   unsigned long long start = 0;
   timespec jetzt{};
   if (!(felder >> start) || clock_gettime(CLOCK_BOOTTIME, &jetzt) != 0) return -1;
-  const double sekunden = static_cast<double>(jetzt.tv_sec) + static_cast<double>(jetzt.tv_nsec) * 1e-9 -
+  const double sekunden = static_cast<double>(jetzt.tv_sec) +
+                          static_cast<double>(jetzt.tv_nsec) * 1e-9 -
                           static_cast<double>(start) / static_cast<double>(sysconf(_SC_CLK_TCK));
   return static_cast<long>(sekunden * 1000);
 }
@@ -51,7 +52,8 @@ long MillisekundenSeitProzessstart() {
 void StartzeitMessen(TF_Main& fenster) {
   if (std::getenv("KARVELO_STARTZEIT") == nullptr) return;
   auto melden = [] {
-    std::fprintf(stdout, "Start-up to the first shown window: %ld ms\n", MillisekundenSeitProzessstart());
+    std::fprintf(stdout, "Start-up to the first shown window: %ld ms\n",
+                 MillisekundenSeitProzessstart());
     std::fflush(stdout);
     QCoreApplication::exit(0);
   };

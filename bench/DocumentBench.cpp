@@ -59,7 +59,10 @@ void BM_ProjectSave(benchmark::State& state) {
   std::filesystem::remove_all(ordner);
 }
 // Save and load are judged by their medians: five runs each.
-BENCHMARK(BM_ProjectSave)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ProjectSave)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The bytes of the same project without the disk: what saving computes
 // (every block written, read back and compared) before the file is written
@@ -87,6 +90,9 @@ void BM_ProjectLoad(benchmark::State& state) {
   }
   std::filesystem::remove_all(ordner);
 }
-BENCHMARK(BM_ProjectLoad)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ProjectLoad)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -20,7 +20,8 @@ void BM_RestraintPageCompute(benchmark::State& state) {
   Komma = std::string(1, ',');
   SpracheOffset = 0;
   karvelo::TProjektEditor editor;
-  const std::vector<karvelo::TEingabe<TFertigteilEJ>> zeilen = karvelo::PKE_Eingaben([] { return false; });
+  const std::vector<karvelo::TEingabe<TFertigteilEJ>> zeilen =
+      karvelo::PKE_Eingaben([] { return false; });
   const karvelo::TEingabe<TFertigteilEJ>* laenge = nullptr;
   for (const auto& z : zeilen) {
     if (z.Name == "TE_FEGeo_Breite") laenge = &z;

@@ -11,7 +11,9 @@
 
 namespace karvelo {
 
-bool AuslastungGueltig(float Wert) { return WertungVon(Wert) != Wertung::Ungueltig && std::isfinite(Wert); }
+bool AuslastungGueltig(float Wert) {
+  return WertungVon(Wert) != Wertung::Ungueltig && std::isfinite(Wert);
+}
 
 bool AuslastungUeberschritten(float Wert, float Grenze) {
   return WertungVersagt(WertungVon(Wert, Grenze));

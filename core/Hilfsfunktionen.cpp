@@ -1,11 +1,12 @@
 #include "core/Hilfsfunktionen.h"
 
+#include <langinfo.h>
+#include <locale.h>
+
 #include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cmath>
-#include <langinfo.h>
-#include <locale.h>
 
 #include "core/Text.h"
 

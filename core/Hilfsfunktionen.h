@@ -24,15 +24,15 @@
 // Decimal separator, "," or "."; from program load on the one of the user's
 // numeric locale (start-up decides it again the same way).
 extern std::string Komma;
-extern std::string AnkerDat;        // drawing-script set: "" (commas) or "P" (points)
-extern std::string Versionsnummer;  // "3.1.89"
-extern std::string TitelText;       // main window caption
-extern std::string Benutzer;        // account name the program runs under
-extern bool Limit;                  // in-house mode: staff functions shown
+extern std::string AnkerDat;                 // drawing-script set: "" (commas) or "P" (points)
+extern std::string Versionsnummer;           // "3.1.89"
+extern std::string TitelText;                // main window caption
+extern std::string Benutzer;                 // account name the program runs under
+extern bool Limit;                           // in-house mode: staff functions shown
 extern std::vector<std::string> Bearbeiter;  // staff names (in-house)
 extern std::vector<std::string> Adressen;    // client addresses "firm;street;postcode;town"
-extern int32_t SpracheOffset;       // 0 German, 10000 English
-extern int32_t FehlerIndex;         // number of FehlerAnzeige calls
+extern int32_t SpracheOffset;                // 0 German, 10000 English
+extern int32_t FehlerIndex;                  // number of FehlerAnzeige calls
 
 // --- Numbers ----------------------------------------------------------------
 

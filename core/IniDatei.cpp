@@ -58,8 +58,7 @@ std::string IniDatei::Text(std::string_view section, std::string_view key,
   return w ? *w : std::string(vorgabe);
 }
 
-int32_t IniDatei::Ganzzahl(std::string_view section, std::string_view key,
-                           int32_t vorgabe) const {
+int32_t IniDatei::Ganzzahl(std::string_view section, std::string_view key, int32_t vorgabe) const {
   auto w = Wert(section, key);
   int32_t zahl = 0;
   if (!w || !ParseInt(*w, zahl)) return vorgabe;

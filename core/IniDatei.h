@@ -24,8 +24,7 @@ class IniDatei {
   // The value with blanks trimmed, or nothing when section or key is absent.
   std::optional<std::string> Wert(std::string_view section, std::string_view key) const;
   // The text, or `vorgabe` when absent.
-  std::string Text(std::string_view section, std::string_view key,
-                   std::string_view vorgabe) const;
+  std::string Text(std::string_view section, std::string_view key, std::string_view vorgabe) const;
   // The whole number, or `vorgabe` when absent or not an integer.
   int32_t Ganzzahl(std::string_view section, std::string_view key, int32_t vorgabe) const;
 

@@ -50,8 +50,10 @@ bool Section::readText(int32_t i, std::string& target) const {
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 Section Section::sub(int32_t from, int32_t count) const {
   const int32_t begin = std::clamp(from, 0, size());
-  const int32_t end = count < 0 ? begin : static_cast<int32_t>(std::min<int64_t>(
-                                              static_cast<int64_t>(begin) + count, size()));
+  const int32_t end =
+      count < 0
+          ? begin
+          : static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(begin) + count, size()));
   return Section(std::vector<std::string>(lines_.begin() + begin, lines_.begin() + end), decimals_);
 }
 

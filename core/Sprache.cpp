@@ -86,10 +86,10 @@ std::optional<std::pair<std::string, std::string>> SplitLanguageLine(std::string
   return std::make_pair(parts[0], parts[1]);
 }
 
-void ApplyLanguageTable(const std::vector<std::string>& table, bool isDialog,
-                        const std::function<void(const std::string&)>& setCaption,
-                        const std::function<void(const std::string&, const std::string&)>&
-                            setComponent) {
+void ApplyLanguageTable(
+    const std::vector<std::string>& table, bool isDialog,
+    const std::function<void(const std::string&)>& setCaption,
+    const std::function<void(const std::string&, const std::string&)>& setComponent) {
   std::size_t first = 0;
   if (isDialog && !table.empty()) {
     if (auto entry = SplitLanguageLine(table[0]); entry && setCaption) setCaption(entry->second);

@@ -34,10 +34,10 @@ std::optional<std::pair<std::string, std::string>> SplitLanguageLine(std::string
 // gets every entry; it finds the component by name without regard to case
 // and ignores names it does not know or components of kinds it does not
 // handle.
-void ApplyLanguageTable(const std::vector<std::string>& table, bool isDialog,
-                        const std::function<void(const std::string& caption)>& setCaption,
-                        const std::function<void(const std::string& component,
-                                                 const std::string& text)>& setComponent);
+void ApplyLanguageTable(
+    const std::vector<std::string>& table, bool isDialog,
+    const std::function<void(const std::string& caption)>& setCaption,
+    const std::function<void(const std::string& component, const std::string& text)>& setComponent);
 
 // The caption the main window's language table gives a component in a
 // language (Offset 0 German, 10000 English), the name compared without

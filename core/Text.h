@@ -45,7 +45,7 @@ int CompareUtf16(std::string_view a, std::string_view b);
 
 std::string ToLowerAscii(std::string_view text);
 bool EqualsNoCase(std::string_view a, std::string_view b);  // ASCII letters only
-std::string_view TrimBlanks(std::string_view text);          // blanks, tabs, CR, LF
+std::string_view TrimBlanks(std::string_view text);         // blanks, tabs, CR, LF
 bool Contains(std::string_view text, std::string_view part);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 // Splits at every occurrence of any of the delimiter characters; empty parts

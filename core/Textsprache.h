@@ -54,7 +54,7 @@ class Textfolge {
 
  private:
   struct Teil {
-    int32_t Id = 0;    // 0: the literal Wort
+    int32_t Id = 0;  // 0: the literal Wort
     std::string Wort;
     bool operator==(const Teil&) const = default;
   };

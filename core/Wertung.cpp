@@ -30,9 +30,7 @@ Wertung WertungVon(float u, float Grenze, Vorzeichen v) {
   return Wertung::Ueberschritten;
 }
 
-bool WertungVersagt(Wertung w) {
-  return w != Wertung::NichtErforderlich && w != Wertung::Erfuellt;
-}
+bool WertungVersagt(Wertung w) { return w != Wertung::NichtErforderlich && w != Wertung::Erfuellt; }
 
 Ampel AmpelVon(Wertung w, Nachweisart a) {
   switch (w) {

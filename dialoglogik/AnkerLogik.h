@@ -19,8 +19,8 @@ namespace karvelo {
 // The models (columns) and load classes (rows) in their order.
 inline constexpr std::array<const char*, 4> kAnkerModelle = {"H1", "H2", "H1A", "H2A"};
 inline constexpr std::array<int, 8> kAnkerKlassen = {6, 8, 13, 16, 22, 38, 48, 70};
-inline constexpr std::array<float, 8> kAnkerLasten = {6.0f, 8.5f, 13.5f, 16.0f,
-                                                       22.0f, 38.0f, 48.0f, 70.0f};  // kN
+inline constexpr std::array<float, 8> kAnkerLasten = {6.0f,  8.5f,  13.5f, 16.0f,
+                                                      22.0f, 38.0f, 48.0f, 70.0f};  // kN
 
 // What the hanger chooser is given and gives back (by value).
 struct AnkerAuswahl {

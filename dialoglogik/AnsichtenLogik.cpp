@@ -10,7 +10,8 @@
 namespace karvelo {
 namespace {
 
-void TabelleAnpassen(std::vector<std::vector<int32_t>>& t, std::size_t zeilen, std::size_t spalten) {
+void TabelleAnpassen(std::vector<std::vector<int32_t>>& t, std::size_t zeilen,
+                     std::size_t spalten) {
   t.resize(zeilen);
   for (auto& z : t) z.resize(spalten, 0);
 }

@@ -51,7 +51,9 @@ void AufdickungDicke(TVerformung& v, float D, float f) {
   v.SetPosZ(f > 0 ? D : 0);
 }
 
-int32_t AufdickungPlatzNachLoeschen(int32_t platz, int32_t p) { return platz > p ? platz - 1 : platz; }
+int32_t AufdickungPlatzNachLoeschen(int32_t platz, int32_t p) {
+  return platz > p ? platz - 1 : platz;
+}
 
 int32_t AufdickungSchliessenFrage(const TFertigteil& ft) {
   const auto* ej = dynamic_cast<const TFertigteilEJ*>(&ft);

@@ -24,7 +24,6 @@ struct AuslastungAnzeige {
   bool Fett = false;  // bold font
 };
 
-AuslastungAnzeige AuslastungZeigen(float Verhaeltnis, AuslastungsForm form,
-                                   bool verwendet = false);
+AuslastungAnzeige AuslastungZeigen(float Verhaeltnis, AuslastungsForm form, bool verwendet = false);
 
 }  // namespace karvelo

@@ -51,7 +51,8 @@ std::pair<TBauteil*, TBauteil*> Paar(TFertigteilHZ& ft, bool oben) {
 std::string DruckschraubenKnopf(int32_t index) {
   for (const DruckschraubenZeile& z : kDruckschraubenZeilen) {
     for (std::size_t v = 0; v < z.Index.size(); ++v) {
-      if (z.Index[v] == index && index >= 0) return std::string("RB") + z.Schluessel + kDS_Buchstaben[v];
+      if (z.Index[v] == index && index >= 0)
+        return std::string("RB") + z.Schluessel + kDS_Buchstaben[v];
     }
   }
   return {};
@@ -64,13 +65,16 @@ int32_t DruckschraubenIndex(std::string_view knopf) {
   return -1;
 }
 
-std::array<DruckschraubenErgebnis, kDS_Zeilen> DruckschraubenErgebnisse(const DruckschraubenAuswahl& a) {
+std::array<DruckschraubenErgebnis, kDS_Zeilen> DruckschraubenErgebnisse(
+    const DruckschraubenAuswahl& a) {
   const float Nt = a.MinLast, Nc = a.MaxLast;
   const float c1 = a.BetonBreite / 2 - std::fabs(a.PosX);
   const float c2 = a.BetonHoehe / 2 - std::fabs(a.PosY);
   const float f = a.Betondicke;
   const float fcd = a.Betonguete * 0.85f / 1.5f;  // kN/cm²
-  const auto tabelle = [](float r, bool fett) { return AuslastungZeigen(r, AuslastungsForm::Tabelle, fett); };
+  const auto tabelle = [](float r, bool fett) {
+    return AuslastungZeigen(r, AuslastungsForm::Tabelle, fett);
+  };
 
   std::array<DruckschraubenErgebnis, kDS_Zeilen> out;
   for (std::size_t r = 0; r < kDruckschraubenZeilen.size(); ++r) {
@@ -85,8 +89,9 @@ std::array<DruckschraubenErgebnis, kDS_Zeilen> DruckschraubenErgebnisse(const Dr
       DruckschraubenVariante d;
       d.Fett = fett;
       const bool keinZug = !(Nt < 0) && !std::isnan(Nt);
-      d.Zug = tabelle(keinZug || (v == 0 && ohneL) ? -1.0f : Verhaeltnis(std::fabs(Nt), Tabelle(t, kZulZug)),
-                      fett);
+      d.Zug = tabelle(
+          keinZug || (v == 0 && ohneL) ? -1.0f : Verhaeltnis(std::fabs(Nt), Tabelle(t, kZulZug)),
+          fett);
       d.Druck = tabelle(Verhaeltnis(Nc, Tabelle(t, kZulDruck)), fett);
       d.c1 = tabelle(Verhaeltnis(Tabelle(t, kMinRand), c1), fett);
       d.c2 = tabelle(Verhaeltnis(Tabelle(t, kMinRand), c2), fett);
@@ -114,7 +119,8 @@ float BetonGueteErmitteln(std::string_view klasse) {
 std::array<bool, kDS_Varianten> VerwendeteDruckschrauben(const Objektliste<TFertigteilHZ>& FT) {
   std::array<bool, kDS_Varianten> v{};
   for (const auto& p : FT.Objekte) {
-    for (int32_t zeile : {TFertigteilHZ::kDZo1, TFertigteilHZ::kDZo2, TFertigteilHZ::kDZu1, TFertigteilHZ::kDZu2}) {
+    for (int32_t zeile :
+         {TFertigteilHZ::kDZo1, TFertigteilHZ::kDZo2, TFertigteilHZ::kDZu1, TFertigteilHZ::kDZu2}) {
       const auto* ds = dynamic_cast<const TDruckschraube*>(&p->Bauteil(zeile));
       if (ds != nullptr && ds->DetailIndex >= 0 && ds->DetailIndex < kDS_Varianten) {
         v[static_cast<std::size_t>(ds->DetailIndex)] = true;
@@ -151,7 +157,8 @@ std::optional<DruckschraubenAuswahl> DruckschraubenVorbereiten(const Objektliste
 
 bool DruckschraubenUebernehmen(const DruckschraubenAuswahl& a, TFertigteilHZ& ft, bool oben) {
   const auto [erstes, zweites] = Paar(ft, oben);
-  if (dynamic_cast<TDruckschraube*>(erstes) == nullptr || dynamic_cast<TDruckschraube*>(zweites) == nullptr) {
+  if (dynamic_cast<TDruckschraube*>(erstes) == nullptr ||
+      dynamic_cast<TDruckschraube*>(zweites) == nullptr) {
     return false;
   }
   ft.SetWandBeton(a.Beton);

@@ -53,18 +53,18 @@ int32_t DruckschraubenIndex(std::string_view knopf);
 // position are those of the tested part: of the pair (upper or lower), the
 // one with the larger design compression.
 struct DruckschraubenAuswahl {
-  float MinLast = 0;        // smallest design load (negative: tension), kN
-  float MaxLast = 0;        // largest design load (compression), kN
-  float Drucklast = 0;      // design compression, shown beside "Drucklast:", kN
-  float PosX = 0;           // from the panel's centre, mm
+  float MinLast = 0;    // smallest design load (negative: tension), kN
+  float MaxLast = 0;    // largest design load (compression), kN
+  float Drucklast = 0;  // design compression, shown beside "Drucklast:", kN
+  float PosX = 0;       // from the panel's centre, mm
   float PosY = 0;
   float Luftschicht = 250;  // air gap, mm (the buckling length)
   float BetonBreite = 0;    // panel width, height, thickness, mm
   float BetonHoehe = 0;
   float Betondicke = 0;
-  float Betonguete = 2.0f;  // wall concrete f_ck, kN/cm²
+  float Betonguete = 2.0f;       // wall concrete f_ck, kN/cm²
   std::string Beton = "C20/25";  // wall concrete class; the concrete button's caption
-  int32_t Index_DS = 0;     // the chosen variant, 0 to 23
+  int32_t Index_DS = 0;          // the chosen variant, 0 to 23
   std::array<bool, kDS_Varianten> vorhSchrauben{};  // variant already used in the project
 };
 
@@ -85,7 +85,8 @@ struct DruckschraubenErgebnis {
 // tension (smallest load >= 0) and for the PK-DS3 sizes (no permissible
 // tension); a divisor of 0 (edge distance, thickness, buckling resistance)
 // shows a red "-" (see Verhaeltnis).
-std::array<DruckschraubenErgebnis, kDS_Zeilen> DruckschraubenErgebnisse(const DruckschraubenAuswahl& a);
+std::array<DruckschraubenErgebnis, kDS_Zeilen> DruckschraubenErgebnisse(
+    const DruckschraubenAuswahl& a);
 
 // f_ck of a class text in kN/cm²: the number between "C" and "/" read as the
 // user writes numbers, / 10 ("C30/37" gives 3.0); 2.0 when there is none.

@@ -149,8 +149,8 @@ std::array<SektionsLage, kDetailSektionen> SektionenLegen(const DetailListen& L,
     int32_t zeilen = ZeilenAnzahl(L, s);
     // A dowel row takes two lines.
     if (s == DetailSektion::HZ) {
-      zeilen += static_cast<int32_t>(
-          std::count_if(L.HZ.Details.begin(), L.HZ.Details.end(), IstDuebel));
+      zeilen +=
+          static_cast<int32_t>(std::count_if(L.HZ.Details.begin(), L.HZ.Details.end(), IstDuebel));
     }
     return kDetailZeilenAbstand * zeilen + 10;
   };

@@ -1,11 +1,10 @@
 #include "dialoglogik/DruckLogik.h"
 
+#include <algorithm>
+
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
 #include "core/Text.h"
-
-#include <algorithm>
-
 #include "model/panel/DruckZugAnker.h"
 
 namespace karvelo {
@@ -109,9 +108,11 @@ void Setzen(Dokument& d, DruckBaum baum, bool platten, bool teile, bool wert) {
 
 bool DruckAbschnittSichtbar(std::string_view checkbox, bool limit) {
   static constexpr std::string_view kHaus[] = {
+      // clang-format off
       "Ch_Vorbemerkungen",        "Ch_Projektdaten",       "Ch_LeerKariert",
       "Ch_Packliste",             "Ch_Knicken",            "Ch_Kundenzeichnungen",
       "Ch_PKE_Kundenzeichnungen", "Ch_PKE_Detailnachweis", "Ch_PKE_Nachweisrechnung",
+      // clang-format on
       "LB_Short_F9"};
   if (checkbox == "Ch_PKE_Uebersicht") return false;
   if (std::find(std::begin(kHaus), std::end(kHaus), checkbox) != std::end(kHaus)) return limit;
@@ -148,12 +149,12 @@ std::vector<DruckKnoten> DruckBaumFuellen(Dokument& d, DruckBaum baum) {
             Knoten(p.PKH1().GetAnkerName(), DruckKnotenArt::PKH1, i, p.PKH1().DetailName));
         TDruckZugAnker* po = MitPlatte(o);
         TDruckZugAnker* pu = MitPlatte(u);
-        const bool geteilt = po != nullptr && pu != nullptr &&
-                             po->GetDZAName(true) == pu->GetDZAName(true);
+        const bool geteilt =
+            po != nullptr && pu != nullptr && po->GetDZAName(true) == pu->GetDZAName(true);
         if (po != nullptr) {
-          w.Kinder.push_back(Knoten(po->GetDZAName(true),
-                                    geteilt ? DruckKnotenArt::PlatteBeide : DruckKnotenArt::PlatteDZo,
-                                    i, po->DZAName));
+          w.Kinder.push_back(Knoten(
+              po->GetDZAName(true),
+              geteilt ? DruckKnotenArt::PlatteBeide : DruckKnotenArt::PlatteDZo, i, po->DZAName));
         }
         w.Kinder.push_back(Knoten(o.GetAnkerName(), DruckKnotenArt::DZo1, i, o.DetailName));
         if (pu != nullptr && !geteilt) {

@@ -54,7 +54,8 @@ EinbauteilZustand EinbauteilStart(const EinbauteilAuswahl& a) {
   return z;
 }
 
-std::string EinbauteilSchraube(std::string_view einbauteil, const std::array<std::string, 5>& schrauben) {
+std::string EinbauteilSchraube(std::string_view einbauteil,
+                               const std::array<std::string, 5>& schrauben) {
   for (std::size_t i = 0; i < kEinbauteilGroessen.size(); ++i) {
     if (Contains(einbauteil, kEinbauteilGroessen[i])) return schrauben[i];
   }

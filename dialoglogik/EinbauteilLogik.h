@@ -25,8 +25,8 @@ inline constexpr std::array<const char*, 7> kEinbauteilKnoepfe = {
 inline constexpr std::array<const char*, 5> kEinbauteilGroessen = {"28", "38", "40", "50", "52"};
 // The thickness-utilisation labels, in the order of the options.
 inline constexpr std::array<const char*, 7> kEinbauteilDickeLabels = {
-    "LB_PKHE_Dicke", "LB_PKHE_NR_Dicke", "LB_VKA_28_Dicke", "LB_VKA_38_Dicke",
-    "LB_VKA_40_Dicke", "LB_VKA_50_Dicke", "LB_VKA_52_Dicke"};
+    "LB_PKHE_Dicke",   "LB_PKHE_NR_Dicke", "LB_VKA_28_Dicke", "LB_VKA_38_Dicke",
+    "LB_VKA_40_Dicke", "LB_VKA_50_Dicke",  "LB_VKA_52_Dicke"};
 // The channels' thickness needs (mm) in size order.
 inline constexpr std::array<float, 5> kEinbauteilSchienenDicke = {80, 107, 115, 136, 189};
 
@@ -41,8 +41,8 @@ struct EinbauteilAuswahl {
 
 // How the dialog starts for a load class and a current part.
 struct EinbauteilZustand {
-  std::string PKHE;     // caption of RB_PKHE: "PK-HE-" + load class
-  std::string PKHE_NR;  // caption of RB_PKHE_NR: the same + " NR"
+  std::string PKHE;            // caption of RB_PKHE: "PK-HE-" + load class
+  std::string PKHE_NR;         // caption of RB_PKHE_NR: the same + " NR"
   std::array<bool, 5> Frei{};  // channel options enabled, in size order
   // Screw labels the load class names; a label without text here keeps the
   // text it had.
@@ -61,7 +61,8 @@ EinbauteilZustand EinbauteilStart(const EinbauteilAuswahl& a);
 
 // The screw of an option caption: the text of the screw label of the first
 // size the caption contains, in size order; "" when it contains none.
-std::string EinbauteilSchraube(std::string_view einbauteil, const std::array<std::string, 5>& schrauben);
+std::string EinbauteilSchraube(std::string_view einbauteil,
+                               const std::array<std::string, 5>& schrauben);
 
 // Thickness utilisations in option order: standard insert (MinDicke + 20) /
 // Dicke, NR insert MinDicke / Dicke, the channels their need / Dicke; the

@@ -6,7 +6,9 @@
 namespace karvelo {
 namespace {
 
-std::string AbViertem(const std::string& typ) { return typ.size() > 3 ? typ.substr(3) : std::string(); }
+std::string AbViertem(const std::string& typ) {
+  return typ.size() > 3 ? typ.substr(3) : std::string();
+}
 
 }  // namespace
 

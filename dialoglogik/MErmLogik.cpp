@@ -42,8 +42,8 @@ void MErmKundeGewaehlt(TSpeicherDaten& r, std::string_view kunde, int32_t kundeI
   r.ProjektID = -1;
 }
 
-void MErmProjektGewaehlt(TSpeicherDaten& r, std::string_view kunde, int32_t kundeID, std::string_view projekt,
-                         int32_t projektID) {
+void MErmProjektGewaehlt(TSpeicherDaten& r, std::string_view kunde, int32_t kundeID,
+                         std::string_view projekt, int32_t projektID) {
   r.Kunde = kunde;
   r.KundeID = kundeID;
   r.Projekt = projekt;

@@ -45,8 +45,8 @@ MErmAktion MErmKnotenAktion(int32_t tiefe, bool hatKinder);
 // id -1 (none chosen).
 void MErmKundeGewaehlt(TSpeicherDaten& r, std::string_view kunde, int32_t kundeID);
 // A project node was chosen: its customer's and its own name and id.
-void MErmProjektGewaehlt(TSpeicherDaten& r, std::string_view kunde, int32_t kundeID, std::string_view projekt,
-                         int32_t projektID);
+void MErmProjektGewaehlt(TSpeicherDaten& r, std::string_view kunde, int32_t kundeID,
+                         std::string_view projekt, int32_t projektID);
 
 // The fields of the save group and the three family boxes.
 struct MErmFelder {

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "core/Sprache.h"
 #include "core/Hilfsfunktionen.h"
+#include "core/Sprache.h"
 #include "core/Text.h"
 #include "document/Dokument.h"
 #include "document/PlattenNamen.h"
@@ -18,7 +18,8 @@ constexpr int32_t kNameLeerId = 9400;
 
 template <class L>
 auto& Objekt(L& liste, int32_t index) {
-  if (index < 0 || index >= liste.Anzahl()) throw std::out_of_range("object index " + std::to_string(index));
+  if (index < 0 || index >= liste.Anzahl())
+    throw std::out_of_range("object index " + std::to_string(index));
   return liste[index];
 }
 
@@ -65,7 +66,8 @@ void GrunddatenSchreiben(const PlattendatenDaten& d, TFertigteilBasis& o) {
   o.Bemerkung = ReplaceAll(d.Bemerkung, "\n", "\r\n");
 }
 
-void AbstuetzungSchreiben(TBauteil& teil, const PlattenDetailZeile& ds, const PlattenDetailZeile& platte) {
+void AbstuetzungSchreiben(TBauteil& teil, const PlattenDetailZeile& ds,
+                          const PlattenDetailZeile& platte) {
   // A plate row that is not shown writes nothing: its combo may still hold
   // the text of another panel.
   if (auto* dza = dynamic_cast<TDruckZugAnker*>(&teil); dza != nullptr && platte.Sichtbar) {
@@ -112,7 +114,8 @@ PlattendatenDaten PlattendatenVorbereiten(const Dokument& dok, Familie f, int32_
       Grunddaten(d, p);
       d.Ueberschrift = 162;
       d.Abstuetzungen = false;
-      if (!p.PKE.empty()) d.PKH = Zeile(dok.Inventar, p.PKE[0]->GetAnkerName(), p.PKE[0]->DetailName);
+      if (!p.PKE.empty())
+        d.PKH = Zeile(dok.Inventar, p.PKE[0]->GetAnkerName(), p.PKE[0]->DetailName);
       ZusatzZeigen(d, p, dok.ZusatzInv);
       return d;
     }
@@ -141,12 +144,14 @@ bool PlattenNameVergeben(const PlattendatenDaten& d, std::string_view name) {
 }
 
 std::optional<PlattendatenFehler> PlattendatenPruefen(const PlattendatenDaten& d) {
-  if (d.Name.empty()) return PlattendatenFehler{"TE_Fertigteil", GetStringFromResource(kNameLeerId, SpracheOffset)};
+  if (d.Name.empty())
+    return PlattendatenFehler{"TE_Fertigteil", GetStringFromResource(kNameLeerId, SpracheOffset)};
   if (PlattenNameVergeben(d, d.Name)) {
-    return PlattendatenFehler{"TE_Fertigteil", GetStringFromResource(kNameVergebenId, SpracheOffset)};
+    return PlattendatenFehler{"TE_Fertigteil",
+                              GetStringFromResource(kNameVergebenId, SpracheOffset)};
   }
-  auto pruefen = [](const std::string& feld, const std::string& text, bool mehrzeilig)
-      -> std::optional<PlattendatenFehler> {
+  auto pruefen = [](const std::string& feld, const std::string& text,
+                    bool mehrzeilig) -> std::optional<PlattendatenFehler> {
     const FreitextFehler f = FreitextPruefen(text, mehrzeilig);
     if (f == FreitextFehler::Keiner) return std::nullopt;
     return PlattendatenFehler{feld, FreitextFehlerText(f)};
@@ -156,8 +161,10 @@ std::optional<PlattendatenFehler> PlattendatenPruefen(const PlattendatenDaten& d
   if (!d.Zusatz) return std::nullopt;
   for (std::size_t i = 0; i < d.Zeilen.size(); ++i) {
     const auto zeile = static_cast<int32_t>(i);
-    if (auto e = pruefen("TE_Z_Bemerkung_" + std::to_string(zeile), d.Zeilen[i].Bemerkung, false)) return e;
-    if (auto e = pruefen("TE_Z_Einbauteil_" + std::to_string(zeile), d.Zeilen[i].Einbauteil, false)) return e;
+    if (auto e = pruefen("TE_Z_Bemerkung_" + std::to_string(zeile), d.Zeilen[i].Bemerkung, false))
+      return e;
+    if (auto e = pruefen("TE_Z_Einbauteil_" + std::to_string(zeile), d.Zeilen[i].Einbauteil, false))
+      return e;
   }
   return std::nullopt;
 }

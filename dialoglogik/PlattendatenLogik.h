@@ -38,15 +38,15 @@ struct ZusatzZeile {
 
 struct PlattendatenDaten {
   Familie Art = Familie::HZ;
-  int32_t Index = 0;                // the object's index in its family
-  std::vector<std::string> Namen;   // the names of all objects of the family
+  int32_t Index = 0;               // the object's index in its family
+  std::vector<std::string> Namen;  // the names of all objects of the family
   std::string Name;
   std::string Anzahl;
-  std::string Bemerkung;            // lines separated by "\n"
-  int32_t Ueberschrift = 161;       // string id of LB_Haengezuganker (160, 161, 162)
-  bool Abstuetzungen = true;        // the support headings shown
+  std::string Bemerkung;       // lines separated by "\n"
+  int32_t Ueberschrift = 161;  // string id of LB_Haengezuganker (160, 161, 162)
+  bool Abstuetzungen = true;   // the support headings shown
   PlattenDetailZeile PKH, DZo_DS, DZo, DZu_DS, DZu;
-  bool Zusatz = true;               // the additional-part group shown (not for channels)
+  bool Zusatz = true;  // the additional-part group shown (not for channels)
   std::vector<ZusatzZeile> Zeilen;
   std::vector<std::string> ZusatzNamen;  // the names of the additional-detail inventory
 };

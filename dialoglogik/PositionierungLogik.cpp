@@ -50,7 +50,8 @@ bool ProfillaengeSetzen(TFertigteilEJ& fe, std::string_view text) {
   return true;
 }
 
-std::vector<std::string> AnkertypSetzen(TFertigteilEJ& fe, int32_t laststufe, const std::string* getippt) {
+std::vector<std::string> AnkertypSetzen(TFertigteilEJ& fe, int32_t laststufe,
+                                        const std::string* getippt) {
   const float l = getippt != nullptr ? DialogZahl(*getippt).value_or(0) : 0;
   for (auto& a : fe.PKE) {
     a->SetLaststufe(laststufe);

@@ -27,11 +27,11 @@ inline constexpr float kEckeStandard = 220;
 
 // What the edits of one panel show.
 struct PositionierungFelder {
-  std::string Dicke;    // panel thickness
-  std::string Abstand;  // wall distance
-  std::string Pos;      // first anchor from the panel's left edge: B/2 - PosX
-  int32_t Ankertyp = 0; // item of the type box: load class - 1
-  std::string Laenge;   // first anchor's profile length
+  std::string Dicke;     // panel thickness
+  std::string Abstand;   // wall distance
+  std::string Pos;       // first anchor from the panel's left edge: B/2 - PosX
+  int32_t Ankertyp = 0;  // item of the type box: load class - 1
+  std::string Laenge;    // first anchor's profile length
 };
 PositionierungFelder PositionierungAnzeigen(const TFertigteilEJ& fe);
 
@@ -50,7 +50,8 @@ bool ProfillaengeSetzen(TFertigteilEJ& fe, std::string_view text);
 // text of the length box when its length was typed, not picked from the
 // list; such a length above 10 mm is carried over to the new type. Returns
 // the new type's standard lengths for the length box's list.
-std::vector<std::string> AnkertypSetzen(TFertigteilEJ& fe, int32_t laststufe, const std::string* getippt);
+std::vector<std::string> AnkertypSetzen(TFertigteilEJ& fe, int32_t laststufe,
+                                        const std::string* getippt);
 
 // The fastening size `item` (0 M12, 1 M16, anything else M20): every anchor
 // of fe gets its diameter; returns its radius.

@@ -31,7 +31,7 @@ inline constexpr std::string_view kMoertelOval = "Ovalhülse 60/32x120";
 inline constexpr std::array<std::string_view, 5> kVDKnoepfeOben = {
     "RB_VD_12", "RB_VD_16", "RB_VD_16_R", "RB_VD_20", "RB_VD_20_R"};
 inline constexpr std::array<std::string_view, 2> kVDKnoepfeUnten = {"RB_VDU_40x100",
-                                                                   "RB_VDU_60x120"};
+                                                                    "RB_VDU_60x120"};
 
 // What the dowel sleeve chooser is given and gives back (by value).
 struct VDHuelseAuswahl {

@@ -59,7 +59,8 @@ std::optional<int32_t> DialogGanzzahl(std::string_view text) {
 }
 
 float Verhaeltnis(float Last, float Widerstand) {
-  if (!(Widerstand > 0) || !std::isfinite(Widerstand)) return std::numeric_limits<float>::quiet_NaN();
+  if (!(Widerstand > 0) || !std::isfinite(Widerstand))
+    return std::numeric_limits<float>::quiet_NaN();
   return Last / Widerstand;
 }
 

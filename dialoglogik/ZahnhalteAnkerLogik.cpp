@@ -64,9 +64,12 @@ std::array<ZahnhalteErgebnis, 5> ZahnhalteAnkerErgebnisse(const ZahnhalteAnkerAu
     const bool stirn = ZahnhalteInStirnflaeche(z.Schluessel);
     const float c2 = stirn ? std::fabs(a.PosZ) : a.BetonHoehe / 2 - std::fabs(a.PosY);
     const float f = stirn ? a.BetonHoehe : a.Betondicke;
-    const float c2min = stirn ? s.GetMinRandabstandSchiene() : s.GetMinRandabstandSchiene() + s.GetLaenge() / 2;
+    const float c2min =
+        stirn ? s.GetMinRandabstandSchiene() : s.GetMinRandabstandSchiene() + s.GetLaenge() / 2;
     const bool fett = a.vorhanden[static_cast<std::size_t>(z.Index)];
-    const auto zeigen = [fett](float v) { return AuslastungZeigen(v, AuslastungsForm::Tabelle, fett); };
+    const auto zeigen = [fett](float v) {
+      return AuslastungZeigen(v, AuslastungsForm::Tabelle, fett);
+    };
     ZahnhalteErgebnis& e = out[r];
     e.Fett = fett;
     e.Zug = zeigen(Verhaeltnis(std::fabs(a.MinLast), z.R));
@@ -96,7 +99,8 @@ std::optional<ZahnhalteAnkerAuswahl> ZahnhalteAnkerVorbereiten(const Objektliste
   const auto* erstes = dynamic_cast<const TZahnhalteAnker*>(oben ? &ft.DZo1() : &ft.DZu1());
   const auto* zweites = dynamic_cast<const TZahnhalteAnker*>(oben ? &ft.DZo2() : &ft.DZu2());
   if (erstes == nullptr || zweites == nullptr) return std::nullopt;
-  const TZahnhalteAnker& zh = zweites->GetDesignDruckMax() >= erstes->GetDesignDruckMax() ? *zweites : *erstes;
+  const TZahnhalteAnker& zh =
+      zweites->GetDesignDruckMax() >= erstes->GetDesignDruckMax() ? *zweites : *erstes;
   ZahnhalteAnkerAuswahl a;
   a.oben = oben;
   a.MinLast = zh.GetMinLast();
@@ -113,7 +117,8 @@ std::optional<ZahnhalteAnkerAuswahl> ZahnhalteAnkerVorbereiten(const Objektliste
   a.Index = erstes->DetailIndex;
   const auto namen = ZahnhalteBezeichnungen(erstes->GetAnkerlaenge());
   for (const auto& p : FT.Objekte) {
-    for (int32_t zeile : {TFertigteilHZ::kDZo1, TFertigteilHZ::kDZo2, TFertigteilHZ::kDZu1, TFertigteilHZ::kDZu2}) {
+    for (int32_t zeile :
+         {TFertigteilHZ::kDZo1, TFertigteilHZ::kDZo2, TFertigteilHZ::kDZu1, TFertigteilHZ::kDZu2}) {
       const std::string name = p->Bauteil(zeile).GetAnkerName();
       for (std::size_t i = 0; i < namen.size(); ++i) {
         if (name == namen[i]) a.vorhanden[i] = true;

@@ -56,15 +56,15 @@ struct ZahnhalteAnkerAuswahl {
   float Drucklast = 0;  // design compression, shown beside "Belastung:", kN
   float PosX = 0;       // from the panel's centre, mm
   float PosY = 0;
-  float PosZ = 0;       // across the thickness, mm
+  float PosZ = 0;  // across the thickness, mm
   float BetonBreite = 0;
   float BetonHoehe = 0;
   float Betondicke = 0;
-  float Betonguete = 2.0f;  // kN/cm²; shown nowhere, kept for the caller
-  std::string Beton;        // the concrete button's caption (display only)
-  int32_t Index = 1;        // the chosen type, 0 to 8
+  float Betonguete = 2.0f;                  // kN/cm²; shown nowhere, kept for the caller
+  std::string Beton;                        // the concrete button's caption (display only)
+  int32_t Index = 1;                        // the chosen type, 0 to 8
   std::array<bool, kZH_Typen> vorhanden{};  // type already used in the project
-  bool oben = true;         // the upper supports (the PK-ZH types allowed)
+  bool oben = true;                         // the upper supports (the PK-ZH types allowed)
 };
 
 struct ZahnhalteErgebnis {

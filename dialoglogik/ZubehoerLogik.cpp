@@ -33,20 +33,20 @@ ZubBaumKnoten Zweig(std::string text, std::vector<ZubBaumKnoten> kinder) {
 std::vector<ZubBaumKnoten> BaumBauen() {
   using K = ZubKatalog;
   return {
-      Zweig("Befestigungssets",
-            {Sets("KPE", SetListe::KPE), Sets("KPH1", SetListe::KPH1),
-             Sets("KPH1A", SetListe::KPH1A), Sets("KPH2", SetListe::KPH2),
-             Sets("KPH2A", SetListe::KPH2A)}),
-      Zweig("Dübel",
-            {Zweig("Fischer",
-                   {Zweig("Verbundanker", {Katalog("FHB II", K::FHB), Katalog("UKA3", K::UKA),
-                                           Katalog("FIS", K::FIS), Katalog("Sonstige", K::FVerbund)}),
-                    Katalog("Durchsteckanker", K::FAnker), Katalog("Sonstige", K::FSonstig)}),
-             Zweig("Hilti", {Katalog("Durchsteckanker", K::HAnker)}),
-             Katalog("Sonstige", K::Sonstig)}),
-      Zweig("Schrauben und Muttern", {Katalog("DS2", K::DS2), Katalog("DS3", K::DS3),
-                                      Katalog("VTR", K::VTR), Katalog("SKM", K::SKM),
-                                      Katalog("SKS", K::SKS)}),
+      Zweig("Befestigungssets", {Sets("KPE", SetListe::KPE), Sets("KPH1", SetListe::KPH1),
+                                 Sets("KPH1A", SetListe::KPH1A), Sets("KPH2", SetListe::KPH2),
+                                 Sets("KPH2A", SetListe::KPH2A)}),
+      Zweig(
+          "Dübel",
+          {Zweig("Fischer",
+                 {Zweig("Verbundanker", {Katalog("FHB II", K::FHB), Katalog("UKA3", K::UKA),
+                                         Katalog("FIS", K::FIS), Katalog("Sonstige", K::FVerbund)}),
+                  Katalog("Durchsteckanker", K::FAnker), Katalog("Sonstige", K::FSonstig)}),
+           Zweig("Hilti", {Katalog("Durchsteckanker", K::HAnker)}),
+           Katalog("Sonstige", K::Sonstig)}),
+      Zweig("Schrauben und Muttern",
+            {Katalog("DS2", K::DS2), Katalog("DS3", K::DS3), Katalog("VTR", K::VTR),
+             Katalog("SKM", K::SKM), Katalog("SKS", K::SKS)}),
       Zweig("Unterlegscheiben",
             {Katalog("gez. U-Scheiben", K::USgez), Katalog("DIN 125", K::US125),
              Katalog("DIN 9021", K::US9021), Katalog("Sonstige", K::USsonstig)}),
@@ -135,7 +135,8 @@ bool ZubKatalogNehmen(TZubehoerArray& liste, int32_t slot, const TZubehoer& item
 
 void ZubSetNehmen(TZubehoerArray& liste, const TSet& set) {
   for (std::size_t i = 1; i < liste.size(); ++i) liste[i].reset();
-  const std::size_t felder = std::min<std::size_t>(kZubFelder, liste.empty() ? 0 : liste.size() - 1);
+  const std::size_t felder =
+      std::min<std::size_t>(kZubFelder, liste.empty() ? 0 : liste.size() - 1);
   const std::size_t n = std::min(felder, set.Zubehoer.size());
   for (std::size_t i = 0; i < n; ++i) liste[i + 1] = TZubehoer::NeuTyp(set.Zubehoer[i]);
 }
@@ -162,7 +163,8 @@ std::string ZubAnzahlVerlassen(TZubehoerArray& liste, int32_t slot, std::string_
 int32_t ZubPLVerlassen(TZubehoerArray& liste, int32_t slot, int32_t pl) {
   TZubehoer* z = Item(liste, slot);
   if (z == nullptr) return -1;
-  if (pl >= 0 && pl < static_cast<int32_t>(kZubPL.size())) z->SetPL(kZubPL[static_cast<std::size_t>(pl)]);
+  if (pl >= 0 && pl < static_cast<int32_t>(kZubPL.size()))
+    z->SetPL(kZubPL[static_cast<std::size_t>(pl)]);
   return pl;
 }
 
@@ -192,7 +194,8 @@ void ZubSortieren(TZubehoerArray& liste, const std::array<int32_t, kZubFelder + 
   TZubehoerArray neu(kZubFelder + 1);
   for (int32_t v = 1; v <= kZubFelder; ++v) {
     const int32_t pos = ziel[static_cast<std::size_t>(v)];
-    if (pos >= 1) neu[static_cast<std::size_t>(pos)] = std::move(liste[static_cast<std::size_t>(v)]);
+    if (pos >= 1)
+      neu[static_cast<std::size_t>(pos)] = std::move(liste[static_cast<std::size_t>(v)]);
   }
   for (int32_t v = 1; v <= kZubFelder; ++v) {
     liste[static_cast<std::size_t>(v)] = std::move(neu[static_cast<std::size_t>(v)]);

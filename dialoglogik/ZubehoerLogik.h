@@ -20,12 +20,12 @@
 
 namespace karvelo {
 
-inline constexpr int32_t kZubFelder = 10;        // slots 1 to 10 have fields
-inline constexpr int32_t kZubListeLaenge = 11;   // the working list after creation
+inline constexpr int32_t kZubFelder = 10;       // slots 1 to 10 have fields
+inline constexpr int32_t kZubListeLaenge = 11;  // the working list after creation
 
 // The one-letter codes of the code combo boxes, and the order numerals.
 inline constexpr std::array<std::string_view, 4> kZubPL = {"P", "L", "D", "U"};
-inline constexpr std::array<std::string_view, 10> kZubRoemisch = {"I",  "II",  "III", "IV", "V",
+inline constexpr std::array<std::string_view, 10> kZubRoemisch = {"I",  "II",  "III",  "IV", "V",
                                                                   "VI", "VII", "VIII", "IX", "X"};
 
 // --- Catalogue tree ----------------------------------------------------------------

@@ -45,7 +45,6 @@
 
 #include <QDialog>
 #include <QString>
-
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -105,7 +105,8 @@ class Einpassen final : public QObject {
       return;
     }
     const qreal r = label.devicePixelRatioF();
-    QPixmap p = bild_.scaled(label.contentsRect().size() * r, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPixmap p = bild_.scaled(label.contentsRect().size() * r, Qt::KeepAspectRatio,
+                             Qt::SmoothTransformation);
     p.setDevicePixelRatio(r);
     label.setPixmap(p);
   }
@@ -153,7 +154,8 @@ QPixmap DialogBild(std::string_view name) {
   QPixmap bild;
   if (!ResourceExists(name)) return bild;
   const std::string_view daten = OpenResource(name);
-  if (!bild.loadFromData(reinterpret_cast<const uchar*>(daten.data()), static_cast<uint>(daten.size()))) {
+  if (!bild.loadFromData(reinterpret_cast<const uchar*>(daten.data()),
+                         static_cast<uint>(daten.size()))) {
     return QPixmap();
   }
   return bild;

@@ -5,7 +5,6 @@
 // of a shown utilisation; pictures by resource name.
 
 #include <QPixmap>
-
 #include <string_view>
 
 #include "dialoglogik/Auslastung.h"

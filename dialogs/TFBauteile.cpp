@@ -39,12 +39,14 @@ TFBauteile::TFBauteile(QWidget* parent)
     });
   }
   for (const char* serie : {"1", "2", "3"}) {
-    karvelo::SenkrechtenTitelZeichnen(*findChild<QLabel*>(QStringLiteral("I_Ue_DS") + QLatin1String(serie)),
-                                      QStringLiteral("PK-DS") + QLatin1String(serie));
+    karvelo::SenkrechtenTitelZeichnen(
+        *findChild<QLabel*>(QStringLiteral("I_Ue_DS") + QLatin1String(serie)),
+        QStringLiteral("PK-DS") + QLatin1String(serie));
     karvelo::BildEinpassen(*findChild<QLabel*>(QStringLiteral("I_DS") + QLatin1String(serie)),
                            karvelo::DialogBild(std::string("DlgDS") + serie));
   }
-  connect(ui_->Btn_Beton, &QPushButton::clicked, this, [this] { karvelo::guarded(this, [&] { Btn_BetonClick(); }); });
+  connect(ui_->Btn_Beton, &QPushButton::clicked, this,
+          [this] { karvelo::guarded(this, [&] { Btn_BetonClick(); }); });
 }
 
 TFBauteile::~TFBauteile() = default;
@@ -77,18 +79,22 @@ void TFBauteile::ErgebnisseAnzeigen() {
       const std::pair<const char*, const karvelo::AuslastungAnzeige*> felder[] = {
           {"_Zug", &d.Zug}, {"_Druck", &d.Druck}, {"_c1", &d.c1}, {"_c2", &d.c2}, {"_f", &d.f}};
       for (const auto& [suffix, wert] : felder) {
-        karvelo::AuslastungAnwenden(*findChild<QLabel*>(QStringLiteral("LB") + stamm + QLatin1String(suffix)), *wert);
+        karvelo::AuslastungAnwenden(
+            *findChild<QLabel*>(QStringLiteral("LB") + stamm + QLatin1String(suffix)), *wert);
       }
     }
     auto* typ = findChild<QLabel*>(QStringLiteral("P") + schluessel + QStringLiteral("_DS"));
     Fett(*typ, e.Fett);
-    auto* flaeche = findChild<QLabel*>(QStringLiteral("P") + schluessel + QStringLiteral("_Flaeche"));
+    auto* flaeche =
+        findChild<QLabel*>(QStringLiteral("P") + schluessel + QStringLiteral("_Flaeche"));
     flaeche->setText(Q(e.Flaeche));
     Fett(*flaeche, e.Fett);
-    karvelo::AuslastungAnwenden(*findChild<QLabel*>(QStringLiteral("P") + schluessel + QStringLiteral("_Biegung")),
-                                e.Biegung);
-    karvelo::AuslastungAnwenden(*findChild<QLabel*>(QStringLiteral("P") + schluessel + QStringLiteral("_Pressung")),
-                                e.Pressung);
+    karvelo::AuslastungAnwenden(
+        *findChild<QLabel*>(QStringLiteral("P") + schluessel + QStringLiteral("_Biegung")),
+        e.Biegung);
+    karvelo::AuslastungAnwenden(
+        *findChild<QLabel*>(QStringLiteral("P") + schluessel + QStringLiteral("_Pressung")),
+        e.Pressung);
   }
 }
 

@@ -10,7 +10,8 @@
 #include "ui_TF_Anker.h"
 
 TF_Anker::TF_Anker(QWidget* parent)
-    : DialogBasis(parent, "Anker", karvelo::Knopf | karvelo::Tafel), ui_(std::make_unique<Ui::TF_Anker>()) {
+    : DialogBasis(parent, "Anker", karvelo::Knopf | karvelo::Tafel),
+      ui_(std::make_unique<Ui::TF_Anker>()) {
   ui_->setupUi(this);
   OkAbbrechen(ui_->Btn_OK, ui_->Btn_Abbr);
   // One choice over the whole grid, each button on a cell panel of its own.
@@ -26,7 +27,9 @@ TF_Anker::TF_Anker(QWidget* parent)
       gruppe_->addButton(knopf);
       connect(knopf, &QRadioButton::toggled, this, [this, knopf](bool an) {
         if (!an) return;
-        karvelo::guarded(this, [&] { Auswahl.Anker = karvelo::AnkerAusKnopf(knopf->objectName().toStdString()); });
+        karvelo::guarded(this, [&] {
+          Auswahl.Anker = karvelo::AnkerAusKnopf(knopf->objectName().toStdString());
+        });
       });
     }
   }
@@ -38,7 +41,8 @@ void TF_Anker::AuslastungSetzen(float Last) {
   Auswahl.Last = Last;
   const auto a = karvelo::AnkerAuslastungen(Last);
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (auto* p = findChild<QLabel*>(QStringLiteral("P_Auslastung_%1").arg(karvelo::kAnkerKlassen[i]))) {
+    if (auto* p =
+            findChild<QLabel*>(QStringLiteral("P_Auslastung_%1").arg(karvelo::kAnkerKlassen[i]))) {
       karvelo::AuslastungAnwenden(*p, a[i]);
     }
   }
@@ -46,7 +50,8 @@ void TF_Anker::AuslastungSetzen(float Last) {
 
 void TF_Anker::FormShow() {
   QLabel* koepfe[] = {ui_->P_PKH1, ui_->P_PKH2, ui_->P_PKH1A, ui_->P_PKH2A};
-  for (std::size_t i = 0; i < 4; ++i) koepfe[i]->setText(QString::fromStdString(Auswahl.Ueberschriften[i]));
+  for (std::size_t i = 0; i < 4; ++i)
+    koepfe[i]->setText(QString::fromStdString(Auswahl.Ueberschriften[i]));
   AuslastungSetzen(Auswahl.Last);
   // The button of the incoming hanger; when the text names none (a load
   // class chosen by load), no button stays selected from an earlier show.

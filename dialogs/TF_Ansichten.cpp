@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
-
 #include <tuple>
 
 #include "dialoglogik/AnsichtenLogik.h"
@@ -21,7 +20,7 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // The grid's layout in pixels inside the scroll box.
-constexpr int kZeileOben = 67;   // count edits of row 0; labels 3 lower
+constexpr int kZeileOben = 67;  // count edits of row 0; labels 3 lower
 constexpr int kZeilenAbstand = 30;
 constexpr int kSpalteLinks = 160;
 constexpr int kSpaltenAbstand = 90;
@@ -45,10 +44,14 @@ TF_Ansichten::TF_Ansichten(QWidget* parent)
     : DialogBasis(parent, "Ansichten", karvelo::Knopf), ui_(std::make_unique<Ui::TF_Ansichten>()) {
   ui_->setupUi(this);
   OkAbbrechen(ui_->Btn_OK, ui_->Btn_Abbr);
-  connect(ui_->Btn_Ansicht_Plus, &QPushButton::clicked, this,
-          [this] { karvelo::guarded(this, [&] { AnsichtenAnzahl(static_cast<int32_t>(Daten.Ansichten.size()) + 1); }); });
-  connect(ui_->Btn_Ansicht_Minus, &QPushButton::clicked, this,
-          [this] { karvelo::guarded(this, [&] { AnsichtenAnzahl(static_cast<int32_t>(Daten.Ansichten.size()) - 1); }); });
+  connect(ui_->Btn_Ansicht_Plus, &QPushButton::clicked, this, [this] {
+    karvelo::guarded(this,
+                     [&] { AnsichtenAnzahl(static_cast<int32_t>(Daten.Ansichten.size()) + 1); });
+  });
+  connect(ui_->Btn_Ansicht_Minus, &QPushButton::clicked, this, [this] {
+    karvelo::guarded(this,
+                     [&] { AnsichtenAnzahl(static_cast<int32_t>(Daten.Ansichten.size()) - 1); });
+  });
 }
 
 TF_Ansichten::~TF_Ansichten() = default;
@@ -63,7 +66,8 @@ void TF_Ansichten::AnsichtenAnzahl(int32_t anz) {
 
 QLineEdit* TF_Ansichten::AnzahlEdit(const Zeilen& z, std::size_t zeile, std::size_t spalte) {
   auto* e = new QLineEdit(ui_->ScBox_Ansichten_Inhalt);
-  e->setObjectName(QStringLiteral("%1%2_%3").arg(QLatin1String(z.AnzahlPraefix)).arg(zeile).arg(spalte));
+  e->setObjectName(
+      QStringLiteral("%1%2_%3").arg(QLatin1String(z.AnzahlPraefix)).arg(zeile).arg(spalte));
   e->resize(80, e->sizeHint().height());
   e->setAlignment(Qt::AlignCenter);
   e->setMaxLength(3);
@@ -87,8 +91,10 @@ void TF_Ansichten::ZeilenAnpassen(Zeilen& z, std::size_t n) {
   while (z.Namen.size() < n) {
     const std::size_t r = z.Namen.size();
     const auto zeile = static_cast<int32_t>(r);
-    z.Namen.push_back(Beschriftung(inhalt, Q(karvelo::ZeilenName(z.NamenPraefix, zeile)), 100, Qt::AlignLeft));
-    z.Summen.push_back(Beschriftung(inhalt, Q(karvelo::ZeilenName(z.SummenPraefix, zeile)), 30, Qt::AlignLeft));
+    z.Namen.push_back(
+        Beschriftung(inhalt, Q(karvelo::ZeilenName(z.NamenPraefix, zeile)), 100, Qt::AlignLeft));
+    z.Summen.push_back(
+        Beschriftung(inhalt, Q(karvelo::ZeilenName(z.SummenPraefix, zeile)), 30, Qt::AlignLeft));
     z.Anzahl.emplace_back();
   }
 }
@@ -118,7 +124,8 @@ void TF_Ansichten::OberflaecheAktualisieren() {
   }
   while (TE_Ue_Ansichten.size() < spalten) {
     const std::size_t k = TE_Ue_Ansichten.size();
-    LB_Ue_Ansichten.push_back(Beschriftung(inhalt, QStringLiteral("LB_Ue_Ansichten_%1").arg(k), 80, Qt::AlignHCenter));
+    LB_Ue_Ansichten.push_back(
+        Beschriftung(inhalt, QStringLiteral("LB_Ue_Ansichten_%1").arg(k), 80, Qt::AlignHCenter));
     auto* e = new QLineEdit(inhalt);
     e->setObjectName(QStringLiteral("TE_Ue_Ansichten_%1").arg(k));
     e->resize(80, e->sizeHint().height());
@@ -132,7 +139,8 @@ void TF_Ansichten::OberflaecheAktualisieren() {
   // 3. A count edit in every cell.
   for (Zeilen* z : {&hz_, &ej_}) {
     for (std::size_t r = 0; r < z->Anzahl.size(); ++r) {
-      while (z->Anzahl[r].size() < spalten) z->Anzahl[r].push_back(AnzahlEdit(*z, r, z->Anzahl[r].size()));
+      while (z->Anzahl[r].size() < spalten)
+        z->Anzahl[r].push_back(AnzahlEdit(*z, r, z->Anzahl[r].size()));
     }
   }
   // 4. Places and texts; hanger rows first, then the restraint rows.
@@ -144,9 +152,8 @@ void TF_Ansichten::OberflaecheAktualisieren() {
     TE_Ue_Ansichten[k]->setText(Q(Daten.Ansichten[k]));
   }
   int r = 0;
-  for (auto [z, namen, tabelle] :
-       {std::tuple{&hz_, &Daten.HZ_Platten, &Daten.HZ_AnsichtAnzahl},
-        std::tuple{&ej_, &Daten.EJ_Platten, &Daten.EJ_AnsichtAnzahl}}) {
+  for (auto [z, namen, tabelle] : {std::tuple{&hz_, &Daten.HZ_Platten, &Daten.HZ_AnsichtAnzahl},
+                                   std::tuple{&ej_, &Daten.EJ_Platten, &Daten.EJ_AnsichtAnzahl}}) {
     for (std::size_t i = 0; i < z->Namen.size(); ++i, ++r) {
       const int oben = kZeileOben + kZeilenAbstand * r;
       z->Namen[i]->move(20, oben + 3);
@@ -176,7 +183,8 @@ void TF_Ansichten::TE_Exit(QLineEdit& edit) {
   const auto zelle = karvelo::AnsichtZelleAusName(edit.objectName().toStdString());
   if (!zelle) return;
   // The edit keeps the text as typed; an empty one counts 0.
-  if (karvelo::AnsichtAnzahlSetzen(Daten, *zelle, karvelo::AnsichtAnzahlLesen(edit.text().toStdString()))) {
+  if (karvelo::AnsichtAnzahlSetzen(Daten, *zelle,
+                                   karvelo::AnsichtAnzahlLesen(edit.text().toStdString()))) {
     SummeSchreiben(zelle->EJ, static_cast<std::size_t>(zelle->Zeile));
   }
 }
@@ -198,7 +206,8 @@ bool TF_Ansichten::Uebernehmen() {
     }
   }
   if (const auto fehler = karvelo::AnsichtenNamenPruefen(Daten)) {
-    WarnenText(Q(karvelo::FreitextFehlerText(fehler->Fehler)), TE_Ue_Ansichten[static_cast<std::size_t>(fehler->Spalte)]);
+    WarnenText(Q(karvelo::FreitextFehlerText(fehler->Fehler)),
+               TE_Ue_Ansichten[static_cast<std::size_t>(fehler->Spalte)]);
     return false;
   }
   return true;

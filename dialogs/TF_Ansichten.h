@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "document/Ansichten.h"
 #include "dialogs/DialogBasis.h"
+#include "document/Ansichten.h"
 
 namespace Ui {
 class TF_Ansichten;

@@ -32,8 +32,10 @@ float Wert(const QLineEdit& e) { return karvelo::DialogZahl(e.text().toStdString
 }  // namespace
 
 TF_Aufdickung::TF_Aufdickung(QWidget* parent)
-    : DialogBasis(parent, "Aufdickungen", karvelo::Knopf | karvelo::Beschriftung | karvelo::Optionsfeld),
-      ui_(std::make_unique<Ui::TF_Aufdickung>()), ft_(std::make_unique<TFertigteilHZ>()) {
+    : DialogBasis(parent, "Aufdickungen",
+                  karvelo::Knopf | karvelo::Beschriftung | karvelo::Optionsfeld),
+      ui_(std::make_unique<Ui::TF_Aufdickung>()),
+      ft_(std::make_unique<TFertigteilHZ>()) {
   ui_->setupUi(this);
   OkAbbrechen(ui_->Btn_OK, nullptr);
   ui_->LB_Warnung->setText(Text(151) + QStringLiteral("\r\n") + Text(152));
@@ -45,9 +47,8 @@ TF_Aufdickung::TF_Aufdickung(QWidget* parent)
     for (int c = 0; c < l->columnCount(); ++c) l->header()->resizeSection(c, 50);
     l->setSortingEnabled(false);
     karvelo::TastenSperren(*l);
-    connect(l, &QTreeWidget::itemSelectionChanged, this, [this, l] {
-      karvelo::guarded(this, [&] { ZeileGewaehlt(*l); });
-    });
+    connect(l, &QTreeWidget::itemSelectionChanged, this,
+            [this, l] { karvelo::guarded(this, [&] { ZeileGewaehlt(*l); }); });
   }
   const auto knopf = [this](QPushButton* b, std::function<void()> f) {
     connect(b, &QPushButton::clicked, this, [this, f] { karvelo::guarded(this, f); });
@@ -56,7 +57,8 @@ TF_Aufdickung::TF_Aufdickung(QWidget* parent)
   knopf(ui_->Btn_O_Add, [this] { Hinzufuegen(*ui_->LV_Oeffnung, false); });
   knopf(ui_->Btn_Delete, [this] { Loeschen(*ui_->LV_Aufdickung); });
   knopf(ui_->Btn_O_Delete, [this] { Loeschen(*ui_->LV_Oeffnung); });
-  for (QLineEdit* e : {ui_->TE_AbstandLinks, ui_->TE_AbstandUnten, ui_->TE_Breite, ui_->TE_Hoehe, ui_->TE_Dicke}) {
+  for (QLineEdit* e :
+       {ui_->TE_AbstandLinks, ui_->TE_AbstandUnten, ui_->TE_Breite, ui_->TE_Hoehe, ui_->TE_Dicke}) {
     karvelo::FilterSetzen(*e, e == ui_->TE_Dicke ? karvelo::Eingabefilter::DezimalVorzeichen
                                                  : karvelo::Eingabefilter::Dezimal);
     karvelo::GanzMarkieren(*e);
@@ -90,7 +92,8 @@ void TF_Aufdickung::FormShow() {
     const bool dick = ft_->Form[i].GetDicke() != 0;
     NeueZeile(dick ? *ui_->LV_Aufdickung : *ui_->LV_Oeffnung, static_cast<int32_t>(i));
   }
-  for (QLineEdit* e : {ui_->TE_AbstandLinks, ui_->TE_AbstandUnten, ui_->TE_Breite, ui_->TE_Hoehe, ui_->TE_Dicke}) {
+  for (QLineEdit* e :
+       {ui_->TE_AbstandLinks, ui_->TE_AbstandUnten, ui_->TE_Breite, ui_->TE_Hoehe, ui_->TE_Dicke}) {
     e->clear();
   }
   EditsFreigeben(false, false);
@@ -103,8 +106,8 @@ QTreeWidgetItem* TF_Aufdickung::NeueZeile(QTreeWidget& liste, int32_t platz) {
 }
 
 void TF_Aufdickung::ZeileSchreiben(QTreeWidgetItem& zeile, int32_t platz) {
-  const auto t = karvelo::AufdickungTexte(ft_->Form[static_cast<std::size_t>(platz)], ft_->GetBreite(),
-                                          ft_->GetHoehe());
+  const auto t = karvelo::AufdickungTexte(ft_->Form[static_cast<std::size_t>(platz)],
+                                          ft_->GetBreite(), ft_->GetHoehe());
   for (int c = 0; c < 5; ++c) {
     zeile.setText(c, Q(t[static_cast<std::size_t>(c)]));
     zeile.setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
@@ -113,14 +116,16 @@ void TF_Aufdickung::ZeileSchreiben(QTreeWidgetItem& zeile, int32_t platz) {
 }
 
 void TF_Aufdickung::EditsFreigeben(bool an, bool dicke) {
-  for (QLineEdit* e : {ui_->TE_AbstandLinks, ui_->TE_AbstandUnten, ui_->TE_Breite, ui_->TE_Hoehe}) e->setEnabled(an);
+  for (QLineEdit* e : {ui_->TE_AbstandLinks, ui_->TE_AbstandUnten, ui_->TE_Breite, ui_->TE_Hoehe})
+    e->setEnabled(an);
   ui_->TE_Dicke->setEnabled(an && dicke);
 }
 
 void TF_Aufdickung::DatenAnzeigen(int32_t platz) {
-  const auto t = karvelo::AufdickungTexte(ft_->Form[static_cast<std::size_t>(platz)], ft_->GetBreite(),
-                                          ft_->GetHoehe());
-  QLineEdit* edits[] = {ui_->TE_AbstandLinks, ui_->TE_AbstandUnten, ui_->TE_Breite, ui_->TE_Hoehe, ui_->TE_Dicke};
+  const auto t = karvelo::AufdickungTexte(ft_->Form[static_cast<std::size_t>(platz)],
+                                          ft_->GetBreite(), ft_->GetHoehe());
+  QLineEdit* edits[] = {ui_->TE_AbstandLinks, ui_->TE_AbstandUnten, ui_->TE_Breite, ui_->TE_Hoehe,
+                        ui_->TE_Dicke};
   for (std::size_t i = 0; i < 5; ++i) edits[i]->setText(Q(t[i]));
 }
 
@@ -183,9 +188,11 @@ void TF_Aufdickung::EditVerlassen(QLineEdit& edit) {
   if (Index < 0 || static_cast<std::size_t>(Index) >= ft_->Form.size()) return;
   TVerformung& v = ft_->Form[static_cast<std::size_t>(Index)];
   if (&edit == ui_->TE_AbstandLinks || &edit == ui_->TE_Breite) {
-    karvelo::AufdickungWaagerecht(v, ft_->GetBreite(), Wert(*ui_->TE_AbstandLinks), Wert(*ui_->TE_Breite));
+    karvelo::AufdickungWaagerecht(v, ft_->GetBreite(), Wert(*ui_->TE_AbstandLinks),
+                                  Wert(*ui_->TE_Breite));
   } else if (&edit == ui_->TE_AbstandUnten || &edit == ui_->TE_Hoehe) {
-    karvelo::AufdickungSenkrecht(v, ft_->GetHoehe(), Wert(*ui_->TE_AbstandUnten), Wert(*ui_->TE_Hoehe));
+    karvelo::AufdickungSenkrecht(v, ft_->GetHoehe(), Wert(*ui_->TE_AbstandUnten),
+                                 Wert(*ui_->TE_Hoehe));
   } else {
     karvelo::AufdickungDicke(v, ft_->GetDicke(), Wert(*ui_->TE_Dicke));
   }
@@ -209,7 +216,8 @@ void TF_Aufdickung::done(int result) {
   bool schliessen = true;
   karvelo::guarded(this, [&] {
     // The value being typed counts, also when the close box ends the show.
-    if (auto* e = qobject_cast<QLineEdit*>(focusWidget()); e != nullptr && e->isEnabled()) EditVerlassen(*e);
+    if (auto* e = qobject_cast<QLineEdit*>(focusWidget()); e != nullptr && e->isEnabled())
+      EditVerlassen(*e);
     const int32_t frage = karvelo::AufdickungSchliessenFrage(*ft_);
     if (frage == 0) return;
     const auto antwort = karvelo::CurrentInteraktion().Message(

@@ -15,7 +15,8 @@ TF_Beton::TF_Beton(QWidget* parent)
   OkAbbrechen(ui_->Btn_OK, ui_->Btn_Abbrechen);
   gruppe_ = new QButtonGroup(this);
   for (std::size_t i = 0; i < karvelo::kBetonKlassen.size(); ++i) {
-    auto* knopf = findChild<QRadioButton*>(QString::fromStdString(karvelo::BetonKnopf(static_cast<int32_t>(i))));
+    auto* knopf = findChild<QRadioButton*>(
+        QString::fromStdString(karvelo::BetonKnopf(static_cast<int32_t>(i))));
     gruppe_->addButton(knopf);
     connect(knopf, &QRadioButton::toggled, this, [this, knopf](bool an) {
       if (an) karvelo::guarded(this, [&] { BetonErgebnis = knopf->text().toStdString(); });

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QValidator>
-
 #include <algorithm>
 #include <string>
 
@@ -42,13 +41,13 @@ struct ZeilenPraefixe {
   const char* Einbauteil2;
 };
 constexpr ZeilenPraefixe kPraefixe[karvelo::kDetailSektionen] = {
-    {"Det_LB_HZ_Bezeichnung_", "Det_TE_HZ_EBDetails_", "Det_LB_HZ_Einbauteil_", "Det_TE_HZ_Details_",
-     "Det_LB_HZ_Montage_", "Det_LB_HZ_Anzahl_", "Det_Btn_HZ_Zubehoer_", "Det_TE_HZ_EBDetails2_",
-     "Det_LB_HZ_Einbauteil2_"},
-    {"Det_LB_EJ_Bezeichnung_", nullptr, "Det_LB_EJ_Einbauteil_", "Det_TE_EJ_Details_", "Det_LB_EJ_Montage_",
-     "Det_LB_EJ_Anzahl_", "Det_Btn_EJ_Zubehoer_", nullptr, nullptr},
-    {"Det_LB_MB_Bezeichnung_", nullptr, "Det_LB_MB_Einbauteil_", "Det_TE_MB_Details_", "Det_LB_MB_Montage_",
-     "Det_LB_MB_Anzahl_", "Det_Btn_MB_Zubehoer_", nullptr, nullptr},
+    {"Det_LB_HZ_Bezeichnung_", "Det_TE_HZ_EBDetails_", "Det_LB_HZ_Einbauteil_",
+     "Det_TE_HZ_Details_", "Det_LB_HZ_Montage_", "Det_LB_HZ_Anzahl_", "Det_Btn_HZ_Zubehoer_",
+     "Det_TE_HZ_EBDetails2_", "Det_LB_HZ_Einbauteil2_"},
+    {"Det_LB_EJ_Bezeichnung_", nullptr, "Det_LB_EJ_Einbauteil_", "Det_TE_EJ_Details_",
+     "Det_LB_EJ_Montage_", "Det_LB_EJ_Anzahl_", "Det_Btn_EJ_Zubehoer_", nullptr, nullptr},
+    {"Det_LB_MB_Bezeichnung_", nullptr, "Det_LB_MB_Einbauteil_", "Det_TE_MB_Details_",
+     "Det_LB_MB_Montage_", "Det_LB_MB_Anzahl_", "Det_Btn_MB_Zubehoer_", nullptr, nullptr},
 };
 constexpr int kLabelHoehe = 20;
 constexpr int kFeldHoehe = 22;
@@ -107,7 +106,8 @@ void Zentriert(QLabel& l, int links, int top, int breite) {
 }
 
 void Setze(QWidget* w, int spalte, int top, int hoehe) {
-  if (w != nullptr) w->setGeometry(kDetailSpalteLinks[spalte], top, kDetailSpalteBreite[spalte], hoehe);
+  if (w != nullptr)
+    w->setGeometry(kDetailSpalteLinks[spalte], top, kDetailSpalteBreite[spalte], hoehe);
 }
 
 }  // namespace
@@ -144,7 +144,8 @@ void TF_Details::KopfErstellen(int32_t s) {
   k.Knopf = new QPushButton(inhalt);
   k.Knopf->setObjectName("Ue_Btn_Details_" + i);
   k.Knopf->setAutoDefault(false);
-  connect(k.Knopf, &QPushButton::clicked, this, [this, s] { karvelo::guarded(this, [&] { Anzeigen(s); }); });
+  connect(k.Knopf, &QPushButton::clicked, this,
+          [this, s] { karvelo::guarded(this, [&] { Anzeigen(s); }); });
   k.Bezeichnung = Label(inhalt, "Ue_LB_Bezeichnung_" + i, Qt::AlignHCenter);
   k.EBDetails = Label(inhalt, "Ue_LB_EBDetails_" + i, Qt::AlignHCenter);
   k.Einbauteil = Label(inhalt, "Ue_LB_Einbauteil_" + i, Qt::AlignLeft);
@@ -201,8 +202,9 @@ void TF_Details::ZeileErstellen(int32_t s, int32_t r) {
 }
 
 void TF_Details::ZeileFreigeben(Zeile& z) {
-  for (QWidget* w : std::initializer_list<QWidget*>{z.Bezeichnung, z.Name, z.EBName, z.Einbauteil, z.Montage,
-                                                    z.Anzahl, z.Zubehoer, z.EBName2, z.Einbauteil2}) {
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{z.Bezeichnung, z.Name, z.EBName, z.Einbauteil, z.Montage,
+                                       z.Anzahl, z.Zubehoer, z.EBName2, z.Einbauteil2}) {
     if (w == nullptr) continue;
     w->hide();
     w->deleteLater();
@@ -239,7 +241,8 @@ void TF_Details::OberflaecheAktualisieren() {
   }
   OberflaecheUmschalten();
   for (int32_t s = 0; s < karvelo::kDetailSektionen; ++s) {
-    for (int32_t r = 0; r < static_cast<int32_t>(zeilen_[static_cast<std::size_t>(s)].size()); ++r) {
+    for (int32_t r = 0; r < static_cast<int32_t>(zeilen_[static_cast<std::size_t>(s)].size());
+         ++r) {
       ZeileFuellen(s, r);
     }
   }
@@ -294,8 +297,9 @@ void TF_Details::OberflaecheUmschalten() {
     const karvelo::SektionsLage& l = lagen[static_cast<std::size_t>(s)];
     Kopf& k = koepfe_[static_cast<std::size_t>(s)];
     const bool offen = s == 0 ? SichtHZ : s == 1 ? SichtEJ : SichtMB;
-    for (QWidget* w : std::initializer_list<QWidget*>{k.Titel, k.Anzahl, k.Knopf, k.Bezeichnung, k.EBDetails,
-                                                      k.Einbauteil, k.Details, k.Montage, k.AnzahlKopf}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{k.Titel, k.Anzahl, k.Knopf, k.Bezeichnung, k.EBDetails,
+                                         k.Einbauteil, k.Details, k.Montage, k.AnzahlKopf}) {
       w->setVisible(l.Vorhanden);
     }
     k.Panel->setVisible(l.Vorhanden && l.PanelHoehe > 0);
@@ -334,7 +338,9 @@ void TF_Details::Faerben(QLineEdit& edit) const {
 
 void TF_Details::NameVerlassen(int32_t s, int32_t r, NamenFeld feld, const QLineEdit& edit) {
   const auto& daten = zeilenDaten_[static_cast<std::size_t>(s)];
-  const int32_t inv = r >= 0 && r < static_cast<int32_t>(daten.size()) ? daten[static_cast<std::size_t>(r)].Inv : -1;
+  const int32_t inv = r >= 0 && r < static_cast<int32_t>(daten.size())
+                          ? daten[static_cast<std::size_t>(r)].Inv
+                          : -1;
   karvelo::NameVerlassen(Listen, Inv, inv, feld, edit.text().toStdString());
   DetailKontrolle();
 }

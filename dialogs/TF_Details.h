@@ -13,7 +13,6 @@
 // writes the lists back into the parts.
 
 #include <QString>
-
 #include <array>
 #include <cstdint>
 #include <functional>

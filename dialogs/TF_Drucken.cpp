@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QIcon>
 #include <QTreeWidget>
-
 #include <utility>
 
 #include "core/Hilfsfunktionen.h"
@@ -90,11 +89,11 @@ TF_Drucken::TF_Drucken(QWidget* parent)
   }
   // The buttons of one kind act on the family of the page shown.
   auto knopf = [this](QAbstractButton* k, void (TF_Drucken::*handler)()) {
-    connect(k, &QAbstractButton::clicked, this, [this, handler] {
-      karvelo::guarded(this, [&] { (this->*handler)(); });
-    });
+    connect(k, &QAbstractButton::clicked, this,
+            [this, handler] { karvelo::guarded(this, [&] { (this->*handler)(); }); });
   };
-  for (QAbstractButton* k : {ui_->Btn_FT_AllePlatten, ui_->Btn_FE_AllePlatten, ui_->Btn_VKA_AllePlatten}) {
+  for (QAbstractButton* k :
+       {ui_->Btn_FT_AllePlatten, ui_->Btn_FE_AllePlatten, ui_->Btn_VKA_AllePlatten}) {
     knopf(k, &TF_Drucken::AllePlatten);
   }
   for (QAbstractButton* k : {ui_->Btn_FT_AlleDetails, ui_->Btn_FE_AlleDetails}) {
@@ -170,7 +169,8 @@ void TF_Drucken::BilderSetzen(DruckBaum b) {
     w->setIcon(0, Kaestchen(an));
     for (int j = 0; j < w->childCount(); ++j) {
       QTreeWidgetItem* k = w->child(j);
-      k->setIcon(0, Kaestchen(Projekt != nullptr && karvelo::DruckKnotenAn(*Projekt, b, KnotenVon(*k))));
+      k->setIcon(
+          0, Kaestchen(Projekt != nullptr && karvelo::DruckKnotenAn(*Projekt, b, KnotenVon(*k))));
     }
   }
 }

@@ -33,9 +33,10 @@ TF_Einbauteil::TF_Einbauteil(QWidget* parent)
       karvelo::guarded(this, [&] {
         std::array<std::string, 5> schrauben;
         for (std::size_t i = 0; i < schrauben.size(); ++i) {
-          schrauben[i] = findChild<QLabel*>(QStringLiteral("LB_VTR_") + Q(karvelo::kEinbauteilGroessen[i]))
-                             ->text()
-                             .toStdString();
+          schrauben[i] =
+              findChild<QLabel*>(QStringLiteral("LB_VTR_") + Q(karvelo::kEinbauteilGroessen[i]))
+                  ->text()
+                  .toStdString();
         }
         Auswahl.Einbauteil = knopf->text().toStdString();
         Auswahl.Schraube = karvelo::EinbauteilSchraube(Auswahl.Einbauteil, schrauben);

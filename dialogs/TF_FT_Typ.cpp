@@ -25,25 +25,35 @@ TF_FT_Typ::TF_FT_Typ(QWidget* parent)
     std::vector<std::pair<QRadioButton*, QLabel*>> wahlen;
   };
   Reihe reihen[] = {
-      {oben_, &karvelo::FT_TypAuswahl::DZo,
-       {{ui_->RB_DZo_PK_DS, ui_->I_DZo_PK_DS}, {ui_->RB_DZo_PK_ZH, ui_->I_DZo_PK_ZH},
-        {ui_->RB_DZo_PK_ZW, ui_->I_DZo_PK_ZW}, {ui_->RB_DZo_PK_WA, ui_->I_DZo_PK_WA}}},
-      {haenger_, &karvelo::FT_TypAuswahl::PKH,
+      {oben_,
+       &karvelo::FT_TypAuswahl::DZo,
+       {{ui_->RB_DZo_PK_DS, ui_->I_DZo_PK_DS},
+        {ui_->RB_DZo_PK_ZH, ui_->I_DZo_PK_ZH},
+        {ui_->RB_DZo_PK_ZW, ui_->I_DZo_PK_ZW},
+        {ui_->RB_DZo_PK_WA, ui_->I_DZo_PK_WA}}},
+      {haenger_,
+       &karvelo::FT_TypAuswahl::PKH,
        {{ui_->RB_PK_H, ui_->I_PK_H}, {ui_->RB_PK_HA, ui_->I_PK_HA}}},
-      {unten_, &karvelo::FT_TypAuswahl::DZu,
-       {{ui_->RB_DZu_PK_DS, ui_->I_DZu_PK_DS}, {ui_->RB_DZu_PK_VD, ui_->I_DZu_PK_VD},
-        {ui_->RB_DZu_PK_ZW, ui_->I_DZu_PK_ZW}, {ui_->RB_DZu_PK_WA, ui_->I_DZu_PK_WA}}},
+      {unten_,
+       &karvelo::FT_TypAuswahl::DZu,
+       {{ui_->RB_DZu_PK_DS, ui_->I_DZu_PK_DS},
+        {ui_->RB_DZu_PK_VD, ui_->I_DZu_PK_VD},
+        {ui_->RB_DZu_PK_ZW, ui_->I_DZu_PK_ZW},
+        {ui_->RB_DZu_PK_WA, ui_->I_DZu_PK_WA}}},
   };
   for (Reihe& r : reihen) {
     r.gruppe = new QButtonGroup(this);
     for (auto [knopf, bild] : r.wahlen) {
       r.gruppe->addButton(knopf);
       // The picture resource is named after the choice ("DlgTyp_DZo_PK_DS").
-      karvelo::BildEinpassen(*bild, karvelo::DialogBild("DlgTyp" + knopf->objectName().mid(2).toStdString()));
+      karvelo::BildEinpassen(
+          *bild, karvelo::DialogBild("DlgTyp" + knopf->objectName().mid(2).toStdString()));
       auto feld = r.feld;
       connect(knopf, &QRadioButton::toggled, this, [this, knopf, feld](bool an) {
         if (!an) return;
-        karvelo::guarded(this, [&] { Auswahl.*feld = karvelo::FT_TypAusKnopf(knopf->objectName().toStdString()); });
+        karvelo::guarded(this, [&] {
+          Auswahl.*feld = karvelo::FT_TypAusKnopf(knopf->objectName().toStdString());
+        });
       });
     }
   }
@@ -52,7 +62,8 @@ TF_FT_Typ::TF_FT_Typ(QWidget* parent)
 TF_FT_Typ::~TF_FT_Typ() = default;
 
 void TF_FT_Typ::TitelZeichnen(QLabel& bild, int32_t id) {
-  const QSize groesse = bild.size().isValid() && bild.height() > 20 ? bild.size() : bild.minimumSize();
+  const QSize groesse =
+      bild.size().isValid() && bild.height() > 20 ? bild.size() : bild.minimumSize();
   QPixmap p(groesse);
   p.fill(palette().color(QPalette::Button));
   QPainter maler(&p);
@@ -61,7 +72,8 @@ void TF_FT_Typ::TitelZeichnen(QLabel& bild, int32_t id) {
   schrift.setPointSize(12);
   // A title longer than its row ("bottom pressure support") is set smaller
   // rather than cut at the row's upper end.
-  while (schrift.pointSize() > 6 && QFontMetrics(schrift).horizontalAdvance(text) > groesse.height() - 10) {
+  while (schrift.pointSize() > 6 &&
+         QFontMetrics(schrift).horizontalAdvance(text) > groesse.height() - 10) {
     schrift.setPointSize(schrift.pointSize() - 1);
   }
   maler.setFont(schrift);

@@ -14,7 +14,8 @@ TF_Hersteller::TF_Hersteller(QWidget* parent)
   SchliessenMit(ui_->Btn_Schliessen);
   karvelo::BildEinpassen(*ui_->I_ZUVO, karvelo::DialogBild("ZUVOLogo"));
   // The maker's data from the one place the reports take them from too.
-  ui_->LB_Zuvo->setText(QString::fromUtf8(hersteller::Name) + ' ' + QString::fromUtf8(hersteller::Rechtsform));
+  ui_->LB_Zuvo->setText(QString::fromUtf8(hersteller::Name) + ' ' +
+                        QString::fromUtf8(hersteller::Rechtsform));
   ui_->LB_Adresse->setText(QString::fromUtf8(hersteller::Strasse) + '\n' +
                            QString::fromUtf8(hersteller::PLZ_Ort) + '\n' + QStringLiteral("Tel. ") +
                            QString::fromUtf8(hersteller::Telefon));

@@ -4,7 +4,6 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTreeWidget>
-
 #include <string>
 
 #include "dialoglogik/MErmLogik.h"
@@ -32,10 +31,12 @@ int32_t Tiefe(const QTreeWidgetItem* k) {
 
 }  // namespace
 
-TF_MErm::TF_MErm(QWidget* parent) : DialogBasis(parent, "", 0), ui_(std::make_unique<Ui::TF_MErm>()) {
+TF_MErm::TF_MErm(QWidget* parent)
+    : DialogBasis(parent, "", 0), ui_(std::make_unique<Ui::TF_MErm>()) {
   ui_->setupUi(this);
   OkAbbrechen(ui_->Btn_OK, ui_->Btn_Abbr);
-  for (QLineEdit* e : {ui_->TE_Kunde, ui_->TE_Projekt, ui_->TE_Beleg, ui_->TE_SKunde, ui_->TE_SProjekt}) {
+  for (QLineEdit* e :
+       {ui_->TE_Kunde, ui_->TE_Projekt, ui_->TE_Beleg, ui_->TE_SKunde, ui_->TE_SProjekt}) {
     karvelo::FilterSetzen(*e, karvelo::Eingabefilter::Text);
   }
   karvelo::FilterSetzen(*ui_->TE_Datum, karvelo::Eingabefilter::Datum);
@@ -51,10 +52,12 @@ TF_MErm::TF_MErm(QWidget* parent) : DialogBasis(parent, "", 0), ui_(std::make_un
   ui_->LV_MErm->setSelectionMode(QAbstractItemView::SingleSelection);
   ui_->TV_Kunden->setSelectionMode(QAbstractItemView::SingleSelection);
 
-  connect(ui_->TV_Kunden, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* neu, QTreeWidgetItem*) {
-    if (neu != nullptr) karvelo::guarded(this, [&] { TV_KundenChange(neu); });
-  });
-  connect(ui_->Btn_Suche, &QPushButton::clicked, this, [this] { karvelo::guarded(this, [&] { Btn_SucheClick(); }); });
+  connect(ui_->TV_Kunden, &QTreeWidget::currentItemChanged, this,
+          [this](QTreeWidgetItem* neu, QTreeWidgetItem*) {
+            if (neu != nullptr) karvelo::guarded(this, [&] { TV_KundenChange(neu); });
+          });
+  connect(ui_->Btn_Suche, &QPushButton::clicked, this,
+          [this] { karvelo::guarded(this, [&] { Btn_SucheClick(); }); });
   BeimVerlassen(ui_->TE_Datum, [this] {
     if (!karvelo::BelegDatumLesen(S(ui_->TE_Datum))) Warnen(50, ui_->TE_Datum);
   });
@@ -67,9 +70,9 @@ void TF_MErm::Abfrage(F&& f) {
   try {
     std::forward<F>(f)();
   } catch (const karvelo::DatabaseError&) {
-    karvelo::CurrentInteraktion().Message(this, karvelo::MessageKind::Critical, QStringLiteral("KARVELOstructor"),
-                                          QStringLiteral("Error while doing query"), QMessageBox::Ok,
-                                          QMessageBox::Ok);
+    karvelo::CurrentInteraktion().Message(
+        this, karvelo::MessageKind::Critical, QStringLiteral("KARVELOstructor"),
+        QStringLiteral("Error while doing query"), QMessageBox::Ok, QMessageBox::Ok);
   }
 }
 
@@ -144,15 +147,17 @@ void TF_MErm::TV_KundenChange(QTreeWidgetItem* knoten) {
       Abfrage([&] {
         for (const karvelo::BelegZeile& b : Verbindung->DatumLaden(id, jahr)) {
           new QTreeWidgetItem(ui_->LV_MErm,
-                              QStringList{QString::number(b.DID), Q(b.Beleg), Q(b.Datum), Q(b.Bearbeiter),
-                                          Q(b.Auftragsnummer), Q(b.VorgangsNr), Q(karvelo::MErmStatus(b.Blockierung))});
+                              QStringList{QString::number(b.DID), Q(b.Beleg), Q(b.Datum),
+                                          Q(b.Bearbeiter), Q(b.Auftragsnummer), Q(b.VorgangsNr),
+                                          Q(karvelo::MErmStatus(b.Blockierung))});
         }
       });
       const QTreeWidgetItem* kunde = knoten->parent();
       ui_->TE_Kunde->setText(kunde->text(0));
       ui_->TE_Projekt->setText(knoten->text(0));
-      karvelo::MErmProjektGewaehlt(MErm_Speicherung, kunde->text(0).toStdString(), kunde->data(0, kIdRolle).toInt(),
-                                   knoten->text(0).toStdString(), id);
+      karvelo::MErmProjektGewaehlt(MErm_Speicherung, kunde->text(0).toStdString(),
+                                   kunde->data(0, kIdRolle).toInt(), knoten->text(0).toStdString(),
+                                   id);
       break;
     }
     case karvelo::MErmAktion::Umschalten:

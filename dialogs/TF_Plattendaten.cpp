@@ -29,8 +29,7 @@ constexpr int kZeilenAbstand = 30;
 }  // namespace
 
 TF_Plattendaten::TF_Plattendaten(QWidget* parent)
-    : DialogBasis(parent, "Plattendaten",
-                  karvelo::Knopf | karvelo::Beschriftung | karvelo::Gruppe),
+    : DialogBasis(parent, "Plattendaten", karvelo::Knopf | karvelo::Beschriftung | karvelo::Gruppe),
       ui_(std::make_unique<Ui::TF_Plattendaten>()) {
   ui_->setupUi(this);
   OkAbbrechen(ui_->Btn_OK, ui_->Btn_Abbr);
@@ -47,7 +46,8 @@ TF_Plattendaten::TF_Plattendaten(QWidget* parent)
     m.setPlainText(text.left(karvelo::kBemerkungMax));
     m.moveCursor(QTextCursor::End);
   });
-  connect(ui_->Btn_Add, &QPushButton::clicked, this, [this] { karvelo::guarded(this, [&] { Btn_AddClick(); }); });
+  connect(ui_->Btn_Add, &QPushButton::clicked, this,
+          [this] { karvelo::guarded(this, [&] { Btn_AddClick(); }); });
   connect(ui_->Btn_Remove, &QPushButton::clicked, this,
           [this] { karvelo::guarded(this, [&] { Btn_RemoveClick(); }); });
   BeimVerlassen(ui_->TE_Fertigteil, [this] { TE_FertigteilExit(); });
@@ -153,9 +153,9 @@ void TF_Plattendaten::Btn_AddClick() { ZeileAnlegen({}); }
 void TF_Plattendaten::Btn_RemoveClick() {
   if (Zeilen() == 0) return;
   // The radio buttons go with their panel.
-  for (QWidget* w : std::initializer_list<QWidget*>{CB_Z_Detail.back(), TE_Z_Bemerkung.back(),
-                                                    TE_Z_Anzahl.back(), TE_Z_Einbauteil.back(),
-                                                    P_Z_EM.back()}) {
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{CB_Z_Detail.back(), TE_Z_Bemerkung.back(),
+                                       TE_Z_Anzahl.back(), TE_Z_Einbauteil.back(), P_Z_EM.back()}) {
     delete w;
   }
   CB_Z_Detail.pop_back();

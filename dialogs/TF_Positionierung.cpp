@@ -33,22 +33,29 @@ TF_Positionierung::TF_Positionierung(QWidget* parent)
   ui_->setupUi(this);
   SchliessenMit(ui_->Btn_Ende);
   const auto& u = *ui_;
-  seiten_[0] = {&FE_1,        &R_1,         u.CB_Platte_1, u.CB_Ankertyp_1, u.CB_Laenge_1, u.CB_Befestigung_1,
-                u.TE_Dicke_1, u.TE_Abstand_1, u.TE_Pos_1,  u.TE_Position_1, u.TE_Detail_1, u.RB_Platte_1};
-  seiten_[1] = {&FE_2,        &R_2,         u.CB_Platte_2, u.CB_Ankertyp_2, u.CB_Laenge_2, u.CB_Befestigung_2,
-                u.TE_Dicke_2, u.TE_Abstand_2, u.TE_Pos_2,  u.TE_Position_2, u.TE_Detail_2, u.RB_Platte_2};
+  seiten_[0] = {&FE_1,           &R_1,           u.CB_Platte_1,
+                u.CB_Ankertyp_1, u.CB_Laenge_1,  u.CB_Befestigung_1,
+                u.TE_Dicke_1,    u.TE_Abstand_1, u.TE_Pos_1,
+                u.TE_Position_1, u.TE_Detail_1,  u.RB_Platte_1};
+  seiten_[1] = {&FE_2,           &R_2,           u.CB_Platte_2,
+                u.CB_Ankertyp_2, u.CB_Laenge_2,  u.CB_Befestigung_2,
+                u.TE_Dicke_2,    u.TE_Abstand_2, u.TE_Pos_2,
+                u.TE_Position_2, u.TE_Detail_2,  u.RB_Platte_2};
   auto* gruppe = new QButtonGroup(this);
   for (Seite& s : seiten_) {
     gruppe->addButton(s.Vorstehend);
-    for (const karvelo::Befestigung& b : karvelo::kBefestigungen) s.Befestigung->addItem(QLatin1String(b.Text));
+    for (const karvelo::Befestigung& b : karvelo::kBefestigungen)
+      s.Befestigung->addItem(QLatin1String(b.Text));
     Verbinden(s);
   }
-  connect(ui_->Ch_Ecke, &QCheckBox::toggled, this, [this](bool an) { karvelo::guarded(this, [&] { EckeGeklickt(an); }); });
+  connect(ui_->Ch_Ecke, &QCheckBox::toggled, this,
+          [this](bool an) { karvelo::guarded(this, [&] { EckeGeklickt(an); }); });
   karvelo::BeimVerlassenSofort(*ui_->TE_Ecke, [this] {
     Ecke = karvelo::EckeLesen(ui_->TE_Ecke->text().toStdString(), Ecke);
     Zeichnen();
   });
-  connect(ui_->Btn_Druck, &QPushButton::clicked, this, [this] { karvelo::guarded(this, [&] { Drucken(); }); });
+  connect(ui_->Btn_Druck, &QPushButton::clicked, this,
+          [this] { karvelo::guarded(this, [&] { Drucken(); }); });
 }
 
 TF_Positionierung::~TF_Positionierung() = default;
@@ -60,7 +67,8 @@ void TF_Positionierung::Verbinden(Seite& s) {
   };
   connect(s.Platte, &QComboBox::activated, this, [this, p](int i) {
     karvelo::guarded(this, [&] {
-      if (i < 0 || static_cast<std::size_t>(i) >= FE_Pos.size() || FE_Pos[static_cast<std::size_t>(i)] == nullptr) {
+      if (i < 0 || static_cast<std::size_t>(i) >= FE_Pos.size() ||
+          FE_Pos[static_cast<std::size_t>(i)] == nullptr) {
         return;
       }
       // The working panel becomes a copy named "1"; position and detail
@@ -79,7 +87,8 @@ void TF_Positionierung::Verbinden(Seite& s) {
   nachVerlassen(s.Pos, [this, p] {
     if (karvelo::AnkerAbstandSetzen(*p->FE, p->Pos->text().toStdString())) Zeichnen();
   });
-  nachVerlassen(s.Position, [p] { karvelo::PositionSetzen(*p->FE, p->Position->text().toStdString()); });
+  nachVerlassen(s.Position,
+                [p] { karvelo::PositionSetzen(*p->FE, p->Position->text().toStdString()); });
   nachVerlassen(s.Detail, [p] { karvelo::DetailSetzen(*p->FE, p->Detail->text().toStdString()); });
   connect(s.Ankertyp, &QComboBox::activated, this, [this, p](int i) {
     karvelo::guarded(this, [&] {
@@ -139,7 +148,8 @@ void TF_Positionierung::FormShow() {
   }
   for (Seite& s : seiten_) {
     s.Platte->clear();
-    for (const TFertigteilEJ* fe : FE_Pos) s.Platte->addItem(fe != nullptr ? Q(fe->PlattenName) : QString());
+    for (const TFertigteilEJ* fe : FE_Pos)
+      s.Platte->addItem(fe != nullptr ? Q(fe->PlattenName) : QString());
     s.Platte->setCurrentIndex(-1);
     s.Ankertyp->clear();
     for (int i = 1; i <= 8; ++i) s.Ankertyp->addItem(QString::number(i));
@@ -160,7 +170,8 @@ void TF_Positionierung::EckeGeklickt(bool an) {
 }
 
 void TF_Positionierung::Zeichnen() {
-  karvelo::PositionierungSkizze(ui_->I_Grafik, FE_1, FE_2, ui_->RB_Platte_1->isChecked(), R_1, R_2, Ecke);
+  karvelo::PositionierungSkizze(ui_->I_Grafik, FE_1, FE_2, ui_->RB_Platte_1->isChecked(), R_1, R_2,
+                                Ecke);
 }
 
 void TF_Positionierung::resizeEvent(QResizeEvent* event) {
@@ -170,8 +181,9 @@ void TF_Positionierung::resizeEvent(QResizeEvent* event) {
 
 bool TF_Positionierung::Drucken() {
   const auto melden = [this](const QString& text) {
-    karvelo::CurrentInteraktion().Message(this, karvelo::MessageKind::Warning, QStringLiteral("KARVELOstructor"), text,
-                                          QMessageBox::Ok, QMessageBox::Ok);
+    karvelo::CurrentInteraktion().Message(this, karvelo::MessageKind::Warning,
+                                          QStringLiteral("KARVELOstructor"), text, QMessageBox::Ok,
+                                          QMessageBox::Ok);
   };
   std::string fehler;
   if (!karvelo::BerichtOrdnerAnlegen(&fehler)) {
@@ -181,14 +193,15 @@ bool TF_Positionierung::Drucken() {
   const std::string pfad = karvelo::BerichtOrdner() + std::string(KollisionDateiName);
   // A new, empty project header: the sheet carries no project's data.
   const TProjektDaten PD;
-  if (!Kollisionkontrolle_pdfErstellen(PD, FE_1, FE_2, ui_->RB_Platte_1->isChecked(), R_1, R_2, Ecke, pfad,
-                                       [&](const std::string& text) { melden(Q(text)); },
-                                       SpracheOffset)) {
+  if (!Kollisionkontrolle_pdfErstellen(
+          PD, FE_1, FE_2, ui_->RB_Platte_1->isChecked(), R_1, R_2, Ecke, pfad,
+          [&](const std::string& text) { melden(Q(text)); }, SpracheOffset)) {
     return false;  // the sheet said why; an older file is not opened
   }
   const QString datei = Q(pfad);
   if (!karvelo::CurrentInteraktion().OpenUrl(QUrl::fromLocalFile(datei))) {
-    const int32_t code = QFileInfo::exists(datei) ? karvelo::kKeinProgramm : karvelo::kDateiNichtGefunden;
+    const int32_t code =
+        QFileInfo::exists(datei) ? karvelo::kKeinProgramm : karvelo::kDateiNichtGefunden;
     melden(Q(karvelo::OeffnenFehlerText(code, SpracheOffset)));
   }
   return true;

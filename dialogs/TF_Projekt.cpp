@@ -25,17 +25,20 @@ TF_Projekt::TF_Projekt(QWidget* parent)
   karvelo::BildEinpassen(*ui_->I_Projekt, karvelo::DialogBild("DlgProjekt"));
 
   const bool haus = Limit;
-  for (QWidget* w : {static_cast<QWidget*>(ui_->GB_Bauherr), static_cast<QWidget*>(ui_->GB_Auftraggeber),
-                     static_cast<QWidget*>(ui_->LB_Projektnummer), static_cast<QWidget*>(ui_->TE_Projektnummer),
-                     static_cast<QWidget*>(ui_->LB_Bearbeiter), static_cast<QWidget*>(ui_->CB_Bearbeiter)}) {
+  for (QWidget* w :
+       {static_cast<QWidget*>(ui_->GB_Bauherr), static_cast<QWidget*>(ui_->GB_Auftraggeber),
+        static_cast<QWidget*>(ui_->LB_Projektnummer), static_cast<QWidget*>(ui_->TE_Projektnummer),
+        static_cast<QWidget*>(ui_->LB_Bearbeiter), static_cast<QWidget*>(ui_->CB_Bearbeiter)}) {
     w->setVisible(haus);
   }
   ui_->CB_Bearbeiter->clear();
   ui_->CB_Auftraggeber->clear();
-  for (QComboBox* c : {ui_->CB_Bearbeiter, ui_->CB_Auftraggeber}) c->setInsertPolicy(QComboBox::NoInsert);
+  for (QComboBox* c : {ui_->CB_Bearbeiter, ui_->CB_Auftraggeber})
+    c->setInsertPolicy(QComboBox::NoInsert);
   if (haus) {
     for (const std::string& b : Bearbeiter) ui_->CB_Bearbeiter->addItem(Q(b));
-    for (const std::string& a : Adressen) ui_->CB_Auftraggeber->addItem(Q(karvelo::AdresseFirma(a)));
+    for (const std::string& a : Adressen)
+      ui_->CB_Auftraggeber->addItem(Q(karvelo::AdresseFirma(a)));
   }
   connect(ui_->CB_Auftraggeber, qOverload<int>(&QComboBox::activated), this,
           [this](int index) { karvelo::guarded(this, [&] { CB_AuftraggeberChange(index); }); });
@@ -50,7 +53,9 @@ TF_Projekt::TF_Projekt(QWidget* parent)
 
 TF_Projekt::~TF_Projekt() = default;
 
-QWidget* TF_Projekt::Feld(const char* name) const { return findChild<QWidget*>(QString::fromLatin1(name)); }
+QWidget* TF_Projekt::Feld(const char* name) const {
+  return findChild<QWidget*>(QString::fromLatin1(name));
+}
 
 void TF_Projekt::FormShow() {
   const karvelo::ProjektFelder f = karvelo::ProjektFelderZeigen(PD);

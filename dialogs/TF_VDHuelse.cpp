@@ -15,13 +15,15 @@ TF_VDHuelse::TF_VDHuelse(QWidget* parent)
   OkAbbrechen(ui_->Btn_OK, ui_->Btn_Abbrechen);
   karvelo::BildEinpassen(*ui_->I_Beispiel, karvelo::DialogBild("DlgVDBeispiel"));
   for (std::string_view n : karvelo::kVDKnoepfeOben) {
-    auto* knopf = findChild<QRadioButton*>(QString::fromLatin1(n.data(), static_cast<int>(n.size())));
+    auto* knopf =
+        findChild<QRadioButton*>(QString::fromLatin1(n.data(), static_cast<int>(n.size())));
     connect(knopf, &QRadioButton::toggled, this, [this, n](bool an) {
       if (an) karvelo::VDHuelseObenGewaehlt(n, Auswahl);
     });
   }
   for (std::string_view n : karvelo::kVDKnoepfeUnten) {
-    auto* knopf = findChild<QRadioButton*>(QString::fromLatin1(n.data(), static_cast<int>(n.size())));
+    auto* knopf =
+        findChild<QRadioButton*>(QString::fromLatin1(n.data(), static_cast<int>(n.size())));
     connect(knopf, &QRadioButton::toggled, this, [this, n](bool an) {
       if (an) karvelo::VDHuelseUntenGewaehlt(n, Auswahl);
     });

@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
-
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -80,7 +79,8 @@ class Luecken final : public QObject {
 
  protected:
   bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Resize || e->type() == QEvent::Show || e->type() == QEvent::FontChange) {
+    if (e->type() == QEvent::Resize || e->type() == QEvent::Show ||
+        e->type() == QEvent::FontChange) {
       Platzieren();
     }
     return false;
@@ -133,10 +133,11 @@ TF_Warnung::TF_Warnung(QWidget* parent)
   const int blank = QFontMetrics(ui_->LB_Formel->font()).horizontalAdvance(' ');
   luecken_.push_back(
       new Luecken(*ui_->LB_Zulassung, {{{{"LB_alpha", alpha}}}, {{{"LB_Kleiner", kleiner}}}}));
-  luecken_.push_back(new Luecken(*ui_->LB_Formel, {{{{"LB_Formel_alpha_1", alpha}}},
-                                                   {{{"LB_Formel_alpha_2", alpha},
-                                                     {"LB_Index", QStringLiteral("vorh"), true},
-                                                     {"LB_Formel_Kleiner", kleiner, false, blank}}}}));
+  luecken_.push_back(
+      new Luecken(*ui_->LB_Formel, {{{{"LB_Formel_alpha_1", alpha}}},
+                                    {{{"LB_Formel_alpha_2", alpha},
+                                      {"LB_Index", QStringLiteral("vorh"), true},
+                                      {"LB_Formel_Kleiner", kleiner, false, blank}}}}));
   luecken_.push_back(new Luecken(*ui_->LB_Einbauteil_Ein,
                                  {{{{"LB_Einbauteil_Index", QStringLiteral("min"), true}}, true}}));
   Anzeige(-1);
@@ -145,7 +146,8 @@ TF_Warnung::TF_Warnung(QWidget* parent)
 TF_Warnung::~TF_Warnung() = default;
 
 void TF_Warnung::Anzeige(int32_t tafel) {
-  QWidget* tafeln[] = {ui_->P_Hoehe_Ein, ui_->P_HoeheAus, ui_->P_Einbauteil_Ein, ui_->P_EinbauteilAus};
+  QWidget* tafeln[] = {ui_->P_Hoehe_Ein, ui_->P_HoeheAus, ui_->P_Einbauteil_Ein,
+                       ui_->P_EinbauteilAus};
   for (int32_t i = 0; i < 4; ++i) tafeln[i]->setVisible(i == tafel);
 }
 

@@ -31,12 +31,14 @@ TF_ZahnhalteAnker::TF_ZahnhalteAnker(QWidget* parent)
     connect(knopf, &QRadioButton::toggled, this, [this, index](bool an) {
       if (an) Auswahl.Index = index;
     });
-    findChild<QLabel*>(QStringLiteral("P_") + QLatin1String(z.Schluessel) + QStringLiteral("_Einbauteil"))
+    findChild<QLabel*>(QStringLiteral("P_") + QLatin1String(z.Schluessel) +
+                       QStringLiteral("_Einbauteil"))
         ->setText(Q(karvelo::ZahnhalteEinbauteil(z)));
   }
   const std::pair<QLabel*, const char*> titel[] = {
       {ui_->I_Ue_PK_ZH, "PK-ZH"}, {ui_->I_Ue_PK_ZW, "PK-ZW"}, {ui_->I_Ue_PK_ZWO, "PK-ZWO"}};
-  for (const auto& [bild, text] : titel) karvelo::SenkrechtenTitelZeichnen(*bild, QLatin1String(text));
+  for (const auto& [bild, text] : titel)
+    karvelo::SenkrechtenTitelZeichnen(*bild, QLatin1String(text));
   karvelo::BildEinpassen(*ui_->I_PK_ZH, karvelo::DialogBild("DlgZH"));
   karvelo::BildEinpassen(*ui_->I_PK_ZW, karvelo::DialogBild("DlgZW"));
   karvelo::BildEinpassen(*ui_->I_PK_ZWO, karvelo::DialogBild("DlgZWO"));
@@ -77,7 +79,8 @@ void TF_ZahnhalteAnker::ErgebnisseAnzeigen() {
     const std::pair<const char*, const karvelo::AuslastungAnzeige*> felder[] = {
         {"_Zug", &e.Zug}, {"_Druck", &e.Druck}, {"_c1", &e.c1}, {"_c2", &e.c2}, {"_f", &e.f}};
     for (const auto& [suffix, wert] : felder) {
-      karvelo::AuslastungAnwenden(*findChild<QLabel*>(QStringLiteral("LB_") + k + QLatin1String(suffix)), *wert);
+      karvelo::AuslastungAnwenden(
+          *findChild<QLabel*>(QStringLiteral("LB_") + k + QLatin1String(suffix)), *wert);
     }
   }
 }

@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTreeWidget>
-
 #include <functional>
 #include <string>
 
@@ -16,8 +15,6 @@
 #include "dialogs/Eingabefelder.h"
 #include "ui/Interaktion.h"
 #include "ui_TF_Zubehoer.h"
-
-
 
 namespace {
 
@@ -39,7 +36,8 @@ class SlotFeld final : public QObject {
       betreten_();
     } else if (event->type() == QEvent::FocusOut) {
       const Qt::FocusReason grund = static_cast<QFocusEvent*>(event)->reason();
-      if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason && verlassen_) verlassen_();
+      if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason && verlassen_)
+        verlassen_();
     }
     return false;
   }
@@ -53,7 +51,8 @@ void KnotenAnlegen(QTreeWidgetItem* item, const karvelo::ZubBaumKnoten& k) {
   item->setText(0, Q(k.Text));
   item->setData(0, kKatalogRolle, k.Katalog ? static_cast<int>(*k.Katalog) : -1);
   item->setData(0, kSetRolle, k.Sets ? static_cast<int>(*k.Sets) : -1);
-  for (const karvelo::ZubBaumKnoten& kind : k.Kinder) KnotenAnlegen(new QTreeWidgetItem(item), kind);
+  for (const karvelo::ZubBaumKnoten& kind : k.Kinder)
+    KnotenAnlegen(new QTreeWidgetItem(item), kind);
 }
 
 }  // namespace
@@ -80,9 +79,8 @@ TF_Zubehoer::TF_Zubehoer(QWidget* parent)
   ui_->Splitter_Rechts->setSizes({190, 420});
   connect(&lv, &QTreeWidget::itemDoubleClicked, this,
           [this] { karvelo::guarded(this, [&] { LV_ZubehoerDblClick(); }); });
-  connect(ui_->TV_Zubehoer, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* k) {
-    karvelo::guarded(this, [&] { TV_ZubehoerClick(k); });
-  });
+  connect(ui_->TV_Zubehoer, &QTreeWidget::itemClicked, this,
+          [this](QTreeWidgetItem* k) { karvelo::guarded(this, [&] { TV_ZubehoerClick(k); }); });
   connect(ui_->Btn_Sort, &QPushButton::clicked, this,
           [this] { karvelo::guarded(this, [&] { Btn_SortClick(); }); });
 
@@ -93,7 +91,8 @@ TF_Zubehoer::TF_Zubehoer(QWidget* parent)
     zubehoer_[n] = findChild<QLineEdit*>("TE_Zubehoer_" + nr);
     pl_[n] = findChild<QComboBox*>("CB_PL_" + nr);
     roemisch_[n] = findChild<QComboBox*>("CB_Roemisch_" + nr);
-    for (const auto pl : karvelo::kZubPL) pl_[n]->addItem(QString::fromUtf8(pl.data(), static_cast<int>(pl.size())));
+    for (const auto pl : karvelo::kZubPL)
+      pl_[n]->addItem(QString::fromUtf8(pl.data(), static_cast<int>(pl.size())));
     for (const auto r : karvelo::kZubRoemisch) {
       roemisch_[n]->addItem(QString::fromUtf8(r.data(), static_cast<int>(r.size())));
     }
@@ -109,7 +108,8 @@ TF_Zubehoer::TF_Zubehoer(QWidget* parent)
       };
     };
     new SlotFeld(*anzahl_[n], merken(anzahl_[n]), mit(anzahl_[n], &TF_Zubehoer::TE_Anzahl_Exit, i));
-    new SlotFeld(*zubehoer_[n], merken(zubehoer_[n]), mit(zubehoer_[n], &TF_Zubehoer::Feld_Exit, i));
+    new SlotFeld(*zubehoer_[n], merken(zubehoer_[n]),
+                 mit(zubehoer_[n], &TF_Zubehoer::Feld_Exit, i));
     new SlotFeld(*pl_[n], merken(pl_[n]), mit(pl_[n], &TF_Zubehoer::CB_PL_Exit, i));
     new SlotFeld(*roemisch_[n], merken(roemisch_[n]), {});
   }
@@ -186,12 +186,14 @@ void TF_Zubehoer::LV_ZubehoerDblClick() {
   } else if (Zub != nullptr) {
     if (n >= Zub->size()) return;
     // Into the slot whose field had the focus last.
-    if (karvelo::ZubKatalogNehmen(Zub_Liste, Zub_Index, (*Zub)[n])) Zubehoer_Ausgeben(Zub_Index, false);
+    if (karvelo::ZubKatalogNehmen(Zub_Liste, Zub_Index, (*Zub)[n]))
+      Zubehoer_Ausgeben(Zub_Index, false);
   }
 }
 
 void TF_Zubehoer::Feld_Exit(int32_t i) {
-  if (karvelo::ZubBezeichnungVerlassen(Zub_Liste, i, zubehoer_[static_cast<std::size_t>(i)]->text().toStdString())) {
+  if (karvelo::ZubBezeichnungVerlassen(
+          Zub_Liste, i, zubehoer_[static_cast<std::size_t>(i)]->text().toStdString())) {
     Zubehoer_Ausgeben(i, true);
   }
 }
@@ -209,7 +211,8 @@ void TF_Zubehoer::CB_PL_Exit(int32_t i) {
 void TF_Zubehoer::Btn_SortClick() {
   std::array<int32_t, karvelo::kZubFelder + 1> roemisch{};
   for (int32_t i = 1; i <= karvelo::kZubFelder; ++i) {
-    roemisch[static_cast<std::size_t>(i)] = roemisch_[static_cast<std::size_t>(i)]->currentIndex() + 1;
+    roemisch[static_cast<std::size_t>(i)] =
+        roemisch_[static_cast<std::size_t>(i)]->currentIndex() + 1;
   }
   karvelo::ZubSortieren(Zub_Liste, roemisch);
   FormShow();

@@ -4,20 +4,21 @@
 
 namespace karvelo {
 
-std::vector<std::vector<int32_t>> AnsichtAnzahlTabelle(const std::vector<const TFertigteil*>& platten,
-                                                       std::size_t ansichten) {
+std::vector<std::vector<int32_t>> AnsichtAnzahlTabelle(
+    const std::vector<const TFertigteil*>& platten, std::size_t ansichten) {
   std::vector<std::vector<int32_t>> t;
   t.reserve(platten.size());
   for (const TFertigteil* p : platten) {
     std::vector<int32_t> zeile(ansichten, 0);
-    for (std::size_t k = 0; k < p->Ansichten.size() && k < ansichten; ++k) zeile[k] = p->Ansichten[k];
+    for (std::size_t k = 0; k < p->Ansichten.size() && k < ansichten; ++k)
+      zeile[k] = p->Ansichten[k];
     t.push_back(std::move(zeile));
   }
   return t;
 }
 
-void AnsichtAnzahlUebernehmen(const std::vector<std::vector<int32_t>>& tabelle, std::size_t ansichten,
-                              const std::vector<TFertigteil*>& platten) {
+void AnsichtAnzahlUebernehmen(const std::vector<std::vector<int32_t>>& tabelle,
+                              std::size_t ansichten, const std::vector<TFertigteil*>& platten) {
   for (std::size_t i = 0; i < platten.size(); ++i) {
     TFertigteil& p = *platten[i];
     p.Ansichten.assign(ansichten, 0);
@@ -35,7 +36,8 @@ void AnsichtAnzahlUebernehmen(const std::vector<std::vector<int32_t>>& tabelle, 
   }
 }
 
-AnsichtenDaten AnsichtenVorbereiten(const TProjektDaten& kopf, const std::vector<const TFertigteil*>& hz,
+AnsichtenDaten AnsichtenVorbereiten(const TProjektDaten& kopf,
+                                    const std::vector<const TFertigteil*>& hz,
                                     const std::vector<const TFertigteil*>& ej) {
   AnsichtenDaten d;
   d.Ansichten = kopf.Ansichten;
@@ -47,7 +49,8 @@ AnsichtenDaten AnsichtenVorbereiten(const TProjektDaten& kopf, const std::vector
 }
 
 void AnsichtenUebernehmen(const AnsichtenDaten& daten, TProjektDaten& kopf,
-                          const std::vector<TFertigteil*>& hz, const std::vector<TFertigteil*>& ej) {
+                          const std::vector<TFertigteil*>& hz,
+                          const std::vector<TFertigteil*>& ej) {
   kopf.Ansichten = daten.Ansichten;
   AnsichtAnzahlUebernehmen(daten.HZ_AnsichtAnzahl, daten.Ansichten.size(), hz);
   AnsichtAnzahlUebernehmen(daten.EJ_AnsichtAnzahl, daten.Ansichten.size(), ej);

@@ -15,23 +15,23 @@ namespace karvelo {
 
 // What the views dialog shows and edits.
 struct AnsichtenDaten {
-  std::vector<std::string> Ansichten;                // view names
-  std::vector<std::string> HZ_Platten;               // names of the panels on hangers
-  std::vector<std::string> EJ_Platten;               // names of the restraint panels
+  std::vector<std::string> Ansichten;                  // view names
+  std::vector<std::string> HZ_Platten;                 // names of the panels on hangers
+  std::vector<std::string> EJ_Platten;                 // names of the restraint panels
   std::vector<std::vector<int32_t>> HZ_AnsichtAnzahl;  // row per panel, column per view
   std::vector<std::vector<int32_t>> EJ_AnsichtAnzahl;
 };
 
 // One row per panel with one column per view, all 0, then each entry k of
 // the panel's own count list (k below the number of views) in column k.
-std::vector<std::vector<int32_t>> AnsichtAnzahlTabelle(const std::vector<const TFertigteil*>& platten,
-                                                       std::size_t ansichten);
+std::vector<std::vector<int32_t>> AnsichtAnzahlTabelle(
+    const std::vector<const TFertigteil*>& platten, std::size_t ansichten);
 
 // Each panel's count list becomes one entry per view from its row (a missing
 // row or cell counts 0) and its piece count the sum of the row. With no view
 // the count lists become empty and the piece counts stay as they are.
-void AnsichtAnzahlUebernehmen(const std::vector<std::vector<int32_t>>& tabelle, std::size_t ansichten,
-                              const std::vector<TFertigteil*>& platten);
+void AnsichtAnzahlUebernehmen(const std::vector<std::vector<int32_t>>& tabelle,
+                              std::size_t ansichten, const std::vector<TFertigteil*>& platten);
 
 template <class T>
 std::vector<const TFertigteil*> PlattenZeiger(const Objektliste<T>& liste) {
@@ -47,7 +47,8 @@ std::vector<TFertigteil*> PlattenZeiger(Objektliste<T>& liste) {
 }
 
 // The dialog's data from the header and the two panel families.
-AnsichtenDaten AnsichtenVorbereiten(const TProjektDaten& kopf, const std::vector<const TFertigteil*>& hz,
+AnsichtenDaten AnsichtenVorbereiten(const TProjektDaten& kopf,
+                                    const std::vector<const TFertigteil*>& hz,
                                     const std::vector<const TFertigteil*>& ej);
 // Takes the confirmed dialog data back: the view names into the header, the
 // tables into the panels.

@@ -56,7 +56,8 @@ void Dokument::InventarErstellen() {
   Inventar.NamenAutomatischNeuSetzen(benennung_);
 }
 
-std::string Dokument::DetailKontrolle(std::string_view Bezeichnung, std::string_view Einbauteil) const {
+std::string Dokument::DetailKontrolle(std::string_view Bezeichnung,
+                                      std::string_view Einbauteil) const {
   return karvelo::DetailKontrolle(Inventar, Bezeichnung, Einbauteil);
 }
 
@@ -86,7 +87,8 @@ void Dokument::DetailsZurueckschreiben(const DetailListen& L) {
 std::vector<std::string> Dokument::FdfExportieren(const std::filesystem::path& ordner) const {
   return DetailDatenExportieren(
       FdfDetailListe(FT), ProjDaten,
-      [this](int32_t i) { return i >= 0 && i < FT.Anzahl() ? FT[i].GetDicke() : std::nanf(""); }, ordner);
+      [this](int32_t i) { return i >= 0 && i < FT.Anzahl() ? FT[i].GetDicke() : std::nanf(""); },
+      ordner);
 }
 
 bool Dokument::LastmatrixSpeichern(std::string_view ziel, std::string* geschrieben,

@@ -27,10 +27,10 @@ std::vector<bool> AbschnittFlags(const TDruckAuswahl& a, BerichtArt art) {
       return {a.Ch_Hinweise, a.Ch_Vorbemerkungen, a.Ch_Projektdaten, a.Ch_LeerKariert,
               a.Ch_Packliste};
     case BerichtArt::Haengezuganker:
-      return {a.Ch_Grundlagen,   a.Ch_PlattenStatik,      a.Ch_Massenermittlung,
+      return {a.Ch_Grundlagen,   a.Ch_PlattenStatik,     a.Ch_Massenermittlung,
               a.Ch_Einbauplaene, a.Ch_Kundenzeichnungen, a.Ch_Knicken};
     case BerichtArt::Einspannanker:
-      return {a.Ch_PKE_Grundlagen,       a.Ch_PKE_Statik,         a.Ch_PKE_Massenermittlung,
+      return {a.Ch_PKE_Grundlagen,        a.Ch_PKE_Statik,         a.Ch_PKE_Massenermittlung,
               a.Ch_PKE_Kundenzeichnungen, a.Ch_PKE_Detailnachweis, a.Ch_PKE_Uebersicht,
               a.Ch_PKE_Nachweisrechnung};
     case BerichtArt::Ankerschiene:

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "core/Detail.h"
-#include "core/Textsprache.h"
 #include "core/Hilfsfunktionen.h"
 #include "core/Section.h"
 #include "core/Text.h"
+#include "core/Textsprache.h"
 #include "document/Parallel.h"
 #include "document/ProjektDatei.h"
 #include "model/channel/Wertebereich.h"
@@ -110,7 +110,7 @@ class SpeicherVerweigert : public std::runtime_error {
   Grund grund;
   std::string objekt;
   int32_t nummer = 0;  // the object's place in its list, from 1 (0: unknown)
-  std::string was;  // what is wrong, in the user's language (may be empty)
+  std::string was;     // what is wrong, in the user's language (may be empty)
   // The note of a panel whose values wait for an input (q_p), put into words
   // by the message in the window's language.
   karvelo::Textfolge hinweis;
@@ -203,8 +203,8 @@ class FamilienFormat final : public FamilienLeser {
     // as when they are made one after the other.
     // Each block is read back the way opening the file reads it: with the
     // names it holds, whatever the project's choice of automatic naming.
-    std::vector<std::vector<std::string>> bloecke = JeIndexParallel(
-        familie_.Objekte.size(), [this](std::size_t i) {
+    std::vector<std::vector<std::string>> bloecke =
+        JeIndexParallel(familie_.Objekte.size(), [this](std::size_t i) {
           try {
             return Block(*familie_.Objekte[i]);
           } catch (SpeicherVerweigert& v) {
@@ -296,7 +296,8 @@ class FamilienFormat final : public FamilienLeser {
         } catch (const std::exception&) {
           // A block cut short may also fail to read: judged against what a
           // new object writes, it is a cut file rather than a damaged object.
-          if (pruefen && !BlockVollstaendig(bloecke[i], NeuesObjekt<T>(Detailnamen::AusDatei)->SpeicherText()))
+          if (pruefen &&
+              !BlockVollstaendig(bloecke[i], NeuesObjekt<T>(Detailnamen::AusDatei)->SpeicherText()))
             throw BlockUnvollstaendig();
           throw;
         }

@@ -8,14 +8,15 @@ namespace {
 
 void ZusatzInventar(const TFertigteil& p, int32_t i, TDetailListe& ZusatzInv) {
   for (const TZusatzDetail& z : p.ZusatzDetails) {
-    ZusatzInv.Add(z.GetBemerkung(), z.GetDetail(), z.GetEinbauteil(), "", "", "", p.PlattenName, 0, i,
-                  0, 0, 0, "", "");
+    ZusatzInv.Add(z.GetBemerkung(), z.GetDetail(), z.GetEinbauteil(), "", "", "", p.PlattenName, 0,
+                  i, 0, 0, 0, "", "");
   }
 }
 
 }  // namespace
 
-void InventarEJ(const Objektliste<TFertigteilEJ>& FE, TDetailListe& Inventar, TDetailListe& ZusatzInv) {
+void InventarEJ(const Objektliste<TFertigteilEJ>& FE, TDetailListe& Inventar,
+                TDetailListe& ZusatzInv) {
   for (int32_t i = 0; i < FE.Anzahl(); ++i) {
     const TFertigteilEJ& p = FE[i];
     const int32_t n = p.Anzahl;
@@ -38,13 +39,13 @@ void DetailsSammelnEJ(const Objektliste<TFertigteilEJ>& FE, DetailListen& L) {
       const TEinspannAnker& a = *p.PKE.front();
       const std::string name = a.GetAnkerName();
       L.EJ.AddZub(name, a.DetailName, name, "", "", a.Duebel, p.PlattenName,
-                  n * static_cast<int32_t>(p.PKE.size()), i, a.Zubehoer, a.GetLuftschicht(), 0, 0, "",
-                  "");
+                  n * static_cast<int32_t>(p.PKE.size()), i, a.Zubehoer, a.GetLuftschicht(), 0, 0,
+                  "", "");
     }
     for (const TZusatzDetail& z : p.ZusatzDetails) {
       L.EJ_Zusatz.AddZub(z.GetBemerkung(), z.GetDetail(), z.GetEM() ? z.GetEinbauteil() : "", "",
-                         z.GetEM() ? "" : z.GetEinbauteil(), "", p.PlattenName, z.GetAnzahl() * n, i,
-                         z.Zubehoer, 0, 0, 0, "", "");
+                         z.GetEM() ? "" : z.GetEinbauteil(), "", p.PlattenName, z.GetAnzahl() * n,
+                         i, z.Zubehoer, 0, 0, 0, "", "");
     }
   }
 }

@@ -74,13 +74,14 @@ std::vector<int32_t> HZNeuberechnen(Objektliste<TFertigteilHZ>& FT, int32_t inde
   return erledigt;
 }
 
-void InventarHZ(const Objektliste<TFertigteilHZ>& FT, TDetailListe& Inventar, TDetailListe& ZusatzInv) {
+void InventarHZ(const Objektliste<TFertigteilHZ>& FT, TDetailListe& Inventar,
+                TDetailListe& ZusatzInv) {
   for (int32_t i = 0; i < FT.Anzahl(); ++i) {
     const TFertigteilHZ& p = FT[i];
     ErsteTeile(p, i, Inventar);
     for (const TZusatzDetail& z : p.ZusatzDetails) {
-      ZusatzInv.Add(z.GetBemerkung(), z.GetDetail(), z.GetEinbauteil(), "", "", "", p.PlattenName, 0,
-                    i, 0, 0, 0, "", "");
+      ZusatzInv.Add(z.GetBemerkung(), z.GetDetail(), z.GetEinbauteil(), "", "", "", p.PlattenName,
+                    0, i, 0, 0, 0, "", "");
     }
   }
 }
@@ -99,8 +100,8 @@ void DetailsSammelnHZ(const Objektliste<TFertigteilHZ>& FT, DetailListen& L) {
     for (const THaengezuganker* h : {&p.PKH1(), &p.PKH2()}) {
       const std::string hn = h->GetAnkerName();
       // Both hangers carry the first hanger's accessories.
-      L.HZ.AddZub(hn, h->DetailName, h->Einbauteil, h->EinbauteilName, hn, h->Duebel, p.PlattenName, n,
-                  i, p.PKH1().Zubehoer, h->GetLuftschicht(), h->GetHoehe(), 0, "", "");
+      L.HZ.AddZub(hn, h->DetailName, h->Einbauteil, h->EinbauteilName, hn, h->Duebel, p.PlattenName,
+                  n, i, p.PKH1().Zubehoer, h->GetLuftschicht(), h->GetHoehe(), 0, "", "");
     }
     const TBauteil* paare[2][2] = {{&p.DZo1(), &p.DZo2()}, {&p.DZu1(), &p.DZu2()}};
     for (const auto& paar : paare) {
@@ -109,19 +110,19 @@ void DetailsSammelnHZ(const Objektliste<TFertigteilHZ>& FT, DetailListen& L) {
       const std::string huelseName = v != nullptr ? v->HuelseUntenName : "";
       for (const TBauteil* t : paar) {
         const std::string tn = t->GetAnkerName();
-        L.HZ.AddZub(tn, t->DetailName, t->Einbauteil, t->EinbauteilName, tn, huelse, p.PlattenName, n,
-                    i, t->Zubehoer, t->GetLuftschicht(), 0, 0, "", huelseName);
+        L.HZ.AddZub(tn, t->DetailName, t->Einbauteil, t->EinbauteilName, tn, huelse, p.PlattenName,
+                    n, i, t->Zubehoer, t->GetLuftschicht(), 0, 0, "", huelseName);
         if (const TDruckZugAnker* d = MitPlatte(*t)) {
           const std::string pn = d->GetDZAName(true);
-          L.HZ.AddZub(pn, d->DZAName, "", "", pn, t->Duebel, p.PlattenName, n, i, d->DZAZubehoer, 0, 0,
-                      0, "", "");
+          L.HZ.AddZub(pn, d->DZAName, "", "", pn, t->Duebel, p.PlattenName, n, i, d->DZAZubehoer, 0,
+                      0, 0, "", "");
         }
       }
     }
     for (const TZusatzDetail& z : p.ZusatzDetails) {
       L.HZ_Zusatz.AddZub(z.GetBemerkung(), z.GetDetail(), z.GetEM() ? z.GetEinbauteil() : "", "",
-                         z.GetEM() ? "" : z.GetEinbauteil(), "", p.PlattenName, z.GetAnzahl() * n, i,
-                         z.Zubehoer, 0, 0, 0, "", "");
+                         z.GetEM() ? "" : z.GetEinbauteil(), "", p.PlattenName, z.GetAnzahl() * n,
+                         i, z.Zubehoer, 0, 0, 0, "", "");
     }
   }
 }
@@ -175,7 +176,8 @@ bool HZPlatteLoeschen(Objektliste<TFertigteilHZ>& FT, int32_t index) {
     if (e >= 0 && e < anzahl && e != index) FT[e].SetZusPlatte(-1, "");
   }
   std::vector<int32_t> neuIndex(static_cast<std::size_t>(anzahl));
-  for (int32_t i = 0; i < anzahl; ++i) neuIndex[static_cast<std::size_t>(i)] = i < index ? i : (i == index ? -1 : i - 1);
+  for (int32_t i = 0; i < anzahl; ++i)
+    neuIndex[static_cast<std::size_t>(i)] = i < index ? i : (i == index ? -1 : i - 1);
   FT.Objekte.erase(FT.Objekte.begin() + index);
   for (auto& p : FT.Objekte) {
     const int32_t z = p->GetZusPlattenIndex();

@@ -21,7 +21,8 @@ void LageKorrigieren(TSchieneFertigteil& e) {
   auto& r = e.Schraubenraster;
   for (std::size_t n = 0; n < r.size() && e.Schrauben_LeerspalteRaus(); ++n) {
   }
-  if (!r.empty() && r[0] > 0 && r[0] < e.VKA.GetBolzenEndAbstand()) r[0] = e.VKA.GetBolzenEndAbstand();
+  if (!r.empty() && r[0] > 0 && r[0] < e.VKA.GetBolzenEndAbstand())
+    r[0] = e.VKA.GetBolzenEndAbstand();
   for (std::size_t i = 1; i < r.size(); ++i) {
     if (r[i] > 0 && r[i] < e.VTR.GetMinAbstand()) r[i] = e.VTR.GetMinAbstand();
   }
@@ -61,8 +62,8 @@ void InventarVKA(const Objektliste<TSchieneFertigteil>& FM, TDetailListe& Invent
   for (int32_t i = 0; i < FM.Anzahl(); ++i) {
     const TSchieneFertigteil& e = FM[i];
     const std::string& name = e.VKA.GetName();
-    Inventar.Add(name, e.VKA.GetDetailName(), name, "", "", "", e.PlattenName, e.Anzahl, i, 0, 0, 0, "",
-                 "");
+    Inventar.Add(name, e.VKA.GetDetailName(), name, "", "", "", e.PlattenName, e.Anzahl, i, 0, 0, 0,
+                 "", "");
   }
 }
 

@@ -35,7 +35,8 @@ namespace karvelo {
 // --- Panels on hangers ---------------------------------------------------------
 // Inventory entries: per panel the first hanger, the first upper and lower
 // part and their plates (count 2n); additional details into ZusatzInv.
-void InventarHZ(const Objektliste<TFertigteilHZ>& FT, TDetailListe& Inventar, TDetailListe& ZusatzInv);
+void InventarHZ(const Objektliste<TFertigteilHZ>& FT, TDetailListe& Inventar,
+                TDetailListe& ZusatzInv);
 // The details command's entries: both hangers, each part of the pairs and
 // the plates (count n, with accessories); additional details (count × n).
 void DetailsSammelnHZ(const Objektliste<TFertigteilHZ>& FT, DetailListen& L);
@@ -62,7 +63,8 @@ std::vector<int32_t> HZNeuberechnen(Objektliste<TFertigteilHZ>& FT, int32_t inde
 bool HZPlatteLoeschen(Objektliste<TFertigteilHZ>& FT, int32_t index);
 
 // --- Panels on restraint anchors -------------------------------------------------
-void InventarEJ(const Objektliste<TFertigteilEJ>& FE, TDetailListe& Inventar, TDetailListe& ZusatzInv);
+void InventarEJ(const Objektliste<TFertigteilEJ>& FE, TDetailListe& Inventar,
+                TDetailListe& ZusatzInv);
 void DetailsSammelnEJ(const Objektliste<TFertigteilEJ>& FE, DetailListen& L);
 void DetailsZurueckEJ(const DetailListen& L, Objektliste<TFertigteilEJ>& FE);
 

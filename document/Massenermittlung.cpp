@@ -18,7 +18,8 @@ void Zusammenfuehren(TDetailListe& ziel, const TDetailListe& quelle) {
   for (const TDetail& d : quelle.Details) {
     TDetail* gleich = nullptr;
     for (TDetail& z : ziel.Details) {
-      if (z.Bezeichnung == d.Bezeichnung && z.Einbauteil == d.Einbauteil && z.Montageteil == d.Montageteil) {
+      if (z.Bezeichnung == d.Bezeichnung && z.Einbauteil == d.Einbauteil &&
+          z.Montageteil == d.Montageteil) {
         gleich = &z;
         break;
       }
@@ -49,8 +50,8 @@ MassenListen MassenermittlungListen(const Dokument& dok, bool PKH, bool PKE, boo
   if (VKA) {
     for (int32_t i = 0; i < dok.FM.Anzahl(); ++i) {
       const TSchieneFertigteil& e = dok.FM[i];
-      m.Zus.Add(e.VKA.GetBezeichnung(true), e.VKA.GetDetailName(), e.VKA.GetName(), "", "", "", e.PlattenName,
-                e.Anzahl, i, 0, 0, 0, "", "");
+      m.Zus.Add(e.VKA.GetBezeichnung(true), e.VKA.GetDetailName(), e.VKA.GetName(), "", "", "",
+                e.PlattenName, e.Anzahl, i, 0, 0, 0, "", "");
     }
   }
   return m;

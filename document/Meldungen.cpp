@@ -116,8 +116,8 @@ std::string SperreNichtAnlegbarOeffnen(std::string_view pfad, int errnum) {
 
 std::string FdfUmbenannt(std::string_view erstes, std::string_view zweites, std::string_view name,
                          std::string_view neu) {
-  return Fuellen(T(9302), {std::string(erstes), std::string(zweites), std::string(name),
-                           std::string(neu)});
+  return Fuellen(T(9302),
+                 {std::string(erstes), std::string(zweites), std::string(name), std::string(neu)});
 }
 
 std::string SperreUngueltig(std::string_view sperrPfad, int32_t grund) {

@@ -124,8 +124,7 @@ std::array<bool, 3> Einsetzen(Gelesen& g, TProjektDaten& kopf,
 // name with ".temp" is too long, the disk is full): the project can still be
 // read.
 bool SperreUnmoeglich(int e) {
-  return e == EACCES || e == EPERM || e == EROFS || e == ENAMETOOLONG || e == ENOSPC ||
-         e == EDQUOT;
+  return e == EACCES || e == EPERM || e == EROFS || e == ENAMETOOLONG || e == ENOSPC || e == EDQUOT;
 }
 
 meldung::NurLesenGrund OhneSperre(int e) {
@@ -153,7 +152,8 @@ DateiErgebnis ProjektEinlesen(std::string_view bytes, TProjektDaten& kopf,
   return e;
 }
 
-std::string ContainerText(const TProjektDaten& kopf, const std::array<FamilienLeser*, 3>& familien) {
+std::string ContainerText(const TProjektDaten& kopf,
+                          const std::array<FamilienLeser*, 3>& familien) {
   // A header text that would cut the header is not written: it would read
   // back as another header.
   if (const int32_t feld = KopfNichtLesbar(kopf); feld >= 0) {

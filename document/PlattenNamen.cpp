@@ -36,7 +36,6 @@ std::string FreitextFehlerText(FreitextFehler fehler) {
   return {};
 }
 
-
 std::string NeuerNameKuerzel(Familie f) {
   switch (f) {
     case Familie::EJ:
@@ -66,8 +65,8 @@ NeuerNameUrteil NeuenNamenPruefen(Familie f, const std::vector<std::string>& nam
   }
   for (const std::string& n : namen) {
     if (n != u.Name) continue;
-    u.Meldung = f == Familie::VKA ? GetStringFromResource(40, SpracheOffset)
-                                  : std::string(kNameVergeben);
+    u.Meldung =
+        f == Familie::VKA ? GetStringFromResource(40, SpracheOffset) : std::string(kNameVergeben);
     return u;
   }
   u.Frei = true;
@@ -78,7 +77,8 @@ std::optional<std::string> NeuenNamenErfragen(
     Familie f, const std::vector<std::string>& namen,
     const std::function<std::optional<std::string>(const std::string& text)>& fragen,
     const std::function<void(const std::string& meldung)>& melden) {
-  std::string text = PlattenFreierName(namen, NeuerNameKuerzel(f), static_cast<int32_t>(namen.size()));
+  std::string text =
+      PlattenFreierName(namen, NeuerNameKuerzel(f), static_cast<int32_t>(namen.size()));
   for (;;) {
     const std::optional<std::string> antwort = fragen(text);
     if (!antwort) return std::nullopt;

@@ -47,7 +47,8 @@ std::vector<std::string> PlattenNamen(const Objektliste<T>& liste) {
 }
 
 template <class T>
-std::string PlattenFreierName(const Objektliste<T>& liste, std::string_view kuerzel, int32_t index) {
+std::string PlattenFreierName(const Objektliste<T>& liste, std::string_view kuerzel,
+                              int32_t index) {
   return PlattenFreierName(PlattenNamen(liste), kuerzel, index);
 }
 

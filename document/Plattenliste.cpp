@@ -7,10 +7,10 @@
 #include <set>
 #include <utility>
 
+#include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
 #include "document/Dokument.h"
 #include "document/Familien.h"
-#include "core/Hilfsfunktionen.h"
 #include "model/panel/DruckZugAnker.h"
 #include "model/panel/Verdollung.h"
 
@@ -46,7 +46,8 @@ std::vector<int32_t> Sortieren(Objektliste<T>& liste) {
   const std::vector<int32_t> ordnung = NamenOrdnung(namen);
   std::vector<std::unique_ptr<T>> neu;
   neu.reserve(liste.Objekte.size());
-  for (const int32_t alt : ordnung) neu.push_back(std::move(liste.Objekte[static_cast<std::size_t>(alt)]));
+  for (const int32_t alt : ordnung)
+    neu.push_back(std::move(liste.Objekte[static_cast<std::size_t>(alt)]));
   liste.Objekte = std::move(neu);
   liste.AktuellIndex = 0;
   return ordnung;
@@ -133,10 +134,11 @@ void BelegungenEJ(const TFertigteilEJ& p, std::vector<Belegung>& b, std::set<std
 std::vector<Namensstelle> NamensstellenHZ(TFertigteilHZ& p) {
   std::vector<Namensstelle> s;
   const auto paar = [&s](TBauteil& erstes, TBauteil& zweites) {
-    s.push_back({erstes.GetAnkerName(), erstes.DetailName, [&erstes, &zweites](const std::string& n) {
-                   erstes.DetailName = n;
-                   zweites.DetailName = n;
-                 }});
+    s.push_back(
+        {erstes.GetAnkerName(), erstes.DetailName, [&erstes, &zweites](const std::string& n) {
+           erstes.DetailName = n;
+           zweites.DetailName = n;
+         }});
     auto* a = dynamic_cast<TDruckZugAnker*>(&erstes);
     if (a == nullptr || PlatteVon(*a) == nullptr) return;
     auto* b = dynamic_cast<TDruckZugAnker*>(&zweites);
@@ -179,9 +181,10 @@ void FremdeNamenErsetzen(Dokument& d, Familie f, int32_t index) {
     BelegungenEJ(p, b, vergeben);
     if (f == Familie::EJ && i == index) {
       if (p.PKE.empty()) continue;
-      stellen.push_back({p.PKE.front()->GetAnkerName(), p.PKE.front()->DetailName, [&p](const std::string& n) {
-                           for (auto& anker : p.PKE) anker->DetailName = n;
-                         }});
+      stellen.push_back(
+          {p.PKE.front()->GetAnkerName(), p.PKE.front()->DetailName, [&p](const std::string& n) {
+             for (auto& anker : p.PKE) anker->DetailName = n;
+           }});
     } else {
       andere.insert(andere.end(), b.begin(), b.end());
     }
@@ -214,7 +217,8 @@ void FremdeNamenErsetzen(Dokument& d, Familie f, int32_t index) {
       }
       if (neu.empty()) {
         std::string basis = s.Name;
-        if (basis.find('.') != std::string::npos) basis = basis.substr(0, basis.find_first_of(". "));
+        if (basis.find('.') != std::string::npos)
+          basis = basis.substr(0, basis.find_first_of(". "));
         for (int64_t k = 1; neu.empty(); ++k) {
           std::string kandidat = basis + "." + IntText(k);
           if (vergeben.count(kandidat) == 0) neu = std::move(kandidat);
@@ -276,7 +280,8 @@ std::optional<int32_t> NameAlsZahl(std::string_view name) {
   }
   // Read as a magnitude with room for the sign, then checked against int32.
   int64_t betrag = 0;
-  const auto [ende, fehler] = std::from_chars(ziffern.data(), ziffern.data() + ziffern.size(), betrag);
+  const auto [ende, fehler] =
+      std::from_chars(ziffern.data(), ziffern.data() + ziffern.size(), betrag);
   if (fehler != std::errc() || ende != ziffern.data() + ziffern.size()) return std::nullopt;
   const int64_t wert = negativ ? -betrag : betrag;
   if (wert < std::numeric_limits<int32_t>::min() || wert > std::numeric_limits<int32_t>::max()) {
@@ -315,7 +320,8 @@ void PlattenSortieren(Dokument& d) {
   const std::vector<int32_t> ordnung = Sortieren(d.FT);
   // Old index -> new index.
   std::vector<int32_t> neuIndex(static_cast<std::size_t>(n), -1);
-  for (int32_t neu = 0; neu < n; ++neu) neuIndex[static_cast<std::size_t>(ordnung[static_cast<std::size_t>(neu)])] = neu;
+  for (int32_t neu = 0; neu < n; ++neu)
+    neuIndex[static_cast<std::size_t>(ordnung[static_cast<std::size_t>(neu)])] = neu;
   for (auto& p : d.FT.Objekte) {
     const int32_t z = p->GetZusPlattenIndex();
     if (z >= 0 && z < n) {

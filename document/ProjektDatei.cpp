@@ -73,7 +73,8 @@ void ZeileAnhaengen(std::string& out, std::string_view zeile) {
     out.append(zeile.substr(i, umbruch - i));
     out += "\r\n";
     if (umbruch == n) break;
-    i = umbruch + ((zeile[umbruch] == '\r' && umbruch + 1 < n && zeile[umbruch + 1] == '\n') ? 2 : 1);
+    i = umbruch +
+        ((zeile[umbruch] == '\r' && umbruch + 1 < n && zeile[umbruch + 1] == '\n') ? 2 : 1);
   }
 }
 
@@ -200,10 +201,11 @@ std::vector<std::string> KopfZeilen(const TProjektDaten& k) {
   return z;
 }
 
-std::vector<std::string> ContainerZeilen(const TProjektDaten& kopf,
-                                         const std::array<std::vector<std::string>, 3>& objektZeilen) {
+std::vector<std::string> ContainerZeilen(
+    const TProjektDaten& kopf, const std::array<std::vector<std::string>, 3>& objektZeilen) {
   std::vector<std::string> z = KopfZeilen(kopf);
-  z.reserve(z.size() + objektZeilen[0].size() + objektZeilen[1].size() + objektZeilen[2].size() + 2);
+  z.reserve(z.size() + objektZeilen[0].size() + objektZeilen[1].size() + objektZeilen[2].size() +
+            2);
   z.insert(z.end(), objektZeilen[0].begin(), objektZeilen[0].end());
   z.emplace_back(kMarker[1]);
   z.insert(z.end(), objektZeilen[1].begin(), objektZeilen[1].end());
@@ -358,8 +360,8 @@ OhneLeereZubehoere LeereZubehoereWeg(const std::vector<std::string>& z) {
   out.Index.reserve(z.size());
   for (std::size_t i = 0; i < z.size(); ++i) {
     int32_t n = 0;
-    if ((z[i] == "Zubehoer" || z[i] == "DZAZubehoer") && i + 1 < z.size() && ParseInt(z[i + 1], n) &&
-        n >= 0 && i + 2 + static_cast<std::size_t>(n) <= z.size()) {
+    if ((z[i] == "Zubehoer" || z[i] == "DZAZubehoer") && i + 1 < z.size() &&
+        ParseInt(z[i + 1], n) && n >= 0 && i + 2 + static_cast<std::size_t>(n) <= z.size()) {
       const auto von = z.begin() + static_cast<std::ptrdiff_t>(i + 2);
       if (std::all_of(von, von + n, [](const std::string& x) { return x.empty(); })) {
         i += 1 + static_cast<std::size_t>(n);
@@ -435,23 +437,34 @@ std::string BlockFeld(const std::vector<std::string>& g, int32_t index) {
   const auto off = static_cast<std::size_t>(index - k);
   if (off == 0) return key;
   static const std::vector<std::string_view> kPlatte = {
-      "", "Breite", "Hoehe", "Dicke", "Betonwichte", "Abstand", "Gebaeudehoehe", "Windlastzone",
-      "Gelaendeart", "q_p", "c_pe1_Sog", "c_pe1_Druck", "Wandverhaeltnis", "WandseiteDruck",
-      "WandseiteSog", "minHoehe", "minBreite", "minDicke", "minAbstand", "PlattenName"};
+      "",          "Breite",        "Hoehe",           "Dicke",          "Betonwichte",
+      "Abstand",   "Gebaeudehoehe", "Windlastzone",    "Gelaendeart",    "q_p",
+      "c_pe1_Sog", "c_pe1_Druck",   "Wandverhaeltnis", "WandseiteDruck", "WandseiteSog",
+      "minHoehe",  "minBreite",     "minDicke",        "minAbstand",     "PlattenName"};
   static const std::vector<std::string_view> kWeiter = {
-      "", "RiemchenDicke", "RiemchenWichte", "Lage", "Eigenlast", "ZusatzLast",
-      "ZusatzWindDruck", "ZusatzWindSog", "WandBeton"};
-  static const std::vector<std::string_view> kForm = {"", "PosX", "PosY", "PosZ",
+      "",           "RiemchenDicke",   "RiemchenWichte", "Lage",     "Eigenlast",
+      "ZusatzLast", "ZusatzWindDruck", "ZusatzWindSog",  "WandBeton"};
+  static const std::vector<std::string_view> kForm = {"",      "PosX",   "PosY", "PosZ",
                                                       "Hoehe", "Breite", "Dicke"};
   static const std::vector<std::string_view> kBetonGeo = {
       "", "Randabstand_c_11", "Randabstand_c_12", "Randabstand_e_21", "Randabstand_e_22", "Dicke"};
-  static const std::vector<std::string_view> kLast = {
-      "", "Schraubenraster", "Veraenderliche_ZugLast", "Staendige_ZugLast",
-      "Veraenderliche_QuerLast", "Staendige_QuerLast"};
-  static const std::vector<std::string_view> kEinspann = {
-      "", "Decke", "WindInnenOben", "WindInnenUnten", "HolmLast", "HolmHoehe",
-      "HolmWindUeberlagerung", "GelaenderHoehe", "GelaenderGewicht", "GelaenderGeschlossen",
-      "WandBeton"};
+  static const std::vector<std::string_view> kLast = {"",
+                                                      "Schraubenraster",
+                                                      "Veraenderliche_ZugLast",
+                                                      "Staendige_ZugLast",
+                                                      "Veraenderliche_QuerLast",
+                                                      "Staendige_QuerLast"};
+  static const std::vector<std::string_view> kEinspann = {"",
+                                                          "Decke",
+                                                          "WindInnenOben",
+                                                          "WindInnenUnten",
+                                                          "HolmLast",
+                                                          "HolmHoehe",
+                                                          "HolmWindUeberlagerung",
+                                                          "GelaenderHoehe",
+                                                          "GelaenderGewicht",
+                                                          "GelaenderGeschlossen",
+                                                          "WandBeton"};
   auto aus = [&](const std::vector<std::string_view>& t, std::string_view vor) -> std::string {
     if (off < t.size()) return std::string(vor) + std::string(t[off]);
     return {};

@@ -59,8 +59,8 @@ std::vector<std::string> KopfZeilen(const TProjektDaten& kopf);
 
 // The whole container. `objektZeilen[f]` holds the lines of every object of
 // family f in array order (each object's SpeicherText appended).
-std::vector<std::string> ContainerZeilen(const TProjektDaten& kopf,
-                                         const std::array<std::vector<std::string>, 3>& objektZeilen);
+std::vector<std::string> ContainerZeilen(
+    const TProjektDaten& kopf, const std::array<std::vector<std::string>, 3>& objektZeilen);
 
 // --- Reading ----------------------------------------------------------------
 
@@ -173,10 +173,10 @@ bool BlockVollstaendig(const std::vector<std::string>& gelesen,
 // in-house mode holds twelve empty slots where the file of a standard-mode
 // save has none.
 struct BlockZeile {
-  int32_t Index = 0;         // line index in the file's block (0 = its key line)
+  int32_t Index = 0;             // line index in the file's block (0 = its key line)
   int32_t IndexGeschrieben = 0;  // the line's index in the written block
-  std::string Datei;         // the line as the file has it ("" past its end)
-  std::string Geschrieben;   // the line as the object writes it ("" past its end)
+  std::string Datei;             // the line as the file has it ("" past its end)
+  std::string Geschrieben;       // the line as the object writes it ("" past its end)
 };
 struct BlockVergleich {
   enum class Art : int32_t {
@@ -228,9 +228,9 @@ std::string DateiNameVon(std::string_view pfad);
 // block of the project file.
 enum class FreitextFehler : int32_t {
   Keiner = 0,
-  Dollar,          // "$" anywhere: it would start a block
-  Zeilenumbruch,   // a line break in a one-line field
-  Markerzeile,     // a line equal to "ftb", "fej" or "vka": it would start a section
+  Dollar,         // "$" anywhere: it would start a block
+  Zeilenumbruch,  // a line break in a one-line field
+  Markerzeile,    // a line equal to "ftb", "fej" or "vka": it would start a section
 };
 // Checks a text before it is stored. `mehrzeilig` allows line breaks (the
 // remarks); each of its lines is then checked on its own.

@@ -79,7 +79,6 @@ class Sperre {
   Sperre(Zugang, std::string projektPfad, int fd);
 
  private:
-
   std::string projektPfad_;
   std::string sperrPfad_;
   int fd_ = -1;

@@ -89,9 +89,7 @@ class GlUmriss final : public karvelo::GlApi {
     Quadrat(oben, hoehe);
   }
   void Disk(double, double aussen, int, int) override { Quadrat(aussen, 0); }
-  void PartialDisk(double, double aussen, int, int, double, double) override {
-    Quadrat(aussen, 0);
-  }
+  void PartialDisk(double, double aussen, int, int, double, double) override { Quadrat(aussen, 0); }
   void Sphere(double r, int, int) override {
     Quadrat(r, -r);
     Quadrat(r, r);
@@ -115,7 +113,8 @@ class GlUmriss final : public karvelo::GlApi {
   }
   void Punkt(double x, double y, double z) {
     const Mat& m = stapel_.back();
-    punkte.push_back({m[0] * x + m[4] * y + m[8] * z + m[12], m[1] * x + m[5] * y + m[9] * z + m[13],
+    punkte.push_back({m[0] * x + m[4] * y + m[8] * z + m[12],
+                      m[1] * x + m[5] * y + m[9] * z + m[13],
                       m[2] * x + m[6] * y + m[10] * z + m[14]});
   }
   void Quadrat(double r, double z) {

@@ -9,30 +9,48 @@ namespace karvelo {
 
 GLenum GlName(GlPrimitive mode) {
   switch (mode) {
-    case GlPrimitive::Lines: return GL_LINES;
-    case GlPrimitive::LineStrip: return GL_LINE_STRIP;
-    case GlPrimitive::LineLoop: return GL_LINE_LOOP;
-    case GlPrimitive::Triangles: return GL_TRIANGLES;
-    case GlPrimitive::TriangleStrip: return GL_TRIANGLE_STRIP;
-    case GlPrimitive::TriangleFan: return GL_TRIANGLE_FAN;
-    case GlPrimitive::Quads: return GL_QUADS;
-    case GlPrimitive::QuadStrip: return GL_QUAD_STRIP;
-    case GlPrimitive::Polygon: return GL_POLYGON;
+    case GlPrimitive::Lines:
+      return GL_LINES;
+    case GlPrimitive::LineStrip:
+      return GL_LINE_STRIP;
+    case GlPrimitive::LineLoop:
+      return GL_LINE_LOOP;
+    case GlPrimitive::Triangles:
+      return GL_TRIANGLES;
+    case GlPrimitive::TriangleStrip:
+      return GL_TRIANGLE_STRIP;
+    case GlPrimitive::TriangleFan:
+      return GL_TRIANGLE_FAN;
+    case GlPrimitive::Quads:
+      return GL_QUADS;
+    case GlPrimitive::QuadStrip:
+      return GL_QUAD_STRIP;
+    case GlPrimitive::Polygon:
+      return GL_POLYGON;
   }
   return GL_POINTS;
 }
 
 GLenum GlName(GlCapability cap) {
   switch (cap) {
-    case GlCapability::Lighting: return GL_LIGHTING;
-    case GlCapability::Light0: return GL_LIGHT0;
-    case GlCapability::ColorMaterial: return GL_COLOR_MATERIAL;
-    case GlCapability::CullFace: return GL_CULL_FACE;
-    case GlCapability::DepthTest: return GL_DEPTH_TEST;
-    case GlCapability::Blend: return GL_BLEND;
-    case GlCapability::Texture2D: return GL_TEXTURE_2D;
-    case GlCapability::Normalize: return GL_NORMALIZE;
-    case GlCapability::AlphaTest: return GL_ALPHA_TEST;
+    case GlCapability::Lighting:
+      return GL_LIGHTING;
+    case GlCapability::Light0:
+      return GL_LIGHT0;
+    case GlCapability::ColorMaterial:
+      return GL_COLOR_MATERIAL;
+    case GlCapability::CullFace:
+      return GL_CULL_FACE;
+    case GlCapability::DepthTest:
+      return GL_DEPTH_TEST;
+    case GlCapability::Blend:
+      return GL_BLEND;
+    case GlCapability::Texture2D:
+      return GL_TEXTURE_2D;
+    case GlCapability::Normalize:
+      return GL_NORMALIZE;
+    case GlCapability::AlphaTest:
+      return GL_ALPHA_TEST;
   }
   return 0;
 }
@@ -80,9 +98,7 @@ void GlDirekt::Normal(float x, float y, float z) { glNormal3f(x, y, z); }
 void GlDirekt::TexCoord(float s, float t) { glTexCoord2f(s, t); }
 void GlDirekt::Color(float r, float g, float b, float a) { glColor4f(r, g, b, a); }
 void GlDirekt::Light(GLenum light, GLenum pname, const float* p) { glLightfv(light, pname, p); }
-void GlDirekt::Material(GLenum face, GLenum pname, const float* p) {
-  glMaterialfv(face, pname, p);
-}
+void GlDirekt::Material(GLenum face, GLenum pname, const float* p) { glMaterialfv(face, pname, p); }
 void GlDirekt::Material(GLenum face, GLenum pname, float p) { glMaterialf(face, pname, p); }
 GLuint GlDirekt::GenTexture() {
   GLuint id = 0;

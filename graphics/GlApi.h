@@ -100,8 +100,8 @@ class GlDirekt final : public GlApi {
   void Cylinder(double baseRadius, double topRadius, double height, int slices,
                 int stacks) override;
   void Disk(double innerRadius, double outerRadius, int slices, int loops) override;
-  void PartialDisk(double innerRadius, double outerRadius, int slices, int loops,
-                   double startAngle, double sweepAngle) override;
+  void PartialDisk(double innerRadius, double outerRadius, int slices, int loops, double startAngle,
+                   double sweepAngle) override;
   void Sphere(double radius, int slices, int stacks) override;
   GLenum GetError() override;
   int ModelviewStackDepth() override;
@@ -171,8 +171,8 @@ class GlApiRecorder final : public GlApi, public GlRecorder {
   void Cylinder(double baseRadius, double topRadius, double height, int slices,
                 int stacks) override;
   void Disk(double innerRadius, double outerRadius, int slices, int loops) override;
-  void PartialDisk(double innerRadius, double outerRadius, int slices, int loops,
-                   double startAngle, double sweepAngle) override;
+  void PartialDisk(double innerRadius, double outerRadius, int slices, int loops, double startAngle,
+                   double sweepAngle) override;
   void Sphere(double radius, int slices, int stacks) override;
   GLenum GetError() override;
   int ModelviewStackDepth() override;

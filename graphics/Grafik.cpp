@@ -1,12 +1,11 @@
 #include "graphics/Grafik.h"
 
 #include <QImage>
-
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <new>
 #include <limits>
+#include <new>
 #include <numbers>
 #include <stdexcept>
 
@@ -17,8 +16,8 @@ namespace {
 
 struct TexturAngabe {
   const char* name;
-  int size;       // texels along each side
-  bool farbKey;   // near-white texels become transparent (glyph atlas)
+  int size;      // texels along each side
+  bool farbKey;  // near-white texels become transparent (glyph atlas)
 };
 
 // The colour key of the glyph atlas: a texel whose red, green and blue each
@@ -86,8 +85,7 @@ TGrafik::Textur TGrafik::TexturLesen(std::size_t nr) {
                          static_cast<int>(daten.size()), "BMP") ||
       bild.width() != t.size || bild.height() != t.size) {
     throw std::runtime_error(std::string("texture ") + t.name + " is no BMP picture of " +
-                             std::to_string(t.size) + " x " + std::to_string(t.size) +
-                             " texels");
+                             std::to_string(t.size) + " x " + std::to_string(t.size) + " texels");
   }
   Textur textur;
   textur.Seite = t.size;
@@ -138,8 +136,7 @@ GLuint TGrafik::Hochladen(const Textur& t) {
 }
 
 void TGrafik::TexturenLaden(const Texturen& texturen) {
-  GLuint* const felder[] = {&texture_Beton, &texture_Beschriftung, &texture_FT,
-                            &texture_Klinker};
+  GLuint* const felder[] = {&texture_Beton, &texture_Beschriftung, &texture_FT, &texture_Klinker};
   for (std::size_t i = 0; i < texturen.size(); ++i) {
     const Textur& t = texturen[i];
     if (t.Seite <= 0) continue;
@@ -181,7 +178,7 @@ void TGrafik::ResizeWorld(int Width, int Height) {
   gl_->MatrixMode(GL_PROJECTION);
   gl_->LoadIdentity();
   gl_->Perspective(45.0, static_cast<double>(Width) / static_cast<double>(hoehe), NearClipping,
-                  FarClipping);
+                   FarClipping);
   gl_->MatrixMode(GL_MODELVIEW);
   gl_->LoadIdentity();
 }
@@ -260,9 +257,7 @@ float TGrafik::PixelJeEinheit(float x, float y, float z) const {
 }
 
 void TGrafik::G3_FarbeEdelstahl() { gl_->Color(30.0f / 255.0f, 144.0f / 255.0f, 1.0f, 1.0f); }
-void TGrafik::G3_FarbeEdelstahlInnen() {
-  gl_->Color(10.0f / 255.0f, 104.0f / 255.0f, 0.7f, 1.0f);
-}
+void TGrafik::G3_FarbeEdelstahlInnen() { gl_->Color(10.0f / 255.0f, 104.0f / 255.0f, 0.7f, 1.0f); }
 void TGrafik::G3_FarbeEdelstahlBef() { gl_->Color(0.2f, 0.2f, 1.0f, 1.0f); }
 void TGrafik::G3_FarbeStahl() { gl_->Color(0.55f, 0.15f, 0.15f, 1.0f); }
 void TGrafik::G3_FarbeBeton() {

@@ -53,9 +53,9 @@ class TGrafik {
   void LichtSetzen();
   // The texels of the four textures, decoded and ready for upload.
   struct Textur {
-    int32_t Seite = 0;            // texels along each side; 0: not decoded
-    bool Rgba = false;            // RGBA (colour key applied), else RGB
-    std::vector<uint8_t> Texel;   // rows from the top, no padding
+    int32_t Seite = 0;           // texels along each side; 0: not decoded
+    bool Rgba = false;           // RGBA (colour key applied), else RGB
+    std::vector<uint8_t> Texel;  // rows from the top, no padding
   };
   // In this order: "TexturBeton", "TexturBeschriftung", "TexturFertigteil",
   // "TexturKlinker".
@@ -153,11 +153,11 @@ class TGrafik {
   void SzeneAnmelden(Szene szene, bool zuerst = false);
   karvelo::GlApi& Gl() { return *gl_; }
 
-  float angle_x = 0;     // tilt about scene X, degrees, within -45..45
-  float angle_y = 220;   // turn about the vertical scene Y axis, degrees
-  float distance = 10;   // model origin in front of the eye, scene units
-  float posX = 0;        // horizontal pan, scene units
-  float posY = 0;        // vertical pan, scene units
+  float angle_x = 0;    // tilt about scene X, degrees, within -45..45
+  float angle_y = 220;  // turn about the vertical scene Y axis, degrees
+  float distance = 10;  // model origin in front of the eye, scene units
+  float posX = 0;       // horizontal pan, scene units
+  float posY = 0;       // vertical pan, scene units
 
   // The part scripts of the current hanger panel, loaded on input by
   // BauteilKoordinatenLaden(Skripte, ...) so that no resource is read while
@@ -166,8 +166,8 @@ class TGrafik {
 
   static constexpr float kNearClipping = 0.1f;
   static constexpr float kFarClipping = 500.0f;
-  static constexpr float kStartWinkel = 220;   // angle_y of the start view
-  static constexpr float kStartDistanz = 10;   // distance of a fresh view
+  static constexpr float kStartWinkel = 220;  // angle_y of the start view
+  static constexpr float kStartDistanz = 10;  // distance of a fresh view
   // The share of the half field of view a fitted frame fills.
   static constexpr double kRand = 0.92;
 

@@ -1,7 +1,6 @@
 #include "graphics/GrafikWidget.h"
 
 #include <QOpenGLContext>
-
 #include <future>
 
 #include "ui/Interaktion.h"
@@ -24,12 +23,12 @@ QSurfaceFormat GrafikWidget::Format() {
 
 std::function<bool()> GrafikWidget::FormatImHintergrundPruefen() {
   std::shared_future<bool> antwort = std::async(std::launch::async, [] {
-    // Made and freed on this thread; never made current, it only proves
-    // that the driver loads and offers the format.
-    QOpenGLContext probe;
-    probe.setFormat(Format());
-    return probe.create();
-  }).share();
+                                       // Made and freed on this thread; never made current, it only
+                                       // proves that the driver loads and offers the format.
+                                       QOpenGLContext probe;
+                                       probe.setFormat(Format());
+                                       return probe.create();
+                                     }).share();
   return [antwort] { return antwort.get(); };
 }
 

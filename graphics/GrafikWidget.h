@@ -6,7 +6,6 @@
 
 #include <QOpenGLWidget>
 #include <QSurfaceFormat>
-
 #include <functional>
 
 #include "graphics/GlApi.h"

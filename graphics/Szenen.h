@@ -16,16 +16,16 @@ class TSchieneFertigteil;
 namespace karvelo {
 
 // Panel on hangers: class TFertigteilHZ, Faktor 1000 (one unit is a metre).
-void SzeneHZAnmelden(TGrafik& g);                                    // szenen/SzeneHZ.cpp
+void SzeneHZAnmelden(TGrafik& g);  // szenen/SzeneHZ.cpp
 void G3_SzeneHZ(TGrafik& g, const TFertigteilHZ& ft, int32_t Faktor);
 
 // Panel on restraint anchors: class TFertigteilEJ, Faktor 1000.
-void SzeneEJAnmelden(TGrafik& g);                                    // szenen/SzeneEJ.cpp
+void SzeneEJAnmelden(TGrafik& g);  // szenen/SzeneEJ.cpp
 void G3_SzeneEJ(TGrafik& g, const TFertigteilEJ& fe, int32_t Faktor);
 
 // Element on an anchor channel: class TSchieneFertigteil, Faktor 100 (one unit
 // is 100 mm), with the frame's extra tilt and half turn.
-void SzeneVKAAnmelden(TGrafik& g);                                   // szenen/SzeneVKA.cpp
+void SzeneVKAAnmelden(TGrafik& g);  // szenen/SzeneVKA.cpp
 void G3_SzeneVKA(TGrafik& g, const TSchieneFertigteil& fm, int32_t Faktor);
 
 }  // namespace karvelo

@@ -9,11 +9,11 @@
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
 #include "core/Text.h"
-#include "pages/Feldnamen.h"
-#include "model/channel/Wertebereich.h"
 #include "model/channel/SchieneFertigteil.h"
+#include "model/channel/Wertebereich.h"
 #include "model/panel/FertigteilEJ.h"
 #include "model/panel/FertigteilHZ.h"
+#include "pages/Feldnamen.h"
 
 namespace karvelo {
 namespace {
@@ -118,8 +118,7 @@ std::string Abweichung(const TEingabe<T>& e, std::string_view getippt, std::opti
   if (e.VorzeichenUmkehr && EingabeText(-*wert, e.Faktor, e.Stellen) == gilt) return {};
   if (geschrieben) {
     // Raised to a minimum or cut to a maximum: what is shown is the limit.
-    return ersetzen(text(*wert > gespeichert ? 9801 : 9802),
-                    {feld, eingabe, gilt});
+    return ersetzen(text(*wert > gespeichert ? 9801 : 9802), {feld, eingabe, gilt});
   }
   if (bereich) {
     return ersetzen(text(9803), {feld, eingabe, EingabeText(bereich->first, e.Faktor, e.Stellen),
@@ -136,7 +135,8 @@ TastenWirkung TasteFiltern(Tastenfilter f, std::string_view zeichen, bool enter,
                            std::string_view text, std::string_view komma) {
   if (f == Tastenfilter::Alle) return TastenWirkung::Durchlassen;
   if (enter) {
-    return f == Tastenfilter::MitVorzeichen ? TastenWirkung::Verwerfen : TastenWirkung::NaechstesFeld;
+    return f == Tastenfilter::MitVorzeichen ? TastenWirkung::Verwerfen
+                                            : TastenWirkung::NaechstesFeld;
   }
   // Keys that type nothing printable: editing and navigation keys,
   // Backspace, shortcuts.
@@ -306,13 +306,13 @@ TEingabeBindung Binden(TEingabe<T> e, std::function<Objektliste<T>&()> familie) 
   b.AllesMarkieren = e.AllesMarkieren;
   b.Partner = e.Partner;
   b.Uebernehmen = [e = std::move(e), familie = std::move(familie)](std::string_view text,
-                                                                    bool partnerAktiv) {
+                                                                   bool partnerAktiv) {
     return EingabeUebernehmen(e, text, familie(), partnerAktiv);
   };
   return b;
 }
 
-// --- Edges and centre ------------------------------------------------------------------------------
+// --- Edges and centre ----------------------------------------------------------------------------
 
 float RandPosition(Rand rand, float ausdehnung, float abstand) {
   switch (rand) {
@@ -343,7 +343,8 @@ bool RandabstandZulaessig(float ausdehnung, float abstand) {
 }
 
 template <class T>
-TEingabe<T> RandabstandEingabe(std::string name, Rand rand, std::function<float(const T&)> ausdehnung,
+TEingabe<T> RandabstandEingabe(std::string name, Rand rand,
+                               std::function<float(const T&)> ausdehnung,
                                std::function<float(const T&)> position,
                                std::function<void(T&, float)> setzePosition, std::string partner,
                                std::function<void(T&, float)> setzePartner) {
@@ -383,17 +384,23 @@ template TUebernahme EingabeUebernehmen(const TEingabe<TFertigteilEJ>&, std::str
                                         Objektliste<TFertigteilEJ>&, bool);
 template TUebernahme EingabeUebernehmen(const TEingabe<TSchieneFertigteil>&, std::string_view,
                                         Objektliste<TSchieneFertigteil>&, bool);
-template TEingabeBindung Binden(TEingabe<TFertigteilHZ>, std::function<Objektliste<TFertigteilHZ>&()>);
-template TEingabeBindung Binden(TEingabe<TFertigteilEJ>, std::function<Objektliste<TFertigteilEJ>&()>);
+template TEingabeBindung Binden(TEingabe<TFertigteilHZ>,
+                                std::function<Objektliste<TFertigteilHZ>&()>);
+template TEingabeBindung Binden(TEingabe<TFertigteilEJ>,
+                                std::function<Objektliste<TFertigteilEJ>&()>);
 template TEingabeBindung Binden(TEingabe<TSchieneFertigteil>,
                                 std::function<Objektliste<TSchieneFertigteil>&()>);
-template TEingabe<TFertigteilHZ> RandabstandEingabe(
-    std::string, Rand, std::function<float(const TFertigteilHZ&)>,
-    std::function<float(const TFertigteilHZ&)>, std::function<void(TFertigteilHZ&, float)>,
-    std::string, std::function<void(TFertigteilHZ&, float)>);
-template TEingabe<TFertigteilEJ> RandabstandEingabe(
-    std::string, Rand, std::function<float(const TFertigteilEJ&)>,
-    std::function<float(const TFertigteilEJ&)>, std::function<void(TFertigteilEJ&, float)>,
-    std::string, std::function<void(TFertigteilEJ&, float)>);
+template TEingabe<TFertigteilHZ> RandabstandEingabe(std::string, Rand,
+                                                    std::function<float(const TFertigteilHZ&)>,
+                                                    std::function<float(const TFertigteilHZ&)>,
+                                                    std::function<void(TFertigteilHZ&, float)>,
+                                                    std::string,
+                                                    std::function<void(TFertigteilHZ&, float)>);
+template TEingabe<TFertigteilEJ> RandabstandEingabe(std::string, Rand,
+                                                    std::function<float(const TFertigteilEJ&)>,
+                                                    std::function<float(const TFertigteilEJ&)>,
+                                                    std::function<void(TFertigteilEJ&, float)>,
+                                                    std::string,
+                                                    std::function<void(TFertigteilEJ&, float)>);
 
 }  // namespace karvelo

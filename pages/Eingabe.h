@@ -130,12 +130,14 @@ std::optional<double> EingabeZahl(std::string_view text, Zahlart art, std::strin
 // The answer of an acceptance rule.
 struct TPruefung {
   bool Angenommen = false;
-  float Wert = 0;          // what is written, model units
-  std::string Meldung;     // an information box shown first ("" none)
+  float Wert = 0;       // what is written, model units
+  std::string Meldung;  // an information box shown first ("" none)
   // A refusal for a value outside a known range names it (model units).
   std::optional<std::pair<float, float>> Bereich;
 
-  static TPruefung Ja(float wert, std::string meldung = {}) { return {true, wert, std::move(meldung), {}}; }
+  static TPruefung Ja(float wert, std::string meldung = {}) {
+    return {true, wert, std::move(meldung), {}};
+  }
   static TPruefung Nein(std::string meldung = {}) { return {false, 0, std::move(meldung), {}}; }
   static TPruefung Ausserhalb(float von, float bis) {
     TPruefung p;
@@ -170,12 +172,12 @@ struct TAnzeigeFeld {
 
 template <class T>
 struct TEingabe {
-  std::string Name;                                  // object name of the edit
+  std::string Name;  // object name of the edit
   Tastenfilter Filter = Tastenfilter::Vorzeichenlos;
-  bool AllesMarkieren = true;                        // select the whole text on entry
+  bool AllesMarkieren = true;  // select the whole text on entry
   Zahlart Art = Zahlart::Dezimal;
-  int32_t Stellen = 1;                               // decimals shown
-  float Faktor = 1;                                  // model units per page unit (10: cm → mm)
+  int32_t Stellen = 1;  // decimals shown
+  float Faktor = 1;     // model units per page unit (10: cm → mm)
   Geltung Bereich = Geltung::Objekt;
   // Page value taken for an empty edit (a few edits read 0, -1 or a fixed
   // default); unset: nothing is written. A text that is no number is never
@@ -271,7 +273,8 @@ bool RandabstandZulaessig(float ausdehnung, float abstand);
 // follows while that edit is disabled: it is placed at the distance from the
 // opposite edge.
 template <class T>
-TEingabe<T> RandabstandEingabe(std::string name, Rand rand, std::function<float(const T&)> ausdehnung,
+TEingabe<T> RandabstandEingabe(std::string name, Rand rand,
+                               std::function<float(const T&)> ausdehnung,
                                std::function<float(const T&)> position,
                                std::function<void(T&, float)> setzePosition,
                                std::string partner = {},
@@ -281,8 +284,9 @@ extern template TUebernahme EingabeUebernehmen(const TEingabe<TFertigteilHZ>&, s
                                                Objektliste<TFertigteilHZ>&, bool);
 extern template TUebernahme EingabeUebernehmen(const TEingabe<TFertigteilEJ>&, std::string_view,
                                                Objektliste<TFertigteilEJ>&, bool);
-extern template TUebernahme EingabeUebernehmen(const TEingabe<TSchieneFertigteil>&, std::string_view,
-                                               Objektliste<TSchieneFertigteil>&, bool);
+extern template TUebernahme EingabeUebernehmen(const TEingabe<TSchieneFertigteil>&,
+                                               std::string_view, Objektliste<TSchieneFertigteil>&,
+                                               bool);
 extern template TEingabeBindung Binden(TEingabe<TFertigteilHZ>,
                                        std::function<Objektliste<TFertigteilHZ>&()>);
 extern template TEingabeBindung Binden(TEingabe<TFertigteilEJ>,

@@ -18,6 +18,7 @@ struct TFeld {
 // One row per edit; the support loads name their support (%1 of 9825..9827).
 constexpr TFeld kFelder[] = {
     // Panel-hanger page.
+    // clang-format off
     {"TE_FTGeo_Hoehe", 9810},          {"TE_FTGeo_Breite", 9811},
     {"TE_FTGeo_Dicke", 9812},          {"TE_FTGeo_Abstand", 9813},
     {"TE_A_HZA_Links", 9814},          {"TE_A_HZA_Rechts", 9815},
@@ -53,6 +54,7 @@ constexpr TFeld kFelder[] = {
     {"TE_VKA_BewehrungAnzahl", 9864},  {"TE_VKA_BewehrungAbstand", 9865},
     {"TE_VKA_Sonderlaenge", 9866},     {"CB_VKA_Laenge", 9867},
     {"TE_VKA_Dreh_Allgemein", 9873},   {"TE_VKA_Dreh_Stahl", 9874},
+    // clang-format on
 };
 
 // The support loads: TE_DZo1_Last_D_ogk, ..._owDk, ..._owSk and the same

@@ -10,10 +10,12 @@ std::string Cm(float mm) { return Runden(mm / 10, 1) + " cm"; }
 }  // namespace
 
 const std::array<const char*, 8> PKE_Gruppen = {
+    // clang-format off
     "GB_PKE_Biegenachweis_M_yd",   "GB_PKE_Querkraftnachweis_V_zd",
     "GB_PKE_Normalkraftnachweis_N_d", "GB_PKE_Interaktion",
     "GB_PKE_Einspannmoment_M_zd",  "GB_PKE_Schweissnaht",
-    "GB_PKE_Verankerungslaenge",   "GB_PKE_Drucklager"};
+    // clang-format on
+    "GB_PKE_Verankerungslaenge", "GB_PKE_Drucklager"};
 
 TSeitenAnsicht PKE_Ansicht(const TPKEErgebnis& r) {
   TSeitenAnsicht a;

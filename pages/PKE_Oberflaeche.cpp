@@ -177,7 +177,8 @@ TSeitenAnsicht PKE_PlatteNeuAnsicht(const TFertigteilEJ& P) {
   return a;
 }
 
-std::vector<std::string> PKE_Laengenliste(const TEinspannAnker& A, const std::string& Sonderlaenge) {
+std::vector<std::string> PKE_Laengenliste(const TEinspannAnker& A,
+                                          const std::string& Sonderlaenge) {
   std::vector<std::string> l;
   for (float s : A.GetStandardLaengen()) l.push_back(Runden(s, 0));
   l.push_back(Sonderlaenge);
@@ -247,14 +248,18 @@ std::vector<TEingabe<TFertigteilEJ>> PKE_Eingaben(std::function<bool()> Sonderla
   std::vector<TEingabe<TFertigteilEJ>> z;
 
   // Geometry.
-  z.push_back(Groesse("TE_FEGeo_Hoehe", [](TFertigteilEJ& p, float mm) { p.SetHoehe(mm); },
-                      [](const TFertigteilEJ& p) { return p.GetHoehe(); }));
-  z.push_back(Groesse("TE_FEGeo_Breite", [](TFertigteilEJ& p, float mm) { p.SetBreite(mm); },
-                      [](const TFertigteilEJ& p) { return p.GetBreite(); }));
-  z.push_back(Groesse("TE_FEGeo_Dicke", [](TFertigteilEJ& p, float mm) { p.SetDicke(mm); },
-                      [](const TFertigteilEJ& p) { return p.GetDicke(); }));
-  z.push_back(Groesse("TE_FEGeo_Beton", [](TFertigteilEJ& p, float mm) { p.SetDecke(mm); },
-                      [](const TFertigteilEJ& p) { return p.GetDecke(); }));
+  z.push_back(Groesse(
+      "TE_FEGeo_Hoehe", [](TFertigteilEJ& p, float mm) { p.SetHoehe(mm); },
+      [](const TFertigteilEJ& p) { return p.GetHoehe(); }));
+  z.push_back(Groesse(
+      "TE_FEGeo_Breite", [](TFertigteilEJ& p, float mm) { p.SetBreite(mm); },
+      [](const TFertigteilEJ& p) { return p.GetBreite(); }));
+  z.push_back(Groesse(
+      "TE_FEGeo_Dicke", [](TFertigteilEJ& p, float mm) { p.SetDicke(mm); },
+      [](const TFertigteilEJ& p) { return p.GetDicke(); }));
+  z.push_back(Groesse(
+      "TE_FEGeo_Beton", [](TFertigteilEJ& p, float mm) { p.SetDecke(mm); },
+      [](const TFertigteilEJ& p) { return p.GetDecke(); }));
   {
     // The wall distance: at most 30 cm outside in-house mode. The model
     // gives the anchors the standard length of the new air gap; a length
@@ -264,7 +269,8 @@ std::vector<TEingabe<TFertigteilEJ>> PKE_Eingaben(std::function<bool()> Sonderla
         [Sonderlaenge](TFertigteilEJ& p, float mm) {
           const float laenge = ErsteLaenge(p);
           p.SetAbstand(mm);
-          if (Sonderlaenge && Sonderlaenge()) JederAnker(p, [laenge](TEinspannAnker& a) { a.SetLaenge(laenge); });
+          if (Sonderlaenge && Sonderlaenge())
+            JederAnker(p, [laenge](TEinspannAnker& a) { a.SetLaenge(laenge); });
         },
         [](const TFertigteilEJ& p) { return p.GetAbstand(); });
     e.Annahme = [](const TFertigteilEJ& p, float mm) {
@@ -290,14 +296,18 @@ std::vector<TEingabe<TFertigteilEJ>> PKE_Eingaben(std::function<bool()> Sonderla
           p.SetAnkerPosY(y);
           p.AnkerErgaenzungQuittieren();
         });
-    e.AuchZeigen.push_back({"TE_PKE_Lastangriffshoehe", [](const TFertigteilEJ& p) { return p.GetHolmHoehe(); }, 10, 1});
-    e.AuchZeigen.push_back({"TE_PKE_Gelaenderhoehe", [](const TFertigteilEJ& p) { return p.GetGelaenderHoehe(); }, 10, 1});
+    e.AuchZeigen.push_back({"TE_PKE_Lastangriffshoehe",
+                            [](const TFertigteilEJ& p) { return p.GetHolmHoehe(); }, 10, 1});
+    e.AuchZeigen.push_back({"TE_PKE_Gelaenderhoehe",
+                            [](const TFertigteilEJ& p) { return p.GetGelaenderHoehe(); }, 10, 1});
     z.push_back(std::move(e));
   }
   {
     TEingabe<TFertigteilEJ> e = Zeile(
         "TE_PKE_BetondeckungInnen", 1, 10,
-        [](TFertigteilEJ& p, float mm) { JederAnker(p, [mm](TEinspannAnker& a) { a.SetBewehrungBetondeckung(mm); }); },
+        [](TFertigteilEJ& p, float mm) {
+          JederAnker(p, [mm](TEinspannAnker& a) { a.SetBewehrungBetondeckung(mm); });
+        },
         ErsteDeckung);
     e.Annahme = [](const TFertigteilEJ&, float mm) { return Positiv(mm); };
     z.push_back(std::move(e));
@@ -308,7 +318,9 @@ std::vector<TEingabe<TFertigteilEJ>> PKE_Eingaben(std::function<bool()> Sonderla
   {
     TEingabe<TFertigteilEJ> e = Zeile(
         "TE_PKE_ProfilLaenge", 0, 1,
-        [](TFertigteilEJ& p, float mm) { JederAnker(p, [mm](TEinspannAnker& a) { a.SetLaenge(mm); }); },
+        [](TFertigteilEJ& p, float mm) {
+          JederAnker(p, [mm](TEinspannAnker& a) { a.SetLaenge(mm); });
+        },
         ErsteLaenge);
     e.Annahme = [](const TFertigteilEJ&, float mm) { return Positiv(mm); };
     e.Baum = true;
@@ -317,23 +329,24 @@ std::vector<TEingabe<TFertigteilEJ>> PKE_Eingaben(std::function<bool()> Sonderla
 
   // Wind values of the current panel, typed where the table has none.
   {
-    TEingabe<TFertigteilEJ> e = Zeile("TE_PKE_W_q_p", 2, 1, [](TFertigteilEJ& p, float q) { p.Set_q_p(q); },
-                                      [](const TFertigteilEJ& p) { return p.Get_q_p(); });
+    TEingabe<TFertigteilEJ> e = Zeile(
+        "TE_PKE_W_q_p", 2, 1, [](TFertigteilEJ& p, float q) { p.Set_q_p(q); },
+        [](const TFertigteilEJ& p) { return p.Get_q_p(); });
     e.AllesMarkieren = false;
     z.push_back(std::move(e));
   }
   {
-    TEingabe<TFertigteilEJ> e =
-        Zeile("TE_PKE_W_c_pe1_Druck", 2, 1, [](TFertigteilEJ& p, float c) { p.Set_c_pe1_Druck(c); },
-              [](const TFertigteilEJ& p) { return p.Get_c_pe1_Druck(); });
+    TEingabe<TFertigteilEJ> e = Zeile(
+        "TE_PKE_W_c_pe1_Druck", 2, 1, [](TFertigteilEJ& p, float c) { p.Set_c_pe1_Druck(c); },
+        [](const TFertigteilEJ& p) { return p.Get_c_pe1_Druck(); });
     e.AllesMarkieren = false;
     z.push_back(std::move(e));
   }
   {
     // Suction pulls: a positive coefficient is taken negated.
-    TEingabe<TFertigteilEJ> e =
-        Zeile("TE_PKE_W_c_pe1_Sog", 2, 1, [](TFertigteilEJ& p, float c) { p.Set_c_pe1_Sog(c); },
-              [](const TFertigteilEJ& p) { return p.Get_c_pe1_Sog(); });
+    TEingabe<TFertigteilEJ> e = Zeile(
+        "TE_PKE_W_c_pe1_Sog", 2, 1, [](TFertigteilEJ& p, float c) { p.Set_c_pe1_Sog(c); },
+        [](const TFertigteilEJ& p) { return p.Get_c_pe1_Sog(); });
     e.Filter = Tastenfilter::MitVorzeichen;
     e.AllesMarkieren = false;
     e.VorzeichenUmkehr = true;
@@ -344,35 +357,40 @@ std::vector<TEingabe<TFertigteilEJ>> PKE_Eingaben(std::function<bool()> Sonderla
   // Load point of the handrail load, above the anchors: an empty edit
   // counts 0, and the point lies at least at the panel's top edge.
   {
-    TEingabe<TFertigteilEJ> e = Zeile("TE_PKE_Lastangriffshoehe", 1, 10,
-                                      [](TFertigteilEJ& p, float mm) { p.SetHolmHoehe(mm); },
-                                      [](const TFertigteilEJ& p) { return p.GetHolmHoehe(); });
+    TEingabe<TFertigteilEJ> e = Zeile(
+        "TE_PKE_Lastangriffshoehe", 1, 10, [](TFertigteilEJ& p, float mm) { p.SetHolmHoehe(mm); },
+        [](const TFertigteilEJ& p) { return p.GetHolmHoehe(); });
     e.Ersatz = 0;
     e.Annahme = [](const TFertigteilEJ& p, float mm) {
       const TEinspannAnker* a = Anker(p, 0);
       const float oben = p.GetHoehe() / 2 - (a != nullptr ? a->GetPosY() : 0.0f);
       return TPruefung::Ja(std::max(mm, oben));
     };
-    e.AuchZeigen.push_back({"TE_PKE_Gelaenderhoehe", [](const TFertigteilEJ& p) { return p.GetGelaenderHoehe(); }, 10, 1});
+    e.AuchZeigen.push_back({"TE_PKE_Gelaenderhoehe",
+                            [](const TFertigteilEJ& p) { return p.GetGelaenderHoehe(); }, 10, 1});
     z.push_back(std::move(e));
   }
 
   // Vertical line load and unit weights.
-  z.push_back(Zeile("TE_PKE_Lage", 1, 10, [](TFertigteilEJ& p, float mm) { p.SetLage(mm); },
-                    [](const TFertigteilEJ& p) { return p.GetLage(); }));
-  z.push_back(Zeile("TE_PKE_Eigenlast", 2, 1, [](TFertigteilEJ& p, float q) { p.SetEigenlast(q); },
-                    [](const TFertigteilEJ& p) { return p.GetEigenlast(); }));
+  z.push_back(Zeile(
+      "TE_PKE_Lage", 1, 10, [](TFertigteilEJ& p, float mm) { p.SetLage(mm); },
+      [](const TFertigteilEJ& p) { return p.GetLage(); }));
+  z.push_back(Zeile(
+      "TE_PKE_Eigenlast", 2, 1, [](TFertigteilEJ& p, float q) { p.SetEigenlast(q); },
+      [](const TFertigteilEJ& p) { return p.GetEigenlast(); }));
   {
-    TEingabe<TFertigteilEJ> e = Zeile("TE_PKE_Betonwichte", 1, 1,
-                                      [](TFertigteilEJ& p, float g) { p.SetBetonwichte(g); },
-                                      [](const TFertigteilEJ& p) { return p.GetBetonwichte(); });
+    TEingabe<TFertigteilEJ> e = Zeile(
+        "TE_PKE_Betonwichte", 1, 1, [](TFertigteilEJ& p, float g) { p.SetBetonwichte(g); },
+        [](const TFertigteilEJ& p) { return p.GetBetonwichte(); });
     e.Annahme = [](const TFertigteilEJ&, float g) { return Positiv(g); };
     z.push_back(std::move(e));
   }
-  z.push_back(Zeile("TE_PKE_Klinker", 1, 1, [](TFertigteilEJ& p, float g) { p.SetRiemchenWichte(g); },
-                    [](const TFertigteilEJ& p) { return p.GetRiemchenWichte(); }));
-  z.push_back(Zeile("TE_PKE_KlinkerDicke", 1, 10, [](TFertigteilEJ& p, float mm) { p.SetRiemchenDicke(mm); },
-                    [](const TFertigteilEJ& p) { return p.GetRiemchenDicke(); }));
+  z.push_back(Zeile(
+      "TE_PKE_Klinker", 1, 1, [](TFertigteilEJ& p, float g) { p.SetRiemchenWichte(g); },
+      [](const TFertigteilEJ& p) { return p.GetRiemchenWichte(); }));
+  z.push_back(Zeile(
+      "TE_PKE_KlinkerDicke", 1, 10, [](TFertigteilEJ& p, float mm) { p.SetRiemchenDicke(mm); },
+      [](const TFertigteilEJ& p) { return p.GetRiemchenDicke(); }));
   return z;
 }
 
@@ -419,7 +437,8 @@ void PKE_EdelstahlSetzen(TFertigteilEJ& P, bool Edelstahl) {
 }
 
 TSeitenAnsicht PKE_StandardDeckungSetzen(TFertigteilEJ& P, bool Standard) {
-  if (Standard) JederAnker(P, [](TEinspannAnker& a) { a.SetBewehrungBetondeckung(kStandardDeckung); });
+  if (Standard)
+    JederAnker(P, [](TEinspannAnker& a) { a.SetBewehrungBetondeckung(kStandardDeckung); });
   TSeitenAnsicht a;
   a.Aktiv["TE_PKE_BetondeckungInnen"] = !Standard;
   a.Text("TE_PKE_BetondeckungInnen", Cm(ErsteDeckung(P)));

@@ -168,7 +168,8 @@ TPKHPlatteNeu PKH_PlatteNeuAnsicht(const Objektliste<TFertigteilHZ>& FT) {
   r.ZusPlatteLoesen = auswahl < 0;
   const std::string text = auswahl >= 0 ? liste[static_cast<std::size_t>(auswahl)] : std::string();
   // Either language's word for "typed in by hand" counts.
-  const bool manuell = text == GetStringFromResource(6005, 0) || text == GetStringFromResource(16005, 0);
+  const bool manuell =
+      text == GetStringFromResource(6005, 0) || text == GetStringFromResource(16005, 0);
   a.Listen["CB_PKH_ZusPlatte"] = std::move(liste);
   a.Auswahl["CB_PKH_ZusPlatte"] = auswahl;
   for (const char* n : {"TE_FH_ZusatzGewicht", "TE_FH_ZusatzWindDruck", "TE_FH_ZusatzWindSog"}) {

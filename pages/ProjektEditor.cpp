@@ -201,7 +201,8 @@ TFolgen TProjektEditor::FolgenDerEingabe(Familie f, const TUebernahme& u) {
 
 template TFolgen TProjektEditor::Eingabe(const TEingabe<TFertigteilHZ>&, std::string_view, bool);
 template TFolgen TProjektEditor::Eingabe(const TEingabe<TFertigteilEJ>&, std::string_view, bool);
-template TFolgen TProjektEditor::Eingabe(const TEingabe<TSchieneFertigteil>&, std::string_view, bool);
+template TFolgen TProjektEditor::Eingabe(const TEingabe<TSchieneFertigteil>&, std::string_view,
+                                         bool);
 
 // --- Objects ----------------------------------------------------------------------------------
 

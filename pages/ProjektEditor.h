@@ -194,9 +194,11 @@ TFolgen TProjektEditor::Eingabe(const TEingabe<T>& e, std::string_view text, boo
   return FolgenDerEingabe(FamilieVon(art), u);
 }
 
-extern template TFolgen TProjektEditor::Eingabe(const TEingabe<TFertigteilHZ>&, std::string_view, bool);
-extern template TFolgen TProjektEditor::Eingabe(const TEingabe<TFertigteilEJ>&, std::string_view, bool);
-extern template TFolgen TProjektEditor::Eingabe(const TEingabe<TSchieneFertigteil>&, std::string_view,
+extern template TFolgen TProjektEditor::Eingabe(const TEingabe<TFertigteilHZ>&, std::string_view,
                                                 bool);
+extern template TFolgen TProjektEditor::Eingabe(const TEingabe<TFertigteilEJ>&, std::string_view,
+                                                bool);
+extern template TFolgen TProjektEditor::Eingabe(const TEingabe<TSchieneFertigteil>&,
+                                                std::string_view, bool);
 
 }  // namespace karvelo

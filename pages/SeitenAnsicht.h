@@ -27,13 +27,13 @@ struct TAnzeigeText {
 };
 
 struct TSeitenAnsicht {
-  std::map<std::string, TAnzeigeText> Texte;   // label, edit or button caption by name
+  std::map<std::string, TAnzeigeText> Texte;     // label, edit or button caption by name
   std::map<std::string, ErgebnisZeile> Gruppen;  // result group (GB_…) → its three controls
-  std::map<std::string, Ampel> Lichter;         // picture (I_…); Keine clears it
-  std::map<std::string, Rgb> Feldfarben;        // edit background (white / orange)
-  std::map<std::string, bool> Sichtbar;         // shown or hidden
-  std::map<std::string, bool> Aktiv;            // enabled or disabled
-  std::map<std::string, bool> Haken;            // check box state (set without running its handler)
+  std::map<std::string, Ampel> Lichter;          // picture (I_…); Keine clears it
+  std::map<std::string, Rgb> Feldfarben;         // edit background (white / orange)
+  std::map<std::string, bool> Sichtbar;          // shown or hidden
+  std::map<std::string, bool> Aktiv;             // enabled or disabled
+  std::map<std::string, bool> Haken;  // check box state (set without running its handler)
   // Combo boxes: the items a list is refilled with (before the selection
   // is set), the item selected by index (-1: none) or by its text (none
   // when no item has it). Setting them runs no handler of the page.

@@ -6,21 +6,22 @@
 namespace karvelo {
 
 const std::array<const char*, 11> VKA_ZugGruppen = {
+    // clang-format off
     "GB_VKA_Zug_Anker",           "GB_VKA_Zug_Verbindung",         "GB_VKA_Zug_Aufbiegen",
     "GB_VKA_Zug_Schraube",        "GB_VKA_Zug_Durchbiegung",       "GB_VKA_Zug_Herausziehen",
     "GB_VKA_Zug_KegelBetonausbruch", "GB_VKA_Zug_BetonSpalten",    "GB_VKA_Zug_BetonLokalerAusbruch",
+    // clang-format on
     "GB_VKA_Zug_Bewehrung_Stahl", "GB_VKA_Zug_Bewehrung_Verbund"};
-const std::array<const char*, 10> VKA_QuerGruppen = {
-    nullptr,
-    "GB_VKA_Quer_oH_Schraube",
-    "GB_VKA_Quer_Anker",
-    "GB_VKA_Quer_Anker_Schiene",
-    "GB_VKA_Quer_oH_Aufbiegen",
-    "GB_VKA_Quer_mH_Schraube",
-    "GB_VKA_Quer_BetonRueckwaertig",
-    "GB_VKA_Quer_Betonkante",
-    "GB_VKA_Quer_Bewehrung_Stahl",
-    "GB_VKA_Quer_Bewehrung_Verbund"};
+const std::array<const char*, 10> VKA_QuerGruppen = {nullptr,
+                                                     "GB_VKA_Quer_oH_Schraube",
+                                                     "GB_VKA_Quer_Anker",
+                                                     "GB_VKA_Quer_Anker_Schiene",
+                                                     "GB_VKA_Quer_oH_Aufbiegen",
+                                                     "GB_VKA_Quer_mH_Schraube",
+                                                     "GB_VKA_Quer_BetonRueckwaertig",
+                                                     "GB_VKA_Quer_Betonkante",
+                                                     "GB_VKA_Quer_Bewehrung_Stahl",
+                                                     "GB_VKA_Quer_Bewehrung_Verbund"};
 const std::array<const char*, 5> VKA_InterGruppen = {
     nullptr, "GB_VKA_Interaktion_Aufbiegen", "GB_VKA_Interaktion_Schraube",
     "GB_VKA_Interaktion_Rueckwaertig", "GB_VKA_Interaktion_Betonkante"};
@@ -43,8 +44,8 @@ TSeitenAnsicht VKA_Ansicht(const TVKAErgebnis& r) {
   }
   a.Gruppen["GB_VKA_U_Zug"] = SmiliesEntscheiden(r.MaxZug, 0, 0, true);
   a.Gruppen["GB_VKA_U_Quer"] = SmiliesEntscheiden(r.MaxQuer, 0, 0, true);
-  a.Gruppen["GB_VKA_U_Interaktion"] =
-      SmiliesEntscheiden(r.MaxInter, 0, r.MassgebendInter == 4 ? 1.0f : 0.0f, true, r.MaxInterGrenze);
+  a.Gruppen["GB_VKA_U_Interaktion"] = SmiliesEntscheiden(
+      r.MaxInter, 0, r.MassgebendInter == 4 ? 1.0f : 0.0f, true, r.MaxInterGrenze);
 
   // Depth and cover values (the subscripts are labels of their own).
   a.Text("LB_VKA_EffVerankerungstiefe", "h       = " + Runden(r.hef, 0) + " mm");

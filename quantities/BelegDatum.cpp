@@ -20,8 +20,8 @@ std::optional<int32_t> Ziffern(std::string_view s, std::size_t min, std::size_t 
 
 std::string BelegDatum::Text() const {
   char puffer[16];
-  std::snprintf(puffer, sizeof puffer, "%02d.%02d.%04d", static_cast<int>(Tag), static_cast<int>(Monat),
-                static_cast<int>(Jahr));
+  std::snprintf(puffer, sizeof puffer, "%02d.%02d.%04d", static_cast<int>(Tag),
+                static_cast<int>(Monat), static_cast<int>(Jahr));
   return puffer;
 }
 
@@ -30,7 +30,8 @@ std::optional<BelegDatum> BelegDatumLesen(std::string_view text) {
   const std::size_t a = text.find(trenner);
   if (a == std::string_view::npos) return std::nullopt;
   const std::size_t b = text.find(trenner, a + 1);
-  if (b == std::string_view::npos || text.find(trenner, b + 1) != std::string_view::npos) return std::nullopt;
+  if (b == std::string_view::npos || text.find(trenner, b + 1) != std::string_view::npos)
+    return std::nullopt;
   const auto tag = Ziffern(text.substr(0, a), 1, 2);
   const auto monat = Ziffern(text.substr(a + 1, b - a - 1), 1, 2);
   const std::string_view j = text.substr(b + 1);

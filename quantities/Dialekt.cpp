@@ -11,7 +11,7 @@ enum class Typ { Id, Ganz, Zahl, Text, LangText };
 struct Spalte {
   const char* Name;
   Typ Art;
-  int32_t Laenge = 0;           // Text: characters
+  int32_t Laenge = 0;             // Text: characters
   const char* Verweis = nullptr;  // foreign key "Tabelle(Spalte)"
 };
 
@@ -39,54 +39,121 @@ Spalte LangText(const char* n) { return {n, Typ::LangText}; }
 const std::vector<Tabelle>& Tabellen() {
   static const std::vector<Tabelle> t = {
       {"Kunde", {Id("KID"), Text("Kunde", 150)}},
-      {"Projekt", {Id("ProjID"), Ganz("KID", "Kunde(KID)"), Text("Projekt", 150), Text("ProjektNr", 50)}},
+      {"Projekt",
+       {Id("ProjID"), Ganz("KID", "Kunde(KID)"), Text("Projekt", 150), Text("ProjektNr", 50)}},
       {"ProjDatum",
-       {Id("DID"), Ganz("ProjID", "Projekt(ProjID)"), Text("Beleg", 200), Text("VorgangsNr", 20),
-        Text("Datum", 10), Text("AnlageDatum", 10), Text("ZDatum", 10), Ganz("Jahr"), Text("Bearbeiter", 100),
-        Text("Auftragsnummer", 20), Zahl("BAnzahl"), Zahl("Materialpreis"), Zahl("Verschnitt"),
-        Zahl("Aufschlag"), Text("PlanungsZeit", 10), Ganz("Planung"), Zahl("Rabatt"), Text("Kommentar", 255),
-        Text("ElementInfo", 255), Text("RasterEinAus", 10), Text("KalkAutomatik", 10), Zahl("Wanddicke"),
-        Zahl("Steinrohdichte"), Text("Betonguete", 20), Zahl("Auflager"), Text("WandGeprueft", 10),
-        Zahl("EModul"), Zahl("StreckgrenzeEdelstahl"), Text("ZusatzDatei", 255), Text("Auftragsbeleg", 255),
+       {Id("DID"),
+        Ganz("ProjID", "Projekt(ProjID)"),
+        Text("Beleg", 200),
+        Text("VorgangsNr", 20),
+        Text("Datum", 10),
+        Text("AnlageDatum", 10),
+        Text("ZDatum", 10),
+        Ganz("Jahr"),
+        Text("Bearbeiter", 100),
+        Text("Auftragsnummer", 20),
+        Zahl("BAnzahl"),
+        Zahl("Materialpreis"),
+        Zahl("Verschnitt"),
+        Zahl("Aufschlag"),
+        Text("PlanungsZeit", 10),
+        Ganz("Planung"),
+        Zahl("Rabatt"),
+        Text("Kommentar", 255),
+        Text("ElementInfo", 255),
+        Text("RasterEinAus", 10),
+        Text("KalkAutomatik", 10),
+        Zahl("Wanddicke"),
+        Zahl("Steinrohdichte"),
+        Text("Betonguete", 20),
+        Zahl("Auflager"),
+        Text("WandGeprueft", 10),
+        Zahl("EModul"),
+        Zahl("StreckgrenzeEdelstahl"),
+        Text("ZusatzDatei", 255),
+        Text("Auftragsbeleg", 255),
         Text("Blockierung", 100)}},
       {"Startwerte", {Id("ID"), Text("Wert", 50)}},
       {"Positionen",
-       {Id("PosID"), Ganz("DatumID", "ProjDatum(DID)"), Text("Position", 20), Ganz("PAnzahl"), Zahl("Wandlaenge"),
-        Zahl("Auflast"), Ganz("WAnzahl"), Text("Bezeichnung", 255), Text("Winkel", 20), Text("EckeL", 20),
-        Zahl("EcklaengeL"), Zahl("EckwinkelL"), Ganz("EckrichtungL"), Text("EckrasterL", 20),
-        Text("AuflagerL", 20), Text("WiderlagerL", 20), Ganz("WiderlagerLLaenge"), Text("Raster", 20),
-        Text("EckeR", 20), Zahl("EcklaengeR"), Zahl("EckwinkelR"), Ganz("EckrichtungR"), Text("EckrasterR", 20),
-        Text("AuflagerR", 20), Text("WiderlagerR", 20), Ganz("WiderlagerRLaenge"), LangText("SkizzeText"),
-        Text("DSZusatz", 255), Text("Skizze", 10), Text("PL", 10), Text("LastArt", 20), Text("LastRaster", 20),
-        Text("LastFlaechen", 20), Text("BWAendern", 10), Zahl("EWinkel"), Zahl("EZubehoer"), Zahl("EZusatz"),
-        Zahl("EGesamt"), Zahl("PAufschlag"), Zahl("Verkauf"), Zahl("PRabatt"), Zahl("GVerkauf"),
-        Zahl("AKosten"), Zahl("AGKosten"), Zahl("MKosten"), Zahl("MGKosten"), Zahl("AZeit"), Zahl("AGZeit"),
-        Zahl("SchweissZeit"), Zahl("SchweissGZeit"), Text("Material", 20), Text("Artikelnummer", 50),
-        Text("Oberflaeche", 50), Ganz("Komplett")}},
+       {Id("PosID"),
+        Ganz("DatumID", "ProjDatum(DID)"),
+        Text("Position", 20),
+        Ganz("PAnzahl"),
+        Zahl("Wandlaenge"),
+        Zahl("Auflast"),
+        Ganz("WAnzahl"),
+        Text("Bezeichnung", 255),
+        Text("Winkel", 20),
+        Text("EckeL", 20),
+        Zahl("EcklaengeL"),
+        Zahl("EckwinkelL"),
+        Ganz("EckrichtungL"),
+        Text("EckrasterL", 20),
+        Text("AuflagerL", 20),
+        Text("WiderlagerL", 20),
+        Ganz("WiderlagerLLaenge"),
+        Text("Raster", 20),
+        Text("EckeR", 20),
+        Zahl("EcklaengeR"),
+        Zahl("EckwinkelR"),
+        Ganz("EckrichtungR"),
+        Text("EckrasterR", 20),
+        Text("AuflagerR", 20),
+        Text("WiderlagerR", 20),
+        Ganz("WiderlagerRLaenge"),
+        LangText("SkizzeText"),
+        Text("DSZusatz", 255),
+        Text("Skizze", 10),
+        Text("PL", 10),
+        Text("LastArt", 20),
+        Text("LastRaster", 20),
+        Text("LastFlaechen", 20),
+        Text("BWAendern", 10),
+        Zahl("EWinkel"),
+        Zahl("EZubehoer"),
+        Zahl("EZusatz"),
+        Zahl("EGesamt"),
+        Zahl("PAufschlag"),
+        Zahl("Verkauf"),
+        Zahl("PRabatt"),
+        Zahl("GVerkauf"),
+        Zahl("AKosten"),
+        Zahl("AGKosten"),
+        Zahl("MKosten"),
+        Zahl("MGKosten"),
+        Zahl("AZeit"),
+        Zahl("AGZeit"),
+        Zahl("SchweissZeit"),
+        Zahl("SchweissGZeit"),
+        Text("Material", 20),
+        Text("Artikelnummer", 50),
+        Text("Oberflaeche", 50),
+        Ganz("Komplett")}},
       {"Details",
-       {Id("DetailID"), Ganz("DatumID", "ProjDatum(DID)"), Text("Detail", 50), Ganz("Anzahl"), Zahl("Gewicht"),
-        Zahl("AKGesamt"), Zahl("AKAuftrag"), Zahl("Arbeitszeit"), Zahl("SchweissZeit"), Zahl("EZubehoer"),
-        Zahl("Materialkosten"), Zahl("EKonsole"), Ganz("SetID"), Text("DetailBezeichnung", 255),
-        Text("Material", 20)}},
+       {Id("DetailID"), Ganz("DatumID", "ProjDatum(DID)"), Text("Detail", 50), Ganz("Anzahl"),
+        Zahl("Gewicht"), Zahl("AKGesamt"), Zahl("AKAuftrag"), Zahl("Arbeitszeit"),
+        Zahl("SchweissZeit"), Zahl("EZubehoer"), Zahl("Materialkosten"), Zahl("EKonsole"),
+        Ganz("SetID"), Text("DetailBezeichnung", 255), Text("Material", 20)}},
       {"PosDetVerbindung",
        {Id("PosDetID"), Ganz("PosID", "Positionen(PosID)"), Ganz("DetailID", "Details(DetailID)"),
         Ganz("Anzahl"), Text("PL", 10)}},
       {"Zubehoer",
-       {Id("ZID"), Text("Bezeichnung", 255), Text("Artikelnummer", 50), Zahl("Preis"), Zahl("VerkaufsPreis"),
-        Zahl("Gewicht"), Ganz("TypID"), Ganz("HerstellerID"), Text("PL", 10), Ganz("Durchmesser"),
-        Ganz("Drehmoment"), Ganz("Bohrlochtiefe"), Ganz("BohrlochDurchmesser"), Ganz("DPVerbindung"),
-        Ganz("DPVerbindungAnzahl"), Ganz("Geloescht")}},
+       {Id("ZID"), Text("Bezeichnung", 255), Text("Artikelnummer", 50), Zahl("Preis"),
+        Zahl("VerkaufsPreis"), Zahl("Gewicht"), Ganz("TypID"), Ganz("HerstellerID"), Text("PL", 10),
+        Ganz("Durchmesser"), Ganz("Drehmoment"), Ganz("Bohrlochtiefe"), Ganz("BohrlochDurchmesser"),
+        Ganz("DPVerbindung"), Ganz("DPVerbindungAnzahl"), Ganz("Geloescht")}},
       {"DetZubVerbindung",
        {Id("DetZubID"), Ganz("DetailID", "Details(DetailID)"), Ganz("ZubehoerID", "Zubehoer(ZID)"),
         Ganz("Anzahl"), Ganz("Feld"), Text("PL", 10), Text("ZubehoerSText", 255)}},
       {"Zusatz",
        {Id("ZusatzID"), Ganz("DatumID", "ProjDatum(DID)"), Ganz("ZubehoerID", "Zubehoer(ZID)"),
         Text("Position", 20), Ganz("Anzahl"), Zahl("Preis"), Zahl("Rabatt"), Zahl("Gewicht"),
-        Text("SonderText", 255), Text("KalkulationsDatei", 255), Text("Zeichnung", 255), Text("PL", 10)}},
+        Text("SonderText", 255), Text("KalkulationsDatei", 255), Text("Zeichnung", 255),
+        Text("PL", 10)}},
       {"ZubSets", {Id("SetID"), Text("Bezeichnung", 255), Text("Artikelnummer", 50)}},
       {"ZubSetVerbindung",
-       {Id("SetVerbID"), Ganz("SetID", "ZubSets(SetID)"), Ganz("ZubID", "Zubehoer(ZID)"), Ganz("Anzahl"),
-        Ganz("Auswahl")}},
+       {Id("SetVerbID"), Ganz("SetID", "ZubSets(SetID)"), Ganz("ZubID", "Zubehoer(ZID)"),
+        Ganz("Anzahl"), Ganz("Auswahl")}},
       {"Bearbeiter", {Id("BearbeiterID"), Text("Bearbeiter", 100), Ganz("Aktiv")}},
   };
   return t;
@@ -175,16 +242,18 @@ std::optional<DbArt> DbArtVonTreiber(std::string_view treiber) {
   return std::nullopt;
 }
 
-std::string SqlDialekt::Einfuegen(std::string_view tabelle, const std::vector<std::string_view>& spalten) {
-  return "INSERT INTO " + std::string(tabelle) + "(" + Liste(spalten) + ") VALUES(" + Platzhalter(spalten.size()) +
-         ")";
+std::string SqlDialekt::Einfuegen(std::string_view tabelle,
+                                  const std::vector<std::string_view>& spalten) {
+  return "INSERT INTO " + std::string(tabelle) + "(" + Liste(spalten) + ") VALUES(" +
+         Platzhalter(spalten.size()) + ")";
 }
 
-std::string SqlDialekt::EinfuegenMitId(std::string_view tabelle, const std::vector<std::string_view>& spalten,
+std::string SqlDialekt::EinfuegenMitId(std::string_view tabelle,
+                                       const std::vector<std::string_view>& spalten,
                                        std::string_view idSpalte) const {
   if (art_ == DbArt::SqlServer) {
-    return "INSERT INTO " + std::string(tabelle) + "(" + Liste(spalten) + ") OUTPUT INSERTED.$IDENTITY VALUES(" +
-           Platzhalter(spalten.size()) + ")";
+    return "INSERT INTO " + std::string(tabelle) + "(" + Liste(spalten) +
+           ") OUTPUT INSERTED.$IDENTITY VALUES(" + Platzhalter(spalten.size()) + ")";
   }
   return Einfuegen(tabelle, spalten) + " RETURNING " + std::string(idSpalte);
 }
@@ -226,7 +295,8 @@ std::string SqlDialekt::TabelleVorhanden() const {
       return "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE";
     case DbArt::PostgreSQL:
       // Unquoted names are kept in lower case.
-      return "SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = current_schema() AND "
+      return "SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = current_schema() "
+             "AND "
              "table_name = lower(CAST(? AS TEXT))";
     case DbArt::SqlServer:
       break;
@@ -279,8 +349,8 @@ std::string OdbcVerbindungsText(const DatenbankZugang& zugang) {
   };
   std::string server = zugang.Host.empty() ? "localhost" : zugang.Host;
   if (zugang.Port > 0) server += "," + std::to_string(zugang.Port);
-  return "DRIVER={ODBC Driver 18 for SQL Server};SERVER=" + klammern(server) + ";DATABASE=" + klammern(zugang.Name) +
-         ";Trusted_Connection=yes;";
+  return "DRIVER={ODBC Driver 18 for SQL Server};SERVER=" + klammern(server) +
+         ";DATABASE=" + klammern(zugang.Name) + ";Trusted_Connection=yes;";
 }
 
 const std::vector<std::string>& MErmTabellen() {

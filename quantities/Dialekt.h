@@ -35,7 +35,8 @@ class SqlDialekt {
   std::string EinfuegenMitId(std::string_view tabelle, const std::vector<std::string_view>& spalten,
                              std::string_view idSpalte) const;
   // A plain insert of one row with a placeholder per column.
-  static std::string Einfuegen(std::string_view tabelle, const std::vector<std::string_view>& spalten);
+  static std::string Einfuegen(std::string_view tabelle,
+                               const std::vector<std::string_view>& spalten);
 
   // The condition "column equals the bound text" without regard to case,
   // one placeholder. On SQL Server the database's collation decides (its

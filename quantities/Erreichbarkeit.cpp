@@ -20,7 +20,8 @@ bool ServerErreichbar(const DatenbankZugang& zugang, int32_t ms, std::string* fe
   if (host.empty()) host = *art == DbArt::PostgreSQL ? "/var/run/postgresql" : "localhost";
   if (*art == DbArt::PostgreSQL && host.front() == '/') {
     QLocalSocket s;
-    const QString pfad = QString::fromStdString(host) + QStringLiteral("/.s.PGSQL.") + QString::number(port);
+    const QString pfad =
+        QString::fromStdString(host) + QStringLiteral("/.s.PGSQL.") + QString::number(port);
     s.connectToServer(pfad);
     if (!s.waitForConnected(ms)) return nein(pfad + ": " + s.errorString());
     s.abort();
@@ -29,7 +30,8 @@ bool ServerErreichbar(const DatenbankZugang& zugang, int32_t ms, std::string* fe
   QTcpSocket s;
   s.connectToHost(QString::fromStdString(host), static_cast<quint16>(port));
   if (!s.waitForConnected(ms)) {
-    return nein(QString::fromStdString(host) + ":" + QString::number(port) + ": " + s.errorString());
+    return nein(QString::fromStdString(host) + ":" + QString::number(port) + ": " +
+                s.errorString());
   }
   s.abort();
   return true;

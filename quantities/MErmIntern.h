@@ -6,7 +6,6 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
-
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -27,8 +26,12 @@ struct TMErmUebergabe::Impl {
 
 namespace merm {
 
-inline QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-inline std::string S(const QVariant& v) { return v.isNull() ? std::string() : v.toString().toStdString(); }
+inline QString Q(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+inline std::string S(const QVariant& v) {
+  return v.isNull() ? std::string() : v.toString().toStdString();
+}
 inline int32_t I(const QVariant& v) { return v.isNull() ? 0 : v.toInt(); }
 inline double D(const QVariant& v) { return v.isNull() ? 0.0 : v.toDouble(); }
 

@@ -1,7 +1,6 @@
 // Saving a project's quantities as one dated document, in one transaction.
 
 #include <QSqlError>
-
 #include <array>
 #include <map>
 #include <optional>
@@ -28,15 +27,26 @@ QString Grossbuchstaben(const std::string& text) { return Q(text).toUpper(); }
 class Speicherlauf {
  public:
   explicit Speicherlauf(const QSqlDatabase& db)
-      : kundeSuchen_(db), kundeNeu_(db), projektSuchen_(db), projektNeu_(db), startwerte_(db), belegNeu_(db),
-        positionNeu_(db), detailNeu_(db), posDetNeu_(db), zubSuchen_(db), zubWie_(db), detZubNeu_(db),
+      : kundeSuchen_(db),
+        kundeNeu_(db),
+        projektSuchen_(db),
+        projektNeu_(db),
+        startwerte_(db),
+        belegNeu_(db),
+        positionNeu_(db),
+        detailNeu_(db),
+        posDetNeu_(db),
+        zubSuchen_(db),
+        zubWie_(db),
+        detZubNeu_(db),
         zusatzNeu_(db) {}
 
   // Prepares every statement. Apart from the constructor, so that a
   // statement the database refuses leaves the object whole: the caller rolls
   // back before the statements are freed.
   void Vorbereiten(const SqlDialekt& d) {
-    merm::Vorbereiten(kundeSuchen_, "SELECT KID FROM Kunde WHERE " + d.GleichOhneFall("Kunde") + " ORDER BY KID");
+    merm::Vorbereiten(kundeSuchen_,
+                      "SELECT KID FROM Kunde WHERE " + d.GleichOhneFall("Kunde") + " ORDER BY KID");
     merm::Vorbereiten(kundeNeu_, d.EinfuegenMitId("Kunde", {"Kunde"}, "KID"));
     merm::Vorbereiten(projektSuchen_, "SELECT ProjID FROM Projekt WHERE KID = ? AND " +
                                           d.GleichOhneFall("Projekt") + " ORDER BY ProjID");
@@ -44,18 +54,23 @@ class Speicherlauf {
     merm::Vorbereiten(startwerte_, "SELECT Wert FROM Startwerte ORDER BY ID");
     merm::Vorbereiten(
         belegNeu_,
-        d.EinfuegenMitId("ProjDatum",
-                         {"ProjID", "Beleg", "VorgangsNr", "Datum", "AnlageDatum", "ZDatum", "Jahr", "Bearbeiter",
-                          "Auftragsnummer", "BAnzahl", "Materialpreis", "Verschnitt", "Aufschlag", "PlanungsZeit",
-                          "Planung", "Rabatt", "Kommentar", "ElementInfo", "RasterEinAus", "KalkAutomatik",
-                          "Wanddicke", "Steinrohdichte", "Betonguete", "Auflager", "WandGeprueft", "EModul",
-                          "StreckgrenzeEdelstahl", "ZusatzDatei", "Auftragsbeleg", "Blockierung"},
+        d.EinfuegenMitId("ProjDatum", {"ProjID",         "Beleg",         "VorgangsNr",
+                                       "Datum",          "AnlageDatum",   "ZDatum",
+                                       "Jahr",           "Bearbeiter",    "Auftragsnummer",
+                                       "BAnzahl",        "Materialpreis", "Verschnitt",
+                                       "Aufschlag",      "PlanungsZeit",  "Planung",
+                                       "Rabatt",         "Kommentar",     "ElementInfo",
+                                       "RasterEinAus",   "KalkAutomatik", "Wanddicke",
+                                       "Steinrohdichte", "Betonguete",    "Auflager",
+                                       "WandGeprueft",   "EModul",        "StreckgrenzeEdelstahl",
+                                       "ZusatzDatei",    "Auftragsbeleg", "Blockierung"},
                          "DID"));
     merm::Vorbereiten(
         positionNeu_,
         d.EinfuegenMitId(
             "Positionen",
-            {"DatumID",    "Position",     "PAnzahl",      "Wandlaenge",        "Auflast",     "WAnzahl",
+            {"DatumID", "Position", "PAnzahl", "Wandlaenge", "Auflast", "WAnzahl",
+             // clang-format off
              "Bezeichnung", "Winkel",      "EckeL",        "EcklaengeL",        "EckwinkelL",  "EckrichtungL",
              "EckrasterL", "AuflagerL",    "WiderlagerL",  "WiderlagerLLaenge", "Raster",      "EckeR",
              "EcklaengeR", "EckwinkelR",   "EckrichtungR", "EckrasterR",        "AuflagerR",   "WiderlagerR",
@@ -63,24 +78,29 @@ class Speicherlauf {
              "LastRaster", "LastFlaechen", "BWAendern",    "EWinkel",           "EZubehoer",   "EZusatz",
              "EGesamt",    "PAufschlag",   "Verkauf",      "PRabatt",           "GVerkauf",    "AKosten",
              "AGKosten",   "MKosten",      "MGKosten",     "AZeit",             "AGZeit",      "SchweissZeit",
-             "SchweissGZeit", "Material",  "Artikelnummer", "Oberflaeche",      "Komplett"},
+             // clang-format on
+             "SchweissGZeit", "Material", "Artikelnummer", "Oberflaeche", "Komplett"},
             "PosID"));
-    merm::Vorbereiten(detailNeu_,
-                      d.EinfuegenMitId("Details",
-                                       {"DatumID", "Detail", "Anzahl", "Gewicht", "AKGesamt", "AKAuftrag",
-                                        "Arbeitszeit", "SchweissZeit", "EZubehoer", "Materialkosten", "EKonsole",
-                                        "SetID", "DetailBezeichnung", "Material"},
-                                       "DetailID"));
-    merm::Vorbereiten(posDetNeu_, SqlDialekt::Einfuegen("PosDetVerbindung", {"PosID", "DetailID", "Anzahl", "PL"}));
+    merm::Vorbereiten(
+        detailNeu_,
+        d.EinfuegenMitId("Details",
+                         {"DatumID", "Detail", "Anzahl", "Gewicht", "AKGesamt", "AKAuftrag",
+                          "Arbeitszeit", "SchweissZeit", "EZubehoer", "Materialkosten", "EKonsole",
+                          "SetID", "DetailBezeichnung", "Material"},
+                         "DetailID"));
+    merm::Vorbereiten(posDetNeu_, SqlDialekt::Einfuegen("PosDetVerbindung",
+                                                        {"PosID", "DetailID", "Anzahl", "PL"}));
     merm::Vorbereiten(zubSuchen_, "SELECT ZID, PL, VerkaufsPreis, Gewicht FROM Zubehoer WHERE " +
                                       d.GleichOhneFall("Bezeichnung") + " ORDER BY ZID");
     merm::Vorbereiten(zubWie_, "SELECT ZID, PL, VerkaufsPreis, Gewicht FROM Zubehoer WHERE " +
                                    d.Wie("Bezeichnung") + " ORDER BY ZID");
-    merm::Vorbereiten(detZubNeu_, SqlDialekt::Einfuegen("DetZubVerbindung", {"DetailID", "ZubehoerID", "Anzahl",
-                                                                             "Feld", "PL", "ZubehoerSText"}));
-    merm::Vorbereiten(zusatzNeu_, SqlDialekt::Einfuegen("Zusatz", {"DatumID", "ZubehoerID", "Position", "Anzahl",
-                                                                   "Preis", "Rabatt", "Gewicht", "SonderText",
-                                                                   "KalkulationsDatei", "Zeichnung", "PL"}));
+    merm::Vorbereiten(detZubNeu_,
+                      SqlDialekt::Einfuegen("DetZubVerbindung", {"DetailID", "ZubehoerID", "Anzahl",
+                                                                 "Feld", "PL", "ZubehoerSText"}));
+    merm::Vorbereiten(
+        zusatzNeu_, SqlDialekt::Einfuegen("Zusatz", {"DatumID", "ZubehoerID", "Position", "Anzahl",
+                                                     "Preis", "Rabatt", "Gewicht", "SonderText",
+                                                     "KalkulationsDatei", "Zeichnung", "PL"}));
     dialekt_ = &d;
   }
 
@@ -118,20 +138,73 @@ class Speicherlauf {
   int32_t BelegID(int32_t projektID, const TSpeicherDaten& r, const BelegDatum& datum,
                   const std::array<double, kStartwerte>& w) {
     const QString tag = Q(datum.Text());
-    return merm::NeueId(belegNeu_, {projektID, Q(r.Beleg), Q(r.VorgangsNr), tag, Q(merm::HeuteText()), tag,
-                                    datum.Jahr, Q(r.Bearbeiter), Q(r.AuftragsNr), w[0], w[1], w[2], w[3],
-                                    QStringLiteral("0:00"), 0, w[4], QStringLiteral("Generiert aus Karvelo-Daten"),
-                                    QString(""), QStringLiteral("Ein"), QStringLiteral("Ein"), 115.0, 20.0,
-                                    QStringLiteral("C20/25"), 0.0, QStringLiteral("0"), 20000.0, 40.0, QString(""),
-                                    QString(""), QString("")});
+    return merm::NeueId(belegNeu_, {projektID,
+                                    Q(r.Beleg),
+                                    Q(r.VorgangsNr),
+                                    tag,
+                                    Q(merm::HeuteText()),
+                                    tag,
+                                    datum.Jahr,
+                                    Q(r.Bearbeiter),
+                                    Q(r.AuftragsNr),
+                                    w[0],
+                                    w[1],
+                                    w[2],
+                                    w[3],
+                                    QStringLiteral("0:00"),
+                                    0,
+                                    w[4],
+                                    QStringLiteral("Generiert aus Karvelo-Daten"),
+                                    QString(""),
+                                    QStringLiteral("Ein"),
+                                    QStringLiteral("Ein"),
+                                    115.0,
+                                    20.0,
+                                    QStringLiteral("C20/25"),
+                                    0.0,
+                                    QStringLiteral("0"),
+                                    20000.0,
+                                    40.0,
+                                    QString(""),
+                                    QString(""),
+                                    QString("")});
   }
 
   int32_t PositionID(int32_t belegID, const TDetail& d, int32_t& posNr) {
     const QString leer("");
-    QVariantList v{belegID, QStringLiteral("FT%1").arg(posNr), d.Anzahl, 0.0, 0.0, d.Anzahl,
-                   Grossbuchstaben(d.Bezeichnung), leer, leer, 0.0, 0.0, 0, leer, leer, leer, 0, leer, leer,
-                   0.0, 0.0, 0, leer, leer, leer, 0, Q(d.Platten), leer, QStringLiteral("True"),
-                   QStringLiteral("P"), leer, leer, leer, QStringLiteral("False")};
+    QVariantList v{belegID,
+                   QStringLiteral("FT%1").arg(posNr),
+                   d.Anzahl,
+                   0.0,
+                   0.0,
+                   d.Anzahl,
+                   Grossbuchstaben(d.Bezeichnung),
+                   leer,
+                   leer,
+                   0.0,
+                   0.0,
+                   0,
+                   leer,
+                   leer,
+                   leer,
+                   0,
+                   leer,
+                   leer,
+                   0.0,
+                   0.0,
+                   0,
+                   leer,
+                   leer,
+                   leer,
+                   0,
+                   Q(d.Platten),
+                   leer,
+                   QStringLiteral("True"),
+                   QStringLiteral("P"),
+                   leer,
+                   leer,
+                   leer,
+                   QStringLiteral("False")};
     for (int i = 0; i < 16; ++i) v.push_back(0.0);
     v << QStringLiteral("1.XXXX") << leer << leer << 0;
     const int32_t id = merm::NeueId(positionNeu_, v);
@@ -140,8 +213,9 @@ class Speicherlauf {
   }
 
   int32_t DetailID(int32_t belegID, const TDetail& d) {
-    return merm::NeueId(detailNeu_, {belegID, Q(d.Name), d.Anzahl, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0,
-                                     Grossbuchstaben(d.Bezeichnung), QStringLiteral("1.XXXX")});
+    return merm::NeueId(detailNeu_,
+                        {belegID, Q(d.Name), d.Anzahl, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0,
+                         Grossbuchstaben(d.Bezeichnung), QStringLiteral("1.XXXX")});
   }
 
   void PosDetVerbindung(int32_t posID, int32_t detailID) {
@@ -153,7 +227,8 @@ class Speicherlauf {
   bool DetZubVerbindung(int32_t detailID, const TZubehoer& z) {
     const auto zeile = Katalog(z.GetBezeichnung());
     if (!zeile) return false;
-    merm::Ausfuehren(detZubNeu_, {detailID, zeile->ZID, z.GetAnzahl(), 0, Q(z.GetPL()), QString("")});
+    merm::Ausfuehren(detZubNeu_,
+                     {detailID, zeile->ZID, z.GetAnzahl(), 0, Q(z.GetPL()), QString("")});
     return true;
   }
 
@@ -164,8 +239,9 @@ class Speicherlauf {
     auto zeile = Katalog(z.Bezeichnung);
     if (!zeile) zeile = KatalogEnthaelt(ReplaceAll(z.Einbauteil, "-", " "));
     if (!zeile) return false;
-    merm::Ausfuehren(zusatzNeu_, {belegID, zeile->ZID, QString::number(posNr), z.Anzahl, zeile->Preis, 0.0,
-                                  zeile->Gewicht, QString(""), QString(""), QString(""), zeile->PL});
+    merm::Ausfuehren(zusatzNeu_,
+                     {belegID, zeile->ZID, QString::number(posNr), z.Anzahl, zeile->Preis, 0.0,
+                      zeile->Gewicht, QString(""), QString(""), QString(""), zeile->PL});
     ++posNr;
     return true;
   }
@@ -189,7 +265,9 @@ class Speicherlauf {
   static std::optional<KatalogZeile> ErsteZeile(QSqlQuery& q, const QString& wert) {
     merm::Ausfuehren(q, {wert});
     std::optional<KatalogZeile> z;
-    if (q.next()) z = KatalogZeile{merm::I(q.value(0)), q.value(1).toString(), merm::D(q.value(2)), merm::D(q.value(3))};
+    if (q.next())
+      z = KatalogZeile{merm::I(q.value(0)), q.value(1).toString(), merm::D(q.value(2)),
+                       merm::D(q.value(3))};
     q.finish();
     // A row without a valid id is no catalogue item.
     if (z && z->ZID <= 0) z.reset();
@@ -208,8 +286,8 @@ class Speicherlauf {
     return ErsteZeile(zubWie_, Q(dialekt_->EnthaeltMuster(teil)));
   }
 
-  QSqlQuery kundeSuchen_, kundeNeu_, projektSuchen_, projektNeu_, startwerte_, belegNeu_, positionNeu_, detailNeu_,
-      posDetNeu_, zubSuchen_, zubWie_, detZubNeu_, zusatzNeu_;
+  QSqlQuery kundeSuchen_, kundeNeu_, projektSuchen_, projektNeu_, startwerte_, belegNeu_,
+      positionNeu_, detailNeu_, posDetNeu_, zubSuchen_, zubWie_, detZubNeu_, zusatzNeu_;
   const SqlDialekt* dialekt_ = nullptr;
   std::map<std::string, std::optional<KatalogZeile>> katalog_;
 };

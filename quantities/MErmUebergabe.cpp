@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlError>
-
 #include <algorithm>
 #include <utility>
 
@@ -26,7 +25,9 @@ void Ausfuehren(QSqlQuery& q, const QVariantList& werte) {
   if (!q.exec()) throw DatabaseError(q.lastError().text().toStdString());
 }
 
-void Ausfuehren(QSqlQuery& q, std::initializer_list<QVariant> werte) { Ausfuehren(q, QVariantList(werte)); }
+void Ausfuehren(QSqlQuery& q, std::initializer_list<QVariant> werte) {
+  Ausfuehren(q, QVariantList(werte));
+}
 
 int32_t NeueId(QSqlQuery& q, const QVariantList& werte) {
   Ausfuehren(q, werte);
@@ -67,14 +68,16 @@ TZubehoer ZubehoerAusZeile(const QSqlQuery& q, int32_t anzahl) {
   // Columns: Bezeichnung, Preis, Artikelnummer, TypID, HerstellerID, PL,
   // Durchmesser, Drehmoment, Bohrlochtiefe, BohrlochDurchmesser,
   // DPVerbindung, DPVerbindungAnzahl (from column `erste` on).
-  return TZubehoer(merm::S(q.value(0)), merm::S(q.value(2)), merm::S(q.value(5)), anzahl, merm::I(q.value(3)),
-                   merm::I(q.value(4)), static_cast<float>(merm::D(q.value(1))), merm::I(q.value(6)),
-                   merm::I(q.value(7)), merm::I(q.value(8)), merm::I(q.value(9)), merm::I(q.value(10)),
-                   merm::I(q.value(11)));
+  return TZubehoer(merm::S(q.value(0)), merm::S(q.value(2)), merm::S(q.value(5)), anzahl,
+                   merm::I(q.value(3)), merm::I(q.value(4)),
+                   static_cast<float>(merm::D(q.value(1))), merm::I(q.value(6)),
+                   merm::I(q.value(7)), merm::I(q.value(8)), merm::I(q.value(9)),
+                   merm::I(q.value(10)), merm::I(q.value(11)));
 }
 
 constexpr const char* kZubehoerSpalten =
-    "a.Bezeichnung, a.Preis, a.Artikelnummer, a.TypID, a.HerstellerID, a.PL, a.Durchmesser, a.Drehmoment, "
+    "a.Bezeichnung, a.Preis, a.Artikelnummer, a.TypID, a.HerstellerID, a.PL, a.Durchmesser, "
+    "a.Drehmoment, "
     "a.Bohrlochtiefe, a.BohrlochDurchmesser, a.DPVerbindung, a.DPVerbindungAnzahl";
 
 }  // namespace
@@ -106,7 +109,8 @@ QString TMErmUebergabe::SqliteDatei(const DatenbankZugang& zugang, const QString
   return QDir(datenOrdner).filePath(name);
 }
 
-bool TMErmUebergabe::Verbinden(const DatenbankZugang& zugang, const QString& datenOrdner, std::string* fehler) {
+bool TMErmUebergabe::Verbinden(const DatenbankZugang& zugang, const QString& datenOrdner,
+                               std::string* fehler) {
   if (Verbunden()) return true;
   auto abgelehnt = [&](std::string text) {
     if (fehler != nullptr) *fehler = std::move(text);
@@ -204,7 +208,8 @@ namespace {
 
 // The conditions of the search tree's lookups: each a fixed text chosen by
 // which filter is given, the values bound.
-void Bedingungen(const SqlDialekt& d, int32_t jahr, const SuchFilter& filter, std::string& sql, QVariantList& werte) {
+void Bedingungen(const SqlDialekt& d, int32_t jahr, const SuchFilter& filter, std::string& sql,
+                 QVariantList& werte) {
   if (jahr > 0) {
     sql += " AND c.Jahr = ?";
     werte.push_back(jahr);
@@ -227,7 +232,8 @@ constexpr const char* kKundeProjektDatum =
 std::vector<KundeZeile> TMErmUebergabe::KundeLaden(int32_t jahr, const SuchFilter& filter) {
   std::vector<KundeZeile> out;
   if (!Verbunden()) return out;
-  std::string sql = std::string("SELECT DISTINCT a.KID, a.Kunde") + kKundeProjektDatum + " WHERE 1 = 1";
+  std::string sql =
+      std::string("SELECT DISTINCT a.KID, a.Kunde") + kKundeProjektDatum + " WHERE 1 = 1";
   QVariantList werte;
   Bedingungen(d_->Dialekt, jahr, filter, sql, werte);
   sql += " ORDER BY a.Kunde, a.KID";
@@ -238,11 +244,12 @@ std::vector<KundeZeile> TMErmUebergabe::KundeLaden(int32_t jahr, const SuchFilte
   return out;
 }
 
-std::vector<ProjektZeile> TMErmUebergabe::ProjektLaden(int32_t kundeID, const SuchFilter& filter, int32_t jahr) {
+std::vector<ProjektZeile> TMErmUebergabe::ProjektLaden(int32_t kundeID, const SuchFilter& filter,
+                                                       int32_t jahr) {
   std::vector<ProjektZeile> out;
   if (!Verbunden()) return out;
-  std::string sql =
-      std::string("SELECT DISTINCT b.ProjID, b.Projekt, b.ProjektNr") + kKundeProjektDatum + " WHERE b.KID = ?";
+  std::string sql = std::string("SELECT DISTINCT b.ProjID, b.Projekt, b.ProjektNr") +
+                    kKundeProjektDatum + " WHERE b.KID = ?";
   QVariantList werte{kundeID};
   Bedingungen(d_->Dialekt, jahr, filter, sql, werte);
   sql += " ORDER BY b.Projekt, b.ProjID";
@@ -257,7 +264,8 @@ std::vector<BelegZeile> TMErmUebergabe::DatumLaden(int32_t projektID, int32_t ja
   std::vector<BelegZeile> out;
   if (!Verbunden()) return out;
   std::string sql =
-      "SELECT DID, Beleg, Datum, Bearbeiter, Auftragsnummer, VorgangsNr, Blockierung FROM ProjDatum WHERE "
+      "SELECT DID, Beleg, Datum, Bearbeiter, Auftragsnummer, VorgangsNr, Blockierung FROM "
+      "ProjDatum WHERE "
       "ProjID = ?";
   QVariantList werte{projektID};
   if (jahr > 0) {
@@ -291,7 +299,8 @@ std::vector<std::string> TMErmUebergabe::BearbeiterLaden() {
   merm::Vorbereiten(q, "SELECT Bearbeiter FROM Bearbeiter WHERE Aktiv = 1");
   merm::Ausfuehren(q, QVariantList{});
   while (q.next()) out.push_back(merm::S(q.value(0)));
-  std::stable_sort(out.begin(), out.end(), [](const std::string& a, const std::string& b) { return NameVor(a, b); });
+  std::stable_sort(out.begin(), out.end(),
+                   [](const std::string& a, const std::string& b) { return NameVor(a, b); });
   return out;
 }
 
@@ -299,7 +308,8 @@ std::vector<TZubehoer> TMErmUebergabe::ZubehoerLaden() {
   std::vector<TZubehoer> out;
   if (!Verbunden()) return out;
   QSqlQuery q(d_->Db());
-  merm::Vorbereiten(q, std::string("SELECT ") + kZubehoerSpalten + " FROM Zubehoer a WHERE a.Geloescht = 1");
+  merm::Vorbereiten(
+      q, std::string("SELECT ") + kZubehoerSpalten + " FROM Zubehoer a WHERE a.Geloescht = 1");
   merm::Ausfuehren(q, QVariantList{});
   while (q.next()) out.push_back(ZubehoerAusZeile(q, 1));
   std::stable_sort(out.begin(), out.end(), [](const TZubehoer& a, const TZubehoer& b) {
@@ -324,7 +334,8 @@ std::vector<TSet> TMErmUebergabe::SetsLaden() {
     QSqlQuery q(d_->Db());
     merm::Vorbereiten(q, "SELECT SetID, Bezeichnung, Artikelnummer FROM ZubSets");
     merm::Ausfuehren(q, QVariantList{});
-    while (q.next()) koepfe.push_back({merm::I(q.value(0)), merm::S(q.value(1)), merm::S(q.value(2))});
+    while (q.next())
+      koepfe.push_back({merm::I(q.value(0)), merm::S(q.value(1)), merm::S(q.value(2))});
   }
   std::stable_sort(koepfe.begin(), koepfe.end(), [](const Kopf& a, const Kopf& b) {
     if (a.name != b.name) return NameVor(a.name, b.name);
@@ -334,11 +345,13 @@ std::vector<TSet> TMErmUebergabe::SetsLaden() {
   std::vector<std::pair<int32_t, TZubehoer>> teile;
   {
     QSqlQuery q(d_->Db());
-    merm::Vorbereiten(q, std::string("SELECT ") + kZubehoerSpalten +
-                             ", b.SetID, b.Anzahl FROM Zubehoer a JOIN ZubSetVerbindung b ON a.ZID = b.ZubID "
-                             "WHERE a.Geloescht = 1 ORDER BY b.SetID, b.Auswahl");
+    merm::Vorbereiten(
+        q, std::string("SELECT ") + kZubehoerSpalten +
+               ", b.SetID, b.Anzahl FROM Zubehoer a JOIN ZubSetVerbindung b ON a.ZID = b.ZubID "
+               "WHERE a.Geloescht = 1 ORDER BY b.SetID, b.Auswahl");
     merm::Ausfuehren(q, QVariantList{});
-    while (q.next()) teile.emplace_back(merm::I(q.value(12)), ZubehoerAusZeile(q, merm::I(q.value(13))));
+    while (q.next())
+      teile.emplace_back(merm::I(q.value(12)), ZubehoerAusZeile(q, merm::I(q.value(13))));
   }
   for (const Kopf& k : koepfe) {
     std::vector<TZubehoer> z;

@@ -21,7 +21,6 @@
 // answers.
 
 #include <QString>
-
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -111,7 +110,8 @@ class TMErmUebergabe {
   // when the database itself fails: the server refuses or cannot be reached,
   // the file cannot be opened, the tables cannot be made, an SQL Server
   // without the tables. While connected, a second call does nothing.
-  bool Verbinden(const DatenbankZugang& zugang, const QString& datenOrdner, std::string* fehler = nullptr);
+  bool Verbinden(const DatenbankZugang& zugang, const QString& datenOrdner,
+                 std::string* fehler = nullptr);
   bool Verbunden() const;
   void Trennen();
   // The dialect of the open connection (SQLite before the first connect).
@@ -161,7 +161,8 @@ class TMErmUebergabe {
   // values, a statement the database refuses) leaves the database as it was.
   // On success the record's KundeID, ProjektID and DatumID are the stored
   // ones.
-  SpeicherErgebnis WerteSpeichern(const TDetailListe& Det, const TDetailListe& Zus, TSpeicherDaten& MIDDaten);
+  SpeicherErgebnis WerteSpeichern(const TDetailListe& Det, const TDetailListe& Zus,
+                                  TSpeicherDaten& MIDDaten);
 
  private:
   struct Impl;

@@ -45,12 +45,9 @@ const std::array<BerichtAngabe, kBerichtArten>& Berichte() {
   static const std::array<BerichtAngabe, kBerichtArten> berichte = {{
       {BerichtArt::Allgemein, "FertigteilStatik_Allgemein.pdf", 5, 9461,
        InSprache(&Allgemein_pdfErstellen)},
-      {BerichtArt::Haengezuganker, PKHDateiName, PKHAbschnitte, 9462,
-       InSprache(&PKH_pdfErstellen)},
-      {BerichtArt::Einspannanker, PKEDateiName, PKEAbschnitte, 9463,
-       InSprache(&PKE_pdfErstellen)},
-      {BerichtArt::Ankerschiene, VKADateiName, VKAAbschnitte, 9464,
-       InSprache(&VKA_pdfErstellen)},
+      {BerichtArt::Haengezuganker, PKHDateiName, PKHAbschnitte, 9462, InSprache(&PKH_pdfErstellen)},
+      {BerichtArt::Einspannanker, PKEDateiName, PKEAbschnitte, 9463, InSprache(&PKE_pdfErstellen)},
+      {BerichtArt::Ankerschiene, VKADateiName, VKAAbschnitte, 9464, InSprache(&VKA_pdfErstellen)},
   }};
   return berichte;
 }
@@ -93,24 +90,42 @@ std::string BerichtPfad(std::string_view ordner, BerichtArt art) {
 
 int32_t OeffnenFehlerTextId(int32_t code) {
   switch (code) {
-    case 0: return 200;
-    case 2: return 201;
-    case 3: return 202;
-    case 5: return 203;
-    case 6: return 204;
-    case 8: return 205;
-    case 10: return 206;
-    case 11: return 207;
-    case 12: return 208;
-    case 13: return 209;
-    case 14: return 210;
-    case 15: return 211;
-    case 16: return 212;
-    case 19: return 213;
-    case 20: return 214;
-    case 21: return 215;
-    case 31: return 216;
-    default: return 0;
+    case 0:
+      return 200;
+    case 2:
+      return 201;
+    case 3:
+      return 202;
+    case 5:
+      return 203;
+    case 6:
+      return 204;
+    case 8:
+      return 205;
+    case 10:
+      return 206;
+    case 11:
+      return 207;
+    case 12:
+      return 208;
+    case 13:
+      return 209;
+    case 14:
+      return 210;
+    case 15:
+      return 211;
+    case 16:
+      return 212;
+    case 19:
+      return 213;
+    case 20:
+      return 214;
+    case 21:
+      return 215;
+    case 31:
+      return 216;
+    default:
+      return 0;
   }
 }
 

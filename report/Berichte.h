@@ -28,7 +28,7 @@
 #include <string_view>
 #include <vector>
 
-#include "document/Druckauswahl.h"  // BerichtArt, TDruckAuswahl, the section flags
+#include "document/Druckauswahl.h"         // BerichtArt, TDruckAuswahl, the section flags
 #include "report/framework/PdfDokument.h"  // MeldungAnzeigen
 
 namespace karvelo {

@@ -457,7 +457,8 @@ void PdfWriter::DrawLine(double x1, double y1, double x2, double y2) {
   op.y = y1 * s;
   op.x2 = x2 * s;
   op.y2 = y2 * s;
-  op.path = {Seg(PdfSegment::Type::Move, {op.x, op.y}), Seg(PdfSegment::Type::Line, {op.x2, op.y2})};
+  op.path = {Seg(PdfSegment::Type::Move, {op.x, op.y}),
+             Seg(PdfSegment::Type::Line, {op.x2, op.y2})};
 }
 
 void PdfWriter::DrawBox(double left, double top, double width, double height, int32_t option) {

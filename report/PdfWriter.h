@@ -66,22 +66,22 @@ struct PdfOp {
   // Text: left end of the baseline (alignment already applied).
   // Line: start point. Box, Image: top-left corner. Circle, Ellipse, Arc: centre.
   double x = 0, y = 0;
-  double x2 = 0, y2 = 0;  // Line: end point
-  double w = 0, h = 0;    // Box, Image: size; Circle, Ellipse, Arc: full width and height
-  double angle = 0;       // Text: rotation in degrees; Arc: start angle
-  double angle2 = 0;      // Arc: end angle as given
-  int32_t option = 0;     // 0 outline, 1 fill, 2 fill and outline
-  bool pie = false;       // Arc: closed through the centre
+  double x2 = 0, y2 = 0;         // Line: end point
+  double w = 0, h = 0;           // Box, Image: size; Circle, Ellipse, Arc: full width and height
+  double angle = 0;              // Text: rotation in degrees; Arc: start angle
+  double angle2 = 0;             // Arc: end angle as given
+  int32_t option = 0;            // 0 outline, 1 fill, 2 fill and outline
+  bool pie = false;              // Arc: closed through the centre
   std::vector<PdfSegment> path;  // the outline that is painted (every shape kind)
 
   // Text
-  std::string text;        // UTF-8 as drawn (Symbol letters already Greek)
-  int32_t font = 0;        // font id the caller selected (0 = none)
+  std::string text;  // UTF-8 as drawn (Symbol letters already Greek)
+  int32_t font = 0;  // font id the caller selected (0 = none)
   PdfFace face = PdfFace::Regular;
-  double size = 0;         // points
+  double size = 0;  // points
   bool underline = false;
-  int32_t align = 0;       // 0 left, 1 centred, 2 right, as set when drawn
-  double width = 0;        // advance width of the text in page mm
+  int32_t align = 0;  // 0 left, 1 centred, 2 right, as set when drawn
+  double width = 0;   // advance width of the text in page mm
   PdfColor textColor;
 
   int32_t image = 0;  // Image: picture id
@@ -91,7 +91,7 @@ struct PdfOp {
   double lineWidth = 0;
   std::vector<double> dash;  // on/off lengths; empty = solid
   PdfColor fillColor;
-  int32_t fillPattern = 0;   // captured page id of the fill pattern; 0 = colour
+  int32_t fillPattern = 0;  // captured page id of the fill pattern; 0 = colour
 };
 
 // A text box whose wrapped text did not fit: the lines past the box's
@@ -183,7 +183,7 @@ class PdfWriter {
   // The number of lines DrawTextBox wraps text into at this width (current
   // scaled units) in the current font and size; each is GetTextHeight high.
   int32_t TextBoxLines(double width, std::string_view text) const;
-  double GetTextHeight() const;                      // current scaled units
+  double GetTextHeight() const;  // current scaled units
 
   // --- Lines and shapes --------------------------------------------------------
   void SetLineColor(double r, double g, double b);
@@ -242,7 +242,7 @@ class PdfWriter {
   int32_t TextAlign() const { return align_; }
   PdfColor TextColor() const { return textColor_; }
   PdfColor LineColor() const { return lineColor_; }
-  double LineWidth() const { return lineWidth_; }           // page mm
+  double LineWidth() const { return lineWidth_; }                // page mm
   const std::vector<double>& LineDash() const { return dash_; }  // page mm
   PdfColor FillColor() const { return fillColor_; }
   int32_t FillPattern() const { return fillPattern_; }

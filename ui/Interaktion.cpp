@@ -38,13 +38,13 @@ QMessageBox::StandardButton QtInteraktion::Message(QWidget* parent, MessageKind 
   return static_cast<QMessageBox::StandardButton>(result);
 }
 
-QString QtInteraktion::OpenFileName(QWidget* parent, const QString& caption,
-                                    const QString& folder, const QString& filter) {
+QString QtInteraktion::OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
+                                    const QString& filter) {
   return QFileDialog::getOpenFileName(parent, caption, folder, filter);
 }
 
-QString QtInteraktion::SaveFileName(QWidget* parent, const QString& caption,
-                                    const QString& path, const QString& filter) {
+QString QtInteraktion::SaveFileName(QWidget* parent, const QString& caption, const QString& path,
+                                    const QString& filter) {
   return QFileDialog::getSaveFileName(parent, caption, path, filter, nullptr,
                                       QFileDialog::DontConfirmOverwrite);
 }

@@ -8,7 +8,6 @@
 #include <QMessageBox>
 #include <QString>
 #include <QUrl>
-
 #include <exception>
 #include <utility>
 

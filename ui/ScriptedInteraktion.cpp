@@ -51,21 +51,24 @@ QMessageBox::StandardButton ScriptedInteraktion::Message(
 
 QString ScriptedInteraktion::OpenFileName(QWidget*, const QString& caption, const QString&,
                                           const QString&) {
-  calls_.push_back(Call{Kind::OpenFile, MessageKind::Information, caption, QMessageBox::NoButton, QMessageBox::NoButton, QString()});
+  calls_.push_back(Call{Kind::OpenFile, MessageKind::Information, caption, QMessageBox::NoButton,
+                        QMessageBox::NoButton, QString()});
   const Step* s = Next(Kind::OpenFile, QStringLiteral("open file: ") + caption);
   return s != nullptr ? s->path : QString();
 }
 
 QString ScriptedInteraktion::SaveFileName(QWidget*, const QString& caption, const QString& path,
                                           const QString&) {
-  calls_.push_back(Call{Kind::SaveFile, MessageKind::Information, caption, QMessageBox::NoButton, QMessageBox::NoButton, QString()});
+  calls_.push_back(Call{Kind::SaveFile, MessageKind::Information, caption, QMessageBox::NoButton,
+                        QMessageBox::NoButton, QString()});
   calls_.back().path = path;
   const Step* s = Next(Kind::SaveFile, QStringLiteral("save file: ") + caption);
   return s != nullptr ? s->path : QString();
 }
 
 int ScriptedInteraktion::ExecDialog(QDialog& dialog) {
-  calls_.push_back(Call{Kind::Dialog, MessageKind::Information, dialog.windowTitle(), QMessageBox::NoButton, QMessageBox::NoButton, QString()});
+  calls_.push_back(Call{Kind::Dialog, MessageKind::Information, dialog.windowTitle(),
+                        QMessageBox::NoButton, QMessageBox::NoButton, QString()});
   const Step* s = Next(Kind::Dialog, QStringLiteral("dialog: ") + dialog.objectName());
   if (s == nullptr) return QDialog::Rejected;
   if (s->fill) s->fill(dialog);
@@ -73,7 +76,8 @@ int ScriptedInteraktion::ExecDialog(QDialog& dialog) {
 }
 
 bool ScriptedInteraktion::OpenUrl(const QUrl& url) {
-  calls_.push_back(Call{Kind::Url, MessageKind::Information, url.toString(), QMessageBox::NoButton, QMessageBox::NoButton, QString()});
+  calls_.push_back(Call{Kind::Url, MessageKind::Information, url.toString(), QMessageBox::NoButton,
+                        QMessageBox::NoButton, QString()});
   const Step* s = Next(Kind::Url, QStringLiteral("url: ") + url.toString());
   return s != nullptr && s->opened;
 }

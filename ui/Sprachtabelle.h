@@ -16,7 +16,6 @@
 //   }
 
 #include <QString>
-
 #include <string>
 #include <string_view>
 #include <vector>

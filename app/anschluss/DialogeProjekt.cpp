@@ -67,8 +67,12 @@ void DialogeProjektAnschliessen(TF_Main& fenster) {
     dlg.Anzeige(w.Tafel);
     return dlg.Ausfuehren();
   };
-  a.AnkerWaehlen = [&fenster](AnkerAuswahl& w) { return fenster.DialogListe().Waehlen<TF_Anker>(DialogNr::Anker, w); };
-  a.FT_TypWaehlen = [&fenster](FT_TypAuswahl& w) { return fenster.DialogListe().Waehlen<TF_FT_Typ>(DialogNr::FT_Typ, w); };
+  a.AnkerWaehlen = [&fenster](AnkerAuswahl& w) {
+    return fenster.DialogListe().Waehlen<TF_Anker>(DialogNr::Anker, w);
+  };
+  a.FT_TypWaehlen = [&fenster](FT_TypAuswahl& w) {
+    return fenster.DialogListe().Waehlen<TF_FT_Typ>(DialogNr::FT_Typ, w);
+  };
   a.VDHuelseWaehlen = [&fenster](VDHuelseAuswahl& w) {
     return fenster.DialogListe().Waehlen<TF_VDHuelse>(DialogNr::VDHuelse, w);
   };

@@ -37,10 +37,11 @@ void DialogeTeileAnschliessen(TF_Main& fenster) {
   };
   a.DruckschraubeWaehlen = [&fenster](DruckschraubenAuswahl& w) {
     // The concrete button goes through the window's entry (a stand-in in tests).
-    fenster.DialogListe().Hole<TFBauteile>(DialogNr::Bauteile).BetonWaehlen = [&fenster](std::string& k) {
-      const auto& beton = fenster.DialogListe().Aufrufe().BetonWaehlen;
-      return beton && beton(k);
-    };
+    fenster.DialogListe().Hole<TFBauteile>(DialogNr::Bauteile).BetonWaehlen =
+        [&fenster](std::string& k) {
+          const auto& beton = fenster.DialogListe().Aufrufe().BetonWaehlen;
+          return beton && beton(k);
+        };
     return fenster.DialogListe().Waehlen<TFBauteile>(DialogNr::Bauteile, w);
   };
   a.EinbauteilWaehlen = [&fenster](EinbauteilAuswahl& w) {

@@ -4,7 +4,6 @@
 
 #include <QFileInfo>
 #include <QMessageBox>
-
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -24,8 +23,9 @@ namespace {
 constexpr const char* kDateiGespeichert = "Datei gespeichert!";
 
 void Hinweis(TF_Main& fenster, const QString& text) {
-  CurrentInteraktion().Message(&fenster, MessageKind::Information, QStringLiteral("KARVELOstructor"),
-                               text, QMessageBox::Ok, QMessageBox::Ok);
+  CurrentInteraktion().Message(&fenster, MessageKind::Information,
+                               QStringLiteral("KARVELOstructor"), text, QMessageBox::Ok,
+                               QMessageBox::Ok);
 }
 
 // One file per detail of the panels on hangers into the report folder. A
@@ -37,7 +37,8 @@ void FdfExport(TF_Main& fenster) {
   if (!BerichtOrdnerAnlegen(&fehler)) throw std::runtime_error(fehler);
   const std::vector<std::string> hinweise = fenster.Projekt().FdfExportieren(BerichtOrdner());
   // Where the files went, in the language of the window.
-  std::string text = GetStringFromResource(9882, SpracheOffset) + "\n" + std::string(BerichtOrdner());
+  std::string text =
+      GetStringFromResource(9882, SpracheOffset) + "\n" + std::string(BerichtOrdner());
   for (const std::string& h : hinweise) text += "\n\n" + h;
   Hinweis(fenster, QString::fromStdString(text));
 }
@@ -53,10 +54,10 @@ void LastmatrixSpeichern(TF_Main& fenster) {
     if (name.isEmpty()) return;
     ziel = QString::fromStdString(MitCsvEndung(name.toStdString()));
     if (!QFileInfo::exists(ziel)) break;
-    const auto antwort = ui.Message(
-        &fenster, MessageKind::Information, QStringLiteral("KARVELOstructor"),
-        QString::fromStdString(GetStringFromResource(30, SpracheOffset)),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    const auto antwort =
+        ui.Message(&fenster, MessageKind::Information, QStringLiteral("KARVELOstructor"),
+                   QString::fromStdString(GetStringFromResource(30, SpracheOffset)),
+                   QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     if (antwort == QMessageBox::Yes) break;
   }
   std::string fehler;

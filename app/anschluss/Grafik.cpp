@@ -2,9 +2,10 @@
 // panel on hangers, loaded into the view whenever a view is made and
 // whenever the pages ask for it (Hooks().GrafikLaden()).
 
+#include "graphics/Grafik.h"
+
 #include "app/Anschluesse.h"
 #include "app/F_Main.h"
-#include "graphics/Grafik.h"
 #include "graphics/scripts/SkriptLaden.h"
 
 namespace karvelo {

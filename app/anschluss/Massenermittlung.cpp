@@ -6,10 +6,11 @@
 // One link (one named connection) serves the start-up, the dialog's lookups
 // and every save; it lives as long as the window's hooks.
 
+#include "document/Massenermittlung.h"
+
 #include <QDir>
 #include <QStandardPaths>
 #include <QtGlobal>
-
 #include <memory>
 #include <string>
 
@@ -18,7 +19,6 @@
 #include "core/Einstellungen.h"
 #include "core/Hilfsfunktionen.h"
 #include "dialogs/TF_MErm.h"
-#include "document/Massenermittlung.h"
 #include "quantities/Erreichbarkeit.h"
 #include "quantities/MErmUebergabe.h"
 #include "ui/Interaktion.h"
@@ -27,8 +27,8 @@ namespace karvelo {
 namespace {
 
 void Nachricht(TF_Main& fenster, MessageKind art, const char* text) {
-  CurrentInteraktion().Message(&fenster, art, QStringLiteral("KARVELOstructor"), QString::fromUtf8(text),
-                               QMessageBox::Ok, QMessageBox::Ok);
+  CurrentInteraktion().Message(&fenster, art, QStringLiteral("KARVELOstructor"),
+                               QString::fromUtf8(text), QMessageBox::Ok, QMessageBox::Ok);
 }
 
 // The user's data folder, where the embedded database lives: below the home
@@ -90,9 +90,11 @@ void MassenErmittlung(TF_Main& fenster, TMErmUebergabe& link) {
   if (!dlg.Ausfuehren()) return;
   satz = dlg.MErm_Speicherung;
 
-  const MassenListen listen = MassenermittlungListen(fenster.Projekt(), satz.PKH, satz.PKE, satz.VKA);
+  const MassenListen listen =
+      MassenermittlungListen(fenster.Projekt(), satz.PKH, satz.PKE, satz.VKA);
   if (listen.Leer()) {
-    Nachricht(fenster, MessageKind::Information, "Es wurden keine Details zum Speichern ausgewählt.");
+    Nachricht(fenster, MessageKind::Information,
+              "Es wurden keine Details zum Speichern ausgewählt.");
     return;
   }
   SpeicherErgebnis e;
@@ -112,7 +114,8 @@ void MassenErmittlung(TF_Main& fenster, TMErmUebergabe& link) {
               "ID Begrenzung überschritten. Bitte kontaktieren Sie den Administrator.");
   }
   Nachricht(fenster, MessageKind::Information,
-            e.Erfolg ? "Die Daten wurden an die Massenermittlung übertragen." : "Die Übertragung ist fehlgeschlagen.");
+            e.Erfolg ? "Die Daten wurden an die Massenermittlung übertragen."
+                     : "Die Übertragung ist fehlgeschlagen.");
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTreeWidget>
-
 #include <vector>
 
 #include "app/F_Main.h"
@@ -115,12 +114,10 @@ Projektbaeume::Projektbaeume(TF_Main& fenster) : QObject(&fenster), fenster_(fen
     baum.setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
     baum.setItemDelegate(new NamenDelegate(*this, f, &baum));
     baum.viewport()->installEventFilter(this);
-    connect(&baum, &QTreeWidget::itemClicked, this, [this, f](QTreeWidgetItem* k) {
-      guarded(&fenster_, [&] { Klick(f, k); });
-    });
-    connect(&baum, &QTreeWidget::itemDoubleClicked, this, [this, f](QTreeWidgetItem* k) {
-      guarded(&fenster_, [&] { Doppelklick(f, k); });
-    });
+    connect(&baum, &QTreeWidget::itemClicked, this,
+            [this, f](QTreeWidgetItem* k) { guarded(&fenster_, [&] { Klick(f, k); }); });
+    connect(&baum, &QTreeWidget::itemDoubleClicked, this,
+            [this, f](QTreeWidgetItem* k) { guarded(&fenster_, [&] { Doppelklick(f, k); }); });
   }
   connect(fenster_.Form().PC_Anker, &QTabWidget::currentChanged, this,
           [this](int seite) { guarded(&fenster_, [&] { PC_AnkerChange(seite); }); });
@@ -154,7 +151,8 @@ std::optional<Familie> Projektbaeume::FamilieVon(const QObject* viewport) const 
 }
 
 int32_t Projektbaeume::Index(const QTreeWidgetItem* knoten) {
-  if (knoten == nullptr || knoten->parent() != nullptr || knoten->treeWidget() == nullptr) return -1;
+  if (knoten == nullptr || knoten->parent() != nullptr || knoten->treeWidget() == nullptr)
+    return -1;
   return knoten->treeWidget()->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(knoten));
 }
 
@@ -171,7 +169,8 @@ QTreeWidgetItem* Projektbaeume::NeuerKnoten(Familie f, int32_t index) {
   return k;
 }
 
-void Projektbaeume::KinderSchreiben(QTreeWidgetItem& knoten, const std::vector<std::string>& texte) {
+void Projektbaeume::KinderSchreiben(QTreeWidgetItem& knoten,
+                                    const std::vector<std::string>& texte) {
   const int alt = knoten.childCount();
   for (std::size_t i = 0; i < texte.size(); ++i) {
     const int n = static_cast<int>(i);
@@ -334,13 +333,15 @@ void Projektbaeume::Umbenennen(Familie f, int32_t index, const std::string& text
       break;
   }
   if (u == Umbenennung::Vergeben) Melden(std::string(kNameVergeben));
-  if (u == Umbenennung::Ungueltig && fehler != FreitextFehler::Keiner) Melden(FreitextFehlerText(fehler));
+  if (u == Umbenennung::Ungueltig && fehler != FreitextFehler::Keiner)
+    Melden(FreitextFehlerText(fehler));
   NameGeaendert(f, index);
 }
 
 void Projektbaeume::NameGeaendert(Familie f, int32_t index) {
   Dokument& d = fenster_.Projekt();
-  if (QTreeWidgetItem* k = Baum(f).topLevelItem(index)) k->setText(0, Q(Objekt(d, f, index).PlattenName));
+  if (QTreeWidgetItem* k = Baum(f).topLevelItem(index))
+    k->setText(0, Q(Objekt(d, f, index).PlattenName));
   if (f == fenster_.AktuelleFamilie() && index == AktuellIndex(d, f)) {
     fenster_.Form().LB_AktuellePlatte->setText(Q(Objekt(d, f, index).PlattenName));
   }
@@ -348,8 +349,9 @@ void Projektbaeume::NameGeaendert(Familie f, int32_t index) {
 }
 
 void Projektbaeume::Melden(const std::string& text) {
-  CurrentInteraktion().Message(&fenster_, MessageKind::Information, QStringLiteral("KARVELOstructor"),
-                               Q(text), QMessageBox::Ok, QMessageBox::Ok);
+  CurrentInteraktion().Message(&fenster_, MessageKind::Information,
+                               QStringLiteral("KARVELOstructor"), Q(text), QMessageBox::Ok,
+                               QMessageBox::Ok);
 }
 
 bool Projektbaeume::eventFilter(QObject* watched, QEvent* event) {

@@ -15,7 +15,6 @@
 // creation step has made it.
 
 #include <QObject>
-
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QPixmap>
 #include <QToolBar>
-
 #include <string_view>
 
 #include "app/F_Main.h"

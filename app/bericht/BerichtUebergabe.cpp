@@ -2,7 +2,6 @@
 
 #include <QFileInfo>
 #include <QUrl>
-
 #include <stdexcept>
 #include <string>
 
@@ -105,7 +104,8 @@ bool BerichtUebergabe::pdf_ErzeugenOeffnen(BerichtArt art, const std::vector<boo
   }
   // A family report without a ticked object would be an empty file.
   if (!DruckObjektGewaehlt(fenster_.Projekt(), art)) {
-    Melden(Q(DruckNichtsGewaehltText(GetStringFromResource(Bericht(art).TextId, SpracheOffset))), false);
+    Melden(Q(DruckNichtsGewaehltText(GetStringFromResource(Bericht(art).TextId, SpracheOffset))),
+           false);
     return false;
   }
   // The folder is made again before each report (it may have been removed
@@ -124,8 +124,9 @@ bool BerichtUebergabe::pdf_ErzeugenOeffnen(BerichtArt art, const std::vector<boo
   if (!CurrentInteraktion().OpenUrl(QUrl::fromLocalFile(datei))) {
     const int32_t code = QFileInfo::exists(datei) ? kKeinProgramm : kDateiNichtGefunden;
     // Where the report is, so that it can be opened by hand.
-    Melden(Q(OeffnenFehlerText(code, SpracheOffset)) + "\n\n" + Q(GetStringFromResource(9880, SpracheOffset)) +
-               "\n" + QFileInfo(datei).absoluteFilePath(),
+    Melden(Q(OeffnenFehlerText(code, SpracheOffset)) + "\n\n" +
+               Q(GetStringFromResource(9880, SpracheOffset)) + "\n" +
+               QFileInfo(datei).absoluteFilePath(),
            true);
   }
   return true;

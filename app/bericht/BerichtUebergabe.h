@@ -12,7 +12,6 @@
 // tests put recording ones into Einstiege.
 
 #include <QObject>
-
 #include <array>
 #include <cstdint>
 #include <vector>

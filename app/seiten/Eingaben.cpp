@@ -3,14 +3,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
 #include <QValidator>
 #include <QWidget>
-
 #include <stdexcept>
 #include <utility>
 
@@ -76,7 +75,8 @@ TEingabeRahmen::TEingabeRahmen(QObject* eltern, std::function<QWidget*(const QSt
 void TEingabeRahmen::Anmelden(TEingabeBindung bindung) {
   const QString name = QString::fromStdString(bindung.Name);
   QWidget* w = suchen_ ? suchen_(name) : nullptr;
-  if (w == nullptr || (qobject_cast<QLineEdit*>(w) == nullptr && qobject_cast<QComboBox*>(w) == nullptr)) {
+  if (w == nullptr ||
+      (qobject_cast<QLineEdit*>(w) == nullptr && qobject_cast<QComboBox*>(w) == nullptr)) {
     throw std::logic_error("the page holds no edit " + bindung.Name);
   }
   Eintrag e;
@@ -156,12 +156,13 @@ bool TEingabeRahmen::Uebernehmen(QWidget& edit) {
                             ? EingabeVerworfen(b.Name, verworfen, vorher.toStdString())
                             : b.Uebernehmen(FeldText(edit).toStdString(), partnerAktiv);
   if (!u.Meldung.empty()) {
-    CurrentInteraktion().Message(edit.window(), MessageKind::Information,
-                                 QStringLiteral("KARVELOstructor"),
-                                 QString::fromStdString(u.Meldung), QMessageBox::Ok, QMessageBox::Ok);
+    CurrentInteraktion().Message(
+        edit.window(), MessageKind::Information, QStringLiteral("KARVELOstructor"),
+        QString::fromStdString(u.Meldung), QMessageBox::Ok, QMessageBox::Ok);
   }
   for (const auto& [name, text] : u.Texte) {
-    QWidget* w = name == b.Name ? &edit : (suchen_ ? suchen_(QString::fromStdString(name)) : nullptr);
+    QWidget* w =
+        name == b.Name ? &edit : (suchen_ ? suchen_(QString::fromStdString(name)) : nullptr);
     if (w != nullptr) FeldTextSetzen(*w, QString::fromStdString(text));
   }
   if (folgen_) folgen_(u);
@@ -182,7 +183,8 @@ bool TEingabeRahmen::eventFilter(QObject* watched, QEvent* event) {
       if (k->matches(QKeySequence::Paste) && it->second.Filter != Tastenfilter::Alle) {
         QLineEdit* z = ZeilenEdit(*edit);
         const QString neu = QGuiApplication::clipboard()->text();
-        if (z != nullptr && !TextZulaessig(it->second.Filter, NachEinfuegen(*z, neu).toStdString())) {
+        if (z != nullptr &&
+            !TextZulaessig(it->second.Filter, NachEinfuegen(*z, neu).toStdString())) {
           Verwerfen(*edit, neu.toStdString());
           return true;
         }
@@ -200,11 +202,13 @@ bool TEingabeRahmen::eventFilter(QObject* watched, QEvent* event) {
       }
       const std::string text = rest.toStdString();
       const std::string zeichen = k->text().toStdString();
-      const bool druckbar = !zeichen.empty() && static_cast<unsigned char>(zeichen.front()) >= 0x20 &&
+      const bool druckbar = !zeichen.empty() &&
+                            static_cast<unsigned char>(zeichen.front()) >= 0x20 &&
                             zeichen.front() != 0x7f;
       switch (TasteFiltern(it->second.Filter, zeichen, enter, text, Komma)) {
         case TastenWirkung::Durchlassen:
-          if (druckbar || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete) Merken(*edit);
+          if (druckbar || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete)
+            Merken(*edit);
           return false;
         case TastenWirkung::Verwerfen:
           if (druckbar) Verwerfen(*edit, zeichen);
@@ -226,8 +230,8 @@ bool TEingabeRahmen::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusIn: {
       const auto grund = static_cast<QFocusEvent*>(event)->reason();
       const bool erstesMal = gehabt_.insert(watched).second;
-      const bool vomProgramm = grund == Qt::OtherFocusReason ||
-                               (grund == Qt::ActiveWindowFocusReason && erstesMal);
+      const bool vomProgramm =
+          grund == Qt::OtherFocusReason || (grund == Qt::ActiveWindowFocusReason && erstesMal);
       if (it->second.AllesMarkieren && vomProgramm) {
         // The focus the program gives an edit (at start, or back after a
         // message): the text is selected, and the user's first click into

@@ -41,7 +41,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-
 #include <functional>
 #include <map>
 #include <set>
@@ -94,11 +93,11 @@ class TEingabeRahmen final : public QObject {
   std::function<void(const TUebernahme&)> folgen_;
   std::map<QObject*, Eintrag> eintraege_;
   std::map<QString, QPointer<QWidget>> felder_;
-  std::set<QObject*> gehabt_;     // edits that have had the focus
-  std::set<QObject*> ohneKlick_;  // focused at start, not yet clicked or typed into
-  std::map<QObject*, QString> vorher_;          // text before the first change
-  std::map<QObject*, std::string> verworfen_;   // refused keys and pastes
-  std::map<QObject*, QString> enterText_;       // text committed by Enter
+  std::set<QObject*> gehabt_;                  // edits that have had the focus
+  std::set<QObject*> ohneKlick_;               // focused at start, not yet clicked or typed into
+  std::map<QObject*, QString> vorher_;         // text before the first change
+  std::map<QObject*, std::string> verworfen_;  // refused keys and pastes
+  std::map<QObject*, QString> enterText_;      // text committed by Enter
   bool inUebernahme_ = false;
 };
 

@@ -14,7 +14,8 @@ namespace karvelo {
 // --- Panel on hangers -------------------------------------------------------------
 
 TPKHController::TPKHController(TF_Main& fenster)
-    : TSeitenController(fenster, Familie::HZ), ui_(std::make_unique<Ui::PKH_Seite>()),
+    : TSeitenController(fenster, Familie::HZ),
+      ui_(std::make_unique<Ui::PKH_Seite>()),
       form_(new QWidget(&fenster)) {
   form_->hide();
   ui_->setupUi(form_);
@@ -43,6 +44,8 @@ void TPKHController::ObjektZeigen() {
   AnkerNeu();
 }
 
-void TPKHController::AnkerNeu() { fenster_.FolgenAnwenden(fenster_.Editor().AnkerNeu(Familie::HZ)); }
+void TPKHController::AnkerNeu() {
+  fenster_.FolgenAnwenden(fenster_.Editor().AnkerNeu(Familie::HZ));
+}
 
 }  // namespace karvelo

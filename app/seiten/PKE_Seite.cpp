@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -35,6 +34,7 @@ std::string S(const QString& q) { return q.toStdString(); }
 // the range a project keeps (a sign where the value may be negative), in
 // the edit's unit and decimals.
 constexpr std::pair<const char*, const char*> kBreitesteWerte[] = {
+    // clang-format off
     {"TE_FEGeo_Hoehe", "10000,0"},           {"TE_FEGeo_Breite", "10000,0"},
     {"TE_FEGeo_Dicke", "1000,0"},            {"TE_FEGeo_Beton", "1000,0"},
     {"TE_FEGeo_Abstand", "1000,0"},          {"TE_PKE_AnkerPos1", "15000,0"},
@@ -46,6 +46,7 @@ constexpr std::pair<const char*, const char*> kBreitesteWerte[] = {
     {"TE_PKE_Lage", "-10000,0"},             {"TE_PKE_Eigenlast", "-10000,00"},
     {"TE_PKE_Betonwichte", "100,0"},         {"TE_PKE_Klinker", "100,0"},
     {"TE_PKE_KlinkerDicke", "100,0"},
+    // clang-format on
 };
 
 // Makes an edit show `text` whole: Qt cuts a shown text at the typing
@@ -61,12 +62,14 @@ void GanzZeigen(QLineEdit& te, const QString& text) {
 }  // namespace
 
 TPKEController::TPKEController(TF_Main& fenster)
-    : TSeitenController(fenster, Familie::EJ), ui_(std::make_unique<Ui::PKE_Seite>()),
+    : TSeitenController(fenster, Familie::EJ),
+      ui_(std::make_unique<Ui::PKE_Seite>()),
       form_(new QWidget(&fenster)) {
   form_->hide();
   ui_->setupUi(form_);
   for (const auto& [name, text] : kBreitesteWerte) {
-    if (auto* te = form_->findChild<QLineEdit*>(QLatin1String(name))) GanzZeigen(*te, QLatin1String(text));
+    if (auto* te = form_->findChild<QLineEdit*>(QLatin1String(name)))
+      GanzZeigen(*te, QLatin1String(text));
   }
   SeitenEinsetzen(*ui_->PKE_Seite_Eingaben, *ui_->PKE_Seite_Ergebnisse,
                   *fenster.Form().PC_Eingaben_PKE, *fenster.Form().PC_PKE_Ergebnisse);
@@ -164,14 +167,15 @@ void TPKEController::Verbinden() {
             PKE_MaterialSetzen(platte(), S(ui_->CB_PKE_Material->itemText(i)));
             RechenErgebnisse(100);
           }));
-  connect(ui_->CB_PKE_ProfilLaenge, &QComboBox::activated, this, guard([=, this](int i) {
-            ui_->TE_PKE_ProfilLaenge->setText(QString::fromStdString(PKE_LaengeWaehlen(platte(), i)));
-            ui_->TE_PKE_ProfilLaenge->setEnabled(i == PKE_SonderlaengeIndex);
-            Dokument& d = fenster_.Projekt();
-            DetailNamenAngleichen(d, Familie::EJ, d.FE.AktuellIndex);
-            fenster_.FolgenAnwenden(fenster_.Editor().BaumEintrag(Familie::EJ));
-            RechenErgebnisse(100);
-          }));
+  connect(
+      ui_->CB_PKE_ProfilLaenge, &QComboBox::activated, this, guard([=, this](int i) {
+        ui_->TE_PKE_ProfilLaenge->setText(QString::fromStdString(PKE_LaengeWaehlen(platte(), i)));
+        ui_->TE_PKE_ProfilLaenge->setEnabled(i == PKE_SonderlaengeIndex);
+        Dokument& d = fenster_.Projekt();
+        DetailNamenAngleichen(d, Familie::EJ, d.FE.AktuellIndex);
+        fenster_.FolgenAnwenden(fenster_.Editor().BaumEintrag(Familie::EJ));
+        RechenErgebnisse(100);
+      }));
   connect(ui_->Btn_PKE_Laststufe, &QPushButton::clicked, this, guard([=, this](bool) {
             const int32_t stufe = platte().AnkerSetzen();
             AnkerGeaendert(stufe);

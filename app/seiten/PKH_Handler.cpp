@@ -58,7 +58,9 @@ class EntfernenTaste final : public QObject {
 
 }  // namespace
 
-void TPKHController::BaumNeu() { fenster_.FolgenAnwenden(fenster_.Editor().BaumEintrag(Familie::HZ)); }
+void TPKHController::BaumNeu() {
+  fenster_.FolgenAnwenden(fenster_.Editor().BaumEintrag(Familie::HZ));
+}
 
 void TPKHController::GelaendeBreiteSetzen() {
   auto* cb = qobject_cast<QComboBox*>(Control("CB_W_Gelaendeart"));

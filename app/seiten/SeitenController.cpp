@@ -46,7 +46,8 @@ TSeitenController::~TSeitenController() = default;
 
 void TSeitenController::SeitenEinsetzen(QTabWidget& formEingaben, QTabWidget& formErgebnisse,
                                         QTabWidget& eingaben, QTabWidget& ergebnisse) {
-  for (auto [von, nach] : {std::pair{&formEingaben, &eingaben}, std::pair{&formErgebnisse, &ergebnisse}}) {
+  for (auto [von, nach] :
+       {std::pair{&formEingaben, &eingaben}, std::pair{&formErgebnisse, &ergebnisse}}) {
     while (von->count() > 0) {
       QWidget* seite = von->widget(0);
       const QString titel = von->tabText(0);

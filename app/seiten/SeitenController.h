@@ -26,7 +26,6 @@
 #include <QObject>
 #include <QPixmap>
 #include <QString>
-
 #include <string>
 
 #include "app/seiten/Eingaben.h"

@@ -5,15 +5,13 @@
 // studs, four screws and its reinforcement. Each iteration draws the frame
 // and waits for the renderer to finish it.
 
+#include <GL/gl.h>
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
-
-#include <GL/gl.h>
-
 #include <memory>
 
 #include "graphics/GlApi.h"
@@ -38,9 +36,8 @@ Kontext* GlKontext() {
   static int argc = 1;
   static char name[] = "karvelo-bench";
   static char* argv[] = {name, nullptr};
-  static QGuiApplication* app = QGuiApplication::instance() == nullptr
-                                    ? new QGuiApplication(argc, argv)
-                                    : nullptr;
+  static QGuiApplication* app =
+      QGuiApplication::instance() == nullptr ? new QGuiApplication(argc, argv) : nullptr;
   (void)app;
   static Kontext* k = [] {
     auto* neu = new Kontext;

@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
-
 #include <memory>
 #include <string>
 
@@ -21,9 +20,10 @@ namespace {
 
 void Projekt50(karvelo::Dokument& d) {
   Komma = ",";
-  const TZubehoerArray zub = {TZubehoer::Neu("Verbundanker RG M12 (Demo)", "D-20212", "P", 2, 17, 1, 2.1f),
-                              TZubehoer::Neu("Injektionspatrone HV M12 (Demo)", "D-40412", "P", 2, 15, 2, 1.9f),
-                              TZubehoer::Neu("Scheibe DIN 9021 M12 (Demo)", "D-80312", "P", 2, 26, 0, 0.09f)};
+  const TZubehoerArray zub = {
+      TZubehoer::Neu("Verbundanker RG M12 (Demo)", "D-20212", "P", 2, 17, 1, 2.1f),
+      TZubehoer::Neu("Injektionspatrone HV M12 (Demo)", "D-40412", "P", 2, 15, 2, 1.9f),
+      TZubehoer::Neu("Scheibe DIN 9021 M12 (Demo)", "D-80312", "P", 2, 26, 0, 0.09f)};
   auto zusatz = [](int i) {
     TZusatzDetail z;
     z.Setzen("Z" + std::to_string(i), "VKA-CE 28/15", "Zusatzteil " + std::to_string(i), 2, true);
@@ -60,7 +60,8 @@ void BM_QuantitySave(benchmark::State& state) {
   static int argc = 1;
   static char name[] = "karvelo-bench";
   static char* argv[] = {name, nullptr};
-  static QCoreApplication* app = QCoreApplication::instance() == nullptr ? new QCoreApplication(argc, argv) : nullptr;
+  static QCoreApplication* app =
+      QCoreApplication::instance() == nullptr ? new QCoreApplication(argc, argv) : nullptr;
   (void)app;
   QTemporaryDir ordner;
   karvelo::TMErmUebergabe link(QStringLiteral("bench"));

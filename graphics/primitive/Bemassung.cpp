@@ -12,11 +12,11 @@
 namespace karvelo {
 namespace {
 
-constexpr float kTick = 0.05f;        // half length of an end tick
-constexpr float kSpitzeLang = 0.04f;  // arrowhead length along the line
-constexpr float kSpitzeBreit = 0.03f; // arrowhead half width
-constexpr float kZeichen = 0.075f;    // advance of one character unit
-constexpr float kHoehe = 0.1f;        // glyph height
+constexpr float kTick = 0.05f;         // half length of an end tick
+constexpr float kSpitzeLang = 0.04f;   // arrowhead length along the line
+constexpr float kSpitzeBreit = 0.03f;  // arrowhead half width
+constexpr float kZeichen = 0.075f;     // advance of one character unit
+constexpr float kHoehe = 0.1f;         // glyph height
 constexpr float kAlphaSchwelle = 0.1f;
 
 // The arrow picture of the atlas, also the picture of every unknown
@@ -79,8 +79,9 @@ void Glyphen(GlApi& gl, float pX, float pY, float pZ, std::string_view text, int
   for (char32_t c : zeichen) {
     const GlyphZelle z = BeschriftungsZelle(c);
     const float b = a + z.Vorschub;
-    const Ecke ecken[4] = {punkt(b, kFuss, z.uRechts, z.vUnten), punkt(a, kFuss, z.uLinks, z.vUnten),
-                           punkt(a, kKopf, z.uLinks, z.vOben), punkt(b, kKopf, z.uRechts, z.vOben)};
+    const Ecke ecken[4] = {punkt(b, kFuss, z.uRechts, z.vUnten),
+                           punkt(a, kFuss, z.uLinks, z.vUnten), punkt(a, kKopf, z.uLinks, z.vOben),
+                           punkt(b, kKopf, z.uRechts, z.vOben)};
     Beidseitig(gl, ecken);
     a = b;
   }
@@ -95,8 +96,8 @@ std::string MassText(float laenge, std::string_view text, std::string_view einhe
 
 enum class Richtung3 { X, Y, Z };
 
-void Mass(TGrafik& g, Richtung3 achse, float pX, float pY, float pZ, float L,
-          std::string_view Text, std::string_view Einheit, int32_t Richtung) {
+void Mass(TGrafik& g, Richtung3 achse, float pX, float pY, float pZ, float L, std::string_view Text,
+          std::string_view Einheit, int32_t Richtung) {
   if (!(L > 0) || !Endlich(pX, pY, pZ, L)) return;
   GlApi& gl = g.Gl();
   gl.Disable(GlCapability::Lighting);
@@ -106,9 +107,15 @@ void Mass(TGrafik& g, Richtung3 achse, float pX, float pY, float pZ, float L,
   // (along the line, across it) -> scene point.
   auto v = [&](float laengs, float quer) {
     switch (achse) {
-      case Richtung3::X: gl.Vertex(laengs, quer, 0); break;
-      case Richtung3::Y: gl.Vertex(quer, laengs, 0); break;
-      case Richtung3::Z: gl.Vertex(quer, 0, laengs); break;
+      case Richtung3::X:
+        gl.Vertex(laengs, quer, 0);
+        break;
+      case Richtung3::Y:
+        gl.Vertex(quer, laengs, 0);
+        break;
+      case Richtung3::Z:
+        gl.Vertex(quer, 0, laengs);
+        break;
     }
   };
   const float h = L / 2.0f;
@@ -133,9 +140,15 @@ void Mass(TGrafik& g, Richtung3 achse, float pX, float pY, float pZ, float L,
   const std::string label = MassText(L, Text, Einheit);
   AtlasEin(gl);
   switch (achse) {
-    case Richtung3::X: Glyphen(gl, kZeichen, kHoehe, 0, label, Richtung); break;
-    case Richtung3::Y: Glyphen(gl, kHoehe, kZeichen, 0, label, 2 * Richtung); break;
-    case Richtung3::Z: Glyphen(gl, 0, kHoehe, kZeichen, label, Richtung); break;
+    case Richtung3::X:
+      Glyphen(gl, kZeichen, kHoehe, 0, label, Richtung);
+      break;
+    case Richtung3::Y:
+      Glyphen(gl, kHoehe, kZeichen, 0, label, 2 * Richtung);
+      break;
+    case Richtung3::Z:
+      Glyphen(gl, 0, kHoehe, kZeichen, label, Richtung);
+      break;
   }
   AtlasAus(gl);
   gl.PopMatrix();
@@ -159,12 +172,17 @@ GlyphZelle BeschriftungsZelle(char32_t c) {
     return {0.1875f * i, 0.25f, 0.1875f * (i + 1), 0.5f, 1.0f};
   }
   switch (c) {
-    case U'0': return {0.75f, 0.25f, 0.9375f, 0.5f, 1.0f};
+    case U'0':
+      return {0.75f, 0.25f, 0.9375f, 0.5f, 1.0f};
     case U',':
-    case U'.': return {0.0f, 0.5f, 0.0625f, 0.75f, 0.25f};
-    case U'k': return {0.1875f, 0.5f, 0.5625f, 0.75f, 2.0f};
-    case U'c': return {0.625f, 0.5f, 1.0f, 0.75f, 2.0f};
-    default: return kPfeil;
+    case U'.':
+      return {0.0f, 0.5f, 0.0625f, 0.75f, 0.25f};
+    case U'k':
+      return {0.1875f, 0.5f, 0.5625f, 0.75f, 2.0f};
+    case U'c':
+      return {0.625f, 0.5f, 1.0f, 0.75f, 2.0f};
+    default:
+      return kPfeil;
   }
 }
 

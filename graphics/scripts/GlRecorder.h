@@ -37,8 +37,22 @@ struct GlTriangle {
 class GlRecorder : public virtual IGl {
  public:
   enum class OpKind {
-    Begin, End, Vertex, Normal, TexCoord, Color, PushMatrix, PopMatrix, LoadIdentity,
-    Translate, Rotate, Scale, Enable, Disable, LineWidth, BindTexture
+    Begin,
+    End,
+    Vertex,
+    Normal,
+    TexCoord,
+    Color,
+    PushMatrix,
+    PopMatrix,
+    LoadIdentity,
+    Translate,
+    Rotate,
+    Scale,
+    Enable,
+    Disable,
+    LineWidth,
+    BindTexture
   };
   struct Op {
     OpKind kind = OpKind::Begin;

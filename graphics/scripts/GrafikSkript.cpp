@@ -1,7 +1,7 @@
 #include "graphics/scripts/GrafikSkript.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <numbers>
 
@@ -52,10 +52,12 @@ struct Keyword {
 
 // Tested in this order; the first one contained in the line decides.
 constexpr Keyword kKeywords[] = {
+    // clang-format off
     {"Break", Kind::Break},     {"Poly", Kind::Poly},       {"Quad", Kind::Quad},
     {"Line", Kind::Line},       {"Circle", Kind::Circle},   {"CircIn", Kind::CircIn},
     {"CircOut", Kind::CircOut}, {"WideArc", Kind::WideArc}, {"ArcOut", Kind::ArcOut},
     {"ArcIn", Kind::ArcIn},     {"Arc", Kind::Arc},
+    // clang-format on
 };
 
 Kind KindOf(std::string_view line) {
@@ -75,7 +77,8 @@ bool ReadFields(const std::vector<std::string>& fields, std::initializer_list<in
   return true;
 }
 
-bool ReadElementFields(Kind kind, const std::vector<std::string>& fields, std::array<double, 18>& f) {
+bool ReadElementFields(Kind kind, const std::vector<std::string>& fields,
+                       std::array<double, 18>& f) {
   switch (kind) {
     case Kind::Line:
       return ReadFields(fields, {1, 2, 3, 5, 6, 7}, f);

@@ -44,16 +44,26 @@ inline constexpr int32_t kViertel = 5;
 struct ScriptElement {
   enum class Kind : uint8_t {
     NoKeyword,  // a data line, a label, a blank or a misspelt keyword
-    Break, Poly, Quad, Line, Circle, CircIn, CircOut, WideArc, ArcOut, ArcIn, Arc,
+    Break,
+    Poly,
+    Quad,
+    Line,
+    Circle,
+    CircIn,
+    CircOut,
+    WideArc,
+    ArcOut,
+    ArcIn,
+    Arc,
     Dropped  // a keyword whose fields do not parse: draws nothing
   };
   Kind kind = Kind::NoKeyword;
-  bool dataLine = false;    // third character a minus sign or a digit
-  bool quadCorners = false; // fields 0-2, 4-6, 8-10, 12-14 parsed
-  bool polyPoint = false;   // fields 0-2 parsed
-  bool nextIsData = false;  // the following line is a data line
-  bool hasPartner = false;  // Circle/Arc: the following line completes it
-  std::array<double, 18> f{};     // field values by field number
+  bool dataLine = false;            // third character a minus sign or a digit
+  bool quadCorners = false;         // fields 0-2, 4-6, 8-10, 12-14 parsed
+  bool polyPoint = false;           // fields 0-2 parsed
+  bool nextIsData = false;          // the following line is a data line
+  bool hasPartner = false;          // Circle/Arc: the following line completes it
+  std::array<double, 18> f{};       // field values by field number
   std::array<double, 4> partner{};  // partner centre (3) and radius
 };
 

@@ -11,4 +11,5 @@
 // a round one has both = second-to-last / 2 + 1 mm. Numbers are read with
 // either decimal separator. Fewer than three pieces, or a number that does
 // not parse, give 0 for all three (nothing to draw) and false. Lengths in mm.
-bool VerdollungHuelse(std::string_view Bezeichnung, float& Laenge, float& HalbeBreite, float& HalbeLaenge);
+bool VerdollungHuelse(std::string_view Bezeichnung, float& Laenge, float& HalbeBreite,
+                      float& HalbeLaenge);

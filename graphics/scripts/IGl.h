@@ -5,10 +5,30 @@
 
 namespace karvelo {
 
-enum class GlPrimitive { Lines, LineStrip, LineLoop, Triangles, TriangleStrip, TriangleFan, Quads, QuadStrip, Polygon };
+enum class GlPrimitive {
+  Lines,
+  LineStrip,
+  LineLoop,
+  Triangles,
+  TriangleStrip,
+  TriangleFan,
+  Quads,
+  QuadStrip,
+  Polygon
+};
 
 // Switchable states the scenes use.
-enum class GlCapability { Lighting, Light0, ColorMaterial, CullFace, DepthTest, Blend, Texture2D, Normalize, AlphaTest };
+enum class GlCapability {
+  Lighting,
+  Light0,
+  ColorMaterial,
+  CullFace,
+  DepthTest,
+  Blend,
+  Texture2D,
+  Normalize,
+  AlphaTest
+};
 
 class IGl {
  public:

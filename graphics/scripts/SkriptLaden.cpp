@@ -19,8 +19,8 @@ std::vector<std::string> Lesen(const std::vector<std::string>& Dateien, std::siz
 
 }  // namespace
 
-void BauteilKoordinatenLaden(TBauteilSkripte& Skripte, const THaengezuganker& PKH1, const TBauteil* DZo1,
-                             const TBauteil* DZu1) {
+void BauteilKoordinatenLaden(TBauteilSkripte& Skripte, const THaengezuganker& PKH1,
+                             const TBauteil* DZo1, const TBauteil* DZu1) {
   // Read everything first; a missing name raises before anything changes.
   std::array<std::vector<std::string>, 9> h;
   for (std::size_t i = 1; i <= 8; ++i) h[i] = Lesen(PKH1.Dateien, i);
@@ -30,8 +30,9 @@ void BauteilKoordinatenLaden(TBauteilSkripte& Skripte, const THaengezuganker& PK
   if (oben) hdv1 = Lesen(oben->Dateien, 1);
   if (unten) hdv2 = Lesen(unten->Dateien, 1);
 
-  TGrafikSkript* felder[9] = {nullptr,         &Skripte.PKHO, &Skripte.PKHOV, &Skripte.PKHU, &Skripte.PKHUV,
-                              &Skripte.PKHE,   &Skripte.PKM1, &Skripte.PKM2,  &Skripte.PKHEB};
+  TGrafikSkript* felder[9] = {nullptr,       &Skripte.PKHO,  &Skripte.PKHOV,
+                              &Skripte.PKHU, &Skripte.PKHUV, &Skripte.PKHE,
+                              &Skripte.PKM1, &Skripte.PKM2,  &Skripte.PKHEB};
   for (std::size_t i = 1; i <= 8; ++i) felder[i]->Setzen(std::move(h[i]));
   if (oben) Skripte.HDV1.Setzen(std::move(hdv1));
   if (unten) Skripte.HDV2.Setzen(std::move(hdv2));

@@ -47,8 +47,8 @@ struct TBauteilSkripte {
 // All or nothing: every script is read before any field changes, so a name
 // without resource raises karvelo::ResourceError and leaves all ten fields as
 // they were. With the names the part model builds, every resource exists.
-void BauteilKoordinatenLaden(TBauteilSkripte& Skripte, const THaengezuganker& PKH1, const TBauteil* DZo1,
-                             const TBauteil* DZu1);
+void BauteilKoordinatenLaden(TBauteilSkripte& Skripte, const THaengezuganker& PKH1,
+                             const TBauteil* DZo1, const TBauteil* DZu1);
 
 // The same for the current panel on hangers: its first hanger and its first
 // upper and lower companion parts.

@@ -37,7 +37,8 @@ class Fields {
   float Strict(std::size_t i, std::size_t k) {
     float v = 0;
     if (!karvelo::ParseDecimal(Field(i, k), v))
-      throw karvelo::ScriptFormatError("drawing script: not a number in line " + std::to_string(i + 1));
+      throw karvelo::ScriptFormatError("drawing script: not a number in line " +
+                                       std::to_string(i + 1));
     return v;
   }
   bool Failed() const { return failed_; }
@@ -105,7 +106,8 @@ bool HZ_H1A_DatenLaden(float& Laenge, float& Ueberstand, float& Breite, float& B
   float v;
   Scan(lines, {{"Block : Oberteil",
                 [&](std::size_t i) {
-                  const bool arc = i + 1 < lines.size() && lines[i + 1].find("Arc") != std::string::npos;
+                  const bool arc =
+                      i + 1 < lines.size() && lines[i + 1].find("Arc") != std::string::npos;
                   const std::size_t k = arc ? 49 : 10;
                   if (F.Get(i + k, 1, v)) Laenge = std::fabs(v);
                   F.Get(i + k, 3, BlDicke);
@@ -215,8 +217,7 @@ bool HZ_HVA_DatenLaden(float& Abstand, float& Laenge, float& Breite, float& BlDi
 
 bool HZ_HE_DatenLaden(float& Hoehe, float& Breite, float& Oeffnung, float& BlDicke, float& BolzenD,
                       float& BolzenL, float& BKopfD, float& BKopfH,
-                      std::vector<TPunkt>& BlechKoords, int32_t& Typ,
-                      std::string_view DateiPfad) {
+                      std::vector<TPunkt>& BlechKoords, int32_t& Typ, std::string_view DateiPfad) {
   const auto lines = GrafikDateiZeilen(DateiPfad);
   if (lines.empty()) return false;
   Typ = lines.size() > 8 && lines[8] == "  Block : Bolzen" ? 1 : 2;
@@ -225,9 +226,10 @@ bool HZ_HE_DatenLaden(float& Hoehe, float& Breite, float& Oeffnung, float& BlDic
   struct Ref {
     std::size_t line, a, b;
   };
-  auto outline = [&](std::size_t i, const Ref (&refs)[7]) {
+  auto outline = [&](std::size_t i, const Ref(&refs)[7]) {
     std::vector<TPunkt> pts;
-    for (const Ref& r : refs) pts.push_back({F.Strict(i + r.line, r.a), -F.Strict(i + r.line, r.b), 0});
+    for (const Ref& r : refs)
+      pts.push_back({F.Strict(i + r.line, r.a), -F.Strict(i + r.line, r.b), 0});
     BlechKoords = std::move(pts);
   };
   if (Typ == 1) {
@@ -246,7 +248,13 @@ bool HZ_HE_DatenLaden(float& Hoehe, float& Breite, float& Oeffnung, float& BlDic
                     F.Get(i + 10, 2, Oeffnung);
                   }},
                  {"Quad: Links", [&](std::size_t i) {
-                    outline(i, {{9, 8, 10}, {8, 12, 14}, {7, 0, 2}, {7, 4, 6}, {7, 8, 10}, {7, 12, 14}, {8, 4, 6}});
+                    outline(i, {{9, 8, 10},
+                                {8, 12, 14},
+                                {7, 0, 2},
+                                {7, 4, 6},
+                                {7, 8, 10},
+                                {7, 12, 14},
+                                {8, 4, 6}});
                   }}});
   } else {
     Scan(lines, {{"Quad: winkel",
@@ -264,7 +272,13 @@ bool HZ_HE_DatenLaden(float& Hoehe, float& Breite, float& Oeffnung, float& BlDic
                     if (F.Get(i + 6, 3, v)) BKopfH = v - BlDicke - BolzenL;
                   }},
                  {"Quad : Links Flaechen Oben", [&](std::size_t i) {
-                    outline(i, {{18, 12, 14}, {4, 12, 14}, {2, 0, 2}, {2, 4, 6}, {2, 8, 10}, {4, 8, 10}, {19, 12, 14}});
+                    outline(i, {{18, 12, 14},
+                                {4, 12, 14},
+                                {2, 0, 2},
+                                {2, 4, 6},
+                                {2, 8, 10},
+                                {4, 8, 10},
+                                {19, 12, 14}});
                   }}});
   }
   return F.Failed();

@@ -77,8 +77,7 @@ bool HZ_HVA_DatenLaden(float& Abstand, float& Laenge, float& Breite, float& BlDi
 // are read strictly: one that does not parse raises karvelo::ScriptFormatError.
 bool HZ_HE_DatenLaden(float& Hoehe, float& Breite, float& Oeffnung, float& BlDicke, float& BolzenD,
                       float& BolzenL, float& BKopfD, float& BKopfH,
-                      std::vector<TPunkt>& BlechKoords, int32_t& Typ,
-                      std::string_view DateiPfad);
+                      std::vector<TPunkt>& BlechKoords, int32_t& Typ, std::string_view DateiPfad);
 
 // Reinforcement bar of the insert: diameter, horizontal offset, height of the
 // bend and the (signed) lower end.

@@ -159,8 +159,8 @@ class Schale {
         if (wa == nullptr) continue;
         const TVerformung form = G3_WindAnkerZuForm(*wa);
         Rechteck r{};
-        if (!Zuschneiden(form.GetPosX(), form.GetPosY(), form.GetBreite() / 2,
-                         form.GetHoehe() / 2, B_, H_, r)) {
+        if (!Zuschneiden(form.GetPosX(), form.GetPosY(), form.GetBreite() / 2, form.GetHoehe() / 2,
+                         B_, H_, r)) {
           continue;
         }
         r.pz = 0;
@@ -189,10 +189,18 @@ class Schale {
       if (&n == &o || n.tiefe != 0) return;
       bool dahinter = false;
       switch (seite) {
-        case Seite::Oben: dahinter = n.y1 <= o.y2 && o.y2 < n.y2; break;
-        case Seite::Unten: dahinter = n.y1 < o.y1 && o.y1 <= n.y2; break;
-        case Seite::Rechts: dahinter = n.x1 <= o.x2 && o.x2 < n.x2; break;
-        case Seite::Links: dahinter = n.x1 < o.x1 && o.x1 <= n.x2; break;
+        case Seite::Oben:
+          dahinter = n.y1 <= o.y2 && o.y2 < n.y2;
+          break;
+        case Seite::Unten:
+          dahinter = n.y1 < o.y1 && o.y1 <= n.y2;
+          break;
+        case Seite::Rechts:
+          dahinter = n.x1 <= o.x2 && o.x2 < n.x2;
+          break;
+        case Seite::Links:
+          dahinter = n.x1 < o.x1 && o.x1 <= n.x2;
+          break;
       }
       if (!dahinter) return;
       const float a = std::max(von, waagerecht ? n.x1 : n.y1);
@@ -213,8 +221,12 @@ class Schale {
   template <class Tex>
   void Laibungen(const Rechteck& r, float z0, float z1, Tex tex) {
     const float f = f_;
-    auto oben = [&](float x, float y, float z, float& s, float& t) { return tex(x, y, z, true, s, t); };
-    auto seite = [&](float x, float y, float z, float& s, float& t) { return tex(x, y, z, false, s, t); };
+    auto oben = [&](float x, float y, float z, float& s, float& t) {
+      return tex(x, y, z, true, s, t);
+    };
+    auto seite = [&](float x, float y, float z, float& s, float& t) {
+      return tex(x, y, z, false, s, t);
+    };
     if (!Gleich(r.y2, H_ / 2)) {
       for (const auto& [a, e] : Offen(r, Seite::Oben)) {
         RechteckQuad(gl_, Achse::Y, r.y2 / f, z0, z1, a / f, e / f, -1, oben);
@@ -321,7 +333,8 @@ class Schale {
   // ends, so an opening lying inside a longer one on the same edge does not
   // bring the edge face back.
   template <class Ausgabe>
-  static void Stuecke(std::vector<std::pair<float, float>> loecher, float von, float bis, Ausgabe ausgabe) {
+  static void Stuecke(std::vector<std::pair<float, float>> loecher, float von, float bis,
+                      Ausgabe ausgabe) {
     std::sort(loecher.begin(), loecher.end());
     float start = von;
     for (const auto& [a, e] : loecher) {
@@ -356,12 +369,10 @@ class Schale {
       t = y / 2;
       return true;
     };
-    Stuecke(oben, -b, b, [&](float a, float e) {
-      RechteckQuad(gl_, Achse::Y, h, z1, z0, a, e, 1, waagerecht);
-    });
-    Stuecke(rechts, -h, h, [&](float a, float e) {
-      RechteckQuad(gl_, Achse::X, b, a, e, z1, z0, 1, senkrecht);
-    });
+    Stuecke(oben, -b, b,
+            [&](float a, float e) { RechteckQuad(gl_, Achse::Y, h, z1, z0, a, e, 1, waagerecht); });
+    Stuecke(rechts, -h, h,
+            [&](float a, float e) { RechteckQuad(gl_, Achse::X, b, a, e, z1, z0, 1, senkrecht); });
     Stuecke(unten, -b, b, [&](float a, float e) {
       RechteckQuad(gl_, Achse::Y, -h, z1, z0, a, e, -1, waagerecht);
     });

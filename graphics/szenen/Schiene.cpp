@@ -27,15 +27,15 @@ using szene::QuadZu;
 
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kGrad = kPi / 180.0f;
-constexpr int kTorusSegmente = 20;   // around the bar of a stirrup
-constexpr int kTorusSchritte = 5;    // per quarter of the bend
+constexpr int kTorusSegmente = 20;  // around the bar of a stirrup
+constexpr int kTorusSchritte = 5;   // per quarter of the bend
 // A stirrup far away: no edge more than a quarter pixel off the true
 // circle, with at least a square bar and two steps per quarter of the bend.
 constexpr int kMinSegmente = 4;
 constexpr int kMinSchritte = 2;
 constexpr float kFehler = 0.25f;
 constexpr std::size_t kMaxBolzen = 10000;
-constexpr float kKante = 0.5f;       // tooth width of a break line, scene units
+constexpr float kKante = 0.5f;  // tooth width of a break line, scene units
 constexpr int32_t kMaxZaehne = 10000;
 
 // One place along the wall of the channel's cross-section: the point on its
@@ -68,8 +68,8 @@ std::vector<Station> Querschnitt(const TAnkerschiene& S, float f) {
   std::vector<Station> st;
   auto bogen = [&](float zc, float yc, float grad) {
     const float a = grad * kGrad;
-    st.push_back({zc + R * std::cos(a), yc + R * std::sin(a), zc + r * std::cos(a),
-                  yc + r * std::sin(a)});
+    st.push_back(
+        {zc + R * std::cos(a), yc + R * std::sin(a), zc + r * std::cos(a), yc + r * std::sin(a)});
   };
   // The +z lip: flat to the slot edge, or bent on along the tangent of the
   // corner's end.
@@ -193,12 +193,11 @@ void Bruchkante(GlApi& gl, bool entlangX, float lage, float a0, float a1, float 
   }
   gl.End();
   // The flank normals of the first tooth serve every tooth of the side.
-  const P3 n1 = szene::Normale({punkt(a0, 0, 0), punkt(a0, 0, unten), punkt(a0 + w / 2, spitze, unten)});
+  const P3 n1 =
+      szene::Normale({punkt(a0, 0, 0), punkt(a0, 0, unten), punkt(a0 + w / 2, spitze, unten)});
   const P3 n2 = szene::Normale(
       {punkt(a0 + w / 2, spitze, 0), punkt(a0 + w / 2, spitze, unten), punkt(a0 + w, 0, unten)});
-  auto nachAussen = [&](P3 n) {
-    return szene::Skalar(n, raus) < 0 ? P3{-n.x, -n.y, -n.z} : n;
-  };
+  auto nachAussen = [&](P3 n) { return szene::Skalar(n, raus) < 0 ? P3{-n.x, -n.y, -n.z} : n; };
   const P3 f1 = nachAussen(n1), f2 = nachAussen(n2);
   gl.Begin(GlPrimitive::Quads);
   for (int32_t i = 0; i < n; ++i) {
@@ -259,8 +258,9 @@ void Bewehrung(TGrafik& g, const TSchieneFertigteil& SF, float f, const Ausdehnu
     const float hoehe = SF.Verbundversagen_Rueckhaengebewehrung_BewehrungGesamtlaenge() / f;
     const float w = 6 * ds;
     const float py = -S.GetHoehe() / f, pz = 3 * ds;
-    const std::vector<float> xs = BuegelPositionen(S.GetLaenge() / f, S.GetBolzenEndAbstand() / f,
-                                                   S.GetBolzenabstand() / f, w, SF.GetBewehrung_Anzahl());
+    const std::vector<float> xs =
+        BuegelPositionen(S.GetLaenge() / f, S.GetBolzenEndAbstand() / f, S.GetBolzenabstand() / f,
+                         w, SF.GetBewehrung_Anzahl());
     if (xs.empty()) return;
     // One level of detail for the row, as fine as its nearest stirrup needs:
     // the depth is linear along the row, so the nearest point of the row is
@@ -282,8 +282,8 @@ void G3_Schiene(TGrafik& g, const TAnkerschiene& S, int32_t Faktor) {
   if (Faktor <= 0) return;
   const float f = float(Faktor);
   const float L = S.GetLaenge() / f;
-  if (!(L > 0) || !Endlich({L, S.GetBreite(), S.GetHoehe(), S.GetBlechdicke(),
-                            S.GetInnenradius(), S.GetOeffnung(), S.GetEinbiegung_Winkel()})) {
+  if (!(L > 0) || !Endlich({L, S.GetBreite(), S.GetHoehe(), S.GetBlechdicke(), S.GetInnenradius(),
+                            S.GetOeffnung(), S.GetEinbiegung_Winkel()})) {
     return;
   }
   GlApi& gl = g.Gl();
@@ -373,7 +373,8 @@ std::vector<float> BuegelPositionen(float L, float EndAbstand, float Abstand, fl
 
 BuegelDetail BuegelDetailFuer(float pixelJeEinheit, float Durchmesser, float Breite) {
   BuegelDetail d;
-  if (!(pixelJeEinheit < std::numeric_limits<float>::infinity()) || !Endlich({Durchmesser, Breite})) {
+  if (!(pixelJeEinheit < std::numeric_limits<float>::infinity()) ||
+      !Endlich({Durchmesser, Breite})) {
     return d;
   }
   // The fewest corners of a circle of `radius` pixels whose edges stay
@@ -435,7 +436,8 @@ void G3_Buegelbewehrung(TGrafik& g, float px, float py, float pz, float Durchmes
     gl.Begin(GlPrimitive::TriangleFan);
     gl.Normal(0, -1, 0);
     gl.Vertex(px, unten, zAchse);
-    for (int k = 0; k <= segmente; ++k) gl.Vertex(px + rho * sinAb[k], unten, zAchse + rho * cosAb[k]);
+    for (int k = 0; k <= segmente; ++k)
+      gl.Vertex(px + rho * sinAb[k], unten, zAchse + rho * cosAb[k]);
     gl.End();
   };
   bein(pz - rho);

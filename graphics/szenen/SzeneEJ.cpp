@@ -11,12 +11,13 @@
 namespace karvelo {
 
 void SzeneEJAnmelden(TGrafik& g) {
-  g.SzeneAnmelden({"FertigteilEJ",
-                   [](const TFertigteilBasis& f) { return dynamic_cast<const TFertigteilEJ*>(&f) != nullptr; },
-                   1000, false,
-                   [](TGrafik& grafik, const TFertigteilBasis& f, int32_t Faktor) {
-                     G3_SzeneEJ(grafik, static_cast<const TFertigteilEJ&>(f), Faktor);
-                   }});
+  g.SzeneAnmelden(
+      {"FertigteilEJ",
+       [](const TFertigteilBasis& f) { return dynamic_cast<const TFertigteilEJ*>(&f) != nullptr; },
+       1000, false,
+       [](TGrafik& grafik, const TFertigteilBasis& f, int32_t Faktor) {
+         G3_SzeneEJ(grafik, static_cast<const TFertigteilEJ&>(f), Faktor);
+       }});
 }
 
 // In this order: every restraint anchor of the list PKE, the wall concrete,

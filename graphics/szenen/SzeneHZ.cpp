@@ -15,12 +15,13 @@
 namespace karvelo {
 
 void SzeneHZAnmelden(TGrafik& g) {
-  g.SzeneAnmelden({"FertigteilHZ",
-                   [](const TFertigteilBasis& f) { return dynamic_cast<const TFertigteilHZ*>(&f) != nullptr; },
-                   1000, false,
-                   [](TGrafik& grafik, const TFertigteilBasis& f, int32_t Faktor) {
-                     G3_SzeneHZ(grafik, static_cast<const TFertigteilHZ&>(f), Faktor);
-                   }});
+  g.SzeneAnmelden(
+      {"FertigteilHZ",
+       [](const TFertigteilBasis& f) { return dynamic_cast<const TFertigteilHZ*>(&f) != nullptr; },
+       1000, false,
+       [](TGrafik& grafik, const TFertigteilBasis& f, int32_t Faktor) {
+         G3_SzeneHZ(grafik, static_cast<const TFertigteilHZ&>(f), Faktor);
+       }});
 }
 
 namespace {

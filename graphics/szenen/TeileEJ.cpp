@@ -41,8 +41,7 @@ float ZahlAb(const std::string& text, std::size_t ab) {
 // (cx, cy), from `start` degrees in 5 steps of 18 degrees; a point at radius
 // ρ and angle θ lies at x = cx + σ ρ sin θ, y = cy + ρ cos θ. Its two end
 // faces at z0 and z1 and its outer and inner curved faces.
-void Biegung(GlApi& gl, float cx, float cy, float start, float sigma, float t, float z0,
-             float z1) {
+void Biegung(GlApi& gl, float cx, float cy, float start, float sigma, float t, float z0, float z1) {
   std::vector<P3> i0, a0, i1, a1, na, ni;
   for (int k = 0; k <= 5; ++k) {
     const float th = (start + 18.0f * float(k)) * kGrad;

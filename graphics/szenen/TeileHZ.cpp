@@ -208,8 +208,8 @@ void G3_Druckschraube(TGrafik& g, const TDruckschraube& DS, const ParsedScript& 
   gl.PopMatrix();
 }
 
-void G3_DruckZugAnker(TGrafik& g, const TDruckZugAnker& DZA, const ParsedScript& HDV,
-                      float Winkel, int32_t Faktor) {
+void G3_DruckZugAnker(TGrafik& g, const TDruckZugAnker& DZA, const ParsedScript& HDV, float Winkel,
+                      int32_t Faktor) {
   if (Faktor <= 0) return;
   G3_Druckschraube(g, DZA, HDV, Faktor);
   const float f = float(Faktor);
@@ -350,12 +350,12 @@ void Knotenblech(GlApi& gl, float hb, float kd, float t, float H, float k, float
   auto p = [&](float x, float y, float z) { return P3{x, y, z}; };
   const float xa = -hb - kd, xi = -hb;
   // Outline in (y, z): head on the upright leg, foot on the horizontal leg.
-  const float y1 = H, z1 = zf - t;                 // head, on the leg
-  const float y2 = H, z2 = zf - t - flach;         // head, end of its flat
-  const float y3 = H - k, z3 = zf - t;             // head, lower end on the leg
-  const float y4 = t + flach, z4 = zf - H;         // foot, end of its flat
-  const float y5 = t, z5 = zf - H + k;             // foot, inner end on the leg
-  const float y6 = t, z6 = zf - H;                 // foot, on the leg
+  const float y1 = H, z1 = zf - t;          // head, on the leg
+  const float y2 = H, z2 = zf - t - flach;  // head, end of its flat
+  const float y3 = H - k, z3 = zf - t;      // head, lower end on the leg
+  const float y4 = t + flach, z4 = zf - H;  // foot, end of its flat
+  const float y5 = t, z5 = zf - H + k;      // foot, inner end on the leg
+  const float y6 = t, z6 = zf - H;          // foot, on the leg
   szene::PaarStreifen(gl, {p(xa, y1, z1), p(xa, y3, z3), p(xa, y5, z5)},
                       {p(xa, y2, z2), p(xa, y4, z4), p(xa, y6, z6)}, P3{-1, 0, 0});
   szene::PaarStreifen(gl, {p(xi, y6, z6), p(xi, y5, z5), p(xi, y3, z3)},
@@ -499,7 +499,8 @@ void G3_WindAnker(TGrafik& g, const TWindAnker& WA, int32_t Faktor) {
   gl.Rotate(90, 0, 0, 1);
   gl.PushMatrix();
   gl.Translate(0, 0, -WA.GetStopfen_Dicke() / f);
-  RohrZeichnen(g, WA.GetRohr_Durchmesser() / 2 / f, WA.GetRohr_Dicke() / f, WA.GetRohr_Laenge() / f);
+  RohrZeichnen(g, WA.GetRohr_Durchmesser() / 2 / f, WA.GetRohr_Dicke() / f,
+               WA.GetRohr_Laenge() / f);
   gl.PopMatrix();
   g.G3_FarbeEdelstahl();
   const float wand = (WA.GetLuftschicht() + WA.GetEinbindetiefe()) / f;

@@ -63,8 +63,8 @@ void G3_Druckschraube(TGrafik& g, const TDruckschraube& DS, const ParsedScript& 
 // screw's axis (180 for the upper anchors, 0 for the lower ones), the washer
 // between plate and wall, the dowel `GetDuebelAbstand` and the pin
 // `GetDornAbstand` below the plate's upper edge with their nuts.
-void G3_DruckZugAnker(TGrafik& g, const TDruckZugAnker& DZA, const ParsedScript& HDV,
-                      float Winkel, int32_t Faktor);
+void G3_DruckZugAnker(TGrafik& g, const TDruckZugAnker& DZA, const ParsedScript& HDV, float Winkel,
+                      int32_t Faktor);
 
 // A dowel connection: the upper sleeve from the part's point (its depth
 // GetPosZ into the panel) upwards, black, sized from its designation

@@ -192,8 +192,8 @@ void G3_Beton(TGrafik& g, const TFertigteilHZ& FT, int32_t Faktor) {
   y = Schritte(w.y0, w.yg, s, [&](float r) {
     Facette(gl, ende(-hxd, r, zw), ende(-hxd, r, zw + T), ende(-w.hx, r + s / 2, zw + T),
             ende(-w.hx, r + s / 2, zw));
-    Facette(gl, ende(-w.hx, r + s / 2, zw), ende(-w.hx, r + s / 2, zw + T), ende(-hxd, r + s, zw + T),
-            ende(-hxd, r + s, zw));
+    Facette(gl, ende(-w.hx, r + s / 2, zw), ende(-w.hx, r + s / 2, zw + T),
+            ende(-hxd, r + s, zw + T), ende(-hxd, r + s, zw));
   });
   Facette(gl, ende(-hxd, y, zw), ende(-hxd, y, zw + T), {{-w.xm, w.yb, zw + T}, -w.xm, T},
           {{-w.xm, w.yb, zw}, -w.xm, 0});

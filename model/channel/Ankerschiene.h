@@ -33,13 +33,13 @@ class UnknownProfileError : public std::runtime_error {
 class TAnkerschiene {
  public:
   // Fixed partial factors of the channel's steel checks.
-  static constexpr float GammaStahlAnkerZug = 1.85f;      // N_Rk,s,a
-  static constexpr float GammaVerbindungZug = 1.8f;       // N_Rk,s,c
-  static constexpr float GammaStahlAnkerQuer = 1.54f;     // V_Rk,s,a
-  static constexpr float GammaVerbindungQuer = 1.8f;      // V_Rk,s,c
-  static constexpr float GammaAufbiegen = 1.8f;           // N_Rk,s,l, V_Rk,s,l
-  static constexpr float GammaBiegung = 1.15f;            // M_Rk,s,flex
-  static constexpr float MaxLaenge = 6050;                // longest channel, mm
+  static constexpr float GammaStahlAnkerZug = 1.85f;   // N_Rk,s,a
+  static constexpr float GammaVerbindungZug = 1.8f;    // N_Rk,s,c
+  static constexpr float GammaStahlAnkerQuer = 1.54f;  // V_Rk,s,a
+  static constexpr float GammaVerbindungQuer = 1.8f;   // V_Rk,s,c
+  static constexpr float GammaAufbiegen = 1.8f;        // N_Rk,s,l, V_Rk,s,l
+  static constexpr float GammaBiegung = 1.15f;         // M_Rk,s,flex
+  static constexpr float MaxLaenge = 6050;             // longest channel, mm
 
   // One row of the built-in profile table (lengths mm, forces kN, Iy mm⁴,
   // M_Rk,s,flex kN·mm).
@@ -51,8 +51,8 @@ class TAnkerschiene {
     float MinBolzenAbstand, MaxBolzenAbstand, BolzenEndAbstand, MinLaenge, hef, MinRandabstand,
         MinBetonueberdeckung;
     // characteristic values
-    float NRkp_gerissen, NRkp_ungerissen, alpha_ch, c_crN, s_crN, NRksa, NRksc, NRksl, s_lN,
-        VRksl, Beiwert_Kante, MRk_flex;
+    float NRkp_gerissen, NRkp_ungerissen, alpha_ch, c_crN, s_crN, NRksa, NRksc, NRksl, s_lN, VRksl,
+        Beiwert_Kante, MRk_flex;
   };
   // The row of a profile name, nullptr when the table does not hold it.
   static const Profil* ProfilDaten(const std::string& Typ);

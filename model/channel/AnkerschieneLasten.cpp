@@ -167,7 +167,8 @@ void TAnkerschiene::Bolzen_LastMatrix(const std::vector<float>& ZugLast,
         while (such.bis != nBolzen && !(oben < bolzenPos_[such.bis])) ++such.bis;
       } else {
         such.von = static_cast<std::size_t>(std::lower_bound(anfang, ende, unten) - anfang);
-        such.bis = static_cast<std::size_t>(std::upper_bound(anfang + static_cast<std::ptrdiff_t>(such.von), ende, oben) - anfang);
+        such.bis = static_cast<std::size_t>(
+            std::upper_bound(anfang + static_cast<std::ptrdiff_t>(such.von), ende, oben) - anfang);
       }
       such.unten = unten;
       such.oben = oben;
@@ -275,9 +276,9 @@ float TAnkerschiene::Querlast_Stahlversagen_Anker_Schiene(float Last_Quer,
                                                           karvelo::Hebelarm Hebel) const {
   if (std::isnan(Hebel.Wert)) return std::numeric_limits<float>::infinity();
   if (Hebel.Wert != 0) return 0;
-  return Auslastung(Last_Quer,
-                    Querlast_Stahlversagen_Anker_Schiene_Charakteristischer_Widerstand() /
-                        GammaVerbindungQuer);
+  return Auslastung(
+      Last_Quer,
+      Querlast_Stahlversagen_Anker_Schiene_Charakteristischer_Widerstand() / GammaVerbindungQuer);
 }
 
 // --- Local flexure of the lips ------------------------------------------------
@@ -315,8 +316,7 @@ void Nachbarn(const std::vector<float>& r, std::size_t i, float& links, float& r
 }  // namespace
 
 float TAnkerschiene::Aufbiegen_Zug_Relevant(const std::vector<float>& Schrauben_Raster,
-                                            const std::vector<float>& Last_Zug,
-                                            int32_t& ID) const {
+                                            const std::vector<float>& Last_Zug, int32_t& ID) const {
   float maxWert = 0;
   for (std::size_t i = 0; i < Slots(Schrauben_Raster, Last_Zug); ++i) {
     if (Schrauben_Raster[i] == 0) continue;

@@ -17,16 +17,26 @@ using Zeile = std::array<float, 10>;
 
 int32_t Spalte(int32_t d) {
   switch (d) {
-    case 6: return 0;
-    case 8: return 1;
-    case 10: return 2;
-    case 12: return 3;
-    case 16: return 4;
-    case 20: return 5;
-    case 24: return 6;
-    case 27: return 7;
-    case 30: return 8;
-    default: return 9;
+    case 6:
+      return 0;
+    case 8:
+      return 1;
+    case 10:
+      return 2;
+    case 12:
+      return 3;
+    case 16:
+      return 4;
+    case 20:
+      return 5;
+    case 24:
+      return 6;
+    case 27:
+      return 7;
+    case 30:
+      return 8;
+    default:
+      return 9;
   }
 }
 
@@ -64,7 +74,7 @@ constexpr Zeile kQuer[] = {
     {20, 20, 20, 20, 20, 20, 20, 20, 20, 20},               // other
 };
 constexpr Zeile kQuerHTA[] = {
-    {6, 11, 17.4f, 25.3f, 47.1f, 73.5f, 105.9f, 137.7f, 168.3f, 5},       // A4-50
+    {6, 11, 17.4f, 25.3f, 47.1f, 73.5f, 105.9f, 137.7f, 168.3f, 5},         // A4-50
     {8.4f, 15.4f, 24.4f, 35.4f, 65.9f, 102.9f, 148.3f, 192.8f, 235.6f, 5},  // A4-70
     {4.8f, 8.8f, 13.9f, 20.2f, 37.7f, 58.8f, 84.7f, 110.2f, 134.6f, 5},     // 4,6
     {8, 14.6f, 23.3f, 33.7f, 62.8f, 98, 141.2f, 183.6f, 224.4f, 5},         // 8,8
@@ -180,21 +190,31 @@ float THKSchraube::Charakteristischer_Widerstand_Zug(const std::string& Schiene)
 
 float THKSchraube::Teilsicherheitsbeiwert_Zug() const {
   switch (GueteVon(Material)) {
-    case Guete::A4_50: return 2.86f;
-    case Guete::A4_70: return 1.87f;
-    case Guete::G4_6: return 2.0f;
-    case Guete::G8_8: return 1.5f;
-    default: return 1.0f;
+    case Guete::A4_50:
+      return 2.86f;
+    case Guete::A4_70:
+      return 1.87f;
+    case Guete::G4_6:
+      return 2.0f;
+    case Guete::G8_8:
+      return 1.5f;
+    default:
+      return 1.0f;
   }
 }
 
 float THKSchraube::Teilsicherheitsbeiwert_Quer() const {
   switch (GueteVon(Material)) {
-    case Guete::A4_50: return 2.38f;
-    case Guete::A4_70: return 1.56f;
-    case Guete::G4_6: return 1.67f;
-    case Guete::G8_8: return 1.25f;
-    default: return 1.0f;
+    case Guete::A4_50:
+      return 2.38f;
+    case Guete::A4_70:
+      return 1.56f;
+    case Guete::G4_6:
+      return 1.67f;
+    case Guete::G8_8:
+      return 1.25f;
+    default:
+      return 1.0f;
   }
 }
 
@@ -271,10 +291,14 @@ float THKSchraube::Stahlversagen_Quer_Max(const std::vector<float>& Last_Quer,
 }
 
 std::vector<std::string> THKSchraube::SpeicherText() const {
-  return {"$Schraube",         Name,
-          Gewinde,             Material,
-          ZahlText(Hebelarm),  ZahlText(Klaemmlaenge),
-          ZahlText(Einspanngrad), ""};
+  return {"$Schraube",
+          Name,
+          Gewinde,
+          Material,
+          ZahlText(Hebelarm),
+          ZahlText(Klaemmlaenge),
+          ZahlText(Einspanngrad),
+          ""};
 }
 
 void THKSchraube::Laden(const karvelo::Section& s) {

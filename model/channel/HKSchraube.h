@@ -35,7 +35,7 @@ class THKSchraube : public TSchraube {
   bool MaszeSetzen(const std::string& G, const std::string& M, const std::string& Schiene,
                    float Betondruck);
 
-  void SetHebelarm(float H) { Hebelarm = H; }        // mm, 0 = no lever arm
+  void SetHebelarm(float H) { Hebelarm = H; }          // mm, 0 = no lever arm
   void SetEinspanngrad(float E) { Einspanngrad = E; }  // 1 none .. 2 full
   const std::string& GetTyp() const { return Typ; }
   float GetHebelarm() const { return Hebelarm; }
@@ -59,7 +59,7 @@ class THKSchraube : public TSchraube {
   // resistance leaves no bending resistance: the result is then 0, never
   // negative.
   float Charakteristischer_Biegewiderstand_Quer_Hebelarm(float Last_Quer,
-                                                        const std::string& Schiene) const;
+                                                         const std::string& Schiene) const;
   // V_Rk,s of the table (kN), the shear resistance without lever arm.
   float Charakteristischer_Widerstand_Quer(const std::string& Schiene) const;
   // With HB != 0: V_Rk,s,M = M_Rk,s (reduced by the tension Last_Zug) *

@@ -86,8 +86,8 @@ TVKAErgebnis VKA_Ergebnis(const TSchieneFertigteil& e) {
   r.InterID[1] = id;
   r.Inter[2] = e.Interaktion_Stahlversagen_Schraube(id);
   r.InterID[2] = id;
-  r.Inter[3] = e.Interaktion_Stahlversagen_Anker_Schiene(e.Schraubenraster, r.PosAnker, id,
-                                                        r.ModusAnker);
+  r.Inter[3] =
+      e.Interaktion_Stahlversagen_Anker_Schiene(e.Schraubenraster, r.PosAnker, id, r.ModusAnker);
   r.InterID[3] = id;
   r.Beton = e.InteraktionBetonStand();
   r.Inter[4] = r.Beton.Wert;
@@ -108,7 +108,8 @@ TVKAErgebnis VKA_Ergebnis(const TSchieneFertigteil& e) {
   r.MassgebendQuer = Massgebend(r.Quer);
   r.MaxQuer = r.Quer[static_cast<std::size_t>(r.MassgebendQuer)];
   std::array<float, 5> bezogen{};
-  for (std::size_t k = 0; k < bezogen.size(); ++k) bezogen[k] = r.InterBezogen(static_cast<int32_t>(k));
+  for (std::size_t k = 0; k < bezogen.size(); ++k)
+    bezogen[k] = r.InterBezogen(static_cast<int32_t>(k));
   r.MassgebendInter = Massgebend(bezogen);
   r.MaxInter = r.Inter[static_cast<std::size_t>(r.MassgebendInter)];
   r.MaxInterGrenze = r.InterGrenze[static_cast<std::size_t>(r.MassgebendInter)];

@@ -52,7 +52,7 @@ struct TVKAErgebnis {
   std::array<int32_t, 11> ZugID{};
   std::array<int32_t, 10> QuerID{};
   std::array<int32_t, 5> InterID{};
-  bool Parallel = false;      // 6.7 governs for a load parallel to the edge
+  bool Parallel = false;       // 6.7 governs for a load parallel to the edge
   int32_t ModusAufbiegen = 0;  // failure mode of interaction 1 (lips)
   int32_t ModusAnker = 0;      // form of interaction 3 (1 power, 2 / 3 linear)
   int32_t PosAnker = 0;        // placement of interaction 3
@@ -87,7 +87,9 @@ struct TVKAErgebnis {
   // 127 to 130 number and name the interactions differently from the page
   // and the report, and are not used for it).
   int32_t MassgebendZugTitel() const { return ZugTitel[static_cast<std::size_t>(MassgebendZug)]; }
-  int32_t MassgebendQuerTitel() const { return QuerTitel[static_cast<std::size_t>(MassgebendQuer)]; }
+  int32_t MassgebendQuerTitel() const {
+    return QuerTitel[static_cast<std::size_t>(MassgebendQuer)];
+  }
   // String ids of the check names, per list entry (0 = no name).
   static constexpr std::array<int32_t, 11> ZugTitel = {142, 112, 113, 114, 115, 116,
                                                        117, 140, 141, 118, 119};
@@ -101,11 +103,11 @@ struct TVKAErgebnis {
   std::array<float, 11> ZugZusammenfassung() const;
 
   // --- Values beside the checks ----------------------------------------------------------
-  float hef = 0;           // effective anchorage depth, mm
-  float hmin = 0;          // minimum member thickness, mm
-  float cnom = 0;          // minimum concrete cover of the channel, mm
-  float Betondeckung = 0;  // cover of the blow-out check, mm; <= 0: not shown
-  std::string SchieneBezeichnung;  // "VKA-CE 28/15-150 D4"
+  float hef = 0;                    // effective anchorage depth, mm
+  float hmin = 0;                   // minimum member thickness, mm
+  float cnom = 0;                   // minimum concrete cover of the channel, mm
+  float Betondeckung = 0;           // cover of the blow-out check, mm; <= 0: not shown
+  std::string SchieneBezeichnung;   // "VKA-CE 28/15-150 D4"
   std::string SchraubeBezeichnung;  // "VTR 28/15 M10 A4-70"
   int32_t DrehmomentAllgemein = 0;  // installation torque, Nm
   int32_t DrehmomentStahl = 0;      // torque with steel-to-steel contact, Nm

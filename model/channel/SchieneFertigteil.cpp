@@ -45,7 +45,8 @@ bool TSchieneFertigteil::Neuberechnen() {
   VTR.MaszeSetzen(VTR.GetGewinde(), VTR.GetMaterial(), VKA.GetName(), Beton.DruckWert());
   VTR.SetKlaemmlaenge(klemm);
   const bool bewegt = Schrauben_LeerspalteRaus();
-  for (std::size_t i = 0; i < Schraubenraster.size(); ++i) Lasten_Berechnen(static_cast<int32_t>(i));
+  for (std::size_t i = 0; i < Schraubenraster.size(); ++i)
+    Lasten_Berechnen(static_cast<int32_t>(i));
   VKA.Bolzen_MaxLast(ZugLast, QuerLast, Schraubenraster);
   TInteraktionBetonStand s;
   s.Wert = Interaktion_Beton(Schraubenraster, s.Pos, s.ID, s.Max_beta);
@@ -238,11 +239,10 @@ void TSchieneFertigteil::SetBewehrung_Betonueberdeckung(float BewBeton) {
 // --- Screw loads and layout ------------------------------------------------------
 
 bool TSchieneFertigteil::EingabenEndlich() const {
-  for (const float v : {Dicke, Randabstand_c_11, Randabstand_c_12, Randabstand_c_21,
-                        Randabstand_c_22, Randabstand_e_21, Randabstand_e_22,
-                        Bewehrung_Betonueberdeckung, Beiwert_Staendige_Last,
-                        Beiwert_Veraenderliche_Last, VKA.GetLaenge(), VTR.GetHebelarm(),
-                        VTR.GetEinspanngrad()}) {
+  for (const float v :
+       {Dicke, Randabstand_c_11, Randabstand_c_12, Randabstand_c_21, Randabstand_c_22,
+        Randabstand_e_21, Randabstand_e_22, Bewehrung_Betonueberdeckung, Beiwert_Staendige_Last,
+        Beiwert_Veraenderliche_Last, VKA.GetLaenge(), VTR.GetHebelarm(), VTR.GetEinspanngrad()}) {
     if (!std::isfinite(v)) return false;
   }
   for (const auto* feld : {&Schraubenraster, &Staendige_ZugLasten, &Veraenderliche_ZugLasten,
@@ -277,8 +277,8 @@ void TSchieneFertigteil::Lasten_Berechnen(int32_t Index) {
 }
 
 int32_t TSchieneFertigteil::GetSchraubeAnzahl() const {
-  return static_cast<int32_t>(
-      std::count_if(Schraubenraster.begin(), Schraubenraster.end(), [](float r) { return r != 0; }));
+  return static_cast<int32_t>(std::count_if(Schraubenraster.begin(), Schraubenraster.end(),
+                                            [](float r) { return r != 0; }));
 }
 
 bool TSchieneFertigteil::AbstandPruefen(float Abstand, int32_t Index) const {
@@ -329,8 +329,7 @@ bool TSchieneFertigteil::SchraubenLageGueltig() const {
     x += r;
     if (r == 0) continue;  // empty slot
     const int32_t index = static_cast<int32_t>(i);
-    if (!std::isfinite(r) || !AbstandPruefen(r, index) ||
-        !SchienenLaengePruefen(r, index, 0)) {
+    if (!std::isfinite(r) || !AbstandPruefen(r, index) || !SchienenLaengePruefen(r, index, 0)) {
       return false;
     }
     const bool erreichbar = std::any_of(bolzen.begin(), bolzen.end(), [&](float p) {
@@ -351,7 +350,9 @@ float TSchieneFertigteil::MinRand_c2() const {
   return KleinererGesetzter(Randabstand_c_21, Randabstand_c_22);
 }
 
-float TSchieneFertigteil::MinRand_c() const { return KleinererGesetzter(MinRand_c1(), MinRand_c2()); }
+float TSchieneFertigteil::MinRand_c() const {
+  return KleinererGesetzter(MinRand_c1(), MinRand_c2());
+}
 
 float TSchieneFertigteil::Rand_VorneHinten(float BolzenPos, const std::string& VH) const {
   if (VH == "V") return Randabstand_c_21 > 0 ? BolzenPos + Randabstand_e_21 : 0;

@@ -169,10 +169,10 @@ class TSchieneFertigteil : public TFertigteilBasis {
   void SetZugbewehrung(bool B);
   // Bars d 6 (or none).
   void SetQuerbewehrung(bool B);
-  void SetBewehrung_Randabstand(int32_t RA);     // at least 25
-  void SetBewehrung_RandOben(int32_t RO);        // at least 35 (profile height > 25) or 25
+  void SetBewehrung_Randabstand(int32_t RA);        // at least 25
+  void SetBewehrung_RandOben(int32_t RO);           // at least 35 (profile height > 25) or 25
   void SetBuegelBewehrung_Randabstand(int32_t RS);  // at least 30
-  void SetBewehrung_Anzahl(int32_t RAnz);        // only values > 0
+  void SetBewehrung_Anzahl(int32_t RAnz);           // only values > 0
   // Stores the cover and raises the thickness (also an unset one) to the
   // minimum thickness.
   void SetBewehrung_Betonueberdeckung(float BewBeton);
@@ -248,13 +248,13 @@ class TSchieneFertigteil : public TFertigteilBasis {
 
   // --- Tension: pull-out, cone, splitting, blow-out, hanger reinforcement ---
 
-  float Teilsicherheitsbeiwert_Pullout_Zug() const;   // 1.35 controlled, else 1.5
+  float Teilsicherheitsbeiwert_Pullout_Zug() const;    // 1.35 controlled, else 1.5
   float Teilsicherheitsbeiwert_Betonausbruch() const;  // the same
   float Erhoehungsfaktor_Pullout_Zug() const;          // psi_c by concrete class
   float GetCharakteristischer_Widerstand_Pullout_Zug_Erhoeht(bool gerissen) const;
   float Herausziehen_Betonversagen() const;
 
-  float GetK_Betonausbruch() const;  // k_ch,N
+  float GetK_Betonausbruch() const;                        // k_ch,N
   float Charakteristischer_Widerstand_Bolzen_Zug() const;  // N0_Rk,c
   float Einfluss_Nachbarbolzen_Zug(int32_t BolzenIndex) const;
   float Einfluss_Bauteilrand_Zug() const;
@@ -293,10 +293,10 @@ class TSchieneFertigteil : public TFertigteilBasis {
   float Stahlversagen_Zusatzbewehrung_Nachweis() const;
 
   float Verbundversagen_Rueckhaengebewehrung_a() const;
-  float Verbundversagen_Rueckhaengebewehrung_BewehrungEinbindetiefe() const;  // l_1
-  float Verbundversagen_Rueckhaengebewehrung_Betonzugfestigkeit() const;      // f_ctd
-  float Verbundversagen_Rueckhaengebewehrung_Verbundfestigkeit() const;       // f_bd
-  float Verbundversagen_Rueckhaengebewehrung_Verbundbedingung() const;        // eta_1
+  float Verbundversagen_Rueckhaengebewehrung_BewehrungEinbindetiefe() const;            // l_1
+  float Verbundversagen_Rueckhaengebewehrung_Betonzugfestigkeit() const;                // f_ctd
+  float Verbundversagen_Rueckhaengebewehrung_Verbundfestigkeit() const;                 // f_bd
+  float Verbundversagen_Rueckhaengebewehrung_Verbundbedingung() const;                  // eta_1
   float Verbundversagen_Rueckhaengebewehrung_BeruecksichtigungStabdurchmesser() const;  // eta_2
   float Verbundversagen_Rueckhaengebewehrung_Langzeitauswirkungen() const { return 1.0f; }
   float Verbundversagen_Rueckhaengebewehrung_EinflussStabform() const { return 0.7f; }
@@ -307,7 +307,8 @@ class TSchieneFertigteil : public TFertigteilBasis {
   float Verbundversagen_Rueckhaengebewehrung_Einfluss4() const { return 1.0f; }
   float Verbundversagen_Rueckhaengebewehrung_Einfluss5() const { return 1.0f; }
   // One leg in N (the leg number does not change the value).
-  float Charakteristischer_Widerstand_Verbundversagen_Rueckhaengebewehrung_Einzeln(int32_t ID) const;
+  float Charakteristischer_Widerstand_Verbundversagen_Rueckhaengebewehrung_Einzeln(
+      int32_t ID) const;
   float Charakteristischer_Widerstand_Verbundversagen_Rueckhaengebewehrung() const;  // kN
   // The minimum anchorage length l_1,min of the stirrups inside the concrete
   // breakout body (mm; EN 1992-4:2018, 7.2.1.2(2)d): 4 d_s with tension
@@ -322,8 +323,8 @@ class TSchieneFertigteil : public TFertigteilBasis {
   float Verbundversagen_Rueckhaengebewehrung() const;
   float Verbundversagen_Rueckhaengebewehrung_Querschnitt_vorhanden() const;
   float Verbundversagen_Rueckhaengebewehrung_Querschnitt_erforderlich() const;
-  float Bewehrung_Verankerungslaenge_Grundwert() const;    // l_b,rqd
-  float Bewehrung_Verankerungslaenge_Berechnung() const;   // l_bd
+  float Bewehrung_Verankerungslaenge_Grundwert() const;   // l_b,rqd
+  float Bewehrung_Verankerungslaenge_Berechnung() const;  // l_bd
   float Verbundversagen_Rueckhaengebewehrung_BewehrungGesamtlaenge() const;
   float Verbundversagen_Rueckhaengebewehrung_Konstruktiv() const;
   // The constructive length of a static length Summe (mm): Summe rounded to
@@ -356,9 +357,11 @@ class TSchieneFertigteil : public TFertigteilBasis {
   float Betonkantenbruch(int32_t& ID, bool& Parallel) const;
 
   float Querlast_Stahlversagen_Zusatzbewehrung_Effizientzfaktor() const;
-  float Querlast_Stahlversagen_Zusatzbewehrung_Teilsicherheitsbeiwert() const { return GammaBewehrung; }
+  float Querlast_Stahlversagen_Zusatzbewehrung_Teilsicherheitsbeiwert() const {
+    return GammaBewehrung;
+  }
   float Charakteristischer_Widerstand_Querlast_Stahlversagen_Zusatzbewehrung() const;
-  float Querlast_Stahlversagen_Rueckhaengebewehrung() const;  // N_Rd,re in shear
+  float Querlast_Stahlversagen_Rueckhaengebewehrung() const;                  // N_Rd,re in shear
   float Querlast_Stahlversagen_Zusatzbewehrung_AbstandWirkungslinie() const;  // e_s
   float Querlast_Stahlversagen_Zusatzbewehrung_Resthoehe() const;             // h - e_s
   // Lever arm z = min(0.85 (h - e_s), 2 hef, 2 c_1,1), the last bound only
@@ -440,8 +443,8 @@ class TSchieneFertigteil : public TFertigteilBasis {
   // Governing-stud loop: max N_k / (resistance_k / gamma_Mc).
   template <typename Widerstand>
   float MaxBolzen(int32_t& ID, Widerstand widerstand) const;
-  float Nachbarsumme(int32_t BolzenIndex, float s_cr_Auswahl, float s_cr_Term,
-                     float s_max, bool quer) const;
+  float Nachbarsumme(int32_t BolzenIndex, float s_cr_Auswahl, float s_cr_Term, float s_max,
+                     bool quer) const;
   // Design shear resistance of the screw in slot i as the interactions use
   // it: min(with lever arm, without) / gamma_Ms,V.
   float SchraubeQuerwiderstand(float Zug) const;

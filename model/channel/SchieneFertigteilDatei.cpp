@@ -46,9 +46,9 @@ std::vector<std::string> TSchieneFertigteil::SpeicherText() const {
   z.emplace_back("$_Bewehrung");
   z.push_back(BoolText(ZusatzBewehrung));
   z.push_back(BoolText(guteVerbundbedingung));
-  for (int32_t v : {Bewehrung_Randabstand, Bewehrung_RandOben, Bewehrung_Anzahl,
-                    BuegelBewehrung_Durchmesser, BuegelBewehrung_Randabstand,
-                    BuegelBewehrung_Abstand}) {
+  for (int32_t v :
+       {Bewehrung_Randabstand, Bewehrung_RandOben, Bewehrung_Anzahl, BuegelBewehrung_Durchmesser,
+        BuegelBewehrung_Randabstand, BuegelBewehrung_Abstand}) {
     z.push_back(Ganz(v));
   }
   z.push_back(BoolText(Spaltzugbewehrung));
@@ -107,7 +107,7 @@ void TSchieneFertigteil::WerteBereichPruefen() const {
   // Tension reinforcement is stirrups: without a diameter nothing would be
   // checked in place of the concrete cone.
   karvelo::GanzzahlPruefen(o, "BuegelBewehrung_Durchmesser", BuegelBewehrung_Durchmesser,
-                 Zugbewehrung ? 1 : 0, 100);
+                           Zugbewehrung ? 1 : 0, 100);
   karvelo::GanzzahlPruefen(o, "Bewehrung_Streckgrenze", Bewehrung_Streckgrenze, 0, 2000);
   karvelo::GanzzahlPruefen(o, "Bewehrung_Anzahl", Bewehrung_Anzahl, 0, 100);
   karvelo::GanzzahlPruefen(o, "Bewehrung_Randabstand", Bewehrung_Randabstand, 0, 10000);
@@ -203,8 +203,8 @@ void TSchieneFertigteil::AbschnittLaden(const karvelo::Section& a) {
 
 std::vector<std::string> TSchieneFertigteil::LastenSpeicherText(
     const std::vector<float>& Schraube_Raster) const {
-  std::vector<std::string> zeilen(static_cast<std::size_t>(
-      std::max(0, 2 * Naechste(static_cast<double>(VKA.GetLaenge())))));
+  std::vector<std::string> zeilen(
+      static_cast<std::size_t>(std::max(0, 2 * Naechste(static_cast<double>(VKA.GetLaenge())))));
   const std::size_t nBolzen = static_cast<std::size_t>(std::max(VKA.BolzenAnzahl(), 0));
   const std::size_t nSlots = Schraube_Raster.size();
   const auto& bolzen = BolzenPositionen();
@@ -218,15 +218,17 @@ std::vector<std::string> TSchieneFertigteil::LastenSpeicherText(
   const float e = VKA.GetBolzenEndAbstand();
   const float bereich = VKA.GetBereich();
   const int32_t grenze = Naechste(TAnkerschiene::MaxLaenge);
-  const int32_t pL = std::clamp(x1 - e >= bereich ? Naechste(bereich) : Naechste(x1 - e), 0, grenze);
-  const int32_t pR = std::clamp(rest - e >= bereich ? Naechste(bereich) : Naechste(rest - e), 0, grenze);
+  const int32_t pL =
+      std::clamp(x1 - e >= bereich ? Naechste(bereich) : Naechste(x1 - e), 0, grenze);
+  const int32_t pR =
+      std::clamp(rest - e >= bereich ? Naechste(bereich) : Naechste(rest - e), 0, grenze);
   const float schritt = VKA.GetSchrittweite();
   int32_t zaehlerSchritt = 1;
   int32_t obergrenze = pL + pR;
   if (schritt < 1) {
-    obergrenze = (schritt > 0) ? std::min(Naechste((pL + pR) / static_cast<double>(schritt)),
-                                          4 * grenze)
-                               : pL + pR;
+    obergrenze = (schritt > 0)
+                     ? std::min(Naechste((pL + pR) / static_cast<double>(schritt)), 4 * grenze)
+                     : pL + pR;
   } else {
     zaehlerSchritt = std::max(1, Naechste(schritt));
   }
@@ -238,11 +240,14 @@ std::vector<std::string> TSchieneFertigteil::LastenSpeicherText(
     zeilen[zeile++] = std::move(text);
   };
   std::string kopf = "Position; ";
-  for (std::size_t k = 1; k <= nBolzen; ++k) kopf += ";Zuglast Bolzen " + Ganz(static_cast<int64_t>(k));
+  for (std::size_t k = 1; k <= nBolzen; ++k)
+    kopf += ";Zuglast Bolzen " + Ganz(static_cast<int64_t>(k));
   kopf += "; ";
-  for (std::size_t k = 1; k <= nBolzen; ++k) kopf += ";Querlast Bolzen " + Ganz(static_cast<int64_t>(k));
+  for (std::size_t k = 1; k <= nBolzen; ++k)
+    kopf += ";Querlast Bolzen " + Ganz(static_cast<int64_t>(k));
   kopf += "; ;Position";
-  for (std::size_t j = 1; j <= nSlots; ++j) kopf += ";Biegemoment Schraube " + Ganz(static_cast<int64_t>(j));
+  for (std::size_t j = 1; j <= nSlots; ++j)
+    kopf += ";Biegemoment Schraube " + Ganz(static_cast<int64_t>(j));
   setzen(kopf);
 
   float rasterLaenge = 0;
@@ -251,9 +256,11 @@ std::vector<std::string> TSchieneFertigteil::LastenSpeicherText(
   if (!raster.empty()) raster[0] = x1 - static_cast<float>(pL);
   for (int32_t i = 0; i <= obergrenze; i += zaehlerSchritt) {
     std::string z = Dez(raster.empty() ? 0 : raster[0]) + "; ";
-    for (std::size_t k = 0; k < nBolzen; ++k) z += ";" + Dez(VKA.Bolzen_Gesamtlast(raster, bolzen[k], ZugLast));
+    for (std::size_t k = 0; k < nBolzen; ++k)
+      z += ";" + Dez(VKA.Bolzen_Gesamtlast(raster, bolzen[k], ZugLast));
     z += "; ";
-    for (std::size_t k = 0; k < nBolzen; ++k) z += ";" + Dez(VKA.Bolzen_Gesamtlast(raster, bolzen[k], QuerLast));
+    for (std::size_t k = 0; k < nBolzen; ++k)
+      z += ";" + Dez(VKA.Bolzen_Gesamtlast(raster, bolzen[k], QuerLast));
     z += "; ;" + Ganz(Naechste(static_cast<double>(s) - i + e));
     for (float m : VKA.Biegung_Schiene_Moment(ZugLast, normiert, i)) z += ";" + Dez(m);
     setzen(z);

@@ -27,7 +27,8 @@ float TSchieneFertigteil::Interaktion_Stahlversagen_Schraube(int32_t& ID) const 
   if (!EingabenEndlich()) return std::numeric_limits<float>::infinity();
   ID = 0;
   const std::string& schiene = VKA.GetName();
-  const float NRd = VTR.Charakteristischer_Widerstand_Zug(schiene) / VTR.Teilsicherheitsbeiwert_Zug();
+  const float NRd =
+      VTR.Charakteristischer_Widerstand_Zug(schiene) / VTR.Teilsicherheitsbeiwert_Zug();
   float maxWert = 0;
   for (std::size_t i = 0; i < ZugLast.size() && i < QuerLast.size(); ++i) {
     const float N = ZugLast[i];
@@ -61,8 +62,8 @@ float TSchieneFertigteil::Interaktion_Lokales_Aufbiegen_Schiene(int32_t& ID, int
     if (!(N > 0 && V > 0)) continue;
     const float links = (i == 0) ? 0 : Schraubenraster[i];
     const float rechts = (i + 1 < Schraubenraster.size()) ? Schraubenraster[i + 1] : 0;
-    const float NRdl = VKA.Charakteristischer_Widerstand_Aufbiegen(links, rechts) /
-                       TAnkerschiene::GammaAufbiegen;
+    const float NRdl =
+        VKA.Charakteristischer_Widerstand_Aufbiegen(links, rechts) / TAnkerschiene::GammaAufbiegen;
     const float VRdl = VKA.Charakteristischer_Widerstand_Aufbiegen_Quer_Berechnung(links, rechts) /
                        TAnkerschiene::GammaAufbiegen;
     const float bN = Auslastung(N, NRdl);
@@ -221,7 +222,8 @@ float TSchieneFertigteil::Interaktion_Beton(const std::vector<float>& /*Schraube
     if (!(VKA.BolzenMaxZuglast[k] > 0 && VKA.BolzenMaxQuerlast[k] > 0)) continue;
     const int32_t i = static_cast<int32_t>(k);
     float NRdc = 0, NRdsp = 0, NRdcb = 0, VRdc = 0;
-    if (!Zugbewehrung) NRdc = Charakteristischer_Widerstand_Kegelfoermiger_Betonausbruch(i) / gammaC;
+    if (!Zugbewehrung)
+      NRdc = Charakteristischer_Widerstand_Kegelfoermiger_Betonausbruch(i) / gammaC;
     if (!Spaltzugbewehrung) NRdsp = Versagen_durch_Spalten_Zug(i) / gammaC;
     if (blowOut) NRdcb = Betonversagen_LokalerBetonausbruch(i) / gammaC;
     const float VRdcp = Charakteristischer_Widerstand_Rueckwaertiger_Betonausbruch(i) / gammaC;
@@ -229,17 +231,20 @@ float TSchieneFertigteil::Interaktion_Beton(const std::vector<float>& /*Schraube
       float kante = std::numeric_limits<float>::infinity();
       if (Betonkantenbruch_Ausfuehren(Randabstand_c_11) && k < pos.size()) {
         const float c1 = Einfluss_Schmales_Bauteil_Quer(pos[k], Randabstand_c_11);
-        kante = std::min(kante, Charakteristischer_Widerstand_Betonkantenbruch(i, false, c1) / gammaC);
+        kante =
+            std::min(kante, Charakteristischer_Widerstand_Betonkantenbruch(i, false, c1) / gammaC);
       }
       bool vorneGenommen = false;
       if (k == 0 && Betonkantenbruch_Ausfuehren(Randabstand_c_21)) {
         kante = std::min(
-            kante, Charakteristischer_Widerstand_Betonkantenbruch(i, true, Randabstand_c_21) / gammaC);
+            kante,
+            Charakteristischer_Widerstand_Betonkantenbruch(i, true, Randabstand_c_21) / gammaC);
         vorneGenommen = true;
       }
       if (k + 1 == n && !vorneGenommen && Betonkantenbruch_Ausfuehren(Randabstand_c_22)) {
         kante = std::min(
-            kante, Charakteristischer_Widerstand_Betonkantenbruch(i, true, Randabstand_c_22) / gammaC);
+            kante,
+            Charakteristischer_Widerstand_Betonkantenbruch(i, true, Randabstand_c_22) / gammaC);
       }
       VRdc = std::isinf(kante) ? 0 : kante;
     }
@@ -312,7 +317,8 @@ std::array<float, 12> TSchieneFertigteil::N_7_4_Werte(int32_t j, int32_t k) cons
   if (j < 0 || k < 0 || static_cast<std::size_t>(k) >= n74Lasten_.size()) return w;
   const auto& zeile = n74Lasten_[static_cast<std::size_t>(k)];
   const std::size_t von = n74Von_[static_cast<std::size_t>(k)];
-  if (static_cast<std::size_t>(j) < von || static_cast<std::size_t>(j) - von >= zeile.size()) return w;
+  if (static_cast<std::size_t>(j) < von || static_cast<std::size_t>(j) - von >= zeile.size())
+    return w;
   const auto& last = zeile[static_cast<std::size_t>(j) - von];
   if (!(last[0] > 0 && last[1] > 0)) return w;
   w[0] = last[0];
@@ -331,7 +337,8 @@ bool TSchieneFertigteil::CheckRandabstand(int32_t Rand) const {
   if (!EingabenEndlich()) return false;
   auto zuKlein = [](float wert, float minimum) { return wert > 0 && wert < minimum; };
   bool ok = true;
-  if (Rand % 2 == 0 && Rand % 4 == 0 && zuKlein(Randabstand_c_11, VKA.GetMinRandabstand())) ok = false;
+  if (Rand % 2 == 0 && Rand % 4 == 0 && zuKlein(Randabstand_c_11, VKA.GetMinRandabstand()))
+    ok = false;
   if (Rand % 6 == 0 && Rand != 30 && zuKlein(Randabstand_c_12, VKA.GetMinRandabstand())) ok = false;
   if (Rand % 10 == 0 && zuKlein(Randabstand_e_21, VKA.GetMinRandabstandSchiene())) ok = false;
   if (Rand % 15 == 0 && zuKlein(Randabstand_e_22, VKA.GetMinRandabstandSchiene())) ok = false;

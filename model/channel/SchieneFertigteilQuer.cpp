@@ -94,18 +94,19 @@ float TSchieneFertigteil::Charakteristische_Bauteildicke(float c1) const {
 // Edge distance c1 and stud index in the order of the shear factors.
 // NOLINTBEGIN(bugprone-easily-swappable-parameters)
 float TSchieneFertigteil::Einfluss_Nachbarbolzen_Quer(float c1, int32_t BolzenIndex,
-                                                     bool Parallel) const {
+                                                      bool Parallel) const {
   // NOLINTEND(bugprone-easily-swappable-parameters)
   if (Parallel || VKA.GetBolzenraster().size() < 2) return 1;
   const float scr = Charakteristischer_Ankerabstand(c1);
   if (!(scr > 0)) return 1;
-  return 1 / (1 + Nachbarsumme(BolzenIndex, scr, scr, std::numeric_limits<float>::infinity(), true));
+  return 1 /
+         (1 + Nachbarsumme(BolzenIndex, scr, scr, std::numeric_limits<float>::infinity(), true));
 }
 
 // Edge distance c1 and stud index in the order of the shear factors.
 // NOLINTBEGIN(bugprone-easily-swappable-parameters)
 float TSchieneFertigteil::Einfluss_Bauteilecke_Quer(bool Parallel, float c1,
-                                                   int32_t Bolzen_ID) const {
+                                                    int32_t Bolzen_ID) const {
   // NOLINTEND(bugprone-easily-swappable-parameters)
   const float ccr = Charakteristischer_Ankerabstand_Ecke(c1);
   float psi = 1;
@@ -152,8 +153,8 @@ float TSchieneFertigteil::Einfluss_Schmales_Bauteil_Quer(float BolzenPos, float 
 }
 
 float TSchieneFertigteil::Charakteristischer_Widerstand_Betonkantenbruch(int32_t BolzenIndex,
-                                                                        bool Parallel,
-                                                                        float c1) const {
+                                                                         bool Parallel,
+                                                                         float c1) const {
   return Charakteristischer_Widerstand_Betonkantenbruch_Bolzen(c1) *
          Einfluss_Nachbarbolzen_Quer(c1, BolzenIndex, Parallel) *
          Einfluss_Bauteilecke_Quer(Parallel, c1, BolzenIndex) * Einfluss_Bauteildicke_Quer(c1) *
@@ -185,7 +186,8 @@ float TSchieneFertigteil::Betonkantenbruch(int32_t& ID, bool& Parallel) const {
   if (V.empty()) return maxWert;
   if (Betonkantenbruch_Ausfuehren(Randabstand_c_21)) {
     const float u = Auslastung(
-        V.front(), Charakteristischer_Widerstand_Betonkantenbruch(0, true, Randabstand_c_21) / gamma);
+        V.front(),
+        Charakteristischer_Widerstand_Betonkantenbruch(0, true, Randabstand_c_21) / gamma);
     if (u > maxWert) {
       maxWert = u;
       ID = 0;
@@ -281,8 +283,8 @@ float TSchieneFertigteil::Querlast_Verbundversagen_Zusatzbewehrung_Einzeln() con
 float TSchieneFertigteil::Charakteristischer_Widerstand_Querlast_Verbundversagen_Zusatzbewehrung()
     const {
   if (Bewehrung_Anzahl < 1) return 0;
-  return Querlast_Verbundversagen_Zusatzbewehrung_Einzeln() *
-         static_cast<float>(Bewehrung_Anzahl) / 1000;
+  return Querlast_Verbundversagen_Zusatzbewehrung_Einzeln() * static_cast<float>(Bewehrung_Anzahl) /
+         1000;
 }
 
 float TSchieneFertigteil::Querlast_Verbundversagen_Zusatzbewehrung() const {
@@ -306,7 +308,7 @@ float TSchieneFertigteil::Querlast_Verbundversagen_Rueckhaengebewehrung_Verbundb
   return guteVerbundbedingung ? 1.0f : 0.7f;
 }
 
-float TSchieneFertigteil::Querlast_Verbundversagen_Rueckhaengebewehrung_BeruecksichtigungStabdurchmesser()
-    const {
+float TSchieneFertigteil::
+    Querlast_Verbundversagen_Rueckhaengebewehrung_BeruecksichtigungStabdurchmesser() const {
   return Verbundversagen_Rueckhaengebewehrung_BeruecksichtigungStabdurchmesser();
 }

@@ -98,8 +98,10 @@ float TSchieneFertigteil::Erhoehungsfaktor_Pullout_Zug() const {
   return 5.0f;
 }
 
-float TSchieneFertigteil::GetCharakteristischer_Widerstand_Pullout_Zug_Erhoeht(bool gerissen) const {
-  return Erhoehungsfaktor_Pullout_Zug() * VKA.GetCharakteristischer_Widerstand_Pullout_Zug(gerissen);
+float TSchieneFertigteil::GetCharakteristischer_Widerstand_Pullout_Zug_Erhoeht(
+    bool gerissen) const {
+  return Erhoehungsfaktor_Pullout_Zug() *
+         VKA.GetCharakteristischer_Widerstand_Pullout_Zug(gerissen);
 }
 
 float TSchieneFertigteil::Herausziehen_Betonversagen() const {
@@ -132,7 +134,8 @@ float TSchieneFertigteil::Charakteristischer_Widerstand_Bolzen_Zug() const {
 float TSchieneFertigteil::Einfluss_Nachbarbolzen_Zug(int32_t BolzenIndex) const {
   if (VKA.GetBolzenraster().size() < 2) return 1;
   const float scr = VKA.GetCharakteristischer_Achsabstand_Betonausbruch();
-  return 1 / (1 + Nachbarsumme(BolzenIndex, scr, scr, std::numeric_limits<float>::infinity(), false));
+  return 1 /
+         (1 + Nachbarsumme(BolzenIndex, scr, scr, std::numeric_limits<float>::infinity(), false));
 }
 
 float TSchieneFertigteil::Einfluss_Bauteilrand_Zug() const {
@@ -180,8 +183,8 @@ float TSchieneFertigteil::Einfluss_Nachbarbolzen_Spalten_Zug(int32_t BolzenIndex
   if (VKA.GetBolzenraster().size() < 2) return 1;
   const float scr = VKA.GetCharakteristischer_Achsabstand_Betonausbruch();
   const float scrSp = VKA.Charakteristischer_Achsabstand_Spalten();
-  return 1 / (1 + Nachbarsumme(BolzenIndex, scr, scrSp, std::numeric_limits<float>::infinity(),
-                               false));
+  return 1 /
+         (1 + Nachbarsumme(BolzenIndex, scr, scrSp, std::numeric_limits<float>::infinity(), false));
 }
 
 float TSchieneFertigteil::Einfluss_Bauteilrand_Spalten_Zug() const {
@@ -237,8 +240,7 @@ bool TSchieneFertigteil::LokalerBetonausbruch_Bedingung() const {
 float TSchieneFertigteil::k5() const { return Beton.Getgerissen() ? 8.7f : 12.2f; }
 
 float TSchieneFertigteil::Betonversagen_LokalerBetonausbruch_N() const {
-  return k5() * MinRand_c1() * std::sqrt(VKA.KB.GetFlaeche()) * std::sqrt(Beton.DruckWert()) /
-         1000;
+  return k5() * MinRand_c1() * std::sqrt(VKA.KB.GetFlaeche()) * std::sqrt(Beton.DruckWert()) / 1000;
 }
 
 float TSchieneFertigteil::Einfluss_Nachbarbolzen_LokalerBetonausbruch(int32_t BolzenIndex) const {
@@ -311,8 +313,8 @@ float TSchieneFertigteil::Stahlversagen_Zusatzbewehrung_Nachweis() const {
 // --- Bond and anchorage of the hanger reinforcement ---------------------------------------
 
 float TSchieneFertigteil::Verbundversagen_Rueckhaengebewehrung_a() const {
-  return kTan35 * (2.5f * static_cast<float>(BuegelBewehrung_Durchmesser) -
-                   VKA.KB.GetKopfDurchmesser() / 2);
+  return kTan35 *
+         (2.5f * static_cast<float>(BuegelBewehrung_Durchmesser) - VKA.KB.GetKopfDurchmesser() / 2);
 }
 
 float TSchieneFertigteil::Verbundversagen_Rueckhaengebewehrung_BewehrungEinbindetiefe() const {
@@ -342,8 +344,9 @@ float TSchieneFertigteil::Verbundversagen_Rueckhaengebewehrung_Verbundfestigkeit
          Verbundversagen_Rueckhaengebewehrung_Betonzugfestigkeit();
 }
 
-float TSchieneFertigteil::Charakteristischer_Widerstand_Verbundversagen_Rueckhaengebewehrung_Einzeln(
-    int32_t /*ID*/) const {
+float TSchieneFertigteil::
+    Charakteristischer_Widerstand_Verbundversagen_Rueckhaengebewehrung_Einzeln(
+        int32_t /*ID*/) const {
   return Verbundversagen_Rueckhaengebewehrung_BewehrungEinbindetiefe() * kPi *
          static_cast<float>(BuegelBewehrung_Durchmesser) *
          Verbundversagen_Rueckhaengebewehrung_Verbundfestigkeit() /
@@ -351,7 +354,8 @@ float TSchieneFertigteil::Charakteristischer_Widerstand_Verbundversagen_Rueckhae
           Verbundversagen_Rueckhaengebewehrung_EinflussStabform());
 }
 
-float TSchieneFertigteil::Charakteristischer_Widerstand_Verbundversagen_Rueckhaengebewehrung() const {
+float TSchieneFertigteil::Charakteristischer_Widerstand_Verbundversagen_Rueckhaengebewehrung()
+    const {
   if (Bewehrung_Anzahl < 1) return 0;
   float summe = 0;
   for (int32_t i = 1; i <= Bewehrung_Anzahl; ++i) {

@@ -90,10 +90,10 @@ class TSchraube {
   const std::string& GetGewinde() const { return Gewinde; }
   const std::string& GetMaterial() const { return Material; }
   const std::string& GetName() const { return Name; }
-  int32_t GetDurchmesser() const { return Durchmesser; }    // nominal diameter, mm
-  float GetKlaemmlaenge() const { return Klaemmlaenge; }    // mm
+  int32_t GetDurchmesser() const { return Durchmesser; }        // nominal diameter, mm
+  float GetKlaemmlaenge() const { return Klaemmlaenge; }        // mm
   float GetKopfDurchmesser() const { return KopfDurchmesser; }  // mm
-  float GetKopfDicke() const { return KopfDicke; }          // mm
+  float GetKopfDicke() const { return KopfDicke; }              // mm
 
   TUnterlegscheibe US;   // its washer
   TSechskantMutter SKM;  // its nut

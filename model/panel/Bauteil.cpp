@@ -124,7 +124,9 @@ bool TBauteil::CheckRandabstand(float BTBreite, float BTHoehe) const {
          BTHoehe / 2 - std::fabs(PosY) >= minPosY;
 }
 
-void TBauteil::ZubehoerUebernehmen(const TZubehoerArray& Zub) { karvelo::ZubehoerKopieren(Zubehoer, Zub); }
+void TBauteil::ZubehoerUebernehmen(const TZubehoerArray& Zub) {
+  karvelo::ZubehoerKopieren(Zubehoer, Zub);
+}
 
 std::vector<std::string> TBauteil::KopfText(const std::string& Schluessel) const {
   return {Schluessel,
@@ -148,10 +150,9 @@ std::vector<std::string> TBauteil::KopfText(const std::string& Schluessel) const
 }
 
 void TBauteil::KopfLaden(const karvelo::Section& s) {
-  float* felder[] = {&PosX,          &PosY,        &Luftschicht, &Durchmesser, &Drucklast,
-                     &Zuglast,       &WindDruck,   &WindSog,     &ZulaessigeLast,
-                     &gamma_G_sup,   &gamma_G_stb, &gamma_Q_WD,  &minPosX,     &minPosY,
-                     &minBetondicke};
+  float* felder[] = {&PosX,        &PosY,       &Luftschicht, &Durchmesser,    &Drucklast,
+                     &Zuglast,     &WindDruck,  &WindSog,     &ZulaessigeLast, &gamma_G_sup,
+                     &gamma_G_stb, &gamma_Q_WD, &minPosX,     &minPosY,        &minBetondicke};
   int32_t zeile = 2;
   for (float* f : felder) s.readFloat(zeile++, *f);
   DetailName = s.line(17);

@@ -130,16 +130,16 @@ class TBauteil {
   void ZubehoerUebernehmen(const TZubehoerArray& Zub);
 
   // --- Public data, read and written by panels, lists, views and reports ----
-  int32_t DetailIndex = 0;      // index of the type in the part's own table
-  std::string DetailName;       // detail name in the detail lists (e.g. D1)
-  std::string Einbauteil;       // built-in part cast into the panel ("" = none)
-  std::string EinbauteilName;   // detail name of the built-in part
-  std::string GesetzteLast;     // chosen load level as text (e.g. "3,5")
-  std::string Duebel;           // dowel fixing the part to the wall
-  std::string Material;         // material designation
-  TZubehoerArray Zubehoer;      // accessory slots; 12 empty in in-house mode
+  int32_t DetailIndex = 0;           // index of the type in the part's own table
+  std::string DetailName;            // detail name in the detail lists (e.g. D1)
+  std::string Einbauteil;            // built-in part cast into the panel ("" = none)
+  std::string EinbauteilName;        // detail name of the built-in part
+  std::string GesetzteLast;          // chosen load level as text (e.g. "3,5")
+  std::string Duebel;                // dowel fixing the part to the wall
+  std::string Material;              // material designation
+  TZubehoerArray Zubehoer;           // accessory slots; 12 empty in in-house mode
   std::vector<std::string> Dateien;  // drawing-script resource names
-  bool Drucken = false;         // selected for printing
+  bool Drucken = false;              // selected for printing
   // Whether MaszeSetzen gives the part its automatic detail names: the
   // project's choice, handed down by the panel that holds the part (a part
   // of a project read from a file keeps the names the file holds).
@@ -178,17 +178,17 @@ class TBauteil {
   // True with the value when Typ is a decimal integer ("-1", "12").
   static bool IstIndex(const std::string& Typ, int32_t& i);
 
-  float PosX = 0;           // from the panel's vertical centre line
-  float PosY = 0;           // from the panel's horizontal centre line
-  float Luftschicht = 250;  // air gap between panel back and wall
-  float Durchmesser = 16;   // thread or bar diameter
-  float Drucklast = 0;      // characteristic permanent load
-  float Zuglast = 0;        // second load value; SetDrucklast stores G here too
-  float WindDruck = 0;      // characteristic wind-pressure force
-  float WindSog = 0;        // characteristic wind-suction force
-  float ZulaessigeLast = 0;        // permissible tension
-  float ZulaessigeDruckLast = 0;   // permissible compression
-  float ZulaessigeDruckLastET = 0; // permissible load of the built-in part
+  float PosX = 0;                   // from the panel's vertical centre line
+  float PosY = 0;                   // from the panel's horizontal centre line
+  float Luftschicht = 250;          // air gap between panel back and wall
+  float Durchmesser = 16;           // thread or bar diameter
+  float Drucklast = 0;              // characteristic permanent load
+  float Zuglast = 0;                // second load value; SetDrucklast stores G here too
+  float WindDruck = 0;              // characteristic wind-pressure force
+  float WindSog = 0;                // characteristic wind-suction force
+  float ZulaessigeLast = 0;         // permissible tension
+  float ZulaessigeDruckLast = 0;    // permissible compression
+  float ZulaessigeDruckLastET = 0;  // permissible load of the built-in part
   float gamma_G_sup = 1.35f;
   float gamma_G_stb = 1.0f;
   float gamma_Q_WD = 1.5f;
@@ -200,7 +200,7 @@ class TBauteil {
   float minWandabstand = 10;
   std::string minBetonGuete;  // minimum concrete class, e.g. "C25/30"
   float effVerankerungstiefe = 0;
-  std::string Ankertyp;     // designation of the chosen anchor type
+  std::string Ankertyp;  // designation of the chosen anchor type
 };
 
 // Clone of a part whose class is known statically: a copy of that class.

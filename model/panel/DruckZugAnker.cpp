@@ -172,9 +172,7 @@ float TDruckZugAnker::Dornlast() const {
   return static_cast<float>(static_cast<double>(GetMinLast()) - DuebelLast());
 }
 
-float TDruckZugAnker::MaxLochdurchmesser() const {
-  return std::max(sDuebel + 2, LanglochBreite);
-}
+float TDruckZugAnker::MaxLochdurchmesser() const { return std::max(sDuebel + 2, LanglochBreite); }
 
 float TDruckZugAnker::Widerstandsmoment() const {
   const double t = sPlatteDicke / 10.0;
@@ -223,11 +221,14 @@ std::vector<std::string> TDruckZugAnker::SpeicherText() const {
 void TDruckZugAnker::WerteBereichPruefen(const std::string& Objekt) const {
   using karvelo::BereichPruefen;
   TDruckschraube::WerteBereichPruefen(Objekt);
-  const std::pair<const char*, float> werte[] = {
-      {"sPlatteBreite", sPlatteBreite}, {"sPlatteHoehe", sPlatteHoehe},
-      {"sPlatteDicke", sPlatteDicke},   {"sDSAbstand", sDSAbstand},
-      {"sDuebelAbstand", sDuebelAbstand}, {"sDornAbstand", sDornAbstand},
-      {"sDuebel", sDuebel},             {"sDorn", sDorn}};
+  const std::pair<const char*, float> werte[] = {{"sPlatteBreite", sPlatteBreite},
+                                                 {"sPlatteHoehe", sPlatteHoehe},
+                                                 {"sPlatteDicke", sPlatteDicke},
+                                                 {"sDSAbstand", sDSAbstand},
+                                                 {"sDuebelAbstand", sDuebelAbstand},
+                                                 {"sDornAbstand", sDornAbstand},
+                                                 {"sDuebel", sDuebel},
+                                                 {"sDorn", sDorn}};
   for (const auto& [name, wert] : werte) BereichPruefen(Objekt, name, wert, -1e4f, 1e4f);
   BereichPruefen(Objekt, "PlattenLast", PlattenLast, -1e4f, 1e4f);
 }
@@ -235,8 +236,8 @@ void TDruckZugAnker::WerteBereichPruefen(const std::string& Objekt) const {
 void TDruckZugAnker::Laden(const karvelo::Section& s) {
   if (s.line(1) != "PK-DZA") return;
   SchraubeLaden(s);
-  float* felder[] = {&sPlatteBreite,  &sPlatteHoehe, &sPlatteDicke, &sDSAbstand, &sDuebelAbstand,
-                     &sDornAbstand,   &sDuebel,      &sDorn,        &PlattenLast};
+  float* felder[] = {&sPlatteBreite, &sPlatteHoehe, &sPlatteDicke, &sDSAbstand, &sDuebelAbstand,
+                     &sDornAbstand,  &sDuebel,      &sDorn,        &PlattenLast};
   int32_t zeile = 23;
   for (float* f : felder) s.readFloat(zeile++, *f);
   s.readInt(32, DZIndex);
@@ -247,4 +248,6 @@ void TDruckZugAnker::Laden(const karvelo::Section& s) {
   MaszeSetzen(IndexText(DetailIndex));
 }
 
-std::unique_ptr<TBauteil> TDruckZugAnker::Clone() const { return std::make_unique<TDruckZugAnker>(*this, KopieTag{}); }
+std::unique_ptr<TBauteil> TDruckZugAnker::Clone() const {
+  return std::make_unique<TDruckZugAnker>(*this, KopieTag{});
+}

@@ -52,17 +52,17 @@ class TDruckZugAnker : public TDruckschraube {
   // Plate level and screw diameter fit together.
   bool CheckDS() const;
 
-  float tau_Rd() const;               // kN/cm²
-  float l1() const;                   // mm
-  float l2() const;                   // mm
-  float LochAbstand() const;          // mm
-  float Biegemoment() const;          // kNcm
-  float DuebelLast() const;           // kN, signed like GetMinLast
-  float Dornlast() const;             // kN; 0 without plate
-  float MaxLochdurchmesser() const;   // mm
-  float Widerstandsmoment() const;    // cm³
-  float sigma_d() const;              // kN/cm²
-  float tau_d() const;                // kN/cm²
+  float tau_Rd() const;              // kN/cm²
+  float l1() const;                  // mm
+  float l2() const;                  // mm
+  float LochAbstand() const;         // mm
+  float Biegemoment() const;         // kNcm
+  float DuebelLast() const;          // kN, signed like GetMinLast
+  float Dornlast() const;            // kN; 0 without plate
+  float MaxLochdurchmesser() const;  // mm
+  float Widerstandsmoment() const;   // cm³
+  float sigma_d() const;             // kN/cm²
+  float tau_d() const;               // kN/cm²
   float Nachweis_sigma() const;
   float Nachweis_tau() const;
 
@@ -96,7 +96,7 @@ class TDruckZugAnker : public TDruckschraube {
   TDruckZugAnker(const TDruckZugAnker&) = default;  // for Clone only
 
  private:
-  float sPlatteBreite = 0;   // 0 without plate
+  float sPlatteBreite = 0;  // 0 without plate
   float sPlatteHoehe = 0;
   float sPlatteDicke = 0;
   float sDSAbstand = 0;      // distance of the compression screw on the plate

@@ -27,12 +27,12 @@ float Quote(double a, double b) {
 // Dimensions of one thread size.
 struct Gewinde {
   int32_t d;
-  float platte, platteDicke;        // pressure plate size x thickness
-  float serie2, serie2Dicke;        // second plate of series 2
-  float serie3, serie3Dicke;        // plate of series 3
-  float huelseK[5], huelseL[5];     // length, screw-in min, max, adjust -, +
-  float kupplung[4];                // length, min. screw-in, screw-in, embedment
-  float flanke, kern;               // pitch and core diameter
+  float platte, platteDicke;     // pressure plate size x thickness
+  float serie2, serie2Dicke;     // second plate of series 2
+  float serie3, serie3Dicke;     // plate of series 3
+  float huelseK[5], huelseL[5];  // length, screw-in min, max, adjust -, +
+  float kupplung[4];             // length, min. screw-in, screw-in, embedment
+  float flanke, kern;            // pitch and core diameter
 };
 
 // clang-format off
@@ -189,11 +189,24 @@ void TDruckschraube::MaszeSetzen(const std::string& Typ) {
     std::string stamm = SKV_Laenge > 0 ? "DG" : (DS2_DruckPlatte.GetDicke() > 0 ? "DD" : "D");
     int32_t n = 0;
     switch (d) {
-      case 12: stamm += "1"; n = 1; break;
-      case 16: stamm += "2"; n = 3; break;
-      case 20: stamm += "3"; n = 5; break;
-      case 24: stamm += "4"; n = 7; break;
-      default: break;
+      case 12:
+        stamm += "1";
+        n = 1;
+        break;
+      case 16:
+        stamm += "2";
+        n = 3;
+        break;
+      case 20:
+        stamm += "3";
+        n = 5;
+        break;
+      case 24:
+        stamm += "4";
+        n = 7;
+        break;
+      default:
+        break;
     }
     if (!karvelo::Contains(DetailName, stamm)) {
       DetailName = stamm;
@@ -349,7 +362,7 @@ void TDruckschraube::DefaultDetailName(const std::string& Bez, const std::string
     t = (m12 ? 7 : m16 ? 9 : m20 ? 11 : 13) + lang;
   } else {
     const bool stern = Contains(Einb, "*");
-    const int32_t basis = m12 ? (stern ? 17 : 1)
+    const int32_t basis = m12   ? (stern ? 17 : 1)
                           : m16 ? (stern ? 18 : 3)
                           : m20 ? (stern ? 19 : 5)
                                 : (stern ? 20 : 15);
@@ -398,4 +411,6 @@ void TDruckschraube::Laden(const karvelo::Section& s) {
   karvelo::ZubehoerLesen(s, 29, "Zubehoer", Zubehoer);
 }
 
-std::unique_ptr<TBauteil> TDruckschraube::Clone() const { return std::make_unique<TDruckschraube>(*this, KopieTag{}); }
+std::unique_ptr<TBauteil> TDruckschraube::Clone() const {
+  return std::make_unique<TDruckschraube>(*this, KopieTag{});
+}

@@ -65,13 +65,13 @@ class TDruckschraube : public TBauteil {
   float lamdaA() const;
   float lamdak() const;
   float BeiwertK() const;
-  float kappa() const;                 // 1 for lamdak <= 0.13
-  float DruckkraftPlastisch() const;   // kN
+  float kappa() const;                // 1 for lamdak <= 0.13
+  float DruckkraftPlastisch() const;  // kN
   float Nachweis_Knicken() const;
   // Concrete pressure on the wall and the sleeve; Betonguete is the wall
   // concrete's characteristic cylinder strength in kN/cm².
-  float GetDruckflaeche() const;       // cm²
-  float GetVerteilungsflaeche() const; // cm²
+  float GetDruckflaeche() const;        // cm²
+  float GetVerteilungsflaeche() const;  // cm²
   float Beton_fcd(float Betonguete) const;
   float TeilflaechenLast(float Betonguete) const;  // kN
   // max(GetMaxLast, 0) / TeilflaechenLast: 0 without compression, +infinity
@@ -117,18 +117,18 @@ class TDruckschraube : public TBauteil {
   // Block lines 18-21 shared with the compression-tension anchor.
   void SchraubeText(std::vector<std::string>& out) const;
 
-  float betaK = 1;               // buckling length factor: 2.0 above 300 mm
+  float betaK = 1;  // buckling length factor: 2.0 above 300 mm
   float gammaMaterial = 1.1f;
-  float Flankendurchmesser = 0;  // pitch diameter
-  float Kerndurchmesser = 0;     // core diameter
-  float EModul = 17000;          // kN/cm²
+  float Flankendurchmesser = 0;     // pitch diameter
+  float Kerndurchmesser = 0;        // core diameter
+  float EModul = 17000;             // kN/cm²
   float MaterialStreckgrenze = 45;  // kN/cm²
   float alphaWert = 0.86f;
-  float SKV_Laenge = 0;          // coupling sleeve (series 3)
+  float SKV_Laenge = 0;  // coupling sleeve (series 3)
   float SKV_MinSchraubtiefe = 0;
   float SKV_Schraubtiefe = 0;
   float DS3_Einbindetiefe = 0;
-  float Huelse_Laenge = 0;       // cast-in sleeve (series 1, 2)
+  float Huelse_Laenge = 0;  // cast-in sleeve (series 1, 2)
   float Huelse_Einschraubtiefe_Min = 0;
   float Huelse_Einschraubtiefe_Max = 0;
   float Huelse_Justierung_Minus = 0;

@@ -7,7 +7,6 @@
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
 #include "core/Wertung.h"
-
 #include "model/panel/EinspannNachweise.h"
 
 using karvelo::Ampel;

@@ -41,8 +41,8 @@ struct TPKEErgebnis {
 
   // --- Wind and loads ----------------------------------------------------------------
   float q_p = 0, c_pe1_Druck = 0, c_pe1_Sog = 0;
-  float w_dk = 0, w_sk = 0;   // GetWindDruck / GetWindSog per m² of panel, kN/m²
-  float Gewicht = 0;          // kN
+  float w_dk = 0, w_sk = 0;  // GetWindDruck / GetWindSog per m² of panel, kN/m²
+  float Gewicht = 0;         // kN
   // Characteristic wind forces over the panel width at the first anchor:
   // B · (−n_WDd) / 1000 / 1.5 and B · (−n_WSd) / 1000 / 1.5, kN.
   float Last_W_Dk = 0, Last_W_Sk = 0;
@@ -67,22 +67,23 @@ struct TPKEErgebnis {
   // (BewehrungHoehePasst false): its light is yellow (constructive
   // conditions), its value is still shown.
   bool VerankerungGelb = false;
-  float w = 0;      // deflection, mm
-  float MaxAuslastung = 0;   // the largest of the nine (a value that cannot be computed dominates)
-  int32_t Massgebend = 0;    // index 0-8 of the first check that reaches it
+  float w = 0;              // deflection, mm
+  float MaxAuslastung = 0;  // the largest of the nine (a value that cannot be computed dominates)
+  int32_t Massgebend = 0;   // index 0-8 of the first check that reaches it
   int32_t MassgebendTitel() const { return 101 + Massgebend; }  // string id of its name
-  bool BewehrungPasst = true;       // Kontrolle_Bewehrung(H, t, 0)
-  bool BewehrungHoehePasst = true;  // Kontrolle_Bewehrung(H, 0, 0)
-  bool AnkerAbstandOk = true;       // CheckAnkerAbstand(100)
-  karvelo::Ampel MaxAmpel = karvelo::Ampel::Keine;        // I_PKE_MaxAusnutzung
-  karvelo::Ampel VerformungAmpel = karvelo::Ampel::Keine;  // I_PKE_NachweisVerformung, I_PKE_Verformung
-  karvelo::Ampel ProfilAmpel = karvelo::Ampel::Keine;      // I_PKE_Profil
+  bool BewehrungPasst = true;                                   // Kontrolle_Bewehrung(H, t, 0)
+  bool BewehrungHoehePasst = true;                              // Kontrolle_Bewehrung(H, 0, 0)
+  bool AnkerAbstandOk = true;                                   // CheckAnkerAbstand(100)
+  karvelo::Ampel MaxAmpel = karvelo::Ampel::Keine;              // I_PKE_MaxAusnutzung
+  karvelo::Ampel VerformungAmpel =
+      karvelo::Ampel::Keine;                           // I_PKE_NachweisVerformung, I_PKE_Verformung
+  karvelo::Ampel ProfilAmpel = karvelo::Ampel::Keine;  // I_PKE_Profil
 
   // --- Section and bearing forces ----------------------------------------------------------
-  float M_yd = 0;  // kNcm, at the combination of 3.1
-  float V_zd = 0;  // kN: the larger of |V_zd| and |tension bearing| at 3.2
-  float N_d = 0;   // kN, at 3.3
-  float M_id = 0;  // kNcm, at 3.5
+  float M_yd = 0;                   // kNcm, at the combination of 3.1
+  float V_zd = 0;                   // kN: the larger of |V_zd| and |tension bearing| at 3.2
+  float N_d = 0;                    // kN, at 3.3
+  float M_id = 0;                   // kNcm, at 3.5
   float D_d = 0, Z_d = 0, H_d = 0;  // compression, tension vertical, tension horizontal, kN
   float Auflagerabstand = 0;        // GetDrehLaenge, mm
   std::string Langloch;             // the slot text of the anchor

@@ -286,4 +286,6 @@ bool TEinspannAnker::Kontrolle_Bewehrung(float FTHoehe, float FTDicke, int32_t I
   return ok;
 }
 
-std::unique_ptr<TBauteil> TEinspannAnker::Clone() const { return std::make_unique<TEinspannAnker>(*this, KopieTag{}); }
+std::unique_ptr<TBauteil> TEinspannAnker::Clone() const {
+  return std::make_unique<TEinspannAnker>(*this, KopieTag{});
+}

@@ -63,9 +63,9 @@ float Nachweis_Verankerungslaenge(const TEinspannAnker& EJ, float M_id, float& L
   Querschnitt_erf =
       Betrag(Betrag(M_id, (EJ.GetBewehrungAbstand() - EJ.GetBewehrungDurchmesser()) * 2 / 10),
              EJ.GetBewehrungStreckgrenze());
-  Laenge_erf = Betrag(EJ.GetBewehrung_Grundwert() / 10 * EJ.GetBewehrung_BeiwertAlpha() *
-                          Querschnitt_erf,
-                      EJ.GetBewehrungQuerschnitt());
+  Laenge_erf =
+      Betrag(EJ.GetBewehrung_Grundwert() / 10 * EJ.GetBewehrung_BeiwertAlpha() * Querschnitt_erf,
+             EJ.GetBewehrungQuerschnitt());
   return Betrag(Laenge_erf, EJ.GetBewehrungLaenge() / 10);
 }
 

@@ -152,15 +152,16 @@ void TFertigteil::SetDicke(float NeuDicke) {
 }
 
 bool TFertigteil::EingabenEndlich() const {
-  for (const float v : {sBreite, sHoehe, sDicke, sBetonwichte, sAbstand, sGebaeudehoehe, q_p,
-                        c_pe1_Sog, c_pe1_Druck, sWandverhaeltnis, RiemchenDicke, RiemchenWichte,
-                        Lage, Eigenlast, ZusatzLast, ZusatzWindDruck, ZusatzWindSog, minHoehe,
-                        minBreite, minDicke, minAbstand, maxBreite, maxHoehe, maxDicke}) {
+  for (const float v :
+       {sBreite,   sHoehe,    sDicke,      sBetonwichte,     sAbstand,      sGebaeudehoehe,
+        q_p,       c_pe1_Sog, c_pe1_Druck, sWandverhaeltnis, RiemchenDicke, RiemchenWichte,
+        Lage,      Eigenlast, ZusatzLast,  ZusatzWindDruck,  ZusatzWindSog, minHoehe,
+        minBreite, minDicke,  minAbstand,  maxBreite,        maxHoehe,      maxDicke}) {
     if (!std::isfinite(v)) return false;
   }
   for (const TVerformung& f : Form) {
-    for (const float v : {f.GetPosX(), f.GetPosY(), f.GetPosZ(), f.GetHoehe(), f.GetBreite(),
-                          f.GetDicke()}) {
+    for (const float v :
+         {f.GetPosX(), f.GetPosY(), f.GetPosZ(), f.GetHoehe(), f.GetBreite(), f.GetDicke()}) {
       if (!std::isfinite(v)) return false;
     }
   }

@@ -131,7 +131,8 @@ Ampel DruckZugAmpel(const TPKHStuetze& s1, const TPKHStuetze& s2) {
 // not keep its edge distances is a reminder of constructive conditions.
 Ampel ZahnhalteAmpel(const TPKHStuetze& s1, const TPKHStuetze& s2) {
   const float werte[2] = {s1.Auslastung, s2.Auslastung};
-  const Ampel a = karvelo::AmpelVon(karvelo::WertungVon(werte[karvelo::MassgebendeAuslastung(werte)]));
+  const Ampel a =
+      karvelo::AmpelVon(karvelo::WertungVon(werte[karvelo::MassgebendeAuslastung(werte)]));
   if (a == Ampel::Rot || !s1.MinDicke) return Ampel::Rot;
   return s1.Randabstand && s2.Randabstand ? Ampel::Gruen : Ampel::Gelb;
 }
@@ -213,7 +214,8 @@ TPKHErgebnis PKH_Ergebnis(const TFertigteilHZ& p) {
   const THaengezuganker& pkh1 = p.PKH1();
   r.Haenger = {HaengerVon(pkh1, B, H, D), HaengerVon(p.PKH2(), B, H, D)};
   for (int32_t i = 0; i < 4; ++i) {
-    r.Stuetze[static_cast<std::size_t>(i)] = StuetzeVon(p.Bauteil(TFertigteilHZ::kDZo1 + i), B, H, D);
+    r.Stuetze[static_cast<std::size_t>(i)] =
+        StuetzeVon(p.Bauteil(TFertigteilHZ::kDZo1 + i), B, H, D);
   }
   r.HaengerLast = karvelo::GroessererWert(r.Haenger[0].Last, r.Haenger[1].Last);
   r.HaengerDrucklast = karvelo::GroessererWert(r.Haenger[0].Drucklast, r.Haenger[1].Drucklast);

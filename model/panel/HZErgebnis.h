@@ -38,10 +38,10 @@ struct TPKHStuetze {
   float ZulaessigeLast = 0;  // permissible tension, kN
   float MinBetondicke = 0;   // mm
   // Checks.
-  bool Drucklast = true;        // CheckDrucklast
-  bool Zuglast = true;          // CheckZuglast
-  bool MinDicke = true;         // CheckMinDicke with the panel thickness
-  bool Randabstand = true;      // CheckRandabstand with width and height
+  bool Drucklast = true;    // CheckDrucklast
+  bool Zuglast = true;      // CheckZuglast
+  bool MinDicke = true;     // CheckMinDicke with the panel thickness
+  bool Randabstand = true;  // CheckRandabstand with width and height
   // Tooth anchor only (else 0): the largest utilisation of its loads, the
   // compression and the tension on the anchor and the compression on its
   // built-in part, each against its permissible load (a load acting the
@@ -49,14 +49,14 @@ struct TPKHStuetze {
   // load of 0 is loaded or a value is no number).
   float Auslastung = 0;
   // Compression-tension anchor only (else true / 0 / empty).
-  bool DS = true;               // CheckDS: plate level and screw fit
-  bool DZAZuglast = true;       // CheckDZAZugLast
-  float PBreite = 0;            // plate width, mm; 0 without plate
-  std::string DZAName;          // detail name of the plate
-  std::string DZABezeichnung;   // GetDZAName(true), "PK-DZA-3,5-M16"
+  bool DS = true;              // CheckDS: plate level and screw fit
+  bool DZAZuglast = true;      // CheckDZAZugLast
+  float PBreite = 0;           // plate width, mm; 0 without plate
+  std::string DZAName;         // detail name of the plate
+  std::string DZABezeichnung;  // GetDZAName(true), "PK-DZA-3,5-M16"
   // Dowel only.
-  float Laenge = 0;             // dowel length, mm
-  std::string HuelseOben;       // upper sleeve
+  float Laenge = 0;        // dowel length, mm
+  std::string HuelseOben;  // upper sleeve
   // Fastening summary.
   std::string DetailName, AnkerName, Einbauteil, Duebel;
 };
@@ -75,9 +75,9 @@ struct TPKHHaenger {
   // this air gap, or a value that is no number).
   float Auslastung = 0;
   bool HoeheManuell = false;
-  bool MinDicke = true;          // CheckMinDicke with the panel thickness
-  bool MinBetondeckung = true;   // CheckMinBetondeckung
-  bool Randabstand = true;       // CheckRandabstand(B, H, "WS"), both directions
+  bool MinDicke = true;         // CheckMinDicke with the panel thickness
+  bool MinBetondeckung = true;  // CheckMinBetondeckung
+  bool Randabstand = true;      // CheckRandabstand(B, H, "WS"), both directions
   std::string DetailName, AnkerName, Einbauteil, Duebel;
 };
 
@@ -101,9 +101,9 @@ struct TPKHErgebnis {
   // vertical position admissible.
   TFertigteilHZ::PositionsErgebnis Position{};
   float q_p = 0, c_pe1_Druck = 0, c_pe1_Sog = 0;
-  float Flaeche = 0;            // m²
-  float w_dk = 0, w_sk = 0;     // wind pressure and suction per m² of panel (kN/m²)
-  float Gewicht = 0;            // kN
+  float Flaeche = 0;                 // m²
+  float w_dk = 0, w_sk = 0;          // wind pressure and suction per m² of panel (kN/m²)
+  float Gewicht = 0;                 // kN
   float WindDruck = 0, WindSog = 0;  // on the whole panel, kN
   // The note while q_p must be entered and is not (the wind values are NaN
   // and the wind-dependent checks fail): " q_p muss eingegeben werden.";
@@ -114,8 +114,8 @@ struct TPKHErgebnis {
   // --- Parts ------------------------------------------------------------------------
   std::array<TPKHHaenger, 2> Haenger;  // PKH1, PKH2
   std::array<TPKHStuetze, 4> Stuetze;  // DZo1, DZo2, DZu1, DZu2
-  float HaengerLast = 0;       // the larger Last of the two hangers
-  float HaengerDrucklast = 0;  // the larger Drucklast of the two hangers
+  float HaengerLast = 0;               // the larger Last of the two hangers
+  float HaengerDrucklast = 0;          // the larger Drucklast of the two hangers
   // The hanger angle the page shows: with a hand-entered height the angle
   // brought to half degrees (RundenKommaFuenf), else the table angle.
   float HaengerWinkel = 0;
@@ -127,7 +127,8 @@ struct TPKHErgebnis {
   // I_PKH: the larger utilisation of the two hangers (core/Wertung.h), red
   // for an angle of 0.
   karvelo::Ampel Haengerampel = karvelo::Ampel::Keine;
-  karvelo::Ampel Einbauteilampel = karvelo::Ampel::Keine;  // I_PKHE: built-in part (white: a channel, verified apart)
+  karvelo::Ampel Einbauteilampel =
+      karvelo::Ampel::Keine;  // I_PKHE: built-in part (white: a channel, verified apart)
   // Per pair, [0] upper, [1] lower:
   std::array<karvelo::Ampel, 2> Druckschraube{};  // I_DZo_DS / I_DZu_DS, set for every class
   // I_DZo / I_DZu: only for compression-tension anchors; Keine = hidden
@@ -137,7 +138,7 @@ struct TPKHErgebnis {
   // pair (core/Wertung.h), red also when the panel is too thin for the
   // anchor, yellow when a passing pair does not keep its edge distances.
   std::array<karvelo::Ampel, 2> Zahnhalteanker{};
-  karvelo::Ampel Verdollung = karvelo::Ampel::Keine;        // I_DZu_VD: lower dowels only
+  karvelo::Ampel Verdollung = karvelo::Ampel::Keine;  // I_DZu_VD: lower dowels only
   bool HuelsenGleich = true;  // the two lower dowels have the same upper sleeve
 };
 

@@ -197,8 +197,8 @@ void THaengezuganker::MaszeSetzen(const std::string&) {
   } else {
     if (t >= 1 && tabellenWinkel != 0) {
       gesWinkel = tabellenWinkel;
-      sHoehe = static_cast<float>((static_cast<double>(Luftschicht) - LVersatz) /
-                                  TanGrad(gesWinkel));
+      sHoehe =
+          static_cast<float>((static_cast<double>(Luftschicht) - LVersatz) / TanGrad(gesWinkel));
       StandardWinkel = TabellenWinkel(n, PKH_Schritte, variante);
     } else {
       // Below the table, or a level that does not exist at this step: no
@@ -350,8 +350,7 @@ bool THaengezuganker::CheckMinBetondeckung(float BTDicke) const {
 
 // Width, then height: a rectangle's sides in a fixed order.
 // NOLINTBEGIN(bugprone-easily-swappable-parameters)
-bool THaengezuganker::CheckRandabstand(float BTBreite, float BTHoehe,
-                                       const std::string& WS) const {
+bool THaengezuganker::CheckRandabstand(float BTBreite, float BTHoehe, const std::string& WS) const {
   // NOLINTEND(bugprone-easily-swappable-parameters)
   if (!WerteGueltig()) return false;
   const bool w = karvelo::Contains(WS, "W");
@@ -395,8 +394,8 @@ std::vector<std::string> THaengezuganker::SpeicherText() const {
   out.push_back(Ankertyp);
   out.push_back(karvelo::IntText(ATyp));
   for (std::size_t i = 1; i <= 7; ++i) out.push_back(i < Dateien.size() ? Dateien[i] : "");
-  for (float v : {MaszFaktor, LVersatz, Blechdicke, Randabstand, Zwilling, Schraubenansatz,
-                  minUnten}) {
+  for (float v :
+       {MaszFaktor, LVersatz, Blechdicke, Randabstand, Zwilling, Schraubenansatz, minUnten}) {
     out.push_back(Runden(v, 3));
   }
   out.push_back(GesetzteLast);
@@ -424,9 +423,8 @@ void THaengezuganker::WerteBereichPruefen(const std::string& Objekt) const {
   BereichPruefen(Objekt, "Schraeglast", sSchraeglast, -1e5f, 1e5f);
   BereichPruefen(Objekt, "MaszFaktor", MaszFaktor, 0, 100);
   const std::pair<const char*, float> werte[] = {
-      {"LVersatz", LVersatz},     {"Blechdicke", Blechdicke},
-      {"Randabstand", Randabstand}, {"Zwilling", Zwilling},
-      {"Schraubenansatz", Schraubenansatz}, {"minUnten", minUnten}};
+      {"LVersatz", LVersatz}, {"Blechdicke", Blechdicke},           {"Randabstand", Randabstand},
+      {"Zwilling", Zwilling}, {"Schraubenansatz", Schraubenansatz}, {"minUnten", minUnten}};
   for (const auto& [name, wert] : werte) BereichPruefen(Objekt, name, wert, -1e4f, 1e4f);
 }
 
@@ -440,7 +438,7 @@ void THaengezuganker::Laden(const karvelo::Section& s) {
   s.readInt(25, ATyp);
   if (Dateien.size() < 9) Dateien.resize(9);
   for (std::size_t i = 1; i <= 7; ++i) Dateien[i] = s.line(25 + static_cast<int32_t>(i));
-  float* zahlen2[] = {&MaszFaktor, &LVersatz, &Blechdicke, &Randabstand,
+  float* zahlen2[] = {&MaszFaktor, &LVersatz,        &Blechdicke, &Randabstand,
                       &Zwilling,   &Schraubenansatz, &minUnten};
   z = 33;
   for (float* f : zahlen2) s.readFloat(z++, *f);
@@ -458,4 +456,6 @@ void THaengezuganker::Laden(const karvelo::Section& s) {
   }
 }
 
-std::unique_ptr<TBauteil> THaengezuganker::Clone() const { return std::make_unique<THaengezuganker>(*this, KopieTag{}); }
+std::unique_ptr<TBauteil> THaengezuganker::Clone() const {
+  return std::make_unique<THaengezuganker>(*this, KopieTag{});
+}

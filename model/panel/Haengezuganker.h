@@ -57,7 +57,7 @@ class THaengezuganker : public TBauteil {
                          const std::string& Einb2) override;
 
   void SetWinkel(float NeuWinkel) { Winkel = NeuWinkel; }  // no recomputation
-  void SetHoehe(float NeuHoehe) { sHoehe = NeuHoehe; }      // no recomputation
+  void SetHoehe(float NeuHoehe) { sHoehe = NeuHoehe; }     // no recomputation
   // Vertical load; recomputes the horizontal force and the inclined load
   // with the current angle. The level is not re-chosen.
   void SetLast(float NeuLast);
@@ -121,8 +121,8 @@ class THaengezuganker : public TBauteil {
   float StandardWinkel = 0;   // table angle at step 25
   bool HoeheManuell = false;  // height entered by hand
   bool BewehrungEdelstahl = true;
-  TAnkerschiene VKA;          // channel, when Einbauteil contains "VKA"
-  THKSchraube VTR;            // hammer-head screw in that channel
+  TAnkerschiene VKA;  // channel, when Einbauteil contains "VKA"
+  THKSchraube VTR;    // hammer-head screw in that channel
 
  protected:
   THaengezuganker(const THaengezuganker&) = default;  // for Clone only
@@ -134,11 +134,11 @@ class THaengezuganker : public TBauteil {
   bool WerteGueltig() const;
   std::string EinbauteilNameVon(int32_t n) const;
 
-  float Winkel = 0;        // actual inclination from the vertical
-  float gesWinkel = 0;     // table inclination for level and step
-  float sHoehe = 0;        // height of the hanger
-  float sLast = 0;         // vertical load
-  float sSchraeglast = 0;  // load along the hanger
-  int32_t ATyp = 0;        // level number 1-8
+  float Winkel = 0;             // actual inclination from the vertical
+  float gesWinkel = 0;          // table inclination for level and step
+  float sHoehe = 0;             // height of the hanger
+  float sLast = 0;              // vertical load
+  float sSchraeglast = 0;       // load along the hanger
+  int32_t ATyp = 0;             // level number 1-8
   bool StufeUngueltig = false;  // the level does not exist at this air gap
 };

@@ -40,9 +40,9 @@ class TRaster {
   std::vector<float> OeffnungSchnittpunkte(float x1, float x2, float y1, float y2,
                                            std::string_view Seite);
 
-  std::vector<TPunkt> Raster;   // the cells, ascending in X
-  std::vector<int32_t> aktiv;   // indices of the selected cells, ascending in Y
-  std::vector<float> aktivY;    // Y of each selected cell, parallel to aktiv
+  std::vector<TPunkt> Raster;  // the cells, ascending in X
+  std::vector<int32_t> aktiv;  // indices of the selected cells, ascending in Y
+  std::vector<float> aktivY;   // Y of each selected cell, parallel to aktiv
 
  private:
   void Auswaehlen(float Pos, bool mitAnfang);

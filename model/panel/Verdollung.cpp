@@ -96,10 +96,14 @@ float TVerdollung::GetLaenge() const {
   const bool oval = karvelo::Contains(HuelseUnten, "Oval");
   const bool breit = !(Fuge < 10);
   switch (Gerundet(Durchmesser)) {
-    case 12: return oval ? (breit ? 200.0f : 190.0f) : (breit ? 180.0f : 170.0f);
-    case 16: return oval ? (breit ? 220.0f : 210.0f) : (breit ? 200.0f : 190.0f);
-    case 20: return oval ? 240.0f : 220.0f;
-    default: return 0;
+    case 12:
+      return oval ? (breit ? 200.0f : 190.0f) : (breit ? 180.0f : 170.0f);
+    case 16:
+      return oval ? (breit ? 220.0f : 210.0f) : (breit ? 200.0f : 190.0f);
+    case 20:
+      return oval ? 240.0f : 220.0f;
+    default:
+      return 0;
   }
 }
 
@@ -164,11 +168,19 @@ void TVerdollung::Laden(const karvelo::Section& s) {
   }
   const bool oval = karvelo::Contains(HuelseOben, "Oval");
   switch (Gerundet(Durchmesser)) {
-    case 12: DetailIndex = 0; break;
-    case 16: DetailIndex = oval ? 3 : 1; break;
-    default: DetailIndex = oval ? 4 : 2; break;
+    case 12:
+      DetailIndex = 0;
+      break;
+    case 16:
+      DetailIndex = oval ? 3 : 1;
+      break;
+    default:
+      DetailIndex = oval ? 4 : 2;
+      break;
   }
   karvelo::ZubehoerLesen(s, schwanz, "Zubehoer", Zubehoer);
 }
 
-std::unique_ptr<TBauteil> TVerdollung::Clone() const { return std::make_unique<TVerdollung>(*this, KopieTag{}); }
+std::unique_ptr<TBauteil> TVerdollung::Clone() const {
+  return std::make_unique<TVerdollung>(*this, KopieTag{});
+}

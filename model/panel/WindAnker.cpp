@@ -74,8 +74,7 @@ std::string TWindAnker::GetAnkerTyp(bool Bindestrich) const {
   return Bindestrich ? "PK-WA" : "PKWA";
 }
 
-void TWindAnker::DefaultDetailName(const std::string& Bez, const std::string&,
-                                   const std::string&) {
+void TWindAnker::DefaultDetailName(const std::string& Bez, const std::string&, const std::string&) {
   const auto teile = karvelo::Split(Bez, " -");
   int32_t typ = 2;
   if (!teile.empty() && teile.back() == "M16") {
@@ -90,10 +89,10 @@ std::vector<std::string> TWindAnker::SpeicherText() const {
   std::vector<std::string> out = KopfText("PK-WA");
   LastZeilenText(out);
   out.push_back(karvelo::IntText(DetailIndex));
-  for (float v : {Einbindetiefe, Rohr_Durchmesser, Rohr_Laenge, Rohr_Dicke, SchraubenAbstand,
-                  Einbauplatte_Laenge, Einbauplatte_Breite, Einbauplatte_Dicke,
-                  Einbauplatte_RandAbstand, Bewehrung_Durchmesser, Bewehrung_Laenge, Stopfen_Dicke,
-                  Stopfen_Hoehe}) {
+  for (float v :
+       {Einbindetiefe, Rohr_Durchmesser, Rohr_Laenge, Rohr_Dicke, SchraubenAbstand,
+        Einbauplatte_Laenge, Einbauplatte_Breite, Einbauplatte_Dicke, Einbauplatte_RandAbstand,
+        Bewehrung_Durchmesser, Bewehrung_Laenge, Stopfen_Dicke, Stopfen_Hoehe}) {
     out.push_back(Runden(v, 3));
   }
   out.push_back(ImbusSchraube.GetName());
@@ -132,10 +131,18 @@ void TWindAnker::Laden(const karvelo::Section& s) {
   // is the same (as sizing makes it), and the part is not sized again here.
   ZulaessigeDruckLastET = ZulaessigeDruckLast;
   s.readInt(25, DetailIndex);
-  float* felder[] = {&Einbindetiefe,         &Rohr_Durchmesser,      &Rohr_Laenge,
-                     &Rohr_Dicke,            &SchraubenAbstand,      &Einbauplatte_Laenge,
-                     &Einbauplatte_Breite,   &Einbauplatte_Dicke,    &Einbauplatte_RandAbstand,
-                     &Bewehrung_Durchmesser, &Bewehrung_Laenge,      &Stopfen_Dicke,
+  float* felder[] = {&Einbindetiefe,
+                     &Rohr_Durchmesser,
+                     &Rohr_Laenge,
+                     &Rohr_Dicke,
+                     &SchraubenAbstand,
+                     &Einbauplatte_Laenge,
+                     &Einbauplatte_Breite,
+                     &Einbauplatte_Dicke,
+                     &Einbauplatte_RandAbstand,
+                     &Bewehrung_Durchmesser,
+                     &Bewehrung_Laenge,
+                     &Stopfen_Dicke,
                      &Stopfen_Hoehe};
   int32_t z = 26;
   for (float* f : felder) s.readFloat(z++, *f);
@@ -145,4 +152,6 @@ void TWindAnker::Laden(const karvelo::Section& s) {
   karvelo::ZubehoerLesen(s, 42, "Zubehoer", Zubehoer);
 }
 
-std::unique_ptr<TBauteil> TWindAnker::Clone() const { return std::make_unique<TWindAnker>(*this, KopieTag{}); }
+std::unique_ptr<TBauteil> TWindAnker::Clone() const {
+  return std::make_unique<TWindAnker>(*this, KopieTag{});
+}

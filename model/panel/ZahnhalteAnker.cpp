@@ -16,14 +16,17 @@ struct ZahnTyp {
 };
 
 const ZahnTyp kTypen[9] = {
+    // clang-format off
     {"PK-ZH", 3.5f, "ZH1"}, {"PK-ZH", 7, "ZH2"}, {"PK-ZK", 3.5f, "ZK1"},
     {"PK-ZK", 7, "ZK2"},    {"PK-ZL", 3.5f, "ZL1"}, {"PK-ZL", 7, "ZL2"},
     {"PK-ZW", 3.5f, "ZW1"}, {"PK-ZW", 7, "ZW2"},  {"PK-ZWO", 1, "ZO1"},
+    // clang-format on
 };
 
 }  // namespace
 
-TZahnhalteAnker::TZahnhalteAnker(Detailnamen Namen) : TBauteil(Namen), VTR(std::make_unique<THKSchraube>()) {
+TZahnhalteAnker::TZahnhalteAnker(Detailnamen Namen)
+    : TBauteil(Namen), VTR(std::make_unique<THKSchraube>()) {
   Dateien.assign(3, std::string());
   minPosY = 0;
   Material = "1.4362";
@@ -148,7 +151,8 @@ void TZahnhalteAnker::MaszeSetzen(const std::string& Typ) {
   if (Dateien.size() < 3) Dateien.resize(3);
   Dateien[1].clear();
 
-  if (Benennung == Detailnamen::Automatisch && (code.empty() || !karvelo::Contains(DetailName, code))) {
+  if (Benennung == Detailnamen::Automatisch &&
+      (code.empty() || !karvelo::Contains(DetailName, code))) {
     DetailName = code;
     EinbauteilName = "A" + code;
   }
@@ -195,8 +199,8 @@ std::vector<std::string> TZahnhalteAnker::SpeicherText() const {
   std::vector<std::string> out = KopfText("PK-Z");
   LastZeilenText(out);
   out.push_back(karvelo::IntText(DetailIndex));
-  for (float v : {PosZ, Ankerlaenge, Blechdicke, Breite, Hoehe, Knotenblechdicke,
-                  KnotenblechBreite, Last}) {
+  for (float v :
+       {PosZ, Ankerlaenge, Blechdicke, Breite, Hoehe, Knotenblechdicke, KnotenblechBreite, Last}) {
     out.push_back(Runden(v, 3));
   }
   out.push_back(Schraube.GetName());
@@ -215,19 +219,18 @@ std::vector<std::string> TZahnhalteAnker::SpeicherText() const {
 void TZahnhalteAnker::WerteBereichPruefen(const std::string& Objekt) const {
   using karvelo::BereichPruefen;
   TBauteil::WerteBereichPruefen(Objekt);
-  const std::pair<const char*, float> werte[] = {
-      {"PosZ", PosZ},
-      {"Ankerlaenge", Ankerlaenge},
-      {"Blechdicke", Blechdicke},
-      {"Breite", Breite},
-      {"Hoehe", Hoehe},
-      {"Knotenblechdicke", Knotenblechdicke},
-      {"KnotenblechBreite", KnotenblechBreite},
-      {"Last", Last},
-      {"Rundloch", Rundloch},
-      {"LanglochAbstand", LanglochAbstand},
-      {"RundlochAbstand", RundlochAbstand},
-      {"DuebelRandabstand", DuebelRandabstand}};
+  const std::pair<const char*, float> werte[] = {{"PosZ", PosZ},
+                                                 {"Ankerlaenge", Ankerlaenge},
+                                                 {"Blechdicke", Blechdicke},
+                                                 {"Breite", Breite},
+                                                 {"Hoehe", Hoehe},
+                                                 {"Knotenblechdicke", Knotenblechdicke},
+                                                 {"KnotenblechBreite", KnotenblechBreite},
+                                                 {"Last", Last},
+                                                 {"Rundloch", Rundloch},
+                                                 {"LanglochAbstand", LanglochAbstand},
+                                                 {"RundlochAbstand", RundlochAbstand},
+                                                 {"DuebelRandabstand", DuebelRandabstand}};
   for (const auto& [name, wert] : werte) BereichPruefen(Objekt, name, wert, -1e4f, 1e4f);
 }
 
@@ -260,4 +263,6 @@ void TZahnhalteAnker::Laden(const karvelo::Section& s) {
   MaszeSetzen("");
 }
 
-std::unique_ptr<TBauteil> TZahnhalteAnker::Clone() const { return std::make_unique<TZahnhalteAnker>(*this, KopieTag{}); }
+std::unique_ptr<TBauteil> TZahnhalteAnker::Clone() const {
+  return std::make_unique<TZahnhalteAnker>(*this, KopieTag{});
+}

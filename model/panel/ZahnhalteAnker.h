@@ -88,19 +88,19 @@ class TZahnhalteAnker : public TBauteil {
   TZahnhalteAnker(const TZahnhalteAnker& o);
 
  private:
-  float PosZ = 0;               // depth position of the plate in the panel
-  float Ankerlaenge = 0;        // air gap + PosZ + DuebelRandabstand
+  float PosZ = 0;         // depth position of the plate in the panel
+  float Ankerlaenge = 0;  // air gap + PosZ + DuebelRandabstand
   float Blechdicke = 0;
   float Breite = 0;
-  float Hoehe = 0;              // 70 for "PK-ZW" and "PK-ZWO", else 0
-  float Knotenblechdicke = 0;   // gusset plate ("PK-ZW" only)
+  float Hoehe = 0;             // 70 for "PK-ZW" and "PK-ZWO", else 0
+  float Knotenblechdicke = 0;  // gusset plate ("PK-ZW" only)
   float KnotenblechBreite = 0;
-  float Last = 0;               // nominal load of the type
+  float Last = 0;  // nominal load of the type
   float LanglochBreite = 0;
   float LanglochLaenge = 0;
   float Rundloch = 0;
   float LanglochAbstand = 45;
   float RundlochAbstand = 0;
-  float DuebelRandabstand = 50;  // edge distance of the wall dowel
+  float DuebelRandabstand = 50;        // edge distance of the wall dowel
   [[maybe_unused]] float minPosZ = 0;  // not used otherwise
 };

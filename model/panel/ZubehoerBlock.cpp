@@ -14,8 +14,7 @@ void ZubehoerSchreiben(std::vector<std::string>& out, const std::string& Marker,
   for (const auto& z : Zub) out.push_back(z ? z->SpeicherText() : std::string());
 }
 
-int32_t ZubehoerLesen(const Section& s, int32_t i, const std::string& Marker,
-                      TZubehoerArray& Zub) {
+int32_t ZubehoerLesen(const Section& s, int32_t i, const std::string& Marker, TZubehoerArray& Zub) {
   if (s.line(i) != Marker) return i;
   int32_t n = 0;
   if (s.readInt(i + 1, n)) {

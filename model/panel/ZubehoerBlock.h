@@ -24,8 +24,7 @@ void ZubehoerSchreiben(std::vector<std::string>& out, const std::string& Marker,
 // Returns the section index after the tail, or i (changing nothing) when line
 // i is not Marker. A malformed accessory line raises
 // karvelo::AccessoryLineError, as TZubehoer::Laden does.
-int32_t ZubehoerLesen(const Section& s, int32_t i, const std::string& Marker,
-                      TZubehoerArray& Zub);
+int32_t ZubehoerLesen(const Section& s, int32_t i, const std::string& Marker, TZubehoerArray& Zub);
 
 // Takes over copies of Zub: Ziel grows to Zub's length (never shrinks); each
 // slot of Zub's length holds a copy of Zub's item (TZubehoer::NeuTyp) or is

@@ -18,7 +18,7 @@ void TZusatzDetail::ZubehoerUebernehmen(const TZubehoerArray& Zub) {
 }
 
 std::vector<std::string> TZusatzDetail::SpeicherText() const {
-  std::vector<std::string> out = {"$Zusatz",  Detail,         Einbauteil, karvelo::IntText(Anzahl),
+  std::vector<std::string> out = {"$Zusatz", Detail,      Einbauteil, karvelo::IntText(Anzahl),
                                   Bemerkung, BoolText(EM)};
   karvelo::ZubehoerSchreiben(out, "Zubehoer", Zubehoer);
   return out;

@@ -47,7 +47,8 @@ std::vector<Eintrag> Eintraege(const TBauteil& t, Lage lage) {
     }
   }
   e.push_back(std::move(haupt));
-  if (const auto* d = dynamic_cast<const TDruckZugAnker*>(&t); d != nullptr && d->GetPBreite() > 0) {
+  if (const auto* d = dynamic_cast<const TDruckZugAnker*>(&t);
+      d != nullptr && d->GetPBreite() > 0) {
     const std::string platte = d->GetDZAName(true);
     e.push_back({platte, d->DZAName, "", "", platte, t.Duebel, &d->DZAZubehoer});
   }
@@ -66,9 +67,8 @@ bool GleicheEintraege(const std::vector<Eintrag>& a, const std::vector<Eintrag>&
 
 using karvelo::stueck::Mal;
 
-void Eintragen(const std::vector<Eintrag>& e, const TFertigteilHZ& p, int32_t index,
-               int32_t anzahl, const std::vector<int32_t>& proAnsicht, TDetailListe& DL,
-               TZubehoerListe& ZL) {
+void Eintragen(const std::vector<Eintrag>& e, const TFertigteilHZ& p, int32_t index, int32_t anzahl,
+               const std::vector<int32_t>& proAnsicht, TDetailListe& DL, TZubehoerListe& ZL) {
   for (const Eintrag& x : e) {
     DL.AddAnsicht(x.B, x.N, x.E, x.EN, x.M, x.D, p.PlattenName, anzahl, index, proAnsicht);
     ZL.Add(*x.Zub, x.N, anzahl);
@@ -100,7 +100,8 @@ void PlatteEintragen(const TFertigteilHZ& p, int32_t index, int32_t n,
 }
 
 bool Flag(const std::vector<bool>& DruckSeite, int32_t i) {
-  return i >= 0 && static_cast<std::size_t>(i) < DruckSeite.size() && DruckSeite[static_cast<std::size_t>(i)];
+  return i >= 0 && static_cast<std::size_t>(i) < DruckSeite.size() &&
+         DruckSeite[static_cast<std::size_t>(i)];
 }
 
 std::string Zahl(int32_t n) { return std::to_string(n); }
@@ -119,7 +120,8 @@ AllgemeinListen AllgemeinListenErstellen(const std::vector<const TFertigteilHZ*>
     const int32_t index = static_cast<int32_t>(i);
     // The panel's pieces per view, one entry per view of the project.
     std::vector<int32_t> proAnsicht(ansichten, 0);
-    for (std::size_t l = 0; l < ansichten && l < p.Ansichten.size(); ++l) proAnsicht[l] = p.Ansichten[l];
+    for (std::size_t l = 0; l < ansichten && l < p.Ansichten.size(); ++l)
+      proAnsicht[l] = p.Ansichten[l];
     if (ansichten == 0) {
       PlatteEintragen(p, index, p.Anzahl, proAnsicht, L.Details[0], L.Zubehoer[0]);
       continue;
@@ -197,8 +199,8 @@ void Allgemein_BerichtAufbauen(const std::vector<const TFertigteilHZ*>& FT, cons
   AllgemeinListen L = AllgemeinListenErstellen(FT, PD);
   for (TDetailListe& d : L.Details) d.Sortieren();
   for (TZubehoerListe& z : L.Zubehoer) z.Sortieren();
-  const std::string ges = Zahl(Allgemein_SeitenZahl(DruckSeite, L, PD)) +
-                          std::string(AllgemeinSeitenSuffix);
+  const std::string ges =
+      Zahl(Allgemein_SeitenZahl(DruckSeite, L, PD)) + std::string(AllgemeinSeitenSuffix);
   AllgemeinSeitenZeichnen(Dok, QP, PD, DruckSeite, L, ges);
 }
 

@@ -60,4 +60,3 @@ void Packliste(const TPdfDokument& Dok, PdfWriter& QP, TDetailListe& Details,
 // selected), measured on QP; 0 for an empty text. The page count replays the
 // same measure, so rows and page breaks agree.
 int32_t PacklisteZeilen(const TPdfDokument& Dok, PdfWriter& QP, const std::string& Text);
-

@@ -133,11 +133,12 @@ void HiltiTafel(const TPdfDokument& Dok, PdfWriter& QP, float& j) {
   t.labelBis = sp[2];
   t.breite = {{23, 125.2f}, {127.2f, 157.6f}, {159.6f, 190}};
   t.zeile0Grau = true;
-  t.kopf = {{{"Hilti-Dübel", 23, 125.2f}, {"MKT-Dübel", 127.2f, 157.6f}, {"Upat-Dübel", 159.6f, 190}},
-            {{"Bolzenanker", 34, 64.4f},
-             {"Patronen- und Injektionssystem", 64.4f, 125.2f},
-             {"Bolzenanker", 127.2f, 157.6f},
-             {"Bolzenanker", 159.6f, 190}}};
+  t.kopf = {
+      {{"Hilti-Dübel", 23, 125.2f}, {"MKT-Dübel", 127.2f, 157.6f}, {"Upat-Dübel", 159.6f, 190}},
+      {{"Bolzenanker", 34, 64.4f},
+       {"Patronen- und Injektionssystem", 64.4f, 125.2f},
+       {"Bolzenanker", 127.2f, 157.6f},
+       {"Bolzenanker", 159.6f, 190}}};
   const auto reihe = [&](const std::string& label, const std::vector<std::string>& hilti,
                          const std::string& mkt, const std::string& upat) {
     auto r = Reihe(t, sp, 2, label, hilti);
@@ -155,9 +156,9 @@ void HiltiTafel(const TPdfDokument& Dok, PdfWriter& QP, float& j) {
                reihe("M16", {"110", "80", "80"}, "110", "110"),
                reihe("M20", {"180", "150", "150"}, "200", "200"),
                reihe("M24", {"300", "", ""}, "290", "270")};
-  t.senkrecht = {{23, Ab::Oben},      {125.2f, Ab::Oben}, {127.2f, Ab::Oben},
-                 {157.6f, Ab::Oben},  {159.6f, Ab::Oben}, {190, Ab::Oben},
-                 {34, Ab::Kopf2},     {64.4f, Ab::Kopf2}, {94.8f, Ab::Zeile0}};
+  t.senkrecht = {{23, Ab::Oben},     {125.2f, Ab::Oben}, {127.2f, Ab::Oben},
+                 {157.6f, Ab::Oben}, {159.6f, Ab::Oben}, {190, Ab::Oben},
+                 {34, Ab::Kopf2},    {64.4f, Ab::Kopf2}, {94.8f, Ab::Zeile0}};
   Zeichnen(Dok, QP, t, j);
   Fussnote(Dok, QP, j, kAushaertung);
   j += 2 * Dok.zh;
@@ -179,19 +180,17 @@ void SchienenTafel(const TPdfDokument& Dok, PdfWriter& QP, float& j) {
   std::vector<Zelle> profil = {{"Profil", 23, 46}};
   const char* const kProfile[] = {"28/15", "38/17", "40/25", "50/31", "52/34", "53/34"};
   for (int32_t p = 0; p < 6; ++p) profil.push_back({kProfile[p], 46.0f + 24 * p, 70.0f + 24 * p});
-  t.koerper = {profil,
-               Reihe(t, sp, 2, "Hinweis",
-                     {"1*", "2*", "1*", "2*", "1*", "2*", "1*", "2*", "1*", "2*", "1*", "2*"}),
-               Reihe(t, sp, 2, "M10", {"13", "40", "15", "40", "15", "15"}),
-               Reihe(t, sp, 2, "M12",
-                     {"", "", "25", "70", "25", "25", "25", "25", "25", "25", "25", "25"}),
-               Reihe(t, sp, 2, "M16",
-                     {"", "", "", "", "45", "65", "60", "65", "60", "65", "60", "65"}),
-               Reihe(t, sp, 2, "M20",
-                     {"", "", "", "", "", "", "75", "130", "120", "130", "120", "130"})};
-  t.senkrecht = {{23, Ab::Oben},    {46, Ab::Oben},    {94, Ab::Oben},    {190, Ab::Oben},
-                 {70, Ab::Kopf2},   {118, Ab::Kopf2},  {142, Ab::Zeile0}, {166, Ab::Zeile0},
-                 {58, Ab::Zeile1},  {82, Ab::Zeile1},  {106, Ab::Zeile1}, {130, Ab::Zeile1},
+  t.koerper = {
+      profil,
+      Reihe(t, sp, 2, "Hinweis",
+            {"1*", "2*", "1*", "2*", "1*", "2*", "1*", "2*", "1*", "2*", "1*", "2*"}),
+      Reihe(t, sp, 2, "M10", {"13", "40", "15", "40", "15", "15"}),
+      Reihe(t, sp, 2, "M12", {"", "", "25", "70", "25", "25", "25", "25", "25", "25", "25", "25"}),
+      Reihe(t, sp, 2, "M16", {"", "", "", "", "45", "65", "60", "65", "60", "65", "60", "65"}),
+      Reihe(t, sp, 2, "M20", {"", "", "", "", "", "", "75", "130", "120", "130", "120", "130"})};
+  t.senkrecht = {{23, Ab::Oben},    {46, Ab::Oben},   {94, Ab::Oben},    {190, Ab::Oben},
+                 {70, Ab::Kopf2},   {118, Ab::Kopf2}, {142, Ab::Zeile0}, {166, Ab::Zeile0},
+                 {58, Ab::Zeile1},  {82, Ab::Zeile1}, {106, Ab::Zeile1}, {130, Ab::Zeile1},
                  {154, Ab::Zeile1}, {178, Ab::Zeile1}};
   Zeichnen(Dok, QP, t, j);
   Fussnote(Dok, QP, j, "1* Allgemein, Anbauteil direkt gegen Beton / Ankerschiene");
@@ -269,6 +268,7 @@ void Anzugsdrehmomente(const TPdfDokument& Dok, PdfWriter& QP, const TProjektDat
               "- Wir empfehlen die Verwendung von Keramikpaste um einer möglichen "
               "Kaltverschweißung vorzubeugen.");
   j += Dok.zh;
-  QP.DrawText(23, j, "- Die angegebenen Tabellenwerte sind mit den aktuellen Zulassungen abzugleichen.");
+  QP.DrawText(23, j,
+              "- Die angegebenen Tabellenwerte sind mit den aktuellen Zulassungen abzugleichen.");
   QP.SetFillColor(0.8, 0.8, 0.8);
 }

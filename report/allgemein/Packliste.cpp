@@ -8,8 +8,8 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
-#include "core/Textsprache.h"
 #include "core/Text.h"
+#include "core/Textsprache.h"
 #include "report/allgemein/AllgemeinSeiten.h"
 
 namespace {
@@ -27,12 +27,12 @@ constexpr float kBoxBreite = 48;
 
 // One row as the tables print it.
 struct Zeile {
-  std::string name;     // first column, bold
-  std::string bez;      // designation
-  std::string anzahl;   // count
-  std::string texte[2]; // the wrapped columns at x 88 and 138 ("" = none)
-  std::string pl;       // last column
-  int32_t linien = 0;   // wrapped lines the row reserves
+  std::string name;      // first column, bold
+  std::string bez;       // designation
+  std::string anzahl;    // count
+  std::string texte[2];  // the wrapped columns at x 88 and 138 ("" = none)
+  std::string pl;        // last column
+  int32_t linien = 0;    // wrapped lines the row reserves
 };
 
 Zeile DetailZeile(const TPdfDokument& Dok, PdfWriter& QP, const TDetail& d,
@@ -165,4 +165,3 @@ void Packliste(const TPdfDokument& Dok, PdfWriter& QP, TDetailListe& Details,
         [&](const TZubehoer& a) { return ZubehoerZeile(Dok, QP, a); }, Stand, erste);
   }
 }
-

@@ -1,11 +1,12 @@
 // The project-data pages of the general documentation: the cover of the
 // statical calculation, the detail catalogue and the closing remark.
 
+#include "core/ProjektDaten.h"
+
 #include <exception>
 #include <string>
 
 #include "core/Hilfsfunktionen.h"
-#include "core/ProjektDaten.h"
 #include "core/Resources.h"
 #include "core/Sprache.h"
 #include "core/Textsprache.h"

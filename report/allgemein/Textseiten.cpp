@@ -113,9 +113,9 @@ void Vorbemerkungen(const TPdfDokument& Dok, PdfWriter& QP, const TProjektDaten&
   zeile(28, Text(379));
 
   punkt("1.3.", 380);
-  static const char* const kNormen[] = {"DIN EN 1990",  "DIN EN 1991-1", "DIN EN 1992-1",
-                                        "DIN EN 1993-1", "DIN EN 1996-1", "DIN EN 10088",
-                                        "DIN 18515",     "DIN 18516",     "DIN 18800-1",
+  static const char* const kNormen[] = {"DIN EN 1990",   "DIN EN 1991-1",  "DIN EN 1992-1",
+                                        "DIN EN 1993-1", "DIN EN 1996-1",  "DIN EN 10088",
+                                        "DIN 18515",     "DIN 18516",      "DIN 18800-1",
                                         "Z-30.3-6",      "DIN EN ISO 3506"};
   int32_t id = 381;
   for (const char* norm : kNormen) {

@@ -8,8 +8,8 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
-#include "core/Textsprache.h"
 #include "core/Text.h"
+#include "core/Textsprache.h"
 #include "report/kit/KitIntern.h"
 
 namespace karvelo::details {

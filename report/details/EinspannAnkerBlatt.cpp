@@ -334,10 +334,10 @@ void EinspannAnkerZeichnen(TPdfDokument& Dok, PdfWriter& QP, float PosX, float P
       const float x0 = Xs + m.L + m.E - m.Lg;
       const float achseO = ya - m.PBA - m.PH - 20, achseU = ya + 20;
       std::vector<Kasten> hindernisse = {
-          {PX, ya - e, Xs + e, ya + WH},                                  // the slab
-          {x0, ya - m.PBA - m.PH - e, x0 + m.Lg, ya - m.PBA + e},          // the profile
-          {Xs - m.DPA - e, achseO, Xs - m.DPA + e, achseU},                // the axes of the
-          {x0 + m.DA - e, achseO, x0 + m.DA + e, achseU},                  // pressure point, dowel
+          {PX, ya - e, Xs + e, ya + WH},                           // the slab
+          {x0, ya - m.PBA - m.PH - e, x0 + m.Lg, ya - m.PBA + e},  // the profile
+          {Xs - m.DPA - e, achseO, Xs - m.DPA + e, achseU},        // the axes of the
+          {x0 + m.DA - e, achseO, x0 + m.DA + e, achseU},          // pressure point, dowel
       };
       if (m.J) {
         // the detail circle around the pressure point
@@ -354,8 +354,8 @@ void EinspannAnkerZeichnen(TPdfDokument& Dok, PdfWriter& QP, float PosX, float P
       // must not be crossed by the leader either.
       Dok.SchriftartsetzenNeu(QP, 6);
       const Kasten reihe{x - Papier(Dok, 0.5f) - static_cast<float>(QP.GetTextWidth(R(m.BBD))) - e,
-                         yr - abst - Papier(Dok, 0.8f) - static_cast<float>(QP.GetTextHeight()),
-                         x, yr - abst};
+                         yr - abst - Papier(Dok, 0.8f) - static_cast<float>(QP.GetTextHeight()), x,
+                         yr - abst};
       Dok.Schriftartsetzen(QP, 6);
       const auto kreuzt = [&](float ax, float ay, float bx, float by, const Kasten& k) {
         for (int t = 0; t <= 64; ++t) {

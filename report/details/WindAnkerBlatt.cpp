@@ -139,10 +139,10 @@ void WindAnkerZeichnen(TPdfDokument& Dok, PdfWriter& QP, float PosX, float PosY,
   }
   Dok.Schriftartsetzen(QP, 2);
   float textBreite = 0;
-  for (const std::string& t : {std::string("Zulagebewehrung"), std::string("durch FT-Werk"),
-                               std::string("PK-WAE-PVC-Rohr"), "d75x3,6.." + R(RL),
-                               std::string("Lamellenstopfen"), std::string("(Betonierhilfe/"),
-                               std::string("Sichtstopfen)")}) {
+  for (const std::string& t :
+       {std::string("Zulagebewehrung"), std::string("durch FT-Werk"),
+        std::string("PK-WAE-PVC-Rohr"), "d75x3,6.." + R(RL), std::string("Lamellenstopfen"),
+        std::string("(Betonierhilfe/"), std::string("Sichtstopfen)")}) {
     textBreite = std::max(textBreite, static_cast<float>(QP.GetTextWidth(t)));
   }
   constexpr float kRechts = 199;  // mm, the frame's right edge less 1 mm

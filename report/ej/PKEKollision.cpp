@@ -125,7 +125,8 @@ void PKE_Draufsicht(const TPdfDokument& Dok, PdfWriter& QP, const TEinspannAnker
   QP.SetTextAlign(0);
   const auto h = static_cast<float>(QP.GetTextHeight());
   const std::string pos = Platte.empty() ? std::string() : "Pos.:" + Platte;
-  const std::string detail = Anker.DetailName.empty() ? std::string() : "Detail:" + Anker.DetailName;
+  const std::string detail =
+      Anker.DetailName.empty() ? std::string() : "Detail:" + Anker.DetailName;
   // Where a long panel name would reach the detail label, the detail label
   // moves to the next line beside it (across the anchor).
   const float luecke = 2 / S;

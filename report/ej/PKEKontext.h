@@ -74,8 +74,9 @@ struct PKEListen {
 class PKEKontext {
  public:
   PKEKontext(TPdfDokument& Dok, PdfWriter& QP, TProjektDaten& PD,
-             const std::vector<const TFertigteilEJ*>& FE, const std::vector<TPKEErgebnis>& Ergebnisse,
-             const PKEListen& Listen, std::string GesSeiten);
+             const std::vector<const TFertigteilEJ*>& FE,
+             const std::vector<TPKEErgebnis>& Ergebnisse, const PKEListen& Listen,
+             std::string GesSeiten);
 
   TPdfDokument& Dok;
   PdfWriter& QP;
@@ -116,9 +117,9 @@ enum class PKEBereich { Bericht, Platte };
 using PKEAbschnittZeichnen = std::function<void(PKEKontext& K)>;
 
 struct PKEAbschnittEintrag {
-  int32_t Flag;          // the section flag that switches it on
-  PKEBereich Bereich;    // once, or per chosen panel
-  std::string Name;      // for messages and tests
+  int32_t Flag;        // the section flag that switches it on
+  PKEBereich Bereich;  // once, or per chosen panel
+  std::string Name;    // for messages and tests
   PKEAbschnittZeichnen Zeichnen;
 };
 

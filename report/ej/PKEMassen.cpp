@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int32_t kAnker = 0;   // column layout of the anchor groups
-constexpr int32_t kTeile = 1;   // column layout of the part groups
+constexpr int32_t kAnker = 0;  // column layout of the anchor groups
+constexpr int32_t kTeile = 1;  // column layout of the part groups
 
 bool Teilegruppe(const TMassenGruppe& g) { return g.Art == kTeile; }
 
@@ -51,12 +51,15 @@ TMassenTabelle PKE_MassenTabelle(int32_t PlattenAnzahl) {
       {"ZZ", "ZZS", "_ZZ", "Zusätzliche Montageteile", kTeile},
   };
   TMassenArt anker;
-  anker.Koepfe = {{23, "Detail"},         {31, "Bezeichnung"},     {51, "Verankerung"},
-                  {71, "Anzahl"},         {81, "BSt"},             {97, "Schalenabstand"},
-                  {123, "innerer Hebelarm"}, {143, "Verwendet bei"}};
+  anker.Koepfe = {
+      {23, "Detail"}, {31, "Bezeichnung"},    {51, "Verankerung"},       {71, "Anzahl"},
+      {81, "BSt"},    {97, "Schalenabstand"}, {123, "innerer Hebelarm"}, {143, "Verwendet bei"}};
   anker.Linien = {30, 50, 70, 80, 96, 122, 142};
   TMassenArt teile;
-  teile.Koepfe = {{23, "Detail"}, {31, "Bezeichnung"}, {71, "Anzahl"}, {81, "Bemerkung"},
+  teile.Koepfe = {{23, "Detail"},
+                  {31, "Bezeichnung"},
+                  {71, "Anzahl"},
+                  {81, "Bemerkung"},
                   {143, "Verwendet bei"}};
   teile.Linien = {30, 70, 80, 142};
   T.Arten = {anker, teile};

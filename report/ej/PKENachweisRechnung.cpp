@@ -129,24 +129,51 @@ void PKE_NachweisRechnung(const TPdfDokument& Dok, PdfWriter& QP, const TFertigt
   Tabellen T(Dok, QP, 30 + zh + zhv / 2);
 
   // The section forces of the four basic actions.
-  T.Zeichnen("Schnittgrößen",
-             {Kopf(),
-              {Zelle{"Gewicht"}, {"0"}, {R2(FT.Get_V_ZGd())}, {R2(FT.Get_M_yGd(a))}, {"0"},
-               {R2(FT.Get_M_iGd(a))}, Zelle{}, Zelle{}},
-              {Zelle{"Winddruck"}, {R2(FT.Get_N_WDd(a))}, {"0"}, {R2(FT.Get_M_yWDd(a))}, {"0"},
-               {R2(FT.Get_M_iWDd(a))}, Zelle{}, Zelle{}},
-              {Zelle{"Windsog"}, {R2(FT.Get_N_WSd(a))}, {"0"}, {R2(FT.Get_M_yWSd(a))}, {"0"},
-               {R2(FT.Get_M_iWSd(a))}, Zelle{}, Zelle{}},
-              {Zelle{"Holmlast"}, {R2(FT.Get_N_qd(a))}, {"0"}, {R2(FT.Get_M_yqd(a))}, {"0"},
-               {R2(FT.Get_M_iqd(a))}, Zelle{}, Zelle{}}});
+  T.Zeichnen("Schnittgrößen", {Kopf(),
+                               {Zelle{"Gewicht"},
+                                {"0"},
+                                {R2(FT.Get_V_ZGd())},
+                                {R2(FT.Get_M_yGd(a))},
+                                {"0"},
+                                {R2(FT.Get_M_iGd(a))},
+                                Zelle{},
+                                Zelle{}},
+                               {Zelle{"Winddruck"},
+                                {R2(FT.Get_N_WDd(a))},
+                                {"0"},
+                                {R2(FT.Get_M_yWDd(a))},
+                                {"0"},
+                                {R2(FT.Get_M_iWDd(a))},
+                                Zelle{},
+                                Zelle{}},
+                               {Zelle{"Windsog"},
+                                {R2(FT.Get_N_WSd(a))},
+                                {"0"},
+                                {R2(FT.Get_M_yWSd(a))},
+                                {"0"},
+                                {R2(FT.Get_M_iWSd(a))},
+                                Zelle{},
+                                Zelle{}},
+                               {Zelle{"Holmlast"},
+                                {R2(FT.Get_N_qd(a))},
+                                {"0"},
+                                {R2(FT.Get_M_yqd(a))},
+                                {"0"},
+                                {R2(FT.Get_M_iqd(a))},
+                                Zelle{},
+                                Zelle{}}});
 
   // The 26 combinations.
   std::vector<Zeile> kombi = {Kopf()};
   for (int32_t i = 0; i < LastKombinationen; ++i) {
     const auto c = static_cast<std::size_t>(i);
-    kombi.push_back({Zelle{"Lastfall " + PKE_LastfallNummer(i)}, {R2(A.N_d[c]) + " kN"},
-                     {R2(A.V_zd[c]) + " kN"}, {R2(A.M_yd[c]) + " kNcm"}, {R2(A.M_zd[c]) + " kNcm"},
-                     {R2(A.M_id[c]) + " kNcm"}, {PKE_InteraktionText(A.Interaktion[c])},
+    kombi.push_back({Zelle{"Lastfall " + PKE_LastfallNummer(i)},
+                     {R2(A.N_d[c]) + " kN"},
+                     {R2(A.V_zd[c]) + " kN"},
+                     {R2(A.M_yd[c]) + " kNcm"},
+                     {R2(A.M_zd[c]) + " kNcm"},
+                     {R2(A.M_id[c]) + " kNcm"},
+                     {PKE_InteraktionText(A.Interaktion[c])},
                      {PKE_KombinationsText(i), true}});
   }
   T.Zeichnen("Lastfallkombinationen", kombi);
@@ -159,9 +186,9 @@ void PKE_NachweisRechnung(const TPdfDokument& Dok, PdfWriter& QP, const TFertigt
   const auto prozent = [](float u) { return karvelo::ProzentVon(u, 1.0f, {2, true, false}).Text; };
   std::vector<Zeile> nachweise = {kopf, Zeile{}};
   static const char* const namen[9] = {
-      "3.1 Biegespannung", "3.2 Querkraft",  "3.3 Normalkraft", "3.4 Interaktion",
-      "3.5 Einspannung",   "3.6 Schweißnaht", "3.7 Verankerungslänge", "3.8 Drucklager",
-      "4.1 Verformung"};
+      "3.1 Biegespannung",     "3.2 Querkraft",   "3.3 Normalkraft",
+      "3.4 Interaktion",       "3.5 Einspannung", "3.6 Schweißnaht",
+      "3.7 Verankerungslänge", "3.8 Drucklager",  "4.1 Verformung"};
   // (Default-initialised: every cell has its member initialisers.)
   std::array<Zeile, 9> z;
   std::array<Zeile, 3> lager;

@@ -31,8 +31,8 @@ class PKEKontext;
 // What a proof block reads.
 struct PKENachweisDaten {
   const TFertigteilEJ& FT;
-  const TEinspannAnker& Anker;      // the panel's first anchor
-  const TEinspannAuswertung& A;     // its evaluation (series in kN and kNcm)
+  const TEinspannAnker& Anker;   // the panel's first anchor
+  const TEinspannAuswertung& A;  // its evaluation (series in kN and kNcm)
   // The combination of check c (0: 3.1 ... 8: 4.1, 9: 5.1, 10: 5.2, 11: 5.3).
   std::size_t K(int32_t c) const { return static_cast<std::size_t>(A.Kombination(c)); }
 };
@@ -44,14 +44,14 @@ struct PKENachweisDaten {
 // support forces (kN, signed).
 struct PKENachweisWerte {
   float Eta[9] = {};
-  float D_d = 0;      // compression-bearing force at the combination of 3.8
-  float w_vorh = 0;   // deflection of 4.1, mm
+  float D_d = 0;     // compression-bearing force at the combination of 3.8
+  float w_vorh = 0;  // deflection of 4.1, mm
   float Lager[3] = {};
 };
 PKENachweisWerte PKE_NachweisWerte(const PKENachweisDaten& D);
 
-using PKEBlockZeichnen = void (*)(const TPdfDokument& Dok, PdfWriter& QP,
-                                  const PKENachweisDaten& D, float& j);
+using PKEBlockZeichnen = void (*)(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D,
+                                  float& j);
 using PKEBlockHoehe = float (*)(const TPdfDokument& Dok, const TEinspannAnker& Anker);
 
 struct PKENachweisBlock {
@@ -71,7 +71,7 @@ inline constexpr float PKENachweisSeitenende = 280.0f;
 // advances Block past the last one drawn (13 when all are done; with 13 or
 // more nothing is drawn). Returns the line below the last block drawn.
 float PKE_Nachweise(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D,
-                   int32_t& Block);
+                    int32_t& Block);
 
 // The profile values page (title, note, anchor pictures, cross-section,
 // material and resistance values, the summary tables 3.0, 4.0 and 5.0) on the

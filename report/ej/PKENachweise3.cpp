@@ -7,8 +7,8 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "model/panel/EinspannNachweise.h"
-#include "report/ej/PKENachweise.h"
 #include "report/ej/PKENachweisIntern.h"
+#include "report/ej/PKENachweise.h"
 #include "report/ej/PKESatz.h"
 
 using pke_nachweis::Cm;
@@ -19,8 +19,7 @@ using pke_nachweis::R2;
 
 float PKE_Nachweis_3_1_L(const TPdfDokument& Dok, const TEinspannAnker&) { return 7 * Dok.zh; }
 
-void PKE_Nachweis_3_1(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D,
-                      float& j) {
+void PKE_Nachweis_3_1(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D, float& j) {
   PKESatz S(Dok, QP, j);
   const std::size_t c = D.K(0);
   const float M = D.A.M_yd[c];
@@ -42,8 +41,7 @@ void PKE_Nachweis_3_1(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
 
 float PKE_Nachweis_3_2_L(const TPdfDokument& Dok, const TEinspannAnker&) { return 7 * Dok.zh; }
 
-void PKE_Nachweis_3_2(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D,
-                      float& j) {
+void PKE_Nachweis_3_2(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D, float& j) {
   PKESatz S(Dok, QP, j);
   const std::size_t c = D.K(1);
   const float V = D.A.V_zd[c], Mi = D.A.M_id[c];
@@ -82,8 +80,7 @@ void PKE_Nachweis_3_2(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
 
 float PKE_Nachweis_3_3_L(const TPdfDokument& Dok, const TEinspannAnker&) { return 7 * Dok.zh; }
 
-void PKE_Nachweis_3_3(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D,
-                      float& j) {
+void PKE_Nachweis_3_3(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D, float& j) {
   PKESatz S(Dok, QP, j);
   const float N = D.A.N_d[D.K(2)];
   S.Titel("3.3 Normalkraft");
@@ -102,12 +99,9 @@ void PKE_Nachweis_3_3(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
 
 // --- 3.4 Interaction ------------------------------------------------------------------
 
-float PKE_Nachweis_3_4_L(const TPdfDokument& Dok, const TEinspannAnker&) {
-  return 15.5f * Dok.zh;
-}
+float PKE_Nachweis_3_4_L(const TPdfDokument& Dok, const TEinspannAnker&) { return 15.5f * Dok.zh; }
 
-void PKE_Nachweis_3_4(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D,
-                      float& j) {
+void PKE_Nachweis_3_4(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D, float& j) {
   PKESatz S(Dok, QP, j);
   const std::size_t c = D.K(3);
   const float N = D.A.N_d[c], M = D.A.M_yd[c];
@@ -202,12 +196,9 @@ void PKE_Nachweis_3_4(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
 
 // --- 3.5 Restraint ----------------------------------------------------------------------
 
-float PKE_Nachweis_3_5_L(const TPdfDokument& Dok, const TEinspannAnker&) {
-  return 13.5f * Dok.zh;
-}
+float PKE_Nachweis_3_5_L(const TPdfDokument& Dok, const TEinspannAnker&) { return 13.5f * Dok.zh; }
 
-void PKE_Nachweis_3_5(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D,
-                      float& j) {
+void PKE_Nachweis_3_5(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D, float& j) {
   PKESatz S(Dok, QP, j);
   const TEinspannAnker& a = D.Anker;
   const float Mi = D.A.M_id[D.K(4)];
@@ -259,12 +250,9 @@ void PKE_Nachweis_3_5(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
 
 // --- 3.6 Weld -------------------------------------------------------------------------
 
-float PKE_Nachweis_3_6_L(const TPdfDokument& Dok, const TEinspannAnker&) {
-  return 17.5f * Dok.zh;
-}
+float PKE_Nachweis_3_6_L(const TPdfDokument& Dok, const TEinspannAnker&) { return 17.5f * Dok.zh; }
 
-void PKE_Nachweis_3_6(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D,
-                      float& j) {
+void PKE_Nachweis_3_6(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D, float& j) {
   PKESatz S(Dok, QP, j);
   const TEinspannAnker& a = D.Anker;
   const float Mi = D.A.M_id[D.K(5)];
@@ -333,8 +321,7 @@ void PKE_Nachweis_3_6(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
 
 float PKE_Nachweis_3_7_L(const TPdfDokument& Dok, const TEinspannAnker&) { return 13 * Dok.zh; }
 
-void PKE_Nachweis_3_7(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D,
-                      float& j) {
+void PKE_Nachweis_3_7(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D, float& j) {
   PKESatz S(Dok, QP, j);
   const TEinspannAnker& a = D.Anker;
   const float Mi = D.A.M_id[D.K(6)];
@@ -407,8 +394,7 @@ float PKE_Nachweis_3_8_L(const TPdfDokument& Dok, const TEinspannAnker& Anker) {
   return (MitSchraubblock(Anker) ? 13.0f : 16.0f) * Dok.zh;
 }
 
-void PKE_Nachweis_3_8(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D,
-                      float& j) {
+void PKE_Nachweis_3_8(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D, float& j) {
   PKESatz S(Dok, QP, j);
   const TEinspannAnker& a = D.Anker;
   const std::size_t c = D.K(7);

@@ -16,12 +16,9 @@ using pke_nachweis::R2;
 
 // --- 4.1 Deflection -----------------------------------------------------------------
 
-float PKE_Nachweis_4_1_L(const TPdfDokument& Dok, const TEinspannAnker&) {
-  return 15.5f * Dok.zh;
-}
+float PKE_Nachweis_4_1_L(const TPdfDokument& Dok, const TEinspannAnker&) { return 15.5f * Dok.zh; }
 
-void PKE_Nachweis_4_1(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D,
-                      float& j) {
+void PKE_Nachweis_4_1(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D, float& j) {
   PKESatz S(Dok, QP, j);
   const TEinspannAnker& a = D.Anker;
   const float zh = Dok.zh;
@@ -121,12 +118,9 @@ LagerWerte LagerZeilen(PKESatz& S, const PKENachweisDaten& D, int32_t Check, flo
 
 // The block moves j by 10.5 lines; its chapter heading is counted by the
 // proofs driver.
-float PKE_Nachweis_5_1_L(const TPdfDokument& Dok, const TEinspannAnker&) {
-  return 10.5f * Dok.zh;
-}
+float PKE_Nachweis_5_1_L(const TPdfDokument& Dok, const TEinspannAnker&) { return 10.5f * Dok.zh; }
 
-void PKE_Nachweis_5_1(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D,
-                      float& j) {
+void PKE_Nachweis_5_1(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D, float& j) {
   PKESatz S(Dok, QP, j);
   const float zh = Dok.zh;
   const float x3 = S.Spalte(3);
@@ -159,12 +153,9 @@ void PKE_Nachweis_5_1(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
 
 // --- 5.2 Tension bearing, vertical -------------------------------------------------------
 
-float PKE_Nachweis_5_2_L(const TPdfDokument& Dok, const TEinspannAnker&) {
-  return 10.5f * Dok.zh;
-}
+float PKE_Nachweis_5_2_L(const TPdfDokument& Dok, const TEinspannAnker&) { return 10.5f * Dok.zh; }
 
-void PKE_Nachweis_5_2(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D,
-                      float& j) {
+void PKE_Nachweis_5_2(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D, float& j) {
   PKESatz S(Dok, QP, j);
   const float zh = Dok.zh;
   const float x3 = S.Spalte(3);
@@ -200,8 +191,7 @@ void PKE_Nachweis_5_2(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
 
 float PKE_Nachweis_5_3_L(const TPdfDokument& Dok, const TEinspannAnker&) { return 6 * Dok.zh; }
 
-void PKE_Nachweis_5_3(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D,
-                      float& j) {
+void PKE_Nachweis_5_3(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D, float& j) {
   PKESatz S(Dok, QP, j);
   const float zh = Dok.zh;
   const float x3 = S.Spalte(3);

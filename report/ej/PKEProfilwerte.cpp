@@ -23,8 +23,8 @@ namespace {
 // A picture in its box (bx, by, bw, bh) with its caption at (bx + 5, ty)
 // and the small triangle before it. A picture that cannot be decoded is
 // left out; box and caption are drawn all the same.
-void BildKasten(const TPdfDokument& Dok, PdfWriter& QP, const std::string& Name, float bx,
-                float by, float bw, float bh, float px, float py, float pw, float ph, float ty,
+void BildKasten(const TPdfDokument& Dok, PdfWriter& QP, const std::string& Name, float bx, float by,
+                float bw, float bh, float px, float py, float pw, float ph, float ty,
                 const std::string& Titel) {
   const int32_t id = PKE_Bild(QP, Name);
   if (id > 0) {
@@ -96,7 +96,8 @@ struct Tabelle {
     return j;
   }
   // A row's label band, rule and two first texts (the first column fitted).
-  void Zeile(float j, const std::string& a, const std::string& b, bool Regel, bool Kopfzeile) const {
+  void Zeile(float j, const std::string& a, const std::string& b, bool Regel,
+             bool Kopfzeile) const {
     Dok.Schriftartsetzen(QP, 2);
     if (!Kopfzeile) QP.DrawBox(sp[1] - 1, j - zhv(), sp[2] - sp[1], zeile(), 1);
     if (Regel) Dok.TabLinieZeichnen(QP, sp[1] - 1, sp[7] - 1, j - zhv());
@@ -157,12 +158,13 @@ void PKE_StatischeBerechnung(const TPdfDokument& Dok, PdfWriter& QP, const PKENa
   QP.DrawText(t[1], j, "1. Anmerkung");
   j += zh;
   Dok.Schriftartsetzen(QP, 8);
-  QP.DrawTextBox(t[2], j - zh, 165, 15,
-                 "Die Bemessung erfolgt nach der DIN 18800 (11.90). Es wird die Bemessung für die "
-                 "maßgebenden Schnittgrößen geführt. Der Anwender ist gehalten, alle Eingabedaten "
-                 "und Bemessungsergebnisse anhand geltender Unterlagen (Normen und Zulassungen) auf "
-                 "Plausibilität zu überprüfen. ",
-                 0);
+  QP.DrawTextBox(
+      t[2], j - zh, 165, 15,
+      "Die Bemessung erfolgt nach der DIN 18800 (11.90). Es wird die Bemessung für die "
+      "maßgebenden Schnittgrößen geführt. Der Anwender ist gehalten, alle Eingabedaten "
+      "und Bemessungsergebnisse anhand geltender Unterlagen (Normen und Zulassungen) auf "
+      "Plausibilität zu überprüfen. ",
+      0);
   j += 20;
 
   // 4. Designation, isometric picture of the anchor type and the profile
@@ -244,10 +246,10 @@ void PKE_StatischeBerechnung(const TPdfDokument& Dok, PdfWriter& QP, const PKENa
     const Tabelle T(Dok, QP, 20);
     j = 205;
     const float oben = T.Kopf(j, "3.0 Ergebniszusammenfassung - GZT");
-    static const char* const zeilen[8][2] = {
-        {"3.1", "Biegespannung"}, {"3.2", "Querkraft"},   {"3.3", "Normalkraft"},
-        {"3.4", "Interaktion"},   {"3.5", "Einspannung"}, {"3.6", "Schweißnaht"},
-        {"3.7", "Verankerungslänge"}, {"3.8", "Drucklager"}};
+    static const char* const zeilen[8][2] = {{"3.1", "Biegespannung"},     {"3.2", "Querkraft"},
+                                             {"3.3", "Normalkraft"},       {"3.4", "Interaktion"},
+                                             {"3.5", "Einspannung"},       {"3.6", "Schweißnaht"},
+                                             {"3.7", "Verankerungslänge"}, {"3.8", "Drucklager"}};
     T.Zeile(j, "Abschnitt", "Nachweis", true, true);
     T.Mitte(j, "Auslastung");
     QP.DrawText(T.sp[4], j, "Ergebnis");

@@ -71,9 +71,7 @@ void PKESatz::Zeile(const PKEWertZeile& Z, float IndexX, bool IstGleich) {
   if (!Z.Index.empty()) Text(x2 + IndexX, 0.5f, Z.Index, kPKEIndex);
 }
 
-void PKESatz::Haken(float Wert) {
-  Dok.Nachweishaken(QP, Spalte(9), j, Wert, kPKEHakenGroesse, 0);
-}
+void PKESatz::Haken(float Wert) { Dok.Nachweishaken(QP, Spalte(9), j, Wert, kPKEHakenGroesse, 0); }
 
 std::string PKE_LastfallNummer(int32_t Kombination) {
   return karvelo::IntText(static_cast<int64_t>(Kombination) + 1);

@@ -65,9 +65,9 @@ class PKESatz {
   // The comparison of a proof: the fraction at tabs[2], "≤" at tabs[3] in the
   // denominator's style, "1,0" at tabs[4], the two indices at their offsets
   // from tabs[2]; then j += 1.5 zh.
-  void Ungleichung(const std::string& Zaehler, const std::string& Nenner,
-                   const std::string& IndexZ, float zx, float zy, const std::string& IndexN,
-                   float nx, float ny, int32_t StilBruch = kPKEText);
+  void Ungleichung(const std::string& Zaehler, const std::string& Nenner, const std::string& IndexZ,
+                   float zx, float zy, const std::string& IndexN, float nx, float ny,
+                   int32_t StilBruch = kPKEText);
 
   // A value line at j: symbol at tabs[2], "=" at tabs[3] (IstGleich), the
   // expression at tabs[4] and the value after a second "=", or the value at

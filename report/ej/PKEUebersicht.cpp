@@ -131,8 +131,8 @@ std::vector<std::vector<PKEUebersichtZeile>> PKE_UebersichtTabellen(const TFerti
   const std::string fWD = MomentFormel(g, g.wd, g.ws) + "*-1";
   std::string MG = R4(myG) + " * " + breite;
   if (g1 != 0) {
-    MG += " + (" + R4(EJ.GetDruckpunktAbstand() / 1000) + " + " + R4(FT.GetLage() / 1000) +
-          ") * " + R4(anteilG1);
+    MG += " + (" + R4(EJ.GetDruckpunktAbstand() / 1000) + " + " + R4(FT.GetLage() / 1000) + ") * " +
+          R4(anteilG1);
   }
   std::vector<PKEUebersichtZeile> t3 = {
       {"m", "y,G,d",

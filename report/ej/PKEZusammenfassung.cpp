@@ -27,9 +27,9 @@ std::string Cm(float mm) { return Runden(mm / 10, 1); }
 
 std::string PKE_NachweisName(int32_t k) {
   static const char* const namen[9] = {
-      "3.1 Biegespannung", "3.2 Querkraft",      "3.3 Normalkraft",
-      "3.4 Interaktion",   "3.5 Einspannung",    "3.6 Schweißnaht",
-      "3.7 Verankerungslänge", "3.8 Drucklager", "4.1 Verformung"};
+      "3.1 Biegespannung",     "3.2 Querkraft",   "3.3 Normalkraft",
+      "3.4 Interaktion",       "3.5 Einspannung", "3.6 Schweißnaht",
+      "3.7 Verankerungslänge", "3.8 Drucklager",  "4.1 Verformung"};
   return k >= 0 && k < 9 ? namen[k] : "";
 }
 

@@ -31,8 +31,9 @@ void TPdfDokument::WaagerechterBruchstrich(PdfWriter& QP, float PosX, float PosY
 }
 
 void TPdfDokument::WaagerechterBruchstrich_Alt(PdfWriter& QP, float PosX, float PosY,
-                                               const std::string& Zaehler, const std::string& Nenner,
-                                               int32_t fntZ, int32_t fntN) const {
+                                               const std::string& Zaehler,
+                                               const std::string& Nenner, int32_t fntZ,
+                                               int32_t fntN) const {
   Bruch(QP, PosX, PosY, Zaehler, Nenner, fntZ, fntN, false);
 }
 
@@ -56,14 +57,14 @@ void TPdfDokument::Doppelbruch(PdfWriter& QP, float PosX, float PosY, const std:
   QP.DrawText(PosX + (sl - wN) / 2, PosY + h, Nenner);
   if (ZEinh) {
     const double w = QP.GetTextWidth(Zaehler);
-    Bruch(QP, static_cast<float>(PosX + (sl - wZ) / 2 + w + 0.5), static_cast<float>(PosY - h), "kN",
-          "cm\u00B2", fntN, fntN, Neu);
+    Bruch(QP, static_cast<float>(PosX + (sl - wZ) / 2 + w + 0.5), static_cast<float>(PosY - h),
+          "kN", "cm\u00B2", fntN, fntN, Neu);
   }
   if (NEinh) {
     Stil(QP, fntN, Neu);
     const double w = QP.GetTextWidth(Nenner);
-    Bruch(QP, static_cast<float>(PosX + (sl - wN) / 2 + w + 0.5), static_cast<float>(PosY + h), "kN",
-          "cm\u00B2", fntN, fntN, Neu);
+    Bruch(QP, static_cast<float>(PosX + (sl - wN) / 2 + w + 0.5), static_cast<float>(PosY + h),
+          "kN", "cm\u00B2", fntN, fntN, Neu);
   }
   QP.SetLineWidth(0.15);
   QP.DrawLine(PosX, PosY - h / 4, PosX + sl, PosY - h / 4);
@@ -77,17 +78,19 @@ void TPdfDokument::DoppelterBruchstrich(PdfWriter& QP, float PosX, float PosY,
 
 void TPdfDokument::DoppelterBruchstrich_Alt(PdfWriter& QP, float PosX, float PosY,
                                             const std::string& Zaehler, const std::string& Nenner,
-                                            int32_t fntZ, int32_t fntN, bool ZEinh, bool NEinh) const {
+                                            int32_t fntZ, int32_t fntN, bool ZEinh,
+                                            bool NEinh) const {
   Doppelbruch(QP, PosX, PosY, Zaehler, Nenner, fntZ, fntN, ZEinh, NEinh, false);
 }
 
-void TPdfDokument::Wurzel(PdfWriter& QP, float PosX, float PosY, const std::string& Zahl, int32_t fnt,
-                          float Hoehe, bool Neu) const {
+void TPdfDokument::Wurzel(PdfWriter& QP, float PosX, float PosY, const std::string& Zahl,
+                          int32_t fnt, float Hoehe, bool Neu) const {
   Stil(QP, fnt, Neu);
   const double w = QP.GetTextWidth(Zahl);
   const double y0 = PosY - 1.0;
   const double px[6] = {PosX - 1.0, PosX - 0.5, PosX, PosX, PosX + w + 1.5, PosX + w + 1.5};
-  const double py[6] = {y0, y0, y0 + Hoehe / 3.0, y0 - Hoehe / 2.0, y0 - Hoehe / 2.0, y0 - Hoehe / 4.0};
+  const double py[6] = {
+      y0, y0, y0 + Hoehe / 3.0, y0 - Hoehe / 2.0, y0 - Hoehe / 2.0, y0 - Hoehe / 4.0};
   QP.SetLineWidth(0.15);
   for (int i = 0; i < 5; ++i) QP.DrawLine(px[i], py[i], px[i + 1], py[i + 1]);
 }

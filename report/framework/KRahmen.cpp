@@ -8,8 +8,8 @@
 #include "core/Hilfsfunktionen.h"
 #include "core/ProjektDaten.h"
 #include "core/Sprache.h"
-#include "core/Textsprache.h"
 #include "core/Text.h"
+#include "core/Textsprache.h"
 #include "core/Zubehoer.h"
 #include "report/framework/Hersteller.h"
 #include "report/framework/PdfDokument.h"
@@ -81,8 +81,8 @@ void TPdfDokument::KRahmen_Zeichnen(PdfWriter& QP, const TProjektDaten& PD, cons
                    0);
     if (D.GetBohrlochtiefe() > 0) {
       ZellenText(QP, 147, 204,
-                 Text(316) + std::string(Durchmesser) + IntText(D.GetBohrlochDurchmesser()) + " x " +
-                     IntText(D.GetBohrlochtiefe()) + " mm",
+                 Text(316) + std::string(Durchmesser) + IntText(D.GetBohrlochDurchmesser()) +
+                     " x " + IntText(D.GetBohrlochtiefe()) + " mm",
                  200 - 147 - 1);
     }
     if (D.GetDrehmoment() > 0) {
@@ -153,8 +153,9 @@ std::string TPdfDokument::Roemisch(int32_t Zahl) {
   static constexpr struct {
     int32_t wert;
     const char* zeichen;
-  } kZiffern[] = {{1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"}, {90, "XC"}, {50, "L"},
-                  {40, "XL"},  {10, "X"},   {9, "IX"},  {5, "V"},    {4, "IV"},   {1, "I"}};
+  } kZiffern[] = {{1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"},
+                  {90, "XC"},  {50, "L"},   {40, "XL"}, {10, "X"},   {9, "IX"},
+                  {5, "V"},    {4, "IV"},   {1, "I"}};
   std::string s;
   for (const auto& z : kZiffern) {
     while (Zahl >= z.wert) {

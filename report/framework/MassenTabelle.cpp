@@ -10,10 +10,10 @@
 
 namespace {
 
-constexpr float kLinks = 22;     // left edge of the tables
-constexpr float kRechts = 192;   // right edge
-constexpr float kUnten = 270;    // last baseline room of the body
-constexpr float kFuss = 275;     // the frame's foot: a cut row ends here
+constexpr float kLinks = 22;    // left edge of the tables
+constexpr float kRechts = 192;  // right edge
+constexpr float kUnten = 270;   // last baseline room of the body
+constexpr float kFuss = 275;    // the frame's foot: a cut row ends here
 
 bool Enthaelt(const std::string& text, const std::string& teil) {
   return !teil.empty() && text.find(teil) != std::string::npos;
@@ -127,9 +127,7 @@ int32_t MassenSeite(const TPdfDokument& Dok, PdfWriter& QP, const TMassenTabelle
     gruppe = -1;
   };
   // The room the open group's note takes when the next group opens.
-  const auto notiz = [&]() {
-    return NotizVon(T, gruppe) != nullptr ? zhv : 0.0f;
-  };
+  const auto notiz = [&]() { return NotizVon(T, gruppe) != nullptr ? zhv : 0.0f; };
 
   const int32_t n = IL.GetLaenge();
   if (Stand.Zeile < 0) Stand.Zeile = 0;
@@ -137,10 +135,10 @@ int32_t MassenSeite(const TPdfDokument& Dok, PdfWriter& QP, const TMassenTabelle
   while (Stand.Zeile < n) {
     const TDetail& d = IL.Details[static_cast<std::size_t>(Stand.Zeile)];
     // A row that also belongs to the open group stays in its table.
-    const int32_t g = gruppe >= 0 && MassenGehoert(T.Gruppen[static_cast<std::size_t>(gruppe)],
-                                                   d.Bezeichnung)
-                          ? gruppe
-                          : MassenGruppe(T, d.Bezeichnung);
+    const int32_t g =
+        gruppe >= 0 && MassenGehoert(T.Gruppen[static_cast<std::size_t>(gruppe)], d.Bezeichnung)
+            ? gruppe
+            : MassenGruppe(T, d.Bezeichnung);
     int32_t zeilen = T.Zeilen ? std::max(1, T.Zeilen(d, T.Gruppen[static_cast<std::size_t>(g)]))
                               : MassenZeilen(d.Platten);
     // The cells as they are set: a cell that does not fit at 5 pt takes a

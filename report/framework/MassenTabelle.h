@@ -97,7 +97,7 @@ struct TMassenTabelle {
   std::vector<TMassenGruppe> Gruppen;  // searched in this order
   std::vector<TMassenArt> Arten;
   std::vector<TMassenNotiz> Notizen;
-  int32_t KopfStil = 8;     // title bar and headings
+  int32_t KopfStil = 8;  // title bar and headings
   // The wrapped list column: text box at ListeX, ListeBreite wide.
   float ListeX = 143;
   float ListeBreite = 48;

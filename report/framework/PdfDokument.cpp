@@ -7,8 +7,8 @@
 #include "core/ProjektDaten.h"
 #include "core/Resources.h"
 #include "core/Sprache.h"
-#include "core/Textsprache.h"
 #include "core/Text.h"
+#include "core/Textsprache.h"
 
 namespace {
 
@@ -22,18 +22,30 @@ struct Stil {
 };
 
 constexpr Stil kAlt[25] = {
+    // clang-format off
     {AB, 11.5, false}, {A, 10, false},   {A, 6, false},    {A, 4, false},    {S, 6, false},
     {A, 8.5, false},   {AB, 8.5, false}, {AB, 6, false},   {AB, 6, false},   {AB, 4, false},
     {AI, 4, false},    {SB, 6, false},   {S, 8.5, false},  {SB, 8.5, false}, {AI, 8.5, false},
     {AB, 8.5, true},   {AB, 14, false},  {A, 2, false},    {AB, 30, true},   {AB, 30, false},
-    {A, 8, false},     {A, 8.5, false},  {AB, 8.5, false}, {AB, 8.5, false}, {AB, 80, false}};
+    // clang-format on
+    {A, 8, false},
+    {A, 8.5, false},
+    {AB, 8.5, false},
+    {AB, 8.5, false},
+    {AB, 80, false}};
 
 constexpr Stil kNeu[25] = {
+    // clang-format off
     {AB, 13.9, false}, {A, 11.5, false}, {A, 7.5, false},  {A, 5.5, false},  {S, 7.5, false},
     {A, 10, false},    {AB, 10, false},  {AB, 7.5, false}, {AB, 7.5, false}, {AB, 5.5, false},
     {AI, 5.5, false},  {SB, 7.5, false}, {S, 10, false},   {SB, 10, true},   {AB, 10, false},
     {AB, 10, true},    {AB, 17, false},  {A, 2, false},    {AB, 30, true},   {AB, 30, false},
-    {A, 8, false},     {A, 8.5, false},  {AB, 8.5, false}, {AB, 8.5, false}, {AB, 80, false}};
+    // clang-format on
+    {A, 8, false},
+    {A, 8.5, false},
+    {AB, 8.5, false},
+    {AB, 8.5, false},
+    {AB, 80, false}};
 
 // The characters of the embedded Arial subsets: three ranges, bounds included.
 std::u32string Subset() {
@@ -46,7 +58,9 @@ std::u32string Subset() {
 
 // Paper sizes are divided by the drawing scale; a scale that is not usable
 // counts as the smallest scale, as when it is set.
-float Teiler(float Skalieren) { return std::isfinite(Skalieren) && Skalieren > 0 ? Skalieren : 0.0001f; }
+float Teiler(float Skalieren) {
+  return std::isfinite(Skalieren) && Skalieren > 0 ? Skalieren : 0.0001f;
+}
 
 }  // namespace
 
@@ -94,12 +108,10 @@ void TPdfDokument::BilderLaden(PdfWriter& QP) {
     const char* name;
     int32_t TPdfDokument::*feld;
   };
-  static constexpr Bild kBilder[] = {{"HakenPositiv", &TPdfDokument::HakenPositiv},
-                                     {"HakenNegativ", &TPdfDokument::HakenNegativ},
-                                     {"WarnungGelb", &TPdfDokument::Warnung},
-                                     {"WarnungRot", &TPdfDokument::WarnungRot},
-                                     {"StopHand", &TPdfDokument::StopHand},
-                                     {"ZUVOLogo", &TPdfDokument::ZuvoLogo}};
+  static constexpr Bild kBilder[] = {
+      {"HakenPositiv", &TPdfDokument::HakenPositiv}, {"HakenNegativ", &TPdfDokument::HakenNegativ},
+      {"WarnungGelb", &TPdfDokument::Warnung},       {"WarnungRot", &TPdfDokument::WarnungRot},
+      {"StopHand", &TPdfDokument::StopHand},         {"ZUVOLogo", &TPdfDokument::ZuvoLogo}};
   for (const Bild& b : kBilder) {
     int32_t id = -1;
     try {

@@ -60,25 +60,25 @@ class TPdfDokument {
   TPdfDokument(const TPdfDokument&) = delete;
   TPdfDokument& operator=(const TPdfDokument&) = delete;
 
-  std::vector<int32_t> font_ID;             // ids of the five report fonts (SchriftartenID)
-  std::vector<float> tabs;                  // column stops, mm from the left page edge; 10 x 0
-  float Skalieren = 1.0f;                   // drawing scale of a running scaled drawing
-  float zh = 4.5f;                          // line height, mm
-  float zht = 4.0f;                         // second line height, mm
-  float kw = 52;                            // column width, mm
-  float kw2 = 45;                           // second column width, mm
+  std::vector<int32_t> font_ID;  // ids of the five report fonts (SchriftartenID)
+  std::vector<float> tabs;       // column stops, mm from the left page edge; 10 x 0
+  float Skalieren = 1.0f;        // drawing scale of a running scaled drawing
+  float zh = 4.5f;               // line height, mm
+  float zht = 4.0f;              // second line height, mm
+  float kw = 52;                 // column width, mm
+  float kw2 = 45;                // second column width, mm
   std::array<std::string, 3> trenner = {" ", "\u00A7", "#"};  // separators
-  float oben = 0;                           // vertical positions of the channel report, mm
+  float oben = 0;  // vertical positions of the channel report, mm
   float oben_u = 0;
-  float i_u = 0;                            // offset of lowered (index) text, mm
-  float i_o = 0;                            // offset of raised text, mm
-  int32_t HakenPositiv = 0;                 // picture ids; -1 = failed to load
+  float i_u = 0;             // offset of lowered (index) text, mm
+  float i_o = 0;             // offset of raised text, mm
+  int32_t HakenPositiv = 0;  // picture ids; -1 = failed to load
   int32_t HakenNegativ = 0;
   int32_t Warnung = 0;
   int32_t WarnungRot = 0;
   int32_t StopHand = 0;
   int32_t ZuvoLogo = 0;
-  int32_t SchraffurSeite = 0;               // captured page of the hatch pattern
+  int32_t SchraffurSeite = 0;  // captured page of the hatch pattern
 
   // --- Fonts, styles, lines, pictures ---------------------------------------
   // Adds "Arial", "Arial [Bold]" (both embedded), "Symbol", "Symbol [Bold]"
@@ -156,8 +156,9 @@ class TPdfDokument {
   // older table). Nothing when both parts are empty.
   void WaagerechterBruchstrich(PdfWriter& QP, float PosX, float PosY, const std::string& Zaehler,
                                const std::string& Nenner, int32_t fntZ, int32_t fntN) const;
-  void WaagerechterBruchstrich_Alt(PdfWriter& QP, float PosX, float PosY, const std::string& Zaehler,
-                                   const std::string& Nenner, int32_t fntZ, int32_t fntN) const;
+  void WaagerechterBruchstrich_Alt(PdfWriter& QP, float PosX, float PosY,
+                                   const std::string& Zaehler, const std::string& Nenner,
+                                   int32_t fntZ, int32_t fntN) const;
   // Fraction whose parts may carry the unit kN/cm²; nothing when a part is empty.
   void DoppelterBruchstrich(PdfWriter& QP, float PosX, float PosY, const std::string& Zaehler,
                             const std::string& Nenner, int32_t fntZ, int32_t fntN, bool ZEinh,
@@ -169,8 +170,8 @@ class TPdfDokument {
   // the baseline PosY); Hoehe: height of the sign, mm.
   void Wurzelzeichen(PdfWriter& QP, float PosX, float PosY, const std::string& Zahl, int32_t fnt,
                      float Hoehe) const;
-  void Wurzelzeichen_Alt(PdfWriter& QP, float PosX, float PosY, const std::string& Zahl, int32_t fnt,
-                         float Hoehe) const;
+  void Wurzelzeichen_Alt(PdfWriter& QP, float PosX, float PosY, const std::string& Zahl,
+                         int32_t fnt, float Hoehe) const;
   // Horizontal rule at y Oben from x Anfang to Ende; vertical rule at x Links
   // from y Anfang to Ende.
   void TabLinieZeichnen(PdfWriter& QP, float Anfang, float Ende, float Oben) const;
@@ -196,8 +197,8 @@ class TPdfDokument {
   // Frame of a detail sheet with its title block and parts table (at most
   // the 11 slots that fit). Kopf has no effect.
   void KRahmen_Zeichnen(PdfWriter& QP, const TProjektDaten& PD, const TDetail& Det,
-                        const TKundenDaten& K, const std::string& Seite, const std::string& GesSeiten,
-                        bool Vers, bool Kopf) const;
+                        const TKundenDaten& K, const std::string& Seite,
+                        const std::string& GesSeiten, bool Vers, bool Kopf) const;
   // Roman numeral; "" for 0 and below; one M per thousand.
   static std::string Roemisch(int32_t Zahl);
 
@@ -211,8 +212,8 @@ class TPdfDokument {
   void Wurzel(PdfWriter& QP, float PosX, float PosY, const std::string& Zahl, int32_t fnt,
               float Hoehe, bool Neu) const;
   struct RahmenMasze;
-  void Rahmen(PdfWriter& QP, const RahmenMasze& M, const TProjektDaten& PD, const std::string& Seite,
-              const std::string& GesSeiten, bool Vers, bool Kopf) const;
+  void Rahmen(PdfWriter& QP, const RahmenMasze& M, const TProjektDaten& PD,
+              const std::string& Seite, const std::string& GesSeiten, bool Vers, bool Kopf) const;
 
   bool quer_ = false;  // the page opened last is landscape
 };

@@ -6,8 +6,8 @@
 #include "core/Hilfsfunktionen.h"
 #include "core/ProjektDaten.h"
 #include "core/Sprache.h"
-#include "core/Textsprache.h"
 #include "core/Text.h"
+#include "core/Textsprache.h"
 #include "report/framework/Hersteller.h"
 #include "report/framework/PdfDokument.h"
 
@@ -16,13 +16,13 @@ struct TPdfDokument::RahmenMasze {
   float logoX, logoY;
   float boxX, boxY, boxB, boxH;
   float faltX1, faltY1, faltX2, faltY2;
-  float kopfY, kopfBis;            // header rule y, right end
+  float kopfY, kopfBis;  // header rule y, right end
   float zelle[3], zelleOben, zelleUnten, mitteY, mitteBis;
-  float nameY, formY;              // maker's name and legal form (x 31)
+  float nameY, formY;  // maker's name and legal form (x 31)
   float labelX[5], labelY[5];
-  float strasseY, telefonY;        // (x 31)
-  float wertX, bauY, bvAdrY;       // project value column
-  bool bvAdrBox;                   // landscape: the address in a text box
+  float strasseY, telefonY;   // (x 31)
+  float wertX, bauY, bvAdrY;  // project value column
+  bool bvAdrBox;              // landscape: the address in a text box
   float aufY, aAdrY;
   float posX, posY, datY;
   float webX, webY, versX, prodX, fussY, seiteY;
@@ -63,20 +63,22 @@ void TPdfDokument::Rahmen(PdfWriter& QP, const RahmenMasze& M, const TProjektDat
     for (int i = 0; i < 5; ++i) {
       const std::string label = GetStringFromResource(301 + i, karvelo::Textsprache()) + ":";
       const float ende = i < 2 ? M.zelle[1] : i < 4 ? M.zelle[2] : M.kopfBis;
-      if (i < 2) wertX = std::max(wertX, M.labelX[i] + static_cast<float>(QP.GetTextWidth(label)) + 0.5f);
+      if (i < 2)
+        wertX = std::max(wertX, M.labelX[i] + static_cast<float>(QP.GetTextWidth(label)) + 0.5f);
       ZellenText(QP, M.labelX[i], M.labelY[i], label, ende - M.labelX[i] - 1);
     }
   }
   const float wertRaum = M.zelle[1] - wertX - 1;
   Schriftartsetzen(QP, 20);
   ZellenText(QP, 31, M.strasseY, hersteller::Adresszeile(), makerRaum);
-  ZellenText(QP, 31, M.telefonY, GetStringFromResource(306, karvelo::Textsprache()) + " " + hersteller::Telefon,
+  ZellenText(QP, 31, M.telefonY,
+             GetStringFromResource(306, karvelo::Textsprache()) + " " + hersteller::Telefon,
              makerRaum);
   if (Kopf) {
     ZellenText(QP, wertX, M.bauY, PD.GetBauvorhaben(), wertRaum);
     if (M.bvAdrBox) {
-      QP.DrawTextBox(wertX, M.bvAdrY, M.zelle[1] - wertX - 1 < 50 ? M.zelle[1] - wertX - 1 : 50, 4.5,
-                     PD.GetBVAdresse(), 0);
+      QP.DrawTextBox(wertX, M.bvAdrY, M.zelle[1] - wertX - 1 < 50 ? M.zelle[1] - wertX - 1 : 50,
+                     4.5, PD.GetBVAdresse(), 0);
     } else {
       ZellenText(QP, wertX, M.bvAdrY, PD.GetBVAdresse(), wertRaum);
     }
@@ -100,42 +102,93 @@ void TPdfDokument::Rahmen(PdfWriter& QP, const RahmenMasze& M, const TProjektDat
 
 void TPdfDokument::Rahmen_Zeichnen(PdfWriter& QP, const TProjektDaten& PD, const std::string& Seite,
                                    const std::string& GesSeiten, bool Vers, bool Kopf) const {
-  static const RahmenMasze M = {
-      15, 5,                                                    // logo
-      15, 5, 180, 270,                                          // outline
-      8, 150, 13, 150,                                          // fold mark
-      23, 195,                                                  // header rule
-      {71, 145, 170}, 5, 23, 14, 170,                           // cells
-      8.5f, 13,                                                 // maker
-      {72, 72, 146, 146, 171}, {8.5f, 17.5f, 8.5f, 17.5f, 8.5f},  // labels
-      17.5f, 22,                                                // street, telephone
-      93, 8.5f, 12.5f, false,                                   // project
-      17.5f, 21.5f,                                             // author
-      146, 12.5f, 21.5f,                                        // position, date
-      15, 278.5f, 195, 100, 278.5f, 282.5f};                    // footer
+  static const RahmenMasze M = {15,
+                                5,  // logo
+                                15,
+                                5,
+                                180,
+                                270,  // outline
+                                8,
+                                150,
+                                13,
+                                150,  // fold mark
+                                23,
+                                195,  // header rule
+                                {71, 145, 170},
+                                5,
+                                23,
+                                14,
+                                170,  // cells
+                                8.5f,
+                                13,  // maker
+                                {72, 72, 146, 146, 171},
+                                {8.5f, 17.5f, 8.5f, 17.5f, 8.5f},  // labels
+                                17.5f,
+                                22,  // street, telephone
+                                93,
+                                8.5f,
+                                12.5f,
+                                false,  // project
+                                17.5f,
+                                21.5f,  // author
+                                146,
+                                12.5f,
+                                21.5f,  // position, date
+                                15,
+                                278.5f,
+                                195,
+                                100,
+                                278.5f,
+                                282.5f};  // footer
   Rahmen(QP, M, PD, Seite, GesSeiten, Vers, Kopf);
 }
 
-void TPdfDokument::QRahmen_Zeichnen(PdfWriter& QP, const TProjektDaten& PD, const std::string& Seite,
-                                    const std::string& GesSeiten, bool Vers, bool Kopf) const {
-  static const RahmenMasze M = {
-      15, 15,                                                       // logo
-      15, 15, 270, 180,                                             // outline
-      150, 8, 150, 13,                                              // fold mark
-      33, 285,                                                      // header rule
-      {71, 235, 260}, 15, 33, 24, 260,                              // cells
-      18.5f, 23,                                                    // maker
-      {72, 72, 236, 236, 261}, {18.5f, 27.5f, 18.5f, 27.5f, 18.5f},  // labels
-      27.5f, 32,                                                    // street, telephone
-      95, 18.5f, 19.35f, true,                                      // project
-      27.5f, 31.5f,                                                 // author
-      236, 22.5f, 31.5f,                                            // position, date
-      15, 199, 285, 150, 199, 203};                                 // footer
+void TPdfDokument::QRahmen_Zeichnen(PdfWriter& QP, const TProjektDaten& PD,
+                                    const std::string& Seite, const std::string& GesSeiten,
+                                    bool Vers, bool Kopf) const {
+  static const RahmenMasze M = {15,
+                                15,  // logo
+                                15,
+                                15,
+                                270,
+                                180,  // outline
+                                150,
+                                8,
+                                150,
+                                13,  // fold mark
+                                33,
+                                285,  // header rule
+                                {71, 235, 260},
+                                15,
+                                33,
+                                24,
+                                260,  // cells
+                                18.5f,
+                                23,  // maker
+                                {72, 72, 236, 236, 261},
+                                {18.5f, 27.5f, 18.5f, 27.5f, 18.5f},  // labels
+                                27.5f,
+                                32,  // street, telephone
+                                95,
+                                18.5f,
+                                19.35f,
+                                true,  // project
+                                27.5f,
+                                31.5f,  // author
+                                236,
+                                22.5f,
+                                31.5f,  // position, date
+                                15,
+                                199,
+                                285,
+                                150,
+                                199,
+                                203};  // footer
   Rahmen(QP, M, PD, Seite, GesSeiten, Vers, Kopf);
 }
 
-void TPdfDokument::TextImFeld(PdfWriter& QP, float x, float y, const std::string& Text, float Breite,
-                              double Kleinste) {
+void TPdfDokument::TextImFeld(PdfWriter& QP, float x, float y, const std::string& Text,
+                              float Breite, double Kleinste) {
   const double breite = QP.GetTextWidth(Text);
   if (!(Breite > 0) || !(breite > Breite)) {
     QP.DrawText(x, y, Text);

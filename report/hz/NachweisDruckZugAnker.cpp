@@ -188,8 +188,7 @@ void Nachweis_DruckZugAnker(const TPdfDokument& Dok, PdfWriter& QP, const TDruck
     Index(Dok, QP, s4 + 1, j + 0.5f, "bl");
     Index(Dok, QP, s4 + 6.5f, j - 1, "bl");
     // The governing hole: the slot when it is wider than the round hole.
-    Index(Dok, QP, s4 + 11, j - 1,
-          DZA.MaxLochdurchmesser() != DZA.GetDuebel() + 2 ? "L" : "D");
+    Index(Dok, QP, s4 + 11, j - 1, DZA.MaxLochdurchmesser() != DZA.GetDuebel() + 2 ? "L" : "D");
   }
   j += zh;
   j += 1.5f * zh;
@@ -421,9 +420,10 @@ void NachweisDZA_Zeichnen(TPdfDokument& Dok, PdfWriter& QP, float PosX, float Po
   QP.DrawLine(xs, yp + aDo, xs, yp + PH - aDS);
   QP.SetFillColor(0, 0, 0);
   for (float y : {yp + aDo, yp + aDu}) {
-    Polygon_Zeichnen(Dok, QP, {TPunkt(xs, y, 0), TPunkt(xs + a, y - a, 0), TPunkt(xs + a, y + a, 0),
-                               TPunkt(xs, y, 0)},
-                     2);
+    Polygon_Zeichnen(
+        Dok, QP,
+        {TPunkt(xs, y, 0), TPunkt(xs + a, y - a, 0), TPunkt(xs + a, y + a, 0), TPunkt(xs, y, 0)},
+        2);
   }
   QP.SetFillColor(1, 1, 1);
   Dok.Schriftartsetzen(QP, 2);
@@ -437,8 +437,7 @@ void NachweisDZA_Zeichnen(TPdfDokument& Dok, PdfWriter& QP, float PosX, float Po
 }
 
 void DruckZugAnkerNachweisSeite(TPdfDokument& Dok, PdfWriter& QP, const TDruckZugAnker& DZA,
-                                const std::string& Pl, const std::string& Beton,
-                                float Betonguete) {
+                                const std::string& Pl, const std::string& Beton, float Betonguete) {
   Nachweis_DruckZugAnker(Dok, QP, DZA, Pl, Beton, Betonguete);
   NachweisDZA_Zeichnen(Dok, QP, 20, 40, 110, 40, DZA);
 }

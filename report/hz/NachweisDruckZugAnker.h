@@ -31,5 +31,4 @@ void NachweisDZA_Zeichnen(TPdfDokument& Dok, PdfWriter& QP, float PosX, float Po
 
 // The whole page after its frame: text and sketch (box x 20..130, y 40..80).
 void DruckZugAnkerNachweisSeite(TPdfDokument& Dok, PdfWriter& QP, const TDruckZugAnker& DZA,
-                                const std::string& Pl, const std::string& Beton,
-                                float Betonguete);
+                                const std::string& Pl, const std::string& Beton, float Betonguete);

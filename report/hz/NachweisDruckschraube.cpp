@@ -31,13 +31,10 @@ std::string Mm(float Wert) { return R(Wert, 0) + " mm"; }
 // compression (a tension counts 0).
 float KnickLast(const TDruckschraube& DS) { return std::fabs(DS.GetMaxLast()); }
 float PressungsLast(const TDruckschraube& DS) { return std::max(DS.GetMaxLast(), 0.0f); }
-float DurchstanzLast(const TDruckschraube& DS) {
-  return std::max(DS.GetDesignDruckMax(), 0.0f);
-}
+float DurchstanzLast(const TDruckschraube& DS) { return std::max(DS.GetDesignDruckMax(), 0.0f); }
 
 // The head lines of page 1.
-void Kopf(const TPdfDokument& Dok, PdfWriter& QP, const TDruckschraube& DS,
-          const std::string& Pl) {
+void Kopf(const TPdfDokument& Dok, PdfWriter& QP, const TDruckschraube& DS, const std::string& Pl) {
   const float s9 = Spalte(Dok, 9);
   Text(Dok, QP, Spalte(Dok, 1), 30, DS.GetAnkerName(), 0);
   Text(Dok, QP, s9, 30, "Maßgebende Position: " + Pl, 5);
@@ -302,7 +299,7 @@ void Nachweis_Druckschraube(const TPdfDokument& Dok, PdfWriter& QP, const TDruck
     // The denominators leave room for the root's stroke and for lambda with
     // its bar and index; the root spans what follows its stroke.
     const float wurzel = 1.5f;
-    const std::string vorW = "k + " ;
+    const std::string vorW = "k + ";
     const std::string gapW = Luecke(Dok, QP, wurzel);
     const std::string vorL = vorW + gapW + "k\u00B2 - ";
     const std::string gapL = Luecke(Dok, QP, BuchstabeMitIndex(Dok, QP, "l", "k"));
@@ -594,10 +591,10 @@ void Nachweis_Druckschraube_S2(const TPdfDokument& Dok, PdfWriter& QP, const TDr
       const char* Info;
     };
     const Rand raender[] = {
-        {"c", "1", Mm(FTBreite / 2 - std::fabs(DS.GetPosX())), "c", "1,min",
-         Mm(DS.GetMinPosX()), "{seitlicher Randabstand}"},
-        {"c", "2", Mm(FTHoehe / 2 - std::fabs(DS.GetPosY())), "c", "2,min",
-         Mm(DS.GetMinPosY()), "{seitlicher Randabstand}"},
+        {"c", "1", Mm(FTBreite / 2 - std::fabs(DS.GetPosX())), "c", "1,min", Mm(DS.GetMinPosX()),
+         "{seitlicher Randabstand}"},
+        {"c", "2", Mm(FTHoehe / 2 - std::fabs(DS.GetPosY())), "c", "2,min", Mm(DS.GetMinPosY()),
+         "{seitlicher Randabstand}"},
         {"h", "", Mm(FTDicke), "h", "min", Mm(DS.GetMinBetondicke()), "{min. Bauteildicke}"},
         {"", "", "", "", "", DS.GetMinBetonGuete(), "{min. Betongüte}"},
         {"h", "D,d", Mm(FTDicke - hef), "h", "ef", Mm(DS.GetMinBetondicke() - hef),
@@ -701,8 +698,8 @@ void NachweisDS_Zeichnen(TPdfDokument& Dok, PdfWriter& QP, float PosX, float Pos
     Dok.SchwarzSolid(QP, 0.25f);
     MaszketteSenkrecht(Dok, QP, xw + L + t + Z.Papier(3), c - t - D / 2, 2 * t + D, 0,
                        "Durchstanzkegel", "", 2, 7, false, 1);
-    TextVerweis(Dok, QP, xw + L - DS.DS2_DruckPlatte.GetDicke() / 2, c - dS,
-                xw + L - Z.Papier(10), c - dS - Z.Papier(8), "DVP", 2, -1);
+    TextVerweis(Dok, QP, xw + L - DS.DS2_DruckPlatte.GetDicke() / 2, c - dS, xw + L - Z.Papier(10),
+                c - dS - Z.Papier(8), "DVP", 2, -1);
   } else {
     Dok.SchwarzSolid(QP, 0.25f);
     const float yK = c + HW / 2 + Z.Papier(5);
@@ -735,8 +732,8 @@ void DruckschraubeNachweisSeite1(TPdfDokument& Dok, PdfWriter& QP, const TDrucks
 }
 
 void DruckschraubeNachweisSeite2(TPdfDokument& Dok, PdfWriter& QP, const TDruckschraube& DS,
-                                 const std::string& Pl, const std::string& Beton,
-                                 float Betonguete, float FTHoehe, float FTBreite, float FTDicke) {
+                                 const std::string& Pl, const std::string& Beton, float Betonguete,
+                                 float FTHoehe, float FTBreite, float FTDicke) {
   Nachweis_Druckschraube_S2(Dok, QP, DS, Pl, Beton, Betonguete, FTHoehe, FTBreite, FTDicke);
   if (DS.DS2_DruckPlatte.GetDurchmesser() > 0) {
     NachweisDS_Zeichnen(Dok, QP, 130, 130, 50, 30, DS, true);

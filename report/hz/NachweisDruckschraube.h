@@ -50,10 +50,9 @@ void NachweisDS_Zeichnen(TPdfDokument& Dok, PdfWriter& QP, float PosX, float Pos
 
 // Page 1 after its frame with its sketch (box x 40..90, y 40..70, no cone).
 void DruckschraubeNachweisSeite1(TPdfDokument& Dok, PdfWriter& QP, const TDruckschraube& DS,
-                                 const std::string& Pl, const std::string& Beton,
-                                 float Betonguete);
+                                 const std::string& Pl, const std::string& Beton, float Betonguete);
 // Page 2 after its frame; with a distribution plate (diameter above 0) the
 // sketch with the cone in the box x 130..180, y 130..160.
 void DruckschraubeNachweisSeite2(TPdfDokument& Dok, PdfWriter& QP, const TDruckschraube& DS,
-                                 const std::string& Pl, const std::string& Beton,
-                                 float Betonguete, float FTHoehe, float FTBreite, float FTDicke);
+                                 const std::string& Pl, const std::string& Beton, float Betonguete,
+                                 float FTHoehe, float FTBreite, float FTDicke);

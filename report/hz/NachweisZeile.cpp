@@ -61,8 +61,7 @@ void RelationsKasten(const TPdfDokument& Dok, PdfWriter& QP, float y) {
   QP.SetFillColor(1, 1, 1);
 }
 
-TZeilenBreiten FormelZeile(const TPdfDokument& Dok, PdfWriter& QP, const TFormelZeile& Z,
-                           float y) {
+TZeilenBreiten FormelZeile(const TPdfDokument& Dok, PdfWriter& QP, const TFormelZeile& Z, float y) {
   TZeilenBreiten b;
   QP.SetTextColor(0, 0, 0);
   QP.SetTextAlign(0);

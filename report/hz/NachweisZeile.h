@@ -34,20 +34,20 @@ using formelsatz::Zahl;
 std::string Cm(float mm, int32_t Stellen = 1);
 
 struct TFormelZeile {
-  std::string Symbol;        // at stop 2
-  int32_t SymbolStil = 2;    // 2, or 4 / 11 for a Greek letter
-  std::string Index;         // style 3 at stop 2 + IndexDx, 0.5 mm below
+  std::string Symbol;      // at stop 2
+  int32_t SymbolStil = 2;  // 2, or 4 / 11 for a Greek letter
+  std::string Index;       // style 3 at stop 2 + IndexDx, 0.5 mm below
   float IndexDx = 2;
-  std::string Term1;         // symbolic term (style 2) at stop 4
-  std::string Z1, N1;        // its fraction at stop 4 + width of Term1
-  int32_t Z1Stil = 2;        // styles of that fraction's numerator and
-  int32_t N1Stil = 2;        //   denominator (4 for Greek letters)
-  std::string Term2;         // numeric term at stop 6 (+ v2)
-  std::string Z2, N2;        // its fraction at stop 6 + v2 + width of Term2
-  bool Einheit2Z = false;    // the numeric fraction as a fraction with units
-  bool Einheit2N = false;    //   (kN/cm² behind the numerator / denominator)
-  std::string Index2;        // index of a symbol in the numeric column (stop 6 + 1.5)
-  std::string Trenner5;      // replaces the "=" at stop 5 (e.g. "≥")
+  std::string Term1;       // symbolic term (style 2) at stop 4
+  std::string Z1, N1;      // its fraction at stop 4 + width of Term1
+  int32_t Z1Stil = 2;      // styles of that fraction's numerator and
+  int32_t N1Stil = 2;      //   denominator (4 for Greek letters)
+  std::string Term2;       // numeric term at stop 6 (+ v2)
+  std::string Z2, N2;      // its fraction at stop 6 + v2 + width of Term2
+  bool Einheit2Z = false;  // the numeric fraction as a fraction with units
+  bool Einheit2N = false;  //   (kN/cm² behind the numerator / denominator)
+  std::string Index2;      // index of a symbol in the numeric column (stop 6 + 1.5)
+  std::string Trenner5;    // replaces the "=" at stop 5 (e.g. "≥")
   int32_t Trenner5Stil = 2;
   std::string Wert;          // result at stop 8 (+ vE)
   bool WertEinheit = false;  // a unit fraction kN/cm² behind the result
@@ -66,8 +66,7 @@ struct TZeilenBreiten {
 
 // Draws the row on the baseline y and returns the term widths. Leaves the
 // text colour black and style 2 (or the last fraction's style) selected.
-TZeilenBreiten FormelZeile(const TPdfDokument& Dok, PdfWriter& QP, const TFormelZeile& Z,
-                           float y);
+TZeilenBreiten FormelZeile(const TPdfDokument& Dok, PdfWriter& QP, const TFormelZeile& Z, float y);
 
 // Block heading: style 15 at stop 1.
 void Ueberschrift(const TPdfDokument& Dok, PdfWriter& QP, const std::string& Text, float y);

@@ -109,7 +109,8 @@ bool PKH_pdfErstellen(const std::vector<const TFertigteilHZ*>& FT, const TProjek
     PKH_BerichtAufbauen(FT, PD, DruckSeite, Dok, QP);
     return Dok.DokumentSpeichern(QP, FilePath, Anzeigen);
   } catch (const std::exception& e) {
-    MeldungSicherAnzeigen(Anzeigen, GetStringFromResource(9500, karvelo::Textsprache()) + " " + e.what());
+    MeldungSicherAnzeigen(Anzeigen,
+                          GetStringFromResource(9500, karvelo::Textsprache()) + " " + e.what());
   } catch (...) {
     MeldungSicherAnzeigen(Anzeigen, GetStringFromResource(9500, karvelo::Textsprache()));
   }

@@ -103,8 +103,8 @@ const THaengezuganker* PKH_NachweisHaenger(const TDetail& d, const TFertigteilHZ
   for (const THaengezuganker* h : {&p.PKH1(), &p.PKH2()}) {
     if (h->GetAnkerName() != d.Bezeichnung || h->Einbauteil != d.Einbauteil) continue;
     // The heavier of two hangers of one detail; the first on a tie.
-    if (gewaehlt == nullptr || ListenLast(h->Nachweis_Montageteil()) >
-                                   ListenLast(gewaehlt->Nachweis_Montageteil())) {
+    if (gewaehlt == nullptr ||
+        ListenLast(h->Nachweis_Montageteil()) > ListenLast(gewaehlt->Nachweis_Montageteil())) {
       gewaehlt = h;
     }
   }
@@ -124,16 +124,16 @@ void PKH_HaengerNachweise(TPdfDokument& Dok, PdfWriter& QP, const PKHSeiteOeffne
 }
 
 void PKH_SchraubenNachweisAbschnitt(PKHKontext& K) {
-  PKH_SchraubenNachweise(K.Dok, K.QP, [&K] { K.SeiteOeffnen(); }, K.FT,
-                         PKH_SchraubenNachweisListe(K.FT));
+  PKH_SchraubenNachweise(
+      K.Dok, K.QP, [&K] { K.SeiteOeffnen(); }, K.FT, PKH_SchraubenNachweisListe(K.FT));
 }
 
 void PKH_PlattenNachweisAbschnitt(PKHKontext& K) {
-  PKH_PlattenNachweise(K.Dok, K.QP, [&K] { K.SeiteOeffnen(); }, K.FT,
-                       PKH_PlattenNachweisListe(K.FT));
+  PKH_PlattenNachweise(
+      K.Dok, K.QP, [&K] { K.SeiteOeffnen(); }, K.FT, PKH_PlattenNachweisListe(K.FT));
 }
 
 void PKH_HaengerNachweisAbschnitt(PKHKontext& K) {
-  PKH_HaengerNachweise(K.Dok, K.QP, [&K] { K.SeiteOeffnen(); }, K.FT,
-                       PKH_HaengerNachweisListe(K.FT));
+  PKH_HaengerNachweise(
+      K.Dok, K.QP, [&K] { K.SeiteOeffnen(); }, K.FT, PKH_HaengerNachweisListe(K.FT));
 }

@@ -41,8 +41,7 @@ const THaengezuganker* PKH_NachweisHaenger(const TDetail& d, const TFertigteilHZ
 // The pages of one group for the details of Liste (FT: the report's panels,
 // indexed by the details' governing panel ids).
 void PKH_SchraubenNachweise(TPdfDokument& Dok, PdfWriter& QP, const PKHSeiteOeffnen& SeiteOeffnen,
-                            const std::vector<const TFertigteilHZ*>& FT,
-                            const TDetailListe& Liste);
+                            const std::vector<const TFertigteilHZ*>& FT, const TDetailListe& Liste);
 void PKH_PlattenNachweise(TPdfDokument& Dok, PdfWriter& QP, const PKHSeiteOeffnen& SeiteOeffnen,
                           const std::vector<const TFertigteilHZ*>& FT, const TDetailListe& Liste);
 void PKH_HaengerNachweise(TPdfDokument& Dok, PdfWriter& QP, const PKHSeiteOeffnen& SeiteOeffnen,

@@ -394,7 +394,8 @@ void RechteSpalte(const PKHSatz& S, const TFertigteilHZ& FT, const TPKHErgebnis&
   // wind-dependent checks fail, and the page says why.
   if (!E.WindHinweis.Leer()) {
     if (!E.AnkerUntenOk) j += S.zhk;
-    Hinweis(S, j, std::string(karvelo::TrimBlanks(E.WindHinweis.Text(karvelo::Textsprache()))), 2, true);
+    Hinweis(S, j, std::string(karvelo::TrimBlanks(E.WindHinweis.Text(karvelo::Textsprache()))), 2,
+            true);
   }
 }
 

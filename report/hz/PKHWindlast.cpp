@@ -196,7 +196,8 @@ void PKH_StatischeGrundlagenWindlast(TPdfDokument& Dok, PdfWriter& QP, const TPr
     if (schon) continue;
     genannt.push_back(i);
     QP.SetTextColor(1, 0, 0);
-    S.Links(2, 23, h, FT.at(i)->PlattenName + ":" + E.at(i).WindHinweis.Text(karvelo::Textsprache()));
+    S.Links(2, 23, h,
+            FT.at(i)->PlattenName + ":" + E.at(i).WindHinweis.Text(karvelo::Textsprache()));
     QP.SetTextColor(0, 0, 0);
     h += zh;
   }

@@ -296,7 +296,8 @@ void Zusammenfassung(const TPdfDokument& Dok, PdfWriter& QP,
       // direction of a signed load (compression, tension): a load the other
       // way is no utilisation. The hangers' loads are read as they are.
       using karvelo::Vorzeichen;
-      const Vorzeichen lesart = Anker == kZusDruckZugAnker ? Vorzeichen::Richtung : Vorzeichen::Streng;
+      const Vorzeichen lesart =
+          Anker == kZusDruckZugAnker ? Vorzeichen::Richtung : Vorzeichen::Streng;
       const Vorzeichen lesartET = Anker == kZusHaenger ? Vorzeichen::Streng : Vorzeichen::Richtung;
       for (const auto& l : Teilzeilen(p, Anker)) {
         Zelle(QP, 6, j, l.Label);

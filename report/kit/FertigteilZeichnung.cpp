@@ -9,8 +9,8 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
-#include "core/Textsprache.h"
 #include "core/Text.h"
+#include "core/Textsprache.h"
 #include "model/panel/DruckZugAnker.h"
 #include "model/panel/Verdollung.h"
 #include "model/panel/WindAnker.h"

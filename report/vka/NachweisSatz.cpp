@@ -45,8 +45,8 @@ void VKASeitenkopf(const TPdfDokument& Dok, PdfWriter& QP, const TSchieneFertigt
   QP.DrawText(162, 30, F.VTR.GetName() + " " + F.VTR.GetGewinde() + " " + F.VTR.GetMaterial());
 }
 
-void BlockTitel(const TPdfDokument& Dok, PdfWriter& QP, const std::string& Nummer,
-                int32_t TitelId, float& j) {
+void BlockTitel(const TPdfDokument& Dok, PdfWriter& QP, const std::string& Nummer, int32_t TitelId,
+                float& j) {
   Dok.SchriftartsetzenNeu(QP, 0);
   QP.DrawText(Spalte(Dok, 1), j, Nummer + " " + VKAText(TitelId));
   j += Dok.zh;

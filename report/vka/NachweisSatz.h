@@ -46,8 +46,8 @@ void VKASeitenkopf(const TPdfDokument& Dok, PdfWriter& QP, const TSchieneFertigt
 // --- Blocks ---------------------------------------------------------------------------
 // Block title, style 0, at (tabs[1], j): Nummer + " " + the text TitelId;
 // j += zh.
-void BlockTitel(const TPdfDokument& Dok, PdfWriter& QP, const std::string& Nummer,
-                int32_t TitelId, float& j);
+void BlockTitel(const TPdfDokument& Dok, PdfWriter& QP, const std::string& Nummer, int32_t TitelId,
+                float& j);
 // Sub-heading of a follow-on block, style 14 at (tabs[2], j); j += zh.
 void BlockUnterTitel(const TPdfDokument& Dok, PdfWriter& QP, int32_t TextId, float& j);
 // A reference in braces in grey (0.6) at (tabs[9], y), style 5 (set
@@ -90,13 +90,13 @@ struct TNachweisZeile {
     Auslastung,  // the utilisation (bold) with its mark
   };
   Art art = Art::Wert;
-  std::string Symbol;     // left-hand symbol at tabs[2]
-  std::string Oben;       // its superscript
-  std::string Index;      // its subscript
-  std::string Wert;       // value at tabs[4] (no first fraction) or tabs[8] (second fraction)
-  std::string Zaehler, Nenner;    // first fraction, at tabs[4]
+  std::string Symbol;           // left-hand symbol at tabs[2]
+  std::string Oben;             // its superscript
+  std::string Index;            // its subscript
+  std::string Wert;             // value at tabs[4] (no first fraction) or tabs[8] (second fraction)
+  std::string Zaehler, Nenner;  // first fraction, at tabs[4]
   std::string Zaehler2, Nenner2;  // second fraction, at tabs[6] + e1
-  std::string Anmerkung;  // grey remark at tabs[9]
+  std::string Anmerkung;          // grey remark at tabs[9]
 };
 
 // The row table of a proof: its relation's indices (for the fractions'

@@ -20,9 +20,7 @@ void Kopf(TPdfDokument& Dok, PdfWriter& QP, float& j) {
 
 }  // namespace
 
-bool Bewehrung_Vorhanden(const TVKAKontext& K) {
-  return K.F.GetBuegelBewehrung_Durchmesser() > 0;
-}
+bool Bewehrung_Vorhanden(const TVKAKontext& K) { return K.F.GetBuegelBewehrung_Durchmesser() > 0; }
 
 float Nachweis_5_10_Block_L(const TPdfDokument& Dok, const TVKAKontext&) { return 4 * Dok.zh; }
 

@@ -15,7 +15,7 @@ namespace {
 // The governing screw and its neighbours' spacings.
 struct TLippe {
   int32_t id = 0;
-  float links = 0, rechts = 0;      // spacings passed to the resistance (0: none)
+  float links = 0, rechts = 0;         // spacings passed to the resistance (0: none)
   bool Links = false, Rechts = false;  // a reduction for that neighbour
   float sLN = 0;
 };

@@ -70,8 +70,8 @@ void Nachweis_5_7_Block1(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K,
     QP.DrawText(Spalte(Dok, 4) + vor, j + Dok.i_u, "ck");
   }
   j += zh;
-  Zeile(Dok, QP, j, Sym("k", "1"), "=",
-        Sym("k", gerissen ? "cr,N" : "ucr,N") + Tx(" = " + R(k, 1)), eta);
+  Zeile(Dok, QP, j, Sym("k", "1"), "=", Sym("k", gerissen ? "cr,N" : "ucr,N") + Tx(" = " + R(k, 1)),
+        eta);
   Dok.SchriftartsetzenNeu(QP, 5);
   QP.DrawText(Spalte(Dok, 5) + 10, j, VKAText(gerissen ? 3318 : 3319));
   j += zh;

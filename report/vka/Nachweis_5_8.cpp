@@ -81,9 +81,7 @@ void Nachweis_5_8_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, 
   j = j0 + Nachweis_5_8_Block_L(Dok, K);
 }
 
-float Nachweis_5_8_BlockA_L(const TPdfDokument& Dok, const TVKAKontext&) {
-  return 11.5f * Dok.zh;
-}
+float Nachweis_5_8_BlockA_L(const TPdfDokument& Dok, const TVKAKontext&) { return 11.5f * Dok.zh; }
 
 void Nachweis_5_8_BlockA(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j) {
   const float j0 = j;
@@ -248,14 +246,14 @@ void Nachweis_5_8_Block6(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K,
   const std::string etaB = ETAReferenz(3326);
   const TFormel hoch23 = {Hoch("2/3")};
   BlockUnterTitel(Dok, QP, 3360, j);
-  Zeile(Dok, QP, j, {Gr("y"), Ix("h,sp")}, "=",
-        TFormel{Tx("("), Br({Tx("h")}, Sym("h", "min")), Tx(")")} + hoch23 +
-            TFormel{Tx("  " + kg + "  max {1; ("),
-                    Br(TFormel{Tx("h")} + TFormel{Ix("ef"), Tx(" + c"), Ix("cr,N")},
-                       Sym("h", "min")),
-                    Tx(")")} +
-            hoch23 + Tx("}  " + kg + "  2"),
-        EN("Gl.(7.68)"));
+  Zeile(
+      Dok, QP, j, {Gr("y"), Ix("h,sp")}, "=",
+      TFormel{Tx("("), Br({Tx("h")}, Sym("h", "min")), Tx(")")} + hoch23 +
+          TFormel{Tx("  " + kg + "  max {1; ("),
+                  Br(TFormel{Tx("h")} + TFormel{Ix("ef"), Tx(" + c"), Ix("cr,N")}, Sym("h", "min")),
+                  Tx(")")} +
+          hoch23 + Tx("}  " + kg + "  2"),
+      EN("Gl.(7.68)"));
   j += zh;
   Zeile(Dok, QP, j, Sym("h", "min"), "=",
         {Tx("h"), Ix("ef"), Tx(" + t"), Ix("h"), Tx(" + c"), Ix("nom")}, etaB);

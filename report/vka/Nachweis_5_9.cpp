@@ -161,10 +161,10 @@ void Nachweis_5_9_Block3(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K,
   const float psi = F.Einfluss_Bauteilecke_LokalerBetonausbruch();
   const std::string kg(TPdfDokument::KleinerGleich);
   BlockUnterTitel(Dok, QP, 3340, j);
-  Zeile(Dok, QP, j, {Gr("y"), Ix("ch,c,Nb")}, "=",
-        {Tx("("), Br(Sym("c", "2"), Sym("c", "cr,Nb")), Tx(")"), Hoch("0,5"),
-         Tx("  " + kg + " 1,0")},
-        EN("Gl.(7.70)"));
+  Zeile(
+      Dok, QP, j, {Gr("y"), Ix("ch,c,Nb")}, "=",
+      {Tx("("), Br(Sym("c", "2"), Sym("c", "cr,Nb")), Tx(")"), Hoch("0,5"), Tx("  " + kg + " 1,0")},
+      EN("Gl.(7.70)"));
   j += zh;
   Zeile(Dok, QP, j, Sym("c", "cr,Nb"), "=",
         {Tx("2 * c"), Ix("1"), Tx(" = 2 * " + mm(c1) + " = " + mm(ccr))}, EN("7.4.1.7(4)"));

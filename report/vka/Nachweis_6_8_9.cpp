@@ -111,8 +111,8 @@ void Nachweis_6_8_Block1(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K,
   TZeile r;
   r.Symbol = Sym("N", "Rk,re");
   r.Ausdruck = T("k * n * ") + Sym("A", "s,re") + " * " + Sym("f", "yk,re");
-  r.Werte = T(R(k, 1) + " * " + std::to_string(n) + " * " + R(As, 1) + " mm\u00B2 * " +
-              R(fyk, 0) + " N/mm\u00B2");
+  r.Werte = T(R(k, 1) + " * " + std::to_string(n) + " * " + R(As, 1) + " mm\u00B2 * " + R(fyk, 0) +
+              " N/mm\u00B2");
   r.Ergebnis = T(kN(NRk));
   Zeile(Dok, QP, j, r);
   j += Dok.zh;

@@ -50,8 +50,8 @@ TNachweisTabelle Tabelle(const TFormelKopf& kopf, const std::string& Last,
   const std::string& B = kopf.Buchstabe;
   const int32_t blanks = kopf.Buchstabe == "M" ? 11 : 8;
   const std::string gText = R(g, 2);
-  t.Zeilen.push_back({Art::Wert, B, kopf.LastOben, kopf.LastUnten, Last, "", "", "", "",
-                      LastAnmerkung});
+  t.Zeilen.push_back(
+      {Art::Wert, B, kopf.LastOben, kopf.LastUnten, Last, "", "", "", "", LastAnmerkung});
   t.Zeilen.push_back({Art::Wert, B, "", kopf.RkIndex, RkText, "", "", "", "", Quelle});
   t.Zeilen.push_back({Art::Gamma, "g", "", kopf.GammaIndex, gText, "", "", "", "", Quelle});
   t.Zeilen.push_back({Art::Widerstand, B, "", kopf.RdIndex, RdText, B + Blanks(blanks),
@@ -64,9 +64,9 @@ TNachweisTabelle Tabelle(const TFormelKopf& kopf, const std::string& Last,
 // Title, relation, and either the rows or the sentence that no tension load
 // exists; Fussnote (0 for none) at the page foot when the rows end below
 // FussnoteAb mm.
-void Block(TPdfDokument& Dok, PdfWriter& QP, float& j, const char* Nummer,
-           int32_t TitelId, const TFormelKopf& kopf, const TNachweisTabelle* tabelle,
-           int32_t Fussnote, float FussnoteAb) {
+void Block(TPdfDokument& Dok, PdfWriter& QP, float& j, const char* Nummer, int32_t TitelId,
+           const TFormelKopf& kopf, const TNachweisTabelle* tabelle, int32_t Fussnote,
+           float FussnoteAb) {
   BlockTitel(Dok, QP, Nummer, TitelId, j);
   FormelKopf(Dok, QP, kopf, j);
   if (tabelle == nullptr) {
@@ -110,13 +110,15 @@ TFormelKopf Kopf(const char* Oben, const char* Rd, const char* Rk, const char* G
 
 // 5.1 and 5.2: the most loaded stud against the anchor's or the
 // connection's resistance.
-void BolzenBlock(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j, bool Verbindung) {
+void BolzenBlock(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j,
+                 bool Verbindung) {
   const TAnkerschiene& vka = K.F.VKA;
   const TFormelKopf kopf = Verbindung ? Kopf("a", "Rd,s,c", "Rk,s,c", "Ms,ca", 3.5f, 6)
                                       : Kopf("a", "Rd,s,a", "Rk,s,a", "Ms", 5, 3);
   const float Rk = Verbindung ? vka.GetCharakteristischer_Widerstand_Verbindung()
                               : vka.GetCharakteristischer_Widerstand_Stahlversagen_Anker();
-  const float g = Verbindung ? TAnkerschiene::GammaVerbindungZug : TAnkerschiene::GammaStahlAnkerZug;
+  const float g =
+      Verbindung ? TAnkerschiene::GammaVerbindungZug : TAnkerschiene::GammaStahlAnkerZug;
   const char* nummer = Verbindung ? "5.2" : "5.1";
   const int32_t titel = Verbindung ? 3206 : 3205;
   if (!ZugVorhanden(K.F)) {
@@ -180,11 +182,11 @@ void Nachweis_5_5_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, 
   const float abstand = static_cast<float>(FelderVorErstemBolzen(pos, s)) * s + pos + e;
   const float Rk = vka.GetCharakteristischer_Biegewiderstand_Zug();
   const float g = TAnkerschiene::GammaBiegung;
-  TNachweisTabelle t = Tabelle(
-      kopf, R(M, 1) + " Nm",
-      "{" + VKAText(3320) + " = " + R(abstand, 0) + " mm, " + VKAText(3321) + " " +
-          std::to_string(id + 1) + "}",
-      R(Rk, 0) + " Nm", R(Rk / g, 1) + " Nm", g, ETAReferenz(3307), K.E.Zug[4]);
+  TNachweisTabelle t =
+      Tabelle(kopf, R(M, 1) + " Nm",
+              "{" + VKAText(3320) + " = " + R(abstand, 0) + " mm, " + VKAText(3321) + " " +
+                  std::to_string(id + 1) + "}",
+              R(Rk, 0) + " Nm", R(Rk / g, 1) + " Nm", g, ETAReferenz(3307), K.E.Zug[4]);
   t.e1 = 5;
   t.e2 = 10;
   Block(Dok, QP, j, "5.5", 3209, kopf, &t, 3323, 200);

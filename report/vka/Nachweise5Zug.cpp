@@ -1,10 +1,11 @@
 // The table entries of the tension proofs 5.3 and 5.6 to 5.11 (chapter 5,
 // numbers 3 and 6 to 31; 25 and 26 are not used).
 
+#include "report/vka/Nachweise5Zug.h"
+
 #include <cmath>
 
 #include "report/vka/NachweisSatz.h"
-#include "report/vka/Nachweise5Zug.h"
 #include "report/vka/VKANachweise.h"
 
 namespace {

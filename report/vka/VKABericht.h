@@ -38,9 +38,9 @@ class Dokument;
 // report). A flag array may be shorter (missing flags are off) or longer
 // (the single-section shortcut passes ten; the extra flags are ignored).
 enum VKAAbschnitt : int32_t {
-  kVKAStatik = 0,           // full statics of every printed member
-  kVKAKurz = 1,             // short report (cover and summary) of every printed member
-  kVKAMassenermittlung = 2, // quantity survey of all members
+  kVKAStatik = 0,            // full statics of every printed member
+  kVKAKurz = 1,              // short report (cover and summary) of every printed member
+  kVKAMassenermittlung = 2,  // quantity survey of all members
 };
 inline constexpr int32_t VKAAbschnitte = 3;
 

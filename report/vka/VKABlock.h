@@ -83,12 +83,12 @@ using BlockZeichnen = void (*)(TPdfDokument& Dok, PdfWriter& QP, const TVKAKonte
 
 // One entry of a chapter's table.
 struct TNachweisBlock {
-  int32_t Nummer = 0;        // block number in the chapter (1 = first)
-  const char* Name = "";     // "5.1", "5.7 Block2": for tests and messages
-  BlockBedingung Gilt = nullptr;  // nullptr: always
-  BlockHoehe Hoehe = nullptr;     // room the block needs (mm); nullptr: 0
+  int32_t Nummer = 0;                // block number in the chapter (1 = first)
+  const char* Name = "";             // "5.1", "5.7 Block2": for tests and messages
+  BlockBedingung Gilt = nullptr;     // nullptr: always
+  BlockHoehe Hoehe = nullptr;        // room the block needs (mm); nullptr: 0
   BlockZeichnen Zeichnen = nullptr;  // nullptr: draws nothing
-  int32_t Weiter = kKapitelEnde;  // next block number
+  int32_t Weiter = kKapitelEnde;     // next block number
   // Room below the block that a drawing beside it takes, added to j after
   // the block without a fit test (mm).
   float Nachlauf = 0;
@@ -109,8 +109,8 @@ std::string KapitelTitel(int32_t Kapitel);
 
 // The state a chapter keeps from page to page.
 struct TKapitelStand {
-  int32_t Block = 1;   // number of the next block to draw
-  bool Ende = false;   // the chapter's last block is drawn
+  int32_t Block = 1;  // number of the next block to draw
+  bool Ende = false;  // the chapter's last block is drawn
 };
 
 // One page of a chapter on the current page (opened and framed by the

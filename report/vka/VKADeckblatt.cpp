@@ -112,12 +112,14 @@ void NachweiseDruck_Deckblatt(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontex
   const std::string_view kg = TPdfDokument::KleinerGleich, gg = TPdfDokument::GroeszerGleich;
 
   std::vector<Eingabezeile> z;
-  z.push_back({VKAText(3028),
-               vka.GetName() + " - " + Runden(vka.GetLaenge(), 0) + " D4" + ", " +
-                   std::to_string(vka.GetBolzenraster().size() - (vka.GetBolzenraster().empty() ? 0 : 1)) +
-                   VKAText(3034),
-               {}});
-  z.push_back({VKAText(3029), vtr.GetName() + " " + vtr.GetGewinde() + " " + vtr.GetMaterial(), {}});
+  z.push_back(
+      {VKAText(3028),
+       vka.GetName() + " - " + Runden(vka.GetLaenge(), 0) + " D4" + ", " +
+           std::to_string(vka.GetBolzenraster().size() - (vka.GetBolzenraster().empty() ? 0 : 1)) +
+           VKAText(3034),
+       {}});
+  z.push_back(
+      {VKAText(3029), vtr.GetName() + " " + vtr.GetGewinde() + " " + vtr.GetMaterial(), {}});
   if (vtr.GetHebelarm() > 0) {
     z.push_back({"",
                  VKAText(3035) + Runden(vtr.GetHebelarm(), 0) + VKAText(3036) +
@@ -125,8 +127,9 @@ void NachweiseDruck_Deckblatt(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontex
                  {{{"a", 12, false}, {"M", 2, true}}}});
   }
   z.push_back({VKAText(3030), "EN 1992-4:2018, EOTA TR047, ETA-00/0000", {}});
-  z.push_back({VKAText(3031), F.Beton.GetBeton() + VKAText(F.Beton.Getgerissen() ? 3038 : 3039) +
-                                  VKAText(F.GetkontrolliertesFertigteil() ? 3040 : 3041),
+  z.push_back({VKAText(3031),
+               F.Beton.GetBeton() + VKAText(F.Beton.Getgerissen() ? 3038 : 3039) +
+                   VKAText(F.GetkontrolliertesFertigteil() ? 3040 : 3041),
                {}});
   z.push_back({VKAText(3032) + stern, VKAText(dicht ? 3043 : (zugQuer ? 3047 : 3045)), {}});
   if (dicht) {

@@ -64,9 +64,9 @@ namespace {
 // The first entry of number n whose condition holds, or nullptr.
 const TNachweisBlock* Eintrag(const std::vector<TNachweisBlock>& Bloecke, int32_t n,
                               const TVKAKontext& K) {
-  const auto von = std::lower_bound(
-      Bloecke.begin(), Bloecke.end(), n,
-      [](const TNachweisBlock& b, int32_t nummer) { return b.Nummer < nummer; });
+  const auto von =
+      std::lower_bound(Bloecke.begin(), Bloecke.end(), n,
+                       [](const TNachweisBlock& b, int32_t nummer) { return b.Nummer < nummer; });
   for (auto it = von; it != Bloecke.end() && it->Nummer == n; ++it) {
     if (it->Gilt == nullptr || it->Gilt(K)) return &*it;
   }

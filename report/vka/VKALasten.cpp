@@ -85,7 +85,8 @@ void NachweiseDruck_Anker_Lastverteilung(TPdfDokument& Dok, PdfWriter& QP, const
   const float li = vka.Einflussbreite_Last();
   const std::string e005 = Runden(0.05f, 2), e05 = Runden(0.5f, 1);
   const float y1 = 100, y2 = y1 + Dok.zh, y3 = y2 + Dok.zh, y4 = y3 + Dok.zh;
-  auto Zeile = [&](float y, const std::string& sym, const std::string& idx, const std::string& rhs) {
+  auto Zeile = [&](float y, const std::string& sym, const std::string& idx,
+                   const std::string& rhs) {
     Dok.SchriftartsetzenNeu(QP, 5);
     QP.DrawText(t2, y, sym);
     QP.DrawText(t2 + 5, y, "=");
@@ -141,7 +142,8 @@ void NachweiseDruck_Anker_Lastverteilung(TPdfDokument& Dok, PdfWriter& QP, const
   }
   if (mehrBolzen) T[0][7] = "...";
   std::vector<float> bolzenPos(static_cast<std::size_t>(std::max(nBolzen, 0)));
-  for (int32_t a = 0; a < nBolzen; ++a) bolzenPos[static_cast<std::size_t>(a)] = vka.BolzenPosition(a);
+  for (int32_t a = 0; a < nBolzen; ++a)
+    bolzenPos[static_cast<std::size_t>(a)] = vka.BolzenPosition(a);
   int32_t l = 0;
   float p = 0;
   for (int32_t k = 0; k < nSlots && k <= LEnde; ++k) {
@@ -327,7 +329,7 @@ void NachweiseDruck_Anker_Lastverteilung(TPdfDokument& Dok, PdfWriter& QP, const
   Block = true;
 }
 
-// --- 4.2 to 4.4 -------------------------------------------------------------------------------------
+// --- 4.2 to 4.4 ----------------------------------------------------------------------------------
 
 namespace {
 
@@ -349,7 +351,9 @@ float Laststellungen(const TPdfDokument& Dok, PdfWriter& QP, const TSchieneFerti
   const float t2 = Dok.tabs.at(2);
   const float zht = Dok.zht;
 
-  auto X = [&](int32_t c) -> float { return c == 0 ? t2 : t2 + 24 + 20 * static_cast<float>(c - 1); };
+  auto X = [&](int32_t c) -> float {
+    return c == 0 ? t2 : t2 + 24 + 20 * static_cast<float>(c - 1);
+  };
   auto W = [&](int32_t c) -> float { return c == 0 ? 24.0f : (c > spalten ? 8.0f : 20.0f); };
   auto Last = [&](int32_t a, int32_t platz) -> float {
     if (a < 0 || static_cast<std::size_t>(a) >= vka.BolzenLastMatrix.size()) return 0;
@@ -358,7 +362,8 @@ float Laststellungen(const TPdfDokument& Dok, PdfWriter& QP, const TSchieneFerti
     return zeile[static_cast<std::size_t>(platz)][k];
   };
   auto Platz = [&](int32_t v) -> int32_t {
-    return (v >= 0 && static_cast<std::size_t>(v) < ID.size()) ? ID[static_cast<std::size_t>(v)] : 0;
+    return (v >= 0 && static_cast<std::size_t>(v) < ID.size()) ? ID[static_cast<std::size_t>(v)]
+                                                               : 0;
   };
   const int32_t letzteSpalte = spalten + (punkte ? 1 : 0);
   const float xEnde = X(letzteSpalte) + W(letzteSpalte) - 1;
@@ -485,8 +490,8 @@ void NachweiseDruck_Anker_MaxLast(TPdfDokument& Dok, PdfWriter& QP, const TVKAKo
   Dok.SchriftartsetzenNeu(QP, 6);
   QP.DrawText(t2, j, VKAText(3116));
   Dok.SchriftartsetzenNeu(QP, 5);
-  QP.DrawTextBox(t2, j + 1.5f, 165, 2 * Dok.zh,
-                 VKAText(3117) + "EN 1992-4:2018" + VKAText(3118), 1);
+  QP.DrawTextBox(t2, j + 1.5f, 165, 2 * Dok.zh, VKAText(3117) + "EN 1992-4:2018" + VKAText(3118),
+                 1);
   j += 2 * Dok.zh;
 
   // 7. Footnote.

@@ -30,13 +30,14 @@ constexpr Gruppe kGruppen[] = {{"VKA", "_VKA", 3008}};
 constexpr int32_t kGruppenAnzahl = 1;
 
 bool Gehoert(const TDetail& d, const Gruppe& g) {
-  return karvelo::Contains(d.Bezeichnung, g.Schluessel) && !karvelo::Contains(d.Bezeichnung, g.Ausschluss);
+  return karvelo::Contains(d.Bezeichnung, g.Schluessel) &&
+         !karvelo::Contains(d.Bezeichnung, g.Ausschluss);
 }
 
 }  // namespace
 
-void VKA_Massenermittlung(TPdfDokument& Dok, PdfWriter& QP, const TDetailListe& IL,
-                          int32_t PAnzahl, int32_t& Index, int32_t& Zeile) {
+void VKA_Massenermittlung(TPdfDokument& Dok, PdfWriter& QP, const TDetailListe& IL, int32_t PAnzahl,
+                          int32_t& Index, int32_t& Zeile) {
   const float zh = Dok.zh;
   const float zhv = 0.7f * zh;
   static constexpr int32_t kKoepfe[8] = {3000, 3001, 3002, 3003, 3004, 3005, 3006, 3007};
@@ -44,9 +45,9 @@ void VKA_Massenermittlung(TPdfDokument& Dok, PdfWriter& QP, const TDetailListe& 
   QP.SetLineWidth(0.2);
   QP.SetFillColor(0.8, 0.8, 0.8);
   float j = 30, k = 30;
-  int32_t gruppe = -1;       // current group slot; none yet on this page
-  bool offen = false;        // a group's table is open on this page
-  int32_t aufSeite = 0;      // rows drawn on this page
+  int32_t gruppe = -1;   // current group slot; none yet on this page
+  bool offen = false;    // a group's table is open on this page
+  int32_t aufSeite = 0;  // rows drawn on this page
 
   Dok.SchriftartsetzenNeu(QP, 0);
   QP.DrawText(23, 30, VKAText(3009));
@@ -117,7 +118,8 @@ void VKA_Massenermittlung(TPdfDokument& Dok, PdfWriter& QP, const TDetailListe& 
     QP.DrawText(kStop[6], j, Runden(d.Wandabstand, 0));
     QP.DrawText(kStop[7], j, d.Montageteil);
     const float top = j - zhv + 0.8f;
-    QP.DrawTextBox(123, top, 68, std::min(zhv * static_cast<float>(zeilen), 275 - top), d.Platten, 0);
+    QP.DrawTextBox(123, top, 68, std::min(zhv * static_cast<float>(zeilen), 275 - top), d.Platten,
+                   0);
     j += zh + extra;
     ++aufSeite;
     ++Zeile;

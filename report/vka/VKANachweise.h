@@ -26,7 +26,8 @@ float Nachweis_5_1_Block_L(const TPdfDokument& Dok, const TVKAKontext& K);
 float Nachweis_5_2_Block_L(const TPdfDokument& Dok, const TVKAKontext& K);
 float Nachweis_5_4_Block_L(const TPdfDokument& Dok, const TVKAKontext& K);
 float Nachweis_5_5_Block_L(const TPdfDokument& Dok, const TVKAKontext& K);
-// Lip flexure 5.3, pull-out 5.6, cone 5.7, splitting 5.8, blow-out 5.9, reinforcement 5.10/5.11 (Nachweise5Zug.h).
+// Lip flexure 5.3, pull-out 5.6, cone 5.7, splitting 5.8, blow-out 5.9, reinforcement 5.10/5.11
+// (Nachweise5Zug.h).
 std::vector<TNachweisBlock> Bloecke_5_Zug();
 
 // --- Chapter 6, shear --------------------------------------------------------------------

@@ -71,6 +71,6 @@ TZusammenfassungsWert ZusammenfassungsWert(float Auslastung, bool Spaltbewehrung
 // total counts 30 rows a page). A row taller than a page is drawn cut at the
 // page foot when it is the page's first, so every call draws at least one
 // row or finishes the list. Zeile and Index (group number) advance.
-void VKA_Massenermittlung(TPdfDokument& Dok, PdfWriter& QP, const TDetailListe& IL,
-                          int32_t PAnzahl, int32_t& Index, int32_t& Zeile);
+void VKA_Massenermittlung(TPdfDokument& Dok, PdfWriter& QP, const TDetailListe& IL, int32_t PAnzahl,
+                          int32_t& Index, int32_t& Zeile);
 inline constexpr int32_t kMassenZeilenProSeite = 30;

@@ -14,16 +14,18 @@
 namespace {
 
 constexpr float kSkizzenMassstab = 140.0f / 750.0f;  // page mm per drawing unit
-constexpr float kLaenge = 750;                        // drawn channel length, units
-constexpr float kUeberstand = 70;                     // concrete beyond a channel end
-constexpr float kTiefe = 70;                          // concrete depth in the side view
-constexpr float kSeite = 64;                          // concrete each side of the axis in plan
-constexpr float kZacke = 3;                           // offset of a broken edge
+constexpr float kLaenge = 750;                       // drawn channel length, units
+constexpr float kUeberstand = 70;                    // concrete beyond a channel end
+constexpr float kTiefe = 70;                         // concrete depth in the side view
+constexpr float kSeite = 64;                         // concrete each side of the axis in plan
+constexpr float kZacke = 3;                          // offset of a broken edge
 
 float Signum(float v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
 
 // Drawing units per mm of the channel; 1 for a length that is not usable.
-float Faktor(float L, float gezeichnet) { return (std::isfinite(L) && L > 0) ? gezeichnet / L : 1.0f; }
+float Faktor(float L, float gezeichnet) {
+  return (std::isfinite(L) && L > 0) ? gezeichnet / L : 1.0f;
+}
 
 // Adds an edge from a to b to the open path: straight, or broken into ten
 // steps with every odd point pushed (nx, ny) * kZacke outwards.
@@ -43,7 +45,8 @@ void Kante(PdfWriter& QP, float ax, float ay, float bx, float by, bool gerade, f
 // index (e and c distances) index style 3 behind the letter, else style 7.
 void Masz(const TPdfDokument& Dok, PdfWriter& QP, float x, float y, float w,
           const std::string& text, const std::string& index = "") {
-  MaszketteWaagerecht(Dok, QP, x, y, w, 0, text, index, 2, index.empty() ? 7 : 3, !index.empty(), 1);
+  MaszketteWaagerecht(Dok, QP, x, y, w, 0, text, index, 2, index.empty() ? 7 : 3, !index.empty(),
+                      1);
 }
 void MaszSenkrecht(const TPdfDokument& Dok, PdfWriter& QP, float x, float y, float w,
                    const std::string& text, const std::string& index = "") {
@@ -56,7 +59,8 @@ std::string R0(float v) { return Runden(v, 0); }
 void EndAbstaende(const TPdfDokument& Dok, PdfWriter& QP, const TSchieneFertigteil& F, float XL,
                   float y) {
   if (F.GetRandabstand_c_21() > 0) {
-    Masz(Dok, QP, XL - kUeberstand, y, kUeberstand, "e     = " + R0(F.GetRandabstand_e_21()), "2,1");
+    Masz(Dok, QP, XL - kUeberstand, y, kUeberstand, "e     = " + R0(F.GetRandabstand_e_21()),
+         "2,1");
   }
   if (F.GetRandabstand_c_22() > 0) {
     Masz(Dok, QP, XL + kLaenge, y, kUeberstand, "e     = " + R0(F.GetRandabstand_e_22()), "2,2");
@@ -74,8 +78,8 @@ THKSchraube SkizzenSchraube() {
 
 // --- Views -----------------------------------------------------------------------------------
 
-void BetonSeite_Zeichnen(TPdfDokument&, PdfWriter& QP, float X, float Y, const TSchieneFertigteil& F,
-                         bool) {
+void BetonSeite_Zeichnen(TPdfDokument&, PdfWriter& QP, float X, float Y,
+                         const TSchieneFertigteil& F, bool) {
   const float l = X - (kLaenge / 2 + kUeberstand), r = X + (kLaenge / 2 + kUeberstand);
   QP.SetFillColor(0.8, 0.8, 0.8);
   QP.SetLineWidth(0.3);
@@ -87,8 +91,8 @@ void BetonSeite_Zeichnen(TPdfDokument&, PdfWriter& QP, float X, float Y, const T
   QP.DrawPath(2);
 }
 
-void Schiene_Seite_Zeichnen(TPdfDokument&, PdfWriter& QP, float X, float Y, const TAnkerschiene& VKA,
-                            bool) {
+void Schiene_Seite_Zeichnen(TPdfDokument&, PdfWriter& QP, float X, float Y,
+                            const TAnkerschiene& VKA, bool) {
   QP.SetFillColor(0.65, 0.65, 0.65);
   QP.SetLineWidth(0.3);
   const float x0 = X - kLaenge / 2;
@@ -274,7 +278,7 @@ void System_Zeichnen(TPdfDokument& Dok, PdfWriter& QP, float StartX, float Start
   // 10. The guard resets the units and Skalieren.
 }
 
-// --- Beam schematic -------------------------------------------------------------------------------
+// --- Beam schematic ------------------------------------------------------------------------------
 
 void Schiene_Schematisch(TPdfDokument& Dok, PdfWriter& QP, float StartX, float StartY,
                          const TSchieneFertigteil& F, std::vector<float>& M, bool Momente) {
@@ -403,7 +407,8 @@ void Schiene_Schematisch(TPdfDokument& Dok, PdfWriter& QP, float StartX, float S
     QP.SetLineWidth(0.2);
     QP.SetFillColor(0.5, 0.75, 1.0);
     QP.StartPath(linie[0].first, linie[0].second);
-    for (std::size_t t = 1; t < linie.size(); ++t) QP.AddLineToPath(linie[t].first, linie[t].second);
+    for (std::size_t t = 1; t < linie.size(); ++t)
+      QP.AddLineToPath(linie[t].first, linie[t].second);
     QP.ClosePath();
     QP.DrawPath(2);
     for (const auto& [px, py] : linie) {

@@ -92,7 +92,8 @@ void NachweiseDruck_Zusammenfassung(TPdfDokument& Dok, PdfWriter& QP, const TVKA
                                                        3211, 3212, 3213, 3214, 3215};
   std::vector<Zeile> z;
   for (std::size_t i = 0; i < zug.size(); ++i) {
-    z.push_back({"5." + std::to_string(i + 1), zugTexte[i], ZusammenfassungsWert(zug[i], i == 7 && spalt)});
+    z.push_back(
+        {"5." + std::to_string(i + 1), zugTexte[i], ZusammenfassungsWert(zug[i], i == 7 && spalt)});
   }
   bool fehlt = Tabelle(Dok, QP, z, j);
 
@@ -105,7 +106,8 @@ void NachweiseDruck_Zusammenfassung(TPdfDokument& Dok, PdfWriter& QP, const TVKA
                                                        3236, 3237, 3238, 3239};
   z.clear();
   for (std::size_t i = 0; i < querTexte.size(); ++i) {
-    z.push_back({"6." + std::to_string(i + 1), querTexte[i], ZusammenfassungsWert(E.Quer[i + 1], false)});
+    z.push_back(
+        {"6." + std::to_string(i + 1), querTexte[i], ZusammenfassungsWert(E.Quer[i + 1], false)});
   }
   fehlt = Tabelle(Dok, QP, z, j) || fehlt;
 
@@ -119,7 +121,9 @@ void NachweiseDruck_Zusammenfassung(TPdfDokument& Dok, PdfWriter& QP, const TVKA
   const auto inter = [&E](std::size_t k) {
     return ZusammenfassungsWert(E.Inter[k], false, E.InterGrenze[k]);
   };
-  z = {{"7.1", 3242, inter(2)}, {"7.2", 3261, inter(1)}, {"7.3", 3245, inter(3)},
+  z = {{"7.1", 3242, inter(2)},
+       {"7.2", 3261, inter(1)},
+       {"7.3", 3245, inter(3)},
        {"7.4", 3246, inter(4)}};
   fehlt = Tabelle(Dok, QP, z, j) || fehlt;
 

@@ -118,14 +118,10 @@ float NachbarZug(const TSchieneFertigteil& F, int32_t w, int32_t a) {
 
 void NachbarFormel(const TPdfDokument& Dok, PdfWriter& QP, float j, const std::string& Index,
                    const std::string& Scr, const std::string& Ref) {
-  const TFormel nenner = {Tx("1 + "),
-                          Tx(std::string(TPdfDokument::Summe)),
-                          Tx("((1 - "),
-                          Br(Sym("s", "i"), Sym("s", Scr)),
-                          Tx(")"),
-                          Hoch("1,5"),
-                          Tx(" * "),
-                          Br(Sym("N", "i"), Sym("N", "0")),
+  const TFormel nenner = {Tx("1 + "),   Tx(std::string(TPdfDokument::Summe)),
+                          Tx("((1 - "), Br(Sym("s", "i"), Sym("s", Scr)),
+                          Tx(")"),      Hoch("1,5"),
+                          Tx(" * "),    Br(Sym("N", "i"), Sym("N", "0")),
                           Tx(")")};
   const float w = SetzenFest(Dok, QP, Spalte(Dok, 4), j, {Br({Tx("1")}, nenner)}, false);
   Zeile(Dok, QP, j, {Gr("y"), Ix(Index)}, "=", {Br({Tx("1")}, nenner)}, Ref);
@@ -200,7 +196,8 @@ void RandBlock(const TPdfDokument& Dok, PdfWriter& QP, float& j, const TSchieneF
   j += zh;
   const std::string kg(TPdfDokument::KleinerGleich);
   if (zaehlt) {
-    LueckenText(Dok, QP, Spalte(Dok, 2), j, VKAText(3334), 5, {{{"cr,N", 2, true}}, {{"1", 2, true}}});
+    LueckenText(Dok, QP, Spalte(Dok, 2), j, VKAText(3334), 5,
+                {{{"cr,N", 2, true}}, {{"1", 2, true}}});
   } else {
     LueckenText(Dok, QP, Spalte(Dok, 2), j, VKAText(3335), 5,
                 {{{"cr,N", 2, true}, {kg, 5, false}}, {{"1", 2, true}}});

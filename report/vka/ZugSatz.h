@@ -77,7 +77,7 @@ int32_t Bolzen(const TSchieneFertigteil& F, int32_t i);
 // before right), at most three; Weitere is how many more pass after the
 // third.
 struct TNachbarn {
-  std::vector<int32_t> Anker;  // stud indexes
+  std::vector<int32_t> Anker;   // stud indexes
   std::vector<int32_t> Offset;  // their offsets from w
   std::vector<float> Abstand;   // their distances from w, mm
   int32_t Weitere = 0;

@@ -12,11 +12,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
-
 #include <cstdlib>
 #include <deque>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/Anschluesse.h"
@@ -72,7 +71,9 @@ class BaeumeTest : public karvelo::test::FensterTest {
 
   static QTreeWidget& Baum(TF_Main& w, Familie f) {
     Ui::TF_Main& u = w.Form();
-    return f == Familie::EJ ? *u.TV_Projekt_PKE : f == Familie::VKA ? *u.TV_Projekt_VKA : *u.TV_Projekt;
+    return f == Familie::EJ    ? *u.TV_Projekt_PKE
+           : f == Familie::VKA ? *u.TV_Projekt_VKA
+                               : *u.TV_Projekt;
   }
   static QStringList Knoten(TF_Main& w, Familie f) {
     QStringList t;
@@ -287,7 +288,7 @@ TEST_F(BaeumeTest, DoubleClickOpensThePanelDataDialogThroughItsHook) {
   const QPoint p = b.visualItemRect(b.topLevelItem(1)).center();
   Doppelklick(b, p);
   EXPECT_EQ(gezeigt, 1);
-  EXPECT_EQ(w->Projekt().FT.AktuellIndex, 1);  // the node's panel became current
+  EXPECT_EQ(w->Projekt().FT.AktuellIndex, 1);                 // the node's panel became current
   EXPECT_EQ(b.viewport()->findChild<QLineEdit*>(), nullptr);  // no in-place editor
   // The dialog's name goes through the same checks as a typed one.
   for (const char* name : {"A", "X\nY"}) {
@@ -398,7 +399,8 @@ TEST_F(BaeumeTest, FamilyTabAndMenuSwitchEachOther) {
   EXPECT_TRUE(u.M_VKA->isChecked());
   EXPECT_FALSE(u.M_PKH->isChecked());
   EXPECT_EQ(w->AktuelleFamilie(), Familie::VKA);
-  EXPECT_EQ(u.LB_AktuellePlatte->text(), QString::fromStdString(w->Projekt().FM.Aktuell().PlattenName));
+  EXPECT_EQ(u.LB_AktuellePlatte->text(),
+            QString::fromStdString(w->Projekt().FM.Aktuell().PlattenName));
   EXPECT_EQ(uebergabe->Auswahl().PC_Druck, 3);
   EXPECT_TRUE(uebergabe->Auswahl().Ch_VKA_Kurz);
   EXPECT_FALSE(uebergabe->Auswahl().Ch_Hinweise);
@@ -442,7 +444,8 @@ TEST_F(BaeumeTest, PageChangeRewritesTheNodesChildren) {
   ASSERT_EQ(k.size(), 3);
   EXPECT_EQ(k[0], QString::fromStdString("H7     " + p.PKH1().GetAnkerName()));
   EXPECT_EQ(k[1], QString::fromStdString("ZA     " + oben->GetDZAName(true)));
-  EXPECT_EQ(k[2], QString::fromStdString(karvelo::TeilText(oben->DetailName, oben->GetAnkerName())));
+  EXPECT_EQ(k[2],
+            QString::fromStdString(karvelo::TeilText(oben->DetailName, oben->GetAnkerName())));
   // And goes again: the surplus child is removed.
   oben->SetPBreite(0);
   w->FolgenAnwenden(w->Editor().BaumEintrag(Familie::HZ));
@@ -452,9 +455,9 @@ TEST_F(BaeumeTest, PageChangeRewritesTheNodesChildren) {
 TEST_F(BaeumeTest, ToolButtonsShowSymbolsWithTheirCaptionsAsTooltips) {
   auto w = Start();
   Ui::TF_Main& u = w->Form();
-  for (QAction* a : {u.TBtn_New, u.TBtn_Open, u.TBtn_Save, u.TBtn_Loeschen, u.TBtn_Print,
-                     u.TBtn_Sortieren, u.TBtn_ProjektDaten, u.TBtn_Details, u.TBtn_Zentrieren,
-                     u.TBtn_Lastmatrix_Speichern}) {
+  for (QAction* a :
+       {u.TBtn_New, u.TBtn_Open, u.TBtn_Save, u.TBtn_Loeschen, u.TBtn_Print, u.TBtn_Sortieren,
+        u.TBtn_ProjektDaten, u.TBtn_Details, u.TBtn_Zentrieren, u.TBtn_Lastmatrix_Speichern}) {
     SCOPED_TRACE(a->objectName().toStdString());
     EXPECT_FALSE(a->icon().isNull());
     EXPECT_EQ(a->toolTip(), a->text());

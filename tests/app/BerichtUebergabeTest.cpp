@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -150,8 +149,9 @@ TEST_F(BerichtUebergabeTest, PrintWritesTheChosenReportsInOrderAndOpensEach) {
   EXPECT_EQ(aufrufe_[2].flags, (V{false, false, false, false, false, false, true}));
   EXPECT_EQ(aufrufe_[3].flags, (V{false, false, true}));
   for (const auto& a : aufrufe_) EXPECT_EQ(a.pfad, Pfad(a.art));
-  EXPECT_EQ(Geoeffnet(), (QStringList{Url(BerichtArt::Allgemein), Url(BerichtArt::Haengezuganker),
-                                      Url(BerichtArt::Einspannanker), Url(BerichtArt::Ankerschiene)}));
+  EXPECT_EQ(Geoeffnet(),
+            (QStringList{Url(BerichtArt::Allgemein), Url(BerichtArt::Haengezuganker),
+                         Url(BerichtArt::Einspannanker), Url(BerichtArt::Ankerschiene)}));
   // Cancel writes nothing.
   dialogOk_ = false;
   w->Form().TBtn_Print->trigger();
@@ -234,9 +234,11 @@ TEST_F(BerichtUebergabeTest, ViewerFailureShowsString31WithTheReasonAndTheFilesP
   Taste(*w, Qt::Key_F7);
   ASSERT_EQ(Meldungen().size(), 1);
   const auto mitPfad = [](int32_t code, BerichtArt art) {
-    return karvelo::OeffnenFehlerText(code, 0) + "\n\n" + GetStringFromResource(9880, 0) + "\n" + Pfad(art);
+    return karvelo::OeffnenFehlerText(code, 0) + "\n\n" + GetStringFromResource(9880, 0) + "\n" +
+           Pfad(art);
   };
-  EXPECT_EQ(Meldungen()[0].toStdString(), mitPfad(karvelo::kKeinProgramm, BerichtArt::Einspannanker));
+  EXPECT_EQ(Meldungen()[0].toStdString(),
+            mitPfad(karvelo::kKeinProgramm, BerichtArt::Einspannanker));
   EXPECT_EQ(Pfad(BerichtArt::Einspannanker).front(), '/');
   EXPECT_EQ(script_.Calls().back().messageKind, karvelo::MessageKind::Warning);
   // The file is missing: "not found".
@@ -246,7 +248,8 @@ TEST_F(BerichtUebergabeTest, ViewerFailureShowsString31WithTheReasonAndTheFilesP
   script_.AnswerMessage(QMessageBox::Ok);
   Taste(*w, Qt::Key_F8);
   ASSERT_EQ(Meldungen().size(), 2);
-  EXPECT_EQ(Meldungen()[1].toStdString(), mitPfad(karvelo::kDateiNichtGefunden, BerichtArt::Ankerschiene));
+  EXPECT_EQ(Meldungen()[1].toStdString(),
+            mitPfad(karvelo::kDateiNichtGefunden, BerichtArt::Ankerschiene));
 }
 
 TEST_F(BerichtUebergabeTest, ReportNotYetAvailableIsLeftOutWithANotice) {

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTreeWidget>
-
 #include <memory>
 #include <string>
 
@@ -27,9 +26,7 @@ using karvelo::ScriptedInteraktion;
 
 class DateiFluesseTest : public karvelo::test::FensterTest {
  protected:
-  std::unique_ptr<TF_Main> Start() {
-    return karvelo::test::TestFenster(programm_, home_, false);
-  }
+  std::unique_ptr<TF_Main> Start() { return karvelo::test::TestFenster(programm_, home_, false); }
 
   // A project file of three panels on hangers named `namen`, written by a
   // document that then lets go of it.
@@ -102,7 +99,8 @@ TEST_F(DateiFluesseTest, OpeningAnotherProjectOffersToSaveChangesFirst) {
   ASSERT_EQ(script_.Calls().size(), 1u);
   EXPECT_EQ(script_.Calls().back().kind, ScriptedInteraktion::Kind::Message);
   // The question speaks of opening another project, not of closing.
-  EXPECT_EQ(script_.Calls().back().text, QString::fromStdString(GetStringFromResource(9809, SpracheOffset)));
+  EXPECT_EQ(script_.Calls().back().text,
+            QString::fromStdString(GetStringFromResource(9809, SpracheOffset)));
   EXPECT_EQ(w->Projekt().FT.Aktuell().PlattenName, "Nord 7");
   EXPECT_TRUE(w->DateiPfad.isEmpty());
 

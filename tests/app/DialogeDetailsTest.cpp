@@ -14,7 +14,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
-
 #include <memory>
 
 #include "app/Anschluesse.h"
@@ -208,8 +207,8 @@ TEST_F(DialogeDetailsTest, PrintSelectionDrivesTheReportsWithTheFlagsItSet) {
   for (int i = 0; i < karvelo::kBerichtArten; ++i) {
     const auto art = static_cast<BerichtArt>(i);
     uebergabe->Einstiege[static_cast<std::size_t>(i)] =
-        [&aufrufe, art](const karvelo::Dokument& d, const std::vector<bool>& flags, const std::string& pfad,
-                        const MeldungAnzeigen&, int32_t) {
+        [&aufrufe, art](const karvelo::Dokument& d, const std::vector<bool>& flags,
+                        const std::string& pfad, const MeldungAnzeigen&, int32_t) {
           aufrufe.push_back({art, flags, d.FM[0].Drucken});
           QFile f(QString::fromStdString(pfad));
           return f.open(QIODevice::WriteOnly) && f.write("%PDF-1.5\n") > 0;
@@ -263,7 +262,8 @@ TEST_F(DialogeDetailsTest, PrintSelectionWritesTheChannelReport) {
   });
   script_.AnswerUrl(true);
   w->Form().M_Drucken->trigger();
-  const QString pfad = QString::fromStdString(karvelo::BerichtPfad(karvelo::BerichtOrdner(), BerichtArt::Ankerschiene));
+  const QString pfad = QString::fromStdString(
+      karvelo::BerichtPfad(karvelo::BerichtOrdner(), BerichtArt::Ankerschiene));
   EXPECT_TRUE(QFileInfo(pfad).size() > 1000) << pfad.toStdString();
   EXPECT_TRUE(w->Projekt().FM[0].Drucken);
   EXPECT_TRUE(script_.AllAnswered());

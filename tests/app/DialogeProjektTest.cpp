@@ -9,7 +9,6 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QToolButton>
-
 #include <cstdlib>
 #include <memory>
 
@@ -41,15 +40,13 @@ using karvelo::ScriptedInteraktion;
 
 class DialogeProjektTest : public karvelo::test::FensterTest {
  protected:
-  std::unique_ptr<TF_Main> Start() {
-    return karvelo::test::TestFenster(programm_, home_, false);
-  }
+  std::unique_ptr<TF_Main> Start() { return karvelo::test::TestFenster(programm_, home_, false); }
 };
 
 TEST_F(DialogeProjektTest, MadeAfterTheWindowAndTheirCommandsAreEnabled) {
   auto w = Start();
-  const DialogNr nr[] = {DialogNr::Plattendaten, DialogNr::Projekt, DialogNr::PlattenName,
-                         DialogNr::Warnung,      DialogNr::Info,    DialogNr::Hersteller,
+  const DialogNr nr[] = {DialogNr::Plattendaten, DialogNr::Projekt,  DialogNr::PlattenName,
+                         DialogNr::Warnung,      DialogNr::Info,     DialogNr::Hersteller,
                          DialogNr::Anker,        DialogNr::VDHuelse, DialogNr::FT_Typ};
   // None holds up the window's start: each is made at its first use.
   for (DialogNr n : nr) EXPECT_FALSE(w->DialogListe().Gemacht(n));
@@ -154,12 +151,14 @@ TEST_F(DialogeProjektTest, ChoosersThroughTheWindowsInterface) {
   EXPECT_EQ(typ.DZo, vorher);
 
   script_.AnswerDialog(QDialog::Accepted);
-  EXPECT_TRUE(a.WarnungZeigen(karvelo::WarnungFuer(karvelo::WarnungOption::LastenUnsymmetrisch, true)));
+  EXPECT_TRUE(
+      a.WarnungZeigen(karvelo::WarnungFuer(karvelo::WarnungOption::LastenUnsymmetrisch, true)));
   auto& warnung = w->DialogListe().Hole<TF_Warnung>(DialogNr::Warnung);
   EXPECT_NE(warnung.AusText.find("unsymmetrisch"), std::string::npos);
 
   std::string name = "Platte 2";
-  script_.AnswerDialog(QDialog::Accepted, [](QDialog& d) { dynamic_cast<TF_PlattenName&>(d).Name = "West 1"; });
+  script_.AnswerDialog(QDialog::Accepted,
+                       [](QDialog& d) { dynamic_cast<TF_PlattenName&>(d).Name = "West 1"; });
   EXPECT_TRUE(a.PlattenNameFragen(name));
   EXPECT_EQ(name, "West 1");
   EXPECT_TRUE(script_.Unexpected().isEmpty());

@@ -12,7 +12,6 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
-
 #include <cstdlib>
 #include <memory>
 
@@ -64,16 +63,17 @@ class DialogeTeileTest : public karvelo::test::FensterTest {
 
 TEST_F(DialogeTeileTest, MadeAfterTheWindowWithTheirEntriesAndMenuCommands) {
   auto w = Start();
-  for (DialogNr n : {DialogNr::Bauteile, DialogNr::Aufdickung, DialogNr::Beton, DialogNr::Einbauteil,
-                     DialogNr::ZahnhalteAnker, DialogNr::Ansichten, DialogNr::Positionierung}) {
+  for (DialogNr n :
+       {DialogNr::Bauteile, DialogNr::Aufdickung, DialogNr::Beton, DialogNr::Einbauteil,
+        DialogNr::ZahnhalteAnker, DialogNr::Ansichten, DialogNr::Positionierung}) {
     EXPECT_FALSE(w->DialogListe().Gemacht(n));  // made at its first use, not with the window
     QDialog* d = w->DialogListe().Dialog(n);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->parentWidget(), w.get());
   }
   const karvelo::DialogAufrufe& a = w->DialogListe().Aufrufe();
-  EXPECT_TRUE(a.DruckschraubeWaehlen && a.BetonWaehlen && a.EinbauteilWaehlen && a.ZahnhalteAnkerWaehlen &&
-              a.AufdickungZeigen);
+  EXPECT_TRUE(a.DruckschraubeWaehlen && a.BetonWaehlen && a.EinbauteilWaehlen &&
+              a.ZahnhalteAnkerWaehlen && a.AufdickungZeigen);
   EXPECT_TRUE(w->Form().M_Ansichten->isEnabled());
   EXPECT_TRUE(w->Form().M_PKE_Positionierung->isEnabled());
 }

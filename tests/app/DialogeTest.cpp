@@ -1,11 +1,10 @@
 // The owner of the long-lived dialogs: each created once, at its first use
 // after the main window, and kept (hidden, not freed) between shows.
 
-#include <QDialog>
-#include <QWidget>
-
 #include <gtest/gtest.h>
 
+#include <QDialog>
+#include <QWidget>
 #include <string>
 #include <vector>
 
@@ -21,7 +20,9 @@ class ErsterDialog final : public QDialog {
 };
 class ZweiterDialog final : public QDialog {
  public:
-  ZweiterDialog(QWidget* p, std::vector<std::string>& log) : QDialog(p) { log.push_back("zweiter"); }
+  ZweiterDialog(QWidget* p, std::vector<std::string>& log) : QDialog(p) {
+    log.push_back("zweiter");
+  }
 };
 
 // None is made with the window: each at its first use once released, only

@@ -10,7 +10,6 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
-
 #include <memory>
 #include <vector>
 
@@ -78,7 +77,8 @@ class EingabenTest : public karvelo::test::GlobalsTest {
     abstand.Name = "TE_Abstand";
     abstand.Faktor = 10;
     abstand.Annahme = [](const TFertigteilHZ& p, float mm) {
-      return mm < p.GetMinAbstand() ? TPruefung::Ja(p.GetMinAbstand(), "zu klein") : TPruefung::Ja(mm);
+      return mm < p.GetMinAbstand() ? TPruefung::Ja(p.GetMinAbstand(), "zu klein")
+                                    : TPruefung::Ja(mm);
     };
     abstand.Setzen = [](TFertigteilHZ& p, float mm) { p.SetAbstand(mm); };
     abstand.Lesen = [](const TFertigteilHZ& p) { return p.GetAbstand(); };

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
-
 #include <cmath>
 
 #include "app/Ergebnisanzeige.h"

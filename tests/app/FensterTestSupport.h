@@ -4,7 +4,6 @@
 // injected, the German locale and the recording GL backend.
 
 #include <QTemporaryDir>
-
 #include <memory>
 
 #include "app/F_Main.h"

@@ -16,7 +16,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
-
 #include <functional>
 #include <memory>
 
@@ -68,8 +67,7 @@ class MainWindowTest : public karvelo::test::FensterTest {
 
   static void Maus(QWidget* ziel, QEvent::Type typ, QPoint p, Qt::MouseButton button,
                    Qt::MouseButtons buttons) {
-    QMouseEvent e(typ, QPointF(p), ziel->mapToGlobal(QPointF(p)), button, buttons,
-                  Qt::NoModifier);
+    QMouseEvent e(typ, QPointF(p), ziel->mapToGlobal(QPointF(p)), button, buttons, Qt::NoModifier);
     QCoreApplication::sendEvent(ziel, &e);
   }
 
@@ -83,7 +81,8 @@ class MainWindowTest : public karvelo::test::FensterTest {
 
 TEST_F(MainWindowTest, CaptionShowsVersionCompanyAndOpenProject) {
   auto w = Start();
-  const QString titel = "KARVELOstructor 3.1.89" + QString(55, ' ') + "Brekkstad Befestigungstechnik";
+  const QString titel =
+      "KARVELOstructor 3.1.89" + QString(55, ' ') + "Brekkstad Befestigungstechnik";
   EXPECT_EQ(w->windowTitle(), titel);
   w->ProjektPfadSetzen("/tmp/projekt.krv");
   EXPECT_EQ(w->windowTitle(), titel + QString(55, ' ') + "/tmp/projekt.krv");
@@ -231,10 +230,11 @@ TEST_F(MainWindowTest, StaffControlsFollowTheInHouseDecision) {
 }
 
 TEST_F(MainWindowTest, InHouseSetUpFailureLeavesInHouseMode) {
-  auto w = Start([](karvelo::StartOptionen& o) { o.Hausmodus = true; },
-                 [](TF_Main& f) {
-                   f.Hooks().HausEinrichten = []() -> bool { throw std::runtime_error("no server"); };
-                 });
+  auto w =
+      Start([](karvelo::StartOptionen& o) { o.Hausmodus = true; },
+            [](TF_Main& f) {
+              f.Hooks().HausEinrichten = []() -> bool { throw std::runtime_error("no server"); };
+            });
   EXPECT_FALSE(Limit);
   EXPECT_FALSE(w->Form().M_MErm->isVisible());
   EXPECT_TRUE(script_.Unexpected().isEmpty());
@@ -290,13 +290,15 @@ TEST_F(MainWindowTest, FunctionKeysAreSeenBeforeTheFocusedEditAndConsumed) {
     const char* name;
     bool haus;
     Qt::Key taste;
-    int bericht;  // 0: no report
+    int bericht;   // 0: no report
     QString text;  // what the edit holds afterwards
   };
   const Fall faelle[] = {
+      // clang-format off
       {"F6", false, Qt::Key_F6, 6, ""},   {"F7", false, Qt::Key_F7, 7, ""},
       {"F8", false, Qt::Key_F8, 8, ""},   {"F9 outside in-house mode", false, Qt::Key_F9, 0, ""},
       {"F9 in-house", true, Qt::Key_F9, 9, ""}, {"a letter", false, Qt::Key_A, 0, "a"},
+      // clang-format on
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -339,7 +341,8 @@ TEST_F(MainWindowTest, LanguageSwitchChangesCaptionsAndStoredCheckTitles) {
   EXPECT_EQ(w->PKE_Nachweise[0], "3.1 Biegespannung");
   EXPECT_EQ(zone->itemText(4), "Sonstige");
   EXPECT_EQ(gelaende->count(), 1);
-  auto* kanalName = qobject_cast<QLabel*>(w->Seite(karvelo::Familie::VKA).Control("LB_VKA_U_Zug_Nachweis"));
+  auto* kanalName =
+      qobject_cast<QLabel*>(w->Seite(karvelo::Familie::VKA).Control("LB_VKA_U_Zug_Nachweis"));
   ASSERT_NE(kanalName, nullptr);
   EXPECT_EQ(kanalName->text(), "5.7 Kegelförmiger Betonausbruch");
 
@@ -430,8 +433,9 @@ TEST_F(MainWindowTest, WebLinkFailureNamesTheAddress) {
   ASSERT_EQ(script_.Calls().size(), 2u);
   EXPECT_EQ(script_.Calls()[0].text, "https://www.brekkstad.example/katalog.pdf");
   EXPECT_EQ(script_.Calls()[1].messageKind, karvelo::MessageKind::Warning);
-  EXPECT_EQ(script_.Calls()[1].text, "Die Adresse konnte nicht geöffnet werden:\n"
-                                     "https://www.brekkstad.example/katalog.pdf");
+  EXPECT_EQ(script_.Calls()[1].text,
+            "Die Adresse konnte nicht geöffnet werden:\n"
+            "https://www.brekkstad.example/katalog.pdf");
   script_.AnswerUrl(true);
   w->Form().MUpdates->trigger();
   EXPECT_EQ(script_.Calls().size(), 3u);
@@ -596,18 +600,18 @@ TEST_F(MainWindowTest, AnInputFitsTheViewAnewOnlyWhenTheObjectsSizeChanged) {
   platte.SetHoehe(platte.GetHoehe() * 2);
   w->Seite(karvelo::Familie::HZ).ObjektZeigen();
   const QSize s = w->P_Grafik()->size();
-  EXPECT_EQ((TGrafik::Kamera{g.distance, g.posX, g.posY}), g.Einpassung(s.width(), s.height(), &platte));
+  EXPECT_EQ((TGrafik::Kamera{g.distance, g.posX, g.posY}),
+            g.Einpassung(s.width(), s.height(), &platte));
   EXPECT_EQ(g.angle_y, TGrafik::kStartWinkel);
 }
 
 TEST_F(MainWindowTest, RenderDrawsTheCurrentObjectOfTheFamilyShown) {
   auto w = Start();
   const TFertigteilBasis* gezeichnet = nullptr;
-  w->GrafikAusgabe()->SzeneAnmelden({"alle", [](const TFertigteilBasis&) { return true; }, 1000,
-                                     false, [&](TGrafik&, const TFertigteilBasis& f, int32_t) {
-                                       gezeichnet = &f;
-                                     }},
-                                     true);
+  w->GrafikAusgabe()->SzeneAnmelden(
+      {"alle", [](const TFertigteilBasis&) { return true; }, 1000, false,
+       [&](TGrafik&, const TFertigteilBasis& f, int32_t) { gezeichnet = &f; }},
+      true);
   struct Fall {
     QAction* menu;
     const TFertigteilBasis* objekt;

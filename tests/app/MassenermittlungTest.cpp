@@ -2,6 +2,8 @@
 // embedded database and its failure rules, and the quantity transfer command
 // with the save dialog and its messages.
 
+#include <gtest/gtest.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -11,9 +13,6 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -153,8 +152,9 @@ TEST_F(MassenermittlungTest, ADriverThatIsNotThereShowsErrorWhileConnectingAndKe
   script_.AnswerMessage(QMessageBox::Ok);
   script_.AnswerMessage(QMessageBox::Ok);
   w->Form().M_MErm->trigger();
-  EXPECT_EQ(Meldungen(), (std::vector<std::string>{"Error while connecting", "Error while connecting",
-                                                   "Die Übertragung ist fehlgeschlagen."}));
+  EXPECT_EQ(Meldungen(),
+            (std::vector<std::string>{"Error while connecting", "Error while connecting",
+                                      "Die Übertragung ist fehlgeschlagen."}));
   EXPECT_TRUE(script_.AllAnswered());
 }
 
@@ -167,8 +167,9 @@ TEST_F(MassenermittlungTest, TransferStoresTheChosenFamiliesAndTellsWhatWasMade)
   for (int i = 0; i < 3; ++i) script_.AnswerMessage(QMessageBox::Ok);
   w->Form().M_MErm->trigger();
   EXPECT_EQ(datum, "05.11.2024");  // the header's date in the dialog
-  EXPECT_EQ(Meldungen(), (std::vector<std::string>{"Der Kunde wird neu angelegt.", "Das Projekt wird neu angelegt.",
-                                                   "Die Daten wurden an die Massenermittlung übertragen."}));
+  EXPECT_EQ(Meldungen(), (std::vector<std::string>{
+                             "Der Kunde wird neu angelegt.", "Das Projekt wird neu angelegt.",
+                             "Die Daten wurden an die Massenermittlung übertragen."}));
   EXPECT_TRUE(script_.AllAnswered());
   EXPECT_EQ(Zahl("SELECT COUNT(*) FROM ProjDatum WHERE Bearbeiter = 'Hansen' AND Jahr = 2024"), 1);
   EXPECT_GT(Zahl("SELECT COUNT(*) FROM Positionen"), 0);
@@ -189,7 +190,8 @@ TEST_F(MassenermittlungTest, NoFamilyChosenTellsSoAndCancelDoesNothing) {
   DialogAntworten(false, false, false);
   script_.AnswerMessage(QMessageBox::Ok);
   w->Form().M_MErm->trigger();
-  EXPECT_EQ(Meldungen(), std::vector<std::string>{"Es wurden keine Details zum Speichern ausgewählt."});
+  EXPECT_EQ(Meldungen(),
+            std::vector<std::string>{"Es wurden keine Details zum Speichern ausgewählt."});
   script_.AnswerDialog(QDialog::Rejected);
   w->Form().M_MErm->trigger();
   EXPECT_EQ(Meldungen().size(), 1U);

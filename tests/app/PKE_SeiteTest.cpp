@@ -17,7 +17,6 @@
 #include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTemporaryDir>
-
 #include <cstdlib>
 #include <deque>
 #include <memory>
@@ -138,7 +137,8 @@ TEST_F(PKE_SeiteTest, StartShowsTheDefaultPanelOnEverySheet) {
   EXPECT_EQ(laenge->itemText(4), "Sonderlänge");
   EXPECT_EQ(laenge->currentText().toStdString(), Runden(p.PKE[0]->GetLaenge(), 0));
   EXPECT_FALSE(Control(*w, "TE_PKE_ProfilLaenge")->isEnabled());
-  EXPECT_EQ(Control<QComboBox>(*w, "CB_PKE_W_Windlastzone")->currentIndex(), p.GetWindLastZone() - 1);
+  EXPECT_EQ(Control<QComboBox>(*w, "CB_PKE_W_Windlastzone")->currentIndex(),
+            p.GetWindLastZone() - 1);
   EXPECT_EQ(Control<QComboBox>(*w, "CB_PKE_W_Gelaendeart")->count(), 1);
   EXPECT_FALSE(Control(*w, "TE_PKE_W_q_p")->isEnabled());
   EXPECT_FALSE(Control<QCheckBox>(*w, "Ch_PKE_HolmLastAnsetzen")->isChecked());
@@ -150,9 +150,9 @@ TEST_F(PKE_SeiteTest, StartShowsTheDefaultPanelOnEverySheet) {
   EXPECT_EQ(Text(*w, "LB_PKE_Drucklager_Wert"), Runden(r.Auslastung[7] * 100, 1) + " %");
   EXPECT_EQ(Text(*w, "LB_PKE_Verformung_w_Wert"), Runden(r.w, 2) + " mm");
   EXPECT_EQ(Text(*w, "LB_PKE_Bewehrung_d_s_Wert"), Runden(r.Bewehrung_d_s, 0) + " mm");
-  for (const char* bild : {"I_PKE_MaxAusnutzung", "I_PKE_Profil", "I_PKE_NachweisVerformung", "I_PKE_Biegenachweis_M_yd",
-                           "I_PKE_Verformung", "I_Grafik_PKE", "I_PKE_Windlast", "I_PKE_Lasten1", "I_PKE_Lasten2",
-                           "I_PKE_Bewehrung"}) {
+  for (const char* bild : {"I_PKE_MaxAusnutzung", "I_PKE_Profil", "I_PKE_NachweisVerformung",
+                           "I_PKE_Biegenachweis_M_yd", "I_PKE_Verformung", "I_Grafik_PKE",
+                           "I_PKE_Windlast", "I_PKE_Lasten1", "I_PKE_Lasten2", "I_PKE_Bewehrung"}) {
     EXPECT_TRUE(HatBild(*w, bild)) << bild;
   }
   // The dialogs that are there enable their buttons.
@@ -196,7 +196,8 @@ TEST_F(PKE_SeiteTest, EveryEditCommitsIntoThePanel) {
   QTreeWidgetItem* knoten = w->Form().TV_Projekt_PKE->topLevelItem(0);
   ASSERT_NE(knoten, nullptr);
   Eingeben(*w, "TE_PKE_ProfilLaenge", "523");
-  EXPECT_NE(knoten->child(0)->text(0).toStdString().find(Platte(*w).PKE[0]->GetAnkerName()), std::string::npos);
+  EXPECT_NE(knoten->child(0)->text(0).toStdString().find(Platte(*w).PKE[0]->GetAnkerName()),
+            std::string::npos);
 
   // A height below the anchors' raises the load point with them.
   Eingeben(*w, "TE_A_PKE_d", "20");
@@ -220,7 +221,8 @@ TEST_F(PKE_SeiteTest, AnchorDataAndTheSpecialLength) {
     EXPECT_EQ(a->GetAnkerTyp(true), "PK-EA");
     EXPECT_EQ(a->GetLaenge(), 588);
   }
-  EXPECT_EQ(Control<QComboBox>(*w, "CB_PKE_ProfilLaenge")->currentIndex(), karvelo::PKE_SonderlaengeIndex);
+  EXPECT_EQ(Control<QComboBox>(*w, "CB_PKE_ProfilLaenge")->currentIndex(),
+            karvelo::PKE_SonderlaengeIndex);
   EXPECT_TRUE(Control(*w, "TE_PKE_ProfilLaenge")->isEnabled());
 
   Waehlen(*w, "CB_PKE_ProfilLaenge", 1);
@@ -236,7 +238,8 @@ TEST_F(PKE_SeiteTest, AnchorDataAndTheSpecialLength) {
   for (const auto& a : p.PKE) EXPECT_EQ(a->Material, "1.4062");
   Control<QCheckBox>(*w, "Ch_PKE_Edelstahlbewehrung")->click();
   for (const auto& a : p.PKE) EXPECT_TRUE(a->GetBewehrung_Edelstahl());
-  EXPECT_NE(Text(*w, "LB_PKE_Hinweis").find(GetStringFromResource(68, 0).substr(1)), std::string::npos);
+  EXPECT_NE(Text(*w, "LB_PKE_Hinweis").find(GetStringFromResource(68, 0).substr(1)),
+            std::string::npos);
 }
 
 // The automatic choice: a level that holds is shown; without one the note
@@ -387,6 +390,7 @@ TEST_F(PKE_SeiteTest, NumericEditsShowTheirLargestAcceptedValueWhole) {
   // What each edit takes at most (the model's limits, the ranges a project
   // file keeps) and shows for it.
   const Fall faelle[] = {
+      // clang-format off
       {"TE_FEGeo_Hoehe", "10000", "1200,0"},          {"TE_FEGeo_Breite", "10000", "1200,0"},
       {"TE_FEGeo_Dicke", "1000", "50,0"},             {"TE_FEGeo_Beton", "1000", "1000,0"},
       {"TE_FEGeo_Abstand", "1000", "1000,0"},         {"TE_PKE_AnkerPos1", "149,9", "140,0"},
@@ -396,16 +400,19 @@ TEST_F(PKE_SeiteTest, NumericEditsShowTheirLargestAcceptedValueWhole) {
       {"TE_PKE_Lage", "10000", "10000,0"},            {"TE_PKE_Eigenlast", "10000", "10000,00"},
       {"TE_PKE_Betonwichte", "100", "100,0"},         {"TE_PKE_Klinker", "100", "100,0"},
       {"TE_PKE_KlinkerDicke", "100", "100,0"},        {"TE_PKE_ProfilLaenge", "99999", "2000"},
+      // clang-format on
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.edit);
     w->Projekt().FE.Objekte[0] = std::make_unique<TFertigteilEJ>();
     Seite(*w).ObjektZeigen();
     const std::string name = f.edit;
-    if (name == "TE_PKE_Lastangriffshoehe") Control<QCheckBox>(*w, "Ch_PKE_HolmLastAnsetzen")->click();
-    if (name == "TE_PKE_BetondeckungInnen") Control<QCheckBox>(*w, "Ch_PKE_BetondeckungInnen")->click();
+    if (name == "TE_PKE_Lastangriffshoehe")
+      Control<QCheckBox>(*w, "Ch_PKE_HolmLastAnsetzen")->click();
+    if (name == "TE_PKE_BetondeckungInnen")
+      Control<QCheckBox>(*w, "Ch_PKE_BetondeckungInnen")->click();
     if (name.rfind("TE_PKE_W_", 0) == 0) Waehlen(*w, "CB_PKE_W_Windlastzone", 4);  // typed in
-    if (name == "TE_PKE_ProfilLaenge") Waehlen(*w, "CB_PKE_ProfilLaenge", 4);  // special length
+    if (name == "TE_PKE_ProfilLaenge") Waehlen(*w, "CB_PKE_ProfilLaenge", 4);      // special length
     // A value beyond the model's limit is cut to it, and that is said.
     const bool gekappt = karvelo::EingabeZahl(f.eingabe, karvelo::Zahlart::Dezimal, ",") !=
                          karvelo::EingabeZahl(f.gezeigt, karvelo::Zahlart::Dezimal, ",");

@@ -56,7 +56,9 @@ class PKH_EingabenSeiteTest : public karvelo::test::FensterTest {
   std::unique_ptr<TF_Main> Start(bool hausmodus = false) {
     auto w = std::make_unique<TF_Main>(karvelo::test::TestOptionen(programm_, home_, hausmodus));
     karvelo::SeitenAnschliessen(*w);
-    w->Hooks().BaumEintragNeu = [this](const karvelo::TBaumEintrag& e) { eintraege_.push_back(e.F); };
+    w->Hooks().BaumEintragNeu = [this](const karvelo::TBaumEintrag& e) {
+      eintraege_.push_back(e.F);
+    };
     EXPECT_TRUE(w->FormCreate());
     Aufrufe(*w).WarnungZeigen = [this](const WarnungAnzeige& a) {
       warnungen_.push_back(a);

@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
-
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -42,7 +41,9 @@ class PKH_SeiteTest : public karvelo::test::FensterTest {
   std::unique_ptr<TF_Main> Start() {
     auto w = std::make_unique<TF_Main>(karvelo::test::TestOptionen(programm_, home_, false));
     karvelo::SeitenAnschliessen(*w);
-    w->Hooks().BaumEintragNeu = [this](const karvelo::TBaumEintrag& e) { eintraege_.push_back(e.F); };
+    w->Hooks().BaumEintragNeu = [this](const karvelo::TBaumEintrag& e) {
+      eintraege_.push_back(e.F);
+    };
     EXPECT_TRUE(w->FormCreate());
     return w;
   }
@@ -160,8 +161,10 @@ TEST_F(PKH_SeiteTest, CommitFollowUpRewritesTheTreeEntryAndTheAnchorInputs) {
   e.Lesen = [](const TFertigteilHZ& p) { return p.GetBreite(); };
   e.Baum = true;
   e.Nachher = karvelo::Folge::Anker;
-  w->Seite(Familie::HZ).Eingaben().Anmelden(karvelo::Binden<TFertigteilHZ>(
-      e, [&w]() -> karvelo::Objektliste<TFertigteilHZ>& { return w->Projekt().FT; }));
+  w->Seite(Familie::HZ)
+      .Eingaben()
+      .Anmelden(karvelo::Binden<TFertigteilHZ>(
+          e, [&w]() -> karvelo::Objektliste<TFertigteilHZ>& { return w->Projekt().FT; }));
   auto* edit = Control<QLineEdit>(*w, "TE_FTGeo_Breite");
   edit->setText("500");
   eintraege_.clear();

@@ -10,7 +10,6 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -109,7 +108,8 @@ TEST_F(SeitenTest, AnInputAndOneRecalculationShowTheNewResult) {
 // project's default object.
 TEST_F(SeitenTest, LoadedProjectShowsItsFamiliesAndNewDefaultsForTheOthers) {
   std::vector<Familie> baeume;
-  auto w = Start([&](TF_Main& f) { f.Hooks().BaumFuellen = [&](Familie fam) { baeume.push_back(fam); }; });
+  auto w = Start(
+      [&](TF_Main& f) { f.Hooks().BaumFuellen = [&](Familie fam) { baeume.push_back(fam); }; });
   EXPECT_EQ(baeume, (std::vector<Familie>{Familie::HZ, Familie::EJ, Familie::VKA}));  // new project
   baeume.clear();
 

@@ -2,14 +2,12 @@
 // virtual X server. Skipped on a platform without OpenGL.
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QOpenGLContext>
 #include <QOpenGLWidget>
-#include <QTemporaryDir>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
-
-#include <QLayout>
-
 #include <cstdlib>
 #include <memory>
 
@@ -121,7 +119,8 @@ TEST_F(StartWithOpenGLTest, InHouseWindowShowsTheHangerPanelOnTheBackground) {
   const QColor mitte = bild.pixelColor(bild.width() / 2, bild.height() / 2);
   EXPECT_GT(std::abs(mitte.red() - 176) + std::abs(mitte.blue() - 222), 40);
   if (const char* pfad = std::getenv("KARVELO_SCREENSHOT")) {
-    w.screen()->grabWindow(0, w.x(), w.y(), w.frameGeometry().width(), w.frameGeometry().height())
+    w.screen()
+        ->grabWindow(0, w.x(), w.y(), w.frameGeometry().width(), w.frameGeometry().height())
         .save(pfad);
   }
   EXPECT_TRUE(script.Unexpected().isEmpty()) << script.Unexpected().join("; ").toStdString();

@@ -49,7 +49,9 @@ class VKA_SeiteTest : public karvelo::test::FensterTest {
   std::unique_ptr<TF_Main> Start() {
     auto w = std::make_unique<TF_Main>(karvelo::test::TestOptionen(programm_, home_, false));
     karvelo::SeitenAnschliessen(*w);
-    w->Hooks().BaumEintragNeu = [this](const karvelo::TBaumEintrag& e) { eintraege_.push_back(e.F); };
+    w->Hooks().BaumEintragNeu = [this](const karvelo::TBaumEintrag& e) {
+      eintraege_.push_back(e.F);
+    };
     EXPECT_TRUE(w->FormCreate());
     return w;
   }
@@ -204,7 +206,9 @@ TEST_F(VKA_SeiteTest, ConcreteInteractionAboveOneHoldsInTheLinearFormUpTo1_2) {
     const float wert = e.InteraktionBetonStand().Wert;
     ASSERT_GT(wert, 1.0f);
     EXPECT_EQ(Text(*w, "LB_VKA_Interaktion_Betonkante_Wert").toStdString(), Prozent(wert));
-    EXPECT_EQ(Control<QLabel>(*w, "LB_VKA_Interaktion_Betonkante_Wert")->palette().color(QPalette::WindowText),
+    EXPECT_EQ(Control<QLabel>(*w, "LB_VKA_Interaktion_Betonkante_Wert")
+                  ->palette()
+                  .color(QPalette::WindowText),
               haelt ? QColor(0, 0, 0) : QColor(255, 0, 0));
     EXPECT_EQ(Control<QLabel>(*w, "I_VKA_Interaktion_Betonkante")->pixmap().toImage(),
               (haelt ? bilder.B_Gruen : bilder.B_Rot).toImage());

@@ -36,18 +36,27 @@ void Pruefen(const Fall& f) {
 
 TEST_F(AmpelTest, DecisionTable) {
   const Fall faelle[] = {
-      {"governing and holding", 0.5f, 0.5f, 0, true, "Auswertung", "50,0 %", karvelo::kGruen, Ampel::Gruen},
-      {"below the governing", 0.5f, 0.8f, 0, true, "Auswertung", "50,0 %", karvelo::kSchwarz, Ampel::Gruen},
-      {"governing and failing", 1.2f, 1.2f, 0, true, "Auswertung", "120,0 %", karvelo::kRot, Ampel::Rot},
+      {"governing and holding", 0.5f, 0.5f, 0, true, "Auswertung", "50,0 %", karvelo::kGruen,
+       Ampel::Gruen},
+      {"below the governing", 0.5f, 0.8f, 0, true, "Auswertung", "50,0 %", karvelo::kSchwarz,
+       Ampel::Gruen},
+      {"governing and failing", 1.2f, 1.2f, 0, true, "Auswertung", "120,0 %", karvelo::kRot,
+       Ampel::Rot},
       // The value says what the light says: a failing value is red even
       // below the governing one, and a governing value exactly at the limit
       // passes (it was black beside a red light, and red beside a green one).
-      {"failing below the governing", 1.2f, 1.5f, 0, true, "Auswertung", "120,0 %", karvelo::kRot, Ampel::Rot},
-      {"extra raises a warning", 0.9f, 0.9f, 1.1f, true, "Auswertung", "90,0 %", karvelo::kGruen, Ampel::Gelb},
-      {"exactly 1 governing", 1.0f, 1.0f, 0, true, "Auswertung", "100,0 %", karvelo::kGruen, Ampel::Gruen},
-      {"just above 1", 1.0001f, 1.0001f, 0, true, "Auswertung", "100,0 %", karvelo::kRot, Ampel::Rot},
-      {"0.9999 below the governing", 0.9999f, 1.0f, 0, true, "Auswertung", "100,0 %", karvelo::kSchwarz, Ampel::Gruen},
-      {"not required", 0.5f, 0.5f, 0, false, "nicht erforderlich", "50,0 %", karvelo::kGrau, Ampel::Keine},
+      {"failing below the governing", 1.2f, 1.5f, 0, true, "Auswertung", "120,0 %", karvelo::kRot,
+       Ampel::Rot},
+      {"extra raises a warning", 0.9f, 0.9f, 1.1f, true, "Auswertung", "90,0 %", karvelo::kGruen,
+       Ampel::Gelb},
+      {"exactly 1 governing", 1.0f, 1.0f, 0, true, "Auswertung", "100,0 %", karvelo::kGruen,
+       Ampel::Gruen},
+      {"just above 1", 1.0001f, 1.0001f, 0, true, "Auswertung", "100,0 %", karvelo::kRot,
+       Ampel::Rot},
+      {"0.9999 below the governing", 0.9999f, 1.0f, 0, true, "Auswertung", "100,0 %",
+       karvelo::kSchwarz, Ampel::Gruen},
+      {"not required", 0.5f, 0.5f, 0, false, "nicht erforderlich", "50,0 %", karvelo::kGrau,
+       Ampel::Keine},
       {"zero", 0, 0.5f, 0, true, "nicht erforderlich", "", karvelo::kGrau, Ampel::Keine},
   };
   for (const Fall& f : faelle) Pruefen(f);
@@ -60,11 +69,13 @@ TEST_F(AmpelTest, UtilisationThatCannotBeComputedIsNeverGreen) {
   const float inf = std::numeric_limits<float>::infinity();
   const Fall faelle[] = {
       {"NaN", nan, nan, 0, true, "Auswertung", "-", karvelo::kRot, Ampel::Rot},
-      {"NaN below a governing value", nan, 0.5f, 0, true, "Auswertung", "-", karvelo::kRot, Ampel::Rot},
+      {"NaN below a governing value", nan, 0.5f, 0, true, "Auswertung", "-", karvelo::kRot,
+       Ampel::Rot},
       {"negative", -0.3f, 0.5f, 0, true, "Auswertung", "-", karvelo::kRot, Ampel::Rot},
       {"infinite", inf, inf, 0, true, "Auswertung", "\u221E", karvelo::kRot, Ampel::Rot},
       {"minus infinite", -inf, 0, 0, true, "Auswertung", "-", karvelo::kRot, Ampel::Rot},
-      {"NaN not required", nan, 0, 0, false, "nicht erforderlich", "-", karvelo::kGrau, Ampel::Keine},
+      {"NaN not required", nan, 0, 0, false, "nicht erforderlich", "-", karvelo::kGrau,
+       Ampel::Keine},
   };
   for (const Fall& f : faelle) Pruefen(f);
   EXPECT_FALSE(karvelo::AuslastungGueltig(nan));
@@ -88,7 +99,8 @@ TEST_F(AmpelTest, CheckWithItsOwnLimitIsDecidedAgainstIt) {
     Ampel bild;
   };
   const Grenzfall faelle[] = {
-      {"above 1, below the limit 1.2", 1.1f, 1.2f, 1.2f, "110,0 %", karvelo::kSchwarz, Ampel::Gruen},
+      {"above 1, below the limit 1.2", 1.1f, 1.2f, 1.2f, "110,0 %", karvelo::kSchwarz,
+       Ampel::Gruen},
       {"governing below the limit 1.2", 1.1f, 1.1f, 1.2f, "110,0 %", karvelo::kGruen, Ampel::Gruen},
       {"exactly the limit 1.2", 1.2f, 1.2f, 1.2f, "120,0 %", karvelo::kGruen, Ampel::Gruen},
       {"above the limit 1.2", 1.25f, 1.2f, 1.2f, "125,0 %", karvelo::kRot, Ampel::Rot},
@@ -96,7 +108,8 @@ TEST_F(AmpelTest, CheckWithItsOwnLimitIsDecidedAgainstIt) {
   };
   for (const Grenzfall& f : faelle) {
     SCOPED_TRACE(f.name);
-    const karvelo::ErgebnisZeile z = karvelo::SmiliesEntscheiden(f.wert, f.maxWert, 0, true, f.grenze);
+    const karvelo::ErgebnisZeile z =
+        karvelo::SmiliesEntscheiden(f.wert, f.maxWert, 0, true, f.grenze);
     EXPECT_EQ(z.Status, "Auswertung");
     EXPECT_EQ(z.Wert, f.text);
     EXPECT_TRUE(z.WertFarbe == f.farbe);

@@ -20,8 +20,9 @@ class EinstellungenTest : public karvelo::test::GlobalsTest {
  protected:
   void SetUp() override {
     ordner_ = fs::temp_directory_path() /
-              ("karvelo-einstellungen-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+              ("karvelo-einstellungen-" +
+               std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(ordner_);
     fs::create_directories(ordner_);
   }

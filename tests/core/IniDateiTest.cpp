@@ -1,6 +1,6 @@
-#include "core/IniDatei.h"
-
 #include <gtest/gtest.h>
+
+#include "core/IniDatei.h"
 
 namespace {
 

@@ -28,7 +28,7 @@ TEST_F(RundenTest, CasesWithBothSeparators) {
       {-2.5f, 0, "-2", "-2"},
       {0.125f, 2, "0,12", "0.12"},  // exact half goes to the even neighbour
       {0.375f, 2, "0,38", "0.38"},
-      {1.05f, 1, "1,0", "1.0"},  // the float nearest 1.05 lies below it
+      {1.05f, 1, "1,0", "1.0"},      // the float nearest 1.05 lies below it
       {-0.004f, 2, "0,00", "0.00"},  // no minus sign on a zero
       {1234.5678f, 3, "1234,568", "1234.568"},
       {3, 1, "3,0", "3.0"},
@@ -64,16 +64,16 @@ TEST_F(RundenTest, NonFiniteValuesGiveFixedTexts) {
 
 TEST(RundenKommaFuenf, Cases) {
   const std::pair<float, float> cases[] = {
-      {1.2f, 1.0f}, {1.25f, 1.5f}, {1.3f, 1.5f}, {1.6f, 2.0f}, {1.7f, 2.0f},
-      {2.5f, 2.5f}, {1.5f, 2.0f}, {1.75f, 2.0f}, {2.75f, 3.0f}, {-0.7f, -0.5f},
+      {1.2f, 1.0f}, {1.25f, 1.5f}, {1.3f, 1.5f},  {1.6f, 2.0f},  {1.7f, 2.0f},
+      {2.5f, 2.5f}, {1.5f, 2.0f},  {1.75f, 2.0f}, {2.75f, 3.0f}, {-0.7f, -0.5f},
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(RundenKommaFuenf(in), out) << in;
 }
 
 TEST(RundenFuenf, Cases) {
   const std::pair<float, const char*> cases[] = {
-      {12.4f, "10"}, {12.5f, "15"}, {17.5f, "20"}, {-3, "-5"}, {-2.5f, "0"},
-      {0, "0"},      {7.4f, "5"},   {597.6f, "600"},
+      {12.4f, "10"}, {12.5f, "15"}, {17.5f, "20"}, {-3, "-5"},
+      {-2.5f, "0"},  {0, "0"},      {7.4f, "5"},   {597.6f, "600"},
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(RundenFuenf(in), out) << in;
 }

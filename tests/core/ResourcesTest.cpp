@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/FileUtil.h"
+#include "core/Hilfsfunktionen.h"
 #include "core/Resources.h"
 #include "core/Sprache.h"
-#include "core/Hilfsfunktionen.h"
 #include "tests/support/TestSupport.h"
-
-#include <filesystem>
 
 namespace {
 
@@ -15,8 +15,11 @@ using namespace karvelo;
 // A private bundle, so the lookup rules are tested independently of the
 // program's own resource files.
 const unsigned char kTableBytes[] =
-    "Form;Titel\r\nBtn_OK;\xDC" "bernehmen\r\n\r\nLB_Zwei;a;b\r\nOhneTrenner\r\nCB_Dollar$Mit Dollar\r\n";
-const unsigned char kLfBytes[] = "Form;Titel\nBtn_OK;\xDC" "bernehmen\n\nLB_Zwei;a;b\nOhneTrenner\nCB_Dollar$Mit Dollar\n";
+    "Form;Titel\r\nBtn_OK;\xDC"
+    "bernehmen\r\n\r\nLB_Zwei;a;b\r\nOhneTrenner\r\nCB_Dollar$Mit Dollar\r\n";
+const unsigned char kLfBytes[] =
+    "Form;Titel\nBtn_OK;\xDC"
+    "bernehmen\n\nLB_Zwei;a;b\nOhneTrenner\nCB_Dollar$Mit Dollar\n";
 const ResourceEntry kEntries[] = {
     {"TestTabelleCRLF", kTableBytes, sizeof kTableBytes - 1},
     {"TestTabelleLF", kLfBytes, sizeof kLfBytes - 1},
@@ -55,8 +58,8 @@ TEST(LanguageTables, LineRules) {
   const Applied dialog = apply(crlf, true);
   EXPECT_EQ(dialog.caption, "Titel");
   // Blank, two-separator and separator-less lines are ignored; "$" separates like ";".
-  const std::vector<std::pair<std::string, std::string>> expected = {
-      {"Btn_OK", "\u00DCbernehmen"}, {"CB_Dollar", "Mit Dollar"}};
+  const std::vector<std::pair<std::string, std::string>> expected = {{"Btn_OK", "\u00DCbernehmen"},
+                                                                     {"CB_Dollar", "Mit Dollar"}};
   EXPECT_EQ(dialog.entries, expected);
 
   const Applied window = apply(crlf, false);

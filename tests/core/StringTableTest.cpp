@@ -99,7 +99,8 @@ TEST(ShippedStringTable, EveryPartFileAnswersThroughTheLookup) {
   namespace fs = std::filesystem;
   LoadStringTable(OpenResource("strings"));
   int files = 0;
-  for (const auto& entry : fs::directory_iterator(fs::path(KARVELO_SOURCE_DIR) / "resources/strings")) {
+  for (const auto& entry :
+       fs::directory_iterator(fs::path(KARVELO_SOURCE_DIR) / "resources/strings")) {
     if (entry.path().extension() != ".tsv") continue;
     ++files;
     std::ifstream in(entry.path(), std::ios::binary);

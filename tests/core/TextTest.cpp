@@ -19,10 +19,12 @@ TEST(ParseDecimal, AcceptsEitherSeparatorAndRejectsGarbage) {
     double value;
   };
   const Case cases[] = {
+      // clang-format off
       {"1,5", true, 1.5},   {"1.5", true, 1.5},      {"-0,25", true, -0.25}, {"1E-5", true, 1e-5},
       {"", false, 0},       {"x", false, 0},         {" 12 ", true, 12},     {"+3", true, 3},
       {"1.000,5", false, 0}, {"1,5x", false, 0},     {"inf", false, 0},      {"nan", false, 0},
       {"-", false, 0},      {",5", true, 0.5},       {"2,5e2", true, 250},   {"1e999", false, 0},
+      // clang-format on
   };
   for (const auto& c : cases) {
     double v = -99;

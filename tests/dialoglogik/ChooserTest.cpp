@@ -35,9 +35,14 @@ TEST(AnkerLogikTest, ButtonsAndTextsOfTheHangerGrid) {
   struct Fall {
     const char* anker;
     const char* knopf;
-  } faelle[] = {{"PK-H1-13,5", "RB_H1_13"}, {"PK-H2A-8,5", "RB_H2A_8"}, {"PK-H2-70,0", "RB_H2_70"},
-                {"PK-H1A-6,0", "RB_H1A_6"}, {"PK-H1-", ""},             {"PK-H3-6,0", ""},
-                {"PK-H1-7,0", ""},          {"", ""}};
+  } faelle[] = {{"PK-H1-13,5", "RB_H1_13"},
+                {"PK-H2A-8,5", "RB_H2A_8"},
+                {"PK-H2-70,0", "RB_H2_70"},
+                {"PK-H1A-6,0", "RB_H1A_6"},
+                {"PK-H1-", ""},
+                {"PK-H3-6,0", ""},
+                {"PK-H1-7,0", ""},
+                {"", ""}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.anker);
     EXPECT_EQ(AnkerKnopf(f.anker), f.knopf);
@@ -148,16 +153,31 @@ TEST(VDHuelseLogikTest, OfferedAndSelectedSleevesByDiameter) {
     const char* oben;
     const char* unten;
   } faelle[] = {
-      {"16, both round", {std::string(kRund16), std::string(kRund16), std::string(kMoertelRund), 16},
-       {false, true, true, false, false}, "RB_VD_16_R", "RB_VDU_40x100"},
-      {"16, oval right", {std::string(kRund16), std::string(kOval16), std::string(kMoertelOval), 16},
-       {false, true, true, false, false}, "RB_VD_16", "RB_VDU_60x120"},
-      {"20, oval right", {std::string(kRund20), std::string(kOval20), std::string(kMoertelRund), 20},
-       {false, false, false, true, true}, "RB_VD_20", "RB_VDU_40x100"},
-      {"12", {std::string(kRund12), std::string(kRund12), "", 12},
-       {true, false, false, false, false}, "RB_VD_12", "RB_VDU_40x100"},
-      {"unknown mortar sleeve", {"", "", "Rundhülse 40x100", 20},
-       {false, false, false, true, true}, "RB_VD_20", "RB_VDU_40x100"},
+      {"16, both round",
+       {std::string(kRund16), std::string(kRund16), std::string(kMoertelRund), 16},
+       {false, true, true, false, false},
+       "RB_VD_16_R",
+       "RB_VDU_40x100"},
+      {"16, oval right",
+       {std::string(kRund16), std::string(kOval16), std::string(kMoertelOval), 16},
+       {false, true, true, false, false},
+       "RB_VD_16",
+       "RB_VDU_60x120"},
+      {"20, oval right",
+       {std::string(kRund20), std::string(kOval20), std::string(kMoertelRund), 20},
+       {false, false, false, true, true},
+       "RB_VD_20",
+       "RB_VDU_40x100"},
+      {"12",
+       {std::string(kRund12), std::string(kRund12), "", 12},
+       {true, false, false, false, false},
+       "RB_VD_12",
+       "RB_VDU_40x100"},
+      {"unknown mortar sleeve",
+       {"", "", "Rundhülse 40x100", 20},
+       {false, false, false, true, true},
+       "RB_VD_20",
+       "RB_VDU_40x100"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -209,8 +229,9 @@ TEST(WarnungLogikTest, EachOptionShowsItsPanelAndText) {
   EXPECT_EQ(u.AusText.find("Ankerhöhe"), std::string::npos);
   EXPECT_EQ(WarnungFuer(WarnungOption::Einbauteil, true).Tafel, kEinbauteilEin);
   EXPECT_EQ(WarnungFuer(WarnungOption::Einbauteil, false).Tafel, kEinbauteilAus);
-  EXPECT_NE(WarnungFuer(WarnungOption::Teilsicherheitsbeiwerte, false).AusText.find("Standardwerte"),
-            std::string::npos);
+  EXPECT_NE(
+      WarnungFuer(WarnungOption::Teilsicherheitsbeiwerte, false).AusText.find("Standardwerte"),
+      std::string::npos);
 }
 
 }  // namespace

@@ -87,12 +87,18 @@ TEST(ProjektLogikDatum, ValidDatesOnly) {
   struct Fall {
     const char* text;
     bool gueltig;
-  } faelle[] = {{"12.03.2024", true}, {"1.3.2024", true},   {"29.02.2024", true},
+  } faelle[] = {{"12.03.2024", true},
+                {"1.3.2024", true},
+                {"29.02.2024", true},
+                // clang-format off
                 {"29.02.2023", false}, {"31.02.2024", false}, {"31.04.2024", false},
                 {"", false},          {"12.03.", false},     {"12.13.2024", false},
                 {"00.01.2024", false}, {"12/03/2024", true},  {"12.03/2024", false},
                 {"12.03.24", true},    {"12.03.202", false},  {"1.1.1900", true},
-                {"29.02.1900", false}, {"29.02.2000", true},  {"123.1.2024", false}};
+                // clang-format on
+                {"29.02.1900", false},
+                {"29.02.2000", true},
+                {"123.1.2024", false}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.text);
     EXPECT_EQ(DatumGueltig(f.text), f.gueltig);
@@ -196,7 +202,8 @@ TEST_F(PlattendatenLogikTest, DetailNamesOfHangerPanelsWithAndWithoutAnchorPlate
   const std::string vorher = dza.DZAName;
   PlattendatenUebernehmen(d, dok);
   EXPECT_EQ(dza.DZAName, vorher);
-  EXPECT_EQ(dynamic_cast<TDruckZugAnker&>(p.DZo2()).DZAName, dynamic_cast<TDruckZugAnker&>(p.DZo1()).DZAName);
+  EXPECT_EQ(dynamic_cast<TDruckZugAnker&>(p.DZo2()).DZAName,
+            dynamic_cast<TDruckZugAnker&>(p.DZo1()).DZAName);
 }
 
 TEST_F(PlattendatenLogikTest, RestraintPanelsAndChannelElements) {

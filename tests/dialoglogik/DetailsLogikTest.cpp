@@ -40,7 +40,8 @@ std::vector<std::string> Namen(const TDetailListe& l) {
 // restraint anchors, a channel.
 DetailListen Beispiel() {
   DetailListen L;
-  L.HZ = Liste({{"PK-H1-250-22,0", "H1", "PK-HE22", "E1"}, {"PK-VD-16x200", "V2", "Ovalhülse", "PH2"}});
+  L.HZ = Liste(
+      {{"PK-H1-250-22,0", "H1", "PK-HE22", "E1"}, {"PK-VD-16x200", "V2", "Ovalhülse", "PH2"}});
   L.HZ.Details[1].Duebel = "Rundhülse Ø 40x100";
   L.HZ.Details[1].DuebelName = "R1";
   L.HZ_Zusatz = Liste({{"Transportanker", "T1", "RD 24", ""}});
@@ -230,10 +231,33 @@ TEST_F(DetailsLogikTest, SectionsAreLaidOutByFamilyAndMoveUpWhenOneCollapses) {
   };
   // Panel hangers: 3 rows, the dowel row counted twice: 4 x 30 + 10.
   const Fall faelle[] = {
-      {"only hangers open", {true, false, false}, 130, 97 + 130 + 10 + 15 + 3, 237 + 15 + 60, 0,
-       237 + 15 + 70 + 18, 237 + 15 + 70 + 75, 0},
-      {"all collapsed", {false, false, false}, 0, 125, 182, 0, 107 + 15 + 70 + 18, 107 + 15 + 70 + 75, 0},
-      {"all open", {true, true, true}, 130, 255, 312, 70, 252 + 70 + 70 + 18, 252 + 70 + 70 + 75, 40},
+      {"only hangers open",
+       {true, false, false},
+       130,
+       97 + 130 + 10 + 15 + 3,
+       237 + 15 + 60,
+       0,
+       237 + 15 + 70 + 18,
+       237 + 15 + 70 + 75,
+       0},
+      {"all collapsed",
+       {false, false, false},
+       0,
+       125,
+       182,
+       0,
+       107 + 15 + 70 + 18,
+       107 + 15 + 70 + 75,
+       0},
+      {"all open",
+       {true, true, true},
+       130,
+       255,
+       312,
+       70,
+       252 + 70 + 70 + 18,
+       252 + 70 + 70 + 75,
+       40},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);

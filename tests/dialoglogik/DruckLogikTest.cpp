@@ -58,6 +58,7 @@ TEST_F(DruckLogikTest, StaffSectionsAreOfferedInHouseOnlyAndHiddenBoxesGiveNoFla
     bool extern_;
   };
   const Fall faelle[] = {
+      // clang-format off
       {"Ch_Hinweise", true, true},           {"Ch_Vorbemerkungen", true, false},
       {"Ch_Projektdaten", true, false},      {"Ch_LeerKariert", true, false},
       {"LB_Short_F9", true, false},          {"Ch_Packliste", true, false},
@@ -69,6 +70,7 @@ TEST_F(DruckLogikTest, StaffSectionsAreOfferedInHouseOnlyAndHiddenBoxesGiveNoFla
       {"Ch_PKE_Detailnachweis", true, false}, {"Ch_PKE_Uebersicht", false, false},
       {"Ch_PKE_Nachweisrechnung", true, false}, {"Ch_VKA_Statik", true, true},
       {"Ch_VKA_Kurz", true, true},           {"Ch_VKA_Massenermittlung", true, true},
+      // clang-format on
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.box);
@@ -79,16 +81,27 @@ TEST_F(DruckLogikTest, StaffSectionsAreOfferedInHouseOnlyAndHiddenBoxesGiveNoFla
   // Everything ticked: the arrays of 5, 6, 7 and 3 flags; outside in-house
   // mode only the offered sections.
   TDruckAuswahl alles;
-  for (bool TDruckAuswahl::*b :
-       {&TDruckAuswahl::Ch_Hinweise, &TDruckAuswahl::Ch_Vorbemerkungen, &TDruckAuswahl::Ch_Projektdaten,
-        &TDruckAuswahl::Ch_LeerKariert, &TDruckAuswahl::Ch_Packliste, &TDruckAuswahl::Ch_Grundlagen,
-        &TDruckAuswahl::Ch_PlattenStatik, &TDruckAuswahl::Ch_Massenermittlung,
-        &TDruckAuswahl::Ch_Einbauplaene, &TDruckAuswahl::Ch_Kundenzeichnungen,
-        &TDruckAuswahl::Ch_Knicken, &TDruckAuswahl::Ch_PKE_Grundlagen, &TDruckAuswahl::Ch_PKE_Statik,
-        &TDruckAuswahl::Ch_PKE_Massenermittlung, &TDruckAuswahl::Ch_PKE_Kundenzeichnungen,
-        &TDruckAuswahl::Ch_PKE_Detailnachweis, &TDruckAuswahl::Ch_PKE_Uebersicht,
-        &TDruckAuswahl::Ch_PKE_Nachweisrechnung, &TDruckAuswahl::Ch_VKA_Statik,
-        &TDruckAuswahl::Ch_VKA_Kurz, &TDruckAuswahl::Ch_VKA_Massenermittlung}) {
+  for (bool TDruckAuswahl::*b : {&TDruckAuswahl::Ch_Hinweise,
+                                 &TDruckAuswahl::Ch_Vorbemerkungen,
+                                 &TDruckAuswahl::Ch_Projektdaten,
+                                 &TDruckAuswahl::Ch_LeerKariert,
+                                 &TDruckAuswahl::Ch_Packliste,
+                                 &TDruckAuswahl::Ch_Grundlagen,
+                                 &TDruckAuswahl::Ch_PlattenStatik,
+                                 &TDruckAuswahl::Ch_Massenermittlung,
+                                 &TDruckAuswahl::Ch_Einbauplaene,
+                                 &TDruckAuswahl::Ch_Kundenzeichnungen,
+                                 &TDruckAuswahl::Ch_Knicken,
+                                 &TDruckAuswahl::Ch_PKE_Grundlagen,
+                                 &TDruckAuswahl::Ch_PKE_Statik,
+                                 &TDruckAuswahl::Ch_PKE_Massenermittlung,
+                                 &TDruckAuswahl::Ch_PKE_Kundenzeichnungen,
+                                 &TDruckAuswahl::Ch_PKE_Detailnachweis,
+                                 &TDruckAuswahl::Ch_PKE_Uebersicht,
+                                 &TDruckAuswahl::Ch_PKE_Nachweisrechnung,
+                                 &TDruckAuswahl::Ch_VKA_Statik,
+                                 &TDruckAuswahl::Ch_VKA_Kurz,
+                                 &TDruckAuswahl::Ch_VKA_Massenermittlung}) {
     alles.*b = true;
   }
   using V = std::vector<bool>;
@@ -161,7 +174,8 @@ TEST_F(DruckLogikTest, TheOtherTreesListTheFirstAnchorAndChannelAndScrew) {
   EXPECT_EQ(Texte(ej[0]), std::vector<std::string>{"EA     " + d.FE[0].PKE[0]->GetAnkerName()});
   auto vka = DruckBaumFuellen(d, DruckBaum::VKA);
   ASSERT_EQ(vka.size(), 1u);
-  EXPECT_EQ(Texte(vka[0]), (std::vector<std::string>{d.FM[0].VKA.GetName(), d.FM[0].VTR.GetName()}));
+  EXPECT_EQ(Texte(vka[0]),
+            (std::vector<std::string>{d.FM[0].VKA.GetName(), d.FM[0].VTR.GetName()}));
   EXPECT_EQ(Arten(vka[0]), (std::vector<A>{A::Schiene, A::Schraube}));
 }
 
@@ -195,9 +209,10 @@ TEST_F(DruckLogikTest, TicksStayAndTheObjectOnThePageIsPreselectedWhenNoneIs) {
   EXPECT_FALSE(DruckObjektGewaehlt(d, BerichtArt::Ankerschiene));
   EXPECT_TRUE(DruckObjektGewaehlt(d, BerichtArt::Haengezuganker));
   EXPECT_TRUE(DruckObjektGewaehlt(d, BerichtArt::Allgemein));
-  EXPECT_EQ(DruckNichtsGewaehltText("Nachweis Ankerschiene"),
-            "Für den Bericht „Nachweis Ankerschiene“ ist kein Objekt zum Drucken ausgewählt. Er wird "
-            "nicht geschrieben; bitte wählen Sie im Druckdialog mindestens eine Platte aus.");
+  EXPECT_EQ(
+      DruckNichtsGewaehltText("Nachweis Ankerschiene"),
+      "Für den Bericht „Nachweis Ankerschiene“ ist kein Objekt zum Drucken ausgewählt. Er wird "
+      "nicht geschrieben; bitte wählen Sie im Druckdialog mindestens eine Platte aus.");
 }
 
 TEST_F(DruckLogikTest, ANodeSwitchesItsOwnObjectWhateverTheDetailNames) {

@@ -26,10 +26,19 @@ TEST_F(FormenTest, TypedNumbersAsTheUserWritesThem) {
   struct Fall {
     const char* text;
     std::optional<float> wert;
-  } faelle[] = {{"12,5", 12.5f}, {" -3 ", -3.0f}, {",5", 0.5f}, {"5,", 5.0f},   {"", std::nullopt},
-                {"-", std::nullopt}, {"1,2,3", std::nullopt}, {"1.5", 1.5f}, {"1.2.3", std::nullopt},
-                {"1.000,5", std::nullopt}, {"1E5", std::nullopt},
-                {"1e40", std::nullopt}, {"12a", std::nullopt}};
+  } faelle[] = {{"12,5", 12.5f},
+                {" -3 ", -3.0f},
+                {",5", 0.5f},
+                {"5,", 5.0f},
+                {"", std::nullopt},
+                {"-", std::nullopt},
+                {"1,2,3", std::nullopt},
+                {"1.5", 1.5f},
+                {"1.2.3", std::nullopt},
+                {"1.000,5", std::nullopt},
+                {"1E5", std::nullopt},
+                {"1e40", std::nullopt},
+                {"12a", std::nullopt}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.text);
     EXPECT_EQ(DialogZahl(f.text), f.wert);
@@ -48,7 +57,8 @@ TEST_F(FormenTest, AWidthReachingPastTheRightEdgeIsShortenedToIt) {
   struct Fall {
     float x, b;
     const char* b_gezeigt;
-  } faelle[] = {{250, 80, "50,0"}, {250, 40, "40,0"}, {0, 300, "300,0"}, {310, 20, "0,0"}, {10, -5, "0,0"}};
+  } faelle[] = {
+      {250, 80, "50,0"}, {250, 40, "40,0"}, {0, 300, "300,0"}, {310, 20, "0,0"}, {10, -5, "0,0"}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(std::to_string(f.x) + " " + std::to_string(f.b));
     TVerformung v;
@@ -81,8 +91,11 @@ TEST_F(FormenTest, TheSignOfTheThicknessChoosesTheFace) {
     float f;
     float dicke, posZ;
     const char* gezeigt;
-  } faelle[] = {{-12, 120, 0, "-12,0"},      {12, 120, 150, "12,0"},        {0, 0, 0, "0,0"},
-                {2500, 20000, 150, "2000,0"}, {-2500, 20000, 0, "-2000,0"}};
+  } faelle[] = {{-12, 120, 0, "-12,0"},
+                {12, 120, 150, "12,0"},
+                {0, 0, 0, "0,0"},
+                {2500, 20000, 150, "2000,0"},
+                {-2500, 20000, 0, "-2000,0"}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.f);
     TVerformung v;
@@ -146,7 +159,8 @@ TEST_F(FormenTest, ViewCountsAddUpToThePanelsPieceCount) {
   AnsichtenDaten d = Raster();
   EXPECT_EQ(GesamtAnzahl(d.HZ_AnsichtAnzahl[0]), 7);
   EXPECT_EQ(GesamtAnzahl({}), 0);
-  EXPECT_EQ(GesamtAnzahl({std::numeric_limits<int32_t>::max(), 5}), std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(GesamtAnzahl({std::numeric_limits<int32_t>::max(), 5}),
+            std::numeric_limits<int32_t>::max());
 
   Dokument dok;
   dok.FT.Objekte.push_back(std::make_unique<TFertigteilHZ>());

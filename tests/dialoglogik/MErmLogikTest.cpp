@@ -14,13 +14,19 @@ namespace {
 
 TEST(MErmLogik, StatusOfAStoredDocument) {
   const std::vector<std::pair<std::string, std::string>> faelle = {
-      {"", "frei"}, {"  ", "frei"}, {"Block", "gesperrt"}, {"Block  ", "gesperrt"},
-      {"Hansen", "gesperrt durch Hansen"}, {"block", "gesperrt durch block"}};
-  for (const auto& [sperre, status] : faelle) EXPECT_EQ(MErmStatus(sperre), status) << "[" << sperre << "]";
+      {"", "frei"},
+      {"  ", "frei"},
+      {"Block", "gesperrt"},
+      {"Block  ", "gesperrt"},
+      {"Hansen", "gesperrt durch Hansen"},
+      {"block", "gesperrt durch block"}};
+  for (const auto& [sperre, status] : faelle)
+    EXPECT_EQ(MErmStatus(sperre), status) << "[" << sperre << "]";
 }
 
 TEST(MErmLogik, TheTreeShowsStoredYearsUpToTheCurrentOnce) {
-  EXPECT_EQ(MErmBaumJahre({2025, 2023, 0, 2024, 2023, -1}, 2024), (std::vector<int32_t>{2023, 2024}));
+  EXPECT_EQ(MErmBaumJahre({2025, 2023, 0, 2024, 2023, -1}, 2024),
+            (std::vector<int32_t>{2023, 2024}));
   EXPECT_TRUE(MErmBaumJahre({2025}, 2024).empty());
   EXPECT_TRUE(MErmBaumJahre({}, 2024).empty());
 }
@@ -32,10 +38,12 @@ TEST(MErmLogik, ChoosingANodeActsByItsDepthNotByItsText) {
     MErmAktion aktion;
   };
   const std::vector<Fall> faelle = {
+      // clang-format off
       {0, false, MErmAktion::KundenLaden},   {0, true, MErmAktion::Umschalten},
       {1, false, MErmAktion::ProjekteLaden}, {1, true, MErmAktion::Umschalten},
       {2, false, MErmAktion::BelegeLaden},   {3, false, MErmAktion::Nichts},
       {-1, false, MErmAktion::Nichts},
+      // clang-format on
   };
   for (const Fall& f : faelle) {
     EXPECT_EQ(MErmKnotenAktion(f.tiefe, f.kinder), f.aktion) << f.tiefe << " " << f.kinder;

@@ -121,13 +121,13 @@ TEST_F(TeilwahlTest, UsedVariantsAreBoldWithTheirSizesCells) {
 
 TEST_F(TeilwahlTest, DivisionsByZeroShowARedDashNeverNaN) {
   DruckschraubenAuswahl a = Schraube(-1, 3);
-  a.PosX = 2000;      // on the side edge: c1 = 0
-  a.PosY = 1600;      // outside the panel: c2 < 0
+  a.PosX = 2000;  // on the side edge: c1 = 0
+  a.PosY = 1600;  // outside the panel: c2 < 0
   a.Betondicke = 0;
-  a.Betonguete = 0;   // no strength
+  a.Betonguete = 0;  // no strength
   const auto e = DruckschraubenErgebnisse(a);
-  for (const AuslastungAnzeige& z : {e[0].Varianten[0]->c1, e[0].Varianten[0]->c2, e[0].Varianten[0]->f,
-                                     e[0].Pressung}) {
+  for (const AuslastungAnzeige& z :
+       {e[0].Varianten[0]->c1, e[0].Varianten[0]->c2, e[0].Varianten[0]->f, e[0].Pressung}) {
     EXPECT_EQ(z.Text, "-");
     EXPECT_TRUE(z.Rot);
   }
@@ -157,7 +157,8 @@ TEST(BauteileKnoepfe, EveryVariantHasItsButtonAndBack) {
   EXPECT_EQ(DruckschraubenKnopf(23), "RB_DS3_M24K");
   EXPECT_EQ(DruckschraubenKnopf(24), "");
   EXPECT_EQ(DruckschraubenKnopf(-1), "");
-  for (int32_t i = 0; i < kDS_Varianten; ++i) EXPECT_EQ(DruckschraubenIndex(DruckschraubenKnopf(i)), i);
+  for (int32_t i = 0; i < kDS_Varianten; ++i)
+    EXPECT_EQ(DruckschraubenIndex(DruckschraubenKnopf(i)), i);
   EXPECT_EQ(DruckschraubenIndex("RB_C_20"), -1);
 }
 
@@ -233,16 +234,24 @@ TEST(EinbauteilLogikTest, ChannelsAndScrewsByLoadClass) {
     std::array<bool, 5> frei;
     std::array<const char*, 5> schrauben;  // nullptr: the label keeps its text
   } faelle[] = {
-      {"6,0", {true, true, false, false, false}, {nullptr, "VTR 38/17 M10x30", nullptr, nullptr, nullptr}},
+      {"6,0",
+       {true, true, false, false, false},
+       {nullptr, "VTR 38/17 M10x30", nullptr, nullptr, nullptr}},
       {"8,5",
        {false, true, true, true, false},
        {nullptr, "VTR 38/17 M12x40", "VTR 40/25 M12x40", "VTR 50/30 M12x40", nullptr}},
       {"13,5",
        {false, true, true, true, false},
        {nullptr, "VTR 38/17 M16x40", "HK 40/25 M16x50", "VTR 50/30 M16x50", nullptr}},
-      {"16,0", {false, false, false, true, true}, {nullptr, nullptr, nullptr, "VTR 50/30 M16x50", "VTR 50/30 M16x50"}},
-      {"22,0", {false, false, false, true, true}, {nullptr, nullptr, nullptr, "VTR 50/30 M20x60", "VTR 50/30 M20x60"}},
-      {"48,0", {false, false, false, false, true}, {nullptr, nullptr, nullptr, nullptr, "VTR 50/30 M20x60"}},
+      {"16,0",
+       {false, false, false, true, true},
+       {nullptr, nullptr, nullptr, "VTR 50/30 M16x50", "VTR 50/30 M16x50"}},
+      {"22,0",
+       {false, false, false, true, true},
+       {nullptr, nullptr, nullptr, "VTR 50/30 M20x60", "VTR 50/30 M20x60"}},
+      {"48,0",
+       {false, false, false, false, true},
+       {nullptr, nullptr, nullptr, nullptr, "VTR 50/30 M20x60"}},
       {"", {false, false, false, false, false}, {nullptr, nullptr, nullptr, nullptr, nullptr}},
   };
   for (const Fall& f : faelle) {
@@ -271,8 +280,8 @@ TEST(EinbauteilLogikTest, TheCurrentPartIsSelectedAndAChannelTheClassDoesNotOffe
       {"13,5", "VKA-CE 40/25", "RB_VKA_40"},
       {"13,5", "VKA-CE 38/17", "RB_VKA_38"},
       {"22,0", "VKA-CE 52/34", "RB_VKA_52"},
-      {"22,0", "VKA-CE 53/34", "RB_VKA_52"},    // no size it knows: 52/34
-      {"16,0", "VKA-CE 40/25", "RB_PKHE"},      // not offered for 16,0
+      {"22,0", "VKA-CE 53/34", "RB_VKA_52"},  // no size it knows: 52/34
+      {"16,0", "VKA-CE 40/25", "RB_PKHE"},    // not offered for 16,0
       {"6,0", "VKA-CE 28/15", "RB_VKA_28"},
       {"8,5", "VKA-CE 28/15", "RB_PKHE"},
       {"16,0", "PK-HE-16,0 NR", "RB_PKHE_NR"},
@@ -289,8 +298,9 @@ TEST(EinbauteilLogikTest, TheCurrentPartIsSelectedAndAChannelTheClassDoesNotOffe
 }
 
 TEST(EinbauteilLogikTest, TheScrewIsTheLabelOfTheFirstSizeTheCaptionNames) {
-  const std::array<std::string, 5> labels = {"VTR 28/15 M10x30", "VTR 38/17 M16x40", "HK 40/25 M16x50",
-                                             "VTR 50/30 M16x50", "VTR 50/30 M16x50"};
+  const std::array<std::string, 5> labels = {"VTR 28/15 M10x30", "VTR 38/17 M16x40",
+                                             "HK 40/25 M16x50", "VTR 50/30 M16x50",
+                                             "VTR 50/30 M16x50"};
   EXPECT_EQ(EinbauteilSchraube("VKA-CE 40/25", labels), "HK 40/25 M16x50");
   EXPECT_EQ(EinbauteilSchraube("VKA-CE 52/34", labels), "VTR 50/30 M16x50");
   EXPECT_EQ(EinbauteilSchraube("PK-HE-16,0 NR", labels), "");
@@ -339,7 +349,8 @@ TEST_F(TeilwahlTest, ADesignLoadOf3kNAgainstEachToothAnchorType) {
   TAnkerschiene s28;
   s28.MaszeSetzen("VKA-CE 28/15", 150);
   EXPECT_EQ(e[0].c1.Text, Runden(s28.GetMinRandabstand() / 500 * 100, 1) + "%");
-  EXPECT_EQ(e[0].c2.Text, Runden((s28.GetMinRandabstandSchiene() + s28.GetLaenge() / 2) / 150 * 100, 1) + "%");
+  EXPECT_EQ(e[0].c2.Text,
+            Runden((s28.GetMinRandabstandSchiene() + s28.GetLaenge() / 2) / 150 * 100, 1) + "%");
   EXPECT_EQ(e[0].f.Text, Runden(s28.GetMinBauteildicke() / 200 * 100, 1) + "%");
   // The PK-ZW family: c2 across the thickness, f the panel height.
   EXPECT_EQ(e[2].c2.Text, Runden(s28.GetMinRandabstandSchiene() / 100 * 100, 1) + "%");

@@ -37,7 +37,8 @@ std::vector<std::string> Felder(const TZubehoerArray& l) {
 std::array<int32_t, kZubFelder + 1> Roemisch(const TZubehoerArray& l,
                                              std::initializer_list<std::pair<int, int>> gewaehlt) {
   std::array<int32_t, kZubFelder + 1> r{};
-  for (int32_t i = 1; i <= kZubFelder; ++i) r[static_cast<std::size_t>(i)] = ZubSlotZeigen(l, i).Roemisch + 1;
+  for (int32_t i = 1; i <= kZubFelder; ++i)
+    r[static_cast<std::size_t>(i)] = ZubSlotZeigen(l, i).Roemisch + 1;
   for (const auto& [slot, z] : gewaehlt) r[static_cast<std::size_t>(slot)] = z;
   return r;
 }
@@ -243,7 +244,16 @@ TEST_F(ZubehoerLogikTest, SortingByOrderNumerals) {
        {{1, 10}, {2, 10}},
        {"B", "", "", "", "", "", "", "", "", "A"}},
       {"all ten at X",
-       {{1, "A"}, {2, "B"}, {3, "C"}, {4, "D"}, {5, "E"}, {6, "F"}, {7, "G"}, {8, "H"}, {9, "I"}, {10, "J"}},
+       {{1, "A"},
+        {2, "B"},
+        {3, "C"},
+        {4, "D"},
+        {5, "E"},
+        {6, "F"},
+        {7, "G"},
+        {8, "H"},
+        {9, "I"},
+        {10, "J"}},
        {{1, 10}, {2, 10}, {3, 10}, {4, 10}, {5, 10}, {6, 10}, {7, 10}, {8, 10}, {9, 10}, {10, 10}},
        {"B", "C", "D", "E", "F", "G", "H", "I", "J", "A"}},
   };

@@ -1,14 +1,14 @@
 // The hanger, fastening-type and dowel-sleeve choosers and the notice,
 // legend and about boxes with their controls.
 
+#include <gtest/gtest.h>
+
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-
-#include <gtest/gtest.h>
 
 #include "core/Hilfsfunktionen.h"
 #include "dialogs/TF_Anker.h"
@@ -119,7 +119,8 @@ TEST_F(AuswahlDialogTest, FasteningTypeTitlesStayInsideTheirRowsInBothLanguages)
         }
         return n;
       };
-      EXPECT_EQ(dunkel(0, 3), 0) << titel->objectName().toStdString() << (englisch ? " english" : " deutsch");
+      EXPECT_EQ(dunkel(0, 3), 0) << titel->objectName().toStdString()
+                                 << (englisch ? " english" : " deutsch");
       EXPECT_GT(dunkel(0, bild.height()), 0) << titel->objectName().toStdString();
     }
     d.hide();
@@ -233,8 +234,8 @@ TEST_F(AuswahlDialogTest, NoticeSymbolsStandInTheGapsOfTheirTexts) {
         // first line, and after the symbol before it.
         const int gapLinks = x0 + fm.horizontalAdvance(f.davor[i]);
         EXPECT_GE(z.x(), gapLinks);
-        const int gapEnde = x0 + fm.horizontalAdvance(text.text().left(
-                                     text.text().indexOf(QRegularExpression("\\S"), f.davor[i].size())));
+        const int gapEnde = x0 + fm.horizontalAdvance(text.text().left(text.text().indexOf(
+                                     QRegularExpression("\\S"), f.davor[i].size())));
         EXPECT_LE(z.x() + z.width(), gapEnde + 1);
         EXPECT_LT(z.y(), fm.height());
         EXPECT_GT(z.x(), vorher);
@@ -243,7 +244,8 @@ TEST_F(AuswahlDialogTest, NoticeSymbolsStandInTheGapsOfTheirTexts) {
     }
   }
   // An index is set smaller than its formula.
-  EXPECT_LT(test::Kind<QLabel>(d, "LB_Index").font().pointSizeF(), d.Form().LB_Formel->font().pointSizeF());
+  EXPECT_LT(test::Kind<QLabel>(d, "LB_Index").font().pointSizeF(),
+            d.Form().LB_Formel->font().pointSizeF());
 }
 
 TEST_F(AuswahlDialogTest, LegendAndAboutBox) {

@@ -3,15 +3,14 @@
 // "Übernehmen", the naming buttons, the accessory buttons, rows made and
 // freed from show to show, and the captions in both languages.
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 
 #include "core/Hilfsfunktionen.h"
@@ -45,7 +44,9 @@ class DetailsDialogTest : public test::GlobalsTest {
     return d.DetailsSammeln();
   }
 
-  static QLineEdit& Edit(QWidget& d, const QString& name) { return test::Kind<QLineEdit>(d, name.toLatin1()); }
+  static QLineEdit& Edit(QWidget& d, const QString& name) {
+    return test::Kind<QLineEdit>(d, name.toLatin1());
+  }
   static QColor Farbe(const QLineEdit& e) { return e.palette().color(QPalette::Base); }
   // Types a name and leaves the edit with Tab, as the user does.
   static void Tippen(QLineEdit& e, const QString& text) {
@@ -104,7 +105,8 @@ TEST_F(DetailsDialogTest, EveryRowControlIsFoundByItsNameInItsColumnWithItsText)
     const char* code;
     const TDetailListe* liste;
     int namensSpalte;
-  } sektionen[] = {{"HZ", &d.Listen.HZ, 460}, {"EJ", &d.Listen.EJ, 200}, {"MB", &d.Listen.VKA, 200}};
+  } sektionen[] = {
+      {"HZ", &d.Listen.HZ, 460}, {"EJ", &d.Listen.EJ, 200}, {"MB", &d.Listen.VKA, 200}};
   for (const Sektion& s : sektionen) {
     SCOPED_TRACE(s.code);
     ASSERT_GT(s.liste->GetLaenge(), 0);
@@ -120,22 +122,27 @@ TEST_F(DetailsDialogTest, EveryRowControlIsFoundByItsNameInItsColumnWithItsText)
                   {"Montage", det.Montageteil, 510},
                   {"Anzahl", std::to_string(det.Anzahl), 720}};
     for (const auto& l : labels) {
-      QLabel& w = test::Kind<QLabel>(d, QString("Det_LB_%1_%2_0").arg(s.code).arg(l.feld).toLatin1());
+      QLabel& w =
+          test::Kind<QLabel>(d, QString("Det_LB_%1_%2_0").arg(s.code).arg(l.feld).toLatin1());
       EXPECT_EQ(w.text().toStdString(), l.text) << l.feld;
       EXPECT_EQ(w.x(), l.links) << l.feld;
     }
     QLineEdit& details = Edit(d, QString("Det_TE_%1_Details_0").arg(s.code));
     EXPECT_EQ(details.text().toStdString(), det.Name);
     EXPECT_EQ(details.x(), s.namensSpalte);
-    EXPECT_EQ(test::Kind<QPushButton>(d, QString("Det_Btn_%1_Zubehoer_0").arg(s.code).toLatin1()).x(), 795);
+    EXPECT_EQ(
+        test::Kind<QPushButton>(d, QString("Det_Btn_%1_Zubehoer_0").arg(s.code).toLatin1()).x(),
+        795);
     // Only the hanger rows have a cast-in part name and a dowel line.
     const bool hz = std::string(s.code) == "HZ";
     EXPECT_EQ(d.findChild<QLineEdit*>(QString("Det_TE_%1_EBDetails_0").arg(s.code)) != nullptr, hz);
-    EXPECT_EQ(d.findChild<QLineEdit*>(QString("Det_TE_%1_EBDetails2_0").arg(s.code)) != nullptr, hz);
+    EXPECT_EQ(d.findChild<QLineEdit*>(QString("Det_TE_%1_EBDetails2_0").arg(s.code)) != nullptr,
+              hz);
     EXPECT_EQ(d.findChild<QLabel*>(QString("Det_LB_%1_Einbauteil2_0").arg(s.code)) != nullptr, hz);
   }
   EXPECT_EQ(Edit(d, "Det_TE_HZ_EBDetails_0").x(), 200);
-  EXPECT_EQ(Edit(d, "Det_TE_HZ_EBDetails_0").text().toStdString(), d.Listen.HZ.Details[0].EinbauteilName);
+  EXPECT_EQ(Edit(d, "Det_TE_HZ_EBDetails_0").text().toStdString(),
+            d.Listen.HZ.Details[0].EinbauteilName);
 }
 
 TEST_F(DetailsDialogTest, ADowelRowShowsTheLowerSleeveOnASecondLine) {
@@ -145,7 +152,9 @@ TEST_F(DetailsDialogTest, ADowelRowShowsTheLowerSleeveOnASecondLine) {
   test::Zeigen(d);
   int dowel = -1;
   for (int r = 0; r < d.Listen.HZ.GetLaenge(); ++r) {
-    if (d.Listen.HZ.Details[static_cast<std::size_t>(r)].Bezeichnung.find("VD") != std::string::npos) dowel = r;
+    if (d.Listen.HZ.Details[static_cast<std::size_t>(r)].Bezeichnung.find("VD") !=
+        std::string::npos)
+      dowel = r;
   }
   ASSERT_GE(dowel, 0);
   const TDetail& det = d.Listen.HZ.Details[static_cast<std::size_t>(dowel)];
@@ -153,7 +162,9 @@ TEST_F(DetailsDialogTest, ADowelRowShowsTheLowerSleeveOnASecondLine) {
   EXPECT_FALSE(zwei.isHidden());
   EXPECT_EQ(zwei.text().toStdString(), det.DuebelName);
   EXPECT_EQ(zwei.y(), Edit(d, QString("Det_TE_HZ_EBDetails_%1").arg(dowel)).y() + 30);
-  EXPECT_EQ(test::Kind<QLabel>(d, QString("Det_LB_HZ_Einbauteil2_%1").arg(dowel).toLatin1()).text().toStdString(),
+  EXPECT_EQ(test::Kind<QLabel>(d, QString("Det_LB_HZ_Einbauteil2_%1").arg(dowel).toLatin1())
+                .text()
+                .toStdString(),
             det.Duebel);
   // Other rows keep the second line hidden; the accessory buttons are
   // hidden outside in-house mode.

@@ -3,6 +3,8 @@
 // key filters that also hold for pasted text, the utilisation forms on a
 // label, and warnings that put the focus back.
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -11,8 +13,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
-
-#include <gtest/gtest.h>
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Resources.h"
@@ -29,9 +29,9 @@ namespace {
 // A table of each language for the test dialog: caption, a button, a label,
 // an edit (never captioned), a line with a third part, a name of nothing.
 constexpr char kDeutsch[] =
-    "TF_Probe;Probe\nBtn_OK;\xdc" "bernehmen\nLB_Text;Anzahl\nTE_Zahl;nie\nLB_Zwei;a;b\nLB_Fehlt;x\n";
-constexpr char kEnglish[] =
-    "TF_Probe$Sample\nBtn_OK;OK\nLB_Text;amount\nTE_Zahl;never\n";
+    "TF_Probe;Probe\nBtn_OK;\xdc"
+    "bernehmen\nLB_Text;Anzahl\nTE_Zahl;nie\nLB_Zwei;a;b\nLB_Fehlt;x\n";
+constexpr char kEnglish[] = "TF_Probe$Sample\nBtn_OK;OK\nLB_Text;amount\nTE_Zahl;never\n";
 const ResourceEntry kTabellen[] = {
     {"deutschProbe", reinterpret_cast<const unsigned char*>(kDeutsch), sizeof(kDeutsch) - 1},
     {"englishProbe", reinterpret_cast<const unsigned char*>(kEnglish), sizeof(kEnglish) - 1},

@@ -2,11 +2,10 @@
 // Helpers of the dialog tests: a child control by its form name, and a
 // dialog shown as the user would see it (language table and FormShow ran).
 
-#include <QApplication>
-#include <QWidget>
-
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QWidget>
 #include <string>
 
 namespace karvelo::test {

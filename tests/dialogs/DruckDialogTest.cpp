@@ -3,6 +3,8 @@
 // parts with their boxes and clicks, the buttons of a family page, and the
 // captions in both languages.
 
+#include <gtest/gtest.h>
+
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QCheckBox>
@@ -11,9 +13,6 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
-
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <optional>
 
@@ -37,7 +36,8 @@ class DruckDialogTest : public test::GlobalsTest {
 
   // Whether a node shows the ticked box.
   static bool Haken(const QTreeWidgetItem& k) {
-    const QImage haken = DialogBild("DlgDruckHaken").toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage haken =
+        DialogBild("DlgDruckHaken").toImage().convertToFormat(QImage::Format_ARGB32);
     return k.icon(0).pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32) == haken;
   }
   // Clicks on a node's text, as the user does.
@@ -56,6 +56,7 @@ TEST_F(DruckDialogTest, OutsideInHouseModeOnlyThePublicSectionsAreOffered) {
     test::Zeigen(d);
     Ui::TF_Drucken& u = d.Form();
     const std::pair<QWidget*, bool> faelle[] = {
+        // clang-format off
         {u.Ch_Hinweise, true},         {u.Ch_Vorbemerkungen, haus},  {u.Ch_Projektdaten, haus},
         {u.Ch_LeerKariert, haus},      {u.LB_Short_F9, haus},        {u.Ch_Packliste, haus},
         {u.Ch_Grundlagen, true},       {u.Ch_PlattenStatik, true},   {u.Ch_Massenermittlung, true},
@@ -64,6 +65,7 @@ TEST_F(DruckDialogTest, OutsideInHouseModeOnlyThePublicSectionsAreOffered) {
         {u.Ch_PKE_Kundenzeichnungen, haus}, {u.Ch_PKE_Detailnachweis, haus},
         {u.Ch_PKE_Uebersicht, false},  {u.Ch_PKE_Nachweisrechnung, haus}, {u.Ch_VKA_Statik, true},
         {u.Ch_VKA_Kurz, true},         {u.Ch_VKA_Massenermittlung, true},
+        // clang-format on
     };
     for (const auto& [w, sichtbar] : faelle) {
       SCOPED_TRACE(w->objectName().toStdString());
@@ -91,7 +93,8 @@ TEST_F(DruckDialogTest, TheSelectionGoesInAndComesBackWithHiddenBoxesOff) {
   u.Ch_PKE_Statik->click();
   const TDruckAuswahl b = d.AuswahlLesen();
   EXPECT_EQ(b.PC_Druck, 2);
-  EXPECT_EQ(AbschnittFlags(b, BerichtArt::Allgemein), (std::vector<bool>{true, false, false, false, false}));
+  EXPECT_EQ(AbschnittFlags(b, BerichtArt::Allgemein),
+            (std::vector<bool>{true, false, false, false, false}));
   EXPECT_EQ(AbschnittFlags(b, BerichtArt::Haengezuganker), std::vector<bool>(6, false));
   EXPECT_EQ(AbschnittFlags(b, BerichtArt::Einspannanker),
             (std::vector<bool>{false, true, false, false, false, false, false}));

@@ -2,6 +2,8 @@
 // customers and projects chosen in it, the document list with its status,
 // the search, the key filters and the date check of OK.
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,9 +12,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
-
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <string>
 #include <tuple>
@@ -38,9 +37,12 @@ class MErmDialogTest : public test::GlobalsTest {
     zugang_.Treiber = "QSQLITE";
     ASSERT_TRUE(link_.Verbinden(zugang_, ordner_.path()));
     const std::vector<std::tuple<std::string, std::string, std::string, std::string>> belege = {
-        {"Alpha Bau", "P1", "03.02.2023", ""},   {"Alpha Bau", "P1", "05.11.2024", ""},
-        {"Alpha Bau", "P1", "06.11.2024", "Block"}, {"Alpha Bau", "P1", "07.11.2024", "Hansen"},
-        {"2024", "Q", "05.11.2024", ""},          {"Beta", "R", "01.01.2025", ""}};
+        {"Alpha Bau", "P1", "03.02.2023", ""},
+        {"Alpha Bau", "P1", "05.11.2024", ""},
+        {"Alpha Bau", "P1", "06.11.2024", "Block"},
+        {"Alpha Bau", "P1", "07.11.2024", "Hansen"},
+        {"2024", "Q", "05.11.2024", ""},
+        {"Beta", "R", "01.01.2025", ""}};
     for (const auto& [kunde, projekt, datum, sperre] : belege) {
       TSpeicherDaten r;
       r.Kunde = kunde;
@@ -141,7 +143,8 @@ TEST_F(MErmDialogTest, ChoosingACustomerAndAProjectFillsTheFieldsAndListsItsDocu
   EXPECT_GT(d_.MErm_Speicherung.ProjektID, 0);
   const auto liste = Liste();
   ASSERT_EQ(liste.size(), 3U);  // the documents of 2024, by id
-  EXPECT_EQ(liste[0].mid(1), (QStringList{"Beleg 05.11.2024", "05.11.2024", "Berger", "", "", "frei"}));
+  EXPECT_EQ(liste[0].mid(1),
+            (QStringList{"Beleg 05.11.2024", "05.11.2024", "Berger", "", "", "frei"}));
   EXPECT_EQ(liste[1][6], "gesperrt");
   EXPECT_EQ(liste[2][6], "gesperrt durch Hansen");
   EXPECT_LT(liste[0][0].toInt(), liste[1][0].toInt());
@@ -285,8 +288,8 @@ TEST_F(MErmDialogTest, ALookupTheDatabaseRefusesShowsErrorWhileDoingQuery) {
 
 // The dialog and the project dialog take the same dates.
 TEST(MErmDatum, TheSaveDialogTakesTheDatesTheProjectDialogTakes) {
-  for (const char* t : {"05.11.2024", "5.11.24", "5/11/2024", "29.02.2024", "29.02.2023", "31.04.2024", "1.1.024",
-                        "", "1.1/2024", "13.13.2013", "1.1.2024."}) {
+  for (const char* t : {"05.11.2024", "5.11.24", "5/11/2024", "29.02.2024", "29.02.2023",
+                        "31.04.2024", "1.1.024", "", "1.1/2024", "13.13.2013", "1.1.2024."}) {
     SCOPED_TRACE(t);
     EXPECT_EQ(BelegDatumLesen(t).has_value(), DatumGueltig(t));
   }

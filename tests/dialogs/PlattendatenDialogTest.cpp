@@ -3,14 +3,14 @@
 // element shows, and the name dialog's refusal of texts that would break
 // the project file.
 
+#include <gtest/gtest.h>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include <gtest/gtest.h>
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"

@@ -2,12 +2,12 @@
 // OK stores in and outside in-house mode, the client list, the date and
 // project-number fields, Cancel.
 
+#include <gtest/gtest.h>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-
-#include <gtest/gtest.h>
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"

@@ -3,12 +3,11 @@
 // German without a word), in both languages; and what a show in each
 // language puts on the screen.
 
+#include <gtest/gtest.h>
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <memory>
 
@@ -39,9 +38,11 @@ struct DialogFall {
 };
 
 const DialogFall kDialoge[] = {
-    {"Projekt", [] { return std::make_unique<TF_Projekt>(nullptr); }, Knopf | Beschriftung | Gruppe},
+    {"Projekt", [] { return std::make_unique<TF_Projekt>(nullptr); },
+     Knopf | Beschriftung | Gruppe},
     {"PlattenName", [] { return std::make_unique<TF_PlattenName>(nullptr); }, Knopf | Beschriftung},
-    {"Plattendaten", [] { return std::make_unique<TF_Plattendaten>(nullptr); }, Knopf | Beschriftung | Gruppe},
+    {"Plattendaten", [] { return std::make_unique<TF_Plattendaten>(nullptr); },
+     Knopf | Beschriftung | Gruppe},
     {"FT_Typ", [] { return std::make_unique<TF_FT_Typ>(nullptr); }, Knopf},
     {"Anker", [] { return std::make_unique<TF_Anker>(nullptr); }, Knopf | Tafel},
     {"VDHuelse", [] { return std::make_unique<TF_VDHuelse>(nullptr); },
@@ -70,7 +71,9 @@ TEST_F(TabellenTest, EveryLineOfEveryTableCaptionsAControlTheTableMayCaption) {
         ASSERT_TRUE(zeile.has_value()) << "line " << i << ": " << tabelle[i];
         QObject* o = nullptr;
         for (QObject* k : d->findChildren<QObject*>()) {
-          if (k->objectName().compare(QString::fromStdString(zeile->first), Qt::CaseInsensitive) == 0) o = k;
+          if (k->objectName().compare(QString::fromStdString(zeile->first), Qt::CaseInsensitive) ==
+              0)
+            o = k;
         }
         ASSERT_NE(o, nullptr) << zeile->first;
         EXPECT_NE(BeschriftbarArt(*o) & f.arten, 0u) << zeile->first;
@@ -128,11 +131,12 @@ TEST_F(TabellenTest, WindowCaptions) {
     std::size_t dialog;
     const char* deutsch;
     const char* english;
-  } faelle[] = {{0, "Projektdaten", "project data"}, {1, "Neue Platte", "New panel"},
-                {2, "Plattendaten", "Data of panels"}, {3, "Befestigungstypen", "Befestigungstypen"},
-                {4, "Hängezuganker", "Panel hanger"}, {5, "Einbauteil Verdollung", "Einbauteil Verdollung"},
-                {6, "Achtung!", "Attention!"}, {7, "Information", "Information"},
-                {8, "Hersteller", "manufacturer"}};
+  } faelle[] = {
+      {0, "Projektdaten", "project data"},   {1, "Neue Platte", "New panel"},
+      {2, "Plattendaten", "Data of panels"}, {3, "Befestigungstypen", "Befestigungstypen"},
+      {4, "Hängezuganker", "Panel hanger"},  {5, "Einbauteil Verdollung", "Einbauteil Verdollung"},
+      {6, "Achtung!", "Attention!"},         {7, "Information", "Information"},
+      {8, "Hersteller", "manufacturer"}};
   for (const Fall& f : faelle) {
     auto d = kDialoge[f.dialog].machen();
     SpracheOffset = 0;

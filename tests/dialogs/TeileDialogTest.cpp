@@ -2,6 +2,8 @@
 // choosers, the thickenings dialog, the facade views and the corner
 // positioning with their controls; and their language tables.
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,9 +15,6 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest/QTest>
-
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <memory>
 
@@ -473,7 +472,8 @@ TEST_F(TeileDialogTest, CornerSheetIsWrittenIntoTheReportFolderAndOpened) {
   script.AnswerMessage(QMessageBox::Ok);
   EXPECT_TRUE(d.Drucken());
   ASSERT_EQ(script.Calls().size(), 3u);
-  EXPECT_TRUE(script.Calls()[2].text.startsWith(QString::fromStdString(GetStringFromResource(31, 0))));
+  EXPECT_TRUE(
+      script.Calls()[2].text.startsWith(QString::fromStdString(GetStringFromResource(31, 0))));
 }
 
 // --- Language tables ---------------------------------------------------------------
@@ -487,8 +487,10 @@ struct TabellenFall {
 const TabellenFall kTabellen[] = {
     {"Bauteile", [] { return std::make_unique<TFBauteile>(nullptr); }, Knopf | Beschriftung},
     {"Beton", [] { return std::make_unique<TF_Beton>(nullptr); }, Knopf | Beschriftung},
-    {"Einbauteil", [] { return std::make_unique<TF_Einbauteil>(nullptr); }, Knopf | Beschriftung | Tafel},
-    {"ZahnAnker", [] { return std::make_unique<TF_ZahnhalteAnker>(nullptr); }, Knopf | Beschriftung},
+    {"Einbauteil", [] { return std::make_unique<TF_Einbauteil>(nullptr); },
+     Knopf | Beschriftung | Tafel},
+    {"ZahnAnker", [] { return std::make_unique<TF_ZahnhalteAnker>(nullptr); },
+     Knopf | Beschriftung},
     {"Aufdickungen", [] { return std::make_unique<TF_Aufdickung>(nullptr); },
      Knopf | Beschriftung | Optionsfeld},
     {"Ansichten", [] { return std::make_unique<TF_Ansichten>(nullptr); }, Knopf},
@@ -507,7 +509,9 @@ TEST_F(TeileDialogTest, EveryTableLineCaptionsAControlItMayCaption) {
         ASSERT_TRUE(zeile.has_value()) << "line " << i << ": " << tabelle[i];
         QObject* o = nullptr;
         for (QObject* k : d->findChildren<QObject*>()) {
-          if (k->objectName().compare(QString::fromStdString(zeile->first), Qt::CaseInsensitive) == 0) o = k;
+          if (k->objectName().compare(QString::fromStdString(zeile->first), Qt::CaseInsensitive) ==
+              0)
+            o = k;
         }
         ASSERT_NE(o, nullptr) << zeile->first;
         EXPECT_NE(BeschriftbarArt(*o) & f.arten, 0u) << zeile->first;

@@ -3,6 +3,8 @@
 // focus, a set, the designation, count and code fields, sorting, and OK
 // and Cancel.
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -10,9 +12,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
-
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 
 #include "dialoglogik/ZubehoerLogik.h"
@@ -115,7 +114,8 @@ TEST_F(ZubehoerDialogTest, TheTreeListsCataloguesAndSets) {
 
 TEST_F(ZubehoerDialogTest, ACatalogueRowGoesIntoTheSlotLastLeftAndASetFillsFromTheFirst) {
   TF_Zubehoer d(nullptr);
-  ZubListeVorbereiten(d.Zub_Liste, {std::nullopt, Item("alt"), std::nullopt, std::nullopt, Item("vier")});
+  ZubListeVorbereiten(d.Zub_Liste,
+                      {std::nullopt, Item("alt"), std::nullopt, std::nullopt, Item("vier")});
   test::Zeigen(d);
   Ui::TF_Zubehoer& u = d.Form();
   EXPECT_EQ(Feld(d, "TE_Zubehoer", 4).text(), "vier");
@@ -233,7 +233,8 @@ TEST_F(ZubehoerDialogTest, GenerateScreenshots) {
                                     Item("U-Scheibe 17", 4)});
   test::Zeigen(d);
   d.Form().TV_Zubehoer->expandAll();
-  Klicken(*d.Form().TV_Zubehoer, Knoten(*d.Form().TV_Zubehoer, {"Dübel", "Fischer", "Verbundanker", "FHB II"}));
+  Klicken(*d.Form().TV_Zubehoer,
+          Knoten(*d.Form().TV_Zubehoer, {"Dübel", "Fischer", "Verbundanker", "FHB II"}));
   QApplication::processEvents();
   d.grab().save(QDir(ordner).filePath("zubehoer.png"));
 }

@@ -40,7 +40,8 @@ TEST_F(AbgebrocheneSchreibvorgaengeTest, StaleTemporaryFilesGoRunningOnesStay) {
          TDetailListe liste;
          liste.Details.emplace_back();
          liste.Details.back().Bezeichnung = "PK";
-         DetailDatenExportieren(liste, TProjektDaten(), [](int32_t) { return 160.0f; }, o);
+         DetailDatenExportieren(
+             liste, TProjektDaten(), [](int32_t) { return 160.0f; }, o);
        }},
       {"load matrix",
        [](const fs::path& o) {

@@ -51,13 +51,28 @@ TEST_F(BeschaedigteDateiTest, AnObjectWhoseLinesDoNotReadAsTheyStandIsLeftOutAnd
     std::vector<std::string> imHinweis;
   };
   const std::vector<Fall> faelle = {
-      {"width not a number", "$Platte", 1, Fall::Ersetzen, "NaN", {"Breite", "„NaN“", "keine Zahl"}},
+      {"width not a number",
+       "$Platte",
+       1,
+       Fall::Ersetzen,
+       "NaN",
+       {"Breite", "„NaN“", "keine Zahl"}},
       {"building height empty", "$Platte", 6, Fall::Ersetzen, "", {"Gebaeudehoehe", "„“"}},
       {"wind zone infinite", "$Platte", 7, Fall::Ersetzen, "INF", {"Windlastzone", "„INF“"}},
       {"opening size no number", "$Weiter", 4, Fall::Ersetzen, "12a", {"Eigenlast", "„12a“"}},
-      {"stray marker inside a block", "$ZusPlatte", 0, Fall::Einfuegen, "fej", {"„fej“", "nicht dazugehören"}},
+      {"stray marker inside a block",
+       "$ZusPlatte",
+       0,
+       Fall::Einfuegen,
+       "fej",
+       {"„fej“", "nicht dazugehören"}},
       {"stray channel marker", "$ZusPlatte", 0, Fall::Einfuegen, "vka", {"„vka“"}},
-      {"stray marker where a remark line may stand", "$Platte", 21, Fall::Einfuegen, "fej", {"„fej“"}},
+      {"stray marker where a remark line may stand",
+       "$Platte",
+       21,
+       Fall::Einfuegen,
+       "fej",
+       {"„fej“"}},
       {"line lost", "$ZusPlatte", 3, Fall::Loeschen, "", {"vorzeitig"}},
       {"concrete class empty", "$Weiter", 8, Fall::Ersetzen, "", {"WandBeton"}},
   };
@@ -119,8 +134,8 @@ TEST_F(BeschaedigteDateiTest, TextsTheReaderCannotTakeBackAreNotSaved) {
     const char* inMeldung;
   };
   const Fall faelle[] = {
-      {"header field with a line break",
-       [](Dokument& d) { d.ProjDaten.SetBearbeiter("A\nB"); }, "A / B"},
+      {"header field with a line break", [](Dokument& d) { d.ProjDaten.SetBearbeiter("A\nB"); },
+       "A / B"},
       {"header field equal to a marker", [](Dokument& d) { d.ProjDaten.SetBearbeiter("fej"); },
        "„fej“"},
       {"view name equal to the panel key", [](Dokument& d) { d.ProjDaten.Ansichten = {"$Platte"}; },

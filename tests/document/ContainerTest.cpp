@@ -26,14 +26,28 @@ TEST(ContainerEncoding, BomDecidesAndLineEndsAllCount) {
     Zeilen erwartet;
   };
   const std::vector<Fall> faelle = {
-      {"utf8 bom", "\xEF\xBB\xBF" "Stra\xC3\x9F" "e\r\nx", {"Straße", "x"}},
-      {"no bom is 1252", "M\xFC" "nchen\r\n\x80\r\n", {"München", "€"}},
-      {"utf16 le", std::string("\xFF\xFE" "a\0\r\0\n\0\xE4\0", 10), {"a", "ä"}},
+      {"utf8 bom",
+       "\xEF\xBB\xBF"
+       "Stra\xC3\x9F"
+       "e\r\nx",
+       {"Straße", "x"}},
+      {"no bom is 1252",
+       "M\xFC"
+       "nchen\r\n\x80\r\n",
+       {"München", "€"}},
+      {"utf16 le",
+       std::string("\xFF\xFE"
+                   "a\0\r\0\n\0\xE4\0",
+                   10),
+       {"a", "ä"}},
       {"utf16 be", std::string("\xFE\xFF\0a\0\n\0b", 8), {"a", "b"}},
       {"lf and cr", "a\nb\rc\r\n\r\nd", {"a", "b", "c", "", "d"}},
       {"empty file", "", {}},
       {"bom only", "\xEF\xBB\xBF", {}},
-      {"broken utf8 after bom", "\xEF\xBB\xBF" "a\xFC", {"aü"}},
+      {"broken utf8 after bom",
+       "\xEF\xBB\xBF"
+       "a\xFC",
+       {"aü"}},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -43,7 +57,8 @@ TEST(ContainerEncoding, BomDecidesAndLineEndsAllCount) {
 
 TEST(ContainerEncoding, WritesBomAndCrLfAndSplitsMultiLineEntries) {
   EXPECT_EQ(karvelo::ZeilenAlsDatei({"ftb", "a\r\nb", "c\nd", ""}),
-            "\xEF\xBB\xBF" "ftb\r\na\r\nb\r\nc\r\nd\r\n\r\n");
+            "\xEF\xBB\xBF"
+            "ftb\r\na\r\nb\r\nc\r\nd\r\n\r\n");
 }
 
 struct SplitFall {
@@ -62,12 +77,28 @@ TEST(ContainerSections, SplitTable) {
       {"channel section missing", {"ftb", "$Platte", "fej", "$Platte"}, 1, 1, -1},
       {"old restraint file", {"fej", "$Platte", "x", "$Platte"}, -1, 2, -1},
       {"marker followed by marker", {"ftb", "fej", "vka"}, 1, 1, 1},
-      {"last of two sections wins", {"fej", "$Platte", "fej", "$Platte", "$Platte", "$Platte"}, -1, 3, -1},
+      {"last of two sections wins",
+       {"fej", "$Platte", "fej", "$Platte", "$Platte", "$Platte"},
+       -1,
+       3,
+       -1},
       {"markers compared with case", {"FTB", "$Platte", "Fej"}, -1, -1, -1},
-      {"a marker inside a block is an ordinary line", {"ftb", "$Platte", "fej", "1", "$Platte"}, 2, -1, -1},
-      {"a channel marker before a panel block is no section", {"ftb", "$Platte", "vka", "$Platte"}, 2, -1, -1},
+      {"a marker inside a block is an ordinary line",
+       {"ftb", "$Platte", "fej", "1", "$Platte"},
+       2,
+       -1,
+       -1},
+      {"a channel marker before a panel block is no section",
+       {"ftb", "$Platte", "vka", "$Platte"},
+       2,
+       -1,
+       -1},
       {"a marker as the last line begins an empty section", {"ftb", "$Platte", "fej"}, 1, 1, -1},
-      {"a marker before the project block begins a section", {"fej", "$Platte", "ftb", "$Projekt"}, 1, 1, -1},
+      {"a marker before the project block begins a section",
+       {"fej", "$Platte", "ftb", "$Projekt"},
+       1,
+       1,
+       -1},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -82,8 +113,9 @@ TEST(ContainerSections, SplitTable) {
 }
 
 TEST(ContainerSections, ObjectBlocksBeginWithTheirKey) {
-  const auto inhalt = ContainerLesen(
-      Datei({"ftb", "$Platte", "1", "$Platte", "2", "vka", "$VKA", "x", "$Platte"}), TProjektDaten());
+  const auto inhalt =
+      ContainerLesen(Datei({"ftb", "$Platte", "1", "$Platte", "2", "vka", "$VKA", "x", "$Platte"}),
+                     TProjektDaten());
   ASSERT_TRUE(inhalt.Bloecke[0]);
   EXPECT_EQ(*inhalt.Bloecke[0], (std::vector<Zeilen>{{"$Platte", "1"}, {"$Platte", "2"}}));
   ASSERT_TRUE(inhalt.Bloecke[2]);
@@ -140,7 +172,13 @@ TEST_F(GlobalsTest, ContainerHeaderViewsRules) {
   zuViele[24] = "2000000000";
   const std::vector<Fall> faelle = {
       {"count 0", KopfBlock("fej", 0), {}},
-      {"negative count", [] { auto z = KopfBlock("fej", 0); z[24] = "-3"; return z; }(), {}},
+      {"negative count",
+       [] {
+         auto z = KopfBlock("fej", 0);
+         z[24] = "-3";
+         return z;
+       }(),
+       {}},
       {"no views key keeps views", ohneAnsichten, {"alt"}},
       {"count not a number keeps views", keineZahl, {"alt"}},
       {"count checked against the lines", zuViele, {"A0", "A1"}},
@@ -175,8 +213,8 @@ TEST_F(GlobalsTest, ContainerWriterLayout) {
   TProjektDaten k;
   k.Setzen("BV", "BV2", "Auf", "Auf2", "PNr", "01.02.2026");
   k.Ansichten = {"Nord", "Süd"};
-  const Zeilen z = karvelo::ContainerZeilen(k, {Zeilen{"$Platte", "h"}, Zeilen{"$Platte", "e"},
-                                                Zeilen{"$VKA", "v"}});
+  const Zeilen z = karvelo::ContainerZeilen(
+      k, {Zeilen{"$Platte", "h"}, Zeilen{"$Platte", "e"}, Zeilen{"$VKA", "v"}});
   ASSERT_EQ(z.size(), 27u + 2 + 1 + 2 + 1 + 2);
   EXPECT_EQ(z[0], "ftb");
   EXPECT_EQ(z[1], "$Projekt");
@@ -194,11 +232,8 @@ TEST_F(GlobalsTest, ContainerWriterLayout) {
 
 TEST(ContainerNames, ExtensionRule) {
   const std::vector<std::pair<std::string, std::string>> faelle = {
-      {"/p/x", "/p/x.krv"},
-      {"/p/x.KRV", "/p/x.KRV.krv"},
-      {"/p/x.krv", "/p/x.krv"},
-      {"/p/a.b/x", "/p/a.b/x.krv"},
-      {"/p/x.ftb", "/p/x.ftb.krv"},
+      {"/p/x", "/p/x.krv"},         {"/p/x.KRV", "/p/x.KRV.krv"}, {"/p/x.krv", "/p/x.krv"},
+      {"/p/a.b/x", "/p/a.b/x.krv"}, {"/p/x.ftb", "/p/x.ftb.krv"},
   };
   for (const auto& [ein, aus] : faelle) {
     SCOPED_TRACE(ein);
@@ -265,16 +300,24 @@ TEST(ContainerCheck, WhatIsTakenForAWholeProject) {
   const std::vector<Fall> faelle = {
       {"empty file", "", false, ContainerBefund::KeinProjekt, {}},
       {"byte order mark only", bom, false, ContainerBefund::KeinProjekt, {}},
-      {"lines before the first marker", "junk\r\nftb\r\n$Platte\r\n", false, ContainerBefund::KeinProjekt, {}},
+      {"lines before the first marker",
+       "junk\r\nftb\r\n$Platte\r\n",
+       false,
+       ContainerBefund::KeinProjekt,
+       {}},
       {"old restraint file", "fej\r\n$Platte\r\n", false, ContainerBefund::Ok, {}},
       {"old channel file", "VKA\r\n$VKA\r\n", false, ContainerBefund::Ok, {}},
-      {"last line without its line end", "fej\r\n$Platte\r\n300", false, ContainerBefund::Abgeschnitten,
-       Familie::EJ},
+      {"last line without its line end", "fej\r\n$Platte\r\n300", false,
+       ContainerBefund::Abgeschnitten, Familie::EJ},
       {"project block cut", "ftb\r\n$Projekt\r\nNeubau\r\n", false, ContainerBefund::Abgeschnitten,
        Familie::HZ},
       {"current format, marker without object at the end", bom + "ftb\r\n", false,
        ContainerBefund::Abgeschnitten, Familie::HZ},
-      {"krv without the other sections", "fej\r\n$Platte\r\n", true, ContainerBefund::SektionFehlt, {}},
+      {"krv without the other sections",
+       "fej\r\n$Platte\r\n",
+       true,
+       ContainerBefund::SektionFehlt,
+       {}},
       {"krv with all three", "ftb\r\nfej\r\nvka\r\n", true, ContainerBefund::Ok, {}},
   };
   for (const auto& f : faelle) {

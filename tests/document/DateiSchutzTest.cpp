@@ -122,7 +122,8 @@ TEST_F(DateiSchutzTest, MessagesFollowTheLanguage) {
                        "the section \"vka\" (anchor channels) ends early"));
   const auto e = d.DateiLaden(Kopie("schraube_vor_bolzen.krv"));
   ASSERT_EQ(e.Hinweise.size(), 1u);
-  EXPECT_TRUE(Enthaelt(e.Hinweise[0], "Precast element \"VKA 2\" was adjusted on opening")) << e.Hinweise[0];
+  EXPECT_TRUE(Enthaelt(e.Hinweise[0], "Precast element \"VKA 2\" was adjusted on opening"))
+      << e.Hinweise[0];
 }
 
 TEST_F(DateiSchutzTest, CutShortProjectIsRefusedNamingTheSection) {
@@ -263,8 +264,8 @@ TEST_F(DateiSchutzTest, ValueWithMorePlacesThanTheFileHoldsIsReadAsSaved) {
   Dokument quelle(Detailnamen::AusDatei);
   Fuellen(quelle);
   std::vector<std::string> z = karvelo::DateiZeilen(quelle.DateiText());
-  const std::size_t platte = static_cast<std::size_t>(
-      std::find(z.begin(), z.end(), "$Platte") - z.begin());
+  const std::size_t platte =
+      static_cast<std::size_t>(std::find(z.begin(), z.end(), "$Platte") - z.begin());
   z[platte + 12] = "5,00015";
   Dokument d(Detailnamen::AusDatei);
   ASSERT_TRUE(d.AusText(karvelo::ZeilenAlsDatei(z)).Ok());
@@ -567,7 +568,8 @@ TEST_F(DateiSchutzTest, KilledSavesLeaveOldOrNewAndNoStrayFile) {
   std::array<std::string, 2> texte;
   for (int v = 0; v < 2; ++v) {
     Dokument d(Detailnamen::AusDatei);
-    for (int i = 1; i < 60; ++i) d.FT.Objekte.push_back(std::make_unique<TFertigteilHZ>(Detailnamen::AusDatei));
+    for (int i = 1; i < 60; ++i)
+      d.FT.Objekte.push_back(std::make_unique<TFertigteilHZ>(Detailnamen::AusDatei));
     d.FT[0].PlattenName = v == 0 ? "alt" : "neu";
     texte[static_cast<std::size_t>(v)] = d.DateiText();
   }

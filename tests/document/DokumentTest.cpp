@@ -157,7 +157,8 @@ TEST_F(DokumentTest, FdfOneFilePerHangerDetail) {
 
 TEST_F(DokumentTest, DeletingAHangerPanelRenumbersPartnerLinks) {
   Dokument d(Detailnamen::AusDatei);
-  for (int i = 1; i < 4; ++i) d.FT.Objekte.push_back(std::make_unique<TFertigteilHZ>(Detailnamen::AusDatei));
+  for (int i = 1; i < 4; ++i)
+    d.FT.Objekte.push_back(std::make_unique<TFertigteilHZ>(Detailnamen::AusDatei));
   for (int i = 0; i < 4; ++i) d.FT[i].PlattenName = "P" + std::to_string(i);
   // P3 takes loads from P1; P0 takes loads from P3; P1 is linked to P3 and P0.
   d.FT[3].SetZusPlatte(1, "P1");
@@ -198,7 +199,9 @@ TEST_F(DokumentTest, WholeProjectRoundTripThroughTheFile) {
     ASSERT_TRUE(d.DateiSpeichern(ordner.datei("projekt")).Ok());
     erster = DateiLesen(ordner.datei("projekt.krv"));
   }
-  EXPECT_EQ(erster.substr(0, 6), "\xEF\xBB\xBF" "ftb");
+  EXPECT_EQ(erster.substr(0, 6),
+            "\xEF\xBB\xBF"
+            "ftb");
   Dokument e(Detailnamen::AusDatei);
   e.DetailbenennungSetzen(Detailnamen::Automatisch);
   const auto r = e.DateiLaden(ordner.datei("projekt.krv"));
@@ -246,7 +249,8 @@ TEST_F(DokumentTest, SavingWithAutomaticNamingOnWritesTheNamesTheObjectsHold) {
 // is the program's, so saving must give it back as it found it every time.
 TEST_F(DokumentTest, SavingManyObjectsLeavesAutomaticNamingAsItWas) {
   Dokument d(Detailnamen::AusDatei);
-  for (int i = 0; i < 40; ++i) d.FT.Objekte.push_back(std::make_unique<TFertigteilHZ>(Detailnamen::AusDatei));
+  for (int i = 0; i < 40; ++i)
+    d.FT.Objekte.push_back(std::make_unique<TFertigteilHZ>(Detailnamen::AusDatei));
   for (const bool an : {true, false}) {
     for (int runde = 0; runde < 10; ++runde) {
       const Detailnamen n = an ? Detailnamen::Automatisch : Detailnamen::AusDatei;

@@ -44,7 +44,7 @@ TEST_F(GlobalsTest, RestraintInventoryDetailsAndWriteBack) {
   EXPECT_EQ(L.EJ.Details[0].Anzahl, 3 * 2 + 2 * 3);  // n × anchors
   EXPECT_EQ(L.EJ.Details[0].Einbauteil, anker);
   ASSERT_EQ(L.EJ_Zusatz.GetLaenge(), 1);
-  EXPECT_EQ(L.EJ_Zusatz.Details[0].Anzahl, 8);  // 4 per panel × 2
+  EXPECT_EQ(L.EJ_Zusatz.Details[0].Anzahl, 8);                // 4 per panel × 2
   EXPECT_EQ(L.EJ_Zusatz.Details[0].Einbauteil, "Muffe M16");  // a built-in part
 
   L.EJ.Details[0].Name = "E1";

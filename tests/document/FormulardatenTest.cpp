@@ -84,7 +84,8 @@ TEST(FdfNames, UnsafeNamesAreMadeSafe) {
   }
   TDetail lang;
   lang.Name = std::string(200, 'a') + std::string(100, '\xC3');
-  for (std::size_t i = 200; i < lang.Name.size(); ++i) lang.Name[i] = (i % 2 == 0) ? '\xC3' : '\xBC';
+  for (std::size_t i = 200; i < lang.Name.size(); ++i)
+    lang.Name[i] = (i % 2 == 0) ? '\xC3' : '\xBC';
   const std::string n = karvelo::FdfDateiName(lang);
   EXPECT_LE(n.size(), 254u);
   EXPECT_TRUE(karvelo::IsValidUtf8(n));
@@ -128,8 +129,8 @@ TEST_F(GlobalsTest, FdfNamesOfTwoDetailsNeverOverwriteEachOther) {
   }
 
   karvelo::test::TempOrdner ordner;
-  const std::vector<std::string> hinweise =
-      DetailDatenExportieren(liste, Kopf(), [](int32_t) { return 160.0f; }, ordner.pfad());
+  const std::vector<std::string> hinweise = DetailDatenExportieren(
+      liste, Kopf(), [](int32_t) { return 160.0f; }, ordner.pfad());
   for (std::size_t i = 0; i < faelle.size(); ++i) {
     SCOPED_TRACE(faelle[i].datei);
     const std::string inhalt = DateiLesen(ordner.datei(faelle[i].datei));
@@ -151,13 +152,20 @@ TEST_F(GlobalsTest, FdfExportWritesOneFilePerDetailIntoTheFolder) {
   zweites.Bezeichnung = "PK-DZA";
   liste.Details.push_back(zweites);
   std::vector<int32_t> gefragt;
-  DetailDatenExportieren(liste, Kopf(), [&](int32_t i) { gefragt.push_back(i); return 161.5f; },
-                         ordner.pfad());
-  EXPECT_EQ(gefragt, std::vector<int32_t>{0});  // the first panel of the detail; none for the second
-  EXPECT_EQ(DateiLesen(ordner.datei("D1PK-H1-22,0.fdf")), karvelo::FdfText(Haenger(), Kopf(), 161.5f));
+  DetailDatenExportieren(
+      liste, Kopf(),
+      [&](int32_t i) {
+        gefragt.push_back(i);
+        return 161.5f;
+      },
+      ordner.pfad());
+  EXPECT_EQ(gefragt,
+            std::vector<int32_t>{0});  // the first panel of the detail; none for the second
+  EXPECT_EQ(DateiLesen(ordner.datei("D1PK-H1-22,0.fdf")),
+            karvelo::FdfText(Haenger(), Kopf(), 161.5f));
   EXPECT_TRUE(std::filesystem::exists(ordner.datei("_._D2PK-DZA.fdf")));
-  EXPECT_THROW(DetailDatenExportieren(liste, Kopf(), [](int32_t) { return 1.0f; },
-                                      ordner.pfad() / "fehlt"),
+  EXPECT_THROW(DetailDatenExportieren(
+                   liste, Kopf(), [](int32_t) { return 1.0f; }, ordner.pfad() / "fehlt"),
                std::runtime_error);
 }
 

@@ -35,11 +35,12 @@ class GoldenSaveTest : public karvelo::test::GlobalsTest {
     if (bytes != erwartet) {
       std::size_t i = 0;
       while (bytes[i] == erwartet[i]) ++i;
-      const std::size_t anfang = erwartet.rfind('\n', i) == std::string::npos ? 0 : erwartet.rfind('\n', i) + 1;
+      const std::size_t anfang =
+          erwartet.rfind('\n', i) == std::string::npos ? 0 : erwartet.rfind('\n', i) + 1;
       ADD_FAILURE() << "golden file " << pfad << " differs at byte " << i << ": line \""
                     << erwartet.substr(anfang, erwartet.find('\r', anfang) - anfang)
-                    << "\" was written as \"" << bytes.substr(anfang, bytes.find('\r', anfang) - anfang)
-                    << "\"";
+                    << "\" was written as \""
+                    << bytes.substr(anfang, bytes.find('\r', anfang) - anfang) << "\"";
     }
   }
 };

@@ -4,7 +4,8 @@
 
 namespace {
 
-TDetailListe Liste(const std::vector<std::tuple<std::string, std::string, std::string, std::string>>& d) {
+TDetailListe Liste(
+    const std::vector<std::tuple<std::string, std::string, std::string, std::string>>& d) {
   TDetailListe l;
   for (const auto& [bez, name, einb, einbName] : d) {
     l.AddEinzel(bez, name, einb, einbName, "");
@@ -24,12 +25,12 @@ TEST(DetailKontrolle, Precedence) {
     const char* erwartet;
   };
   const std::vector<Fall> faelle = {
-      {"PK-H1", "Anker", "D3"},    // the last named with the same built-in part
+      {"PK-H1", "Anker", "D3"},  // the last named with the same built-in part
       {"PK-H1", "Muffe", "D2"},
-      {"PK-H1", "VKA", "D1"},      // only an unnamed match: the first named one
-      {"PK-H1", "Sonst", "D1"},    // no match: the first named detail
-      {"PK-DZA", "", ""},          // no name at all
-      {"PK-Z", "", ""},            // unknown designation
+      {"PK-H1", "VKA", "D1"},    // only an unnamed match: the first named one
+      {"PK-H1", "Sonst", "D1"},  // no match: the first named detail
+      {"PK-DZA", "", ""},        // no name at all
+      {"PK-Z", "", ""},          // unknown designation
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(std::string(f.bez) + "/" + f.einb);

@@ -47,7 +47,7 @@ TEST_F(LastenWeitergebenTest, StaleAndOutOfRangeConnectionsAreLeftAlone) {
   Dokument d;
   Kette(d, 3);
   d.FT[1].SetZusPlatte(2, "P3");  // panel 1 now carries another panel
-  d.FT[0].SetVerbindung(7);        // beyond the last panel
+  d.FT[0].SetVerbindung(7);       // beyond the last panel
   d.FT[0].ZusVerbindungen.push_back(-1);
   const std::size_t laenge = d.FT[0].ZusVerbindungen.size();
   EXPECT_EQ(d.HZNeuberechnen(0), (std::vector<int32_t>{0}));

@@ -54,7 +54,9 @@ TEST(Lastmatrix, WrittenToTheCsvTarget) {
   std::string pfad;
   ASSERT_TRUE(karvelo::LastmatrixSpeichern(ordner.datei("matrix.txt"), {{"A", {"1"}}}, &pfad));
   EXPECT_EQ(pfad, ordner.datei("matrix.csv"));
-  EXPECT_EQ(karvelo::test::DateiLesen(pfad), "\xEF\xBB\xBF" "A\r\n1\r\n");
+  EXPECT_EQ(karvelo::test::DateiLesen(pfad),
+            "\xEF\xBB\xBF"
+            "A\r\n1\r\n");
   std::string fehler;
   EXPECT_FALSE(karvelo::LastmatrixSpeichern(ordner.datei("fehlt/m"), {{"A", {}}}, &pfad, &fehler));
   EXPECT_FALSE(fehler.empty());

@@ -161,7 +161,8 @@ TEST_F(MutantenTest, EveryDamagedExampleIsRefusedNotedOrReadExactly) {
       ADD_FAILURE() << "mutant " << n << " opened without a note but cannot be saved: " << x.what();
       continue;
     }
-    const std::string u = Unterschied(karvelo::DateiZeilen(bytes), karvelo::DateiZeilen(gespeichert));
+    const std::string u =
+        Unterschied(karvelo::DateiZeilen(bytes), karvelo::DateiZeilen(gespeichert));
     if (!u.empty()) {
       ADD_FAILURE() << "mutant " << n << " opened without a note as another project: " << u;
       continue;

@@ -50,7 +50,8 @@ void Fuellen(Projekt& p, int32_t ansichten) {
   p.ProjDaten.Kunde_Addresse("Kunde AG", "Weg 2", "54321", "Bonn");
   p.ProjDaten.SetBearbeiter("MM");
   p.ProjDaten.Ansichten.clear();
-  for (int32_t i = 0; i < ansichten; ++i) p.ProjDaten.Ansichten.push_back("Ansicht " + std::to_string(i));
+  for (int32_t i = 0; i < ansichten; ++i)
+    p.ProjDaten.Ansichten.push_back("Ansicht " + std::to_string(i));
   p.FT.Objekte.clear();
   for (int i = 0; i < 3; ++i) {
     auto t = std::make_unique<TestPlatte>();
@@ -82,7 +83,8 @@ TEST_F(OffeneDateiTest, RoundTripKeepsHeaderViewsObjectsAndOrder) {
       SCOPED_TRACE(std::to_string(ansichten) + (punkt ? " point" : " comma"));
       karvelo::test::ScopedGlobals g;
       if (punkt) g.PointStyle();
-      const std::string ziel = ordner_.datei("rt" + std::to_string(ansichten) + (punkt ? "p" : "k"));
+      const std::string ziel =
+          ordner_.datei("rt" + std::to_string(ansichten) + (punkt ? "p" : "k"));
       std::string gespeichert;
       {
         Projekt a;
@@ -92,7 +94,9 @@ TEST_F(OffeneDateiTest, RoundTripKeepsHeaderViewsObjectsAndOrder) {
         EXPECT_EQ(a.Datei.DateiName(), std::filesystem::path(ziel).filename().string() + ".krv");
         gespeichert = DateiLesen(ziel + ".krv");
       }  // closing removes the lock
-      EXPECT_EQ(gespeichert.substr(0, 8), "\xEF\xBB\xBF" "ftb\r\n");
+      EXPECT_EQ(gespeichert.substr(0, 8),
+                "\xEF\xBB\xBF"
+                "ftb\r\n");
       EXPECT_EQ(gespeichert.substr(gespeichert.size() - 2), "\r\n");
       Projekt b;
       const auto e = b.laden(ziel + ".krv");
@@ -145,9 +149,12 @@ TEST_F(OffeneDateiTest, MissingFamilyKeepsItsObjects) {
 
 TEST_F(OffeneDateiTest, OldFileWithoutBomInWindows1252) {
   const std::string pfad = ordner_.datei("alt.ftb");
-  std::string d = "ftb\r\n$Projekt\r\nB\xFC" "ro\r\n";
+  std::string d =
+      "ftb\r\n$Projekt\r\nB\xFC"
+      "ro\r\n";
   for (int i = 3; i <= 22; ++i) d += "\r\n";
-  d += "$Ansichten\r\n1\r\nS\xFC" "d\r\n$Platte\r\n";
+  d += "$Ansichten\r\n1\r\nS\xFC"
+       "d\r\n$Platte\r\n";
   DateiSchreiben(pfad, d);
   Projekt p;
   ASSERT_TRUE(p.laden(pfad).Ok());
@@ -271,8 +278,9 @@ TEST_F(OffeneDateiTest, FailedSaveKeepsTheTargetAndTheOldLock) {
   const std::string ziel = ordner_.datei("schreibgeschuetzt/c.krv");
   std::filesystem::create_directory(ordner_.datei("schreibgeschuetzt"));
   DateiSchreiben(ziel, "alt");
-  std::filesystem::permissions(ordner_.datei("schreibgeschuetzt"),
-                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  std::filesystem::permissions(
+      ordner_.datei("schreibgeschuetzt"),
+      std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   if (::geteuid() != 0) {  // root writes anyway
     EXPECT_NE(p.speichern(ziel).Status, DateiStatus::Ok);
     EXPECT_EQ(DateiLesen(ziel), "alt");

@@ -76,9 +76,9 @@ TEST_F(ParallelSpeichernTest, BlocksMadeSideBySideGiveTheBytesOfOneAfterTheOther
 TEST_F(ParallelSpeichernTest, TheFirstObjectInListOrderThatCannotBeSavedIsNamed) {
   Dokument d;
   Fuellen(d);
-  d.FM[11].Staendige_QuerLasten[0] = NAN;           // "VKA 12"
-  d.FM[17].Staendige_QuerLasten[0] = NAN;           // "VKA 18"
-  d.FM[3].Staendige_QuerLasten[0] = NAN;            // "VKA 4", the first
+  d.FM[11].Staendige_QuerLasten[0] = NAN;  // "VKA 12"
+  d.FM[17].Staendige_QuerLasten[0] = NAN;  // "VKA 18"
+  d.FM[3].Staendige_QuerLasten[0] = NAN;   // "VKA 4", the first
   try {
     d.DateiText();
     FAIL() << "saved";

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "document/Dokument.h"
-#include "document/PlattenNamen.h"
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
+#include "document/Dokument.h"
+#include "document/PlattenNamen.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -55,7 +55,8 @@ TEST_F(PlattenUmbenennenTest, RenamingKeepsNamesUniqueWithinTheFamily) {
   // Its own name again is no conflict.
   EXPECT_EQ(karvelo::PlattenNamenKontrollieren(d.FM, "VKA", 1, "Attika"), Umbenennung::Uebernommen);
   // A name of another family is allowed.
-  EXPECT_EQ(karvelo::PlattenNamenKontrollieren(d.FM, "VKA", 0, "Sonderteil"), Umbenennung::Uebernommen);
+  EXPECT_EQ(karvelo::PlattenNamenKontrollieren(d.FM, "VKA", 0, "Sonderteil"),
+            Umbenennung::Uebernommen);
   EXPECT_EQ(d.FM[0].PlattenName, "Sonderteil");
   // An empty name gives the first free default name.
   EXPECT_EQ(karvelo::PlattenNamenKontrollieren(d.FM, "VKA", 0, ""), Umbenennung::Uebernommen);

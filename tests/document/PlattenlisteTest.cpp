@@ -44,12 +44,17 @@ TEST_F(PlattenlisteTest, NamesReadAsNumbersOnlyWhenTheyAreWholeNumbers) {
     const char* name;
     std::optional<int32_t> zahl;
   };
-  const Fall faelle[] = {{"10", 10},          {"007", 7},        {"-3", -3},
+  const Fall faelle[] = {{"10", 10},
+                         {"007", 7},
+                         {"-3", -3},
+                         // clang-format off
                          {"+7", 7},           {"2147483647", 2147483647},
                          {"2147483648", std::nullopt},           {"-2147483648", -2147483647 - 1},
                          {"", std::nullopt},  {"-", std::nullopt}, {" 5", std::nullopt},
                          {"5 ", std::nullopt}, {"1.5", std::nullopt}, {"1,5", std::nullopt},
-                         {"A1", std::nullopt}, {"1A", std::nullopt}};
+                         // clang-format on
+                         {"A1", std::nullopt},
+                         {"1A", std::nullopt}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     EXPECT_EQ(karvelo::NameAlsZahl(f.name), f.zahl);

@@ -205,8 +205,8 @@ void Fuellen(const fs::path& ordner, bool dateien) {
     ::close(fd);
   }
   for (int i = 0; dateien && i < 100000; ++i) {
-    const int f = ::open((ordner / ("leer" + std::to_string(i))).c_str(),
-                         O_WRONLY | O_CREAT | O_EXCL, 0600);
+    const int f =
+        ::open((ordner / ("leer" + std::to_string(i))).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
     if (f < 0) break;
     ::close(f);
   }
@@ -252,7 +252,8 @@ TEST_F(SperreTest, FullDiskOpensTheProjectReadOnlyWithANote) {
       }
       if (Enthaelt(e.Hinweise.back(), "gespeichert werden")) return "speaks of saving";
       const auto s = d.DateiSpeichern();
-      if (s.Status != DateiStatus::Fehler || !s.Meldung.empty()) return "save did not ask for a name";
+      if (s.Status != DateiStatus::Fehler || !s.Meldung.empty())
+        return "save did not ask for a name";
       const auto u = d.DateiSpeichern(anderswo.string());
       if (!u.Ok()) return "save as elsewhere failed: " + u.Meldung;
       if (d.Datei.NurLesen() || !d.Datei.HaeltSperre()) return "not writable after save as";

@@ -6,13 +6,12 @@
 // the picture's outermost pixels are the background (nothing cut).
 // KARVELO_SCREENSHOT_DIR set: a picture of each example's families.
 
+#include <GL/gl.h>
+
 #include <QApplication>
 #include <QOpenGLWidget>
 #include <QTest>
 #include <QTreeWidget>
-
-#include <GL/gl.h>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -130,7 +129,8 @@ TEST_P(AnsichtBeispielTest, EveryObjectOfEveryFamilyIsShownWholeInAFairShareOfTh
     FamilieWaehlen(f);
     Neues(bilder);
     Eingepasst();
-    karvelo::test::Aufnehmen(*w_, Q("ansicht_" + name + "_") + QString::number(static_cast<int>(f)));
+    karvelo::test::Aufnehmen(*w_,
+                             Q("ansicht_" + name + "_") + QString::number(static_cast<int>(f)));
     for (int32_t i = 1; i < Anzahl(f); ++i) {
       SCOPED_TRACE(i);
       bilder = Bilder();
@@ -142,7 +142,8 @@ TEST_P(AnsichtBeispielTest, EveryObjectOfEveryFamilyIsShownWholeInAFairShareOfTh
 }
 
 INSTANTIATE_TEST_SUITE_P(Beispiele, AnsichtBeispielTest,
-                         ::testing::Values(Beispiel::Fassade, Beispiel::Bruestung, Beispiel::Schienen),
+                         ::testing::Values(Beispiel::Fassade, Beispiel::Bruestung,
+                                           Beispiel::Schienen),
                          [](const ::testing::TestParamInfo<Beispiel>& i) {
                            std::string n = karvelo::test::BeispielDateiname(i.param);
                            return n.substr(0, n.find('.'));

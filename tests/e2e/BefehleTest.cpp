@@ -19,7 +19,6 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QUrl>
-
 #include <algorithm>
 #include <functional>
 #include <set>
@@ -43,14 +42,37 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // The commands of the menu and the toolbar by object name; the in-house ones
 // are shown in in-house mode only.
-const char* const kMenue[] = {
-    "M_Datei", "M_Neu", "M_Oeffnen", "M_Speichern", "M_SpeichernUnter", "M_Drucken", "M_Close",
-    "M_FDF", "M_Optionen", "M_PKH", "M_PKE", "M_VKA", "M_Sortieren", "M_Ansichten",
-    "M_AutomatischDrehen", "MKatalog", "MUpdates", "MInfo", "MHersteller", "MProgramm", "MSprache",
-    "MLangGer", "MLangEng", "M_MErm", "M_Extra", "M_PKE_Positionierung"};
-const char* const kWerkzeuge[] = {
-    "TBtn_New", "TBtn_Open", "TBtn_Save", "TBtn_Loeschen", "TBtn_Print", "TBtn_Sortieren",
-    "TBtn_ProjektDaten", "TBtn_Details", "TBtn_Zentrieren", "TBtn_Lastmatrix_Speichern"};
+const char* const kMenue[] = {"M_Datei",
+                              "M_Neu",
+                              "M_Oeffnen",
+                              "M_Speichern",
+                              "M_SpeichernUnter",
+                              "M_Drucken",
+                              "M_Close",
+                              "M_FDF",
+                              "M_Optionen",
+                              "M_PKH",
+                              "M_PKE",
+                              "M_VKA",
+                              "M_Sortieren",
+                              "M_Ansichten",
+                              "M_AutomatischDrehen",
+                              "MKatalog",
+                              "MUpdates",
+                              "MInfo",
+                              "MHersteller",
+                              "MProgramm",
+                              "MSprache",
+                              "MLangGer",
+                              "MLangEng",
+                              "M_MErm",
+                              "M_Extra",
+                              "M_PKE_Positionierung"};
+const char* const kWerkzeuge[] = {"TBtn_New",          "TBtn_Open",
+                                  "TBtn_Save",         "TBtn_Loeschen",
+                                  "TBtn_Print",        "TBtn_Sortieren",
+                                  "TBtn_ProjektDaten", "TBtn_Details",
+                                  "TBtn_Zentrieren",   "TBtn_Lastmatrix_Speichern"};
 const std::set<std::string> kHaus = {"M_Ansichten", "M_MErm", "M_Extra",
                                      "TBtn_Lastmatrix_Speichern"};
 
@@ -232,9 +254,8 @@ TEST_F(BefehleTest, EveryCommandDoesItsWorkInTheRunningWindow) {
     SCOPED_TRACE("project data: Cancel keeps the header, OK takes the typed name");
     const std::string vorher = d.ProjDaten.GetBauvorhaben();
     script_.AnswerDialog(QDialog::Rejected, [&](QDialog& dlg) {
-      karvelo::test::Zeigen(dlg, [](QDialog& x) {
-        x.findChild<QLineEdit*>("TE_Bauvorhaben")->setText("verworfen");
-      });
+      karvelo::test::Zeigen(
+          dlg, [](QDialog& x) { x.findChild<QLineEdit*>("TE_Bauvorhaben")->setText("verworfen"); });
     });
     Klick("TBtn_ProjektDaten");
     EXPECT_EQ(d.ProjDaten.GetBauvorhaben(), vorher);
@@ -335,7 +356,8 @@ TEST_F(BefehleTest, EveryCommandDoesItsWorkInTheRunningWindow) {
     const std::string gespeichert = karvelo::test::DateiLesen(pfad);
     EXPECT_TRUE(gespeichert == d.DateiText());
     const std::string neu = ordner_.Pfad("zweiter Bauabschnitt.krv");
-    script_.AnswerFile(ScriptedInteraktion::Kind::SaveFile, Q(ordner_.Pfad("zweiter Bauabschnitt")));
+    script_.AnswerFile(ScriptedInteraktion::Kind::SaveFile,
+                       Q(ordner_.Pfad("zweiter Bauabschnitt")));
     Klick("M_SpeichernUnter");
     EXPECT_EQ(w_->DateiPfad, Q(neu));
     EXPECT_TRUE(karvelo::test::DateiLesen(neu) == gespeichert);
@@ -378,8 +400,8 @@ TEST_F(BefehleTest, GenerateScreenshotTourOfThePagesAndViews) {
       for (const Familie f : {Familie::HZ, Familie::EJ, Familie::VKA}) {
         FamilieWaehlen(f);
         QTest::qWait(100);
-        karvelo::test::Aufnehmen(*w_, Q(n) + "_" + QString::number(static_cast<int>(f)) + "_" +
-                                          sprache);
+        karvelo::test::Aufnehmen(*w_,
+                                 Q(n) + "_" + QString::number(static_cast<int>(f)) + "_" + sprache);
       }
     }
     Beenden();

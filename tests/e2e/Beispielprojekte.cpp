@@ -9,13 +9,13 @@
 #include "app/StandardObjekte.h"
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
-#include "model/panel/DruckZugAnker.h"
-#include "model/panel/Verdollung.h"
 #include "dialoglogik/BauteileLogik.h"
 #include "dialoglogik/ZahnhalteAnkerLogik.h"
 #include "document/Plattenliste.h"
-#include "model/panel/WindAnker.h"
+#include "model/panel/DruckZugAnker.h"
 #include "model/panel/HZErgebnis.h"
+#include "model/panel/Verdollung.h"
+#include "model/panel/WindAnker.h"
 #include "pages/PKH_Ansicht.h"
 #include "pages/PKH_Eingaben.h"
 #include "pages/VKA_Eingaben.h"
@@ -357,8 +357,15 @@ void SchienenFuellen(Dokument& d) {
   Kopf(d, "Parkhaus Bahnhofstraße", "Bahnhofstraße 30", "24768", "Rendsburg");
   std::vector<Element> e;
   {
-    Element x{"Konsole Achse A", "VKA-CE 28/15", 300, true, {75, 150, 0, 0}, {1.2f, 1.2f, 0, 0},
-              {0.75f, 0.75f, 0, 0}, {0.5f, 0.5f, 0, 0}, {0.3f, 0.3f, 0, 0}};
+    Element x{"Konsole Achse A",
+              "VKA-CE 28/15",
+              300,
+              true,
+              {75, 150, 0, 0},
+              {1.2f, 1.2f, 0, 0},
+              {0.75f, 0.75f, 0, 0},
+              {0.5f, 0.5f, 0, 0},
+              {0.3f, 0.3f, 0, 0}};
     x.c11 = 80;
     x.c21 = 150;
     x.c22 = 150;
@@ -367,8 +374,9 @@ void SchienenFuellen(Dokument& d) {
     e.push_back(x);
   }
   {
-    Element x{"Attika Anschluss", "VKA-CE 38/17", 1050, true, {150, 375, 375, 0},
-              {2.5f, 2.5f, 2.5f, 0}, {1, 1, 1, 0}, {0.5f, 0.5f, 0.5f, 0}, {0.3f, 0.3f, 0.3f, 0}};
+    Element x{"Attika Anschluss",   "VKA-CE 38/17",        1050,         true,
+              {150, 375, 375, 0},   {2.5f, 2.5f, 2.5f, 0}, {1, 1, 1, 0}, {0.5f, 0.5f, 0.5f, 0},
+              {0.3f, 0.3f, 0.3f, 0}};
     x.hebelarm = 20;
     x.c11 = 60;
     x.c12 = 400;
@@ -382,8 +390,8 @@ void SchienenFuellen(Dokument& d) {
     e.push_back(x);
   }
   {
-    Element x{"Balkonplatte fest", "VKA-CE 40/25", 800, false, {200, 400, 0, 0}, {6, 6, 0, 0},
-              {2, 2, 0, 0}, {3, 3, 0, 0}, {0, 0, 0, 0}};
+    Element x{"Balkonplatte fest", "VKA-CE 40/25", 800,          false,       {200, 400, 0, 0},
+              {6, 6, 0, 0},        {2, 2, 0, 0},   {3, 3, 0, 0}, {0, 0, 0, 0}};
     x.spalt = true;
     x.dicht = true;
     x.randbew = 2;
@@ -393,8 +401,9 @@ void SchienenFuellen(Dokument& d) {
     e.push_back(x);
   }
   {
-    Element x{"Sturz Einfahrt", "VKA-CE 50/31", 1800, true, {200, 450, 450, 450},
-              {5, 5, 5, 5}, {2, 2, 2, 2}, {2.5f, 2.5f, 2.5f, 2.5f}, {0, 0, 0, 0}};
+    Element x{"Sturz Einfahrt",     "VKA-CE 50/31", 1800,         true,
+              {200, 450, 450, 450}, {5, 5, 5, 5},   {2, 2, 2, 2}, {2.5f, 2.5f, 2.5f, 2.5f},
+              {0, 0, 0, 0}};
     x.c11 = 100;
     x.dicke = 250;
     x.zusatz = true;
@@ -403,8 +412,8 @@ void SchienenFuellen(Dokument& d) {
     e.push_back(x);
   }
   {
-    Element x{"Treppenpodest", "VKA-CE 53/34", 500, true, {250, 0, 0, 0}, {3, 0, 0, 0},
-              {4, 0, 0, 0}, {1, 0, 0, 0}, {0.5f, 0, 0, 0}};
+    Element x{"Treppenpodest", "VKA-CE 53/34", 500,          true,           {250, 0, 0, 0},
+              {3, 0, 0, 0},    {4, 0, 0, 0},   {1, 0, 0, 0}, {0.5f, 0, 0, 0}};
     x.anzahl = 2;
     e.push_back(x);
   }
@@ -441,10 +450,14 @@ void AltbestandFuellen(Dokument& d) {
 
 std::string BeispielDateiname(Beispiel b) {
   switch (b) {
-    case Beispiel::Fassade: return "fassade.krv";
-    case Beispiel::Bruestung: return "bruestung.krv";
-    case Beispiel::Schienen: return "schienen.krv";
-    case Beispiel::Altbestand: return "altbestand.ftb";
+    case Beispiel::Fassade:
+      return "fassade.krv";
+    case Beispiel::Bruestung:
+      return "bruestung.krv";
+    case Beispiel::Schienen:
+      return "schienen.krv";
+    case Beispiel::Altbestand:
+      return "altbestand.ftb";
   }
   return {};
 }
@@ -460,10 +473,18 @@ void BeispielFuellen(Dokument& d, Beispiel b) {
   d.DetailbenennungSetzen(Detailnamen::Automatisch);
   StandardObjekteBenennen(d);
   switch (b) {
-    case Beispiel::Fassade: FassadeFuellen(d); break;
-    case Beispiel::Bruestung: BruestungFuellen(d); break;
-    case Beispiel::Schienen: SchienenFuellen(d); break;
-    case Beispiel::Altbestand: AltbestandFuellen(d); break;
+    case Beispiel::Fassade:
+      FassadeFuellen(d);
+      break;
+    case Beispiel::Bruestung:
+      BruestungFuellen(d);
+      break;
+    case Beispiel::Schienen:
+      SchienenFuellen(d);
+      break;
+    case Beispiel::Altbestand:
+      AltbestandFuellen(d);
+      break;
   }
   d.InventarErstellen();
   d.DetailbenennungSetzen(vorher);

@@ -8,18 +8,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <set>
-#include <algorithm>
-#include <array>
 #include <optional>
 #include <regex>
-#include <cmath>
-#include <vector>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "app/StandardObjekte.h"
 #include "core/Hilfsfunktionen.h"
@@ -29,8 +29,8 @@
 #include "model/panel/HZErgebnis.h"
 #include "pages/VKA_Ansicht.h"
 #include "pages/VKA_Eingaben.h"
-#include "tests/e2e/Beispielprojekte.h"
 #include "report/Berichte.h"
+#include "tests/e2e/Beispielprojekte.h"
 #include "tests/e2e/E2EHilfen.h"
 #include "tests/support/ErgebnisText.h"
 #include "tests/support/TestSupport.h"
@@ -53,7 +53,8 @@ std::string ParamName(const ::testing::TestParamInfo<Beispiel>& info) {
 TEST_P(BeispielprojekteTest, FileIsWhatTheGeneratorMakes) {
   const std::string text = karvelo::test::BeispielDateiText(GetParam());
   if (std::getenv("KARVELO_GOLDEN_UPDATE") != nullptr) {
-    std::filesystem::create_directories(std::filesystem::path(BeispielPfad(GetParam())).parent_path());
+    std::filesystem::create_directories(
+        std::filesystem::path(BeispielPfad(GetParam())).parent_path());
     std::ofstream(BeispielPfad(GetParam()), std::ios::binary) << text;
   }
   EXPECT_TRUE(DateiLesen(BeispielPfad(GetParam())) == text)
@@ -116,7 +117,8 @@ Gesehen Sehen(karvelo::Dokument& d, const karvelo::test::Arbeitsordner& ordner,
   Gesehen g;
   for (auto& p : d.FT.Objekte) {
     p->Drucken = true;
-    for (int32_t r = TFertigteilHZ::kPKH1; r <= TFertigteilHZ::kDZu2; ++r) p->Bauteil(r).Drucken = true;
+    for (int32_t r = TFertigteilHZ::kPKH1; r <= TFertigteilHZ::kDZu2; ++r)
+      p->Bauteil(r).Drucken = true;
   }
   for (auto& p : d.FE.Objekte) {
     p->Drucken = true;
@@ -135,7 +137,8 @@ Gesehen Sehen(karvelo::Dokument& d, const karvelo::test::Arbeitsordner& ordner,
     if (!b.Einstieg) continue;
     const std::string pfad = ordner.Pfad(name + "-" + std::to_string(art) + ".pdf");
     const std::vector<bool> alle(static_cast<std::size_t>(b.Abschnitte), true);
-    if (!b.Einstieg(d, alle, pfad, [](const std::string&) {}, SpracheOffset)) {
+    if (!b.Einstieg(
+            d, alle, pfad, [](const std::string&) {}, SpracheOffset)) {
       g.Berichte[static_cast<std::size_t>(art)] = "<not written>";
       continue;
     }
@@ -165,7 +168,8 @@ Gesehen Sehen(karvelo::Dokument& d, const karvelo::test::Arbeitsordner& ordner,
       double u = 0, v = 0;
       if (!karvelo::ParseDecimal(p, u) || !karvelo::ParseDecimal(q, v)) return false;
       const std::size_t k = p.find(komma);
-      const int stellen = k == std::string::npos || komma == '.' ? 0 : static_cast<int>(p.size() - k - 1);
+      const int stellen =
+          k == std::string::npos || komma == '.' ? 0 : static_cast<int>(p.size() - k - 1);
       const double einheit = komma == ',' ? std::pow(10.0, -stellen) * 1.0001 : 0;
       if (std::fabs(u - v) > std::max({einheit, 2e-3, 1e-4 * std::fabs(u)})) return false;
     }
@@ -208,8 +212,8 @@ TEST_P(BeispielprojekteTest, ResultsAndReportsAreTheSameAfterSavingAndReopening)
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Beispiele, BeispielprojekteTest, ::testing::ValuesIn(karvelo::test::kBeispiele),
-                         ParamName);
+INSTANTIATE_TEST_SUITE_P(Beispiele, BeispielprojekteTest,
+                         ::testing::ValuesIn(karvelo::test::kBeispiele), ParamName);
 
 // What the examples hold is what their description promises, so the window
 // tests reach every kind of part.
@@ -269,8 +273,7 @@ TEST(BeispielprojekteInhaltTest, ChannelScrewsAreOnesTheirProfileOffers) {
     const std::string& gewaehlt = a.AuswahlText.at("CB_VKA_Schraube");
     EXPECT_NE(std::find(gewinde.begin(), gewinde.end(), gewaehlt), gewinde.end())
         << gewaehlt << " on " << profil;
-    const std::optional<std::string> fest =
-        karvelo::VKA_MaterialFest(profil, e->VTR.GetGewinde());
+    const std::optional<std::string> fest = karvelo::VKA_MaterialFest(profil, e->VTR.GetGewinde());
     if (fest) {
       EXPECT_EQ(e->VTR.GetMaterial(), *fest);
     }

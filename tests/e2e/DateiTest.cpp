@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-
 #include <string>
 
 #include "core/Hilfsfunktionen.h"

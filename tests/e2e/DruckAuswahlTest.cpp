@@ -10,7 +10,6 @@
 #include <QDialog>
 #include <QFile>
 #include <QTest>
-
 #include <string>
 
 #include "core/Hilfsfunktionen.h"
@@ -35,7 +34,9 @@ class DruckAuswahlTest : public karvelo::test::FensterTest {
     if (!MitOpenGL()) GTEST_SKIP() << "no OpenGL on this display";
   }
 
-  static QString Pfad() { return Q(karvelo::BerichtPfad(karvelo::BerichtOrdner(), BerichtArt::Ankerschiene)); }
+  static QString Pfad() {
+    return Q(karvelo::BerichtPfad(karvelo::BerichtOrdner(), BerichtArt::Ankerschiene));
+  }
 
   // Which channel elements are ticked now.
   std::vector<bool> Ticks() {
@@ -54,8 +55,10 @@ class DruckAuswahlTest : public karvelo::test::FensterTest {
         if (knopf != nullptr) d.findChild<QAbstractButton*>(knopf)->click();
       });
     });
-    if (geoeffnet) script_.AnswerUrl(true);
-    else script_.AnswerMessage(QMessageBox::Ok);
+    if (geoeffnet)
+      script_.AnswerUrl(true);
+    else
+      script_.AnswerMessage(QMessageBox::Ok);
     w_->Form().M_Drucken->trigger();
     QApplication::processEvents();
   }

@@ -16,14 +16,13 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QUrl>
-
 #include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "core/Hilfsfunktionen.h"
 #include "core/Einstellungen.h"
+#include "core/Hilfsfunktionen.h"
 #include "document/Druckauswahl.h"
 #include "model/channel/SchieneErgebnis.h"
 #include "model/panel/EJErgebnis.h"
@@ -153,8 +152,9 @@ class DruckTest : public karvelo::test::FensterTest {
           punkte = {{op.x, op.y}, {op.x + op.width, op.y}};
         } else {
           for (const auto& seg : op.path) {
-            const int k = seg.type == karvelo::PdfSegment::Type::Curve ? 3
-                          : seg.type == karvelo::PdfSegment::Type::Close ? 0 : 1;
+            const int k = seg.type == karvelo::PdfSegment::Type::Curve   ? 3
+                          : seg.type == karvelo::PdfSegment::Type::Close ? 0
+                                                                         : 1;
             for (int i = 0; i < k; ++i) punkte.push_back(seg.p[i]);
           }
         }
@@ -170,8 +170,8 @@ class DruckTest : public karvelo::test::FensterTest {
           break;
         }
       }
-      EXPECT_EQ(draussen, 0) << "page " << n << ": " << draussen << " operations off the page, first "
-                             << erstes;
+      EXPECT_EQ(draussen, 0) << "page " << n << ": " << draussen
+                             << " operations off the page, first " << erstes;
     }
   }
 
@@ -262,8 +262,8 @@ class DruckTest : public karvelo::test::FensterTest {
   static void Behalten(BerichtArt art, const QString& name) {
     const char* ordner = std::getenv("KARVELO_SCREENSHOT_DIR");
     if (ordner == nullptr) return;
-    const QString ziel = QString::fromLocal8Bit(ordner) + "/" + name + "_" +
-                         QFileInfo(Q(Pfad(art))).fileName();
+    const QString ziel =
+        QString::fromLocal8Bit(ordner) + "/" + name + "_" + QFileInfo(Q(Pfad(art))).fileName();
     QFile::remove(ziel);
     QFile::copy(Q(Pfad(art)), ziel);
   }
@@ -297,7 +297,8 @@ TEST_P(DruckFallTest, TickedReportsThroughThePrintDialogAndTheFamilysFunctionKey
     w_->Form().MLangEng->trigger();
     ASSERT_EQ(SpracheOffset, 10000);
   }
-  for (int i = 0; i < karvelo::kBerichtArten; ++i) QFile::remove(Q(Pfad(static_cast<BerichtArt>(i))));
+  for (int i = 0; i < karvelo::kBerichtArten; ++i)
+    QFile::remove(Q(Pfad(static_cast<BerichtArt>(i))));
   Drucken(fall.befehl, fall.arten);
   QStringList geoeffnet;
   for (const auto& c : script_.Calls()) {
@@ -352,20 +353,49 @@ TEST_P(DruckFallTest, TickedReportsThroughThePrintDialogAndTheFamilysFunctionKey
 }
 
 const Druck kDrucke[] = {
-    {"FacadeEveryReportGerman", Beispiel::Fassade, false, "M_Drucken",
+    {"FacadeEveryReportGerman",
+     Beispiel::Fassade,
+     false,
+     "M_Drucken",
      {BerichtArt::Allgemein, BerichtArt::Haengezuganker, BerichtArt::Einspannanker,
       BerichtArt::Ankerschiene},
-     Qt::Key_F6, BerichtArt::Haengezuganker},
-    {"FacadeHangerReportEnglish", Beispiel::Fassade, true, "TBtn_Print",
-     {BerichtArt::Allgemein, BerichtArt::Haengezuganker}, Qt::Key_F6, BerichtArt::Haengezuganker},
-    {"ParapetRestraintReportEnglish", Beispiel::Bruestung, true, "TBtn_Print",
-     {BerichtArt::Einspannanker}, Qt::Key_F7, BerichtArt::Einspannanker},
-    {"ParapetRestraintReportGerman", Beispiel::Bruestung, false, "M_Drucken",
-     {BerichtArt::Einspannanker}, Qt::Key_F7, BerichtArt::Einspannanker},
-    {"ChannelReportEnglish", Beispiel::Schienen, true, "TBtn_Print", {BerichtArt::Ankerschiene},
-     Qt::Key_F8, BerichtArt::Ankerschiene},
-    {"ChannelReportGerman", Beispiel::Schienen, false, "M_Drucken", {BerichtArt::Ankerschiene},
-     Qt::Key_F8, BerichtArt::Ankerschiene},
+     Qt::Key_F6,
+     BerichtArt::Haengezuganker},
+    {"FacadeHangerReportEnglish",
+     Beispiel::Fassade,
+     true,
+     "TBtn_Print",
+     {BerichtArt::Allgemein, BerichtArt::Haengezuganker},
+     Qt::Key_F6,
+     BerichtArt::Haengezuganker},
+    {"ParapetRestraintReportEnglish",
+     Beispiel::Bruestung,
+     true,
+     "TBtn_Print",
+     {BerichtArt::Einspannanker},
+     Qt::Key_F7,
+     BerichtArt::Einspannanker},
+    {"ParapetRestraintReportGerman",
+     Beispiel::Bruestung,
+     false,
+     "M_Drucken",
+     {BerichtArt::Einspannanker},
+     Qt::Key_F7,
+     BerichtArt::Einspannanker},
+    {"ChannelReportEnglish",
+     Beispiel::Schienen,
+     true,
+     "TBtn_Print",
+     {BerichtArt::Ankerschiene},
+     Qt::Key_F8,
+     BerichtArt::Ankerschiene},
+    {"ChannelReportGerman",
+     Beispiel::Schienen,
+     false,
+     "M_Drucken",
+     {BerichtArt::Ankerschiene},
+     Qt::Key_F8,
+     BerichtArt::Ankerschiene},
 };
 
 INSTANTIATE_TEST_SUITE_P(Beispiele, DruckFallTest, ::testing::ValuesIn(kDrucke),

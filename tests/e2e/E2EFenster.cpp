@@ -12,7 +12,6 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <QWheelEvent>
-
 #include <cstdlib>
 
 #include "app/Anschluesse.h"
@@ -75,9 +74,12 @@ void FensterTest::Herauszoomen(int schritte) {
 QTreeWidget& FensterTest::Baum(Familie f) {
   Ui::TF_Main& u = w_->Form();
   switch (f) {
-    case Familie::EJ: return *u.TV_Projekt_PKE;
-    case Familie::VKA: return *u.TV_Projekt_VKA;
-    case Familie::HZ: break;
+    case Familie::EJ:
+      return *u.TV_Projekt_PKE;
+    case Familie::VKA:
+      return *u.TV_Projekt_VKA;
+    case Familie::HZ:
+      break;
   }
   return *u.TV_Projekt;
 }
@@ -85,9 +87,12 @@ QTreeWidget& FensterTest::Baum(Familie f) {
 QAction& FensterTest::FamilienAktion(Familie f) {
   Ui::TF_Main& u = w_->Form();
   switch (f) {
-    case Familie::EJ: return *u.M_PKE;
-    case Familie::VKA: return *u.M_VKA;
-    case Familie::HZ: break;
+    case Familie::EJ:
+      return *u.M_PKE;
+    case Familie::VKA:
+      return *u.M_VKA;
+    case Familie::HZ:
+      break;
   }
   return *u.M_PKH;
 }

@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QStringList>
 #include <QTemporaryDir>
-
 #include <memory>
 #include <string>
 

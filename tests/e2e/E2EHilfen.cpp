@@ -2,7 +2,6 @@
 
 #include <QProcess>
 #include <QRegularExpression>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>

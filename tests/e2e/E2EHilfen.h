@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <string>
 
 namespace karvelo::test {
@@ -38,13 +37,13 @@ QString Ausfuehren(const QString& programm, const QStringList& argumente, int* c
 
 // What poppler reads from a PDF file.
 struct PdfInhalt {
-  int Seiten = -1;           // pdfinfo "Pages"
-  QString Titel;             // pdfinfo "Title"
-  QString Text;              // pdftotext -layout, runs of blanks squeezed to one
-  QStringList Schriften;     // pdffonts rows
+  int Seiten = -1;               // pdfinfo "Pages"
+  QString Titel;                 // pdfinfo "Title"
+  QString Text;                  // pdftotext -layout, runs of blanks squeezed to one
+  QStringList Schriften;         // pdffonts rows
   QStringList NichtEingebettet;  // rows of fonts not embedded
-  QString Beschwerden;       // what the tools printed on their error streams, and what
-                             // qpdf --check found
+  QString Beschwerden;           // what the tools printed on their error streams, and what
+                                 // qpdf --check found
 };
 PdfInhalt PdfLesen(const std::string& pfad);
 

@@ -10,7 +10,6 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
-
 #include <string>
 
 #include "core/Hilfsfunktionen.h"
@@ -103,13 +102,15 @@ TEST_F(SeitenEingabeTest, EitherSeparatorAndNoNumberChangesItsMeaningSilently) {
   // Each refused: the typed keys the filter drops, and a pasted text.
   const float vorher = p.GetBreite();
   const QString gezeigt = laenge.text();
-  for (const QString& text : {QStringLiteral("1e999"), QStringLiteral("1.2.3"), QStringLiteral("-5")}) {
+  for (const QString& text :
+       {QStringLiteral("1e999"), QStringLiteral("1.2.3"), QStringLiteral("-5")}) {
     SCOPED_TRACE(text.toStdString());
     script_.AnswerMessage(QMessageBox::Ok);
     TippenOhneMarkieren(laenge, text);
     EXPECT_FLOAT_EQ(p.GetBreite(), vorher);
     EXPECT_EQ(laenge.text(), gezeigt);
-    EXPECT_TRUE(LetzteMeldung().startsWith(QStringLiteral("„Länge“: "))) << LetzteMeldung().toStdString();
+    EXPECT_TRUE(LetzteMeldung().startsWith(QStringLiteral("„Länge“: ")))
+        << LetzteMeldung().toStdString();
     EXPECT_TRUE(LetzteMeldung().contains(gezeigt)) << LetzteMeldung().toStdString();
   }
   script_.AnswerMessage(QMessageBox::Ok);
@@ -117,15 +118,18 @@ TEST_F(SeitenEingabeTest, EitherSeparatorAndNoNumberChangesItsMeaningSilently) {
   EXPECT_EQ(laenge.text(), gezeigt);  // the paste did not enter
   Verlassen(laenge);
   EXPECT_FLOAT_EQ(p.GetBreite(), vorher);
-  EXPECT_TRUE(LetzteMeldung().contains(QStringLiteral("„12,5 m“"))) << LetzteMeldung().toStdString();
+  EXPECT_TRUE(LetzteMeldung().contains(QStringLiteral("„12,5 m“")))
+      << LetzteMeldung().toStdString();
 
   // 135 cm is beyond the thickest panel: cut, and said so.
   script_.AnswerMessage(QMessageBox::Ok);
   Tippen(dicke, "135");
   EXPECT_FLOAT_EQ(p.GetDicke(), 500);
   EXPECT_EQ(dicke.text(), "50,0");
-  EXPECT_EQ(LetzteMeldung(),
-            QStringLiteral("„Dicke“: 135,0 ist größer als der größte zulässige Wert 50,0. Verwendet wird 50,0."));
+  EXPECT_EQ(
+      LetzteMeldung(),
+      QStringLiteral(
+          "„Dicke“: 135,0 ist größer als der größte zulässige Wert 50,0. Verwendet wird 50,0."));
   EXPECT_TRUE(Unerwartet().isEmpty()) << Unerwartet().toStdString();
   Beenden();
 }
@@ -144,7 +148,8 @@ TEST_F(SeitenEingabeTest, ChannelLoadGridRefusesPastedNegativeAndUnreadableText)
   ASSERT_FLOAT_EQ(e.Staendige_ZugLasten[0], 2.5f);
   const QString licht = Text(Familie::VKA, "LB_VKA_U_Zug_Wert");
 
-  for (const QString& text : {QStringLiteral("-5"), QStringLiteral("zwei"), QStringLiteral("2,5,0")}) {
+  for (const QString& text :
+       {QStringLiteral("-5"), QStringLiteral("zwei"), QStringLiteral("2,5,0")}) {
     SCOPED_TRACE(text.toStdString());
     script_.AnswerMessage(QMessageBox::Ok);
     Einfuegen(last, text);
@@ -152,8 +157,10 @@ TEST_F(SeitenEingabeTest, ChannelLoadGridRefusesPastedNegativeAndUnreadableText)
     Verlassen(last);
     EXPECT_FLOAT_EQ(e.Staendige_ZugLasten[0], 2.5f);
     EXPECT_EQ(last.text(), "2,50");
-    EXPECT_TRUE(LetzteMeldung().startsWith(QStringLiteral("„Schraube 1: "))) << LetzteMeldung().toStdString();
-    EXPECT_TRUE(LetzteMeldung().contains(QStringLiteral("es bleibt 2,50"))) << LetzteMeldung().toStdString();
+    EXPECT_TRUE(LetzteMeldung().startsWith(QStringLiteral("„Schraube 1: ")))
+        << LetzteMeldung().toStdString();
+    EXPECT_TRUE(LetzteMeldung().contains(QStringLiteral("es bleibt 2,50")))
+        << LetzteMeldung().toStdString();
     EXPECT_EQ(Text(Familie::VKA, "LB_VKA_U_Zug_Wert"), licht);
   }
   // Typed: the minus never enters, and says so on leaving.

@@ -8,20 +8,18 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QOpenGLWidget>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
-
 #include <csignal>
-
 #include <functional>
 #include <string>
 
+#include "app/SignalEnde.h"
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
-#include "app/SignalEnde.h"
 #include "model/channel/SchieneErgebnis.h"
 #include "pages/SeitenAnsicht.h"
 #include "tests/e2e/E2EFenster.h"
@@ -50,14 +48,16 @@ class ProgrammTest : public karvelo::test::FensterTest {
   }
   int32_t Aktuell(Familie f) {
     karvelo::Dokument& d = w_->Projekt();
-    return f == Familie::HZ ? d.FT.AktuellIndex
-                            : f == Familie::EJ ? d.FE.AktuellIndex : d.FM.AktuellIndex;
+    return f == Familie::HZ   ? d.FT.AktuellIndex
+           : f == Familie::EJ ? d.FE.AktuellIndex
+                              : d.FM.AktuellIndex;
   }
 
   const std::string& Name(Familie f, int32_t i) {
     karvelo::Dokument& d = w_->Projekt();
-    return f == Familie::HZ ? d.FT[i].PlattenName
-                            : f == Familie::EJ ? d.FE[i].PlattenName : d.FM[i].PlattenName;
+    return f == Familie::HZ   ? d.FT[i].PlattenName
+           : f == Familie::EJ ? d.FE[i].PlattenName
+                              : d.FM[i].PlattenName;
   }
 
   // What the page of family f shows for the current object equals what the
@@ -148,10 +148,10 @@ struct Eingabe {
   const char* name;
   Beispiel projekt;
   Familie familie;
-  int32_t objekt;      // the object of the tree the engineer works on
-  const char* edit;    // the edit typed into
-  const char* text;    // what is typed
-  const char* ergebnis;  // a result label that must change
+  int32_t objekt;                                 // the object of the tree the engineer works on
+  const char* edit;                               // the edit typed into
+  const char* text;                               // what is typed
+  const char* ergebnis;                           // a result label that must change
   std::function<float(karvelo::Dokument&)> wert;  // the model value the input sets
   float erwartet;
 };
@@ -173,8 +173,10 @@ TEST_P(EingabeTest, TypicalInputChangesResultsAndViewAndIsSavedAndOpenedAgain) {
   w_->Form().M_Speichern->trigger();
   EXPECT_TRUE(DateiLesen(pfad) == original);
 
-  if (e.objekt > 0) BaumKlick(e.familie, e.objekt);
-  else FamilieWaehlen(e.familie);
+  if (e.objekt > 0)
+    BaumKlick(e.familie, e.objekt);
+  else
+    FamilieWaehlen(e.familie);
   const QString ergebnisVorher = Text(e.familie, e.ergebnis);
   // The whole object in the narrow view.
   Herauszoomen(100);
@@ -193,8 +195,10 @@ TEST_P(EingabeTest, TypicalInputChangesResultsAndViewAndIsSavedAndOpenedAgain) {
 
   Starten({Q(pfad)});
   EXPECT_FLOAT_EQ(e.wert(w_->Projekt()), e.erwartet);
-  if (e.objekt > 0) BaumKlick(e.familie, e.objekt);
-  else FamilieWaehlen(e.familie);
+  if (e.objekt > 0)
+    BaumKlick(e.familie, e.objekt);
+  else
+    FamilieWaehlen(e.familie);
   EXPECT_EQ(Text(e.familie, e.edit), Q(e.text).replace('.', ','));
   w_->Form().M_Speichern->trigger();
   EXPECT_TRUE(DateiLesen(pfad) == gespeichert);
@@ -214,7 +218,9 @@ const Eingabe kEingaben[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Seiten, EingabeTest, ::testing::ValuesIn(kEingaben),
-                         [](const ::testing::TestParamInfo<Eingabe>& i) { return std::string(i.param.name); });
+                         [](const ::testing::TestParamInfo<Eingabe>& i) {
+                           return std::string(i.param.name);
+                         });
 
 }  // namespace
 

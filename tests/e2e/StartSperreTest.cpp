@@ -14,9 +14,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
-
 #include <csignal>
-
 #include <future>
 #include <string>
 #include <vector>
@@ -169,12 +167,9 @@ TEST_P(StartSperreTest, TheStaleLockQuestionAtStartEndsCleanlyWhateverTheAnswer)
 }
 
 const Fall kFaelle[] = {
-    {"YesAtOnce", QMessageBox::Yes, 0},
-    {"YesAfterAWhile", QMessageBox::Yes, 250},
-    {"NoAtOnce", QMessageBox::No, 0},
-    {"NoAfterAWhile", QMessageBox::No, 250},
-    {"TermAtOnce", QMessageBox::NoButton, 0},
-    {"TermAfterAWhile", QMessageBox::NoButton, 250},
+    {"YesAtOnce", QMessageBox::Yes, 0},       {"YesAfterAWhile", QMessageBox::Yes, 250},
+    {"NoAtOnce", QMessageBox::No, 0},         {"NoAfterAWhile", QMessageBox::No, 250},
+    {"TermAtOnce", QMessageBox::NoButton, 0}, {"TermAfterAWhile", QMessageBox::NoButton, 250},
 };
 
 INSTANTIATE_TEST_SUITE_P(Antworten, StartSperreTest, ::testing::ValuesIn(kFaelle),

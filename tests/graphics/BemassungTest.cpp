@@ -50,12 +50,14 @@ TEST_F(BemassungTest, AtlasCells) {
     karvelo::GlyphZelle z;
   };
   const Fall faelle[] = {
+      // clang-format off
       {U'1', {0, 0, 0.1875f, 0.25f, 1}},        {U'5', {0.75f, 0, 0.9375f, 0.25f, 1}},
       {U'6', {0, 0.25f, 0.1875f, 0.5f, 1}},     {U'0', {0.75f, 0.25f, 0.9375f, 0.5f, 1}},
       {U',', {0, 0.5f, 0.0625f, 0.75f, 0.25f}}, {U'.', {0, 0.5f, 0.0625f, 0.75f, 0.25f}},
       {U'k', {0.1875f, 0.5f, 0.5625f, 0.75f, 2}}, {U'c', {0.625f, 0.5f, 1, 0.75f, 2}},
       {U'm', {0, 0.75f, 0.1875f, 1, 2}},        {U'-', {0, 0.75f, 0.1875f, 1, 2}},
       {U'Ø', {0, 0.75f, 0.1875f, 1, 2}},
+      // clang-format on
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(int(f.c));
@@ -203,7 +205,8 @@ TEST_F(BemassungTest, NoLengthNoLineAndNoLabel) {
   karvelo::G3_MassX(g, nan, 0, 0, 1, "", "", 1);
   EXPECT_TRUE(gl.ops.empty());
   // An empty label switches the atlas state on and off and draws no glyph.
-  const Szene3D s = Aufnehmen([](TGrafik& g) { karvelo::G3_Beschriftung(g, 0.075f, 0.1f, 0, "", 1); });
+  const Szene3D s =
+      Aufnehmen([](TGrafik& g) { karvelo::G3_Beschriftung(g, 0.075f, 0.1f, 0, "", 1); });
   EXPECT_TRUE(s.bloecke.empty());
 }
 
@@ -212,8 +215,8 @@ TEST_F(BemassungTest, LoadArrowsPointByTheirSign) {
     const char* name;
     const char* ts;
     const char* tw;
-    int achse;     // 1: Y (vertical arrow), 2: Z (horizontal arrow)
-    double spitze; // where the top of the arrow picture lies along it
+    int achse;      // 1: Y (vertical arrow), 2: Z (horizontal arrow)
+    double spitze;  // where the top of the arrow picture lies along it
   };
   const Fall faelle[] = {{"down", "-2,5", "", 1, -0.15},
                          {"up", "2,5", "", 1, 0.15},
@@ -284,7 +287,8 @@ TEST_F(BemassungTest, LabelsAndLinesAreDrawnUnlitAndGlyphsAlphaTested) {
 }
 
 TEST_F(BemassungTest, GlyphsShowFromBothSides) {
-  const Szene3D s = Aufnehmen([](TGrafik& g) { karvelo::G3_Beschriftung(g, 0.075f, 0.1f, 0, "7", 1); });
+  const Szene3D s =
+      Aufnehmen([](TGrafik& g) { karvelo::G3_Beschriftung(g, 0.075f, 0.1f, 0, "7", 1); });
   const auto d = s.Dreiecke();
   ASSERT_EQ(d.size(), 4u);
   double vorne = 0, hinten = 0;

@@ -3,12 +3,10 @@
 // the viewport, and the object fills it; on a real context the frame's
 // outermost pixels are the background, so nothing is cut at the edges.
 
+#include <GL/gl.h>
 #include <gtest/gtest.h>
 
 #include <QImage>
-
-#include <GL/gl.h>
-
 #include <algorithm>
 #include <cmath>
 #include <functional>

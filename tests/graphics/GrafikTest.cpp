@@ -2,13 +2,12 @@
 // frame's transform order on the recording backend, and one render of the
 // empty scene on a real context.
 
+#include <GL/gl.h>
+
 #include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
-
-#include <GL/gl.h>
-
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -92,8 +91,8 @@ TEST(GrafikTest, RoundKommaSendsHalvesToTheEvenNeighbour) {
     uint8_t stellen;
     double erwartet;
   };
-  const Fall faelle[] = {{2.5, 0, 2}, {3.5, 0, 4}, {0.125, 2, 0.12}, {1.2345, 3, 1.234},
-                         {-2.5, 0, -2}, {7.0, 4, 7.0}};
+  const Fall faelle[] = {{2.5, 0, 2},        {3.5, 0, 4},   {0.125, 2, 0.12},
+                         {1.2345, 3, 1.234}, {-2.5, 0, -2}, {7.0, 4, 7.0}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.zahl);
     EXPECT_NUM_NEAR(TGrafik::RoundKomma(f.zahl, f.stellen), f.erwartet, 1e-12);
@@ -109,9 +108,9 @@ TEST(GrafikTest, CreationSetsTheFixedStateAndLights) {
   EXPECT_NUM_NEAR(clear[0].args[1], 196.0 / 255, 1e-6);
   EXPECT_NUM_NEAR(clear[0].args[2], 222.0 / 255, 1e-6);
   EXPECT_EQ(clear[0].args[3], 0.0);
-  for (GlCapability c : {GlCapability::DepthTest, GlCapability::CullFace, GlCapability::Lighting,
-                         GlCapability::ColorMaterial, GlCapability::Light0,
-                         GlCapability::Normalize}) {
+  for (GlCapability c :
+       {GlCapability::DepthTest, GlCapability::CullFace, GlCapability::Lighting,
+        GlCapability::ColorMaterial, GlCapability::Light0, GlCapability::Normalize}) {
     EXPECT_TRUE(gl.IsEnabled(c)) << int(c);
   }
   // Light 0 is placed while the modelview matrix is the identity, so it
@@ -193,13 +192,14 @@ TEST(GrafikTest, FrameTransformOrderAndDispatchByClass) {
   TGrafik g(gl);
   int gezeichnet = 0;
   int32_t faktor = 0;
-  g.SzeneAnmelden({"Schiene",
-                   [](const TFertigteilBasis& f) { return dynamic_cast<const Schiene*>(&f) != nullptr; },
-                   100, true,
-                   [&](TGrafik&, const TFertigteilBasis&, int32_t f) {
-                     ++gezeichnet;
-                     faktor = f;
-                   }});
+  g.SzeneAnmelden(
+      {"Schiene",
+       [](const TFertigteilBasis& f) { return dynamic_cast<const Schiene*>(&f) != nullptr; }, 100,
+       true,
+       [&](TGrafik&, const TFertigteilBasis&, int32_t f) {
+         ++gezeichnet;
+         faktor = f;
+       }});
   g.posX = 1;
   g.posY = 2;
   g.distance = 7;
@@ -265,10 +265,14 @@ TEST(GrafikTest, PixelSizeAtAPointFollowsTheFrameTransform) {
     v.Gl().Vertex(0, 0, 0);
     v.Gl().End();
   };
-  g.SzeneAnmelden({"Objekt", [](const TFertigteilBasis& f) { return dynamic_cast<const Objekt*>(&f) != nullptr; },
-                   1000, false, zeichnen});
-  g.SzeneAnmelden({"Schiene", [](const TFertigteilBasis& f) { return dynamic_cast<const Schiene*>(&f) != nullptr; },
-                   100, true, zeichnen});
+  g.SzeneAnmelden(
+      {"Objekt",
+       [](const TFertigteilBasis& f) { return dynamic_cast<const Objekt*>(&f) != nullptr; }, 1000,
+       false, zeichnen});
+  g.SzeneAnmelden(
+      {"Schiene",
+       [](const TFertigteilBasis& f) { return dynamic_cast<const Schiene*>(&f) != nullptr; }, 100,
+       true, zeichnen});
   Objekt objekt;
   Schiene schiene;
   g.posX = 1;

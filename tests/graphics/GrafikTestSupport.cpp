@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QString>
 #include <QSurfaceFormat>
-
 #include <cstdlib>
 
 #include "model/panel/TechnischeDaten.h"

@@ -8,7 +8,6 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
-
 #include <memory>
 #include <string>
 

@@ -5,14 +5,13 @@
 // the right way up. With KARVELO_BILDER set to a folder the renders are saved
 // there as PNG files to look at.
 
-#include <QImage>
-
 #include <GL/gl.h>
 
+#include <QImage>
 #include <cmath>
 #include <cstdlib>
-#include <numbers>
 #include <functional>
+#include <numbers>
 #include <string>
 
 #include "graphics/GlApi.h"
@@ -37,11 +36,10 @@ using karvelo::GlCapability;
 
 class PanelSzeneTest : public karvelo::test::TechnischeDatenTest {};
 
-constexpr GlCapability kAlle[] = {GlCapability::Lighting,  GlCapability::Light0,
-                                  GlCapability::ColorMaterial, GlCapability::CullFace,
-                                  GlCapability::DepthTest, GlCapability::Blend,
-                                  GlCapability::Texture2D, GlCapability::Normalize,
-                                  GlCapability::AlphaTest};
+constexpr GlCapability kAlle[] = {
+    GlCapability::Lighting,  GlCapability::Light0,    GlCapability::ColorMaterial,
+    GlCapability::CullFace,  GlCapability::DepthTest, GlCapability::Blend,
+    GlCapability::Texture2D, GlCapability::Normalize, GlCapability::AlphaTest};
 
 TEST_F(PanelSzeneTest, DefaultObjectsFrameIsWoundRightAndBalanced) {
   TFertigteilHZ hz;

@@ -127,11 +127,12 @@ TEST(PrimitiveTest, NutHeightFromItsLengthOrItsOwnThickness) {
     float laenge;
     double hoehe;
   };
-  for (const Fall f : {Fall{30, 0.03}, Fall{0, m16.GetDicke() / 1000.0},
-                       Fall{-5, m16.GetDicke() / 1000.0}}) {
+  for (const Fall f :
+       {Fall{30, 0.03}, Fall{0, m16.GetDicke() / 1000.0}, Fall{-5, m16.GetDicke() / 1000.0}}) {
     SCOPED_TRACE(f.laenge);
     Zeichnung z;
-    const Huelle h(z.Aufnehmen([&](TGrafik& g) { karvelo::G3_Mutter(g, 0, 0, 0, m16, 1000, f.laenge); }));
+    const Huelle h(
+        z.Aufnehmen([&](TGrafik& g) { karvelo::G3_Mutter(g, 0, 0, 0, m16, 1000, f.laenge); }));
     EXPECT_NUM_NEAR(h.max[1] - h.min[1], f.hoehe, 1e-7);
     EXPECT_NUM_NEAR(h.max[2], m16.GetDurchmesser() / 2000.0, 1e-7);
   }
@@ -139,7 +140,8 @@ TEST(PrimitiveTest, NutHeightFromItsLengthOrItsOwnThickness) {
   TSechskantMutter unbekannt;
   unbekannt.MaszeSetzen(7);
   Zeichnung z;
-  const Szene3D s = z.Aufnehmen([&](TGrafik& g) { karvelo::G3_Mutter(g, 0, 0, 0, unbekannt, 1000, 0); });
+  const Szene3D s =
+      z.Aufnehmen([&](TGrafik& g) { karvelo::G3_Mutter(g, 0, 0, 0, unbekannt, 1000, 0); });
   for (const auto& d : s.Dreiecke()) EXPECT_EQ(d.Flaeche(), 0.0);
 }
 
@@ -268,11 +270,14 @@ TEST(PrimitiveTest, InputWithoutAFiniteValueDrawsNothing) {
       {"G3_Rund", [&](TGrafik& g) { karvelo::G3_Rund(g, nan, 0, 0, 1, 1, "ou"); }},
       {"G3_Block", [&](TGrafik& g) { karvelo::G3_Block(g, 0, 0, 0, inf, 1); }},
       {"G3_Zahnung", [&](TGrafik& g) { karvelo::G3_Zahnung(g, 0, 0, 0, nan, 10, 5); }},
-      {"G3_Mutter Faktor 0", [&](TGrafik& g) { karvelo::G3_Mutter(g, 0, 0, 0, schraube.SKM, 0, 0); }},
+      {"G3_Mutter Faktor 0",
+       [&](TGrafik& g) { karvelo::G3_Mutter(g, 0, 0, 0, schraube.SKM, 0, 0); }},
       {"G3_Duebel Faktor 0", [&](TGrafik& g) { karvelo::G3_Duebel(g, 0, 0, 0, schraube, 1, 0); }},
-      {"SchraubeZeichnen Faktor -1", [&](TGrafik& g) { karvelo::SchraubeZeichnen(g, schraube, -1); }},
+      {"SchraubeZeichnen Faktor -1",
+       [&](TGrafik& g) { karvelo::SchraubeZeichnen(g, schraube, -1); }},
       {"RohrZeichnen", [&](TGrafik& g) { karvelo::RohrZeichnen(g, 1, nan, 1); }},
-      {"BetonAusschnitt", [&](TGrafik& g) { karvelo::G3_WindAnker_BetonAusschnitt(g, 0, 0, 0, inf, 1); }},
+      {"BetonAusschnitt",
+       [&](TGrafik& g) { karvelo::G3_WindAnker_BetonAusschnitt(g, 0, 0, 0, inf, 1); }},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);

@@ -71,9 +71,9 @@ class SchaleTest : public karvelo::test::TechnischeDatenTest {
     for (const Quad3D& q : quads) {
       const auto it = std::find_if(erwartet.begin(), erwartet.end(),
                                    [&](const Rect& r) { return Passt(q, r); });
-      EXPECT_NE(it, erwartet.end()) << "unexpected quad " << q.Min()[0] << ".." << q.Max()[0]
-                                    << " x " << q.Min()[1] << ".." << q.Max()[1] << " x "
-                                    << q.Min()[2] << ".." << q.Max()[2];
+      EXPECT_NE(it, erwartet.end())
+          << "unexpected quad " << q.Min()[0] << ".." << q.Max()[0] << " x " << q.Min()[1] << ".."
+          << q.Max()[1] << " x " << q.Min()[2] << ".." << q.Max()[2];
       if (it != erwartet.end()) erwartet.erase(it);
     }
   }
@@ -164,8 +164,7 @@ TEST_F(SchaleTest, OpeningOnTheUpperEdgeCutsTheEdgeFace) {
   Masse(p, 2000, 1000, 100);
   p.Form.push_back(Form(-200, 300, 0, 400, 400, 0));  // y 100..500, x -400..0
   const Szene3D s = Schale(p);
-  ErwarteRechtecke(InEbene(s, 1, 0.5),
-                   {{-1, -0.4, 0.5, 0.5, -0.1, 0}, {0, 1, 0.5, 0.5, -0.1, 0}});
+  ErwarteRechtecke(InEbene(s, 1, 0.5), {{-1, -0.4, 0.5, 0.5, -0.1, 0}, {0, 1, 0.5, 0.5, -0.1, 0}});
   // No upper reveal: the only quad at y = 0.5 are the two edge pieces; the
   // lower reveal is there.
   EXPECT_EQ(InEbene(s, 1, 0.1).size(), 1u);
@@ -221,9 +220,9 @@ TEST_F(SchaleTest, OverlappingOpeningsShowOneHole) {
 TEST_F(SchaleTest, ThickeningsStandOutFromTheirFace) {
   TFertigteilEJ p;
   Masse(p, 2000, 1000, 100);
-  p.Form.push_back(Form(-500, 0, 0, 200, 400, 50));    // inner face, x -700..-300
-  p.Form.push_back(Form(500, 0, 100, 200, 400, 30));   // outer face, x 300..700
-  p.Form.push_back(Form(900, 0, 0, 1000, 200, 20));    // inner, reaching the right edge
+  p.Form.push_back(Form(-500, 0, 0, 200, 400, 50));   // inner face, x -700..-300
+  p.Form.push_back(Form(500, 0, 100, 200, 400, 30));  // outer face, x 300..700
+  p.Form.push_back(Form(900, 0, 0, 1000, 200, 20));   // inner, reaching the right edge
   const Szene3D s = Schale(p);
   // Caps: inner at z = 0.05 facing +z, outer at z = -0.13 facing -z.
   const auto innenKappe = InEbene(s, 2, 0.05);
@@ -321,8 +320,7 @@ TEST_F(SchaleTest, FormsReachingPastTheOutlineAreClippedToIt) {
   }
   // The right edge face is cut where the opening reaches it; no reveal lies
   // on the edge.
-  ErwarteRechtecke(InEbene(s, 0, 1),
-                   {{1, 1, -0.5, -0.1, -0.1, 0}, {1, 1, 0.1, 0.5, -0.1, 0}});
+  ErwarteRechtecke(InEbene(s, 0, 1), {{1, 1, -0.5, -0.1, -0.1, 0}, {1, 1, 0.1, 0.5, -0.1, 0}});
   EXPECT_EQ(InEbene(s, 0, 0.8).size(), 1u);
 }
 

@@ -268,9 +268,9 @@ std::vector<std::string> FalschGewunden(const Szene3D& szene) {
       if (!(l > 0) || Skalar(f, e.n) / (flaeche * l) < 0.05) {
         std::ostringstream s;
         s << "triangle (" << d.e[0].p[0] << "," << d.e[0].p[1] << "," << d.e[0].p[2] << ") ("
-          << d.e[1].p[0] << "," << d.e[1].p[1] << "," << d.e[1].p[2] << ") (" << d.e[2].p[0]
-          << "," << d.e[2].p[1] << "," << d.e[2].p[2] << ") normal (" << e.n[0] << "," << e.n[1]
-          << "," << e.n[2] << ")";
+          << d.e[1].p[0] << "," << d.e[1].p[1] << "," << d.e[1].p[2] << ") (" << d.e[2].p[0] << ","
+          << d.e[2].p[1] << "," << d.e[2].p[2] << ") normal (" << e.n[0] << "," << e.n[1] << ","
+          << e.n[2] << ")";
         fehler.push_back(s.str());
         break;
       }

@@ -18,9 +18,9 @@ namespace karvelo::test {
 using Vec3 = std::array<double, 3>;
 
 struct Ecke3D {
-  Vec3 p{};       // scene coordinates
-  Vec3 n{};       // normal in scene coordinates (not normalised)
-  float s = 0, t = 0;  // texture coordinates current at the vertex
+  Vec3 p{};                      // scene coordinates
+  Vec3 n{};                      // normal in scene coordinates (not normalised)
+  float s = 0, t = 0;            // texture coordinates current at the vertex
   std::array<float, 4> farbe{};  // colour current at the vertex
 };
 

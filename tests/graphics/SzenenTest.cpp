@@ -93,14 +93,16 @@ TEST(NormVektorTest, CollinearFirstCornersFallBackToNewellsNormal) {
       {"quad seen from +z",
        {TPunkt(0, 0, 0), TPunkt(1, 0, 0), TPunkt(2, 0, 0), TPunkt(1, 1, 0)},
        {0, 0, 1}},
-      {"the same reversed", {TPunkt(1, 1, 0), TPunkt(2, 0, 0), TPunkt(1, 0, 0), TPunkt(0, 0, 0)},
+      {"the same reversed",
+       {TPunkt(1, 1, 0), TPunkt(2, 0, 0), TPunkt(1, 0, 0), TPunkt(0, 0, 0)},
        {0, 0, -1}},
       // A repeated corner first.
       {"repeated corner",
        {TPunkt(0, 0, 0), TPunkt(0, 0, 0), TPunkt(0, 1, 0), TPunkt(0, 1, 1), TPunkt(0, 0, 1)},
        {1, 0, 0}},
       // Everything on one line: still no direction.
-      {"all on a line", {TPunkt(0, 0, 0), TPunkt(1, 1, 1), TPunkt(2, 2, 2), TPunkt(3, 3, 3)},
+      {"all on a line",
+       {TPunkt(0, 0, 0), TPunkt(1, 1, 1), TPunkt(2, 2, 2), TPunkt(3, 3, 3)},
        {0, 0, 0}},
   };
   for (const Fall& f : faelle) {

@@ -4,10 +4,9 @@
 // stainless blue of its parts. With KARVELO_BILDER set to a folder the
 // renders are saved there as PNG files to look at.
 
-#include <QImage>
-
 #include <GL/gl.h>
 
+#include <QImage>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -81,12 +80,13 @@ TEST_F(TeileRenderTest, HangerPanelsWithTheirParts) {
   gross.BauteileInit("ZH", "H2A", "VD");
   TFertigteilHZ wind;
   wind.BauteileInit("WA", "H1", "ZW");
-  for (const auto& [name, platte] : {std::pair{"hz_standard", &standard}, std::pair{"hz_gross", &gross},
-                                     std::pair{"hz_wind", &wind}}) {
+  for (const auto& [name, platte] : {std::pair{"hz_standard", &standard},
+                                     std::pair{"hz_gross", &gross}, std::pair{"hz_wind", &wind}}) {
     BauteilKoordinatenLaden(g.Skripte, *platte);
     const float d = platte->GetMaxAbmessung() / 1000 * 2;
     for (float winkel : {220.0f, 160.0f, 20.0f}) {
-      Zeigen(g, gl, k, {std::string(name) + "_" + std::to_string(int(winkel)), platte, d, winkel, 50});
+      Zeigen(g, gl, k,
+             {std::string(name) + "_" + std::to_string(int(winkel)), platte, d, winkel, 50});
     }
   }
 }
@@ -103,10 +103,12 @@ TEST_F(TeileRenderTest, RestraintPanelsWithAnchorsSlabAndRailing) {
   gross.SetHoehe(1400);
   gross.SetGelaenderHoehe(1000);
   gross.SetGelaenderGeschlossen(true);
-  for (const auto& [name, platte] : {std::pair{"ej_standard", &standard}, std::pair{"ej_gross", &gross}}) {
+  for (const auto& [name, platte] :
+       {std::pair{"ej_standard", &standard}, std::pair{"ej_gross", &gross}}) {
     const float d = platte->GetMaxAbmessung() / 1000 * 2;
     for (float winkel : {220.0f, 160.0f, 20.0f}) {
-      Zeigen(g, gl, k, {std::string(name) + "_" + std::to_string(int(winkel)), platte, d, winkel, 20});
+      Zeigen(g, gl, k,
+             {std::string(name) + "_" + std::to_string(int(winkel)), platte, d, winkel, 20});
     }
   }
 }
@@ -128,7 +130,8 @@ TEST_F(TeileRenderTest, ChannelElementsWithChannelScrewsAndMember) {
   gross.SetQuerbewehrung(true);
   gross.SetBewehrung_Anzahl(3);
   gross.Neuberechnen();
-  for (const auto& [name, e] : {std::pair{"vka_standard", &standard}, std::pair{"vka_gross", &gross}}) {
+  for (const auto& [name, e] :
+       {std::pair{"vka_standard", &standard}, std::pair{"vka_gross", &gross}}) {
     const float d = e->VKA.GetLaenge() / 100 + 1.5f;
     for (float winkel : {220.0f, 160.0f, 20.0f}) {
       Zeigen(g, gl, k, {std::string(name) + "_" + std::to_string(int(winkel)), e, d, winkel, 50});
@@ -140,10 +143,10 @@ TEST_F(TeileRenderTest, ChannelElementsWithChannelScrewsAndMember) {
 // (scene units), the family's scene drawn around it.
 struct Nah {
   std::string name;
-  float x, y, z;     // the point looked at
-  float distanz;     // of the eye from it
-  float winkel;      // turn about the vertical axis
-  float neigung;     // tilt about x
+  float x, y, z;  // the point looked at
+  float distanz;  // of the eye from it
+  float winkel;   // turn about the vertical axis
+  float neigung;  // tilt about x
 };
 
 QImage NahZeigen(TGrafik& g, karvelo::GlDirekt& gl, Kontext& k, const Nah& n,
@@ -176,17 +179,18 @@ TEST_F(TeileRenderTest, PartsCloseUp) {
   auto hzSzene = [&](const TFertigteilHZ& p) {
     return [&g, &p] { karvelo::G3_SzeneHZ(g, p, 1000); };
   };
-  for (const Nah& n : {Nah{"nah_haenger_oben", hx, hy + h.GetHoehe() / 1000, luft / 2, 0.9f, 110, 0},
-                       Nah{"nah_haenger_seite", hx, hy + 0.2f, luft / 2, 1.3f, 90, 0},
-                       Nah{"nah_dza_oben", hz.DZo1().GetPosX() / 1000, hz.DZo1().GetPosY() / 1000,
-                           luft / 2, 0.6f, 60, 10},
-                       Nah{"nah_dza_unten", hz.DZu1().GetPosX() / 1000, hz.DZu1().GetPosY() / 1000,
-                           luft / 2, 0.6f, 60, 10}}) {
+  for (const Nah& n :
+       {Nah{"nah_haenger_oben", hx, hy + h.GetHoehe() / 1000, luft / 2, 0.9f, 110, 0},
+        Nah{"nah_haenger_seite", hx, hy + 0.2f, luft / 2, 1.3f, 90, 0},
+        Nah{"nah_dza_oben", hz.DZo1().GetPosX() / 1000, hz.DZo1().GetPosY() / 1000, luft / 2, 0.6f,
+            60, 10},
+        Nah{"nah_dza_unten", hz.DZu1().GetPosX() / 1000, hz.DZu1().GetPosY() / 1000, luft / 2, 0.6f,
+            60, 10}}) {
     const QImage bild = NahZeigen(g, gl, k, n, hzSzene(hz));
     EXPECT_GE(Edelstahl(bild), 300) << n.name;
   }
-  for (const auto& [oben, unten] : {std::pair{"ZH", "VD"}, std::pair{"ZW", "ZW"},
-                                    std::pair{"WA", "WA"}}) {
+  for (const auto& [oben, unten] :
+       {std::pair{"ZH", "VD"}, std::pair{"ZW", "ZW"}, std::pair{"WA", "WA"}}) {
     TFertigteilHZ p;
     p.BauteileInit(oben, "H1", unten);
     BauteilKoordinatenLaden(g.Skripte, p);
@@ -195,7 +199,12 @@ TEST_F(TeileRenderTest, PartsCloseUp) {
       for (float winkel : {60.0f, 150.0f}) {
         const Nah n{std::string("nah_") + (std::string(wo) == "oben" ? oben : unten) + "_" + wo +
                         "_" + std::to_string(int(winkel)),
-                    teil->GetPosX() / 1000, teil->GetPosY() / 1000, luftP / 3, 0.6f, winkel, 10};
+                    teil->GetPosX() / 1000,
+                    teil->GetPosY() / 1000,
+                    luftP / 3,
+                    0.6f,
+                    winkel,
+                    10};
         const QImage bild = NahZeigen(g, gl, k, n, hzSzene(p));
         // From the other side the parts show dimmed through the panel.
         if (winkel == 60) {
@@ -212,8 +221,13 @@ TEST_F(TeileRenderTest, PartsCloseUp) {
     p.PKH2().SetAnkertyp(typ);
     BauteilKoordinatenLaden(g.Skripte, p);
     const THaengezuganker& ht = p.PKH1();
-    const Nah n{std::string("nah_kopf_") + typ, ht.GetPosX() / 1000,
-                (ht.GetPosY() + ht.GetHoehe()) / 1000, ht.GetLuftschicht() / 1000, 0.5f, 130, 20};
+    const Nah n{std::string("nah_kopf_") + typ,
+                ht.GetPosX() / 1000,
+                (ht.GetPosY() + ht.GetHoehe()) / 1000,
+                ht.GetLuftschicht() / 1000,
+                0.5f,
+                130,
+                20};
     const QImage bild = NahZeigen(g, gl, k, n, hzSzene(p));
     EXPECT_GE(Edelstahl(bild), 300) << n.name;
   }
@@ -224,8 +238,13 @@ TEST_F(TeileRenderTest, PartsCloseUp) {
     BauteilKoordinatenLaden(g.Skripte, p);
     const THaengezuganker& ht = p.PKH1();
     for (float winkel : {130.0f, 60.0f}) {
-      const Nah n{"nah_haenger_schiene_" + std::to_string(int(winkel)), ht.GetPosX() / 1000,
-                  ht.GetPosY() / 1000, 0, 0.5f, winkel, 20};
+      const Nah n{"nah_haenger_schiene_" + std::to_string(int(winkel)),
+                  ht.GetPosX() / 1000,
+                  ht.GetPosY() / 1000,
+                  0,
+                  0.5f,
+                  winkel,
+                  20};
       const QImage bild = NahZeigen(g, gl, k, n, hzSzene(p));
       if (winkel == 60) {
         EXPECT_GE(Edelstahl(bild), 300) << n.name;
@@ -235,8 +254,13 @@ TEST_F(TeileRenderTest, PartsCloseUp) {
   TFertigteilEJ ej;
   const TEinspannAnker& a = *ej.PKE[0];
   for (float winkel : {60.0f, 130.0f, 250.0f}) {
-    const Nah n{"nah_ej_" + std::to_string(int(winkel)), a.GetPosX() / 1000, a.GetPosY() / 1000,
-                0.1f, 0.8f, winkel, 10};
+    const Nah n{"nah_ej_" + std::to_string(int(winkel)),
+                a.GetPosX() / 1000,
+                a.GetPosY() / 1000,
+                0.1f,
+                0.8f,
+                winkel,
+                10};
     const QImage bild = NahZeigen(g, gl, k, n, [&] { karvelo::G3_SzeneEJ(g, ej, 1000); });
     if (winkel != 130) {
       EXPECT_GE(Edelstahl(bild), 300) << n.name;

@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "core/Text.h"
-
 #include "graphics/GlApi.h"
 #include "graphics/Grafik.h"
 #include "graphics/Szenen.h"
@@ -35,8 +34,8 @@
 #include "model/panel/FertigteilHZ.h"
 #include "model/panel/TechnischeDaten.h"
 #include "model/panel/Verdollung.h"
-#include "model/panel/WindAnker.h"
 #include "model/panel/Wind.h"
+#include "model/panel/WindAnker.h"
 #include "model/panel/ZahnhalteAnker.h"
 #include "tests/graphics/GrafikTestSupport.h"
 #include "tests/graphics/SzenenPruefung.h"
@@ -50,11 +49,10 @@ using karvelo::test::Block3D;
 using karvelo::test::Szene3D;
 using karvelo::test::Vec3;
 
-constexpr GlCapability kAlle[] = {GlCapability::Lighting,  GlCapability::Light0,
-                                  GlCapability::ColorMaterial, GlCapability::CullFace,
-                                  GlCapability::DepthTest, GlCapability::Blend,
-                                  GlCapability::Texture2D, GlCapability::Normalize,
-                                  GlCapability::AlphaTest};
+constexpr GlCapability kAlle[] = {
+    GlCapability::Lighting,  GlCapability::Light0,    GlCapability::ColorMaterial,
+    GlCapability::CullFace,  GlCapability::DepthTest, GlCapability::Blend,
+    GlCapability::Texture2D, GlCapability::Normalize, GlCapability::AlphaTest};
 
 // The extent of a set of corners.
 struct Box {
@@ -205,7 +203,8 @@ TEST_F(TeileSzeneTest, HangerReachesFromTheWallDownIntoThePanel) {
     SCOPED_TRACE(h->GetPosX());
     const Szene3D s = Aufnahme([&] { karvelo::G3_Haengezuganker(g, *h, 1000); });
     const Box b = Ausdehnung(s);
-    const double x = h->GetPosX() / 1000, y = h->GetPosY() / 1000, luft = h->GetLuftschicht() / 1000;
+    const double x = h->GetPosX() / 1000, y = h->GetPosY() / 1000,
+                 luft = h->GetLuftschicht() / 1000;
     const double oben = (h->GetPosY() + h->GetHoehe()) / 1000;
     EXPECT_LT(b.lo[0], x);
     EXPECT_GT(b.hi[0], x);
@@ -216,9 +215,10 @@ TEST_F(TeileSzeneTest, HangerReachesFromTheWallDownIntoThePanel) {
     EXPECT_LT(b.lo[1], y);
     EXPECT_GT(b.hi[1], oben - 0.05);
     // The insert and its reinforcement: no channel.
-    EXPECT_EQ(Ausdehnung(s, [](const Block3D& bl) { return Farbe(bl, 10 / 255.0f, 104 / 255.0f, 0.7f); })
-                  .ecken,
-              0);
+    EXPECT_EQ(
+        Ausdehnung(s, [](const Block3D& bl) { return Farbe(bl, 10 / 255.0f, 104 / 255.0f, 0.7f); })
+            .ecken,
+        0);
   }
   // With an anchor channel as built-in part the channel takes the insert's
   // place, its inside in the inner stainless colour.
@@ -273,8 +273,9 @@ TEST_F(TeileSzeneTest, CompressionTensionAnchorPlateAndScrew) {
     int gefunden = 0;
     for (const auto& q : s.Quads()) {
       gefunden += std::abs(q.Min()[2] - zp) < 1e-6 && std::abs(q.Max()[2] - zp) < 1e-6 &&
-                  std::abs(q.Min()[0] - (x - hw)) < 1e-6 && std::abs(q.Max()[0] - (x + hw)) < 1e-6 &&
-                  std::abs(q.Min()[1] - y0) < 1e-6 && std::abs(q.Max()[1] - (y0 + h)) < 1e-6;
+                  std::abs(q.Min()[0] - (x - hw)) < 1e-6 &&
+                  std::abs(q.Max()[0] - (x + hw)) < 1e-6 && std::abs(q.Min()[1] - y0) < 1e-6 &&
+                  std::abs(q.Max()[1] - (y0 + h)) < 1e-6;
     }
     EXPECT_EQ(gefunden, 1);
   }
@@ -282,10 +283,10 @@ TEST_F(TeileSzeneTest, CompressionTensionAnchorPlateAndScrew) {
   TDruckZugAnker schraube;
   schraube.MaszeSetzen("-");
   ASSERT_EQ(schraube.GetPBreite(), 0);
-  const Szene3D s = Aufnahme(
-      [&] { karvelo::G3_DruckZugAnker(g, schraube, g.Skripte.HDV1.Elemente, 180, 1000); });
-  const Szene3D nurSchraube = Aufnahme(
-      [&] { karvelo::G3_Druckschraube(g, schraube, g.Skripte.HDV1.Elemente, 1000); });
+  const Szene3D s =
+      Aufnahme([&] { karvelo::G3_DruckZugAnker(g, schraube, g.Skripte.HDV1.Elemente, 180, 1000); });
+  const Szene3D nurSchraube =
+      Aufnahme([&] { karvelo::G3_Druckschraube(g, schraube, g.Skripte.HDV1.Elemente, 1000); });
   EXPECT_EQ(s.Dreiecke().size(), nurSchraube.Dreiecke().size());
 }
 
@@ -351,8 +352,10 @@ TEST_F(TeileSzeneTest, ToothAnchorsLieAtTheirHeightAndLeaveTheirDowelAlone) {
       int platte = 0, wand = 0;
       const double zWand = zh.GetLuftschicht() / 1000;
       for (const auto& q : s.Quads()) {
-        const bool breit = std::abs(q.Min()[0] - (x - hb)) < 1e-6 && std::abs(q.Max()[0] - (x + hb)) < 1e-6;
-        platte += breit && std::abs(q.Min()[1] - oberseite) < 1e-6 && std::abs(q.Max()[1] - oberseite) < 1e-6;
+        const bool breit =
+            std::abs(q.Min()[0] - (x - hb)) < 1e-6 && std::abs(q.Max()[0] - (x + hb)) < 1e-6;
+        platte += breit && std::abs(q.Min()[1] - oberseite) < 1e-6 &&
+                  std::abs(q.Max()[1] - oberseite) < 1e-6;
         wand += breit && std::abs(q.Min()[2] - zWand) < 1e-6 && std::abs(q.Max()[2] - zWand) < 1e-6;
       }
       EXPECT_GE(platte, 1);
@@ -444,9 +447,10 @@ TEST(SchritteTest, AStepThatIsNotPositiveRunsNoStep) {
     float start, ende, schritt;
     int schritte;
   };
-  const Fall faelle[] = {{-0.9f, 0.9f, 0.3f, 6},   {0, 1, 0, 0},      {0, 1, -0.1f, 0},
-                         {0, 1, nan, 0},           {nan, 1, 0.1f, 0}, {0, nan, 0.1f, 0},
-                         {0, 0.004f, 0.001f, 0},   {0, 1e9f, 1e-3f, karvelo::szene::kMaxSchritte}};
+  const Fall faelle[] = {{-0.9f, 0.9f, 0.3f, 6}, {0, 1, 0, 0},
+                         {0, 1, -0.1f, 0},       {0, 1, nan, 0},
+                         {nan, 1, 0.1f, 0},      {0, nan, 0.1f, 0},
+                         {0, 0.004f, 0.001f, 0}, {0, 1e9f, 1e-3f, karvelo::szene::kMaxSchritte}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(testing::Message() << f.start << " .. " << f.ende << " step " << f.schritt);
     int n = 0;
@@ -554,8 +558,9 @@ TEST_F(TeileSzeneTest, RestraintAnchorWithOrWithoutPressureScrew) {
     ASSERT_TRUE(karvelo::ParseDecimal(schraube.substr(4), laenge));
     TSechskantMutter kopf;
     kopf.MaszeSetzen(int32_t(e.GetDurchmesser()));
-    const double kopfOben = -0.2 + (e.GetDVP().GetDicke() - e.GetProfilBetonAbstand() + laenge +
-                                    kopf.GetDicke()) / 1000;
+    const double kopfOben =
+        -0.2 +
+        (e.GetDVP().GetDicke() - e.GetProfilBetonAbstand() + laenge + kopf.GetDicke()) / 1000;
     int treffer = 0;
     for (const Block3D& bl : s.bloecke) {
       for (const auto& ecke : bl.ecken) treffer += std::abs(ecke.p[1] - kopfOben) < 1e-6;
@@ -626,10 +631,8 @@ TEST_F(TeileSzeneTest, EmptyScrewSlotsPlaceNoScrew) {
     std::vector<float> raster;
     std::vector<double> x;  // mm from the channel's -x end
   };
-  const Fall faelle[] = {{{75, 0, 0, 0}, {75}},
-                         {{50, 40, 0, 0}, {50, 90}},
-                         {{0, 0, 0, 0}, {}},
-                         {{}, {}}};
+  const Fall faelle[] = {
+      {{75, 0, 0, 0}, {75}}, {{50, 40, 0, 0}, {50, 90}}, {{0, 0, 0, 0}, {}}, {{}, {}}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.raster.size());
     TSchieneFertigteil e;
@@ -740,8 +743,10 @@ TEST(BuegelTest, DetailKeepsEveryEdgeWithinAQuarterPixel) {
     int segmente, schritte;
   };
   // A bar 0.08 units thick in a stirrup 0.48 wide (channel scene units).
-  const Fall faelle[] = {{"size unknown", unendlich, 20, 5}, {"not a number", nan, 20, 5},
-                         {"near", 2000, 20, 5},             {"huge", 1e30f, 20, 5},
+  const Fall faelle[] = {{"size unknown", unendlich, 20, 5},
+                         {"not a number", nan, 20, 5},
+                         {"near", 2000, 20, 5},
+                         {"huge", 1e30f, 20, 5},
                          {"the fitted longest channel", 17, 4, 3},
                          {"far", 1, 4, 2}};
   for (const Fall& f : faelle) {
@@ -752,7 +757,9 @@ TEST(BuegelTest, DetailKeepsEveryEdgeWithinAQuarterPixel) {
   }
   // Over a sweep of sizes: the fewest segments and steps within a quarter
   // pixel, unless at a bound.
-  auto abweichung = [](double radius, int ecken) { return radius * (1 - std::cos(std::numbers::pi / ecken)); };
+  auto abweichung = [](double radius, int ecken) {
+    return radius * (1 - std::cos(std::numbers::pi / ecken));
+  };
   for (float pixel = 0.5f; pixel < 3000; pixel *= 1.13f) {
     SCOPED_TRACE(pixel);
     const karvelo::BuegelDetail d = karvelo::BuegelDetailFuer(pixel, 0.08f, 0.48f);
@@ -782,7 +789,8 @@ TEST(BuegelTest, DetailKeepsEveryEdgeWithinAQuarterPixel) {
 // when the eye is near.
 TEST_F(TeileSzeneTest, StirrupInLessDetailKeepsItsExtentAndWinding) {
   auto stirrup = [&](karvelo::BuegelDetail d) {
-    return Aufnahme([&] { karvelo::G3_Buegelbewehrung(g, 1.5f, -0.3f, 0.24f, 0.08f, 2.5f, 0.48f, false, d); });
+    return Aufnahme(
+        [&] { karvelo::G3_Buegelbewehrung(g, 1.5f, -0.3f, 0.24f, 0.08f, 2.5f, 0.48f, false, d); });
   };
   const Szene3D voll = stirrup({}), grob = stirrup({4, 2});
   const Box a = Ausdehnung(voll), b = Ausdehnung(grob);
@@ -820,8 +828,8 @@ TEST_F(TeileSzeneTest, MemberReinforcementOnlyWhenSet) {
   const Box b = Ausdehnung(s, stahl);
   EXPECT_GT(b.ecken, 0);
   // The stirrups hang from the channel's bottom by the reinforcement's length.
-  const double tief = -(e.VKA.GetHoehe() +
-                        e.Verbundversagen_Rueckhaengebewehrung_BewehrungGesamtlaenge()) / 100;
+  const double tief =
+      -(e.VKA.GetHoehe() + e.Verbundversagen_Rueckhaengebewehrung_BewehrungGesamtlaenge()) / 100;
   EXPECT_NUM_NEAR(b.lo[1], tief, 1e-5);
 }
 

@@ -60,11 +60,11 @@ TEST_F(ChannelAnkerschieneTest, StudLayoutKeepsSpacingWithinLimits) {
     int32_t gewuenscht, erhalten;
     float abstand;
   } cases[] = {
-      {1000, 6, 6, 190},     // smallest count of a 1000 mm channel
-      {300, 30, 6, 50},      // 250 / 29 < 50: as many as the smallest spacing allows
-      {1000, 2, 6, 190},     // 950 > 200: as few as the largest spacing allows
+      {1000, 6, 6, 190},  // smallest count of a 1000 mm channel
+      {300, 30, 6, 50},   // 250 / 29 < 50: as many as the smallest spacing allows
+      {1000, 2, 6, 190},  // 950 > 200: as few as the largest spacing allows
       {1000, 10, 10, 950.0f / 9},
-      {300, 1, 3, 125},      // a count below 2 is taken as 2, then widened
+      {300, 1, 3, 125},  // a count below 2 is taken as 2, then widened
       {300, 0, 3, 125},
       {300, -7, 3, 125},
       {6050, 2000000000, 121, 50},  // a huge count from a file stays bounded
@@ -117,7 +117,7 @@ TEST_F(ChannelAnkerschieneTest, StudTable) {
   const struct {
     float d, durchmesser, hoehe, kopfhoehe, kopf, flaeche;
   } cases[] = {
-      {5, 5, 30, 5, 13, 104.5f},   {6, 6, 30, 5, 13, 104.5f},   {8, 8, 55, 5, 16, 150.8f},
+      {5, 5, 30, 5, 13, 104.5f},   {6, 6, 30, 5, 13, 104.5f},    {8, 8, 55, 5, 16, 150.8f},
       {10, 10, 68, 7, 19, 205.0f}, {13, 13, 117, 8, 25, 358.1f}, {12, 12, 117, 8, 25, 358.1f},
       {16, 6, 30, 5, 13, 104.5f},
   };
@@ -157,8 +157,8 @@ TEST_F(ChannelAnkerschieneTest, ProfileTableObeysItsRelations) {
     EXPECT_LT(p->MinBolzenAbstand, p->MaxBolzenAbstand);
 
     ASSERT_TRUE(a.MaszeSetzen(name, 1000));
-    EXPECT_NUM_NEAR(a.GetMinBauteildicke(),
-                    p->hef + a.KB.GetKopfHoehe() + p->MinBetonueberdeckung, 1e-4);
+    EXPECT_NUM_NEAR(a.GetMinBauteildicke(), p->hef + a.KB.GetKopfHoehe() + p->MinBetonueberdeckung,
+                    1e-4);
     EXPECT_NUM_NEAR(a.KB.GetDurchmesser(), p->Bolzen_d, 0);
     EXPECT_NUM_NEAR(a.GetCharakteristischer_Achsabstand_Betonausbruch(), scr, 1e-3);
     if (name.rfind("VKA", 0) == 0) {
@@ -187,8 +187,8 @@ TEST_F(ChannelAnkerschieneTest, UnknownProfileIsRefused) {
   EXPECT_EQ(a.GetName(), "VKA-CE 40/25");
   EXPECT_NUM_NEAR(a.GetLaenge(), 800, 0);
 
-  const Section block({"$Schiene", "XYZ 12/34", "500", "3", "1", "500", "-1", "", "$Kopfbolzen",
-                       "6", ""});
+  const Section block(
+      {"$Schiene", "XYZ 12/34", "500", "3", "1", "500", "-1", "", "$Kopfbolzen", "6", ""});
   try {
     a.Laden(block);
     FAIL() << "no exception";
@@ -276,8 +276,8 @@ TEST_F(ChannelAnkerschieneTest, MalformedBlocks) {
   {
     SCOPED_TRACE("stud block read after the profile");
     TAnkerschiene a;
-    a.Laden(Section({"$Schiene", "VKA-CE 28/15", "150", "2", "1", "150", "-1", "", "$Kopfbolzen",
-                     "10"}));
+    a.Laden(Section(
+        {"$Schiene", "VKA-CE 28/15", "150", "2", "1", "150", "-1", "", "$Kopfbolzen", "10"}));
     EXPECT_NUM_NEAR(a.KB.GetDurchmesser(), 10, 0);
     TKopfbolzen k;
     k.MaszeSetzen(8);

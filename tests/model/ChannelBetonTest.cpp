@@ -26,6 +26,7 @@ TEST_F(ChannelBetonTest, ClassesGiveStrengths) {
     float fck, cube, tabelle, fctk;
   } cases[] = {
       // fctk = 0.21 * fck^(2/3)
+      // clang-format off
       {"C12/15", 12, 15, 1.1f, 1.1007f},  {"C16/20", 16, 20, 1.3f, 1.3334f},
       {"C20/25", 20, 25, 1.5f, 1.5473f},  {"C25/30", 25, 30, 1.8f, 1.7955f},
       {"C30/37", 30, 37, 2.0f, 2.0275f},  {"C35/45", 35, 45, 2.2f, 2.2470f},
@@ -34,6 +35,7 @@ TEST_F(ChannelBetonTest, ClassesGiveStrengths) {
       {"C60/75", 60, 75, 3.1f, 3.2185f},  {"C70/85", 70, 85, 3.2f, 3.5668f},
       {"C80/95", 80, 95, 3.4f, 3.8989f},  {"C90/105", 90, 105, 3.5f, 4.2174f},
       {"C 20 / 25", 20, 25, 1.5f, 1.5473f},
+      // clang-format on
   };
   TBeton b;
   for (const auto& c : cases) {

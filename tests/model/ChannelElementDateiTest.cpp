@@ -138,7 +138,8 @@ TEST_F(ChannelElementDateiTest, RemarksAreReadWhole) {
       {"two lines", "eins\r\nzwei"},
       {"empty second line", "eins\r\n\r\ndrei"},
       {"trailing line break", "eins\r\n"},
-      {"more than twenty lines", [] {
+      {"more than twenty lines",
+       [] {
          std::string s = "0";
          for (int i = 1; i < 30; ++i) s += "\r\n" + std::to_string(i);
          return s;
@@ -177,9 +178,9 @@ TEST_F(ChannelElementDateiTest, MissingAndExtraLoadSections) {
   {
     SCOPED_TRACE("slot 5 lengthens every slot array to six");
     auto b = Lesen({"$VKA", "$_Last_5", "40", "0", "2", "0", "1"});
-    for (const auto* v : {&b->Schraubenraster, &b->ZugLast, &b->QuerLast, &b->Staendige_ZugLasten,
-                          &b->Veraenderliche_ZugLasten, &b->Staendige_QuerLasten,
-                          &b->Veraenderliche_QuerLasten}) {
+    for (const auto* v :
+         {&b->Schraubenraster, &b->ZugLast, &b->QuerLast, &b->Staendige_ZugLasten,
+          &b->Veraenderliche_ZugLasten, &b->Staendige_QuerLasten, &b->Veraenderliche_QuerLasten}) {
       EXPECT_EQ(v->size(), 6u);
     }
     // The reader recalculates: the screw of slot 5 moves forward behind the
@@ -229,8 +230,8 @@ TEST_F(ChannelElementDateiTest, MalformedBlocksAreRejectedOrKeepDefaults) {
   }
   {
     SCOPED_TRACE("values that do not convert keep the defaults");
-    auto b = Lesen({"$VKA", "$_BetonGeo", "abc", "", "x", "y", "z", "$_Beton", "C20/25", "vielleicht",
-                    "", "zwei", "", "", "", "$_BeiwertLast", "x", "", "?"});
+    auto b = Lesen({"$VKA", "$_BetonGeo", "abc", "", "x", "y", "z", "$_Beton", "C20/25",
+                    "vielleicht", "", "zwei", "", "", "", "$_BeiwertLast", "x", "", "?"});
     EXPECT_EQ(b->GetRandabstand_c_11(), -1);
     EXPECT_EQ(b->GetDicke(), -1);
     EXPECT_TRUE(b->Beton.Getgerissen());

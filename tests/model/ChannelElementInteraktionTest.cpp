@@ -186,11 +186,11 @@ TEST_F(ChannelElementInteraktionTest, ConcreteTableIsClearedAtEveryRun) {
   ASSERT_EQ(ft.N_7_4_Platzierungen(), 101);
   ASSERT_EQ(ft.N_7_4_Eintraege(), 3);
   const auto w = ft.N_7_4_Werte(0, 0);
-  EXPECT_NUM_REL(w[0], 2.01196, 1e-4);           // tension of stud 0 at placement 0
-  EXPECT_NUM_REL(w[1], 1.00598, 1e-4);           // its shear
-  EXPECT_NUM_REL(w[2], 15.698 / 1.5, 1e-5);      // N_Rd,p
+  EXPECT_NUM_REL(w[0], 2.01196, 1e-4);                 // tension of stud 0 at placement 0
+  EXPECT_NUM_REL(w[1], 1.00598, 1e-4);                 // its shear
+  EXPECT_NUM_REL(w[2], 15.698 / 1.5, 1e-5);            // N_Rd,p
   EXPECT_NUM_REL(w[3], 9.720 * 0.832716 / 1.5, 1e-4);  // N_Rd,c
-  EXPECT_EQ(w[6], 0);                            // no hanger reinforcement
+  EXPECT_EQ(w[6], 0);                                  // no hanger reinforcement
   EXPECT_NUM_REL(w[8], 9.720 * 0.832716 / 1.5, 1e-4);  // V_Rd,cp = k8 N_Rd,c
   // Without shear nothing is written: nothing of the earlier run may stay.
   Lasten(ft, {75, 0, 0, 0}, {3, 0, 0, 0}, {0, 0, 0, 0});
@@ -216,13 +216,15 @@ TEST_F(ChannelElementInteraktionTest, ElementChecks) {
     int32_t rand;
     bool ok;
   } cases[] = {
+      // clang-format off
       {30, -1, -1, -1, 4, false},  {30, -1, -1, -1, 30, true},  {-1, 30, -1, -1, 60, false},
       {-1, 30, -1, -1, 30, true},  {-1, -1, 10, -1, 10, false}, {-1, -1, 10, -1, 15, true},
       {-1, -1, -1, 10, 15, false}, {-1, -1, -1, 10, 30, false}, {50, 50, 20, 20, 60, true},
+      // clang-format on
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.c11 << " " << c.c12 << " " << c.e21 << " " << c.e22
-                                    << " / " << c.rand);
+    SCOPED_TRACE(testing::Message()
+                 << c.c11 << " " << c.c12 << " " << c.e21 << " " << c.e22 << " / " << c.rand);
     ft.SetRandabstand_c_11(c.c11);
     ft.SetRandabstand_c_12(c.c12);
     ft.SetRandabstand_e_21(c.e21);

@@ -16,8 +16,10 @@ TEST_F(ChannelElementQuerTest, PryOutFactor) {
     const char* profil;
     bool zusatz;
     float k8;
-  } cases[] = {{"VKA-CE 28/15", false, 1}, {"VKA-CE 28/15", true, 0.75f},
-               {"VKA-CE 38/17", false, 2}, {"VKA-CE 52/34", true, 1.5f}};
+  } cases[] = {{"VKA-CE 28/15", false, 1},
+               {"VKA-CE 28/15", true, 0.75f},
+               {"VKA-CE 38/17", false, 2},
+               {"VKA-CE 52/34", true, 1.5f}};
   TSchieneFertigteil ft;
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.profil << " " << c.zusatz);
@@ -94,8 +96,8 @@ TEST_F(ChannelElementQuerTest, EdgeFailureTowardsTheEdgeAcross) {
   EXPECT_NUM_REL(ft.Charakteristischer_Widerstand_Betonkantenbruch(0, false, 100), V0 * psiS, 1e-5);
   int32_t id = 9;
   bool parallel = true;
-  EXPECT_NUM_REL(ft.Betonkantenbruch(id, parallel),
-                 ft.VKA.BolzenMaxQuerlast[0] / (V0 * psiS / 1.5), 1e-5);
+  EXPECT_NUM_REL(ft.Betonkantenbruch(id, parallel), ft.VKA.BolzenMaxQuerlast[0] / (V0 * psiS / 1.5),
+                 1e-5);
   EXPECT_EQ(id, 0);
   EXPECT_FALSE(parallel);
   // Thickness and edge reinforcement.
@@ -176,8 +178,8 @@ TEST_F(ChannelElementQuerTest, ShearReinforcementLeverArmIsBoundedByTheEdge) {
   ft.SetQuerbewehrung(true);
   ft.SetRandabstand_c_11(30);
   EXPECT_NUM_NEAR(ft.Querlast_Stahlversagen_Zusatzbewehrung_Resthoehe_reduziert(), 60, 1e-5);
-  EXPECT_NUM_REL(ft.Querlast_Stahlversagen_Zusatzbewehrung_Lastberechnung(),
-                 (25.0 / 60 + 1) * 1.5, 1e-6);
+  EXPECT_NUM_REL(ft.Querlast_Stahlversagen_Zusatzbewehrung_Lastberechnung(), (25.0 / 60 + 1) * 1.5,
+                 1e-6);
   EXPECT_LT(ft.Querlast_Stahlversagen_Zusatzbewehrung_Lastberechnung(), 2 * 1.5);
 }
 
@@ -201,7 +203,8 @@ TEST_F(ChannelElementQuerTest, ShearReinforcementBondIsChecked) {
   ft.SetZugbewehrung(true);  // stirrups d 6 give the legs their bond
   const float VRda = ft.Charakteristischer_Widerstand_Querlast_Verbundversagen_Zusatzbewehrung();
   ASSERT_GT(VRda, 0);
-  EXPECT_NUM_REL(VRda, ft.Charakteristischer_Widerstand_Verbundversagen_Rueckhaengebewehrung(), 1e-6);
+  EXPECT_NUM_REL(VRda, ft.Charakteristischer_Widerstand_Verbundversagen_Rueckhaengebewehrung(),
+                 1e-6);
   const float u = ft.Querlast_Verbundversagen_Zusatzbewehrung();
   EXPECT_NUM_REL(u, ft.Querlast_Stahlversagen_Zusatzbewehrung_Lastberechnung() / VRda, 1e-6);
   EXPECT_GT(u, 0);

@@ -93,7 +93,9 @@ TEST_F(ChannelElementTest, ReinforcementSetterBounds) {
   const struct {
     const char* profil;
     int32_t eingabe, oben;
-  } cases[] = {{"VKA-CE 52/34", 20, 35}, {"VKA-CE 28/15", 20, 25}, {"VKA-CE 40/25", 20, 25},
+  } cases[] = {{"VKA-CE 52/34", 20, 35},
+               {"VKA-CE 28/15", 20, 25},
+               {"VKA-CE 40/25", 20, 25},
                {"VKA-CE 50/31", 40, 40}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.profil);
@@ -245,7 +247,7 @@ TEST_F(ChannelElementTest, SpacingAndFitChecks) {
   EXPECT_TRUE(ft.AbstandPruefen(25, 0));
   EXPECT_TRUE(ft.AbstandPruefen(50, 1));
   EXPECT_FALSE(ft.AbstandPruefen(49.5f, 2));
-  EXPECT_TRUE(ft.SchienenLaengePruefen(50, 1, 0));   // 125 <= 125
+  EXPECT_TRUE(ft.SchienenLaengePruefen(50, 1, 0));  // 125 <= 125
   EXPECT_FALSE(ft.SchienenLaengePruefen(51, 1, 0));
   EXPECT_TRUE(ft.SchienenLaengePruefen(500, 1, 6050));
   EXPECT_TRUE(ft.SchienenLaengePruefen(100, 0, 0));  // slot 0 replaced
@@ -277,9 +279,11 @@ TEST_F(ChannelElementTest, LayoutValidity) {
     std::vector<float> raster;
     bool gueltig;
   } cases[] = {
+      // clang-format off
       {{75, 0, 0, 0}, true},    {{25, 50, 0, 0}, true},   {{10, 0, 0, 0}, false},
       {{100, 30, 0, 0}, false}, {{900, 100, 0, 0}, false}, {{975, 0, 0, 0}, true},
       {{100, 0, 80, 0}, true},  {{100, -60, 0, 0}, false},
+      // clang-format on
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.raster[0] << " " << c.raster[1]);

@@ -114,8 +114,8 @@ TEST_F(ChannelElementZugTest, PullOutFactorByClass) {
   const struct {
     const char* klasse;
     float psi;
-  } cases[] = {{"C12/15", 1.0f}, {"C16/20", 1.33f}, {"C20/25", 1.67f}, {"C25/30", 2.08f},
-               {"C30/37", 2.5f}, {"C35/45", 2.92f}, {"C40/50", 3.33f}, {"C45/55", 3.75f},
+  } cases[] = {{"C12/15", 1.0f},  {"C16/20", 1.33f}, {"C20/25", 1.67f}, {"C25/30", 2.08f},
+               {"C30/37", 2.5f},  {"C35/45", 2.92f}, {"C40/50", 3.33f}, {"C45/55", 3.75f},
                {"C50/60", 4.17f}, {"C55/67", 4.58f}, {"C60/75", 5.0f}};
   TSchieneFertigteil ft;
   for (const auto& c : cases) {
@@ -198,8 +198,11 @@ TEST_F(ChannelElementZugTest, SpacingEdgeAndCornerFactors) {
   const float ccr = ft.VKA.GetCharakteristischer_Randabstand_Betonausbruch();
   const struct {
     float c11, c12, psi;
-  } rand[] = {{-1, -1, 1}, {ccr, -1, 1}, {50, -1, std::sqrt(50 / ccr)},
-              {90, 60, std::sqrt(60 / ccr)}, {-1, 70, std::sqrt(70 / ccr)}};
+  } rand[] = {{-1, -1, 1},
+              {ccr, -1, 1},
+              {50, -1, std::sqrt(50 / ccr)},
+              {90, 60, std::sqrt(60 / ccr)},
+              {-1, 70, std::sqrt(70 / ccr)}};
   for (const auto& r : rand) {
     SCOPED_TRACE(testing::Message() << r.c11 << " " << r.c12);
     ft.SetRandabstand_c_11(r.c11);
@@ -235,7 +238,7 @@ TEST_F(ChannelElementZugTest, SplittingConditionAndThicknessFactor) {
   EXPECT_TRUE(ft.Beton_Spalten_Bedingung());
 
   const double b = std::pow((0.5 * 222.75 + 45) / 75, 2.0 / 3.0);  // 1.632
-  ft.SetDicke(150);                                               // 2 h_min
+  ft.SetDicke(150);                                                // 2 h_min
   EXPECT_NUM_NEAR(ft.Psi_hsp(), std::min(std::pow(2.0, 2.0 / 3.0), b), 1e-5);
   for (float h : {-1.0f, 0.0f}) {
     ft.SetDicke(h);
@@ -309,7 +312,8 @@ TEST_F(ChannelElementZugTest, HangerReinforcement) {
   EXPECT_NUM_REL(ft.Verbundversagen_Rueckhaengebewehrung_BewehrungEinbindetiefe(), l1, 1e-5);
   EXPECT_NUM_REL(ft.Verbundversagen_Rueckhaengebewehrung_Verbundfestigkeit(), fbd, 1e-4);
   const double NRda = 2 * l1 * 3.14159265 * 6 * fbd / 0.7 / 1000;
-  EXPECT_NUM_REL(ft.Charakteristischer_Widerstand_Verbundversagen_Rueckhaengebewehrung(), NRda, 1e-4);
+  EXPECT_NUM_REL(ft.Charakteristischer_Widerstand_Verbundversagen_Rueckhaengebewehrung(), NRda,
+                 1e-4);
   EXPECT_NUM_REL(ft.Verbundversagen_Rueckhaengebewehrung(), ft.VKA.MaxBolzenZuglast() / NRda, 1e-4);
   // Anchorage: l_b,rqd = 500/1.15 * 6/4 / f_bd; l_bd = max(0.7 * ratio *
   // l_b,rqd, 0.3 * 0.7 * l_b,rqd, 60).
@@ -373,8 +377,9 @@ TEST_F(ChannelElementZugTest, AnchorageBelowItsMinimumLengthFailsUnderTension) {
     EXPECT_EQ(ft.Verbundversagen_Rueckhaengebewehrung_EinbindetiefeAusreichend(), f.ausreichend);
     const float u = ft.Verbundversagen_Rueckhaengebewehrung();
     if (f.ausreichend) {
-      EXPECT_NUM_REL(u, ft.VKA.MaxBolzenZuglast() /
-                            ft.Charakteristischer_Widerstand_Verbundversagen_Rueckhaengebewehrung(),
+      EXPECT_NUM_REL(u,
+                     ft.VKA.MaxBolzenZuglast() /
+                         ft.Charakteristischer_Widerstand_Verbundversagen_Rueckhaengebewehrung(),
                      1e-6);
     } else {
       EXPECT_TRUE(std::isinf(u) && u > 0) << u;

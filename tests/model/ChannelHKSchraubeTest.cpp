@@ -48,30 +48,43 @@ TEST_F(ChannelHKSchraubeTest, DimensionTable) {
     int32_t allgemein, stahl;
     float abstand, klemm;
   } cases[] = {
-      {"M10", "A4-70", "VKA-CE 28/15", 16, "VTR 28/15", "Hammer", 10.5f, 22.5f, 4.5f, 0, 10, 40, 50, 30},
-      {"M10", "A4-70", "VKA-CE 38/17", 20, "VTR 38/17", "Hammer", 14.1f, 30.5f, 7, 0, 15, 40, 50, 30},
-      {"M12", "A4-70", "VKA-CE 38/17", 20, "VTR 38/17", "Hammer", 14.1f, 30.5f, 7, 0, 25, 50, 60, 40},
-      {"M12", "A4-70", "VKA-CE 38/17", 16, "VTR 38/17", "Hammer", 14.1f, 30.5f, 7, 0, 20, 50, 60, 40},
+      {"M10", "A4-70", "VKA-CE 28/15", 16, "VTR 28/15", "Hammer", 10.5f, 22.5f, 4.5f, 0, 10, 40, 50,
+       30},
+      {"M10", "A4-70", "VKA-CE 38/17", 20, "VTR 38/17", "Hammer", 14.1f, 30.5f, 7, 0, 15, 40, 50,
+       30},
+      {"M12", "A4-70", "VKA-CE 38/17", 20, "VTR 38/17", "Hammer", 14.1f, 30.5f, 7, 0, 25, 50, 60,
+       40},
+      {"M12", "A4-70", "VKA-CE 38/17", 16, "VTR 38/17", "Hammer", 14.1f, 30.5f, 7, 0, 20, 50, 60,
+       40},
       {"M16", "A4-50", "VKA-CE 38/17", 20, "VTR 38/17", "Hammer", 16, 31, 8.5f, 0, 30, 110, 80, 50},
       {"M16", "A4-50", "VKA-CE 38/17", 12, "VTR 38/17", "Hammer", 16, 31, 8.5f, 0, 27, 110, 80, 50},
-      {"M12", "A4-50", "VKA-CE 40/25", 20, "VTR 40/25", "Haken", 14, 33.7f, 8, 10.5f, 25, 25, 60, 40},
-      {"M12", "A4-70", "VKA-CE 40/25", 16, "VTR 40/25", "Haken", 14, 33.7f, 8, 10.5f, 20, 50, 60, 40},
+      {"M12", "A4-50", "VKA-CE 40/25", 20, "VTR 40/25", "Haken", 14, 33.7f, 8, 10.5f, 25, 25, 60,
+       40},
+      {"M12", "A4-70", "VKA-CE 40/25", 16, "VTR 40/25", "Haken", 14, 33.7f, 8, 10.5f, 20, 50, 60,
+       40},
       {"M16", "A4-50", "VKA-CE 40/25", 20, "VTR 40/25", "Haken", 17, 32.7f, 9, 12, 30, 65, 80, 50},
       {"M16", "A4-70", "VKA-CE 40/25", 20, "VTR 40/25", "Haken", 17, 32.7f, 9, 12, 30, 110, 80, 50},
-      {"M10", "A4-70", "VKA-CE 40/25", 20, "VTR 40/25", "Haken", 14, 33.7f, 8, 10.5f, 15, 15, 50, 30},
-      {"M12", "A4-50", "VKA-CE 50/31", 20, "VTR 50/30", "Haken", 13, 43.3f, 10, 13.5f, 25, 25, 60, 40},
-      {"M12", "A4-70", "VKA-CE 52/34", 20, "VTR 50/30", "Haken", 13, 43.3f, 10, 13.5f, 25, 50, 60, 40},
-      {"M16", "A4-50", "VKA-CE 50/31", 20, "VTR 50/30", "Haken", 17, 43.3f, 11, 14.5f, 60, 65, 80, 50},
-      {"M16", "A4-70", "VKA-CE 50/31", 20, "VTR 50/30", "Haken", 17, 43.3f, 11, 14.5f, 60, 110, 80, 50},
-      {"M20", "A4-50", "VKA-CE 52/34", 20, "VTR 50/30", "Haken", 21, 43.3f, 12, 15.5f, 75, 130, 100, 50},
-      {"M20", "A4-70", "VKA-CE 52/34", 20, "VTR 50/30", "Haken", 21, 43.3f, 12, 15.5f, 75, 210, 100, 50},
+      {"M10", "A4-70", "VKA-CE 40/25", 20, "VTR 40/25", "Haken", 14, 33.7f, 8, 10.5f, 15, 15, 50,
+       30},
+      {"M12", "A4-50", "VKA-CE 50/31", 20, "VTR 50/30", "Haken", 13, 43.3f, 10, 13.5f, 25, 25, 60,
+       40},
+      {"M12", "A4-70", "VKA-CE 52/34", 20, "VTR 50/30", "Haken", 13, 43.3f, 10, 13.5f, 25, 50, 60,
+       40},
+      {"M16", "A4-50", "VKA-CE 50/31", 20, "VTR 50/30", "Haken", 17, 43.3f, 11, 14.5f, 60, 65, 80,
+       50},
+      {"M16", "A4-70", "VKA-CE 50/31", 20, "VTR 50/30", "Haken", 17, 43.3f, 11, 14.5f, 60, 110, 80,
+       50},
+      {"M20", "A4-50", "VKA-CE 52/34", 20, "VTR 50/30", "Haken", 21, 43.3f, 12, 15.5f, 75, 130, 100,
+       50},
+      {"M20", "A4-70", "VKA-CE 52/34", 20, "VTR 50/30", "Haken", 21, 43.3f, 12, 15.5f, 75, 210, 100,
+       50},
   };
   THKSchraube s;
   s.SetHebelarm(12);
   s.SetEinspanngrad(2);
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.gewinde << " " << c.material << " " << c.schiene
-                                    << " fck " << c.fck);
+    SCOPED_TRACE(testing::Message()
+                 << c.gewinde << " " << c.material << " " << c.schiene << " fck " << c.fck);
     ASSERT_TRUE(s.MaszeSetzen(c.gewinde, c.material, c.schiene, c.fck));
     EXPECT_EQ(s.GetGewinde(), c.gewinde);
     EXPECT_EQ(s.GetMaterial(), c.material);
@@ -154,7 +167,7 @@ TEST_F(ChannelHKSchraubeTest, PartialFactors) {
     const char* material;
     float n, v;
   } cases[] = {{"A4-50", 2.86f, 2.38f}, {"A4-70", 1.87f, 1.56f}, {"4,6", 2.0f, 1.67f},
-               {"8,8", 1.5f, 1.25f},    {"A2-70", 1, 1},          {"", 1, 1}};
+               {"8,8", 1.5f, 1.25f},    {"A2-70", 1, 1},         {"", 1, 1}};
   THKSchraube s;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.material);

@@ -192,10 +192,22 @@ TEST_F(ChannelLastenTest, ChannelBendingCases) {
       // Loads 3 and 1 kN at d = 40 on span s: the largest moment lies under
       // the heavier load when it and the resultant (10 mm behind it) are
       // symmetric about mid-span: a = s/2 - 5, M = a (3 (s - a) + (s - a - 40)) / s.
-      {"pair, short channel", 150, true, {50, 40, 0, 0}, {3, 1, 0, 0},
-       45.0 * (3 * 55 + 15) / 100, 0, 45},
-      {"pair, long channel", 1000, true, {100, 40, 0, 0}, {3, 1, 0, 0},
-       90.0 * (3 * 100 + 60) / 190, 0, 90},
+      {"pair, short channel",
+       150,
+       true,
+       {50, 40, 0, 0},
+       {3, 1, 0, 0},
+       45.0 * (3 * 55 + 15) / 100,
+       0,
+       45},
+      {"pair, long channel",
+       1000,
+       true,
+       {100, 40, 0, 0},
+       {3, 1, 0, 0},
+       90.0 * (3 * 100 + 60) / 190,
+       0,
+       90},
       // Fixed screw 30 mm behind the first stud: P a b / s.
       {"fixed screw", 150, false, {55, 0, 0, 0}, {3, 0, 0, 0}, 3.0 * 30 * 70 / 100, 0, 30},
       {"nothing loaded", 150, true, {75, 20, 0, 0}, {0, 0, 0, 0}, 0, 9, 9},

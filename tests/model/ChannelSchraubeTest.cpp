@@ -73,12 +73,14 @@ TEST_F(ChannelSchraubeTest, WasherTable) {
     float durchmesser, dicke;
     const char* name;
   } cases[] = {
+      // clang-format off
       {8, "9021", 24, 2, "DIN9021"},  {8, "gez", 30, 5, "gez."},   {8, "125", 16, 1.6f, "DIN125"},
       {10, "gez", 30, 5, "gez."},     {10, "125", 20, 2, "DIN125"}, {12, "9021", 37, 3, "DIN9021"},
       {12, "gez", 34, 5, "gez."},     {12, "xy", 24, 2.5f, "DINxy"}, {16, "gez", 40, 5, "gez."},
       {16, "125", 30, 3, "DIN125"},   {20, "9021", 60, 4, "DIN9021"}, {20, "gez", 45, 5, "gez."},
       {20, "125", 37, 3, "DIN125"},   {24, "gez", 44, 4, "gez."},   {24, "9021", 44, 4, "DIN9021"},
       {30, "125", 56, 4, "DIN125"},   {14, "9021", 0, 0, "DIN9021"}, {14, "gez", 0, 0, "gez."},
+      // clang-format on
   };
   TUnterlegscheibe u;
   for (const auto& c : cases) {
@@ -96,8 +98,8 @@ TEST_F(ChannelSchraubeTest, NutTable) {
   const struct {
     int32_t d;
     float durchmesser, dicke;
-  } cases[] = {{8, 14.5f, 6.5f}, {10, 19, 8},  {12, 21, 10},  {16, 27, 13}, {20, 33, 16},
-               {24, 40, 19},     {27, 45.2f, 22}, {30, 51, 24}, {14, 0, 0},  {6, 0, 0}};
+  } cases[] = {{8, 14.5f, 6.5f}, {10, 19, 8},     {12, 21, 10}, {16, 27, 13}, {20, 33, 16},
+               {24, 40, 19},     {27, 45.2f, 22}, {30, 51, 24}, {14, 0, 0},   {6, 0, 0}};
   TSechskantMutter m;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.d);

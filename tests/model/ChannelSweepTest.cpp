@@ -84,8 +84,8 @@ void PruefeGegenDefinition(const Fall& f) {
       const bool innen = static_cast<int32_t>(j) >= b[0] && static_cast<int32_t>(j) < b[1];
       if (!innen && (!GleicheBits(zelle[0], 0.0f) || !GleicheBits(zelle[1], 0.0f)) &&
           ++abweichungen <= 5) {
-        ADD_FAILURE() << "placement " << j << " stud " << i << " outside [" << b[0] << ", "
-                      << b[1] << ") holds " << zelle[0] << " / " << zelle[1];
+        ADD_FAILURE() << "placement " << j << " stud " << i << " outside [" << b[0] << ", " << b[1]
+                      << ") holds " << zelle[0] << " / " << zelle[1];
       }
       if (zelle[0] > maxZ[i]) maxZ[i] = zelle[0], idZ[i] = static_cast<int32_t>(j);
       if (zelle[1] > maxQ[i]) maxQ[i] = zelle[1], idQ[i] = static_cast<int32_t>(j);
@@ -104,16 +104,51 @@ void PruefeGegenDefinition(const Fall& f) {
 
 TEST_F(ChannelSweepTest, MatrixAndMaximaEqualThePlainDefinitionBitForBit) {
   const std::vector<Fall> faelle{
-      {"default element", "VKA-CE 28/15", 150, 2, true, {75, 0, 0, 0}, {3, 0, 0, 0},
-       {1.5f, 0, 0, 0}, 1},
-      {"half millimetres, an empty slot, negative and zero loads", "VKA-CE 38/17", 1200, 14,
-       true, {110.5f, 60, 0, 230.25f}, {2.5f, -1, 0, 4}, {0.5f, 3, 0.75f, 0}, 1},
-      {"screws far apart on a short channel", "VKA-CE 52/34", 900, 4, true,
-       {40, 700, 0, 0}, {6, 1e-3f, 0, 0}, {2, 2, 0, 0}, 1},
-      {"fixed group", "VKA-CE 40/25", 2550, 12, false, {300, 150, 150, 150}, {1, 2, 3, 4},
-       {4, 3, 2, 1}, 1},
-      {"longest channel, smallest spacing", "VKA-CE 28/15", 6050, 1000, true,
-       {100, 150, 200, 150}, {3, 2.5f, 4, 1.5f}, {1, 0.5f, 2, 1}, 97},
+      {"default element",
+       "VKA-CE 28/15",
+       150,
+       2,
+       true,
+       {75, 0, 0, 0},
+       {3, 0, 0, 0},
+       {1.5f, 0, 0, 0},
+       1},
+      {"half millimetres, an empty slot, negative and zero loads",
+       "VKA-CE 38/17",
+       1200,
+       14,
+       true,
+       {110.5f, 60, 0, 230.25f},
+       {2.5f, -1, 0, 4},
+       {0.5f, 3, 0.75f, 0},
+       1},
+      {"screws far apart on a short channel",
+       "VKA-CE 52/34",
+       900,
+       4,
+       true,
+       {40, 700, 0, 0},
+       {6, 1e-3f, 0, 0},
+       {2, 2, 0, 0},
+       1},
+      {"fixed group",
+       "VKA-CE 40/25",
+       2550,
+       12,
+       false,
+       {300, 150, 150, 150},
+       {1, 2, 3, 4},
+       {4, 3, 2, 1},
+       1},
+      {"longest channel, smallest spacing",
+       "VKA-CE 28/15",
+       6050,
+       1000,
+       true,
+       {100, 150, 200, 150},
+       {3, 2.5f, 4, 1.5f},
+       {1, 0.5f, 2, 1},
+       97},
   };
   for (const auto& f : faelle) PruefeGegenDefinition(f);
 }

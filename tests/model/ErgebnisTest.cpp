@@ -41,32 +41,38 @@ TEST_F(ErgebnisTest, ChannelInputRecalculatedEqualsFreshElement) {
   const std::vector<Eingabe<TSchieneFertigteil>> faelle = {
       {"tension 30 kN", [](auto& e) { e.Staendige_ZugLasten[0] = 30; }},
       {"shear 10 kN", [](auto& e) { e.Staendige_QuerLasten[0] = 10; }},
-      {"second screw", [](auto& e) {
+      {"second screw",
+       [](auto& e) {
          e.Schraubenraster[1] = 50;
          e.Staendige_ZugLasten[1] = 4;
          e.Staendige_QuerLasten[1] = 2;
        }},
-      {"first slot emptied", [](auto& e) {
+      {"first slot emptied",
+       [](auto& e) {
          e.Schraubenraster[1] = e.Schraubenraster[0];
          e.Staendige_ZugLasten[1] = 5;
          e.Schraubenraster[0] = 0;
          e.Staendige_ZugLasten[0] = 0;
        }},
-      {"characteristic loads", [](auto& e) {
+      {"characteristic loads",
+       [](auto& e) {
          e.SetDesignLasten(false);
          e.Veraenderliche_ZugLasten[0] = 2;
          e.Veraenderliche_QuerLasten[0] = 1;
        }},
       {"channel 40/25 300 mm", [](auto& e) { e.SchieneSetzen("VKA-CE 40/25", 300); }},
-      {"thickness and edge", [](auto& e) {
+      {"thickness and edge",
+       [](auto& e) {
          e.SetDicke(120);
          e.SetRandabstand_c_11(60);
        }},
-      {"end distances", [](auto& e) {
+      {"end distances",
+       [](auto& e) {
          e.SetRandabstand_e_21(80);
          e.SetRandabstand_e_22(90);
        }},
-      {"concrete C30/37 uncracked", [](auto& e) {
+      {"concrete C30/37 uncracked",
+       [](auto& e) {
          e.Beton.SetBeton("C30/37");
          e.Beton.Setgerissen(false);
        }},
@@ -74,9 +80,8 @@ TEST_F(ErgebnisTest, ChannelInputRecalculatedEqualsFreshElement) {
       {"splitting reinforcement", [](auto& e) { e.SetSpaltzugbewehrung(true); }},
       {"bars", [](auto& e) { e.SetQuerbewehrung(true); }},
       {"lever arm", [](auto& e) { e.VTR.SetHebelarm(10); }},
-      {"screw M12", [](auto& e) {
-         e.VTR.MaszeSetzen("M12", "A4-70", e.VKA.GetName(), e.Beton.DruckWert());
-       }},
+      {"screw M12",
+       [](auto& e) { e.VTR.MaszeSetzen("M12", "A4-70", e.VKA.GetName(), e.Beton.DruckWert()); }},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -110,21 +115,26 @@ TEST_F(ErgebnisTest, HangerPanelInputRecalculatedEqualsFreshPanel) {
       {"wall distance", [](auto& p) { p.SetAbstand(220); }},
       {"line load", [](auto& p) { p.SetEigenlast(2); }},
       {"wind zone 3", [](auto& p) { p.SetWindLastZone(3); }},
-      {"brick facing", [](auto& p) {
+      {"brick facing",
+       [](auto& p) {
          p.SetRiemchenDicke(20);
          p.SetRiemchenWichte(18);
        }},
       {"tooth anchors above, dowels below", [](auto& p) { p.BauteileInit("ZH", "H1", "VD"); }},
-      {"hanger level 38", [](auto& p) {
+      {"hanger level 38",
+       [](auto& p) {
          p.PKH1().SetLastStufe("38,0");
          p.PKH2().SetLastStufe("38,0");
        }},
-      {"upper parts lower down", [](auto& p) {
+      {"upper parts lower down",
+       [](auto& p) {
          p.DZo1().SetPosY(p.DZo1().GetPosY() - 300);
          p.DZo2().SetPosY(p.DZo2().GetPosY() - 300);
        }},
-      {"partial factors", [](auto& p) {
-         for (int32_t z = TFertigteilHZ::kPKH1; z <= TFertigteilHZ::kDZu2; ++z) p.Bauteil(z).SetGammaAktiv(true);
+      {"partial factors",
+       [](auto& p) {
+         for (int32_t z = TFertigteilHZ::kPKH1; z <= TFertigteilHZ::kDZu2; ++z)
+           p.Bauteil(z).SetGammaAktiv(true);
        }},
       {"additional load", [](auto& p) { p.SetZusatzLast(3); }},
   };
@@ -149,14 +159,16 @@ TEST_F(ErgebnisTest, RestraintPanelInputRecalculatedEqualsFreshPanel) {
       {"thickness", [](auto& p) { p.SetDicke(160); }},
       {"wall distance", [](auto& p) { p.SetAbstand(150); }},
       {"handrail load", [](auto& p) { p.SetHolmLast(1); }},
-      {"railing", [](auto& p) {
+      {"railing",
+       [](auto& p) {
          p.SetGelaenderHoehe(400);
          p.SetGelaenderGeschlossen(true);
        }},
       {"anchors lower", [](auto& p) { p.SetAnkerPosY(-300); }},
       {"wind from below", [](auto& p) { p.SetWindInnenUnten(true); }},
       {"wind zone 2", [](auto& p) { p.SetWindLastZone(2); }},
-      {"level 4", [](auto& p) {
+      {"level 4",
+       [](auto& p) {
          for (auto& a : p.PKE) a->MaszeSetzen("3");
        }},
   };
@@ -184,7 +196,7 @@ TEST_F(ErgebnisTest, ChannelWithoutLoadsNamesOnlyTheFirstTensionCheck) {
   for (float v : r.Quer) EXPECT_EQ(v, 0);
   for (float v : r.Inter) EXPECT_EQ(v, 0);
   EXPECT_EQ(r.MassgebendZugTitel(), 142);  // "5.1 Stahlbruch Anker"
-  EXPECT_EQ(r.MassgebendQuerTitel(), 0);    // no name
+  EXPECT_EQ(r.MassgebendQuerTitel(), 0);   // no name
   EXPECT_EQ(r.MassgebendInter, 0);         // no name either
 }
 
@@ -310,7 +322,8 @@ TEST_F(ErgebnisTest, HangerSupportsWithoutTensionAndTheirCombinations) {
   EXPECT_NUM_NEAR(k.Faktor1, 1.35, 1e-6);
   EXPECT_NUM_NEAR(k.Faktor2, 1.5, 1e-6);
   EXPECT_NUM_NEAR(r.KombiMin[0].Faktor2, 1.5, 1e-6);
-  for (int32_t z = TFertigteilHZ::kDZo1; z <= TFertigteilHZ::kDZu2; ++z) p.Bauteil(z).SetGammaAktiv(true);
+  for (int32_t z = TFertigteilHZ::kDZo1; z <= TFertigteilHZ::kDZu2; ++z)
+    p.Bauteil(z).SetGammaAktiv(true);
   p.Neuberechnen();
   r = PKH_Ergebnis(p);
   for (const TPKHKombination& m : {r.KombiMin[0], r.KombiMin[1]}) {
@@ -351,8 +364,9 @@ TEST_F(ErgebnisTest, RestraintLights) {
     float u;
     Ampel verformung;
   };
-  for (const Fall& f : {Fall{1.0f, Ampel::Gruen}, Fall{1.02f, Ampel::Gelb}, Fall{1.03f, Ampel::Gelb},
-                        Fall{1.031f, Ampel::Rot}, Fall{nan, Ampel::Rot}, Fall{-0.1f, Ampel::Rot}}) {
+  for (const Fall& f :
+       {Fall{1.0f, Ampel::Gruen}, Fall{1.02f, Ampel::Gelb}, Fall{1.03f, Ampel::Gelb},
+        Fall{1.031f, Ampel::Rot}, Fall{nan, Ampel::Rot}, Fall{-0.1f, Ampel::Rot}}) {
     SCOPED_TRACE(f.u);
     EXPECT_EQ(PKE_VerformungsAmpel(f.u), f.verformung);
   }
@@ -369,8 +383,8 @@ TEST_F(ErgebnisTest, RestraintDefaultPanelAndItsGoverningCheck) {
   EXPECT_EQ(r.MaxAuslastung, r.Auslastung[static_cast<std::size_t>(r.Massgebend)]);
   for (float u : r.Auslastung) EXPECT_LE(u, r.MaxAuslastung);
   EXPECT_EQ(r.MassgebendTitel(), 101 + r.Massgebend);
-  EXPECT_EQ(r.MaxAmpel, r.MaxAuslastung > 1 ? Ampel::Rot
-                                            : (r.BewehrungPasst ? Ampel::Gruen : Ampel::Gelb));
+  EXPECT_EQ(r.MaxAmpel,
+            r.MaxAuslastung > 1 ? Ampel::Rot : (r.BewehrungPasst ? Ampel::Gruen : Ampel::Gelb));
 }
 
 // The concrete interaction in its linear form is compared with 1.2: the
@@ -395,7 +409,8 @@ TEST_F(ErgebnisTest, ChannelConcreteInteractionCarriesTheLimitOfItsForm) {
     bool alle = true;
     for (float z : r.ZugU) alle = alle && !karvelo::AuslastungUeberschritten(z);
     for (float q : r.Quer) alle = alle && !karvelo::AuslastungUeberschritten(q);
-    for (int32_t k = 1; k <= 4; ++k) alle = alle && !karvelo::AuslastungUeberschritten(r.InterBezogen(k));
+    for (int32_t k = 1; k <= 4; ++k)
+      alle = alle && !karvelo::AuslastungUeberschritten(r.InterBezogen(k));
     EXPECT_EQ(alle, f.alleHalten);
   }
   // No concrete case at all: the limit 1.0.

@@ -184,7 +184,8 @@ TEST_F(FertigteilEJNachweiseTest, AutomaticChoiceFailsWithoutChangingTheAnchors)
   EXPECT_EQ(p.AnkerSetzen(), -1);
   EXPECT_EQ(p.PKE[0]->GetLaststufe(), 2);
   EXPECT_EQ(p.PKE[0]->GetLaenge(), 700);
-  EXPECT_NE(p.Hinweistext(-1).Text(karvelo::kDeutsch).find(GetStringFromResource(63, 0)), std::string::npos);
+  EXPECT_NE(p.Hinweistext(-1).Text(karvelo::kDeutsch).find(GetStringFromResource(63, 0)),
+            std::string::npos);
 }
 
 // The trial anchor of the automatic choice is of the panel's own type,

@@ -60,14 +60,11 @@ TEST(RasterTest, SelectionBoundaries) {
     bool oeffnung;
     std::vector<int32_t> expected;  // indices in grid order 0: X 0, 1: X 10
   } cases[] = {
-      {10, false, {0}},  // the cell starting at 10 is not selected
-      {10, true, {1, 0}},            // ... but is for openings (Y 0 before Y 5)
-      {100, false, {0}},             // end of a cell counts
-      {100, true, {0}},
-      {100.0004f, false, {0}},       // equal at 1/1000
-      {100.0004f, true, {0}},
-      {100.002f, true, {}},
-      {0, false, {}},
+      {10, false, {0}},                                 // the cell starting at 10 is not selected
+      {10, true, {1, 0}},                               // ... but is for openings (Y 0 before Y 5)
+      {100, false, {0}},                                // end of a cell counts
+      {100, true, {0}},       {100.0004f, false, {0}},  // equal at 1/1000
+      {100.0004f, true, {0}}, {100.002f, true, {}},    {0, false, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.pos << (c.oeffnung ? " opening" : ""));
@@ -96,11 +93,11 @@ TEST(RasterTest, SelectionOrdersByYAndKeepsGridOrderForEqualY) {
 
 TEST(RasterTest, OpeningSidesCompareExactly) {
   TRaster r;
-  r.Add(0, 0, 0, 100, 50, 0);      // 0: touches X 100 at its end
-  r.Add(100, 0, 0, 20, 50, 0);     // 1: starts at X 100
-  r.Add(200, 400, 0, 20, 100, 0);  // 2: ends at Y 500
-  r.Add(300, 0, 0, 0, 500, 0);     // 3: no width
-  r.Add(400, 0, 0, 100, 500, 5);   // 4: not an opening cell (depth)
+  r.Add(0, 0, 0, 100, 50, 0);         // 0: touches X 100 at its end
+  r.Add(100, 0, 0, 20, 50, 0);        // 1: starts at X 100
+  r.Add(200, 400, 0, 20, 100, 0);     // 2: ends at Y 500
+  r.Add(300, 0, 0, 0, 500, 0);        // 3: no width
+  r.Add(400, 0, 0, 100, 500, 5);      // 4: not an opening cell (depth)
   r.Add(500, 0, 0, 100.001f, 50, 0);  // 5: near, not equal
   EXPECT_EQ(r.OeffnungSeiten(100, 0), (std::vector<int32_t>{0, 1}));
   EXPECT_EQ(r.OeffnungSeiten(0, 500), (std::vector<int32_t>{2}));
@@ -125,7 +122,9 @@ TEST(RasterTest, EdgePiecesLeftByCells) {
       {"L cut start", {{-50, -100, 200, 600}}, "L", {500, 3000}},
       {"L cut end", {{-50, 2800, 200, 600}}, "L", {0, 2800}},
       {"L cell above", {{-50, 3100, 200, 600}}, "L", {0, 3000}},
-      {"L two splits", {{0, 1000, 10, 100}, {0, 2000, 10, 100}}, "L",
+      {"L two splits",
+       {{0, 1000, 10, 100}, {0, 2000, 10, 100}},
+       "L",
        {0, 1000, 1100, 2000, 2100, 3000}},
       {"R not at L", {{0, 1000, 200, 1000}}, "R", {0, 3000}},
       {"R split", {{1000, 1000, 200, 1000}}, "R", {0, 1000, 2000, 3000}},
@@ -176,9 +175,8 @@ TEST_F(VerformungTest, WeightAndCentreOfGravity) {
 TEST_F(VerformungTest, BlockWithBothSeparatorsAndReadBack) {
   TVerformung f;
   f.Setzen(1200.5f, -300, 180, 500, 250.25f, 40);
-  EXPECT_EQ(f.SpeicherText(), (std::vector<std::string>{"$Form", "1200,500", "-300,000",
-                                                        "180,000", "500,000", "250,250",
-                                                        "40,000"}));
+  EXPECT_EQ(f.SpeicherText(), (std::vector<std::string>{"$Form", "1200,500", "-300,000", "180,000",
+                                                        "500,000", "250,250", "40,000"}));
   globals_.PointStyle();
   const auto punkt = f.SpeicherText();
   EXPECT_EQ(punkt[1], "1200.500");

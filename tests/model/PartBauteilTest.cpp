@@ -161,8 +161,8 @@ TEST_F(BauteilTest, EdgeDistanceUsesTheAbsolutePosition) {
   struct Case {
     float x, y;
     bool ok;
-  } cases[] = {{300, 400, true}, {-300, -400, true}, {300.5f, 0, false}, {-300.5f, 0, false},
-               {0, 400.5f, false}, {0, -400.5f, false}};
+  } cases[] = {{300, 400, true},    {-300, -400, true}, {300.5f, 0, false},
+               {-300.5f, 0, false}, {0, 400.5f, false}, {0, -400.5f, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
     p.SetPosX(c.x);

@@ -57,8 +57,8 @@ TEST_F(DruckZugAnkerTest, PlateVerificationWithoutPlateIsZeroNotInfinite) {
 TEST_F(DruckZugAnkerTest, AutomaticPlateChoice) {
   struct Case {
     const char* name;
-    float wd, ws;       // characteristic wind loads, no dead load
-    float gammaWS;      // factor for suction
+    float wd, ws;   // characteristic wind loads, no dead load
+    float gammaWS;  // factor for suction
     int32_t dzIndex;
     const char* duebel;
     const char* name3;  // GetDZAName(true)
@@ -122,9 +122,11 @@ TEST_F(DruckZugAnkerTest, PlateAndDiameterCompatibility) {
     const char* platte;
     bool ok;
   } cases[] = {
+      // clang-format off
       {"0", "PK-DZA-6,0", false}, {"2", "PK-DZA-6,0", true},  {"4", "PK-DZA-6,0", true},
       {"14", "PK-DZA-6,0", false}, {"0", "PK-DZA-2,0", true}, {"2", "PK-DZA-2,0", false},
       {"2", "PK-DZA-3,5", true},  {"4", "PK-DZA-3,5", false}, {"4", "-", true},
+      // clang-format on
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.typ) + " " + c.platte);
@@ -223,9 +225,9 @@ TEST_F(DruckZugAnkerTest, ReaderRederivesFromTheIndexes) {
   a.SetWindsog(-3);
   a.MaszeSetzen("");
   auto b = a.SpeicherText();
-  b[22] = "999";         // plate width from the file is replaced
-  b[31] = "-1";          // no plate, whatever lines 22-30 say
-  b[32] = "eigener";     // detail names stay with automatic naming off
+  b[22] = "999";      // plate width from the file is replaced
+  b[31] = "-1";       // no plate, whatever lines 22-30 say
+  b[32] = "eigener";  // detail names stay with automatic naming off
   TDruckZugAnker r(Detailnamen::AusDatei);
   r.Laden(karvelo::Section(MitMarker(b)));
   EXPECT_EQ(r.DZIndex, -1);

@@ -51,7 +51,8 @@ TEST(DruckschraubeTabelle, RelationsBetweenRows) {
     EXPECT_EQ(DS_TechnischeDaten[6 + i][3], DS_TechnischeDaten[partner[i] - 1][3]);
   }
   // The short M12 sleeve with K* carries the long sleeve's capacities.
-  for (int j = 4; j < DS_Spalten; ++j) EXPECT_EQ(DS_TechnischeDaten[16][j], DS_TechnischeDaten[1][j]);
+  for (int j = 4; j < DS_Spalten; ++j)
+    EXPECT_EQ(DS_TechnischeDaten[16][j], DS_TechnischeDaten[1][j]);
   // Series 3 has no tension; capacities never rise with the air gap.
   for (int t = 1; t <= DS_Typen; ++t) {
     SCOPED_TRACE(t);
@@ -97,8 +98,16 @@ TEST_F(DruckschraubeTest, AirGapColumn) {
     float luft;
     int32_t spalte;
     float betaK;
-  } cases[] = {{70, 5, 1}, {90, 5, 1}, {110, 7, 1}, {150, 9, 1}, {250, 13, 1}  /* 12.5 rounds to the even 12 */, {300, 16, 1},
-               {305, 16, 2}, {40, 4, 1}, {0, 4, 1}, {450, 16, 2}};
+  } cases[] = {{70, 5, 1},
+               {90, 5, 1},
+               {110, 7, 1},
+               {150, 9, 1},
+               {250, 13, 1} /* 12.5 rounds to the even 12 */,
+               {300, 16, 1},
+               {305, 16, 2},
+               {40, 4, 1},
+               {0, 4, 1},
+               {450, 16, 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.luft);
     TDruckschraube d;
@@ -293,9 +302,9 @@ TEST_F(DruckschraubeTest, DefaultDetailNameFindsTheType) {
     const char* einb;
     int32_t typ;
   } cases[] = {
-      {"PK-DS2-M16x200", "PK-M16L", 10}, {"PK-DS2-M12x200", "PK-M12K", 7},
-      {"PK-DS2-M24x200", "PK-M24L", 14}, {"PK-DS1-M12x170", "PK-M12K*", 17},
-      {"PK-DS1-M16x170", "PK-M16L", 4},  {"PK-DS1-M24x170", "PK-M24K", 15},
+      {"PK-DS2-M16x200", "PK-M16L", 10},  {"PK-DS2-M12x200", "PK-M12K", 7},
+      {"PK-DS2-M24x200", "PK-M24L", 14},  {"PK-DS1-M12x170", "PK-M12K*", 17},
+      {"PK-DS1-M16x170", "PK-M16L", 4},   {"PK-DS1-M24x170", "PK-M24K", 15},
       {"PK-DS1-M24x170", "PK-M24K*", 20}, {"PK-DS3-M20x200", "", 23},
       {"PK-DS3-M24x200", "", 24},
   };

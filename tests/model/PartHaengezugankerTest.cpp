@@ -63,18 +63,18 @@ TEST_F(HaengezugankerTest, NewHanger) {
   EXPECT_EQ(h.Material, "gem. Zul.");
   EXPECT_TRUE(h.BewehrungEdelstahl);
   EXPECT_EQ(h.GetAnkerName(), "PK-H1-250-38,0");
-  EXPECT_EQ(h.Dateien, (std::vector<std::string>{"", "Grafik3DPKH16", "Grafik3DPKH1Verb6",
-                                                 "Grafik3DPKH16", "Grafik3DPKH1Verb6",
-                                                 "Grafik3DPKHE6", "Grafik3DM20", "Grafik3DM20",
-                                                 "Grafik3DPKHEBW6"}));
+  EXPECT_EQ(h.Dateien,
+            (std::vector<std::string>{"", "Grafik3DPKH16", "Grafik3DPKH1Verb6", "Grafik3DPKH16",
+                                      "Grafik3DPKH1Verb6", "Grafik3DPKHE6", "Grafik3DM20",
+                                      "Grafik3DM20", "Grafik3DPKHEBW6"}));
 }
 
 TEST_F(HaengezugankerTest, AirGapStep) {
   const struct {
     float luft;
     int32_t schritt;
-  } cases[] = {{55, 0}, {60, 1}, {65, 2}, {75, 2}, {250, 20}, {295, 24}, {300, 25}, {305, 25},
-               {450, 25}};
+  } cases[] = {{55, 0},   {60, 1},   {65, 2},   {75, 2},  {250, 20},
+               {295, 24}, {300, 25}, {305, 25}, {450, 25}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.luft);
     THaengezuganker h;
@@ -152,13 +152,22 @@ TEST_F(HaengezugankerTest, ScriptNames) {
     bool punkte;
     std::vector<std::string> namen;
   } cases[] = {
-      {"PK-H1", "6,0", 70, false,
+      {"PK-H1",
+       "6,0",
+       70,
+       false,
        {"", "Grafik3DPKH11", "Grafik3DPKH1VerbK1", "Grafik3DPKH11", "Grafik3DPKH1VerbK1",
         "Grafik3DPKHE1", "Grafik3DM8", "Grafik3DM10", "Grafik3DPKHEBW1"}},
-      {"PK-H2A", "70,0", 250, false,
+      {"PK-H2A",
+       "70,0",
+       250,
+       false,
        {"", "Grafik3DPKH2A8", "Grafik3DPKH2AVerb8", "Grafik3DPKH18", "Grafik3DPKH1Verb8",
         "Grafik3DPKHE8", "Grafik3DM27", "Grafik3DM24", "Grafik3DPKHEBW8"}},
-      {"PK-H1", "13,5", 250, true,
+      {"PK-H1",
+       "13,5",
+       250,
+       true,
        {"", "PGrafik3DPKH13", "PGrafik3DPKH1Verb3", "PGrafik3DPKH13", "PGrafik3DPKH1Verb3",
         "PGrafik3DPKHE3", "PGrafik3DM12", "PGrafik3DM16", "PGrafik3DPKHEBW3"}},
   };
@@ -307,7 +316,7 @@ TEST_F(HaengezugankerTest, StepBelowOneAndUnknownLevelTextStayInTheTable) {
   h.SetHoehe(300);
   h.SetLast(5);
   h.SetLastStufe("");
-  h.SetLuftschicht(40);  // step -1
+  h.SetLuftschicht(40);               // step -1
   EXPECT_EQ(h.GesetzteLast, "13,5");  // chosen at 250 mm with the reduced capacities
   EXPECT_TRUE(std::isfinite(h.GetZulaessigeLast()));
   EXPECT_EQ(h.GetGesWinkel(), 16);  // the table angle of step 1

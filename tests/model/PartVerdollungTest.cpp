@@ -86,10 +86,12 @@ TEST_F(VerdollungTest, Lengths) {
     const char* unten;
     float fuge, laenge;
   } cases[] = {
+      // clang-format off
       {"0", "Rundhülse Ø 40x100", 9.9f, 170}, {"0", "Rundhülse Ø 40x100", 10, 180},
       {"0", "Ovalhülse 60/32x120", 9.9f, 190}, {"0", "Ovalhülse 60/32x120", 10, 200},
       {"1", "Rundhülse Ø 40x100", 5, 190},     {"3", "Ovalhülse 60/32x120", 30, 220},
       {"4", "Rundhülse Ø 40x100", 5, 220},     {"4", "Ovalhülse 60/32x120", 5, 240},
+      // clang-format on
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.typ) + " " + c.unten + " " + std::to_string(c.fuge));

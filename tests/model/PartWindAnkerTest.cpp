@@ -45,8 +45,7 @@ TEST_F(WindAnkerTest, TypeByGoverningLoad) {
   struct Case {
     float druck, windsog;
     int32_t typ;
-  } cases[] = {{3.5f, 0, 1}, {3.51f, 0, 2}, {7, 0, 2}, {7.01f, 0, 3}, {-7.01f, 0, 3},
-               {1, 0, 1}};
+  } cases[] = {{3.5f, 0, 1}, {3.51f, 0, 2}, {7, 0, 2}, {7.01f, 0, 3}, {-7.01f, 0, 3}, {1, 0, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.druck);
     TWindAnker w;
@@ -99,8 +98,8 @@ TEST_F(WindAnkerTest, DefaultDetailName) {
   struct Case {
     const char* bez;
     int32_t typ;
-  } cases[] = {{"PK-WA-250/180-3,5-M12", 1}, {"PK-WA-250/180-7,0-M12", 2},
-               {"PK-WA-250/180-7,0-M16", 3}};
+  } cases[] = {
+      {"PK-WA-250/180-3,5-M12", 1}, {"PK-WA-250/180-7,0-M12", 2}, {"PK-WA-250/180-7,0-M16", 3}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.bez);
     TWindAnker w;

@@ -60,15 +60,15 @@ TEST_F(ZahnhalteAnkerTest, PlateOfTheHangerFamily) {
     float blech, breite;
     bool buendig;
   } cases[] = {
-      {"1", 100, 8, 34, true},    // s 180
-      {"1", 40, 5, 34, true},     // s 120: flush below 205
-      {"1", 60, 5, 46, true},     // s 140
-      {"1", 300, 8, 46, false},   // s 380
-      {"0", 130, 5, 34, false},   // s 210
-      {"0", 160, 5, 46, false},   // s 240
-      {"0", 230, 6, 34, false},   // s 310
-      {"0", 100, 5, 29, false},   // s 180: not below 155
-      {"0", 70, 5, 29, true},     // s 150
+      {"1", 100, 8, 34, true},   // s 180
+      {"1", 40, 5, 34, true},    // s 120: flush below 205
+      {"1", 60, 5, 46, true},    // s 140
+      {"1", 300, 8, 46, false},  // s 380
+      {"0", 130, 5, 34, false},  // s 210
+      {"0", 160, 5, 46, false},  // s 240
+      {"0", 230, 6, 34, false},  // s 310
+      {"0", 100, 5, 29, false},  // s 180: not below 155
+      {"0", 70, 5, 29, true},    // s 150
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.typ) + " " + std::to_string(c.luft));

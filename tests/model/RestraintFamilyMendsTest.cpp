@@ -11,8 +11,8 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
-#include "model/panel/EinspannLasten.h"
 #include "model/panel/EJErgebnis.h"
+#include "model/panel/EinspannLasten.h"
 #include "model/panel/EinspannNachweise.h"
 #include "model/panel/FertigteilEJ.h"
 #include "tests/support/TestSupport.h"
@@ -185,7 +185,8 @@ class RestraintFamilyMends : public karvelo::test::GlobalsTest {};
 TEST_F(RestraintFamilyMends, MissingHandEnteredQpIsNamedInTheNote) {
   TFertigteilEJ p;
   p.SetWindLastZone(5);
-  EXPECT_TRUE(karvelo::Contains(p.Hinweistext(100).Text(karvelo::kDeutsch), " q_p muss eingegeben werden."));
+  EXPECT_TRUE(karvelo::Contains(p.Hinweistext(100).Text(karvelo::kDeutsch),
+                                " q_p muss eingegeben werden."));
   p.Set_q_p(0.8f);
   EXPECT_FALSE(karvelo::Contains(p.Hinweistext(100).Text(karvelo::kDeutsch), "q_p"));
 }

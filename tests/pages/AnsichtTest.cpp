@@ -121,8 +121,9 @@ TEST_F(AnsichtTest, ChannelConcreteInteractionIsDecidedAgainstTheLimitOfItsForm)
     const bool interHalten = f.haelt74 && f.massgebendInter == 4;
     EXPECT_EQ(u.Bild, interHalten ? Ampel::Gruen : Ampel::Rot);
     EXPECT_EQ(u.Wert, Runden(100 * r.Inter[static_cast<std::size_t>(f.massgebendInter)], 1) + " %");
-    EXPECT_EQ(Text(a, "LB_VKA_U_Interaktion_Nachweis"),
-              f.massgebendInter == 4 ? "7.4 Andere Versagensarten" : "7.2 Aufbiegen und Biegeversagen");
+    EXPECT_EQ(Text(a, "LB_VKA_U_Interaktion_Nachweis"), f.massgebendInter == 4
+                                                            ? "7.4 Andere Versagensarten"
+                                                            : "7.2 Aufbiegen und Biegeversagen");
   }
 }
 
@@ -142,7 +143,8 @@ TEST_F(AnsichtTest, ChannelGoverningInteractionIsNamedAsItsGroupOnTheInteraction
       {1, "GB_VKA_Interaktion_Aufbiegen", "7.2 Aufbiegen und Biegeversagen",
        "7.2 Channel lips and flexure failure"},
       {2, "GB_VKA_Interaktion_Schraube", "7.1 Spezialschraube", "7.1 Channel bolt"},
-      {3, "GB_VKA_Interaktion_Rueckwaertig", "7.3 Anker und Verbindung", "7.3 Anchor and connection"},
+      {3, "GB_VKA_Interaktion_Rueckwaertig", "7.3 Anker und Verbindung",
+       "7.3 Anchor and connection"},
       {4, "GB_VKA_Interaktion_Betonkante", "7.4 Andere Versagensarten", "7.4 Other failure modes"},
   };
   for (const bool englisch : {false, true}) {
@@ -198,8 +200,7 @@ TEST_F(AnsichtTest, ChannelInEnglishWithPoints) {
   const TSeitenAnsicht a = karvelo::VKA_Ansicht(VKA_Ergebnis(TSchieneFertigteil()));
   EXPECT_EQ(Gruppe(a, "GB_VKA_Zug_Anker").Wert, "24.3 %");
   EXPECT_EQ(Gruppe(a, "GB_VKA_Zug_Anker").Status, "Evaluation");
-  EXPECT_EQ(Text(a, "LB_VKA_Betondeckung_Kontrolle"),
-            GetStringFromResource(10110, 0));
+  EXPECT_EQ(Text(a, "LB_VKA_Betondeckung_Kontrolle"), GetStringFromResource(10110, 0));
 }
 
 // --- Panel on hangers -------------------------------------------------------------------
@@ -240,7 +241,8 @@ TEST_F(AnsichtTest, HangerUnsymmetricLoadsShowNoSupportLoadsOnTheOverview) {
 
 TEST_F(AnsichtTest, HangerCombinationFallbackAndFactorsWithTheSeparator) {
   TFertigteilHZ p;
-  for (int32_t z = TFertigteilHZ::kDZo1; z <= TFertigteilHZ::kDZu2; ++z) p.Bauteil(z).SetGammaAktiv(true);
+  for (int32_t z = TFertigteilHZ::kDZo1; z <= TFertigteilHZ::kDZu2; ++z)
+    p.Bauteil(z).SetGammaAktiv(true);
   p.Neuberechnen();
   p.DZu1().SetWindDruck(-1);
   p.DZu1().SetWindsog(-2);
@@ -299,7 +301,9 @@ TEST_F(AnsichtTest, RestraintDefaultPanel) {
   EXPECT_EQ(a.Gruppen.size(), 8u);
   // No governing value on this page: a holding check is black.
   EXPECT_TRUE(Gruppe(a, "GB_PKE_Biegenachweis_M_yd").WertFarbe == karvelo::kSchwarz);
-  EXPECT_EQ(Text(a, "LB_PKE_Bewehrung_d_s_Wert").substr(Text(a, "LB_PKE_Bewehrung_d_s_Wert").size() - 3), " mm");
+  EXPECT_EQ(
+      Text(a, "LB_PKE_Bewehrung_d_s_Wert").substr(Text(a, "LB_PKE_Bewehrung_d_s_Wert").size() - 3),
+      " mm");
   EXPECT_TRUE(a.Aktiv.at("Ch_PKE_Wind_Innen_Unten"));
   EXPECT_EQ(a.Haken.count("Ch_PKE_Wind_Innen_Unten"), 0u);
 }

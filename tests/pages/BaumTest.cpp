@@ -53,7 +53,8 @@ TEST_F(BaumTest, PanelOnHangersShowsEachDistinctPartOnce) {
   unten.DZIndex = 1;
   ASSERT_EQ(oben.GetDZAName(true), unten.GetDZAName(true));
   const std::string platte = "ZA1     " + oben.GetDZAName(true);
-  EXPECT_EQ(karvelo::BaumKinder(p), (V{hanger, platte, teilOben})) << "equal plates: one plate node";
+  EXPECT_EQ(karvelo::BaumKinder(p), (V{hanger, platte, teilOben}))
+      << "equal plates: one plate node";
 
   unten.DZIndex = 2;
   const std::string platteUnten = "ZA2     " + unten.GetDZAName(true);

@@ -23,8 +23,8 @@ using karvelo::Folge;
 using karvelo::Geltung;
 using karvelo::Objektliste;
 using karvelo::Rand;
-using karvelo::TastenWirkung;
 using karvelo::Tastenfilter;
+using karvelo::TastenWirkung;
 using karvelo::TEingabe;
 using karvelo::TPruefung;
 using karvelo::TUebernahme;
@@ -120,7 +120,8 @@ TEST_F(EingabeTest, KeyFiltersDecideEveryKey) {
     SCOPED_TRACE(f.was);
     EXPECT_EQ(karvelo::TasteFiltern(f.filter, f.zeichen, f.enter, f.text, f.komma), f.erwartet);
   }
-  EXPECT_EQ(karvelo::TasteFiltern(Tastenfilter::Alle, "x", true, "", ","), TastenWirkung::Durchlassen);
+  EXPECT_EQ(karvelo::TasteFiltern(Tastenfilter::Alle, "x", true, "", ","),
+            TastenWirkung::Durchlassen);
 }
 
 // --- Numbers --------------------------------------------------------------------------------
@@ -136,11 +137,13 @@ TEST_F(EingabeTest, PastedTextMeetsTheKeyFiltersRule) {
   const auto U = Tastenfilter::Vorzeichenlos, S = Tastenfilter::MitVorzeichen,
              Z = Tastenfilter::Ziffern, A = Tastenfilter::Alle;
   const Fall faelle[] = {
+      // clang-format off
       {U, "", true},       {U, "12,5", true},    {U, "12.5", true},   {U, "-5", false},
       {U, "1.2.3", false}, {U, "1,2.3", false},  {U, "1e999", false}, {U, "2,50 kN", false},
       {U, " 3", false},    {S, "-5", true},      {S, "1-2", true},    {S, "-1,5", true},
       {S, "-1,5,", false}, {S, "+1", false},     {Z, "1200", true},   {Z, "12,0", false},
       {Z, "-1", false},    {A, "irgendwas", true},
+      // clang-format on
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.text);
@@ -157,6 +160,7 @@ TEST_F(EingabeTest, TypedNumbersTakeEitherSeparatorOnce) {
   };
   const auto D = Zahlart::Dezimal, G = Zahlart::Ganzzahl;
   const Fall faelle[] = {
+      // clang-format off
       {"12,5", D, ",", 12.5},      {"12.5", D, ".", 12.5},     {"12.5", D, ",", 12.5},
       {"12,5", D, ".", 12.5},      {"13.5", D, ",", 13.5},     {"1.2.3", D, ",", std::nullopt},
       {"1,2.3", D, ".", std::nullopt},  {"1.000,5", D, ",", std::nullopt},
@@ -170,6 +174,7 @@ TEST_F(EingabeTest, TypedNumbersTakeEitherSeparatorOnce) {
       {"99999999999999999999999999999999999999999", D, ",", std::nullopt},  // beyond float
       {"1234", G, ",", 1234.0},    {"-7", G, ",", -7.0},       {"12,0", G, ",", std::nullopt},
       {"99999999999", G, ",", std::nullopt},
+      // clang-format on
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.text);
@@ -186,9 +191,11 @@ TEST_F(EingabeTest, EdgeDistancesAndCentrePositionsConvertBothWays) {
     float ausdehnung, abstand, position;
   };
   const Fall faelle[] = {
+      // clang-format off
       {Rand::Links, 4000, 800, 1200},   {Rand::Rechts, 4000, 800, -1200},
       {Rand::Oben, 3000, 150, 1350},    {Rand::Unten, 3000, 150, -1350},
       {Rand::Links, 4000, 2000, 0},     {Rand::Rechts, 4000, 1999, -1},
+      // clang-format on
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(static_cast<int>(f.rand));
@@ -204,7 +211,7 @@ TEST_F(EingabeTest, EdgeDistancesAndCentrePositionsConvertBothWays) {
   EXPECT_FALSE(karvelo::RandabstandZulaessig(4000, std::nanf("")));
 }
 
-// --- Commit -------------------------------------------------------------------------------------------
+// --- Commit --------------------------------------------------------------------------------------
 
 TEST_F(EingabeTest, CommitWritesInModelUnitsAndShowsTheStoredValue) {
   struct Fall {
@@ -219,12 +226,17 @@ TEST_F(EingabeTest, CommitWritesInModelUnitsAndShowsTheStoredValue) {
       {"312,34", true, 3123.4f, "312,3", ""},
       {"312.5", true, 3125, "312,5", ""},
       {"300", false, 3000, "300,0", ""},  // equal to the stored height
-      {"0", false, 3000, "300,0", "„Höhe“: 0,0 ist hier nicht zulässig und wird nicht übernommen, es bleibt 300,0."},
-      {"abc", false, 3000, "300,0", "„Höhe“: „abc“ ist keine Zahl. Der Wert wird nicht übernommen, es bleibt 300,0."},
+      {"0", false, 3000, "300,0",
+       "„Höhe“: 0,0 ist hier nicht zulässig und wird nicht übernommen, es bleibt 300,0."},
+      {"abc", false, 3000, "300,0",
+       "„Höhe“: „abc“ ist keine Zahl. Der Wert wird nicht übernommen, es bleibt 300,0."},
       {"", false, 3000, "300,0", ""},  // nothing typed: the value in force again
-      {"1-2", false, 3000, "300,0", "„Höhe“: „1-2“ ist keine Zahl. Der Wert wird nicht übernommen, es bleibt 300,0."},
-      {"1.2.3", false, 3000, "300,0", "„Höhe“: „1.2.3“ ist keine Zahl. Der Wert wird nicht übernommen, es bleibt 300,0."},
-      {"1e999", false, 3000, "300,0", "„Höhe“: „1e999“ ist keine Zahl. Der Wert wird nicht übernommen, es bleibt 300,0."},
+      {"1-2", false, 3000, "300,0",
+       "„Höhe“: „1-2“ ist keine Zahl. Der Wert wird nicht übernommen, es bleibt 300,0."},
+      {"1.2.3", false, 3000, "300,0",
+       "„Höhe“: „1.2.3“ ist keine Zahl. Der Wert wird nicht übernommen, es bleibt 300,0."},
+      {"1e999", false, 3000, "300,0",
+       "„Höhe“: „1e999“ ist keine Zahl. Der Wert wird nicht übernommen, es bleibt 300,0."},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.text);
@@ -306,8 +318,9 @@ TEST_F(EingabeTest, AcceptanceMayReplaceTheValueAndAnnounceIt) {
   EXPECT_FALSE(u.Meldung.empty());
   EXPECT_EQ(Text(u, abstand.Name), minimum);
   u = EingabeUebernehmen(abstand, "50", ft_);
-  EXPECT_EQ(u.Meldung, "„Wandabstand“: 50,0 ist hier nicht zulässig und wird nicht übernommen, es bleibt " +
-                           minimum + ".");
+  EXPECT_EQ(u.Meldung,
+            "„Wandabstand“: 50,0 ist hier nicht zulässig und wird nicht übernommen, es bleibt " +
+                minimum + ".");
   EXPECT_FALSE(u.Geschrieben);
   EXPECT_EQ(Text(u, abstand.Name), minimum);
 }
@@ -360,8 +373,9 @@ TEST_F(EingabeTest, EmptyEditTakesTheReplacementUnreadableTextIsRefused) {
   EXPECT_FALSE(u.Geschrieben);
   EXPECT_FLOAT_EQ(ft_.Aktuell().GetLage(), 120);
   EXPECT_EQ(Text(u, "TE_FH_Lage"), "12,0");
-  EXPECT_EQ(u.Meldung,
-            "„Lage der Linienlast“: „-“ ist keine Zahl. Der Wert wird nicht übernommen, es bleibt 12,0.");
+  EXPECT_EQ(
+      u.Meldung,
+      "„Lage der Linienlast“: „-“ ist keine Zahl. Der Wert wird nicht übernommen, es bleibt 12,0.");
   u = EingabeUebernehmen(e, " ", ft_);
   EXPECT_TRUE(u.Geschrieben);
   EXPECT_FLOAT_EQ(ft_.Aktuell().GetLage(), 0);
@@ -399,12 +413,14 @@ TEST_F(EingabeTest, ValueOutsideTheLimitsIsAnnouncedWithTheLimitUsed) {
   last.Lesen = [](const TFertigteilHZ& p) { return p.GetZusatzLast(); };
   u = EingabeUebernehmen(last, "-7", ft_);
   EXPECT_EQ(Text(u, last.Name), "-5,00");
-  EXPECT_EQ(u.Meldung, "„Zusatzlast Eigengewicht“: -7,00 ist kleiner als der kleinste zulässige Wert "
-                       "-5,00. Verwendet wird -5,00.");
+  EXPECT_EQ(u.Meldung,
+            "„Zusatzlast Eigengewicht“: -7,00 ist kleiner als der kleinste zulässige Wert "
+            "-5,00. Verwendet wird -5,00.");
   u = EingabeUebernehmen(last, "101", ft_);
   EXPECT_FALSE(u.Geschrieben);
-  EXPECT_EQ(u.Meldung, "„Zusatzlast Eigengewicht“: 101,00 liegt außerhalb des zulässigen Bereichs von "
-                       "-5,00 bis 100,00 und wird nicht übernommen, es bleibt -5,00.");
+  EXPECT_EQ(u.Meldung,
+            "„Zusatzlast Eigengewicht“: 101,00 liegt außerhalb des zulässigen Bereichs von "
+            "-5,00 bis 100,00 und wird nicht übernommen, es bleibt -5,00.");
 
   // A sign the row turns by design is no limit; the messages speak English
   // in English.
@@ -462,9 +478,9 @@ TEST_F(EingabeTest, VerticalDistanceFromTheBottomEdgeAndFurtherFieldsShownAgain)
         p.DZu1().SetPosY(y);
         p.DZu2().SetPosY(y);
       });
-  e.AuchZeigen.push_back({"TE_A_DSO_Hoehe",
-                          [](const TFertigteilHZ& p) { return p.GetHoehe() / 2 - p.DZo1().GetPosY(); },
-                          10, 1});
+  e.AuchZeigen.push_back(
+      {"TE_A_DSO_Hoehe",
+       [](const TFertigteilHZ& p) { return p.GetHoehe() / 2 - p.DZo1().GetPosY(); }, 10, 1});
   const TUebernahme u = EingabeUebernehmen(e, "40", ft_);
   EXPECT_FLOAT_EQ(ft_.Aktuell().DZu1().GetPosY(), -1100);
   EXPECT_FLOAT_EQ(ft_.Aktuell().DZu2().GetPosY(), -1100);
@@ -479,8 +495,8 @@ TEST_F(EingabeTest, VerticalDistanceFromTheBottomEdgeAndFurtherFieldsShownAgain)
 TEST_F(EingabeTest, BoundRowsFollowTheFamilyTheyAreGivenAtEachCommit) {
   Objektliste<TFertigteilHZ> andere;
   Objektliste<TFertigteilHZ>* jetzt = &ft_;
-  const karvelo::TEingabeBindung b =
-      karvelo::Binden<TFertigteilHZ>(Hoehe(), [&]() -> Objektliste<TFertigteilHZ>& { return *jetzt; });
+  const karvelo::TEingabeBindung b = karvelo::Binden<TFertigteilHZ>(
+      Hoehe(), [&]() -> Objektliste<TFertigteilHZ>& { return *jetzt; });
   EXPECT_EQ(b.Name, "TE_FTGeo_Hoehe");
   EXPECT_EQ(b.Filter, Tastenfilter::Vorzeichenlos);
   b.Uebernehmen("280", true);
@@ -500,7 +516,8 @@ TEST_F(EingabeTest, EveryPageEditNamesItsFieldInBothLanguages) {
   std::vector<std::string> namen;
   for (const auto& z : karvelo::PKH_Eingabezeilen()) namen.push_back(z.Name);
   for (const auto& z : karvelo::PKE_Eingaben([] { return false; })) namen.push_back(z.Name);
-  for (const karvelo::VKA_Rand r : karvelo::VKA_Raender) namen.push_back(karvelo::VKA_RandEingabe(r).Name);
+  for (const karvelo::VKA_Rand r : karvelo::VKA_Raender)
+    namen.push_back(karvelo::VKA_RandEingabe(r).Name);
   for (const auto art : {karvelo::VKA_LastArt::Zug, karvelo::VKA_LastArt::ZugQ,
                          karvelo::VKA_LastArt::Quer, karvelo::VKA_LastArt::QuerQ}) {
     namen.push_back(karvelo::VKA_LastEingabe(art, 11).Name);

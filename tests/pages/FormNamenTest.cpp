@@ -66,9 +66,9 @@ void Schluessel(const TSeitenAnsicht& a, std::set<std::string>& s) {
 // their header labels (a prefix and a number).
 bool SchraubenZeile(const std::string& name) {
   for (const char* vorne :
-       {"VKA_LB_SchraubeLast_", "VKA_TE_Abstand_", "VKA_TE_Zuglast_", "VKA_TE_ZuglastQ_", "VKA_TE_Querlast_",
-        "VKA_TE_QuerlastQ_", "VKA_Btn_LastLoeschen_", "VKA_LB_Abstand_", "VKA_LB_Zuglast_",
-        "VKA_LB_Zuglast_Index_", "VKA_LB_Querlast_", "VKA_LB_Querlast_Index_"}) {
+       {"VKA_LB_SchraubeLast_", "VKA_TE_Abstand_", "VKA_TE_Zuglast_", "VKA_TE_ZuglastQ_",
+        "VKA_TE_Querlast_", "VKA_TE_QuerlastQ_", "VKA_Btn_LastLoeschen_", "VKA_LB_Abstand_",
+        "VKA_LB_Zuglast_", "VKA_LB_Zuglast_Index_", "VKA_LB_Querlast_", "VKA_LB_Querlast_Index_"}) {
     const std::string v = vorne;
     if (name.size() > v.size() && name.compare(0, v.size(), v) == 0 &&
         name.find_first_not_of("0123456789", v.size()) == std::string::npos) {
@@ -145,7 +145,8 @@ TEST_F(FormNamenTest, AnchorChannelRowsAndViewsNameControlsOfItsPage) {
       namen.insert(karvelo::VKA_LastEingabe(art, i).Name);
     }
   }
-  for (const karvelo::VKA_Rand r : karvelo::VKA_Raender) namen.insert(karvelo::VKA_RandEingabe(r).Name);
+  for (const karvelo::VKA_Rand r : karvelo::VKA_Raender)
+    namen.insert(karvelo::VKA_RandEingabe(r).Name);
   karvelo::TProjektEditor ed;
   Laden(ed, "schienen.krv");
   karvelo::Dokument& d = ed.Projekt();

@@ -93,12 +93,14 @@ TEST_F(PKE_OberflaecheTest, UtilisationsAreTheChecksAtTheirCombinationsAndTheFir
   };
   const Fall faelle[] = {
       {"default", [](TFertigteilEJ&) {}},
-      {"handrail 2 kN/m", [](TFertigteilEJ& p) {
+      {"handrail 2 kN/m",
+       [](TFertigteilEJ& p) {
          p.SetHolmLast(2);
          p.SetHolmHoehe(1200);
        }},
       {"low panel", [](TFertigteilEJ& p) { p.SetHoehe(600); }},
-      {"level 8, wind inside", [](TFertigteilEJ& p) {
+      {"level 8, wind inside",
+       [](TFertigteilEJ& p) {
          for (auto& a : p.PKE) a->SetLaststufe(8);
          p.SetWindInnenOben(true);
        }},
@@ -203,7 +205,8 @@ TEST_F(PKE_OberflaecheTest, PulledCompressionBearingFailsItsCheckOnThePage) {
     const TEinspannAuswertung& A = r.Auswertung;
     const auto c = static_cast<std::size_t>(A.Kombination(7));
     float D_d = 0, D_Rd = 0, y = 0, z = 0;
-    const float verhaeltnis = p.Nachweis_Drucklager(*p.PKE[0], A.M_id[c], A.V_zd[c], D_d, D_Rd, y, z);
+    const float verhaeltnis =
+        p.Nachweis_Drucklager(*p.PKE[0], A.M_id[c], A.V_zd[c], D_d, D_Rd, y, z);
     ASSERT_LT(std::fabs(D_d) / D_Rd, 1);
     EXPECT_EQ(r.DrucklagerGezogen, f.gezogen);
     EXPECT_EQ(r.D_d_Drucklager, D_d);
@@ -240,7 +243,8 @@ TEST_F(PKE_OberflaecheTest, AnchorageCheckShowsTheValueUsed) {
   EXPECT_FLOAT_EQ(r.Auslastung[6], a.GetBewehrung_Min() / a.GetBewehrungLaenge());
   EXPECT_GT(a.GetBewehrung_Min() / 10, r.L_erf);
   TSeitenAnsicht v = karvelo::PKE_Ansicht(r);
-  EXPECT_EQ(Wert(v.Gruppen, "GB_PKE_Verankerungslaenge").Wert, Runden(r.Auslastung[6] * 100, 1) + " %");
+  EXPECT_EQ(Wert(v.Gruppen, "GB_PKE_Verankerungslaenge").Wert,
+            Runden(r.Auslastung[6] * 100, 1) + " %");
   EXPECT_EQ(Wert(v.Gruppen, "GB_PKE_Verankerungslaenge").Bild, Ampel::Gruen);
 
   // A low panel: the bars stick out at the top, and 3.7 governs.
@@ -251,7 +255,8 @@ TEST_F(PKE_OberflaecheTest, AnchorageCheckShowsTheValueUsed) {
   EXPECT_EQ(r.Massgebend, 6);
   v = karvelo::PKE_Ansicht(r);
   EXPECT_EQ(Text(v, "LB_PKE_MassgebenderNachweis"), "maßgebend : 3.7 Verankerungslänge");
-  EXPECT_EQ(Wert(v.Gruppen, "GB_PKE_Verankerungslaenge").Wert, Runden(r.MaxAuslastung * 100, 1) + " %");
+  EXPECT_EQ(Wert(v.Gruppen, "GB_PKE_Verankerungslaenge").Wert,
+            Runden(r.MaxAuslastung * 100, 1) + " %");
   EXPECT_EQ(Wert(v.Gruppen, "GB_PKE_Verankerungslaenge").Bild, Ampel::Gelb);
   EXPECT_EQ(Wert(v.Lichter, "I_PKE_MaxAusnutzung"), Ampel::Gelb);
 }
@@ -302,14 +307,16 @@ TEST_F(PKE_OberflaecheTest, StandardCoverIsTickedAndNotTyped) {
 TEST_F(PKE_OberflaecheTest, ProfileLengthsAndTheSpecialLength) {
   const TEinspannAnker& a = *P().PKE[0];
   const auto standard = a.GetStandardLaengen();
-  EXPECT_EQ(karvelo::PKE_Laengenliste(a, "Sonderlänge"),
-            (std::vector<std::string>{Runden(standard[0], 0), Runden(standard[1], 0), Runden(standard[2], 0),
-                                      Runden(standard[3], 0), "Sonderlänge"}));
+  EXPECT_EQ(
+      karvelo::PKE_Laengenliste(a, "Sonderlänge"),
+      (std::vector<std::string>{Runden(standard[0], 0), Runden(standard[1], 0),
+                                Runden(standard[2], 0), Runden(standard[3], 0), "Sonderlänge"}));
   struct Fall {
     float laenge;
     int32_t index;
   };
-  for (const Fall f : {Fall{standard[2], 2}, Fall{standard[0] + 7, karvelo::PKE_SonderlaengeIndex}}) {
+  for (const Fall f :
+       {Fall{standard[2], 2}, Fall{standard[0] + 7, karvelo::PKE_SonderlaengeIndex}}) {
     SCOPED_TRACE(f.laenge);
     for (auto& anker : P().PKE) anker->SetLaenge(f.laenge);
     const TSeitenAnsicht v = karvelo::PKE_AnkerNeuAnsicht(P(), "Sonderlänge");
@@ -321,7 +328,8 @@ TEST_F(PKE_OberflaecheTest, ProfileLengthsAndTheSpecialLength) {
   // special item keeps the length for the edit.
   EXPECT_EQ(karvelo::PKE_LaengeWaehlen(P(), 3), Runden(standard[3], 0));
   for (const auto& anker : P().PKE) EXPECT_EQ(anker->GetLaenge(), standard[3]);
-  EXPECT_EQ(karvelo::PKE_LaengeWaehlen(P(), karvelo::PKE_SonderlaengeIndex), Runden(standard[3], 0));
+  EXPECT_EQ(karvelo::PKE_LaengeWaehlen(P(), karvelo::PKE_SonderlaengeIndex),
+            Runden(standard[3], 0));
 }
 
 // A type or step change carries a typed length over only while the special
@@ -345,7 +353,8 @@ TEST_F(PKE_OberflaecheTest, TypeChangeCarriesOnlyASpecialLengthAbove10mm) {
     TEinspannAnker frisch;
     frisch.SetLuftschicht(p.GetAbstand());
     frisch.SetAnkertyp("PK-E");
-    const float erwartet = f.mitgenommen ? std::min(1234.0f, p.PKE[0]->GetMaxLaenge()) : frisch.GetLaenge();
+    const float erwartet =
+        f.mitgenommen ? std::min(1234.0f, p.PKE[0]->GetMaxLaenge()) : frisch.GetLaenge();
     for (const auto& a : p.PKE) {
       EXPECT_EQ(a->GetAnkerTyp(true), "PK-E");
       EXPECT_EQ(a->GetLaenge(), erwartet);
@@ -366,7 +375,8 @@ TEST_F(PKE_OberflaecheTest, AutomaticChoiceFoundSteppedUpOrNone) {
     float holmlast;
     bool gefunden;
   };
-  for (const Fall& f : {Fall{"default", 0, true}, Fall{"handrail 1 kN/m", 1, true}, Fall{"handrail 30", 30, false}}) {
+  for (const Fall& f : {Fall{"default", 0, true}, Fall{"handrail 1 kN/m", 1, true},
+                        Fall{"handrail 30", 30, false}}) {
     SCOPED_TRACE(f.name);
     TFertigteilEJ p;
     p.SetHolmLast(f.holmlast);
@@ -405,7 +415,7 @@ TEST_F(PKE_OberflaecheTest, AutomaticChoiceFoundSteppedUpOrNone) {
   EXPECT_EQ(p.AnkerSetzen(), -1);
 }
 
-// --- Edit rows ------------------------------------------------------------------------------------
+// --- Edit rows -----------------------------------------------------------------------------------
 
 TEST_F(PKE_OberflaecheTest, WallDistanceAtMost30cmOutsideInHouseMode) {
   struct Fall {
@@ -456,12 +466,12 @@ TEST_F(PKE_OberflaecheTest, AnchorPositionsKeepTheCentreOfGravityBetweenThem) {
   };
   // Panel 3000 wide, centre of gravity at 0.
   const Fall faelle[] = {
-      {"TE_PKE_AnkerPos1", "50", 0, 1000},    // 1500 - 500
-      {"TE_PKE_AnkerPos1", "145", 0, 100},    // 1500 - 1450 = 50: beside the centre
+      {"TE_PKE_AnkerPos1", "50", 0, 1000},  // 1500 - 500
+      {"TE_PKE_AnkerPos1", "145", 0, 100},  // 1500 - 1450 = 50: beside the centre
       {"TE_PKE_AnkerPos3", "100", 1, -500},
-      {"TE_PKE_AnkerPos3", "149", 1, -100},   // -10: beside the centre
-      {"TE_PKE_AnkerPos3", "150", 1, -900},   // half the length: refused
-      {"TE_PKE_AnkerPos1", "0", 0, 900},      // refused
+      {"TE_PKE_AnkerPos3", "149", 1, -100},  // -10: beside the centre
+      {"TE_PKE_AnkerPos3", "150", 1, -900},  // half the length: refused
+      {"TE_PKE_AnkerPos1", "0", 0, 900},     // refused
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(std::string(f.edit) + " " + f.text);
@@ -507,7 +517,7 @@ TEST_F(PKE_OberflaecheTest, AnchorDataRowsWriteBothAnchors) {
   const TUebernahme u = Eingeben("TE_PKE_ProfilLaenge", "523");
   for (const auto& a : P().PKE) EXPECT_EQ(a->GetLaenge(), 523);
   EXPECT_EQ(Gezeigt(u, "TE_PKE_ProfilLaenge"), "523");
-  EXPECT_TRUE(u.Baum);  // the designation changed
+  EXPECT_TRUE(u.Baum);                       // the designation changed
   Eingeben("TE_PKE_ProfilLaenge", "99999");  // cut to the anchor's maximum
   EXPECT_EQ(P().PKE[0]->GetLaenge(), P().PKE[0]->GetMaxLaenge());
 
@@ -532,16 +542,22 @@ TEST_F(PKE_OberflaecheTest, SizesAndWindValues) {
   const Fall faelle[] = {
       {"TE_FEGeo_Hoehe", "120", [](const TFertigteilEJ& p) { return p.GetHoehe(); }, 1200, "120,0"},
       {"TE_FEGeo_Hoehe", "-", [](const TFertigteilEJ& p) { return p.GetHoehe(); }, 1200, "120,0"},
-      {"TE_FEGeo_Breite", "250", [](const TFertigteilEJ& p) { return p.GetBreite(); }, 2500, "250,0"},
+      {"TE_FEGeo_Breite", "250", [](const TFertigteilEJ& p) { return p.GetBreite(); }, 2500,
+       "250,0"},
       {"TE_FEGeo_Dicke", "14", [](const TFertigteilEJ& p) { return p.GetDicke(); }, 140, "14,0"},
       {"TE_FEGeo_Beton", "22", [](const TFertigteilEJ& p) { return p.GetDecke(); }, 220, "22,0"},
-      {"TE_PKE_W_c_pe1_Sog", "1,4", [](const TFertigteilEJ& p) { return p.Get_c_pe1_Sog(); }, -1.4f, "-1,40"},
-      {"TE_PKE_W_c_pe1_Sog", "-1,1", [](const TFertigteilEJ& p) { return p.Get_c_pe1_Sog(); }, -1.1f, "-1,10"},
+      {"TE_PKE_W_c_pe1_Sog", "1,4", [](const TFertigteilEJ& p) { return p.Get_c_pe1_Sog(); }, -1.4f,
+       "-1,40"},
+      {"TE_PKE_W_c_pe1_Sog", "-1,1", [](const TFertigteilEJ& p) { return p.Get_c_pe1_Sog(); },
+       -1.1f, "-1,10"},
       {"TE_PKE_W_q_p", "0,85", [](const TFertigteilEJ& p) { return p.Get_q_p(); }, 0.85f, "0,85"},
-      {"TE_PKE_Eigenlast", "1,25", [](const TFertigteilEJ& p) { return p.GetEigenlast(); }, 1.25f, "1,25"},
+      {"TE_PKE_Eigenlast", "1,25", [](const TFertigteilEJ& p) { return p.GetEigenlast(); }, 1.25f,
+       "1,25"},
       {"TE_PKE_Lage", "5", [](const TFertigteilEJ& p) { return p.GetLage(); }, 50, "5,0"},
-      {"TE_PKE_Betonwichte", "0", [](const TFertigteilEJ& p) { return p.GetBetonwichte(); }, 25, "25,0"},
-      {"TE_PKE_KlinkerDicke", "1,5", [](const TFertigteilEJ& p) { return p.GetRiemchenDicke(); }, 15, "1,5"},
+      {"TE_PKE_Betonwichte", "0", [](const TFertigteilEJ& p) { return p.GetBetonwichte(); }, 25,
+       "25,0"},
+      {"TE_PKE_KlinkerDicke", "1,5", [](const TFertigteilEJ& p) { return p.GetRiemchenDicke(); },
+       15, "1,5"},
   };
   P().SetWindLastZone(5);  // the hand-entered wind values count
   for (const Fall& f : faelle) {
@@ -552,7 +568,7 @@ TEST_F(PKE_OberflaecheTest, SizesAndWindValues) {
   }
 }
 
-// --- Wind scope and lists ---------------------------------------------------------------------------
+// --- Wind scope and lists ------------------------------------------------------------------------
 
 // Zone, terrain and building height go into every restraint panel; h/d,
 // the wall areas and the hand-entered values into the current one.
@@ -585,8 +601,9 @@ TEST_F(PKE_OberflaecheTest, ProjectWideAndPerPanelWindValues) {
     std::size_t gelaende;
     bool qp, cpe;
   };
-  for (const Fall f : {Fall{1, 0, 1, false, false}, Fall{2, 0, 2, false, false}, Fall{4, 0, 3, false, false},
-                       Fall{1, 3, 1, true, false}, Fall{5, 0, 1, true, true}}) {
+  for (const Fall f :
+       {Fall{1, 0, 1, false, false}, Fall{2, 0, 2, false, false}, Fall{4, 0, 3, false, false},
+        Fall{1, 3, 1, true, false}, Fall{5, 0, 1, true, true}}) {
     SCOPED_TRACE(f.zone * 10 + f.hoehe);
     karvelo::PKE_WindzoneSetzen(fe_, f.zone - 1);
     karvelo::PKE_GebaeudehoeheSetzen(fe_, f.hoehe);
@@ -641,7 +658,7 @@ TEST_F(PKE_OberflaecheTest, HandrailSwitch) {
   EXPECT_TRUE(Wert(karvelo::PKE_PlatteNeuAnsicht(p).Haken, "Ch_PKE_HolmLastAnsetzen"));
 }
 
-// --- Fewer than two anchors ------------------------------------------------------------------------
+// --- Fewer than two anchors ----------------------------------------------------------------------
 
 // A panel without its two anchors shows why nothing can be verified, with
 // failing lights, and its inputs take nothing for the missing anchor.
@@ -665,8 +682,9 @@ TEST_F(PKE_OberflaecheTest, FewerThanTwoAnchorsShowANoteAndFailingLights) {
     const TSeitenAnsicht a = karvelo::PKE_AnkerNeuAnsicht(p, "Sonderlänge");
     EXPECT_EQ(Text(a, "TE_PKE_AnkerPos3"), "");
     EXPECT_FALSE(Wert(a.Aktiv, "TE_PKE_AnkerPos3"));
-    for (const char* edit : {"TE_PKE_AnkerPos1", "TE_PKE_AnkerPos3", "TE_A_PKE_d", "TE_PKE_ProfilLaenge",
-                             "TE_PKE_BetondeckungInnen", "TE_FEGeo_Abstand", "TE_PKE_Lastangriffshoehe"}) {
+    for (const char* edit :
+         {"TE_PKE_AnkerPos1", "TE_PKE_AnkerPos3", "TE_A_PKE_d", "TE_PKE_ProfilLaenge",
+          "TE_PKE_BetondeckungInnen", "TE_FEGeo_Abstand", "TE_PKE_Lastangriffshoehe"}) {
       Eingeben(edit, "20");
     }
     karvelo::PKE_AnkertypSetzen(p, "PK-E", 0);
@@ -690,13 +708,15 @@ TEST_F(PKE_OberflaecheTest, AnchorsAddedOnReadingFailUntilAPositionIsEntered) {
   EXPECT_EQ(r.MaxAmpel, Ampel::Rot);
   EXPECT_EQ(r.ProfilAmpel, Ampel::Rot);
   EXPECT_LT(r.MaxAuslastung, 1);  // the values themselves are shown
-  EXPECT_NE(r.Hinweis.Text(karvelo::kDeutsch).find(GetStringFromResource(9601, 0)), std::string::npos);
+  EXPECT_NE(r.Hinweis.Text(karvelo::kDeutsch).find(GetStringFromResource(9601, 0)),
+            std::string::npos);
 
   Eingeben("TE_PKE_AnkerPos3", "60");
   r = Ergebnis(p);
   EXPECT_FALSE(r.AnkerErgaenzt);
   EXPECT_EQ(r.MaxAmpel, Ampel::Gruen);
-  EXPECT_EQ(r.Hinweis.Text(karvelo::kDeutsch).find(GetStringFromResource(9601, 0)), std::string::npos);
+  EXPECT_EQ(r.Hinweis.Text(karvelo::kDeutsch).find(GetStringFromResource(9601, 0)),
+            std::string::npos);
 }
 
 }  // namespace

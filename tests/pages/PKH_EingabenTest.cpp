@@ -172,7 +172,8 @@ TEST_F(PKH_EingabenTest, WallDistanceRaisedToTheMinimumWithItsMessage) {
   u = Commit("TE_FTGeo_Abstand", "50");
   EXPECT_FALSE(u.Geschrieben);
   EXPECT_EQ(u.Meldung, "„Wandabstand“: 50,0 liegt außerhalb des zulässigen Bereichs von " +
-                           Runden(min / 10, 1) + " bis 45,0 und wird nicht übernommen, es bleibt 30,0.");
+                           Runden(min / 10, 1) +
+                           " bis 45,0 und wird nicht übernommen, es bleibt 30,0.");
   EXPECT_EQ(Shown(u), "30,0");
   u = Commit("TE_FTGeo_Abstand", "1");
   EXPECT_TRUE(u.Geschrieben);

@@ -51,8 +51,7 @@ TEST_F(PKH_OberflaecheTest, DefaultPanelFillsGeometryLoadsAndCheckBoxes) {
   EXPECT_EQ(Text(a, "TE_FTGeo_Breite"), "400,0");
   EXPECT_EQ(Text(a, "TE_FTGeo_Hoehe"), "300,0");
   EXPECT_EQ(Text(a, "TE_FTGeo_Dicke"), "12,0");
-  EXPECT_EQ(Text(a, "TE_FTGeo_Abstand"),
-            Runden(ft_.Aktuell().GetAbstand() / 10, 1));
+  EXPECT_EQ(Text(a, "TE_FTGeo_Abstand"), Runden(ft_.Aktuell().GetAbstand() / 10, 1));
   EXPECT_EQ(Text(a, "TE_PKH_Betonwichte"), Runden(ft_.Aktuell().GetBetonwichte(), 1));
   EXPECT_EQ(Text(a, "TE_FH_ZusatzGewicht"), "0,00");
   EXPECT_FALSE(Wert(a.Haken, "Ch_PKH_Hoehe"));
@@ -81,8 +80,12 @@ TEST_F(PKH_OberflaecheTest, WindSelectionsFollowThePanel) {
       {1, 8000, 5, {binnen}, 0, 0},
       {2, 8001, 1, {binnen, ostsee}, 1, 1},
       {3, 15000, 0.25f, {binnen, ostsee}, 1, 2},
-      {4, 20000, 0.3f,
-       {binnen, "Küste der Nord- und Ostsee und Inseln der Ostsee", "Inseln der Nordsee"}, 2, 0},
+      {4,
+       20000,
+       0.3f,
+       {binnen, "Küste der Nord- und Ostsee und Inseln der Ostsee", "Inseln der Nordsee"},
+       2,
+       0},
       {5, 20001, 1, {binnen}, 3, 1},
   };
   for (const Fall& f : faelle) {
@@ -175,10 +178,12 @@ TEST_F(PKH_OberflaecheTest, PositionsAsEdgeDistancesAndTheEditsOfUnsymmetricLoad
   EXPECT_EQ(Text(a, "TE_A_DSU_Hoehe"), "15,0");
   EXPECT_EQ(Text(a, "LB_A_DSU"), "Abstützung unten");
   const std::vector<std::string> frei = {
+      // clang-format off
       "TE_A_HZA_Rechts",     "TE_A_DSO_Rechts",     "TE_A_DSU_Rechts",     "TE_DZo1_Last_D_ogk",
       "TE_DZo1_Last_D_owDk", "TE_DZo1_Last_D_owSk", "TE_DZo2_Last_D_ogk",  "TE_DZo2_Last_D_owDk",
       "TE_DZo2_Last_D_owSk", "TE_DZu1_Last_D_ugk",  "TE_DZu1_Last_D_uwDk", "TE_DZu1_Last_D_uwSk",
-      "TE_DZu2_Last_D_ugk",  "TE_DZu2_Last_D_uwDk", "TE_DZu2_Last_D_uwSk"};
+      // clang-format on
+      "TE_DZu2_Last_D_ugk", "TE_DZu2_Last_D_uwDk", "TE_DZu2_Last_D_uwSk"};
   for (const std::string& n : frei) EXPECT_FALSE(Wert(a.Aktiv, n)) << n;
 
   p.SetLastenSymmetrisch(false);
@@ -233,7 +238,9 @@ TEST_F(PKH_OberflaecheTest, SupportGroupsAndPicturesByPartClass) {
   EXPECT_EQ(Text(a, "LB_DZo_WindAnker"), p.DZo1().GetAnkerName());
   EXPECT_EQ(Text(a, "Btn_PKH_VDHuelse"), "2x Rundhülse");
   EXPECT_EQ(Text(a, "TE_DZu_Fuge"), Runden(dynamic_cast<TVerdollung&>(p.DZu1()).GetFuge() / 10, 1));
-  EXPECT_EQ(Wert(a.Auswahl, "CB_DZu_VD"), p.DZu1().GetDurchmesser() == 16 ? 1 : p.DZu1().GetDurchmesser() == 12 ? 0 : 2);
+  EXPECT_EQ(Wert(a.Auswahl, "CB_DZu_VD"), p.DZu1().GetDurchmesser() == 16   ? 1
+                                          : p.DZu1().GetDurchmesser() == 12 ? 0
+                                                                            : 2);
 }
 
 // The picture of a compression screw follows its series, whatever the
@@ -296,7 +303,8 @@ TEST_F(PKH_OberflaecheTest, HangerLightAtTheCapacityLimit) {
     float auslastung;
     Ampel licht;
   };
-  for (const Fall f : {Fall{1.00f, Ampel::Gruen}, Fall{1.02f, Ampel::Rot}, Fall{1.04f, Ampel::Rot}}) {
+  for (const Fall f :
+       {Fall{1.00f, Ampel::Gruen}, Fall{1.02f, Ampel::Rot}, Fall{1.04f, Ampel::Rot}}) {
     SCOPED_TRACE(f.auslastung);
     TFertigteilHZ p;
     p.PKH1().SetLastStufe("16,0");

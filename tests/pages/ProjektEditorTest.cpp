@@ -27,7 +27,8 @@ using karvelo::TObjektVerweis;
 using karvelo::TProjektEditor;
 
 template <class T>
-karvelo::TEingabe<T> Zeile(const std::vector<karvelo::TEingabe<T>>& zeilen, const std::string& name) {
+karvelo::TEingabe<T> Zeile(const std::vector<karvelo::TEingabe<T>>& zeilen,
+                           const std::string& name) {
   for (const auto& z : zeilen) {
     if (z.Name == name) return z;
   }
@@ -76,24 +77,52 @@ TEST_F(ProjektEditorTest, EachCommitNamesWhatFollowsIt) {
   };
   const std::vector<Fall> faelle = {
       // A size: tree entry, anchor display, recalculation with the scripts.
-      {"hanger panel height", [](ProjektEditorTest& t) { return t.HZ("TE_FTGeo_Hoehe", "250"); },
-       {{Familie::HZ, 0}}, true, {Familie::HZ, Familie::HZ}, true, {}},
+      {"hanger panel height",
+       [](ProjektEditorTest& t) { return t.HZ("TE_FTGeo_Hoehe", "250"); },
+       {{Familie::HZ, 0}},
+       true,
+       {Familie::HZ, Familie::HZ},
+       true,
+       {}},
       // A wind value: the driver alone.
-      {"hanger wind pressure", [](ProjektEditorTest& t) { return t.HZ("TE_q_ds", "1,2"); },
-       {{Familie::HZ, 0}}, false, {Familie::HZ}, true, {}},
+      {"hanger wind pressure",
+       [](ProjektEditorTest& t) { return t.HZ("TE_q_ds", "1,2"); },
+       {{Familie::HZ, 0}},
+       false,
+       {Familie::HZ},
+       true,
+       {}},
       // A refused value still ends in the driver (the page shows it again).
-      {"hanger height refused", [](ProjektEditorTest& t) { return t.HZ("TE_FTGeo_Hoehe", "0"); },
-       {{Familie::HZ, 0}}, false, {Familie::HZ, Familie::HZ}, true, {}},
-      {"restraint panel width", [](ProjektEditorTest& t) { return t.EJ("TE_FEGeo_Breite", "310"); },
-       {{Familie::EJ, 0}}, true, {Familie::EJ, Familie::EJ}, false, {}},
+      {"hanger height refused",
+       [](ProjektEditorTest& t) { return t.HZ("TE_FTGeo_Hoehe", "0"); },
+       {{Familie::HZ, 0}},
+       false,
+       {Familie::HZ, Familie::HZ},
+       true,
+       {}},
+      {"restraint panel width",
+       [](ProjektEditorTest& t) { return t.EJ("TE_FEGeo_Breite", "310"); },
+       {{Familie::EJ, 0}},
+       true,
+       {Familie::EJ, Familie::EJ},
+       false,
+       {}},
       {"restraint profile length",
-       [](ProjektEditorTest& t) { return t.EJ("TE_PKE_ProfilLaenge", "523"); }, {{Familie::EJ, 0}}, true,
-       {Familie::EJ}, false, {}},
+       [](ProjektEditorTest& t) { return t.EJ("TE_PKE_ProfilLaenge", "523"); },
+       {{Familie::EJ, 0}},
+       true,
+       {Familie::EJ},
+       false,
+       {}},
       {"channel load",
        [](ProjektEditorTest& t) {
          return t.editor_.Eingabe(karvelo::VKA_LastEingabe(karvelo::VKA_LastArt::Zug, 0), "6");
        },
-       {{Familie::VKA, 0}}, false, {Familie::VKA}, false, {}},
+       {{Familie::VKA, 0}},
+       false,
+       {Familie::VKA},
+       false,
+       {}},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.was);
@@ -138,7 +167,8 @@ TEST_F(ProjektEditorTest, ViewsAreTheAnchorDisplayThenTheResults) {
 
   const TFolgen e = editor_.AnkerNeu(Familie::EJ, -1);
   ASSERT_EQ(e.Ansichten.size(), 2u);
-  EXPECT_EQ(e.Ansichten[1].second.Texte, karvelo::PKE_Ansicht(PKE_Ergebnis(d_.FE.Aktuell(), -1)).Texte);
+  EXPECT_EQ(e.Ansichten[1].second.Texte,
+            karvelo::PKE_Ansicht(PKE_Ergebnis(d_.FE.Aktuell(), -1)).Texte);
 }
 
 // A commit on a carried panel recalculates the panels that carry it, in
@@ -147,7 +177,8 @@ TEST_F(ProjektEditorTest, CarriedPanelHandsItsLoadsOnToTheCarryingPanels) {
   Kette(3);
   d_.FT.AktuellIndex = 0;
   const TFolgen r = HZ("TE_FTGeo_Hoehe", "400");
-  EXPECT_EQ(r.Berechnet, (std::vector<TObjektVerweis>{{Familie::HZ, 0}, {Familie::HZ, 1}, {Familie::HZ, 2}}));
+  EXPECT_EQ(r.Berechnet,
+            (std::vector<TObjektVerweis>{{Familie::HZ, 0}, {Familie::HZ, 1}, {Familie::HZ, 2}}));
   EXPECT_EQ(d_.FT[1].GetZusatzLast(), d_.FT[0].DZu1().GetDrucklast());
   // The last panel carries nothing: only itself.
   d_.FT.AktuellIndex = 2;
@@ -203,7 +234,8 @@ TEST_F(ProjektEditorTest, DeletingAsksFirstAndOkDeletes) {
     EXPECT_EQ(e.Text, karvelo::Zeichenkette(fall.frageId) + "Zwei" + karvelo::Zeichenkette(8));
     EXPECT_TRUE(e.Warnung);
     EXPECT_EQ(e.Vorgabe, karvelo::TAntwort::Ok);
-    EXPECT_EQ(e.Knoepfe, (std::vector<karvelo::TAntwort>{karvelo::TAntwort::Ok, karvelo::TAntwort::Abbrechen}));
+    EXPECT_EQ(e.Knoepfe, (std::vector<karvelo::TAntwort>{karvelo::TAntwort::Ok,
+                                                         karvelo::TAntwort::Abbrechen}));
     EXPECT_EQ(karvelo::ObjektAnzahl(d, fall.f), 2);  // nothing deleted by asking
     ASSERT_EQ(e.Aktionen.size(), 1u);
     EXPECT_EQ(e.Aktionen[0].first, karvelo::TAntwort::Ok);
@@ -239,7 +271,7 @@ TEST_F(ProjektEditorTest, DialogResultsRebuildTheInventoryAndShowThePages) {
   EXPECT_EQ(*p.AktuellerName, (std::pair<Familie, std::string>{Familie::EJ, "Neu"}));
   const TFolgen a = editor_.AnsichtenUebernommen();
   EXPECT_EQ(a.Seiten, (std::vector<std::pair<Familie, Folge>>{{Familie::HZ, Folge::Platte},
-                                                               {Familie::EJ, Folge::Platte}}));
+                                                              {Familie::EJ, Folge::Platte}}));
 }
 
 // The whole project as the pages would after an input: every object once
@@ -248,9 +280,9 @@ TEST_F(ProjektEditorTest, WholeProjectRecalculatesEveryObject) {
   Kette(2);
   d_.FM.Objekte.push_back(std::make_unique<TSchieneFertigteil>());
   const std::vector<TObjektVerweis> r = editor_.AllesNachrechnen().Berechnet;
-  const std::vector<TObjektVerweis> erwartet = {{Familie::HZ, 0}, {Familie::HZ, 1}, {Familie::HZ, 1},
-                                                {Familie::HZ, 0}, {Familie::HZ, 1}, {Familie::EJ, 0},
-                                                {Familie::VKA, 0}, {Familie::VKA, 1}};
+  const std::vector<TObjektVerweis> erwartet = {
+      {Familie::HZ, 0}, {Familie::HZ, 1}, {Familie::HZ, 1},  {Familie::HZ, 0},
+      {Familie::HZ, 1}, {Familie::EJ, 0}, {Familie::VKA, 0}, {Familie::VKA, 1}};
   EXPECT_EQ(r, erwartet);
 }
 

@@ -420,7 +420,7 @@ TEST_F(VKA_EingabenTest, ThreadCheckRefusesAScrewWhoseSpacingThePlacedScrewsDoNo
 }
 
 // --- Edges
-// ---------------------------------------------------------------------------------------------------
+// -------------------------------------------------------------------------------------------------
 
 TEST_F(VKA_EingabenTest, EdgesAndThicknessAreRaisedToTheirMinimum) {
   karvelo::Objektliste<TSchieneFertigteil> fm;
@@ -497,7 +497,7 @@ TEST_F(VKA_EingabenTest, ShowingTheScrewSettlesLeverArmAndDegreeOfRestraint) {
 }
 
 // --- Display
-// --------------------------------------------------------------------------------------------------
+// -------------------------------------------------------------------------------------------------
 
 TEST_F(VKA_EingabenTest, DisplayShowsSetEdgesCheckedAndUnsetOnesWithTheirStartValue) {
   TSchieneFertigteil e;

@@ -4,7 +4,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-
 #include <cstdlib>
 #include <stdexcept>
 
@@ -76,7 +75,8 @@ MErmDatenbank::MErmDatenbank(DbArt art) : art_(art) {
       return;
     }
     Ausfuehren(a, QStringLiteral("SET client_min_messages = warning"));
-    Ausfuehren(a, QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8'").arg(pgName_));
+    Ausfuehren(
+        a, QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8'").arg(pgName_));
   }
 }
 
@@ -105,8 +105,10 @@ QSqlDatabase MErmDatenbank::Db() {
     db.setPort(zugang_.Port);
     db.setDatabaseName(pgName_);
   }
-  if (!db.open()) throw std::runtime_error("test connection: " + db.lastError().text().toStdString());
-  if (art_ == DbArt::PostgreSQL) Ausfuehren(db, QStringLiteral("SET client_min_messages = warning"));
+  if (!db.open())
+    throw std::runtime_error("test connection: " + db.lastError().text().toStdString());
+  if (art_ == DbArt::PostgreSQL)
+    Ausfuehren(db, QStringLiteral("SET client_min_messages = warning"));
   return db;
 }
 
@@ -141,9 +143,11 @@ std::vector<QVariantList> MErmDatenbank::Zeilen(const QString& sql) {
 void MErmDatenbank::NaechsteBelegId(int id) {
   if (art_ == DbArt::SQLite) {
     Sql(QStringLiteral("DELETE FROM sqlite_sequence WHERE name = 'ProjDatum'"));
-    Sql(QStringLiteral("INSERT INTO sqlite_sequence(name, seq) VALUES('ProjDatum', %1)").arg(id - 1));
+    Sql(QStringLiteral("INSERT INTO sqlite_sequence(name, seq) VALUES('ProjDatum', %1)")
+            .arg(id - 1));
   } else {
-    Sql(QStringLiteral("SELECT setval(pg_get_serial_sequence('projdatum', 'did'), %1)").arg(id - 1));
+    Sql(QStringLiteral("SELECT setval(pg_get_serial_sequence('projdatum', 'did'), %1)")
+            .arg(id - 1));
   }
 }
 

@@ -11,7 +11,6 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QVariant>
-
 #include <string>
 #include <vector>
 

@@ -7,7 +7,6 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QVariant>
-
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,12 +62,14 @@ class MErmUebergabeTest : public ::testing::TestWithParam<DbArt> {
     return link_->WerteSpeichern(det, TDetailListe(), r);
   }
 
-  int Anzahl(const char* tabelle) { return db_->Zahl(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabelle)); }
+  int Anzahl(const char* tabelle) {
+    return db_->Zahl(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabelle));
+  }
 
   // Nothing of a save is left: no customer, project, document or row.
   void NichtsGeschrieben() {
-    for (const char* t : {"Kunde", "Projekt", "ProjDatum", "Positionen", "Details", "PosDetVerbindung",
-                          "DetZubVerbindung"}) {
+    for (const char* t : {"Kunde", "Projekt", "ProjDatum", "Positionen", "Details",
+                          "PosDetVerbindung", "DetZubVerbindung"}) {
       EXPECT_EQ(Anzahl(t), 0) << t;
     }
   }
@@ -90,7 +91,8 @@ std::vector<std::string> Namen(const std::vector<ProjektZeile>& z) {
 
 TEST_P(MErmUebergabeTest, NewDatabaseHasStartValuesStaffCatalogueAndSets) {
   EXPECT_EQ(Anzahl("Startwerte"), 5);
-  EXPECT_EQ(link_->BearbeiterLaden(), (std::vector<std::string>{"Berger", "Hansen", "Ivarsen", "Krüger"}));
+  EXPECT_EQ(link_->BearbeiterLaden(),
+            (std::vector<std::string>{"Berger", "Hansen", "Ivarsen", "Krüger"}));
 
   const std::vector<TZubehoer> alle = link_->ZubehoerLaden();
   ASSERT_FALSE(alle.empty());
@@ -98,7 +100,8 @@ TEST_P(MErmUebergabeTest, NewDatabaseHasStartValuesStaffCatalogueAndSets) {
     EXPECT_LE(alle[i - 1].GetHersteller(), alle[i].GetHersteller());
   }
   for (const TZubehoer& z : alle) {
-    EXPECT_EQ(z.GetBezeichnung().find("ausgelaufen"), std::string::npos) << "an item no longer offered";
+    EXPECT_EQ(z.GetBezeichnung().find("ausgelaufen"), std::string::npos)
+        << "an item no longer offered";
     EXPECT_EQ(z.GetAnzahl(), 1);
   }
   link_->ZubehoerListenLaden();
@@ -112,7 +115,8 @@ TEST_P(MErmUebergabeTest, NewDatabaseHasStartValuesStaffCatalogueAndSets) {
   EXPECT_FLOAT_EQ(Zub_FHB[0].GetPreis(), 4.10f);
 
   link_->SetListenLaden();
-  for (SetListe s : {SetListe::KPE, SetListe::KPH1, SetListe::KPH1A, SetListe::KPH2, SetListe::KPH2A}) {
+  for (SetListe s :
+       {SetListe::KPE, SetListe::KPH1, SetListe::KPH1A, SetListe::KPH2, SetListe::KPH2A}) {
     EXPECT_EQ(SetListeGlobal(s).size(), 1U) << SetListeSuchtext(s);
   }
   const TSet& set = KPE_Sets.at(0);
@@ -136,26 +140,31 @@ TEST_P(MErmUebergabeTest, ReconnectingToAnExistingDatabaseKeepsItsRows) {
 
 TEST_P(MErmUebergabeTest, TwoDetailsAndOneAdditionalPartGiveTheirRowsAndKeys) {
   TDetailListe det, zus;
-  const TZubehoerArray zub = {TZubehoer::Neu("Sechskantmutter M12 (Demo)", "", "P", 2, 14, 1, 0), std::nullopt,
+  const TZubehoerArray zub = {TZubehoer::Neu("Sechskantmutter M12 (Demo)", "", "P", 2, 14, 1, 0),
+                              std::nullopt,
                               TZubehoer::Neu("Scheibe DIN 125 M12 (Demo)", "", "U", 4, 26, 0, 0)};
   det.AddZub("pk-h1-6", "D0", "", "", "pk-h1-6", "", "P1", 4, 0, zub, 0, 0, 0, "", "");
   det.Details[0].PlatteSetzen("P2", 1, 2, 0);
   det.Add("PK-DS-M12", "D1", "", "", "PK-DS-M12", "", "P1", 6, 0, 0, 0, 0, "", "");
-  zus.Add("Ankerschiene VKA CE 28/15 L=150mm (Demo)", "Z1", "", "", "", "", "P1", 3, 0, 0, 0, 0, "", "");
+  zus.Add("Ankerschiene VKA CE 28/15 L=150mm (Demo)", "Z1", "", "", "", "", "P1", 3, 0, 0, 0, 0, "",
+          "");
   TSpeicherDaten r = Satz("Nordbau GmbH", "Halle 7");
   const SpeicherErgebnis e = link_->WerteSpeichern(det, zus, r);
   ASSERT_TRUE(e.Erfolg) << e.Fehler;
   EXPECT_FALSE(e.IdGrenze);
-  EXPECT_EQ(e.Hinweise, (std::vector<std::string>{"Der Kunde wird neu angelegt.", "Das Projekt wird neu angelegt."}));
+  EXPECT_EQ(e.Hinweise, (std::vector<std::string>{"Der Kunde wird neu angelegt.",
+                                                  "Das Projekt wird neu angelegt."}));
   EXPECT_GT(r.KundeID, 0);
   EXPECT_GT(r.ProjektID, 0);
   EXPECT_GT(r.DatumID, 0);
 
   // The document: ids, texts, the year from the date, the start values.
-  const auto beleg = db_->Zeilen(QStringLiteral(
-      "SELECT d.DID, p.KID, d.ProjID, d.Datum, d.ZDatum, d.Jahr, d.Beleg, d.Bearbeiter, d.Auftragsnummer, "
-      "d.VorgangsNr, d.BAnzahl, d.Verschnitt, d.Aufschlag, d.Rabatt, d.Kommentar, d.Blockierung, d.Betonguete, "
-      "d.PlanungsZeit FROM ProjDatum d JOIN Projekt p ON p.ProjID = d.ProjID"));
+  const auto beleg = db_->Zeilen(
+      QStringLiteral("SELECT d.DID, p.KID, d.ProjID, d.Datum, d.ZDatum, d.Jahr, d.Beleg, "
+                     "d.Bearbeiter, d.Auftragsnummer, "
+                     "d.VorgangsNr, d.BAnzahl, d.Verschnitt, d.Aufschlag, d.Rabatt, d.Kommentar, "
+                     "d.Blockierung, d.Betonguete, "
+                     "d.PlanungsZeit FROM ProjDatum d JOIN Projekt p ON p.ProjID = d.ProjID"));
   ASSERT_EQ(beleg.size(), 1U);
   const QVariantList& b = beleg[0];
   EXPECT_EQ(b[0].toInt(), r.DatumID);
@@ -179,9 +188,11 @@ TEST_P(MErmUebergabeTest, TwoDetailsAndOneAdditionalPartGiveTheirRowsAndKeys) {
 
   // Positions FT1 and FT2, each linked to its own detail row.
   const auto pos = db_->Zeilen(QStringLiteral(
-      "SELECT p.Position, p.PAnzahl, p.WAnzahl, p.Bezeichnung, p.SkizzeText, p.Skizze, p.PL, p.BWAendern, "
+      "SELECT p.Position, p.PAnzahl, p.WAnzahl, p.Bezeichnung, p.SkizzeText, p.Skizze, p.PL, "
+      "p.BWAendern, "
       "p.Material, d.Detail, d.Anzahl, d.DetailBezeichnung, v.Anzahl, p.DatumID, d.DatumID "
-      "FROM PosDetVerbindung v JOIN Positionen p ON p.PosID = v.PosID JOIN Details d ON d.DetailID = v.DetailID "
+      "FROM PosDetVerbindung v JOIN Positionen p ON p.PosID = v.PosID JOIN Details d ON d.DetailID "
+      "= v.DetailID "
       "ORDER BY p.Position"));
   ASSERT_EQ(pos.size(), 2U);
   EXPECT_EQ(Anzahl("Positionen"), 2);
@@ -206,7 +217,8 @@ TEST_P(MErmUebergabeTest, TwoDetailsAndOneAdditionalPartGiveTheirRowsAndKeys) {
 
   // The first detail's two accessories (the empty slot gives nothing).
   const auto zubs = db_->Zeilen(QStringLiteral(
-      "SELECT d.Detail, z.Bezeichnung, v.Anzahl, v.PL, v.Feld FROM DetZubVerbindung v JOIN Details d ON "
+      "SELECT d.Detail, z.Bezeichnung, v.Anzahl, v.PL, v.Feld FROM DetZubVerbindung v JOIN Details "
+      "d ON "
       "d.DetailID = v.DetailID JOIN Zubehoer z ON z.ZID = v.ZubehoerID ORDER BY v.Anzahl"));
   ASSERT_EQ(zubs.size(), 2U);
   EXPECT_EQ(zubs[0][0].toString(), "D0");
@@ -218,9 +230,10 @@ TEST_P(MErmUebergabeTest, TwoDetailsAndOneAdditionalPartGiveTheirRowsAndKeys) {
 
   // The additional part: position 3, with the catalogue's price, weight and
   // packing unit.
-  const auto z = db_->Zeilen(QStringLiteral(
-      "SELECT s.Position, s.Anzahl, s.Preis, s.Gewicht, s.PL, s.Rabatt, s.DatumID, z.Bezeichnung FROM Zusatz s "
-      "JOIN Zubehoer z ON z.ZID = s.ZubehoerID"));
+  const auto z =
+      db_->Zeilen(QStringLiteral("SELECT s.Position, s.Anzahl, s.Preis, s.Gewicht, s.PL, s.Rabatt, "
+                                 "s.DatumID, z.Bezeichnung FROM Zusatz s "
+                                 "JOIN Zubehoer z ON z.ZID = s.ZubehoerID"));
   ASSERT_EQ(z.size(), 1U);
   EXPECT_EQ(z[0][0].toString(), "3");
   EXPECT_EQ(z[0][1].toInt(), 3);
@@ -243,21 +256,26 @@ TEST_P(MErmUebergabeTest, TextsWithQuotesPercentAndUnderscoreRoundTripAndMatchOn
   }
   EXPECT_EQ(Namen(link_->KundeLaden(0, {})),
             (std::vector<std::string>{"1000 Baus", "O'Brien & Söhne 100% _Bau_", "Obrien"}));
-  for (const auto& [suche, erwartet] : std::vector<std::pair<std::string, std::string>>{
-           {"100%", "O'Brien & Söhne 100% _Bau_"}, {"_bau_", "O'Brien & Söhne 100% _Bau_"},
-           {"'", "O'Brien & Söhne 100% _Bau_"}, {"0 b", "1000 Baus"}}) {
+  for (const auto& [suche, erwartet] :
+       std::vector<std::pair<std::string, std::string>>{{"100%", "O'Brien & Söhne 100% _Bau_"},
+                                                        {"_bau_", "O'Brien & Söhne 100% _Bau_"},
+                                                        {"'", "O'Brien & Söhne 100% _Bau_"},
+                                                        {"0 b", "1000 Baus"}}) {
     SCOPED_TRACE(suche);
     EXPECT_EQ(Namen(link_->KundeLaden(0, {suche, ""})), std::vector<std::string>{erwartet});
   }
-  for (const auto& [suche, erwartet] : std::vector<std::pair<std::string, std::string>>{
-           {"50_50", "O'Brien & Söhne 100% _Bau_"}, {"\"nord\"", "O'Brien & Söhne 100% _Bau_"},
-           {"\\", "O'Brien & Söhne 100% _Bau_"}, {"50x", "1000 Baus"}}) {
+  for (const auto& [suche, erwartet] :
+       std::vector<std::pair<std::string, std::string>>{{"50_50", "O'Brien & Söhne 100% _Bau_"},
+                                                        {"\"nord\"", "O'Brien & Söhne 100% _Bau_"},
+                                                        {"\\", "O'Brien & Söhne 100% _Bau_"},
+                                                        {"50x", "1000 Baus"}}) {
     SCOPED_TRACE(suche);
     EXPECT_EQ(Namen(link_->KundeLaden(0, {"", suche})), std::vector<std::string>{erwartet});
   }
   const auto k = link_->KundeLaden(0, {"'", ""});
   ASSERT_EQ(k.size(), 1U);
-  EXPECT_EQ(Namen(link_->ProjektLaden(k[0].KID, {}, 0)), std::vector<std::string>{"Halle \"Nord\" 50_50 \\ Süd"});
+  EXPECT_EQ(Namen(link_->ProjektLaden(k[0].KID, {}, 0)),
+            std::vector<std::string>{"Halle \"Nord\" 50_50 \\ Süd"});
   // Saving again finds the same customer and project by their names.
   TSpeicherDaten r = Satz(faelle[0].first, faelle[0].second);
   const SpeicherErgebnis e = Speichern(r);
@@ -300,7 +318,8 @@ TEST_P(MErmUebergabeTest, AFailurePartWayRollsTheWholeSaveBack) {
   TDetailListe det, zus;
   det.AddZub("PK-H1-6", "D0", "", "", "PK-H1-6", "", "P1", 2, 0,
              {TZubehoer::Neu("Sechskantmutter M12 (Demo)", "", "P", 2, 14, 1, 0)}, 0, 0, 0, "", "");
-  zus.Add("Ankerschiene VKA CE 28/15 L=150mm (Demo)", "Z1", "", "", "", "", "P1", 3, 0, 0, 0, 0, "", "");
+  zus.Add("Ankerschiene VKA CE 28/15 L=150mm (Demo)", "Z1", "", "", "", "", "P1", 3, 0, 0, 0, 0, "",
+          "");
   TSpeicherDaten r = Satz("Nordbau", "Halle 1");
   const SpeicherErgebnis e = link_->WerteSpeichern(det, zus, r);
   EXPECT_FALSE(e.Erfolg);
@@ -370,8 +389,9 @@ TEST_P(MErmUebergabeTest, AccessoriesAndAdditionalPartsNotInTheCatalogueAreLeftO
   const auto links = db_->Zeilen(QStringLiteral("SELECT Anzahl FROM DetZubVerbindung"));
   ASSERT_EQ(links.size(), 1U);  // the designation is found without regard to case
   EXPECT_EQ(links[0][0].toInt(), 8);
-  const auto z = db_->Zeilen(QStringLiteral(
-      "SELECT s.Position, s.Anzahl, z.Bezeichnung FROM Zusatz s JOIN Zubehoer z ON z.ZID = s.ZubehoerID"));
+  const auto z =
+      db_->Zeilen(QStringLiteral("SELECT s.Position, s.Anzahl, z.Bezeichnung FROM Zusatz s JOIN "
+                                 "Zubehoer z ON z.ZID = s.ZubehoerID"));
   ASSERT_EQ(z.size(), 1U);
   EXPECT_EQ(z[0][0].toString(), "2");  // FT1, then the first additional position found
   EXPECT_EQ(z[0][1].toInt(), 2);
@@ -380,8 +400,11 @@ TEST_P(MErmUebergabeTest, AccessoriesAndAdditionalPartsNotInTheCatalogueAreLeftO
 
 TEST_P(MErmUebergabeTest, SearchTreeLookupsByYearCustomerAndProject) {
   const std::vector<std::tuple<std::string, std::string, std::string>> belege = {
-      {"Alpha Bau", "P1", "03.02.2023"}, {"2024", "Q", "05.11.2024"}, {"Beta", "R", "01.01.2025"},
-      {"Alpha Bau", "P1", "5.11.24"},    {"Alpha Bau", "P2", "06.11.2024"}};
+      {"Alpha Bau", "P1", "03.02.2023"},
+      {"2024", "Q", "05.11.2024"},
+      {"Beta", "R", "01.01.2025"},
+      {"Alpha Bau", "P1", "5.11.24"},
+      {"Alpha Bau", "P2", "06.11.2024"}};
   for (const auto& [kunde, projekt, datum] : belege) {
     TSpeicherDaten r = Satz(kunde, projekt, datum);
     ASSERT_TRUE(Speichern(r).Erfolg) << kunde << " " << datum;
@@ -390,7 +413,8 @@ TEST_P(MErmUebergabeTest, SearchTreeLookupsByYearCustomerAndProject) {
   EXPECT_EQ(link_->JahrLaden(), (std::vector<int32_t>{2023, 2024, 2025}));
   const auto k2024 = link_->KundeLaden(2024, {});
   EXPECT_EQ(Namen(k2024), (std::vector<std::string>{"2024", "Alpha Bau"}));
-  EXPECT_EQ(Namen(link_->KundeLaden(0, {})), (std::vector<std::string>{"2024", "Alpha Bau", "Beta"}));
+  EXPECT_EQ(Namen(link_->KundeLaden(0, {})),
+            (std::vector<std::string>{"2024", "Alpha Bau", "Beta"}));
   // The customer named "2024" is a customer with its project.
   EXPECT_EQ(Namen(link_->ProjektLaden(k2024[0].KID, {}, 2024)), std::vector<std::string>{"Q"});
   const int32_t alpha = k2024[1].KID;
@@ -423,8 +447,11 @@ TEST_P(MErmUebergabeTest, SearchTreeLookupsByYearCustomerAndProject) {
   EXPECT_EQ(Namen(link_->ProjektLaden(beta, {"bet", ""}, 0)), std::vector<std::string>{"R"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Datenbanken, MErmUebergabeTest, ::testing::Values(DbArt::SQLite, DbArt::PostgreSQL),
-                         [](const ::testing::TestParamInfo<DbArt>& i) { return test::DbArtName(i.param); });
+INSTANTIATE_TEST_SUITE_P(Datenbanken, MErmUebergabeTest,
+                         ::testing::Values(DbArt::SQLite, DbArt::PostgreSQL),
+                         [](const ::testing::TestParamInfo<DbArt>& i) {
+                           return test::DbArtName(i.param);
+                         });
 
 // --- Without a database --------------------------------------------------------
 
@@ -475,7 +502,8 @@ TEST(MErmOhneDatenbank, TheEmbeddedFileLiesInTheDataFolder) {
   const QString ordner = QStringLiteral("/home/x/.local/share/KARVELOstructor");
   EXPECT_EQ(TMErmUebergabe::SqliteDatei({"QSQLITE", "", 0, "Massenermittlung"}, ordner),
             ordner + "/Massenermittlung.sqlite");
-  EXPECT_EQ(TMErmUebergabe::SqliteDatei({"QSQLITE", "", 0, "mengen.db"}, ordner), ordner + "/mengen.db");
+  EXPECT_EQ(TMErmUebergabe::SqliteDatei({"QSQLITE", "", 0, "mengen.db"}, ordner),
+            ordner + "/mengen.db");
   EXPECT_EQ(TMErmUebergabe::SqliteDatei({"QSQLITE", "", 0, "/srv/daten/mengen.db"}, ordner),
             QStringLiteral("/srv/daten/mengen.db"));
 }

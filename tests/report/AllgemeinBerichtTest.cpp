@@ -12,8 +12,8 @@
 
 #include "core/Detail.h"
 #include "core/Hilfsfunktionen.h"
-#include "core/Sprache.h"
 #include "core/ProjektDaten.h"
+#include "core/Sprache.h"
 #include "core/Text.h"
 #include "core/Textsprache.h"
 #include "core/Zubehoer.h"
@@ -58,8 +58,8 @@ std::string Seitenzeile(const karvelo::PdfPage& page) {
 class AllgemeinBerichtTest : public karvelo::test::GlobalsTest {
  protected:
   // Draws the report for these lists on a fresh writer; the pages drawn.
-  int32_t Zeichnen(const std::vector<bool>& flags, karvelo::PdfWriter& qp,
-                   AllgemeinListen L, const TProjektDaten& pd, const std::string& ges) {
+  int32_t Zeichnen(const std::vector<bool>& flags, karvelo::PdfWriter& qp, AllgemeinListen L,
+                   const TProjektDaten& pd, const std::string& ges) {
     TPdfDokument dok;
     dok.DokumentBeginnen(qp);
     return AllgemeinSeitenZeichnen(dok, qp, pd, flags, L, ges);
@@ -71,7 +71,8 @@ class AllgemeinBerichtTest : public karvelo::test::GlobalsTest {
 TEST_F(AllgemeinBerichtTest, ProjectFileToPdfReadsBackWithEveryPageCountedAndEveryFontEmbedded) {
   karvelo::Dokument d;
   ASSERT_TRUE(karvelo::test::ProjektLaden(
-      kProjekt, [](karvelo::Dokument& neu) { karvelo::test::AllgemeinProjektFuellen(neu, 14, 3); }, d));
+      kProjekt, [](karvelo::Dokument& neu) { karvelo::test::AllgemeinProjektFuellen(neu, 14, 3); },
+      d));
   ASSERT_EQ(d.ProjDaten.Ansichten.size(), 3u);
   Limit = true;
 
@@ -111,9 +112,9 @@ TEST_F(AllgemeinBerichtTest, ProjectFileToPdfReadsBackWithEveryPageCountedAndEve
   // page carries the total, every hanger designation and panel name occurs,
   // the views head their packing lists, the cover shows the project number.
   const std::string text = Squeezed(RunPoppler("pdftotext", "-q -layout", pdf));
-  EXPECT_NE(text.find("Seite " + std::to_string(total - 1) + "/" + std::to_string(total) +
-                      " Allgemein"),
-            std::string::npos);
+  EXPECT_NE(
+      text.find("Seite " + std::to_string(total - 1) + "/" + std::to_string(total) + " Allgemein"),
+      std::string::npos);
   for (const auto& p : d.FT.Objekte) {
     EXPECT_NE(text.find(p->PKH1().GetAnkerName()), std::string::npos) << p->PKH1().GetAnkerName();
     EXPECT_NE(text.find(p->DZu1().GetAnkerName()), std::string::npos) << p->DZu1().GetAnkerName();
@@ -135,7 +136,8 @@ TEST_F(AllgemeinBerichtTest, EnglishReportHasEnglishTitlesAndTheSamePageTotal) {
   const karvelo::SprachBereich textsprache(10000);
   ASSERT_TRUE(Allgemein_pdfErstellen(d, kAlle, en.string(), {}));
   karvelo::test::SheetAufheben(en);
-  EXPECT_EQ(InfoField(RunPoppler("pdfinfo", "", de), "Pages"), InfoField(RunPoppler("pdfinfo", "", en), "Pages"));
+  EXPECT_EQ(InfoField(RunPoppler("pdfinfo", "", de), "Pages"),
+            InfoField(RunPoppler("pdfinfo", "", en), "Pages"));
   const std::string text = Squeezed(RunPoppler("pdftotext", "-q -layout", en));
   for (const char* wort : {"Notes", "Page 1/", "Panel hanger PK-H", "quantity", "note"}) {
     EXPECT_NE(text.find(wort), std::string::npos) << wort;
@@ -219,14 +221,16 @@ AllgemeinListen Listen(const Listenfall& f, TProjektDaten& pd) {
       std::string platten = "Platte Ö" + std::to_string(i);
       if (f.lang) {
         const int32_t wiederholt = i == f.details - 1 ? 90 : 1 + i % 4;
-        for (int32_t k = 0; k < wiederholt; ++k) platten += ", Fassadenplatte Größe Süd " + std::to_string(k);
+        for (int32_t k = 0; k < wiederholt; ++k)
+          platten += ", Fassadenplatte Größe Süd " + std::to_string(k);
       }
       L.Details[l].AddAnsicht("PK-H1-" + std::to_string(1000 + i), "D" + std::to_string(i), "", "",
                               "PK-H1-" + std::to_string(1000 + i), "", platten, 2, i, proAnsicht);
       if (i % 7 == 0) {
-        L.Zubehoer[l].Add(std::vector<TZubehoer>{TZubehoer::Neu("Ankerstange Ü" + std::to_string(i), std::to_string(i), "P",
-                                          1, 1, 1, 1)},
-                          "D" + std::to_string(i) + (f.lang ? ", Detail mit langem Namen äöü" : ""), 2);
+        L.Zubehoer[l].Add(
+            std::vector<TZubehoer>{TZubehoer::Neu("Ankerstange Ü" + std::to_string(i),
+                                                  std::to_string(i), "P", 1, 1, 1, 1)},
+            "D" + std::to_string(i) + (f.lang ? ", Detail mit langem Namen äöü" : ""), 2);
       }
     }
   }
@@ -269,21 +273,21 @@ TEST_P(SeitenzahlMatrix, TotalEqualsThePagesDrawnForEveryChoiceOfSections) {
     // which has no page line).
     const bool karosZuletzt = flags[3] && (!flags[4] || packliste == 0);
     if (total > 0 && !karosZuletzt) {
-      EXPECT_EQ(Seitenzeile(qp.Page(qp.PageCount())),
-                "Seite " + std::to_string(total) + "/" + ges);
+      EXPECT_EQ(Seitenzeile(qp.Page(qp.PageCount())), "Seite " + std::to_string(total) + "/" + ges);
     }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ListenUndAnsichten, SeitenzahlMatrix,
-    ::testing::Values(Listenfall{0, false, 0}, Listenfall{1, false, 0}, Listenfall{300, false, 0},
-                      Listenfall{1, true, 1}, Listenfall{300, true, 1}, Listenfall{0, true, 2},
-                      Listenfall{1, false, 3}, Listenfall{300, true, 3}),
-    [](const auto& info) {
-      return "Details" + std::to_string(info.param.details) + (info.param.lang ? "Lang" : "Kurz") +
-             "Ansichten" + std::to_string(info.param.views);
-    });
+INSTANTIATE_TEST_SUITE_P(ListenUndAnsichten, SeitenzahlMatrix,
+                         ::testing::Values(Listenfall{0, false, 0}, Listenfall{1, false, 0},
+                                           Listenfall{300, false, 0}, Listenfall{1, true, 1},
+                                           Listenfall{300, true, 1}, Listenfall{0, true, 2},
+                                           Listenfall{1, false, 3}, Listenfall{300, true, 3}),
+                         [](const auto& info) {
+                           return "Details" + std::to_string(info.param.details) +
+                                  (info.param.lang ? "Lang" : "Kurz") + "Ansichten" +
+                                  std::to_string(info.param.views);
+                         });
 
 TEST_F(AllgemeinBerichtTest, SixtyOneLineDetailsAndTenAccessoriesTakeTwoPages) {
   TProjektDaten pd;
@@ -291,10 +295,13 @@ TEST_F(AllgemeinBerichtTest, SixtyOneLineDetailsAndTenAccessoriesTakeTwoPages) {
   L.Details.resize(1);
   L.Zubehoer.resize(1);
   for (int32_t i = 0; i < 60; ++i) {
-    L.Details[0].AddAnsicht("PK-H1-" + std::to_string(100 + i), "D", "", "", "M", "", "P", 2, i, {});
+    L.Details[0].AddAnsicht("PK-H1-" + std::to_string(100 + i), "D", "", "", "M", "", "P", 2, i,
+                            {});
   }
   for (int32_t i = 0; i < 10; ++i) {
-    L.Zubehoer[0].Add(std::vector<TZubehoer>{TZubehoer::Neu("Z" + std::to_string(i), "1", "P", 1, 1, 1, 1)}, "D", 1);
+    L.Zubehoer[0].Add(
+        std::vector<TZubehoer>{TZubehoer::Neu("Z" + std::to_string(i), "1", "P", 1, 1, 1, 1)}, "D",
+        1);
   }
   EXPECT_EQ(Allgemein_SeitenZahl({false, false, false, false, true}, L, pd), 2);
 }
@@ -348,7 +355,8 @@ TEST_F(AllgemeinBerichtTest, MoreThanAHundredRowsAreAllPrinted) {
     L.Details[0].AddAnsicht("PK-H1-" + std::to_string(1000 + i), "D" + std::to_string(i), "", "",
                             "M", "", "P", 2, i, {});
   }
-  L.Zubehoer[0].Add(std::vector<TZubehoer>{TZubehoer::Neu("Letzte Zubehörzeile", "9", "P", 1, 1, 1, 1)}, "D", 1);
+  L.Zubehoer[0].Add(
+      std::vector<TZubehoer>{TZubehoer::Neu("Letzte Zubehörzeile", "9", "P", 1, 1, 1, 1)}, "D", 1);
   const std::vector<bool> flags = {false, false, false, false, true};
   karvelo::PdfWriter qp;
   const int32_t seiten = Zeichnen(flags, qp, L, pd, "");
@@ -381,7 +389,8 @@ TEST_F(AllgemeinBerichtTest, PackingListRowIsAsHighAsItsWrappedPanelNames) {
   AllgemeinListen L;
   L.Details.resize(1);
   L.Zubehoer.resize(1);
-  for (const char* platte : {"Ost Giebel \u00D6ffnung", "S\u00FCd OG Loggia", "S\u00FCd EG Loggia"}) {
+  for (const char* platte :
+       {"Ost Giebel \u00D6ffnung", "S\u00FCd OG Loggia", "S\u00FCd EG Loggia"}) {
     L.Details[0].AddAnsicht("PK-H1-A", "D1", "", "", "M", "", platte, 1, 0, {});
   }
   L.Details[0].AddAnsicht("PK-H1-B", "D2", "", "", "M", "", "Nord", 1, 1, {});
@@ -453,7 +462,8 @@ TEST_F(AllgemeinBerichtTest, SecondCompanionPartThatDiffersIsCountedAsItself) {
   int32_t platten = 3;
   for (const TBauteil* t : {&p.DZu1(), &p.DZu2()}) {
     const auto* u = dynamic_cast<const TDruckZugAnker*>(t);
-    if (u != nullptr && u->GetPBreite() > 0 && u->GetDZAName(true) == o1.GetDZAName(true)) platten += 3;
+    if (u != nullptr && u->GetPBreite() > 0 && u->GetDZAName(true) == o1.GetDZAName(true))
+      platten += 3;
   }
   EXPECT_EQ(anzahl(o1.GetDZAName(true)), platten);
   int32_t faz = 0;

@@ -60,8 +60,7 @@ void AllgemeinProjektFuellen(Dokument& d, int32_t platten, int32_t ansichten) {
     }
     for (int32_t r = TFertigteilHZ::kPKH1; r <= TFertigteilHZ::kDZu2; ++r) {
       p.Bauteil(r).Zubehoer = Zubehoer(r / 2 + i);
-      if (auto* dza = dynamic_cast<TDruckZugAnker*>(&p.Bauteil(r)))
-        dza->DZAZubehoer = Zubehoer(2);
+      if (auto* dza = dynamic_cast<TDruckZugAnker*>(&p.Bauteil(r))) dza->DZAZubehoer = Zubehoer(2);
     }
   }
 

@@ -33,7 +33,8 @@ class AnzugsdrehmomenteTest : public karvelo::test::KitTest {
   std::vector<std::string> TexteBei(double x, double y) const {
     std::vector<std::string> t;
     for (const PdfOp* op : TextOps(Seite())) {
-      if (op->align == 1 && std::abs(op->x + op->width / 2 - x) < 1e-3 && std::abs(op->y - y) < 1e-3)
+      if (op->align == 1 && std::abs(op->x + op->width / 2 - x) < 1e-3 &&
+          std::abs(op->y - y) < 1e-3)
         t.push_back(op->text);
     }
     return t;
@@ -61,8 +62,8 @@ TEST_F(AnzugsdrehmomenteTest, DrawsOnePageOfFiveTablesAtTheirHeights) {
   for (const double y : {36.85, 86.35, 135.85, 184.0, 220.0}) {
     EXPECT_TRUE(oben.count(y)) << "no table band at " << y;
   }
-  const PdfOp* letzte =
-      FindText(Seite(), "- Die angegebenen Tabellenwerte sind mit den aktuellen Zulassungen abzugleichen.");
+  const PdfOp* letzte = FindText(
+      Seite(), "- Die angegebenen Tabellenwerte sind mit den aktuellen Zulassungen abzugleichen.");
   ASSERT_NE(letzte, nullptr);
   EXPECT_NUM_NEAR(letzte->y, 263.65, 1e-3);
   // Every rule and band on the page lies inside the frame's body.
@@ -145,9 +146,9 @@ TEST_F(AnzugsdrehmomenteTest, WrittenPageReadsBackTheSameInBothLanguages) {
   }
   EXPECT_EQ(texte[0], texte[1]);
   const std::string t = karvelo::test::Squeezed(texte[0]);
-  for (const char* s : {"Fischer-Dübel", "Patronen- und Injektionssystem", "HVU2 + HAS(-E)",
-                        "Hakenkopfschraube", "Schlüsselweite", "Festigkeitsklasse 80",
-                        "2* Stahl-Stahl", "Hinweise:"}) {
+  for (const char* s :
+       {"Fischer-Dübel", "Patronen- und Injektionssystem", "HVU2 + HAS(-E)", "Hakenkopfschraube",
+        "Schlüsselweite", "Festigkeitsklasse 80", "2* Stahl-Stahl", "Hinweise:"}) {
     EXPECT_NE(t.find(s), std::string::npos) << s;
   }
 }

@@ -16,6 +16,7 @@
 #include "model/panel/DruckZugAnker.h"
 #include "model/panel/Verdollung.h"
 #include "model/panel/WindAnker.h"
+#include "report/PdfInk.h"
 #include "report/details/DruckZugAnkerBlatt.h"
 #include "report/details/DruckschraubeBlatt.h"
 #include "report/details/HZDetailblatt.h"
@@ -23,7 +24,6 @@
 #include "report/details/WindAnkerBlatt.h"
 #include "tests/report/BegleitteilSupport.h"
 #include "tests/report/DetailblattTestSupport.h"
-#include "report/PdfInk.h"
 #include "tests/report/KitTestSupport.h"
 #include "tests/report/LayoutPruefung.h"
 #include "tests/report/ReportTestSupport.h"
@@ -365,7 +365,8 @@ TEST_F(BegleitteilBlattTest, WindAnchorTextsStandRightOfAnOuterThickening) {
     // right end is the outermost face drawn.
     double gitter = 0;
     for (const PdfOp* l : OpsOf(Seite(), PdfOpKind::Line)) {
-      if (std::fabs(l->lineWidth - 0.12) < 1e-6 && l->dash.empty()) gitter = std::max(gitter, std::max(l->x, l->x2));
+      if (std::fabs(l->lineWidth - 0.12) < 1e-6 && l->dash.empty())
+        gitter = std::max(gitter, std::max(l->x, l->x2));
     }
     for (const char* t : {"Zulagebewehrung", "PK-WAE-PVC-Rohr", "Lamellenstopfen", "75"}) {
       const PdfOp* op = FindText(Seite(), t);

@@ -30,10 +30,14 @@ struct Fall {
 
 const char* BerichtName(BerichtArt art) {
   switch (art) {
-    case BerichtArt::Allgemein: return "Allgemein";
-    case BerichtArt::Haengezuganker: return "PK-H";
-    case BerichtArt::Einspannanker: return "PK-E";
-    case BerichtArt::Ankerschiene: return "VKA";
+    case BerichtArt::Allgemein:
+      return "Allgemein";
+    case BerichtArt::Haengezuganker:
+      return "PK-H";
+    case BerichtArt::Einspannanker:
+      return "PK-E";
+    case BerichtArt::Ankerschiene:
+      return "VKA";
   }
   return "?";
 }
@@ -133,8 +137,7 @@ TEST_P(BerichtLayoutTest, EveryPagePassesTheLayoutCheck) {
 INSTANTIATE_TEST_SUITE_P(Beispiele, BerichtLayoutTest,
                          ::testing::Values(Fall{"fassade.krv", false}, Fall{"fassade.krv", true},
                                            Fall{"bruestung.krv", false},
-                                           Fall{"bruestung.krv", true},
-                                           Fall{"schienen.krv", false},
+                                           Fall{"bruestung.krv", true}, Fall{"schienen.krv", false},
                                            Fall{"schienen.krv", true},
                                            Fall{"altbestand.ftb", false},
                                            Fall{"altbestand.ftb", true}),

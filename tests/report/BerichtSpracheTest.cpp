@@ -25,7 +25,8 @@ namespace {
 // Every text the report drew, page by page, with where it stands.
 std::vector<std::string> Texte(BerichtArt art, const Dokument& d, int32_t sprache) {
   PdfWriter QP;
-  BerichtAufbauen(art, d, std::vector<bool>(static_cast<std::size_t>(Bericht(art).Abschnitte), true),
+  BerichtAufbauen(art, d,
+                  std::vector<bool>(static_cast<std::size_t>(Bericht(art).Abschnitte), true),
                   sprache, QP);
   std::vector<std::string> t;
   for (int32_t s = 1; s <= QP.PageCount(); ++s) {

@@ -42,14 +42,19 @@ TEST_F(BerichteTest, EachCheckBoxSetsOneFlagOfItsReport) {
       {"Ch_Knicken", &TDruckAuswahl::Ch_Knicken, BerichtArt::Haengezuganker, 5},
       {"Ch_PKE_Grundlagen", &TDruckAuswahl::Ch_PKE_Grundlagen, BerichtArt::Einspannanker, 0},
       {"Ch_PKE_Statik", &TDruckAuswahl::Ch_PKE_Statik, BerichtArt::Einspannanker, 1},
-      {"Ch_PKE_Massenermittlung", &TDruckAuswahl::Ch_PKE_Massenermittlung, BerichtArt::Einspannanker, 2},
-      {"Ch_PKE_Kundenzeichnungen", &TDruckAuswahl::Ch_PKE_Kundenzeichnungen, BerichtArt::Einspannanker, 3},
-      {"Ch_PKE_Detailnachweis", &TDruckAuswahl::Ch_PKE_Detailnachweis, BerichtArt::Einspannanker, 4},
+      {"Ch_PKE_Massenermittlung", &TDruckAuswahl::Ch_PKE_Massenermittlung,
+       BerichtArt::Einspannanker, 2},
+      {"Ch_PKE_Kundenzeichnungen", &TDruckAuswahl::Ch_PKE_Kundenzeichnungen,
+       BerichtArt::Einspannanker, 3},
+      {"Ch_PKE_Detailnachweis", &TDruckAuswahl::Ch_PKE_Detailnachweis, BerichtArt::Einspannanker,
+       4},
       {"Ch_PKE_Uebersicht", &TDruckAuswahl::Ch_PKE_Uebersicht, BerichtArt::Einspannanker, 5},
-      {"Ch_PKE_Nachweisrechnung", &TDruckAuswahl::Ch_PKE_Nachweisrechnung, BerichtArt::Einspannanker, 6},
+      {"Ch_PKE_Nachweisrechnung", &TDruckAuswahl::Ch_PKE_Nachweisrechnung,
+       BerichtArt::Einspannanker, 6},
       {"Ch_VKA_Statik", &TDruckAuswahl::Ch_VKA_Statik, BerichtArt::Ankerschiene, 0},
       {"Ch_VKA_Kurz", &TDruckAuswahl::Ch_VKA_Kurz, BerichtArt::Ankerschiene, 1},
-      {"Ch_VKA_Massenermittlung", &TDruckAuswahl::Ch_VKA_Massenermittlung, BerichtArt::Ankerschiene, 2},
+      {"Ch_VKA_Massenermittlung", &TDruckAuswahl::Ch_VKA_Massenermittlung, BerichtArt::Ankerschiene,
+       2},
   };
   const int laengen[] = {5, 6, 7, 3};
   for (const Fall& f : faelle) {
@@ -82,9 +87,9 @@ TEST_F(BerichteTest, FamilySwitchClearsEveryTickAndPreselectsTheFamilysStatics) 
     int seite;
     bool TDruckAuswahl::*gewaehlt;
   };
-  for (const Fall& f : {Fall{0, 1, &TDruckAuswahl::Ch_PlattenStatik},
-                        Fall{1, 2, &TDruckAuswahl::Ch_PKE_Statik},
-                        Fall{2, 3, &TDruckAuswahl::Ch_VKA_Kurz}}) {
+  for (const Fall& f :
+       {Fall{0, 1, &TDruckAuswahl::Ch_PlattenStatik}, Fall{1, 2, &TDruckAuswahl::Ch_PKE_Statik},
+        Fall{2, 3, &TDruckAuswahl::Ch_VKA_Kurz}}) {
     SCOPED_TRACE(f.familie);
     TDruckAuswahl a = alles;
     karvelo::DruckAuswahlVorbelegen(a, f.familie);
@@ -111,7 +116,8 @@ TEST_F(BerichteTest, FixedFileNamesInTheReportFolder) {
             "/h/TempPDF/u/FertigteilStatik_Allgemein.pdf");
   EXPECT_EQ(karvelo::BerichtPfad("/h/TempPDF/u/", BerichtArt::Haengezuganker),
             "/h/TempPDF/u/FertigteilStatik_Haengezuganker.pdf");
-  EXPECT_EQ(karvelo::BerichtPfad("x", BerichtArt::Einspannanker), "x/FertigteilStatik_Einspannanker.pdf");
+  EXPECT_EQ(karvelo::BerichtPfad("x", BerichtArt::Einspannanker),
+            "x/FertigteilStatik_Einspannanker.pdf");
   EXPECT_EQ(karvelo::BerichtPfad("x", BerichtArt::Ankerschiene), "x/Statik_VKA.pdf");
   // Every report is written; its entry point is in the table.
   EXPECT_TRUE(karvelo::BerichtVorhanden(BerichtArt::Allgemein));

@@ -147,9 +147,9 @@ TEST_F(DetailteileTest, ThickeningsAreCutAtTheDrawnPanelsTopAndBottom) {
   TBetonFT ft;
   ft.SetBetonFT("C30/37", 200, 80, true, true, 0, 0, 0);
   std::vector<TVerformung> form(3);
-  form[0].Setzen(0, 0, 80, 3000, 500, 40);    // outer face, the panel's height
-  form[1].Setzen(0, 900, 0, 300, 500, 30);    // inner face, beside the drawn piece
-  form[2].Setzen(0, -60, 0, 40, 500, 30);     // inner face, within it
+  form[0].Setzen(0, 0, 80, 3000, 500, 40);  // outer face, the panel's height
+  form[1].Setzen(0, 900, 0, 300, 500, 30);  // inner face, beside the drawn piece
+  form[2].Setzen(0, -60, 0, 40, 500, 30);   // inner face, within it
   KFertigteil(doc_, qp_, 100, 100, ft, form);
   double oben = 1e9, unten = -1e9;
   for (const PdfOp& op : Seite().ops) {

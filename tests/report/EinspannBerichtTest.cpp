@@ -38,8 +38,7 @@ std::vector<const TFertigteilEJ*> Platten(const karvelo::Dokument& d) {
   return v;
 }
 
-class EinspannBerichtTest : public karvelo::test::GlobalsTest {
-};
+class EinspannBerichtTest : public karvelo::test::GlobalsTest {};
 
 // --- End to end --------------------------------------------------------------------
 

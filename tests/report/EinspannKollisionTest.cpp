@@ -120,13 +120,13 @@ TEST_F(EinspannKollisionTest, SheetIsOneFramedPageNamedKollision) {
   karvelo::test::TempFolder tmp;
   const auto pdf = tmp.path() / std::string(KollisionDateiName);
   std::vector<std::string> meldungen;
-  ASSERT_TRUE(Kollisionkontrolle_pdfErstellen(TProjektDaten(), FE1, FE2, true, 127.5f, 150, 0,
-                                              pdf.string(),
-                                              [&](const std::string& m) { meldungen.push_back(m); },
-                                              karvelo::kDeutsch));
+  ASSERT_TRUE(Kollisionkontrolle_pdfErstellen(
+      TProjektDaten(), FE1, FE2, true, 127.5f, 150, 0, pdf.string(),
+      [&](const std::string& m) { meldungen.push_back(m); }, karvelo::kDeutsch));
   EXPECT_TRUE(meldungen.empty());
   karvelo::test::SheetAufheben(pdf);
-  const std::string text = karvelo::test::Squeezed(karvelo::test::RunPoppler("pdftotext", "-q -layout", pdf));
+  const std::string text =
+      karvelo::test::Squeezed(karvelo::test::RunPoppler("pdftotext", "-q -layout", pdf));
   EXPECT_NE(text.find("Seite 1/1 PK-E Kollision"), std::string::npos);
   EXPECT_EQ(karvelo::test::PopplerComplaints("pdftotext", pdf), "");
   EXPECT_EQ(karvelo::test::QpdfComplaints(pdf), "");

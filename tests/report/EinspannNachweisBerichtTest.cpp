@@ -26,8 +26,7 @@ using karvelo::test::InfoField;
 using karvelo::test::RunPoppler;
 using karvelo::test::Squeezed;
 
-const std::string kProjekt =
-    std::string(KARVELO_SOURCE_DIR) + "/tests/data/einspann/nachweise.krv";
+const std::string kProjekt = std::string(KARVELO_SOURCE_DIR) + "/tests/data/einspann/nachweise.krv";
 
 std::vector<const TFertigteilEJ*> Platten(const karvelo::Dokument& d) {
   std::vector<const TFertigteilEJ*> v;
@@ -45,7 +44,8 @@ class EinspannNachweisBerichtTest : public karvelo::test::GlobalsTest {};
 
 TEST_F(EinspannNachweisBerichtTest, ProjectFileToPdfShowsTheModelsValuesOnEveryProofPage) {
   karvelo::Dokument d;
-  ASSERT_TRUE(karvelo::test::ProjektLaden(kProjekt, karvelo::test::EinspannNachweisProjektFuellen, d));
+  ASSERT_TRUE(
+      karvelo::test::ProjektLaden(kProjekt, karvelo::test::EinspannNachweisProjektFuellen, d));
   ASSERT_EQ(d.FE.Anzahl(), 5);
   for (int32_t i = 0; i < d.FE.Anzahl(); ++i) {
     d.FE[i].Drucken = true;
@@ -79,8 +79,8 @@ TEST_F(EinspannNachweisBerichtTest, ProjectFileToPdfShowsTheModelsValuesOnEveryP
     const PKENachweisWerte w = PKE_NachweisWerte(D);
     EXPECT_NE(text.find(p->PKE[0]->GetAnkerName()), std::string::npos);
     // The summary of the profile page and the blocks' utilisations.
-    static const char* const namen[8] = {"Biegespannung", "Querkraft",   "Normalkraft",
-                                         "Interaktion",   "Einspannung", "Schweißnaht",
+    static const char* const namen[8] = {"Biegespannung",     "Querkraft",   "Normalkraft",
+                                         "Interaktion",       "Einspannung", "Schweißnaht",
                                          "Verankerungslänge", "Drucklager"};
     for (std::size_t k = 0; k < 8; ++k) {
       EXPECT_NE(text.find(std::string(namen[k]) + " " +

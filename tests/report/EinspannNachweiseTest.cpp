@@ -124,8 +124,8 @@ class Ausdruck {
       return v;
     }
     std::string z;
-    while (i_ < t_.size() && (std::isdigit(static_cast<unsigned char>(t_[i_])) || t_[i_] == ',' ||
-                              t_[i_] == '.')) {
+    while (i_ < t_.size() &&
+           (std::isdigit(static_cast<unsigned char>(t_[i_])) || t_[i_] == ',' || t_[i_] == '.')) {
       z += t_[i_] == ',' ? '.' : t_[i_];
       ++i_;
     }

@@ -45,11 +45,13 @@ void EinspannProjektFuellen(Dokument& d, int32_t platten) {
   for (int32_t i = 0; i < d.FE.Anzahl(); ++i) {
     TFertigteilEJ& p = d.FE[i];
     for (auto& a : p.PKE) {
-      const auto [it, neu] = namen.emplace(a->GetAnkerName(), "E" + std::to_string(namen.size() + 1));
+      const auto [it, neu] =
+          namen.emplace(a->GetAnkerName(), "E" + std::to_string(namen.size() + 1));
       a->DetailName = it->second;
     }
     for (TZusatzDetail& z : p.ZusatzDetails) {
-      const auto [it, neu] = teile.emplace(z.GetEinbauteil(), "X" + std::to_string(teile.size() + 1));
+      const auto [it, neu] =
+          teile.emplace(z.GetEinbauteil(), "X" + std::to_string(teile.size() + 1));
       z.SetDetail(it->second);
     }
   }

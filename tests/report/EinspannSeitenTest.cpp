@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "core/Hilfsfunktionen.h"
-#include "core/Textsprache.h"
-#include "core/Wertung.h"
 #include "core/Sprache.h"
 #include "core/Text.h"
+#include "core/Textsprache.h"
+#include "core/Wertung.h"
 #include "document/Dokument.h"
 #include "model/panel/EJErgebnis.h"
 #include "report/ej/PKEBericht.h"
@@ -274,17 +274,15 @@ TEST_F(EinspannSeitenTest, QuantityGroupsFollowTheSortedDesignations) {
   MassenSeite(dok_, qp_, PKE_MassenTabelle(L.PlattenAnzahl), L.Massen, stand);
   EXPECT_EQ(stand.Zeile, L.Massen.GetLaenge());
   const std::vector<std::string> titel = {
-      "1. Einspannanker - Standardausführung",
-      "2. Einspannanker - Standardausführung - Attika",
-      "3. Einspannanker - mit Justierung",
-      "4. Einspannanker - mit Justierung - Attika",
+      "1. Einspannanker - Standardausführung", "2. Einspannanker - Standardausführung - Attika",
+      "3. Einspannanker - mit Justierung", "4. Einspannanker - mit Justierung - Attika",
       // The stainless PK-EJS rows sort after PK-EJA and open their group again.
-      "5. Einspannanker - mit Justierung",
-      "6. Zusätzliche Einbauteile",
+      "5. Einspannanker - mit Justierung", "6. Zusätzliche Einbauteile",
       "7. Zusätzliche Montageteile"};
   std::vector<std::string> gezeichnet;
   for (const karvelo::PdfOp* op : TextOps(qp_.Page(1))) {
-    if (op->text.size() > 3 && op->text[1] == '.' && op->text[2] == ' ') gezeichnet.push_back(op->text);
+    if (op->text.size() > 3 && op->text[1] == '.' && op->text[2] == ' ')
+      gezeichnet.push_back(op->text);
   }
   EXPECT_EQ(gezeichnet, titel);
   EXPECT_NE(FindText(qp_.Page(1), "Plattenanzahl : " + std::to_string(L.PlattenAnzahl)), nullptr);
@@ -383,7 +381,8 @@ TEST_F(EinspannSeitenTest, GroupedTableWithNewerStylesAndARowLimitPerPage) {
 TEST_F(EinspannSeitenTest, RowTallerThanAPageIsCutAtTheFootAndTheListGoesOn) {
   TDetailListe IL;
   std::string viele;
-  for (int32_t i = 0; i < 400; ++i) viele += (i ? ", " : "") + std::string("Platte ") + std::to_string(i);
+  for (int32_t i = 0; i < 400; ++i)
+    viele += (i ? ", " : "") + std::string("Platte ") + std::to_string(i);
   IL.Add("PK-E-1-450", "E1", "LL 14x80", "", "B500", "", viele, 2, 0, 100, 165, 0, "", "");
   IL.Add("PK-E-2-500", "E2", "LL 18x80", "", "B500", "", "P2", 2, 1, 100, 165, 0, "", "");
   ASSERT_GT(MassenZeilen(viele), 70);
@@ -391,7 +390,8 @@ TEST_F(EinspannSeitenTest, RowTallerThanAPageIsCutAtTheFootAndTheListGoesOn) {
   TMassenStand stand;
   EXPECT_EQ(MassenSeite(dok_, qp_, T, IL, stand), 1);
   EXPECT_EQ(stand.Zeile, 1);
-  for (const karvelo::PdfOp* op : OpsOf(qp_.Page(1), PdfOpKind::Box)) EXPECT_LE(op->y + op->h, 275 + 1e-4);
+  for (const karvelo::PdfOp* op : OpsOf(qp_.Page(1), PdfOpKind::Box))
+    EXPECT_LE(op->y + op->h, 275 + 1e-4);
   qp_.NewPage();
   EXPECT_EQ(MassenSeite(dok_, qp_, T, IL, stand), 1);
   EXPECT_EQ(stand.Zeile, 2);
@@ -451,16 +451,22 @@ TEST_F(EinspannSeitenTest, LoadCasePageShowsTheModelsCombinationsAndGoverningCas
   const std::vector<std::string> letzte(faelle.end() - 12, faelle.end());
   for (int32_t c = 0; c < 12; ++c) {
     const std::string nr = "Lastfall " + std::to_string(A.Kombination(c) + 1) + ": ";
-    const std::string wert =
-        c < 9 ? karvelo::ProzentVon(e.Auslastung[static_cast<std::size_t>(c)], 1.0f, {2, true, false}).Text
-              : Runden(c == 9 ? e.D_d : c == 10 ? e.Z_d : e.H_d, 2) + " kN";
+    const std::string wert = c < 9 ? karvelo::ProzentVon(e.Auslastung[static_cast<std::size_t>(c)],
+                                                         1.0f, {2, true, false})
+                                         .Text
+                                   : Runden(c == 9    ? e.D_d
+                                            : c == 10 ? e.Z_d
+                                                      : e.H_d,
+                                            2) +
+                                         " kN";
     EXPECT_EQ(letzte[static_cast<std::size_t>(c)], nr + wert) << c;
   }
   for (std::size_t k = 0; k < 6; ++k) {
     EXPECT_EQ(Texte(s, "LF " + std::to_string(A.LF[k] + 1)).empty(), false);
   }
   // The page stays inside the frame.
-  for (const karvelo::PdfOp* op : OpsOf(s, PdfOpKind::Line)) EXPECT_LT(std::max(op->y, op->y2), 275.0);
+  for (const karvelo::PdfOp* op : OpsOf(s, PdfOpKind::Line))
+    EXPECT_LT(std::max(op->y, op->y2), 275.0);
   for (const karvelo::PdfOp* op : TextOps(s)) EXPECT_LE(op->x + op->width, 190.0) << op->text;
 }
 
@@ -479,8 +485,10 @@ TEST_F(EinspannSeitenTest, PageTotalIsThePagesDrawnWhateverTheSectionsAndPanels)
       karvelo::test::EinspannProjektFuellen(d, n);
       if (jede > 0) karvelo::test::EinspannAlleWaehlen(d, jede);
       for (const auto& f : flags) {
-        if (karvelo::test::kSanitizer && n == 49 && f != std::vector<bool>(PKEAbschnitte, true)) continue;
-        SCOPED_TRACE(testing::Message() << n << " panels, every " << jede << ", flags " << f.size());
+        if (karvelo::test::kSanitizer && n == 49 && f != std::vector<bool>(PKEAbschnitte, true))
+          continue;
+        SCOPED_TRACE(testing::Message()
+                     << n << " panels, every " << jede << ", flags " << f.size());
         karvelo::PdfWriter qp;
         TPdfDokument dok;
         dok.DokumentBeginnen(qp);
@@ -547,10 +555,8 @@ TEST_F(EinspannSeitenTest, PanelBlocksRunPerChosenPanelWithItsNameInTheHeader) {
     };
   };
   const std::vector<PKEAbschnittEintrag> tabelle = {
-      {0, PKEBereich::Bericht, "a", eintrag("a")},
-      {5, PKEBereich::Platte, "u", eintrag("u")},
-      {1, PKEBereich::Platte, "s", eintrag("s")},
-      {4, PKEBereich::Platte, "d", eintrag("d")},
+      {0, PKEBereich::Bericht, "a", eintrag("a")}, {5, PKEBereich::Platte, "u", eintrag("u")},
+      {1, PKEBereich::Platte, "s", eintrag("s")},  {4, PKEBereich::Platte, "d", eintrag("d")},
       {6, PKEBereich::Bericht, "n", eintrag("n")},
   };
   TProjektDaten pd = d.ProjDaten;
@@ -558,8 +564,8 @@ TEST_F(EinspannSeitenTest, PanelBlocksRunPerChosenPanelWithItsNameInTheHeader) {
   const int32_t seiten =
       PKE_SeitenZeichnen(dok_, qp_, pd, fe, PKE_Ergebnisse(fe), PKE_ListenErstellen(fe),
                          {true, true, false, false, false, true, true}, "", tabelle);
-  const std::vector<std::string> erwartet = {"a:-1:vorher", "u:1:P2", "s:1:P2", "u:3:P4",
-                                             "s:3:P4", "n:-1:vorher"};
+  const std::vector<std::string> erwartet = {"a:-1:vorher", "u:1:P2", "s:1:P2",
+                                             "u:3:P4",      "s:3:P4", "n:-1:vorher"};
   EXPECT_EQ(protokoll, erwartet);
   EXPECT_EQ(seiten, 6);
   EXPECT_EQ(pd.Position, "vorher");
@@ -610,8 +616,8 @@ TEST_F(EinspannSeitenTest, EnglishReportKeepsItsGermanPagesAndTranslatesThePageW
       karvelo::test::Squeezed(karvelo::test::RunPoppler("pdftotext", "-q -layout", pdf));
   EXPECT_NE(text.find(GetStringFromResource(305, 10000) + " 1/" + std::to_string(total) + " PK-E"),
             std::string::npos);
-  for (const char* deutsch : {"Zusammenfassung", "Massenermittlung", "Nachweisrechnung",
-                              "Anzugsdrehmomente"}) {
+  for (const char* deutsch :
+       {"Zusammenfassung", "Massenermittlung", "Nachweisrechnung", "Anzugsdrehmomente"}) {
     EXPECT_NE(text.find(deutsch), std::string::npos) << deutsch;
   }
 }

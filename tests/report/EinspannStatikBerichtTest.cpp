@@ -36,7 +36,8 @@ class EinspannStatikBerichtTest : public karvelo::test::GlobalsTest {};
 
 TEST_F(EinspannStatikBerichtTest, BasisAndStatisticsSheetsOfTheProjectFilePrintTheModelsValues) {
   karvelo::Dokument d;
-  ASSERT_TRUE(karvelo::test::ProjektLaden(kProjekt, karvelo::test::EinspannStatikProjektFuellen, d));
+  ASSERT_TRUE(
+      karvelo::test::ProjektLaden(kProjekt, karvelo::test::EinspannStatikProjektFuellen, d));
   ASSERT_EQ(d.FE.Anzahl(), 4);
   // The print dialog's panel tree: all but the last panel.
   for (int32_t i = 0; i < 4; ++i) d.FE[i].Drucken = i != 3;

@@ -76,7 +76,8 @@ class HZBerichtTest : public karvelo::test::GlobalsTest {
  protected:
   void Laden(karvelo::Dokument& d) {
     ASSERT_TRUE(karvelo::test::ProjektLaden(
-        kProjekt, [](karvelo::Dokument& neu) { karvelo::test::HZBerichtProjektFuellen(neu, 16); }, d));
+        kProjekt, [](karvelo::Dokument& neu) { karvelo::test::HZBerichtProjektFuellen(neu, 16); },
+        d));
     ASSERT_EQ(d.FT.Anzahl(), 16);
     // The print dialog's panel tree: every third panel and its parts.
     karvelo::test::HZBerichtAlleWaehlen(d, 3);

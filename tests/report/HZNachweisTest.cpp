@@ -51,8 +51,7 @@ using karvelo::test::TextOps;
 // loads, an index ("7") sets it; Platte "" keeps the automatic plate, a
 // plate designation sets it, "-" removes it.
 std::unique_ptr<TDruckZugAnker> Anker(float G, float WD, float WS, float L,
-                                      const std::string& Typ = "",
-                                      const std::string& Platte = "") {
+                                      const std::string& Typ = "", const std::string& Platte = "") {
   auto a = std::make_unique<TDruckZugAnker>();
   a->SetLuftschicht(L);
   a->SetDrucklast(G);
@@ -97,7 +96,6 @@ class HZNachweisTest : public KitTest {
     return v;
   }
 };
-
 
 // --- Hanger page ---------------------------------------------------------------------
 
@@ -164,8 +162,8 @@ TEST_F(HZNachweisTest, HangerResistanceAngleCorrectionAndUtilisationAreTheModels
     EXPECT_TRUE(karvelo::ParseDecimal(t, v)) << t;
     return v;
   };
-  const double gedruckt = zahl(Runden(h.GetLast() * 1.35f, 2)) /
-                          (zahl(Runden(VRd, 2)) * zahl(Runden(k, 2)));
+  const double gedruckt =
+      zahl(Runden(h.GetLast() * 1.35f, 2)) / (zahl(Runden(VRd, 2)) * zahl(Runden(k, 2)));
   EXPECT_NEAR(gedruckt, h.Nachweis_Montageteil(), 0.005);
   EXPECT_NE(FindText(Seite(), "tan " + Runden(h.StandardWinkel, 2) + "\u00B0"), nullptr);
   EXPECT_NE(FindText(Seite(), "tan " + Runden(h.GetWinkel(), 2) + "\u00B0"), nullptr);
@@ -326,7 +324,8 @@ TEST_F(HZNachweisTest, BucklingRowsShowTheModelsValuesAndTheEulerCase) {
     for (const std::string& t :
          {Runden(a->Eulerstablaenge(), 2) + " cm", Runden(a->lamdaU(), 2), Runden(a->lamdaA(), 2),
           Runden(a->lamdak(), 2), Runden(a->BeiwertK(), 2), Runden(a->kappa(), 2),
-          Runden(a->DruckkraftPlastisch(), 2) + " kN", Runden(a->Spannungsquerschnitt(), 2) + " cm\u00B2",
+          Runden(a->DruckkraftPlastisch(), 2) + " kN",
+          Runden(a->Spannungsquerschnitt(), 2) + " cm\u00B2",
           Runden(a->Traegheitsradius(), 3) + " cm"}) {
       EXPECT_NE(FindText(Seite(), t), nullptr) << t;
     }
@@ -433,7 +432,8 @@ TEST_F(HZNachweisTest, GreekLettersSetIntoATermCoverNoCharacterOfIt) {
             const unsigned char c = static_cast<unsigned char>(t->text[k]);
             if (c == ' ' || (c & 0xC0) == 0x80) continue;  // blanks, inner UTF-8 bytes
             std::size_t e = k + 1;
-            while (e < t->text.size() && (static_cast<unsigned char>(t->text[e]) & 0xC0) == 0x80) ++e;
+            while (e < t->text.size() && (static_cast<unsigned char>(t->text[e]) & 0xC0) == 0x80)
+              ++e;
             const double l = t->x + t->width * qp_.GetTextWidth(t->text.substr(0, k)) / voll;
             const double r = t->x + t->width * qp_.GetTextWidth(t->text.substr(0, e)) / voll;
             for (const auto& [bl, br] : belegt) {
@@ -653,10 +653,10 @@ void Schreiben(const std::filesystem::path& pdf) {
     const char* Platte;
   };
   const Schraube schrauben[] = {
-      {2.0f, 1.0f, -3.0f, 120, "", "-"},    // series 1, tension
-      {4.0f, 3.0f, 0.0f, 180, "7", "-"},    // series 2 (distribution plate)
-      {4.0f, 2.0f, 0.0f, 250, "21", "-"},   // series 3, no sleeve
-      {9.0f, 8.0f, -1.0f, 320, "", "-"},    // beyond 300 mm, failing
+      {2.0f, 1.0f, -3.0f, 120, "", "-"},   // series 1, tension
+      {4.0f, 3.0f, 0.0f, 180, "7", "-"},   // series 2 (distribution plate)
+      {4.0f, 2.0f, 0.0f, 250, "21", "-"},  // series 3, no sleeve
+      {9.0f, 8.0f, -1.0f, 320, "", "-"},   // beyond 300 mm, failing
   };
   for (const Schraube& s : schrauben) {
     const auto a = Anker(s.G, s.WD, s.WS, s.L, s.Typ, s.Platte);

@@ -91,7 +91,8 @@ int32_t ZellenAnzahl(const karvelo::PdfWriter& qp, const std::string& text) {
     const auto ops = TextOps(qp.Page(s));
     for (std::size_t i = 0; i + 1 < ops.size(); ++i) {
       if (ops[i + 1]->x != ops[i]->x || !(ops[i + 1]->y > ops[i]->y)) continue;
-      if (ops[i]->text + ops[i + 1]->text == text || ops[i]->text + " " + ops[i + 1]->text == text) {
+      if (ops[i]->text + ops[i + 1]->text == text ||
+          ops[i]->text + " " + ops[i + 1]->text == text) {
         ++n;
       }
     }
@@ -134,7 +135,8 @@ TEST_F(HZSeitenTest, PageTotalIsThePagesDrawnWhateverTheSectionsAndPanels) {
       karvelo::test::HZBerichtProjektFuellen(d, n);
       if (jede > 0) karvelo::test::HZBerichtAlleWaehlen(d, jede);
       for (const auto& f : flags) {
-        if (karvelo::test::kSanitizer && n == 30 && f != std::vector<bool>(PKHAbschnitte, true)) continue;
+        if (karvelo::test::kSanitizer && n == 30 && f != std::vector<bool>(PKHAbschnitte, true))
+          continue;
         SCOPED_TRACE(testing::Message()
                      << n << " panels, every " << jede << ", flags " << f.size());
         karvelo::PdfWriter qp;
@@ -810,7 +812,8 @@ TEST_F(HZSeitenTest, HangerProofAndSummaryGovernByTheHeavierSecondHanger) {
   // The proof page shows the second hanger's load and utilisation and the
   // cross.
   int32_t seiten = 0;
-  PKH_HaengerNachweise(dok_, qp_, [&] { dok_.SeiteBeginnen(qp_, seiten, false); }, ft, H);
+  PKH_HaengerNachweise(
+      dok_, qp_, [&] { dok_.SeiteBeginnen(qp_, seiten, false); }, ft, H);
   const karvelo::PdfPage& seite = qp_.Page(qp_.PageCount());
   EXPECT_NE(FindText(seite, Runden(schwer.GetLast(), 2) + " kN"), nullptr);
   EXPECT_NE(FindText(seite, Runden(schwer.Nachweis_Montageteil(), 2)), nullptr);

@@ -54,11 +54,10 @@ std::vector<std::vector<PdfPoint>> Ringe(const PdfOp& op) {
       case PdfSegment::Type::Curve:
         for (int k = 1; k <= 8 && !ringe.empty(); ++k) {
           const double t = k / 8.0, u = 1 - t;
-          ringe.back().push_back(
-              {u * u * u * cur.x + 3 * u * u * t * s.p[0].x + 3 * u * t * t * s.p[1].x +
-                   t * t * t * s.p[2].x,
-               u * u * u * cur.y + 3 * u * u * t * s.p[0].y + 3 * u * t * t * s.p[1].y +
-                   t * t * t * s.p[2].y});
+          ringe.back().push_back({u * u * u * cur.x + 3 * u * u * t * s.p[0].x +
+                                      3 * u * t * t * s.p[1].x + t * t * t * s.p[2].x,
+                                  u * u * u * cur.y + 3 * u * u * t * s.p[0].y +
+                                      3 * u * t * t * s.p[1].y + t * t * t * s.p[2].y});
         }
         cur = s.p[2];
         break;
@@ -175,10 +174,8 @@ bool Schneidet(const Strecke& s, const PdfBox& b) {
   if (!(b.x0 < b.x1 && b.y0 < b.y1)) return false;
   double t0 = 0, t1 = 1;
   const double dx = s.b.x - s.a.x, dy = s.b.y - s.a.y;
-  const std::array<std::pair<double, double>, 4> pq = {{{-dx, s.a.x - b.x0},
-                                                          {dx, b.x1 - s.a.x},
-                                                          {-dy, s.a.y - b.y0},
-                                                          {dy, b.y1 - s.a.y}}};
+  const std::array<std::pair<double, double>, 4> pq = {
+      {{-dx, s.a.x - b.x0}, {dx, b.x1 - s.a.x}, {-dy, s.a.y - b.y0}, {dy, b.y1 - s.a.y}}};
   for (const auto& [p, q] : pq) {
     if (std::fabs(p) < kEps) {
       if (q < 0) return false;
@@ -283,8 +280,8 @@ std::vector<LayoutBefund> LayoutPruefen(const PdfPage& page) {
       if (it != paare.end() && it->second.first >= tiefe) continue;
       paare[{a, b}] = {tiefe,
                        {"Text über Text", page.ops[a].text,
-                        "\"" + page.ops[b].text + "\", gemeinsam " + Zahl2(flaeche) +
-                            " mm² in " + Zahl2(dx) + " x " + Zahl2(dy),
+                        "\"" + page.ops[b].text + "\", gemeinsam " + Zahl2(flaeche) + " mm² in " +
+                            Zahl2(dx) + " x " + Zahl2(dy),
                         p.op == a ? p.box : q.box}};
     }
   }
@@ -315,13 +312,12 @@ std::vector<LayoutBefund> LayoutPruefen(const PdfPage& page) {
         if (!GlyphInkCovers(page.ops[w.op], w.g, x, y)) continue;
         // A fill painted after the line hides it there (a callout's white
         // bubble over the line it sits on).
-        trifft = std::none_of(flaechen.begin(), flaechen.end(), [&](const Flaeche& f) {
-          return f.op > s.op && Innerhalb(f, x, y);
-        });
+        trifft = std::none_of(flaechen.begin(), flaechen.end(),
+                              [&](const Flaeche& f) { return f.op > s.op && Innerhalb(f, x, y); });
       }
       if (!trifft) continue;
-      befunde.push_back({"Text auf Linie", page.ops[w.op].text,
-                         "Linie " + Punkt(s.a) + "-" + Punkt(s.b), w.box});
+      befunde.push_back(
+          {"Text auf Linie", page.ops[w.op].text, "Linie " + Punkt(s.a) + "-" + Punkt(s.b), w.box});
       gemeldet[w.op] = true;
       break;
     }
@@ -362,8 +358,8 @@ std::vector<LayoutBefund> LayoutPruefen(const PdfPage& page) {
     if (mitRahmen) {
       const int la = Lage(a, rahmen), lb = Lage(b, rahmen);
       const bool drinnen = la < 0 && lb < 0;
-      const bool draussen = w.box.x1 < rahmen.x0 || w.box.x0 > rahmen.x1 ||
-                            w.box.y1 < rahmen.y0 || w.box.y0 > rahmen.y1;
+      const bool draussen = w.box.x1 < rahmen.x0 || w.box.x0 > rahmen.x1 || w.box.y1 < rahmen.y0 ||
+                            w.box.y0 > rahmen.y1;
       falsch = falsch || !(drinnen || draussen);
     }
     if (falsch && !gemeldet[w.op]) {
@@ -378,7 +374,8 @@ std::vector<LayoutBefund> LayoutPruefen(const PdfPage& page) {
       falsch = falsch || (la < 0 && lb > 0) || (la > 0 && lb < 0);
     }
     if (falsch) {
-      befunde.push_back({"Außerhalb des Rahmens", "",
+      befunde.push_back({"Außerhalb des Rahmens",
+                         "",
                          "Linie " + Punkt(s.a) + "-" + Punkt(s.b),
                          {std::min(s.a.x, s.b.x), std::min(s.a.y, s.b.y), std::max(s.a.x, s.b.x),
                           std::max(s.a.y, s.b.y)}});
@@ -386,7 +383,8 @@ std::vector<LayoutBefund> LayoutPruefen(const PdfPage& page) {
   }
 
   for (const PdfCutText& c : page.cuts) {
-    befunde.push_back({"Text abgeschnitten", c.text,
+    befunde.push_back({"Text abgeschnitten",
+                       c.text,
                        std::to_string(c.drawn) + " von " + std::to_string(c.lines) + " Zeilen",
                        {c.left, c.top, c.left + c.width, c.top + c.height}});
   }

@@ -26,10 +26,10 @@
 namespace karvelo::test {
 
 struct LayoutBefund {
-  std::string Regel;   // one of the rule names above
-  std::string Text;    // the text concerned (the first of two)
-  std::string Anderes; // the other text, the line ("Linie (x1,y1)-(x2,y2)") or ""
-  PdfBox Ort;          // where: the ink box of the word concerned
+  std::string Regel;    // one of the rule names above
+  std::string Text;     // the text concerned (the first of two)
+  std::string Anderes;  // the other text, the line ("Linie (x1,y1)-(x2,y2)") or ""
+  PdfBox Ort;           // where: the ink box of the word concerned
   std::string Beschreibung() const;
 };
 

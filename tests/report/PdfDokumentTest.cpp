@@ -1,8 +1,6 @@
 // The report document: styles, line styles, pictures, the report file
 // sequence and the scaled-drawing helpers, on the recorded pages.
 
-#include "report/framework/PdfDokument.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +8,7 @@
 
 #include "core/ProjektDaten.h"
 #include "core/Resources.h"
+#include "report/framework/PdfDokument.h"
 #include "tests/report/ReportTestSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -62,12 +61,14 @@ TEST_F(PdfDokumentTest, StyleTablesSelectFontSizeAndUnderline) {
     double size;
     bool underline;
   } cases[] = {
+      // clang-format off
       {0, false, PdfFace::Bold, false, 11.5, false},  {0, true, PdfFace::Bold, false, 13.9, false},
       {4, false, PdfFace::Regular, true, 6, false},   {11, true, PdfFace::Bold, true, 7.5, false},
       {13, false, PdfFace::Bold, true, 8.5, false},   {13, true, PdfFace::Bold, true, 10, true},
       {14, false, PdfFace::Italic, false, 8.5, false}, {14, true, PdfFace::Bold, false, 10, false},
       {15, false, PdfFace::Bold, false, 8.5, true},   {18, true, PdfFace::Bold, false, 30, true},
       {24, false, PdfFace::Bold, false, 80, false},   {17, true, PdfFace::Regular, false, 2, false},
+      // clang-format on
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "style " << c.id << (c.neu ? " newer" : " older"));
@@ -107,7 +108,8 @@ TEST_F(PdfDokumentTest, LineStylesKeepTheirPaperSizeUnderADrawingScale) {
   EXPECT_NUM_NEAR(qp_.LineDash()[0] / qp_.Scale(), 4, 1e-6);  // dash and gap of 4 drawing units
   EXPECT_NUM_NEAR(qp_.LineDash()[1] / qp_.Scale(), 4, 1e-6);
   doc_.SchwarzPunktStrich(qp_, 0.25f);
-  EXPECT_EQ(qp_.LineDash(), (std::vector<double>{5, 1.5, 0.5, 1.5}));  // "10 3 1 3" in drawing units
+  EXPECT_EQ(qp_.LineDash(),
+            (std::vector<double>{5, 1.5, 0.5, 1.5}));  // "10 3 1 3" in drawing units
   EXPECT_EQ(qp_.LineColor(), (karvelo::PdfColor{0, 0, 0}));
   doc_.SkalierungBeenden(qp_);
   EXPECT_EQ(doc_.Skalieren, 1.0f);

@@ -49,8 +49,8 @@ TEST(PdfRessourcen, RepeatsAreBlankedInPlaceAndNothingElseChanges) {
   const std::vector<Fall> faelle = {
       {"a picture drawn three times",
        "<< /XObject << /x24 24 0 R /x24 24 0 R /x25 25 0 R /x24 24 0 R >> >>",
-       "<< /XObject << /x24 24 0 R " + Leer("/x24 24 0 R") + " /x25 25 0 R " +
-           Leer("/x24 24 0 R") + " >> >>",
+       "<< /XObject << /x24 24 0 R " + Leer("/x24 24 0 R") + " /x25 25 0 R " + Leer("/x24 24 0 R") +
+           " >> >>",
        2},
       {"patterns, shadings and fonts too",
        "<< /Pattern << /p1 3 0 R /p1 3 0 R >> /Font << /f-0-0 6 0 R /f-0-0 6 0 R >> "
@@ -58,17 +58,16 @@ TEST(PdfRessourcen, RepeatsAreBlankedInPlaceAndNothingElseChanges) {
        "<< /Pattern << /p1 3 0 R " + Leer("/p1 3 0 R") + " >> /Font << /f-0-0 6 0 R " +
            Leer("/f-0-0 6 0 R") + " >> /Shading << /s1 8 0 R " + Leer("/s1 8 0 R") + " >> >>",
        3},
-      {"one key for two objects is no repeat to drop",
-       "<< /XObject << /x3 7 0 R /x3 8 0 R >> >>", "<< /XObject << /x3 7 0 R /x3 8 0 R >> >>", 0},
+      {"one key for two objects is no repeat to drop", "<< /XObject << /x3 7 0 R /x3 8 0 R >> >>",
+       "<< /XObject << /x3 7 0 R /x3 8 0 R >> >>", 0},
       {"a dictionary of other entries is left",
        "<< /ExtGState << /a0 << /CA 1 >> /a0 << /CA 1 >> >> >>",
        "<< /ExtGState << /a0 << /CA 1 >> /a0 << /CA 1 >> >> >>", 0},
       {"a stream's content is never touched",
        "<< /Length " + std::to_string(strom.size()) + " >>\nstream\n" + strom + "\nendstream",
        "<< /Length " + std::to_string(strom.size()) + " >>\nstream\n" + strom + "\nendstream", 0},
-      {"a longer name is not the resource key",
-       "<< /XObjectX << /x1 5 0 R /x1 5 0 R >> >>", "<< /XObjectX << /x1 5 0 R /x1 5 0 R >> >>",
-       0},
+      {"a longer name is not the resource key", "<< /XObjectX << /x1 5 0 R /x1 5 0 R >> >>",
+       "<< /XObjectX << /x1 5 0 R /x1 5 0 R >> >>", 0},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);

@@ -1,8 +1,6 @@
 // The PDF writer: its page model on the recorded display list, and real
 // files read back with the poppler tools.
 
-#include "report/PdfWriter.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +10,7 @@
 
 #include "core/Resources.h"
 #include "report/PdfInk.h"
+#include "report/PdfWriter.h"
 #include "tests/report/ReportTestSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -230,8 +229,20 @@ TEST_F(PdfWriterTest, TextBoxWrapsAtBlanksAndDrawsOnlyWholeLinesThatFit) {
   } cases[] = {
       {"top, wraps", "Wort Wort Wort", 10 * lh, 1, {"Wort Wort", "Wort"}, asc, 0},
       {"centred block", "Wort Wort Wort", 10 * lh, 0, {"Wort Wort", "Wort"}, 4 * lh + asc, 0},
-      {"cut to whole lines", "Wort Wort Wort Wort Wort", 2.5 * lh, 1, {"Wort Wort", "Wort Wort"}, asc, 3},
-      {"centred after cut", "Wort Wort Wort Wort Wort", 2.5 * lh, 0, {"Wort Wort", "Wort Wort"}, 0.25 * lh + asc, 3},
+      {"cut to whole lines",
+       "Wort Wort Wort Wort Wort",
+       2.5 * lh,
+       1,
+       {"Wort Wort", "Wort Wort"},
+       asc,
+       3},
+      {"centred after cut",
+       "Wort Wort Wort Wort Wort",
+       2.5 * lh,
+       0,
+       {"Wort Wort", "Wort Wort"},
+       0.25 * lh + asc,
+       3},
       {"nothing fits", "Wort", 0.9 * lh, 1, {}, 0, 1},
       {"line breaks", "Wort\nWort\r\nWort", 10 * lh, 1, {"Wort", "Wort", "Wort"}, asc, 0},
       {"runs of blanks kept", "Wo  Wort", 10 * lh, 1, {"Wo  Wort"}, asc, 0},
@@ -512,8 +523,8 @@ TEST(PdfWriterFileTest, TwoPageDocumentWithEveryOperationReadsBack) {
   }
 
   const std::string text = test::RunPoppler("pdftotext", "-q", file);
-  for (const char* part : {"Größe Übermaß äöü ß ≤ ≥ ∞ ∑ Ø ±", "αβγλ", "Σ", "Unterstrichen", "Gedreht",
-                           "Zweite Seite"}) {
+  for (const char* part : {"Größe Übermaß äöü ß ≤ ≥ ∞ ∑ Ø ±", "αβγλ", "Σ", "Unterstrichen",
+                           "Gedreht", "Zweite Seite"}) {
     EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
   }
 }

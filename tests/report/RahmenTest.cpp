@@ -7,8 +7,8 @@
 #include <limits>
 
 #include "core/Detail.h"
-#include "core/Sprache.h"
 #include "core/ProjektDaten.h"
+#include "core/Sprache.h"
 #include "core/Zubehoer.h"
 #include "report/framework/Hersteller.h"
 #include "report/framework/PdfDokument.h"
@@ -169,7 +169,8 @@ TEST_F(RahmenTest, LandscapeFrameUsesItsOwnPositions) {
 TEST_F(RahmenTest, LogoFitsItsBoxKeepingItsProportions) {
   struct Case {
     float b, h, logoB, logoH;
-  } cases[] = {{15, 18, 15 * 18 / 18.5f, 18}, {30, 18.5f, 15, 18.5f}, {20, 27, 20, 20 * 18.5f / 15}};
+  } cases[] = {
+      {15, 18, 15 * 18 / 18.5f, 18}, {30, 18.5f, 15, 18.5f}, {20, 27, 20, 20 * 18.5f / 15}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.b << " x " << c.h);
     PdfWriter w;
@@ -222,7 +223,7 @@ TEST_F(RahmenTest, FractionWithUnitsReservesRoomForTheUnitFraction) {
   ASSERT_NE(kN, nullptr);
   ASSERT_NE(z, nullptr);
   EXPECT_NE(FindText(Seite(), "cm\u00B2"), nullptr);
-  EXPECT_EQ(kN->size, 6);  // the denominator's style (older style 2)
+  EXPECT_EQ(kN->size, 6);           // the denominator's style (older style 2)
   EXPECT_NUM_NEAR(z->x, 50, 1e-9);  // with its reserved unit it is the wider part
   // The unit fraction starts 0.5 mm behind the numerator as measured in the
   // denominator's style.
@@ -252,9 +253,9 @@ TEST_F(RahmenTest, UtilisationPrintsAsPercentRedAboveOne) {
     float wert;
     const char* text;
     bool rot;
-  } cases[] = {{1.0f, "100,0%", false},     {1.0001f, "100,0%", true}, {-0.2f, "-", true},
-               {0.4567f, "45,7%", false},   {inf, "\u221E", true},     {-inf, "-", true},
-               {std::nanf(""), "-", true},   {0.0f, "0,0%", false}};
+  } cases[] = {{1.0f, "100,0%", false},    {1.0001f, "100,0%", true}, {-0.2f, "-", true},
+               {0.4567f, "45,7%", false},  {inf, "\u221E", true},     {-inf, "-", true},
+               {std::nanf(""), "-", true}, {0.0f, "0,0%", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.wert);
     PdfWriter w;
@@ -342,9 +343,9 @@ TEST(RoemischTest, WritesSubtractiveNumerals) {
   struct Case {
     int32_t zahl;
     const char* text;
-  } cases[] = {{1, "I"},        {4, "IV"},      {9, "IX"},          {14, "XIV"}, {40, "XL"},
-               {49, "XLIX"},    {99, "XCIX"},   {490, "CDXC"},      {999, "CMXCIX"},
-               {3999, "MMMCMXCIX"}, {4000, "MMMM"}, {0, ""}, {-5, ""}};
+  } cases[] = {{1, "I"},       {4, "IV"},    {9, "IX"},     {14, "XIV"},     {40, "XL"},
+               {49, "XLIX"},   {99, "XCIX"}, {490, "CDXC"}, {999, "CMXCIX"}, {3999, "MMMCMXCIX"},
+               {4000, "MMMM"}, {0, ""},      {-5, ""}};
   for (const Case& c : cases) EXPECT_EQ(TPdfDokument::Roemisch(c.zahl), c.text) << c.zahl;
 }
 
@@ -422,7 +423,8 @@ TEST_F(KRahmenTest, PartsTableNumbersItemsAndSkipsTypeSeven) {
 
 TEST_F(KRahmenTest, PartsTablePrintsAtMostTheElevenRowsThatFit) {
   TZubehoerArray slots(15);
-  for (size_t i = 1; i < slots.size(); ++i) slots[i] = TZubehoer("Teil " + std::to_string(i), "", "P", 1, 3, 0, 0);
+  for (size_t i = 1; i < slots.size(); ++i)
+    slots[i] = TZubehoer("Teil " + std::to_string(i), "", "P", 1, 3, 0, 0);
   k_.SetZubehoer(slots);
   doc_.KRahmen_Zeichnen(qp_, pd_, det_, k_, "1", "1", true, true);
   ExpectText("Teil 11", 125, 278.5);
@@ -457,7 +459,8 @@ TEST_F(KRahmenTest, DowelNoteShowsDrillHoleAndTorqueWhenGiven) {
     doc_.KRahmen_Zeichnen(w, pd_, det_, k, "1", "1", true, true);
     const PdfPage& p = w.Page(1);
     bool note = false;
-    for (const PdfOp* op : TextOps(p)) note = note || op->text.find("Angaben des D\u00FCbel") != std::string::npos;
+    for (const PdfOp* op : TextOps(p))
+      note = note || op->text.find("Angaben des D\u00FCbel") != std::string::npos;
     EXPECT_EQ(note, c.hinweis);
     if (c.bohrloch != nullptr) {
       ASSERT_NE(FindText(p, c.bohrloch), nullptr);
@@ -483,10 +486,10 @@ TEST_F(KRahmenTest, DowelNoteShowsDrillHoleAndTorqueWhenGiven) {
 // its cell moves behind it; a value wider than its room is set smaller, and
 // one too long even at 5 pt is cut and ends in an ellipsis.
 struct ImFeld {
-  int32_t id;     // string id of the label (-1: the literal text)
+  int32_t id;  // string id of the label (-1: the literal text)
   const char* text;
-  double links;   // where it starts (left-aligned)
-  double ende;    // the rightmost x it may reach
+  double links;  // where it starts (left-aligned)
+  double ende;   // the rightmost x it may reach
 };
 
 double ZeichenGroesse(const PdfPage& seite, const std::string& text) {
@@ -534,14 +537,15 @@ TEST_F(KRahmenTest, EveryLabelHeaderAndValueEndsInsideItsCellInBothLanguages) {
       {327, "", 113, 123}, {328, "", 125, 192}, {329, "", 193.5, 199.5},
   };
   // Values longer than their cells.
-  pd_.Kunde_Addresse("Fassadenbau und Betonfertigteile Ostholstein Gesellschaft mit beschränkter Haftung",
-                     "", "", "");
+  pd_.Kunde_Addresse(
+      "Fassadenbau und Betonfertigteile Ostholstein Gesellschaft mit beschränkter Haftung", "", "",
+      "");
   pd_.SetProjektnummer("P-2026-0815-4711-0815-4711");
   det_.Name = "DS-12345678";
   det_.Bezeichnung = "PK-DS1-M16x80 mit Ausgleichsplatte und Kontermutter";
   TZubehoerArray slots(12);
-  slots[1] = TZubehoer("Sechskantschraube DIN EN ISO 4017 M16 x 80 8.8 feuerverzinkt mit Scheibe", "1",
-                       "P", 2, 3, 0, 0);
+  slots[1] = TZubehoer("Sechskantschraube DIN EN ISO 4017 M16 x 80 8.8 feuerverzinkt mit Scheibe",
+                       "1", "P", 2, 3, 0, 0);
   k_.SetZubehoer(slots);
   const std::string kunde =
       "Fassadenbau und Betonfertigteile Ostholstein Gesellschaft mit beschränkter Haftung";
@@ -571,7 +575,8 @@ TEST_F(KRahmenTest, EveryLabelHeaderAndValueEndsInsideItsCellInBothLanguages) {
       ExpectLabelVorWert(p, GetStringFromResource(z.id, offset), z.links, z.wert);
       ExpectImFeld(p, z.wert, z.links, z.ende);
     }
-    for (const ImFeld& f : koepfe) ExpectImFeld(p, GetStringFromResource(f.id, offset), f.links, f.ende);
+    for (const ImFeld& f : koepfe)
+      ExpectImFeld(p, GetStringFromResource(f.id, offset), f.links, f.ende);
     ExpectImFeld(p, "Sechskantschraube DIN EN ISO 4017 M16 x 80 8.8 feuerverzinkt mit Scheibe", 125,
                  192);
     // The three labels of the header's left column share one value column.
@@ -588,7 +593,8 @@ TEST_F(KRahmenTest, EveryLabelHeaderAndValueEndsInsideItsCellInBothLanguages) {
 
 TEST_F(KRahmenTest, TextsThatFitKeepTheirSize) {
   doc_.KRahmen_Zeichnen(qp_, pd_, det_, k_, "5", "12 PK-H", true, true);
-  for (const char* text : {"Kunde:", "P/L", "Nr.", "Menge", "DS-1", "P-4711", "Neubau Hafenkante"}) {
+  for (const char* text :
+       {"Kunde:", "P/L", "Nr.", "Menge", "DS-1", "P-4711", "Neubau Hafenkante"}) {
     EXPECT_EQ(ZeichenGroesse(Seite(), text), 8.5) << text;
   }
 }
@@ -615,7 +621,8 @@ TEST_F(RahmenTest, PageFrameTextsEndInsideTheirCellsInBothLanguages) {
       }
       const PdfPage& p = w.Page(1);
       const auto label = [&](int32_t id) { return GetStringFromResource(id, offset) + ":"; };
-      const std::string bv = "Neubau eines Wohn- und Geschäftshauses mit Tiefgarage und Dachterrasse";
+      const std::string bv =
+          "Neubau eines Wohn- und Geschäftshauses mit Tiefgarage und Dachterrasse";
       ExpectLabelVorWert(p, label(301), 72, bv);
       ExpectLabelVorWert(p, label(302), 72, "Ingenieurb\u00FCro Nord");
       ExpectImFeld(p, label(303), r.posX, r.zelle2 - 1);
@@ -653,7 +660,8 @@ TEST_F(RahmenTest, FramedReportFileReadsBackWithItsPages) {
   doc_.KRahmen_Zeichnen(qp_, pd_, det, k, "3", "3 Allgemein", true, true);
   const auto file = dir.path() / "FertigteilStatik_Allgemein.pdf";
   ASSERT_TRUE(doc_.DokumentSpeichern(qp_, file.string(), nullptr));
-  const std::string info = karvelo::test::Squeezed(karvelo::test::RunPoppler("pdfinfo", "-f 1 -l 3", file));
+  const std::string info =
+      karvelo::test::Squeezed(karvelo::test::RunPoppler("pdfinfo", "-f 1 -l 3", file));
   EXPECT_NE(info.find("Pages: 3"), std::string::npos) << info;
   EXPECT_NE(info.find("Page 2 size: 841.89 x 595.276"), std::string::npos) << info;
   const std::string text = karvelo::test::RunPoppler("pdftotext", "-q", file);

@@ -37,7 +37,8 @@ std::string ReadFile(const std::filesystem::path& file) {
   if (!e.Ok()) return ::testing::AssertionFailure() << datei << ": " << e.Meldung;
   for (auto& p : d.FT.Objekte) {
     p->Drucken = true;
-    for (int32_t r = TFertigteilHZ::kPKH1; r <= TFertigteilHZ::kDZu2; ++r) p->Bauteil(r).Drucken = true;
+    for (int32_t r = TFertigteilHZ::kPKH1; r <= TFertigteilHZ::kDZu2; ++r)
+      p->Bauteil(r).Drucken = true;
   }
   for (auto& p : d.FE.Objekte) {
     p->Drucken = true;

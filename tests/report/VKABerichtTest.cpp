@@ -49,7 +49,8 @@ class VKABerichtTest : public karvelo::test::GlobalsTest {
 
 // --- End to end ---------------------------------------------------------------------
 
-TEST_F(VKABerichtTest, ProjectFileToPdfReadsBackWithThePlannedPagesTheModelsValuesAndEmbeddedFonts) {
+TEST_F(VKABerichtTest,
+       ProjectFileToPdfReadsBackWithThePlannedPagesTheModelsValuesAndEmbeddedFonts) {
   karvelo::Dokument d;
   ASSERT_TRUE(karvelo::test::ProjektLaden(
       kProjekt, [](karvelo::Dokument& neu) { karvelo::test::VKAProjektFuellen(neu); }, d));

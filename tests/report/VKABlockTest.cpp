@@ -112,8 +112,8 @@ struct Spur {
   float j;
 };
 std::vector<Spur> gSpur;
-std::map<int32_t, float> gHoehe;   // block number -> height, mm
-std::map<int32_t, bool> gGilt;     // block number -> condition (default true)
+std::map<int32_t, float> gHoehe;  // block number -> height, mm
+std::map<int32_t, bool> gGilt;    // block number -> condition (default true)
 
 template <int32_t N>
 float H(const TPdfDokument&, const TVKAKontext&) {
@@ -181,7 +181,7 @@ TEST_F(VKAFuellregelTest, ABlockEndingExactlyAtThePageLimitFitsATallerOneMovesTo
   EXPECT_EQ(Lauf(t), 2);
   ASSERT_EQ(gSpur.size(), 3u);
   EXPECT_NEAR(gSpur[0].j, 36 + 7.8, 1e-4);  // below the title
-  EXPECT_EQ(gSpur[1].Seite, 1);            // ends at exactly 280
+  EXPECT_EQ(gSpur[1].Seite, 1);             // ends at exactly 280
   EXPECT_EQ(gSpur[2].Seite, 2);
   EXPECT_NEAR(gSpur[2].j, 36, 1e-4);
   ASSERT_NE(Titel(1), nullptr);

@@ -74,7 +74,8 @@ std::vector<VKAVariante> VKAMatrix() {
               const bool lang = nr % 3 == 0;
               v.Profil = lang ? "VKA-CE 40/25" : "VKA-CE 28/15";
               v.Laenge = lang ? 1200 : 350;
-              v.Raster = lang ? std::vector<float>{150, 200, 300, 0} : std::vector<float>{60, 100, 0, 0};
+              v.Raster =
+                  lang ? std::vector<float>{150, 200, 300, 0} : std::vector<float>{60, 100, 0, 0};
               v.Zug = zug ? std::vector<float>{4, 3, 2, 0} : std::vector<float>{0, 0, 0, 0};
               v.Quer = quer ? std::vector<float>{2, 1, 1, 0} : std::vector<float>{0, 0, 0, 0};
               v.Justierbar = justierbar;

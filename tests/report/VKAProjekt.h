@@ -21,7 +21,7 @@ struct VKAVariante {
   int32_t Bolzen = 0;  // wished stud count; 0 the profile's smallest
   bool Justierbar = true;
   std::vector<float> Raster = {75, 0, 0, 0};
-  std::vector<float> Zug = {3, 0, 0, 0};   // design tension per slot, kN
+  std::vector<float> Zug = {3, 0, 0, 0};      // design tension per slot, kN
   std::vector<float> Quer = {1.5f, 0, 0, 0};  // design shear per slot, kN
   float Hebelarm = 0;
   float c11 = -1, c12 = -1, c21 = -1, c22 = -1, Dicke = -1;

@@ -503,7 +503,8 @@ TEST_F(VKAQuerBloeckeTest, ShortFormsSayWhyAndTheFullFormsPrintTheirOwnQuotients
     EXPECT_TRUE(
         d8->Hat(Runden(F.Querlast_Stahlversagen_Zusatzbewehrung_Lastberechnung(), 2) + " kN"));
     EXPECT_TRUE(d8->Hat(
-        Runden(F.Charakteristischer_Widerstand_Querlast_Stahlversagen_Zusatzbewehrung(), 2) + " kN"));
+        Runden(F.Charakteristischer_Widerstand_Querlast_Stahlversagen_Zusatzbewehrung(), 2) +
+        " kN"));
     EXPECT_TRUE(d8->Hat(Runden(F.Querlast_Stahlversagen_Rueckhaengebewehrung(), 2) + " kN"));
     EXPECT_EQ(d8->Fett().back(), Runden(g.E().Quer[8], 2));
     ASSERT_TRUE(Nachweis_6_9_Voll(g.K()));
@@ -563,8 +564,8 @@ TEST_F(VKAQuerBloeckeTest, UpperAndLowerIndexInAFractionKeepTheirInksApart) {
   for (const PdfOp& oben : z->Ops()) {
     if (oben.kind != PdfOpKind::Text || oben.text != "a") continue;
     for (const PdfOp& unten : z->Ops()) {
-      if (unten.kind != PdfOpKind::Text || unten.text != "Ed" || std::abs(unten.x - oben.x) > 1e-3 ||
-          !(unten.y > oben.y && unten.y - oben.y < 3)) {
+      if (unten.kind != PdfOpKind::Text || unten.text != "Ed" ||
+          std::abs(unten.x - oben.x) > 1e-3 || !(unten.y > oben.y && unten.y - oben.y < 3)) {
         continue;
       }
       const auto o = karvelo::TextInkBoxes(oben), u = karvelo::TextInkBoxes(unten);
@@ -587,11 +588,10 @@ TEST_F(VKAQuerBloeckeTest, ShearOverTheTensionResistanceNamesTheValueItDividesBy
     if (Nachweis_7_3_Block_L(Probe().Dok, g.K()) < 6 * Probe().Dok.zh) continue;
     const auto z = Zeichne("7.3", g.K());
     const TAnkerschiene& vka = g.K().F.VKA;
-    const float NRdMin =
-        std::min(vka.GetCharakteristischer_Widerstand_Stahlversagen_Anker() /
-                     TAnkerschiene::GammaStahlAnkerZug,
-                 vka.GetCharakteristischer_Widerstand_Verbindung() /
-                     TAnkerschiene::GammaVerbindungZug);
+    const float NRdMin = std::min(
+        vka.GetCharakteristischer_Widerstand_Stahlversagen_Anker() /
+            TAnkerschiene::GammaStahlAnkerZug,
+        vka.GetCharakteristischer_Widerstand_Verbindung() / TAnkerschiene::GammaVerbindungZug);
     const bool modus2 = g.E().ModusAnker == 2;
     gesehen += modus2 ? 1 : 0;
     EXPECT_EQ(z->Hat("{" + VKAText(3505) + "}"), modus2);

@@ -1,4 +1,5 @@
 #include "tests/report/VKAQuerProjekt.h"
+
 #include "tests/support/TestSupport.h"
 
 namespace karvelo::test {

@@ -151,8 +151,8 @@ TEST_F(VKASeitenTest, SteelProofRowsPrintTheModelsValues) {
     const float pos = static_cast<float>(F.VKA.BolzenMaxZuglastID[static_cast<std::size_t>(st)]) *
                           F.VKA.GetSchrittweite() +
                       F.VKA.GetBolzenEndAbstand();
-    EXPECT_NE(FindText(s, "{Anker " + std::to_string(st + 1) + " bei Laststellung* = " +
-                              Runden(pos, 0) + " mm}"),
+    EXPECT_NE(FindText(s, "{Anker " + std::to_string(st + 1) +
+                              " bei Laststellung* = " + Runden(pos, 0) + " mm}"),
               nullptr);
     // Block 5.4: the most loaded screw and its screw's resistance.
     j = 50;
@@ -210,10 +210,10 @@ TEST_F(VKASeitenTest, LoadDistributionNumbersEqualTheModelsStudLoads) {
   EXPECT_EQ(le, 3);  // the four screws
   const PdfPage& seite = p.QP.Page(1);
   const float li = vka.Einflussbreite_Last();
-  EXPECT_NE(FindText(seite, "13 * " + Runden(vka.GetTraegheitsmoment_Iy(), 0) + "       * " +
-                                Runden(vka.GetBolzenraster()[1], 0) + "      = " + Runden(li, 0) +
-                                " mm"),
-            nullptr);
+  EXPECT_NE(
+      FindText(seite, "13 * " + Runden(vka.GetTraegheitsmoment_Iy(), 0) + "       * " +
+                          Runden(vka.GetBolzenraster()[1], 0) + "      = " + Runden(li, 0) + " mm"),
+      nullptr);
   float pos = 0;
   for (int32_t l = 0; l < 4; ++l) {
     pos += F.Schraubenraster[static_cast<std::size_t>(l)];
@@ -222,12 +222,15 @@ TEST_F(VKASeitenTest, LoadDistributionNumbersEqualTheModelsStudLoads) {
       SCOPED_TRACE(std::to_string(l) + "/" + std::to_string(a));
       const float b = vka.BolzenPosition(a);
       const float x = 95 + 18.0f * static_cast<float>(a);
-      EXPECT_EQ(TextBei(seite, x, y),
-                Runden(vka.Bolzenlasten_Schraube(pos, b, F.ZugLast[static_cast<std::size_t>(l)], li), 2) +
-                    " kN");
-      EXPECT_EQ(TextBei(seite, x, y + 6),
-                Runden(vka.Bolzenlasten_Schraube(pos, b, F.QuerLast[static_cast<std::size_t>(l)], li), 2) +
-                    " kN");
+      EXPECT_EQ(
+          TextBei(seite, x, y),
+          Runden(vka.Bolzenlasten_Schraube(pos, b, F.ZugLast[static_cast<std::size_t>(l)], li), 2) +
+              " kN");
+      EXPECT_EQ(
+          TextBei(seite, x, y + 6),
+          Runden(vka.Bolzenlasten_Schraube(pos, b, F.QuerLast[static_cast<std::size_t>(l)], li),
+                 2) +
+              " kN");
       // The totals after the 4 x 5 load rows.
       EXPECT_EQ(TextBei(seite, x, 137 + 6 * 21),
                 Runden(vka.Bolzen_Gesamtlast(F.Schraubenraster, b, F.ZugLast), 2) + " kN");
@@ -267,7 +270,8 @@ TEST_F(VKASeitenTest, StudTableHeadingsStayInsideTheirCellsInBothLanguages) {
         double regel = 1e9;
         for (const PdfOp* l : ops) {
           if (std::fabs(l->x - l->x2) > 1e-6 || l->x <= t->x) continue;
-          if (std::min(l->y, l->y2) < t->y && std::max(l->y, l->y2) > t->y) regel = std::min(regel, l->x);
+          if (std::min(l->y, l->y2) < t->y && std::max(l->y, l->y2) > t->y)
+            regel = std::min(regel, l->x);
         }
         ASSERT_LT(regel, 1e9) << t->text;
         EXPECT_LE(t->x + t->width, regel) << t->text;
@@ -434,7 +438,8 @@ std::vector<std::unique_ptr<TSchieneFertigteil>> Glieder(int32_t n, int32_t komb
   return v;
 }
 
-std::vector<const TSchieneFertigteil*> Zeiger(const std::vector<std::unique_ptr<TSchieneFertigteil>>& v) {
+std::vector<const TSchieneFertigteil*> Zeiger(
+    const std::vector<std::unique_ptr<TSchieneFertigteil>>& v) {
   std::vector<const TSchieneFertigteil*> z;
   for (const auto& f : v) z.push_back(f.get());
   return z;
@@ -489,7 +494,8 @@ TEST_F(VKASeitenTest, QuantitySurveyMergesEqualChannelsAndLeavesOutOtherMakersPr
 TEST_F(VKASeitenTest, QuantityRowLongerThanAPageIsCutAndTheSurveyEnds) {
   TDetailListe IL;
   std::string namen;
-  for (int32_t i = 0; i < 400; ++i) namen += (i ? ", " : "") + std::string("Element ") + std::to_string(i);
+  for (int32_t i = 0; i < 400; ++i)
+    namen += (i ? ", " : "") + std::string("Element ") + std::to_string(i);
   IL.Add("VKA-CE 28/15-150", "A1", "VTR-M10", "", "C20/25", "", namen, 1, 0, 1, 0, 0, "", "");
   IL.Add("VKA-CE 28/15-160", "A2", "VTR-M10", "", "C20/25", "", "X", 1, 1, 1, 0, 0, "", "");
   EXPECT_EQ(VKA_MassenSeiten(IL, 2), 2);
@@ -514,10 +520,12 @@ TEST_F(VKASeitenTest, MembersGoFullStaticsThenShortReportEachNumberedOnItsOwn) {
   flags[0] = flags[1] = true;
   EXPECT_EQ(VKA_SeitenZeichnen(p.Dok, p.QP, fm, pd, flags, st), na + 2 + nb + 2);
   std::vector<std::string> erwartet;
-  for (int32_t i = 1; i <= na; ++i) erwartet.push_back("Seite " + std::to_string(i) + "/" + std::to_string(na) + " VKA");
+  for (int32_t i = 1; i <= na; ++i)
+    erwartet.push_back("Seite " + std::to_string(i) + "/" + std::to_string(na) + " VKA");
   erwartet.push_back("Seite 1/2 VKA");
   erwartet.push_back("Seite 2/2 VKA");
-  for (int32_t i = 1; i <= nb; ++i) erwartet.push_back("Seite " + std::to_string(i) + "/" + std::to_string(nb) + " VKA");
+  for (int32_t i = 1; i <= nb; ++i)
+    erwartet.push_back("Seite " + std::to_string(i) + "/" + std::to_string(nb) + " VKA");
   erwartet.push_back("Seite 1/2 VKA");
   erwartet.push_back("Seite 2/2 VKA");
   std::vector<std::string> gezeichnet;
@@ -563,7 +571,8 @@ TEST_F(VKASeitenTest, EveryTextExistsInBothLanguagesAndOnlyTheWordsChange) {
     // Block 5.1 of the first member: the title in the language, the
     // formula's symbols the same.
     const PdfPage& kap5 = p.QP.Page(4);
-    EXPECT_NE(FindText(kap5, englisch ? "5.1 Steel failure: anchor" : "5.1 Stahlbruch: Anker"), nullptr);
+    EXPECT_NE(FindText(kap5, englisch ? "5.1 Steel failure: anchor" : "5.1 Stahlbruch: Anker"),
+              nullptr);
     EXPECT_NE(FindText(kap5, englisch ? "{ETA-00/0000, Annex C1, table C1}"
                                       : "{ETA-00/0000, Anhang C1, Tab.C1}"),
               nullptr);

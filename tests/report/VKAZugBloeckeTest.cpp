@@ -213,8 +213,8 @@ TEST_F(VKAZugBloeckeTest, NeighbourListsTakeThreeInScanOrderAndSayHowManyFollow)
 // --- 5.11 ------------------------------------------------------------------------------------
 
 TEST_F(VKAZugBloeckeTest, ConstructiveLengthRoundsToTenAndAddsFiveWhenBelow) {
-  const std::pair<float, float> faelle[] = {{121, 125}, {126, 130}, {125, 125}, {135, 140},
-                                            {152.3f, 155}, {120, 120}};
+  const std::pair<float, float> faelle[] = {{121, 125}, {126, 130},    {125, 125},
+                                            {135, 140}, {152.3f, 155}, {120, 120}};
   for (const auto& [summe, l] : faelle) {
     EXPECT_EQ(TSchieneFertigteil::KonstruktiveLaenge(summe), l) << summe;
   }
@@ -222,7 +222,8 @@ TEST_F(VKAZugBloeckeTest, ConstructiveLengthRoundsToTenAndAddsFiveWhenBelow) {
   const auto e = VKAElement(karvelo::test::VKAZugVarianten()[4]);  // stirrups
   const TVKAArbeitskopie k(*e);
   const std::string t = Block(&Nachweis_5_11_Block5, k.K());
-  EXPECT_TRUE(Hat(t, "|" + Runden(e->Verbundversagen_Rueckhaengebewehrung_Konstruktiv(), 0) + " mm|"));
+  EXPECT_TRUE(
+      Hat(t, "|" + Runden(e->Verbundversagen_Rueckhaengebewehrung_Konstruktiv(), 0) + " mm|"));
   EXPECT_TRUE(Hat(t, Runden(e->Bewehrung_Verankerungslaenge_Berechnung(), 1) + " mm"));
 }
 
@@ -240,12 +241,14 @@ TEST_F(VKAZugBloeckeTest, AnchorageBelowItsMinimumPrintsLessThanAndFails) {
     const TVKAArbeitskopie k(*e);
     const TSchieneFertigteil& F = k.K().F;
     ASSERT_TRUE(ZugVorhanden(F));
-    const std::string l1 = Runden(F.Verbundversagen_Rueckhaengebewehrung_BewehrungEinbindetiefe(), 1);
+    const std::string l1 =
+        Runden(F.Verbundversagen_Rueckhaengebewehrung_BewehrungEinbindetiefe(), 1);
     const std::string t = Block(&Nachweis_5_11_Block2, k.K());
     EXPECT_TRUE(Hat(t, l1 + " mm  " + (quer ? "<" : std::string(TPdfDokument::GroeszerGleich)) +
                            "  " + (quer ? "10" : "4") + " * d"))
         << t;
-    EXPECT_TRUE(Hat(t, Runden(F.Verbundversagen_Rueckhaengebewehrung_MindestEinbindetiefe(), 1) + " mm"));
+    EXPECT_TRUE(
+        Hat(t, Runden(F.Verbundversagen_Rueckhaengebewehrung_MindestEinbindetiefe(), 1) + " mm"));
     EXPECT_EQ(std::isinf(k.K().E.Zug[10]), quer);
     // The utilisation row ends with the cross where the proof fails.
     Probe p;
@@ -302,10 +305,11 @@ TEST_F(VKAZugBloeckeTest, EveryTensionProofPrintsTheModelsResistancesAndUtilisat
       EXPECT_TRUE(u(9));
       EXPECT_TRUE(u(10));
       EXPECT_TRUE(Hat(t, Runden(F.Stahlversagen_Rueckhaengebewehrung(), 2) + " kN"));
-      EXPECT_TRUE(Hat(t, Runden(F.Charakteristischer_Widerstand_Verbundversagen_Rueckhaengebewehrung(), 2) +
-                              " kN"));
       EXPECT_TRUE(
-          Hat(t, Runden(F.Verbundversagen_Rueckhaengebewehrung_Verbundfestigkeit(), 3) + " N/mm\u00B2"));
+          Hat(t, Runden(F.Charakteristischer_Widerstand_Verbundversagen_Rueckhaengebewehrung(), 2) +
+                     " kN"));
+      EXPECT_TRUE(Hat(t, Runden(F.Verbundversagen_Rueckhaengebewehrung_Verbundfestigkeit(), 3) +
+                             " N/mm\u00B2"));
     }
   }
 }
@@ -326,9 +330,9 @@ TEST_F(VKAZugBloeckeTest, NumbersBesideAResultAreTheOnesItIsComputedFrom) {
     const TSchieneFertigteil& F = k.K().F;
     if (!ZugVorhanden(F)) continue;
     if (Kegel_Vollstaendig(k.K())) {
-      const float NRd = F.Charakteristischer_Widerstand_Kegelfoermiger_Betonausbruch(
-                            k.K().E.ZugID[6]) /
-                        F.Teilsicherheitsbeiwert_Betonausbruch();
+      const float NRd =
+          F.Charakteristischer_Widerstand_Kegelfoermiger_Betonausbruch(k.K().E.ZugID[6]) /
+          F.Teilsicherheitsbeiwert_Betonausbruch();
       const std::string t = Block(Nachweis_5_7_Block5, k.K());
       EXPECT_TRUE(Hat(t, "|" + Runden(NRd, 2) + " kN|")) << t;
       if (Runden(NRd, 1) + "0" != Runden(NRd, 2)) {
@@ -365,9 +369,8 @@ TEST_F(VKAZugBloeckeTest, NeighbourFractionKeepsClearOfTheNextLine) {
     float j = 50;
     Nachweis_5_7_Block2(p.Dok, p.QP, k.K(), j);
     const std::vector<const PdfOp*> ops = TextOps(p.QP.Page(1));
-    const auto naechste = std::find_if(ops.begin(), ops.end(), [](const PdfOp* op) {
-      return op->text.rfind("2 * (2,8", 0) == 0;
-    });
+    const auto naechste = std::find_if(
+        ops.begin(), ops.end(), [](const PdfOp* op) { return op->text.rfind("2 * (2,8", 0) == 0; });
     ASSERT_NE(naechste, ops.end());
     double oben = 1e9;  // top of the next line's ink
     for (const karvelo::PdfBox& b : karvelo::TextInkBoxes(**naechste)) oben = std::min(oben, b.y0);
@@ -376,7 +379,8 @@ TEST_F(VKAZugBloeckeTest, NeighbourFractionKeepsClearOfTheNextLine) {
       if ((*it)->y >= (*naechste)->y - 1e-6) continue;
       for (const karvelo::PdfBox& b : karvelo::TextInkBoxes(**it)) unten = std::max(unten, b.y1);
     }
-    EXPECT_GT(oben - unten, 1.0) << "fraction ends at " << unten << ", next line begins at " << oben;
+    EXPECT_GT(oben - unten, 1.0) << "fraction ends at " << unten << ", next line begins at "
+                                 << oben;
     ++gesehen;
   }
   EXPECT_GT(gesehen, 0);

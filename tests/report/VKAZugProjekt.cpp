@@ -1,4 +1,5 @@
 #include "tests/report/VKAZugProjekt.h"
+
 #include "tests/support/TestSupport.h"
 
 namespace karvelo::test {

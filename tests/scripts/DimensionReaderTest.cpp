@@ -83,7 +83,8 @@ TEST(HZ_H1_DatenLaden, ReferencedLineMissingRaises) {
 
 TEST(HZ_HV_DatenLaden, ScriptWithoutLinesGivesFalseAndInnen50) {
   float Abstand = 1, Laenge = 2, Breite = 3, BlDicke = 4, Innen = 5, RA = 6, RL = 7, RD = 8, RB = 9;
-  EXPECT_FALSE(HZ_HV_DatenLaden(Abstand, Laenge, Breite, BlDicke, Innen, RA, RL, RD, RB, "TESTSKRIPTEINEZEILE"));
+  EXPECT_FALSE(HZ_HV_DatenLaden(Abstand, Laenge, Breite, BlDicke, Innen, RA, RL, RD, RB,
+                                "TESTSKRIPTEINEZEILE"));
   EXPECT_NUM_NEAR(Innen, 50, 0);
   EXPECT_NUM_NEAR(Abstand, 1, 0);
   EXPECT_NUM_NEAR(RB, 9, 0);

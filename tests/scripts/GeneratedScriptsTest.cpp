@@ -23,7 +23,8 @@ namespace {
 
 // The part model's dimensions the scripts must agree with.
 std::unique_ptr<THaengezuganker> Haenger(const char* typ, int n) {
-  static const char* const stufen[8] = {"6,0", "8,5", "13,5", "16,0", "22,0", "38,0", "48,0", "70,0"};
+  static const char* const stufen[8] = {"6,0",  "8,5",  "13,5", "16,0",
+                                        "22,0", "38,0", "48,0", "70,0"};
   auto h = std::make_unique<THaengezuganker>();
   h->SetAnkertyp(typ);
   h->SetLastStufe(stufen[n - 1]);
@@ -58,8 +59,9 @@ std::vector<std::string> CommaNames() {
   std::vector<std::string> names;
   for (int n = 1; n <= 8; ++n) {
     const std::string l = std::to_string(n);
-    for (const char* stem : {"PKH1", "PKH1A", "PKH2", "PKH2A", "PKH1VERB", "PKH1VERBK", "PKH1AVERB", "PKH1AVERBK",
-                             "PKH2VERB", "PKH2VERBK", "PKH2AVERB", "PKH2AVERBK", "PKHE", "PKHEBW"})
+    for (const char* stem :
+         {"PKH1", "PKH1A", "PKH2", "PKH2A", "PKH1VERB", "PKH1VERBK", "PKH1AVERB", "PKH1AVERBK",
+          "PKH2VERB", "PKH2VERBK", "PKH2AVERB", "PKH2AVERBK", "PKHE", "PKHEBW"})
       names.push_back(std::string("GRAFIK3D") + stem + l);
   }
   for (int d : {12, 16, 20, 24})
@@ -74,19 +76,21 @@ std::vector<std::string> AllNames() {
   return names;
 }
 
-const char* const kKeywords[] = {"Break", "Poly", "Quad", "Line", "Circle", "CircIn",
+const char* const kKeywords[] = {"Break",   "Poly",    "Quad",   "Line",  "Circle", "CircIn",
                                  "CircOut", "WideArc", "ArcOut", "ArcIn", "Arc"};
 // The labels each reader looks for, by the scripts it reads.
 std::vector<std::string> MarkersOf(const std::string& name) {
   auto has = [&](const char* s) { return name.find(s) != std::string::npos; };
   if (has("PKHEBW")) return {"Block : Bewehrung"};
   if (has("PKHE"))
-    return {"Block : Bolzen", "Quad: Schiene", "Quad: Links", "Quad: winkel", "Quad : Links Flaechen Oben"};
+    return {"Block : Bolzen", "Quad: Schiene", "Quad: Links", "Quad: winkel",
+            "Quad : Links Flaechen Oben"};
   if (has("AVERB")) return {"Quad: Rand Aussen", "Quad: Innenausschnitt", "Block : Rohr"};
   if (has("VERB")) return {"Quad: Links Aussen", "Block : Rohr"};
   if (has("PKH1A") || has("PKH2A")) return {"Block : Oberteil", "Quad : Unterer Schenkel"};
   if (has("PKH1")) return {"Quad : Rueckwand Aussen", "Quad : Rechte Seite"};
-  if (has("PKH2")) return {"Quad : Profil Schenkel", "Quad : Profil Rueckseite", "Quad : Profil unten Schenkel"};
+  if (has("PKH2"))
+    return {"Quad : Profil Schenkel", "Quad : Profil Rueckseite", "Quad : Profil unten Schenkel"};
   return {};
 }
 
@@ -156,14 +160,16 @@ TEST(GeneratedScripts, Format) {
       // An element line: indented keyword, its partner on the next line.
       ASSERT_EQ(l.substr(0, 2), "  ");
       if (l.rfind("  Circle :", 0) == 0) {
-        EXPECT_TRUE(Has(lines[i + 1], "Circle") || Has(lines[i - 1], "Circle")) << "Circle without partner";
+        EXPECT_TRUE(Has(lines[i + 1], "Circle") || Has(lines[i - 1], "Circle"))
+            << "Circle without partner";
       } else if (l.rfind("  Arc :", 0) == 0) {
         EXPECT_TRUE(lines[i + 1].rfind("  Arc :", 0) == 0 || lines[i - 1].rfind("  Arc :", 0) == 0)
             << "Arc without partner";
       } else if (l.rfind("  WideArc :", 0) == 0) {
         EXPECT_TRUE(Has(l, "::1;0;0::")) << "only the x form of WideArc";
       } else {
-        EXPECT_TRUE(l.rfind("  CircIn :", 0) == 0 || l.rfind("  CircOut :", 0) == 0) << "unexpected line";
+        EXPECT_TRUE(l.rfind("  CircIn :", 0) == 0 || l.rfind("  CircOut :", 0) == 0)
+            << "unexpected line";
       }
     }
     EXPECT_FALSE(inQuad);
@@ -251,7 +257,8 @@ TEST(GeneratedScripts, PartsLieInTheFramesTheViewPlacesThemIn) {
     SCOPED_TRACE(n);
     // Hanger heads of models 1 and 2 lie in front of the wall (x >= 0);
     // the inserts reach into the panel (x >= 0); the A heads rest on the wall.
-    for (const char* stem : {"PKH1", "PKH2", "PKHE"}) EXPECT_GE(Bounds(std::string("GRAFIK3D") + stem + l).lo[0], -1e-6) << stem;
+    for (const char* stem : {"PKH1", "PKH2", "PKHE"})
+      EXPECT_GE(Bounds(std::string("GRAFIK3D") + stem + l).lo[0], -1e-6) << stem;
     EXPECT_GE(Bounds("GRAFIK3DPKH1A" + l).hi[2], Haenger("PK-H1A", n)->Blechdicke - 1e-6);
     // Connections hang below the joint; their tube ends where the nut sits.
     for (const char* stem : {"PKH1VERB", "PKH1VERBK", "PKH2AVERB"})
@@ -290,19 +297,21 @@ TEST_F(DimensionReaders, ExampleValuesOfTheReport) {
     EXPECT_NUM_NEAR(BlDicke, 3, 1e-5);
 
     float Laenge = 0, Ueberstand = 0, WinkelBreite = 0, WinkelBl = 0;
-    EXPECT_FALSE(HZ_H1A_DatenLaden(Laenge, Ueberstand, Breite, BlDicke, WinkelBreite, WinkelBl, p + "Grafik3DPKH1A1"));
+    EXPECT_FALSE(HZ_H1A_DatenLaden(Laenge, Ueberstand, Breite, BlDicke, WinkelBreite, WinkelBl,
+                                   p + "Grafik3DPKH1A1"));
     EXPECT_NUM_NEAR(Laenge, 80, 1e-5);
     EXPECT_NUM_NEAR(BlDicke, 3, 1e-5);
     EXPECT_NUM_NEAR(Ueberstand, 20, 1e-5);
     EXPECT_NUM_NEAR(Breite, 20, 1e-5);
     EXPECT_NUM_NEAR(WinkelBl, 2, 1e-5);
     EXPECT_NUM_NEAR(WinkelBreite, 30, 1e-5);
-    EXPECT_FALSE(HZ_H1A_DatenLaden(Laenge, Ueberstand, Breite, BlDicke, WinkelBreite, WinkelBl, p + "Grafik3DPKH2A1"));
+    EXPECT_FALSE(HZ_H1A_DatenLaden(Laenge, Ueberstand, Breite, BlDicke, WinkelBreite, WinkelBl,
+                                   p + "Grafik3DPKH2A1"));
     EXPECT_NUM_NEAR(Breite, 55, 1e-5);
 
     float Abstand = 0, Innen = 0, RAbstand = 0, RLaenge = 0, RDurchmesser = 0, RBlDicke = 0;
-    EXPECT_FALSE(HZ_HV_DatenLaden(Abstand, Laenge, Breite, BlDicke, Innen, RAbstand, RLaenge, RDurchmesser, RBlDicke,
-                                  p + "Grafik3DPKH1Verb1"));
+    EXPECT_FALSE(HZ_HV_DatenLaden(Abstand, Laenge, Breite, BlDicke, Innen, RAbstand, RLaenge,
+                                  RDurchmesser, RBlDicke, p + "Grafik3DPKH1Verb1"));
     EXPECT_NUM_NEAR(BlDicke, 3, 1e-5);
     EXPECT_NUM_NEAR(Breite, 27.5, 1e-5);
     EXPECT_NUM_NEAR(Abstand, 20, 1e-5);
@@ -316,8 +325,8 @@ TEST_F(DimensionReaders, ExampleValuesOfTheReport) {
     float Hoehe = 0, Oeffnung = 0, BolzenD = 0, BolzenL = 0, BKopfD = 0, BKopfH = 0;
     std::vector<TPunkt> koords;
     int32_t Typ = 0;
-    EXPECT_FALSE(HZ_HE_DatenLaden(Hoehe, Breite, Oeffnung, BlDicke, BolzenD, BolzenL, BKopfD, BKopfH, koords, Typ,
-                                  p + "Grafik3DPKHE1"));
+    EXPECT_FALSE(HZ_HE_DatenLaden(Hoehe, Breite, Oeffnung, BlDicke, BolzenD, BolzenL, BKopfD,
+                                  BKopfH, koords, Typ, p + "Grafik3DPKHE1"));
     EXPECT_EQ(Typ, 1);
     EXPECT_NUM_NEAR(Hoehe, 17, 1e-5);
     EXPECT_NUM_NEAR(BolzenD, 8, 1e-5);
@@ -328,8 +337,8 @@ TEST_F(DimensionReaders, ExampleValuesOfTheReport) {
     EXPECT_NUM_NEAR(BlDicke, 3, 1e-5);
     EXPECT_NUM_NEAR(Oeffnung, 9, 1e-5);
     EXPECT_EQ(koords.size(), 7u);
-    EXPECT_FALSE(HZ_HE_DatenLaden(Hoehe, Breite, Oeffnung, BlDicke, BolzenD, BolzenL, BKopfD, BKopfH, koords, Typ,
-                                  p + "Grafik3DPKHE8"));
+    EXPECT_FALSE(HZ_HE_DatenLaden(Hoehe, Breite, Oeffnung, BlDicke, BolzenD, BolzenL, BKopfD,
+                                  BKopfH, koords, Typ, p + "Grafik3DPKHE8"));
     EXPECT_EQ(Typ, 2);
     EXPECT_NUM_NEAR(BlDicke, 10, 1e-5);
     EXPECT_NUM_NEAR(Hoehe, 45, 1e-5);
@@ -341,7 +350,8 @@ TEST_F(DimensionReaders, ExampleValuesOfTheReport) {
     EXPECT_NUM_NEAR(BKopfH, 8, 1e-5);
 
     float BewehrungD = 0, BewehrungA = 0, BewehrungH = 0, BewehrungU = 0;
-    EXPECT_FALSE(HZ_HEB_DatenLaden(BewehrungD, BewehrungA, BewehrungH, BewehrungU, p + "Grafik3DPKHEBW1"));
+    EXPECT_FALSE(
+        HZ_HEB_DatenLaden(BewehrungD, BewehrungA, BewehrungH, BewehrungU, p + "Grafik3DPKHEBW1"));
     EXPECT_NUM_NEAR(BewehrungA, 47, 1e-5);
     EXPECT_NUM_NEAR(BewehrungD, 6, 1e-5);
     EXPECT_NUM_NEAR(BewehrungU, -332.78, 1e-4);
@@ -362,7 +372,8 @@ TEST_F(DimensionReaders, EveryLevelAgreesWithThePartTables) {
     EXPECT_NUM_NEAR(h1->RdlOben, h1->RdlUnten, 0);  // the same part serves as the lower one
     EXPECT_NUM_NEAR(Lochradius("GRAFIK3DPKH1" + l), h1->RdlOben / 2, 1e-6);
     EXPECT_NUM_NEAR(Lochradius("GRAFIK3DPKH1A" + l), h1a->RdlOben / 2, 1e-6);
-    EXPECT_FALSE(HZ_H2_DatenLaden(Oben, Unten, Tiefe, Breite, BlDicke, LLBreite, LLAbstand, "GRAFIK3DPKH2" + l));
+    EXPECT_FALSE(HZ_H2_DatenLaden(Oben, Unten, Tiefe, Breite, BlDicke, LLBreite, LLAbstand,
+                                  "GRAFIK3DPKH2" + l));
     EXPECT_NUM_NEAR(BlDicke, h2->Blechdicke, 1e-5);
     EXPECT_NUM_NEAR(LLAbstand, h2->Zwilling / 2, 1e-5);  // the nuts sit Zwilling apart
     EXPECT_NUM_NEAR(LLBreite, h2->LLOben / 2, 1e-5);
@@ -373,7 +384,8 @@ TEST_F(DimensionReaders, EveryLevelAgreesWithThePartTables) {
     for (const char* typ : {"PKH1A", "PKH2A"}) {
       EXPECT_FALSE(HZ_H1A_DatenLaden(Laenge, Ueberstand, Breite, BlDicke, WinkelBreite, WinkelBl,
                                      std::string("GRAFIK3D") + typ + l));
-      EXPECT_NUM_NEAR(Laenge, h1a->Randabstand, 1e-5) << typ;  // the nut sits Randabstand from the joint
+      EXPECT_NUM_NEAR(Laenge, h1a->Randabstand, 1e-5)
+          << typ;  // the nut sits Randabstand from the joint
       EXPECT_NUM_NEAR(BlDicke, h1a->Blechdicke, 1e-5) << typ;
     }
     EXPECT_NUM_NEAR(Breite, h2a->Zwilling / 2 + h2a->LLOben / 2 - h2a->RdlOben / 2, 1e-5);
@@ -381,15 +393,18 @@ TEST_F(DimensionReaders, EveryLevelAgreesWithThePartTables) {
     float Abstand = 0, Innen = 0, RAbstand = 0, RLaenge = 0, RDurchmesser = 0, RBlDicke = 0;
     for (const char* k : {"", "K"}) {
       for (const char* typ : {"PKH1", "PKH2"}) {
-        EXPECT_FALSE(HZ_HV_DatenLaden(Abstand, Laenge, Breite, BlDicke, Innen, RAbstand, RLaenge, RDurchmesser,
-                                      RBlDicke, std::string("GRAFIK3D") + typ + "VERB" + k + l));
+        EXPECT_FALSE(HZ_HV_DatenLaden(Abstand, Laenge, Breite, BlDicke, Innen, RAbstand, RLaenge,
+                                      RDurchmesser, RBlDicke,
+                                      std::string("GRAFIK3D") + typ + "VERB" + k + l));
         EXPECT_NUM_NEAR(RAbstand, h1->Schraubenansatz, 1e-5);
-        EXPECT_GT(RDurchmesser / 2 - RBlDicke, h1->GetDurchmesser() / 2);  // the rod passes the tube
+        EXPECT_GT(RDurchmesser / 2 - RBlDicke,
+                  h1->GetDurchmesser() / 2);  // the rod passes the tube
         EXPECT_NUM_NEAR(Abstand + Laenge, RAbstand + RLaenge, 1e-4);
       }
       for (const char* typ : {"PKH1A", "PKH2A"}) {
-        EXPECT_FALSE(HZ_HVA_DatenLaden(Abstand, Laenge, Breite, BlDicke, Innen, Oben, RAbstand, RLaenge,
-                                       RDurchmesser, RBlDicke, std::string("GRAFIK3D") + typ + "VERB" + k + l));
+        EXPECT_FALSE(HZ_HVA_DatenLaden(Abstand, Laenge, Breite, BlDicke, Innen, Oben, RAbstand,
+                                       RLaenge, RDurchmesser, RBlDicke,
+                                       std::string("GRAFIK3D") + typ + "VERB" + k + l));
         EXPECT_NUM_NEAR(RAbstand, h1a->Schraubenansatz, 1e-5);
         EXPECT_NUM_NEAR(Abstand, 0, 0);
         EXPECT_NUM_NEAR(Laenge, RAbstand + RLaenge, 1e-4);
@@ -399,13 +414,14 @@ TEST_F(DimensionReaders, EveryLevelAgreesWithThePartTables) {
     float Hoehe = 0, Oeffnung = 0, BolzenD = 0, BolzenL = 0, BKopfD = 0, BKopfH = 0;
     std::vector<TPunkt> koords;
     int32_t Typ = 0;
-    EXPECT_FALSE(HZ_HE_DatenLaden(Hoehe, Breite, Oeffnung, BlDicke, BolzenD, BolzenL, BKopfD, BKopfH, koords, Typ,
-                                  "GRAFIK3DPKHE" + l));
+    EXPECT_FALSE(HZ_HE_DatenLaden(Hoehe, Breite, Oeffnung, BlDicke, BolzenD, BolzenL, BKopfD,
+                                  BKopfH, koords, Typ, "GRAFIK3DPKHE" + l));
     EXPECT_EQ(Typ, n <= 5 ? 1 : 2);
     EXPECT_EQ(GrafikDateiZeilen("GRAFIK3DPKHE" + l)[8] == "  Block : Bolzen", n <= 5);
     ASSERT_EQ(koords.size(), 7u);
     float BewehrungD = 0, BewehrungA = 0, BewehrungH = 0, BewehrungU = 0;
-    EXPECT_FALSE(HZ_HEB_DatenLaden(BewehrungD, BewehrungA, BewehrungH, BewehrungU, "GRAFIK3DPKHEBW" + l));
+    EXPECT_FALSE(
+        HZ_HEB_DatenLaden(BewehrungD, BewehrungA, BewehrungH, BewehrungU, "GRAFIK3DPKHEBW" + l));
     // The bar runs through the lug of the side sheet, whose centre is the
     // middle of the outline's first and last point.
     const float mx = (koords[0].X + koords[6].X) / 2;

@@ -71,7 +71,8 @@ TEST(GrafikDateiOeffnen, UnknownNameRaises) {
 }
 
 TEST(KoordinatenLesen, DiscsVisibleFromBelowAndAbove) {
-  const auto gl = Draw(Script({"  CircIn :0;0;0::10::0;0;-1::1", "  CircIn :0;0;2::10::0;0;1::-1"}));
+  const auto gl =
+      Draw(Script({"  CircIn :0;0;0::10::0;0;-1::1", "  CircIn :0;0;2::10::0;0;1::-1"}));
   const auto prims = Drawn(gl);
   ASSERT_EQ(prims.size(), 2u);
   const double heights[] = {0.0, 0.002};
@@ -160,9 +161,9 @@ TEST(KoordinatenLesen, QuarterRingFromArcPair) {
 }
 
 TEST(KoordinatenLesen, QuadListsEndAtQuEnd) {
-  const auto gl = Draw(Script({"  Block : Platte", "  Quad : Deckel",
-                               "  0;0;0::1;0;0::1;1;0::0;1;0", "  0;0;1::0;1;1::1;1;1::1;0;1",
-                               "  QuEnd :", "  CircIn :0;0;0::10::0;0;-1::1"}));
+  const auto gl =
+      Draw(Script({"  Block : Platte", "  Quad : Deckel", "  0;0;0::1;0;0::1;1;0::0;1;0",
+                   "  0;0;1::0;1;1::1;1;1::1;0;1", "  QuEnd :", "  CircIn :0;0;0::10::0;0;-1::1"}));
   const auto prims = Drawn(gl);
   ASSERT_EQ(prims.size(), 2u);
   EXPECT_EQ(prims[0].mode, GlPrimitive::Quads);
@@ -194,8 +195,9 @@ TEST(KoordinatenLesen, LinesThatDrawNothing) {
 }
 
 TEST(KoordinatenLesen, MisspeltLineChangesNothing) {
-  const std::vector<std::string> base = {"  Quad : A", "  0;0;0::1;0;0::1;1;0::0;1;0", "  QuEnd :",
-                                         "  Circle :0;0;0::6::0;0;1", "  Circle :0;0;0::3::0;0;1"};
+  const std::vector<std::string> base = {"  Quad : A", "  0;0;0::1;0;0::1;1;0::0;1;0",
+                                         "  QuEnd :", "  Circle :0;0;0::6::0;0;1",
+                                         "  Circle :0;0;0::3::0;0;1"};
   auto with = base;
   with.insert(with.begin() + 3, "  Cirrcle :9;9;9::6::0;0;1");
   const auto a = Draw(Script(base)), b = Draw(Script(with));
@@ -210,7 +212,9 @@ TEST(KoordinatenLesen, MisspeltLineChangesNothing) {
 
 TEST(KoordinatenLesen, CommaAndPointScriptsDrawTheSame) {
   const std::vector<std::string> comma = {
-      "  Quad : A", "  0;0;0::1,5;0;0::1,5;1,25;0::0;1,25;0", "  QuEnd :",
+      "  Quad : A",
+      "  0;0;0::1,5;0;0::1,5;1,25;0::0;1,25;0",
+      "  QuEnd :",
       "  Arc :6;-14;0::6::3,14159265358979::4,71238898038469::0;0;1",
       "  Arc :6;-14;0::3::3,14159265358979::4,71238898038469::0;0;-1",
       "  WideArc :0;0;0::12,5::0::1,5707963267949::1;0;0::4::6"};
@@ -251,7 +255,8 @@ TEST(KoordinatenLesen, CircOutFillsTheSquareRoundAHole) {
       EXPECT_NUM_NEAR(std::fabs(p.vertices[0].scene[0]) + std::fabs(p.vertices[0].scene[1]) +
                           std::fabs(p.vertices[0].scene[2]),
                       0.010, 1e-9);
-      for (std::size_t i = 1; i < 7; ++i) EXPECT_NUM_NEAR(karvelo::Length(p.vertices[i].scene), 0.005, 1e-7);
+      for (std::size_t i = 1; i < 7; ++i)
+        EXPECT_NUM_NEAR(karvelo::Length(p.vertices[i].scene), 0.005, 1e-7);
     }
     ExpectWindingMatchesNormals(gl);
   }
@@ -314,7 +319,7 @@ TEST(KoordinatenLesen, ArcOutFillsTheCornerOutsideAQuarterHole) {
         continue;
       }
       if (std::fabs(r - 5) > 1e-5) continue;  // the unused corners of the square
-      EXPECT_GE(v.scene[0], -1e-5);  // hole points only on the quarter from 0 to π/2
+      EXPECT_GE(v.scene[0], -1e-5);           // hole points only on the quarter from 0 to π/2
       EXPECT_GE(v.scene[1], -1e-5);
     }
   EXPECT_TRUE(corner);

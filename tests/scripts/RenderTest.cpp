@@ -50,28 +50,45 @@ class GlEcht : public karvelo::IGl {
  private:
   static GLenum Mode(GlPrimitive m) {
     switch (m) {
-      case GlPrimitive::Lines: return GL_LINES;
-      case GlPrimitive::LineStrip: return GL_LINE_STRIP;
-      case GlPrimitive::LineLoop: return GL_LINE_LOOP;
-      case GlPrimitive::Triangles: return GL_TRIANGLES;
-      case GlPrimitive::TriangleStrip: return GL_TRIANGLE_STRIP;
-      case GlPrimitive::TriangleFan: return GL_TRIANGLE_FAN;
-      case GlPrimitive::Quads: return GL_QUADS;
-      case GlPrimitive::QuadStrip: return GL_QUAD_STRIP;
-      case GlPrimitive::Polygon: return GL_POLYGON;
+      case GlPrimitive::Lines:
+        return GL_LINES;
+      case GlPrimitive::LineStrip:
+        return GL_LINE_STRIP;
+      case GlPrimitive::LineLoop:
+        return GL_LINE_LOOP;
+      case GlPrimitive::Triangles:
+        return GL_TRIANGLES;
+      case GlPrimitive::TriangleStrip:
+        return GL_TRIANGLE_STRIP;
+      case GlPrimitive::TriangleFan:
+        return GL_TRIANGLE_FAN;
+      case GlPrimitive::Quads:
+        return GL_QUADS;
+      case GlPrimitive::QuadStrip:
+        return GL_QUAD_STRIP;
+      case GlPrimitive::Polygon:
+        return GL_POLYGON;
     }
     return GL_POINTS;
   }
   static GLenum Cap(GlCapability c) {
     switch (c) {
-      case GlCapability::Lighting: return GL_LIGHTING;
-      case GlCapability::Light0: return GL_LIGHT0;
-      case GlCapability::ColorMaterial: return GL_COLOR_MATERIAL;
-      case GlCapability::CullFace: return GL_CULL_FACE;
-      case GlCapability::DepthTest: return GL_DEPTH_TEST;
-      case GlCapability::Blend: return GL_BLEND;
-      case GlCapability::Texture2D: return GL_TEXTURE_2D;
-      case GlCapability::Normalize: return GL_NORMALIZE;
+      case GlCapability::Lighting:
+        return GL_LIGHTING;
+      case GlCapability::Light0:
+        return GL_LIGHT0;
+      case GlCapability::ColorMaterial:
+        return GL_COLOR_MATERIAL;
+      case GlCapability::CullFace:
+        return GL_CULL_FACE;
+      case GlCapability::DepthTest:
+        return GL_DEPTH_TEST;
+      case GlCapability::Blend:
+        return GL_BLEND;
+      case GlCapability::Texture2D:
+        return GL_TEXTURE_2D;
+      case GlCapability::Normalize:
+        return GL_NORMALIZE;
     }
     return GL_LIGHTING;
   }
@@ -96,7 +113,8 @@ void WritePng(const std::string& path, int w, int h, const std::vector<uint8_t>&
   std::string raw;
   for (int y = 0; y < h; ++y) {
     raw.push_back(0);
-    raw.append(reinterpret_cast<const char*>(&rgb[static_cast<std::size_t>(y) * w * 3]), static_cast<std::size_t>(w) * 3);
+    raw.append(reinterpret_cast<const char*>(&rgb[static_cast<std::size_t>(y) * w * 3]),
+               static_cast<std::size_t>(w) * 3);
   }
   std::string z = "\x78\x01";
   uint32_t a = 1, b = 0;
@@ -149,8 +167,19 @@ TEST(ScriptRender, OnePartOfEachFamilyShowsWithRealOpenGL) {
   Kontext k;
   k.display = XOpenDisplay(nullptr);
   if (!k.display) GTEST_SKIP() << "X server not reachable";
-  const int attrs[] = {GLX_DRAWABLE_TYPE, GLX_PBUFFER_BIT, GLX_RENDER_TYPE, GLX_RGBA_BIT, GLX_RED_SIZE, 8,
-                       GLX_GREEN_SIZE, 8, GLX_BLUE_SIZE, 8, GLX_DEPTH_SIZE, 24, None};
+  const int attrs[] = {GLX_DRAWABLE_TYPE,
+                       GLX_PBUFFER_BIT,
+                       GLX_RENDER_TYPE,
+                       GLX_RGBA_BIT,
+                       GLX_RED_SIZE,
+                       8,
+                       GLX_GREEN_SIZE,
+                       8,
+                       GLX_BLUE_SIZE,
+                       8,
+                       GLX_DEPTH_SIZE,
+                       24,
+                       None};
   int n = 0;
   GLXFBConfig* configs = glXChooseFBConfig(k.display, DefaultScreen(k.display), attrs, &n);
   if (!configs || n == 0) GTEST_SKIP() << "no GLX pbuffer configuration";
@@ -161,10 +190,10 @@ TEST(ScriptRender, OnePartOfEachFamilyShowsWithRealOpenGL) {
   ASSERT_TRUE(k.context);
   ASSERT_TRUE(glXMakeContextCurrent(k.display, k.pbuffer, k.pbuffer, k.context));
 
-  const char* teile[kCols * kRows] = {"GRAFIK3DPKH13",      "GRAFIK3DPKH1A3", "GRAFIK3DPKH23",
-                                      "GRAFIK3DPKH2A3",     "GRAFIK3DPKH1VERB3", "GRAFIK3DPKH1AVERBK3",
-                                      "GRAFIK3DPKHE3",      "GRAFIK3DPKHE8",  "GRAFIK3DPKHEBW3",
-                                      "GRAFIK3DHDVM16L",    "GRAFIK3DM20",    "GRAFIK3DPKH2VERBK3"};
+  const char* teile[kCols * kRows] = {"GRAFIK3DPKH13",   "GRAFIK3DPKH1A3",    "GRAFIK3DPKH23",
+                                      "GRAFIK3DPKH2A3",  "GRAFIK3DPKH1VERB3", "GRAFIK3DPKH1AVERBK3",
+                                      "GRAFIK3DPKHE3",   "GRAFIK3DPKHE8",     "GRAFIK3DPKHEBW3",
+                                      "GRAFIK3DHDVM16L", "GRAFIK3DM20",       "GRAFIK3DPKH2VERBK3"};
   GlEcht gl;
   glClearColor(1, 1, 1, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -190,8 +219,9 @@ TEST(ScriptRender, OnePartOfEachFamilyShowsWithRealOpenGL) {
           lo[a] = std::min(lo[a], v.scene[a]);
           hi[a] = std::max(hi[a], v.scene[a]);
         }
-    const double r = 0.5 * std::sqrt((hi[0] - lo[0]) * (hi[0] - lo[0]) + (hi[1] - lo[1]) * (hi[1] - lo[1]) +
-                                     (hi[2] - lo[2]) * (hi[2] - lo[2]));
+    const double r =
+        0.5 * std::sqrt((hi[0] - lo[0]) * (hi[0] - lo[0]) + (hi[1] - lo[1]) * (hi[1] - lo[1]) +
+                        (hi[2] - lo[2]) * (hi[2] - lo[2]));
     glViewport((i % kCols) * kTile, (kRows - 1 - i / kCols) * kTile, kTile, kTile);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -214,7 +244,8 @@ TEST(ScriptRender, OnePartOfEachFamilyShowsWithRealOpenGL) {
   glReadPixels(0, 0, W, H, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
   std::vector<uint8_t> oben(pixels.size());
   for (int y = 0; y < H; ++y)
-    std::copy_n(&pixels[static_cast<std::size_t>(H - 1 - y) * W * 3], W * 3, &oben[static_cast<std::size_t>(y) * W * 3]);
+    std::copy_n(&pixels[static_cast<std::size_t>(H - 1 - y) * W * 3], W * 3,
+                &oben[static_cast<std::size_t>(y) * W * 3]);
   WritePng("drawing_scripts.png", W, H, oben);
 
   // Every tile shows its part: a good share of the tile is covered, and
@@ -224,7 +255,8 @@ TEST(ScriptRender, OnePartOfEachFamilyShowsWithRealOpenGL) {
     int bedeckt = 0, hell = 255, dunkel = 0;
     for (int y = 0; y < kTile; ++y)
       for (int x = 0; x < kTile; ++x) {
-        const std::size_t at = (static_cast<std::size_t>((i / kCols) * kTile + y) * W + (i % kCols) * kTile + x) * 3;
+        const std::size_t at =
+            (static_cast<std::size_t>((i / kCols) * kTile + y) * W + (i % kCols) * kTile + x) * 3;
         const int g = oben[at + 1];
         if (oben[at] == 255 && g == 255 && oben[at + 2] == 255) continue;
         ++bedeckt;

@@ -32,12 +32,13 @@ TEST_F(SkriptLaden, LoadsTheEightHangerScriptsNamedByTheModel) {
     THaengezuganker h;
     SteileH2A(h);
     const std::string p = punkt ? "P" : "";
-    const std::vector<std::string> erwartet = {"GRAFIK3DPKH2A6", "GRAFIK3DPKH2AVERBK6", "GRAFIK3DPKH16",
-                                               "GRAFIK3DPKH1VERBK6", "GRAFIK3DPKHE6", "GRAFIK3DM20",
-                                               "GRAFIK3DM20", "GRAFIK3DPKHEBW6"};
+    const std::vector<std::string> erwartet = {
+        "GRAFIK3DPKH2A6", "GRAFIK3DPKH2AVERBK6", "GRAFIK3DPKH16", "GRAFIK3DPKH1VERBK6",
+        "GRAFIK3DPKHE6",  "GRAFIK3DM20",         "GRAFIK3DM20",   "GRAFIK3DPKHEBW6"};
     TBauteilSkripte s;
     BauteilKoordinatenLaden(s, h, nullptr, nullptr);
-    const TGrafikSkript* felder[] = {&s.PKHO, &s.PKHOV, &s.PKHU, &s.PKHUV, &s.PKHE, &s.PKM1, &s.PKM2, &s.PKHEB};
+    const TGrafikSkript* felder[] = {&s.PKHO, &s.PKHOV, &s.PKHU, &s.PKHUV,
+                                     &s.PKHE, &s.PKM1,  &s.PKM2, &s.PKHEB};
     for (std::size_t i = 0; i < erwartet.size(); ++i) {
       SCOPED_TRACE(erwartet[i]);
       EXPECT_TRUE(karvelo::EqualsNoCase(h.Dateien[i + 1], p + erwartet[i]));
@@ -86,7 +87,8 @@ TEST_F(SkriptLaden, EveryNameTheModelBuildsExists) {
           h.SetLastStufe(stufe);
           h.SetLuftschicht(luft);
           for (std::size_t i = 1; i <= 8; ++i)
-            EXPECT_TRUE(karvelo::ResourceExists(h.Dateien[i])) << typ << " " << stufe << " " << luft << ": " << h.Dateien[i];
+            EXPECT_TRUE(karvelo::ResourceExists(h.Dateien[i]))
+                << typ << " " << stufe << " " << luft << ": " << h.Dateien[i];
         }
     for (int t = 0; t < 24; ++t) {
       TDruckZugAnker dza;

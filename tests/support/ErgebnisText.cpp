@@ -1,11 +1,11 @@
 #include "tests/support/ErgebnisText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
-#include <algorithm>
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
@@ -110,7 +110,8 @@ std::string ErgebnisText(const TPKHErgebnis& r) {
   d.Bool("AnkerAbstandOk", r.AnkerAbstandOk);
   d.Bool("AnkerUntenOk", r.AnkerUntenOk);
   std::string pos = "Position =";
-  for (const auto& z : r.Position) pos += std::string(" ") + (z[0] ? "x" : "-") + (z[1] ? "y" : "-");
+  for (const auto& z : r.Position)
+    pos += std::string(" ") + (z[0] ? "x" : "-") + (z[1] ? "y" : "-");
   d.Out() += pos + "\n";
   d.Zahl("q_p", r.q_p);
   d.Zahl("c_pe1_Druck", r.c_pe1_Druck);
@@ -185,7 +186,8 @@ std::string ErgebnisText(const TPKHErgebnis& r) {
   d.Zahl("HaengerWinkel", r.HaengerWinkel);
   for (std::size_t i = 0; i < 2; ++i) {
     const std::string n = i == 0 ? "oben." : "unten.";
-    for (const auto& [art, k] : {std::pair{"KombiMax.", r.KombiMax[i]}, std::pair{"KombiMin.", r.KombiMin[i]}}) {
+    for (const auto& [art, k] :
+         {std::pair{"KombiMax.", r.KombiMax[i]}, std::pair{"KombiMin.", r.KombiMin[i]}}) {
       d.Bool(n + art + "Gefunden", k.Gefunden);
       d.Zahl(n + art + "Faktor1", k.Faktor1);
       d.Zahl(n + art + "Faktor2", k.Faktor2);

@@ -50,9 +50,8 @@ class GlobalsTest : public ::testing::Test {
 // |got - expected| <= tolerance, printing both, the difference and the
 // tolerance on failure. `relative` makes the tolerance a fraction of
 // |expected|.
-::testing::AssertionResult Near(const char* gotExpr, const char* expectedExpr,
-                                const char* tolExpr, double got, double expected,
-                                double tolerance);
+::testing::AssertionResult Near(const char* gotExpr, const char* expectedExpr, const char* tolExpr,
+                                double got, double expected, double tolerance);
 ::testing::AssertionResult NearRel(const char* gotExpr, const char* expectedExpr,
                                    const char* tolExpr, double got, double expected,
                                    double relTolerance);

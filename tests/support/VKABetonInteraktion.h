@@ -16,12 +16,12 @@ struct BetonInteraktionsFall {
   const char* name;
   float Zug, Quer;  // design loads of the screw, kN
   bool Zugbewehrung;
-  float Hebelarm;   // mm
-  float form;       // Max_beta[8] of the governing case
-  float grenze;     // the limit 7.4 is compared with
-  float wert;       // the interaction 7.4 (model value, about)
-  bool haelt74;     // 7.4 holds
-  bool alleHalten;  // every check of the member holds
+  float Hebelarm;           // mm
+  float form;               // Max_beta[8] of the governing case
+  float grenze;             // the limit 7.4 is compared with
+  float wert;               // the interaction 7.4 (model value, about)
+  bool haelt74;             // 7.4 holds
+  bool alleHalten;          // every check of the member holds
   int32_t massgebendInter;  // governing entry of the interaction list
 };
 

@@ -1,17 +1,17 @@
 // Qt's own texts follow the program's language.
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QMessageBox>
-
-#include <gtest/gtest.h>
 
 #include "ui/QtSprache.h"
 
 namespace {
 
 QString Knopf(QMessageBox::StandardButton b) {
-  QMessageBox box(QMessageBox::Question, "t", "x", QMessageBox::Yes | QMessageBox::No |
-                                                       QMessageBox::Cancel);
+  QMessageBox box(QMessageBox::Question, "t", "x",
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
   return box.button(b)->text().remove('&');
 }
 

@@ -2,6 +2,8 @@
 // only for the kinds the window lets its table caption, skipping every line
 // that is no entry.
 
+#include <gtest/gtest.h>
+
 #include <QCheckBox>
 #include <QDialog>
 #include <QGroupBox>
@@ -11,8 +13,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
-
-#include <gtest/gtest.h>
 
 #include "core/Hilfsfunktionen.h"
 #include "tests/support/TestSupport.h"
@@ -56,10 +56,12 @@ class TestDialog : public QDialog {
 };
 
 const std::vector<std::string> kTabelle = {
+    // clang-format off
     "TF_Test;Projektdaten", "Btn_OK;OK",          "LB_Textfeld;Text field",  // other case
     "GB_Daten$Data",        "Ch_Alle;All",         "RB_Eins;One",
     "TS_Allgemein;General", "P_Last1;75,0%",       "TE_Name;not an edit's caption",
     "Btn_OK;A;B",           "",                    "ohne Trenner",
+    // clang-format on
     "Unbekannt;Nobody",
 };
 

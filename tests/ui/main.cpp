@@ -2,11 +2,10 @@
 // Without a display the widget tests run on the offscreen platform and the
 // tests that need OpenGL skip themselves.
 
-#include <QApplication>
-
-#include <cstdlib>
-
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cstdlib>
 
 int main(int argc, char** argv) {
   if (std::getenv("DISPLAY") == nullptr && std::getenv("QT_QPA_PLATFORM") == nullptr) {

@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
     for (const auto& s : drawingscripts::AlleSkripte()) {
       std::string error;
       if (!karvelo::WriteFileAtomic(dir / (s.name + ext), s.text, &error) ||
-          !karvelo::WriteFileAtomic(dir / ("P" + s.name + ext), drawingscripts::PunktText(s.text), &error)) {
+          !karvelo::WriteFileAtomic(dir / ("P" + s.name + ext), drawingscripts::PunktText(s.text),
+                                    &error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
       }

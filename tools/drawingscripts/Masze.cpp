@@ -32,8 +32,17 @@ const Stufe& HaengerStufe(const char* typ, int n) {
   h.SetAnkertyp(typ);
   h.SetLastStufe(kStufenTexte[n - 1]);
   if (h.GetATyp() != n) throw std::logic_error("hanger level not set");
-  const Stufe s{h.GetDurchmesser(), h.Blechdicke, h.Randabstand, h.Zwilling, h.Schraubenansatz, h.LVersatz,
-                MutterAusName(h.Dateien.at(6)), MutterAusName(h.Dateien.at(7)), h.RdlOben, h.RdlUnten, h.LLOben};
+  const Stufe s{h.GetDurchmesser(),
+                h.Blechdicke,
+                h.Randabstand,
+                h.Zwilling,
+                h.Schraubenansatz,
+                h.LVersatz,
+                MutterAusName(h.Dateien.at(6)),
+                MutterAusName(h.Dateien.at(7)),
+                h.RdlOben,
+                h.RdlUnten,
+                h.LLOben};
   return cache.emplace(key, s).first->second;
 }
 
@@ -64,15 +73,18 @@ std::vector<Huelse> Huelsen() {
     if (ds.GetHuelse_Laenge() <= 0) continue;  // no cast-in sleeve
     const std::string& name = ds.Dateien.at(1);
     int32_t d = 0;
-    if (!karvelo::RoundToInt32(ds.GetDurchmesser(), d)) throw std::logic_error("bad screw diameter");
+    if (!karvelo::RoundToInt32(ds.GetDurchmesser(), d))
+      throw std::logic_error("bad screw diameter");
     Huelse& h = byD.try_emplace(d, Huelse{d, 0, 0}).first->second;
     float& l = name.back() == 'L' ? h.LaengeL : h.LaengeK;
-    if (l != 0 && l != ds.GetHuelse_Laenge()) throw std::logic_error("sleeve lengths disagree for " + name);
+    if (l != 0 && l != ds.GetHuelse_Laenge())
+      throw std::logic_error("sleeve lengths disagree for " + name);
     l = ds.GetHuelse_Laenge();
   }
   std::vector<Huelse> out;
   for (const auto& [d, h] : byD) {
-    if (h.LaengeK <= 0 || h.LaengeL <= 0) throw std::logic_error("sleeve length missing for M" + std::to_string(d));
+    if (h.LaengeK <= 0 || h.LaengeL <= 0)
+      throw std::logic_error("sleeve length missing for M" + std::to_string(d));
     out.push_back(h);
   }
   return out;

@@ -20,14 +20,14 @@ namespace drawingscripts {
 // A hanger of the given type ("PK-H1", "PK-H1A", "PK-H2", "PK-H2A")
 // dimensioned at level n by THaengezuganker.
 struct Stufe {
-  float Durchmesser;      // thread of the hanger rod
-  float Blechdicke;       // head plate thickness
-  float Randabstand;      // edge distance of the A models' head plate
-  float Zwilling;         // spacing of the twin dowels
-  float Schraubenansatz;  // where the connection tube starts below the joint
-  float LVersatz;         // offset of the hanger line at the head plate
-  int32_t Mutter1;        // thread size of the rod nut (from its script name)
-  int32_t Mutter2;        // thread size of the dowel nut
+  float Durchmesser;                // thread of the hanger rod
+  float Blechdicke;                 // head plate thickness
+  float Randabstand;                // edge distance of the A models' head plate
+  float Zwilling;                   // spacing of the twin dowels
+  float Schraubenansatz;            // where the connection tube starts below the joint
+  float LVersatz;                   // offset of the hanger line at the head plate
+  int32_t Mutter1;                  // thread size of the rod nut (from its script name)
+  int32_t Mutter2;                  // thread size of the dowel nut
   float RdlOben, RdlUnten, LLOben;  // plate holes and slot length
 };
 const Stufe& HaengerStufe(const char* typ, int n);
@@ -99,8 +99,13 @@ inline constexpr std::array<Winkel, 3> kWinkel = {{
 struct Bewehrung {
   float D, A, H, U;
 };
-inline constexpr std::array<Bewehrung, 8> kBewehrung = {{
-    {6, 47, 103.78f, -332.78f}, {8, 52, 115, -360}, {8, 56, 125, -390}, {10, 62, 140, -420},
-    {10, 66, 150, -450}, {12, 85, 170, -520}, {14, 95, 190, -580}, {16, 105, 210, -640}}};
+inline constexpr std::array<Bewehrung, 8> kBewehrung = {{{6, 47, 103.78f, -332.78f},
+                                                         {8, 52, 115, -360},
+                                                         {8, 56, 125, -390},
+                                                         {10, 62, 140, -420},
+                                                         {10, 66, 150, -450},
+                                                         {12, 85, 170, -520},
+                                                         {14, 95, 190, -580},
+                                                         {16, 105, 210, -640}}};
 
 }  // namespace drawingscripts

@@ -55,9 +55,7 @@ std::string Zahl(double v) {
 
 bool ImUhrzeigersinn(Achse achse) { return achse != Achse::Y; }
 
-Skript::Skript() {
-  lines_ = {"Start Ausgabe ::", "0 :: 0", ""};
-}
+Skript::Skript() { lines_ = {"Start Ausgabe ::", "0 :: 0", ""}; }
 
 void Skript::Block(const std::string& name) { lines_.push_back("  Block : " + name); }
 void Skript::Quad(const std::string& label, bool compact) {
@@ -109,8 +107,8 @@ void Skript::Circle(Achse achse, P c, double r, int sigma) {
 void Skript::CircIn(Achse achse, P c, double r, int vz) {
   // With sense 1 the disc turns like the ring run; -1 reverses it.
   const int d = ((vz > 0) == ImUhrzeigersinn(achse)) ? -1 : 1;
-  lines_.push_back("  CircIn :" + Mitte(achse, c) + "::" + Zahl(r) + "::" + Normale(achse, vz) + "::" +
-                   Zahl(d));
+  lines_.push_back("  CircIn :" + Mitte(achse, c) + "::" + Zahl(r) + "::" + Normale(achse, vz) +
+                   "::" + Zahl(d));
 }
 
 void Skript::CircOut(Achse achse, P c, double r, int vz) {
@@ -120,7 +118,8 @@ void Skript::CircOut(Achse achse, P c, double r, int vz) {
 }
 
 void Skript::Arc(Achse achse, P c, double r, double a, double b, int sigma) {
-  lines_.push_back("  Arc :" + Mitte(achse, c) + "::" + Zahl(r) + "::" + karvelo::FormatGeneral(a, ",", 15) +
+  lines_.push_back("  Arc :" + Mitte(achse, c) + "::" + Zahl(r) +
+                   "::" + karvelo::FormatGeneral(a, ",", 15) +
                    "::" + karvelo::FormatGeneral(b, ",", 15) + "::" + Normale(achse, sigma));
 }
 

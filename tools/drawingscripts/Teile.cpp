@@ -109,10 +109,10 @@ std::string KopfH1A(int n) {
     s.Rechteck(Achse::Z, z, -L, -L + rh, -U, -rh, vz);
     s.QuEnd();
   };
-  flaeche(b, 1, "Platte oben");                         // i+2 .. i+6
-  s.CircOut(Achse::Z, {-L, 0, b}, rh, 1);               // i+7
-  s.CircOut(Achse::Z, {-L, 0, 0}, rh, -1);              // i+8
-  s.Leer();                                             // i+9
+  flaeche(b, 1, "Platte oben");                             // i+2 .. i+6
+  s.CircOut(Achse::Z, {-L, 0, b}, rh, 1);                   // i+7
+  s.CircOut(Achse::Z, {-L, 0, 0}, rh, -1);                  // i+8
+  s.Leer();                                                 // i+9
   s.Arc(Achse::Z, {-L, 0, b}, U, kPi / 2, 3 * kPi / 2, 1);  // i+10: the rounded end, top
   s.Arc(Achse::Z, {-L, 0, b}, rh, kPi / 2, 3 * kPi / 2, 1);
   s.Leer();
@@ -308,7 +308,8 @@ std::string VerbHV(int n, bool kurz) {
     s.Flaeche({h, In, -A}, {-h, In, -A}, {-h, Bo, -A}, {h, Bo, -A}, {0, 0, 1}, sy < 0);
     s.Rechteck(Achse::X, -h, Bo, In, -A, -RA, -1);
     s.Rechteck(Achse::Y, In, -h, h, -A, -RA, -sy);
-    s.Flaeche({-h, Bo, -(Zb - 10)}, {h, Bo, -(Zb - 10)}, {h, Bf, -Zb}, {-h, Bf, -Zb}, {0, double(sy), -1});
+    s.Flaeche({-h, Bo, -(Zb - 10)}, {h, Bo, -(Zb - 10)}, {h, Bf, -Zb}, {-h, Bf, -Zb},
+              {0, double(sy), -1});
     s.Rechteck(Achse::Z, -Zb, -h, h, Bf, Ro, -1);
     for (double x : {h, -h}) {
       const P n{x > 0 ? 1.0 : -1.0, 0, 0};
@@ -338,19 +339,20 @@ std::string VerbHVA(int n, bool kurz) {
   auto stuecke = [&](double x, int vz) {
     for (int sy : {-1, 1}) {
       s.Rechteck(Achse::X, x, sy * (Br - 10), sy * Ro, -L, -RA, vz);
-      s.Flaeche({x, sy * Br, -RA}, {x, sy * (Br - 10), -RA}, {x, sy * (Br - 10), -L}, {x, sy * Br, -(L - 10)},
-                {double(vz), 0, 0});
+      s.Flaeche({x, sy * Br, -RA}, {x, sy * (Br - 10), -RA}, {x, sy * (Br - 10), -L},
+                {x, sy * Br, -(L - 10)}, {double(vz), 0, 0});
       s.Rechteck(Achse::X, x, sy * Br, sy * I, -Ob, -RA, vz);
     }
   };
   s.Quad("Rand Aussen", true);
   s.Rechteck(Achse::X, xf, -(Br - 10), -Ro, -L, -RA, 1);  // i+1: front, bottom corner
   s.Rechteck(Achse::X, xf, Br, -Br, 0, -Ob, 1);
-  s.Rechteck(Achse::X, xb, Br, -Br, 0, -Ob, -1);          // i+3: back, outer edge
+  s.Rechteck(Achse::X, xb, Br, -Br, 0, -Ob, -1);  // i+3: back, outer edge
   stuecke(xb, -1);
   s.Flaeche({xf, Br, -RA}, {xf, Br - 10, -RA}, {xf, Br - 10, -L}, {xf, Br, -(L - 10)}, {1, 0, 0});
   s.Rechteck(Achse::X, xf, Br - 10, Ro, -L, -RA, 1);
-  s.Flaeche({xf, -Br, -RA}, {xf, -(Br - 10), -RA}, {xf, -(Br - 10), -L}, {xf, -Br, -(L - 10)}, {1, 0, 0});
+  s.Flaeche({xf, -Br, -RA}, {xf, -(Br - 10), -RA}, {xf, -(Br - 10), -L}, {xf, -Br, -(L - 10)},
+            {1, 0, 0});
   for (int sy : {-1, 1}) s.Rechteck(Achse::X, xf, sy * Br, sy * I, -Ob, -RA, 1);
   s.QuEnd();
   s.Quad("Innenausschnitt", true);
@@ -365,8 +367,8 @@ std::string VerbHVA(int n, bool kurz) {
   s.Rechteck(Achse::Z, 0, xb, xf, -Br, Br, 1);
   for (int sy : {-1, 1}) {
     s.Rechteck(Achse::Y, sy * Br, xb, xf, 0, -(L - 10), sy);
-    s.Flaeche({xb, sy * Br, -(L - 10)}, {xf, sy * Br, -(L - 10)}, {xf, sy * (Br - 10), -L}, {xb, sy * (Br - 10), -L},
-              {0, double(sy), -1});
+    s.Flaeche({xb, sy * Br, -(L - 10)}, {xf, sy * Br, -(L - 10)}, {xf, sy * (Br - 10), -L},
+              {xb, sy * (Br - 10), -L}, {0, double(sy), -1});
     s.Rechteck(Achse::Z, -L, xb, xf, sy * (Br - 10), sy * Ro, -1);
   }
   s.QuEnd();
@@ -379,8 +381,8 @@ std::string VerbHVA(int n, bool kurz) {
 
 // --- Cast-in insert and its reinforcement ------------------------------------
 struct Blech {
-  P k[7];  // outline K0..K6 in (x, z), y unused; clockwise seen with x right, z up
-  P m;     // lug centre (midpoint of K0 and K6)
+  P k[7];         // outline K0..K6 in (x, z), y unused; clockwise seen with x right, z up
+  P m;            // lug centre (midpoint of K0 and K6)
   double r;       // lug radius
   double yInnen;  // inner face of the right sheet (the left one mirrored)
   double dicke;
@@ -421,7 +423,8 @@ Blech BlechMasze(int n) {
 
 // One side sheet: sy = -1 the left one. The faces whose corners the report
 // reads are written with fixed corner order.
-void Seitenblech(Skript& s, const Blech& bl, int sy, bool typ1, const std::string& label, double bohrung) {
+void Seitenblech(Skript& s, const Blech& bl, int sy, bool typ1, const std::string& label,
+                 double bohrung) {
   const double yi = sy * bl.yInnen, ya = sy * (bl.yInnen + bl.dicke);
   // The outline runs clockwise in (x, z): seen from +y its faces turn
   // counter-clockwise. `zur` is the face towards +y.
@@ -438,7 +441,8 @@ void Seitenblech(Skript& s, const Blech& bl, int sy, bool typ1, const std::strin
   auto kante = [&](int i, int j, double t0, double t1) {
     const P a = bl.k[i] + t0 * (bl.k[j] - bl.k[i]), b = bl.k[i] + t1 * (bl.k[j] - bl.k[i]);
     const P aus = (0.5 * (a + b)) - mitte;
-    s.Flaeche({a.x, yMinus, a.z}, {b.x, yMinus, b.z}, {b.x, yPlus, b.z}, {a.x, yPlus, a.z}, {aus.x, 0, aus.z});
+    s.Flaeche({a.x, yMinus, a.z}, {b.x, yMinus, b.z}, {b.x, yPlus, b.z}, {a.x, yPlus, a.z},
+              {aus.x, 0, aus.z});
   };
   s.Quad(label, typ1);
   if (typ1) {
@@ -487,7 +491,8 @@ void Seitenblech(Skript& s, const Blech& bl, int sy, bool typ1, const std::strin
   s.Leer();
 }
 
-void BolzenZeichnen(Skript& s, Achse ax, P start, double laenge, double rs, double rk, double kh, bool vonKanal) {
+void BolzenZeichnen(Skript& s, Achse ax, P start, double laenge, double rs, double rk, double kh,
+                    bool vonKanal) {
   const P ende = start + P{laenge, 0, 0}, kopf = ende + P{kh, 0, 0};
   if (vonKanal) {
     s.CircIn(ax, start, rs, -1);
@@ -514,14 +519,17 @@ std::string Einbauteil(int n) {
   Skript s;
   if (n <= 5) {
     const Schiene& sc = Lv(kSchienen, n);
-    const double H = sc.Hoehe, Br = sc.Breite, Oe = sc.Oeffnung, b = St("PK-H1", n).Blechdicke, y = sc.Laenge / 2;
+    const double H = sc.Hoehe, Br = sc.Breite, Oe = sc.Oeffnung, b = St("PK-H1", n).Blechdicke,
+                 y = sc.Laenge / 2;
     s.Block("Boden");
     s.Quad("Ruecken", true);
     s.Rechteck(Achse::X, H, -y, y, -Br, Br, 1);
     s.QuEnd();
     s.Leer();
     s.Block("Bolzen");  // the ninth line
-    for (double yb : {-y / 2, y / 2}) BolzenZeichnen(s, Achse::X, {H, yb, 0}, sc.BolzenL, sc.BolzenD / 2, sc.KopfD / 2, sc.KopfH, true);
+    for (double yb : {-y / 2, y / 2})
+      BolzenZeichnen(s, Achse::X, {H, yb, 0}, sc.BolzenL, sc.BolzenD / 2, sc.KopfD / 2, sc.KopfH,
+                     true);
     s.Block("Schiene");
     s.Quad("Schiene", true);
     s.Rechteck(Achse::Z, -Br, 0, H, -y, y, -1);
@@ -532,8 +540,8 @@ std::string Einbauteil(int n) {
     s.Rechteck(Achse::Z, -(Br - b), b, H - b, -y, y, 1);
     s.Rechteck(Achse::Z, Br - b, b, H - b, -y, y, -1);
     s.Rechteck(Achse::X, b, -y, y, -(Br - b), -Oe, 1);
-    s.Rechteck(Achse::X, b, -y, y, Oe, Br - b, 1);   // i+9: back of the lip
-    s.Rechteck(Achse::Z, Oe, 0, b, -y, y, -1);       // i+10: edge of the opening
+    s.Rechteck(Achse::X, b, -y, y, Oe, Br - b, 1);  // i+9: back of the lip
+    s.Rechteck(Achse::Z, Oe, 0, b, -y, y, -1);      // i+10: edge of the opening
     s.Rechteck(Achse::Z, -Oe, 0, b, -y, y, 1);
     s.QuEnd();
     s.Leer();
@@ -545,7 +553,7 @@ std::string Einbauteil(int n) {
     const double b = w.BlDicke, Ho = w.Hoehe, Br = w.Breite, Oe = w.Oeffnung, y = w.Laenge / 2;
     s.Block("Winkel");
     s.Quad("winkel", true);
-    s.Rechteck(Achse::Z, -Ho, 2 * b, Br, -y, y, -1);  // i+1
+    s.Rechteck(Achse::Z, -Ho, 2 * b, Br, -y, y, -1);   // i+1
     s.Rechteck(Achse::X, Br, -y, y, -Ho, -Ho + b, 1);  // i+2
     s.Rechteck(Achse::Z, -Ho + b, b, Br, -y, y, 1);
     s.Rechteck(Achse::Z, -Ho, 0, 2 * b, -y, y, -1);
@@ -559,7 +567,9 @@ std::string Einbauteil(int n) {
     s.QuEnd();
     s.Leer();
     s.Block("Bolzen");
-    for (double yb : {-y / 2, y / 2}) BolzenZeichnen(s, Achse::X, {b, yb, 0}, w.BolzenL, w.BolzenD / 2, w.KopfD / 2, w.KopfH, false);
+    for (double yb : {-y / 2, y / 2})
+      BolzenZeichnen(s, Achse::X, {b, yb, 0}, w.BolzenL, w.BolzenD / 2, w.KopfD / 2, w.KopfH,
+                     false);
     s.Block("Seitenbleche");
     Seitenblech(s, bl, -1, false, "Links Flaechen Oben", bohrung);
     Seitenblech(s, bl, 1, false, "Rechts Flaechen Oben", bohrung);

@@ -51,7 +51,7 @@ KARVELO_BILD(StopHand, 64, 64) {
   }
   L.Polygon(achteck, {0.8, 0.07, 0.07, 1});
   L.RundRechteck(0.31, 0.45, 0.38, 0.35, 0.09, bilder::Weiss);  // palm
-  for (int f = 0; f < 4; ++f) {                                   // fingers
+  for (int f = 0; f < 4; ++f) {                                 // fingers
     const double x = 0.315 + 0.095 * f;
     const double oben = f == 0 || f == 3 ? 0.27 : 0.20;
     L.RundRechteck(x, oben, 0.08, 0.55 - oben, 0.04, bilder::Weiss);

@@ -10,11 +10,11 @@ using bilder::P;
 
 namespace {
 
-constexpr bilder::Farbe kWand{0.80, 0.80, 0.78, 1};     // in-situ concrete
-constexpr bilder::Farbe kPlatte{0.90, 0.89, 0.85, 1};   // precast panel
-constexpr bilder::Farbe kKante{0.25, 0.25, 0.25, 1};    // outlines
+constexpr bilder::Farbe kWand{0.80, 0.80, 0.78, 1};    // in-situ concrete
+constexpr bilder::Farbe kPlatte{0.90, 0.89, 0.85, 1};  // precast panel
+constexpr bilder::Farbe kKante{0.25, 0.25, 0.25, 1};   // outlines
 constexpr bilder::Farbe kSchraffur{0.55, 0.55, 0.52, 1};
-constexpr bilder::Farbe kStahl{0.47, 0.62, 0.80, 1};    // stainless parts
+constexpr bilder::Farbe kStahl{0.47, 0.62, 0.80, 1};  // stainless parts
 constexpr bilder::Farbe kStahlKante{0.12, 0.25, 0.45, 1};
 constexpr bilder::Farbe kBewehrung{0.55, 0.25, 0.20, 1};
 
@@ -48,9 +48,11 @@ void TeilPolygon(bilder::Canvas& L, const std::vector<P>& p) {
 void Gewinde(bilder::Canvas& L, double x, double y, double b, double h, bool senkrecht) {
   Teil(L, x, y, b, h);
   if (senkrecht) {
-    for (double t = y + 1.2; t < y + h - 0.6; t += 1.6) L.Linie({x, t}, {x + b, t + 0.8}, kStahlKante, 0.25);
+    for (double t = y + 1.2; t < y + h - 0.6; t += 1.6)
+      L.Linie({x, t}, {x + b, t + 0.8}, kStahlKante, 0.25);
   } else {
-    for (double t = x + 1.2; t < x + b - 0.6; t += 1.6) L.Linie({t, y}, {t + 0.8, y + h}, kStahlKante, 0.25);
+    for (double t = x + 1.2; t < x + b - 0.6; t += 1.6)
+      L.Linie({t, y}, {t + 0.8, y + h}, kStahlKante, 0.25);
   }
 }
 
@@ -69,7 +71,8 @@ void Duebel(bilder::Canvas& L, double x, double cy, double laenge) {
 
 // A reinforcement loop in the panel, hanging from (x, y).
 void Schlaufe(bilder::Canvas& L, double x, double y, double b, double h) {
-  L.Strich({{x - b / 2, y}, {x - b / 2, y + h}, {x + b / 2, y + h}, {x + b / 2, y}}, kBewehrung, 1.2);
+  L.Strich({{x - b / 2, y}, {x - b / 2, y + h}, {x + b / 2, y + h}, {x + b / 2, y}}, kBewehrung,
+           1.2);
 }
 
 void Titel(bilder::Canvas& L, const char* text) {
@@ -135,14 +138,14 @@ KARVELO_BILD(DruckPKDZA, 330, 330) {
   Feld(L);
   Wand(L);
   Beton(L, 14, 6, 26, 80, kPlatte, -45);
-  Teil(L, 26, 44, 14, 6);          // sleeve in the panel
+  Teil(L, 26, 44, 14, 6);  // sleeve in the panel
   Gewinde(L, 30, 45.4, 38, 3.2, false);
   Mutter(L, 44, 47, 3, 8);
-  Teil(L, 68, 22, 4, 50);          // anchor plate on the wall face
+  Teil(L, 68, 22, 4, 50);                    // anchor plate on the wall face
   L.Rechteck(69, 28, 2, 10, bilder::Weiss);  // slotted hole
   Duebel(L, 72, 33, 16);
   Mutter(L, 65.5, 33, 3, 7);
-  Teil(L, 62, 45, 6, 4);           // pin between plate and rod
+  Teil(L, 62, 45, 6, 4);  // pin between plate and rod
   Titel(L, "PK-DZA");
 }
 
@@ -152,10 +155,11 @@ KARVELO_BILD(DruckPKG, 330, 330) {
   Feld(L);
   Wand(L);
   Beton(L, 14, 6, 26, 80, kPlatte, -45);
-  Teil(L, 34, 38, 6, 16);          // channel in the panel
+  Teil(L, 34, 38, 6, 16);  // channel in the panel
   L.Rechteck(36, 41, 4, 10, bilder::Weiss);
   TeilPolygon(L, {{40, 42}, {68, 42}, {68, 26}, {72, 26}, {72, 46}, {40, 46}});
-  for (double x = 44; x < 66; x += 3) L.Polygon({{x, 42}, {x + 1.5, 40.5}, {x + 3, 42}}, kStahlKante);
+  for (double x = 44; x < 66; x += 3)
+    L.Polygon({{x, 42}, {x + 1.5, 40.5}, {x + 3, 42}}, kStahlKante);
   Gewinde(L, 33, 44.4, 12, 3.2, false);  // hammer-head screw
   Mutter(L, 46, 44, 3, 7);
   Duebel(L, 72, 32, 16);
@@ -170,8 +174,8 @@ KARVELO_BILD(DruckPKD, 330, 330) {
   Wand(L, 80);
   Beton(L, 24, 4, 30, 44, kPlatte, -45);
   Beton(L, 24, 52, 30, 40, kPlatte, 45);
-  Teil(L, 36, 30, 6, 18);          // upper sleeve
-  Teil(L, 35, 52, 8, 22);          // lower sleeve
+  Teil(L, 36, 30, 6, 18);  // upper sleeve
+  Teil(L, 35, 52, 8, 22);  // lower sleeve
   Gewinde(L, 37.4, 28, 3.2, 44, true);
   Schlaufe(L, 39, 58, 14, 24);
   Titel(L, "PK-VD");
@@ -183,10 +187,10 @@ KARVELO_BILD(DruckWKD, 330, 330) {
   Feld(L);
   Wand(L);
   Beton(L, 14, 6, 26, 80, kPlatte, -45);
-  Teil(L, 14, 44, 26, 10);         // tube through the panel
+  Teil(L, 14, 44, 26, 10);  // tube through the panel
   L.Rechteck(15, 45.5, 24, 7, bilder::Weiss);
   Gewinde(L, 18, 47.4, 50, 3.2, false);
-  Teil(L, 66, 34, 6, 30);          // mounting plate
+  Teil(L, 66, 34, 6, 30);  // mounting plate
   Mutter(L, 63, 49, 3, 8);
   Mutter(L, 20, 49, 3, 8);
   Duebel(L, 72, 40, 16);

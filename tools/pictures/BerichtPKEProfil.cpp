@@ -11,21 +11,25 @@ KARVELO_BILD(Profilschema, 1350, 650) {
   L.Hintergrund(bilder::Weiss);
   // 4 pixels per unit: 337.5 x 162.5 units, one unit 0.2 mm on the page.
   L.Massstab(4);
-  const double t = 6;               // wall thickness
-  const double oben = 58;           // top of the flanges
-  const double unten = 138;         // outer face of the back
-  const double links = 50, rechts = 287;           // ends of the flanges
-  const double stegL = 110, stegR = 228;           // outer faces of the webs
+  const double t = 6;                     // wall thickness
+  const double oben = 58;                 // top of the flanges
+  const double unten = 138;               // outer face of the back
+  const double links = 50, rechts = 287;  // ends of the flanges
+  const double stegL = 110, stegR = 228;  // outer faces of the webs
   const bilder::Farbe stahl = bilder::Edelstahl;
   const bilder::Farbe kante{0.05, 0.25, 0.55, 1};
 
   // The section as one outline.
-  const std::vector<P> umriss = {{links, oben},          {stegL + t, oben},
+  const std::vector<P> umriss = {{links, oben},
+                                 {stegL + t, oben},
+                                 // clang-format off
                                  {stegL + t, unten - t}, {stegR - t, unten - t},
                                  {stegR - t, oben},      {rechts, oben},
                                  {rechts, oben + t},     {stegR, oben + t},
                                  {stegR, unten},         {stegL, unten},
-                                 {stegL, oben + t},      {links, oben + t}};
+                                 // clang-format on
+                                 {stegL, oben + t},
+                                 {links, oben + t}};
   L.Polygon(umriss, stahl);
   L.PolygonRand(umriss, kante, 1);
 

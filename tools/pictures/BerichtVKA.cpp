@@ -46,15 +46,20 @@ void Zeichnen(bilder::Canvas& L, const Profil& p) {
 
   // The C-profile along its centre line, lips turned in at the slot.
   const double m = p.t / 2;
-  const std::vector<P> linie = {
-      {X(-p.o / 2 - m), Y(m + p.lippe)}, {X(-p.o / 2 - m), Y(m)},  {X(-p.b / 2 + m), Y(m)},
-      {X(-p.b / 2 + m), Y(p.h - m)},     {X(p.b / 2 - m), Y(p.h - m)}, {X(p.b / 2 - m), Y(m)},
-      {X(p.o / 2 + m), Y(m)},            {X(p.o / 2 + m), Y(m + p.lippe)}};
+  const std::vector<P> linie = {{X(-p.o / 2 - m), Y(m + p.lippe)},
+                                {X(-p.o / 2 - m), Y(m)},
+                                {X(-p.b / 2 + m), Y(m)},
+                                {X(-p.b / 2 + m), Y(p.h - m)},
+                                {X(p.b / 2 - m), Y(p.h - m)},
+                                {X(p.b / 2 - m), Y(m)},
+                                {X(p.o / 2 + m), Y(m)},
+                                {X(p.o / 2 + m), Y(m + p.lippe)}};
   L.Strich(linie, bilder::Schwarz, p.t * f + 2);
   L.Strich(linie, stahl, p.t * f);
 
   // Width above, height to the right; the profile's name.
-  L.Bemassung({X(-p.b / 2), Y(0)}, {X(p.b / 2), Y(0)}, 30, std::to_string(static_cast<int>(p.b)), 22);
+  L.Bemassung({X(-p.b / 2), Y(0)}, {X(p.b / 2), Y(0)}, 30, std::to_string(static_cast<int>(p.b)),
+              22);
   L.Bemassung({X(p.b / 2), Y(p.h)}, {X(p.b / 2), Y(0)}, -30, std::to_string(static_cast<int>(p.h)),
               22);
   L.Text({W - 16, H - 22}, p.name, bilder::Schwarz, 24, bilder::Ausrichtung::Rechts, true);

@@ -38,8 +38,9 @@ inline constexpr Farbe Schwarz{0, 0, 0, 1};
 inline constexpr Farbe Weiss{1, 1, 1, 1};
 inline constexpr Farbe Transparent{0, 0, 0, 0};
 inline constexpr Farbe Grau{0.5, 0.5, 0.5, 1};
-inline constexpr Farbe Beton{0.85, 0.85, 0.83, 1};     // concrete in section
-inline constexpr Farbe Edelstahl{30 / 255.0, 144 / 255.0, 1, 1};  // stainless parts, as in the 3D view
+inline constexpr Farbe Beton{0.85, 0.85, 0.83, 1};  // concrete in section
+inline constexpr Farbe Edelstahl{30 / 255.0, 144 / 255.0, 1,
+                                 1};  // stainless parts, as in the 3D view
 inline constexpr Farbe Stahl{0.55, 0.15, 0.15, 1};
 inline constexpr Farbe Rot{0.85, 0.1, 0.1, 1};
 inline constexpr Farbe Gruen{0.13, 0.59, 0.22, 1};

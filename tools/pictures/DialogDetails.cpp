@@ -42,12 +42,14 @@ void Duebel(bilder::Canvas& L, double x, double cy, double laenge) {
 
 // Field 1: a facade panel hanging from the wall on a hanger at its top.
 void Haenger(bilder::Canvas& L, double x0) {
-  Beton(L, x0 + 120, 10, 60, 140, kWand, 45);  // wall
+  Beton(L, x0 + 120, 10, 60, 140, kWand, 45);    // wall
   Beton(L, x0 + 40, 40, 36, 110, kPlatte, -45);  // panel
   Teil(L, x0 + 54, 40, 8, 18);                   // sleeve in the panel
-  TeilPolygon(L, {{x0 + 46, 26}, {x0 + 120, 26}, {x0 + 120, 34}, {x0 + 64, 34}, {x0 + 58, 40}, {x0 + 46, 40}});
-  Teil(L, x0 + 112, 16, 8, 46);                  // wall plate
-  Teil(L, x0 + 56, 18, 4, 40);                   // threaded rod
+  TeilPolygon(
+      L,
+      {{x0 + 46, 26}, {x0 + 120, 26}, {x0 + 120, 34}, {x0 + 64, 34}, {x0 + 58, 40}, {x0 + 46, 40}});
+  Teil(L, x0 + 112, 16, 8, 46);  // wall plate
+  Teil(L, x0 + 56, 18, 4, 40);   // threaded rod
   Duebel(L, x0 + 120, 30, 22);
   Duebel(L, x0 + 120, 52, 22);
   // The compression screw at the panel's foot.
@@ -59,11 +61,12 @@ void Haenger(bilder::Canvas& L, double x0) {
 // cantilevers out of the floor slab.
 void Einspannung(bilder::Canvas& L, double x0) {
   L.Rechteck(x0 + 10, 112, 180, 38, kBoden);
-  Beton(L, x0 + 100, 104, 90, 46, kWand, 45);   // slab edge
+  Beton(L, x0 + 100, 104, 90, 46, kWand, 45);    // slab edge
   Beton(L, x0 + 34, 14, 30, 122, kPlatte, -45);  // parapet panel
-  TeilPolygon(L, {{x0 + 40, 118}, {x0 + 150, 118}, {x0 + 150, 128}, {x0 + 46, 128}, {x0 + 40, 124}});
-  Teil(L, x0 + 58, 106, 6, 12);                 // pressure screw
-  Teil(L, x0 + 130, 110, 6, 24);                // anchor loop in the slab
+  TeilPolygon(L,
+              {{x0 + 40, 118}, {x0 + 150, 118}, {x0 + 150, 128}, {x0 + 46, 128}, {x0 + 40, 124}});
+  Teil(L, x0 + 58, 106, 6, 12);   // pressure screw
+  Teil(L, x0 + 130, 110, 6, 24);  // anchor loop in the slab
 }
 
 // Field 3: an anchor channel cast into a panel with a hammer-head screw
@@ -71,8 +74,14 @@ void Einspannung(bilder::Canvas& L, double x0) {
 void Schiene(bilder::Canvas& L, double x0) {
   Beton(L, x0 + 20, 60, 160, 90, kPlatte, -45);
   // The channel in section, open at the top, with its studs.
-  TeilPolygon(L, {{x0 + 60, 60}, {x0 + 60, 84}, {x0 + 140, 84}, {x0 + 140, 60}, {x0 + 130, 60},
-                  {x0 + 130, 76}, {x0 + 70, 76}, {x0 + 70, 60}});
+  TeilPolygon(L, {{x0 + 60, 60},
+                  {x0 + 60, 84},
+                  {x0 + 140, 84},
+                  {x0 + 140, 60},
+                  {x0 + 130, 60},
+                  {x0 + 130, 76},
+                  {x0 + 70, 76},
+                  {x0 + 70, 60}});
   for (const double sx : {x0 + 78.0, x0 + 122.0}) {
     Teil(L, sx - 3, 84, 6, 34);
     Teil(L, sx - 8, 116, 16, 6);

@@ -27,7 +27,8 @@ constexpr bilder::Farbe kPfeil{0.80, 0.10, 0.10, 1};
 
 void Feld(bilder::Canvas& L) {
   L.Hintergrund(bilder::Weiss);
-  L.Massstab(std::min(L.Breite(), L.Hoehe()) / 100.0, (L.Breite() - std::min(L.Breite(), L.Hoehe())) / 2.0,
+  L.Massstab(std::min(L.Breite(), L.Hoehe()) / 100.0,
+             (L.Breite() - std::min(L.Breite(), L.Hoehe())) / 2.0,
              (L.Hoehe() - std::min(L.Breite(), L.Hoehe())) / 2.0);
 }
 
@@ -53,19 +54,22 @@ void TeilPolygon(bilder::Canvas& L, const std::vector<P>& p) {
 
 void GewindeWaagrecht(bilder::Canvas& L, double x, double y, double b, double h) {
   Teil(L, x, y, b, h);
-  for (double t = x + 1.2; t < x + b - 0.6; t += 1.6) L.Linie({t, y}, {t + 0.8, y + h}, kStahlKante, 0.25);
+  for (double t = x + 1.2; t < x + b - 0.6; t += 1.6)
+    L.Linie({t, y}, {t + 0.8, y + h}, kStahlKante, 0.25);
 }
 
 void GewindeSenkrecht(bilder::Canvas& L, double x, double y, double b, double h) {
   Teil(L, x, y, b, h);
-  for (double t = y + 1.2; t < y + h - 0.6; t += 1.6) L.Linie({x, t}, {x + b, t + 0.8}, kStahlKante, 0.25);
+  for (double t = y + 1.2; t < y + h - 0.6; t += 1.6)
+    L.Linie({x, t}, {x + b, t + 0.8}, kStahlKante, 0.25);
 }
 
 // A rod from a to b, `d` thick.
 void Stab(bilder::Canvas& L, P a, P b, double d) {
   const double dx = b.x - a.x, dy = b.y - a.y, l = std::hypot(dx, dy);
   const double nx = -dy / l * d / 2, ny = dx / l * d / 2;
-  TeilPolygon(L, {{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}});
+  TeilPolygon(
+      L, {{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}});
 }
 
 void Mutter(bilder::Canvas& L, double cx, double cy, double b, double h) {
@@ -82,7 +86,8 @@ void Duebel(bilder::Canvas& L, double x, double cy, double laenge) {
 }
 
 void Schlaufe(bilder::Canvas& L, double x, double y, double b, double h) {
-  L.Strich({{x - b / 2, y}, {x - b / 2, y + h}, {x + b / 2, y + h}, {x + b / 2, y}}, kBewehrung, 1.2);
+  L.Strich({{x - b / 2, y}, {x - b / 2, y + h}, {x + b / 2, y + h}, {x + b / 2, y}}, kBewehrung,
+           1.2);
 }
 
 // The upper end of a panel (its top edge at y) or its lower end.
@@ -115,8 +120,14 @@ void Zahnanker(bilder::Canvas& L, double y, bool hoch) {
   Teil(L, 34, y - 8, 6, 16);
   L.Rechteck(36, y - 5, 4, 10, bilder::Weiss);
   const double s = hoch ? -1 : 1;
-  TeilPolygon(L, {{40, y - 2}, {68, y - 2}, {68, y - 2 + s * 18}, {72, y - 2 + s * 18}, {72, y + 2}, {40, y + 2}});
-  for (double x = 44; x < 66; x += 3) L.Polygon({{x, y - 2}, {x + 1.5, y - 3.5}, {x + 3, y - 2}}, kStahlKante);
+  TeilPolygon(L, {{40, y - 2},
+                  {68, y - 2},
+                  {68, y - 2 + s * 18},
+                  {72, y - 2 + s * 18},
+                  {72, y + 2},
+                  {40, y + 2}});
+  for (double x = 44; x < 66; x += 3)
+    L.Polygon({{x, y - 2}, {x + 1.5, y - 3.5}, {x + 3, y - 2}}, kStahlKante);
   GewindeWaagrecht(L, 33, y + 0.4 - 1.6 + 1.2, 12, 3.2);
   Duebel(L, 72, y - 2 + s * 12, 16);
 }
@@ -340,7 +351,8 @@ KARVELO_BILD(DlgDetails, 64, 64) {
   L.RechteckRand(6, 3, 20, 26, kKante, 1);
   for (int i = 0; i < 4; ++i) {
     const double y = 9 + i * 5;
-    L.Text({8, y + 1.5}, i % 2 == 0 ? "D" : "E", kStahlKante, 4.5, bilder::Ausrichtung::Links, true);
+    L.Text({8, y + 1.5}, i % 2 == 0 ? "D" : "E", kStahlKante, 4.5, bilder::Ausrichtung::Links,
+           true);
     L.Linie({13, y}, {23, y}, kKante, 0.8);
   }
 }

@@ -46,7 +46,8 @@ void TeilPolygon(bilder::Canvas& L, const std::vector<P>& p) {
 
 void Gewinde(bilder::Canvas& L, double x, double y, double b, double h) {
   Teil(L, x, y, b, h);
-  for (double t = x + 1.2; t < x + b - 0.6; t += 1.6) L.Linie({t, y}, {t + 0.8, y + h}, kStahlKante, 0.25);
+  for (double t = x + 1.2; t < x + b - 0.6; t += 1.6)
+    L.Linie({t, y}, {t + 0.8, y + h}, kStahlKante, 0.25);
 }
 
 void Mutter(bilder::Canvas& L, double cx, double cy, double b, double h) {
@@ -73,9 +74,14 @@ void Schraube(bilder::Canvas& L, double y, double von) {
 
 // A hammer-head screw through a channel whose slot faces the air gap.
 void Schiene(bilder::Canvas& L, double x, double y, double tiefe, double hoehe, double anker) {
-  TeilPolygon(L, {{x, y - hoehe / 2}, {x + tiefe, y - hoehe / 2}, {x + tiefe, y - hoehe / 2 + 2},
-                  {x + 1.6, y - hoehe / 2 + 2}, {x + 1.6, y + hoehe / 2 - 2}, {x + tiefe, y + hoehe / 2 - 2},
-                  {x + tiefe, y + hoehe / 2}, {x, y + hoehe / 2}});
+  TeilPolygon(L, {{x, y - hoehe / 2},
+                  {x + tiefe, y - hoehe / 2},
+                  {x + tiefe, y - hoehe / 2 + 2},
+                  {x + 1.6, y - hoehe / 2 + 2},
+                  {x + 1.6, y + hoehe / 2 - 2},
+                  {x + tiefe, y + hoehe / 2 - 2},
+                  {x + tiefe, y + hoehe / 2},
+                  {x, y + hoehe / 2}});
   // Headed studs into the panel.
   for (double dy : {-hoehe / 4, hoehe / 4}) {
     Teil(L, x - anker, y + dy - 1, anker, 2);
@@ -136,8 +142,18 @@ KARVELO_BILD(DlgPKHE, 220, 220) {
 KARVELO_BILD(DlgVKA, 220, 220) {
   Feld(L);
   Beton(L, 28, 20, 44, 78, kPlatte, -45);
-  TeilPolygon(L, {{38, 20}, {62, 20}, {62, 34}, {56, 34}, {56, 31}, {59, 31}, {59, 23}, {41, 23}, {41, 31},
-                  {44, 31}, {44, 34}, {38, 34}});
+  TeilPolygon(L, {{38, 20},
+                  {62, 20},
+                  {62, 34},
+                  {56, 34},
+                  {56, 31},
+                  {59, 31},
+                  {59, 23},
+                  {41, 23},
+                  {41, 31},
+                  {44, 31},
+                  {44, 34},
+                  {38, 34}});
   for (double x : {44.0, 56.0}) {
     Teil(L, x - 1.2, 34, 2.4, 26);
     Teil(L, x - 3, 60, 6, 2.5);
@@ -156,7 +172,8 @@ KARVELO_BILD(DlgZH, 220, 160) {
   Schnitt(L);
   Schiene(L, 34, 50, 4, 16, 14);
   TeilPolygon(L, {{38, 47}, {70, 47}, {70, 30}, {74, 30}, {74, 53}, {38, 53}});
-  for (double x = 42; x < 68; x += 3) L.Polygon({{x, 47}, {x + 1.5, 45.5}, {x + 3, 47}}, kStahlKante);
+  for (double x = 42; x < 68; x += 3)
+    L.Polygon({{x, 47}, {x + 1.5, 45.5}, {x + 3, 47}}, kStahlKante);
   Gewinde(L, 32, 48.2, 12, 3.6);
   Mutter(L, 44, 50, 3, 8);
   Gewinde(L, 72, 36.2, 14, 3.6);

@@ -119,7 +119,8 @@ KARVELO_BILD(Symbol_Projektdaten, 32, 32) {
   L.RechteckRand(4, 4, 24, 27, kKante, 1);
   L.Rechteck(7, 7, 18, 22, kPapier);
   L.RundRechteck(11, 2, 10, 5, 1.5, kZeile);
-  for (int i = 0; i < 5; ++i) L.Linie({9.5, 11.5 + 3.5 * i}, {i % 2 == 0 ? 22.5 : 19.5, 11.5 + 3.5 * i}, kZeile, 1.4);
+  for (int i = 0; i < 5; ++i)
+    L.Linie({9.5, 11.5 + 3.5 * i}, {i % 2 == 0 ? 22.5 : 19.5, 11.5 + 3.5 * i}, kZeile, 1.4);
 }
 
 // Details: a magnifier over a bolt.

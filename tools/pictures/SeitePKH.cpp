@@ -72,11 +72,15 @@ void Duebel(bilder::Canvas& L, P kopf, double laenge, bool waagrecht) {
   // The expansion sleeve at the far end.
   const double s = laenge / 3;
   if (waagrecht) {
-    L.Polygon({{ende.x - s, ende.y - 1.8}, {ende.x, ende.y - 2.6}, {ende.x, ende.y + 2.6},
+    L.Polygon({{ende.x - s, ende.y - 1.8},
+               {ende.x, ende.y - 2.6},
+               {ende.x, ende.y + 2.6},
                {ende.x - s, ende.y + 1.8}},
               bilder::Grau);
   } else {
-    L.Polygon({{ende.x - 1.8, ende.y - s}, {ende.x - 2.6, ende.y}, {ende.x + 2.6, ende.y},
+    L.Polygon({{ende.x - 1.8, ende.y - s},
+               {ende.x - 2.6, ende.y},
+               {ende.x + 2.6, ende.y},
                {ende.x + 1.8, ende.y - s}},
               bilder::Grau);
   }
@@ -86,7 +90,9 @@ void Duebel(bilder::Canvas& L, P kopf, double laenge, bool waagrecht) {
 void Einbauteil(bilder::Canvas& L, P oben) {
   L.Rechteck(oben.x - 3, oben.y, 6, 14, bilder::Edelstahl);
   L.RechteckRand(oben.x - 3, oben.y, 6, 14, kRand, 0.8);
-  L.Strich({{oben.x, oben.y + 14}, {oben.x - 14, oben.y + 20}, {oben.x - 14, oben.y + 30},
+  L.Strich({{oben.x, oben.y + 14},
+            {oben.x - 14, oben.y + 20},
+            {oben.x - 14, oben.y + 30},
             {oben.x, oben.y + 24}},
            bilder::Stahl, 1.6);
 }
@@ -236,9 +242,9 @@ KARVELO_BILD(Seite_PKDZA, 110, 60) {
   L.RundRechteck(30, 4, 50, 52, 3, bilder::Edelstahl);
   L.PolygonRand({{30, 4}, {80, 4}, {80, 56}, {30, 56}}, kRand, 0.8);
   L.RundRechteck(50, 36, 10, 16, 5, bilder::Weiss);  // slot of the screw
-  L.Kreis({55, 16}, 5, bilder::Weiss);              // dowel
+  L.Kreis({55, 16}, 5, bilder::Weiss);               // dowel
   L.KreisRand({55, 16}, 5, kRand, 0.8);
-  L.Kreis({55, 27}, 2.5, bilder::Grau);             // pin
+  L.Kreis({55, 27}, 2.5, bilder::Grau);  // pin
 }
 
 // A wind anchor: the tube through the panel, the bar into the wall and the

@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
   for (int i = 2; i < argc; ++i) verlangt.insert(argv[i]);
   for (const auto& [name, b] : bilder) {
     if (verlangt.count(name) == 0) {
-      std::fprintf(stderr, "picture %s was not found by the build (keep \"KARVELO_BILD(%s\" on one line)\n",
+      std::fprintf(stderr,
+                   "picture %s was not found by the build (keep \"KARVELO_BILD(%s\" on one line)\n",
                    name.c_str(), name.c_str());
       ++fehler;
     }

@@ -1,8 +1,8 @@
 // Writes the four texture pictures of the 3D view as uncompressed 24-bit BMP
 // files (fair-faced concrete, precast concrete, yellow brick facing and the
-// glyph atlas of the scene labels) and the four traffic-light pictures. Everything is computed from fixed seeds,
-// so every build gives the same bytes; the glyphs are drawn from strokes
-// defined here, not from a font of the build machine.
+// glyph atlas of the scene labels) and the four traffic-light pictures. Everything is computed from
+// fixed seeds, so every build gives the same bytes; the glyphs are drawn from strokes defined here,
+// not from a font of the build machine.
 //
 //   karvelo-texturen <output folder>
 
@@ -95,7 +95,8 @@ double Rauschen(double x, double y, int periode, uint32_t seed) {
   auto wrap = [periode](int v) { return uint32_t(((v % periode) + periode) % periode); };
   auto s = [](double t) { return t * t * (3 - 2 * t); };
   const double a = Zufall(wrap(x0), wrap(y0), seed), b = Zufall(wrap(x0 + 1), wrap(y0), seed);
-  const double c = Zufall(wrap(x0), wrap(y0 + 1), seed), d = Zufall(wrap(x0 + 1), wrap(y0 + 1), seed);
+  const double c = Zufall(wrap(x0), wrap(y0 + 1), seed),
+               d = Zufall(wrap(x0 + 1), wrap(y0 + 1), seed);
   const double u = s(fx), v = s(fy);
   return (a * (1 - u) + b * u) * (1 - v) + (c * (1 - u) + d * u) * v;
 }
@@ -243,10 +244,10 @@ Bild Beschriftung() {
   }
   Zeichnen(b, 0, 512, 64, 256, {Kette({{0.62, 0.78}, {0.3, 0.96}})});
   // "kN" across texels 192..575 of row 3
-  Zeichnen(b, 192, 512, 384, 256,
-           {Kette({{0.1, 0.1}, {0.1, 0.9}}), Kette({{0.38, 0.42}, {0.1, 0.7}}),
-            Kette({{0.2, 0.6}, {0.4, 0.9}}),
-            Kette({{0.56, 0.9}, {0.56, 0.1}, {0.9, 0.9}, {0.9, 0.1}})});
+  Zeichnen(
+      b, 192, 512, 384, 256,
+      {Kette({{0.1, 0.1}, {0.1, 0.9}}), Kette({{0.38, 0.42}, {0.1, 0.7}}),
+       Kette({{0.2, 0.6}, {0.4, 0.9}}), Kette({{0.56, 0.9}, {0.56, 0.1}, {0.9, 0.9}, {0.9, 0.1}})});
   // "cm" across texels 640..1023 of row 3
   {
     Linie m = Kette({{0.5, 0.9}, {0.5, 0.45}});
