@@ -2,6 +2,7 @@
 
 #include "report/hz/PKHZusammenfassung.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <typeinfo>
@@ -59,19 +60,10 @@ bool ImTabelle(const TFertigteilHZ& p, int32_t tab) {
   return tab == kZusHaenger || Passt(p.DZo1(), tab) || Passt(p.DZu1(), tab);
 }
 
-// The hangers of a panel: the larger utilisation of the two (the second
-// carries the larger share where the centre of gravity lies nearer to it;
-// an infinite one, an uplift or a level that does not exist, is the
-// largest).
-float HaengerAuslastung(const TFertigteilHZ& p) {
-  const float u1 = p.PKH1().Nachweis_Montageteil(), u2 = p.PKH2().Nachweis_Montageteil();
-  return u2 > u1 ? u2 : u1;
-}
-
-// The value that decides the governing panel: the hangers' utilisation, the
-// anchor plate's smallest (most tensile) load, else the largest design load.
-float Last(const TFertigteilHZ& p, const TBauteil& t, int32_t tab) {
-  if (tab == kZusHaenger) return HaengerAuslastung(p);
+// The value that decides the governing panel of an anchor plate or
+// compression screw table: the plate's smallest (most tensile) load, else the
+// largest design load.
+float Last(const TBauteil& t, int32_t tab) {
   return tab == kZusDruckZugAnker ? t.GetMinLast() : t.GetMaxLast();
 }
 
@@ -82,7 +74,7 @@ bool Schwerer(float a, float b, int32_t tab) { return tab == kZusDruckZugAnker ?
 const TBauteil& Vertreter(const TFertigteilHZ& p, int32_t tab) {
   if (tab == kZusHaenger) return p.PKH1();
   const bool oben = Passt(p.DZo1(), tab), unten = Passt(p.DZu1(), tab);
-  if (unten && (!oben || Schwerer(Last(p, p.DZu1(), tab), Last(p, p.DZo1(), tab), tab))) {
+  if (unten && (!oben || Schwerer(Last(p.DZu1(), tab), Last(p.DZo1(), tab), tab))) {
     return p.DZu1();
   }
   return p.DZo1();
@@ -201,24 +193,34 @@ std::vector<std::size_t> PKH_ZusammenfassungFett(const std::vector<const TFertig
     float Last;
   };
   std::vector<Eintrag> liste;
-  for (std::size_t r = 0; r < zeilen.size(); ++r) {
-    const TBauteil& v = Vertreter(*FT[zeilen[r]], t);
-    const std::string s = Schluessel(v, t);
-    const float last = Last(*FT[zeilen[r]], v, t);
-    bool gefunden = false;
+  const auto eintragen = [&](const std::string& s, std::size_t r, float last) {
     for (Eintrag& e : liste) {
       if (e.Schluessel != s) continue;
-      gefunden = true;
       if (Schwerer(last, e.Last, t)) {
         e.Zeile = r;
         e.Last = last;
       }
-      break;
+      return;
     }
-    if (!gefunden) liste.push_back({s, r, last});
+    liste.push_back({s, r, last});
+  };
+  for (std::size_t r = 0; r < zeilen.size(); ++r) {
+    const TFertigteilHZ& p = *FT[zeilen[r]];
+    if (t == kZusHaenger) {
+      // Each hanger counts for its own detail: the two of a panel may be
+      // named apart, and the second may be the heavier.
+      eintragen(p.PKH1().DetailName, r, p.PKH1().Nachweis_Montageteil());
+      eintragen(p.PKH2().DetailName, r, p.PKH2().Nachweis_Montageteil());
+      continue;
+    }
+    const TBauteil& v = Vertreter(p, t);
+    eintragen(Schluessel(v, t), r, Last(v, t));
   }
   std::vector<std::size_t> fett;
-  for (const Eintrag& e : liste) fett.push_back(e.Zeile);
+  for (const Eintrag& e : liste) {
+    if (std::find(fett.begin(), fett.end(), e.Zeile) == fett.end()) fett.push_back(e.Zeile);
+  }
+  std::sort(fett.begin(), fett.end());
   return fett;
 }
 

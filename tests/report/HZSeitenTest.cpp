@@ -823,6 +823,11 @@ TEST_F(HZSeitenTest, HangerProofAndSummaryGovernByTheHeavierSecondHanger) {
 
   // The summary's governing row is the panel with the heavier hanger.
   EXPECT_EQ(PKH_ZusammenfassungFett(ft, kZusHaenger), (std::vector<std::size_t>{1}));
+
+  // Named apart, the second hangers form a detail of their own: P1 governs
+  // the first hangers' detail, P2 the second hangers'.
+  for (int32_t i = 0; i < 2; ++i) d.FT[i].PKH2().DetailName = "H9";
+  EXPECT_EQ(PKH_ZusammenfassungFett(Platten(d), kZusHaenger), (std::vector<std::size_t>{0, 1}));
 }
 
 // --- Texts ---------------------------------------------------------------------------
