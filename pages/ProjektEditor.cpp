@@ -81,6 +81,7 @@ void TFolgen::Anhaengen(TFolgen danach) {
   Dazu(Seiten, std::move(danach.Seiten));
   SchraubenVerschoben = SchraubenVerschoben || danach.SchraubenVerschoben;
   WindUntenGeaendert = WindUntenGeaendert || danach.WindUntenGeaendert;
+  Dazu(Zeichnen, std::move(danach.Zeichnen));
   Dazu(Texte, std::move(danach.Texte));
   if (!danach.Meldung.empty()) Meldung = std::move(danach.Meldung);
   if (danach.Frage) Frage = std::move(danach.Frage);
@@ -196,6 +197,44 @@ TFolgen TProjektEditor::FolgenDerEingabe(Familie f, const TUebernahme& u) {
     case Folge::Keine:
       break;
   }
+  return r;
+}
+
+TFolgen TProjektEditor::Nachher(Familie f, TNachher n, int32_t ID) {
+  TFolgen r;
+  if (n == TNachher::BaumTreiber || n == TNachher::BaumAnker) {
+    // As after a committed edit: a restraint panel's anchors take their
+    // detail names before the entry is written.
+    if (f == Familie::EJ) DetailNamenAngleichen(dokument_, f, dokument_.FE.AktuellIndex);
+    r.Anhaengen(BaumEintrag(f));
+  }
+  switch (n) {
+    case TNachher::Treiber:
+    case TNachher::BaumTreiber:
+      r.Anhaengen(Nachrechnen(f, ID));
+      break;
+    case TNachher::Anker:
+    case TNachher::BaumAnker:
+      r.Anhaengen(AnkerNeu(f, ID));
+      break;
+    case TNachher::Platte:
+      r.Seiten.emplace_back(f, Folge::Platte);
+      break;
+    case TNachher::Keiner:
+      break;
+  }
+  return r;
+}
+
+TFolgen TProjektEditor::Bedienen(Familie f, const TBedienung& zeile,
+                                 const TBedienEreignis& ereignis, const DialogAufrufe& dialoge) {
+  TBedienKontext k{dokument_, dialoge, ereignis};
+  TAenderung a = zeile.Aendern(k);
+  TFolgen r;
+  if (!a.Vorher.Leer()) r.Ansichten.emplace_back(f, std::move(a.Vorher));
+  if (a.Folgt) r.Anhaengen(Nachher(f, a.Nachher.value_or(zeile.Nachher), a.ID));
+  for (std::string& teil : a.Zeichnen) r.Zeichnen.emplace_back(f, std::move(teil));
+  r.Meldung = std::move(a.Meldung);
   return r;
 }
 

@@ -27,6 +27,10 @@
 // then, before the recalculation, as the tree always showed them), then the
 // row's follow-up: the driver (the recalculation above), the anchor display
 // (the part inputs, then the driver), or the page's whole-object routine.
+//
+// A list, check box, radio button, slider or button of a page is a row of
+// its family's table (pages/Bedienung.h): Bedienen runs the row's change
+// and then the same follow-ups, so the three pages are wired one way.
 
 #include <cstdint>
 #include <functional>
@@ -39,6 +43,7 @@
 
 #include "document/Dokument.h"
 #include "pages/Baum.h"
+#include "pages/Bedienung.h"
 #include "pages/Eingabe.h"
 #include "pages/SeitenAnsicht.h"
 
@@ -96,6 +101,9 @@ struct TFolgen {
   bool SchraubenVerschoben = false;
   // The restraint panel's recalculation dropped a wind from below.
   bool WindUntenGeaendert = false;
+  // Parts of a page the page draws itself after the rest (a sketch by its
+  // picture's name, a list's drop-down width by the list's name).
+  std::vector<std::pair<Familie, std::string>> Zeichnen;
   // A committed edit: the texts its edits show again and its message.
   std::vector<std::pair<std::string, std::string>> Texte;
   std::string Meldung;
@@ -145,6 +153,13 @@ class TProjektEditor {
   // take the detail names of the rebuilt inventory and the tree entry is
   // written anew.
   TFolgen BaumEintrag(Familie f);
+  // A list, check box or button of family f's page (a row of the family's
+  // table, pages/Bedienung.h): the row's change with the event and the
+  // window's dialogs, then what it shows before the follow-up, the
+  // follow-up (the tree entry, the anchor display, the recalculation), the
+  // page's own drawings and its message.
+  TFolgen Bedienen(Familie f, const TBedienung& zeile, const TBedienEreignis& ereignis,
+                   const DialogAufrufe& dialoge);
 
   // --- Objects ---------------------------------------------------------------------
   // Deleting the current object of family f: a question (none when it is
@@ -170,6 +185,9 @@ class TProjektEditor {
   Objektliste<TFertigteilHZ>& Liste(const TFertigteilHZ*) { return dokument_.FT; }
   Objektliste<TFertigteilEJ>& Liste(const TFertigteilEJ*) { return dokument_.FE; }
   Objektliste<TSchieneFertigteil>& Liste(const TSchieneFertigteil*) { return dokument_.FM; }
+
+  // The follow-up `n` of a change on the current object of family f.
+  TFolgen Nachher(Familie f, TNachher n, int32_t ID);
 
   Dokument dokument_;
 };
