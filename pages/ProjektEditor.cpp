@@ -1,5 +1,6 @@
 #include "pages/ProjektEditor.h"
 
+#include "document/PlattenNamen.h"
 #include "document/Plattenliste.h"
 #include "model/channel/SchieneErgebnis.h"
 #include "model/panel/EJErgebnis.h"
@@ -244,6 +245,66 @@ template TFolgen TProjektEditor::Eingabe(const TEingabe<TSchieneFertigteil>&, st
                                          bool);
 
 // --- Objects ----------------------------------------------------------------------------------
+
+TFolgen TProjektEditor::Waehlen(Familie f, int32_t index) {
+  TFolgen r;
+  if (index < 0 || index >= ObjektAnzahl(dokument_, f)) return r;
+  switch (f) {
+    case Familie::EJ:
+      dokument_.FE.AktuellIndex = index;
+      break;
+    case Familie::VKA:
+      dokument_.FM.AktuellIndex = index;
+      break;
+    case Familie::HZ:
+      dokument_.FT.AktuellIndex = index;
+      break;
+  }
+  r.Seiten.emplace_back(f, Folge::Platte);
+  return r;
+}
+
+TFolgen TProjektEditor::Neu(Familie f, int32_t indexAlt, const std::string& name) {
+  const int32_t n = ObjektNeu(dokument_, f, indexAlt, name);
+  TFolgen r;
+  r.BaumEintraege.push_back({f, n, {ObjektName(dokument_, f, n), ObjektKinder(dokument_, f, n)}});
+  r.Seiten.emplace_back(f, Folge::Platte);
+  return r;
+}
+
+TFolgen TProjektEditor::Umbenennen(Familie f, int32_t index, const std::string& text) {
+  TFolgen r;
+  if (index < 0 || index >= ObjektAnzahl(dokument_, f)) return r;
+  Dokument& d = dokument_;
+  FreitextFehler fehler = FreitextFehler::Keiner;
+  Umbenennung u = Umbenennung::Ungueltig;
+  switch (f) {
+    case Familie::HZ:
+      u = PlattenNamenKontrollieren(d.FT, UmbenennenKuerzel(f), index, text, &fehler);
+      break;
+    case Familie::EJ:
+      u = PlattenNamenKontrollieren(d.FE, UmbenennenKuerzel(f), index, text, &fehler);
+      break;
+    case Familie::VKA:
+      u = PlattenNamenKontrollieren(d.FM, UmbenennenKuerzel(f), index, text, &fehler);
+      break;
+  }
+  if (u == Umbenennung::Vergeben) r.Meldung = std::string(kNameVergeben);
+  if (u == Umbenennung::Ungueltig && fehler != FreitextFehler::Keiner) {
+    r.Meldung = FreitextFehlerText(fehler);
+  }
+  r.Anhaengen(NameGeaendert(f, index));
+  return r;
+}
+
+TFolgen TProjektEditor::NameGeaendert(Familie f, int32_t index) {
+  TFolgen r;
+  if (index < 0 || index >= ObjektAnzahl(dokument_, f)) return r;
+  if (index == AktuellerIndex(dokument_, f))
+    r.AktuellerName.emplace(f, ObjektName(dokument_, f, index));
+  if (f == Familie::HZ) PartnerAktualisieren(dokument_.FT, index);
+  return r;
+}
 
 TFolgen TProjektEditor::LoeschenFragen(Familie f) {
   TFolgen r;

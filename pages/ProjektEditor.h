@@ -123,9 +123,10 @@ class TProjektEditor {
   Dokument& Projekt() { return dokument_; }
   const Dokument& Projekt() const { return dokument_; }
 
-  // --- Recalculation --------------------------------------------------------------
-  // The current object of family f after an input (see above). `ID` counts
-  // for restraint panels only.
+  // --- Recalculation
+  // -------------------------------------------------------------- The current
+  // object of family f after an input (see above). `ID` counts for restraint
+  // panels only.
   TFolgen Nachrechnen(Familie f, int32_t ID = 100);
   // Every object of the project as its page would after an input: each
   // panel on hangers with the hand-over to the panels carrying it, then
@@ -139,7 +140,8 @@ class TProjektEditor {
   // page runs it (Seiten).
   TFolgen AnkerNeu(Familie f, int32_t ID = 100);
 
-  // --- Inputs ----------------------------------------------------------------------
+  // --- Inputs
+  // ----------------------------------------------------------------------
   // Commits a row of family T with the edit's text (EingabeUebernehmen on
   // the family's list) and runs its follow-up (FolgenDerEingabe).
   template <class T>
@@ -161,7 +163,23 @@ class TProjektEditor {
   TFolgen Bedienen(Familie f, const TBedienung& zeile, const TBedienEreignis& ereignis,
                    const DialogAufrufe& dialoge);
 
-  // --- Objects ---------------------------------------------------------------------
+  // --- Objects
+  // ---------------------------------------------------------------------
+  // Object `index` of family f becomes the current one: the page shows it.
+  TFolgen Waehlen(Familie f, int32_t index);
+  // A new object of family f under `name` (judged by the naming loop), a
+  // copy of object `indexAlt` (-1: the last one; ObjektNeu): it becomes the
+  // current one, its tree entry is written (appended) and the page shows it.
+  TFolgen Neu(Familie f, int32_t indexAlt, const std::string& name);
+  // Renames object `index` of family f to `text` (PlattenNamenKontrollieren:
+  // an empty text gives the free default name); a name another object
+  // carries or one the project file cannot keep is refused with its message
+  // and the old name stays. Either way NameGeaendert follows.
+  TFolgen Umbenennen(Familie f, int32_t index, const std::string& text);
+  // Object `index` of family f has the name it shows now: the panels on
+  // hangers linked to a panel on hangers take it, and it is the current
+  // name when the object is the current one.
+  TFolgen NameGeaendert(Familie f, int32_t index);
   // Deleting the current object of family f: a question (none when it is
   // the family's last object), whose OK deletes it (ObjektLoeschen).
   TFolgen LoeschenFragen(Familie f);
@@ -172,10 +190,11 @@ class TProjektEditor {
   // anew and each page shows its first object.
   TFolgen Sortieren();
 
-  // --- Dialogs ---------------------------------------------------------------------
-  // The panel data dialog wrote object `index` of family f: the inventory
-  // is rebuilt, the page shows the current object and the current name is
-  // shown again.
+  // --- Dialogs
+  // --------------------------------------------------------------------- The
+  // panel data dialog wrote object `index` of family f: the inventory is
+  // rebuilt, the page shows the current object and the current name is shown
+  // again.
   TFolgen PlattendatenUebernommen(Familie f);
   // The facade views dialog changed piece counts: the inventory is rebuilt
   // and both panel pages show their objects again.
