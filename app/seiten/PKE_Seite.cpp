@@ -88,9 +88,7 @@ bool TPKEController::Sonderlaenge() const {
 void TPKEController::ObjektZeigen() {
   Dokument& d = fenster_.Projekt();
   TFertigteilEJ& p = d.FE.Aktuell();
-  if (fenster_.AktuelleFamilie() == Familie::EJ) {
-    fenster_.Form().LB_AktuellePlatte->setText(QString::fromStdString(p.PlattenName));
-  }
+  NameZeigen();
   PKE_AnkerAngleichen(p);
   TSeitenAnsicht a = PKE_PlatteNeuAnsicht(p);
   // A dialog that is not there leaves its button disabled.

@@ -187,12 +187,15 @@ void TSeitenController::SeitenEinsetzen(QTabWidget& formEingaben, QTabWidget& fo
   }
 }
 
+void TSeitenController::NameZeigen() {
+  if (fenster_.AktuelleFamilie() != familie_) return;
+  const TFertigteilBasis* o = fenster_.AktuellesObjekt(familie_);
+  fenster_.Form().LB_AktuellePlatte->setText(o != nullptr ? QString::fromStdString(o->PlattenName)
+                                                          : QString());
+}
+
 void TSeitenController::ObjektZeigen() {
-  if (fenster_.AktuelleFamilie() == familie_) {
-    const TFertigteilBasis* o = fenster_.AktuellesObjekt(familie_);
-    fenster_.Form().LB_AktuellePlatte->setText(o != nullptr ? QString::fromStdString(o->PlattenName)
-                                                            : QString());
-  }
+  NameZeigen();
   RechenErgebnisse();
 }
 

@@ -103,6 +103,9 @@ class TSeitenController : public QObject {
                        QTabWidget& ergebnisse);
   // The follow-up of a committed edit (see above).
   virtual void Folgen(const TUebernahme& u);
+  // The current object's name above the view, when the family is the
+  // active one (every ObjektZeigen begins with it).
+  void NameZeigen();
   // Connects every row of the family's table of lists, check boxes and
   // buttons (pages/Bedienung.h), all in one way: the event becomes the
   // project editor's Bedienen, whose answer the window shows, then its

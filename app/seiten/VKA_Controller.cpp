@@ -226,9 +226,7 @@ void TVKAController::Anwenden(TSeitenAnsicht a) {
 
 void TVKAController::ObjektZeigen() {
   SchraubenRaster();
-  if (fenster_.AktuelleFamilie() == Familie::VKA) {
-    fenster_.Form().LB_AktuellePlatte->setText(Q(Element().PlattenName));
-  }
+  NameZeigen();
   TSchieneFertigteil& e = Element();
   // The boxes' click handlers that showing the element sets off.
   TVKAHakenStand vorher;
