@@ -448,25 +448,13 @@ Familie TF_Main::AktuelleFamilie() const {
 
 // --- Language ------------------------------------------------------------------
 
-void TF_Main::SpracheSetzen(int32_t /*offset*/) {
+void TF_Main::SpracheSetzen(int32_t offset) {
+  SpracheOffset = offset;
   // 1. Qt's own texts (message box buttons, file dialogs) and the table of
   // the language.
-  karvelo::QtSpracheSetzen(SpracheOffset);
-  const std::vector<std::string> tabelle =
-      SprachdateiLesen(SpracheOffset != 0 ? "english" : "deutsch");
-  // 2. Texts kept for the pages.
-  auto t = [](int32_t id) { return GetStringFromResource(id, SpracheOffset); };
-  PKE_Sonderlaenge = t(100);
-  for (int i = 0; i < 9; ++i) PKE_Nachweise[size_t(i)] = t(101 + i);
-  VKA_Betondeckung_Ausreichend = t(110);
-  VKA_Betondeckung_nichtAusreichend = t(111);
-  for (auto& zeile : VKA_NachweisText) zeile.fill(std::string());
-  const int32_t zug[11] = {142, 112, 113, 114, 115, 116, 117, 140, 141, 118, 119};
-  for (int c = 0; c < 11; ++c) VKA_NachweisText[1][size_t(c)] = t(zug[c]);
-  const int32_t quer[9] = {120, 143, 144, 121, 122, 123, 124, 125, 126};
-  for (int c = 0; c < 9; ++c) VKA_NachweisText[2][size_t(c + 1)] = t(quer[c]);
-  for (int c = 0; c < 4; ++c) VKA_NachweisText[3][size_t(c + 1)] = t(127 + c);
-  // 3. Wind combos; their previous choice is not kept.
+  karvelo::QtSpracheSetzen(offset);
+  const std::vector<std::string> tabelle = SprachdateiLesen(offset != 0 ? "english" : "deutsch");
+  // 2. Wind combos; their previous choice is not kept.
   for (const char* name : {"CB_W_Windlastzone", "CB_PKE_W_Windlastzone"}) {
     if (auto* cb = findChild<QComboBox*>(name)) {
       cb->clear();
@@ -479,9 +467,9 @@ void TF_Main::SpracheSetzen(int32_t /*offset*/) {
       cb->addItem(Text(1));
     }
   }
-  // 4. Captions by component name, without regard to case.
+  // 3. Captions by component name, without regard to case.
   karvelo::SpracheAnwenden(*this, tabelle, false, karvelo::AlleArten);
-  // 5.-6. Sketch and results (check titles, state texts) in the new
+  // 4.-5. Sketch and results (check titles, state texts) in the new
   // language.
   if (hooks_.WindDruckZeichnen) hooks_.WindDruckZeichnen();
   if (editor_ != nullptr) {
@@ -489,15 +477,9 @@ void TF_Main::SpracheSetzen(int32_t /*offset*/) {
   }
 }
 
-void TF_Main::MLangGerClick() {
-  SpracheOffset = 0;
-  SpracheSetzen(SpracheOffset);
-}
+void TF_Main::MLangGerClick() { SpracheSetzen(0); }
 
-void TF_Main::MLangEngClick() {
-  SpracheOffset = 10000;
-  SpracheSetzen(SpracheOffset);
-}
+void TF_Main::MLangEngClick() { SpracheSetzen(10000); }
 
 // --- Result display --------------------------------------------------------------
 

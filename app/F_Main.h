@@ -199,20 +199,12 @@ class TF_Main final : public QMainWindow {
   // Save (with a name asked first when `fragen`); false when not saved.
   bool DateiSpeichernUnter(bool fragen);
 
-  // Texts the pages read after a language change.
-  std::string PKE_Sonderlaenge;
-  std::array<std::string, 9> PKE_Nachweise;
-  std::string VKA_Betondeckung_Ausreichend;
-  std::string VKA_Betondeckung_nichtAusreichend;
-  std::array<std::array<std::string, 11>, 4> VKA_NachweisText;
-
   bool Scrollen = false;  // the mouse wheel zooms the view
   bool Drehen = false;    // the view turns by itself
   int32_t PX = 0, PY = 0, DX = 0, DY = 0;
   int32_t FrameCount = 0;
   QString DateiName;  // file name part of the open project
   QString DateiPfad;  // full path of the open project, empty when none
-  const std::string trenner = " _";
 
  protected:
   void closeEvent(QCloseEvent* event) override;

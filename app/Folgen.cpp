@@ -36,6 +36,7 @@ void TF_Main::FolgenAnwenden(const karvelo::TFolgen& f) {
       Seite(fam).ObjektZeigen();
     }
   }
+  for (const auto& [fam, teil] : f.Zeichnen) Seite(fam).Zeichnen(teil);
   if (f.AktuellerName && f.AktuellerName->first == AktuelleFamilie()) {
     ui_->LB_AktuellePlatte->setText(QString::fromStdString(f.AktuellerName->second));
   }

@@ -1,5 +1,6 @@
 #include "pages/ProjektEditor.h"
 
+#include "document/PlattenNamen.h"
 #include "document/Plattenliste.h"
 #include "model/channel/SchieneErgebnis.h"
 #include "model/panel/EJErgebnis.h"
@@ -81,6 +82,7 @@ void TFolgen::Anhaengen(TFolgen danach) {
   Dazu(Seiten, std::move(danach.Seiten));
   SchraubenVerschoben = SchraubenVerschoben || danach.SchraubenVerschoben;
   WindUntenGeaendert = WindUntenGeaendert || danach.WindUntenGeaendert;
+  Dazu(Zeichnen, std::move(danach.Zeichnen));
   Dazu(Texte, std::move(danach.Texte));
   if (!danach.Meldung.empty()) Meldung = std::move(danach.Meldung);
   if (danach.Frage) Frage = std::move(danach.Frage);
@@ -199,12 +201,110 @@ TFolgen TProjektEditor::FolgenDerEingabe(Familie f, const TUebernahme& u) {
   return r;
 }
 
+TFolgen TProjektEditor::Nachher(Familie f, TNachher n, int32_t ID) {
+  TFolgen r;
+  if (n == TNachher::BaumTreiber || n == TNachher::BaumAnker) {
+    // As after a committed edit: a restraint panel's anchors take their
+    // detail names before the entry is written.
+    if (f == Familie::EJ) DetailNamenAngleichen(dokument_, f, dokument_.FE.AktuellIndex);
+    r.Anhaengen(BaumEintrag(f));
+  }
+  switch (n) {
+    case TNachher::Treiber:
+    case TNachher::BaumTreiber:
+      r.Anhaengen(Nachrechnen(f, ID));
+      break;
+    case TNachher::Anker:
+    case TNachher::BaumAnker:
+      r.Anhaengen(AnkerNeu(f, ID));
+      break;
+    case TNachher::Platte:
+      r.Seiten.emplace_back(f, Folge::Platte);
+      break;
+    case TNachher::Keiner:
+      break;
+  }
+  return r;
+}
+
+TFolgen TProjektEditor::Bedienen(Familie f, const TBedienung& zeile,
+                                 const TBedienEreignis& ereignis, const DialogAufrufe& dialoge) {
+  TBedienKontext k{dokument_, dialoge, ereignis};
+  TAenderung a = zeile.Aendern(k);
+  TFolgen r;
+  if (!a.Vorher.Leer()) r.Ansichten.emplace_back(f, std::move(a.Vorher));
+  if (a.Folgt) r.Anhaengen(Nachher(f, a.Nachher.value_or(zeile.Nachher), a.ID));
+  for (std::string& teil : a.Zeichnen) r.Zeichnen.emplace_back(f, std::move(teil));
+  r.Meldung = std::move(a.Meldung);
+  return r;
+}
+
 template TFolgen TProjektEditor::Eingabe(const TEingabe<TFertigteilHZ>&, std::string_view, bool);
 template TFolgen TProjektEditor::Eingabe(const TEingabe<TFertigteilEJ>&, std::string_view, bool);
 template TFolgen TProjektEditor::Eingabe(const TEingabe<TSchieneFertigteil>&, std::string_view,
                                          bool);
 
 // --- Objects ----------------------------------------------------------------------------------
+
+TFolgen TProjektEditor::Waehlen(Familie f, int32_t index) {
+  TFolgen r;
+  if (index < 0 || index >= ObjektAnzahl(dokument_, f)) return r;
+  switch (f) {
+    case Familie::EJ:
+      dokument_.FE.AktuellIndex = index;
+      break;
+    case Familie::VKA:
+      dokument_.FM.AktuellIndex = index;
+      break;
+    case Familie::HZ:
+      dokument_.FT.AktuellIndex = index;
+      break;
+  }
+  r.Seiten.emplace_back(f, Folge::Platte);
+  return r;
+}
+
+TFolgen TProjektEditor::Neu(Familie f, int32_t indexAlt, const std::string& name) {
+  const int32_t n = ObjektNeu(dokument_, f, indexAlt, name);
+  TFolgen r;
+  r.BaumEintraege.push_back({f, n, {ObjektName(dokument_, f, n), ObjektKinder(dokument_, f, n)}});
+  r.Seiten.emplace_back(f, Folge::Platte);
+  return r;
+}
+
+TFolgen TProjektEditor::Umbenennen(Familie f, int32_t index, const std::string& text) {
+  TFolgen r;
+  if (index < 0 || index >= ObjektAnzahl(dokument_, f)) return r;
+  Dokument& d = dokument_;
+  FreitextFehler fehler = FreitextFehler::Keiner;
+  Umbenennung u = Umbenennung::Ungueltig;
+  switch (f) {
+    case Familie::HZ:
+      u = PlattenNamenKontrollieren(d.FT, UmbenennenKuerzel(f), index, text, &fehler);
+      break;
+    case Familie::EJ:
+      u = PlattenNamenKontrollieren(d.FE, UmbenennenKuerzel(f), index, text, &fehler);
+      break;
+    case Familie::VKA:
+      u = PlattenNamenKontrollieren(d.FM, UmbenennenKuerzel(f), index, text, &fehler);
+      break;
+  }
+  if (u == Umbenennung::Vergeben) r.Meldung = std::string(kNameVergeben);
+  if (u == Umbenennung::Ungueltig && fehler != FreitextFehler::Keiner) {
+    r.Meldung = FreitextFehlerText(fehler);
+  }
+  r.Anhaengen(NameGeaendert(f, index));
+  return r;
+}
+
+TFolgen TProjektEditor::NameGeaendert(Familie f, int32_t index) {
+  TFolgen r;
+  if (index < 0 || index >= ObjektAnzahl(dokument_, f)) return r;
+  if (index == AktuellerIndex(dokument_, f))
+    r.AktuellerName.emplace(f, ObjektName(dokument_, f, index));
+  if (f == Familie::HZ) PartnerAktualisieren(dokument_.FT, index);
+  return r;
+}
 
 TFolgen TProjektEditor::LoeschenFragen(Familie f) {
   TFolgen r;

@@ -27,6 +27,10 @@
 // then, before the recalculation, as the tree always showed them), then the
 // row's follow-up: the driver (the recalculation above), the anchor display
 // (the part inputs, then the driver), or the page's whole-object routine.
+//
+// A list, check box, radio button, slider or button of a page is a row of
+// its family's table (pages/Bedienung.h): Bedienen runs the row's change
+// and then the same follow-ups, so the three pages are wired one way.
 
 #include <cstdint>
 #include <functional>
@@ -39,6 +43,7 @@
 
 #include "document/Dokument.h"
 #include "pages/Baum.h"
+#include "pages/Bedienung.h"
 #include "pages/Eingabe.h"
 #include "pages/SeitenAnsicht.h"
 
@@ -96,6 +101,9 @@ struct TFolgen {
   bool SchraubenVerschoben = false;
   // The restraint panel's recalculation dropped a wind from below.
   bool WindUntenGeaendert = false;
+  // Parts of a page the page draws itself after the rest (a sketch by its
+  // picture's name, a list's drop-down width by the list's name).
+  std::vector<std::pair<Familie, std::string>> Zeichnen;
   // A committed edit: the texts its edits show again and its message.
   std::vector<std::pair<std::string, std::string>> Texte;
   std::string Meldung;
@@ -115,9 +123,10 @@ class TProjektEditor {
   Dokument& Projekt() { return dokument_; }
   const Dokument& Projekt() const { return dokument_; }
 
-  // --- Recalculation --------------------------------------------------------------
-  // The current object of family f after an input (see above). `ID` counts
-  // for restraint panels only.
+  // --- Recalculation
+  // -------------------------------------------------------------- The current
+  // object of family f after an input (see above). `ID` counts for restraint
+  // panels only.
   TFolgen Nachrechnen(Familie f, int32_t ID = 100);
   // Every object of the project as its page would after an input: each
   // panel on hangers with the hand-over to the panels carrying it, then
@@ -131,7 +140,8 @@ class TProjektEditor {
   // page runs it (Seiten).
   TFolgen AnkerNeu(Familie f, int32_t ID = 100);
 
-  // --- Inputs ----------------------------------------------------------------------
+  // --- Inputs
+  // ----------------------------------------------------------------------
   // Commits a row of family T with the edit's text (EingabeUebernehmen on
   // the family's list) and runs its follow-up (FolgenDerEingabe).
   template <class T>
@@ -145,8 +155,31 @@ class TProjektEditor {
   // take the detail names of the rebuilt inventory and the tree entry is
   // written anew.
   TFolgen BaumEintrag(Familie f);
+  // A list, check box or button of family f's page (a row of the family's
+  // table, pages/Bedienung.h): the row's change with the event and the
+  // window's dialogs, then what it shows before the follow-up, the
+  // follow-up (the tree entry, the anchor display, the recalculation), the
+  // page's own drawings and its message.
+  TFolgen Bedienen(Familie f, const TBedienung& zeile, const TBedienEreignis& ereignis,
+                   const DialogAufrufe& dialoge);
 
-  // --- Objects ---------------------------------------------------------------------
+  // --- Objects
+  // ---------------------------------------------------------------------
+  // Object `index` of family f becomes the current one: the page shows it.
+  TFolgen Waehlen(Familie f, int32_t index);
+  // A new object of family f under `name` (judged by the naming loop), a
+  // copy of object `indexAlt` (-1: the last one; ObjektNeu): it becomes the
+  // current one, its tree entry is written (appended) and the page shows it.
+  TFolgen Neu(Familie f, int32_t indexAlt, const std::string& name);
+  // Renames object `index` of family f to `text` (PlattenNamenKontrollieren:
+  // an empty text gives the free default name); a name another object
+  // carries or one the project file cannot keep is refused with its message
+  // and the old name stays. Either way NameGeaendert follows.
+  TFolgen Umbenennen(Familie f, int32_t index, const std::string& text);
+  // Object `index` of family f has the name it shows now: the panels on
+  // hangers linked to a panel on hangers take it, and it is the current
+  // name when the object is the current one.
+  TFolgen NameGeaendert(Familie f, int32_t index);
   // Deleting the current object of family f: a question (none when it is
   // the family's last object), whose OK deletes it (ObjektLoeschen).
   TFolgen LoeschenFragen(Familie f);
@@ -157,10 +190,11 @@ class TProjektEditor {
   // anew and each page shows its first object.
   TFolgen Sortieren();
 
-  // --- Dialogs ---------------------------------------------------------------------
-  // The panel data dialog wrote object `index` of family f: the inventory
-  // is rebuilt, the page shows the current object and the current name is
-  // shown again.
+  // --- Dialogs
+  // --------------------------------------------------------------------- The
+  // panel data dialog wrote object `index` of family f: the inventory is
+  // rebuilt, the page shows the current object and the current name is shown
+  // again.
   TFolgen PlattendatenUebernommen(Familie f);
   // The facade views dialog changed piece counts: the inventory is rebuilt
   // and both panel pages show their objects again.
@@ -170,6 +204,9 @@ class TProjektEditor {
   Objektliste<TFertigteilHZ>& Liste(const TFertigteilHZ*) { return dokument_.FT; }
   Objektliste<TFertigteilEJ>& Liste(const TFertigteilEJ*) { return dokument_.FE; }
   Objektliste<TSchieneFertigteil>& Liste(const TSchieneFertigteil*) { return dokument_.FM; }
+
+  // The follow-up `n` of a change on the current object of family f.
+  TFolgen Nachher(Familie f, TNachher n, int32_t ID);
 
   Dokument dokument_;
 };

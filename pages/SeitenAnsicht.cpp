@@ -21,4 +21,10 @@ std::string Zeichenkette(int32_t id) {
   return id == 0 ? std::string() : GetStringFromResource(id, SpracheOffset);
 }
 
+bool TSeitenAnsicht::Leer() const {
+  return Texte.empty() && Gruppen.empty() && Lichter.empty() && Feldfarben.empty() &&
+         Sichtbar.empty() && Aktiv.empty() && Haken.empty() && Listen.empty() && Auswahl.empty() &&
+         AuswahlText.empty() && Bilder.empty();
+}
+
 }  // namespace karvelo

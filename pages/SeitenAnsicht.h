@@ -54,6 +54,8 @@ struct TSeitenAnsicht {
   // A force label: two decimals and " kN", red for tension (SchriftfarbeVon).
   void Kraft(const std::string& name, float wert);
   void Feld(const std::string& name, bool zulaessig) { Feldfarben[name] = FeldFarbeVon(zulaessig); }
+  // Whether the view sets nothing.
+  bool Leer() const;
 };
 
 // `Wert` × 100 with one decimal and `Einheit` (" %" or "%": "50,0 %"), as

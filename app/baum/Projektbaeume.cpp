@@ -158,14 +158,13 @@ int32_t Projektbaeume::Index(const QTreeWidgetItem* knoten) {
 
 // --- Trees ---------------------------------------------------------------------------
 
-QTreeWidgetItem* Projektbaeume::NeuerKnoten(Familie f, int32_t index) {
-  Dokument& d = fenster_.Projekt();
+QTreeWidgetItem* Projektbaeume::NeuerKnoten(Familie f, const BaumKnoten& knoten) {
   auto* k = new QTreeWidgetItem(&Baum(f));
-  k->setText(0, Q(Objekt(d, f, index).PlattenName));
+  k->setText(0, Q(knoten.Text));
   k->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable);
   // The panel-hanger tree shows the panel symbol at its objects.
   if (f == Familie::HZ) k->setIcon(0, BaumSymbol());
-  KinderSchreiben(*k, ObjektKinder(d, f, index));
+  KinderSchreiben(*k, knoten.Kinder);
   return k;
 }
 
@@ -190,8 +189,9 @@ void Projektbaeume::KinderSchreiben(QTreeWidgetItem& knoten,
 void Projektbaeume::Fuellen(Familie f) {
   QTreeWidget& baum = Baum(f);
   baum.clear();
-  const int32_t n = ObjektAnzahl(fenster_.Projekt(), f);
-  for (int32_t i = 0; i < n; ++i) NeuerKnoten(f, i);
+  const Dokument& d = fenster_.Projekt();
+  for (int32_t i = 0; i < ObjektAnzahl(d, f); ++i)
+    NeuerKnoten(f, {ObjektName(d, f, i), ObjektKinder(d, f, i)});
   KnotenWaehlen(f, AktuellIndex(fenster_.Projekt(), f));
 }
 
@@ -204,12 +204,16 @@ void Projektbaeume::KnotenWaehlen(Familie f, int32_t index) {
 void Projektbaeume::EintragSchreiben(const TBaumEintrag& e) {
   QTreeWidget& baum = Baum(e.F);
   QTreeWidgetItem* k = baum.topLevelItem(e.Index);
-  if (k == nullptr) {
+  if (k == nullptr && e.Index == baum.topLevelItemCount()) {
+    // A new object: its node is appended.
+    k = NeuerKnoten(e.F, e.Knoten);
+  } else if (k == nullptr) {
     Fuellen(e.F);
     return;
+  } else {
+    k->setText(0, Q(e.Knoten.Text));
+    KinderSchreiben(*k, e.Knoten.Kinder);
   }
-  k->setText(0, Q(e.Knoten.Text));
-  KinderSchreiben(*k, e.Knoten.Kinder);
   baum.setCurrentItem(k);
 }
 
@@ -249,10 +253,7 @@ void Projektbaeume::NeuesObjekt(Familie f, int32_t indexAlt) {
   const std::optional<std::string> name =
       NeuenNamenErfragen(f, Namen(d, f), fragen, [this](const std::string& m) { Melden(m); });
   if (!name) return;
-  const int32_t n = ObjektNeu(d, f, indexAlt, *name);
-  NeuerKnoten(f, n);
-  KnotenWaehlen(f, n);
-  fenster_.Seite(f).ObjektZeigen();
+  fenster_.FolgenAnwenden(fenster_.Editor().Neu(f, indexAlt, *name));
   fenster_.AnsichtEinpassen();
 }
 
@@ -269,8 +270,7 @@ void Projektbaeume::Klick(Familie f, QTreeWidgetItem* knoten) {
   Dokument& d = fenster_.Projekt();
   if (i < 0 || i >= ObjektAnzahl(d, f) || i == AktuellIndex(d, f)) return;
   fenster_.EingabeAbschliessen();
-  AktuellIndex(d, f) = i;
-  fenster_.Seite(f).ObjektZeigen();
+  fenster_.FolgenAnwenden(fenster_.Editor().Waehlen(f, i));
   fenster_.AnsichtEinpassen();
 }
 
@@ -317,35 +317,22 @@ void Projektbaeume::Doppelklick(Familie f, QTreeWidgetItem* knoten) {
 }
 
 void Projektbaeume::Umbenennen(Familie f, int32_t index, const std::string& text) {
-  Dokument& d = fenster_.Projekt();
-  if (index < 0 || index >= ObjektAnzahl(d, f)) return;
-  FreitextFehler fehler = FreitextFehler::Keiner;
-  Umbenennung u = Umbenennung::Ungueltig;
-  switch (f) {
-    case Familie::HZ:
-      u = PlattenNamenKontrollieren(d.FT, UmbenennenKuerzel(f), index, text, &fehler);
-      break;
-    case Familie::EJ:
-      u = PlattenNamenKontrollieren(d.FE, UmbenennenKuerzel(f), index, text, &fehler);
-      break;
-    case Familie::VKA:
-      u = PlattenNamenKontrollieren(d.FM, UmbenennenKuerzel(f), index, text, &fehler);
-      break;
-  }
-  if (u == Umbenennung::Vergeben) Melden(std::string(kNameVergeben));
-  if (u == Umbenennung::Ungueltig && fehler != FreitextFehler::Keiner)
-    Melden(FreitextFehlerText(fehler));
-  NameGeaendert(f, index);
+  if (index < 0 || index >= ObjektAnzahl(fenster_.Projekt(), f)) return;
+  const TFolgen r = fenster_.Editor().Umbenennen(f, index, text);
+  if (!r.Meldung.empty()) Melden(r.Meldung);
+  NameZeigen(f, index);
+  fenster_.FolgenAnwenden(r);
 }
 
 void Projektbaeume::NameGeaendert(Familie f, int32_t index) {
-  Dokument& d = fenster_.Projekt();
-  if (QTreeWidgetItem* k = Baum(f).topLevelItem(index))
-    k->setText(0, Q(Objekt(d, f, index).PlattenName));
-  if (f == fenster_.AktuelleFamilie() && index == AktuellIndex(d, f)) {
-    fenster_.Form().LB_AktuellePlatte->setText(Q(Objekt(d, f, index).PlattenName));
+  NameZeigen(f, index);
+  fenster_.FolgenAnwenden(fenster_.Editor().NameGeaendert(f, index));
+}
+
+void Projektbaeume::NameZeigen(Familie f, int32_t index) {
+  if (QTreeWidgetItem* k = Baum(f).topLevelItem(index)) {
+    k->setText(0, Q(Objekt(fenster_.Projekt(), f, index).PlattenName));
   }
-  if (f == Familie::HZ) PartnerAktualisieren(d.FT, index);
 }
 
 void Projektbaeume::Melden(const std::string& text) {

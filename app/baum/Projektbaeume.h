@@ -90,11 +90,13 @@ class Projektbaeume final : public QObject {
   std::optional<Familie> FamilieVon(const QObject* viewport) const;
   // Top-level index of a node (-1 for a child or none).
   static int32_t Index(const QTreeWidgetItem* knoten);
-  QTreeWidgetItem* NeuerKnoten(Familie f, int32_t index);
+  QTreeWidgetItem* NeuerKnoten(Familie f, const BaumKnoten& knoten);
   void KinderSchreiben(QTreeWidgetItem& knoten, const std::vector<std::string>& texte);
   // After the object's name changed: the node, the label above the view and
   // (panels on hangers) the partner panels.
   void NameGeaendert(Familie f, int32_t index);
+  // The node of object `index` shows the object's name.
+  void NameZeigen(Familie f, int32_t index);
   void Melden(const std::string& text);
 
   TF_Main& fenster_;

@@ -29,10 +29,7 @@ void TPKHController::SpracheGewechselt() { ObjektZeigen(); }
 TPKHController::~TPKHController() = default;
 
 void TPKHController::ObjektZeigen() {
-  if (fenster_.AktuelleFamilie() == Familie::HZ) {
-    fenster_.Form().LB_AktuellePlatte->setText(
-        QString::fromStdString(fenster_.Projekt().FT.Aktuell().PlattenName));
-  }
+  NameZeigen();
   Dokument& d = fenster_.Projekt();
   TPKHPlatteNeu neu = PKH_PlatteNeuAnsicht(d.FT);
   // An additional panel no longer offered releases the link.

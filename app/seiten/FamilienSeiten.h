@@ -34,16 +34,15 @@ class TPKHController final : public TSeitenController {
   // The panel indexes behind the items of CB_PKH_ZusPlatte after "manuell",
   // as the last ObjektZeigen found them.
   const std::vector<int32_t>& VDPlattenIndex() const { return vdPlattenIndex_; }
+  const std::vector<int32_t>* ListenObjekte() const override { return &vdPlattenIndex_; }
+  // The overview sketch (I_Grafik) and the terrain list's drop-down width
+  // (CB_W_Gelaendeart).
+  void Zeichnen(const std::string& teil) override;
 
  private:
-  // The page's inputs: the edit rows, the wind combos, the part choices, the
-  // check boxes that ask first and the additional panel
-  // (app/seiten/PKH_Handler.cpp).
+  // The page's inputs: the edit rows, and the table of its lists, check
+  // boxes and buttons (pages/PKH_Bedienung.cpp).
   void HandlerVerbinden();
-  // The chooser of the hangers' installation part (PKH_EinbauteilSetzen).
-  void EinbauteilSetzen();
-  // The tree entry of the current panel with its parts' detail names.
-  void BaumNeu();
   // The terrain list's drop-down as wide as its zone's texts need.
   void GelaendeBreiteSetzen();
 
@@ -59,9 +58,9 @@ class TPKHController final : public TSeitenController {
 // positions and data with the profile lengths (PKE_Oberflaeche_AnkerNeu) and
 // runs RechenErgebnisse: the current panel is recalculated and
 // PKE_Ansicht(PKE_Ergebnis(panel, ID)) shown. Every numeric edit is a row of
-// PKE_Eingaben; lists, check boxes and buttons write through the PKE_…Setzen
-// functions, the concrete class and the thickenings through the window's
-// dialog entries.
+// PKE_Eingaben; lists, check boxes and buttons are the rows of
+// PKE_Bedienungen (pages/PKE_Bedienung.cpp), the concrete class and the
+// thickenings through the window's dialog entries.
 class TPKEController final : public TSeitenController {
  public:
   explicit TPKEController(TF_Main& fenster);
@@ -80,17 +79,16 @@ class TPKEController final : public TSeitenController {
   // The language step clears the wind lists; the length list names its
   // special item in the language: the whole page again.
   void SpracheGewechselt() override { ObjektZeigen(); }
+  // The wind sketch (I_PKE_Windlast), the load sketch (I_PKE_Lasten1) and
+  // the terrain list's drop-down width (CB_PKE_W_Gelaendeart).
+  void Zeichnen(const std::string& teil) override;
 
- protected:
  private:
-  void Verbinden();
   // Whether the length list shows its special item.
   bool Sonderlaenge() const;
-  // After the anchors' data changed: detail names, tree entry, anchor
-  // display with ID.
-  void AnkerGeaendert(int32_t ID);
   void WindSkizze();
   void LastSkizze();
+  void GelaendeBreiteSetzen();
 
   std::unique_ptr<Ui::PKE_Seite> ui_;
   QWidget* form_;

@@ -16,7 +16,6 @@
 
 #include "app/F_Main.h"
 #include "app/seiten/FamilienSeiten.h"
-#include "document/Plattenliste.h"
 #include "graphics/sketch/Skizzen.h"
 #include "model/panel/EJErgebnis.h"
 #include "pages/PKE_Ansicht.h"
@@ -27,8 +26,6 @@
 
 namespace karvelo {
 namespace {
-
-std::string S(const QString& q) { return q.toStdString(); }
 
 // The widest text each numeric edit can show: its quantity at the end of
 // the range a project keeps (a sign where the value may be negative), in
@@ -77,7 +74,7 @@ TPKEController::TPKEController(TF_Main& fenster)
     Eingaben().Anmelden(Binden<TFertigteilEJ>(
         std::move(e), [this]() -> Objektliste<TFertigteilEJ>& { return fenster_.Projekt().FE; }));
   }
-  Verbinden();
+  BedienungenVerbinden(PKE_Bedienungen());
 }
 
 TPKEController::~TPKEController() = default;
@@ -91,9 +88,7 @@ bool TPKEController::Sonderlaenge() const {
 void TPKEController::ObjektZeigen() {
   Dokument& d = fenster_.Projekt();
   TFertigteilEJ& p = d.FE.Aktuell();
-  if (fenster_.AktuelleFamilie() == Familie::EJ) {
-    fenster_.Form().LB_AktuellePlatte->setText(QString::fromStdString(p.PlattenName));
-  }
+  NameZeigen();
   PKE_AnkerAngleichen(p);
   TSeitenAnsicht a = PKE_PlatteNeuAnsicht(p);
   // A dialog that is not there leaves its button disabled.
@@ -101,9 +96,7 @@ void TPKEController::ObjektZeigen() {
   a.Aktiv["Btn_PKE_Beton"] = static_cast<bool>(aufrufe.BetonWaehlen);
   a.Aktiv["Btn_PKE_Aufdickung"] = static_cast<bool>(aufrufe.AufdickungZeigen);
   AnsichtAnwenden(std::move(a));
-  if (const int32_t breite = PKE_GelaendeListenBreite(p.GetWindLastZone()); breite > 0) {
-    ui_->CB_PKE_W_Gelaendeart->view()->setMinimumWidth(breite);
-  }
+  GelaendeBreiteSetzen();
   PKE_Skizzen(ui_->I_Grafik_PKE, ui_->I_PKE_Windlast, ui_->I_PKE_Lasten1, ui_->I_PKE_Lasten2, p);
   AnkerNeu(100);
 }
@@ -128,149 +121,24 @@ void TPKEController::LastSkizze() {
   PKE_LastSkizze(ui_->I_PKE_Lasten1, fenster_.Projekt().FE.Aktuell());
 }
 
-void TPKEController::AnkerGeaendert(int32_t ID) {
-  Dokument& d = fenster_.Projekt();
-  DetailNamenAngleichen(d, Familie::EJ, d.FE.AktuellIndex);
-  fenster_.FolgenAnwenden(fenster_.Editor().BaumEintrag(Familie::EJ));
-  AnkerNeu(ID);
+void TPKEController::GelaendeBreiteSetzen() {
+  if (const int32_t breite =
+          PKE_GelaendeListenBreite(fenster_.Projekt().FE.Aktuell().GetWindLastZone());
+      breite > 0) {
+    ui_->CB_PKE_W_Gelaendeart->view()->setMinimumWidth(breite);
+  }
 }
 
-// --- Lists, check boxes, buttons -------------------------------------------------------------
-
-void TPKEController::Verbinden() {
-  // Every handler runs guarded: an error is shown, the program goes on.
-  auto guard = [this](auto f) {
-    return [this, f](auto... args) { guarded(&fenster_, [&] { f(args...); }); };
-  };
-  auto platte = [this]() -> TFertigteilEJ& { return fenster_.Projekt().FE.Aktuell(); };
-  auto familie = [this]() -> Objektliste<TFertigteilEJ>& { return fenster_.Projekt().FE; };
-  // The length a type or step change carries over: the length edit's
-  // number while the special item is shown.
-  auto laenge = [this] {
-    std::optional<std::string> text;
-    if (Sonderlaenge()) text = S(ui_->TE_PKE_ProfilLaenge->text());
-    return PKE_MitgenommeneLaenge(text);
-  };
-
-  // Anchor data, into both anchors.
-  connect(ui_->CB_PKE_Ankertyp, &QComboBox::activated, this, guard([=, this](int i) {
-            PKE_AnkertypSetzen(platte(), S(ui_->CB_PKE_Ankertyp->itemText(i)), laenge());
-            ui_->TE_PKE_ProfilLaenge->setEnabled(false);
-            AnkerGeaendert(100);
-          }));
-  connect(ui_->CB_PKE_Profiltyp, &QComboBox::activated, this, guard([=, this](int i) {
-            PKE_LaststufeSetzen(platte(), i + 1, laenge());
-            ui_->TE_PKE_ProfilLaenge->setEnabled(false);
-            AnkerGeaendert(100);
-          }));
-  connect(ui_->CB_PKE_Material, &QComboBox::activated, this, guard([=, this](int i) {
-            PKE_MaterialSetzen(platte(), S(ui_->CB_PKE_Material->itemText(i)));
-            RechenErgebnisse(100);
-          }));
-  connect(
-      ui_->CB_PKE_ProfilLaenge, &QComboBox::activated, this, guard([=, this](int i) {
-        ui_->TE_PKE_ProfilLaenge->setText(QString::fromStdString(PKE_LaengeWaehlen(platte(), i)));
-        ui_->TE_PKE_ProfilLaenge->setEnabled(i == PKE_SonderlaengeIndex);
-        Dokument& d = fenster_.Projekt();
-        DetailNamenAngleichen(d, Familie::EJ, d.FE.AktuellIndex);
-        fenster_.FolgenAnwenden(fenster_.Editor().BaumEintrag(Familie::EJ));
-        RechenErgebnisse(100);
-      }));
-  connect(ui_->Btn_PKE_Laststufe, &QPushButton::clicked, this, guard([=, this](bool) {
-            const int32_t stufe = platte().AnkerSetzen();
-            AnkerGeaendert(stufe);
-          }));
-  connect(ui_->Ch_PKE_Edelstahlbewehrung, &QCheckBox::clicked, this, guard([=, this](bool an) {
-            PKE_EdelstahlSetzen(platte(), an);
-            AnkerGeaendert(100);
-          }));
-  connect(ui_->Ch_PKE_BetondeckungInnen, &QCheckBox::clicked, this, guard([=, this](bool an) {
-            AnsichtAnwenden(PKE_StandardDeckungSetzen(platte(), an));
-            RechenErgebnisse(100);
-          }));
-
-  // Wall concrete of every restraint panel, thickenings of the current one.
-  connect(ui_->Btn_PKE_Beton, &QPushButton::clicked, this, guard([=, this](bool) {
-            const DialogAufrufe& aufrufe = fenster_.DialogListe().Aufrufe();
-            std::string klasse = platte().GetWandBeton();
-            if (aufrufe.BetonWaehlen && aufrufe.BetonWaehlen(klasse))
-              PKE_WandbetonSetzen(familie(), klasse);
-            ui_->Btn_PKE_Beton->setText(QString::fromStdString(platte().GetWandBeton()));
-            RechenErgebnisse(100);
-          }));
-  connect(ui_->Btn_PKE_Aufdickung, &QPushButton::clicked, this, guard([=, this](bool) {
-            const DialogAufrufe& aufrufe = fenster_.DialogListe().Aufrufe();
-            if (aufrufe.AufdickungZeigen) aufrufe.AufdickungZeigen(platte());
-            RechenErgebnisse(100);
-          }));
-
-  // Wind: zone, terrain and height of every restraint panel, the rest of
-  // the current one.
-  connect(ui_->CB_PKE_W_Windlastzone, &QComboBox::activated, this, guard([=, this](int i) {
-            PKE_WindzoneSetzen(familie(), i);
-            AnsichtAnwenden(PKE_WindAnsicht(platte()));
-            if (const int32_t b = PKE_GelaendeListenBreite(i + 1); b > 0) {
-              ui_->CB_PKE_W_Gelaendeart->view()->setMinimumWidth(b);
-            }
-            RechenErgebnisse(100);
-          }));
-  connect(ui_->CB_PKE_W_Gebaeudehoehe, &QComboBox::activated, this, guard([=, this](int i) {
-            PKE_GebaeudehoeheSetzen(familie(), i);
-            TSeitenAnsicht a;
-            PKE_WindFelderAktiv(a, platte());
-            AnsichtAnwenden(std::move(a));
-            RechenErgebnisse(100);
-          }));
-  connect(ui_->CB_PKE_W_Gelaendeart, &QComboBox::activated, this, guard([=, this](int i) {
-            PKE_GelaendeartSetzen(familie(), i);
-            TSeitenAnsicht a;
-            PKE_WindFelderAktiv(a, platte());
-            AnsichtAnwenden(std::move(a));
-            RechenErgebnisse(100);
-          }));
-  connect(ui_->CB_PKE_W_hd, &QComboBox::activated, this, guard([=, this](int i) {
-            PKE_WandverhaeltnisSetzen(platte(), i);
-            RechenErgebnisse(100);
-          }));
-  connect(ui_->CB_PKE_W_Wandflaeche_Druck, &QComboBox::activated, this, guard([=, this](int i) {
-            platte().SetWandseiteDruck(S(ui_->CB_PKE_W_Wandflaeche_Druck->itemText(i)));
-            RechenErgebnisse(100);
-          }));
-  connect(ui_->CB_PKE_W_Wandflaeche_Sog, &QComboBox::activated, this, guard([=, this](int i) {
-            platte().SetWandseiteSog(S(ui_->CB_PKE_W_Wandflaeche_Sog->itemText(i)));
-            RechenErgebnisse(100);
-          }));
-  connect(ui_->Ch_PKE_Wind_Innen_Oben, &QCheckBox::clicked, this, guard([=, this](bool an) {
-            platte().SetWindInnenOben(an);
-            RechenErgebnisse(100);
-            WindSkizze();
-          }));
-  connect(ui_->Ch_PKE_Wind_Innen_Unten, &QCheckBox::clicked, this, guard([=, this](bool an) {
-            platte().SetWindInnenUnten(an);
-            RechenErgebnisse(100);
-            WindSkizze();
-          }));
-
-  // Handrail load and railing.
-  connect(ui_->Ch_PKE_HolmLastAnsetzen, &QCheckBox::clicked, this, guard([=, this](bool an) {
-            AnsichtAnwenden(PKE_HolmlastAnsetzen(platte(), an, S(ui_->CB_PKE_q_k->currentText())));
-            RechenErgebnisse(100);
-            LastSkizze();
-          }));
-  connect(ui_->CB_PKE_q_k, &QComboBox::activated, this, guard([=, this](int i) {
-            PKE_HolmlastSetzen(platte(), S(ui_->CB_PKE_q_k->itemText(i)));
-            RechenErgebnisse(100);
-            LastSkizze();
-          }));
-  connect(ui_->Ch_Ueberlagerung_Windlast, &QCheckBox::clicked, this, guard([=, this](bool an) {
-            platte().SetHolmWindUeberlagerung(an);
-            RechenErgebnisse(100);
-          }));
-  connect(ui_->Ch_PKE_Gelaender_geschlossen, &QCheckBox::clicked, this, guard([=, this](bool an) {
-            platte().SetGelaenderGeschlossen(an);
-            RechenErgebnisse(100);
-            LastSkizze();
-          }));
+void TPKEController::Zeichnen(const std::string& teil) {
+  if (teil == "I_PKE_Windlast") {
+    WindSkizze();
+  } else if (teil == "I_PKE_Lasten1") {
+    LastSkizze();
+  } else if (teil == "CB_PKE_W_Gelaendeart") {
+    GelaendeBreiteSetzen();
+  } else {
+    TSeitenController::Zeichnen(teil);
+  }
 }
 
 }  // namespace karvelo

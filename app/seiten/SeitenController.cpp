@@ -1,16 +1,24 @@
 #include "app/seiten/SeitenController.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <utility>
 
 #include "app/Ergebnisanzeige.h"
 #include "app/F_Main.h"
 #include "core/Resources.h"
+#include "ui/Interaktion.h"
 #include "ui_F_Main.h"
 
 namespace karvelo {
@@ -25,6 +33,26 @@ void TextFarbe(QWidget& w, Rgb c) {
   w.setPalette(p);
 }
 
+// The Delete key in a combo box runs its row; other keys go on.
+class EntfernenTaste final : public QObject {
+ public:
+  EntfernenTaste(QObject* eltern, std::function<void()> entfernen)
+      : QObject(eltern), entfernen_(std::move(entfernen)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+      entfernen_();
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> entfernen_;
+};
+
 }  // namespace
 
 TSeitenController::TSeitenController(TF_Main& fenster, Familie familie)
@@ -36,6 +64,104 @@ TSeitenController::TSeitenController(TF_Main& fenster, Familie familie)
 
 void TSeitenController::Folgen(const TUebernahme& u) {
   fenster_.FolgenAnwenden(fenster_.Editor().FolgenDerEingabe(familie_, u));
+}
+
+QWidget& TSeitenController::Pflicht(const std::string& name) const {
+  QWidget* w = Control(QString::fromStdString(name));
+  if (w == nullptr) throw std::logic_error("the page holds no control " + name);
+  return *w;
+}
+
+void TSeitenController::BedienungenVerbinden(std::vector<TBedienung> tabelle) {
+  for (TBedienung& b : tabelle) {
+    QWidget& w = Pflicht(b.Control);
+    auto zeile = std::make_shared<const TBedienung>(std::move(b));
+    auto* knopf = qobject_cast<QAbstractButton*>(&w);
+    auto* liste = qobject_cast<QComboBox*>(&w);
+    switch (zeile->Art) {
+      case TBedienArt::Klick:
+      case TBedienArt::Haken:
+        if (knopf == nullptr) throw std::logic_error(zeile->Control + " is no button");
+        connect(knopf, &QAbstractButton::clicked, this, [this, zeile](bool haken) {
+          TBedienEreignis e;
+          e.Haken = haken;
+          Bedienen(*zeile, std::move(e));
+        });
+        break;
+      case TBedienArt::Auswahl:
+        if (liste == nullptr) throw std::logic_error(zeile->Control + " is no list");
+        connect(liste, &QComboBox::activated, this, [this, zeile, liste](int i) {
+          TBedienEreignis e;
+          e.Index = i;
+          e.Text = liste->itemText(i).toStdString();
+          Bedienen(*zeile, std::move(e));
+        });
+        break;
+      case TBedienArt::Entfernen:
+        if (liste == nullptr) throw std::logic_error(zeile->Control + " is no list");
+        liste->installEventFilter(new EntfernenTaste(liste, [this, zeile, liste] {
+          guarded(&fenster_, [&] {
+            liste->setCurrentIndex(-1);
+            Bedienen(*zeile, {});
+          });
+        }));
+        break;
+      case TBedienArt::Umschalten:
+      case TBedienArt::Radio:
+        if (knopf == nullptr) throw std::logic_error(zeile->Control + " is no button");
+        connect(knopf, &QAbstractButton::toggled, this, [this, zeile](bool an) {
+          if (!an && zeile->Art == TBedienArt::Radio) return;
+          TBedienEreignis e;
+          e.Haken = an;
+          Bedienen(*zeile, std::move(e));
+        });
+        break;
+      case TBedienArt::Regler: {
+        auto* regler = qobject_cast<QAbstractSlider*>(&w);
+        if (regler == nullptr) throw std::logic_error(zeile->Control + " is no slider");
+        connect(regler, &QAbstractSlider::valueChanged, this, [this, zeile](int wert) {
+          TBedienEreignis e;
+          e.Index = wert;
+          Bedienen(*zeile, std::move(e));
+        });
+        break;
+      }
+    }
+  }
+}
+
+void TSeitenController::Bedienen(const TBedienung& zeile, TBedienEreignis e) {
+  guarded(&fenster_, [&] {
+    e.FeldText = [this](const std::string& name) {
+      QWidget& w = Pflicht(name);
+      if (auto* cb = qobject_cast<QComboBox*>(&w)) return cb->currentText().toStdString();
+      if (auto* te = qobject_cast<QLineEdit*>(&w)) return te->text().toStdString();
+      throw std::logic_error(name + " has no text");
+    };
+    e.FeldIndex = [this](const std::string& name) {
+      auto* cb = qobject_cast<QComboBox*>(&Pflicht(name));
+      if (cb == nullptr) throw std::logic_error(name + " is no list");
+      return static_cast<int32_t>(cb->currentIndex());
+    };
+    e.FeldHaken = [this](const std::string& name) {
+      auto* b = qobject_cast<QAbstractButton*>(&Pflicht(name));
+      if (b == nullptr) throw std::logic_error(name + " is no button");
+      return b->isChecked();
+    };
+    e.ListenObjekte = ListenObjekte();
+    const TFolgen f =
+        fenster_.Editor().Bedienen(familie_, zeile, e, fenster_.DialogListe().Aufrufe());
+    fenster_.FolgenAnwenden(f);
+    if (!f.Meldung.empty()) {
+      CurrentInteraktion().Message(
+          &fenster_, MessageKind::Information, QStringLiteral("KARVELOstructor"),
+          QString::fromStdString(f.Meldung), QMessageBox::Ok, QMessageBox::Ok);
+    }
+  });
+}
+
+void TSeitenController::Zeichnen(const std::string& teil) {
+  throw std::logic_error("the page draws no " + teil);
 }
 
 void TSeitenController::RechenErgebnisse() {
@@ -61,12 +187,15 @@ void TSeitenController::SeitenEinsetzen(QTabWidget& formEingaben, QTabWidget& fo
   }
 }
 
+void TSeitenController::NameZeigen() {
+  if (fenster_.AktuelleFamilie() != familie_) return;
+  const TFertigteilBasis* o = fenster_.AktuellesObjekt(familie_);
+  fenster_.Form().LB_AktuellePlatte->setText(o != nullptr ? QString::fromStdString(o->PlattenName)
+                                                          : QString());
+}
+
 void TSeitenController::ObjektZeigen() {
-  if (fenster_.AktuelleFamilie() == familie_) {
-    const TFertigteilBasis* o = fenster_.AktuellesObjekt(familie_);
-    fenster_.Form().LB_AktuellePlatte->setText(o != nullptr ? QString::fromStdString(o->PlattenName)
-                                                            : QString());
-  }
+  NameZeigen();
   RechenErgebnisse();
 }
 

@@ -11,9 +11,13 @@
 // The recalculation after an input and the result view are the project
 // editor's (pages/ProjektEditor.h); a controller turns widget events into
 // the editor's commands and applies the views it returns to the widgets by
-// name. The page engineers add their controls to
-// the Designer form under the names the views use, and their input handlers
-// end in RechenErgebnisse().
+// name. A control is added to the Designer form under the name the views
+// and the tables use.
+//
+// The lists, check boxes, radio buttons, sliders and buttons of a page are
+// the rows of its family's table (pages/Bedienung.h: control name, event,
+// change, follow-up), connected by BedienungenVerbinden; the editor's
+// Bedienen runs a row and the window's FolgenAnwenden shows what follows.
 //
 // The numeric edits of a page are rows of pages/Eingabe.h registered with
 // Eingaben() (app/seiten/Eingaben.h explains how); their commits end in the
@@ -27,9 +31,11 @@
 #include <QPixmap>
 #include <QString>
 #include <string>
+#include <vector>
 
 #include "app/seiten/Eingaben.h"
 #include "document/ProjektDatei.h"  // karvelo::Familie
+#include "pages/Bedienung.h"
 #include "pages/SeitenAnsicht.h"
 
 class QTabWidget;
@@ -69,6 +75,10 @@ class TSeitenController : public QObject {
   virtual void AnkerNeu() { RechenErgebnisse(); }
   // The language changed: the results in the new language.
   virtual void SpracheGewechselt() { RechenErgebnisse(); }
+  // Draws a part of the page the project editor named (TFolgen::Zeichnen):
+  // a sketch by its picture's name, a list's drop-down width by the list's
+  // name. A name the page does not draw is an error.
+  virtual void Zeichnen(const std::string& teil);
 
   // The view applied last (what the page shows).
   const TSeitenAnsicht& LetzteAnsicht() const { return ansicht_; }
@@ -93,10 +103,28 @@ class TSeitenController : public QObject {
                        QTabWidget& ergebnisse);
   // The follow-up of a committed edit (see above).
   virtual void Folgen(const TUebernahme& u);
+  // The current object's name above the view, when the family is the
+  // active one (every ObjektZeigen begins with it).
+  void NameZeigen();
+  // Connects every row of the family's table of lists, check boxes and
+  // buttons (pages/Bedienung.h), all in one way: the event becomes the
+  // project editor's Bedienen, whose answer the window shows, then its
+  // message. A control the pages do not hold, or one of another kind than
+  // its row's event, raises std::logic_error: the table and the form
+  // disagree.
+  void BedienungenVerbinden(std::vector<TBedienung> tabelle);
+  // A control of the pages by name; raises std::logic_error when the pages
+  // do not hold it.
+  QWidget& Pflicht(const std::string& name) const;
+  // The objects behind a list's items where the page keeps them (handed to
+  // the rows' changes); nullptr by default.
+  virtual const std::vector<int32_t>* ListenObjekte() const { return nullptr; }
 
   TF_Main& fenster_;
 
  private:
+  void Bedienen(const TBedienung& zeile, TBedienEreignis ereignis);
+
   Familie familie_;
   QHash<QString, QWidget*> controls_;
   TEingabeRahmen* eingaben_ = nullptr;

@@ -173,6 +173,11 @@ void TVKAController::EingabenAnmelden() {
 
 void TVKAController::SignaleVerbinden() {
   Ui::VKA_Seite& u = *ui_;
+  // The lists, boxes, the slider and the minimum-values button: the rows of
+  // the page's table (pages/VKA_Bedienung.cpp).
+  BedienungenVerbinden(VKA_Bedienungen());
+  // The lists that ask before they change the channel, and the load mode,
+  // which redraws the screw rows itself, stay the page's own.
   auto beiWahl = [this](QComboBox* cb, auto f) {
     connect(cb, &QComboBox::activated, this, [this, f](int) { Handler(f); });
   };
@@ -185,129 +190,23 @@ void TVKAController::SignaleVerbinden() {
       if (an) Handler(f);
     });
   };
-
-  // Geometry.
   beiWahl(u.CB_VKA_Schiene, [this] { SchieneChange(); });
   beiWahl(u.CB_VKA_Laenge, [this] { LaengeChange(); });
   beiHaken(u.Ch_VKA_Sonderlaenge, [this](bool an) { SonderlaengeClick(an); });
   beiWahl(u.CB_VKA_Schraube, [this] { SchraubeChange(); });
-  beiWahl(u.CB_VKA_SchraubeMaterial, [this] { SchraubeMaterialChange(); });
-  beiHaken(u.Ch_VKA_Hebelarm, [this](bool an) { HebelarmClick(an); });
-  connect(u.TrackBar_Einspanngrad, &QSlider::valueChanged, this,
-          [this](int p) { Handler([&] { EinspanngradChange(p); }); });
-
-  // Loads.
   beiRadio(u.RB_VKA_Designlast, [this] { DesignlastClick(); });
   beiRadio(u.RB_VKA_charakteristischeLast, [this] { DesignlastClick(); });
-  beiWahl(u.CB_VKA_staendig, [this] {
-    if (const auto f = Zahl(ui_->CB_VKA_staendig->currentText()))
-      Element().SetBeiwert_Staendige_Last(*f);
-    RechenErgebnisse();
-  });
-  beiWahl(u.CB_VKA_veraenderlich, [this] {
-    if (const auto f = Zahl(ui_->CB_VKA_veraenderlich->currentText())) {
-      Element().SetBeiwert_Veraenderliche_Last(*f);
-    }
-    RechenErgebnisse();
-  });
-  beiHaken(u.Ch_VKA_Laststellung, [this](bool an) {
-    Element().VKA.SetJustierung(!an);
-    RechenErgebnisse();
-  });
+}
 
-  // Concrete.
-  for (std::size_t k = 0; k < VKA_Raender.size(); ++k) {
-    auto* box = qobject_cast<QAbstractButton*>(Control(VKA_RandHaken(VKA_Raender[k])));
-    beiHaken(box, [this, k](bool an) { RandClick(static_cast<int32_t>(k), an); });
+void TVKAController::Zeichnen(const std::string& teil) {
+  if (teil == "TrackBar_Einspanngrad") {
+    const QSignalBlocker sperre(ui_->TrackBar_Einspanngrad);
+    ui_->TrackBar_Einspanngrad->setValue(VKA_EinspanngradPosition(Element().VTR.GetEinspanngrad()));
+  } else if (teil == "I_VKA_BetonGrafik") {
+    RandSkizze(0);
+  } else {
+    TSeitenController::Zeichnen(teil);
   }
-  beiWahl(u.CB_VKA_Betondeckung, [this] {
-    if (const auto c = Zahl(ui_->CB_VKA_Betondeckung->currentText())) {
-      Element().VKA.SetMinBetonueberdeckung(*c);
-    }
-    ObjektZeigen();
-  });
-  beiWahl(u.CB_VKA_Beton, [this] {
-    const std::string klasse = ui_->CB_VKA_Beton->currentText().toStdString();
-    TSchieneFertigteil& e = Element();
-    if (!klasse.empty() && e.Beton.SetBeton(klasse)) {
-      e.VTR.MaszeSetzen(GewindeGewaehlt(),
-                        ui_->CB_VKA_SchraubeMaterial->currentText().toStdString(), e.VKA.GetName(),
-                        e.Beton.DruckWert());
-    }
-    AnkerNeu();
-  });
-  auto riss = [this] {
-    TSchieneFertigteil& e = Element();
-    const bool gerissen = ui_->RB_VKA_BetonGerissen->isChecked();
-    e.Beton.Setgerissen(gerissen);
-    if (!gerissen) e.SetRandbewehrung(1);
-    ObjektZeigen();
-  };
-  beiRadio(u.RB_VKA_BetonGerissen, riss);
-  beiRadio(u.RB_VKA_BetonUngerissen, riss);
-  beiHaken(u.Ch_VKA_dichteBewehrung, [this](bool an) {
-    Element().SetdichteBewehrung(an);
-    RechenErgebnisse();
-  });
-  beiHaken(u.Ch_VKA_FertigteilDIN, [this](bool an) {
-    Element().SetkontrolliertesFertigteil(an);
-    RechenErgebnisse();
-  });
-  beiHaken(u.Ch_VKA_Spaltzugbewehrung, [this](bool an) {
-    Element().SetSpaltzugbewehrung(an);
-    RechenErgebnisse();
-  });
-
-  // Reinforcement. Switching the stirrups or bars on sets their diameter
-  // to 6 mm: only a real change does it, never a box that follows the
-  // element.
-  beiHaken(u.Ch_VKA_Zugbewehrung, [this](bool an) {
-    if (Element().GetZugbewehrung() != an) Element().SetZugbewehrung(an);
-    ObjektZeigen();
-  });
-  beiHaken(u.Ch_VKA_Querbewehrung, [this](bool an) {
-    if (Element().GetQuerbewehrung() != an) Element().SetQuerbewehrung(an);
-    ObjektZeigen();
-  });
-  beiHaken(u.Ch_VKA_Bewehrung_Verbundbedingung, [this](bool an) {
-    Element().SetguteVerbundbedingung(an);
-    RechenErgebnisse();
-  });
-  beiWahl(u.CB_VKA_BuegelDurchmesser, [this] {
-    const auto d = EingabeZahl(ui_->CB_VKA_BuegelDurchmesser->currentText().toStdString(),
-                               Zahlart::Ganzzahl, Komma);
-    if (d) Element().SetBuegelBewehrung_Durchmesser(static_cast<int32_t>(*d));
-    RechenErgebnisse();
-  });
-  beiWahl(u.CB_VKA_BewehrungDurchmesser, [this] {
-    const auto d = EingabeZahl(ui_->CB_VKA_BewehrungDurchmesser->currentText().toStdString(),
-                               Zahlart::Ganzzahl, Komma);
-    if (d) Element().SetBewehrung_Durchmesser(static_cast<int32_t>(*d));
-    RechenErgebnisse();
-  });
-  for (QRadioButton* rb : {u.RB_VKA_BuegelAnzahl_1, u.RB_VKA_BuegelAnzahl_2}) {
-    // Legs: twice the stirrups of the caption.
-    beiRadio(rb, [this, rb] {
-      Element().SetBewehrung_Anzahl(2 * (rb == ui_->RB_VKA_BuegelAnzahl_2 ? 2 : 1));
-      RechenErgebnisse();
-    });
-  }
-  beiWahl(u.CB_VKA_GR_Betondeckung, [this] {
-    Element().SetBewehrung_Betonueberdeckung(
-        Zahl(ui_->CB_VKA_GR_Betondeckung->currentText()).value_or(25));
-    ObjektZeigen();
-  });
-  for (QRadioButton* rb : {u.RB_VKA_Randbewehrung_ohne, u.RB_VKA_Randbewehrung_gerade,
-                           u.RB_VKA_Randbewehrung_Buegel}) {
-    beiRadio(rb, [this] {
-      Element().SetRandbewehrung(ui_->RB_VKA_Randbewehrung_ohne->isChecked()     ? 1
-                                 : ui_->RB_VKA_Randbewehrung_gerade->isChecked() ? 2
-                                                                                 : 3);
-      RechenErgebnisse();
-    });
-  }
-  connect(u.Btn_VKA_GR_MinWerteUebernehmen, &QPushButton::clicked, this,
-          [this] { Handler([this] { MinWerteUebernehmen(); }); });
 }
 
 // --- Display ----------------------------------------------------------------------------------
@@ -325,18 +224,9 @@ void TVKAController::Anwenden(TSeitenAnsicht a) {
   AnsichtAnwenden(std::move(a));
 }
 
-std::string TVKAController::GewindeGewaehlt() {
-  // No item selected: the element's own thread stays, so a material or
-  // concrete change never dimensions the screw for an empty thread.
-  if (ui_->CB_VKA_Schraube->currentIndex() < 0) return Element().VTR.GetGewinde();
-  return ui_->CB_VKA_Schraube->currentText().toStdString();
-}
-
 void TVKAController::ObjektZeigen() {
   SchraubenRaster();
-  if (fenster_.AktuelleFamilie() == Familie::VKA) {
-    fenster_.Form().LB_AktuellePlatte->setText(Q(Element().PlattenName));
-  }
+  NameZeigen();
   TSchieneFertigteil& e = Element();
   // The boxes' click handlers that showing the element sets off.
   TVKAHakenStand vorher;
@@ -737,38 +627,6 @@ void TVKAController::SchraubeChange() {
   AnkerNeu();
 }
 
-void TVKAController::SchraubeMaterialChange() {
-  TSchieneFertigteil& e = Element();
-  e.VTR.MaszeSetzen(GewindeGewaehlt(), ui_->CB_VKA_SchraubeMaterial->currentText().toStdString(),
-                    e.VKA.GetName(), e.Beton.DruckWert());
-  AnkerNeu();
-}
-
-void TVKAController::HebelarmClick(bool an) {
-  TSchieneFertigteil& e = Element();
-  TSeitenAnsicht a;
-  VKA_HebelarmFolgen(a, an);
-  if (!an) {
-    e.VTR.SetHebelarm(0);
-    e.VTR.SetEinspanngrad(1);
-  }
-  a.Text("TE_VKA_Hebelarm", Runden(e.VTR.GetHebelarm(), 0));
-  a.Text("LB_VKA_Einspanngrad_Wert", Runden(e.VTR.GetEinspanngrad(), 1));
-  {
-    const QSignalBlocker sperre(ui_->TrackBar_Einspanngrad);
-    ui_->TrackBar_Einspanngrad->setValue(VKA_EinspanngradPosition(e.VTR.GetEinspanngrad()));
-  }
-  Anwenden(std::move(a));
-  RechenErgebnisse();
-}
-
-void TVKAController::EinspanngradChange(int position) {
-  TSchieneFertigteil& e = Element();
-  e.VTR.SetEinspanngrad(static_cast<float>(position) / 10);
-  ui_->LB_VKA_Einspanngrad_Wert->setText(Q(Runden(e.VTR.GetEinspanngrad(), 1)));
-  RechenErgebnisse();
-}
-
 // --- Loads sheet
 // ------------------------------------------------------------------------------------
 
@@ -776,47 +634,6 @@ void TVKAController::DesignlastClick() {
   Element().SetDesignLasten(ui_->RB_VKA_Designlast->isChecked());
   LastModusZeigen();
   ZeilenSchreiben();
-  RechenErgebnisse();
-}
-
-// --- Concrete sheet
-// -----------------------------------------------------------------------------------
-
-void TVKAController::RandClick(int32_t k, bool an) {
-  const VKA_Rand r = VKA_Raender[static_cast<std::size_t>(k)];
-  auto* edit = qobject_cast<QLineEdit*>(Control(VKA_RandEdit(r)));
-  TSeitenAnsicht a;
-  a.Aktiv[VKA_RandEdit(r)] = an;
-  if (const auto text = VKA_RandKlick(Element(), r, an, edit->text().toStdString())) {
-    a.Text(VKA_RandEdit(r), *text);
-  }
-  Anwenden(std::move(a));
-  RechenErgebnisse();
-}
-
-void TVKAController::MinWerteUebernehmen() {
-  TSchieneFertigteil& e = Element();
-  TSeitenAnsicht a;
-  auto wert = [](QLineEdit* te, float minimum) { return Zahl(te->text()).value_or(minimum); };
-  if (e.GetDicke() > 0) {
-    e.SetDicke(wert(ui_->TE_VKA_GR_Rand_h, e.GetMinBetondicke()));
-    a.Text("TE_VKA_Betondicke", Runden(e.GetDicke(), 0));
-  }
-  if (e.GetRandabstand_c_11() > 0) {
-    e.SetRandabstand_c_11(wert(ui_->TE_VKA_GR_Rand_c, e.VKA.GetMinRandabstand()));
-    a.Text("TE_VKA_c_11", Runden(e.GetRandabstand_c_11(), 0));
-  }
-  const float ende = wert(ui_->TE_VKA_GR_Rand_e, e.VKA.GetMinRandabstandSchiene());
-  if (e.GetRandabstand_e_21() > 0) {
-    e.SetRandabstand_e_21(ende);
-    a.Text("TE_VKA_e_21", Runden(ende, 0));
-  }
-  if (e.GetRandabstand_e_22() > 0) {
-    e.SetRandabstand_e_22(ende);
-    a.Text("TE_VKA_e_22", Runden(ende, 0));
-  }
-  Anwenden(std::move(a));
-  RandSkizze(0);
   RechenErgebnisse();
 }
 

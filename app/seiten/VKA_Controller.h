@@ -2,8 +2,11 @@
 // The anchor-channel page: its controller with the handlers of the four
 // input sheets, the display routines and the calculation driver, and the
 // screw rows it makes at run time. The decisions are pages/VKA_Eingaben.h
-// and pages/VKA_Ansicht.h; here they are read from and applied to the
-// widgets, and the messages are shown through ui/Interaktion.
+// and pages/VKA_Ansicht.h; the lists, boxes, the slider and the
+// minimum-values button are the rows of pages/VKA_Bedienung.cpp, run by the
+// project editor. The lists that ask before they change the channel and the
+// load mode are handled here; the messages are shown through
+// ui/Interaktion.
 //
 //  - ObjektZeigen (VKA_Oberflaeche_PlatteNeu): the screw rows for the
 //    current element's slots, the side effects of showing it
@@ -62,6 +65,9 @@ class TVKAController final : public TSeitenController {
   // The captions of the new language: the sheets take their final sizes
   // (also while another family is shown) and the results follow.
   void SpracheGewechselt() override;
+  // The slider from the element's degree of restraint
+  // (TrackBar_Einspanngrad) and the concrete sketch (I_VKA_BetonGrafik).
+  void Zeichnen(const std::string& teil) override;
 
   // The last recalculation moved screws into empty slots before them (the
   // rows were rewritten).
@@ -96,8 +102,6 @@ class TVKAController final : public TSeitenController {
   // Subscripts, header rows, colours of the load edits and factor combos.
   void LastModusZeigen();
   void Anwenden(TSeitenAnsicht a);
-  // The thread of the screw combo; the element's own when no item is selected.
-  std::string GewindeGewaehlt();
   void SchraubenSkizze(int32_t index);
   void RandSkizze(int32_t index);
   void FokusZurueck(QWidget* edit);
@@ -115,12 +119,7 @@ class TVKAController final : public TSeitenController {
   void LaengeChange();
   void SonderlaengeClick(bool an);
   void SchraubeChange();
-  void SchraubeMaterialChange();
-  void HebelarmClick(bool an);
-  void EinspanngradChange(int position);
   void DesignlastClick();
-  void RandClick(int32_t k, bool an);
-  void MinWerteUebernehmen();
 
   std::unique_ptr<Ui::VKA_Seite> ui_;
   QWidget* form_;

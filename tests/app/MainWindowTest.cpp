@@ -329,7 +329,7 @@ TEST_F(MainWindowTest, FunctionKeysAreSeenBeforeTheFocusedEditAndConsumed) {
   }
 }
 
-TEST_F(MainWindowTest, LanguageSwitchChangesCaptionsAndStoredCheckTitles) {
+TEST_F(MainWindowTest, LanguageSwitchChangesCaptionsAndThePagesTexts) {
   QComboBox* zone = nullptr;
   QComboBox* gelaende = nullptr;
   auto w = Start({}, [&](TF_Main& f) {
@@ -338,7 +338,12 @@ TEST_F(MainWindowTest, LanguageSwitchChangesCaptionsAndStoredCheckTitles) {
   });
   EXPECT_EQ(w->Form().M_Datei->title(), "Datei");
   EXPECT_EQ(w->Form().M_Close->text(), "Schließen");
-  EXPECT_EQ(w->PKE_Nachweise[0], "3.1 Biegespannung");
+  // The restraint page's length list names its special item in the
+  // language.
+  auto* laenge =
+      qobject_cast<QComboBox*>(w->Seite(karvelo::Familie::EJ).Control("CB_PKE_ProfilLaenge"));
+  ASSERT_NE(laenge, nullptr);
+  EXPECT_EQ(laenge->itemText(laenge->count() - 1), "Sonderlänge");
   EXPECT_EQ(zone->itemText(4), "Sonstige");
   EXPECT_EQ(gelaende->count(), 1);
   auto* kanalName =
@@ -354,15 +359,14 @@ TEST_F(MainWindowTest, LanguageSwitchChangesCaptionsAndStoredCheckTitles) {
   EXPECT_EQ(w->Form().M_Close->text(), "Close");
   EXPECT_EQ(w->Form().MSprache->title(), "Sprache / Language");
   EXPECT_EQ(w->Form().PC_Anker->tabText(0), "Panel hanger");
-  EXPECT_EQ(w->PKE_Sonderlaenge, "Custom length");
-  EXPECT_EQ(w->PKE_Nachweise[8], "4.1 Distortion");
-  EXPECT_EQ(w->VKA_Betondeckung_nichtAusreichend, "Concrete covering not sufficient");
-  EXPECT_EQ(w->VKA_NachweisText[1][0], "5.1 Stahlversagen Anker");
-  EXPECT_EQ(w->VKA_NachweisText[1][7], "5.8 Betonversagen Spalten");
-  EXPECT_EQ(w->VKA_NachweisText[2][2], "6.2 anchor (without lever arm)");
-  EXPECT_EQ(w->VKA_NachweisText[3][4], "7.4 Concrete edge failure");
-  EXPECT_EQ(w->VKA_NachweisText[3][5], "");
-  EXPECT_EQ(w->VKA_NachweisText[2][0], "");
+  EXPECT_EQ(laenge->itemText(laenge->count() - 1), "Custom length");
+  // The channel page's cover check in the language.
+  auto* deckung = qobject_cast<QLabel*>(
+      w->Seite(karvelo::Familie::VKA).Control("LB_VKA_Betondeckung_Kontrolle"));
+  ASSERT_NE(deckung, nullptr);
+  EXPECT_TRUE(deckung->text() == "Concrete covering sufficient" ||
+              deckung->text() == "Concrete covering not sufficient")
+      << deckung->text().toStdString();
   EXPECT_EQ(zone->count(), 5);
   EXPECT_EQ(zone->itemText(4), "Other");
   EXPECT_EQ(gelaende->itemText(0), "Inland");
@@ -375,7 +379,8 @@ TEST_F(MainWindowTest, LanguageSwitchChangesCaptionsAndStoredCheckTitles) {
   EXPECT_EQ(w->Form().TBtn_New->text(), "Neue Platte");
   EXPECT_EQ(w->Form().M_Datei->title(), "Datei");
   EXPECT_EQ(w->Form().PC_Anker->tabText(2), "Ankerschiene");
-  EXPECT_EQ(w->VKA_NachweisText[2][1], "6.1 Spezialschraube (o.H.)");
+  EXPECT_EQ(laenge->itemText(laenge->count() - 1), "Sonderlänge");
+  EXPECT_EQ(kanalName->text(), "5.7 Kegelförmiger Betonausbruch");
 }
 
 TEST_F(MainWindowTest, WindCombosIgnoreTypedCharacters) {

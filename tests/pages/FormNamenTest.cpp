@@ -1,9 +1,10 @@
 // The names the page logic writes and commits against the Designer forms,
-// without widgets: every edit row of a family and every key of every view
-// its page shows for the example projects' objects names a control of the
-// family's form (or of the main window's form; the channel page's screw rows
-// are made at run time under their own names). A name the form does not
-// hold would be skipped silently by the page.
+// without widgets: every edit row of a family, every row of its table of
+// lists, check boxes and buttons, and every key of every view its page
+// shows for the example projects' objects names a control of the family's
+// form (or of the main window's form; the channel page's screw rows are
+// made at run time under their own names). A name the form does not hold
+// would be skipped silently by the page.
 
 #include <fstream>
 #include <iterator>
@@ -13,6 +14,7 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "model/panel/FertigteilEJ.h"
+#include "pages/Bedienung.h"
 #include "pages/PKE_Oberflaeche.h"
 #include "pages/PKH_Ansicht.h"
 #include "pages/PKH_Eingaben.h"
@@ -105,6 +107,7 @@ TEST_F(FormNamenTest, PanelHangerRowsAndViewsNameControlsOfItsPage) {
   const std::set<std::string> form = Form("PKH_Seite.ui");
   std::set<std::string> namen;
   for (const auto& z : karvelo::PKH_Eingabezeilen()) namen.insert(z.Name);
+  for (const auto& b : karvelo::PKH_Bedienungen()) namen.insert(b.Control);
   karvelo::TProjektEditor ed;
   Laden(ed, "fassade.krv");
   karvelo::Dokument& d = ed.Projekt();
@@ -121,6 +124,7 @@ TEST_F(FormNamenTest, RestraintAnchorRowsAndViewsNameControlsOfItsPage) {
   const std::set<std::string> form = Form("PKE_Seite.ui");
   std::set<std::string> namen;
   for (const auto& z : karvelo::PKE_Eingaben([] { return false; })) namen.insert(z.Name);
+  for (const auto& b : karvelo::PKE_Bedienungen()) namen.insert(b.Control);
   karvelo::TProjektEditor ed;
   Laden(ed, "bruestung.krv");
   karvelo::Dokument& d = ed.Projekt();
@@ -147,6 +151,7 @@ TEST_F(FormNamenTest, AnchorChannelRowsAndViewsNameControlsOfItsPage) {
   }
   for (const karvelo::VKA_Rand r : karvelo::VKA_Raender)
     namen.insert(karvelo::VKA_RandEingabe(r).Name);
+  for (const auto& b : karvelo::VKA_Bedienungen()) namen.insert(b.Control);
   karvelo::TProjektEditor ed;
   Laden(ed, "schienen.krv");
   karvelo::Dokument& d = ed.Projekt();

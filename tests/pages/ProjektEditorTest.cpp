@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Hilfsfunktionen.h"
+#include "document/PlattenNamen.h"
 #include "model/panel/EJErgebnis.h"
 #include "model/panel/HZErgebnis.h"
 #include "pages/PKE_Ansicht.h"
@@ -284,6 +285,60 @@ TEST_F(ProjektEditorTest, WholeProjectRecalculatesEveryObject) {
       {Familie::HZ, 0}, {Familie::HZ, 1}, {Familie::HZ, 1},  {Familie::HZ, 0},
       {Familie::HZ, 1}, {Familie::EJ, 0}, {Familie::VKA, 0}, {Familie::VKA, 1}};
   EXPECT_EQ(r, erwartet);
+}
+
+// A new object, selecting one and renaming: the tree entry, the page and
+// the current name that follow.
+TEST_F(ProjektEditorTest, NewSelectAndRenameNameWhatFollows) {
+  using Seiten = std::vector<std::pair<Familie, Folge>>;
+  d_.FE.Aktuell().PlattenName = "Eins";
+  const TFolgen neu = editor_.Neu(Familie::EJ, -1, "Zwei");
+  ASSERT_EQ(d_.FE.Anzahl(), 2);
+  EXPECT_EQ(d_.FE.AktuellIndex, 1);
+  ASSERT_EQ(neu.BaumEintraege.size(), 1u);
+  EXPECT_EQ(neu.BaumEintraege[0].Index, 1);
+  EXPECT_EQ(neu.BaumEintraege[0].Knoten.Text, "Zwei");
+  EXPECT_EQ(neu.BaumEintraege[0].Knoten.Kinder, karvelo::BaumKinder(d_.FE[1]));
+  EXPECT_EQ(neu.Seiten, (Seiten{{Familie::EJ, Folge::Platte}}));
+
+  EXPECT_EQ(editor_.Waehlen(Familie::EJ, 0).Seiten, (Seiten{{Familie::EJ, Folge::Platte}}));
+  EXPECT_EQ(d_.FE.AktuellIndex, 0);
+  // An index outside the list changes nothing.
+  EXPECT_TRUE(editor_.Waehlen(Familie::EJ, 2).Seiten.empty());
+  EXPECT_EQ(d_.FE.AktuellIndex, 0);
+
+  struct Fall {
+    const char* was;
+    int32_t index;
+    std::string text;
+    std::string name;    // the object's name afterwards
+    bool meldung;        // refused with a message
+    bool aktuellerName;  // shown as the current object's name
+  };
+  const Fall faelle[] = {
+      {"taken by another", 1, "Eins", "Zwei", true, false},
+      {"breaks the file", 1, "A$B", "Zwei", true, false},
+      {"free, not the current object", 1, "Drei", "Drei", false, false},
+      {"free, the current object", 0, "Null", "Null", false, true},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    const TFolgen r = editor_.Umbenennen(Familie::EJ, f.index, f.text);
+    EXPECT_EQ(d_.FE[f.index].PlattenName, f.name);
+    EXPECT_EQ(!r.Meldung.empty(), f.meldung);
+    EXPECT_EQ(r.AktuellerName.has_value(), f.aktuellerName);
+    if (r.AktuellerName) {
+      EXPECT_EQ(r.AktuellerName->second, f.name);
+    }
+  }
+  EXPECT_EQ(editor_.Umbenennen(Familie::EJ, 1, "Null").Meldung,
+            std::string(karvelo::kNameVergeben));
+
+  // A panel on hangers carried by another: the carrying panel learns the
+  // new name.
+  Kette(2);
+  editor_.Umbenennen(Familie::HZ, 0, "Unten");
+  EXPECT_EQ(d_.FT[1].GetZusPlattenName(), "Unten");
 }
 
 }  // namespace

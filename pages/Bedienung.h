@@ -1,0 +1,107 @@
+#pragma once
+// The lists, check boxes and buttons of the family pages as tables. A row
+// names a control, the user event it answers and the change that event
+// makes to the project, and the follow-up the change asks for (the tree
+// entry, the anchor display, the recalculation). The project editor runs a
+// row (TProjektEditor::Bedienen): the change, then the follow-up, and
+// answers with one TFolgen. The page controllers connect every row of their
+// family's table in one way (TSeitenController::BedienungenVerbinden); a
+// control the page does not hold is an error there, never a silent miss.
+//
+// A change sees the project, the window's dialogs (DialogAufrufe: a chooser
+// or notice that is not there is an empty entry, and the change does what
+// the page did without it) and the event: the item or the box's new state,
+// and the other controls of the page it reads.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dialoglogik/DialogAufrufe.h"
+#include "document/Dokument.h"
+#include "pages/SeitenAnsicht.h"
+
+namespace karvelo {
+
+// The user event a row answers.
+enum class TBedienArt : uint8_t {
+  Klick,      // a button clicked
+  Auswahl,    // a combo box item activated by the user (not when set from code)
+  Haken,      // a check box clicked by the user (not when set from code)
+  Entfernen,  // the Delete key in a combo box: its selection is cleared first
+  // The channel page's boxes and buttons react to their state, also when
+  // the page sets it: a check box toggled, a radio button turned on.
+  Umschalten,
+  Radio,
+  Regler,  // a slider moved (Index: its position)
+};
+
+// What the page hands over with an event.
+struct TBedienEreignis {
+  int32_t Index = -1;  // the item activated
+  std::string Text;    // its text
+  bool Haken = false;  // the box's new state
+  // Other controls of the page a change reads, by name: the text of an edit
+  // or the current text of a combo box, and a combo box's current index.
+  std::function<std::string(const std::string&)> FeldText;
+  std::function<int32_t(const std::string&)> FeldIndex;
+  // A check box's or radio button's state.
+  std::function<bool(const std::string&)> FeldHaken;
+  // The objects behind a list's items, where the page keeps them (the
+  // hanger page's additional panels after "manuell"); nullptr otherwise.
+  const std::vector<int32_t>* ListenObjekte = nullptr;
+};
+
+// What follows a change.
+enum class TNachher : uint8_t {
+  Keiner,
+  Treiber,      // the recalculation with the page's results
+  Anker,        // the anchor display, then the recalculation
+  BaumTreiber,  // the tree entry, then the recalculation
+  BaumAnker,    // the tree entry, then the anchor display
+  Platte,       // the page shows the object anew (the page's own routine)
+};
+
+// What a change answers.
+struct TAenderung {
+  // False: the change did not happen (a dialog cancelled, an item refused)
+  // and the row's follow-up does not run; Vorher and Meldung still count.
+  bool Folgt = true;
+  // Replaces the row's follow-up for this event.
+  std::optional<TNachher> Nachher;
+  // Shown on the page before the follow-up's views: what the change itself
+  // decided (a list refilled, a box set back, an edit's text or state).
+  TSeitenAnsicht Vorher;
+  // Restraint anchors: the automatic anchor choice's answer for the note
+  // (-1: no anchor fits); 100 for every other change.
+  int32_t ID = 100;
+  // Parts of the page the page draws itself after the follow-up (a sketch,
+  // by its picture's name, or a list's drop-down width, by the list's name).
+  std::vector<std::string> Zeichnen;
+  // An information shown after everything.
+  std::string Meldung;
+};
+
+struct TBedienKontext {
+  Dokument& Projekt;
+  const DialogAufrufe& Dialoge;
+  const TBedienEreignis& Ereignis;
+};
+
+struct TBedienung {
+  std::string Control;
+  TBedienArt Art = TBedienArt::Klick;
+  std::function<TAenderung(TBedienKontext&)> Aendern;
+  TNachher Nachher = TNachher::Treiber;
+};
+
+// The tables of the panel-hanger page (pages/PKH_Bedienung.cpp), the
+// restraint-anchor page (pages/PKE_Bedienung.cpp) and the anchor-channel
+// page (pages/VKA_Bedienung.cpp).
+std::vector<TBedienung> PKH_Bedienungen();
+std::vector<TBedienung> PKE_Bedienungen();
+std::vector<TBedienung> VKA_Bedienungen();
+
+}  // namespace karvelo

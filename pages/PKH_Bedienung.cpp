@@ -1,0 +1,327 @@
+// The panel-hanger page's lists, check boxes and buttons (see Bedienung.h).
+// The choosers and notices are the window's dialogs; without one, its
+// button does nothing.
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "pages/Bedienung.h"
+#include "pages/Eingabe.h"
+#include "pages/PKH_Eingaben.h"
+
+namespace karvelo {
+namespace {
+
+TFertigteilHZ& P(TBedienKontext& k) { return k.Projekt.FT.Aktuell(); }
+
+TAenderung Nichts() {
+  TAenderung a;
+  a.Folgt = false;
+  return a;
+}
+
+TAenderung Wenn(bool geaendert) {
+  TAenderung a;
+  a.Folgt = geaendert;
+  return a;
+}
+
+// The notice before an option; false (Cancel, or no notice box) keeps the
+// option as it was.
+bool Warnung(const TBedienKontext& k, WarnungOption option, bool ein) {
+  const auto& zeigen = k.Dialoge.WarnungZeigen;
+  return zeigen && zeigen(WarnungFuer(option, ein));
+}
+
+// The chooser of the hangers' installation part; true when its choice was
+// taken.
+bool EinbauteilSetzen(TBedienKontext& k) {
+  const auto& waehlen = k.Dialoge.EinbauteilWaehlen;
+  if (!waehlen) return false;
+  EinbauteilAuswahl a = EinbauteilVorbereiten(P(k));
+  if (!waehlen(a)) return false;
+  EinbauteilUebernehmen(a, P(k));
+  return true;
+}
+
+// A check box that asks first: `setzen` runs when the notice is confirmed;
+// otherwise the box goes back. The follow-up runs either way.
+TBedienung Frage(std::string box, WarnungOption option, void (*setzen)(TBedienKontext&, bool),
+                 TNachher nachher) {
+  return {box, TBedienArt::Haken,
+          [box, option, setzen](TBedienKontext& k) {
+            const bool haken = k.Ereignis.Haken;
+            TAenderung a;
+            if (Warnung(k, option, haken)) {
+              setzen(k, haken);
+            } else {
+              a.Vorher.Haken[box] = !haken;
+            }
+            return a;
+          },
+          nachher};
+}
+
+}  // namespace
+
+std::vector<TBedienung> PKH_Bedienungen() {
+  std::vector<TBedienung> t;
+  const auto zeile = [&t](std::string control, TBedienArt art,
+                          std::function<TAenderung(TBedienKontext&)> f, TNachher nachher) {
+    t.push_back({std::move(control), art, std::move(f), nachher});
+  };
+  using enum TBedienArt;
+  using enum TNachher;
+
+  // --- Wind (every panel) --------------------------------------------------------------------
+  zeile(
+      "CB_W_Windlastzone", Auswahl,
+      [](TBedienKontext& k) {
+        if (!PKH_WindzoneSetzen(k.Projekt.FT, k.Ereignis.Index)) return Nichts();
+        TAenderung a;
+        a.Vorher = PKH_GelaendeListe(P(k));
+        a.Zeichnen.push_back("CB_W_Gelaendeart");
+        return a;
+      },
+      Treiber);
+  zeile(
+      "CB_W_Gebaeudehoehe", Auswahl,
+      [](TBedienKontext& k) {
+        return Wenn(PKH_GebaeudehoeheSetzen(k.Projekt.FT, k.Ereignis.Index));
+      },
+      Treiber);
+  zeile(
+      "CB_W_Gelaendeart", Auswahl,
+      [](TBedienKontext& k) { return Wenn(PKH_GelaendeartSetzen(k.Projekt.FT, k.Ereignis.Index)); },
+      Treiber);
+  zeile(
+      "CB_W_hd", Auswahl,
+      [](TBedienKontext& k) {
+        return Wenn(PKH_WandverhaeltnisSetzen(k.Projekt.FT, k.Ereignis.Index));
+      },
+      Treiber);
+  zeile(
+      "CB_W_Wandflaeche_Druck", Auswahl,
+      [](TBedienKontext& k) {
+        PKH_WandseiteDruckSetzen(k.Projekt.FT, k.Ereignis.Text);
+        return TAenderung{};
+      },
+      Treiber);
+  zeile(
+      "CB_W_Wandflaeche_Sog", Auswahl,
+      [](TBedienKontext& k) {
+        PKH_WandseiteSogSetzen(k.Projekt.FT, k.Ereignis.Text);
+        return TAenderung{};
+      },
+      Treiber);
+
+  // --- Hanger --------------------------------------------------------------------------------
+  zeile(
+      "Btn_PKH_Anker", Klick,
+      [](TBedienKontext& k) {
+        const auto& waehlen = k.Dialoge.AnkerWaehlen;
+        if (!waehlen) return Nichts();
+        AnkerAuswahl auswahl = AnkerAuswahlVorbereiten(P(k));
+        if (!waehlen(auswahl) || !AnkerAuswahlUebernehmen(auswahl, P(k))) return Nichts();
+        // The new hanger may need a larger wall distance: it is raised
+        // before the names, the tree and the results follow, so all of them
+        // show the corrected distance.
+        Dokument& d = k.Projekt;
+        d.HZNeuberechnen(d.FT.AktuellIndex);
+        TAenderung a;
+        if (PKH_WandabstandAnheben(P(k))) a.Meldung = kWandabstandMeldung;
+        PKH_PaarAngleichen(d, P(k).PKH1(), P(k).PKH2());
+        a.Vorher.Text("TE_FTGeo_Abstand", EingabeText(P(k).GetAbstand(), 10, 1));
+        return a;
+      },
+      BaumAnker);
+  zeile(
+      "Btn_PKH_LastStufe", Klick,
+      [](TBedienKontext& k) {
+        for (THaengezuganker* h : {&P(k).PKH1(), &P(k).PKH2()}) h->SetLastStufe("");
+        PKH_PaarAngleichen(k.Projekt, P(k).PKH1(), P(k).PKH2());
+        return TAenderung{};
+      },
+      BaumAnker);
+  t.push_back(Frage(
+      "Ch_PKH_Hoehe", WarnungOption::Hoehe,
+      [](TBedienKontext& k, bool haken) {
+        P(k).PKH1().HoeheManuell = haken;
+        P(k).PKH2().HoeheManuell = haken;
+      },
+      Treiber));
+  {
+    // A box set back also takes the height edit's state back with it.
+    TBedienung& hoehe = t.back();
+    hoehe.Aendern = [setzen = hoehe.Aendern](TBedienKontext& k) {
+      TAenderung a = setzen(k);
+      if (const auto h = a.Vorher.Haken.find("Ch_PKH_Hoehe"); h != a.Vorher.Haken.end()) {
+        a.Vorher.Aktiv["TE_PKH_Hoehe"] = h->second;
+      }
+      return a;
+    };
+  }
+  zeile(
+      "Ch_PKH_Einbauteil", Haken,
+      [](TBedienKontext& k) {
+        const bool haken = k.Ereignis.Haken;
+        TAenderung a = Nichts();
+        bool eigenes = haken;
+        if (!Warnung(k, WarnungOption::Einbauteil, haken)) {
+          a.Vorher.Haken["Ch_PKH_Einbauteil"] = !haken;
+          eigenes = !haken;
+        } else if (!haken) {
+          PKH_StandardEinbauteil(P(k));
+          a.Folgt = true;
+        }
+        // Its own installation part: the button, and the chooser at once.
+        a.Vorher.Aktiv["Btn_PKH_Einbauteil"] = eigenes;
+        if (eigenes && EinbauteilSetzen(k)) a.Folgt = true;
+        return a;
+      },
+      BaumTreiber);
+  zeile(
+      "Btn_PKH_Einbauteil", Klick, [](TBedienKontext& k) { return Wenn(EinbauteilSetzen(k)); },
+      BaumTreiber);
+
+  // --- Fastening types and positions ---------------------------------------------------------
+  zeile(
+      "Btn_PKH_Fertigteil", Klick,
+      [](TBedienKontext& k) {
+        const auto& waehlen = k.Dialoge.FT_TypWaehlen;
+        if (!waehlen) return Nichts();
+        FT_TypAuswahl auswahl = FT_TypVorbereiten(P(k));
+        if (!waehlen(auswahl)) return Nichts();
+        FT_TypUebernehmen(auswahl, P(k));
+        TAenderung a;
+        a.Zeichnen.push_back("I_Grafik");
+        return a;
+      },
+      BaumAnker);
+  zeile(
+      "Btn_PKH_PositionSetzen", Klick,
+      [](TBedienKontext& k) {
+        P(k).BauteilNeuSetzen(P(k).GetHoehe(), 0);
+        return TAenderung{};
+      },
+      Anker);
+
+  // --- Supports: screws, tooth anchors, plates, wind anchors, dowels -------------------------
+  for (const bool oben : {true, false}) {
+    const auto paar = [oben](TBedienKontext& k) {
+      TFertigteilHZ& p = P(k);
+      PKH_PaarAngleichen(k.Projekt, oben ? p.DZo1() : p.DZu1(), oben ? p.DZo2() : p.DZu2());
+    };
+    zeile(
+        oben ? "Btn_DZo" : "Btn_DZu", Klick,
+        [oben, paar](TBedienKontext& k) {
+          const auto& waehlen = k.Dialoge.DruckschraubeWaehlen;
+          if (!waehlen) return Nichts();
+          std::optional<DruckschraubenAuswahl> a =
+              DruckschraubenVorbereiten(k.Projekt.FT, k.Projekt.FT.AktuellIndex, oben);
+          if (!a || !waehlen(*a) || !DruckschraubenUebernehmen(*a, P(k), oben)) return Nichts();
+          paar(k);
+          return TAenderung{};
+        },
+        BaumAnker);
+    zeile(
+        oben ? "Btn_DZo_ZH" : "Btn_DZu_ZH", Klick,
+        [oben, paar](TBedienKontext& k) {
+          const auto& waehlen = k.Dialoge.ZahnhalteAnkerWaehlen;
+          if (!waehlen) return Nichts();
+          std::optional<ZahnhalteAnkerAuswahl> a =
+              ZahnhalteAnkerVorbereiten(k.Projekt.FT, k.Projekt.FT.AktuellIndex, oben);
+          if (!a || !waehlen(*a) || !ZahnhalteAnkerUebernehmen(*a, P(k), oben)) return Nichts();
+          paar(k);
+          return TAenderung{};
+        },
+        BaumAnker);
+    const char* combo = oben ? "CB_DZo" : "CB_DZu";
+    zeile(
+        combo, Auswahl,
+        [oben](TBedienKontext& k) {
+          TFertigteilHZ& p = P(k);
+          if (!PKH_PlatteSetzen(p, oben, k.Ereignis.Text)) return Nichts();
+          PKH_PlattenAngleichen(k.Projekt, oben ? p.DZo1() : p.DZu1(), oben ? p.DZo2() : p.DZu2());
+          return TAenderung{};
+        },
+        BaumTreiber);
+    // The Delete key removes the plate.
+    zeile(
+        combo, Entfernen,
+        [oben](TBedienKontext& k) { return Wenn(PKH_PlatteSetzen(P(k), oben, "-")); }, BaumTreiber);
+    zeile(
+        oben ? "CB_DZo_WA" : "CB_DZu_WA", Auswahl,
+        [oben](TBedienKontext& k) {
+          if (!PKH_WindAnkerSetzen(P(k), oben, k.Ereignis.Index)) return Nichts();
+          TAenderung a;
+          a.Vorher.Text(oben ? "LB_DZo_WindAnker" : "LB_DZu_WindAnker",
+                        (oben ? P(k).DZo1() : P(k).DZu1()).GetAnkerName());
+          return a;
+        },
+        BaumTreiber);
+  }
+  zeile(
+      "CB_DZu_VD", Auswahl,
+      [](TBedienKontext& k) {
+        if (!PKH_VerdollungSetzen(P(k), k.Ereignis.Index)) return Nichts();
+        PKH_PaarAngleichen(k.Projekt, P(k).DZu1(), P(k).DZu2());
+        return TAenderung{};
+      },
+      BaumTreiber);
+  zeile(
+      "Btn_PKH_VDHuelse", Klick,
+      [](TBedienKontext& k) {
+        const auto& waehlen = k.Dialoge.VDHuelseWaehlen;
+        std::optional<VDHuelseAuswahl> a = VDHuelseVorbereiten(P(k));
+        return Wenn(waehlen && a && waehlen(*a) && VDHuelseUebernehmen(*a, P(k)));
+      },
+      BaumTreiber);
+
+  // --- Thickenings and openings --------------------------------------------------------------
+  zeile(
+      "Btn_Aufdickung", Klick,
+      [](TBedienKontext& k) {
+        const auto& zeigen = k.Dialoge.AufdickungZeigen;
+        if (!zeigen) return Nichts();
+        // The dialog edits the panel itself and has no cancel.
+        zeigen(P(k));
+        return TAenderung{};
+      },
+      Treiber);
+
+  // --- Additional panel ----------------------------------------------------------------------
+  zeile(
+      "CB_PKH_ZusPlatte", Auswahl,
+      [](TBedienKontext& k) {
+        static const std::vector<int32_t> keine;
+        const TBedienEreignis& e = k.Ereignis;
+        TAenderung a;
+        a.Vorher = PKH_ZusPlatteGewaehlt(k.Projekt.FT, e.Index, e.Text,
+                                         e.ListenObjekte != nullptr ? *e.ListenObjekte : keine);
+        return a;
+      },
+      Treiber);
+  zeile(
+      "Btn_PKH_ZusatzLoeschen", Klick,
+      [](TBedienKontext& k) {
+        TAenderung a;
+        a.Vorher = PKH_ZusatzLoeschen(k.Projekt.FT);
+        return a;
+      },
+      Treiber);
+
+  // --- Loads: unsymmetric supports, partial safety factors -----------------------------------
+  t.push_back(Frage(
+      "Ch_PKH_LastenUnsymmetrisch", WarnungOption::LastenUnsymmetrisch,
+      [](TBedienKontext& k, bool haken) { P(k).SetLastenSymmetrisch(!haken); }, Anker));
+  t.push_back(Frage(
+      "Ch_PKH_Teilsicherheitsbeiwerte", WarnungOption::Teilsicherheitsbeiwerte,
+      [](TBedienKontext& k, bool haken) { PKH_TeilsicherheitSetzen(k.Projekt.FT, haken); },
+      Treiber));
+  return t;
+}
+
+}  // namespace karvelo

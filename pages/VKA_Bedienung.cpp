@@ -1,0 +1,305 @@
+// The anchor-channel page's lists, check boxes, radio buttons, its slider and
+// the minimum-values button (see Bedienung.h). The page's boxes react to
+// their state, so a box the page sets from the element runs its row as a
+// click would. The profile, length, special-length and thread lists, which
+// ask before they change the channel, stay the page's own.
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/Hilfsfunktionen.h"
+#include "model/channel/SchieneFertigteil.h"
+#include "pages/Bedienung.h"
+#include "pages/Eingabe.h"
+#include "pages/VKA_Ansicht.h"
+#include "pages/VKA_Eingaben.h"
+
+namespace karvelo {
+namespace {
+
+TSchieneFertigteil& E(TBedienKontext& k) { return k.Projekt.FM.Aktuell(); }
+
+// A decimal of a list's text; nothing for a text that is none.
+std::optional<float> Zahl(const std::string& text) {
+  if (const std::optional<double> d = EingabeZahl(text, Zahlart::Dezimal, Komma)) {
+    return static_cast<float>(*d);
+  }
+  return std::nullopt;
+}
+
+// A list's own text.
+std::string Text(const TBedienKontext& k, const char* liste) { return k.Ereignis.FeldText(liste); }
+
+// The thread the thread list chose; with no item selected the element's
+// own thread stays, so a material or concrete change never dimensions the
+// screw for an empty thread.
+std::string Gewinde(TBedienKontext& k) {
+  if (k.Ereignis.FeldIndex("CB_VKA_Schraube") < 0) return E(k).VTR.GetGewinde();
+  return Text(k, "CB_VKA_Schraube");
+}
+
+TAenderung Setzen(std::function<void(TSchieneFertigteil&)> f, TBedienKontext& k) {
+  f(E(k));
+  return {};
+}
+
+}  // namespace
+
+std::vector<TBedienung> VKA_Bedienungen() {
+  std::vector<TBedienung> t;
+  const auto zeile = [&t](std::string control, TBedienArt art,
+                          std::function<TAenderung(TBedienKontext&)> f, TNachher nachher) {
+    t.push_back({std::move(control), art, std::move(f), nachher});
+  };
+  using enum TBedienArt;
+  using enum TNachher;
+
+  // --- Geometry: screw material, lever arm and degree of restraint ----------------------------
+  zeile(
+      "CB_VKA_SchraubeMaterial", Auswahl,
+      [](TBedienKontext& k) {
+        TSchieneFertigteil& e = E(k);
+        e.VTR.MaszeSetzen(Gewinde(k), Text(k, "CB_VKA_SchraubeMaterial"), e.VKA.GetName(),
+                          e.Beton.DruckWert());
+        return TAenderung{};
+      },
+      Anker);
+  zeile(
+      "Ch_VKA_Hebelarm", Umschalten,
+      [](TBedienKontext& k) {
+        const bool an = k.Ereignis.Haken;
+        TSchieneFertigteil& e = E(k);
+        TAenderung a;
+        VKA_HebelarmFolgen(a.Vorher, an);
+        if (!an) {
+          e.VTR.SetHebelarm(0);
+          e.VTR.SetEinspanngrad(1);
+        }
+        a.Vorher.Text("TE_VKA_Hebelarm", Runden(e.VTR.GetHebelarm(), 0));
+        a.Vorher.Text("LB_VKA_Einspanngrad_Wert", Runden(e.VTR.GetEinspanngrad(), 1));
+        a.Zeichnen.push_back("TrackBar_Einspanngrad");
+        return a;
+      },
+      Treiber);
+  zeile(
+      "TrackBar_Einspanngrad", Regler,
+      [](TBedienKontext& k) {
+        TSchieneFertigteil& e = E(k);
+        e.VTR.SetEinspanngrad(static_cast<float>(k.Ereignis.Index) / 10);
+        TAenderung a;
+        a.Vorher.Text("LB_VKA_Einspanngrad_Wert", Runden(e.VTR.GetEinspanngrad(), 1));
+        return a;
+      },
+      Treiber);
+
+  // --- Loads ----------------------------------------------------------------------------------
+  zeile(
+      "CB_VKA_staendig", Auswahl,
+      [](TBedienKontext& k) {
+        if (const auto f = Zahl(Text(k, "CB_VKA_staendig"))) E(k).SetBeiwert_Staendige_Last(*f);
+        return TAenderung{};
+      },
+      Treiber);
+  zeile(
+      "CB_VKA_veraenderlich", Auswahl,
+      [](TBedienKontext& k) {
+        if (const auto f = Zahl(Text(k, "CB_VKA_veraenderlich")))
+          E(k).SetBeiwert_Veraenderliche_Last(*f);
+        return TAenderung{};
+      },
+      Treiber);
+  zeile(
+      "Ch_VKA_Laststellung", Umschalten,
+      [](TBedienKontext& k) {
+        return Setzen([an = k.Ereignis.Haken](TSchieneFertigteil& e) { e.VKA.SetJustierung(!an); },
+                      k);
+      },
+      Treiber);
+
+  // --- Concrete ---------------------------------------------------------------------------------
+  for (const VKA_Rand r : VKA_Raender) {
+    zeile(
+        VKA_RandHaken(r), Umschalten,
+        [r](TBedienKontext& k) {
+          const bool an = k.Ereignis.Haken;
+          TAenderung a;
+          a.Vorher.Aktiv[VKA_RandEdit(r)] = an;
+          if (const auto text = VKA_RandKlick(E(k), r, an, k.Ereignis.FeldText(VKA_RandEdit(r)))) {
+            a.Vorher.Text(VKA_RandEdit(r), *text);
+          }
+          return a;
+        },
+        Treiber);
+  }
+  zeile(
+      "CB_VKA_Betondeckung", Auswahl,
+      [](TBedienKontext& k) {
+        if (const auto c = Zahl(Text(k, "CB_VKA_Betondeckung")))
+          E(k).VKA.SetMinBetonueberdeckung(*c);
+        return TAenderung{};
+      },
+      Platte);
+  zeile(
+      "CB_VKA_Beton", Auswahl,
+      [](TBedienKontext& k) {
+        const std::string klasse = Text(k, "CB_VKA_Beton");
+        TSchieneFertigteil& e = E(k);
+        if (!klasse.empty() && e.Beton.SetBeton(klasse)) {
+          e.VTR.MaszeSetzen(Gewinde(k), Text(k, "CB_VKA_SchraubeMaterial"), e.VKA.GetName(),
+                            e.Beton.DruckWert());
+        }
+        return TAenderung{};
+      },
+      Anker);
+  for (const char* riss : {"RB_VKA_BetonGerissen", "RB_VKA_BetonUngerissen"}) {
+    zeile(
+        riss, Radio,
+        [](TBedienKontext& k) {
+          TSchieneFertigteil& e = E(k);
+          const bool gerissen = k.Ereignis.FeldHaken("RB_VKA_BetonGerissen");
+          e.Beton.Setgerissen(gerissen);
+          if (!gerissen) e.SetRandbewehrung(1);
+          return TAenderung{};
+        },
+        Platte);
+  }
+  zeile(
+      "Ch_VKA_dichteBewehrung", Umschalten,
+      [](TBedienKontext& k) {
+        return Setzen([an = k.Ereignis.Haken](TSchieneFertigteil& e) { e.SetdichteBewehrung(an); },
+                      k);
+      },
+      Treiber);
+  zeile(
+      "Ch_VKA_FertigteilDIN", Umschalten,
+      [](TBedienKontext& k) {
+        return Setzen(
+            [an = k.Ereignis.Haken](TSchieneFertigteil& e) { e.SetkontrolliertesFertigteil(an); },
+            k);
+      },
+      Treiber);
+  zeile(
+      "Ch_VKA_Spaltzugbewehrung", Umschalten,
+      [](TBedienKontext& k) {
+        return Setzen(
+            [an = k.Ereignis.Haken](TSchieneFertigteil& e) { e.SetSpaltzugbewehrung(an); }, k);
+      },
+      Treiber);
+
+  // --- Reinforcement. Switching the stirrups or bars on sets their diameter
+  // to 6 mm: only a real change does it, never a box that follows the
+  // element.
+  zeile(
+      "Ch_VKA_Zugbewehrung", Umschalten,
+      [](TBedienKontext& k) {
+        return Setzen(
+            [an = k.Ereignis.Haken](TSchieneFertigteil& e) {
+              if (e.GetZugbewehrung() != an) e.SetZugbewehrung(an);
+            },
+            k);
+      },
+      Platte);
+  zeile(
+      "Ch_VKA_Querbewehrung", Umschalten,
+      [](TBedienKontext& k) {
+        return Setzen(
+            [an = k.Ereignis.Haken](TSchieneFertigteil& e) {
+              if (e.GetQuerbewehrung() != an) e.SetQuerbewehrung(an);
+            },
+            k);
+      },
+      Platte);
+  zeile(
+      "Ch_VKA_Bewehrung_Verbundbedingung", Umschalten,
+      [](TBedienKontext& k) {
+        return Setzen(
+            [an = k.Ereignis.Haken](TSchieneFertigteil& e) { e.SetguteVerbundbedingung(an); }, k);
+      },
+      Treiber);
+  zeile(
+      "CB_VKA_BuegelDurchmesser", Auswahl,
+      [](TBedienKontext& k) {
+        if (const auto d =
+                EingabeZahl(Text(k, "CB_VKA_BuegelDurchmesser"), Zahlart::Ganzzahl, Komma)) {
+          E(k).SetBuegelBewehrung_Durchmesser(static_cast<int32_t>(*d));
+        }
+        return TAenderung{};
+      },
+      Treiber);
+  zeile(
+      "CB_VKA_BewehrungDurchmesser", Auswahl,
+      [](TBedienKontext& k) {
+        if (const auto d =
+                EingabeZahl(Text(k, "CB_VKA_BewehrungDurchmesser"), Zahlart::Ganzzahl, Komma)) {
+          E(k).SetBewehrung_Durchmesser(static_cast<int32_t>(*d));
+        }
+        return TAenderung{};
+      },
+      Treiber);
+  // Legs: twice the stirrups of the caption.
+  for (const auto& [knopf, buegel] :
+       {std::pair{"RB_VKA_BuegelAnzahl_1", 1}, std::pair{"RB_VKA_BuegelAnzahl_2", 2}}) {
+    zeile(
+        knopf, Radio,
+        [buegel](TBedienKontext& k) {
+          return Setzen([buegel](TSchieneFertigteil& e) { e.SetBewehrung_Anzahl(2 * buegel); }, k);
+        },
+        Treiber);
+  }
+  zeile(
+      "CB_VKA_GR_Betondeckung", Auswahl,
+      [](TBedienKontext& k) {
+        E(k).SetBewehrung_Betonueberdeckung(Zahl(Text(k, "CB_VKA_GR_Betondeckung")).value_or(25));
+        return TAenderung{};
+      },
+      Platte);
+  for (const char* knopf : {"RB_VKA_Randbewehrung_ohne", "RB_VKA_Randbewehrung_gerade",
+                            "RB_VKA_Randbewehrung_Buegel"}) {
+    zeile(
+        knopf, Radio,
+        [](TBedienKontext& k) {
+          const TBedienEreignis& e = k.Ereignis;
+          E(k).SetRandbewehrung(e.FeldHaken("RB_VKA_Randbewehrung_ohne")     ? 1
+                                : e.FeldHaken("RB_VKA_Randbewehrung_gerade") ? 2
+                                                                             : 3);
+          return TAenderung{};
+        },
+        Treiber);
+  }
+  // The minimum edge distances and thickness the page shows, into the
+  // element where it holds them.
+  zeile(
+      "Btn_VKA_GR_MinWerteUebernehmen", Klick,
+      [](TBedienKontext& k) {
+        TSchieneFertigteil& e = E(k);
+        TAenderung a;
+        auto wert = [&k](const char* edit, float minimum) {
+          return Zahl(k.Ereignis.FeldText(edit)).value_or(minimum);
+        };
+        if (e.GetDicke() > 0) {
+          e.SetDicke(wert("TE_VKA_GR_Rand_h", e.GetMinBetondicke()));
+          a.Vorher.Text("TE_VKA_Betondicke", Runden(e.GetDicke(), 0));
+        }
+        if (e.GetRandabstand_c_11() > 0) {
+          e.SetRandabstand_c_11(wert("TE_VKA_GR_Rand_c", e.VKA.GetMinRandabstand()));
+          a.Vorher.Text("TE_VKA_c_11", Runden(e.GetRandabstand_c_11(), 0));
+        }
+        const float ende = wert("TE_VKA_GR_Rand_e", e.VKA.GetMinRandabstandSchiene());
+        if (e.GetRandabstand_e_21() > 0) {
+          e.SetRandabstand_e_21(ende);
+          a.Vorher.Text("TE_VKA_e_21", Runden(ende, 0));
+        }
+        if (e.GetRandabstand_e_22() > 0) {
+          e.SetRandabstand_e_22(ende);
+          a.Vorher.Text("TE_VKA_e_22", Runden(ende, 0));
+        }
+        a.Zeichnen.push_back("I_VKA_BetonGrafik");
+        return a;
+      },
+      Treiber);
+  return t;
+}
+
+}  // namespace karvelo

@@ -1,0 +1,408 @@
+// The lists, check boxes and buttons of the panel-hanger and restraint-anchor
+// pages without widgets: for each row of a family's table, an event (with
+// the dialogs' answers where it opens one) and what follows it: the model's
+// change, the tree entry, the views in order, the page's own drawings and
+// the message.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/Hilfsfunktionen.h"
+#include "model/panel/EJErgebnis.h"
+#include "pages/Bedienung.h"
+#include "pages/Eingabe.h"
+#include "pages/PKE_Ansicht.h"
+#include "pages/PKE_Oberflaeche.h"
+#include "pages/PKH_Eingaben.h"
+#include "pages/ProjektEditor.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+using karvelo::DialogAufrufe;
+using karvelo::Familie;
+using karvelo::TBedienArt;
+using karvelo::TBedienEreignis;
+using karvelo::TBedienung;
+using karvelo::TFolgen;
+using karvelo::TObjektVerweis;
+using karvelo::TProjektEditor;
+
+const TBedienung& Zeile(const std::vector<TBedienung>& t, const std::string& control,
+                        TBedienArt art) {
+  for (const TBedienung& b : t) {
+    if (b.Control == control && b.Art == art) return b;
+  }
+  ADD_FAILURE() << "no row " << control;
+  return t.front();
+}
+
+// What a case expects to follow.
+struct Erwartet {
+  bool baum = false;                      // the object's tree entry is written anew
+  std::vector<TObjektVerweis> berechnet;  // objects recalculated
+  size_t ansichten = 0;                   // views of the family's page, in order
+  std::vector<std::string> zeichnen;      // the page's own drawings
+  std::string meldung;
+};
+
+struct Fall {
+  const char* was;
+  const char* control;
+  TBedienArt art;
+  TBedienEreignis ereignis;
+  // Dialog answers for the case, and a check of the model afterwards.
+  std::function<void(DialogAufrufe&)> dialoge;
+  Erwartet erwartet;
+  std::function<void(const karvelo::Dokument&, const TFolgen&)> pruefen;
+  // The panel before the event, where the case needs another one.
+  std::function<void(karvelo::Dokument&)> vorher = {};
+};
+
+class BedienungTest : public karvelo::test::GlobalsTest {
+ protected:
+  // Runs each case on a fresh editor with the default objects.
+  void Pruefen(Familie f, const std::vector<TBedienung>& tabelle, const std::vector<Fall>& faelle) {
+    for (const Fall& fall : faelle) {
+      SCOPED_TRACE(fall.was);
+      TProjektEditor ed;
+      if (fall.vorher) fall.vorher(ed.Projekt());
+      DialogAufrufe dialoge;
+      if (fall.dialoge) fall.dialoge(dialoge);
+      TBedienEreignis e = fall.ereignis;
+      // What the page's other controls show: the restraint page's special
+      // length and handrail list, the channel page's load factor; no list
+      // item selected, no box ticked.
+      const std::map<std::string, std::string> texte = {
+          {"TE_PKE_ProfilLaenge", "523"}, {"CB_PKE_q_k", "1,0"}, {"CB_VKA_staendig", "1,5"}};
+      if (!e.FeldText) e.FeldText = [texte](const std::string& n) { return texte.at(n); };
+      if (!e.FeldIndex) e.FeldIndex = [](const std::string&) { return -1; };
+      if (!e.FeldHaken) e.FeldHaken = [](const std::string&) { return false; };
+      const TFolgen r = ed.Bedienen(f, Zeile(tabelle, fall.control, fall.art), e, dialoge);
+      const Erwartet& soll = fall.erwartet;
+      EXPECT_EQ(!r.BaumEintraege.empty(), soll.baum);
+      EXPECT_EQ(r.Berechnet, soll.berechnet);
+      EXPECT_EQ(r.Ansichten.size(), soll.ansichten);
+      for (const auto& [von, a] : r.Ansichten) EXPECT_EQ(von, f);
+      std::vector<std::string> zeichnen;
+      for (const auto& [von, teil] : r.Zeichnen) {
+        EXPECT_EQ(von, f);
+        zeichnen.push_back(teil);
+      }
+      EXPECT_EQ(zeichnen, soll.zeichnen);
+      EXPECT_EQ(r.Meldung, soll.meldung);
+      if (fall.pruefen) fall.pruefen(ed.Projekt(), r);
+    }
+  }
+};
+
+TBedienEreignis Item(int32_t index, std::string text = "") {
+  TBedienEreignis e;
+  e.Index = index;
+  e.Text = std::move(text);
+  return e;
+}
+
+TBedienEreignis Box(bool haken) {
+  TBedienEreignis e;
+  e.Haken = haken;
+  return e;
+}
+
+// The notice before an option, answered `ok`.
+std::function<void(DialogAufrufe&)> Notiz(bool ok) {
+  return [ok](DialogAufrufe& d) {
+    d.WarnungZeigen = [ok](const karvelo::WarnungAnzeige&) { return ok; };
+  };
+}
+
+const std::vector<TObjektVerweis> kHZ = {{Familie::HZ, 0}};
+const std::vector<TObjektVerweis> kEJ = {{Familie::EJ, 0}};
+const std::vector<TObjektVerweis> kVKA = {{Familie::VKA, 0}};
+
+TEST_F(BedienungTest, PanelHangerRowsChangeThePanelAndNameWhatFollows) {
+  using enum TBedienArt;
+  const std::vector<Fall> faelle = {
+      // Wind zone: every panel, the terrain list of the zone first, then
+      // the results; the page widens the terrain list itself.
+      {"wind zone",
+       "CB_W_Windlastzone",
+       Auswahl,
+       Item(2),
+       {},
+       {false, kHZ, 2, {"CB_W_Gelaendeart"}, ""},
+       [](const karvelo::Dokument& d, const TFolgen& r) {
+         EXPECT_EQ(d.FT.Aktuell().GetWindLastZone(), 3);
+         EXPECT_EQ(r.Ansichten.front().second.Listen.count("CB_W_Gelaendeart"), 1u);
+       }},
+      // An item outside the list changes nothing and nothing follows.
+      {"wind zone outside", "CB_W_Windlastzone", Auswahl, Item(9), {}, {}, {}},
+      // A chooser that is not there: nothing.
+      {"hanger without chooser", "Btn_PKH_Anker", Klick, {}, {}, {}, {}},
+      // A chosen hanger: the tree entry, the distance edit, the anchor
+      // display and the results; the raised distance is reported.
+      {"hanger chosen",
+       "Btn_PKH_Anker",
+       Klick,
+       {},
+       [](DialogAufrufe& d) {
+         d.AnkerWaehlen = [](karvelo::AnkerAuswahl& a) {
+           a.Anker = "PK-H2-70,0";
+           return true;
+         };
+       },
+       {true, kHZ, 3, {}, karvelo::kWandabstandMeldung},
+       [](const karvelo::Dokument& d, const TFolgen& r) {
+         const TFertigteilHZ& p = d.FT.Aktuell();
+         EXPECT_EQ(p.PKH1().GetAnkerTyp(true), "PK-H2");
+         EXPECT_EQ(p.PKH2().GetAnkerTyp(true), "PK-H2");
+         EXPECT_GT(p.GetAbstand(), 60);
+         EXPECT_EQ(r.Ansichten.front().second.Texte.at("TE_FTGeo_Abstand").Text,
+                   karvelo::EingabeText(p.GetAbstand(), 10, 1));
+       },
+       // A wall distance the new hanger does not fit.
+       [](karvelo::Dokument& d) { d.FT.Aktuell().SetAbstand(60); }},
+      {"hanger chooser cancelled",
+       "Btn_PKH_Anker",
+       Klick,
+       {},
+       [](DialogAufrufe& d) { d.AnkerWaehlen = [](karvelo::AnkerAuswahl&) { return false; }; },
+       {},
+       {}},
+      // A box that asks first: confirmed, both hangers; refused, the box and
+      // the height edit go back. The results follow either way.
+      {"manual height confirmed",
+       "Ch_PKH_Hoehe",
+       Haken,
+       Box(true),
+       Notiz(true),
+       {false, kHZ, 1, {}, ""},
+       [](const karvelo::Dokument& d, const TFolgen&) {
+         EXPECT_TRUE(d.FT.Aktuell().PKH1().HoeheManuell);
+         EXPECT_TRUE(d.FT.Aktuell().PKH2().HoeheManuell);
+       }},
+      {"manual height refused",
+       "Ch_PKH_Hoehe",
+       Haken,
+       Box(true),
+       Notiz(false),
+       {false, kHZ, 2, {}, ""},
+       [](const karvelo::Dokument& d, const TFolgen& r) {
+         EXPECT_FALSE(d.FT.Aktuell().PKH1().HoeheManuell);
+         EXPECT_EQ(r.Ansichten.front().second.Haken.at("Ch_PKH_Hoehe"), false);
+         EXPECT_EQ(r.Ansichten.front().second.Aktiv.at("TE_PKH_Hoehe"), false);
+       }},
+      // Its own installation part: the button opens and the chooser is
+      // asked at once; cancelled, nothing else follows.
+      {"own installation part, chooser cancelled",
+       "Ch_PKH_Einbauteil",
+       Haken,
+       Box(true),
+       [](DialogAufrufe& d) {
+         Notiz(true)(d);
+         d.EinbauteilWaehlen = [](karvelo::EinbauteilAuswahl&) { return false; };
+       },
+       {false, {}, 1, {}, ""},
+       [](const karvelo::Dokument&, const TFolgen& r) {
+         EXPECT_EQ(r.Ansichten.front().second.Aktiv.at("Btn_PKH_Einbauteil"), true);
+       }},
+      // Unsymmetric loads: the anchor display follows, also when refused.
+      {"unsymmetric loads",
+       "Ch_PKH_LastenUnsymmetrisch",
+       Haken,
+       Box(true),
+       Notiz(true),
+       {false, kHZ, 2, {}, ""},
+       [](const karvelo::Dokument& d, const TFolgen&) {
+         EXPECT_FALSE(d.FT.Aktuell().GetLastenSymmetrisch());
+       }},
+      {"positions reset", "Btn_PKH_PositionSetzen", Klick, {}, {}, {false, kHZ, 2, {}, ""}, {}},
+      // A plate for the upper compression-tension anchors: the tree entry
+      // shows its line; the Delete key takes it off again.
+      {"plate chosen",
+       "CB_DZo",
+       Auswahl,
+       Item(2, "PK-DZA-6,0"),
+       {},
+       {true, kHZ, 1, {}, ""},
+       [](const karvelo::Dokument& d, const TFolgen& r) {
+         ASSERT_EQ(r.BaumEintraege.size(), 1u);
+         EXPECT_EQ(r.BaumEintraege[0].Knoten.Kinder, karvelo::BaumKinder(d.FT.Aktuell()));
+         EXPECT_GT(r.BaumEintraege[0].Knoten.Kinder.size(),
+                   karvelo::BaumKinder(TProjektEditor().Projekt().FT.Aktuell()).size());
+       }},
+      {"plate removed",
+       "CB_DZo",
+       Entfernen,
+       {},
+       {},
+       {true, kHZ, 1, {}, ""},
+       [](const karvelo::Dokument&, const TFolgen& r) {
+         ASSERT_EQ(r.BaumEintraege.size(), 1u);
+         EXPECT_EQ(r.BaumEintraege[0].Knoten.Kinder,
+                   karvelo::BaumKinder(TProjektEditor().Projekt().FT.Aktuell()));
+       },
+       [](karvelo::Dokument& d) {
+         (void)karvelo::PKH_PlatteSetzen(d.FT.Aktuell(), true, "PK-DZA-6,0");
+       }},
+      {"additional loads cleared",
+       "Btn_PKH_ZusatzLoeschen",
+       Klick,
+       {},
+       {},
+       {false, kHZ, 2, {}, ""},
+       [](const karvelo::Dokument& d, const TFolgen&) {
+         EXPECT_EQ(d.FT.Aktuell().GetZusatzLast(), 0);
+       }},
+  };
+  Pruefen(Familie::HZ, karvelo::PKH_Bedienungen(), faelle);
+}
+
+TEST_F(BedienungTest, RestraintAnchorRowsChangeThePanelAndNameWhatFollows) {
+  using enum TBedienArt;
+  TBedienEreignis sonder = Item(0, "PKE-S");
+  sonder.FeldIndex = [](const std::string& n) {
+    return n == "CB_PKE_ProfilLaenge" ? karvelo::PKE_SonderlaengeIndex : 0;
+  };
+  const std::vector<Fall> faelle = {
+      {"material", "CB_PKE_Material", Auswahl, Item(1, "A4"), {}, {false, kEJ, 1, {}, ""}, {}},
+      // The automatic anchor choice: the tree entry, the anchor display
+      // and the results with the choice's answer in the note.
+      {"automatic anchor",
+       "Btn_PKE_Laststufe",
+       Klick,
+       {},
+       {},
+       {true, kEJ, 2, {}, ""},
+       [](const karvelo::Dokument& d, const TFolgen& r) {
+         // The choice on a default panel gives the answer the note shows.
+         TFertigteilEJ frisch;
+         const int32_t id = frisch.AnkerSetzen();
+         EXPECT_EQ(r.Ansichten.back().second.Texte,
+                   karvelo::PKE_Ansicht(PKE_Ergebnis(d.FE.Aktuell(), id)).Texte);
+       }},
+      // A type change closes the length edit before the anchor display.
+      {"anchor type",
+       "CB_PKE_Ankertyp",
+       Auswahl,
+       sonder,
+       {},
+       {true, kEJ, 3, {}, ""},
+       [](const karvelo::Dokument&, const TFolgen& r) {
+         EXPECT_EQ(r.Ansichten.front().second.Aktiv.at("TE_PKE_ProfilLaenge"), false);
+       }},
+      {"wind from inside above",
+       "Ch_PKE_Wind_Innen_Oben",
+       Haken,
+       Box(true),
+       {},
+       {false, kEJ, 1, {"I_PKE_Windlast"}, ""},
+       [](const karvelo::Dokument& d, const TFolgen&) {
+         EXPECT_TRUE(d.FE.Aktuell().GetWindInnenOben());
+       }},
+      {"wind zone",
+       "CB_PKE_W_Windlastzone",
+       Auswahl,
+       Item(1),
+       {},
+       {false, kEJ, 2, {"CB_PKE_W_Gelaendeart"}, ""},
+       [](const karvelo::Dokument& d, const TFolgen&) {
+         EXPECT_EQ(d.FE.Aktuell().GetWindLastZone(), 2);
+       }},
+      // The wall concrete of every restraint panel; the button shows it.
+      {"wall concrete",
+       "Btn_PKE_Beton",
+       Klick,
+       {},
+       [](DialogAufrufe& d) {
+         d.BetonWaehlen = [](std::string& klasse) {
+           klasse = "C30/37";
+           return true;
+         };
+       },
+       {false, kEJ, 2, {}, ""},
+       [](const karvelo::Dokument& d, const TFolgen& r) {
+         EXPECT_EQ(d.FE.Aktuell().GetWandBeton(), "C30/37");
+         EXPECT_EQ(r.Ansichten.front().second.Texte.at("Btn_PKE_Beton").Text, "C30/37");
+       }},
+      {"handrail load",
+       "Ch_PKE_HolmLastAnsetzen",
+       Haken,
+       Box(true),
+       {},
+       {false, kEJ, 2, {"I_PKE_Lasten1"}, ""},
+       {}},
+  };
+  Pruefen(Familie::EJ, karvelo::PKE_Bedienungen(), faelle);
+}
+
+TEST_F(BedienungTest, AnchorChannelRowsChangeTheElementAndNameWhatFollows) {
+  using enum TBedienArt;
+  TBedienEreignis gerade = Box(true);
+  gerade.FeldHaken = [](const std::string& n) { return n == "RB_VKA_Randbewehrung_gerade"; };
+  const std::vector<Fall> faelle = {
+      // The factor list's own text.
+      {"permanent load factor",
+       "CB_VKA_staendig",
+       Auswahl,
+       Item(0),
+       {},
+       {false, kVKA, 1, {}, ""},
+       [](const karvelo::Dokument& d, const TFolgen&) {
+         EXPECT_FLOAT_EQ(d.FM.Aktuell().GetBeiwert_Staendige_Last(), 1.5f);
+       }},
+      // Uncracked concrete: no edge reinforcement, and the page shows the
+      // element anew (its own routine).
+      {"uncracked concrete",
+       "RB_VKA_BetonUngerissen",
+       Radio,
+       Box(true),
+       {},
+       {},
+       [](const karvelo::Dokument& d, const TFolgen& r) {
+         EXPECT_EQ(d.FM.Aktuell().GetRandbewehrung(), 1);
+         EXPECT_EQ(r.Seiten, (std::vector<std::pair<Familie, karvelo::Folge>>{
+                                 {Familie::VKA, karvelo::Folge::Platte}}));
+       },
+       [](karvelo::Dokument& d) { d.FM.Aktuell().SetRandbewehrung(3); }},
+      {"straight edge reinforcement",
+       "RB_VKA_Randbewehrung_gerade",
+       Radio,
+       gerade,
+       {},
+       {false, kVKA, 1, {}, ""},
+       [](const karvelo::Dokument& d, const TFolgen&) {
+         EXPECT_EQ(d.FM.Aktuell().GetRandbewehrung(), 2);
+       }},
+      // No lever arm: the degree of restraint back to 1, its label and the
+      // slider follow, then the results.
+      {"lever arm off",
+       "Ch_VKA_Hebelarm",
+       Umschalten,
+       Box(false),
+       {},
+       {false, kVKA, 2, {"TrackBar_Einspanngrad"}, ""},
+       [](const karvelo::Dokument& d, const TFolgen& r) {
+         EXPECT_FLOAT_EQ(d.FM.Aktuell().VTR.GetEinspanngrad(), 1);
+         EXPECT_EQ(r.Ansichten.front().second.Texte.at("LB_VKA_Einspanngrad_Wert").Text,
+                   Runden(1.0f, 1));
+       },
+       [](karvelo::Dokument& d) { d.FM.Aktuell().VTR.SetEinspanngrad(1.5f); }},
+      {"degree of restraint",
+       "TrackBar_Einspanngrad",
+       Regler,
+       Item(15),
+       {},
+       {false, kVKA, 2, {}, ""},
+       [](const karvelo::Dokument& d, const TFolgen&) {
+         EXPECT_FLOAT_EQ(d.FM.Aktuell().VTR.GetEinspanngrad(), 1.5f);
+       }},
+  };
+  Pruefen(Familie::VKA, karvelo::VKA_Bedienungen(), faelle);
+}
+
+}  // namespace
