@@ -134,9 +134,10 @@ inline std::string BereichBefund(const StoredValueError& e, const std::string& n
 class FamilienLeser {
  public:
   virtual ~FamilienLeser() = default;
-  // Appends the lines of every object in list order. Raises
+  // The file bytes of every object's block in list order, one text per
+  // object (its lines with CR LF, see ZeilenAnhaengen). Raises
   // SpeicherVerweigert for an object that would not read back as it is.
-  virtual void Schreiben(std::vector<std::string>& zeilen) const = 0;
+  virtual std::vector<std::string> Schreiben() const = 0;
   // Creates one new object per block and lets it read the block. A block
   // whose reader raises is refused (noted in `bericht`) and the others are
   // read; when every block is refused the family gets one default object.
@@ -145,11 +146,10 @@ class FamilienLeser {
   // not touched.
   // Every block is compared with what its object writes (BlockVergleichen):
   // a block its object does not read as its lines stand is refused, numbers
-  // the object holds otherwise than the file are noted as corrections.
-  // `startzeilen` gives the file line of each block for the notes.
-  virtual void Lesen(const std::vector<std::vector<std::string>>& bloecke, LeseBericht& bericht,
-                     bool letztenPruefen = false,
-                     const std::vector<int32_t>* startzeilen = nullptr) = 0;
+  // the object holds otherwise than the file are noted as corrections (with
+  // the block's line numbers in the file).
+  virtual void Lesen(const std::vector<DateiBlock>& bloecke, LeseBericht& bericht,
+                     bool letztenPruefen = false) = 0;
   // Replaces the family's objects by the ones read, current index 0.
   virtual void Uebernehmen() noexcept = 0;
   // Drops the objects read.
@@ -195,27 +195,26 @@ class FamilienFormat final : public FamilienLeser {
  public:
   explicit FamilienFormat(Objektliste<T>& familie) : familie_(familie) {}
 
-  void Schreiben(std::vector<std::string>& zeilen) const override {
+  std::vector<std::string> Schreiben() const override {
     // Each block is checked by reading it back into a new object, which
     // costs as much as opening the object. The objects share nothing, so
-    // their blocks are made side by side; they are joined in list order, and
-    // the object reported when one cannot be saved is the first in the list,
-    // as when they are made one after the other.
+    // their blocks are made side by side, each straight into its bytes; the
+    // object reported when one cannot be saved is the first in the list, as
+    // when they are made one after the other.
     // Each block is read back the way opening the file reads it: with the
     // names it holds, whatever the project's choice of automatic naming.
-    std::vector<std::vector<std::string>> bloecke =
-        JeIndexParallel(familie_.Objekte.size(), [this](std::size_t i) {
-          try {
-            return Block(*familie_.Objekte[i]);
-          } catch (SpeicherVerweigert& v) {
-            v.nummer = static_cast<int32_t>(i + 1);
-            throw;
-          }
-        });
-    for (auto& s : bloecke) {
-      zeilen.insert(zeilen.end(), std::make_move_iterator(s.begin()),
-                    std::make_move_iterator(s.end()));
-    }
+    return JeIndexParallel(familie_.Objekte.size(), [this](std::size_t i) {
+      try {
+        const std::vector<std::string> s = Block(*familie_.Objekte[i]);
+        std::string datei;
+        datei.reserve(DateiLaenge(s));
+        ZeilenAnhaengen(datei, s);
+        return datei;
+      } catch (SpeicherVerweigert& v) {
+        v.nummer = static_cast<int32_t>(i + 1);
+        throw;
+      }
+    });
   }
 
   // The block of one object as the file gets it. A block is written the way
@@ -273,61 +272,41 @@ class FamilienFormat final : public FamilienLeser {
     }
     // A text equal to a family marker (a detail name "fej") would begin a
     // section where the block goes on.
-    for (const std::string& z : MitZeilenumbruch(s) ? AlsDateiZeilen(s) : s) {
-      if (IstFamilienMarker(z)) {
-        throw SpeicherVerweigert(SpeicherVerweigert::Grund::Ungueltig, o.PlattenName,
-                                 MarkerZeileText(z));
+    auto markerPruefen = [&o](const std::vector<std::string>& zeilen) {
+      for (const std::string& z : zeilen) {
+        if (IstFamilienMarker(z)) {
+          throw SpeicherVerweigert(SpeicherVerweigert::Grund::Ungueltig, o.PlattenName,
+                                   MarkerZeileText(z));
+        }
       }
+    };
+    if (MitZeilenumbruch(s)) {
+      markerPruefen(AlsDateiZeilen(s));
+    } else {
+      markerPruefen(s);
     }
     return s;
   }
-  void Lesen(const std::vector<std::vector<std::string>>& bloecke, LeseBericht& bericht,
-             bool letztenPruefen, const std::vector<int32_t>* startzeilen) override {
+  void Lesen(const std::vector<DateiBlock>& bloecke, LeseBericht& bericht,
+             bool letztenPruefen) override {
     neu_.clear();
-    neu_.reserve(bloecke.size());
-    for (std::size_t i = 0; i < bloecke.size(); ++i) {
-      // Objects read from a file keep the detail names the file holds.
-      auto o = NeuesObjekt<T>(Detailnamen::AusDatei);
+    // The blocks are read side by side, as saving reads them back; what
+    // they found is noted in block order.
+    std::vector<BlockGelesen> gelesen =
+        JeIndexParallel(bloecke.size(), [&bloecke, letztenPruefen](std::size_t i) {
+          return BlockLesen(bloecke[i], letztenPruefen && i + 1 == bloecke.size());
+        });
+    neu_.reserve(gelesen.size());
+    for (std::size_t i = 0; i < gelesen.size(); ++i) {
+      BlockGelesen& g = gelesen[i];
       const auto nummer = static_cast<int32_t>(i + 1);
-      const bool pruefen = letztenPruefen && i + 1 == bloecke.size();
-      try {
-        try {
-          ObjektLaden(*o, bloecke[i]);
-        } catch (const std::exception&) {
-          // A block cut short may also fail to read: judged against what a
-          // new object writes, it is a cut file rather than a damaged object.
-          if (pruefen &&
-              !BlockVollstaendig(bloecke[i], NeuesObjekt<T>(Detailnamen::AusDatei)->SpeicherText()))
-            throw BlockUnvollstaendig();
-          throw;
-        }
-        const std::vector<std::string> geschrieben = AlsDateiZeilen(o->SpeicherText());
-        if (pruefen && !BlockVollstaendig(bloecke[i], geschrieben)) throw BlockUnvollstaendig();
-        // The object must hold what the block's lines say.
-        const int32_t start =
-            startzeilen != nullptr && i < startzeilen->size() ? (*startzeilen)[i] : 0;
-        const BlockVergleich v = BlockVergleichen(bloecke[i], geschrieben);
-        if (v.Fehler != BlockVergleich::Art::Gleich)
-          throw BlockNichtLesbar(BlockMangel(v, geschrieben, start));
-        std::string korrektur = BlockAngepasst(v, geschrieben, start);
-        std::string nachher = ObjektNachLaden(*o);
-        if (!nachher.empty()) korrektur += (korrektur.empty() ? "" : "; ") + nachher;
-        if (!korrektur.empty())
-          bericht.Korrigiert.push_back({nummer, o->PlattenName, std::move(korrektur)});
-      } catch (const BlockUnvollstaendig&) {
-        throw;
-      } catch (const std::bad_alloc&) {
-        throw;
-      } catch (const StoredValueError& e) {
-        // The note names the object; the reader's closing sentence (the file
-        // is not opened) does not hold when the rest of it opens.
-        bericht.Abgelehnt.push_back({nummer, o->PlattenName, BereichBefund(e, o->PlattenName)});
-        continue;
-      } catch (const std::exception& e) {
-        bericht.Abgelehnt.push_back({nummer, o->PlattenName, e.what()});
+      if (g.Objekt == nullptr) {
+        bericht.Abgelehnt.push_back({nummer, std::move(g.Name), std::move(g.Grund)});
         continue;
       }
-      neu_.push_back(std::move(o));
+      if (!g.Korrektur.empty())
+        bericht.Korrigiert.push_back({nummer, g.Objekt->PlattenName, std::move(g.Korrektur)});
+      neu_.push_back(std::move(g.Objekt));
     }
     if (neu_.empty()) neu_.push_back(NeuesObjekt<T>(Detailnamen::AusDatei));
   }
@@ -340,6 +319,61 @@ class FamilienFormat final : public FamilienLeser {
   void Verwerfen() noexcept override { neu_.clear(); }
 
  private:
+  // What reading one block gave: the object, or (none) the reason it was
+  // refused with the name as far as it was read; the corrections made.
+  struct BlockGelesen {
+    std::unique_ptr<T> Objekt;
+    std::string Name;
+    std::string Grund;
+    std::string Korrektur;
+  };
+
+  // Reads one block into a new object (`pruefen`: the file's last block,
+  // checked for an early end).
+  static BlockGelesen BlockLesen(const DateiBlock& b, bool pruefen) {
+    BlockGelesen g;
+    const std::vector<std::string> zeilen = BlockZeilen(b.Text);
+    // Objects read from a file keep the detail names the file holds.
+    auto o = NeuesObjekt<T>(Detailnamen::AusDatei);
+    try {
+      try {
+        ObjektLaden(*o, zeilen);
+      } catch (const std::exception&) {
+        // A block cut short may also fail to read: judged against what a
+        // new object writes, it is a cut file rather than a damaged object.
+        if (pruefen &&
+            !BlockVollstaendig(zeilen, NeuesObjekt<T>(Detailnamen::AusDatei)->SpeicherText()))
+          throw BlockUnvollstaendig();
+        throw;
+      }
+      std::vector<std::string> geschrieben = o->SpeicherText();
+      if (MitZeilenumbruch(geschrieben)) geschrieben = AlsDateiZeilen(geschrieben);
+      if (pruefen && !BlockVollstaendig(zeilen, geschrieben)) throw BlockUnvollstaendig();
+      // The object must hold what the block's lines say.
+      const BlockVergleich v = BlockVergleichen(zeilen, geschrieben);
+      if (v.Fehler != BlockVergleich::Art::Gleich)
+        throw BlockNichtLesbar(BlockMangel(v, geschrieben, b.Startzeile));
+      std::string korrektur = BlockAngepasst(v, geschrieben, b.Startzeile);
+      std::string nachher = ObjektNachLaden(*o);
+      if (!nachher.empty()) korrektur += (korrektur.empty() ? "" : "; ") + nachher;
+      g.Korrektur = std::move(korrektur);
+      g.Objekt = std::move(o);
+    } catch (const BlockUnvollstaendig&) {
+      throw;
+    } catch (const std::bad_alloc&) {
+      throw;
+    } catch (const StoredValueError& e) {
+      // The note names the object; the reader's closing sentence (the file
+      // is not opened) does not hold when the rest of it opens.
+      g.Name = o->PlattenName;
+      g.Grund = BereichBefund(e, o->PlattenName);
+    } catch (const std::exception& e) {
+      g.Name = o->PlattenName;
+      g.Grund = e.what();
+    }
+    return g;
+  }
+
   Objektliste<T>& familie_;
   std::vector<std::unique_ptr<T>> neu_;
 };

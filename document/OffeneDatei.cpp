@@ -63,17 +63,18 @@ struct Gelesen {
 DateiErgebnis Parsen(std::string_view bytes, std::string_view pfad, const TProjektDaten& kopf,
                      const std::array<FamilienLeser*, 3>& familien, Gelesen& g) {
   try {
-    g.inhalt = ContainerLesen(bytes, kopf, IstKrvDatei(pfad));
+    // The blocks are read where they lie in `bytes`, which outlives `g`'s
+    // use here.
+    g.inhalt = ContainerAnsehen(bytes, kopf, IstKrvDatei(pfad));
     if (g.inhalt.Befund != ContainerBefund::Ok) {
       return DateiErgebnis::Mit(DateiStatus::Fehler, meldung::ContainerMangel(g.inhalt, pfad));
     }
     for (std::size_t i = 0; i < 3; ++i) {
-      if (!g.inhalt.Bloecke[i] || familien[i] == nullptr) continue;
+      if (!g.inhalt.Texte[i] || familien[i] == nullptr) continue;
       const auto f = static_cast<Familie>(i);
       LeseBericht bericht;
       try {
-        familien[i]->Lesen(*g.inhalt.Bloecke[i], bericht, g.inhalt.KontrolleLetzterBlock == f,
-                           &g.inhalt.Startzeilen[i]);
+        familien[i]->Lesen(*g.inhalt.Texte[i], bericht, g.inhalt.KontrolleLetzterBlock == f);
       } catch (const BlockUnvollstaendig&) {
         ContainerInhalt c;
         c.Befund = ContainerBefund::Abgeschnitten;
@@ -111,7 +112,7 @@ std::array<bool, 3> Einsetzen(Gelesen& g, TProjektDaten& kopf,
                               const std::array<FamilienLeser*, 3>& familien) noexcept {
   std::array<bool, 3> gelesen{};
   for (std::size_t i = 0; i < 3; ++i) {
-    if (g.inhalt.Bloecke[i] && familien[i] != nullptr) {
+    if (g.inhalt.Texte[i] && familien[i] != nullptr) {
       familien[i]->Uebernehmen();
       gelesen[i] = true;
     }
@@ -159,16 +160,18 @@ std::string ContainerText(const TProjektDaten& kopf,
   if (const int32_t feld = KopfNichtLesbar(kopf); feld >= 0) {
     throw std::runtime_error(meldung::KopfNichtSpeicherbar(kopf, feld));
   }
-  std::array<std::vector<std::string>, 3> zeilen;
+  // Each object's block comes as its bytes; the file is joined from them in
+  // one buffer.
+  std::array<std::vector<std::string>, 3> bloecke;
   for (std::size_t i = 0; i < 3; ++i) {
     if (familien[i] == nullptr) continue;
     try {
-      familien[i]->Schreiben(zeilen[i]);
+      bloecke[i] = familien[i]->Schreiben();
     } catch (const SpeicherVerweigert& v) {
       throw std::runtime_error(meldung::SpeichernVerweigert(static_cast<Familie>(i), v));
     }
   }
-  return ZeilenAlsDatei(ContainerZeilen(kopf, zeilen));
+  return ContainerBytes(kopf, bloecke);
 }
 
 std::string OffeneDatei::Fenstertitel(std::string_view titel) const {
