@@ -167,6 +167,27 @@ void ObjektLaden(T& o, const std::vector<std::string>& block) {
   }
 }
 
+// The object the save's check reads a block back into: where the class can
+// leave its results out (they are not written), a new object of its inputs
+// only that reads the block without recalculating (`T::NurEingaben`,
+// `EingabenLaden`); else a new object read as opening the file reads it.
+template <class T>
+std::unique_ptr<T> KontrollObjekt() {
+  if constexpr (requires { T(typename T::NurEingaben{}); }) {
+    return std::make_unique<T>(typename T::NurEingaben{});
+  } else {
+    return NeuesObjekt<T>(Detailnamen::AusDatei);
+  }
+}
+template <class T>
+void KontrollLaden(T& o, const std::vector<std::string>& block) {
+  if constexpr (requires { o.EingabenLaden(Section(block)); }) {
+    o.EingabenLaden(Section(block));
+  } else {
+    ObjektLaden(o, block);
+  }
+}
+
 // After an object was read, where a family needs it, its
 // `FamilieNachLaden(T&)` (found by argument-dependent lookup) corrects the
 // object and returns what it changed ("" for nothing) or raises to refuse it.
@@ -223,6 +244,8 @@ class FamilienFormat final : public FamilienLeser {
   // recomputes its loads from its level); the block of what the reader makes
   // of the first block is written instead, so that opening the file and
   // saving it again gives the same bytes. The object itself is not changed.
+  // What a reader computes that no block holds (a channel element's stud
+  // loads and interactions) is not computed for this (KontrollObjekt).
   static std::vector<std::string> Block(const T& o) {
     ObjektVorSpeichern(o);
     // Every number of the block must be finite: "INF" or "∞" would read
@@ -238,15 +261,15 @@ class FamilienFormat final : public FamilienLeser {
     };
     std::vector<std::string> s = schreiben(o);
     for (int runde = 0; runde < 3; ++runde) {
-      const std::unique_ptr<T> neu = NeuesObjekt<T>(Detailnamen::AusDatei);
+      const std::unique_ptr<T> neu = KontrollObjekt<T>();
       T& gelesen = *neu;
       try {
         // The block as the file holds it; most blocks have no remark of
         // several lines and are read as they are.
         if (MitZeilenumbruch(s)) {
-          ObjektLaden(gelesen, AlsDateiZeilen(s));
+          KontrollLaden(gelesen, AlsDateiZeilen(s));
         } else {
-          ObjektLaden(gelesen, s);
+          KontrollLaden(gelesen, s);
         }
       } catch (const std::bad_alloc&) {
         throw;
