@@ -134,22 +134,32 @@ inline std::string BereichBefund(const StoredValueError& e, const std::string& n
 class FamilienLeser {
  public:
   virtual ~FamilienLeser() = default;
-  // The file bytes of every object's block in list order, one text per
-  // object (its lines with CR LF, see ZeilenAnhaengen). Raises
-  // SpeicherVerweigert for an object that would not read back as it is.
-  virtual std::vector<std::string> Schreiben() const = 0;
-  // Creates one new object per block and lets it read the block. A block
-  // whose reader raises is refused (noted in `bericht`) and the others are
-  // read; when every block is refused the family gets one default object.
-  // With `letztenPruefen` the last block is checked against what its object
-  // writes and BlockUnvollstaendig raised when it ends early. The family is
-  // not touched.
-  // Every block is compared with what its object writes (BlockVergleichen):
-  // a block its object does not read as its lines stand is refused, numbers
-  // the object holds otherwise than the file are noted as corrections (with
-  // the block's line numbers in the file).
-  virtual void Lesen(const std::vector<DateiBlock>& bloecke, LeseBericht& bericht,
-                     bool letztenPruefen = false) = 0;
+  // Writing goes object by object, so that the objects of every family are
+  // written side by side (ContainerText); objects share nothing, so
+  // BlockBytes may run for several objects at once.
+  virtual std::size_t Objektanzahl() const = 0;
+  // The file bytes of object i's block (its lines with CR LF, see
+  // ZeilenAnhaengen). Raises SpeicherVerweigert, with the object's number,
+  // for an object that would not read back as it is.
+  virtual std::string BlockBytes(std::size_t i) const = 0;
+
+  // Reading goes block by block in three steps, so that the blocks of every
+  // family are read side by side: LesenBeginnen with the number of blocks,
+  // BlockLesen for each block (for several blocks at once), LesenBeenden.
+  // Each block is read into a new object. A block whose reader raises is
+  // refused and the others are read; when every block is refused the family
+  // gets one default object. Every block is compared with what its object
+  // writes (BlockVergleichen): a block its object does not read as its lines
+  // stand is refused, numbers the object holds otherwise than the file are
+  // noted as corrections (with the block's line numbers in the file). With
+  // `pruefen` (the last block of the file) the block is checked against what
+  // its object writes and BlockUnvollstaendig raised when it ends early. The
+  // family is not touched.
+  virtual void LesenBeginnen(std::size_t bloecke) = 0;
+  virtual void BlockLesen(std::size_t i, const DateiBlock& block, bool pruefen) = 0;
+  // Notes what the blocks gave, in block order: the refused objects and the
+  // corrections.
+  virtual void LesenBeenden(LeseBericht& bericht) = 0;
   // Replaces the family's objects by the ones read, current index 0.
   virtual void Uebernehmen() noexcept = 0;
   // Drops the objects read.
@@ -216,26 +226,23 @@ class FamilienFormat final : public FamilienLeser {
  public:
   explicit FamilienFormat(Objektliste<T>& familie) : familie_(familie) {}
 
-  std::vector<std::string> Schreiben() const override {
-    // Each block is checked by reading it back into a new object, which
-    // costs as much as opening the object. The objects share nothing, so
-    // their blocks are made side by side, each straight into its bytes; the
-    // object reported when one cannot be saved is the first in the list, as
-    // when they are made one after the other.
-    // Each block is read back the way opening the file reads it: with the
-    // names it holds, whatever the project's choice of automatic naming.
-    return JeIndexParallel(familie_.Objekte.size(), [this](std::size_t i) {
-      try {
-        const std::vector<std::string> s = Block(*familie_.Objekte[i]);
-        std::string datei;
-        datei.reserve(DateiLaenge(s));
-        ZeilenAnhaengen(datei, s);
-        return datei;
-      } catch (SpeicherVerweigert& v) {
-        v.nummer = static_cast<int32_t>(i + 1);
-        throw;
-      }
-    });
+  std::size_t Objektanzahl() const override { return familie_.Objekte.size(); }
+
+  // Each block is checked by reading it back into a new object, which costs
+  // as much as opening the object. The block is made straight into its
+  // bytes. It is read back the way opening the file reads it: with the names
+  // it holds, whatever the project's choice of automatic naming.
+  std::string BlockBytes(std::size_t i) const override {
+    try {
+      const std::vector<std::string> s = Block(*familie_.Objekte.at(i));
+      std::string datei;
+      datei.reserve(DateiLaenge(s));
+      ZeilenAnhaengen(datei, s);
+      return datei;
+    } catch (SpeicherVerweigert& v) {
+      v.nummer = static_cast<int32_t>(i + 1);
+      throw;
+    }
   }
 
   // The block of one object as the file gets it. A block is written the way
@@ -310,18 +317,18 @@ class FamilienFormat final : public FamilienLeser {
     }
     return s;
   }
-  void Lesen(const std::vector<DateiBlock>& bloecke, LeseBericht& bericht,
-             bool letztenPruefen) override {
+  void LesenBeginnen(std::size_t bloecke) override {
     neu_.clear();
-    // The blocks are read side by side, as saving reads them back; what
-    // they found is noted in block order.
-    std::vector<BlockGelesen> gelesen =
-        JeIndexParallel(bloecke.size(), [&bloecke, letztenPruefen](std::size_t i) {
-          return BlockLesen(bloecke[i], letztenPruefen && i + 1 == bloecke.size());
-        });
-    neu_.reserve(gelesen.size());
-    for (std::size_t i = 0; i < gelesen.size(); ++i) {
-      BlockGelesen& g = gelesen[i];
+    gelesen_.clear();
+    gelesen_.resize(bloecke);
+  }
+  void BlockLesen(std::size_t i, const DateiBlock& block, bool pruefen) override {
+    gelesen_.at(i) = EinenBlockLesen(block, pruefen);
+  }
+  void LesenBeenden(LeseBericht& bericht) override {
+    neu_.reserve(gelesen_.size());
+    for (std::size_t i = 0; i < gelesen_.size(); ++i) {
+      BlockGelesen& g = gelesen_[i];
       const auto nummer = static_cast<int32_t>(i + 1);
       if (g.Objekt == nullptr) {
         bericht.Abgelehnt.push_back({nummer, std::move(g.Name), std::move(g.Grund)});
@@ -331,6 +338,7 @@ class FamilienFormat final : public FamilienLeser {
         bericht.Korrigiert.push_back({nummer, g.Objekt->PlattenName, std::move(g.Korrektur)});
       neu_.push_back(std::move(g.Objekt));
     }
+    gelesen_.clear();
     if (neu_.empty()) neu_.push_back(NeuesObjekt<T>(Detailnamen::AusDatei));
   }
   void Uebernehmen() noexcept override {
@@ -339,7 +347,10 @@ class FamilienFormat final : public FamilienLeser {
     familie_.AktuellIndex = 0;
     neu_.clear();
   }
-  void Verwerfen() noexcept override { neu_.clear(); }
+  void Verwerfen() noexcept override {
+    neu_.clear();
+    gelesen_.clear();
+  }
 
  private:
   // What reading one block gave: the object, or (none) the reason it was
@@ -353,7 +364,7 @@ class FamilienFormat final : public FamilienLeser {
 
   // Reads one block into a new object (`pruefen`: the file's last block,
   // checked for an early end).
-  static BlockGelesen BlockLesen(const DateiBlock& b, bool pruefen) {
+  static BlockGelesen EinenBlockLesen(const DateiBlock& b, bool pruefen) {
     BlockGelesen g;
     const std::vector<std::string> zeilen = BlockZeilen(b.Text);
     // Objects read from a file keep the detail names the file holds.
@@ -398,6 +409,7 @@ class FamilienFormat final : public FamilienLeser {
   }
 
   Objektliste<T>& familie_;
+  std::vector<BlockGelesen> gelesen_;  // per block, between LesenBeginnen and LesenBeenden
   std::vector<std::unique_ptr<T>> neu_;
 };
 
