@@ -134,22 +134,32 @@ inline std::string BereichBefund(const StoredValueError& e, const std::string& n
 class FamilienLeser {
  public:
   virtual ~FamilienLeser() = default;
-  // Appends the lines of every object in list order. Raises
-  // SpeicherVerweigert for an object that would not read back as it is.
-  virtual void Schreiben(std::vector<std::string>& zeilen) const = 0;
-  // Creates one new object per block and lets it read the block. A block
-  // whose reader raises is refused (noted in `bericht`) and the others are
-  // read; when every block is refused the family gets one default object.
-  // With `letztenPruefen` the last block is checked against what its object
-  // writes and BlockUnvollstaendig raised when it ends early. The family is
-  // not touched.
-  // Every block is compared with what its object writes (BlockVergleichen):
-  // a block its object does not read as its lines stand is refused, numbers
-  // the object holds otherwise than the file are noted as corrections.
-  // `startzeilen` gives the file line of each block for the notes.
-  virtual void Lesen(const std::vector<std::vector<std::string>>& bloecke, LeseBericht& bericht,
-                     bool letztenPruefen = false,
-                     const std::vector<int32_t>* startzeilen = nullptr) = 0;
+  // Writing goes object by object, so that the objects of every family are
+  // written side by side (ContainerText); objects share nothing, so
+  // BlockBytes may run for several objects at once.
+  virtual std::size_t Objektanzahl() const = 0;
+  // The file bytes of object i's block (its lines with CR LF, see
+  // ZeilenAnhaengen). Raises SpeicherVerweigert, with the object's number,
+  // for an object that would not read back as it is.
+  virtual std::string BlockBytes(std::size_t i) const = 0;
+
+  // Reading goes block by block in three steps, so that the blocks of every
+  // family are read side by side: LesenBeginnen with the number of blocks,
+  // BlockLesen for each block (for several blocks at once), LesenBeenden.
+  // Each block is read into a new object. A block whose reader raises is
+  // refused and the others are read; when every block is refused the family
+  // gets one default object. Every block is compared with what its object
+  // writes (BlockVergleichen): a block its object does not read as its lines
+  // stand is refused, numbers the object holds otherwise than the file are
+  // noted as corrections (with the block's line numbers in the file). With
+  // `pruefen` (the last block of the file) the block is checked against what
+  // its object writes and BlockUnvollstaendig raised when it ends early. The
+  // family is not touched.
+  virtual void LesenBeginnen(std::size_t bloecke) = 0;
+  virtual void BlockLesen(std::size_t i, const DateiBlock& block, bool pruefen) = 0;
+  // Notes what the blocks gave, in block order: the refused objects and the
+  // corrections.
+  virtual void LesenBeenden(LeseBericht& bericht) = 0;
   // Replaces the family's objects by the ones read, current index 0.
   virtual void Uebernehmen() noexcept = 0;
   // Drops the objects read.
@@ -164,6 +174,27 @@ void ObjektLaden(T& o, const std::vector<std::string>& block) {
     o.Laden(block);
   } else {
     o.Laden(Section(block));
+  }
+}
+
+// The object the save's check reads a block back into: where the class can
+// leave its results out (they are not written), a new object of its inputs
+// only that reads the block without recalculating (`T::NurEingaben`,
+// `EingabenLaden`); else a new object read as opening the file reads it.
+template <class T>
+std::unique_ptr<T> KontrollObjekt() {
+  if constexpr (requires { T(typename T::NurEingaben{}); }) {
+    return std::make_unique<T>(typename T::NurEingaben{});
+  } else {
+    return NeuesObjekt<T>(Detailnamen::AusDatei);
+  }
+}
+template <class T>
+void KontrollLaden(T& o, const std::vector<std::string>& block) {
+  if constexpr (requires { o.EingabenLaden(Section(block)); }) {
+    o.EingabenLaden(Section(block));
+  } else {
+    ObjektLaden(o, block);
   }
 }
 
@@ -195,26 +226,22 @@ class FamilienFormat final : public FamilienLeser {
  public:
   explicit FamilienFormat(Objektliste<T>& familie) : familie_(familie) {}
 
-  void Schreiben(std::vector<std::string>& zeilen) const override {
-    // Each block is checked by reading it back into a new object, which
-    // costs as much as opening the object. The objects share nothing, so
-    // their blocks are made side by side; they are joined in list order, and
-    // the object reported when one cannot be saved is the first in the list,
-    // as when they are made one after the other.
-    // Each block is read back the way opening the file reads it: with the
-    // names it holds, whatever the project's choice of automatic naming.
-    std::vector<std::vector<std::string>> bloecke =
-        JeIndexParallel(familie_.Objekte.size(), [this](std::size_t i) {
-          try {
-            return Block(*familie_.Objekte[i]);
-          } catch (SpeicherVerweigert& v) {
-            v.nummer = static_cast<int32_t>(i + 1);
-            throw;
-          }
-        });
-    for (auto& s : bloecke) {
-      zeilen.insert(zeilen.end(), std::make_move_iterator(s.begin()),
-                    std::make_move_iterator(s.end()));
+  std::size_t Objektanzahl() const override { return familie_.Objekte.size(); }
+
+  // Each block is checked by reading it back into a new object, which costs
+  // as much as opening the object. The block is made straight into its
+  // bytes. It is read back the way opening the file reads it: with the names
+  // it holds, whatever the project's choice of automatic naming.
+  std::string BlockBytes(std::size_t i) const override {
+    try {
+      const std::vector<std::string> s = Block(*familie_.Objekte.at(i));
+      std::string datei;
+      datei.reserve(DateiLaenge(s));
+      ZeilenAnhaengen(datei, s);
+      return datei;
+    } catch (SpeicherVerweigert& v) {
+      v.nummer = static_cast<int32_t>(i + 1);
+      throw;
     }
   }
 
@@ -224,6 +251,8 @@ class FamilienFormat final : public FamilienLeser {
   // recomputes its loads from its level); the block of what the reader makes
   // of the first block is written instead, so that opening the file and
   // saving it again gives the same bytes. The object itself is not changed.
+  // What a reader computes that no block holds (a channel element's stud
+  // loads and interactions) is not computed for this (KontrollObjekt).
   static std::vector<std::string> Block(const T& o) {
     ObjektVorSpeichern(o);
     // Every number of the block must be finite: "INF" or "∞" would read
@@ -239,15 +268,15 @@ class FamilienFormat final : public FamilienLeser {
     };
     std::vector<std::string> s = schreiben(o);
     for (int runde = 0; runde < 3; ++runde) {
-      const std::unique_ptr<T> neu = NeuesObjekt<T>(Detailnamen::AusDatei);
+      const std::unique_ptr<T> neu = KontrollObjekt<T>();
       T& gelesen = *neu;
       try {
         // The block as the file holds it; most blocks have no remark of
         // several lines and are read as they are.
         if (MitZeilenumbruch(s)) {
-          ObjektLaden(gelesen, AlsDateiZeilen(s));
+          KontrollLaden(gelesen, AlsDateiZeilen(s));
         } else {
-          ObjektLaden(gelesen, s);
+          KontrollLaden(gelesen, s);
         }
       } catch (const std::bad_alloc&) {
         throw;
@@ -273,62 +302,43 @@ class FamilienFormat final : public FamilienLeser {
     }
     // A text equal to a family marker (a detail name "fej") would begin a
     // section where the block goes on.
-    for (const std::string& z : MitZeilenumbruch(s) ? AlsDateiZeilen(s) : s) {
-      if (IstFamilienMarker(z)) {
-        throw SpeicherVerweigert(SpeicherVerweigert::Grund::Ungueltig, o.PlattenName,
-                                 MarkerZeileText(z));
+    auto markerPruefen = [&o](const std::vector<std::string>& zeilen) {
+      for (const std::string& z : zeilen) {
+        if (IstFamilienMarker(z)) {
+          throw SpeicherVerweigert(SpeicherVerweigert::Grund::Ungueltig, o.PlattenName,
+                                   MarkerZeileText(z));
+        }
       }
+    };
+    if (MitZeilenumbruch(s)) {
+      markerPruefen(AlsDateiZeilen(s));
+    } else {
+      markerPruefen(s);
     }
     return s;
   }
-  void Lesen(const std::vector<std::vector<std::string>>& bloecke, LeseBericht& bericht,
-             bool letztenPruefen, const std::vector<int32_t>* startzeilen) override {
+  void LesenBeginnen(std::size_t bloecke) override {
     neu_.clear();
-    neu_.reserve(bloecke.size());
-    for (std::size_t i = 0; i < bloecke.size(); ++i) {
-      // Objects read from a file keep the detail names the file holds.
-      auto o = NeuesObjekt<T>(Detailnamen::AusDatei);
+    gelesen_.clear();
+    gelesen_.resize(bloecke);
+  }
+  void BlockLesen(std::size_t i, const DateiBlock& block, bool pruefen) override {
+    gelesen_.at(i) = EinenBlockLesen(block, pruefen);
+  }
+  void LesenBeenden(LeseBericht& bericht) override {
+    neu_.reserve(gelesen_.size());
+    for (std::size_t i = 0; i < gelesen_.size(); ++i) {
+      BlockGelesen& g = gelesen_[i];
       const auto nummer = static_cast<int32_t>(i + 1);
-      const bool pruefen = letztenPruefen && i + 1 == bloecke.size();
-      try {
-        try {
-          ObjektLaden(*o, bloecke[i]);
-        } catch (const std::exception&) {
-          // A block cut short may also fail to read: judged against what a
-          // new object writes, it is a cut file rather than a damaged object.
-          if (pruefen &&
-              !BlockVollstaendig(bloecke[i], NeuesObjekt<T>(Detailnamen::AusDatei)->SpeicherText()))
-            throw BlockUnvollstaendig();
-          throw;
-        }
-        const std::vector<std::string> geschrieben = AlsDateiZeilen(o->SpeicherText());
-        if (pruefen && !BlockVollstaendig(bloecke[i], geschrieben)) throw BlockUnvollstaendig();
-        // The object must hold what the block's lines say.
-        const int32_t start =
-            startzeilen != nullptr && i < startzeilen->size() ? (*startzeilen)[i] : 0;
-        const BlockVergleich v = BlockVergleichen(bloecke[i], geschrieben);
-        if (v.Fehler != BlockVergleich::Art::Gleich)
-          throw BlockNichtLesbar(BlockMangel(v, geschrieben, start));
-        std::string korrektur = BlockAngepasst(v, geschrieben, start);
-        std::string nachher = ObjektNachLaden(*o);
-        if (!nachher.empty()) korrektur += (korrektur.empty() ? "" : "; ") + nachher;
-        if (!korrektur.empty())
-          bericht.Korrigiert.push_back({nummer, o->PlattenName, std::move(korrektur)});
-      } catch (const BlockUnvollstaendig&) {
-        throw;
-      } catch (const std::bad_alloc&) {
-        throw;
-      } catch (const StoredValueError& e) {
-        // The note names the object; the reader's closing sentence (the file
-        // is not opened) does not hold when the rest of it opens.
-        bericht.Abgelehnt.push_back({nummer, o->PlattenName, BereichBefund(e, o->PlattenName)});
-        continue;
-      } catch (const std::exception& e) {
-        bericht.Abgelehnt.push_back({nummer, o->PlattenName, e.what()});
+      if (g.Objekt == nullptr) {
+        bericht.Abgelehnt.push_back({nummer, std::move(g.Name), std::move(g.Grund)});
         continue;
       }
-      neu_.push_back(std::move(o));
+      if (!g.Korrektur.empty())
+        bericht.Korrigiert.push_back({nummer, g.Objekt->PlattenName, std::move(g.Korrektur)});
+      neu_.push_back(std::move(g.Objekt));
     }
+    gelesen_.clear();
     if (neu_.empty()) neu_.push_back(NeuesObjekt<T>(Detailnamen::AusDatei));
   }
   void Uebernehmen() noexcept override {
@@ -337,10 +347,69 @@ class FamilienFormat final : public FamilienLeser {
     familie_.AktuellIndex = 0;
     neu_.clear();
   }
-  void Verwerfen() noexcept override { neu_.clear(); }
+  void Verwerfen() noexcept override {
+    neu_.clear();
+    gelesen_.clear();
+  }
 
  private:
+  // What reading one block gave: the object, or (none) the reason it was
+  // refused with the name as far as it was read; the corrections made.
+  struct BlockGelesen {
+    std::unique_ptr<T> Objekt;
+    std::string Name;
+    std::string Grund;
+    std::string Korrektur;
+  };
+
+  // Reads one block into a new object (`pruefen`: the file's last block,
+  // checked for an early end).
+  static BlockGelesen EinenBlockLesen(const DateiBlock& b, bool pruefen) {
+    BlockGelesen g;
+    const std::vector<std::string> zeilen = BlockZeilen(b.Text);
+    // Objects read from a file keep the detail names the file holds.
+    auto o = NeuesObjekt<T>(Detailnamen::AusDatei);
+    try {
+      try {
+        ObjektLaden(*o, zeilen);
+      } catch (const std::exception&) {
+        // A block cut short may also fail to read: judged against what a
+        // new object writes, it is a cut file rather than a damaged object.
+        if (pruefen &&
+            !BlockVollstaendig(zeilen, NeuesObjekt<T>(Detailnamen::AusDatei)->SpeicherText()))
+          throw BlockUnvollstaendig();
+        throw;
+      }
+      std::vector<std::string> geschrieben = o->SpeicherText();
+      if (MitZeilenumbruch(geschrieben)) geschrieben = AlsDateiZeilen(geschrieben);
+      if (pruefen && !BlockVollstaendig(zeilen, geschrieben)) throw BlockUnvollstaendig();
+      // The object must hold what the block's lines say.
+      const BlockVergleich v = BlockVergleichen(zeilen, geschrieben);
+      if (v.Fehler != BlockVergleich::Art::Gleich)
+        throw BlockNichtLesbar(BlockMangel(v, geschrieben, b.Startzeile));
+      std::string korrektur = BlockAngepasst(v, geschrieben, b.Startzeile);
+      std::string nachher = ObjektNachLaden(*o);
+      if (!nachher.empty()) korrektur += (korrektur.empty() ? "" : "; ") + nachher;
+      g.Korrektur = std::move(korrektur);
+      g.Objekt = std::move(o);
+    } catch (const BlockUnvollstaendig&) {
+      throw;
+    } catch (const std::bad_alloc&) {
+      throw;
+    } catch (const StoredValueError& e) {
+      // The note names the object; the reader's closing sentence (the file
+      // is not opened) does not hold when the rest of it opens.
+      g.Name = o->PlattenName;
+      g.Grund = BereichBefund(e, o->PlattenName);
+    } catch (const std::exception& e) {
+      g.Name = o->PlattenName;
+      g.Grund = e.what();
+    }
+    return g;
+  }
+
   Objektliste<T>& familie_;
+  std::vector<BlockGelesen> gelesen_;  // per block, between LesenBeginnen and LesenBeenden
   std::vector<std::unique_ptr<T>> neu_;
 };
 

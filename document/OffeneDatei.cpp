@@ -6,6 +6,7 @@
 #include <climits>
 #include <exception>
 #include <filesystem>
+#include <iterator>
 #include <new>
 #include <optional>
 #include <stdexcept>
@@ -13,6 +14,7 @@
 #include "core/FileUtil.h"
 #include "core/Hilfsfunktionen.h"
 #include "document/Meldungen.h"
+#include "document/Parallel.h"
 #include "document/ProjektDatei.h"
 
 namespace karvelo {
@@ -63,25 +65,41 @@ struct Gelesen {
 DateiErgebnis Parsen(std::string_view bytes, std::string_view pfad, const TProjektDaten& kopf,
                      const std::array<FamilienLeser*, 3>& familien, Gelesen& g) {
   try {
-    g.inhalt = ContainerLesen(bytes, kopf, IstKrvDatei(pfad));
+    // The blocks are read where they lie in `bytes`, which outlives `g`'s
+    // use here.
+    g.inhalt = ContainerAnsehen(bytes, kopf, IstKrvDatei(pfad));
     if (g.inhalt.Befund != ContainerBefund::Ok) {
       return DateiErgebnis::Mit(DateiStatus::Fehler, meldung::ContainerMangel(g.inhalt, pfad));
     }
+    // The blocks of every family are read side by side; what they gave is
+    // noted family by family.
+    std::array<std::size_t, 4> ab{};
     for (std::size_t i = 0; i < 3; ++i) {
-      if (!g.inhalt.Bloecke[i] || familien[i] == nullptr) continue;
-      const auto f = static_cast<Familie>(i);
+      const bool lesen = g.inhalt.Texte[i] && familien[i] != nullptr;
+      ab[i + 1] = ab[i] + (lesen ? g.inhalt.Texte[i]->size() : 0);
+      if (lesen) familien[i]->LesenBeginnen(g.inhalt.Texte[i]->size());
+    }
+    try {
+      JedenIndexParallel(ab[3], [&](std::size_t k) {
+        const std::size_t i = k < ab[1] ? 0 : (k < ab[2] ? 1 : 2);
+        const std::vector<DateiBlock>& bloecke = *g.inhalt.Texte[i];
+        const std::size_t j = k - ab[i];
+        const bool letzter =
+            g.inhalt.KontrolleLetzterBlock == static_cast<Familie>(i) && j + 1 == bloecke.size();
+        familien[i]->BlockLesen(j, bloecke[j], letzter);
+      });
+    } catch (const BlockUnvollstaendig&) {
+      ContainerInhalt c;
+      c.Befund = ContainerBefund::Abgeschnitten;
+      c.Sektion = g.inhalt.KontrolleLetzterBlock;
+      AlleVerwerfen(familien);
+      return DateiErgebnis::Mit(DateiStatus::Fehler, meldung::ContainerMangel(c, pfad));
+    }
+    for (std::size_t i = 0; i < 3; ++i) {
+      if (!g.inhalt.Texte[i] || familien[i] == nullptr) continue;
       LeseBericht bericht;
-      try {
-        familien[i]->Lesen(*g.inhalt.Bloecke[i], bericht, g.inhalt.KontrolleLetzterBlock == f,
-                           &g.inhalt.Startzeilen[i]);
-      } catch (const BlockUnvollstaendig&) {
-        ContainerInhalt c;
-        c.Befund = ContainerBefund::Abgeschnitten;
-        c.Sektion = f;
-        AlleVerwerfen(familien);
-        return DateiErgebnis::Mit(DateiStatus::Fehler, meldung::ContainerMangel(c, pfad));
-      }
-      meldung::ObjektHinweise(f, bericht, g.hinweise);
+      familien[i]->LesenBeenden(bericht);
+      meldung::ObjektHinweise(static_cast<Familie>(i), bericht, g.hinweise);
       if (!bericht.Abgelehnt.empty()) g.abgelehnt = true;
     }
     // Objects of a section that a later one replaced are not in the project;
@@ -111,7 +129,7 @@ std::array<bool, 3> Einsetzen(Gelesen& g, TProjektDaten& kopf,
                               const std::array<FamilienLeser*, 3>& familien) noexcept {
   std::array<bool, 3> gelesen{};
   for (std::size_t i = 0; i < 3; ++i) {
-    if (g.inhalt.Bloecke[i] && familien[i] != nullptr) {
+    if (g.inhalt.Texte[i] && familien[i] != nullptr) {
       familien[i]->Uebernehmen();
       gelesen[i] = true;
     }
@@ -159,16 +177,29 @@ std::string ContainerText(const TProjektDaten& kopf,
   if (const int32_t feld = KopfNichtLesbar(kopf); feld >= 0) {
     throw std::runtime_error(meldung::KopfNichtSpeicherbar(kopf, feld));
   }
-  std::array<std::vector<std::string>, 3> zeilen;
+  // The objects of every family are written side by side, each block as its
+  // bytes; the file is joined from them in one buffer. An object that cannot
+  // be written is reported as the first in file order, as when they are
+  // written one after the other.
+  std::array<std::size_t, 4> ab{};
   for (std::size_t i = 0; i < 3; ++i) {
-    if (familien[i] == nullptr) continue;
+    ab[i + 1] = ab[i] + (familien[i] != nullptr ? familien[i]->Objektanzahl() : 0);
+  }
+  std::vector<std::string> alle = JeIndexParallel(ab[3], [&](std::size_t k) {
+    const std::size_t i = k < ab[1] ? 0 : (k < ab[2] ? 1 : 2);
     try {
-      familien[i]->Schreiben(zeilen[i]);
+      return familien[i]->BlockBytes(k - ab[i]);
     } catch (const SpeicherVerweigert& v) {
       throw std::runtime_error(meldung::SpeichernVerweigert(static_cast<Familie>(i), v));
     }
+  });
+  std::array<std::vector<std::string>, 3> bloecke;
+  for (std::size_t i = 0; i < 3; ++i) {
+    bloecke[i].assign(
+        std::make_move_iterator(alle.begin() + static_cast<std::ptrdiff_t>(ab[i])),
+        std::make_move_iterator(alle.begin() + static_cast<std::ptrdiff_t>(ab[i + 1])));
   }
-  return ZeilenAlsDatei(ContainerZeilen(kopf, zeilen));
+  return ContainerBytes(kopf, bloecke);
 }
 
 std::string OffeneDatei::Fenstertitel(std::string_view titel) const {

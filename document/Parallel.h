@@ -61,4 +61,17 @@ auto JeIndexParallel(std::size_t n, F f, std::size_t abWieviel = 16)
   return ergebnis;
 }
 
+// f(i) for i = 0 .. n-1 as JeIndexParallel, for work that gives nothing
+// back (each piece writes its own place).
+template <class F>
+void JedenIndexParallel(std::size_t n, F f, std::size_t abWieviel = 16) {
+  JeIndexParallel(
+      n,
+      [&f](std::size_t i) {
+        f(i);
+        return true;
+      },
+      abWieviel);
+}
+
 }  // namespace karvelo

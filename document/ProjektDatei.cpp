@@ -159,13 +159,21 @@ bool KopfVollstaendig(const std::vector<std::string>& b) {
 
 std::vector<std::string> DateiZeilen(std::string_view bytes) { return Zeilen(Dekodieren(bytes)); }
 
-std::string ZeilenAlsDatei(const std::vector<std::string>& zeilen) {
-  std::size_t n = kBom.size();
+std::size_t DateiLaenge(const std::vector<std::string>& zeilen) {
+  std::size_t n = 0;
   for (const auto& z : zeilen) n += z.size() + 2;
+  return n;
+}
+
+void ZeilenAnhaengen(std::string& datei, const std::vector<std::string>& zeilen) {
+  for (const auto& z : zeilen) ZeileAnhaengen(datei, z);
+}
+
+std::string ZeilenAlsDatei(const std::vector<std::string>& zeilen) {
   std::string out;
-  out.reserve(n);
+  out.reserve(kBom.size() + DateiLaenge(zeilen));
   out += kBom;
-  for (const auto& z : zeilen) ZeileAnhaengen(out, z);
+  ZeilenAnhaengen(out, zeilen);
   return out;
 }
 
@@ -214,37 +222,99 @@ std::vector<std::string> ContainerZeilen(
   return z;
 }
 
+std::string ContainerBytes(const TProjektDaten& kopf,
+                           const std::array<std::vector<std::string>, 3>& objektBloecke) {
+  const std::vector<std::string> kopfZeilen = KopfZeilen(kopf);
+  std::size_t n = kBom.size() + DateiLaenge(kopfZeilen) + kMarker[1].size() + kMarker[2].size() + 4;
+  for (const auto& familie : objektBloecke) {
+    for (const auto& b : familie) n += b.size();
+  }
+  std::string out;
+  out.reserve(n);
+  out += kBom;
+  ZeilenAnhaengen(out, kopfZeilen);
+  auto bloecke = [&out](const std::vector<std::string>& familie) {
+    for (const auto& b : familie) out += b;
+  };
+  bloecke(objektBloecke[0]);
+  ZeileAnhaengen(out, kMarker[1]);
+  bloecke(objektBloecke[1]);
+  ZeileAnhaengen(out, kMarker[2]);
+  bloecke(objektBloecke[2]);
+  return out;
+}
+
 namespace {
 
 // Whether a marker line followed by `naechste` (nullptr: the file ends) may
 // begin a section: a section holds nothing, or begins with the project
 // block, or with its first object.
-bool SektionDarfBeginnen(std::string_view marker, const std::string* naechste) {
+bool SektionDarfBeginnen(std::string_view marker, const std::string_view* naechste) {
   if (naechste == nullptr || IstMarker(*naechste) || *naechste == "$Projekt") return true;
   return *naechste == (marker == kMarker[2] ? kSchluessel[2] : kSchluessel[0]);
 }
 
-}  // namespace
+// One line of a text, read in place: its text without the line end, and
+// where the next line begins (the text's size after the last line).
+struct TextZeile {
+  std::string_view Inhalt;
+  std::size_t Naechste = 0;
+};
 
-bool IstFamilienMarker(std::string_view zeile) { return IstMarker(zeile); }
-
-std::vector<DateiSektion> SektionenTeilen(const std::vector<std::string>& zeilen) {
-  std::vector<DateiSektion> out(1);
-  for (std::size_t i = 0; i < zeilen.size(); ++i) {
-    const std::string& z = zeilen[i];
-    if (IstMarker(z) &&
-        (i == 0 || SektionDarfBeginnen(z, i + 1 < zeilen.size() ? &zeilen[i + 1] : nullptr))) {
-      out.emplace_back();
-      out.back().ErsteZeile = static_cast<int32_t>(i);
-    }
-    out.back().Zeilen.push_back(z);
+// The line that begins at `pos`; CR LF, LF and CR each end a line, as
+// Zeilen splits.
+TextZeile ZeileAb(std::string_view text, std::size_t pos) {
+  std::size_t i = pos;
+  while (i < text.size() && text[i] != '\r' && text[i] != '\n') ++i;
+  TextZeile z{text.substr(pos, i - pos), i};
+  if (i < text.size()) {
+    z.Naechste = i + ((text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ? 2 : 1);
   }
+  return z;
+}
+
+// A section of the text: the bytes [Von, Bis) and the index of its first
+// line among the file's lines.
+struct Sektion {
+  std::size_t Von = 0;
+  std::size_t Bis = 0;
+  int32_t ErsteZeile = 0;
+};
+
+// The sections of a text (see ProjektDatei.h): the first one holds the
+// lines before the first marker that begins a section, and may be empty.
+std::vector<Sektion> SektionenTeilen(std::string_view text) {
+  std::vector<Sektion> out(1);
+  int32_t nr = 0;
+  for (std::size_t pos = 0; pos < text.size(); ++nr) {
+    const TextZeile z = ZeileAb(text, pos);
+    if (IstMarker(z.Inhalt)) {
+      bool beginnt = nr == 0;
+      if (!beginnt) {
+        if (z.Naechste < text.size()) {
+          const std::string_view naechste = ZeileAb(text, z.Naechste).Inhalt;
+          beginnt = SektionDarfBeginnen(z.Inhalt, &naechste);
+        } else {
+          beginnt = SektionDarfBeginnen(z.Inhalt, nullptr);
+        }
+      }
+      if (beginnt) {
+        out.back().Bis = pos;
+        out.push_back({pos, pos, nr});
+      }
+    }
+    pos = z.Naechste;
+  }
+  out.back().Bis = text.size();
   return out;
 }
 
-std::optional<Familie> SektionsFamilie(const DateiSektion& s, bool letzteSektion) {
-  if (s.Zeilen.empty()) return std::nullopt;
-  const std::string& erste = s.Zeilen.front();
+// The family a section belongs to by its first line; none for the lines
+// before the first marker (except the old channel files).
+std::optional<Familie> SektionsFamilie(std::string_view text, const Sektion& s,
+                                       bool letzteSektion) {
+  if (s.Von == s.Bis) return std::nullopt;
+  const std::string_view erste = ZeileAb(text.substr(0, s.Bis), s.Von).Inhalt;
   if (erste == kMarker[0]) return Familie::HZ;
   if (erste == kMarker[1]) return Familie::EJ;
   if (erste == kMarker[2]) return Familie::VKA;
@@ -252,30 +322,45 @@ std::optional<Familie> SektionsFamilie(const DateiSektion& s, bool letzteSektion
   return std::nullopt;
 }
 
-FamilienBloecke SektionZerlegen(const DateiSektion& s, Familie f) {
+// A family section cut into its leading block (when an object key follows)
+// and its object blocks (at least one).
+struct FamilienBloecke {
+  std::optional<std::string_view> Kopfblock;
+  std::vector<DateiBlock> Objekte;
+};
+
+FamilienBloecke SektionZerlegen(std::string_view text, const Sektion& s, Familie f) {
   const std::string_view key = BlockSchluessel(f);
-  std::vector<std::vector<std::string>> bloecke(1);
-  std::vector<int32_t> start = {s.ErsteZeile + 1};
-  for (std::size_t i = 0; i < s.Zeilen.size(); ++i) {
-    const std::string& z = s.Zeilen[i];
-    if (z == key) {
-      bloecke.emplace_back();
-      start.push_back(s.ErsteZeile + static_cast<int32_t>(i) + 1);
+  const std::string_view t = text.substr(s.Von, s.Bis - s.Von);
+  std::vector<DateiBlock> bloecke;
+  std::size_t anfang = 0;
+  int32_t startzeile = s.ErsteZeile + 1;
+  int32_t nr = s.ErsteZeile;
+  for (std::size_t pos = 0; pos < t.size(); ++nr) {
+    const TextZeile z = ZeileAb(t, pos);
+    if (z.Inhalt == key) {
+      bloecke.push_back({t.substr(anfang, pos - anfang), startzeile});
+      anfang = pos;
+      startzeile = nr + 1;
     }
-    bloecke.back().push_back(z);
+    pos = z.Naechste;
   }
+  bloecke.push_back({t.substr(anfang), startzeile});
   FamilienBloecke out;
   if (bloecke.size() > 1) {
-    out.Kopfblock = std::move(bloecke.front());
-    out.Objekte.assign(std::make_move_iterator(bloecke.begin() + 1),
-                       std::make_move_iterator(bloecke.end()));
-    out.Startzeilen.assign(start.begin() + 1, start.end());
+    out.Kopfblock = bloecke.front().Text;
+    out.Objekte.assign(bloecke.begin() + 1, bloecke.end());
   } else {
     out.Objekte = std::move(bloecke);
-    out.Startzeilen = std::move(start);
   }
   return out;
 }
+
+}  // namespace
+
+bool IstFamilienMarker(std::string_view zeile) { return IstMarker(zeile); }
+
+std::vector<std::string> BlockZeilen(std::string_view text) { return Zeilen(text); }
 
 bool KopfLesen(const std::vector<std::string>& b, TProjektDaten& kopf) {
   static const std::string leer;
@@ -348,15 +433,18 @@ int32_t KopfZeileAbweichend(const std::vector<std::string>& block, const TProjek
 namespace {
 
 // The lines of a block without its accessory blocks that hold no item (the
-// marker, the slot count and as many empty lines), with each kept line's
-// index in the block.
+// marker, the slot count and as many empty lines): the lines of `Block`
+// whose indexes `Index` holds.
 struct OhneLeereZubehoere {
-  std::vector<std::string> Zeilen;
+  const std::vector<std::string>* Block = nullptr;
   std::vector<int32_t> Index;
+  std::size_t size() const { return Index.size(); }
+  const std::string& operator[](std::size_t k) const {
+    return (*Block)[static_cast<std::size_t>(Index[k])];
+  }
 };
 OhneLeereZubehoere LeereZubehoereWeg(const std::vector<std::string>& z) {
-  OhneLeereZubehoere out;
-  out.Zeilen.reserve(z.size());
+  OhneLeereZubehoere out{&z, {}};
   out.Index.reserve(z.size());
   for (std::size_t i = 0; i < z.size(); ++i) {
     int32_t n = 0;
@@ -368,7 +456,6 @@ OhneLeereZubehoere LeereZubehoereWeg(const std::vector<std::string>& z) {
         continue;
       }
     }
-    out.Zeilen.push_back(z[i]);
     out.Index.push_back(static_cast<int32_t>(i));
   }
   return out;
@@ -378,17 +465,14 @@ OhneLeereZubehoere LeereZubehoereWeg(const std::vector<std::string>& z) {
 
 BlockVergleich BlockVergleichen(const std::vector<std::string>& dateiBlock,
                                 const std::vector<std::string>& geschriebenBlock) {
-  const OhneLeereZubehoere d = LeereZubehoereWeg(dateiBlock);
-  const OhneLeereZubehoere g = LeereZubehoereWeg(geschriebenBlock);
-  const std::vector<std::string>& datei = d.Zeilen;
-  const std::vector<std::string>& geschrieben = g.Zeilen;
+  const OhneLeereZubehoere datei = LeereZubehoereWeg(dateiBlock);
+  const OhneLeereZubehoere geschrieben = LeereZubehoereWeg(geschriebenBlock);
   BlockVergleich v;
   auto zeile = [&](std::size_t i) {
-    const auto ende = [](const std::vector<int32_t>& idx, const std::vector<std::string>& block,
-                         std::size_t k) {
-      return k < idx.size() ? idx[k] : static_cast<int32_t>(block.size());
+    const auto ende = [](const OhneLeereZubehoere& z, std::size_t k) {
+      return k < z.size() ? z.Index[k] : static_cast<int32_t>(z.Block->size());
     };
-    return BlockZeile{ende(d.Index, dateiBlock, i), ende(g.Index, geschriebenBlock, i),
+    return BlockZeile{ende(datei, i), ende(geschrieben, i),
                       i < datei.size() ? datei[i] : std::string(),
                       i < geschrieben.size() ? geschrieben[i] : std::string()};
   };
@@ -496,53 +580,70 @@ int32_t KopfNichtLesbar(const TProjektDaten& kopf) {
   return -1;
 }
 
-ContainerInhalt ContainerLesen(std::string_view bytes, const TProjektDaten& bisherigerKopf,
-                               bool alleFamilien) {
+ContainerInhalt ContainerAnsehen(std::string_view bytes, const TProjektDaten& bisherigerKopf,
+                                 bool alleFamilien) {
   ContainerInhalt out;
   out.Kopf = bisherigerKopf;
   const bool aktuellesFormat = bytes.substr(0, 3) == kBom;
-  const std::string text = Dekodieren(bytes);
-  std::vector<std::string> zeilen = Zeilen(text);
-  if (zeilen.empty() || !(IstMarker(zeilen.front()) || zeilen.front() == "VKA")) {
+  // A file of the current format is read where it lies; only other
+  // encodings (and broken UTF-8) are decoded into a text of their own.
+  std::string_view text;
+  if (aktuellesFormat && IsValidUtf8(bytes.substr(3))) {
+    text = bytes.substr(3);
+  } else {
+    out.Dekodiert = std::make_shared<const std::string>(Dekodieren(bytes));
+    text = *out.Dekodiert;
+  }
+  if (text.empty()) {
     out.Befund = ContainerBefund::KeinProjekt;
     return out;
   }
-  std::vector<DateiSektion> sektionen = SektionenTeilen(zeilen);
+  const std::string_view erste = ZeileAb(text, 0).Inhalt;
+  if (!(IstMarker(erste) || erste == "VKA")) {
+    out.Befund = ContainerBefund::KeinProjekt;
+    return out;
+  }
+  const std::vector<Sektion> sektionen = SektionenTeilen(text);
   std::optional<Familie> letzte;
   bool letzteHatObjekt = false;
   for (std::size_t i = 0; i < sektionen.size(); ++i) {
     const bool istLetzte = i + 1 == sektionen.size();
-    const std::optional<Familie> f = SektionsFamilie(sektionen[i], istLetzte);
+    const std::optional<Familie> f = SektionsFamilie(text, sektionen[i], istLetzte);
     if (!f) continue;
-    FamilienBloecke b = SektionZerlegen(sektionen[i], *f);
+    FamilienBloecke b = SektionZerlegen(text, sektionen[i], *f);
     if (istLetzte) {
       letzte = f;
       letzteHatObjekt = b.Kopfblock.has_value();
       // A last section without any object: when it holds a project block,
       // that block must be whole.
-      const std::vector<std::string>& nurKopf = b.Objekte.front();
-      if (!letzteHatObjekt && nurKopf.size() > 1 && nurKopf[1] == "$Projekt" &&
-          !KopfVollstaendig(nurKopf)) {
+      const std::string_view nurKopf = b.Objekte.front().Text;
+      const TextZeile z0 = ZeileAb(nurKopf, 0);
+      if (!letzteHatObjekt && z0.Naechste < nurKopf.size() &&
+          ZeileAb(nurKopf, z0.Naechste).Inhalt == "$Projekt" &&
+          !KopfVollstaendig(Zeilen(nurKopf))) {
         out.Befund = ContainerBefund::Abgeschnitten;
         out.Sektion = f;
       }
     }
     if (b.Kopfblock) {
-      if (KopfLesen(*b.Kopfblock, out.Kopf)) out.KopfGelesen = true;
-      const int32_t abweichung = KopfZeileAbweichend(*b.Kopfblock, out.Kopf);
+      const std::vector<std::string> kopfblock = Zeilen(*b.Kopfblock);
+      if (KopfLesen(kopfblock, out.Kopf)) out.KopfGelesen = true;
+      const int32_t abweichung = KopfZeileAbweichend(kopfblock, out.Kopf);
       if (abweichung > 0 && out.KopfAbweichung == 0)
         out.KopfAbweichung = sektionen[i].ErsteZeile + abweichung + 1;
     }
-    auto& bloecke = out.Bloecke[static_cast<std::size_t>(*f)];
+    const auto fi = static_cast<std::size_t>(*f);
+    auto& bloecke = out.Texte[fi];
     if (bloecke) {
       // An earlier section of this family: the later one replaces it.
       const auto objekte = static_cast<int32_t>(bloecke->size());
-      const bool leer = objekte == 1 && (bloecke->front().empty() ||
-                                         bloecke->front().front() != BlockSchluessel(*f));
+      const bool leer =
+          objekte == 1 && ZeileAb(bloecke->front().Text, 0).Inhalt != BlockSchluessel(*f);
       out.Ersetzt.push_back({*f, leer ? 0 : objekte});
     }
+    out.Startzeilen[fi].clear();
+    for (const DateiBlock& o : b.Objekte) out.Startzeilen[fi].push_back(o.Startzeile);
     bloecke = std::move(b.Objekte);
-    out.Startzeilen[static_cast<std::size_t>(*f)] = std::move(b.Startzeilen);
   }
   if (out.Befund != ContainerBefund::Ok) return out;
   // The writer ends every line, the last one too, with CR LF: a last line
@@ -554,7 +655,7 @@ ContainerInhalt ContainerLesen(std::string_view bytes, const TProjektDaten& bish
   }
   if (alleFamilien) {
     for (int32_t f = 0; f < kFamilien; ++f) {
-      if (!out.Bloecke[static_cast<std::size_t>(f)]) out.Fehlend.push_back(static_cast<Familie>(f));
+      if (!out.Texte[static_cast<std::size_t>(f)]) out.Fehlend.push_back(static_cast<Familie>(f));
     }
     if (!out.Fehlend.empty()) {
       out.Befund = ContainerBefund::SektionFehlt;
@@ -570,6 +671,20 @@ ContainerInhalt ContainerLesen(std::string_view bytes, const TProjektDaten& bish
     }
     out.KontrolleLetzterBlock = letzte;
   }
+  return out;
+}
+
+ContainerInhalt ContainerLesen(std::string_view bytes, const TProjektDaten& bisherigerKopf,
+                               bool alleFamilien) {
+  ContainerInhalt out = ContainerAnsehen(bytes, bisherigerKopf, alleFamilien);
+  for (std::size_t f = 0; f < out.Texte.size(); ++f) {
+    if (!out.Texte[f]) continue;
+    auto& bloecke = out.Bloecke[f].emplace();
+    bloecke.reserve(out.Texte[f]->size());
+    for (const DateiBlock& b : *out.Texte[f]) bloecke.push_back(Zeilen(b.Text));
+  }
+  out.Texte = {};
+  out.Dekodiert.reset();
   return out;
 }
 

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,6 +45,14 @@ std::vector<std::string> DateiZeilen(std::string_view bytes);
 // breaks of its own (a remark of several lines) becomes several file lines.
 std::string ZeilenAlsDatei(const std::vector<std::string>& zeilen);
 
+// The file bytes of lines without the byte order mark, appended to `datei`:
+// CR LF after every line, a line break inside an entry (a remark) as a line
+// break of the file, as ZeilenAlsDatei writes them.
+void ZeilenAnhaengen(std::string& datei, const std::vector<std::string>& zeilen);
+// How many bytes ZeilenAnhaengen appends for lines without line breaks of
+// their own (a guess for others).
+std::size_t DateiLaenge(const std::vector<std::string>& zeilen);
+
 // --- Writing ----------------------------------------------------------------
 
 // The file lines of written entries: an entry holding line breaks (a remark)
@@ -62,41 +71,39 @@ std::vector<std::string> KopfZeilen(const TProjektDaten& kopf);
 std::vector<std::string> ContainerZeilen(
     const TProjektDaten& kopf, const std::array<std::vector<std::string>, 3>& objektZeilen);
 
+// The bytes of the whole container (ZeilenAlsDatei of ContainerZeilen) in one
+// buffer: `objektBloecke[f]` holds the file bytes of every object of family f
+// in array order, each as ZeilenAnhaengen makes them.
+std::string ContainerBytes(const TProjektDaten& kopf,
+                           const std::array<std::vector<std::string>, 3>& objektBloecke);
+
 // --- Reading ----------------------------------------------------------------
 
-// One section of the file: its marker line (line 0) and the lines up to the
-// next marker line.
-struct DateiSektion {
-  std::vector<std::string> Zeilen;
-  int32_t ErsteZeile = 0;  // index of line 0 among the file's lines
+// An object block as the file holds it: its bytes from its first line to
+// the end of its last line, and the number of its first line in the file
+// (from 1).
+struct DateiBlock {
+  std::string_view Text;
+  int32_t Startzeile = 0;
 };
+// The lines of a block's bytes, split as DateiZeilen splits decoded text.
+std::vector<std::string> BlockZeilen(std::string_view text);
 
-// Cuts the lines at the family markers "ftb", "fej" and "vka" (compared
-// with case). A marker line begins a section only where a section may
-// begin: as the file's first line, or followed by what a section starts
-// with (the project block "$Projekt", the family's object key, another
-// marker) or by nothing. A marker line anywhere else (inside a block) is an
-// ordinary line of its block, which its reader then does not take. The
-// lines before the first marker form the first section; when the file has
-// no marker at all and its first line is "VKA", that section is a channel
-// section (the old single-family channel files).
-std::vector<DateiSektion> SektionenTeilen(const std::vector<std::string>& zeilen);
-
-// The family a section belongs to by its first line; none for the lines
-// before the first marker (except the old channel files above).
-std::optional<Familie> SektionsFamilie(const DateiSektion& s, bool letzteSektion);
-
-// A family section cut into blocks: the leading block (from the marker to the
-// line before the first object key) and one block per object. The last block
-// always stands for an object, so a section without any object key yields one
-// object block (its leading block, from which an object reader takes
-// nothing) and no header.
-struct FamilienBloecke {
-  std::optional<std::vector<std::string>> Kopfblock;  // the leading block when not last
-  std::vector<std::vector<std::string>> Objekte;      // at least one
-  std::vector<int32_t> Startzeilen;  // per object: its first line's number in the file (from 1)
-};
-FamilienBloecke SektionZerlegen(const DateiSektion& s, Familie f);
+// How the reader cuts a file (ContainerLesen, ContainerAnsehen):
+// - Sections: a line equal to a family marker "ftb", "fej" or "vka"
+//   (compared with case) begins a section only where a section may begin:
+//   as the file's first line, or followed by what a section starts with (the
+//   project block "$Projekt", the family's object key, another marker) or by
+//   nothing. A marker line anywhere else (inside a block) is an ordinary line
+//   of its block, which its reader then does not take. The lines before the
+//   first marker form a section of no family; when the file has no marker at
+//   all and its first line is "VKA", that section is a channel section (the
+//   old single-family channel files).
+// - Blocks: a family section is cut before every line equal to its object
+//   key: the leading block (from the marker to the line before the first
+//   key) and one block per object. The last block always stands for an
+//   object, so a section without any object key yields one object block (its
+//   leading block, from which an object reader takes nothing) and no header.
 
 // Reads a leading block into the header when its line 1 is "$Projekt":
 // lines 2 to 22 are the 21 fields, and when line 23 is "$Ansichten" and
@@ -126,7 +133,12 @@ enum class ContainerBefund : int32_t {
 struct ContainerInhalt {
   TProjektDaten Kopf;
   bool KopfGelesen = false;
+  // The blocks as lines (ContainerLesen).
   std::array<std::optional<std::vector<std::vector<std::string>>>, 3> Bloecke;
+  // The blocks as they stand in the text (ContainerAnsehen): they point into
+  // the bytes read, or into `Dekodiert` when the bytes had to be decoded.
+  std::array<std::optional<std::vector<DateiBlock>>, 3> Texte;
+  std::shared_ptr<const std::string> Dekodiert;
   ContainerBefund Befund = ContainerBefund::Ok;
   std::optional<Familie> Sektion;  // Abgeschnitten: the section that ends early
   std::vector<Familie> Fehlend;    // SektionFehlt: the missing sections
@@ -148,8 +160,15 @@ struct ContainerInhalt {
   int32_t KopfAbweichung = 0;
 };
 // `alleFamilien`: the file must hold all three sections (a ".krv" file).
+// The blocks come as lines (Bloecke); nothing of the result points into
+// `bytes`.
 ContainerInhalt ContainerLesen(std::string_view bytes, const TProjektDaten& bisherigerKopf,
                                bool alleFamilien = false);
+// The same without copying a line: the blocks come as the texts they are in
+// the file (Texte), which point into `bytes` (or into the decoded copy the
+// result keeps): `bytes` must outlive the result's use.
+ContainerInhalt ContainerAnsehen(std::string_view bytes, const TProjektDaten& bisherigerKopf,
+                                 bool alleFamilien = false);
 
 // True when a file name has the extension ".krv" (in any case): such a file
 // is a whole project and holds the sections of all three families.

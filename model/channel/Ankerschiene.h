@@ -195,11 +195,16 @@ class TAnkerschiene {
   float Bolzen_Gesamtlast(const std::vector<float>& Schraube_Raster, float Bolzen_Position,
                           const std::vector<float>& Last) const;
 
-  // Sets the sweep (step 1 mm, range the length when adjustable, else 0) and
-  // runs it. Must follow every change of screws, loads or channel before a
-  // stud load result is read.
+  // Sets the sweep (SweepSetzen) and runs it. Must follow every change of
+  // screws, loads or channel before a stud load result is read.
   void Bolzen_MaxLast(const std::vector<float>& Last_Zug, const std::vector<float>& Last_Quer,
                       const std::vector<float>& Schraube_Raster);
+  // The sweep Bolzen_MaxLast runs: step 1 mm, range the length when
+  // adjustable, else 0.
+  void SweepSetzen() {
+    Schrittweite = 1.0f;
+    Bereich = Justierung ? Laenge : 0;
+  }
   // The sweep itself with the current step (a step below 1 mm is taken as
   // 1 mm) and range. A first screw closer
   // to the start than the end distance, or a last screw closer to the end,

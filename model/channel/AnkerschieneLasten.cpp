@@ -68,8 +68,7 @@ float TAnkerschiene::Bolzen_Gesamtlast(const std::vector<float>& Schraube_Raster
 void TAnkerschiene::Bolzen_MaxLast(const std::vector<float>& Last_Zug,
                                    const std::vector<float>& Last_Quer,
                                    const std::vector<float>& Schraube_Raster) {
-  Schrittweite = 1.0f;
-  Bereich = Justierung ? Laenge : 0;
+  SweepSetzen();
   Bolzen_LastMatrix(Last_Zug, Last_Quer, Schraube_Raster);
 }
 

@@ -22,7 +22,11 @@ float KleinererGesetzter(float a, float b) {
 
 }  // namespace
 
-TSchieneFertigteil::TSchieneFertigteil() {
+TSchieneFertigteil::TSchieneFertigteil() : TSchieneFertigteil(NurEingaben{}) {
+  ErgebnisseBerechnen();
+}
+
+TSchieneFertigteil::TSchieneFertigteil(NurEingaben) {
   // String 6003 ("VKA") reads the same in both languages.
   PlattenName = GetStringFromResource(6003, karvelo::kDeutsch) + " 1";
   Bemerkung.clear();
@@ -34,10 +38,16 @@ TSchieneFertigteil::TSchieneFertigteil() {
   Staendige_ZugLasten[0] = 3.0f;
   Staendige_QuerLasten[0] = 1.5f;
   DesignLasten = true;
-  Neuberechnen();
+  EingabenAngleichen();
 }
 
 bool TSchieneFertigteil::Neuberechnen() {
+  const bool bewegt = EingabenAngleichen();
+  ErgebnisseBerechnen();
+  return bewegt;
+}
+
+bool TSchieneFertigteil::EingabenAngleichen() {
   // The screw's head, torques, spacing and resistances follow the channel
   // and the concrete; its thread, material, lever arm, degree of restraint
   // and clamping length stay.
@@ -45,13 +55,19 @@ bool TSchieneFertigteil::Neuberechnen() {
   VTR.MaszeSetzen(VTR.GetGewinde(), VTR.GetMaterial(), VKA.GetName(), Beton.DruckWert());
   VTR.SetKlaemmlaenge(klemm);
   const bool bewegt = Schrauben_LeerspalteRaus();
+  // The block holds the sweep's step and range, which the stud load sweep
+  // sets (to the same values again).
+  VKA.SweepSetzen();
+  return bewegt;
+}
+
+void TSchieneFertigteil::ErgebnisseBerechnen() {
   for (std::size_t i = 0; i < Schraubenraster.size(); ++i)
     Lasten_Berechnen(static_cast<int32_t>(i));
   VKA.Bolzen_MaxLast(ZugLast, QuerLast, Schraubenraster);
   TInteraktionBetonStand s;
   s.Wert = Interaktion_Beton(Schraubenraster, s.Pos, s.ID, s.Max_beta);
   stand74_ = std::move(s);
-  return bewegt;
 }
 
 std::unique_ptr<TSchieneFertigteil> TSchieneFertigteil::Clone() const {

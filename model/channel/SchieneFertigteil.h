@@ -52,6 +52,12 @@ class TSchieneFertigteil : public TFertigteilBasis {
   // 150 mm "VKA-CE 28/15" channel, one M10 screw at 75 mm with design loads
   // 3.0 kN tension and 1.5 kN shear, stud loads computed.
   TSchieneFertigteil();
+  // The same element with its inputs only: the screw is sized and the screw
+  // layout closed as Neuberechnen does, the results are not computed. For an
+  // element that is only read and written again (the save's check of its
+  // block, see EingabenLaden); Neuberechnen makes it a whole element.
+  struct NurEingaben {};
+  explicit TSchieneFertigteil(NurEingaben);
   TSchieneFertigteil& operator=(const TSchieneFertigteil&) = delete;
   // An independent copy with every field (also remark, count, print flag).
   std::unique_ptr<TSchieneFertigteil> Clone() const;
@@ -101,6 +107,10 @@ class TSchieneFertigteil : public TFertigteilBasis {
   // (InteraktionBetonStand). Returns true when a screw moved into an earlier
   // slot (the page then rewrites its screw rows).
   bool Neuberechnen();
+  // What of Neuberechnen the element's block depends on: the screw sized,
+  // placed screws moved forward into empty slots, the sweep's step and range
+  // set (VKA.SweepSetzen). Returns true when a screw moved.
+  bool EingabenAngleichen();
 
   // The concrete interaction (Interaktion_Beton) of the last Neuberechnen:
   // its result, the governing placement Pos and stud ID, and Max_beta (nine
@@ -426,6 +436,10 @@ class TSchieneFertigteil : public TFertigteilBasis {
   // (WerteBereichPruefen). Whether the screw layout fits the channel is the
   // caller's check (SchraubenLageGueltig).
   void Laden(const karvelo::Section& s);
+  // The same without the results: after the block its inputs are brought in
+  // line (EingabenAngleichen) but not recalculated, which is all that its
+  // block depends on. For an element that is only written again.
+  void EingabenLaden(const karvelo::Section& s);
   // After a block is read: raises karvelo::StoredValueError, naming the
   // element, the quantity and the value, for a stored value outside its
   // plausible range, an unknown concrete class, or tension reinforcement
@@ -437,6 +451,9 @@ class TSchieneFertigteil : public TFertigteilBasis {
 
  private:
   void SlotsSetzen(std::size_t n);
+  // The steps of Neuberechnen after EingabenAngleichen: the design loads of
+  // every slot, the stud load sweep, the concrete interaction.
+  void ErgebnisseBerechnen();
   const std::vector<float>& BolzenPositionen() const;
   float MaxZugLast() const;
   float MaxQuerLast() const;

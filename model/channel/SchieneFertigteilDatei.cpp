@@ -74,6 +74,11 @@ std::vector<std::string> TSchieneFertigteil::SpeicherText() const {
 }
 
 void TSchieneFertigteil::Laden(const karvelo::Section& s) {
+  EingabenLaden(s);
+  ErgebnisseBerechnen();
+}
+
+void TSchieneFertigteil::EingabenLaden(const karvelo::Section& s) {
   // Sections begin at every line that contains "$"; the lines before the
   // first such line form a section too. A section is read whole, whatever
   // its length.
@@ -86,9 +91,10 @@ void TSchieneFertigteil::Laden(const karvelo::Section& s) {
   }
   WerteBereichPruefen();
   // The screw is sized for the loaded channel and concrete (the clamping
-  // length read is kept), and the design loads, computed slot by slot as the
-  // blocks came, maybe before the load factors were read, are computed anew.
-  Neuberechnen();
+  // length read is kept); Laden then computes the design loads anew (computed
+  // slot by slot as the blocks came, maybe before the load factors were
+  // read) and the results.
+  EingabenAngleichen();
 }
 
 void TSchieneFertigteil::WerteBereichPruefen() const {
