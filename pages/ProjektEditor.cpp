@@ -88,7 +88,17 @@ void TFolgen::Anhaengen(TFolgen danach) {
 
 // --- Recalculation ----------------------------------------------------------------------
 
+TProjektEditor::TProjektEditor(const Programmeinstellungen& einstellungen)
+    : einstellungen_(&einstellungen) {
+  dokument_.EinstellungenSetzen(&einstellungen);
+}
+
+int32_t TProjektEditor::Sprache() const {
+  return einstellungen_ != nullptr ? einstellungen_->Sprache : Textsprache();
+}
+
 TFolgen TProjektEditor::Nachrechnen(Familie f, int32_t ID) {
+  const SprachBereich sprache(Sprache());
   TFolgen r;
   Dokument& d = dokument_;
   switch (f) {
@@ -121,6 +131,7 @@ TFolgen TProjektEditor::Nachrechnen(Familie f, int32_t ID) {
 }
 
 TFolgen TProjektEditor::AllesNachrechnen() {
+  const SprachBereich sprache(Sprache());
   TFolgen r;
   Dokument& d = dokument_;
   for (int32_t i = 0; i < d.FT.Anzahl(); ++i) {
@@ -145,6 +156,7 @@ TFolgen TProjektEditor::AllesNachrechnen() {
 }
 
 TFolgen TProjektEditor::AnkerNeu(Familie f, int32_t ID) {
+  const SprachBereich sprache(Sprache());
   TFolgen r;
   switch (f) {
     case Familie::HZ:
@@ -164,6 +176,7 @@ TFolgen TProjektEditor::AnkerNeu(Familie f, int32_t ID) {
 // --- Inputs ----------------------------------------------------------------------------------
 
 TFolgen TProjektEditor::BaumEintrag(Familie f) {
+  const SprachBereich sprache(Sprache());
   Dokument& d = dokument_;
   const int32_t i = AktuellerIndex(d, f);
   DetailNamenAngleichen(d, f, i);
@@ -174,6 +187,7 @@ TFolgen TProjektEditor::BaumEintrag(Familie f) {
 }
 
 TFolgen TProjektEditor::FolgenDerEingabe(Familie f, const TUebernahme& u) {
+  const SprachBereich sprache(Sprache());
   TFolgen r;
   r.Texte = u.Texte;
   r.Meldung = u.Meldung;
@@ -207,6 +221,7 @@ template TFolgen TProjektEditor::Eingabe(const TEingabe<TSchieneFertigteil>&, st
 // --- Objects ----------------------------------------------------------------------------------
 
 TFolgen TProjektEditor::LoeschenFragen(Familie f) {
+  const SprachBereich sprache(Sprache());
   TFolgen r;
   const Dokument& d = dokument_;
   if (ObjektAnzahl(d, f) <= 1) return r;
@@ -223,6 +238,7 @@ TFolgen TProjektEditor::LoeschenFragen(Familie f) {
 }
 
 TFolgen TProjektEditor::Loeschen(Familie f, int32_t index) {
+  const SprachBereich sprache(Sprache());
   TFolgen r;
   if (!ObjektLoeschen(dokument_, f, index)) return r;
   dokument_.InventarErstellen();
@@ -233,6 +249,7 @@ TFolgen TProjektEditor::Loeschen(Familie f, int32_t index) {
 }
 
 TFolgen TProjektEditor::Sortieren() {
+  const SprachBereich sprache(Sprache());
   PlattenSortieren(dokument_);
   dokument_.InventarErstellen();
   TFolgen r;
@@ -247,6 +264,7 @@ TFolgen TProjektEditor::Sortieren() {
 // --- Dialogs ------------------------------------------------------------------------------------
 
 TFolgen TProjektEditor::PlattendatenUebernommen(Familie f) {
+  const SprachBereich sprache(Sprache());
   dokument_.InventarErstellen();
   TFolgen r;
   r.InventarNeu = true;
@@ -256,6 +274,7 @@ TFolgen TProjektEditor::PlattendatenUebernommen(Familie f) {
 }
 
 TFolgen TProjektEditor::AnsichtenUebernommen() {
+  const SprachBereich sprache(Sprache());
   // The piece counts changed: the details' counts and the pages follow.
   dokument_.InventarErstellen();
   TFolgen r;

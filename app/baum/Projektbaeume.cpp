@@ -247,7 +247,8 @@ void Projektbaeume::NeuesObjekt(Familie f, int32_t indexAlt) {
     return name;
   };
   const std::optional<std::string> name =
-      NeuenNamenErfragen(f, Namen(d, f), fragen, [this](const std::string& m) { Melden(m); });
+      NeuenNamenErfragen(f, Namen(d, f), fenster_.Programm().Sprache, fragen,
+                         [this](const std::string& m) { Melden(m); });
   if (!name) return;
   const int32_t n = ObjektNeu(d, f, indexAlt, *name);
   NeuerKnoten(f, n);
@@ -297,7 +298,7 @@ void Projektbaeume::Doppelklick(Familie f, QTreeWidgetItem* knoten) {
   const FreitextFehler fehler = FreitextPruefen(o.PlattenName, false);
   std::string meldung;
   if (fehler != FreitextFehler::Keiner) {
-    meldung = FreitextFehlerText(fehler);
+    meldung = FreitextFehlerText(fehler, fenster_.Programm().Sprache);
   } else {
     const std::vector<std::string> namen = Namen(d, f);
     for (std::size_t k = 0; k < namen.size(); ++k) {
@@ -323,18 +324,21 @@ void Projektbaeume::Umbenennen(Familie f, int32_t index, const std::string& text
   Umbenennung u = Umbenennung::Ungueltig;
   switch (f) {
     case Familie::HZ:
-      u = PlattenNamenKontrollieren(d.FT, UmbenennenKuerzel(f), index, text, &fehler);
+      u = PlattenNamenKontrollieren(d.FT, UmbenennenKuerzel(f, fenster_.Programm().Sprache), index,
+                                    text, &fehler);
       break;
     case Familie::EJ:
-      u = PlattenNamenKontrollieren(d.FE, UmbenennenKuerzel(f), index, text, &fehler);
+      u = PlattenNamenKontrollieren(d.FE, UmbenennenKuerzel(f, fenster_.Programm().Sprache), index,
+                                    text, &fehler);
       break;
     case Familie::VKA:
-      u = PlattenNamenKontrollieren(d.FM, UmbenennenKuerzel(f), index, text, &fehler);
+      u = PlattenNamenKontrollieren(d.FM, UmbenennenKuerzel(f, fenster_.Programm().Sprache), index,
+                                    text, &fehler);
       break;
   }
   if (u == Umbenennung::Vergeben) Melden(std::string(kNameVergeben));
   if (u == Umbenennung::Ungueltig && fehler != FreitextFehler::Keiner)
-    Melden(FreitextFehlerText(fehler));
+    Melden(FreitextFehlerText(fehler, fenster_.Programm().Sprache));
   NameGeaendert(f, index);
 }
 

@@ -16,6 +16,7 @@
 
 #include "app/F_Main.h"
 #include "app/seiten/FamilienSeiten.h"
+#include "core/Textsprache.h"
 #include "document/Plattenliste.h"
 #include "graphics/sketch/Skizzen.h"
 #include "model/panel/EJErgebnis.h"
@@ -89,6 +90,7 @@ bool TPKEController::Sonderlaenge() const {
 // --- Display ---------------------------------------------------------------------------
 
 void TPKEController::ObjektZeigen() {
+  const SprachBereich sprache(fenster_.Programm().Sprache);
   Dokument& d = fenster_.Projekt();
   TFertigteilEJ& p = d.FE.Aktuell();
   if (fenster_.AktuelleFamilie() == Familie::EJ) {
@@ -140,7 +142,13 @@ void TPKEController::AnkerGeaendert(int32_t ID) {
 void TPKEController::Verbinden() {
   // Every handler runs guarded: an error is shown, the program goes on.
   auto guard = [this](auto f) {
-    return [this, f](auto... args) { guarded(&fenster_, [&] { f(args...); }); };
+    // The page's texts in the window's language.
+    return [this, f](auto... args) {
+      guarded(&fenster_, [&] {
+        const SprachBereich sprache(fenster_.Programm().Sprache);
+        f(args...);
+      });
+    };
   };
   auto platte = [this]() -> TFertigteilEJ& { return fenster_.Projekt().FE.Aktuell(); };
   auto familie = [this]() -> Objektliste<TFertigteilEJ>& { return fenster_.Projekt().FE; };

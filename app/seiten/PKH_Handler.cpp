@@ -26,6 +26,7 @@
 #include "app/F_Main.h"
 #include "app/seiten/FamilienSeiten.h"
 #include "core/Hilfsfunktionen.h"
+#include "core/Textsprache.h"
 #include "dialoglogik/DialogAufrufe.h"
 #include "document/Plattenliste.h"
 #include "graphics/sketch/Skizzen.h"
@@ -131,6 +132,7 @@ void TPKHController::HandlerVerbinden() {
 
   // --- Wind (every panel) --------------------------------------------------------------------
   auswahl("CB_W_Windlastzone", [this, FT](int i, const std::string&) {
+    const SprachBereich sprache(fenster_.Programm().Sprache);
     if (!PKH_WindzoneSetzen(FT(), i)) return;
     AnsichtAnwenden(PKH_GelaendeListe(FT().Aktuell()));
     GelaendeBreiteSetzen();
@@ -306,10 +308,12 @@ void TPKHController::HandlerVerbinden() {
 
   // --- Additional panel ----------------------------------------------------------------------
   auswahl("CB_PKH_ZusPlatte", [this, FT](int i, const std::string& text) {
+    const SprachBereich sprache(fenster_.Programm().Sprache);
     AnsichtAnwenden(PKH_ZusPlatteGewaehlt(FT(), i, text, vdPlattenIndex_));
     RechenErgebnisse();
   });
   knopf("Btn_PKH_ZusatzLoeschen", [this, FT] {
+    const SprachBereich sprache(fenster_.Programm().Sprache);
     AnsichtAnwenden(PKH_ZusatzLoeschen(FT()));
     RechenErgebnisse();
   });

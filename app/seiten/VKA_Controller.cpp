@@ -17,6 +17,7 @@
 
 #include "app/F_Main.h"
 #include "core/Hilfsfunktionen.h"
+#include "core/Textsprache.h"
 #include "graphics/sketch/Skizzen.h"
 #include "model/channel/SchieneErgebnis.h"
 #include "pages/Eingabe.h"
@@ -66,7 +67,7 @@ TVKAController::TVKAController(TF_Main& fenster)
                   *fenster.Form().PC_Eingaben_VKA, *fenster.Form().PC_VKA_Ergebnisse);
   zeilenEingaben_ = new TEingabeRahmen(
       this, [this](const QString& name) { return ZeilenControl(name); },
-      [this](const TUebernahme& u) { Folgen(u); });
+      [this](const TUebernahme& u) { Folgen(u); }, [this] { return fenster_.Programm().Sprache; });
   EingabenAnmelden();
   SignaleVerbinden();
 }
@@ -333,6 +334,7 @@ std::string TVKAController::GewindeGewaehlt() {
 }
 
 void TVKAController::ObjektZeigen() {
+  const SprachBereich sprache(fenster_.Programm().Sprache);
   SchraubenRaster();
   if (fenster_.AktuelleFamilie() == Familie::VKA) {
     fenster_.Form().LB_AktuellePlatte->setText(Q(Element().PlattenName));
@@ -354,6 +356,7 @@ void TVKAController::ObjektZeigen() {
 }
 
 void TVKAController::AnkerNeu() {
+  const SprachBereich sprache(fenster_.Programm().Sprache);
   TSchieneFertigteil& e = Element();
   VKA_AnkerNeuKaskade(e, {ui_->Ch_VKA_Hebelarm->isChecked(), ui_->TrackBar_Einspanngrad->value()});
   TVKAAnkerNeu n = VKA_AnkerNeuAnsicht(e);
@@ -601,6 +604,7 @@ void TVKAController::Folgen(const TUebernahme& u) {
 // ------------------------------------------------------------------------------------
 
 TUebernahme TVKAController::AbstandExit(int32_t i, const std::string& text) {
+  const SprachBereich sprache(fenster_.Programm().Sprache);
   TUebernahme u;
   u.Name = "VKA_TE_Abstand_" + std::to_string(i);
   u.Nachher = Folge::Keine;
@@ -638,6 +642,7 @@ void TVKAController::LastLoeschen(int32_t j) {
 // --------------------------------------------------------------------------------
 
 void TVKAController::SchieneChange() {
+  const SprachBereich sprache(fenster_.Programm().Sprache);
   TSchieneFertigteil& e = Element();
   const std::string profil = ui_->CB_VKA_Schiene->currentText().toStdString();
   if (profil.empty() || profil == e.VKA.GetName()) return;
@@ -655,6 +660,7 @@ void TVKAController::SchieneChange() {
 }
 
 void TVKAController::LaengeChange() {
+  const SprachBereich sprache(fenster_.Programm().Sprache);
   TSchieneFertigteil& e = Element();
   const std::optional<float> L = Zahl(ui_->CB_VKA_Laenge->currentText());
   // The length in force chosen again changes nothing (a new length starts
@@ -686,6 +692,7 @@ void TVKAController::SonderlaengeClick(bool an) {
 }
 
 TUebernahme TVKAController::SonderlaengeExit(const std::string& text) {
+  const SprachBereich sprache(fenster_.Programm().Sprache);
   TUebernahme u;
   u.Name = "TE_VKA_Sonderlaenge";
   u.Nachher = Folge::Keine;
@@ -717,6 +724,7 @@ TUebernahme TVKAController::SonderlaengeExit(const std::string& text) {
 }
 
 void TVKAController::SchraubeChange() {
+  const SprachBereich sprache(fenster_.Programm().Sprache);
   TSchieneFertigteil& e = Element();
   const TVKASchraubenWahl w =
       VKA_SchraubeWaehlen(e, ui_->CB_VKA_Schraube->currentText().toStdString(),
