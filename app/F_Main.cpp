@@ -27,6 +27,7 @@
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
 #include "core/Text.h"
+#include "core/Textsprache.h"
 #include "dialoglogik/DateiVorschlag.h"
 #include "graphics/GrafikWidget.h"
 #include "ui/QtSprache.h"
@@ -84,8 +85,8 @@ bool TF_Main::FormCreate() {
   // 1. Version and caption.
   Versionsnummer = "3.1.89";
   karvelo::InstallationSetzen(karvelo::EinstellungenLesen(optionen_.ProgrammOrdner.toStdString()));
-  TitelText = karvelo::TitelTextBilden(Versionsnummer, karvelo::Installation().FirmenZeile);
-  setWindowTitle(Q(TitelText));
+  titelText_ = karvelo::TitelTextBilden(Versionsnummer, karvelo::Installation().FirmenZeile);
+  setWindowTitle(Q(titelText_));
   // 2.
   Scrollen = false;
   Drehen = false;
@@ -94,23 +95,30 @@ bool TF_Main::FormCreate() {
   {
     std::string user, domain;
     const bool haus = karvelo::UsernameKontrolle(user, domain, karvelo::Installation().HausDomaene);
-    Limit = optionen_.Hausmodus.value_or(haus);
-    Benutzer = user;
+    programm_.Hausmodus = optionen_.Hausmodus.value_or(haus);
+    programm_.Benutzer = user;
   }
   // 6.-8.
-  SpracheOffset = karvelo::SpracheLesen(optionen_.ProgrammOrdner.toStdString());
+  programm_.Sprache = karvelo::SpracheLesen(optionen_.ProgrammOrdner.toStdString());
+  SpracheOffset = programm_.Sprache;
   DateiName.clear();
   DateiPfad.clear();
   // 9. Decimal style from the user's locale.
   {
     const QLocale loc = optionen_.Gebietsschema.value_or(QLocale::system());
     DezimalstilSetzen(loc.toString(1.5).toStdString());
+    programm_.Komma = Komma;
+    programm_.AnkerDat = AnkerDat;
   }
+  programm_.Autor = karvelo::Installation().Autor;
+  // The values the model reads deep inside, written now and never again
+  // (the in-house mode only cleared below when its set-up fails).
+  karvelo::StartwerteSetzen(programm_);
   // 10. Traffic-light pictures.
   smilies_.Laden();
   // 11. Report folder, with its parents, below the user's home.
   karvelo::BerichtOrdnerSetzen(
-      karvelo::BerichtOrdnerPfad(optionen_.HomeOrdner.toStdString(), Benutzer));
+      karvelo::BerichtOrdnerPfad(optionen_.HomeOrdner.toStdString(), programm_.Benutzer));
   karvelo::BerichtOrdnerAnlegen();
   // 12. Technical data tables, before any panel exists.
   if (hooks_.TechnischeDatenSetzen) hooks_.TechnischeDatenSetzen();
@@ -154,7 +162,7 @@ bool TF_Main::FormCreate() {
   // 16.-19. Detail lists and one default object per family with its tree.
   ui_->M_PKH->setChecked(true);
   ui_->PC_Anker->setCurrentIndex(0);
-  editor_ = std::make_unique<karvelo::TProjektEditor>();
+  editor_ = std::make_unique<karvelo::TProjektEditor>(programm_);
   karvelo::StandardObjekteBenennen(editor_->Projekt());
   if (hooks_.StandardObjekteErstellen) hooks_.StandardObjekteErstellen();
   ProjektGeladen({true, true, true});
@@ -173,7 +181,10 @@ bool TF_Main::FormCreate() {
     } catch (...) {
       ok = false;
     }
-    if (!ok) Limit = false;
+    if (!ok) {
+      programm_.Hausmodus = false;
+      karvelo::StartwerteSetzen(programm_);
+    }
   }
   // 25. Staff controls.
   StaffSichtbarkeit();
@@ -437,7 +448,7 @@ void TF_Main::Melden(MessageKind kind, const QString& text) {
 void TF_Main::ProjektPfadSetzen(const QString& pfad) {
   DateiPfad = pfad;
   DateiName = pfad.isEmpty() ? QString() : QFileInfo(pfad).fileName();
-  setWindowTitle(pfad.isEmpty() ? Q(TitelText) : Q(TitelText) + QString(55, ' ') + pfad);
+  setWindowTitle(pfad.isEmpty() ? Q(titelText_) : Q(titelText_) + QString(55, ' ') + pfad);
 }
 
 Familie TF_Main::AktuelleFamilie() const {
@@ -477,14 +488,21 @@ void TF_Main::SpracheSetzen(int32_t offset) {
   }
 }
 
-void TF_Main::MLangGerClick() { SpracheSetzen(0); }
+void TF_Main::MLangGerClick() {
+  programm_.Sprache = karvelo::kDeutsch;
+  SpracheSetzen(programm_.Sprache);
+}
 
-void TF_Main::MLangEngClick() { SpracheSetzen(10000); }
+void TF_Main::MLangEngClick() {
+  programm_.Sprache = karvelo::kEnglisch;
+  SpracheSetzen(programm_.Sprache);
+}
 
 // --- Result display --------------------------------------------------------------
 
 void TF_Main::SmiliesAktualisieren(float Wert, const QGroupBox& GB, float MaxWert, float Extra,
                                    bool Erforderlich) {
+  const karvelo::SprachBereich sprache(programm_.Sprache);
   karvelo::SmiliesAnwenden(*this, smilies_, GB,
                            karvelo::SmiliesEntscheiden(Wert, MaxWert, Extra, Erforderlich));
 }

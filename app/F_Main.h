@@ -22,6 +22,7 @@
 #include "app/MainHooks.h"
 #include "app/Start.h"
 #include "app/seiten/SeitenController.h"
+#include "core/Einstellungen.h"
 #include "document/Dokument.h"
 #include "graphics/GlApi.h"
 #include "graphics/Grafik.h"
@@ -152,6 +153,9 @@ class TF_Main final : public QMainWindow {
   const QString& OeffnenFilter() const { return oeffnenFilter_; }
   const QString& SpeichernFilter() const { return speichernFilter_; }
   const karvelo::Einstellungen& Installation() const { return karvelo::Installation(); }
+  // The values the window decided at start (the language also on each
+  // switch): what the project, the editor and the reports are handed.
+  const karvelo::Programmeinstellungen& Programm() const { return programm_; }
   // What the window was started with (the user's home among them).
   const karvelo::StartOptionen& Optionen() const { return optionen_; }
 
@@ -234,6 +238,8 @@ class TF_Main final : public QMainWindow {
   std::unique_ptr<karvelo::Dialoge> dialoge_;
   std::unique_ptr<Ui::TF_Main> ui_;
   karvelo::Smilies smilies_;
+  karvelo::Programmeinstellungen programm_;
+  std::string titelText_;  // caption: product, version, company line
   std::unique_ptr<karvelo::TProjektEditor> editor_;
   std::array<std::unique_ptr<karvelo::TSeitenController>, 3> seiten_;
   karvelo::CB_KeyPress* windFilter_ = nullptr;

@@ -7,6 +7,7 @@
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
 #include "core/Text.h"
+#include "core/Textsprache.h"
 #include "core/Wertung.h"
 
 namespace karvelo {
@@ -41,7 +42,7 @@ ErgebnisZeile SmiliesEntscheiden(float Wert, float MaxWert, float Extra, bool Er
   ErgebnisZeile z;
   const Wertung w = WertungVon(Wert, Grenze);
   const bool zeigen = Erforderlich && w != Wertung::NichtErforderlich;
-  z.Status = GetStringFromResource(zeigen ? 5001 : 5000, SpracheOffset);
+  z.Status = GetStringFromResource(zeigen ? 5001 : 5000, Textsprache());
   const Prozent p = ProzentVon(Wert, Grenze, {1, true, true});
   z.Wert = p.Text;
   if (!zeigen) {

@@ -70,7 +70,7 @@ struct ErgebnisZeile {
 // the light (green or red); the value is red whenever the check fails, green
 // when it is the governing value MaxWert and holds, else black; a green light
 // turns yellow when Extra is above 1. Texts in the language of
-// SpracheOffset, numbers with Komma.
+// the calling thread (karvelo::Textsprache), numbers with Komma.
 ErgebnisZeile SmiliesEntscheiden(float Wert, float MaxWert, float Extra, bool Erforderlich,
                                  float Grenze = 1.0f);
 

@@ -53,6 +53,12 @@ Einstellungen EinstellungenLesen(const std::string& programmOrdner) {
   return e;
 }
 
+void StartwerteSetzen(const Programmeinstellungen& e) {
+  Komma = e.Komma;
+  AnkerDat = e.AnkerDat;
+  Limit = e.Hausmodus;
+}
+
 const Einstellungen& Installation() { return Aktuelle(); }
 
 void InstallationSetzen(Einstellungen e) { Aktuelle() = std::move(e); }
@@ -74,7 +80,7 @@ const std::string& BerichtOrdner() { return Ordner(); }
 
 void BerichtOrdnerSetzen(std::string pfad) { Ordner() = std::move(pfad); }
 
-bool BerichtOrdnerAnlegen(std::string* fehler) {
+bool BerichtOrdnerAnlegen(std::string* fehler, int32_t Sprache) {
   std::error_code ec;
   if (!Ordner().empty()) {
     std::filesystem::create_directories(Ordner(), ec);
@@ -89,8 +95,8 @@ bool BerichtOrdnerAnlegen(std::string* fehler) {
     // A file standing where a folder of the path belongs: "exists" or no
     // error at all would mislead; it is a part of the path that is no folder.
     const int nummer = !ec || ec.value() == EEXIST ? ENOTDIR : ec.value();
-    *fehler = GetStringFromResource(9060, SpracheOffset) + " " + Ordner() + "\n" +
-              SystemFehlerText(nummer);
+    *fehler = GetStringFromResource(9060, Sprache) + " " + Ordner() + "\n" +
+              SystemFehlerText(nummer, Sprache);
   }
   return false;
 }

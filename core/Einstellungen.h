@@ -48,6 +48,28 @@ struct Einstellungen {
   Anschrift Autor{"Torvald Brekkstad GmbH & Co. KG", "Kaiweg 12", "24937", "Flensburg"};
 };
 
+// The values of the running program that the window decides: filled once
+// at start from the settings files ("Lan.ini" for the language,
+// "KARVELOstructor.ini" for the author), the user's locale and the in-house
+// test, and afterwards changed only in its language, by the language
+// command. The window owns one and hands it by const reference to the
+// project (its file messages), the pages' editor and the reports, which
+// take the language from it rather than from a program-wide value.
+struct Programmeinstellungen {
+  int32_t Sprache = 0;      // string-table offset: 0 German, 10000 English
+  std::string Komma = ",";  // decimal separator of the user's locale
+  std::string AnkerDat;     // drawing-script set: "" (commas) or "P" (points)
+  bool Hausmodus = false;   // in-house mode: staff functions shown
+  std::string Benutzer;     // account name the program runs under
+  Anschrift Autor;          // the project header's author in in-house mode
+};
+
+// Writes the values of `e` that the model reads deep inside (the number
+// format, the drawing-script set, the in-house mode's accessory slots) into
+// the program-wide values Komma, AnkerDat and Limit. The window calls it at
+// start only; they never change afterwards.
+void StartwerteSetzen(const Programmeinstellungen& e);
+
 // Reads "KARVELOstructor.ini" in `programmOrdner`. A missing file, section or
 // key keeps the default; a port that is no whole number from 0 to 65535
 // keeps 0.
@@ -68,8 +90,9 @@ const std::string& BerichtOrdner();
 void BerichtOrdnerSetzen(std::string pfad);
 // Creates the report folder with its parents (at start and before each
 // write) and removes the temporary files that killed writes left in it.
-// False, with `fehler` filled when given, when it cannot be made.
-bool BerichtOrdnerAnlegen(std::string* fehler = nullptr);
+// False, with `fehler` filled in the language `Sprache` when given, when it
+// cannot be made.
+bool BerichtOrdnerAnlegen(std::string* fehler = nullptr, int32_t Sprache = 0);
 
 // --- Client addresses ---------------------------------------------------------
 

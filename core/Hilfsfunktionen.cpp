@@ -23,8 +23,6 @@ std::string KommaVomLocale() {
 std::string Komma = KommaVomLocale();
 std::string AnkerDat = Komma == "," ? "" : "P";
 std::string Versionsnummer;
-std::string TitelText;
-std::string Benutzer;
 bool Limit = false;
 std::vector<std::string> Bearbeiter;
 std::vector<std::string> Adressen;

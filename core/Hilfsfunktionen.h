@@ -12,26 +12,26 @@
 // before that, texts are empty, flags false and numbers 0. Tests set the ones
 // they rely on through karvelo::test::ScopedGlobals and restore them.
 //
-// Komma, AnkerDat, Versionsnummer and Limit are written at start-up only;
-// the model, the project, the pages and the reports may read them. The
-// others belong to the window: SpracheOffset is the language it shows (the
-// language command changes it), the rest is its caption, its user and the
-// in-house lists. A report is written in the language its caller asks for
-// (core/Textsprache.h), and the project keeps its own detail naming
-// (Dokument::Detailbenennung); tests/CheckConventions.cmake holds the list
-// of sources that still read the window's language.
+// Komma, AnkerDat and Limit are written at start-up only, from the window's
+// settings (karvelo::StartwerteSetzen, core/Einstellungen.h), and
+// Versionsnummer with them: the model, the project, the pages and the
+// reports may read them. Bearbeiter and Adressen are the in-house lists the
+// start-up loads for the project dialog. SpracheOffset is the language the
+// window shows its own texts and its dialogs in (the language command
+// changes it); nothing below the window reads it: the project, the pages'
+// editor and the reports take the language from the window's settings
+// (Programmeinstellungen) and make their texts in it (core/Textsprache.h),
+// as tests/CheckConventions.cmake checks.
 
 // Decimal separator, "," or "."; from program load on the one of the user's
 // numeric locale (start-up decides it again the same way).
 extern std::string Komma;
 extern std::string AnkerDat;                 // drawing-script set: "" (commas) or "P" (points)
 extern std::string Versionsnummer;           // "3.1.89"
-extern std::string TitelText;                // main window caption
-extern std::string Benutzer;                 // account name the program runs under
 extern bool Limit;                           // in-house mode: staff functions shown
 extern std::vector<std::string> Bearbeiter;  // staff names (in-house)
 extern std::vector<std::string> Adressen;    // client addresses "firm;street;postcode;town"
-extern int32_t SpracheOffset;                // 0 German, 10000 English
+extern int32_t SpracheOffset;                // the window's language: 0 German, 10000 English
 extern int32_t FehlerIndex;                  // number of FehlerAnzeige calls
 
 // --- Numbers ----------------------------------------------------------------

@@ -2,12 +2,11 @@
 
 #include <cerrno>
 
-#include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
 
 namespace karvelo {
 
-std::string SystemFehlerText(int errnum) {
+std::string SystemFehlerText(int errnum, int32_t Sprache) {
   int32_t id = 0;
   switch (errnum) {
     case ENOENT:
@@ -56,8 +55,8 @@ std::string SystemFehlerText(int errnum) {
     default:
       break;
   }
-  if (id != 0) return GetStringFromResource(id, SpracheOffset);
-  return GetStringFromResource(9059, SpracheOffset) + " " + std::to_string(errnum);
+  if (id != 0) return GetStringFromResource(id, Sprache);
+  return GetStringFromResource(9059, Sprache) + " " + std::to_string(errnum);
 }
 
 }  // namespace karvelo

@@ -14,10 +14,14 @@ inline constexpr int32_t kDeutsch = 0;
 inline constexpr int32_t kEnglisch = 10000;
 
 // The language texts are written in on the calling thread while a
-// SprachBereich lives on it; German when none does. A report's entry point
-// opens one with the language its caller asks for, so that a report is
-// written in that language whatever the window shows, and two reports in two
-// languages can be written side by side on two threads. Nothing else sets it.
+// SprachBereich lives on it; German when none does. Whoever is handed the
+// window's settings (core/Einstellungen.h, Programmeinstellungen) opens one
+// with their language around the work that makes texts: a report's entry
+// point, the project's file commands, the pages' editor and the window's
+// page handlers. So a report is written in the language its caller asks for
+// whatever the window shows, two reports in two languages can be written
+// side by side on two threads, and the model, the project and the pages
+// read no program-wide language.
 int32_t Textsprache();
 
 class SprachBereich {

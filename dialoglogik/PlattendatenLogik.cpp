@@ -154,7 +154,7 @@ std::optional<PlattendatenFehler> PlattendatenPruefen(const PlattendatenDaten& d
                     bool mehrzeilig) -> std::optional<PlattendatenFehler> {
     const FreitextFehler f = FreitextPruefen(text, mehrzeilig);
     if (f == FreitextFehler::Keiner) return std::nullopt;
-    return PlattendatenFehler{feld, FreitextFehlerText(f)};
+    return PlattendatenFehler{feld, FreitextFehlerText(f, SpracheOffset)};
   };
   if (auto e = pruefen("TE_Fertigteil", d.Name, false)) return e;
   if (auto e = pruefen("M_Bemerkung", d.Bemerkung, true)) return e;

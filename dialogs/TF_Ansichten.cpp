@@ -206,7 +206,7 @@ bool TF_Ansichten::Uebernehmen() {
     }
   }
   if (const auto fehler = karvelo::AnsichtenNamenPruefen(Daten)) {
-    WarnenText(Q(karvelo::FreitextFehlerText(fehler->Fehler)),
+    WarnenText(Q(karvelo::FreitextFehlerText(fehler->Fehler, SpracheOffset)),
                TE_Ue_Ansichten[static_cast<std::size_t>(fehler->Spalte)]);
     return false;
   }

@@ -25,7 +25,8 @@ bool TF_PlattenName::Uebernehmen() {
   const std::string text = ui_->TE_Fertigteil->text().toStdString();
   const karvelo::FreitextFehler f = karvelo::FreitextPruefen(text, false);
   if (f != karvelo::FreitextFehler::Keiner) {
-    WarnenText(QString::fromStdString(karvelo::FreitextFehlerText(f)), ui_->TE_Fertigteil);
+    WarnenText(QString::fromStdString(karvelo::FreitextFehlerText(f, SpracheOffset)),
+               ui_->TE_Fertigteil);
     return false;
   }
   Name = text;

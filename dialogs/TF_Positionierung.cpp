@@ -186,7 +186,7 @@ bool TF_Positionierung::Drucken() {
                                           QMessageBox::Ok);
   };
   std::string fehler;
-  if (!karvelo::BerichtOrdnerAnlegen(&fehler)) {
+  if (!karvelo::BerichtOrdnerAnlegen(&fehler, SpracheOffset)) {
     melden(Q(fehler));
     return false;
   }

@@ -93,7 +93,8 @@ bool TF_Projekt::Uebernehmen() {
     }
   }
   if (const auto fehler = karvelo::ProjektFelderPruefen(f)) {
-    WarnenText(Q(karvelo::FreitextFehlerText(fehler->Fehler)), Feld(fehler->Name.c_str()));
+    WarnenText(Q(karvelo::FreitextFehlerText(fehler->Fehler, SpracheOffset)),
+               Feld(fehler->Name.c_str()));
     return false;
   }
   if (!karvelo::DatumGueltig(f.Datum)) {

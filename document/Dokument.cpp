@@ -2,13 +2,19 @@
 
 #include <cmath>
 
+#include "core/Einstellungen.h"
 #include "core/Hilfsfunktionen.h"
+#include "core/Textsprache.h"
 #include "document/Formulardaten.h"
 
 namespace karvelo {
 
 Dokument::Dokument(Detailnamen Namen) : FT(Namen), FE(Namen), FM(Namen), benennung_(Namen) {
   InventarErstellen();
+}
+
+int32_t Dokument::Meldungssprache() const {
+  return einstellungen_ != nullptr ? einstellungen_->Sprache : Textsprache();
 }
 
 void Dokument::DetailbenennungSetzen(Detailnamen Namen) {
@@ -19,6 +25,7 @@ void Dokument::DetailbenennungSetzen(Detailnamen Namen) {
 std::array<FamilienLeser*, 3> Dokument::Familien() { return {&ftFormat_, &feFormat_, &fmFormat_}; }
 
 DateiErgebnis Dokument::DateiSpeichern(std::string_view ziel, bool verwaisteUebernehmen) {
+  const SprachBereich sprache(Meldungssprache());
   return Datei.Speichern(ziel, ProjDaten, Familien(), verwaisteUebernehmen);
 }
 
@@ -29,12 +36,14 @@ DateiErgebnis Dokument::DateiSpeichern() {
 }
 
 DateiErgebnis Dokument::DateiLaden(std::string_view pfad, bool verwaisteUebernehmen) {
+  const SprachBereich sprache(Meldungssprache());
   DateiErgebnis e = Datei.Laden(pfad, ProjDaten, Familien(), verwaisteUebernehmen);
   if (e.Ok()) NachDemLaden();
   return e;
 }
 
 DateiErgebnis Dokument::AusText(std::string_view bytes, std::string_view pfad) {
+  const SprachBereich sprache(Meldungssprache());
   DateiErgebnis e = ProjektEinlesen(bytes, ProjDaten, Familien(), pfad);
   if (e.Ok()) NachDemLaden();
   return e;
@@ -45,7 +54,10 @@ void Dokument::NachDemLaden() {
   InventarErstellen();
 }
 
-std::string Dokument::DateiText() { return ContainerText(ProjDaten, Familien()); }
+std::string Dokument::DateiText() {
+  const SprachBereich sprache(Meldungssprache());
+  return ContainerText(ProjDaten, Familien());
+}
 
 void Dokument::InventarErstellen() {
   Inventar.Clear();
@@ -85,6 +97,7 @@ void Dokument::DetailsZurueckschreiben(const DetailListen& L) {
 }
 
 std::vector<std::string> Dokument::FdfExportieren(const std::filesystem::path& ordner) const {
+  const SprachBereich sprache(Meldungssprache());
   return DetailDatenExportieren(
       FdfDetailListe(FT), ProjDaten,
       [this](int32_t i) { return i >= 0 && i < FT.Anzahl() ? FT[i].GetDicke() : std::nanf(""); },
@@ -93,6 +106,7 @@ std::vector<std::string> Dokument::FdfExportieren(const std::filesystem::path& o
 
 bool Dokument::LastmatrixSpeichern(std::string_view ziel, std::string* geschrieben,
                                    std::string* fehler) const {
+  const SprachBereich sprache(Meldungssprache());
   return karvelo::LastmatrixSpeichern(ziel, LastmatrixBloecke(FM), geschrieben, fehler);
 }
 

@@ -26,6 +26,8 @@
 
 namespace karvelo {
 
+struct Programmeinstellungen;
+
 class Dokument {
  public:
   // One default object per family, a new header, the inventory built, no
@@ -33,6 +35,12 @@ class Dokument {
   explicit Dokument(Detailnamen Namen = Detailnamen::Automatisch);
   Dokument(const Dokument&) = delete;
   Dokument& operator=(const Dokument&) = delete;
+
+  // The window's settings: the messages of the file commands and exports
+  // below are written in their language (read at each call). Without them
+  // (a project made by a test or a tool) in the language of the calling
+  // thread (karvelo::Textsprache). `e` outlives the project.
+  void EinstellungenSetzen(const Programmeinstellungen* e) { einstellungen_ = e; }
 
   Objektliste<TFertigteilHZ> FT;
   Objektliste<TFertigteilEJ> FE;
@@ -120,6 +128,10 @@ class Dokument {
   // (no automatic names), the inventory is rebuilt.
   void NachDemLaden();
 
+  // The language of the messages (see EinstellungenSetzen).
+  int32_t Meldungssprache() const;
+
+  const Programmeinstellungen* einstellungen_ = nullptr;
   Detailnamen benennung_;
   FamilienFormat<TFertigteilHZ> ftFormat_{FT};
   FamilienFormat<TFertigteilEJ> feFormat_{FE};

@@ -4,12 +4,13 @@
 #include "core/Sprache.h"
 #include "core/SystemFehler.h"
 #include "core/Text.h"
+#include "core/Textsprache.h"
 #include "document/Sperre.h"
 
 namespace karvelo::meldung {
 namespace {
 
-std::string T(int32_t id) { return GetStringFromResource(id, SpracheOffset); }
+std::string T(int32_t id) { return GetStringFromResource(id, Textsprache()); }
 
 // `text` with %1, %2, %3 replaced by the arguments.
 // One pass, so that a "%2" inside a name stays as it is.
@@ -70,7 +71,8 @@ std::string ContainerMangel(const ContainerInhalt& c, std::string_view pfad) {
 }
 
 std::string LeseFehler(const FileError& f, std::string_view pfad) {
-  const std::string detail = f.errnum != 0 ? SystemFehlerText(f.errnum) : std::string();
+  const std::string detail =
+      f.errnum != 0 ? SystemFehlerText(f.errnum, Textsprache()) : std::string();
   switch (f.kind) {
     case FileErrorKind::NotFound:
       return MitPfad(9211, pfad);
@@ -86,7 +88,8 @@ std::string LeseFehler(const FileError& f, std::string_view pfad) {
 }
 
 std::string SchreibFehler(const FileError& f, std::string_view pfad) {
-  const std::string detail = f.errnum != 0 ? SystemFehlerText(f.errnum) : std::string();
+  const std::string detail =
+      f.errnum != 0 ? SystemFehlerText(f.errnum, Textsprache()) : std::string();
   switch (f.kind) {
     case FileErrorKind::NoAccess:
     case FileErrorKind::ReadOnly:
@@ -107,11 +110,11 @@ std::string NameZuLang(std::string_view pfad) { return MitPfad(9216, pfad); }
 std::string Schreibgeschuetzt(std::string_view pfad) { return MitPfad(9217, pfad); }
 
 std::string SperreNichtAnlegbar(std::string_view pfad, int errnum) {
-  return MitPfad(9236, pfad, errnum != 0 ? SystemFehlerText(errnum) : std::string());
+  return MitPfad(9236, pfad, errnum != 0 ? SystemFehlerText(errnum, Textsprache()) : std::string());
 }
 
 std::string SperreNichtAnlegbarOeffnen(std::string_view pfad, int errnum) {
-  return MitPfad(9301, pfad, errnum != 0 ? SystemFehlerText(errnum) : std::string());
+  return MitPfad(9301, pfad, errnum != 0 ? SystemFehlerText(errnum, Textsprache()) : std::string());
 }
 
 std::string FdfUmbenannt(std::string_view erstes, std::string_view zweites, std::string_view name,
@@ -163,7 +166,7 @@ std::string SpeichernVerweigert(Familie f, const SpeicherVerweigert& v) {
                            : v.nummer > 0    ? Fuellen(T(9235), {IntText(v.nummer)})
                                              : std::string("?");
   if (v.grund == SpeicherVerweigert::Grund::NichtEndlich) {
-    const std::string hinweis(TrimBlanks(v.hinweis.Text(SpracheOffset)));
+    const std::string hinweis(TrimBlanks(v.hinweis.Text(Textsprache())));
     if (!hinweis.empty()) return Fuellen(T(9250), {Objektart(f), name, hinweis});
     return Fuellen(T(9225), {Objektart(f), name});
   }
@@ -197,7 +200,7 @@ std::string SchraubenKorrigiert(std::string_view neu, std::string_view alt) {
 namespace karvelo {
 namespace {
 
-std::string T(int32_t id) { return GetStringFromResource(id, SpracheOffset); }
+std::string T(int32_t id) { return GetStringFromResource(id, Textsprache()); }
 
 std::string F(int32_t id, const std::vector<std::string>& args) {
   std::string t = T(id);

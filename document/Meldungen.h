@@ -1,6 +1,7 @@
 #pragma once
-// The texts the project file commands show, in the user's language (string
-// table, SpracheOffset): refusals of files that are not projects or ended
+// The texts the project file commands show, in the language of the calling
+// thread (karvelo::Textsprache; the project's file commands set it from the
+// window's settings): refusals of files that are not projects or ended
 // early, file errors, notes after opening and refusals of a save.
 
 #include <cstdint>

@@ -22,51 +22,50 @@ std::string PlattenNamenKandidat(const std::vector<std::string>& namen, std::str
   return vorschlag.empty() ? PlattenFreierName(namen, kuerzel, index) : std::string(vorschlag);
 }
 
-std::string FreitextFehlerText(FreitextFehler fehler) {
+std::string FreitextFehlerText(FreitextFehler fehler, int32_t Sprache) {
   switch (fehler) {
     case FreitextFehler::Keiner:
       return {};
     case FreitextFehler::Dollar:
-      return GetStringFromResource(9001, SpracheOffset);
+      return GetStringFromResource(9001, Sprache);
     case FreitextFehler::Zeilenumbruch:
-      return GetStringFromResource(9002, SpracheOffset);
+      return GetStringFromResource(9002, Sprache);
     case FreitextFehler::Markerzeile:
-      return GetStringFromResource(9003, SpracheOffset);
+      return GetStringFromResource(9003, Sprache);
   }
   return {};
 }
 
-std::string NeuerNameKuerzel(Familie f) {
+std::string NeuerNameKuerzel(Familie f, int32_t Sprache) {
   switch (f) {
     case Familie::EJ:
-      return GetStringFromResource(6002, SpracheOffset);
+      return GetStringFromResource(6002, Sprache);
     case Familie::VKA:
-      return GetStringFromResource(6003, SpracheOffset);
+      return GetStringFromResource(6003, Sprache);
     case Familie::HZ:
       break;
   }
-  return GetStringFromResource(6001, SpracheOffset);
+  return GetStringFromResource(6001, Sprache);
 }
 
-std::string UmbenennenKuerzel(Familie f) {
+std::string UmbenennenKuerzel(Familie f, int32_t Sprache) {
   if (f == Familie::VKA) return "VKA";
-  return NeuerNameKuerzel(f);
+  return NeuerNameKuerzel(f, Sprache);
 }
 
 NeuerNameUrteil NeuenNamenPruefen(Familie f, const std::vector<std::string>& namen,
-                                  std::string_view text) {
+                                  std::string_view text, int32_t Sprache) {
   NeuerNameUrteil u;
-  u.Name = text.empty() ? NeuerNameKuerzel(f) + " " + std::to_string(namen.size() + 1)
+  u.Name = text.empty() ? NeuerNameKuerzel(f, Sprache) + " " + std::to_string(namen.size() + 1)
                         : std::string(text);
   const FreitextFehler fehler = FreitextPruefen(u.Name, false);
   if (fehler != FreitextFehler::Keiner) {
-    u.Meldung = FreitextFehlerText(fehler);
+    u.Meldung = FreitextFehlerText(fehler, Sprache);
     return u;
   }
   for (const std::string& n : namen) {
     if (n != u.Name) continue;
-    u.Meldung =
-        f == Familie::VKA ? GetStringFromResource(40, SpracheOffset) : std::string(kNameVergeben);
+    u.Meldung = f == Familie::VKA ? GetStringFromResource(40, Sprache) : std::string(kNameVergeben);
     return u;
   }
   u.Frei = true;
@@ -74,15 +73,15 @@ NeuerNameUrteil NeuenNamenPruefen(Familie f, const std::vector<std::string>& nam
 }
 
 std::optional<std::string> NeuenNamenErfragen(
-    Familie f, const std::vector<std::string>& namen,
+    Familie f, const std::vector<std::string>& namen, int32_t Sprache,
     const std::function<std::optional<std::string>(const std::string& text)>& fragen,
     const std::function<void(const std::string& meldung)>& melden) {
   std::string text =
-      PlattenFreierName(namen, NeuerNameKuerzel(f), static_cast<int32_t>(namen.size()));
+      PlattenFreierName(namen, NeuerNameKuerzel(f, Sprache), static_cast<int32_t>(namen.size()));
   for (;;) {
     const std::optional<std::string> antwort = fragen(text);
     if (!antwort) return std::nullopt;
-    const NeuerNameUrteil u = NeuenNamenPruefen(f, namen, *antwort);
+    const NeuerNameUrteil u = NeuenNamenPruefen(f, namen, *antwort, Sprache);
     if (u.Frei) return u.Name;
     if (melden) melden(u.Meldung);
     text = *antwort;

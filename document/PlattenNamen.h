@@ -75,18 +75,18 @@ Umbenennung PlattenNamenKontrollieren(Objektliste<T>& liste, std::string_view ku
 }
 
 // The message of a refused free text (names, remarks, designations) in the
-// current language; empty for FreitextFehler::Keiner.
-std::string FreitextFehlerText(FreitextFehler fehler);
+// language `Sprache` (a string-table offset); empty for FreitextFehler::Keiner.
+std::string FreitextFehlerText(FreitextFehler fehler, int32_t Sprache);
 
 // --- Names of new objects --------------------------------------------------------
 
 // The word the default names of a family's new objects begin with, in the
-// current language: string 6001 "Platte" / "Panel", 6002 "Brüstung" /
+// language `Sprache`: string 6001 "Platte" / "Panel", 6002 "Brüstung" /
 // "Parapet", 6003 "VKA".
-std::string NeuerNameKuerzel(Familie f);
+std::string NeuerNameKuerzel(Familie f, int32_t Sprache);
 // The word an object renamed to an empty name gets its default name from:
 // strings 6001 and 6002 for the panels, the fixed "VKA" for channel elements.
-std::string UmbenennenKuerzel(Familie f);
+std::string UmbenennenKuerzel(Familie f, int32_t Sprache);
 
 // One text confirmed in the name dialog of a new object of family f whose
 // names are `namen` (the new object is not yet among them).
@@ -101,8 +101,9 @@ struct NeuerNameUrteil {
 // bereits vergeben. ..." (kNameVergeben, German in both languages) for the
 // panels and string 40 for channel elements; a name with "$", a line break
 // or a section marker with the free-text message (strings 9001-9003).
+// Texts in the language `Sprache`.
 NeuerNameUrteil NeuenNamenPruefen(Familie f, const std::vector<std::string>& namen,
-                                  std::string_view text);
+                                  std::string_view text, int32_t Sprache);
 
 // The naming loop of a new object (new panel, new channel element): the name
 // dialog is preset with the first free default name (PlattenFreierName with
@@ -112,7 +113,7 @@ NeuerNameUrteil NeuenNamenPruefen(Familie f, const std::vector<std::string>& nam
 // shown again with the refused text. Returns the free name, or nothing when
 // the dialog was cancelled (then nothing may change).
 std::optional<std::string> NeuenNamenErfragen(
-    Familie f, const std::vector<std::string>& namen,
+    Familie f, const std::vector<std::string>& namen, int32_t Sprache,
     const std::function<std::optional<std::string>(const std::string& text)>& fragen,
     const std::function<void(const std::string& meldung)>& melden);
 

@@ -9,6 +9,7 @@
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
 #include "core/Text.h"
+#include "core/Textsprache.h"
 #include "model/channel/SchieneFertigteil.h"
 #include "model/channel/Wertebereich.h"
 #include "model/panel/FertigteilEJ.h"
@@ -72,7 +73,7 @@ std::string NichtSpeicherbar(const TEingabe<T>& e, const T& aktuell, float wert,
   std::string befund = BereichVerletzt(*probe);
   if (befund.empty() && abgeleitetPruefen) befund = nachgerechnet(*probe);
   if (befund.empty()) return {};
-  return ReplaceAll(GetStringFromResource(9114, SpracheOffset), "%1", befund);
+  return ReplaceAll(GetStringFromResource(9114, Textsprache()), "%1", befund);
 }
 
 // `muster` with %1, %2, ... replaced by `werte` in one pass (a typed text
@@ -102,7 +103,7 @@ std::string Abweichung(const TEingabe<T>& e, std::string_view getippt, std::opti
                        bool gelesen, bool geschrieben,
                        const std::optional<std::pair<float, float>>& bereich, float gespeichert,
                        const std::string& gilt) {
-  const auto text = [](int32_t id) { return GetStringFromResource(id, SpracheOffset); };
+  const auto text = [](int32_t id) { return GetStringFromResource(id, Textsprache()); };
   const auto ersetzen = [](const std::string& s, std::initializer_list<std::string_view> werte) {
     return Einsetzen(s, werte);
   };
@@ -227,7 +228,7 @@ TUebernahme EingabeVerworfen(std::string_view name, std::string_view verworfen,
   u.Nachher = Folge::Keine;
   u.Texte.emplace_back(u.Name, std::string(vorher));
   const std::string feld = Feldname(name);
-  u.Meldung = Einsetzen(GetStringFromResource(9806, SpracheOffset), {feld, verworfen, vorher});
+  u.Meldung = Einsetzen(GetStringFromResource(9806, Textsprache()), {feld, verworfen, vorher});
   return u;
 }
 

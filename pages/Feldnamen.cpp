@@ -6,6 +6,7 @@
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
 #include "core/Text.h"
+#include "core/Textsprache.h"
 
 namespace karvelo {
 namespace {
@@ -76,7 +77,7 @@ constexpr TFeld kZeilen[] = {{"VKA_TE_Abstand_", 9868},
                              {"VKA_TE_Querlast_", 9871},
                              {"VKA_TE_QuerlastQ_", 9872}};
 
-std::string Text(int32_t id) { return GetStringFromResource(id, SpracheOffset); }
+std::string Text(int32_t id) { return GetStringFromResource(id, Textsprache()); }
 
 std::optional<std::string> Suchen(std::string_view edit) {
   for (const TFeld& f : kFelder) {

@@ -1,6 +1,7 @@
 #include "pages/PKE_Ansicht.h"
 
 #include "core/Hilfsfunktionen.h"
+#include "core/Textsprache.h"
 
 namespace karvelo {
 namespace {
@@ -55,7 +56,7 @@ TSeitenAnsicht PKE_Ansicht(const TPKEErgebnis& r) {
   a.Text("LB_PKE_Zuglager_H_d_Wert", Runden(r.H_d, 1));
   a.Text("LB_PKE_Auflagerabstand_y_Wert", Runden(r.Auflagerabstand, 0));
   a.Text("LB_PKE_Langloch_LL_Wert", r.Langloch);
-  a.Text("LB_PKE_Hinweis", r.Hinweis.Text(SpracheOffset));
+  a.Text("LB_PKE_Hinweis", r.Hinweis.Text(Textsprache()));
 
   // Checks 3.1 to 3.8: no governing value on this page (limit 0). Each
   // shows the value the largest utilisation is taken from; 3.7 is yellow

@@ -11,6 +11,7 @@
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
 #include "core/Text.h"
+#include "core/Textsprache.h"
 #include "document/Dokument.h"
 #include "model/panel/DruckZugAnker.h"
 #include "model/panel/FertigteilHZ.h"
@@ -413,7 +414,7 @@ void PKH_WindFreigabe(const TFertigteilHZ& P, TSeitenAnsicht& a) {
   const bool sonstige = P.GetWindLastZone() == 5;
   a.Aktiv["TE_Last_c_pe1_Druck"] = sonstige;
   a.Aktiv["TE_Last_c_pe1_Sog"] = sonstige;
-  const std::string hinweis(TrimBlanks(P.WindHinweis().Text(SpracheOffset)));
+  const std::string hinweis(TrimBlanks(P.WindHinweis().Text(Textsprache())));
   for (const char* n : {"LB_W_Hinweis", "LB_Gesamtlast_Hinweis"}) {
     a.Text(n, hinweis, Rgb{255, 0, 0});
     a.Sichtbar[n] = !hinweis.empty();

@@ -90,7 +90,17 @@ void TFolgen::Anhaengen(TFolgen danach) {
 
 // --- Recalculation ----------------------------------------------------------------------
 
+TProjektEditor::TProjektEditor(const Programmeinstellungen& einstellungen)
+    : einstellungen_(&einstellungen) {
+  dokument_.EinstellungenSetzen(&einstellungen);
+}
+
+int32_t TProjektEditor::Sprache() const {
+  return einstellungen_ != nullptr ? einstellungen_->Sprache : Textsprache();
+}
+
 TFolgen TProjektEditor::Nachrechnen(Familie f, int32_t ID) {
+  const SprachBereich sprache(Sprache());
   TFolgen r;
   Dokument& d = dokument_;
   switch (f) {
@@ -123,6 +133,7 @@ TFolgen TProjektEditor::Nachrechnen(Familie f, int32_t ID) {
 }
 
 TFolgen TProjektEditor::AllesNachrechnen() {
+  const SprachBereich sprache(Sprache());
   TFolgen r;
   Dokument& d = dokument_;
   for (int32_t i = 0; i < d.FT.Anzahl(); ++i) {
@@ -147,6 +158,7 @@ TFolgen TProjektEditor::AllesNachrechnen() {
 }
 
 TFolgen TProjektEditor::AnkerNeu(Familie f, int32_t ID) {
+  const SprachBereich sprache(Sprache());
   TFolgen r;
   switch (f) {
     case Familie::HZ:
@@ -166,6 +178,7 @@ TFolgen TProjektEditor::AnkerNeu(Familie f, int32_t ID) {
 // --- Inputs ----------------------------------------------------------------------------------
 
 TFolgen TProjektEditor::BaumEintrag(Familie f) {
+  const SprachBereich sprache(Sprache());
   Dokument& d = dokument_;
   const int32_t i = AktuellerIndex(d, f);
   DetailNamenAngleichen(d, f, i);
@@ -176,6 +189,7 @@ TFolgen TProjektEditor::BaumEintrag(Familie f) {
 }
 
 TFolgen TProjektEditor::FolgenDerEingabe(Familie f, const TUebernahme& u) {
+  const SprachBereich sprache(Sprache());
   TFolgen r;
   r.Texte = u.Texte;
   r.Meldung = u.Meldung;
@@ -229,6 +243,7 @@ TFolgen TProjektEditor::Nachher(Familie f, TNachher n, int32_t ID) {
 
 TFolgen TProjektEditor::Bedienen(Familie f, const TBedienung& zeile,
                                  const TBedienEreignis& ereignis, const DialogAufrufe& dialoge) {
+  const SprachBereich sprache(Sprache());
   TBedienKontext k{dokument_, dialoge, ereignis};
   TAenderung a = zeile.Aendern(k);
   TFolgen r;
@@ -265,6 +280,7 @@ TFolgen TProjektEditor::Waehlen(Familie f, int32_t index) {
 }
 
 TFolgen TProjektEditor::Neu(Familie f, int32_t indexAlt, const std::string& name) {
+  const SprachBereich sprache(Sprache());
   const int32_t n = ObjektNeu(dokument_, f, indexAlt, name);
   TFolgen r;
   r.BaumEintraege.push_back({f, n, {ObjektName(dokument_, f, n), ObjektKinder(dokument_, f, n)}});
@@ -280,18 +296,18 @@ TFolgen TProjektEditor::Umbenennen(Familie f, int32_t index, const std::string& 
   Umbenennung u = Umbenennung::Ungueltig;
   switch (f) {
     case Familie::HZ:
-      u = PlattenNamenKontrollieren(d.FT, UmbenennenKuerzel(f), index, text, &fehler);
+      u = PlattenNamenKontrollieren(d.FT, UmbenennenKuerzel(f, Sprache()), index, text, &fehler);
       break;
     case Familie::EJ:
-      u = PlattenNamenKontrollieren(d.FE, UmbenennenKuerzel(f), index, text, &fehler);
+      u = PlattenNamenKontrollieren(d.FE, UmbenennenKuerzel(f, Sprache()), index, text, &fehler);
       break;
     case Familie::VKA:
-      u = PlattenNamenKontrollieren(d.FM, UmbenennenKuerzel(f), index, text, &fehler);
+      u = PlattenNamenKontrollieren(d.FM, UmbenennenKuerzel(f, Sprache()), index, text, &fehler);
       break;
   }
   if (u == Umbenennung::Vergeben) r.Meldung = std::string(kNameVergeben);
   if (u == Umbenennung::Ungueltig && fehler != FreitextFehler::Keiner) {
-    r.Meldung = FreitextFehlerText(fehler);
+    r.Meldung = FreitextFehlerText(fehler, Sprache());
   }
   r.Anhaengen(NameGeaendert(f, index));
   return r;
@@ -307,6 +323,7 @@ TFolgen TProjektEditor::NameGeaendert(Familie f, int32_t index) {
 }
 
 TFolgen TProjektEditor::LoeschenFragen(Familie f) {
+  const SprachBereich sprache(Sprache());
   TFolgen r;
   const Dokument& d = dokument_;
   if (ObjektAnzahl(d, f) <= 1) return r;
@@ -323,6 +340,7 @@ TFolgen TProjektEditor::LoeschenFragen(Familie f) {
 }
 
 TFolgen TProjektEditor::Loeschen(Familie f, int32_t index) {
+  const SprachBereich sprache(Sprache());
   TFolgen r;
   if (!ObjektLoeschen(dokument_, f, index)) return r;
   dokument_.InventarErstellen();
@@ -333,6 +351,7 @@ TFolgen TProjektEditor::Loeschen(Familie f, int32_t index) {
 }
 
 TFolgen TProjektEditor::Sortieren() {
+  const SprachBereich sprache(Sprache());
   PlattenSortieren(dokument_);
   dokument_.InventarErstellen();
   TFolgen r;
@@ -347,6 +366,7 @@ TFolgen TProjektEditor::Sortieren() {
 // --- Dialogs ------------------------------------------------------------------------------------
 
 TFolgen TProjektEditor::PlattendatenUebernommen(Familie f) {
+  const SprachBereich sprache(Sprache());
   dokument_.InventarErstellen();
   TFolgen r;
   r.InventarNeu = true;
@@ -356,6 +376,7 @@ TFolgen TProjektEditor::PlattendatenUebernommen(Familie f) {
 }
 
 TFolgen TProjektEditor::AnsichtenUebernommen() {
+  const SprachBereich sprache(Sprache());
   // The piece counts changed: the details' counts and the pages follow.
   dokument_.InventarErstellen();
   TFolgen r;

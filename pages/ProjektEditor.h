@@ -41,6 +41,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/Einstellungen.h"
+#include "core/Textsprache.h"
 #include "document/Dokument.h"
 #include "pages/Baum.h"
 #include "pages/Bedienung.h"
@@ -116,12 +118,19 @@ struct TFolgen {
 
 class TProjektEditor {
  public:
+  // Texts in the language of the calling thread (karvelo::Textsprache).
   TProjektEditor() = default;
+  // Texts, and the project's file messages, in the language of the window's
+  // settings, read at each command: a language switch counts from the next
+  // command on. `einstellungen` outlives the editor.
+  explicit TProjektEditor(const Programmeinstellungen& einstellungen);
   TProjektEditor(const TProjektEditor&) = delete;
   TProjektEditor& operator=(const TProjektEditor&) = delete;
 
   Dokument& Projekt() { return dokument_; }
   const Dokument& Projekt() const { return dokument_; }
+  // The language the commands write their texts in (a string-table offset).
+  int32_t Sprache() const;
 
   // --- Recalculation
   // -------------------------------------------------------------- The current
@@ -208,6 +217,7 @@ class TProjektEditor {
   // The follow-up `n` of a change on the current object of family f.
   TFolgen Nachher(Familie f, TNachher n, int32_t ID);
 
+  const Programmeinstellungen* einstellungen_ = nullptr;
   Dokument dokument_;
 };
 
@@ -226,6 +236,7 @@ const std::string& ObjektName(const Dokument& d, Familie f, int32_t index);
 
 template <class T>
 TFolgen TProjektEditor::Eingabe(const TEingabe<T>& e, std::string_view text, bool partnerAktiv) {
+  const SprachBereich sprache(Sprache());
   const T* art = nullptr;
   const TUebernahme u = EingabeUebernehmen(e, text, Liste(art), partnerAktiv);
   return FolgenDerEingabe(FamilieVon(art), u);

@@ -4,6 +4,7 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
+#include "core/Textsprache.h"
 #include "core/Wertung.h"
 
 namespace karvelo {
@@ -18,7 +19,7 @@ std::string ProzentText(float Wert, const std::string& Einheit) {
 }
 
 std::string Zeichenkette(int32_t id) {
-  return id == 0 ? std::string() : GetStringFromResource(id, SpracheOffset);
+  return id == 0 ? std::string() : GetStringFromResource(id, Textsprache());
 }
 
 bool TSeitenAnsicht::Leer() const {

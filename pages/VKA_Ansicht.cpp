@@ -2,6 +2,7 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
+#include "core/Textsprache.h"
 
 namespace karvelo {
 
@@ -62,7 +63,7 @@ TSeitenAnsicht VKA_Ansicht(const TVKAErgebnis& r) {
   a.Text("LB_VKA_U_Quer_Nachweis", Zeichenkette(r.MassgebendQuerTitel()));
   const char* inter = VKA_InterGruppen[static_cast<std::size_t>(r.MassgebendInter)];
   a.Text("LB_VKA_U_Interaktion_Nachweis",
-         inter != nullptr ? HauptfensterBeschriftung(inter, SpracheOffset) : std::string());
+         inter != nullptr ? HauptfensterBeschriftung(inter, Textsprache()) : std::string());
 
   a.Text("LB_VKA_SchieneAusgabe", r.SchieneBezeichnung);
   a.Text("LB_VKA_SchraubeAusgabe", r.SchraubeBezeichnung);

@@ -243,7 +243,7 @@ std::vector<TBedienung> VKA_Bedienungen() {
        {std::pair{"RB_VKA_BuegelAnzahl_1", 1}, std::pair{"RB_VKA_BuegelAnzahl_2", 2}}) {
     zeile(
         knopf, Radio,
-        [buegel](TBedienKontext& k) {
+        [buegel = buegel](TBedienKontext& k) {
           return Setzen([buegel](TSchieneFertigteil& e) { e.SetBewehrung_Anzahl(2 * buegel); }, k);
         },
         Treiber);

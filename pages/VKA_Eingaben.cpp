@@ -7,6 +7,7 @@
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
 #include "core/Text.h"
+#include "core/Textsprache.h"
 #include "model/channel/SchieneFertigteil.h"
 #include "pages/Feldnamen.h"
 #include "pages/SeitenAnsicht.h"
@@ -174,7 +175,7 @@ TEingabe<TSchieneFertigteil> VKA_LastEingabe(VKA_LastArt art, int32_t i) {
   z.Annahme = [art, i, name = z.Name](const TSchieneFertigteil& e, float kN) {
     if (kN < 0) {
       const float alt = SlotGueltig(e, i) ? Liste(e, art)[Idx(i)] : 0.0f;
-      std::string m = ReplaceAll(GetStringFromResource(9805, SpracheOffset), "%1", Feldname(name));
+      std::string m = ReplaceAll(GetStringFromResource(9805, Textsprache()), "%1", Feldname(name));
       return TPruefung::Nein(ReplaceAll(m, "%2", Runden(alt, 2)));
     }
     return TPruefung::Ja(kN > VKA_MaxLast ? VKA_MaxLast : kN);

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/Einstellungen.h"
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
 #include "core/Textsprache.h"
@@ -29,11 +30,12 @@ std::vector<const T*> liste(const Objektliste<T>& familie) {
 }
 
 // The hand-off's form of a report's entry point: the report is written in
-// the language the caller asks for, on the calling thread.
+// the language of the caller's settings, on the calling thread.
 BerichtEinstieg InSprache(ProjektEinstieg einstieg) {
   return [einstieg](const Dokument& Projekt, const std::vector<bool>& Abschnitte,
-                    const std::string& Pfad, const MeldungAnzeigen& Anzeigen, int32_t Sprache) {
-    const SprachBereich sprache(Sprache);
+                    const std::string& Pfad, const MeldungAnzeigen& Anzeigen,
+                    const Programmeinstellungen& Einstellungen) {
+    const SprachBereich sprache(Einstellungen.Sprache);
     return einstieg(Projekt, Abschnitte, Pfad, Anzeigen);
   };
 }

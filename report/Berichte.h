@@ -34,13 +34,15 @@
 namespace karvelo {
 
 class Dokument;
+struct Programmeinstellungen;
 
-// The hand-off's entry point: a report's entry point written in `Sprache`
-// (the string-table offset, karvelo::kDeutsch or karvelo::kEnglisch),
-// whatever language the window shows.
-using BerichtEinstieg =
-    std::function<bool(const Dokument& Projekt, const std::vector<bool>& Abschnitte,
-                       const std::string& Pfad, const MeldungAnzeigen& Anzeigen, int32_t Sprache)>;
+// The hand-off's entry point: a report's entry point written in the
+// language of `Einstellungen` (the caller's settings: the window's, or any
+// other, so that a report can be written in another language than the
+// window shows).
+using BerichtEinstieg = std::function<bool(
+    const Dokument& Projekt, const std::vector<bool>& Abschnitte, const std::string& Pfad,
+    const MeldungAnzeigen& Anzeigen, const Programmeinstellungen& Einstellungen)>;
 
 struct BerichtAngabe {
   BerichtArt Art;

@@ -35,34 +35,19 @@ endfunction()
 
 # The model, the project, the pages and the reports take the language, the
 # project's detail naming and the user's data from whoever calls them: they
-# read no program-wide value that changes while the program runs. What is
-# written once at start-up and never again may be read: Komma and AnkerDat
-# (the user's numeric locale), Versionsnummer, Limit (the in-house test), the
+# read no program-wide value that changes while the program runs. The window
+# hands its settings (core/Einstellungen.h, Programmeinstellungen) to the
+# project, the pages' editor and the reports, which open the language they
+# name for the texts they make (karvelo::Textsprache). What is written once
+# at start-up and never again may be read: Komma and AnkerDat (the user's
+# numeric locale), Versionsnummer, Limit (the in-house test), the
 # installation settings and the report folder.
 set(mutable_globals SpracheOffset Detailname_Automatisch TitelText Benutzer Bearbeiter Adressen
     FehlerIndex)
 set(global_layers model document pages report)
-# Files that still read the window's language, each with the reason. The list
-# only shrinks: a listed file that no longer reads one fails too.
-#   Messages built while a project file is read, shown by the window (the
-#   range check, a damaged channel block, an unknown profile):
-#     model/channel/Wertebereich.cpp, SchieneFertigteilDatei.cpp, Ankerschiene.cpp
-#   The project file commands' messages and the new-name rules' texts, shown
-#   by the window: document/Meldungen.cpp, document/PlattenNamen.cpp
-#   The pages: they make the window's texts, in the window's language.
-set(global_readers
-    model/channel/Wertebereich.cpp
-    model/channel/SchieneFertigteilDatei.cpp
-    model/channel/Ankerschiene.cpp
-    document/Meldungen.cpp
-    document/PlattenNamen.cpp
-    pages/Eingabe.cpp
-    pages/Feldnamen.cpp
-    pages/PKE_Ansicht.cpp
-    pages/PKH_Eingaben.cpp
-    pages/SeitenAnsicht.cpp
-    pages/VKA_Ansicht.cpp
-    pages/VKA_Eingaben.cpp)
+# Files that still read one of them, each with the reason. The list only
+# shrinks: a listed file that no longer reads one fails too. None is left.
+set(global_readers)
 list(JOIN mutable_globals "|" globals_alternatives)
 set(globals_regex "(^|[^A-Za-z0-9_.>:])(${globals_alternatives})([^A-Za-z0-9_]|$)")
 

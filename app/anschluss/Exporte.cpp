@@ -34,7 +34,7 @@ void Hinweis(TF_Main& fenster, const QString& text) {
 // because two details share a file name are named below the notice.
 void FdfExport(TF_Main& fenster) {
   std::string fehler;
-  if (!BerichtOrdnerAnlegen(&fehler)) throw std::runtime_error(fehler);
+  if (!BerichtOrdnerAnlegen(&fehler, fenster.Programm().Sprache)) throw std::runtime_error(fehler);
   const std::vector<std::string> hinweise = fenster.Projekt().FdfExportieren(BerichtOrdner());
   // Where the files went, in the language of the window.
   std::string text =

@@ -73,7 +73,7 @@ bool HausEinrichten(TF_Main& fenster, TMErmUebergabe& link) {
     throw;
   }
   Adressen = AdressenLaden();
-  const Anschrift& autor = Installation().Autor;
+  const Anschrift& autor = fenster.Programm().Autor;
   fenster.Projekt().ProjDaten.A_Addresse(autor.Firma, "", autor.Strasse, autor.PLZ, autor.Ort);
   return true;
 }

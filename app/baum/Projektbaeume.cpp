@@ -251,7 +251,8 @@ void Projektbaeume::NeuesObjekt(Familie f, int32_t indexAlt) {
     return name;
   };
   const std::optional<std::string> name =
-      NeuenNamenErfragen(f, Namen(d, f), fragen, [this](const std::string& m) { Melden(m); });
+      NeuenNamenErfragen(f, Namen(d, f), fenster_.Programm().Sprache, fragen,
+                         [this](const std::string& m) { Melden(m); });
   if (!name) return;
   fenster_.FolgenAnwenden(fenster_.Editor().Neu(f, indexAlt, *name));
   fenster_.AnsichtEinpassen();
@@ -297,7 +298,7 @@ void Projektbaeume::Doppelklick(Familie f, QTreeWidgetItem* knoten) {
   const FreitextFehler fehler = FreitextPruefen(o.PlattenName, false);
   std::string meldung;
   if (fehler != FreitextFehler::Keiner) {
-    meldung = FreitextFehlerText(fehler);
+    meldung = FreitextFehlerText(fehler, fenster_.Programm().Sprache);
   } else {
     const std::vector<std::string> namen = Namen(d, f);
     for (std::size_t k = 0; k < namen.size(); ++k) {

@@ -97,21 +97,22 @@ bool BerichtUebergabe::pdf_ErzeugenOeffnen(BerichtArt art, const std::vector<boo
   if (!AbschnittGewaehlt(flags)) return false;
   const BerichtEinstieg& einstieg = Einstiege[static_cast<std::size_t>(art)];
   if (!einstieg) {
-    Melden(Q(GetStringFromResource(9460, SpracheOffset) + " " +
-             GetStringFromResource(Bericht(art).TextId, SpracheOffset)),
+    Melden(Q(GetStringFromResource(9460, fenster_.Programm().Sprache) + " " +
+             GetStringFromResource(Bericht(art).TextId, fenster_.Programm().Sprache)),
            false);
     return false;
   }
   // A family report without a ticked object would be an empty file.
   if (!DruckObjektGewaehlt(fenster_.Projekt(), art)) {
-    Melden(Q(DruckNichtsGewaehltText(GetStringFromResource(Bericht(art).TextId, SpracheOffset))),
+    Melden(Q(DruckNichtsGewaehltText(
+               GetStringFromResource(Bericht(art).TextId, fenster_.Programm().Sprache))),
            false);
     return false;
   }
   // The folder is made again before each report (it may have been removed
   // while the program ran).
   std::string fehler;
-  if (!BerichtOrdnerAnlegen(&fehler)) {
+  if (!BerichtOrdnerAnlegen(&fehler, fenster_.Programm().Sprache)) {
     Melden(Q(fehler), true);
     return false;
   }
@@ -119,13 +120,13 @@ bool BerichtUebergabe::pdf_ErzeugenOeffnen(BerichtArt art, const std::vector<boo
   const MeldungAnzeigen anzeigen = [this](const std::string& text) { Melden(Q(text), true); };
   // The report shows its own failure; a file it did not write now is never
   // opened, so an older report of the same name cannot pass for this one.
-  if (!einstieg(fenster_.Projekt(), flags, pfad, anzeigen, SpracheOffset)) return false;
+  if (!einstieg(fenster_.Projekt(), flags, pfad, anzeigen, fenster_.Programm())) return false;
   const QString datei = Q(pfad);
   if (!CurrentInteraktion().OpenUrl(QUrl::fromLocalFile(datei))) {
     const int32_t code = QFileInfo::exists(datei) ? kKeinProgramm : kDateiNichtGefunden;
     // Where the report is, so that it can be opened by hand.
-    Melden(Q(OeffnenFehlerText(code, SpracheOffset)) + "\n\n" +
-               Q(GetStringFromResource(9880, SpracheOffset)) + "\n" +
+    Melden(Q(OeffnenFehlerText(code, fenster_.Programm().Sprache)) + "\n\n" +
+               Q(GetStringFromResource(9880, fenster_.Programm().Sprache)) + "\n" +
                QFileInfo(datei).absoluteFilePath(),
            true);
   }

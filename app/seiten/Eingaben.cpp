@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "core/Hilfsfunktionen.h"
+#include "core/Textsprache.h"
 #include "ui/Interaktion.h"
 
 namespace karvelo {
@@ -69,8 +70,12 @@ void FeldTextSetzen(QWidget& edit, const QString& text) {
 }
 
 TEingabeRahmen::TEingabeRahmen(QObject* eltern, std::function<QWidget*(const QString&)> suchen,
-                               std::function<void(const TUebernahme&)> folgen)
-    : QObject(eltern), suchen_(std::move(suchen)), folgen_(std::move(folgen)) {}
+                               std::function<void(const TUebernahme&)> folgen,
+                               std::function<int32_t()> sprache)
+    : QObject(eltern),
+      suchen_(std::move(suchen)),
+      folgen_(std::move(folgen)),
+      sprache_(std::move(sprache)) {}
 
 void TEingabeRahmen::Anmelden(TEingabeBindung bindung) {
   const QString name = QString::fromStdString(bindung.Name);
@@ -140,6 +145,7 @@ bool TEingabeRahmen::Uebernehmen(QWidget& edit) {
     ~Zurueck() { b = false; }
   } zurueck{inUebernahme_};
 
+  const SprachBereich sprache(sprache_ ? sprache_() : Textsprache());
   const TEingabeBindung& b = it->second.Bindung;
   bool partnerAktiv = true;
   if (!b.Partner.empty()) {

@@ -41,6 +41,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
@@ -56,9 +57,11 @@ class TEingabeRahmen final : public QObject {
  public:
   // `suchen` finds a control of the page by name (the edits and the
   // partners); `folgen` runs a commit's follow-up (tree entry, anchor
-  // display, driver).
+  // display, driver); `sprache` gives the language of the commit's messages
+  // (the window's; unset: the calling thread's, karvelo::Textsprache).
   TEingabeRahmen(QObject* eltern, std::function<QWidget*(const QString&)> suchen,
-                 std::function<void(const TUebernahme&)> folgen);
+                 std::function<void(const TUebernahme&)> folgen,
+                 std::function<int32_t()> sprache = {});
 
   // Registers the row's edit (a QLineEdit, or an editable QComboBox). An
   // edit the page does not hold raises std::logic_error: the row and the
@@ -91,6 +94,7 @@ class TEingabeRahmen final : public QObject {
 
   std::function<QWidget*(const QString&)> suchen_;
   std::function<void(const TUebernahme&)> folgen_;
+  std::function<int32_t()> sprache_;
   std::map<QObject*, Eintrag> eintraege_;
   std::map<QString, QPointer<QWidget>> felder_;
   std::set<QObject*> gehabt_;                  // edits that have had the focus

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "app/F_Main.h"
+#include "core/Textsprache.h"
 #include "graphics/sketch/Skizzen.h"
 #include "pages/PKH_Ansicht.h"
 #include "pages/PKH_Eingaben.h"
@@ -29,6 +30,7 @@ void TPKHController::SpracheGewechselt() { ObjektZeigen(); }
 TPKHController::~TPKHController() = default;
 
 void TPKHController::ObjektZeigen() {
+  const SprachBereich sprache(fenster_.Programm().Sprache);
   NameZeigen();
   Dokument& d = fenster_.Projekt();
   TPKHPlatteNeu neu = PKH_PlatteNeuAnsicht(d.FT);

@@ -16,6 +16,8 @@
 
 #include "app/F_Main.h"
 #include "app/seiten/FamilienSeiten.h"
+#include "core/Textsprache.h"
+#include "document/Plattenliste.h"
 #include "graphics/sketch/Skizzen.h"
 #include "model/panel/EJErgebnis.h"
 #include "pages/PKE_Ansicht.h"
@@ -86,6 +88,7 @@ bool TPKEController::Sonderlaenge() const {
 // --- Display ---------------------------------------------------------------------------
 
 void TPKEController::ObjektZeigen() {
+  const SprachBereich sprache(fenster_.Programm().Sprache);
   Dokument& d = fenster_.Projekt();
   TFertigteilEJ& p = d.FE.Aktuell();
   NameZeigen();

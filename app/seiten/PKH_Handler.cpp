@@ -17,6 +17,10 @@
 
 #include "app/F_Main.h"
 #include "app/seiten/FamilienSeiten.h"
+#include "core/Hilfsfunktionen.h"
+#include "core/Textsprache.h"
+#include "dialoglogik/DialogAufrufe.h"
+#include "document/Plattenliste.h"
 #include "graphics/sketch/Skizzen.h"
 #include "model/panel/FertigteilHZ.h"
 #include "pages/Bedienung.h"

@@ -59,7 +59,7 @@ TSeitenController::TSeitenController(TF_Main& fenster, Familie familie)
     : QObject(&fenster), fenster_(fenster), familie_(familie) {
   eingaben_ = new TEingabeRahmen(
       this, [this](const QString& name) { return Control(name); },
-      [this](const TUebernahme& u) { Folgen(u); });
+      [this](const TUebernahme& u) { Folgen(u); }, [this] { return fenster_.Programm().Sprache; });
 }
 
 void TSeitenController::Folgen(const TUebernahme& u) {

@@ -17,6 +17,7 @@
 
 #include "app/F_Main.h"
 #include "core/Hilfsfunktionen.h"
+#include "core/Textsprache.h"
 #include "graphics/sketch/Skizzen.h"
 #include "model/channel/SchieneErgebnis.h"
 #include "pages/Eingabe.h"
@@ -66,7 +67,7 @@ TVKAController::TVKAController(TF_Main& fenster)
                   *fenster.Form().PC_Eingaben_VKA, *fenster.Form().PC_VKA_Ergebnisse);
   zeilenEingaben_ = new TEingabeRahmen(
       this, [this](const QString& name) { return ZeilenControl(name); },
-      [this](const TUebernahme& u) { Folgen(u); });
+      [this](const TUebernahme& u) { Folgen(u); }, [this] { return fenster_.Programm().Sprache; });
   EingabenAnmelden();
   SignaleVerbinden();
 }
@@ -225,6 +226,7 @@ void TVKAController::Anwenden(TSeitenAnsicht a) {
 }
 
 void TVKAController::ObjektZeigen() {
+  const SprachBereich sprache(fenster_.Programm().Sprache);
   SchraubenRaster();
   NameZeigen();
   TSchieneFertigteil& e = Element();
@@ -244,6 +246,7 @@ void TVKAController::ObjektZeigen() {
 }
 
 void TVKAController::AnkerNeu() {
+  const SprachBereich sprache(fenster_.Programm().Sprache);
   TSchieneFertigteil& e = Element();
   VKA_AnkerNeuKaskade(e, {ui_->Ch_VKA_Hebelarm->isChecked(), ui_->TrackBar_Einspanngrad->value()});
   TVKAAnkerNeu n = VKA_AnkerNeuAnsicht(e);
@@ -491,6 +494,7 @@ void TVKAController::Folgen(const TUebernahme& u) {
 // ------------------------------------------------------------------------------------
 
 TUebernahme TVKAController::AbstandExit(int32_t i, const std::string& text) {
+  const SprachBereich sprache(fenster_.Programm().Sprache);
   TUebernahme u;
   u.Name = "VKA_TE_Abstand_" + std::to_string(i);
   u.Nachher = Folge::Keine;
@@ -528,6 +532,7 @@ void TVKAController::LastLoeschen(int32_t j) {
 // --------------------------------------------------------------------------------
 
 void TVKAController::SchieneChange() {
+  const SprachBereich sprache(fenster_.Programm().Sprache);
   TSchieneFertigteil& e = Element();
   const std::string profil = ui_->CB_VKA_Schiene->currentText().toStdString();
   if (profil.empty() || profil == e.VKA.GetName()) return;
@@ -545,6 +550,7 @@ void TVKAController::SchieneChange() {
 }
 
 void TVKAController::LaengeChange() {
+  const SprachBereich sprache(fenster_.Programm().Sprache);
   TSchieneFertigteil& e = Element();
   const std::optional<float> L = Zahl(ui_->CB_VKA_Laenge->currentText());
   // The length in force chosen again changes nothing (a new length starts
@@ -576,6 +582,7 @@ void TVKAController::SonderlaengeClick(bool an) {
 }
 
 TUebernahme TVKAController::SonderlaengeExit(const std::string& text) {
+  const SprachBereich sprache(fenster_.Programm().Sprache);
   TUebernahme u;
   u.Name = "TE_VKA_Sonderlaenge";
   u.Nachher = Folge::Keine;
@@ -607,6 +614,7 @@ TUebernahme TVKAController::SonderlaengeExit(const std::string& text) {
 }
 
 void TVKAController::SchraubeChange() {
+  const SprachBereich sprache(fenster_.Programm().Sprache);
   TSchieneFertigteil& e = Element();
   const TVKASchraubenWahl w =
       VKA_SchraubeWaehlen(e, ui_->CB_VKA_Schraube->currentText().toStdString(),

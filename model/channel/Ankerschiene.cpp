@@ -8,6 +8,7 @@
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
 #include "core/Text.h"
+#include "core/Textsprache.h"
 
 namespace {
 
@@ -228,8 +229,8 @@ void TAnkerschiene::Laden(const karvelo::Section& s) {
 
   const std::string& profil = s.line(1);
   if (!ProfilBekannt(profil)) {
-    throw karvelo::UnknownProfileError(GetStringFromResource(9021, SpracheOffset) + " \"" + profil +
-                                       "\"");
+    throw karvelo::UnknownProfileError(GetStringFromResource(9021, karvelo::Textsprache()) + " \"" +
+                                       profil + "\"");
   }
   float laenge = 200;
   s.readFloat(2, laenge);

@@ -7,6 +7,7 @@
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
 #include "core/Text.h"
+#include "core/Textsprache.h"
 #include "model/channel/SchieneFertigteil.h"
 #include "model/channel/Wertebereich.h"
 
@@ -193,8 +194,8 @@ void TSchieneFertigteil::AbschnittLaden(const karvelo::Section& a) {
     int32_t slot = -1;
     if (teile.empty() || !karvelo::ParseInt(teile.back(), slot) || slot < 0 ||
         slot >= MaxSchraubenSlots) {
-      throw karvelo::ChannelBlockError(GetStringFromResource(9020, SpracheOffset) + " \"" + kopf +
-                                       "\"");
+      throw karvelo::ChannelBlockError(GetStringFromResource(9020, karvelo::Textsprache()) + " \"" +
+                                       kopf + "\"");
     }
     const std::size_t i = static_cast<std::size_t>(slot);
     if (i >= Schraubenraster.size()) SlotsSetzen(i + 1);

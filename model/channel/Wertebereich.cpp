@@ -7,6 +7,7 @@
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
 #include "core/Text.h"
+#include "core/Textsprache.h"
 
 namespace karvelo {
 namespace {
@@ -16,7 +17,7 @@ constexpr int32_t kMeldungBeton = 9111;
 constexpr int32_t kMeldungWind = 9112;
 constexpr int32_t kMeldungNichtGeoeffnet = 9113;
 
-std::string Text(int32_t id) { return GetStringFromResource(id, SpracheOffset); }
+std::string Text(int32_t id) { return GetStringFromResource(id, Textsprache()); }
 
 // The message text with %1, %2, … replaced in order.
 std::string Meldung(int32_t id, std::initializer_list<std::string> Werte) {

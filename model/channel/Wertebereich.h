@@ -15,7 +15,8 @@ namespace karvelo {
 
 // Raised by a block reader for a stored value outside its plausible range,
 // an unknown concrete class, or a wind zone and terrain the tables do not
-// have. The message is in the language of SpracheOffset.
+// have. The message is in the language of the calling thread
+// (karvelo::Textsprache): the project reading the file sets it.
 class StoredValueError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

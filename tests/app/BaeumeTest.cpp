@@ -360,7 +360,7 @@ TEST_F(BaeumeTest, DeleteAsksNamingTheObjectAndRenumbersTheLinks) {
   d.FM[1].PlattenName = "Attika links";
   d.FM.AktuellIndex = 1;
   w->Hooks().BaumFuellen(Familie::VKA);
-  SpracheOffset = 10000;
+  w->Form().MLangEng->trigger();
   script_.AnswerMessage(QMessageBox::Ok);
   w->Form().TBtn_Loeschen->trigger();
   EXPECT_EQ(script_.Calls().back().text, "Do you want to delete channel Attika links?");

@@ -68,10 +68,11 @@ class BerichtUebergabeTest : public karvelo::test::FensterTest {
       const auto art = static_cast<BerichtArt>(i);
       u->Einstiege[static_cast<std::size_t>(i)] =
           [this, art](const karvelo::Dokument&, const V& flags, const std::string& pfad,
-                      const MeldungAnzeigen& anzeigen, int32_t sprache) {
+                      const MeldungAnzeigen& anzeigen,
+                      const karvelo::Programmeinstellungen& einstellungen) {
             aufrufe_.push_back({art, flags, pfad});
             if (!schreiben_) {
-              anzeigen(GetStringFromResource(32, sprache));
+              anzeigen(GetStringFromResource(32, einstellungen.Sprache));
               return false;
             }
             if (ohneDatei_) return true;
@@ -256,7 +257,7 @@ TEST_F(BerichtUebergabeTest, ReportNotYetAvailableIsLeftOutWithANotice) {
   auto w = Start();
   auto* u = karvelo::BerichtUebergabe::Von(*w);
   u->Einstiege[static_cast<std::size_t>(BerichtArt::Einspannanker)] = nullptr;
-  SpracheOffset = 10000;
+  w->Form().MLangEng->trigger();
   script_.AnswerMessage(QMessageBox::Ok);
   Taste(*w, Qt::Key_F7);
   EXPECT_TRUE(aufrufe_.empty());

@@ -27,15 +27,12 @@ TEST_F(SystemFehlerTest, CommonErrorsHaveTextsInBothLanguages) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.englisch);
-    EXPECT_EQ(karvelo::SystemFehlerText(f.nummer), f.deutsch);
-  }
-  globals_.English();
-  for (const Fall& f : faelle) {
-    SCOPED_TRACE(f.englisch);
-    EXPECT_EQ(karvelo::SystemFehlerText(f.nummer), f.englisch);
+    EXPECT_EQ(karvelo::SystemFehlerText(f.nummer, karvelo::kDeutsch), f.deutsch);
+    EXPECT_EQ(karvelo::SystemFehlerText(f.nummer, karvelo::kEnglisch), f.englisch);
   }
   // Any other error is named by its number.
-  EXPECT_EQ(karvelo::SystemFehlerText(EXDEV), "System error " + std::to_string(EXDEV));
+  EXPECT_EQ(karvelo::SystemFehlerText(EXDEV, karvelo::kEnglisch),
+            "System error " + std::to_string(EXDEV));
 }
 
 }  // namespace

@@ -82,10 +82,11 @@ TEST_F(PlattenUmbenennenTest, NamesThatWouldBreakTheProjectFileAreRefused) {
               Umbenennung::Ungueltig);
     EXPECT_EQ(fehler, f.fehler);
     EXPECT_EQ(d.FE.Aktuell().PlattenName, "Brüstung 1");
-    EXPECT_FALSE(karvelo::FreitextFehlerText(fehler).empty());
+    EXPECT_FALSE(karvelo::FreitextFehlerText(fehler, karvelo::kDeutsch).empty());
   }
   EXPECT_EQ(karvelo::PlattenNamenKontrollieren(d.FE, "Brüstung", 5, "X"), Umbenennung::Ungueltig);
-  EXPECT_TRUE(karvelo::FreitextFehlerText(karvelo::FreitextFehler::Keiner).empty());
+  EXPECT_TRUE(
+      karvelo::FreitextFehlerText(karvelo::FreitextFehler::Keiner, karvelo::kDeutsch).empty());
 }
 
 // The naming loop of a new object: the dialog is preset with the first free
@@ -100,7 +101,7 @@ class NeuerNameTest : public karvelo::test::GlobalsTest {
     gemeldet_.clear();
     std::size_t i = 0;
     return karvelo::NeuenNamenErfragen(
-        f, namen,
+        f, namen, karvelo::kDeutsch,
         [&](const std::string& text) -> std::optional<std::string> {
           gezeigt_.push_back(text);
           if (i >= antworten.size()) return std::nullopt;
@@ -153,24 +154,23 @@ TEST_F(NeuerNameTest, EmptyTextBecomesTheWordAndNPlusOneEvenWhenTaken) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    SpracheOffset = f.sprache;
-    const karvelo::NeuerNameUrteil u = karvelo::NeuenNamenPruefen(f.f, f.namen, "");
+    const karvelo::NeuerNameUrteil u = karvelo::NeuenNamenPruefen(f.f, f.namen, "", f.sprache);
     EXPECT_EQ(u.Name, f.erwartet);
     EXPECT_EQ(u.Frei, f.frei);
   }
 }
 
 TEST_F(NeuerNameTest, ChannelElementsReportATakenNameWithString40) {
-  SpracheOffset = 10000;
-  const auto u = karvelo::NeuenNamenPruefen(karvelo::Familie::VKA, {"VKA 1"}, "VKA 1");
+  const int32_t englisch = karvelo::kEnglisch;
+  const auto u = karvelo::NeuenNamenPruefen(karvelo::Familie::VKA, {"VKA 1"}, "VKA 1", englisch);
   EXPECT_FALSE(u.Frei);
   EXPECT_EQ(u.Meldung, GetStringFromResource(40, 10000));
-  const auto p = karvelo::NeuenNamenPruefen(karvelo::Familie::EJ, {"B 1"}, "B 1");
+  const auto p = karvelo::NeuenNamenPruefen(karvelo::Familie::EJ, {"B 1"}, "B 1", englisch);
   EXPECT_EQ(p.Meldung, karvelo::kNameVergeben);  // German in both languages
   // Only exact equality counts.
-  EXPECT_TRUE(karvelo::NeuenNamenPruefen(karvelo::Familie::VKA, {"VKA 1"}, "vka 1").Frei);
-  EXPECT_EQ(karvelo::UmbenennenKuerzel(karvelo::Familie::VKA), "VKA");
-  EXPECT_EQ(karvelo::UmbenennenKuerzel(karvelo::Familie::HZ), "Panel");
+  EXPECT_TRUE(karvelo::NeuenNamenPruefen(karvelo::Familie::VKA, {"VKA 1"}, "vka 1", englisch).Frei);
+  EXPECT_EQ(karvelo::UmbenennenKuerzel(karvelo::Familie::VKA, englisch), "VKA");
+  EXPECT_EQ(karvelo::UmbenennenKuerzel(karvelo::Familie::HZ, englisch), "Panel");
 }
 
 }  // namespace

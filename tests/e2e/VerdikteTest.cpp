@@ -48,7 +48,8 @@ class VerdikteTest : public karvelo::test::GlobalsTest {
     const std::string pfad = ordner_.Pfad(std::string(b.DateiName));
     const std::vector<bool> alle(static_cast<std::size_t>(b.Abschnitte), true);
     EXPECT_TRUE(b.Einstieg(
-        d_, alle, pfad, [](const std::string& m) { ADD_FAILURE() << m; }, SpracheOffset));
+        d_, alle, pfad, [](const std::string& m) { ADD_FAILURE() << m; },
+        karvelo::Programmeinstellungen{}));
     const karvelo::test::PdfInhalt pdf = karvelo::test::PdfLesen(pfad);
     EXPECT_TRUE(pdf.Beschwerden.isEmpty()) << pdf.Beschwerden.toStdString();
     return pdf.Text.toStdString();

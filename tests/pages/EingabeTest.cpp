@@ -533,9 +533,10 @@ TEST_F(EingabeTest, EveryPageEditNamesItsFieldInBothLanguages) {
     SCOPED_TRACE(n);
     EXPECT_TRUE(karvelo::FeldnameBekannt(n));
     const std::string deutsch = karvelo::Feldname(n);
-    SpracheOffset = 10000;
-    const std::string englisch = karvelo::Feldname(n);
-    SpracheOffset = 0;
+    const std::string englisch = [&] {
+      const karvelo::SprachBereich sprache(karvelo::kEnglisch);
+      return karvelo::Feldname(n);
+    }();
     EXPECT_FALSE(deutsch.empty());
     EXPECT_FALSE(englisch.empty());
     EXPECT_EQ(deutsch.find('%'), std::string::npos);

@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "core/Einstellungen.h"
 #include "core/Hilfsfunktionen.h"
+#include "core/Sprache.h"
+#include "core/Textsprache.h"
 #include "document/PlattenNamen.h"
 #include "model/panel/EJErgebnis.h"
 #include "model/panel/HZErgebnis.h"
@@ -199,6 +202,51 @@ TEST_F(ProjektEditorTest, TreeEntryHoldsTheObjectsTexts) {
   EXPECT_EQ(e.Knoten.Text, "Brüstung");
   EXPECT_EQ(e.Knoten.Kinder, karvelo::BaumKinder(d_.FE.Aktuell()));
   EXPECT_TRUE(r.InventarNeu);
+}
+
+// Made with the window's settings, the editor writes its texts, and its
+// project its file messages, in the settings' language, whatever language
+// the window global or the calling thread holds; a switch of the settings
+// counts from the next command on.
+TEST_F(ProjektEditorTest, TextsAreInTheLanguageOfTheSettingsAtEachCommand) {
+  using karvelo::kDeutsch;
+  using karvelo::kEnglisch;
+  karvelo::Programmeinstellungen einstellungen;
+  einstellungen.Sprache = kEnglisch;
+  TProjektEditor ed(einstellungen);
+  karvelo::Dokument& d = ed.Projekt();
+  d.FM.Objekte.push_back(std::make_unique<TSchieneFertigteil>());
+  d.FM[1].PlattenName = "Zwei";
+  d.FM.AktuellIndex = 1;
+  const auto frage = [&ed] {
+    const TFolgen f = ed.LoeschenFragen(Familie::VKA);
+    return f.Frage ? f.Frage->Text : std::string();
+  };
+  const auto erwartet = [](int32_t sprache) {
+    return GetStringFromResource(9, sprache) + "Zwei" + GetStringFromResource(8, sprache);
+  };
+  ASSERT_NE(erwartet(kDeutsch), erwartet(kEnglisch));
+  EXPECT_EQ(frage(), erwartet(kEnglisch));
+  einstellungen.Sprache = kDeutsch;
+  {
+    const karvelo::SprachBereich thread(kEnglisch);
+    EXPECT_EQ(frage(), erwartet(kDeutsch));
+  }
+
+  // A file that is no project: the refusal in the settings' language.
+  const auto meldung = [](karvelo::Dokument& dok) {
+    return dok.AusText("kein Projekt", "p.krv").Meldung;
+  };
+  karvelo::Dokument ohne;  // without settings: the thread's language
+  const std::string deutsch = meldung(ohne);
+  const std::string englisch = [&] {
+    const karvelo::SprachBereich thread(kEnglisch);
+    return meldung(ohne);
+  }();
+  ASSERT_NE(deutsch, englisch);
+  EXPECT_EQ(meldung(d), deutsch);
+  einstellungen.Sprache = kEnglisch;
+  EXPECT_EQ(meldung(d), englisch);
 }
 
 TEST_F(ProjektEditorTest, DeletingAsksFirstAndOkDeletes) {

@@ -15,15 +15,12 @@ ScopedGlobals::ScopedGlobals()
     : komma_(Komma),
       ankerDat_(AnkerDat),
       version_(Versionsnummer),
-      titel_(TitelText),
-      benutzer_(Benutzer),
       limit_(Limit),
       bearbeiter_(Bearbeiter),
       adressen_(Adressen),
       installation_(Installation()),
       berichtOrdner_(BerichtOrdner()),
-      offset_(SpracheOffset),
-      fehler_(FehlerIndex) {
+      offset_(SpracheOffset) {
   InstallationSetzen(Einstellungen());
   Komma = ",";
   AnkerDat = "";
@@ -36,13 +33,10 @@ ScopedGlobals::~ScopedGlobals() {
   Komma = komma_;
   AnkerDat = ankerDat_;
   Versionsnummer = version_;
-  TitelText = titel_;
-  Benutzer = benutzer_;
   Limit = limit_;
   Bearbeiter = bearbeiter_;
   Adressen = adressen_;
   SpracheOffset = offset_;
-  FehlerIndex = fehler_;
   InstallationSetzen(installation_);
   BerichtOrdnerSetzen(berichtOrdner_);
 }

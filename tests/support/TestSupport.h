@@ -14,10 +14,12 @@
 
 namespace karvelo::test {
 
-// Saves every process-wide setting, sets the German defaults of a started
-// program (Komma ",", AnkerDat "", SpracheOffset 0, Limit false,
-// Versionsnummer "3.1.89", the installation
-// settings' defaults), restores on exit.
+// Saves the process-wide settings a start-up writes (Komma, AnkerDat,
+// Versionsnummer, Limit, the in-house lists, the installation settings, the
+// report folder) and the window's language, sets the German defaults of a
+// started program (Komma ",", AnkerDat "", SpracheOffset 0, Limit false,
+// Versionsnummer "3.1.89", the installation settings' defaults), restores
+// on exit.
 class ScopedGlobals {
  public:
   ScopedGlobals();
@@ -32,12 +34,12 @@ class ScopedGlobals {
   void English();
 
  private:
-  std::string komma_, ankerDat_, version_, titel_, benutzer_;
+  std::string komma_, ankerDat_, version_;
   bool limit_ = false;
   std::vector<std::string> bearbeiter_, adressen_;
   Einstellungen installation_;
   std::string berichtOrdner_;
-  int32_t offset_ = 0, fehler_ = 0;
+  int32_t offset_ = 0;
   std::optional<SprachBereich> sprache_;
 };
 
