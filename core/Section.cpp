@@ -13,7 +13,13 @@ const std::string kEmpty;
 
 const std::string& Section::line(int32_t i) const {
   if (i < 0 || i >= size()) return kEmpty;
-  return lines_[static_cast<std::size_t>(i)];
+  return (*lines_)[static_cast<std::size_t>(begin_ + i)];
+}
+
+std::vector<std::string> Section::lines() const {
+  if (size_ == 0) return {};
+  const auto anfang = lines_->begin() + begin_;
+  return std::vector<std::string>(anfang, anfang + size_);
 }
 
 bool Section::readFloat(int32_t i, float& target) const {
@@ -54,14 +60,15 @@ Section Section::sub(int32_t from, int32_t count) const {
       count < 0
           ? begin
           : static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(begin) + count, size()));
-  return Section(std::vector<std::string>(lines_.begin() + begin, lines_.begin() + end), decimals_);
+  if (end <= begin) return Section({}, 0, 0, decimals_);
+  return Section(lines_, begin_ + begin, end - begin, decimals_);
 }
 
 Section Section::from(int32_t from) const { return sub(from, size()); }
 
 int32_t Section::find(const std::string& text, int32_t start) const {
   for (int32_t i = std::max(start, 0); i < size(); ++i) {
-    if (lines_[static_cast<std::size_t>(i)] == text) return i;
+    if ((*lines_)[static_cast<std::size_t>(begin_ + i)] == text) return i;
   }
   return -1;
 }

@@ -4,6 +4,7 @@
 // that does not parse leaves the target field unchanged.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,9 @@ namespace karvelo {
 class Section {
  public:
   Section() = default;
-  explicit Section(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+  explicit Section(std::vector<std::string> lines)
+      : lines_(std::make_shared<const std::vector<std::string>>(std::move(lines))),
+        size_(static_cast<int32_t>(lines_->size())) {}
   // A block whose writer writes its decimals with `decimals` places:
   // readFloat and readDouble round what they read to that many places (an
   // exact half to the even neighbour), so that a value read holds what
@@ -20,13 +23,28 @@ class Section {
   // other side of a limit after the next save. Lines taken out with sub and
   // from keep the rule.
   Section(std::vector<std::string> lines, int32_t decimals)
-      : lines_(std::move(lines)), decimals_(decimals) {}
+      : lines_(std::make_shared<const std::vector<std::string>>(std::move(lines))),
+        size_(static_cast<int32_t>(lines_->size())),
+        decimals_(decimals) {}
+
+  // The lines as they stand, not copied: the section and the parts taken out
+  // of it must not outlive `lines` (a reader's section of a block it is
+  // given).
+  static Section Ansicht(const std::vector<std::string>& lines, int32_t decimals = -1) {
+    // An owner-less pointer to lines the caller keeps.
+    return Section(std::shared_ptr<const std::vector<std::string>>(
+                       std::shared_ptr<const std::vector<std::string>>(), &lines),
+                   0, static_cast<int32_t>(lines.size()), decimals);
+  }
+
+  static Section Ansicht(std::vector<std::string>&& lines, int32_t decimals = -1) = delete;
 
   // Line i, or "" when i is negative or past the end.
   const std::string& line(int32_t i) const;
-  int32_t size() const { return static_cast<int32_t>(lines_.size()); }
-  bool empty() const { return lines_.empty(); }
-  const std::vector<std::string>& lines() const { return lines_; }
+  int32_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  // A copy of the section's lines.
+  std::vector<std::string> lines() const;
 
   // Each returns true and sets the target when line i parses. Decimals are
   // read with "," or "." as separator (and rounded, see the constructor).
@@ -38,7 +56,9 @@ class Section {
   // past the end sets "" and returns false).
   bool readText(int32_t i, std::string& target) const;
 
-  // Lines [from, from + count), clamped to the section.
+  // Lines [from, from + count), clamped to the section. The part shares the
+  // lines with this section (the object readers take many small parts of
+  // one block; none of them copies a line).
   Section sub(int32_t from, int32_t count) const;
   // Lines from `from` to the end.
   Section from(int32_t from) const;
@@ -47,7 +67,14 @@ class Section {
   int32_t find(const std::string& text, int32_t start = 0) const;
 
  private:
-  std::vector<std::string> lines_;
+  Section(std::shared_ptr<const std::vector<std::string>> lines, int32_t begin, int32_t size,
+          int32_t decimals)
+      : lines_(std::move(lines)), begin_(begin), size_(size), decimals_(decimals) {}
+
+  // Lines [begin_, begin_ + size_) of *lines_ (null when empty).
+  std::shared_ptr<const std::vector<std::string>> lines_;
+  int32_t begin_ = 0;
+  int32_t size_ = 0;
   int32_t decimals_ = -1;  // < 0: decimals are taken as they are
 };
 

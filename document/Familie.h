@@ -173,7 +173,7 @@ void ObjektLaden(T& o, const std::vector<std::string>& block) {
   if constexpr (requires { o.Laden(block); }) {
     o.Laden(block);
   } else {
-    o.Laden(Section(block));
+    o.Laden(Section::Ansicht(block));
   }
 }
 
@@ -192,7 +192,7 @@ std::unique_ptr<T> KontrollObjekt() {
 template <class T>
 void KontrollLaden(T& o, const std::vector<std::string>& block) {
   if constexpr (requires { o.EingabenLaden(Section(block)); }) {
-    o.EingabenLaden(Section(block));
+    o.EingabenLaden(Section::Ansicht(block));
   } else {
     ObjektLaden(o, block);
   }

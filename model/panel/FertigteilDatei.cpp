@@ -83,7 +83,7 @@ void TFertigteil::Laden(const std::vector<std::string>& s) {
   // Every decimal of a panel section, its parts' blocks included, is
   // written with three places (Runden): read at that precision, a value is
   // what the next save writes and reads back.
-  const karvelo::Section sec(s, 3);
+  const karvelo::Section sec = karvelo::Section::Ansicht(s, 3);
   if (sec.line(0) != "$Platte") return;
   sec.readFloat(1, sBreite);
   sec.readFloat(2, sHoehe);
