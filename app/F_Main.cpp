@@ -22,7 +22,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "app/StandardObjekte.h"
 #include "app/seiten/FamilienSeiten.h"
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
@@ -30,6 +29,7 @@
 #include "core/Textsprache.h"
 #include "dialoglogik/DateiVorschlag.h"
 #include "graphics/GrafikWidget.h"
+#include "pages/StandardObjekte.h"
 #include "ui/QtSprache.h"
 #include "ui/Sprachtabelle.h"
 #include "ui_F_Main.h"
@@ -163,8 +163,7 @@ bool TF_Main::FormCreate() {
   ui_->M_PKH->setChecked(true);
   ui_->PC_Anker->setCurrentIndex(0);
   editor_ = std::make_unique<karvelo::TProjektEditor>(programm_);
-  karvelo::StandardObjekteBenennen(editor_->Projekt());
-  if (hooks_.StandardObjekteErstellen) hooks_.StandardObjekteErstellen();
+  FolgenAnwenden(editor_->Starten());
   ProjektGeladen({true, true, true});
   // 20. Language.
   SpracheSetzen(SpracheOffset);
@@ -300,13 +299,13 @@ bool TF_Main::ProjektSpeichernUnter(bool fragen) {
       }
     }
   }
-  karvelo::DateiErgebnis e = Projekt().DateiSpeichern(ziel.toStdString());
+  karvelo::DateiErgebnis e = editor_->Speichern(ziel.toStdString());
   if (e.Status == karvelo::DateiStatus::Verwaist) {
     const auto antwort =
         ui.Message(this, MessageKind::Question, QStringLiteral("KARVELOstructor"),
                    Text(9031) + "\n" + ziel, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (antwort != QMessageBox::Yes) return false;
-    e = Projekt().DateiSpeichern(ziel.toStdString(), true);
+    e = editor_->Speichern(ziel.toStdString(), true);
   }
   if (e.Status == karvelo::DateiStatus::Gesperrt) {
     Melden(MessageKind::Information, Q(std::string(karvelo::kDateiGeoeffnet)));
@@ -337,46 +336,21 @@ bool TF_Main::AenderungenSichern(int32_t frage) {
 }
 
 void TF_Main::ProjektOeffnen(const QString& pfad) {
-  // The file is read into an empty project: its header, views and objects,
-  // nothing of the project open before. The header read starts empty; it
-  // comes back when the file is not read.
-  TProjektDaten kopf = std::move(Projekt().ProjDaten);
-  Projekt().ProjDaten = TProjektDaten();
-  struct Zurueck {
-    karvelo::Dokument& d;
-    TProjektDaten& kopf;
-    bool gelesen = false;
-    ~Zurueck() {
-      if (!gelesen) d.ProjDaten = std::move(kopf);
-    }
-  } zurueck{Projekt(), kopf};
-  karvelo::DateiErgebnis e = Projekt().DateiLaden(pfad.toStdString());
+  // The editor reads the file into an empty project (the header open
+  // before comes back when the file is not read).
+  karvelo::DateiErgebnis e = editor_->Oeffnen(pfad.toStdString());
   if (e.Status == karvelo::DateiStatus::Verwaist) {
     const auto antwort = karvelo::CurrentInteraktion().Message(
         this, MessageKind::Question, QStringLiteral("KARVELOstructor"), Text(9032) + "\n" + pfad,
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (antwort != QMessageBox::Yes) return;
-    e = Projekt().DateiLaden(pfad.toStdString(), true);
+    e = editor_->Oeffnen(pfad.toStdString(), true);
   }
   if (e.Status == karvelo::DateiStatus::Gesperrt) {
     Melden(MessageKind::Information, Q(std::string(karvelo::kDateiGeoeffnet)));
     return;
   }
   if (!e.Ok()) throw std::runtime_error(e.Meldung);
-  zurueck.gelesen = true;
-  // A family the file has no section for (an older single-family file)
-  // starts anew with the default object a new project has.
-  {
-    karvelo::Dokument leer(Projekt().Detailbenennung());
-    karvelo::StandardObjekteBenennen(leer);
-    if (!e.Gelesen[0])
-      std::swap(Projekt().FT.Objekte, leer.FT.Objekte), Projekt().FT.AktuellIndex = 0;
-    if (!e.Gelesen[1])
-      std::swap(Projekt().FE.Objekte, leer.FE.Objekte), Projekt().FE.AktuellIndex = 0;
-    if (!e.Gelesen[2])
-      std::swap(Projekt().FM.Objekte, leer.FM.Objekte), Projekt().FM.AktuellIndex = 0;
-    Projekt().InventarErstellen();
-  }
   ProjektPfadSetzen(Q(Projekt().Datei.DateiPfad()));
   ProjektGeladen({true, true, true});
   gesicherterStand_ = Projekt().DateiText();

@@ -54,8 +54,11 @@ void TF_Main::FolgenAnwenden(const karvelo::TFolgen& f) {
         this, e.Warnung ? karvelo::MessageKind::Warning : karvelo::MessageKind::Information,
         QStringLiteral("KARVELOstructor"), QString::fromStdString(e.Text), knoepfe,
         knopf(e.Vorgabe));
+    // A box closed without OK counts as Cancel.
+    const karvelo::TAntwort gegeben =
+        antwort == QMessageBox::Ok ? karvelo::TAntwort::Ok : karvelo::TAntwort::Abbrechen;
     for (const auto& [a, aktion] : e.Aktionen) {
-      if (knopf(a) == antwort && aktion) {
+      if (a == gegeben && aktion) {
         FolgenAnwenden(aktion());
         break;
       }

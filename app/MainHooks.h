@@ -18,8 +18,6 @@ struct TBaumEintrag;
 struct MainHooks {
   // --- Start-up, in the order of the creation step ---------------------------
   std::function<void()> TechnischeDatenSetzen;  // technical data tables of the panels
-  std::function<void()>
-      StandardObjekteErstellen;                 // one default object per family, inventory, trees
   std::function<void()> GrafikLaden;            // drawing scripts of the current hanger
   std::function<void()> SkizzenZeichnen;        // the first 2D sketches
   std::function<void()> ProjektDatenErstellen;  // a new project header

@@ -17,6 +17,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialoglogik/DialogAufrufe.h"
@@ -49,6 +50,8 @@ struct TBedienEreignis {
   std::function<int32_t(const std::string&)> FeldIndex;
   // A check box's or radio button's state.
   std::function<bool(const std::string&)> FeldHaken;
+  // Whether a control takes input (enabled).
+  std::function<bool(const std::string&)> FeldAktiv;
   // The objects behind a list's items, where the page keeps them (the
   // hanger page's additional panels after "manuell"); nullptr otherwise.
   const std::vector<int32_t>* ListenObjekte = nullptr;
@@ -62,6 +65,22 @@ enum class TNachher : uint8_t {
   BaumTreiber,  // the tree entry, then the recalculation
   BaumAnker,    // the tree entry, then the anchor display
   Platte,       // the page shows the object anew (the page's own routine)
+  BaumPlatte,   // the tree entry, then the page shows the object anew
+};
+
+// The buttons a question offers.
+enum class TAntwort : uint8_t { Ok, Abbrechen };
+
+struct TAenderung;
+
+// A change that asks first: the question, and per answer the change that
+// answer makes (an answer not listed changes nothing). Warnung: the box
+// shows the warning symbol.
+struct TRueckfrage {
+  std::string Text;
+  bool Warnung = false;
+  std::vector<TAntwort> Knoepfe{TAntwort::Ok, TAntwort::Abbrechen};
+  std::vector<std::pair<TAntwort, std::function<TAenderung()>>> Aktionen;
 };
 
 // What a change answers.
@@ -82,6 +101,9 @@ struct TAenderung {
   std::vector<std::string> Zeichnen;
   // An information shown after everything.
   std::string Meldung;
+  // The change asks first: nothing else of this answer counts; the answer
+  // the user gives runs its own change, whose answer is taken instead.
+  std::optional<TRueckfrage> Frage;
 };
 
 struct TBedienKontext {
@@ -103,5 +125,7 @@ struct TBedienung {
 std::vector<TBedienung> PKH_Bedienungen();
 std::vector<TBedienung> PKE_Bedienungen();
 std::vector<TBedienung> VKA_Bedienungen();
+// The delete button of the channel page's screw row j (made at run time).
+TBedienung VKA_LastLoeschenBedienung(int32_t j);
 
 }  // namespace karvelo

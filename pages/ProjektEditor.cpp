@@ -2,6 +2,7 @@
 
 #include "document/PlattenNamen.h"
 #include "document/Plattenliste.h"
+#include "document/ProjektDatei.h"
 #include "model/channel/SchieneErgebnis.h"
 #include "model/panel/EJErgebnis.h"
 #include "model/panel/HZErgebnis.h"
@@ -9,6 +10,7 @@
 #include "pages/PKE_Oberflaeche.h"
 #include "pages/PKH_Ansicht.h"
 #include "pages/PKH_Eingaben.h"
+#include "pages/StandardObjekte.h"
 #include "pages/VKA_Ansicht.h"
 
 namespace karvelo {
@@ -217,7 +219,7 @@ TFolgen TProjektEditor::FolgenDerEingabe(Familie f, const TUebernahme& u) {
 
 TFolgen TProjektEditor::Nachher(Familie f, TNachher n, int32_t ID) {
   TFolgen r;
-  if (n == TNachher::BaumTreiber || n == TNachher::BaumAnker) {
+  if (n == TNachher::BaumTreiber || n == TNachher::BaumAnker || n == TNachher::BaumPlatte) {
     // As after a committed edit: a restraint panel's anchors take their
     // detail names before the entry is written.
     if (f == Familie::EJ) DetailNamenAngleichen(dokument_, f, dokument_.FE.AktuellIndex);
@@ -233,6 +235,7 @@ TFolgen TProjektEditor::Nachher(Familie f, TNachher n, int32_t ID) {
       r.Anhaengen(AnkerNeu(f, ID));
       break;
     case TNachher::Platte:
+    case TNachher::BaumPlatte:
       r.Seiten.emplace_back(f, Folge::Platte);
       break;
     case TNachher::Keiner:
@@ -245,10 +248,30 @@ TFolgen TProjektEditor::Bedienen(Familie f, const TBedienung& zeile,
                                  const TBedienEreignis& ereignis, const DialogAufrufe& dialoge) {
   const SprachBereich sprache(Sprache());
   TBedienKontext k{dokument_, dialoge, ereignis};
-  TAenderung a = zeile.Aendern(k);
+  return AenderungFolgen(f, zeile.Aendern(k), zeile.Nachher);
+}
+
+TFolgen TProjektEditor::AenderungFolgen(Familie f, TAenderung a, TNachher nachher) {
   TFolgen r;
+  if (a.Frage) {
+    TEntscheidung e;
+    e.Text = std::move(a.Frage->Text);
+    e.Warnung = a.Frage->Warnung;
+    e.Knoepfe = std::move(a.Frage->Knoepfe);
+    e.Vorgabe = TAntwort::Ok;
+    for (auto& [antwort, aendern] : a.Frage->Aktionen) {
+      e.Aktionen.emplace_back(antwort, [this, f, nachher, aendern = std::move(aendern)] {
+        // The answer comes later, from the window: its texts in the
+        // settings' language as well.
+        const SprachBereich sprache(Sprache());
+        return AenderungFolgen(f, aendern(), nachher);
+      });
+    }
+    r.Frage = std::move(e);
+    return r;
+  }
   if (!a.Vorher.Leer()) r.Ansichten.emplace_back(f, std::move(a.Vorher));
-  if (a.Folgt) r.Anhaengen(Nachher(f, a.Nachher.value_or(zeile.Nachher), a.ID));
+  if (a.Folgt) r.Anhaengen(Nachher(f, a.Nachher.value_or(nachher), a.ID));
   for (std::string& teil : a.Zeichnen) r.Zeichnen.emplace_back(f, std::move(teil));
   r.Meldung = std::move(a.Meldung);
   return r;
@@ -384,6 +407,88 @@ TFolgen TProjektEditor::AnsichtenUebernommen() {
   r.Seiten.emplace_back(Familie::HZ, Folge::Platte);
   r.Seiten.emplace_back(Familie::EJ, Folge::Platte);
   return r;
+}
+
+TFolgen TProjektEditor::PlattendatenName(Familie f, int32_t index, const std::string& alt) {
+  TFolgen r;
+  Dokument& d = dokument_;
+  if (index < 0 || index >= ObjektAnzahl(d, f)) return r;
+  // The dialog judges the name itself; what reaches the project must still
+  // be a name the project file keeps and that no other object carries.
+  const std::string& name = ObjektName(d, f, index);
+  const FreitextFehler fehler = FreitextPruefen(name, false);
+  if (fehler != FreitextFehler::Keiner) {
+    r.Meldung = FreitextFehlerText(fehler, Sprache());
+  } else {
+    for (int32_t k = 0; k < ObjektAnzahl(d, f); ++k) {
+      if (k != index && ObjektName(d, f, k) == name) r.Meldung = std::string(kNameVergeben);
+    }
+  }
+  if (!r.Meldung.empty()) {
+    switch (f) {
+      case Familie::EJ:
+        d.FE[index].PlattenName = alt;
+        break;
+      case Familie::VKA:
+        d.FM[index].PlattenName = alt;
+        break;
+      case Familie::HZ:
+        d.FT[index].PlattenName = alt;
+        break;
+    }
+  }
+  // The dialog has shown the object on its page; the tree follows.
+  TFolgen baum = BaumEintrag(f);
+  baum.Meldung = std::move(r.Meldung);
+  baum.Anhaengen(NameGeaendert(f, index));
+  return baum;
+}
+
+// --- The project ---------------------------------------------------------------------------
+
+TFolgen TProjektEditor::Starten() {
+  const SprachBereich sprache(Sprache());
+  StandardObjekteBenennen(dokument_);
+  TFolgen r;
+  r.InventarNeu = true;
+  return r;
+}
+
+DateiErgebnis TProjektEditor::Oeffnen(const std::string& pfad, bool verwaisteUebernehmen) {
+  Dokument& d = dokument_;
+  // The header read starts empty; it comes back when the file is not read
+  // (also when reading it throws).
+  struct Zurueck {
+    Dokument& d;
+    TProjektDaten kopf;
+    bool gelesen = false;
+    ~Zurueck() {
+      if (!gelesen) d.ProjDaten = std::move(kopf);
+    }
+  } zurueck{d, std::move(d.ProjDaten)};
+  d.ProjDaten = TProjektDaten();
+  DateiErgebnis e = d.DateiLaden(pfad, verwaisteUebernehmen);
+  if (!e.Ok()) return e;
+  zurueck.gelesen = true;
+  Dokument leer(d.Detailbenennung());
+  StandardObjekteBenennen(leer);
+  if (!e.Gelesen[0]) std::swap(d.FT.Objekte, leer.FT.Objekte), d.FT.AktuellIndex = 0;
+  if (!e.Gelesen[1]) std::swap(d.FE.Objekte, leer.FE.Objekte), d.FE.AktuellIndex = 0;
+  if (!e.Gelesen[2]) std::swap(d.FM.Objekte, leer.FM.Objekte), d.FM.AktuellIndex = 0;
+  d.InventarErstellen();
+  return e;
+}
+
+DateiErgebnis TProjektEditor::Speichern(const std::string& ziel, bool verwaisteUebernehmen) {
+  return dokument_.DateiSpeichern(ziel, verwaisteUebernehmen);
+}
+
+// --- Pages ------------------------------------------------------------------------------------
+
+TPKHPlatteNeu TProjektEditor::PKH_PlatteZeigen() {
+  TPKHPlatteNeu neu = PKH_PlatteNeuAnsicht(dokument_.FT);
+  if (neu.ZusPlatteLoesen) dokument_.FT.Aktuell().SetZusPlatte(-1, "");
+  return neu;
 }
 
 }  // namespace karvelo

@@ -47,6 +47,7 @@
 #include "pages/Baum.h"
 #include "pages/Bedienung.h"
 #include "pages/Eingabe.h"
+#include "pages/PKH_Ansicht.h"
 #include "pages/SeitenAnsicht.h"
 
 namespace karvelo {
@@ -66,9 +67,6 @@ struct TBaumEintrag {
 };
 
 struct TFolgen;
-
-// The buttons a question offers.
-enum class TAntwort : uint8_t { Ok, Abbrechen };
 
 // A question with the command each answer runs (an answer not listed runs
 // nothing). Warnung: the box shows the warning symbol.
@@ -208,6 +206,36 @@ class TProjektEditor {
   // The facade views dialog changed piece counts: the inventory is rebuilt
   // and both panel pages show their objects again.
   TFolgen AnsichtenUebernommen();
+  // The panel data dialog was left with OK on object `index` of family f,
+  // which was named `alt` before: a name the dialog let through that the
+  // project file cannot keep, or one another object of the family carries,
+  // gives way to `alt` again with its message. The tree entry is written
+  // anew, then NameGeaendert follows.
+  TFolgen PlattendatenName(Familie f, int32_t index, const std::string& alt);
+
+  // --- The project
+  // ----------------------------------------------------------------
+  // The start project: one default object per family, named, its parts
+  // taking their detail names from the rebuilt inventory
+  // (StandardObjekteBenennen). The window then shows it as a project
+  // loaded: every tree filled, every page.
+  TFolgen Starten();
+  // Reads the project file `pfad` (verwaisteUebernehmen: see
+  // Dokument::DateiLaden) into an empty project: its header, views and
+  // objects, nothing of the project open before. A file that is not read
+  // leaves the header as it was. A family the file has no section for (an
+  // older single-family file) starts anew with the default object a new
+  // project has; the inventory is rebuilt.
+  DateiErgebnis Oeffnen(const std::string& pfad, bool verwaisteUebernehmen = false);
+  // Writes the project to `ziel` (Dokument::DateiSpeichern).
+  DateiErgebnis Speichern(const std::string& ziel, bool verwaisteUebernehmen = false);
+
+  // --- Pages
+  // ----------------------------------------------------------------------
+  // The panel-on-hangers page shows the current panel: its view with the
+  // additional panels offered; a link to an additional panel no longer
+  // offered is released.
+  TPKHPlatteNeu PKH_PlatteZeigen();
 
  private:
   Objektliste<TFertigteilHZ>& Liste(const TFertigteilHZ*) { return dokument_.FT; }
@@ -216,6 +244,9 @@ class TProjektEditor {
 
   // The follow-up `n` of a change on the current object of family f.
   TFolgen Nachher(Familie f, TNachher n, int32_t ID);
+  // What follows the answer `a` of a row's change (Bedienen): its question
+  // with each answer's change, or its views, follow-up, drawings and message.
+  TFolgen AenderungFolgen(Familie f, TAenderung a, TNachher nachher);
 
   const Programmeinstellungen* einstellungen_ = nullptr;
   Dokument dokument_;

@@ -1,8 +1,11 @@
 // The anchor-channel page's lists, check boxes, radio buttons, its slider and
 // the minimum-values button (see Bedienung.h). The page's boxes react to
 // their state, so a box the page sets from the element runs its row as a
-// click would. The profile, length, special-length and thread lists, which
-// ask before they change the channel, stay the page's own.
+// click would. The profile and length lists ask before they change the
+// channel; a thread the channel cannot take is refused with a warning.
+// Besides its sketches the page draws "Schraubenzeilen" (the screw rows'
+// texts from the element) and "Lastmodus" (the load mode's headers and
+// colours, then the rows).
 
 #include <optional>
 #include <string>
@@ -43,6 +46,20 @@ std::string Gewinde(TBedienKontext& k) {
 TAenderung Setzen(std::function<void(TSchieneFertigteil&)> f, TBedienKontext& k) {
   f(E(k));
   return {};
+}
+
+TAenderung NichtsGeaendert() {
+  TAenderung a;
+  a.Folgt = false;
+  return a;
+}
+
+// After a new length: the length inputs and the screw rows.
+TAenderung LaengeGeaendert(const TSchieneFertigteil& e) {
+  TAenderung a;
+  a.Vorher = VKA_LaengeAnsicht(e);
+  a.Zeichnen.emplace_back("Schraubenzeilen");
+  return a;
 }
 
 }  // namespace
@@ -299,7 +316,131 @@ std::vector<TBedienung> VKA_Bedienungen() {
         return a;
       },
       Treiber);
+
+  // --- The channel itself: profile, length, special length, thread --------------------------
+  // Another profile: a question first; either answer shows the element
+  // anew, so after Cancel the page shows the profile in force again.
+  zeile(
+      "CB_VKA_Schiene", Auswahl,
+      [](TBedienKontext& k) {
+        const TSchieneFertigteil& e = E(k);
+        const std::string profil = Text(k, "CB_VKA_Schiene");
+        if (profil.empty() || profil == e.VKA.GetName()) return NichtsGeaendert();
+        const std::string laenge = k.Ereignis.FeldAktiv("TE_VKA_Sonderlaenge")
+                                       ? Text(k, "TE_VKA_Sonderlaenge")
+                                       : Text(k, "CB_VKA_Laenge");
+        const float L = Zahl(laenge).value_or(e.VKA.GetLaenge());
+        TAenderung a;
+        a.Frage.emplace();
+        a.Frage->Text = VKA_ProfilFrage(e, profil, L);
+        Dokument& d = k.Projekt;
+        a.Frage->Aktionen.emplace_back(TAntwort::Ok, [&d, profil, L] {
+          VKA_ProfilWechseln(d.FM.Aktuell(), profil, L);
+          return TAenderung{};
+        });
+        a.Frage->Aktionen.emplace_back(TAntwort::Abbrechen, [] { return TAenderung{}; });
+        return a;
+      },
+      BaumPlatte);
+  // Another length: one the screws fit is taken; for a shorter one a
+  // warning asks whether the screws beyond it go.
+  zeile(
+      "CB_VKA_Laenge", Auswahl,
+      [](TBedienKontext& k) {
+        TSchieneFertigteil& e = E(k);
+        const std::optional<float> L = Zahl(Text(k, "CB_VKA_Laenge"));
+        // The length in force chosen again changes nothing (a new length
+        // starts the stud layout and the load position anew).
+        if (!L || *L == e.VKA.GetLaenge()) return NichtsGeaendert();
+        if (VKA_LaengePasst(e, *L)) {
+          VKA_LaengeSetzen(e, *L);
+          return LaengeGeaendert(e);
+        }
+        TAenderung a;
+        a.Frage.emplace();
+        a.Frage->Text = Zeichenkette(10);
+        a.Frage->Warnung = true;
+        Dokument& d = k.Projekt;
+        a.Frage->Aktionen.emplace_back(TAntwort::Ok, [&d, L = *L] {
+          VKA_LaengeKuerzen(d.FM.Aktuell(), L, 0);
+          return LaengeGeaendert(d.FM.Aktuell());
+        });
+        a.Frage->Aktionen.emplace_back(TAntwort::Abbrechen,
+                                       [&d] { return LaengeGeaendert(d.FM.Aktuell()); });
+        return a;
+      },
+      BaumAnker);
+  // The special length on: its edit takes the length. Off: the standard
+  // length the list shows (or the next one up) and the element anew.
+  zeile(
+      "Ch_VKA_Sonderlaenge", Umschalten,
+      [](TBedienKontext& k) {
+        TAenderung a;
+        VKA_SonderlaengeFolgen(a.Vorher, k.Ereignis.Haken);
+        if (k.Ereignis.Haken) {
+          a.Folgt = false;
+          return a;
+        }
+        TSchieneFertigteil& e = E(k);
+        VKA_LaengeSetzen(e, VKA_StandardLaengeFuer(e, Text(k, "CB_VKA_Laenge")));
+        return a;
+      },
+      BaumPlatte);
+  // A thread the channel cannot take is refused with a warning and the list
+  // shows the thread in force again.
+  zeile(
+      "CB_VKA_Schraube", Auswahl,
+      [](TBedienKontext& k) {
+        TSchieneFertigteil& e = E(k);
+        const TVKASchraubenWahl w =
+            VKA_SchraubeWaehlen(e, Text(k, "CB_VKA_Schraube"), Text(k, "CB_VKA_SchraubeMaterial"));
+        TAenderung a;
+        if (w.Angenommen) {
+          a.Vorher.AuswahlText["CB_VKA_SchraubeMaterial"] = w.Material;
+          a.Vorher.Aktiv["CB_VKA_SchraubeMaterial"] = w.MaterialAktiv;
+          return a;
+        }
+        a.Frage.emplace();
+        a.Frage->Text = w.Meldung;
+        a.Frage->Warnung = true;
+        a.Frage->Knoepfe = {TAntwort::Ok};
+        const auto zurueck = [gewinde = e.VTR.GetGewinde()] {
+          TAenderung b;
+          b.Vorher.AuswahlText["CB_VKA_Schraube"] = gewinde;
+          b.Nachher = TNachher::Anker;
+          return b;
+        };
+        // Closing the box any other way counts the same.
+        a.Frage->Aktionen.emplace_back(TAntwort::Ok, zurueck);
+        a.Frage->Aktionen.emplace_back(TAntwort::Abbrechen, zurueck);
+        return a;
+      },
+      BaumAnker);
+
+  // --- Loads: design or characteristic values -----------------------------------------------
+  for (const char* radio : {"RB_VKA_Designlast", "RB_VKA_charakteristischeLast"}) {
+    zeile(
+        radio, Radio,
+        [](TBedienKontext& k) {
+          E(k).SetDesignLasten(k.Ereignis.FeldHaken("RB_VKA_Designlast"));
+          TAenderung a;
+          a.Zeichnen.emplace_back("Lastmodus");
+          return a;
+        },
+        Treiber);
+  }
   return t;
+}
+
+TBedienung VKA_LastLoeschenBedienung(int32_t j) {
+  return {"VKA_Btn_LastLoeschen_" + std::to_string(j), TBedienArt::Klick,
+          [j](TBedienKontext& k) {
+            VKA_SchraubeLoeschen(E(k), j);
+            TAenderung a;
+            a.Zeichnen.emplace_back("Schraubenzeilen");
+            return a;
+          },
+          TNachher::Treiber};
 }
 
 }  // namespace karvelo

@@ -14,9 +14,6 @@ void BaeumeAnschliessen(TF_Main& fenster) {
   auto* baeume = new Projektbaeume(fenster);  // a child of the window
   SymboleSetzen(fenster);
   MainHooks& h = fenster.Hooks();
-  h.StandardObjekteErstellen = [baeume] {
-    for (const Familie f : {Familie::HZ, Familie::EJ, Familie::VKA}) baeume->Fuellen(f);
-  };
   h.BaumFuellen = [baeume](Familie f) { baeume->Fuellen(f); };
   h.BaumEintragNeu = [baeume](const TBaumEintrag& e) { baeume->EintragSchreiben(e); };
   h.FamilieGewechselt = [baeume](Familie f) { baeume->FamilieGewechselt(f); };

@@ -292,28 +292,10 @@ void Projektbaeume::Doppelklick(Familie f, QTreeWidgetItem* knoten) {
     ok = fenster_.Hooks().PlattendatenZeigen(f, i);
   }
   if (!ok) return;
-  // The dialog judges the name itself; what reaches the project must still
-  // be a name the project file keeps and that no other object carries.
-  TFertigteilBasis& o = Objekt(d, f, i);
-  const FreitextFehler fehler = FreitextPruefen(o.PlattenName, false);
-  std::string meldung;
-  if (fehler != FreitextFehler::Keiner) {
-    meldung = FreitextFehlerText(fehler, fenster_.Programm().Sprache);
-  } else {
-    const std::vector<std::string> namen = Namen(d, f);
-    for (std::size_t k = 0; k < namen.size(); ++k) {
-      if (static_cast<int32_t>(k) != i && namen[k] == o.PlattenName) {
-        meldung = std::string(kNameVergeben);
-      }
-    }
-  }
-  if (!meldung.empty()) {
-    o.PlattenName = alt;
-    Melden(meldung);
-  }
-  // The dialog has shown the object on its page; the tree follows.
-  fenster_.FolgenAnwenden(fenster_.Editor().BaumEintrag(f));
-  NameGeaendert(f, i);
+  const TFolgen r = fenster_.Editor().PlattendatenName(f, i, alt);
+  if (!r.Meldung.empty()) Melden(r.Meldung);
+  NameZeigen(f, i);
+  fenster_.FolgenAnwenden(r);
   fenster_.NeuZeichnen();
 }
 

@@ -33,9 +33,8 @@ void TPKHController::ObjektZeigen() {
   const SprachBereich sprache(fenster_.Programm().Sprache);
   NameZeigen();
   Dokument& d = fenster_.Projekt();
-  TPKHPlatteNeu neu = PKH_PlatteNeuAnsicht(d.FT);
-  // An additional panel no longer offered releases the link.
-  if (neu.ZusPlatteLoesen) d.FT.Aktuell().SetZusPlatte(-1, "");
+  // An additional panel no longer offered releases the link (the editor).
+  TPKHPlatteNeu neu = fenster_.Editor().PKH_PlatteZeigen();
   vdPlattenIndex_ = std::move(neu.VDPlattenIndex);
   AnsichtAnwenden(std::move(neu.Ansicht));
   PKH_Skizze(qobject_cast<QLabel*>(Control("I_Grafik")), d.FT.Aktuell());

@@ -148,6 +148,7 @@ void TSeitenController::Bedienen(const TBedienung& zeile, TBedienEreignis e) {
       if (b == nullptr) throw std::logic_error(name + " is no button");
       return b->isChecked();
     };
+    e.FeldAktiv = [this](const std::string& name) { return Pflicht(name).isEnabled(); };
     e.ListenObjekte = ListenObjekte();
     const TFolgen f =
         fenster_.Editor().Bedienen(familie_, zeile, e, fenster_.DialogListe().Aufrufe());

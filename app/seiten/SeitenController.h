@@ -120,11 +120,14 @@ class TSeitenController : public QObject {
   // the rows' changes); nullptr by default.
   virtual const std::vector<int32_t>* ListenObjekte() const { return nullptr; }
 
+  // Runs a row of the family's table (or one the page made at run time):
+  // the project editor's Bedienen, whose answer the window shows, then its
+  // message.
+  void Bedienen(const TBedienung& zeile, TBedienEreignis ereignis);
+
   TF_Main& fenster_;
 
  private:
-  void Bedienen(const TBedienung& zeile, TBedienEreignis ereignis);
-
   Familie familie_;
   QHash<QString, QWidget*> controls_;
   TEingabeRahmen* eingaben_ = nullptr;

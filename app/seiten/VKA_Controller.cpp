@@ -8,7 +8,6 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -31,13 +30,6 @@ namespace karvelo {
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-std::optional<float> Zahl(const QString& text) {
-  if (const std::optional<double> d = EingabeZahl(text.toStdString(), Zahlart::Dezimal, Komma)) {
-    return static_cast<float>(*d);
-  }
-  return std::nullopt;
-}
 
 void Hintergrund(QWidget& w, Rgb c) {
   QPalette p = w.palette();
@@ -173,30 +165,9 @@ void TVKAController::EingabenAnmelden() {
 }
 
 void TVKAController::SignaleVerbinden() {
-  Ui::VKA_Seite& u = *ui_;
   // The lists, boxes, the slider and the minimum-values button: the rows of
   // the page's table (pages/VKA_Bedienung.cpp).
   BedienungenVerbinden(VKA_Bedienungen());
-  // The lists that ask before they change the channel, and the load mode,
-  // which redraws the screw rows itself, stay the page's own.
-  auto beiWahl = [this](QComboBox* cb, auto f) {
-    connect(cb, &QComboBox::activated, this, [this, f](int) { Handler(f); });
-  };
-  auto beiHaken = [this](QAbstractButton* b, auto f) {
-    connect(b, &QAbstractButton::toggled, this, [this, f](bool an) { Handler([&] { f(an); }); });
-  };
-  // A radio button runs its handler when it turns on.
-  auto beiRadio = [this](QAbstractButton* b, auto f) {
-    connect(b, &QAbstractButton::toggled, this, [this, f](bool an) {
-      if (an) Handler(f);
-    });
-  };
-  beiWahl(u.CB_VKA_Schiene, [this] { SchieneChange(); });
-  beiWahl(u.CB_VKA_Laenge, [this] { LaengeChange(); });
-  beiHaken(u.Ch_VKA_Sonderlaenge, [this](bool an) { SonderlaengeClick(an); });
-  beiWahl(u.CB_VKA_Schraube, [this] { SchraubeChange(); });
-  beiRadio(u.RB_VKA_Designlast, [this] { DesignlastClick(); });
-  beiRadio(u.RB_VKA_charakteristischeLast, [this] { DesignlastClick(); });
 }
 
 void TVKAController::Zeichnen(const std::string& teil) {
@@ -205,6 +176,11 @@ void TVKAController::Zeichnen(const std::string& teil) {
     ui_->TrackBar_Einspanngrad->setValue(VKA_EinspanngradPosition(Element().VTR.GetEinspanngrad()));
   } else if (teil == "I_VKA_BetonGrafik") {
     RandSkizze(0);
+  } else if (teil == "Schraubenzeilen") {
+    ZeilenSchreiben();
+  } else if (teil == "Lastmodus") {
+    LastModusZeigen();
+    ZeilenSchreiben();
   } else {
     TSeitenController::Zeichnen(teil);
   }
@@ -420,7 +396,9 @@ void TVKAController::ZeileErzeugen(int32_t i) {
   z.Loeschen->setGeometry(kLinks + kSpalte * i + 15, 170, 25, 22);
   merken(z.Loeschen);
   connect(z.Loeschen, &QPushButton::clicked, this,
-          [this, i] { Handler([&] { LastLoeschen(i); }); });
+          [this, zeile = std::make_shared<const TBedienung>(VKA_LastLoeschenBedienung(i))] {
+            Bedienen(*zeile, {});
+          });
 
   // Commits: the spacing asks its own questions, the loads are rows.
   TEingabeBindung abstand;
@@ -522,64 +500,8 @@ TUebernahme TVKAController::AbstandExit(int32_t i, const std::string& text) {
   return u;
 }
 
-void TVKAController::LastLoeschen(int32_t j) {
-  VKA_SchraubeLoeschen(Element(), j);
-  ZeilenSchreiben();
-  RechenErgebnisse();
-}
-
 // --- Geometry sheet
 // --------------------------------------------------------------------------------
-
-void TVKAController::SchieneChange() {
-  const SprachBereich sprache(fenster_.Programm().Sprache);
-  TSchieneFertigteil& e = Element();
-  const std::string profil = ui_->CB_VKA_Schiene->currentText().toStdString();
-  if (profil.empty() || profil == e.VKA.GetName()) return;
-  const QString laengeText = ui_->TE_VKA_Sonderlaenge->isEnabled()
-                                 ? ui_->TE_VKA_Sonderlaenge->text()
-                                 : ui_->CB_VKA_Laenge->currentText();
-  const float L = Zahl(laengeText).value_or(e.VKA.GetLaenge());
-  const auto antwort = CurrentInteraktion().Message(
-      &fenster_, MessageKind::Information, QStringLiteral("KARVELOstructor"),
-      Q(VKA_ProfilFrage(e, profil, L)), QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
-  if (antwort == QMessageBox::Ok) VKA_ProfilWechseln(e, profil, L);
-  // Also after Cancel: the page shows the profile in force again.
-  fenster_.FolgenAnwenden(fenster_.Editor().BaumEintrag(Familie::VKA));
-  ObjektZeigen();
-}
-
-void TVKAController::LaengeChange() {
-  const SprachBereich sprache(fenster_.Programm().Sprache);
-  TSchieneFertigteil& e = Element();
-  const std::optional<float> L = Zahl(ui_->CB_VKA_Laenge->currentText());
-  // The length in force chosen again changes nothing (a new length starts
-  // the stud layout and the load position anew).
-  if (!L || *L == e.VKA.GetLaenge()) return;
-  if (VKA_LaengePasst(e, *L)) {
-    VKA_LaengeSetzen(e, *L);
-  } else {
-    const auto antwort = CurrentInteraktion().Message(
-        &fenster_, MessageKind::Warning, QStringLiteral("KARVELOstructor"), Q(Zeichenkette(10)),
-        QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
-    if (antwort == QMessageBox::Ok) VKA_LaengeKuerzen(e, *L, 0);
-  }
-  fenster_.FolgenAnwenden(fenster_.Editor().BaumEintrag(Familie::VKA));
-  Anwenden(VKA_LaengeAnsicht(e));
-  ZeilenSchreiben();
-  AnkerNeu();
-}
-
-void TVKAController::SonderlaengeClick(bool an) {
-  TSeitenAnsicht a;
-  VKA_SonderlaengeFolgen(a, an);
-  Anwenden(std::move(a));
-  if (an) return;
-  TSchieneFertigteil& e = Element();
-  VKA_LaengeSetzen(e, VKA_StandardLaengeFuer(e, ui_->CB_VKA_Laenge->currentText().toStdString()));
-  fenster_.FolgenAnwenden(fenster_.Editor().BaumEintrag(Familie::VKA));
-  ObjektZeigen();
-}
 
 TUebernahme TVKAController::SonderlaengeExit(const std::string& text) {
   const SprachBereich sprache(fenster_.Programm().Sprache);
@@ -611,38 +533,6 @@ TUebernahme TVKAController::SonderlaengeExit(const std::string& text) {
   fenster_.FolgenAnwenden(fenster_.Editor().BaumEintrag(Familie::VKA));
   ObjektZeigen();
   return u;
-}
-
-void TVKAController::SchraubeChange() {
-  const SprachBereich sprache(fenster_.Programm().Sprache);
-  TSchieneFertigteil& e = Element();
-  const TVKASchraubenWahl w =
-      VKA_SchraubeWaehlen(e, ui_->CB_VKA_Schraube->currentText().toStdString(),
-                          ui_->CB_VKA_SchraubeMaterial->currentText().toStdString());
-  if (w.Angenommen) {
-    TSeitenAnsicht a;
-    a.AuswahlText["CB_VKA_SchraubeMaterial"] = w.Material;
-    a.Aktiv["CB_VKA_SchraubeMaterial"] = w.MaterialAktiv;
-    Anwenden(std::move(a));
-    fenster_.FolgenAnwenden(fenster_.Editor().BaumEintrag(Familie::VKA));
-  } else {
-    CurrentInteraktion().Message(&fenster_, MessageKind::Warning, QStringLiteral("KARVELOstructor"),
-                                 Q(w.Meldung), QMessageBox::Ok, QMessageBox::Ok);
-    TSeitenAnsicht a;
-    a.AuswahlText["CB_VKA_Schraube"] = e.VTR.GetGewinde();
-    Anwenden(std::move(a));
-  }
-  AnkerNeu();
-}
-
-// --- Loads sheet
-// ------------------------------------------------------------------------------------
-
-void TVKAController::DesignlastClick() {
-  Element().SetDesignLasten(ui_->RB_VKA_Designlast->isChecked());
-  LastModusZeigen();
-  ZeilenSchreiben();
-  RechenErgebnisse();
 }
 
 }  // namespace karvelo

@@ -4,9 +4,9 @@
 // screw rows it makes at run time. The decisions are pages/VKA_Eingaben.h
 // and pages/VKA_Ansicht.h; the lists, boxes, the slider and the
 // minimum-values button are the rows of pages/VKA_Bedienung.cpp, run by the
-// project editor. The lists that ask before they change the channel and the
-// load mode are handled here; the messages are shown through
-// ui/Interaktion.
+// project editor, as are the screw rows' delete buttons. The special length
+// and the screw spacings, edits that ask before they change the channel,
+// are committed here; their messages are shown through ui/Interaktion.
 //
 //  - ObjektZeigen (VKA_Oberflaeche_PlatteNeu): the screw rows for the
 //    current element's slots, the side effects of showing it
@@ -66,7 +66,9 @@ class TVKAController final : public TSeitenController {
   // (also while another family is shown) and the results follow.
   void SpracheGewechselt() override;
   // The slider from the element's degree of restraint
-  // (TrackBar_Einspanngrad) and the concrete sketch (I_VKA_BetonGrafik).
+  // (TrackBar_Einspanngrad), the concrete sketch (I_VKA_BetonGrafik), the
+  // screw rows' texts (Schraubenzeilen) and the load mode with the rows
+  // (Lastmodus).
   void Zeichnen(const std::string& teil) override;
 
   // The last recalculation moved screws into empty slots before them (the
@@ -113,13 +115,7 @@ class TVKAController final : public TSeitenController {
 
   // Handlers that are more than a row.
   TUebernahme AbstandExit(int32_t i, const std::string& text);
-  void LastLoeschen(int32_t j);
   TUebernahme SonderlaengeExit(const std::string& text);
-  void SchieneChange();
-  void LaengeChange();
-  void SonderlaengeClick(bool an);
-  void SchraubeChange();
-  void DesignlastClick();
 
   std::unique_ptr<Ui::VKA_Seite> ui_;
   QWidget* form_;

@@ -172,7 +172,6 @@ TEST_F(BefehleTest, NoHookOfTheWindowIsLeftEmpty) {
   const karvelo::MainHooks& h = w_->Hooks();
   const std::pair<const char*, bool> hooks[] = {
       {"TechnischeDatenSetzen", bool(h.TechnischeDatenSetzen)},
-      {"StandardObjekteErstellen", bool(h.StandardObjekteErstellen)},
       {"GrafikLaden", bool(h.GrafikLaden)},
       {"SkizzenZeichnen", bool(h.SkizzenZeichnen)},
       {"ProjektDatenErstellen", bool(h.ProjektDatenErstellen)},

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/StandardObjekte.h"
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
 #include "dialoglogik/BauteileLogik.h"
@@ -18,6 +17,7 @@
 #include "model/panel/WindAnker.h"
 #include "pages/PKH_Ansicht.h"
 #include "pages/PKH_Eingaben.h"
+#include "pages/StandardObjekte.h"
 #include "pages/VKA_Eingaben.h"
 #include "tests/support/TestSupport.h"
 

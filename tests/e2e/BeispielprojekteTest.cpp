@@ -21,12 +21,12 @@
 #include <string>
 #include <vector>
 
-#include "app/StandardObjekte.h"
 #include "core/Hilfsfunktionen.h"
 #include "document/Dokument.h"
 #include "model/channel/SchieneErgebnis.h"
 #include "model/panel/EJErgebnis.h"
 #include "model/panel/HZErgebnis.h"
+#include "pages/StandardObjekte.h"
 #include "pages/VKA_Ansicht.h"
 #include "pages/VKA_Eingaben.h"
 #include "report/Berichte.h"

@@ -17,12 +17,12 @@
 #include <string>
 #include <vector>
 
-#include "app/StandardObjekte.h"
 #include "core/Hilfsfunktionen.h"
 #include "document/Dokument.h"
 #include "model/channel/SchieneErgebnis.h"
 #include "model/panel/EJErgebnis.h"
 #include "model/panel/WindAnker.h"
+#include "pages/StandardObjekte.h"
 #include "report/Berichte.h"
 #include "tests/e2e/Beispielprojekte.h"
 #include "tests/e2e/E2EHilfen.h"

@@ -1,5 +1,5 @@
-// The lists, check boxes and buttons of the panel-hanger and restraint-anchor
-// pages without widgets: for each row of a family's table, an event (with
+// The lists, check boxes and buttons of the three family pages without
+// widgets: for each row of a family's table, an event (with
 // the dialogs' answers where it opens one) and what follows it: the model's
 // change, the tree entry, the views in order, the page's own drawings and
 // the message.
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/Hilfsfunktionen.h"
+#include "model/channel/SchieneFertigteil.h"
 #include "model/panel/EJErgebnis.h"
 #include "pages/Bedienung.h"
 #include "pages/Eingabe.h"
@@ -82,6 +83,7 @@ class BedienungTest : public karvelo::test::GlobalsTest {
       if (!e.FeldText) e.FeldText = [texte](const std::string& n) { return texte.at(n); };
       if (!e.FeldIndex) e.FeldIndex = [](const std::string&) { return -1; };
       if (!e.FeldHaken) e.FeldHaken = [](const std::string&) { return false; };
+      if (!e.FeldAktiv) e.FeldAktiv = [](const std::string&) { return false; };
       const TFolgen r = ed.Bedienen(f, Zeile(tabelle, fall.control, fall.art), e, dialoge);
       const Erwartet& soll = fall.erwartet;
       EXPECT_EQ(!r.BaumEintraege.empty(), soll.baum);
@@ -401,8 +403,173 @@ TEST_F(BedienungTest, AnchorChannelRowsChangeTheElementAndNameWhatFollows) {
        [](const karvelo::Dokument& d, const TFolgen&) {
          EXPECT_FLOAT_EQ(d.FM.Aktuell().VTR.GetEinspanngrad(), 1.5f);
        }},
+      // Characteristic loads: the results, then the page redraws the load
+      // mode with the screw rows.
+      {"characteristic loads",
+       "RB_VKA_charakteristischeLast",
+       Radio,
+       Box(true),
+       {},
+       {false, kVKA, 1, {"Lastmodus"}, ""},
+       [](const karvelo::Dokument& d, const TFolgen&) {
+         EXPECT_FALSE(d.FM.Aktuell().GetDesignLasten());
+       }},
+      // The special length on only opens its edits.
+      {"special length on",
+       "Ch_VKA_Sonderlaenge",
+       Umschalten,
+       Box(true),
+       {},
+       {false, {}, 1, {}, ""},
+       [](const karvelo::Dokument&, const TFolgen& r) {
+         EXPECT_TRUE(r.Ansichten.front().second.Aktiv.at("TE_VKA_Sonderlaenge"));
+         EXPECT_TRUE(r.Seiten.empty());
+       }},
   };
   Pruefen(Familie::VKA, karvelo::VKA_Bedienungen(), faelle);
+}
+
+// The channel page's lists that ask first: the row answers with the question
+// only; the answer given runs its own change and what follows it.
+TEST_F(BedienungTest, ChannelListsAskFirstAndEachAnswerNamesWhatFollows) {
+  using karvelo::TAntwort;
+
+  struct FrageFall {
+    const char* was;
+    const char* control;
+    std::map<std::string, std::string> texte;  // the page's controls
+    std::function<void(TSchieneFertigteil&)> vorher;
+    bool warnung;
+    std::vector<TAntwort> knoepfe;
+    TAntwort antwort;
+    bool baum;             // the tree entry is written anew
+    karvelo::Folge seite;  // the page routine that follows
+    const char* zeichnen;  // the page's own drawing ("" none)
+    std::function<void(const TSchieneFertigteil&, const TFolgen&)> pruefen;
+  };
+  const auto kurz = [](TSchieneFertigteil& e) {
+    e.SchieneSetzen("VKA-CE 28/15", 400);
+    e.Schraubenraster = {150, 200, 0, 0};
+    e.Staendige_ZugLasten = {1, 2, 0, 0};
+  };
+  const auto enge = [](TSchieneFertigteil& e) {
+    e.SchieneSetzen("VKA-CE 40/25", 1050);
+    e.VTR.MaszeSetzen("M12", "A4-70", e.VKA.GetName(), e.Beton.DruckWert());
+    e.Schraubenraster = {75, 60, 0, 0};
+  };
+  const std::vector<TAntwort> okAbbrechen = {TAntwort::Ok, TAntwort::Abbrechen};
+  using enum karvelo::Folge;
+  const std::vector<FrageFall> faelle = {
+      // After Cancel the page shows the profile in force again.
+      {"profile cancelled",
+       "CB_VKA_Schiene",
+       {{"CB_VKA_Schiene", "VKA-CE 40/25"}, {"CB_VKA_Laenge", ""}},
+       {},
+       false,
+       okAbbrechen,
+       TAntwort::Abbrechen,
+       true,
+       Platte,
+       "",
+       [](const TSchieneFertigteil& e, const TFolgen&) {
+         EXPECT_EQ(e.VKA.GetName(), "VKA-CE 28/15");
+       }},
+      {"profile taken",
+       "CB_VKA_Schiene",
+       {{"CB_VKA_Schiene", "VKA-CE 40/25"}, {"CB_VKA_Laenge", ""}},
+       {},
+       false,
+       okAbbrechen,
+       TAntwort::Ok,
+       true,
+       Platte,
+       "",
+       [](const TSchieneFertigteil& e, const TFolgen&) {
+         EXPECT_EQ(e.VKA.GetName(), "VKA-CE 40/25");
+       }},
+      // A standard length shorter than the screws: Cancel keeps it, OK
+      // removes the screws beyond it; either way the length inputs and the
+      // rows are shown anew and the anchor display follows.
+      {"shorter length cancelled",
+       "CB_VKA_Laenge",
+       {{"CB_VKA_Laenge", "300"}},
+       kurz,
+       true,
+       okAbbrechen,
+       TAntwort::Abbrechen,
+       true,
+       Anker,
+       "Schraubenzeilen",
+       [](const TSchieneFertigteil& e, const TFolgen& r) {
+         EXPECT_EQ(e.VKA.GetLaenge(), 400);
+         ASSERT_EQ(r.Ansichten.size(), 1u);
+         EXPECT_EQ(r.Ansichten.front().second.AuswahlText.at("CB_VKA_Laenge"), "400");
+       }},
+      {"shorter length taken",
+       "CB_VKA_Laenge",
+       {{"CB_VKA_Laenge", "300"}},
+       kurz,
+       true,
+       okAbbrechen,
+       TAntwort::Ok,
+       true,
+       Anker,
+       "Schraubenzeilen",
+       [](const TSchieneFertigteil& e, const TFolgen& r) {
+         EXPECT_EQ(e.VKA.GetLaenge(), 300);
+         EXPECT_EQ(e.Schraubenraster, (std::vector<float>{150, 0, 0, 0}));
+         EXPECT_EQ(r.Ansichten.front().second.AuswahlText.at("CB_VKA_Laenge"), "300");
+       }},
+      // A thread needing more spacing than the screws have: a warning, and
+      // the list shows the thread in force again.
+      {"thread refused",
+       "CB_VKA_Schraube",
+       {{"CB_VKA_Schraube", "M16"}, {"CB_VKA_SchraubeMaterial", "A4-70"}},
+       enge,
+       true,
+       {TAntwort::Ok},
+       TAntwort::Ok,
+       false,
+       Anker,
+       "",
+       [](const TSchieneFertigteil& e, const TFolgen& r) {
+         EXPECT_EQ(e.VTR.GetGewinde(), "M12");
+         EXPECT_EQ(r.Ansichten.front().second.AuswahlText.at("CB_VKA_Schraube"), "M12");
+       }},
+  };
+  const std::vector<TBedienung> tabelle = karvelo::VKA_Bedienungen();
+  for (const FrageFall& fall : faelle) {
+    SCOPED_TRACE(fall.was);
+    TProjektEditor ed;
+    TSchieneFertigteil& e = ed.Projekt().FM.Aktuell();
+    if (fall.vorher) fall.vorher(e);
+    TBedienEreignis ereignis;
+    ereignis.FeldText = [t = fall.texte](const std::string& n) { return t.at(n); };
+    ereignis.FeldIndex = [](const std::string&) { return 0; };
+    ereignis.FeldHaken = [](const std::string&) { return false; };
+    ereignis.FeldAktiv = [](const std::string&) { return false; };
+    const TFolgen frage = ed.Bedienen(
+        Familie::VKA, Zeile(tabelle, fall.control, TBedienArt::Auswahl), ereignis, DialogAufrufe{});
+    // Nothing happens before the answer.
+    EXPECT_TRUE(frage.BaumEintraege.empty());
+    EXPECT_TRUE(frage.Ansichten.empty());
+    EXPECT_TRUE(frage.Seiten.empty());
+    ASSERT_TRUE(frage.Frage.has_value());
+    EXPECT_FALSE(frage.Frage->Text.empty());
+    EXPECT_EQ(frage.Frage->Warnung, fall.warnung);
+    EXPECT_EQ(frage.Frage->Knoepfe, fall.knoepfe);
+    TFolgen r;
+    for (const auto& [antwort, aktion] : frage.Frage->Aktionen) {
+      if (antwort == fall.antwort) r = aktion();
+    }
+    EXPECT_EQ(!r.BaumEintraege.empty(), fall.baum);
+    EXPECT_EQ(r.Seiten,
+              (std::vector<std::pair<Familie, karvelo::Folge>>{{Familie::VKA, fall.seite}}));
+    std::vector<std::pair<Familie, std::string>> zeichnen;
+    if (*fall.zeichnen != '\0') zeichnen.emplace_back(Familie::VKA, fall.zeichnen);
+    EXPECT_EQ(r.Zeichnen, zeichnen);
+    fall.pruefen(e, r);
+  }
 }
 
 }  // namespace

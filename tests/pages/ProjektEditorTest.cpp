@@ -2,6 +2,7 @@
 // (objects recalculated, tree entries with their texts, page views, part
 // scripts, page routines, the current name, a question with its answers).
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -387,6 +388,70 @@ TEST_F(ProjektEditorTest, NewSelectAndRenameNameWhatFollows) {
   Kette(2);
   editor_.Umbenennen(Familie::HZ, 0, "Unten");
   EXPECT_EQ(d_.FT[1].GetZusPlattenName(), "Unten");
+}
+
+// The panel data dialog let a name through: one the file cannot keep or
+// another object carries gives way to the old name with its message; the
+// tree entry and the current name follow either way.
+TEST_F(ProjektEditorTest, PanelDataNameTheProjectCannotKeepGivesWay) {
+  editor_.Neu(Familie::VKA, -1, "Zwei");
+  d_.FM[0].PlattenName = "Eins";
+  struct Fall {
+    const char* was;
+    std::string neu;   // what the dialog wrote
+    std::string name;  // the name afterwards
+    bool meldung;
+  };
+  const Fall faelle[] = {
+      {"free", "Drei", "Drei", false},
+      {"taken by another", "Eins", "Zwei", true},
+      {"breaks the file", "A$B", "Zwei", true},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    d_.FM[1].PlattenName = "Zwei";
+    d_.FM[1].PlattenName = f.neu;
+    const TFolgen r = editor_.PlattendatenName(Familie::VKA, 1, "Zwei");
+    EXPECT_EQ(d_.FM[1].PlattenName, f.name);
+    EXPECT_EQ(!r.Meldung.empty(), f.meldung);
+    ASSERT_EQ(r.BaumEintraege.size(), 1u);
+    EXPECT_EQ(r.BaumEintraege[0].Knoten.Text, f.name);
+    ASSERT_TRUE(r.AktuellerName.has_value());
+    EXPECT_EQ(r.AktuellerName->second, f.name);
+  }
+}
+
+// Showing a panel on hangers releases a link to an additional panel the
+// page does not offer (the carried panel has no dowels here).
+TEST_F(ProjektEditorTest, ShowingAPanelReleasesAnAdditionalPanelNotOffered) {
+  Kette(2);
+  d_.FT.AktuellIndex = 1;
+  ASSERT_EQ(d_.FT[1].GetZusPlattenIndex(), 0);
+  const karvelo::TPKHPlatteNeu neu = editor_.PKH_PlatteZeigen();
+  EXPECT_TRUE(neu.ZusPlatteLoesen);
+  EXPECT_EQ(d_.FT[1].GetZusPlattenIndex(), -1);
+  EXPECT_EQ(d_.FT[1].GetZusPlattenName(), "");
+}
+
+// A file that is not read leaves the project as it was, its header included.
+TEST_F(ProjektEditorTest, OpeningAFileThatIsNotReadKeepsTheProject) {
+  d_.ProjDaten.SetProjektnummer("P-7");
+  d_.FE.Aktuell().PlattenName = "Bleibt";
+  const std::filesystem::path fehlt =
+      std::filesystem::temp_directory_path() / "karvelo-editor-no-such-dir" / "fehlt.krv";
+  const karvelo::DateiErgebnis e = editor_.Oeffnen(fehlt.string());
+  EXPECT_FALSE(e.Ok());
+  EXPECT_EQ(d_.ProjDaten.GetProjektnummer(), "P-7");
+  EXPECT_EQ(d_.FE.Aktuell().PlattenName, "Bleibt");
+}
+
+// The start project: a named default object per family, the inventory
+// rebuilt.
+TEST_F(ProjektEditorTest, StartNamesTheDefaultObjects) {
+  const TFolgen r = editor_.Starten();
+  EXPECT_TRUE(r.InventarNeu);
+  EXPECT_FALSE(d_.FT.Aktuell().PlattenName.empty());
+  EXPECT_FALSE(d_.FE.Aktuell().PlattenName.empty());
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
-#include "app/StandardObjekte.h"
+#include "pages/StandardObjekte.h"
 
 #include "core/Hilfsfunktionen.h"
-#include "core/Sprache.h"
 #include "document/Dokument.h"
+#include "pages/SeitenAnsicht.h"
 
 namespace karvelo {
 namespace {
@@ -19,14 +19,14 @@ void PaarAngleichen(const Dokument& d, TBauteil& erstes, TBauteil& zweites) {
 
 void StandardObjekteBenennen(Dokument& d) {
   TFertigteilHZ& ft = d.FT.Aktuell();
-  ft.PlattenName = GetStringFromResource(6001, SpracheOffset) + " 1";
+  ft.PlattenName = Zeichenkette(6001) + " 1";
   d.InventarErstellen();
   PaarAngleichen(d, ft.PKH1(), ft.PKH2());
   PaarAngleichen(d, ft.DZo1(), ft.DZo2());
   PaarAngleichen(d, ft.DZu1(), ft.DZu2());
 
   TFertigteilEJ& fe = d.FE.Aktuell();
-  fe.PlattenName = GetStringFromResource(6002, SpracheOffset) + " 1";
+  fe.PlattenName = Zeichenkette(6002) + " 1";
   d.InventarErstellen();
   if (!fe.PKE.empty()) {
     const std::string name = d.DetailKontrolle(fe.PKE.front()->GetAnkerName(), "");
