@@ -13,7 +13,7 @@ const std::string kEmpty;
 
 const std::string& Section::line(int32_t i) const {
   if (i < 0 || i >= size()) return kEmpty;
-  return (*lines_)[static_cast<std::size_t>(begin_ + i)];
+  return (*lines_)[static_cast<std::size_t>(begin_) + static_cast<std::size_t>(i)];
 }
 
 std::vector<std::string> Section::lines() const {
@@ -68,7 +68,7 @@ Section Section::from(int32_t from) const { return sub(from, size()); }
 
 int32_t Section::find(const std::string& text, int32_t start) const {
   for (int32_t i = std::max(start, 0); i < size(); ++i) {
-    if ((*lines_)[static_cast<std::size_t>(begin_ + i)] == text) return i;
+    if ((*lines_)[static_cast<std::size_t>(begin_) + static_cast<std::size_t>(i)] == text) return i;
   }
   return -1;
 }

@@ -67,9 +67,13 @@ class Section {
   int32_t find(const std::string& text, int32_t start = 0) const;
 
  private:
+  // Only sub() and the public constructors make one, from their own
+  // members: the range and the decimals cannot be passed the wrong way round.
+  // NOLINTBEGIN(bugprone-easily-swappable-parameters)
   Section(std::shared_ptr<const std::vector<std::string>> lines, int32_t begin, int32_t size,
           int32_t decimals)
       : lines_(std::move(lines)), begin_(begin), size_(size), decimals_(decimals) {}
+  // NOLINTEND(bugprone-easily-swappable-parameters)
 
   // Lines [begin_, begin_ + size_) of *lines_ (null when empty).
   std::shared_ptr<const std::vector<std::string>> lines_;
