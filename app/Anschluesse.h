@@ -13,7 +13,8 @@ class TF_Main;
 
 namespace karvelo {
 
-// Calls every connection function; runs before the window's creation step.
+// Calls every connection function; runs before the window's creation step,
+// which refuses to start while any hook of the window is still empty.
 void AnschluesseSetzen(TF_Main& fenster);
 
 // The engineering model: the technical data tables before the first panel.

@@ -20,6 +20,7 @@
 #include <QTreeWidget>
 #include <QWheelEvent>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "app/seiten/FamilienSeiten.h"
@@ -82,6 +83,11 @@ TF_Main::~TF_Main() {
 }
 
 bool TF_Main::FormCreate() {
+  // Every part must have plugged in: a hook missed is found here, not when
+  // its command is first used.
+  hooks_.JederHook([](const char* name, const auto& hook) {
+    if (!hook) throw std::logic_error(std::string("main window hook ") + name + " is not set");
+  });
   // 1. Version and caption.
   Versionsnummer = "3.1.89";
   karvelo::InstallationSetzen(karvelo::EinstellungenLesen(optionen_.ProgrammOrdner.toStdString()));
@@ -121,7 +127,7 @@ bool TF_Main::FormCreate() {
       karvelo::BerichtOrdnerPfad(optionen_.HomeOrdner.toStdString(), programm_.Benutzer));
   karvelo::BerichtOrdnerAnlegen();
   // 12. Technical data tables, before any panel exists.
-  if (hooks_.TechnischeDatenSetzen) hooks_.TechnischeDatenSetzen();
+  hooks_.TechnischeDatenSetzen();
   // 13. The OpenGL surface. Its driver takes a while to load; the textures
   // are decoded meanwhile (the program has started both already).
   if (optionen_.OpenGL) {
@@ -170,10 +176,10 @@ bool TF_Main::FormCreate() {
   // 21. The 3D view (with OpenGL it is made once the context exists).
   if (recorder_ != nullptr) GrafikErstellen(*recorder_);
   // 22.-23. Sketches and project header.
-  if (hooks_.SkizzenZeichnen) hooks_.SkizzenZeichnen();
-  if (hooks_.ProjektDatenErstellen) hooks_.ProjektDatenErstellen();
+  hooks_.SkizzenZeichnen();
+  hooks_.ProjektDatenErstellen();
   // 24. In-house set-up; any failure leaves in-house mode.
-  if (Limit && hooks_.HausEinrichten) {
+  if (Limit) {
     bool ok = false;
     try {
       ok = hooks_.HausEinrichten();
@@ -259,7 +265,7 @@ void TF_Main::ProjektGeladen(const std::array<bool, 3>& gelesen) {
   for (int32_t i = 0; i < karvelo::kFamilien; ++i) {
     if (!gelesen[static_cast<std::size_t>(i)]) continue;
     const auto f = static_cast<Familie>(i);
-    if (hooks_.BaumFuellen) hooks_.BaumFuellen(f);
+    hooks_.BaumFuellen(f);
     Seite(f).ObjektZeigen();
   }
   const TFertigteilBasis* aktuell = AktuellesObjekt(AktuelleFamilie());
@@ -354,7 +360,7 @@ void TF_Main::ProjektOeffnen(const QString& pfad) {
   ProjektPfadSetzen(Q(Projekt().Datei.DateiPfad()));
   ProjektGeladen({true, true, true});
   gesicherterStand_ = Projekt().DateiText();
-  if (hooks_.GrafikLaden) hooks_.GrafikLaden();
+  hooks_.GrafikLaden();
   NeuZeichnen();
   // Objects left out or corrected, a project opened read-only.
   if (!e.Hinweise.empty()) {
@@ -399,7 +405,7 @@ void TF_Main::GrafikErstellen(karvelo::GlApi& gl) {
   } else {
     grafik_->LoadTextures(optionen_.ProgrammOrdner.toStdString());
   }
-  if (hooks_.GrafikLaden) hooks_.GrafikLaden();
+  hooks_.GrafikLaden();
   if (alt == nullptr) Scrollen = false;
   NeuZeichnen();
 }
@@ -456,7 +462,7 @@ void TF_Main::SpracheSetzen(int32_t offset) {
   karvelo::SpracheAnwenden(*this, tabelle, false, karvelo::AlleArten);
   // 4.-5. Sketch and results (check titles, state texts) in the new
   // language.
-  if (hooks_.WindDruckZeichnen) hooks_.WindDruckZeichnen();
+  hooks_.WindDruckZeichnen();
   if (editor_ != nullptr) {
     for (auto& seite : seiten_) seite->SpracheGewechselt();
   }
@@ -551,12 +557,12 @@ bool TF_Main::FormShortCut(int key) {
     case Qt::Key_F7:
     case Qt::Key_F8:
       EingabeAbschliessen();
-      if (hooks_.EinzelBericht) hooks_.EinzelBericht(key - Qt::Key_F1 + 1);
+      hooks_.EinzelBericht(key - Qt::Key_F1 + 1);
       return true;
     case Qt::Key_F9:
       if (!Limit) return true;
       EingabeAbschliessen();
-      if (hooks_.EinzelBericht) hooks_.EinzelBericht(9);
+      hooks_.EinzelBericht(9);
       return true;
     default:
       return false;

@@ -71,7 +71,9 @@ class TF_Main final : public QMainWindow {
   Ui::TF_Main& Form() { return *ui_; }
 
   // The creation step. False when the program cannot run (no OpenGL): the
-  // message has been shown and the caller ends the program.
+  // message has been shown and the caller ends the program. Every hook must
+  // be set by then: an empty one raises std::logic_error naming it, before
+  // anything else happens.
   bool FormCreate();
 
   // --- Language ---

@@ -73,31 +73,17 @@ void TF_Main::BefehleVerbinden() {
 }
 
 void TF_Main::BefehleFreigeben() {
-  Ui::TF_Main& u = *ui_;
-  u.M_Neu->setEnabled(bool(hooks_.NeuesObjekt));
-  u.TBtn_New->setEnabled(bool(hooks_.NeuesObjekt));
-  const bool drucken = hooks_.DateienDrucken && dialoge_->Aufrufe().DruckAuswahlZeigen;
-  u.M_Drucken->setEnabled(drucken);
-  u.TBtn_Print->setEnabled(drucken);
-  u.M_FDF->setEnabled(bool(hooks_.FdfExport));
-  u.M_Sortieren->setEnabled(bool(hooks_.PlattenSortieren));
-  u.TBtn_Sortieren->setEnabled(bool(hooks_.PlattenSortieren));
-  u.M_Ansichten->setEnabled(bool(hooks_.Ansichten));
-  u.MHersteller->setEnabled(bool(hooks_.HerstellerZeigen));
-  u.MProgramm->setEnabled(bool(hooks_.InfoZeigen));
-  u.M_MErm->setEnabled(bool(hooks_.MassenErmittlung));
-  u.M_PKE_Positionierung->setEnabled(bool(hooks_.PositionierungZeigen));
-  u.TBtn_Loeschen->setEnabled(bool(hooks_.ObjektLoeschen));
-  u.TBtn_ProjektDaten->setEnabled(bool(hooks_.ProjektDatenZeigen));
-  u.TBtn_Details->setEnabled(bool(hooks_.DetailsZeigen));
-  u.TBtn_Lastmatrix_Speichern->setEnabled(bool(hooks_.LastmatrixSpeichern));
+  // Every command's hook is set (the creation step checks it); the in-house
+  // ones are hidden outside that mode, which disables them too. Printing
+  // needs the print dialog besides.
+  const bool drucken = bool(dialoge_->Aufrufe().DruckAuswahlZeigen);
+  ui_->M_Drucken->setEnabled(drucken);
+  ui_->TBtn_Print->setEnabled(drucken);
 }
 
 // --- Commands ------------------------------------------------------------------------
 
-void TF_Main::M_NeuClick() {
-  if (hooks_.NeuesObjekt) hooks_.NeuesObjekt(AktuelleFamilie());
-}
+void TF_Main::M_NeuClick() { hooks_.NeuesObjekt(AktuelleFamilie()); }
 
 void TF_Main::M_OeffnenClick() {
   // Opening replaces the project: changes not yet saved are offered for
@@ -115,15 +101,11 @@ void TF_Main::M_SpeichernUnterClick() { DateiSpeichernUnter(true); }
 
 bool TF_Main::DateiSpeichernUnter(bool fragen) { return ProjektSpeichernUnter(fragen); }
 
-void TF_Main::M_DruckenClick() {
-  if (hooks_.DateienDrucken) hooks_.DateienDrucken();
-}
+void TF_Main::M_DruckenClick() { hooks_.DateienDrucken(); }
 
 void TF_Main::M_CloseClick() { close(); }
 
-void TF_Main::M_FDFClick() {
-  if (hooks_.FdfExport) hooks_.FdfExport();
-}
+void TF_Main::M_FDFClick() { hooks_.FdfExport(); }
 
 void TF_Main::M_PKHClick(Familie familie) {
   ui_->M_PKH->setChecked(familie == Familie::HZ);
@@ -132,17 +114,13 @@ void TF_Main::M_PKHClick(Familie familie) {
   ui_->PC_Anker->setCurrentIndex(static_cast<int>(familie));
   // Every change of the family shown fits the view to its object.
   AnsichtEinpassen();
-  if (hooks_.FamilieGewechselt) hooks_.FamilieGewechselt(familie);
+  hooks_.FamilieGewechselt(familie);
   Seite(familie).ObjektZeigen();
 }
 
-void TF_Main::M_SortierenClick() {
-  if (hooks_.PlattenSortieren) hooks_.PlattenSortieren();
-}
+void TF_Main::M_SortierenClick() { hooks_.PlattenSortieren(); }
 
-void TF_Main::M_AnsichtenClick() {
-  if (hooks_.Ansichten) hooks_.Ansichten();
-}
+void TF_Main::M_AnsichtenClick() { hooks_.Ansichten(); }
 
 void TF_Main::M_AutomatischDrehenClick() {
   Drehen = !Drehen;
@@ -169,39 +147,23 @@ void TF_Main::MKatalogClick() { WebLink(karvelo::Installation().KatalogLink); }
 
 void TF_Main::MUpdatesClick() { WebLink(karvelo::Installation().UpdateLink); }
 
-void TF_Main::MHerstellerClick() {
-  if (hooks_.HerstellerZeigen) hooks_.HerstellerZeigen();
-}
+void TF_Main::MHerstellerClick() { hooks_.HerstellerZeigen(); }
 
-void TF_Main::MProgrammClick() {
-  if (hooks_.InfoZeigen) hooks_.InfoZeigen();
-}
+void TF_Main::MProgrammClick() { hooks_.InfoZeigen(); }
 
-void TF_Main::M_MErmClick() {
-  if (hooks_.MassenErmittlung) hooks_.MassenErmittlung();
-}
+void TF_Main::M_MErmClick() { hooks_.MassenErmittlung(); }
 
-void TF_Main::M_PKE_PositionierungClick() {
-  if (hooks_.PositionierungZeigen) hooks_.PositionierungZeigen();
-}
+void TF_Main::M_PKE_PositionierungClick() { hooks_.PositionierungZeigen(); }
 
-void TF_Main::TBtn_LoeschenClick() {
-  if (hooks_.ObjektLoeschen) hooks_.ObjektLoeschen(AktuelleFamilie());
-}
+void TF_Main::TBtn_LoeschenClick() { hooks_.ObjektLoeschen(AktuelleFamilie()); }
 
-void TF_Main::TBtn_ProjektDatenClick() {
-  if (hooks_.ProjektDatenZeigen) hooks_.ProjektDatenZeigen();
-}
+void TF_Main::TBtn_ProjektDatenClick() { hooks_.ProjektDatenZeigen(); }
 
-void TF_Main::TBtn_DetailsClick() {
-  if (hooks_.DetailsZeigen) hooks_.DetailsZeigen();
-}
+void TF_Main::TBtn_DetailsClick() { hooks_.DetailsZeigen(); }
 
 void TF_Main::TBtn_ZentrierenClick() { AnsichtEinpassen(); }
 
-void TF_Main::TBtn_Lastmatrix_SpeichernClick() {
-  if (hooks_.LastmatrixSpeichern) hooks_.LastmatrixSpeichern();
-}
+void TF_Main::TBtn_Lastmatrix_SpeichernClick() { hooks_.LastmatrixSpeichern(); }
 
 // --- 3D view ---------------------------------------------------------------------------
 

@@ -12,10 +12,10 @@ using karvelo::Folge;
 
 void TF_Main::FolgenAnwenden(const karvelo::TFolgen& f) {
   for (const Familie fam : f.BaeumeNeu) {
-    if (hooks_.BaumFuellen) hooks_.BaumFuellen(fam);
+    hooks_.BaumFuellen(fam);
   }
   for (const karvelo::TBaumEintrag& e : f.BaumEintraege) {
-    if (hooks_.BaumEintragNeu) hooks_.BaumEintragNeu(e);
+    hooks_.BaumEintragNeu(e);
   }
   for (const Familie fam : {Familie::HZ, Familie::EJ, Familie::VKA}) {
     bool hat = false;
@@ -28,7 +28,7 @@ void TF_Main::FolgenAnwenden(const karvelo::TFolgen& f) {
     }
     seite.NachAnsichten(f);
   }
-  if (f.SkripteNeu && hooks_.GrafikLaden) hooks_.GrafikLaden();
+  if (f.SkripteNeu) hooks_.GrafikLaden();
   for (const auto& [fam, folge] : f.Seiten) {
     if (folge == Folge::Anker) {
       Seite(fam).AnkerNeu();

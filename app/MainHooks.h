@@ -2,9 +2,11 @@
 // The places where the trees, the dialogs, the 3D view and the reports plug
 // into the main window (the pages are the window's page controllers,
 // app/seiten/SeitenController.h; open, save and close call the document).
-// AnschluesseSetzen (app/Anschluesse.cpp) fills them before the window's
-// creation step runs; a menu entry or tool button whose hook is empty is
-// disabled.
+// AnschluesseSetzen (app/Anschluesse.cpp) fills every one of them before the
+// window's creation step runs; the window calls them without asking and
+// refuses to start while one is empty (std::logic_error naming it). Commands
+// of the in-house mode only are hidden and refused by the mode itself, not
+// by an empty hook.
 
 #include <cstdint>
 #include <functional>
@@ -59,6 +61,43 @@ struct MainHooks {
 
   // --- Language --------------------------------------------------------------------
   std::function<void()> WindDruckZeichnen;  // wind-pressure sketch in the new language
+
+  // Calls v(name, hook) for every hook above, in their order: the window's
+  // check at its creation step, and test windows that leave the hooks they
+  // do not observe idle. A new hook is added here as well.
+  template <class V>
+  void JederHook(V&& v) {
+    v("TechnischeDatenSetzen", TechnischeDatenSetzen);
+    v("GrafikLaden", GrafikLaden);
+    v("SkizzenZeichnen", SkizzenZeichnen);
+    v("ProjektDatenErstellen", ProjektDatenErstellen);
+    v("HausEinrichten", HausEinrichten);
+    v("BaumFuellen", BaumFuellen);
+    v("BaumEintragNeu", BaumEintragNeu);
+    v("NeuesObjekt", NeuesObjekt);
+    v("ObjektLoeschen", ObjektLoeschen);
+    v("FamilieGewechselt", FamilieGewechselt);
+    v("PlattenSortieren", PlattenSortieren);
+    v("DateienDrucken", DateienDrucken);
+    v("FdfExport", FdfExport);
+    v("Ansichten", Ansichten);
+    v("MassenErmittlung", MassenErmittlung);
+    v("LastmatrixSpeichern", LastmatrixSpeichern);
+    v("DetailsZeigen", DetailsZeigen);
+    v("ProjektDatenZeigen", ProjektDatenZeigen);
+    v("PositionierungZeigen", PositionierungZeigen);
+    v("HerstellerZeigen", HerstellerZeigen);
+    v("InfoZeigen", InfoZeigen);
+    v("PlattendatenZeigen", PlattendatenZeigen);
+    v("EinzelBericht", EinzelBericht);
+    v("WindDruckZeichnen", WindDruckZeichnen);
+  }
 };
+
+// Every member is a hook named in JederHook (std::function has the same size
+// whatever its signature): a hook added above but not there fails here.
+inline constexpr int kMainHookAnzahl = 24;
+static_assert(sizeof(MainHooks) == kMainHookAnzahl * sizeof(std::function<void()>),
+              "every hook of MainHooks is named in MainHooks::JederHook");
 
 }  // namespace karvelo

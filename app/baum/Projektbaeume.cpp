@@ -279,7 +279,6 @@ void Projektbaeume::Doppelklick(Familie f, QTreeWidgetItem* knoten) {
   const int32_t i = Index(knoten);
   Dokument& d = fenster_.Projekt();
   if (i < 0 || i >= ObjektAnzahl(d, f)) return;
-  if (!fenster_.Hooks().PlattendatenZeigen) return;
   Klick(f, knoten);
   const std::string alt = Objekt(d, f, i).PlattenName;
   bool ok = false;

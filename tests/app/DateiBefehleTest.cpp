@@ -33,6 +33,7 @@ class DateiBefehleTest : public karvelo::test::FensterTest {
     o.OpenGL = false;
     if (!projekt.isEmpty()) o.Argumente = {projekt};
     auto w = std::make_unique<TF_Main>(o);
+    karvelo::test::LeereHooksFuellen(*w);
     EXPECT_TRUE(w->FormCreate());
     return w;
   }

@@ -3,10 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <functional>
 
 #include "app/Anschluesse.h"
 
 namespace karvelo::test {
+namespace {
+
+template <class R, class... A>
+void Leerlauf(std::function<R(A...)>& hook) {
+  if (!hook) hook = [](A...) { return R(); };
+}
+
+}  // namespace
 
 StartOptionen TestOptionen(const QTemporaryDir& programm, const QTemporaryDir& home,
                            bool hausmodus) {
@@ -17,6 +26,12 @@ StartOptionen TestOptionen(const QTemporaryDir& programm, const QTemporaryDir& h
   o.Gebietsschema = QLocale(QLocale::German, QLocale::Germany);
   o.OpenGL = false;
   return o;
+}
+
+void LeereHooksFuellen(TF_Main& w) {
+  MainHooks& h = w.Hooks();
+  if (!h.HausEinrichten) h.HausEinrichten = [] { return true; };
+  h.JederHook([](const char*, auto& hook) { Leerlauf(hook); });
 }
 
 std::unique_ptr<TF_Main> TestFenster(const QTemporaryDir& programm, const QTemporaryDir& home,

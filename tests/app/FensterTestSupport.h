@@ -23,6 +23,12 @@ StartOptionen TestOptionen(const QTemporaryDir& programm, const QTemporaryDir& h
 std::unique_ptr<TF_Main> TestFenster(const QTemporaryDir& programm, const QTemporaryDir& home,
                                      bool hausmodus, bool dialoge = true);
 
+// Sets every hook of the window still empty to one that does nothing (the
+// in-house set-up succeeds, the panel-data dialog is cancelled), so that a
+// test sets only the hooks it observes: the window refuses to start while
+// one is empty.
+void LeereHooksFuellen(TF_Main& w);
+
 // A fixture with the folders of a test window and a scripted user who
 // answers every message box and file dialog (script_).
 class FensterTest : public GlobalsTest {

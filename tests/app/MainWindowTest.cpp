@@ -18,6 +18,7 @@
 #include <QWheelEvent>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 #include "app/F_Main.h"
 #include "app/Fenster.h"
@@ -51,6 +52,7 @@ class MainWindowTest : public karvelo::test::FensterTest {
     if (anpassen) anpassen(o);
     auto w = std::make_unique<TF_Main>(o);
     if (vorher) vorher(*w);
+    karvelo::test::LeereHooksFuellen(*w);
     EXPECT_TRUE(w->FormCreate());
     return w;
   }
@@ -136,6 +138,7 @@ TEST_F(MainWindowTest, NoOpenGLShowsAMessageAndEndsCleanly) {
   o.Hausmodus = false;
   o.OpenGLVorhanden = [] { return false; };
   TF_Main w(o);
+  karvelo::test::LeereHooksFuellen(w);
   script_.AnswerMessage(QMessageBox::Ok);
   EXPECT_FALSE(w.FormCreate());
   ASSERT_EQ(script_.Calls().size(), 1u);
@@ -394,11 +397,14 @@ TEST_F(MainWindowTest, WindCombosIgnoreTypedCharacters) {
   EXPECT_EQ(hd->currentIndex(), 0);
 }
 
-TEST_F(MainWindowTest, CommandsWithoutTheirTargetAreDisabled) {
+// Every command has its hook; printing needs the print dialog besides (not
+// registered here). A command calls its hook for the family shown.
+TEST_F(MainWindowTest, CommandsCallTheirHooksAndPrintWaitsForItsDialog) {
   auto w = Start();
-  EXPECT_FALSE(w->Form().M_Neu->isEnabled());
+  EXPECT_TRUE(w->Form().M_Neu->isEnabled());
   EXPECT_FALSE(w->Form().M_Drucken->isEnabled());
-  EXPECT_FALSE(w->Form().TBtn_Details->isEnabled());
+  EXPECT_FALSE(w->Form().TBtn_Print->isEnabled());
+  EXPECT_TRUE(w->Form().TBtn_Details->isEnabled());
   EXPECT_TRUE(w->Form().M_Close->isEnabled());
   EXPECT_TRUE(w->Form().MLangEng->isEnabled());
 
@@ -415,6 +421,24 @@ TEST_F(MainWindowTest, CommandsWithoutTheirTargetAreDisabled) {
   EXPECT_FALSE(v->Form().M_PKH->isChecked());
   v->Form().TBtn_New->trigger();
   EXPECT_EQ(neu, 1);
+}
+
+// A part that did not plug in is found when the window is made, before the
+// creation step does anything, not when its command is first used.
+TEST_F(MainWindowTest, EmptyHookStopsTheCreationStepAndIsNamed) {
+  TF_Main w(karvelo::test::TestOptionen(programm_, home_, false));
+  bool technischeDaten = false;
+  w.Hooks().TechnischeDatenSetzen = [&] { technischeDaten = true; };
+  karvelo::test::LeereHooksFuellen(w);
+  w.Hooks().WindDruckZeichnen = nullptr;
+  try {
+    w.FormCreate();
+    ADD_FAILURE() << "the window started with an empty hook";
+  } catch (const std::logic_error& e) {
+    EXPECT_STREQ(e.what(), "main window hook WindDruckZeichnen is not set");
+  }
+  EXPECT_FALSE(technischeDaten);
+  EXPECT_TRUE(script_.Calls().empty());
 }
 
 TEST_F(MainWindowTest, ErrorInACommandIsShownAndTheWindowGoesOn) {

@@ -59,6 +59,7 @@ class PKH_EingabenSeiteTest : public karvelo::test::FensterTest {
     w->Hooks().BaumEintragNeu = [this](const karvelo::TBaumEintrag& e) {
       eintraege_.push_back(e.F);
     };
+    karvelo::test::LeereHooksFuellen(*w);
     EXPECT_TRUE(w->FormCreate());
     Aufrufe(*w).WarnungZeigen = [this](const WarnungAnzeige& a) {
       warnungen_.push_back(a);

@@ -44,6 +44,7 @@ class PKH_SeiteTest : public karvelo::test::FensterTest {
     w->Hooks().BaumEintragNeu = [this](const karvelo::TBaumEintrag& e) {
       eintraege_.push_back(e.F);
     };
+    karvelo::test::LeereHooksFuellen(*w);
     EXPECT_TRUE(w->FormCreate());
     return w;
   }

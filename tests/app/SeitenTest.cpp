@@ -34,6 +34,7 @@ class SeitenTest : public karvelo::test::FensterTest {
   std::unique_ptr<TF_Main> Start(const std::function<void(TF_Main&)>& vorher = {}) {
     auto w = std::make_unique<TF_Main>(karvelo::test::TestOptionen(programm_, home_, false));
     if (vorher) vorher(*w);
+    karvelo::test::LeereHooksFuellen(*w);
     EXPECT_TRUE(w->FormCreate());
     return w;
   }

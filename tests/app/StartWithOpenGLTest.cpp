@@ -101,6 +101,7 @@ TEST_F(StartWithOpenGLTest, InHouseWindowShowsTheHangerPanelOnTheBackground) {
   o.Hausmodus = true;
   o.Gebietsschema = QLocale(QLocale::German, QLocale::Germany);
   TF_Main w(o);
+  karvelo::test::LeereHooksFuellen(w);
   ASSERT_TRUE(w.FormCreate());
   w.resize(1200, 800);
   w.show();
