@@ -195,7 +195,8 @@ bool TF_Main::FormCreate() {
   StaffSichtbarkeit();
   BefehleFreigeben();
   erstellt_ = true;
-  gesicherterStand_ = Projekt().DateiText();
+  // The start project counts as saved as the pages show it.
+  editor_->StandMerken();
   NeuZeichnen();
   // 26.-27. A project named on the command line; its families show their
   // first objects (the pages show the default objects already).
@@ -305,31 +306,15 @@ bool TF_Main::ProjektSpeichernUnter(bool fragen) {
       }
     }
   }
-  karvelo::DateiErgebnis e = editor_->Speichern(ziel.toStdString());
-  if (e.Status == karvelo::DateiStatus::Verwaist) {
-    const auto antwort =
-        ui.Message(this, MessageKind::Question, QStringLiteral("KARVELOstructor"),
-                   Text(9031) + "\n" + ziel, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (antwort != QMessageBox::Yes) return false;
-    e = editor_->Speichern(ziel.toStdString(), true);
-  }
-  if (e.Status == karvelo::DateiStatus::Gesperrt) {
-    Melden(MessageKind::Information, Q(std::string(karvelo::kDateiGeoeffnet)));
-    return false;
-  }
-  if (!e.Ok()) throw std::runtime_error(e.Meldung);
+  // The editor writes the file and records it as saved; a stale lock is
+  // asked about, a target held elsewhere refused.
+  FolgenAnwenden(editor_->Speichern(ziel.toStdString()));
+  if (!editor_->LetzteDatei().Ok()) return false;
   ProjektPfadSetzen(Q(Projekt().Datei.DateiPfad()));
-  gesicherterStand_ = Projekt().DateiText();
   return true;
 }
 
-bool TF_Main::UngesicherteAenderungen() {
-  try {
-    return Projekt().DateiText() != gesicherterStand_;
-  } catch (const std::exception&) {
-    return true;  // an object that cannot be written now: certainly not saved
-  }
-}
+bool TF_Main::UngesicherteAenderungen() { return editor_->UngesicherteAenderungen(); }
 
 bool TF_Main::AenderungenSichern(int32_t frage) {
   if (!UngesicherteAenderungen()) return true;
@@ -343,29 +328,20 @@ bool TF_Main::AenderungenSichern(int32_t frage) {
 
 void TF_Main::ProjektOeffnen(const QString& pfad) {
   // The editor reads the file into an empty project (the header open
-  // before comes back when the file is not read).
-  karvelo::DateiErgebnis e = editor_->Oeffnen(pfad.toStdString());
-  if (e.Status == karvelo::DateiStatus::Verwaist) {
-    const auto antwort = karvelo::CurrentInteraktion().Message(
-        this, MessageKind::Question, QStringLiteral("KARVELOstructor"), Text(9032) + "\n" + pfad,
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (antwort != QMessageBox::Yes) return;
-    e = editor_->Oeffnen(pfad.toStdString(), true);
-  }
-  if (e.Status == karvelo::DateiStatus::Gesperrt) {
-    Melden(MessageKind::Information, Q(std::string(karvelo::kDateiGeoeffnet)));
-    return;
-  }
-  if (!e.Ok()) throw std::runtime_error(e.Meldung);
+  // before comes back when the file is not read); a stale lock is asked
+  // about, a file held elsewhere refused.
+  FolgenAnwenden(editor_->Oeffnen(pfad.toStdString()));
+  if (!editor_->LetzteDatei().Ok()) return;
+  // Objects left out or corrected, a project opened read-only.
+  const std::vector<std::string> hinweise = editor_->LetzteDatei().Hinweise;
   ProjektPfadSetzen(Q(Projekt().Datei.DateiPfad()));
   ProjektGeladen({true, true, true});
-  gesicherterStand_ = Projekt().DateiText();
+  // Showing the objects may have changed them: the project counts as saved
+  // as the pages show it.
+  editor_->StandMerken();
   hooks_.GrafikLaden();
   NeuZeichnen();
-  // Objects left out or corrected, a project opened read-only.
-  if (!e.Hinweise.empty()) {
-    Melden(MessageKind::Information, Q(karvelo::Join(e.Hinweise, "\n\n")));
-  }
+  if (!hinweise.empty()) Melden(MessageKind::Information, Q(karvelo::Join(hinweise, "\n\n")));
 }
 
 bool TF_Main::OpenGLPruefen() {

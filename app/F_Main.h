@@ -268,8 +268,6 @@ class TF_Main final : public QMainWindow {
   bool WieEingepasst() const;
   int64_t bilderGezeichnet_ = 0;
   bool erstellt_ = false;
-  // The project's file text when it was last opened or saved.
-  std::string gesicherterStand_;
   // Wheel events travel up the widget chain as copies; one turn of the wheel
   // is handled once.
   quint64 letzteRadZeit_ = 0;

@@ -46,17 +46,31 @@ void TF_Main::FolgenAnwenden(const karvelo::TFolgen& f) {
   if (f.Frage) {
     const karvelo::TEntscheidung& e = *f.Frage;
     const auto knopf = [](karvelo::TAntwort a) {
-      return a == karvelo::TAntwort::Ok ? QMessageBox::Ok : QMessageBox::Cancel;
+      switch (a) {
+        case karvelo::TAntwort::Ok:
+          return QMessageBox::Ok;
+        case karvelo::TAntwort::Ja:
+          return QMessageBox::Yes;
+        case karvelo::TAntwort::Nein:
+          return QMessageBox::No;
+        case karvelo::TAntwort::Abbrechen:
+          break;
+      }
+      return QMessageBox::Cancel;
     };
     QMessageBox::StandardButtons knoepfe;
     for (const karvelo::TAntwort a : e.Knoepfe) knoepfe |= knopf(a);
+    const karvelo::MessageKind art = e.Warnung        ? karvelo::MessageKind::Warning
+                                     : e.Fragezeichen ? karvelo::MessageKind::Question
+                                                      : karvelo::MessageKind::Information;
     const QMessageBox::StandardButton antwort = karvelo::CurrentInteraktion().Message(
-        this, e.Warnung ? karvelo::MessageKind::Warning : karvelo::MessageKind::Information,
-        QStringLiteral("KARVELOstructor"), QString::fromStdString(e.Text), knoepfe,
+        this, art, QStringLiteral("KARVELOstructor"), QString::fromStdString(e.Text), knoepfe,
         knopf(e.Vorgabe));
-    // A box closed without OK counts as Cancel.
-    const karvelo::TAntwort gegeben =
-        antwort == QMessageBox::Ok ? karvelo::TAntwort::Ok : karvelo::TAntwort::Abbrechen;
+    // A box closed with none of the answers it offers counts as Cancel.
+    karvelo::TAntwort gegeben = karvelo::TAntwort::Abbrechen;
+    for (const karvelo::TAntwort a : e.Knoepfe) {
+      if (knopf(a) == antwort) gegeben = a;
+    }
     for (const auto& [a, aktion] : e.Aktionen) {
       if (a == gegeben && aktion) {
         FolgenAnwenden(aktion());

@@ -69,7 +69,7 @@ enum class TNachher : uint8_t {
 };
 
 // The buttons a question offers.
-enum class TAntwort : uint8_t { Ok, Abbrechen };
+enum class TAntwort : uint8_t { Ok, Abbrechen, Ja, Nein };
 
 struct TAenderung;
 

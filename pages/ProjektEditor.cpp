@@ -1,5 +1,8 @@
 #include "pages/ProjektEditor.h"
 
+#include <stdexcept>
+
+#include "core/Sprache.h"
 #include "document/PlattenNamen.h"
 #include "document/Plattenliste.h"
 #include "document/ProjektDatei.h"
@@ -454,7 +457,7 @@ TFolgen TProjektEditor::Starten() {
   return r;
 }
 
-DateiErgebnis TProjektEditor::Oeffnen(const std::string& pfad, bool verwaisteUebernehmen) {
+DateiErgebnis TProjektEditor::Laden(const std::string& pfad, bool verwaisteUebernehmen) {
   Dokument& d = dokument_;
   // The header read starts empty; it comes back when the file is not read
   // (also when reading it throws).
@@ -479,9 +482,57 @@ DateiErgebnis TProjektEditor::Oeffnen(const std::string& pfad, bool verwaisteUeb
   return e;
 }
 
-DateiErgebnis TProjektEditor::Speichern(const std::string& ziel, bool verwaisteUebernehmen) {
-  return dokument_.DateiSpeichern(ziel, verwaisteUebernehmen);
+TFolgen TProjektEditor::DateiFolgen(int32_t frage, const std::string& pfad,
+                                    bool verwaisteUebernehmen,
+                                    TFolgen (TProjektEditor::*befehl)(const std::string&, bool)) {
+  TFolgen r;
+  if (datei_.Status == DateiStatus::Verwaist && !verwaisteUebernehmen) {
+    // A lock nobody holds any more: taken over only when the user says so.
+    TEntscheidung e;
+    e.Text = GetStringFromResource(frage, Sprache()) + "\n" + pfad;
+    e.Fragezeichen = true;
+    e.Knoepfe = {TAntwort::Ja, TAntwort::Nein};
+    e.Vorgabe = TAntwort::Nein;
+    e.Aktionen.emplace_back(TAntwort::Ja,
+                            [this, befehl, pfad] { return (this->*befehl)(pfad, true); });
+    r.Frage = std::move(e);
+  } else if (datei_.Status == DateiStatus::Gesperrt) {
+    TEntscheidung e;
+    e.Text = std::string(kDateiGeoeffnet);
+    e.Knoepfe = {TAntwort::Ok};
+    e.Vorgabe = TAntwort::Ok;
+    r.Frage = std::move(e);
+  } else if (!datei_.Ok()) {
+    throw std::runtime_error(datei_.Meldung);
+  }
+  return r;
 }
+
+TFolgen TProjektEditor::Oeffnen(const std::string& pfad, bool verwaisteUebernehmen) {
+  datei_ = DateiErgebnis::Mit(DateiStatus::Fehler, "");
+  datei_ = Laden(pfad, verwaisteUebernehmen);
+  TFolgen r = DateiFolgen(9032, pfad, verwaisteUebernehmen, &TProjektEditor::Oeffnen);
+  r.InventarNeu = datei_.Ok();
+  return r;
+}
+
+TFolgen TProjektEditor::Speichern(const std::string& ziel, bool verwaisteUebernehmen) {
+  datei_ = DateiErgebnis::Mit(DateiStatus::Fehler, "");
+  datei_ = dokument_.DateiSpeichern(ziel, verwaisteUebernehmen);
+  TFolgen r = DateiFolgen(9031, ziel, verwaisteUebernehmen, &TProjektEditor::Speichern);
+  if (datei_.Ok()) StandMerken();
+  return r;
+}
+
+bool TProjektEditor::UngesicherteAenderungen() {
+  try {
+    return dokument_.DateiText() != gesichert_;
+  } catch (const std::exception&) {
+    return true;  // an object that cannot be written now: certainly not saved
+  }
+}
+
+void TProjektEditor::StandMerken() { gesichert_ = dokument_.DateiText(); }
 
 // --- Pages ------------------------------------------------------------------------------------
 

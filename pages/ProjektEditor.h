@@ -69,10 +69,12 @@ struct TBaumEintrag {
 struct TFolgen;
 
 // A question with the command each answer runs (an answer not listed runs
-// nothing). Warnung: the box shows the warning symbol.
+// nothing). Warnung: the box shows the warning symbol; Fragezeichen: the
+// question symbol (else the information symbol).
 struct TEntscheidung {
   std::string Text;
   bool Warnung = false;
+  bool Fragezeichen = false;
   std::vector<TAntwort> Knoepfe{TAntwort::Ok, TAntwort::Abbrechen};
   TAntwort Vorgabe = TAntwort::Ok;
   std::vector<std::pair<TAntwort, std::function<TFolgen()>>> Aktionen;
@@ -218,17 +220,44 @@ class TProjektEditor {
   // The start project: one default object per family, named, its parts
   // taking their detail names from the rebuilt inventory
   // (StandardObjekteBenennen). The window then shows it as a project
-  // loaded: every tree filled, every page.
+  // loaded (every tree filled, every page) and records it as saved
+  // (StandMerken).
   TFolgen Starten();
-  // Reads the project file `pfad` (verwaisteUebernehmen: see
+  // Opens the project file `pfad` (verwaisteUebernehmen: see
   // Dokument::DateiLaden) into an empty project: its header, views and
   // objects, nothing of the project open before. A file that is not read
-  // leaves the header as it was. A family the file has no section for (an
-  // older single-family file) starts anew with the default object a new
-  // project has; the inventory is rebuilt.
-  DateiErgebnis Oeffnen(const std::string& pfad, bool verwaisteUebernehmen = false);
-  // Writes the project to `ziel` (Dokument::DateiSpeichern).
-  DateiErgebnis Speichern(const std::string& ziel, bool verwaisteUebernehmen = false);
+  // leaves the project as it was, its header included. A family the file
+  // has no section for (an older single-family file) starts anew with the
+  // default object a new project has; the inventory is rebuilt.
+  // A stale lock asks first (string 9032 and the path; Yes and No, No
+  // preset): Yes opens the file again, taking the lock over. A file another
+  // instance holds answers with its message (kDateiGeoeffnet, OK alone). A
+  // file that cannot be read raises std::runtime_error with the reader's
+  // message. Whether the file was read, after the answers, and its notices
+  // tell LetzteDatei(): the window then shows the project loaded and
+  // records it as saved (StandMerken).
+  TFolgen Oeffnen(const std::string& pfad, bool verwaisteUebernehmen = false);
+  // Writes the project to `ziel` (Dokument::DateiSpeichern); written, it
+  // counts as saved. A stale lock asks first (string 9031 and the target, as
+  // above) and Yes writes again, taking the lock over; a target another
+  // instance holds answers with its message; a failure raises with its
+  // message. Whether the file was written tells LetzteDatei().
+  TFolgen Speichern(const std::string& ziel, bool verwaisteUebernehmen = false);
+  // The outcome of the last Oeffnen or Speichern, the answer to its question
+  // included: Ok when the file was read (with its notices, Hinweise) or
+  // written; else the status that stopped it (Verwaist when the lock was not
+  // taken over, Gesperrt).
+  const DateiErgebnis& LetzteDatei() const { return datei_; }
+  // Whether the project differs from its state when it was last saved,
+  // opened or started (StandMerken). A project that cannot be written now
+  // (DateiText raises) is certainly not saved.
+  bool UngesicherteAenderungen();
+  // The project as it is now counts as saved: Speichern records it when the
+  // file is written. A project opened or started is recorded by the window
+  // once the pages show it, since showing the objects may still change them
+  // (anchors matched to their details, a channel element set up from the
+  // page's boxes). Raises as Dokument::DateiText does.
+  void StandMerken();
 
   // --- Pages
   // ----------------------------------------------------------------------
@@ -248,8 +277,20 @@ class TProjektEditor {
   // with each answer's change, or its views, follow-up, drawings and message.
   TFolgen AenderungFolgen(Familie f, TAenderung a, TNachher nachher);
 
+  // The project file `pfad` read into an empty project (see Oeffnen).
+  DateiErgebnis Laden(const std::string& pfad, bool verwaisteUebernehmen);
+  // What follows the open or save command `befehl` on `pfad` with the
+  // outcome in datei_: the stale-lock question (string `frage`) whose Yes
+  // runs the command again, the message of a file held elsewhere, or the
+  // failure raised.
+  TFolgen DateiFolgen(int32_t frage, const std::string& pfad, bool verwaisteUebernehmen,
+                      TFolgen (TProjektEditor::*befehl)(const std::string&, bool));
+
   const Programmeinstellungen* einstellungen_ = nullptr;
   Dokument dokument_;
+  DateiErgebnis datei_ = DateiErgebnis::Mit(DateiStatus::Fehler, "");
+  // The project's file text when it was last saved, opened or started.
+  std::string gesichert_;
 };
 
 // The family of an object class.

@@ -23,6 +23,7 @@
 #include "app/F_Main.h"
 #include "app/Fenster.h"
 #include "core/Hilfsfunktionen.h"
+#include "core/Sprache.h"
 #include "model/channel/FertigteilBasis.h"
 #include "tests/app/FensterTestSupport.h"
 #include "tests/support/TestSupport.h"
@@ -740,6 +741,108 @@ TEST_F(MainWindowTest, CommandLineProjectHeldByAnotherInstanceIsRefused) {
   EXPECT_EQ(script_.Calls()[0].text, "Diese Datei ist bereits geöffnet.");
   EXPECT_TRUE(w->DateiPfad.isEmpty());
   EXPECT_FALSE(w->windowTitle().contains(pfad));
+}
+
+// Opening and saving onto a file with a lock nobody holds any more, or one
+// another instance holds: the box's kind, buttons and preset button, and
+// what its answer decides: whether the file's project is open, or whether
+// the project was saved (the save question before leaving it answers so).
+TEST_F(MainWindowTest, TheBoxesOfALockFoundAndWhatTheirAnswerDecides) {
+  struct Fall {
+    const char* was;
+    bool speichern;  // else open
+    bool gehalten;   // else a stale lock
+    QMessageBox::StandardButton antwort;
+    karvelo::MessageKind art;
+    QMessageBox::StandardButtons knoepfe;
+    QMessageBox::StandardButton vorgabe;
+    int32_t frage;  // the string asked, 0: the message of a file open elsewhere
+    bool erreicht;
+  };
+  const QMessageBox::StandardButtons jaNein = QMessageBox::Yes | QMessageBox::No;
+  const Fall faelle[] = {
+      {"open, stale, No", false, false, QMessageBox::No, karvelo::MessageKind::Question, jaNein,
+       QMessageBox::No, 9032, false},
+      {"open, stale, Yes", false, false, QMessageBox::Yes, karvelo::MessageKind::Question, jaNein,
+       QMessageBox::No, 9032, true},
+      {"open, held", false, true, QMessageBox::Ok, karvelo::MessageKind::Information,
+       QMessageBox::Ok, QMessageBox::Ok, 0, false},
+      {"save, stale, No", true, false, QMessageBox::No, karvelo::MessageKind::Question, jaNein,
+       QMessageBox::No, 9031, false},
+      {"save, stale, Yes", true, false, QMessageBox::Yes, karvelo::MessageKind::Question, jaNein,
+       QMessageBox::No, 9031, true},
+      {"save, held", true, true, QMessageBox::Ok, karvelo::MessageKind::Information,
+       QMessageBox::Ok, QMessageBox::Ok, 0, false},
+  };
+  int n = 0;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    const QString pfad = home_.filePath(QStringLiteral("sperre%1.krv").arg(++n));
+    std::unique_ptr<karvelo::Dokument> anderes = std::make_unique<karvelo::Dokument>();
+    anderes->FT.Aktuell().PlattenName = "Fremd";
+    ASSERT_TRUE(anderes->DateiSpeichern(pfad.toStdString()).Ok());
+    if (!f.gehalten) {
+      anderes.reset();  // its lock goes; one is left as by a program that ended
+      QFile sperre(pfad + ".temp");
+      ASSERT_TRUE(sperre.open(QIODevice::WriteOnly));
+      sperre.write(("gesperrt: " + pfad + "\r\n").toUtf8());
+    }
+    auto w = Start();
+    w->Projekt().FT.Aktuell().PlattenName = "Nord 9";  // a change
+    if (f.speichern) {
+      // Leaving the project: Yes saves, under a name asked for, replacing
+      // the file found.
+      script_.AnswerMessage(QMessageBox::Yes);
+      script_.AnswerFile(ScriptedInteraktion::Kind::SaveFile, pfad);
+      script_.AnswerMessage(QMessageBox::Yes);
+      script_.AnswerMessage(f.antwort);
+      EXPECT_EQ(w->AenderungenSichern(5), f.erreicht);
+    } else {
+      script_.AnswerMessage(f.antwort);
+      w->ProjektOeffnen(pfad);
+      EXPECT_EQ(w->Projekt().FT.Aktuell().PlattenName, f.erreicht ? "Fremd" : "Nord 9");
+    }
+    EXPECT_TRUE(script_.AllAnswered());
+    EXPECT_TRUE(script_.Unexpected().isEmpty());
+    ASSERT_FALSE(script_.Calls().empty());
+    const ScriptedInteraktion::Call& box = script_.Calls().back();
+    EXPECT_EQ(box.messageKind, f.art);
+    EXPECT_EQ(box.buttons, f.knoepfe);
+    EXPECT_EQ(box.defaultButton, f.vorgabe);
+    if (f.frage != 0) {
+      EXPECT_EQ(box.text, QString::fromStdString(GetStringFromResource(f.frage, 0)) + "\n" + pfad);
+    } else {
+      EXPECT_EQ(box.text, "Diese Datei ist bereits geöffnet.");
+    }
+    EXPECT_EQ(w->DateiPfad == pfad, f.erreicht);
+    EXPECT_EQ(w->UngesicherteAenderungen(), !f.erreicht);
+  }
+}
+
+// The pages recalculate the objects they show, and a project's stored
+// results may differ from what the program computes now: the project counts
+// as saved as the pages show it, so opening it and closing again asks
+// nothing.
+TEST_F(MainWindowTest, AProjectOpenedCountsAsSavedAsItsPagesShowIt) {
+  const QString quelle = QString(KARVELO_SOURCE_DIR) + "/tests/data/golden/projekt.krv";
+  const QString pfad = home_.filePath("golden.krv");
+  ASSERT_TRUE(QFile::copy(quelle, pfad));
+  QFile datei(pfad);
+  ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+  const QByteArray bytes = datei.readAll();
+  karvelo::Dokument gelesen;
+  ASSERT_TRUE(gelesen.AusText(std::string_view(bytes.constData(), std::size_t(bytes.size()))).Ok());
+
+  auto w = Start();
+  w->ProjektOeffnen(pfad);
+  ASSERT_EQ(w->DateiPfad, pfad);
+  // What makes the case: showing the objects changed the project read.
+  ASSERT_NE(w->Projekt().DateiText(), gelesen.DateiText());
+  EXPECT_FALSE(w->UngesicherteAenderungen());
+  w->show();
+  w->Form().M_Close->trigger();
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_TRUE(script_.Calls().empty());
 }
 
 TEST_F(MainWindowTest, SaveAsAsksTheNameAppendsTheExtensionAndAsksBeforeReplacing) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -439,8 +440,8 @@ TEST_F(ProjektEditorTest, OpeningAFileThatIsNotReadKeepsTheProject) {
   d_.FE.Aktuell().PlattenName = "Bleibt";
   const std::filesystem::path fehlt =
       std::filesystem::temp_directory_path() / "karvelo-editor-no-such-dir" / "fehlt.krv";
-  const karvelo::DateiErgebnis e = editor_.Oeffnen(fehlt.string());
-  EXPECT_FALSE(e.Ok());
+  EXPECT_THROW(editor_.Oeffnen(fehlt.string()), std::runtime_error);
+  EXPECT_EQ(editor_.LetzteDatei().Status, karvelo::DateiStatus::Fehler);
   EXPECT_EQ(d_.ProjDaten.GetProjektnummer(), "P-7");
   EXPECT_EQ(d_.FE.Aktuell().PlattenName, "Bleibt");
 }

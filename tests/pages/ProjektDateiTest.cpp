@@ -1,0 +1,250 @@
+// Opening and saving the project through the editor: the question a stale
+// lock asks and what each answer does, the message of a file another
+// instance holds, and when the project counts as saved.
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "core/Sprache.h"
+#include "core/Text.h"
+#include "document/OffeneDatei.h"
+#include "pages/ProjektEditor.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using karvelo::DateiStatus;
+using karvelo::Familie;
+using karvelo::TAntwort;
+using karvelo::TEntscheidung;
+using karvelo::TFolgen;
+using karvelo::TProjektEditor;
+
+std::string Lesen(const std::string& pfad) {
+  std::ifstream f(pfad, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+// What the window does with an answer: the command of that answer, if the
+// question lists one.
+std::optional<TFolgen> Antworten(const TEntscheidung& e, TAntwort antwort) {
+  for (const auto& [a, aktion] : e.Aktionen) {
+    if (a == antwort) return aktion();
+  }
+  return std::nullopt;
+}
+
+class ProjektDateiTest : public karvelo::test::GlobalsTest {
+ protected:
+  ProjektDateiTest() {
+    ordner_ = fs::temp_directory_path() /
+              ("karvelo-projektdatei-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)) +
+               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(ordner_);
+  }
+  ~ProjektDateiTest() override {
+    std::error_code fehler;
+    fs::remove_all(ordner_, fehler);
+  }
+  std::string Pfad(const std::string& name) const { return (ordner_ / name).string(); }
+
+  // A project file of one panel on hangers named `name`, written by a
+  // project that keeps it open when `halten` (another instance), else lets
+  // go of it.
+  void Datei(const std::string& pfad, const std::string& name, bool halten) {
+    auto d = std::make_unique<karvelo::Dokument>();
+    d->FT.Aktuell().PlattenName = name;
+    ASSERT_TRUE(d->DateiSpeichern(pfad).Ok());
+    if (halten) anderes_ = std::move(d);
+  }
+  // A lock file nobody holds: left by a program that ended without closing.
+  static void VerwaisteSperre(const std::string& pfad) {
+    std::ofstream(pfad + ".temp", std::ios::binary) << "gesperrt: " << pfad << "\r\n";
+  }
+
+  fs::path ordner_;
+  std::unique_ptr<karvelo::Dokument> anderes_;
+};
+
+TEST_F(ProjektDateiTest, OpenAndSaveAskAboutAStaleLockAndRefuseAFileHeldElsewhere) {
+  enum class Sperre { Keine, Verwaist, Gehalten };
+  struct Fall {
+    const char* was;
+    bool speichern;    // else open
+    Sperre sperre;     // of the file found
+    TAntwort antwort;  // to the question, when one comes
+    DateiStatus ergebnis;
+    // The file's project is open afterwards (open), the project is in the
+    // file (save): either way it counts as saved.
+    bool erreicht;
+  };
+  const Fall faelle[] = {
+      {"open", false, Sperre::Keine, TAntwort::Ok, DateiStatus::Ok, true},
+      {"open, stale lock, No", false, Sperre::Verwaist, TAntwort::Nein, DateiStatus::Verwaist,
+       false},
+      {"open, stale lock, Yes", false, Sperre::Verwaist, TAntwort::Ja, DateiStatus::Ok, true},
+      {"open, held elsewhere", false, Sperre::Gehalten, TAntwort::Ok, DateiStatus::Gesperrt, false},
+      {"save", true, Sperre::Keine, TAntwort::Ok, DateiStatus::Ok, true},
+      {"save, stale lock, No", true, Sperre::Verwaist, TAntwort::Nein, DateiStatus::Verwaist,
+       false},
+      {"save, stale lock, Yes", true, Sperre::Verwaist, TAntwort::Ja, DateiStatus::Ok, true},
+      {"save, held elsewhere", true, Sperre::Gehalten, TAntwort::Ok, DateiStatus::Gesperrt, false},
+  };
+  int32_t n = 0;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    const std::string pfad = Pfad("p" + std::to_string(++n) + ".krv");
+    Datei(pfad, "Fremd", f.sperre == Sperre::Gehalten);
+    if (f.sperre == Sperre::Verwaist) VerwaisteSperre(pfad);
+    TProjektEditor editor;
+    editor.Starten();
+    editor.StandMerken();
+    editor.Projekt().FT.Aktuell().PlattenName = "Nord";
+    ASSERT_TRUE(editor.UngesicherteAenderungen());
+
+    TFolgen r = f.speichern ? editor.Speichern(pfad) : editor.Oeffnen(pfad);
+    if (f.sperre == Sperre::Verwaist) {
+      ASSERT_TRUE(r.Frage.has_value());
+      const TEntscheidung& e = *r.Frage;
+      EXPECT_EQ(e.Text, GetStringFromResource(f.speichern ? 9031 : 9032, 0) + "\n" + pfad);
+      EXPECT_TRUE(e.Fragezeichen);
+      EXPECT_FALSE(e.Warnung);
+      EXPECT_EQ(e.Knoepfe, (std::vector<TAntwort>{TAntwort::Ja, TAntwort::Nein}));
+      EXPECT_EQ(e.Vorgabe, TAntwort::Nein);
+      // Nothing happens before the answer.
+      EXPECT_EQ(editor.LetzteDatei().Status, DateiStatus::Verwaist);
+      EXPECT_EQ(editor.Projekt().FT.Aktuell().PlattenName, "Nord");
+      const std::optional<TFolgen> danach = Antworten(e, f.antwort);
+      EXPECT_EQ(danach.has_value(), f.antwort == TAntwort::Ja);
+      if (danach) {
+        EXPECT_FALSE(danach->Frage.has_value());
+      }
+    } else if (f.sperre == Sperre::Gehalten) {
+      ASSERT_TRUE(r.Frage.has_value());
+      const TEntscheidung& e = *r.Frage;
+      EXPECT_EQ(e.Text, karvelo::kDateiGeoeffnet);
+      EXPECT_FALSE(e.Fragezeichen);
+      EXPECT_FALSE(e.Warnung);
+      EXPECT_EQ(e.Knoepfe, std::vector<TAntwort>{TAntwort::Ok});
+      EXPECT_EQ(e.Vorgabe, TAntwort::Ok);
+      EXPECT_TRUE(e.Aktionen.empty());
+    } else {
+      EXPECT_FALSE(r.Frage.has_value());
+    }
+
+    EXPECT_EQ(editor.LetzteDatei().Status, f.ergebnis);
+    // A project opened is recorded once its pages show it (the window).
+    if (!f.speichern && editor.LetzteDatei().Ok()) editor.StandMerken();
+    EXPECT_EQ(editor.UngesicherteAenderungen(), !f.erreicht);
+    if (f.speichern) {
+      EXPECT_EQ(editor.Projekt().FT.Aktuell().PlattenName, "Nord");
+      EXPECT_EQ(karvelo::Contains(Lesen(pfad), "Nord"), f.erreicht);
+      EXPECT_EQ(karvelo::Contains(Lesen(pfad), "Fremd"), !f.erreicht);
+    } else {
+      EXPECT_EQ(editor.Projekt().FT.Aktuell().PlattenName, f.erreicht ? "Fremd" : "Nord");
+    }
+    // The project holds the file's lock only when it reached the file.
+    EXPECT_EQ(editor.Projekt().Datei.DateiPfad() == pfad, f.erreicht);
+    anderes_.reset();
+  }
+}
+
+// The notices of a file read come with its outcome; a file that cannot be
+// read raises with the reader's message and leaves the project and its
+// record as they were.
+TEST_F(ProjektDateiTest, AFileReadGivesItsNoticesAndOneNotReadRaises) {
+  // Two panels; the first one's building height is lost: it is left out
+  // with a notice.
+  const std::string pfad = Pfad("lesen.krv");
+  {
+    karvelo::Dokument d;
+    d.FT.Aktuell().PlattenName = "P1";
+    d.FT.Objekte.push_back(std::make_unique<TFertigteilHZ>());
+    d.FT[1].PlattenName = "P2";
+    std::string text = d.DateiText();
+    const std::size_t platte = text.find("$Platte\r\n");
+    ASSERT_NE(platte, std::string::npos);
+    std::size_t zeile = platte;
+    for (int32_t i = 0; i < 6; ++i) zeile = text.find("\r\n", zeile) + 2;
+    text.erase(zeile, text.find("\r\n", zeile) - zeile);
+    std::ofstream(pfad, std::ios::binary) << text;
+  }
+  TProjektEditor editor;
+  editor.Starten();
+  editor.Oeffnen(pfad);
+  ASSERT_TRUE(editor.LetzteDatei().Ok());
+  // The panel left out, and the project opened read-only for it.
+  const std::vector<std::string>& hinweise = editor.LetzteDatei().Hinweise;
+  ASSERT_EQ(hinweise.size(), 2u);
+  EXPECT_TRUE(karvelo::Contains(hinweise[0], "„P1“")) << hinweise[0];
+  EXPECT_TRUE(editor.Projekt().Datei.NurLesen());
+  ASSERT_EQ(editor.Projekt().FT.Anzahl(), 1);
+  EXPECT_EQ(editor.Projekt().FT[0].PlattenName, "P2");
+  editor.StandMerken();
+
+  fs::create_directories(Pfad("ordner.krv"));  // a folder where the file should be
+  try {
+    editor.Oeffnen(Pfad("ordner.krv"));
+    ADD_FAILURE() << "no error raised";
+  } catch (const std::runtime_error& x) {
+    EXPECT_EQ(x.what(), editor.LetzteDatei().Meldung);
+    EXPECT_FALSE(std::string(x.what()).empty());
+  }
+  EXPECT_EQ(editor.LetzteDatei().Status, DateiStatus::Fehler);
+  EXPECT_EQ(editor.Projekt().Datei.DateiPfad(), pfad);
+  EXPECT_EQ(editor.Projekt().FT[0].PlattenName, "P2");
+  EXPECT_FALSE(editor.UngesicherteAenderungen());
+}
+
+// When the project counts as saved: as it was written, or recorded after
+// start and open; not after a change, nor while it cannot be written; a
+// change taken back counts as none.
+TEST_F(ProjektDateiTest, TheProjectCountsAsSavedAsItWasLastSavedOrRecorded) {
+  const std::string pfad = Pfad("stand.krv");
+  Datei(pfad, "Fremd", false);
+  TProjektEditor editor;
+  karvelo::Dokument& d = editor.Projekt();
+  EXPECT_TRUE(editor.UngesicherteAenderungen());  // nothing recorded yet
+  editor.Starten();
+  editor.StandMerken();  // as the window does once the pages show it
+  EXPECT_FALSE(editor.UngesicherteAenderungen());
+  editor.Umbenennen(Familie::HZ, 0, "Süd");
+  EXPECT_TRUE(editor.UngesicherteAenderungen());
+
+  editor.Oeffnen(pfad);
+  ASSERT_TRUE(editor.LetzteDatei().Ok());
+  editor.StandMerken();
+  EXPECT_FALSE(editor.UngesicherteAenderungen());
+  editor.Umbenennen(Familie::EJ, 0, "West");
+  EXPECT_TRUE(editor.UngesicherteAenderungen());
+  editor.Speichern(pfad);
+  EXPECT_FALSE(editor.UngesicherteAenderungen());
+
+  // A header line the file cannot keep: not saved, and saving refuses it.
+  const std::string nummer = d.ProjDaten.GetProjektnummer();
+  d.ProjDaten.SetProjektnummer("ftb");
+  EXPECT_TRUE(editor.UngesicherteAenderungen());
+  EXPECT_THROW(editor.Speichern(pfad), std::runtime_error);
+  EXPECT_THROW(editor.StandMerken(), std::runtime_error);
+  EXPECT_TRUE(editor.UngesicherteAenderungen());
+  d.ProjDaten.SetProjektnummer(nummer);
+  EXPECT_FALSE(editor.UngesicherteAenderungen());
+
+  editor.Umbenennen(Familie::VKA, 0, "Kanal");
+  EXPECT_TRUE(editor.UngesicherteAenderungen());
+  editor.Speichern(pfad);
+  EXPECT_FALSE(editor.UngesicherteAenderungen());
+}
+
+}  // namespace
