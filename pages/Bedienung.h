@@ -119,6 +119,21 @@ struct TBedienung {
   TNachher Nachher = TNachher::Treiber;
 };
 
+// A change that did not happen: nothing follows it.
+inline TAenderung NichtsGeaendert() {
+  TAenderung a;
+  a.Folgt = false;
+  return a;
+}
+
+// Appends rows to a table: zeile(control, event, change, follow-up).
+inline auto ZeilenAnfuegen(std::vector<TBedienung>& tabelle) {
+  return [&tabelle](std::string control, TBedienArt art,
+                    std::function<TAenderung(TBedienKontext&)> aendern, TNachher nachher) {
+    tabelle.push_back({std::move(control), art, std::move(aendern), nachher});
+  };
+}
+
 // The tables of the panel-hanger page (pages/PKH_Bedienung.cpp), the
 // restraint-anchor page (pages/PKE_Bedienung.cpp) and the anchor-channel
 // page (pages/VKA_Bedienung.cpp).

@@ -48,12 +48,6 @@ TAenderung Setzen(std::function<void(TSchieneFertigteil&)> f, TBedienKontext& k)
   return {};
 }
 
-TAenderung NichtsGeaendert() {
-  TAenderung a;
-  a.Folgt = false;
-  return a;
-}
-
 // After a new length: the length inputs and the screw rows.
 TAenderung LaengeGeaendert(const TSchieneFertigteil& e) {
   TAenderung a;
@@ -66,10 +60,7 @@ TAenderung LaengeGeaendert(const TSchieneFertigteil& e) {
 
 std::vector<TBedienung> VKA_Bedienungen() {
   std::vector<TBedienung> t;
-  const auto zeile = [&t](std::string control, TBedienArt art,
-                          std::function<TAenderung(TBedienKontext&)> f, TNachher nachher) {
-    t.push_back({std::move(control), art, std::move(f), nachher});
-  };
+  const auto zeile = ZeilenAnfuegen(t);
   using enum TBedienArt;
   using enum TNachher;
 
