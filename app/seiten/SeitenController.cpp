@@ -150,14 +150,8 @@ void TSeitenController::Bedienen(const TBedienung& zeile, TBedienEreignis e) {
     };
     e.FeldAktiv = [this](const std::string& name) { return Pflicht(name).isEnabled(); };
     e.ListenObjekte = ListenObjekte();
-    const TFolgen f =
-        fenster_.Editor().Bedienen(familie_, zeile, e, fenster_.DialogListe().Aufrufe());
-    fenster_.FolgenAnwenden(f);
-    if (!f.Meldung.empty()) {
-      CurrentInteraktion().Message(
-          &fenster_, MessageKind::Information, QStringLiteral("KARVELOstructor"),
-          QString::fromStdString(f.Meldung), QMessageBox::Ok, QMessageBox::Ok);
-    }
+    fenster_.FolgenAnwenden(
+        fenster_.Editor().Bedienen(familie_, zeile, e, fenster_.DialogListe().Aufrufe()));
   });
 }
 

@@ -17,7 +17,8 @@
 // The lists, check boxes, radio buttons, sliders and buttons of a page are
 // the rows of its family's table (pages/Bedienung.h: control name, event,
 // change, follow-up), connected by BedienungenVerbinden; the editor's
-// Bedienen runs a row and the window's FolgenAnwenden shows what follows.
+// Bedienen runs a row and the window's FolgenAnwenden shows what follows,
+// its message and question included.
 //
 // The numeric edits of a page are rows of pages/Eingabe.h registered with
 // Eingaben() (app/seiten/Eingaben.h explains how); their commits end in the
@@ -108,10 +109,9 @@ class TSeitenController : public QObject {
   void NameZeigen();
   // Connects every row of the family's table of lists, check boxes and
   // buttons (pages/Bedienung.h), all in one way: the event becomes the
-  // project editor's Bedienen, whose answer the window shows, then its
-  // message. A control the pages do not hold, or one of another kind than
-  // its row's event, raises std::logic_error: the table and the form
-  // disagree.
+  // project editor's Bedienen, whose answer the window shows. A control the
+  // pages do not hold, or one of another kind than its row's event, raises
+  // std::logic_error: the table and the form disagree.
   void BedienungenVerbinden(std::vector<TBedienung> tabelle);
   // A control of the pages by name; raises std::logic_error when the pages
   // do not hold it.
@@ -121,8 +121,8 @@ class TSeitenController : public QObject {
   virtual const std::vector<int32_t>* ListenObjekte() const { return nullptr; }
 
   // Runs a row of the family's table (or one the page made at run time):
-  // the project editor's Bedienen, whose answer the window shows, then its
-  // message.
+  // the project editor's Bedienen, whose answer (its message included) the
+  // window shows.
   void Bedienen(const TBedienung& zeile, TBedienEreignis ereignis);
 
   TF_Main& fenster_;

@@ -30,6 +30,8 @@
 #include "app/seiten/FamilienSeiten.h"
 #include "core/Hilfsfunktionen.h"
 #include "model/channel/SchieneErgebnis.h"
+#include "pages/Bedienung.h"
+#include "pages/ProjektEditor.h"
 #include "pages/SeitenAnsicht.h"
 #include "pages/VKA_Ansicht.h"
 #include "tests/app/FensterTestSupport.h"
@@ -572,6 +574,40 @@ TEST_F(VKA_SeiteTest, SpecialLengthLeftUnchangedKeepsStudsAndLoadPosition) {
   EXPECT_TRUE(Control<QCheckBox>(*w, "Ch_VKA_Laststellung")->isChecked());
   EXPECT_TRUE(
       Control<QCheckBox>(*w, "Ch_VKA_Sonderlaenge")->isChecked());  // more studs than needed
+}
+
+// An answer's change may end in a message: the window shows it after the
+// question and what the answer changed, once.
+TEST_F(VKA_SeiteTest, AnAnswersMessageReachesTheWindowOnce) {
+  auto w = Start();
+  TSchieneFertigteil& e = Element(*w);
+  const karvelo::TBedienung zeile{"Btn_Test", karvelo::TBedienArt::Klick,
+                                  [](karvelo::TBedienKontext& k) {
+                                    karvelo::TAenderung a;
+                                    a.Frage.emplace();
+                                    a.Frage->Text = "Lasten löschen?";
+                                    karvelo::Dokument& d = k.Projekt;
+                                    a.Frage->Aktionen.emplace_back(karvelo::TAntwort::Ok, [&d] {
+                                      d.FM.Aktuell().SetDesignLasten(false);
+                                      karvelo::TAenderung b;
+                                      b.Meldung = "Gelöscht.";
+                                      return b;
+                                    });
+                                    return a;
+                                  },
+                                  karvelo::TNachher::Platte};
+  script_.AnswerMessage(QMessageBox::Ok);
+  script_.AnswerMessage(QMessageBox::Ok);
+  w->FolgenAnwenden(w->Editor().Bedienen(Familie::VKA, zeile, {}, {}));
+  ASSERT_EQ(script_.Calls().size(), 2u);
+  EXPECT_EQ(script_.Calls()[0].text, QStringLiteral("Lasten löschen?"));
+  EXPECT_EQ(script_.Calls()[1].text, QStringLiteral("Gelöscht."));
+  EXPECT_EQ(script_.Calls()[1].messageKind, karvelo::MessageKind::Information);
+  EXPECT_EQ(script_.Calls()[1].buttons, QMessageBox::Ok);
+  // The answer's follow-up ran before: the page shows the element anew.
+  EXPECT_FALSE(e.GetDesignLasten());
+  EXPECT_TRUE(Control<QRadioButton>(*w, "RB_VKA_charakteristischeLast")->isChecked());
+  EXPECT_TRUE(script_.Unexpected().isEmpty());
 }
 
 TEST_F(VKA_SeiteTest, StandardLengthShorterThanTheScrewsAsksBeforeRemovingThem) {
