@@ -31,7 +31,10 @@
 //
 // A list, check box, radio button, slider or button of a page is a row of
 // its family's table (pages/Bedienung.h): Bedienen runs the row's change
-// and then the same follow-ups, so the three pages are wired one way.
+// and then the same follow-ups, so the three pages are wired one way. The
+// channel page's edits that ask before they change the channel (the special
+// length, the screw spacings) are such rows too: nothing changes before the
+// answer, and each answer's change is followed up like a row's.
 
 #include <cstdint>
 #include <functional>
@@ -103,7 +106,8 @@ struct TFolgen {
   // The restraint panel's recalculation dropped a wind from below.
   bool WindUntenGeaendert = false;
   // Parts of a page the page draws itself after the rest (a sketch by its
-  // picture's name, a list's drop-down width by the list's name).
+  // picture's name, a list's drop-down width by the list's name, an edit
+  // that takes the focus back by the edit's name).
   std::vector<std::pair<Familie, std::string>> Zeichnen;
   // An edit committed by Eingabe: the texts its edits show again. (The
   // page's edit frame shows them itself, before what follows.)

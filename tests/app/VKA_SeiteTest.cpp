@@ -347,6 +347,8 @@ TEST_F(VKA_SeiteTest, SpacingQuestionsAndTheirAnswersActOnTheElement) {
   Eingeben(*w, "VKA_TE_Abstand_1", "100");
   ASSERT_EQ(script_.Calls().size(), 1u);
   EXPECT_EQ(script_.Calls()[0].buttons, QMessageBox::Ok | QMessageBox::Cancel);
+  EXPECT_EQ(script_.Calls()[0].defaultButton, QMessageBox::Ok);
+  EXPECT_EQ(script_.Calls()[0].messageKind, karvelo::MessageKind::Warning);
   EXPECT_TRUE(script_.Calls()[0].text.startsWith(
       "Dieser Abstand ist zu groß. Die Gesamtlänge der Schiene von 150 mm"));
   EXPECT_EQ(e.Schraubenraster[1], 100);
@@ -549,6 +551,8 @@ TEST_F(VKA_SeiteTest, SpecialLengthSwitchedOffReturnsToTheNextStandardLength) {
   script_.AnswerMessage(QMessageBox::Ok);
   Eingeben(*w, "TE_VKA_Sonderlaenge", "600");
   EXPECT_EQ(script_.Calls().back().text.toStdString(), karvelo::Zeichenkette(10));
+  EXPECT_EQ(script_.Calls().back().buttons, QMessageBox::Ok | QMessageBox::Cancel);
+  EXPECT_EQ(script_.Calls().back().messageKind, karvelo::MessageKind::Warning);
   EXPECT_EQ(e.VKA.GetLaenge(), 600);
   EXPECT_EQ(e.Schraubenraster[0], 300);
   Control<QCheckBox>(*w, "Ch_VKA_Sonderlaenge")->click();
