@@ -98,8 +98,9 @@ class TF_Main final : public QMainWindow {
   karvelo::TProjektEditor& Editor() { return *editor_; }
   // Shows what follows a command: trees filled anew, tree entries written,
   // the page views applied to their pages, the part scripts reloaded, the
-  // page routines run, the current name shown; a question is asked and the
-  // command of the answer given runs with its own follow-up.
+  // page routines run, the current name shown, then its message (an
+  // information box); a question is asked and the command of the answer
+  // given runs with its own follow-up and message.
   void FolgenAnwenden(const karvelo::TFolgen& f);
   // Opens a project file into the window's project (the command-line
   // argument and the open command). A file another instance holds is

@@ -43,6 +43,12 @@ void TF_Main::FolgenAnwenden(const karvelo::TFolgen& f) {
   // Trees filled anew (an object deleted, the lists sorted): the object
   // shown may be another one.
   if (!f.BaeumeNeu.empty()) AnsichtEinpassen();
+  // The one place a message is shown, also one an answer's command returns.
+  if (!f.Meldung.empty()) {
+    karvelo::CurrentInteraktion().Message(
+        this, karvelo::MessageKind::Information, QStringLiteral("KARVELOstructor"),
+        QString::fromStdString(f.Meldung), QMessageBox::Ok, QMessageBox::Ok);
+  }
   if (f.Frage) {
     const karvelo::TEntscheidung& e = *f.Frage;
     const auto knopf = [](karvelo::TAntwort a) {

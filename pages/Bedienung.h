@@ -7,6 +7,8 @@
 // answers with one TFolgen. The page controllers connect every row of their
 // family's table in one way (TSeitenController::BedienungenVerbinden); a
 // control the page does not hold is an error there, never a silent miss.
+// Rows the page makes itself (the channel page's screw rows, and its edits
+// that ask before they change the channel) run the same way.
 //
 // A change sees the project, the window's dialogs (DialogAufrufe: a chooser
 // or notice that is not there is an empty entry, and the change does what
@@ -37,6 +39,10 @@ enum class TBedienArt : uint8_t {
   Umschalten,
   Radio,
   Regler,  // a slider moved (Index: its position)
+  // An edit committed on leaving it (Text: what it holds). The page binds
+  // such an edit to its edit frame itself (TSeitenController::
+  // BedienEingabe): the key filter is the page's, the change the row's.
+  Verlassen,
 };
 
 // What the page hands over with an event.
@@ -97,7 +103,8 @@ struct TAenderung {
   // (-1: no anchor fits); 100 for every other change.
   int32_t ID = 100;
   // Parts of the page the page draws itself after the follow-up (a sketch,
-  // by its picture's name, or a list's drop-down width, by the list's name).
+  // by its picture's name, or a list's drop-down width, by the list's name;
+  // an edit that takes the focus back, by the edit's name).
   std::vector<std::string> Zeichnen;
   // An information shown after everything.
   std::string Meldung;
@@ -119,6 +126,21 @@ struct TBedienung {
   TNachher Nachher = TNachher::Treiber;
 };
 
+// A change that did not happen: nothing follows it.
+inline TAenderung NichtsGeaendert() {
+  TAenderung a;
+  a.Folgt = false;
+  return a;
+}
+
+// Appends rows to a table: zeile(control, event, change, follow-up).
+inline auto ZeilenAnfuegen(std::vector<TBedienung>& tabelle) {
+  return [&tabelle](std::string control, TBedienArt art,
+                    std::function<TAenderung(TBedienKontext&)> aendern, TNachher nachher) {
+    tabelle.push_back({std::move(control), art, std::move(aendern), nachher});
+  };
+}
+
 // The tables of the panel-hanger page (pages/PKH_Bedienung.cpp), the
 // restraint-anchor page (pages/PKE_Bedienung.cpp) and the anchor-channel
 // page (pages/VKA_Bedienung.cpp).
@@ -127,5 +149,10 @@ std::vector<TBedienung> PKE_Bedienungen();
 std::vector<TBedienung> VKA_Bedienungen();
 // The delete button of the channel page's screw row j (made at run time).
 TBedienung VKA_LastLoeschenBedienung(int32_t j);
+// The channel page's edits that ask before they change the channel: the
+// special length and the spacing of screw row i (made at run time). The
+// page binds them to its edit frames (TBedienArt::Verlassen).
+TBedienung VKA_SonderlaengeBedienung();
+TBedienung VKA_AbstandBedienung(int32_t i);
 
 }  // namespace karvelo

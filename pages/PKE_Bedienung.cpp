@@ -44,10 +44,7 @@ TAenderung Zeichnen(std::string skizze) {
 
 std::vector<TBedienung> PKE_Bedienungen() {
   std::vector<TBedienung> t;
-  const auto zeile = [&t](std::string control, TBedienArt art,
-                          std::function<TAenderung(TBedienKontext&)> f, TNachher nachher) {
-    t.push_back({std::move(control), art, std::move(f), nachher});
-  };
+  const auto zeile = ZeilenAnfuegen(t);
   using enum TBedienArt;
   using enum TNachher;
 

@@ -16,12 +16,6 @@ namespace {
 
 TFertigteilHZ& P(TBedienKontext& k) { return k.Projekt.FT.Aktuell(); }
 
-TAenderung Nichts() {
-  TAenderung a;
-  a.Folgt = false;
-  return a;
-}
-
 TAenderung Wenn(bool geaendert) {
   TAenderung a;
   a.Folgt = geaendert;
@@ -68,10 +62,7 @@ TBedienung Frage(std::string box, WarnungOption option, void (*setzen)(TBedienKo
 
 std::vector<TBedienung> PKH_Bedienungen() {
   std::vector<TBedienung> t;
-  const auto zeile = [&t](std::string control, TBedienArt art,
-                          std::function<TAenderung(TBedienKontext&)> f, TNachher nachher) {
-    t.push_back({std::move(control), art, std::move(f), nachher});
-  };
+  const auto zeile = ZeilenAnfuegen(t);
   using enum TBedienArt;
   using enum TNachher;
 
@@ -79,7 +70,7 @@ std::vector<TBedienung> PKH_Bedienungen() {
   zeile(
       "CB_W_Windlastzone", Auswahl,
       [](TBedienKontext& k) {
-        if (!PKH_WindzoneSetzen(k.Projekt.FT, k.Ereignis.Index)) return Nichts();
+        if (!PKH_WindzoneSetzen(k.Projekt.FT, k.Ereignis.Index)) return NichtsGeaendert();
         TAenderung a;
         a.Vorher = PKH_GelaendeListe(P(k));
         a.Zeichnen.push_back("CB_W_Gelaendeart");
@@ -122,9 +113,9 @@ std::vector<TBedienung> PKH_Bedienungen() {
       "Btn_PKH_Anker", Klick,
       [](TBedienKontext& k) {
         const auto& waehlen = k.Dialoge.AnkerWaehlen;
-        if (!waehlen) return Nichts();
+        if (!waehlen) return NichtsGeaendert();
         AnkerAuswahl auswahl = AnkerAuswahlVorbereiten(P(k));
-        if (!waehlen(auswahl) || !AnkerAuswahlUebernehmen(auswahl, P(k))) return Nichts();
+        if (!waehlen(auswahl) || !AnkerAuswahlUebernehmen(auswahl, P(k))) return NichtsGeaendert();
         // The new hanger may need a larger wall distance: it is raised
         // before the names, the tree and the results follow, so all of them
         // show the corrected distance.
@@ -167,7 +158,7 @@ std::vector<TBedienung> PKH_Bedienungen() {
       "Ch_PKH_Einbauteil", Haken,
       [](TBedienKontext& k) {
         const bool haken = k.Ereignis.Haken;
-        TAenderung a = Nichts();
+        TAenderung a = NichtsGeaendert();
         bool eigenes = haken;
         if (!Warnung(k, WarnungOption::Einbauteil, haken)) {
           a.Vorher.Haken["Ch_PKH_Einbauteil"] = !haken;
@@ -191,9 +182,9 @@ std::vector<TBedienung> PKH_Bedienungen() {
       "Btn_PKH_Fertigteil", Klick,
       [](TBedienKontext& k) {
         const auto& waehlen = k.Dialoge.FT_TypWaehlen;
-        if (!waehlen) return Nichts();
+        if (!waehlen) return NichtsGeaendert();
         FT_TypAuswahl auswahl = FT_TypVorbereiten(P(k));
-        if (!waehlen(auswahl)) return Nichts();
+        if (!waehlen(auswahl)) return NichtsGeaendert();
         FT_TypUebernehmen(auswahl, P(k));
         TAenderung a;
         a.Zeichnen.push_back("I_Grafik");
@@ -218,10 +209,11 @@ std::vector<TBedienung> PKH_Bedienungen() {
         oben ? "Btn_DZo" : "Btn_DZu", Klick,
         [oben, paar](TBedienKontext& k) {
           const auto& waehlen = k.Dialoge.DruckschraubeWaehlen;
-          if (!waehlen) return Nichts();
+          if (!waehlen) return NichtsGeaendert();
           std::optional<DruckschraubenAuswahl> a =
               DruckschraubenVorbereiten(k.Projekt.FT, k.Projekt.FT.AktuellIndex, oben);
-          if (!a || !waehlen(*a) || !DruckschraubenUebernehmen(*a, P(k), oben)) return Nichts();
+          if (!a || !waehlen(*a) || !DruckschraubenUebernehmen(*a, P(k), oben))
+            return NichtsGeaendert();
           paar(k);
           return TAenderung{};
         },
@@ -230,10 +222,11 @@ std::vector<TBedienung> PKH_Bedienungen() {
         oben ? "Btn_DZo_ZH" : "Btn_DZu_ZH", Klick,
         [oben, paar](TBedienKontext& k) {
           const auto& waehlen = k.Dialoge.ZahnhalteAnkerWaehlen;
-          if (!waehlen) return Nichts();
+          if (!waehlen) return NichtsGeaendert();
           std::optional<ZahnhalteAnkerAuswahl> a =
               ZahnhalteAnkerVorbereiten(k.Projekt.FT, k.Projekt.FT.AktuellIndex, oben);
-          if (!a || !waehlen(*a) || !ZahnhalteAnkerUebernehmen(*a, P(k), oben)) return Nichts();
+          if (!a || !waehlen(*a) || !ZahnhalteAnkerUebernehmen(*a, P(k), oben))
+            return NichtsGeaendert();
           paar(k);
           return TAenderung{};
         },
@@ -243,7 +236,7 @@ std::vector<TBedienung> PKH_Bedienungen() {
         combo, Auswahl,
         [oben](TBedienKontext& k) {
           TFertigteilHZ& p = P(k);
-          if (!PKH_PlatteSetzen(p, oben, k.Ereignis.Text)) return Nichts();
+          if (!PKH_PlatteSetzen(p, oben, k.Ereignis.Text)) return NichtsGeaendert();
           PKH_PlattenAngleichen(k.Projekt, oben ? p.DZo1() : p.DZu1(), oben ? p.DZo2() : p.DZu2());
           return TAenderung{};
         },
@@ -255,7 +248,7 @@ std::vector<TBedienung> PKH_Bedienungen() {
     zeile(
         oben ? "CB_DZo_WA" : "CB_DZu_WA", Auswahl,
         [oben](TBedienKontext& k) {
-          if (!PKH_WindAnkerSetzen(P(k), oben, k.Ereignis.Index)) return Nichts();
+          if (!PKH_WindAnkerSetzen(P(k), oben, k.Ereignis.Index)) return NichtsGeaendert();
           TAenderung a;
           a.Vorher.Text(oben ? "LB_DZo_WindAnker" : "LB_DZu_WindAnker",
                         (oben ? P(k).DZo1() : P(k).DZu1()).GetAnkerName());
@@ -266,7 +259,7 @@ std::vector<TBedienung> PKH_Bedienungen() {
   zeile(
       "CB_DZu_VD", Auswahl,
       [](TBedienKontext& k) {
-        if (!PKH_VerdollungSetzen(P(k), k.Ereignis.Index)) return Nichts();
+        if (!PKH_VerdollungSetzen(P(k), k.Ereignis.Index)) return NichtsGeaendert();
         PKH_PaarAngleichen(k.Projekt, P(k).DZu1(), P(k).DZu2());
         return TAenderung{};
       },
@@ -285,7 +278,7 @@ std::vector<TBedienung> PKH_Bedienungen() {
       "Btn_Aufdickung", Klick,
       [](TBedienKontext& k) {
         const auto& zeigen = k.Dialoge.AufdickungZeigen;
-        if (!zeigen) return Nichts();
+        if (!zeigen) return NichtsGeaendert();
         // The dialog edits the panel itself and has no cancel.
         zeigen(P(k));
         return TAenderung{};

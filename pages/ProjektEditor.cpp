@@ -196,8 +196,6 @@ TFolgen TProjektEditor::BaumEintrag(Familie f) {
 TFolgen TProjektEditor::FolgenDerEingabe(Familie f, const TUebernahme& u) {
   const SprachBereich sprache(Sprache());
   TFolgen r;
-  r.Texte = u.Texte;
-  r.Meldung = u.Meldung;
   if (u.Baum) {
     // A restraint panel's anchors take their detail names before the
     // entry is written (its size or designation is part of the name).

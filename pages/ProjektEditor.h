@@ -5,8 +5,9 @@
 // TFolgen: which objects were recalculated, which tree entries are written
 // anew (with their texts), the page views to apply, the current object's
 // name, whether the 3D view reloads its part scripts, which page routines
-// still run (they read the page's own state: check boxes, a track bar) and
-// a question whose answers each carry their own command.
+// still run (they read the page's own state: check boxes, a track bar), a
+// message, and a question whose answers each carry their own command (what
+// that command returns is shown the same way, its message included).
 //
 // The recalculation of each family lives here once:
 //  - panels on hangers: the current panel and the panels carrying it
@@ -30,7 +31,10 @@
 //
 // A list, check box, radio button, slider or button of a page is a row of
 // its family's table (pages/Bedienung.h): Bedienen runs the row's change
-// and then the same follow-ups, so the three pages are wired one way.
+// and then the same follow-ups, so the three pages are wired one way. The
+// channel page's edits that ask before they change the channel (the special
+// length, the screw spacings) are such rows too: nothing changes before the
+// answer, and each answer's change is followed up like a row's.
 
 #include <cstdint>
 #include <functional>
@@ -104,10 +108,14 @@ struct TFolgen {
   // The restraint panel's recalculation dropped a wind from below.
   bool WindUntenGeaendert = false;
   // Parts of a page the page draws itself after the rest (a sketch by its
-  // picture's name, a list's drop-down width by the list's name).
+  // picture's name, a list's drop-down width by the list's name, an edit
+  // that takes the focus back by the edit's name).
   std::vector<std::pair<Familie, std::string>> Zeichnen;
-  // A committed edit: the texts its edits show again and its message.
+  // An edit committed by Eingabe: the texts its edits show again. (The
+  // page's edit frame shows them itself, before what follows.)
   std::vector<std::pair<std::string, std::string>> Texte;
+  // An information shown after the rest, before the question; for Eingabe
+  // the commit's own, which the page's edit frame shows before the texts.
   std::string Meldung;
   std::optional<TEntscheidung> Frage;
 
@@ -152,13 +160,14 @@ class TProjektEditor {
   // --- Inputs
   // ----------------------------------------------------------------------
   // Commits a row of family T with the edit's text (EingabeUebernehmen on
-  // the family's list) and runs its follow-up (FolgenDerEingabe).
+  // the family's list) and runs its follow-up (FolgenDerEingabe); with the
+  // commit's texts and message.
   template <class T>
   TFolgen Eingabe(const TEingabe<T>& e, std::string_view text, bool partnerAktiv = true);
-  // What follows the commit `u` on family f: its texts and message, the
-  // tree entry when u.Baum, then u.Nachher: Treiber recalculates
-  // (Nachrechnen), Anker runs AnkerNeu, Platte is left to the page
-  // (Seiten).
+  // What follows the commit `u` on family f: the tree entry when u.Baum,
+  // then u.Nachher: Treiber recalculates (Nachrechnen), Anker runs
+  // AnkerNeu, Platte is left to the page (Seiten). The commit's texts and
+  // message are not part of it: the page's edit frame shows them first.
   TFolgen FolgenDerEingabe(Familie f, const TUebernahme& u);
   // The current object of family f changed its parts or names: the parts
   // take the detail names of the rebuilt inventory and the tree entry is
@@ -310,8 +319,11 @@ template <class T>
 TFolgen TProjektEditor::Eingabe(const TEingabe<T>& e, std::string_view text, bool partnerAktiv) {
   const SprachBereich sprache(Sprache());
   const T* art = nullptr;
-  const TUebernahme u = EingabeUebernehmen(e, text, Liste(art), partnerAktiv);
-  return FolgenDerEingabe(FamilieVon(art), u);
+  TUebernahme u = EingabeUebernehmen(e, text, Liste(art), partnerAktiv);
+  TFolgen r = FolgenDerEingabe(FamilieVon(art), u);
+  r.Texte = std::move(u.Texte);
+  r.Meldung = std::move(u.Meldung);
+  return r;
 }
 
 extern template TFolgen TProjektEditor::Eingabe(const TEingabe<TFertigteilHZ>&, std::string_view,

@@ -3,10 +3,14 @@
 // their state, so a box the page sets from the element runs its row as a
 // click would. The profile and length lists ask before they change the
 // channel; a thread the channel cannot take is refused with a warning.
+// The special length and the screw spacings are edits that ask before they
+// change the channel: rows of their own the page binds to its edit frames.
 // Besides its sketches the page draws "Schraubenzeilen" (the screw rows'
 // texts from the element) and "Lastmodus" (the load mode's headers and
-// colours, then the rows).
+// colours, then the rows); a screw row's spacing edit named there takes
+// the focus back with its text selected once the event has ended.
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -48,12 +52,6 @@ TAenderung Setzen(std::function<void(TSchieneFertigteil&)> f, TBedienKontext& k)
   return {};
 }
 
-TAenderung NichtsGeaendert() {
-  TAenderung a;
-  a.Folgt = false;
-  return a;
-}
-
 // After a new length: the length inputs and the screw rows.
 TAenderung LaengeGeaendert(const TSchieneFertigteil& e) {
   TAenderung a;
@@ -66,10 +64,7 @@ TAenderung LaengeGeaendert(const TSchieneFertigteil& e) {
 
 std::vector<TBedienung> VKA_Bedienungen() {
   std::vector<TBedienung> t;
-  const auto zeile = [&t](std::string control, TBedienArt art,
-                          std::function<TAenderung(TBedienKontext&)> f, TNachher nachher) {
-    t.push_back({std::move(control), art, std::move(f), nachher});
-  };
+  const auto zeile = ZeilenAnfuegen(t);
   using enum TBedienArt;
   using enum TNachher;
 
@@ -441,6 +436,93 @@ TBedienung VKA_LastLoeschenBedienung(int32_t j) {
             return a;
           },
           TNachher::Treiber};
+}
+
+// A special length the screws fit is taken; for a shorter one a warning
+// asks whether the screws beyond it go (OK; the screw that must stay goes
+// into the last slot, which the recalculation moves forward). Then the stud
+// count typed before is laid out anew, whichever the answer; a text that is
+// no number changes nothing. The page shows the element anew in every case.
+TBedienung VKA_SonderlaengeBedienung() {
+  return {"TE_VKA_Sonderlaenge", TBedienArt::Verlassen,
+          [](TBedienKontext& k) {
+            const std::optional<float> zahl = Zahl(k.Ereignis.Text);
+            if (!zahl) return TAenderung{};
+            TSchieneFertigteil& e = E(k);
+            // Within the lengths the profile can have.
+            const float L = std::clamp(*zahl, e.VKA.GetMinLaenge(), VKA_MaxLaenge);
+            const std::optional<double> n =
+                EingabeZahl(k.Ereignis.FeldText("TE_VKA_Bolzenanzahl"), Zahlart::Ganzzahl, Komma);
+            Dokument& d = k.Projekt;
+            const auto bolzen = [&d, n] {
+              if (n) {
+                auto anzahl = static_cast<int32_t>(*n);
+                d.FM.Aktuell().VKA.BolzenRaster_Erstellen(anzahl);
+              }
+              return TAenderung{};
+            };
+            if (L == e.VKA.GetLaenge()) {
+              // Left without a new length: the channel stays as it is.
+            } else if (VKA_LaengePasst(e, L)) {
+              VKA_LaengeSetzen(e, L);
+            } else {
+              TAenderung a;
+              a.Frage.emplace();
+              a.Frage->Text = Zeichenkette(10);
+              a.Frage->Warnung = true;
+              a.Frage->Aktionen.emplace_back(TAntwort::Ok, [&d, L, bolzen] {
+                TSchieneFertigteil& el = d.FM.Aktuell();
+                VKA_LaengeKuerzen(el, L, static_cast<int32_t>(el.Schraubenraster.size()) - 1);
+                return bolzen();
+              });
+              a.Frage->Aktionen.emplace_back(TAntwort::Abbrechen, bolzen);
+              return a;
+            }
+            return bolzen();
+          },
+          TNachher::BaumPlatte};
+}
+
+// The spacing of screw row i (VKA_AbstandEntscheiden): taken at once, or
+// after a warning (OK only; closing the box otherwise counts the same) or a
+// question whose answers act differently. Then the edit and the length group
+// show the element's values, the tree entry follows when the length changed
+// (it names the channel), and the anchor display.
+TBedienung VKA_AbstandBedienung(int32_t i) {
+  std::string edit = "VKA_TE_Abstand_" + std::to_string(i);
+  return {edit, TBedienArt::Verlassen,
+          [i, edit](TBedienKontext& k) {
+            const TSchieneFertigteil& e = E(k);
+            if (i < 0 || static_cast<std::size_t>(i) >= e.Schraubenraster.size()) {
+              return NichtsGeaendert();
+            }
+            Dokument& d = k.Projekt;
+            const auto ausfuehren = [&d, i, edit](const TVKAAbstandAktion& aktion) {
+              TSchieneFertigteil& el = d.FM.Aktuell();
+              const float laenge = el.VKA.GetLaenge();
+              VKA_AbstandAusfuehren(el, i, aktion);
+              TAenderung a;
+              a.Vorher = VKA_LaengeAnsicht(el);
+              a.Vorher.Text(edit, Runden(el.Schraubenraster[static_cast<std::size_t>(i)], 0));
+              if (el.VKA.GetLaenge() != laenge) a.Nachher = TNachher::BaumAnker;
+              if (aktion.FokusZurueck) a.Zeichnen.push_back(edit);
+              return a;
+            };
+            const TVKAAbstandEntscheidung w = VKA_AbstandEntscheiden(e, i, k.Ereignis.Text);
+            if (w.Art == VKA_Meldung::Keine) return ausfuehren(w.Ok);
+            TAenderung a;
+            a.Frage.emplace();
+            a.Frage->Text = w.Text;
+            a.Frage->Warnung = true;
+            const TVKAAbstandAktion abbruch = w.Art == VKA_Meldung::Warnung ? w.Ok : w.Abbruch;
+            if (w.Art == VKA_Meldung::Warnung) a.Frage->Knoepfe = {TAntwort::Ok};
+            a.Frage->Aktionen.emplace_back(TAntwort::Ok,
+                                           [ausfuehren, ok = w.Ok] { return ausfuehren(ok); });
+            a.Frage->Aktionen.emplace_back(TAntwort::Abbrechen,
+                                           [ausfuehren, abbruch] { return ausfuehren(abbruch); });
+            return a;
+          },
+          TNachher::Anker};
 }
 
 }  // namespace karvelo

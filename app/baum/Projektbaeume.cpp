@@ -7,6 +7,7 @@
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <utility>
 #include <vector>
 
 #include "app/F_Main.h"
@@ -291,8 +292,9 @@ void Projektbaeume::Doppelklick(Familie f, QTreeWidgetItem* knoten) {
     ok = fenster_.Hooks().PlattendatenZeigen(f, i);
   }
   if (!ok) return;
-  const TFolgen r = fenster_.Editor().PlattendatenName(f, i, alt);
-  if (!r.Meldung.empty()) Melden(r.Meldung);
+  TFolgen r = fenster_.Editor().PlattendatenName(f, i, alt);
+  // A name given way is said before the tree shows the old one again.
+  if (!r.Meldung.empty()) Melden(std::exchange(r.Meldung, {}));
   NameZeigen(f, i);
   fenster_.FolgenAnwenden(r);
   fenster_.NeuZeichnen();
@@ -300,8 +302,9 @@ void Projektbaeume::Doppelklick(Familie f, QTreeWidgetItem* knoten) {
 
 void Projektbaeume::Umbenennen(Familie f, int32_t index, const std::string& text) {
   if (index < 0 || index >= ObjektAnzahl(fenster_.Projekt(), f)) return;
-  const TFolgen r = fenster_.Editor().Umbenennen(f, index, text);
-  if (!r.Meldung.empty()) Melden(r.Meldung);
+  TFolgen r = fenster_.Editor().Umbenennen(f, index, text);
+  // A refused name is said before the tree shows the name in force.
+  if (!r.Meldung.empty()) Melden(std::exchange(r.Meldung, {}));
   NameZeigen(f, index);
   fenster_.FolgenAnwenden(r);
 }

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "app/Ergebnisanzeige.h"
@@ -116,6 +117,8 @@ void TSeitenController::BedienungenVerbinden(std::vector<TBedienung> tabelle) {
           Bedienen(*zeile, std::move(e));
         });
         break;
+      case TBedienArt::Verlassen:
+        throw std::logic_error(zeile->Control + " is an edit: its page binds it");
       case TBedienArt::Regler: {
         auto* regler = qobject_cast<QAbstractSlider*>(&w);
         if (regler == nullptr) throw std::logic_error(zeile->Control + " is no slider");
@@ -150,15 +153,27 @@ void TSeitenController::Bedienen(const TBedienung& zeile, TBedienEreignis e) {
     };
     e.FeldAktiv = [this](const std::string& name) { return Pflicht(name).isEnabled(); };
     e.ListenObjekte = ListenObjekte();
-    const TFolgen f =
-        fenster_.Editor().Bedienen(familie_, zeile, e, fenster_.DialogListe().Aufrufe());
-    fenster_.FolgenAnwenden(f);
-    if (!f.Meldung.empty()) {
-      CurrentInteraktion().Message(
-          &fenster_, MessageKind::Information, QStringLiteral("KARVELOstructor"),
-          QString::fromStdString(f.Meldung), QMessageBox::Ok, QMessageBox::Ok);
-    }
+    fenster_.FolgenAnwenden(
+        fenster_.Editor().Bedienen(familie_, zeile, e, fenster_.DialogListe().Aufrufe()));
   });
+}
+
+TEingabeBindung TSeitenController::BedienEingabe(TBedienung zeile, Tastenfilter filter) {
+  TEingabeBindung b;
+  b.Name = zeile.Control;
+  b.Filter = filter;
+  b.Uebernehmen = [this, z = std::make_shared<const TBedienung>(std::move(zeile))](
+                      std::string_view text, bool) {
+    TBedienEreignis e;
+    e.Text = std::string(text);
+    Bedienen(*z, std::move(e));
+    // The row showed the edit's text and ran what follows.
+    TUebernahme u;
+    u.Name = z->Control;
+    u.Nachher = Folge::Keine;
+    return u;
+  };
+  return b;
 }
 
 void TSeitenController::Zeichnen(const std::string& teil) {

@@ -17,7 +17,8 @@
 // The lists, check boxes, radio buttons, sliders and buttons of a page are
 // the rows of its family's table (pages/Bedienung.h: control name, event,
 // change, follow-up), connected by BedienungenVerbinden; the editor's
-// Bedienen runs a row and the window's FolgenAnwenden shows what follows.
+// Bedienen runs a row and the window's FolgenAnwenden shows what follows,
+// its message and question included.
 //
 // The numeric edits of a page are rows of pages/Eingabe.h registered with
 // Eingaben() (app/seiten/Eingaben.h explains how); their commits end in the
@@ -82,9 +83,12 @@ class TSeitenController : public QObject {
 
   // The view applied last (what the page shows).
   const TSeitenAnsicht& LetzteAnsicht() const { return ansicht_; }
-  // A control of this family's pages by name; nullptr when the pages do not
-  // hold it.
-  QWidget* Control(const QString& name) const { return controls_.value(name, nullptr); }
+  // A control of this family's pages by name, also one the page made at run
+  // time; nullptr when the pages do not hold it.
+  QWidget* Control(const QString& name) const {
+    QWidget* w = controls_.value(name, nullptr);
+    return w != nullptr ? w : LaufzeitControl(name);
+  }
   // The numeric edits of this family's pages.
   TEingabeRahmen& Eingaben() { return *eingaben_; }
   // Applies a view to the controls of this family's pages by name; names the
@@ -108,10 +112,10 @@ class TSeitenController : public QObject {
   void NameZeigen();
   // Connects every row of the family's table of lists, check boxes and
   // buttons (pages/Bedienung.h), all in one way: the event becomes the
-  // project editor's Bedienen, whose answer the window shows, then its
-  // message. A control the pages do not hold, or one of another kind than
-  // its row's event, raises std::logic_error: the table and the form
-  // disagree.
+  // project editor's Bedienen, whose answer the window shows. A control the
+  // pages do not hold, or one of another kind than its row's event (an
+  // edit's row is the page's to bind: BedienEingabe), raises
+  // std::logic_error: the table and the form disagree.
   void BedienungenVerbinden(std::vector<TBedienung> tabelle);
   // A control of the pages by name; raises std::logic_error when the pages
   // do not hold it.
@@ -119,11 +123,18 @@ class TSeitenController : public QObject {
   // The objects behind a list's items where the page keeps them (handed to
   // the rows' changes); nullptr by default.
   virtual const std::vector<int32_t>* ListenObjekte() const { return nullptr; }
+  // A control the page made at run time by name (the channel page's screw
+  // rows), so that views reach it too; nullptr by default.
+  virtual QWidget* LaufzeitControl(const QString& /*name*/) const { return nullptr; }
 
   // Runs a row of the family's table (or one the page made at run time):
-  // the project editor's Bedienen, whose answer the window shows, then its
-  // message.
+  // the project editor's Bedienen, whose answer (its message included) the
+  // window shows.
   void Bedienen(const TBedienung& zeile, TBedienEreignis ereignis);
+  // The binding of an edit whose commit is a row (TBedienArt::Verlassen),
+  // for one of the page's edit frames: leaving the edit runs the row with
+  // its text (Bedienen); the commit itself shows and runs nothing more.
+  TEingabeBindung BedienEingabe(TBedienung zeile, Tastenfilter filter);
 
   TF_Main& fenster_;
 

@@ -154,14 +154,8 @@ void TVKAController::EingabenAnmelden() {
     Control(name)->installEventFilter(this);
   }
 
-  // The special length asks before it removes screws: its own commit.
-  TEingabeBindung sonder;
-  sonder.Name = "TE_VKA_Sonderlaenge";
-  sonder.Filter = Tastenfilter::Ziffern;
-  sonder.Uebernehmen = [this](std::string_view text, bool) {
-    return SonderlaengeExit(std::string(text));
-  };
-  e.Anmelden(std::move(sonder));
+  // The special length asks before it removes screws: a row of its own.
+  e.Anmelden(BedienEingabe(VKA_SonderlaengeBedienung(), Tastenfilter::Ziffern));
 }
 
 void TVKAController::SignaleVerbinden() {
@@ -181,6 +175,8 @@ void TVKAController::Zeichnen(const std::string& teil) {
   } else if (teil == "Lastmodus") {
     LastModusZeigen();
     ZeilenSchreiben();
+  } else if (teil.rfind("VKA_TE_Abstand_", 0) == 0) {
+    FokusZurueck(ZeilenControl(Q(teil)));
   } else {
     TSeitenController::Zeichnen(teil);
   }
@@ -400,14 +396,9 @@ void TVKAController::ZeileErzeugen(int32_t i) {
             Bedienen(*zeile, {});
           });
 
-  // Commits: the spacing asks its own questions, the loads are rows.
-  TEingabeBindung abstand;
-  abstand.Name = z.Abstand->objectName().toStdString();
-  abstand.Filter = Tastenfilter::Ziffern;
-  abstand.Uebernehmen = [this, i](std::string_view text, bool) {
-    return AbstandExit(i, std::string(text));
-  };
-  zeilenEingaben_->Anmelden(std::move(abstand));
+  // Commits: the spacing, which may ask first, is a row of its own; the
+  // loads are edit rows.
+  zeilenEingaben_->Anmelden(BedienEingabe(VKA_AbstandBedienung(i), Tastenfilter::Ziffern));
   auto familie = [this]() -> Objektliste<TSchieneFertigteil>& { return fenster_.Projekt().FM; };
   for (const VKA_LastArt art :
        {VKA_LastArt::Zug, VKA_LastArt::ZugQ, VKA_LastArt::Quer, VKA_LastArt::QuerQ}) {
@@ -466,73 +457,6 @@ void TVKAController::Folgen(const TUebernahme& u) {
       if (n == VKA_RandEdit(r)) RandSkizze(0);
     }
   }
-}
-
-// --- Row handlers
-// ------------------------------------------------------------------------------------
-
-TUebernahme TVKAController::AbstandExit(int32_t i, const std::string& text) {
-  const SprachBereich sprache(fenster_.Programm().Sprache);
-  TUebernahme u;
-  u.Name = "VKA_TE_Abstand_" + std::to_string(i);
-  u.Nachher = Folge::Keine;
-  TSchieneFertigteil& e = Element();
-  if (i < 0 || static_cast<std::size_t>(i) >= e.Schraubenraster.size()) return u;
-  const TVKAAbstandEntscheidung d = VKA_AbstandEntscheiden(e, i, text);
-  TVKAAbstandAktion a = d.Ok;
-  if (d.Art == VKA_Meldung::Warnung) {
-    CurrentInteraktion().Message(&fenster_, MessageKind::Warning, QStringLiteral("KARVELOstructor"),
-                                 Q(d.Text), QMessageBox::Ok, QMessageBox::Ok);
-  } else if (d.Art == VKA_Meldung::Frage) {
-    const auto antwort = CurrentInteraktion().Message(
-        &fenster_, MessageKind::Warning, QStringLiteral("KARVELOstructor"), Q(d.Text),
-        QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
-    a = antwort == QMessageBox::Ok ? d.Ok : d.Abbruch;
-  }
-  const float laenge = e.VKA.GetLaenge();
-  VKA_AbstandAusfuehren(e, i, a);
-  u.Texte.emplace_back(u.Name, Runden(e.Schraubenraster[static_cast<std::size_t>(i)], 0));
-  Anwenden(VKA_LaengeAnsicht(e));
-  if (a.FokusZurueck) FokusZurueck(ZeilenControl(Q(u.Name)));
-  // A new length names another channel: its tree entry follows.
-  u.Baum = e.VKA.GetLaenge() != laenge;
-  u.Nachher = Folge::Anker;
-  return u;
-}
-
-// --- Geometry sheet
-// --------------------------------------------------------------------------------
-
-TUebernahme TVKAController::SonderlaengeExit(const std::string& text) {
-  const SprachBereich sprache(fenster_.Programm().Sprache);
-  TUebernahme u;
-  u.Name = "TE_VKA_Sonderlaenge";
-  u.Nachher = Folge::Keine;
-  TSchieneFertigteil& e = Element();
-  if (const std::optional<double> d = EingabeZahl(text, Zahlart::Dezimal, Komma)) {
-    // Within the lengths the profile can have.
-    const float L = std::clamp(static_cast<float>(*d), e.VKA.GetMinLaenge(), VKA_MaxLaenge);
-    if (L == e.VKA.GetLaenge()) {
-      // Left without a new length: the channel stays as it is.
-    } else if (VKA_LaengePasst(e, L)) {
-      VKA_LaengeSetzen(e, L);
-    } else {
-      const auto antwort = CurrentInteraktion().Message(
-          &fenster_, MessageKind::Warning, QStringLiteral("KARVELOstructor"), Q(Zeichenkette(10)),
-          QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
-      if (antwort == QMessageBox::Ok) {
-        VKA_LaengeKuerzen(e, L, static_cast<int32_t>(e.Schraubenraster.size()) - 1);
-      }
-    }
-    if (const auto n =
-            EingabeZahl(ui_->TE_VKA_Bolzenanzahl->text().toStdString(), Zahlart::Ganzzahl, Komma)) {
-      int32_t anzahl = static_cast<int32_t>(*n);
-      e.VKA.BolzenRaster_Erstellen(anzahl);
-    }
-  }
-  fenster_.FolgenAnwenden(fenster_.Editor().BaumEintrag(Familie::VKA));
-  ObjektZeigen();
-  return u;
 }
 
 }  // namespace karvelo

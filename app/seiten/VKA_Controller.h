@@ -4,9 +4,10 @@
 // screw rows it makes at run time. The decisions are pages/VKA_Eingaben.h
 // and pages/VKA_Ansicht.h; the lists, boxes, the slider and the
 // minimum-values button are the rows of pages/VKA_Bedienung.cpp, run by the
-// project editor, as are the screw rows' delete buttons. The special length
-// and the screw spacings, edits that ask before they change the channel,
-// are committed here; their messages are shown through ui/Interaktion.
+// project editor, as are the screw rows' delete buttons and the edits that
+// ask before they change the channel (the special length, the screw
+// spacings): their questions come back from the editor and the window asks
+// them (FolgenAnwenden).
 //
 //  - ObjektZeigen (VKA_Oberflaeche_PlatteNeu): the screw rows for the
 //    current element's slots, the side effects of showing it
@@ -68,7 +69,8 @@ class TVKAController final : public TSeitenController {
   // The slider from the element's degree of restraint
   // (TrackBar_Einspanngrad), the concrete sketch (I_VKA_BetonGrafik), the
   // screw rows' texts (Schraubenzeilen) and the load mode with the rows
-  // (Lastmodus).
+  // (Lastmodus); a row's spacing edit (VKA_TE_Abstand_i) takes the focus
+  // back with its text selected once the event has ended.
   void Zeichnen(const std::string& teil) override;
 
   // The last recalculation moved screws into empty slots before them (the
@@ -84,6 +86,8 @@ class TVKAController final : public TSeitenController {
  protected:
   void Folgen(const TUebernahme& u) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // The screw rows' controls (ZeilenControl).
+  QWidget* LaufzeitControl(const QString& name) const override { return ZeilenControl(name); }
 
  private:
   struct Zeile {
@@ -112,10 +116,6 @@ class TVKAController final : public TSeitenController {
   // Runs a handler guarded; the element is the current one.
   template <class F>
   void Handler(F&& f);
-
-  // Handlers that are more than a row.
-  TUebernahme AbstandExit(int32_t i, const std::string& text);
-  TUebernahme SonderlaengeExit(const std::string& text);
 
   std::unique_ptr<Ui::VKA_Seite> ui_;
   QWidget* form_;

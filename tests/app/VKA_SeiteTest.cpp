@@ -30,6 +30,8 @@
 #include "app/seiten/FamilienSeiten.h"
 #include "core/Hilfsfunktionen.h"
 #include "model/channel/SchieneErgebnis.h"
+#include "pages/Bedienung.h"
+#include "pages/ProjektEditor.h"
 #include "pages/SeitenAnsicht.h"
 #include "pages/VKA_Ansicht.h"
 #include "tests/app/FensterTestSupport.h"
@@ -345,6 +347,8 @@ TEST_F(VKA_SeiteTest, SpacingQuestionsAndTheirAnswersActOnTheElement) {
   Eingeben(*w, "VKA_TE_Abstand_1", "100");
   ASSERT_EQ(script_.Calls().size(), 1u);
   EXPECT_EQ(script_.Calls()[0].buttons, QMessageBox::Ok | QMessageBox::Cancel);
+  EXPECT_EQ(script_.Calls()[0].defaultButton, QMessageBox::Ok);
+  EXPECT_EQ(script_.Calls()[0].messageKind, karvelo::MessageKind::Warning);
   EXPECT_TRUE(script_.Calls()[0].text.startsWith(
       "Dieser Abstand ist zu groß. Die Gesamtlänge der Schiene von 150 mm"));
   EXPECT_EQ(e.Schraubenraster[1], 100);
@@ -547,6 +551,8 @@ TEST_F(VKA_SeiteTest, SpecialLengthSwitchedOffReturnsToTheNextStandardLength) {
   script_.AnswerMessage(QMessageBox::Ok);
   Eingeben(*w, "TE_VKA_Sonderlaenge", "600");
   EXPECT_EQ(script_.Calls().back().text.toStdString(), karvelo::Zeichenkette(10));
+  EXPECT_EQ(script_.Calls().back().buttons, QMessageBox::Ok | QMessageBox::Cancel);
+  EXPECT_EQ(script_.Calls().back().messageKind, karvelo::MessageKind::Warning);
   EXPECT_EQ(e.VKA.GetLaenge(), 600);
   EXPECT_EQ(e.Schraubenraster[0], 300);
   Control<QCheckBox>(*w, "Ch_VKA_Sonderlaenge")->click();
@@ -572,6 +578,40 @@ TEST_F(VKA_SeiteTest, SpecialLengthLeftUnchangedKeepsStudsAndLoadPosition) {
   EXPECT_TRUE(Control<QCheckBox>(*w, "Ch_VKA_Laststellung")->isChecked());
   EXPECT_TRUE(
       Control<QCheckBox>(*w, "Ch_VKA_Sonderlaenge")->isChecked());  // more studs than needed
+}
+
+// An answer's change may end in a message: the window shows it after the
+// question and what the answer changed, once.
+TEST_F(VKA_SeiteTest, AnAnswersMessageReachesTheWindowOnce) {
+  auto w = Start();
+  TSchieneFertigteil& e = Element(*w);
+  const karvelo::TBedienung zeile{"Btn_Test", karvelo::TBedienArt::Klick,
+                                  [](karvelo::TBedienKontext& k) {
+                                    karvelo::TAenderung a;
+                                    a.Frage.emplace();
+                                    a.Frage->Text = "Lasten löschen?";
+                                    karvelo::Dokument& d = k.Projekt;
+                                    a.Frage->Aktionen.emplace_back(karvelo::TAntwort::Ok, [&d] {
+                                      d.FM.Aktuell().SetDesignLasten(false);
+                                      karvelo::TAenderung b;
+                                      b.Meldung = "Gelöscht.";
+                                      return b;
+                                    });
+                                    return a;
+                                  },
+                                  karvelo::TNachher::Platte};
+  script_.AnswerMessage(QMessageBox::Ok);
+  script_.AnswerMessage(QMessageBox::Ok);
+  w->FolgenAnwenden(w->Editor().Bedienen(Familie::VKA, zeile, {}, {}));
+  ASSERT_EQ(script_.Calls().size(), 2u);
+  EXPECT_EQ(script_.Calls()[0].text, QStringLiteral("Lasten löschen?"));
+  EXPECT_EQ(script_.Calls()[1].text, QStringLiteral("Gelöscht."));
+  EXPECT_EQ(script_.Calls()[1].messageKind, karvelo::MessageKind::Information);
+  EXPECT_EQ(script_.Calls()[1].buttons, QMessageBox::Ok);
+  // The answer's follow-up ran before: the page shows the element anew.
+  EXPECT_FALSE(e.GetDesignLasten());
+  EXPECT_TRUE(Control<QRadioButton>(*w, "RB_VKA_charakteristischeLast")->isChecked());
+  EXPECT_TRUE(script_.Unexpected().isEmpty());
 }
 
 TEST_F(VKA_SeiteTest, StandardLengthShorterThanTheScrewsAsksBeforeRemovingThem) {

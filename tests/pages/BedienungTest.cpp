@@ -572,4 +572,235 @@ TEST_F(BedienungTest, ChannelListsAskFirstAndEachAnswerNamesWhatFollows) {
   }
 }
 
+// The channel page's edits that ask before they change the channel: the
+// question comes with nothing changed; each answer names its change, the
+// tree entry when the length changed, the views and the page routine.
+TEST_F(BedienungTest, ChannelEditsAskBeforeTheyChangeAndEachAnswerNamesWhatFollows) {
+  using karvelo::Folge;
+  using karvelo::TAntwort;
+
+  struct EditFall {
+    const char* was;
+    TBedienung zeile;
+    const char* text;
+    std::function<void(TSchieneFertigteil&)> vorher;
+    std::vector<TAntwort> knoepfe;  // the question's buttons; none: no question
+    TAntwort antwort;
+    bool baum;
+    Folge seite;
+    std::vector<std::string> zeichnen;
+    std::function<void(const TSchieneFertigteil&, const TFolgen&)> pruefen;
+    // The stud count edit holds one stud more than the channel has (else
+    // no number), and the answer lays that count out.
+    bool bolzen = false;
+  };
+  const TBedienung sonder = karvelo::VKA_SonderlaengeBedienung();
+  const TBedienung abstand = karvelo::VKA_AbstandBedienung(1);
+  const std::vector<TAntwort> okAbbrechen = {TAntwort::Ok, TAntwort::Abbrechen};
+  const std::vector<TAntwort> ok = {TAntwort::Ok};
+  const std::vector<std::string> fokus = {"VKA_TE_Abstand_1"};
+  // Screws at 150 and 350 mm of a 400 mm channel.
+  const auto kurz = [](TSchieneFertigteil& e) {
+    e.SchieneSetzen("VKA-CE 28/15", 400);
+    e.Schraubenraster = {150, 200, 0, 0};
+    e.Staendige_ZugLasten = {1, 2, 0, 0};
+  };
+  // The spacing edit and the standard length the view shows.
+  const auto zeigt = [](const TFolgen& r, const char* abstand, const char* laenge) {
+    ASSERT_EQ(r.Ansichten.size(), 1u);
+    const karvelo::TSeitenAnsicht& a = r.Ansichten.front().second;
+    EXPECT_EQ(a.Texte.at("VKA_TE_Abstand_1").Text, abstand);
+    EXPECT_EQ(a.AuswahlText.at("CB_VKA_Laenge"), laenge);
+  };
+  const std::vector<EditFall> faelle = {
+      // The default element: a 150 mm channel, a screw at 75 mm, the stud
+      // end distance 25 mm and the screw's minimum spacing 50 mm.
+      {"spacing that fits",
+       abstand,
+       "50",
+       {},
+       {},
+       TAntwort::Ok,
+       false,
+       Folge::Anker,
+       {},
+       [zeigt](const TSchieneFertigteil& e, const TFolgen& r) {
+         EXPECT_EQ(e.Schraubenraster[1], 50);
+         zeigt(r, "50", "150");
+       }},
+      {"spacing too large, length adapted",
+       abstand,
+       "100",
+       {},
+       okAbbrechen,
+       TAntwort::Ok,
+       true,
+       Folge::Anker,
+       {},
+       [zeigt](const TSchieneFertigteil& e, const TFolgen& r) {
+         EXPECT_EQ(e.Schraubenraster[1], 100);
+         EXPECT_EQ(e.VKA.GetLaenge(), 200);
+         zeigt(r, "100", "200");
+       }},
+      {"spacing too large, screw dropped",
+       abstand,
+       "100",
+       {},
+       okAbbrechen,
+       TAntwort::Abbrechen,
+       false,
+       Folge::Anker,
+       fokus,
+       [zeigt](const TSchieneFertigteil& e, const TFolgen& r) {
+         EXPECT_EQ(e.Schraubenraster[1], 0);
+         EXPECT_EQ(e.VKA.GetLaenge(), 150);
+         zeigt(r, "0", "150");
+       }},
+      // A warning: closing it any way takes the minimum.
+      {"spacing too small",
+       abstand,
+       "10",
+       {},
+       ok,
+       TAntwort::Ok,
+       false,
+       Folge::Anker,
+       fokus,
+       [zeigt](const TSchieneFertigteil& e, const TFolgen& r) {
+         EXPECT_EQ(e.Schraubenraster[1], 50);
+         zeigt(r, "50", "150");
+       }},
+      {"spacing too small, warning closed",
+       abstand,
+       "10",
+       {},
+       ok,
+       TAntwort::Abbrechen,
+       false,
+       Folge::Anker,
+       fokus,
+       [](const TSchieneFertigteil& e, const TFolgen&) { EXPECT_EQ(e.Schraubenraster[1], 50); }},
+      {"spacing beyond the longest channel",
+       abstand,
+       "9000",
+       {},
+       ok,
+       TAntwort::Ok,
+       true,
+       Folge::Anker,
+       fokus,
+       [zeigt](const TSchieneFertigteil& e, const TFolgen& r) {
+         EXPECT_EQ(e.Schraubenraster[1], 5950);
+         EXPECT_EQ(e.VKA.GetLaenge(), 6050);
+         zeigt(r, "5950", "6050");
+       }},
+      // The special length: the stud count typed before is laid out anew
+      // whichever the answer; the page shows the element anew.
+      {"special length that fits",
+       sonder,
+       "4000",
+       {},
+       {},
+       TAntwort::Ok,
+       true,
+       Folge::Platte,
+       {},
+       [](const TSchieneFertigteil& e, const TFolgen& r) {
+         EXPECT_EQ(e.VKA.GetLaenge(), 4000);
+         EXPECT_TRUE(r.Ansichten.empty());
+       }},
+      {"special length shorter than the screws, taken",
+       sonder,
+       "300",
+       kurz,
+       okAbbrechen,
+       TAntwort::Ok,
+       true,
+       Folge::Platte,
+       {},
+       [](const TSchieneFertigteil& e, const TFolgen&) {
+         EXPECT_EQ(e.VKA.GetLaenge(), 300);
+         EXPECT_EQ(e.Schraubenraster, (std::vector<float>{150, 0, 0, 0}));
+         EXPECT_EQ(e.Staendige_ZugLasten, (std::vector<float>{1, 0, 0, 0}));
+       },
+       true},
+      {"special length shorter than the screws, kept",
+       sonder,
+       "300",
+       kurz,
+       okAbbrechen,
+       TAntwort::Abbrechen,
+       true,
+       Folge::Platte,
+       {},
+       [](const TSchieneFertigteil& e, const TFolgen&) {
+         EXPECT_EQ(e.VKA.GetLaenge(), 400);
+         EXPECT_EQ(e.Schraubenraster, (std::vector<float>{150, 200, 0, 0}));
+       },
+       true},
+      // No screw left: one at half the length, in the last slot (the
+      // recalculation moves it forward).
+      {"special length below every screw",
+       sonder,
+       "100",
+       [](TSchieneFertigteil& e) {
+         e.Schraubenraster = {120, 0, 0, 0};
+       },
+       okAbbrechen,
+       TAntwort::Ok,
+       true,
+       Folge::Platte,
+       {},
+       [](const TSchieneFertigteil& e, const TFolgen&) {
+         EXPECT_EQ(e.VKA.GetLaenge(), 100);
+         EXPECT_EQ(e.Schraubenraster, (std::vector<float>{0, 0, 0, 50}));
+       }},
+  };
+  for (const EditFall& fall : faelle) {
+    SCOPED_TRACE(fall.was);
+    TProjektEditor ed;
+    TSchieneFertigteil& e = ed.Projekt().FM.Aktuell();
+    if (fall.vorher) fall.vorher(e);
+    const int32_t bolzen = e.VKA.BolzenAnzahl() + 1;
+    TBedienEreignis ereignis;
+    ereignis.Text = fall.text;
+    ereignis.FeldText = [&fall, bolzen](const std::string& n) {
+      EXPECT_EQ(n, "TE_VKA_Bolzenanzahl");
+      return fall.bolzen ? std::to_string(bolzen) : std::string();
+    };
+    const std::vector<std::string> gespeichert = e.SpeicherText();
+    TFolgen r = ed.Bedienen(Familie::VKA, fall.zeile, ereignis, DialogAufrufe{});
+    EXPECT_EQ(r.Frage.has_value(), !fall.knoepfe.empty());
+    if (r.Frage) {
+      // Nothing changes and nothing follows before the answer.
+      EXPECT_EQ(e.SpeicherText(), gespeichert);
+      EXPECT_TRUE(r.BaumEintraege.empty());
+      EXPECT_TRUE(r.Ansichten.empty());
+      EXPECT_TRUE(r.Seiten.empty());
+      EXPECT_TRUE(r.Zeichnen.empty());
+      EXPECT_FALSE(r.Frage->Text.empty());
+      EXPECT_TRUE(r.Frage->Warnung);
+      EXPECT_EQ(r.Frage->Knoepfe, fall.knoepfe);
+      EXPECT_EQ(r.Frage->Vorgabe, TAntwort::Ok);
+      TFolgen antwort;
+      for (const auto& [a, aktion] : r.Frage->Aktionen) {
+        if (a == fall.antwort) antwort = aktion();
+      }
+      r = std::move(antwort);
+    }
+    EXPECT_EQ(!r.BaumEintraege.empty(), fall.baum);
+    // The page's own routine recalculates.
+    EXPECT_TRUE(r.Berechnet.empty());
+    EXPECT_EQ(r.Seiten, (std::vector<std::pair<Familie, Folge>>{{Familie::VKA, fall.seite}}));
+    std::vector<std::string> zeichnen;
+    for (const auto& [von, teil] : r.Zeichnen) zeichnen.push_back(teil);
+    EXPECT_EQ(zeichnen, fall.zeichnen);
+    EXPECT_EQ(r.Meldung, "");
+    if (fall.bolzen) {
+      EXPECT_EQ(e.VKA.BolzenAnzahl(), bolzen);
+    }
+    fall.pruefen(e, r);
+  }
+}
+
 }  // namespace

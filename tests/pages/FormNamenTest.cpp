@@ -152,6 +152,10 @@ TEST_F(FormNamenTest, AnchorChannelRowsAndViewsNameControlsOfItsPage) {
   for (const karvelo::VKA_Rand r : karvelo::VKA_Raender)
     namen.insert(karvelo::VKA_RandEingabe(r).Name);
   for (const auto& b : karvelo::VKA_Bedienungen()) namen.insert(b.Control);
+  for (const auto& b : {karvelo::VKA_SonderlaengeBedienung(), karvelo::VKA_AbstandBedienung(0),
+                        karvelo::VKA_LastLoeschenBedienung(0)}) {
+    namen.insert(b.Control);
+  }
   karvelo::TProjektEditor ed;
   Laden(ed, "schienen.krv");
   karvelo::Dokument& d = ed.Projekt();
