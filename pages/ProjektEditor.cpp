@@ -399,6 +399,11 @@ TFolgen TProjektEditor::PlattendatenUebernommen(Familie f) {
   return r;
 }
 
+TFolgen TProjektEditor::ProjektdatenUebernommen(TProjektDaten daten) {
+  dokument_.ProjDaten = std::move(daten);
+  return {};
+}
+
 TFolgen TProjektEditor::AnsichtenUebernommen() {
   const SprachBereich sprache(Sprache());
   // The piece counts changed: the details' counts and the pages follow.

@@ -217,6 +217,11 @@ class TProjektEditor {
   // The facade views dialog changed piece counts: the inventory is rebuilt
   // and both panel pages show their objects again.
   TFolgen AnsichtenUebernommen();
+  // The project header was written (the project data dialog left with OK,
+  // the start's new header, the in-house author's address): the project
+  // takes `daten`; nothing else follows, the reports read it when they
+  // print.
+  TFolgen ProjektdatenUebernommen(TProjektDaten daten);
   // The panel data dialog was left with OK on object `index` of family f,
   // which was named `alt` before: a name the dialog let through that the
   // project file cannot keep, or one another object of the family carries,

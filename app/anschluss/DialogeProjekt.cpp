@@ -34,11 +34,13 @@ void DialogeProjektAnschliessen(TF_Main& fenster) {
 
   MainHooks& h = fenster.Hooks();
   // The start's new project header: today's date in the language chosen.
-  h.ProjektDatenErstellen = [&fenster] { fenster.Projekt().ProjDaten = TProjektDaten(); };
+  h.ProjektDatenErstellen = [&fenster] {
+    fenster.FolgenAnwenden(fenster.Editor().ProjektdatenUebernommen(TProjektDaten()));
+  };
   h.ProjektDatenZeigen = [&fenster] {
     auto& dlg = fenster.DialogListe().Hole<TF_Projekt>(DialogNr::Projekt);
     dlg.PD = fenster.Projekt().ProjDaten;
-    if (dlg.Ausfuehren()) fenster.Projekt().ProjDaten = dlg.PD;
+    if (dlg.Ausfuehren()) fenster.FolgenAnwenden(fenster.Editor().ProjektdatenUebernommen(dlg.PD));
   };
   h.InfoZeigen = [&fenster] { fenster.DialogListe().Hole<TF_Info>(DialogNr::Info).Ausfuehren(); };
   h.HerstellerZeigen = [&fenster] {

@@ -13,6 +13,7 @@
 #include <QtGlobal>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/Anschluesse.h"
 #include "app/F_Main.h"
@@ -74,7 +75,9 @@ bool HausEinrichten(TF_Main& fenster, TMErmUebergabe& link) {
   }
   Adressen = AdressenLaden();
   const Anschrift& autor = fenster.Programm().Autor;
-  fenster.Projekt().ProjDaten.A_Addresse(autor.Firma, "", autor.Strasse, autor.PLZ, autor.Ort);
+  TProjektDaten kopf = fenster.Projekt().ProjDaten;
+  kopf.A_Addresse(autor.Firma, "", autor.Strasse, autor.PLZ, autor.Ort);
+  fenster.FolgenAnwenden(fenster.Editor().ProjektdatenUebernommen(std::move(kopf)));
   return true;
 }
 
