@@ -75,9 +75,10 @@ std::vector<std::string> PKE_Laengenliste(const TEinspannAnker& A, const std::st
 // mm, else PKE_SonderlaengeIndex.
 int32_t PKE_LaengenIndex(const TEinspannAnker& A);
 
-// What the display routine aligns before it shows a panel read from a file:
-// every anchor takes the first anchor's stainless flag, and when the first
-// anchor has the standard cover (25 mm), every anchor has it.
+// What the display aligns before it shows a panel read from a file (the
+// project editor's PKE_PlatteZeigen): every anchor takes the first anchor's
+// stainless flag, and when the first anchor has the standard cover (25 mm),
+// every anchor has it.
 void PKE_AnkerAngleichen(TFertigteilEJ& P);
 
 // --- Numeric edits --------------------------------------------------------------------------

@@ -545,4 +545,25 @@ TPKHPlatteNeu TProjektEditor::PKH_PlatteZeigen() {
   return neu;
 }
 
+TSeitenAnsicht TProjektEditor::PKE_PlatteZeigen() {
+  const SprachBereich sprache(Sprache());
+  TFertigteilEJ& p = dokument_.FE.Aktuell();
+  PKE_AnkerAngleichen(p);
+  return PKE_PlatteNeuAnsicht(p);
+}
+
+TSeitenAnsicht TProjektEditor::VKA_PlatteZeigen(const TVKAHakenStand& vorher) {
+  const SprachBereich sprache(Sprache());
+  TSchieneFertigteil& e = dokument_.FM.Aktuell();
+  VKA_PlatteNeuKaskade(e, vorher);
+  return VKA_PlatteNeuAnsicht(e);
+}
+
+TVKAAnkerNeu TProjektEditor::VKA_AnkerNeu(const TVKAAnkerStand& vorher) {
+  const SprachBereich sprache(Sprache());
+  TSchieneFertigteil& e = dokument_.FM.Aktuell();
+  VKA_AnkerNeuKaskade(e, vorher);
+  return VKA_AnkerNeuAnsicht(e);
+}
+
 }  // namespace karvelo

@@ -5,9 +5,16 @@
 // TFolgen: which objects were recalculated, which tree entries are written
 // anew (with their texts), the page views to apply, the current object's
 // name, whether the 3D view reloads its part scripts, which page routines
-// still run (they read the page's own state: check boxes, a track bar), a
-// message, and a question whose answers each carry their own command (what
+// still run (a page's whole display, or the channel page's anchor display),
+// a message, and a question whose answers each carry their own command (what
 // that command returns is shown the same way, its message included).
+//
+// A page's display routine changes nothing itself either: what showing an
+// object may change in it (a link released, anchors aligned, the click
+// handlers the page's boxes run when showing sets them) is a command of
+// its own (the Pages section below). The page hands it the state its boxes
+// and track bar had before, as plain values, and applies the view it
+// returns.
 //
 // The recalculation of each family lives here once:
 //  - panels on hangers: the current panel and the panels carrying it
@@ -53,6 +60,8 @@
 #include "pages/Eingabe.h"
 #include "pages/PKH_Ansicht.h"
 #include "pages/SeitenAnsicht.h"
+#include "pages/VKA_Ansicht.h"
+#include "pages/VKA_Eingaben.h"
 
 namespace karvelo {
 
@@ -153,8 +162,9 @@ class TProjektEditor {
   TFolgen AllesNachrechnen();
   // After an input that can move or exchange parts: the part inputs and
   // pictures from the current object of family f, then Nachrechnen(f, ID).
-  // The channel page's anchor display reads its own controls: for f VKA the
-  // page runs it (Seiten).
+  // The channel page's anchor display starts from the state of its own
+  // controls: for f VKA the page runs it (Seiten), handing that state to
+  // VKA_AnkerNeu.
   TFolgen AnkerNeu(Familie f, int32_t ID = 100);
 
   // --- Inputs
@@ -279,6 +289,22 @@ class TProjektEditor {
   // additional panels offered; a link to an additional panel no longer
   // offered is released.
   TPKHPlatteNeu PKH_PlatteZeigen();
+  // The restraint-anchor page shows the current panel: every anchor first
+  // takes the first anchor's stainless flag and standard cover
+  // (PKE_AnkerAngleichen; a panel read from a file may differ), then the
+  // panel's view without the anchor display (AnkerNeu follows).
+  TSeitenAnsicht PKE_PlatteZeigen();
+  // The channel page shows the current element; its edge, thickness and
+  // concrete boxes stood as `vorher` before. Each box whose state changes
+  // runs its click handler on the element (VKA_PlatteNeuKaskade), then the
+  // element's view without the screw rows and the anchor display.
+  TSeitenAnsicht VKA_PlatteZeigen(const TVKAHakenStand& vorher);
+  // The channel page's anchor display; its lever-arm box and track bar
+  // stood as `vorher` before. Their handlers run on the current element
+  // (VKA_AnkerNeuKaskade), then the values that follow from channel and
+  // screw with the track bar's position. The page recalculates after it
+  // (Nachrechnen).
+  TVKAAnkerNeu VKA_AnkerNeu(const TVKAAnkerStand& vorher);
 
  private:
   Objektliste<TFertigteilHZ>& Liste(const TFertigteilHZ*) { return dokument_.FT; }

@@ -12,8 +12,9 @@
 //    (VKA_Oberflaeche_AnkerNeu).
 // The side effects of showing an element (the click handlers the boxes run
 // when their state changes) are VKA_PlatteNeuKaskade and
-// VKA_AnkerNeuKaskade (pages/VKA_Eingaben.h); the controller runs them on the
-// element before it applies these views.
+// VKA_AnkerNeuKaskade (pages/VKA_Eingaben.h); the project editor runs them on
+// the element, from the boxes' states the page hands it, before it returns
+// these views (VKA_PlatteZeigen, VKA_AnkerNeu).
 
 #include <array>
 

@@ -89,17 +89,17 @@ bool TPKEController::Sonderlaenge() const {
 
 void TPKEController::ObjektZeigen() {
   const SprachBereich sprache(fenster_.Programm().Sprache);
-  Dokument& d = fenster_.Projekt();
-  TFertigteilEJ& p = d.FE.Aktuell();
   NameZeigen();
-  PKE_AnkerAngleichen(p);
-  TSeitenAnsicht a = PKE_PlatteNeuAnsicht(p);
+  // The anchors take the first one's data before the panel shows (the
+  // editor).
+  TSeitenAnsicht a = fenster_.Editor().PKE_PlatteZeigen();
   // A dialog that is not there leaves its button disabled.
   const DialogAufrufe& aufrufe = fenster_.DialogListe().Aufrufe();
   a.Aktiv["Btn_PKE_Beton"] = static_cast<bool>(aufrufe.BetonWaehlen);
   a.Aktiv["Btn_PKE_Aufdickung"] = static_cast<bool>(aufrufe.AufdickungZeigen);
   AnsichtAnwenden(std::move(a));
   GelaendeBreiteSetzen();
+  const TFertigteilEJ& p = fenster_.Projekt().FE.Aktuell();
   PKE_Skizzen(ui_->I_Grafik_PKE, ui_->I_PKE_Windlast, ui_->I_PKE_Lasten1, ui_->I_PKE_Lasten2, p);
   AnkerNeu(100);
 }

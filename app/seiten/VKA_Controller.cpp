@@ -66,7 +66,9 @@ TVKAController::TVKAController(TF_Main& fenster)
 
 TVKAController::~TVKAController() = default;
 
-TSchieneFertigteil& TVKAController::Element() { return fenster_.Projekt().FM.Aktuell(); }
+const TSchieneFertigteil& TVKAController::Element() const {
+  return fenster_.Projekt().FM.Aktuell();
+}
 
 QWidget* TVKAController::ZeilenControl(const QString& name) const {
   return zeilenControls_.value(name, nullptr);
@@ -201,27 +203,25 @@ void TVKAController::ObjektZeigen() {
   const SprachBereich sprache(fenster_.Programm().Sprache);
   SchraubenRaster();
   NameZeigen();
-  TSchieneFertigteil& e = Element();
-  // The boxes' click handlers that showing the element sets off.
+  // The boxes' click handlers that showing the element sets off run in the
+  // editor, from the states the boxes have before.
   TVKAHakenStand vorher;
   for (std::size_t k = 0; k < VKA_Raender.size(); ++k) {
     auto* box = qobject_cast<QAbstractButton*>(Control(VKA_RandHaken(VKA_Raender[k])));
     vorher.Rand[k] = box->isChecked();
   }
   vorher.Gerissen = ui_->RB_VKA_BetonGerissen->isChecked();
-  VKA_PlatteNeuKaskade(e, vorher);
-  Anwenden(VKA_PlatteNeuAnsicht(e));
+  Anwenden(fenster_.Editor().VKA_PlatteZeigen(vorher));
   LastModusZeigen();
   ZeilenSchreiben();
-  SchraubenSkizze(static_cast<int32_t>(e.Schraubenraster.size()) + 1);
+  SchraubenSkizze(static_cast<int32_t>(Element().Schraubenraster.size()) + 1);
   AnkerNeu();
 }
 
 void TVKAController::AnkerNeu() {
   const SprachBereich sprache(fenster_.Programm().Sprache);
-  TSchieneFertigteil& e = Element();
-  VKA_AnkerNeuKaskade(e, {ui_->Ch_VKA_Hebelarm->isChecked(), ui_->TrackBar_Einspanngrad->value()});
-  TVKAAnkerNeu n = VKA_AnkerNeuAnsicht(e);
+  TVKAAnkerNeu n = fenster_.Editor().VKA_AnkerNeu(
+      {ui_->Ch_VKA_Hebelarm->isChecked(), ui_->TrackBar_Einspanngrad->value()});
   {
     const QSignalBlocker sperre(ui_->TrackBar_Einspanngrad);
     ui_->TrackBar_Einspanngrad->setValue(n.Einspanngrad);

@@ -10,11 +10,13 @@
 // them (FolgenAnwenden).
 //
 //  - ObjektZeigen (VKA_Oberflaeche_PlatteNeu): the screw rows for the
-//    current element's slots, the side effects of showing it
-//    (VKA_PlatteNeuKaskade), every input from it, the rows' texts, then
-//    AnkerNeu.
+//    current element's slots, the side effects of showing it and every
+//    input from it (the project editor's VKA_PlatteZeigen, handed the
+//    boxes' states), the rows' texts, then AnkerNeu.
 //  - AnkerNeu (VKA_Oberflaeche_AnkerNeu): its side effects, stud count and
-//    spacing, minima, lever arm and degree of restraint, then the driver.
+//    spacing, minima, lever arm and degree of restraint (the editor's
+//    VKA_AnkerNeu, handed the lever-arm box and the track bar), then the
+//    driver.
 //  - RechenErgebnisse (VKA_RechenErgebnisse): the project editor
 //    recalculates the element (which closes gaps between screws) and
 //    VorAnsichten makes the screw rows when they do not exist yet (so
@@ -96,7 +98,8 @@ class TVKAController final : public TSeitenController {
     QPointer<QPushButton> Loeschen;
   };
 
-  TSchieneFertigteil& Element();
+  // The current element, for reading (the editor changes it).
+  const TSchieneFertigteil& Element() const;
   // VKA_Oberflaeche_SchraubenRaster.
   void SchraubenRaster();
   void KopfErzeugen();

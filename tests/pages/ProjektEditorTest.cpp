@@ -434,6 +434,166 @@ TEST_F(ProjektEditorTest, ShowingAPanelReleasesAnAdditionalPanelNotOffered) {
   EXPECT_EQ(d_.FT[1].GetZusPlattenName(), "");
 }
 
+// A display command on a started project set up by `aufbauen` changes what
+// `vonHand` writes into the same project and nothing else: both give the
+// same project file. `aendert`: whether that is a change at all.
+void AendertNurDas(const std::function<void(karvelo::Dokument&)>& aufbauen,
+                   const std::function<void(TProjektEditor&)>& zeigen,
+                   const std::function<void(karvelo::Dokument&)>& vonHand, bool aendert) {
+  TProjektEditor gezeigt;
+  TProjektEditor erwartet;
+  for (TProjektEditor* e : {&gezeigt, &erwartet}) {
+    e->Starten();
+    aufbauen(e->Projekt());
+  }
+  const std::string vorher = gezeigt.Projekt().DateiText();
+  zeigen(gezeigt);
+  vonHand(erwartet.Projekt());
+  const std::string nachher = gezeigt.Projekt().DateiText();
+  EXPECT_EQ(nachher, erwartet.Projekt().DateiText());
+  EXPECT_EQ(nachher != vorher, aendert);
+}
+
+// Showing a restraint panel aligns its other anchors with the first one:
+// its stainless flag always, its cover only when that is the standard one.
+TEST_F(ProjektEditorTest, ShowingARestraintPanelAlignsItsAnchorsWithTheFirst) {
+  struct Fall {
+    const char* was;
+    bool edelstahl[2];
+    float deckung[2];
+    bool edelstahlDanach;  // of the second anchor
+    float deckungDanach;
+  };
+  const Fall faelle[] = {
+      {"aligned already", {true, true}, {25, 25}, true, 25},
+      {"stainless taken over", {true, false}, {25, 25}, true, 25},
+      {"plain taken over", {false, true}, {30, 30}, false, 30},
+      {"standard cover taken over", {false, false}, {25, 40}, false, 25},
+      {"other cover kept", {false, false}, {30, 25}, false, 25},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    auto aufbauen = [&f](karvelo::Dokument& d) {
+      TFertigteilEJ& p = d.FE.Aktuell();
+      ASSERT_EQ(p.PKE.size(), 2u);
+      for (std::size_t i = 0; i < 2; ++i) {
+        p.PKE[i]->SetBewehrung_Edelstahl(f.edelstahl[i]);
+        p.PKE[i]->SetBewehrungBetondeckung(f.deckung[i]);
+      }
+    };
+    karvelo::TSeitenAnsicht a;
+    AendertNurDas(
+        aufbauen, [&a](TProjektEditor& e) { a = e.PKE_PlatteZeigen(); },
+        [&f](karvelo::Dokument& d) {
+          d.FE.Aktuell().PKE[1]->SetBewehrung_Edelstahl(f.edelstahlDanach);
+          d.FE.Aktuell().PKE[1]->SetBewehrungBetondeckung(f.deckungDanach);
+        },
+        f.edelstahl[1] != f.edelstahlDanach || f.deckung[1] != f.deckungDanach);
+    // The page shows the panel's anchor data (the first anchor's).
+    EXPECT_EQ(a.Haken.at("Ch_PKE_Edelstahlbewehrung"), f.edelstahl[0]);
+    EXPECT_EQ(a.Haken.at("Ch_PKE_BetondeckungInnen"), f.deckung[0] == 25);
+  }
+}
+
+// Showing a channel element runs the click handler of each box whose state
+// changes with it: an edge box turning on stores the shown whole
+// millimetres raised to the minimum, one turning off leaves the edge unset,
+// the uncracked radio button turning on leaves no edge reinforcement.
+TEST_F(ProjektEditorTest, ShowingAChannelElementRunsTheHandlersOfBoxesThatChange) {
+  using karvelo::VKA_Rand;
+  // Boxes as they show the element set up below: c_1,1, e_2,2 and h set.
+  const karvelo::TVKAHakenStand wieGezeigt{{true, false, false, true, true}, true};
+  auto ohne = [](karvelo::TVKAHakenStand s, std::size_t k) {
+    s.Rand[k] = !s.Rand[k];
+    return s;
+  };
+  struct Fall {
+    const char* was;
+    bool gerissen;
+    float c12;  // -1: unset
+    karvelo::TVKAHakenStand stand;
+    std::function<void(TSchieneFertigteil&)> vonHand;  // none: nothing changes
+    const char* c11;                                   // the edit's text shown
+  };
+  const Fall faelle[] = {
+      {"every box as the element shows it", true, -1, wieGezeigt, nullptr, "30"},
+      {"c_1,1 box off before: raised to the minimum", true, -1, ohne(wieGezeigt, 0),
+       [](TSchieneFertigteil& e) { e.SetRandabstand_c_11(40); }, "40"},
+      {"e_2,2 box off before: whole millimetres", true, -1, ohne(wieGezeigt, 3),
+       [](TSchieneFertigteil& e) { e.SetRandabstand_e_22(81); }, "30"},
+      {"c_1,2 box on before, edge unset: stays unset", true, -1, ohne(wieGezeigt, 1), nullptr,
+       "30"},
+      {"c_1,2 box on before, edge 0: unset", true, 0, ohne(wieGezeigt, 1),
+       [](TSchieneFertigteil& e) { e.SetRandabstand_c_12(-1); }, "30"},
+      {"every box off before (a page not shown yet)", true, -1, karvelo::TVKAHakenStand{},
+       [](TSchieneFertigteil& e) {
+         e.SetRandabstand_c_11(40);
+         e.SetRandabstand_e_22(81);
+       },
+       "40"},
+      {"uncracked after cracked: no edge reinforcement", false, -1, wieGezeigt,
+       [](TSchieneFertigteil& e) { e.SetRandbewehrung(1); }, "30"},
+      {"uncracked shown before: the reinforcement stays", false, -1,
+       karvelo::TVKAHakenStand{wieGezeigt.Rand, false}, nullptr, "30"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    auto aufbauen = [&f](karvelo::Dokument& d) {
+      TSchieneFertigteil& e = d.FM.Aktuell();
+      e.SetRandabstand_c_11(30.4f);
+      e.SetRandabstand_c_12(f.c12);
+      e.SetRandabstand_e_21(-1);
+      e.SetRandabstand_e_22(80.6f);
+      e.SetDicke(200);
+      e.Beton.Setgerissen(f.gerissen);
+      e.SetRandbewehrung(3);
+    };
+    karvelo::TSeitenAnsicht a;
+    AendertNurDas(
+        aufbauen, [&](TProjektEditor& e) { a = e.VKA_PlatteZeigen(f.stand); },
+        [&f](karvelo::Dokument& d) {
+          if (f.vonHand) f.vonHand(d.FM.Aktuell());
+        },
+        static_cast<bool>(f.vonHand));
+    EXPECT_EQ(a.Texte.at(karvelo::VKA_RandEdit(VKA_Rand::c_11)).Text, f.c11);
+  }
+}
+
+// The channel page's anchor display: the lever-arm box turning off sets the
+// degree of restraint to 1, a track bar standing elsewhere than the degree
+// asks moves it to the degree rounded to a tenth; the track bar's position
+// comes back.
+TEST_F(ProjektEditorTest, ChannelAnchorDisplaySettlesTheDegreeOfRestraint) {
+  struct Fall {
+    const char* was;
+    float hebelarm;
+    float grad;
+    karvelo::TVKAAnkerStand stand;
+    float gradDanach;
+    int32_t position;
+  };
+  const Fall faelle[] = {
+      {"lever arm box turns off", 0, 1.7f, {true, 17}, 1.0f, 10},
+      {"lever arm box stays off", 0, 1.0f, {false, 10}, 1.0f, 10},
+      {"track bar moves", 20, 1.57f, {true, 10}, 1.6f, 16},
+      {"track bar stays", 20, 1.6f, {true, 16}, 1.6f, 16},
+      {"lever arm set, its box off before", 20, 1.6f, {false, 16}, 1.6f, 16},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    auto aufbauen = [&f](karvelo::Dokument& d) {
+      d.FM.Aktuell().VTR.SetHebelarm(f.hebelarm);
+      d.FM.Aktuell().VTR.SetEinspanngrad(f.grad);
+    };
+    karvelo::TVKAAnkerNeu n;
+    AendertNurDas(
+        aufbauen, [&](TProjektEditor& e) { n = e.VKA_AnkerNeu(f.stand); },
+        [&f](karvelo::Dokument& d) { d.FM.Aktuell().VTR.SetEinspanngrad(f.gradDanach); },
+        f.grad != f.gradDanach);
+    EXPECT_EQ(n.Einspanngrad, f.position);
+  }
+}
+
 // A file that is not read leaves the project as it was, its header included.
 TEST_F(ProjektEditorTest, OpeningAFileThatIsNotReadKeepsTheProject) {
   d_.ProjDaten.SetProjektnummer("P-7");
