@@ -11,8 +11,8 @@ namespace karvelo {
 namespace {
 
 // The compression-tension anchor with a plate a part is, or nullptr.
-TDruckZugAnker* MitPlatte(TBauteil& t) {
-  auto* d = dynamic_cast<TDruckZugAnker*>(&t);
+const TDruckZugAnker* MitPlatte(const TBauteil& t) {
+  const auto* d = dynamic_cast<const TDruckZugAnker*>(&t);
   return d != nullptr && d->GetPBreite() > 0 ? d : nullptr;
 }
 
@@ -26,31 +26,32 @@ DruckKnoten Knoten(std::string name, DruckKnotenArt art, int32_t platte, std::st
 }
 
 // The flags a node stands for (none for a node outside the lists).
-std::vector<bool*> Flaggen(Dokument& d, DruckBaum baum, const DruckKnoten& k) {
-  std::vector<bool*> f;
-  const int32_t i = k.Platte;
+std::vector<bool*> Flaggen(TDruckFlaggen& f, DruckBaum baum, const DruckKnoten& k) {
+  std::vector<bool*> r;
+  const auto i = static_cast<std::size_t>(k.Platte);
+  if (k.Platte < 0) return r;
   switch (baum) {
     case DruckBaum::HZ: {
-      if (i < 0 || i >= d.FT.Anzahl()) return f;
-      TFertigteilHZ& p = d.FT[i];
+      if (i >= f.FT.size()) return r;
+      TDruckFlaggen::HZ& p = f.FT[i];
       switch (k.Art) {
         case DruckKnotenArt::Platte:
-          f.push_back(&p.Drucken);
+          r.push_back(&p.Platte);
           break;
         case DruckKnotenArt::PKH1:
-          f.push_back(&p.PKH1().Drucken);
+          r.push_back(&p.PKH1);
           break;
         case DruckKnotenArt::DZo1:
         case DruckKnotenArt::PlatteDZo:
-          f.push_back(&p.DZo1().Drucken);
+          r.push_back(&p.DZo1);
           break;
         case DruckKnotenArt::DZu1:
         case DruckKnotenArt::PlatteDZu:
-          f.push_back(&p.DZu1().Drucken);
+          r.push_back(&p.DZu1);
           break;
         case DruckKnotenArt::PlatteBeide:
-          f.push_back(&p.DZo1().Drucken);
-          f.push_back(&p.DZu1().Drucken);
+          r.push_back(&p.DZo1);
+          r.push_back(&p.DZu1);
           break;
         default:
           break;
@@ -58,47 +59,41 @@ std::vector<bool*> Flaggen(Dokument& d, DruckBaum baum, const DruckKnoten& k) {
       break;
     }
     case DruckBaum::EJ: {
-      if (i < 0 || i >= d.FE.Anzahl()) return f;
-      TFertigteilEJ& p = d.FE[i];
+      if (i >= f.FE.size()) return r;
+      TDruckFlaggen::EJ& p = f.FE[i];
       if (k.Art == DruckKnotenArt::Platte) {
-        f.push_back(&p.Drucken);
-      } else if (k.Art == DruckKnotenArt::Anker && !p.PKE.empty()) {
-        f.push_back(&p.PKE[0]->Drucken);
+        r.push_back(&p.Platte);
+      } else if (k.Art == DruckKnotenArt::Anker && p.Anker) {
+        r.push_back(&*p.Anker);
       }
       break;
     }
     case DruckBaum::VKA:
-      if (i >= 0 && i < d.FM.Anzahl() && k.Art == DruckKnotenArt::Platte) {
-        f.push_back(&d.FM[i].Drucken);
-      }
+      if (i < f.FM.size() && k.Art == DruckKnotenArt::Platte) r.push_back(&f.FM[i].Platte);
       break;
   }
-  return f;
+  return r;
 }
 
 // Sets the flags of every panel (`platten`) and of the parts the tree stands
 // for (`teile`) to `wert`.
-void Setzen(Dokument& d, DruckBaum baum, bool platten, bool teile, bool wert) {
+void Setzen(TDruckFlaggen& f, DruckBaum baum, bool platten, bool teile, bool wert) {
   switch (baum) {
     case DruckBaum::HZ:
-      for (auto& p : d.FT.Objekte) {
-        if (platten) p->Drucken = wert;
-        if (teile) {
-          p->PKH1().Drucken = wert;
-          p->DZo1().Drucken = wert;
-          p->DZu1().Drucken = wert;
-        }
+      for (auto& p : f.FT) {
+        if (platten) p.Platte = wert;
+        if (teile) p.PKH1 = p.DZo1 = p.DZu1 = wert;
       }
       break;
     case DruckBaum::EJ:
-      for (auto& p : d.FE.Objekte) {
-        if (platten) p->Drucken = wert;
-        if (teile && !p->PKE.empty()) p->PKE[0]->Drucken = wert;
+      for (auto& p : f.FE) {
+        if (platten) p.Platte = wert;
+        if (teile && p.Anker) *p.Anker = wert;
       }
       break;
     case DruckBaum::VKA:
-      for (auto& p : d.FM.Objekte) {
-        if (platten) p->Drucken = wert;
+      for (auto& p : f.FM) {
+        if (platten) p.Platte = wert;
       }
       break;
   }
@@ -134,21 +129,53 @@ TDruckAuswahl DruckAuswahlSichtbar(const TDruckAuswahl& a, bool limit) {
   return b;
 }
 
+TDruckFlaggen DruckFlaggen(const Dokument& d) {
+  TDruckFlaggen f;
+  for (const auto& p : d.FT.Objekte) {
+    f.FT.push_back({p->Drucken, p->PKH1().Drucken, p->DZo1().Drucken, p->DZu1().Drucken});
+  }
+  for (const auto& p : d.FE.Objekte) {
+    TDruckFlaggen::EJ e{p->Drucken, std::nullopt};
+    if (!p->PKE.empty()) e.Anker = p->PKE[0]->Drucken;
+    f.FE.push_back(e);
+  }
+  for (const auto& p : d.FM.Objekte) f.FM.push_back({p->Drucken});
+  return f;
+}
+
+void DruckFlaggenSetzen(Dokument& d, const TDruckFlaggen& f) {
+  for (std::size_t i = 0; i < f.FT.size() && i < d.FT.Objekte.size(); ++i) {
+    TFertigteilHZ& p = *d.FT.Objekte[i];
+    p.Drucken = f.FT[i].Platte;
+    p.PKH1().Drucken = f.FT[i].PKH1;
+    p.DZo1().Drucken = f.FT[i].DZo1;
+    p.DZu1().Drucken = f.FT[i].DZu1;
+  }
+  for (std::size_t i = 0; i < f.FE.size() && i < d.FE.Objekte.size(); ++i) {
+    TFertigteilEJ& p = *d.FE.Objekte[i];
+    p.Drucken = f.FE[i].Platte;
+    if (f.FE[i].Anker && !p.PKE.empty()) p.PKE[0]->Drucken = *f.FE[i].Anker;
+  }
+  for (std::size_t i = 0; i < f.FM.size() && i < d.FM.Objekte.size(); ++i) {
+    d.FM.Objekte[i]->Drucken = f.FM[i].Platte;
+  }
+}
+
 std::string DruckKnoten::Text() const { return Detail.empty() ? Name : Detail + "     " + Name; }
 
-std::vector<DruckKnoten> DruckBaumFuellen(Dokument& d, DruckBaum baum) {
+std::vector<DruckKnoten> DruckBaumFuellen(const Dokument& d, DruckBaum baum) {
   std::vector<DruckKnoten> wurzeln;
   switch (baum) {
     case DruckBaum::HZ:
       for (int32_t i = 0; i < d.FT.Anzahl(); ++i) {
-        TFertigteilHZ& p = d.FT[i];
+        const TFertigteilHZ& p = d.FT[i];
         DruckKnoten w = Knoten(p.PlattenName, DruckKnotenArt::Platte, i);
-        TBauteil& o = p.DZo1();
-        TBauteil& u = p.DZu1();
+        const TBauteil& o = p.DZo1();
+        const TBauteil& u = p.DZu1();
         w.Kinder.push_back(
             Knoten(p.PKH1().GetAnkerName(), DruckKnotenArt::PKH1, i, p.PKH1().DetailName));
-        TDruckZugAnker* po = MitPlatte(o);
-        TDruckZugAnker* pu = MitPlatte(u);
+        const TDruckZugAnker* po = MitPlatte(o);
+        const TDruckZugAnker* pu = MitPlatte(u);
         const bool geteilt =
             po != nullptr && pu != nullptr && po->GetDZAName(true) == pu->GetDZAName(true);
         if (po != nullptr) {
@@ -169,7 +196,7 @@ std::vector<DruckKnoten> DruckBaumFuellen(Dokument& d, DruckBaum baum) {
       break;
     case DruckBaum::EJ:
       for (int32_t i = 0; i < d.FE.Anzahl(); ++i) {
-        TFertigteilEJ& p = d.FE[i];
+        const TFertigteilEJ& p = d.FE[i];
         DruckKnoten w = Knoten(p.PlattenName, DruckKnotenArt::Platte, i);
         if (!p.PKE.empty()) {
           const TEinspannAnker& a = *p.PKE[0];
@@ -180,7 +207,7 @@ std::vector<DruckKnoten> DruckBaumFuellen(Dokument& d, DruckBaum baum) {
       break;
     case DruckBaum::VKA:
       for (int32_t i = 0; i < d.FM.Anzahl(); ++i) {
-        TSchieneFertigteil& e = d.FM[i];
+        const TSchieneFertigteil& e = d.FM[i];
         DruckKnoten w = Knoten(e.PlattenName, DruckKnotenArt::Platte, i);
         w.Kinder.push_back(Knoten(e.VKA.GetName(), DruckKnotenArt::Schiene, i));
         w.Kinder.push_back(Knoten(e.VTR.GetName(), DruckKnotenArt::Schraube, i));
@@ -192,23 +219,23 @@ std::vector<DruckKnoten> DruckBaumFuellen(Dokument& d, DruckBaum baum) {
   return wurzeln;
 }
 
-bool DruckKnotenAn(const Dokument& d, DruckBaum baum, const DruckKnoten& k) {
-  const std::vector<bool*> f = Flaggen(const_cast<Dokument&>(d), baum, k);
-  return !f.empty() && std::all_of(f.begin(), f.end(), [](const bool* b) { return *b; });
+bool DruckKnotenAn(const TDruckFlaggen& f, DruckBaum baum, const DruckKnoten& k) {
+  const std::vector<bool*> r = Flaggen(const_cast<TDruckFlaggen&>(f), baum, k);
+  return !r.empty() && std::all_of(r.begin(), r.end(), [](const bool* b) { return *b; });
 }
 
-void DruckKnotenKlick(Dokument& d, DruckBaum baum, const DruckKnoten& k) {
-  const bool neu = !DruckKnotenAn(d, baum, k);
-  for (bool* b : Flaggen(d, baum, k)) *b = neu;
+void DruckKnotenKlick(TDruckFlaggen& f, DruckBaum baum, const DruckKnoten& k) {
+  const bool neu = !DruckKnotenAn(f, baum, k);
+  for (bool* b : Flaggen(f, baum, k)) *b = neu;
 }
 
-void DruckAllePlatten(Dokument& d, DruckBaum baum) { Setzen(d, baum, true, false, true); }
+void DruckAllePlatten(TDruckFlaggen& f, DruckBaum baum) { Setzen(f, baum, true, false, true); }
 
-void DruckAlleDetails(Dokument& d, DruckBaum baum) {
-  if (baum != DruckBaum::VKA) Setzen(d, baum, false, true, true);
+void DruckAlleDetails(TDruckFlaggen& f, DruckBaum baum) {
+  if (baum != DruckBaum::VKA) Setzen(f, baum, false, true, true);
 }
 
-void DruckAufheben(Dokument& d, DruckBaum baum) { Setzen(d, baum, true, true, false); }
+void DruckAufheben(TDruckFlaggen& f, DruckBaum baum) { Setzen(f, baum, true, true, false); }
 
 namespace {
 

@@ -10,11 +10,12 @@
 // name, are told apart. A node shows a tick when every flag it stands for
 // is on. The flags belong to the project's own objects (the same lists the
 // reports read) and keep what the user ticked for as long as the project is
-// open; a family in which nothing is ticked has its current object (the one
-// on its page) preselected before the dialog shows and before a function
-// key prints (DruckVorauswahl). A family report for which no object is
-// ticked is not written: the print command says so instead of writing an
-// empty report.
+// open: the dialog switches a plain copy of them (TDruckFlaggen), which the
+// project takes back when it closes. A family in which nothing is ticked
+// has its current object (the one on its page) preselected before the
+// dialog shows and before a function key prints (DruckVorauswahl). A family
+// report for which no object is ticked is not written: the print command
+// says so instead of writing an empty report.
 
 #include <cstdint>
 #include <optional>
@@ -71,6 +72,37 @@ struct DruckKnoten {
   std::string Text() const;
 };
 
+// The print flags the trees switch, as plain values: for each object of a
+// family, in list order, its own flag and those of the parts its tree node
+// stands for (a restraint panel without anchors has no anchor flag).
+struct TDruckFlaggen {
+  struct HZ {
+    bool Platte = false;
+    bool PKH1 = false;
+    bool DZo1 = false;
+    bool DZu1 = false;
+    friend bool operator==(const HZ&, const HZ&) = default;
+  };
+  struct EJ {
+    bool Platte = false;
+    std::optional<bool> Anker;  // the first anchor's
+    friend bool operator==(const EJ&, const EJ&) = default;
+  };
+  struct VKA {
+    bool Platte = false;
+    friend bool operator==(const VKA&, const VKA&) = default;
+  };
+  std::vector<HZ> FT;
+  std::vector<EJ> FE;
+  std::vector<VKA> FM;
+  friend bool operator==(const TDruckFlaggen&, const TDruckFlaggen&) = default;
+};
+
+// The project's print flags, and back into the project's objects (an entry
+// without its object is left out).
+TDruckFlaggen DruckFlaggen(const Dokument& d);
+void DruckFlaggenSetzen(Dokument& d, const TDruckFlaggen& f);
+
 // Builds a tree from the project: one root per panel in list order.
 // Panel hangers: the first hanger; the first upper part's plate (when it is
 // a compression-tension anchor with a plate); the first upper part; the
@@ -80,24 +112,24 @@ struct DruckKnoten {
 // anchor name (or plate name), the name alone without detail name.
 // Restraint anchors: the first anchor. Channel elements: channel and screw.
 // The flags are left as they are.
-std::vector<DruckKnoten> DruckBaumFuellen(Dokument& d, DruckBaum baum);
+std::vector<DruckKnoten> DruckBaumFuellen(const Dokument& d, DruckBaum baum);
 
 // Whether the node shows a tick: every flag it stands for is on (nodes
 // that stand for no flag: never).
-bool DruckKnotenAn(const Dokument& d, DruckBaum baum, const DruckKnoten& k);
+bool DruckKnotenAn(const TDruckFlaggen& f, DruckBaum baum, const DruckKnoten& k);
 
 // A click on a node: every flag it stands for becomes the opposite of what
 // the node shows. Channel and screw nodes switch nothing.
-void DruckKnotenKlick(Dokument& d, DruckBaum baum, const DruckKnoten& k);
+void DruckKnotenKlick(TDruckFlaggen& f, DruckBaum baum, const DruckKnoten& k);
 
 // The buttons of a family page. "Alle Platten"/"Alle Schienen": every panel's
 // flag on. "Alle Details": the flags of the parts the tree stands for on
 // (the first hanger, upper and lower part of every panel on hangers; the
 // first anchor of every restraint panel; nothing for channels).
 // "Auswahl aufheben": all of these off.
-void DruckAllePlatten(Dokument& d, DruckBaum baum);
-void DruckAlleDetails(Dokument& d, DruckBaum baum);
-void DruckAufheben(Dokument& d, DruckBaum baum);
+void DruckAllePlatten(TDruckFlaggen& f, DruckBaum baum);
+void DruckAlleDetails(TDruckFlaggen& f, DruckBaum baum);
+void DruckAufheben(TDruckFlaggen& f, DruckBaum baum);
 
 // When no flag of the family's tree is on, the current object of the family
 // (the one its page shows) is ticked, with the parts its tree node stands

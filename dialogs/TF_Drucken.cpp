@@ -165,19 +165,19 @@ void TF_Drucken::BilderSetzen(DruckBaum b) {
   QTreeWidget& t = Baum(b);
   for (int i = 0; i < t.topLevelItemCount(); ++i) {
     QTreeWidgetItem* w = t.topLevelItem(i);
-    const bool an = Projekt != nullptr && karvelo::DruckKnotenAn(*Projekt, b, KnotenVon(*w));
+    const bool an = Projekt != nullptr && karvelo::DruckKnotenAn(Flaggen, b, KnotenVon(*w));
     w->setIcon(0, Kaestchen(an));
     for (int j = 0; j < w->childCount(); ++j) {
       QTreeWidgetItem* k = w->child(j);
       k->setIcon(
-          0, Kaestchen(Projekt != nullptr && karvelo::DruckKnotenAn(*Projekt, b, KnotenVon(*k))));
+          0, Kaestchen(Projekt != nullptr && karvelo::DruckKnotenAn(Flaggen, b, KnotenVon(*k))));
     }
   }
 }
 
 void TF_Drucken::Klick(DruckBaum b, QTreeWidgetItem* item) {
   if (item == nullptr || Projekt == nullptr || Baum(b).currentItem() == nullptr) return;
-  karvelo::DruckKnotenKlick(*Projekt, b, KnotenVon(*item));
+  karvelo::DruckKnotenKlick(Flaggen, b, KnotenVon(*item));
   // Nodes that stand for the same flag (a part and its plate) agree.
   BilderSetzen(b);
 }
@@ -201,20 +201,20 @@ bool TF_Drucken::AktiverBaum(DruckBaum& b) const {
 void TF_Drucken::AllePlatten() {
   DruckBaum b{};
   if (Projekt == nullptr || !AktiverBaum(b)) return;
-  karvelo::DruckAllePlatten(*Projekt, b);
+  karvelo::DruckAllePlatten(Flaggen, b);
   BilderSetzen(b);
 }
 
 void TF_Drucken::AlleDetails() {
   DruckBaum b{};
   if (Projekt == nullptr || !AktiverBaum(b)) return;
-  karvelo::DruckAlleDetails(*Projekt, b);
+  karvelo::DruckAlleDetails(Flaggen, b);
   BilderSetzen(b);
 }
 
 void TF_Drucken::Aufheben() {
   DruckBaum b{};
   if (Projekt == nullptr || !AktiverBaum(b)) return;
-  karvelo::DruckAufheben(*Projekt, b);
+  karvelo::DruckAufheben(Flaggen, b);
   BilderSetzen(b);
 }

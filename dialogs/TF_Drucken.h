@@ -5,10 +5,10 @@
 // command shows it (DialogAufrufe::DruckAuswahlZeigen) and, on OK, writes
 // the reports of the sections ticked.
 //
-// The caller sets the selection (AuswahlSetzen) and the project, shows the
-// dialog and reads the selection back (AuswahlLesen) whatever the result:
-// the check boxes keep what the user ticked, also after Cancel, and so do
-// the flags switched in the trees.
+// The caller sets the selection (AuswahlSetzen), the project and its print
+// flags, shows the dialog and reads the selection (AuswahlLesen) and the
+// flags back whatever the result: the check boxes keep what the user
+// ticked, also after Cancel, and so do the flags switched in the trees.
 
 #include <array>
 #include <memory>
@@ -29,9 +29,12 @@ class TF_Drucken final : public karvelo::DialogBasis {
   explicit TF_Drucken(QWidget* parent);
   ~TF_Drucken() override;
 
-  // The project whose panels and parts the trees show and flag; set by the
-  // caller for each show.
-  karvelo::Dokument* Projekt = nullptr;
+  // The project whose panels and parts the trees show; set by the caller
+  // for each show.
+  const karvelo::Dokument* Projekt = nullptr;
+  // The print flags the trees show and switch (DruckFlaggen of the project),
+  // set by the caller before each show and read back after it.
+  karvelo::TDruckFlaggen Flaggen;
 
   // The check boxes and the page from a selection, and back. Boxes not
   // offered (outside in-house mode) read as off.

@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "core/Sprache.h"
+#include "dialoglogik/DruckLogik.h"
+#include "dialoglogik/PlattendatenLogik.h"
 #include "document/PlattenNamen.h"
 #include "document/Plattenliste.h"
 #include "document/ProjektDatei.h"
@@ -389,8 +391,9 @@ TFolgen TProjektEditor::Sortieren() {
 
 // --- Dialogs ------------------------------------------------------------------------------------
 
-TFolgen TProjektEditor::PlattendatenUebernommen(Familie f) {
+TFolgen TProjektEditor::PlattendatenUebernommen(Familie f, const PlattendatenDaten& daten) {
   const SprachBereich sprache(Sprache());
+  PlattendatenUebernehmen(daten, dokument_);
   dokument_.InventarErstellen();
   TFolgen r;
   r.InventarNeu = true;
@@ -404,8 +407,9 @@ TFolgen TProjektEditor::ProjektdatenUebernommen(TProjektDaten daten) {
   return {};
 }
 
-TFolgen TProjektEditor::AnsichtenUebernommen() {
+TFolgen TProjektEditor::AnsichtenUebernommen(const AnsichtenDaten& daten) {
   const SprachBereich sprache(Sprache());
+  dokument_.AnsichtenUebernehmen(daten);
   // The piece counts changed: the details' counts and the pages follow.
   dokument_.InventarErstellen();
   TFolgen r;
@@ -413,6 +417,29 @@ TFolgen TProjektEditor::AnsichtenUebernommen() {
   r.Seiten.emplace_back(Familie::HZ, Folge::Platte);
   r.Seiten.emplace_back(Familie::EJ, Folge::Platte);
   return r;
+}
+
+DetailListen TProjektEditor::DetailsSammeln() {
+  const SprachBereich sprache(Sprache());
+  return dokument_.DetailsSammeln();
+}
+
+TFolgen TProjektEditor::DetailsUebernommen(const DetailListen& listen) {
+  const SprachBereich sprache(Sprache());
+  dokument_.DetailsZurueckschreiben(listen);
+  TFolgen r;
+  r.InventarNeu = true;
+  return r;
+}
+
+TFolgen TProjektEditor::DruckflaggenUebernommen(const TDruckFlaggen& flaggen) {
+  DruckFlaggenSetzen(dokument_, flaggen);
+  return {};
+}
+
+TFolgen TProjektEditor::DruckVorauswaehlen(DruckBaum baum) {
+  DruckVorauswahl(dokument_, baum);
+  return {};
 }
 
 TFolgen TProjektEditor::PlattendatenName(Familie f, int32_t index, const std::string& alt) {

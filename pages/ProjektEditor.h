@@ -65,6 +65,10 @@
 
 namespace karvelo {
 
+struct PlattendatenDaten;
+struct TDruckFlaggen;
+enum class DruckBaum : int32_t;
+
 // An object of the project: its family and its index in the family's list.
 struct TObjektVerweis {
   Familie F = Familie::HZ;
@@ -220,13 +224,31 @@ class TProjektEditor {
 
   // --- Dialogs
   // --------------------------------------------------------------------- The
-  // panel data dialog wrote object `index` of family f: the inventory is
-  // rebuilt, the page shows the current object and the current name is shown
-  // again.
-  TFolgen PlattendatenUebernommen(Familie f);
-  // The facade views dialog changed piece counts: the inventory is rebuilt
-  // and both panel pages show their objects again.
-  TFolgen AnsichtenUebernommen();
+  // panel data dialog was left with OK on object `daten.Index` of family f:
+  // the object takes `daten` (PlattendatenUebernehmen), the inventory is
+  // rebuilt, the page shows the current object and the current name is
+  // shown again.
+  TFolgen PlattendatenUebernommen(Familie f, const PlattendatenDaten& daten);
+  // The facade views dialog was left with OK: the header takes its view
+  // names and the panels their piece counts (`daten`), the inventory is
+  // rebuilt and both panel pages show their objects again.
+  TFolgen AnsichtenUebernommen(const AnsichtenDaten& daten);
+  // The details command: the lists of all details the details dialog
+  // edits, from the inventory rebuilt (Dokument::DetailsSammeln).
+  DetailListen DetailsSammeln();
+  // The details dialog closed, whatever way: the naming, the detail names
+  // and the accessories of `listen` into the project and its parts, the
+  // inventory rebuilt (Dokument::DetailsZurueckschreiben). The window then
+  // shows the project as loaded.
+  TFolgen DetailsUebernommen(const DetailListen& listen);
+  // The print selection closed, whatever way: the objects take the print
+  // flags it switched (DruckFlaggenSetzen); nothing else follows.
+  TFolgen DruckflaggenUebernommen(const TDruckFlaggen& flaggen);
+  // Before the print selection shows or a function key prints a family's
+  // report: when nothing of the family `baum` is ticked, its current object
+  // is, with the parts its node stands for (DruckVorauswahl); nothing else
+  // follows.
+  TFolgen DruckVorauswaehlen(DruckBaum baum);
   // The project header was written (the project data dialog left with OK,
   // the start's new header, the in-house author's address): the project
   // takes `daten`; nothing else follows, the reports read it when they

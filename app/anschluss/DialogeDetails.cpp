@@ -20,14 +20,17 @@ void DialogeDetailsAnschliessen(TF_Main& fenster) {
 
   DialogAufrufe& a = d.Aufrufe();
   // The print selection: the check boxes and the page from the selection;
-  // the trees flag the project's own panels and parts. The boxes keep what
-  // was ticked also after Cancel, so the selection is read back either way.
+  // the trees flag the project's own panels and parts. The boxes and the
+  // flags keep what was ticked also after Cancel, so both are read back
+  // either way.
   a.DruckAuswahlZeigen = [&fenster](TDruckAuswahl& auswahl) {
     auto& dlg = fenster.DialogListe().Hole<TF_Drucken>(DialogNr::Drucken);
     dlg.Projekt = &fenster.Projekt();
+    dlg.Flaggen = DruckFlaggen(fenster.Projekt());
     dlg.AuswahlSetzen(auswahl);
     const bool ok = dlg.Ausfuehren();
     auswahl = dlg.AuswahlLesen();
+    fenster.FolgenAnwenden(fenster.Editor().DruckflaggenUebernommen(dlg.Flaggen));
     dlg.Projekt = nullptr;
     return ok;
   };
@@ -47,8 +50,7 @@ void DialogeDetailsAnschliessen(TF_Main& fenster) {
   // rebuilt and the trees and pages refreshed.
   fenster.Hooks().DetailsZeigen = [&fenster] {
     auto& dlg = fenster.DialogListe().Hole<TF_Details>(DialogNr::Details);
-    Dokument& projekt = fenster.Projekt();
-    dlg.Listen = projekt.DetailsSammeln();
+    dlg.Listen = fenster.Editor().DetailsSammeln();
     const Familie f = fenster.AktuelleFamilie();
     dlg.SichtHZ = f == Familie::HZ;
     dlg.SichtEJ = f == Familie::EJ;
@@ -58,7 +60,7 @@ void DialogeDetailsAnschliessen(TF_Main& fenster) {
       return waehlen && waehlen(zubehoer);
     };
     dlg.Ausfuehren();
-    projekt.DetailsZurueckschreiben(dlg.Listen);
+    fenster.FolgenAnwenden(fenster.Editor().DetailsUebernommen(dlg.Listen));
     dlg.Listen = DetailListen{};
     fenster.ProjektGeladen({true, true, true});
   };

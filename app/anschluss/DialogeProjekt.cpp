@@ -50,8 +50,7 @@ void DialogeProjektAnschliessen(TF_Main& fenster) {
     auto& dlg = fenster.DialogListe().Hole<TF_Plattendaten>(DialogNr::Plattendaten);
     dlg.Daten = PlattendatenVorbereiten(fenster.Projekt(), f, index);
     if (!dlg.Ausfuehren()) return false;
-    PlattendatenUebernehmen(dlg.Daten, fenster.Projekt());
-    fenster.FolgenAnwenden(fenster.Editor().PlattendatenUebernommen(f));
+    fenster.FolgenAnwenden(fenster.Editor().PlattendatenUebernommen(f, dlg.Daten));
     return true;
   };
 

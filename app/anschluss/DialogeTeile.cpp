@@ -71,11 +71,9 @@ void DialogeTeileAnschliessen(TF_Main& fenster) {
   MainHooks& h = fenster.Hooks();
   h.Ansichten = [&fenster] {
     auto& dlg = fenster.DialogListe().Hole<TF_Ansichten>(DialogNr::Ansichten);
-    Dokument& dok = fenster.Projekt();
-    dlg.Daten = dok.AnsichtenVorbereiten();
+    dlg.Daten = fenster.Projekt().AnsichtenVorbereiten();
     if (!dlg.Ausfuehren()) return;
-    dok.AnsichtenUebernehmen(dlg.Daten);
-    fenster.FolgenAnwenden(fenster.Editor().AnsichtenUebernommen());
+    fenster.FolgenAnwenden(fenster.Editor().AnsichtenUebernommen(dlg.Daten));
   };
   h.PositionierungZeigen = [&fenster] {
     auto& dlg = fenster.DialogListe().Hole<TF_Positionierung>(DialogNr::Positionierung);

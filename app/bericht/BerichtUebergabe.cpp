@@ -37,7 +37,7 @@ void BerichtUebergabe::DateienDrucken() {
   // The object on each family's page is chosen when nothing of the family
   // is; what the user ticked stays for the open project.
   for (const DruckBaum b : {DruckBaum::HZ, DruckBaum::EJ, DruckBaum::VKA}) {
-    DruckVorauswahl(fenster_.Projekt(), b);
+    fenster_.FolgenAnwenden(fenster_.Editor().DruckVorauswaehlen(b));
   }
   // The dialog keeps what the user ticked, also when cancelled.
   if (!zeigen(auswahl_)) return;
@@ -60,13 +60,13 @@ void BerichtUebergabe::EinzelnDrucken(BerichtArt art, int32_t abschnitt) {
   // when nothing of the family is ticked.
   switch (art) {
     case BerichtArt::Haengezuganker:
-      DruckVorauswahl(fenster_.Projekt(), DruckBaum::HZ);
+      fenster_.FolgenAnwenden(fenster_.Editor().DruckVorauswaehlen(DruckBaum::HZ));
       break;
     case BerichtArt::Einspannanker:
-      DruckVorauswahl(fenster_.Projekt(), DruckBaum::EJ);
+      fenster_.FolgenAnwenden(fenster_.Editor().DruckVorauswaehlen(DruckBaum::EJ));
       break;
     case BerichtArt::Ankerschiene:
-      DruckVorauswahl(fenster_.Projekt(), DruckBaum::VKA);
+      fenster_.FolgenAnwenden(fenster_.Editor().DruckVorauswaehlen(DruckBaum::VKA));
       break;
     case BerichtArt::Allgemein:
       break;

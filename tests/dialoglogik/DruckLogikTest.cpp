@@ -49,6 +49,22 @@ void UntenAnders(TFertigteilHZ& p) {
   if (p.DZu1().GetAnkerName() == p.DZo1().GetAnkerName()) throw std::logic_error("same name");
 }
 
+// A click or a button of the print selection on the project's flags, which
+// the project takes back as the print command has it do.
+void Klicken(Dokument& d, DruckBaum b, const DruckKnoten& k) {
+  TDruckFlaggen f = DruckFlaggen(d);
+  DruckKnotenKlick(f, b, k);
+  DruckFlaggenSetzen(d, f);
+}
+void Knopf(Dokument& d, void (*knopf)(TDruckFlaggen&, DruckBaum), DruckBaum b) {
+  TDruckFlaggen f = DruckFlaggen(d);
+  knopf(f, b);
+  DruckFlaggenSetzen(d, f);
+}
+bool An(const Dokument& d, DruckBaum b, const DruckKnoten& k) {
+  return DruckKnotenAn(DruckFlaggen(d), b, k);
+}
+
 using DruckLogikTest = test::GlobalsTest;
 
 TEST_F(DruckLogikTest, StaffSectionsAreOfferedInHouseOnlyAndHiddenBoxesGiveNoFlag) {
@@ -205,7 +221,7 @@ TEST_F(DruckLogikTest, TicksStayAndTheObjectOnThePageIsPreselectedWhenNoneIs) {
 
   // A family report without a ticked object is not written; the general
   // documentation needs none.
-  DruckAufheben(d, DruckBaum::VKA);
+  Knopf(d, DruckAufheben, DruckBaum::VKA);
   EXPECT_FALSE(DruckObjektGewaehlt(d, BerichtArt::Ankerschiene));
   EXPECT_TRUE(DruckObjektGewaehlt(d, BerichtArt::Haengezuganker));
   EXPECT_TRUE(DruckObjektGewaehlt(d, BerichtArt::Allgemein));
@@ -227,22 +243,22 @@ TEST_F(DruckLogikTest, ANodeSwitchesItsOwnObjectWhateverTheDetailNames) {
   const auto baum = DruckBaumFuellen(d, DruckBaum::HZ);
   ASSERT_EQ(Arten(baum[0]), (std::vector<A>{A::PKH1, A::DZo1, A::DZu1}));
   const DruckKnoten& oben = baum[0].Kinder[1];
-  DruckKnotenKlick(d, DruckBaum::HZ, oben);
+  Klicken(d, DruckBaum::HZ, oben);
   EXPECT_TRUE(p.DZo1().Drucken);
   EXPECT_FALSE(p.PKH1().Drucken);
-  EXPECT_TRUE(DruckKnotenAn(d, DruckBaum::HZ, oben));
-  EXPECT_FALSE(DruckKnotenAn(d, DruckBaum::HZ, baum[0].Kinder[0]));
+  EXPECT_TRUE(An(d, DruckBaum::HZ, oben));
+  EXPECT_FALSE(An(d, DruckBaum::HZ, baum[0].Kinder[0]));
   // A part without detail name can be switched too.
-  DruckKnotenKlick(d, DruckBaum::HZ, baum[0].Kinder[2]);
+  Klicken(d, DruckBaum::HZ, baum[0].Kinder[2]);
   EXPECT_TRUE(p.DZu1().Drucken);
   // A second click returns to off.
-  DruckKnotenKlick(d, DruckBaum::HZ, oben);
+  Klicken(d, DruckBaum::HZ, oben);
   EXPECT_FALSE(p.DZo1().Drucken);
   // Panel nodes switch the panel.
-  DruckKnotenKlick(d, DruckBaum::HZ, baum[0]);
+  Klicken(d, DruckBaum::HZ, baum[0]);
   EXPECT_TRUE(p.Drucken);
-  EXPECT_TRUE(DruckKnotenAn(d, DruckBaum::HZ, baum[0]));
-  DruckKnotenKlick(d, DruckBaum::HZ, baum[0]);
+  EXPECT_TRUE(An(d, DruckBaum::HZ, baum[0]));
+  Klicken(d, DruckBaum::HZ, baum[0]);
   EXPECT_FALSE(p.Drucken);
 }
 
@@ -253,27 +269,27 @@ TEST_F(DruckLogikTest, ASharedPlateSwitchesBothPartsAndChannelPartsSwitchNothing
   DZA(p.DZu1()).MaszeSetzen("PK-DZA-2,0");
   auto baum = DruckBaumFuellen(d, DruckBaum::HZ);
   ASSERT_EQ(baum[0].Kinder[1].Art, A::PlatteBeide);
-  DruckKnotenKlick(d, DruckBaum::HZ, baum[0].Kinder[1]);
+  Klicken(d, DruckBaum::HZ, baum[0].Kinder[1]);
   EXPECT_TRUE(p.DZo1().Drucken);
   EXPECT_TRUE(p.DZu1().Drucken);
   // The upper part's node shows the same flag.
-  EXPECT_TRUE(DruckKnotenAn(d, DruckBaum::HZ, baum[0].Kinder[2]));
+  EXPECT_TRUE(An(d, DruckBaum::HZ, baum[0].Kinder[2]));
   // One of the two off: the plate shows no tick; a click puts both on.
   p.DZu1().Drucken = false;
-  EXPECT_FALSE(DruckKnotenAn(d, DruckBaum::HZ, baum[0].Kinder[1]));
-  DruckKnotenKlick(d, DruckBaum::HZ, baum[0].Kinder[1]);
+  EXPECT_FALSE(An(d, DruckBaum::HZ, baum[0].Kinder[1]));
+  Klicken(d, DruckBaum::HZ, baum[0].Kinder[1]);
   EXPECT_TRUE(p.DZo1().Drucken && p.DZu1().Drucken);
 
   auto vka = DruckBaumFuellen(d, DruckBaum::VKA);
   for (const DruckKnoten& k : vka[0].Kinder) {
-    DruckKnotenKlick(d, DruckBaum::VKA, k);
-    EXPECT_FALSE(DruckKnotenAn(d, DruckBaum::VKA, k));
+    Klicken(d, DruckBaum::VKA, k);
+    EXPECT_FALSE(An(d, DruckBaum::VKA, k));
   }
   EXPECT_FALSE(d.FM[0].Drucken);
-  DruckKnotenKlick(d, DruckBaum::VKA, vka[0]);
+  Klicken(d, DruckBaum::VKA, vka[0]);
   EXPECT_TRUE(d.FM[0].Drucken);
   auto ej = DruckBaumFuellen(d, DruckBaum::EJ);
-  DruckKnotenKlick(d, DruckBaum::EJ, ej[0].Kinder[0]);
+  Klicken(d, DruckBaum::EJ, ej[0].Kinder[0]);
   EXPECT_TRUE(d.FE[0].PKE[0]->Drucken);
   EXPECT_FALSE(d.FE[0].Drucken);
 }
@@ -283,28 +299,28 @@ TEST_F(DruckLogikTest, ButtonsChangeOnlyTheFlagsTheyName) {
   d.FT.Objekte.push_back(std::make_unique<TFertigteilHZ>());
   d.FE.Objekte.push_back(std::make_unique<TFertigteilEJ>());
   DruckBaumFuellen(d, DruckBaum::HZ);
-  DruckAllePlatten(d, DruckBaum::HZ);
+  Knopf(d, DruckAllePlatten, DruckBaum::HZ);
   for (const auto& p : d.FT.Objekte) {
     EXPECT_TRUE(p->Drucken);
     EXPECT_FALSE(p->PKH1().Drucken || p->DZo1().Drucken || p->DZu1().Drucken);
   }
   EXPECT_FALSE(d.FE[0].Drucken);  // another family
-  DruckAlleDetails(d, DruckBaum::HZ);
+  Knopf(d, DruckAlleDetails, DruckBaum::HZ);
   for (const auto& p : d.FT.Objekte) {
     EXPECT_TRUE(p->PKH1().Drucken && p->DZo1().Drucken && p->DZu1().Drucken);
     EXPECT_FALSE(p->PKH2().Drucken || p->DZo2().Drucken);
   }
-  DruckAufheben(d, DruckBaum::HZ);
+  Knopf(d, DruckAufheben, DruckBaum::HZ);
   for (const auto& p : d.FT.Objekte) {
     EXPECT_FALSE(p->Drucken || p->PKH1().Drucken || p->DZo1().Drucken || p->DZu1().Drucken);
   }
-  DruckAlleDetails(d, DruckBaum::EJ);
+  Knopf(d, DruckAlleDetails, DruckBaum::EJ);
   EXPECT_TRUE(d.FE[1].PKE[0]->Drucken);
   EXPECT_FALSE(d.FE[1].PKE[1]->Drucken);
   EXPECT_FALSE(d.FE[1].Drucken);
-  DruckAllePlatten(d, DruckBaum::VKA);
+  Knopf(d, DruckAllePlatten, DruckBaum::VKA);
   EXPECT_TRUE(d.FM[0].Drucken);
-  DruckAufheben(d, DruckBaum::VKA);
+  Knopf(d, DruckAufheben, DruckBaum::VKA);
   EXPECT_FALSE(d.FM[0].Drucken);
 }
 

@@ -53,6 +53,7 @@ TEST_F(DruckDialogTest, OutsideInHouseModeOnlyThePublicSectionsAreOffered) {
     Limit = haus;
     TF_Drucken d(nullptr);
     d.Projekt = &projekt_;
+    d.Flaggen = DruckFlaggen(projekt_);
     test::Zeigen(d);
     Ui::TF_Drucken& u = d.Form();
     const std::pair<QWidget*, bool> faelle[] = {
@@ -77,6 +78,7 @@ TEST_F(DruckDialogTest, OutsideInHouseModeOnlyThePublicSectionsAreOffered) {
 TEST_F(DruckDialogTest, TheSelectionGoesInAndComesBackWithHiddenBoxesOff) {
   TF_Drucken d(nullptr);
   d.Projekt = &projekt_;
+  d.Flaggen = DruckFlaggen(projekt_);
   TDruckAuswahl a;
   DruckAuswahlVorbelegen(a, 2);
   a.Ch_Knicken = true;  // not offered outside in-house mode
@@ -114,12 +116,13 @@ TEST_F(DruckDialogTest, TreesShowPanelsAndPartsAndAClickSwitchesTheObjectsFlag) 
   projekt_.FT[1].Drucken = true;  // a tick of the project stays and shows
   TF_Drucken d(nullptr);
   d.Projekt = &projekt_;
+  d.Flaggen = DruckFlaggen(projekt_);
   test::Zeigen(d);
   QTreeWidget& t = d.Baum(DruckBaum::HZ);
   ASSERT_EQ(t.topLevelItemCount(), 2);
-  EXPECT_TRUE(projekt_.FT[1].Drucken);
+  EXPECT_TRUE(d.Flaggen.FT[1].Platte);
   EXPECT_TRUE(Haken(*t.topLevelItem(1)));
-  EXPECT_FALSE(projekt_.FT[0].Drucken);
+  EXPECT_FALSE(d.Flaggen.FT[0].Platte);
   QTreeWidgetItem* platte = t.topLevelItem(0);
   EXPECT_EQ(platte->text(0), "Platte 1");
   ASSERT_GE(platte->childCount(), 2);
@@ -134,20 +137,20 @@ TEST_F(DruckDialogTest, TreesShowPanelsAndPartsAndAClickSwitchesTheObjectsFlag) 
   }
   ASSERT_NE(oben, nullptr);
   Klicken(t, oben);
-  EXPECT_TRUE(projekt_.FT[0].DZo1().Drucken);
-  EXPECT_FALSE(projekt_.FT[0].PKH1().Drucken);
+  EXPECT_TRUE(d.Flaggen.FT[0].DZo1);
+  EXPECT_FALSE(d.Flaggen.FT[0].PKH1);
   EXPECT_TRUE(Haken(*oben));
   EXPECT_FALSE(Haken(*platte->child(0)));
   // The panel node switches the panel; twice returns it to off.
   Klicken(t, platte);
-  EXPECT_TRUE(projekt_.FT[0].Drucken);
+  EXPECT_TRUE(d.Flaggen.FT[0].Platte);
   EXPECT_TRUE(Haken(*platte));
   Klicken(t, platte);
-  EXPECT_FALSE(projekt_.FT[0].Drucken);
+  EXPECT_FALSE(d.Flaggen.FT[0].Platte);
   EXPECT_FALSE(Haken(*platte));
   // A click beside the nodes does nothing.
   QTest::mouseClick(t.viewport(), Qt::LeftButton, {}, QPoint(5, t.viewport()->height() - 3));
-  EXPECT_FALSE(projekt_.FT[0].Drucken);
+  EXPECT_FALSE(d.Flaggen.FT[0].Platte);
 
   // Channel and screw nodes switch nothing; the element's node does.
   QTreeWidget& vka = d.Baum(DruckBaum::VKA);
@@ -156,46 +159,49 @@ TEST_F(DruckDialogTest, TreesShowPanelsAndPartsAndAClickSwitchesTheObjectsFlag) 
   ASSERT_EQ(element->childCount(), 2);
   Klicken(vka, element->child(0));
   Klicken(vka, element->child(1));
-  EXPECT_FALSE(projekt_.FM[0].Drucken);
+  EXPECT_FALSE(d.Flaggen.FM[0].Platte);
   Klicken(vka, element);
-  EXPECT_TRUE(projekt_.FM[0].Drucken);
+  EXPECT_TRUE(d.Flaggen.FM[0].Platte);
 }
 
 TEST_F(DruckDialogTest, ButtonsActOnTheFamilyOfThePageShown) {
   projekt_.FE.Objekte.push_back(std::make_unique<TFertigteilEJ>());
   TF_Drucken d(nullptr);
   d.Projekt = &projekt_;
+  d.Flaggen = DruckFlaggen(projekt_);
   test::Zeigen(d);
   Ui::TF_Drucken& u = d.Form();
   u.PC_Druck->setCurrentIndex(2);
   u.Btn_FE_AllePlatten->click();
-  EXPECT_TRUE(projekt_.FE[0].Drucken && projekt_.FE[1].Drucken);
-  EXPECT_FALSE(projekt_.FE[0].PKE[0]->Drucken);
-  EXPECT_FALSE(projekt_.FT[0].Drucken);
+  EXPECT_TRUE(d.Flaggen.FE[0].Platte && d.Flaggen.FE[1].Platte);
+  EXPECT_FALSE(*d.Flaggen.FE[0].Anker);
+  EXPECT_FALSE(d.Flaggen.FT[0].Platte);
   QTreeWidget& t = d.Baum(DruckBaum::EJ);
   EXPECT_TRUE(Haken(*t.topLevelItem(1)));
   EXPECT_FALSE(Haken(*t.topLevelItem(1)->child(0)));
   u.Btn_FE_AlleDetails->click();
-  EXPECT_TRUE(projekt_.FE[1].PKE[0]->Drucken);
+  EXPECT_TRUE(*d.Flaggen.FE[1].Anker);
   EXPECT_TRUE(Haken(*t.topLevelItem(1)->child(0)));
   u.Btn_FE_Aufheben->click();
-  EXPECT_FALSE(projekt_.FE[0].Drucken || projekt_.FE[1].PKE[0]->Drucken);
+  EXPECT_FALSE(d.Flaggen.FE[0].Platte || *d.Flaggen.FE[1].Anker);
   EXPECT_FALSE(Haken(*t.topLevelItem(0)));
 
   u.PC_Druck->setCurrentIndex(1);
   u.Btn_FT_AlleDetails->click();
-  const TFertigteilHZ& p = projekt_.FT[0];
-  EXPECT_TRUE(p.PKH1().Drucken && p.DZo1().Drucken && p.DZu1().Drucken);
-  EXPECT_FALSE(p.Drucken);
-  // A new show keeps them: the ticks belong to the open project.
+  const TDruckFlaggen::HZ& p = d.Flaggen.FT[0];
+  EXPECT_TRUE(p.PKH1 && p.DZo1 && p.DZu1);
+  EXPECT_FALSE(p.Platte);
+  // A new show keeps them: the ticks stay until the caller sets others.
   d.hide();
   test::Zeigen(d);
-  EXPECT_TRUE(p.PKH1().Drucken && p.DZo1().Drucken && p.DZu1().Drucken);
+  EXPECT_TRUE(p.PKH1 && p.DZo1 && p.DZu1);
+  EXPECT_TRUE(Haken(*d.Baum(DruckBaum::HZ).topLevelItem(0)->child(0)));
 }
 
 TEST_F(DruckDialogTest, CaptionsFollowTheLanguageAlsoAfterASwitchBack) {
   TF_Drucken d(nullptr);
   d.Projekt = &projekt_;
+  d.Flaggen = DruckFlaggen(projekt_);
   test::Zeigen(d);
   Ui::TF_Drucken& u = d.Form();
   EXPECT_EQ(d.windowTitle(), "Drucken");
@@ -237,6 +243,7 @@ TEST_F(DruckDialogTest, PartNamesLineUpBesideDetailNamesOfAnyWidth) {
   projekt_.FE[0].PKE[0]->DetailName = "EA1";
   TF_Drucken d(nullptr);
   d.Projekt = &projekt_;
+  d.Flaggen = DruckFlaggen(projekt_);
   d.resize(460, 600);
   test::Zeigen(d);
   for (const DruckBaum b : {DruckBaum::HZ, DruckBaum::EJ, DruckBaum::VKA}) {
@@ -285,6 +292,7 @@ TEST_F(DruckDialogTest, GenerateScreenshots) {
     if (englisch) globals_.English();
     TF_Drucken d(nullptr);
     d.Projekt = &projekt_;
+    d.Flaggen = DruckFlaggen(projekt_);
     d.resize(460, 600);
     test::Zeigen(d);
     Klicken(d.Baum(DruckBaum::HZ), d.Baum(DruckBaum::HZ).topLevelItem(1));

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
 #include "core/Textsprache.h"
+#include "dialoglogik/PlattendatenLogik.h"
 #include "document/PlattenNamen.h"
 #include "model/panel/EJErgebnis.h"
 #include "model/panel/HZErgebnis.h"
@@ -313,16 +315,73 @@ TEST_F(ProjektEditorTest, SortingRefillsEveryTreeAndPage) {
   EXPECT_TRUE(r.InventarNeu);
 }
 
-TEST_F(ProjektEditorTest, DialogResultsRebuildTheInventoryAndShowThePages) {
-  d_.FE.Aktuell().PlattenName = "Neu";
-  const TFolgen p = editor_.PlattendatenUebernommen(Familie::EJ);
-  EXPECT_TRUE(p.InventarNeu);
-  EXPECT_EQ(p.Seiten, (std::vector<std::pair<Familie, Folge>>{{Familie::EJ, Folge::Platte}}));
-  ASSERT_TRUE(p.AktuellerName.has_value());
-  EXPECT_EQ(*p.AktuellerName, (std::pair<Familie, std::string>{Familie::EJ, "Neu"}));
-  const TFolgen a = editor_.AnsichtenUebernommen();
-  EXPECT_EQ(a.Seiten, (std::vector<std::pair<Familie, Folge>>{{Familie::HZ, Folge::Platte},
-                                                              {Familie::EJ, Folge::Platte}}));
+// What the inventory holds: each detail's name, pieces and panels.
+std::vector<std::string> InventarText(const karvelo::Dokument& d) {
+  std::vector<std::string> t;
+  for (const TDetailListe* l : {&d.Inventar, &d.ZusatzInv}) {
+    for (const TDetail& x : l->Details) {
+      t.push_back(x.Name + " " + std::to_string(x.Anzahl) + " " + x.Platten);
+    }
+  }
+  return t;
+}
+
+// A dialog's result is written into the project before the inventory is
+// rebuilt: the inventory differs from before and is what a rebuild of the
+// changed project gives. Then the pages show their objects again.
+TEST_F(ProjektEditorTest, DialogResultsAreWrittenBeforeTheInventoryIsRebuilt) {
+  using Name = std::optional<std::pair<Familie, std::string>>;
+  struct Fall {
+    const char* was;
+    std::function<TFolgen(TProjektEditor&)> befehl;
+    std::vector<std::pair<Familie, Folge>> seiten;
+    Name name;
+  };
+  const std::vector<Fall> faelle = {
+      {"panel data: name and pieces",
+       [](TProjektEditor& e) {
+         karvelo::PlattendatenDaten daten =
+             karvelo::PlattendatenVorbereiten(e.Projekt(), Familie::EJ, 0);
+         daten.Name = "Neu";
+         daten.Anzahl = "3";
+         return e.PlattendatenUebernommen(Familie::EJ, daten);
+       },
+       {{Familie::EJ, Folge::Platte}},
+       Name{{Familie::EJ, "Neu"}}},
+      {"facade views: pieces per view",
+       [](TProjektEditor& e) {
+         karvelo::AnsichtenDaten daten = e.Projekt().AnsichtenVorbereiten();
+         daten.Ansichten = {"Nord"};
+         daten.HZ_AnsichtAnzahl = {{4}};
+         daten.EJ_AnsichtAnzahl = {{2}};
+         return e.AnsichtenUebernommen(daten);
+       },
+       {{Familie::HZ, Folge::Platte}, {Familie::EJ, Folge::Platte}},
+       std::nullopt},
+      {"details: a detail renamed",
+       [](TProjektEditor& e) {
+         karvelo::DetailListen listen = e.DetailsSammeln();
+         listen.HZ.Details.at(0).Name = "X9";
+         listen.Benennung = Detailnamen::AusDatei;
+         return e.DetailsUebernommen(listen);
+       },
+       {},
+       std::nullopt},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.was);
+    TProjektEditor editor;
+    editor.Starten();
+    const std::vector<std::string> vorher = InventarText(editor.Projekt());
+    const TFolgen r = fall.befehl(editor);
+    EXPECT_TRUE(r.InventarNeu);
+    EXPECT_EQ(r.Seiten, fall.seiten);
+    EXPECT_EQ(r.AktuellerName, fall.name);
+    const std::vector<std::string> nachher = InventarText(editor.Projekt());
+    EXPECT_NE(nachher, vorher);
+    editor.Projekt().InventarErstellen();
+    EXPECT_EQ(nachher, InventarText(editor.Projekt()));
+  }
 }
 
 // The whole project as the pages would after an input: every object once
