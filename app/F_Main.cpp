@@ -210,13 +210,13 @@ const TFertigteilBasis* TF_Main::AktuellesObjekt(Familie f) const {
   if (editor_ == nullptr) return nullptr;
   switch (f) {
     case Familie::EJ:
-      return &editor_->Projekt().FE.Aktuell();
+      return &Projekt().FE.Aktuell();
     case Familie::VKA:
-      return &editor_->Projekt().FM.Aktuell();
+      return &Projekt().FM.Aktuell();
     case Familie::HZ:
       break;
   }
-  return &editor_->Projekt().FT.Aktuell();
+  return &Projekt().FT.Aktuell();
 }
 
 void TF_Main::AnsichtEinpassen(bool immer) {
@@ -524,7 +524,7 @@ void TF_Main::closeEvent(QCloseEvent* event) {
 bool TF_Main::FormCloseQuery() { return AenderungenSichern(5); }
 
 void TF_Main::FormClose() {
-  if (editor_ != nullptr) Projekt().Schliessen();
+  if (editor_ != nullptr) editor_->Schliessen();
 }
 
 bool TF_Main::FormShortCut(int key) {

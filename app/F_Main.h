@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/ComboInhalt.h"
 #include "app/Dialoge.h"
@@ -91,8 +92,9 @@ class TF_Main final : public QMainWindow {
   // --- The open project ---
   // The project the window owns: the three families with their current
   // objects, the header, the inventory and the open file with its lock.
-  // Exists from the creation step on.
-  karvelo::Dokument& Projekt() { return editor_->Projekt(); }
+  // Exists from the creation step on. Read only: the window, its pages,
+  // trees and dialog entries change it through the editor's commands.
+  const karvelo::Dokument& Projekt() const { return std::as_const(*editor_).Projekt(); }
   // The editor that owns the project: every change goes through one of its
   // commands, whose answer FolgenAnwenden shows.
   karvelo::TProjektEditor& Editor() { return *editor_; }

@@ -304,6 +304,8 @@ class TProjektEditor {
   // (anchors matched to their details, a channel element set up from the
   // page's boxes). Raises as Dokument::DateiText does.
   void StandMerken();
+  // Releases the project file's lock (the window closes).
+  void Schliessen() { dokument_.Schliessen(); }
 
   // --- Pages
   // ----------------------------------------------------------------------

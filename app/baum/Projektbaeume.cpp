@@ -68,7 +68,7 @@ class NamenDelegate final : public QStyledItemDelegate {
   Familie familie_;
 };
 
-int32_t& AktuellIndex(Dokument& d, Familie f) {
+int32_t AktuellIndex(const Dokument& d, Familie f) {
   switch (f) {
     case Familie::EJ:
       return d.FE.AktuellIndex;
@@ -80,7 +80,7 @@ int32_t& AktuellIndex(Dokument& d, Familie f) {
   return d.FT.AktuellIndex;
 }
 
-TFertigteilBasis& Objekt(Dokument& d, Familie f, int32_t i) {
+const TFertigteilBasis& Objekt(const Dokument& d, Familie f, int32_t i) {
   switch (f) {
     case Familie::EJ:
       return d.FE[i];
@@ -236,7 +236,7 @@ void Projektbaeume::PC_AnkerChange(int seite) {
 // --- Commands ------------------------------------------------------------------------
 
 void Projektbaeume::NeuesObjekt(Familie f, int32_t indexAlt) {
-  Dokument& d = fenster_.Projekt();
+  const Dokument& d = fenster_.Projekt();
   // The name dialog (TF_PlattenName). Without it the proposed free name is
   // taken as it is.
   const auto& frage = fenster_.DialogListe().Aufrufe().PlattenNameFragen;
@@ -269,7 +269,7 @@ void Projektbaeume::Sortieren() { fenster_.FolgenAnwenden(fenster_.Editor().Sort
 
 void Projektbaeume::Klick(Familie f, QTreeWidgetItem* knoten) {
   const int32_t i = Index(knoten);
-  Dokument& d = fenster_.Projekt();
+  const Dokument& d = fenster_.Projekt();
   if (i < 0 || i >= ObjektAnzahl(d, f) || i == AktuellIndex(d, f)) return;
   fenster_.EingabeAbschliessen();
   fenster_.FolgenAnwenden(fenster_.Editor().Waehlen(f, i));
@@ -278,7 +278,7 @@ void Projektbaeume::Klick(Familie f, QTreeWidgetItem* knoten) {
 
 void Projektbaeume::Doppelklick(Familie f, QTreeWidgetItem* knoten) {
   const int32_t i = Index(knoten);
-  Dokument& d = fenster_.Projekt();
+  const Dokument& d = fenster_.Projekt();
   if (i < 0 || i >= ObjektAnzahl(d, f)) return;
   Klick(f, knoten);
   const std::string alt = Objekt(d, f, i).PlattenName;

@@ -25,8 +25,11 @@
 // once, in its constructor:
 //
 //   Eingaben().Anmelden(Binden<TFertigteilHZ>(row, [this]() -> Objektliste<TFertigteilHZ>& {
-//     return fenster_.Projekt().FT;
+//     return fenster_.Editor().Projekt().FT;
 //   }));
+//
+// (The rows commit into the editor's project: the window's Projekt() is
+// read only.)
 //
 // The controller's Folgen runs each commit's follow-up (tree entry, then
 // RechenErgebnisse, AnkerNeu or ObjektZeigen).

@@ -32,7 +32,7 @@ TPKHController::~TPKHController() = default;
 void TPKHController::ObjektZeigen() {
   const SprachBereich sprache(fenster_.Programm().Sprache);
   NameZeigen();
-  Dokument& d = fenster_.Projekt();
+  const Dokument& d = fenster_.Projekt();
   // An additional panel no longer offered releases the link (the editor).
   TPKHPlatteNeu neu = fenster_.Editor().PKH_PlatteZeigen();
   vdPlattenIndex_ = std::move(neu.VDPlattenIndex);

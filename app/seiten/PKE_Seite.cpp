@@ -74,7 +74,8 @@ TPKEController::TPKEController(TF_Main& fenster)
                   *fenster.Form().PC_Eingaben_PKE, *fenster.Form().PC_PKE_Ergebnisse);
   for (TEingabe<TFertigteilEJ>& e : PKE_Eingaben([this] { return Sonderlaenge(); })) {
     Eingaben().Anmelden(Binden<TFertigteilEJ>(
-        std::move(e), [this]() -> Objektliste<TFertigteilEJ>& { return fenster_.Projekt().FE; }));
+        std::move(e),
+        [this]() -> Objektliste<TFertigteilEJ>& { return fenster_.Editor().Projekt().FE; }));
   }
   BedienungenVerbinden(PKE_Bedienungen());
 }

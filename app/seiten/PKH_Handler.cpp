@@ -46,7 +46,7 @@ void TPKHController::Zeichnen(const std::string& teil) {
 }
 
 void TPKHController::HandlerVerbinden() {
-  auto FT = [this]() -> Objektliste<TFertigteilHZ>& { return fenster_.Projekt().FT; };
+  auto FT = [this]() -> Objektliste<TFertigteilHZ>& { return fenster_.Editor().Projekt().FT; };
   for (TEingabe<TFertigteilHZ>& z : PKH_Eingabezeilen()) {
     Eingaben().Anmelden(Binden<TFertigteilHZ>(std::move(z), FT));
   }

@@ -93,7 +93,7 @@ class BaeumeTest : public karvelo::test::FensterTest {
   }
   // Gives the panels on hangers the names `namen` (copies of the first).
   static void HZNamen(TF_Main& w, const QStringList& namen) {
-    auto& FT = w.Projekt().FT;
+    auto& FT = w.Editor().Projekt().FT;
     FT.Objekte.resize(1);
     FT[0].PlattenName = namen[0].toStdString();
     for (int i = 1; i < namen.size(); ++i) {
@@ -136,7 +136,7 @@ class BaeumeTest : public karvelo::test::FensterTest {
 
 TEST_F(BaeumeTest, TreesShowTheObjectsOfEachFamilyWithTheirParts) {
   auto w = Start();
-  karvelo::Dokument& d = w->Projekt();
+  karvelo::Dokument& d = w->Editor().Projekt();
   EXPECT_EQ(Knoten(*w, Familie::HZ), QStringList{"Platte 1"});
   EXPECT_EQ(Knoten(*w, Familie::EJ), QStringList{"Brüstung 1"});
   EXPECT_EQ(Knoten(*w, Familie::VKA), QStringList{QString::fromStdString(d.FM[0].PlattenName)});
@@ -206,10 +206,10 @@ TEST_F(BaeumeTest, WithoutANameDialogTheFreeNameIsTaken) {
 TEST_F(BaeumeTest, RightClickCopiesTheCurrentObjectAndClickShowsAnother) {
   auto w = Start();
   w->show();
-  w->Projekt().FT[0].SetBreite(5200);
+  w->Editor().Projekt().FT[0].SetBreite(5200);
   Name("B");
   w->Form().M_Neu->trigger();  // a copy of the last panel
-  w->Projekt().FT[1].SetBreite(3300);
+  w->Editor().Projekt().FT[1].SetBreite(3300);
   // Back to the first panel by a click on its node.
   QTreeWidget& b = Baum(*w, Familie::HZ);
   QTest::mouseClick(b.viewport(), Qt::LeftButton, {}, b.visualItemRect(b.topLevelItem(0)).center());
@@ -262,8 +262,8 @@ TEST_F(BaeumeTest, RenamedPanelTellsItsPartners) {
   auto w = Start();
   w->show();
   HZNamen(*w, {"A", "B"});
-  w->Projekt().FT[1].SetZusPlatte(0, "A");
-  w->Projekt().FT[0].ZusVerbindungen = {1, 7};
+  w->Editor().Projekt().FT[1].SetZusPlatte(0, "A");
+  w->Editor().Projekt().FT[0].ZusVerbindungen = {1, 7};
   Tippen(*w, Familie::HZ, 0, "Süd");
   EXPECT_EQ(w->Projekt().FT[1].GetZusPlattenName(), "Süd");
   EXPECT_EQ(w->Projekt().FT[0].ZusVerbindungen, (std::vector<int32_t>{1, -1}));
@@ -278,7 +278,7 @@ TEST_F(BaeumeTest, DoubleClickOpensThePanelDataDialogThroughItsHook) {
       EXPECT_EQ(fam, Familie::HZ);
       EXPECT_EQ(index, 1);
       if (neuerName.empty()) return false;
-      f.Projekt().FT[index].PlattenName = neuerName;
+      f.Editor().Projekt().FT[index].PlattenName = neuerName;
       return true;
     };
   });
@@ -335,7 +335,7 @@ TEST_F(BaeumeTest, DoubleClickOnTheSelectedNodeLeavesNoEditorBehindTheDialog) {
 TEST_F(BaeumeTest, DeleteAsksNamingTheObjectAndRenumbersTheLinks) {
   auto w = Start();
   HZNamen(*w, {"A", "B", "C"});
-  karvelo::Dokument& d = w->Projekt();
+  karvelo::Dokument& d = w->Editor().Projekt();
   // C carries A on its dowels (the page offers only panels with dowels).
   d.FT[2].BauteileInit("DS", "H1", "VD");
   d.FT[0].SetZusPlatte(2, "C");
@@ -374,7 +374,7 @@ TEST_F(BaeumeTest, DeleteAsksNamingTheObjectAndRenumbersTheLinks) {
 TEST_F(BaeumeTest, SortOrdersTheTreesAndKeepsTheLinks) {
   auto w = Start();
   HZNamen(*w, {"10", "9", "B", "A"});
-  karvelo::Dokument& d = w->Projekt();
+  karvelo::Dokument& d = w->Editor().Projekt();
   d.FT[3].SetZusPlatte(0, "10");
   d.FT[0].ZusVerbindungen = {3};
   d.FT.AktuellIndex = 2;
@@ -422,7 +422,7 @@ TEST_F(BaeumeTest, FamilyTabAndMenuSwitchEachOther) {
 
 TEST_F(BaeumeTest, PageChangeRewritesTheNodesChildren) {
   auto w = Start();
-  karvelo::Dokument& d = w->Projekt();
+  karvelo::Dokument& d = w->Editor().Projekt();
   d.DetailbenennungSetzen(Detailnamen::AusDatei);
   TFertigteilHZ& p = d.FT[0];
   auto* oben = dynamic_cast<TDruckZugAnker*>(&p.DZo1());
@@ -475,7 +475,7 @@ TEST_F(BaeumeTest, GenerateScreenshotsOfTheTrees) {
   auto w = Start(false);
   w->resize(1280, 1000);
   w->show();
-  karvelo::Dokument& d = w->Projekt();
+  karvelo::Dokument& d = w->Editor().Projekt();
   for (int i = 0; i < 3; ++i) {
     w->Form().M_PKH->trigger();
     w->Form().M_Neu->trigger();

@@ -290,7 +290,7 @@ TEST_F(BerichtUebergabeTest, FunctionKeysWriteTheRealReportAndOpenIt) {
     SCOPED_TRACE(static_cast<int>(f.taste));
     auto w = MitEchtenBerichten(f.hausmodus);
     // The short print lists the members whose print flag is set.
-    if (f.art == BerichtArt::Ankerschiene) w->Projekt().FM[0].Drucken = true;
+    if (f.art == BerichtArt::Ankerschiene) w->Editor().Projekt().FM[0].Drucken = true;
     script_.AnswerUrl(true);
     Taste(*w, f.taste);
     const QString pdf = QString::fromStdString(Pfad(f.art));

@@ -91,7 +91,7 @@ TEST_F(DateiFluesseTest, OpeningShowsTheProjectInTheTreesAndMovesTheLock) {
 TEST_F(DateiFluesseTest, OpeningAnotherProjectOffersToSaveChangesFirst) {
   auto w = Start();
   const QString andere = Projekt("andere.krv", {"Ost 1"});
-  w->Projekt().FT.Aktuell().PlattenName = "Nord 7";
+  w->Editor().Projekt().FT.Aktuell().PlattenName = "Nord 7";
 
   // Cancel: no file is asked for, the changed project stays as it is.
   script_.AnswerMessage(QMessageBox::Cancel);

@@ -88,7 +88,7 @@ TEST_F(DialogeDetailsTest, MadeAfterTheWindowAndTheirCommandsAreEnabled) {
 
 TEST_F(DialogeDetailsTest, TakenOverNamesReachThePartsAndTheTrees) {
   auto w = Start();
-  karvelo::Dokument& dok = w->Projekt();
+  karvelo::Dokument& dok = w->Editor().Projekt();
   const std::string hanger = dok.FT[0].PKH1().GetAnkerName();
   w->Form().M_PKE->trigger();
   script_.AnswerDialog(QDialog::Accepted, [&](QDialog& d) {
@@ -126,7 +126,7 @@ TEST_F(DialogeDetailsTest, TakenOverNamesReachThePartsAndTheTrees) {
 
 TEST_F(DialogeDetailsTest, ClosedWithoutTakingOverTheButtonsStillReachTheParts) {
   auto w = Start();
-  karvelo::Dokument& dok = w->Projekt();
+  karvelo::Dokument& dok = w->Editor().Projekt();
   const std::string alt = dok.FT[0].PKH1().DetailName;
   script_.AnswerDialog(QDialog::Rejected, [&](QDialog& d) {
     auto& det = dynamic_cast<TF_Details&>(d);
@@ -145,7 +145,7 @@ TEST_F(DialogeDetailsTest, ClosedWithoutTakingOverTheButtonsStillReachTheParts) 
 
 TEST_F(DialogeDetailsTest, AccessoriesOfADetailInHouseMode) {
   auto w = Start(true);
-  karvelo::Dokument& dok = w->Projekt();
+  karvelo::Dokument& dok = w->Editor().Projekt();
   Zub_FHB = {TZubehoer("FHB II 16x125", "A-1", "P", 2, 16, 2, 4.5f)};
   // The accessory selection on its own: OK takes the slot chosen, Cancel
   // leaves the detail's plaetze.

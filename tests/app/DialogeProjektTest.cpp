@@ -100,7 +100,7 @@ TEST_F(DialogeProjektTest, LegendAndAboutBoxOpenFromTheHelpMenu) {
 
 TEST_F(DialogeProjektTest, PanelDataOkRenamesThePanelAndRebuildsTheInventory) {
   auto w = Start();
-  karvelo::Dokument& dok = w->Projekt();
+  karvelo::Dokument& dok = w->Editor().Projekt();
   dok.FT[0].PlattenName = "Platte 1";
   script_.AnswerDialog(QDialog::Accepted, [](QDialog& d) {
     auto& p = dynamic_cast<TF_Plattendaten&>(d);
@@ -125,7 +125,7 @@ TEST_F(DialogeProjektTest, PanelDataOkRenamesThePanelAndRebuildsTheInventory) {
 TEST_F(DialogeProjektTest, ChoosersThroughTheWindowsInterface) {
   auto w = Start();
   karvelo::DialogAufrufe& a = w->DialogListe().Aufrufe();
-  TFertigteilHZ& ft = w->Projekt().FT[0];
+  TFertigteilHZ& ft = w->Editor().Projekt().FT[0];
 
   karvelo::AnkerAuswahl anker = karvelo::AnkerAuswahlVorbereiten(ft);
   script_.AnswerDialog(QDialog::Accepted, [](QDialog& d) {
@@ -174,7 +174,7 @@ TEST_F(DialogeProjektTest, GenerateScreenshotsOfTheDialogs) {
   Adressen = {"Nordbau GmbH;Hafenstr. 3;24103;Kiel"};
   auto w = Start();
   Limit = true;  // the in-house project dialog below
-  karvelo::Dokument& dok = w->Projekt();
+  karvelo::Dokument& dok = w->Editor().Projekt();
   dok.FT[0].ZusatzDetails.resize(2);
   dok.FT[0].ZusatzDetails[0].Setzen("Z1", "K-12", "Konsole", 2, true);
   dok.FT[0].ZusatzDetails[1].Setzen("", "HTA 28/15", "Schiene", 4, false);

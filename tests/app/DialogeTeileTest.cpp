@@ -119,7 +119,7 @@ TEST_F(DialogeTeileTest, ScrewChooserConcreteButtonGoesThroughTheConcreteEntryAn
 
 TEST_F(DialogeTeileTest, ThickeningsOfThePanelAreItsOwnWhateverWayTheDialogCloses) {
   auto w = Start();
-  TFertigteilHZ& ft = w->Projekt().FT[0];
+  TFertigteilHZ& ft = w->Editor().Projekt().FT[0];
   script_.AnswerDialog(QDialog::Rejected, [](QDialog& d) {
     auto& dlg = dynamic_cast<TF_Aufdickung&>(d);
     Zeigen(dlg);
@@ -140,7 +140,7 @@ TEST_F(DialogeTeileTest, ThickeningsOfThePanelAreItsOwnWhateverWayTheDialogClose
 TEST_F(DialogeTeileTest, ViewFollowsThickeningsAndOpeningsWhileTheDialogIsOpen) {
   auto w = Start();
   TF_Main* fenster = w.get();
-  TFertigteilHZ& ft = w->Projekt().FT[0];
+  TFertigteilHZ& ft = w->Editor().Projekt().FT[0];
   ASSERT_TRUE(ft.Form.empty());
   script_.AnswerDialog(QDialog::Accepted, [fenster, &ft](QDialog& d) {
     auto& dlg = dynamic_cast<TF_Aufdickung&>(d);
@@ -179,7 +179,7 @@ TEST_F(DialogeTeileTest, ViewFollowsThickeningsAndOpeningsWhileTheDialogIsOpen) 
 
 TEST_F(DialogeTeileTest, ViewsOkWritesCountsAndNamesCancelNothing) {
   auto w = Start();
-  karvelo::Dokument& dok = w->Projekt();
+  karvelo::Dokument& dok = w->Editor().Projekt();
   dok.FT[0].Anzahl = 4;
   script_.AnswerDialog(QDialog::Rejected, [](QDialog& d) {
     auto& dlg = dynamic_cast<TF_Ansichten&>(d);
@@ -220,7 +220,7 @@ TEST_F(DialogeTeileTest, ViewsOkWritesCountsAndNamesCancelNothing) {
 
 TEST_F(DialogeTeileTest, CornerPositioningOffersTheRestraintPanelsAndChangesNone) {
   auto w = Start();
-  karvelo::Dokument& dok = w->Projekt();
+  karvelo::Dokument& dok = w->Editor().Projekt();
   dok.FE[0].PlattenName = "Attika Nord";
   const float posX = dok.FE[0].PKE[0]->GetPosX();
   script_.AnswerDialog(QDialog::Rejected, [](QDialog& d) {
@@ -248,7 +248,7 @@ TEST_F(DialogeTeileTest, GenerateScreenshotsOfTheDialogs) {
   const char* ordner = std::getenv("KARVELO_SCREENSHOT_DIR");
   if (ordner == nullptr) GTEST_SKIP() << "KARVELO_SCREENSHOT_DIR not set";
   auto w = Start();
-  karvelo::Dokument& dok = w->Projekt();
+  karvelo::Dokument& dok = w->Editor().Projekt();
   dok.FT.Objekte.push_back(std::make_unique<TFertigteilHZ>());
   dok.FT[1].PlattenName = "Platte 2";
   dok.FE.Objekte.push_back(std::make_unique<TFertigteilEJ>());

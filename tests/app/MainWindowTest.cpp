@@ -268,10 +268,10 @@ TEST_F(MainWindowTest, CloseQueryAnswers) {
     auto w = Start();
     // A project is open: closing releases its lock.
     const QString projekt = home_.filePath("offen.krv");
-    ASSERT_TRUE(w->Projekt().DateiSpeichern(projekt.toStdString()).Ok());
+    ASSERT_TRUE(w->Editor().Projekt().DateiSpeichern(projekt.toStdString()).Ok());
     ASSERT_TRUE(QFile::exists(projekt + ".temp"));
     // The question comes only after a change.
-    w->Projekt().FT.Aktuell().PlattenName = "Nord 8";
+    w->Editor().Projekt().FT.Aktuell().PlattenName = "Nord 8";
     w->show();
     script_.AnswerMessage(f.antwort);
     if (f.speichernAbbrechen) script_.AnswerFile(ScriptedInteraktion::Kind::SaveFile, QString());
@@ -593,7 +593,7 @@ TEST_F(MainWindowTest, CentringAndAChangeOfFamilyFitTheViewToTheCurrentObject) {
     EXPECT_EQ(g.angle_y, TGrafik::kStartWinkel);
     EXPECT_EQ(g.angle_x, 0);
   };
-  TFertigteilHZ& platte = w->Projekt().FT.Aktuell();
+  TFertigteilHZ& platte = w->Editor().Projekt().FT.Aktuell();
   platte.SetHoehe(2500);
   platte.SetBreite(6000);
   g.Move(50, 50);
@@ -603,7 +603,7 @@ TEST_F(MainWindowTest, CentringAndAChangeOfFamilyFitTheViewToTheCurrentObject) {
   const float weitePlatte = g.distance;
 
   // Switching the family fits the view to the new family's object.
-  ASSERT_TRUE(w->Projekt().FM.Aktuell().SchieneSetzen("VKA-CE 28/15", 1050));
+  ASSERT_TRUE(w->Editor().Projekt().FM.Aktuell().SchieneSetzen("VKA-CE 28/15", 1050));
   g.Zoom(5);
   g.Move(10, 0);
   w->Form().M_VKA->trigger();
@@ -619,7 +619,7 @@ TEST_F(MainWindowTest, AnInputFitsTheViewAnewOnlyWhenTheObjectsSizeChanged) {
   w->resize(1000, 700);
   w->show();
   TGrafik& g = *w->GrafikAusgabe();
-  TFertigteilHZ& platte = w->Projekt().FT.Aktuell();
+  TFertigteilHZ& platte = w->Editor().Projekt().FT.Aktuell();
   w->Form().TBtn_Zentrieren->trigger();
   g.UpdateWorld(0, 40);
   const TGrafik::Kamera gedreht{g.distance, g.posX, g.posY};
@@ -666,7 +666,7 @@ TEST_F(MainWindowTest, ClosingWithNoRemovesOnlyTheProgramsOwnLock) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("gesperrt: fremd.krv\r\n");
   }
-  ASSERT_TRUE(w->Projekt().DateiSpeichern(eigene.toStdString()).Ok());
+  ASSERT_TRUE(w->Editor().Projekt().DateiSpeichern(eigene.toStdString()).Ok());
   ASSERT_TRUE(QFile::exists(eigene + ".temp"));
   w->show();
   script_.AnswerMessage(QMessageBox::No);
@@ -788,7 +788,7 @@ TEST_F(MainWindowTest, TheBoxesOfALockFoundAndWhatTheirAnswerDecides) {
       sperre.write(("gesperrt: " + pfad + "\r\n").toUtf8());
     }
     auto w = Start();
-    w->Projekt().FT.Aktuell().PlattenName = "Nord 9";  // a change
+    w->Editor().Projekt().FT.Aktuell().PlattenName = "Nord 9";  // a change
     if (f.speichern) {
       // Leaving the project: Yes saves, under a name asked for, replacing
       // the file found.
@@ -837,7 +837,7 @@ TEST_F(MainWindowTest, AProjectOpenedCountsAsSavedAsItsPagesShowIt) {
   w->ProjektOeffnen(pfad);
   ASSERT_EQ(w->DateiPfad, pfad);
   // What makes the case: showing the objects changed the project read.
-  ASSERT_NE(w->Projekt().DateiText(), gelesen.DateiText());
+  ASSERT_NE(w->Editor().Projekt().DateiText(), gelesen.DateiText());
   EXPECT_FALSE(w->UngesicherteAenderungen());
   w->show();
   w->Form().M_Close->trigger();
@@ -879,7 +879,7 @@ TEST_F(MainWindowTest, SaveAsAsksTheNameAppendsTheExtensionAndAsksBeforeReplacin
 
 TEST_F(MainWindowTest, CloseQueryYesSavesAndCloses) {
   auto w = Start();
-  w->Projekt().FT.Aktuell().PlattenName = "Nord 8";  // a change: the question comes
+  w->Editor().Projekt().FT.Aktuell().PlattenName = "Nord 8";  // a change: the question comes
   w->show();
   script_.AnswerMessage(QMessageBox::Yes);
   script_.AnswerFile(ScriptedInteraktion::Kind::SaveFile, home_.filePath("ende.krv"));
@@ -894,7 +894,7 @@ TEST_F(MainWindowTest, DefaultObjectsAreNamedAndTheirPairsShareTheInventorysDeta
     SCOPED_TRACE(englisch);
     if (englisch) Datei("Lan.ini", "[Vorbelegung]\nSprache=10000\n");
     auto w = Start();
-    karvelo::Dokument& d = w->Projekt();
+    karvelo::Dokument& d = w->Editor().Projekt();
     EXPECT_EQ(d.FT.Anzahl(), 1);
     EXPECT_EQ(d.FT.Aktuell().PlattenName, englisch ? "Panel 1" : "Platte 1");
     EXPECT_EQ(d.FE.Aktuell().PlattenName, englisch ? "Parapet 1" : "Brüstung 1");

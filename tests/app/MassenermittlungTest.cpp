@@ -160,8 +160,8 @@ TEST_F(MassenermittlungTest, ADriverThatIsNotThereShowsErrorWhileConnectingAndKe
 
 TEST_F(MassenermittlungTest, TransferStoresTheChosenFamiliesAndTellsWhatWasMade) {
   auto w = Start();
-  w->Projekt().ProjDaten.SetBearbeiter("Hansen");
-  w->Projekt().ProjDaten.SetDatum("05.11.2024");
+  w->Editor().Projekt().ProjDaten.SetBearbeiter("Hansen");
+  w->Editor().Projekt().ProjDaten.SetDatum("05.11.2024");
   QString datum;
   DialogAntworten(true, false, true, &datum);
   for (int i = 0; i < 3; ++i) script_.AnswerMessage(QMessageBox::Ok);

@@ -116,7 +116,7 @@ class PKE_SeiteTest : public karvelo::test::FensterTest {
     cb->setCurrentIndex(index);
     emit cb->activated(index);
   }
-  static TFertigteilEJ& Platte(TF_Main& w) { return w.Projekt().FE.Aktuell(); }
+  static TFertigteilEJ& Platte(TF_Main& w) { return w.Editor().Projekt().FE.Aktuell(); }
 };
 
 TEST_F(PKE_SeiteTest, StartShowsTheDefaultPanelOnEverySheet) {
@@ -273,7 +273,7 @@ TEST_F(PKE_SeiteTest, AutomaticChoiceShowsItsLevelOrTheNote) {
 // thickenings dialog works on the current panel, which is recalculated.
 TEST_F(PKE_SeiteTest, ConcreteAndThickeningDialogs) {
   auto w = Start();
-  auto& fe = w->Projekt().FE;
+  auto& fe = w->Editor().Projekt().FE;
   fe.Objekte.push_back(std::make_unique<TFertigteilEJ>());
   auto* beton = Control<QPushButton>(*w, "Btn_PKE_Beton");
   beton->click();  // Cancel
@@ -301,7 +301,7 @@ TEST_F(PKE_SeiteTest, ConcreteAndThickeningDialogs) {
 // panels on hangers alone; the wind sheet follows the zone.
 TEST_F(PKE_SeiteTest, WindInputsAndTheirScope) {
   auto w = Start();
-  auto& fe = w->Projekt().FE;
+  auto& fe = w->Editor().Projekt().FE;
   fe.Objekte.push_back(std::make_unique<TFertigteilEJ>());
   const int32_t hzZone = w->Projekt().FT.Aktuell().GetWindLastZone();
   Waehlen(*w, "CB_PKE_W_Windlastzone", 3);
@@ -404,7 +404,7 @@ TEST_F(PKE_SeiteTest, NumericEditsShowTheirLargestAcceptedValueWhole) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.edit);
-    w->Projekt().FE.Objekte[0] = std::make_unique<TFertigteilEJ>();
+    w->Editor().Projekt().FE.Objekte[0] = std::make_unique<TFertigteilEJ>();
     Seite(*w).ObjektZeigen();
     const std::string name = f.edit;
     if (name == "TE_PKE_Lastangriffshoehe")
@@ -458,7 +458,7 @@ TEST_F(PKE_SeiteTest, GenerateScreenshotsOfEverySheet) {
   for (const char* sprache : {"de", "en"}) {
     if (std::string(sprache) == "en") u.MLangEng->trigger();
     for (const char* fall : {"ok", "fail", "auto", "gross"}) {
-      w->Projekt().FE.Objekte[0] = std::make_unique<TFertigteilEJ>();
+      w->Editor().Projekt().FE.Objekte[0] = std::make_unique<TFertigteilEJ>();
       TFertigteilEJ& p = Platte(*w);
       p.PlattenName = "Brüstung 1";
       if (std::string(fall) == "gross") {  // the largest vertical loads

@@ -120,7 +120,7 @@ TEST_F(PKH_EingabenSeiteTest, EveryEditCommitsThroughItsRow) {
   EXPECT_GT(edits, 30);
 
   // A geometry edit: the tree entry, then the anchor inputs from the panel.
-  TFertigteilHZ& p = w->Projekt().FT.Aktuell();
+  TFertigteilHZ& p = w->Editor().Projekt().FT.Aktuell();
   eintraege_.clear();
   Commit(*w, "TE_FTGeo_Hoehe", "250");
   EXPECT_FLOAT_EQ(p.GetHoehe(), 2500);
@@ -136,7 +136,7 @@ TEST_F(PKH_EingabenSeiteTest, EveryEditCommitsThroughItsRow) {
 // the model; OK applies the option. Each shows its own notice.
 TEST_F(PKH_EingabenSeiteTest, CheckBoxesWithANoticeGoBackOnCancel) {
   auto w = Start();
-  karvelo::Objektliste<TFertigteilHZ>& ft = w->Projekt().FT;
+  karvelo::Objektliste<TFertigteilHZ>& ft = w->Editor().Projekt().FT;
   ft.Objekte.push_back(std::make_unique<TFertigteilHZ>());
   TFertigteilHZ& p = ft.Aktuell();
   struct Fall {
@@ -194,7 +194,7 @@ TEST_F(PKH_EingabenSeiteTest, CheckBoxesWithANoticeGoBackOnCancel) {
 // message shown once, and the results are those of the raised distance.
 TEST_F(PKH_EingabenSeiteTest, HangerChoiceRaisesTheWallDistanceAndRecalculates) {
   auto w = Start();
-  TFertigteilHZ& p = w->Projekt().FT.Aktuell();
+  TFertigteilHZ& p = w->Editor().Projekt().FT.Aktuell();
   p.SetAbstand(60);
   Seite(*w).ObjektZeigen();
   const std::string vorher = p.PKH1().GetAnkerTyp(true) + "-" + p.PKH1().GesetzteLast;
@@ -250,7 +250,7 @@ TEST_F(PKH_EingabenSeiteTest, HangerChoiceRaisesTheWallDistanceAndRecalculates) 
 // closed; deleted: loads 0, no selection.
 TEST_F(PKH_EingabenSeiteTest, AdditionalPanelLinkedAndUnlinkedThroughTheCombo) {
   auto w = Start();
-  karvelo::Objektliste<TFertigteilHZ>& ft = w->Projekt().FT;
+  karvelo::Objektliste<TFertigteilHZ>& ft = w->Editor().Projekt().FT;
   ft.Objekte.push_back(std::make_unique<TFertigteilHZ>());
   ft[1].PlattenName = "Oben";
   ft[1].BauteileInit("DS", "H1", "VD");
@@ -283,7 +283,7 @@ TEST_F(PKH_EingabenSeiteTest, AdditionalPanelLinkedAndUnlinkedThroughTheCombo) {
 // tells while q_p is missing.
 TEST_F(PKH_EingabenSeiteTest, WindZoneRefillsTerrainsAndEnablesTheHandValues) {
   auto w = Start();
-  karvelo::Objektliste<TFertigteilHZ>& ft = w->Projekt().FT;
+  karvelo::Objektliste<TFertigteilHZ>& ft = w->Editor().Projekt().FT;
   ft.Objekte.push_back(std::make_unique<TFertigteilHZ>());
   auto* gelaende = Control<QComboBox>(*w, "CB_W_Gelaendeart");
   Waehlen(*w, "CB_W_Windlastzone", 3);
@@ -331,7 +331,7 @@ TEST_F(PKH_EingabenSeiteTest, WindZoneRefillsTerrainsAndEnablesTheHandValues) {
 // puts it back.
 TEST_F(PKH_EingabenSeiteTest, PlateComboDeleteKeyRemovesThePlate) {
   auto w = Start();
-  TFertigteilHZ& p = w->Projekt().FT.Aktuell();
+  TFertigteilHZ& p = w->Editor().Projekt().FT.Aktuell();
   auto* cb = Control<QComboBox>(*w, "CB_DZu");
   eintraege_.clear();
   Waehlen(*w, "CB_DZu", 2);
@@ -352,7 +352,7 @@ TEST_F(PKH_EingabenSeiteTest, PlateComboDeleteKeyRemovesThePlate) {
 // wind-anchor combos on them.
 TEST_F(PKH_EingabenSeiteTest, FasteningTypesExchangeTheSupportGroups) {
   auto w = Start();
-  TFertigteilHZ& p = w->Projekt().FT.Aktuell();
+  TFertigteilHZ& p = w->Editor().Projekt().FT.Aktuell();
   karvelo::FT_TypAuswahl gezeigt;
   Aufrufe(*w).FT_TypWaehlen = [&](karvelo::FT_TypAuswahl& a) {
     gezeigt = a;
@@ -397,7 +397,7 @@ TEST_F(PKH_EingabenSeiteTest, FasteningTypesExchangeTheSupportGroups) {
 // the chooser again.
 TEST_F(PKH_EingabenSeiteTest, InstallationPartByLoadLevelOnBothHangers) {
   auto w = Start(true);
-  TFertigteilHZ& p = w->Projekt().FT.Aktuell();
+  TFertigteilHZ& p = w->Editor().Projekt().FT.Aktuell();
   auto* box = Control<QAbstractButton>(*w, "Ch_PKH_Einbauteil");
   struct Fall {
     const char* stufe;
@@ -459,7 +459,7 @@ TEST_F(PKH_EingabenSeiteTest, InstallationPartByLoadLevelOnBothHangers) {
 // the pair takes the variant, the group its text and picture.
 TEST_F(PKH_EingabenSeiteTest, ScrewAndToothAnchorChoosersSetTheirPair) {
   auto w = Start();
-  TFertigteilHZ& p = w->Projekt().FT.Aktuell();
+  TFertigteilHZ& p = w->Editor().Projekt().FT.Aktuell();
   karvelo::DruckschraubenAuswahl schraube;
   Aufrufe(*w).DruckschraubeWaehlen = [&](karvelo::DruckschraubenAuswahl& a) {
     schraube = a;
@@ -515,7 +515,7 @@ TEST_F(PKH_EingabenSeiteTest, ScrewAndToothAnchorChoosersSetTheirPair) {
 // follow whatever way it closed.
 TEST_F(PKH_EingabenSeiteTest, ThickeningsDialogEditsThePanelAndTheResultsFollow) {
   auto w = Start();
-  TFertigteilHZ& p = w->Projekt().FT.Aktuell();
+  TFertigteilHZ& p = w->Editor().Projekt().FT.Aktuell();
   const std::string vorher = Text(*w, "LB_Gesamtlast");
   Aufrufe(*w).AufdickungZeigen = [](TFertigteil& platte) {
     TVerformung v;
@@ -554,7 +554,7 @@ TEST_F(PKH_EingabenSeiteTest, GenerateScreenshotsOfTheHangerTypesAndALinkedPanel
       speichern(QString("%1-%2").arg(QString(anker).remove(',')).arg(i));
     }
   }
-  karvelo::Objektliste<TFertigteilHZ>& ft = w->Projekt().FT;
+  karvelo::Objektliste<TFertigteilHZ>& ft = w->Editor().Projekt().FT;
   ft.Objekte.push_back(std::make_unique<TFertigteilHZ>());
   ft[1].PlattenName = "Platte oben";
   ft[1].BauteileInit("DS", "H1", "VD");

@@ -123,7 +123,7 @@ TEST_F(PKH_SeiteTest, LanguageSwitchShowsThePageInEnglishWithItsSelections) {
 // edits disabled.
 TEST_F(PKH_SeiteTest, LoadsPassToTheCarryingPanelAndItsPageShowsThem) {
   auto w = Start();
-  karvelo::Objektliste<TFertigteilHZ>& ft = w->Projekt().FT;
+  karvelo::Objektliste<TFertigteilHZ>& ft = w->Editor().Projekt().FT;
   ft.Aktuell().PlattenName = "Oben";
   ft.Aktuell().BauteileInit("DS", "H1", "VD");
   ft.Objekte.push_back(std::make_unique<TFertigteilHZ>());
@@ -165,7 +165,7 @@ TEST_F(PKH_SeiteTest, CommitFollowUpRewritesTheTreeEntryAndTheAnchorInputs) {
   w->Seite(Familie::HZ)
       .Eingaben()
       .Anmelden(karvelo::Binden<TFertigteilHZ>(
-          e, [&w]() -> karvelo::Objektliste<TFertigteilHZ>& { return w->Projekt().FT; }));
+          e, [&w]() -> karvelo::Objektliste<TFertigteilHZ>& { return w->Editor().Projekt().FT; }));
   auto* edit = Control<QLineEdit>(*w, "TE_FTGeo_Breite");
   edit->setText("500");
   eintraege_.clear();
@@ -201,7 +201,7 @@ TEST_F(PKH_SeiteTest, GenerateScreenshotsOfEverySheet) {
   for (const char* sprache : {"de", "en"}) {
     if (std::string(sprache) == "en") u.MLangEng->trigger();
     for (const char* platte : {"ok", "fail"}) {
-      TFertigteilHZ& p = w->Projekt().FT.Aktuell();
+      TFertigteilHZ& p = w->Editor().Projekt().FT.Aktuell();
       if (std::string(platte) == "fail") {
         p.SetDicke(80);
         p.SetBetonwichte(60);

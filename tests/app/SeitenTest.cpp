@@ -83,7 +83,7 @@ TEST_F(SeitenTest, StartShowsTheResultsOfTheDefaultObjects) {
 // checks follow a new screw load without any further step.
 TEST_F(SeitenTest, AnInputAndOneRecalculationShowTheNewResult) {
   auto w = Start();
-  TSchieneFertigteil& e = w->Projekt().FM.Aktuell();
+  TSchieneFertigteil& e = w->Editor().Projekt().FM.Aktuell();
   e.Staendige_ZugLasten[0] = 30;
   w->Seite(Familie::VKA).RechenErgebnisse();
   const auto& a = w->Seite(Familie::VKA).LetzteAnsicht();
@@ -141,7 +141,7 @@ TEST_F(SeitenTest, LoadedProjectShowsItsFamiliesAndNewDefaultsForTheOthers) {
 
 TEST_F(SeitenTest, FamilySwitchShowsTheFamilysObject) {
   auto w = Start();
-  w->Projekt().FM.Aktuell().PlattenName = "Attika";
+  w->Editor().Projekt().FM.Aktuell().PlattenName = "Attika";
   w->Form().M_VKA->trigger();
   EXPECT_EQ(w->Form().LB_AktuellePlatte->text(), "Attika");
   w->Form().M_PKH->trigger();
@@ -200,7 +200,7 @@ TEST_F(SeitenTest, CommittedEditRecalculatesAndATreeClickCommitsFirst) {
   e.Setzen = [](TFertigteilHZ& p, float w) { p.SetBetonwichte(w); };
   e.Lesen = [](const TFertigteilHZ& p) { return p.GetBetonwichte(); };
   seite.Eingaben().Anmelden(karvelo::Binden<TFertigteilHZ>(
-      e, [&w]() -> karvelo::Objektliste<TFertigteilHZ>& { return w->Projekt().FT; }));
+      e, [&w]() -> karvelo::Objektliste<TFertigteilHZ>& { return w->Editor().Projekt().FT; }));
   auto* edit = qobject_cast<QLineEdit*>(seite.Control("TE_PKH_Betonwichte"));
   ASSERT_NE(edit, nullptr);
   const QString vorher = Text(*w, Familie::HZ, "LB_Gesamtlast");

@@ -62,7 +62,7 @@ class VKA_SeiteTest : public karvelo::test::FensterTest {
   static karvelo::TVKAController& Seite(TF_Main& w) {
     return static_cast<karvelo::TVKAController&>(w.Seite(Familie::VKA));
   }
-  static TSchieneFertigteil& Element(TF_Main& w) { return w.Projekt().FM.Aktuell(); }
+  static TSchieneFertigteil& Element(TF_Main& w) { return w.Editor().Projekt().FM.Aktuell(); }
   template <class T = QWidget>
   static T* Control(TF_Main& w, const char* name) {
     QWidget* c = w.Seite(Familie::VKA).Control(name);
@@ -257,7 +257,7 @@ TEST_F(VKA_SeiteTest, LanguageSwitchShowsTheChannelPageInEnglish) {
 // that do not exist (at start-up, or for an element nobody showed yet).
 TEST_F(VKA_SeiteTest, LanguageSwitchBeforeTheElementWasShownMakesTheScrewRowsFirst) {
   auto w = Start();
-  auto& fm = w->Projekt().FM;
+  auto& fm = w->Editor().Projekt().FM;
   fm.Objekte[0] = std::make_unique<TSchieneFertigteil>();
   TSchieneFertigteil& e = fm.Aktuell();
   for (auto* l :
@@ -281,7 +281,7 @@ TEST_F(VKA_SeiteTest, LanguageSwitchBeforeTheElementWasShownMakesTheScrewRowsFir
 
 TEST_F(VKA_SeiteTest, RowsFollowTheSlotsOfTheElementShown) {
   auto w = Start();
-  auto& fm = w->Projekt().FM;
+  auto& fm = w->Editor().Projekt().FM;
   fm.Objekte.push_back(std::make_unique<TSchieneFertigteil>());
   TSchieneFertigteil& zwei = fm[1];
   for (auto* l : {&zwei.Schraubenraster, &zwei.ZugLast, &zwei.QuerLast, &zwei.Staendige_ZugLasten,
@@ -318,7 +318,7 @@ TEST_F(VKA_SeiteTest, RowsFollowTheSlotsOfTheElementShown) {
 // handler runs the display): the row is freed after its signal has ended.
 TEST_F(VKA_SeiteTest, ARowFreedInsideItsOwnSignalIsDeletedLater) {
   auto w = Start();
-  auto& fm = w->Projekt().FM;
+  auto& fm = w->Editor().Projekt().FM;
   fm.Objekte.push_back(std::make_unique<TSchieneFertigteil>());
   for (auto* l : {&fm[1].Schraubenraster, &fm[1].ZugLast, &fm[1].QuerLast,
                   &fm[1].Staendige_ZugLasten, &fm[1].Veraenderliche_ZugLasten,
@@ -746,7 +746,7 @@ TEST_F(VKA_SeiteTest, ReinforcementInputsAndUncrackedConcrete) {
 // on would otherwise set them to 6 mm).
 TEST_F(VKA_SeiteTest, ShowingAnElementKeepsItsStirrupDiameter) {
   auto w = Start();
-  auto& fm = w->Projekt().FM;
+  auto& fm = w->Editor().Projekt().FM;
   fm[0].SetZugbewehrung(true);
   fm[0].SetBuegelBewehrung_Durchmesser(8);
   fm[0].SetQuerbewehrung(true);
@@ -787,7 +787,7 @@ TEST_F(VKA_SeiteTest, GenerateScreenshotsOfEverySheet) {
   for (const char* sprache : {"de", "en"}) {
     if (std::string(sprache) == "en") u.MLangEng->trigger();
     for (const char* fall : {"default", "edge", "4screws"}) {
-      auto& fm = w->Projekt().FM;
+      auto& fm = w->Editor().Projekt().FM;
       fm.Objekte[0] = std::make_unique<TSchieneFertigteil>();
       TSchieneFertigteil& e = fm.Aktuell();
       if (std::string(fall) == "edge") {

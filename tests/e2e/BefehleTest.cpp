@@ -208,7 +208,7 @@ TEST_F(BefehleTest, EveryCommandDoesItsWorkInTheRunningWindow) {
   const std::string pfad = Kopie(Beispiel::Fassade);
   Starten({Q(pfad)}, true);
   ASSERT_TRUE(Limit);
-  karvelo::Dokument& d = w_->Projekt();
+  karvelo::Dokument& d = w_->Editor().Projekt();
   const int32_t n = d.FT.Anzahl();
 
   {

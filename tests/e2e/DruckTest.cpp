@@ -66,7 +66,7 @@ class DruckTest : public karvelo::test::FensterTest {
 
   // The report's own page total for these flags, on the window's project.
   int32_t Seiten(BerichtArt art, const V& flags) {
-    karvelo::Dokument& d = w_->Projekt();
+    const karvelo::Dokument& d = w_->Projekt();
     switch (art) {
       case BerichtArt::Allgemein:
         return Allgemein_SeitenZahl(flags, AllgemeinListenErstellen(Zeiger(d.FT), d.ProjDaten),
@@ -110,7 +110,7 @@ class DruckTest : public karvelo::test::FensterTest {
   // of a drawing running over the frame and off the sheet).
   void AllesAufDerSeite(BerichtArt art, const V& flags) {
     SCOPED_TRACE(Pfad(art));
-    karvelo::Dokument& d = w_->Projekt();
+    const karvelo::Dokument& d = w_->Projekt();
     karvelo::PdfWriter qp;
     TPdfDokument dok;
     dok.DokumentBeginnen(qp);
@@ -177,7 +177,7 @@ class DruckTest : public karvelo::test::FensterTest {
 
   // What the model computes, found in the report's text.
   void ZahlenDerPlatten(const QString& text, bool zusammenfassung) {
-    karvelo::Dokument& d = w_->Projekt();
+    const karvelo::Dokument& d = w_->Projekt();
     for (const auto& p : d.FT.Objekte) {
       EXPECT_TRUE(text.contains(Q(p->PlattenName))) << p->PlattenName;
       if (!zusammenfassung) continue;
@@ -188,7 +188,7 @@ class DruckTest : public karvelo::test::FensterTest {
     }
   }
   void ZahlenDerBruestungen(const QString& text, bool zusammenfassung) {
-    karvelo::Dokument& d = w_->Projekt();
+    const karvelo::Dokument& d = w_->Projekt();
     for (const auto& p : d.FE.Objekte) {
       EXPECT_TRUE(text.contains(Q(p->PlattenName))) << p->PlattenName;
       if (!zusammenfassung) continue;
@@ -199,7 +199,7 @@ class DruckTest : public karvelo::test::FensterTest {
     }
   }
   void ZahlenDerSchienen(const QString& text) {
-    karvelo::Dokument& d = w_->Projekt();
+    const karvelo::Dokument& d = w_->Projekt();
     for (const auto& f : d.FM.Objekte) {
       EXPECT_TRUE(text.contains(Q(f->PlattenName))) << f->PlattenName;
       const TVKAErgebnis E = VKA_Ergebnis(*f);

@@ -92,7 +92,7 @@ TEST_F(SeitenEingabeTest, EitherSeparatorAndNoNumberChangesItsMeaningSilently) {
   Starten();
   auto& dicke = Control<QLineEdit>(Familie::HZ, "TE_FTGeo_Dicke");
   auto& laenge = Control<QLineEdit>(Familie::HZ, "TE_FTGeo_Breite");
-  TFertigteilHZ& p = w_->Projekt().FT.Aktuell();
+  const TFertigteilHZ& p = w_->Projekt().FT.Aktuell();
 
   Tippen(dicke, "13.5");
   EXPECT_FLOAT_EQ(p.GetDicke(), 135);
@@ -143,7 +143,7 @@ TEST_F(SeitenEingabeTest, ChannelLoadGridRefusesPastedNegativeAndUnreadableText)
   Starten({Q(pfad)});
   FamilieWaehlen(Familie::VKA);
   auto& last = Control<QLineEdit>(Familie::VKA, "VKA_TE_Zuglast_0");
-  TSchieneFertigteil& e = w_->Projekt().FM.Aktuell();
+  const TSchieneFertigteil& e = w_->Projekt().FM.Aktuell();
   Tippen(last, "2,5");
   ASSERT_FLOAT_EQ(e.Staendige_ZugLasten[0], 2.5f);
   const QString licht = Text(Familie::VKA, "LB_VKA_U_Zug_Wert");

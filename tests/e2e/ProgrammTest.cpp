@@ -43,18 +43,18 @@ class ProgrammTest : public karvelo::test::FensterTest {
   }
 
   int32_t Anzahl(Familie f) {
-    karvelo::Dokument& d = w_->Projekt();
+    const karvelo::Dokument& d = w_->Projekt();
     return f == Familie::HZ ? d.FT.Anzahl() : f == Familie::EJ ? d.FE.Anzahl() : d.FM.Anzahl();
   }
   int32_t Aktuell(Familie f) {
-    karvelo::Dokument& d = w_->Projekt();
+    const karvelo::Dokument& d = w_->Projekt();
     return f == Familie::HZ   ? d.FT.AktuellIndex
            : f == Familie::EJ ? d.FE.AktuellIndex
                               : d.FM.AktuellIndex;
   }
 
   const std::string& Name(Familie f, int32_t i) {
-    karvelo::Dokument& d = w_->Projekt();
+    const karvelo::Dokument& d = w_->Projekt();
     return f == Familie::HZ   ? d.FT[i].PlattenName
            : f == Familie::EJ ? d.FE[i].PlattenName
                               : d.FM[i].PlattenName;
@@ -63,7 +63,7 @@ class ProgrammTest : public karvelo::test::FensterTest {
   // What the page of family f shows for the current object equals what the
   // model computes for it.
   void SeiteZeigtAktuellesObjekt(Familie f) {
-    karvelo::Dokument& d = w_->Projekt();
+    const karvelo::Dokument& d = w_->Projekt();
     const TFertigteilBasis* o = w_->AktuellesObjekt(f);
     EXPECT_EQ(w_->Form().LB_AktuellePlatte->text(), Q(o->PlattenName));
     switch (f) {
@@ -148,11 +148,11 @@ struct Eingabe {
   const char* name;
   Beispiel projekt;
   Familie familie;
-  int32_t objekt;                                 // the object of the tree the engineer works on
-  const char* edit;                               // the edit typed into
-  const char* text;                               // what is typed
-  const char* ergebnis;                           // a result label that must change
-  std::function<float(karvelo::Dokument&)> wert;  // the model value the input sets
+  int32_t objekt;        // the object of the tree the engineer works on
+  const char* edit;      // the edit typed into
+  const char* text;      // what is typed
+  const char* ergebnis;  // a result label that must change
+  std::function<float(const karvelo::Dokument&)> wert;  // the model value the input sets
   float erwartet;
 };
 
@@ -209,12 +209,12 @@ TEST_P(EingabeTest, TypicalInputChangesResultsAndViewAndIsSavedAndOpenedAgain) {
 
 const Eingabe kEingaben[] = {
     {"PanelHeightOfAHangerPanel", Beispiel::Fassade, Familie::HZ, 2, "TE_FTGeo_Hoehe", "260,0",
-     "LB_Gesamtlast", [](karvelo::Dokument& d) { return d.FT[2].GetHoehe(); }, 2600},
+     "LB_Gesamtlast", [](const karvelo::Dokument& d) { return d.FT[2].GetHoehe(); }, 2600},
     {"HeightOfAParapetPanel", Beispiel::Bruestung, Familie::EJ, 1, "TE_FEGeo_Hoehe", "120,0",
-     "LB_PKE_Gesamtlast", [](karvelo::Dokument& d) { return d.FE[1].GetHoehe(); }, 1200},
+     "LB_PKE_Gesamtlast", [](const karvelo::Dokument& d) { return d.FE[1].GetHoehe(); }, 1200},
     {"PermanentTensionOfAChannelScrew", Beispiel::Schienen, Familie::VKA, 0, "VKA_TE_Zuglast_0",
      "2,00", "LB_VKA_U_Zug_Wert",
-     [](karvelo::Dokument& d) { return d.FM[0].Staendige_ZugLasten[0]; }, 2},
+     [](const karvelo::Dokument& d) { return d.FM[0].Staendige_ZugLasten[0]; }, 2},
 };
 
 INSTANTIATE_TEST_SUITE_P(Seiten, EingabeTest, ::testing::ValuesIn(kEingaben),
@@ -235,7 +235,7 @@ TEST_F(ProgrammTest, ACorruptProjectGivesAClearMessageAndLeavesTheOpenProjectUnt
   const std::string pfad = Kopie(Beispiel::Fassade);
   Starten({Q(pfad)});
   BaumKlick(Familie::HZ, 3);
-  const std::string vorher = w_->Projekt().DateiText();
+  const std::string vorher = w_->Editor().Projekt().DateiText();
   const QString titel = w_->windowTitle();
 
   const std::string ganz = DateiLesen(karvelo::test::BeispielPfad(Beispiel::Schienen));
@@ -267,7 +267,7 @@ TEST_F(ProgrammTest, ACorruptProjectGivesAClearMessageAndLeavesTheOpenProjectUnt
   EXPECT_EQ(w_->windowTitle(), titel);
   EXPECT_EQ(w_->DateiPfad, Q(pfad));
   EXPECT_TRUE(QFile::exists(Q(pfad) + ".temp"));
-  EXPECT_TRUE(w_->Projekt().DateiText() == vorher);
+  EXPECT_TRUE(w_->Editor().Projekt().DateiText() == vorher);
   EXPECT_EQ(w_->Projekt().FT.AktuellIndex, 3);
   EXPECT_EQ(w_->Form().LB_AktuellePlatte->text(), Q(w_->Projekt().FT[3].PlattenName));
   EXPECT_EQ(Baum(Familie::HZ).topLevelItemCount(), w_->Projekt().FT.Anzahl());
@@ -301,14 +301,14 @@ TEST_F(ProgrammTest, ASecondInstanceCannotOpenALockedProject) {
   EXPECT_TRUE(w_->DateiPfad.isEmpty());
   EXPECT_FALSE(w_->windowTitle().contains(Q(pfad)));
   EXPECT_EQ(w_->Projekt().FM.Anzahl(), 1);
-  const std::string standard = w_->Projekt().DateiText();
+  const std::string standard = w_->Editor().Projekt().DateiText();
 
   script_.AnswerFile(karvelo::ScriptedInteraktion::Kind::OpenFile, Q(pfad));
   script_.AnswerMessage(QMessageBox::Ok);
   w_->Form().M_Oeffnen->trigger();
   EXPECT_EQ(Meldungen(), QStringList({geoeffnet, geoeffnet}));
   EXPECT_TRUE(w_->DateiPfad.isEmpty());
-  EXPECT_TRUE(w_->Projekt().DateiText() == standard);
+  EXPECT_TRUE(w_->Editor().Projekt().DateiText() == standard);
   EXPECT_TRUE(QFile::exists(sperre));
 
   erste.terminate();
