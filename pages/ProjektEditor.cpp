@@ -280,6 +280,24 @@ TFolgen TProjektEditor::AenderungFolgen(Familie f, TAenderung a, TNachher nachhe
   return r;
 }
 
+template <class T>
+TEingabeBindung Binden(TEingabe<T> e, std::function<TProjektEditor&()> editor) {
+  TEingabeBindung b;
+  b.Name = e.Name;
+  b.Filter = e.Filter;
+  b.AllesMarkieren = e.AllesMarkieren;
+  b.Partner = e.Partner;
+  b.Uebernehmen = [e = std::move(e), editor = std::move(editor)](std::string_view text,
+                                                                 bool partnerAktiv) {
+    return editor().Uebernehmen(e, text, partnerAktiv);
+  };
+  return b;
+}
+
+template TEingabeBindung Binden(TEingabe<TFertigteilHZ>, std::function<TProjektEditor&()>);
+template TEingabeBindung Binden(TEingabe<TFertigteilEJ>, std::function<TProjektEditor&()>);
+template TEingabeBindung Binden(TEingabe<TSchieneFertigteil>, std::function<TProjektEditor&()>);
+
 template TFolgen TProjektEditor::Eingabe(const TEingabe<TFertigteilHZ>&, std::string_view, bool);
 template TFolgen TProjektEditor::Eingabe(const TEingabe<TFertigteilEJ>&, std::string_view, bool);
 template TFolgen TProjektEditor::Eingabe(const TEingabe<TSchieneFertigteil>&, std::string_view,

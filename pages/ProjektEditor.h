@@ -178,6 +178,11 @@ class TProjektEditor {
   // commit's texts and message.
   template <class T>
   TFolgen Eingabe(const TEingabe<T>& e, std::string_view text, bool partnerAktiv = true);
+  // Only the commit of a row of family T with the edit's text
+  // (EingabeUebernehmen on the family's list): the texts and message the
+  // edit shows first; the page then asks FolgenDerEingabe what follows.
+  template <class T>
+  TUebernahme Uebernehmen(const TEingabe<T>& e, std::string_view text, bool partnerAktiv = true);
   // What follows the commit `u` on family f: the tree entry when u.Baum,
   // then u.Nachher: Treiber recalculates (Nachrechnen), Anker runs
   // AnkerNeu, Platte is left to the page (Seiten). The commit's texts and
@@ -371,10 +376,17 @@ int32_t AktuellerIndex(const Dokument& d, Familie f);
 const std::string& ObjektName(const Dokument& d, Familie f, int32_t index);
 
 template <class T>
+TUebernahme TProjektEditor::Uebernehmen(const TEingabe<T>& e, std::string_view text,
+                                        bool partnerAktiv) {
+  const T* art = nullptr;
+  return EingabeUebernehmen(e, text, Liste(art), partnerAktiv);
+}
+
+template <class T>
 TFolgen TProjektEditor::Eingabe(const TEingabe<T>& e, std::string_view text, bool partnerAktiv) {
   const SprachBereich sprache(Sprache());
+  TUebernahme u = Uebernehmen(e, text, partnerAktiv);
   const T* art = nullptr;
-  TUebernahme u = EingabeUebernehmen(e, text, Liste(art), partnerAktiv);
   TFolgen r = FolgenDerEingabe(FamilieVon(art), u);
   r.Texte = std::move(u.Texte);
   r.Meldung = std::move(u.Meldung);
@@ -387,5 +399,16 @@ extern template TFolgen TProjektEditor::Eingabe(const TEingabe<TFertigteilEJ>&, 
                                                 bool);
 extern template TFolgen TProjektEditor::Eingabe(const TEingabe<TSchieneFertigteil>&,
                                                 std::string_view, bool);
+
+// A page's binding of row `e`: each commit goes to the editor `editor()`
+// returns then (TProjektEditor::Uebernehmen; the page is built before the
+// window makes its editor).
+template <class T>
+TEingabeBindung Binden(TEingabe<T> e, std::function<TProjektEditor&()> editor);
+
+extern template TEingabeBindung Binden(TEingabe<TFertigteilHZ>, std::function<TProjektEditor&()>);
+extern template TEingabeBindung Binden(TEingabe<TFertigteilEJ>, std::function<TProjektEditor&()>);
+extern template TEingabeBindung Binden(TEingabe<TSchieneFertigteil>,
+                                       std::function<TProjektEditor&()>);
 
 }  // namespace karvelo

@@ -24,12 +24,10 @@
 // (TEingabe<T>, pages/Eingabe.h), binds them to its family and registers them
 // once, in its constructor:
 //
-//   Eingaben().Anmelden(Binden<TFertigteilHZ>(row, [this]() -> Objektliste<TFertigteilHZ>& {
-//     return fenster_.Editor().Projekt().FT;
-//   }));
+//   Eingaben().Anmelden(Binden(row, EditorZugang()));
 //
-// (The rows commit into the editor's project: the window's Projekt() is
-// read only.)
+// (The editor hands out the binding: the rows commit into its project, the
+// window's Projekt() is read only.)
 //
 // The controller's Folgen runs each commit's follow-up (tree entry, then
 // RechenErgebnisse, AnkerNeu or ObjektZeigen).

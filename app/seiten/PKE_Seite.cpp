@@ -73,9 +73,7 @@ TPKEController::TPKEController(TF_Main& fenster)
   SeitenEinsetzen(*ui_->PKE_Seite_Eingaben, *ui_->PKE_Seite_Ergebnisse,
                   *fenster.Form().PC_Eingaben_PKE, *fenster.Form().PC_PKE_Ergebnisse);
   for (TEingabe<TFertigteilEJ>& e : PKE_Eingaben([this] { return Sonderlaenge(); })) {
-    Eingaben().Anmelden(Binden<TFertigteilEJ>(
-        std::move(e),
-        [this]() -> Objektliste<TFertigteilEJ>& { return fenster_.Editor().Projekt().FE; }));
+    Eingaben().Anmelden(Binden(std::move(e), EditorZugang()));
   }
   BedienungenVerbinden(PKE_Bedienungen());
 }

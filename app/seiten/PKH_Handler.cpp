@@ -46,9 +46,8 @@ void TPKHController::Zeichnen(const std::string& teil) {
 }
 
 void TPKHController::HandlerVerbinden() {
-  auto FT = [this]() -> Objektliste<TFertigteilHZ>& { return fenster_.Editor().Projekt().FT; };
   for (TEingabe<TFertigteilHZ>& z : PKH_Eingabezeilen()) {
-    Eingaben().Anmelden(Binden<TFertigteilHZ>(std::move(z), FT));
+    Eingaben().Anmelden(Binden(std::move(z), EditorZugang()));
   }
   BedienungenVerbinden(PKH_Bedienungen());
   // The manual height's edit is open exactly while its box is ticked (also

@@ -63,6 +63,10 @@ TSeitenController::TSeitenController(TF_Main& fenster, Familie familie)
       [this](const TUebernahme& u) { Folgen(u); }, [this] { return fenster_.Programm().Sprache; });
 }
 
+std::function<TProjektEditor&()> TSeitenController::EditorZugang() const {
+  return [&fenster = fenster_]() -> TProjektEditor& { return fenster.Editor(); };
+}
+
 void TSeitenController::Folgen(const TUebernahme& u) {
   fenster_.FolgenAnwenden(fenster_.Editor().FolgenDerEingabe(familie_, u));
 }

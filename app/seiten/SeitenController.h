@@ -31,6 +31,7 @@
 #include <QObject>
 #include <QPixmap>
 #include <QString>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,7 @@ class TF_Main;
 namespace karvelo {
 
 struct TFolgen;
+class TProjektEditor;
 
 class TSeitenController : public QObject {
  public:
@@ -107,6 +109,10 @@ class TSeitenController : public QObject {
                        QTabWidget& ergebnisse);
   // The follow-up of a committed edit (see above).
   virtual void Folgen(const TUebernahme& u);
+  // The window's project editor, asked at each commit of an edit row
+  // (Binden with the editor, pages/ProjektEditor.h): the pages are built
+  // before the window makes its editor.
+  std::function<TProjektEditor&()> EditorZugang() const;
   // The current object's name above the view, when the family is the
   // active one (every ObjektZeigen begins with it).
   void NameZeigen();

@@ -80,12 +80,9 @@ void TVKAController::Handler(F&& f) {
 }
 
 void TVKAController::EingabenAnmelden() {
-  auto familie = [this]() -> Objektliste<TSchieneFertigteil>& {
-    return fenster_.Editor().Projekt().FM;
-  };
   TEingabeRahmen& e = Eingaben();
   auto anmelden = [&](TEingabe<TSchieneFertigteil> z) {
-    e.Anmelden(Binden<TSchieneFertigteil>(std::move(z), familie));
+    e.Anmelden(Binden(std::move(z), EditorZugang()));
   };
 
   // Stud count (the model may correct it) and lever arm.
@@ -401,12 +398,9 @@ void TVKAController::ZeileErzeugen(int32_t i) {
   // Commits: the spacing, which may ask first, is a row of its own; the
   // loads are edit rows.
   zeilenEingaben_->Anmelden(BedienEingabe(VKA_AbstandBedienung(i), Tastenfilter::Ziffern));
-  auto familie = [this]() -> Objektliste<TSchieneFertigteil>& {
-    return fenster_.Editor().Projekt().FM;
-  };
   for (const VKA_LastArt art :
        {VKA_LastArt::Zug, VKA_LastArt::ZugQ, VKA_LastArt::Quer, VKA_LastArt::QuerQ}) {
-    TEingabeBindung b = Binden<TSchieneFertigteil>(VKA_LastEingabe(art, i), familie);
+    TEingabeBindung b = Binden(VKA_LastEingabe(art, i), EditorZugang());
     b.Uebernehmen = [this, name = Q(b.Name), u = b.Uebernehmen](std::string_view text, bool p) {
       TUebernahme r = u(text, p);
       if (VKA_LastGekappt(text)) FokusZurueck(ZeilenControl(name));
