@@ -24,9 +24,10 @@ void Dokument::DetailbenennungSetzen(Detailnamen Namen) {
 
 std::array<FamilienLeser*, 3> Dokument::Familien() { return {&ftFormat_, &feFormat_, &fmFormat_}; }
 
-DateiErgebnis Dokument::DateiSpeichern(std::string_view ziel, bool verwaisteUebernehmen) {
+DateiErgebnis Dokument::DateiSpeichern(std::string_view ziel, bool verwaisteUebernehmen,
+                                       std::string* geschrieben) {
   const SprachBereich sprache(Meldungssprache());
-  return Datei.Speichern(ziel, ProjDaten, Familien(), verwaisteUebernehmen);
+  return Datei.Speichern(ziel, ProjDaten, Familien(), verwaisteUebernehmen, geschrieben);
 }
 
 DateiErgebnis Dokument::DateiSpeichern() {

@@ -10,6 +10,8 @@
 #include <new>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "core/FileUtil.h"
 #include "core/Hilfsfunktionen.h"
@@ -210,7 +212,7 @@ std::string OffeneDatei::Fenstertitel(std::string_view titel) const {
 
 DateiErgebnis OffeneDatei::Speichern(std::string_view ziel, const TProjektDaten& kopf,
                                      const std::array<FamilienLeser*, 3>& familien,
-                                     bool verwaisteUebernehmen) {
+                                     bool verwaisteUebernehmen, std::string* geschrieben) {
   const std::string pfad = VollerPfad(MitKrvEndung(ziel));
   // The lock file's name is the project's name and ".temp".
   if (DateiNameVon(pfad).size() + 5 > kNameMax) {
@@ -256,6 +258,7 @@ DateiErgebnis OffeneDatei::Speichern(std::string_view ziel, const TProjektDaten&
   pfad_ = pfad;
   name_ = DateiNameVon(pfad);
   nurLesen_ = false;
+  if (geschrieben != nullptr) *geschrieben = std::move(text);
   return {};
 }
 

@@ -86,9 +86,10 @@ class OffeneDatei {
   // that cannot be written as it is are refused (Fehler). On success the lock
   // moves to the target, which becomes the open path (no longer read-only).
   // Stale temporary files of killed saves in the target's folder are removed.
+  // `geschrieben`, when given, receives the bytes written on success.
   DateiErgebnis Speichern(std::string_view ziel, const TProjektDaten& kopf,
                           const std::array<FamilienLeser*, 3>& familien,
-                          bool verwaisteUebernehmen = false);
+                          bool verwaisteUebernehmen = false, std::string* geschrieben = nullptr);
 
   // Loads the project file at `pfad`: a family that has a section in the file
   // gets the objects read from it, the others keep theirs; the header (and

@@ -557,6 +557,7 @@ TFolgen TProjektEditor::DateiFolgen(int32_t frage, const std::string& pfad,
 }
 
 TFolgen TProjektEditor::Oeffnen(const std::string& pfad, bool verwaisteUebernehmen) {
+  // A read that throws leaves a failure on record, not the last success.
   datei_ = DateiErgebnis::Mit(DateiStatus::Fehler, "");
   datei_ = Laden(pfad, verwaisteUebernehmen);
   TFolgen r = DateiFolgen(9032, pfad, verwaisteUebernehmen, &TProjektEditor::Oeffnen);
@@ -566,9 +567,11 @@ TFolgen TProjektEditor::Oeffnen(const std::string& pfad, bool verwaisteUebernehm
 
 TFolgen TProjektEditor::Speichern(const std::string& ziel, bool verwaisteUebernehmen) {
   datei_ = DateiErgebnis::Mit(DateiStatus::Fehler, "");
-  datei_ = dokument_.DateiSpeichern(ziel, verwaisteUebernehmen);
+  // The text written is the saved state: the project is not written twice.
+  std::string text;
+  datei_ = dokument_.DateiSpeichern(ziel, verwaisteUebernehmen, &text);
   TFolgen r = DateiFolgen(9031, ziel, verwaisteUebernehmen, &TProjektEditor::Speichern);
-  if (datei_.Ok()) StandMerken();
+  if (datei_.Ok()) gesichert_ = std::move(text);
   return r;
 }
 
