@@ -92,7 +92,6 @@ TPKEErgebnis PKE_Ergebnis(const TFertigteilEJ& p, int32_t ID) {
   r.w = z.w;
   r.D_d_Drucklager = z.D_d;
   r.DrucklagerGezogen = z.D_d < 0;
-  r.Auslastung[7] = Drucklager_Bewertung(r.Auslastung[7], z.D_d);
 
   const std::size_t m = karvelo::MassgebendeAuslastung(std::span<const float>(r.Auslastung));
   r.Massgebend = static_cast<int32_t>(m);

@@ -52,13 +52,13 @@ struct TPKEErgebnis {
   // The nine utilisations in the order 3.1 bending, 3.2 shear, 3.3 normal
   // force, 3.4 interaction, 3.5 restraint, 3.6 weld, 3.7 anchorage (the
   // minimum-length ratio where the minimum length exceeds the required
-  // one), 3.8 bearing (+infinity when the bearing is pulled, below), 4.1
+  // one), 3.8 bearing (|D_d| / D_Rd, also where the bearing is pulled), 4.1
   // deflection. The check groups show these values, the ones the largest
   // utilisation is taken from.
   std::array<float, 9> Auslastung{};
   // The compression bearing force at the combination of the bearing check,
-  // kN, and whether it pulls the bearing (negative): the bearing check then
-  // fails (Drucklager_Bewertung), on the page and in every report.
+  // kN, and whether it pulls the bearing (negative; the check judges its
+  // magnitude, the proof says that the bearing is pulled there).
   float D_d_Drucklager = 0;
   bool DrucklagerGezogen = false;
   float L_erf = 0;                  // required anchorage length, cm

@@ -122,17 +122,11 @@ float Nachweis_Drucklager(const TEinspannAnker& EJ, float M_id, float V_zd, floa
   }
   f_cd = f_ck * 0.85f / 1.5f;
   D_Rd = 3 * A_c0 * f_cd;
-  // D_d keeps its sign for the display. A bearing without resistance (a wall
-  // concrete without strength) fails any force, a pulled one fails whatever
-  // its size.
-  return Drucklager_Bewertung(Betrag(D_d, D_Rd), D_d);
-}
-
-// Utilisation, then the pressure it came from.
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
-float Drucklager_Bewertung(float Auslastung, float D_d) {
-  if (D_d < 0) return Inf;
-  return Auslastung;
+  // By magnitude, as every other restraint check: where the moment reverses
+  // (suction, a handrail load acting outwards) the bearings swap roles and
+  // the force is pulled; D_d keeps its sign for the display. A bearing
+  // without resistance (a wall concrete without strength) fails any force.
+  return Betrag(D_d, D_Rd);
 }
 
 // Actions before geometry; the two lever arms it writes in a fixed order.

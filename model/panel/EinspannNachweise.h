@@ -60,17 +60,11 @@ float Nachweis_Querkraft(const TEinspannAnker& EJ, float V_zd, float M_id, float
 // 3.8 Bearing at the pressure point: D_d the compression bearing force, A_c0
 // (cm²) the loaded area, f_cd = f_ck · 0.85 / 1.5 (kN/cm²) with f_ck the wall
 // concrete's characteristic strength in kN/cm², D_Rd = 3 · A_c0 · f_cd; the
-// utilisation D_d / D_Rd. A pulled bearing (D_d negative) fails: +infinity
-// (Drucklager_Bewertung), so wherever the check is evaluated per
-// combination, a combination that pulls the bearing governs it.
+// utilisation |D_d| / D_Rd. A negative D_d (the bearing pulled where the
+// moment reverses) is judged by its magnitude like every other restraint
+// check; it keeps its sign for the display.
 float Nachweis_Drucklager(const TEinspannAnker& EJ, float M_id, float V_zd, float f_ck, float& D_d,
                           float& D_Rd, float& A_c0, float& f_cd);
-// The utilisation the bearing check is judged by: its ratio, or +infinity
-// when the compression bearing force D_d is negative. The pressure point
-// cannot take tension (its resistance to a pull is 0), so a pulled bearing
-// fails whatever the size of the force. Pages and reports mark the bearing
-// check by this value.
-float Drucklager_Bewertung(float Auslastung, float D_d);
 // 4.1 Deflection under the characteristic moment M_yk (kNcm) for a panel of
 // thickness Dicke at wall distance Abstand (mm): Kragarm and ProfilArm in cm,
 // w_v_vorh and the limit w_v_zul (ProfilArm / 150) in mm.

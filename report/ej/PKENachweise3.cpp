@@ -6,6 +6,9 @@
 #include <string>
 
 #include "core/Hilfsfunktionen.h"
+#include "core/Sprache.h"
+#include "core/Text.h"
+#include "core/Textsprache.h"
 #include "model/panel/EinspannNachweise.h"
 #include "report/ej/PKENachweisIntern.h"
 #include "report/ej/PKENachweise.h"
@@ -457,8 +460,16 @@ void PKE_Nachweis_3_8(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
   // Group C: plate thickness and the result.
   zeile({"t", "FP", "", Cm(a.GetDVP().GetDicke()), "{Dicke der Druckplatte}"});
   j += zh;
-  zeile({"h", "", "", R2(eta), "", kPKEGriechisch});
-  S.Haken(PKE_DrucklagerMarke(eta, Dd));
+  // Where the moment reverses the bearing is pulled: the proof says so in
+  // the combination it names and verifies the magnitude of the force.
+  const std::string gezogen =
+      Dd < 0 ? "{" +
+                   karvelo::ReplaceAll(GetStringFromResource(9482, karvelo::Textsprache()), "%1",
+                                       PKE_LastfallNummer(D.A.Kombination(7))) +
+                   "}"
+             : std::string();
+  zeile({"h", "", "", R2(eta), gezogen, kPKEGriechisch});
+  S.Haken(eta);
   j += zh;
   j += 0.5f * zh;
 }

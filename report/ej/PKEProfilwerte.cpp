@@ -110,13 +110,20 @@ struct Tabelle {
     PKE_TextImFeld(QP, (sp[3] + sp[4]) / 2 - 1, j, Text, sp[4] - sp[3] - 1.5f);
     QP.SetTextAlign(0);
   }
+  // A utilisation in the value column: red where its check fails, as the
+  // mark beside it says.
+  void Auslastung(float j, const karvelo::Prozent& P) const {
+    if (P.Rot) QP.SetTextColor(1, 0, 0);
+    Mitte(j, P.Text);
+    if (P.Rot) QP.SetTextColor(0, 0, 0);
+  }
   void Schluss(float oben, float j) const {
     Dok.TabLinieZeichnen(QP, sp[1] - 1, sp[7] - 1, j - zhv());
     for (int m = 1; m <= 6; ++m) Dok.SpaltenZeichnen(QP, oben - zhv(), j - zhv(), sp[m] - 1);
   }
 };
 
-std::string Prozent(float eta) { return karvelo::ProzentVon(eta, 1.0f, {2, false, false}).Text; }
+karvelo::Prozent EtaProzent(float eta) { return karvelo::ProzentVon(eta, 1.0f, {2, false, false}); }
 
 }  // namespace
 
@@ -256,9 +263,8 @@ void PKE_StatischeBerechnung(const TPdfDokument& Dok, PdfWriter& QP, const PKENa
     j += T.zeile();
     for (std::size_t i = 0; i < 8; ++i) {
       T.Zeile(j, zeilen[i][0], zeilen[i][1], true, false);
-      T.Mitte(j, Prozent(w.Eta[i]));
-      const float marke = i == 7 ? PKE_DrucklagerMarke(w.Eta[7], w.D_d) : w.Eta[i];
-      Dok.Nachweishaken(QP, T.sp[4] + 5, j, marke, zh, 0);
+      T.Auslastung(j, EtaProzent(w.Eta[i]));
+      Dok.Nachweishaken(QP, T.sp[4] + 5, j, w.Eta[i], zh, 0);
       j += T.zeile();
     }
     T.Schluss(oben, j);
@@ -274,7 +280,7 @@ void PKE_StatischeBerechnung(const TPdfDokument& Dok, PdfWriter& QP, const PKENa
     QP.DrawText(T.sp[4], j, "Ergebnis");
     j += T.zeile();
     T.Zeile(j, "4.1", "Verformung", true, false);
-    T.Mitte(j, Prozent(w.Eta[8]));
+    T.Auslastung(j, EtaProzent(w.Eta[8]));
     Dok.Nachweishaken(QP, T.sp[4] + 5, j, w.Eta[8], zh, 0);
     j += T.zeile();
     // The deflection itself, in the same cell as its utilisation.

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/Text.h"
-#include "model/panel/EinspannNachweise.h"
 
 PKESatz::PKESatz(const TPdfDokument& Dok_, PdfWriter& QP_, float& j_) : Dok(Dok_), QP(QP_), j(j_) {}
 
@@ -79,8 +78,4 @@ std::string PKE_LastfallNummer(int32_t Kombination) {
 
 std::string PKE_LastfallText(int32_t Kombination) {
   return "{aus Lastfall " + PKE_LastfallNummer(Kombination) + "}";
-}
-
-float PKE_DrucklagerMarke(float Auslastung, float D_d) {
-  return Drucklager_Bewertung(Auslastung, D_d);
 }

@@ -90,9 +90,3 @@ class PKESatz {
 std::string PKE_LastfallNummer(int32_t Kombination);
 // The remark naming the combination a value comes from ("{aus Lastfall 3}").
 std::string PKE_LastfallText(int32_t Kombination);
-
-// The mark of the bearing check (3.8): its utilisation, or a failing value
-// when the compression bearing force D_d is negative (the pressure point
-// cannot take tension): the model's rule (Drucklager_Bewertung), which the
-// input page and the summary follow as well.
-float PKE_DrucklagerMarke(float Auslastung, float D_d);

@@ -116,14 +116,7 @@ void PKE_Zusammenfassung(const TPdfDokument& Dok, PdfWriter& QP,
     if (!p.PKE.empty() && k < E.size()) {
       Mitte(QP, 117, 135, y, p.PKE[0]->DetailName);
       Mitte(QP, 135, 171, y, PKE_NachweisName(E[k].Massgebend));
-      if (E[k].DrucklagerGezogen && E[k].Massgebend == 7) {
-        // A pulled compression bearing has no ratio to print: it fails,
-        // marked as the proof block marks it.
-        const float m = zh - 0.5f;
-        Dok.Nachweishaken(QP, (171 + 189) / 2.0f - 1 - m / 2, y, E[k].Auslastung[7], m, 0);
-      } else {
-        Mitte(QP, 171, 189, y, PKE_AuslastungText(E[k].MaxAuslastung));
-      }
+      Mitte(QP, 171, 189, y, PKE_AuslastungText(E[k].MaxAuslastung));
     } else {
       Mitte(QP, 117, 135, y, "-");
     }

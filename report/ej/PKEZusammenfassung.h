@@ -3,9 +3,7 @@
 // panel with its length, height, thickness and wall distance (cm), the detail
 // name of its first anchor, the governing check and its utilisation; the
 // governing panel of every detail in bold. Up to 48 panels per page; all
-// panels are listed, chosen for printing or not. German texts only. A panel
-// whose compression bearing is pulled governs by the bearing check and shows
-// the failing mark in place of a utilisation.
+// panels are listed, chosen for printing or not. German texts only.
 
 #include <cstdint>
 #include <string>

@@ -247,12 +247,10 @@ TEST_F(PKE_SeiteTest, AnchorDataAndTheSpecialLength) {
 TEST_F(PKE_SeiteTest, AutomaticChoiceShowsItsLevelOrTheNote) {
   auto w = Start();
   TFertigteilEJ& p = Platte(*w);
-  // A handrail load that needs more than level 1 and pulls no bearing in any
-  // combination (a pulled bearing fails every level).
-  p.SetHoehe(2500);
-  p.SetDicke(200);
+  // A handrail load of 2 kN/m needs more than level 1 (it pulls the
+  // compression bearing in some combinations, judged by the size of the force).
   p.SetHolmLast(2);
-  p.SetWindLastZone(3);
+  p.SetHolmHoehe(1200);
   Control<QPushButton>(*w, "Btn_PKE_Laststufe")->click();
   EXPECT_GT(p.PKE[0]->GetLaststufe(), 1);
   EXPECT_EQ(Text(*w, "CB_PKE_Profiltyp"), std::to_string(p.PKE[0]->GetLaststufe()));

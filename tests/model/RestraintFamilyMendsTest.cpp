@@ -77,16 +77,16 @@ const Fall kFaelle[] = {
        return double(w < 0);
      },
      1, 0},
-    // A bearing force the other way once passed by its magnitude: the
-    // pressure point takes no tension, a pulled bearing fails.
-    {"PulledBearingFailsWhateverTheSizeOfItsForce",
+    // A bearing force the other way (the moment reversed) is judged by its
+    // magnitude, as every other restraint check; it keeps its sign.
+    {"PulledBearingIsJudgedByItsMagnitude",
      [] {
        TFertigteilEJ p;
        float d = 0, r = 0, a = 0, f = 0;
        const float u = p.Nachweis_Drucklager(*p.PKE[0], -2000, 0, d, r, a, f);
-       return d < 0 ? double(u) : 0.0;
+       return d < 0 ? double(u) * r / -d : 0.0;
      },
-     Inf, 0},
+     1, 1e-6},
     // 1.5 N_pld and 3 M_plyd: a = 1.5^2.6 = 2.870, f = −(1.870^(1/1.5)) =
     // −1.518, b = 3^2.3 = 12.514; |f·b + a| = 16.12 (the signed value −16.12
     // passed).
@@ -232,9 +232,8 @@ TEST_F(RestraintFamilyMends, EveryUtilisationIsTheLargestMagnitudeOverAllCombina
             p.Nachweis_Einspannung(a, Mi, x),
             p.Nachweis_Schweisznaht(a, Mi, x),
             Verankerung_Auslastung(a, Mi),
-            // A pulled bearing fails, in whichever combination.
-            p.Drucklager_Vertikal(a, Mi, V) < 0 ? Inf
-                                                : std::fabs(p.Drucklager_Vertikal(a, Mi, V)) / D_Rd,
+            // Pressed or pulled, by the size of the force.
+            std::fabs(p.Drucklager_Vertikal(a, Mi, V)) / D_Rd,
             std::fabs(ws) / w,
         };
         for (std::size_t c = 0; c < 9; ++c) m[c] = std::max(m[c], werte[c]);
@@ -258,42 +257,67 @@ TEST_F(RestraintFamilyMends, EveryUtilisationIsTheLargestMagnitudeOverAllCombina
   }
 }
 
-// A parapet with a handrail load of 1,5 kN/m on level-4 anchors presses its
-// compression bearing hardest in one combination (63 % of the bearing
-// resistance) and pulls it in another. The bearing check chose its
-// combination by the size of the force and passed; the pressure point takes
-// no tension, so the pulled combination governs and the check fails.
-TEST_F(RestraintFamilyMends, BearingPulledInAnyCombinationFailsAndNamesIt) {
-  TFertigteilEJ p;
-  p.SetHolmLast(1.5f);
-  p.SetHolmHoehe(1200);
-  for (auto& a : p.PKE) a->SetLaststufe(4);
-  p.Neuberechnen();
-  const TEinspannAnker& a = *p.PKE[0];
-  const TEinspannAuswertung A = p.Auswerten(a);
-  int32_t groesste = 0, gezogen = -1;
-  float groessteKraft = 0;
-  for (int32_t k = 0; k < LastKombinationen; ++k) {
-    const auto i = static_cast<std::size_t>(k);
-    const float D = p.Drucklager_Vertikal(a, A.M_id[i], A.V_zd[i]);
-    if (std::fabs(D) > groessteKraft) {
-      groessteKraft = std::fabs(D);
-      groesste = k;
+// Where the moment reverses (a handrail load acting outwards, suction) the
+// bearings swap roles and the compression bearing is pulled. The bearing
+// check is judged by the magnitude of its force, as every other restraint
+// check: it governs at the combination with the largest |D_d| (pressed or
+// pulled), the page shows |D_d| / D_Rd, and a panel whose pulled force is
+// small passes. It once failed every level of such a panel (+infinity).
+TEST_F(RestraintFamilyMends, PulledBearingIsJudgedByTheMagnitudeOfItsForce) {
+  struct Fall {
+    const char* name;
+    float holmlast;
+    float linienlast, lage;  // a line load outside the panel: kN/m, mm from its axis
+    int32_t stufe;
+    bool gezogen;  // the largest force pulls the bearing
+  };
+  const Fall faelle[] = {
+      {"no handrail load, level 1", 0, 0, 0, 1, false},
+      // Pulled in some combinations, pressed harder in others.
+      {"handrail 2 kN/m, level 4", 2, 0, 0, 4, false},
+      // 2,5 kN/m 1 m outside the panel: pulled hardest; the panel passes.
+      {"line load outside, level 4", 0, 2.5f, -1000, 4, true},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TFertigteilEJ p;
+    p.SetHolmLast(f.holmlast);
+    p.SetHolmHoehe(1200);
+    p.SetEigenlast(f.linienlast);
+    p.SetLage(f.lage);
+    for (auto& a : p.PKE) a->SetLaststufe(f.stufe);
+    p.Neuberechnen();
+    const TEinspannAnker& a = *p.PKE[0];
+    const TEinspannAuswertung A = p.Auswerten(a);
+    int32_t groesste = 0;
+    float kraft = 0;
+    bool irgendwoGezogen = false;
+    for (int32_t k = 0; k < LastKombinationen; ++k) {
+      const auto i = static_cast<std::size_t>(k);
+      const float D = p.Drucklager_Vertikal(a, A.M_id[i], A.V_zd[i]);
+      irgendwoGezogen = irgendwoGezogen || D < 0;
+      if (std::fabs(D) > std::fabs(kraft)) {
+        kraft = D;
+        groesste = k;
+      }
     }
-    if (D < 0 && gezogen < 0) gezogen = k;
+    if (f.holmlast > 0 || f.linienlast > 0) {
+      ASSERT_TRUE(irgendwoGezogen);
+    }
+    EXPECT_EQ(A.Kombination(7), groesste);
+    float d = 0, D_Rd = 0, ac = 0, fcd = 0;
+    p.Nachweis_Drucklager(a, 0, 0, d, D_Rd, ac, fcd);
+    const TPKEErgebnis r = PKE_Ergebnis(p);
+    EXPECT_EQ(r.DrucklagerGezogen, f.gezogen);
+    EXPECT_EQ(r.D_d_Drucklager, kraft);
+    EXPECT_NUM_REL(r.Auslastung[7], std::fabs(kraft) / D_Rd, 1e-6);
+    EXPECT_LT(r.Auslastung[7], 1);
+    if (f.gezogen) {
+      EXPECT_LT(r.MaxAuslastung, 1);
+      EXPECT_NE(r.Massgebend, 7);
+      EXPECT_NE(r.MaxAmpel, karvelo::Ampel::Rot);
+    }
   }
-  ASSERT_GE(gezogen, 0);
-  ASSERT_NE(gezogen, groesste);
-  const auto g = static_cast<std::size_t>(groesste);
-  ASSERT_GT(p.Drucklager_Vertikal(a, A.M_id[g], A.V_zd[g]), 0);
-
-  EXPECT_EQ(A.Kombination(7), gezogen);
-  const TPKEErgebnis r = PKE_Ergebnis(p);
-  EXPECT_EQ(r.Auslastung[7], Inf);
-  EXPECT_TRUE(r.DrucklagerGezogen);
-  EXPECT_LT(r.D_d_Drucklager, 0);
-  EXPECT_EQ(r.Massgebend, 7);
-  EXPECT_EQ(r.MaxAmpel, karvelo::Ampel::Rot);
 }
 
 }  // namespace

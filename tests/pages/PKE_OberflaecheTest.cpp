@@ -155,8 +155,8 @@ TEST_F(PKE_OberflaecheTest, LightsAtTheirLimits) {
   };
   const Fall faelle[] = {
       {0.99f, Ampel::Gruen, Ampel::Gruen, Ampel::Gruen, karvelo::kSchwarz},
-      // Exactly 1.0 holds: its value is black beside the green light.
-      {1.0f, Ampel::Gruen, Ampel::Gruen, Ampel::Gruen, karvelo::kSchwarz},
+      // Exactly 1.0 holds: its value is red beside the green light.
+      {1.0f, Ampel::Gruen, Ampel::Gruen, Ampel::Gruen, karvelo::kRot},
       {1.02f, Ampel::Rot, Ampel::Gelb, Ampel::Rot, karvelo::kRot},
       {1.03f, Ampel::Rot, Ampel::Gelb, Ampel::Rot, karvelo::kRot},
       {1.031f, Ampel::Rot, Ampel::Rot, Ampel::Rot, karvelo::kRot},
@@ -183,51 +183,40 @@ TEST_F(PKE_OberflaecheTest, LightsAtTheirLimits) {
   EXPECT_EQ(PKE_MaxAmpel(1.01f, false), Ampel::Rot);
 }
 
-// A compression bearing pulled at the combination of the bearing check
-// fails whatever the size of its force: the check shows red with "∞", it
-// governs and the overview and profile lights are red. The pulled panel
-// carries a line load outside the panel (2 kN/m 1 m out); by the size of its
-// force alone its bearing check would pass. A panel that presses its bearing
-// keeps the ratio.
-TEST_F(PKE_OberflaecheTest, PulledCompressionBearingFailsItsCheckOnThePage) {
+// Where the moment reverses, the compression bearing is pulled. Its check
+// is judged by the size of the force, as every other restraint check: the
+// pulled panel (a line load of 2,5 kN/m 1 m outside the panel) shows its
+// ratio |D_d| / D_Rd with a green light like the pressed one, where it once
+// showed red with "∞" and governed the panel.
+TEST_F(PKE_OberflaecheTest, PulledCompressionBearingShowsTheRatioOfItsForce) {
   struct Fall {
     const char* name;
     float Eigenlast, Lage;
     bool gezogen;
   };
-  for (const Fall& f : {Fall{"pressed", 0, 0, false}, Fall{"pulled", 2, -1000, true}}) {
+  for (const Fall& f : {Fall{"pressed", 0, 0, false}, Fall{"pulled", 2.5f, -1000, true}}) {
     SCOPED_TRACE(f.name);
     TFertigteilEJ p;
     p.SetEigenlast(f.Eigenlast);
     p.SetLage(f.Lage);
-    for (auto& a : p.PKE) a->SetLaststufe(2);
+    for (auto& a : p.PKE) a->SetLaststufe(4);
     const TPKEErgebnis r = Ergebnis(p);
     const TEinspannAuswertung& A = r.Auswertung;
     const auto c = static_cast<std::size_t>(A.Kombination(7));
     float D_d = 0, D_Rd = 0, y = 0, z = 0;
-    const float verhaeltnis =
-        p.Nachweis_Drucklager(*p.PKE[0], A.M_id[c], A.V_zd[c], D_d, D_Rd, y, z);
-    ASSERT_LT(std::fabs(D_d) / D_Rd, 1);
+    p.Nachweis_Drucklager(*p.PKE[0], A.M_id[c], A.V_zd[c], D_d, D_Rd, y, z);
+    const float verhaeltnis = std::fabs(D_d) / D_Rd;
+    ASSERT_LT(verhaeltnis, 1);
     EXPECT_EQ(r.DrucklagerGezogen, f.gezogen);
     EXPECT_EQ(r.D_d_Drucklager, D_d);
     const TSeitenAnsicht v = karvelo::PKE_Ansicht(r);
     const karvelo::ErgebnisZeile g = Wert(v.Gruppen, "GB_PKE_Drucklager");
-    if (f.gezogen) {
-      EXPECT_EQ(r.Auslastung[7], std::numeric_limits<float>::infinity());
-      EXPECT_EQ(g.Bild, Ampel::Rot);
-      EXPECT_EQ(g.WertFarbe, karvelo::kRot);
-      EXPECT_EQ(g.Wert, "\u221E");
-      EXPECT_EQ(r.Massgebend, 7);
-      EXPECT_EQ(Text(v, "LB_PKE_MassgebenderNachweis"),
-                "maßgebend : " + GetStringFromResource(108, 0));
-      EXPECT_EQ(Wert(v.Lichter, "I_PKE_MaxAusnutzung"), Ampel::Rot);
-      EXPECT_EQ(Wert(v.Lichter, "I_PKE_Profil"), Ampel::Rot);
-    } else {
-      EXPECT_EQ(r.Auslastung[7], verhaeltnis);
-      EXPECT_EQ(g.Bild, Ampel::Gruen);
-      EXPECT_EQ(g.Wert, Runden(verhaeltnis * 100, 1) + " %");
-      EXPECT_EQ(Wert(v.Lichter, "I_PKE_MaxAusnutzung"), Ampel::Gruen);
-    }
+    EXPECT_EQ(r.Auslastung[7], verhaeltnis);
+    EXPECT_EQ(g.Bild, Ampel::Gruen);
+    EXPECT_EQ(g.WertFarbe, karvelo::kSchwarz);
+    EXPECT_EQ(g.Wert, Runden(verhaeltnis * 100, 1) + " %");
+    EXPECT_LT(r.MaxAuslastung, 1);
+    EXPECT_EQ(Wert(v.Lichter, "I_PKE_MaxAusnutzung"), Ampel::Gruen);
   }
 }
 
@@ -376,7 +365,7 @@ TEST_F(PKE_OberflaecheTest, AutomaticChoiceFoundSteppedUpOrNone) {
     bool gefunden;
   };
   for (const Fall& f : {Fall{"default", 0, true}, Fall{"handrail 1 kN/m", 1, true},
-                        Fall{"handrail 30", 30, false}}) {
+                        Fall{"handrail 2 kN/m", 2, true}, Fall{"handrail 30", 30, false}}) {
     SCOPED_TRACE(f.name);
     TFertigteilEJ p;
     p.SetHolmLast(f.holmlast);
@@ -405,14 +394,15 @@ TEST_F(PKE_OberflaecheTest, AutomaticChoiceFoundSteppedUpOrNone) {
       EXPECT_EQ(Text(karvelo::PKE_Ansicht(r), "LB_PKE_Hinweis"), r.Hinweis.Text(SpracheOffset));
     }
   }
-  // The handrail load of 1 kN/m needs more than level 1; at 2 kN/m every
-  // level's compression bearing is pulled in some combination: none holds.
+  // The handrail loads of 1 and 2 kN/m need more than level 1; at 2 kN/m
+  // the compression bearing is pulled in some combinations, judged by the
+  // size of its force like every other check.
   TFertigteilEJ p;
   p.SetHolmLast(1);
   p.SetHolmHoehe(1200);
   EXPECT_GT(p.AnkerSetzen(), 0);
   p.SetHolmLast(2);
-  EXPECT_EQ(p.AnkerSetzen(), -1);
+  EXPECT_GT(p.AnkerSetzen(), 0);
 }
 
 // --- Edit rows -----------------------------------------------------------------------------------

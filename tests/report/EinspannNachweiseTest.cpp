@@ -2,6 +2,7 @@
 // heights of the proof blocks against their real advance, the page fill of
 // the proofs driver, the profile values page's tables and notes, the marks
 // (failing checks, a pulled compression bearing, the weld-thickness rule),
+// the colour of a failed percentage in the result tables,
 // the combination each block names, and the overview's formulas, which
 // must evaluate to the values printed beside them.
 
@@ -18,6 +19,8 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
+#include "core/Textsprache.h"
+#include "core/Wertung.h"
 #include "document/Dokument.h"
 #include "model/panel/EJErgebnis.h"
 #include "model/panel/EinspannNachweise.h"
@@ -289,33 +292,85 @@ TEST_F(EinspannNachweiseTest, FailingBlockShowsTheCross) {
   }
 }
 
-// A compression bearing pulled by its force has failed whatever its ratio:
-// block 3.8 and the summary both show the cross.
-TEST_F(EinspannNachweiseTest, PulledCompressionBearingShowsTheCrossEverywhere) {
+// Where the moment reverses, the compression bearing is pulled: block 3.8
+// proves the magnitude of its force (a tick while it holds), names the
+// combination and says that the bearing is pulled there; the summary table
+// marks it by the same ratio. It once showed the cross whatever the ratio.
+TEST_F(EinspannNachweiseTest, PulledCompressionBearingIsProvenByTheSizeOfItsForce) {
   const TFertigteilEJ& p = P(0);
   TPKEErgebnis e = PKE_Ergebnis(p);
   TEinspannAuswertung& A = e.Auswertung;
-  // A combination where the restraint moment pulls the bearing a little.
-  A.KombinationNr[7] = 0;
-  A.V_zd[0] = 1;
-  A.M_id[0] = -100;
+  // Combination 3 (printed "Lastfall 3"), where the restraint moment pulls
+  // the bearing a little.
+  A.KombinationNr[7] = 2;
+  A.V_zd[2] = 1;
+  A.M_id[2] = -100;
   const PKENachweisDaten D = Daten(p, e);
   float Dd = 0, DRd = 0, y = 0, z = 0;
-  const float eta = p.Nachweis_Drucklager(D.Anker, A.M_id[0], A.V_zd[0], Dd, DRd, y, z);
+  const float eta = p.Nachweis_Drucklager(D.Anker, A.M_id[2], A.V_zd[2], Dd, DRd, y, z);
   ASSERT_LT(Dd, 0);
-  ASSERT_LT(std::fabs(Dd) / DRd, 1);  // by its size the bearing would hold
-  EXPECT_EQ(eta, std::numeric_limits<float>::infinity());
-  EXPECT_EQ(PKE_DrucklagerMarke(eta, Dd), std::numeric_limits<float>::infinity());
+  EXPECT_NUM_REL(eta, std::fabs(Dd) / DRd, 1e-6);
+  ASSERT_LT(eta, 1);
 
+  for (const int32_t sprache : {karvelo::kDeutsch, karvelo::kEnglisch}) {
+    const karvelo::SprachBereich bereich(sprache);
+    float j = 30;
+    PKE_Nachweis_3_8(dok_, qp_, D, j);
+    EXPECT_TRUE(HatText(Seite(), Runden(Dd, 2) + " kN"));
+    EXPECT_TRUE(HatText(Seite(), PKE_LastfallText(2)));
+    EXPECT_TRUE(HatText(Seite(), Runden(eta, 2)));
+    const std::string gezogen = sprache == karvelo::kDeutsch
+                                    ? "{Drucklager in Lastfall 3 gezogen}"
+                                    : "{compression bearing pulled in load case 3}";
+    EXPECT_TRUE(HatText(Seite(), gezogen)) << gezogen;
+    EXPECT_EQ(Bilder(Seite(), dok_.HakenPositiv), 1);
+    EXPECT_EQ(Bilder(Seite(), dok_.HakenNegativ), 0);
+    qp_.NewPage();
+  }
+  // A pressed bearing says nothing of the kind.
+  const TPKEErgebnis gedrueckt = PKE_Ergebnis(p);
+  ASSERT_FALSE(gedrueckt.DrucklagerGezogen);
   float j = 30;
-  PKE_Nachweis_3_8(dok_, qp_, D, j);
-  EXPECT_EQ(Bilder(Seite(), dok_.HakenNegativ), 1);
-  EXPECT_EQ(Bilder(Seite(), dok_.HakenPositiv), 0);
+  PKE_Nachweis_3_8(dok_, qp_, Daten(p, gedrueckt), j);
+  EXPECT_FALSE(HatText(Seite(), "{Drucklager in Lastfall"));
   qp_.NewPage();
   PKE_StatischeBerechnung(dok_, qp_, D, {});
   // Row 8 of table 3.0 stands at 211.3 + 8 · 6.3.
-  EXPECT_EQ(MarkeAuf(Seite(), 83, 211.3 + 8 * 6.3), dok_.HakenNegativ);
+  EXPECT_EQ(MarkeAuf(Seite(), 83, 211.3 + 8 * 6.3), dok_.HakenPositiv);
   EXPECT_EQ(MarkeAuf(Seite(), 83, 211.3 + 1 * 6.3), dok_.HakenPositiv);
+}
+
+// The result tables 3.0 and 4.0 print a failed utilisation in red beside its
+// cross, a passing one in black: the tall panel on level 1 anchors fails
+// its checks, the first panel passes them.
+TEST_F(EinspannNachweiseTest, ResultTablesPrintAFailedPercentageRed) {
+  for (const int32_t i : {0, 3}) {
+    SCOPED_TRACE(i);
+    const TPKEErgebnis e = PKE_Ergebnis(P(i));
+    const PKENachweisDaten D = Daten(P(i), e);
+    const PKENachweisWerte w = PKE_NachweisWerte(D);
+    PKE_StatischeBerechnung(dok_, qp_, D, {});
+    int32_t rot = 0;
+    for (std::size_t k = 0; k < 9; ++k) {
+      SCOPED_TRACE(k);
+      // 3.1 to 3.8 in the left table, 4.1 in the right one, each in its
+      // value column on its row.
+      const double x = k < 8 ? 69.5 : 169.5;
+      const double zeile = 211.3 + static_cast<double>(k < 8 ? k + 1 : 1) * 6.3;
+      const karvelo::Prozent soll = karvelo::ProzentVon(w.Eta[k], 1.0f, {2, false, false});
+      const PdfOp* wert = nullptr;
+      for (const PdfOp* op : TextOps(Seite())) {
+        if (op->text == soll.Text && std::fabs(op->y - zeile) < 0.01 &&
+            std::fabs(op->x + op->width / 2 - x) < 1)
+          wert = op;
+      }
+      ASSERT_NE(wert, nullptr) << soll.Text;
+      EXPECT_EQ((wert->textColor == karvelo::PdfColor{1, 0, 0}), soll.Rot);
+      rot += soll.Rot ? 1 : 0;
+    }
+    EXPECT_EQ(rot > 0, i == 3);
+    qp_.NewPage();
+  }
 }
 
 // The weld-thickness line is marked by its rule, the weld by its ratio.

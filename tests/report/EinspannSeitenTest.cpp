@@ -176,14 +176,16 @@ TEST_F(EinspannSeitenTest, SummaryRowShowsTheModelsGoverningCheckAndUtilisation)
   EXPECT_EQ(PKE_AuslastungText(0.6171f), "61,7%");
 }
 
-// A pulled compression bearing governs its panel and is marked by the cross
-// in the utilisation column (no ratio), as its proof block marks it; a
-// panel that presses its bearing keeps its percentage and no mark.
-TEST_F(EinspannSeitenTest, SummaryMarksAPulledCompressionBearingWithTheCross) {
+// A panel whose compression bearing is pulled (the moment reversed) is
+// listed with its utilisation like any other, the bearing judged by the size
+// of its force; it once showed a cross in place of a percentage and governed
+// its detail.
+TEST_F(EinspannSeitenTest, SummaryListsAPulledCompressionBearingByItsPercentage) {
   karvelo::Dokument d;
   Standard(d, 2);
-  d.FE[1].SetEigenlast(2);  // 2 kN/m, 1 m outside the panel: pulls the bearing
+  d.FE[1].SetEigenlast(2.5f);  // 2,5 kN/m, 1 m outside the panel: pulls the bearing
   d.FE[1].SetLage(-1000);
+  for (auto& a : d.FE[1].PKE) a->SetLaststufe(4);
   d.FE[1].Neuberechnen();
   const auto fe = Platten(d);
   const auto e = PKE_Ergebnisse(fe);
@@ -192,33 +194,17 @@ TEST_F(EinspannSeitenTest, SummaryMarksAPulledCompressionBearingWithTheCross) {
   int32_t zeile = 0;
   PKE_Zusammenfassung(dok_, qp_, fe, e, PKE_MassgebendePlatten(fe, e), zeile);
   const karvelo::PdfPage& s = qp_.Page(1);
-  const auto bilder = OpsOf(s, PdfOpKind::Image);
-  const auto aufZeile = [&](const karvelo::PdfOp* name) {
-    std::vector<std::string> texte;
+  EXPECT_TRUE(OpsOf(s, PdfOpKind::Image).empty());
+  for (std::size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    const karvelo::PdfOp* name = FindText(s, fe[i]->PlattenName);
+    ASSERT_NE(name, nullptr);
+    bool gefunden = false;
     for (const karvelo::PdfOp* op : TextOps(s)) {
-      if (op->y == name->y) texte.push_back(op->text);
+      if (op->y == name->y && op->text == PKE_AuslastungText(e[i].MaxAuslastung)) gefunden = true;
     }
-    return texte;
-  };
-  const karvelo::PdfOp* p1 = FindText(s, "P1");
-  const karvelo::PdfOp* p2 = FindText(s, "P2");
-  ASSERT_NE(p1, nullptr);
-  ASSERT_NE(p2, nullptr);
-  ASSERT_EQ(bilder.size(), 1u);
-  EXPECT_EQ(bilder[0]->image, dok_.HakenNegativ);
-  // The mark stands on P2's line, in the utilisation column.
-  EXPECT_NEAR(bilder[0]->y + 2 * bilder[0]->h / 3, p2->y, 0.01);
-  EXPECT_GT(bilder[0]->x, 171.0);
-  EXPECT_LT(bilder[0]->x + bilder[0]->w, 189.0);
-  const auto zeile2 = aufZeile(p2);
-  EXPECT_NE(std::find(zeile2.begin(), zeile2.end(), "3.8 Drucklager"), zeile2.end());
-  for (const std::string& t : zeile2) EXPECT_EQ(t.find('%'), std::string::npos) << t;
-  const auto zeile1 = aufZeile(p1);
-  EXPECT_NE(std::find(zeile1.begin(), zeile1.end(), PKE_AuslastungText(e[0].MaxAuslastung)),
-            zeile1.end());
-  // The failing panel governs the detail both share.
-  EXPECT_EQ(p2->face, karvelo::PdfFace::Bold);
-  EXPECT_EQ(p1->face, karvelo::PdfFace::Regular);
+    EXPECT_TRUE(gefunden) << PKE_AuslastungText(e[i].MaxAuslastung);
+  }
 }
 
 TEST_F(EinspannSeitenTest, LongPanelNameIsSetSmallerToStayInItsColumn) {
