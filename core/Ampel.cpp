@@ -50,9 +50,11 @@ ErgebnisZeile SmiliesEntscheiden(float Wert, float MaxWert, float Extra, bool Er
     z.Bild = Ampel::Keine;
     return z;
   }
-  // The value says what the light says: red whenever the check fails; the
-  // governing value of the checks shown together is green while it holds.
-  if (p.Rot) {
+  // The value is red whenever the check fails, and also at the limit itself
+  // (a value that still passes, beside its green light: the resistance is
+  // used up); the governing value of the checks shown together is green
+  // while it stays below the limit.
+  if (p.Rot || (Wert >= MaxWert && Wert >= Grenze)) {
     z.WertFarbe = kRot;
   } else if (Wert == MaxWert) {
     z.WertFarbe = kGruen;

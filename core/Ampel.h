@@ -67,9 +67,10 @@ struct ErgebnisZeile {
 // is not required or has a utilisation of 0 shows "nicht erforderlich", a
 // grey value and no light. Otherwise the verdict of core/Wertung.h gives the
 // value text ("-" for NaN or a negative value, "∞" for an infinite one) and
-// the light (green or red); the value is red whenever the check fails, green
-// when it is the governing value MaxWert and holds, else black; a green light
-// turns yellow when Extra is above 1. Texts in the language of
+// the light (green or red); the value is red whenever the check fails and
+// at the limit itself (Wert equal to Grenze, not below MaxWert: a red value
+// beside a green light), green when it is the governing value MaxWert below
+// the limit, else black; a green light turns yellow when Extra is above 1. Texts in the language of
 // the calling thread (karvelo::Textsprache), numbers with Komma.
 ErgebnisZeile SmiliesEntscheiden(float Wert, float MaxWert, float Extra, bool Erforderlich,
                                  float Grenze = 1.0f);

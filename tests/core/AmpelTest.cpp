@@ -42,14 +42,18 @@ TEST_F(AmpelTest, DecisionTable) {
        Ampel::Gruen},
       {"governing and failing", 1.2f, 1.2f, 0, true, "Auswertung", "120,0 %", karvelo::kRot,
        Ampel::Rot},
-      // The value says what the light says: a failing value is red even
-      // below the governing one, and a governing value exactly at the limit
-      // passes (it was black beside a red light, and red beside a green one).
+      // A failing value is red even below the governing one (it was black
+      // beside a red light).
       {"failing below the governing", 1.2f, 1.5f, 0, true, "Auswertung", "120,0 %", karvelo::kRot,
        Ampel::Rot},
       {"extra raises a warning", 0.9f, 0.9f, 1.1f, true, "Auswertung", "90,0 %", karvelo::kGruen,
        Ampel::Gelb},
-      {"exactly 1 governing", 1.0f, 1.0f, 0, true, "Auswertung", "100,0 %", karvelo::kGruen,
+      // Exactly at the limit the check passes (green light) and its value is
+      // red: the resistance is used up. The pages pass 0 as the governing
+      // value; the value was black there.
+      {"exactly 1 governing", 1.0f, 1.0f, 0, true, "Auswertung", "100,0 %", karvelo::kRot,
+       Ampel::Gruen},
+      {"exactly 1 on a page", 1.0f, 0, 0, true, "Auswertung", "100,0 %", karvelo::kRot,
        Ampel::Gruen},
       {"just above 1", 1.0001f, 1.0001f, 0, true, "Auswertung", "100,0 %", karvelo::kRot,
        Ampel::Rot},
@@ -102,7 +106,8 @@ TEST_F(AmpelTest, CheckWithItsOwnLimitIsDecidedAgainstIt) {
       {"above 1, below the limit 1.2", 1.1f, 1.2f, 1.2f, "110,0 %", karvelo::kSchwarz,
        Ampel::Gruen},
       {"governing below the limit 1.2", 1.1f, 1.1f, 1.2f, "110,0 %", karvelo::kGruen, Ampel::Gruen},
-      {"exactly the limit 1.2", 1.2f, 1.2f, 1.2f, "120,0 %", karvelo::kGruen, Ampel::Gruen},
+      {"exactly the limit 1.2", 1.2f, 1.2f, 1.2f, "120,0 %", karvelo::kRot, Ampel::Gruen},
+      {"exactly the limit 1.2 on a page", 1.2f, 0, 1.2f, "120,0 %", karvelo::kRot, Ampel::Gruen},
       {"above the limit 1.2", 1.25f, 1.2f, 1.2f, "125,0 %", karvelo::kRot, Ampel::Rot},
       {"limit 1.0 as before", 1.1f, 1.0f, 1.0f, "110,0 %", karvelo::kRot, Ampel::Rot},
   };

@@ -3,6 +3,7 @@
 // state (no widgets).
 
 #include <string>
+#include <vector>
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
@@ -124,6 +125,51 @@ TEST_F(AnsichtTest, ChannelConcreteInteractionIsDecidedAgainstTheLimitOfItsForm)
     EXPECT_EQ(Text(a, "LB_VKA_U_Interaktion_Nachweis"), f.massgebendInter == 4
                                                             ? "7.4 Andere Versagensarten"
                                                             : "7.2 Aufbiegen und Biegeversagen");
+  }
+}
+
+// A check exactly at its limit passes (green light) and shows its value in
+// red, the resistance used up: 1.0, and 1.2 for the linear form of the
+// concrete interaction. The value was black there; just below the limit it
+// stays black, just above it the light turns red.
+TEST_F(AnsichtTest, ChannelCheckExactlyAtItsLimitShowsARedValueBesideAGreenLight) {
+  struct Fall {
+    const char* name;
+    float wert, grenze;
+    karvelo::Rgb farbe;
+    Ampel licht;
+  };
+  const Fall faelle[] = {
+      {"just below 1", 0.999f, 1.0f, karvelo::kSchwarz, Ampel::Gruen},
+      {"exactly 1", 1.0f, 1.0f, karvelo::kRot, Ampel::Gruen},
+      {"just above 1", 1.001f, 1.0f, karvelo::kRot, Ampel::Rot},
+      {"linear form below 1.2", 1.1f, 1.2f, karvelo::kSchwarz, Ampel::Gruen},
+      {"linear form exactly 1.2", 1.2f, 1.2f, karvelo::kRot, Ampel::Gruen},
+      {"linear form above 1.2", 1.201f, 1.2f, karvelo::kRot, Ampel::Rot},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TVKAErgebnis r;
+    r.Zug[3] = r.ZugU[3] = r.Quer[1] = f.wert;
+    r.Inter[4] = f.wert;
+    r.InterGrenze[4] = f.grenze;
+    r.MaxZug = r.MaxQuer = r.MaxInter = f.wert;
+    r.MassgebendInter = 4;
+    r.MaxInterGrenze = f.grenze;
+    const TSeitenAnsicht a = karvelo::VKA_Ansicht(r);
+    std::vector<const char*> gruppen = {"GB_VKA_Interaktion_Betonkante", "GB_VKA_U_Interaktion"};
+    if (f.grenze == 1.0f) {
+      for (const char* g :
+           {"GB_VKA_Zug_Schraube", "GB_VKA_Quer_oH_Schraube", "GB_VKA_U_Zug", "GB_VKA_U_Quer"})
+        gruppen.push_back(g);
+    }
+    for (const char* g : gruppen) {
+      SCOPED_TRACE(g);
+      const auto& z = Gruppe(a, g);
+      EXPECT_EQ(z.Wert, Runden(100 * f.wert, 1) + " %");
+      EXPECT_TRUE(z.WertFarbe == f.farbe);
+      EXPECT_EQ(z.Bild, f.licht);
+    }
   }
 }
 
