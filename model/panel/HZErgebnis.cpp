@@ -127,14 +127,16 @@ Ampel DruckZugAmpel(const TPKHStuetze& s1, const TPKHStuetze& s2) {
 }
 
 // The tooth anchors of a pair: their utilisation decides (core/Wertung.h);
-// a panel too thin for the anchor fails as well; a passing pair that does
-// not keep its edge distances is a reminder of constructive conditions.
+// a panel too thin for the anchor fails as well. A passing pair is always a
+// reminder of constructive conditions (yellow): the anchor's fit in the
+// joint is the engineer's to check, whether or not it keeps its edge
+// distances.
 Ampel ZahnhalteAmpel(const TPKHStuetze& s1, const TPKHStuetze& s2) {
   const float werte[2] = {s1.Auslastung, s2.Auslastung};
   const Ampel a =
       karvelo::AmpelVon(karvelo::WertungVon(werte[karvelo::MassgebendeAuslastung(werte)]));
   if (a == Ampel::Rot || !s1.MinDicke) return Ampel::Rot;
-  return s1.Randabstand && s2.Randabstand ? Ampel::Gruen : Ampel::Gelb;
+  return Ampel::Gelb;
 }
 
 Ampel VerdollungsAmpel(const TPKHStuetze& s1, const TPKHStuetze& s2, float D) {

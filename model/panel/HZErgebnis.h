@@ -136,7 +136,7 @@ struct TPKHErgebnis {
   std::array<karvelo::Ampel, 2> DruckZugAnker{};
   // I_DZo_ZH / I_DZu_ZH: tooth anchors only; the larger Auslastung of the
   // pair (core/Wertung.h), red also when the panel is too thin for the
-  // anchor, yellow when a passing pair does not keep its edge distances.
+  // anchor, yellow whenever the pair passes (constructive conditions).
   std::array<karvelo::Ampel, 2> Zahnhalteanker{};
   karvelo::Ampel Verdollung = karvelo::Ampel::Keine;  // I_DZu_VD: lower dowels only
   bool HuelsenGleich = true;  // the two lower dowels have the same upper sleeve

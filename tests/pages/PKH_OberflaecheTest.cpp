@@ -326,8 +326,9 @@ TEST_F(PKH_OberflaecheTest, HangerLightAtTheCapacityLimit) {
 
 // The tooth-anchor light was yellow whatever the anchor carried: a PK-ZH at
 // 260 % of its compression was red in its chooser and crossed in the report
-// but yellow on the page. It follows the anchor's utilisation; yellow is
-// left for a passing anchor that does not keep its edge distances.
+// but yellow on the page. It is red when the anchor fails; a passing anchor
+// is yellow (constructive conditions), whether or not it keeps its edge
+// distances.
 TEST_F(PKH_OberflaecheTest, ToothAnchorLightFollowsItsUtilisation) {
   struct Fall {
     const char* name;
@@ -336,7 +337,7 @@ TEST_F(PKH_OberflaecheTest, ToothAnchorLightFollowsItsUtilisation) {
     Ampel licht;
   };
   const Fall faelle[] = {
-      {"passing", 0, 500, Ampel::Gruen},
+      {"passing, edge distances kept", 0, 500, Ampel::Gelb},
       {"passing, edge distance not kept", 0, 20, Ampel::Gelb},
       {"260 % compression", 0, 500, Ampel::Rot},
   };
