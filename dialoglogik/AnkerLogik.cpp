@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/Ampel.h"
 #include "core/Text.h"
 #include "model/panel/FertigteilHZ.h"
 
@@ -61,7 +62,11 @@ AnkerAuswahl AnkerAuswahlVorbereiten(const TFertigteilHZ& ft) {
     }
   }
   a.Anker = h.GetAnkerTyp(true) + "-" + h.GesetzteLast;
-  a.Last = h.GetLast();
+  // The hanger that uses more of its capacity governs, as on the page and in
+  // the reports: in the unsymmetric mode the second one may carry more.
+  const THaengezuganker* haenger[2] = {&ft.PKH1(), &ft.PKH2()};
+  const float werte[2] = {haenger[0]->Nachweis_Montageteil(), haenger[1]->Nachweis_Montageteil()};
+  a.Last = haenger[MassgebendeAuslastung(werte)]->GetLast();
   return a;
 }
 

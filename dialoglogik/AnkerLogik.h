@@ -28,7 +28,7 @@ struct AnkerAuswahl {
   // ("PK-H1S") when the panel's hangers have a non-standard height and angle.
   std::array<std::string, 4> Ueberschriften{"PK-H1", "PK-H2", "PK-H1A", "PK-H2A"};
   std::string Anker;  // the chosen hanger, "PK-H1-13,5"
-  float Last = 0;     // the first hanger's design load, kN
+  float Last = 0;     // the governing hanger's design load, kN
 };
 
 // The radio button the text selects: split at "-", "," and "S", "RB_" +
@@ -45,7 +45,8 @@ std::string AnkerAusKnopf(std::string_view knopf);
 std::array<AuslastungAnzeige, 8> AnkerAuslastungen(float Last);
 
 // What the hanger page hands in: headings by the first hanger's height
-// option, its type and load class, its design load.
+// option, its type and load class, and the design load of the governing
+// hanger (the one with the larger utilisation; the first on a tie).
 AnkerAuswahl AnkerAuswahlVorbereiten(const TFertigteilHZ& ft);
 
 // After OK: the text split at "-" and " "; type = parts 1 and 2 joined by

@@ -87,6 +87,44 @@ TEST_F(ChooserTest, HangerChoiceGoesToBothHangersAndTheHeadingsFollowTheHeightOp
   EXPECT_EQ(ft.PKH2().GesetzteLast, "8,5");
 }
 
+// The chooser shows the utilisation of the hanger that governs, as the
+// page's light and the reports do: with unsymmetric loads the second hanger
+// may carry more. It once showed the first hanger's load (45 % in black
+// beside a red light for the second hanger at 100,1 %), so the engineer
+// picked too small a hanger.
+TEST_F(ChooserTest, HangerChooserShowsTheGoverningHangersLoad) {
+  struct Fall {
+    const char* name;
+    bool symmetrisch;
+    float posX2;   // position of the second hanger, mm
+    bool zweiter;  // the second hanger governs
+  };
+  const Fall faelle[] = {
+      {"symmetric", true, 0, false},
+      {"unsymmetric, second hanger heavier", false, -400, true},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TFertigteilHZ ft;
+    for (THaengezuganker* h : {&ft.PKH1(), &ft.PKH2()}) h->SetLastStufe("22,0");
+    ft.SetLastenSymmetrisch(f.symmetrisch);
+    if (!f.symmetrisch) ft.PKH2().SetPosX(f.posX2);
+    ft.Neuberechnen();
+    const THaengezuganker& massgebend = f.zweiter ? ft.PKH2() : ft.PKH1();
+    if (f.zweiter) {
+      ASSERT_GT(ft.PKH2().GetLast(), ft.PKH1().GetLast());
+      ASSERT_GT(ft.PKH2().Nachweis_Montageteil(), 1.0f);
+      ASSERT_LT(ft.PKH1().Nachweis_Montageteil(), 1.0f);
+    }
+    const AnkerAuswahl a = AnkerAuswahlVorbereiten(ft);
+    EXPECT_FLOAT_EQ(a.Last, massgebend.GetLast());
+    // The row of the hanger's own class (22 kN) says what the page's light
+    // says.
+    const AuslastungAnzeige zeile = AnkerAuslastungen(a.Last)[4];
+    EXPECT_EQ(zeile.Rot, massgebend.Nachweis_Montageteil() > 1.0f);
+  }
+}
+
 TEST(FT_TypLogikTest, PartCodesBecomeTheDialogsCodes) {
   struct Fall {
     const char* dzo;
