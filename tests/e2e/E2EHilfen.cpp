@@ -83,4 +83,26 @@ PdfInhalt PdfLesen(const std::string& pfad) {
   return r;
 }
 
+QStringList RoteTexte(const std::string& pfad) {
+  const QString xml = Ausfuehren(
+      "pdftohtml", {"-xml", "-i", "-q", "-stdout", "-nodrm", QString::fromStdString(pfad)});
+  QStringList roteSchriften;
+  const QRegularExpression schrift(R"re(<fontspec id="(\d+)"[^>]*color="#([0-9a-fA-F]{6})")re");
+  for (auto it = schrift.globalMatch(xml); it.hasNext();) {
+    const auto m = it.next();
+    if (m.captured(2).toLower() == "ff0000") roteSchriften << m.captured(1);
+  }
+  QStringList texte;
+  const QRegularExpression lauf(R"re(<text [^>]*font="(\d+)"[^>]*>(.*?)</text>)re");
+  for (auto it = lauf.globalMatch(xml); it.hasNext();) {
+    const auto m = it.next();
+    if (!roteSchriften.contains(m.captured(1))) continue;
+    QString t = m.captured(2);
+    t.remove(QRegularExpression("<[^>]*>"));
+    t.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&amp;", "&");
+    texte << t.simplified();
+  }
+  return texte;
+}
+
 }  // namespace karvelo::test

@@ -47,4 +47,8 @@ struct PdfInhalt {
 };
 PdfInhalt PdfLesen(const std::string& pfad);
 
+// The text runs poppler reads in red (pdftohtml -xml names each run's font
+// and each font's colour), in page order, blanks squeezed to one.
+QStringList RoteTexte(const std::string& pfad);
+
 }  // namespace karvelo::test

@@ -1,4 +1,4 @@
-// The verdicts an engineer signs, as the print command writes them: four
+// The verdicts an engineer signs, as the print command writes them: the
 // cases in which a report once contradicted the model, each printed through
 // the report's entry point with every section (in-house mode) and read back
 // with poppler. The values asked for come from the model.
@@ -9,8 +9,12 @@
 //   kN and 96,3 %;
 // - a channel whose stirrups are anchored over less than 10 d_s in the
 //   breakout body: 5.11 prints "<" and fails;
-// - a parapet whose compression bearing is pulled in one combination: 3.8
-//   fails there and names that combination.
+// - the parapet example's loggia panel, whose compression bearing is pulled
+//   in some combinations: it is printed at its automatic level and passes;
+// - a panel whose bearing is pulled hardest: 3.8 proves the magnitude of the
+//   force and names the combination in which it is pulled;
+// - a restraint panel that fails: its result table prints the failed
+//   percentages in red.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +22,7 @@
 #include <vector>
 
 #include "core/Hilfsfunktionen.h"
+#include "core/Wertung.h"
 #include "document/Dokument.h"
 #include "model/channel/SchieneErgebnis.h"
 #include "model/panel/EJErgebnis.h"
@@ -111,21 +116,90 @@ TEST_F(VerdikteTest, ChannelWithShortAnchorageFailsProof511) {
   EXPECT_FALSE(Hat(text, "Alle Nachweise nach EN 1992-4:2018 wurden erbracht"));
 }
 
-TEST_F(VerdikteTest, RestraintBearingPulledInOneCombinationFailsAndIsNamed) {
+// The loggia panel of the parapet example, whose handrail load reverses the
+// restraint moment in some combinations and pulls the compression bearing
+// there: its bearing is judged by the size of the force, so the automatic
+// choice finds level 4 (it once found none and the example printed level 1
+// at 370 %). The shipped example holds every panel at its automatic level,
+// and every panel passes.
+TEST_F(VerdikteTest, LoggiaPanelOfTheParapetIsPrintedAtItsAutomaticLevel) {
+  const std::string datei =
+      karvelo::test::DateiLesen(karvelo::test::BeispielPfad(karvelo::test::Beispiel::Bruestung));
+  ASSERT_TRUE(d_.AusText(datei).Ok());
+  const TFertigteilEJ* loggia = nullptr;
+  for (int32_t i = 0; i < d_.FE.Anzahl(); ++i) {
+    const TFertigteilEJ& p = d_.FE[i];
+    SCOPED_TRACE(p.PlattenName);
+    const TPKEErgebnis r = PKE_Ergebnis(p);
+    EXPECT_LT(r.MaxAuslastung, 1);
+    EXPECT_NE(r.MaxAmpel, karvelo::Ampel::Rot);
+    // Each panel is at the level the automatic choice gives it.
+    EXPECT_EQ(p.Clone()->AnkerSetzen() + 1, p.PKE[0]->GetLaststufe());
+    if (p.PlattenName == "Brüstung Loggia 3. OG") loggia = &p;
+  }
+  ASSERT_NE(loggia, nullptr);
+  EXPECT_EQ(loggia->PKE[0]->GetLaststufe(), 4);
+  const TPKEErgebnis r = PKE_Ergebnis(*loggia);
+  const TEinspannAuswertung& A = r.Auswertung;
+  bool gezogen = false;
+  for (std::size_t k = 0; k < A.M_id.size(); ++k)
+    gezogen = gezogen || loggia->Drucklager_Vertikal(*loggia->PKE[0], A.M_id[k], A.V_zd[k]) < 0;
+  ASSERT_TRUE(gezogen);
+  const std::string nr = std::to_string(A.Kombination(7) + 1);
+  const std::string text = Bericht(BerichtArt::Einspannanker);
+  // Proof 3.8 of the loggia with its force and combination, numbered 1 to
+  // 26 as the table of the combinations numbers them, and its ratio.
+  EXPECT_TRUE(Hat(text, Runden(r.D_d_Drucklager, 2) + " kN {aus Lastfall " + nr + "}")) << text;
+  EXPECT_TRUE(Hat(text, "Lastfall " + nr + ": " + Runden(r.Auslastung[7] * 100, 2) + " %"));
+  EXPECT_TRUE(Hat(text, "Brüstung Loggia 3. OG"));
+  EXPECT_FALSE(Hat(text, ": \u221E"));
+}
+
+// A panel whose compression bearing is pulled hardest (a line load of 2,5
+// kN/m 1 m outside it) at its automatic level: 3.8 proves the magnitude of
+// the force with a tick, names the combination and says that the bearing is
+// pulled there, in the report's language.
+TEST_F(VerdikteTest, PulledCompressionBearingIsProvenAndNamed) {
   TFertigteilEJ& p = d_.FE[0];
-  p.SetHolmLast(1.5f);
-  p.SetHolmHoehe(1200);
-  for (auto& a : p.PKE) a->SetLaststufe(4);
+  p.SetEigenlast(2.5f);
+  p.SetLage(-1000);
+  ASSERT_GE(p.AnkerSetzen(), 0);
   p.Neuberechnen();
   const TPKEErgebnis r = PKE_Ergebnis(p);
   ASSERT_TRUE(r.DrucklagerGezogen);
-  ASSERT_TRUE(std::isinf(r.Auslastung[7]));
+  ASSERT_LT(r.MaxAuslastung, 1);
   const std::string nr = std::to_string(r.Auswertung.Kombination(7) + 1);
   const std::string text = Bericht(BerichtArt::Einspannanker);
-  // Proof 3.8 with the pulled bearing force and the combination, numbered
-  // 1 to 26 as the table of the combinations numbers them.
   EXPECT_TRUE(Hat(text, Runden(r.D_d_Drucklager, 2) + " kN {aus Lastfall " + nr + "}")) << text;
-  EXPECT_TRUE(Hat(text, "Lastfall " + nr + ": \u221E"));
+  EXPECT_TRUE(
+      Hat(text, Runden(r.Auslastung[7], 2) + " {Drucklager in Lastfall " + nr + " gezogen}"))
+      << text;
+  EXPECT_TRUE(Hat(text, "Lastfall " + nr + ": " + Runden(r.Auslastung[7] * 100, 2) + " %"));
+}
+
+// The result tables of the profile page print a failed percentage in red
+// beside its cross (it was black): the loggia panel forced to level 1.
+TEST_F(VerdikteTest, RestraintResultTablePrintsFailedPercentagesRed) {
+  TFertigteilEJ& p = d_.FE[0];
+  p.SetGelaenderHoehe(1100);
+  p.SetHolmLast(0.5f);
+  p.SetEigenlast(0.3f);
+  p.SetHoehe(3000);
+  for (auto& a : p.PKE) a->SetLaststufe(1);
+  p.Neuberechnen();
+  const TPKEErgebnis r = PKE_Ergebnis(p);
+  ASSERT_GT(r.MaxAuslastung, 1.03f);
+  Bericht(BerichtArt::Einspannanker);
+  const QStringList rot = karvelo::test::RoteTexte(
+      ordner_.Pfad(std::string(karvelo::Bericht(BerichtArt::Einspannanker).DateiName)));
+  int32_t rotImBlatt = 0;
+  for (std::size_t k = 0; k < 9; ++k) {
+    const karvelo::Prozent soll = karvelo::ProzentVon(r.Auslastung[k], 1.0f, {2, false, false});
+    SCOPED_TRACE(soll.Text);
+    EXPECT_EQ(rot.contains(QString::fromStdString(soll.Text)), soll.Rot);
+    rotImBlatt += soll.Rot ? 1 : 0;
+  }
+  EXPECT_GT(rotImBlatt, 0);
 }
 
 }  // namespace
