@@ -3,10 +3,11 @@
 // (tests/data/beispiele): at size 1 it holds 200 panels on hangers, 50 panels
 // on restraint anchors and 50 channel elements, at size k k times as many.
 // Every report is written to a file with every section, panel and part
-// chosen. Each run reports its pages, the time per page, the peak memory of
-// the process while the report was written (VmHWM, reset before the run) and
-// the load average at its start: figures taken on a busy machine mean little
-// without it. The project itself is made before the peak is reset.
+// chosen. Each run reports its pages, the time per page (on the clock and in
+// processor time), the peak memory of the process while the report was
+// written (VmHWM, reset before the run) and the load average at its start:
+// figures taken on a busy machine mean little without it. The project itself
+// is made before the peak is reset.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -14,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -90,6 +92,12 @@ void Projekt(karvelo::Dokument& d, int32_t faktor) {
     for (auto& a : p->PKE) a->Drucken = true;
 }
 
+double CpuSekunden() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 double Lastmittel() {
   double last = -1;
   if (FILE* f = std::fopen("/proc/loadavg", "r")) {
@@ -152,17 +160,22 @@ void BM_ReportAtScale(benchmark::State& state, Art art, int32_t abschnitte) {
                      ("karvelo-bench-scale-" + std::to_string(static_cast<int>(art)) + ".pdf");
   const double last = Lastmittel();
   SpitzeZuruecksetzen();
-  double sekunden = 0;
+  double sekunden = 0, cpu = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = CpuSekunden();
     if (!Schreiben(art, d, alle, datei.string())) state.SkipWithError("save failed");
     sekunden += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    cpu += CpuSekunden() - cpuStart;
   }
   const double laeufe = static_cast<double>(state.iterations());
   const double spitze = SpitzeMB();
   const int32_t seiten = Seiten(datei);
   state.counters["pages"] = seiten;
   state.counters["ms_per_page"] = seiten > 0 ? 1000 * sekunden / laeufe / seiten : 0;
+  // The processor time of the process: less swayed by other work on a busy
+  // machine than the time on the clock.
+  state.counters["cpu_ms_per_page"] = seiten > 0 ? 1000 * cpu / laeufe / seiten : 0;
   state.counters["peak_MB"] = spitze;
   state.counters["file_MB"] = std::filesystem::exists(datei)
                                   ? static_cast<double>(std::filesystem::file_size(datei)) / 1e6
