@@ -168,54 +168,103 @@ bool IsTempFileName(std::string_view name) {
 
 bool WriteFileAtomic(const std::filesystem::path& target, std::string_view data, std::string* error,
                      FileError* info) {
-  const std::filesystem::path real = FollowLinks(target);
-  const std::filesystem::path folder =
-      real.has_parent_path() ? real.parent_path() : std::filesystem::path(".");
+  AtomicFile file;
+  if (!file.Open(target, error, info)) return false;
+  file.Write(data);
+  return file.Commit(error, info);
+}
+
+AtomicFile::~AtomicFile() { Abort(); }
+
+bool AtomicFile::Open(const std::filesystem::path& target, std::string* error, FileError* info) {
+  Abort();
+  target_ = target;
+  real_ = FollowLinks(target);
+  folder_ = real_.has_parent_path() ? real_.parent_path() : std::filesystem::path(".");
+  error_.clear();
+  info_ = {};
 
   struct stat alt {};
-  const bool exists = ::stat(real.c_str(), &alt) == 0;
-  if (exists && !S_ISREG(alt.st_mode)) {
+  exists_ = ::stat(real_.c_str(), &alt) == 0;
+  if (exists_ && !S_ISREG(alt.st_mode)) {
     SetError(error, info, "cannot replace " + target.string(), FileErrorKind::NotRegular,
              "not a regular file");
     return false;
   }
+  mode_ = alt.st_mode & 07777;
+  uid_ = alt.st_uid;
+  gid_ = alt.st_gid;
 
-  std::string tmp;
-  const int fd = CreateTemp(folder, real.filename().string(), tmp);
-  if (fd < 0) {
-    SetError(error, info, "cannot create a file in " + folder.string(), errno);
+  fd_ = CreateTemp(folder_, real_.filename().string(), tmp_);
+  if (fd_ < 0) {
+    SetError(error, info, "cannot create a file in " + folder_.string(), errno);
     return false;
   }
-  bool ok = true;
-  auto fail = [&](const std::string& what) {
-    if (ok) SetError(error, info, what, errno);
-    ok = false;
-  };
-  if (!WriteAll(fd, data)) fail("cannot write " + target.string());
-  if (ok) {
-    if (exists) {
+  ok_ = true;
+  return true;
+}
+
+void AtomicFile::Fail(const std::string& what, int errnum) {
+  if (!ok_) return;
+  SetError(&error_, &info_, what, errnum);
+  ok_ = false;
+}
+
+bool AtomicFile::Write(std::string_view data) {
+  if (!ok_) return false;
+  if (!WriteAll(fd_, data)) Fail("cannot write " + target_.string(), errno);
+  return ok_;
+}
+
+bool AtomicFile::Commit(std::string* error, FileError* info) {
+  if (fd_ < 0) {
+    if (error != nullptr) *error = "no file is being written";
+    if (info != nullptr) *info = {FileErrorKind::Other, 0};
+    return false;
+  }
+  if (ok_) {
+    if (exists_) {
       // Keep what the user's file system holds: permission bits and group
       // (and the owner where we may set it).
       // A group the user is no member of cannot be kept; the file then has
       // the user's group with the old bits. chown may clear set-id bits, so
       // the mode comes after it.
-      const uid_t owner = ::geteuid() == 0 ? alt.st_uid : static_cast<uid_t>(-1);
-      if (::fchown(fd, owner, alt.st_gid) != 0) {
+      const uid_t owner = ::geteuid() == 0 ? static_cast<uid_t>(uid_) : static_cast<uid_t>(-1);
+      if (::fchown(fd_, owner, static_cast<gid_t>(gid_)) != 0) {
         // kept as far as allowed
       }
-      ::fchmod(fd, alt.st_mode & 07777);
+      ::fchmod(fd_, static_cast<mode_t>(mode_));
     } else {
-      ::fchmod(fd, 0666 & ~CurrentUmask());
+      ::fchmod(fd_, 0666 & ~CurrentUmask());
     }
   }
-  if (ok && ::fsync(fd) != 0) fail("cannot write " + target.string());
-  if (ok && std::rename(tmp.c_str(), real.c_str()) != 0) fail("cannot replace " + target.string());
-  if (!ok) ::unlink(tmp.c_str());
+  if (ok_ && ::fsync(fd_) != 0) Fail("cannot write " + target_.string(), errno);
+  if (ok_ && std::rename(tmp_.c_str(), real_.c_str()) != 0)
+    Fail("cannot replace " + target_.string(), errno);
+  if (!ok_) ::unlink(tmp_.c_str());
   // The temporary file stays locked until it is renamed, so that no cleaner
   // takes it for a killed write; everything was flushed before.
-  ::close(fd);
-  if (ok) SyncFolder(folder);
-  return ok;
+  ::close(fd_);
+  fd_ = -1;
+  tmp_.clear();
+  const bool done = ok_;
+  ok_ = false;
+  if (done) {
+    SyncFolder(folder_);
+  } else {
+    if (error != nullptr) *error = error_;
+    if (info != nullptr) *info = info_;
+  }
+  return done;
+}
+
+void AtomicFile::Abort() {
+  if (fd_ < 0) return;
+  ::unlink(tmp_.c_str());
+  ::close(fd_);
+  fd_ = -1;
+  tmp_.clear();
+  ok_ = false;
 }
 
 int32_t RemoveStaleTempFiles(const std::filesystem::path& folder) {

@@ -49,6 +49,49 @@ inline constexpr std::uintmax_t kMaxReadBytes = std::uintmax_t{64} << 20;
 bool WriteFileAtomic(const std::filesystem::path& target, std::string_view data,
                      std::string* error = nullptr, FileError* info = nullptr);
 
+// The same for a file written piece by piece (a long document written out
+// while it is made): Open creates the temporary file beside the target,
+// Write appends, Commit replaces the target exactly as WriteFileAtomic does.
+// Until Commit the target is untouched; destroying the object or Abort
+// without Commit removes the temporary file. The first failure sticks: later
+// Writes do nothing and Commit returns false with that failure.
+class AtomicFile {
+ public:
+  AtomicFile() = default;
+  ~AtomicFile();
+  AtomicFile(const AtomicFile&) = delete;
+  AtomicFile& operator=(const AtomicFile&) = delete;
+
+  bool Open(const std::filesystem::path& target, std::string* error = nullptr,
+            FileError* info = nullptr);
+  bool Write(std::string_view data);
+  // The temporary file's descriptor while open (-1 otherwise), for reading
+  // back and mending in place with pread/pwrite; Write keeps appending.
+  int Descriptor() const { return fd_; }
+  // A failure of the caller's own (reading back, mending): Commit then fails
+  // with it and the target stays as it was.
+  void Fail(const std::string& what, int errnum);
+  bool Commit(std::string* error = nullptr, FileError* info = nullptr);
+  void Abort();
+  bool IsOpen() const { return fd_ >= 0; }
+  bool Ok() const { return ok_; }
+  // The target as opened (empty before Open).
+  const std::filesystem::path& Target() const { return target_; }
+
+ private:
+  std::filesystem::path target_;  // as given
+  std::filesystem::path real_;    // after following links
+  std::filesystem::path folder_;
+  std::string tmp_;
+  int fd_ = -1;
+  bool exists_ = false;
+  unsigned int mode_ = 0;  // the old target's permission bits, owner and group
+  unsigned int uid_ = 0, gid_ = 0;
+  bool ok_ = false;
+  std::string error_;
+  FileError info_;
+};
+
 // Removes the temporary files that WriteFileAtomic of an ended process left
 // in `folder` (a save killed mid-write): files of this program's temporary
 // name pattern, owned by this user, that no running write holds. Returns how

@@ -168,7 +168,7 @@ bool SameMatrix(const cairo_matrix_t& a, const cairo_matrix_t& b) {
 // millimetres into points here, so the contexts keep the identity matrix.
 class Emitter {
  public:
-  explicit Emitter(const PdfWriter& w) : w_(w) { images_.resize(w.Images().size()); }
+  explicit Emitter(const PdfWriter& w) : w_(w) {}
 
   void Page(cairo_t* cr, const PdfPage& p) { Ops(cr, p.ops, 0); }
 
@@ -490,7 +490,9 @@ class Emitter {
   }
 
   void Image(cairo_t* cr, const PdfOp& op) {
-    if (op.image < 1 || static_cast<std::size_t>(op.image) > images_.size()) return;
+    // Pictures may be added while earlier pages are already written out.
+    if (op.image < 1 || static_cast<std::size_t>(op.image) > w_.Images().size()) return;
+    if (images_.size() < w_.Images().size()) images_.resize(w_.Images().size());
     const auto i = static_cast<std::size_t>(op.image - 1);
     cairo_surface_t* s = ImageSurface(i);
     const PdfWriter::Image& img = w_.Images()[i];
@@ -519,14 +521,12 @@ class Emitter {
   std::string error_;
 };
 
-struct Sink {
-  std::string* bytes = nullptr;
-};
-
 cairo_status_t Write(void* closure, const unsigned char* data, unsigned int length) {
   try {
-    static_cast<Sink*>(closure)->bytes->append(reinterpret_cast<const char*>(data), length);
-    return CAIRO_STATUS_SUCCESS;
+    const auto& sink = *static_cast<const DocumentStream::Sink*>(closure);
+    return sink(std::string_view(reinterpret_cast<const char*>(data), length))
+               ? CAIRO_STATUS_SUCCESS
+               : CAIRO_STATUS_WRITE_ERROR;
   } catch (...) {
     return CAIRO_STATUS_WRITE_ERROR;
   }
@@ -546,57 +546,86 @@ void SetInfo(cairo_surface_t* pdf, const PdfDocumentInfo& info) {
 
 }  // namespace
 
-bool EmitDocument(const PdfWriter& writer, std::string& bytes, std::string& error) {
-  try {
-    const std::vector<PdfPage>& pages = writer.Pages();
-    if (pages.empty()) {
-      error = "the document has no page";
-      return false;
-    }
-    std::string out;
-    Sink sink{&out};
-    Surface pdf(cairo_pdf_surface_create_for_stream(Write, &sink, pages[0].width * kPt,
-                                                    pages[0].height * kPt));
-    cairo_pdf_surface_restrict_to_version(pdf.get(), CAIRO_PDF_VERSION_1_5);
-    SetInfo(pdf.get(), writer.DocumentInfo());
-    Emitter e(writer);
-    {
-      Context cr(cairo_create(pdf.get()));
-      for (const PdfPage& p : pages) {
-        cairo_pdf_surface_set_size(pdf.get(), p.width * kPt, p.height * kPt);
-        e.Page(cr.get(), p);
-        cairo_show_page(cr.get());
-      }
-      if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) {
-        error =
-            std::string("PDF drawing failed: ") + cairo_status_to_string(cairo_status(cr.get()));
-        return false;
-      }
-    }
-    cairo_surface_finish(pdf.get());
-    if (cairo_surface_status(pdf.get()) != CAIRO_STATUS_SUCCESS) {
-      error = std::string("PDF output failed: ") +
-              cairo_status_to_string(cairo_surface_status(pdf.get()));
-      return false;
-    }
-    if (!e.Error().empty()) {
-      error = e.Error();
-      return false;
-    }
-    if (out.empty()) {
-      error = "cairo wrote no document";
-      return false;
-    }
-    DoppelteRessourcenEntfernen(out);
-    bytes = std::move(out);
-    return true;
-  } catch (const std::exception& ex) {
-    error = ex.what();
-  } catch (...) {
-    error = "unknown failure";
+struct DocumentStream::Impl {
+  Impl(const PdfWriter& w, Sink s) : sink(std::move(s)), emitter(w) {}
+  Sink sink;
+  Emitter emitter;
+  Surface pdf;  // created with the first page, whose size it takes
+  Context cr;
+  int32_t pages = 0;
+  std::string error;
+  bool closed = false;
+
+  void Fail(const std::string& what) {
+    if (error.empty()) error = what;
   }
-  return false;
+};
+
+DocumentStream::DocumentStream(const PdfWriter& writer, Sink sink)
+    : impl_(std::make_unique<Impl>(writer, std::move(sink))) {}
+
+DocumentStream::~DocumentStream() {
+  if (!impl_) return;
+  // Unfinished: whatever cairo still writes on its way out is refused.
+  impl_->sink = [](std::string_view) { return false; };
+  impl_->cr.reset();
+  impl_->pdf.reset();
 }
+
+bool DocumentStream::Page(const PdfPage& p) {
+  Impl& d = *impl_;
+  if (d.closed || !d.error.empty()) return false;
+  try {
+    if (d.pdf == nullptr) {
+      d.pdf.reset(
+          cairo_pdf_surface_create_for_stream(Write, &d.sink, p.width * kPt, p.height * kPt));
+      cairo_pdf_surface_restrict_to_version(d.pdf.get(), CAIRO_PDF_VERSION_1_5);
+      d.cr.reset(cairo_create(d.pdf.get()));
+    }
+    cairo_pdf_surface_set_size(d.pdf.get(), p.width * kPt, p.height * kPt);
+    d.emitter.Page(d.cr.get(), p);
+    cairo_show_page(d.cr.get());
+    ++d.pages;
+    if (cairo_status(d.cr.get()) != CAIRO_STATUS_SUCCESS) {
+      d.Fail(std::string("PDF drawing failed: ") +
+             cairo_status_to_string(cairo_status(d.cr.get())));
+    }
+    if (!d.emitter.Error().empty()) d.Fail(d.emitter.Error());
+  } catch (const std::exception& ex) {
+    d.Fail(ex.what());
+  } catch (...) {
+    d.Fail("unknown failure");
+  }
+  return d.error.empty();
+}
+
+bool DocumentStream::Finish(const PdfDocumentInfo& info, std::string& error) {
+  Impl& d = *impl_;
+  try {
+    if (d.closed) d.Fail("the document is already finished");
+    d.closed = true;
+    if (d.pdf == nullptr) d.Fail("the document has no page");
+    if (d.error.empty()) {
+      SetInfo(d.pdf.get(), info);
+      d.cr.reset();
+      cairo_surface_finish(d.pdf.get());
+      if (cairo_surface_status(d.pdf.get()) != CAIRO_STATUS_SUCCESS) {
+        d.Fail(std::string("PDF output failed: ") +
+               cairo_status_to_string(cairo_surface_status(d.pdf.get())));
+      }
+    }
+  } catch (const std::exception& ex) {
+    d.Fail(ex.what());
+  } catch (...) {
+    d.Fail("unknown failure");
+  }
+  error = d.error;
+  return d.error.empty();
+}
+
+const std::string& DocumentStream::Error() const { return impl_->error; }
+
+int32_t DocumentStream::Pages() const { return impl_->pages; }
 
 bool PrepareImage(const std::string& data, bool& png, int32_t& width, int32_t& height) {
   if (IsPng(data)) {

@@ -1,5 +1,10 @@
 #include "report/PdfRessourcen.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <map>
 #include <string_view>
@@ -30,17 +35,87 @@ bool Zahl(std::string_view s, std::size_t& i, long& wert) {
   return true;
 }
 
+// The file the pass reads and mends: bytes at an offset, and blanks written
+// back in place.
+class Quelle {
+ public:
+  virtual ~Quelle() = default;
+  virtual std::size_t Groesse() const = 0;
+  // Up to n bytes from `von` (fewer at the end; none on a read failure).
+  virtual std::string Lesen(std::size_t von, std::size_t n) const = 0;
+  virtual bool Schreiben(std::size_t von, std::string_view daten) = 0;
+};
+
+class TextQuelle final : public Quelle {
+ public:
+  explicit TextQuelle(std::string& pdf) : pdf_(pdf) {}
+  std::size_t Groesse() const override { return pdf_.size(); }
+  std::string Lesen(std::size_t von, std::size_t n) const override {
+    return von >= pdf_.size() ? std::string() : pdf_.substr(von, n);
+  }
+  bool Schreiben(std::size_t von, std::string_view daten) override {
+    pdf_.replace(von, daten.size(), daten);
+    return true;
+  }
+
+ private:
+  std::string& pdf_;
+};
+
+class DateiQuelle final : public Quelle {
+ public:
+  DateiQuelle(int fd, std::size_t groesse) : fd_(fd), groesse_(groesse) {}
+  std::size_t Groesse() const override { return groesse_; }
+  std::string Lesen(std::size_t von, std::size_t n) const override {
+    std::string out;
+    if (von >= groesse_) return out;
+    out.resize(std::min(n, groesse_ - von));
+    std::size_t gelesen = 0;
+    while (gelesen < out.size()) {
+      const ssize_t r = ::pread(fd_, out.data() + gelesen, out.size() - gelesen,
+                                static_cast<off_t>(von + gelesen));
+      if (r < 0 && errno == EINTR) continue;
+      if (r <= 0) break;
+      gelesen += static_cast<std::size_t>(r);
+    }
+    out.resize(gelesen);
+    return out;
+  }
+  bool Schreiben(std::size_t von, std::string_view daten) override {
+    std::size_t geschrieben = 0;
+    while (geschrieben < daten.size()) {
+      const ssize_t r = ::pwrite(fd_, daten.data() + geschrieben, daten.size() - geschrieben,
+                                 static_cast<off_t>(von + geschrieben));
+      if (r < 0 && errno == EINTR) continue;
+      if (r <= 0) return false;
+      geschrieben += static_cast<std::size_t>(r);
+    }
+    return true;
+  }
+
+ private:
+  int fd_;
+  std::size_t groesse_;
+};
+
 // The byte offsets of the objects in use, from the file's last classic
 // cross-reference table; empty when there is none to read.
-std::vector<std::size_t> Objektanfaenge(std::string_view pdf) {
+std::vector<std::size_t> Objektanfaenge(const Quelle& q) {
   std::vector<std::size_t> out;
-  const std::size_t sx = pdf.rfind("startxref");
-  if (sx == std::string_view::npos) return out;
+  const std::size_t groesse = q.Groesse();
+  // "startxref", the offset and "%%EOF" stand in the file's last bytes.
+  constexpr std::size_t kSchluss = 1024;
+  const std::size_t schlussAb = groesse > kSchluss ? groesse - kSchluss : 0;
+  const std::string schluss = q.Lesen(schlussAb, kSchluss);
+  const std::size_t sx = schluss.rfind("startxref");
+  if (sx == std::string::npos) return out;
   std::size_t i = sx + 9;
-  Ueberspringen(pdf, i);
+  Ueberspringen(schluss, i);
   long xref = 0;
-  if (!Zahl(pdf, i, xref) || xref < 0 || static_cast<std::size_t>(xref) >= pdf.size()) return out;
-  i = static_cast<std::size_t>(xref);
+  if (!Zahl(schluss, i, xref) || xref < 0 || static_cast<std::size_t>(xref) >= groesse) return out;
+  // The table up to the end of the file: 20 bytes per object.
+  const std::string pdf = q.Lesen(static_cast<std::size_t>(xref), groesse);
+  i = 0;
   if (pdf.compare(i, 4, "xref") != 0) return out;
   i += 4;
   for (;;) {
@@ -59,7 +134,7 @@ std::vector<std::size_t> Objektanfaenge(std::string_view pdf) {
       Ueberspringen(pdf, i);
       if (i >= pdf.size()) return {};
       const char art = pdf[i++];
-      if (art == 'n' && stelle > 0 && static_cast<std::size_t>(stelle) < pdf.size()) {
+      if (art == 'n' && stelle > 0 && static_cast<std::size_t>(stelle) < groesse) {
         out.push_back(static_cast<std::size_t>(stelle));
       } else if (art != 'n' && art != 'f') {
         return {};
@@ -104,13 +179,15 @@ bool EintraegeLesen(std::string_view s, std::size_t i, std::size_t ende,
 }
 
 // Blanks the repeats in the resource dictionaries of one object's
-// dictionary part, s[von, ende).
-int32_t ObjektBereinigen(std::string& pdf, std::size_t von, std::size_t ende) {
+// dictionary part (only that part: a search never runs into the rest of the
+// file, so the pass stays linear in the file's size).
+int32_t ObjektBereinigen(std::string& teil) {
   static constexpr std::string_view kArten[] = {"/XObject", "/Pattern", "/Shading", "/Font"};
   int32_t entfernt = 0;
-  const std::string_view s(pdf);
+  const std::string_view s(teil);
+  const std::size_t ende = s.size();
   for (std::string_view art : kArten) {
-    for (std::size_t i = s.find(art, von); i != std::string_view::npos && i < ende;
+    for (std::size_t i = s.find(art); i != std::string_view::npos;
          i = s.find(art, i + art.size())) {
       std::size_t j = i + art.size();
       if (j < ende && !Trenner(s[j])) continue;  // a longer name
@@ -129,7 +206,7 @@ int32_t ObjektBereinigen(std::string& pdf, std::size_t von, std::size_t ende) {
       }
       if (widerspruch) continue;
       for (const Eintrag* e : doppelt) {
-        for (std::size_t k = e->von; k < e->bis; ++k) pdf[k] = ' ';
+        for (std::size_t k = e->von; k < e->bis; ++k) teil[k] = ' ';
         ++entfernt;
       }
     }
@@ -137,29 +214,66 @@ int32_t ObjektBereinigen(std::string& pdf, std::size_t von, std::size_t ende) {
   return entfernt;
 }
 
-}  // namespace
-
-int32_t DoppelteRessourcenEntfernen(std::string& pdf) {
-  const std::vector<std::size_t> anfaenge = Objektanfaenge(pdf);
-  int32_t entfernt = 0;
-  for (const std::size_t anfang : anfaenge) {
-    // The object's dictionary ends where its stream or the object ends.
-    std::size_t ende = pdf.find("endobj", anfang);
-    if (ende == std::string::npos) ende = pdf.size();
-    for (std::size_t st = pdf.find("stream", anfang); st != std::string::npos && st < ende;
-         st = pdf.find("stream", st + 6)) {
+// The dictionary part of the object at `anfang`: up to its "stream" keyword
+// or its "endobj", whichever comes first (the end of the file without
+// either). Read in growing pieces, so a stream's data is never read.
+std::string Woerterbuch(const Quelle& q, std::size_t anfang) {
+  std::string teil;
+  std::size_t stueck = 4096;
+  for (;;) {
+    const std::string mehr = q.Lesen(anfang + teil.size(), stueck);
+    const bool schluss = mehr.size() < stueck;
+    teil += mehr;
+    std::size_t ende = teil.find("endobj");
+    const bool endobj = ende != std::string::npos;
+    if (!endobj) ende = teil.size();
+    bool stream = false;
+    for (std::size_t st = teil.find("stream"); st != std::string::npos && st < ende;
+         st = teil.find("stream", st + 6)) {
       const std::size_t nach = st + 6;
+      if (nach >= teil.size()) break;  // the byte after it is still to be read
       // The keyword itself, not "endstream" nor part of a name.
-      const bool wort = (st == 0 || Leer(pdf[st - 1]) || pdf[st - 1] == '>') && nach < pdf.size() &&
-                        (pdf[nach] == '\r' || pdf[nach] == '\n');
+      const bool wort = (st == 0 || Leer(teil[st - 1]) || teil[st - 1] == '>') &&
+                        (teil[nach] == '\r' || teil[nach] == '\n');
       if (wort) {
         ende = st;
+        stream = true;
         break;
       }
     }
-    entfernt += ObjektBereinigen(pdf, anfang, ende);
+    if (endobj || stream || schluss) {
+      teil.resize(ende);
+      return teil;
+    }
+    stueck *= 2;
+  }
+}
+
+int32_t Bereinigen(Quelle& q) {
+  const std::vector<std::size_t> anfaenge = Objektanfaenge(q);
+  int32_t entfernt = 0;
+  for (const std::size_t anfang : anfaenge) {
+    std::string teil = Woerterbuch(q, anfang);
+    const int32_t n = ObjektBereinigen(teil);
+    if (n == 0) continue;
+    if (!q.Schreiben(anfang, teil)) return -1;
+    entfernt += n;
   }
   return entfernt;
+}
+
+}  // namespace
+
+int32_t DoppelteRessourcenEntfernen(std::string& pdf) {
+  TextQuelle q(pdf);
+  return Bereinigen(q);
+}
+
+int32_t DoppelteRessourcenEntfernen(int fd) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || st.st_size < 0) return -1;
+  DateiQuelle q(fd, static_cast<std::size_t>(st.st_size));
+  return Bereinigen(q);
 }
 
 }  // namespace karvelo::pdf

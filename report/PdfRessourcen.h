@@ -19,5 +19,9 @@ namespace karvelo::pdf {
 // is. Returns the number of entries blanked; a file whose cross-reference
 // table cannot be read is left unchanged (0).
 int32_t DoppelteRessourcenEntfernen(std::string& pdf);
+// The same on a file open for reading and writing (mended in place with
+// pwrite; only the cross-reference table and the objects' dictionaries are
+// read). -1 when the file cannot be read or mended.
+int32_t DoppelteRessourcenEntfernen(int fd);
 
 }  // namespace karvelo::pdf

@@ -1,6 +1,9 @@
 #include "report/PdfWriter.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -9,6 +12,7 @@
 #include "core/Text.h"
 #include "report/PdfEmit.h"
 #include "report/PdfFonts.h"
+#include "report/PdfRessourcen.h"
 
 namespace karvelo {
 namespace {
@@ -74,7 +78,54 @@ bool IsBlank(char c) { return c == ' '; }
 
 PdfWriter::PdfWriter() { pages_.emplace_back(); }
 
-PdfWriter::~PdfWriter() = default;
+PdfWriter::~PdfWriter() {
+  // The stream first: it may still read the pictures; then its file, whose
+  // temporary file goes unless it was saved.
+  stream_.reset();
+  file_.reset();
+}
+
+void PdfWriter::CountPagesOnly() {
+  stream_.reset();
+  file_.reset();
+  streamTarget_.clear();
+  keeping_ = Keeping::CountOnly;
+  for (PdfPage& p : pages_) {
+    p.ops.clear();
+    p.cuts.clear();
+  }
+  Release();
+}
+
+bool PdfWriter::StreamPagesTo(const std::string& fileName) {
+  stream_.reset();
+  file_ = std::make_unique<AtomicFile>();
+  if (!file_->Open(fileName, &lastError_)) {
+    file_.reset();
+    const std::string why = lastError_;
+    CountPagesOnly();
+    lastError_ = why;  // SaveToFile fails with it
+    return false;
+  }
+  AtomicFile* file = file_.get();
+  stream_ = std::make_unique<pdf::DocumentStream>(
+      *this, [file](std::string_view bytes) { return file->Write(bytes); });
+  keeping_ = Keeping::Stream;
+  streamTarget_ = fileName;
+  streamSaved_ = false;
+  Release();
+  return true;
+}
+
+void PdfWriter::Release() {
+  if (keeping_ == Keeping::All) return;
+  while (current_ >= 2) {
+    if (keeping_ == Keeping::Stream && stream_ != nullptr) stream_->Page(pages_.front());
+    pages_.erase(pages_.begin());
+    --current_;
+    ++first_;
+  }
+}
 
 bool PdfWriter::Finite(const char* op, std::initializer_list<double> values) {
   for (double v : values) {
@@ -94,7 +145,7 @@ void PdfWriter::SetMeasurementUnits(int32_t) { scale_ = 1; }
 void PdfWriter::SetOrigin(int32_t) {}
 
 void PdfWriter::SetPageSize(std::string_view name) {
-  PdfPage& p = pages_[static_cast<std::size_t>(current_)];
+  PdfPage& p = Current();
   if (EqualsNoCase(name, "A4")) {
     p.width = 210;
     p.height = 297;
@@ -110,23 +161,26 @@ int32_t PdfWriter::NewPage() {
   p.height = pages_[static_cast<std::size_t>(current_)].height;
   pages_.push_back(std::move(p));
   current_ = static_cast<int32_t>(pages_.size()) - 1;
-  return current_ + 1;
+  Release();
+  return CurrentPage();
 }
 
-int32_t PdfWriter::PageCount() const { return static_cast<int32_t>(pages_.size()); }
+int32_t PdfWriter::PageCount() const { return first_ + static_cast<int32_t>(pages_.size()); }
 
 const PdfPage& PdfWriter::Page(int32_t number) const {
-  if (number < 1 || number > PageCount()) throw std::out_of_range("no such page");
-  return pages_[static_cast<std::size_t>(number - 1)];
+  if (number <= first_ || number > PageCount()) throw std::out_of_range("no such page");
+  return pages_[static_cast<std::size_t>(number - first_ - 1)];
 }
 
 int32_t PdfWriter::CapturePageEx(int32_t page, int32_t) {
-  if (PageCount() < 2 || page < 1 || page > PageCount()) return 0;
-  const auto i = static_cast<std::size_t>(page - 1);
+  // A page already written out or dropped cannot be taken back.
+  if (PageCount() < 2 || page <= first_ || page > PageCount()) return 0;
+  const int32_t local = page - first_ - 1;
+  const auto i = static_cast<std::size_t>(local);
   captured_.push_back(std::move(pages_[i]));
   pages_.erase(pages_.begin() + static_cast<std::ptrdiff_t>(i));
-  if (current_ >= page - 1 && current_ > 0) --current_;
-  current_ = std::min(current_, PageCount() - 1);
+  if (current_ >= local && current_ > 0) --current_;
+  current_ = std::min(current_, static_cast<int32_t>(pages_.size()) - 1);
   return static_cast<int32_t>(captured_.size());
 }
 
@@ -154,9 +208,25 @@ void PdfWriter::CompressContent() { compress_ = true; }
 
 bool PdfWriter::SaveToFile(const std::string& fileName) {
   try {
-    std::string bytes;
-    if (!pdf::EmitDocument(*this, bytes, lastError_)) return false;
-    if (!WriteFileAtomic(fileName, bytes, &lastError_)) return false;
+    if (keeping_ == Keeping::CountOnly) {
+      // (A stream that could not be begun left its reason.)
+      if (lastError_.empty()) lastError_ = "the pages were not kept";
+      return false;
+    }
+    if (keeping_ == Keeping::Stream) return SaveStream(fileName);
+    // Every page kept: drawn now into a file of its own.
+    AtomicFile file;
+    if (!file.Open(fileName, &lastError_)) return false;
+    pdf::DocumentStream stream(*this,
+                               [&file](std::string_view bytes) { return file.Write(bytes); });
+    for (const PdfPage& p : pages_) stream.Page(p);
+    if (!stream.Finish(info_, lastError_)) {
+      if (!file.Ok()) file.Commit(&lastError_);  // the file's own failure says more
+      return false;
+    }
+    if (pdf::DoppelteRessourcenEntfernen(file.Descriptor()) < 0)
+      file.Fail("cannot mend " + fileName, errno);
+    if (!file.Commit(&lastError_)) return false;
     lastError_.clear();
     return true;
   } catch (const std::exception& e) {
@@ -165,6 +235,58 @@ bool PdfWriter::SaveToFile(const std::string& fileName) {
     lastError_ = "unknown failure";
   }
   return false;
+}
+
+bool PdfWriter::SaveStream(const std::string& fileName) {
+  if (streamSaved_ || stream_ == nullptr || file_ == nullptr) {
+    lastError_ = "the document was already written out";
+    return false;
+  }
+  streamSaved_ = true;
+  const int32_t total = PageCount();
+  for (const PdfPage& p : pages_) stream_->Page(p);
+  pages_.erase(pages_.begin(), pages_.end() - 1);  // the last page stays current
+  first_ = total - 1;
+  current_ = 0;
+  const bool drawn = stream_->Finish(info_, lastError_);
+  stream_.reset();
+  std::unique_ptr<AtomicFile> file = std::move(file_);
+  if (!drawn) {
+    if (!file->Ok()) file->Commit(&lastError_);  // the file's own failure says more
+    return false;
+  }
+  if (pdf::DoppelteRessourcenEntfernen(file->Descriptor()) < 0)
+    file->Fail("cannot mend " + fileName, errno);
+  if (fileName == streamTarget_) {
+    if (!file->Commit(&lastError_)) return false;
+    lastError_.clear();
+    return true;
+  }
+  // Saved under another name than the stream was begun for: the finished
+  // file is copied there.
+  if (!file->Ok()) {
+    file->Commit(&lastError_);
+    return false;
+  }
+  std::string bytes;
+  const off_t size = ::lseek(file->Descriptor(), 0, SEEK_END);
+  bytes.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t r = ::pread(file->Descriptor(), bytes.data() + got, bytes.size() - got,
+                              static_cast<off_t>(got));
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) break;
+    got += static_cast<std::size_t>(r);
+  }
+  file->Abort();
+  if (got != bytes.size()) {
+    lastError_ = "cannot read back the written document";
+    return false;
+  }
+  if (!WriteFileAtomic(fileName, bytes, &lastError_)) return false;
+  lastError_.clear();
+  return true;
 }
 
 // --- Fonts and text ------------------------------------------------------------
@@ -245,16 +367,16 @@ double PdfWriter::GetTextWidth(std::string_view text) const { return Width(Drawn
 double PdfWriter::GetTextHeight() const { return LineHeightMm() / scale_; }
 
 PdfOp& PdfWriter::Record(PdfOpKind kind) {
-  PdfOp op;
+  // A count-only writer fills one scratch operation, which nothing reads.
+  auto& ops = Current().ops;
+  PdfOp& op = keeping_ == Keeping::CountOnly ? (scratch_ = PdfOp{}) : ops.emplace_back();
   op.kind = kind;
   op.lineColor = lineColor_;
   op.lineWidth = lineWidth_;
   op.dash = dash_;
   op.fillColor = fillColor_;
   op.fillPattern = fillPattern_;
-  auto& ops = pages_[static_cast<std::size_t>(current_)].ops;
-  ops.push_back(std::move(op));
-  return ops.back();
+  return op;
 }
 
 // (x, y) in page mm; the alignment moves the start along the baseline.
@@ -372,8 +494,8 @@ void PdfWriter::DrawTextBox(double left, double top, double width, double height
     const auto count = [](std::size_t v) {
       return static_cast<int32_t>(std::min<std::size_t>(v, INT32_MAX));
     };
-    pages_[static_cast<std::size_t>(current_)].cuts.push_back(
-        {l, t, bw, bh, Drawn(text), count(n), count(lines.size())});
+    if (keeping_ != Keeping::CountOnly)
+      Current().cuts.push_back({l, t, bw, bh, Drawn(text), count(n), count(lines.size())});
   }
   const double block = static_cast<double>(n) * lh;
   const double y0 = t + (option == 0 ? (bh - block) / 2 : 0) + AscentMm();
@@ -443,10 +565,11 @@ void PdfWriter::SetFillColor(double r, double g, double b) {
   fillPattern_ = 0;
 }
 
-void PdfWriter::RecordShape(PdfOpKind kind, std::vector<PdfSegment> path, int32_t option) {
+PdfOp& PdfWriter::RecordShape(PdfOpKind kind, std::vector<PdfSegment> path, int32_t option) {
   PdfOp& op = Record(kind);
   op.option = option;
   op.path = std::move(path);
+  return op;
 }
 
 void PdfWriter::DrawLine(double x1, double y1, double x2, double y2) {
@@ -464,12 +587,12 @@ void PdfWriter::DrawLine(double x1, double y1, double x2, double y2) {
 void PdfWriter::DrawBox(double left, double top, double width, double height, int32_t option) {
   const double s = scale_, l = left * s, t = top * s, w = width * s, h = height * s;
   if (!Finite("DrawBox", {l, t, w, h})) return;
-  RecordShape(PdfOpKind::Box,
-              {Seg(PdfSegment::Type::Move, {l, t}), Seg(PdfSegment::Type::Line, {l + w, t}),
-               Seg(PdfSegment::Type::Line, {l + w, t + h}), Seg(PdfSegment::Type::Line, {l, t + h}),
-               Seg(PdfSegment::Type::Close)},
-              option);
-  PdfOp& op = pages_[static_cast<std::size_t>(current_)].ops.back();
+  PdfOp& op =
+      RecordShape(PdfOpKind::Box,
+                  {Seg(PdfSegment::Type::Move, {l, t}), Seg(PdfSegment::Type::Line, {l + w, t}),
+                   Seg(PdfSegment::Type::Line, {l + w, t + h}),
+                   Seg(PdfSegment::Type::Line, {l, t + h}), Seg(PdfSegment::Type::Close)},
+                  option);
   op.x = l;
   op.y = t;
   op.w = w;
@@ -479,8 +602,7 @@ void PdfWriter::DrawBox(double left, double top, double width, double height, in
 void PdfWriter::DrawCircle(double x, double y, double radius, int32_t option) {
   const double s = scale_, cx = x * s, cy = y * s, r = radius * s;
   if (!Finite("DrawCircle", {cx, cy, r})) return;
-  RecordShape(PdfOpKind::Circle, ArcPath(cx, cy, r, r, 0, 360, false, option), option);
-  PdfOp& op = pages_[static_cast<std::size_t>(current_)].ops.back();
+  PdfOp& op = RecordShape(PdfOpKind::Circle, ArcPath(cx, cy, r, r, 0, 360, false, option), option);
   op.x = cx;
   op.y = cy;
   op.w = op.h = 2 * r;
@@ -489,8 +611,8 @@ void PdfWriter::DrawCircle(double x, double y, double radius, int32_t option) {
 void PdfWriter::DrawEllipse(double x, double y, double width, double height, int32_t option) {
   const double s = scale_, cx = x * s, cy = y * s, w = width * s, h = height * s;
   if (!Finite("DrawEllipse", {cx, cy, w, h})) return;
-  RecordShape(PdfOpKind::Ellipse, ArcPath(cx, cy, w / 2, h / 2, 0, 360, false, option), option);
-  PdfOp& op = pages_[static_cast<std::size_t>(current_)].ops.back();
+  PdfOp& op =
+      RecordShape(PdfOpKind::Ellipse, ArcPath(cx, cy, w / 2, h / 2, 0, 360, false, option), option);
   op.x = cx;
   op.y = cy;
   op.w = w;
@@ -506,8 +628,8 @@ void PdfWriter::DrawEllipticArc(double x, double y, double width, double height,
                                 double end, int32_t pie, int32_t option) {
   const double s = scale_, cx = x * s, cy = y * s, w = width * s, h = height * s;
   if (!Finite("DrawArc", {cx, cy, w, h, start, end})) return;
-  RecordShape(PdfOpKind::Arc, ArcPath(cx, cy, w / 2, h / 2, start, end, pie != 0, option), option);
-  PdfOp& op = pages_[static_cast<std::size_t>(current_)].ops.back();
+  PdfOp& op = RecordShape(PdfOpKind::Arc,
+                          ArcPath(cx, cy, w / 2, h / 2, start, end, pie != 0, option), option);
   op.x = cx;
   op.y = cy;
   op.w = w;

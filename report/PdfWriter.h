@@ -6,9 +6,15 @@
 //
 // Every page is recorded as a display list of resolved operations (positions
 // and lengths already in page millimetres, styles copied into each operation)
-// and drawn onto a cairo PDF surface only by SaveToFile. Tests read the
-// display list directly (Pages(), CapturedPage()); nothing else in the program
-// sees cairo.
+// and drawn onto a cairo PDF surface. Tests read the display list directly
+// (Pages(), CapturedPage()); nothing else in the program sees cairo.
+//
+// What becomes of a page once it is finished (two pages later; the page
+// before the current one stays for CapturePageEx of the last page) is the
+// writer's page keeping: by default every page is kept until SaveToFile
+// draws them all. A report's file is streamed instead: its finished pages
+// are drawn into the file being built and dropped, so memory does not grow
+// with the document. A layout dry run that only counts pages keeps nothing.
 //
 // Conventions the callers rely on:
 // - MultiplyScale multiplies every later coordinate, length, radius, box,
@@ -34,6 +40,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -116,11 +123,33 @@ struct PdfDocumentInfo {
   std::string creationDate;  // "YYYY-MM-DDThh:mm:ss" with optional zone; empty: the time of saving
 };
 
+namespace pdf {
+class DocumentStream;
+}
+class AtomicFile;
+
 class PdfWriter {
  public:
   // A new document with one empty A4 portrait page, units mm, origin top-left.
   PdfWriter();
   ~PdfWriter();
+
+  // --- Page keeping -------------------------------------------------------------
+  // Every page is kept until the writer is freed (the default): Pages() and
+  // Page() give all of them, SaveToFile may be called more than once.
+  // Count only: nothing drawn is recorded (no ops, no cut notes); the pages
+  // are counted and their sizes followed, for a layout dry run. From here on.
+  void CountPagesOnly();
+  // Finished pages are drawn into a temporary file beside `fileName` and
+  // dropped; SaveToFile(fileName) draws the rest and replaces the file when
+  // complete. Pages() then holds only the current page and the one before
+  // it; Page() of a dropped page raises. Call before the first page is
+  // finished. False (LastError says why) when the file cannot be begun; the
+  // writer then counts pages only and SaveToFile fails.
+  bool StreamPagesTo(const std::string& fileName);
+  // Pages dropped so far (written out or only counted).
+  int32_t DroppedPages() const { return first_; }
+
   PdfWriter(const PdfWriter&) = delete;
   PdfWriter& operator=(const PdfWriter&) = delete;
 
@@ -151,7 +180,9 @@ class PdfWriter {
   const PdfDocumentInfo& DocumentInfo() const { return info_; }
   // Writes the document as PDF 1.5 (a temporary file in the target folder
   // renamed over the target when complete). Never throws; false on any
-  // failure, and the previous file of that name is then untouched.
+  // failure (also a report font that cannot be found), and the previous
+  // file of that name is then untouched. A streamed document is saved once,
+  // under any name; a writer that counts pages only never saves.
   bool SaveToFile(const std::string& fileName);
 
   // --- Fonts and text ---------------------------------------------------------
@@ -223,9 +254,13 @@ class PdfWriter {
   void MultiplyScale(double factor);
 
   // --- Reading back (tests, emission) ------------------------------------------
+  // The pages held: all of them unless pages are streamed or only counted
+  // (then the first is page DroppedPages() + 1).
   const std::vector<PdfPage>& Pages() const { return pages_; }
-  int32_t CurrentPage() const { return current_ + 1; }
-  const PdfPage& Page(int32_t number) const;  // 1-based; raises std::out_of_range
+  int32_t CurrentPage() const { return first_ + current_ + 1; }
+  // 1-based; raises std::out_of_range for a number that is no page or a page
+  // no longer held.
+  const PdfPage& Page(int32_t number) const;
   const PdfPage* CapturedPage(int32_t id) const;
   int32_t PatternId(std::string_view name) const;  // 0 when not defined
   int32_t DroppedOps() const { return dropped_; }
@@ -262,9 +297,15 @@ class PdfWriter {
   const std::vector<Image>& Images() const { return images_; }
 
  private:
+  enum class Keeping { All, CountOnly, Stream };
   bool Finite(const char* op, std::initializer_list<double> values);
   PdfOp& Record(PdfOpKind kind);
-  void RecordShape(PdfOpKind kind, std::vector<PdfSegment> path, int32_t option);
+  PdfOp& RecordShape(PdfOpKind kind, std::vector<PdfSegment> path, int32_t option);
+  PdfPage& Current() { return pages_[static_cast<std::size_t>(current_)]; }
+  // Drops the pages before the one before the current page (drawn into the
+  // stream first when streaming).
+  void Release();
+  bool SaveStream(const std::string& fileName);
   void RecordText(double x, double y, double angle, std::string_view text);
   // A text operation's fields for a text at (x, y) in page mm as drawn now.
   void FillText(PdfOp& op, double x, double y, double angle, std::string_view text) const;
@@ -275,7 +316,10 @@ class PdfWriter {
   double LineHeightMm() const;
   double AscentMm() const;
 
-  std::vector<PdfPage> pages_;
+  std::vector<PdfPage> pages_;  // the pages held, from page first_ + 1
+  int32_t first_ = 0;           // pages dropped before them
+  Keeping keeping_ = Keeping::All;
+  PdfOp scratch_;  // what a count-only writer records into
   std::vector<PdfPage> captured_;
   std::map<std::string, int32_t> patterns_;
   std::vector<Font> fonts_;
@@ -301,6 +345,12 @@ class PdfWriter {
   int32_t dropped_ = 0;
   std::vector<std::string> notes_;
   std::string lastError_;
+  // A streamed document: the file being built and the pages drawn into it.
+  // Declared last: the stream reads the writer's pictures until it is gone.
+  std::string streamTarget_;
+  bool streamSaved_ = false;
+  std::unique_ptr<AtomicFile> file_;
+  std::unique_ptr<pdf::DocumentStream> stream_;
 };
 
 }  // namespace karvelo

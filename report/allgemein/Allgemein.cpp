@@ -185,6 +185,7 @@ int32_t AllgemeinSeitenZeichnen(TPdfDokument& Dok, PdfWriter& QP, const TProjekt
 int32_t Allgemein_SeitenZahl(const std::vector<bool>& DruckSeite, const AllgemeinListen& L,
                              const TProjektDaten& PD) {
   PdfWriter probe;
+  probe.CountPagesOnly();
   TPdfDokument dok;
   dok.DokumentBeginnen(probe);
   AllgemeinListen kopie = L;
@@ -210,6 +211,7 @@ bool Allgemein_pdfErstellen(const std::vector<const TFertigteilHZ*>& FT,
                             const MeldungAnzeigen& Anzeigen) {
   try {
     PdfWriter QP;
+    QP.StreamPagesTo(FilePath);
     TPdfDokument Dok;
     Allgemein_BerichtAufbauen(FT, PD, DruckSeite, Dok, QP);
     return Dok.DokumentSpeichern(QP, FilePath, Anzeigen);

@@ -7,7 +7,7 @@
 //
 // Page totals: the layout routine AllgemeinSeitenZeichnen draws every page
 // and is also the page counter: Allgemein_SeitenZahl runs it on a scratch
-// writer (the recording backend, never saved) and counts the pages it
+// writer that counts pages only (never saved) and counts the pages it
 // opened, so the printed total and the pages drawn cannot disagree.
 
 #include <cstdint>

@@ -117,6 +117,7 @@ int32_t Probelauf(const std::vector<const TFertigteilEJ*>& FE,
                   const std::vector<TPKEErgebnis>& Ergebnisse, const PKEListen& Listen,
                   const TProjektDaten& PD, const std::vector<bool>& DruckSeite) {
   PdfWriter probe;
+  probe.CountPagesOnly();
   TPdfDokument dok;
   dok.DokumentBeginnen(probe);
   PKE_DokumentEinrichten(dok);
@@ -152,7 +153,10 @@ bool PKE_pdfErstellen(const std::vector<const TFertigteilEJ*>& FE, const TProjek
     MeldungSicherAnzeigen(Anzeigen, text);
   };
   try {
+    // Each finished page goes into the file at once: memory stays the same
+    // however many panels the report has.
     PdfWriter QP;
+    QP.StreamPagesTo(FilePath);
     TPdfDokument Dok;
     PKE_BerichtAufbauen(FE, PD, DruckSeite, Dok, QP, melden);
     return Dok.DokumentSpeichern(QP, FilePath, Anzeigen);

@@ -230,6 +230,7 @@ bool Kollisionkontrolle_pdfErstellen(const TProjektDaten& PD, const TFertigteilE
   const karvelo::SprachBereich sprache(Sprache);
   try {
     PdfWriter QP;
+    QP.StreamPagesTo(FilePath);
     TPdfDokument Dok;
     Dok.DokumentBeginnen(QP);
     Dok.DokumentInfoSetzen(QP, "PKE Kollisionskontrolle", PD);

@@ -26,6 +26,7 @@ int32_t Probelauf(const std::vector<const TFertigteilHZ*>& FT,
                   const std::vector<TPKHErgebnis>& Ergebnisse, const PKHListen& Listen,
                   const TProjektDaten& PD, const std::vector<bool>& DruckSeite) {
   PdfWriter probe;
+  probe.CountPagesOnly();
   TPdfDokument dok;
   dok.DokumentBeginnen(probe);
   PKH_DokumentEinrichten(dok);
@@ -104,7 +105,10 @@ bool PKH_pdfErstellen(const std::vector<const TFertigteilHZ*>& FT, const TProjek
                       const std::string& FilePath, const std::vector<bool>& DruckSeite,
                       const MeldungAnzeigen& Anzeigen) {
   try {
+    // Each finished page goes into the file at once: memory stays the same
+    // however many panels the report has.
     PdfWriter QP;
+    QP.StreamPagesTo(FilePath);
     TPdfDokument Dok;
     PKH_BerichtAufbauen(FT, PD, DruckSeite, Dok, QP);
     return Dok.DokumentSpeichern(QP, FilePath, Anzeigen);

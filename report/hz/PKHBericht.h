@@ -47,7 +47,7 @@ int32_t PKH_SeitenZeichnen(TPdfDokument& Dok, PdfWriter& QP, const TProjektDaten
                            const std::vector<PKHAbschnittEintrag>& Tabelle = PKH_Abschnitte());
 
 // The page total for these panels and flags: the layout above on a scratch
-// writer (the recording backend, never saved).
+// writer that counts pages only (PdfWriter::CountPagesOnly, never saved).
 int32_t PKH_Seitenzahl(const std::vector<const TFertigteilHZ*>& FT, const TProjektDaten& PD,
                        const std::vector<bool>& DruckSeite);
 
@@ -57,7 +57,9 @@ int32_t PKH_Seitenzahl(const std::vector<const TFertigteilHZ*>& FT, const TProje
 void PKH_BerichtAufbauen(const std::vector<const TFertigteilHZ*>& FT, const TProjektDaten& PD,
                          const std::vector<bool>& DruckSeite, TPdfDokument& Dok, PdfWriter& QP);
 // Writes the report to FilePath (a temporary file renamed over the target,
-// so a failed save leaves an older file intact). The panels are only read.
+// so a failed save leaves an older file intact); each finished page goes into
+// that file at once, so memory does not grow with the pages. The panels are
+// only read.
 // Returns true when the file was written. On failure shows one message
 // through Anzeigen (string 32 when saving failed, string 9500 and the error's
 // text when the report could not be laid out) and returns false; never

@@ -28,6 +28,7 @@ struct Probe {
   TPdfDokument Dok;
   PdfWriter QP;
   Probe() {
+    QP.CountPagesOnly();
     Dok.DokumentBeginnen(QP);
     VKA_Einstellungen(Dok);
   }
@@ -223,7 +224,10 @@ bool VKA_pdfErstellen(const std::vector<const TSchieneFertigteil*>& FM, const TP
                       const std::string& FilePath, const std::vector<bool>& DruckSeite,
                       const MeldungAnzeigen& Anzeigen) {
   try {
+    // Each finished page goes into the file at once: memory stays the same
+    // however many members the report has.
     PdfWriter QP;
+    QP.StreamPagesTo(FilePath);
     TPdfDokument Dok;
     VKA_BerichtAufbauen(FM, PD, DruckSeite, Dok, QP, Anzeigen);
     return Dok.DokumentSpeichern(QP, FilePath, Anzeigen);

@@ -12,8 +12,8 @@
 // no check itself.
 //
 // Page totals: a member's total is the page plan Seitenzahlen, a dry run of
-// the chapter drivers on a scratch (recording) writer; the quantity survey's
-// total is a dry run of its page routine. The totals printed in the frames
+// the chapter drivers on a scratch writer that counts pages only; the
+// quantity survey's total is a dry run of its page routine. The totals printed in the frames
 // are therefore the pages drawn.
 
 #include <array>

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <sstream>
 
@@ -397,6 +400,38 @@ TEST_F(PdfWriterTest, CapturedPageLeavesThePageSequenceAndServesAsFillPattern) {
   EXPECT_EQ(w.Page(1).ops.back().fillPattern, 0);
 }
 
+// A layout dry run: pages are counted and sized, nothing drawn is kept, and
+// the last page can still be taken out as a captured page.
+TEST_F(PdfWriterTest, CountingPagesOnlyKeepsNothingDrawn) {
+  w_.CountPagesOnly();
+  for (int i = 0; i < 10; ++i) {
+    w_.NewPage();
+    w_.SetPageSize(i % 2 == 0 ? "A4 Landscape" : "A4");
+    w_.DrawText(10, 10, "Seite");
+    w_.DrawBox(10, 20, 30, 40, 2);
+    w_.DrawTextBox(10, 50, 5, 4, "ein Text, der nicht in den Kasten passt", 1);
+  }
+  EXPECT_EQ(w_.PageCount(), 11);
+  EXPECT_EQ(w_.CurrentPage(), 11);
+  EXPECT_EQ(w_.DroppedPages(), 9);
+  ASSERT_EQ(w_.Pages().size(), 2u);
+  EXPECT_EQ(w_.Page(11).width, 210);
+  EXPECT_EQ(w_.Page(10).width, 297);
+  for (const PdfPage& p : w_.Pages()) {
+    EXPECT_TRUE(p.ops.empty());
+    EXPECT_TRUE(p.cuts.empty());
+  }
+  EXPECT_THROW(w_.Page(9), std::out_of_range);
+  EXPECT_EQ(w_.CapturePageEx(3, 1), 0);  // no longer held
+  w_.NewPage();
+  EXPECT_GT(w_.CapturePageEx(w_.PageCount(), 1), 0);
+  EXPECT_EQ(w_.PageCount(), 11);
+  EXPECT_EQ(w_.CurrentPage(), 11);
+  test::TempFolder dir;
+  EXPECT_FALSE(w_.SaveToFile((dir.path() / "nie.pdf").string()));
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
 TEST_F(PdfWriterTest, PicturesThatCannotBeDecodedGetIdZero) {
   EXPECT_EQ(w_.AddImageFromStream("", 0), 0);
   EXPECT_EQ(w_.AddImageFromStream("not a picture", 0), 0);
@@ -727,6 +762,125 @@ TEST(PdfWriterFileTest, PaintingOrderHoldsWhereTextsAndShapesMeet) {
   EXPECT_LT(darkest(20, cases[1].y - 10, 60, cases[1].y - 1), 60);    // the text on grey
   EXPECT_NEAR(g.At(100, cases[1].y - 12), 204, 1);                    // the grey around it
   EXPECT_EQ(darkest(15, cases[2].y - 80, 45, cases[2].y + 5), 255);   // hidden
+}
+
+// A document streamed into its file page by page holds two pages at most and
+// writes, byte for byte, the file the same document kept whole writes.
+TEST(PdfWriterFileTest, StreamedPagesGiveTheFileOfTheDocumentKeptWhole) {
+  test::TempFolder dir;
+  const auto ganz = dir.path() / "ganz.pdf";
+  const auto seitenweise = dir.path() / "seitenweise.pdf";
+  const PdfDocumentInfo info{"Titel", "Autor", "", "2026-02-01T10:30:00+01:00"};
+  PdfWriter a;
+  PdfWriter b;
+  ASSERT_TRUE(b.StreamPagesTo(seitenweise.string())) << b.LastError();
+  for (PdfWriter* w : {&a, &b}) {
+    DrawEveryOperation(*w);
+    // More pages that use the picture, the pattern and every face again,
+    // and a picture added after pages were written out.
+    const int32_t spaet = w->AddImageFromStream(OpenResource("HakenPositiv"), 0);
+    for (int i = 0; i < 12; ++i) {
+      w->NewPage();
+      w->SetPageSize(i % 3 == 0 ? "A4 Landscape" : "A4");
+      for (int32_t font = 1; font <= 5; ++font) {
+        w->SelectFont(font);
+        w->DrawText(20, 20 + 10.0 * font, "Seite " + std::to_string(i) + " \u03B3 \u2264 1,0");
+      }
+      w->SetFillTilingPattern("Schraffur");
+      w->DrawBox(20, 100, 50, 30, 2);
+      w->SelectImage(i % 2 == 0 ? 1 : spaet);
+      w->DrawImage(100, 100, 10, 10);
+      if (w == &b) {
+        EXPECT_LE(w->Pages().size(), 2u);
+      }
+    }
+    w->SetDocumentInfo(info);
+  }
+  EXPECT_EQ(b.PageCount(), a.PageCount());
+  EXPECT_EQ(b.DroppedPages(), a.PageCount() - 2);
+  EXPECT_THROW(b.Page(1), std::out_of_range);
+  EXPECT_FALSE(std::filesystem::exists(seitenweise));  // replaced only when complete
+  ASSERT_TRUE(a.SaveToFile(ganz.string())) << a.LastError();
+  ASSERT_TRUE(b.SaveToFile(seitenweise.string())) << b.LastError();
+  const std::string bytes = test::ReadFile(seitenweise);
+  EXPECT_TRUE(bytes == test::ReadFile(ganz));
+  const std::string pdfinfo = test::Squeezed(test::RunPoppler("pdfinfo", "", seitenweise));
+  EXPECT_NE(pdfinfo.find("Pages: " + std::to_string(a.PageCount())), std::string::npos) << pdfinfo;
+  EXPECT_EQ(test::PopplerComplaints("pdftotext", seitenweise), "");
+  // Written once; the temporary file is gone.
+  EXPECT_FALSE(b.SaveToFile(seitenweise.string()));
+  EXPECT_EQ(test::ReadFile(seitenweise), bytes);
+  int32_t dateien = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++dateien;
+  EXPECT_EQ(dateien, 2);
+}
+
+// Until it is saved, a streamed document leaves the file it is meant for as
+// it was: freed unsaved, it takes its temporary file with it. One that cannot
+// be begun fails its save and creates nothing.
+TEST(PdfWriterFileTest, AStreamedDocumentReplacesItsFileOnlyWhenSaved) {
+  test::TempFolder dir;
+  const auto file = dir.path() / "bericht.pdf";
+  std::ofstream(file, std::ios::binary) << "alt";
+  {
+    PdfWriter w;
+    ASSERT_TRUE(w.StreamPagesTo(file.string())) << w.LastError();
+    for (int i = 0; i < 5; ++i) {
+      w.NewPage();
+      w.DrawLine(0, 0, 10, 10);
+    }
+    EXPECT_EQ(w.DroppedPages(), 4);
+    EXPECT_EQ(test::ReadFile(file), "alt");
+  }
+  EXPECT_EQ(test::ReadFile(file), "alt");
+  int32_t dateien = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++dateien;
+  EXPECT_EQ(dateien, 1);
+
+  const auto missing = dir.path() / "fehlt" / "bericht.pdf";
+  PdfWriter w;
+  EXPECT_FALSE(w.StreamPagesTo(missing.string()));
+  EXPECT_FALSE(w.LastError().empty());
+  w.NewPage();
+  w.DrawLine(0, 0, 10, 10);
+  EXPECT_FALSE(w.SaveToFile(missing.string()));
+  EXPECT_FALSE(w.LastError().empty());
+  EXPECT_FALSE(std::filesystem::exists(missing.parent_path()));
+}
+
+// A report without its text is no report: when fontconfig finds no font the
+// streamed save fails and the previous file stays. In a process of its own
+// (the fonts are looked up once per process) whose fontconfig knows none.
+TEST(PdfWriterFileDeathTest, AMissingFontFailsTheStreamedSave) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        test::TempFolder dir;
+        const auto conf = dir.path() / "fonts.conf";
+        std::ofstream(conf) << "<?xml version=\"1.0\"?><fontconfig></fontconfig>\n";
+        ::setenv("FONTCONFIG_FILE", conf.c_str(), 1);
+        const auto file = dir.path() / "bericht.pdf";
+        std::ofstream(file, std::ios::binary) << "alt";
+        PdfWriter w;
+        w.StreamPagesTo(file.string());
+        w.SelectFont(w.AddTrueTypeFont("Arial", 0));
+        for (int i = 0; i < 4; ++i) {
+          if (i > 0) w.NewPage();
+          w.DrawText(20, 20, "Nachweis");
+        }
+        const bool saved = w.SaveToFile(file.string());
+        int32_t dateien = 0;
+        for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path()))
+          ++dateien;
+        const bool ok = !saved && w.LastError().find("font") != std::string::npos &&
+                        test::ReadFile(file) == "alt" && dateien == 2;
+        if (!ok)
+          std::fprintf(stderr, "saved %d, error '%s', files %d\n", saved ? 1 : 0,
+                       w.LastError().c_str(), dateien);
+        std::filesystem::remove_all(dir.path());
+        std::_Exit(ok ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST(PdfWriterFileTest, SaveIntoAFolderThatDoesNotExistFailsAndLeavesNothing) {

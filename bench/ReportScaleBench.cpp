@@ -1,0 +1,206 @@
+// The three family reports of a project at building scale. The project is
+// made here by repeating the objects of the example projects
+// (tests/data/beispiele): at size 1 it holds 200 panels on hangers, 50 panels
+// on restraint anchors and 50 channel elements, at size k k times as many.
+// Every report is written to a file with every section, panel and part
+// chosen. Each run reports its pages, the time per page (on the clock and in
+// processor time), the peak memory of the process while the report was
+// written (VmHWM, reset before the run) and the load average at its start:
+// figures taken on a busy machine mean little without it. The project itself
+// is made before the peak is reset.
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "document/Dokument.h"
+#include "report/ej/PKEBericht.h"
+#include "report/hz/PKHBericht.h"
+#include "report/vka/VKABericht.h"
+
+namespace {
+
+// The objects of every family of every example project, as read.
+struct Vorlagen {
+  std::vector<std::unique_ptr<TFertigteilHZ>> FT;
+  std::vector<std::unique_ptr<TFertigteilEJ>> FE;
+  std::vector<std::unique_ptr<TSchieneFertigteil>> FM;
+};
+
+const Vorlagen& Beispiele() {
+  static const Vorlagen v = [] {
+    Vorlagen out;
+    const std::filesystem::path ordner(KARVELO_BEISPIELE);
+    for (const char* name : {"fassade.krv", "bruestung.krv", "schienen.krv", "altbestand.ftb"}) {
+      std::ifstream in(ordner / name, std::ios::binary);
+      const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+      karvelo::Dokument d;
+      const karvelo::DateiErgebnis e = d.AusText(bytes, name);
+      if (!e.Ok()) throw std::runtime_error(std::string(name) + ": " + e.Meldung);
+      if (e.Gelesen[0])
+        for (const auto& p : d.FT.Objekte) out.FT.push_back(p->Clone());
+      if (e.Gelesen[1])
+        for (const auto& p : d.FE.Objekte) out.FE.push_back(p->Clone());
+      if (e.Gelesen[2])
+        for (const auto& p : d.FM.Objekte) out.FM.push_back(p->Clone());
+    }
+    if (out.FT.empty() || out.FE.empty() || out.FM.empty())
+      throw std::runtime_error("an example family is empty");
+    return out;
+  }();
+  return v;
+}
+
+// n objects repeating the templates in turn; the copies after the first
+// round get the round's number after their name, as a facade's further
+// storeys would.
+template <typename T>
+void Wiederholen(std::vector<std::unique_ptr<T>>& ziel,
+                 const std::vector<std::unique_ptr<T>>& vorlagen, int32_t n) {
+  ziel.clear();
+  for (int32_t i = 0; i < n; ++i) {
+    const std::size_t k = static_cast<std::size_t>(i) % vorlagen.size();
+    auto o = vorlagen[k]->Clone();
+    const auto runde = static_cast<std::size_t>(i) / vorlagen.size();
+    if (runde > 0) o->PlattenName += " " + std::to_string(runde + 1);
+    o->Drucken = true;
+    ziel.push_back(std::move(o));
+  }
+}
+
+// The project at size `faktor`, everything chosen for printing.
+void Projekt(karvelo::Dokument& d, int32_t faktor) {
+  const Vorlagen& v = Beispiele();
+  Wiederholen(d.FT.Objekte, v.FT, 200 * faktor);
+  Wiederholen(d.FE.Objekte, v.FE, 50 * faktor);
+  Wiederholen(d.FM.Objekte, v.FM, 50 * faktor);
+  for (auto& p : d.FT.Objekte)
+    for (int32_t r = TFertigteilHZ::kPKH1; r <= TFertigteilHZ::kDZu2; ++r)
+      p->Bauteil(r).Drucken = true;
+  for (auto& p : d.FE.Objekte)
+    for (auto& a : p->PKE) a->Drucken = true;
+}
+
+double CpuSekunden() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+double Lastmittel() {
+  double last = -1;
+  if (FILE* f = std::fopen("/proc/loadavg", "r")) {
+    if (std::fscanf(f, "%lf", &last) != 1) last = -1;
+    std::fclose(f);
+  }
+  return last;
+}
+
+// Resets the process's peak resident memory to what it holds now, after
+// handing freed memory back (Linux, /proc/self/clear_refs).
+void SpitzeZuruecksetzen() {
+  malloc_trim(0);
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// The peak resident memory since the reset, MB.
+double SpitzeMB() {
+  std::ifstream in("/proc/self/status");
+  std::string wort;
+  while (in >> wort) {
+    if (wort == "VmHWM:") {
+      double kb = 0;
+      in >> kb;
+      return kb / 1024;
+    }
+  }
+  return -1;
+}
+
+enum class Art { HZ, EJ, VKA };
+
+// The pages of a written report: the /Count of its page tree.
+int32_t Seiten(const std::filesystem::path& datei) {
+  std::ifstream in(datei, std::ios::binary);
+  const std::string pdf{std::istreambuf_iterator<char>(in), {}};
+  const std::size_t baum = pdf.find("/Type /Pages");
+  const std::size_t count = baum == std::string::npos ? baum : pdf.find("/Count ", baum);
+  return count == std::string::npos ? 0 : std::atoi(pdf.c_str() + count + 7);
+}
+
+bool Schreiben(Art art, const karvelo::Dokument& d, const std::vector<bool>& alle,
+               const std::string& datei) {
+  switch (art) {
+    case Art::HZ:
+      return PKH_pdfErstellen(d, alle, datei, {});
+    case Art::EJ:
+      return PKE_pdfErstellen(d, alle, datei, {});
+    case Art::VKA:
+      return VKA_pdfErstellen(d, alle, datei, {});
+  }
+  return false;
+}
+
+void BM_ReportAtScale(benchmark::State& state, Art art, int32_t abschnitte) {
+  karvelo::Dokument d;
+  Projekt(d, static_cast<int32_t>(state.range(0)));
+  const std::vector<bool> alle(static_cast<std::size_t>(abschnitte), true);
+  const auto datei = std::filesystem::temp_directory_path() /
+                     ("karvelo-bench-scale-" + std::to_string(static_cast<int>(art)) + ".pdf");
+  const double last = Lastmittel();
+  SpitzeZuruecksetzen();
+  double sekunden = 0, cpu = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = CpuSekunden();
+    if (!Schreiben(art, d, alle, datei.string())) state.SkipWithError("save failed");
+    sekunden += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    cpu += CpuSekunden() - cpuStart;
+  }
+  const double laeufe = static_cast<double>(state.iterations());
+  const double spitze = SpitzeMB();
+  const int32_t seiten = Seiten(datei);
+  state.counters["pages"] = seiten;
+  state.counters["ms_per_page"] = seiten > 0 ? 1000 * sekunden / laeufe / seiten : 0;
+  // The processor time of the process: less swayed by other work on a busy
+  // machine than the time on the clock.
+  state.counters["cpu_ms_per_page"] = seiten > 0 ? 1000 * cpu / laeufe / seiten : 0;
+  state.counters["peak_MB"] = spitze;
+  state.counters["file_MB"] = std::filesystem::exists(datei)
+                                  ? static_cast<double>(std::filesystem::file_size(datei)) / 1e6
+                                  : 0;
+  state.counters["load1"] = last;
+  std::filesystem::remove(datei);
+}
+
+// Sizes 1 and 5 side by side for the time per page; 10 for the memory of
+// the largest facade. One run each: a 10 x report takes seconds.
+BENCHMARK_CAPTURE(BM_ReportAtScale, Hanger, Art::HZ, PKHAbschnitte)
+    ->Arg(1)
+    ->Arg(5)
+    ->Arg(10)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReportAtScale, Restraint, Art::EJ, PKEAbschnitte)
+    ->Arg(1)
+    ->Arg(10)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReportAtScale, Channel, Art::VKA, VKAAbschnitte)
+    ->Arg(1)
+    ->Arg(10)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
