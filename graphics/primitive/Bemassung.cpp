@@ -89,7 +89,7 @@ struct Schrift {
 };
 
 // The light plate under a label, so that it reads on any background: the
-// glyphs' extent and a margin, near-white and slightly translucent, drawn
+// glyphs' extent and a margin, white and opaque, drawn
 // without writing depth so the glyphs drawn onto it next are not hidden by
 // it. Texturing is off while it is drawn and on again afterwards.
 void Schild(GlApi& gl, float pX, float pY, float pZ, std::string_view text, int32_t d) {
@@ -105,7 +105,9 @@ void Schild(GlApi& gl, float pX, float pY, float pZ, std::string_view text, int3
   gl.Disable(GlCapability::Texture2D);
   gl.Disable(GlCapability::AlphaTest);
   gl.DepthMask(false);
-  gl.Color(1, 1, 1, 0.85f);
+  // Opaque: the frame's alpha stays 1 there, so the view composed into the
+  // window shows the plate white, not darkened.
+  gl.Color(1, 1, 1, 1);
   gl.Begin(GlPrimitive::Quads);
   Beidseitig(gl, ecken);
   gl.End();

@@ -24,7 +24,7 @@
 // label of a dimension line (glyph advance, height and the gap to the line)
 // or a load arrow with its label, for readable labels
 // (BeschriftungsMassstab). With readable labels on, every such label is
-// drawn on a light, slightly translucent plate (untextured, writing no
+// drawn on a white, opaque plate (untextured, writing no
 // depth) just before its glyphs, so that it reads on any background.
 //
 // Degenerate input never throws: a length that is not greater than 0 or not

@@ -232,7 +232,7 @@ void G3_Masse_VKA(TGrafik& g, const TSchieneFertigteil& SF, int32_t Faktor) {
   for (int runde = 0; runde < 5; ++runde) {
     lagen(m, reihen, zuege, quere);
     const float hinten = K + (80.0f + 40.0f * float(reihen - 1)) * m / f;
-    const float seite = V + 40.0f * m / f;
+    const float seite = V + 40.0f * m / f + 2 * (m - 1) * 40.0f / f;
     const float vorn = R + (40.0f + 45.0f * float(quere - 1)) * m / f;
     const float hoch = (40.0f * m + 45.0f * float(zuege - 1) * m + 0.75f * hinten * f) / f;
     const std::array<float, 3> orte[] = {{-N, 0, -hinten}, {seite, 0, -hinten}, {-N, hoch, 0},
@@ -243,12 +243,18 @@ void G3_Masse_VKA(TGrafik& g, const TSchieneFertigteil& SF, int32_t Faktor) {
   const float t1 = 20.0f * m / f, t2 = 60.0f * m / f, stufe = 40.0f * m / f;
   const float pfeilStufe = 45.0f * m / f;
 
+  // Seen at a slant, the lines across the channel at its +x end crowd
+  // their labels together: enlarged labels stand on lines stepped apart
+  // along the channel (at the labels' own size they share one).
+  const float quer = (m - 1) * 40.0f / f;
   if (aR.gezeigt) G3_MassZ(g, V + t1, 0, R / 2, R, Mm(c11), "", kRichtung, m);
-  if (aK.gezeigt) G3_MassZ(g, V + t1, 0, -K / 2, K, Mm(c12), "", kRichtung, m);
+  if (aK.gezeigt) G3_MassZ(g, V + t1 + quer, 0, -K / 2, K, Mm(c12), "", kRichtung, m);
   G3_MassX(g, 0, 0, -K - t1, l, Mm(L), "", kRichtung, m);
   if (aN.gezeigt) G3_MassX(g, -N + ne / 2, 0, -K - t1, ne, Mm(e21), "", kRichtung, m);
   if (aV.gezeigt) G3_MassX(g, l / 2 + ve / 2, 0, -K - t1, ve, Mm(e22), "", kRichtung, m);
-  if (aU.gezeigt) G3_MassY(g, V + t1, U / 2, R, std::fabs(U), Mm(dicke), "", kRichtung, m);
+  if (aU.gezeigt) {
+    G3_MassY(g, V + t1 + 2 * quer, U / 2, R, std::fabs(U), Mm(dicke), "", kRichtung, m);
+  }
 
   const std::vector<int32_t> ebene = ebenenAbstand(m);
   int32_t tiefste = 0;
