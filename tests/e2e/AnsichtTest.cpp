@@ -226,6 +226,8 @@ TEST_F(AnsichtTest, LabelsOfAChannelAndAWidePanelReadInTheWindow) {
       sprache->trigger();
       w_->NeuZeichnen();
       Neues(bilder);
+      SCOPED_TRACE(sprache->objectName().toStdString());
+      Eingepasst();
       karvelo::test::Aufnehmen(*w_, name + "_" + sprache->objectName());
     }
     w_->Form().MLangGer->trigger();
