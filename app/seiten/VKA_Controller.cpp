@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStyle>
@@ -80,6 +81,10 @@ TVKAController::TVKAController(TF_Main& fenster)
       form_(new QWidget(&fenster)) {
   form_->hide();
   ui_->setupUi(form_);
+  // The rows' delete buttons stay whole when the rows need the horizontal
+  // scroll bar: the box is that much taller.
+  QScrollArea& box = *ui_->ScB_VKA_Schraubenlasten;
+  box.setFixedHeight(box.maximumHeight() + box.horizontalScrollBar()->sizeHint().height());
   SeitenEinsetzen(*ui_->VKA_Seite_Eingaben, *ui_->VKA_Seite_Ergebnisse,
                   *fenster.Form().PC_Eingaben_VKA, *fenster.Form().PC_VKA_Ergebnisse);
   zeilenEingaben_ = new TEingabeRahmen(
