@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHash>
 #include <QKeyEvent>
@@ -161,10 +162,7 @@ bool TF_Main::FormCreate() {
   // 14.-15. Combo lists and file filters.
   karvelo::ComboInit(*this);
   windFilter_->Installieren(*this);
-  oeffnenFilter_ =
-      "KRV files (*.krv *.KRV);;FTB files (*.ftb *.FTB);;FEJ files (*.fej *.FEJ);;VKA files "
-      "(*.vka *.VKA)";
-  speichernFilter_ = "KRV files (*.krv *.KRV)";
+  DateiFilterSetzen();
   // 16.-19. Detail lists and one default object per family with its tree.
   ui_->M_PKH->setChecked(true);
   ui_->PC_Anker->setCurrentIndex(0);
@@ -372,6 +370,11 @@ void TF_Main::GrafikErstellen(karvelo::GlApi& gl) {
     grafik_->posY = alt->posY;
     grafik_->Skripte = std::move(alt->Skripte);
   }
+  // Dimension labels no smaller on the screen than the window's own text:
+  // a glyph cell as high as the font's ascent, so that the digits stand
+  // about as high as the digits of the pages.
+  const qreal r = glWidget_ != nullptr ? glWidget_->devicePixelRatioF() : 1.0;
+  grafik_->SetMindestSchrift(float(QFontMetricsF(font()).ascent() * r));
   if (texturen_.valid()) {
     // Taken once, by the first view: the texels are not kept after their
     // upload (the start options hold the same decoding).
@@ -415,8 +418,20 @@ Familie TF_Main::AktuelleFamilie() const {
 
 // --- Language ------------------------------------------------------------------
 
+void TF_Main::DateiFilterSetzen() {
+  // The file types in the window's language ("KRV-Dateien", "KRV files").
+  auto typ = [](const char* endung) {
+    const QString gross = QString::fromLatin1(endung).toUpper();
+    return Text(9885).replace(QStringLiteral("%1"), gross) + QStringLiteral(" (*.") +
+           QString::fromLatin1(endung) + QStringLiteral(" *.") + gross + QStringLiteral(")");
+  };
+  speichernFilter_ = typ("krv");
+  oeffnenFilter_ = speichernFilter_ + ";;" + typ("ftb") + ";;" + typ("fej") + ";;" + typ("vka");
+}
+
 void TF_Main::SpracheSetzen(int32_t offset) {
   SpracheOffset = offset;
+  DateiFilterSetzen();
   // 1. Qt's own texts (message box buttons, file dialogs) and the table of
   // the language.
   karvelo::QtSpracheSetzen(offset);

@@ -249,6 +249,8 @@ class TF_Main final : public QMainWindow {
   std::array<std::unique_ptr<karvelo::TSeitenController>, 3> seiten_;
   karvelo::CB_KeyPress* windFilter_ = nullptr;
   QString oeffnenFilter_, speichernFilter_;
+  // The file types of the open and save dialogs in the window's language.
+  void DateiFilterSetzen();
 
   QWidget* pGrafik_ = nullptr;
   karvelo::GrafikWidget* glWidget_ = nullptr;

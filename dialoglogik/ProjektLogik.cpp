@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
 
 namespace karvelo {
@@ -51,7 +52,7 @@ ProjektFelder ProjektFelderZeigen(const TProjektDaten& PD) {
   f.Kunde_PLZ = PD.GetKunde_PLZ(true);
   f.Kunde_Ort = PD.GetKunde_Ort(true);
   f.Projektnummer = PD.GetProjektnummer();
-  f.Datum = PD.GetDatum();
+  f.Datum = DatumInSprache(PD.GetDatum(), SpracheOffset);
   f.Bearbeiter = PD.GetBearbeiter();
   return f;
 }
@@ -81,10 +82,16 @@ std::optional<std::array<std::string, 3>> AdresseAnschrift(std::string_view zeil
   return std::array<std::string, 3>{t[1], t[2], t[3]};
 }
 
-bool DatumGueltig(std::string_view text) {
+namespace {
+
+struct Tag {
+  int32_t jahr = 0, monat = 0, tag = 0;
+};
+
+std::optional<Tag> DatumLesen(std::string_view text) {
   const char trenner = text.find('/') != std::string_view::npos ? '/' : '.';
   const std::vector<std::string> t = Split(text, std::string_view(&trenner, 1));
-  if (t.size() != 3) return false;
+  if (t.size() != 3) return std::nullopt;
   auto zahl = [](const std::string& s, std::size_t min, std::size_t max, int32_t& n) {
     if (s.size() < min || s.size() > max) return false;
     for (char c : s) {
@@ -92,17 +99,28 @@ bool DatumGueltig(std::string_view text) {
     }
     return ParseInt(s, n);
   };
-  int32_t tag = 0, monat = 0, jahr = 0;
-  if (!zahl(t[0], 1, 2, tag) || !zahl(t[1], 1, 2, monat) || !zahl(t[2], 2, 4, jahr) ||
+  Tag d;
+  if (!zahl(t[0], 1, 2, d.tag) || !zahl(t[1], 1, 2, d.monat) || !zahl(t[2], 2, 4, d.jahr) ||
       t[2].size() == 3) {
-    return false;
+    return std::nullopt;
   }
-  if (t[2].size() == 2) jahr += 2000;
-  if (monat < 1 || monat > 12 || tag < 1 || jahr < 1) return false;
+  if (t[2].size() == 2) d.jahr += 2000;
+  if (d.monat < 1 || d.monat > 12 || d.tag < 1 || d.jahr < 1) return std::nullopt;
   static constexpr int32_t kTage[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool schalt = (jahr % 4 == 0 && jahr % 100 != 0) || jahr % 400 == 0;
-  const int32_t tage = monat == 2 && schalt ? 29 : kTage[monat - 1];
-  return tag <= tage;
+  const bool schalt = (d.jahr % 4 == 0 && d.jahr % 100 != 0) || d.jahr % 400 == 0;
+  const int32_t tage = d.monat == 2 && schalt ? 29 : kTage[d.monat - 1];
+  if (d.tag > tage) return std::nullopt;
+  return d;
+}
+
+}  // namespace
+
+bool DatumGueltig(std::string_view text) { return DatumLesen(text).has_value(); }
+
+std::string DatumInSprache(std::string_view text, int32_t Sprache) {
+  const std::optional<Tag> d = DatumLesen(text);
+  if (!d) return std::string(text);
+  return DatumText(d->jahr, d->monat, d->tag, Sprache);
 }
 
 }  // namespace karvelo

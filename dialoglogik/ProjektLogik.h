@@ -32,7 +32,8 @@ struct ProjektFeld {
 const std::array<ProjektFeld, 19>& ProjektFeldListe();
 
 // What the dialog shows of a header: every text, with an empty street,
-// postcode or town as the placeholder of the current language.
+// postcode or town as the placeholder of the current language and the date
+// in that language's form (DatumInSprache).
 ProjektFelder ProjektFelderZeigen(const TProjektDaten& PD);
 
 // A text that would break the project file ("$", a line break, a section
@@ -63,5 +64,9 @@ std::optional<std::array<std::string, 3>> AdresseAnschrift(std::string_view zeil
 // (the English form), the same separator twice; the day must exist in
 // that month ("31.02.2024" and "" are refused).
 bool DatumGueltig(std::string_view text);
+// A valid date (DatumGueltig) written in the form of the language `Sprache`
+// (DatumText: "dd.MM.yyyy" in German, "dd/MM/yyyy" in English), the form
+// the reports print; any other text as it stands.
+std::string DatumInSprache(std::string_view text, int32_t Sprache);
 
 }  // namespace karvelo

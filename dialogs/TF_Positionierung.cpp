@@ -8,11 +8,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QUrl>
 
 #include "core/Einstellungen.h"
 #include "core/Hilfsfunktionen.h"
 #include "core/ProjektDaten.h"
+#include "core/Sprache.h"
 #include "dialoglogik/PositionierungLogik.h"
 #include "dialogs/Eingabefelder.h"
 #include "dialogs/Verlassen.h"
@@ -198,11 +198,20 @@ bool TF_Positionierung::Drucken() {
           [&](const std::string& text) { melden(Q(text)); }, SpracheOffset)) {
     return false;  // the sheet said why; an older file is not opened
   }
-  const QString datei = Q(pfad);
-  if (!karvelo::CurrentInteraktion().OpenUrl(QUrl::fromLocalFile(datei))) {
-    const int32_t code =
-        QFileInfo::exists(datei) ? karvelo::kKeinProgramm : karvelo::kDateiNichtGefunden;
-    melden(Q(karvelo::OeffnenFehlerText(code, SpracheOffset)));
-  }
+  // The opener runs as a process of its own; a failure is told once it has
+  // ended, with where the sheet is.
+  const QString datei = QFileInfo(Q(pfad)).absoluteFilePath();
+  karvelo::CurrentInteraktion().ShowFile(datei, this, [this, datei](bool gezeigt) {
+    if (gezeigt) return;
+    karvelo::guarded(this, [&] {
+      const int32_t code =
+          QFileInfo::exists(datei) ? karvelo::kKeinProgramm : karvelo::kDateiNichtGefunden;
+      karvelo::CurrentInteraktion().Message(
+          this, karvelo::MessageKind::Warning, QStringLiteral("KARVELOstructor"),
+          Q(karvelo::OeffnenFehlerText(code, SpracheOffset)) + "\n\n" +
+              Q(GetStringFromResource(9880, SpracheOffset)) + "\n" + datei,
+          QMessageBox::Ok, QMessageBox::Ok);
+    });
+  });
   return true;
 }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "graphics/Grafik.h"
@@ -15,6 +16,8 @@
 namespace {
 
 using Mat = std::array<double, 16>;  // column-major like OpenGL
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 constexpr Mat kEinheit = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
@@ -136,9 +139,55 @@ TGrafik::Kamera TGrafik::Einpassung(int Width, int Height, const TFertigteilBasi
   if (Width <= 0 || Height <= 0) return k;
   k.distance = kStartDistanz, k.posX = 0, k.posY = 0;
 
+  // Labels that keep a size on the screen grow with the distance, and the
+  // fitted distance with them: the fit f(D) with the labels sized for the
+  // distance D is solved for f(D) = D (secant steps from the fit with
+  // labels at their scene size). The camera is the fit for a distance a
+  // little beyond that, so the labels of the frame, sized for the camera's
+  // own (not larger) distance, are no larger than those fitted.
+  const std::optional<Kamera> erste = EinpassungBei(Width, Height, F, kNaN);
+  if (!erste) return k;
+  if (mindestSchrift_ <= 0) return *erste;
+  const auto f = [&](double D) -> std::optional<double> {
+    const std::optional<Kamera> c = EinpassungBei(Width, Height, F, float(D));
+    if (!c) return std::nullopt;
+    return double(c->distance);
+  };
+  double x0 = erste->distance;
+  std::optional<double> f0 = f(x0);
+  if (!f0) return *erste;
+  double y0 = *f0 - x0, x1 = *f0;
+  for (int runde = 0; runde < 12; ++runde) {
+    const std::optional<double> f1 = f(x1);
+    if (!f1) break;
+    const double y1 = *f1 - x1;
+    if (std::abs(y1) <= 1e-5 * std::abs(x1)) break;
+    const double nenner = y1 - y0;
+    double x2 = std::abs(nenner) > 1e-12 ? x1 - y1 * (x1 - x0) / nenner : *f1;
+    // A step that leaves the bracket of a fixed point is taken as a plain
+    // one.
+    if (!std::isfinite(x2) || x2 <= 0) x2 = *f1;
+    x0 = x1, y0 = y1, x1 = x2;
+  }
+  // The camera must not be farther than the distance its labels were sized
+  // for (labels grow with the distance); when it is, the fit is taken again
+  // for its own distance until it is not.
+  double ziel = x1 * (1 + 1e-3);
+  std::optional<Kamera> k2 = EinpassungBei(Width, Height, F, float(ziel));
+  for (int runde = 0; k2 && k2->distance > ziel && runde < 40; ++runde) {
+    ziel = double(k2->distance) * (1 + 1e-3);
+    k2 = EinpassungBei(Width, Height, F, float(ziel));
+  }
+  return k2 ? *k2 : *erste;
+}
+
+std::optional<TGrafik::Kamera> TGrafik::EinpassungBei(int Width, int Height,
+                                                      const TFertigteilBasis* F,
+                                                      float labelDistanz) {
   // The frame at the start angles, unpanned, its model origin in the eye:
   // the corners come out as the camera's turn alone places them. Drawn in
-  // full detail, and the brick facing is not uploaded into the outline.
+  // full detail, and the brick facing is not uploaded into the outline;
+  // labels take the size they have at `labelDistanz`.
   GlUmriss umriss;
   {
     struct Zurueck {
@@ -150,14 +199,16 @@ TGrafik::Kamera TGrafik::Einpassung(int Width, int Height, const TFertigteilBasi
       ~Zurueck() {
         g.gl_ = gl, g.angle_x = ax, g.angle_y = ay, g.distance = d, g.posX = x, g.posY = y;
         g.hoehe_ = hoehe, g.schieneDrehung_ = drehung, g.umriss_ = false;
+        g.umrissDistanz_ = kNaN;
       }
     } zurueck{*this, gl_, angle_x, angle_y, distance, posX, posY, hoehe_, schieneDrehung_};
     gl_ = &umriss;
     umriss_ = true;
+    umrissDistanz_ = labelDistanz;
     angle_x = 0, angle_y = kStartWinkel, distance = 0, posX = 0, posY = 0;
     G3_Grafik(Width, Height, F);
   }
-  if (umriss.punkte.empty()) return k;
+  if (umriss.punkte.empty()) return std::nullopt;
 
   // A corner (x, y, z) lies in the view when |x + posX| <= tx (d - z) and
   // |y + posY| <= ty (d - z), tx and ty the tangents of the half fields.
@@ -177,9 +228,10 @@ TGrafik::Kamera TGrafik::Einpassung(int Width, int Height, const TFertigteilBasi
     d = std::max(d, -p[1] / ty + p[2]);
     vorn = std::max(vorn, p[2]);
   }
-  if (!std::isfinite(a) || !std::isfinite(vorn)) return k;
+  if (!std::isfinite(a) || !std::isfinite(vorn)) return std::nullopt;
   // Never closer than the near plane allows for the front-most corner.
   const double dist = std::max({(a + b) / 2, (c + d) / 2, vorn + 2 * double(kNearClipping)});
+  Kamera k;
   k.distance = static_cast<float>(dist);
   k.posX = static_cast<float>(tx * (b - a) / 2);
   k.posY = static_cast<float>(ty * (d - c) / 2);

@@ -226,8 +226,17 @@ void TGrafik::G3_Grafik(int Width, int Height, const TFertigteilBasis* F) {
 }
 
 float TGrafik::PixelJeEinheit(float x, float y, float z) const {
+  if (umriss_) return std::numeric_limits<float>::infinity();
+  return PixelBei(x, y, z, distance);
+}
+
+float TGrafik::BeschriftungPixelJeEinheit(float x, float y, float z) const {
+  return PixelBei(x, y, z, umriss_ ? umrissDistanz_ : distance);
+}
+
+float TGrafik::PixelBei(float x, float y, float z, float distanz) const {
   constexpr float kUnendlich = std::numeric_limits<float>::infinity();
-  if (hoehe_ <= 0 || umriss_) return kUnendlich;
+  if (hoehe_ <= 0 || !std::isfinite(distanz)) return kUnendlich;
   // The frame's transform applied to the point's depth only: tilted by
   // angle_x, turned by angle_y, the channel element's half turn and extra
   // tilt, the fixed tilt, then moved away by `distance`.
@@ -250,7 +259,7 @@ float TGrafik::PixelJeEinheit(float x, float y, float z) const {
     drehenX(15, y, z);
   }
   drehenX(15, y, z);
-  const float tiefe = distance - z;
+  const float tiefe = distanz - z;
   if (!(tiefe > NearClipping)) return kUnendlich;
   // A 45° field of view over the viewport's height.
   return float(hoehe_ / (2 * tiefe * std::tan(std::numbers::pi / 8)));

@@ -13,6 +13,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -138,6 +140,19 @@ class TGrafik {
   // detail then draws in full detail.
   float PixelJeEinheit(float x, float y, float z) const;
 
+  // Readable labels: with `pixel` > 0 the labels of dimension lines and
+  // load arrows are drawn on a light plate, and the scenes enlarge them (with
+  // the spacing of their dimension rows) so that a glyph cell is at least
+  // `pixel` pixels of the viewport high (BeschriftungsMassstab,
+  // graphics/primitive/Bemassung.h). 0, the default, draws them at their
+  // scene size without plates.
+  void SetMindestSchrift(float pixel) { mindestSchrift_ = pixel > 0 ? pixel : 0; }
+  float MindestSchrift() const { return mindestSchrift_; }
+  // Pixels per scene unit at the model point (x, y, z) for the size of
+  // labels: PixelJeEinheit in a frame; while Einpassung draws its outline,
+  // at the camera distance it is trying (infinity before it has one).
+  float BeschriftungPixelJeEinheit(float x, float y, float z) const;
+
   // The texture objects the scenes bind (0 until LoadTextures ran).
   GLuint TexturBeton() const { return texture_Beton; }
   GLuint TexturFertigteil() const { return texture_FT; }
@@ -195,4 +210,14 @@ class TGrafik {
   // first) and whether its object takes the channel element's extra turn.
   int hoehe_ = 0;
   bool schieneDrehung_ = false;
+  float mindestSchrift_ = 0;
+  // The camera distance an outline of Einpassung tries for the labels'
+  // size; not finite while there is none.
+  float umrissDistanz_ = std::numeric_limits<float>::quiet_NaN();
+  // Einpassung with the labels sized for the camera distance `labelDistanz`
+  // (not finite: at their scene size); nothing when the frame draws nothing.
+  std::optional<Kamera> EinpassungBei(int Width, int Height, const TFertigteilBasis* F,
+                                      float labelDistanz);
+  // Pixels per scene unit at (x, y, z) with the eye `distanz` away.
+  float PixelBei(float x, float y, float z, float distanz) const;
 };

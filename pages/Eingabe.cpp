@@ -1,5 +1,6 @@
 #include "pages/Eingabe.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -94,6 +95,51 @@ std::string Einsetzen(std::string_view muster, std::initializer_list<std::string
   return r;
 }
 
+// The typed number as the edit writes its values (`eingabe`, the row's
+// decimals and the decimal separator chosen at start). A number too large
+// for that (written in exponent form) is written from the typed digits
+// instead, rounded half up to the row's decimals: thirty typed nines read
+// as thirty nines, not as the float nearest to them.
+std::string EingabeAnzeige(std::string_view getippt, const std::string& eingabe, int32_t stellen) {
+  if (eingabe.find('E') == std::string::npos) return eingabe;
+  std::string_view t = getippt;
+  const bool minus = !t.empty() && t.front() == '-';
+  if (minus) t.remove_prefix(1);
+  const std::string& trenner = Dezimaltrenner();
+  std::string ganz, bruch;
+  bool getrennt = false;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (IstZiffer(t[i])) {
+      (getrennt ? bruch : ganz) += t[i];
+    } else if (!getrennt && (t[i] == ',' || t[i] == '.')) {
+      getrennt = true;
+    } else {
+      return eingabe;
+    }
+  }
+  if (ganz.empty() && bruch.empty()) return eingabe;
+  const auto n = static_cast<std::size_t>(std::max(stellen, 0));
+  const bool aufrunden = bruch.size() > n && bruch[n] >= '5';
+  bruch.resize(n, '0');
+  std::string ziffern = ganz + bruch;
+  if (aufrunden) {
+    std::size_t i = ziffern.size();
+    while (i > 0 && ziffern[i - 1] == '9') ziffern[--i] = '0';
+    if (i == 0) {
+      ziffern.insert(ziffern.begin(), '1');
+    } else {
+      ++ziffern[i - 1];
+    }
+  }
+  ganz = ziffern.substr(0, ziffern.size() - n);
+  bruch = ziffern.substr(ziffern.size() - n);
+  const std::size_t erste = ganz.find_first_not_of('0');
+  ganz = erste == std::string::npos ? "0" : ganz.substr(erste);
+  std::string r = (minus ? "-" : "") + ganz;
+  if (n > 0) r += trenner + bruch;
+  return r;
+}
+
 // What the commit says when the edit will not show what was typed: the
 // text is no number, or the number was refused, raised or cut (by the row or
 // by the model's setter). `gilt`: the text the edit shows now. "" when the
@@ -117,15 +163,16 @@ std::string Abweichung(const TEingabe<T>& e, std::string_view getippt, std::opti
   const std::string eingabe = EingabeText(*wert, e.Faktor, e.Stellen);
   if (eingabe == gilt) return {};
   if (e.VorzeichenUmkehr && EingabeText(-*wert, e.Faktor, e.Stellen) == gilt) return {};
+  const std::string anzeige = EingabeAnzeige(getippt, eingabe, e.Stellen);
   if (geschrieben) {
     // Raised to a minimum or cut to a maximum: what is shown is the limit.
-    return ersetzen(text(*wert > gespeichert ? 9801 : 9802), {feld, eingabe, gilt});
+    return ersetzen(text(*wert > gespeichert ? 9801 : 9802), {feld, anzeige, gilt});
   }
   if (bereich) {
-    return ersetzen(text(9803), {feld, eingabe, EingabeText(bereich->first, e.Faktor, e.Stellen),
+    return ersetzen(text(9803), {feld, anzeige, EingabeText(bereich->first, e.Faktor, e.Stellen),
                                  EingabeText(bereich->second, e.Faktor, e.Stellen), gilt});
   }
-  return ersetzen(text(9804), {feld, eingabe, gilt});
+  return ersetzen(text(9804), {feld, anzeige, gilt});
 }
 
 }  // namespace

@@ -521,6 +521,9 @@ DateiErgebnis TProjektEditor::Laden(const std::string& pfad, bool verwaisteUeber
   DateiErgebnis e = d.DateiLaden(pfad, verwaisteUebernehmen);
   if (!e.Ok()) return e;
   zurueck.gelesen = true;
+  // A family the file lacks gets the start's default object, named in the
+  // language the program runs in.
+  const SprachBereich sprache(Sprache());
   Dokument leer(d.Detailbenennung());
   StandardObjekteBenennen(leer);
   if (!e.Gelesen[0]) std::swap(d.FT.Objekte, leer.FT.Objekte), d.FT.AktuellIndex = 0;

@@ -3,6 +3,8 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QProcess>
+#include <memory>
 
 namespace karvelo {
 namespace {
@@ -52,6 +54,45 @@ QString QtInteraktion::SaveFileName(QWidget* parent, const QString& caption, con
 int QtInteraktion::ExecDialog(QDialog& dialog) { return dialog.exec(); }
 
 bool QtInteraktion::OpenUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
+
+void Interaktion::ShowFile(const QString& path, QObject* context, std::function<void(bool)> shown) {
+  StartOpener(DesktopOpener(), path, context, std::move(shown));
+}
+
+QString DesktopOpener() { return QStringLiteral("xdg-open"); }
+
+void StartOpener(const QString& program, const QString& path, QObject* context,
+                 std::function<void(bool)> shown) {
+  // No parent: the process object outlives a closed window, so the opener
+  // (and a viewer it waits for) is not killed with it; it deletes itself
+  // once the opener has ended.
+  auto* opener = new QProcess();
+  opener->setProgram(program);
+  opener->setArguments({path});
+  // Nothing reads the opener's output: it goes where the program's goes,
+  // so a viewer that writes much never blocks on a full pipe.
+  opener->setProcessChannelMode(QProcess::ForwardedChannels);
+  opener->setStandardInputFile(QProcess::nullDevice());
+  QObject* empfaenger = context != nullptr ? context : opener;
+  auto gemeldet = std::make_shared<bool>(false);
+  auto melden = [shown = std::move(shown), gemeldet](bool ok) {
+    if (*gemeldet) return;
+    *gemeldet = true;
+    if (shown) shown(ok);
+  };
+  QObject::connect(opener, &QProcess::finished, empfaenger,
+                   [melden](int code, QProcess::ExitStatus status) {
+                     melden(status == QProcess::NormalExit && code == 0);
+                   });
+  QObject::connect(opener, &QProcess::finished, opener, &QObject::deleteLater);
+  QObject::connect(opener, &QProcess::errorOccurred, empfaenger,
+                   [melden, opener](QProcess::ProcessError fehler) {
+                     if (fehler != QProcess::FailedToStart) return;
+                     melden(false);
+                     opener->deleteLater();
+                   });
+  opener->start();
+}
 
 Interaktion& CurrentInteraktion() {
   static QtInteraktion real;

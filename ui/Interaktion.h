@@ -9,9 +9,11 @@
 #include <QString>
 #include <QUrl>
 #include <exception>
+#include <functional>
 #include <utility>
 
 class QDialog;
+class QObject;
 class QWidget;
 
 namespace karvelo {
@@ -38,7 +40,23 @@ class Interaktion {
   virtual int ExecDialog(QDialog& dialog) = 0;
   // Opens a local file or a web page with the desktop; false on failure.
   virtual bool OpenUrl(const QUrl& url) = 0;
+  // Shows the local file `path` with the desktop's opener (StartOpener with
+  // DesktopOpener). Returns at once; `shown` learns later, from the event
+  // loop, whether the file was shown.
+  virtual void ShowFile(const QString& path, QObject* context, std::function<void(bool)> shown);
 };
+
+// The desktop's opener of files: "xdg-open".
+QString DesktopOpener();
+
+// Starts `program` with the one argument `path` as a process of its own
+// (never through a shell) and returns at once. Once it has ended, `shown`
+// is called, from the event loop, with true when it ended normally with
+// exit status 0, and with false when it ended otherwise or could not be
+// started; it is not called once `context` is destroyed. The opener is not
+// ended with the program: a viewer it waits for stays open.
+void StartOpener(const QString& program, const QString& path, QObject* context,
+                 std::function<void(bool)> shown);
 
 // The real interaction: Qt's message boxes and file dialogs, and
 // QDesktopServices for files and web pages.

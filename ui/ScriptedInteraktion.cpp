@@ -1,5 +1,7 @@
 #include "ui/ScriptedInteraktion.h"
 
+#include <QUrl>
+
 namespace karvelo {
 
 void ScriptedInteraktion::AnswerMessage(QMessageBox::StandardButton button) {
@@ -28,6 +30,13 @@ void ScriptedInteraktion::AnswerUrl(bool opened) {
   Step s;
   s.kind = Kind::Url;
   s.opened = opened;
+  steps_.push_back(std::move(s));
+}
+
+void ScriptedInteraktion::AnswerOpener(const QString& program) {
+  Step s;
+  s.kind = Kind::Url;
+  s.opener = program;
   steps_.push_back(std::move(s));
 }
 
@@ -80,6 +89,19 @@ bool ScriptedInteraktion::OpenUrl(const QUrl& url) {
                         QMessageBox::NoButton, QString()});
   const Step* s = Next(Kind::Url, QStringLiteral("url: ") + url.toString());
   return s != nullptr && s->opened;
+}
+
+void ScriptedInteraktion::ShowFile(const QString& path, QObject* context,
+                                   std::function<void(bool)> shown) {
+  const QString url = QUrl::fromLocalFile(path).toString();
+  calls_.push_back(Call{Kind::Url, MessageKind::Information, url, QMessageBox::NoButton,
+                        QMessageBox::NoButton, QString()});
+  const Step* s = Next(Kind::Url, QStringLiteral("url: ") + url);
+  if (s != nullptr && !s->opener.isEmpty()) {
+    StartOpener(s->opener, path, context, std::move(shown));
+    return;
+  }
+  if (shown) shown(s != nullptr && s->opened);
 }
 
 }  // namespace karvelo

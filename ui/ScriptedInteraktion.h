@@ -33,6 +33,10 @@ class ScriptedInteraktion final : public Interaktion {
   // `fill` may change the dialog's fields before it "closes" with its result.
   void AnswerDialog(int result, std::function<void(QDialog&)> fill = {});
   void AnswerUrl(bool opened);
+  // A file shown (ShowFile) is handed to `program` as the opener, which
+  // runs as a real process; ShowFile answered by AnswerUrl reports `opened`
+  // at once.
+  void AnswerOpener(const QString& program);
 
   QMessageBox::StandardButton Message(QWidget* parent, MessageKind kind, const QString& title,
                                       const QString& text, QMessageBox::StandardButtons buttons,
@@ -43,6 +47,8 @@ class ScriptedInteraktion final : public Interaktion {
                        const QString& filter) override;
   int ExecDialog(QDialog& dialog) override;
   bool OpenUrl(const QUrl& url) override;
+  // Logged as a Url call with the file's URL.
+  void ShowFile(const QString& path, QObject* context, std::function<void(bool)> shown) override;
 
   const std::vector<Call>& Calls() const { return calls_; }
   const QStringList& Unexpected() const { return unexpected_; }
@@ -56,6 +62,7 @@ class ScriptedInteraktion final : public Interaktion {
     int result = QDialog::Rejected;
     std::function<void(QDialog&)> fill;
     bool opened = false;
+    QString opener;
   };
   const Step* Next(Kind kind, const QString& what);
 

@@ -1,7 +1,6 @@
 #include "app/bericht/BerichtUebergabe.h"
 
 #include <QFileInfo>
-#include <QUrl>
 #include <stdexcept>
 #include <string>
 
@@ -121,16 +120,23 @@ bool BerichtUebergabe::pdf_ErzeugenOeffnen(BerichtArt art, const std::vector<boo
   // The report shows its own failure; a file it did not write now is never
   // opened, so an older report of the same name cannot pass for this one.
   if (!einstieg(fenster_.Projekt(), flags, pfad, anzeigen, fenster_.Programm())) return false;
-  const QString datei = Q(pfad);
-  if (!CurrentInteraktion().OpenUrl(QUrl::fromLocalFile(datei))) {
-    const int32_t code = QFileInfo::exists(datei) ? kKeinProgramm : kDateiNichtGefunden;
-    // Where the report is, so that it can be opened by hand.
-    Melden(Q(OeffnenFehlerText(code, fenster_.Programm().Sprache)) + "\n\n" +
-               Q(GetStringFromResource(9880, fenster_.Programm().Sprache)) + "\n" +
-               QFileInfo(datei).absoluteFilePath(),
-           true);
-  }
+  // The opener is a process of its own: whether it showed the report is
+  // known only once it has ended, and the window goes on meanwhile.
+  const QString datei = QFileInfo(Q(pfad)).absoluteFilePath();
+  CurrentInteraktion().ShowFile(datei, this, [this, datei](bool gezeigt) {
+    if (!gezeigt) guarded(&fenster_, [&] { NichtGezeigt(datei); });
+  });
   return true;
+}
+
+void BerichtUebergabe::NichtGezeigt(const QString& datei) {
+  const int32_t code = QFileInfo::exists(datei) ? kKeinProgramm : kDateiNichtGefunden;
+  // In the language the window speaks now, with where the report is, so
+  // that it can be opened by hand.
+  const int32_t sprache = fenster_.Programm().Sprache;
+  Melden(Q(OeffnenFehlerText(code, sprache)) + "\n\n" + Q(GetStringFromResource(9880, sprache)) +
+             "\n" + datei,
+         true);
 }
 
 void BerichtUebergabe::Melden(const QString& text, bool warnung) {

@@ -53,11 +53,15 @@ class BerichtUebergabe final : public QObject {
   // the general documentation (section 3).
   void EinzelBericht(int taste);
   // pdf_ErzeugenOeffnen: writes one report and opens it. False when it was
-  // skipped (no section), is not available, or was not written.
+  // skipped (no section), is not available, or was not written. The
+  // desktop's opener runs as a process of its own; when it ends with a
+  // failure, a notice gives the report's full path.
   bool pdf_ErzeugenOeffnen(BerichtArt art, const std::vector<bool>& flags);
 
  private:
   void Melden(const QString& text, bool warnung);
+  // The notice of a written report `datei` the opener did not show.
+  void NichtGezeigt(const QString& datei);
 
   TF_Main& fenster_;
   TDruckAuswahl auswahl_;

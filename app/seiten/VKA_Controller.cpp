@@ -9,8 +9,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 #include <algorithm>
 
@@ -38,12 +41,35 @@ void Hintergrund(QWidget& w, Rgb c) {
   w.setPalette(p);
 }
 
-// Row geometry in the scroll box (pixels): the columns 48 apart from x = 35.
-constexpr int kSpalte = 48;
+// Row geometry in the scroll box (pixels): columns from x = 35, each edit at
+// least 45 wide and 3 apart from the next.
 constexpr int kLinks = 35;
-constexpr int kBreite = 45;
+constexpr int kMindestBreite = 45;
+constexpr int kLuecke = 3;
 constexpr int kEditHoehe = 22;
 constexpr std::array<int, 5> kEditOben = {20, 50, 80, 110, 140};
+
+// The width of a row's edits: wide enough for the largest load, "100.00",
+// within the edit's frame and margins in the page's font, so no digit is
+// cut.
+int ZeilenBreite(const QWidget& seite) {
+  QLineEdit probe;
+  probe.setFont(seite.font());
+  const QFontMetrics fm(probe.font());
+  int text = 0;
+  for (const char* t : {"100.00", "100,00"}) {
+    text = std::max(text, fm.horizontalAdvance(QString::fromLatin1(t)));
+  }
+  // Qt's line edit keeps 2 pixels either side of its text, and the cursor
+  // takes one more.
+  text += 2 * 2 + 2;
+  QStyleOptionFrame option;
+  option.initFrom(&probe);
+  option.lineWidth = probe.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &probe);
+  const QSize noetig = probe.style()->sizeFromContents(QStyle::CT_LineEdit, &option,
+                                                       QSize(text, fm.height()), &probe);
+  return std::max(kMindestBreite, noetig.width());
+}
 
 }  // namespace
 
@@ -55,6 +81,10 @@ TVKAController::TVKAController(TF_Main& fenster)
       form_(new QWidget(&fenster)) {
   form_->hide();
   ui_->setupUi(form_);
+  // The rows' delete buttons stay whole when the rows need the horizontal
+  // scroll bar: the box is that much taller.
+  QScrollArea& box = *ui_->ScB_VKA_Schraubenlasten;
+  box.setFixedHeight(box.maximumHeight() + box.horizontalScrollBar()->sizeHint().height());
   SeitenEinsetzen(*ui_->VKA_Seite_Eingaben, *ui_->VKA_Seite_Ergebnisse,
                   *fenster.Form().PC_Eingaben_VKA, *fenster.Form().PC_VKA_Ergebnisse);
   zeilenEingaben_ = new TEingabeRahmen(
@@ -310,10 +340,17 @@ void TVKAController::SchraubenRaster() {
   if (h != l) {
     QWidget* inhalt = ui_->ScB_VKA_Schraubenlasten_Inhalt;
     const QSize sicht = ui_->ScB_VKA_Schraubenlasten->maximumViewportSize();
-    inhalt->resize(std::max(sicht.width(), kLinks + kSpalte * l), 195);
+    inhalt->resize(std::max(sicht.width(), kLinks + Spalte() * l), 195);
     LastModusZeigen();
   }
 }
+
+int TVKAController::Breite() {
+  if (breite_ == 0) breite_ = ZeilenBreite(*ui_->ScB_VKA_Schraubenlasten_Inhalt);
+  return breite_;
+}
+
+int TVKAController::Spalte() { return Breite() + kLuecke; }
 
 void TVKAController::KopfErzeugen() {
   QWidget* inhalt = ui_->ScB_VKA_Schraubenlasten_Inhalt;
@@ -353,7 +390,7 @@ void TVKAController::KopfErzeugen() {
 
 void TVKAController::ZeileErzeugen(int32_t i) {
   QWidget* inhalt = ui_->ScB_VKA_Schraubenlasten_Inhalt;
-  const int links = kLinks + kSpalte * i;
+  const int links = kLinks + Spalte() * i;
   const QString n = QString::number(i);
   Zeile& z = zeilen_[static_cast<std::size_t>(i)];
   auto merken = [this](QWidget* w) {
@@ -364,14 +401,14 @@ void TVKAController::ZeileErzeugen(int32_t i) {
   z.Nr = new QLabel(QString::number(i + 1) + ".", inhalt);
   z.Nr->setObjectName("VKA_LB_SchraubeLast_" + n);
   z.Nr->setAlignment(Qt::AlignCenter);
-  z.Nr->setGeometry(links, 2, kBreite, 16);
+  z.Nr->setGeometry(links, 2, Breite(), 16);
   merken(z.Nr);
 
   auto edit = [&](const QString& name, int zeile) {
     auto* te = new QLineEdit(inhalt);
     te->setObjectName(name + n);
     te->setAlignment(Qt::AlignCenter);
-    te->setGeometry(links, kEditOben[static_cast<std::size_t>(zeile)], kBreite, kEditHoehe);
+    te->setGeometry(links, kEditOben[static_cast<std::size_t>(zeile)], Breite(), kEditHoehe);
     te->installEventFilter(this);  // entering highlights the screw
     merken(te);
     return te;
@@ -388,7 +425,7 @@ void TVKAController::ZeileErzeugen(int32_t i) {
   fett.setBold(true);
   z.Loeschen->setFont(fett);
   z.Loeschen->setFocusPolicy(Qt::NoFocus);
-  z.Loeschen->setGeometry(kLinks + kSpalte * i + 15, 170, 25, 22);
+  z.Loeschen->setGeometry(links + (Breite() - 25) / 2, 170, 25, 22);
   merken(z.Loeschen);
   connect(z.Loeschen, &QPushButton::clicked, this,
           [this, zeile = std::make_shared<const TBedienung>(VKA_LastLoeschenBedienung(i))] {

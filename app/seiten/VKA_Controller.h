@@ -129,6 +129,11 @@ class TVKAController final : public TSeitenController {
   // Header labels: VKA_LB_Abstand 0, VKA_LB_Zuglast 0/1, VKA_LB_Zuglast_Index
   // 0/1, VKA_LB_Querlast 0/1, VKA_LB_Querlast_Index 0/1.
   std::vector<QLabel*> kopf_;
+  // The width of a row's edits in the page's font (0 until the first row)
+  // and the step from one row to the next.
+  int breite_ = 0;
+  int Breite();
+  int Spalte();
 };
 
 }  // namespace karvelo

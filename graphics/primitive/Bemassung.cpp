@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -18,6 +19,8 @@ constexpr float kSpitzeBreit = 0.03f;  // arrowhead half width
 constexpr float kZeichen = 0.075f;     // advance of one character unit
 constexpr float kHoehe = 0.1f;         // glyph height
 constexpr float kAlphaSchwelle = 0.1f;
+// Labels grow at most a hundredfold (a view zoomed out to its far plane).
+constexpr float kMassstabGrenze = 100.0f;
 
 // The arrow picture of the atlas, also the picture of every unknown
 // character.
@@ -60,20 +63,65 @@ void Beidseitig(GlApi& gl, const Ecke (&e)[4]) {
   }
 }
 
+constexpr float kFuss = 0.1f, kKopf = 1.1f;  // a glyph's foot and top in glyph heights
+
+// Where a point of a label lies: at edge `e` along the text (character
+// units from its start) and height `h` (glyph heights), for a label of
+// `n` characters written with the scales pX, pY, pZ in the form `d`.
+struct Schrift {
+  float pX, pY, pZ, halb, vz;
+  int32_t d;
+  Schrift(float x, float y, float z, std::size_t n, int32_t form)
+      : pX(x),
+        pY(y),
+        pZ(z),
+        halb(float(n) / 2.0f),
+        vz(form > 0   ? 1.0f
+           : form < 0 ? -1.0f
+                      : 0.0f),
+        d(form) {}
+  Ecke operator()(float e, float h, float u, float v) const {
+    if (d == 1 || d == -1) {
+      return Ecke{(halb - e) * pX * float(d), h * pY, (halb - e) * pZ * float(d), u, v};
+    }
+    return Ecke{h * pX, -vz * (halb - e) * pY, h * pZ, u, v};
+  }
+};
+
+// The light plate under a label, so that it reads on any background: the
+// glyphs' extent and a margin, white and opaque, drawn
+// without writing depth so the glyphs drawn onto it next are not hidden by
+// it. Texturing is off while it is drawn and on again afterwards.
+void Schild(GlApi& gl, float pX, float pY, float pZ, std::string_view text, int32_t d) {
+  const std::u32string zeichen = Utf8ToUtf32(text);
+  if (zeichen.empty()) return;
+  float breite = 0;
+  for (char32_t c : zeichen) breite += BeschriftungsZelle(c).Vorschub;
+  const Schrift punkt(pX, pY, pZ, zeichen.size(), d);
+  constexpr float kRand = 0.2f;
+  const Ecke ecken[4] = {punkt(breite + kRand, kFuss - kRand, 0, 0),
+                         punkt(-kRand, kFuss - kRand, 0, 0), punkt(-kRand, kKopf + kRand, 0, 0),
+                         punkt(breite + kRand, kKopf + kRand, 0, 0)};
+  gl.Disable(GlCapability::Texture2D);
+  gl.Disable(GlCapability::AlphaTest);
+  gl.DepthMask(false);
+  // Opaque: the frame's alpha stays 1 there, so the view composed into the
+  // window shows the plate white, not darkened.
+  gl.Color(1, 1, 1, 1);
+  gl.Begin(GlPrimitive::Quads);
+  Beidseitig(gl, ecken);
+  gl.End();
+  gl.DepthMask(true);
+  gl.Color(1, 1, 1, 1);
+  gl.Enable(GlCapability::AlphaTest);
+  gl.Enable(GlCapability::Texture2D);
+}
+
 // The glyphs of `text` (no state change; the atlas state is on).
 void Glyphen(GlApi& gl, float pX, float pY, float pZ, std::string_view text, int32_t d) {
   const std::u32string zeichen = Utf8ToUtf32(text);
   if (zeichen.empty()) return;
-  const float halb = float(zeichen.size()) / 2.0f;
-  const bool waagerecht = d == 1 || d == -1;
-  const float vz = d > 0 ? 1.0f : d < 0 ? -1.0f : 0.0f;
-  auto punkt = [&](float e, float h, float u, float v) {
-    if (waagerecht) {
-      return Ecke{(halb - e) * pX * float(d), h * pY, (halb - e) * pZ * float(d), u, v};
-    }
-    return Ecke{h * pX, -vz * (halb - e) * pY, h * pZ, u, v};
-  };
-  constexpr float kFuss = 0.1f, kKopf = 1.1f;
+  const Schrift punkt(pX, pY, pZ, zeichen.size(), d);
   gl.Begin(GlPrimitive::Quads);
   float a = 0;
   for (char32_t c : zeichen) {
@@ -97,8 +145,10 @@ std::string MassText(float laenge, std::string_view text, std::string_view einhe
 enum class Richtung3 { X, Y, Z };
 
 void Mass(TGrafik& g, Richtung3 achse, float pX, float pY, float pZ, float L, std::string_view Text,
-          std::string_view Einheit, int32_t Richtung) {
+          std::string_view Einheit, int32_t Richtung, float m) {
   if (!(L > 0) || !Endlich(pX, pY, pZ, L)) return;
+  if (!(m >= 1) || !std::isfinite(m)) m = 1;
+  const bool schild = g.MindestSchrift() > 0;
   GlApi& gl = g.Gl();
   gl.Disable(GlCapability::Lighting);
   gl.PushMatrix();
@@ -118,36 +168,41 @@ void Mass(TGrafik& g, Richtung3 achse, float pX, float pY, float pZ, float L, st
         break;
     }
   };
-  const float h = L / 2.0f;
+  const float hl = L / 2.0f;
   gl.Begin(GlPrimitive::Lines);
-  v(h, 0);
-  v(-h, 0);
-  v(h, kTick);
-  v(h, -kTick);
-  v(-h, kTick);
-  v(-h, -kTick);
+  v(hl, 0);
+  v(-hl, 0);
+  v(hl, kTick);
+  v(hl, -kTick);
+  v(-hl, kTick);
+  v(-hl, -kTick);
   gl.End();
   gl.Begin(GlPrimitive::LineStrip);
-  v(h - kSpitzeLang, kSpitzeBreit);
-  v(h, 0);
-  v(h - kSpitzeLang, -kSpitzeBreit);
+  v(hl - kSpitzeLang, kSpitzeBreit);
+  v(hl, 0);
+  v(hl - kSpitzeLang, -kSpitzeBreit);
   gl.End();
   gl.Begin(GlPrimitive::LineStrip);
-  v(-h + kSpitzeLang, kSpitzeBreit);
-  v(-h, 0);
-  v(-h + kSpitzeLang, -kSpitzeBreit);
+  v(-hl + kSpitzeLang, kSpitzeBreit);
+  v(-hl, 0);
+  v(-hl + kSpitzeLang, -kSpitzeBreit);
   gl.End();
   const std::string label = MassText(L, Text, Einheit);
   AtlasEin(gl);
+  const float z = kZeichen * m, h = kHoehe * m;
+  auto schreiben = [&](float x, float y, float zz, int32_t d) {
+    if (schild) Schild(gl, x, y, zz, label, d);
+    Glyphen(gl, x, y, zz, label, d);
+  };
   switch (achse) {
     case Richtung3::X:
-      Glyphen(gl, kZeichen, kHoehe, 0, label, Richtung);
+      schreiben(z, h, 0, Richtung);
       break;
     case Richtung3::Y:
-      Glyphen(gl, kHoehe, kZeichen, 0, label, 2 * Richtung);
+      schreiben(h, z, 0, 2 * Richtung);
       break;
     case Richtung3::Z:
-      Glyphen(gl, 0, kHoehe, kZeichen, label, Richtung);
+      schreiben(0, h, z, Richtung);
       break;
   }
   AtlasAus(gl);
@@ -161,6 +216,20 @@ std::string_view OhneVorzeichen(std::string_view t) {
 }
 
 }  // namespace
+
+float BeschriftungsMassstab(const TGrafik& g, std::span<const std::array<float, 3>> Punkte) {
+  if (!(g.MindestSchrift() > 0)) return 1;
+  float m = 1;
+  for (const auto& p : Punkte) {
+    const float pixel = g.BeschriftungPixelJeEinheit(p[0], p[1], p[2]);
+    if (!(pixel > 0) || !std::isfinite(pixel)) continue;
+    m = std::max(m, g.MindestSchrift() / (kHoehe * pixel));
+  }
+  // A little more than just enough: a label may stand a little beyond the
+  // points a scene names.
+  if (m > 1) m *= 1.08f;
+  return std::min(m, kMassstabGrenze);
+}
 
 GlyphZelle BeschriftungsZelle(char32_t c) {
   if (c >= U'1' && c <= U'5') {
@@ -187,18 +256,18 @@ GlyphZelle BeschriftungsZelle(char32_t c) {
 }
 
 void G3_MassX(TGrafik& g, float pX, float pY, float pZ, float Laenge, std::string_view Text,
-              std::string_view Einheit, int32_t Richtung) {
-  Mass(g, Richtung3::X, pX, pY, pZ, Laenge, Text, Einheit, Richtung);
+              std::string_view Einheit, int32_t Richtung, float Massstab) {
+  Mass(g, Richtung3::X, pX, pY, pZ, Laenge, Text, Einheit, Richtung, Massstab);
 }
 
 void G3_MassY(TGrafik& g, float pX, float pY, float pZ, float Laenge, std::string_view Text,
-              std::string_view Einheit, int32_t Richtung) {
-  Mass(g, Richtung3::Y, pX, pY, pZ, Laenge, Text, Einheit, Richtung);
+              std::string_view Einheit, int32_t Richtung, float Massstab) {
+  Mass(g, Richtung3::Y, pX, pY, pZ, Laenge, Text, Einheit, Richtung, Massstab);
 }
 
 void G3_MassZ(TGrafik& g, float pX, float pY, float pZ, float Laenge, std::string_view Text,
-              std::string_view Einheit, int32_t Richtung) {
-  Mass(g, Richtung3::Z, pX, pY, pZ, Laenge, Text, Einheit, Richtung);
+              std::string_view Einheit, int32_t Richtung, float Massstab) {
+  Mass(g, Richtung3::Z, pX, pY, pZ, Laenge, Text, Einheit, Richtung, Massstab);
 }
 
 void G3_Beschriftung(TGrafik& g, float pX, float pY, float pZ, std::string_view Text, int32_t d) {
@@ -212,12 +281,17 @@ void G3_Beschriftung(TGrafik& g, float pX, float pY, float pZ, std::string_view 
 }
 
 void G3_LastPfeile(TGrafik& g, float pX, float pY, float pZ, std::string_view TS,
-                   std::string_view TW, int32_t Richtung) {
+                   std::string_view TW, int32_t Richtung, float Massstab) {
   if (!Endlich(pX, pY, pZ, 0)) return;
+  if (!(Massstab >= 1) || !std::isfinite(Massstab)) Massstab = 1;
+  const bool schild = g.MindestSchrift() > 0;
   GlApi& gl = g.Gl();
   gl.Disable(GlCapability::Lighting);
   gl.PushMatrix();
   gl.Translate(pX, pY, pZ);
+  // Arrow and label grow together, so the label keeps its place beside the
+  // arrow.
+  if (Massstab != 1) gl.Scale(Massstab, Massstab, Massstab);
   AtlasEin(gl);
   constexpr float kB = 0.075f, kL = 0.15f;
   // The arrow's tip (the top of its cell) at +kL along the arrow, or at -kL
@@ -238,6 +312,7 @@ void G3_LastPfeile(TGrafik& g, float pX, float pY, float pZ, std::string_view TS
     gl.End();
     gl.PushMatrix();
     gl.Translate(-0.175f, 0, 0);
+    if (schild) Schild(gl, kZeichen, kHoehe, 0, OhneVorzeichen(text), Richtung);
     Glyphen(gl, kZeichen, kHoehe, 0, OhneVorzeichen(text), Richtung);
     gl.PopMatrix();
   };

@@ -20,12 +20,21 @@
 // the current colour. A dimension line leaves white too (its label comes
 // last).
 //
+// `Massstab` (1 when not given; values below 1 count as 1) enlarges a
+// label of a dimension line (glyph advance, height and the gap to the line)
+// or a load arrow with its label, for readable labels
+// (BeschriftungsMassstab). With readable labels on, every such label is
+// drawn on a white, opaque plate (untextured, writing no
+// depth) just before its glyphs, so that it reads on any background.
+//
 // Degenerate input never throws: a length that is not greater than 0 or not
 // finite, or a position that is not finite, draws nothing (also no label);
 // an empty text draws no glyph; characters outside the atlas are drawn as the
 // two-unit arrow picture.
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 class TGrafik;
@@ -52,16 +61,16 @@ GlyphZelle BeschriftungsZelle(char32_t c);
 // it stands 0.01 to 0.11 above the line, glyphs 0.075 wide per unit, and
 // `Richtung` (+1 or -1) picks the side from which it reads.
 void G3_MassX(TGrafik& g, float pX, float pY, float pZ, float Laenge, std::string_view Text,
-              std::string_view Einheit, int32_t Richtung);
+              std::string_view Einheit, int32_t Richtung, float Massstab = 1);
 // The same along Y: ticks along X, the label written upright along Y
 // (vertical form, direction 2 x Richtung), glyph height along +X from 0.01
 // to 0.11 beside the line. A Richtung of 0 collapses the label to nothing.
 void G3_MassY(TGrafik& g, float pX, float pY, float pZ, float Laenge, std::string_view Text,
-              std::string_view Einheit, int32_t Richtung);
+              std::string_view Einheit, int32_t Richtung, float Massstab = 1);
 // The same along Z: ticks along X, the label along Z 0.01 to 0.11 above the
 // line.
 void G3_MassZ(TGrafik& g, float pX, float pY, float pZ, float Laenge, std::string_view Text,
-              std::string_view Einheit, int32_t Richtung);
+              std::string_view Einheit, int32_t Richtung, float Massstab = 1);
 
 // Writes `Text` (UTF-8) centred on the current origin by its number of
 // characters (not by the drawn width). pX, pY, pZ are scales, not a
@@ -82,6 +91,15 @@ void G3_Beschriftung(TGrafik& g, float pX, float pY, float pZ, std::string_view 
 // upright in the XY plane and centred 0.175 to the left of the arrow;
 // `Richtung` is passed on to the labels.
 void G3_LastPfeile(TGrafik& g, float pX, float pY, float pZ, std::string_view TS,
-                   std::string_view TW, int32_t Richtung);
+                   std::string_view TW, int32_t Richtung, float Massstab = 1);
+
+// Readable labels (TGrafik::SetMindestSchrift): the factor, at least 1, by
+// which the labels of a scene and the spacing of its dimension rows grow so
+// that a label standing at any of `Punkte` (model points of the frame, the
+// places where the scene's labels may stand) has a glyph cell at least
+// MindestSchrift pixels high. The same factor for every label of a scene
+// keeps their arrangement. 1 when readable labels are off or the screen
+// scale is not known yet.
+float BeschriftungsMassstab(const TGrafik& g, std::span<const std::array<float, 3>> Punkte);
 
 }  // namespace karvelo

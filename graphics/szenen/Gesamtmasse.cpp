@@ -3,11 +3,14 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "core/Hilfsfunktionen.h"
+#include "core/Text.h"
 #include "graphics/Grafik.h"
 #include "graphics/primitive/Bemassung.h"
 #include "graphics/primitive/Rechteck.h"
@@ -21,55 +24,56 @@ namespace karvelo {
 namespace {
 
 // Panel dimension lines carry no text of their own: they show their length.
-void PanelMassX(TGrafik& g, float x, float y, float z, float laenge) {
-  G3_MassX(g, x, y, z, laenge, "", "", 1);
+// `m`: the labels' size (BeschriftungsMassstab).
+void PanelMassX(TGrafik& g, float x, float y, float z, float laenge, float m) {
+  G3_MassX(g, x, y, z, laenge, "", "", 1, m);
 }
-void PanelMassY(TGrafik& g, float x, float y, float z, float laenge) {
-  G3_MassY(g, x, y, z, laenge, "", "", 1);
+void PanelMassY(TGrafik& g, float x, float y, float z, float laenge, float m) {
+  G3_MassY(g, x, y, z, laenge, "", "", 1, m);
 }
 
 // Horizontal distance of a part at x (scene units) from the left edge
 // (-b .. x) or the right edge (x .. b), in the row `reihe` below the panel.
-void AbstandLinks(TGrafik& g, float x, float b, float y, float z) {
-  PanelMassX(g, (x - b) / 2.0f, y, z, x + b);
+void AbstandLinks(TGrafik& g, float x, float b, float y, float z, float m) {
+  PanelMassX(g, (x - b) / 2.0f, y, z, x + b, m);
 }
-void AbstandRechts(TGrafik& g, float x, float b, float y, float z) {
-  PanelMassX(g, (x + b) / 2.0f, y, z, b - x);
+void AbstandRechts(TGrafik& g, float x, float b, float y, float z, float m) {
+  PanelMassX(g, (x + b) / 2.0f, y, z, b - x, m);
 }
 
-void MasseHZ(TGrafik& g, const TFertigteilHZ& ft, float f, float b, float h, float d) {
+void MasseHZ(TGrafik& g, const TFertigteilHZ& ft, float f, float b, float h, float d, float m) {
   const float z = -d;
-  const float r2 = -h - kMassReihe2, r3 = -h - kMassReihe3, r4 = -h - kMassReihe4;
-  AbstandLinks(g, ft.PKH2().GetPosX() / f, b, r2, z);
-  AbstandRechts(g, ft.PKH1().GetPosX() / f, b, r2, z);
-  AbstandLinks(g, ft.DZo2().GetPosX() / f, b, r3, z);
-  AbstandRechts(g, ft.DZo1().GetPosX() / f, b, r3, z);
-  AbstandLinks(g, ft.DZu2().GetPosX() / f, b, r4, z);
-  AbstandRechts(g, ft.DZu1().GetPosX() / f, b, r4, z);
+  const float r2 = -h - MassReihe(2, m), r3 = -h - MassReihe(3, m), r4 = -h - MassReihe(4, m);
+  AbstandLinks(g, ft.PKH2().GetPosX() / f, b, r2, z, m);
+  AbstandRechts(g, ft.PKH1().GetPosX() / f, b, r2, z, m);
+  AbstandLinks(g, ft.DZo2().GetPosX() / f, b, r3, z, m);
+  AbstandRechts(g, ft.DZo1().GetPosX() / f, b, r3, z, m);
+  AbstandLinks(g, ft.DZu2().GetPosX() / f, b, r4, z, m);
+  AbstandRechts(g, ft.DZu1().GetPosX() / f, b, r4, z, m);
 
   const float y1 = ft.PKH1().GetPosY() / f;
-  PanelMassY(g, b + kMassReihe2, (y1 + h) / 2.0f, z, h - y1);
+  PanelMassY(g, b + MassReihe(2, m), (y1 + h) / 2.0f, z, h - y1, m);
   const float yo = ft.DZo1().GetPosY() / f;
-  PanelMassY(g, b + kMassReihe3, (yo + h) / 2.0f, z, h - yo);
+  PanelMassY(g, b + MassReihe(3, m), (yo + h) / 2.0f, z, h - yo, m);
   const float yu = ft.DZu1().GetPosY() / f;
-  PanelMassY(g, b + kMassReihe3, (yu - h) / 2.0f, z, yu + h);
+  PanelMassY(g, b + MassReihe(3, m), (yu - h) / 2.0f, z, yu + h, m);
 }
 
-void MasseEJ(TGrafik& g, const TFertigteilEJ& fe, float f, float b, float h, float d) {
+void MasseEJ(TGrafik& g, const TFertigteilEJ& fe, float f, float b, float h, float d, float m) {
   const float z = -d;
-  const float reihe = -h - kMassReihe2;
+  const float reihe = -h - MassReihe(2, m);
   float p = b;
   for (const auto& anker : fe.PKE) {
     if (!anker) continue;
     const float x = anker->GetPosX() / f;
-    PanelMassX(g, (x + p) / 2.0f, reihe, z, p - x);
+    PanelMassX(g, (x + p) / 2.0f, reihe, z, p - x, m);
     p = x;
   }
-  PanelMassX(g, (p - b) / 2.0f, reihe, z, p + b);
+  PanelMassX(g, (p - b) / 2.0f, reihe, z, p + b, m);
   const TEinspannAnker* erster = fe.PKE.empty() ? nullptr : fe.PKE.front().get();
   if (erster != nullptr) {
     const float y = erster->GetPosY() / f;
-    PanelMassY(g, b + kMassReihe2, (y - h) / 2.0f, z, y + h);
+    PanelMassY(g, b + MassReihe(2, m), (y - h) / 2.0f, z, y + h, m);
   }
 }
 
@@ -95,21 +99,43 @@ void G3_MasseGesamt(TGrafik& g, const TFertigteil& FT, int32_t Faktor) {
   const float b = FT.GetBreite() / 2.0f / f;
   const float h = FT.GetHoehe() / 2.0f / f;
   const float d = FT.GetDicke() / f;
-  PanelMassX(g, 0, -h - kMassReihe1, -d, 2.0f * b);
-  PanelMassY(g, b + kMassReihe1, 0, -d, 2.0f * h);
-  G3_MassZ(g, b + kMassReihe1, -h, -d / 2.0f, d, "", "", 1);
-  if (const auto* hz = dynamic_cast<const TFertigteilHZ*>(&FT)) {
-    MasseHZ(g, *hz, f, b, h, d);
-  } else if (const auto* ej = dynamic_cast<const TFertigteilEJ*>(&FT)) {
-    MasseEJ(g, *ej, f, b, h, d);
+  // The labels stand between the panel's lower and right edges and the
+  // outermost rows, which move out as the labels grow: the farthest of
+  // those corners, with the rows where the labels' size puts them, sets the
+  // size (a few rounds settle it).
+  float m = 1;
+  for (int runde = 0; runde < 3; ++runde) {
+    const float aussen = MassReihe(4, m) + 0.15f * m;
+    const std::array<float, 3> ecken[] = {{-b, -h - aussen, 0},
+                                          {-b, -h - aussen, -d},
+                                          {b + aussen, -h - aussen, 0},
+                                          {b + aussen, -h - aussen, -d},
+                                          {b + aussen, h, 0},
+                                          {b + aussen, h, -d},
+                                          {-b, h, 0},
+                                          {-b, h, -d}};
+    m = BeschriftungsMassstab(g, ecken);
   }
+  PanelMassX(g, 0, -h - MassReihe(1, m), -d, 2.0f * b, m);
+  PanelMassY(g, b + MassReihe(1, m), 0, -d, 2.0f * h, m);
+  G3_MassZ(g, b + MassReihe(1, m), -h, -d / 2.0f, d, "", "", 1, m);
+  if (const auto* hz = dynamic_cast<const TFertigteilHZ*>(&FT)) {
+    MasseHZ(g, *hz, f, b, h, d, m);
+  } else if (const auto* ej = dynamic_cast<const TFertigteilEJ*>(&FT)) {
+    MasseEJ(g, *ej, f, b, h, d, m);
+  }
+}
+
+float MassReihe(int32_t reihe, float m) {
+  if (!(m > 1) || !std::isfinite(m)) m = 1;
+  const float schritt = (kMassReihe2 - kMassReihe1) * m;
+  return std::max(kMassReihe1, schritt) + float(std::max(reihe, 1) - 1) * schritt;
 }
 
 void G3_Masse_VKA(TGrafik& g, const TSchieneFertigteil& SF, int32_t Faktor) {
   if (Faktor <= 0) return;
   g.Gl().BindTexture(g.TexturBeschriftung());
   const float f = float(Faktor);
-  const float t1 = 20.0f / f, t2 = 60.0f / f;
   const float L = SF.VKA.GetLaenge();
   const float W = SF.VKA.GetBreite();
   const float c11 = SF.GetRandabstand_c_11(), c12 = SF.GetRandabstand_c_12();
@@ -127,42 +153,134 @@ void G3_Masse_VKA(TGrafik& g, const TSchieneFertigteil& SF, int32_t Faktor) {
   const float U = -aU.platz / f;
   const float ve = V - l / 2, ne = N - l / 2;
   constexpr int32_t kRichtung = -1;
-
-  if (aR.gezeigt) G3_MassZ(g, V + t1, 0, R / 2, R, Mm(c11), "", kRichtung);
-  if (aK.gezeigt) G3_MassZ(g, V + t1, 0, -K / 2, K, Mm(c12), "", kRichtung);
-  G3_MassX(g, 0, 0, -K - t1, l, Mm(L), "", kRichtung);
-  if (aN.gezeigt) G3_MassX(g, -N + ne / 2, 0, -K - t1, ne, Mm(e21), "", kRichtung);
-  if (aV.gezeigt) G3_MassX(g, l / 2 + ve / 2, 0, -K - t1, ve, Mm(e22), "", kRichtung);
-  if (aU.gezeigt) G3_MassY(g, V + t1, U / 2, R, std::fabs(U), Mm(dicke), "", kRichtung);
-
-  // Screw spacings: each entry is the distance from the previous screw (the
-  // first from the channel's -x end); 0 is an empty slot.
+  // What the rows and arrows show, along the channel (scene x): the screw
+  // spacings with the rest to the +x end, and the screws with their loads.
+  struct Eintrag {
+    float x;           // centre of a spacing, position of a screw
+    float laenge = 0;  // a spacing's length
+    std::string zug, quer;
+  };
+  std::vector<Eintrag> abstaende, schrauben;
   float s = 0;
-  for (float a : SF.Schraubenraster) {
-    if (a > 0) G3_MassX(g, -l / 2 + a / f / 2 + s, 0, -K - t2, a / f, Mm(a), "", kRichtung);
+  for (std::size_t i = 0; i < SF.Schraubenraster.size(); ++i) {
+    // Each entry is the distance from the previous screw (the first from
+    // the channel's -x end); 0 is an empty slot.
+    const float a = SF.Schraubenraster[i];
+    if (a > 0) {
+      abstaende.push_back({-l / 2 + a / f / 2 + s, a / f, Mm(a), ""});
+      Eintrag e{-l / 2 + s + a / f, 0, "", ""};
+      if (i < SF.ZugLast.size()) e.zug = Runden(SF.ZugLast[i], 1);
+      if (i < SF.QuerLast.size()) e.quer = Runden(SF.QuerLast[i], 1);
+      schrauben.push_back(std::move(e));
+    }
     if (std::isfinite(a)) s += a / f;
   }
   const float rest = l - s;
-  G3_MassX(g, -l / 2 + s + rest / 2, 0, -K - t2, rest, Mm(rest * f), "", kRichtung);
+  abstaende.push_back({-l / 2 + s + rest / 2, rest, Mm(rest * f), ""});
+
+  // Labels that would run into their neighbours along the row go to a
+  // level further out: each to the first level whose last label ends
+  // before it begins. Extents in character widths of 0.075 m, the plate's
+  // margin included.
+  const auto staffeln = [](const std::vector<std::pair<float, float>>& von_bis) {
+    std::vector<float> ende;
+    std::vector<int32_t> ebene;
+    for (const auto& [von, bis] : von_bis) {
+      std::size_t k = 0;
+      while (k < ende.size() && von < ende[k]) ++k;
+      if (k == ende.size()) ende.push_back(0);
+      ende[k] = bis;
+      ebene.push_back(int32_t(k));
+    }
+    return ebene;
+  };
+  const auto zeichen = [](const std::string& t) { return float(Utf8ToUtf32(t).size()); };
+  const auto ebenenAbstand = [&](float m) {
+    std::vector<std::pair<float, float>> v;
+    for (const Eintrag& e : abstaende) {
+      const float halb = (zeichen(e.zug) / 2 + 0.5f) * 0.075f * m;
+      v.emplace_back(e.x - halb, e.x + halb);
+    }
+    return staffeln(v);
+  };
+  // An arrow with its label: the label 0.175 m left of the arrow, the arrow
+  // 0.075 m either side of its axis.
+  const auto ebenenPfeil = [&](float m, bool zug) {
+    std::vector<std::pair<float, float>> v;
+    for (const Eintrag& e : schrauben) {
+      const std::string& t = zug ? e.zug : e.quer;
+      const float breite = (zeichen(t) + 0.5f) * 0.075f;
+      v.emplace_back(e.x - (0.175f + breite / 2 + 0.05f) * m, e.x + 0.125f * m);
+    }
+    return staffeln(v);
+  };
+  const auto anzahl = [](const std::vector<int32_t>& e) {
+    return e.empty() ? 1 : *std::max_element(e.begin(), e.end()) + 1;
+  };
+
+  // Labels are read where the rows lie: behind the channel, beside its +x
+  // end, up where the tension arrows stand and in front where the shear
+  // arrows lie. The farthest sets their size, and the rows and arrows move
+  // out with it (a few rounds settle it).
+  float m = 1;
+  const auto lagen = [&](float mm, int32_t& reihen, int32_t& zuege, int32_t& quere) {
+    reihen = anzahl(ebenenAbstand(mm));
+    zuege = anzahl(ebenenPfeil(mm, true));
+    quere = anzahl(ebenenPfeil(mm, false));
+  };
+  int32_t reihen = 1, zuege = 1, quere = 1;
+  for (int runde = 0; runde < 5; ++runde) {
+    lagen(m, reihen, zuege, quere);
+    const float hinten = K + (80.0f + 40.0f * float(reihen - 1)) * m / f;
+    const float seite = V + 40.0f * m / f + 2 * (m - 1) * 40.0f / f;
+    const float vorn = R + (40.0f + 45.0f * float(quere - 1)) * m / f;
+    const float hoch = (40.0f * m + 45.0f * float(zuege - 1) * m + 0.75f * hinten * f) / f;
+    const std::array<float, 3> orte[] = {{-N, 0, -hinten}, {seite, 0, -hinten}, {-N, hoch, 0},
+                                         {seite, hoch, 0}, {seite, U, R},       {seite, 0, vorn},
+                                         {-N, 0, vorn}};
+    m = BeschriftungsMassstab(g, orte);
+  }
+  const float t1 = 20.0f * m / f, t2 = 60.0f * m / f, stufe = 40.0f * m / f;
+  const float pfeilStufe = 45.0f * m / f;
+
+  // Seen at a slant, the lines across the channel at its +x end crowd
+  // their labels together: enlarged labels stand on lines stepped apart
+  // along the channel (at the labels' own size they share one).
+  const float quer = (m - 1) * 40.0f / f;
+  if (aR.gezeigt) G3_MassZ(g, V + t1, 0, R / 2, R, Mm(c11), "", kRichtung, m);
+  if (aK.gezeigt) G3_MassZ(g, V + t1 + quer, 0, -K / 2, K, Mm(c12), "", kRichtung, m);
+  G3_MassX(g, 0, 0, -K - t1, l, Mm(L), "", kRichtung, m);
+  if (aN.gezeigt) G3_MassX(g, -N + ne / 2, 0, -K - t1, ne, Mm(e21), "", kRichtung, m);
+  if (aV.gezeigt) G3_MassX(g, l / 2 + ve / 2, 0, -K - t1, ve, Mm(e22), "", kRichtung, m);
+  if (aU.gezeigt) {
+    G3_MassY(g, V + t1 + 2 * quer, U / 2, R, std::fabs(U), Mm(dicke), "", kRichtung, m);
+  }
+
+  const std::vector<int32_t> ebene = ebenenAbstand(m);
+  int32_t tiefste = 0;
+  for (std::size_t i = 0; i < abstaende.size(); ++i) {
+    const Eintrag& e = abstaende[i];
+    tiefste = std::max(tiefste, ebene[i]);
+    const float z = -K - t2 - float(ebene[i]) * stufe;
+    G3_MassX(g, e.x, 0, z, e.laenge, e.zug, "", kRichtung, m);
+  }
 
   // The tension arrows stand high enough above the channel that, seen from
   // the start view (tilted 30 degrees, turned 40), their labels pass above
-  // the two dimension rows behind the channel instead of lying on a length
+  // the dimension rows behind the channel instead of lying on a length
   // or spacing there: the farther the rows stand back, the higher.
-  const float hZug = std::max(60.0f, 20.0f + 0.75f * (aK.platz + 60.0f)) / f;
-  s = 0;
-  for (std::size_t i = 0; i < SF.Schraubenraster.size(); ++i) {
-    const float a = SF.Schraubenraster[i];
-    if (a > 0) {
-      const float x = -l / 2 + s + a / f;
-      if (i < SF.QuerLast.size()) {
-        G3_LastPfeile(g, x, 0, R + t1, "", Runden(SF.QuerLast[i], 1), kRichtung);
-      }
-      if (i < SF.ZugLast.size()) {
-        G3_LastPfeile(g, x, hZug, 0, Runden(SF.ZugLast[i], 1), "", kRichtung);
-      }
+  const float hinten = aK.platz + 60.0f * m + 40.0f * m * float(tiefste);
+  const float hZug = std::max(60.0f * m, 40.0f * m - 20.0f + 0.75f * hinten) / f;
+  const std::vector<int32_t> ebeneZug = ebenenPfeil(m, true);
+  const std::vector<int32_t> ebeneQuer = ebenenPfeil(m, false);
+  for (std::size_t i = 0; i < schrauben.size(); ++i) {
+    const Eintrag& e = schrauben[i];
+    if (!e.quer.empty()) {
+      G3_LastPfeile(g, e.x, 0, R + t1 + float(ebeneQuer[i]) * pfeilStufe, "", e.quer, kRichtung, m);
     }
-    if (std::isfinite(a)) s += a / f;
+    if (!e.zug.empty()) {
+      G3_LastPfeile(g, e.x, hZug + float(ebeneZug[i]) * pfeilStufe, 0, e.zug, "", kRichtung, m);
+    }
   }
 }
 

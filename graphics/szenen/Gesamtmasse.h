@@ -38,6 +38,11 @@ inline constexpr float kMassReihe1 = 0.5f;
 inline constexpr float kMassReihe2 = kMassReihe1 + 0.15f;
 inline constexpr float kMassReihe3 = kMassReihe2 + 0.15f;
 inline constexpr float kMassReihe4 = kMassReihe3 + 0.15f;
+// Row `reihe` (1 to 4) with labels enlarged by `m` (BeschriftungsMassstab):
+// the rows above at m = 1; larger labels move the rows apart by 0.15 m
+// each, the first row at least that far from the edge, so that no label
+// reaches the next row or the panel.
+float MassReihe(int32_t reihe, float m);
 
 // Dimension lines of a panel in the plane z = -d, each labelled with its
 // length in cm (one decimal): width, height and thickness; on a hanger panel

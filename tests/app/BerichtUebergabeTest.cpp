@@ -253,6 +253,72 @@ TEST_F(BerichtUebergabeTest, ViewerFailureShowsString31WithTheReasonAndTheFilesP
             mitPfad(karvelo::kDateiNichtGefunden, BerichtArt::Ankerschiene));
 }
 
+// The desktop's opener runs as a process of its own and its exit status
+// decides: one that fails (as xdg-open does when no viewer is registered,
+// though it started) brings the notice with the report's full path, in the
+// language the window speaks then, once it has ended; one that ends with 0
+// brings none. The window is not blocked while the opener runs, and the
+// opener gets the path as its one argument, not through a shell.
+TEST_F(BerichtUebergabeTest, OpenerThatFailsAfterStartingShowsTheNoticeWithThePath) {
+  QTemporaryDir ordner;
+  ASSERT_TRUE(ordner.isValid());
+  const auto oeffner = [&ordner](int status) {
+    const QString pfad = ordner.filePath(QStringLiteral("oeffner-%1").arg(status));
+    QFile f(pfad);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("#!/bin/sh\nsleep 0.3\nprintf '%s\\n' \"$#\" \"$1\" > \"$0.args\"\n"
+                           "exit %1\n")
+                .arg(status)
+                .toUtf8());
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return pfad;
+  };
+  const auto argumente = [](const QString& programm) {
+    QFile f(programm + ".args");
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split('\n') : QStringList();
+  };
+  struct Fall {
+    int status;
+    bool englisch;
+  } const faelle[] = {{1, false}, {1, true}, {0, false}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(
+        QStringLiteral("exit %1%2").arg(f.status).arg(f.englisch ? " English" : "").toStdString());
+    auto w = Start();
+    const QString programm = oeffner(f.status);
+    QFile::remove(programm + ".args");
+    script_.AnswerOpener(programm);
+    if (f.status != 0) script_.AnswerMessage(QMessageBox::Ok);
+    const qsizetype vorher = Meldungen().size();
+    Taste(*w, Qt::Key_F7);
+    // Back in the window before the opener has ended: nothing said yet.
+    ASSERT_EQ(aufrufe_.size(), 1u);
+    EXPECT_EQ(Meldungen().size(), vorher);
+    EXPECT_EQ(Geoeffnet().last(), Url(BerichtArt::Einspannanker));
+    // The language is switched while the opener runs.
+    if (f.englisch) w->Form().MLangEng->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(argumente(programm).size(), 3, 10000);
+    EXPECT_EQ(argumente(programm).mid(0, 2),
+              (QStringList{"1", QString::fromStdString(Pfad(BerichtArt::Einspannanker))}));
+    if (f.status != 0) {
+      QTRY_COMPARE_WITH_TIMEOUT(Meldungen().size(), vorher + 1, 10000);
+      const int32_t sprache = f.englisch ? 10000 : 0;
+      EXPECT_EQ(Meldungen().last().toStdString(),
+                karvelo::OeffnenFehlerText(karvelo::kKeinProgramm, sprache) + "\n\n" +
+                    GetStringFromResource(9880, sprache) + "\n" + Pfad(BerichtArt::Einspannanker));
+    } else {
+      // Long enough for the exit status to arrive: still nothing said.
+      QTest::qWait(500);
+      EXPECT_EQ(Meldungen().size(), vorher);
+    }
+    EXPECT_TRUE(script_.AllAnswered());
+    EXPECT_TRUE(script_.Unexpected().isEmpty()) << script_.Unexpected().join(" | ").toStdString();
+    aufrufe_.clear();
+    w->Form().MLangGer->trigger();
+  }
+}
+
 TEST_F(BerichtUebergabeTest, ReportNotYetAvailableIsLeftOutWithANotice) {
   auto w = Start();
   auto* u = karvelo::BerichtUebergabe::Von(*w);

@@ -44,6 +44,23 @@ class DateiBefehleTest : public karvelo::test::FensterTest {
   }
 };
 
+// The open and save dialogs name the file types in the window's language,
+// and follow a switch of it.
+TEST_F(DateiBefehleTest, FileDialogsNameTheFileTypesInTheWindowsLanguage) {
+  auto w = Start();
+  EXPECT_EQ(w->SpeichernFilter(), "KRV-Dateien (*.krv *.KRV)");
+  EXPECT_EQ(w->OeffnenFilter(),
+            "KRV-Dateien (*.krv *.KRV);;FTB-Dateien (*.ftb *.FTB);;"
+            "FEJ-Dateien (*.fej *.FEJ);;VKA-Dateien (*.vka *.VKA)");
+  w->Form().MLangEng->trigger();
+  EXPECT_EQ(w->SpeichernFilter(), "KRV files (*.krv *.KRV)");
+  EXPECT_EQ(w->OeffnenFilter(),
+            "KRV files (*.krv *.KRV);;FTB files (*.ftb *.FTB);;"
+            "FEJ files (*.fej *.FEJ);;VKA files (*.vka *.VKA)");
+  w->Form().MLangGer->trigger();
+  EXPECT_FALSE(w->OeffnenFilter().contains(QStringLiteral("files")));
+}
+
 TEST_F(DateiBefehleTest, ProjectWithAnUnreadableElementOpensReadOnlyAndSaveAsksForAName) {
   const QString pfad = home_.filePath("teilweise.krv");
   {

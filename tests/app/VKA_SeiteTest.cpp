@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -428,6 +430,37 @@ TEST_F(VKA_SeiteTest, LoadsAreCutAt100AndDeletingAScrewShiftsTheRows) {
   EXPECT_EQ(Text(*w, "VKA_TE_Zuglast_2"), "7,50");
   EXPECT_EQ(Text(*w, "VKA_TE_Abstand_3"), "0");
   EXPECT_EQ(Text(*w, "VKA_TE_Zuglast_3"), "0,00");
+}
+
+// The largest load a row takes shows whole in its edit: the digits drawn
+// span the text's own width (a narrower edit scrolls the first digit out of
+// sight, "l00.00").
+TEST_F(VKA_SeiteTest, LoadEditsShowTheLargestLoadWhole) {
+  auto w = Start();
+  w->show();
+  TSchieneFertigteil& e = Element(*w);
+  e.Schraubenraster = {100, 200};
+  w->Seite(Familie::VKA).ObjektZeigen();
+  for (const char* name : {"VKA_TE_Zuglast_1", "VKA_TE_Querlast_0"}) {
+    SCOPED_TRACE(name);
+    Eingeben(*w, name, "100");
+    auto* te = Control<QLineEdit>(*w, name);
+    ASSERT_NE(te, nullptr);
+    ASSERT_EQ(te->text(), "100,00");
+    te->setFocus();
+    te->end(false);
+    const QImage bild = te->grab().toImage();
+    int links = bild.width(), rechts = -1;
+    for (int y = bild.height() / 4; y < bild.height() * 3 / 4; ++y) {
+      for (int x = 2; x < bild.width() - 2; ++x) {
+        if (qGray(bild.pixel(x, y)) < 110) links = std::min(links, x), rechts = std::max(rechts, x);
+      }
+    }
+    // Anti-aliased edges may stay lighter than the threshold.
+    const int breite = QFontMetrics(te->font()).tightBoundingRect(te->text()).width();
+    EXPECT_GE(rechts - links + 1, breite - 3) << "the edit is " << te->width() << " wide";
+  }
+  w->close();
 }
 
 // A later slot emptied while a screw stands behind it: the recalculation

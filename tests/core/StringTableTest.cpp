@@ -125,3 +125,42 @@ TEST(ShippedStringTable, EveryPartFileAnswersThroughTheLookup) {
   }
   EXPECT_GT(files, 1);
 }
+
+// The English texts carry none of the spelling slips the English tables
+// once had: not in the string table's English column, not in an English
+// language table.
+TEST(ShippedStringTable, EnglishTextsCarryNoKnownMisspelling) {
+  namespace fs = std::filesystem;
+  const std::vector<std::string> falsch = {"horizonal", "behiund", "Characteristical"};
+  LoadStringTable(OpenResource("strings"));
+  std::vector<fs::path> dateien;
+  const fs::path resources = fs::path(KARVELO_SOURCE_DIR) / "resources";
+  for (const auto& e : fs::recursive_directory_iterator(resources / "lang")) {
+    const std::string rel = fs::relative(e.path(), resources / "lang").string();
+    if (e.is_regular_file() && rel.rfind("english", 0) == 0) dateien.push_back(e.path());
+  }
+  EXPECT_GT(dateien.size(), 10u);
+  std::vector<std::string> englisch;
+  for (const fs::path& d : dateien) {
+    std::ifstream in(d, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    englisch.push_back(text.str());
+  }
+  for (const auto& e : fs::directory_iterator(resources / "strings")) {
+    if (e.path().extension() != ".tsv") continue;
+    std::ifstream in(e.path(), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    for (const std::string& line : SplitLines(text.str())) {
+      const std::vector<std::string> cells = Split(line, "\t");
+      if (line.empty() || line[0] == '#' || cells.size() < 3) continue;
+      englisch.push_back(cells[2]);
+    }
+  }
+  for (const std::string& t : englisch) {
+    for (const std::string& w : falsch) {
+      EXPECT_EQ(t.find(w), std::string::npos) << w << " in: " << t.substr(0, 200);
+    }
+  }
+}

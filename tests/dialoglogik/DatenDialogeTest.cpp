@@ -105,6 +105,26 @@ TEST(ProjektLogikDatum, ValidDatesOnly) {
   }
 }
 
+// The dialog shows the stored date in the form the reports print in the
+// language the program runs in, whichever language wrote it; a text that
+// is no date stays as it is, so the check on leaving the edit still sees it.
+TEST_F(ProjektLogikTest, DateIsShownInTheFormOfTheCurrentLanguage) {
+  struct Fall {
+    const char* gespeichert;
+    bool englisch;
+    const char* gezeigt;
+  } faelle[] = {{"15.12.2026", true, "15/12/2026"}, {"15/12/2026", false, "15.12.2026"},
+                {"1.2.26", true, "01/02/2026"},     {"01/02/2026", true, "01/02/2026"},
+                {"31.02.2026", true, "31.02.2026"}, {"", false, ""}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::string(f.gespeichert) + (f.englisch ? " in English" : " in German"));
+    SpracheOffset = f.englisch ? 10000 : 0;
+    TProjektDaten PD;
+    PD.SetDatum(f.gespeichert);
+    EXPECT_EQ(ProjektFelderZeigen(PD).Datum, f.gezeigt);
+  }
+}
+
 using PlattendatenLogikTest = test::GlobalsTest;
 
 Dokument& ZweiPlatten(Dokument& dok) {

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QTreeWidget>
 #include <QtTest/QTest>
 #include <functional>
@@ -220,6 +221,49 @@ TEST_F(TeileDialogTest, ToothAnchorsBelowOfferNoPK_ZHAndKeepATypeWithoutRow) {
   }
   u.Btn_OK->click();
   EXPECT_EQ(d.Auswahl.Index, 2);
+}
+
+// The lines a word-wrapped label shows at its width.
+QStringList Zeilen(const QLabel& l) {
+  QString text = l.text();
+  text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+  QTextLayout layout(text, l.font());
+  QTextOption option;
+  option.setWrapMode(QTextOption::WordWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  for (QTextLine z = layout.createLine(); z.isValid(); z = layout.createLine()) {
+    z.setLineWidth(l.contentsRect().width());
+  }
+  layout.endLayout();
+  QStringList zeilen;
+  for (int i = 0; i < layout.lineCount(); ++i) {
+    const QTextLine z = layout.lineAt(i);
+    zeilen << text.mid(z.textStart(), z.textLength()).trimmed();
+  }
+  return zeilen;
+}
+
+// The note's remark in brackets stands on a line of its own, whole, however
+// wide the chooser is.
+TEST_F(TeileDialogTest, ToothAnchorNoteKeepsItsRemarkInBracketsOnOneLine) {
+  TF_ZahnhalteAnker d(nullptr);
+  test::Zeigen(d);
+  QLabel& hinweis = *d.Form().LB_Hinweis;
+  for (const int breite : {d.width(), d.minimumSizeHint().width(), 1400}) {
+    d.resize(breite, d.height());
+    QCoreApplication::processEvents();
+    SCOPED_TRACE(breite);
+    const QStringList zeilen = Zeilen(hinweis);
+    QString klammer;
+    for (const QString& z : zeilen) {
+      if (z.contains(QStringLiteral("(auch"))) klammer = z;
+    }
+    EXPECT_EQ(QString(klammer).replace(QChar(0xa0), QLatin1Char(' ')),
+              QStringLiteral("(auch mit diesem Programm möglich)"))
+        << zeilen.join(QStringLiteral(" | ")).toStdString();
+  }
+  d.hide();
 }
 
 TEST_F(TeileDialogTest, ThickeningsAddEditAndDeleteBoxesOfThePanel) {

@@ -8,7 +8,10 @@
 
 #include <GL/gl.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QLineEdit>
 #include <QOpenGLWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -16,11 +19,13 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <memory>
 #include <numbers>
 
 #include "graphics/GlApi.h"
 #include "graphics/Grafik.h"
 #include "tests/e2e/E2EFenster.h"
+#include "tests/graphics/SzenenPruefung.h"
 #include "ui_F_Main.h"
 
 namespace {
@@ -46,15 +51,27 @@ class AnsichtTest : public karvelo::test::FensterTest {
   // The frame the view draws now, replayed on the recording backend at the
   // view's size: how far out its outermost corner lies (1: on the edge of
   // the viewport, above: outside; infinity: at or behind the eye).
-  double Aeusserstes() {
+  // The frame the view draws now, drawn again on `gl` at the view's size
+  // with the view's camera, part scripts and label size; the replay's view
+  // (with the atlas's texture number) is returned.
+  std::unique_ptr<TGrafik> Nachspielen(karvelo::GlApiRecorder& gl, bool texturen = false) {
     const TGrafik& ansicht = *w_->GrafikAusgabe();
-    karvelo::GlApiRecorder gl;
-    TGrafik g(gl);
-    g.Skripte = ansicht.Skripte;
-    g.angle_x = ansicht.angle_x, g.angle_y = ansicht.angle_y;
-    g.distance = ansicht.distance, g.posX = ansicht.posX, g.posY = ansicht.posY;
+    auto g = std::make_unique<TGrafik>(gl);
+    if (texturen) g->LoadTextures("");
+    g->Skripte = ansicht.Skripte;
+    g->SetMindestSchrift(ansicht.MindestSchrift());
+    g->angle_x = ansicht.angle_x, g->angle_y = ansicht.angle_y;
+    g->distance = ansicht.distance, g->posX = ansicht.posX, g->posY = ansicht.posY;
+    gl.ClearOps();
     const QSize s = Groesse();
-    g.G3_Grafik(s.width(), s.height(), w_->AktuellesObjekt(w_->AktuelleFamilie()));
+    g->G3_Grafik(s.width(), s.height(), w_->AktuellesObjekt(w_->AktuelleFamilie()));
+    return g;
+  }
+
+  double Aeusserstes() {
+    karvelo::GlApiRecorder gl;
+    Nachspielen(gl);
+    const QSize s = Groesse();
     const double ty = std::tan(std::numbers::pi / 8);
     const double tx = ty * s.width() / s.height();
     double m = 0;
@@ -168,6 +185,86 @@ TEST_F(AnsichtTest, CentringShowsTheWholeObjectAgain) {
   w_->Form().TBtn_Zentrieren->trigger();
   Neues(bilder);
   Eingepasst();
+}
+
+// The dimension labels read in the window as it opens, in both languages:
+// those of the 1050 mm channel of the channel example and of a panel
+// widened to 1200 cm. The frame replayed as the view draws it: every
+// label's glyph cells stand at least as high on the screen as the window's
+// text (its ascent) and lie on a light plate, and the channel's labels do
+// not cover each other.
+TEST_F(AnsichtTest, LabelsOfAChannelAndAWidePanelReadInTheWindow) {
+  Starten({Q(Kopie(Beispiel::Schienen))});
+  Neues(0);
+  const double schrift = QFontMetricsF(w_->font()).ascent() * w_->P_Grafik()->devicePixelRatioF();
+  EXPECT_NEAR(w_->GrafikAusgabe()->MindestSchrift(), schrift, 1e-3);
+  const auto pruefen = [&](bool kanal) {
+    karvelo::GlApiRecorder gl;
+    const std::unique_ptr<TGrafik> g = Nachspielen(gl, true);
+    const QSize s = Groesse();
+    const std::vector<karvelo::test::Schildlabel> labels = karvelo::test::Beschriftungen(
+        karvelo::test::Nachspielen(gl.ops), g->TexturBeschriftung(), s.width(), s.height());
+    ASSERT_GE(labels.size(), 3u);
+    for (const karvelo::test::Schildlabel& l : labels) {
+      SCOPED_TRACE(l.text);
+      EXPECT_GE(l.zelle, schrift * 0.999);
+      EXPECT_TRUE(l.platte && l.hell);
+    }
+    if (!kanal) return;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      for (std::size_t j = i + 1; j < labels.size(); ++j) {
+        const auto& a = labels[i];
+        const auto& b = labels[j];
+        EXPECT_FALSE(a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1)
+            << "\"" << a.text << "\" and \"" << b.text << "\"";
+      }
+    }
+  };
+  const auto aufnehmen = [&](const QString& name) {
+    for (QAction* sprache : {w_->Form().MLangGer, w_->Form().MLangEng}) {
+      const int64_t bilder = Bilder();
+      sprache->trigger();
+      w_->NeuZeichnen();
+      Neues(bilder);
+      SCOPED_TRACE(sprache->objectName().toStdString());
+      Eingepasst();
+      karvelo::test::Aufnehmen(*w_, name + "_" + sprache->objectName());
+    }
+    w_->Form().MLangGer->trigger();
+  };
+
+  int64_t bilder = Bilder();
+  FamilieWaehlen(Familie::VKA);
+  Neues(bilder);
+  int32_t kanal = -1;
+  for (int32_t i = 0; i < Anzahl(Familie::VKA); ++i) {
+    if (w_->Projekt().FM[i].VKA.GetLaenge() == 1050) kanal = i;
+  }
+  ASSERT_GE(kanal, 0);
+  bilder = Bilder();
+  BaumKlick(Familie::VKA, kanal);
+  Neues(bilder);
+  {
+    SCOPED_TRACE("channel 1050 mm");
+    Eingepasst();
+    pruefen(true);
+    aufnehmen("lesbar_schiene_1050");
+  }
+
+  bilder = Bilder();
+  FamilieWaehlen(Familie::HZ);
+  Neues(bilder);
+  Tippen(Control<QLineEdit>(Familie::HZ, "TE_FTGeo_Breite"), "1200");
+  ASSERT_EQ(w_->Projekt().FT.Aktuell().GetBreite(), 12000);
+  bilder = Bilder();
+  w_->Form().TBtn_Zentrieren->trigger();
+  Neues(bilder);
+  {
+    SCOPED_TRACE("panel 1200 cm");
+    Eingepasst();
+    pruefen(false);
+    aufnehmen("lesbar_platte_1200");
+  }
 }
 
 }  // namespace

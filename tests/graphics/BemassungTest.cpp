@@ -5,8 +5,13 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <functional>
 #include <limits>
+#include <numbers>
+#include <string>
+#include <vector>
 
 #include "graphics/GlApi.h"
 #include "graphics/Grafik.h"
@@ -284,6 +289,90 @@ TEST_F(BemassungTest, LabelsAndLinesAreDrawnUnlitAndGlyphsAlphaTested) {
     EXPECT_EQ(gl.Calls("MatrixMode").back().args[0], GL_MODELVIEW);
     EXPECT_EQ(gl.GetError(), GLenum(GL_NO_ERROR));
   }
+}
+
+// Readable labels: a dimension label grows by its scale (the line and its
+// ticks do not), a load arrow with its label as a whole; each label lies on
+// a light plate drawn untextured and without writing depth just before its
+// glyphs. A scale below 1 (or not finite) counts as 1. Without readable
+// labels there is no plate.
+TEST_F(BemassungTest, ReadableLabelsGrowByTheirScaleOnALightPlate) {
+  struct Fall {
+    float massstab, faktor;
+    bool lesbar;
+  } const faelle[] = {{3, 3, true}, {0.5f, 1, true}, {std::nanf(""), 1, true}, {2, 2, false}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.massstab) + (f.lesbar ? " readable" : ""));
+    g.SetMindestSchrift(f.lesbar ? 12 : 0);
+    Szene3D s =
+        Aufnehmen([&](TGrafik& g) { karvelo::G3_MassX(g, 1, 2, 3, 2.5f, "", "", 1, f.massstab); });
+    EXPECT_EQ(s.bloecke[0].ecken[0].p, (karvelo::test::Vec3{2.25, 2, 3}));
+    EXPECT_NUM_NEAR(s.bloecke[0].ecken[2].p[1], 2.05, 1e-6);
+    const auto glyphen = Glyphen(s);
+    ASSERT_EQ(glyphen.size(), 5u);
+    EXPECT_NUM_NEAR(glyphen[0].Min()[1], 2 + 0.01 * f.faktor, 1e-5);
+    EXPECT_NUM_NEAR(glyphen[0].Max()[1], 2 + 0.11 * f.faktor, 1e-5);
+    EXPECT_NUM_NEAR(glyphen[0].Max()[0], 1 + 2.5 * 0.075 * f.faktor, 1e-5);
+    std::vector<const Block3D*> platten;
+    for (std::size_t i = 0; i + 1 < s.bloecke.size(); ++i) {
+      const Block3D& b = s.bloecke[i];
+      if (b.modus == GL_QUADS && !b.textur2D) {
+        platten.push_back(&b);
+        EXPECT_TRUE(s.bloecke[i + 1].textur2D);  // the glyphs follow
+      }
+    }
+    ASSERT_EQ(platten.size(), f.lesbar ? 1u : 0u);
+    if (!f.lesbar) continue;
+    const Block3D& p = *platten[0];
+    EXPECT_FALSE(p.licht);
+    EXPECT_TRUE(p.blend);
+    for (int k : {0, 1, 2}) EXPECT_GE(p.farbe[std::size_t(k)], 0.9f);
+    EXPECT_GE(p.farbe[3], 0.7f);
+    double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+    for (const auto& e : p.ecken) {
+      x0 = std::min(x0, e.p[0]), x1 = std::max(x1, e.p[0]);
+      y0 = std::min(y0, e.p[1]), y1 = std::max(y1, e.p[1]);
+    }
+    for (const Quad3D& q : glyphen) {
+      EXPECT_TRUE(x0 <= q.Min()[0] && q.Max()[0] <= x1 && y0 <= q.Min()[1] && q.Max()[1] <= y1);
+    }
+    const auto tiefe = gl.Calls("DepthMask");
+    ASSERT_EQ(tiefe.size(), 2u);
+    EXPECT_EQ(tiefe[0].args[0], 0);
+    EXPECT_EQ(tiefe[1].args[0], 1);
+
+    // A load arrow grows with its label.
+    s = Aufnehmen(
+        [&](TGrafik& g) { karvelo::G3_LastPfeile(g, 1, 2, 3, "2,5", "", -1, f.massstab); });
+    const auto pfeil = Glyphen(s);
+    ASSERT_EQ(pfeil.size(), 4u);
+    EXPECT_NUM_NEAR(pfeil[0].Max()[1], 2 + 0.15 * f.faktor, 1e-5);
+    EXPECT_NUM_NEAR(pfeil[1].Min()[0], 1 - (0.175 + 1.5 * 0.075) * f.faktor, 1e-5);
+  }
+}
+
+// The scale of readable labels: the glyph cell, 0.1 scene units, at least
+// the least height in pixels at the farthest of the given points; 1 when
+// readable labels are off or no frame has been drawn.
+TEST_F(BemassungTest, LabelScaleFollowsTheFarthestPointOfTheFrame) {
+  const std::array<float, 3> mitte[] = {{0, 0, 0}};
+  g.SetMindestSchrift(12);
+  EXPECT_EQ(karvelo::BeschriftungsMassstab(g, mitte), 1);  // no frame yet
+  g.G3_Grafik(800, 600, nullptr);
+  // 600 pixels over a 45 degree field at the start distance of 10 units.
+  const double jeEinheit = 600 / (2 * 10 * std::tan(std::numbers::pi / 8));
+  // A little more than just enough.
+  EXPECT_NUM_NEAR(karvelo::BeschriftungsMassstab(g, mitte), 1.08 * 12 / (0.1 * jeEinheit), 1e-4);
+  // A point farther away needs larger labels; a near one does not lower it.
+  const std::array<float, 3> beide[] = {{0, 0, 0}, {0, 0, 2}};
+  EXPECT_GT(karvelo::BeschriftungsMassstab(g, beide),
+            karvelo::BeschriftungsMassstab(g, mitte) * 1.01);
+  // Labels large enough already keep their size.
+  g.SetMindestSchrift(1);
+  EXPECT_EQ(karvelo::BeschriftungsMassstab(g, mitte), 1);
+  g.SetMindestSchrift(0);
+  g.Zoom(100);
+  EXPECT_EQ(karvelo::BeschriftungsMassstab(g, mitte), 1);
 }
 
 TEST_F(BemassungTest, GlyphsShowFromBothSides) {

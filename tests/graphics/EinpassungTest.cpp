@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -75,6 +76,13 @@ std::vector<Fall> Faelle() {
          return p;
        }},
       {"restraint panel", [] { return std::make_unique<TFertigteilEJ>(); }},
+      {"hanger panel 1200 cm wide",
+       [] {
+         auto p = std::make_unique<TFertigteilHZ>();
+         p->SetBreite(12000);
+         p->SetHoehe(3000);
+         return p;
+       }},
       {"channel 300 mm with loads",
        [] {
          auto e = std::make_unique<TSchieneFertigteil>();
@@ -109,6 +117,8 @@ std::vector<Fall> Faelle() {
 
 // Narrow as the view beside the pages once was, tall, and wide.
 constexpr int kGroessen[][2] = {{240, 700}, {520, 760}, {1200, 300}};
+// The view in the window as it opens, and in a window made larger.
+constexpr int kFenster[][2] = {{520, 760}, {900, 900}};
 
 class EinpassungTest : public karvelo::test::TechnischeDatenTest {};
 
@@ -246,6 +256,122 @@ TEST_F(EinpassungTest, ChannelLabelsStandClearOfEachOtherInTheFittedView) {
         }
       }
     }
+  }
+}
+
+// --- Readable labels --------------------------------------------------------
+
+// The window's small text: the least height of a glyph cell on the screen.
+constexpr float kMindestSchrift = 13;
+
+// With readable labels, as the window draws them: in the fitted start view
+// of every object, large or small, each label's glyph cells stand at least
+// as high on the screen as the window's small text, each lies on a light
+// plate that covers it, everything still lies inside the view, and the
+// labels of a channel element still do not cover each other.
+TEST_F(EinpassungTest, ReadableLabelsKeepTheirSizeOnTheScreenOnLightPlates) {
+  for (const Fall& f : Faelle()) {
+    const std::unique_ptr<TFertigteilBasis> objekt = f.machen();
+    for (const auto& [breite, hoehe] : kFenster) {
+      SCOPED_TRACE(f.name + " in " + std::to_string(breite) + " x " + std::to_string(hoehe));
+      GlApiRecorder gl;
+      TGrafik g(gl);
+      g.LoadTextures("");
+      g.SetMindestSchrift(kMindestSchrift);
+      if (const auto* hz = dynamic_cast<const TFertigteilHZ*>(objekt.get())) {
+        BauteilKoordinatenLaden(g.Skripte, *hz);
+      }
+      g.Einpassen(breite, hoehe, objekt.get());
+      gl.ClearOps();
+      g.G3_Grafik(breite, hoehe, objekt.get());
+      EXPECT_LE(Aeusserstes(gl, breite, hoehe), TGrafik::kRand + 1e-3);
+      const karvelo::test::Szene3D szene = karvelo::test::Nachspielen(gl.ops);
+      const std::vector<karvelo::test::Schildlabel> labels =
+          karvelo::test::Beschriftungen(szene, g.TexturBeschriftung(), breite, hoehe);
+      EXPECT_GE(labels.size(), 3u);
+      for (const karvelo::test::Schildlabel& l : labels) {
+        SCOPED_TRACE(l.text);
+        EXPECT_GE(l.zelle, kMindestSchrift * 0.999);
+        EXPECT_TRUE(l.platte && l.hell);
+        EXPECT_TRUE(l.px0 <= l.x0 && l.py0 <= l.y0 && l.px1 >= l.x1 && l.py1 >= l.y1);
+      }
+      if (f.name.find("channel") == std::string::npos) continue;
+      for (std::size_t i = 0; i < labels.size(); ++i) {
+        for (std::size_t j = i + 1; j < labels.size(); ++j) {
+          const karvelo::test::Schildlabel& a = labels[i];
+          const karvelo::test::Schildlabel& b = labels[j];
+          const bool decken = a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+          EXPECT_FALSE(decken) << "\"" << a.text << "\" and \"" << b.text << "\"";
+        }
+      }
+    }
+  }
+}
+
+// On a real context the labels read: within the glyph cells of a label on
+// the screen the plate is light and the digits are dark (without plates
+// the ground is the view's blue-grey), for a 1050 mm channel and a 1200 cm
+// panel in a view of about the window's size.
+TEST_F(EinpassungTest, ReadableLabelsAreDarkOnLightInTheRealPicture) {
+  constexpr int breite = 520, hoehe = 760;
+  for (const Fall& f : Faelle()) {
+    if (f.name != "channel 1050 mm" && f.name != "hanger panel 1200 cm wide") continue;
+    SCOPED_TRACE(f.name);
+    const std::unique_ptr<TFertigteilBasis> objekt = f.machen();
+    karvelo::test::Kontext kontext(breite, hoehe);
+    if (!kontext.Ok()) GTEST_SKIP() << "needs an X server with OpenGL";
+    karvelo::GlDirekt direkt;
+    TGrafik g(direkt);
+    g.LoadTextures("");
+    g.SetMindestSchrift(kMindestSchrift);
+    g.Einpassen(breite, hoehe, objekt.get());
+    g.G3_Grafik(breite, hoehe, objekt.get());
+    glFinish();
+    const QImage bild = kontext.Bild();
+    karvelo::test::Speichern(bild, "lesbar-" + f.name);
+    // The same frame recorded, for where the labels lie.
+    GlApiRecorder gl;
+    TGrafik r(gl);
+    r.LoadTextures("");
+    r.SetMindestSchrift(kMindestSchrift);
+    r.Einpassen(breite, hoehe, objekt.get());
+    gl.ClearOps();
+    r.G3_Grafik(breite, hoehe, objekt.get());
+    const std::vector<karvelo::test::Schildlabel> labels = karvelo::test::Beschriftungen(
+        karvelo::test::Nachspielen(gl.ops), r.TexturBeschriftung(), breite, hoehe);
+    ASSERT_GE(labels.size(), 3u);
+    int lesbar = 0;
+    for (const karvelo::test::Schildlabel& l : labels) {
+      // The pixels inside the glyphs' cells.
+      const auto innen = [&l](double x, double y) {
+        for (const auto& z : l.zellen) {
+          int links = 0, rechts = 0;
+          for (std::size_t k = 0; k < 4; ++k) {
+            const auto& a = z[k];
+            const auto& b = z[(k + 1) % 4];
+            const double kreuz = (b[0] - a[0]) * (y - a[1]) - (b[1] - a[1]) * (x - a[0]);
+            (kreuz >= 0 ? links : rechts) += 1;
+          }
+          if (links == 4 || rechts == 4) return true;
+        }
+        return false;
+      };
+      std::vector<int> grau;
+      for (int y = std::max(0, int(l.y0)); y < std::min(bild.height(), int(l.y1) + 1); ++y) {
+        for (int x = std::max(0, int(l.x0)); x < std::min(bild.width(), int(l.x1) + 1); ++x) {
+          if (innen(x + 0.5, y + 0.5)) grau.push_back(qGray(bild.pixel(x, y)));
+        }
+      }
+      if (grau.empty()) continue;
+      std::sort(grau.begin(), grau.end());
+      // Dark strokes and a light ground, far apart.
+      const int dunkel = grau[grau.size() / 50];
+      const int hell = grau[grau.size() / 2];
+      if (dunkel <= 110 && hell >= 215) ++lesbar;
+    }
+    // A label partly covered (the panel's thickness beside its height, the
+    // wall's distances behind the wall) may read less well; most read.
+    EXPECT_GE(lesbar * 3, int(labels.size()) * 2) << lesbar << " of " << labels.size();
   }
 }
 

@@ -1,7 +1,9 @@
 #include "tests/graphics/SzenenPruefung.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <sstream>
 
@@ -301,6 +303,55 @@ std::string Text(const Block3D& block) {
   return text;
 }
 
+std::vector<Schildlabel> Beschriftungen(const Szene3D& szene, unsigned atlas, int breite,
+                                        int hoehe) {
+  const double ty = std::tan(std::numbers::pi / 8);
+  const double tx = ty * breite / hoehe;
+  const auto pixel = [&](const Vec3& p) {
+    const double tiefe = -p[2];
+    return std::array<double, 2>{(p[0] / tiefe / tx + 1) * breite / 2,
+                                 (1 - p[1] / tiefe / ty) * hoehe / 2};
+  };
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  std::vector<Schildlabel> out;
+  const auto& b = szene.bloecke;
+  for (std::size_t i = 0; i < b.size(); ++i) {
+    if (b[i].modus != GL_QUADS || !b[i].textur2D || b[i].textur != atlas) continue;
+    const std::string text = Text(b[i]);
+    if (text.find_first_of("0123456789") == std::string::npos) continue;  // an arrow
+    Schildlabel l{text, kInf, kInf, -kInf, -kInf, kInf, kInf, -kInf, -kInf, false, false, 0, {}};
+    l.zelle = kInf;
+    for (std::size_t k = 0; k + 3 < b[i].ecken.size(); k += 8) {
+      // Corners: foot-right, foot-left, top-left, top-right.
+      const Vec3& fuss = b[i].ecken[k + 1].p;
+      const Vec3& kopf = b[i].ecken[k + 2].p;
+      const Vec3 d{kopf[0] - fuss[0], kopf[1] - fuss[1], kopf[2] - fuss[2]};
+      const double tiefe = -(fuss[2] + kopf[2]) / 2;
+      l.zelle = std::min(l.zelle, Betrag(d) / (tiefe * ty) * hoehe / 2);
+      l.zellen.push_back({pixel(b[i].ecken[k].p), pixel(b[i].ecken[k + 1].p),
+                          pixel(b[i].ecken[k + 2].p), pixel(b[i].ecken[k + 3].p)});
+    }
+    for (const Ecke3D& e : b[i].ecken) {
+      const auto q = pixel(e.p);
+      l.x0 = std::min(l.x0, q[0]), l.x1 = std::max(l.x1, q[0]);
+      l.y0 = std::min(l.y0, q[1]), l.y1 = std::max(l.y1, q[1]);
+    }
+    if (i > 0 && b[i - 1].modus == GL_QUADS && !b[i - 1].textur2D) {
+      const Block3D& p = b[i - 1];
+      l.platte = true;
+      l.hell = p.farbe[0] >= 0.9f && p.farbe[1] >= 0.9f && p.farbe[2] >= 0.9f &&
+               p.farbe[3] >= 0.7f && !p.licht;
+      for (const Ecke3D& e : p.ecken) {
+        const auto q = pixel(e.p);
+        l.px0 = std::min(l.px0, q[0]), l.px1 = std::max(l.px1, q[0]);
+        l.py0 = std::min(l.py0, q[1]), l.py1 = std::max(l.py1, q[1]);
+      }
+    }
+    out.push_back(l);
+  }
+  return out;
+}
+
 double Masslinie::Laenge() const {
   return Betrag(Vec3{p1[0] - p0[0], p1[1] - p0[1], p1[2] - p0[2]});
 }
@@ -313,7 +364,8 @@ std::vector<Masslinie> Masslinien(const Szene3D& szene) {
     Masslinie m;
     m.p0 = b[i].ecken[1].p;
     m.p1 = b[i].ecken[0].p;
-    for (std::size_t k = i + 1; k < b.size() && k <= i + 3; ++k) {
+    // After the two arrowheads (and the label's plate, with readable labels).
+    for (std::size_t k = i + 1; k < b.size() && k <= i + 4; ++k) {
       if (b[k].modus == GL_QUADS && b[k].textur2D) {
         m.text = Text(b[k]);
         break;
@@ -342,7 +394,10 @@ std::vector<Lastpfeil> Lastpfeile(const Szene3D& szene) {
     }
     p.mitte = alle;
     for (int a = 0; a < 3; ++a) p.spitze[a] = n > 0 ? oben[a] / n - alle[a] : 0;
-    if (i + 1 < b.size() && b[i + 1].textur2D) p.text = Text(b[i + 1]);
+    // The label follows, with readable labels after its plate.
+    std::size_t k = i + 1;
+    if (k < b.size() && b[k].modus == GL_QUADS && !b[k].textur2D) ++k;
+    if (k < b.size() && b[k].textur2D) p.text = Text(b[k]);
     out.push_back(p);
   }
   return out;

@@ -75,7 +75,7 @@ struct Masslinie {
   double Laenge() const;
 };
 // Every dimension line (a GL_LINES block of line and two ticks followed by
-// its label), in drawing order.
+// its label, with readable labels on its plate), in drawing order.
 std::vector<Masslinie> Masslinien(const Szene3D& szene);
 // Every load arrow: the arrow block's centre, the direction of its tip (the
 // top of the arrow picture) and the text of the label that follows it.
@@ -84,6 +84,24 @@ struct Lastpfeil {
   std::string text;
 };
 std::vector<Lastpfeil> Lastpfeile(const Szene3D& szene);
+
+// One label of a recorded frame (its glyphs, a textured GL_QUADS block of
+// the glyph atlas with a digit) and the plate drawn just before it (an
+// untextured GL_QUADS block), as they lie on the screen of a viewport of
+// breite x hoehe pixels under the view's 45 degree perspective (pixels, y
+// down), and how high its glyph cells stand there (the least of them, each
+// as if facing the viewer at its depth).
+struct Schildlabel {
+  std::string text;
+  double x0, y0, x1, y1;              // the glyphs
+  double px0, py0, px1, py1;          // the plate
+  bool platte = false, hell = false;  // a plate, near-white and opaque enough, unlit
+  double zelle = 0;                   // least glyph cell height
+  // Each glyph's cell on the screen: its four corners.
+  std::vector<std::array<std::array<double, 2>, 4>> zellen;
+};
+std::vector<Schildlabel> Beschriftungen(const Szene3D& szene, unsigned atlas, int breite,
+                                        int hoehe);
 
 // Faces whose corners run clockwise seen from the side their normals point
 // to (each lit triangle with area, compared with each of its corners'

@@ -2,7 +2,9 @@
 // (objects recalculated, tree entries with their texts, page views, part
 // scripts, page routines, the current name, a question with its answers).
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -663,6 +665,52 @@ TEST_F(ProjektEditorTest, OpeningAFileThatIsNotReadKeepsTheProject) {
   EXPECT_EQ(editor_.LetzteDatei().Status, karvelo::DateiStatus::Fehler);
   EXPECT_EQ(d_.ProjDaten.GetProjektnummer(), "P-7");
   EXPECT_EQ(d_.FE.Aktuell().PlattenName, "Bleibt");
+}
+
+// A family the opened file lacks gets the start's default object, named in
+// the language of the window's settings, whatever language the calling
+// thread holds: an English program adds "Panel 1" and "Parapet 1".
+TEST_F(ProjektEditorTest, FamiliesAFileLacksGetDefaultObjectsInTheProgramsLanguage) {
+  using karvelo::kDeutsch;
+  using karvelo::kEnglisch;
+  // A file of the older single-family kind: a project's channel section.
+  const std::string text = karvelo::Dokument().DateiText();
+  const std::size_t vka = text.find("\r\nvka\r\n");
+  ASSERT_NE(vka, std::string::npos);
+  const std::filesystem::path ordner =
+      std::filesystem::temp_directory_path() /
+      ("karvelo-editor-familien-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+  std::filesystem::create_directories(ordner);
+  struct Aufraeumen {
+    std::filesystem::path p;
+    ~Aufraeumen() {
+      std::error_code e;
+      std::filesystem::remove_all(p, e);
+    }
+  } aufraeumen{ordner};
+  const std::string pfad = (ordner / "schienen.vka").string();
+  std::ofstream(pfad, std::ios::binary) << "\xEF\xBB\xBF" << text.substr(vka + 2);
+
+  struct Fall {
+    int32_t sprache;
+    const char* platte;
+    const char* bruestung;
+  } const faelle[] = {{kDeutsch, "Platte 1", "Brüstung 1"}, {kEnglisch, "Panel 1", "Parapet 1"}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.platte);
+    karvelo::Programmeinstellungen einstellungen;
+    einstellungen.Sprache = f.sprache;
+    const karvelo::SprachBereich thread(f.sprache == kDeutsch ? kEnglisch : kDeutsch);
+    TProjektEditor ed(einstellungen);
+    ed.Starten();
+    ed.Oeffnen(pfad);
+    ASSERT_TRUE(ed.LetzteDatei().Ok()) << ed.LetzteDatei().Meldung;
+    const karvelo::Dokument& d = ed.Projekt();
+    ASSERT_EQ(d.FT.Anzahl(), 1);
+    ASSERT_EQ(d.FE.Anzahl(), 1);
+    EXPECT_EQ(d.FT[0].PlattenName, f.platte);
+    EXPECT_EQ(d.FE[0].PlattenName, f.bruestung);
+  }
 }
 
 // The start project: a named default object per family, the inventory

@@ -266,6 +266,14 @@ TEST_F(VKA_EingabenTest, LoadRowsCutAt100RefuseNegativeAndUnreadableText) {
       {karvelo::VKA_LastArt::Zug, "150", "100,00", true,
        "„Schraube 2: Zuglast“: 150,00 ist größer als der größte zulässige Wert 100,00. "
        "Verwendet wird 100,00."},
+      // Beyond what a float holds digit for digit the message still writes
+      // the typed number as the edit writes values, not in exponent form.
+      {karvelo::VKA_LastArt::Zug, "999999999999999999999999999999", "100,00", true,
+       "„Schraube 2: Zuglast“: 999999999999999999999999999999,00 ist größer als der größte "
+       "zulässige Wert 100,00. Verwendet wird 100,00."},
+      {karvelo::VKA_LastArt::Zug, "0099999999999999999999.995", "100,00", true,
+       "„Schraube 2: Zuglast“: 100000000000000000000,00 ist größer als der größte zulässige "
+       "Wert 100,00. Verwendet wird 100,00."},
       {karvelo::VKA_LastArt::ZugQ, "2,5", "2,50", false, ""},
       {karvelo::VKA_LastArt::ZugQ, "-5", "2,50", false,
        "„Schraube 2: veränderliche Zuglast“: Eine negative Last ist nicht zulässig. Der Wert wird "
