@@ -23,6 +23,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/seiten/FamilienSeiten.h"
 #include "core/Hilfsfunktionen.h"
@@ -44,6 +45,26 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QString Text(int32_t id) { return Q(GetStringFromResource(id, SpracheOffset)); }
+
+// The notes after opening as a box that fits the screen: the first few, "und
+// n weitere", and the read-only note (the last one) when there is one; the
+// whole list goes to the box's details area, which scrolls.
+struct HinweisBox {
+  QString Text;
+  QString Alle;  // empty when the text holds every note
+};
+HinweisBox HinweiseFuerBox(const std::vector<std::string>& hinweise, bool nurLesen) {
+  constexpr std::size_t kSichtbar = 8;
+  const QString alle = Q(karvelo::Join(hinweise, "\n\n"));
+  if (hinweise.size() <= kSichtbar + 1) return {alle, {}};
+  const std::size_t objekte = hinweise.size() - (nurLesen ? 1 : 0);
+  const std::vector<std::string> erste(hinweise.begin(),
+                                       hinweise.begin() + static_cast<std::ptrdiff_t>(kSichtbar));
+  QString text = Q(karvelo::Join(erste, "\n\n")) + "\n\n" +
+                 Text(9249).replace("%1", QString::number(objekte - kSichtbar));
+  if (nurLesen) text += "\n\n" + Q(hinweise.back());
+  return {text, alle};
+}
 
 }  // namespace
 
@@ -339,7 +360,11 @@ void TF_Main::ProjektOeffnen(const QString& pfad) {
   editor_->StandMerken();
   hooks_.GrafikLaden();
   NeuZeichnen();
-  if (!hinweise.empty()) Melden(MessageKind::Information, Q(karvelo::Join(hinweise, "\n\n")));
+  if (!hinweise.empty()) {
+    const HinweisBox box = HinweiseFuerBox(hinweise, Projekt().Datei.NurLesen());
+    karvelo::CurrentInteraktion().MessageDetails(
+        this, MessageKind::Information, QStringLiteral("KARVELOstructor"), box.Text, box.Alle);
+  }
 }
 
 bool TF_Main::OpenGLPruefen() {

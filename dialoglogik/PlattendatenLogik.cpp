@@ -60,7 +60,7 @@ void GrunddatenSchreiben(const PlattendatenDaten& d, TFertigteilBasis& o) {
   o.PlattenName = d.Name;
   int32_t n = 0;
   if (!d.Anzahl.empty() && d.Anzahl.find_first_not_of("0123456789") == std::string::npos &&
-      ParseInt(d.Anzahl, n)) {
+      ParseInt(d.Anzahl, n) && n <= kStueckzahlMax) {
     o.Anzahl = n;
   }
   o.Bemerkung = ReplaceAll(d.Bemerkung, "\n", "\r\n");

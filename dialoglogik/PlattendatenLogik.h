@@ -56,6 +56,7 @@ inline constexpr int32_t kBemerkungMax = 96;
 inline constexpr int32_t kZusatzDetailMax = 5;
 inline constexpr int32_t kZusatzBemerkungMax = 75;
 inline constexpr int32_t kZusatzAnzahlMax = 3;
+inline constexpr int32_t kAnzahlMax = 6;  // the piece count, up to kStueckzahlMax
 inline constexpr int32_t kZusatzEinbauteilMax = 20;
 
 // What the dialog shows of object `index` of family `f`, with the names

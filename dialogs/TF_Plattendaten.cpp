@@ -35,6 +35,7 @@ TF_Plattendaten::TF_Plattendaten(QWidget* parent)
   OkAbbrechen(ui_->Btn_OK, ui_->Btn_Abbr);
   karvelo::BildEinpassen(*ui_->I_Details, karvelo::DialogBild("DlgDetails"));
   karvelo::FilterSetzen(*ui_->TE_Anzahl, karvelo::Eingabefilter::GanzeZahl);
+  ui_->TE_Anzahl->setMaxLength(karvelo::kAnzahlMax);
   karvelo::GanzMarkieren(*ui_->TE_Fertigteil);
   karvelo::GanzMarkieren(*ui_->TE_Anzahl);
   connect(ui_->M_Bemerkung, &QPlainTextEdit::textChanged, this, [this] {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -75,9 +76,32 @@ std::string BlockMangel(const BlockVergleich& v, const std::vector<std::string>&
                         int32_t start);
 std::string BlockAngepasst(const BlockVergleich& v, const std::vector<std::string>& geschrieben,
                            int32_t start);
+// A line of a block that no object writes, named before the block is read
+// (its fields would be shifted, and a range error named instead): a family
+// marker inside the block ("Zeile 33: „vka“ gehört nicht dazu"), a control
+// character, a text longer than a text field takes. `text` is the block's
+// bytes, `zeilen` its lines, `start` the file line of its key (from 1).
+// "" when none.
+std::string FremdeZeile(const std::vector<std::string>& zeilen, std::string_view text,
+                        int32_t start);
+// The finding of a range check with the file line of its field, when the
+// field is found in the block (`datei` as the file has it, `geschrieben` as
+// the object read from it writes it).
+std::string BereichMitZeile(const StoredValueError& e, const std::string& name,
+                            const std::vector<std::string>& datei,
+                            const std::vector<std::string>& geschrieben, int32_t start);
+
+// An object refused because a derived value would refuse its save: the
+// input at file line `zeile`, its field and value, and the finding.
+std::string NichtSpeicherbarText(int32_t zeile, const std::string& feld, const std::string& wert,
+                                 const std::string& befund);
+
 // The reason to refuse saving an object one of whose lines is a family
 // marker (a detail name "fej" would begin a section).
 std::string MarkerZeileText(std::string_view zeile);
+// The same for a text with a control character or more characters than a
+// text field takes.
+std::string TextNichtSpeicherbar(std::string_view zeile);
 
 // A block that its object does not read as its lines stand.
 class BlockNichtLesbar : public std::runtime_error {
@@ -301,12 +325,17 @@ class FamilienFormat final : public FamilienLeser {
       throw v;
     }
     // A text equal to a family marker (a detail name "fej") would begin a
-    // section where the block goes on.
+    // section where the block goes on; a control character or an overlong
+    // text would refuse the object when the file is opened.
     auto markerPruefen = [&o](const std::vector<std::string>& zeilen) {
       for (const std::string& z : zeilen) {
         if (IstFamilienMarker(z)) {
           throw SpeicherVerweigert(SpeicherVerweigert::Grund::Ungueltig, o.PlattenName,
                                    MarkerZeileText(z));
+        }
+        if (ZeilePruefen(z) != ZeilenMangel::Keiner) {
+          throw SpeicherVerweigert(SpeicherVerweigert::Grund::Ungueltig, o.PlattenName,
+                                   TextNichtSpeicherbar(z));
         }
       }
     };
@@ -370,6 +399,23 @@ class FamilienFormat final : public FamilienLeser {
     // Objects read from a file keep the detail names the file holds.
     auto o = NeuesObjekt<T>(Detailnamen::AusDatei);
     try {
+      // A line that belongs to no block is named as itself, not by what
+      // the fields it shifts would say.
+      if (std::string fremd = FremdeZeile(zeilen, b.Text, b.Startzeile); !fremd.empty()) {
+        const bool ganz =
+            !pruefen ||
+            BlockVollstaendig(zeilen, NeuesObjekt<T>(Detailnamen::AusDatei)->SpeicherText());
+        if (!ganz) throw BlockUnvollstaendig();
+        // The note names the object as far as its block gives a name.
+        try {
+          ObjektLaden(*o, zeilen);
+        } catch (const std::bad_alloc&) {
+          throw;
+        } catch (const std::exception&) {
+          // the line is what the note names
+        }
+        throw BlockNichtLesbar(fremd);
+      }
       try {
         ObjektLaden(*o, zeilen);
       } catch (const std::exception&) {
@@ -388,6 +434,7 @@ class FamilienFormat final : public FamilienLeser {
       if (v.Fehler != BlockVergleich::Art::Gleich)
         throw BlockNichtLesbar(BlockMangel(v, geschrieben, b.Startzeile));
       std::string korrektur = BlockAngepasst(v, geschrieben, b.Startzeile);
+      NachrechnungPruefen(*o, zeilen, b.Startzeile);
       std::string nachher = ObjektNachLaden(*o);
       if (!nachher.empty()) korrektur += (korrektur.empty() ? "" : "; ") + nachher;
       g.Korrektur = std::move(korrektur);
@@ -397,15 +444,70 @@ class FamilienFormat final : public FamilienLeser {
     } catch (const std::bad_alloc&) {
       throw;
     } catch (const StoredValueError& e) {
-      // The note names the object; the reader's closing sentence (the file
-      // is not opened) does not hold when the rest of it opens.
+      // The note names the object and, where it is found, the line; the
+      // reader's closing sentence (the file is not opened) does not hold
+      // when the rest of it opens.
       g.Name = o->PlattenName;
-      g.Grund = BereichBefund(e, o->PlattenName);
+      std::vector<std::string> geschrieben;
+      try {
+        geschrieben = AlsDateiZeilen(o->SpeicherText());
+      } catch (const std::bad_alloc&) {
+        throw;
+      } catch (const std::exception&) {
+        geschrieben.clear();
+      }
+      g.Grund = BereichMitZeile(e, o->PlattenName, zeilen, geschrieben, b.Startzeile);
     } catch (const std::exception& e) {
       g.Name = o->PlattenName;
       g.Grund = e.what();
     }
     return g;
+  }
+
+  // The values the object derives from its inputs (the loads on its parts)
+  // are saved as well: an input that gives a derived value the save would
+  // refuse (an additional dead load of 100000) is refused here as the
+  // pages refuse it, naming the input. The input is found by putting, line
+  // by line, the value a new object writes in its place. A value that is
+  // not a number (wind loads that wait for q_p) is the save's message.
+  static void NachrechnungPruefen(const T& o, const std::vector<std::string>& zeilen,
+                                  int32_t start) {
+    if constexpr (requires { o.WerteBereichPruefen(); }) {
+      const auto befund = [](const T& x) -> std::optional<StoredValueError> {
+        try {
+          x.WerteBereichPruefen();
+        } catch (const StoredValueError& e) {
+          return e;
+        }
+        return std::nullopt;
+      };
+      const std::optional<StoredValueError> e = befund(o);
+      if (!e || e->Wert == "NaN") return;
+      const std::vector<std::string> neu =
+          AlsDateiZeilen(NeuesObjekt<T>(Detailnamen::AusDatei)->SpeicherText());
+      for (std::size_t i = 1; i < zeilen.size() && i < neu.size(); ++i) {
+        const std::string feld = BlockFeld(zeilen, static_cast<int32_t>(i));
+        double x = 0;
+        if (zeilen[i] == neu[i] || feld.find(' ') != std::string::npos ||
+            feld != BlockFeld(neu, static_cast<int32_t>(i)) || !ParseDecimal(zeilen[i], x))
+          continue;
+        std::vector<std::string> probe = zeilen;
+        probe[i] = neu[i];
+        const std::unique_ptr<T> p = NeuesObjekt<T>(Detailnamen::AusDatei);
+        try {
+          ObjektLaden(*p, probe);
+        } catch (const std::bad_alloc&) {
+          throw;
+        } catch (const std::exception&) {
+          continue;
+        }
+        if (befund(*p)) continue;
+        throw BlockNichtLesbar(NichtSpeicherbarText(start + static_cast<int32_t>(i), feld,
+                                                    zeilen[i], BereichBefund(*e, o.PlattenName)));
+      }
+      throw BlockNichtLesbar(
+          BereichMitZeile(*e, o.PlattenName, zeilen, AlsDateiZeilen(o.SpeicherText()), start));
+    }
   }
 
   Objektliste<T>& familie_;

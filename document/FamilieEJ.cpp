@@ -24,7 +24,7 @@ void InventarEJ(const Objektliste<TFertigteilEJ>& FE, TDetailListe& Inventar,
       const TEinspannAnker& a = *p.PKE.front();
       const int32_t anker = static_cast<int32_t>(p.PKE.size());
       Inventar.Add(a.GetAnkerName(), a.DetailName, a.Einbauteil, "", "", a.Duebel, p.PlattenName,
-                   n * (anker - 1), i, a.GetLuftschicht(), 0, 0, "", "");
+                   StueckMal(n, anker - 1), i, a.GetLuftschicht(), 0, 0, "", "");
     }
     ZusatzInventar(p, i, ZusatzInv);
   }
@@ -34,18 +34,18 @@ void DetailsSammelnEJ(const Objektliste<TFertigteilEJ>& FE, DetailListen& L) {
   for (int32_t i = 0; i < FE.Anzahl(); ++i) {
     const TFertigteilEJ& p = FE[i];
     const int32_t n = p.Anzahl;
-    L.EJ_Summe += n;
+    L.EJ_Summe = StueckPlus(L.EJ_Summe, n);
     if (!p.PKE.empty()) {
       const TEinspannAnker& a = *p.PKE.front();
       const std::string name = a.GetAnkerName();
       L.EJ.AddZub(name, a.DetailName, name, "", "", a.Duebel, p.PlattenName,
-                  n * static_cast<int32_t>(p.PKE.size()), i, a.Zubehoer, a.GetLuftschicht(), 0, 0,
-                  "", "");
+                  StueckMal(n, static_cast<int64_t>(p.PKE.size())), i, a.Zubehoer,
+                  a.GetLuftschicht(), 0, 0, "", "");
     }
     for (const TZusatzDetail& z : p.ZusatzDetails) {
       L.EJ_Zusatz.AddZub(z.GetBemerkung(), z.GetDetail(), z.GetEM() ? z.GetEinbauteil() : "", "",
-                         z.GetEM() ? "" : z.GetEinbauteil(), "", p.PlattenName, z.GetAnzahl() * n,
-                         i, z.Zubehoer, 0, 0, 0, "", "");
+                         z.GetEM() ? "" : z.GetEinbauteil(), "", p.PlattenName,
+                         StueckMal(z.GetAnzahl(), n), i, z.Zubehoer, 0, 0, 0, "", "");
     }
   }
 }

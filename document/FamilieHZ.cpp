@@ -16,7 +16,7 @@ const TDruckZugAnker* MitPlatte(const TBauteil& b) {
 // The entries that the inventory and the form-data list share: the first
 // hanger, the first upper and lower part with their plates, each 2n.
 void ErsteTeile(const TFertigteilHZ& p, int32_t i, TDetailListe& L) {
-  const int32_t n2 = 2 * p.Anzahl;
+  const int32_t n2 = StueckMal(2, p.Anzahl);
   const THaengezuganker& h = p.PKH1();
   const std::string hn = h.GetAnkerName();
   L.Add(hn, h.DetailName, h.Einbauteil, h.EinbauteilName, hn, h.Duebel, p.PlattenName, n2, i,
@@ -96,7 +96,7 @@ void DetailsSammelnHZ(const Objektliste<TFertigteilHZ>& FT, DetailListen& L) {
   for (int32_t i = 0; i < FT.Anzahl(); ++i) {
     const TFertigteilHZ& p = FT[i];
     const int32_t n = p.Anzahl;
-    L.HZ_Summe += n;
+    L.HZ_Summe = StueckPlus(L.HZ_Summe, n);
     for (const THaengezuganker* h : {&p.PKH1(), &p.PKH2()}) {
       const std::string hn = h->GetAnkerName();
       // Both hangers carry the first hanger's accessories.
@@ -121,8 +121,8 @@ void DetailsSammelnHZ(const Objektliste<TFertigteilHZ>& FT, DetailListen& L) {
     }
     for (const TZusatzDetail& z : p.ZusatzDetails) {
       L.HZ_Zusatz.AddZub(z.GetBemerkung(), z.GetDetail(), z.GetEM() ? z.GetEinbauteil() : "", "",
-                         z.GetEM() ? "" : z.GetEinbauteil(), "", p.PlattenName, z.GetAnzahl() * n,
-                         i, z.Zubehoer, 0, 0, 0, "", "");
+                         z.GetEM() ? "" : z.GetEinbauteil(), "", p.PlattenName,
+                         StueckMal(z.GetAnzahl(), n), i, z.Zubehoer, 0, 0, 0, "", "");
     }
   }
 }

@@ -70,7 +70,7 @@ void InventarVKA(const Objektliste<TSchieneFertigteil>& FM, TDetailListe& Invent
 void DetailsSammelnVKA(const Objektliste<TSchieneFertigteil>& FM, DetailListen& L) {
   for (int32_t i = 0; i < FM.Anzahl(); ++i) {
     const TSchieneFertigteil& e = FM[i];
-    L.VKA_Summe += e.Anzahl;
+    L.VKA_Summe = StueckPlus(L.VKA_Summe, e.Anzahl);
     L.VKA.Add(e.VKA.GetName(), e.VKA.GetDetailName(), e.VKA.GetBezeichnung(false), "", "", "",
               e.PlattenName, e.Anzahl, i, 0, 0, 0, "", "");
   }

@@ -20,6 +20,22 @@ class TFertigteilHZ;
 class TFertigteilEJ;
 class TSchieneFertigteil;
 
+namespace karvelo {
+
+// Piece counts of the detail lists: a count times the parts it stands for,
+// and counts summed over the objects, held at the ends of int32_t rather
+// than wrapped (the reader keeps each count in its range; many objects
+// together may still pass the end).
+inline int32_t StueckMal(int64_t a, int64_t b) {
+  const int64_t r = a * b;
+  return r > INT32_MAX ? INT32_MAX : (r < INT32_MIN ? INT32_MIN : static_cast<int32_t>(r));
+}
+inline int32_t StueckPlus(int32_t a, int32_t b) {
+  return StueckMal(static_cast<int64_t>(a) + static_cast<int64_t>(b), 1);
+}
+
+}  // namespace karvelo
+
 // Checks a channel element read from a project file (its reader has
 // recalculated it): a screw layout that does not fit the channel is
 // corrected by the rules of the input page and recalculated (returns what

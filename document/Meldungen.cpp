@@ -37,8 +37,24 @@ std::string MitPfad(int32_t id, std::string_view pfad, std::string_view detail =
   return t;
 }
 
+// A text from the file as a note can show it: control characters as
+// blanks, a long text cut after 60 characters.
+std::string Kurz(std::string_view text) {
+  std::string kurz;
+  std::size_t zeichen = 0;
+  for (const char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if ((b & 0xC0) != 0x80 && ++zeichen > 60) {
+      kurz += "…";
+      break;
+    }
+    kurz += (b < 0x20 || b == 0x7F) ? ' ' : c;
+  }
+  return kurz;
+}
+
 std::string Name(const ObjektHinweis& h) {
-  return h.Name.empty() ? Fuellen(T(9235), {IntText(h.Nummer)}) : h.Name;
+  return h.Name.empty() ? Fuellen(T(9235), {IntText(h.Nummer)}) : Kurz(h.Name);
 }
 
 }  // namespace
@@ -148,6 +164,7 @@ std::string SperreUngueltig(std::string_view sperrPfad, int32_t grund) {
 std::string NurLesen(NurLesenGrund g) {
   // A full disk asks for another place, not another name.
   if (g == NurLesenGrund::DatentraegerVoll) return T(9300);
+  if (g == NurLesenGrund::KopfBeschaedigt) return Fuellen(T(9218), {T(9255)});
   const int32_t grund = 9219 + static_cast<int32_t>(g);
   return Fuellen(T(9218), {T(grund)});
 }
@@ -162,7 +179,7 @@ void ObjektHinweise(Familie f, const LeseBericht& b, std::vector<std::string>& h
 }
 
 std::string SpeichernVerweigert(Familie f, const SpeicherVerweigert& v) {
-  const std::string name = !v.objekt.empty() ? v.objekt
+  const std::string name = !v.objekt.empty() ? Kurz(v.objekt)
                            : v.nummer > 0    ? Fuellen(T(9235), {IntText(v.nummer)})
                                              : std::string("?");
   if (v.grund == SpeicherVerweigert::Grund::NichtEndlich) {
@@ -178,14 +195,19 @@ std::string SektionErsetzt(Familie f, int32_t objekte) {
 }
 
 std::string KopfBeschaedigt(int32_t zeile, std::string_view text) {
-  return Fuellen(T(9244), {IntText(zeile), std::string(text)});
+  return Fuellen(T(9244), {IntText(zeile), Kurz(text)});
 }
 
 std::string KopfNichtSpeicherbar(const TProjektDaten& kopf, int32_t feld) {
   const std::vector<std::string> z = KopfZeilen(kopf);
   const auto i = static_cast<std::size_t>(feld < 21 ? feld + 2 : feld - 21 + 25);
+  const std::string roh = i < z.size() ? z[i] : "";
   // A line break is shown as the user sees it in one line.
-  const std::string text = i < z.size() ? ReplaceAll(ReplaceAll(z[i], "\r", ""), "\n", " / ") : "";
+  const std::string text = ReplaceAll(ReplaceAll(roh, "\r", ""), "\n", " / ");
+  const bool abschnitt = roh.find_first_of("\r\n") != std::string::npos || IstFamilienMarker(roh) ||
+                         roh == "$Platte" || roh == "$Projekt";
+  // Else a control character, or more than the field's edit takes.
+  if (!abschnitt) return Fuellen(T(feld < 21 ? 9257 : 9258), {Kurz(text)});
   return Fuellen(T(feld < 21 ? 9245 : 9248), {text});
 }
 
@@ -264,5 +286,37 @@ std::string BlockAngepasst(const BlockVergleich& v, const std::vector<std::strin
 }
 
 std::string MarkerZeileText(std::string_view zeile) { return F(9246, {std::string(zeile)}); }
+
+std::string TextNichtSpeicherbar(std::string_view zeile) {
+  return F(9259, {meldung::Kurz(zeile), IntText(kTextMax)});
+}
+
+std::string NichtSpeicherbarText(int32_t zeile, const std::string& feld, const std::string& wert,
+                                 const std::string& befund) {
+  return F(9256, {IntText(zeile), feld, wert, befund});
+}
+
+std::string FremdeZeile(const std::vector<std::string>& zeilen, std::string_view text,
+                        int32_t start) {
+  const auto nr = [start](std::size_t i) { return IntText(start + static_cast<int64_t>(i)); };
+  for (std::size_t i = 1; i < zeilen.size(); ++i) {
+    if (IstFamilienMarker(zeilen[i])) return F(9251, {nr(i), zeilen[i]});
+  }
+  ZeilenMangel art = ZeilenMangel::Keiner;
+  const int32_t i = MangelhafteZeile(text, &art);
+  if (i < 0) return {};
+  const auto k = static_cast<std::size_t>(i);
+  if (art == ZeilenMangel::ZuLang) return F(9254, {nr(k), IntText(kTextMax)});
+  return F(9253, {nr(k)});
+}
+
+std::string BereichMitZeile(const StoredValueError& e, const std::string& name,
+                            const std::vector<std::string>& datei,
+                            const std::vector<std::string>& geschrieben, int32_t start) {
+  const std::string befund = BereichBefund(e, name);
+  const int32_t i = FeldZeile(datei, geschrieben, e.Feld, e.Wert);
+  if (i < 0) return befund;
+  return F(9252, {IntText(start + static_cast<int64_t>(i)), befund});
+}
 
 }  // namespace karvelo

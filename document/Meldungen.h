@@ -51,6 +51,7 @@ enum class NurLesenGrund {
   ObjekteAbgelehnt,
   SperreUnmoeglich,
   DatentraegerVoll,  // no room for the lock file
+  KopfBeschaedigt,   // every object was read, the project data are damaged
 };
 // The note that the project was opened read-only.
 std::string NurLesen(NurLesenGrund g);

@@ -59,7 +59,8 @@ void AlleVerwerfen(const std::array<FamilienLeser*, 3>& familien) {
 struct Gelesen {
   ContainerInhalt inhalt;
   std::vector<std::string> hinweise;
-  bool abgelehnt = false;  // objects were left out
+  bool abgelehnt = false;        // objects were left out
+  bool kopfBeschaedigt = false;  // the project data do not read back as they stand
 };
 
 // Checks and parses the bytes into the families' new objects and the header
@@ -116,7 +117,7 @@ DateiErgebnis Parsen(std::string_view bytes, std::string_view pfad, const TProje
       const auto k = static_cast<std::size_t>(g.inhalt.KopfAbweichung - 1);
       g.hinweise.push_back(meldung::KopfBeschaedigt(g.inhalt.KopfAbweichung,
                                                     k < zeilen.size() ? zeilen[k] : std::string()));
-      g.abgelehnt = true;
+      g.kopfBeschaedigt = true;
     }
   } catch (const std::exception& e) {
     AlleVerwerfen(familien);
@@ -306,6 +307,7 @@ DateiErgebnis OffeneDatei::Laden(std::string_view pfadText, TProjektDaten& kopf,
     nurLesen = meldung::NurLesenGrund::DateiGeschuetzt;
   }
   if (!nurLesen && g.abgelehnt) nurLesen = meldung::NurLesenGrund::ObjekteAbgelehnt;
+  if (!nurLesen && g.kopfBeschaedigt) nurLesen = meldung::NurLesenGrund::KopfBeschaedigt;
 
   // Nothing below can fail.
   e.Gelesen = Einsetzen(g, kopf, familien);

@@ -85,7 +85,18 @@ std::string_view BlockSchluessel(Familie f) { return kSchluessel[static_cast<int
 
 namespace {
 
-// The file's text in UTF-8, by its byte order mark.
+// True when bytes without a byte order mark are UTF-8 rather than
+// Windows-1252: valid UTF-8 that holds at least one multi-byte sequence (many
+// editors and sync tools drop the mark). Text of one-byte characters reads
+// the same either way.
+bool UTF8OhneBom(std::string_view bytes) {
+  const bool mehrbytig = std::any_of(bytes.begin(), bytes.end(),
+                                     [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+  return mehrbytig && IsValidUtf8(bytes);
+}
+
+// The file's text in UTF-8, by its byte order mark; without one, UTF-8 when
+// the bytes are valid UTF-8 with multi-byte sequences, else Windows-1252.
 std::string Dekodieren(std::string_view bytes) {
   if (bytes.substr(0, 3) == kBom) {
     bytes.remove_prefix(3);
@@ -98,6 +109,7 @@ std::string Dekodieren(std::string_view bytes) {
     if (a == 0xFF && b == 0xFE) return Utf16ZuUtf8(bytes.substr(2), false);
     if (a == 0xFE && b == 0xFF) return Utf16ZuUtf8(bytes.substr(2), true);
   }
+  if (UTF8OhneBom(bytes)) return std::string(bytes);
   return Cp1252ToUtf8(bytes);
 }
 
@@ -401,18 +413,34 @@ bool GleichesSkript(const std::string& a, const std::string& b) {
          b.rfind("Grafik", 0) == 0;
 }
 
+// Whether line `i` of a project block is a field the project data or views
+// dialog could not show as it stands: a control character, or more
+// characters than its edit takes (date and project number 10, a view name
+// 25).
+bool KopfFeldUnzulaessig(const std::string& z, std::size_t i) {
+  if (i < 2 || i == 23 || i == 24) return false;  // keys and the view count
+  const std::ptrdiff_t max = (i == 6 || i == 21) ? 10 : (i >= 25 ? 25 : -1);
+  const auto laenge = std::count_if(
+      z.begin(), z.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+  return ZeilePruefen(z) != ZeilenMangel::Keiner || (max >= 0 && laenge > max);
+}
+
 bool GleicheZeile(const std::string& datei, const std::string& geschrieben) {
   if (datei == geschrieben) return true;
   if (GleichesSkript(datei, geschrieben) || GleichesSkript(geschrieben, datei)) return true;
   double x = 0;
   double y = 0;
   if (!ParseDecimal(geschrieben, y) || !ParseDecimal(datei, x)) return false;
-  // The file's number at the places the writer writes.
-  const int32_t st = std::min(Stellen(geschrieben), 8);
+  // The file's number, read with its own separator, at the places the
+  // writer writes (a file of the other decimal style writes 14 or 15 places
+  // of a float, all of which count). Two numbers at st places differ by a
+  // whole unit of the last place or not at all.
+  const int32_t st = std::min(Stellen(geschrieben), 17);
   double faktor = 1;
   for (int32_t i = 0; i < st; ++i) faktor *= 10;
   const double gerundet = RoundHalfEven(x * faktor) / faktor;
-  return std::fabs(gerundet - y) <= 1e-9 * std::max(1.0, std::fabs(y));
+  const double toleranz = std::max(0.25 / faktor, 1e-9 * std::max(1.0, std::fabs(y)));
+  return std::fabs(gerundet - y) <= toleranz;
 }
 
 // The first line (index in the block, from 1) where a project block differs
@@ -421,6 +449,9 @@ int32_t KopfZeileAbweichend(const std::vector<std::string>& block, const TProjek
   if (block.size() < 2 || block[1] != "$Projekt") return block.size() > 1 ? 1 : 0;
   const std::vector<std::string> soll = KopfZeilen(kopf);
   const std::size_t n = std::max(block.size(), soll.size());
+  for (std::size_t i = 2; i < block.size(); ++i) {
+    if (KopfFeldUnzulaessig(block[i], i)) return static_cast<int32_t>(i);
+  }
   for (std::size_t i = 1; i < n; ++i) {
     if (i >= block.size() || i >= soll.size() || !GleicheZeile(block[i], soll[i]))
       return static_cast<int32_t>(i);
@@ -549,12 +580,52 @@ std::string BlockFeld(const std::vector<std::string>& g, int32_t index) {
                                                           "GelaenderGewicht",
                                                           "GelaenderGeschlossen",
                                                           "WandBeton"};
+  static const std::vector<std::string_view> kZusatz = {
+      "", "Detail", "Einbauteil", "Zusatz.Anzahl", "Bemerkung", "EM"};
+  static const std::vector<std::string_view> kPlattendaten = {"", "PlattenName", "Anzahl",
+                                                              "Bemerkung"};
+  static const std::vector<std::string_view> kBeton = {"",
+                                                       "Beton",
+                                                       "gerissen",
+                                                       "dichteBewehrung",
+                                                       "Randbewehrung",
+                                                       "Bewehrung_Durchmesser",
+                                                       "Bewehrung_Streckgrenze",
+                                                       "kontrolliertesFertigteil"};
+  static const std::vector<std::string_view> kBewehrung = {"",
+                                                           "ZusatzBewehrung",
+                                                           "guteVerbundbedingung",
+                                                           "Bewehrung_Randabstand",
+                                                           "Bewehrung_RandOben",
+                                                           "Bewehrung_Anzahl",
+                                                           "BuegelBewehrung_Durchmesser",
+                                                           "BuegelBewehrung_Randabstand",
+                                                           "BuegelBewehrung_Abstand",
+                                                           "Spaltzugbewehrung",
+                                                           "Zugbewehrung",
+                                                           "Querbewehrung",
+                                                           "Bewehrung_Betonueberdeckung"};
   auto aus = [&](const std::vector<std::string_view>& t, std::string_view vor) -> std::string {
     if (off < t.size()) return std::string(vor) + std::string(t[off]);
     return {};
   };
   std::string name;
-  if (key == "$Platte") name = aus(kPlatte, "");
+  if (key == "$Platte") {
+    name = aus(kPlatte, "");
+    // The remark may take several lines; the piece count is the last line
+    // before the next key.
+    const auto naechste = static_cast<std::size_t>(index) + 1;
+    if (off >= 20) {
+      const bool letzte = naechste >= g.size() || g[naechste].find('$') != std::string::npos;
+      name = off > 20 && letzte ? "Anzahl" : "Bemerkung";
+    }
+  }
+  if (key == "$Zusatz") name = aus(kZusatz, "");
+  if (key == "$Plattendaten") name = aus(kPlattendaten, "");
+  if (key == "$_Beton") name = aus(kBeton, "");
+  if (key == "$_Bewehrung") name = aus(kBewehrung, "");
+  if (key == "$Kopfbolzen" && off == 1) name = "Kopfbolzen.Durchmesser";
+  if (key == "$Ansichten" && off > 1) name = "Ansichten";
   if (key == "$Weiter") name = aus(kWeiter, "");
   if (key == "$Form") name = aus(kForm, "Form.");
   if (key == "$_BetonGeo") name = aus(kBetonGeo, "");
@@ -568,13 +639,67 @@ std::string BlockFeld(const std::vector<std::string>& g, int32_t index) {
   return key + " + " + IntText(static_cast<int64_t>(off));
 }
 
+int32_t FeldZeile(const std::vector<std::string>& datei,
+                  const std::vector<std::string>& geschrieben, std::string_view feld,
+                  std::string_view wert) {
+  if (feld.empty()) return -1;
+  int32_t erste = -1;
+  for (std::size_t k = 1; k < geschrieben.size(); ++k) {
+    if (BlockFeld(geschrieben, static_cast<int32_t>(k)) != feld) continue;
+    // The same key line in the file, counted from the block's start.
+    std::size_t schluessel = k;
+    while (schluessel > 0 && geschrieben[schluessel].find('$') == std::string::npos) --schluessel;
+    std::size_t wievielte = 0;
+    for (std::size_t i = 0; i < schluessel; ++i) {
+      if (geschrieben[i] == geschrieben[schluessel]) ++wievielte;
+    }
+    std::size_t i = 0;
+    for (std::size_t gefunden = 0; i < datei.size(); ++i) {
+      if (datei[i] == geschrieben[schluessel] && gefunden++ == wievielte) break;
+    }
+    const std::size_t z = i + (k - schluessel);
+    if (i >= datei.size() || z >= datei.size()) continue;
+    if (wert.empty() || datei[z] == wert) return static_cast<int32_t>(z);
+    if (erste < 0) erste = static_cast<int32_t>(z);
+  }
+  return erste;
+}
+
+ZeilenMangel ZeilePruefen(std::string_view zeile) {
+  std::size_t zeichen = 0;
+  for (const char c : zeile) {
+    const auto b = static_cast<unsigned char>(c);
+    if ((b < 0x20 && b != '\t') || b == 0x7F) return ZeilenMangel::Steuerzeichen;
+    if ((b & 0xC0) != 0x80) ++zeichen;  // a character begins
+  }
+  return zeichen > kTextMax ? ZeilenMangel::ZuLang : ZeilenMangel::Keiner;
+}
+
+int32_t MangelhafteZeile(std::string_view text, ZeilenMangel* art) {
+  const bool crlf = text.find("\r\n") != std::string_view::npos;
+  int32_t nr = 0;
+  for (std::size_t pos = 0; pos < text.size(); ++nr) {
+    const TextZeile z = ZeileAb(text, pos);
+    const std::size_t ende = pos + z.Inhalt.size();
+    const bool einsamesCr =
+        crlf && ende < text.size() && text[ende] == '\r' && z.Naechste == ende + 1;
+    const ZeilenMangel m = einsamesCr ? ZeilenMangel::Steuerzeichen : ZeilePruefen(z.Inhalt);
+    if (m != ZeilenMangel::Keiner) {
+      if (art != nullptr) *art = m;
+      return nr;
+    }
+    pos = z.Naechste;
+  }
+  return -1;
+}
+
 int32_t KopfNichtLesbar(const TProjektDaten& kopf) {
   const std::vector<std::string> z = KopfZeilen(kopf);
   for (std::size_t i = 2; i < z.size(); ++i) {
     if (i == 23 || i == 24) continue;  // "$Ansichten" and the count
     const std::string& t = z[i];
     if (t.find_first_of("\r\n") != std::string::npos || IstMarker(t) || t == kSchluessel[0] ||
-        t == "$Projekt")
+        t == "$Projekt" || KopfFeldUnzulaessig(t, i))
       return static_cast<int32_t>(i < 23 ? i - 2 : i - 25 + 21);
   }
   return -1;
@@ -590,6 +715,8 @@ ContainerInhalt ContainerAnsehen(std::string_view bytes, const TProjektDaten& bi
   std::string_view text;
   if (aktuellesFormat && IsValidUtf8(bytes.substr(3))) {
     text = bytes.substr(3);
+  } else if (!aktuellesFormat && UTF8OhneBom(bytes)) {
+    text = bytes;
   } else {
     out.Dekodiert = std::make_shared<const std::string>(Dekodieren(bytes));
     text = *out.Dekodiert;

@@ -35,10 +35,11 @@ std::string_view BlockSchluessel(Familie f);
 // --- Encoding ---------------------------------------------------------------
 
 // The lines of a file's bytes. A byte order mark decides the encoding (UTF-8,
-// UTF-16 LE or BE); a file without one is Windows-1252. CR LF, LF and CR
-// each end a line; a last line without line end still counts. Whatever the
-// bytes, the result is valid UTF-8 (stray bytes are read as Windows-1252,
-// broken UTF-16 as U+FFFD).
+// UTF-16 LE or BE); a file without one is UTF-8 when its bytes are valid
+// UTF-8 holding multi-byte sequences (a copy whose mark an editor dropped),
+// else Windows-1252. CR LF, LF and CR each end a line; a last line without line end still counts.
+// Whatever the bytes, the result is valid UTF-8 (stray bytes are read as Windows-1252, broken
+// UTF-16 as U+FFFD).
 std::vector<std::string> DateiZeilen(std::string_view bytes);
 
 // UTF-8 with byte order mark, CR LF after every line. A line holding line
@@ -216,6 +217,25 @@ BlockVergleich BlockVergleichen(const std::vector<std::string>& datei,
 // The name of the value at line `index` of a written block, as far as the
 // block's layout is known ("Gebaeudehoehe", "$Weiter + 4"); "" for the key.
 std::string BlockFeld(const std::vector<std::string>& geschrieben, int32_t index);
+
+// The line (index in `datei`, a block as the file holds it) of the field
+// that BlockFeld names `feld` in the block its object writes; with `wert`,
+// the first such line that holds this text, else the first one. -1 when the
+// field is not found.
+int32_t FeldZeile(const std::vector<std::string>& datei,
+                  const std::vector<std::string>& geschrieben, std::string_view feld,
+                  std::string_view wert = {});
+
+// Why a line of a file is no text this program writes: it holds a control
+// character (NUL, ESC, form feed, ...; a tab is text) or more characters
+// than a text field takes (kTextMax).
+enum class ZeilenMangel : int32_t { Keiner = 0, Steuerzeichen, ZuLang };
+inline constexpr std::size_t kTextMax = 32767;
+ZeilenMangel ZeilePruefen(std::string_view zeile);
+// The first line of a block's bytes (index from 0) that ZeilePruefen
+// refuses, or that ends in a lone CR within a text of CR LF line ends (a
+// control character inside a line the writer wrote); -1 when none.
+int32_t MangelhafteZeile(std::string_view text, ZeilenMangel* art = nullptr);
 
 // Whether a header field or view name reads back as it is written: a line
 // break, a line equal to a family marker or a key of the hanger section

@@ -40,6 +40,15 @@ QMessageBox::StandardButton QtInteraktion::Message(QWidget* parent, MessageKind 
   return static_cast<QMessageBox::StandardButton>(result);
 }
 
+QMessageBox::StandardButton QtInteraktion::MessageDetails(QWidget* parent, MessageKind kind,
+                                                          const QString& title, const QString& text,
+                                                          const QString& details) {
+  QMessageBox box(IconOf(kind), title, text, QMessageBox::Ok, parent);
+  box.setDefaultButton(QMessageBox::Ok);
+  if (!details.isEmpty()) box.setDetailedText(details);
+  return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
 QString QtInteraktion::OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
                                     const QString& filter) {
   return QFileDialog::getOpenFileName(parent, caption, folder, filter);

@@ -30,6 +30,16 @@ class Interaktion {
                                               const QString& title, const QString& text,
                                               QMessageBox::StandardButtons buttons,
                                               QMessageBox::StandardButton defaultButton) = 0;
+  // An information with an OK button whose `details` (when not empty) go to
+  // the box's details area, which scrolls: for a long list whose first lines
+  // the text shows. A stand-in that does not show details answers as
+  // Message does.
+  virtual QMessageBox::StandardButton MessageDetails(QWidget* parent, MessageKind kind,
+                                                     const QString& title, const QString& text,
+                                                     const QString& details) {
+    static_cast<void>(details);
+    return Message(parent, kind, title, text, QMessageBox::Ok, QMessageBox::Ok);
+  }
   // The chosen file, empty when cancelled. `filter` in QFileDialog form.
   virtual QString OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
                                const QString& filter) = 0;
@@ -65,6 +75,9 @@ class QtInteraktion final : public Interaktion {
   QMessageBox::StandardButton Message(QWidget* parent, MessageKind kind, const QString& title,
                                       const QString& text, QMessageBox::StandardButtons buttons,
                                       QMessageBox::StandardButton defaultButton) override;
+  QMessageBox::StandardButton MessageDetails(QWidget* parent, MessageKind kind,
+                                             const QString& title, const QString& text,
+                                             const QString& details) override;
   QString OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
                        const QString& filter) override;
   QString SaveFileName(QWidget* parent, const QString& caption, const QString& path,

@@ -6,6 +6,13 @@
 #include <cstdint>
 #include <string>
 
+// The largest piece count of one object the panel data dialog takes (six
+// digits): counts of parts, summed over the objects, stay far inside int32_t.
+inline constexpr int32_t kStueckzahlMax = 999999;
+// The largest count of one additional part per panel, and of one panel's
+// pieces in one facade view (three digits in their dialogs).
+inline constexpr int32_t kTeilAnzahlMax = 999;
+
 class TFertigteilBasis {
  public:
   virtual ~TFertigteilBasis() = default;

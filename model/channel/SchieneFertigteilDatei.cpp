@@ -110,6 +110,13 @@ void TSchieneFertigteil::WerteBereichPruefen() const {
   BereichPruefen(o, "e_21", Randabstand_e_21, -1e5f, 1e5f);
   BereichPruefen(o, "e_22", Randabstand_e_22, -1e5f, 1e5f);
   karvelo::BetonklassePruefen(o, Beton.GetBeton());
+  karvelo::GanzzahlPruefen(o, "Anzahl", Anzahl, 0, kStueckzahlMax);
+  // The page's three choices (none, straight bars, stirrups) and the
+  // supplementary reinforcement the report names.
+  karvelo::GanzzahlPruefen(o, "Randbewehrung", Randbewehrung, 1, 4);
+  // The studs of the profile tables; another diameter would take the data
+  // of the nearest larger stud without a word.
+  karvelo::KopfbolzenPruefen(o, VKA.KB.GetDurchmesser());
   karvelo::GanzzahlPruefen(o, "Bewehrung_Durchmesser", Bewehrung_Durchmesser, 0, 100);
   // Tension reinforcement is stirrups: without a diameter nothing would be
   // checked in place of the concrete cone.

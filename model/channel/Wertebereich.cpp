@@ -16,6 +16,7 @@ constexpr int32_t kMeldungBereich = 9110;
 constexpr int32_t kMeldungBeton = 9111;
 constexpr int32_t kMeldungWind = 9112;
 constexpr int32_t kMeldungNichtGeoeffnet = 9113;
+constexpr int32_t kMeldungBolzen = 9115;
 
 std::string Text(int32_t id) { return GetStringFromResource(id, Textsprache()); }
 
@@ -34,10 +35,13 @@ std::string Zahl(double v) {
 
 }  // namespace
 
-StoredValueError::StoredValueError(std::string objekt, std::string befund)
+StoredValueError::StoredValueError(std::string objekt, std::string befund, std::string feld,
+                                   std::string wert)
     : std::runtime_error(objekt + ": " + befund + " " + Text(kMeldungNichtGeoeffnet)),
       Objekt(std::move(objekt)),
-      Befund(std::move(befund)) {}
+      Befund(std::move(befund)),
+      Feld(std::move(feld)),
+      Wert(std::move(wert)) {}
 
 std::string ObjektText(int32_t ArtId, const std::string& Name, std::string_view Teil) {
   std::string t = Text(ArtId) + " \"" + Name + "\"";
@@ -49,14 +53,17 @@ void BereichPruefen(const std::string& Objekt, std::string_view Groesse, float W
                     float Max) {
   if (Wert >= Min && Wert <= Max) return;
   throw StoredValueError(
-      Objekt, Meldung(kMeldungBereich, {std::string(Groesse), Zahl(Wert), Zahl(Min), Zahl(Max)}));
+      Objekt, Meldung(kMeldungBereich, {std::string(Groesse), Zahl(Wert), Zahl(Min), Zahl(Max)}),
+      std::string(Groesse), Zahl(Wert));
 }
 
 void GanzzahlPruefen(const std::string& Objekt, std::string_view Groesse, int32_t Wert, int32_t Min,
                      int32_t Max) {
   if (Wert >= Min && Wert <= Max) return;
-  throw StoredValueError(Objekt, Meldung(kMeldungBereich, {std::string(Groesse), IntText(Wert),
-                                                           IntText(Min), IntText(Max)}));
+  throw StoredValueError(
+      Objekt,
+      Meldung(kMeldungBereich, {std::string(Groesse), IntText(Wert), IntText(Min), IntText(Max)}),
+      std::string(Groesse), IntText(Wert));
 }
 
 bool BetonklasseBekannt(std::string_view Klasse) {
@@ -73,6 +80,15 @@ bool BetonklasseBekannt(std::string_view Klasse) {
 void BetonklassePruefen(const std::string& Objekt, const std::string& Klasse) {
   if (BetonklasseBekannt(Klasse)) return;
   throw StoredValueError(Objekt, Meldung(kMeldungBeton, {Klasse}));
+}
+
+void KopfbolzenPruefen(const std::string& Objekt, float Durchmesser) {
+  for (const float d : {6.0f, 8.0f, 10.0f, 13.0f}) {
+    if (Durchmesser == d) return;
+  }
+  throw StoredValueError(Objekt,
+                         Meldung(kMeldungBolzen, {"Kopfbolzen.Durchmesser", Zahl(Durchmesser)}),
+                         "Kopfbolzen.Durchmesser", Zahl(Durchmesser));
 }
 
 void WindzonePruefen(const std::string& Objekt, int32_t Windlastzone, int32_t Gelaendeart) {

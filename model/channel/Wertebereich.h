@@ -23,9 +23,17 @@ class StoredValueError : public std::runtime_error {
   // `Objekt` as ObjektText gives it, `Befund` what is wrong without the
   // object ("Eigenlast = 99999 liegt außerhalb …"); what() joins both and
   // adds that the file is not opened.
-  StoredValueError(std::string Objekt, std::string Befund);
+  StoredValueError(std::string Objekt, std::string Befund, std::string Feld = {},
+                   std::string Wert = {});
   std::string Objekt;
   std::string Befund;
+  // The stored field as the block's layout names it ("Anzahl",
+  // "Randbewehrung"), so that the reader can name its line; "" when the
+  // finding is no single field's.
+  std::string Feld;
+  // The value as the message shows it ("NaN" for a value that is not a
+  // number; a whole number as the file writes it); "" when no single value.
+  std::string Wert;
 };
 
 // The object as messages name it: the kind (string id) and the name in
@@ -44,6 +52,10 @@ void GanzzahlPruefen(const std::string& Objekt, std::string_view Groesse, int32_
 bool BetonklasseBekannt(std::string_view Klasse);
 // Raises StoredValueError for a class BetonklasseBekannt does not know.
 void BetonklassePruefen(const std::string& Objekt, const std::string& Klasse);
+
+// Raises StoredValueError for a headed-stud diameter the tables do not have
+// (6, 8, 10 and 13 mm).
+void KopfbolzenPruefen(const std::string& Objekt, float Durchmesser);
 
 // Raises StoredValueError for a wind zone outside 1 to 5, or a zone 1 to 4
 // with a terrain the zone does not offer (zone 5 takes every value by hand,

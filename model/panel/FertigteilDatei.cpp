@@ -164,6 +164,13 @@ void TFertigteil::WerteBereichPruefen() const {
   BereichPruefen(o, "ZusatzWindDruck", ZusatzWindDruck, -1e5f, 1e5f);
   BereichPruefen(o, "ZusatzWindSog", ZusatzWindSog, -1e5f, 1e5f);
   karvelo::BetonklassePruefen(o, WandBeton);
+  // Whole numbers as their dialogs take them: the piece count in the panel
+  // data dialog, the counts of additional parts and of pieces per view in
+  // three digits.
+  karvelo::GanzzahlPruefen(o, "Anzahl", Anzahl, 0, kStueckzahlMax);
+  for (const TZusatzDetail& z : ZusatzDetails)
+    karvelo::GanzzahlPruefen(o, "Zusatz.Anzahl", z.GetAnzahl(), 0, kTeilAnzahlMax);
+  for (const int32_t a : Ansichten) karvelo::GanzzahlPruefen(o, "Ansichten", a, 0, kTeilAnzahlMax);
   for (const TVerformung& f : Form) {
     BereichPruefen(o, "Form.PosX", f.GetPosX(), -1e5f, 1e5f);
     BereichPruefen(o, "Form.PosY", f.GetPosY(), -1e5f, 1e5f);

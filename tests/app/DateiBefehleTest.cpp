@@ -13,6 +13,8 @@
 #include "app/F_Main.h"
 #include "app/SignalEnde.h"
 #include "core/Hilfsfunktionen.h"
+#include "document/ProjektDatei.h"
+#include "model/channel/SchieneFertigteil.h"
 #include "tests/app/FensterTestSupport.h"
 #include "tests/support/TestSupport.h"
 #include "ui/ScriptedInteraktion.h"
@@ -96,6 +98,31 @@ TEST_F(DateiBefehleTest, ProjectWithAnUnreadableElementOpensReadOnlyAndSaveAsksF
   const auto anzahl = script_.Calls().size();
   w->Form().M_Speichern->trigger();
   EXPECT_EQ(script_.Calls().size(), anzahl);
+}
+
+TEST_F(DateiBefehleTest, HundredsOfNotesShowTheFirstOnesAndHowManyMore) {
+  // 300 channel elements with an edge reinforcement the page does not have:
+  // 300 notes and the read-only note.
+  const QString pfad = home_.filePath("viele.krv");
+  {
+    karvelo::Dokument d;
+    for (int i = 1; i < 300; ++i) d.FM.Objekte.push_back(std::make_unique<TSchieneFertigteil>());
+    std::vector<std::string> z = karvelo::DateiZeilen(d.DateiText());
+    for (std::size_t i = 0; i + 4 < z.size(); ++i) {
+      if (z[i] == "$_Beton") z[i + 4] = "-7";
+    }
+    const std::string text = karvelo::ZeilenAlsDatei(z);
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text.data(), static_cast<qint64>(text.size()));
+  }
+  script_.AnswerMessage(QMessageBox::Ok);
+  auto w = Start(pfad);
+  ASSERT_EQ(script_.Calls().size(), 1u);
+  const QString& text = script_.Calls()[0].text;
+  EXPECT_EQ(text.count("konnte nicht gelesen werden"), 8) << text.toStdString();
+  EXPECT_TRUE(text.contains("und 292 weitere")) << text.toStdString();
+  EXPECT_TRUE(text.contains("schreibgeschützt geöffnet")) << text.toStdString();
 }
 
 TEST_F(DateiBefehleTest, TermIntAndHupEndTheProgramInOrder) {

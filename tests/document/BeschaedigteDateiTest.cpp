@@ -65,7 +65,7 @@ TEST_F(BeschaedigteDateiTest, AnObjectWhoseLinesDoNotReadAsTheyStandIsLeftOutAnd
        0,
        Fall::Einfuegen,
        "fej",
-       {"„fej“", "nicht dazugehören"}},
+       {"„fej“", "gehört nicht dazu"}},
       {"stray channel marker", "$ZusPlatte", 0, Fall::Einfuegen, "vka", {"„vka“"}},
       {"stray marker where a remark line may stand",
        "$Platte",

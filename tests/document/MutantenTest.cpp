@@ -1,13 +1,17 @@
 // Damaged copies of the example projects: lines lost, doubled or moved, a
 // stray section marker, values that are no number, digits changed, files
-// cut short. Every copy is refused, or opens with a note, or opens to
-// exactly what its bytes say: saved again, it gives its own lines (a number
-// may be written with other places, never with another value). The copies
-// are made by a fixed sequence of pseudo-random choices, so every run tests
-// the same 2,000 files.
+// cut short, whole numbers at the ends of int32_t and beyond their fields'
+// ranges; and copies that other tools make of a sound file: without the
+// byte order mark, with "." as the decimal separator, opened where "." is
+// the program's separator. Every copy is refused, or opens with a note, or
+// opens to exactly what its source says: saved again, it gives the source's
+// lines (a number may be written with other places or the other separator,
+// never with another value). The copies are made by a fixed sequence of
+// pseudo-random choices, so every run tests the same 3,200 files.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -15,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
 #include "document/Dokument.h"
 #include "document/ProjektDatei.h"
@@ -55,10 +60,24 @@ std::size_t ZahlZeile(const Zeilen& z, Zufall& r) {
   return r.unter(z.size());
 }
 
+bool IstGanzzahl(const std::string& z) {
+  int64_t v = 0;
+  return karvelo::ParseInt(z, v);
+}
+
+// A copy and what it means: its bytes, and the lines of the project it
+// stands for (its own lines, or for a copy without the byte order mark the
+// lines it had with it).
+struct Kopie {
+  std::string Bytes;
+  Zeilen Quelle;
+  bool PunktProgramm = false;  // opened where "." is the decimal separator
+};
+
 // One damaged copy of the lines (file bytes of the current format).
-std::string Mutant(const Zeilen& original, Zufall& r) {
+std::string Beschaedigt(const Zeilen& original, Zufall& r) {
   Zeilen z = original;
-  const std::size_t art = r.unter(8);
+  const std::size_t art = r.unter(10);
   switch (art) {
     case 0: {  // a stray family marker
       static const char* kMarker[] = {"ftb", "fej", "vka"};
@@ -97,6 +116,23 @@ std::string Mutant(const Zeilen& original, Zufall& r) {
       z.resize(1 + r.unter(z.size() - 1));
       break;
     }
+    case 7: {  // a whole number at or beyond the ends of its field
+      static const char* kGanz[] = {"2147483647", "1500000000",  "-7",     "-2",      "0",
+                                    "2147483648", "-2147483648", "999999", "1000000", "1000"};
+      for (int versuch = 0; versuch < 50; ++versuch) {
+        const std::size_t i = r.unter(z.size());
+        if (!IstGanzzahl(z[i])) continue;
+        z[i] = kGanz[r.unter(10)];
+        break;
+      }
+      break;
+    }
+    case 8: {  // the file as a tool writes it where "." is the separator
+      for (std::string& zeile : z) {
+        if (IstZahl(zeile)) std::replace(zeile.begin(), zeile.end(), ',', '.');
+      }
+      break;
+    }
     default: {  // two neighbouring lines swapped
       const std::size_t i = r.unter(z.size() - 1);
       std::swap(z[i], z[i + 1]);
@@ -106,8 +142,20 @@ std::string Mutant(const Zeilen& original, Zufall& r) {
   return karvelo::ZeilenAlsDatei(z);
 }
 
+Kopie Mutant(const Zeilen& original, Zufall& r) {
+  Kopie k;
+  k.Bytes = Beschaedigt(original, r);
+  k.Quelle = karvelo::DateiZeilen(k.Bytes);
+  // A quarter of the copies lose their byte order mark (an editor, a sync
+  // tool); another quarter are opened where "." is the separator.
+  const std::size_t wie = r.unter(4);
+  if (wie == 0 && k.Bytes.rfind("\xEF\xBB\xBF", 0) == 0) k.Bytes.erase(0, 3);
+  k.PunktProgramm = wie == 1;
+  return k;
+}
+
 // Whether two files hold the same lines: equal texts, or numbers of equal
-// value (to the thousandth the files write).
+// value (to the thousandth the files write, with either separator).
 std::string Unterschied(const Zeilen& a, const Zeilen& b) {
   for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
     const std::string x = i < a.size() ? a[i] : "<none>";
@@ -142,10 +190,12 @@ TEST_F(MutantenTest, EveryDamagedExampleIsRefusedNotedOrReadExactly) {
   int abgelehnt = 0;
   int vermerkt = 0;
   int genau = 0;
-  for (int n = 0; n < 2000; ++n) {
-    const std::string bytes = Mutant(beispiele[static_cast<std::size_t>(n) % beispiele.size()], r);
+  constexpr int kKopien = 3200;
+  for (int n = 0; n < kKopien; ++n) {
+    const Kopie k = Mutant(beispiele[static_cast<std::size_t>(n) % beispiele.size()], r);
+    Komma = k.PunktProgramm ? "." : ",";
     karvelo::Dokument d;
-    const karvelo::DateiErgebnis e = d.AusText(bytes, "mutant.krv");
+    const karvelo::DateiErgebnis e = d.AusText(k.Bytes, "mutant.krv");
     if (!e.Ok()) {
       ++abgelehnt;
       continue;
@@ -161,8 +211,7 @@ TEST_F(MutantenTest, EveryDamagedExampleIsRefusedNotedOrReadExactly) {
       ADD_FAILURE() << "mutant " << n << " opened without a note but cannot be saved: " << x.what();
       continue;
     }
-    const std::string u =
-        Unterschied(karvelo::DateiZeilen(bytes), karvelo::DateiZeilen(gespeichert));
+    const std::string u = Unterschied(k.Quelle, karvelo::DateiZeilen(gespeichert));
     if (!u.empty()) {
       ADD_FAILURE() << "mutant " << n << " opened without a note as another project: " << u;
       continue;
@@ -172,9 +221,10 @@ TEST_F(MutantenTest, EveryDamagedExampleIsRefusedNotedOrReadExactly) {
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                       std::chrono::steady_clock::now() - anfang)
                       .count();
-  std::printf("2000 mutants: %d refused, %d opened with a note, %d read exactly (%lld ms)\n",
+  Komma = ",";
+  std::printf("%d mutants: %d refused, %d opened with a note, %d read exactly (%lld ms)\n", kKopien,
               abgelehnt, vermerkt, genau, static_cast<long long>(ms));
-  EXPECT_EQ(abgelehnt + vermerkt + genau, 2000);
+  EXPECT_EQ(abgelehnt + vermerkt + genau, kKopien);
 }
 
 }  // namespace

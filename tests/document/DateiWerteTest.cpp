@@ -1,0 +1,300 @@
+// What a project file holds opens as it was written, whatever the file's
+// encoding and the program's decimal separator; a value the program's own
+// dialogs and pages would not take (a whole number out of its range, a
+// control character, an overlong text, an input whose derived loads could
+// not be saved) refuses its object with a note that names the file line,
+// the field and the value.
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/Hilfsfunktionen.h"
+#include "core/Text.h"
+#include "document/Dokument.h"
+#include "document/ProjektDatei.h"
+#include "model/panel/FertigteilHZ.h"
+#include "tests/document/DocumentTestSupport.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+using karvelo::Contains;
+using karvelo::Dokument;
+using Zeilen = std::vector<std::string>;
+
+const char* const kBeispiele[] = {"fassade.krv", "bruestung.krv", "schienen.krv"};
+
+std::string Beispiel(const char* name) {
+  return karvelo::test::DateiLesen(karvelo::test::TestDataDir() + "/beispiele/" + name);
+}
+
+class DateiWerteTest : public karvelo::test::GlobalsTest {
+ protected:
+  // A project of one hanger panel "P1", one restraint panel and one channel
+  // element "E1", as lines of its file.
+  DateiWerteTest() {
+    quelle_.FT[0].PlattenName = "P1";
+    quelle_.FM[0].PlattenName = "E1";
+    zeilen_ = karvelo::DateiZeilen(quelle_.DateiText());
+  }
+  // Index of the first line equal to `text` after line `ab`.
+  std::size_t Zeile(const std::string& text, std::size_t ab = 0) const {
+    for (std::size_t i = ab; i < zeilen_.size(); ++i) {
+      if (zeilen_[i] == text) return i;
+    }
+    ADD_FAILURE() << "no line " << text;
+    return 0;
+  }
+  Dokument quelle_;
+  Zeilen zeilen_;
+};
+
+TEST_F(DateiWerteTest, ExamplesWithoutByteOrderMarkOpenAsWritten) {
+  for (const char* name : kBeispiele) {
+    SCOPED_TRACE(name);
+    const std::string bytes = Beispiel(name);
+    ASSERT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
+    Dokument d;
+    // Read as UTF-8, the names keep their umlauts, so the next save gives
+    // the original file, mark included.
+    const auto e = d.AusText(bytes.substr(3), "ohne-bom.krv");
+    ASSERT_TRUE(e.Ok()) << e.Meldung;
+    EXPECT_TRUE(e.Hinweise.empty()) << e.Hinweise.front();
+    EXPECT_TRUE(d.DateiText() == bytes);
+  }
+}
+
+TEST_F(DateiWerteTest, ExamplesOpenWithoutNotesWhateverTheDecimalSeparator) {
+  for (const char* name : kBeispiele) {
+    SCOPED_TRACE(name);
+    const std::string komma = Beispiel(name);
+    // A "," file opened where "." is the separator, and the file that this
+    // program writes there opened where "," is.
+    Komma = ".";
+    Dokument punkt;
+    const auto e = punkt.AusText(komma, "komma.krv");
+    ASSERT_TRUE(e.Ok()) << e.Meldung;
+    EXPECT_TRUE(e.Hinweise.empty()) << e.Hinweise.front();
+    const std::string punktText = punkt.DateiText();
+    Komma = ",";
+    Dokument zurueck;
+    const auto z = zurueck.AusText(punktText, "punkt.krv");
+    ASSERT_TRUE(z.Ok()) << z.Meldung;
+    EXPECT_TRUE(z.Hinweise.empty()) << z.Hinweise.front();
+    EXPECT_TRUE(zurueck.DateiText() == komma);
+  }
+}
+
+TEST_F(DateiWerteTest, WholeNumbersOutsideTheirDialogsRangeRefuseTheObject) {
+  quelle_.FT[0].ZusatzDetails.emplace_back();
+  quelle_.FT[0].ZusatzDetails.back().Setzen("", "Anker", "Zusatzanker", 2, true);
+  zeilen_ = karvelo::DateiZeilen(quelle_.DateiText());
+  const std::size_t platte = Zeile("$Platte");
+  const std::size_t vka = Zeile("$VKA");
+  struct Fall {
+    const char* name;
+    std::size_t zeile;  // index of the line in the file
+    const char* wert;
+    const char* feld;
+    const char* objekt;
+  };
+  const std::vector<Fall> faelle = {
+      {"panel count negative", Zeile("$Weiter", platte) - 1, "-2", "Anzahl", "P1"},
+      {"panel count huge", Zeile("$Weiter", platte) - 1, "1500000000", "Anzahl", "P1"},
+      {"panel count at int32 max", Zeile("$Weiter", platte) - 1, "2147483647", "Anzahl", "P1"},
+      {"additional part count", Zeile("$Zusatz", platte) + 3, "1000", "Zusatz.Anzahl", "P1"},
+      {"element count", Zeile("$Plattendaten", vka) + 2, "2147483647", "Anzahl", "E1"},
+      {"edge reinforcement code", Zeile("$_Beton", vka) + 4, "-7", "Randbewehrung", "E1"},
+      {"stud diameter", Zeile("$Kopfbolzen", vka) + 1, "-7", "Kopfbolzen.Durchmesser", "E1"},
+      {"stud diameter between the tables", Zeile("$Kopfbolzen", vka) + 1, "7",
+       "Kopfbolzen.Durchmesser", "E1"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Zeilen z = zeilen_;
+    z[f.zeile] = f.wert;
+    Dokument offen;
+    const auto e = offen.AusText(karvelo::ZeilenAlsDatei(z), "p.krv");
+    ASSERT_TRUE(e.Ok()) << e.Meldung;
+    ASSERT_EQ(e.Hinweise.size(), 1u);
+    const std::string& h = e.Hinweise[0];
+    EXPECT_TRUE(Contains(h, std::string("„") + f.objekt + "“")) << h;
+    EXPECT_TRUE(Contains(h, "fehlt im geöffneten Projekt")) << h;
+    EXPECT_TRUE(Contains(h, "Zeile " + std::to_string(f.zeile + 1) + ": ")) << h;
+    EXPECT_TRUE(Contains(h, f.feld)) << h;
+    EXPECT_TRUE(Contains(h, f.wert)) << h;
+  }
+  // The ends of the ranges open as they stand.
+  for (const char* anzahl : {"0", "999999"}) {
+    Zeilen z = zeilen_;
+    z[Zeile("$Weiter", platte) - 1] = anzahl;
+    z[Zeile("$Plattendaten", vka) + 2] = anzahl;
+    const std::string text = karvelo::ZeilenAlsDatei(z);
+    Dokument offen;
+    const auto e = offen.AusText(text, "p.krv");
+    ASSERT_TRUE(e.Ok() && e.Hinweise.empty()) << anzahl << ": " << e.Meldung;
+    EXPECT_TRUE(offen.DateiText() == text);
+  }
+}
+
+TEST_F(DateiWerteTest, PieceSumsOfManyLargeCountsStayInRange) {
+  Dokument d;
+  d.FT[0].Anzahl = 999999;
+  for (int i = 0; i < 2200; ++i) d.FT.Objekte.push_back(d.FT[0].Clone());
+  const karvelo::DetailListen L = d.DetailsSammeln();
+  EXPECT_EQ(L.HZ_Summe, INT32_MAX);
+  for (const auto& det : L.HZ.Details) EXPECT_GT(det.Anzahl, 0) << det.Bezeichnung;
+}
+
+TEST_F(DateiWerteTest, AnInputWhoseDerivedLoadsCouldNotBeSavedIsRefusedByName) {
+  const std::size_t zusatzLast = Zeile("$Weiter") + 5;
+  Zeilen z = zeilen_;
+  z[zusatzLast] = "100000";
+  Dokument offen;
+  const auto e = offen.AusText(karvelo::ZeilenAlsDatei(z), "p.krv");
+  ASSERT_TRUE(e.Ok()) << e.Meldung;
+  ASSERT_EQ(e.Hinweise.size(), 1u);
+  const std::string& h = e.Hinweise[0];
+  EXPECT_TRUE(Contains(h, "„P1“")) << h;
+  EXPECT_TRUE(Contains(h, "fehlt im geöffneten Projekt")) << h;
+  EXPECT_TRUE(Contains(h, "Zeile " + std::to_string(zusatzLast + 1) + " (ZusatzLast): mit 100000"))
+      << h;
+  // What opens can be saved.
+  EXPECT_NO_THROW(offen.DateiText());
+}
+
+TEST_F(DateiWerteTest, ControlCharactersAndOverlongTextsRefuseTheirObject) {
+  const std::size_t name = Zeile("$Platte") + 19;
+  const std::size_t bemerkung = name + 1;
+  struct Fall {
+    const char* name;
+    std::size_t zeile;
+    std::string wert;
+    const char* imHinweis;
+  };
+  const std::vector<Fall> faelle = {
+      {"NUL in a name", name, std::string("P\0 1", 4), "Steuerzeichen"},
+      {"ESC in a name", name, "P\x1B[31m1", "Steuerzeichen"},
+      {"form feed in a remark", bemerkung, "Seite\f2", "Steuerzeichen"},
+      {"lone CR in a remark", bemerkung, "erste\rzweite", "Steuerzeichen"},
+      {"a name of 100 kB", name, std::string(100000, 'x'), "länger als 32767 Zeichen"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Zeilen z = zeilen_;
+    z[f.zeile] = f.wert;
+    // ZeilenAlsDatei would write the lone CR as a line end of its own.
+    std::string text = karvelo::ZeilenAlsDatei(z);
+    if (Contains(f.wert, "\r")) {
+      const std::size_t p = text.find("erste\r\n");
+      text.replace(p, 7, "erste\r");
+    }
+    Dokument offen;
+    const auto e = offen.AusText(text, "p.krv");
+    ASSERT_TRUE(e.Ok()) << e.Meldung;
+    ASSERT_EQ(e.Hinweise.size(), 1u);
+    const std::string& h = e.Hinweise[0];
+    EXPECT_TRUE(Contains(h, "Zeile " + std::to_string(f.zeile + 1))) << h.substr(0, 300);
+    EXPECT_TRUE(Contains(h, f.imHinweis)) << h.substr(0, 300);
+    EXPECT_LT(h.size(), 1000u);
+    ASSERT_EQ(offen.FT.Anzahl(), 1);
+    EXPECT_EQ(offen.FT[0].PlattenName, "");  // the family's default object
+  }
+}
+
+TEST_F(DateiWerteTest, WhatTheReaderWouldRefuseIsNotSaved) {
+  struct Fall {
+    const char* name;
+    std::function<void(Dokument&)> aendern;
+    const char* imFehler;
+  };
+  const std::vector<Fall> faelle = {
+      {"ESC in a panel name",
+       [](Dokument& d) {
+         d.FT[0].PlattenName =
+             "P\x1B"
+             "1";
+       },
+       "Steuerzeichen"},
+      {"form feed in a remark", [](Dokument& d) { d.FE[0].Bemerkung = "a\fb"; }, "Steuerzeichen"},
+      {"a name of 40000 characters",
+       [](Dokument& d) { d.FM[0].PlattenName = std::string(40000, 'x'); }, "32767"},
+      {"project number of 11 characters",
+       [](Dokument& d) { d.ProjDaten.SetProjektnummer("12345678901"); }, "Projektangabe"},
+      {"view name of 26 characters",
+       [](Dokument& d) { d.ProjDaten.Ansichten = {std::string(26, 'A')}; }, "Fassadenansicht"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Dokument d;
+    f.aendern(d);
+    try {
+      d.DateiText();
+      ADD_FAILURE() << "saved";
+    } catch (const std::runtime_error& e) {
+      EXPECT_TRUE(Contains(e.what(), "nicht gespeichert")) << e.what();
+      EXPECT_TRUE(Contains(e.what(), f.imFehler)) << e.what();
+      EXPECT_LT(std::string(e.what()).size(), 1000u);
+    }
+  }
+}
+
+TEST_F(DateiWerteTest, AStrayMarkerIsNamedAsItself) {
+  // Inserted after the key, the marker shifts every field: the note names
+  // the marker, not the wind zone the shifted fields would give.
+  for (const char* marker : {"vka", "fej", "ftb"}) {
+    SCOPED_TRACE(marker);
+    Zeilen z = zeilen_;
+    const std::size_t i = Zeile("$Platte") + 1;
+    z.insert(z.begin() + static_cast<std::ptrdiff_t>(i), marker);
+    Dokument offen;
+    const auto e = offen.AusText(karvelo::ZeilenAlsDatei(z), "p.krv");
+    ASSERT_TRUE(e.Ok()) << e.Meldung;
+    ASSERT_EQ(e.Hinweise.size(), 1u);
+    EXPECT_TRUE(Contains(e.Hinweise[0],
+                         "Zeile " + std::to_string(i + 1) + ": „" + marker + "“ gehört nicht dazu"))
+        << e.Hinweise[0];
+  }
+}
+
+TEST_F(DateiWerteTest, DamagedProjectDataAreNamedAndOpenReadOnlyForWhatTheyAre) {
+  karvelo::test::TempOrdner ordner;
+  struct Fall {
+    const char* name;
+    std::size_t zeile;
+    std::string wert;
+  };
+  const std::vector<Fall> faelle = {
+      {"ESC in the building project", 2, "Neubau\x1B"},
+      {"project number longer than its edit", 21, "12345678901"},
+      {"view name longer than its edit", 25, std::string(26, 'A')},
+  };
+  quelle_.ProjDaten.Ansichten = {"Nord"};
+  zeilen_ = karvelo::DateiZeilen(quelle_.DateiText());
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Zeilen z = zeilen_;
+    z[f.zeile] = f.wert;
+    const std::string pfad = ordner.datei("kopf.krv");
+    karvelo::test::DateiSchreiben(pfad, karvelo::ZeilenAlsDatei(z));
+    Dokument offen;
+    const auto e = offen.DateiLaden(pfad);
+    ASSERT_TRUE(e.Ok()) << e.Meldung;
+    ASSERT_EQ(e.Hinweise.size(), 2u);
+    EXPECT_TRUE(Contains(e.Hinweise[0], "Projektdaten der Datei sind beschädigt (Zeile " +
+                                            std::to_string(f.zeile + 1)))
+        << e.Hinweise[0];
+    // Every object was read: the read-only note says why it is read-only.
+    EXPECT_TRUE(Contains(e.Hinweise[1], "Projektdaten der Datei beschädigt sind")) << e.Hinweise[1];
+    EXPECT_FALSE(Contains(e.Hinweise[1], "nicht alle Objekte")) << e.Hinweise[1];
+    EXPECT_TRUE(offen.Datei.NurLesen());
+    offen.Schliessen();
+  }
+}
+
+}  // namespace
