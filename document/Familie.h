@@ -75,6 +75,12 @@ std::string BlockMangel(const BlockVergleich& v, const std::vector<std::string>&
                         int32_t start);
 std::string BlockAngepasst(const BlockVergleich& v, const std::vector<std::string>& geschrieben,
                            int32_t start);
+// The reason to refuse an object whose reader found a value outside its
+// range on line `index` of the file's block (the block's lines as the file
+// has them; `start` as for BlockMangel): the file line, the value's name and
+// the finding.
+std::string BereichZeile(int32_t index, const std::vector<std::string>& block, int32_t start,
+                         const std::string& befund);
 // The reason to refuse saving an object one of whose lines is a family
 // marker (a detail name "fej" would begin a section).
 std::string MarkerZeileText(std::string_view zeile);
@@ -400,7 +406,8 @@ class FamilienFormat final : public FamilienLeser {
       // The note names the object; the reader's closing sentence (the file
       // is not opened) does not hold when the rest of it opens.
       g.Name = o->PlattenName;
-      g.Grund = BereichBefund(e, o->PlattenName);
+      g.Grund = e.Zeile >= 0 ? BereichZeile(e.Zeile, zeilen, b.Startzeile, e.ZeilenBefund)
+                             : BereichBefund(e, o->PlattenName);
     } catch (const std::exception& e) {
       g.Name = o->PlattenName;
       g.Grund = e.what();

@@ -16,6 +16,7 @@ constexpr int32_t kMeldungBereich = 9110;
 constexpr int32_t kMeldungBeton = 9111;
 constexpr int32_t kMeldungWind = 9112;
 constexpr int32_t kMeldungNichtGeoeffnet = 9113;
+constexpr int32_t kMeldungZeileBereich = 9115;
 
 std::string Text(int32_t id) { return GetStringFromResource(id, Textsprache()); }
 
@@ -50,6 +51,16 @@ void BereichPruefen(const std::string& Objekt, std::string_view Groesse, float W
   if (Wert >= Min && Wert <= Max) return;
   throw StoredValueError(
       Objekt, Meldung(kMeldungBereich, {std::string(Groesse), Zahl(Wert), Zahl(Min), Zahl(Max)}));
+}
+
+void ZeilenBereichPruefen(const std::string& Objekt, std::string_view Groesse, float Wert,
+                          float Min, float Max, int32_t Zeile, const std::string& DateiText) {
+  if (Wert >= Min && Wert <= Max) return;
+  StoredValueError e(
+      Objekt, Meldung(kMeldungBereich, {std::string(Groesse), Zahl(Wert), Zahl(Min), Zahl(Max)}));
+  e.Zeile = Zeile;
+  e.ZeilenBefund = Meldung(kMeldungZeileBereich, {DateiText, Zahl(Min), Zahl(Max)});
+  throw e;
 }
 
 void GanzzahlPruefen(const std::string& Objekt, std::string_view Groesse, int32_t Wert, int32_t Min,
