@@ -386,9 +386,11 @@ TEST_F(VKAZugBloeckeTest, NeighbourFractionKeepsClearOfTheNextLine) {
   EXPECT_GT(gesehen, 0);
 }
 
-// Only the hanger reinforcement's stirrups take the cone; shear bars or the
-// pry-out reinforcement alone leave it to be proved in full, as the page and
-// the summary show it, so a failing cone is never printed as not required.
+// The hanger reinforcement's stirrups take the cone ("reinforcement
+// present"); supplementary reinforcement alone makes it not required
+// (EN 1992-4:2018, 7.4.1.2(1)); shear bars leave it to be proved in full, as
+// the page and the summary show it, so a failing cone is never printed as
+// not required.
 TEST_F(VKAZugBloeckeTest, OnlyHangerReinforcementEndsTheConeProofAfterItsReason) {
   struct Fall {
     const char* name;
@@ -396,8 +398,9 @@ TEST_F(VKAZugBloeckeTest, OnlyHangerReinforcementEndsTheConeProofAfterItsReason)
     bool voll;
   };
   for (const Fall& f : {Fall{"none", false, false, false, true},
-                        Fall{"pry-out reinforcement", false, false, true, true},
+                        Fall{"supplementary reinforcement alone", false, false, true, false},
                         Fall{"shear bars", false, true, false, true},
+                        Fall{"supplementary reinforcement and shear bars", false, true, true, true},
                         Fall{"hanger reinforcement", true, false, false, false}}) {
     SCOPED_TRACE(f.name);
     VKAVariante v;
@@ -415,7 +418,8 @@ TEST_F(VKAZugBloeckeTest, OnlyHangerReinforcementEndsTheConeProofAfterItsReason)
     // proved; otherwise block 1 says that the reinforcement takes it.
     EXPECT_EQ(Hat(t, VKAText(3333)), f.voll);
     EXPECT_EQ(Hat(t, VKAText(3345)), f.voll);
-    EXPECT_EQ(Hat(t, VKAText(3303)), !f.voll);
+    EXPECT_EQ(Hat(t, VKAText(3303)), f.zug);
+    EXPECT_EQ(Hat(t, VKAText(3351) + " EN 1992-4:2018, 7.4.1.2(1)"), !f.voll && !f.zug);
     // The summary says the same.
     EXPECT_EQ(k.K().E.ZugZusammenfassung()[6] > 0, f.voll);
   }
