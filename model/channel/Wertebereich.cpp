@@ -53,8 +53,11 @@ void BereichPruefen(const std::string& Objekt, std::string_view Groesse, float W
       Objekt, Meldung(kMeldungBereich, {std::string(Groesse), Zahl(Wert), Zahl(Min), Zahl(Max)}));
 }
 
+// The range, then the line it was read from, as BereichPruefen takes them.
+// NOLINTBEGIN(bugprone-easily-swappable-parameters)
 void ZeilenBereichPruefen(const std::string& Objekt, std::string_view Groesse, float Wert,
                           float Min, float Max, int32_t Zeile, const std::string& DateiText) {
+  // NOLINTEND(bugprone-easily-swappable-parameters)
   if (Wert >= Min && Wert <= Max) return;
   StoredValueError e(
       Objekt, Meldung(kMeldungBereich, {std::string(Groesse), Zahl(Wert), Zahl(Min), Zahl(Max)}));
