@@ -155,10 +155,12 @@ void G3_Masse_VKA(TGrafik& g, const TSchieneFertigteil& SF, int32_t Faktor) {
     const float a = SF.Schraubenraster[i];
     if (a > 0) {
       const float x = -l / 2 + s + a / f;
-      // The loads as entered, with their sign.
-      const auto slot = static_cast<int32_t>(i);
-      G3_LastPfeile(g, x, 0, R + t1, "", Runden(SF.GerichteteQuerLast(slot), 1), kRichtung);
-      G3_LastPfeile(g, x, hZug, 0, Runden(SF.GerichteteZugLast(slot), 1), "", kRichtung);
+      if (i < SF.QuerLast.size()) {
+        G3_LastPfeile(g, x, 0, R + t1, "", Runden(SF.QuerLast[i], 1), kRichtung);
+      }
+      if (i < SF.ZugLast.size()) {
+        G3_LastPfeile(g, x, hZug, 0, Runden(SF.ZugLast[i], 1), "", kRichtung);
+      }
     }
     if (std::isfinite(a)) s += a / f;
   }
