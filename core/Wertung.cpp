@@ -1,8 +1,10 @@
 #include "core/Wertung.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Hilfsfunktionen.h"
+#include "core/Text.h"
 
 namespace karvelo {
 
@@ -74,6 +76,31 @@ Prozent ProzentVon(float u, float Grenze, const ProzentForm& f) {
     p.Text = Runden(u * 100, f.Stellen) + (f.Leerzeichen ? " %" : "%");
   }
   return p;
+}
+
+double WieGedruckt(float x, int32_t d) {
+  if (d < 0) return static_cast<double>(x);
+  double v = 0;
+  if (ParseDecimal(Runden(x, d), v)) return v;
+  return static_cast<double>(x);
+}
+
+GrenzZeile GrenzZeileVon(float Grenze, const std::function<double(int32_t)>& Wert,
+                         int32_t Mindest) {
+  const double g = static_cast<double>(Grenze);
+  const double u = Wert(-1);
+  const bool haelt = u <= g;  // NaN: does not hold
+  GrenzZeile z;
+  z.Zeichen = haelt ? "\u2264" : ">";
+  // Up to 8 decimals, the precision of a float near the limit.
+  constexpr int32_t kHoechstens = 8;
+  z.Stellen = std::max(Mindest, 0);
+  while (z.Stellen < kHoechstens) {
+    const double w = Wert(z.Stellen);
+    if (std::isnan(w) || (w <= g) == haelt) break;
+    ++z.Stellen;
+  }
+  return z;
 }
 
 }  // namespace karvelo

@@ -27,6 +27,7 @@
 //   required (0). NaN and -inf stay invalid.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/Ampel.h"
@@ -88,5 +89,23 @@ struct Prozent {
   bool Rot = false;
 };
 Prozent ProzentVon(float u, float Grenze = 1.0f, const ProzentForm& f = {});
+
+// --- A proof line that compares its value with the limit --------------------
+// Such a line never prints a relation its own numbers contradict: the sign
+// follows the unrounded value, and where the printed decimals hide the
+// excess (1,00 for 1,001 against 1,0) the numbers get the decimals that show
+// it (1,001 > 1,0).
+//
+// Wert(d) is the line's value computed from its numbers as they are printed
+// with d decimals (WieGedruckt); Wert(-1) the unrounded value.
+struct GrenzZeile {
+  int32_t Stellen = 2;  // decimals of the line's numbers
+  std::string Zeichen;  // "≤" where the unrounded value holds (<= Grenze), else ">"
+};
+GrenzZeile GrenzZeileVon(float Grenze, const std::function<double(int32_t)>& Wert,
+                         int32_t Mindest = 2);
+// x as Runden(x, d) prints it, read back (x itself for d < 0 and for a text
+// that is no number, such as "∞").
+double WieGedruckt(float x, int32_t d);
 
 }  // namespace karvelo

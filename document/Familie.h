@@ -96,6 +96,12 @@ std::string BereichMitZeile(const StoredValueError& e, const std::string& name,
 std::string NichtSpeicherbarText(int32_t zeile, const std::string& feld, const std::string& wert,
                                  const std::string& befund);
 
+// The reason to refuse an object whose reader found a value outside its
+// range on line `index` of the file's block (the block's lines as the file
+// has them; `start` as for BlockMangel): the file line, the value's name and
+// the finding.
+std::string BereichZeile(int32_t index, const std::vector<std::string>& block, int32_t start,
+                         const std::string& befund);
 // The reason to refuse saving an object one of whose lines is a family
 // marker (a detail name "fej" would begin a section).
 std::string MarkerZeileText(std::string_view zeile);
@@ -448,15 +454,19 @@ class FamilienFormat final : public FamilienLeser {
       // reader's closing sentence (the file is not opened) does not hold
       // when the rest of it opens.
       g.Name = o->PlattenName;
-      std::vector<std::string> geschrieben;
-      try {
-        geschrieben = AlsDateiZeilen(o->SpeicherText());
-      } catch (const std::bad_alloc&) {
-        throw;
-      } catch (const std::exception&) {
-        geschrieben.clear();
+      if (e.Zeile >= 0) {
+        g.Grund = BereichZeile(e.Zeile, zeilen, b.Startzeile, e.ZeilenBefund);
+      } else {
+        std::vector<std::string> geschrieben;
+        try {
+          geschrieben = AlsDateiZeilen(o->SpeicherText());
+        } catch (const std::bad_alloc&) {
+          throw;
+        } catch (const std::exception&) {
+          geschrieben.clear();
+        }
+        g.Grund = BereichMitZeile(e, o->PlattenName, zeilen, geschrieben, b.Startzeile);
       }
-      g.Grund = BereichMitZeile(e, o->PlattenName, zeilen, geschrieben, b.Startzeile);
     } catch (const std::exception& e) {
       g.Name = o->PlattenName;
       g.Grund = e.what();

@@ -269,6 +269,16 @@ std::string BlockMangel(const BlockVergleich& v, const std::vector<std::string>&
   return F(9239, a);
 }
 
+std::string BereichZeile(int32_t index, const std::vector<std::string>& block, int32_t start,
+                         const std::string& befund) {
+  BlockZeile z;
+  z.Index = index;
+  z.IndexGeschrieben = index;
+  std::vector<std::string> a = Wo(z, block, start);
+  a.push_back(befund);
+  return F(9260, a);
+}
+
 std::string BlockAngepasst(const BlockVergleich& v, const std::vector<std::string>& g,
                            int32_t start) {
   std::vector<std::string> teile;

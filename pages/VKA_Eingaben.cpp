@@ -13,6 +13,10 @@
 #include "pages/SeitenAnsicht.h"
 
 namespace karvelo {
+
+// The page takes the loads the project-file reader takes.
+static_assert(VKA_MaxLast == TSchieneFertigteil::MaxLast);
+
 namespace {
 
 bool Enthaelt(std::string_view text, std::string_view teil) {

@@ -21,15 +21,15 @@ int32_t Massgebend(const std::array<float, N>& w) {
 }  // namespace
 
 bool TVKAErgebnis::ZugErforderlich(int32_t k) const {
-  if (k == 6) return !Zugbewehrung;
+  if (k == 6) return !Zugbewehrung && !KegelNachZusatzbewehrung();
   if (k == 7) return !Spaltzugbewehrung;
   return true;
 }
 
 // The report's summary lists what the page shows: the cone is "not required"
-// only where the hanger reinforcement takes it. With shear bars or the
-// pry-out reinforcement alone the cone still governs in tension, and a
-// summary that left it out could call a failing element fulfilled.
+// where the hanger reinforcement takes it and where supplementary
+// reinforcement alone is designed for it; with shear bars the cone still
+// governs in tension.
 std::array<float, 11> TVKAErgebnis::ZugZusammenfassung() const { return ZugU; }
 
 float TVKAErgebnis::InterBezogen(int32_t k) const {
@@ -99,7 +99,7 @@ TVKAErgebnis VKA_Ergebnis(const TSchieneFertigteil& e) {
   r.ZusatzBewehrung = e.GetZusatzBewehrung();
   r.Querbewehrung = e.GetQuerbewehrung();
   r.ZugU = r.Zug;
-  if (r.Zugbewehrung) r.ZugU[6] = 0;
+  if (!r.ZugErforderlich(6)) r.ZugU[6] = 0;
   if (r.Spaltzugbewehrung) r.ZugU[7] = 0;
   // The overview value comes from ZugU, the governing name from the full
   // list.

@@ -65,13 +65,19 @@ struct TVKAErgebnis {
   bool Spaltzugbewehrung = false;  // splitting reinforcement: 5.8 does not apply
   bool ZusatzBewehrung = false;
   bool Querbewehrung = false;
+  // Supplementary reinforcement alone (neither stirrups nor shear bars):
+  // the concrete cone need not be verified (EN 1992-4:2018, 7.4.1.2(1)).
+  bool KegelNachZusatzbewehrung() const {
+    return ZusatzBewehrung && !Zugbewehrung && !Querbewehrung;
+  }
   // Whether the page shows tension check k as required (5.7 without
-  // stirrups, 5.8 without splitting reinforcement, every other always).
+  // stirrups and not by supplementary reinforcement alone, 5.8 without
+  // splitting reinforcement, every other always).
   bool ZugErforderlich(int32_t k) const;
 
   // --- The page's overview ----------------------------------------------------------
-  // Zug with entry 6 set to 0 when Zugbewehrung and entry 7 when
-  // Spaltzugbewehrung.
+  // Zug with entry 6 set to 0 where the cone is not required
+  // (ZugErforderlich) and entry 7 when Spaltzugbewehrung.
   std::array<float, 11> ZugU{};
   // Largest value of ZugU and Quer (a value that cannot be computed
   // dominates, see MassgebendeAuslastung in core/Ampel.h); MaxInter is the
@@ -98,8 +104,8 @@ struct TVKAErgebnis {
 
   // --- The report's summary -----------------------------------------------------------
   // Zug as the report's summary prints it, the same as the page (ZugU): 5.7
-  // is 0 with the hanger reinforcement's stirrups, 5.8 with splitting
-  // reinforcement.
+  // is 0 with the hanger reinforcement's stirrups or supplementary
+  // reinforcement alone, 5.8 with splitting reinforcement.
   std::array<float, 11> ZugZusammenfassung() const;
 
   // --- Values beside the checks ----------------------------------------------------------

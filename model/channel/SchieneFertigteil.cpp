@@ -270,26 +270,46 @@ bool TSchieneFertigteil::EingabenEndlich() const {
   return true;
 }
 
+float TSchieneFertigteil::GerichteteLast(int32_t Index, bool Zug) const {
+  if (Index < 0 || Idx(Index) >= Schraubenraster.size()) return 0;
+  const std::size_t i = Idx(Index);
+  // No load is defined while an input is not a number; every check that
+  // takes one fails.
+  if (!EingabenEndlich()) return std::numeric_limits<float>::quiet_NaN();
+  if (!(Schraubenraster[i] > 0)) return 0;
+  const std::vector<float>& staendig = Zug ? Staendige_ZugLasten : Staendige_QuerLasten;
+  const std::vector<float>& veraenderlich =
+      Zug ? Veraenderliche_ZugLasten : Veraenderliche_QuerLasten;
+  if (DesignLasten) return staendig[i];
+  return Beiwert_Staendige_Last * staendig[i] + Beiwert_Veraenderliche_Last * veraenderlich[i];
+}
+
+float TSchieneFertigteil::GerichteteZugLast(int32_t Index) const {
+  return GerichteteLast(Index, true);
+}
+
+float TSchieneFertigteil::GerichteteQuerLast(int32_t Index) const {
+  return GerichteteLast(Index, false);
+}
+
 void TSchieneFertigteil::Lasten_Berechnen(int32_t Index) {
   if (Index < 0 || Idx(Index) >= Schraubenraster.size()) return;
   const std::size_t i = Idx(Index);
-  if (!EingabenEndlich()) {
-    // No load is defined while an input is not a number; every check that
-    // takes one fails.
-    ZugLast[i] = std::numeric_limits<float>::quiet_NaN();
-    QuerLast[i] = std::numeric_limits<float>::quiet_NaN();
-  } else if (!(Schraubenraster[i] > 0)) {
-    ZugLast[i] = 0;
-    QuerLast[i] = 0;
-  } else if (DesignLasten) {
-    ZugLast[i] = Staendige_ZugLasten[i];
-    QuerLast[i] = Staendige_QuerLasten[i];
-  } else {
-    ZugLast[i] = Beiwert_Staendige_Last * Staendige_ZugLasten[i] +
-                 Beiwert_Veraenderliche_Last * Veraenderliche_ZugLasten[i];
-    QuerLast[i] = Beiwert_Staendige_Last * Staendige_QuerLasten[i] +
-                  Beiwert_Veraenderliche_Last * Veraenderliche_QuerLasten[i];
+  // A pressing screw carries no tension (NaN stays NaN); a shear is
+  // verified by its magnitude.
+  const float n = GerichteteZugLast(Index);
+  ZugLast[i] = n < 0 ? 0.0f : n;
+  QuerLast[i] = std::fabs(GerichteteQuerLast(Index));
+}
+
+bool TSchieneFertigteil::NurDruck() const {
+  bool drueckt = false;
+  for (std::size_t i = 0; i < Schraubenraster.size(); ++i) {
+    const float n = GerichteteZugLast(static_cast<int32_t>(i));
+    if (!(n <= 0)) return false;
+    if (n < 0) drueckt = true;
   }
+  return drueckt;
 }
 
 int32_t TSchieneFertigteil::GetSchraubeAnzahl() const {

@@ -46,6 +46,9 @@ class TSchieneFertigteil : public TFertigteilBasis {
  public:
   // Largest number of screw slots a project file may describe.
   static constexpr int32_t MaxSchraubenSlots = 32;
+  // The largest load the page takes for one screw, kN; an entered load is
+  // never negative.
+  static constexpr float MaxLast = 100;
   static constexpr float GammaBewehrung = 1.15f;  // reinforcement steel
 
   // The default element: string 6003 + " 1", concrete "C20/25" cracked, a
@@ -78,8 +81,16 @@ class TSchieneFertigteil : public TFertigteilBasis {
   // 0 the first screw's position from the channel start, each further entry
   // the distance from the previous screw, 0 = empty slot.
   std::vector<float> Schraubenraster;
-  std::vector<float> ZugLast;   // design tension per slot (Lasten_Berechnen)
-  std::vector<float> QuerLast;  // design shear per slot (Lasten_Berechnen)
+  // The design loads every check takes, per slot (Lasten_Berechnen), kN.
+  // ZugLast: the design tension; a slot that presses the channel into the
+  // concrete (a negative design tension) carries 0, its load goes into the
+  // concrete by bearing and never through the studs. QuerLast: the
+  // magnitude of the design shear; a shear acting the other way is verified
+  // as one of the same size (steel does not depend on the direction, the
+  // concrete edge is taken conservatively as the edge the load acts
+  // towards). The signed values: GerichteteZugLast / GerichteteQuerLast.
+  std::vector<float> ZugLast;
+  std::vector<float> QuerLast;
   std::vector<float> Staendige_ZugLasten;
   std::vector<float> Veraenderliche_ZugLasten;
   std::vector<float> Staendige_QuerLasten;
@@ -229,7 +240,18 @@ class TSchieneFertigteil : public TFertigteilBasis {
   // Design loads of slot Index: 0 for an empty slot; the entered values with
   // design loads; gamma_G * permanent + gamma_Q * variable otherwise; NaN
   // while EingabenEndlich is false. An index outside the slots is ignored.
+  // ZugLast and QuerLast take what the checks verify (see there).
   void Lasten_Berechnen(int32_t Index);
+  // The design loads of slot Index with their sign, as entered (kN; 0 for an
+  // empty slot or an index outside the slots, NaN as Lasten_Berechnen): a
+  // negative tension presses the channel into the concrete, a negative shear
+  // acts the other way. For drawings and texts; the checks take ZugLast and
+  // QuerLast.
+  float GerichteteZugLast(int32_t Index) const;
+  float GerichteteQuerLast(int32_t Index) const;
+  // Whether the screws only press the channel into the concrete: no slot
+  // pulls (every design tension 0 or below) and at least one presses.
+  bool NurDruck() const;
   int32_t GetSchraubeAnzahl() const;  // non-zero layout entries
   // Whether layout entry Abstand is allowed for slot Index: the first screw
   // not before the first stud, every further one at least the screw's
@@ -384,13 +406,20 @@ class TSchieneFertigteil : public TFertigteilBasis {
   // V_Rd,a (kN): the bond of the legs of the shear bars, each as the hanger
   // reinforcement's leg but with the bars' own diameter; 0 without bars.
   float Charakteristischer_Widerstand_Querlast_Verbundversagen_Zusatzbewehrung() const;
-  // Its parts, as the report prints them: a = tan 35° (2.5 d_s - d_h / 2)
-  // and l_1 = hef - h_ch - a (0 without transverse reinforcement) with the
-  // bars' diameter d_s, mm, and the bond resistance of one leg, N.
+  // Its parts, as the report prints them: a = tan 35° (0.75 hef - d_h / 2)
+  // and l_1 = hef - h_ch - a (0 without transverse reinforcement), mm, and
+  // the bond resistance of one leg, N.
   float Querlast_Verbundversagen_Zusatzbewehrung_a() const;
   float Querlast_Verbundversagen_Zusatzbewehrung_Einbindetiefe() const;
   float Querlast_Verbundversagen_Zusatzbewehrung_Einzeln() const;
-  // N_Ed,re / V_Rd,a; 0 without bars.
+  // The minimum anchorage length l_1,min of the shear bars inside the
+  // breakout body (mm; EN 1992-4:2018, 7.2.1.2(2)d): 4 d_s with transverse
+  // reinforcement, else 10 d_s, d_s the bars' diameter.
+  float Querlast_Verbundversagen_Zusatzbewehrung_MindestEinbindetiefe() const;
+  // Whether l_1 reaches l_1,min (false when either is no number).
+  bool Querlast_Verbundversagen_Zusatzbewehrung_EinbindetiefeAusreichend() const;
+  // N_Ed,re / V_Rd,a; 0 without bars. With a shear load and l_1 below
+  // l_1,min the bars are not anchored: the check fails (+infinity).
   float Querlast_Verbundversagen_Zusatzbewehrung() const;
   float Querlast_Verbundversagen_Rueckhaengebewehrung_BewehrungEinbindetiefe() const;
   float Querlast_Verbundversagen_Rueckhaengebewehrung_a() const;
@@ -433,7 +462,9 @@ class TSchieneFertigteil : public TFertigteilBasis {
   // unknown profile and karvelo::ChannelBlockError for a load slot number
   // that is negative or not below MaxSchraubenSlots, and
   // karvelo::StoredValueError for a value outside its range
-  // (WerteBereichPruefen). Whether the screw layout fits the channel is the
+  // (WerteBereichPruefen; an entered screw load outside 0 to MaxLast, the
+  // range the page takes, with the line of the block that holds it).
+  // Whether the screw layout fits the channel is the
   // caller's check (SchraubenLageGueltig).
   void Laden(const karvelo::Section& s);
   // The same without the results: after the block its inputs are brought in
@@ -451,6 +482,7 @@ class TSchieneFertigteil : public TFertigteilBasis {
 
  private:
   void SlotsSetzen(std::size_t n);
+  float GerichteteLast(int32_t Index, bool Zug) const;
   // The steps of Neuberechnen after EingabenAngleichen: the design loads of
   // every slot, the stud load sweep, the concrete interaction.
   void ErgebnisseBerechnen();
@@ -465,7 +497,8 @@ class TSchieneFertigteil : public TFertigteilBasis {
   // Design shear resistance of the screw in slot i as the interactions use
   // it: min(with lever arm, without) / gamma_Ms,V.
   float SchraubeQuerwiderstand(float Zug) const;
-  void AbschnittLaden(const karvelo::Section& a);
+  // Beginn: the index of the section's first line in the block.
+  void AbschnittLaden(const karvelo::Section& a, int32_t Beginn);
 
   float Dicke = -1;
   float Randabstand_c_11 = -1;

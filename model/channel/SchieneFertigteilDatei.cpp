@@ -86,7 +86,7 @@ void TSchieneFertigteil::EingabenLaden(const karvelo::Section& s) {
   int32_t anfang = 0;
   for (int32_t i = 1; i <= s.size(); ++i) {
     if (i == s.size() || s.line(i).find('$') != std::string::npos) {
-      AbschnittLaden(s.sub(anfang, i - anfang));
+      AbschnittLaden(s.sub(anfang, i - anfang), anfang);
       anfang = i;
     }
   }
@@ -135,14 +135,14 @@ void TSchieneFertigteil::WerteBereichPruefen() const {
   BereichPruefen(o, "Einspanngrad", VTR.GetEinspanngrad(), 0, 10);
   for (std::size_t i = 0; i < Schraubenraster.size(); ++i) {
     BereichPruefen(o, "Schraubenraster", Schraubenraster[i], 0, 1e5f);
-    BereichPruefen(o, "Veraenderliche_ZugLasten", Veraenderliche_ZugLasten[i], -1e5f, 1e5f);
-    BereichPruefen(o, "Staendige_ZugLasten", Staendige_ZugLasten[i], -1e5f, 1e5f);
-    BereichPruefen(o, "Veraenderliche_QuerLasten", Veraenderliche_QuerLasten[i], -1e5f, 1e5f);
-    BereichPruefen(o, "Staendige_QuerLasten", Staendige_QuerLasten[i], -1e5f, 1e5f);
+    BereichPruefen(o, "Veraenderliche_ZugLasten", Veraenderliche_ZugLasten[i], 0, MaxLast);
+    BereichPruefen(o, "Staendige_ZugLasten", Staendige_ZugLasten[i], 0, MaxLast);
+    BereichPruefen(o, "Veraenderliche_QuerLasten", Veraenderliche_QuerLasten[i], 0, MaxLast);
+    BereichPruefen(o, "Staendige_QuerLasten", Staendige_QuerLasten[i], 0, MaxLast);
   }
 }
 
-void TSchieneFertigteil::AbschnittLaden(const karvelo::Section& a) {
+void TSchieneFertigteil::AbschnittLaden(const karvelo::Section& a, int32_t Beginn) {
   const std::string& kopf = a.line(0);
   if (kopf == "$Schiene" || kopf == "$_Schiene") {
     VKA.Laden(a);
@@ -211,6 +211,23 @@ void TSchieneFertigteil::AbschnittLaden(const karvelo::Section& a) {
     a.readFloat(3, Staendige_ZugLasten[i]);
     a.readFloat(4, Veraenderliche_QuerLasten[i]);
     a.readFloat(5, Staendige_QuerLasten[i]);
+    // The loads as the page takes them: a negative load (a shear acting the
+    // other way, a screw pressing the channel) or one above MaxLast in a file
+    // refuses the element, naming the line.
+    const std::string o = karvelo::ObjektText(karvelo::kObjektElement, PlattenName);
+    struct Last {
+      int32_t zeile;  // in the section
+      const char* feld;
+      const std::vector<float>* werte;
+    };
+    const Last lasten[] = {{2, "Veraenderliche_ZugLasten", &Veraenderliche_ZugLasten},
+                           {3, "Staendige_ZugLasten", &Staendige_ZugLasten},
+                           {4, "Veraenderliche_QuerLasten", &Veraenderliche_QuerLasten},
+                           {5, "Staendige_QuerLasten", &Staendige_QuerLasten}};
+    for (const Last& l : lasten) {
+      karvelo::ZeilenBereichPruefen(o, l.feld, (*l.werte)[i], 0, MaxLast, Beginn + l.zeile,
+                                    a.line(l.zeile));
+    }
     Lasten_Berechnen(slot);
   }
 }

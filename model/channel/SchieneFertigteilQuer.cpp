@@ -259,8 +259,8 @@ float TSchieneFertigteil::Querlast_Stahlversagen_Zusatzbewehrung() const {
 // --- Bond of the shear reinforcement ---------------------------------------------------
 
 float TSchieneFertigteil::Querlast_Verbundversagen_Zusatzbewehrung_a() const {
-  return kTan35 *
-         (2.5f * static_cast<float>(Bewehrung_Durchmesser) - VKA.KB.GetKopfDurchmesser() / 2);
+  // The breakout body under shear: from the stud head at 0.75 hef.
+  return Querlast_Verbundversagen_Rueckhaengebewehrung_a();
 }
 
 float TSchieneFertigteil::Querlast_Verbundversagen_Zusatzbewehrung_Einbindetiefe() const {
@@ -287,11 +287,27 @@ float TSchieneFertigteil::Charakteristischer_Widerstand_Querlast_Verbundversagen
          1000;
 }
 
+float TSchieneFertigteil::Querlast_Verbundversagen_Zusatzbewehrung_MindestEinbindetiefe() const {
+  const float faktor = Querbewehrung ? 4.0f : 10.0f;
+  return faktor * static_cast<float>(Bewehrung_Durchmesser);
+}
+
+bool TSchieneFertigteil::Querlast_Verbundversagen_Zusatzbewehrung_EinbindetiefeAusreichend() const {
+  return Querlast_Verbundversagen_Zusatzbewehrung_Einbindetiefe() >=
+         Querlast_Verbundversagen_Zusatzbewehrung_MindestEinbindetiefe();
+}
+
 float TSchieneFertigteil::Querlast_Verbundversagen_Zusatzbewehrung() const {
   if (!EingabenEndlich()) return std::numeric_limits<float>::infinity();
   if (Bewehrung_Querschnitt() == 0) return 0;
-  return Auslastung(Querlast_Stahlversagen_Zusatzbewehrung_Lastberechnung(),
-                    Charakteristischer_Widerstand_Querlast_Verbundversagen_Zusatzbewehrung());
+  const float last = Querlast_Stahlversagen_Zusatzbewehrung_Lastberechnung();
+  // Bars anchored over less than the minimum length inside the breakout
+  // body take nothing: under shear the check fails, whatever the bond of the
+  // short length.
+  if (last > 0 && !Querlast_Verbundversagen_Zusatzbewehrung_EinbindetiefeAusreichend()) {
+    return std::numeric_limits<float>::infinity();
+  }
+  return Auslastung(last, Charakteristischer_Widerstand_Querlast_Verbundversagen_Zusatzbewehrung());
 }
 
 float TSchieneFertigteil::Querlast_Verbundversagen_Rueckhaengebewehrung_BewehrungEinbindetiefe()

@@ -17,6 +17,7 @@ constexpr int32_t kMeldungBeton = 9111;
 constexpr int32_t kMeldungWind = 9112;
 constexpr int32_t kMeldungNichtGeoeffnet = 9113;
 constexpr int32_t kMeldungBolzen = 9115;
+constexpr int32_t kMeldungZeileBereich = 9116;
 
 std::string Text(int32_t id) { return GetStringFromResource(id, Textsprache()); }
 
@@ -55,6 +56,19 @@ void BereichPruefen(const std::string& Objekt, std::string_view Groesse, float W
   throw StoredValueError(
       Objekt, Meldung(kMeldungBereich, {std::string(Groesse), Zahl(Wert), Zahl(Min), Zahl(Max)}),
       std::string(Groesse), Zahl(Wert));
+}
+
+// The range, then the line it was read from, as BereichPruefen takes them.
+// NOLINTBEGIN(bugprone-easily-swappable-parameters)
+void ZeilenBereichPruefen(const std::string& Objekt, std::string_view Groesse, float Wert,
+                          float Min, float Max, int32_t Zeile, const std::string& DateiText) {
+  // NOLINTEND(bugprone-easily-swappable-parameters)
+  if (Wert >= Min && Wert <= Max) return;
+  StoredValueError e(
+      Objekt, Meldung(kMeldungBereich, {std::string(Groesse), Zahl(Wert), Zahl(Min), Zahl(Max)}));
+  e.Zeile = Zeile;
+  e.ZeilenBefund = Meldung(kMeldungZeileBereich, {DateiText, Zahl(Min), Zahl(Max)});
+  throw e;
 }
 
 void GanzzahlPruefen(const std::string& Objekt, std::string_view Groesse, int32_t Wert, int32_t Min,

@@ -34,6 +34,12 @@ class StoredValueError : public std::runtime_error {
   // The value as the message shows it ("NaN" for a value that is not a
   // number; a whole number as the file writes it); "" when no single value.
   std::string Wert;
+  // Where the reader knows it: the index of the line in the object's block
+  // that holds the value (0 is the block's key line; -1 unknown) and the
+  // finding about that line without the quantity's name ("„-15“ liegt
+  // außerhalb …"), for a note that names the file line.
+  int32_t Zeile = -1;
+  std::string ZeilenBefund;
 };
 
 // The object as messages name it: the kind (string id) and the name in
@@ -45,6 +51,10 @@ inline constexpr int32_t kObjektElement = 9103;  // an element on an anchor chan
 // Raises StoredValueError unless Min <= Wert <= Max (NaN is outside).
 void BereichPruefen(const std::string& Objekt, std::string_view Groesse, float Wert, float Min,
                     float Max);
+// As BereichPruefen, for a value read from line Zeile of a block whose text
+// is DateiText: the error carries the line and a finding about it.
+void ZeilenBereichPruefen(const std::string& Objekt, std::string_view Groesse, float Wert,
+                          float Min, float Max, int32_t Zeile, const std::string& DateiText);
 void GanzzahlPruefen(const std::string& Objekt, std::string_view Groesse, int32_t Wert, int32_t Min,
                      int32_t Max);
 

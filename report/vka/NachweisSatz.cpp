@@ -31,6 +31,7 @@ float GroessteQuerLast(const TSchieneFertigteil& F) { return Groesste(F.QuerLast
 // fails, it is never declared unnecessary.
 bool ZugVorhanden(const TSchieneFertigteil& F) { return !(GroessteZugLast(F) <= 0); }
 bool QuerVorhanden(const TSchieneFertigteil& F) { return !(GroessteQuerLast(F) <= 0); }
+int32_t KeineZugSatz(const TSchieneFertigteil& F) { return F.NurDruck() ? 3301 : 3300; }
 
 int32_t FelderVorErstemBolzen(float Pos, float s) {
   if (!(Pos < 0) || !(s > 0) || !std::isfinite(s)) return 0;

@@ -30,6 +30,10 @@ float GroessteQuerLast(const TSchieneFertigteil& F);
 // fails). Slots loaded only against the tension direction are no tension.
 bool ZugVorhanden(const TSchieneFertigteil& F);
 bool QuerVorhanden(const TSchieneFertigteil& F);
+// The sentence of a tension proof left out for want of tension: "no tension
+// load" (3300), or, where the screws only press the channel into the
+// concrete, that it is loaded in compression only (3301).
+int32_t KeineZugSatz(const TSchieneFertigteil& F);
 
 // Whole stud spacings a load position Pos (mm, measured from the first
 // stud, negative before it) lies before the first stud: ceil(|Pos| / s); 0

@@ -72,7 +72,7 @@ void Nachweis_5_11_Block1(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K
   const TSchieneFertigteil& F = K.F;
   Kopf(Dok, QP, j);
   if (!ZugVorhanden(F)) {
-    EntfaelltSatz(Dok, QP, 3300, j);
+    EntfaelltSatz(Dok, QP, KeineZugSatz(F), j);
     j = j0 + Nachweis_5_11_Block1_L(Dok, K);
     return;
   }

@@ -56,7 +56,7 @@ void Nachweis_5_3_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, 
   const TAnkerschiene& vka = F.VKA;
   ZugKopf(Dok, QP, j, "5.3", 3207, "Rd,s,l", "Rk,s,l", "Ms,l", "cb");
   if (!ZugVorhanden(F)) {
-    EntfaelltSatz(Dok, QP, 3300, j);
+    EntfaelltSatz(Dok, QP, KeineZugSatz(F), j);
     j = j0 + Nachweis_5_3_Block_L(Dok, K);
     return;
   }

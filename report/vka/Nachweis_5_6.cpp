@@ -27,7 +27,7 @@ void Nachweis_5_6_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, 
   const TSchieneFertigteil& F = K.F;
   ZugKopf(Dok, QP, j, "5.6", 3210, "Rd,p", "Rk,p", "Mp");
   if (!StudZugVorhanden(F)) {
-    EntfaelltSatz(Dok, QP, 3300, j);
+    EntfaelltSatz(Dok, QP, KeineZugSatz(F), j);
     j = j0 + Nachweis_5_6_Block_L(Dok, K);
     return;
   }

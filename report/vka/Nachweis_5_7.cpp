@@ -44,7 +44,15 @@ void Nachweis_5_7_Block1(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K,
   const TSchieneFertigteil& F = K.F;
   ZugKopf(Dok, QP, j, "5.7", 3211, "Rd,c", "Rk,c", "Mc");
   if (!Kegel_Vollstaendig(K)) {
-    EntfaelltSatz(Dok, QP, F.GetZugbewehrung() ? 3303 : 3300, j);
+    EntfaelltSatz(Dok, QP, F.GetZugbewehrung() ? 3303 : KeineZugSatz(F), j);
+    j = j0 + Nachweis_5_7_Block1_L(Dok, K);
+    return;
+  }
+  if (K.E.KegelNachZusatzbewehrung()) {
+    // Not required; the blocks of the factors follow all the same, for the
+    // pry-out proof refers to them.
+    Dok.SchriftartsetzenNeu(QP, 5);
+    QP.DrawText(Spalte(Dok, 2), j, VKAText(3351) + " EN 1992-4:2018, 7.4.1.2(1)");
     j = j0 + Nachweis_5_7_Block1_L(Dok, K);
     return;
   }

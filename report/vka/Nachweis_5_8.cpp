@@ -76,7 +76,7 @@ void Nachweis_5_8_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, 
   if (ZugVorhanden(F)) {
     QP.DrawText(Spalte(Dok, 2), j, VKAText(3351) + " EN 1992-4:2018, 7.4.1.6 (2)");
   } else {
-    EntfaelltSatz(Dok, QP, 3300, j);
+    EntfaelltSatz(Dok, QP, KeineZugSatz(F), j);
   }
   j = j0 + Nachweis_5_8_Block_L(Dok, K);
 }
@@ -127,7 +127,7 @@ void Nachweis_5_8_Block1(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K,
   const TSchieneFertigteil& F = K.F;
   Kopf(Dok, QP, j);
   if (!ZugVorhanden(F)) {
-    EntfaelltSatz(Dok, QP, 3300, j);
+    EntfaelltSatz(Dok, QP, KeineZugSatz(F), j);
     j = j0 + Nachweis_5_8_Block1_L(Dok, K);
     return;
   }

@@ -58,7 +58,7 @@ void Nachweis_5_9_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, 
     QP.DrawText(Spalte(Dok, 2), j,
                 VKAText(3351) + " EN 1992-4:2018, " + VKAText(3358) + " 7.4.1.7 (1).");
   } else {
-    EntfaelltSatz(Dok, QP, 3300, j);
+    EntfaelltSatz(Dok, QP, KeineZugSatz(F), j);
   }
   j = j0 + Nachweis_5_9_Block_L(Dok, K);
 }
@@ -73,7 +73,7 @@ void Nachweis_5_9_Block1(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K,
   const TSchieneFertigteil& F = K.F;
   Kopf(Dok, QP, j);
   if (!ZugVorhanden(F)) {
-    EntfaelltSatz(Dok, QP, 3300, j);
+    EntfaelltSatz(Dok, QP, KeineZugSatz(F), j);
     j = j0 + Nachweis_5_9_Block1_L(Dok, K);
     return;
   }

@@ -4,8 +4,10 @@
 // evaluates it (shear bars and a shear load): a proof the summary counts is
 // printed with its formula and values. The full form shows the
 // bond resistance as the model computes it: the legs of the shear bars with
-// the bars' own diameter d_s, a = tan 35° (2,5 d_s - d_h / 2), and the
-// tension N_Ed,re in the bars from the model's lever arm z.
+// the bars' own diameter d_s, a = tan 35° (0,75 h_ef - d_h / 2), the
+// minimum anchorage l_1 >= 4 d_s (10 d_s without transverse reinforcement)
+// with the true relation, and the tension N_Ed,re in the bars from the
+// model's lever arm z.
 
 #include <algorithm>
 #include <cmath>
@@ -189,7 +191,7 @@ void Nachweis_6_9_Block1(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K,
   j += Dok.zh;
   r = TZeile{};
   r.Symbol = T("a");
-  r.Ausdruck = T("(tan 35\u00B0) * (" + Zahl("2,5") + " * ") + Sym("d", "s") + " - " +
+  r.Ausdruck = T("(tan 35\u00B0) * (" + Zahl("0,75") + " * ") + Sym("h", "ef") + " - " +
                Br(Sym("d", "h"), T("2")) + ")";
   r.Referenz = eta722;
   Zeile(Dok, QP, j, r);
@@ -207,7 +209,7 @@ void Nachweis_6_9_Block1(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K,
   j += Dok.zh;
   r = TZeile{};
   r.Symbol = T("a");
-  r.Ausdruck = T("(tan 35\u00B0) * (" + Zahl("2,5") + " * " + mm(ds) + " - ") +
+  r.Ausdruck = T("(tan 35\u00B0) * (" + Zahl("0,75") + " * " + mm(hef) + " - ") +
                Br(T(mm(dh)), T("2")) + (") = " + mm(a, 2));
   r.Referenz = ETAReferenz(3406);
   Zeile(Dok, QP, j, r);
@@ -220,10 +222,16 @@ void Nachweis_6_9_Block1(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K,
                    : T(mm(l1, 2));
   Zeile(Dok, QP, j, r);
   j += Dok.zh;
+  // The minimum inside the breakout body and the true relation: "<" where
+  // l_1 falls short, and the proof fails.
+  const std::string k = F.GetQuerbewehrung() ? "4" : "10";
+  const std::string relation =
+      F.Querlast_Verbundversagen_Zusatzbewehrung_EinbindetiefeAusreichend() ? kGroesser : "<";
   r = TZeile{};
   r.Symbol = Sym("l", "1");
-  r.Relation = kGroesser;
-  r.Ausdruck = T(F.GetQuerbewehrung() ? "4 * " : "10 * ") + Sym("d", "s");
+  r.Ausdruck = T(mm(l1, 2) + "  " + relation + "  " + k + " * ") + Sym("d", "s") +
+               (" = " + k + " * " + mm(ds) + " = " +
+                mm(F.Querlast_Verbundversagen_Zusatzbewehrung_MindestEinbindetiefe(), 1));
   r.Referenz = eta722;
   Zeile(Dok, QP, j, r);
   j += Dok.zh;

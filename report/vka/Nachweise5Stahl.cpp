@@ -64,13 +64,13 @@ TNachweisTabelle Tabelle(const TFormelKopf& kopf, const std::string& Last,
 // Title, relation, and either the rows or the sentence that no tension load
 // exists; Fussnote (0 for none) at the page foot when the rows end below
 // FussnoteAb mm.
-void Block(TPdfDokument& Dok, PdfWriter& QP, float& j, const char* Nummer, int32_t TitelId,
-           const TFormelKopf& kopf, const TNachweisTabelle* tabelle, int32_t Fussnote,
-           float FussnoteAb) {
+void Block(TPdfDokument& Dok, PdfWriter& QP, const TSchieneFertigteil& F, float& j,
+           const char* Nummer, int32_t TitelId, const TFormelKopf& kopf,
+           const TNachweisTabelle* tabelle, int32_t Fussnote, float FussnoteAb) {
   BlockTitel(Dok, QP, Nummer, TitelId, j);
   FormelKopf(Dok, QP, kopf, j);
   if (tabelle == nullptr) {
-    EntfaelltSatz(Dok, QP, 3300, j);
+    EntfaelltSatz(Dok, QP, KeineZugSatz(F), j);
     j += Dok.zh;
   } else {
     NachweisZeilenDrucken(Dok, QP, *tabelle, j);
@@ -122,13 +122,13 @@ void BolzenBlock(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& 
   const char* nummer = Verbindung ? "5.2" : "5.1";
   const int32_t titel = Verbindung ? 3206 : 3205;
   if (!ZugVorhanden(K.F)) {
-    Block(Dok, QP, j, nummer, titel, kopf, nullptr, 0, 0);
+    Block(Dok, QP, K.F, j, nummer, titel, kopf, nullptr, 0, 0);
     return;
   }
   const TNachweisTabelle t =
       Tabelle(kopf, R(vka.MaxBolzenZuglast(), 2) + " kN", BolzenAnmerkung(K.F), R(Rk, 2) + " kN",
               R(Rk / g, 2) + " kN", g, ETAReferenz(3307), K.E.Zug[Verbindung ? 1 : 0]);
-  Block(Dok, QP, j, nummer, titel, kopf, &t, Verbindung ? 3308 : 0, 0);
+  Block(Dok, QP, K.F, j, nummer, titel, kopf, &t, Verbindung ? 3308 : 0, 0);
 }
 
 }  // namespace
@@ -145,7 +145,7 @@ void Nachweis_5_4_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, 
   const TSchieneFertigteil& F = K.F;
   const TFormelKopf kopf = Kopf("cb", "Rd,s", "Rk,s", "Ms", 4, 5);
   if (!ZugVorhanden(F)) {
-    Block(Dok, QP, j, "5.4", 3208, kopf, nullptr, 0, 0);
+    Block(Dok, QP, K.F, j, "5.4", 3208, kopf, nullptr, 0, 0);
     return;
   }
   const std::string& name = F.VKA.GetName();
@@ -156,7 +156,7 @@ void Nachweis_5_4_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, 
       Tabelle(kopf, R(GroessteZugLast(F), 2) + " kN",
               "{" + VKAText(3316) + " " + std::to_string(schraube) + "}", R(Rk, 2) + " kN",
               R(Rk / g, 2) + " kN", g, ETAReferenz(3317), K.E.Zug[3]);
-  Block(Dok, QP, j, "5.4", 3208, kopf, &t, 0, 0);
+  Block(Dok, QP, K.F, j, "5.4", 3208, kopf, &t, 0, 0);
 }
 
 void Nachweis_5_5_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j) {
@@ -167,7 +167,7 @@ void Nachweis_5_5_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, 
   kopf.ZaehlerBlanks = 11;
   kopf.GleichDx = 2;
   if (!ZugVorhanden(F)) {
-    Block(Dok, QP, j, "5.5", 3209, kopf, nullptr, 0, 0);
+    Block(Dok, QP, K.F, j, "5.5", 3209, kopf, nullptr, 0, 0);
     return;
   }
   const TAnkerschiene& vka = F.VKA;
@@ -189,7 +189,7 @@ void Nachweis_5_5_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, 
               R(Rk, 0) + " Nm", R(Rk / g, 1) + " Nm", g, ETAReferenz(3307), K.E.Zug[4]);
   t.e1 = 5;
   t.e2 = 10;
-  Block(Dok, QP, j, "5.5", 3209, kopf, &t, 3323, 200);
+  Block(Dok, QP, K.F, j, "5.5", 3209, kopf, &t, 3323, 200);
 }
 
 float Nachweis_5_1_Block_L(const TPdfDokument& Dok, const TVKAKontext& K) { return Hoehe(Dok, K); }

@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "core/Hilfsfunktionen.h"
+#include "core/Wertung.h"
 #include "report/vka/NachweisSatz.h"
 #include "report/vka/NachweiseQuer.h"
 #include "report/vka/QuerSatz.h"
@@ -40,8 +42,9 @@ void Box(const TPdfDokument& Dok, PdfWriter& QP, float& j, const TFormel& Formel
   j += 1.5f * Dok.zh;
 }
 
-void NichtAnwendbar(const TPdfDokument& Dok, PdfWriter& QP, float& j) {
-  EntfaelltSatz(Dok, QP, 3500, j);
+// Not applicable: no load of one kind, or the channel only pressed.
+void NichtAnwendbar(const TPdfDokument& Dok, PdfWriter& QP, const TSchieneFertigteil& F, float& j) {
+  EntfaelltSatz(Dok, QP, F.NurDruck() ? 3301 : 3500, j);
   j += Dok.zh;
 }
 
@@ -75,20 +78,32 @@ void Werte(const TPdfDokument& Dok, PdfWriter& QP, float y, const TFormel& Last,
   }
 }
 
-// A result line: Formel at tabs[2], the relation and the limit at tabs[7] /
-// tabs[8] + Versatz; with Wert the mark at tabs[9] + Haken.
+// A result line: Formel at tabs[2], the relation Zeichen and the limit at
+// tabs[7] / tabs[8] + Versatz.
 float Ergebnis(const TPdfDokument& Dok, PdfWriter& QP, float y, const TFormel& Formel,
-               float Versatz, const std::string& Grenze) {
+               float Versatz, const std::string& Grenze, const std::string& Zeichen) {
   QP.SetTextColor(0, 0, 0);
   float ende = Spalte(Dok, 2) + Setzen(Dok, QP, Spalte(Dok, 2), y, Formel);
   Dok.SchriftartsetzenNeu(QP, 5);
   const float xk = Nach(Spalte(Dok, 7) + Versatz, ende);
-  QP.DrawText(xk, y, kKleiner);
+  QP.DrawText(xk, y, Zeichen);
   const float xg =
-      Nach(Spalte(Dok, 8) + Versatz, xk + static_cast<float>(QP.GetTextWidth(kKleiner)));
+      Nach(Spalte(Dok, 8) + Versatz, xk + static_cast<float>(QP.GetTextWidth(Zeichen)));
   QP.DrawText(xg, y, Grenze);
   ende = xg + static_cast<float>(QP.GetTextWidth(Grenze));
   return ende;
+}
+
+// A line's numbers as printed with d decimals (d < 0: unrounded).
+double G(float x, int32_t d) { return karvelo::WieGedruckt(x, d); }
+// A fraction of two printed numbers, and a term raised to the power of the
+// form (squared, 1,5, or as it is for a linear form).
+double Bruch(float z, float n, int32_t d) { return G(z, d) / G(n, d); }
+double Potenz(double x, double p) { return p == 1 ? x : std::pow(x, p); }
+// The relation and the decimals of a result line against the limit Grenze;
+// Wert(d) evaluates the line from its numbers printed with d decimals.
+karvelo::GrenzZeile Grenzzeile(float Grenze, const std::function<double(int32_t)>& Wert) {
+  return karvelo::GrenzZeileVon(Grenze, Wert);
 }
 
 }  // namespace
@@ -125,7 +140,7 @@ void Nachweis_7_1_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, 
           Br(Sym("V", "Ed", "cb"), Sym("V", "Rd,s")) + (")\u00B2  " + kKleiner + " " + eins),
       50);
   if (!f.Anwendbar) {
-    NichtAnwendbar(Dok, QP, j);
+    NichtAnwendbar(Dok, QP, K.F, j);
     return;
   }
   const std::string& name = F.VKA.GetName();
@@ -142,15 +157,24 @@ void Nachweis_7_1_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, 
   Werte(Dok, QP, j, Sym("V", "Ed", "cb"), kN(f.V), Sym("V", "Rd,s"), kN(VRd),
         (s.GetHebelarm() != 0 ? "{6.5; " : "{6.1; ") + schraube);
   j += Dok.zh;
-  Ergebnis(
-      Dok, QP, j,
-      T("(") + Br(T(kN(f.Z)), T(kN(NRd))) + ")\u00B2 + (" + Br(T(kN(f.V)), T(kN(VRd))) + ")\u00B2",
-      0, eins);
+  const auto g1 = Grenzzeile(1.0f, [&](int32_t d) {
+    return Potenz(Bruch(f.Z, NRd, d), 2) + Potenz(Bruch(f.V, VRd, d), 2);
+  });
+  const int32_t d1 = g1.Stellen;
+  Ergebnis(Dok, QP, j,
+           T("(") + Br(T(kN(f.Z, d1)), T(kN(NRd, d1))) + ")\u00B2 + (" +
+               Br(T(kN(f.V, d1)), T(kN(VRd, d1))) + ")\u00B2",
+           0, eins, g1.Zeichen);
   j += Dok.zh;
-  Ergebnis(Dok, QP, j, T(R(f.Z / NRd, 2) + "\u00B2 + " + R(f.V / VRd, 2) + "\u00B2"), 0, eins);
+  const float r1 = f.Z / NRd, r2 = f.V / VRd;
+  const auto g2 =
+      Grenzzeile(1.0f, [&](int32_t d) { return Potenz(G(r1, d), 2) + Potenz(G(r2, d), 2); });
+  Ergebnis(Dok, QP, j, T(R(r1, g2.Stellen) + "\u00B2 + " + R(r2, g2.Stellen) + "\u00B2"), 0, eins,
+           g2.Zeichen);
   j += Dok.zh;
   const float s71 = K.E.Inter[2];
-  const float ende = Ergebnis(Dok, QP, j, T(R(s71, 2)), 0, eins);
+  const auto g3 = Grenzzeile(1.0f, [&](int32_t d) { return G(s71, d); });
+  const float ende = Ergebnis(Dok, QP, j, T(R(s71, g3.Stellen)), 0, eins, g3.Zeichen);
   Haken(Dok, QP, Nach(Spalte(Dok, 9), ende), j, s71);
   j += 1.5f * Dok.zh;
   j += 0.5f * Dok.zh;
@@ -189,7 +213,7 @@ void Nachweis_7_2_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, 
           ("  " + kKleiner + " " + eins),
       Dok.kw + 20);
   if (!f.Anwendbar) {
-    NichtAnwendbar(Dok, QP, j);
+    NichtAnwendbar(Dok, QP, K.F, j);
     return;
   }
   const TAnkerschiene& vka = F.VKA;
@@ -243,18 +267,31 @@ void Nachweis_7_2_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, 
         "{6.4; " + VKAText(3501) + schraube);
   j += Dok.zh;
   j += 0.5f * Dok.zh;
+  const double p = modus == 3 ? 1 : 2;
+  const auto g1 = Grenzzeile(1.0f, [&](int32_t d) {
+    return Potenz(std::max(Bruch(f.Z, NRd, d), Bruch(MEd, MRd, d)), p) +
+           Potenz(Bruch(f.V, VRd, d), p);
+  });
+  const int32_t d1 = g1.Stellen;
   Ergebnis(Dok, QP, j,
-           T("max (") + Br(T(kN(f.Z)), T(kN(NRd))) + " ; " + Br(T(Nm(MEd)), T(Nm(MRd))) +
-               (")" + e) + " + (" + Br(T(kN(f.V)), T(kN(VRd))) + (")" + e),
-           20, eins);
+           T("max (") + Br(T(kN(f.Z, d1)), T(kN(NRd, d1))) + " ; " +
+               Br(T(Nm(MEd, d1)), T(Nm(MRd, d1))) + (")" + e) + " + (" +
+               Br(T(kN(f.V, d1)), T(kN(VRd, d1))) + (")" + e),
+           20, eins, g1.Zeichen);
   j += Dok.zh;
-  Ergebnis(Dok, QP, j, T("max (" + R(rN, 2) + " ; " + R(rM, 2) + ")" + e + " + " + R(rV, 2) + e),
-           20, eins);
+  const auto g2 = Grenzzeile(1.0f, [&](int32_t d) {
+    return Potenz(std::max(G(rN, d), G(rM, d)), p) + Potenz(G(rV, d), p);
+  });
+  const int32_t d2 = g2.Stellen;
+  Ergebnis(Dok, QP, j, T("max (" + R(rN, d2) + " ; " + R(rM, d2) + ")" + e + " + " + R(rV, d2) + e),
+           20, eins, g2.Zeichen);
   j += Dok.zh;
-  Ergebnis(Dok, QP, j, T(R(std::max(rN, rM), 2) + e + " + " + R(rV, 2) + e), 20, eins);
+  Ergebnis(Dok, QP, j, T(R(std::max(rN, rM), d2) + e + " + " + R(rV, d2) + e), 20, eins,
+           g2.Zeichen);
   j += Dok.zh;
   const float s72 = K.E.Inter[1];
-  ende = Ergebnis(Dok, QP, j, T(R(s72, 2)), 20, eins);
+  const auto g4 = Grenzzeile(1.0f, [&](int32_t d) { return G(s72, d); });
+  ende = Ergebnis(Dok, QP, j, T(R(s72, g4.Stellen)), 20, eins, g4.Zeichen);
   Haken(Dok, QP, Nach(Spalte(Dok, 9), ende), j, s72);
   j += 1.5f * Dok.zh;
   j += 0.5f * Dok.zh;
@@ -300,7 +337,7 @@ void Nachweis_7_3_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, 
           ("  " + kKleiner + " " + eins),
       Dok.kw + 40);
   if (!f.Anwendbar) {
-    NichtAnwendbar(Dok, QP, j);
+    NichtAnwendbar(Dok, QP, K.F, j);
     j = start + Nachweis_7_3_Block_L(Dok, K);
     return;
   }
@@ -352,22 +389,34 @@ void Nachweis_7_3_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, 
         AnkerReferenz(F, f.ID, f.Pos, "6.3; "));
   j += Dok.zh;
   j += 0.5f * Dok.zh;
+  const double p = modus == 3 ? 1 : 2;
+  const auto g1 = Grenzzeile(1.0f, [&](int32_t d) {
+    return Potenz(std::max(Bruch(f.N, NRda, d), Bruch(f.N, NRdc, d)), p) +
+           Potenz(std::max(Bruch(f.V, VRda2, d), Bruch(f.V, VRdc2, d)), p);
+  });
+  const int32_t d1 = g1.Stellen;
   Ergebnis(Dok, QP, j,
-           T("max (") + Br(T(kN(f.N)), T(kN(NRda))) + " ; " + Br(T(kN(f.N)), T(kN(NRdc))) +
-               (")" + e) + " + max (" + Br(T(kN(f.V)), T(kN(VRda2))) + " ; " +
-               Br(T(kN(f.V)), T(kN(VRdc2))) + (")" + e),
-           38, eins);
+           T("max (") + Br(T(kN(f.N, d1)), T(kN(NRda, d1))) + " ; " +
+               Br(T(kN(f.N, d1)), T(kN(NRdc, d1))) + (")" + e) + " + max (" +
+               Br(T(kN(f.V, d1)), T(kN(VRda2, d1))) + " ; " + Br(T(kN(f.V, d1)), T(kN(VRdc2, d1))) +
+               (")" + e),
+           38, eins, g1.Zeichen);
   j += Dok.zh;
+  const auto g2 = Grenzzeile(1.0f, [&](int32_t d) {
+    return Potenz(std::max(G(r1, d), G(r2, d)), p) + Potenz(std::max(G(r3, d), G(r4, d)), p);
+  });
+  const int32_t d2 = g2.Stellen;
   Ergebnis(Dok, QP, j,
-           T("max (" + R(r1, 2) + " ; " + R(r2, 2) + ")" + e + " + max (" + R(r3, 2) + " ; " +
-             R(r4, 2) + ")" + e),
-           38, eins);
+           T("max (" + R(r1, d2) + " ; " + R(r2, d2) + ")" + e + " + max (" + R(r3, d2) + " ; " +
+             R(r4, d2) + ")" + e),
+           38, eins, g2.Zeichen);
   j += Dok.zh;
-  Ergebnis(Dok, QP, j, T(R(std::max(r1, r2), 2) + e + " + " + R(std::max(r3, r4), 2) + e), 38,
-           eins);
+  Ergebnis(Dok, QP, j, T(R(std::max(r1, r2), d2) + e + " + " + R(std::max(r3, r4), d2) + e), 38,
+           eins, g2.Zeichen);
   j += Dok.zh;
   const float s73 = K.E.Inter[3];
-  ende = Ergebnis(Dok, QP, j, T(R(s73, 2)), 38, eins);
+  const auto g4 = Grenzzeile(1.0f, [&](int32_t d) { return G(s73, d); });
+  ende = Ergebnis(Dok, QP, j, T(R(s73, g4.Stellen)), 38, eins, g4.Zeichen);
   Haken(Dok, QP, Nach(Spalte(Dok, 9) + 10, ende), j, s73);
   j += 1.5f * Dok.zh;
   j += 0.5f * Dok.zh;
@@ -440,7 +489,7 @@ void Nachweis_7_4_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, 
   }
   j -= Dok.zh;
   if (!f.Anwendbar) {
-    NichtAnwendbar(Dok, QP, j);
+    NichtAnwendbar(Dok, QP, K.F, j);
     j = start + Nachweis_7_4_Block_L(Dok, K);
     return;
   }
@@ -463,39 +512,54 @@ void Nachweis_7_4_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, 
   for (const bool zug : {true, false}) {
     TZeile z;
     z.Symbol = zug ? NBr : VBr;
+    const float beta = b[zug ? 2 : 3];
+    const auto g = Grenzzeile(1.0f, [&](int32_t d) { return G(beta, d); });
     z.Ausdruck = {Br(T(kN(zug ? a.N : a.V)), T(kN(b[zug ? 4 : 5])))};
-    z.Werte = T(R(b[zug ? 2 : 3], 2));
+    z.Werte = T(R(beta, g.Stellen));
     z.d1 = 5;
     float ende = Zeile(Dok, QP, j, z);
     Dok.SchriftartsetzenNeu(QP, 5);
     const float xk = Nach(Spalte(Dok, 7) + 38, ende);
-    QP.DrawText(xk, j, kKleiner);
-    const float xg = Nach(Spalte(Dok, 8) + 38, xk + static_cast<float>(QP.GetTextWidth(kKleiner)));
+    QP.DrawText(xk, j, g.Zeichen);
+    const float xg = Nach(Spalte(Dok, 8) + 38, xk + static_cast<float>(QP.GetTextWidth(g.Zeichen)));
     QP.DrawText(xg, j, eins);
     ende = xg + static_cast<float>(QP.GetTextWidth(eins));
     Haken(Dok, QP, Nach(Spalte(Dok, 9) + 10, ende), j, b[zug ? 2 : 3]);
     j += schritt * Dok.zh;
   }
   j += 0.5f * Dok.zh;
-  const TFormel NWerte{Br(T(kN(a.N)), T(kN(b[4])))};
-  const TFormel VWerte{Br(T(kN(a.V)), T(kN(b[5])))};
+  // The lines of the form: the power form against 1,0, the sums against
+  // the form's limit.
+  const double p = potenzform ? 1.5 : 1;
+  const float zeilenGrenze = potenzform ? 1.0f : grenze;
+  const std::string& zeilenText = potenzform ? eins : grenzText;
+  const auto g1 = Grenzzeile(zeilenGrenze, [&](int32_t d) {
+    return Potenz(Bruch(a.N, b[4], d), p) + Potenz(Bruch(a.V, b[5], d), p);
+  });
+  const auto g2 = Grenzzeile(
+      zeilenGrenze, [&](int32_t d) { return Potenz(G(b[2], d), p) + Potenz(G(b[3], d), p); });
+  const int32_t d1 = g1.Stellen, d2 = g2.Stellen;
+  const TFormel NWerte{Br(T(kN(a.N, d1)), T(kN(b[4], d1)))};
+  const TFormel VWerte{Br(T(kN(a.V, d1)), T(kN(b[5], d1)))};
   if (potenzform) {
     Ergebnis(Dok, QP, j, T("(") + NWerte + ")" + Hoch(e15) + " + (" + VWerte + ")" + Hoch(e15), 38,
-             eins);
+             zeilenText, g1.Zeichen);
     j += schritt * Dok.zh;
-    Ergebnis(Dok, QP, j, T(R(b[2], 2)) + Hoch(e15) + (" + " + R(b[3], 2)) + Hoch(e15), 38, eins);
+    Ergebnis(Dok, QP, j, T(R(b[2], d2)) + Hoch(e15) + (" + " + R(b[3], d2)) + Hoch(e15), 38,
+             zeilenText, g2.Zeichen);
     j += schritt * Dok.zh;
   } else {
-    Ergebnis(Dok, QP, j, NWerte + " + " + VWerte, 38, grenzText);
+    Ergebnis(Dok, QP, j, NWerte + " + " + VWerte, 38, zeilenText, g1.Zeichen);
     j += schritt * Dok.zh;
     if (!f.EineZeile) j += 0.25f * Dok.zh;
-    Ergebnis(Dok, QP, j, T(R(b[2], 2) + " + " + R(b[3], 2)), 38, grenzText);
+    Ergebnis(Dok, QP, j, T(R(b[2], d2) + " + " + R(b[3], d2)), 38, zeilenText, g2.Zeichen);
     j += schritt * Dok.zh;
   }
   // The model's value against its limit: the mark compares the value with
   // that limit.
   const float s74 = K.E.Inter[4];
-  const float ende = Ergebnis(Dok, QP, j, T(R(s74, 2)), 38, grenzText);
+  const auto g4 = Grenzzeile(grenze, [&](int32_t d) { return G(s74, d); });
+  const float ende = Ergebnis(Dok, QP, j, T(R(s74, g4.Stellen)), 38, grenzText, g4.Zeichen);
   Haken(Dok, QP, Nach(Spalte(Dok, 9) + 10, ende), j, s74, grenze);
   j += schritt * Dok.zh;
   j += (potenzform ? 0.5f : 1.0f) * Dok.zh;

@@ -201,8 +201,9 @@ void System_Zeichnen(TPdfDokument& Dok, PdfWriter& QP, float StartX, float Start
     Masz(Dok, QP, XL + p, Y0 - 30, SR[i] * z, R0(SR[i]));
     p += SR[i] * z;
     QP.SetLineWidth(1);
-    N_LastPfeil(Dok, QP, XL + p, Y0 - 47, F.ZugLast[i], static_cast<int32_t>(-Signum(F.ZugLast[i])),
-                "", "");
+    // The load as it acts: a pressing screw's arrow points down.
+    const float n = F.GerichteteZugLast(static_cast<int32_t>(i));
+    N_LastPfeil(Dok, QP, XL + p, Y0 - 47, n, static_cast<int32_t>(-Signum(n)), "", "");
   }
   QP.SetLineWidth(0.3);
   Masz(Dok, QP, XL + p, Y0 - 30, kLaenge - p, R0(L - p / z));
@@ -254,7 +255,8 @@ void System_Zeichnen(TPdfDokument& Dok, PdfWriter& QP, float StartX, float Start
     Masz(Dok, QP, XL + p, YP - 85, SR[i] * z, R0(SR[i]));
     p += SR[i] * z;
     QP.SetLineWidth(1);
-    const float v = F.QuerLast[i];
+    // The shear as it acts (a negative one points the other way).
+    const float v = F.GerichteteQuerLast(static_cast<int32_t>(i));
     // The value set upright like the tension values: screws a few mm apart
     // keep readable values.
     N_LastPfeil(Dok, QP, XL + p, YP - 110 - 20 * Signum(v), std::fabs(v),

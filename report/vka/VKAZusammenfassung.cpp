@@ -76,6 +76,14 @@ void NachweiseDruck_Zusammenfassung(TPdfDokument& Dok, PdfWriter& QP, const TVKA
   // where the reinforcement makes them unnecessary), shear, interaction.
   const std::array<float, 11> zug = E.ZugZusammenfassung();
   const bool spalt = K.F.GetSpaltzugbewehrung();
+  // A channel the screws only press into the concrete has a load: its
+  // tension and interaction rows say why they are left out, never "not
+  // required".
+  const bool druck = K.F.NurDruck();
+  const auto ohneZug = [druck](TZusammenfassungsWert w) {
+    if (druck && w.Wert == 0) w.Text = VKAText(3219);
+    return w;
+  };
 
   // 2. Title and page head.
   float j = Dok.oben;
@@ -92,8 +100,8 @@ void NachweiseDruck_Zusammenfassung(TPdfDokument& Dok, PdfWriter& QP, const TVKA
                                                        3211, 3212, 3213, 3214, 3215};
   std::vector<Zeile> z;
   for (std::size_t i = 0; i < zug.size(); ++i) {
-    z.push_back(
-        {"5." + std::to_string(i + 1), zugTexte[i], ZusammenfassungsWert(zug[i], i == 7 && spalt)});
+    z.push_back({"5." + std::to_string(i + 1), zugTexte[i],
+                 ohneZug(ZusammenfassungsWert(zug[i], i == 7 && spalt))});
   }
   bool fehlt = Tabelle(Dok, QP, z, j);
 
@@ -118,8 +126,8 @@ void NachweiseDruck_Zusammenfassung(TPdfDokument& Dok, PdfWriter& QP, const TVKA
   Dok.SchriftartsetzenNeu(QP, 0);
   QP.DrawText(t1, j, VKAText(3240));
   j += Dok.zh;
-  const auto inter = [&E](std::size_t k) {
-    return ZusammenfassungsWert(E.Inter[k], false, E.InterGrenze[k]);
+  const auto inter = [&E, &ohneZug](std::size_t k) {
+    return ohneZug(ZusammenfassungsWert(E.Inter[k], false, E.InterGrenze[k]));
   };
   z = {{"7.1", 3242, inter(2)},
        {"7.2", 3261, inter(1)},

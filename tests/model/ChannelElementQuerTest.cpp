@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/channel/SchieneErgebnis.h"
 #include "model/channel/SchieneFertigteil.h"
 #include "tests/support/TestSupport.h"
 
@@ -197,21 +198,79 @@ TEST_F(ChannelElementQuerTest, ShearReinforcementWithoutThicknessDoesNotPass) {
 TEST_F(ChannelElementQuerTest, ShearReinforcementBondIsChecked) {
   TSchieneFertigteil ft;
   EXPECT_EQ(ft.Querlast_Verbundversagen_Zusatzbewehrung(), 0);  // no bars
+  ft.SchieneSetzen("VKA-CE 52/34", 300);                        // deep enough to anchor d 6 bars
   ft.SetDicke(200);
   ft.SetRandabstand_c_11(100);
   ft.SetQuerbewehrung(true);
-  ft.SetZugbewehrung(true);  // stirrups d 6 give the legs their bond
+  ft.SetZugbewehrung(true);
+  ft.Neuberechnen();
+  // Two legs of the d 6 bars over l_1 = hef - h_ch - a, a = tan 35 (0.75
+  // hef - d_h / 2).
+  const double hef = ft.VKA.GetMinEffektiveVerankerungstiefe();
+  const double a =
+      std::tan(35 * 3.14159265358979 / 180) * (0.75 * hef - ft.VKA.KB.GetKopfDurchmesser() / 2);
+  const double l1 = hef - ft.VKA.GetHoehe() - a;
+  ASSERT_GE(l1, 4 * 6);
   const float VRda = ft.Charakteristischer_Widerstand_Querlast_Verbundversagen_Zusatzbewehrung();
-  ASSERT_GT(VRda, 0);
-  EXPECT_NUM_REL(VRda, ft.Charakteristischer_Widerstand_Verbundversagen_Rueckhaengebewehrung(),
-                 1e-6);
+  EXPECT_NUM_REL(VRda,
+                 2 * l1 * 3.14159265358979 * 6 *
+                     ft.Verbundversagen_Rueckhaengebewehrung_Verbundfestigkeit() / 0.7 / 1000,
+                 1e-5);
   const float u = ft.Querlast_Verbundversagen_Zusatzbewehrung();
   EXPECT_NUM_REL(u, ft.Querlast_Stahlversagen_Zusatzbewehrung_Lastberechnung() / VRda, 1e-6);
   EXPECT_GT(u, 0);
   // Values printed by the report.
-  EXPECT_NUM_REL(ft.Querlast_Verbundversagen_Rueckhaengebewehrung_a(),
-                 std::tan(35 * 3.14159265358979 / 180) * (0.75 * 45 - 6.5), 1e-5);
+  EXPECT_NUM_REL(ft.Querlast_Verbundversagen_Zusatzbewehrung_a(), a, 1e-5);
+  EXPECT_NUM_REL(ft.Querlast_Verbundversagen_Rueckhaengebewehrung_a(), a, 1e-5);
   EXPECT_NUM_NEAR(ft.Querlast_Verbundversagen_Rueckhaengebewehrung_Verbundbedingung(), 0.7, 1e-6);
+}
+
+// The shear bars are anchored in the breakout body over l_1 = hef - h_ch -
+// tan 35 (0.75 hef - d_h / 2), at least 4 d_s with transverse reinforcement
+// (10 d_s otherwise). 8 mm bars in a VKA-CE 28/15 (l_1 = 10,92 mm < 32 mm)
+// passed by the bond of the short length; under shear they fail, without
+// shear the check stays not required.
+TEST_F(ChannelElementQuerTest, ShearBarsBelowTheirMinimumAnchorageFailUnderShear) {
+  struct Fall {
+    const char* name;
+    const char* profil;
+    int32_t ds;
+    float quer;  // design shear, kN
+    float minimum;
+    bool ausreichend;
+  };
+  const Fall faelle[] = {
+      {"28/15 with 8 mm bars: 10,92 < 4 * 8", "VKA-CE 28/15", 8, 1.5f, 32, false},
+      {"28/15 with 6 mm bars: 10,92 < 4 * 6", "VKA-CE 28/15", 6, 1.5f, 24, false},
+      {"52/34 with 6 mm bars: anchored", "VKA-CE 52/34", 6, 1.5f, 24, true},
+      {"28/15 without shear: not required", "VKA-CE 28/15", 8, 0, 32, false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TSchieneFertigteil ft;
+    ft.SchieneSetzen(f.profil, 300);
+    ft.SetDicke(200);
+    ft.SetQuerbewehrung(true);
+    ft.SetBewehrung_Durchmesser(f.ds);
+    ft.Staendige_QuerLasten[0] = f.quer;
+    ft.Neuberechnen();
+    EXPECT_NUM_NEAR(ft.Querlast_Verbundversagen_Zusatzbewehrung_MindestEinbindetiefe(), f.minimum,
+                    0);
+    EXPECT_EQ(ft.Querlast_Verbundversagen_Zusatzbewehrung_EinbindetiefeAusreichend(),
+              f.ausreichend);
+    const float u = VKA_Ergebnis(ft).Quer[9];
+    if (f.quer == 0) {
+      EXPECT_EQ(u, 0);
+    } else if (f.ausreichend) {
+      EXPECT_TRUE(std::isfinite(u) && u > 0) << u;
+    } else {
+      EXPECT_TRUE(std::isinf(u) && u > 0) << u;
+    }
+  }
+  // Without transverse reinforcement the bars need 10 d_s.
+  TSchieneFertigteil ohne;
+  ohne.SetBewehrung_Durchmesser(6);
+  EXPECT_NUM_NEAR(ohne.Querlast_Verbundversagen_Zusatzbewehrung_MindestEinbindetiefe(), 60, 0);
 }
 
 }  // namespace

@@ -30,19 +30,22 @@ TSchieneFertigteil& Lasten(TSchieneFertigteil& e) {
 }
 
 // Shear bars (d 6, two legs) and no stirrups: the default element, 200 mm
-// thick, with the shear reinforcement switched on.
-TSchieneFertigteil& NurQuerbewehrung(TSchieneFertigteil& e) {
+// thick, with the shear reinforcement switched on (on a deep channel, whose
+// bars reach the minimum anchorage 4 d_s in the breakout body).
+TSchieneFertigteil& NurQuerbewehrung(TSchieneFertigteil& e, bool tief = false) {
+  if (tief) e.SchieneSetzen("VKA-CE 52/34", 300);
   e.SetDicke(200);
   e.SetQuerbewehrung(true);
   return Lasten(e);
 }
 
 // One leg of a d 6 bar anchored behind the channel: l_1 = hef − h_ch −
-// tan 35° (2.5 · 6 − d_h / 2), perimeter π · 6, f_bd; over α1 = 0.7.
+// tan 35° (0.75 hef − d_h / 2), perimeter π · 6, f_bd; over α1 = 0.7.
 double BarBond(const TSchieneFertigteil& e) {
   const double tan35 = std::tan(35.0 * 3.14159265358979323846 / 180.0);
-  const double l1 = e.VKA.GetMinEffektiveVerankerungstiefe() - e.VKA.GetHoehe() -
-                    tan35 * (2.5 * 6 - e.VKA.KB.GetKopfDurchmesser() / 2);
+  const double hef = e.VKA.GetMinEffektiveVerankerungstiefe();
+  const double l1 =
+      hef - e.VKA.GetHoehe() - tan35 * (0.75 * hef - e.VKA.KB.GetKopfDurchmesser() / 2);
   return 2 * l1 * 3.14159265358979 * 6 *
          e.Verbundversagen_Rueckhaengebewehrung_Verbundfestigkeit() / 0.7 / 1000;
 }
@@ -65,7 +68,7 @@ const Fall kFaelle[] = {
     {"ShearBarBondIsFiniteWithoutStirrups",
      [] {
        TSchieneFertigteil e;
-       NurQuerbewehrung(e);
+       NurQuerbewehrung(e, true);
        return double(std::isfinite(e.Querlast_Verbundversagen_Zusatzbewehrung()));
      },
      1, 0},

@@ -216,24 +216,33 @@ TEST_F(ErgebnisTest, ChannelReinforcementDecidesWhichTensionChecksApply) {
   EXPECT_EQ(r.ZugZusammenfassung()[7], 0);
 }
 
-// Shear bars or pry-out reinforcement do not take the cone in tension: the
-// report's summary keeps the cone check the page shows, so a failing cone is
-// never summed up as fulfilled.
+// Shear bars do not take the cone in tension: the report's summary keeps
+// the cone check the page shows, so a failing cone is never summed up as
+// fulfilled. Supplementary reinforcement alone is designed for the cone
+// (EN 1992-4:2018, 7.4.1.2(1)): page and summary leave it out; with shear
+// bars beside it the cone stays.
 TEST_F(ErgebnisTest, SummaryKeepsTheConeCheckWithoutHangerReinforcement) {
-  for (const bool quer : {true, false}) {
-    SCOPED_TRACE(quer ? "shear bars" : "pry-out reinforcement");
+  struct Fall {
+    const char* name;
+    bool quer, zusatz, erforderlich;
+  };
+  const Fall faelle[] = {
+      {"shear bars", true, false, true},
+      {"supplementary reinforcement alone", false, true, false},
+      {"supplementary reinforcement and shear bars", true, true, true},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
     TSchieneFertigteil q;
     q.Staendige_ZugLasten[0] = 10;
-    if (quer) {
-      q.SetQuerbewehrung(true);
-    } else {
-      q.SetZusatzBewehrung(true);
-    }
+    q.SetQuerbewehrung(f.quer);
+    q.SetZusatzBewehrung(f.zusatz);
     q.Neuberechnen();
     const TVKAErgebnis s = VKA_Ergebnis(q);
     EXPECT_GT(s.Zug[6], 0);
-    EXPECT_EQ(s.ZugU[6], s.Zug[6]);
-    EXPECT_EQ(s.ZugZusammenfassung()[6], s.Zug[6]);
+    EXPECT_EQ(s.ZugErforderlich(6), f.erforderlich);
+    EXPECT_EQ(s.ZugU[6], f.erforderlich ? s.Zug[6] : 0);
+    EXPECT_EQ(s.ZugZusammenfassung()[6], s.ZugU[6]);
   }
 }
 

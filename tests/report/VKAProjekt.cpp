@@ -139,7 +139,7 @@ void VKAProjektFuellen(Dokument& d) {
     r.Laenge = 600;
     r.Raster = {120, 150, 150, 0};
     r.Zug = {5, 4, 5, 0};
-    r.Quer = {2, -1.5f, 2, 0};
+    r.Quer = {2, 1.5f, 2, 0};
     r.Hebelarm = 20;
     r.c11 = 30;
     r.c21 = 100;

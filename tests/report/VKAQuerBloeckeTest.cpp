@@ -517,7 +517,7 @@ TEST_F(VKAQuerBloeckeTest, ShortFormsSayWhyAndTheFullFormsPrintTheirOwnQuotients
     EXPECT_TRUE(d->Hat(
         Runden(F.Charakteristischer_Widerstand_Querlast_Verbundversagen_Zusatzbewehrung(), 2) +
         " kN"));
-    // a with the bars' diameter, as the model's resistance takes it.
+    // a from 0,75 h_ef, as the model's resistance takes it.
     EXPECT_TRUE(d->Hat(Runden(F.Querlast_Verbundversagen_Zusatzbewehrung_a(), 2) + " mm"));
     ASSERT_NE(Runden(g.E().Quer[9], 2), Runden(g.E().Zug[10], 2));
     EXPECT_EQ(d->Fett().back(), Runden(g.E().Quer[9], 2));

@@ -100,7 +100,7 @@ std::vector<VKAVariante> VKAQuerVarianten() {
     // lever arm bounded by 2 c_1,1; the concrete interaction in its power
     // form.
     VKAVariante v = Neu("Bügel und Querbewehrung", "Q8");
-    v.Profil = "VKA-CE 40/25";
+    v.Profil = "VKA-CE 52/34";  // deep enough to anchor the shear bars
     v.Laenge = 300;
     v.Raster = {150, 0, 0, 0};
     v.Zug = {4, 0, 0, 0};
@@ -114,7 +114,7 @@ std::vector<VKAVariante> VKAQuerVarianten() {
   {
     // Shear bars without stirrups: the concrete interaction as a plain sum.
     VKAVariante v = Neu("Nur Querbewehrung", "Q9");
-    v.Profil = "VKA-CE 40/25";
+    v.Profil = "VKA-CE 52/34";  // deep enough to anchor the shear bars
     v.Laenge = 300;
     v.Raster = {150, 0, 0, 0};
     v.Zug = {4, 0, 0, 0};

@@ -93,9 +93,10 @@ TEST_F(VKASeitenTest, SteelProofHeightsAre8QuarterZhWithTensionAnd4ZhWithout) {
   }
 }
 
-// A slot loaded against the tension direction is no tension load: the
-// proofs print the sentence that no tension load exists. A load that is not
-// a number is printed (and fails), never declared unnecessary.
+// Slots loaded against the tension direction press the channel into the
+// concrete: no tension load, and the proofs say that the channel is only
+// pressed (not that there is no load). A load that is not a number is
+// printed (and fails), never declared unnecessary.
 TEST_F(VKASeitenTest, TensionPresentMeansLargestSlotTensionAboveZero) {
   VKAVariante v;
   v.Raster = {40, 70, 0, 0};
@@ -107,7 +108,8 @@ TEST_F(VKASeitenTest, TensionPresentMeansLargestSlotTensionAboveZero) {
   EXPECT_NEAR(Nachweis_5_4_Block_L(p.Dok, k.K()), 4 * p.Dok.zh, 1e-4);
   float j = 50;
   Nachweis_5_4_Block(p.Dok, p.QP, k.K(), j);
-  EXPECT_NE(FindText(p.QP.Page(1), VKAText(3300)), nullptr);
+  EXPECT_NE(FindText(p.QP.Page(1), VKAText(3301)), nullptr);
+  EXPECT_EQ(FindText(p.QP.Page(1), VKAText(3300)), nullptr);
 
   TSchieneFertigteil nan;
   nan.ZugLast[0] = std::numeric_limits<float>::quiet_NaN();
