@@ -38,11 +38,20 @@ bool Below(const std::filesystem::path& path) {
   return true;
 }
 
-// Whether writing `size` bytes at `offset` (-1: the file position) into `fd`
-// needs space the simulated disk does not have.
-bool NoRoom(int fd, std::size_t size, off_t offset) {
+// A write: `size` bytes at `offset` (-1: the file position) into `fd`.
+struct WriteAt {
+  int fd;
+  std::size_t size;
+  off_t offset;
+};
+
+// Whether a write needs space the simulated disk does not have.
+bool NoRoom(WriteAt w) {
+  const int fd = w.fd;
+  const std::size_t size = w.size;
+  off_t offset = w.offset;
   if (!gActive.load(std::memory_order_acquire) || size == 0) return false;
-  std::string link = "/proc/self/fd/" + std::to_string(fd);
+  const std::string link = "/proc/self/fd/" + std::to_string(fd);
   std::error_code ec;
   const std::filesystem::path file = std::filesystem::read_symlink(link, ec);
   if (ec || !Below(file)) return false;
@@ -83,7 +92,7 @@ int MakeTemp(char* pathTemplate, int suffixLength, int flags) {
 }
 
 ssize_t Write(int fd, const void* data, std::size_t size) {
-  if (NoRoom(fd, size, -1)) {
+  if (NoRoom({fd, size, -1})) {
     errno = ENOSPC;
     return -1;
   }
@@ -91,7 +100,7 @@ ssize_t Write(int fd, const void* data, std::size_t size) {
 }
 
 ssize_t PWrite(int fd, const void* data, std::size_t size, off_t offset) {
-  if (NoRoom(fd, size, offset)) {
+  if (NoRoom({fd, size, offset})) {
     errno = ENOSPC;
     return -1;
   }
