@@ -11,6 +11,8 @@
 #include <cstring>
 #include <vector>
 
+#include "core/DiskWrites.h"
+
 namespace karvelo {
 namespace {
 
@@ -52,7 +54,7 @@ bool WriteAll(int fd, std::string_view data) {
   const char* p = data.data();
   std::size_t left = data.size();
   while (left > 0) {
-    const ssize_t n = ::write(fd, p, left);
+    const ssize_t n = disk::Write(fd, p, left);
     if (n < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -97,7 +99,7 @@ int CreateTemp(const std::filesystem::path& folder, const std::string& name, std
   const std::string tail = CutName(name, kNameMax - kTempHead);
   for (int attempt = 0; attempt < 5; ++attempt) {
     std::string tmpl = (folder / (std::string(kTempPrefix) + "XXXXXX-" + tail)).string();
-    const int fd = ::mkostemps(tmpl.data(), static_cast<int>(tail.size() + 1), O_CLOEXEC);
+    const int fd = disk::MakeTemp(tmpl.data(), static_cast<int>(tail.size() + 1), O_CLOEXEC);
     if (fd < 0) return -1;
     while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
     }

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/DiskWrites.h"
 #include "core/Text.h"
 
 namespace karvelo {
@@ -35,7 +36,7 @@ bool InhaltSchreiben(int fd, const std::string& projektPfad) {
   std::size_t rest = text.size();
   off_t stelle = 0;
   while (rest > 0) {
-    const ssize_t n = ::pwrite(fd, p, rest, stelle);
+    const ssize_t n = disk::PWrite(fd, p, rest, stelle);
     if (n < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -189,7 +190,7 @@ std::unique_ptr<Sperre> Sperre::Anlegen(const std::string& projektPfadText,
   for (int versuch = 0; versuch < 5; ++versuch) {
     // O_EXCL never follows a link: a planted link makes this fail with
     // EEXIST and is looked at below.
-    int fd = ::open(pfad.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+    int fd = disk::Open(pfad.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd >= 0) {
       if (!Sperren(fd)) {
         // Someone took the new file over before we locked it: it is theirs.

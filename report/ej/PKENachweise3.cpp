@@ -187,7 +187,7 @@ void PKE_Nachweis_3_4(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
     formelsatz::FormelLauf F(Dok, QP, x4, j);
     F.Text("(").Bruch(n, npl).Text(")").Hoch("2,6").Text(" + (1 - (").Bruch(n, npl).Text(")");
     F.Hoch("2,6").Text(")");
-    F.HochBruch(npl, n);
+    F.HochBruch(npl, n, true);
     F.Text(" * (").Bruch(m, mpl).Text(")").Hoch("2,3");
     S.Text(F.x() + 5, 0, "=");
     S.Text(F.x() + 10, 0, R2(eta[1]));

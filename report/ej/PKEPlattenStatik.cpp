@@ -240,7 +240,10 @@ void Befestigung(const PKEBlatt& B, int32_t Nummer, const TEinspannAnker& E0) {
   B.Senkrecht(kL, oben, y);
   B.Senkrecht(kR, oben, y);
   B.Senkrecht(40, erste, y);
-  B.Links(9, 23, y - 1, "* Wichtiger Hinweis zur Befestigung, siehe Ausdruck \"Hinweise\"");
+  // The footnote keeps its style's bold face at a readable size.
+  B.Dok.SchriftartsetzenLesbar(B.QP, 9);
+  B.QP.SetTextAlign(0);
+  B.QP.DrawText(23, y - 1, "* Wichtiger Hinweis zur Befestigung, siehe Ausdruck \"Hinweise\"");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The statics sheet's middle column (loads, section forces, utilisation,
 // deflection) and its support loads.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -95,34 +96,32 @@ void Kopf(const PKEBlatt& B, float y, const char* const (&Text)[4], const char* 
   }
 }
 
-// A combination's label in its 16 mm box, two lines of 4 pt; a longer label
-// is set smaller until it fits, so none loses its end.
-void KombinationsText(const PKEBlatt& B, float y, int32_t c) {
+// A combination's label in its 16 mm box, in its style's font at the
+// smallest readable size (a label is read, it is no index). A label that
+// needs more lines than the row holds makes its row taller, so none is set
+// smaller or loses its end. KombinationsHoehe gives the row's height.
+float KombinationsHoehe(const PKEBlatt& B, int32_t c) {
   const std::string text = PKE_UeberlagerungText(c);
-  B.Dok.Schriftartsetzen(B.QP, 3);
-  const double groesse = B.QP.TextSize();
-  double s = groesse;
-  const auto zeilen = [&](double g) {
-    B.QP.SetTextSize(g);
-    // Greedy wrap at blanks, as the text box does.
-    int32_t n = 1;
-    double breite = 0;
-    for (const std::string& wort : karvelo::Split(text, " ")) {
-      const double w = B.QP.GetTextWidth(wort);
-      const double mit = breite == 0 ? w : breite + B.QP.GetTextWidth(" ") + w;
-      if (breite > 0 && mit > 16) {
-        ++n;
-        breite = w;
-      } else {
-        breite = mit;
-      }
+  B.Dok.SchriftartsetzenLesbar(B.QP, 3);
+  // Greedy wrap at blanks, as the text box does.
+  int32_t n = 1;
+  double breite = 0;
+  for (const std::string& wort : karvelo::Split(text, " ")) {
+    const double w = B.QP.GetTextWidth(wort);
+    const double mit = breite == 0 ? w : breite + B.QP.GetTextWidth(" ") + w;
+    if (breite > 0 && mit > 16) {
+      ++n;
+      breite = w;
+    } else {
+      breite = mit;
     }
-    return n * B.QP.GetTextHeight();
-  };
-  while (s > 0.6 * groesse && zeilen(s) > B.zh) s -= 0.25;
-  B.QP.SetTextSize(s);
-  B.QP.DrawTextBox(85, y - B.zhv, 16, B.zh, text, 0);
-  B.QP.SetTextSize(groesse);
+  }
+  return std::max(B.zh, static_cast<float>(n * B.QP.GetTextHeight()) + 0.5f);
+}
+
+void KombinationsText(const PKEBlatt& B, float y, int32_t c, float Hoehe) {
+  B.Dok.SchriftartsetzenLesbar(B.QP, 3);
+  B.QP.DrawTextBox(85, y - B.zhv, 16, Hoehe, PKE_UeberlagerungText(c), 0);
 }
 
 void Schnittgroessen(const PKEBlatt& B, float& y, const TFertigteilEJ& FT, const TPKEErgebnis& E) {
@@ -164,7 +163,7 @@ void Schnittgroessen(const PKEBlatt& B, float& y, const TFertigteilEJ& FT, const
   B.Regel(79, kM1, y);
   B.Senkrecht(79, kopf, y);
   for (const float x : kSpalten) B.Senkrecht(x, kopf, y);
-  B.Dok.Schriftartsetzen(B.QP, 9);
+  B.Dok.SchriftartsetzenLesbar(B.QP, 9);
   B.QP.SetTextAlign(0);
   B.QP.DrawRotatedText(82, (titel + y) / 2, 90, "char.");
   y += B.zhk;
@@ -183,13 +182,14 @@ void Schnittgroessen(const PKEBlatt& B, float& y, const TFertigteilEJ& FT, const
   // vertical bearing forces), numbered as every page numbers them.
   for (const int32_t c : PKE_UebersichtKombinationen(A)) {
     const auto i = static_cast<std::size_t>(c);
-    B.Grau(79, 102, y);
+    const float hoehe = KombinationsHoehe(B, c);
+    B.QP.DrawBox(79, y - B.zhv, 102 - 79, hoehe, 1);
     B.Regel(79, kM1, y);
     B.Links(2, 79.5f, y, "LF" + PKE_LastfallNummer(c), 4.5f);
-    KombinationsText(B, y, c);
+    KombinationsText(B, y, c, hoehe);
     const float w[4] = {A.N_d[i], A.V_zd[i], A.M_yd[i], A.M_id[i]};
     for (std::size_t s = 0; s < 4; ++s) B.Mitte(2, kWert[s], y, R2(w[s]), 11.5f);
-    y += B.zh;
+    y += hoehe;
   }
   B.Regel(79, kM1, y);
   B.Senkrecht(79, daten, y);

@@ -85,6 +85,11 @@ void TPdfDokument::Schriftartsetzen(PdfWriter& QP, int32_t FID) const { Stil(QP,
 
 void TPdfDokument::SchriftartsetzenNeu(PdfWriter& QP, int32_t FID) const { Stil(QP, FID, true); }
 
+void TPdfDokument::SchriftartsetzenLesbar(PdfWriter& QP, int32_t FID) const {
+  Stil(QP, FID, false);
+  if (FID >= 0 && FID <= 24 && QP.TextSize() < kKleinsteSchrift) QP.SetTextSize(kKleinsteSchrift);
+}
+
 void TPdfDokument::SchwarzSolid(PdfWriter& QP, float Dicke) const {
   QP.SetLineColor(0, 0, 0);
   QP.SetLineWidth(Dicke / Teiler(Skalieren));

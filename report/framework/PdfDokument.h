@@ -89,6 +89,11 @@ class TPdfDokument {
   // font_ID does not hold the style's font.
   void Schriftartsetzen(PdfWriter& QP, int32_t FID) const;
   void SchriftartsetzenNeu(PdfWriter& QP, int32_t FID) const;
+  // Style FID of the older table for a text that is no index or exponent
+  // mark (a label, a footnote, a value): its font and underline, at no less
+  // than kKleinsteSchrift. The 4 pt styles are for indices and exponent
+  // marks; a longer text in one of them would be too small to read.
+  void SchriftartsetzenLesbar(PdfWriter& QP, int32_t FID) const;
   // Black lines of width Dicke (paper mm) under the current Skalieren:
   // solid; dashed with dash and gap L (paper mm); dash-dot "10 3 1 3".
   void SchwarzSolid(PdfWriter& QP, float Dicke) const;

@@ -3,6 +3,7 @@
 // details and warning texts. The decisions (PKH_HaengerBlock,
 // PKH_StuetzenBlock) are separate from the drawing.
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -274,10 +275,13 @@ void ZeileZeichnen(const PKHSatz& S, float y, const PKHAuflagerZeile& z) {
   S.Mitte(stil, 147.5f, y, z.Detail, 8.5f);
 }
 
-// A block label turned to read upwards at x 82 from the baseline y.
-void Beschriftung(const PKHSatz& S, float y, const std::string& t) {
-  S.Stil(9);
-  S.QP.DrawRotatedText(82, y, 90, t);
+// A block label turned to read upwards at x 82 from the baseline y. A label,
+// not an index: the style's bold face at a readable size; where it would
+// then reach above `oben` (the top of the rows it names), it starts lower.
+void Beschriftung(const PKHSatz& S, float y, const std::string& t, float oben) {
+  S.Dok.SchriftartsetzenLesbar(S.QP, 9);
+  const float laenge = static_cast<float>(S.QP.GetTextWidth(t));
+  S.QP.DrawRotatedText(82, std::max(y, oben + 0.3f + laenge), 90, t);
 }
 
 float HaengerZeichnen(const PKHSatz& S, const PKHAuflagerBlock& b, float j) {
@@ -321,8 +325,8 @@ float HaengerZeichnen(const PKHSatz& S, const PKHAuflagerBlock& b, float j) {
     S.Senkrecht(x, y0, y0 + zh);
     S.Senkrecht(x, y0 + 3 * zh, ende);
   }
-  Beschriftung(S, y0 + 2 * zh, PKHText(1022));
-  Beschriftung(S, y0 + 3 * zh, "ET");
+  Beschriftung(S, y0 + 2 * zh, PKHText(1022), y0 - S.zhv);
+  Beschriftung(S, y0 + 3 * zh, "ET", y0 + 3 * zh - S.zhv);
   return ende;
 }
 
@@ -351,8 +355,8 @@ float StuetzenZeichnen(const PKHSatz& S, const PKHAuflagerBlock& b, float j, boo
   for (const float x : {kLabel, 93.f, 98.f, 107.f, 116.f}) S.Senkrecht(x, y0, ende);
   for (const float x : {125.f, 134.f, 143.f}) S.Senkrecht(x, y0 + 3 * zh, ende);
   S.Regel(kLabel, kR, ende);
-  Beschriftung(S, y0 + 4 * zh - S.zhv, PKHText(Oben ? 1030 : 1036));
-  Beschriftung(S, y0 + 6 * zh - 0.5f * zh, PKHText(1037));
+  Beschriftung(S, y0 + 4 * zh - S.zhv, PKHText(Oben ? 1030 : 1036), y0 - S.zhv);
+  Beschriftung(S, y0 + 6 * zh - 0.5f * zh, PKHText(1037), y0 + 5 * zh - S.zhv);
   return ende;
 }
 

@@ -439,7 +439,10 @@ void Befestigungen(const PKHSatz& S, const TDetailListe& IL, int32_t id) {
   S.Senkrecht(kL, k, unten);
   S.Senkrecht(rechts, k, unten);
   for (int32_t c = 0; c < L; ++c) S.Senkrecht(40 + cw * static_cast<float>(c), y1, unten);
-  S.Links(9, 23, k + 7 * zh - 1, PKHText(1062));
+  // The footnote keeps its style's bold face at a readable size.
+  S.Dok.SchriftartsetzenLesbar(S.QP, 9);
+  S.QP.SetTextAlign(0);
+  S.QP.DrawText(23, k + 7 * zh - 1, PKHText(1062));
 }
 
 }  // namespace

@@ -376,7 +376,17 @@ FormelLauf& FormelLauf::SymbolBruch(const std::string& Z, const std::string& Zi,
     dok_.Schriftartsetzen(qp_, kAltIndex);
     qp_.DrawText(x + ws, y + 0.5f, i);
   };
-  teil(Z, Zi, wZ, y_ - h / 2);
+  // The numerator's index hangs 0.5 mm below its symbol; one with a
+  // descender ("y,d") would reach the bar, so that numerator stands higher,
+  // its descender 0.15 mm clear of the bar's edge.
+  float oben = y_ - h / 2;
+  if (Zi.find_first_of("gjpqy,;()") != std::string::npos) {
+    dok_.Schriftartsetzen(qp_, kAltIndex);
+    const float unterlaenge = static_cast<float>(0.22 * qp_.TextSize() * 25.4 / 72);
+    const float frei = y_ - h / 4 - 0.075f - 0.15f;
+    oben -= std::max(0.0f, oben + 0.5f + unterlaenge - frei);
+  }
+  teil(Z, Zi, wZ, oben);
   teil(N, Ni, wN, y_ + h / 2);
   qp_.SetLineWidth(0.15);
   qp_.DrawLine(x_, y_ - h / 4, x_ + sl, y_ - h / 4);
@@ -384,7 +394,23 @@ FormelLauf& FormelLauf::SymbolBruch(const std::string& Z, const std::string& Zi,
   return *this;
 }
 
-FormelLauf& FormelLauf::HochBruch(const std::string& Zaehler, const std::string& Nenner) {
+FormelLauf& FormelLauf::HochBruch(const std::string& Zaehler, const std::string& Nenner,
+                                  bool Werte) {
+  if (Werte) {
+    dok_.SchriftartsetzenLesbar(qp_, kAltIndex);
+    const float wz = static_cast<float>(qp_.GetTextWidth(Zaehler));
+    const float wn = static_cast<float>(qp_.GetTextWidth(Nenner));
+    const float h = static_cast<float>(qp_.GetTextHeight());
+    const float sl = wz > wn ? wz : wn;
+    // Centred on the bar as the symbolic fraction is, its bar as high.
+    const float x = x_ + 0.3f, mitte = y_ - 1.5f;
+    qp_.DrawText(x + (sl - wz) / 2, mitte - h / 2, Zaehler);
+    qp_.DrawText(x + (sl - wn) / 2, mitte + h / 2, Nenner);
+    qp_.SetLineWidth(0.15);
+    qp_.DrawLine(x, mitte - h / 4, x + sl, mitte - h / 4);
+    x_ += sl + 0.6f;
+    return *this;
+  }
   dok_.Schriftartsetzen(qp_, kAltIndex);
   const float wz = static_cast<float>(qp_.GetTextWidth(Zaehler));
   const float wn = static_cast<float>(qp_.GetTextWidth(Nenner));

@@ -151,8 +151,10 @@ class FormelLauf {
   // Ni (symbols in style 2, indices in style 3).
   FormelLauf& SymbolBruch(const std::string& Z, const std::string& Zi, const std::string& N,
                           const std::string& Ni);
-  // A small fraction (style 3 over style 3) raised as an exponent.
-  FormelLauf& HochBruch(const std::string& Zaehler, const std::string& Nenner);
+  // A small fraction raised as an exponent: symbols (style 3 over style 3),
+  // or, with Werte, numbers, set at the smallest readable size (a value is
+  // read, not an index mark).
+  FormelLauf& HochBruch(const std::string& Zaehler, const std::string& Nenner, bool Werte = false);
   // Style 3 text raised by 0.5 mm (an exponent) or lowered by 0.5 mm (an
   // index), taking its width.
   FormelLauf& Hoch(const std::string& T);

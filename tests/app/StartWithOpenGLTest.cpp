@@ -48,7 +48,7 @@ class StartWithOpenGLTest : public karvelo::test::FensterTest {
 // again for a new context (its surface moved to another window) keeps them
 // and the camera.
 TEST_F(StartWithOpenGLTest, ScriptsAreLoadedAtStartAndSurviveANewContext) {
-  if (!OpenGLVorhanden()) GTEST_SKIP() << "no OpenGL on this platform";
+  if (!OpenGLVorhanden()) KARVELO_OHNE_ANZEIGE() << "no OpenGL on this platform";
   auto w = Start();
   QTRY_VERIFY_WITH_TIMEOUT(w->GrafikAusgabe() != nullptr, 5000);
   const TGrafik* erste = w->GrafikAusgabe();
@@ -77,7 +77,7 @@ TEST_F(StartWithOpenGLTest, ScriptsAreLoadedAtStartAndSurviveANewContext) {
 
 // The real surface draws nothing while the view is still.
 TEST_F(StartWithOpenGLTest, StillViewDrawsNoFrameOnTheRealSurface) {
-  if (!OpenGLVorhanden()) GTEST_SKIP() << "no OpenGL on this platform";
+  if (!OpenGLVorhanden()) KARVELO_OHNE_ANZEIGE() << "no OpenGL on this platform";
   auto w = Start();
   QTRY_VERIFY_WITH_TIMEOUT(w->BilderGezeichnet() > 0, 5000);
   QTest::qWait(100);
@@ -91,7 +91,7 @@ TEST_F(StartWithOpenGLTest, StillViewDrawsNoFrameOnTheRealSurface) {
 }
 
 TEST_F(StartWithOpenGLTest, InHouseWindowShowsTheHangerPanelOnTheBackground) {
-  if (!OpenGLVorhanden()) GTEST_SKIP() << "no OpenGL on this platform";
+  if (!OpenGLVorhanden()) KARVELO_OHNE_ANZEIGE() << "no OpenGL on this platform";
   QTemporaryDir programm, home;
   karvelo::ScriptedInteraktion script;
   karvelo::ScopedInteraktion scoped(script);

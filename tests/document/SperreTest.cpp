@@ -2,19 +2,13 @@
 // by, and a project whose lock cannot be written for want of space still
 // opens, read-only with a note.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sched.h>
-#include <sys/mount.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
+#include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <string>
 
+#include "core/DiskWrites.h"
 #include "core/Hilfsfunktionen.h"
 #include "document/Dokument.h"
 #include "document/Sperre.h"
@@ -158,59 +152,10 @@ TEST_F(SperreTest, ASaveThroughADanglingLinkLocksTheFileItCreates) {
 
 // --- A full disk -----------------------------------------------------------------------
 
-// Runs `pruefen` in a child process on a small file system of its own (a
-// tmpfs mounted in a private mount namespace at `ort`), so that it can be
-// filled without touching the machine's disks. Returns what went wrong,
-// empty when all is well, or "skip: …" where no such file system can be made
-// (no right to mount).
-std::string AufEigenemDatentraeger(const fs::path& ort, const char* optionen,
-                                   const std::function<std::string()>& pruefen) {
-  int rohr[2];
-  if (::pipe(rohr) != 0) return "pipe failed";
-  const pid_t kind = ::fork();
-  if (kind == 0) {
-    ::close(rohr[0]);
-    std::string fehler;
-    if (::unshare(CLONE_NEWNS) != 0 ||
-        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        ::mount("karvelo-test", ort.c_str(), "tmpfs", 0, optionen) != 0) {
-      fehler = std::string("skip: cannot mount a small file system: ") + std::strerror(errno);
-    } else {
-      fehler = pruefen();
-    }
-    if (!fehler.empty() && ::write(rohr[1], fehler.data(), fehler.size()) < 0) fehler.clear();
-    ::_exit(0);
-  }
-  ::close(rohr[1]);
-  std::string ergebnis;
-  char puffer[512];
-  ssize_t n = 0;
-  while ((n = ::read(rohr[0], puffer, sizeof puffer)) > 0)
-    ergebnis.append(puffer, static_cast<std::size_t>(n));
-  ::close(rohr[0]);
-  int status = 0;
-  ::waitpid(kind, &status, 0);
-  if (!WIFEXITED(status)) ergebnis += " (child ended abnormally)";
-  return ergebnis;
-}
-
-// Fills the file system of `ordner`: with data until no block is left, and
-// with `dateien` also with empty files until no inode is left.
-void Fuellen(const fs::path& ordner, bool dateien) {
-  const int fd = ::open((ordner / "fuellung").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  if (fd >= 0) {
-    const std::string block(4096, 'x');
-    while (::write(fd, block.data(), block.size()) > 0) {
-    }
-    ::close(fd);
-  }
-  for (int i = 0; dateien && i < 100000; ++i) {
-    const int f =
-        ::open((ordner / ("leer" + std::to_string(i))).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
-    if (f < 0) break;
-    ::close(f);
-  }
-}
+// The folder `ort` as a disk without space (core/DiskWrites.h): no block
+// left for a file to grow, and with `inodes` none for a new file either.
+// Writes below any other folder go on as usual.
+using karvelo::disk::ScopedFullDisk;
 
 // A disk too full to hold the lock file (no block for its line, or no
 // inode for the file at all): the project opens read-only, its objects read,
@@ -220,49 +165,71 @@ void Fuellen(const fs::path& ordner, bool dateien) {
 TEST_F(SperreTest, FullDiskOpensTheProjectReadOnlyWithANote) {
   struct Fall {
     const char* name;
-    const char* optionen;
     bool inodes;
   };
-  const Fall faelle[] = {
-      {"no block left", "size=512k,mode=0700", false},
-      {"no inode left", "size=512k,nr_inodes=64,mode=0700", true},
-  };
+  const Fall faelle[] = {{"no block left", false}, {"no inode left", true}};
   const fs::path anderswo = wurzel_ / "anderswo.krv";
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     const fs::path ort = wurzel_ / "voll";
     fs::create_directories(ort);
-    const std::string fehler = AufEigenemDatentraeger(ort, f.optionen, [&]() -> std::string {
-      const std::string pfad = (ort / "p.krv").string();
-      {
-        Dokument d(Detailnamen::AusDatei);
-        d.FM[0].PlattenName = "VKA voll";
-        if (!d.DateiSpeichern(pfad).Ok()) return "cannot save the project there";
-      }
-      Fuellen(ort, f.inodes);
+    const std::string pfad = (ort / "p.krv").string();
+    {
       Dokument d(Detailnamen::AusDatei);
-      const auto e = d.DateiLaden(pfad);
-      if (!e.Ok()) return "not opened: " + e.Meldung;
-      if (d.FM[0].PlattenName != "VKA voll") return "not read";
-      if (!d.Datei.NurLesen()) return "not read-only";
-      if (d.Datei.HaeltSperre() || fs::exists(pfad + ".temp")) return "lock made";
-      if (e.Hinweise.empty() || !Enthaelt(e.Hinweise.back(), "kein Platz für ihre Sperrdatei") ||
-          !Enthaelt(e.Hinweise.back(), "auf einem anderen Datenträger")) {
-        return "no note: " + karvelo::Join(e.Hinweise, " | ");
-      }
-      if (Enthaelt(e.Hinweise.back(), "gespeichert werden")) return "speaks of saving";
-      const auto s = d.DateiSpeichern();
-      if (s.Status != DateiStatus::Fehler || !s.Meldung.empty())
-        return "save did not ask for a name";
-      const auto u = d.DateiSpeichern(anderswo.string());
-      if (!u.Ok()) return "save as elsewhere failed: " + u.Meldung;
-      if (d.Datei.NurLesen() || !d.Datei.HaeltSperre()) return "not writable after save as";
-      return {};
-    });
-    if (fehler.rfind("skip:", 0) == 0) GTEST_SKIP() << fehler;
-    EXPECT_EQ(fehler, "");
+      d.FM[0].PlattenName = "VKA voll";
+      ASSERT_TRUE(d.DateiSpeichern(pfad).Ok());
+    }
+    ScopedFullDisk voll({ort, f.inodes});
+    Dokument d(Detailnamen::AusDatei);
+    const auto e = d.DateiLaden(pfad);
+    ASSERT_TRUE(e.Ok()) << e.Meldung;
+    EXPECT_EQ(d.FM[0].PlattenName, "VKA voll");
+    EXPECT_TRUE(d.Datei.NurLesen());
+    EXPECT_FALSE(d.Datei.HaeltSperre());
+    EXPECT_FALSE(fs::exists(pfad + ".temp"));
+    ASSERT_FALSE(e.Hinweise.empty());
+    EXPECT_TRUE(Enthaelt(e.Hinweise.back(), "kein Platz für ihre Sperrdatei")) << e.Hinweise.back();
+    EXPECT_TRUE(Enthaelt(e.Hinweise.back(), "auf einem anderen Datenträger")) << e.Hinweise.back();
+    EXPECT_FALSE(Enthaelt(e.Hinweise.back(), "gespeichert werden")) << e.Hinweise.back();
+    // The disk is still full: saving under its name is not even tried.
+    const auto s = d.DateiSpeichern();
+    EXPECT_EQ(s.Status, DateiStatus::Fehler);
+    EXPECT_EQ(s.Meldung, "");
+    EXPECT_EQ(DateiLesen(pfad).find("VKA voll") != std::string::npos, true);
+    const auto u = d.DateiSpeichern(anderswo.string());
+    ASSERT_TRUE(u.Ok()) << u.Meldung;
+    EXPECT_FALSE(d.Datei.NurLesen());
+    EXPECT_TRUE(d.Datei.HaeltSperre());
+    d.Schliessen();
     fs::remove(anderswo);
+    fs::remove_all(ort);
   }
+}
+
+// A write on the full disk fails as the system fails it: a project saved
+// there keeps its previous content and leaves no temporary file, with a
+// message that names the lack of space.
+TEST_F(SperreTest, FullDiskKeepsTheSavedProjectWhenASaveFails) {
+  const fs::path ort = wurzel_ / "voll";
+  fs::create_directories(ort);
+  const std::string pfad = (ort / "p.krv").string();
+  Dokument d(Detailnamen::AusDatei);
+  d.FM[0].PlattenName = "VKA vorher";
+  ASSERT_TRUE(d.DateiSpeichern(pfad).Ok());
+  const std::string vorher = DateiLesen(pfad);
+  d.FM[0].PlattenName = "VKA nachher";
+  {
+    ScopedFullDisk voll({ort, false});
+    const auto s = d.DateiSpeichern();
+    EXPECT_EQ(s.Status, DateiStatus::Fehler);
+    EXPECT_TRUE(Enthaelt(s.Meldung, "nicht genug Platz")) << s.Meldung;
+  }
+  EXPECT_TRUE(DateiLesen(pfad) == vorher);
+  std::vector<std::string> dateien;
+  for (const auto& e : fs::directory_iterator(ort)) dateien.push_back(e.path().filename());
+  std::sort(dateien.begin(), dateien.end());
+  EXPECT_EQ(dateien, (std::vector<std::string>{"p.krv", "p.krv.temp"}));
+  d.Schliessen();
 }
 
 // A stale lock on a full disk is taken over in place: its line is
@@ -270,25 +237,20 @@ TEST_F(SperreTest, FullDiskOpensTheProjectReadOnlyWithANote) {
 TEST_F(SperreTest, FullDiskStillTakesOverAStaleLockInPlace) {
   const fs::path ort = wurzel_ / "voll";
   fs::create_directories(ort);
-  const std::string fehler =
-      AufEigenemDatentraeger(ort, "size=512k,mode=0700", [&]() -> std::string {
-        const std::string pfad = (ort / "p.krv").string();
-        {
-          Dokument d(Detailnamen::AusDatei);
-          if (!d.DateiSpeichern(pfad).Ok()) return "cannot save the project there";
-        }
-        DateiSchreiben(pfad + ".temp", "gesperrt: " + pfad + "\r\n");
-        Fuellen(ort, false);
-        Dokument d(Detailnamen::AusDatei);
-        if (d.DateiLaden(pfad).Status != DateiStatus::Verwaist) return "stale lock not found";
-        const auto e = d.DateiLaden(pfad, true);
-        if (!e.Ok()) return "not opened: " + e.Meldung;
-        if (!d.Datei.HaeltSperre() || d.Datei.NurLesen()) return "lock not taken over";
-        if (DateiLesen(pfad + ".temp") != "gesperrt: " + pfad + "\r\n") return "lock line lost";
-        return {};
-      });
-  if (fehler.rfind("skip:", 0) == 0) GTEST_SKIP() << fehler;
-  EXPECT_EQ(fehler, "");
+  const std::string pfad = (ort / "p.krv").string();
+  {
+    Dokument d(Detailnamen::AusDatei);
+    ASSERT_TRUE(d.DateiSpeichern(pfad).Ok());
+  }
+  DateiSchreiben(pfad + ".temp", "gesperrt: " + pfad + "\r\n");
+  ScopedFullDisk voll({ort, false});
+  Dokument d(Detailnamen::AusDatei);
+  ASSERT_EQ(d.DateiLaden(pfad).Status, DateiStatus::Verwaist);
+  const auto e = d.DateiLaden(pfad, true);
+  ASSERT_TRUE(e.Ok()) << e.Meldung;
+  EXPECT_TRUE(d.Datei.HaeltSperre());
+  EXPECT_FALSE(d.Datei.NurLesen());
+  EXPECT_EQ(DateiLesen(pfad + ".temp"), "gesperrt: " + pfad + "\r\n");
 }
 
 }  // namespace

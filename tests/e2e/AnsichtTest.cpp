@@ -38,7 +38,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 class AnsichtTest : public karvelo::test::FensterTest {
  protected:
   void SetUp() override {
-    if (!MitOpenGL()) GTEST_SKIP() << "needs an X server with OpenGL";
+    if (!MitOpenGL()) KARVELO_OHNE_ANZEIGE() << "needs an X server with OpenGL";
   }
   void TearDown() override { Beenden(); }
 

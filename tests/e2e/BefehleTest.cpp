@@ -79,7 +79,7 @@ const std::set<std::string> kHaus = {"M_Ansichten", "M_MErm", "M_Extra",
 class BefehleTest : public karvelo::test::FensterTest {
  protected:
   void SetUp() override {
-    if (!MitOpenGL()) GTEST_SKIP() << "no OpenGL on this display";
+    if (!MitOpenGL()) KARVELO_OHNE_ANZEIGE() << "no OpenGL on this display";
   }
 
   // The action of a menu entry (a submenu's own action) or tool button.

@@ -22,14 +22,18 @@
 #include <vector>
 
 #include "core/Hilfsfunktionen.h"
+#include "core/Resources.h"
 #include "document/Dokument.h"
 #include "model/channel/SchieneErgebnis.h"
 #include "model/panel/EJErgebnis.h"
 #include "model/panel/HZErgebnis.h"
+#include "pages/PKE_Ansicht.h"
+#include "pages/PKH_Ansicht.h"
 #include "pages/StandardObjekte.h"
 #include "pages/VKA_Ansicht.h"
 #include "pages/VKA_Eingaben.h"
 #include "report/Berichte.h"
+#include "report/PdfWriter.h"
 #include "tests/e2e/Beispielprojekte.h"
 #include "tests/e2e/E2EHilfen.h"
 #include "tests/support/ErgebnisText.h"
@@ -110,7 +114,48 @@ TEST_P(BeispielprojekteTest, OpensWithoutNotesAndSavesBackToTheSameBytes) {
 struct Gesehen {
   std::string Ergebnisse;
   std::array<std::string, karvelo::kBerichtArten> Berichte;
+  // The verdict of every check: each light of each object's page, and each
+  // proof mark of each report page, in the order they are drawn.
+  std::string Urteile;
 };
+
+// The lights of a page view, one line each.
+std::string Lichter(const karvelo::TSeitenAnsicht& a) {
+  static const char* namen[] = {"keine", "gruen", "gelb", "rot", "weiss"};
+  std::string out;
+  for (const auto& [name, licht] : a.Lichter) {
+    out += "  " + name + " " + namen[static_cast<int>(licht)] + "\n";
+  }
+  return out;
+}
+
+// The proof marks of a laid-out report: per page, the pictures of the marks
+// as drawn, by name, with where they stand (whole mm).
+std::string Marken(const karvelo::PdfWriter& QP) {
+  static const char* namen[] = {"HakenPositiv", "HakenNegativ", "WarnungGelb", "WarnungRot",
+                                "StopHand"};
+  static const std::vector<std::string> bilder = [] {
+    std::vector<std::string> v;
+    for (const char* n : namen) v.emplace_back(karvelo::OpenResource(n));
+    return v;
+  }();
+  std::string out;
+  for (int32_t s = 1; s <= QP.PageCount(); ++s) {
+    for (const karvelo::PdfOp& op : QP.Page(s).ops) {
+      if (op.kind != karvelo::PdfOpKind::Image || op.image <= 0 ||
+          static_cast<std::size_t>(op.image) > QP.Images().size()) {
+        continue;
+      }
+      const std::string& daten = QP.Images()[static_cast<std::size_t>(op.image - 1)].data;
+      for (std::size_t k = 0; k < bilder.size(); ++k) {
+        if (daten != bilder[k]) continue;
+        out += "  Seite " + std::to_string(s) + ": " + namen[k] + " bei " +
+               std::to_string(std::lround(op.x)) + "," + std::to_string(std::lround(op.y)) + "\n";
+      }
+    }
+  }
+  return out;
+}
 
 Gesehen Sehen(karvelo::Dokument& d, const karvelo::test::Arbeitsordner& ordner,
               const std::string& name) {
@@ -132,6 +177,15 @@ Gesehen Sehen(karvelo::Dokument& d, const karvelo::test::Arbeitsordner& ordner,
     g.Ergebnisse += "== FE " + d.FE[i].PlattenName + "\n" + ErgebnisText(PKE_Ergebnis(d.FE[i]));
   for (int32_t i = 0; i < d.FM.Anzahl(); ++i)
     g.Ergebnisse += "== FM " + d.FM[i].PlattenName + "\n" + ErgebnisText(VKA_Ergebnis(d.FM[i]));
+  for (int32_t i = 0; i < d.FT.Anzahl(); ++i)
+    g.Urteile += "== FT " + d.FT[i].PlattenName + "\n" +
+                 Lichter(karvelo::PKH_Ansicht(PKH_Ergebnis(d.FT[i])));
+  for (int32_t i = 0; i < d.FE.Anzahl(); ++i)
+    g.Urteile += "== FE " + d.FE[i].PlattenName + "\n" +
+                 Lichter(karvelo::PKE_Ansicht(PKE_Ergebnis(d.FE[i])));
+  for (int32_t i = 0; i < d.FM.Anzahl(); ++i)
+    g.Urteile += "== FM " + d.FM[i].PlattenName + "\n" +
+                 Lichter(karvelo::VKA_Ansicht(VKA_Ergebnis(d.FM[i])));
   for (int32_t art = 0; art < karvelo::kBerichtArten; ++art) {
     const karvelo::BerichtAngabe& b = karvelo::Berichte()[static_cast<std::size_t>(art)];
     if (!b.Einstieg) continue;
@@ -143,6 +197,9 @@ Gesehen Sehen(karvelo::Dokument& d, const karvelo::test::Arbeitsordner& ordner,
       continue;
     }
     g.Berichte[static_cast<std::size_t>(art)] = karvelo::test::PdfLesen(pfad).Text.toStdString();
+    karvelo::PdfWriter QP;
+    karvelo::BerichtAufbauen(b.Art, d, alle, SpracheOffset, QP);
+    g.Urteile += "== " + std::string(b.DateiName) + "\n" + Marken(QP);
   }
   return g;
 }
@@ -188,7 +245,10 @@ Gesehen Sehen(karvelo::Dokument& d, const karvelo::test::Arbeitsordner& ordner,
 
 // Saving and reopening changes nothing an engineer sees: every result of
 // every object and every value the reports print are the same before saving
-// and after reopening. (A wind anchor once came back with the permissible
+// and after reopening, and every verdict exactly: each light of each page
+// and each proof mark of each report (a utilisation that moves from
+// 100,0 % to 100,1 % is within the numbers' tolerance, but turns a tick
+// into a warning). (A wind anchor once came back with the permissible
 // load of its built-in part at the new anchor's 5,25 kN, and its report row
 // read 192,6 % with a cross.)
 TEST_P(BeispielprojekteTest, ResultsAndReportsAreTheSameAfterSavingAndReopening) {
@@ -205,6 +265,8 @@ TEST_P(BeispielprojekteTest, ResultsAndReportsAreTheSameAfterSavingAndReopening)
   const Gesehen a = Sehen(vorher, ordner, "vorher");
   const Gesehen b = Sehen(wieder, ordner, "wieder");
   EXPECT_TRUE(GleicherTextInZahlen(a.Ergebnisse, b.Ergebnisse, '.'));
+  EXPECT_NE(a.Urteile.find("HakenPositiv"), std::string::npos) << "no proof mark read";
+  EXPECT_EQ(a.Urteile, b.Urteile);
   for (std::size_t art = 0; art < a.Berichte.size(); ++art) {
     SCOPED_TRACE(karvelo::Berichte()[art].DateiName);
     EXPECT_FALSE(a.Berichte[art].empty());

@@ -29,7 +29,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 class DateiTest : public karvelo::test::FensterTest {
  protected:
   void SetUp() override {
-    if (!MitOpenGL()) GTEST_SKIP() << "no OpenGL on this display";
+    if (!MitOpenGL()) KARVELO_OHNE_ANZEIGE() << "no OpenGL on this display";
   }
 };
 

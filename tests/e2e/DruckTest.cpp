@@ -57,7 +57,7 @@ std::vector<const T*> Zeiger(const karvelo::Objektliste<T>& l) {
 class DruckTest : public karvelo::test::FensterTest {
  protected:
   void SetUp() override {
-    if (!MitOpenGL()) GTEST_SKIP() << "no OpenGL on this display";
+    if (!MitOpenGL()) KARVELO_OHNE_ANZEIGE() << "no OpenGL on this display";
   }
 
   static std::string Pfad(BerichtArt art) {

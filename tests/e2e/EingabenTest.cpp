@@ -28,7 +28,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 class SeitenEingabeTest : public karvelo::test::FensterTest {
  protected:
   void SetUp() override {
-    if (!MitOpenGL()) GTEST_SKIP() << "no OpenGL on this display";
+    if (!MitOpenGL()) KARVELO_OHNE_ANZEIGE() << "no OpenGL on this display";
   }
 
   // Into the edit as the user goes there (Tab), typed over the selected

@@ -39,7 +39,7 @@ QString Prozent(float wert) { return wert == 0 ? QString() : Q(karvelo::ProzentT
 class ProgrammTest : public karvelo::test::FensterTest {
  protected:
   void SetUp() override {
-    if (!MitOpenGL()) GTEST_SKIP() << "no OpenGL on this display";
+    if (!MitOpenGL()) KARVELO_OHNE_ANZEIGE() << "no OpenGL on this display";
   }
 
   int32_t Anzahl(Familie f) {

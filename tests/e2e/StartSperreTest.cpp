@@ -91,7 +91,7 @@ class StartSperreTest : public karvelo::test::FensterTest,
                         public ::testing::WithParamInterface<Fall> {
  protected:
   void SetUp() override {
-    if (!MitOpenGL()) GTEST_SKIP() << "no OpenGL on this display";
+    if (!MitOpenGL()) KARVELO_OHNE_ANZEIGE() << "no OpenGL on this display";
   }
 };
 

@@ -181,7 +181,7 @@ TEST_F(EinpassungTest, FittedFrameLeavesTheEdgesOfTheRealPictureClear) {
     for (const auto& [breite, hoehe] : kGroessen) {
       SCOPED_TRACE(f.name + " in " + std::to_string(breite) + " x " + std::to_string(hoehe));
       karvelo::test::Kontext kontext(breite, hoehe);
-      if (!kontext.Ok()) GTEST_SKIP() << "needs an X server with OpenGL";
+      if (!kontext.Ok()) KARVELO_OHNE_ANZEIGE() << "needs an X server with OpenGL";
       karvelo::GlDirekt gl;
       TGrafik g(gl);
       g.LoadTextures("");

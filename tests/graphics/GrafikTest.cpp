@@ -354,7 +354,8 @@ TEST(GrafikTest, FormatProbedOnAWorkerThreadAnswersAsOnThisThread) {
 }
 
 TEST(GrafikTest, EmptySceneOnARealContext) {
-  if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server with OpenGL";
+  if (QGuiApplication::platformName() != "xcb")
+    KARVELO_OHNE_ANZEIGE() << "needs an X server with OpenGL";
   QOffscreenSurface surface;
   surface.create();
   QOpenGLContext context;
@@ -362,7 +363,7 @@ TEST(GrafikTest, EmptySceneOnARealContext) {
   format.setProfile(QSurfaceFormat::CompatibilityProfile);
   format.setDepthBufferSize(24);
   context.setFormat(format);
-  if (!context.create()) GTEST_SKIP() << "no OpenGL context";
+  if (!context.create()) KARVELO_OHNE_ANZEIGE() << "no OpenGL context";
   ASSERT_TRUE(context.makeCurrent(&surface));
   {
     QOpenGLFramebufferObject fbo(64, 48, QOpenGLFramebufferObject::Depth);

@@ -86,7 +86,7 @@ TEST_F(PanelSzeneTest, DefaultObjectsFrameIsWoundRightAndBalanced) {
 
 TEST_F(PanelSzeneTest, DefaultPanelsRenderedFromThreeAngles) {
   Kontext k(640, 480);
-  if (!k.Ok()) GTEST_SKIP() << "needs an X server with OpenGL";
+  if (!k.Ok()) KARVELO_OHNE_ANZEIGE() << "needs an X server with OpenGL";
   karvelo::GlDirekt gl;
   TGrafik g(gl);
   g.LoadTextures("");
@@ -125,7 +125,7 @@ TEST_F(PanelSzeneTest, DefaultPanelsRenderedFromThreeAngles) {
 // beside it.
 TEST_F(PanelSzeneTest, CutPanelShowsTheWallThroughItsOpening) {
   Kontext k(640, 480);
-  if (!k.Ok()) GTEST_SKIP() << "needs an X server with OpenGL";
+  if (!k.Ok()) KARVELO_OHNE_ANZEIGE() << "needs an X server with OpenGL";
   karvelo::GlDirekt gl;
   TGrafik g(gl);
   g.LoadTextures("");
@@ -161,7 +161,7 @@ TEST_F(PanelSzeneTest, CutPanelShowsTheWallThroughItsOpening) {
 // background.
 TEST_F(PanelSzeneTest, ChannelElementDimensionsAndArrowsRendered) {
   Kontext k(640, 480);
-  if (!k.Ok()) GTEST_SKIP() << "needs an X server with OpenGL";
+  if (!k.Ok()) KARVELO_OHNE_ANZEIGE() << "needs an X server with OpenGL";
   karvelo::GlDirekt gl;
   TGrafik g(gl);
   g.LoadTextures("");
@@ -188,7 +188,7 @@ TEST_F(PanelSzeneTest, ChannelElementDimensionsAndArrowsRendered) {
 // the screen with its head at the top, one labelled "-" points down.
 TEST_F(PanelSzeneTest, AtlasIsNotFlipped) {
   Kontext k(200, 200);
-  if (!k.Ok()) GTEST_SKIP() << "needs an X server with OpenGL";
+  if (!k.Ok()) KARVELO_OHNE_ANZEIGE() << "needs an X server with OpenGL";
   karvelo::GlDirekt gl;
   TGrafik g(gl);
   g.LoadTextures("");

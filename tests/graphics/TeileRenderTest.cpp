@@ -68,7 +68,7 @@ void Zeigen(TGrafik& g, karvelo::GlDirekt& gl, Kontext& k, const Ansicht& a) {
 
 TEST_F(TeileRenderTest, HangerPanelsWithTheirParts) {
   Kontext k(800, 600);
-  if (!k.Ok()) GTEST_SKIP() << "needs an X server with OpenGL";
+  if (!k.Ok()) KARVELO_OHNE_ANZEIGE() << "needs an X server with OpenGL";
   karvelo::GlDirekt gl;
   TGrafik g(gl);
   g.LoadTextures("");
@@ -93,7 +93,7 @@ TEST_F(TeileRenderTest, HangerPanelsWithTheirParts) {
 
 TEST_F(TeileRenderTest, RestraintPanelsWithAnchorsSlabAndRailing) {
   Kontext k(800, 600);
-  if (!k.Ok()) GTEST_SKIP() << "needs an X server with OpenGL";
+  if (!k.Ok()) KARVELO_OHNE_ANZEIGE() << "needs an X server with OpenGL";
   karvelo::GlDirekt gl;
   TGrafik g(gl);
   g.LoadTextures("");
@@ -115,7 +115,7 @@ TEST_F(TeileRenderTest, RestraintPanelsWithAnchorsSlabAndRailing) {
 
 TEST_F(TeileRenderTest, ChannelElementsWithChannelScrewsAndMember) {
   Kontext k(800, 600);
-  if (!k.Ok()) GTEST_SKIP() << "needs an X server with OpenGL";
+  if (!k.Ok()) KARVELO_OHNE_ANZEIGE() << "needs an X server with OpenGL";
   karvelo::GlDirekt gl;
   TGrafik g(gl);
   g.LoadTextures("");
@@ -168,7 +168,7 @@ QImage NahZeigen(TGrafik& g, karvelo::GlDirekt& gl, Kontext& k, const Nah& n,
 
 TEST_F(TeileRenderTest, PartsCloseUp) {
   Kontext k(800, 600);
-  if (!k.Ok()) GTEST_SKIP() << "needs an X server with OpenGL";
+  if (!k.Ok()) KARVELO_OHNE_ANZEIGE() << "needs an X server with OpenGL";
   karvelo::GlDirekt gl;
   TGrafik g(gl);
   g.LoadTextures("");

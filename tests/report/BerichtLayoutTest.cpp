@@ -1,7 +1,8 @@
 // Every page of every report of the example projects (tests/data/beispiele),
 // in German and in English with all sections chosen, passes the layout check
 // of tests/report/LayoutPruefung.h: nothing cut, nothing printed over
-// something else, no text below 5 pt, nothing outside the page frame.
+// something else, no text below 5 pt but index and exponent marks, nothing
+// outside the page frame.
 
 #include <gtest/gtest.h>
 
@@ -42,58 +43,84 @@ const char* BerichtName(BerichtArt art) {
   return "?";
 }
 
+// The index styles of the older style table (Arial, bold and italic at 4 pt,
+// and 2 pt inside a small exponent fraction) set indices and exponent marks
+// small on purpose: "y,d", "pl,y,d", "o,d max", "2,6", "*". A text in them
+// is allowed when it is such a mark: a few characters, and no number longer
+// than an exponent ("346,00" is a value the engineer reads). A label, a
+// footnote or a load combination below 5 pt is a finding.
+bool IndexZeichen(const LayoutBefund& x) {
+  if (x.Regel != "Schrift zu klein" || (x.Anderes != "4.0 pt" && x.Anderes != "2.0 pt")) {
+    return false;
+  }
+  std::size_t zeichen = 0;
+  bool zahl = true;
+  for (const char c : x.Text) {
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++zeichen;
+    zahl = zahl && ((c >= '0' && c <= '9') || c == ',' || c == '.' || c == '-');
+  }
+  return zeichen > 0 && zeichen <= 7 && (!zahl || zeichen <= 3);
+}
+
 // What the reports draw on purpose against the check: a finding is allowed
-// when report (nullptr: any), rule and text (nullptr: any) match and its
-// other party begins with Anderes. Each with the reason it stands.
+// when report, rule and text match, its other party begins with Anderes and
+// it lies in the region (page mm) the entry names, so the same text placed
+// elsewhere is checked again. Each with the reason it stands.
 struct Erlaubt {
   const char* Bericht;
   const char* Regel;
-  const char* Text;  // nullptr: any text
+  const char* Text;
   const char* Anderes;
+  PdfBox Bereich;
   const char* Grund;
 };
 
+// clang-format off
 constexpr Erlaubt kErlaubt[] = {
-    {nullptr, "Schrift zu klein", nullptr, "4.0 pt",
-     "the older style table's index and small-text styles are 4 pt: the statics and proof "
-     "pages of the panel reports and the general report's formulas set indices in them"},
-    {"PK-H", "Text auf Linie", "S", "",
+    {"PK-H", "Text auf Linie", "S", "", {84, 70, 177, 82},
      "the centre-of-gravity letter stands 0.6 mm right of its mark; in a section thinner than "
      "the letter it lies on the panel's face"},
-    {"PK-E", "Text auf Linie", "S", "", "as above, restraint panel section"},
-    {"PK-E", "Text über Text", "x", "\"s\"",
+    {"PK-E", "Text auf Linie", "S", "", {165, 76, 178, 98},
+     "as above, restraint panel section"},
+    {"PK-E", "Text über Text", "x", "\"s\"", {38, 104, 44, 124},
      "a force arrow's letter and its index stand 1.2 mm apart, the index 0.5 mm lower; bold "
      "\"x\" is wider than that"},
-    {"PK-E", "Text auf Linie", "s", "", "the same index reaches the arrow's head below it"},
-    {"PK-E", "Text auf Linie", " k", "", "the index of the handrail load q_k on its arrow"},
-    {"PK-E", "Text auf Linie", "y,d", "",
-     "interaction 3.4: the indices of M_y,d and N_pl,d sit at fixed offsets that touch the "
-     "fraction bars"},
-    {"PK-E", "Text auf Linie", "5,0", "",
+    {"PK-E", "Text auf Linie", "s", "", {38, 104, 44, 124},
+     "the same index reaches the arrow's head below it"},
+    {"PK-E", "Text auf Linie", " k", "", {156, 34, 168, 40},
+     "the index of the handrail load q_k on its arrow"},
+    {"PK-E", "Text auf Linie", "5,0", "", {170, 98, 178, 107},
      "a chain's number too short for its own segment stands on the chain's own tick"},
-    {"PK-H", "Text über Text", "F", "\"D,Rd\"",
+    {"PK-H", "Text über Text", "F", "\"D,Rd\"", {142, 205, 148, 212},
      "compression screw sheet: the header letters stand 2.5 mm before their column rule, the "
      "index 0.5 mm after it"},
-    {"PK-H", "Text über Text", "t  * (b   - d  )", "\"D\"",
+    {"PK-H", "Text über Text", "t  * (b   - d  )", "\"D\"", {46, 228, 52, 234},
      "plate proof: the index D of d sits at a fixed offset inside the template's blanks"},
-    {"PK-H", "Text auf Linie", " 3    * 1,10", "",
+    {"PK-H", "Text auf Linie", " 3    * 1,10", "", {56, 240, 62, 246},
      "plate proof: the root sign is sized on a sample text and its bar ends over the 3"},
-    {"PK-H", "Text auf Linie", "t=10", "",
+    {"PK-H", "Text auf Linie", "t=10", "", {170, 96, 178, 108},
      "the plate thickness stands 1 mm right of the plate's centre line; a narrow plate puts it "
      "over the plate's edge"},
-    {"PK-H", "Text auf Linie", "t=15", "", "as above"},
-    {"PK-H", "Text auf Linie", "40", "",
+    {"PK-H", "Text auf Linie", "t=15", "", {96, 46, 104, 57},
+     "as above"},
+    {"PK-H", "Text auf Linie", "40", "", {92, 37, 100, 46},
      "the leader of the screw's callout runs from the hole through the width chain above it"},
-    {"VKA", "Text auf Linie", "ch", "",
+    {"VKA", "Text auf Linie", "ch", "", {150, 119, 161, 129},
      "5.11 sketch: the index of h_ch on the chain's own tick (a short chain)"},
-    {"VKA", "Text auf Linie", "Ed,4", "",
+    {"VKA", "Text auf Linie", "Ed,4", "", {147, 177, 155, 187},
      "the moment label of a screw right above an anchor: its index meets the anchor's line"},
 };
+// clang-format on
+
+bool Innerhalb(const PdfBox& bereich, const PdfBox& ort) {
+  return ort.x0 >= bereich.x0 && ort.x1 <= bereich.x1 && ort.y0 >= bereich.y0 &&
+         ort.y1 <= bereich.y1;
+}
 
 const Erlaubt* Erlaubnis(const char* Bericht, const LayoutBefund& x) {
   for (const Erlaubt& e : kErlaubt) {
-    if (x.Regel == e.Regel && (e.Bericht == nullptr || std::string(Bericht) == e.Bericht) &&
-        (e.Text == nullptr || x.Text == e.Text) && x.Anderes.rfind(e.Anderes, 0) == 0) {
+    if (x.Regel == e.Regel && std::string(Bericht) == e.Bericht && x.Text == e.Text &&
+        x.Anderes.rfind(e.Anderes, 0) == 0 && Innerhalb(e.Bereich, x.Ort)) {
       return &e;
     }
   }
@@ -127,6 +154,7 @@ TEST_P(BerichtLayoutTest, EveryPagePassesTheLayoutCheck) {
     }
     for (int32_t s = 1; s <= QP.PageCount(); ++s) {
       for (const LayoutBefund& x : test::LayoutPruefen(QP.Page(s))) {
+        if (IndexZeichen(x)) continue;
         if (Erlaubnis(BerichtName(b.Art), x) != nullptr) continue;
         ADD_FAILURE() << BerichtName(b.Art) << " Seite " << s << ": " << x.Beschreibung();
       }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -224,13 +225,29 @@ TEST_F(EinspannStatikTest,
       const PdfOp* lf = FindText(s, "LF" + std::to_string(kombination + 1));
       ASSERT_NE(lf, nullptr);
       const auto c = static_cast<std::size_t>(kombination);
+      // The label's lines lie in its row: from the row's top to the next
+      // row's (a long label makes its row taller).
+      const double oben = lf->y - 0.7 * 4.5;
+      double unten = 1e9;
+      for (const PdfOp* op : TextOps(s)) {
+        if (op->x < 84 && op->text.rfind("LF", 0) == 0 && op->y > lf->y + 1) {
+          unten = std::min(unten, op->y - 0.7 * 4.5);
+        }
+      }
       std::string label;
       for (const PdfOp* op : TextOps(s)) {
-        if (op->x > 84 && op->x < 102 && std::fabs(op->y - lf->y) < 2.3) {
+        if (op->x > 84 && op->x < 102 && op->size <= 5 && op->y > oben && op->y < unten) {
           label += (label.empty() ? "" : " ") + op->text;
         }
       }
       EXPECT_EQ(label, PKE_UeberlagerungText(kombination));
+      // A label of three lines makes its row taller: nothing in the rows is
+      // cut, set over another text or below 5 pt.
+      for (const karvelo::test::LayoutBefund& x : karvelo::test::LayoutPruefen(s)) {
+        if (x.Ort.x0 > 78 && x.Ort.x1 < 153 && x.Ort.y0 > oben - 1 && x.Ort.y0 < unten) {
+          ADD_FAILURE() << x.Beschreibung();
+        }
+      }
       EXPECT_EQ(RechtsVon(s, *lf, 102), Runden(A.N_d[c], 2));
     }
   }

@@ -21,6 +21,7 @@
 
 #include "graphics/scripts/GlRecorder.h"
 #include "graphics/scripts/GrafikSkript.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -162,11 +163,11 @@ struct Kontext {
 };
 
 TEST(ScriptRender, OnePartOfEachFamilyShowsWithRealOpenGL) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X server";
+  if (!std::getenv("DISPLAY")) KARVELO_OHNE_ANZEIGE() << "no X server";
   constexpr int kTile = 256, kCols = 6, kRows = 2, W = kTile * kCols, H = kTile * kRows;
   Kontext k;
   k.display = XOpenDisplay(nullptr);
-  if (!k.display) GTEST_SKIP() << "X server not reachable";
+  if (!k.display) KARVELO_OHNE_ANZEIGE() << "X server not reachable";
   const int attrs[] = {GLX_DRAWABLE_TYPE,
                        GLX_PBUFFER_BIT,
                        GLX_RENDER_TYPE,
@@ -182,7 +183,7 @@ TEST(ScriptRender, OnePartOfEachFamilyShowsWithRealOpenGL) {
                        None};
   int n = 0;
   GLXFBConfig* configs = glXChooseFBConfig(k.display, DefaultScreen(k.display), attrs, &n);
-  if (!configs || n == 0) GTEST_SKIP() << "no GLX pbuffer configuration";
+  if (!configs || n == 0) KARVELO_OHNE_ANZEIGE() << "no GLX pbuffer configuration";
   const int pb[] = {GLX_PBUFFER_WIDTH, W, GLX_PBUFFER_HEIGHT, H, None};
   k.pbuffer = glXCreatePbuffer(k.display, configs[0], pb);
   k.context = glXCreateNewContext(k.display, configs[0], GLX_RGBA_TYPE, nullptr, True);

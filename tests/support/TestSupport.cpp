@@ -1,6 +1,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 #include "core/Hilfsfunktionen.h"
@@ -8,6 +9,11 @@
 namespace karvelo::test {
 
 const char* SourceDir() { return KARVELO_SOURCE_ROOT; }
+
+bool AnzeigeZugesagt() {
+  const char* wert = std::getenv("KARVELO_TEST_ANZEIGE");
+  return wert != nullptr && std::string(wert) == "1";
+}
 
 std::string TestDataDir() { return std::string(KARVELO_SOURCE_ROOT) + "/tests/data"; }
 

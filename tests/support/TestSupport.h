@@ -81,7 +81,23 @@ inline constexpr bool kSanitizer = false;
 inline constexpr bool kSanitizer = false;
 #endif
 
+// Whether this run promises a display with OpenGL: `make test` starts its own
+// virtual X server and sets KARVELO_TEST_ANZEIGE=1, so there a test that
+// finds no display or no OpenGL context reports a broken run instead of
+// passing unseen.
+bool AnzeigeZugesagt();
+
 }  // namespace karvelo::test
+
+// Leaves a test that needs a display or an OpenGL context it did not get:
+// a failure where the run promised one (AnzeigeZugesagt), else a skip.
+// Streams a reason like GTEST_SKIP.
+#define KARVELO_OHNE_ANZEIGE()                                         \
+  return GTEST_MESSAGE_("no display or OpenGL context",                \
+                        ::karvelo::test::AnzeigeZugesagt()             \
+                            ? ::testing::TestPartResult::kFatalFailure \
+                            : ::testing::TestPartResult::kSkip)        \
+         << (::karvelo::test::AnzeigeZugesagt() ? "(KARVELO_TEST_ANZEIGE is set): " : "")
 
 #define KARVELO_SOURCE_DIR (::karvelo::test::SourceDir())
 #define KARVELO_TEST_DATA (::karvelo::test::TestDataDir())
