@@ -25,9 +25,10 @@ void Dokument::DetailbenennungSetzen(Detailnamen Namen) {
 std::array<FamilienLeser*, 3> Dokument::Familien() { return {&ftFormat_, &feFormat_, &fmFormat_}; }
 
 DateiErgebnis Dokument::DateiSpeichern(std::string_view ziel, bool verwaisteUebernehmen,
-                                       std::string* geschrieben) {
+                                       std::string* geschrieben, bool veraendertUeberschreiben) {
   const SprachBereich sprache(Meldungssprache());
-  return Datei.Speichern(ziel, ProjDaten, Familien(), verwaisteUebernehmen, geschrieben);
+  return Datei.Speichern(ziel, ProjDaten, Familien(), verwaisteUebernehmen, geschrieben,
+                         veraendertUeberschreiben);
 }
 
 DateiErgebnis Dokument::DateiSpeichern() {

@@ -53,11 +53,14 @@ class Dokument {
   // --- Project file -----------------------------------------------------------------
   // Saves under `ziel` (".krv" appended by the extension rule). Gesperrt:
   // another instance holds the target; Verwaist: a stale lock, ask and call
-  // again with `verwaisteUebernehmen`. Asking before overwriting an existing
+  // again with `verwaisteUebernehmen`; Veraendert: the open file was
+  // changed on disk by another program, ask and call again with
+  // `veraendertUeberschreiben`. Asking before overwriting an existing
   // file is the caller's part. `geschrieben`, when given, receives the
   // file's text on success (what DateiText gives until the next change).
   DateiErgebnis DateiSpeichern(std::string_view ziel, bool verwaisteUebernehmen = false,
-                               std::string* geschrieben = nullptr);
+                               std::string* geschrieben = nullptr,
+                               bool veraendertUeberschreiben = false);
   // Saves under the open path; without one, or when the project was opened
   // read-only, Fehler with an empty message (the caller asks for a name).
   DateiErgebnis DateiSpeichern();

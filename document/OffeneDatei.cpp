@@ -1,5 +1,6 @@
 #include "document/OffeneDatei.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -211,9 +212,23 @@ std::string OffeneDatei::Fenstertitel(std::string_view titel) const {
   return t;
 }
 
+OffeneDatei::DateiStand OffeneDatei::DateiStand::Von(const std::string& pfad) {
+  struct stat st {};
+  DateiStand s;
+  if (::stat(pfad.c_str(), &st) != 0) return s;
+  s.Bekannt = true;
+  s.Geraet = static_cast<uint64_t>(st.st_dev);
+  s.Knoten = static_cast<uint64_t>(st.st_ino);
+  s.Sekunden = static_cast<int64_t>(st.st_mtim.tv_sec);
+  s.Nanosekunden = static_cast<int64_t>(st.st_mtim.tv_nsec);
+  s.Groesse = static_cast<int64_t>(st.st_size);
+  return s;
+}
+
 DateiErgebnis OffeneDatei::Speichern(std::string_view ziel, const TProjektDaten& kopf,
                                      const std::array<FamilienLeser*, 3>& familien,
-                                     bool verwaisteUebernehmen, std::string* geschrieben) {
+                                     bool verwaisteUebernehmen, std::string* geschrieben,
+                                     bool veraendertUeberschreiben) {
   const std::string pfad = VollerPfad(MitKrvEndung(ziel));
   // The lock file's name is the project's name and ".temp".
   if (DateiNameVon(pfad).size() + 5 > kNameMax) {
@@ -232,6 +247,14 @@ DateiErgebnis OffeneDatei::Speichern(std::string_view ziel, const TProjektDaten&
   if (::access(pfad.c_str(), F_OK) == 0 && ::access(pfad.c_str(), W_OK) != 0 && errno != ENOENT) {
     return DateiErgebnis::Mit(DateiStatus::Fehler, meldung::Schreibgeschuetzt(pfad));
   }
+  // The open file, changed or replaced by another program since this one
+  // read or wrote it, is not overwritten without a word. A file removed
+  // meanwhile holds nothing to lose.
+  if (!veraendertUeberschreiben && stand_.Bekannt && !pfad_.empty() &&
+      Sperre::Aufgeloest(pfad) == Sperre::Aufgeloest(pfad_)) {
+    const DateiStand jetzt = DateiStand::Von(pfad);
+    if (jetzt.Bekannt && jetzt != stand_) return DateiErgebnis::Mit(DateiStatus::Veraendert, "");
+  }
   std::unique_ptr<Sperre> neu;
   // Another name of the file this instance holds keeps its lock.
   if (sperre_ == nullptr || sperre_->ProjektPfad() != Sperre::Aufgeloest(pfad)) {
@@ -239,7 +262,8 @@ DateiErgebnis OffeneDatei::Speichern(std::string_view ziel, const TProjektDaten&
     SperrMangel m = SperrMangel::Keiner;
     std::string fehler;
     int err = 0;
-    neu = Sperre::Anlegen(pfad, verwaisteUebernehmen, &z, &fehler, &m, &err);
+    // A hard link of the file this instance holds is no other instance's.
+    neu = Sperre::Anlegen(pfad, verwaisteUebernehmen, &z, &fehler, &m, &err, sperre_.get());
     if (neu == nullptr) {
       if (!fehler.empty()) {
         const FileError f{FileErrorKindOf(err), err};
@@ -256,6 +280,9 @@ DateiErgebnis OffeneDatei::Speichern(std::string_view ziel, const TProjektDaten&
     return DateiErgebnis::Mit(DateiStatus::Fehler, meldung::SchreibFehler(art, pfad));
   }
   if (neu != nullptr) sperre_ = std::move(neu);  // the old lock goes
+  // The file at the target is a new one: its inode is the one to hold.
+  if (sperre_ != nullptr) sperre_->Nachziehen();
+  stand_ = DateiStand::Von(pfad);
   pfad_ = pfad;
   name_ = DateiNameVon(pfad);
   nurLesen_ = false;
@@ -275,6 +302,8 @@ DateiErgebnis OffeneDatei::Laden(std::string_view pfadText, TProjektDaten& kopf,
   if (z == SperrZustand::Verwaist && !verwaisteUebernehmen)
     return DateiErgebnis::Mit(DateiStatus::Verwaist, "");
 
+  // Taken before the read: a change while it reads shows at the next save.
+  const DateiStand stand = DateiStand::Von(pfad);
   std::string bytes;
   FileError art;
   if (!ReadFile(pfad, bytes, nullptr, &art)) {
@@ -312,6 +341,7 @@ DateiErgebnis OffeneDatei::Laden(std::string_view pfadText, TProjektDaten& kopf,
   // Nothing below can fail.
   e.Gelesen = Einsetzen(g, kopf, familien);
   sperre_ = std::move(neu);  // the old lock goes (none when read-only for want of one)
+  stand_ = stand;
   pfad_ = pfad;
   name_ = DateiNameVon(pfad);
   nurLesen_ = nurLesen.has_value();
@@ -322,6 +352,7 @@ DateiErgebnis OffeneDatei::Laden(std::string_view pfadText, TProjektDaten& kopf,
 
 void OffeneDatei::Schliessen() {
   sperre_.reset();
+  stand_ = {};
   pfad_.clear();
   name_.clear();
   nurLesen_ = false;

@@ -18,8 +18,14 @@
 // the file is write-protected, or when objects of it could not be read, so
 // that saving never drops them from the file by mistake. The lock is that of
 // the file the path resolves to (Sperre), whatever link it was opened by.
+//
+// Saving under the open path first compares the file there with what was
+// opened or last saved (the same file, its modification time and size):
+// when another program has changed or replaced it meanwhile, the save
+// stops with Veraendert until the caller overwrites on the user's word.
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,9 +39,11 @@ namespace karvelo {
 
 enum class DateiStatus {
   Ok,
-  Gesperrt,  // the file is open in a running instance (this one included)
-  Verwaist,  // a stale lock: ask the user, then call again with takeover
-  Fehler,    // the file could not be read or written; Meldung says why
+  Gesperrt,    // the file is open in a running instance (this one included)
+  Verwaist,    // a stale lock: ask the user, then call again with takeover
+  Veraendert,  // the open file was changed on disk by someone else: ask, then
+               // call again with overwriting
+  Fehler,      // the file could not be read or written; Meldung says why
 };
 
 struct DateiErgebnis {
@@ -86,10 +94,13 @@ class OffeneDatei {
   // that cannot be written as it is are refused (Fehler). On success the lock
   // moves to the target, which becomes the open path (no longer read-only).
   // Stale temporary files of killed saves in the target's folder are removed.
-  // `geschrieben`, when given, receives the bytes written on success.
+  // `geschrieben`, when given, receives the bytes written on success. A
+  // target that is the open file, changed on disk since it was opened or
+  // last saved, gives Veraendert unless `veraendertUeberschreiben`.
   DateiErgebnis Speichern(std::string_view ziel, const TProjektDaten& kopf,
                           const std::array<FamilienLeser*, 3>& familien,
-                          bool verwaisteUebernehmen = false, std::string* geschrieben = nullptr);
+                          bool verwaisteUebernehmen = false, std::string* geschrieben = nullptr,
+                          bool veraendertUeberschreiben = false);
 
   // Loads the project file at `pfad`: a family that has a section in the file
   // gets the objects read from it, the others keep theirs; the header (and
@@ -103,10 +114,20 @@ class OffeneDatei {
   void Schliessen();
 
  private:
+  // What the file at a path is on disk: which file, changed when, how long.
+  struct DateiStand {
+    bool Bekannt = false;  // the file was there
+    uint64_t Geraet = 0, Knoten = 0;
+    int64_t Sekunden = 0, Nanosekunden = 0, Groesse = 0;
+    static DateiStand Von(const std::string& pfad);
+    bool operator==(const DateiStand&) const = default;
+  };
+
   std::string pfad_;
   std::string name_;
   std::unique_ptr<Sperre> sperre_;
   bool nurLesen_ = false;
+  DateiStand stand_;  // of the open file when opened or last saved
 };
 
 // Reads a project from the bytes of a project file without any file or

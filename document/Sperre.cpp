@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "core/DiskWrites.h"
@@ -61,14 +62,66 @@ std::filesystem::path Verweisziel(const std::filesystem::path& p) {
 }
 
 // flock without waiting; a few short retries cover an instance that only
-// looks at the lock for a moment (Pruefen).
-bool Sperren(int fd) {
+// looks at the lock for a moment (Pruefen). 0 when locked, EWOULDBLOCK when
+// someone holds it, another errno when the file system has no flock for it.
+int SperrenMitGrund(int fd) {
   for (int versuch = 0; versuch < 20; ++versuch) {
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
-    if (errno != EWOULDBLOCK && errno != EINTR) return false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
+    if (errno != EWOULDBLOCK && errno != EINTR) return errno;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  return false;
+  return EWOULDBLOCK;
+}
+
+bool Sperren(int fd) { return SperrenMitGrund(fd) == 0; }
+
+// An open descriptor that is closed unless handed on.
+class Deskriptor {
+ public:
+  explicit Deskriptor(int fd = -1) : fd_(fd) {}
+  ~Deskriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Deskriptor(const Deskriptor&) = delete;
+  Deskriptor& operator=(const Deskriptor&) = delete;
+  int Get() const { return fd_; }
+  int Abgeben() { return std::exchange(fd_, -1); }
+  void Setzen(int fd) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = fd;
+  }
+
+ private:
+  int fd_;
+};
+
+// The project file opened for its flock: a regular file only (a FIFO or a
+// device is never opened); -1 when there is none.
+int ProjektdateiOeffnen(const std::string& projektPfad) {
+  struct stat st {};
+  if (::stat(projektPfad.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+  const int fd = ::open(projektPfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return -1;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// Whether another lock holds the project file itself, under whatever name.
+bool ProjektdateiBelegt(const std::string& projektPfad) {
+  const Deskriptor fd(ProjektdateiOeffnen(projektPfad));
+  if (fd.Get() < 0) return false;
+  return ::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+}
+
+// Device and inode of an open file and of what a path names now.
+bool GleicheKennung(int fd, const std::string& pfad) {
+  struct stat a {};
+  struct stat b {};
+  if (::fstat(fd, &a) != 0 || ::stat(pfad.c_str(), &b) != 0) return false;
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 void Fehler(std::string* fehler, int* fehlerErrno, const std::string& was) {
@@ -109,14 +162,33 @@ bool IstSperrInhalt(int fd) {
 
 }  // namespace
 
-Sperre::Sperre(Zugang, std::string projektPfad, int fd)
-    : projektPfad_(std::move(projektPfad)), sperrPfad_(projektPfad_ + ".temp"), fd_(fd) {}
+Sperre::Sperre(Zugang, std::string projektPfad, int fd, int dateiFd)
+    : projektPfad_(std::move(projektPfad)),
+      sperrPfad_(projektPfad_ + ".temp"),
+      fd_(fd),
+      dateiFd_(dateiFd) {}
 
 Sperre::~Sperre() {
+  if (dateiFd_ >= 0) ::close(dateiFd_);
   if (fd_ < 0) return;
   // The path the lock was made at: a link changed meanwhile does not move it.
   if (GleicheDatei(fd_, sperrPfad_)) ::unlink(sperrPfad_.c_str());
   ::close(fd_);
+}
+
+bool Sperre::HaeltDatei(const std::string& pfad) const {
+  return dateiFd_ >= 0 && GleicheKennung(dateiFd_, pfad);
+}
+
+void Sperre::Nachziehen() {
+  if (dateiFd_ >= 0 && GleicheKennung(dateiFd_, projektPfad_)) return;
+  // The file held before is no longer the project's (another name of it,
+  // a hard link, now names a file of its own): it is let go.
+  if (dateiFd_ >= 0) ::close(std::exchange(dateiFd_, -1));
+  Deskriptor neu(ProjektdateiOeffnen(projektPfad_));
+  // Between the write and this moment the lock file kept the name; no
+  // other name of the new file can exist yet.
+  if (neu.Get() >= 0 && Sperren(neu.Get())) dateiFd_ = neu.Abgeben();
 }
 
 std::string Sperre::Aufgeloest(const std::string& projektPfad) {
@@ -143,7 +215,10 @@ std::string Sperre::SperrPfad(const std::string& projektPfad) {
 }
 
 SperrZustand Sperre::Pruefen(const std::string& projektPfad, SperrMangel* mangel) {
-  const std::string pfad = SperrPfad(projektPfad);
+  const std::string datei = Aufgeloest(projektPfad);
+  // Held under another name (a hard link) or under this one.
+  if (ProjektdateiBelegt(datei)) return SperrZustand::Belegt;
+  const std::string pfad = datei + ".temp";
   auto ungueltig = [&](SperrMangel m) {
     if (mangel != nullptr) *mangel = m;
     return SperrZustand::Ungueltig;
@@ -174,13 +249,28 @@ SperrZustand Sperre::Pruefen(const std::string& projektPfad, SperrMangel* mangel
 
 std::unique_ptr<Sperre> Sperre::Anlegen(const std::string& projektPfadText,
                                         bool verwaisteUebernehmen, SperrZustand* zustand,
-                                        std::string* fehler, SperrMangel* mangel,
-                                        int* fehlerErrno) {
+                                        std::string* fehler, SperrMangel* mangel, int* fehlerErrno,
+                                        const Sperre* eigene) {
   const std::string projektPfad = Aufgeloest(projektPfadText);
   const std::string pfad = projektPfad + ".temp";
   auto melden = [&](SperrZustand z) {
     if (zustand != nullptr) *zustand = z;
   };
+  // The file itself first, whatever name it was reached by: another
+  // instance holding it by another name refuses it here. A file system
+  // without flock for it leaves the lock file alone to mark it.
+  Deskriptor datei;
+  if (eigene == nullptr || !eigene->HaeltDatei(projektPfad)) {
+    datei.Setzen(ProjektdateiOeffnen(projektPfad));
+  }
+  if (datei.Get() >= 0) {
+    const int grund = SperrenMitGrund(datei.Get());
+    if (grund == EWOULDBLOCK) {
+      melden(SperrZustand::Belegt);
+      return nullptr;
+    }
+    if (grund != 0) datei.Setzen(-1);
+  }
   auto ungueltig = [&](int fd, SperrMangel m) -> std::unique_ptr<Sperre> {
     if (fd >= 0) ::close(fd);
     if (mangel != nullptr) *mangel = m;
@@ -206,7 +296,7 @@ std::unique_ptr<Sperre> Sperre::Anlegen(const std::string& projektPfadText,
         return nullptr;
       }
       melden(SperrZustand::Frei);
-      return std::make_unique<Sperre>(Zugang{}, projektPfad, fd);
+      return std::make_unique<Sperre>(Zugang{}, projektPfad, fd, datei.Abgeben());
     }
     if (errno != EEXIST) {
       Fehler(fehler, fehlerErrno, "cannot create " + pfad);
@@ -248,7 +338,7 @@ std::unique_ptr<Sperre> Sperre::Anlegen(const std::string& projektPfadText,
       return nullptr;
     }
     melden(SperrZustand::Verwaist);
-    return std::make_unique<Sperre>(Zugang{}, projektPfad, fd);
+    return std::make_unique<Sperre>(Zugang{}, projektPfad, fd, datei.Abgeben());
   }
   melden(SperrZustand::Belegt);
   return nullptr;

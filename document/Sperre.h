@@ -8,6 +8,14 @@
 // and the file itself), so that two instances that open one file through
 // different links or folders meet at one lock.
 //
+// A hard link gives one file a second name that no resolving finds, so the
+// holder also keeps an advisory flock on the project file itself, which the
+// kernel keys by device and inode: whatever name another instance reaches
+// the file by, its lock is found there. The lock file beside the name stays
+// the visible mark (and the only one where a file system has no flock for
+// a file opened for reading); a save replaces the file by a new one, whose
+// inode the holder then locks (Nachziehen).
+//
 // The file is created exclusively, and the instance that holds it keeps an
 // advisory flock on it for as long as the project is open. A lock file that
 // exists while nobody holds its flock was left by an instance that ended
@@ -59,29 +67,39 @@ class Sperre {
   // State of the lock of a project file; `mangel` says why it is Ungueltig.
   static SperrZustand Pruefen(const std::string& projektPfad, SperrMangel* mangel = nullptr);
 
-  // Takes the lock of a project file: creates the lock file exclusively, or,
-  // when `verwaisteUebernehmen` is true, takes over a stale one. Returns null
-  // with `zustand` set to Belegt or Verwaist (not taken over) or Ungueltig
-  // (with `mangel`) when the lock cannot be had, and with `fehler` and
-  // `fehlerArt` filled when the file cannot be made (zustand Frei).
+  // Takes the lock of a project file: locks the file itself (when it
+  // exists), then creates the lock file exclusively, or, when
+  // `verwaisteUebernehmen` is true, takes over a stale one. Returns null
+  // with `zustand` set to Belegt (the file or its lock file is held) or
+  // Verwaist (not taken over) or Ungueltig (with `mangel`) when the lock
+  // cannot be had, and with `fehler` and `fehlerArt` filled when the file
+  // cannot be made (zustand Frei). The file `eigene` holds (this instance's
+  // lock of the same file under another name) is not held against it.
   static std::unique_ptr<Sperre> Anlegen(const std::string& projektPfad, bool verwaisteUebernehmen,
                                          SperrZustand* zustand = nullptr,
                                          std::string* fehler = nullptr,
-                                         SperrMangel* mangel = nullptr, int* fehlerErrno = nullptr);
+                                         SperrMangel* mangel = nullptr, int* fehlerErrno = nullptr,
+                                         const Sperre* eigene = nullptr);
 
   // The resolved path of the locked project file.
   const std::string& ProjektPfad() const { return projektPfad_; }
+  // Whether this lock holds the file `pfad` names now (by device and inode).
+  bool HaeltDatei(const std::string& pfad) const;
+  // After the project file was written anew (a new inode at its name): the
+  // flock moves to the file that is there now.
+  void Nachziehen();
 
  private:
   struct Zugang {};  // only Anlegen makes locks
 
  public:
-  Sperre(Zugang, std::string projektPfad, int fd);
+  Sperre(Zugang, std::string projektPfad, int fd, int dateiFd);
 
  private:
   std::string projektPfad_;
   std::string sperrPfad_;
-  int fd_ = -1;
+  int fd_ = -1;       // the lock file
+  int dateiFd_ = -1;  // the project file, flocked; -1 when it has none
 };
 
 }  // namespace karvelo

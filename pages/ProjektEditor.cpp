@@ -569,10 +569,30 @@ TFolgen TProjektEditor::Oeffnen(const std::string& pfad, bool verwaisteUebernehm
 }
 
 TFolgen TProjektEditor::Speichern(const std::string& ziel, bool verwaisteUebernehmen) {
+  return SpeichernAuf(ziel, verwaisteUebernehmen, false);
+}
+
+TFolgen TProjektEditor::SpeichernAuf(const std::string& ziel, bool verwaisteUebernehmen,
+                                     bool veraendertUeberschreiben) {
   datei_ = DateiErgebnis::Mit(DateiStatus::Fehler, "");
   // The text written is the saved state: the project is not written twice.
   std::string text;
-  datei_ = dokument_.DateiSpeichern(ziel, verwaisteUebernehmen, &text);
+  datei_ = dokument_.DateiSpeichern(ziel, verwaisteUebernehmen, &text, veraendertUeberschreiben);
+  if (datei_.Status == DateiStatus::Veraendert) {
+    // Another program changed the file since it was opened or saved here:
+    // overwritten only when the user says so.
+    TFolgen r;
+    TEntscheidung e;
+    e.Text = GetStringFromResource(9034, Sprache()) + "\n" + ziel;
+    e.Fragezeichen = true;
+    e.Knoepfe = {TAntwort::Ja, TAntwort::Nein};
+    e.Vorgabe = TAntwort::Nein;
+    e.Aktionen.emplace_back(TAntwort::Ja, [this, ziel, verwaisteUebernehmen] {
+      return SpeichernAuf(ziel, verwaisteUebernehmen, true);
+    });
+    r.Frage = std::move(e);
+    return r;
+  }
   TFolgen r = DateiFolgen(9031, ziel, verwaisteUebernehmen, &TProjektEditor::Speichern);
   if (datei_.Ok()) gesichert_ = std::move(text);
   return r;

@@ -290,9 +290,12 @@ class TProjektEditor {
   TFolgen Oeffnen(const std::string& pfad, bool verwaisteUebernehmen = false);
   // Writes the project to `ziel` (Dokument::DateiSpeichern); written, it
   // counts as saved. A stale lock asks first (string 9031 and the target, as
-  // above) and Yes writes again, taking the lock over; a target another
-  // instance holds answers with its message; a failure raises with its
-  // message. Whether the file was written tells LetzteDatei().
+  // above) and Yes writes again, taking the lock over; the open file changed
+  // on disk by another program since it was opened or saved asks too
+  // (string 9034 and the target; Yes and No, No preset) and Yes overwrites
+  // it; a target another instance holds answers with its message; a failure
+  // raises with its message. Whether the file was written tells
+  // LetzteDatei() (Veraendert when the user kept the changed file).
   TFolgen Speichern(const std::string& ziel, bool verwaisteUebernehmen = false);
   // The outcome of the last Oeffnen or Speichern, the answer to its question
   // included: Ok when the file was read (with its notices, Hinweise) or
@@ -346,6 +349,9 @@ class TProjektEditor {
   // with each answer's change, or its views, follow-up, drawings and message.
   TFolgen AenderungFolgen(Familie f, TAenderung a, TNachher nachher);
 
+  // Speichern, overwriting a file changed on disk when told so.
+  TFolgen SpeichernAuf(const std::string& ziel, bool verwaisteUebernehmen,
+                       bool veraendertUeberschreiben);
   // The project file `pfad` read into an empty project (see Oeffnen).
   DateiErgebnis Laden(const std::string& pfad, bool verwaisteUebernehmen);
   // What follows the open or save command `befehl` on `pfad` with the

@@ -186,4 +186,42 @@ TEST_F(DateiFluesseTest, AStaleLockIsTakenOverOnlyWhenTheUserSaysSo) {
   EXPECT_TRUE(script_.Unexpected().isEmpty());
 }
 
+// "Save" over a file another program changed since it was opened asks in
+// a question box, No preset: No keeps that program's file and the window
+// open on close, Yes writes the project.
+TEST_F(DateiFluesseTest, SavingOverAFileChangedElsewhereAsksAndNoKeepsIt) {
+  auto w = Start();
+  const QString pfad = Projekt("geaendert.krv", {"Ost 1"});
+  Oeffnen(*w, pfad);
+  ASSERT_EQ(w->DateiPfad, pfad);
+  w->Editor().Projekt().FT.Aktuell().PlattenName = "Nord 7";
+  QFile datei(pfad);
+  ASSERT_TRUE(datei.open(QIODevice::Append));
+  datei.write("\r\n");
+  datei.close();
+  auto inhalt = [&] {
+    QFile f(pfad);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+  };
+  const QByteArray fremd = inhalt();
+
+  script_.AnswerMessage(QMessageBox::No);
+  w->Form().M_Speichern->trigger();
+  const auto& frage = script_.Calls().back();
+  EXPECT_EQ(frage.messageKind, karvelo::MessageKind::Question);
+  EXPECT_TRUE(frage.text.startsWith(QString::fromStdString(GetStringFromResource(9034, 0))));
+  EXPECT_EQ(frage.buttons, QMessageBox::Yes | QMessageBox::No);
+  EXPECT_EQ(frage.defaultButton, QMessageBox::No);
+  EXPECT_EQ(inhalt(), fremd);
+  EXPECT_TRUE(w->UngesicherteAenderungen());
+
+  script_.AnswerMessage(QMessageBox::Yes);
+  w->Form().M_Speichern->trigger();
+  EXPECT_TRUE(inhalt().contains("Nord 7"));
+  EXPECT_FALSE(w->UngesicherteAenderungen());
+  EXPECT_TRUE(script_.AllAnswered());
+  EXPECT_TRUE(script_.Unexpected().isEmpty());
+}
+
 }  // namespace

@@ -1,6 +1,9 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "core/Hilfsfunktionen.h"
 #include "document/OffeneDatei.h"
@@ -286,6 +289,94 @@ TEST_F(OffeneDateiTest, FailedSaveKeepsTheTargetAndTheOldLock) {
     EXPECT_EQ(DateiLesen(ziel), "alt");
   }
   EXPECT_EQ(p.Datei.DateiPfad(), ordner_.datei("a.krv"));
+}
+
+// Another program changes or replaces the open file: saving under its path
+// stops (Veraendert) and leaves the file as the other program wrote it,
+// until the caller overwrites; after that the file is this save's again and
+// the next save needs no word. A change shows by the file's modification
+// time, its size or its being another file.
+TEST_F(OffeneDateiTest, AFileChangedOnDiskIsNotOverwrittenUnasked) {
+  namespace fs = std::filesystem;
+  // Sets the file's modification time to `zeit`.
+  auto zeitSetzen = [](const std::string& pfad, const timespec& zeit) {
+    const timespec zeiten[2] = {zeit, zeit};
+    ASSERT_EQ(::utimensat(AT_FDCWD, pfad.c_str(), zeiten, 0), 0);
+  };
+  auto mtime = [](const std::string& pfad) {
+    struct stat st {};
+    EXPECT_EQ(::stat(pfad.c_str(), &st), 0);
+    return st.st_mtim;
+  };
+  struct Fall {
+    const char* was;
+    std::function<void(const std::string& pfad)> aendern;
+    bool fragen;
+  };
+  const Fall faelle[] = {
+      {"written in place, longer",
+       [&](const std::string& pfad) {
+         const timespec vorher = mtime(pfad);
+         DateiSchreiben(pfad, DateiLesen(pfad) + "fremd\r\n");
+         zeitSetzen(pfad, vorher);  // within the clock's step: the size alone shows it
+       },
+       true},
+      {"touched, same bytes",
+       [&](const std::string& pfad) {
+         timespec t = mtime(pfad);
+         t.tv_sec += 7;
+         zeitSetzen(pfad, t);
+       },
+       true},
+      {"replaced by another file of the same size and time",
+       [&](const std::string& pfad) {
+         const timespec vorher = mtime(pfad);
+         std::string bytes = DateiLesen(pfad);
+         bytes[bytes.size() - 3] = 'X';
+         DateiSchreiben(pfad + ".neu", bytes);
+         zeitSetzen(pfad + ".neu", vorher);
+         fs::rename(pfad + ".neu", pfad);
+       },
+       true},
+      {"removed", [](const std::string& pfad) { fs::remove(pfad); }, false},
+      {"untouched", [](const std::string&) {}, false},
+  };
+  int n = 0;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    const std::string pfad = ordner_.datei("p" + std::to_string(++n) + ".krv");
+    {
+      Projekt alt;
+      Fuellen(alt, 1);
+      ASSERT_TRUE(alt.speichern(pfad).Ok());
+    }
+    Projekt p;
+    ASSERT_TRUE(p.laden(pfad).Ok());
+    p.FM[0].PlattenName = "VKA eigen";
+    f.aendern(pfad);
+    const bool da = fs::exists(pfad);
+    const std::string fremd = da ? DateiLesen(pfad) : std::string();
+    const auto e = p.speichern(pfad);
+    if (f.fragen) {
+      EXPECT_EQ(e.Status, DateiStatus::Veraendert);
+      EXPECT_EQ(DateiLesen(pfad), fremd);
+      EXPECT_EQ(p.Datei.DateiPfad(), pfad);
+      EXPECT_EQ(Sperre::Pruefen(pfad), SperrZustand::Belegt);
+      ASSERT_TRUE(p.Datei.Speichern(pfad, p.ProjDaten, p.familien(), false, nullptr, true).Ok());
+    } else {
+      ASSERT_TRUE(e.Ok());
+    }
+    EXPECT_NE(DateiLesen(pfad).find("VKA eigen"), std::string::npos);
+    // Its own save is what it compares with from now on.
+    p.FM[0].PlattenName = "VKA zweimal";
+    EXPECT_TRUE(p.speichern(pfad).Ok());
+  }
+  // Saving as another name is no save over the changed file.
+  Projekt p;
+  ASSERT_TRUE(p.speichern(ordner_.datei("q.krv")).Ok());
+  DateiSchreiben(ordner_.datei("q.krv"), "fremd");
+  EXPECT_TRUE(p.speichern(ordner_.datei("r.krv")).Ok());
+  EXPECT_EQ(DateiLesen(ordner_.datei("q.krv")), "fremd");
 }
 
 TEST_F(OffeneDateiTest, ReleaseRemovesOnlyTheOwnLockFile) {

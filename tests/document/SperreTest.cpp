@@ -1,5 +1,5 @@
-// The lock of a project belongs to the file, whatever path it is reached
-// by, and a project whose lock cannot be written for want of space still
+// The lock of a project belongs to the file, whatever path or hard link it
+// is reached by, and a project whose lock cannot be written for want of space still
 // opens, read-only with a note.
 
 #include <gtest/gtest.h>
@@ -133,6 +133,62 @@ TEST_F(SperreTest, AnyPathToOneFileFindsTheSameLock) {
     c.Schliessen();
     EXPECT_TRUE(Sperrdateien(wurzel_).empty());
   }
+}
+
+// A hard link is a second name of the same file (one device and inode), in
+// a folder of its own: whichever name the first instance opened, the
+// second is refused through the other, and cannot save over it either. A
+// save writes a new file at its name, which the holder then holds; the
+// other name keeps the old file, now a file of its own, free to open.
+TEST_F(SperreTest, AHardLinkFindsTheLockOfTheFileItNames) {
+  const std::string link = (wurzel_ / "b" / "hart.krv").string();
+  fs::create_hard_link(echt_, link);
+  for (bool echtZuerst : {true, false}) {
+    SCOPED_TRACE(echtZuerst ? "real name first" : "hard link first");
+    const std::string erster = echtZuerst ? echt_ : link;
+    const std::string zweiter = echtZuerst ? link : echt_;
+    Dokument a(Detailnamen::AusDatei);
+    ASSERT_TRUE(a.DateiLaden(erster).Ok());
+    EXPECT_EQ(Sperre::Pruefen(zweiter), SperrZustand::Belegt);
+    Dokument b(Detailnamen::AusDatei);
+    b.FM[0].PlattenName = "VKA fremd";
+    EXPECT_EQ(b.DateiLaden(zweiter).Status, DateiStatus::Gesperrt);
+    EXPECT_EQ(b.DateiSpeichern(zweiter).Status, DateiStatus::Gesperrt);
+    EXPECT_FALSE(Enthaelt(DateiLesen(echt_), "VKA fremd"));
+    EXPECT_FALSE(b.Datei.HaeltSperre());
+    // Only the name opened carries a lock file.
+    EXPECT_EQ(Sperrdateien(wurzel_),
+              std::vector<std::string>{echtZuerst ? "echt/p.krv.temp" : "b/hart.krv.temp"});
+    a.Schliessen();
+    EXPECT_EQ(Sperre::Pruefen(zweiter), SperrZustand::Frei);
+    EXPECT_TRUE(Sperrdateien(wurzel_).empty());
+  }
+
+  // The holder saves its own file: the new file at the name is held, a new
+  // hard link to it finds the lock; the old file under the other name is
+  // no longer the project.
+  Dokument a(Detailnamen::AusDatei);
+  ASSERT_TRUE(a.DateiLaden(echt_).Ok());
+  a.FM[0].PlattenName = "VKA neu";
+  ASSERT_TRUE(a.DateiSpeichern(echt_).Ok());
+  EXPECT_EQ(Sperre::Pruefen(link), SperrZustand::Frei);
+  const std::string neu = (wurzel_ / "b" / "neu.krv").string();
+  fs::create_hard_link(echt_, neu);
+  EXPECT_EQ(Sperre::Pruefen(neu), SperrZustand::Belegt);
+  Dokument b(Detailnamen::AusDatei);
+  EXPECT_EQ(b.DateiLaden(neu).Status, DateiStatus::Gesperrt);
+  ASSERT_TRUE(b.DateiLaden(link).Ok());
+  EXPECT_EQ(b.FM[0].PlattenName, "VKA echt");
+
+  // Saving under another name of the file it holds is no clash with itself.
+  fs::remove(neu);
+  Dokument c(Detailnamen::AusDatei);
+  const std::string dritter = (wurzel_ / "dritter.krv").string();
+  ASSERT_TRUE(c.DateiSpeichern(dritter).Ok());
+  fs::create_hard_link(dritter, neu);
+  EXPECT_TRUE(c.DateiSpeichern(neu).Ok());
+  EXPECT_EQ(Sperre::Pruefen(neu), SperrZustand::Belegt);
+  EXPECT_EQ(Sperre::Pruefen(dritter), SperrZustand::Frei);
 }
 
 // A save through a link that points nowhere yet writes its target and locks

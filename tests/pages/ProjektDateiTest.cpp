@@ -1,6 +1,7 @@
 // Opening and saving the project through the editor: the question a stale
 // lock asks and what each answer does, the message of a file another
-// instance holds, and when the project counts as saved.
+// instance holds, the question before overwriting a file another program
+// changed, and when the project counts as saved.
 
 #include <cstdint>
 #include <filesystem>
@@ -158,6 +159,44 @@ TEST_F(ProjektDateiTest, OpenAndSaveAskAboutAStaleLockAndRefuseAFileHeldElsewher
     EXPECT_EQ(editor.Projekt().Datei.DateiPfad() == pfad, f.erreicht);
     anderes_.reset();
   }
+}
+
+// Another program has changed the open file since it was opened: saving
+// asks first (Yes and No, No preset) in the program's language; No keeps
+// that program's file and the project unsaved, Yes overwrites it.
+TEST_F(ProjektDateiTest, SavingOverAFileChangedOnDiskAsksFirst) {
+  for (const TAntwort antwort : {TAntwort::Nein, TAntwort::Ja}) {
+    SCOPED_TRACE(antwort == TAntwort::Ja ? "Yes" : "No");
+    const std::string pfad = Pfad(antwort == TAntwort::Ja ? "ja.krv" : "nein.krv");
+    Datei(pfad, "Fremd", false);
+    TProjektEditor editor;
+    editor.Starten();
+    editor.Oeffnen(pfad);
+    ASSERT_TRUE(editor.LetzteDatei().Ok());
+    editor.StandMerken();
+    editor.Umbenennen(Familie::HZ, 0, "Nord");
+    // The other program writes the file anew, one line longer.
+    const std::string fremd = Lesen(pfad) + "\r\n";
+    std::ofstream(pfad, std::ios::binary | std::ios::trunc) << fremd;
+
+    const TFolgen r = editor.Speichern(pfad);
+    ASSERT_TRUE(r.Frage.has_value());
+    const TEntscheidung& e = *r.Frage;
+    EXPECT_EQ(e.Text, GetStringFromResource(9034, 0) + "\n" + pfad);
+    EXPECT_TRUE(e.Fragezeichen);
+    EXPECT_EQ(e.Knoepfe, (std::vector<TAntwort>{TAntwort::Ja, TAntwort::Nein}));
+    EXPECT_EQ(e.Vorgabe, TAntwort::Nein);
+    EXPECT_EQ(editor.LetzteDatei().Status, DateiStatus::Veraendert);
+    EXPECT_EQ(Lesen(pfad), fremd);
+    const std::optional<TFolgen> danach = Antworten(e, antwort);
+    EXPECT_EQ(danach.has_value(), antwort == TAntwort::Ja);
+    EXPECT_EQ(editor.LetzteDatei().Ok(), antwort == TAntwort::Ja);
+    EXPECT_EQ(editor.UngesicherteAenderungen(), antwort == TAntwort::Nein);
+    EXPECT_EQ(karvelo::Contains(Lesen(pfad), "Nord"), antwort == TAntwort::Ja);
+  }
+  // The question in English.
+  const std::string englisch = GetStringFromResource(9034, 10000);
+  EXPECT_TRUE(karvelo::Contains(englisch, "changed by another program")) << englisch;
 }
 
 // The notices of a file read come with its outcome; a file that cannot be
