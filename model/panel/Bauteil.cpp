@@ -5,6 +5,7 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
+#include "model/channel/Auslastung.h"
 #include "model/channel/Wertebereich.h"
 
 TBauteil::TBauteil(Detailnamen Namen) : Benennung(Namen) {
@@ -123,6 +124,16 @@ bool TBauteil::CheckRandabstand(float BTBreite, float BTHoehe) const {
   return WerteEndlich() && BTBreite / 2 - std::fabs(PosX) >= minPosX &&
          BTHoehe / 2 - std::fabs(PosY) >= minPosY;
 }
+
+float TBauteil::Nachweis_Drucklast() const {
+  return Auslastung(std::fabs(GetMaxLast()), ZulaessigeDruckLast);
+}
+
+float TBauteil::Nachweis_DrucklastET() const {
+  return Auslastung(GetMaxLast(), ZulaessigeDruckLastET);
+}
+
+float TBauteil::Nachweis_ZuglastET() const { return Auslastung(-GetMinLast(), ZulaessigeLast); }
 
 void TBauteil::ZubehoerUebernehmen(const TZubehoerArray& Zub) {
   karvelo::ZubehoerKopieren(Zubehoer, Zub);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
@@ -60,6 +61,7 @@ TPKHStuetze StuetzeVon(const TBauteil& t, float B, float H, float D) {
     s.DS = a->CheckDS();
     s.DZAZuglast = a->CheckDZAZugLast();
     s.PBreite = a->GetPBreite();
+    s.PlattenAuslastung = s.MinLast / a->GetPlattenDesignLast();
     s.DZAName = a->DZAName;
     s.DZABezeichnung = a->GetDZAName(true);
   }
@@ -95,6 +97,22 @@ TPKHHaenger HaengerVon(const THaengezuganker& h, float B, float H, float D) {
   r.Einbauteil = h.Einbauteil;
   r.Duebel = h.Duebel;
   return r;
+}
+
+float KleinererWert(float a, float b) {
+  if (std::isnan(a) || std::isnan(b)) return std::numeric_limits<float>::quiet_NaN();
+  return a < b ? a : b;
+}
+
+TPKHPaarAuslastung PaarAuslastungVon(const TBauteil& P1, const TPKHStuetze& s1,
+                                     const TPKHStuetze& s2) {
+  TPKHPaarAuslastung u;
+  u.Druck =
+      std::fabs(karvelo::GroessererWert(s1.MaxLast, s2.MaxLast) / P1.GetZulaessigeDruckLast());
+  u.Zug = std::fabs(karvelo::GroessererWert(s1.MinLast, s2.MinLast) / P1.GetZulaessigeDruckLast());
+  u.DruckET = karvelo::GroessererWert(s1.MaxLast, s2.MaxLast) / P1.GetZulaessigeDruckLastET();
+  u.ZugET = -KleinererWert(s1.MinLast, s2.MinLast) / P1.GetZulaessigeLast();
+  return u;
 }
 
 // The compression screw line of a pair, whatever the class of its parts.
@@ -220,6 +238,10 @@ TPKHErgebnis PKH_Ergebnis(const TFertigteilHZ& p) {
   r.HaengerLast = karvelo::GroessererWert(r.Haenger[0].Last, r.Haenger[1].Last);
   r.HaengerDrucklast = karvelo::GroessererWert(r.Haenger[0].Drucklast, r.Haenger[1].Drucklast);
   r.HaengerWinkel = pkh1.HoeheManuell ? RundenKommaFuenf(pkh1.GetWinkel()) : pkh1.GetGesWinkel();
+  r.HaengerPaarAuslastung = r.HaengerLast / r.Haenger[0].ZulaessigeLast;
+  if (std::isinf(r.Haenger[0].Auslastung) || std::isinf(r.Haenger[1].Auslastung)) {
+    r.HaengerPaarAuslastung = std::numeric_limits<float>::infinity();
+  }
 
   // Hanger: an angle of 0 is a level that does not exist at this air gap.
   // Otherwise the hanger that carries more of its capacity decides (in the
@@ -261,6 +283,8 @@ TPKHErgebnis PKH_Ergebnis(const TFertigteilHZ& p) {
         s1.Art == TPKHTeilArt::Zahnhalteanker ? ZahnhalteAmpel(s1, s2) : Ampel::Keine;
     r.KombiMax[paar] = KombiMaxVon(s1);
     r.KombiMin[paar] = KombiMinVon(s1);
+    r.PaarAuslastung[paar] =
+        PaarAuslastungVon(p.Bauteil(TFertigteilHZ::kDZo1 + 2 * static_cast<int32_t>(paar)), s1, s2);
   }
   const TPKHStuetze& u1 = r.Stuetze[2];
   const TPKHStuetze& u2 = r.Stuetze[3];

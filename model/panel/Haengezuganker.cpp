@@ -374,12 +374,20 @@ float THaengezuganker::Nachweis_Montageteil() const {
   // A hanger cannot hold the panel down: an uplift (a negative load) fails,
   // and so does a load or capacity that is not a number.
   if (!(sLast >= 0) || std::isnan(ZulaessigeLast)) return inf;
-  const double zul = 1.35 * ZulaessigeLast;
+  const double zul = kGammaG * ZulaessigeLast;
   if (zul <= 0) return sLast > 0 ? inf : 0.0f;
-  return static_cast<float>(1.35 * sLast / zul);
+  return static_cast<float>(kGammaG * sLast / zul);
 }
 
 float THaengezuganker::Nachweis_Einbauteil() const { return Nachweis_Montageteil(); }
+
+float THaengezuganker::Bemessungslast() const {
+  return static_cast<float>(static_cast<double>(sLast) * kGammaG);
+}
+
+float THaengezuganker::Bemessungswiderstand() const {
+  return static_cast<float>(static_cast<double>(ZulaessigeLast) / Winkel_Korrektur() * kGammaG);
+}
 
 float THaengezuganker::Winkel_Korrektur() const {
   const double tw = TanGrad(Winkel);

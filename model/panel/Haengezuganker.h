@@ -101,6 +101,13 @@ class THaengezuganker : public TBauteil {
   float Nachweis_Einbauteil() const;
   // tan(StandardWinkel) / tan(Winkel), at most 1.
   float Winkel_Korrektur() const;
+  // The hanger's check in design values, as its report prints it: the
+  // vertical design load F_V,d = 1.35 sLast and the approval's resistance
+  // V_R,d = 1.35 ZulaessigeLast / Winkel_Korrektur (the permissible load
+  // holds the angle reduction already), kN.
+  static constexpr double kGammaG = 1.35;
+  float Bemessungslast() const;
+  float Bemessungswiderstand() const;
 
   // The air-gap step: Luftschicht / 10 - 5 rounded half to even, at most 25
   // (may be below 1 for gaps up to 55 mm).

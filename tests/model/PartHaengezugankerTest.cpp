@@ -134,6 +134,26 @@ TEST_F(HaengezugankerTest, ManualHeightReducesThePermissibleLoad) {
   EXPECT_EQ(h.GesetzteLast, "38,0");
 }
 
+TEST_F(HaengezugankerTest, DesignLoadAndResistanceGiveTheUtilisation) {
+  // With the angle reduction of a hand-entered height and without.
+  for (const bool manuell : {true, false}) {
+    SCOPED_TRACE(manuell);
+    THaengezuganker h;
+    h.SetLuftschicht(150);
+    h.HoeheManuell = manuell;
+    h.SetHoehe(300);
+    h.SetLastStufe("22,0");
+    h.SetLast(12);
+    const double k = h.Winkel_Korrektur();
+    EXPECT_NUM_REL(h.Bemessungslast(), 12 * 1.35, 1e-6);
+    // The approval's resistance: the permissible load without the angle
+    // reduction, times 1.35.
+    EXPECT_NUM_REL(h.Bemessungswiderstand(), 22 * 1.35, 1e-5);
+    EXPECT_NUM_REL(h.Bemessungslast() / (h.Bemessungswiderstand() * k), h.Nachweis_Montageteil(),
+                   1e-5);
+  }
+}
+
 TEST_F(HaengezugankerTest, SmallAirGapWithoutTableAngle) {
   THaengezuganker h;
   h.SetLastStufe("6,0");
