@@ -120,9 +120,10 @@ bool TBauteil::CheckMinDicke(float BTDicke) const {
   return WerteEndlich() && BTDicke >= minBetondicke;
 }
 
-bool TBauteil::CheckRandabstand(float BTBreite, float BTHoehe) const {
-  return WerteEndlich() && BTBreite / 2 - std::fabs(PosX) >= minPosX &&
-         BTHoehe / 2 - std::fabs(PosY) >= minPosY;
+bool TBauteil::CheckRandabstand(karvelo::Plattenbreite BTBreite,
+                                karvelo::Plattenhoehe BTHoehe) const {
+  return WerteEndlich() && BTBreite.Wert / 2 - std::fabs(PosX) >= minPosX &&
+         BTHoehe.Wert / 2 - std::fabs(PosY) >= minPosY;
 }
 
 float TBauteil::Nachweis_Drucklast() const {

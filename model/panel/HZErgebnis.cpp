@@ -9,6 +9,7 @@
 #include "core/Wertung.h"
 #include "model/channel/Auslastung.h"
 #include "model/panel/DruckZugAnker.h"
+#include "model/panel/Plattenmasse.h"
 #include "model/panel/Verdollung.h"
 #include "model/panel/WindAnker.h"
 #include "model/panel/ZahnhalteAnker.h"
@@ -24,9 +25,8 @@ TPKHTeilArt ArtVon(const TBauteil& t) {
   return TPKHTeilArt::DruckZugAnker;
 }
 
-// Width, height, thickness: the part's dimensions in a fixed order.
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
-TPKHStuetze StuetzeVon(const TBauteil& t, float B, float H, float D) {
+TPKHStuetze StuetzeVon(const TBauteil& t, karvelo::Plattenbreite B, karvelo::Plattenhoehe H,
+                       karvelo::Plattendicke D) {
   TPKHStuetze s;
   s.Art = ArtVon(t);
   s.G_k = t.GetDrucklast();
@@ -46,7 +46,7 @@ TPKHStuetze StuetzeVon(const TBauteil& t, float B, float H, float D) {
   s.MinBetondicke = t.GetMinBetondicke();
   s.Drucklast = t.CheckDrucklast();
   s.Zuglast = t.CheckZuglast();
-  s.MinDicke = t.CheckMinDicke(D);
+  s.MinDicke = t.CheckMinDicke(D.Wert);
   s.Randabstand = t.CheckRandabstand(B, H);
   if (s.Art == TPKHTeilArt::Zahnhalteanker) {
     // A load acting the other way is no utilisation of a check; a load that
@@ -76,9 +76,8 @@ TPKHStuetze StuetzeVon(const TBauteil& t, float B, float H, float D) {
   return s;
 }
 
-// Width, height, thickness: the part's dimensions in a fixed order.
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
-TPKHHaenger HaengerVon(const THaengezuganker& h, float B, float H, float D) {
+TPKHHaenger HaengerVon(const THaengezuganker& h, karvelo::Plattenbreite B, karvelo::Plattenhoehe H,
+                       karvelo::Plattendicke D) {
   TPKHHaenger r;
   r.Last = h.GetLast();
   r.Drucklast = h.GetDrucklast();
@@ -89,8 +88,8 @@ TPKHHaenger HaengerVon(const THaengezuganker& h, float B, float H, float D) {
   r.ZulaessigeLast = h.GetZulaessigeLast();
   r.Auslastung = h.Nachweis_Montageteil();
   r.HoeheManuell = h.HoeheManuell;
-  r.MinDicke = h.CheckMinDicke(D);
-  r.MinBetondeckung = h.CheckMinBetondeckung(D);
+  r.MinDicke = h.CheckMinDicke(D.Wert);
+  r.MinBetondeckung = h.CheckMinBetondeckung(D.Wert);
   r.Randabstand = h.CheckRandabstand(B, H, "WS");
   r.DetailName = h.DetailName;
   r.AnkerName = h.GetAnkerName();
@@ -230,10 +229,13 @@ TPKHErgebnis PKH_Ergebnis(const TFertigteilHZ& p) {
   r.LastenSymmetrisch = p.GetLastenSymmetrisch();
 
   const THaengezuganker& pkh1 = p.PKH1();
-  r.Haenger = {HaengerVon(pkh1, B, H, D), HaengerVon(p.PKH2(), B, H, D)};
+  const karvelo::Plattenbreite b{B};
+  const karvelo::Plattenhoehe h{H};
+  const karvelo::Plattendicke d{D};
+  r.Haenger = {HaengerVon(pkh1, b, h, d), HaengerVon(p.PKH2(), b, h, d)};
   for (int32_t i = 0; i < 4; ++i) {
     r.Stuetze[static_cast<std::size_t>(i)] =
-        StuetzeVon(p.Bauteil(TFertigteilHZ::kDZo1 + i), B, H, D);
+        StuetzeVon(p.Bauteil(TFertigteilHZ::kDZo1 + i), b, h, d);
   }
   r.HaengerLast = karvelo::GroessererWert(r.Haenger[0].Last, r.Haenger[1].Last);
   r.HaengerDrucklast = karvelo::GroessererWert(r.Haenger[0].Drucklast, r.Haenger[1].Drucklast);

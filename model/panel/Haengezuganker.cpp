@@ -348,10 +348,9 @@ bool THaengezuganker::CheckMinBetondeckung(float BTDicke) const {
   return BTDicke >= minBetondicke + 20;
 }
 
-// Width, then height: a rectangle's sides in a fixed order.
-// NOLINTBEGIN(bugprone-easily-swappable-parameters)
-bool THaengezuganker::CheckRandabstand(float BTBreite, float BTHoehe, const std::string& WS) const {
-  // NOLINTEND(bugprone-easily-swappable-parameters)
+bool THaengezuganker::CheckRandabstand(karvelo::Plattenbreite Breite, karvelo::Plattenhoehe Hoehe,
+                                       const std::string& WS) const {
+  const float BTBreite = Breite.Wert, BTHoehe = Hoehe.Wert;
   if (!WerteGueltig()) return false;
   const bool w = karvelo::Contains(WS, "W");
   const bool s = karvelo::Contains(WS, "S");

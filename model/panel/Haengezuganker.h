@@ -93,7 +93,8 @@ class THaengezuganker : public TBauteil {
   bool CheckMinBetondeckung(float BTDicke) const;
   // Edge distances; a horizontal shortfall counts only when WS contains "W",
   // a vertical one only when it contains "S".
-  bool CheckRandabstand(float BTBreite, float BTHoehe, const std::string& WS) const;
+  bool CheckRandabstand(karvelo::Plattenbreite BTBreite, karvelo::Plattenhoehe BTHoehe,
+                        const std::string& WS) const;
   // (1.35 sLast) / (1.35 ZulaessigeLast); infinite for a level that does not
   // exist at this air gap, for an uplift (sLast < 0) and for a value that is
   // not a number.

@@ -262,13 +262,13 @@ TEST_F(HaengezugankerTest, DefaultDetailName) {
 TEST_F(HaengezugankerTest, EdgeDistanceCoverAndUtilisation) {
   THaengezuganker h;  // "38,0": minPosX 200
   h.SetPosX(100);
-  EXPECT_TRUE(h.CheckRandabstand(1000, 3000, "WS"));
+  EXPECT_TRUE(h.CheckRandabstand(karvelo::Plattenbreite{1000}, karvelo::Plattenhoehe{3000}, "WS"));
   h.SetPosX(-350);
-  EXPECT_FALSE(h.CheckRandabstand(1000, 3000, "WS"));
-  EXPECT_TRUE(h.CheckRandabstand(1000, 3000, "S"));
+  EXPECT_FALSE(h.CheckRandabstand(karvelo::Plattenbreite{1000}, karvelo::Plattenhoehe{3000}, "WS"));
+  EXPECT_TRUE(h.CheckRandabstand(karvelo::Plattenbreite{1000}, karvelo::Plattenhoehe{3000}, "S"));
   h.SetPosY(1400);
-  EXPECT_FALSE(h.CheckRandabstand(1000, 3000, "S"));
-  EXPECT_TRUE(h.CheckRandabstand(1000, 3000, ""));
+  EXPECT_FALSE(h.CheckRandabstand(karvelo::Plattenbreite{1000}, karvelo::Plattenhoehe{3000}, "S"));
+  EXPECT_TRUE(h.CheckRandabstand(karvelo::Plattenbreite{1000}, karvelo::Plattenhoehe{3000}, ""));
 
   h.SetLastStufe("22,0");
   EXPECT_FALSE(h.CheckMinBetondeckung(109));
@@ -299,10 +299,10 @@ TEST_F(HaengezugankerTest, ChannelMinimaAndEdgeDistance) {
   const float grenzeX =
       1000 / 2 - (k.GetMinRandabstand() - k.GetBolzenEndAbstand()) - k.GetLaenge() / 2;
   h.SetPosX(grenzeX);
-  EXPECT_TRUE(h.CheckRandabstand(1000, 3000, "WS"));
+  EXPECT_TRUE(h.CheckRandabstand(karvelo::Plattenbreite{1000}, karvelo::Plattenhoehe{3000}, "WS"));
   h.SetPosX(grenzeX + 1);
-  EXPECT_FALSE(h.CheckRandabstand(1000, 3000, "W"));
-  EXPECT_TRUE(h.CheckRandabstand(1000, 3000, "S"));
+  EXPECT_FALSE(h.CheckRandabstand(karvelo::Plattenbreite{1000}, karvelo::Plattenhoehe{3000}, "W"));
+  EXPECT_TRUE(h.CheckRandabstand(karvelo::Plattenbreite{1000}, karvelo::Plattenhoehe{3000}, "S"));
 }
 
 TEST_F(HaengezugankerTest, AutomaticChoiceSkipsLevelsWithoutAngle) {
