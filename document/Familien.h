@@ -27,7 +27,7 @@ class TSchieneFertigteil;
 // element is refused (raises std::runtime_error).
 std::string FamilieNachLaden(TSchieneFertigteil& e);
 // Refuses to write an element whose screw layout its reader would change
-// (raises karvelo::SpeicherVerweigert).
+// (raises karvelo::SaveRefusedError).
 void FamilieVorSpeichern(const TSchieneFertigteil& e);
 
 namespace karvelo {
