@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "core/IniDatei.h"
+#include "core/IniFile.h"
 #include "core/Text.h"
 
 namespace karvelo {
@@ -47,8 +47,8 @@ std::string HostDomaene() {
 }  // namespace
 
 int32_t SpracheLesen(const std::string& programmOrdner) {
-  const IniDatei ini = IniDatei::Lesen(Pfad(programmOrdner, "Lan.ini"));
-  const int32_t wert = ini.Ganzzahl("Vorbelegung", "Sprache", 0);
+  const IniFile ini = IniFile::read(Pfad(programmOrdner, "Lan.ini"));
+  const int32_t wert = ini.integer("Vorbelegung", "Sprache", 0);
   // Only the two offsets of the string table mean a language; any other
   // number would make every text lookup miss.
   return wert == 10000 ? 10000 : 0;

@@ -22,7 +22,8 @@ void BM_HangerPanelRecalc(benchmark::State& state) {
       benchmark::DoNotOptimize(b.CheckDrucklast());
       benchmark::DoNotOptimize(b.CheckZuglast());
       benchmark::DoNotOptimize(b.CheckMinDicke(p.GetDicke()));
-      benchmark::DoNotOptimize(b.CheckRandabstand(p.GetBreite(), p.GetHoehe()));
+      benchmark::DoNotOptimize(b.CheckRandabstand(karvelo::Plattenbreite{p.GetBreite()},
+                                                  karvelo::Plattenhoehe{p.GetHoehe()}));
       if (const auto* a = dynamic_cast<const TDruckZugAnker*>(&b)) {
         benchmark::DoNotOptimize(a->CheckDZAZugLast());
         benchmark::DoNotOptimize(a->CheckDS());
@@ -33,7 +34,8 @@ void BM_HangerPanelRecalc(benchmark::State& state) {
     for (const THaengezuganker* h : {&p.PKH1(), &p.PKH2()}) {
       benchmark::DoNotOptimize(h->CheckMinDicke(p.GetDicke()));
       benchmark::DoNotOptimize(h->CheckMinBetondeckung(p.GetDicke()));
-      benchmark::DoNotOptimize(h->CheckRandabstand(p.GetBreite(), p.GetHoehe(), "WS"));
+      benchmark::DoNotOptimize(h->CheckRandabstand(karvelo::Plattenbreite{p.GetBreite()},
+                                                   karvelo::Plattenhoehe{p.GetHoehe()}, "WS"));
       benchmark::DoNotOptimize(h->Nachweis_Montageteil());
       benchmark::DoNotOptimize(h->Nachweis_Einbauteil());
       benchmark::DoNotOptimize(h->Winkel_Korrektur());

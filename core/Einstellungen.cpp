@@ -6,7 +6,7 @@
 
 #include "core/FileUtil.h"
 #include "core/Hilfsfunktionen.h"
-#include "core/IniDatei.h"
+#include "core/IniFile.h"
 #include "core/Resources.h"
 #include "core/Sprache.h"
 #include "core/SystemFehler.h"
@@ -33,23 +33,23 @@ std::string& Ordner() {
 }  // namespace
 
 Einstellungen EinstellungenLesen(const std::string& programmOrdner) {
-  const IniDatei ini = IniDatei::Lesen(Pfad(programmOrdner, "KARVELOstructor.ini"));
+  const IniFile ini = IniFile::read(Pfad(programmOrdner, "KARVELOstructor.ini"));
   Einstellungen e;
-  e.FirmenZeile = ini.Text("Installation", "Firmenzeile", e.FirmenZeile);
-  e.HausDomaene = ini.Text("Installation", "HausDomaene", e.HausDomaene);
-  e.KatalogLink = ini.Text("Installation", "KatalogLink", e.KatalogLink);
-  e.UpdateLink = ini.Text("Installation", "UpdateLink", e.UpdateLink);
+  e.FirmenZeile = ini.text("Installation", "Firmenzeile", e.FirmenZeile);
+  e.HausDomaene = ini.text("Installation", "HausDomaene", e.HausDomaene);
+  e.KatalogLink = ini.text("Installation", "KatalogLink", e.KatalogLink);
+  e.UpdateLink = ini.text("Installation", "UpdateLink", e.UpdateLink);
   DatenbankZugang& db = e.Datenbank;
-  db.Treiber = ini.Text("Datenbank", "Treiber", db.Treiber);
-  db.Host = ini.Text("Datenbank", "Host", db.Host);
-  const int32_t port = ini.Ganzzahl("Datenbank", "Port", db.Port);
+  db.Treiber = ini.text("Datenbank", "Treiber", db.Treiber);
+  db.Host = ini.text("Datenbank", "Host", db.Host);
+  const int32_t port = ini.integer("Datenbank", "Port", db.Port);
   db.Port = port >= 0 && port <= 65535 ? port : 0;
-  db.Name = ini.Text("Datenbank", "Name", db.Name);
+  db.Name = ini.text("Datenbank", "Name", db.Name);
   Anschrift& a = e.Autor;
-  a.Firma = ini.Text("Autor", "Firma", a.Firma);
-  a.Strasse = ini.Text("Autor", "Strasse", a.Strasse);
-  a.PLZ = ini.Text("Autor", "PLZ", a.PLZ);
-  a.Ort = ini.Text("Autor", "Ort", a.Ort);
+  a.Firma = ini.text("Autor", "Firma", a.Firma);
+  a.Strasse = ini.text("Autor", "Strasse", a.Strasse);
+  a.PLZ = ini.text("Autor", "PLZ", a.PLZ);
+  a.Ort = ini.text("Autor", "Ort", a.Ort);
   return e;
 }
 

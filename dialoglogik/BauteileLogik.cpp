@@ -38,7 +38,7 @@ float Knickwiderstand(int32_t typ, float luftschicht) {
   TDruckZugAnker hilfe;
   hilfe.SetLuftschicht(luftschicht);
   hilfe.MaszeSetzen(std::to_string(typ));
-  return hilfe.DruckkraftPlastisch() * hilfe.kappa();
+  return hilfe.Knickwiderstand();
 }
 
 // The pair of supports the chooser serves.
@@ -71,7 +71,7 @@ std::array<DruckschraubenErgebnis, kDS_Zeilen> DruckschraubenErgebnisse(
   const float c1 = a.BetonBreite / 2 - std::fabs(a.PosX);
   const float c2 = a.BetonHoehe / 2 - std::fabs(a.PosY);
   const float f = a.Betondicke;
-  const float fcd = a.Betonguete * 0.85f / 1.5f;  // kN/cm²
+  const float fcd = TDruckschraube::Beton_fcd(a.Betonguete);  // kN/cm²
   const auto tabelle = [](float r, bool fett) {
     return AuslastungZeigen(r, AuslastungsForm::Tabelle, fett);
   };

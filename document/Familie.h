@@ -110,7 +110,7 @@ std::string MarkerZeileText(std::string_view zeile);
 std::string TextNichtSpeicherbar(std::string_view zeile);
 
 // A block that its object does not read as its lines stand.
-class BlockNichtLesbar : public std::runtime_error {
+class BlockUnreadableError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
@@ -121,18 +121,18 @@ struct LeseBericht {
 
 // The last object block of a file of the current format is shorter than the
 // block its object writes: the file ended early (BlockVollstaendig).
-class BlockUnvollstaendig : public std::runtime_error {
+class BlockIncompleteError : public std::runtime_error {
  public:
-  BlockUnvollstaendig() : std::runtime_error("the last block ends early") {}
+  BlockIncompleteError() : std::runtime_error("the last block ends early") {}
 };
 
 // An object that cannot be written so that it reads back the same (a value
 // that is not a finite number, a layout its reader would not take). The
 // project is not saved; the message names the object.
-class SpeicherVerweigert : public std::runtime_error {
+class SaveRefusedError : public std::runtime_error {
  public:
   enum class Grund { NichtEndlich, Ungueltig };
-  SpeicherVerweigert(Grund g, std::string name, std::string detail = {})
+  SaveRefusedError(Grund g, std::string name, std::string detail = {})
       : std::runtime_error("\"" + name + "\" cannot be saved"),
         grund(g),
         objekt(std::move(name)),
@@ -169,7 +169,7 @@ class FamilienLeser {
   // BlockBytes may run for several objects at once.
   virtual std::size_t Objektanzahl() const = 0;
   // The file bytes of object i's block (its lines with CR LF, see
-  // ZeilenAnhaengen). Raises SpeicherVerweigert, with the object's number,
+  // ZeilenAnhaengen). Raises SaveRefusedError, with the object's number,
   // for an object that would not read back as it is.
   virtual std::string BlockBytes(std::size_t i) const = 0;
 
@@ -183,7 +183,7 @@ class FamilienLeser {
   // stand is refused, numbers the object holds otherwise than the file are
   // noted as corrections (with the block's line numbers in the file). With
   // `pruefen` (the last block of the file) the block is checked against what
-  // its object writes and BlockUnvollstaendig raised when it ends early. The
+  // its object writes and BlockIncompleteError raised when it ends early. The
   // family is not touched.
   virtual void LesenBeginnen(std::size_t bloecke) = 0;
   virtual void BlockLesen(std::size_t i, const DateiBlock& block, bool pruefen) = 0;
@@ -241,7 +241,7 @@ std::string ObjektNachLaden(T& o) {
 }
 
 // Before an object is written, where a family needs it, its
-// `FamilieVorSpeichern(const T&)` raises SpeicherVerweigert for an object
+// `FamilieVorSpeichern(const T&)` raises SaveRefusedError for an object
 // its reader would not take back as it is.
 template <class T>
 void ObjektVorSpeichern(const T& o) {
@@ -269,7 +269,7 @@ class FamilienFormat final : public FamilienLeser {
       datei.reserve(DateiLaenge(s));
       ZeilenAnhaengen(datei, s);
       return datei;
-    } catch (SpeicherVerweigert& v) {
+    } catch (SaveRefusedError& v) {
       v.nummer = static_cast<int32_t>(i + 1);
       throw;
     }
@@ -313,11 +313,11 @@ class FamilienFormat final : public FamilienLeser {
       } catch (const StoredValueError& e) {
         // The message names the object already; the reader's closing
         // sentence (the file is not opened) does not belong to a save.
-        throw SpeicherVerweigert(SpeicherVerweigert::Grund::Ungueltig, o.PlattenName,
-                                 BereichBefund(e, o.PlattenName));
+        throw SaveRefusedError(SaveRefusedError::Grund::Ungueltig, o.PlattenName,
+                               BereichBefund(e, o.PlattenName));
       } catch (const std::exception& e) {
         // A block its own reader refuses is never written.
-        throw SpeicherVerweigert(SpeicherVerweigert::Grund::Ungueltig, o.PlattenName, e.what());
+        throw SaveRefusedError(SaveRefusedError::Grund::Ungueltig, o.PlattenName, e.what());
       }
       std::vector<std::string> t = schreiben(gelesen);
       if (t == s) break;
@@ -326,7 +326,7 @@ class FamilienFormat final : public FamilienLeser {
     if (nichtEndlich != 0) {
       // A panel whose wind loads wait for a value the page asks for (q_p
       // above the heights of the tables) says which.
-      SpeicherVerweigert v(SpeicherVerweigert::Grund::NichtEndlich, o.PlattenName);
+      SaveRefusedError v(SaveRefusedError::Grund::NichtEndlich, o.PlattenName);
       if constexpr (requires { o.WindHinweis(); }) v.hinweis = o.WindHinweis();
       throw v;
     }
@@ -336,11 +336,11 @@ class FamilienFormat final : public FamilienLeser {
     auto markerPruefen = [&o](const std::vector<std::string>& zeilen) {
       for (const std::string& z : zeilen) {
         if (IstFamilienMarker(z)) {
-          throw SpeicherVerweigert(SpeicherVerweigert::Grund::Ungueltig, o.PlattenName,
-                                   MarkerZeileText(z));
+          throw SaveRefusedError(SaveRefusedError::Grund::Ungueltig, o.PlattenName,
+                                 MarkerZeileText(z));
         }
         if (ZeilePruefen(z) != ZeilenMangel::Keiner) {
-          throw SpeicherVerweigert(SpeicherVerweigert::Grund::Ungueltig, o.PlattenName,
+          throw SaveRefusedError(SaveRefusedError::Grund::Ungueltig, o.PlattenName,
                                    TextNichtSpeicherbar(z));
         }
       }
@@ -411,7 +411,7 @@ class FamilienFormat final : public FamilienLeser {
         const bool ganz =
             !pruefen ||
             BlockVollstaendig(zeilen, NeuesObjekt<T>(Detailnamen::AusDatei)->SpeicherText());
-        if (!ganz) throw BlockUnvollstaendig();
+        if (!ganz) throw BlockIncompleteError();
         // The note names the object as far as its block gives a name.
         try {
           ObjektLaden(*o, zeilen);
@@ -420,7 +420,7 @@ class FamilienFormat final : public FamilienLeser {
         } catch (const std::exception&) {
           // the line is what the note names
         }
-        throw BlockNichtLesbar(fremd);
+        throw BlockUnreadableError(fremd);
       }
       try {
         ObjektLaden(*o, zeilen);
@@ -429,23 +429,23 @@ class FamilienFormat final : public FamilienLeser {
         // new object writes, it is a cut file rather than a damaged object.
         if (pruefen &&
             !BlockVollstaendig(zeilen, NeuesObjekt<T>(Detailnamen::AusDatei)->SpeicherText()))
-          throw BlockUnvollstaendig();
+          throw BlockIncompleteError();
         throw;
       }
       std::vector<std::string> geschrieben = o->SpeicherText();
       if (MitZeilenumbruch(geschrieben)) geschrieben = AlsDateiZeilen(geschrieben);
-      if (pruefen && !BlockVollstaendig(zeilen, geschrieben)) throw BlockUnvollstaendig();
+      if (pruefen && !BlockVollstaendig(zeilen, geschrieben)) throw BlockIncompleteError();
       // The object must hold what the block's lines say.
       const BlockVergleich v = BlockVergleichen(zeilen, geschrieben);
       if (v.Fehler != BlockVergleich::Art::Gleich)
-        throw BlockNichtLesbar(BlockMangel(v, geschrieben, b.Startzeile));
+        throw BlockUnreadableError(BlockMangel(v, geschrieben, b.Startzeile));
       std::string korrektur = BlockAngepasst(v, geschrieben, b.Startzeile);
       NachrechnungPruefen(*o, zeilen, b.Startzeile);
       std::string nachher = ObjektNachLaden(*o);
       if (!nachher.empty()) korrektur += (korrektur.empty() ? "" : "; ") + nachher;
       g.Korrektur = std::move(korrektur);
       g.Objekt = std::move(o);
-    } catch (const BlockUnvollstaendig&) {
+    } catch (const BlockIncompleteError&) {
       throw;
     } catch (const std::bad_alloc&) {
       throw;
@@ -512,10 +512,10 @@ class FamilienFormat final : public FamilienLeser {
           continue;
         }
         if (befund(*p)) continue;
-        throw BlockNichtLesbar(NichtSpeicherbarText(start + static_cast<int32_t>(i), feld,
+        throw BlockUnreadableError(NichtSpeicherbarText(start + static_cast<int32_t>(i), feld,
                                                     zeilen[i], BereichBefund(*e, o.PlattenName)));
       }
-      throw BlockNichtLesbar(
+      throw BlockUnreadableError(
           BereichMitZeile(*e, o.PlattenName, zeilen, AlsDateiZeilen(o.SpeicherText()), start));
     }
   }

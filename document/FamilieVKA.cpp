@@ -51,8 +51,8 @@ std::string FamilieNachLaden(TSchieneFertigteil& e) {
 
 void FamilieVorSpeichern(const TSchieneFertigteil& e) {
   if (!e.SchraubenLageGueltig()) {
-    throw karvelo::SpeicherVerweigert(karvelo::SpeicherVerweigert::Grund::Ungueltig, e.PlattenName,
-                                      karvelo::meldung::SchraubenPassenNicht());
+    throw karvelo::SaveRefusedError(karvelo::SaveRefusedError::Grund::Ungueltig, e.PlattenName,
+                                    karvelo::meldung::SchraubenPassenNicht());
   }
 }
 

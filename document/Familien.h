@@ -43,7 +43,7 @@ inline int32_t StueckPlus(int32_t a, int32_t b) {
 // element is refused (raises std::runtime_error).
 std::string FamilieNachLaden(TSchieneFertigteil& e);
 // Refuses to write an element whose screw layout its reader would change
-// (raises karvelo::SpeicherVerweigert).
+// (raises karvelo::SaveRefusedError).
 void FamilieVorSpeichern(const TSchieneFertigteil& e);
 
 namespace karvelo {

@@ -178,11 +178,11 @@ void ObjektHinweise(Familie f, const LeseBericht& b, std::vector<std::string>& h
   }
 }
 
-std::string SpeichernVerweigert(Familie f, const SpeicherVerweigert& v) {
+std::string SpeichernVerweigert(Familie f, const SaveRefusedError& v) {
   const std::string name = !v.objekt.empty() ? Kurz(v.objekt)
                            : v.nummer > 0    ? Fuellen(T(9235), {IntText(v.nummer)})
                                              : std::string("?");
-  if (v.grund == SpeicherVerweigert::Grund::NichtEndlich) {
+  if (v.grund == SaveRefusedError::Grund::NichtEndlich) {
     const std::string hinweis(TrimBlanks(v.hinweis.Text(Textsprache())));
     if (!hinweis.empty()) return Fuellen(T(9250), {Objektart(f), name, hinweis});
     return Fuellen(T(9225), {Objektart(f), name});

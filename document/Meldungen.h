@@ -60,7 +60,7 @@ std::string NurLesen(NurLesenGrund g);
 void ObjektHinweise(Familie f, const LeseBericht& b, std::vector<std::string>& hinweise);
 
 // A save refused for an object of family f.
-std::string SpeichernVerweigert(Familie f, const SpeicherVerweigert& v);
+std::string SpeichernVerweigert(Familie f, const SaveRefusedError& v);
 
 // A section that a later section of the same family replaced; `objekte`
 // objects of it are not in the opened project.

@@ -92,7 +92,7 @@ DateiErgebnis Parsen(std::string_view bytes, std::string_view pfad, const TProje
             g.inhalt.KontrolleLetzterBlock == static_cast<Familie>(i) && j + 1 == bloecke.size();
         familien[i]->BlockLesen(j, bloecke[j], letzter);
       });
-    } catch (const BlockUnvollstaendig&) {
+    } catch (const BlockIncompleteError&) {
       ContainerInhalt c;
       c.Befund = ContainerBefund::Abgeschnitten;
       c.Sektion = g.inhalt.KontrolleLetzterBlock;
@@ -193,7 +193,7 @@ std::string ContainerText(const TProjektDaten& kopf,
     const std::size_t i = k < ab[1] ? 0 : (k < ab[2] ? 1 : 2);
     try {
       return familien[i]->BlockBytes(k - ab[i]);
-    } catch (const SpeicherVerweigert& v) {
+    } catch (const SaveRefusedError& v) {
       throw std::runtime_error(meldung::SpeichernVerweigert(static_cast<Familie>(i), v));
     }
   });

@@ -140,7 +140,7 @@ DateiErgebnis ProjektEinlesen(std::string_view bytes, TProjektDaten& kopf,
 
 // The bytes of the container of a project (UTF-8 with BOM, CR LF). Raises
 // std::runtime_error with the message to show when an object cannot be
-// written as it is (SpeicherVerweigert).
+// written as it is (SaveRefusedError).
 std::string ContainerText(const TProjektDaten& kopf, const std::array<FamilienLeser*, 3>& familien);
 
 }  // namespace karvelo

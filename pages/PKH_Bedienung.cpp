@@ -194,7 +194,7 @@ std::vector<TBedienung> PKH_Bedienungen() {
   zeile(
       "Btn_PKH_PositionSetzen", Klick,
       [](TBedienKontext& k) {
-        P(k).BauteilNeuSetzen(P(k).GetHoehe(), 0);
+        P(k).BauteilNeuSetzen(karvelo::Plattenhoehe{P(k).GetHoehe()}, karvelo::Plattenbreite{0});
         return TAenderung{};
       },
       Anker);

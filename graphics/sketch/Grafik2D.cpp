@@ -5,7 +5,7 @@
 
 #include "core/Text.h"
 
-using karvelo::Canvas;
+using karvelo::SketchCanvas;
 
 namespace karvelo {
 int32_t rnd(double v) { return RoundToInt32Or(v, 0); }
@@ -13,20 +13,20 @@ int32_t rnd(double v) { return RoundToInt32Or(v, 0); }
 
 using karvelo::rnd;
 
-void T2DGrafik::Rahmen(Canvas& ti) {
+void T2DGrafik::Rahmen(SketchCanvas& ti) {
   ti.Clear();
   ti.SetPenWidth(1);
   ti.SetFontSize(10);
 }
 
-void T2DGrafik::HZ(Canvas& ti, int32_t PosX, int32_t PosY, int32_t H, int32_t B) const {
+void T2DGrafik::HZ(SketchCanvas& ti, int32_t PosX, int32_t PosY, int32_t H, int32_t B) const {
   ti.MoveTo(PosX, PosY);
   ti.LineTo(PosX, PosY - H);
   ti.MoveTo(PosX - B, PosY);
   ti.LineTo(PosX + B, PosY);
 }
 
-void T2DGrafik::EA(Canvas& ti, int32_t PosX, int32_t PosY, int32_t H) const {
+void T2DGrafik::EA(SketchCanvas& ti, int32_t PosX, int32_t PosY, int32_t H) const {
   ti.Polyline({{PosX - 8, PosY - 6},
                {PosX - 4, PosY - 6},
                {PosX - 4, PosY},
@@ -39,11 +39,11 @@ void T2DGrafik::EA(Canvas& ti, int32_t PosX, int32_t PosY, int32_t H) const {
   ti.LineTo(PosX + 5, PosY - H);
 }
 
-void T2DGrafik::DZ(Canvas& ti, int32_t PosX, int32_t PosY, int32_t D) const {
+void T2DGrafik::DZ(SketchCanvas& ti, int32_t PosX, int32_t PosY, int32_t D) const {
   ti.Ellipse(PosX, PosY, PosX + D, PosY + D);
 }
 
-void T2DGrafik::ZH(Canvas& ti, int32_t PosX, int32_t PosY, int32_t R) const {
+void T2DGrafik::ZH(SketchCanvas& ti, int32_t PosX, int32_t PosY, int32_t R) const {
   ti.Rectangle(PosX - 7, PosY, PosX + 7, PosY - 5 * R);
   const int32_t fuss = PosY + 5 * R;
   ti.MoveTo(PosX - 4, PosY);
@@ -56,12 +56,12 @@ void T2DGrafik::ZH(Canvas& ti, int32_t PosX, int32_t PosY, int32_t R) const {
   ti.LineTo(PosX + 6, fuss);
 }
 
-void T2DGrafik::VD(Canvas& ti, int32_t PosX, int32_t PosY, int32_t L) const {
+void T2DGrafik::VD(SketchCanvas& ti, int32_t PosX, int32_t PosY, int32_t L) const {
   ti.MoveTo(PosX, PosY - rnd(L / 2.0));
   ti.LineTo(PosX, PosY + rnd(L / 2.0));
 }
 
-void T2DGrafik::MaszketteWaagerecht(Canvas& ti, int32_t PosX, int32_t PosY, int32_t Wert,
+void T2DGrafik::MaszketteWaagerecht(SketchCanvas& ti, int32_t PosX, int32_t PosY, int32_t Wert,
                                     const std::string& Text) const {
   if (Wert <= 0) return;
   const karvelo::Size c = ti.TextExtent(Text);
@@ -74,7 +74,7 @@ void T2DGrafik::MaszketteWaagerecht(Canvas& ti, int32_t PosX, int32_t PosY, int3
   ti.LineTo(PosX + Wert, PosY - 4);
 }
 
-void T2DGrafik::MaszketteSenkrecht(Canvas& ti, int32_t PosX, int32_t PosY, int32_t Wert,
+void T2DGrafik::MaszketteSenkrecht(SketchCanvas& ti, int32_t PosX, int32_t PosY, int32_t Wert,
                                    const std::string& Text) const {
   if (Wert <= 0) return;
   const karvelo::Size c = ti.TextExtent(Text);
@@ -87,7 +87,7 @@ void T2DGrafik::MaszketteSenkrecht(Canvas& ti, int32_t PosX, int32_t PosY, int32
   ti.LineTo(PosX - 4, PosY + Wert);
 }
 
-void T2DGrafik::PfeilWaagerecht(Canvas& ti, int32_t PosX, int32_t PosY, int32_t Laenge,
+void T2DGrafik::PfeilWaagerecht(SketchCanvas& ti, int32_t PosX, int32_t PosY, int32_t Laenge,
                                 int32_t Richtung) const {
   const int32_t pfeil = rnd(Laenge / 2.5);
   const int32_t spitze = PosX + Laenge * Richtung;
@@ -99,7 +99,7 @@ void T2DGrafik::PfeilWaagerecht(Canvas& ti, int32_t PosX, int32_t PosY, int32_t 
   ti.LineTo(hals, PosY - pfeil);
 }
 
-void T2DGrafik::PfeilSenkrecht(Canvas& ti, int32_t PosX, int32_t PosY, int32_t Laenge,
+void T2DGrafik::PfeilSenkrecht(SketchCanvas& ti, int32_t PosX, int32_t PosY, int32_t Laenge,
                                int32_t Richtung) const {
   const int32_t pfeil = rnd(Laenge / 2.5);
   const int32_t spitze = PosY + Laenge * Richtung;

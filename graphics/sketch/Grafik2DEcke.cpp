@@ -9,8 +9,8 @@
 #include "model/panel/EckGeometrie.h"
 #include "model/panel/FertigteilEJ.h"
 
-using karvelo::Canvas;
 using karvelo::rnd;
+using karvelo::SketchCanvas;
 
 namespace {
 
@@ -29,7 +29,7 @@ std::string MassText(float mm) {
 
 }  // namespace
 
-void T2DGrafik::PKE_Draufsicht(Canvas& ti, const TEinspannAnker& PKE, int32_t PX, int32_t PY,
+void T2DGrafik::PKE_Draufsicht(SketchCanvas& ti, const TEinspannAnker& PKE, int32_t PX, int32_t PY,
                                int32_t Richtung, int32_t Zoom, int32_t Radius) const {
   const double z = Zoom < 1 ? 1 : Zoom;
   const auto px = [z](double mm) { return rnd(mm / z); };
@@ -82,8 +82,9 @@ void T2DGrafik::PKE_Draufsicht(Canvas& ti, const TEinspannAnker& PKE, int32_t PX
   }
 }
 
-void T2DGrafik::PKE_Positionierung(Canvas& ti, const TFertigteilEJ& FE1, const TFertigteilEJ& FE2,
-                                   bool P, float R1, float R2, float E) const {
+void T2DGrafik::PKE_Positionierung(SketchCanvas& ti, const TFertigteilEJ& FE1,
+                                   const TFertigteilEJ& FE2, bool P, float R1, float R2,
+                                   float E) const {
   Rahmen(ti);
   const TEckGeometrie g = EckGeometrieBerechnen(FE1, FE2, P, E);
   const double w = ti.Width(), h = ti.Height();

@@ -3,8 +3,8 @@
 
 #include "graphics/sketch/Grafik2D.h"
 
-using karvelo::Canvas;
 using karvelo::rnd;
+using karvelo::SketchCanvas;
 namespace farbe = karvelo::farbe;
 
 namespace {
@@ -13,7 +13,7 @@ bool IstZahnanker(const std::string& code) { return code.rfind("ZW", 0) == 0; }
 
 }  // namespace
 
-void T2DGrafik::Zeichnen(Canvas& ti, const std::string& O, const std::string& U) const {
+void T2DGrafik::Zeichnen(SketchCanvas& ti, const std::string& O, const std::string& U) const {
   Rahmen(ti);
   const int32_t w = ti.Width(), h = ti.Height();
   const int32_t x1 = rnd((w - 150) / 2.0), y1 = rnd((h - 100) / 2.0);
@@ -51,7 +51,7 @@ void T2DGrafik::Zeichnen(Canvas& ti, const std::string& O, const std::string& U)
   }
 }
 
-void T2DGrafik::WindDruckZeichnen(Canvas& ti, int32_t Sprache) const {
+void T2DGrafik::WindDruckZeichnen(SketchCanvas& ti, int32_t Sprache) const {
   Rahmen(ti);
   const int32_t w = ti.Width(), h = ti.Height();
   const int32_t x1 = rnd((w - 150) / 2.0), y1 = rnd((h - 80) / 2.0);
@@ -108,7 +108,7 @@ void T2DGrafik::WindDruckZeichnen(Canvas& ti, int32_t Sprache) const {
   }
 }
 
-void T2DGrafik::PKE_Zeichnen(Canvas& ti, int32_t T, int32_t L) const {
+void T2DGrafik::PKE_Zeichnen(SketchCanvas& ti, int32_t T, int32_t L) const {
   Rahmen(ti);
   const int32_t w = ti.Width(), h = ti.Height();
   const int32_t X0 = rnd((w - 150) / 2.0), Y0 = rnd((h - 100) / 2.0), Y9 = rnd((h + 100) / 2.0);
@@ -249,7 +249,7 @@ void T2DGrafik::PKE_Zeichnen(Canvas& ti, int32_t T, int32_t L) const {
   ti.Polyline({P0, P1, P2, P3});
 }
 
-void T2DGrafik::PKE_Bewehrung(Canvas& ti) const {
+void T2DGrafik::PKE_Bewehrung(SketchCanvas& ti) const {
   Rahmen(ti);
   const int32_t w = ti.Width(), h = ti.Height();
   const int32_t X = rnd(w / 2.0), Y = rnd(h / 2.0);
@@ -321,7 +321,7 @@ void T2DGrafik::PKE_Bewehrung(Canvas& ti) const {
   MaszketteWaagerecht(ti, X - 15, Y + 125, 15, "");
 }
 
-void T2DGrafik::Aufdickung(Canvas& ti, int32_t T) const {
+void T2DGrafik::Aufdickung(SketchCanvas& ti, int32_t T) const {
   Rahmen(ti);
   const int32_t h = ti.Height();
   const int32_t Y1 = rnd((h - 100) / 2.0), Y2 = rnd((h + 100) / 2.0);
@@ -373,7 +373,7 @@ void T2DGrafik::Aufdickung(Canvas& ti, int32_t T) const {
   MaszketteWaagerecht(ti, 205, Y2 + 20, 10, "-f");
 }
 
-void T2DGrafik::VKA_Randabstand(Canvas& ti, int32_t Index) const {
+void T2DGrafik::VKA_Randabstand(SketchCanvas& ti, int32_t Index) const {
   Rahmen(ti);
   const int32_t Y = rnd(ti.Height() / 2.0) - 20;
   // Pen and font of dimension n: red while its input has the focus.
@@ -458,7 +458,7 @@ void T2DGrafik::VKA_Randabstand(Canvas& ti, int32_t Index) const {
   ti.SetFontColor(farbe::Schwarz);
 }
 
-void T2DGrafik::VKA_Schrauben(Canvas& ti, int32_t Anzahl, int32_t Index) const {
+void T2DGrafik::VKA_Schrauben(SketchCanvas& ti, int32_t Anzahl, int32_t Index) const {
   Rahmen(ti);
   const int32_t X = rnd(ti.Width() / 2.0), Y = rnd(ti.Height() / 2.0);
   const int32_t x0 = X - 85;  // start of the channel

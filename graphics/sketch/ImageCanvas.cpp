@@ -201,7 +201,7 @@ void ImageCanvas::DoText(Point at, const std::string& text) {
   p->drawText(at.x, at.y + fm.ascent(), t);
 }
 
-void SkizzeAufBild(QLabel* ti, const std::function<void(Canvas&)>& malen) {
+void SkizzeAufBild(QLabel* ti, const std::function<void(SketchCanvas&)>& malen) {
   if (ti == nullptr) return;
   ImageCanvas c(ti->width(), ti->height());
   malen(c);

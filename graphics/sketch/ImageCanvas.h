@@ -1,19 +1,19 @@
 #pragma once
 // The canvas on a QImage, painted with QPainter without antialiasing (text
-// excepted), keeping the pixel conventions of Canvas. Text is set in
+// excepted), keeping the pixel conventions of SketchCanvas. Text is set in
 // Liberation Sans at 96 dots per inch (10 points are 13 pixels). Needs a
 // QGuiApplication (text and the window colour).
 
 #include <QImage>
 #include <functional>
 
-#include "graphics/sketch/Canvas.h"
+#include "graphics/sketch/SketchCanvas.h"
 
 class QLabel;
 
 namespace karvelo {
 
-class ImageCanvas final : public Canvas {
+class ImageCanvas final : public SketchCanvas {
  public:
   // A canvas of width x height pixels (at least 1 x 1); the bitmap is made
   // white by Clear, which every sketch calls first.
@@ -44,6 +44,6 @@ class ImageCanvas final : public Canvas {
 // which then replaces the label's picture. A null label is skipped. A label
 // whose picture should follow a resizable window needs an ignored size
 // policy, so that its picture does not hold the window at its size.
-void SkizzeAufBild(QLabel* ti, const std::function<void(Canvas&)>& malen);
+void SkizzeAufBild(QLabel* ti, const std::function<void(SketchCanvas&)>& malen);
 
 }  // namespace karvelo

@@ -44,55 +44,57 @@ void PKH_Skizze(QLabel* I_Grafik, const TFertigteilHZ& P) {
 }
 
 void PKH_Skizze(QLabel* I_Grafik, const std::string& O, const std::string& U) {
-  SkizzeAufBild(I_Grafik, [&](Canvas& c) { T2DGrafik().Zeichnen(c, O, U); });
+  SkizzeAufBild(I_Grafik, [&](SketchCanvas& c) { T2DGrafik().Zeichnen(c, O, U); });
 }
 
 void WindDruckSkizze(QLabel* I_Winddruck, int32_t Sprache) {
-  SkizzeAufBild(I_Winddruck, [&](Canvas& c) { T2DGrafik().WindDruckZeichnen(c, Sprache); });
+  SkizzeAufBild(I_Winddruck, [&](SketchCanvas& c) { T2DGrafik().WindDruckZeichnen(c, Sprache); });
 }
 
 void PKE_Skizzen(QLabel* I_Grafik_PKE, QLabel* I_PKE_Windlast, QLabel* I_PKE_Lasten1,
                  QLabel* I_PKE_Lasten2, const TFertigteilEJ& P) {
-  SkizzeAufBild(I_Grafik_PKE, [](Canvas& c) { T2DGrafik().PKE_Zeichnen(c, 1, 0); });
+  SkizzeAufBild(I_Grafik_PKE, [](SketchCanvas& c) { T2DGrafik().PKE_Zeichnen(c, 1, 0); });
   PKE_WindSkizze(I_PKE_Windlast, P);
   PKE_LastSkizze(I_PKE_Lasten1, P);
-  SkizzeAufBild(I_PKE_Lasten2, [](Canvas& c) { T2DGrafik().PKE_Zeichnen(c, 4, 0); });
+  SkizzeAufBild(I_PKE_Lasten2, [](SketchCanvas& c) { T2DGrafik().PKE_Zeichnen(c, 4, 0); });
 }
 
 void PKE_WindSkizze(QLabel* I_PKE_Windlast, const TFertigteilEJ& P) {
   const int32_t l = PKE_WindOption(P);
-  SkizzeAufBild(I_PKE_Windlast, [l](Canvas& c) { T2DGrafik().PKE_Zeichnen(c, 2, l); });
+  SkizzeAufBild(I_PKE_Windlast, [l](SketchCanvas& c) { T2DGrafik().PKE_Zeichnen(c, 2, l); });
 }
 
 void PKE_LastSkizze(QLabel* I_PKE_Lasten1, const TFertigteilEJ& P) {
   const int32_t l = PKE_LastOption(P);
-  SkizzeAufBild(I_PKE_Lasten1, [l](Canvas& c) { T2DGrafik().PKE_Zeichnen(c, 3, l); });
+  SkizzeAufBild(I_PKE_Lasten1, [l](SketchCanvas& c) { T2DGrafik().PKE_Zeichnen(c, 3, l); });
 }
 
 void PKE_BewehrungSkizze(QLabel* I_PKE_Bewehrung) {
-  SkizzeAufBild(I_PKE_Bewehrung, [](Canvas& c) { T2DGrafik().PKE_Bewehrung(c); });
+  SkizzeAufBild(I_PKE_Bewehrung, [](SketchCanvas& c) { T2DGrafik().PKE_Bewehrung(c); });
 }
 
 void VKA_RandSkizze(QLabel* I_VKA_BetonGrafik, int32_t Index) {
-  SkizzeAufBild(I_VKA_BetonGrafik, [Index](Canvas& c) { T2DGrafik().VKA_Randabstand(c, Index); });
+  SkizzeAufBild(I_VKA_BetonGrafik,
+                [Index](SketchCanvas& c) { T2DGrafik().VKA_Randabstand(c, Index); });
 }
 
 void VKA_SchraubenSkizze(QLabel* I_VKA_SchraubenGrafik, const TSchieneFertigteil& M,
                          int32_t Index) {
   const int32_t n = VKA_SchraubenAnzahl(M);
   SkizzeAufBild(I_VKA_SchraubenGrafik,
-                [n, Index](Canvas& c) { T2DGrafik().VKA_Schrauben(c, n, Index); });
+                [n, Index](SketchCanvas& c) { T2DGrafik().VKA_Schrauben(c, n, Index); });
 }
 
 void AufdickungSkizze(QLabel* I_Aufdickung, const TFertigteil& FT) {
   const int32_t t = AufdickungTyp(FT);
-  SkizzeAufBild(I_Aufdickung, [t](Canvas& c) { T2DGrafik().Aufdickung(c, t); });
+  SkizzeAufBild(I_Aufdickung, [t](SketchCanvas& c) { T2DGrafik().Aufdickung(c, t); });
 }
 
 void PositionierungSkizze(QLabel* I_Grafik, const TFertigteilEJ& FE1, const TFertigteilEJ& FE2,
                           bool P, float R1, float R2, float E) {
-  SkizzeAufBild(I_Grafik,
-                [&](Canvas& c) { T2DGrafik().PKE_Positionierung(c, FE1, FE2, P, R1, R2, E); });
+  SkizzeAufBild(I_Grafik, [&](SketchCanvas& c) {
+    T2DGrafik().PKE_Positionierung(c, FE1, FE2, P, R1, R2, E);
+  });
 }
 
 SkizzenBilder SkizzenBilder::Suchen(const QObject* fenster) {
@@ -116,10 +118,10 @@ SkizzenBilder SkizzenBilder::Suchen(const QObject* fenster) {
 void SkizzenStartZeichnen(const SkizzenBilder& b, const TSchieneFertigteil* M) {
   const T2DGrafik g;
   PKH_Skizze(b.I_Grafik, "DS", "DS");
-  SkizzeAufBild(b.I_Grafik_PKE, [&](Canvas& c) { g.PKE_Zeichnen(c, 1, 0); });
-  SkizzeAufBild(b.I_PKE_Windlast, [&](Canvas& c) { g.PKE_Zeichnen(c, 2, 0); });
-  SkizzeAufBild(b.I_PKE_Lasten1, [&](Canvas& c) { g.PKE_Zeichnen(c, 3, 0); });
-  SkizzeAufBild(b.I_PKE_Lasten2, [&](Canvas& c) { g.PKE_Zeichnen(c, 4, 0); });
+  SkizzeAufBild(b.I_Grafik_PKE, [&](SketchCanvas& c) { g.PKE_Zeichnen(c, 1, 0); });
+  SkizzeAufBild(b.I_PKE_Windlast, [&](SketchCanvas& c) { g.PKE_Zeichnen(c, 2, 0); });
+  SkizzeAufBild(b.I_PKE_Lasten1, [&](SketchCanvas& c) { g.PKE_Zeichnen(c, 3, 0); });
+  SkizzeAufBild(b.I_PKE_Lasten2, [&](SketchCanvas& c) { g.PKE_Zeichnen(c, 4, 0); });
   PKE_BewehrungSkizze(b.I_PKE_Bewehrung);
   VKA_RandSkizze(b.I_VKA_BetonGrafik, 0);
   if (M != nullptr) {

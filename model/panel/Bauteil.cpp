@@ -5,6 +5,7 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
+#include "model/channel/Auslastung.h"
 #include "model/channel/Wertebereich.h"
 
 TBauteil::TBauteil(Detailnamen Namen) : Benennung(Namen) {
@@ -119,10 +120,21 @@ bool TBauteil::CheckMinDicke(float BTDicke) const {
   return WerteEndlich() && BTDicke >= minBetondicke;
 }
 
-bool TBauteil::CheckRandabstand(float BTBreite, float BTHoehe) const {
-  return WerteEndlich() && BTBreite / 2 - std::fabs(PosX) >= minPosX &&
-         BTHoehe / 2 - std::fabs(PosY) >= minPosY;
+bool TBauteil::CheckRandabstand(karvelo::Plattenbreite BTBreite,
+                                karvelo::Plattenhoehe BTHoehe) const {
+  return WerteEndlich() && BTBreite.Wert / 2 - std::fabs(PosX) >= minPosX &&
+         BTHoehe.Wert / 2 - std::fabs(PosY) >= minPosY;
 }
+
+float TBauteil::Nachweis_Drucklast() const {
+  return Auslastung(std::fabs(GetMaxLast()), ZulaessigeDruckLast);
+}
+
+float TBauteil::Nachweis_DrucklastET() const {
+  return Auslastung(GetMaxLast(), ZulaessigeDruckLastET);
+}
+
+float TBauteil::Nachweis_ZuglastET() const { return Auslastung(-GetMinLast(), ZulaessigeLast); }
 
 void TBauteil::ZubehoerUebernehmen(const TZubehoerArray& Zub) {
   karvelo::ZubehoerKopieren(Zubehoer, Zub);

@@ -19,6 +19,7 @@
 #include "core/Detail.h"
 #include "core/Section.h"
 #include "core/Zubehoer.h"
+#include "model/panel/Plattenmasse.h"
 #include "model/panel/ZubehoerBlock.h"
 
 class TBauteil {
@@ -122,7 +123,17 @@ class TBauteil {
   // Panel thickness BTDicke (mm) >= minBetondicke.
   bool CheckMinDicke(float BTDicke) const;
   // BTBreite / 2 - |PosX| >= minPosX and BTHoehe / 2 - |PosY| >= minPosY.
-  bool CheckRandabstand(float BTBreite, float BTHoehe) const;
+  bool CheckRandabstand(karvelo::Plattenbreite BTBreite, karvelo::Plattenhoehe BTHoehe) const;
+  // Utilisations of the part's own loads (the rule of model/channel/Auslastung.h):
+  // |GetMaxLast| / ZulaessigeDruckLast, the compression on the part by its
+  // magnitude;
+  float Nachweis_Drucklast() const;
+  // GetMaxLast / ZulaessigeDruckLastET, compression on the built-in part
+  // (negative under tension);
+  float Nachweis_DrucklastET() const;
+  // -GetMinLast / ZulaessigeLast, tension on the built-in part (negative under
+  // compression).
+  float Nachweis_ZuglastET() const;
 
   // Takes over copies of a detail's accessories: the slots grow to Zub's
   // length (never shrink); each slot of Zub's length is replaced by a copy of

@@ -7,6 +7,7 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
+#include "model/channel/Auslastung.h"
 #include "model/channel/Wertebereich.h"
 #include "model/panel/TechnischeDaten.h"
 #include "model/panel/ZubehoerBlock.h"
@@ -130,6 +131,10 @@ float TDruckZugAnker::GetPlattenDesignLast() const {
   return static_cast<float>(static_cast<double>(PlattenLast) * gamma_Q_WD);
 }
 
+float TDruckZugAnker::Nachweis_Platte() const {
+  return Auslastung(-GetMinLast(), -GetPlattenDesignLast());
+}
+
 bool TDruckZugAnker::CheckDZAZugLast() const {
   if (!WerteEndlich()) return false;
   const float minLast = GetMinLast();
@@ -182,9 +187,17 @@ float TDruckZugAnker::Widerstandsmoment() const {
 
 float TDruckZugAnker::sigma_d() const { return Quote(Biegemoment(), Widerstandsmoment()); }
 
+// The plate's bending is verified against a fixed material factor of 1.1,
+// whatever the screw's own gammaMaterial.
+constexpr double kGammaPlatte = 1.1;
+
+float TDruckZugAnker::f_yd() const {
+  return static_cast<float>(MaterialStreckgrenze / kGammaPlatte);
+}
+
 float TDruckZugAnker::Nachweis_sigma() const {
   if (!WerteEndlich()) return std::numeric_limits<float>::infinity();
-  return Quote(sigma_d(), MaterialStreckgrenze / 1.1);
+  return Quote(sigma_d(), MaterialStreckgrenze / kGammaPlatte);
 }
 
 float TDruckZugAnker::tau_d() const {

@@ -46,6 +46,9 @@ class TDruckZugAnker : public TDruckschraube {
 
   // PlattenLast x gamma_Q_WD: the (negative) design tension capacity.
   float GetPlattenDesignLast() const;
+  // GetMinLast / GetPlattenDesignLast as a utilisation of the tension on the
+  // plate (negative under compression; infinite for a tension without plate).
+  float Nachweis_Platte() const;
   // False when the tension exceeds the plate (any tension without plate);
   // otherwise the buckling check decides.
   bool CheckDZAZugLast() const;
@@ -62,6 +65,7 @@ class TDruckZugAnker : public TDruckschraube {
   float MaxLochdurchmesser() const;  // mm
   float Widerstandsmoment() const;   // cm³
   float sigma_d() const;             // kN/cm²
+  float f_yd() const;                // kN/cm²: MaterialStreckgrenze / 1.1
   float tau_d() const;               // kN/cm²
   float Nachweis_sigma() const;
   float Nachweis_tau() const;

@@ -174,7 +174,7 @@ void TDruckschraube::MaszeSetzen(const std::string& Typ) {
   ZulaessigeLast = zeile[3];
   ZulaessigeDruckLastET = zeile[4];
 
-  ZulaessigeDruckLast = static_cast<float>(static_cast<double>(kappa()) * DruckkraftPlastisch());
+  ZulaessigeDruckLast = Knickwiderstand();
 
   const std::string dText = Runden(Durchmesser, 0);
   if (serie == 3) {
@@ -292,10 +292,13 @@ float TDruckschraube::DruckkraftPlastisch() const {
                             gammaMaterial);
 }
 
+float TDruckschraube::Knickwiderstand() const {
+  return static_cast<float>(static_cast<double>(kappa()) * DruckkraftPlastisch());
+}
+
 float TDruckschraube::Nachweis_Knicken() const {
   if (!WerteEndlich()) return std::numeric_limits<float>::infinity();
-  const float traglast = static_cast<float>(static_cast<double>(kappa()) * DruckkraftPlastisch());
-  return std::fabs(Auslastung(GetMaxLast(), traglast));
+  return std::fabs(Auslastung(GetMaxLast(), Knickwiderstand()));
 }
 
 float TDruckschraube::GetDruckflaeche() const {
@@ -308,7 +311,7 @@ float TDruckschraube::GetVerteilungsflaeche() const {
   return static_cast<float>(kPi * r * r);
 }
 
-float TDruckschraube::Beton_fcd(float Betonguete) const {
+float TDruckschraube::Beton_fcd(float Betonguete) {
   return static_cast<float>(Betonguete * 0.85 / 1.5);
 }
 

@@ -67,12 +67,15 @@ class TDruckschraube : public TBauteil {
   float BeiwertK() const;
   float kappa() const;                // 1 for lamdak <= 0.13
   float DruckkraftPlastisch() const;  // kN
-  float Nachweis_Knicken() const;
+  float Knickwiderstand() const;      // kappa x DruckkraftPlastisch, kN
+  float Nachweis_Knicken() const;     // |GetMaxLast| / Knickwiderstand
   // Concrete pressure on the wall and the sleeve; Betonguete is the wall
   // concrete's characteristic cylinder strength in kN/cm².
   float GetDruckflaeche() const;        // cm²
   float GetVerteilungsflaeche() const;  // cm²
-  float Beton_fcd(float Betonguete) const;
+  // The wall concrete's design strength f_cd = 0.85 f_ck / 1.5 (kN/cm²);
+  // the compression-screw chooser reads it as well.
+  static float Beton_fcd(float Betonguete);
   float TeilflaechenLast(float Betonguete) const;  // kN
   // max(GetMaxLast, 0) / TeilflaechenLast: 0 without compression, +infinity
   // for a compression on a wall concrete without strength.

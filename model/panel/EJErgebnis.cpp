@@ -96,8 +96,9 @@ TPKEErgebnis PKE_Ergebnis(const TFertigteilEJ& p, int32_t ID) {
   const std::size_t m = karvelo::MassgebendeAuslastung(std::span<const float>(r.Auslastung));
   r.Massgebend = static_cast<int32_t>(m);
   r.MaxAuslastung = r.Auslastung[m];
-  r.BewehrungPasst = a.Kontrolle_Bewehrung(H, t, 0);
-  r.BewehrungHoehePasst = a.Kontrolle_Bewehrung(H, 0, 0);
+  r.BewehrungPasst = a.Kontrolle_Bewehrung(karvelo::Plattenhoehe{H}, karvelo::Plattendicke{t}, 0);
+  r.BewehrungHoehePasst =
+      a.Kontrolle_Bewehrung(karvelo::Plattenhoehe{H}, karvelo::Plattendicke{0}, 0);
   r.AnkerAbstandOk = p.CheckAnkerAbstand(100);
   const bool ueber = karvelo::AuslastungUeberschritten(r.MaxAuslastung);
   r.MaxAmpel = PKE_MaxAmpel(r.MaxAuslastung, r.BewehrungPasst);

@@ -260,9 +260,9 @@ float TEinspannAnker::GetMinLaenge() const {
   return GetEinbindetiefe() + Luftschicht + DruckpunktAbstand + DuebelAbstand + Delta_L + 1;
 }
 
-// Panel height, thickness and face, in the order of the panel's fields.
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
-bool TEinspannAnker::Kontrolle_Bewehrung(float FTHoehe, float FTDicke, int32_t InnenAussen) const {
+bool TEinspannAnker::Kontrolle_Bewehrung(karvelo::Plattenhoehe Hoehe, karvelo::Plattendicke Dicke,
+                                         int32_t InnenAussen) const {
+  const float FTHoehe = Hoehe.Wert, FTDicke = Dicke.Wert;
   bool ok = true;
   if (FTHoehe > 0) {
     if (HatA()) {

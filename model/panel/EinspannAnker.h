@@ -24,6 +24,7 @@
 #include "core/Section.h"
 #include "model/channel/Schraube.h"
 #include "model/panel/Bauteil.h"
+#include "model/panel/Plattenmasse.h"
 
 class TEinspannAnker : public TBauteil {
  public:
@@ -143,7 +144,8 @@ class TEinspannAnker : public TBauteil {
   // and thickness FTDicke (mm; 0 or less switches that part off). PosY is
   // from the panel's horizontal centre line, upward positive. InnenAussen 1
   // checks the inner cover only, 2 the outer cover only, others both.
-  bool Kontrolle_Bewehrung(float FTHoehe, float FTDicke, int32_t InnenAussen) const;
+  bool Kontrolle_Bewehrung(karvelo::Plattenhoehe FTHoehe, karvelo::Plattendicke FTDicke,
+                           int32_t InnenAussen) const;
 
  protected:
   TEinspannAnker(const TEinspannAnker&) = default;  // for Clone only

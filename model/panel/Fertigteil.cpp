@@ -5,6 +5,7 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
+#include "model/panel/Plattenmasse.h"
 
 namespace {
 
@@ -70,9 +71,9 @@ Volumen Vereinigung(const std::vector<Kasten>& K) {
 // opening larger than the panel takes away the panel and no more. False for
 // a form without area on the panel (or with a value that is not a number),
 // which adds nothing.
-// Width, then height: a rectangle's sides in a fixed order.
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
-bool Rechteck(const TVerformung& f, double B, double H, Kasten& k) {
+bool Rechteck(const TVerformung& f, karvelo::Plattenbreite Breite, karvelo::Plattenhoehe Hoehe,
+              Kasten& k) {
+  const double B = Breite.Wert, H = Hoehe.Wert;
   const double b = f.GetBreite(), h = f.GetHoehe();
   if (!(b > 0) || !(h > 0) || !std::isfinite(b) || !std::isfinite(h) ||
       !std::isfinite(f.GetPosX()) || !std::isfinite(f.GetPosY())) {
@@ -189,7 +190,7 @@ TFertigteil::FormSumme TFertigteil::FormSummen() const {
   std::vector<Kasten> oeffnungen, innen, aussen, riemchen;
   for (const TVerformung& f : Form) {
     Kasten k{};
-    if (!Rechteck(f, sBreite, sHoehe, k)) continue;
+    if (!Rechteck(f, karvelo::Plattenbreite{sBreite}, karvelo::Plattenhoehe{sHoehe}, k)) continue;
     if (f.GetDicke() == 0) {
       k.t = D;
       k.z0 = D / 2;

@@ -200,10 +200,15 @@ float TFertigteilEJ::Querkraft_Hebelverhaeltnis() const {
   return std::max(std::fabs(x0 - xs), std::fabs(x1 - xs)) / std::fabs(x0 - x1);
 }
 
+float TFertigteilEJ::Gewicht_gd() const { return GetGewicht() / (GetBreite() / 1000) * kGammaG; }
+
+float TFertigteilEJ::Eigenlast_Anteil_d() const {
+  return GroessterAnteil(kGammaG * GetEigenlast());
+}
+
 float TFertigteilEJ::Querkraft_v_ZGd() const {
-  const float B = GetBreite();
-  if (!(B > 0)) return 0;
-  return GetGewicht() / (B / 1000) * 1.35f * Querkraft_Hebelverhaeltnis();
+  if (!(GetBreite() > 0)) return 0;
+  return Gewicht_gd() * Querkraft_Hebelverhaeltnis();
 }
 
 float TFertigteilEJ::Querkraft_v_ZV1d() const { return 0; }
@@ -262,8 +267,8 @@ float TFertigteilEJ::Biegemoment_m_iGd(const TEinspannAnker& EJ) const {
   const float i = EJ.GetBewehrungAbstand();
   const float ci = EJ.GetBewehrungBetondeckung();
   const float zs = GetSchwerpunkt().Z;
-  const float eigen = B > 0 ? GetGewicht() / (B / 1000) * 1.35f * (-zs - i / 2 - ci) / 1000 : 0.0f;
-  return eigen + (GetLage() - GetAbstand() - ci - i / 2) * 1.35f * GetEigenlast() / 1000;
+  const float eigen = B > 0 ? Gewicht_gd() * (-zs - i / 2 - ci) / 1000 : 0.0f;
+  return eigen + (GetLage() - GetAbstand() - ci - i / 2) * kGammaG * GetEigenlast() / 1000;
 }
 
 float TFertigteilEJ::Biegemoment_m_iqd(const TEinspannAnker& EJ) const {
@@ -329,14 +334,14 @@ float TFertigteilEJ::Get_N_qd(const TEinspannAnker& EJ) const {
 }
 
 float TFertigteilEJ::Get_V_ZGd() const {
-  return GroessterAnteil(1.35f * GetEigenlast()) + Querkraft_v_ZGd() * GetBreite() / 1000;
+  return Eigenlast_Anteil_d() + Querkraft_v_ZGd() * GetBreite() / 1000;
 }
 
 float TFertigteilEJ::Get_V_ZV1d() const { return GroessterAnteil(Querkraft_v_ZV1d()); }
 
 float TFertigteilEJ::Get_M_yGd(const TEinspannAnker& EJ) const {
   const float dp = PKE.empty() ? EJ.GetDruckpunktAbstand() : PKE[0]->GetDruckpunktAbstand();
-  return (dp + GetLage()) * GroessterAnteil(1.35f * GetEigenlast()) / 1000 +
+  return (dp + GetLage()) * Eigenlast_Anteil_d() / 1000 +
          Biegemoment_m_yGd(EJ) * GetBreite() / 1000;
 }
 
@@ -366,4 +371,15 @@ float TFertigteilEJ::Get_M_iWSd(const TEinspannAnker& EJ) const {
 
 float TFertigteilEJ::Get_M_iWDd(const TEinspannAnker& EJ) const {
   return GroessterAnteil(Biegemoment_m_iWDd(EJ));
+}
+
+TFertigteilEJ::TCharakteristischeLasten TFertigteilEJ::CharakteristischeLasten(
+    const TEinspannAnker& EJ) const {
+  TCharakteristischeLasten k;
+  k.Eigengewicht = {0, Get_V_ZGd() / kGammaG, Get_M_yGd(EJ) / kGammaG, Get_M_iGd(EJ) / kGammaG};
+  k.Winddruck = {Get_N_WDd(EJ) / kGammaQ, 0, Get_M_yWDd(EJ) / kGammaQ, Get_M_iWDd(EJ) / kGammaQ};
+  k.Windsog = {Get_N_WSd(EJ) / kGammaQ, 0, Get_M_yWSd(EJ) / kGammaQ, Get_M_iWSd(EJ) / kGammaQ};
+  k.Holmlast = {Get_N_qd(EJ) / kGammaQ, 0, Get_M_yqd(EJ) / kGammaQ, Get_M_iqd(EJ) / kGammaQ};
+  k.Vertikallast = {0, Get_V_ZV1d() / kGammaG, 0, 0};
+  return k;
 }

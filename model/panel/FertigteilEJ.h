@@ -139,7 +139,16 @@ class TFertigteilEJ : public TFertigteil {
   // material). Anchors beyond FT's count keep their values.
   void MaszeUebernehmen(const std::string& Name, const TFertigteilEJ& FT);
 
+  // Partial factors of the dead loads and of the variable loads.
+  static constexpr float kGammaG = 1.35f;
+  static constexpr float kGammaQ = 1.5f;
+
   // --- Design loads per metre (EJ: the anchor whose dimensions are used) ----
+  // The panel's weight per metre of width x gamma_G (kN/m), and the largest
+  // share per anchor of the additional dead load x gamma_G (kN): the dead
+  // loads the shear and the moments start from.
+  float Gewicht_gd() const;
+  float Eigenlast_Anteil_d() const;
   float Normalkraft_n_WSd(const TEinspannAnker& EJ) const;  // kN/m, >= 0
   float Normalkraft_n_WDd(const TEinspannAnker& EJ) const;  // kN/m, <= 0
   float Normalkraft_n_qd(const TEinspannAnker& EJ) const;   // kN/m
@@ -176,6 +185,17 @@ class TFertigteilEJ : public TFertigteil {
   float Get_M_iqd(const TEinspannAnker& EJ) const;
   float Get_M_iWSd(const TEinspannAnker& EJ) const;
   float Get_M_iWDd(const TEinspannAnker& EJ) const;
+
+  // --- Characteristic loads per anchor ------------------------------------------
+  // The design loads above without their partial factors: gamma_G for the
+  // dead and the vertical load, gamma_Q for wind and handrail load.
+  struct TSchnittgroessen {
+    float N = 0, V_z = 0, M_y = 0, M_i = 0;  // kN, kNm
+  };
+  struct TCharakteristischeLasten {
+    TSchnittgroessen Eigengewicht, Winddruck, Windsog, Holmlast, Vertikallast;
+  };
+  TCharakteristischeLasten CharakteristischeLasten(const TEinspannAnker& EJ) const;
 
   // --- Load combinations ------------------------------------------------------
   // The 26 combinations; 10 to 25 are 0 unless the handrail load is combined

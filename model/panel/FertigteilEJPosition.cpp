@@ -82,9 +82,9 @@ std::vector<std::array<bool, 3>> TFertigteilEJ::AnkerPositionKontrolle() const {
     if (y > H / 2 - my || y < -H / 2 + my) {
       e[1] = false;
     } else {
-      e[1] = a.Kontrolle_Bewehrung(H, 0, 0);
+      e[1] = a.Kontrolle_Bewehrung(karvelo::Plattenhoehe{H}, karvelo::Plattendicke{0}, 0);
     }
-    e[2] = a.Kontrolle_Bewehrung(0, GetDicke(), 0);
+    e[2] = a.Kontrolle_Bewehrung(karvelo::Plattenhoehe{0}, karvelo::Plattendicke{GetDicke()}, 0);
     for (const TVerformung& f : Form) {
       if (f.GetDicke() != 0) continue;  // thickenings do not matter here
       const float fx = f.GetPosX(), fy = f.GetPosY();
@@ -113,7 +113,8 @@ karvelo::Textfolge TFertigteilEJ::Hinweistext(int32_t ID) const {
   const std::vector<std::array<bool, 3>> pos = AnkerPositionKontrolle();
   for (std::size_t i = 0; i < PKE.size(); ++i) {
     const bool lageOk = pos[i][0] && pos[i][1] && pos[i][2];
-    if (!PKE[i]->Kontrolle_Bewehrung(H, D, 0) || !lageOk) {
+    if (!PKE[i]->Kontrolle_Bewehrung(karvelo::Plattenhoehe{H}, karvelo::Plattendicke{D}, 0) ||
+        !lageOk) {
       text(61);
       break;
     }
@@ -123,8 +124,8 @@ karvelo::Textfolge TFertigteilEJ::Hinweistext(int32_t ID) const {
   if (ID == -1) text(63);
   if (a) {
     if (a->GetLaenge() > a->GetMaxLaenge()) text(64).Wort(Runden(a->GetMaxLaenge(), 0) + " mm");
-    if (!a->Kontrolle_Bewehrung(0, D, 2)) text(65);
-    if (!a->Kontrolle_Bewehrung(0, D, 1)) text(66);
+    if (!a->Kontrolle_Bewehrung(karvelo::Plattenhoehe{0}, karvelo::Plattendicke{D}, 2)) text(65);
+    if (!a->Kontrolle_Bewehrung(karvelo::Plattenhoehe{0}, karvelo::Plattendicke{D}, 1)) text(66);
     if (a->GetBewehrung_Edelstahl()) text(a->GetBewehrungDurchmesser() > 14 ? 67 : 68);
   }
   // Without the hand-entered q_p the wind-dependent checks fail; say why.

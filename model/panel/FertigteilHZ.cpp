@@ -22,7 +22,7 @@ TFertigteilHZ::TFertigteilHZ(Detailnamen Namen)
       dzu1_(std::make_unique<TDruckZugAnker>(Namen)),
       dzu2_(std::make_unique<TDruckZugAnker>(Namen)) {
   SetWandBeton("C20/25");
-  BauteilNeuSetzen(0, 0);
+  BauteilNeuSetzen(karvelo::Plattenhoehe{0}, karvelo::Plattenbreite{0});
   Ankerlasten();
   pkh1_->GesetzteLast = "22,0";
   pkh2_->GesetzteLast = "22,0";
@@ -34,7 +34,7 @@ TFertigteilHZ::TFertigteilHZ(Detailnamen Namen)
     u->MaszeSetzen("3");
     u->MaszeSetzen("PK-DZA-3,5");
   }
-  BauteilNeuSetzen(0, 0);
+  BauteilNeuSetzen(karvelo::Plattenhoehe{0}, karvelo::Plattenbreite{0});
   Ankerlasten();
 }
 
@@ -111,13 +111,13 @@ float TFertigteilHZ::HaengerHoehe() const { return pkh1_->GetHoehe(); }
 void TFertigteilHZ::SetBreite(float NeuBreite) {
   const float alt = GetBreite();
   TFertigteil::SetBreite(NeuBreite);
-  BauteilNeuSetzen(GetHoehe(), alt);
+  BauteilNeuSetzen(karvelo::Plattenhoehe{GetHoehe()}, karvelo::Plattenbreite{alt});
 }
 
 void TFertigteilHZ::SetHoehe(float NeuHoehe) {
   const float alt = GetHoehe();
   TFertigteil::SetHoehe(NeuHoehe);
-  BauteilNeuSetzen(alt, GetBreite());
+  BauteilNeuSetzen(karvelo::Plattenhoehe{alt}, karvelo::Plattenbreite{GetBreite()});
 }
 
 void TFertigteilHZ::SetDicke(float NeuDicke) {
@@ -180,9 +180,8 @@ void TFertigteilHZ::SetLastenSymmetrisch(bool Sym) {
 
 // --- Placement -------------------------------------------------------------------
 
-// The previous height and width, in the order of the fields they restore.
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
-void TFertigteilHZ::BauteilNeuSetzen(float AlteHoehe, float AlteBreite) {
+void TFertigteilHZ::BauteilNeuSetzen(karvelo::Plattenhoehe Hoehe, karvelo::Plattenbreite Breite) {
+  const float AlteHoehe = Hoehe.Wert, AlteBreite = Breite.Wert;
   const float B = GetBreite(), H = GetHoehe();
   if (AlteBreite == 0) {
     const float n = static_cast<float>(karvelo::RoundHalfEven(B / 50.0f));

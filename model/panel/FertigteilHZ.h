@@ -123,7 +123,7 @@ class TFertigteilHZ : public TFertigteil {
   // positions to their defaults, AlteHoehe 0 the Y positions; an old size
   // equal to the current one leaves that direction alone; any other keeps
   // the first part of each pair at its distance from the edge.
-  void BauteilNeuSetzen(float AlteHoehe, float AlteBreite);
+  void BauteilNeuSetzen(karvelo::Plattenhoehe AlteHoehe, karvelo::Plattenbreite AlteBreite);
   // Makes this panel a copy of FT under the name Name: size, site and wind
   // data, wall concrete, facing and superimposed load (not the additional
   // loads), forms, part classes, positions, types (the hangers' type and

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
 #include "core/Wertung.h"
 #include "model/channel/Auslastung.h"
 #include "model/panel/DruckZugAnker.h"
+#include "model/panel/Plattenmasse.h"
 #include "model/panel/Verdollung.h"
 #include "model/panel/WindAnker.h"
 #include "model/panel/ZahnhalteAnker.h"
@@ -23,9 +25,8 @@ TPKHTeilArt ArtVon(const TBauteil& t) {
   return TPKHTeilArt::DruckZugAnker;
 }
 
-// Width, height, thickness: the part's dimensions in a fixed order.
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
-TPKHStuetze StuetzeVon(const TBauteil& t, float B, float H, float D) {
+TPKHStuetze StuetzeVon(const TBauteil& t, karvelo::Plattenbreite B, karvelo::Plattenhoehe H,
+                       karvelo::Plattendicke D) {
   TPKHStuetze s;
   s.Art = ArtVon(t);
   s.G_k = t.GetDrucklast();
@@ -45,7 +46,7 @@ TPKHStuetze StuetzeVon(const TBauteil& t, float B, float H, float D) {
   s.MinBetondicke = t.GetMinBetondicke();
   s.Drucklast = t.CheckDrucklast();
   s.Zuglast = t.CheckZuglast();
-  s.MinDicke = t.CheckMinDicke(D);
+  s.MinDicke = t.CheckMinDicke(D.Wert);
   s.Randabstand = t.CheckRandabstand(B, H);
   if (s.Art == TPKHTeilArt::Zahnhalteanker) {
     // A load acting the other way is no utilisation of a check; a load that
@@ -60,6 +61,7 @@ TPKHStuetze StuetzeVon(const TBauteil& t, float B, float H, float D) {
     s.DS = a->CheckDS();
     s.DZAZuglast = a->CheckDZAZugLast();
     s.PBreite = a->GetPBreite();
+    s.PlattenAuslastung = s.MinLast / a->GetPlattenDesignLast();
     s.DZAName = a->DZAName;
     s.DZABezeichnung = a->GetDZAName(true);
   }
@@ -74,9 +76,8 @@ TPKHStuetze StuetzeVon(const TBauteil& t, float B, float H, float D) {
   return s;
 }
 
-// Width, height, thickness: the part's dimensions in a fixed order.
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
-TPKHHaenger HaengerVon(const THaengezuganker& h, float B, float H, float D) {
+TPKHHaenger HaengerVon(const THaengezuganker& h, karvelo::Plattenbreite B, karvelo::Plattenhoehe H,
+                       karvelo::Plattendicke D) {
   TPKHHaenger r;
   r.Last = h.GetLast();
   r.Drucklast = h.GetDrucklast();
@@ -87,14 +88,30 @@ TPKHHaenger HaengerVon(const THaengezuganker& h, float B, float H, float D) {
   r.ZulaessigeLast = h.GetZulaessigeLast();
   r.Auslastung = h.Nachweis_Montageteil();
   r.HoeheManuell = h.HoeheManuell;
-  r.MinDicke = h.CheckMinDicke(D);
-  r.MinBetondeckung = h.CheckMinBetondeckung(D);
+  r.MinDicke = h.CheckMinDicke(D.Wert);
+  r.MinBetondeckung = h.CheckMinBetondeckung(D.Wert);
   r.Randabstand = h.CheckRandabstand(B, H, "WS");
   r.DetailName = h.DetailName;
   r.AnkerName = h.GetAnkerName();
   r.Einbauteil = h.Einbauteil;
   r.Duebel = h.Duebel;
   return r;
+}
+
+float KleinererWert(float a, float b) {
+  if (std::isnan(a) || std::isnan(b)) return std::numeric_limits<float>::quiet_NaN();
+  return a < b ? a : b;
+}
+
+TPKHPaarAuslastung PaarAuslastungVon(const TBauteil& P1, const TPKHStuetze& s1,
+                                     const TPKHStuetze& s2) {
+  TPKHPaarAuslastung u;
+  u.Druck =
+      std::fabs(karvelo::GroessererWert(s1.MaxLast, s2.MaxLast) / P1.GetZulaessigeDruckLast());
+  u.Zug = std::fabs(karvelo::GroessererWert(s1.MinLast, s2.MinLast) / P1.GetZulaessigeDruckLast());
+  u.DruckET = karvelo::GroessererWert(s1.MaxLast, s2.MaxLast) / P1.GetZulaessigeDruckLastET();
+  u.ZugET = -KleinererWert(s1.MinLast, s2.MinLast) / P1.GetZulaessigeLast();
+  return u;
 }
 
 // The compression screw line of a pair, whatever the class of its parts.
@@ -214,14 +231,21 @@ TPKHErgebnis PKH_Ergebnis(const TFertigteilHZ& p) {
   r.LastenSymmetrisch = p.GetLastenSymmetrisch();
 
   const THaengezuganker& pkh1 = p.PKH1();
-  r.Haenger = {HaengerVon(pkh1, B, H, D), HaengerVon(p.PKH2(), B, H, D)};
+  const karvelo::Plattenbreite b{B};
+  const karvelo::Plattenhoehe h{H};
+  const karvelo::Plattendicke d{D};
+  r.Haenger = {HaengerVon(pkh1, b, h, d), HaengerVon(p.PKH2(), b, h, d)};
   for (int32_t i = 0; i < 4; ++i) {
     r.Stuetze[static_cast<std::size_t>(i)] =
-        StuetzeVon(p.Bauteil(TFertigteilHZ::kDZo1 + i), B, H, D);
+        StuetzeVon(p.Bauteil(TFertigteilHZ::kDZo1 + i), b, h, d);
   }
   r.HaengerLast = karvelo::GroessererWert(r.Haenger[0].Last, r.Haenger[1].Last);
   r.HaengerDrucklast = karvelo::GroessererWert(r.Haenger[0].Drucklast, r.Haenger[1].Drucklast);
   r.HaengerWinkel = pkh1.HoeheManuell ? RundenKommaFuenf(pkh1.GetWinkel()) : pkh1.GetGesWinkel();
+  r.HaengerPaarAuslastung = r.HaengerLast / r.Haenger[0].ZulaessigeLast;
+  if (std::isinf(r.Haenger[0].Auslastung) || std::isinf(r.Haenger[1].Auslastung)) {
+    r.HaengerPaarAuslastung = std::numeric_limits<float>::infinity();
+  }
 
   // Hanger: an angle of 0 is a level that does not exist at this air gap.
   // Otherwise the hanger that carries more of its capacity decides (in the
@@ -263,6 +287,8 @@ TPKHErgebnis PKH_Ergebnis(const TFertigteilHZ& p) {
         s1.Art == TPKHTeilArt::Zahnhalteanker ? ZahnhalteAmpel(s1, s2) : Ampel::Keine;
     r.KombiMax[paar] = KombiMaxVon(s1);
     r.KombiMin[paar] = KombiMinVon(s1);
+    r.PaarAuslastung[paar] =
+        PaarAuslastungVon(p.Bauteil(TFertigteilHZ::kDZo1 + 2 * static_cast<int32_t>(paar)), s1, s2);
   }
   const TPKHStuetze& u1 = r.Stuetze[2];
   const TPKHStuetze& u2 = r.Stuetze[3];

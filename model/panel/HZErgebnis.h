@@ -49,9 +49,13 @@ struct TPKHStuetze {
   // load of 0 is loaded or a value is no number).
   float Auslastung = 0;
   // Compression-tension anchor only (else true / 0 / empty).
-  bool DS = true;              // CheckDS: plate level and screw fit
-  bool DZAZuglast = true;      // CheckDZAZugLast
-  float PBreite = 0;           // plate width, mm; 0 without plate
+  bool DS = true;          // CheckDS: plate level and screw fit
+  bool DZAZuglast = true;  // CheckDZAZugLast
+  float PBreite = 0;       // plate width, mm; 0 without plate
+  // MinLast over the plate's (negative) design tension capacity
+  // (GetPlattenDesignLast), a plain quotient: negative under compression,
+  // infinite or undefined without plate.
+  float PlattenAuslastung = 0;
   std::string DZAName;         // detail name of the plate
   std::string DZABezeichnung;  // GetDZAName(true), "PK-DZA-3,5-M16"
   // Dowel only.
@@ -92,6 +96,17 @@ struct TPKHKombination {
   bool WindDruck = true;
 };
 
+// The utilisations of a pair of supports in the support-load table of the
+// statics page: the governing load of the two over the first part's
+// permissible value. Plain quotients: a permissible value of 0 gives an
+// infinite one, 0 / 0 and a load that is no number an undefined one.
+struct TPKHPaarAuslastung {
+  float Druck = 0;    // |larger MaxLast / ZulaessigeDruckLast|
+  float Zug = 0;      // |larger MinLast / ZulaessigeDruckLast|: a tooth anchor pulled
+  float DruckET = 0;  // larger MaxLast / ZulaessigeDruckLastET: compression on the built-in part
+  float ZugET = 0;    // -smaller MinLast / ZulaessigeLast: tension on the built-in part
+};
+
 struct TPKHErgebnis {
   // --- Panel --------------------------------------------------------------------
   float Breite = 0, Hoehe = 0, Dicke = 0;
@@ -116,6 +131,11 @@ struct TPKHErgebnis {
   std::array<TPKHStuetze, 4> Stuetze;  // DZo1, DZo2, DZu1, DZu2
   float HaengerLast = 0;               // the larger Last of the two hangers
   float HaengerDrucklast = 0;          // the larger Drucklast of the two hangers
+  // HaengerLast over the first hanger's permissible load, a plain quotient;
+  // infinite where either hanger's own utilisation is (an uplift, a load
+  // that is no number, a level that does not exist).
+  float HaengerPaarAuslastung = 0;
+  std::array<TPKHPaarAuslastung, 2> PaarAuslastung{};  // [0] upper, [1] lower
   // The hanger angle the page shows: with a hand-entered height the angle
   // brought to half degrees (RundenKommaFuenf), else the table angle.
   float HaengerWinkel = 0;

@@ -348,10 +348,9 @@ bool THaengezuganker::CheckMinBetondeckung(float BTDicke) const {
   return BTDicke >= minBetondicke + 20;
 }
 
-// Width, then height: a rectangle's sides in a fixed order.
-// NOLINTBEGIN(bugprone-easily-swappable-parameters)
-bool THaengezuganker::CheckRandabstand(float BTBreite, float BTHoehe, const std::string& WS) const {
-  // NOLINTEND(bugprone-easily-swappable-parameters)
+bool THaengezuganker::CheckRandabstand(karvelo::Plattenbreite Breite, karvelo::Plattenhoehe Hoehe,
+                                       const std::string& WS) const {
+  const float BTBreite = Breite.Wert, BTHoehe = Hoehe.Wert;
   if (!WerteGueltig()) return false;
   const bool w = karvelo::Contains(WS, "W");
   const bool s = karvelo::Contains(WS, "S");
@@ -374,12 +373,20 @@ float THaengezuganker::Nachweis_Montageteil() const {
   // A hanger cannot hold the panel down: an uplift (a negative load) fails,
   // and so does a load or capacity that is not a number.
   if (!(sLast >= 0) || std::isnan(ZulaessigeLast)) return inf;
-  const double zul = 1.35 * ZulaessigeLast;
+  const double zul = kGammaG * ZulaessigeLast;
   if (zul <= 0) return sLast > 0 ? inf : 0.0f;
-  return static_cast<float>(1.35 * sLast / zul);
+  return static_cast<float>(kGammaG * sLast / zul);
 }
 
 float THaengezuganker::Nachweis_Einbauteil() const { return Nachweis_Montageteil(); }
+
+float THaengezuganker::Bemessungslast() const {
+  return static_cast<float>(static_cast<double>(sLast) * kGammaG);
+}
+
+float THaengezuganker::Bemessungswiderstand() const {
+  return static_cast<float>(static_cast<double>(ZulaessigeLast) / Winkel_Korrektur() * kGammaG);
+}
 
 float THaengezuganker::Winkel_Korrektur() const {
   const double tw = TanGrad(Winkel);

@@ -93,7 +93,8 @@ class THaengezuganker : public TBauteil {
   bool CheckMinBetondeckung(float BTDicke) const;
   // Edge distances; a horizontal shortfall counts only when WS contains "W",
   // a vertical one only when it contains "S".
-  bool CheckRandabstand(float BTBreite, float BTHoehe, const std::string& WS) const;
+  bool CheckRandabstand(karvelo::Plattenbreite BTBreite, karvelo::Plattenhoehe BTHoehe,
+                        const std::string& WS) const;
   // (1.35 sLast) / (1.35 ZulaessigeLast); infinite for a level that does not
   // exist at this air gap, for an uplift (sLast < 0) and for a value that is
   // not a number.
@@ -101,6 +102,13 @@ class THaengezuganker : public TBauteil {
   float Nachweis_Einbauteil() const;
   // tan(StandardWinkel) / tan(Winkel), at most 1.
   float Winkel_Korrektur() const;
+  // The hanger's check in design values, as its report prints it: the
+  // vertical design load F_V,d = 1.35 sLast and the approval's resistance
+  // V_R,d = 1.35 ZulaessigeLast / Winkel_Korrektur (the permissible load
+  // holds the angle reduction already), kN.
+  static constexpr double kGammaG = 1.35;
+  float Bemessungslast() const;
+  float Bemessungswiderstand() const;
 
   // The air-gap step: Luftschicht / 10 - 5 rounded half to even, at most 25
   // (may be below 1 for gaps up to 55 mm).

@@ -129,35 +129,27 @@ void Schnittgroessen(const PKEBlatt& B, float& y, const TFertigteilEJ& FT, const
   const float titel = y;
   B.Titel(kM0, kM1, y, "4. Schnittgrößen");
 
-  // Characteristic section forces of the first anchor per load type: the
-  // model's design values without their partial factors.
+  // Characteristic section forces of the first anchor per load type.
   const float kopf = y;
   B.Grau(kM0, kM1, y);
   B.Regel(79, kM1, y);
   Kopf(B, y, {"N   [kN]", "V     [kN]", "M     [kNcm]", "M     [kNcm]"},
        {"k", "z,k", "y,k", "i,k"});
   y += B.zh;
-  const TEinspannAnker& a = *FT.PKE[0];
+  const TFertigteilEJ::TCharakteristischeLasten k = FT.CharakteristischeLasten(*FT.PKE[0]);
   const struct {
     const char* Label;
-    float N, V, My, Mi;
+    const TFertigteilEJ::TSchnittgroessen& L;
   } zeilen[5] = {
-      {"Eigengewicht", 0, FT.Get_V_ZGd() / 1.35f, FT.Get_M_yGd(a) / 1.35f * 100,
-       FT.Get_M_iGd(a) / 1.35f * 100},
-      {"Winddruck", FT.Get_N_WDd(a) / 1.5f, 0, FT.Get_M_yWDd(a) / 1.5f * 100,
-       FT.Get_M_iWDd(a) / 1.5f * 100},
-      {"Windsog", FT.Get_N_WSd(a) / 1.5f, 0, FT.Get_M_yWSd(a) / 1.5f * 100,
-       FT.Get_M_iWSd(a) / 1.5f * 100},
-      {"Holmlast", FT.Get_N_qd(a) / 1.5f, 0, FT.Get_M_yqd(a) / 1.5f * 100,
-       FT.Get_M_iqd(a) / 1.5f * 100},
-      {"Vertikallast", 0, FT.Get_V_ZV1d() / 1.35f, 0, 0},
+      {"Eigengewicht", k.Eigengewicht}, {"Winddruck", k.Winddruck},       {"Windsog", k.Windsog},
+      {"Holmlast", k.Holmlast},         {"Vertikallast", k.Vertikallast},
   };
   for (const auto& z : zeilen) {
     B.Grau(kM0, 102, y);
     B.Regel(kM0, kM1, y);
     B.Links(2, 85, y, z.Label, 16.5f);
-    const float w[4] = {z.N, z.V, z.My, z.Mi};
-    for (std::size_t k = 0; k < 4; ++k) B.Mitte(2, kWert[k], y, R2(w[k]), 11.5f);
+    const float w[4] = {z.L.N, z.L.V_z, z.L.M_y * 100, z.L.M_i * 100};  // moments in kNcm
+    for (std::size_t s = 0; s < 4; ++s) B.Mitte(2, kWert[s], y, R2(w[s]), 11.5f);
     y += B.zh;
   }
   B.Regel(79, kM1, y);

@@ -22,12 +22,6 @@ std::string Verteilung(const TFertigteilEJ& FT, float Belastung) {
   return R4(r0) + " ; " + R4(r1);
 }
 
-// The largest share of a line value, as the per-anchor loads take it.
-float GroessterAnteil(const TFertigteilEJ& FT, float Belastung) {
-  const std::vector<float> r = FT.Anker_LastVerteilung(Belastung, 0);
-  return r.empty() ? 0.0f : *std::max_element(r.begin(), r.end());
-}
-
 // The quantities the formulas insert (m, kN/m², kN/m).
 struct Groessen {
   std::string H, ws, wd, c, d, dBetrag, p, s, e, GH, L, q, HH;
@@ -95,7 +89,7 @@ std::vector<std::vector<PKEUebersichtZeile>> PKE_UebersichtTabellen(const TFerti
   const float G = FT.GetGewicht() / (B / 1000);
   const float zS = FT.GetSchwerpunkt().Z;
   const float g1 = FT.GetEigenlast();
-  const float anteilG1 = GroessterAnteil(FT, 1.35f * g1);
+  const float anteilG1 = FT.Eigenlast_Anteil_d();
   const float i = EJ.GetBewehrungAbstand(), ci = EJ.GetBewehrungBetondeckung();
   const std::string v = R4(FT.Querkraft_v_ZGd());
   const std::string breite = R4(B / 1000);
@@ -151,7 +145,7 @@ std::vector<std::vector<PKEUebersichtZeile>> PKE_UebersichtTabellen(const TFerti
   const float miG = FT.Biegemoment_m_iGd(EJ), miq = FT.Biegemoment_m_iqd(EJ);
   const float miWS = FT.Biegemoment_m_iWSd(EJ), miWD = FT.Biegemoment_m_iWDd(EJ);
   const std::string hebel = R4((ci + i / 2) / 1000);
-  std::string fG = R4(G * 1.35f) + " * (" + R4(-zS / 1000) + " - " + hebel + ")";
+  std::string fG = R4(FT.Gewicht_gd()) + " * (" + R4(-zS / 1000) + " - " + hebel + ")";
   if (g1 != 0) {
     fG += " + 1.35 * " + R4(g1) + " * (" + R4(FT.GetLage() / 1000) + " - " +
           R4(FT.GetAbstand() / 1000) + " - " + hebel + ")";

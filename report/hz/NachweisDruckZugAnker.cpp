@@ -123,8 +123,7 @@ void Nachweis_DruckZugAnker(const TPdfDokument& Dok, PdfWriter& QP, const TDruck
   Relation(Dok, QP, j, "s     ", 4, "f     ", 2, "y,d");
   j += 1.5f * zh;
   const float fyk = DZA.GetMaterialStreckgrenze();
-  // The design yield strength as the bending utilisation divides by it.
-  const float fyd = static_cast<float>(fyk / 1.1);
+  const float fyd = DZA.f_yd();
   const std::string Md = R(DZA.Biegemoment(), 2);
   const std::string W = R(DZA.Widerstandsmoment(), 2);
   auto Zeile = [&](TFormelZeile z) {

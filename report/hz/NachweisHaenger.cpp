@@ -34,10 +34,8 @@ void MontageZeilen(const TPdfDokument& Dok, PdfWriter& QP, const THaengezuganker
                    float& y) {
   const float zh = Dok.zh;
   const float k = HZ.Winkel_Korrektur();
-  // The permissible load holds the angle reduction already (hand-entered
-  // height); divided by k it is the approval's resistance, and V_R,d * k is
-  // the resistance the model's utilisation divides by.
-  const float VRd = static_cast<float>(static_cast<double>(HZ.GetZulaessigeLast()) / k * 1.35);
+  // V_R,d * k is the resistance the model's utilisation divides by.
+  const float VRd = HZ.Bemessungswiderstand();
   const std::string vrd = R(VRd, 2);
   // k with two decimals: with one the printed product would not give the
   // printed utilisation (0,83 rather than 0,8 for a hanger at 26.57 degrees
@@ -72,7 +70,7 @@ void MontageZeilen(const TPdfDokument& Dok, PdfWriter& QP, const THaengezuganker
   e.SymbolStil = 4;
   e.Z1 = "F   ";
   e.N1 = "V    * k";
-  e.Z2 = R(static_cast<float>(static_cast<double>(HZ.GetLast()) * 1.35), 2) + " kN";
+  e.Z2 = R(HZ.Bemessungslast(), 2) + " kN";
   e.N2 = vrd + " * " + ktext;
   e.Wert = R(Eta, 2);
   FormelZeile(Dok, QP, e, y);
@@ -141,7 +139,7 @@ void Nachweis_Haengezuganker(const TPdfDokument& Dok, PdfWriter& QP, const THaen
   fd.IndexDx = 1.5f;
   fd.Term1 = "F   * ";
   fd.Term2 = last + " * " + Zahl("1,35");
-  fd.Wert = R(static_cast<float>(static_cast<double>(HZ.GetLast()) * 1.35), 2) + " kN";
+  fd.Wert = R(HZ.Bemessungslast(), 2) + " kN";
   fd.Info = "{Belastung Vertikal Designlast}";
   FormelZeile(Dok, QP, fd, y);
   Index(Dok, QP, Spalte(Dok, 4) + 1.5f, y + 0.5f, "V");

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <utility>
 
 #include "core/Hilfsfunktionen.h"
@@ -49,14 +48,7 @@ PKHAuflagerBlock PKH_HaengerBlock(const TFertigteilHZ& FT, const TPKHErgebnis& E
   const bool dicke = h1.MinDicke, rand = h1.Randabstand, deckung = h1.MinBetondeckung;
   const bool winkel = h1.GesWinkel != 0;
 
-  // The larger load over the first hanger's permissible load; where the
-  // model says a hanger cannot carry at all (an uplift, a load that is no
-  // number, a level that does not exist) the utilisation is infinite.
-  float u1 = PKH_Groesser(h1.Last, h2.Last) / h1.ZulaessigeLast;
-  if (std::isinf(FT.PKH1().Nachweis_Montageteil()) ||
-      std::isinf(FT.PKH2().Nachweis_Montageteil())) {
-    u1 = std::numeric_limits<float>::infinity();
-  }
+  const float u1 = E.HaengerPaarAuslastung;
 
   PKHAuflagerZeile z1{"F", "V,k", R2(h2.Last), R2(h1.Last), R2(h1.ZulaessigeLast)};
   Auslastung(z1, u1);
@@ -131,7 +123,8 @@ PKHAuflagerBlock PKH_StuetzenBlock(const TFertigteilHZ& FT, const TPKHErgebnis& 
                       R2(P1.GetZulaessigeDruckLast())};
   r4.Fett = true;
   r4.Detail = s1.DetailName;
-  float u4 = std::fabs(PKH_Groesser(s1.MaxLast, s2.MaxLast) / P1.GetZulaessigeDruckLast());
+  const TPKHPaarAuslastung& paar = E.PaarAuslastung[Oben ? 0 : 1];
+  float u4 = paar.Druck;
   bool u4Leer = false;
 
   // Row 5: the smallest design load; a utilisation only for a
@@ -156,14 +149,15 @@ PKHAuflagerBlock PKH_StuetzenBlock(const TFertigteilHZ& FT, const TPKHErgebnis& 
     }
     // The plate of the anchor with the smaller minimum load (the second on
     // a tie), or its tension without plate.
-    const TDruckZugAnker& A = s1.MinLast < s2.MinLast ? *dza1 : *dza2;
+    const bool erster = s1.MinLast < s2.MinLast;
+    const TDruckZugAnker& A = erster ? *dza1 : *dza2;
     const float minA = A.GetMinLast();
     if (A.GetPBreite() > 0 || minA < 0 || std::isnan(minA)) {
       // Tension over the plate's (negative) design load: a check of tension
       // only, 0 under compression.
       const float design = A.GetPlattenDesignLast();
       r5.Zul = R2(design);
-      u5 = minA / design;
+      u5 = (erster ? s1 : s2).PlattenAuslastung;
       u5Zeigen = true;
       Auslastung(r5, u5, karvelo::Vorzeichen::Richtung);
       if (design == 0 && !std::isnan(u5)) {
@@ -178,7 +172,7 @@ PKHAuflagerBlock PKH_StuetzenBlock(const TFertigteilHZ& FT, const TPKHErgebnis& 
     u4 = 0;
     u4Leer = true;
     r5.Zul = R2(-P1.GetZulaessigeDruckLast());
-    u5 = std::fabs(PKH_Groesser(s1.MinLast, s2.MinLast) / P1.GetZulaessigeDruckLast());
+    u5 = paar.Zug;
     u5Zeigen = true;
     Auslastung(r5, u5);
     r5.Detail = s1.DetailName;
@@ -207,12 +201,12 @@ PKHAuflagerBlock PKH_StuetzenBlock(const TFertigteilHZ& FT, const TPKHErgebnis& 
                       R2(P1.GetZulaessigeDruckLastET())};
   r6.Fett = true;
   r6.Detail = P1.EinbauteilName;
-  float u6 = PKH_Groesser(s1.MaxLast, s2.MaxLast) / P1.GetZulaessigeDruckLastET();
+  float u6 = paar.DruckET;
   PKHAuflagerZeile r7{"Z", o + ",R,d", zeigen(s2.MinLast, false), zeigen(s1.MinLast, false),
                       R2(-P1.GetZulaessigeLast())};
   r7.Fett = true;
   r7.Detail = P1.EinbauteilName;
-  float u7 = -PKH_Kleiner(s1.MinLast, s2.MinLast) / P1.GetZulaessigeLast();
+  float u7 = paar.ZugET;
   for (auto [r, u] : {std::pair{&r6, &u6}, std::pair{&r7, &u7}}) {
     if (std::isnan(*u) || *u > 0) {
       Auslastung(*r, *u);

@@ -101,13 +101,3 @@ void PKH_MarkeZeichnen(const PKHSatz& S, float x, float y, PKHMarke m) {
       return;
   }
 }
-
-float PKH_Groesser(float a, float b) {
-  if (std::isnan(a) || std::isnan(b)) return std::nanf("");
-  return a > b ? a : b;
-}
-
-float PKH_Kleiner(float a, float b) {
-  if (std::isnan(a) || std::isnan(b)) return std::nanf("");
-  return a < b ? a : b;
-}

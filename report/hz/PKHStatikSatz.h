@@ -77,7 +77,3 @@ enum class PKHMarke { Keine, Haken, WarnungRot, Kreuz, WarnungGelb };
 PKHMarke PKH_StandardMarke(float u, karvelo::Vorzeichen Lesart = karvelo::Vorzeichen::Streng);
 // Draws a mark with its top-left corner at (x, y - 2 zh / 3), zh square.
 void PKH_MarkeZeichnen(const PKHSatz& S, float x, float y, PKHMarke m);
-
-// The larger / smaller of two values; NaN when either is NaN.
-float PKH_Groesser(float a, float b);
-float PKH_Kleiner(float a, float b);

@@ -10,7 +10,6 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
-#include "model/channel/Auslastung.h"
 #include "model/panel/DruckZugAnker.h"
 #include "model/panel/Haengezuganker.h"
 #include "model/panel/Verdollung.h"
@@ -140,23 +139,23 @@ std::vector<Zeile> Teilzeilen(const TFertigteilHZ& p, int32_t tab) {
           l.Einbau = d->EinbauteilName;
           l.Last = l.LastET = d->GetMinLast();
           l.Zul = d->GetPlattenDesignLast();
-          l.Wert = Auslastung(-d->GetMinLast(), -d->GetPlattenDesignLast());
+          l.Wert = d->Nachweis_Platte();
           l.ZulET = -d->GetZulaessigeLast();
-          l.WertET = Auslastung(-d->GetMinLast(), d->GetZulaessigeLast());
+          l.WertET = d->Nachweis_ZuglastET();
         }
       } else {
         l.Detail = t->DetailName;
         l.Einbau = t->EinbauteilName;
         l.Last = l.LastET = t->GetMaxLast();
         if (d != nullptr) {
-          l.Zul = static_cast<float>(static_cast<double>(d->kappa()) * d->DruckkraftPlastisch());
+          l.Zul = d->Knickwiderstand();
           l.Wert = d->Nachweis_Knicken();
         } else {
           l.Zul = t->GetZulaessigeDruckLast();
-          l.Wert = Auslastung(std::fabs(t->GetMaxLast()), t->GetZulaessigeDruckLast());
+          l.Wert = t->Nachweis_Drucklast();
         }
         l.ZulET = t->GetZulaessigeDruckLastET();
-        l.WertET = Auslastung(t->GetMaxLast(), t->GetZulaessigeDruckLastET());
+        l.WertET = t->Nachweis_DrucklastET();
       }
       z.push_back(l);
     }

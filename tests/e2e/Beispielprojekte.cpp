@@ -170,7 +170,7 @@ void FassadeFuellen(Dokument& d) {
     p.BauteileInit(x.oben, x.haenger, x.unten);
     Angleichen(d, Familie::HZ, static_cast<int32_t>(i));
     // "Pos. anpassen" of the page.
-    p.BauteilNeuSetzen(p.GetHoehe(), 0);
+    p.BauteilNeuSetzen(karvelo::Plattenhoehe{p.GetHoehe()}, karvelo::Plattenbreite{0});
   }
   TFertigteilHZ& nordEG = d.FT[0];
   // Anchor plates above and below, and a window opening.

@@ -23,6 +23,7 @@
 
 #include "core/Einstellungen.h"
 #include "core/Hilfsfunktionen.h"
+#include "core/Wertung.h"
 #include "document/Druckauswahl.h"
 #include "model/channel/SchieneErgebnis.h"
 #include "model/panel/EJErgebnis.h"
@@ -182,8 +183,10 @@ class DruckTest : public karvelo::test::FensterTest {
       EXPECT_TRUE(text.contains(Q(p->PlattenName))) << p->PlattenName;
       if (!zusammenfassung) continue;
       const THaengezuganker& h = p->PKH1();
-      const std::string zeile = Runden(h.GetLast(), 2) + " " + Runden(h.GetZulaessigeLast(), 2) +
-                                " " + Runden(h.GetLast() / h.GetZulaessigeLast() * 100, 1) + "%";
+      const std::string zeile =
+          Runden(h.GetLast(), 2) + " " + Runden(h.GetZulaessigeLast(), 2) + " " +
+          karvelo::ProzentVon(h.Nachweis_Montageteil(), 1.0f, karvelo::kProzentOhneLeerzeichen)
+              .Text;
       EXPECT_TRUE(text.contains(Q(zeile))) << p->PlattenName << ": " << zeile;
     }
   }

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "graphics/sketch/Canvas.h"
 #include "graphics/sketch/Grafik2D.h"
+#include "graphics/sketch/SketchCanvas.h"
 #include "model/panel/EckGeometrie.h"
 #include "model/panel/FertigteilEJ.h"
 #include "tests/support/TestSupport.h"
@@ -418,7 +418,7 @@ class EckSkizzeTest : public Grafik2DTest {
     fe1.SetDicke(120);
     fe2.SetDicke(160);
   }
-  // Canvas 500 x 700: the outer corner at (50, 70), the plan to (475, 665).
+  // SketchCanvas 500 x 700: the outer corner at (50, 70), the plan to (475, 665).
   CanvasRecorder Malen(bool P, float E, float R1 = 127.5f, float R2 = 127.5f) {
     CanvasRecorder r(500, 700);
     g.PKE_Positionierung(r, fe1, fe2, P, R1, R2, E);

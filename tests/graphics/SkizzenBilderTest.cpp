@@ -26,10 +26,10 @@
 
 namespace {
 
-using karvelo::Canvas;
 using karvelo::ImageCanvas;
+using karvelo::SketchCanvas;
 
-QImage Malen(const char* name, int w, int h, const std::function<void(Canvas&)>& f) {
+QImage Malen(const char* name, int w, int h, const std::function<void(SketchCanvas&)>& f) {
   ImageCanvas c(w, h);
   f(c);
   if (const char* dir = std::getenv("KARVELO_SKETCH_DIR")) {
@@ -70,7 +70,7 @@ TEST_F(SkizzenBilderTest, PanelHangerOverviewVariants) {
                 {"Zeichnen_ZWO_WA", "ZWO", "WA"}};
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
-    const QImage img = Malen(f.name, 248, 161, [&](Canvas& c) { g.Zeichnen(c, f.o, f.u); });
+    const QImage img = Malen(f.name, 248, 161, [&](SketchCanvas& c) { g.Zeichnen(c, f.o, f.u); });
     // The panel outline: x1 = 49, y1 = 30, x2 = 199, y2 = 130 (exclusive).
     EXPECT_EQ(img.pixel(49, 30), qRgb(0, 0, 0));
     EXPECT_EQ(img.pixel(198, 129), qRgb(0, 0, 0));
@@ -79,9 +79,10 @@ TEST_F(SkizzenBilderTest, PanelHangerOverviewVariants) {
 }
 
 TEST_F(SkizzenBilderTest, WindPlanInBothLanguages) {
-  const QImage de = Malen("WindDruck_de", 242, 179, [&](Canvas& c) { g.WindDruckZeichnen(c, 0); });
+  const QImage de =
+      Malen("WindDruck_de", 242, 179, [&](SketchCanvas& c) { g.WindDruckZeichnen(c, 0); });
   const QImage en =
-      Malen("WindDruck_en", 242, 179, [&](Canvas& c) { g.WindDruckZeichnen(c, 10000); });
+      Malen("WindDruck_en", 242, 179, [&](SketchCanvas& c) { g.WindDruckZeichnen(c, 10000); });
   EXPECT_GT(Zaehlen(de, qRgb(255, 0, 0)), 300);  // the red zones
   EXPECT_NE(de, en);
 }
@@ -92,7 +93,8 @@ TEST_F(SkizzenBilderTest, RestraintSectionsAndReinforcement) {
       if ((t == 1 || t == 4 || t == 0) && l > 0) continue;
       if (t == 3 && l > 2) continue;
       const std::string name = "PKE_Zeichnen_T" + std::to_string(t) + "_L" + std::to_string(l);
-      const QImage img = Malen(name.c_str(), 248, 161, [&](Canvas& c) { g.PKE_Zeichnen(c, t, l); });
+      const QImage img =
+          Malen(name.c_str(), 248, 161, [&](SketchCanvas& c) { g.PKE_Zeichnen(c, t, l); });
       SCOPED_TRACE(name);
       EXPECT_GT(Zaehlen(img, Rgb(karvelo::farbe::Silber)), 1500);  // the slab
       EXPECT_GT(Zaehlen(img, Rgb(karvelo::farbe::Navy)), 200);     // the anchor
@@ -100,7 +102,7 @@ TEST_F(SkizzenBilderTest, RestraintSectionsAndReinforcement) {
       EXPECT_EQ(Zaehlen(img, qRgb(255, 0, 0)) > 0, t >= 1 && t <= 4 && !(t == 3 && l == 0));
     }
   }
-  const QImage b = Malen("PKE_Bewehrung", 243, 286, [&](Canvas& c) { g.PKE_Bewehrung(c); });
+  const QImage b = Malen("PKE_Bewehrung", 243, 286, [&](SketchCanvas& c) { g.PKE_Bewehrung(c); });
   // The wall's hatch shows beside the slab and is wiped where the slab lies.
   const int X = 122, Y = 143;
   int hatch_wand = 0, hatch_decke = 0;
@@ -117,7 +119,7 @@ TEST_F(SkizzenBilderTest, RestraintSectionsAndReinforcement) {
 TEST_F(SkizzenBilderTest, ThickeningForBothPanelKinds) {
   for (int t : {0, 1}) {
     const std::string name = "Aufdickung_T" + std::to_string(t);
-    const QImage img = Malen(name.c_str(), 308, 237, [&](Canvas& c) { g.Aufdickung(c, t); });
+    const QImage img = Malen(name.c_str(), 308, 237, [&](SketchCanvas& c) { g.Aufdickung(c, t); });
     EXPECT_GT(Zaehlen(img, Rgb(karvelo::farbe::Hellgrau)), 5000);
   }
 }
@@ -125,7 +127,8 @@ TEST_F(SkizzenBilderTest, ThickeningForBothPanelKinds) {
 TEST_F(SkizzenBilderTest, ChannelSketchesHighlightInRed) {
   for (int i = 0; i <= 5; ++i) {
     const std::string name = "VKA_Randabstand_" + std::to_string(i);
-    const QImage img = Malen(name.c_str(), 242, 135, [&](Canvas& c) { g.VKA_Randabstand(c, i); });
+    const QImage img =
+        Malen(name.c_str(), 242, 135, [&](SketchCanvas& c) { g.VKA_Randabstand(c, i); });
     EXPECT_EQ(Zaehlen(img, qRgb(255, 0, 0)) > 0, i > 0) << i;
   }
   const struct {
@@ -134,8 +137,8 @@ TEST_F(SkizzenBilderTest, ChannelSketchesHighlightInRed) {
   for (const auto& f : faelle) {
     const std::string name =
         "VKA_Schrauben_" + std::to_string(f.anzahl) + "_" + std::to_string(f.index);
-    const QImage img =
-        Malen(name.c_str(), 242, 96, [&](Canvas& c) { g.VKA_Schrauben(c, f.anzahl, f.index); });
+    const QImage img = Malen(name.c_str(), 242, 96,
+                             [&](SketchCanvas& c) { g.VKA_Schrauben(c, f.anzahl, f.index); });
     EXPECT_EQ(Zaehlen(img, qRgb(255, 0, 0)) > 0, f.index < f.anzahl) << name;
   }
 }
@@ -153,14 +156,14 @@ TEST_F(SkizzenBilderTest, CornerPlans) {
                 {"Positionierung_nP_E0", false, 0},
                 {"Positionierung_nP_E220", false, 220}};
   for (const auto& f : faelle) {
-    const QImage img = Malen(f.name, 500, 700, [&](Canvas& c) {
+    const QImage img = Malen(f.name, 500, 700, [&](SketchCanvas& c) {
       g.PKE_Positionierung(c, fe1, fe2, f.p, 127.5f, 105, f.e);
     });
     EXPECT_GT(Zaehlen(img, qRgb(0, 0, 0)), 1000) << f.name;
   }
   fe2.PKE.clear();
   Malen("Positionierung_ohneAnker2", 500, 700,
-        [&](Canvas& c) { g.PKE_Positionierung(c, fe1, fe2, true, 127.5f, 127.5f, 0); });
+        [&](SketchCanvas& c) { g.PKE_Positionierung(c, fe1, fe2, true, 127.5f, 127.5f, 0); });
 }
 
 TEST_F(SkizzenBilderTest, ArgumentsFromTheCurrentObject) {

@@ -160,21 +160,23 @@ TEST_F(EinspannAnkerTest, ManualLengthKeepsAPositiveBearingLever) {
 TEST_F(EinspannAnkerTest, ReinforcementCheck) {
   TEinspannAnker a;  // level 1: bars 350 long, cover 25, e = 70
   a.SetPosY(-200);
-  EXPECT_TRUE(a.Kontrolle_Bewehrung(1000, 0, 0));
+  EXPECT_TRUE(a.Kontrolle_Bewehrung(karvelo::Plattenhoehe{1000}, karvelo::Plattendicke{0}, 0));
   a.SetPosY(125);
-  EXPECT_TRUE(a.Kontrolle_Bewehrung(1000, 0, 0));  // 475 <= 475
+  EXPECT_TRUE(a.Kontrolle_Bewehrung(karvelo::Plattenhoehe{1000}, karvelo::Plattendicke{0},
+                                    0));  // 475 <= 475
   a.SetPosY(200);
-  EXPECT_FALSE(a.Kontrolle_Bewehrung(1000, 0, 0));
-  EXPECT_TRUE(a.Kontrolle_Bewehrung(0, 0, 0));  // height part switched off
+  EXPECT_FALSE(a.Kontrolle_Bewehrung(karvelo::Plattenhoehe{1000}, karvelo::Plattendicke{0}, 0));
+  EXPECT_TRUE(a.Kontrolle_Bewehrung(karvelo::Plattenhoehe{0}, karvelo::Plattendicke{0},
+                                    0));  // height part switched off
 
   TEinspannAnker ab;
   ab.SetAnkertyp("PK-EA");  // bars run down by 350 - 45 = 305
   ab.SetPosY(-170);
-  EXPECT_TRUE(ab.Kontrolle_Bewehrung(1000, 0, 0));
+  EXPECT_TRUE(ab.Kontrolle_Bewehrung(karvelo::Plattenhoehe{1000}, karvelo::Plattendicke{0}, 0));
   ab.SetPosY(-171);
-  EXPECT_FALSE(ab.Kontrolle_Bewehrung(1000, 0, 0));
+  EXPECT_FALSE(ab.Kontrolle_Bewehrung(karvelo::Plattenhoehe{1000}, karvelo::Plattendicke{0}, 0));
   ab.SetPosY(200);
-  EXPECT_TRUE(ab.Kontrolle_Bewehrung(1000, 0, 0));
+  EXPECT_TRUE(ab.Kontrolle_Bewehrung(karvelo::Plattenhoehe{1000}, karvelo::Plattendicke{0}, 0));
 
   // Outer cover: thickness - e + projection >= 25 (20 stainless).
   const struct {
@@ -194,7 +196,10 @@ TEST_F(EinspannAnkerTest, ReinforcementCheck) {
     c.SetBewehrung_Edelstahl(f.Edelstahl);
     c.SetBewehrungBetondeckung(f.Deckung);
     c.SetPosY(100000);  // the height part is off and must not matter
-    EXPECT_EQ(c.Kontrolle_Bewehrung(0, f.Dicke + (f.Deckung - 25), f.InnenAussen), f.Ok);
+    EXPECT_EQ(
+        c.Kontrolle_Bewehrung(karvelo::Plattenhoehe{0},
+                              karvelo::Plattendicke{f.Dicke + (f.Deckung - 25)}, f.InnenAussen),
+        f.Ok);
   }
 }
 

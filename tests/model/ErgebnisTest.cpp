@@ -4,6 +4,7 @@
 // left stale; and the decisions of the results (lights, governing checks,
 // required checks) on the cases that matter.
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -352,6 +353,31 @@ TEST_F(ErgebnisTest, HangerSupportsWithoutTensionAndTheirCombinations) {
   EXPECT_EQ(r.KombiMax[1].Faktor1, 1);
   EXPECT_EQ(r.KombiMax[1].Faktor2, 0);
   EXPECT_TRUE(r.KombiMin[1].Gefunden);
+}
+
+TEST_F(ErgebnisTest, HangerPairUtilisationsTakeTheGoverningLoadOverTheFirstPart) {
+  TFertigteilHZ p;
+  p.SetWindLastZone(1);
+  p.Neuberechnen();
+  // The second support of the upper pair carries more.
+  p.DZo2().SetDrucklast(p.DZo2().GetDrucklast() + 2);
+  p.DZo2().SetWindsog(-3);
+  const TPKHErgebnis r = PKH_Ergebnis(p);
+  const TBauteil& o1 = p.DZo1();
+  const TBauteil& o2 = p.DZo2();
+  ASSERT_GT(o2.GetMaxLast(), o1.GetMaxLast());
+  const TPKHPaarAuslastung& u = r.PaarAuslastung[0];
+  EXPECT_NUM_REL(u.Druck, std::fabs(o2.GetMaxLast() / o1.GetZulaessigeDruckLast()), 1e-6);
+  EXPECT_NUM_REL(u.DruckET, o2.GetMaxLast() / o1.GetZulaessigeDruckLastET(), 1e-6);
+  const float zug = std::min(o1.GetMinLast(), o2.GetMinLast());
+  EXPECT_NUM_REL(u.ZugET, -zug / o1.GetZulaessigeLast(), 1e-6);
+  EXPECT_NUM_REL(r.HaengerPaarAuslastung, r.HaengerLast / r.Haenger[0].ZulaessigeLast, 1e-6);
+  // An uplift of either hanger cannot be carried at all.
+  p.PKH2().SetLast(-1);
+  EXPECT_TRUE(std::isinf(PKH_Ergebnis(p).HaengerPaarAuslastung));
+  // A load that is no number is no utilisation that passes.
+  p.DZo1().SetWindDruck(std::numeric_limits<float>::quiet_NaN());
+  EXPECT_TRUE(std::isnan(PKH_Ergebnis(p).PaarAuslastung[0].Druck));
 }
 
 TEST_F(ErgebnisTest, HangerDowelSleeves) {

@@ -89,6 +89,42 @@ TEST_F(FertigteilEJTest, DesignLoadsOfTheDefaultPanel) {
   EXPECT_EQ(p.Get_M_iqd(a), p.Get_M_yqd(a));
 }
 
+TEST_F(FertigteilEJTest, CharacteristicLoadsAreTheDesignLoadsWithoutTheirFactors) {
+  TFertigteilEJ p;
+  p.SetHolmLast(1.0f);
+  p.SetEigenlast(0.5f);
+  const TEinspannAnker& a = *p.PKE[0];
+  const TFertigteilEJ::TCharakteristischeLasten k = p.CharakteristischeLasten(a);
+  struct Fall {
+    const char* Name;
+    const TFertigteilEJ::TSchnittgroessen& K;
+    double Gamma;
+    float N, V, My, Mi;  // design values
+  };
+  const Fall faelle[] = {
+      {"Eigengewicht", k.Eigengewicht, 1.35, 0, p.Get_V_ZGd(), p.Get_M_yGd(a), p.Get_M_iGd(a)},
+      {"Winddruck", k.Winddruck, 1.5, p.Get_N_WDd(a), 0, p.Get_M_yWDd(a), p.Get_M_iWDd(a)},
+      {"Windsog", k.Windsog, 1.5, p.Get_N_WSd(a), 0, p.Get_M_yWSd(a), p.Get_M_iWSd(a)},
+      {"Holmlast", k.Holmlast, 1.5, p.Get_N_qd(a), 0, p.Get_M_yqd(a), p.Get_M_iqd(a)},
+      {"Vertikallast", k.Vertikallast, 1.35, 0, p.Get_V_ZV1d(), 0, 0},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.Name);
+    EXPECT_NUM_NEAR(f.K.N * f.Gamma, f.N, 1e-5);
+    EXPECT_NUM_NEAR(f.K.V_z * f.Gamma, f.V, 1e-5);
+    EXPECT_NUM_NEAR(f.K.M_y * f.Gamma, f.My, 1e-5);
+    EXPECT_NUM_NEAR(f.K.M_i * f.Gamma, f.Mi, 1e-5);
+  }
+  EXPECT_NE(k.Holmlast.N, 0);
+  EXPECT_NE(k.Eigengewicht.V_z, 0);
+  // The dead loads the shear starts from: the weight per metre and the
+  // additional dead load's largest share, each with 1.35.
+  EXPECT_NUM_REL(p.Gewicht_gd(), p.GetGewicht() / (p.GetBreite() / 1000) * 1.35, 1e-6);
+  EXPECT_NUM_NEAR(p.Get_V_ZGd(),
+                  p.Eigenlast_Anteil_d() + p.Querkraft_v_ZGd() * p.GetBreite() / 1000, 1e-5);
+  EXPECT_GT(p.Eigenlast_Anteil_d(), 0);
+}
+
 TEST_F(FertigteilEJTest, WindOnTheInnerFaceAndClosedRailing) {
   TFertigteilEJ p;
   const TEinspannAnker& a = *p.PKE[0];

@@ -134,7 +134,7 @@ TEST_F(FertigteilHZLasten, NoDistributionWithoutPartSpacing) {
     SCOPED_TRACE(hoehe);
     TFertigteilHZ p;
     p.SetHoehe(hoehe);
-    p.BauteilNeuSetzen(0, p.GetBreite());
+    p.BauteilNeuSetzen(karvelo::Plattenhoehe{0}, karvelo::Plattenbreite{p.GetBreite()});
     ASSERT_LE(p.DZo1().GetPosY() - p.DZu1().GetPosY(), 0);
     p.DZu1().SetDrucklast(1.25f);
     p.Ankerlasten();

@@ -62,7 +62,8 @@ std::vector<Pruefung> PruefungenHZ(TFertigteilHZ& p) {
     r.push_back({"Nachweis_Montageteil", Unter1(h->Nachweis_Montageteil())});
     r.push_back({"hanger CheckMinDicke", h->CheckMinDicke(D)});
     r.push_back({"hanger CheckMinBetondeckung", h->CheckMinBetondeckung(D)});
-    r.push_back({"hanger CheckRandabstand", h->CheckRandabstand(B, H, "WS")});
+    r.push_back({"hanger CheckRandabstand",
+                 h->CheckRandabstand(karvelo::Plattenbreite{B}, karvelo::Plattenhoehe{H}, "WS")});
   }
   for (int32_t z = TFertigteilHZ::kDZo1; z <= TFertigteilHZ::kDZu2; ++z) {
     const TBauteil& t = p.Bauteil(z);
@@ -70,7 +71,8 @@ std::vector<Pruefung> PruefungenHZ(TFertigteilHZ& p) {
     r.push_back({n + "CheckDrucklast", t.CheckDrucklast()});
     r.push_back({n + "CheckZuglast", t.CheckZuglast()});
     r.push_back({n + "CheckMinDicke", t.CheckMinDicke(D)});
-    r.push_back({n + "CheckRandabstand", t.CheckRandabstand(B, H)});
+    r.push_back({n + "CheckRandabstand",
+                 t.CheckRandabstand(karvelo::Plattenbreite{B}, karvelo::Plattenhoehe{H})});
     if (const auto* d = dynamic_cast<const TDruckZugAnker*>(&t)) {
       r.push_back({n + "CheckDS", d->CheckDS()});
       r.push_back({n + "CheckDZAZugLast", d->CheckDZAZugLast()});

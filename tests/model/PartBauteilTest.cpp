@@ -167,7 +167,7 @@ TEST_F(BauteilTest, EdgeDistanceUsesTheAbsolutePosition) {
     SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
     p.SetPosX(c.x);
     p.SetPosY(c.y);
-    EXPECT_EQ(p.CheckRandabstand(1000, 1000), c.ok);
+    EXPECT_EQ(p.CheckRandabstand(karvelo::Plattenbreite{1000}, karvelo::Plattenhoehe{1000}), c.ok);
   }
 }
 

@@ -176,6 +176,38 @@ TEST_F(DruckZugAnkerTest, PlateVerificationByHand) {
   EXPECT_NUM_REL(a.Nachweis_tau(), z * 1.5 / 2.8 / tauRd, 1e-5);
 }
 
+TEST_F(DruckZugAnkerTest, PlateAndBuiltInUtilisationsReadTheLoadsDirection) {
+  TDruckZugAnker a;
+  a.SetWindsog(-2.9f);
+  a.Setgamma_Q_WS(1);
+  a.MaszeSetzen("");
+  ASSERT_EQ(a.DZIndex, 0);
+  // The plate's design yield strength.
+  EXPECT_NUM_REL(a.f_yd(), 45 / 1.1, 1e-6);
+  EXPECT_NUM_REL(a.Nachweis_sigma(), a.sigma_d() / a.f_yd(), 1e-6);
+  // Tension: the plate and the built-in part carry it.
+  ASSERT_LT(a.GetMinLast(), 0);
+  EXPECT_NUM_REL(a.Nachweis_Platte(), a.GetMinLast() / a.GetPlattenDesignLast(), 1e-6);
+  EXPECT_GT(a.Nachweis_Platte(), 0);
+  EXPECT_NUM_REL(a.Nachweis_ZuglastET(), -a.GetMinLast() / a.GetZulaessigeLast(), 1e-6);
+  // Pressed only: both are negative (a load the other way), the compression
+  // checks positive.
+  a.SetWindsog(0);
+  a.SetDrucklast(3);
+  EXPECT_LT(a.Nachweis_Platte(), 0);
+  EXPECT_LT(a.Nachweis_ZuglastET(), 0);
+  EXPECT_NUM_REL(a.Nachweis_Drucklast(), a.GetMaxLast() / a.GetZulaessigeDruckLast(), 1e-6);
+  EXPECT_NUM_REL(a.Nachweis_DrucklastET(), a.GetMaxLast() / a.GetZulaessigeDruckLastET(), 1e-6);
+  EXPECT_NUM_REL(a.Knickwiderstand(), a.kappa() * a.DruckkraftPlastisch(), 1e-6);
+  // Tension without plate: the plate cannot take it.
+  a.SetDrucklast(0);
+  a.SetWindsog(-2);
+  a.MaszeSetzen("-");
+  ASSERT_EQ(a.GetPBreite(), 0);
+  EXPECT_TRUE(std::isinf(a.Nachweis_Platte()));
+  EXPECT_GT(a.Nachweis_Platte(), 0);
+}
+
 TEST_F(DruckZugAnkerTest, BlockLinesAndRoundTrip) {
   TDruckZugAnker a;
   a.SetWindsog(-3);

@@ -134,6 +134,26 @@ TEST_F(HaengezugankerTest, ManualHeightReducesThePermissibleLoad) {
   EXPECT_EQ(h.GesetzteLast, "38,0");
 }
 
+TEST_F(HaengezugankerTest, DesignLoadAndResistanceGiveTheUtilisation) {
+  // With the angle reduction of a hand-entered height and without.
+  for (const bool manuell : {true, false}) {
+    SCOPED_TRACE(manuell);
+    THaengezuganker h;
+    h.SetLuftschicht(150);
+    h.HoeheManuell = manuell;
+    h.SetHoehe(300);
+    h.SetLastStufe("22,0");
+    h.SetLast(12);
+    const double k = h.Winkel_Korrektur();
+    EXPECT_NUM_REL(h.Bemessungslast(), 12 * 1.35, 1e-6);
+    // The approval's resistance: the permissible load without the angle
+    // reduction, times 1.35.
+    EXPECT_NUM_REL(h.Bemessungswiderstand(), 22 * 1.35, 1e-5);
+    EXPECT_NUM_REL(h.Bemessungslast() / (h.Bemessungswiderstand() * k), h.Nachweis_Montageteil(),
+                   1e-5);
+  }
+}
+
 TEST_F(HaengezugankerTest, SmallAirGapWithoutTableAngle) {
   THaengezuganker h;
   h.SetLastStufe("6,0");
@@ -242,13 +262,13 @@ TEST_F(HaengezugankerTest, DefaultDetailName) {
 TEST_F(HaengezugankerTest, EdgeDistanceCoverAndUtilisation) {
   THaengezuganker h;  // "38,0": minPosX 200
   h.SetPosX(100);
-  EXPECT_TRUE(h.CheckRandabstand(1000, 3000, "WS"));
+  EXPECT_TRUE(h.CheckRandabstand(karvelo::Plattenbreite{1000}, karvelo::Plattenhoehe{3000}, "WS"));
   h.SetPosX(-350);
-  EXPECT_FALSE(h.CheckRandabstand(1000, 3000, "WS"));
-  EXPECT_TRUE(h.CheckRandabstand(1000, 3000, "S"));
+  EXPECT_FALSE(h.CheckRandabstand(karvelo::Plattenbreite{1000}, karvelo::Plattenhoehe{3000}, "WS"));
+  EXPECT_TRUE(h.CheckRandabstand(karvelo::Plattenbreite{1000}, karvelo::Plattenhoehe{3000}, "S"));
   h.SetPosY(1400);
-  EXPECT_FALSE(h.CheckRandabstand(1000, 3000, "S"));
-  EXPECT_TRUE(h.CheckRandabstand(1000, 3000, ""));
+  EXPECT_FALSE(h.CheckRandabstand(karvelo::Plattenbreite{1000}, karvelo::Plattenhoehe{3000}, "S"));
+  EXPECT_TRUE(h.CheckRandabstand(karvelo::Plattenbreite{1000}, karvelo::Plattenhoehe{3000}, ""));
 
   h.SetLastStufe("22,0");
   EXPECT_FALSE(h.CheckMinBetondeckung(109));
@@ -279,10 +299,10 @@ TEST_F(HaengezugankerTest, ChannelMinimaAndEdgeDistance) {
   const float grenzeX =
       1000 / 2 - (k.GetMinRandabstand() - k.GetBolzenEndAbstand()) - k.GetLaenge() / 2;
   h.SetPosX(grenzeX);
-  EXPECT_TRUE(h.CheckRandabstand(1000, 3000, "WS"));
+  EXPECT_TRUE(h.CheckRandabstand(karvelo::Plattenbreite{1000}, karvelo::Plattenhoehe{3000}, "WS"));
   h.SetPosX(grenzeX + 1);
-  EXPECT_FALSE(h.CheckRandabstand(1000, 3000, "W"));
-  EXPECT_TRUE(h.CheckRandabstand(1000, 3000, "S"));
+  EXPECT_FALSE(h.CheckRandabstand(karvelo::Plattenbreite{1000}, karvelo::Plattenhoehe{3000}, "W"));
+  EXPECT_TRUE(h.CheckRandabstand(karvelo::Plattenbreite{1000}, karvelo::Plattenhoehe{3000}, "S"));
 }
 
 TEST_F(HaengezugankerTest, AutomaticChoiceSkipsLevelsWithoutAngle) {

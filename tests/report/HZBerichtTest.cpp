@@ -17,8 +17,10 @@
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
 #include "core/Textsprache.h"
+#include "core/Wertung.h"
 #include "document/Dokument.h"
 #include "document/Druckauswahl.h"
+#include "model/panel/HZErgebnis.h"
 #include "report/hz/PKHBericht.h"
 #include "report/hz/PKHListen.h"
 #include "tests/report/HZBerichtProjekt.h"
@@ -116,7 +118,9 @@ TEST_F(HZBerichtTest, ProjectFileToPdfReadsBackWithEveryPageCountedAndEveryFontE
     // Summary: the hanger's load, permissible load and utilisation.
     const THaengezuganker& h = p->PKH1();
     EXPECT_NE(text.find(Runden(h.GetLast(), 2) + " " + Runden(h.GetZulaessigeLast(), 2) + " " +
-                        Runden(h.GetLast() / h.GetZulaessigeLast() * 100, 1) + "%"),
+                        karvelo::ProzentVon(h.Nachweis_Montageteil(), 1.0f,
+                                            karvelo::kProzentOhneLeerzeichen)
+                            .Text),
               std::string::npos)
         << p->PlattenName;
     // Installation plan: the piece count under the panel's name.
@@ -132,7 +136,9 @@ TEST_F(HZBerichtTest, ProjectFileToPdfReadsBackWithEveryPageCountedAndEveryFontE
     const float l1 = p->PKH1().GetLast(), l2 = p->PKH2().GetLast();
     const float zul = p->PKH1().GetZulaessigeLast();
     EXPECT_NE(text.find(Runden(l2, 2) + " " + Runden(l1, 2) + " " + Runden(zul, 2) + " " +
-                        Runden(std::max(l1, l2) / zul * 100, 1) + " %"),
+                        karvelo::ProzentVon(PKH_Ergebnis(*p).HaengerPaarAuslastung, 1.0f,
+                                            karvelo::kProzentMitLeerzeichen)
+                            .Text),
               std::string::npos)
         << p->PlattenName;
     EXPECT_NE(text.find(Runden(p->GetGewicht(), 2)), std::string::npos) << p->PlattenName;

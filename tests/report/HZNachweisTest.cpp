@@ -148,13 +148,13 @@ TEST_F(HZNachweisTest, HangerResistanceAngleCorrectionAndUtilisationAreTheModels
   const float k = h.Winkel_Korrektur();
   ASSERT_LT(k, 0.9f);
   Nachweis_Haengezuganker(doc_, qp_, h, "P1", p->GetBreite(), p->GetHoehe(), p->GetDicke());
-  const float VRd = static_cast<float>(h.GetZulaessigeLast() / k * 1.35);
+  const float VRd = h.Bemessungswiderstand();
   // A blank between number and unit, as in every other row.
   EXPECT_NE(FindText(Seite(), Runden(VRd, 2) + " kN"), nullptr);
   EXPECT_EQ(FindText(Seite(), Runden(VRd, 2) + "kN"), nullptr);
   EXPECT_NE(FindText(Seite(), Runden(k, 2)), nullptr);
   EXPECT_NE(FindText(Seite(), Runden(VRd, 2) + " * " + Runden(k, 2)), nullptr);
-  EXPECT_NE(FindText(Seite(), Runden(h.GetLast() * 1.35f, 2) + " kN"), nullptr);
+  EXPECT_NE(FindText(Seite(), Runden(h.Bemessungslast(), 2) + " kN"), nullptr);
   EXPECT_EQ(Zeilen(Runden(h.Nachweis_Montageteil(), 2)).size(), 2u);
   // What the rows print gives the printed utilisation: F_V,d / (V_R,d * k).
   auto zahl = [](const std::string& t) {
@@ -163,7 +163,7 @@ TEST_F(HZNachweisTest, HangerResistanceAngleCorrectionAndUtilisationAreTheModels
     return v;
   };
   const double gedruckt =
-      zahl(Runden(h.GetLast() * 1.35f, 2)) / (zahl(Runden(VRd, 2)) * zahl(Runden(k, 2)));
+      zahl(Runden(h.Bemessungslast(), 2)) / (zahl(Runden(VRd, 2)) * zahl(Runden(k, 2)));
   EXPECT_NEAR(gedruckt, h.Nachweis_Montageteil(), 0.005);
   EXPECT_NE(FindText(Seite(), "tan " + Runden(h.StandardWinkel, 2) + "\u00B0"), nullptr);
   EXPECT_NE(FindText(Seite(), "tan " + Runden(h.GetWinkel(), 2) + "\u00B0"), nullptr);

@@ -17,6 +17,7 @@
 #include "core/Sprache.h"
 #include "core/Text.h"
 #include "core/Textsprache.h"
+#include "core/Wertung.h"
 #include "document/Dokument.h"
 #include "model/panel/DruckZugAnker.h"
 #include "model/panel/Haengezuganker.h"
@@ -341,6 +342,27 @@ TEST_F(HZSeitenTest, SummaryLeavesOutEmptyTablesAndNumbersTheRestInOrder) {
   }
 }
 
+// The texts of the summary line whose label is `label` (the first such line
+// on the page), left to right.
+std::vector<std::string> SummenZeile(const karvelo::PdfPage& s, const std::string& label) {
+  const karvelo::PdfOp* l = FindText(s, label);
+  if (l == nullptr) return {};
+  std::vector<const karvelo::PdfOp*> ops;
+  for (const karvelo::PdfOp* op : TextOps(s)) {
+    if (std::fabs(op->y - l->y) < 1e-6 && op->x >= l->x) ops.push_back(op);
+  }
+  std::sort(ops.begin(), ops.end(),
+            [](const karvelo::PdfOp* a, const karvelo::PdfOp* b) { return a->x < b->x; });
+  std::vector<std::string> v;
+  for (const karvelo::PdfOp* op : ops) v.push_back(op->text);
+  return v;
+}
+
+// The percentage the summary writes for u: the verdict module's text.
+std::string Prozent(float u, karvelo::Vorzeichen lesart = karvelo::Vorzeichen::Streng) {
+  return karvelo::ProzentVon(u, 1.0f, {1, false, false, lesart}).Text;
+}
+
 TEST_F(HZSeitenTest, SummaryRowShowsTheModelsLoadsAndUtilisations) {
   karvelo::Dokument d;
   Standard(d, 1, "DS", "H1", "VD");
@@ -348,21 +370,32 @@ TEST_F(HZSeitenTest, SummaryRowShowsTheModelsLoadsAndUtilisations) {
   int32_t anker = 0, index = 1, zeile = 0;
   Zusammenfassung(dok_, qp_, Platten(d), anker, index, zeile);
   const karvelo::PdfPage& s = qp_.Page(1);
+  using karvelo::Vorzeichen;
+  // Each line: label, detail, load, permissible load, utilisation, then the
+  // same for the built-in part.
   const THaengezuganker& h = p.PKH1();
-  EXPECT_NE(FindText(s, Runden(h.GetLast(), 2)), nullptr);
-  EXPECT_NE(FindText(s, Runden(h.GetZulaessigeLast(), 2)), nullptr);
-  EXPECT_NE(FindText(s, Runden(h.GetLast() / h.GetZulaessigeLast() * 100, 1) + "%"), nullptr);
+  EXPECT_EQ(SummenZeile(s, "links"),
+            (std::vector<std::string>{
+                "links", h.DetailName, Runden(h.GetLast(), 2), Runden(h.GetZulaessigeLast(), 2),
+                Prozent(h.Nachweis_Montageteil()), h.EinbauteilName, Runden(h.GetLast(), 2),
+                Runden(h.GetZulaessigeLast(), 2), Prozent(h.Nachweis_Montageteil())}));
   // The compression screw: buckling resistance and the model's buckling check.
   const auto& ds = static_cast<const TDruckZugAnker&>(p.DZo1());
-  EXPECT_NE(FindText(s, Runden(static_cast<float>(static_cast<double>(ds.kappa()) *
-                                                  ds.DruckkraftPlastisch()),
-                               2)),
-            nullptr);
-  EXPECT_NE(FindText(s, Runden(ds.Nachweis_Knicken() * 100, 1) + "%"), nullptr);
-  EXPECT_NE(FindText(s, Runden(ds.GetZulaessigeDruckLastET(), 2)), nullptr);
+  EXPECT_EQ(SummenZeile(s, "oben links"),
+            (std::vector<std::string>{
+                "oben links", ds.DetailName, Runden(ds.GetMaxLast(), 2),
+                Runden(ds.Knickwiderstand(), 2), Prozent(ds.Nachweis_Knicken()), ds.EinbauteilName,
+                Runden(ds.GetMaxLast(), 2), Runden(ds.GetZulaessigeDruckLastET(), 2),
+                Prozent(ds.Nachweis_DrucklastET(), Vorzeichen::Richtung)}));
   // The dowels' row: the lower pair.
-  EXPECT_NE(FindText(s, "unten links"), nullptr);
-  EXPECT_NE(FindText(s, Runden(p.DZu1().GetZulaessigeDruckLast(), 2)), nullptr);
+  const TBauteil& vd = p.DZu1();
+  EXPECT_EQ(
+      SummenZeile(s, "unten links"),
+      (std::vector<std::string>{
+          "unten links", vd.DetailName, Runden(vd.GetMaxLast(), 2),
+          Runden(vd.GetZulaessigeDruckLast(), 2), Prozent(vd.Nachweis_Drucklast()),
+          vd.EinbauteilName, Runden(vd.GetMaxLast(), 2), Runden(vd.GetZulaessigeDruckLastET(), 2),
+          Prozent(vd.Nachweis_DrucklastET(), Vorzeichen::Richtung)}));
   // Geometry in cm.
   EXPECT_NE(FindText(s, Runden(p.GetBreite() / 10, 1)), nullptr);
   EXPECT_NE(FindText(s, Runden(p.GetAbstand() / 10, 1)), nullptr);

@@ -106,24 +106,25 @@ TEST_F(HZStatikTest, UtilisationTextAndStandardMarkByValue) {
 
 TEST_F(HZStatikTest, HangerRowsMarkTheUtilisationAndRowFourCrossesAboveOne) {
   const auto p = Platte();
+  // The load of the first hanger and the pair's utilisation (the model's).
   struct Fall {
-    float last, zul;
+    float last, u;
     const char* prozent;
     PKHMarke zeile1, zeile4;
   };
   const Fall faelle[] = {
-      {22.0f, 22, "100,0 %", PKHMarke::Haken, PKHMarke::Haken},
-      {22.44f, 22, "102,0 %", PKHMarke::WarnungRot, PKHMarke::Kreuz},
-      {22.88f, 22, "104,0 %", PKHMarke::Kreuz, PKHMarke::Kreuz},
-      {11.0f, 0, "\u221E", PKHMarke::Kreuz, PKHMarke::Kreuz},
-      {kNaN, 22, "-", PKHMarke::Kreuz, PKHMarke::Kreuz},
+      {22.0f, 1.0f, "100,0 %", PKHMarke::Haken, PKHMarke::Haken},
+      {22.44f, 1.02f, "102,0 %", PKHMarke::WarnungRot, PKHMarke::Kreuz},
+      {22.88f, 1.04f, "104,0 %", PKHMarke::Kreuz, PKHMarke::Kreuz},
+      {11.0f, kInf, "\u221E", PKHMarke::Kreuz, PKHMarke::Kreuz},
+      {kNaN, kNaN, "-", PKHMarke::Kreuz, PKHMarke::Kreuz},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.prozent);
     TPKHErgebnis e = PKH_Ergebnis(*p);
     e.Haenger[0].Last = f.last;
     e.Haenger[1].Last = 10;
-    e.Haenger[0].ZulaessigeLast = f.zul;
+    e.HaengerPaarAuslastung = f.u;
     const PKHAuflagerBlock b = PKH_HaengerBlock(*p, e);
     ASSERT_EQ(b.Zeilen.size(), 4u);
     EXPECT_EQ(b.Zeilen[0].Wert1, Runden(f.last, 2));
@@ -135,12 +136,14 @@ TEST_F(HZStatikTest, HangerRowsMarkTheUtilisationAndRowFourCrossesAboveOne) {
     EXPECT_FALSE(b.Zeilen[1].Auslastung || b.Zeilen[2].Auslastung);
     EXPECT_EQ(b.Zeilen[3].Detail, p->PKH1().EinbauteilName);
   }
-  // The larger of the two loads counts, the second hanger stands left.
-  TPKHErgebnis e = PKH_Ergebnis(*p);
-  e.Haenger[0].Last = 10;
-  e.Haenger[1].Last = 20;
-  e.Haenger[0].ZulaessigeLast = 40;
-  EXPECT_EQ(PKH_ProzentText(PKH_HaengerBlock(*p, e).Zeilen[0].u).Text, "50,0 %");
+  // The second hanger stands left; the percentage is the model's.
+  p->PKH2().SetLast(p->PKH1().GetLast() + 2);
+  const TPKHErgebnis e = PKH_Ergebnis(*p);
+  const PKHAuflagerBlock b = PKH_HaengerBlock(*p, e);
+  EXPECT_EQ(b.Zeilen[0].Wert2, Runden(p->PKH2().GetLast(), 2));
+  EXPECT_EQ(b.Zeilen[0].u, e.HaengerPaarAuslastung);
+  EXPECT_NUM_REL(e.HaengerPaarAuslastung, p->PKH2().GetLast() / p->PKH1().GetZulaessigeLast(),
+                 1e-6);
 }
 
 TEST_F(HZStatikTest, HangerWithAnUpliftIsInfinitelyUtilised) {
@@ -217,7 +220,8 @@ TEST_F(HZStatikTest, CompressionTensionAnchorsShowBucklingAndPlate) {
   // Row 5: the tension against the plate's design load.
   ASSERT_LT(u2.GetMinLast(), 0);
   EXPECT_EQ(b.Zeilen[4].Zul, Runden(u2.GetPlattenDesignLast(), 2));
-  EXPECT_EQ(b.Zeilen[4].u, u2.GetMinLast() / u2.GetPlattenDesignLast());
+  EXPECT_EQ(b.Zeilen[4].u, e.Stuetze[3].PlattenAuslastung);
+  EXPECT_EQ(b.Zeilen[4].u, u2.Nachweis_Platte());
   EXPECT_EQ(b.Zeilen[4].ProzentText, "");
   EXPECT_EQ(b.Zeilen[4].Marke, PKHMarke::Haken);
   EXPECT_EQ(b.Zeilen[4].Detail, u2.DZAName);
@@ -226,7 +230,7 @@ TEST_F(HZStatikTest, CompressionTensionAnchorsShowBucklingAndPlate) {
   EXPECT_EQ(b.Zeilen[5].Wert1, Runden(u1.GetMaxLast(), 2));
   EXPECT_EQ(b.Zeilen[6].Wert1, Runden(u1.GetMinLast(), 2));
   EXPECT_EQ(b.Zeilen[6].Zul, Runden(-u1.GetZulaessigeLast(), 2));
-  EXPECT_EQ(b.Zeilen[6].u, -u1.GetMinLast() / u1.GetZulaessigeLast());
+  EXPECT_EQ(b.Zeilen[6].u, e.PaarAuslastung[1].ZugET);
   // Upper plain screws without tension: row 5 and row 7 are empty.
   const PKHAuflagerBlock o = PKH_StuetzenBlock(*p, e, true);
   ASSERT_GE(e.Stuetze[1].MinLast, 0);

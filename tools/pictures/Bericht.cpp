@@ -11,9 +11,9 @@ using bilder::P;
 namespace {
 
 // The marks are drawn on a unit square, scaled to the picture.
-void Einheit(bilder::Canvas& L) { L.Massstab(L.Breite()); }
+void Einheit(bilder::PictureCanvas& L) { L.Massstab(L.Breite()); }
 
-void Warnung(bilder::Canvas& L, const bilder::Farbe& grund, const bilder::Farbe& zeichen) {
+void Warnung(bilder::PictureCanvas& L, const bilder::Farbe& grund, const bilder::Farbe& zeichen) {
   Einheit(L);
   L.Strich({{0.5, 0.08}, {0.95, 0.9}, {0.05, 0.9}, {0.5, 0.08}}, bilder::Schwarz, 0.08);
   L.Polygon({{0.5, 0.1}, {0.94, 0.89}, {0.06, 0.89}}, grund);

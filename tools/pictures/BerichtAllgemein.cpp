@@ -19,12 +19,12 @@ constexpr bilder::Farbe kStahlKante{0.12, 0.25, 0.45, 1};
 constexpr bilder::Farbe kBewehrung{0.55, 0.25, 0.20, 1};
 
 // The field of 100 x 100 units onto the picture.
-void Feld(bilder::Canvas& L) {
+void Feld(bilder::PictureCanvas& L) {
   L.Hintergrund(bilder::Weiss);
   L.Massstab(L.Breite() / 100.0);
 }
 
-void Beton(bilder::Canvas& L, double x, double y, double b, double h, const bilder::Farbe& f,
+void Beton(bilder::PictureCanvas& L, double x, double y, double b, double h, const bilder::Farbe& f,
            double winkel) {
   L.Rechteck(x, y, b, h, f);
   L.Schraffur({{x, y}, {x + b, y}, {x + b, y + h}, {x, y + h}}, winkel, 4, kSchraffur, 0.25);
@@ -32,20 +32,22 @@ void Beton(bilder::Canvas& L, double x, double y, double b, double h, const bild
 }
 
 // Supporting wall on the right from x `links` on, full height.
-void Wand(bilder::Canvas& L, double links = 72) { Beton(L, links, 4, 96 - links, 92, kWand, 45); }
+void Wand(bilder::PictureCanvas& L, double links = 72) {
+  Beton(L, links, 4, 96 - links, 92, kWand, 45);
+}
 
-void Teil(bilder::Canvas& L, double x, double y, double b, double h) {
+void Teil(bilder::PictureCanvas& L, double x, double y, double b, double h) {
   L.Rechteck(x, y, b, h, kStahl);
   L.RechteckRand(x, y, b, h, kStahlKante, 0.5);
 }
 
-void TeilPolygon(bilder::Canvas& L, const std::vector<P>& p) {
+void TeilPolygon(bilder::PictureCanvas& L, const std::vector<P>& p) {
   L.Polygon(p, kStahl);
   L.PolygonRand(p, kStahlKante, 0.5);
 }
 
 // A threaded rod: the rod with thread ticks.
-void Gewinde(bilder::Canvas& L, double x, double y, double b, double h, bool senkrecht) {
+void Gewinde(bilder::PictureCanvas& L, double x, double y, double b, double h, bool senkrecht) {
   Teil(L, x, y, b, h);
   if (senkrecht) {
     for (double t = y + 1.2; t < y + h - 0.6; t += 1.6)
@@ -57,31 +59,31 @@ void Gewinde(bilder::Canvas& L, double x, double y, double b, double h, bool sen
 }
 
 // A hexagon nut seen from the side.
-void Mutter(bilder::Canvas& L, double cx, double cy, double b, double h) {
+void Mutter(bilder::PictureCanvas& L, double cx, double cy, double b, double h) {
   Teil(L, cx - b / 2, cy - h / 2, b, h);
   L.Linie({cx - b / 6, cy - h / 2}, {cx - b / 6, cy + h / 2}, kStahlKante, 0.3);
   L.Linie({cx + b / 6, cy - h / 2}, {cx + b / 6, cy + h / 2}, kStahlKante, 0.3);
 }
 
 // A bonded anchor in the wall: the anchor rod with its mortar.
-void Duebel(bilder::Canvas& L, double x, double cy, double laenge) {
+void Duebel(bilder::PictureCanvas& L, double x, double cy, double laenge) {
   L.Rechteck(x, cy - 2.6, laenge, 5.2, {0.62, 0.62, 0.60, 1});
   Gewinde(L, x - 4, cy - 1.6, laenge + 2, 3.2, false);
 }
 
 // A reinforcement loop in the panel, hanging from (x, y).
-void Schlaufe(bilder::Canvas& L, double x, double y, double b, double h) {
+void Schlaufe(bilder::PictureCanvas& L, double x, double y, double b, double h) {
   L.Strich({{x - b / 2, y}, {x - b / 2, y + h}, {x + b / 2, y + h}, {x + b / 2, y}}, kBewehrung,
            1.2);
 }
 
-void Titel(bilder::Canvas& L, const char* text) {
+void Titel(bilder::PictureCanvas& L, const char* text) {
   L.Text({3, 97}, text, kKante, 6.5, bilder::Ausrichtung::Links, true);
 }
 
 // The panel hanger: a bracket bolted to the wall face carries the panel on a
 // vertical threaded rod screwed into the built-in sleeve at the panel's top.
-void Haenger(bilder::Canvas& L, bool abgewinkelt) {
+void Haenger(bilder::PictureCanvas& L, bool abgewinkelt) {
   Wand(L);
   Beton(L, 14, 34, 26, 58, kPlatte, -45);
   Schlaufe(L, 27, 44, 8, 28);

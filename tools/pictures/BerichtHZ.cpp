@@ -17,39 +17,39 @@ constexpr bilder::Farbe kStahlKante{0.12, 0.25, 0.45, 1};
 constexpr bilder::Farbe kBewehrung{0.55, 0.25, 0.20, 1};
 constexpr bilder::Farbe kNagel{0.80, 0.45, 0.10, 1};  // plastic nail plate
 
-void Feld(bilder::Canvas& L) {
+void Feld(bilder::PictureCanvas& L) {
   L.Hintergrund(bilder::Weiss);
   L.Massstab(L.Breite() / 100.0);
 }
 
 // The panel in section: concrete from the top edge (y 6) down to y 84.
-void Platte(bilder::Canvas& L) {
+void Platte(bilder::PictureCanvas& L) {
   L.Rechteck(8, 6, 84, 78, kPlatte);
   L.Schraffur({{8, 6}, {92, 6}, {92, 84}, {8, 84}}, -45, 6, kSchraffur, 0.25);
   L.RechteckRand(8, 6, 84, 78, kKante, 0.6);
 }
 
-void Teil(bilder::Canvas& L, double x, double y, double b, double h) {
+void Teil(bilder::PictureCanvas& L, double x, double y, double b, double h) {
   L.Rechteck(x, y, b, h, kStahl);
   L.RechteckRand(x, y, b, h, kStahlKante, 0.6);
 }
 
-void TeilPolygon(bilder::Canvas& L, const std::vector<P>& p) {
+void TeilPolygon(bilder::PictureCanvas& L, const std::vector<P>& p) {
   L.Polygon(p, kStahl);
   L.PolygonRand(p, kStahlKante, 0.6);
 }
 
 // Thread lines inside a vertical bore from y0 to y1 between x0 and x1.
-void Innengewinde(bilder::Canvas& L, double x0, double x1, double y0, double y1) {
+void Innengewinde(bilder::PictureCanvas& L, double x0, double x1, double y0, double y1) {
   L.Rechteck(x0, y0, x1 - x0, y1 - y0, bilder::Weiss);
   for (double y = y0 + 1.5; y < y1 - 0.5; y += 2.2)
     L.Linie({x0, y}, {x1, y + 1}, kStahlKante, 0.35);
 }
 
 // A reinforcement bar through the points.
-void Bewehrung(bilder::Canvas& L, const std::vector<P>& p) { L.Strich(p, kBewehrung, 2.2); }
+void Bewehrung(bilder::PictureCanvas& L, const std::vector<P>& p) { L.Strich(p, kBewehrung, 2.2); }
 
-void Name(bilder::Canvas& L, const char* text) {
+void Name(bilder::PictureCanvas& L, const char* text) {
   L.Rechteck(0, 86, 100, 14, bilder::Weiss);
   L.Text({50, 96}, text, kKante, 9, bilder::Ausrichtung::Mitte, true);
 }

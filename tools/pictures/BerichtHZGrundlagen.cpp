@@ -17,7 +17,7 @@ constexpr bilder::Farbe kMass{0.1, 0.25, 0.55, 1};  // dimensions
 constexpr bilder::Farbe kStahlKante{0.12, 0.25, 0.45, 1};
 
 // A symbol with a lowered index.
-void Symbol(bilder::Canvas& L, P ort, const char* zeichen, const char* index,
+void Symbol(bilder::PictureCanvas& L, P ort, const char* zeichen, const char* index,
             const bilder::Farbe& f) {
   L.Text(ort, zeichen, f, 20, bilder::Ausrichtung::Links, true);
   const double w = L.TextBreite(zeichen, 20, true);

@@ -14,9 +14,9 @@
 #include "Bild.h"
 #include "report/ej/PKEUeberlagerungen.h"
 
-using bilder::Canvas;
 using bilder::Farbe;
 using bilder::P;
+using bilder::PictureCanvas;
 
 namespace {
 
@@ -29,7 +29,7 @@ using bilder::Ausrichtung;
 // drawn on a 100 x 100 grid. -------------------------------------------------------
 
 // A hatched concrete body with its outline.
-void Beton(Canvas& L, double x, double y, double b, double h) {
+void Beton(PictureCanvas& L, double x, double y, double b, double h) {
   const std::vector<P> r{{x, y}, {x + b, y}, {x + b, y + h}, {x, y + h}};
   L.Polygon(r, kW);
   L.Schraffur(r, 45, 4, kS, 0.5);
@@ -39,7 +39,7 @@ void Beton(Canvas& L, double x, double y, double b, double h) {
 // The anchor of a type: A types carry their bars downward, J types a
 // pressure screw in a screw block, the others a pressure plate under the
 // profile.
-void Befestigung(Canvas& L, bool A, bool J, const char* Name) {
+void Befestigung(PictureCanvas& L, bool A, bool J, const char* Name) {
   L.Hintergrund(kW);
   L.Massstab(L.Breite() / 100.0);
   // Panel (left), air gap, slab (right).
@@ -77,14 +77,14 @@ void Befestigung(Canvas& L, bool A, bool J, const char* Name) {
 
 // --- The two pages, in mm on a 150 x 150 mm picture ----------------------------------
 
-void Seite(Canvas& L) {
+void Seite(PictureCanvas& L) {
   L.Hintergrund(kW);
   L.Massstab(L.Breite() / 150.0);
 }
 
 // Text whose "_{...}" parts are written as subscripts (smaller, lowered).
-void Text(Canvas& L, double x, double y, const std::string& t, double g = 3.0, bool fett = false,
-          Ausrichtung a = Ausrichtung::Links) {
+void Text(PictureCanvas& L, double x, double y, const std::string& t, double g = 3.0,
+          bool fett = false, Ausrichtung a = Ausrichtung::Links) {
   if (t.find("_{") == std::string::npos) {
     L.Text({x, y}, t, kS, g, a, fett);
     return;
@@ -119,7 +119,7 @@ void Text(Canvas& L, double x, double y, const std::string& t, double g = 3.0, b
 
 // A dimension line between two points on a horizontal (or vertical) line,
 // with ticks and its symbol beside it.
-void Mass(Canvas& L, P a, P b, const std::string& t, bool textOben = true) {
+void Mass(PictureCanvas& L, P a, P b, const std::string& t, bool textOben = true) {
   L.Linie(a, b, kS, 0.2);
   const double dx = b.x - a.x, dy = b.y - a.y;
   const double l = std::hypot(dx, dy);
@@ -136,10 +136,12 @@ void Mass(Canvas& L, P a, P b, const std::string& t, bool textOben = true) {
   }
 }
 
-void Pfeil(Canvas& L, P von, P nach, double dicke = 0.45) { L.Pfeil(von, nach, kS, dicke, 2.2); }
+void Pfeil(PictureCanvas& L, P von, P nach, double dicke = 0.45) {
+  L.Pfeil(von, nach, kS, dicke, 2.2);
+}
 
 // A concrete body of the pages: light hatching, thin outline.
-void BetonSeite(Canvas& L, double x, double y, double b, double h) {
+void BetonSeite(PictureCanvas& L, double x, double y, double b, double h) {
   const std::vector<P> r{{x, y}, {x + b, y}, {x + b, y + h}, {x, y + h}};
   L.Polygon(r, kW);
   L.Schraffur(r, 45, 3, kGrau, 0.15);
@@ -147,7 +149,7 @@ void BetonSeite(Canvas& L, double x, double y, double b, double h) {
 }
 
 // A label on a white ground, so that it reads over hatching.
-void Marke(Canvas& L, double x, double y, const std::string& t, double g = 3.2) {
+void Marke(PictureCanvas& L, double x, double y, const std::string& t, double g = 3.2) {
   std::string blank;
   for (std::size_t i = 0; i < t.size(); ++i) {
     if (t.compare(i, 2, "_{") == 0) {
@@ -162,7 +164,7 @@ void Marke(Canvas& L, double x, double y, const std::string& t, double g = 3.2) 
 
 // A curved moment arrow around (cx, cy) from angle `von` to `bis` degrees
 // (counter-clockwise on the screen), its head at `bis`.
-void Moment(Canvas& L, double cx, double cy, double r, double von, double bis) {
+void Moment(PictureCanvas& L, double cx, double cy, double r, double von, double bis) {
   L.Bogen({cx, cy}, r, von < bis ? von : bis, von < bis ? bis : von, kS, 0.4);
   const double g = 3.14159265358979 / 180;
   const P spitze{cx + r * std::cos(bis * g), cy - r * std::sin(bis * g)};

@@ -20,7 +20,7 @@ struct Profil {
   const char* name;  // "28/15"
 };
 
-void Zeichnen(bilder::Canvas& L, const Profil& p) {
+void Zeichnen(bilder::PictureCanvas& L, const Profil& p) {
   const bilder::Farbe stahl{0.55, 0.57, 0.6, 1};
   const double W = L.Breite(), H = L.Hoehe();
   L.Hintergrund(bilder::Weiss);

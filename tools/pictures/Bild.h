@@ -52,13 +52,13 @@ struct P {
 
 enum class Ausrichtung { Links, Mitte, Rechts };
 
-class Canvas {
+class PictureCanvas {
  public:
   // A transparent picture of `breite` x `hoehe` pixels.
-  Canvas(int breite, int hoehe);
-  ~Canvas();
-  Canvas(const Canvas&) = delete;
-  Canvas& operator=(const Canvas&) = delete;
+  PictureCanvas(int breite, int hoehe);
+  ~PictureCanvas();
+  PictureCanvas(const PictureCanvas&) = delete;
+  PictureCanvas& operator=(const PictureCanvas&) = delete;
 
   int Breite() const { return breite_; }
   int Hoehe() const { return hoehe_; }
@@ -123,7 +123,7 @@ class Canvas {
   cairo_t* cr_;
 };
 
-using Zeichner = void (*)(Canvas&);
+using Zeichner = void (*)(PictureCanvas&);
 
 struct BildAngabe {
   const char* name;
@@ -140,7 +140,7 @@ const std::vector<BildAngabe>& Alle();
 }  // namespace bilder
 
 #define KARVELO_BILD(Name, Breite, Hoehe)                     \
-  static void Bild_##Name(bilder::Canvas& L);                 \
+  static void Bild_##Name(bilder::PictureCanvas& L);          \
   [[maybe_unused]] static const bool bild_angemeldet_##Name = \
       bilder::Anmelden({#Name, Breite, Hoehe, &Bild_##Name}); \
-  static void Bild_##Name([[maybe_unused]] bilder::Canvas& L)
+  static void Bild_##Name([[maybe_unused]] bilder::PictureCanvas& L)

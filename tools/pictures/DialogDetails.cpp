@@ -18,30 +18,30 @@ constexpr bilder::Farbe kStahlKante{0.12, 0.25, 0.45, 1};
 constexpr bilder::Farbe kHimmel{0.93, 0.95, 0.98, 1};
 constexpr bilder::Farbe kBoden{0.72, 0.70, 0.64, 1};
 
-void Beton(bilder::Canvas& L, double x, double y, double b, double h, const bilder::Farbe& f,
+void Beton(bilder::PictureCanvas& L, double x, double y, double b, double h, const bilder::Farbe& f,
            double winkel) {
   L.Rechteck(x, y, b, h, f);
   L.Schraffur({{x, y}, {x + b, y}, {x + b, y + h}, {x, y + h}}, winkel, 5, kSchraffur, 0.35);
   L.RechteckRand(x, y, b, h, kKante, 0.8);
 }
 
-void Teil(bilder::Canvas& L, double x, double y, double b, double h) {
+void Teil(bilder::PictureCanvas& L, double x, double y, double b, double h) {
   L.Rechteck(x, y, b, h, kStahl);
   L.RechteckRand(x, y, b, h, kStahlKante, 0.7);
 }
 
-void TeilPolygon(bilder::Canvas& L, const std::vector<P>& p) {
+void TeilPolygon(bilder::PictureCanvas& L, const std::vector<P>& p) {
   L.Polygon(p, kStahl);
   L.PolygonRand(p, kStahlKante, 0.7);
 }
 
-void Duebel(bilder::Canvas& L, double x, double cy, double laenge) {
+void Duebel(bilder::PictureCanvas& L, double x, double cy, double laenge) {
   L.Rechteck(x, cy - 3, laenge, 6, {0.62, 0.62, 0.60, 1});
   Teil(L, x - 5, cy - 1.8, laenge + 3, 3.6);
 }
 
 // Field 1: a facade panel hanging from the wall on a hanger at its top.
-void Haenger(bilder::Canvas& L, double x0) {
+void Haenger(bilder::PictureCanvas& L, double x0) {
   Beton(L, x0 + 120, 10, 60, 140, kWand, 45);    // wall
   Beton(L, x0 + 40, 40, 36, 110, kPlatte, -45);  // panel
   Teil(L, x0 + 54, 40, 8, 18);                   // sleeve in the panel
@@ -59,7 +59,7 @@ void Haenger(bilder::Canvas& L, double x0) {
 
 // Field 2: a parapet panel held at its foot by a restraint anchor that
 // cantilevers out of the floor slab.
-void Einspannung(bilder::Canvas& L, double x0) {
+void Einspannung(bilder::PictureCanvas& L, double x0) {
   L.Rechteck(x0 + 10, 112, 180, 38, kBoden);
   Beton(L, x0 + 100, 104, 90, 46, kWand, 45);    // slab edge
   Beton(L, x0 + 34, 14, 30, 122, kPlatte, -45);  // parapet panel
@@ -71,7 +71,7 @@ void Einspannung(bilder::Canvas& L, double x0) {
 
 // Field 3: an anchor channel cast into a panel with a hammer-head screw
 // fixing a bracket.
-void Schiene(bilder::Canvas& L, double x0) {
+void Schiene(bilder::PictureCanvas& L, double x0) {
   Beton(L, x0 + 20, 60, 160, 90, kPlatte, -45);
   // The channel in section, open at the top, with its studs.
   TeilPolygon(L, {{x0 + 60, 60},
@@ -94,7 +94,7 @@ void Schiene(bilder::Canvas& L, double x0) {
 }
 
 // A box of the print trees, ticked or not.
-void Kaestchen(bilder::Canvas& L, bool haken) {
+void Kaestchen(bilder::PictureCanvas& L, bool haken) {
   L.Rechteck(1.5, 1.5, 13, 13, bilder::Weiss);
   L.RechteckRand(1.5, 1.5, 13, 13, {0.35, 0.38, 0.42, 1}, 1);
   if (haken) L.Strich({{4.2, 8.2}, {6.9, 11.2}, {12, 4.6}}, {0.10, 0.42, 0.16, 1}, 2);

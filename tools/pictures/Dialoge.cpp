@@ -25,14 +25,14 @@ constexpr bilder::Farbe kBewehrung{0.55, 0.25, 0.20, 1};
 constexpr bilder::Farbe kMoertel{0.62, 0.62, 0.60, 1};
 constexpr bilder::Farbe kPfeil{0.80, 0.10, 0.10, 1};
 
-void Feld(bilder::Canvas& L) {
+void Feld(bilder::PictureCanvas& L) {
   L.Hintergrund(bilder::Weiss);
   L.Massstab(std::min(L.Breite(), L.Hoehe()) / 100.0,
              (L.Breite() - std::min(L.Breite(), L.Hoehe())) / 2.0,
              (L.Hoehe() - std::min(L.Breite(), L.Hoehe())) / 2.0);
 }
 
-void Beton(bilder::Canvas& L, double x, double y, double b, double h, const bilder::Farbe& f,
+void Beton(bilder::PictureCanvas& L, double x, double y, double b, double h, const bilder::Farbe& f,
            double winkel) {
   L.Rechteck(x, y, b, h, f);
   L.Schraffur({{x, y}, {x + b, y}, {x + b, y + h}, {x, y + h}}, winkel, 4, kSchraffur, 0.25);
@@ -40,63 +40,65 @@ void Beton(bilder::Canvas& L, double x, double y, double b, double h, const bild
 }
 
 // The supporting wall from x `links` to the right edge.
-void Wand(bilder::Canvas& L, double links = 72) { Beton(L, links, 2, 98 - links, 96, kWand, 45); }
+void Wand(bilder::PictureCanvas& L, double links = 72) {
+  Beton(L, links, 2, 98 - links, 96, kWand, 45);
+}
 
-void Teil(bilder::Canvas& L, double x, double y, double b, double h) {
+void Teil(bilder::PictureCanvas& L, double x, double y, double b, double h) {
   L.Rechteck(x, y, b, h, kStahl);
   L.RechteckRand(x, y, b, h, kStahlKante, 0.5);
 }
 
-void TeilPolygon(bilder::Canvas& L, const std::vector<P>& p) {
+void TeilPolygon(bilder::PictureCanvas& L, const std::vector<P>& p) {
   L.Polygon(p, kStahl);
   L.PolygonRand(p, kStahlKante, 0.5);
 }
 
-void GewindeWaagrecht(bilder::Canvas& L, double x, double y, double b, double h) {
+void GewindeWaagrecht(bilder::PictureCanvas& L, double x, double y, double b, double h) {
   Teil(L, x, y, b, h);
   for (double t = x + 1.2; t < x + b - 0.6; t += 1.6)
     L.Linie({t, y}, {t + 0.8, y + h}, kStahlKante, 0.25);
 }
 
-void GewindeSenkrecht(bilder::Canvas& L, double x, double y, double b, double h) {
+void GewindeSenkrecht(bilder::PictureCanvas& L, double x, double y, double b, double h) {
   Teil(L, x, y, b, h);
   for (double t = y + 1.2; t < y + h - 0.6; t += 1.6)
     L.Linie({x, t}, {x + b, t + 0.8}, kStahlKante, 0.25);
 }
 
 // A rod from a to b, `d` thick.
-void Stab(bilder::Canvas& L, P a, P b, double d) {
+void Stab(bilder::PictureCanvas& L, P a, P b, double d) {
   const double dx = b.x - a.x, dy = b.y - a.y, l = std::hypot(dx, dy);
   const double nx = -dy / l * d / 2, ny = dx / l * d / 2;
   TeilPolygon(
       L, {{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}});
 }
 
-void Mutter(bilder::Canvas& L, double cx, double cy, double b, double h) {
+void Mutter(bilder::PictureCanvas& L, double cx, double cy, double b, double h) {
   Teil(L, cx - b / 2, cy - h / 2, b, h);
   L.Linie({cx - b / 6, cy - h / 2}, {cx - b / 6, cy + h / 2}, kStahlKante, 0.3);
   L.Linie({cx + b / 6, cy - h / 2}, {cx + b / 6, cy + h / 2}, kStahlKante, 0.3);
 }
 
 // A bonded anchor in the wall from its face at x.
-void Duebel(bilder::Canvas& L, double x, double cy, double laenge) {
+void Duebel(bilder::PictureCanvas& L, double x, double cy, double laenge) {
   L.Rechteck(x, cy - 2.6, laenge, 5.2, kMoertel);
   GewindeWaagrecht(L, x - 4, cy - 1.6, laenge + 2, 3.2);
   Mutter(L, x - 6.5, cy, 3, 7);
 }
 
-void Schlaufe(bilder::Canvas& L, double x, double y, double b, double h) {
+void Schlaufe(bilder::PictureCanvas& L, double x, double y, double b, double h) {
   L.Strich({{x - b / 2, y}, {x - b / 2, y + h}, {x + b / 2, y + h}, {x + b / 2, y}}, kBewehrung,
            1.2);
 }
 
 // The upper end of a panel (its top edge at y) or its lower end.
-void PlatteOben(bilder::Canvas& L, double y) { Beton(L, 14, y, 26, 98 - y, kPlatte, -45); }
-void PlatteUnten(bilder::Canvas& L, double y) { Beton(L, 14, 2, 26, y - 2, kPlatte, -45); }
+void PlatteOben(bilder::PictureCanvas& L, double y) { Beton(L, 14, y, 26, 98 - y, kPlatte, -45); }
+void PlatteUnten(bilder::PictureCanvas& L, double y) { Beton(L, 14, 2, 26, y - 2, kPlatte, -45); }
 
 // Compression-tension anchor at height y: sleeve in the panel, threaded rod
 // to a plate dowelled to the wall.
-void DruckZugAnker(bilder::Canvas& L, double y) {
+void DruckZugAnker(bilder::PictureCanvas& L, double y) {
   Teil(L, 26, y - 3, 14, 6);
   GewindeWaagrecht(L, 30, y - 1.6, 38, 3.2);
   Mutter(L, 44, y, 3, 8);
@@ -107,7 +109,7 @@ void DruckZugAnker(bilder::Canvas& L, double y) {
 
 // Compression screw at height y: sleeve in the panel, screw with a pressure
 // plate against the wall face.
-void Druckschraube(bilder::Canvas& L, double y) {
+void Druckschraube(bilder::PictureCanvas& L, double y) {
   Teil(L, 26, y - 3, 14, 6);
   GewindeWaagrecht(L, 30, y - 1.6, 38, 3.2);
   Mutter(L, 46, y, 3, 8);
@@ -116,7 +118,7 @@ void Druckschraube(bilder::Canvas& L, double y) {
 
 // Tooth anchor at height y: channel in the panel, toothed angle with a
 // hammer-head screw, dowelled to the wall; `hoch`: the angle's leg runs up.
-void Zahnanker(bilder::Canvas& L, double y, bool hoch) {
+void Zahnanker(bilder::PictureCanvas& L, double y, bool hoch) {
   Teil(L, 34, y - 8, 6, 16);
   L.Rechteck(36, y - 5, 4, 10, bilder::Weiss);
   const double s = hoch ? -1 : 1;
@@ -134,7 +136,7 @@ void Zahnanker(bilder::Canvas& L, double y, bool hoch) {
 
 // Wind anchor at height y: tube through the panel, rod to a round plate
 // dowelled to the wall.
-void Windanker(bilder::Canvas& L, double y) {
+void Windanker(bilder::PictureCanvas& L, double y) {
   Teil(L, 14, y - 5, 26, 10);
   L.Rechteck(15, y - 3.5, 24, 7, bilder::Weiss);
   GewindeWaagrecht(L, 18, y - 1.6, 50, 3.2);
@@ -148,7 +150,7 @@ void Windanker(bilder::Canvas& L, double y) {
 // The panel hanger: a plate dowelled to the wall, an inclined rod (two side
 // by side for the twin models) down to the built-in sleeve at the panel's
 // top; the A models with an offset head.
-void Haenger(bilder::Canvas& L, bool zwilling, bool versetzt) {
+void Haenger(bilder::PictureCanvas& L, bool zwilling, bool versetzt) {
   Wand(L);
   PlatteOben(L, 52);
   Schlaufe(L, 27, 60, 8, 26);
@@ -163,7 +165,7 @@ void Haenger(bilder::Canvas& L, bool zwilling, bool versetzt) {
   Mutter(L, 27, 50, 8, 4);
 }
 
-void Titel(bilder::Canvas& L, const char* text) {
+void Titel(bilder::PictureCanvas& L, const char* text) {
   L.Text({3, 97}, text, kKante, 7, bilder::Ausrichtung::Links, true);
 }
 

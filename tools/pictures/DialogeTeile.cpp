@@ -21,59 +21,60 @@ constexpr bilder::Farbe kStahlKante{0.12, 0.25, 0.45, 1};
 constexpr bilder::Farbe kBewehrung{0.55, 0.25, 0.20, 1};
 constexpr bilder::Farbe kMoertel{0.62, 0.62, 0.60, 1};
 
-void Feld(bilder::Canvas& L) {
+void Feld(bilder::PictureCanvas& L) {
   const double m = std::min(L.Breite(), L.Hoehe());
   L.Hintergrund(bilder::Weiss);
   L.Massstab(m / 100.0, (L.Breite() - m) / 2.0, (L.Hoehe() - m) / 2.0);
 }
 
-void Beton(bilder::Canvas& L, double x, double y, double b, double h, const bilder::Farbe& f,
+void Beton(bilder::PictureCanvas& L, double x, double y, double b, double h, const bilder::Farbe& f,
            double winkel) {
   L.Rechteck(x, y, b, h, f);
   L.Schraffur({{x, y}, {x + b, y}, {x + b, y + h}, {x, y + h}}, winkel, 4, kSchraffur, 0.25);
   L.RechteckRand(x, y, b, h, kKante, 0.5);
 }
 
-void Teil(bilder::Canvas& L, double x, double y, double b, double h) {
+void Teil(bilder::PictureCanvas& L, double x, double y, double b, double h) {
   L.Rechteck(x, y, b, h, kStahl);
   L.RechteckRand(x, y, b, h, kStahlKante, 0.5);
 }
 
-void TeilPolygon(bilder::Canvas& L, const std::vector<P>& p) {
+void TeilPolygon(bilder::PictureCanvas& L, const std::vector<P>& p) {
   L.Polygon(p, kStahl);
   L.PolygonRand(p, kStahlKante, 0.5);
 }
 
-void Gewinde(bilder::Canvas& L, double x, double y, double b, double h) {
+void Gewinde(bilder::PictureCanvas& L, double x, double y, double b, double h) {
   Teil(L, x, y, b, h);
   for (double t = x + 1.2; t < x + b - 0.6; t += 1.6)
     L.Linie({t, y}, {t + 0.8, y + h}, kStahlKante, 0.25);
 }
 
-void Mutter(bilder::Canvas& L, double cx, double cy, double b, double h) {
+void Mutter(bilder::PictureCanvas& L, double cx, double cy, double b, double h) {
   Teil(L, cx - b / 2, cy - h / 2, b, h);
   L.Linie({cx - b / 6, cy - h / 2}, {cx - b / 6, cy + h / 2}, kStahlKante, 0.3);
   L.Linie({cx + b / 6, cy - h / 2}, {cx + b / 6, cy + h / 2}, kStahlKante, 0.3);
 }
 
-void Buegel(bilder::Canvas& L, std::vector<P> p) { L.Strich(p, kBewehrung, 1.2); }
+void Buegel(bilder::PictureCanvas& L, std::vector<P> p) { L.Strich(p, kBewehrung, 1.2); }
 
 // Panel (left, outer face at x 8) and wall (right) of a section.
-void Schnitt(bilder::Canvas& L, double wand = 74) {
+void Schnitt(bilder::PictureCanvas& L, double wand = 74) {
   Beton(L, 8, 4, 30, 92, kPlatte, -45);
   Beton(L, wand, 4, 98 - wand, 92, kWand, 45);
 }
 
 // A compression screw at height y from the panel face to its pressure
 // plate on the wall.
-void Schraube(bilder::Canvas& L, double y, double von) {
+void Schraube(bilder::PictureCanvas& L, double y, double von) {
   Gewinde(L, von, y - 1.8, 72 - von, 3.6);
   Mutter(L, 46, y, 3, 9);
   Teil(L, 70, y - 7, 4, 14);  // pressure plate
 }
 
 // A hammer-head screw through a channel whose slot faces the air gap.
-void Schiene(bilder::Canvas& L, double x, double y, double tiefe, double hoehe, double anker) {
+void Schiene(bilder::PictureCanvas& L, double x, double y, double tiefe, double hoehe,
+             double anker) {
   TeilPolygon(L, {{x, y - hoehe / 2},
                   {x + tiefe, y - hoehe / 2},
                   {x + tiefe, y - hoehe / 2 + 2},

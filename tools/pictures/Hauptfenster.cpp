@@ -22,10 +22,10 @@ constexpr bilder::Farbe kGruen{0.16, 0.60, 0.26, 1};
 constexpr bilder::Farbe kRot{0.82, 0.14, 0.12, 1};
 constexpr bilder::Farbe kBlau{0.16, 0.36, 0.70, 1};
 
-void Feld(bilder::Canvas& L) { L.Massstab(L.Breite() / 32.0); }
+void Feld(bilder::PictureCanvas& L) { L.Massstab(L.Breite() / 32.0); }
 
 // A precast panel face with its two hangers on the top edge.
-void Platte(bilder::Canvas& L, double x, double y, double b, double h) {
+void Platte(bilder::PictureCanvas& L, double x, double y, double b, double h) {
   L.Rechteck(x, y, b, h, kBeton);
   L.Rechteck(x + 1, y + 1, b - 2, 2, kBetonHell);
   L.RechteckRand(x, y, b, h, kKante, 1);
@@ -36,7 +36,7 @@ void Platte(bilder::Canvas& L, double x, double y, double b, double h) {
 }
 
 // A sheet of paper with a folded corner and `zeilen` lines of text.
-void Blatt(bilder::Canvas& L, double x, double y, double b, double h, int zeilen) {
+void Blatt(bilder::PictureCanvas& L, double x, double y, double b, double h, int zeilen) {
   const double k = 5;
   L.Polygon({{x, y}, {x + b - k, y}, {x + b, y + k}, {x + b, y + h}, {x, y + h}}, kPapier);
   L.PolygonRand({{x, y}, {x + b - k, y}, {x + b, y + k}, {x + b, y + h}, {x, y + h}}, kKante, 1);

@@ -25,7 +25,8 @@ const bilder::Farbe kSchraffur{0.62, 0.62, 0.58, 1};
 const bilder::Farbe kHuelse{0.15, 0.15, 0.15, 1};
 
 // A concrete body in section, hatched.
-void Beton(bilder::Canvas& L, double x, double y, double b, double h, const bilder::Farbe& f) {
+void Beton(bilder::PictureCanvas& L, double x, double y, double b, double h,
+           const bilder::Farbe& f) {
   L.Rechteck(x, y, b, h, f);
   L.Schraffur({{x, y}, {x + b, y}, {x + b, y + h}, {x, y + h}}, 45, 7, kSchraffur, 0.6);
   L.RechteckRand(x, y, b, h, kRand, 1);
@@ -33,14 +34,14 @@ void Beton(bilder::Canvas& L, double x, double y, double b, double h, const bild
 
 // The panel on the left and the wall on the right of a 110 x 90 picture,
 // with the air gap between x = 38 and x = 72.
-void PanelUndWand(bilder::Canvas& L) {
+void PanelUndWand(bilder::PictureCanvas& L) {
   L.Hintergrund(bilder::Weiss);
   Beton(L, 6, 4, 32, 82, kFertigteil);
   Beton(L, 72, 4, 32, 82, kWand);
 }
 
 // A hexagon nut seen from the side, its axis along (dx, dy).
-void Mutter(bilder::Canvas& L, P mitte, double breite, double dicke, bool waagrecht) {
+void Mutter(bilder::PictureCanvas& L, P mitte, double breite, double dicke, bool waagrecht) {
   const double b = waagrecht ? dicke : breite, h = waagrecht ? breite : dicke;
   L.Rechteck(mitte.x - b / 2, mitte.y - h / 2, b, h, bilder::Edelstahl);
   L.RechteckRand(mitte.x - b / 2, mitte.y - h / 2, b, h, kRand, 0.8);
@@ -54,7 +55,7 @@ void Mutter(bilder::Canvas& L, P mitte, double breite, double dicke, bool waagre
 }
 
 // A threaded rod from a to b with its thread marks.
-void Gewindestange(bilder::Canvas& L, P a, P b, double dicke) {
+void Gewindestange(bilder::PictureCanvas& L, P a, P b, double dicke) {
   L.Linie(a, b, bilder::Edelstahl, dicke);
   const double lx = b.x - a.x, ly = b.y - a.y;
   const double laenge = std::hypot(lx, ly);
@@ -66,7 +67,7 @@ void Gewindestange(bilder::Canvas& L, P a, P b, double dicke) {
 }
 
 // A dowel (anchor bolt) into the concrete from `kopf` along +x or +y.
-void Duebel(bilder::Canvas& L, P kopf, double laenge, bool waagrecht) {
+void Duebel(bilder::PictureCanvas& L, P kopf, double laenge, bool waagrecht) {
   const P ende = waagrecht ? P{kopf.x + laenge, kopf.y} : P{kopf.x, kopf.y + laenge};
   L.Linie(kopf, ende, bilder::Grau, 2.4);
   // The expansion sleeve at the far end.
@@ -87,7 +88,7 @@ void Duebel(bilder::Canvas& L, P kopf, double laenge, bool waagrecht) {
 }
 
 // The hanger's cast-in insert: a plate with a loop of reinforcement.
-void Einbauteil(bilder::Canvas& L, P oben) {
+void Einbauteil(bilder::PictureCanvas& L, P oben) {
   L.Rechteck(oben.x - 3, oben.y, 6, 14, bilder::Edelstahl);
   L.RechteckRand(oben.x - 3, oben.y, 6, 14, kRand, 0.8);
   L.Strich({{oben.x, oben.y + 14},
@@ -100,7 +101,7 @@ void Einbauteil(bilder::Canvas& L, P oben) {
 // A hanger: the bracket on the wall (upright against the wall face, or `A`
 // lying on the slab), the rod down to the insert in the panel, one or two
 // nuts on the bracket.
-void Haenger(bilder::Canvas& L, bool zwilling, bool aufliegend) {
+void Haenger(bilder::PictureCanvas& L, bool zwilling, bool aufliegend) {
   L.Hintergrund(bilder::Weiss);
   Beton(L, 6, 4, 32, 82, kFertigteil);
   const P einbau{30, 58};
@@ -142,7 +143,7 @@ void Haenger(bilder::Canvas& L, bool zwilling, bool aufliegend) {
 // The compression screw from the panel to the wall with its pressure plate
 // on the wall face; `panelseite` the screw's fixing at the panel.
 enum class Serie { Huelse, Platte, Einschraubhuelse };
-void Druckschraube(bilder::Canvas& L, Serie s) {
+void Druckschraube(bilder::PictureCanvas& L, Serie s) {
   PanelUndWand(L);
   const double y = 45;
   if (s == Serie::Einschraubhuelse) {
@@ -169,7 +170,7 @@ void Druckschraube(bilder::Canvas& L, Serie s) {
 
 // A tooth anchor: the toothed leg across the air gap and its fixing.
 enum class Zahn { Hammerkopf, Kopf, Duebel, Flach, FlachOben };
-void Zahnhalteanker(bilder::Canvas& L, Zahn z) {
+void Zahnhalteanker(bilder::PictureCanvas& L, Zahn z) {
   PanelUndWand(L);
   const bool flach = z == Zahn::Flach || z == Zahn::FlachOben;
   const double y = flach ? 6 : 40;  // flat anchors sit at the panel edge

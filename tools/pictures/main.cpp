@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
       continue;
     }
     try {
-      bilder::Canvas L(it->second->breite, it->second->hoehe);
+      bilder::PictureCanvas L(it->second->breite, it->second->hoehe);
       it->second->zeichnen(L);
       const std::string pfad = ordner + "/" + name + ".png";
       if (!L.PngSchreiben(pfad)) {

@@ -16,7 +16,7 @@ std::vector<BildAngabe>& Register() {
 
 }  // namespace
 
-Canvas::Canvas(int breite, int hoehe)
+PictureCanvas::PictureCanvas(int breite, int hoehe)
     : breite_(breite),
       hoehe_(hoehe),
       flaeche_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, breite, hoehe)),
@@ -29,18 +29,18 @@ Canvas::Canvas(int breite, int hoehe)
   cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
 }
 
-Canvas::~Canvas() {
+PictureCanvas::~PictureCanvas() {
   cairo_destroy(cr_);
   cairo_surface_destroy(flaeche_);
 }
 
-void Canvas::Massstab(double faktor, double dx, double dy) {
+void PictureCanvas::Massstab(double faktor, double dx, double dy) {
   cairo_identity_matrix(cr_);
   cairo_translate(cr_, dx, dy);
   cairo_scale(cr_, faktor, faktor);
 }
 
-void Canvas::Hintergrund(const Farbe& f) {
+void PictureCanvas::Hintergrund(const Farbe& f) {
   cairo_save(cr_);
   cairo_identity_matrix(cr_);
   cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
@@ -49,14 +49,14 @@ void Canvas::Hintergrund(const Farbe& f) {
   cairo_restore(cr_);
 }
 
-void Canvas::Stift(const Farbe& f, double dicke) {
+void PictureCanvas::Stift(const Farbe& f, double dicke) {
   cairo_set_source_rgba(cr_, f.r, f.g, f.b, f.a);
   cairo_set_line_width(cr_, dicke);
 }
 
-void Canvas::Fuellung(const Farbe& f) { cairo_set_source_rgba(cr_, f.r, f.g, f.b, f.a); }
+void PictureCanvas::Fuellung(const Farbe& f) { cairo_set_source_rgba(cr_, f.r, f.g, f.b, f.a); }
 
-void Canvas::Weg(const std::vector<P>& punkte, bool schliessen) {
+void PictureCanvas::Weg(const std::vector<P>& punkte, bool schliessen) {
   cairo_new_path(cr_);
   for (std::size_t i = 0; i < punkte.size(); ++i) {
     if (i == 0) {
@@ -68,23 +68,23 @@ void Canvas::Weg(const std::vector<P>& punkte, bool schliessen) {
   if (schliessen) cairo_close_path(cr_);
 }
 
-void Canvas::Linie(P a, P b, const Farbe& f, double dicke) { Polylinie({a, b}, f, dicke); }
+void PictureCanvas::Linie(P a, P b, const Farbe& f, double dicke) { Polylinie({a, b}, f, dicke); }
 
-void Canvas::Gestrichelt(double strich, double luecke) {
+void PictureCanvas::Gestrichelt(double strich, double luecke) {
   const double muster[2] = {strich, luecke};
   cairo_set_dash(cr_, muster, 2, 0);
 }
 
-void Canvas::Durchgezogen() { cairo_set_dash(cr_, nullptr, 0, 0); }
+void PictureCanvas::Durchgezogen() { cairo_set_dash(cr_, nullptr, 0, 0); }
 
-void Canvas::Polylinie(const std::vector<P>& punkte, const Farbe& f, double dicke,
-                       bool geschlossen) {
+void PictureCanvas::Polylinie(const std::vector<P>& punkte, const Farbe& f, double dicke,
+                              bool geschlossen) {
   Weg(punkte, geschlossen);
   Stift(f, dicke);
   cairo_stroke(cr_);
 }
 
-void Canvas::Strich(const std::vector<P>& punkte, const Farbe& f, double dicke) {
+void PictureCanvas::Strich(const std::vector<P>& punkte, const Farbe& f, double dicke) {
   Weg(punkte, false);
   Stift(f, dicke);
   cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
@@ -92,7 +92,8 @@ void Canvas::Strich(const std::vector<P>& punkte, const Farbe& f, double dicke) 
   cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
 }
 
-void Canvas::RundRechteck(double x, double y, double b, double h, double r, const Farbe& fuellung) {
+void PictureCanvas::RundRechteck(double x, double y, double b, double h, double r,
+                                 const Farbe& fuellung) {
   const double pi = std::numbers::pi;
   cairo_new_path(cr_);
   cairo_arc(cr_, x + b - r, y + r, r, -pi / 2, 0);
@@ -104,39 +105,40 @@ void Canvas::RundRechteck(double x, double y, double b, double h, double r, cons
   cairo_fill(cr_);
 }
 
-void Canvas::Rechteck(double x, double y, double b, double h, const Farbe& fuellung) {
+void PictureCanvas::Rechteck(double x, double y, double b, double h, const Farbe& fuellung) {
   Polygon({{x, y}, {x + b, y}, {x + b, y + h}, {x, y + h}}, fuellung);
 }
 
-void Canvas::RechteckRand(double x, double y, double b, double h, const Farbe& f, double dicke) {
+void PictureCanvas::RechteckRand(double x, double y, double b, double h, const Farbe& f,
+                                 double dicke) {
   Polylinie({{x, y}, {x + b, y}, {x + b, y + h}, {x, y + h}}, f, dicke, true);
 }
 
-void Canvas::Polygon(const std::vector<P>& punkte, const Farbe& fuellung) {
+void PictureCanvas::Polygon(const std::vector<P>& punkte, const Farbe& fuellung) {
   Weg(punkte, true);
   Fuellung(fuellung);
   cairo_fill(cr_);
 }
 
-void Canvas::PolygonRand(const std::vector<P>& punkte, const Farbe& f, double dicke) {
+void PictureCanvas::PolygonRand(const std::vector<P>& punkte, const Farbe& f, double dicke) {
   Polylinie(punkte, f, dicke, true);
 }
 
-void Canvas::Kreis(P mitte, double r, const Farbe& fuellung) {
+void PictureCanvas::Kreis(P mitte, double r, const Farbe& fuellung) {
   cairo_new_path(cr_);
   cairo_arc(cr_, mitte.x, mitte.y, r, 0, 2 * std::numbers::pi);
   Fuellung(fuellung);
   cairo_fill(cr_);
 }
 
-void Canvas::KreisRand(P mitte, double r, const Farbe& f, double dicke) {
+void PictureCanvas::KreisRand(P mitte, double r, const Farbe& f, double dicke) {
   cairo_new_path(cr_);
   cairo_arc(cr_, mitte.x, mitte.y, r, 0, 2 * std::numbers::pi);
   Stift(f, dicke);
   cairo_stroke(cr_);
 }
 
-void Canvas::Bogen(P mitte, double r, double von, double bis, const Farbe& f, double dicke) {
+void PictureCanvas::Bogen(P mitte, double r, double von, double bis, const Farbe& f, double dicke) {
   // y grows downwards: counter-clockwise on the screen is cairo's negative
   // direction.
   cairo_new_path(cr_);
@@ -145,8 +147,8 @@ void Canvas::Bogen(P mitte, double r, double von, double bis, const Farbe& f, do
   cairo_stroke(cr_);
 }
 
-void Canvas::Schraffur(const std::vector<P>& punkte, double winkel, double abstand, const Farbe& f,
-                       double dicke) {
+void PictureCanvas::Schraffur(const std::vector<P>& punkte, double winkel, double abstand,
+                              const Farbe& f, double dicke) {
   if (punkte.size() < 3 || !(abstand > 0)) return;
   cairo_save(cr_);
   Weg(punkte, true);
@@ -171,7 +173,7 @@ void Canvas::Schraffur(const std::vector<P>& punkte, double winkel, double absta
   cairo_restore(cr_);
 }
 
-void Canvas::Pfeil(P von, P nach, const Farbe& f, double dicke, double spitze) {
+void PictureCanvas::Pfeil(P von, P nach, const Farbe& f, double dicke, double spitze) {
   const double laenge = std::hypot(nach.x - von.x, nach.y - von.y);
   if (!(laenge > 0)) return;
   const double ux = (nach.x - von.x) / laenge, uy = (nach.y - von.y) / laenge;
@@ -183,7 +185,7 @@ void Canvas::Pfeil(P von, P nach, const Farbe& f, double dicke, double spitze) {
           f);
 }
 
-void Canvas::Bemassung(P a, P b, double abstand, std::string_view text, double schrift) {
+void PictureCanvas::Bemassung(P a, P b, double abstand, std::string_view text, double schrift) {
   const double laenge = std::hypot(b.x - a.x, b.y - a.y);
   if (!(laenge > 0)) return;
   const double ux = (b.x - a.x) / laenge, uy = (b.y - a.y) / laenge;
@@ -206,8 +208,8 @@ void Canvas::Bemassung(P a, P b, double abstand, std::string_view text, double s
        Ausrichtung::Mitte, false, winkel);
 }
 
-void Canvas::Text(P ort, std::string_view text, const Farbe& f, double schrift, Ausrichtung a,
-                  bool fett, double winkel) {
+void PictureCanvas::Text(P ort, std::string_view text, const Farbe& f, double schrift,
+                         Ausrichtung a, bool fett, double winkel) {
   const std::string t(text);
   cairo_save(cr_);
   cairo_select_font_face(cr_, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL,
@@ -226,7 +228,7 @@ void Canvas::Text(P ort, std::string_view text, const Farbe& f, double schrift, 
   cairo_restore(cr_);
 }
 
-double Canvas::TextBreite(std::string_view text, double schrift, bool fett) {
+double PictureCanvas::TextBreite(std::string_view text, double schrift, bool fett) {
   const std::string t(text);
   cairo_save(cr_);
   cairo_select_font_face(cr_, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL,
@@ -238,7 +240,7 @@ double Canvas::TextBreite(std::string_view text, double schrift, bool fett) {
   return e.x_advance;
 }
 
-bool Canvas::PngSchreiben(const std::string& pfad) const {
+bool PictureCanvas::PngSchreiben(const std::string& pfad) const {
   cairo_surface_flush(flaeche_);
   return cairo_surface_write_to_png(flaeche_, pfad.c_str()) == CAIRO_STATUS_SUCCESS;
 }

@@ -7,8 +7,8 @@
 
 #include <QImage>
 
-#include "graphics/sketch/Canvas.h"
 #include "graphics/sketch/ImageCanvas.h"
+#include "graphics/sketch/SketchCanvas.h"
 
 namespace {
 

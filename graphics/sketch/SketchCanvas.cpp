@@ -1,43 +1,43 @@
-#include "graphics/sketch/Canvas.h"
+#include "graphics/sketch/SketchCanvas.h"
 
 #include "core/Text.h"
 
 namespace karvelo {
 
-void Canvas::Clear() {
+void SketchCanvas::Clear() {
   state_ = CanvasState{};
   pos_ = {};
   DoClear();
 }
 
-void Canvas::LineTo(int32_t x, int32_t y) {
+void SketchCanvas::LineTo(int32_t x, int32_t y) {
   const Point from = pos_;
   pos_ = {x, y};
   DoLine(from, pos_);
 }
 
-void Canvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+void SketchCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   DoRectangle({x1, y1}, {x2, y2});
 }
 
-void Canvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+void SketchCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   DoEllipse({x1, y1}, {x2, y2});
 }
 
-void Canvas::Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4,
-                 int32_t y4) {
+void SketchCanvas::Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3,
+                       int32_t x4, int32_t y4) {
   DoArc({x1, y1}, {x2, y2}, {x3, y3}, {x4, y4});
 }
 
-void Canvas::Polygon(const std::vector<Point>& points) {
+void SketchCanvas::Polygon(const std::vector<Point>& points) {
   if (points.size() >= 2) DoPolygon(points);
 }
 
-void Canvas::Polyline(const std::vector<Point>& points) {
+void SketchCanvas::Polyline(const std::vector<Point>& points) {
   if (points.size() >= 2) DoPolyline(points);
 }
 
-void Canvas::TextOut(int32_t x, int32_t y, const std::string& text) {
+void SketchCanvas::TextOut(int32_t x, int32_t y, const std::string& text) {
   if (!text.empty()) DoText({x, y}, text);
 }
 

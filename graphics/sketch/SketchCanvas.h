@@ -82,9 +82,9 @@ struct CanvasState {
   friend bool operator==(const CanvasState&, const CanvasState&) = default;
 };
 
-class Canvas {
+class SketchCanvas {
  public:
-  virtual ~Canvas() = default;
+  virtual ~SketchCanvas() = default;
 
   // Size of the bitmap in pixels.
   virtual int32_t Width() const = 0;
@@ -151,7 +151,7 @@ struct CanvasOp {
 // Keeps every call. Text extents follow a fixed rule, so recorded tables do
 // not depend on fonts: a code point is rnd(0.6 · size) pixels wide and a
 // line rnd(1.6 · size) pixels high (size in points).
-class CanvasRecorder final : public Canvas {
+class CanvasRecorder final : public SketchCanvas {
  public:
   CanvasRecorder(int32_t width, int32_t height) : width_(width), height_(height) {}
   int32_t Width() const override { return width_; }

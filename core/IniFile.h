@@ -13,23 +13,23 @@
 
 namespace karvelo {
 
-class IniDatei {
+class IniFile {
  public:
   // Parses INI text. The first occurrence of a key within a section wins.
-  static IniDatei Parse(std::string_view text);
+  static IniFile parse(std::string_view text);
   // Reads the file; a file that is missing or cannot be read gives an empty
   // set of values.
-  static IniDatei Lesen(const std::string& pfad);
+  static IniFile read(const std::string& path);
 
   // The value with blanks trimmed, or nothing when section or key is absent.
-  std::optional<std::string> Wert(std::string_view section, std::string_view key) const;
-  // The text, or `vorgabe` when absent.
-  std::string Text(std::string_view section, std::string_view key, std::string_view vorgabe) const;
-  // The whole number, or `vorgabe` when absent or not an integer.
-  int32_t Ganzzahl(std::string_view section, std::string_view key, int32_t vorgabe) const;
+  std::optional<std::string> value(std::string_view section, std::string_view key) const;
+  // The text, or `fallback` when absent.
+  std::string text(std::string_view section, std::string_view key, std::string_view fallback) const;
+  // The whole number, or `fallback` when absent or not an integer.
+  int32_t integer(std::string_view section, std::string_view key, int32_t fallback) const;
 
  private:
-  std::map<std::string, std::string> werte_;  // "section\nkey" in lower case -> value
+  std::map<std::string, std::string> values_;  // "section\nkey" in lower case -> value
 };
 
 }  // namespace karvelo
