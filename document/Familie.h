@@ -341,7 +341,7 @@ class FamilienFormat final : public FamilienLeser {
         }
         if (ZeilePruefen(z) != ZeilenMangel::Keiner) {
           throw SaveRefusedError(SaveRefusedError::Grund::Ungueltig, o.PlattenName,
-                                   TextNichtSpeicherbar(z));
+                                 TextNichtSpeicherbar(z));
         }
       }
     };
@@ -512,8 +512,8 @@ class FamilienFormat final : public FamilienLeser {
           continue;
         }
         if (befund(*p)) continue;
-        throw BlockUnreadableError(NichtSpeicherbarText(start + static_cast<int32_t>(i), feld,
-                                                    zeilen[i], BereichBefund(*e, o.PlattenName)));
+        throw BlockUnreadableError(NichtSpeicherbarText(
+            start + static_cast<int32_t>(i), feld, zeilen[i], BereichBefund(*e, o.PlattenName)));
       }
       throw BlockUnreadableError(
           BereichMitZeile(*e, o.PlattenName, zeilen, AlsDateiZeilen(o.SpeicherText()), start));
