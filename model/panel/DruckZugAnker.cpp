@@ -68,8 +68,9 @@ void TDruckZugAnker::MaszeSetzen(const std::string& Typ) {
   } else if (IstIndex(Typ, k)) {
     // The plate stays; an index read from a damaged file that names no plate
     // removes it instead of reading outside the table.
-    p = DZIndex + 1;
-    if (p < 0 || p > DZA_Platten) p = 0;
+    // Compared before adding, so that an index near the integer limit
+    // cannot overflow.
+    p = DZIndex >= 0 && DZIndex < DZA_Platten ? DZIndex + 1 : 0;
   }
 
   DZIndex = p - 1;

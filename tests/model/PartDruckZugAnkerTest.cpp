@@ -267,10 +267,15 @@ TEST_F(DruckZugAnkerTest, ReaderRederivesFromTheIndexes) {
   EXPECT_EQ(r.Duebel, "");
   EXPECT_EQ(r.DZAName, "eigener");
 
-  b[31] = "7";  // damaged: names no plate
-  TDruckZugAnker s(Detailnamen::AusDatei);
-  s.Laden(karvelo::Section(MitMarker(b)));
-  EXPECT_EQ(s.DZIndex, -1);
+  // Damaged: names no plate (the largest whole number must not overflow
+  // on its way to the table).
+  for (const char* index : {"7", "2147483647", "-7"}) {
+    SCOPED_TRACE(index);
+    b[31] = index;
+    TDruckZugAnker s(Detailnamen::AusDatei);
+    s.Laden(karvelo::Section(MitMarker(b)));
+    EXPECT_EQ(s.DZIndex, -1);
+  }
 
   TDruckZugAnker t(Detailnamen::AusDatei);
   const auto vorher = t.SpeicherText();
