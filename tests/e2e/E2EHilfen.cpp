@@ -1,5 +1,7 @@
 #include "tests/e2e/E2EHilfen.h"
 
+#include <gtest/gtest.h>
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <cstdlib>
@@ -7,6 +9,11 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <vector>
+
+#include "core/Einstellungen.h"
+#include "document/Dokument.h"
+#include "report/Berichte.h"
 
 namespace karvelo::test {
 
@@ -103,6 +110,17 @@ QStringList RoteTexte(const std::string& pfad) {
     texte << t.simplified();
   }
   return texte;
+}
+
+std::string BerichtAllerAbschnitte(const Dokument& d, BerichtArt art, const Arbeitsordner& ordner) {
+  const BerichtAngabe& b = Bericht(art);
+  const std::string pfad = ordner.Pfad(std::string(b.DateiName));
+  const std::vector<bool> alle(static_cast<std::size_t>(b.Abschnitte), true);
+  EXPECT_TRUE(b.Einstieg(
+      d, alle, pfad, [](const std::string& m) { ADD_FAILURE() << m; }, Programmeinstellungen{}));
+  const PdfInhalt pdf = PdfLesen(pfad);
+  EXPECT_TRUE(pdf.Beschwerden.isEmpty()) << pdf.Beschwerden.toStdString();
+  return pdf.Text.toStdString();
 }
 
 }  // namespace karvelo::test

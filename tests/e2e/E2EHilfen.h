@@ -7,6 +7,12 @@
 #include <QStringList>
 #include <string>
 
+#include "document/Druckauswahl.h"
+
+namespace karvelo {
+class Dokument;
+}
+
 namespace karvelo::test {
 
 // The bytes of a file ("" when it cannot be read).
@@ -50,5 +56,10 @@ PdfInhalt PdfLesen(const std::string& pfad);
 // The text runs poppler reads in red (pdftohtml -xml names each run's font
 // and each font's colour), in page order, blanks squeezed to one.
 QStringList RoteTexte(const std::string& pfad);
+
+// Writes report `art` of `d` with every section through its entry point into
+// `ordner` and returns the text read back (a failure or a complaint about the
+// file fails the test); the caller ticks the objects to print.
+std::string BerichtAllerAbschnitte(const Dokument& d, BerichtArt art, const Arbeitsordner& ordner);
 
 }  // namespace karvelo::test

@@ -48,15 +48,7 @@ class SchienenVerdikteTest : public karvelo::test::GlobalsTest {
   // The channel report's text, every section, every element ticked.
   std::string Bericht() {
     for (auto& p : d_.FM.Objekte) p->Drucken = true;
-    const karvelo::BerichtAngabe& b = karvelo::Bericht(BerichtArt::Ankerschiene);
-    const std::string pfad = ordner_.Pfad(std::string(b.DateiName));
-    const std::vector<bool> alle(static_cast<std::size_t>(b.Abschnitte), true);
-    EXPECT_TRUE(b.Einstieg(
-        d_, alle, pfad, [](const std::string& m) { ADD_FAILURE() << m; },
-        karvelo::Programmeinstellungen{}));
-    const karvelo::test::PdfInhalt pdf = karvelo::test::PdfLesen(pfad);
-    EXPECT_TRUE(pdf.Beschwerden.isEmpty()) << pdf.Beschwerden.toStdString();
-    return pdf.Text.toStdString();
+    return karvelo::test::BerichtAllerAbschnitte(d_, BerichtArt::Ankerschiene, ordner_);
   }
 
   // Only element i of the example stays (its report then holds one

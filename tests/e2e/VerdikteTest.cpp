@@ -49,15 +49,7 @@ class VerdikteTest : public karvelo::test::GlobalsTest {
     for (auto& p : d_.FT.Objekte) p->Drucken = true;
     for (auto& p : d_.FE.Objekte) p->Drucken = true;
     for (auto& p : d_.FM.Objekte) p->Drucken = true;
-    const karvelo::BerichtAngabe& b = karvelo::Bericht(art);
-    const std::string pfad = ordner_.Pfad(std::string(b.DateiName));
-    const std::vector<bool> alle(static_cast<std::size_t>(b.Abschnitte), true);
-    EXPECT_TRUE(b.Einstieg(
-        d_, alle, pfad, [](const std::string& m) { ADD_FAILURE() << m; },
-        karvelo::Programmeinstellungen{}));
-    const karvelo::test::PdfInhalt pdf = karvelo::test::PdfLesen(pfad);
-    EXPECT_TRUE(pdf.Beschwerden.isEmpty()) << pdf.Beschwerden.toStdString();
-    return pdf.Text.toStdString();
+    return karvelo::test::BerichtAllerAbschnitte(d_, art, ordner_);
   }
 
   static bool Hat(const std::string& text, const std::string& teil) {
