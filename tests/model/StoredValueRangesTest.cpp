@@ -1,10 +1,11 @@
 // The block readers refuse stored values outside their plausible range, an
 // unknown concrete class and a wind zone and terrain the tables do not have,
 // naming the object, the quantity and the value; everything the program
-// writes itself reads back.
+// writes itself reads back as it was written.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -65,22 +66,9 @@ const Fall kFaelle[] = {
     {"ChannelThickness", 'V', "$_BetonGeo", 5, "1e9", {"Dicke"}},
 };
 
-std::vector<std::string> Abschnitt(char familie) {
-  if (familie == 'H') {
-    TFertigteilHZ p;
-    p.PlattenName = "Platte";
-    TVerformung f;
-    f.Setzen(0, 0, 0, 500, 500, 0);
-    p.Form.push_back(f);
-    return p.SpeicherText();
-  }
-  if (familie == 'E') {
-    TFertigteilEJ p;
-    p.PlattenName = "Platte";
-    return p.SpeicherText();
-  }
-  TSchieneFertigteil e;
-  e.PlattenName = "Element";
+// A channel element's block as the file holds it: one entry may hold
+// several lines.
+std::vector<std::string> Dateizeilen(const TSchieneFertigteil& e) {
   std::vector<std::string> z;
   for (const std::string& eintrag : e.SpeicherText()) {
     const auto teile = karvelo::SplitLines(eintrag);
@@ -90,17 +78,42 @@ std::vector<std::string> Abschnitt(char familie) {
   return z;
 }
 
-void Lesen(char familie, const std::vector<std::string>& z) {
+std::vector<std::string> Abschnitt(char familie) {
+  if (familie == 'H') {
+    TFertigteilHZ p;
+    p.PlattenName = "Platte";
+    TVerformung f;
+    f.Setzen(0, 0, 0, 500, 500, 0);
+    p.Form.push_back(f);
+    p.Neuberechnen();
+    return p.SpeicherText();
+  }
+  if (familie == 'E') {
+    TFertigteilEJ p;
+    p.PlattenName = "Platte";
+    return p.SpeicherText();
+  }
+  TSchieneFertigteil e;
+  e.PlattenName = "Element";
+  return Dateizeilen(e);
+}
+
+// Reads the section into a new object of its family and returns what that
+// object writes.
+std::vector<std::string> Lesen(char familie, const std::vector<std::string>& z) {
   if (familie == 'H') {
     TFertigteilHZ p;
     p.Laden(z);
-  } else if (familie == 'E') {
+    return p.SpeicherText();
+  }
+  if (familie == 'E') {
     TFertigteilEJ p;
     p.Laden(z);
-  } else {
-    TSchieneFertigteil e;
-    e.Laden(karvelo::Section(z));
+    return p.SpeicherText();
   }
+  TSchieneFertigteil e;
+  e.Laden(karvelo::Section(z));
+  return Dateizeilen(e);
 }
 
 class StoredValueRange : public ::testing::TestWithParam<Fall> {
@@ -126,10 +139,106 @@ INSTANTIATE_TEST_SUITE_P(Values, StoredValueRange, ::testing::ValuesIn(kFaelle),
 
 class StoredValueRanges : public karvelo::test::GlobalsTest {};
 
+// A stored value at an end of its range, written as the program writes
+// it: which family, the key line and the offset of the line behind it.
+struct Grenzwert {
+  char familie;
+  const char* schluessel;
+  int offset;
+  const char* wert;
+};
+
+// clang-format off
+const Grenzwert kGrenzwerte[] = {
+    {'H', "$Platte", 1, "100000,000"},          // Breite
+    {'H', "$Platte", 2, "1,000"},               // Hoehe
+    {'E', "$Platte", 3, "10000,000"},           // Dicke
+    {'H', "$Platte", 4, "100,000"},             // Betonwichte
+    {'E', "$Platte", 5, "0,000"},               // Abstand
+    {'H', "$Platte", 6, "1000000,000"},         // Gebaeudehoehe
+    {'E', "$Platte", 9, "100,000"},             // q_p
+    {'H', "$Platte", 10, "-10,000"},            // c_pe1_Sog
+    {'E', "$Platte", 11, "10,000"},             // c_pe1_Druck
+    {'H', "$Platte", 12, "1000,000"},           // Wandverhaeltnis
+    {'H', "$Platte", 21, "999999"},             // Anzahl
+    {'H', "$Weiter", 3, "-100000,000"},         // Lage
+    {'E', "$Weiter", 4, "-10000,000"},          // Eigenlast
+    {'E', "$Weiter", 5, "100000,000"},          // ZusatzLast
+    {'E', "$Weiter", 7, "-100000,000"},         // ZusatzWindSog
+    {'H', "$Weiter", 8, "C100/115"},            // WandBeton
+    {'H', "$ZusPlatte", 3, "1000"},             // MaxFuge
+    {'E', "$EinspannPlatte", 1, "10000,000"},   // Decke
+    {'E', "$EinspannPlatte", 4, "-10000,000"},  // HolmLast
+    {'E', "$EinspannPlatte", 5, "100000,000"},  // HolmHoehe
+    {'E', "$EinspannPlatte", 8, "10000,000"},   // GelaenderGewicht
+    {'V', "$Plattendaten", 2, "999999"},        // Anzahl
+    {'V', "$_BetonGeo", 1, "100000"},           // c_11
+    {'V', "$_BetonGeo", 3, "-100000"},          // e_21
+    {'V', "$_BetonGeo", 5, "10000"},            // Dicke
+    {'V', "$_Beton", 1, "C100/115"},
+    {'V', "$_BeiwertLast", 1, "10"},            // Beiwert_Staendige_Last
+    {'V', "$_Last_0", 2, "100"},                // Veraenderliche_ZugLasten, MaxLast
+    {'V', "$_Last_0", 5, "100"},                // Staendige_QuerLasten
+};
+// clang-format on
+
+// The lines in which `gelesen` differs from `geschrieben`, one per line as
+// "index: written -> read"; empty when both are equal.
+std::string Unterschiede(const std::vector<std::string>& geschrieben,
+                         const std::vector<std::string>& gelesen) {
+  std::string u;
+  for (std::size_t i = 0; i < std::max(geschrieben.size(), gelesen.size()); ++i) {
+    const std::string a = i < geschrieben.size() ? geschrieben[i] : "(none)";
+    const std::string b = i < gelesen.size() ? gelesen[i] : "(none)";
+    if (a != b) u += std::to_string(i) + ": " + a + " -> " + b + "\n";
+  }
+  return u;
+}
+
+// A panel of kind T in the wind zone and terrain, 30 m high, with a
+// pressure entered by hand, written and read into a new panel: the zone,
+// the terrain, the height and the pressure are those written, and so is
+// every other line.
+template <class T>
+void WindzoneLesen(int zone, int gelaende) {
+  T p;
+  p.SetWindLastZone(zone);
+  p.SetGelaendeart(gelaende);
+  p.SetGebaeudehoehe(30000);
+  p.Set_q_p(1.2f);
+  p.Neuberechnen();
+  const std::vector<std::string> z = p.SpeicherText();
+  T q;
+  ASSERT_NO_THROW(q.Laden(z));
+  EXPECT_EQ(q.GetWindLastZone(), zone);
+  EXPECT_EQ(q.GetGelaendeart(), gelaende);
+  EXPECT_EQ(q.GetGebaeudehoehe(), 30000);
+  EXPECT_EQ(q.Get_q_p(), p.Get_q_p());
+  EXPECT_EQ(Unterschiede(z, q.SpeicherText()), "");
+}
+
 TEST_F(StoredValueRanges, EverythingTheProgramWritesReadsBack) {
+  // A new object of each family reads back as it was written.
   for (const char familie : {'H', 'E', 'V'}) {
     SCOPED_TRACE(familie);
-    EXPECT_NO_THROW(Lesen(familie, Abschnitt(familie)));
+    const std::vector<std::string> z = Abschnitt(familie);
+    EXPECT_EQ(Unterschiede(z, Lesen(familie, z)), "");
+  }
+  // Each value at an end of its range is read as it stands, neither
+  // clamped nor dropped, and the object that holds it (its loads computed
+  // anew) reads back as it writes itself.
+  for (const Grenzwert& g : kGrenzwerte) {
+    SCOPED_TRACE(std::string(1, g.familie) + " " + g.schluessel + " +" + std::to_string(g.offset) +
+                 " " + g.wert);
+    std::vector<std::string> z = Abschnitt(g.familie);
+    const std::size_t i = Zeile(z, g.schluessel) + static_cast<std::size_t>(g.offset);
+    ASSERT_NE(z[i], g.wert) << "the default already holds the value";
+    z[i] = g.wert;
+    std::vector<std::string> gespeichert;
+    ASSERT_NO_THROW(gespeichert = Lesen(g.familie, z));
+    ASSERT_EQ(gespeichert.size(), z.size());
+    EXPECT_EQ(gespeichert[i], g.wert);
+    EXPECT_EQ(Unterschiede(gespeichert, Lesen(g.familie, gespeichert)), "");
   }
   // Every offered wind zone with its terrains, and zone 5 with a height
   // above 25 m, on both panel kinds.
@@ -137,12 +246,8 @@ TEST_F(StoredValueRanges, EverythingTheProgramWritesReadsBack) {
                                        {4, 0}, {4, 1}, {4, 2}, {5, 0}};
   for (const auto& [zone, gelaende] : zonen) {
     SCOPED_TRACE(zone * 10 + gelaende);
-    TFertigteilHZ p;
-    p.SetWindLastZone(zone);
-    p.SetGelaendeart(gelaende);
-    p.SetGebaeudehoehe(30000);
-    p.Set_q_p(1.2f);
-    EXPECT_NO_THROW(TFertigteilHZ().Laden(p.SpeicherText()));
+    WindzoneLesen<TFertigteilHZ>(zone, gelaende);
+    WindzoneLesen<TFertigteilEJ>(zone, gelaende);
   }
   // The concrete classes the dialogs offer.
   for (const char* k :
@@ -150,7 +255,11 @@ TEST_F(StoredValueRanges, EverythingTheProgramWritesReadsBack) {
     SCOPED_TRACE(k);
     TFertigteilEJ p;
     p.SetWandBeton(k);
-    EXPECT_NO_THROW(TFertigteilEJ().Laden(p.SpeicherText()));
+    const std::vector<std::string> z = p.SpeicherText();
+    TFertigteilEJ q;
+    ASSERT_NO_THROW(q.Laden(z));
+    EXPECT_EQ(q.GetWandBeton(), k);
+    EXPECT_EQ(Unterschiede(z, q.SpeicherText()), "");
   }
 }
 
