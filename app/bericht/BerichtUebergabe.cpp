@@ -95,12 +95,6 @@ void BerichtUebergabe::EinzelBericht(int taste) {
 bool BerichtUebergabe::pdf_ErzeugenOeffnen(BerichtArt art, const std::vector<bool>& flags) {
   if (!AbschnittGewaehlt(flags)) return false;
   const BerichtEinstieg& einstieg = Einstiege[static_cast<std::size_t>(art)];
-  if (!einstieg) {
-    Melden(Q(GetStringFromResource(9460, fenster_.Programm().Sprache) + " " +
-             GetStringFromResource(Bericht(art).TextId, fenster_.Programm().Sprache)),
-           false);
-    return false;
-  }
   // A family report without a ticked object would be an empty file.
   if (!DruckObjektGewaehlt(fenster_.Projekt(), art)) {
     Melden(Q(DruckNichtsGewaehltText(

@@ -5,8 +5,7 @@
 // report folder; the function keys F6 to F9 write one section of one
 // report. Every report that was written now is opened with the desktop's
 // viewer; a report that failed opens nothing (not even an older file of
-// the same name), and a report that does not exist yet is left out with a
-// notice.
+// the same name).
 //
 // The reports are reached through their entry points (report/Berichte.h);
 // tests put recording ones into Einstiege.
@@ -53,7 +52,7 @@ class BerichtUebergabe final : public QObject {
   // the general documentation (section 3).
   void EinzelBericht(int taste);
   // pdf_ErzeugenOeffnen: writes one report and opens it. False when it was
-  // skipped (no section), is not available, or was not written. The
+  // skipped (no section) or was not written. The
   // desktop's opener runs as a process of its own; when it ends with a
   // failure, a notice gives the report's full path.
   bool pdf_ErzeugenOeffnen(BerichtArt art, const std::vector<bool>& flags);

@@ -319,20 +319,6 @@ TEST_F(BerichtUebergabeTest, OpenerThatFailsAfterStartingShowsTheNoticeWithThePa
   }
 }
 
-TEST_F(BerichtUebergabeTest, ReportNotYetAvailableIsLeftOutWithANotice) {
-  auto w = Start();
-  auto* u = karvelo::BerichtUebergabe::Von(*w);
-  u->Einstiege[static_cast<std::size_t>(BerichtArt::Einspannanker)] = nullptr;
-  w->Form().MLangEng->trigger();
-  script_.AnswerMessage(QMessageBox::Ok);
-  Taste(*w, Qt::Key_F7);
-  EXPECT_TRUE(aufrufe_.empty());
-  EXPECT_TRUE(Geoeffnet().isEmpty());
-  EXPECT_EQ(Meldungen(),
-            QStringList{"This report is not yet available in this version of the program: Parapet "
-                        "anchor statics"});
-}
-
 // The function keys write their report for real from the open project and
 // open it: F6 the panel-hanger summary of its panels (landscape, the
 // single-section shortcut), F7 the restraint-anchor summary (page line
