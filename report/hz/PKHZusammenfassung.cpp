@@ -10,6 +10,7 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
+#include "core/Wertung.h"
 #include "model/panel/DruckZugAnker.h"
 #include "model/panel/Haengezuganker.h"
 #include "model/panel/Verdollung.h"
@@ -101,17 +102,30 @@ int32_t Zeilen(const TFertigteilHZ& p, int32_t tab) {
   return typeid(oben) == typeid(unten) ? 4 : 2;
 }
 
+// A utilisation of the model and how its verdict reads a signed value.
+struct Nachweiswert {
+  float Wert = 0;
+  karvelo::Vorzeichen Lesart = karvelo::Vorzeichen::Streng;
+};
+
 // One line of a row: the nine cells of columns 6 to 14.
 struct Zeile {
   std::string Label, Detail, Einbau;
-  float Last = 0, Zul = 0, Wert = 0;        // assembly part: columns 8, 9, 10
-  float LastET = 0, ZulET = 0, WertET = 0;  // built-in part: columns 12, 13, 14
-  bool Leer = false;                        // a part of an unexpected class: label only
+  float Last = 0, Zul = 0;      // assembly part: columns 8, 9
+  Nachweiswert Wert;            // column 10
+  float LastET = 0, ZulET = 0;  // built-in part: columns 12, 13
+  Nachweiswert WertET;          // column 14
+  bool Leer = false;            // a part of an unexpected class: label only
 };
 
 std::string Label(int32_t oben, int32_t seite) { return PKHText(oben) + " " + PKHText(seite); }
 
+// The built-in parts' columns and the plate columns check one direction of a
+// signed load (compression, tension): a load the other way is no
+// utilisation. The hangers' loads and the companion parts' own compression
+// are read as they are.
 std::vector<Zeile> Teilzeilen(const TFertigteilHZ& p, int32_t tab) {
+  using karvelo::Vorzeichen;
   std::vector<Zeile> z;
   if (tab == kZusHaenger) {
     for (const auto& [h, seite] : {std::pair{&p.PKH1(), 1118}, std::pair{&p.PKH2(), 1119}}) {
@@ -121,7 +135,7 @@ std::vector<Zeile> Teilzeilen(const TFertigteilHZ& p, int32_t tab) {
       l.Einbau = h->EinbauteilName;
       l.Last = l.LastET = h->GetLast();
       l.Zul = l.ZulET = h->GetZulaessigeLast();
-      l.Wert = l.WertET = h->Nachweis_Montageteil();
+      l.Wert = l.WertET = {h->Nachweis_Montageteil(), Vorzeichen::Streng};
       z.push_back(l);
     }
     return z;
@@ -139,9 +153,9 @@ std::vector<Zeile> Teilzeilen(const TFertigteilHZ& p, int32_t tab) {
           l.Einbau = d->EinbauteilName;
           l.Last = l.LastET = d->GetMinLast();
           l.Zul = d->GetPlattenDesignLast();
-          l.Wert = d->Nachweis_Platte();
+          l.Wert = {d->Nachweis_Platte(), Vorzeichen::Richtung};
           l.ZulET = -d->GetZulaessigeLast();
-          l.WertET = d->Nachweis_ZuglastET();
+          l.WertET = {d->Nachweis_ZuglastET(), Vorzeichen::Richtung};
         }
       } else {
         l.Detail = t->DetailName;
@@ -149,13 +163,13 @@ std::vector<Zeile> Teilzeilen(const TFertigteilHZ& p, int32_t tab) {
         l.Last = l.LastET = t->GetMaxLast();
         if (d != nullptr) {
           l.Zul = d->Knickwiderstand();
-          l.Wert = d->Nachweis_Knicken();
+          l.Wert = {d->Nachweis_Knicken(), Vorzeichen::Streng};
         } else {
           l.Zul = t->GetZulaessigeDruckLast();
-          l.Wert = t->Nachweis_Drucklast();
+          l.Wert = {t->Nachweis_Drucklast(), Vorzeichen::Streng};
         }
         l.ZulET = t->GetZulaessigeDruckLastET();
-        l.WertET = t->Nachweis_DrucklastET();
+        l.WertET = {t->Nachweis_DrucklastET(), Vorzeichen::Richtung};
       }
       z.push_back(l);
     }
@@ -293,24 +307,17 @@ void Zusammenfassung(const TPdfDokument& Dok, PdfWriter& QP,
       Dok.Schriftartsetzen(QP, istFett ? 7 : 2);
       QP.SetTextAlign(1);
       const float J = j;
-      // The companion parts' built-in columns and the plate columns check one
-      // direction of a signed load (compression, tension): a load the other
-      // way is no utilisation. The hangers' loads are read as they are.
-      using karvelo::Vorzeichen;
-      const Vorzeichen lesart =
-          Anker == kZusDruckZugAnker ? Vorzeichen::Richtung : Vorzeichen::Streng;
-      const Vorzeichen lesartET = Anker == kZusHaenger ? Vorzeichen::Streng : Vorzeichen::Richtung;
       for (const auto& l : Teilzeilen(p, Anker)) {
         Zelle(QP, 6, j, l.Label);
         if (!l.Leer) {
           Zelle(QP, 7, j, l.Detail);
           Zelle(QP, 8, j, Runden(l.Last, 2));
           Zelle(QP, 9, j, Runden(l.Zul, 2));
-          Dok.TextWertung(QP, Mitte(10), j, l.Wert, lesart);
+          Dok.TextWertung(QP, Mitte(10), j, l.Wert.Wert, l.Wert.Lesart);
           Zelle(QP, 11, j, l.Einbau);
           Zelle(QP, 12, j, Runden(l.LastET, 2));
           Zelle(QP, 13, j, Runden(l.ZulET, 2));
-          Dok.TextWertung(QP, Mitte(14), j, l.WertET, lesartET);
+          Dok.TextWertung(QP, Mitte(14), j, l.WertET.Wert, l.WertET.Lesart);
         }
         j += zh;
       }

@@ -19,12 +19,13 @@
 // the repeated heading and table head. The first row under a table head is
 // always drawn, so every page makes progress.
 //
-// Loads are kN with two decimals, lengths cm with one; utilisations are the
-// model's load over the model's permissible load (the program's one rule,
-// Auslastung: a value that is not a number or a resistance of 0 under load is
-// red ∞), for a hanger the model's Nachweis_Montageteil and for a compression
-// screw's buckling its Nachweis_Knicken, written as core/Wertung.h writes
-// them.
+// Loads are kN with two decimals, lengths cm with one. Every utilisation is
+// the model's own (the parts' Nachweis_ values: for a hanger
+// Nachweis_Montageteil, for a compression screw's buckling Nachweis_Knicken),
+// never formed here, written by TextWertung as its verdict reads it
+// (core/Wertung.h: one decimal, no blank before "%", red when the check
+// fails); the built-in parts' and the plates' columns read a signed value as
+// a check of one direction.
 
 #include <cstdint>
 #include <vector>

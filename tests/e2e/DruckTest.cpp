@@ -23,10 +23,12 @@
 
 #include "core/Einstellungen.h"
 #include "core/Hilfsfunktionen.h"
+#include "core/Sprache.h"
 #include "core/Wertung.h"
 #include "document/Druckauswahl.h"
 #include "model/channel/SchieneErgebnis.h"
 #include "model/panel/EJErgebnis.h"
+#include "model/panel/Haengezuganker.h"
 #include "report/Berichte.h"
 #include "report/allgemein/Allgemein.h"
 #include "report/ej/PKEBericht.h"
@@ -53,6 +55,65 @@ std::vector<const T*> Zeiger(const karvelo::Objektliste<T>& l) {
   std::vector<const T*> v;
   for (const auto& o : l.Objekte) v.push_back(o.get());
   return v;
+}
+
+// Blanks squeezed to one, as the read text has them.
+std::string Gequetscht(const std::string& t) {
+  std::string r;
+  for (const char c : t) {
+    if (c != ' ' || r.empty() || r.back() != ' ') r += c;
+  }
+  return r;
+}
+
+// The summary line of hanger h: its label, detail, load, permissible load
+// and utilisation (the model's, as its verdict writes it), then the same
+// for the built-in part.
+std::string HaengerZellen(const THaengezuganker& h, const std::string& label) {
+  const std::string last = Runden(h.GetLast(), 2), zul = Runden(h.GetZulaessigeLast(), 2);
+  const std::string prozent =
+      karvelo::ProzentVon(h.Nachweis_Montageteil(), 1.0f, karvelo::kProzentOhneLeerzeichen).Text;
+  return Gequetscht(label + " " + h.DetailName + " " + last + " " + zul + " " + prozent + " " +
+                    h.EinbauteilName + " " + last + " " + zul + " " + prozent);
+}
+
+// Whether the report's text holds the row of panel p in the hangers'
+// summary table, in the language `sprache`: three lines, the first
+// hanger's cells, the panel's geometry in cm, the second hanger's cells,
+// each led by its piece of the panel's name (a long name breaks over the
+// three lines).
+bool HaengerZeileImText(const std::string& text, const TFertigteilHZ& p, int32_t sprache) {
+  std::vector<std::string> z;
+  std::size_t von = 0;
+  while (von <= text.size()) {
+    std::size_t bis = text.find('\n', von);
+    if (bis == std::string::npos) bis = text.size();
+    std::string zeile = text.substr(von, bis - von);
+    zeile.erase(0, zeile.find_first_not_of(" \f"));
+    zeile.erase(zeile.find_last_not_of(' ') + 1);
+    z.push_back(zeile);
+    von = bis + 1;
+  }
+  const std::string zellen[3] = {
+      HaengerZellen(p.PKH1(), GetStringFromResource(1118, sprache)),
+      Runden(p.GetBreite() / 10, 1) + " " + Runden(p.GetHoehe() / 10, 1) + " " +
+          Runden(p.GetDicke() / 10, 1) + " " + Runden(p.GetAbstand() / 10, 1),
+      HaengerZellen(p.PKH2(), GetStringFromResource(1119, sprache))};
+  for (std::size_t i = 1; i + 1 < z.size(); ++i) {
+    std::string name;
+    bool passt = true;
+    for (std::size_t k = 0; k < 3 && passt; ++k) {
+      const std::string& zeile = z[i - 1 + k];
+      passt = zeile.size() >= zellen[k].size() &&
+              zeile.compare(zeile.size() - zellen[k].size(), zellen[k].size(), zellen[k]) == 0;
+      if (!passt) break;
+      std::string vorn = zeile.substr(0, zeile.size() - zellen[k].size());
+      vorn.erase(vorn.find_last_not_of(' ') + 1);
+      if (!vorn.empty()) name += (name.empty() ? "" : " ") + vorn;
+    }
+    if (passt && name == Gequetscht(p.PlattenName)) return true;
+  }
+  return false;
 }
 
 class DruckTest : public karvelo::test::FensterTest {
@@ -177,17 +238,15 @@ class DruckTest : public karvelo::test::FensterTest {
   }
 
   // What the model computes, found in the report's text.
-  void ZahlenDerPlatten(const QString& text, bool zusammenfassung) {
+  void ZahlenDerPlatten(const QString& text, bool zusammenfassung, int32_t sprache) {
     const karvelo::Dokument& d = w_->Projekt();
     for (const auto& p : d.FT.Objekte) {
       EXPECT_TRUE(text.contains(Q(p->PlattenName))) << p->PlattenName;
-      if (!zusammenfassung) continue;
-      const THaengezuganker& h = p->PKH1();
-      const std::string zeile =
-          Runden(h.GetLast(), 2) + " " + Runden(h.GetZulaessigeLast(), 2) + " " +
-          karvelo::ProzentVon(h.Nachweis_Montageteil(), 1.0f, karvelo::kProzentOhneLeerzeichen)
-              .Text;
-      EXPECT_TRUE(text.contains(Q(zeile))) << p->PlattenName << ": " << zeile;
+      // The summary: the panel's row with the hangers' loads, permissible
+      // loads and utilisations.
+      if (zusammenfassung) {
+        EXPECT_TRUE(HaengerZeileImText(text.toStdString(), *p, sprache)) << p->PlattenName;
+      }
     }
   }
   void ZahlenDerBruestungen(const QString& text, bool zusammenfassung) {
@@ -300,6 +359,7 @@ TEST_P(DruckFallTest, TickedReportsThroughThePrintDialogAndTheFamilysFunctionKey
     w_->Form().MLangEng->trigger();
     ASSERT_EQ(SpracheOffset, 10000);
   }
+  const int32_t sprache = fall.englisch ? 10000 : 0;
   for (int i = 0; i < karvelo::kBerichtArten; ++i)
     QFile::remove(Q(Pfad(static_cast<BerichtArt>(i))));
   Drucken(fall.befehl, fall.arten);
@@ -331,7 +391,7 @@ TEST_P(DruckFallTest, TickedReportsThroughThePrintDialogAndTheFamilysFunctionKey
         break;
       }
       case BerichtArt::Haengezuganker:
-        ZahlenDerPlatten(Lesen(art, flags_[1]).Text, true);
+        ZahlenDerPlatten(Lesen(art, flags_[1]).Text, true, sprache);
         break;
       case BerichtArt::Einspannanker:
         ZahlenDerBruestungen(Lesen(art, flags_[2]).Text, true);
@@ -346,7 +406,7 @@ TEST_P(DruckFallTest, TickedReportsThroughThePrintDialogAndTheFamilysFunctionKey
   script_.AnswerUrl(true);
   QTest::keyClick(w_.get(), fall.taste);
   const PdfInhalt pdf = Lesen(fall.tastenBericht, karvelo::EinzelAbschnitt(1));
-  if (fall.tastenBericht == BerichtArt::Haengezuganker) ZahlenDerPlatten(pdf.Text, false);
+  if (fall.tastenBericht == BerichtArt::Haengezuganker) ZahlenDerPlatten(pdf.Text, false, sprache);
   if (fall.tastenBericht == BerichtArt::Einspannanker) ZahlenDerBruestungen(pdf.Text, false);
   if (fall.tastenBericht == BerichtArt::Ankerschiene) ZahlenDerSchienen(pdf.Text);
 

@@ -342,14 +342,33 @@ TEST_F(HZSeitenTest, SummaryLeavesOutEmptyTablesAndNumbersTheRestInOrder) {
   }
 }
 
-// The texts of the summary line whose label is `label` (the first such line
-// on the page), left to right.
-std::vector<std::string> SummenZeile(const karvelo::PdfPage& s, const std::string& label) {
-  const karvelo::PdfOp* l = FindText(s, label);
-  if (l == nullptr) return {};
+// The first text `text` below the summary table whose heading names
+// `tabelle` ("1.Hängezuganker": "Hängezuganker") on the page; nullptr when
+// there is none.
+const karvelo::PdfOp* InTabelle(const karvelo::PdfPage& s, const std::string& tabelle,
+                                const std::string& text) {
+  const auto ops = TextOps(s);
+  const auto kopf = std::find_if(ops.begin(), ops.end(), [&](const karvelo::PdfOp* op) {
+    const std::size_t punkt = op->text.find('.');
+    return punkt != std::string::npos && op->text.substr(punkt + 1) == tabelle;
+  });
+  if (kopf == ops.end()) return nullptr;
+  const karvelo::PdfOp* erster = nullptr;
+  for (const karvelo::PdfOp* op : ops) {
+    if (op->text == text && op->y > (*kopf)->y && (erster == nullptr || op->y < erster->y)) {
+      erster = op;
+    }
+  }
+  return erster;
+}
+
+// The texts of the summary line that begins with `anfang` (its label or, on
+// the row's middle line, the panel's name), left to right.
+std::vector<std::string> SummenZeile(const karvelo::PdfPage& s, const karvelo::PdfOp* anfang) {
+  if (anfang == nullptr) return {};
   std::vector<const karvelo::PdfOp*> ops;
   for (const karvelo::PdfOp* op : TextOps(s)) {
-    if (std::fabs(op->y - l->y) < 1e-6 && op->x >= l->x) ops.push_back(op);
+    if (std::fabs(op->y - anfang->y) < 1e-6 && op->x >= anfang->x) ops.push_back(op);
   }
   std::sort(ops.begin(), ops.end(),
             [](const karvelo::PdfOp* a, const karvelo::PdfOp* b) { return a->x < b->x; });
@@ -358,9 +377,12 @@ std::vector<std::string> SummenZeile(const karvelo::PdfPage& s, const std::strin
   return v;
 }
 
-// The percentage the summary writes for u: the verdict module's text.
+// The verdict module's percentage of the model's utilisation u in the
+// summary's form: one decimal, no blank before "%".
 std::string Prozent(float u, karvelo::Vorzeichen lesart = karvelo::Vorzeichen::Streng) {
-  return karvelo::ProzentVon(u, 1.0f, {1, false, false, lesart}).Text;
+  karvelo::ProzentForm form = karvelo::kProzentOhneLeerzeichen;
+  form.Lesart = lesart;
+  return karvelo::ProzentVon(u, 1.0f, form).Text;
 }
 
 TEST_F(HZSeitenTest, SummaryRowShowsTheModelsLoadsAndUtilisations) {
@@ -371,17 +393,28 @@ TEST_F(HZSeitenTest, SummaryRowShowsTheModelsLoadsAndUtilisations) {
   Zusammenfassung(dok_, qp_, Platten(d), anker, index, zeile);
   const karvelo::PdfPage& s = qp_.Page(1);
   using karvelo::Vorzeichen;
+  // The panel's name and its geometry in cm on the middle line of its row
+  // in every table.
+  const std::vector<std::string> geometrie = {
+      p.PlattenName, Runden(p.GetBreite() / 10, 1), Runden(p.GetHoehe() / 10, 1),
+      Runden(p.GetDicke() / 10, 1), Runden(p.GetAbstand() / 10, 1)};
+  for (const char* tabelle : {"Hängezuganker", "Druckschraube", "Verdollung"}) {
+    SCOPED_TRACE(tabelle);
+    EXPECT_EQ(SummenZeile(s, InTabelle(s, tabelle, p.PlattenName)), geometrie);
+  }
   // Each line: label, detail, load, permissible load, utilisation, then the
-  // same for the built-in part.
-  const THaengezuganker& h = p.PKH1();
-  EXPECT_EQ(SummenZeile(s, "links"),
-            (std::vector<std::string>{
-                "links", h.DetailName, Runden(h.GetLast(), 2), Runden(h.GetZulaessigeLast(), 2),
-                Prozent(h.Nachweis_Montageteil()), h.EinbauteilName, Runden(h.GetLast(), 2),
-                Runden(h.GetZulaessigeLast(), 2), Prozent(h.Nachweis_Montageteil())}));
-  // The compression screw: buckling resistance and the model's buckling check.
+  // same for the built-in part. The hangers: their own check on both sides.
+  for (const auto& [h, label] : {std::pair{&p.PKH1(), "links"}, std::pair{&p.PKH2(), "rechts"}}) {
+    EXPECT_EQ(SummenZeile(s, InTabelle(s, "Hängezuganker", label)),
+              (std::vector<std::string>{
+                  label, h->DetailName, Runden(h->GetLast(), 2), Runden(h->GetZulaessigeLast(), 2),
+                  Prozent(h->Nachweis_Montageteil()), h->EinbauteilName, Runden(h->GetLast(), 2),
+                  Runden(h->GetZulaessigeLast(), 2), Prozent(h->Nachweis_Montageteil())}));
+  }
+  // The compression screw: buckling resistance and the model's buckling
+  // check; its built-in part checks compression only.
   const auto& ds = static_cast<const TDruckZugAnker&>(p.DZo1());
-  EXPECT_EQ(SummenZeile(s, "oben links"),
+  EXPECT_EQ(SummenZeile(s, InTabelle(s, "Druckschraube", "oben links")),
             (std::vector<std::string>{
                 "oben links", ds.DetailName, Runden(ds.GetMaxLast(), 2),
                 Runden(ds.Knickwiderstand(), 2), Prozent(ds.Nachweis_Knicken()), ds.EinbauteilName,
@@ -390,15 +423,12 @@ TEST_F(HZSeitenTest, SummaryRowShowsTheModelsLoadsAndUtilisations) {
   // The dowels' row: the lower pair.
   const TBauteil& vd = p.DZu1();
   EXPECT_EQ(
-      SummenZeile(s, "unten links"),
+      SummenZeile(s, InTabelle(s, "Verdollung", "unten links")),
       (std::vector<std::string>{
           "unten links", vd.DetailName, Runden(vd.GetMaxLast(), 2),
           Runden(vd.GetZulaessigeDruckLast(), 2), Prozent(vd.Nachweis_Drucklast()),
           vd.EinbauteilName, Runden(vd.GetMaxLast(), 2), Runden(vd.GetZulaessigeDruckLastET(), 2),
           Prozent(vd.Nachweis_DrucklastET(), Vorzeichen::Richtung)}));
-  // Geometry in cm.
-  EXPECT_NE(FindText(s, Runden(p.GetBreite() / 10, 1)), nullptr);
-  EXPECT_NE(FindText(s, Runden(p.GetAbstand() / 10, 1)), nullptr);
 }
 
 TEST_F(HZSeitenTest, SummaryOfManyPanelsEndsAndCountsAsItDraws) {
