@@ -10,7 +10,7 @@ namespace karvelo {
 
 std::vector<std::pair<std::string, std::vector<std::string>>> ComboListen() {
   const std::vector<std::string> hoehe = {"<= 10 m", "10 - 18 m", "18 - 25 m", "> 25 m"};
-  const std::vector<std::string> hd = {">=5", "1", "<0" + Komma + "25"};
+  const std::vector<std::string> hd = {">=5", "1", "<0" + Dezimaltrenner() + "25"};
   const std::vector<std::string> druck = {"D"};
   const std::vector<std::string> sog = {"A", "B", "C", "E"};
   // The plate and wind-anchor items are the parts' own designations, which

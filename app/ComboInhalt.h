@@ -12,7 +12,7 @@ class QWidget;
 namespace karvelo {
 
 // Every list filled at start, in filling order: combo name and items.
-// Numbers are written with Komma.
+// Numbers are written with Dezimaltrenner().
 std::vector<std::pair<std::string, std::vector<std::string>>> ComboListen();
 
 // The ten wind combos of both panel pages; typing into them does nothing.

@@ -17,9 +17,10 @@
 //   };
 //
 // A dialog's constructor (its FormCreate) may read what the main window's
-// creation step set (Limit, Bearbeiter, Adressen, Komma, the installation
-// settings: none of it changes afterwards, so a dialog made late sees what
-// one made right after the window would) but no other dialog, and does
+// creation step set (the in-house mode and the number style it holds open
+// on its thread, Bearbeiter, Adressen, the installation settings: none of
+// it changes afterwards, so a dialog made late sees what one made right
+// after the window would) but no other dialog, and does
 // nothing beyond itself. How a dialog is declared: dialogs/DialogBasis.h.
 //
 // The pages and commands open the choosers through Aufrufe()

@@ -134,14 +134,14 @@ bool TF_Main::FormCreate() {
   // 9. Decimal style from the user's locale.
   {
     const QLocale loc = optionen_.Gebietsschema.value_or(QLocale::system());
-    DezimalstilSetzen(loc.toString(1.5).toStdString());
-    programm_.Komma = Komma;
-    programm_.AnkerDat = AnkerDat;
+    programm_.Komma = DezimalstilVon(loc.toString(1.5).toStdString());
+    programm_.AnkerDat = SkriptsatzZu(programm_.Komma);
   }
   programm_.Autor = karvelo::Installation().Autor;
-  // The values the model reads deep inside, written now and never again
-  // (the in-house mode only cleared below when its set-up fails).
-  karvelo::StartwerteSetzen(programm_);
+  // The number style and the in-house mode held open on this thread for the
+  // window's life (the in-house mode only cleared below when its set-up
+  // fails).
+  startwerte_.emplace(programm_);
   // 10. Traffic-light pictures.
   smilies_.Laden();
   // 11. Report folder, with its parents, below the user's home.
@@ -198,7 +198,7 @@ bool TF_Main::FormCreate() {
   hooks_.SkizzenZeichnen();
   hooks_.ProjektDatenErstellen();
   // 24. In-house set-up; any failure leaves in-house mode.
-  if (Limit) {
+  if (programm_.Hausmodus) {
     bool ok = false;
     try {
       ok = hooks_.HausEinrichten();
@@ -207,7 +207,7 @@ bool TF_Main::FormCreate() {
     }
     if (!ok) {
       programm_.Hausmodus = false;
-      karvelo::StartwerteSetzen(programm_);
+      startwerte_.emplace(programm_);
     }
   }
   // 25. Staff controls.
@@ -416,12 +416,12 @@ void TF_Main::GrafikErstellen(karvelo::GlApi& gl) {
 
 void TF_Main::StaffSichtbarkeit() {
   for (const char* name : {"Ch_PKH_Einbauteil", "Ch_PKH_LastenUnsymmetrisch"}) {
-    if (auto* w = findChild<QWidget*>(name)) w->setVisible(Limit);
+    if (auto* w = findChild<QWidget*>(name)) w->setVisible(programm_.Hausmodus);
   }
-  ui_->M_Ansichten->setVisible(Limit);
-  ui_->M_MErm->setVisible(Limit);
-  ui_->M_Extra->menuAction()->setVisible(Limit);
-  ui_->TBtn_Lastmatrix_Speichern->setVisible(Limit);
+  ui_->M_Ansichten->setVisible(programm_.Hausmodus);
+  ui_->M_MErm->setVisible(programm_.Hausmodus);
+  ui_->M_Extra->menuAction()->setVisible(programm_.Hausmodus);
+  ui_->TBtn_Lastmatrix_Speichern->setVisible(programm_.Hausmodus);
 }
 
 void TF_Main::Melden(MessageKind kind, const QString& text) {
@@ -576,7 +576,7 @@ bool TF_Main::FormShortCut(int key) {
       hooks_.EinzelBericht(key - Qt::Key_F1 + 1);
       return true;
     case Qt::Key_F9:
-      if (!Limit) return true;
+      if (!programm_.Hausmodus) return true;
       EingabeAbschliessen();
       hooks_.EinzelBericht(9);
       return true;

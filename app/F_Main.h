@@ -244,6 +244,9 @@ class TF_Main final : public QMainWindow {
   std::unique_ptr<Ui::TF_Main> ui_;
   karvelo::Smilies smilies_;
   karvelo::Programmeinstellungen programm_;
+  // programm_'s number style and in-house mode on this thread from the
+  // start-up on.
+  std::optional<karvelo::Startwerte> startwerte_;
   std::string titelText_;  // caption: product, version, company line
   std::unique_ptr<karvelo::TProjektEditor> editor_;
   std::array<std::unique_ptr<karvelo::TSeitenController>, 3> seiten_;

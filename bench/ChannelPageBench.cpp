@@ -16,7 +16,7 @@ namespace {
 
 // The German decimal style and language, as a started program has them.
 void Einrichten() {
-  DezimalstilSetzen("1,5");
+  static const DezimalBereich komma(",");  // a started program's, for the whole run
   SpracheOffset = 0;
 }
 

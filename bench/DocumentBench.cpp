@@ -14,7 +14,7 @@
 namespace {
 
 void GrossesProjekt(karvelo::Dokument& d) {
-  Komma = ",";
+  static const DezimalBereich komma(",");  // a started program's, for the whole run
   d.ProjDaten.Ansichten = {"Nord", "Ost", "Süd", "West"};
   d.FT.Objekte.clear();
   for (int i = 0; i < 300; ++i) {

@@ -13,7 +13,7 @@
 namespace {
 
 void BM_HangerPageCompute(benchmark::State& state) {
-  Komma = ",";
+  static const DezimalBereich komma(",");  // a started program's, for the whole run
   SpracheOffset = 0;
   karvelo::TProjektEditor editor;
   karvelo::TEingabe<TFertigteilHZ> breite;

@@ -17,7 +17,7 @@
 namespace {
 
 void BM_RestraintPageCompute(benchmark::State& state) {
-  Komma = std::string(1, ',');
+  static const DezimalBereich komma(",");  // a started program's, for the whole run
   SpracheOffset = 0;
   karvelo::TProjektEditor editor;
   const std::vector<karvelo::TEingabe<TFertigteilEJ>> zeilen =

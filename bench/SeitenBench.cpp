@@ -12,7 +12,7 @@
 namespace {
 
 void Einrichten() {
-  Komma = ",";
+  static const DezimalBereich komma(",");  // a started program's, for the whole run
   SpracheOffset = 0;
 }
 

@@ -71,7 +71,7 @@ struct ErgebnisZeile {
 // at the limit itself (Wert equal to Grenze, not below MaxWert: a red value
 // beside a green light), green when it is the governing value MaxWert below
 // the limit, else black; a green light turns yellow when Extra is above 1. Texts in the language of
-// the calling thread (karvelo::Textsprache), numbers with Komma.
+// the calling thread (karvelo::Textsprache), numbers with Dezimaltrenner().
 ErgebnisZeile SmiliesEntscheiden(float Wert, float MaxWert, float Extra, bool Erforderlich,
                                  float Grenze = 1.0f);
 

@@ -53,11 +53,12 @@ Einstellungen EinstellungenLesen(const std::string& programmOrdner) {
   return e;
 }
 
-void StartwerteSetzen(const Programmeinstellungen& e) {
-  Komma = e.Komma;
-  AnkerDat = e.AnkerDat;
-  Limit = e.Hausmodus;
-}
+Startwerte::Startwerte(const Programmeinstellungen& e) : komma_(e.Komma), haus_(e.Hausmodus) {}
+
+EinstellungsBereich::EinstellungsBereich(const Programmeinstellungen* e)
+    : sprache_(e != nullptr ? e->Sprache : Textsprache()),
+      komma_(e != nullptr ? e->Komma : Dezimaltrenner()),
+      haus_(e != nullptr ? e->Hausmodus : Hausmodus()) {}
 
 const Einstellungen& Installation() { return Aktuelle(); }
 

@@ -10,6 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Hilfsfunktionen.h"
+#include "core/Textsprache.h"
+
 namespace karvelo {
 
 // Where the quantity database lives. Section "Datenbank" of the settings.
@@ -53,22 +56,48 @@ struct Einstellungen {
 // "KARVELOstructor.ini" for the author), the user's locale and the in-house
 // test, and afterwards changed only in its language, by the language
 // command. The window owns one and hands it by const reference to the
-// project (its file messages), the pages' editor and the reports, which
-// take the language from it rather than from a program-wide value.
+// project (its file commands), the pages' editor and the reports, which
+// take the language, the number style and the in-house mode from it
+// (EinstellungsBereich) rather than from a program-wide value; the 3D view
+// takes the script set from it.
 struct Programmeinstellungen {
   int32_t Sprache = 0;      // string-table offset: 0 German, 10000 English
-  std::string Komma = ",";  // decimal separator of the user's locale
-  std::string AnkerDat;     // drawing-script set: "" (commas) or "P" (points)
+  std::string Komma = ",";  // decimal separator of the user's locale (DezimalstilVon)
+  std::string AnkerDat;     // drawing-script set: "" (commas) or "P" (points), SkriptsatzZu
   bool Hausmodus = false;   // in-house mode: staff functions shown
   std::string Benutzer;     // account name the program runs under
   Anschrift Autor;          // the project header's author in in-house mode
 };
 
-// Writes the values of `e` that the model reads deep inside (the number
-// format, the drawing-script set, the in-house mode's accessory slots) into
-// the program-wide values Komma, AnkerDat and Limit. The window calls it at
-// start only; they never change afterwards.
-void StartwerteSetzen(const Programmeinstellungen& e);
+// The number style and the in-house mode of `e` (DezimalBereich and
+// HausBereich, core/Hilfsfunktionen.h) on the calling thread while it lives;
+// the language stays the thread's. The window holds one on its own thread
+// from its start-up on, so whatever it calls writes and reads numbers as
+// its settings say.
+class Startwerte {
+ public:
+  explicit Startwerte(const Programmeinstellungen& e);
+
+ private:
+  DezimalBereich komma_;
+  HausBereich haus_;
+};
+
+// The language, the number style and the in-house mode of `e` on the
+// calling thread while it lives: opened by whoever is handed the window's
+// settings around the work that makes texts, numbers or parts (the
+// project's file commands, the pages' editor). Without settings (nullptr: a
+// project or an editor made by a test or a tool) the thread keeps what it
+// has.
+class EinstellungsBereich {
+ public:
+  explicit EinstellungsBereich(const Programmeinstellungen* e);
+
+ private:
+  SprachBereich sprache_;
+  DezimalBereich komma_;
+  HausBereich haus_;
+};
 
 // Reads "KARVELOstructor.ini" in `programmOrdner`. A missing file, section or
 // key keeps the default; a port that is no whole number from 0 to 65535

@@ -14,16 +14,20 @@ namespace {
 
 // The decimal style of the user's numeric locale, as start-up decides it
 // again: "," or "." (never empty, also before start-up has run).
-std::string KommaVomLocale() {
-  return karvelo::Contains(EinsKommaFuenfImLocale(""), ",") ? "," : ".";
+const std::string& KommaVomLocale() {
+  static const std::string komma = DezimalstilVon(EinsKommaFuenfImLocale(""));
+  return komma;
 }
+
+// The separator of the innermost DezimalBereich on this thread; "" when none
+// is open.
+thread_local std::string aktuellesKomma;
+// The in-house mode of the innermost HausBereich on this thread.
+thread_local bool aktuellerHausmodus = false;
 
 }  // namespace
 
-std::string Komma = KommaVomLocale();
-std::string AnkerDat = Komma == "," ? "" : "P";
 std::string Versionsnummer;
-bool Limit = false;
 std::vector<std::string> Bearbeiter;
 std::vector<std::string> Adressen;
 int32_t SpracheOffset = 0;
@@ -70,9 +74,22 @@ std::string FesteStellen(double k, int32_t Stellen, std::string_view komma) {
 }  // namespace
 
 const std::string& Dezimaltrenner() {
-  static const std::string vomLocale = KommaVomLocale();
-  return Komma.empty() ? vomLocale : Komma;
+  return aktuellesKomma.empty() ? KommaVomLocale() : aktuellesKomma;
 }
+
+DezimalBereich::DezimalBereich(std::string Komma) : vorher_(std::move(Komma)) {
+  aktuellesKomma.swap(vorher_);
+}
+
+DezimalBereich::~DezimalBereich() { aktuellesKomma.swap(vorher_); }
+
+bool Hausmodus() { return aktuellerHausmodus; }
+
+HausBereich::HausBereich(bool Hausmodus) : vorher_(aktuellerHausmodus) {
+  aktuellerHausmodus = Hausmodus;
+}
+
+HausBereich::~HausBereich() { aktuellerHausmodus = vorher_; }
 
 // Number, then digits, as both rounding helpers.
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
@@ -171,15 +188,11 @@ std::string OhneKomma(std::string_view Text) { return karvelo::ReplaceAll(Text, 
 
 void FehlerAnzeige(std::string_view /*Text*/) { ++FehlerIndex; }
 
-void DezimalstilSetzen(std::string_view EinsKommaFuenf) {
-  if (karvelo::Contains(EinsKommaFuenf, ",")) {
-    Komma = ",";
-    AnkerDat = "";
-  } else {
-    Komma = ".";
-    AnkerDat = "P";
-  }
+std::string DezimalstilVon(std::string_view EinsKommaFuenf) {
+  return karvelo::Contains(EinsKommaFuenf, ",") ? "," : ".";
 }
+
+std::string SkriptsatzZu(std::string_view Komma) { return Komma == "," ? "" : "P"; }
 
 std::string EinsKommaFuenfImLocale(const char* localeName) {
   locale_t loc = newlocale(LC_NUMERIC_MASK, localeName, static_cast<locale_t>(nullptr));

@@ -9,35 +9,65 @@
 
 // --- Settings of the running program ---------------------------------------
 // All are set during start-up before any panel, dialog or report exists;
-// before that, texts are empty, flags false and numbers 0. Tests set the ones
-// they rely on through karvelo::test::ScopedGlobals and restore them.
+// before that, texts are empty and numbers 0. Tests set the ones they rely
+// on through karvelo::test::ScopedGlobals and restore them.
 //
-// Komma, AnkerDat and Limit are written at start-up only, from the window's
-// settings (karvelo::StartwerteSetzen, core/Einstellungen.h), and
-// Versionsnummer with them: the model, the project, the pages and the
-// reports may read them. Bearbeiter and Adressen are the in-house lists the
-// start-up loads for the project dialog. SpracheOffset is the language the
-// window shows its own texts and its dialogs in (the language command
-// changes it); nothing below the window reads it: the project, the pages'
-// editor and the reports take the language from the window's settings
-// (Programmeinstellungen) and make their texts in it (core/Textsprache.h),
-// as tests/CheckConventions.cmake checks.
-
-// Decimal separator, "," or "."; from program load on the one of the user's
-// numeric locale (start-up decides it again the same way).
-extern std::string Komma;
-extern std::string AnkerDat;                 // drawing-script set: "" (commas) or "P" (points)
+// Versionsnummer is written at start-up only. Bearbeiter and Adressen are the
+// in-house lists the start-up loads for the project dialog. SpracheOffset is
+// the language the window shows its own texts and its dialogs in (the
+// language command changes it); nothing below the window reads it: the
+// project, the pages' editor and the reports take the language from the
+// window's settings (Programmeinstellungen) and make their texts in it
+// (core/Textsprache.h), as tests/CheckConventions.cmake checks. The number
+// style and the in-house mode are taken the same way: see DezimalBereich and
+// HausBereich below.
 extern std::string Versionsnummer;           // "3.1.89"
-extern bool Limit;                           // in-house mode: staff functions shown
 extern std::vector<std::string> Bearbeiter;  // staff names (in-house)
 extern std::vector<std::string> Adressen;    // client addresses "firm;street;postcode;town"
 extern int32_t SpracheOffset;                // the window's language: 0 German, 10000 English
 extern int32_t FehlerIndex;                  // number of FehlerAnzeige calls
 
+// The decimal separator numbers are written and read with on the calling
+// thread: that of the innermost DezimalBereich open on it, or, when none is
+// (or it names none), the one of the user's numeric locale; never empty.
+// Whoever is handed the window's settings opens one with their separator
+// around the work that writes or reads numbers, together with the language
+// (karvelo::EinstellungsBereich, core/Einstellungen.h).
+const std::string& Dezimaltrenner();
+
+class DezimalBereich {
+ public:
+  // `Komma`: "," or "."; "" keeps the separator of the user's locale.
+  explicit DezimalBereich(std::string Komma);
+  ~DezimalBereich();
+  DezimalBereich(const DezimalBereich&) = delete;
+  DezimalBereich& operator=(const DezimalBereich&) = delete;
+
+ private:
+  std::string vorher_;
+};
+
+// In-house mode on the calling thread (staff functions shown, twelve empty
+// accessory slots on every new part, the project number on the reports):
+// that of the innermost HausBereich open on it; off when none is.
+bool Hausmodus();
+
+class HausBereich {
+ public:
+  explicit HausBereich(bool Hausmodus);
+  ~HausBereich();
+  HausBereich(const HausBereich&) = delete;
+  HausBereich& operator=(const HausBereich&) = delete;
+
+ private:
+  bool vorher_;
+};
+
 // --- Numbers ----------------------------------------------------------------
 
 // The number as shown everywhere: rounded to `Stellen` decimals (an exact half
-// to the even neighbour), written with `Komma` and exactly `Stellen` decimals.
+// to the even neighbour), written with Dezimaltrenner() and exactly `Stellen`
+// decimals.
 // `Stellen` <= 0 gives a whole number without separator. A result that rounds
 // to zero has no minus sign. NaN gives "-", infinities "∞" and "-∞".
 std::string Runden(float Zahl, int32_t Stellen);
@@ -68,21 +98,21 @@ std::string OhneKomma(std::string_view Text);
 // Trace hook some dialogs call while they are created; counts, shows nothing.
 void FehlerAnzeige(std::string_view Text);
 
-// Decides `Komma` and `AnkerDat` from a number text: the text of 1.5 as the
-// user's locale formats it. "," in it means the comma style.
-void DezimalstilSetzen(std::string_view EinsKommaFuenf);
+// The decimal separator of a number text: the text of 1.5 as the user's
+// locale formats it. "," in it means the comma style, "." otherwise.
+std::string DezimalstilVon(std::string_view EinsKommaFuenf);
+
+// The drawing-script set that goes with a decimal separator: "" for ",",
+// "P" for ".".
+std::string SkriptsatzZu(std::string_view Komma);
 
 // The text the numeric locale named by `localeName` ("" = the environment's
 // LC_NUMERIC/LC_ALL/LANG) gives for 1.5; "1.5" when that locale does not exist.
 // Does not change the process's locale.
 std::string EinsKommaFuenfImLocale(const char* localeName = "");
 
-// `Komma`, or, should it ever be empty, the separator of the user's numeric
-// locale: numbers are never written without one.
-const std::string& Dezimaltrenner();
-
 // Number text for files and exports: general format with up to 15 significant
-// digits and `Komma` as separator ("12,5", "0,100000001490116" for 0.1f).
+// digits and Dezimaltrenner() as separator ("12,5", "0,100000001490116" for 0.1f).
 std::string ZahlText(double Zahl);
 
 // Booleans as the project file writes them: "-1" and "0".

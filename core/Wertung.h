@@ -83,7 +83,7 @@ inline constexpr ProzentForm kProzentOhneLeerzeichen{1, false, false, Vorzeichen
 // The percentage text of u and whether it is red (every failed verdict): u
 // times 100 with the form's decimals and "%" ("85,3 %"); "∞" for +inf; "-"
 // for NaN, -inf and a negative value (unless a policy reads it otherwise).
-// Numbers with Komma.
+// Numbers with Dezimaltrenner().
 struct Prozent {
   std::string Text;
   bool Rot = false;

@@ -84,7 +84,7 @@ class TZubehoer {
   void SetBohrlochDurchmesser(int32_t BD) { BohrlochDurchmesser = BD; }
 
   // The accessory line of the project file: designation, article number,
-  // price with two decimals and `Komma`, count, packing unit, type, maker,
+  // price with two decimals and Dezimaltrenner(), count, packing unit, type, maker,
   // separated by "#" ("A#12#3,50#4#St#16#1").
   std::string SpeicherText() const;
 

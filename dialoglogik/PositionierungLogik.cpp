@@ -83,6 +83,6 @@ float EckeUmschalten(bool an, float ecke) {
 
 float EckeLesen(std::string_view text, float bisher) { return DialogZahl(text).value_or(bisher); }
 
-std::string EckeText(float ecke) { return FormatGeneral(ecke, Komma); }
+std::string EckeText(float ecke) { return FormatGeneral(ecke, Dezimaltrenner()); }
 
 }  // namespace karvelo

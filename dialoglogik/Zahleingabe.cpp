@@ -21,7 +21,7 @@ std::optional<float> DialogZahl(std::string_view text) {
     negativ = text.front() == '-';
     text.remove_prefix(1);
   }
-  const std::string_view komma = Komma.empty() ? std::string_view(",") : std::string_view(Komma);
+  const std::string_view komma = Dezimaltrenner();
   std::string zahl;
   bool getrennt = false, ziffer = false;
   for (std::size_t i = 0; i < text.size();) {

@@ -1,6 +1,6 @@
 #pragma once
 // Numbers typed into the dialogs' edits, read as the user writes them: one
-// decimal separator, "," or "." whichever `Komma` is (engineers type both),
+// decimal separator, "," or "." whichever Dezimaltrenner() is (engineers type both),
 // an optional sign, blanks around the number ignored; no group separators,
 // no exponent. A dialog that counts an unreadable text as 0 says so at its
 // call.

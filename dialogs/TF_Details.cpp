@@ -188,7 +188,7 @@ void TF_Details::ZeileErstellen(int32_t s, int32_t r) {
   z.Zubehoer->setObjectName(name(p.Zubehoer));
   z.Zubehoer->setAutoDefault(false);
   // Accessories are chosen in in-house mode only, never for channels.
-  z.Zubehoer->setVisible(Limit && s != static_cast<int32_t>(DetailSektion::MB));
+  z.Zubehoer->setVisible(Hausmodus() && s != static_cast<int32_t>(DetailSektion::MB));
   connect(z.Zubehoer, &QPushButton::clicked, this,
           [this, s, r] { karvelo::guarded(this, [&] { ZubehoerKlick(s, r); }); });
   if (hz) {

@@ -73,9 +73,9 @@ TF_Drucken::TF_Drucken(QWidget* parent)
   // What is offered is decided once: in-house mode does not change while
   // the program runs.
   for (const auto& [box, feld] : Kaestchen(*ui_)) {
-    box->setVisible(karvelo::DruckAbschnittSichtbar(box->objectName().toStdString(), Limit));
+    box->setVisible(karvelo::DruckAbschnittSichtbar(box->objectName().toStdString(), Hausmodus()));
   }
-  ui_->LB_Short_F9->setVisible(karvelo::DruckAbschnittSichtbar("LB_Short_F9", Limit));
+  ui_->LB_Short_F9->setVisible(karvelo::DruckAbschnittSichtbar("LB_Short_F9", Hausmodus()));
 
   for (const DruckBaum b : {DruckBaum::HZ, DruckBaum::EJ, DruckBaum::VKA}) {
     QTreeWidget& t = Baum(b);
@@ -119,7 +119,7 @@ QTreeWidget& TF_Drucken::Baum(DruckBaum b) const {
 }
 
 void TF_Drucken::AuswahlSetzen(const TDruckAuswahl& a) {
-  const TDruckAuswahl sichtbar = karvelo::DruckAuswahlSichtbar(a, Limit);
+  const TDruckAuswahl sichtbar = karvelo::DruckAuswahlSichtbar(a, Hausmodus());
   for (const auto& [box, feld] : Kaestchen(*ui_)) box->setChecked(sichtbar.*feld);
   const int seite = a.PC_Druck;
   ui_->PC_Druck->setCurrentIndex(seite >= 0 && seite < ui_->PC_Druck->count() ? seite : 1);
@@ -129,7 +129,7 @@ TDruckAuswahl TF_Drucken::AuswahlLesen() const {
   TDruckAuswahl a;
   for (const auto& [box, feld] : Kaestchen(*ui_)) a.*feld = box->isChecked();
   a.PC_Druck = ui_->PC_Druck->currentIndex();
-  return karvelo::DruckAuswahlSichtbar(a, Limit);
+  return karvelo::DruckAuswahlSichtbar(a, Hausmodus());
 }
 
 void TF_Drucken::FormShow() {

@@ -24,7 +24,7 @@ TF_Projekt::TF_Projekt(QWidget* parent)
   OkAbbrechen(ui_->Btn_OK, ui_->Btn_Abbr);
   karvelo::BildEinpassen(*ui_->I_Projekt, karvelo::DialogBild("DlgProjekt"));
 
-  const bool haus = Limit;
+  const bool haus = Hausmodus();
   for (QWidget* w :
        {static_cast<QWidget*>(ui_->GB_Bauherr), static_cast<QWidget*>(ui_->GB_Auftraggeber),
         static_cast<QWidget*>(ui_->LB_Projektnummer), static_cast<QWidget*>(ui_->TE_Projektnummer),
@@ -66,7 +66,7 @@ void TF_Projekt::FormShow() {
       e->setText(text);
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
       // The staff member is shown only where the staff list is.
-      if (c == ui_->CB_Bearbeiter && !Limit) continue;
+      if (c == ui_->CB_Bearbeiter && !Hausmodus()) continue;
       c->setEditText(text);
     }
   }
@@ -101,6 +101,6 @@ bool TF_Projekt::Uebernehmen() {
     Warnen(50, ui_->TE_Datum);
     return false;
   }
-  karvelo::ProjektFelderUebernehmen(f, PD, Limit);
+  karvelo::ProjektFelderUebernehmen(f, PD, Hausmodus());
   return true;
 }

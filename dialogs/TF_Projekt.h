@@ -16,7 +16,7 @@ class QLineEdit;
 
 class TF_Projekt final : public karvelo::DialogBasis {
  public:
-  // FormCreate: the staff controls shown only in in-house mode (Limit), the
+  // FormCreate: the staff controls shown only in in-house mode (Hausmodus()), the
   // staff names (Bearbeiter) and the clients (Adressen) in their lists.
   explicit TF_Projekt(QWidget* parent);
   ~TF_Projekt() override;

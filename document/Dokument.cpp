@@ -13,10 +13,6 @@ Dokument::Dokument(Detailnamen Namen) : FT(Namen), FE(Namen), FM(Namen), benennu
   InventarErstellen();
 }
 
-int32_t Dokument::Meldungssprache() const {
-  return einstellungen_ != nullptr ? einstellungen_->Sprache : Textsprache();
-}
-
 void Dokument::DetailbenennungSetzen(Detailnamen Namen) {
   benennung_ = Namen;
   for (auto& o : FT.Objekte) o->BenennungSetzen(Namen);
@@ -26,7 +22,7 @@ std::array<FamilienLeser*, 3> Dokument::Familien() { return {&ftFormat_, &feForm
 
 DateiErgebnis Dokument::DateiSpeichern(std::string_view ziel, bool verwaisteUebernehmen,
                                        std::string* geschrieben, bool veraendertUeberschreiben) {
-  const SprachBereich sprache(Meldungssprache());
+  const EinstellungsBereich bereich(einstellungen_);
   return Datei.Speichern(ziel, ProjDaten, Familien(), verwaisteUebernehmen, geschrieben,
                          veraendertUeberschreiben);
 }
@@ -38,14 +34,14 @@ DateiErgebnis Dokument::DateiSpeichern() {
 }
 
 DateiErgebnis Dokument::DateiLaden(std::string_view pfad, bool verwaisteUebernehmen) {
-  const SprachBereich sprache(Meldungssprache());
+  const EinstellungsBereich bereich(einstellungen_);
   DateiErgebnis e = Datei.Laden(pfad, ProjDaten, Familien(), verwaisteUebernehmen);
   if (e.Ok()) NachDemLaden();
   return e;
 }
 
 DateiErgebnis Dokument::AusText(std::string_view bytes, std::string_view pfad) {
-  const SprachBereich sprache(Meldungssprache());
+  const EinstellungsBereich bereich(einstellungen_);
   DateiErgebnis e = ProjektEinlesen(bytes, ProjDaten, Familien(), pfad);
   if (e.Ok()) NachDemLaden();
   return e;
@@ -57,7 +53,7 @@ void Dokument::NachDemLaden() {
 }
 
 std::string Dokument::DateiText() {
-  const SprachBereich sprache(Meldungssprache());
+  const EinstellungsBereich bereich(einstellungen_);
   return ContainerText(ProjDaten, Familien());
 }
 
@@ -99,7 +95,7 @@ void Dokument::DetailsZurueckschreiben(const DetailListen& L) {
 }
 
 std::vector<std::string> Dokument::FdfExportieren(const std::filesystem::path& ordner) const {
-  const SprachBereich sprache(Meldungssprache());
+  const EinstellungsBereich bereich(einstellungen_);
   return DetailDatenExportieren(
       FdfDetailListe(FT), ProjDaten,
       [this](int32_t i) { return i >= 0 && i < FT.Anzahl() ? FT[i].GetDicke() : std::nanf(""); },
@@ -108,7 +104,7 @@ std::vector<std::string> Dokument::FdfExportieren(const std::filesystem::path& o
 
 bool Dokument::LastmatrixSpeichern(std::string_view ziel, std::string* geschrieben,
                                    std::string* fehler) const {
-  const SprachBereich sprache(Meldungssprache());
+  const EinstellungsBereich bereich(einstellungen_);
   return karvelo::LastmatrixSpeichern(ziel, LastmatrixBloecke(FM), geschrieben, fehler);
 }
 

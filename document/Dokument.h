@@ -36,10 +36,11 @@ class Dokument {
   Dokument(const Dokument&) = delete;
   Dokument& operator=(const Dokument&) = delete;
 
-  // The window's settings: the messages of the file commands and exports
-  // below are written in their language (read at each call). Without them
-  // (a project made by a test or a tool) in the language of the calling
-  // thread (karvelo::Textsprache). `e` outlives the project.
+  // The window's settings: the file commands and exports below write their
+  // messages in their language and read and write numbers and make parts
+  // as they say (read at each call, karvelo::EinstellungsBereich). Without
+  // them (a project made by a test or a tool) as the calling thread does.
+  // `e` outlives the project.
   void EinstellungenSetzen(const Programmeinstellungen* e) { einstellungen_ = e; }
 
   Objektliste<TFertigteilHZ> FT;
@@ -132,9 +133,6 @@ class Dokument {
   // After a successful load, on both paths: the detail names read are kept
   // (no automatic names), the inventory is rebuilt.
   void NachDemLaden();
-
-  // The language of the messages (see EinstellungenSetzen).
-  int32_t Meldungssprache() const;
 
   const Programmeinstellungen* einstellungen_ = nullptr;
   Detailnamen benennung_;

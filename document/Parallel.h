@@ -3,16 +3,20 @@
 // returns the results in index order. For work whose pieces share nothing
 // they write (each reads its own object and the program's settings, which
 // do not change meanwhile): the results are those of a loop over the
-// indexes, only sooner.
+// indexes, only sooner. The helper threads write and read numbers and make
+// parts as the calling thread does (its number style and in-house mode).
 
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <exception>
 #include <optional>
+#include <string>
 #include <system_error>
 #include <thread>
 #include <vector>
+
+#include "core/Hilfsfunktionen.h"
 
 namespace karvelo {
 
@@ -42,12 +46,19 @@ auto JeIndexParallel(std::size_t n, F f, std::size_t abWieviel = 16)
       }
     }
   };
+  const std::string komma = Dezimaltrenner();
+  const bool haus = Hausmodus();
+  auto helfen = [&]() noexcept {
+    const DezimalBereich k(komma);
+    const HausBereich h(haus);
+    arbeiten();
+  };
   const std::size_t kerne = std::max(1u, std::thread::hardware_concurrency());
   std::vector<std::thread> helfer;
   helfer.reserve(kerne);
   for (std::size_t t = 1; t < std::min(kerne, n); ++t) {
     try {
-      helfer.emplace_back(arbeiten);
+      helfer.emplace_back(helfen);
     } catch (const std::system_error&) {
       break;
     }

@@ -95,12 +95,12 @@ void NurRundung(const std::vector<std::string>& roh, const std::string& gespeich
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool eingerichtet = [] {
-    Komma = ",";
     SpracheOffset = 0;
-    Limit = false;
     return true;
   }();
   (void)eingerichtet;
+  // The German number style of a started program, outside in-house mode.
+  const DezimalBereich komma(",");
   karvelo::TProjektEditor editor;
   karvelo::Dokument& d = editor.Projekt();
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);

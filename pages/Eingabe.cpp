@@ -297,7 +297,7 @@ TUebernahme EingabeUebernehmen(const TEingabe<T>& e, std::string_view text, Obje
   // 1.-2. The number in model units.
   std::optional<float> wert;
   bool gelesen = false;  // the number came from the text (not Ersatz)
-  if (const std::optional<double> d = EingabeZahl(text, e.Art, Komma)) {
+  if (const std::optional<double> d = EingabeZahl(text, e.Art, Dezimaltrenner())) {
     wert = static_cast<float>(*d * static_cast<double>(e.Faktor));
     gelesen = true;
   } else if (e.Ersatz && getippt.empty()) {

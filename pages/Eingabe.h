@@ -73,7 +73,7 @@ namespace karvelo {
 // --- Keys ---------------------------------------------------------------------------
 
 enum class Tastenfilter : uint8_t {
-  // Digits, Backspace and the separator Komma once; Enter moves the focus
+  // Digits, Backspace and the separator Dezimaltrenner() once; Enter moves the focus
   // to the next control (which commits the edit). Minus and every other
   // character are discarded.
   Vorzeichenlos,
@@ -229,7 +229,7 @@ TUebernahme EingabeVerworfen(std::string_view name, std::string_view verworfen,
                              std::string_view vorher);
 
 // The text an edit shows for a model value: wert / faktor with `stellen`
-// decimals and Komma.
+// decimals and Dezimaltrenner().
 std::string EingabeText(float wert, float faktor, int32_t stellen);
 
 // A row bound to its family, in the form the widget side takes.

@@ -274,7 +274,7 @@ std::vector<TEingabe<TFertigteilEJ>> PKE_Eingaben(std::function<bool()> Sonderla
         },
         [](const TFertigteilEJ& p) { return p.GetAbstand(); });
     e.Annahme = [](const TFertigteilEJ& p, float mm) {
-      const bool ok = mm > 0 && (mm <= 300 || Limit) && mm != p.GetAbstand();
+      const bool ok = mm > 0 && (mm <= 300 || Hausmodus()) && mm != p.GetAbstand();
       return ok ? TPruefung::Ja(mm) : TPruefung::Nein();
     };
     z.push_back(std::move(e));
@@ -398,7 +398,7 @@ std::vector<TEingabe<TFertigteilEJ>> PKE_Eingaben(std::function<bool()> Sonderla
 
 float PKE_MitgenommeneLaenge(std::optional<std::string_view> Sonderlaenge) {
   if (!Sonderlaenge) return 0;
-  const std::optional<double> l = EingabeZahl(*Sonderlaenge, Zahlart::Dezimal, Komma);
+  const std::optional<double> l = EingabeZahl(*Sonderlaenge, Zahlart::Dezimal, Dezimaltrenner());
   return l ? static_cast<float>(*l) : 0.0f;
 }
 
@@ -474,7 +474,7 @@ TSeitenAnsicht PKE_HolmlastAnsetzen(TFertigteilEJ& P, bool An, std::string_view 
   a.Aktiv["Ch_Ueberlagerung_Windlast"] = An;
   if (An) {
     if (P.GetHolmLast() == 0 && P.GetGelaenderHoehe() == 0) {
-      const std::optional<double> q = EingabeZahl(qk, Zahlart::Dezimal, Komma);
+      const std::optional<double> q = EingabeZahl(qk, Zahlart::Dezimal, Dezimaltrenner());
       P.SetHolmLast(q ? static_cast<float>(*q) : 0.5f);
       P.SetHolmWindUeberlagerung(true);
       a.Haken["Ch_Ueberlagerung_Windlast"] = true;
@@ -492,7 +492,7 @@ TSeitenAnsicht PKE_HolmlastAnsetzen(TFertigteilEJ& P, bool An, std::string_view 
 }
 
 void PKE_HolmlastSetzen(TFertigteilEJ& P, std::string_view qk) {
-  if (const std::optional<double> q = EingabeZahl(qk, Zahlart::Dezimal, Komma)) {
+  if (const std::optional<double> q = EingabeZahl(qk, Zahlart::Dezimal, Dezimaltrenner())) {
     P.SetHolmLast(static_cast<float>(*q));
   }
 }

@@ -36,7 +36,7 @@ struct TPKHPlatteNeu {
 
 // The current panel of `FT` (FT.Aktuell()) with the other panels offered
 // as additional panel. Texts in the language of SpracheOffset, numbers with
-// Komma.
+// Dezimaltrenner().
 TPKHPlatteNeu PKH_PlatteNeuAnsicht(const Objektliste<TFertigteilHZ>& FT);
 
 TSeitenAnsicht PKH_AnkerNeuAnsicht(const TFertigteilHZ& P);

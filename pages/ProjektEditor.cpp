@@ -107,7 +107,7 @@ int32_t TProjektEditor::Sprache() const {
 }
 
 TFolgen TProjektEditor::Nachrechnen(Familie f, int32_t ID) {
-  const SprachBereich sprache(Sprache());
+  const EinstellungsBereich bereich(einstellungen_);
   TFolgen r;
   Dokument& d = dokument_;
   switch (f) {
@@ -140,7 +140,7 @@ TFolgen TProjektEditor::Nachrechnen(Familie f, int32_t ID) {
 }
 
 TFolgen TProjektEditor::AllesNachrechnen() {
-  const SprachBereich sprache(Sprache());
+  const EinstellungsBereich bereich(einstellungen_);
   TFolgen r;
   Dokument& d = dokument_;
   for (int32_t i = 0; i < d.FT.Anzahl(); ++i) {
@@ -165,7 +165,7 @@ TFolgen TProjektEditor::AllesNachrechnen() {
 }
 
 TFolgen TProjektEditor::AnkerNeu(Familie f, int32_t ID) {
-  const SprachBereich sprache(Sprache());
+  const EinstellungsBereich bereich(einstellungen_);
   TFolgen r;
   switch (f) {
     case Familie::HZ:
@@ -185,7 +185,7 @@ TFolgen TProjektEditor::AnkerNeu(Familie f, int32_t ID) {
 // --- Inputs ----------------------------------------------------------------------------------
 
 TFolgen TProjektEditor::BaumEintrag(Familie f) {
-  const SprachBereich sprache(Sprache());
+  const EinstellungsBereich bereich(einstellungen_);
   Dokument& d = dokument_;
   const int32_t i = AktuellerIndex(d, f);
   DetailNamenAngleichen(d, f, i);
@@ -196,7 +196,7 @@ TFolgen TProjektEditor::BaumEintrag(Familie f) {
 }
 
 TFolgen TProjektEditor::FolgenDerEingabe(Familie f, const TUebernahme& u) {
-  const SprachBereich sprache(Sprache());
+  const EinstellungsBereich bereich(einstellungen_);
   TFolgen r;
   if (u.Baum) {
     // A restraint panel's anchors take their detail names before the
@@ -249,7 +249,7 @@ TFolgen TProjektEditor::Nachher(Familie f, TNachher n, int32_t ID) {
 
 TFolgen TProjektEditor::Bedienen(Familie f, const TBedienung& zeile,
                                  const TBedienEreignis& ereignis, const DialogAufrufe& dialoge) {
-  const SprachBereich sprache(Sprache());
+  const EinstellungsBereich bereich(einstellungen_);
   TBedienKontext k{dokument_, dialoge, ereignis};
   return AenderungFolgen(f, zeile.Aendern(k), zeile.Nachher);
 }
@@ -266,7 +266,7 @@ TFolgen TProjektEditor::AenderungFolgen(Familie f, TAenderung a, TNachher nachhe
       e.Aktionen.emplace_back(antwort, [this, f, nachher, aendern = std::move(aendern)] {
         // The answer comes later, from the window: its texts in the
         // settings' language as well.
-        const SprachBereich sprache(Sprache());
+        const EinstellungsBereich bereich(einstellungen_);
         return AenderungFolgen(f, aendern(), nachher);
       });
     }
@@ -324,7 +324,7 @@ TFolgen TProjektEditor::Waehlen(Familie f, int32_t index) {
 }
 
 TFolgen TProjektEditor::Neu(Familie f, int32_t indexAlt, const std::string& name) {
-  const SprachBereich sprache(Sprache());
+  const EinstellungsBereich bereich(einstellungen_);
   const int32_t n = ObjektNeu(dokument_, f, indexAlt, name);
   TFolgen r;
   r.BaumEintraege.push_back({f, n, {ObjektName(dokument_, f, n), ObjektKinder(dokument_, f, n)}});
@@ -367,7 +367,7 @@ TFolgen TProjektEditor::NameGeaendert(Familie f, int32_t index) {
 }
 
 TFolgen TProjektEditor::LoeschenFragen(Familie f) {
-  const SprachBereich sprache(Sprache());
+  const EinstellungsBereich bereich(einstellungen_);
   TFolgen r;
   const Dokument& d = dokument_;
   if (ObjektAnzahl(d, f) <= 1) return r;
@@ -384,7 +384,7 @@ TFolgen TProjektEditor::LoeschenFragen(Familie f) {
 }
 
 TFolgen TProjektEditor::Loeschen(Familie f, int32_t index) {
-  const SprachBereich sprache(Sprache());
+  const EinstellungsBereich bereich(einstellungen_);
   TFolgen r;
   if (!ObjektLoeschen(dokument_, f, index)) return r;
   dokument_.InventarErstellen();
@@ -395,7 +395,7 @@ TFolgen TProjektEditor::Loeschen(Familie f, int32_t index) {
 }
 
 TFolgen TProjektEditor::Sortieren() {
-  const SprachBereich sprache(Sprache());
+  const EinstellungsBereich bereich(einstellungen_);
   PlattenSortieren(dokument_);
   dokument_.InventarErstellen();
   TFolgen r;
@@ -410,7 +410,7 @@ TFolgen TProjektEditor::Sortieren() {
 // --- Dialogs ------------------------------------------------------------------------------------
 
 TFolgen TProjektEditor::PlattendatenUebernommen(Familie f, const PlattendatenDaten& daten) {
-  const SprachBereich sprache(Sprache());
+  const EinstellungsBereich bereich(einstellungen_);
   PlattendatenUebernehmen(daten, dokument_);
   dokument_.InventarErstellen();
   TFolgen r;
@@ -426,7 +426,7 @@ TFolgen TProjektEditor::ProjektdatenUebernommen(TProjektDaten daten) {
 }
 
 TFolgen TProjektEditor::AnsichtenUebernommen(const AnsichtenDaten& daten) {
-  const SprachBereich sprache(Sprache());
+  const EinstellungsBereich bereich(einstellungen_);
   dokument_.AnsichtenUebernehmen(daten);
   // The piece counts changed: the details' counts and the pages follow.
   dokument_.InventarErstellen();
@@ -438,12 +438,12 @@ TFolgen TProjektEditor::AnsichtenUebernommen(const AnsichtenDaten& daten) {
 }
 
 DetailListen TProjektEditor::DetailsSammeln() {
-  const SprachBereich sprache(Sprache());
+  const EinstellungsBereich bereich(einstellungen_);
   return dokument_.DetailsSammeln();
 }
 
 TFolgen TProjektEditor::DetailsUebernommen(const DetailListen& listen) {
-  const SprachBereich sprache(Sprache());
+  const EinstellungsBereich bereich(einstellungen_);
   dokument_.DetailsZurueckschreiben(listen);
   TFolgen r;
   r.InventarNeu = true;
@@ -498,7 +498,7 @@ TFolgen TProjektEditor::PlattendatenName(Familie f, int32_t index, const std::st
 // --- The project ---------------------------------------------------------------------------
 
 TFolgen TProjektEditor::Starten() {
-  const SprachBereich sprache(Sprache());
+  const EinstellungsBereich bereich(einstellungen_);
   StandardObjekteBenennen(dokument_);
   TFolgen r;
   r.InventarNeu = true;
@@ -523,7 +523,7 @@ DateiErgebnis TProjektEditor::Laden(const std::string& pfad, bool verwaisteUeber
   zurueck.gelesen = true;
   // A family the file lacks gets the start's default object, named in the
   // language the program runs in.
-  const SprachBereich sprache(Sprache());
+  const EinstellungsBereich bereich(einstellungen_);
   Dokument leer(d.Detailbenennung());
   StandardObjekteBenennen(leer);
   if (!e.Gelesen[0]) std::swap(d.FT.Objekte, leer.FT.Objekte), d.FT.AktuellIndex = 0;
@@ -617,21 +617,21 @@ TPKHPlatteNeu TProjektEditor::PKH_PlatteZeigen() {
 }
 
 TSeitenAnsicht TProjektEditor::PKE_PlatteZeigen() {
-  const SprachBereich sprache(Sprache());
+  const EinstellungsBereich bereich(einstellungen_);
   TFertigteilEJ& p = dokument_.FE.Aktuell();
   PKE_AnkerAngleichen(p);
   return PKE_PlatteNeuAnsicht(p);
 }
 
 TSeitenAnsicht TProjektEditor::VKA_PlatteZeigen(const TVKAHakenStand& vorher) {
-  const SprachBereich sprache(Sprache());
+  const EinstellungsBereich bereich(einstellungen_);
   TSchieneFertigteil& e = dokument_.FM.Aktuell();
   VKA_PlatteNeuKaskade(e, vorher);
   return VKA_PlatteNeuAnsicht(e);
 }
 
 TVKAAnkerNeu TProjektEditor::VKA_AnkerNeu(const TVKAAnkerStand& vorher) {
-  const SprachBereich sprache(Sprache());
+  const EinstellungsBereich bereich(einstellungen_);
   TSchieneFertigteil& e = dokument_.FM.Aktuell();
   VKA_AnkerNeuKaskade(e, vorher);
   return VKA_AnkerNeuAnsicht(e);

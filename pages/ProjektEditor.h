@@ -139,11 +139,13 @@ struct TFolgen {
 
 class TProjektEditor {
  public:
-  // Texts in the language of the calling thread (karvelo::Textsprache).
+  // Texts in the language, numbers in the style and new parts in the mode
+  // of the calling thread (karvelo::Textsprache, Dezimaltrenner, Hausmodus).
   TProjektEditor() = default;
   // Texts, and the project's file messages, in the language of the window's
-  // settings, read at each command: a language switch counts from the next
-  // command on. `einstellungen` outlives the editor.
+  // settings, numbers in their style and new parts in their mode, read at
+  // each command (karvelo::EinstellungsBereich): a language switch counts
+  // from the next command on. `einstellungen` outlives the editor.
   explicit TProjektEditor(const Programmeinstellungen& einstellungen);
   TProjektEditor(const TProjektEditor&) = delete;
   TProjektEditor& operator=(const TProjektEditor&) = delete;
@@ -390,7 +392,7 @@ TUebernahme TProjektEditor::Uebernehmen(const TEingabe<T>& e, std::string_view t
 
 template <class T>
 TFolgen TProjektEditor::Eingabe(const TEingabe<T>& e, std::string_view text, bool partnerAktiv) {
-  const SprachBereich sprache(Sprache());
+  const EinstellungsBereich bereich(einstellungen_);
   TUebernahme u = Uebernehmen(e, text, partnerAktiv);
   const T* art = nullptr;
   TFolgen r = FolgenDerEingabe(FamilieVon(art), u);

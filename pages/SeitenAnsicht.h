@@ -7,7 +7,7 @@
 // (yet) is skipped when applied.
 //
 // Numbers are already texts: rounded with Runden and the decimal separator
-// Komma, units appended where the page writes them.
+// Dezimaltrenner(), units appended where the page writes them.
 
 #include <map>
 #include <optional>

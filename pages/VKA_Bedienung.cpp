@@ -30,7 +30,7 @@ TSchieneFertigteil& E(TBedienKontext& k) { return k.Projekt.FM.Aktuell(); }
 
 // A decimal of a list's text; nothing for a text that is none.
 std::optional<float> Zahl(const std::string& text) {
-  if (const std::optional<double> d = EingabeZahl(text, Zahlart::Dezimal, Komma)) {
+  if (const std::optional<double> d = EingabeZahl(text, Zahlart::Dezimal, Dezimaltrenner())) {
     return static_cast<float>(*d);
   }
   return std::nullopt;
@@ -233,8 +233,8 @@ std::vector<TBedienung> VKA_Bedienungen() {
   zeile(
       "CB_VKA_BuegelDurchmesser", Auswahl,
       [](TBedienKontext& k) {
-        if (const auto d =
-                EingabeZahl(Text(k, "CB_VKA_BuegelDurchmesser"), Zahlart::Ganzzahl, Komma)) {
+        if (const auto d = EingabeZahl(Text(k, "CB_VKA_BuegelDurchmesser"), Zahlart::Ganzzahl,
+                                       Dezimaltrenner())) {
           E(k).SetBuegelBewehrung_Durchmesser(static_cast<int32_t>(*d));
         }
         return TAenderung{};
@@ -243,8 +243,8 @@ std::vector<TBedienung> VKA_Bedienungen() {
   zeile(
       "CB_VKA_BewehrungDurchmesser", Auswahl,
       [](TBedienKontext& k) {
-        if (const auto d =
-                EingabeZahl(Text(k, "CB_VKA_BewehrungDurchmesser"), Zahlart::Ganzzahl, Komma)) {
+        if (const auto d = EingabeZahl(Text(k, "CB_VKA_BewehrungDurchmesser"), Zahlart::Ganzzahl,
+                                       Dezimaltrenner())) {
           E(k).SetBewehrung_Durchmesser(static_cast<int32_t>(*d));
         }
         return TAenderung{};
@@ -451,8 +451,8 @@ TBedienung VKA_SonderlaengeBedienung() {
             TSchieneFertigteil& e = E(k);
             // Within the lengths the profile can have.
             const float L = std::clamp(*zahl, e.VKA.GetMinLaenge(), VKA_MaxLaenge);
-            const std::optional<double> n =
-                EingabeZahl(k.Ereignis.FeldText("TE_VKA_Bolzenanzahl"), Zahlart::Ganzzahl, Komma);
+            const std::optional<double> n = EingabeZahl(k.Ereignis.FeldText("TE_VKA_Bolzenanzahl"),
+                                                        Zahlart::Ganzzahl, Dezimaltrenner());
             Dokument& d = k.Projekt;
             const auto bolzen = [&d, n] {
               if (n) {

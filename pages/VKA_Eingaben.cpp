@@ -30,7 +30,7 @@ bool SlotGueltig(const TSchieneFertigteil& e, int32_t i) {
 }
 
 std::optional<float> Zahl(std::string_view text) {
-  if (const std::optional<double> d = EingabeZahl(text, Zahlart::Dezimal, Komma)) {
+  if (const std::optional<double> d = EingabeZahl(text, Zahlart::Dezimal, Dezimaltrenner())) {
     return static_cast<float>(*d);
   }
   return std::nullopt;
@@ -260,7 +260,7 @@ float VKA_AngepassteLaenge(float summe, const std::vector<std::string>& standard
   const std::string text = Runden(summe, 0);
   if (std::find(standard.begin(), standard.end(), text) != standard.end()) return summe;
   for (const std::string& s : standard) {
-    const std::optional<double> v = EingabeZahl(s, Zahlart::Ganzzahl, Komma);
+    const std::optional<double> v = EingabeZahl(s, Zahlart::Ganzzahl, Dezimaltrenner());
     if (v && *v > summe) return static_cast<float>(*v);
   }
   return summe;

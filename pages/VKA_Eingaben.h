@@ -6,7 +6,7 @@
 // ui/Interaktion and runs the actions chosen here.
 //
 // Units: lengths and spacings in mm, loads in kN (as the element holds them);
-// texts with the decimal separator Komma.
+// texts with the decimal separator Dezimaltrenner().
 
 #include <array>
 #include <cstdint>

@@ -30,12 +30,13 @@ std::vector<const T*> liste(const Objektliste<T>& familie) {
 }
 
 // The hand-off's form of a report's entry point: the report is written in
-// the language of the caller's settings, on the calling thread.
+// the language, with the decimal separator and in the in-house mode of the
+// caller's settings, on the calling thread.
 BerichtEinstieg InSprache(ProjektEinstieg einstieg) {
   return [einstieg](const Dokument& Projekt, const std::vector<bool>& Abschnitte,
                     const std::string& Pfad, const MeldungAnzeigen& Anzeigen,
                     const Programmeinstellungen& Einstellungen) {
-    const SprachBereich sprache(Einstellungen.Sprache);
+    const EinstellungsBereich bereich(&Einstellungen);
     return einstieg(Projekt, Abschnitte, Pfad, Anzeigen);
   };
 }

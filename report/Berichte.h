@@ -37,9 +37,9 @@ class Dokument;
 struct Programmeinstellungen;
 
 // The hand-off's entry point: a report's entry point written in the
-// language of `Einstellungen` (the caller's settings: the window's, or any
-// other, so that a report can be written in another language than the
-// window shows).
+// language, with the decimal separator and in the in-house mode of
+// `Einstellungen` (the caller's settings: the window's, or any other, so
+// that a report can be written in another language than the window shows).
 using BerichtEinstieg = std::function<bool(
     const Dokument& Projekt, const std::vector<bool>& Abschnitte, const std::string& Pfad,
     const MeldungAnzeigen& Anzeigen, const Programmeinstellungen& Einstellungen)>;
@@ -59,7 +59,8 @@ const BerichtAngabe& Bericht(BerichtArt art);
 bool BerichtVorhanden(BerichtArt art);
 
 // The report `art` of the whole project with the chosen sections in
-// language `Sprache`, laid out into QP (a fresh writer) exactly as its entry
+// language `Sprache` (numbers in the style and parts in the in-house mode of
+// the calling thread), laid out into QP (a fresh writer) exactly as its entry
 // point writes it, without saving: what the layout tests read page by page.
 // Raises what the layout raises; Anzeigen receives what the report tells the
 // user.

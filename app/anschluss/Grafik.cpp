@@ -14,7 +14,8 @@ void GrafikAnschliessen(TF_Main& fenster) {
   fenster.Hooks().GrafikLaden = [&fenster] {
     TGrafik* g = fenster.GrafikAusgabe();
     if (g == nullptr) return;  // the view loads them when it is made
-    BauteilKoordinatenLaden(g->Skripte, fenster.Projekt().FT.Aktuell());
+    BauteilKoordinatenLaden(g->Skripte, fenster.Projekt().FT.Aktuell(),
+                            fenster.Programm().AnkerDat);
     fenster.AnsichtEinpassen(false);  // other parts may stand out further
   };
 }

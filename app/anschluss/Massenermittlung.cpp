@@ -82,7 +82,7 @@ bool HausEinrichten(TF_Main& fenster, TMErmUebergabe& link) {
 }
 
 void MassenErmittlung(TF_Main& fenster, TMErmUebergabe& link) {
-  if (!Limit) return;
+  if (!Hausmodus()) return;
   fenster.EingabeAbschliessen();
   auto& dlg = fenster.DialogListe().Hole<TF_MErm>(DialogNr::MErm);
   const TProjektDaten& pd = fenster.Projekt().ProjDaten;

@@ -211,7 +211,7 @@ bool TEingabeRahmen::eventFilter(QObject* watched, QEvent* event) {
       const bool druckbar = !zeichen.empty() &&
                             static_cast<unsigned char>(zeichen.front()) >= 0x20 &&
                             zeichen.front() != 0x7f;
-      switch (TasteFiltern(it->second.Filter, zeichen, enter, text, Komma)) {
+      switch (TasteFiltern(it->second.Filter, zeichen, enter, text, Dezimaltrenner())) {
         case TastenWirkung::Durchlassen:
           if (druckbar || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete)
             Merken(*edit);

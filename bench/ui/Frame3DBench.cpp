@@ -68,7 +68,7 @@ void Frame(benchmark::State& state, const TFertigteilBasis& objekt, float distan
   TGrafik g(gl);
   g.LoadTextures("");
   if (const auto* hz = dynamic_cast<const TFertigteilHZ*>(&objekt)) {
-    BauteilKoordinatenLaden(g.Skripte, *hz);
+    BauteilKoordinatenLaden(g.Skripte, *hz, "");
   }
   g.Reset(distanz);
   for (auto _ : state) {

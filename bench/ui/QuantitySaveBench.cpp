@@ -19,7 +19,7 @@
 namespace {
 
 void Projekt50(karvelo::Dokument& d) {
-  Komma = ",";
+  static const DezimalBereich komma(",");  // a started program's, for the whole run
   const TZubehoerArray zub = {
       TZubehoer::Neu("Verbundanker RG M12 (Demo)", "D-20212", "P", 2, 17, 1, 2.1f),
       TZubehoer::Neu("Injektionspatrone HV M12 (Demo)", "D-40412", "P", 2, 15, 2, 1.9f),

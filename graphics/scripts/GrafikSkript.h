@@ -3,7 +3,9 @@
 // the panel hangers (hangers, connection pieces, cast-in inserts and their
 // reinforcement, sleeve dowels, nuts) as faces in millimetres, grouped into
 // named blocks. Two sets exist, "GRAFIK3D…" with decimal commas and
-// "PGRAFIK3D…" with decimal points; `AnkerDat` selects one.
+// "PGRAFIK3D…" with decimal points; the settings' script set
+// (Programmeinstellungen::AnkerDat, "" or "P") selects one: it is put before
+// the set-independent name the part model keeps (TBauteil::Dateien).
 //
 // The 3D view reads a script once into a line array (GrafikDateiOeffnen),
 // parses it once (karvelo::ParseScript) and draws the parsed elements every

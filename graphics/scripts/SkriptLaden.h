@@ -3,10 +3,12 @@
 // scripts (its upper and lower part, their connections, the cast-in insert
 // and its reinforcement, the two nuts) and the sleeve dowels of the upper and
 // lower compression-tension anchors. Which script a part uses is decided by
-// the part model, which keeps the resource names in `Dateien`; the 3D view
-// loads them here once, on input, and draws only the parsed elements.
+// the part model, which keeps the resource names without the script set in
+// `Dateien`; the 3D view loads them here once, on input, from the script set
+// of its settings, and draws only the parsed elements.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "graphics/scripts/GrafikSkript.h"
@@ -47,9 +49,13 @@ struct TBauteilSkripte {
 // All or nothing: every script is read before any field changes, so a name
 // without resource raises karvelo::ResourceError and leaves all ten fields as
 // they were. With the names the part model builds, every resource exists.
+// `Skriptsatz`: the script set of the settings ("" or "P",
+// Programmeinstellungen::AnkerDat), put before each name.
 void BauteilKoordinatenLaden(TBauteilSkripte& Skripte, const THaengezuganker& PKH1,
-                             const TBauteil* DZo1, const TBauteil* DZu1);
+                             const TBauteil* DZo1, const TBauteil* DZu1,
+                             std::string_view Skriptsatz);
 
 // The same for the current panel on hangers: its first hanger and its first
 // upper and lower companion parts.
-void BauteilKoordinatenLaden(TBauteilSkripte& Skripte, const TFertigteilHZ& FT);
+void BauteilKoordinatenLaden(TBauteilSkripte& Skripte, const TFertigteilHZ& FT,
+                             std::string_view Skriptsatz);

@@ -58,7 +58,7 @@ class T2DGrafik {
   // 2 mm per pixel, the outer corner at 10 % of the canvas size: P true when
   // FE1 runs through the corner; R1, R2 the turning radii of the anchors and
   // E the corner dimension, all in mm (E = 0: no return). Numbers from
-  // EckGeometrieBerechnen; chain texts in mm with Komma.
+  // EckGeometrieBerechnen; chain texts in mm with Dezimaltrenner().
   void PKE_Positionierung(karvelo::SketchCanvas& ti, const TFertigteilEJ& FE1,
                           const TFertigteilEJ& FE2, bool P, float R1, float R2, float E) const;
   // One anchor in plan with its root at (PX, PY) on the panel's inner face:

@@ -16,11 +16,11 @@ namespace {
 
 constexpr int32_t kZoom = 2;  // mm per pixel
 
-// A length in mm as the chains write it: to one decimal with Komma, a whole
+// A length in mm as the chains write it: to one decimal with Dezimaltrenner(), a whole
 // number without decimals.
 std::string MassText(float mm) {
   std::string s = Runden(mm, 1);
-  const std::string null = Komma + "0";
+  const std::string null = Dezimaltrenner() + "0";
   if (s.size() > null.size() && s.compare(s.size() - null.size(), null.size(), null) == 0) {
     s.erase(s.size() - null.size());
   }

@@ -31,7 +31,7 @@ std::string Meldung(int32_t id, std::initializer_list<std::string> Werte) {
 
 std::string Zahl(double v) {
   if (std::isnan(v)) return "NaN";
-  return FormatGeneral(v, Komma.empty() ? "," : Komma, 7);
+  return FormatGeneral(v, Dezimaltrenner(), 7);
 }
 
 }  // namespace

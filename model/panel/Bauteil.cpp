@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
@@ -9,7 +10,7 @@
 #include "model/channel/Wertebereich.h"
 
 TBauteil::TBauteil(Detailnamen Namen) : Benennung(Namen) {
-  if (Limit) Zubehoer.resize(12);
+  if (Hausmodus()) Zubehoer.resize(12);
 }
 
 bool TBauteil::CheckDrucklast() const {
@@ -187,6 +188,25 @@ void TBauteil::LastZeilenLaden(const karvelo::Section& s, int32_t ab) {
   s.readFloat(ab + 3, gamma_Q_WS);
   s.readBool(ab + 4, GammaAktiv);
   EinbauteilName = s.line(ab + 5);
+}
+
+namespace {
+
+constexpr std::string_view kSkriptStamm = "Grafik3D";
+
+}  // namespace
+
+std::string SkriptNameInDatei(const std::string& Name) {
+  if (std::string_view(Name).substr(0, kSkriptStamm.size()) != kSkriptStamm) return Name;
+  return SkriptsatzZu(Dezimaltrenner()) + Name;
+}
+
+std::string SkriptNameAusDatei(const std::string& Zeile) {
+  if (Zeile.size() > kSkriptStamm.size() && Zeile[0] == 'P' &&
+      std::string_view(Zeile).substr(1, kSkriptStamm.size()) == kSkriptStamm) {
+    return Zeile.substr(1);
+  }
+  return Zeile;
 }
 
 std::string TBauteil::IndexText(int32_t i) { return karvelo::IntText(i); }

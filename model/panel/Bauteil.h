@@ -141,16 +141,18 @@ class TBauteil {
   void ZubehoerUebernehmen(const TZubehoerArray& Zub);
 
   // --- Public data, read and written by panels, lists, views and reports ----
-  int32_t DetailIndex = 0;           // index of the type in the part's own table
-  std::string DetailName;            // detail name in the detail lists (e.g. D1)
-  std::string Einbauteil;            // built-in part cast into the panel ("" = none)
-  std::string EinbauteilName;        // detail name of the built-in part
-  std::string GesetzteLast;          // chosen load level as text (e.g. "3,5")
-  std::string Duebel;                // dowel fixing the part to the wall
-  std::string Material;              // material designation
-  TZubehoerArray Zubehoer;           // accessory slots; 12 empty in in-house mode
-  std::vector<std::string> Dateien;  // drawing-script resource names
-  bool Drucken = false;              // selected for printing
+  int32_t DetailIndex = 0;     // index of the type in the part's own table
+  std::string DetailName;      // detail name in the detail lists (e.g. D1)
+  std::string Einbauteil;      // built-in part cast into the panel ("" = none)
+  std::string EinbauteilName;  // detail name of the built-in part
+  std::string GesetzteLast;    // chosen load level as text (e.g. "3,5")
+  std::string Duebel;          // dowel fixing the part to the wall
+  std::string Material;        // material designation
+  TZubehoerArray Zubehoer;     // accessory slots; 12 empty in in-house mode
+  // Drawing-script resource names without the script set ("Grafik3D…");
+  // whoever opens a script puts the set of its settings before the name.
+  std::vector<std::string> Dateien;
+  bool Drucken = false;  // selected for printing
   // Whether MaszeSetzen gives the part its automatic detail names: the
   // project's choice, handed down by the panel that holds the part (a part
   // of a project read from a file keeps the names the file holds).
@@ -158,7 +160,7 @@ class TBauteil {
 
  protected:
   // `Neu`: the defaults of the field list; 12 empty accessory slots when
-  // Limit (in-house mode) is on.
+  // the calling thread is in in-house mode (Hausmodus()).
   explicit TBauteil(Detailnamen Namen = Detailnamen::Automatisch);
   // Parts are copied only through Clone.
   TBauteil(const TBauteil&) = default;
@@ -213,6 +215,15 @@ class TBauteil {
   float effVerankerungstiefe = 0;
   std::string Ankertyp;  // designation of the chosen anchor type
 };
+
+// A drawing-script name as a project file holds it: a script name of the
+// program ("Grafik3D…") with the script set that goes with the number style
+// the file is written in ("P" before it in the point style, SkriptsatzZu);
+// any other text as it stands.
+std::string SkriptNameInDatei(const std::string& Name);
+// The name of a project file's line without the script set, as the part
+// keeps it: "PGrafik3D…" loses its "P"; any other text as it stands.
+std::string SkriptNameAusDatei(const std::string& Zeile);
 
 // Clone of a part whose class is known statically: a copy of that class.
 template <class T>

@@ -38,7 +38,7 @@ const PlattenStufe kStufen[DZA_Platten] = {
 
 TDruckZugAnker::TDruckZugAnker(Detailnamen Namen) : TDruckschraube(Namen) {
   LanglochLaenge = 40;
-  if (Limit) DZAZubehoer.resize(12);
+  if (Hausmodus()) DZAZubehoer.resize(12);
   TDruckZugAnker::MaszeSetzen("");
 }
 

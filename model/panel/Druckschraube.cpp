@@ -183,7 +183,7 @@ void TDruckschraube::MaszeSetzen(const std::string& Typ) {
     Einbauteil = "PK-M" + dText + (t >= 17 ? "K*" : (lang ? "L" : "K"));
   }
   if (Dateien.size() < 3) Dateien.resize(3);
-  Dateien[1] = AnkerDat + "Grafik3DHDVM" + dText + (lang ? "L" : "K");
+  Dateien[1] = "Grafik3DHDVM" + dText + (lang ? "L" : "K");
 
   if (Benennung == Detailnamen::Automatisch) {
     std::string stamm = SKV_Laenge > 0 ? "DG" : (DS2_DruckPlatte.GetDicke() > 0 ? "DD" : "D");
@@ -378,7 +378,7 @@ void TDruckschraube::SchraubeText(std::vector<std::string>& out) const {
   out.push_back(Runden(DruckPlatte.GetDurchmesser(), 3));
   out.push_back(Runden(DruckPlatte.GetDicke(), 3));
   out.push_back(karvelo::IntText(DetailIndex));
-  out.push_back(Dateien.size() > 1 ? Dateien[1] : std::string());
+  out.push_back(Dateien.size() > 1 ? SkriptNameInDatei(Dateien[1]) : std::string());
 }
 
 std::vector<std::string> TDruckschraube::SpeicherText() const {
@@ -397,7 +397,7 @@ void TDruckschraube::SchraubeLaden(const karvelo::Section& s) {
   }
   s.readInt(21, DetailIndex);
   if (Dateien.size() < 3) Dateien.resize(3);
-  Dateien[1] = s.line(22);
+  Dateien[1] = SkriptNameAusDatei(s.line(22));
 }
 
 void TDruckschraube::WerteBereichPruefen(const std::string& Objekt) const {

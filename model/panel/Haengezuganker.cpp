@@ -219,14 +219,14 @@ void THaengezuganker::MaszeSetzen(const std::string&) {
   const std::string nText = karvelo::IntText(n);
   const std::string K = gesWinkel < 20 ? "K" : "";
   if (Dateien.size() < 9) Dateien.resize(9);
-  Dateien[1] = AnkerDat + "Grafik3D" + T + nText;
-  Dateien[2] = AnkerDat + "Grafik3D" + T + "Verb" + K + nText;
-  Dateien[3] = AnkerDat + "Grafik3DPKH1" + nText;
-  Dateien[4] = AnkerDat + "Grafik3DPKH1Verb" + K + nText;
-  Dateien[5] = AnkerDat + "Grafik3DPKHE" + nText;
-  Dateien[6] = AnkerDat + "Grafik3DM" + s.mutter1;
-  Dateien[7] = AnkerDat + "Grafik3DM" + s.mutter2;
-  Dateien[8] = AnkerDat + "Grafik3DPKHEBW" + nText;
+  Dateien[1] = "Grafik3D" + T + nText;
+  Dateien[2] = "Grafik3D" + T + "Verb" + K + nText;
+  Dateien[3] = "Grafik3DPKH1" + nText;
+  Dateien[4] = "Grafik3DPKH1Verb" + K + nText;
+  Dateien[5] = "Grafik3DPKHE" + nText;
+  Dateien[6] = std::string("Grafik3DM") + s.mutter1;
+  Dateien[7] = std::string("Grafik3DM") + s.mutter2;
+  Dateien[8] = "Grafik3DPKHEBW" + nText;
 
   if (Einbauteil.empty() || Contains(Einbauteil, "PK-HE")) {
     Einbauteil = "PK-HE-" + GesetzteLast + (Contains(Einbauteil, "NR") ? " NR" : "");
@@ -400,7 +400,9 @@ std::vector<std::string> THaengezuganker::SpeicherText() const {
   for (float v : {Winkel, gesWinkel, sHoehe, sLast, sSchraeglast}) out.push_back(Runden(v, 3));
   out.push_back(Ankertyp);
   out.push_back(karvelo::IntText(ATyp));
-  for (std::size_t i = 1; i <= 7; ++i) out.push_back(i < Dateien.size() ? Dateien[i] : "");
+  for (std::size_t i = 1; i <= 7; ++i) {
+    out.push_back(i < Dateien.size() ? SkriptNameInDatei(Dateien[i]) : "");
+  }
   for (float v :
        {MaszFaktor, LVersatz, Blechdicke, Randabstand, Zwilling, Schraubenansatz, minUnten}) {
     out.push_back(Runden(v, 3));
@@ -444,7 +446,9 @@ void THaengezuganker::Laden(const karvelo::Section& s) {
   Ankertyp = s.line(24);
   s.readInt(25, ATyp);
   if (Dateien.size() < 9) Dateien.resize(9);
-  for (std::size_t i = 1; i <= 7; ++i) Dateien[i] = s.line(25 + static_cast<int32_t>(i));
+  for (std::size_t i = 1; i <= 7; ++i) {
+    Dateien[i] = SkriptNameAusDatei(s.line(25 + static_cast<int32_t>(i)));
+  }
   float* zahlen2[] = {&MaszFaktor, &LVersatz,        &Blechdicke, &Randabstand,
                       &Zwilling,   &Schraubenansatz, &minUnten};
   z = 33;

@@ -23,7 +23,7 @@ void Hinweise(const TPdfDokument& Dok, PdfWriter& QP);
 void Vorbemerkungen(const TPdfDokument& Dok, PdfWriter& QP, const TProjektDaten& PD);
 
 // Cover: project, owner, client and author blocks, the hanger picture, the
-// project number in in-house mode (Limit), place and date.
+// project number in in-house mode (Hausmodus()), place and date.
 void Deckblatt(const TPdfDokument& Dok, PdfWriter& QP, const TProjektDaten& PD);
 // Detail catalogue: project, owner and client blocks, six detail pictures,
 // four notes and the revision row.

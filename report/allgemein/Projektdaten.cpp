@@ -48,7 +48,7 @@ float AdressBlock(const TPdfDokument& Dok, PdfWriter& QP, const std::string& Tit
 // The project number in large type, in-house mode only.
 void ProjektnummerBox(const TPdfDokument& Dok, PdfWriter& QP, const TProjektDaten& PD,
                       int32_t Titel) {
-  if (!Limit) return;
+  if (!Hausmodus()) return;
   const float zh = Dok.zh, zhv = 0.7f * zh;
   Dok.Schriftartsetzen(QP, 6);
   QP.DrawText(121, 60, Text(Titel));

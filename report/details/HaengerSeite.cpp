@@ -31,7 +31,9 @@ std::string R(float v) { return Runden(v, 0); }
 namespace karvelo::details {
 
 std::string Skript(const THaengezuganker& Det, std::size_t Slot) {
-  return Slot < Det.Dateien.size() ? Det.Dateien[Slot] : std::string();
+  if (Slot >= Det.Dateien.size() || Det.Dateien[Slot].empty()) return std::string();
+  // The script set that goes with the report's number style.
+  return SkriptsatzZu(Dezimaltrenner()) + Det.Dateien[Slot];
 }
 
 bool IstA(const THaengezuganker& Det) { return Contains(Det.GetAnkerTyp(true), "A"); }

@@ -19,7 +19,8 @@
 //
 // Scripts: the hanger's Dateien slots 1 (upper part), 2 (upper end of the
 // connection), 3 (lower part), 4 (lower end), 5 (insert) and 8 (its
-// reinforcement). A piece whose script is missing or cannot be read is left
+// reinforcement), of the script set that goes with the report's number
+// style (SkriptsatzZu). A piece whose script is missing or cannot be read is left
 // out (nothing else is affected); fields that do not parse keep 0.
 // Nothing is reported.
 

@@ -13,7 +13,7 @@
 // at stop 7 when it has a symbol and a result. Texts in style 2 of the older
 // table; Greek letters are Latin letters in a Symbol style (4, or 11 bold).
 // The pages are German in every language; numbers use the decimal separator
-// chosen at start (Komma), also inside the fixed factors of the formulas.
+// of the settings (Dezimaltrenner), also inside the fixed factors of the formulas.
 
 #include <cstdint>
 #include <string>

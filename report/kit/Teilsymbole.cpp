@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
 #include "graphics/scripts/SkriptMasze.h"
 #include "report/kit/KitIntern.h"
@@ -29,11 +30,13 @@ struct Einbauteil {
 // there or cannot be read, so the drawing leaves the cast-in part out.
 bool EinbauteilLaden(const THaengezuganker& H, Einbauteil& E) {
   if (H.Dateien.size() < 9 || H.Dateien[5].empty() || H.Dateien[8].empty()) return false;
+  // The script set that goes with the report's number style.
+  const std::string satz = SkriptsatzZu(Dezimaltrenner());
   try {
     float Oeffnung = 0, BlDicke = 0, BolzenD = 0, BolzenL = 0, KopfD = 0, KopfH = 0, BD = 0;
     HZ_HE_DatenLaden(E.Hs, E.Bs, Oeffnung, BlDicke, BolzenD, BolzenL, KopfD, KopfH, E.Blech, E.Typ,
-                     H.Dateien[5]);
-    HZ_HEB_DatenLaden(BD, E.BA, E.BH, E.BU, H.Dateien[8]);
+                     satz + H.Dateien[5]);
+    HZ_HEB_DatenLaden(BD, E.BA, E.BH, E.BU, satz + H.Dateien[8]);
   } catch (const std::exception&) {
     return false;
   }

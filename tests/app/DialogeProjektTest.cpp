@@ -169,11 +169,11 @@ TEST_F(DialogeProjektTest, ChoosersThroughTheWindowsInterface) {
 TEST_F(DialogeProjektTest, GenerateScreenshotsOfTheDialogs) {
   const char* ordner = std::getenv("KARVELO_SCREENSHOT_DIR");
   if (ordner == nullptr) GTEST_SKIP() << "KARVELO_SCREENSHOT_DIR not set";
-  Limit = true;
+  globals_.InHouse();
   Bearbeiter = {"A. Berg"};
   Adressen = {"Nordbau GmbH;Hafenstr. 3;24103;Kiel"};
   auto w = Start();
-  Limit = true;  // the in-house project dialog below
+  globals_.InHouse();  // the in-house project dialog below
   karvelo::Dokument& dok = w->Editor().Projekt();
   dok.FT[0].ZusatzDetails.resize(2);
   dok.FT[0].ZusatzDetails[0].Setzen("Z1", "K-12", "Konsole", 2, true);

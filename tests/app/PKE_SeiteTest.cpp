@@ -52,8 +52,8 @@ class PKE_SeiteTest : public karvelo::test::FensterTest {
   int aufdickungen_ = 0;
   std::deque<std::optional<std::string>> namen_;
 
-  std::unique_ptr<TF_Main> Start() {
-    auto w = std::make_unique<TF_Main>(karvelo::test::TestOptionen(programm_, home_, false));
+  std::unique_ptr<TF_Main> Start(bool hausmodus = false) {
+    auto w = std::make_unique<TF_Main>(karvelo::test::TestOptionen(programm_, home_, hausmodus));
     karvelo::AnschluesseSetzen(*w);
     karvelo::DialogAufrufe& d = w->DialogListe().Aufrufe();
     d.BetonWaehlen = [this](std::string& klasse) {
@@ -376,8 +376,8 @@ TEST_F(PKE_SeiteTest, LanguageSwitchShowsThePageInEnglish) {
 // the text and the edit was too narrow. Each edit shows its largest
 // accepted value whole, in the width the page gives it.
 TEST_F(PKE_SeiteTest, NumericEditsShowTheirLargestAcceptedValueWhole) {
-  auto w = Start();
-  Limit = true;  // the wall distance takes values above 30 cm
+  auto w = Start(true);  // in-house: the wall distance takes values above 30 cm
+  ASSERT_TRUE(w->Programm().Hausmodus);
   w->resize(1280, 1000);
   w->show();
   struct Fall {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
@@ -12,20 +13,48 @@
 namespace {
 
 // No fixture: the settings as the program has them when it is loaded.
-TEST(Dezimalstil, KommaHoldsTheLocalesSeparatorBeforeStartUp) {
+TEST(Dezimalstil, WithoutAScopeTheLocalesSeparatorIsUsed) {
   const std::string locale = karvelo::Contains(EinsKommaFuenfImLocale(""), ",") ? "," : ".";
-  EXPECT_EQ(Komma, locale);
-  EXPECT_EQ(AnkerDat, Komma == "," ? "" : "P");
+  EXPECT_EQ(Dezimaltrenner(), locale);
+  EXPECT_FALSE(Hausmodus());
 }
 
 TEST(Dezimalstil, NumbersAreNeverWrittenWithoutASeparator) {
-  const std::string gespeichert = Komma;
-  Komma.clear();
+  const DezimalBereich leer("");
   const std::string t = Runden(0.679f * 100, 1);
   const std::string z = ZahlText(0.5);
-  Komma = gespeichert;
   EXPECT_TRUE(t == "67,9" || t == "67.9") << t;
   EXPECT_TRUE(z == "0,5" || z == "0.5") << z;
+}
+
+// The number style and the in-house mode are those of the innermost scope
+// on the calling thread, restored when it closes; another thread does not
+// see them.
+TEST(Dezimalstil, ScopesNestOnTheirThreadOnly) {
+  const std::string locale = Dezimaltrenner();
+  {
+    const DezimalBereich komma(",");
+    const HausBereich haus(true);
+    EXPECT_EQ(Runden(1.5f, 1), "1,5");
+    {
+      const DezimalBereich punkt(".");
+      const HausBereich aus(false);
+      EXPECT_EQ(Runden(1.5f, 1), "1.5");
+      EXPECT_FALSE(Hausmodus());
+    }
+    EXPECT_EQ(Dezimaltrenner(), ",");
+    EXPECT_TRUE(Hausmodus());
+    std::string andererTrenner;
+    bool andererHausmodus = true;
+    std::thread([&] {
+      andererTrenner = Dezimaltrenner();
+      andererHausmodus = Hausmodus();
+    }).join();
+    EXPECT_EQ(andererTrenner, locale);
+    EXPECT_FALSE(andererHausmodus);
+  }
+  EXPECT_EQ(Dezimaltrenner(), locale);
+  EXPECT_FALSE(Hausmodus());
 }
 
 }  // namespace

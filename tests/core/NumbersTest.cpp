@@ -39,9 +39,9 @@ TEST_F(RundenTest, CasesWithBothSeparators) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.zahl << " / " << c.stellen);
-    Komma = ",";
+    globals_.Separator(",");
     EXPECT_EQ(Runden(c.zahl, c.stellen), c.komma);
-    Komma = ".";
+    globals_.Separator(".");
     EXPECT_EQ(Runden(c.zahl, c.stellen), c.punkt);
   }
 }
@@ -99,12 +99,10 @@ TEST(ArrayHelpers, IndexOfAndSort) {
 }
 
 TEST_F(RundenTest, DecimalStyleFromFormattedNumber) {
-  DezimalstilSetzen("1,5");
-  EXPECT_EQ(Komma, ",");
-  EXPECT_EQ(AnkerDat, "");
-  DezimalstilSetzen("1.5");
-  EXPECT_EQ(Komma, ".");
-  EXPECT_EQ(AnkerDat, "P");
+  EXPECT_EQ(DezimalstilVon("1,5"), ",");
+  EXPECT_EQ(SkriptsatzZu(","), "");
+  EXPECT_EQ(DezimalstilVon("1.5"), ".");
+  EXPECT_EQ(SkriptsatzZu("."), "P");
   EXPECT_EQ(EinsKommaFuenfImLocale("C"), "1.5");
   EXPECT_EQ(EinsKommaFuenfImLocale("no_such_locale.XYZ"), "1.5");
   // A comma locale is only checked where the machine has one installed.

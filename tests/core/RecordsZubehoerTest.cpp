@@ -57,10 +57,10 @@ TEST_F(ZubehoerLineTest, RoundTripKeepsStoredFieldsAndClearsTheOthers) {
   z.AddDetail("D1");
   for (bool punkt : {false, true}) {
     SCOPED_TRACE(punkt ? "point style" : "comma style");
-    Komma = punkt ? "." : ",";
+    globals_.Separator(punkt ? "." : ",");
     TZubehoer r("old", "old", "old", 9, 9, 9, 9, 9, 9, 9, 9, 9, 9);
     r.AddDetail("D9");
-    Komma = punkt ? "," : ".";  // read on a machine of the other style
+    globals_.Separator(punkt ? "," : ".");  // read on a machine of the other style
     r.Laden(z.SpeicherText());
     EXPECT_EQ(r.GetBezeichnung(), z.GetBezeichnung());
     EXPECT_EQ(r.GetArtikelnummer(), "0815");

@@ -239,7 +239,7 @@ TEST_F(DetailsDialogTest, NamingButtonsChangeTheListsAndTheEdits) {
 }
 
 TEST_F(DetailsDialogTest, InHouseModeOpensTheAccessoriesOfTheRowsDetail) {
-  Limit = true;
+  globals_.InHouse();
   TF_Details d(nullptr);
   d.Listen = Listen();
   d.SichtHZ = d.SichtEJ = d.SichtMB = true;
@@ -312,7 +312,7 @@ TEST_F(DetailsDialogTest, CaptionsInBothLanguages) {
 TEST_F(DetailsDialogTest, GenerateScreenshots) {
   const char* ordner = std::getenv("KARVELO_SCREENSHOT_DIR");
   if (ordner == nullptr) GTEST_SKIP() << "KARVELO_SCREENSHOT_DIR not set";
-  Limit = true;
+  globals_.InHouse();
   for (const bool englisch : {false, true}) {
     if (englisch) globals_.English();
     TF_Details d(nullptr);

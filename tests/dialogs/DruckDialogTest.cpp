@@ -50,7 +50,7 @@ class DruckDialogTest : public test::GlobalsTest {
 TEST_F(DruckDialogTest, OutsideInHouseModeOnlyThePublicSectionsAreOffered) {
   for (const bool haus : {false, true}) {
     SCOPED_TRACE(haus);
-    Limit = haus;
+    globals_.InHouse(haus);
     TF_Drucken d(nullptr);
     d.Projekt = &projekt_;
     d.Flaggen = DruckFlaggen(projekt_);
@@ -282,7 +282,7 @@ TEST_F(DruckDialogTest, PartNamesLineUpBesideDetailNamesOfAnyWidth) {
 TEST_F(DruckDialogTest, GenerateScreenshots) {
   const char* ordner = std::getenv("KARVELO_SCREENSHOT_DIR");
   if (ordner == nullptr) GTEST_SKIP() << "KARVELO_SCREENSHOT_DIR not set";
-  Limit = true;
+  globals_.InHouse();
   projekt_.FT[0].PlattenName = "Platte 1";
   projekt_.FT.Objekte.push_back(std::make_unique<TFertigteilHZ>());
   projekt_.FT[1].PlattenName = "Platte 2";

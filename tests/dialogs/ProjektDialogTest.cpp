@@ -73,7 +73,7 @@ TEST_F(ProjektDialogTest, CancelLeavesTheHeaderAsItWas) {
 }
 
 TEST_F(ProjektDialogTest, InHouseModeListsStaffAndClientsAndAClientFillsItsAddress) {
-  Limit = true;
+  globals_.InHouse();
   Bearbeiter = {"A. Berg", "M. Jensen"};
   Adressen = {"Nordbau GmbH;Hafenstr. 3;24103;Kiel", "Kurz AG;Ring 1;Lübeck"};
   TF_Projekt d(nullptr);  // made after the start-up set the lists
@@ -104,7 +104,7 @@ TEST_F(ProjektDialogTest, InHouseModeListsStaffAndClientsAndAClientFillsItsAddre
 }
 
 TEST_F(ProjektDialogTest, ProjectNumberAndDateFields) {
-  Limit = true;
+  globals_.InHouse();
   TF_Projekt d(nullptr);
   test::Zeigen(d);
   Ui::TF_Projekt& u = d.Form();

@@ -176,11 +176,11 @@ TEST_F(BeschaedigteDateiTest, AProjectSavedInEitherModeOpensInTheOtherWithoutANo
   // in standard mode does not write when they are empty.
   for (const bool inHouse : {false, true}) {
     SCOPED_TRACE(inHouse);
-    Limit = inHouse;
+    globals_.InHouse(inHouse);
     Dokument quelle;
     quelle.FT[0].PlattenName = "P1";
     const std::string text = quelle.DateiText();
-    Limit = !inHouse;
+    globals_.InHouse(!inHouse);
     Dokument offen;
     const auto e = offen.AusText(text, "p.krv");
     ASSERT_TRUE(e.Ok()) << e.Meldung;

@@ -75,13 +75,13 @@ TEST_F(DateiWerteTest, ExamplesOpenWithoutNotesWhateverTheDecimalSeparator) {
     const std::string komma = Beispiel(name);
     // A "," file opened where "." is the separator, and the file that this
     // program writes there opened where "," is.
-    Komma = ".";
+    globals_.Separator(".");
     Dokument punkt;
     const auto e = punkt.AusText(komma, "komma.krv");
     ASSERT_TRUE(e.Ok()) << e.Meldung;
     EXPECT_TRUE(e.Hinweise.empty()) << e.Hinweise.front();
     const std::string punktText = punkt.DateiText();
-    Komma = ",";
+    globals_.Separator(",");
     Dokument zurueck;
     const auto z = zurueck.AusText(punktText, "punkt.krv");
     ASSERT_TRUE(z.Ok()) << z.Meldung;

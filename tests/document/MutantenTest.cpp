@@ -154,13 +154,19 @@ Kopie Mutant(const Zeilen& original, Zufall& r) {
   return k;
 }
 
-// Whether two files hold the same lines: equal texts, or numbers of equal
-// value (to the thousandth the files write, with either separator).
+// Whether two files hold the same lines: equal texts, numbers of equal
+// value (to the thousandth the files write, with either separator), or the
+// same drawing-script name in either script set (that of the separator: "P"
+// before it with ".").
 std::string Unterschied(const Zeilen& a, const Zeilen& b) {
   for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
     const std::string x = i < a.size() ? a[i] : "<none>";
     const std::string y = i < b.size() ? b[i] : "<none>";
     if (x == y) continue;
+    const auto satz = [](const std::string& ohne, const std::string& mit) {
+      return ohne.rfind("Grafik3D", 0) == 0 && mit == "P" + ohne;
+    };
+    if (satz(x, y) || satz(y, x)) continue;
     double u = 0;
     double v = 0;
     if (karvelo::ParseDecimal(x, u) && karvelo::ParseDecimal(y, v) && std::fabs(u - v) < 5e-4)
@@ -193,7 +199,7 @@ TEST_F(MutantenTest, EveryDamagedExampleIsRefusedNotedOrReadExactly) {
   constexpr int kKopien = 3200;
   for (int n = 0; n < kKopien; ++n) {
     const Kopie k = Mutant(beispiele[static_cast<std::size_t>(n) % beispiele.size()], r);
-    Komma = k.PunktProgramm ? "." : ",";
+    globals_.Separator(k.PunktProgramm ? "." : ",");
     karvelo::Dokument d;
     const karvelo::DateiErgebnis e = d.AusText(k.Bytes, "mutant.krv");
     if (!e.Ok()) {
@@ -221,7 +227,7 @@ TEST_F(MutantenTest, EveryDamagedExampleIsRefusedNotedOrReadExactly) {
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                       std::chrono::steady_clock::now() - anfang)
                       .count();
-  Komma = ",";
+  globals_.Separator(",");
   std::printf("%d mutants: %d refused, %d opened with a note, %d read exactly (%lld ms)\n", kKopien,
               abgelehnt, vermerkt, genau, static_cast<long long>(ms));
   EXPECT_EQ(abgelehnt + vermerkt + genau, kKopien);

@@ -9,8 +9,10 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/Hilfsfunktionen.h"
 #include "document/Dokument.h"
 #include "document/Parallel.h"
 #include "document/ProjektDatei.h"
@@ -71,6 +73,25 @@ TEST_F(ParallelSpeichernTest, BlocksMadeSideBySideGiveTheBytesOfOneAfterTheOther
   const std::string nacheinander = karvelo::ZeilenAlsDatei(karvelo::ContainerZeilen(
       d.ProjDaten, {NacheinanderZeilen(d.FT), NacheinanderZeilen(d.FE), NacheinanderZeilen(d.FM)}));
   EXPECT_EQ(d.DateiText(), nacheinander);
+}
+
+// The helper threads write and read numbers and make parts as the calling
+// thread does, whatever the machine's locale says.
+TEST_F(ParallelSpeichernTest, HelperThreadsTakeTheCallersNumberStyleAndInHouseMode) {
+  for (const char* komma : {",", "."}) {
+    for (const bool haus : {false, true}) {
+      SCOPED_TRACE(std::string(komma) + (haus ? " in-house" : ""));
+      globals_.Separator(komma);
+      globals_.InHouse(haus);
+      const auto r = JeIndexParallel(64, [](std::size_t) {
+        return std::make_pair(Runden(1.5f, 1), TFertigteilEJ().PKE[0]->Zubehoer.size());
+      });
+      for (const auto& [text, slots] : r) {
+        EXPECT_EQ(text, std::string("1") + komma + "5");
+        EXPECT_EQ(slots, haus ? 12u : 0u);
+      }
+    }
+  }
 }
 
 TEST_F(ParallelSpeichernTest, TheFirstObjectInListOrderThatCannotBeSavedIsNamed) {

@@ -192,7 +192,7 @@ Gesehen Sehen(karvelo::Dokument& d, const karvelo::test::Arbeitsordner& ordner,
     const std::string pfad = ordner.Pfad(name + "-" + std::to_string(art) + ".pdf");
     const std::vector<bool> alle(static_cast<std::size_t>(b.Abschnitte), true);
     if (!b.Einstieg(
-            d, alle, pfad, [](const std::string&) {}, karvelo::Programmeinstellungen{})) {
+            d, alle, pfad, [](const std::string&) {}, karvelo::test::ScopedGlobals::Settings())) {
       g.Berichte[static_cast<std::size_t>(art)] = "<not written>";
       continue;
     }
@@ -252,7 +252,7 @@ Gesehen Sehen(karvelo::Dokument& d, const karvelo::test::Arbeitsordner& ordner,
 // load of its built-in part at the new anchor's 5,25 kN, and its report row
 // read 192,6 % with a cross.)
 TEST_P(BeispielprojekteTest, ResultsAndReportsAreTheSameAfterSavingAndReopening) {
-  Limit = true;
+  globals_.InHouse();
   karvelo::test::Arbeitsordner ordner;
   karvelo::Dokument vorher;
   karvelo::StandardObjekteBenennen(vorher);

@@ -14,6 +14,7 @@
 #include "core/Einstellungen.h"
 #include "document/Dokument.h"
 #include "report/Berichte.h"
+#include "tests/support/TestSupport.h"
 
 namespace karvelo::test {
 
@@ -117,7 +118,8 @@ std::string BerichtAllerAbschnitte(const Dokument& d, BerichtArt art, const Arbe
   const std::string pfad = ordner.Pfad(std::string(b.DateiName));
   const std::vector<bool> alle(static_cast<std::size_t>(b.Abschnitte), true);
   EXPECT_TRUE(b.Einstieg(
-      d, alle, pfad, [](const std::string& m) { ADD_FAILURE() << m; }, Programmeinstellungen{}));
+      d, alle, pfad, [](const std::string& m) { ADD_FAILURE() << m; },
+      test::ScopedGlobals::Settings()));
   const PdfInhalt pdf = PdfLesen(pfad);
   EXPECT_TRUE(pdf.Beschwerden.isEmpty()) << pdf.Beschwerden.toStdString();
   return pdf.Text.toStdString();

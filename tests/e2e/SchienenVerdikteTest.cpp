@@ -41,7 +41,7 @@ using karvelo::test::Beispiel;
 class SchienenVerdikteTest : public karvelo::test::GlobalsTest {
  protected:
   void SetUp() override {
-    Limit = true;
+    globals_.InHouse();
     karvelo::StandardObjekteBenennen(d_);
   }
 

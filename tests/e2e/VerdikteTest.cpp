@@ -40,7 +40,7 @@ using karvelo::BerichtArt;
 class VerdikteTest : public karvelo::test::GlobalsTest {
  protected:
   void SetUp() override {
-    Limit = true;
+    globals_.InHouse();
     karvelo::StandardObjekteBenennen(d_);
   }
 

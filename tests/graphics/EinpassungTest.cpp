@@ -131,7 +131,7 @@ TEST_F(EinpassungTest, EveryCornerLiesInsideTheViewAndTheObjectFillsIt) {
       TGrafik g(gl);
       g.LoadTextures("");
       if (const auto* hz = dynamic_cast<const TFertigteilHZ*>(objekt.get())) {
-        BauteilKoordinatenLaden(g.Skripte, *hz);
+        BauteilKoordinatenLaden(g.Skripte, *hz, "");
       }
       // Wherever the user left the camera.
       g.UpdateWorld(0, 100);
@@ -186,7 +186,7 @@ TEST_F(EinpassungTest, FittedFrameLeavesTheEdgesOfTheRealPictureClear) {
       TGrafik g(gl);
       g.LoadTextures("");
       if (const auto* hz = dynamic_cast<const TFertigteilHZ*>(objekt.get())) {
-        BauteilKoordinatenLaden(g.Skripte, *hz);
+        BauteilKoordinatenLaden(g.Skripte, *hz, "");
       }
       // The cleared frame as the background to compare with.
       g.G3_Grafik(breite, hoehe, nullptr);
@@ -279,7 +279,7 @@ TEST_F(EinpassungTest, ReadableLabelsKeepTheirSizeOnTheScreenOnLightPlates) {
       g.LoadTextures("");
       g.SetMindestSchrift(kMindestSchrift);
       if (const auto* hz = dynamic_cast<const TFertigteilHZ*>(objekt.get())) {
-        BauteilKoordinatenLaden(g.Skripte, *hz);
+        BauteilKoordinatenLaden(g.Skripte, *hz, "");
       }
       g.Einpassen(breite, hoehe, objekt.get());
       gl.ClearOps();

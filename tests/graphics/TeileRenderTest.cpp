@@ -82,7 +82,7 @@ TEST_F(TeileRenderTest, HangerPanelsWithTheirParts) {
   wind.BauteileInit("WA", "H1", "ZW");
   for (const auto& [name, platte] : {std::pair{"hz_standard", &standard},
                                      std::pair{"hz_gross", &gross}, std::pair{"hz_wind", &wind}}) {
-    BauteilKoordinatenLaden(g.Skripte, *platte);
+    BauteilKoordinatenLaden(g.Skripte, *platte, "");
     const float d = platte->GetMaxAbmessung() / 1000 * 2;
     for (float winkel : {220.0f, 160.0f, 20.0f}) {
       Zeigen(g, gl, k,
@@ -173,7 +173,7 @@ TEST_F(TeileRenderTest, PartsCloseUp) {
   TGrafik g(gl);
   g.LoadTextures("");
   TFertigteilHZ hz;
-  BauteilKoordinatenLaden(g.Skripte, hz);
+  BauteilKoordinatenLaden(g.Skripte, hz, "");
   const THaengezuganker& h = hz.PKH1();
   const float hx = h.GetPosX() / 1000, hy = h.GetPosY() / 1000, luft = h.GetLuftschicht() / 1000;
   auto hzSzene = [&](const TFertigteilHZ& p) {
@@ -193,7 +193,7 @@ TEST_F(TeileRenderTest, PartsCloseUp) {
        {std::pair{"ZH", "VD"}, std::pair{"ZW", "ZW"}, std::pair{"WA", "WA"}}) {
     TFertigteilHZ p;
     p.BauteileInit(oben, "H1", unten);
-    BauteilKoordinatenLaden(g.Skripte, p);
+    BauteilKoordinatenLaden(g.Skripte, p, "");
     const float luftP = p.DZo1().GetLuftschicht() / 1000;
     for (const auto& [teil, wo] : {std::pair{&p.DZo1(), "oben"}, std::pair{&p.DZu1(), "unten"}}) {
       for (float winkel : {60.0f, 150.0f}) {
@@ -219,7 +219,7 @@ TEST_F(TeileRenderTest, PartsCloseUp) {
     TFertigteilHZ p;
     p.PKH1().SetAnkertyp(typ);
     p.PKH2().SetAnkertyp(typ);
-    BauteilKoordinatenLaden(g.Skripte, p);
+    BauteilKoordinatenLaden(g.Skripte, p, "");
     const THaengezuganker& ht = p.PKH1();
     const Nah n{std::string("nah_kopf_") + typ,
                 ht.GetPosX() / 1000,
@@ -235,7 +235,7 @@ TEST_F(TeileRenderTest, PartsCloseUp) {
     // A hanger whose built-in part is an anchor channel.
     TFertigteilHZ p;
     p.PKH1().SetEinbauteil("VKA-CE 38/17", "");
-    BauteilKoordinatenLaden(g.Skripte, p);
+    BauteilKoordinatenLaden(g.Skripte, p, "");
     const THaengezuganker& ht = p.PKH1();
     for (float winkel : {130.0f, 60.0f}) {
       const Nah n{"nah_haenger_schiene_" + std::to_string(int(winkel)),

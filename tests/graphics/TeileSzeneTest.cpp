@@ -170,7 +170,7 @@ TEST_F(TeileSzeneTest, FramesOfEveryFamilyAreWoundRightAndLeaveTheModelAlone) {
     SCOPED_TRACE(name);
     std::vector<std::string> vorher;
     if (const auto* p = dynamic_cast<const TFertigteilHZ*>(objekt.get())) {
-      BauteilKoordinatenLaden(g.Skripte, *p);
+      BauteilKoordinatenLaden(g.Skripte, *p, "");
       vorher = p->SpeicherText();
     } else if (const auto* p = dynamic_cast<const TFertigteilEJ*>(objekt.get())) {
       vorher = p->SpeicherText();
@@ -198,7 +198,7 @@ TEST_F(TeileSzeneTest, FramesOfEveryFamilyAreWoundRightAndLeaveTheModelAlone) {
 // round its x position, between the panel and the wall face.
 TEST_F(TeileSzeneTest, HangerReachesFromTheWallDownIntoThePanel) {
   TFertigteilHZ p;
-  BauteilKoordinatenLaden(g.Skripte, p);
+  BauteilKoordinatenLaden(g.Skripte, p, "");
   for (const THaengezuganker* h : {&p.PKH1(), &p.PKH2()}) {
     SCOPED_TRACE(h->GetPosX());
     const Szene3D s = Aufnahme([&] { karvelo::G3_Haengezuganker(g, *h, 1000); });
@@ -243,7 +243,7 @@ TEST_F(TeileSzeneTest, HangerReachesFromTheWallDownIntoThePanel) {
 // below, as far below its upper edge above.
 TEST_F(TeileSzeneTest, CompressionTensionAnchorPlateAndScrew) {
   TFertigteilHZ p;
-  BauteilKoordinatenLaden(g.Skripte, p);
+  BauteilKoordinatenLaden(g.Skripte, p, "");
   auto& unten = dynamic_cast<TDruckZugAnker&>(p.DZu1());
   auto& oben = dynamic_cast<TDruckZugAnker&>(p.DZo1());
   oben.MaszeSetzen("PK-DZA-3,5");

@@ -201,7 +201,7 @@ TEST_F(ChannelAnkerschieneTest, UnknownProfileIsRefused) {
 TEST_F(ChannelAnkerschieneTest, BlockRoundTripWithBothSeparators) {
   for (const char* komma : {",", "."}) {
     SCOPED_TRACE(komma);
-    Komma = komma;
+    globals_.Separator(komma);
     TAnkerschiene a;
     a.MaszeSetzen("VKA-CE 38/17", 1234.5f);
     int32_t n = 10;
@@ -221,7 +221,7 @@ TEST_F(ChannelAnkerschieneTest, BlockRoundTripWithBothSeparators) {
     EXPECT_EQ(text[10], "");
 
     // Read back under the other separator setting.
-    Komma = std::string(komma) == "," ? "." : ",";
+    globals_.Separator(std::string(komma) == "," ? "." : ",");
     TAnkerschiene b;
     b.Laden(Section(text));
     EXPECT_EQ(b.GetName(), "VKA-CE 38/17");
@@ -231,7 +231,7 @@ TEST_F(ChannelAnkerschieneTest, BlockRoundTripWithBothSeparators) {
     EXPECT_NUM_NEAR(b.GetBereich(), 600.25, 0);
     EXPECT_FALSE(b.GetJustierung());
     EXPECT_EQ(b.GetDetailName(), "D-7");
-    Komma = komma;
+    globals_.Separator(komma);
     EXPECT_EQ(b.SpeicherText(), text);
   }
 }

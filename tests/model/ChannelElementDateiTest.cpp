@@ -72,7 +72,7 @@ TEST_F(ChannelElementDateiTest, NewElementWritesItsBlock) {
 TEST_F(ChannelElementDateiTest, RoundTripOnBothSeparators) {
   for (const char* komma : {",", "."}) {
     SCOPED_TRACE(komma);
-    Komma = komma;
+    globals_.Separator(komma);
     TSchieneFertigteil a;
     a.PlattenName = "Attika Süd";
     a.Anzahl = 3;
@@ -111,9 +111,9 @@ TEST_F(ChannelElementDateiTest, RoundTripOnBothSeparators) {
     EXPECT_EQ(a.Schraubenraster, (std::vector<float>{100.5f, 60, 70.25f, 0}));
 
     const auto block = a.SpeicherText();
-    Komma = std::string(komma) == "," ? "." : ",";  // read on the other style
+    globals_.Separator(std::string(komma) == "," ? "." : ",");  // read on the other style
     auto b = Lesen(Dateizeilen(block));
-    Komma = komma;
+    globals_.Separator(komma);
     const auto wieder = b->SpeicherText();
     ASSERT_EQ(wieder.size(), block.size());
     for (std::size_t i = 0; i < block.size(); ++i) EXPECT_EQ(wieder[i], block[i]) << "line " << i;

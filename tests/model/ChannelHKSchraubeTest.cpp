@@ -246,7 +246,7 @@ TEST_F(ChannelHKSchraubeTest, ResizingWithItsOwnThreadAndMaterialKeepsThem) {
 TEST_F(ChannelHKSchraubeTest, BlockRoundTripAndOlderForm) {
   for (const char* komma : {",", "."}) {
     SCOPED_TRACE(komma);
-    Komma = komma;
+    globals_.Separator(komma);
     THKSchraube a;
     a.MaszeSetzen("M16", "A4-50", "VKA-CE 40/25", 20);
     a.SetHebelarm(12.5f);
@@ -257,7 +257,7 @@ TEST_F(ChannelHKSchraubeTest, BlockRoundTripAndOlderForm) {
     EXPECT_EQ(text, (std::vector<std::string>{"$Schraube", "VTR 40/25", "M16", "A4-50",
                                               std::string("12") + komma + "5",
                                               std::string("44") + komma + "25", "2", ""}));
-    Komma = std::string(komma) == "," ? "." : ",";
+    globals_.Separator(std::string(komma) == "," ? "." : ",");
     THKSchraube b;
     b.Laden(Section(text));
     EXPECT_EQ(b.GetName(), "VTR 40/25");

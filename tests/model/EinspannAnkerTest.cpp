@@ -264,7 +264,7 @@ TEST_F(EinspannAnkerTest, BlockRoundTrip) {
 }
 
 TEST_F(EinspannAnkerTest, BlockWithAccessorySlots) {
-  Limit = true;  // twelve accessory slots
+  globals_.InHouse();  // twelve accessory slots
   TEinspannAnker a;
   ASSERT_EQ(a.Zubehoer.size(), 12u);
   const std::vector<std::string> z = a.SpeicherText();
@@ -272,7 +272,7 @@ TEST_F(EinspannAnkerTest, BlockWithAccessorySlots) {
   EXPECT_EQ(z[49], "Zubehoer");
   EXPECT_EQ(z[50], "12");
   for (size_t i = 63; i < z.size(); ++i) EXPECT_EQ(z[i], "") << i;
-  Limit = false;
+  globals_.InHouse(false);
   TEinspannAnker b;
   ASSERT_TRUE(b.Zubehoer.empty());
   b.Laden(Abschnitt(z));

@@ -101,7 +101,7 @@ TEST_F(FertigteilEJDateiTest, RoundTripWithTwoAndThreeAnchors) {
 }
 
 TEST_F(FertigteilEJDateiTest, AccessorySlotsKeepTheFillerLines) {
-  Limit = true;
+  globals_.InHouse();
   TFertigteilEJ p;
   const std::vector<std::string> z = p.SpeicherText();
   const int32_t a1 = Finde(z, "$PKE1");

@@ -70,7 +70,7 @@ TEST_F(BauteilTest, NewPartHasTheDefaults) {
 }
 
 TEST_F(BauteilTest, InHouseModeGivesTwelveEmptyAccessorySlots) {
-  Limit = true;
+  globals_.InHouse();
   ProbeBauteil p;
   ASSERT_EQ(p.Zubehoer.size(), 12u);
   for (const auto& z : p.Zubehoer) EXPECT_FALSE(z.has_value());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -257,6 +258,31 @@ TEST_F(DruckschraubeTest, TypesLengthsAndNames) {
   }
 }
 
+// The part keeps its script name without the script set; the project file
+// holds it with the set of the number style it is written in ("P" before it
+// in the point style), and reading takes the set off again.
+TEST_F(DruckschraubeTest, TheFileHoldsTheScriptNameWithTheSetOfItsNumberStyle) {
+  for (const bool punkt : {false, true}) {
+    SCOPED_TRACE(punkt);
+    if (punkt) globals_.PointStyle();
+    TDruckschraube d;
+    d.MaszeSetzen("1");
+    ASSERT_EQ(d.Dateien[1], "Grafik3DHDVM12L");
+    const auto b = d.SpeicherText();
+    const std::string imDatei = (punkt ? "P" : "") + d.Dateien[1];
+    EXPECT_NE(std::find(b.begin(), b.end(), imDatei), b.end());
+    TDruckschraube e;
+    e.Laden(karvelo::Section(MitMarker(b)));
+    EXPECT_EQ(e.Dateien[1], d.Dateien[1]);
+    EXPECT_EQ(e.SpeicherText(), b);
+  }
+  // Any other text stands as it is, both ways.
+  for (const char* t : {"", "P", "Grafik", "PK-DS", "PGRAFIK3DHDVM12L"}) {
+    EXPECT_EQ(SkriptNameAusDatei(t), t);
+    EXPECT_EQ(SkriptNameInDatei(t), t);
+  }
+}
+
 TEST_F(DruckschraubeTest, CouplingData) {
   TDruckschraube d;
   d.MaszeSetzen("20");
@@ -345,7 +371,7 @@ TEST_F(DruckschraubeTest, BlockWriteReadWrite) {
 }
 
 TEST_F(DruckschraubeTest, BlockWithAccessoriesInHouseMode) {
-  Limit = true;
+  globals_.InHouse();
   TDruckschraube d;
   d.Zubehoer[3] = TZubehoer::Neu("Mutter M12", "4711", "St", 2, 14, 1, 0.5f);
   const auto b = d.SpeicherText();

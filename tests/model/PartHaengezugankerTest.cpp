@@ -188,8 +188,8 @@ TEST_F(HaengezugankerTest, ScriptNames) {
        "13,5",
        250,
        true,
-       {"", "PGrafik3DPKH13", "PGrafik3DPKH1Verb3", "PGrafik3DPKH13", "PGrafik3DPKH1Verb3",
-        "PGrafik3DPKHE3", "PGrafik3DM12", "PGrafik3DM16", "PGrafik3DPKHEBW3"}},
+       {"", "Grafik3DPKH13", "Grafik3DPKH1Verb3", "Grafik3DPKH13", "Grafik3DPKH1Verb3",
+        "Grafik3DPKHE3", "Grafik3DM12", "Grafik3DM16", "Grafik3DPKHEBW3"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.typ) + " " + c.stufe);
@@ -198,7 +198,16 @@ TEST_F(HaengezugankerTest, ScriptNames) {
     h.SetLuftschicht(c.luft);
     h.SetAnkertyp(c.typ);
     h.SetLastStufe(c.stufe);
+    // The part keeps the names without the script set; the file holds them
+    // with the set of its number style, and reading takes it off again.
     EXPECT_EQ(h.Dateien, c.namen);
+    const std::vector<std::string> block = h.SpeicherText();
+    for (std::size_t i = 1; i <= 7; ++i) {
+      EXPECT_EQ(block[24 + i], (c.punkte ? "P" : "") + c.namen[i]) << i;
+    }
+    THaengezuganker gelesen;
+    gelesen.Laden(karvelo::Section(MitMarker(block)));
+    EXPECT_EQ(gelesen.Dateien, c.namen);
   }
 }
 
@@ -377,7 +386,7 @@ TEST_F(HaengezugankerTest, BlockLinesAndRoundTrip) {
 }
 
 TEST_F(HaengezugankerTest, BlockWithTwelveSlots) {
-  Limit = true;
+  globals_.InHouse();
   THaengezuganker h;
   h.Zubehoer[0] = TZubehoer::Neu("A", "1", "St", 1, 16, 1, 1);
   h.Zubehoer[7] = TZubehoer::Neu("B", "2", "St", 2, 16, 1, 1);

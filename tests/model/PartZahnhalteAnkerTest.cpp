@@ -38,9 +38,9 @@ TEST_F(ZahnhalteAnkerTest, NewToothAnchor) {
   EXPECT_EQ(z.GetAnkerlaenge(), 330);
   EXPECT_EQ(z.GetAnkerName(), "PK-ZH-330-7,0");
   // A designation keeps its "," where numbers are written with ".".
-  Komma = ".";
+  globals_.Separator(".");
   EXPECT_EQ(z.GetAnkerName(), "PK-ZH-330-7,0");
-  Komma = ",";
+  globals_.Separator(",");
   EXPECT_EQ(z.GetLangloch(), "gez. LL 13x70");
   EXPECT_EQ(z.Schraube.GetGewinde(), "M12");
   EXPECT_EQ(z.Schraube.GetKlaemmlaenge(), 30);

@@ -416,7 +416,7 @@ TEST_F(PKE_OberflaecheTest, WallDistanceAtMost30cmOutsideInHouseMode) {
   for (const Fall f : {Fall{false, "30", 300}, Fall{false, "30,5", 100}, Fall{true, "30,5", 305},
                        Fall{false, "0", 100}}) {
     SCOPED_TRACE(std::string(f.text) + (f.haus ? " in-house" : ""));
-    Limit = f.haus;
+    globals_.InHouse(f.haus);
     P().SetAbstand(100);
     const TUebernahme u = Eingeben("TE_FEGeo_Abstand", f.text);
     EXPECT_EQ(P().GetAbstand(), f.erwartet);

@@ -74,7 +74,7 @@ TEST_F(AllgemeinBerichtTest, ProjectFileToPdfReadsBackWithEveryPageCountedAndEve
       kProjekt, [](karvelo::Dokument& neu) { karvelo::test::AllgemeinProjektFuellen(neu, 14, 3); },
       d));
   ASSERT_EQ(d.ProjDaten.Ansichten.size(), 3u);
-  Limit = true;
+  globals_.InHouse();
 
   karvelo::test::TempFolder tmp;
   const auto pdf = tmp.path() / std::string(AllgemeinDateiName);

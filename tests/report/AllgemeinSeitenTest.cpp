@@ -157,7 +157,7 @@ TEST_F(AllgemeinSeitenTest, CoverBlocksPictureAndDateAtTheirPlaces) {
 }
 
 TEST_F(AllgemeinSeitenTest, ProjectNumberBoxOnlyInHouse) {
-  Limit = true;
+  globals_.InHouse();
   pd_.SetProjektnummer("P-17");
   Deckblatt(doc_, qp_, pd_);
   ExpectText("5. Projektnummer:", 121, 60);

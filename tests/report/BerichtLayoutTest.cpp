@@ -135,7 +135,7 @@ class BerichtLayoutTest : public ::testing::TestWithParam<Fall> {
 TEST_P(BerichtLayoutTest, EveryPagePassesTheLayoutCheck) {
   const Fall f = GetParam();
   if (f.Englisch) globals_.English();
-  Limit = true;
+  globals_.InHouse();
   // Read from its bytes: no lock file is made beside the example, and the
   // German and the English run may read it at the same time.
   Dokument d;

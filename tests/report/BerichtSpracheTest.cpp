@@ -84,11 +84,18 @@ TEST_F(BerichtSpracheTest, ReportsAreInTheLanguageAskedForWhateverTheWindowShows
     SpracheOffset = kDeutsch;
     EXPECT_EQ(Texte(f.art, d, kEnglisch), englisch);
 
-    // Both at once, each on its own thread; this thread's language is not
-    // touched.
+    // Both at once, each on its own thread with this thread's number style;
+    // this thread's language is not touched.
     std::vector<std::string> nebenDeutsch, nebenEnglisch;
-    std::thread a([&] { nebenDeutsch = Texte(f.art, d, kDeutsch); });
-    std::thread b([&] { nebenEnglisch = Texte(f.art, d, kEnglisch); });
+    const std::string komma = Dezimaltrenner();
+    std::thread a([&] {
+      const DezimalBereich zahlen(komma);
+      nebenDeutsch = Texte(f.art, d, kDeutsch);
+    });
+    std::thread b([&] {
+      const DezimalBereich zahlen(komma);
+      nebenEnglisch = Texte(f.art, d, kEnglisch);
+    });
     a.join();
     b.join();
     EXPECT_EQ(nebenDeutsch, deutsch);

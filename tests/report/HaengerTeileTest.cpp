@@ -276,7 +276,7 @@ TEST(HZFront_Bezeichnung, ShortConnectionFormFromTheLetterAfterVerb) {
   h.Dateien[2] = "Grafik3DPKH1AVerbK1";
   EXPECT_EQ(HZFront_Bezeichnung(h, true), "PK-HO1AK");
   EXPECT_EQ(HZFront_Bezeichnung(h, false), "PK-HO1K");
-  h.Dateien[2] = "PGrafik3DPKH1AVerb1";  // the hanger code's "K"-less name
+  h.Dateien[2] = "Grafik3DPKH1AVerb1";  // the hanger code's "K"-less name
   EXPECT_EQ(HZFront_Bezeichnung(h, true), "PK-HO1A");
   EXPECT_EQ(HZFront_Bezeichnung(*Haenger("PK-H2A", "6,0"), true).substr(0, 8), "PK-HO2A");
   EXPECT_EQ(HZFront_Bezeichnung(*Haenger("PK-H2", "6,0"), true).substr(0, 6), "PK-HO2");

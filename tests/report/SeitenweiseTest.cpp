@@ -30,7 +30,7 @@ std::string OhneDatum(std::string pdf) {
 
 TEST(SeitenweiseTest, AStreamedReportIsTheReportLaidOutWhole) {
   test::ScopedGlobals globals;
-  Limit = true;
+  globals.InHouse();
   test::TempFolder dir;
   for (const char* datei : {"fassade.krv", "bruestung.krv", "schienen.krv"}) {
     Dokument d;
@@ -41,7 +41,7 @@ TEST(SeitenweiseTest, AStreamedReportIsTheReportLaidOutWhole) {
       const auto gestreamt = dir.path() / "gestreamt.pdf";
       const auto ganz = dir.path() / "ganz.pdf";
       std::vector<std::string> meldungen;
-      Programmeinstellungen e;
+      Programmeinstellungen e = test::ScopedGlobals::Settings();
       e.Sprache = SpracheOffset;
       ASSERT_TRUE(b.Einstieg(
           d, alle, gestreamt.string(), [&](const std::string& m) { meldungen.push_back(m); }, e));

@@ -18,28 +18,21 @@ bool AnzeigeZugesagt() {
 std::string TestDataDir() { return std::string(KARVELO_SOURCE_ROOT) + "/tests/data"; }
 
 ScopedGlobals::ScopedGlobals()
-    : komma_(Komma),
-      ankerDat_(AnkerDat),
-      version_(Versionsnummer),
-      limit_(Limit),
+    : version_(Versionsnummer),
       bearbeiter_(Bearbeiter),
       adressen_(Adressen),
       installation_(Installation()),
       berichtOrdner_(BerichtOrdner()),
       offset_(SpracheOffset) {
   InstallationSetzen(Einstellungen());
-  Komma = ",";
-  AnkerDat = "";
+  komma_.emplace(",");
+  haus_.emplace(false);
   Versionsnummer = "3.1.89";
   SpracheOffset = 0;
-  Limit = false;
 }
 
 ScopedGlobals::~ScopedGlobals() {
-  Komma = komma_;
-  AnkerDat = ankerDat_;
   Versionsnummer = version_;
-  Limit = limit_;
   Bearbeiter = bearbeiter_;
   Adressen = adressen_;
   SpracheOffset = offset_;
@@ -47,14 +40,24 @@ ScopedGlobals::~ScopedGlobals() {
   BerichtOrdnerSetzen(berichtOrdner_);
 }
 
-void ScopedGlobals::PointStyle() {
-  Komma = ".";
-  AnkerDat = "P";
-}
+void ScopedGlobals::PointStyle() { komma_.emplace("."); }
+
+void ScopedGlobals::Separator(const std::string& komma) { komma_.emplace(komma); }
 
 void ScopedGlobals::English() {
   SpracheOffset = kEnglisch;
   sprache_.emplace(kEnglisch);
+}
+
+void ScopedGlobals::InHouse(bool on) { haus_.emplace(on); }
+
+Programmeinstellungen ScopedGlobals::Settings() {
+  Programmeinstellungen e;
+  e.Sprache = Textsprache();
+  e.Komma = Dezimaltrenner();
+  e.AnkerDat = SkriptsatzZu(e.Komma);
+  e.Hausmodus = Hausmodus();
+  return e;
 }
 
 namespace {

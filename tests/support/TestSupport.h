@@ -14,12 +14,12 @@
 
 namespace karvelo::test {
 
-// Saves the process-wide settings a start-up writes (Komma, AnkerDat,
-// Versionsnummer, Limit, the in-house lists, the installation settings, the
-// report folder) and the window's language, sets the German defaults of a
-// started program (Komma ",", AnkerDat "", SpracheOffset 0, Limit false,
-// Versionsnummer "3.1.89", the installation settings' defaults), restores
-// on exit.
+// Saves the process-wide settings a start-up writes (Versionsnummer, the
+// in-house lists, the installation settings, the report folder) and the
+// window's language, sets the German defaults of a started program
+// (SpracheOffset 0, Versionsnummer "3.1.89", the installation settings'
+// defaults) and opens on this thread the number style and the in-house mode
+// of one (",", off); restores all on exit.
 class ScopedGlobals {
  public:
   ScopedGlobals();
@@ -27,19 +27,29 @@ class ScopedGlobals {
   ScopedGlobals(const ScopedGlobals&) = delete;
   ScopedGlobals& operator=(const ScopedGlobals&) = delete;
 
-  // Switches to the point style ("." and "P").
+  // Switches to the point style: numbers with ".", and so the project
+  // files' script names with "P".
   void PointStyle();
+  // Numbers written and read with `komma` on this thread ("," or ".").
+  void Separator(const std::string& komma);
   // The window's language and the language of the texts made on this
   // thread (reports) English.
   void English();
+  // In-house mode on this thread on or off.
+  void InHouse(bool on = true);
+  // The settings of a program started as this thread now stands: its
+  // language, number style and in-house mode (for calls that are handed
+  // the window's settings).
+  static Programmeinstellungen Settings();
 
  private:
-  std::string komma_, ankerDat_, version_;
-  bool limit_ = false;
+  std::string version_;
   std::vector<std::string> bearbeiter_, adressen_;
   Einstellungen installation_;
   std::string berichtOrdner_;
   int32_t offset_ = 0;
+  std::optional<DezimalBereich> komma_;
+  std::optional<HausBereich> haus_;
   std::optional<SprachBereich> sprache_;
 };
 
