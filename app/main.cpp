@@ -7,15 +7,19 @@
 #include <QDir>
 #include <QOpenGLWidget>
 #include <QTimer>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <future>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/Anschluesse.h"
+#include "app/AnzeigePruefen.h"
 #include "app/F_Main.h"
 #include "app/Fenster.h"
 #include "app/SignalEnde.h"
@@ -67,7 +71,22 @@ void StartzeitMessen(TF_Main& fenster) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Qt aborts when its first connection to the display fails: the display
+  // is waited for, and held until Qt has connected.
+  std::optional<karvelo::XAnzeigeHalten> anzeige;
+  if (const std::optional<std::string> name = karvelo::XAnzeigeDesStarts(
+          std::vector<std::string>(argv + 1, argv + argc), [](const char* variable) {
+            const char* wert = std::getenv(variable);
+            return std::string(wert != nullptr ? wert : "");
+          })) {
+    anzeige.emplace(*name, std::chrono::seconds(5));
+    if (!anzeige->Fehler().empty()) {
+      std::fprintf(stderr, "%s\n", anzeige->Fehler().c_str());
+      return 1;
+    }
+  }
   QApplication app(argc, argv);
+  anzeige.reset();
   QApplication::setApplicationName(QStringLiteral("KARVELOstructor"));
   QApplication::setApplicationVersion(QStringLiteral("3.1.89"));
   // SIGTERM, SIGINT and SIGHUP quit the event loop (also one that arrives

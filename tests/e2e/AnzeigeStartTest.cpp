@@ -1,0 +1,92 @@
+// The program started while its X display is not there yet, as after an X
+// server lost its last client and resets: the start waits for the display
+// instead of aborting, and one that never comes ends the program with a
+// message and status 1, not an abort.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+// A display number no server uses now: neither its lock file nor its socket
+// exists.
+QString FreieAnzeige() {
+  for (int n = 120; n < 400; ++n) {
+    if (!QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) &&
+        !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) {
+      return QStringLiteral(":%1").arg(n);
+    }
+  }
+  return {};
+}
+
+class AnzeigeStartTest : public ::testing::Test {
+ protected:
+  // The program's environment: its own home, the display `anzeige`, X as
+  // the platform, and the start-up measurement, which ends the program once
+  // its window has shown its first frame.
+  QProcessEnvironment Umgebung(const QString& anzeige) const {
+    QProcessEnvironment u = QProcessEnvironment::systemEnvironment();
+    u.insert("HOME", home_.path());
+    u.insert("DISPLAY", anzeige);
+    u.insert("QT_QPA_PLATFORM", "xcb");
+    u.insert("KARVELO_STARTZEIT", "1");
+    u.remove("WAYLAND_DISPLAY");
+    return u;
+  }
+
+  QTemporaryDir home_;
+};
+
+TEST_F(AnzeigeStartTest, ADisplayThatIsNotThereEndsWithAMessageNotAnAbort) {
+  const QString anzeige = FreieAnzeige();
+  ASSERT_FALSE(anzeige.isEmpty());
+  QProcess programm;
+  programm.setProcessEnvironment(Umgebung(anzeige));
+  QElapsedTimer uhr;
+  uhr.start();
+  programm.start(KARVELO_PROGRAMM, {});
+  ASSERT_TRUE(programm.waitForFinished(30000));
+  EXPECT_EQ(programm.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(programm.exitCode(), 1);
+  const QString fehler = QString::fromUtf8(programm.readAllStandardError());
+  EXPECT_TRUE(fehler.contains("\"" + anzeige + "\"")) << fehler.toStdString();
+  // It waited for the display a while, and not much longer.
+  EXPECT_GE(uhr.elapsed(), 4000);
+  EXPECT_LT(uhr.elapsed(), 20000);
+}
+
+TEST_F(AnzeigeStartTest, ADisplayThatComesUpWhileTheProgramStartsIsWaitedFor) {
+  const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+  if (xvfb.isEmpty()) KARVELO_OHNE_ANZEIGE() << "no Xvfb to start a display with";
+  const QString anzeige = FreieAnzeige();
+  ASSERT_FALSE(anzeige.isEmpty());
+  QProcess programm;
+  programm.setProcessEnvironment(Umgebung(anzeige));
+  programm.start(KARVELO_PROGRAMM, {});
+  ASSERT_TRUE(programm.waitForStarted(10000));
+  // The server comes up after the program has started looking for it.
+  QThread::msleep(700);
+  QProcess server;
+  server.start(xvfb, {anzeige, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+  ASSERT_TRUE(server.waitForStarted(10000));
+  const bool beendet = programm.waitForFinished(60000);
+  server.terminate();
+  server.waitForFinished(10000);
+  ASSERT_TRUE(beendet) << "the program did not end";
+  EXPECT_EQ(programm.exitStatus(), QProcess::NormalExit)
+      << programm.readAllStandardError().toStdString();
+  EXPECT_EQ(programm.exitCode(), 0) << programm.readAllStandardError().toStdString();
+  EXPECT_TRUE(programm.readAllStandardOutput().contains("Start-up to the first shown window"));
+}
+
+}  // namespace
