@@ -9,11 +9,16 @@ cmake_minimum_required(VERSION 3.25)
 #   - OpenGL headers only in graphics, cairo only in the report's PdfWriter;
 #   - no source file grows beyond 1,500 lines;
 #   - model, document, pages and report read no program-wide value that
-#     changes while the program runs (see mutable_globals below).
+#     changes while the program runs (see mutable_globals below);
+#   - the layers without UI define no variable that lives as long as the
+#     program and can be written (a non-const namespace-scope variable or
+#     function-local static) unless tools/conventions/globals-allowed.txt
+#     lists it with its reason (see allowed_globals below).
 if(NOT DEFINED ROOT OR NOT DEFINED LINKS)
   message(FATAL_ERROR "usage: cmake -DROOT=<tree> -DLINKS=<layer-links.cmake> -P CheckConventions.cmake")
 endif()
 include(${LINKS})
+include(${CMAKE_CURRENT_LIST_DIR}/../tools/conventions/MutableGlobals.cmake)
 
 set(layers core model document pages dialoglogik scripts report ui graphics quantities dialogs app)
 set(no_qt core model document pages dialoglogik scripts report)
@@ -42,8 +47,8 @@ endfunction()
 # at start-up and never again may be read: Komma and AnkerDat (the user's
 # numeric locale), Versionsnummer, Limit (the in-house test), the
 # installation settings and the report folder.
-set(mutable_globals SpracheOffset Detailname_Automatisch TitelText Benutzer Bearbeiter Adressen
-    FehlerIndex)
+# (Names that no longer exist are left to the rule on definitions below.)
+set(mutable_globals SpracheOffset Bearbeiter Adressen FehlerIndex)
 set(global_layers model document pages report)
 # Files that still read one of them, each with the reason. The list only
 # shrinks: a listed file that no longer reads one fails too. None is left.
@@ -67,7 +72,28 @@ function(globals_read file out)
   set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
+# The variables of the layers without UI that may be written while the
+# program runs: "<file> <name>: <reason>" per line, "#" starts a comment.
+# A variable found and not listed fails, and so does a listed one that is
+# gone (the list only shrinks).
+set(allowed_file "${ROOT}/tools/conventions/globals-allowed.txt")
+set(allowed_globals "")
 set(failures "")
+if(EXISTS "${allowed_file}")
+  file(STRINGS "${allowed_file}" allowed_lines)
+  foreach(line IN LISTS allowed_lines)
+    if(line MATCHES "^[ \t]*(#|$)")
+      continue()
+    endif()
+    if(line MATCHES "^([^ :]+) ([A-Za-z_][A-Za-z0-9_]*): *[^ ].*$")
+      list(APPEND allowed_globals "${CMAKE_MATCH_1}:${CMAKE_MATCH_2}")
+    else()
+      string(APPEND failures "tools/conventions/globals-allowed.txt: '${line}' — write '<file> <name>: <reason>'\n")
+    endif()
+  endforeach()
+endif()
+set(globals_seen "")
+
 foreach(layer IN LISTS layers)
   if(DEFINED dir_${layer})
     set(dir "${dir_${layer}}")
@@ -90,6 +116,21 @@ foreach(layer IN LISTS layers)
     list(LENGTH lines n)
     if(n GREATER 1500)
       string(APPEND failures "${rel}: ${n} lines; split it (limit 1500 lines per source file)\n")
+    endif()
+    if(layer IN_LIST no_qt)
+      mutable_globals_of("${f}" defined)
+      foreach(g IN LISTS defined)
+        string(REGEX REPLACE "^[NS]:" "" name "${g}")
+        list(APPEND globals_seen "${rel}:${name}")
+        if(NOT "${rel}:${name}" IN_LIST allowed_globals)
+          if(g MATCHES "^S:")
+            set(what "a function-local static variable")
+          else()
+            set(what "a namespace-scope variable")
+          endif()
+          string(APPEND failures "${rel}: ${name} is ${what} that can be written while the program runs; make it const, pass it from the caller, or list it with its reason in tools/conventions/globals-allowed.txt\n")
+        endif()
+      endforeach()
     endif()
     if(layer IN_LIST global_layers)
       globals_read("${f}" gelesen)
@@ -131,6 +172,12 @@ foreach(layer IN LISTS layers)
       endif()
     endforeach()
   endforeach()
+endforeach()
+foreach(g IN LISTS allowed_globals)
+  if(NOT g IN_LIST globals_seen)
+    string(REGEX REPLACE ":([^:]*)$" " \\1" g "${g}")
+    string(APPEND failures "tools/conventions/globals-allowed.txt: ${g} is no such variable any more; take it off the list\n")
+  endif()
 endforeach()
 if(failures)
   # Unformatted, so that each failure stays on one line.
