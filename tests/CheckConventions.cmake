@@ -53,11 +53,17 @@ set(global_layers model document pages report)
 # Files that still read one of them, each with the reason. The list only
 # shrinks: a listed file that no longer reads one fails too. None is left.
 set(global_readers)
-list(JOIN mutable_globals "|" globals_alternatives)
-set(globals_regex "(^|[^A-Za-z0-9_.>:])(${globals_alternatives})([^A-Za-z0-9_]|$)")
+# The window's language is read by no layer without UI at all: the dialogs'
+# logic and core take it as a parameter too. Its home only declares and
+# defines it.
+set(window_language SpracheOffset)
+set(window_language_homes core/Hilfsfunktionen.h core/Hilfsfunktionen.cpp)
 
-# The mutable globals a source reads, outside comments and string literals.
-function(globals_read file out)
+# The globals of `names` a source reads, outside comments and string
+# literals.
+function(globals_read file names out)
+  list(JOIN names "|" globals_alternatives)
+  set(globals_regex "(^|[^A-Za-z0-9_.>:])(${globals_alternatives})([^A-Za-z0-9_]|$)")
   set(found "")
   file(STRINGS "${file}" hits REGEX "(${globals_alternatives})")
   foreach(line IN LISTS hits)
@@ -132,8 +138,14 @@ foreach(layer IN LISTS layers)
         endif()
       endforeach()
     endif()
+    if(layer IN_LIST no_qt AND NOT layer IN_LIST global_layers AND NOT rel IN_LIST window_language_homes)
+      globals_read("${f}" "${window_language}" gelesen)
+      if(gelesen)
+        string(APPEND failures "${rel}: reads ${gelesen} — the window's language; take the language as a parameter from the dialog or window that calls\n")
+      endif()
+    endif()
     if(layer IN_LIST global_layers)
-      globals_read("${f}" gelesen)
+      globals_read("${f}" "${mutable_globals}" gelesen)
       if(gelesen AND NOT rel IN_LIST global_readers)
         string(APPEND failures "${rel}: reads ${gelesen} — a value that changes while the program runs; take it from the caller (a parameter, the project, or karvelo::Textsprache for a report's language)\n")
       elseif(NOT gelesen AND rel IN_LIST global_readers)
