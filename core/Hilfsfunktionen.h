@@ -15,10 +15,12 @@
 // Versionsnummer is written at start-up only. Bearbeiter and Adressen are the
 // in-house lists the start-up loads for the project dialog. SpracheOffset is
 // the language the window shows its own texts and its dialogs in (the
-// language command changes it); nothing below the window reads it: the
-// project, the pages' editor and the reports take the language from the
-// window's settings (Programmeinstellungen) and make their texts in it
-// (core/Textsprache.h), as tests/CheckConventions.cmake checks. The number
+// language command changes it); only the Qt layers read it: the project, the
+// pages' editor, the reports and the dialogs' logic take the language from
+// their caller (a parameter, or the window's settings, Programmeinstellungen,
+// with the texts made in it through core/Textsprache.h), as
+// tests/CheckConventions.cmake checks. It is defined here, not in ui/, so
+// that the test support of every layer can set and restore it. The number
 // style and the in-house mode are taken the same way: see DezimalBereich and
 // HausBereich below.
 extern std::string Versionsnummer;           // "3.1.89"

@@ -4,9 +4,9 @@
 #include <ctime>
 #include <limits>
 
-#include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
 #include "core/Text.h"
+#include "core/Textsprache.h"
 
 // --- Date ------------------------------------------------------------------------
 
@@ -37,11 +37,16 @@ std::string DatumHeute(int32_t SprachOffset) {
 
 // --- TProjektDaten ------------------------------------------------------------------
 
-std::string PlatzhalterStrasse() { return GetStringFromResource(180, SpracheOffset); }
-std::string PlatzhalterPLZ() { return GetStringFromResource(181, SpracheOffset); }
-std::string PlatzhalterOrt() { return GetStringFromResource(182, SpracheOffset); }
+std::string PlatzhalterStrasse(int32_t Sprache) { return GetStringFromResource(180, Sprache); }
+std::string PlatzhalterPLZ(int32_t Sprache) { return GetStringFromResource(181, Sprache); }
+std::string PlatzhalterOrt(int32_t Sprache) { return GetStringFromResource(182, Sprache); }
 
 namespace {
+
+// The placeholders of the language the calling thread writes in.
+std::string PlatzhalterStrasse() { return ::PlatzhalterStrasse(karvelo::Textsprache()); }
+std::string PlatzhalterPLZ() { return ::PlatzhalterPLZ(karvelo::Textsprache()); }
+std::string PlatzhalterOrt() { return ::PlatzhalterOrt(karvelo::Textsprache()); }
 
 // Stores `wert` unless it is the placeholder.
 void SetzenOhnePlatzhalter(std::string& feld, std::string_view wert,
@@ -73,7 +78,9 @@ std::string EinzeiligeAdresse(const std::string& strasse, const std::string& plz
 
 }  // namespace
 
-TProjektDaten::TProjektDaten() : Datum(DatumHeute(SpracheOffset)) {}
+TProjektDaten::TProjektDaten(int32_t Sprache) : Datum(DatumHeute(Sprache)) {}
+
+TProjektDaten::TProjektDaten() : TProjektDaten(karvelo::Textsprache()) {}
 
 void TProjektDaten::Setzen(std::string_view BV, std::string_view BV2, std::string_view A,
                            std::string_view A2, std::string_view PNr, std::string_view Dat) {

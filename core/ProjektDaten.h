@@ -22,13 +22,17 @@ std::string DatumHeute(int32_t SprachOffset);
 //
 // Addresses: the project dialog shows an empty street, postcode or town as
 // the placeholder texts 180 "Straße" / "street", 181 "PLZ" / "postcode" and
-// 182 "Ort" / "city" of the current language (SpracheOffset). A street,
-// postcode or town handed to the address setters that equals its placeholder
-// leaves the field unchanged; every other text, "" included, is stored.
+// 182 "Ort" / "city" of the language texts are made in on the calling
+// thread (karvelo::Textsprache: the dialog and the project's file commands
+// open it with the window's language). A street, postcode or town handed to
+// the address setters that equals its placeholder leaves the field
+// unchanged; every other text, "" included, is stored.
 class TProjektDaten {
  public:
-  // Neu: every text empty, no views, Datum today in the current language's
-  // date format.
+  // Neu: every text empty, no views, Datum today in the date format of
+  // `Sprache` (karvelo::kDeutsch or kEnglisch).
+  explicit TProjektDaten(int32_t Sprache);
+  // The same in the language of the calling thread (karvelo::Textsprache).
   TProjektDaten();
 
   void Setzen(std::string_view BV, std::string_view BV2, std::string_view A, std::string_view A2,
@@ -93,10 +97,10 @@ class TProjektDaten {
   std::string Bearbeiter;
 };
 
-// The placeholder texts of the current language (strings 180, 181, 182).
-std::string PlatzhalterStrasse();
-std::string PlatzhalterPLZ();
-std::string PlatzhalterOrt();
+// The placeholder texts of a language (strings 180, 181, 182).
+std::string PlatzhalterStrasse(int32_t Sprache);
+std::string PlatzhalterPLZ(int32_t Sprache);
+std::string PlatzhalterOrt(int32_t Sprache);
 
 // The record of one transfer of the project's quantities into the quantity
 // database. A new record has ids 0, texts empty, flags false.

@@ -126,8 +126,8 @@ std::string HauptfensterBeschriftung(std::string_view Komponente, int32_t Offset
   return e == it->second.end() ? std::string() : e->second;
 }
 
-std::string LanguageTableName(std::string_view suffix) {
-  return std::string(SpracheOffset != 0 ? "english" : "deutsch") + std::string(suffix);
+std::string LanguageTableName(std::string_view suffix, int32_t Offset) {
+  return std::string(Offset != 0 ? "english" : "deutsch") + std::string(suffix);
 }
 
 }  // namespace karvelo

@@ -12,7 +12,8 @@
 #include <vector>
 
 // The text of id + Offset; the empty text when the table has no such id.
-// Callers pass SpracheOffset, or 0 with N / N + 10000 for a fixed language.
+// Callers pass the language they write in (karvelo::kDeutsch 0 or
+// kEnglisch 10000), or 0 with N / N + 10000 for a fixed language.
 // Texts are returned whole, in UTF-8.
 std::string GetStringFromResource(int32_t ID, int32_t Offset);
 
@@ -45,9 +46,10 @@ void ApplyLanguageTable(
 // repeats a control's caption elsewhere, so that both always read alike.
 std::string HauptfensterBeschriftung(std::string_view Komponente, int32_t Offset);
 
-// The name of a window's table in the current language: "deutsch" or
-// "english" followed by the suffix ("Details" gives "deutschDetails").
-std::string LanguageTableName(std::string_view suffix);
+// The name of a window's table in a language (Offset 0 German, 10000
+// English): "deutsch" or "english" followed by the suffix ("Details" gives
+// "deutschDetails").
+std::string LanguageTableName(std::string_view suffix, int32_t Offset);
 
 // Reads the string table from TSV text (id, German, English; "\n" stands for
 // a line break and "\\" for a backslash inside a text). Used at first lookup;

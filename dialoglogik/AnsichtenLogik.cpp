@@ -36,8 +36,8 @@ int32_t GesamtAnzahl(const std::vector<int32_t>& zeile) {
 
 int32_t AnsichtAnzahlLesen(std::string_view text) { return DialogGanzzahl(text).value_or(0); }
 
-std::string AnsichtUeberschrift(int32_t spalte) {
-  return GetStringFromResource(150, SpracheOffset) + " " + std::to_string(spalte + 1);
+std::string AnsichtUeberschrift(int32_t spalte, int32_t Sprache) {
+  return GetStringFromResource(150, Sprache) + " " + std::to_string(spalte + 1);
 }
 
 std::string AnsichtStandardName(int32_t spalte) { return "Ansicht " + std::to_string(spalte + 1); }

@@ -35,9 +35,9 @@ int32_t GesamtAnzahl(const std::vector<int32_t>& zeile);
 // an empty text, counts 0.
 int32_t AnsichtAnzahlLesen(std::string_view text);
 
-// The column heading: string 150 ("Ansicht" / "View"), a blank and the
-// column counted from 1.
-std::string AnsichtUeberschrift(int32_t spalte);
+// The column heading in the language `Sprache`: string 150 ("Ansicht" /
+// "View"), a blank and the column counted from 1.
+std::string AnsichtUeberschrift(int32_t spalte, int32_t Sprache);
 // The name an emptied view name edit gets: "Ansicht " and the column counted
 // from 1, in both languages.
 std::string AnsichtStandardName(int32_t spalte);

@@ -304,9 +304,9 @@ bool DruckObjektGewaehlt(const Dokument& d, BerichtArt art) {
   return true;
 }
 
-std::string DruckNichtsGewaehltText(std::optional<std::string_view> bericht) {
-  if (!bericht) return GetStringFromResource(9808, SpracheOffset);
-  return ReplaceAll(GetStringFromResource(9807, SpracheOffset), "%1", *bericht);
+std::string DruckNichtsGewaehltText(std::optional<std::string_view> bericht, int32_t Sprache) {
+  if (!bericht) return GetStringFromResource(9808, Sprache);
+  return ReplaceAll(GetStringFromResource(9807, Sprache), "%1", *bericht);
 }
 
 }  // namespace karvelo

@@ -140,9 +140,9 @@ void DruckVorauswahl(Dokument& d, DruckBaum baum);
 // (element) of its family. Always true for the general documentation.
 bool DruckObjektGewaehlt(const Dokument& d, BerichtArt art);
 
-// What the print command says instead of writing a report: for `bericht`
-// (the report's name) that no object of it is ticked; without one, that no
-// section of any report is ticked.
-std::string DruckNichtsGewaehltText(std::optional<std::string_view> bericht);
+// What the print command says instead of writing a report, in the language
+// `Sprache`: for `bericht` (the report's name) that no object of it is
+// ticked; without one, that no section of any report is ticked.
+std::string DruckNichtsGewaehltText(std::optional<std::string_view> bericht, int32_t Sprache);
 
 }  // namespace karvelo

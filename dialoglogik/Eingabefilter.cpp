@@ -8,9 +8,9 @@ namespace {
 
 bool Ziffer(char c) { return c >= '0' && c <= '9'; }
 
-// The separator of the current language's date format: "." in German, "/"
-// in English (DatumText).
-char DatumTrenner() { return SpracheOffset != 0 ? '/' : '.'; }
+// The separator of a language's date format: "." in German, "/" in English
+// (DatumText).
+char DatumTrenner(int32_t Sprache) { return Sprache != 0 ? '/' : '.'; }
 
 // Either separator, "," or ".", is the decimal separator: a dropped one
 // would change the number's meaning ("13.5" read as 135).
@@ -38,7 +38,7 @@ bool Dezimal(std::string_view t, bool vorzeichen) {
 
 }  // namespace
 
-std::optional<std::string> FilterText(Eingabefilter filter, std::string_view neu) {
+std::optional<std::string> FilterText(Eingabefilter filter, std::string_view neu, int32_t Sprache) {
   if (neu.empty()) return std::string();
   std::string t(neu);
   switch (filter) {
@@ -49,7 +49,7 @@ std::optional<std::string> FilterText(Eingabefilter filter, std::string_view neu
       return t;
     case Eingabefilter::Datum:
       for (char c : t) {
-        if (!Ziffer(c) && c != '.' && c != DatumTrenner()) return std::nullopt;
+        if (!Ziffer(c) && c != '.' && c != DatumTrenner(Sprache)) return std::nullopt;
       }
       return t;
     case Eingabefilter::Projektnummer:

@@ -17,6 +17,7 @@
 //
 // Backspace always passes (a shorter text of allowed characters is allowed).
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,8 +37,9 @@ enum class Eingabefilter {
 
 // The text the edit takes in place of `neu` (UTF-8), or nothing when the
 // filter refuses it. Only the project number changes a text ("p" -> "P").
-// The empty text is always taken.
-std::optional<std::string> FilterText(Eingabefilter filter, std::string_view neu);
+// The empty text is always taken. `Sprache` (karvelo::kDeutsch or
+// kEnglisch) is the language whose date format the Datum filter allows.
+std::optional<std::string> FilterText(Eingabefilter filter, std::string_view neu, int32_t Sprache);
 
 // Enter moves the focus to the next control (as Tab would) in edits with
 // this filter; elsewhere Enter does nothing.

@@ -143,18 +143,17 @@ bool PlattenNameVergeben(const PlattendatenDaten& d, std::string_view name) {
   return false;
 }
 
-std::optional<PlattendatenFehler> PlattendatenPruefen(const PlattendatenDaten& d) {
+std::optional<PlattendatenFehler> PlattendatenPruefen(const PlattendatenDaten& d, int32_t Sprache) {
   if (d.Name.empty())
-    return PlattendatenFehler{"TE_Fertigteil", GetStringFromResource(kNameLeerId, SpracheOffset)};
+    return PlattendatenFehler{"TE_Fertigteil", GetStringFromResource(kNameLeerId, Sprache)};
   if (PlattenNameVergeben(d, d.Name)) {
-    return PlattendatenFehler{"TE_Fertigteil",
-                              GetStringFromResource(kNameVergebenId, SpracheOffset)};
+    return PlattendatenFehler{"TE_Fertigteil", GetStringFromResource(kNameVergebenId, Sprache)};
   }
-  auto pruefen = [](const std::string& feld, const std::string& text,
-                    bool mehrzeilig) -> std::optional<PlattendatenFehler> {
+  auto pruefen = [Sprache](const std::string& feld, const std::string& text,
+                           bool mehrzeilig) -> std::optional<PlattendatenFehler> {
     const FreitextFehler f = FreitextPruefen(text, mehrzeilig);
     if (f == FreitextFehler::Keiner) return std::nullopt;
-    return PlattendatenFehler{feld, FreitextFehlerText(f, SpracheOffset)};
+    return PlattendatenFehler{feld, FreitextFehlerText(f, Sprache)};
   };
   if (auto e = pruefen("TE_Fertigteil", d.Name, false)) return e;
   if (auto e = pruefen("M_Bemerkung", d.Bemerkung, true)) return e;

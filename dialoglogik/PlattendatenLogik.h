@@ -68,15 +68,14 @@ PlattendatenDaten PlattendatenVorbereiten(const Dokument& dok, Familie f, int32_
 // object of the family already carries it (exact comparison).
 bool PlattenNameVergeben(const PlattendatenDaten& d, std::string_view name);
 
-// What stops OK: the control to go back to and the message (current
-// language). Checked in this order: an empty name, a name another object
-// carries (string 40), a name, remark or row text that would break the
-// project file.
+// What stops OK: the control to go back to and the message in the language
+// `Sprache` (karvelo::kDeutsch or kEnglisch). Checked in this order: an empty name, a name another
+// object carries (string 40), a name, remark or row text that would break the project file.
 struct PlattendatenFehler {
   std::string Feld;
   std::string Text;
 };
-std::optional<PlattendatenFehler> PlattendatenPruefen(const PlattendatenDaten& d);
+std::optional<PlattendatenFehler> PlattendatenPruefen(const PlattendatenDaten& d, int32_t Sprache);
 
 // OK into object `d.Index` of family `d.Art`: name; count when it is a whole
 // number (else unchanged); remark; the detail names of the rows shown; for

@@ -4,6 +4,7 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
+#include "core/Textsprache.h"
 
 namespace karvelo {
 
@@ -33,7 +34,9 @@ const std::array<ProjektFeld, 19>& ProjektFeldListe() {
   return liste;
 }
 
-ProjektFelder ProjektFelderZeigen(const TProjektDaten& PD) {
+ProjektFelder ProjektFelderZeigen(const TProjektDaten& PD, int32_t Sprache) {
+  // The header's placeholders are those of the thread's language.
+  const SprachBereich sprache(Sprache);
   ProjektFelder f;
   f.Bauvorhaben = PD.GetBauvorhaben();
   f.Strasse = PD.GetStrasse(true);
@@ -52,7 +55,7 @@ ProjektFelder ProjektFelderZeigen(const TProjektDaten& PD) {
   f.Kunde_PLZ = PD.GetKunde_PLZ(true);
   f.Kunde_Ort = PD.GetKunde_Ort(true);
   f.Projektnummer = PD.GetProjektnummer();
-  f.Datum = DatumInSprache(PD.GetDatum(), SpracheOffset);
+  f.Datum = DatumInSprache(PD.GetDatum(), Sprache);
   f.Bearbeiter = PD.GetBearbeiter();
   return f;
 }
@@ -65,7 +68,9 @@ std::optional<ProjektFeldFehler> ProjektFelderPruefen(const ProjektFelder& f) {
   return std::nullopt;
 }
 
-void ProjektFelderUebernehmen(const ProjektFelder& f, TProjektDaten& PD, bool hausmodus) {
+void ProjektFelderUebernehmen(const ProjektFelder& f, TProjektDaten& PD, bool hausmodus,
+                              int32_t Sprache) {
+  const SprachBereich sprache(Sprache);
   PD.Setzen(f.Bauvorhaben, "", f.Aufsteller, "", f.Projektnummer, f.Datum);
   PD.BV_Addresse(f.Bauvorhaben, "", f.Strasse, f.PLZ, f.Ort);
   PD.A_Addresse(f.Aufsteller, "", f.A_Strasse, f.A_PLZ, f.A_Ort);

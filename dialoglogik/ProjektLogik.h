@@ -4,6 +4,7 @@
 // and the date check.
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,10 +32,10 @@ struct ProjektFeld {
 };
 const std::array<ProjektFeld, 19>& ProjektFeldListe();
 
-// What the dialog shows of a header: every text, with an empty street,
-// postcode or town as the placeholder of the current language and the date
-// in that language's form (DatumInSprache).
-ProjektFelder ProjektFelderZeigen(const TProjektDaten& PD);
+// What the dialog shows of a header in the language `Sprache` (the
+// window's): every text, with an empty street, postcode or town as that
+// language's placeholder and the date in its form (DatumInSprache).
+ProjektFelder ProjektFelderZeigen(const TProjektDaten& PD, int32_t Sprache);
 
 // A text that would break the project file ("$", a line break, a section
 // marker as a line): the control's name and the refusal.
@@ -46,11 +47,12 @@ std::optional<ProjektFeldFehler> ProjektFelderPruefen(const ProjektFelder& f);
 
 // OK: building project and author with empty second lines, project number
 // and date; the four addresses, where a street, postcode or town still
-// showing its placeholder keeps the stored value and any other text (""
-// too) is stored; the staff member only in in-house mode (`hausmodus`).
-// Outside it the staff controls are hidden and empty: the stored staff
-// member stays.
-void ProjektFelderUebernehmen(const ProjektFelder& f, TProjektDaten& PD, bool hausmodus);
+// showing its placeholder (of the language `Sprache` the dialog showed)
+// keeps the stored value and any other text ("" too) is stored; the staff
+// member only in in-house mode (`hausmodus`). Outside it the staff controls
+// are hidden and empty: the stored staff member stays.
+void ProjektFelderUebernehmen(const ProjektFelder& f, TProjektDaten& PD, bool hausmodus,
+                              int32_t Sprache);
 
 // A row of the client address list: company, street, postcode, town,
 // separated by ";" or "$". The company: the first field.

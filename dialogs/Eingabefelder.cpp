@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QValidator>
 
+#include "core/Hilfsfunktionen.h"
 #include "core/Resources.h"
 
 namespace karvelo {
@@ -21,7 +22,7 @@ class FilterValidator final : public QValidator {
   FilterValidator(Eingabefilter filter, QObject* parent) : QValidator(parent), filter_(filter) {}
 
   State validate(QString& input, int& pos) const override {
-    const auto text = FilterText(filter_, input.toStdString());
+    const auto text = FilterText(filter_, input.toStdString(), SpracheOffset);
     if (!text) return Invalid;
     const QString neu = QString::fromStdString(*text);
     if (neu != input) {

@@ -147,7 +147,8 @@ void TF_Ansichten::OberflaecheAktualisieren() {
   for (std::size_t k = 0; k < spalten; ++k) {
     const int links = kSpalteLinks + kSpaltenAbstand * static_cast<int>(k);
     LB_Ue_Ansichten[k]->move(links, 10);
-    LB_Ue_Ansichten[k]->setText(Q(karvelo::AnsichtUeberschrift(static_cast<int32_t>(k))));
+    LB_Ue_Ansichten[k]->setText(
+        Q(karvelo::AnsichtUeberschrift(static_cast<int32_t>(k), SpracheOffset)));
     TE_Ue_Ansichten[k]->move(links, 30);
     TE_Ue_Ansichten[k]->setText(Q(Daten.Ansichten[k]));
   }

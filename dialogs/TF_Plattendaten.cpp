@@ -197,7 +197,7 @@ bool TF_Plattendaten::Uebernehmen() {
     if (RB_Z_MT[k]->isChecked()) z.EM = false;
     d.Zeilen.push_back(z);
   }
-  if (const auto fehler = karvelo::PlattendatenPruefen(d)) {
+  if (const auto fehler = karvelo::PlattendatenPruefen(d, SpracheOffset)) {
     WarnenText(Q(fehler->Text), findChild<QWidget*>(Q(fehler->Feld)));
     return false;
   }

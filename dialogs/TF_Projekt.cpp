@@ -58,7 +58,7 @@ QWidget* TF_Projekt::Feld(const char* name) const {
 }
 
 void TF_Projekt::FormShow() {
-  const karvelo::ProjektFelder f = karvelo::ProjektFelderZeigen(PD);
+  const karvelo::ProjektFelder f = karvelo::ProjektFelderZeigen(PD, SpracheOffset);
   for (const karvelo::ProjektFeld& feld : karvelo::ProjektFeldListe()) {
     QWidget* w = Feld(feld.Name);
     const QString text = Q(f.*feld.Feld);
@@ -101,6 +101,6 @@ bool TF_Projekt::Uebernehmen() {
     Warnen(50, ui_->TE_Datum);
     return false;
   }
-  karvelo::ProjektFelderUebernehmen(f, PD, Hausmodus());
+  karvelo::ProjektFelderUebernehmen(f, PD, Hausmodus(), SpracheOffset);
   return true;
 }

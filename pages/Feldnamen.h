@@ -9,8 +9,8 @@
 
 namespace karvelo {
 
-// The field's name in the current language (SpracheOffset); the edit's
-// object name itself when the table does not know it.
+// The field's name in the language of the calling thread (Textsprache);
+// the edit's object name itself when the table does not know it.
 std::string Feldname(std::string_view edit);
 // Whether the table knows the edit (every edit a page registers does).
 bool FeldnameBekannt(std::string_view edit);

@@ -35,8 +35,8 @@ struct TPKHPlatteNeu {
 };
 
 // The current panel of `FT` (FT.Aktuell()) with the other panels offered
-// as additional panel. Texts in the language of SpracheOffset, numbers with
-// Dezimaltrenner().
+// as additional panel. Texts in the language of the calling thread
+// (karvelo::Textsprache), numbers with Dezimaltrenner().
 TPKHPlatteNeu PKH_PlatteNeuAnsicht(const Objektliste<TFertigteilHZ>& FT);
 
 TSeitenAnsicht PKH_AnkerNeuAnsicht(const TFertigteilHZ& P);

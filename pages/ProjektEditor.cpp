@@ -517,7 +517,7 @@ DateiErgebnis TProjektEditor::Laden(const std::string& pfad, bool verwaisteUeber
       if (!gelesen) d.ProjDaten = std::move(kopf);
     }
   } zurueck{d, std::move(d.ProjDaten)};
-  d.ProjDaten = TProjektDaten();
+  d.ProjDaten = TProjektDaten(Sprache());
   DateiErgebnis e = d.DateiLaden(pfad, verwaisteUebernehmen);
   if (!e.Ok()) return e;
   zurueck.gelesen = true;

@@ -9,11 +9,16 @@ cmake_minimum_required(VERSION 3.25)
 #   - OpenGL headers only in graphics, cairo only in the report's PdfWriter;
 #   - no source file grows beyond 1,500 lines;
 #   - model, document, pages and report read no program-wide value that
-#     changes while the program runs (see mutable_globals below).
+#     changes while the program runs (see mutable_globals below);
+#   - the layers without UI define no variable that lives as long as the
+#     program and can be written (a non-const namespace-scope variable or
+#     function-local static) unless tools/conventions/globals-allowed.txt
+#     lists it with its reason (see allowed_globals below).
 if(NOT DEFINED ROOT OR NOT DEFINED LINKS)
   message(FATAL_ERROR "usage: cmake -DROOT=<tree> -DLINKS=<layer-links.cmake> -P CheckConventions.cmake")
 endif()
 include(${LINKS})
+include(${CMAKE_CURRENT_LIST_DIR}/../tools/conventions/MutableGlobals.cmake)
 
 set(layers core model document pages dialoglogik scripts report ui graphics quantities dialogs app)
 set(no_qt core model document pages dialoglogik scripts report)
@@ -38,21 +43,27 @@ endfunction()
 # read no program-wide value that changes while the program runs. The window
 # hands its settings (core/Einstellungen.h, Programmeinstellungen) to the
 # project, the pages' editor and the reports, which open the language they
-# name for the texts they make (karvelo::Textsprache). What is written once
-# at start-up and never again may be read: Komma and AnkerDat (the user's
-# numeric locale), Versionsnummer, Limit (the in-house test), the
+# name for the texts they make (karvelo::Textsprache), and so the number
+# style and the in-house mode (DezimalBereich, HausBereich). What is written
+# once at start-up and never again may be read: Versionsnummer, the
 # installation settings and the report folder.
-set(mutable_globals SpracheOffset Detailname_Automatisch TitelText Benutzer Bearbeiter Adressen
-    FehlerIndex)
+# (Names that no longer exist are left to the rule on definitions below.)
+set(mutable_globals SpracheOffset Bearbeiter Adressen FehlerIndex)
 set(global_layers model document pages report)
 # Files that still read one of them, each with the reason. The list only
 # shrinks: a listed file that no longer reads one fails too. None is left.
 set(global_readers)
-list(JOIN mutable_globals "|" globals_alternatives)
-set(globals_regex "(^|[^A-Za-z0-9_.>:])(${globals_alternatives})([^A-Za-z0-9_]|$)")
+# The window's language is read by no layer without UI at all: the dialogs'
+# logic and core take it as a parameter too. Its home only declares and
+# defines it.
+set(window_language SpracheOffset)
+set(window_language_homes core/Hilfsfunktionen.h core/Hilfsfunktionen.cpp)
 
-# The mutable globals a source reads, outside comments and string literals.
-function(globals_read file out)
+# The globals of `names` a source reads, outside comments and string
+# literals.
+function(globals_read file names out)
+  list(JOIN names "|" globals_alternatives)
+  set(globals_regex "(^|[^A-Za-z0-9_.>:])(${globals_alternatives})([^A-Za-z0-9_]|$)")
   set(found "")
   file(STRINGS "${file}" hits REGEX "(${globals_alternatives})")
   foreach(line IN LISTS hits)
@@ -67,7 +78,28 @@ function(globals_read file out)
   set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
+# The variables of the layers without UI that may be written while the
+# program runs: "<file> <name>: <reason>" per line, "#" starts a comment.
+# A variable found and not listed fails, and so does a listed one that is
+# gone (the list only shrinks).
+set(allowed_file "${ROOT}/tools/conventions/globals-allowed.txt")
+set(allowed_globals "")
 set(failures "")
+if(EXISTS "${allowed_file}")
+  file(STRINGS "${allowed_file}" allowed_lines)
+  foreach(line IN LISTS allowed_lines)
+    if(line MATCHES "^[ \t]*(#|$)")
+      continue()
+    endif()
+    if(line MATCHES "^([^ :]+) ([A-Za-z_][A-Za-z0-9_]*): *[^ ].*$")
+      list(APPEND allowed_globals "${CMAKE_MATCH_1}:${CMAKE_MATCH_2}")
+    else()
+      string(APPEND failures "tools/conventions/globals-allowed.txt: '${line}' — write '<file> <name>: <reason>'\n")
+    endif()
+  endforeach()
+endif()
+set(globals_seen "")
+
 foreach(layer IN LISTS layers)
   if(DEFINED dir_${layer})
     set(dir "${dir_${layer}}")
@@ -91,8 +123,29 @@ foreach(layer IN LISTS layers)
     if(n GREATER 1500)
       string(APPEND failures "${rel}: ${n} lines; split it (limit 1500 lines per source file)\n")
     endif()
+    if(layer IN_LIST no_qt)
+      mutable_globals_of("${f}" defined)
+      foreach(g IN LISTS defined)
+        string(REGEX REPLACE "^[NS]:" "" name "${g}")
+        list(APPEND globals_seen "${rel}:${name}")
+        if(NOT "${rel}:${name}" IN_LIST allowed_globals)
+          if(g MATCHES "^S:")
+            set(what "a function-local static variable")
+          else()
+            set(what "a namespace-scope variable")
+          endif()
+          string(APPEND failures "${rel}: ${name} is ${what} that can be written while the program runs; make it const, pass it from the caller, or list it with its reason in tools/conventions/globals-allowed.txt\n")
+        endif()
+      endforeach()
+    endif()
+    if(layer IN_LIST no_qt AND NOT layer IN_LIST global_layers AND NOT rel IN_LIST window_language_homes)
+      globals_read("${f}" "${window_language}" gelesen)
+      if(gelesen)
+        string(APPEND failures "${rel}: reads ${gelesen} — the window's language; take the language as a parameter from the dialog or window that calls\n")
+      endif()
+    endif()
     if(layer IN_LIST global_layers)
-      globals_read("${f}" gelesen)
+      globals_read("${f}" "${mutable_globals}" gelesen)
       if(gelesen AND NOT rel IN_LIST global_readers)
         string(APPEND failures "${rel}: reads ${gelesen} — a value that changes while the program runs; take it from the caller (a parameter, the project, or karvelo::Textsprache for a report's language)\n")
       elseif(NOT gelesen AND rel IN_LIST global_readers)
@@ -131,6 +184,12 @@ foreach(layer IN LISTS layers)
       endif()
     endforeach()
   endforeach()
+endforeach()
+foreach(g IN LISTS allowed_globals)
+  if(NOT g IN_LIST globals_seen)
+    string(REGEX REPLACE ":([^:]*)$" " \\1" g "${g}")
+    string(APPEND failures "tools/conventions/globals-allowed.txt: ${g} is no such variable any more; take it off the list\n")
+  endif()
 endforeach()
 if(failures)
   # Unformatted, so that each failure stays on one line.

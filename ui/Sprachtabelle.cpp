@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QWidget>
 
+#include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
 
 namespace karvelo {
@@ -84,7 +85,7 @@ void SpracheAnwenden(QWidget& fenster, const std::vector<std::string>& tabelle, 
 }
 
 void DialogSpracheSetzen(QWidget& dialog, std::string_view name, unsigned arten) {
-  SpracheAnwenden(dialog, SprachdateiLesen(LanguageTableName(name)), true, arten);
+  SpracheAnwenden(dialog, SprachdateiLesen(LanguageTableName(name, SpracheOffset)), true, arten);
 }
 
 }  // namespace karvelo

@@ -35,7 +35,8 @@ void DialogeProjektAnschliessen(TF_Main& fenster) {
   MainHooks& h = fenster.Hooks();
   // The start's new project header: today's date in the language chosen.
   h.ProjektDatenErstellen = [&fenster] {
-    fenster.FolgenAnwenden(fenster.Editor().ProjektdatenUebernommen(TProjektDaten()));
+    fenster.FolgenAnwenden(
+        fenster.Editor().ProjektdatenUebernommen(TProjektDaten(fenster.Programm().Sprache)));
   };
   h.ProjektDatenZeigen = [&fenster] {
     auto& dlg = fenster.DialogListe().Hole<TF_Projekt>(DialogNr::Projekt);

@@ -19,6 +19,7 @@
 #include "app/F_Main.h"
 #include "core/Einstellungen.h"
 #include "core/Hilfsfunktionen.h"
+#include "core/Textsprache.h"
 #include "dialogs/TF_MErm.h"
 #include "quantities/Erreichbarkeit.h"
 #include "quantities/MErmUebergabe.h"
@@ -76,6 +77,8 @@ bool HausEinrichten(TF_Main& fenster, TMErmUebergabe& link) {
   Adressen = AdressenLaden();
   const Anschrift& autor = fenster.Programm().Autor;
   TProjektDaten kopf = fenster.Projekt().ProjDaten;
+  // Address texts equal to the window language's placeholders leave a field.
+  const SprachBereich sprache(fenster.Programm().Sprache);
   kopf.A_Addresse(autor.Firma, "", autor.Strasse, autor.PLZ, autor.Ort);
   fenster.FolgenAnwenden(fenster.Editor().ProjektdatenUebernommen(std::move(kopf)));
   return true;

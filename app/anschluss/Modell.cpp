@@ -3,7 +3,6 @@
 #include "app/Anschluesse.h"
 #include "app/F_Main.h"
 #include "model/panel/TechnischeDaten.h"
-#include "model/panel/Wind.h"
 
 namespace karvelo {
 
@@ -13,8 +12,6 @@ void ModellAnschliessen(TF_Main& fenster) {
     PKH_TechnischeDatenSetzen();
     DZA_TechnischeDatenSetzen();
     DS_TechnischeDatenSetzen();
-    q_p_DatenSetzen();
-    c_pe1_DatenSetzen();
   };
 }
 

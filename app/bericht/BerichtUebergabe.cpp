@@ -51,7 +51,8 @@ void BerichtUebergabe::AuswahlDrucken(const TDruckAuswahl& auswahl) {
     irgendeiner = irgendeiner || AbschnittGewaehlt(flags);
     pdf_ErzeugenOeffnen(art, flags);
   }
-  if (!irgendeiner) Melden(Q(DruckNichtsGewaehltText(std::nullopt)), false);
+  if (!irgendeiner)
+    Melden(Q(DruckNichtsGewaehltText(std::nullopt, fenster_.Programm().Sprache)), false);
 }
 
 void BerichtUebergabe::EinzelnDrucken(BerichtArt art, int32_t abschnitt) {
@@ -97,8 +98,8 @@ bool BerichtUebergabe::pdf_ErzeugenOeffnen(BerichtArt art, const std::vector<boo
   const BerichtEinstieg& einstieg = Einstiege[static_cast<std::size_t>(art)];
   // A family report without a ticked object would be an empty file.
   if (!DruckObjektGewaehlt(fenster_.Projekt(), art)) {
-    Melden(Q(DruckNichtsGewaehltText(
-               GetStringFromResource(Bericht(art).TextId, fenster_.Programm().Sprache))),
+    const int32_t sprache = fenster_.Programm().Sprache;
+    Melden(Q(DruckNichtsGewaehltText(GetStringFromResource(Bericht(art).TextId, sprache), sprache)),
            false);
     return false;
   }

@@ -35,12 +35,8 @@ int32_t Verhaeltniszeile(float Wandverhaeltnis) {
 
 }  // namespace
 
-std::array<std::array<float, 3>, 8> q_p_Tabelle = kQp;
-std::array<std::array<float, 5>, 3> c_pe1_Tabelle = kCpe1;
-
-void q_p_DatenSetzen() { q_p_Tabelle = kQp; }
-
-void c_pe1_DatenSetzen() { c_pe1_Tabelle = kCpe1; }
+const std::array<std::array<float, 3>, 8> q_p_Tabelle = kQp;
+const std::array<std::array<float, 5>, 3> c_pe1_Tabelle = kCpe1;
 
 int32_t WindHoehenklasse(float GebaeudehoeheMM) {
   if (std::isnan(GebaeudehoeheMM)) return 4;

@@ -13,18 +13,12 @@
 // 6 zone 4 coast of North and Baltic Sea and Baltic islands, 7 zone 4 North
 // Sea islands. Column (0-based) = height class: building height up to 10 m,
 // up to 18 m, up to 25 m. A 0 marks a combination the table does not offer.
-extern std::array<std::array<float, 3>, 8> q_p_Tabelle;
+extern const std::array<std::array<float, 3>, 8> q_p_Tabelle;
 
 // External pressure coefficients c_pe,1. Row (0-based) = ratio h/d of the
 // building: 0 for 5, 1 for 1, 2 for 0.25. Column (0-based) = wall area A, B,
 // C, D, E.
-extern std::array<std::array<float, 5>, 3> c_pe1_Tabelle;
-
-// Write the two tables. Both run once at start before the first panel exists;
-// the tables hold the same values from program load on, so calling them again
-// changes nothing.
-void q_p_DatenSetzen();
-void c_pe1_DatenSetzen();
+extern const std::array<std::array<float, 5>, 3> c_pe1_Tabelle;
 
 // Height class of a building height in mm: 1 up to 10000, 2 up to 18000,
 // 3 up to 25000, 4 above (q_p by hand). NaN gives 4.

@@ -2,10 +2,14 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/ProjektDaten.h"
+#include "core/Textsprache.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
 
+using karvelo::kDeutsch;
+using karvelo::kEnglisch;
+using karvelo::SprachBereich;
 using karvelo::test::GlobalsTest;
 
 // True when `text` has the shape of `muster`, where "9" stands for any digit.
@@ -23,7 +27,7 @@ class ProjektDatenTest : public GlobalsTest {};
 TEST_F(ProjektDatenTest, PlaceholdersAreNotStoredInEitherLanguage) {
   for (bool englisch : {false, true}) {
     SCOPED_TRACE(englisch ? "English" : "German");
-    SpracheOffset = englisch ? 10000 : 0;
+    const SprachBereich sprache(englisch ? kEnglisch : kDeutsch);
     const std::string st = englisch ? "street" : "Straße";
     const std::string plz = englisch ? "postcode" : "PLZ";
     const std::string ort = englisch ? "city" : "Ort";
@@ -61,7 +65,7 @@ TEST_F(ProjektDatenTest, PlaceholdersAreNotStoredInEitherLanguage) {
 }
 
 TEST_F(ProjektDatenTest, OtherLanguagesPlaceholderIsAnOrdinaryText) {
-  globals_.English();
+  const SprachBereich englisch(kEnglisch);
   TProjektDaten pd;
   pd.Kunde_Addresse("K", "Straße", "PLZ", "Ort");
   EXPECT_EQ(pd.GetKunde_Strasse(false), "Straße");
@@ -94,15 +98,13 @@ TEST_F(ProjektDatenTest, OneLineAddress) {
 TEST_F(ProjektDatenTest, OneLineAddressLeavesOutStoredPlaceholders) {
   // A project file written in the other language can hold this language's
   // placeholder as a stored text.
-  globals_.English();
   TProjektDaten pd;
-  pd.BV_Addresse("", "", "Straße", "PLZ", "Ort");
-  SpracheOffset = 0;
+  {
+    const SprachBereich englisch(kEnglisch);
+    pd.BV_Addresse("", "", "Straße", "PLZ", "Ort");
+    pd.A_Addresse("", "", "Straße", "9", "Ort");
+  }
   EXPECT_EQ(pd.GetBVAdresse(), "");
-  pd.A_Addresse("", "", "", "", "");
-  globals_.English();
-  pd.A_Addresse("", "", "Straße", "9", "Ort");
-  SpracheOffset = 0;
   EXPECT_EQ(pd.GetA_Adresse(), "9");
 }
 
@@ -127,8 +129,11 @@ TEST_F(ProjektDatenTest, NewHeaderAndPlainSetters) {
   EXPECT_EQ(pd.GetProjektnummer(), "1");
   EXPECT_EQ(pd.GetDatum(), "x");
 
-  globals_.English();
+  // The date's form follows the language handed over, else the thread's.
+  EXPECT_TRUE(HatForm(TProjektDaten(kEnglisch).GetDatum(), "99/99/9999"));
+  const SprachBereich englisch(kEnglisch);
   EXPECT_TRUE(HatForm(TProjektDaten().GetDatum(), "99/99/9999"));
+  EXPECT_TRUE(HatForm(TProjektDaten(kDeutsch).GetDatum(), "99.99.9999"));
 }
 
 TEST(DatumTextTest, FixedFormatPerLanguage) {

@@ -73,9 +73,8 @@ TEST(StringTable, IdsLanguagesAndEscapes) {
   EXPECT_EQ(GetStringFromResource(180, 10000), "street");
   EXPECT_EQ(GetStringFromResource(180, 0), "Stra\u00DFe");
   EXPECT_EQ(GetStringFromResource(9999, 0), "");
-  EXPECT_EQ(LanguageTableName("Details"), "deutschDetails");
-  SpracheOffset = 10000;
-  EXPECT_EQ(LanguageTableName("Details"), "englishDetails");
+  EXPECT_EQ(LanguageTableName("Details", kDeutsch), "deutschDetails");
+  EXPECT_EQ(LanguageTableName("Details", kEnglisch), "englishDetails");
 
   // A private table: escapes, whole long texts, missing English.
   const std::string longText(400, 'x');

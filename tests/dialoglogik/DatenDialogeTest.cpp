@@ -20,7 +20,7 @@ using ProjektLogikTest = test::GlobalsTest;
 
 TEST_F(ProjektLogikTest, EmptyAddressesShowPlaceholdersAndOkStoresNoPlaceholder) {
   TProjektDaten PD;
-  ProjektFelder f = ProjektFelderZeigen(PD);
+  ProjektFelder f = ProjektFelderZeigen(PD, kDeutsch);
   EXPECT_EQ(f.Strasse, "Straße");
   EXPECT_EQ(f.A_PLZ, "PLZ");
   EXPECT_EQ(f.Kunde_Ort, "Ort");
@@ -29,19 +29,18 @@ TEST_F(ProjektLogikTest, EmptyAddressesShowPlaceholdersAndOkStoresNoPlaceholder)
   f.Bauvorhaben = "Wohnanlage Süd";
   f.Ort = "Kiel";
   f.A_Strasse = "";  // typed away: stored empty
-  ProjektFelderUebernehmen(f, PD, false);
+  ProjektFelderUebernehmen(f, PD, false, kDeutsch);
   EXPECT_EQ(PD.GetBauvorhaben(), "Wohnanlage Süd");
   EXPECT_EQ(PD.GetOrt(false), "Kiel");
   EXPECT_EQ(PD.GetStrasse(false), "");
   EXPECT_EQ(PD.GetPLZ(false), "");
   EXPECT_EQ(PD.GetA_Strasse(false), "");
 
-  // The placeholder of the current language keeps a stored value.
-  globals_.English();
-  ProjektFelder g = ProjektFelderZeigen(PD);
+  // The placeholder of the dialog's language keeps a stored value.
+  ProjektFelder g = ProjektFelderZeigen(PD, kEnglisch);
   EXPECT_EQ(g.Strasse, "street");
   EXPECT_EQ(g.Ort, "Kiel");
-  ProjektFelderUebernehmen(g, PD, false);
+  ProjektFelderUebernehmen(g, PD, false, kEnglisch);
   EXPECT_EQ(PD.GetOrt(false), "Kiel");
   EXPECT_EQ(PD.GetStrasse(false), "");
 }
@@ -49,16 +48,16 @@ TEST_F(ProjektLogikTest, EmptyAddressesShowPlaceholdersAndOkStoresNoPlaceholder)
 TEST_F(ProjektLogikTest, OutsideInHouseModeOkKeepsTheStaffMember) {
   TProjektDaten PD;
   PD.SetBearbeiter("M. Jensen");
-  ProjektFelder f = ProjektFelderZeigen(PD);
+  ProjektFelder f = ProjektFelderZeigen(PD, kDeutsch);
   f.Bearbeiter.clear();  // the hidden staff combo is empty outside in-house mode
-  ProjektFelderUebernehmen(f, PD, false);
+  ProjektFelderUebernehmen(f, PD, false, kDeutsch);
   EXPECT_EQ(PD.GetBearbeiter(), "M. Jensen");
-  ProjektFelderUebernehmen(f, PD, true);
+  ProjektFelderUebernehmen(f, PD, true, kDeutsch);
   EXPECT_EQ(PD.GetBearbeiter(), "");
 }
 
 TEST_F(ProjektLogikTest, TextsThatWouldBreakTheFileAreRefusedByField) {
-  ProjektFelder f = ProjektFelderZeigen(TProjektDaten());
+  ProjektFelder f = ProjektFelderZeigen(TProjektDaten(), kDeutsch);
   EXPECT_FALSE(ProjektFelderPruefen(f).has_value());
   f.A_Ort = "Kiel$2";
   auto e = ProjektFelderPruefen(f);
@@ -108,7 +107,7 @@ TEST(ProjektLogikDatum, ValidDatesOnly) {
 // The dialog shows the stored date in the form the reports print in the
 // language the program runs in, whichever language wrote it; a text that
 // is no date stays as it is, so the check on leaving the edit still sees it.
-TEST_F(ProjektLogikTest, DateIsShownInTheFormOfTheCurrentLanguage) {
+TEST_F(ProjektLogikTest, DateIsShownInTheFormOfTheDialogsLanguage) {
   struct Fall {
     const char* gespeichert;
     bool englisch;
@@ -118,10 +117,9 @@ TEST_F(ProjektLogikTest, DateIsShownInTheFormOfTheCurrentLanguage) {
                 {"31.02.2026", true, "31.02.2026"}, {"", false, ""}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(std::string(f.gespeichert) + (f.englisch ? " in English" : " in German"));
-    SpracheOffset = f.englisch ? 10000 : 0;
     TProjektDaten PD;
     PD.SetDatum(f.gespeichert);
-    EXPECT_EQ(ProjektFelderZeigen(PD).Datum, f.gezeigt);
+    EXPECT_EQ(ProjektFelderZeigen(PD, f.englisch ? kEnglisch : kDeutsch).Datum, f.gezeigt);
   }
 }
 
@@ -147,22 +145,22 @@ TEST_F(PlattendatenLogikTest, DuplicateNamesWithinTheFamilyOnly) {
 
   // OK checks again: empty, taken, and texts that would break the file.
   d.Name = "";
-  ASSERT_TRUE(PlattendatenPruefen(d).has_value());
-  EXPECT_EQ(PlattendatenPruefen(d)->Feld, "TE_Fertigteil");
-  EXPECT_EQ(PlattendatenPruefen(d)->Text, "Bitte geben Sie einen Namen ein.");
+  ASSERT_TRUE(PlattendatenPruefen(d, kDeutsch).has_value());
+  EXPECT_EQ(PlattendatenPruefen(d, kDeutsch)->Feld, "TE_Fertigteil");
+  EXPECT_EQ(PlattendatenPruefen(d, kDeutsch)->Text, "Bitte geben Sie einen Namen ein.");
   d.Name = "Platte 2";
-  EXPECT_EQ(PlattendatenPruefen(d)->Text,
+  EXPECT_EQ(PlattendatenPruefen(d, kDeutsch)->Text,
             "Dieser Plattenname wurde bereits vergeben. Bitte tragen Sie einen Anderen ein.");
   d.Name = "Platte $";
-  EXPECT_EQ(PlattendatenPruefen(d)->Feld, "TE_Fertigteil");
+  EXPECT_EQ(PlattendatenPruefen(d, kDeutsch)->Feld, "TE_Fertigteil");
   d.Name = "Platte 1a";
   d.Bemerkung = "erste Zeile\nfej";
-  EXPECT_EQ(PlattendatenPruefen(d)->Feld, "M_Bemerkung");
+  EXPECT_EQ(PlattendatenPruefen(d, kDeutsch)->Feld, "M_Bemerkung");
   d.Bemerkung = "erste Zeile\nzweite Zeile";
   d.Zeilen.push_back({"", "Konsole", "2", "K$1", true});
-  EXPECT_EQ(PlattendatenPruefen(d)->Feld, "TE_Z_Einbauteil_0");
+  EXPECT_EQ(PlattendatenPruefen(d, kDeutsch)->Feld, "TE_Z_Einbauteil_0");
   d.Zeilen[0].Einbauteil = "K1";
-  EXPECT_FALSE(PlattendatenPruefen(d).has_value());
+  EXPECT_FALSE(PlattendatenPruefen(d, kDeutsch).has_value());
 }
 
 TEST_F(PlattendatenLogikTest, OkWritesNameCountRemarkAndRowsInOrder) {

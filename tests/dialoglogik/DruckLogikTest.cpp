@@ -226,7 +226,7 @@ TEST_F(DruckLogikTest, TicksStayAndTheObjectOnThePageIsPreselectedWhenNoneIs) {
   EXPECT_TRUE(DruckObjektGewaehlt(d, BerichtArt::Haengezuganker));
   EXPECT_TRUE(DruckObjektGewaehlt(d, BerichtArt::Allgemein));
   EXPECT_EQ(
-      DruckNichtsGewaehltText("Nachweis Ankerschiene"),
+      DruckNichtsGewaehltText("Nachweis Ankerschiene", kDeutsch),
       "Für den Bericht „Nachweis Ankerschiene“ ist kein Objekt zum Drucken ausgewählt. Er wird "
       "nicht geschrieben; bitte wählen Sie im Druckdialog mindestens eine Platte aus.");
 }

@@ -233,10 +233,9 @@ TEST_F(FormenTest, CountEditsNameTheirCellAndTakeDigitsOnly) {
   EXPECT_EQ(fehler->Spalte, 1);
   EXPECT_EQ(fehler->Fehler, FreitextFehler::Dollar);
 
-  EXPECT_EQ(AnsichtUeberschrift(0), "Ansicht 1");
+  EXPECT_EQ(AnsichtUeberschrift(0, kDeutsch), "Ansicht 1");
   EXPECT_EQ(AnsichtStandardName(2), "Ansicht 3");
-  globals_.English();
-  EXPECT_EQ(AnsichtUeberschrift(1), "View 2");
+  EXPECT_EQ(AnsichtUeberschrift(1, kEnglisch), "View 2");
   EXPECT_EQ(AnsichtStandardName(1), "Ansicht 2");
 }
 

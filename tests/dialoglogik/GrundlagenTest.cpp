@@ -53,17 +53,16 @@ TEST_F(Filtertest, EachFilterTakesOnlyItsCharactersWhetherTypedOrPasted) {
   };
   for (const FilterFall& f : faelle) {
     SCOPED_TRACE(f.name);
-    EXPECT_EQ(FilterText(f.filter, f.text), f.ergebnis);
+    EXPECT_EQ(FilterText(f.filter, f.text, kDeutsch), f.ergebnis);
   }
 }
 
 TEST_F(Filtertest, EitherDecimalSeparatorOnceAndTheDateSeparatorOfTheLanguage) {
   globals_.PointStyle();
-  EXPECT_EQ(FilterText(Eingabefilter::Dezimal, "12.5"), "12.5");
-  EXPECT_EQ(FilterText(Eingabefilter::Dezimal, "12,5"), "12,5");
-  EXPECT_EQ(FilterText(Eingabefilter::Dezimal, "1,2.5"), std::nullopt);
-  globals_.English();
-  EXPECT_EQ(FilterText(Eingabefilter::Datum, "31/12/2024"), "31/12/2024");
+  EXPECT_EQ(FilterText(Eingabefilter::Dezimal, "12.5", kDeutsch), "12.5");
+  EXPECT_EQ(FilterText(Eingabefilter::Dezimal, "12,5", kDeutsch), "12,5");
+  EXPECT_EQ(FilterText(Eingabefilter::Dezimal, "1,2.5", kDeutsch), std::nullopt);
+  EXPECT_EQ(FilterText(Eingabefilter::Datum, "31/12/2024", kEnglisch), "31/12/2024");
 }
 
 TEST(EingabefilterTest, EnterMovesOnOnlyWhereTheFilterSaysSo) {

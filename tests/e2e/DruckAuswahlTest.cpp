@@ -96,8 +96,8 @@ TEST_F(DruckAuswahlTest, ObjectOnThePageIsPreselectedTicksStayAndNothingTickedWr
   EXPECT_EQ(gesehen, std::vector<bool>(nur1.size(), true));
   EXPECT_FALSE(QFile::exists(Pfad()));
   ASSERT_FALSE(Meldungen().isEmpty());
-  EXPECT_EQ(Meldungen().back(),
-            Q(karvelo::DruckNichtsGewaehltText(GetStringFromResource(9464, SpracheOffset))));
+  EXPECT_EQ(Meldungen().back(), Q(karvelo::DruckNichtsGewaehltText(
+                                    GetStringFromResource(9464, SpracheOffset), SpracheOffset)));
 
   // Nothing of the family ticked any more: the next call preselects again.
   Drucken(gesehen, nullptr, true);

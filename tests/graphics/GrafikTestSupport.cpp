@@ -7,7 +7,6 @@
 #include <cstdlib>
 
 #include "model/panel/TechnischeDaten.h"
-#include "model/panel/Wind.h"
 
 namespace karvelo::test {
 
@@ -15,8 +14,6 @@ void TechnischeDatenTest::SetUp() {
   PKH_TechnischeDatenSetzen();
   DZA_TechnischeDatenSetzen();
   DS_TechnischeDatenSetzen();
-  q_p_DatenSetzen();
-  c_pe1_DatenSetzen();
 }
 
 Kontext::Kontext(int breite, int hoehe) {

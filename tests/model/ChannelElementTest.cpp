@@ -46,12 +46,6 @@ TEST_F(ChannelElementTest, NewElementDefaults) {
   EXPECT_NUM_NEAR(ft.VKA.BolzenMaxQuerlast[1], 1.006, 5e-4);
 }
 
-TEST_F(ChannelElementTest, EnglishNameComesFromTheStringTable) {
-  SpracheOffset = 10000;
-  TSchieneFertigteil ft;
-  EXPECT_EQ(ft.PlattenName, "VKA 1");
-}
-
 TEST_F(ChannelElementTest, EndDistancesDeriveStudEdgeDistances) {
   TSchieneFertigteil ft;
   ft.SetRandabstand_e_21(50);

@@ -13,7 +13,7 @@ namespace {
 
 class FertigteilEJPositionTest : public karvelo::test::GlobalsTest {};
 
-std::string T(int32_t id) { return GetStringFromResource(id, SpracheOffset); }
+std::string T(int32_t id) { return GetStringFromResource(id, karvelo::kDeutsch); }
 
 TEST_F(FertigteilEJPositionTest, SpacingAndEdges) {
   const struct {

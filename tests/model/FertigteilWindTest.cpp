@@ -15,8 +15,6 @@ class Platte : public TFertigteil {};
 // islands only up to 10 m, 1.40 kN/m²), c_pe,1 from table NA.1 for vertical
 // walls of rectangular buildings (areas A to E, h/d >= 5, 1 and <= 0.25).
 TEST(FertigteilWindTabellen, HoldTheNationalAnnexValues) {
-  q_p_DatenSetzen();
-  c_pe1_DatenSetzen();
   const float qp[8][3] = {{0.50f, 0.65f, 0.75f}, {0.65f, 0.80f, 0.90f}, {0.85f, 1.00f, 1.10f},
                           {0.80f, 0.95f, 1.10f}, {1.05f, 1.20f, 1.30f}, {0.95f, 1.15f, 1.30f},
                           {1.25f, 1.40f, 1.55f}, {1.40f, 0.0f, 0.0f}};

@@ -204,7 +204,8 @@ TEST_F(AnsichtTest, ChannelGoverningInteractionIsNamedAsItsGroupOnTheInteraction
       r.MaxInter = r.Inter[k];
       const TSeitenAnsicht a = karvelo::VKA_Ansicht(r);
       EXPECT_EQ(Text(a, "LB_VKA_U_Interaktion_Nachweis"), englisch ? f.englisch : f.deutsch);
-      EXPECT_EQ(karvelo::HauptfensterBeschriftung(f.gruppe, SpracheOffset),
+      EXPECT_EQ(karvelo::HauptfensterBeschriftung(
+                    f.gruppe, englisch ? karvelo::kEnglisch : karvelo::kDeutsch),
                 englisch ? f.englisch : f.deutsch);
       EXPECT_EQ(Gruppe(a, f.gruppe).Wert, Gruppe(a, "GB_VKA_U_Interaktion").Wert);
     }

@@ -378,7 +378,7 @@ TEST_F(PKE_OberflaecheTest, AutomaticChoiceFoundSteppedUpOrNone) {
       ASSERT_GE(k, 0);
       for (const auto& a : p.PKE) EXPECT_EQ(a->GetLaststufe(), k + 1);
       EXPECT_LT(r.MaxAuslastung, 1);
-      EXPECT_EQ(r.Hinweis.Text(SpracheOffset).find(nichts), std::string::npos);
+      EXPECT_EQ(r.Hinweis.Text(karvelo::kDeutsch).find(nichts), std::string::npos);
       if (k > 0) {
         // The level below does not hold: the choice stepped up.
         TFertigteilEJ q;
@@ -390,8 +390,8 @@ TEST_F(PKE_OberflaecheTest, AutomaticChoiceFoundSteppedUpOrNone) {
     } else {
       EXPECT_EQ(k, -1);
       for (const auto& a : p.PKE) EXPECT_EQ(a->GetLaststufe(), 2);  // unchanged
-      EXPECT_NE(r.Hinweis.Text(SpracheOffset).find(nichts), std::string::npos);
-      EXPECT_EQ(Text(karvelo::PKE_Ansicht(r), "LB_PKE_Hinweis"), r.Hinweis.Text(SpracheOffset));
+      EXPECT_NE(r.Hinweis.Text(karvelo::kDeutsch).find(nichts), std::string::npos);
+      EXPECT_EQ(Text(karvelo::PKE_Ansicht(r), "LB_PKE_Hinweis"), r.Hinweis.Text(karvelo::kDeutsch));
     }
   }
   // The handrail loads of 1 and 2 kN/m need more than level 1; at 2 kN/m
@@ -667,7 +667,7 @@ TEST_F(PKE_OberflaecheTest, FewerThanTwoAnchorsShowANoteAndFailingLights) {
     for (const char* g : karvelo::PKE_Gruppen) EXPECT_EQ(Wert(v.Gruppen, g).Bild, Ampel::Rot) << g;
     EXPECT_EQ(Text(v, "LB_PKE_MaxAusnutzungWert"), "-");
     EXPECT_EQ(Text(v, "LB_PKE_MassgebenderNachweis"), "maßgebend : -");
-    EXPECT_EQ(Text(v, "LB_PKE_Hinweis"), r.Hinweis.Text(SpracheOffset));
+    EXPECT_EQ(Text(v, "LB_PKE_Hinweis"), r.Hinweis.Text(karvelo::kDeutsch));
 
     const TSeitenAnsicht a = karvelo::PKE_AnkerNeuAnsicht(p, "Sonderlänge");
     EXPECT_EQ(Text(a, "TE_PKE_AnkerPos3"), "");

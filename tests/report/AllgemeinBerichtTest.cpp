@@ -132,7 +132,6 @@ TEST_F(AllgemeinBerichtTest, EnglishReportHasEnglishTitlesAndTheSamePageTotal) {
   karvelo::test::TempFolder tmp;
   const auto de = tmp.path() / "de.pdf", en = tmp.path() / "en.pdf";
   ASSERT_TRUE(Allgemein_pdfErstellen(d, kAlle, de.string(), {}));
-  SpracheOffset = 10000;
   const karvelo::SprachBereich textsprache(10000);
   ASSERT_TRUE(Allgemein_pdfErstellen(d, kAlle, en.string(), {}));
   karvelo::test::SheetAufheben(en);

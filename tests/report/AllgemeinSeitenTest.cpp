@@ -102,8 +102,7 @@ TEST_F(AllgemeinSeitenTest, NotesPlaceTwentyFourRowsInSixSectionsAboveTheSignatu
 }
 
 TEST_F(AllgemeinSeitenTest, NotesInEnglishHaveTheirTranslatedTitles) {
-  SpracheOffset = 10000;
-  const karvelo::SprachBereich textsprache(10000);
+  const karvelo::SprachBereich textsprache(karvelo::kEnglisch);
   Hinweise(doc_, qp_);
   EXPECT_NE(Text("Notes"), nullptr);
   EXPECT_NE(Text("1. pressure screw PK-DS"), nullptr);
@@ -231,9 +230,10 @@ TEST_F(AllgemeinSeitenTest, ClosingRemarkBoxesAndFillInLines) {
 TEST_F(AllgemeinSeitenTest, EnglishPagesWriteTheGermanPlaceLineWithAGermanDate) {
   // "Flensburg, den " has no English text; an English date after it would
   // mix both languages in one line.
-  SpracheOffset = 10000;
+  const karvelo::SprachBereich textsprache(karvelo::kEnglisch);
   Anmerkung(doc_, qp_);
-  ExpectText("Flensburg, den " + DatumHeute(0), 23, 170);
+  EXPECT_NE(Text("note"), nullptr);  // the page is the English one
+  ExpectText("Flensburg, den " + DatumHeute(karvelo::kDeutsch), 23, 170);
 }
 
 // --- Squared sheet --------------------------------------------------------------------

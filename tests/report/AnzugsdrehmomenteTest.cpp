@@ -133,7 +133,6 @@ TEST_F(AnzugsdrehmomenteTest, WrittenPageReadsBackTheSameInBothLanguages) {
   karvelo::test::TempFolder tmp;
   std::string texte[2];
   for (int32_t sprache = 0; sprache < 2; ++sprache) {
-    SpracheOffset = sprache * 10000;
     const karvelo::SprachBereich textsprache(sprache * 10000);
     karvelo::PdfWriter qp;
     TPdfDokument dok;

@@ -145,7 +145,7 @@ TEST_P(BerichtLayoutTest, EveryPagePassesTheLayoutCheck) {
   for (const BerichtAngabe& b : Berichte()) {
     PdfWriter QP;
     BerichtAufbauen(b.Art, d, std::vector<bool>(static_cast<std::size_t>(b.Abschnitte), true),
-                    SpracheOffset, QP);
+                    karvelo::kDeutsch, QP);
     // KARVELO_LAYOUT_PDF=<folder> keeps the reports to look at them.
     if (const char* ordner = std::getenv("KARVELO_LAYOUT_PDF")) {
       std::string n = f.Datei;

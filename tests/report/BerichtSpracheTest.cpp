@@ -1,8 +1,9 @@
 // A report is written in the language it is asked for, whatever language the
-// window shows: the example projects' reports written in German under an
-// English window and in English under a German window, one after the other
-// and side by side on two threads, say word for word what the report says
-// when window and report share the language.
+// caller writes its own texts in (the language scope the window opens with
+// the language it shows, karvelo::SprachBereich): the example projects'
+// reports written in German by an English caller and in English by a German
+// one, one after the other and side by side on two threads, say word for
+// word what the report says when caller and report share the language.
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ class BerichtSpracheTest : public test::GlobalsTest {
   }
 };
 
-TEST_F(BerichtSpracheTest, ReportsAreInTheLanguageAskedForWhateverTheWindowShows) {
+TEST_F(BerichtSpracheTest, ReportsAreInTheLanguageAskedForWhateverTheCallersLanguage) {
   const struct {
     const char* datei;
     BerichtArt art;
@@ -69,20 +70,30 @@ TEST_F(BerichtSpracheTest, ReportsAreInTheLanguageAskedForWhateverTheWindowShows
     SCOPED_TRACE(std::string(f.datei) + " " + std::to_string(static_cast<int>(f.art)));
     Dokument d;
     Laden(d, f.datei);
-    // As the program writes them: window and report in one language.
-    SpracheOffset = kDeutsch;
-    const std::vector<std::string> deutsch = Texte(f.art, d, kDeutsch);
-    SpracheOffset = kEnglisch;
-    const std::vector<std::string> englisch = Texte(f.art, d, kEnglisch);
+    // As the program writes them: caller and report in one language.
+    std::vector<std::string> deutsch, englisch;
+    {
+      const SprachBereich aufrufer(kDeutsch);
+      deutsch = Texte(f.art, d, kDeutsch);
+    }
+    {
+      const SprachBereich aufrufer(kEnglisch);
+      englisch = Texte(f.art, d, kEnglisch);
+    }
     ASSERT_FALSE(deutsch.empty());
     // The page footer says which (an English report keeps some German pages).
     EXPECT_TRUE(Enthaelt(deutsch, "Seite ") && !Enthaelt(deutsch, "Page "));
     EXPECT_TRUE(Enthaelt(englisch, "Page "));
 
-    // The other language than the window's.
-    EXPECT_EQ(Texte(f.art, d, kDeutsch), deutsch);
-    SpracheOffset = kDeutsch;
-    EXPECT_EQ(Texte(f.art, d, kEnglisch), englisch);
+    // The other language than the caller's.
+    {
+      const SprachBereich aufrufer(kEnglisch);
+      EXPECT_EQ(Texte(f.art, d, kDeutsch), deutsch);
+    }
+    {
+      const SprachBereich aufrufer(kDeutsch);
+      EXPECT_EQ(Texte(f.art, d, kEnglisch), englisch);
+    }
 
     // Both at once, each on its own thread with this thread's number style;
     // this thread's language is not touched.

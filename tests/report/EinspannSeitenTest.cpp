@@ -590,7 +590,6 @@ TEST_F(EinspannSeitenTest, EnglishReportKeepsItsGermanPagesAndTranslatesThePageW
   karvelo::Dokument d;
   karvelo::test::EinspannProjektFuellen(d, 4);
   karvelo::test::EinspannAlleWaehlen(d);
-  SpracheOffset = 10000;
   const karvelo::SprachBereich textsprache(10000);
   karvelo::test::TempFolder tmp;
   const auto pdf = tmp.path() / "FertigteilStatik_Einspannanker_en.pdf";

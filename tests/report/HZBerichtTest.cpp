@@ -267,7 +267,6 @@ TEST_F(HZBerichtTest, PrintingLeavesTheProjectUnchanged) {
 }
 
 TEST_F(HZBerichtTest, EnglishReportTranslatesTheSummaryAndKeepsTheGermanPages) {
-  SpracheOffset = 10000;
   const karvelo::SprachBereich textsprache(10000);
   karvelo::Dokument d;
   Laden(d);
@@ -299,7 +298,6 @@ TEST_F(HZBerichtTest, GenerateTheReportToLookAt) {
   const char* ordner = std::getenv("KARVELO_BERICHT_DIR");
   if (ordner == nullptr) GTEST_SKIP() << "KARVELO_BERICHT_DIR not set";
   for (const int32_t sprache : {0, 10000}) {
-    SpracheOffset = sprache;
     const karvelo::SprachBereich textsprache(sprache);
     karvelo::Dokument d;
     Laden(d);

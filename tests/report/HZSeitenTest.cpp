@@ -308,7 +308,6 @@ TEST_F(HZSeitenTest, SummaryLeavesOutEmptyTablesAndNumbersTheRestInOrder) {
   for (const Fall& f : faelle) {
     for (const int32_t sprache : {0, 10000}) {
       SCOPED_TRACE(std::string(f.Oben) + f.Unten + " " + std::to_string(sprache));
-      SpracheOffset = sprache;
       const karvelo::SprachBereich textsprache(sprache);
       karvelo::Dokument d;
       Standard(d, 2, f.Oben, "H1", f.Unten);
@@ -898,7 +897,6 @@ TEST_F(HZSeitenTest, HangerProofAndSummaryGovernByTheHeavierSecondHanger) {
 TEST_F(HZSeitenTest, EveryTextExistsInBothLanguages) {
   PKHFehlendeTexte();
   for (const int32_t sprache : {0, 10000}) {
-    SpracheOffset = sprache;
     const karvelo::SprachBereich textsprache(sprache);
     karvelo::Dokument d;
     karvelo::test::HZBerichtProjektFuellen(d, 9);

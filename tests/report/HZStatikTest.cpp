@@ -668,7 +668,6 @@ TEST_F(HZStatikTest, WindBasisWallRatioAndUnitWeights) {
 
 TEST_F(HZStatikTest, EveryTextOfThePagesExistsInBothLanguages) {
   for (const int32_t sprache : {0, 10000}) {
-    SpracheOffset = sprache;
     const karvelo::SprachBereich textsprache(sprache);
     for (const char* oben : {"DS", "ZH", "WA"}) {
       for (const char* unten : {"DS", "VD", "ZW"}) {

@@ -42,11 +42,11 @@ TEST(SeitenweiseTest, AStreamedReportIsTheReportLaidOutWhole) {
       const auto ganz = dir.path() / "ganz.pdf";
       std::vector<std::string> meldungen;
       Programmeinstellungen e = test::ScopedGlobals::Settings();
-      e.Sprache = SpracheOffset;
+      e.Sprache = kDeutsch;
       ASSERT_TRUE(b.Einstieg(
           d, alle, gestreamt.string(), [&](const std::string& m) { meldungen.push_back(m); }, e));
       PdfWriter QP;
-      BerichtAufbauen(b.Art, d, alle, SpracheOffset, QP);
+      BerichtAufbauen(b.Art, d, alle, kDeutsch, QP);
       ASSERT_TRUE(QP.SaveToFile(ganz.string())) << QP.LastError();
       const std::string bytes = test::ReadFile(gestreamt);
       EXPECT_GT(bytes.size(), 1000u);

@@ -9,6 +9,7 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
+#include "core/Textsprache.h"
 #include "model/channel/SchieneErgebnis.h"
 #include "model/panel/EJErgebnis.h"
 #include "model/panel/HZErgebnis.h"
@@ -122,7 +123,7 @@ std::string ErgebnisText(const TPKHErgebnis& r) {
   d.Zahl("Gewicht", r.Gewicht);
   d.Zahl("WindDruck", r.WindDruck);
   d.Zahl("WindSog", r.WindSog);
-  d.Wort("WindHinweis", r.WindHinweis.Text(SpracheOffset));
+  d.Wort("WindHinweis", r.WindHinweis.Text(kDeutsch));
   d.Bool("LastenSymmetrisch", r.LastenSymmetrisch);
   for (std::size_t i = 0; i < 2; ++i) {
     const TPKHHaenger& h = r.Haenger[i];
@@ -254,7 +255,7 @@ std::string ErgebnisText(const TPKEErgebnis& r) {
   d.Zahl("H_d", r.H_d);
   d.Zahl("Auflagerabstand", r.Auflagerabstand);
   d.Wort("Langloch", r.Langloch);
-  d.Wort("Hinweis", r.Hinweis.Text(SpracheOffset));
+  d.Wort("Hinweis", r.Hinweis.Text(kDeutsch));
   d.Zahl("Einbindetiefe", r.Einbindetiefe);
   d.Zahl("BetondeckungProfil", r.BetondeckungProfil);
   d.Zahl("BetondeckungAussen", r.BetondeckungAussen);

@@ -1,7 +1,7 @@
 #pragma once
 // Text dumps of the result structures of the three families: one line per
 // value, "name = value", numbers with 6 significant digits and "." as
-// separator. The golden tests compare them with reviewed files; the
+// separator, notes in German. The golden tests compare them with reviewed files; the
 // recalculation tests compare two objects through them.
 
 #include <gtest/gtest.h>

@@ -1,0 +1,1 @@
+constexpr int kNichtsVeraenderliches = 1;
