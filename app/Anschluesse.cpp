@@ -4,32 +4,32 @@ namespace karvelo {
 
 // One call per part of the program, under its heading, with one blank line
 // between the headings.
-void AnschluesseSetzen(TF_Main& fenster) {
+void AnschluesseSetzen(FensterZugang& fenster, TProgramm& programm) {
   // --- Engineering model ---------------------------------------------------
-  ModellAnschliessen(fenster);
+  ModellAnschliessen(fenster, programm);
 
   // --- Document: open, save, exports ----------------------------------------
-  ExporteAnschliessen(fenster);
+  ExporteAnschliessen(fenster, programm);
 
   // --- 3D view and 2D sketches ------------------------------------------------
-  GrafikAnschliessen(fenster);
+  GrafikAnschliessen(fenster, programm);
 
   // --- Pages of the three families ---------------------------------------------
-  SeitenAnschliessen(fenster);
+  SeitenAnschliessen(fenster, programm);
 
   // --- Project trees and panel lists ---------------------------------------------
-  BaeumeAnschliessen(fenster);
+  BaeumeAnschliessen(fenster, programm);
 
   // --- Dialogs -------------------------------------------------------------------
-  DialogeProjektAnschliessen(fenster);
-  DialogeDetailsAnschliessen(fenster);
-  DialogeTeileAnschliessen(fenster);
+  DialogeProjektAnschliessen(fenster, programm);
+  DialogeDetailsAnschliessen(fenster, programm);
+  DialogeTeileAnschliessen(fenster, programm);
 
   // --- Reports and printing --------------------------------------------------------
-  BerichteAnschliessen(fenster);
+  BerichteAnschliessen(fenster, programm);
 
   // --- Quantity database and the in-house start-up ---------------------------------
-  MassenermittlungAnschliessen(fenster);
+  MassenermittlungAnschliessen(fenster, programm);
 }
 
 }  // namespace karvelo

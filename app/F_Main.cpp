@@ -68,11 +68,12 @@ HinweisBox HinweiseFuerBox(const std::vector<std::string>& hinweise, bool nurLes
 
 }  // namespace
 
-TF_Main::TF_Main(karvelo::StartOptionen optionen, QWidget* parent)
+TF_Main::TF_Main(karvelo::TProgramm& programm, karvelo::StartOptionen optionen, QWidget* parent)
     : QMainWindow(parent),
       optionen_(std::move(optionen)),
       dialoge_(std::make_unique<karvelo::Dialoge>(*this)),
-      ui_(std::make_unique<Ui::TF_Main>()) {
+      ui_(std::make_unique<Ui::TF_Main>()),
+      programm_(programm) {
   ui_->setupUi(this);
   // Extra width goes to the 3D view.
   ui_->SP_Haupt->setStretchFactor(0, 0);
@@ -89,10 +90,12 @@ TF_Main::TF_Main(karvelo::StartOptionen optionen, QWidget* parent)
   BefehleVerbinden();
   // The family pages, before the creation step: the combo filling, the key
   // filters and the language step find their controls by name.
-  seiten_[static_cast<std::size_t>(Familie::HZ)] = std::make_unique<karvelo::TPKHController>(*this);
-  seiten_[static_cast<std::size_t>(Familie::EJ)] = std::make_unique<karvelo::TPKEController>(*this);
+  seiten_[static_cast<std::size_t>(Familie::HZ)] =
+      std::make_unique<karvelo::TPKHController>(*this, programm_);
+  seiten_[static_cast<std::size_t>(Familie::EJ)] =
+      std::make_unique<karvelo::TPKEController>(*this, programm_);
   seiten_[static_cast<std::size_t>(Familie::VKA)] =
-      std::make_unique<karvelo::TVKAController>(*this);
+      std::make_unique<karvelo::TVKAController>(*this, programm_);
 }
 
 TF_Main::~TF_Main() {
@@ -110,6 +113,8 @@ bool TF_Main::FormCreate() {
   hooks_.JederHook([](const char* name, const auto& hook) {
     if (!hook) throw std::logic_error(std::string("main window hook ") + name + " is not set");
   });
+  // The start-up decisions go into the running program's settings.
+  karvelo::Programmeinstellungen& einstellungen = programm_.Einstellungen();
   // 1. Version and caption.
   Versionsnummer = "3.1.89";
   karvelo::InstallationSetzen(karvelo::EinstellungenLesen(optionen_.ProgrammOrdner.toStdString()));
@@ -123,30 +128,30 @@ bool TF_Main::FormCreate() {
   {
     std::string user, domain;
     const bool haus = karvelo::UsernameKontrolle(user, domain, karvelo::Installation().HausDomaene);
-    programm_.Hausmodus = optionen_.Hausmodus.value_or(haus);
-    programm_.Benutzer = user;
+    einstellungen.Hausmodus = optionen_.Hausmodus.value_or(haus);
+    einstellungen.Benutzer = user;
   }
   // 6.-8.
-  programm_.Sprache = karvelo::SpracheLesen(optionen_.ProgrammOrdner.toStdString());
-  SpracheOffset = programm_.Sprache;
+  einstellungen.Sprache = karvelo::SpracheLesen(optionen_.ProgrammOrdner.toStdString());
+  SpracheOffset = einstellungen.Sprache;
   DateiName.clear();
   DateiPfad.clear();
   // 9. Decimal style from the user's locale.
   {
     const QLocale loc = optionen_.Gebietsschema.value_or(QLocale::system());
-    programm_.Komma = DezimalstilVon(loc.toString(1.5).toStdString());
-    programm_.AnkerDat = SkriptsatzZu(programm_.Komma);
+    einstellungen.Komma = DezimalstilVon(loc.toString(1.5).toStdString());
+    einstellungen.AnkerDat = SkriptsatzZu(einstellungen.Komma);
   }
-  programm_.Autor = karvelo::Installation().Autor;
+  einstellungen.Autor = karvelo::Installation().Autor;
   // The number style and the in-house mode held open on this thread for the
   // window's life (the in-house mode only cleared below when its set-up
   // fails).
-  startwerte_.emplace(programm_);
+  startwerte_.emplace(einstellungen);
   // 10. Traffic-light pictures.
   smilies_.Laden();
   // 11. Report folder, with its parents, below the user's home.
   karvelo::BerichtOrdnerSetzen(
-      karvelo::BerichtOrdnerPfad(optionen_.HomeOrdner.toStdString(), programm_.Benutzer));
+      karvelo::BerichtOrdnerPfad(optionen_.HomeOrdner.toStdString(), einstellungen.Benutzer));
   karvelo::BerichtOrdnerAnlegen();
   // 12. Technical data tables, before any panel exists.
   hooks_.TechnischeDatenSetzen();
@@ -187,8 +192,7 @@ bool TF_Main::FormCreate() {
   // 16.-19. Detail lists and one default object per family with its tree.
   ui_->M_PKH->setChecked(true);
   ui_->PC_Anker->setCurrentIndex(0);
-  editor_ = std::make_unique<karvelo::TProjektEditor>(programm_);
-  FolgenAnwenden(editor_->Starten());
+  FolgenAnwenden(programm_.Editor().Starten());
   ProjektGeladen({true, true, true});
   // 20. Language.
   SpracheSetzen(SpracheOffset);
@@ -206,8 +210,8 @@ bool TF_Main::FormCreate() {
       ok = false;
     }
     if (!ok) {
-      programm_.Hausmodus = false;
-      startwerte_.emplace(programm_);
+      einstellungen.Hausmodus = false;
+      startwerte_.emplace(einstellungen);
     }
   }
   // 25. Staff controls.
@@ -215,7 +219,7 @@ bool TF_Main::FormCreate() {
   BefehleFreigeben();
   erstellt_ = true;
   // The start project counts as saved as the pages show it.
-  editor_->StandMerken();
+  programm_.Editor().StandMerken();
   NeuZeichnen();
   // 26.-27. A project named on the command line; its families show their
   // first objects (the pages show the default objects already).
@@ -226,7 +230,7 @@ bool TF_Main::FormCreate() {
 }
 
 const TFertigteilBasis* TF_Main::AktuellesObjekt(Familie f) const {
-  if (editor_ == nullptr) return nullptr;
+  if (!programm_.Editor().Gestartet()) return nullptr;
   switch (f) {
     case Familie::EJ:
       return &Projekt().FE.Aktuell();
@@ -327,13 +331,13 @@ bool TF_Main::ProjektSpeichernUnter(bool fragen) {
   }
   // The editor writes the file and records it as saved; a stale lock is
   // asked about, a target held elsewhere refused.
-  FolgenAnwenden(editor_->Speichern(ziel.toStdString()));
-  if (!editor_->LetzteDatei().Ok()) return false;
+  FolgenAnwenden(Editor().Speichern(ziel.toStdString()));
+  if (!Editor().LetzteDatei().Ok()) return false;
   ProjektPfadSetzen(Q(Projekt().Datei.DateiPfad()));
   return true;
 }
 
-bool TF_Main::UngesicherteAenderungen() { return editor_->UngesicherteAenderungen(); }
+bool TF_Main::UngesicherteAenderungen() { return Editor().UngesicherteAenderungen(); }
 
 bool TF_Main::AenderungenSichern(int32_t frage) {
   if (!UngesicherteAenderungen()) return true;
@@ -349,15 +353,15 @@ void TF_Main::ProjektOeffnen(const QString& pfad) {
   // The editor reads the file into an empty project (the header open
   // before comes back when the file is not read); a stale lock is asked
   // about, a file held elsewhere refused.
-  FolgenAnwenden(editor_->Oeffnen(pfad.toStdString()));
-  if (!editor_->LetzteDatei().Ok()) return;
+  FolgenAnwenden(Editor().Oeffnen(pfad.toStdString()));
+  if (!Editor().LetzteDatei().Ok()) return;
   // Objects left out or corrected, a project opened read-only.
-  const std::vector<std::string> hinweise = editor_->LetzteDatei().Hinweise;
+  const std::vector<std::string> hinweise = Editor().LetzteDatei().Hinweise;
   ProjektPfadSetzen(Q(Projekt().Datei.DateiPfad()));
   ProjektGeladen({true, true, true});
   // Showing the objects may have changed them: the project counts as saved
   // as the pages show it.
-  editor_->StandMerken();
+  Editor().StandMerken();
   hooks_.GrafikLaden();
   NeuZeichnen();
   if (!hinweise.empty()) {
@@ -479,26 +483,26 @@ void TF_Main::SpracheSetzen(int32_t offset) {
   // 4.-5. Sketch and results (check titles, state texts) in the new
   // language.
   hooks_.WindDruckZeichnen();
-  if (editor_ != nullptr) {
+  if (programm_.Editor().Gestartet()) {
     for (auto& seite : seiten_) seite->SpracheGewechselt();
   }
 }
 
 void TF_Main::MLangGerClick() {
-  programm_.Sprache = karvelo::kDeutsch;
-  SpracheSetzen(programm_.Sprache);
+  programm_.Einstellungen().Sprache = karvelo::kDeutsch;
+  SpracheSetzen(programm_.Sprache());
 }
 
 void TF_Main::MLangEngClick() {
-  programm_.Sprache = karvelo::kEnglisch;
-  SpracheSetzen(programm_.Sprache);
+  programm_.Einstellungen().Sprache = karvelo::kEnglisch;
+  SpracheSetzen(programm_.Sprache());
 }
 
 // --- Result display --------------------------------------------------------------
 
 void TF_Main::SmiliesAktualisieren(float Wert, const QGroupBox& GB, float MaxWert, float Extra,
                                    bool Erforderlich) {
-  const karvelo::SprachBereich sprache(programm_.Sprache);
+  const karvelo::SprachBereich sprache(programm_.Sprache());
   karvelo::SmiliesAnwenden(*this, smilies_, GB,
                            karvelo::SmiliesEntscheiden(Wert, MaxWert, Extra, Erforderlich));
 }
@@ -563,9 +567,7 @@ void TF_Main::closeEvent(QCloseEvent* event) {
 
 bool TF_Main::FormCloseQuery() { return AenderungenSichern(5); }
 
-void TF_Main::FormClose() {
-  if (editor_ != nullptr) editor_->Schliessen();
-}
+void TF_Main::FormClose() { programm_.Editor().Schliessen(); }
 
 bool TF_Main::FormShortCut(int key) {
   switch (key) {

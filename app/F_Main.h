@@ -2,7 +2,10 @@
 // The main window TF_Main: menu, toolbar, the family tabs with their trees and
 // page containers, the 3D view, start-up and shut-down, the language, the
 // commands and the function keys. The input pages, trees, dialogs and the
-// document plug in through MainHooks.
+// document plug in through MainHooks; they see the window only through
+// FensterZugang (app/FensterZugang.h) and take the settings and the project
+// editor from the running program (pages/Programm.h), which main() makes
+// before the window.
 
 #include <QLocale>
 #include <QMainWindow>
@@ -20,6 +23,7 @@
 #include "app/ComboInhalt.h"
 #include "app/Dialoge.h"
 #include "app/Ergebnisanzeige.h"
+#include "app/FensterZugang.h"
 #include "app/MainHooks.h"
 #include "app/Start.h"
 #include "app/seiten/SeitenController.h"
@@ -27,7 +31,7 @@
 #include "document/Dokument.h"
 #include "graphics/GlApi.h"
 #include "graphics/Grafik.h"
-#include "pages/ProjektEditor.h"
+#include "pages/Programm.h"
 #include "ui/Interaktion.h"
 
 class QTimer;
@@ -59,17 +63,20 @@ struct StartOptionen {
 
 }  // namespace karvelo
 
-class TF_Main final : public QMainWindow {
+class TF_Main : public QMainWindow, public karvelo::FensterZugang {
  public:
-  explicit TF_Main(karvelo::StartOptionen optionen, QWidget* parent = nullptr);
+  // `programm` outlives the window; the creation step writes the start-up
+  // decisions into its settings and starts its editor's project.
+  TF_Main(karvelo::TProgramm& programm, karvelo::StartOptionen optionen, QWidget* parent = nullptr);
   ~TF_Main() override;
   TF_Main(const TF_Main&) = delete;
   TF_Main& operator=(const TF_Main&) = delete;
 
-  karvelo::MainHooks& Hooks() { return hooks_; }
+  QWidget& Hauptfenster() override { return *this; }
+  karvelo::MainHooks& Hooks() override { return hooks_; }
   // The long-lived dialogs; made once after the creation step (main()).
-  karvelo::Dialoge& DialogListe() { return *dialoge_; }
-  Ui::TF_Main& Form() { return *ui_; }
+  karvelo::Dialoge& DialogListe() override { return *dialoge_; }
+  Ui::TF_Main& Form() override { return *ui_; }
 
   // The creation step. False when the program cannot run (no OpenGL): the
   // message has been shown and the caller ends the program. Every hook must
@@ -87,23 +94,23 @@ class TF_Main final : public QMainWindow {
                             bool Erforderlich);
   void FeldFarbe(QLineEdit& TE, bool Zulaessig);
   void Schriftfarbe(QLabel& lb, float Wert);
-  const karvelo::Smilies& Bilder() const { return smilies_; }
+  const karvelo::Smilies& Bilder() const override { return smilies_; }
 
   // --- The open project ---
-  // The project the window owns: the three families with their current
-  // objects, the header, the inventory and the open file with its lock.
-  // Exists from the creation step on. Read only: the window, its pages,
-  // trees and dialog entries change it through the editor's commands.
-  const karvelo::Dokument& Projekt() const { return std::as_const(*editor_).Projekt(); }
-  // The editor that owns the project: every change goes through one of its
-  // commands, whose answer FolgenAnwenden shows.
-  karvelo::TProjektEditor& Editor() { return *editor_; }
+  // The program's project: the three families with their current objects,
+  // the header, the inventory and the open file with its lock. Exists from
+  // the creation step on. Read only: the window, its pages, trees and dialog
+  // entries change it through the editor's commands.
+  const karvelo::Dokument& Projekt() const { return programm_.Projekt(); }
+  // The program's editor that owns the project: every change goes through
+  // one of its commands, whose answer FolgenAnwenden shows.
+  karvelo::TProjektEditor& Editor() { return programm_.Editor(); }
   // Shows what follows a command: trees filled anew, tree entries written,
   // the page views applied to their pages, the part scripts reloaded, the
   // page routines run, the current name shown, then its message (an
   // information box); a question is asked and the command of the answer
   // given runs with its own follow-up and message.
-  void FolgenAnwenden(const karvelo::TFolgen& f);
+  void FolgenAnwenden(const karvelo::TFolgen& f) override;
   // Opens a project file into the window's project (the command-line
   // argument and the open command). A file another instance holds is
   // refused with its message; a stale lock is taken over after asking; a
@@ -129,10 +136,12 @@ class TF_Main final : public QMainWindow {
   // and for a new project (all three): the trees of those families are
   // filled again (BaumFuellen) and their pages show the current objects;
   // the current object's name of the active family is shown.
-  void ProjektGeladen(const std::array<bool, 3>& gelesen);
-  karvelo::Familie AktuelleFamilie() const;
+  void ProjektGeladen(const std::array<bool, 3>& gelesen) override;
+  karvelo::Familie AktuelleFamilie() const override;
+  // The family switch of the Options menu (M_PKHClick).
+  void FamilieZeigen(karvelo::Familie f) override { M_PKHClick(f); }
   // The current object of a family (drawn, named above the view).
-  const TFertigteilBasis* AktuellesObjekt(karvelo::Familie f) const;
+  const TFertigteilBasis* AktuellesObjekt(karvelo::Familie f) const override;
   // Fits the 3D view to the current object of the family shown: the start
   // angles, and the distance and pan at which the whole object with its
   // dimension lines, labels and load arrows fills the view (Zentrieren, a
@@ -142,7 +151,8 @@ class TF_Main final : public QMainWindow {
   // while nothing about the object's size changed. Before the view has a
   // size the fit waits for its first frame; a view still as fitted is
   // fitted again when its size changes.
-  void AnsichtEinpassen(bool immer = true);
+  void AnsichtEinpassen(bool immer) override;
+  void AnsichtEinpassen() { AnsichtEinpassen(true); }
 
   // --- Pages ---
   // The page controller of a family (made with the window).
@@ -153,19 +163,21 @@ class TF_Main final : public QMainWindow {
   // handler takes the value. Menu items and tool buttons take no focus, so
   // every command, a family switch, a tree click and the close query run
   // this first.
-  void EingabeAbschliessen();
+  void EingabeAbschliessen() override;
   const std::string& BerichtOrdner() const { return karvelo::BerichtOrdner(); }
   const QString& OeffnenFilter() const { return oeffnenFilter_; }
-  const QString& SpeichernFilter() const { return speichernFilter_; }
+  const QString& SpeichernFilter() const override { return speichernFilter_; }
+  const QString& HomeOrdner() const override { return optionen_.HomeOrdner; }
+  const QString& ProjektPfad() const override { return DateiPfad; }
   const karvelo::Einstellungen& Installation() const { return karvelo::Installation(); }
-  // The values the window decided at start (the language also on each
-  // switch): what the project, the editor and the reports are handed.
-  const karvelo::Programmeinstellungen& Programm() const { return programm_; }
+  // The running program: the values the window decided at start (the
+  // language also on each switch) and the project editor.
+  karvelo::TProgramm& Programm() { return programm_; }
   // What the window was started with (the user's home among them).
   const karvelo::StartOptionen& Optionen() const { return optionen_; }
 
   // --- 3D view ---
-  TGrafik* GrafikAusgabe() { return grafik_.get(); }
+  TGrafik* GrafikAusgabe() override { return grafik_.get(); }
   QWidget* P_Grafik() { return pGrafik_; }
   // The recording backend when started without OpenGL, else nullptr.
   karvelo::GlApiRecorder* Recorder() { return recorder_.get(); }
@@ -177,7 +189,7 @@ class TF_Main final : public QMainWindow {
   // the object shown without an input.
   void Timer_GrafikTimer();
   void Render();
-  void NeuZeichnen();
+  void NeuZeichnen() override;
   QTimer* Timer_Grafik() { return timer_; }
   // Frames drawn since the start (tests and measurements).
   int64_t BilderGezeichnet() const { return bilderGezeichnet_; }
@@ -243,12 +255,11 @@ class TF_Main final : public QMainWindow {
   std::unique_ptr<karvelo::Dialoge> dialoge_;
   std::unique_ptr<Ui::TF_Main> ui_;
   karvelo::Smilies smilies_;
-  karvelo::Programmeinstellungen programm_;
-  // programm_'s number style and in-house mode on this thread from the
+  karvelo::TProgramm& programm_;
+  // The program's number style and in-house mode on this thread from the
   // start-up on.
   std::optional<karvelo::Startwerte> startwerte_;
   std::string titelText_;  // caption: product, version, company line
-  std::unique_ptr<karvelo::TProjektEditor> editor_;
   std::array<std::unique_ptr<karvelo::TSeitenController>, 3> seiten_;
   karvelo::CB_KeyPress* windFilter_ = nullptr;
   QString oeffnenFilter_, speichernFilter_;

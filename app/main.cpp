@@ -1,5 +1,7 @@
-// The program's main block: the application, the main window (its creation
-// step runs completely before any dialog exists), then the event loop.
+// The program's main block: the application, the running program (its
+// settings and the project editor, without widgets), the main window (its
+// creation step runs completely before any dialog exists), then the event
+// loop.
 
 #include <unistd.h>
 
@@ -91,7 +93,8 @@ int main(int argc, char** argv) {
   QApplication::setApplicationVersion(QStringLiteral("3.1.89"));
   // SIGTERM, SIGINT and SIGHUP quit the event loop (also one that arrives
   // while the window is being created); the window and its document are
-  // destroyed on the way out, which releases the project's lock.
+  // destroyed on the way out, and with the running program the project,
+  // which releases its lock.
   karvelo::SignalEnde signale;
 
   karvelo::StartOptionen optionen;
@@ -104,8 +107,11 @@ int main(int argc, char** argv) {
   optionen.OpenGLVorhanden = karvelo::GrafikWidget::FormatImHintergrundPruefen();
   optionen.Texturen = std::async(std::launch::async, &TGrafik::TexturenLesen).share();
 
-  TF_Main fenster(optionen);
-  karvelo::AnschluesseSetzen(fenster);
+  // The window's creation step writes its start-up decisions into the
+  // program's settings and starts the editor's project.
+  karvelo::TProgramm programm;
+  TF_Main fenster(programm, optionen);
+  karvelo::AnschluesseSetzen(fenster, programm);
   if (!fenster.FormCreate()) return 1;
   if (signale.Empfangen() != 0) return 0;  // asked to end while starting
   // The dialogs, after the main window: each is made at its first use and

@@ -97,10 +97,17 @@ void TFolgen::Anhaengen(TFolgen danach) {
 
 // --- Recalculation ----------------------------------------------------------------------
 
+TProjektEditor::TProjektEditor() : dokument_(std::make_unique<Dokument>()) {}
+
 TProjektEditor::TProjektEditor(const Programmeinstellungen& einstellungen)
-    : einstellungen_(&einstellungen) {
-  dokument_.EinstellungenSetzen(&einstellungen);
+    : einstellungen_(&einstellungen), dokument_(std::make_unique<Dokument>()) {
+  dokument_->EinstellungenSetzen(&einstellungen);
 }
+
+TProjektEditor::TProjektEditor(const Programmeinstellungen& einstellungen, ProjektBeimStart)
+    : einstellungen_(&einstellungen) {}
+
+TProjektEditor::~TProjektEditor() = default;
 
 int32_t TProjektEditor::Sprache() const {
   return einstellungen_ != nullptr ? einstellungen_->Sprache : Textsprache();
@@ -109,7 +116,7 @@ int32_t TProjektEditor::Sprache() const {
 TFolgen TProjektEditor::Nachrechnen(Familie f, int32_t ID) {
   const EinstellungsBereich bereich(einstellungen_);
   TFolgen r;
-  Dokument& d = dokument_;
+  Dokument& d = Projekt();
   switch (f) {
     case Familie::HZ: {
       for (const int32_t i : d.HZNeuberechnen(d.FT.AktuellIndex)) r.Berechnet.push_back({f, i});
@@ -142,7 +149,7 @@ TFolgen TProjektEditor::Nachrechnen(Familie f, int32_t ID) {
 TFolgen TProjektEditor::AllesNachrechnen() {
   const EinstellungsBereich bereich(einstellungen_);
   TFolgen r;
-  Dokument& d = dokument_;
+  Dokument& d = Projekt();
   for (int32_t i = 0; i < d.FT.Anzahl(); ++i) {
     for (const int32_t k : d.HZNeuberechnen(i)) r.Berechnet.push_back({Familie::HZ, k});
   }
@@ -169,10 +176,10 @@ TFolgen TProjektEditor::AnkerNeu(Familie f, int32_t ID) {
   TFolgen r;
   switch (f) {
     case Familie::HZ:
-      r.Ansichten.emplace_back(f, PKH_AnkerNeuAnsicht(dokument_.FT.Aktuell()));
+      r.Ansichten.emplace_back(f, PKH_AnkerNeuAnsicht(Projekt().FT.Aktuell()));
       break;
     case Familie::EJ:
-      r.Ansichten.emplace_back(f, PKE_AnkerNeuAnsicht(dokument_.FE.Aktuell(), Zeichenkette(100)));
+      r.Ansichten.emplace_back(f, PKE_AnkerNeuAnsicht(Projekt().FE.Aktuell(), Zeichenkette(100)));
       break;
     case Familie::VKA:
       r.Seiten.emplace_back(f, Folge::Anker);
@@ -186,7 +193,7 @@ TFolgen TProjektEditor::AnkerNeu(Familie f, int32_t ID) {
 
 TFolgen TProjektEditor::BaumEintrag(Familie f) {
   const EinstellungsBereich bereich(einstellungen_);
-  Dokument& d = dokument_;
+  Dokument& d = Projekt();
   const int32_t i = AktuellerIndex(d, f);
   DetailNamenAngleichen(d, f, i);
   TFolgen r;
@@ -201,7 +208,7 @@ TFolgen TProjektEditor::FolgenDerEingabe(Familie f, const TUebernahme& u) {
   if (u.Baum) {
     // A restraint panel's anchors take their detail names before the
     // entry is written (its size or designation is part of the name).
-    if (f == Familie::EJ) DetailNamenAngleichen(dokument_, f, dokument_.FE.AktuellIndex);
+    if (f == Familie::EJ) DetailNamenAngleichen(Projekt(), f, Projekt().FE.AktuellIndex);
     r.Anhaengen(BaumEintrag(f));
   }
   switch (u.Nachher) {
@@ -225,7 +232,7 @@ TFolgen TProjektEditor::Nachher(Familie f, TNachher n, int32_t ID) {
   if (n == TNachher::BaumTreiber || n == TNachher::BaumAnker || n == TNachher::BaumPlatte) {
     // As after a committed edit: a restraint panel's anchors take their
     // detail names before the entry is written.
-    if (f == Familie::EJ) DetailNamenAngleichen(dokument_, f, dokument_.FE.AktuellIndex);
+    if (f == Familie::EJ) DetailNamenAngleichen(Projekt(), f, Projekt().FE.AktuellIndex);
     r.Anhaengen(BaumEintrag(f));
   }
   switch (n) {
@@ -250,7 +257,7 @@ TFolgen TProjektEditor::Nachher(Familie f, TNachher n, int32_t ID) {
 TFolgen TProjektEditor::Bedienen(Familie f, const TBedienung& zeile,
                                  const TBedienEreignis& ereignis, const DialogAufrufe& dialoge) {
   const EinstellungsBereich bereich(einstellungen_);
-  TBedienKontext k{dokument_, dialoge, ereignis};
+  TBedienKontext k{Projekt(), dialoge, ereignis};
   return AenderungFolgen(f, zeile.Aendern(k), zeile.Nachher);
 }
 
@@ -307,16 +314,16 @@ template TFolgen TProjektEditor::Eingabe(const TEingabe<TSchieneFertigteil>&, st
 
 TFolgen TProjektEditor::Waehlen(Familie f, int32_t index) {
   TFolgen r;
-  if (index < 0 || index >= ObjektAnzahl(dokument_, f)) return r;
+  if (index < 0 || index >= ObjektAnzahl(Projekt(), f)) return r;
   switch (f) {
     case Familie::EJ:
-      dokument_.FE.AktuellIndex = index;
+      Projekt().FE.AktuellIndex = index;
       break;
     case Familie::VKA:
-      dokument_.FM.AktuellIndex = index;
+      Projekt().FM.AktuellIndex = index;
       break;
     case Familie::HZ:
-      dokument_.FT.AktuellIndex = index;
+      Projekt().FT.AktuellIndex = index;
       break;
   }
   r.Seiten.emplace_back(f, Folge::Platte);
@@ -325,17 +332,17 @@ TFolgen TProjektEditor::Waehlen(Familie f, int32_t index) {
 
 TFolgen TProjektEditor::Neu(Familie f, int32_t indexAlt, const std::string& name) {
   const EinstellungsBereich bereich(einstellungen_);
-  const int32_t n = ObjektNeu(dokument_, f, indexAlt, name);
+  const int32_t n = ObjektNeu(Projekt(), f, indexAlt, name);
   TFolgen r;
-  r.BaumEintraege.push_back({f, n, {ObjektName(dokument_, f, n), ObjektKinder(dokument_, f, n)}});
+  r.BaumEintraege.push_back({f, n, {ObjektName(Projekt(), f, n), ObjektKinder(Projekt(), f, n)}});
   r.Seiten.emplace_back(f, Folge::Platte);
   return r;
 }
 
 TFolgen TProjektEditor::Umbenennen(Familie f, int32_t index, const std::string& text) {
   TFolgen r;
-  if (index < 0 || index >= ObjektAnzahl(dokument_, f)) return r;
-  Dokument& d = dokument_;
+  if (index < 0 || index >= ObjektAnzahl(Projekt(), f)) return r;
+  Dokument& d = Projekt();
   FreitextFehler fehler = FreitextFehler::Keiner;
   Umbenennung u = Umbenennung::Ungueltig;
   switch (f) {
@@ -359,17 +366,17 @@ TFolgen TProjektEditor::Umbenennen(Familie f, int32_t index, const std::string& 
 
 TFolgen TProjektEditor::NameGeaendert(Familie f, int32_t index) {
   TFolgen r;
-  if (index < 0 || index >= ObjektAnzahl(dokument_, f)) return r;
-  if (index == AktuellerIndex(dokument_, f))
-    r.AktuellerName.emplace(f, ObjektName(dokument_, f, index));
-  if (f == Familie::HZ) PartnerAktualisieren(dokument_.FT, index);
+  if (index < 0 || index >= ObjektAnzahl(Projekt(), f)) return r;
+  if (index == AktuellerIndex(Projekt(), f))
+    r.AktuellerName.emplace(f, ObjektName(Projekt(), f, index));
+  if (f == Familie::HZ) PartnerAktualisieren(Projekt().FT, index);
   return r;
 }
 
 TFolgen TProjektEditor::LoeschenFragen(Familie f) {
   const EinstellungsBereich bereich(einstellungen_);
   TFolgen r;
-  const Dokument& d = dokument_;
+  const Dokument& d = Projekt();
   if (ObjektAnzahl(d, f) <= 1) return r;
   const int32_t i = AktuellerIndex(d, f);
   // The question names the object: a panel, or a channel element by its
@@ -386,8 +393,8 @@ TFolgen TProjektEditor::LoeschenFragen(Familie f) {
 TFolgen TProjektEditor::Loeschen(Familie f, int32_t index) {
   const EinstellungsBereich bereich(einstellungen_);
   TFolgen r;
-  if (!ObjektLoeschen(dokument_, f, index)) return r;
-  dokument_.InventarErstellen();
+  if (!ObjektLoeschen(Projekt(), f, index)) return r;
+  Projekt().InventarErstellen();
   r.InventarNeu = true;
   r.BaeumeNeu.push_back(f);
   r.Seiten.emplace_back(f, Folge::Platte);
@@ -396,8 +403,8 @@ TFolgen TProjektEditor::Loeschen(Familie f, int32_t index) {
 
 TFolgen TProjektEditor::Sortieren() {
   const EinstellungsBereich bereich(einstellungen_);
-  PlattenSortieren(dokument_);
-  dokument_.InventarErstellen();
+  PlattenSortieren(Projekt());
+  Projekt().InventarErstellen();
   TFolgen r;
   r.InventarNeu = true;
   for (const Familie f : kAlleFamilien) {
@@ -411,25 +418,25 @@ TFolgen TProjektEditor::Sortieren() {
 
 TFolgen TProjektEditor::PlattendatenUebernommen(Familie f, const PlattendatenDaten& daten) {
   const EinstellungsBereich bereich(einstellungen_);
-  PlattendatenUebernehmen(daten, dokument_);
-  dokument_.InventarErstellen();
+  PlattendatenUebernehmen(daten, Projekt());
+  Projekt().InventarErstellen();
   TFolgen r;
   r.InventarNeu = true;
   r.Seiten.emplace_back(f, Folge::Platte);
-  r.AktuellerName.emplace(f, ObjektName(dokument_, f, AktuellerIndex(dokument_, f)));
+  r.AktuellerName.emplace(f, ObjektName(Projekt(), f, AktuellerIndex(Projekt(), f)));
   return r;
 }
 
 TFolgen TProjektEditor::ProjektdatenUebernommen(TProjektDaten daten) {
-  dokument_.ProjDaten = std::move(daten);
+  Projekt().ProjDaten = std::move(daten);
   return {};
 }
 
 TFolgen TProjektEditor::AnsichtenUebernommen(const AnsichtenDaten& daten) {
   const EinstellungsBereich bereich(einstellungen_);
-  dokument_.AnsichtenUebernehmen(daten);
+  Projekt().AnsichtenUebernehmen(daten);
   // The piece counts changed: the details' counts and the pages follow.
-  dokument_.InventarErstellen();
+  Projekt().InventarErstellen();
   TFolgen r;
   r.InventarNeu = true;
   r.Seiten.emplace_back(Familie::HZ, Folge::Platte);
@@ -439,30 +446,30 @@ TFolgen TProjektEditor::AnsichtenUebernommen(const AnsichtenDaten& daten) {
 
 DetailListen TProjektEditor::DetailsSammeln() {
   const EinstellungsBereich bereich(einstellungen_);
-  return dokument_.DetailsSammeln();
+  return Projekt().DetailsSammeln();
 }
 
 TFolgen TProjektEditor::DetailsUebernommen(const DetailListen& listen) {
   const EinstellungsBereich bereich(einstellungen_);
-  dokument_.DetailsZurueckschreiben(listen);
+  Projekt().DetailsZurueckschreiben(listen);
   TFolgen r;
   r.InventarNeu = true;
   return r;
 }
 
 TFolgen TProjektEditor::DruckflaggenUebernommen(const TDruckFlaggen& flaggen) {
-  DruckFlaggenSetzen(dokument_, flaggen);
+  DruckFlaggenSetzen(Projekt(), flaggen);
   return {};
 }
 
 TFolgen TProjektEditor::DruckVorauswaehlen(DruckBaum baum) {
-  DruckVorauswahl(dokument_, baum);
+  DruckVorauswahl(Projekt(), baum);
   return {};
 }
 
 TFolgen TProjektEditor::PlattendatenName(Familie f, int32_t index, const std::string& alt) {
   TFolgen r;
-  Dokument& d = dokument_;
+  Dokument& d = Projekt();
   if (index < 0 || index >= ObjektAnzahl(d, f)) return r;
   // The dialog judges the name itself; what reaches the project must still
   // be a name the project file keeps and that no other object carries.
@@ -499,14 +506,18 @@ TFolgen TProjektEditor::PlattendatenName(Familie f, int32_t index, const std::st
 
 TFolgen TProjektEditor::Starten() {
   const EinstellungsBereich bereich(einstellungen_);
-  StandardObjekteBenennen(dokument_);
+  if (dokument_ == nullptr) {
+    dokument_ = std::make_unique<Dokument>();
+    dokument_->EinstellungenSetzen(einstellungen_);
+  }
+  StandardObjekteBenennen(Projekt());
   TFolgen r;
   r.InventarNeu = true;
   return r;
 }
 
 DateiErgebnis TProjektEditor::Laden(const std::string& pfad, bool verwaisteUebernehmen) {
-  Dokument& d = dokument_;
+  Dokument& d = Projekt();
   // The header read starts empty; it comes back when the file is not read
   // (also when reading it throws).
   struct Zurueck {
@@ -577,7 +588,7 @@ TFolgen TProjektEditor::SpeichernAuf(const std::string& ziel, bool verwaisteUebe
   datei_ = DateiErgebnis::Mit(DateiStatus::Fehler, "");
   // The text written is the saved state: the project is not written twice.
   std::string text;
-  datei_ = dokument_.DateiSpeichern(ziel, verwaisteUebernehmen, &text, veraendertUeberschreiben);
+  datei_ = Projekt().DateiSpeichern(ziel, verwaisteUebernehmen, &text, veraendertUeberschreiben);
   if (datei_.Status == DateiStatus::Veraendert) {
     // Another program changed the file since it was opened or saved here:
     // overwritten only when the user says so.
@@ -600,39 +611,39 @@ TFolgen TProjektEditor::SpeichernAuf(const std::string& ziel, bool verwaisteUebe
 
 bool TProjektEditor::UngesicherteAenderungen() {
   try {
-    return dokument_.DateiText() != gesichert_;
+    return Projekt().DateiText() != gesichert_;
   } catch (const std::exception&) {
     return true;  // an object that cannot be written now: certainly not saved
   }
 }
 
-void TProjektEditor::StandMerken() { gesichert_ = dokument_.DateiText(); }
+void TProjektEditor::StandMerken() { gesichert_ = Projekt().DateiText(); }
 
 // --- Pages ------------------------------------------------------------------------------------
 
 TPKHPlatteNeu TProjektEditor::PKH_PlatteZeigen() {
-  TPKHPlatteNeu neu = PKH_PlatteNeuAnsicht(dokument_.FT);
-  if (neu.ZusPlatteLoesen) dokument_.FT.Aktuell().SetZusPlatte(-1, "");
+  TPKHPlatteNeu neu = PKH_PlatteNeuAnsicht(Projekt().FT);
+  if (neu.ZusPlatteLoesen) Projekt().FT.Aktuell().SetZusPlatte(-1, "");
   return neu;
 }
 
 TSeitenAnsicht TProjektEditor::PKE_PlatteZeigen() {
   const EinstellungsBereich bereich(einstellungen_);
-  TFertigteilEJ& p = dokument_.FE.Aktuell();
+  TFertigteilEJ& p = Projekt().FE.Aktuell();
   PKE_AnkerAngleichen(p);
   return PKE_PlatteNeuAnsicht(p);
 }
 
 TSeitenAnsicht TProjektEditor::VKA_PlatteZeigen(const TVKAHakenStand& vorher) {
   const EinstellungsBereich bereich(einstellungen_);
-  TSchieneFertigteil& e = dokument_.FM.Aktuell();
+  TSchieneFertigteil& e = Projekt().FM.Aktuell();
   VKA_PlatteNeuKaskade(e, vorher);
   return VKA_PlatteNeuAnsicht(e);
 }
 
 TVKAAnkerNeu TProjektEditor::VKA_AnkerNeu(const TVKAAnkerStand& vorher) {
   const EinstellungsBereich bereich(einstellungen_);
-  TSchieneFertigteil& e = dokument_.FM.Aktuell();
+  TSchieneFertigteil& e = Projekt().FM.Aktuell();
   VKA_AnkerNeuKaskade(e, vorher);
   return VKA_AnkerNeuAnsicht(e);
 }

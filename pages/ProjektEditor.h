@@ -141,17 +141,27 @@ class TProjektEditor {
  public:
   // Texts in the language, numbers in the style and new parts in the mode
   // of the calling thread (karvelo::Textsprache, Dezimaltrenner, Hausmodus).
-  TProjektEditor() = default;
-  // Texts, and the project's file messages, in the language of the window's
-  // settings, numbers in their style and new parts in their mode, read at
-  // each command (karvelo::EinstellungsBereich): a language switch counts
-  // from the next command on. `einstellungen` outlives the editor.
+  TProjektEditor();
+  // Texts, and the project's file messages, in the language of the
+  // program's settings, numbers in their style and new parts in their mode,
+  // read at each command (karvelo::EinstellungsBereich): a language switch
+  // counts from the next command on. `einstellungen` outlives the editor.
   explicit TProjektEditor(const Programmeinstellungen& einstellungen);
+  // The same for the running program (pages/Programm.h), whose editor is
+  // made before the start-up has set what the project's objects are made
+  // with (the technical data, the in-house mode): its project is made by
+  // Starten; before that no command may run.
+  struct ProjektBeimStart {};
+  TProjektEditor(const Programmeinstellungen& einstellungen, ProjektBeimStart);
+  ~TProjektEditor();
   TProjektEditor(const TProjektEditor&) = delete;
   TProjektEditor& operator=(const TProjektEditor&) = delete;
 
-  Dokument& Projekt() { return dokument_; }
-  const Dokument& Projekt() const { return dokument_; }
+  // Whether the project exists (always but before the running program's
+  // start, see above).
+  bool Gestartet() const { return dokument_ != nullptr; }
+  Dokument& Projekt() { return *dokument_; }
+  const Dokument& Projekt() const { return *dokument_; }
   // The language the commands write their texts in (a string-table offset).
   int32_t Sprache() const;
 
@@ -272,7 +282,8 @@ class TProjektEditor {
   // ----------------------------------------------------------------
   // The start project: one default object per family, named, its parts
   // taking their detail names from the rebuilt inventory
-  // (StandardObjekteBenennen). The window then shows it as a project
+  // (StandardObjekteBenennen); an editor made with the program's settings
+  // makes its project now. The window then shows it as a project
   // loaded (every tree filled, every page) and records it as saved
   // (StandMerken).
   TFolgen Starten();
@@ -315,7 +326,9 @@ class TProjektEditor {
   // page's boxes). Raises as Dokument::DateiText does.
   void StandMerken();
   // Releases the project file's lock (the window closes).
-  void Schliessen() { dokument_.Schliessen(); }
+  void Schliessen() {
+    if (dokument_ != nullptr) dokument_->Schliessen();
+  }
 
   // --- Pages
   // ----------------------------------------------------------------------
@@ -341,9 +354,9 @@ class TProjektEditor {
   TVKAAnkerNeu VKA_AnkerNeu(const TVKAAnkerStand& vorher);
 
  private:
-  Objektliste<TFertigteilHZ>& Liste(const TFertigteilHZ*) { return dokument_.FT; }
-  Objektliste<TFertigteilEJ>& Liste(const TFertigteilEJ*) { return dokument_.FE; }
-  Objektliste<TSchieneFertigteil>& Liste(const TSchieneFertigteil*) { return dokument_.FM; }
+  Objektliste<TFertigteilHZ>& Liste(const TFertigteilHZ*) { return Projekt().FT; }
+  Objektliste<TFertigteilEJ>& Liste(const TFertigteilEJ*) { return Projekt().FE; }
+  Objektliste<TSchieneFertigteil>& Liste(const TSchieneFertigteil*) { return Projekt().FM; }
 
   // The follow-up `n` of a change on the current object of family f.
   TFolgen Nachher(Familie f, TNachher n, int32_t ID);
@@ -364,7 +377,7 @@ class TProjektEditor {
                       TFolgen (TProjektEditor::*befehl)(const std::string&, bool));
 
   const Programmeinstellungen* einstellungen_ = nullptr;
-  Dokument dokument_;
+  std::unique_ptr<Dokument> dokument_;
   DateiErgebnis datei_ = DateiErgebnis::Mit(DateiStatus::Fehler, "");
   // The project's file text when it was last saved, opened or started.
   std::string gesichert_;

@@ -4,14 +4,16 @@
 // on the current family.
 
 #include "app/Anschluesse.h"
-#include "app/F_Main.h"
+#include "app/FensterZugang.h"
+#include "app/MainHooks.h"
 #include "app/baum/Projektbaeume.h"
 #include "app/baum/Symbole.h"
+#include "pages/Programm.h"
 
 namespace karvelo {
 
-void BaeumeAnschliessen(TF_Main& fenster) {
-  auto* baeume = new Projektbaeume(fenster);  // a child of the window
+void BaeumeAnschliessen(FensterZugang& fenster, TProgramm& programm) {
+  auto* baeume = new Projektbaeume(fenster, programm);  // a child of the window
   SymboleSetzen(fenster);
   MainHooks& h = fenster.Hooks();
   h.BaumFuellen = [baeume](Familie f) { baeume->Fuellen(f); };

@@ -3,13 +3,15 @@
 // family switch.
 
 #include "app/Anschluesse.h"
-#include "app/F_Main.h"
+#include "app/FensterZugang.h"
+#include "app/MainHooks.h"
 #include "app/bericht/BerichtUebergabe.h"
+#include "pages/Programm.h"
 
 namespace karvelo {
 
-void BerichteAnschliessen(TF_Main& fenster) {
-  auto* uebergabe = new BerichtUebergabe(fenster);  // a child of the window
+void BerichteAnschliessen(FensterZugang& fenster, TProgramm& programm) {
+  auto* uebergabe = new BerichtUebergabe(fenster, programm);  // a child of the window
   MainHooks& h = fenster.Hooks();
   h.DateienDrucken = [uebergabe] { uebergabe->DateienDrucken(); };
   h.EinzelBericht = [uebergabe](int taste) { uebergabe->EinzelBericht(taste); };

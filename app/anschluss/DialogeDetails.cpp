@@ -3,16 +3,19 @@
 // is made once after the window.
 
 #include "app/Anschluesse.h"
-#include "app/F_Main.h"
+#include "app/Dialoge.h"
+#include "app/FensterZugang.h"
+#include "app/MainHooks.h"
 #include "dialoglogik/DetailsLogik.h"
 #include "dialoglogik/ZubehoerLogik.h"
 #include "dialogs/TF_Details.h"
 #include "dialogs/TF_Drucken.h"
 #include "dialogs/TF_Zubehoer.h"
+#include "pages/Programm.h"
 
 namespace karvelo {
 
-void DialogeDetailsAnschliessen(TF_Main& fenster) {
+void DialogeDetailsAnschliessen(FensterZugang& fenster, TProgramm& programm) {
   Dialoge& d = fenster.DialogListe();
   d.Anmelden<TF_Drucken>(DialogNr::Drucken);
   d.Anmelden<TF_Details>(DialogNr::Details);
@@ -23,14 +26,14 @@ void DialogeDetailsAnschliessen(TF_Main& fenster) {
   // the trees flag the project's own panels and parts. The boxes and the
   // flags keep what was ticked also after Cancel, so both are read back
   // either way.
-  a.DruckAuswahlZeigen = [&fenster](TDruckAuswahl& auswahl) {
+  a.DruckAuswahlZeigen = [&fenster, &programm](TDruckAuswahl& auswahl) {
     auto& dlg = fenster.DialogListe().Hole<TF_Drucken>(DialogNr::Drucken);
-    dlg.Projekt = &fenster.Projekt();
-    dlg.Flaggen = DruckFlaggen(fenster.Projekt());
+    dlg.Projekt = &programm.Projekt();
+    dlg.Flaggen = DruckFlaggen(programm.Projekt());
     dlg.AuswahlSetzen(auswahl);
     const bool ok = dlg.Ausfuehren();
     auswahl = dlg.AuswahlLesen();
-    fenster.FolgenAnwenden(fenster.Editor().DruckflaggenUebernommen(dlg.Flaggen));
+    fenster.FolgenAnwenden(programm.Editor().DruckflaggenUebernommen(dlg.Flaggen));
     dlg.Projekt = nullptr;
     return ok;
   };
@@ -48,9 +51,9 @@ void DialogeDetailsAnschliessen(TF_Main& fenster) {
   // section of the family shown expanded, then, whatever way it closed, the
   // names and accessories written back into the parts, the inventory
   // rebuilt and the trees and pages refreshed.
-  fenster.Hooks().DetailsZeigen = [&fenster] {
+  fenster.Hooks().DetailsZeigen = [&fenster, &programm] {
     auto& dlg = fenster.DialogListe().Hole<TF_Details>(DialogNr::Details);
-    dlg.Listen = fenster.Editor().DetailsSammeln();
+    dlg.Listen = programm.Editor().DetailsSammeln();
     const Familie f = fenster.AktuelleFamilie();
     dlg.SichtHZ = f == Familie::HZ;
     dlg.SichtEJ = f == Familie::EJ;
@@ -60,7 +63,7 @@ void DialogeDetailsAnschliessen(TF_Main& fenster) {
       return waehlen && waehlen(zubehoer);
     };
     dlg.Ausfuehren();
-    fenster.FolgenAnwenden(fenster.Editor().DetailsUebernommen(dlg.Listen));
+    fenster.FolgenAnwenden(programm.Editor().DetailsUebernommen(dlg.Listen));
     dlg.Listen = DetailListen{};
     fenster.ProjektGeladen({true, true, true});
   };

@@ -5,7 +5,9 @@
 // choosers are opened through the window's DialogAufrufe.
 
 #include "app/Anschluesse.h"
-#include "app/F_Main.h"
+#include "app/Dialoge.h"
+#include "app/FensterZugang.h"
+#include "app/MainHooks.h"
 #include "dialoglogik/PlattendatenLogik.h"
 #include "dialogs/TF_Anker.h"
 #include "dialogs/TF_FT_Typ.h"
@@ -16,11 +18,12 @@
 #include "dialogs/TF_Projekt.h"
 #include "dialogs/TF_VDHuelse.h"
 #include "dialogs/TF_Warnung.h"
+#include "pages/Programm.h"
 #include "ui_F_Main.h"
 
 namespace karvelo {
 
-void DialogeProjektAnschliessen(TF_Main& fenster) {
+void DialogeProjektAnschliessen(FensterZugang& fenster, TProgramm& programm) {
   Dialoge& d = fenster.DialogListe();
   d.Anmelden<TF_Plattendaten>(DialogNr::Plattendaten);
   d.Anmelden<TF_Projekt>(DialogNr::Projekt);
@@ -34,24 +37,24 @@ void DialogeProjektAnschliessen(TF_Main& fenster) {
 
   MainHooks& h = fenster.Hooks();
   // The start's new project header: today's date in the language chosen.
-  h.ProjektDatenErstellen = [&fenster] {
+  h.ProjektDatenErstellen = [&fenster, &programm] {
     fenster.FolgenAnwenden(
-        fenster.Editor().ProjektdatenUebernommen(TProjektDaten(fenster.Programm().Sprache)));
+        programm.Editor().ProjektdatenUebernommen(TProjektDaten(programm.Sprache())));
   };
-  h.ProjektDatenZeigen = [&fenster] {
+  h.ProjektDatenZeigen = [&fenster, &programm] {
     auto& dlg = fenster.DialogListe().Hole<TF_Projekt>(DialogNr::Projekt);
-    dlg.PD = fenster.Projekt().ProjDaten;
-    if (dlg.Ausfuehren()) fenster.FolgenAnwenden(fenster.Editor().ProjektdatenUebernommen(dlg.PD));
+    dlg.PD = programm.Projekt().ProjDaten;
+    if (dlg.Ausfuehren()) fenster.FolgenAnwenden(programm.Editor().ProjektdatenUebernommen(dlg.PD));
   };
   h.InfoZeigen = [&fenster] { fenster.DialogListe().Hole<TF_Info>(DialogNr::Info).Ausfuehren(); };
   h.HerstellerZeigen = [&fenster] {
     fenster.DialogListe().Hole<TF_Hersteller>(DialogNr::Hersteller).Ausfuehren();
   };
-  h.PlattendatenZeigen = [&fenster](Familie f, int32_t index) {
+  h.PlattendatenZeigen = [&fenster, &programm](Familie f, int32_t index) {
     auto& dlg = fenster.DialogListe().Hole<TF_Plattendaten>(DialogNr::Plattendaten);
-    dlg.Daten = PlattendatenVorbereiten(fenster.Projekt(), f, index);
+    dlg.Daten = PlattendatenVorbereiten(programm.Projekt(), f, index);
     if (!dlg.Ausfuehren()) return false;
-    fenster.FolgenAnwenden(fenster.Editor().PlattendatenUebernommen(f, dlg.Daten));
+    fenster.FolgenAnwenden(programm.Editor().PlattendatenUebernommen(f, dlg.Daten));
     return true;
   };
 

@@ -6,7 +6,9 @@
 // and the corner positioning through their hooks.
 
 #include "app/Anschluesse.h"
-#include "app/F_Main.h"
+#include "app/Dialoge.h"
+#include "app/FensterZugang.h"
+#include "app/MainHooks.h"
 #include "dialogs/TFBauteile.h"
 #include "dialogs/TF_Ansichten.h"
 #include "dialogs/TF_Aufdickung.h"
@@ -14,10 +16,11 @@
 #include "dialogs/TF_Einbauteil.h"
 #include "dialogs/TF_Positionierung.h"
 #include "dialogs/TF_ZahnhalteAnker.h"
+#include "pages/Programm.h"
 
 namespace karvelo {
 
-void DialogeTeileAnschliessen(TF_Main& fenster) {
+void DialogeTeileAnschliessen(FensterZugang& fenster, TProgramm& programm) {
   Dialoge& d = fenster.DialogListe();
   d.Anmelden<TFBauteile>(DialogNr::Bauteile);
   d.Anmelden<TF_Aufdickung>(DialogNr::Aufdickung);
@@ -69,16 +72,16 @@ void DialogeTeileAnschliessen(TF_Main& fenster) {
   };
 
   MainHooks& h = fenster.Hooks();
-  h.Ansichten = [&fenster] {
+  h.Ansichten = [&fenster, &programm] {
     auto& dlg = fenster.DialogListe().Hole<TF_Ansichten>(DialogNr::Ansichten);
-    dlg.Daten = fenster.Projekt().AnsichtenVorbereiten();
+    dlg.Daten = programm.Projekt().AnsichtenVorbereiten();
     if (!dlg.Ausfuehren()) return;
-    fenster.FolgenAnwenden(fenster.Editor().AnsichtenUebernommen(dlg.Daten));
+    fenster.FolgenAnwenden(programm.Editor().AnsichtenUebernommen(dlg.Daten));
   };
-  h.PositionierungZeigen = [&fenster] {
+  h.PositionierungZeigen = [&fenster, &programm] {
     auto& dlg = fenster.DialogListe().Hole<TF_Positionierung>(DialogNr::Positionierung);
     dlg.FE_Pos.clear();
-    for (const auto& p : fenster.Projekt().FE.Objekte) dlg.FE_Pos.push_back(p.get());
+    for (const auto& p : programm.Projekt().FE.Objekte) dlg.FE_Pos.push_back(p.get());
     dlg.Ausfuehren();
     dlg.FE_Pos.clear();
   };

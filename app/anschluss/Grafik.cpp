@@ -5,17 +5,19 @@
 #include "graphics/Grafik.h"
 
 #include "app/Anschluesse.h"
-#include "app/F_Main.h"
+#include "app/FensterZugang.h"
+#include "app/MainHooks.h"
 #include "graphics/scripts/SkriptLaden.h"
+#include "pages/Programm.h"
 
 namespace karvelo {
 
-void GrafikAnschliessen(TF_Main& fenster) {
-  fenster.Hooks().GrafikLaden = [&fenster] {
+void GrafikAnschliessen(FensterZugang& fenster, TProgramm& programm) {
+  fenster.Hooks().GrafikLaden = [&fenster, &programm] {
     TGrafik* g = fenster.GrafikAusgabe();
     if (g == nullptr) return;  // the view loads them when it is made
-    BauteilKoordinatenLaden(g->Skripte, fenster.Projekt().FT.Aktuell(),
-                            fenster.Programm().AnkerDat);
+    BauteilKoordinatenLaden(g->Skripte, programm.Projekt().FT.Aktuell(),
+                            programm.Einstellungen().AnkerDat);
     fenster.AnsichtEinpassen(false);  // other parts may stand out further
   };
 }

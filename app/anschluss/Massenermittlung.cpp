@@ -16,11 +16,14 @@
 #include <utility>
 
 #include "app/Anschluesse.h"
-#include "app/F_Main.h"
+#include "app/Dialoge.h"
+#include "app/FensterZugang.h"
+#include "app/MainHooks.h"
 #include "core/Einstellungen.h"
 #include "core/Hilfsfunktionen.h"
 #include "core/Textsprache.h"
 #include "dialogs/TF_MErm.h"
+#include "pages/Programm.h"
 #include "quantities/Erreichbarkeit.h"
 #include "quantities/MErmUebergabe.h"
 #include "ui/Interaktion.h"
@@ -28,15 +31,15 @@
 namespace karvelo {
 namespace {
 
-void Nachricht(TF_Main& fenster, MessageKind art, const char* text) {
-  CurrentInteraktion().Message(&fenster, art, QStringLiteral("KARVELOstructor"),
+void Nachricht(FensterZugang& fenster, MessageKind art, const char* text) {
+  CurrentInteraktion().Message(&fenster.Hauptfenster(), art, QStringLiteral("KARVELOstructor"),
                                QString::fromUtf8(text), QMessageBox::Ok, QMessageBox::Ok);
 }
 
 // The user's data folder, where the embedded database lives: below the home
 // the window was started with.
-QString DatenOrdner(const TF_Main& fenster) {
-  const QString home = fenster.Optionen().HomeOrdner;
+QString DatenOrdner(const FensterZugang& fenster) {
+  const QString home = fenster.HomeOrdner();
   if (home.isEmpty() || QDir(home) == QDir(QDir::homePath())) {
     const QString basis = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (!basis.isEmpty()) return basis + QStringLiteral("/KARVELOstructor");
@@ -48,7 +51,7 @@ QString DatenOrdner(const TF_Main& fenster) {
 // components refuse (a driver that is not there, no database name), the
 // link stays inactive and the user is told; a failure of the database
 // itself raises DatabaseError.
-void Verbinden(TF_Main& fenster, TMErmUebergabe& link) {
+void Verbinden(FensterZugang& fenster, TMErmUebergabe& link) {
   std::string grund;
   if (!link.Verbinden(Installation().Datenbank, DatenOrdner(fenster), &grund)) {
     qWarning("Massenermittlung: %s", grund.c_str());
@@ -58,7 +61,7 @@ void Verbinden(TF_Main& fenster, TMErmUebergabe& link) {
 
 // The in-house set-up of the start: false (or an exception) leaves in-house
 // mode.
-bool HausEinrichten(TF_Main& fenster, TMErmUebergabe& link) {
+bool HausEinrichten(FensterZugang& fenster, TProgramm& programm, TMErmUebergabe& link) {
   const DatenbankZugang& zugang = Installation().Datenbank;
   std::string grund;
   if (!ServerErreichbar(zugang, kErreichbarkeitMs, &grund)) {
@@ -75,20 +78,20 @@ bool HausEinrichten(TF_Main& fenster, TMErmUebergabe& link) {
     throw;
   }
   Adressen = AdressenLaden();
-  const Anschrift& autor = fenster.Programm().Autor;
-  TProjektDaten kopf = fenster.Projekt().ProjDaten;
+  const Anschrift& autor = programm.Einstellungen().Autor;
+  TProjektDaten kopf = programm.Projekt().ProjDaten;
   // Address texts equal to the window language's placeholders leave a field.
-  const SprachBereich sprache(fenster.Programm().Sprache);
+  const SprachBereich sprache(programm.Sprache());
   kopf.A_Addresse(autor.Firma, "", autor.Strasse, autor.PLZ, autor.Ort);
-  fenster.FolgenAnwenden(fenster.Editor().ProjektdatenUebernommen(std::move(kopf)));
+  fenster.FolgenAnwenden(programm.Editor().ProjektdatenUebernommen(std::move(kopf)));
   return true;
 }
 
-void MassenErmittlung(TF_Main& fenster, TMErmUebergabe& link) {
+void MassenErmittlung(FensterZugang& fenster, const TProgramm& programm, TMErmUebergabe& link) {
   if (!Hausmodus()) return;
   fenster.EingabeAbschliessen();
   auto& dlg = fenster.DialogListe().Hole<TF_MErm>(DialogNr::MErm);
-  const TProjektDaten& pd = fenster.Projekt().ProjDaten;
+  const TProjektDaten& pd = programm.Projekt().ProjDaten;
   TSpeicherDaten satz;
   satz.Bearbeiter = pd.GetBearbeiter();
   satz.Datum = pd.GetDatum();
@@ -97,7 +100,7 @@ void MassenErmittlung(TF_Main& fenster, TMErmUebergabe& link) {
   satz = dlg.MErm_Speicherung;
 
   const MassenListen listen =
-      MassenermittlungListen(fenster.Projekt(), satz.PKH, satz.PKE, satz.VKA);
+      MassenermittlungListen(programm.Projekt(), satz.PKH, satz.PKE, satz.VKA);
   if (listen.Leer()) {
     Nachricht(fenster, MessageKind::Information,
               "Es wurden keine Details zum Speichern ausgewählt.");
@@ -126,7 +129,7 @@ void MassenErmittlung(TF_Main& fenster, TMErmUebergabe& link) {
 
 }  // namespace
 
-void MassenermittlungAnschliessen(TF_Main& fenster) {
+void MassenermittlungAnschliessen(FensterZugang& fenster, TProgramm& programm) {
   auto link = std::make_shared<TMErmUebergabe>();
   fenster.DialogListe().Anmelden(DialogNr::MErm, [&fenster, link](QWidget* hauptfenster) {
     auto dlg = std::make_unique<TF_MErm>(hauptfenster);
@@ -142,8 +145,10 @@ void MassenermittlungAnschliessen(TF_Main& fenster) {
     return dlg;
   });
   MainHooks& h = fenster.Hooks();
-  h.HausEinrichten = [&fenster, link] { return HausEinrichten(fenster, *link); };
-  h.MassenErmittlung = [&fenster, link] { MassenErmittlung(fenster, *link); };
+  h.HausEinrichten = [&fenster, &programm, link] {
+    return HausEinrichten(fenster, programm, *link);
+  };
+  h.MassenErmittlung = [&fenster, &programm, link] { MassenErmittlung(fenster, programm, *link); };
 }
 
 }  // namespace karvelo

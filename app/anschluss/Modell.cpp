@@ -1,12 +1,14 @@
 // The engineering model's part of the start-up.
 
 #include "app/Anschluesse.h"
-#include "app/F_Main.h"
+#include "app/FensterZugang.h"
+#include "app/MainHooks.h"
 #include "model/panel/TechnischeDaten.h"
+#include "pages/Programm.h"
 
 namespace karvelo {
 
-void ModellAnschliessen(TF_Main& fenster) {
+void ModellAnschliessen(FensterZugang& fenster, TProgramm& /*programm*/) {
   // The technical data tables, before the first panel exists.
   fenster.Hooks().TechnischeDatenSetzen = [] {
     PKH_TechnischeDatenSetzen();

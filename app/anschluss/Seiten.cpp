@@ -6,23 +6,25 @@
 #include <QLabel>
 
 #include "app/Anschluesse.h"
-#include "app/F_Main.h"
+#include "app/FensterZugang.h"
+#include "app/MainHooks.h"
 #include "core/Hilfsfunktionen.h"
 #include "graphics/sketch/Skizzen.h"
+#include "pages/Programm.h"
 
 namespace karvelo {
 
-void SeitenAnschliessen(TF_Main& fenster) {
+void SeitenAnschliessen(FensterZugang& fenster, TProgramm& programm) {
   MainHooks& h = fenster.Hooks();
-  h.SkizzenZeichnen = [&fenster] {
-    const SkizzenBilder b = SkizzenBilder::Suchen(&fenster);
-    SkizzenStartZeichnen(b, &fenster.Projekt().FM.Aktuell());
-    PKH_Skizze(b.I_Grafik, fenster.Projekt().FT.Aktuell());
+  h.SkizzenZeichnen = [&fenster, &programm] {
+    const SkizzenBilder b = SkizzenBilder::Suchen(&fenster.Hauptfenster());
+    SkizzenStartZeichnen(b, &programm.Projekt().FM.Aktuell());
+    PKH_Skizze(b.I_Grafik, programm.Projekt().FT.Aktuell());
     PKE_Skizzen(b.I_Grafik_PKE, b.I_PKE_Windlast, b.I_PKE_Lasten1, b.I_PKE_Lasten2,
-                fenster.Projekt().FE.Aktuell());
+                programm.Projekt().FE.Aktuell());
   };
   h.WindDruckZeichnen = [&fenster] {
-    WindDruckSkizze(SkizzenBilder::Suchen(&fenster).I_Winddruck, SpracheOffset);
+    WindDruckSkizze(SkizzenBilder::Suchen(&fenster.Hauptfenster()).I_Winddruck, SpracheOffset);
   };
 }
 

@@ -10,7 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/F_Main.h"
+#include "app/Dialoge.h"
+#include "app/FensterZugang.h"
+#include "app/MainHooks.h"
 #include "app/baum/Symbole.h"
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
@@ -18,6 +20,7 @@
 #include "document/PlattenNamen.h"
 #include "document/Plattenliste.h"
 #include "pages/Baum.h"
+#include "pages/Programm.h"
 #include "pages/ProjektEditor.h"
 #include "ui/Interaktion.h"
 #include "ui_F_Main.h"
@@ -106,7 +109,8 @@ std::vector<std::string> Namen(const Dokument& d, Familie f) {
 
 }  // namespace
 
-Projektbaeume::Projektbaeume(TF_Main& fenster) : QObject(&fenster), fenster_(fenster) {
+Projektbaeume::Projektbaeume(FensterZugang& fenster, TProgramm& programm)
+    : QObject(&fenster.Hauptfenster()), fenster_(fenster), programm_(programm) {
   setObjectName(QStringLiteral("Projektbaeume"));
   for (const Familie f : kAlleFamilien) {
     QTreeWidget& baum = Baum(f);
@@ -115,18 +119,20 @@ Projektbaeume::Projektbaeume(TF_Main& fenster) : QObject(&fenster), fenster_(fen
     baum.setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
     baum.setItemDelegate(new NamenDelegate(*this, f, &baum));
     baum.viewport()->installEventFilter(this);
-    connect(&baum, &QTreeWidget::itemClicked, this,
-            [this, f](QTreeWidgetItem* k) { guarded(&fenster_, [&] { Klick(f, k); }); });
-    connect(&baum, &QTreeWidget::itemDoubleClicked, this,
-            [this, f](QTreeWidgetItem* k) { guarded(&fenster_, [&] { Doppelklick(f, k); }); });
+    connect(&baum, &QTreeWidget::itemClicked, this, [this, f](QTreeWidgetItem* k) {
+      guarded(&fenster_.Hauptfenster(), [&] { Klick(f, k); });
+    });
+    connect(&baum, &QTreeWidget::itemDoubleClicked, this, [this, f](QTreeWidgetItem* k) {
+      guarded(&fenster_.Hauptfenster(), [&] { Doppelklick(f, k); });
+    });
   }
   connect(fenster_.Form().PC_Anker, &QTabWidget::currentChanged, this,
-          [this](int seite) { guarded(&fenster_, [&] { PC_AnkerChange(seite); }); });
+          [this](int seite) { guarded(&fenster_.Hauptfenster(), [&] { PC_AnkerChange(seite); }); });
 }
 
 Projektbaeume::~Projektbaeume() = default;
 
-Projektbaeume* Projektbaeume::Von(TF_Main& fenster) {
+Projektbaeume* Projektbaeume::Von(QWidget& fenster) {
   return fenster.findChild<Projektbaeume*>(QStringLiteral("Projektbaeume"),
                                            Qt::FindDirectChildrenOnly);
 }
@@ -190,10 +196,10 @@ void Projektbaeume::KinderSchreiben(QTreeWidgetItem& knoten,
 void Projektbaeume::Fuellen(Familie f) {
   QTreeWidget& baum = Baum(f);
   baum.clear();
-  const Dokument& d = fenster_.Projekt();
+  const Dokument& d = programm_.Projekt();
   for (int32_t i = 0; i < ObjektAnzahl(d, f); ++i)
     NeuerKnoten(f, {ObjektName(d, f, i), ObjektKinder(d, f, i)});
-  KnotenWaehlen(f, AktuellIndex(fenster_.Projekt(), f));
+  KnotenWaehlen(f, AktuellIndex(programm_.Projekt(), f));
 }
 
 void Projektbaeume::KnotenWaehlen(Familie f, int32_t index) {
@@ -221,7 +227,7 @@ void Projektbaeume::EintragSchreiben(const TBaumEintrag& e) {
 // --- Family switch ------------------------------------------------------------------
 
 void Projektbaeume::FamilieGewechselt(Familie f) {
-  KnotenWaehlen(f, AktuellIndex(fenster_.Projekt(), f));
+  KnotenWaehlen(f, AktuellIndex(programm_.Projekt(), f));
 }
 
 void Projektbaeume::PC_AnkerChange(int seite) {
@@ -230,13 +236,13 @@ void Projektbaeume::PC_AnkerChange(int seite) {
   // window's creation step there is no project to show.
   if (f == fenster_.AktuelleFamilie() || fenster_.AktuellesObjekt(f) == nullptr) return;
   fenster_.EingabeAbschliessen();
-  fenster_.M_PKHClick(f);
+  fenster_.FamilieZeigen(f);
 }
 
 // --- Commands ------------------------------------------------------------------------
 
 void Projektbaeume::NeuesObjekt(Familie f, int32_t indexAlt) {
-  const Dokument& d = fenster_.Projekt();
+  const Dokument& d = programm_.Projekt();
   // The name dialog (TF_PlattenName). Without it the proposed free name is
   // taken as it is.
   const auto& frage = fenster_.DialogListe().Aufrufe().PlattenNameFragen;
@@ -251,34 +257,33 @@ void Projektbaeume::NeuesObjekt(Familie f, int32_t indexAlt) {
     if (!frage(name)) return std::nullopt;
     return name;
   };
-  const std::optional<std::string> name =
-      NeuenNamenErfragen(f, Namen(d, f), fenster_.Programm().Sprache, fragen,
-                         [this](const std::string& m) { Melden(m); });
+  const std::optional<std::string> name = NeuenNamenErfragen(
+      f, Namen(d, f), programm_.Sprache(), fragen, [this](const std::string& m) { Melden(m); });
   if (!name) return;
-  fenster_.FolgenAnwenden(fenster_.Editor().Neu(f, indexAlt, *name));
-  fenster_.AnsichtEinpassen();
+  fenster_.FolgenAnwenden(programm_.Editor().Neu(f, indexAlt, *name));
+  fenster_.AnsichtEinpassen(true);
 }
 
 void Projektbaeume::Loeschen(Familie f) {
-  fenster_.FolgenAnwenden(fenster_.Editor().LoeschenFragen(f));
+  fenster_.FolgenAnwenden(programm_.Editor().LoeschenFragen(f));
 }
 
-void Projektbaeume::Sortieren() { fenster_.FolgenAnwenden(fenster_.Editor().Sortieren()); }
+void Projektbaeume::Sortieren() { fenster_.FolgenAnwenden(programm_.Editor().Sortieren()); }
 
 // --- Tree events -----------------------------------------------------------------------
 
 void Projektbaeume::Klick(Familie f, QTreeWidgetItem* knoten) {
   const int32_t i = Index(knoten);
-  const Dokument& d = fenster_.Projekt();
+  const Dokument& d = programm_.Projekt();
   if (i < 0 || i >= ObjektAnzahl(d, f) || i == AktuellIndex(d, f)) return;
   fenster_.EingabeAbschliessen();
-  fenster_.FolgenAnwenden(fenster_.Editor().Waehlen(f, i));
-  fenster_.AnsichtEinpassen();
+  fenster_.FolgenAnwenden(programm_.Editor().Waehlen(f, i));
+  fenster_.AnsichtEinpassen(true);
 }
 
 void Projektbaeume::Doppelklick(Familie f, QTreeWidgetItem* knoten) {
   const int32_t i = Index(knoten);
-  const Dokument& d = fenster_.Projekt();
+  const Dokument& d = programm_.Projekt();
   if (i < 0 || i >= ObjektAnzahl(d, f)) return;
   Klick(f, knoten);
   const std::string alt = Objekt(d, f, i).PlattenName;
@@ -292,7 +297,7 @@ void Projektbaeume::Doppelklick(Familie f, QTreeWidgetItem* knoten) {
     ok = fenster_.Hooks().PlattendatenZeigen(f, i);
   }
   if (!ok) return;
-  TFolgen r = fenster_.Editor().PlattendatenName(f, i, alt);
+  TFolgen r = programm_.Editor().PlattendatenName(f, i, alt);
   // A name given way is said before the tree shows the old one again.
   if (!r.Meldung.empty()) Melden(std::exchange(r.Meldung, {}));
   NameZeigen(f, i);
@@ -301,8 +306,8 @@ void Projektbaeume::Doppelklick(Familie f, QTreeWidgetItem* knoten) {
 }
 
 void Projektbaeume::Umbenennen(Familie f, int32_t index, const std::string& text) {
-  if (index < 0 || index >= ObjektAnzahl(fenster_.Projekt(), f)) return;
-  TFolgen r = fenster_.Editor().Umbenennen(f, index, text);
+  if (index < 0 || index >= ObjektAnzahl(programm_.Projekt(), f)) return;
+  TFolgen r = programm_.Editor().Umbenennen(f, index, text);
   // A refused name is said before the tree shows the name in force.
   if (!r.Meldung.empty()) Melden(std::exchange(r.Meldung, {}));
   NameZeigen(f, index);
@@ -311,17 +316,17 @@ void Projektbaeume::Umbenennen(Familie f, int32_t index, const std::string& text
 
 void Projektbaeume::NameGeaendert(Familie f, int32_t index) {
   NameZeigen(f, index);
-  fenster_.FolgenAnwenden(fenster_.Editor().NameGeaendert(f, index));
+  fenster_.FolgenAnwenden(programm_.Editor().NameGeaendert(f, index));
 }
 
 void Projektbaeume::NameZeigen(Familie f, int32_t index) {
   if (QTreeWidgetItem* k = Baum(f).topLevelItem(index)) {
-    k->setText(0, Q(Objekt(fenster_.Projekt(), f, index).PlattenName));
+    k->setText(0, Q(Objekt(programm_.Projekt(), f, index).PlattenName));
   }
 }
 
 void Projektbaeume::Melden(const std::string& text) {
-  CurrentInteraktion().Message(&fenster_, MessageKind::Information,
+  CurrentInteraktion().Message(&fenster_.Hauptfenster(), MessageKind::Information,
                                QStringLiteral("KARVELOstructor"), Q(text), QMessageBox::Ok,
                                QMessageBox::Ok);
 }
@@ -332,9 +337,9 @@ bool Projektbaeume::eventFilter(QObject* watched, QEvent* event) {
     if (m->button() == Qt::RightButton) {
       if (const std::optional<Familie> f = FamilieVon(watched)) {
         // A right click copies the current object; the selection stays.
-        guarded(&fenster_, [&] {
+        guarded(&fenster_.Hauptfenster(), [&] {
           fenster_.EingabeAbschliessen();
-          NeuesObjekt(*f, AktuellIndex(fenster_.Projekt(), *f));
+          NeuesObjekt(*f, AktuellIndex(programm_.Projekt(), *f));
         });
         return true;
       }

@@ -24,19 +24,23 @@
 
 class QTreeWidget;
 class QTreeWidgetItem;
-class TF_Main;
+
+class QWidget;
 
 namespace karvelo {
 
+class FensterZugang;
+class TProgramm;
+
 class Projektbaeume final : public QObject {
  public:
-  explicit Projektbaeume(TF_Main& fenster);
+  Projektbaeume(FensterZugang& fenster, TProgramm& programm);
   ~Projektbaeume() override;
   Projektbaeume(const Projektbaeume&) = delete;
   Projektbaeume& operator=(const Projektbaeume&) = delete;
 
   // The window's trees object (nullptr before BaeumeAnschliessen).
-  static Projektbaeume* Von(TF_Main& fenster);
+  static Projektbaeume* Von(QWidget& fenster);
 
   QTreeWidget& Baum(Familie f) const;
 
@@ -99,7 +103,8 @@ class Projektbaeume final : public QObject {
   void NameZeigen(Familie f, int32_t index);
   void Melden(const std::string& text);
 
-  TF_Main& fenster_;
+  FensterZugang& fenster_;
+  TProgramm& programm_;
   bool dialogOffen_ = false;
 };
 

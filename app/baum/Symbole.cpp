@@ -5,7 +5,7 @@
 #include <QToolBar>
 #include <string_view>
 
-#include "app/F_Main.h"
+#include "app/FensterZugang.h"
 #include "core/Resources.h"
 #include "ui_F_Main.h"
 
@@ -38,7 +38,7 @@ QIcon BaumSymbol() {
   return symbol;
 }
 
-void SymboleSetzen(TF_Main& fenster) {
+void SymboleSetzen(FensterZugang& fenster) {
   Ui::TF_Main& u = fenster.Form();
   const std::pair<QAction*, const char*> knoepfe[] = {
       {u.TBtn_New, "Symbol_Neu"},

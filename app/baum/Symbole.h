@@ -4,9 +4,9 @@
 
 #include <QIcon>
 
-class TF_Main;
-
 namespace karvelo {
+
+class FensterZugang;
 
 // The symbol of a panel node of the panel-hanger tree (empty when the
 // picture is missing).
@@ -15,6 +15,6 @@ QIcon BaumSymbol();
 // Gives every tool button its symbol and shows the buttons as symbols. A
 // button's caption (in the current language) is its tooltip, also after a
 // language switch. A missing picture leaves that button with its caption.
-void SymboleSetzen(TF_Main& fenster);
+void SymboleSetzen(FensterZugang& fenster);
 
 }  // namespace karvelo

@@ -4,11 +4,14 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/F_Main.h"
+#include "app/Dialoge.h"
+#include "app/FensterZugang.h"
+#include "app/MainHooks.h"
 #include "core/Einstellungen.h"
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
 #include "dialoglogik/DruckLogik.h"
+#include "pages/Programm.h"
 #include "ui/Interaktion.h"
 
 namespace karvelo {
@@ -18,14 +21,15 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-BerichtUebergabe::BerichtUebergabe(TF_Main& fenster) : QObject(&fenster), fenster_(fenster) {
+BerichtUebergabe::BerichtUebergabe(FensterZugang& fenster, TProgramm& programm)
+    : QObject(&fenster.Hauptfenster()), fenster_(fenster), programm_(programm) {
   setObjectName(QStringLiteral("BerichtUebergabe"));
   for (std::size_t i = 0; i < Einstiege.size(); ++i) Einstiege[i] = Berichte()[i].Einstieg;
 }
 
 BerichtUebergabe::~BerichtUebergabe() = default;
 
-BerichtUebergabe* BerichtUebergabe::Von(TF_Main& fenster) {
+BerichtUebergabe* BerichtUebergabe::Von(QWidget& fenster) {
   return fenster.findChild<BerichtUebergabe*>(QStringLiteral("BerichtUebergabe"),
                                               Qt::FindDirectChildrenOnly);
 }
@@ -36,7 +40,7 @@ void BerichtUebergabe::DateienDrucken() {
   // The object on each family's page is chosen when nothing of the family
   // is; what the user ticked stays for the open project.
   for (const DruckBaum b : {DruckBaum::HZ, DruckBaum::EJ, DruckBaum::VKA}) {
-    fenster_.FolgenAnwenden(fenster_.Editor().DruckVorauswaehlen(b));
+    fenster_.FolgenAnwenden(programm_.Editor().DruckVorauswaehlen(b));
   }
   // The dialog keeps what the user ticked, also when cancelled.
   if (!zeigen(auswahl_)) return;
@@ -60,13 +64,13 @@ void BerichtUebergabe::EinzelnDrucken(BerichtArt art, int32_t abschnitt) {
   // when nothing of the family is ticked.
   switch (art) {
     case BerichtArt::Haengezuganker:
-      fenster_.FolgenAnwenden(fenster_.Editor().DruckVorauswaehlen(DruckBaum::HZ));
+      fenster_.FolgenAnwenden(programm_.Editor().DruckVorauswaehlen(DruckBaum::HZ));
       break;
     case BerichtArt::Einspannanker:
-      fenster_.FolgenAnwenden(fenster_.Editor().DruckVorauswaehlen(DruckBaum::EJ));
+      fenster_.FolgenAnwenden(programm_.Editor().DruckVorauswaehlen(DruckBaum::EJ));
       break;
     case BerichtArt::Ankerschiene:
-      fenster_.FolgenAnwenden(fenster_.Editor().DruckVorauswaehlen(DruckBaum::VKA));
+      fenster_.FolgenAnwenden(programm_.Editor().DruckVorauswaehlen(DruckBaum::VKA));
       break;
     case BerichtArt::Allgemein:
       break;
@@ -97,8 +101,8 @@ bool BerichtUebergabe::pdf_ErzeugenOeffnen(BerichtArt art, const std::vector<boo
   if (!AbschnittGewaehlt(flags)) return false;
   const BerichtEinstieg& einstieg = Einstiege[static_cast<std::size_t>(art)];
   // A family report without a ticked object would be an empty file.
-  if (!DruckObjektGewaehlt(fenster_.Projekt(), art)) {
-    const int32_t sprache = fenster_.Programm().Sprache;
+  if (!DruckObjektGewaehlt(programm_.Projekt(), art)) {
+    const int32_t sprache = programm_.Sprache();
     Melden(Q(DruckNichtsGewaehltText(GetStringFromResource(Bericht(art).TextId, sprache), sprache)),
            false);
     return false;
@@ -106,7 +110,7 @@ bool BerichtUebergabe::pdf_ErzeugenOeffnen(BerichtArt art, const std::vector<boo
   // The folder is made again before each report (it may have been removed
   // while the program ran).
   std::string fehler;
-  if (!BerichtOrdnerAnlegen(&fehler, fenster_.Programm().Sprache)) {
+  if (!BerichtOrdnerAnlegen(&fehler, programm_.Sprache())) {
     Melden(Q(fehler), true);
     return false;
   }
@@ -114,12 +118,13 @@ bool BerichtUebergabe::pdf_ErzeugenOeffnen(BerichtArt art, const std::vector<boo
   const MeldungAnzeigen anzeigen = [this](const std::string& text) { Melden(Q(text), true); };
   // The report shows its own failure; a file it did not write now is never
   // opened, so an older report of the same name cannot pass for this one.
-  if (!einstieg(fenster_.Projekt(), flags, pfad, anzeigen, fenster_.Programm())) return false;
+  if (!einstieg(programm_.Projekt(), flags, pfad, anzeigen, programm_.Einstellungen()))
+    return false;
   // The opener is a process of its own: whether it showed the report is
   // known only once it has ended, and the window goes on meanwhile.
   const QString datei = QFileInfo(Q(pfad)).absoluteFilePath();
   CurrentInteraktion().ShowFile(datei, this, [this, datei](bool gezeigt) {
-    if (!gezeigt) guarded(&fenster_, [&] { NichtGezeigt(datei); });
+    if (!gezeigt) guarded(&fenster_.Hauptfenster(), [&] { NichtGezeigt(datei); });
   });
   return true;
 }
@@ -128,16 +133,16 @@ void BerichtUebergabe::NichtGezeigt(const QString& datei) {
   const int32_t code = QFileInfo::exists(datei) ? kKeinProgramm : kDateiNichtGefunden;
   // In the language the window speaks now, with where the report is, so
   // that it can be opened by hand.
-  const int32_t sprache = fenster_.Programm().Sprache;
+  const int32_t sprache = programm_.Sprache();
   Melden(Q(OeffnenFehlerText(code, sprache)) + "\n\n" + Q(GetStringFromResource(9880, sprache)) +
              "\n" + datei,
          true);
 }
 
 void BerichtUebergabe::Melden(const QString& text, bool warnung) {
-  CurrentInteraktion().Message(&fenster_, warnung ? MessageKind::Warning : MessageKind::Information,
-                               QStringLiteral("KARVELOstructor"), text, QMessageBox::Ok,
-                               QMessageBox::Ok);
+  CurrentInteraktion().Message(
+      &fenster_.Hauptfenster(), warnung ? MessageKind::Warning : MessageKind::Information,
+      QStringLiteral("KARVELOstructor"), text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 }  // namespace karvelo

@@ -17,19 +17,22 @@
 
 #include "report/Berichte.h"
 
-class TF_Main;
+class QWidget;
 
 namespace karvelo {
 
+class FensterZugang;
+class TProgramm;
+
 class BerichtUebergabe final : public QObject {
  public:
-  explicit BerichtUebergabe(TF_Main& fenster);
+  BerichtUebergabe(FensterZugang& fenster, TProgramm& programm);
   ~BerichtUebergabe() override;
   BerichtUebergabe(const BerichtUebergabe&) = delete;
   BerichtUebergabe& operator=(const BerichtUebergabe&) = delete;
 
   // The window's hand-off (nullptr before BerichteAnschliessen).
-  static BerichtUebergabe* Von(TF_Main& fenster);
+  static BerichtUebergabe* Von(QWidget& fenster);
 
   // What the print dialog shows next: the sections ticked and its page. A
   // family switch clears it and preselects the family's statics.
@@ -62,7 +65,8 @@ class BerichtUebergabe final : public QObject {
   // The notice of a written report `datei` the opener did not show.
   void NichtGezeigt(const QString& datei);
 
-  TF_Main& fenster_;
+  FensterZugang& fenster_;
+  TProgramm& programm_;
   TDruckAuswahl auswahl_;
 };
 

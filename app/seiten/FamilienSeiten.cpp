@@ -2,11 +2,14 @@
 
 #include <QLabel>
 
-#include "app/F_Main.h"
+#include "app/Dialoge.h"
+#include "app/FensterZugang.h"
+#include "app/MainHooks.h"
 #include "core/Textsprache.h"
 #include "graphics/sketch/Skizzen.h"
 #include "pages/PKH_Ansicht.h"
 #include "pages/PKH_Eingaben.h"
+#include "pages/Programm.h"
 #include "ui_F_Main.h"
 #include "ui_PKH_Seite.h"
 
@@ -14,10 +17,10 @@ namespace karvelo {
 
 // --- Panel on hangers -------------------------------------------------------------
 
-TPKHController::TPKHController(TF_Main& fenster)
-    : TSeitenController(fenster, Familie::HZ),
+TPKHController::TPKHController(FensterZugang& fenster, TProgramm& programm)
+    : TSeitenController(fenster, programm, Familie::HZ),
       ui_(std::make_unique<Ui::PKH_Seite>()),
-      form_(new QWidget(&fenster)) {
+      form_(new QWidget(&fenster.Hauptfenster())) {
   form_->hide();
   ui_->setupUi(form_);
   SeitenEinsetzen(*ui_->PKH_Seite_Eingaben, *ui_->PKH_Seite_Ergebnisse, *fenster.Form().PC_Eingaben,
@@ -30,11 +33,11 @@ void TPKHController::SpracheGewechselt() { ObjektZeigen(); }
 TPKHController::~TPKHController() = default;
 
 void TPKHController::ObjektZeigen() {
-  const SprachBereich sprache(fenster_.Programm().Sprache);
+  const SprachBereich sprache(programm_.Sprache());
   NameZeigen();
-  const Dokument& d = fenster_.Projekt();
+  const Dokument& d = programm_.Projekt();
   // An additional panel no longer offered releases the link (the editor).
-  TPKHPlatteNeu neu = fenster_.Editor().PKH_PlatteZeigen();
+  TPKHPlatteNeu neu = programm_.Editor().PKH_PlatteZeigen();
   vdPlattenIndex_ = std::move(neu.VDPlattenIndex);
   AnsichtAnwenden(std::move(neu.Ansicht));
   PKH_Skizze(qobject_cast<QLabel*>(Control("I_Grafik")), d.FT.Aktuell());
@@ -43,7 +46,7 @@ void TPKHController::ObjektZeigen() {
 }
 
 void TPKHController::AnkerNeu() {
-  fenster_.FolgenAnwenden(fenster_.Editor().AnkerNeu(Familie::HZ));
+  fenster_.FolgenAnwenden(programm_.Editor().AnkerNeu(Familie::HZ));
 }
 
 }  // namespace karvelo

@@ -25,7 +25,7 @@ namespace karvelo {
 // view's part scripts reloaded.
 class TPKHController final : public TSeitenController {
  public:
-  explicit TPKHController(TF_Main& fenster);
+  TPKHController(FensterZugang& fenster, TProgramm& programm);
   ~TPKHController() override;
   void ObjektZeigen() override;
   void AnkerNeu() override;
@@ -63,7 +63,7 @@ class TPKHController final : public TSeitenController {
 // thickenings through the window's dialog entries.
 class TPKEController final : public TSeitenController {
  public:
-  explicit TPKEController(TF_Main& fenster);
+  TPKEController(FensterZugang& fenster, TProgramm& programm);
   ~TPKEController() override;
   void ObjektZeigen() override;
   void AnkerNeu() override { AnkerNeu(100); }

@@ -14,7 +14,9 @@
 #include <string>
 #include <utility>
 
-#include "app/F_Main.h"
+#include "app/Dialoge.h"
+#include "app/FensterZugang.h"
+#include "app/MainHooks.h"
 #include "app/seiten/FamilienSeiten.h"
 #include "core/Textsprache.h"
 #include "document/Plattenliste.h"
@@ -22,6 +24,7 @@
 #include "model/panel/EJErgebnis.h"
 #include "pages/PKE_Ansicht.h"
 #include "pages/PKE_Oberflaeche.h"
+#include "pages/Programm.h"
 #include "ui/Interaktion.h"
 #include "ui_F_Main.h"
 #include "ui_PKE_Seite.h"
@@ -60,10 +63,10 @@ void GanzZeigen(QLineEdit& te, const QString& text) {
 
 }  // namespace
 
-TPKEController::TPKEController(TF_Main& fenster)
-    : TSeitenController(fenster, Familie::EJ),
+TPKEController::TPKEController(FensterZugang& fenster, TProgramm& programm)
+    : TSeitenController(fenster, programm, Familie::EJ),
       ui_(std::make_unique<Ui::PKE_Seite>()),
-      form_(new QWidget(&fenster)) {
+      form_(new QWidget(&fenster.Hauptfenster())) {
   form_->hide();
   ui_->setupUi(form_);
   for (const auto& [name, text] : kBreitesteWerte) {
@@ -87,28 +90,28 @@ bool TPKEController::Sonderlaenge() const {
 // --- Display ---------------------------------------------------------------------------
 
 void TPKEController::ObjektZeigen() {
-  const SprachBereich sprache(fenster_.Programm().Sprache);
+  const SprachBereich sprache(programm_.Sprache());
   NameZeigen();
   // The anchors take the first one's data before the panel shows (the
   // editor).
-  TSeitenAnsicht a = fenster_.Editor().PKE_PlatteZeigen();
+  TSeitenAnsicht a = programm_.Editor().PKE_PlatteZeigen();
   // A dialog that is not there leaves its button disabled.
   const DialogAufrufe& aufrufe = fenster_.DialogListe().Aufrufe();
   a.Aktiv["Btn_PKE_Beton"] = static_cast<bool>(aufrufe.BetonWaehlen);
   a.Aktiv["Btn_PKE_Aufdickung"] = static_cast<bool>(aufrufe.AufdickungZeigen);
   AnsichtAnwenden(std::move(a));
   GelaendeBreiteSetzen();
-  const TFertigteilEJ& p = fenster_.Projekt().FE.Aktuell();
+  const TFertigteilEJ& p = programm_.Projekt().FE.Aktuell();
   PKE_Skizzen(ui_->I_Grafik_PKE, ui_->I_PKE_Windlast, ui_->I_PKE_Lasten1, ui_->I_PKE_Lasten2, p);
   AnkerNeu(100);
 }
 
 void TPKEController::AnkerNeu(int32_t ID) {
-  fenster_.FolgenAnwenden(fenster_.Editor().AnkerNeu(Familie::EJ, ID));
+  fenster_.FolgenAnwenden(programm_.Editor().AnkerNeu(Familie::EJ, ID));
 }
 
 void TPKEController::RechenErgebnisse(int32_t ID) {
-  fenster_.FolgenAnwenden(fenster_.Editor().Nachrechnen(Familie::EJ, ID));
+  fenster_.FolgenAnwenden(programm_.Editor().Nachrechnen(Familie::EJ, ID));
 }
 
 void TPKEController::NachAnsichten(const TFolgen& folgen) {
@@ -116,16 +119,16 @@ void TPKEController::NachAnsichten(const TFolgen& folgen) {
 }
 
 void TPKEController::WindSkizze() {
-  PKE_WindSkizze(ui_->I_PKE_Windlast, fenster_.Projekt().FE.Aktuell());
+  PKE_WindSkizze(ui_->I_PKE_Windlast, programm_.Projekt().FE.Aktuell());
 }
 
 void TPKEController::LastSkizze() {
-  PKE_LastSkizze(ui_->I_PKE_Lasten1, fenster_.Projekt().FE.Aktuell());
+  PKE_LastSkizze(ui_->I_PKE_Lasten1, programm_.Projekt().FE.Aktuell());
 }
 
 void TPKEController::GelaendeBreiteSetzen() {
   if (const int32_t breite =
-          PKE_GelaendeListenBreite(fenster_.Projekt().FE.Aktuell().GetWindLastZone());
+          PKE_GelaendeListenBreite(programm_.Projekt().FE.Aktuell().GetWindLastZone());
       breite > 0) {
     ui_->CB_PKE_W_Gelaendeart->view()->setMinimumWidth(breite);
   }

@@ -15,7 +15,9 @@
 #include <string>
 #include <utility>
 
-#include "app/F_Main.h"
+#include "app/Dialoge.h"
+#include "app/FensterZugang.h"
+#include "app/MainHooks.h"
 #include "app/seiten/FamilienSeiten.h"
 #include "core/Hilfsfunktionen.h"
 #include "core/Textsprache.h"
@@ -25,19 +27,20 @@
 #include "model/panel/FertigteilHZ.h"
 #include "pages/Bedienung.h"
 #include "pages/PKH_Eingaben.h"
+#include "pages/Programm.h"
 
 namespace karvelo {
 
 void TPKHController::GelaendeBreiteSetzen() {
   auto* cb = qobject_cast<QComboBox*>(Control("CB_W_Gelaendeart"));
   if (cb == nullptr) return;
-  const int32_t breite = GelaendeListenBreite(fenster_.Projekt().FT.Aktuell().GetWindLastZone());
+  const int32_t breite = GelaendeListenBreite(programm_.Projekt().FT.Aktuell().GetWindLastZone());
   if (breite > 0) cb->view()->setMinimumWidth(breite);
 }
 
 void TPKHController::Zeichnen(const std::string& teil) {
   if (teil == "I_Grafik") {
-    PKH_Skizze(qobject_cast<QLabel*>(&Pflicht(teil)), fenster_.Projekt().FT.Aktuell());
+    PKH_Skizze(qobject_cast<QLabel*>(&Pflicht(teil)), programm_.Projekt().FT.Aktuell());
   } else if (teil == "CB_W_Gelaendeart") {
     GelaendeBreiteSetzen();
   } else {

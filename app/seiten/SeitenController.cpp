@@ -16,9 +16,12 @@
 #include <string_view>
 #include <utility>
 
+#include "app/Dialoge.h"
 #include "app/Ergebnisanzeige.h"
-#include "app/F_Main.h"
+#include "app/FensterZugang.h"
+#include "app/MainHooks.h"
 #include "core/Resources.h"
+#include "pages/Programm.h"
 #include "ui/Interaktion.h"
 #include "ui_F_Main.h"
 
@@ -56,19 +59,19 @@ class EntfernenTaste final : public QObject {
 
 }  // namespace
 
-TSeitenController::TSeitenController(TF_Main& fenster, Familie familie)
-    : QObject(&fenster), fenster_(fenster), familie_(familie) {
+TSeitenController::TSeitenController(FensterZugang& fenster, TProgramm& programm, Familie familie)
+    : QObject(&fenster.Hauptfenster()), fenster_(fenster), programm_(programm), familie_(familie) {
   eingaben_ = new TEingabeRahmen(
       this, [this](const QString& name) { return Control(name); },
-      [this](const TUebernahme& u) { Folgen(u); }, [this] { return fenster_.Programm().Sprache; });
+      [this](const TUebernahme& u) { Folgen(u); }, [this] { return programm_.Sprache(); });
 }
 
 std::function<TProjektEditor&()> TSeitenController::EditorZugang() const {
-  return [&fenster = fenster_]() -> TProjektEditor& { return fenster.Editor(); };
+  return [&programm = programm_]() -> TProjektEditor& { return programm.Editor(); };
 }
 
 void TSeitenController::Folgen(const TUebernahme& u) {
-  fenster_.FolgenAnwenden(fenster_.Editor().FolgenDerEingabe(familie_, u));
+  fenster_.FolgenAnwenden(programm_.Editor().FolgenDerEingabe(familie_, u));
 }
 
 QWidget& TSeitenController::Pflicht(const std::string& name) const {
@@ -105,7 +108,7 @@ void TSeitenController::BedienungenVerbinden(std::vector<TBedienung> tabelle) {
       case TBedienArt::Entfernen:
         if (liste == nullptr) throw std::logic_error(zeile->Control + " is no list");
         liste->installEventFilter(new EntfernenTaste(liste, [this, zeile, liste] {
-          guarded(&fenster_, [&] {
+          guarded(&fenster_.Hauptfenster(), [&] {
             liste->setCurrentIndex(-1);
             Bedienen(*zeile, {});
           });
@@ -138,7 +141,7 @@ void TSeitenController::BedienungenVerbinden(std::vector<TBedienung> tabelle) {
 }
 
 void TSeitenController::Bedienen(const TBedienung& zeile, TBedienEreignis e) {
-  guarded(&fenster_, [&] {
+  guarded(&fenster_.Hauptfenster(), [&] {
     e.FeldText = [this](const std::string& name) {
       QWidget& w = Pflicht(name);
       if (auto* cb = qobject_cast<QComboBox*>(&w)) return cb->currentText().toStdString();
@@ -158,7 +161,7 @@ void TSeitenController::Bedienen(const TBedienung& zeile, TBedienEreignis e) {
     e.FeldAktiv = [this](const std::string& name) { return Pflicht(name).isEnabled(); };
     e.ListenObjekte = ListenObjekte();
     fenster_.FolgenAnwenden(
-        fenster_.Editor().Bedienen(familie_, zeile, e, fenster_.DialogListe().Aufrufe()));
+        programm_.Editor().Bedienen(familie_, zeile, e, fenster_.DialogListe().Aufrufe()));
   });
 }
 
@@ -185,7 +188,7 @@ void TSeitenController::Zeichnen(const std::string& teil) {
 }
 
 void TSeitenController::RechenErgebnisse() {
-  fenster_.FolgenAnwenden(fenster_.Editor().Nachrechnen(familie_));
+  fenster_.FolgenAnwenden(programm_.Editor().Nachrechnen(familie_));
 }
 
 TSeitenController::~TSeitenController() = default;

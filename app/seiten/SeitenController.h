@@ -42,10 +42,11 @@
 
 class QTabWidget;
 class QWidget;
-class TF_Main;
 
 namespace karvelo {
 
+class FensterZugang;
+class TProgramm;
 struct TFolgen;
 class TProjektEditor;
 
@@ -102,7 +103,7 @@ class TSeitenController : public QObject {
   const QPixmap& Bild(const std::string& name);
 
  protected:
-  TSeitenController(TF_Main& fenster, Familie familie);
+  TSeitenController(FensterZugang& fenster, TProgramm& programm, Familie familie);
   // Moves every sheet of the form's two tab controls into the window's tab
   // controls `eingaben` and `ergebnisse`, and collects the named controls.
   void SeitenEinsetzen(QTabWidget& formEingaben, QTabWidget& formErgebnisse, QTabWidget& eingaben,
@@ -142,7 +143,8 @@ class TSeitenController : public QObject {
   // its text (Bedienen); the commit itself shows and runs nothing more.
   TEingabeBindung BedienEingabe(TBedienung zeile, Tastenfilter filter);
 
-  TF_Main& fenster_;
+  FensterZugang& fenster_;
+  TProgramm& programm_;
 
  private:
   Familie familie_;

@@ -17,12 +17,15 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "app/F_Main.h"
+#include "app/Dialoge.h"
+#include "app/FensterZugang.h"
+#include "app/MainHooks.h"
 #include "core/Hilfsfunktionen.h"
 #include "core/Textsprache.h"
 #include "graphics/sketch/Skizzen.h"
 #include "model/channel/SchieneErgebnis.h"
 #include "pages/Eingabe.h"
+#include "pages/Programm.h"
 #include "pages/VKA_Ansicht.h"
 #include "pages/VKA_Eingaben.h"
 #include "ui/Interaktion.h"
@@ -75,10 +78,10 @@ int ZeilenBreite(const QWidget& seite) {
 
 // --- Set-up ------------------------------------------------------------------------------
 
-TVKAController::TVKAController(TF_Main& fenster)
-    : TSeitenController(fenster, Familie::VKA),
+TVKAController::TVKAController(FensterZugang& fenster, TProgramm& programm)
+    : TSeitenController(fenster, programm, Familie::VKA),
       ui_(std::make_unique<Ui::VKA_Seite>()),
-      form_(new QWidget(&fenster)) {
+      form_(new QWidget(&fenster.Hauptfenster())) {
   form_->hide();
   ui_->setupUi(form_);
   // The rows' delete buttons stay whole when the rows need the horizontal
@@ -89,7 +92,7 @@ TVKAController::TVKAController(TF_Main& fenster)
                   *fenster.Form().PC_Eingaben_VKA, *fenster.Form().PC_VKA_Ergebnisse);
   zeilenEingaben_ = new TEingabeRahmen(
       this, [this](const QString& name) { return ZeilenControl(name); },
-      [this](const TUebernahme& u) { Folgen(u); }, [this] { return fenster_.Programm().Sprache; });
+      [this](const TUebernahme& u) { Folgen(u); }, [this] { return programm_.Sprache(); });
   EingabenAnmelden();
   SignaleVerbinden();
 }
@@ -97,7 +100,7 @@ TVKAController::TVKAController(TF_Main& fenster)
 TVKAController::~TVKAController() = default;
 
 const TSchieneFertigteil& TVKAController::Element() const {
-  return fenster_.Projekt().FM.Aktuell();
+  return programm_.Projekt().FM.Aktuell();
 }
 
 QWidget* TVKAController::ZeilenControl(const QString& name) const {
@@ -106,7 +109,7 @@ QWidget* TVKAController::ZeilenControl(const QString& name) const {
 
 template <class F>
 void TVKAController::Handler(F&& f) {
-  guarded(&fenster_, std::forward<F>(f));
+  guarded(&fenster_.Hauptfenster(), std::forward<F>(f));
 }
 
 void TVKAController::EingabenAnmelden() {
@@ -229,7 +232,7 @@ void TVKAController::Anwenden(TSeitenAnsicht a) {
 }
 
 void TVKAController::ObjektZeigen() {
-  const SprachBereich sprache(fenster_.Programm().Sprache);
+  const SprachBereich sprache(programm_.Sprache());
   SchraubenRaster();
   NameZeigen();
   // The boxes' click handlers that showing the element sets off run in the
@@ -240,7 +243,7 @@ void TVKAController::ObjektZeigen() {
     vorher.Rand[k] = box->isChecked();
   }
   vorher.Gerissen = ui_->RB_VKA_BetonGerissen->isChecked();
-  Anwenden(fenster_.Editor().VKA_PlatteZeigen(vorher));
+  Anwenden(programm_.Editor().VKA_PlatteZeigen(vorher));
   LastModusZeigen();
   ZeilenSchreiben();
   SchraubenSkizze(static_cast<int32_t>(Element().Schraubenraster.size()) + 1);
@@ -248,8 +251,8 @@ void TVKAController::ObjektZeigen() {
 }
 
 void TVKAController::AnkerNeu() {
-  const SprachBereich sprache(fenster_.Programm().Sprache);
-  TVKAAnkerNeu n = fenster_.Editor().VKA_AnkerNeu(
+  const SprachBereich sprache(programm_.Sprache());
+  TVKAAnkerNeu n = programm_.Editor().VKA_AnkerNeu(
       {ui_->Ch_VKA_Hebelarm->isChecked(), ui_->TrackBar_Einspanngrad->value()});
   {
     const QSignalBlocker sperre(ui_->TrackBar_Einspanngrad);

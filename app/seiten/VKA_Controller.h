@@ -57,7 +57,7 @@ struct TSeitenAnsicht;
 
 class TVKAController final : public TSeitenController {
  public:
-  explicit TVKAController(TF_Main& fenster);
+  TVKAController(FensterZugang& fenster, TProgramm& programm);
   ~TVKAController() override;
 
   void ObjektZeigen() override;

@@ -47,8 +47,9 @@ class BaeumeTest : public karvelo::test::FensterTest {
 
   std::unique_ptr<TF_Main> Start(bool namensDialog = true,
                                  const std::function<void(TF_Main&)>& vorher = {}) {
-    auto w = std::make_unique<TF_Main>(karvelo::test::TestOptionen(programm_, home_, false));
-    karvelo::AnschluesseSetzen(*w);
+    auto w = std::make_unique<karvelo::test::TestHauptfenster>(
+        karvelo::test::TestOptionen(programm_, home_, false));
+    karvelo::AnschluesseSetzen(*w, w->Programm());
     if (namensDialog) {
       w->DialogListe().Aufrufe().PlattenNameFragen = [this](std::string& name) {
         namenGezeigt_ << QString::fromStdString(name);

@@ -49,8 +49,9 @@ class BerichtUebergabeTest : public karvelo::test::FensterTest {
   karvelo::TDruckAuswahl gezeigt_;
 
   std::unique_ptr<TF_Main> Start(bool hausmodus = false, bool druckDialog = true) {
-    auto w = std::make_unique<TF_Main>(karvelo::test::TestOptionen(programm_, home_, hausmodus));
-    karvelo::AnschluesseSetzen(*w);
+    auto w = std::make_unique<karvelo::test::TestHauptfenster>(
+        karvelo::test::TestOptionen(programm_, home_, hausmodus));
+    karvelo::AnschluesseSetzen(*w, w->Programm());
     if (!druckDialog) {
       w->DialogListe().Aufrufe().DruckAuswahlZeigen = nullptr;
     } else {

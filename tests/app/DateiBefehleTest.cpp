@@ -34,7 +34,7 @@ class DateiBefehleTest : public karvelo::test::FensterTest {
     o.Gebietsschema = QLocale(QLocale::German, QLocale::Germany);
     o.OpenGL = false;
     if (!projekt.isEmpty()) o.Argumente = {projekt};
-    auto w = std::make_unique<TF_Main>(o);
+    auto w = std::make_unique<karvelo::test::TestHauptfenster>(o);
     karvelo::test::LeereHooksFuellen(*w);
     EXPECT_TRUE(w->FormCreate());
     return w;

@@ -36,8 +36,9 @@ void LeereHooksFuellen(TF_Main& w) {
 
 std::unique_ptr<TF_Main> TestFenster(const QTemporaryDir& programm, const QTemporaryDir& home,
                                      bool hausmodus, bool dialoge) {
-  auto w = std::make_unique<TF_Main>(TestOptionen(programm, home, hausmodus));
-  AnschluesseSetzen(*w);
+  auto w =
+      std::make_unique<karvelo::test::TestHauptfenster>(TestOptionen(programm, home, hausmodus));
+  AnschluesseSetzen(*w, w->Programm());
   EXPECT_TRUE(w->FormCreate());
   if (dialoge) w->DialogListe().Freigeben();
   return w;

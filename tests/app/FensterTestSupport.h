@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "app/F_Main.h"
+#include "tests/support/Hauptfenster.h"
 #include "tests/support/TestSupport.h"
 #include "ui/Interaktion.h"
 #include "ui/ScriptedInteraktion.h"

@@ -51,7 +51,7 @@ class MainWindowTest : public karvelo::test::FensterTest {
     o.Gebietsschema = QLocale(QLocale::German, QLocale::Germany);
     o.OpenGL = false;
     if (anpassen) anpassen(o);
-    auto w = std::make_unique<TF_Main>(o);
+    auto w = std::make_unique<karvelo::test::TestHauptfenster>(o);
     if (vorher) vorher(*w);
     karvelo::test::LeereHooksFuellen(*w);
     EXPECT_TRUE(w->FormCreate());
@@ -138,7 +138,7 @@ TEST_F(MainWindowTest, NoOpenGLShowsAMessageAndEndsCleanly) {
   o.HomeOrdner = home_.path();
   o.Hausmodus = false;
   o.OpenGLVorhanden = [] { return false; };
-  TF_Main w(o);
+  karvelo::test::TestHauptfenster w(o);
   karvelo::test::LeereHooksFuellen(w);
   script_.AnswerMessage(QMessageBox::Ok);
   EXPECT_FALSE(w.FormCreate());
@@ -430,7 +430,7 @@ TEST_F(MainWindowTest, CommandsCallTheirHooksAndPrintWaitsForItsDialog) {
 // A part that did not plug in is found when the window is made, before the
 // creation step does anything, not when its command is first used.
 TEST_F(MainWindowTest, EmptyHookStopsTheCreationStepAndIsNamed) {
-  TF_Main w(karvelo::test::TestOptionen(programm_, home_, false));
+  karvelo::test::TestHauptfenster w(karvelo::test::TestOptionen(programm_, home_, false));
   bool technischeDaten = false;
   w.Hooks().TechnischeDatenSetzen = [&] { technischeDaten = true; };
   karvelo::test::LeereHooksFuellen(w);

@@ -53,8 +53,9 @@ class PKE_SeiteTest : public karvelo::test::FensterTest {
   std::deque<std::optional<std::string>> namen_;
 
   std::unique_ptr<TF_Main> Start(bool hausmodus = false) {
-    auto w = std::make_unique<TF_Main>(karvelo::test::TestOptionen(programm_, home_, hausmodus));
-    karvelo::AnschluesseSetzen(*w);
+    auto w = std::make_unique<karvelo::test::TestHauptfenster>(
+        karvelo::test::TestOptionen(programm_, home_, hausmodus));
+    karvelo::AnschluesseSetzen(*w, w->Programm());
     karvelo::DialogAufrufe& d = w->DialogListe().Aufrufe();
     d.BetonWaehlen = [this](std::string& klasse) {
       betonGezeigt_.push_back(klasse);

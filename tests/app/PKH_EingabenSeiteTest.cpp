@@ -54,8 +54,9 @@ class PKH_EingabenSeiteTest : public karvelo::test::FensterTest {
   bool warnungOk_ = true;
 
   std::unique_ptr<TF_Main> Start(bool hausmodus = false) {
-    auto w = std::make_unique<TF_Main>(karvelo::test::TestOptionen(programm_, home_, hausmodus));
-    karvelo::SeitenAnschliessen(*w);
+    auto w = std::make_unique<karvelo::test::TestHauptfenster>(
+        karvelo::test::TestOptionen(programm_, home_, hausmodus));
+    karvelo::SeitenAnschliessen(*w, w->Programm());
     w->Hooks().BaumEintragNeu = [this](const karvelo::TBaumEintrag& e) {
       eintraege_.push_back(e.F);
     };

@@ -32,7 +32,8 @@ using karvelo::ScriptedInteraktion;
 class SeitenTest : public karvelo::test::FensterTest {
  protected:
   std::unique_ptr<TF_Main> Start(const std::function<void(TF_Main&)>& vorher = {}) {
-    auto w = std::make_unique<TF_Main>(karvelo::test::TestOptionen(programm_, home_, false));
+    auto w = std::make_unique<karvelo::test::TestHauptfenster>(
+        karvelo::test::TestOptionen(programm_, home_, false));
     if (vorher) vorher(*w);
     karvelo::test::LeereHooksFuellen(*w);
     EXPECT_TRUE(w->FormCreate());
@@ -49,7 +50,7 @@ class SeitenTest : public karvelo::test::FensterTest {
 TEST_F(SeitenTest, PagesSitInTheWindowsTabControlsBeforeTheCreationStep) {
   karvelo::StartOptionen o;
   o.OpenGL = false;
-  TF_Main w(o);  // not created yet
+  karvelo::test::TestHauptfenster w(o);  // not created yet
   Ui::TF_Main& u = w.Form();
   const std::pair<QTabWidget*, const char*> seiten[] = {
       {u.PC_Eingaben, "TS_Geometrie"},         {u.PC_Ergebnisse, "TS_Uebersicht"},

@@ -35,8 +35,8 @@ class StartWithOpenGLTest : public karvelo::test::FensterTest {
     o.HomeOrdner = home_.path();
     o.Hausmodus = false;
     o.Gebietsschema = QLocale(QLocale::German, QLocale::Germany);
-    auto w = std::make_unique<TF_Main>(o);
-    karvelo::AnschluesseSetzen(*w);
+    auto w = std::make_unique<karvelo::test::TestHauptfenster>(o);
+    karvelo::AnschluesseSetzen(*w, w->Programm());
     EXPECT_TRUE(w->FormCreate());
     w->resize(1000, 700);
     w->show();
@@ -100,7 +100,7 @@ TEST_F(StartWithOpenGLTest, InHouseWindowShowsTheHangerPanelOnTheBackground) {
   o.HomeOrdner = home.path();
   o.Hausmodus = true;
   o.Gebietsschema = QLocale(QLocale::German, QLocale::Germany);
-  TF_Main w(o);
+  karvelo::test::TestHauptfenster w(o);
   karvelo::test::LeereHooksFuellen(w);
   ASSERT_TRUE(w.FormCreate());
   w.resize(1200, 800);

@@ -51,8 +51,9 @@ class VKA_SeiteTest : public karvelo::test::FensterTest {
   std::vector<Familie> eintraege_;
 
   std::unique_ptr<TF_Main> Start() {
-    auto w = std::make_unique<TF_Main>(karvelo::test::TestOptionen(programm_, home_, false));
-    karvelo::SeitenAnschliessen(*w);
+    auto w = std::make_unique<karvelo::test::TestHauptfenster>(
+        karvelo::test::TestOptionen(programm_, home_, false));
+    karvelo::SeitenAnschliessen(*w, w->Programm());
     w->Hooks().BaumEintragNeu = [this](const karvelo::TBaumEintrag& e) {
       eintraege_.push_back(e.F);
     };

@@ -32,8 +32,8 @@ TF_Main& FensterTest::Starten(const QStringList& argumente, bool hausmodus) {
   o.Argumente = argumente;
   o.Hausmodus = hausmodus;
   o.Gebietsschema = QLocale(QLocale::German, QLocale::Germany);
-  w_ = std::make_unique<TF_Main>(o);
-  AnschluesseSetzen(*w_);
+  w_ = std::make_unique<karvelo::test::TestHauptfenster>(o);
+  AnschluesseSetzen(*w_, w_->Programm());
   if (!w_->FormCreate()) throw std::runtime_error("the window could not be created");
   w_->DialogListe().Freigeben();
   w_->resize(1280, 1000);

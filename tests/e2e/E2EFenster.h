@@ -12,10 +12,10 @@
 #include <memory>
 #include <string>
 
-#include "app/F_Main.h"
 #include "document/Familie.h"
 #include "tests/e2e/Beispielprojekte.h"
 #include "tests/e2e/E2EHilfen.h"
+#include "tests/support/Hauptfenster.h"
 #include "tests/support/TestSupport.h"
 #include "ui/ScriptedInteraktion.h"
 

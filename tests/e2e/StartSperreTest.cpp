@@ -118,8 +118,8 @@ TEST_P(StartSperreTest, TheStaleLockQuestionAtStartEndsCleanlyWhateverTheAnswer)
     o.Gebietsschema = QLocale(QLocale::German, QLocale::Germany);
     o.OpenGLVorhanden = karvelo::GrafikWidget::FormatImHintergrundPruefen();
     o.Texturen = std::async(std::launch::async, &TGrafik::TexturenLesen).share();
-    w_ = std::make_unique<TF_Main>(o);
-    karvelo::AnschluesseSetzen(*w_);
+    w_ = std::make_unique<karvelo::test::TestHauptfenster>(o);
+    karvelo::AnschluesseSetzen(*w_, w_->Programm());
     ASSERT_TRUE(w_->FormCreate());
     ASSERT_EQ(antworten.gezeigt.size(), 1) << antworten.gezeigt.join("\n").toStdString();
     EXPECT_TRUE(antworten.gezeigt.front().startsWith(Q(GetStringFromResource(9032, 0))));
