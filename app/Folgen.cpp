@@ -8,7 +8,7 @@
 #include "ui_F_Main.h"
 
 using karvelo::Familie;
-using karvelo::Folge;
+using karvelo::TNachher;
 
 void TF_Main::FolgenAnwenden(const karvelo::TFolgen& f) {
   for (const Familie fam : f.BaeumeNeu) {
@@ -30,9 +30,9 @@ void TF_Main::FolgenAnwenden(const karvelo::TFolgen& f) {
   }
   if (f.SkripteNeu) hooks_.GrafikLaden();
   for (const auto& [fam, folge] : f.Seiten) {
-    if (folge == Folge::Anker) {
+    if (folge == TNachher::Anker) {
       Seite(fam).AnkerNeu();
-    } else if (folge == Folge::Platte) {
+    } else if (folge == TNachher::Platte) {
       Seite(fam).ObjektZeigen();
     }
   }

@@ -175,7 +175,7 @@ TFolgen TProjektEditor::AnkerNeu(Familie f, int32_t ID) {
       r.Ansichten.emplace_back(f, PKE_AnkerNeuAnsicht(dokument_.FE.Aktuell(), Zeichenkette(100)));
       break;
     case Familie::VKA:
-      r.Seiten.emplace_back(f, Folge::Anker);
+      r.Seiten.emplace_back(f, TNachher::Anker);
       return r;
   }
   r.Anhaengen(Nachrechnen(f, ID));
@@ -196,52 +196,32 @@ TFolgen TProjektEditor::BaumEintrag(Familie f) {
 }
 
 TFolgen TProjektEditor::FolgenDerEingabe(Familie f, const TUebernahme& u) {
+  return Nachher(f, u.Nachher);
+}
+
+TFolgen TProjektEditor::Nachher(Familie f, TNachher n, int32_t ID) {
   const SprachBereich sprache(Sprache());
   TFolgen r;
-  if (u.Baum) {
+  if (MitBaum(n)) {
     // A restraint panel's anchors take their detail names before the
     // entry is written (its size or designation is part of the name).
     if (f == Familie::EJ) DetailNamenAngleichen(dokument_, f, dokument_.FE.AktuellIndex);
     r.Anhaengen(BaumEintrag(f));
   }
-  switch (u.Nachher) {
-    case Folge::Treiber:
-      r.Anhaengen(Nachrechnen(f));
-      break;
-    case Folge::Anker:
-      r.Anhaengen(AnkerNeu(f));
-      break;
-    case Folge::Platte:
-      r.Seiten.emplace_back(f, u.Nachher);
-      break;
-    case Folge::Keine:
-      break;
-  }
-  return r;
-}
-
-TFolgen TProjektEditor::Nachher(Familie f, TNachher n, int32_t ID) {
-  TFolgen r;
-  if (n == TNachher::BaumTreiber || n == TNachher::BaumAnker || n == TNachher::BaumPlatte) {
-    // As after a committed edit: a restraint panel's anchors take their
-    // detail names before the entry is written.
-    if (f == Familie::EJ) DetailNamenAngleichen(dokument_, f, dokument_.FE.AktuellIndex);
-    r.Anhaengen(BaumEintrag(f));
-  }
-  switch (n) {
+  switch (OhneBaum(n)) {
     case TNachher::Treiber:
-    case TNachher::BaumTreiber:
       r.Anhaengen(Nachrechnen(f, ID));
       break;
     case TNachher::Anker:
-    case TNachher::BaumAnker:
       r.Anhaengen(AnkerNeu(f, ID));
       break;
     case TNachher::Platte:
-    case TNachher::BaumPlatte:
-      r.Seiten.emplace_back(f, Folge::Platte);
+      r.Seiten.emplace_back(f, TNachher::Platte);
       break;
     case TNachher::Keiner:
+    case TNachher::BaumTreiber:
+    case TNachher::BaumAnker:
+    case TNachher::BaumPlatte:
       break;
   }
   return r;
@@ -319,7 +299,7 @@ TFolgen TProjektEditor::Waehlen(Familie f, int32_t index) {
       dokument_.FT.AktuellIndex = index;
       break;
   }
-  r.Seiten.emplace_back(f, Folge::Platte);
+  r.Seiten.emplace_back(f, TNachher::Platte);
   return r;
 }
 
@@ -328,7 +308,7 @@ TFolgen TProjektEditor::Neu(Familie f, int32_t indexAlt, const std::string& name
   const int32_t n = ObjektNeu(dokument_, f, indexAlt, name);
   TFolgen r;
   r.BaumEintraege.push_back({f, n, {ObjektName(dokument_, f, n), ObjektKinder(dokument_, f, n)}});
-  r.Seiten.emplace_back(f, Folge::Platte);
+  r.Seiten.emplace_back(f, TNachher::Platte);
   return r;
 }
 
@@ -390,7 +370,7 @@ TFolgen TProjektEditor::Loeschen(Familie f, int32_t index) {
   dokument_.InventarErstellen();
   r.InventarNeu = true;
   r.BaeumeNeu.push_back(f);
-  r.Seiten.emplace_back(f, Folge::Platte);
+  r.Seiten.emplace_back(f, TNachher::Platte);
   return r;
 }
 
@@ -402,7 +382,7 @@ TFolgen TProjektEditor::Sortieren() {
   r.InventarNeu = true;
   for (const Familie f : kAlleFamilien) {
     r.BaeumeNeu.push_back(f);
-    r.Seiten.emplace_back(f, Folge::Platte);
+    r.Seiten.emplace_back(f, TNachher::Platte);
   }
   return r;
 }
@@ -415,7 +395,7 @@ TFolgen TProjektEditor::PlattendatenUebernommen(Familie f, const PlattendatenDat
   dokument_.InventarErstellen();
   TFolgen r;
   r.InventarNeu = true;
-  r.Seiten.emplace_back(f, Folge::Platte);
+  r.Seiten.emplace_back(f, TNachher::Platte);
   r.AktuellerName.emplace(f, ObjektName(dokument_, f, AktuellerIndex(dokument_, f)));
   return r;
 }
@@ -432,8 +412,8 @@ TFolgen TProjektEditor::AnsichtenUebernommen(const AnsichtenDaten& daten) {
   dokument_.InventarErstellen();
   TFolgen r;
   r.InventarNeu = true;
-  r.Seiten.emplace_back(Familie::HZ, Folge::Platte);
-  r.Seiten.emplace_back(Familie::EJ, Folge::Platte);
+  r.Seiten.emplace_back(Familie::HZ, TNachher::Platte);
+  r.Seiten.emplace_back(Familie::EJ, TNachher::Platte);
   return r;
 }
 

@@ -112,9 +112,9 @@ struct TFolgen {
   bool SkripteNeu = false;
   // The detail inventory was rebuilt.
   bool InventarNeu = false;
-  // Page routines run after the rest: Folge::Anker (the anchor display)
-  // or Folge::Platte (the whole page from the object).
-  std::vector<std::pair<Familie, Folge>> Seiten;
+  // Page routines run after the rest: TNachher::Anker (the anchor display)
+  // or TNachher::Platte (the whole page from the object).
+  std::vector<std::pair<Familie, TNachher>> Seiten;
   // The channel element's recalculation moved screws into empty slots
   // before them: the screw rows are rewritten.
   bool SchraubenVerschoben = false;
@@ -183,10 +183,9 @@ class TProjektEditor {
   // edit shows first; the page then asks FolgenDerEingabe what follows.
   template <class T>
   TUebernahme Uebernehmen(const TEingabe<T>& e, std::string_view text, bool partnerAktiv = true);
-  // What follows the commit `u` on family f: the tree entry when u.Baum,
-  // then u.Nachher: Treiber recalculates (Nachrechnen), Anker runs
-  // AnkerNeu, Platte is left to the page (Seiten). The commit's texts and
-  // message are not part of it: the page's edit frame shows them first.
+  // What follows the commit `u` on family f: its follow-up u.Nachher, as
+  // after a row of a table (Nachher). The commit's texts and message are
+  // not part of it: the page's edit frame shows them first.
   TFolgen FolgenDerEingabe(Familie f, const TUebernahme& u);
   // The current object of family f changed its parts or names: the parts
   // take the detail names of the rebuilt inventory and the tree entry is
@@ -343,8 +342,13 @@ class TProjektEditor {
   Objektliste<TFertigteilEJ>& Liste(const TFertigteilEJ*) { return dokument_.FE; }
   Objektliste<TSchieneFertigteil>& Liste(const TSchieneFertigteil*) { return dokument_.FM; }
 
-  // The follow-up `n` of a change on the current object of family f.
-  TFolgen Nachher(Familie f, TNachher n, int32_t ID);
+  // The follow-up `n` of a change on the current object of family f, the
+  // one dispatcher of committed edits and table rows: for the Baum variants
+  // the tree entry first (a restraint panel's anchors take their detail
+  // names before it is written), then Treiber recalculates (Nachrechnen),
+  // Anker runs AnkerNeu, Platte is left to the page (Seiten). `ID` counts
+  // for restraint panels only.
+  TFolgen Nachher(Familie f, TNachher n, int32_t ID = 100);
   // What follows the answer `a` of a row's change (Bedienen): its question
   // with each answer's change, or its views, follow-up, drawings and message.
   TFolgen AenderungFolgen(Familie f, TAenderung a, TNachher nachher);
