@@ -28,7 +28,8 @@ void TF_Main::FolgenAnwenden(const karvelo::TFolgen& f) {
     }
     seite.NachAnsichten(f);
   }
-  if (f.SkripteNeu) hooks_.GrafikLaden();
+  // The 3D view takes the panel whose scripts changed from the command.
+  if (f.SkripteNeu) hooks_.GrafikLaden(Projekt().FT[*f.SkripteNeu]);
   for (const auto& [fam, folge] : f.Seiten) {
     if (folge == TNachher::Anker) {
       Seite(fam).AnkerNeu();

@@ -84,7 +84,7 @@ void TFolgen::Anhaengen(TFolgen danach) {
   Dazu(BaumEintraege, std::move(danach.BaumEintraege));
   if (danach.AktuellerName) AktuellerName = std::move(danach.AktuellerName);
   Dazu(Ansichten, std::move(danach.Ansichten));
-  SkripteNeu = SkripteNeu || danach.SkripteNeu;
+  if (danach.SkripteNeu) SkripteNeu = danach.SkripteNeu;
   InventarNeu = InventarNeu || danach.InventarNeu;
   Dazu(Seiten, std::move(danach.Seiten));
   SchraubenVerschoben = SchraubenVerschoben || danach.SchraubenVerschoben;
@@ -116,7 +116,7 @@ TFolgen TProjektEditor::Nachrechnen(Familie f, int32_t ID) {
       TSeitenAnsicht a = PKH_Ansicht(PKH_Ergebnis(d.FT.Aktuell()));
       PKH_WindFreigabe(d.FT.Aktuell(), a);
       r.Ansichten.emplace_back(f, std::move(a));
-      r.SkripteNeu = true;
+      r.SkripteNeu = d.FT.AktuellIndex;
       break;
     }
     case Familie::EJ: {

@@ -4,7 +4,7 @@
 // dialog entries issue commands to it, and each command answers with one
 // TFolgen: which objects were recalculated, which tree entries are written
 // anew (with their texts), the page views to apply, the current object's
-// name, whether the 3D view reloads its part scripts, which page routines
+// name, the panel whose part scripts the 3D view loads, which page routines
 // still run (a page's whole display, or the channel page's anchor display),
 // a message, and a question whose answers each carry their own command (what
 // that command returns is shown the same way, its message included).
@@ -20,7 +20,7 @@
 //  - panels on hangers: the current panel and the panels carrying it
 //    (HZNeuberechnen, which passes the loads of the lower parts on), then
 //    PKH_Ansicht of the panel's result structure with the wind inputs'
-//    enabled states; the 3D view reloads the part scripts;
+//    enabled states; the 3D view loads the panel's part scripts;
 //  - panels on restraint anchors: the panel, then PKE_Ansicht of
 //    PKE_Ergebnis(panel, ID) (ID: the automatic anchor choice's answer, 100
 //    for every ordinary input); a wind from below the recalculation dropped
@@ -108,8 +108,11 @@ struct TFolgen {
   std::optional<std::pair<Familie, std::string>> AktuellerName;
   // Page views, applied in order to the page of their family.
   std::vector<std::pair<Familie, TSeitenAnsicht>> Ansichten;
-  // The 3D view reloads the part scripts of the current panel.
-  bool SkripteNeu = false;
+  // The panel on hangers (its index in the project's list) whose part
+  // scripts the 3D view loads: the current one after its recalculation,
+  // which may have exchanged its parts. The view takes it from here, never
+  // from the project on its own.
+  std::optional<int32_t> SkripteNeu;
   // The detail inventory was rebuilt.
   bool InventarNeu = false;
   // Page routines run after the rest: TNachher::Anker (the anchor display)
@@ -132,8 +135,8 @@ struct TFolgen {
   std::string Meldung;
   std::optional<TEntscheidung> Frage;
 
-  // Appends what `danach` adds (lists appended, flags or'ed, a later name
-  // or question replaces an earlier one).
+  // Appends what `danach` adds (lists appended, flags or'ed, a later name,
+  // panel whose scripts load, or question replaces an earlier one).
   void Anhaengen(TFolgen danach);
 };
 

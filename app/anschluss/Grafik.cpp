@@ -1,6 +1,7 @@
-// The 3D view's part of the main window: the part scripts of the current
-// panel on hangers, loaded into the view whenever a view is made and
-// whenever the pages ask for it (Hooks().GrafikLaden()).
+// The 3D view's part of the main window: the part scripts of the panel on
+// hangers the window hands over (Hooks().GrafikLaden), loaded into the view:
+// the current panel when a view is made or a project opened, and the panel
+// a command's TFolgen names after its recalculation.
 
 #include "graphics/Grafik.h"
 
@@ -11,10 +12,10 @@
 namespace karvelo {
 
 void GrafikAnschliessen(TF_Main& fenster) {
-  fenster.Hooks().GrafikLaden = [&fenster] {
+  fenster.Hooks().GrafikLaden = [&fenster](const TFertigteilHZ& platte) {
     TGrafik* g = fenster.GrafikAusgabe();
     if (g == nullptr) return;  // the view loads them when it is made
-    BauteilKoordinatenLaden(g->Skripte, fenster.Projekt().FT.Aktuell());
+    BauteilKoordinatenLaden(g->Skripte, platte);
     fenster.AnsichtEinpassen(false);  // other parts may stand out further
   };
 }

@@ -140,7 +140,10 @@ TEST_F(ProjektEditorTest, EachCommitNamesWhatFollowsIt) {
     EXPECT_EQ(r.Berechnet, f.berechnet);
     EXPECT_EQ(!r.BaumEintraege.empty(), f.baum);
     EXPECT_EQ(AnsichtsFamilien(r), f.ansichten);
-    EXPECT_EQ(r.SkripteNeu, f.skripte);
+    // The 3D view loads the scripts of the panel the command names: the
+    // current one.
+    EXPECT_EQ(r.SkripteNeu,
+              f.skripte ? std::optional<int32_t>(editor_.Projekt().FT.AktuellIndex) : std::nullopt);
     EXPECT_EQ(r.Seiten, f.seiten);
     EXPECT_FALSE(r.Texte.empty());  // the edit shows the value in force
     EXPECT_FALSE(r.Frage.has_value());
@@ -190,9 +193,14 @@ TEST_F(ProjektEditorTest, CarriedPanelHandsItsLoadsOnToTheCarryingPanels) {
   EXPECT_EQ(r.Berechnet,
             (std::vector<TObjektVerweis>{{Familie::HZ, 0}, {Familie::HZ, 1}, {Familie::HZ, 2}}));
   EXPECT_EQ(d_.FT[1].GetZusatzLast(), d_.FT[0].DZu1().GetDrucklast());
+  // The 3D view loads the scripts of the panel edited, not of those that
+  // carry it.
+  EXPECT_EQ(r.SkripteNeu, std::optional<int32_t>(0));
   // The last panel carries nothing: only itself.
   d_.FT.AktuellIndex = 2;
-  EXPECT_EQ(HZ("TE_FTGeo_Hoehe", "300").Berechnet, (std::vector<TObjektVerweis>{{Familie::HZ, 2}}));
+  const TFolgen letzte = HZ("TE_FTGeo_Hoehe", "300");
+  EXPECT_EQ(letzte.Berechnet, (std::vector<TObjektVerweis>{{Familie::HZ, 2}}));
+  EXPECT_EQ(letzte.SkripteNeu, std::optional<int32_t>(2));
 }
 
 // The tree entry is taken when the row asks for it, with the object's name
