@@ -362,7 +362,11 @@ void TF_Main::ProjektOeffnen(const QString& pfad) {
   // Showing the objects may have changed them: the project counts as saved
   // as the pages show it.
   Editor().StandMerken();
-  hooks_.GrafikLaden();
+  // The 3D view shows the part scripts of the opened project's current
+  // panel on hangers.
+  karvelo::TFolgen ansicht;
+  ansicht.SkripteNeu = Projekt().FT.AktuellIndex;
+  FolgenAnwenden(ansicht);
   NeuZeichnen();
   if (!hinweise.empty()) {
     const HinweisBox box = HinweiseFuerBox(hinweise, Projekt().Datei.NurLesen());
@@ -413,7 +417,8 @@ void TF_Main::GrafikErstellen(karvelo::GlApi& gl) {
   } else {
     grafik_->LoadTextures(optionen_.ProgrammOrdner.toStdString());
   }
-  hooks_.GrafikLaden();
+  // A view made anew shows the current panel on hangers.
+  hooks_.GrafikLaden(Projekt().FT.Aktuell());
   if (alt == nullptr) Scrollen = false;
   NeuZeichnen();
 }

@@ -8,7 +8,7 @@
 #include "ui_F_Main.h"
 
 using karvelo::Familie;
-using karvelo::Folge;
+using karvelo::TNachher;
 
 void TF_Main::FolgenAnwenden(const karvelo::TFolgen& f) {
   for (const Familie fam : f.BaeumeNeu) {
@@ -28,11 +28,12 @@ void TF_Main::FolgenAnwenden(const karvelo::TFolgen& f) {
     }
     seite.NachAnsichten(f);
   }
-  if (f.SkripteNeu) hooks_.GrafikLaden();
+  // The 3D view takes the panel whose scripts changed from the command.
+  if (f.SkripteNeu) hooks_.GrafikLaden(Projekt().FT[*f.SkripteNeu]);
   for (const auto& [fam, folge] : f.Seiten) {
-    if (folge == Folge::Anker) {
+    if (folge == TNachher::Anker) {
       Seite(fam).AnkerNeu();
-    } else if (folge == Folge::Platte) {
+    } else if (folge == TNachher::Platte) {
       Seite(fam).ObjektZeigen();
     }
   }

@@ -13,6 +13,8 @@
 
 #include "document/ProjektDatei.h"  // karvelo::Familie (HZ, EJ, VKA), also the page index of PC_Anker
 
+class TFertigteilHZ;
+
 namespace karvelo {
 
 struct TBaumEintrag;
@@ -20,7 +22,10 @@ struct TBaumEintrag;
 struct MainHooks {
   // --- Start-up, in the order of the creation step ---------------------------
   std::function<void()> TechnischeDatenSetzen;  // technical data tables of the panels
-  std::function<void()> GrafikLaden;            // drawing scripts of the current hanger
+  // The 3D view loads the part scripts of this panel on hangers: the current
+  // one when a view is made or a project opened, else the panel a command's
+  // TFolgen names (SkripteNeu). Without a view yet, nothing.
+  std::function<void(const TFertigteilHZ&)> GrafikLaden;
   std::function<void()> SkizzenZeichnen;        // the first 2D sketches
   std::function<void()> ProjektDatenErstellen;  // a new project header
   std::function<bool()> HausEinrichten;         // in-house set-up; false leaves in-house mode

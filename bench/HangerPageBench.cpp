@@ -24,7 +24,7 @@ void BM_HangerPageCompute(benchmark::State& state) {
   };
   breite.Setzen = [](TFertigteilHZ& p, float mm) { p.SetBreite(mm); };
   breite.Lesen = [](const TFertigteilHZ& p) { return p.GetBreite(); };
-  breite.Nachher = karvelo::Folge::Anker;
+  breite.Nachher = karvelo::TNachher::Anker;
   bool gerade = false;
   for (auto _ : state) {
     gerade = !gerade;

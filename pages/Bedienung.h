@@ -24,6 +24,7 @@
 
 #include "dialoglogik/DialogAufrufe.h"
 #include "document/Dokument.h"
+#include "pages/Nachher.h"
 #include "pages/SeitenAnsicht.h"
 
 namespace karvelo {
@@ -61,17 +62,6 @@ struct TBedienEreignis {
   // The objects behind a list's items, where the page keeps them (the
   // hanger page's additional panels after "manuell"); nullptr otherwise.
   const std::vector<int32_t>* ListenObjekte = nullptr;
-};
-
-// What follows a change.
-enum class TNachher : uint8_t {
-  Keiner,
-  Treiber,      // the recalculation with the page's results
-  Anker,        // the anchor display, then the recalculation
-  BaumTreiber,  // the tree entry, then the recalculation
-  BaumAnker,    // the tree entry, then the anchor display
-  Platte,       // the page shows the object anew (the page's own routine)
-  BaumPlatte,   // the tree entry, then the page shows the object anew
 };
 
 // The buttons a question offers.

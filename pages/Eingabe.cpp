@@ -272,7 +272,7 @@ TUebernahme EingabeVerworfen(std::string_view name, std::string_view verworfen,
                              std::string_view vorher) {
   TUebernahme u;
   u.Name = std::string(name);
-  u.Nachher = Folge::Keine;
+  u.Nachher = TNachher::Keiner;
   u.Texte.emplace_back(u.Name, std::string(vorher));
   const std::string feld = Feldname(name);
   u.Meldung = Einsetzen(GetStringFromResource(9806, Textsprache()), {feld, verworfen, vorher});
@@ -342,7 +342,7 @@ TUebernahme EingabeUebernehmen(const TEingabe<T>& e, std::string_view text, Obje
   }
   // The tree entry (and the detail names it settles) only after a write:
   // leaving an edit unchanged leaves the project as it was.
-  u.Baum = e.Baum && u.Geschrieben;
+  if (!u.Geschrieben) u.Nachher = OhneBaum(u.Nachher);
   return u;
 }
 

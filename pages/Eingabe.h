@@ -17,8 +17,8 @@
 //   };
 //   e.Setzen = [](TFertigteilHZ& p, float mm) { p.SetHoehe(mm); };
 //   e.Lesen = [](const TFertigteilHZ& p) { return p.GetHoehe(); };
-//   e.Baum = true;                             // rewrite the tree entry first
-//   e.Nachher = Folge::Anker;                  // then the anchor display routine
+//   e.Nachher = TNachher::BaumAnker;           // rewrite the tree entry, then
+//                                              // the anchor display routine
 //
 // The page binds its rows once (Binden, with the family's object list) and
 // hands them to the widget side (TEingabeRahmen::Anmelden), which installs the
@@ -46,9 +46,9 @@
 //     the limit that was used in its place (raised or cut by the row or the
 //     model), or, for a refused number, the admissible range where the row
 //     knows it and the value that stays (Feldname, pages/Feldnamen.h);
-//  6. the page runs the follow-up Nachher (after rewriting the object's tree
-//     entry when Baum is set and a value was written) and so ends in the
-//     family's driver.
+//  6. the page runs the follow-up Nachher (pages/Nachher.h; a Baum variant
+//     rewrites the object's tree entry first only when a value was written)
+//     and so ends in the family's driver.
 //
 // Edges and centre: positions of parts are held from the panel centre, the
 // pages show distances from the edges; RandPosition / RandAbstand convert
@@ -63,6 +63,7 @@
 #include <vector>
 
 #include "document/Familie.h"
+#include "pages/Nachher.h"
 
 class TFertigteilHZ;
 class TFertigteilEJ;
@@ -151,15 +152,6 @@ enum class Geltung : uint8_t {
   AlleObjekte,  // every object of the family (project-wide settings)
 };
 
-// What the page runs after a commit. Every commit ends in one of them;
-// Keine only where a page calls its driver itself.
-enum class Folge : uint8_t {
-  Treiber,  // the family's calculation-and-display driver (X_RechenErgebnisse)
-  Anker,    // the anchor display routine (X_Oberflaeche_AnkerNeu), which ends in the driver
-  Platte,   // the whole page from the object (X_Oberflaeche_PlatteNeu)
-  Keine,
-};
-
 // A further edit shown again after the commit (its value changed with the
 // write): model value / Faktor with Stellen decimals.
 template <class T>
@@ -197,8 +189,9 @@ struct TEingabe {
   std::string Partner;
   std::function<void(T& objekt, float wert)> PartnerSetzen;
   std::vector<TAnzeigeFeld<T>> AuchZeigen;
-  bool Baum = false;  // the object's tree entry is rewritten before the follow-up
-  Folge Nachher = Folge::Treiber;
+  // What follows a commit; every commit ends in the driver, Keiner only
+  // where a page calls its driver itself.
+  TNachher Nachher = TNachher::Treiber;
 };
 
 // What one commit did and what the page shows and runs next.
@@ -207,8 +200,8 @@ struct TUebernahme {
   std::vector<std::pair<std::string, std::string>> Texte;  // edit name → text shown again
   std::string Meldung;                                     // shown first ("" none)
   bool Geschrieben = false;                                // a value reached the model
-  bool Baum = false;
-  Folge Nachher = Folge::Treiber;
+  // The row's follow-up; without the tree entry when nothing was written.
+  TNachher Nachher = TNachher::Treiber;
 };
 
 // The commit of one row with the edit's `text` into `familie` (the current

@@ -55,8 +55,7 @@ TEingabe<TFertigteilEJ> Groesse(std::string name, std::function<void(TFertigteil
   e.Annahme = [lesen](const TFertigteilEJ& p, float mm) {
     return mm > 0 && mm != lesen(p) ? TPruefung::Ja(mm) : TPruefung::Nein();
   };
-  e.Baum = true;
-  e.Nachher = Folge::Anker;
+  e.Nachher = TNachher::BaumAnker;
   return e;
 }
 
@@ -323,7 +322,7 @@ std::vector<TEingabe<TFertigteilEJ>> PKE_Eingaben(std::function<bool()> Sonderla
         },
         ErsteLaenge);
     e.Annahme = [](const TFertigteilEJ&, float mm) { return Positiv(mm); };
-    e.Baum = true;
+    e.Nachher = TNachher::BaumTreiber;
     z.push_back(std::move(e));
   }
 

@@ -83,8 +83,7 @@ Zeile Masz(std::string name, void (Platte::*setzen)(float), float (Platte::*lese
   e.Annahme = [lesen](const Platte& p, float mm) {
     return mm > 0 && mm != (p.*lesen)() ? TPruefung::Ja(mm) : TPruefung::Nein();
   };
-  e.Baum = true;
-  e.Nachher = Folge::Anker;
+  e.Nachher = TNachher::BaumAnker;
   return e;
 }
 
@@ -104,8 +103,7 @@ Zeile Wandabstand() {
     if (mm > 0 && mm <= kMaxAbstand) return TPruefung::Ja(mm, std::move(meldung));
     return TPruefung::Ausserhalb(p.GetMinAbstand(), kMaxAbstand);
   };
-  e.Baum = true;
-  e.Nachher = Folge::Anker;
+  e.Nachher = TNachher::BaumAnker;
   return e;
 }
 
@@ -234,7 +232,7 @@ Zeile Fuge() {
     const bool ok = Duebel(p.DZu1()) != nullptr && mm > 0 && mm <= p.GetMaxFuge();
     return ok ? TPruefung::Ja(mm) : TPruefung::Nein();
   };
-  e.Baum = true;
+  e.Nachher = TNachher::BaumTreiber;
   return e;
 }
 

@@ -84,7 +84,7 @@ void TFolgen::Anhaengen(TFolgen danach) {
   Dazu(BaumEintraege, std::move(danach.BaumEintraege));
   if (danach.AktuellerName) AktuellerName = std::move(danach.AktuellerName);
   Dazu(Ansichten, std::move(danach.Ansichten));
-  SkripteNeu = SkripteNeu || danach.SkripteNeu;
+  if (danach.SkripteNeu) SkripteNeu = danach.SkripteNeu;
   InventarNeu = InventarNeu || danach.InventarNeu;
   Dazu(Seiten, std::move(danach.Seiten));
   SchraubenVerschoben = SchraubenVerschoben || danach.SchraubenVerschoben;
@@ -123,7 +123,7 @@ TFolgen TProjektEditor::Nachrechnen(Familie f, int32_t ID) {
       TSeitenAnsicht a = PKH_Ansicht(PKH_Ergebnis(d.FT.Aktuell()));
       PKH_WindFreigabe(d.FT.Aktuell(), a);
       r.Ansichten.emplace_back(f, std::move(a));
-      r.SkripteNeu = true;
+      r.SkripteNeu = d.FT.AktuellIndex;
       break;
     }
     case Familie::EJ: {
@@ -182,7 +182,7 @@ TFolgen TProjektEditor::AnkerNeu(Familie f, int32_t ID) {
       r.Ansichten.emplace_back(f, PKE_AnkerNeuAnsicht(Projekt().FE.Aktuell(), Zeichenkette(100)));
       break;
     case Familie::VKA:
-      r.Seiten.emplace_back(f, Folge::Anker);
+      r.Seiten.emplace_back(f, TNachher::Anker);
       return r;
   }
   r.Anhaengen(Nachrechnen(f, ID));
@@ -203,52 +203,32 @@ TFolgen TProjektEditor::BaumEintrag(Familie f) {
 }
 
 TFolgen TProjektEditor::FolgenDerEingabe(Familie f, const TUebernahme& u) {
+  return Nachher(f, u.Nachher);
+}
+
+TFolgen TProjektEditor::Nachher(Familie f, TNachher n, int32_t ID) {
   const EinstellungsBereich bereich(einstellungen_);
   TFolgen r;
-  if (u.Baum) {
+  if (MitBaum(n)) {
     // A restraint panel's anchors take their detail names before the
     // entry is written (its size or designation is part of the name).
     if (f == Familie::EJ) DetailNamenAngleichen(Projekt(), f, Projekt().FE.AktuellIndex);
     r.Anhaengen(BaumEintrag(f));
   }
-  switch (u.Nachher) {
-    case Folge::Treiber:
-      r.Anhaengen(Nachrechnen(f));
-      break;
-    case Folge::Anker:
-      r.Anhaengen(AnkerNeu(f));
-      break;
-    case Folge::Platte:
-      r.Seiten.emplace_back(f, u.Nachher);
-      break;
-    case Folge::Keine:
-      break;
-  }
-  return r;
-}
-
-TFolgen TProjektEditor::Nachher(Familie f, TNachher n, int32_t ID) {
-  TFolgen r;
-  if (n == TNachher::BaumTreiber || n == TNachher::BaumAnker || n == TNachher::BaumPlatte) {
-    // As after a committed edit: a restraint panel's anchors take their
-    // detail names before the entry is written.
-    if (f == Familie::EJ) DetailNamenAngleichen(Projekt(), f, Projekt().FE.AktuellIndex);
-    r.Anhaengen(BaumEintrag(f));
-  }
-  switch (n) {
+  switch (OhneBaum(n)) {
     case TNachher::Treiber:
-    case TNachher::BaumTreiber:
       r.Anhaengen(Nachrechnen(f, ID));
       break;
     case TNachher::Anker:
-    case TNachher::BaumAnker:
       r.Anhaengen(AnkerNeu(f, ID));
       break;
     case TNachher::Platte:
-    case TNachher::BaumPlatte:
-      r.Seiten.emplace_back(f, Folge::Platte);
+      r.Seiten.emplace_back(f, TNachher::Platte);
       break;
     case TNachher::Keiner:
+    case TNachher::BaumTreiber:
+    case TNachher::BaumAnker:
+    case TNachher::BaumPlatte:
       break;
   }
   return r;
@@ -326,7 +306,7 @@ TFolgen TProjektEditor::Waehlen(Familie f, int32_t index) {
       Projekt().FT.AktuellIndex = index;
       break;
   }
-  r.Seiten.emplace_back(f, Folge::Platte);
+  r.Seiten.emplace_back(f, TNachher::Platte);
   return r;
 }
 
@@ -335,7 +315,7 @@ TFolgen TProjektEditor::Neu(Familie f, int32_t indexAlt, const std::string& name
   const int32_t n = ObjektNeu(Projekt(), f, indexAlt, name);
   TFolgen r;
   r.BaumEintraege.push_back({f, n, {ObjektName(Projekt(), f, n), ObjektKinder(Projekt(), f, n)}});
-  r.Seiten.emplace_back(f, Folge::Platte);
+  r.Seiten.emplace_back(f, TNachher::Platte);
   return r;
 }
 
@@ -397,7 +377,7 @@ TFolgen TProjektEditor::Loeschen(Familie f, int32_t index) {
   Projekt().InventarErstellen();
   r.InventarNeu = true;
   r.BaeumeNeu.push_back(f);
-  r.Seiten.emplace_back(f, Folge::Platte);
+  r.Seiten.emplace_back(f, TNachher::Platte);
   return r;
 }
 
@@ -409,7 +389,7 @@ TFolgen TProjektEditor::Sortieren() {
   r.InventarNeu = true;
   for (const Familie f : kAlleFamilien) {
     r.BaeumeNeu.push_back(f);
-    r.Seiten.emplace_back(f, Folge::Platte);
+    r.Seiten.emplace_back(f, TNachher::Platte);
   }
   return r;
 }
@@ -422,7 +402,7 @@ TFolgen TProjektEditor::PlattendatenUebernommen(Familie f, const PlattendatenDat
   Projekt().InventarErstellen();
   TFolgen r;
   r.InventarNeu = true;
-  r.Seiten.emplace_back(f, Folge::Platte);
+  r.Seiten.emplace_back(f, TNachher::Platte);
   r.AktuellerName.emplace(f, ObjektName(Projekt(), f, AktuellerIndex(Projekt(), f)));
   return r;
 }
@@ -439,8 +419,8 @@ TFolgen TProjektEditor::AnsichtenUebernommen(const AnsichtenDaten& daten) {
   Projekt().InventarErstellen();
   TFolgen r;
   r.InventarNeu = true;
-  r.Seiten.emplace_back(Familie::HZ, Folge::Platte);
-  r.Seiten.emplace_back(Familie::EJ, Folge::Platte);
+  r.Seiten.emplace_back(Familie::HZ, TNachher::Platte);
+  r.Seiten.emplace_back(Familie::EJ, TNachher::Platte);
   return r;
 }
 

@@ -4,7 +4,7 @@
 // dialog entries issue commands to it, and each command answers with one
 // TFolgen: which objects were recalculated, which tree entries are written
 // anew (with their texts), the page views to apply, the current object's
-// name, whether the 3D view reloads its part scripts, which page routines
+// name, the panel whose part scripts the 3D view loads, which page routines
 // still run (a page's whole display, or the channel page's anchor display),
 // a message, and a question whose answers each carry their own command (what
 // that command returns is shown the same way, its message included).
@@ -20,7 +20,7 @@
 //  - panels on hangers: the current panel and the panels carrying it
 //    (HZNeuberechnen, which passes the loads of the lower parts on), then
 //    PKH_Ansicht of the panel's result structure with the wind inputs'
-//    enabled states; the 3D view reloads the part scripts;
+//    enabled states; the 3D view loads the panel's part scripts;
 //  - panels on restraint anchors: the panel, then PKE_Ansicht of
 //    PKE_Ergebnis(panel, ID) (ID: the automatic anchor choice's answer, 100
 //    for every ordinary input); a wind from below the recalculation dropped
@@ -108,13 +108,16 @@ struct TFolgen {
   std::optional<std::pair<Familie, std::string>> AktuellerName;
   // Page views, applied in order to the page of their family.
   std::vector<std::pair<Familie, TSeitenAnsicht>> Ansichten;
-  // The 3D view reloads the part scripts of the current panel.
-  bool SkripteNeu = false;
+  // The panel on hangers (its index in the project's list) whose part
+  // scripts the 3D view loads: the current one after its recalculation,
+  // which may have exchanged its parts. The view takes it from here, never
+  // from the project on its own.
+  std::optional<int32_t> SkripteNeu;
   // The detail inventory was rebuilt.
   bool InventarNeu = false;
-  // Page routines run after the rest: Folge::Anker (the anchor display)
-  // or Folge::Platte (the whole page from the object).
-  std::vector<std::pair<Familie, Folge>> Seiten;
+  // Page routines run after the rest: TNachher::Anker (the anchor display)
+  // or TNachher::Platte (the whole page from the object).
+  std::vector<std::pair<Familie, TNachher>> Seiten;
   // The channel element's recalculation moved screws into empty slots
   // before them: the screw rows are rewritten.
   bool SchraubenVerschoben = false;
@@ -132,8 +135,8 @@ struct TFolgen {
   std::string Meldung;
   std::optional<TEntscheidung> Frage;
 
-  // Appends what `danach` adds (lists appended, flags or'ed, a later name
-  // or question replaces an earlier one).
+  // Appends what `danach` adds (lists appended, flags or'ed, a later name,
+  // panel whose scripts load, or question replaces an earlier one).
   void Anhaengen(TFolgen danach);
 };
 
@@ -195,10 +198,9 @@ class TProjektEditor {
   // edit shows first; the page then asks FolgenDerEingabe what follows.
   template <class T>
   TUebernahme Uebernehmen(const TEingabe<T>& e, std::string_view text, bool partnerAktiv = true);
-  // What follows the commit `u` on family f: the tree entry when u.Baum,
-  // then u.Nachher: Treiber recalculates (Nachrechnen), Anker runs
-  // AnkerNeu, Platte is left to the page (Seiten). The commit's texts and
-  // message are not part of it: the page's edit frame shows them first.
+  // What follows the commit `u` on family f: its follow-up u.Nachher, as
+  // after a row of a table (Nachher). The commit's texts and message are
+  // not part of it: the page's edit frame shows them first.
   TFolgen FolgenDerEingabe(Familie f, const TUebernahme& u);
   // The current object of family f changed its parts or names: the parts
   // take the detail names of the rebuilt inventory and the tree entry is
@@ -358,8 +360,13 @@ class TProjektEditor {
   Objektliste<TFertigteilEJ>& Liste(const TFertigteilEJ*) { return Projekt().FE; }
   Objektliste<TSchieneFertigteil>& Liste(const TSchieneFertigteil*) { return Projekt().FM; }
 
-  // The follow-up `n` of a change on the current object of family f.
-  TFolgen Nachher(Familie f, TNachher n, int32_t ID);
+  // The follow-up `n` of a change on the current object of family f, the
+  // one dispatcher of committed edits and table rows: for the Baum variants
+  // the tree entry first (a restraint panel's anchors take their detail
+  // names before it is written), then Treiber recalculates (Nachrechnen),
+  // Anker runs AnkerNeu, Platte is left to the page (Seiten). `ID` counts
+  // for restraint panels only.
+  TFolgen Nachher(Familie f, TNachher n, int32_t ID = 100);
   // What follows the answer `a` of a row's change (Bedienen): its question
   // with each answer's change, or its views, follow-up, drawings and message.
   TFolgen AenderungFolgen(Familie f, TAenderung a, TNachher nachher);

@@ -192,7 +192,7 @@ TEingabe<TSchieneFertigteil> VKA_LastEingabe(VKA_LastArt art, int32_t i) {
   z.Lesen = [art, i](const TSchieneFertigteil& e) {
     return SlotGueltig(e, i) ? Liste(e, art)[Idx(i)] : 0.0f;
   };
-  z.Nachher = Folge::Treiber;
+  z.Nachher = TNachher::Treiber;
   return z;
 }
 
@@ -472,7 +472,7 @@ TEingabe<TSchieneFertigteil> VKA_RandEingabe(VKA_Rand r) {
   };
   z.Setzen = [r](TSchieneFertigteil& e, float mm) { VKA_RandSetzen(e, r, mm); };
   z.Lesen = [r](const TSchieneFertigteil& e) { return VKA_RandWert(e, r); };
-  z.Nachher = Folge::Treiber;
+  z.Nachher = TNachher::Treiber;
   return z;
 }
 

@@ -177,7 +177,7 @@ TEingabeBindung TSeitenController::BedienEingabe(TBedienung zeile, Tastenfilter 
     // The row showed the edit's text and ran what follows.
     TUebernahme u;
     u.Name = z->Control;
-    u.Nachher = Folge::Keine;
+    u.Nachher = TNachher::Keiner;
     return u;
   };
   return b;

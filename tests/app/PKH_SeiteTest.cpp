@@ -161,8 +161,7 @@ TEST_F(PKH_SeiteTest, CommitFollowUpRewritesTheTreeEntryAndTheAnchorInputs) {
   e.Faktor = 10;
   e.Setzen = [](TFertigteilHZ& p, float mm) { p.SetBreite(mm); };
   e.Lesen = [](const TFertigteilHZ& p) { return p.GetBreite(); };
-  e.Baum = true;
-  e.Nachher = karvelo::Folge::Anker;
+  e.Nachher = karvelo::TNachher::BaumAnker;
   w->Seite(Familie::HZ)
       .Eingaben()
       .Anmelden(karvelo::Binden<TFertigteilHZ>(

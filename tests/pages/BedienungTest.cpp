@@ -367,8 +367,8 @@ TEST_F(BedienungTest, AnchorChannelRowsChangeTheElementAndNameWhatFollows) {
        {},
        [](const karvelo::Dokument& d, const TFolgen& r) {
          EXPECT_EQ(d.FM.Aktuell().GetRandbewehrung(), 1);
-         EXPECT_EQ(r.Seiten, (std::vector<std::pair<Familie, karvelo::Folge>>{
-                                 {Familie::VKA, karvelo::Folge::Platte}}));
+         EXPECT_EQ(r.Seiten, (std::vector<std::pair<Familie, karvelo::TNachher>>{
+                                 {Familie::VKA, karvelo::TNachher::Platte}}));
        },
        [](karvelo::Dokument& d) { d.FM.Aktuell().SetRandbewehrung(3); }},
       {"straight edge reinforcement",
@@ -442,9 +442,9 @@ TEST_F(BedienungTest, ChannelListsAskFirstAndEachAnswerNamesWhatFollows) {
     bool warnung;
     std::vector<TAntwort> knoepfe;
     TAntwort antwort;
-    bool baum;             // the tree entry is written anew
-    karvelo::Folge seite;  // the page routine that follows
-    const char* zeichnen;  // the page's own drawing ("" none)
+    bool baum;                // the tree entry is written anew
+    karvelo::TNachher seite;  // the page routine that follows
+    const char* zeichnen;     // the page's own drawing ("" none)
     std::function<void(const TSchieneFertigteil&, const TFolgen&)> pruefen;
   };
   const auto kurz = [](TSchieneFertigteil& e) {
@@ -458,7 +458,7 @@ TEST_F(BedienungTest, ChannelListsAskFirstAndEachAnswerNamesWhatFollows) {
     e.Schraubenraster = {75, 60, 0, 0};
   };
   const std::vector<TAntwort> okAbbrechen = {TAntwort::Ok, TAntwort::Abbrechen};
-  using enum karvelo::Folge;
+  using enum karvelo::TNachher;
   const std::vector<FrageFall> faelle = {
       // After Cancel the page shows the profile in force again.
       {"profile cancelled",
@@ -564,7 +564,7 @@ TEST_F(BedienungTest, ChannelListsAskFirstAndEachAnswerNamesWhatFollows) {
     }
     EXPECT_EQ(!r.BaumEintraege.empty(), fall.baum);
     EXPECT_EQ(r.Seiten,
-              (std::vector<std::pair<Familie, karvelo::Folge>>{{Familie::VKA, fall.seite}}));
+              (std::vector<std::pair<Familie, karvelo::TNachher>>{{Familie::VKA, fall.seite}}));
     std::vector<std::pair<Familie, std::string>> zeichnen;
     if (*fall.zeichnen != '\0') zeichnen.emplace_back(Familie::VKA, fall.zeichnen);
     EXPECT_EQ(r.Zeichnen, zeichnen);
@@ -576,8 +576,8 @@ TEST_F(BedienungTest, ChannelListsAskFirstAndEachAnswerNamesWhatFollows) {
 // question comes with nothing changed; each answer names its change, the
 // tree entry when the length changed, the views and the page routine.
 TEST_F(BedienungTest, ChannelEditsAskBeforeTheyChangeAndEachAnswerNamesWhatFollows) {
-  using karvelo::Folge;
   using karvelo::TAntwort;
+  using karvelo::TNachher;
 
   struct EditFall {
     const char* was;
@@ -587,7 +587,7 @@ TEST_F(BedienungTest, ChannelEditsAskBeforeTheyChangeAndEachAnswerNamesWhatFollo
     std::vector<TAntwort> knoepfe;  // the question's buttons; none: no question
     TAntwort antwort;
     bool baum;
-    Folge seite;
+    TNachher seite;
     std::vector<std::string> zeichnen;
     std::function<void(const TSchieneFertigteil&, const TFolgen&)> pruefen;
     // The stud count edit holds one stud more than the channel has (else
@@ -622,7 +622,7 @@ TEST_F(BedienungTest, ChannelEditsAskBeforeTheyChangeAndEachAnswerNamesWhatFollo
        {},
        TAntwort::Ok,
        false,
-       Folge::Anker,
+       TNachher::Anker,
        {},
        [zeigt](const TSchieneFertigteil& e, const TFolgen& r) {
          EXPECT_EQ(e.Schraubenraster[1], 50);
@@ -635,7 +635,7 @@ TEST_F(BedienungTest, ChannelEditsAskBeforeTheyChangeAndEachAnswerNamesWhatFollo
        okAbbrechen,
        TAntwort::Ok,
        true,
-       Folge::Anker,
+       TNachher::Anker,
        {},
        [zeigt](const TSchieneFertigteil& e, const TFolgen& r) {
          EXPECT_EQ(e.Schraubenraster[1], 100);
@@ -649,7 +649,7 @@ TEST_F(BedienungTest, ChannelEditsAskBeforeTheyChangeAndEachAnswerNamesWhatFollo
        okAbbrechen,
        TAntwort::Abbrechen,
        false,
-       Folge::Anker,
+       TNachher::Anker,
        fokus,
        [zeigt](const TSchieneFertigteil& e, const TFolgen& r) {
          EXPECT_EQ(e.Schraubenraster[1], 0);
@@ -664,7 +664,7 @@ TEST_F(BedienungTest, ChannelEditsAskBeforeTheyChangeAndEachAnswerNamesWhatFollo
        ok,
        TAntwort::Ok,
        false,
-       Folge::Anker,
+       TNachher::Anker,
        fokus,
        [zeigt](const TSchieneFertigteil& e, const TFolgen& r) {
          EXPECT_EQ(e.Schraubenraster[1], 50);
@@ -677,7 +677,7 @@ TEST_F(BedienungTest, ChannelEditsAskBeforeTheyChangeAndEachAnswerNamesWhatFollo
        ok,
        TAntwort::Abbrechen,
        false,
-       Folge::Anker,
+       TNachher::Anker,
        fokus,
        [](const TSchieneFertigteil& e, const TFolgen&) { EXPECT_EQ(e.Schraubenraster[1], 50); }},
       {"spacing beyond the longest channel",
@@ -687,7 +687,7 @@ TEST_F(BedienungTest, ChannelEditsAskBeforeTheyChangeAndEachAnswerNamesWhatFollo
        ok,
        TAntwort::Ok,
        true,
-       Folge::Anker,
+       TNachher::Anker,
        fokus,
        [zeigt](const TSchieneFertigteil& e, const TFolgen& r) {
          EXPECT_EQ(e.Schraubenraster[1], 5950);
@@ -703,7 +703,7 @@ TEST_F(BedienungTest, ChannelEditsAskBeforeTheyChangeAndEachAnswerNamesWhatFollo
        {},
        TAntwort::Ok,
        true,
-       Folge::Platte,
+       TNachher::Platte,
        {},
        [](const TSchieneFertigteil& e, const TFolgen& r) {
          EXPECT_EQ(e.VKA.GetLaenge(), 4000);
@@ -716,7 +716,7 @@ TEST_F(BedienungTest, ChannelEditsAskBeforeTheyChangeAndEachAnswerNamesWhatFollo
        okAbbrechen,
        TAntwort::Ok,
        true,
-       Folge::Platte,
+       TNachher::Platte,
        {},
        [](const TSchieneFertigteil& e, const TFolgen&) {
          EXPECT_EQ(e.VKA.GetLaenge(), 300);
@@ -731,7 +731,7 @@ TEST_F(BedienungTest, ChannelEditsAskBeforeTheyChangeAndEachAnswerNamesWhatFollo
        okAbbrechen,
        TAntwort::Abbrechen,
        true,
-       Folge::Platte,
+       TNachher::Platte,
        {},
        [](const TSchieneFertigteil& e, const TFolgen&) {
          EXPECT_EQ(e.VKA.GetLaenge(), 400);
@@ -749,7 +749,7 @@ TEST_F(BedienungTest, ChannelEditsAskBeforeTheyChangeAndEachAnswerNamesWhatFollo
        okAbbrechen,
        TAntwort::Ok,
        true,
-       Folge::Platte,
+       TNachher::Platte,
        {},
        [](const TSchieneFertigteil& e, const TFolgen&) {
          EXPECT_EQ(e.VKA.GetLaenge(), 100);
@@ -791,7 +791,7 @@ TEST_F(BedienungTest, ChannelEditsAskBeforeTheyChangeAndEachAnswerNamesWhatFollo
     EXPECT_EQ(!r.BaumEintraege.empty(), fall.baum);
     // The page's own routine recalculates.
     EXPECT_TRUE(r.Berechnet.empty());
-    EXPECT_EQ(r.Seiten, (std::vector<std::pair<Familie, Folge>>{{Familie::VKA, fall.seite}}));
+    EXPECT_EQ(r.Seiten, (std::vector<std::pair<Familie, TNachher>>{{Familie::VKA, fall.seite}}));
     std::vector<std::string> zeichnen;
     for (const auto& [von, teil] : r.Zeichnen) zeichnen.push_back(teil);
     EXPECT_EQ(zeichnen, fall.zeichnen);

@@ -19,13 +19,13 @@
 namespace {
 
 using karvelo::EingabeUebernehmen;
-using karvelo::Folge;
 using karvelo::Geltung;
 using karvelo::Objektliste;
 using karvelo::Rand;
 using karvelo::Tastenfilter;
 using karvelo::TastenWirkung;
 using karvelo::TEingabe;
+using karvelo::TNachher;
 using karvelo::TPruefung;
 using karvelo::TUebernahme;
 using karvelo::Zahlart;
@@ -55,8 +55,7 @@ class EingabeTest : public karvelo::test::GlobalsTest {
     };
     e.Setzen = [](TFertigteilHZ& p, float mm) { p.SetHoehe(mm); };
     e.Lesen = [](const TFertigteilHZ& p) { return p.GetHoehe(); };
-    e.Baum = true;
-    e.Nachher = Folge::Anker;
+    e.Nachher = TNachher::BaumAnker;
     return e;
   }
 
@@ -250,8 +249,7 @@ TEST_F(EingabeTest, CommitWritesInModelUnitsAndShowsTheStoredValue) {
     // The follow-up runs after every commit, also a refused one; the tree
     // entry is rewritten only after a write (an unchanged edit left leaves
     // the project as it was).
-    EXPECT_EQ(u.Nachher, Folge::Anker);
-    EXPECT_EQ(u.Baum, f.geschrieben);
+    EXPECT_EQ(u.Nachher, f.geschrieben ? TNachher::BaumAnker : TNachher::Anker);
   }
 }
 

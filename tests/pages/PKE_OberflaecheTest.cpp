@@ -421,10 +421,10 @@ TEST_F(PKE_OberflaecheTest, WallDistanceAtMost30cmOutsideInHouseMode) {
     const TUebernahme u = Eingeben("TE_FEGeo_Abstand", f.text);
     EXPECT_EQ(P().GetAbstand(), f.erwartet);
     EXPECT_EQ(Gezeigt(u, "TE_FEGeo_Abstand"), Runden(f.erwartet / 10, 1));
-    EXPECT_EQ(u.Baum, u.Geschrieben);  // the tree entry only after a write
     EXPECT_EQ(u.Geschrieben, f.erwartet != 100);
     EXPECT_EQ(u.Meldung.empty(), u.Geschrieben) << u.Meldung;  // a refusal says so
-    EXPECT_EQ(u.Nachher, karvelo::Folge::Anker);
+    // The tree entry only after a write.
+    EXPECT_EQ(u.Nachher, u.Geschrieben ? karvelo::TNachher::BaumAnker : karvelo::TNachher::Anker);
     for (const auto& a : P().PKE) EXPECT_EQ(a->GetLuftschicht(), f.erwartet);
   }
 }
@@ -507,7 +507,7 @@ TEST_F(PKE_OberflaecheTest, AnchorDataRowsWriteBothAnchors) {
   const TUebernahme u = Eingeben("TE_PKE_ProfilLaenge", "523");
   for (const auto& a : P().PKE) EXPECT_EQ(a->GetLaenge(), 523);
   EXPECT_EQ(Gezeigt(u, "TE_PKE_ProfilLaenge"), "523");
-  EXPECT_TRUE(u.Baum);                       // the designation changed
+  EXPECT_TRUE(karvelo::MitBaum(u.Nachher));  // the designation changed
   Eingeben("TE_PKE_ProfilLaenge", "99999");  // cut to the anchor's maximum
   EXPECT_EQ(P().PKE[0]->GetLaenge(), P().PKE[0]->GetMaxLaenge());
 

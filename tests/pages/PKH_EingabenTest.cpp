@@ -22,10 +22,10 @@
 namespace {
 
 using karvelo::EingabeUebernehmen;
-using karvelo::Folge;
 using karvelo::Geltung;
 using karvelo::Objektliste;
 using karvelo::Tastenfilter;
+using karvelo::TNachher;
 using karvelo::TSeitenAnsicht;
 using karvelo::TUebernahme;
 using Row = karvelo::TEingabe<TFertigteilHZ>;
@@ -68,32 +68,30 @@ TEST_F(PKH_EingabenTest, EveryEditHasItsRowWithFilterSelectAllAndFollowUp) {
     const char* name;
     Tastenfilter filter;
     bool markieren;
-    Folge nachher;
-    bool baum;
+    TNachher nachher;
     Geltung bereich;
   };
   using F = Tastenfilter;
   const Fall faelle[] = {
-      {"TE_FTGeo_Hoehe", F::Vorzeichenlos, true, Folge::Anker, true, Geltung::Objekt},
-      {"TE_FTGeo_Abstand", F::Vorzeichenlos, true, Folge::Anker, true, Geltung::Objekt},
-      {"TE_A_DSU_Rechts", F::Vorzeichenlos, true, Folge::Treiber, false, Geltung::Objekt},
-      {"TE_PKH_Hoehe", F::MitVorzeichen, true, Folge::Treiber, false, Geltung::Objekt},
-      {"TE_DZu_Fuge", F::Vorzeichenlos, true, Folge::Treiber, true, Geltung::Objekt},
-      {"TE_DZu2_Last_D_uwSk", F::MitVorzeichen, true, Folge::Treiber, false, Geltung::Objekt},
-      {"TE_q_ds", F::Vorzeichenlos, false, Folge::Treiber, false, Geltung::AlleObjekte},
-      {"TE_Last_c_pe1_Druck", F::Vorzeichenlos, false, Folge::Treiber, false, Geltung::AlleObjekte},
-      {"TE_Last_c_pe1_Sog", F::MitVorzeichen, false, Folge::Treiber, false, Geltung::AlleObjekte},
-      {"TE_PKH_Betonwichte", F::Vorzeichenlos, false, Folge::Treiber, false, Geltung::Objekt},
-      {"TE_FT_RiemchenDicke", F::Vorzeichenlos, true, Folge::Treiber, false, Geltung::Objekt},
-      {"TE_FH_Lage", F::Vorzeichenlos, true, Folge::Treiber, false, Geltung::Objekt},
-      {"TE_FH_ZusatzWindSog", F::MitVorzeichen, true, Folge::Treiber, false, Geltung::Objekt},
+      {"TE_FTGeo_Hoehe", F::Vorzeichenlos, true, TNachher::BaumAnker, Geltung::Objekt},
+      {"TE_FTGeo_Abstand", F::Vorzeichenlos, true, TNachher::BaumAnker, Geltung::Objekt},
+      {"TE_A_DSU_Rechts", F::Vorzeichenlos, true, TNachher::Treiber, Geltung::Objekt},
+      {"TE_PKH_Hoehe", F::MitVorzeichen, true, TNachher::Treiber, Geltung::Objekt},
+      {"TE_DZu_Fuge", F::Vorzeichenlos, true, TNachher::BaumTreiber, Geltung::Objekt},
+      {"TE_DZu2_Last_D_uwSk", F::MitVorzeichen, true, TNachher::Treiber, Geltung::Objekt},
+      {"TE_q_ds", F::Vorzeichenlos, false, TNachher::Treiber, Geltung::AlleObjekte},
+      {"TE_Last_c_pe1_Druck", F::Vorzeichenlos, false, TNachher::Treiber, Geltung::AlleObjekte},
+      {"TE_Last_c_pe1_Sog", F::MitVorzeichen, false, TNachher::Treiber, Geltung::AlleObjekte},
+      {"TE_PKH_Betonwichte", F::Vorzeichenlos, false, TNachher::Treiber, Geltung::Objekt},
+      {"TE_FT_RiemchenDicke", F::Vorzeichenlos, true, TNachher::Treiber, Geltung::Objekt},
+      {"TE_FH_Lage", F::Vorzeichenlos, true, TNachher::Treiber, Geltung::Objekt},
+      {"TE_FH_ZusatzWindSog", F::MitVorzeichen, true, TNachher::Treiber, Geltung::Objekt},
   };
   for (const Fall& f : faelle) {
     const Row& z = Zeile(f.name);
     EXPECT_EQ(z.Filter, f.filter) << f.name;
     EXPECT_EQ(z.AllesMarkieren, f.markieren) << f.name;
     EXPECT_EQ(z.Nachher, f.nachher) << f.name;
-    EXPECT_EQ(z.Baum, f.baum) << f.name;
     EXPECT_EQ(z.Bereich, f.bereich) << f.name;
   }
 }
@@ -254,7 +252,7 @@ TEST_F(PKH_EingabenTest, JointOfLowerDowelsUpToTheLargestJoint) {
   const auto& d1 = static_cast<const TVerdollung&>(p.DZu1());
   const auto& d2 = static_cast<const TVerdollung&>(p.DZu2());
   TUebernahme u = Commit("TE_DZu_Fuge", "1,5");
-  EXPECT_TRUE(u.Baum);
+  EXPECT_TRUE(karvelo::MitBaum(u.Nachher));
   EXPECT_FLOAT_EQ(d1.GetFuge(), 15);
   EXPECT_FLOAT_EQ(d2.GetFuge(), 15);
   EXPECT_FALSE(Commit("TE_DZu_Fuge", Runden(p.GetMaxFuge() / 10 + 1, 1)).Geschrieben);

@@ -31,8 +31,8 @@
 namespace {
 
 using karvelo::Familie;
-using karvelo::Folge;
 using karvelo::TFolgen;
+using karvelo::TNachher;
 using karvelo::TObjektVerweis;
 using karvelo::TProjektEditor;
 
@@ -83,7 +83,7 @@ TEST_F(ProjektEditorTest, EachCommitNamesWhatFollowsIt) {
     bool baum;
     std::vector<Familie> ansichten;
     bool skripte;
-    std::vector<std::pair<Familie, Folge>> seiten;
+    std::vector<std::pair<Familie, TNachher>> seiten;
   };
   const std::vector<Fall> faelle = {
       // A size: tree entry, anchor display, recalculation with the scripts.
@@ -140,7 +140,10 @@ TEST_F(ProjektEditorTest, EachCommitNamesWhatFollowsIt) {
     EXPECT_EQ(r.Berechnet, f.berechnet);
     EXPECT_EQ(!r.BaumEintraege.empty(), f.baum);
     EXPECT_EQ(AnsichtsFamilien(r), f.ansichten);
-    EXPECT_EQ(r.SkripteNeu, f.skripte);
+    // The 3D view loads the scripts of the panel the command names: the
+    // current one.
+    EXPECT_EQ(r.SkripteNeu,
+              f.skripte ? std::optional<int32_t>(editor_.Projekt().FT.AktuellIndex) : std::nullopt);
     EXPECT_EQ(r.Seiten, f.seiten);
     EXPECT_FALSE(r.Texte.empty());  // the edit shows the value in force
     EXPECT_FALSE(r.Frage.has_value());
@@ -151,14 +154,14 @@ TEST_F(ProjektEditorTest, EachCommitNamesWhatFollowsIt) {
 // leaves it to the page and recalculates nothing itself.
 TEST_F(ProjektEditorTest, ChannelAnchorFollowUpIsThePagesOwn) {
   karvelo::TUebernahme u;
-  u.Nachher = Folge::Anker;
+  u.Nachher = TNachher::Anker;
   const TFolgen r = editor_.FolgenDerEingabe(Familie::VKA, u);
   EXPECT_TRUE(r.Berechnet.empty());
   EXPECT_TRUE(r.Ansichten.empty());
-  EXPECT_EQ(r.Seiten, (std::vector<std::pair<Familie, Folge>>{{Familie::VKA, Folge::Anker}}));
-  u.Nachher = Folge::Platte;
+  EXPECT_EQ(r.Seiten, (std::vector<std::pair<Familie, TNachher>>{{Familie::VKA, TNachher::Anker}}));
+  u.Nachher = TNachher::Platte;
   EXPECT_EQ(editor_.FolgenDerEingabe(Familie::HZ, u).Seiten,
-            (std::vector<std::pair<Familie, Folge>>{{Familie::HZ, Folge::Platte}}));
+            (std::vector<std::pair<Familie, TNachher>>{{Familie::HZ, TNachher::Platte}}));
 }
 
 // The views are those the pages computed from the model before: the anchor
@@ -190,9 +193,14 @@ TEST_F(ProjektEditorTest, CarriedPanelHandsItsLoadsOnToTheCarryingPanels) {
   EXPECT_EQ(r.Berechnet,
             (std::vector<TObjektVerweis>{{Familie::HZ, 0}, {Familie::HZ, 1}, {Familie::HZ, 2}}));
   EXPECT_EQ(d_.FT[1].GetZusatzLast(), d_.FT[0].DZu1().GetDrucklast());
+  // The 3D view loads the scripts of the panel edited, not of those that
+  // carry it.
+  EXPECT_EQ(r.SkripteNeu, std::optional<int32_t>(0));
   // The last panel carries nothing: only itself.
   d_.FT.AktuellIndex = 2;
-  EXPECT_EQ(HZ("TE_FTGeo_Hoehe", "300").Berechnet, (std::vector<TObjektVerweis>{{Familie::HZ, 2}}));
+  const TFolgen letzte = HZ("TE_FTGeo_Hoehe", "300");
+  EXPECT_EQ(letzte.Berechnet, (std::vector<TObjektVerweis>{{Familie::HZ, 2}}));
+  EXPECT_EQ(letzte.SkripteNeu, std::optional<int32_t>(2));
 }
 
 // The tree entry is taken when the row asks for it, with the object's name
@@ -298,7 +306,7 @@ TEST_F(ProjektEditorTest, DeletingAsksFirstAndOkDeletes) {
     EXPECT_EQ(karvelo::ObjektAnzahl(d, fall.f), 1);
     EXPECT_EQ(karvelo::AktuellerIndex(d, fall.f), 0);
     EXPECT_EQ(ok.BaeumeNeu, std::vector<Familie>{fall.f});
-    EXPECT_EQ(ok.Seiten, (std::vector<std::pair<Familie, Folge>>{{fall.f, Folge::Platte}}));
+    EXPECT_EQ(ok.Seiten, (std::vector<std::pair<Familie, TNachher>>{{fall.f, TNachher::Platte}}));
     EXPECT_TRUE(ok.InventarNeu);
   }
 }
@@ -313,7 +321,7 @@ TEST_F(ProjektEditorTest, SortingRefillsEveryTreeAndPage) {
   EXPECT_EQ(d_.FT.AktuellIndex, 0);
   EXPECT_EQ(r.BaeumeNeu, (std::vector<Familie>{Familie::HZ, Familie::EJ, Familie::VKA}));
   EXPECT_EQ(r.Seiten.size(), 3u);
-  for (const auto& [f, folge] : r.Seiten) EXPECT_EQ(folge, Folge::Platte);
+  for (const auto& [f, folge] : r.Seiten) EXPECT_EQ(folge, TNachher::Platte);
   EXPECT_TRUE(r.InventarNeu);
 }
 
@@ -336,7 +344,7 @@ TEST_F(ProjektEditorTest, DialogResultsAreWrittenBeforeTheInventoryIsRebuilt) {
   struct Fall {
     const char* was;
     std::function<TFolgen(TProjektEditor&)> befehl;
-    std::vector<std::pair<Familie, Folge>> seiten;
+    std::vector<std::pair<Familie, TNachher>> seiten;
     Name name;
   };
   const std::vector<Fall> faelle = {
@@ -348,7 +356,7 @@ TEST_F(ProjektEditorTest, DialogResultsAreWrittenBeforeTheInventoryIsRebuilt) {
          daten.Anzahl = "3";
          return e.PlattendatenUebernommen(Familie::EJ, daten);
        },
-       {{Familie::EJ, Folge::Platte}},
+       {{Familie::EJ, TNachher::Platte}},
        Name{{Familie::EJ, "Neu"}}},
       {"facade views: pieces per view",
        [](TProjektEditor& e) {
@@ -358,7 +366,7 @@ TEST_F(ProjektEditorTest, DialogResultsAreWrittenBeforeTheInventoryIsRebuilt) {
          daten.EJ_AnsichtAnzahl = {{2}};
          return e.AnsichtenUebernommen(daten);
        },
-       {{Familie::HZ, Folge::Platte}, {Familie::EJ, Folge::Platte}},
+       {{Familie::HZ, TNachher::Platte}, {Familie::EJ, TNachher::Platte}},
        std::nullopt},
       {"details: a detail renamed",
        [](TProjektEditor& e) {
@@ -401,7 +409,7 @@ TEST_F(ProjektEditorTest, WholeProjectRecalculatesEveryObject) {
 // A new object, selecting one and renaming: the tree entry, the page and
 // the current name that follow.
 TEST_F(ProjektEditorTest, NewSelectAndRenameNameWhatFollows) {
-  using Seiten = std::vector<std::pair<Familie, Folge>>;
+  using Seiten = std::vector<std::pair<Familie, TNachher>>;
   d_.FE.Aktuell().PlattenName = "Eins";
   const TFolgen neu = editor_.Neu(Familie::EJ, -1, "Zwei");
   ASSERT_EQ(d_.FE.Anzahl(), 2);
@@ -410,9 +418,9 @@ TEST_F(ProjektEditorTest, NewSelectAndRenameNameWhatFollows) {
   EXPECT_EQ(neu.BaumEintraege[0].Index, 1);
   EXPECT_EQ(neu.BaumEintraege[0].Knoten.Text, "Zwei");
   EXPECT_EQ(neu.BaumEintraege[0].Knoten.Kinder, karvelo::BaumKinder(d_.FE[1]));
-  EXPECT_EQ(neu.Seiten, (Seiten{{Familie::EJ, Folge::Platte}}));
+  EXPECT_EQ(neu.Seiten, (Seiten{{Familie::EJ, TNachher::Platte}}));
 
-  EXPECT_EQ(editor_.Waehlen(Familie::EJ, 0).Seiten, (Seiten{{Familie::EJ, Folge::Platte}}));
+  EXPECT_EQ(editor_.Waehlen(Familie::EJ, 0).Seiten, (Seiten{{Familie::EJ, TNachher::Platte}}));
   EXPECT_EQ(d_.FE.AktuellIndex, 0);
   // An index outside the list changes nothing.
   EXPECT_TRUE(editor_.Waehlen(Familie::EJ, 2).Seiten.empty());
