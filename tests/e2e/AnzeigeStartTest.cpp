@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -18,9 +19,12 @@
 namespace {
 
 // A display number no server uses now: neither its lock file nor its socket
-// exists.
+// exists. Searched from a number of this process's own, so that tests
+// running side by side (and the virtual servers of other test runs, which
+// count up from 99) do not take the same one.
 QString FreieAnzeige() {
-  for (int n = 120; n < 400; ++n) {
+  const int start = 1000 + static_cast<int>(QCoreApplication::applicationPid() % 20000);
+  for (int n = start; n < start + 500; ++n) {
     if (!QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) &&
         !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) {
       return QStringLiteral(":%1").arg(n);
