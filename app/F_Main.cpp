@@ -202,7 +202,7 @@ bool TF_Main::FormCreate() {
   hooks_.SkizzenZeichnen();
   hooks_.ProjektDatenErstellen();
   // 24. In-house set-up; any failure leaves in-house mode.
-  if (programm_.Hausmodus) {
+  if (programm_.Einstellungen().Hausmodus) {
     bool ok = false;
     try {
       ok = hooks_.HausEinrichten();
@@ -425,12 +425,12 @@ void TF_Main::GrafikErstellen(karvelo::GlApi& gl) {
 
 void TF_Main::StaffSichtbarkeit() {
   for (const char* name : {"Ch_PKH_Einbauteil", "Ch_PKH_LastenUnsymmetrisch"}) {
-    if (auto* w = findChild<QWidget*>(name)) w->setVisible(programm_.Hausmodus);
+    if (auto* w = findChild<QWidget*>(name)) w->setVisible(programm_.Einstellungen().Hausmodus);
   }
-  ui_->M_Ansichten->setVisible(programm_.Hausmodus);
-  ui_->M_MErm->setVisible(programm_.Hausmodus);
-  ui_->M_Extra->menuAction()->setVisible(programm_.Hausmodus);
-  ui_->TBtn_Lastmatrix_Speichern->setVisible(programm_.Hausmodus);
+  ui_->M_Ansichten->setVisible(programm_.Einstellungen().Hausmodus);
+  ui_->M_MErm->setVisible(programm_.Einstellungen().Hausmodus);
+  ui_->M_Extra->menuAction()->setVisible(programm_.Einstellungen().Hausmodus);
+  ui_->TBtn_Lastmatrix_Speichern->setVisible(programm_.Einstellungen().Hausmodus);
 }
 
 void TF_Main::Melden(MessageKind kind, const QString& text) {
@@ -583,7 +583,7 @@ bool TF_Main::FormShortCut(int key) {
       hooks_.EinzelBericht(key - Qt::Key_F1 + 1);
       return true;
     case Qt::Key_F9:
-      if (!programm_.Hausmodus) return true;
+      if (!programm_.Einstellungen().Hausmodus) return true;
       EingabeAbschliessen();
       hooks_.EinzelBericht(9);
       return true;

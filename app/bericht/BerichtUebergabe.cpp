@@ -55,8 +55,7 @@ void BerichtUebergabe::AuswahlDrucken(const TDruckAuswahl& auswahl) {
     irgendeiner = irgendeiner || AbschnittGewaehlt(flags);
     pdf_ErzeugenOeffnen(art, flags);
   }
-  if (!irgendeiner)
-    Melden(Q(DruckNichtsGewaehltText(std::nullopt, fenster_.Programm().Sprache)), false);
+  if (!irgendeiner) Melden(Q(DruckNichtsGewaehltText(std::nullopt, programm_.Sprache())), false);
 }
 
 void BerichtUebergabe::EinzelnDrucken(BerichtArt art, int32_t abschnitt) {

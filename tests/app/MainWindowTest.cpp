@@ -205,8 +205,8 @@ TEST_F(MainWindowTest, DecimalStyleFollowsTheLocale) {
                      qk = fenster.findChild<QComboBox*>("CB_PKE_q_k");
                      staendig = Combo(fenster, "CB_VKA_staendig");
                    });
-    EXPECT_EQ(w->Programm().Komma, f.komma);
-    EXPECT_EQ(w->Programm().AnkerDat, f.ankerDat);
+    EXPECT_EQ(w->Programm().Einstellungen().Komma, f.komma);
+    EXPECT_EQ(w->Programm().Einstellungen().AnkerDat, f.ankerDat);
     EXPECT_EQ(Dezimaltrenner(), f.komma);  // what the window's thread writes with
     QStringList items;
     for (int i = 0; i < qk->count(); ++i) items << qk->itemText(i);
@@ -225,7 +225,7 @@ TEST_F(MainWindowTest, StaffControlsFollowTheInHouseDecision) {
                      einbauteil->setObjectName("Ch_PKH_Einbauteil");
                    });
     w->show();
-    EXPECT_EQ(w->Programm().Hausmodus, haus);
+    EXPECT_EQ(w->Programm().Einstellungen().Hausmodus, haus);
     EXPECT_EQ(Hausmodus(), haus);
     EXPECT_EQ(w->Form().M_Ansichten->isVisible(), haus);
     EXPECT_EQ(w->Form().M_MErm->isVisible(), haus);
@@ -241,7 +241,7 @@ TEST_F(MainWindowTest, InHouseSetUpFailureLeavesInHouseMode) {
             [](TF_Main& f) {
               f.Hooks().HausEinrichten = []() -> bool { throw std::runtime_error("no server"); };
             });
-  EXPECT_FALSE(w->Programm().Hausmodus);
+  EXPECT_FALSE(w->Programm().Einstellungen().Hausmodus);
   EXPECT_FALSE(Hausmodus());
   EXPECT_FALSE(w->Form().M_MErm->isVisible());
   EXPECT_TRUE(script_.Unexpected().isEmpty());

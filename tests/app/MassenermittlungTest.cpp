@@ -104,7 +104,7 @@ class MassenermittlungTest : public karvelo::test::FensterTest {
 
 TEST_F(MassenermittlungTest, InHouseStartOpensTheEmbeddedDatabaseAndLoadsItsLists) {
   auto w = Start();
-  EXPECT_TRUE(w->Programm().Hausmodus);
+  EXPECT_TRUE(w->Programm().Einstellungen().Hausmodus);
   EXPECT_TRUE(QFile::exists(DatenbankDatei()));
   EXPECT_EQ(Bearbeiter, (std::vector<std::string>{"Berger", "Hansen", "Ivarsen", "Krüger"}));
   EXPECT_FALSE(::Zub_FHB.empty());
@@ -132,7 +132,7 @@ TEST_F(MassenermittlungTest, AServerThatDoesNotAnswerLeavesInHouseModeWithoutAMe
   // Nothing listens on port 1.
   Einstellungen("Treiber=QPSQL\r\nHost=127.0.0.1\r\nPort=1\r\nName=Massenermittlung\r\n");
   auto w = Start();
-  EXPECT_FALSE(w->Programm().Hausmodus);
+  EXPECT_FALSE(w->Programm().Einstellungen().Hausmodus);
   EXPECT_FALSE(w->Form().M_MErm->isVisible());
   EXPECT_TRUE(Bearbeiter.empty());
   EXPECT_TRUE(script_.Calls().empty());
@@ -142,7 +142,7 @@ TEST_F(MassenermittlungTest, ADriverThatIsNotThereShowsErrorWhileConnectingAndKe
   Einstellungen("Treiber=QDB2\r\n");
   script_.AnswerMessage(QMessageBox::Ok);
   auto w = Start();
-  EXPECT_TRUE(w->Programm().Hausmodus);
+  EXPECT_TRUE(w->Programm().Einstellungen().Hausmodus);
   EXPECT_EQ(Meldungen(), std::vector<std::string>{"Error while connecting"});
   EXPECT_EQ(script_.Calls()[0].messageKind, karvelo::MessageKind::Critical);
   EXPECT_TRUE(Bearbeiter.empty());

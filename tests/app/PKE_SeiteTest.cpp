@@ -378,7 +378,7 @@ TEST_F(PKE_SeiteTest, LanguageSwitchShowsThePageInEnglish) {
 // accepted value whole, in the width the page gives it.
 TEST_F(PKE_SeiteTest, NumericEditsShowTheirLargestAcceptedValueWhole) {
   auto w = Start(true);  // in-house: the wall distance takes values above 30 cm
-  ASSERT_TRUE(w->Programm().Hausmodus);
+  ASSERT_TRUE(w->Programm().Einstellungen().Hausmodus);
   w->resize(1280, 1000);
   w->show();
   struct Fall {

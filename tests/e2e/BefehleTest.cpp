@@ -135,7 +135,7 @@ class BefehleModusTest : public BefehleTest, public ::testing::WithParamInterfac
 TEST_P(BefehleModusTest, EveryEntryAndButtonIsEnabledAndShownInItsMode) {
   const bool haus = GetParam();
   Starten({Q(Kopie(Beispiel::Fassade))}, haus);
-  ASSERT_EQ(w_->Programm().Hausmodus, haus) << "the in-house set-up failed";
+  ASSERT_EQ(w_->Programm().Einstellungen().Hausmodus, haus) << "the in-house set-up failed";
   std::vector<const char*> alle(std::begin(kMenue), std::end(kMenue));
   alle.insert(alle.end(), std::begin(kWerkzeuge), std::end(kWerkzeuge));
   for (const char* name : alle) {
@@ -207,7 +207,7 @@ TEST_F(BefehleTest, NoHookOfTheWindowIsLeftEmpty) {
 TEST_F(BefehleTest, EveryCommandDoesItsWorkInTheRunningWindow) {
   const std::string pfad = Kopie(Beispiel::Fassade);
   Starten({Q(pfad)}, true);
-  ASSERT_TRUE(w_->Programm().Hausmodus);
+  ASSERT_TRUE(w_->Programm().Einstellungen().Hausmodus);
   karvelo::Dokument& d = w_->Editor().Projekt();
   const int32_t n = d.FT.Anzahl();
 

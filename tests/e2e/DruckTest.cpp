@@ -354,7 +354,7 @@ class DruckFallTest : public DruckTest, public ::testing::WithParamInterface<Dru
 TEST_P(DruckFallTest, TickedReportsThroughThePrintDialogAndTheFamilysFunctionKey) {
   const Druck& fall = GetParam();
   Starten({Q(Kopie(fall.projekt))}, true);
-  ASSERT_TRUE(w_->Programm().Hausmodus);
+  ASSERT_TRUE(w_->Programm().Einstellungen().Hausmodus);
   if (fall.englisch) {
     w_->Form().MLangEng->trigger();
     ASSERT_EQ(SpracheOffset, 10000);
@@ -470,7 +470,7 @@ INSTANTIATE_TEST_SUITE_P(Beispiele, DruckFallTest, ::testing::ValuesIn(kDrucke),
 // sheet alone, one page.
 TEST_F(DruckTest, F9WritesTheBlankSquaredSheetAlone) {
   Starten({Q(Kopie(Beispiel::Fassade))}, true);
-  ASSERT_TRUE(w_->Programm().Hausmodus);
+  ASSERT_TRUE(w_->Programm().Einstellungen().Hausmodus);
   QFile::remove(Q(Pfad(BerichtArt::Allgemein)));
   script_.AnswerUrl(true);
   QTest::keyClick(w_.get(), Qt::Key_F9);
