@@ -3,8 +3,9 @@
 // returns the results in index order. For work whose pieces share nothing
 // they write (each reads its own object and the program's settings, which
 // do not change meanwhile): the results are those of a loop over the
-// indexes, only sooner. The helper threads write and read numbers and make
-// parts as the calling thread does (its number style and in-house mode).
+// indexes, only sooner. The helper threads write texts and numbers and make
+// parts as the calling thread does (its language, number style and in-house
+// mode).
 
 #include <algorithm>
 #include <atomic>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "core/Hilfsfunktionen.h"
+#include "core/Textsprache.h"
 
 namespace karvelo {
 
@@ -46,9 +48,11 @@ auto JeIndexParallel(std::size_t n, F f, std::size_t abWieviel = 16)
       }
     }
   };
+  const int32_t sprache = Textsprache();
   const std::string komma = Dezimaltrenner();
   const bool haus = Hausmodus();
   auto helfen = [&]() noexcept {
+    const SprachBereich s(sprache);
     const DezimalBereich k(komma);
     const HausBereich h(haus);
     arbeiten();

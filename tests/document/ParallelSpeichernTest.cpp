@@ -9,10 +9,12 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "core/Hilfsfunktionen.h"
+#include "core/Textsprache.h"
 #include "document/Dokument.h"
 #include "document/Parallel.h"
 #include "document/ProjektDatei.h"
@@ -77,18 +79,23 @@ TEST_F(ParallelSpeichernTest, BlocksMadeSideBySideGiveTheBytesOfOneAfterTheOther
 
 // The helper threads write and read numbers and make parts as the calling
 // thread does, whatever the machine's locale says.
-TEST_F(ParallelSpeichernTest, HelperThreadsTakeTheCallersNumberStyleAndInHouseMode) {
+TEST_F(ParallelSpeichernTest, HelperThreadsTakeTheCallersLanguageNumberStyleAndInHouseMode) {
   for (const char* komma : {",", "."}) {
     for (const bool haus : {false, true}) {
-      SCOPED_TRACE(std::string(komma) + (haus ? " in-house" : ""));
-      globals_.Separator(komma);
-      globals_.InHouse(haus);
-      const auto r = JeIndexParallel(64, [](std::size_t) {
-        return std::make_pair(Runden(1.5f, 1), TFertigteilEJ().PKE[0]->Zubehoer.size());
-      });
-      for (const auto& [text, slots] : r) {
-        EXPECT_EQ(text, std::string("1") + komma + "5");
-        EXPECT_EQ(slots, haus ? 12u : 0u);
+      for (const int32_t sprache : {karvelo::kDeutsch, karvelo::kEnglisch}) {
+        SCOPED_TRACE(std::string(komma) + (haus ? " in-house " : " ") + std::to_string(sprache));
+        globals_.Separator(komma);
+        globals_.InHouse(haus);
+        const karvelo::SprachBereich bereich(sprache);
+        const auto r = JeIndexParallel(64, [](std::size_t) {
+          return std::make_tuple(Runden(1.5f, 1), TFertigteilEJ().PKE[0]->Zubehoer.size(),
+                                 karvelo::Textsprache());
+        });
+        for (const auto& [text, slots, s] : r) {
+          EXPECT_EQ(text, std::string("1") + komma + "5");
+          EXPECT_EQ(slots, haus ? 12u : 0u);
+          EXPECT_EQ(s, sprache);
+        }
       }
     }
   }
