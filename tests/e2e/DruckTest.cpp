@@ -38,6 +38,7 @@
 #include "report/vka/VKABericht.h"
 #include "report/vka/VKASeiten.h"
 #include "tests/e2e/E2EFenster.h"
+#include "tests/support/ErgebnisText.h"
 #include "ui_F_Main.h"
 
 namespace {
@@ -55,65 +56,6 @@ std::vector<const T*> Zeiger(const karvelo::Objektliste<T>& l) {
   std::vector<const T*> v;
   for (const auto& o : l.Objekte) v.push_back(o.get());
   return v;
-}
-
-// Blanks squeezed to one, as the read text has them.
-std::string Gequetscht(const std::string& t) {
-  std::string r;
-  for (const char c : t) {
-    if (c != ' ' || r.empty() || r.back() != ' ') r += c;
-  }
-  return r;
-}
-
-// The summary line of hanger h: its label, detail, load, permissible load
-// and utilisation (the model's, as its verdict writes it), then the same
-// for the built-in part.
-std::string HaengerZellen(const THaengezuganker& h, const std::string& label) {
-  const std::string last = Runden(h.GetLast(), 2), zul = Runden(h.GetZulaessigeLast(), 2);
-  const std::string prozent =
-      karvelo::ProzentVon(h.Nachweis_Montageteil(), 1.0f, karvelo::kProzentOhneLeerzeichen).Text;
-  return Gequetscht(label + " " + h.DetailName + " " + last + " " + zul + " " + prozent + " " +
-                    h.EinbauteilName + " " + last + " " + zul + " " + prozent);
-}
-
-// Whether the report's text holds the row of panel p in the hangers'
-// summary table, in the language `sprache`: three lines, the first
-// hanger's cells, the panel's geometry in cm, the second hanger's cells,
-// each led by its piece of the panel's name (a long name breaks over the
-// three lines).
-bool HaengerZeileImText(const std::string& text, const TFertigteilHZ& p, int32_t sprache) {
-  std::vector<std::string> z;
-  std::size_t von = 0;
-  while (von <= text.size()) {
-    std::size_t bis = text.find('\n', von);
-    if (bis == std::string::npos) bis = text.size();
-    std::string zeile = text.substr(von, bis - von);
-    zeile.erase(0, zeile.find_first_not_of(" \f"));
-    zeile.erase(zeile.find_last_not_of(' ') + 1);
-    z.push_back(zeile);
-    von = bis + 1;
-  }
-  const std::string zellen[3] = {
-      HaengerZellen(p.PKH1(), GetStringFromResource(1118, sprache)),
-      Runden(p.GetBreite() / 10, 1) + " " + Runden(p.GetHoehe() / 10, 1) + " " +
-          Runden(p.GetDicke() / 10, 1) + " " + Runden(p.GetAbstand() / 10, 1),
-      HaengerZellen(p.PKH2(), GetStringFromResource(1119, sprache))};
-  for (std::size_t i = 1; i + 1 < z.size(); ++i) {
-    std::string name;
-    bool passt = true;
-    for (std::size_t k = 0; k < 3 && passt; ++k) {
-      const std::string& zeile = z[i - 1 + k];
-      passt = zeile.size() >= zellen[k].size() &&
-              zeile.compare(zeile.size() - zellen[k].size(), zellen[k].size(), zellen[k]) == 0;
-      if (!passt) break;
-      std::string vorn = zeile.substr(0, zeile.size() - zellen[k].size());
-      vorn.erase(vorn.find_last_not_of(' ') + 1);
-      if (!vorn.empty()) name += (name.empty() ? "" : " ") + vorn;
-    }
-    if (passt && name == Gequetscht(p.PlattenName)) return true;
-  }
-  return false;
 }
 
 class DruckTest : public karvelo::test::FensterTest {
@@ -245,7 +187,10 @@ class DruckTest : public karvelo::test::FensterTest {
       // The summary: the panel's row with the hangers' loads, permissible
       // loads and utilisations.
       if (zusammenfassung) {
-        EXPECT_TRUE(HaengerZeileImText(text.toStdString(), *p, sprache)) << p->PlattenName;
+        EXPECT_TRUE(karvelo::test::HaengerZeileImText(text.toStdString(), *p,
+                                                      GetStringFromResource(1118, sprache),
+                                                      GetStringFromResource(1119, sprache)))
+            << p->PlattenName;
       }
     }
   }

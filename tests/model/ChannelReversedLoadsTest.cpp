@@ -142,17 +142,6 @@ TEST_F(ChannelReversedLoadsTest, PressingScrewCarriesNoTension) {
   EXPECT_EQ(VKA_Ergebnis(gemischt).Zug, VKA_Ergebnis(allein).Zug);
 }
 
-// The block of an element as a file holds it, remark lines split.
-std::vector<std::string> Block(const TSchieneFertigteil& e) {
-  std::vector<std::string> z;
-  for (const std::string& eintrag : e.SpeicherText()) {
-    const auto teile = karvelo::SplitLines(eintrag);
-    if (teile.empty()) z.emplace_back();
-    z.insert(z.end(), teile.begin(), teile.end());
-  }
-  return z;
-}
-
 // The reader takes the loads the page takes (0 to 100 kN): a negative one
 // (a shear the other way, a pressing screw) or one above 100 kN refuses the
 // element with the line that holds it; the page's largest load reads back.
@@ -173,7 +162,7 @@ TEST_F(ChannelReversedLoadsTest, ReaderRefusesLoadsThePageRefusesNamingTheLine) 
     SCOPED_TRACE(f.name);
     TSchieneFertigteil e;
     e.PlattenName = "Element";
-    std::vector<std::string> z = Block(e);
+    std::vector<std::string> z = karvelo::test::DateiZeilen(e.SpeicherText());
     std::size_t k = 0;
     while (k < z.size() && z[k] != "$_Last_0") ++k;
     ASSERT_LT(k, z.size());
@@ -195,7 +184,8 @@ TEST_F(ChannelReversedLoadsTest, ReaderRefusesLoadsThePageRefusesNamingTheLine) 
   gross.Staendige_QuerLasten[0] = TSchieneFertigteil::MaxLast;
   gross.Staendige_ZugLasten[0] = TSchieneFertigteil::MaxLast;
   TSchieneFertigteil gelesen;
-  EXPECT_NO_THROW(gelesen.Laden(karvelo::Section(Block(gross))));
+  EXPECT_NO_THROW(
+      gelesen.Laden(karvelo::Section(karvelo::test::DateiZeilen(gross.SpeicherText()))));
   EXPECT_EQ(gelesen.QuerLast[0], TSchieneFertigteil::MaxLast);
 }
 

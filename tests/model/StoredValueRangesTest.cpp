@@ -66,18 +66,6 @@ const Fall kFaelle[] = {
     {"ChannelThickness", 'V', "$_BetonGeo", 5, "1e9", {"Dicke"}},
 };
 
-// A channel element's block as the file holds it: one entry may hold
-// several lines.
-std::vector<std::string> Dateizeilen(const TSchieneFertigteil& e) {
-  std::vector<std::string> z;
-  for (const std::string& eintrag : e.SpeicherText()) {
-    const auto teile = karvelo::SplitLines(eintrag);
-    if (teile.empty()) z.emplace_back();
-    z.insert(z.end(), teile.begin(), teile.end());
-  }
-  return z;
-}
-
 std::vector<std::string> Abschnitt(char familie) {
   if (familie == 'H') {
     TFertigteilHZ p;
@@ -95,7 +83,7 @@ std::vector<std::string> Abschnitt(char familie) {
   }
   TSchieneFertigteil e;
   e.PlattenName = "Element";
-  return Dateizeilen(e);
+  return karvelo::test::DateiZeilen(e.SpeicherText());
 }
 
 // Reads the section into a new object of its family and returns what that
@@ -113,7 +101,7 @@ std::vector<std::string> Lesen(char familie, const std::vector<std::string>& z) 
   }
   TSchieneFertigteil e;
   e.Laden(karvelo::Section(z));
-  return Dateizeilen(e);
+  return karvelo::test::DateiZeilen(e.SpeicherText());
 }
 
 class StoredValueRange : public ::testing::TestWithParam<Fall> {

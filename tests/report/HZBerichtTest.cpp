@@ -26,6 +26,7 @@
 #include "report/hz/PKHListen.h"
 #include "tests/report/HZBerichtProjekt.h"
 #include "tests/report/ReportTestSupport.h"
+#include "tests/support/ErgebnisText.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -75,56 +76,6 @@ std::vector<std::string> FormateGezeichnet(const karvelo::Dokument& d, const std
   return v;
 }
 
-// The summary line of hanger h: its label, detail, load, permissible load
-// and utilisation (the model's, as its verdict writes it), then the same
-// for the built-in part; blanks squeezed as in the read text.
-std::string HaengerZellen(const THaengezuganker& h, const std::string& label) {
-  const std::string last = Runden(h.GetLast(), 2), zul = Runden(h.GetZulaessigeLast(), 2);
-  const std::string prozent =
-      karvelo::ProzentVon(h.Nachweis_Montageteil(), 1.0f, karvelo::kProzentOhneLeerzeichen).Text;
-  return Squeezed(label + " " + h.DetailName + " " + last + " " + zul + " " + prozent + " " +
-                  h.EinbauteilName + " " + last + " " + zul + " " + prozent);
-}
-
-// Whether the text of the report (pdftotext -layout, blanks squeezed) holds
-// the row of panel p in the hangers' summary table: three lines, the first
-// hanger's cells, the panel's geometry in cm, the second hanger's cells,
-// each line led by its piece of the panel's name (a long name breaks over
-// the three lines).
-bool HaengerZeileImText(const std::string& text, const TFertigteilHZ& p) {
-  std::vector<std::string> z;
-  std::size_t von = 0;
-  while (von <= text.size()) {
-    std::size_t bis = text.find('\n', von);
-    if (bis == std::string::npos) bis = text.size();
-    std::string zeile = text.substr(von, bis - von);
-    zeile.erase(0, zeile.find_first_not_of(" \f"));
-    zeile.erase(zeile.find_last_not_of(' ') + 1);
-    z.push_back(zeile);
-    von = bis + 1;
-  }
-  const std::string zellen[3] = {
-      HaengerZellen(p.PKH1(), "links"),
-      Runden(p.GetBreite() / 10, 1) + " " + Runden(p.GetHoehe() / 10, 1) + " " +
-          Runden(p.GetDicke() / 10, 1) + " " + Runden(p.GetAbstand() / 10, 1),
-      HaengerZellen(p.PKH2(), "rechts")};
-  for (std::size_t i = 1; i + 1 < z.size(); ++i) {
-    std::string name;
-    bool passt = true;
-    for (std::size_t k = 0; k < 3 && passt; ++k) {
-      const std::string& zeile = z[i - 1 + k];
-      passt = zeile.size() >= zellen[k].size() &&
-              zeile.compare(zeile.size() - zellen[k].size(), zellen[k].size(), zellen[k]) == 0;
-      if (!passt) break;
-      std::string vorn = zeile.substr(0, zeile.size() - zellen[k].size());
-      vorn.erase(vorn.find_last_not_of(' ') + 1);
-      if (!vorn.empty()) name += (name.empty() ? "" : " ") + vorn;
-    }
-    if (passt && name == Squeezed(p.PlattenName)) return true;
-  }
-  return false;
-}
-
 class HZBerichtTest : public karvelo::test::GlobalsTest {
  protected:
   void Laden(karvelo::Dokument& d) {
@@ -168,7 +119,7 @@ TEST_F(HZBerichtTest, ProjectFileToPdfReadsBackWithEveryPageCountedAndEveryFontE
   for (const TFertigteilHZ* p : ft) {
     // Summary: the panel's row with the hangers' loads, permissible loads
     // and utilisations.
-    EXPECT_TRUE(HaengerZeileImText(text, *p)) << p->PlattenName;
+    EXPECT_TRUE(karvelo::test::HaengerZeileImText(text, *p, "links", "rechts")) << p->PlattenName;
     // Installation plan: the piece count under the panel's name.
     EXPECT_NE(text.find("Anzahl : " + std::to_string(p->Anzahl)), std::string::npos);
   }

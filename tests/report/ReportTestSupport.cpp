@@ -143,13 +143,6 @@ int GreyPage::At(double xMm, double yMm) const {
   return static_cast<unsigned char>(pixels[static_cast<std::size_t>(y * width + x)]);
 }
 
-std::string Squeezed(const std::string& text) {
-  std::string out;
-  for (char c : text)
-    if (c != ' ' || out.empty() || out.back() != ' ') out += c;
-  return out;
-}
-
 std::vector<const PdfOp*> TextOps(const PdfPage& page) { return OpsOf(page, PdfOpKind::Text); }
 
 const PdfOp* FindText(const PdfPage& page, const std::string& text) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "report/PdfWriter.h"
+#include "tests/support/TestSupport.h"
 
 namespace karvelo {
 class Dokument;
@@ -77,9 +78,6 @@ std::string InfoField(const std::string& info, const std::string& field);
 
 // The rows of pdffonts' table for the file, its two header lines left out.
 std::vector<std::string> FontRows(const std::filesystem::path& file);
-
-// Runs of blanks reduced to one blank.
-std::string Squeezed(const std::string& text);
 
 // The text operations of a page, in drawing order.
 std::vector<const PdfOp*> TextOps(const PdfPage& page);

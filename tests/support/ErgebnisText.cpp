@@ -10,9 +10,12 @@
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
 #include "core/Textsprache.h"
+#include "core/Wertung.h"
 #include "model/channel/SchieneErgebnis.h"
 #include "model/panel/EJErgebnis.h"
 #include "model/panel/HZErgebnis.h"
+#include "model/panel/Haengezuganker.h"
+#include "tests/support/TestSupport.h"
 
 namespace karvelo::test {
 namespace {
@@ -299,6 +302,56 @@ bool GleicheZeile(const std::string& a, const std::string& b, double rel) {
   }
   if (fehler.empty()) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << aExpr << " and " << bExpr << " differ:\n" << fehler;
+}
+
+namespace {
+
+// The summary line of hanger h: its label, detail, load, permissible load
+// and utilisation (the model's, as its verdict writes it), then the same
+// for the built-in part; blanks squeezed as in the read text.
+std::string HaengerZellen(const THaengezuganker& h, const std::string& label) {
+  const std::string last = Runden(h.GetLast(), 2), zul = Runden(h.GetZulaessigeLast(), 2);
+  const std::string prozent =
+      ProzentVon(h.Nachweis_Montageteil(), 1.0f, kProzentOhneLeerzeichen).Text;
+  return Squeezed(label + " " + h.DetailName + " " + last + " " + zul + " " + prozent + " " +
+                  h.EinbauteilName + " " + last + " " + zul + " " + prozent);
+}
+
+}  // namespace
+
+bool HaengerZeileImText(const std::string& text, const TFertigteilHZ& p, const std::string& links,
+                        const std::string& rechts) {
+  std::vector<std::string> z;
+  std::size_t von = 0;
+  while (von <= text.size()) {
+    std::size_t bis = text.find('\n', von);
+    if (bis == std::string::npos) bis = text.size();
+    std::string zeile = text.substr(von, bis - von);
+    zeile.erase(0, zeile.find_first_not_of(" \f"));
+    zeile.erase(zeile.find_last_not_of(' ') + 1);
+    z.push_back(zeile);
+    von = bis + 1;
+  }
+  const std::string zellen[3] = {
+      HaengerZellen(p.PKH1(), links),
+      Runden(p.GetBreite() / 10, 1) + " " + Runden(p.GetHoehe() / 10, 1) + " " +
+          Runden(p.GetDicke() / 10, 1) + " " + Runden(p.GetAbstand() / 10, 1),
+      HaengerZellen(p.PKH2(), rechts)};
+  for (std::size_t i = 1; i + 1 < z.size(); ++i) {
+    std::string name;
+    bool passt = true;
+    for (std::size_t k = 0; k < 3 && passt; ++k) {
+      const std::string& zeile = z[i - 1 + k];
+      passt = zeile.size() >= zellen[k].size() &&
+              zeile.compare(zeile.size() - zellen[k].size(), zellen[k].size(), zellen[k]) == 0;
+      if (!passt) break;
+      std::string vorn = zeile.substr(0, zeile.size() - zellen[k].size());
+      vorn.erase(vorn.find_last_not_of(' ') + 1);
+      if (!vorn.empty()) name += (name.empty() ? "" : " ") + vorn;
+    }
+    if (passt && name == Squeezed(p.PlattenName)) return true;
+  }
+  return false;
 }
 
 }  // namespace karvelo::test

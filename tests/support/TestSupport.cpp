@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "core/Hilfsfunktionen.h"
+#include "core/Text.h"
 
 namespace karvelo::test {
 
@@ -85,6 +86,23 @@ namespace {
                                    double got, double expected, double relTolerance) {
   return Compare(gotExpr, expectedExpr, got, expected, relTolerance * std::fabs(expected),
                  "relative");
+}
+
+std::string Squeezed(const std::string& text) {
+  std::string out;
+  for (char c : text)
+    if (c != ' ' || out.empty() || out.back() != ' ') out += c;
+  return out;
+}
+
+std::vector<std::string> DateiZeilen(const std::vector<std::string>& eintraege) {
+  std::vector<std::string> z;
+  for (const std::string& eintrag : eintraege) {
+    const auto teile = SplitLines(eintrag);
+    if (teile.empty()) z.emplace_back();
+    z.insert(z.end(), teile.begin(), teile.end());
+  }
+  return z;
 }
 
 }  // namespace karvelo::test

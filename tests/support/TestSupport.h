@@ -97,6 +97,14 @@ inline constexpr bool kSanitizer = false;
 // passing unseen.
 bool AnzeigeZugesagt();
 
+// Runs of blanks reduced to one blank (text read back from a PDF).
+std::string Squeezed(const std::string& text);
+
+// The lines a project file holds for an object's block: the entries of its
+// SpeicherText() with their remark lines split (an empty entry is one empty
+// line).
+std::vector<std::string> DateiZeilen(const std::vector<std::string>& eintraege);
+
 }  // namespace karvelo::test
 
 // Leaves a test that needs a display or an OpenGL context it did not get:
