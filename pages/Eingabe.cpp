@@ -346,20 +346,6 @@ TUebernahme EingabeUebernehmen(const TEingabe<T>& e, std::string_view text, Obje
   return u;
 }
 
-template <class T>
-TEingabeBindung Binden(TEingabe<T> e, std::function<Objektliste<T>&()> familie) {
-  TEingabeBindung b;
-  b.Name = e.Name;
-  b.Filter = e.Filter;
-  b.AllesMarkieren = e.AllesMarkieren;
-  b.Partner = e.Partner;
-  b.Uebernehmen = [e = std::move(e), familie = std::move(familie)](std::string_view text,
-                                                                   bool partnerAktiv) {
-    return EingabeUebernehmen(e, text, familie(), partnerAktiv);
-  };
-  return b;
-}
-
 // --- Edges and centre ----------------------------------------------------------------------------
 
 float RandPosition(Rand rand, float ausdehnung, float abstand) {
@@ -432,12 +418,6 @@ template TUebernahme EingabeUebernehmen(const TEingabe<TFertigteilEJ>&, std::str
                                         Objektliste<TFertigteilEJ>&, bool);
 template TUebernahme EingabeUebernehmen(const TEingabe<TSchieneFertigteil>&, std::string_view,
                                         Objektliste<TSchieneFertigteil>&, bool);
-template TEingabeBindung Binden(TEingabe<TFertigteilHZ>,
-                                std::function<Objektliste<TFertigteilHZ>&()>);
-template TEingabeBindung Binden(TEingabe<TFertigteilEJ>,
-                                std::function<Objektliste<TFertigteilEJ>&()>);
-template TEingabeBindung Binden(TEingabe<TSchieneFertigteil>,
-                                std::function<Objektliste<TSchieneFertigteil>&()>);
 template TEingabe<TFertigteilHZ> RandabstandEingabe(std::string, Rand,
                                                     std::function<float(const TFertigteilHZ&)>,
                                                     std::function<float(const TFertigteilHZ&)>,

@@ -20,10 +20,12 @@
 //   e.Nachher = TNachher::BaumAnker;           // rewrite the tree entry, then
 //                                              // the anchor display routine
 //
-// The page binds its rows once (Binden, with the family's object list) and
-// hands them to the widget side (TEingabeRahmen::Anmelden), which installs the
-// key filter, selects the whole text on entry and commits on leaving. The
-// commit (EingabeUebernehmen) runs, in this order:
+// The page binds its rows once to the project editor (Binden,
+// pages/ProjektEditor.h) and hands them to the widget side
+// (TEingabeRahmen::Anmelden), which installs the key filter, selects the
+// whole text on entry and commits on leaving through the editor's one input
+// command (TProjektEditor::Eingabe). The commit (EingabeUebernehmen) runs, in
+// this order:
 //
 //  1. read the text as a number, "," or "." as the decimal separator
 //     (Zahlart); a text that is no number writes nothing and says so (the
@@ -46,9 +48,10 @@
 //     the limit that was used in its place (raised or cut by the row or the
 //     model), or, for a refused number, the admissible range where the row
 //     knows it and the value that stays (Feldname, pages/Feldnamen.h);
-//  6. the page runs the follow-up Nachher (pages/Nachher.h; a Baum variant
-//     rewrites the object's tree entry first only when a value was written)
-//     and so ends in the family's driver.
+//  6. the editor runs the follow-up Nachher (pages/Nachher.h; a Baum
+//     variant rewrites the object's tree entry first only when a value was
+//     written) and so ends in the family's driver; the page shows the
+//     message and the texts of step 5 before what follows.
 //
 // Edges and centre: positions of parts are held from the panel centre, the
 // pages show distances from the edges; RandPosition / RandAbstand convert
@@ -225,21 +228,6 @@ TUebernahme EingabeVerworfen(std::string_view name, std::string_view verworfen,
 // decimals and Dezimaltrenner().
 std::string EingabeText(float wert, float faktor, int32_t stellen);
 
-// A row bound to its family, in the form the widget side takes.
-struct TEingabeBindung {
-  std::string Name;
-  Tastenfilter Filter = Tastenfilter::Vorzeichenlos;
-  bool AllesMarkieren = true;
-  std::string Partner;
-  // The commit with the edit's text and whether the partner edit is enabled.
-  std::function<TUebernahme(std::string_view text, bool partnerAktiv)> Uebernehmen;
-};
-
-// Binds a row to the family `familie()` returns at each commit (the list
-// may be replaced while the page lives, e.g. by a loaded project).
-template <class T>
-TEingabeBindung Binden(TEingabe<T> e, std::function<Objektliste<T>&()> familie);
-
 // --- Edges and centre ----------------------------------------------------------------------------
 
 // Which edge a distance is measured from. Positions are held from the panel
@@ -280,12 +268,6 @@ extern template TUebernahme EingabeUebernehmen(const TEingabe<TFertigteilEJ>&, s
 extern template TUebernahme EingabeUebernehmen(const TEingabe<TSchieneFertigteil>&,
                                                std::string_view, Objektliste<TSchieneFertigteil>&,
                                                bool);
-extern template TEingabeBindung Binden(TEingabe<TFertigteilHZ>,
-                                       std::function<Objektliste<TFertigteilHZ>&()>);
-extern template TEingabeBindung Binden(TEingabe<TFertigteilEJ>,
-                                       std::function<Objektliste<TFertigteilEJ>&()>);
-extern template TEingabeBindung Binden(TEingabe<TSchieneFertigteil>,
-                                       std::function<Objektliste<TSchieneFertigteil>&()>);
 extern template TEingabe<TFertigteilHZ> RandabstandEingabe(
     std::string, Rand, std::function<float(const TFertigteilHZ&)>,
     std::function<float(const TFertigteilHZ&)>, std::function<void(TFertigteilHZ&, float)>,

@@ -202,10 +202,6 @@ TFolgen TProjektEditor::BaumEintrag(Familie f) {
   return r;
 }
 
-TFolgen TProjektEditor::FolgenDerEingabe(Familie f, const TUebernahme& u) {
-  return Nachher(f, u.Nachher);
-}
-
 TFolgen TProjektEditor::Nachher(Familie f, TNachher n, int32_t ID) {
   const EinstellungsBereich bereich(einstellungen_);
   TFolgen r;
@@ -268,22 +264,21 @@ TFolgen TProjektEditor::AenderungFolgen(Familie f, TAenderung a, TNachher nachhe
 }
 
 template <class T>
-TEingabeBindung Binden(TEingabe<T> e, std::function<TProjektEditor&()> editor) {
+TEingabeBindung Binden(TEingabe<T> e, TProjektEditor& editor) {
   TEingabeBindung b;
   b.Name = e.Name;
   b.Filter = e.Filter;
   b.AllesMarkieren = e.AllesMarkieren;
   b.Partner = e.Partner;
-  b.Uebernehmen = [e = std::move(e), editor = std::move(editor)](std::string_view text,
-                                                                 bool partnerAktiv) {
-    return editor().Uebernehmen(e, text, partnerAktiv);
+  b.Eingabe = [e = std::move(e), &editor](std::string_view text, bool partnerAktiv) {
+    return editor.Eingabe(e, text, partnerAktiv);
   };
   return b;
 }
 
-template TEingabeBindung Binden(TEingabe<TFertigteilHZ>, std::function<TProjektEditor&()>);
-template TEingabeBindung Binden(TEingabe<TFertigteilEJ>, std::function<TProjektEditor&()>);
-template TEingabeBindung Binden(TEingabe<TSchieneFertigteil>, std::function<TProjektEditor&()>);
+template TEingabeBindung Binden(TEingabe<TFertigteilHZ>, TProjektEditor&);
+template TEingabeBindung Binden(TEingabe<TFertigteilEJ>, TProjektEditor&);
+template TEingabeBindung Binden(TEingabe<TSchieneFertigteil>, TProjektEditor&);
 
 template TFolgen TProjektEditor::Eingabe(const TEingabe<TFertigteilHZ>&, std::string_view, bool);
 template TFolgen TProjektEditor::Eingabe(const TEingabe<TFertigteilEJ>&, std::string_view, bool);

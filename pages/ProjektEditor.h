@@ -188,20 +188,13 @@ class TProjektEditor {
 
   // --- Inputs
   // ----------------------------------------------------------------------
-  // Commits a row of family T with the edit's text (EingabeUebernehmen on
-  // the family's list) and runs its follow-up (FolgenDerEingabe); with the
-  // commit's texts and message.
+  // The one command of an edit: commits a row of family T with the edit's
+  // text (EingabeUebernehmen on the family's list) and runs the row's
+  // follow-up (Nachher with the commit's TNachher). The answer carries the
+  // commit's message and the texts its edits show again: the page's edit
+  // frame shows them first, then applies the rest.
   template <class T>
   TFolgen Eingabe(const TEingabe<T>& e, std::string_view text, bool partnerAktiv = true);
-  // Only the commit of a row of family T with the edit's text
-  // (EingabeUebernehmen on the family's list): the texts and message the
-  // edit shows first; the page then asks FolgenDerEingabe what follows.
-  template <class T>
-  TUebernahme Uebernehmen(const TEingabe<T>& e, std::string_view text, bool partnerAktiv = true);
-  // What follows the commit `u` on family f: its follow-up u.Nachher, as
-  // after a row of a table (Nachher). The commit's texts and message are
-  // not part of it: the page's edit frame shows them first.
-  TFolgen FolgenDerEingabe(Familie f, const TUebernahme& u);
   // The current object of family f changed its parts or names: the parts
   // take the detail names of the rebuilt inventory and the tree entry is
   // written anew.
@@ -404,18 +397,11 @@ int32_t AktuellerIndex(const Dokument& d, Familie f);
 const std::string& ObjektName(const Dokument& d, Familie f, int32_t index);
 
 template <class T>
-TUebernahme TProjektEditor::Uebernehmen(const TEingabe<T>& e, std::string_view text,
-                                        bool partnerAktiv) {
-  const T* art = nullptr;
-  return EingabeUebernehmen(e, text, Liste(art), partnerAktiv);
-}
-
-template <class T>
 TFolgen TProjektEditor::Eingabe(const TEingabe<T>& e, std::string_view text, bool partnerAktiv) {
   const EinstellungsBereich bereich(einstellungen_);
-  TUebernahme u = Uebernehmen(e, text, partnerAktiv);
   const T* art = nullptr;
-  TFolgen r = FolgenDerEingabe(FamilieVon(art), u);
+  TUebernahme u = EingabeUebernehmen(e, text, Liste(art), partnerAktiv);
+  TFolgen r = Nachher(FamilieVon(art), u.Nachher);
   r.Texte = std::move(u.Texte);
   r.Meldung = std::move(u.Meldung);
   return r;
@@ -428,15 +414,25 @@ extern template TFolgen TProjektEditor::Eingabe(const TEingabe<TFertigteilEJ>&, 
 extern template TFolgen TProjektEditor::Eingabe(const TEingabe<TSchieneFertigteil>&,
                                                 std::string_view, bool);
 
-// A page's binding of row `e`: each commit goes to the editor `editor()`
-// returns then (TProjektEditor::Uebernehmen; the page is built before the
-// window makes its editor).
-template <class T>
-TEingabeBindung Binden(TEingabe<T> e, std::function<TProjektEditor&()> editor);
+// A row bound to the editor, in the form the page's edit frame takes
+// (app/seiten/Eingaben.h).
+struct TEingabeBindung {
+  std::string Name;
+  Tastenfilter Filter = Tastenfilter::Vorzeichenlos;
+  bool AllesMarkieren = true;
+  std::string Partner;
+  // The edit's command with its text and whether the partner's edit is
+  // enabled: what the frame shows first (Meldung, Texte) and what follows.
+  std::function<TFolgen(std::string_view text, bool partnerAktiv)> Eingabe;
+};
 
-extern template TEingabeBindung Binden(TEingabe<TFertigteilHZ>, std::function<TProjektEditor&()>);
-extern template TEingabeBindung Binden(TEingabe<TFertigteilEJ>, std::function<TProjektEditor&()>);
-extern template TEingabeBindung Binden(TEingabe<TSchieneFertigteil>,
-                                       std::function<TProjektEditor&()>);
+// A page's binding of row `e`: each commit is `editor`'s Eingabe. The editor
+// outlives the page.
+template <class T>
+TEingabeBindung Binden(TEingabe<T> e, TProjektEditor& editor);
+
+extern template TEingabeBindung Binden(TEingabe<TFertigteilHZ>, TProjektEditor&);
+extern template TEingabeBindung Binden(TEingabe<TFertigteilEJ>, TProjektEditor&);
+extern template TEingabeBindung Binden(TEingabe<TSchieneFertigteil>, TProjektEditor&);
 
 }  // namespace karvelo

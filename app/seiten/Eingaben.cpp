@@ -70,7 +70,7 @@ void FeldTextSetzen(QWidget& edit, const QString& text) {
 }
 
 TEingabeRahmen::TEingabeRahmen(QObject* eltern, std::function<QWidget*(const QString&)> suchen,
-                               std::function<void(const TUebernahme&)> folgen,
+                               std::function<void(const std::string&, TFolgen)> folgen,
                                std::function<int32_t()> sprache)
     : QObject(eltern),
       suchen_(std::move(suchen)),
@@ -135,7 +135,7 @@ void TEingabeRahmen::Verwerfen(QWidget& edit, const std::string& zeichen) {
 
 bool TEingabeRahmen::Uebernehmen(QWidget& edit) {
   const auto it = eintraege_.find(&edit);
-  if (it == eintraege_.end() || !it->second.Bindung.Uebernehmen) return false;
+  if (it == eintraege_.end() || !it->second.Bindung.Eingabe) return false;
   // A message box of the commit, or a follow-up that disables the edit,
   // moves the focus again: that is no second commit.
   if (inUebernahme_) return true;
@@ -158,20 +158,30 @@ bool TEingabeRahmen::Uebernehmen(QWidget& edit) {
   const QString vorher = vorher_.count(&edit) > 0 ? vorher_[&edit] : FeldText(edit);
   verworfen_.erase(&edit);
   vorher_.erase(&edit);
-  const TUebernahme u = !verworfen.empty()
-                            ? EingabeVerworfen(b.Name, verworfen, vorher.toStdString())
-                            : b.Uebernehmen(FeldText(edit).toStdString(), partnerAktiv);
-  if (!u.Meldung.empty()) {
+  TFolgen r;
+  if (!verworfen.empty()) {
+    // Nothing is written and nothing follows: the message and the text
+    // before the typing.
+    TUebernahme u = EingabeVerworfen(b.Name, verworfen, vorher.toStdString());
+    r.Texte = std::move(u.Texte);
+    r.Meldung = std::move(u.Meldung);
+  } else {
+    r = b.Eingabe(FeldText(edit).toStdString(), partnerAktiv);
+  }
+  // The commit's own message and texts first, then what follows it.
+  if (!r.Meldung.empty()) {
     CurrentInteraktion().Message(
         edit.window(), MessageKind::Information, QStringLiteral("KARVELOstructor"),
-        QString::fromStdString(u.Meldung), QMessageBox::Ok, QMessageBox::Ok);
+        QString::fromStdString(r.Meldung), QMessageBox::Ok, QMessageBox::Ok);
   }
-  for (const auto& [name, text] : u.Texte) {
+  for (const auto& [name, text] : r.Texte) {
     QWidget* w =
         name == b.Name ? &edit : (suchen_ ? suchen_(QString::fromStdString(name)) : nullptr);
     if (w != nullptr) FeldTextSetzen(*w, QString::fromStdString(text));
   }
-  if (folgen_) folgen_(u);
+  r.Meldung.clear();
+  r.Texte.clear();
+  if (folgen_) folgen_(b.Name, std::move(r));
   return true;
 }
 

@@ -13,28 +13,29 @@
 //    into it selects the text again rather than placing the cursor),
 //  - commits when the edit loses the focus, also when its text is unchanged,
 //    but not when the window or a popup takes the focus (another program's
-//    window, a context menu, a message box): the commit of the edit's row
-//    runs, its message is shown as an information box, the texts the model
-//    holds are shown again, and the page's follow-up runs.
+//    window, a context menu, a message box): the edit's command runs (the
+//    project editor's Eingabe for a row), its message is shown as an
+//    information box, the texts the model holds are shown again, and then
+//    the rest of the command's answer is applied (the page's follow-up).
 // TF_Main::EingabeAbschliessen sends the focused edit a focus-out, so every
 // command, family switch and the close query commit the typed value first;
 // a click into a project tree or on a button takes the focus and commits too.
 //
 // A page controller (app/seiten/SeitenController.h) declares its rows
-// (TEingabe<T>, pages/Eingabe.h), binds them to its family and registers them
-// once, in its constructor:
+// (TEingabe<T>, pages/Eingabe.h), binds them to the project editor and
+// registers them once, in its constructor:
 //
-//   Eingaben().Anmelden(Binden(row, EditorZugang()));
+//   Eingaben().Anmelden(Binden(row, programm_.Editor()));
 //
-// (The editor hands out the binding: the rows commit into its project, the
-// window's Projekt() is read only.)
+// (The rows commit into the editor's project; the window reads it only.)
 //
-// The controller's Folgen runs each commit's follow-up (tree entry, then
-// RechenErgebnisse, AnkerNeu or ObjektZeigen).
+// The controller's Folgen applies the rest of each answer (tree entry,
+// recalculation, anchor display or the whole page) through the window.
 //
-// Edits whose commit is the page's own (a combo's exit, a screw row) use
-// Anmelden with a TEingabeBindung whose Uebernehmen does the work; edits that
-// only need the key filter and the select-all use Filtern.
+// Edits whose commit is another command of the page (a combo's exit, a
+// screw row's spacing) use Anmelden with a TEingabeBindung whose Eingabe
+// runs it; edits that only need the key filter and the select-all use
+// Filtern.
 //
 // Every event handler runs inside guarded(): an exception is shown, the
 // program goes on.
@@ -48,7 +49,7 @@
 #include <set>
 #include <string>
 
-#include "pages/Eingabe.h"
+#include "pages/ProjektEditor.h"
 
 class QWidget;
 
@@ -57,11 +58,13 @@ namespace karvelo {
 class TEingabeRahmen final : public QObject {
  public:
   // `suchen` finds a control of the page by name (the edits and the
-  // partners); `folgen` runs a commit's follow-up (tree entry, anchor
-  // display, driver); `sprache` gives the language of the commit's messages
-  // (the window's; unset: the calling thread's, karvelo::Textsprache).
+  // partners); `folgen` applies the rest of a commit's answer, after its
+  // message and texts (tree entry, anchor display, driver), with the name
+  // of the edit committed; `sprache` gives the language of the commit's
+  // messages (the window's; unset: the calling thread's,
+  // karvelo::Textsprache).
   TEingabeRahmen(QObject* eltern, std::function<QWidget*(const QString&)> suchen,
-                 std::function<void(const TUebernahme&)> folgen,
+                 std::function<void(const std::string& edit, TFolgen folgen)> folgen,
                  std::function<int32_t()> sprache = {});
 
   // Registers the row's edit (a QLineEdit, or an editable QComboBox). An
@@ -85,7 +88,7 @@ class TEingabeRahmen final : public QObject {
   struct Eintrag {
     Tastenfilter Filter = Tastenfilter::Vorzeichenlos;
     bool AllesMarkieren = true;
-    TEingabeBindung Bindung;  // Uebernehmen unset: no commit
+    TEingabeBindung Bindung;  // Eingabe unset: no commit
   };
   void Installieren(QWidget& edit, Eintrag eintrag);
   // The edit's text before the user's first change since the last commit.
@@ -94,7 +97,7 @@ class TEingabeRahmen final : public QObject {
   void Verwerfen(QWidget& edit, const std::string& zeichen);
 
   std::function<QWidget*(const QString&)> suchen_;
-  std::function<void(const TUebernahme&)> folgen_;
+  std::function<void(const std::string&, TFolgen)> folgen_;
   std::function<int32_t()> sprache_;
   std::map<QObject*, Eintrag> eintraege_;
   std::map<QString, QPointer<QWidget>> felder_;

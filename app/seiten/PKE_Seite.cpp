@@ -76,7 +76,7 @@ TPKEController::TPKEController(FensterZugang& fenster, TProgramm& programm)
   SeitenEinsetzen(*ui_->PKE_Seite_Eingaben, *ui_->PKE_Seite_Ergebnisse,
                   *fenster.Form().PC_Eingaben_PKE, *fenster.Form().PC_PKE_Ergebnisse);
   for (TEingabe<TFertigteilEJ>& e : PKE_Eingaben([this] { return Sonderlaenge(); })) {
-    Eingaben().Anmelden(Binden(std::move(e), EditorZugang()));
+    Eingaben().Anmelden(Binden(std::move(e), programm_.Editor()));
   }
   BedienungenVerbinden(PKE_Bedienungen());
 }

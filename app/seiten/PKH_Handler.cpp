@@ -50,7 +50,7 @@ void TPKHController::Zeichnen(const std::string& teil) {
 
 void TPKHController::HandlerVerbinden() {
   for (TEingabe<TFertigteilHZ>& z : PKH_Eingabezeilen()) {
-    Eingaben().Anmelden(Binden(std::move(z), EditorZugang()));
+    Eingaben().Anmelden(Binden(std::move(z), programm_.Editor()));
   }
   BedienungenVerbinden(PKH_Bedienungen());
   // The manual height's edit is open exactly while its box is ticked (also

@@ -63,15 +63,12 @@ TSeitenController::TSeitenController(FensterZugang& fenster, TProgramm& programm
     : QObject(&fenster.Hauptfenster()), fenster_(fenster), programm_(programm), familie_(familie) {
   eingaben_ = new TEingabeRahmen(
       this, [this](const QString& name) { return Control(name); },
-      [this](const TUebernahme& u) { Folgen(u); }, [this] { return programm_.Sprache(); });
+      [this](const std::string& edit, TFolgen f) { Folgen(edit, f); },
+      [this] { return programm_.Sprache(); });
 }
 
-std::function<TProjektEditor&()> TSeitenController::EditorZugang() const {
-  return [&programm = programm_]() -> TProjektEditor& { return programm.Editor(); };
-}
-
-void TSeitenController::Folgen(const TUebernahme& u) {
-  fenster_.FolgenAnwenden(programm_.Editor().FolgenDerEingabe(familie_, u));
+void TSeitenController::Folgen(const std::string& /*edit*/, const TFolgen& f) {
+  fenster_.FolgenAnwenden(f);
 }
 
 QWidget& TSeitenController::Pflicht(const std::string& name) const {
@@ -169,16 +166,14 @@ TEingabeBindung TSeitenController::BedienEingabe(TBedienung zeile, Tastenfilter 
   TEingabeBindung b;
   b.Name = zeile.Control;
   b.Filter = filter;
-  b.Uebernehmen = [this, z = std::make_shared<const TBedienung>(std::move(zeile))](
-                      std::string_view text, bool) {
+  b.Eingabe = [this, z = std::make_shared<const TBedienung>(std::move(zeile))](
+                  std::string_view text, bool) {
     TBedienEreignis e;
     e.Text = std::string(text);
+    // The row's command shows its own answer: its message comes after what
+    // follows, as for every row of the table.
     Bedienen(*z, std::move(e));
-    // The row showed the edit's text and ran what follows.
-    TUebernahme u;
-    u.Name = z->Control;
-    u.Nachher = TNachher::Keiner;
-    return u;
+    return TFolgen{};
   };
   return b;
 }

@@ -20,12 +20,13 @@
 // Bedienen runs a row and the window's FolgenAnwenden shows what follows,
 // its message and question included.
 //
-// The numeric edits of a page are rows of pages/Eingabe.h registered with
-// Eingaben() (app/seiten/Eingaben.h explains how); their commits end in the
-// follow-up the project editor takes from the row
-// (TProjektEditor::FolgenDerEingabe: the tree entry when the row asks for it,
-// then the recalculation, or this page's AnkerNeu or ObjektZeigen), shown by
-// the window's FolgenAnwenden.
+// The numeric edits of a page are rows of pages/Eingabe.h bound to the
+// project editor and registered with Eingaben() (app/seiten/Eingaben.h
+// explains how): each commit is the editor's Eingabe, whose answer carries
+// the follow-up it takes from the row (the tree entry when the row asks for
+// it, then the recalculation, or this page's AnkerNeu or ObjektZeigen); the
+// edit frame shows the commit's message and texts, the window's
+// FolgenAnwenden the rest.
 
 #include <QHash>
 #include <QObject>
@@ -108,12 +109,9 @@ class TSeitenController : public QObject {
   // controls `eingaben` and `ergebnisse`, and collects the named controls.
   void SeitenEinsetzen(QTabWidget& formEingaben, QTabWidget& formErgebnisse, QTabWidget& eingaben,
                        QTabWidget& ergebnisse);
-  // The follow-up of a committed edit (see above).
-  virtual void Folgen(const TUebernahme& u);
-  // The window's project editor, asked at each commit of an edit row
-  // (Binden with the editor, pages/ProjektEditor.h): the pages are built
-  // before the window makes its editor.
-  std::function<TProjektEditor&()> EditorZugang() const;
+  // The rest of the answer to a commit of the edit named `edit`, after
+  // its message and texts (see above).
+  virtual void Folgen(const std::string& edit, const TFolgen& f);
   // The current object's name above the view, when the family is the
   // active one (every ObjektZeigen begins with it).
   void NameZeigen();

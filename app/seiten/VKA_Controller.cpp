@@ -92,7 +92,8 @@ TVKAController::TVKAController(FensterZugang& fenster, TProgramm& programm)
                   *fenster.Form().PC_Eingaben_VKA, *fenster.Form().PC_VKA_Ergebnisse);
   zeilenEingaben_ = new TEingabeRahmen(
       this, [this](const QString& name) { return ZeilenControl(name); },
-      [this](const TUebernahme& u) { Folgen(u); }, [this] { return programm_.Sprache(); });
+      [this](const std::string& edit, TFolgen f) { Folgen(edit, f); },
+      [this] { return programm_.Sprache(); });
   EingabenAnmelden();
   SignaleVerbinden();
 }
@@ -115,7 +116,7 @@ void TVKAController::Handler(F&& f) {
 void TVKAController::EingabenAnmelden() {
   TEingabeRahmen& e = Eingaben();
   auto anmelden = [&](TEingabe<TSchieneFertigteil> z) {
-    e.Anmelden(Binden(std::move(z), EditorZugang()));
+    e.Anmelden(Binden(std::move(z), programm_.Editor()));
   };
 
   // Stud count (the model may correct it) and lever arm.
@@ -440,9 +441,9 @@ void TVKAController::ZeileErzeugen(int32_t i) {
   zeilenEingaben_->Anmelden(BedienEingabe(VKA_AbstandBedienung(i), Tastenfilter::Ziffern));
   for (const VKA_LastArt art :
        {VKA_LastArt::Zug, VKA_LastArt::ZugQ, VKA_LastArt::Quer, VKA_LastArt::QuerQ}) {
-    TEingabeBindung b = Binden(VKA_LastEingabe(art, i), EditorZugang());
-    b.Uebernehmen = [this, name = Q(b.Name), u = b.Uebernehmen](std::string_view text, bool p) {
-      TUebernahme r = u(text, p);
+    TEingabeBindung b = Binden(VKA_LastEingabe(art, i), programm_.Editor());
+    b.Eingabe = [this, name = Q(b.Name), eingabe = b.Eingabe](std::string_view text, bool p) {
+      TFolgen r = eingabe(text, p);
       if (VKA_LastGekappt(text)) FokusZurueck(ZeilenControl(name));
       return r;
     };
@@ -484,9 +485,8 @@ bool TVKAController::eventFilter(QObject* watched, QEvent* event) {
   return TSeitenController::eventFilter(watched, event);
 }
 
-void TVKAController::Folgen(const TUebernahme& u) {
-  TSeitenController::Folgen(u);
-  const std::string& n = u.Name;
+void TVKAController::Folgen(const std::string& n, const TFolgen& f) {
+  TSeitenController::Folgen(n, f);
   if (n.rfind("VKA_TE_", 0) == 0) {
     // A row: the screw sketch without a highlighted screw.
     SchraubenSkizze(static_cast<int32_t>(Element().Schraubenraster.size()) + 1);

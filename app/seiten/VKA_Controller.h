@@ -86,7 +86,7 @@ class TVKAController final : public TSeitenController {
   TEingabeRahmen& ZeilenEingaben() { return *zeilenEingaben_; }
 
  protected:
-  void Folgen(const TUebernahme& u) override;
+  void Folgen(const std::string& edit, const TFolgen& f) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   // The screw rows' controls (ZeilenControl).
   QWidget* LaufzeitControl(const QString& name) const override { return ZeilenControl(name); }

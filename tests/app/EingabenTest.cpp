@@ -1,8 +1,9 @@
-// The widget side of the page inputs on a small page of edits: keys
-// filtered, the text selected on entry, a commit on leaving (also when the
-// text is unchanged, not when the window or a popup takes the focus),
-// Enter moving on, refused values replaced by the stored ones, the message
-// of a row, and the mirrored partner's edit.
+// The widget side of the page inputs on a small page of edits bound to a
+// project editor: keys filtered, the text selected on entry, a commit on
+// leaving (also when the text is unchanged, not when the window or a popup
+// takes the focus), Enter moving on, refused values replaced by the stored
+// ones, the message of a row shown before what follows, and the mirrored
+// partner's edit.
 
 #include <QApplication>
 #include <QLineEdit>
@@ -11,12 +12,15 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/seiten/Eingaben.h"
 #include "document/Familie.h"
 #include "model/panel/FertigteilHZ.h"
 #include "pages/Eingabe.h"
+#include "pages/ProjektEditor.h"
 #include "tests/support/TestSupport.h"
 #include "ui/ScriptedInteraktion.h"
 
@@ -25,8 +29,8 @@ namespace {
 using karvelo::Objektliste;
 using karvelo::Rand;
 using karvelo::TEingabe;
+using karvelo::TFolgen;
 using karvelo::TPruefung;
-using karvelo::TUebernahme;
 using Row = TEingabe<TFertigteilHZ>;
 
 class EingabenTest : public karvelo::test::GlobalsTest {
@@ -44,18 +48,25 @@ class EingabenTest : public karvelo::test::GlobalsTest {
     layout->addWidget(knopf_);
     rahmen_ = std::make_unique<karvelo::TEingabeRahmen>(
         nullptr, [this](const QString& n) { return seite_->findChild<QWidget*>(n); },
-        [this](const TUebernahme& u) { folgen_.push_back(u); });
-    auto familie = [this]() -> Objektliste<TFertigteilHZ>& { return ft_; };
+        [this](const std::string& edit, TFolgen f) {
+          // What follows comes after the commit's message and texts.
+          EXPECT_TRUE(f.Meldung.empty());
+          EXPECT_TRUE(f.Texte.empty());
+          auto* e = seite_->findChild<QLineEdit*>(QString::fromStdString(edit));
+          davor_.push_back({script_.Calls().size(), e != nullptr ? e->text() : QString()});
+          folgen_.emplace_back(edit, std::move(f));
+        });
 
     Row hoehe;
     hoehe.Name = "TE_FTGeo_Hoehe";
     hoehe.Faktor = 10;
+    hoehe.Nachher = karvelo::TNachher::BaumTreiber;  // the tree entry only after a write
     hoehe.Annahme = [](const TFertigteilHZ& p, float mm) {
       return mm > 0 && mm != p.GetHoehe() ? TPruefung::Ja(mm) : TPruefung::Nein();
     };
     hoehe.Setzen = [](TFertigteilHZ& p, float mm) { p.SetHoehe(mm); };
     hoehe.Lesen = [](const TFertigteilHZ& p) { return p.GetHoehe(); };
-    rahmen_->Anmelden(karvelo::Binden<TFertigteilHZ>(hoehe, familie));
+    rahmen_->Anmelden(karvelo::Binden(hoehe, editor_));
 
     rahmen_->Anmelden(karvelo::Binden<TFertigteilHZ>(
         karvelo::RandabstandEingabe<TFertigteilHZ>(
@@ -63,7 +74,7 @@ class EingabenTest : public karvelo::test::GlobalsTest {
             [](const TFertigteilHZ& p) { return p.PKH1().GetPosX(); },
             [](TFertigteilHZ& p, float x) { p.PKH1().SetPosX(x); }, "TE_A_HZA_Rechts",
             [](TFertigteilHZ& p, float x) { p.PKH2().SetPosX(x); }),
-        familie));
+        editor_));
 
     Row sog;
     sog.Name = "TE_Sog";
@@ -71,7 +82,7 @@ class EingabenTest : public karvelo::test::GlobalsTest {
     sog.Stellen = 2;
     sog.Setzen = [](TFertigteilHZ& p, float v) { p.SetZusatzWindSog(v); };
     sog.Lesen = [](const TFertigteilHZ& p) { return p.GetZusatzWindSog(); };
-    rahmen_->Anmelden(karvelo::Binden<TFertigteilHZ>(sog, familie));
+    rahmen_->Anmelden(karvelo::Binden(sog, editor_));
 
     Row abstand;
     abstand.Name = "TE_Abstand";
@@ -82,7 +93,7 @@ class EingabenTest : public karvelo::test::GlobalsTest {
     };
     abstand.Setzen = [](TFertigteilHZ& p, float mm) { p.SetAbstand(mm); };
     abstand.Lesen = [](const TFertigteilHZ& p) { return p.GetAbstand(); };
-    rahmen_->Anmelden(karvelo::Binden<TFertigteilHZ>(abstand, familie));
+    rahmen_->Anmelden(karvelo::Binden(abstand, editor_));
 
     seite_->show();
     QApplication::setActiveWindow(seite_.get());
@@ -92,7 +103,7 @@ class EingabenTest : public karvelo::test::GlobalsTest {
   // Commits of one edit so far.
   int Anzahl(const char* name) const {
     int n = 0;
-    for (const TUebernahme& u : folgen_) n += u.Name == name ? 1 : 0;
+    for (const auto& [edit, f] : folgen_) n += edit == name ? 1 : 0;
     return n;
   }
 
@@ -104,11 +115,18 @@ class EingabenTest : public karvelo::test::GlobalsTest {
 
   karvelo::ScriptedInteraktion script_;
   karvelo::ScopedInteraktion scoped_{script_};
-  Objektliste<TFertigteilHZ> ft_;
+  karvelo::TProjektEditor editor_;
+  Objektliste<TFertigteilHZ>& ft_ = editor_.Projekt().FT;
   std::unique_ptr<QWidget> seite_;
   QPushButton* knopf_ = nullptr;
   std::unique_ptr<karvelo::TEingabeRahmen> rahmen_;
-  std::vector<TUebernahme> folgen_;
+  std::vector<std::pair<std::string, TFolgen>> folgen_;
+  // At each follow-up: the messages shown so far and the edit's text.
+  struct Davor {
+    std::size_t meldungen;
+    QString text;
+  };
+  std::vector<Davor> davor_;
 };
 
 TEST_F(EingabenTest, LeavingCommitsAlsoWhenUnchangedAndShowsTheStoredValue) {
@@ -117,7 +135,10 @@ TEST_F(EingabenTest, LeavingCommitsAlsoWhenUnchangedAndShowsTheStoredValue) {
   Betreten(hoehe);
   knopf_->setFocus(Qt::MouseFocusReason);  // a click on a button takes the focus
   ASSERT_EQ(folgen_.size(), 1u);
-  EXPECT_FALSE(folgen_[0].Geschrieben);  // equal to the stored height
+  // Equal to the stored height: nothing written, no tree entry; the driver
+  // runs all the same.
+  EXPECT_TRUE(folgen_[0].second.BaumEintraege.empty());
+  EXPECT_FALSE(folgen_[0].second.Berechnet.empty());
   EXPECT_EQ(hoehe->text(), "300,0");
 
   Betreten(hoehe);
@@ -133,7 +154,7 @@ TEST_F(EingabenTest, LeavingCommitsAlsoWhenUnchangedAndShowsTheStoredValue) {
   Betreten(Edit("TE_Frei"));
   EXPECT_FLOAT_EQ(ft_.Aktuell().GetHoehe(), 3125);
   EXPECT_EQ(hoehe->text(), "312,5");
-  EXPECT_TRUE(folgen_.back().Geschrieben);
+  EXPECT_EQ(folgen_.back().second.BaumEintraege.size(), 1u);
 }
 
 TEST_F(EingabenTest, NoCommitWhenTheWindowOrAPopupTakesTheFocus) {
@@ -238,14 +259,16 @@ TEST_F(EingabenTest, MessageOfARowIsShownOnceAndTheCorrectedValueAfterIt) {
   EXPECT_EQ(abstand->text().toStdString(),
             karvelo::EingabeText(ft_.Aktuell().GetMinAbstand(), 10, 1));
   EXPECT_EQ(Anzahl("TE_Abstand"), 1);
+  // The message and the corrected text came before what follows.
+  ASSERT_EQ(folgen_.back().first, "TE_Abstand");
+  EXPECT_EQ(davor_.back().meldungen, 1u);
+  EXPECT_EQ(davor_.back().text, abstand->text());
 }
 
 TEST_F(EingabenTest, AnEditThePageDoesNotHoldIsAProgrammingError) {
   Row r;
   r.Name = "TE_Fehlt";
-  EXPECT_THROW(rahmen_->Anmelden(karvelo::Binden<TFertigteilHZ>(
-                   r, [this]() -> Objektliste<TFertigteilHZ>& { return ft_; })),
-               std::logic_error);
+  EXPECT_THROW(rahmen_->Anmelden(karvelo::Binden(r, editor_)), std::logic_error);
 }
 
 }  // namespace

@@ -162,10 +162,7 @@ TEST_F(PKH_SeiteTest, CommitFollowUpRewritesTheTreeEntryAndTheAnchorInputs) {
   e.Setzen = [](TFertigteilHZ& p, float mm) { p.SetBreite(mm); };
   e.Lesen = [](const TFertigteilHZ& p) { return p.GetBreite(); };
   e.Nachher = karvelo::TNachher::BaumAnker;
-  w->Seite(Familie::HZ)
-      .Eingaben()
-      .Anmelden(karvelo::Binden<TFertigteilHZ>(
-          e, [&w]() -> karvelo::Objektliste<TFertigteilHZ>& { return w->Editor().Projekt().FT; }));
+  w->Seite(Familie::HZ).Eingaben().Anmelden(karvelo::Binden(e, w->Editor()));
   auto* edit = Control<QLineEdit>(*w, "TE_FTGeo_Breite");
   edit->setText("500");
   eintraege_.clear();

@@ -200,8 +200,7 @@ TEST_F(SeitenTest, CommittedEditRecalculatesAndATreeClickCommitsFirst) {
   e.Name = "TE_PKH_Betonwichte";
   e.Setzen = [](TFertigteilHZ& p, float w) { p.SetBetonwichte(w); };
   e.Lesen = [](const TFertigteilHZ& p) { return p.GetBetonwichte(); };
-  seite.Eingaben().Anmelden(karvelo::Binden<TFertigteilHZ>(
-      e, [&w]() -> karvelo::Objektliste<TFertigteilHZ>& { return w->Editor().Projekt().FT; }));
+  seite.Eingaben().Anmelden(karvelo::Binden(e, w->Editor()));
   auto* edit = qobject_cast<QLineEdit*>(seite.Control("TE_PKH_Betonwichte"));
   ASSERT_NE(edit, nullptr);
   const QString vorher = Text(*w, Familie::HZ, "LB_Gesamtlast");

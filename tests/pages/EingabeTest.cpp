@@ -490,20 +490,6 @@ TEST_F(EingabeTest, VerticalDistanceFromTheBottomEdgeAndFurtherFieldsShownAgain)
   EXPECT_FALSE(EingabeUebernehmen(e, "0", ft_).Geschrieben);
 }
 
-TEST_F(EingabeTest, BoundRowsFollowTheFamilyTheyAreGivenAtEachCommit) {
-  Objektliste<TFertigteilHZ> andere;
-  Objektliste<TFertigteilHZ>* jetzt = &ft_;
-  const karvelo::TEingabeBindung b = karvelo::Binden<TFertigteilHZ>(
-      Hoehe(), [&]() -> Objektliste<TFertigteilHZ>& { return *jetzt; });
-  EXPECT_EQ(b.Name, "TE_FTGeo_Hoehe");
-  EXPECT_EQ(b.Filter, Tastenfilter::Vorzeichenlos);
-  b.Uebernehmen("280", true);
-  jetzt = &andere;
-  b.Uebernehmen("260", true);
-  EXPECT_FLOAT_EQ(ft_.Aktuell().GetHoehe(), 2800);
-  EXPECT_FLOAT_EQ(andere.Aktuell().GetHoehe(), 2600);
-}
-
 }  // namespace
 
 namespace {

@@ -94,6 +94,17 @@ TEST_F(ProjektEditorTest, EachCommitNamesWhatFollowsIt) {
        {Familie::HZ, Familie::HZ},
        true,
        {}},
+      // The page's binding of a row is the same command.
+      {"hanger panel height through the page's binding",
+       [](ProjektEditorTest& t) {
+         return karvelo::Binden(Zeile(karvelo::PKH_Eingabezeilen(), "TE_FTGeo_Hoehe"), t.editor_)
+             .Eingabe("260", true);
+       },
+       {{Familie::HZ, 0}},
+       true,
+       {Familie::HZ, Familie::HZ},
+       true,
+       {}},
       // A wind value: the driver alone.
       {"hanger wind pressure",
        [](ProjektEditorTest& t) { return t.HZ("TE_q_ds", "1,2"); },
@@ -153,14 +164,21 @@ TEST_F(ProjektEditorTest, EachCommitNamesWhatFollowsIt) {
 // The channel page's anchor display reads its own controls: the editor
 // leaves it to the page and recalculates nothing itself.
 TEST_F(ProjektEditorTest, ChannelAnchorFollowUpIsThePagesOwn) {
-  karvelo::TUebernahme u;
-  u.Nachher = TNachher::Anker;
-  const TFolgen r = editor_.FolgenDerEingabe(Familie::VKA, u);
+  karvelo::TEingabe<TSchieneFertigteil> anker;
+  anker.Name = "TE_Probe";
+  anker.Setzen = [](TSchieneFertigteil&, float) {};
+  anker.Lesen = [](const TSchieneFertigteil&) { return 1.0f; };
+  anker.Nachher = TNachher::Anker;
+  const TFolgen r = editor_.Eingabe(anker, "1");
   EXPECT_TRUE(r.Berechnet.empty());
   EXPECT_TRUE(r.Ansichten.empty());
   EXPECT_EQ(r.Seiten, (std::vector<std::pair<Familie, TNachher>>{{Familie::VKA, TNachher::Anker}}));
-  u.Nachher = TNachher::Platte;
-  EXPECT_EQ(editor_.FolgenDerEingabe(Familie::HZ, u).Seiten,
+  karvelo::TEingabe<TFertigteilHZ> platte;
+  platte.Name = "TE_Probe";
+  platte.Setzen = [](TFertigteilHZ&, float) {};
+  platte.Lesen = [](const TFertigteilHZ&) { return 1.0f; };
+  platte.Nachher = TNachher::Platte;
+  EXPECT_EQ(editor_.Eingabe(platte, "1").Seiten,
             (std::vector<std::pair<Familie, TNachher>>{{Familie::HZ, TNachher::Platte}}));
 }
 
