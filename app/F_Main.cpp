@@ -192,7 +192,10 @@ bool TF_Main::FormCreate() {
   // 16.-19. Detail lists and one default object per family with its tree.
   ui_->M_PKH->setChecked(true);
   ui_->PC_Anker->setCurrentIndex(0);
-  FolgenAnwenden(programm_.Editor().Starten());
+  karvelo::TFolgen start = programm_.Editor().Starten();
+  // The objects' sketches go over the start's pictures (step 22).
+  const auto skizzen = std::exchange(start.Zeichnen, {});
+  FolgenAnwenden(start);
   ProjektGeladen({true, true, true});
   // 20. Language.
   SpracheSetzen(SpracheOffset);
@@ -200,6 +203,7 @@ bool TF_Main::FormCreate() {
   if (recorder_ != nullptr) GrafikErstellen(*recorder_);
   // 22.-23. Sketches and project header.
   hooks_.SkizzenZeichnen();
+  for (const auto& [familie, teil] : skizzen) Seite(familie).Zeichnen(teil);
   hooks_.ProjektDatenErstellen();
   // 24. In-house set-up; any failure leaves in-house mode.
   if (programm_.Einstellungen().Hausmodus) {

@@ -488,6 +488,10 @@ TFolgen TProjektEditor::Starten() {
   StandardObjekteBenennen(Projekt());
   TFolgen r;
   r.InventarNeu = true;
+  r.Zeichnen = {{Familie::HZ, "I_Grafik"},
+                {Familie::EJ, "I_PKE_Windlast"},
+                {Familie::EJ, "I_PKE_Lasten1"},
+                {Familie::VKA, "I_VKA_SchraubenGrafik"}};
   return r;
 }
 

@@ -280,7 +280,10 @@ class TProjektEditor {
   // (StandardObjekteBenennen); an editor made with the program's settings
   // makes its project now. The window then shows it as a project
   // loaded (every tree filled, every page) and records it as saved
-  // (StandMerken).
+  // (StandMerken). The sketches of the objects (the hanger overview, the
+  // restraint panel's wind and load sections, the channel element's screw
+  // row) are named to be drawn; the window draws them with its start's
+  // pictures, after the language.
   TFolgen Starten();
   // Opens the project file `pfad` (verwaisteUebernehmen: see
   // Dokument::DateiLaden) into an empty project: its header, views and

@@ -205,6 +205,9 @@ void TVKAController::Zeichnen(const std::string& teil) {
     ui_->TrackBar_Einspanngrad->setValue(VKA_EinspanngradPosition(Element().VTR.GetEinspanngrad()));
   } else if (teil == "I_VKA_BetonGrafik") {
     RandSkizze(0);
+  } else if (teil == "I_VKA_SchraubenGrafik") {
+    // The screw row without a highlighted screw.
+    SchraubenSkizze(VKA_SchraubenAnzahl(Element()) + 1);
   } else if (teil == "Schraubenzeilen") {
     ZeilenSchreiben();
   } else if (teil == "Lastmodus") {

@@ -115,7 +115,7 @@ SkizzenBilder SkizzenBilder::Suchen(const QObject* fenster) {
   return b;
 }
 
-void SkizzenStartZeichnen(const SkizzenBilder& b, const TSchieneFertigteil* M) {
+void SkizzenStartZeichnen(const SkizzenBilder& b) {
   const T2DGrafik g;
   PKH_Skizze(b.I_Grafik, "DS", "DS");
   SkizzeAufBild(b.I_Grafik_PKE, [&](SketchCanvas& c) { g.PKE_Zeichnen(c, 1, 0); });
@@ -124,10 +124,6 @@ void SkizzenStartZeichnen(const SkizzenBilder& b, const TSchieneFertigteil* M) {
   SkizzeAufBild(b.I_PKE_Lasten2, [&](SketchCanvas& c) { g.PKE_Zeichnen(c, 4, 0); });
   PKE_BewehrungSkizze(b.I_PKE_Bewehrung);
   VKA_RandSkizze(b.I_VKA_BetonGrafik, 0);
-  if (M != nullptr) {
-    const int32_t n = VKA_SchraubenAnzahl(*M);
-    VKA_SchraubenSkizze(b.I_VKA_SchraubenGrafik, *M, n + 1);
-  }
 }
 
 }  // namespace karvelo

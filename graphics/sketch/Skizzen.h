@@ -82,11 +82,11 @@ struct SkizzenBilder {
   static SkizzenBilder Suchen(const QObject* fenster);
 };
 
-// The first sketches, painted once while the main window is created (the
-// hook SkizzenZeichnen): the hanger overview with "DS", "DS", the four
-// restraint sections with option 0, the reinforcement, the edge distances
-// without highlight and the screw row of the current channel element M
-// without highlight (no screw row without an element).
-void SkizzenStartZeichnen(const SkizzenBilder& b, const TSchieneFertigteil* M);
+// The first pictures, painted once while the main window is created (the
+// hook SkizzenZeichnen), before the pages draw their objects' sketches over
+// them: the hanger overview with "DS", "DS", the four restraint sections
+// with option 0, the reinforcement and the edge distances without
+// highlight.
+void SkizzenStartZeichnen(const SkizzenBilder& b);
 
 }  // namespace karvelo

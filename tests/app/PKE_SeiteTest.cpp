@@ -34,6 +34,7 @@
 #include "model/panel/EJErgebnis.h"
 #include "pages/Eingabe.h"
 #include "pages/PKE_Oberflaeche.h"
+#include "pages/ProjektEditor.h"
 #include "tests/app/FensterTestSupport.h"
 #include "tests/support/TestSupport.h"
 #include "ui/ScriptedInteraktion.h"
@@ -161,14 +162,17 @@ TEST_F(PKE_SeiteTest, StartShowsTheDefaultPanelOnEverySheet) {
   EXPECT_TRUE(Control(*w, "Btn_PKE_Aufdickung")->isEnabled());
 }
 
-// The sketches painted while the window is made show the current restraint
-// panel's loads, as its page does.
+// The sketches the start names for its objects are drawn by the pages from
+// the current objects: the restraint panel's loads as its page shows them.
 TEST_F(PKE_SeiteTest, StartSketchesShowTheCurrentPanel) {
   auto w = Start();
   TFertigteilEJ& p = Platte(*w);
   p.SetWindInnenOben(true);
   p.SetGelaenderGeschlossen(true);
   w->Hooks().SkizzenZeichnen();
+  karvelo::TFolgen start;
+  start.Zeichnen = karvelo::TProjektEditor().Starten().Zeichnen;
+  w->FolgenAnwenden(start);
   QLabel wind, lasten;
   wind.resize(248, 161);
   lasten.resize(248, 161);

@@ -183,7 +183,17 @@ TEST_F(VKA_SeiteTest, StartShowsTheDefaultElementWithEveryCheckAsTheModelCompute
   EXPECT_EQ(Text(*w, "LB_VKA_c_11_min"), "\u2265 40");
   EXPECT_EQ(Text(*w, "LB_VKA_x_mins_Wert"), "25mm");
   EXPECT_FALSE(Control<QLabel>(*w, "I_VKA_BetonGrafik")->pixmap().isNull());
-  EXPECT_FALSE(Control<QLabel>(*w, "I_VKA_SchraubenGrafik")->pixmap().isNull());
+  // The screw row at start: no screw highlighted (highlights are red).
+  const QImage schrauben = Control<QLabel>(*w, "I_VKA_SchraubenGrafik")
+                               ->pixmap()
+                               .toImage()
+                               .convertToFormat(QImage::Format_RGB32);
+  ASSERT_FALSE(schrauben.isNull());
+  int rot = 0;
+  for (int y = 0; y < schrauben.height(); ++y) {
+    for (int x = 0; x < schrauben.width(); ++x) rot += schrauben.pixel(x, y) == qRgb(255, 0, 0);
+  }
+  EXPECT_EQ(rot, 0);
 
   // Four screw rows, the first one placed.
   EXPECT_EQ(Seite(*w).ZeilenAnzahl(), 4);

@@ -219,15 +219,15 @@ TEST_F(SkizzenBilderTest, StartSketchesFindTheirLabelsByName) {
   const karvelo::SkizzenBilder gefunden = karvelo::SkizzenBilder::Suchen(&fenster);
   EXPECT_EQ(gefunden.I_Grafik, labels[0]);
   EXPECT_EQ(gefunden.I_Winddruck, nullptr);  // not on this window: skipped
-  TSchieneFertigteil m;
-  karvelo::SkizzenStartZeichnen(gefunden, &m);
-  for (std::size_t i = 0; i < labels.size(); ++i) {
+  karvelo::SkizzenStartZeichnen(gefunden);
+  // Every picture but the screw row, which is the channel element's (its
+  // page draws it).
+  for (std::size_t i = 0; i + 1 < labels.size(); ++i) {
     ASSERT_FALSE(labels[i]->pixmap().isNull()) << bilder[i].name;
     EXPECT_EQ(labels[i]->pixmap().size(), QSize(bilder[i].w, bilder[i].h));
   }
-  // No screw highlighted at start.
-  const QImage schrauben = labels[7]->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
-  EXPECT_EQ(Zaehlen(schrauben, qRgb(255, 0, 0)), 0);
+  EXPECT_EQ(gefunden.I_VKA_SchraubenGrafik, labels.back());
+  EXPECT_TRUE(labels.back()->pixmap().isNull());
 }
 
 TEST_F(SkizzenBilderTest, LabelsTakeTheirPictureAtTheirSize) {
