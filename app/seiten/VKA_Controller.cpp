@@ -206,8 +206,7 @@ void TVKAController::Zeichnen(const std::string& teil) {
   } else if (teil == "I_VKA_BetonGrafik") {
     RandSkizze(0);
   } else if (teil == "I_VKA_SchraubenGrafik") {
-    // The screw row without a highlighted screw.
-    SchraubenSkizze(VKA_SchraubenAnzahl(Element()) + 1);
+    SchraubenSkizzeOhneAuswahl();
   } else if (teil == "Schraubenzeilen") {
     ZeilenSchreiben();
   } else if (teil == "Lastmodus") {
@@ -250,7 +249,7 @@ void TVKAController::ObjektZeigen() {
   Anwenden(programm_.Editor().VKA_PlatteZeigen(vorher));
   LastModusZeigen();
   ZeilenSchreiben();
-  SchraubenSkizze(static_cast<int32_t>(Element().Schraubenraster.size()) + 1);
+  SchraubenSkizzeOhneAuswahl();
   AnkerNeu();
 }
 
@@ -321,6 +320,11 @@ void TVKAController::ZeilenSchreiben() {
 
 void TVKAController::SchraubenSkizze(int32_t index) {
   VKA_SchraubenSkizze(ui_->I_VKA_SchraubenGrafik, Element(), index);
+}
+
+void TVKAController::SchraubenSkizzeOhneAuswahl() {
+  // An index past the last screw highlights none.
+  SchraubenSkizze(VKA_SchraubenAnzahl(Element()) + 1);
 }
 
 void TVKAController::RandSkizze(int32_t index) { VKA_RandSkizze(ui_->I_VKA_BetonGrafik, index); }
@@ -491,8 +495,8 @@ bool TVKAController::eventFilter(QObject* watched, QEvent* event) {
 void TVKAController::Folgen(const std::string& n, const TFolgen& f) {
   TSeitenController::Folgen(n, f);
   if (n.rfind("VKA_TE_", 0) == 0) {
-    // A row: the screw sketch without a highlighted screw.
-    SchraubenSkizze(static_cast<int32_t>(Element().Schraubenraster.size()) + 1);
+    // A row: the screw sketch.
+    SchraubenSkizzeOhneAuswahl();
   } else {
     for (const VKA_Rand r : VKA_Raender) {
       if (n == VKA_RandEdit(r)) RandSkizze(0);

@@ -112,6 +112,8 @@ class TVKAController final : public TSeitenController {
   void LastModusZeigen();
   void Anwenden(TSeitenAnsicht a);
   void SchraubenSkizze(int32_t index);
+  // The screw row with no screw highlighted.
+  void SchraubenSkizzeOhneAuswahl();
   void RandSkizze(int32_t index);
   void FokusZurueck(QWidget* edit);
   void EingabenAnmelden();
