@@ -35,6 +35,8 @@ QMessageBox::StandardButton QtInteraktion::Message(QWidget* parent, MessageKind 
                                                    QMessageBox::StandardButtons buttons,
                                                    QMessageBox::StandardButton defaultButton) {
   QMessageBox box(IconOf(kind), title, text, buttons, parent);
+  // Messages name panels, files and values from the project as they are.
+  box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(defaultButton);
   const int result = box.exec();
   return static_cast<QMessageBox::StandardButton>(result);
@@ -44,6 +46,7 @@ QMessageBox::StandardButton QtInteraktion::MessageDetails(QWidget* parent, Messa
                                                           const QString& title, const QString& text,
                                                           const QString& details) {
   QMessageBox box(IconOf(kind), title, text, QMessageBox::Ok, parent);
+  box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QMessageBox::Ok);
   if (!details.isEmpty()) box.setDetailedText(details);
   return static_cast<QMessageBox::StandardButton>(box.exec());
