@@ -54,8 +54,10 @@ void Kurzform(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j, 
 }
 
 // The tension in the bars from the shear load and the lever arm, and the
-// lever arm: at most 0,85 (h - e_s), 2 h_ef and, with an edge, 2 c_1,1. The
-// second line stands Abstand below the first; j ends one line below it.
+// lever arm: at most 0,85 (h - e_s), 2 h_ef and, with an edge on the side
+// the shear acts towards, 2 c_1,1 (2 c_1,2 for a shear acting the other
+// way). The second line stands Abstand below the first; j ends one line
+// below it.
 void Hebelarm(TPdfDokument& Dok, PdfWriter& QP, const TSchieneFertigteil& F, float& j,
               float Abstand) {
   const float es = F.Querlast_Stahlversagen_Zusatzbewehrung_AbstandWirkungslinie();
@@ -69,7 +71,12 @@ void Hebelarm(TPdfDokument& Dok, PdfWriter& QP, const TSchieneFertigteil& F, flo
   j += Abstand;
   TFormel zFormel =
       T("min {" + Zahl("0,85") + " * (h - ") + Sym("e", "s") + "); 2 * " + Sym("h", "ef");
-  if (F.GetRandabstand_c_11() > 0) zFormel = zFormel + "; 2 * " + Sym("c", "1,1");
+  // The bound of the edge the shear acts towards (the model's c1).
+  const float rand = F.Randabstand_c1_Quer();
+  if (rand > 0) {
+    const bool c11 = rand == F.GetRandabstand_c_11();
+    zFormel = zFormel + "; 2 * " + Sym("c", c11 ? "1,1" : "1,2");
+  }
   r = TZeile{};
   r.Symbol = T("z");
   r.Ausdruck = zFormel + "}";
