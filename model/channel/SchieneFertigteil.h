@@ -427,9 +427,14 @@ class TSchieneFertigteil : public TFertigteilBasis {
   float Querlast_Verbundversagen_Zusatzbewehrung_MindestEinbindetiefe() const;
   // Whether l_1 reaches l_1,min (false when either is no number).
   bool Querlast_Verbundversagen_Zusatzbewehrung_EinbindetiefeAusreichend() const;
-  // N_Ed,re / V_Rd,a; 0 without bars. With a shear load and l_1 below
-  // l_1,min the bars are not anchored: the check fails (+infinity).
+  // The verdict of the bond check: N_Ed,re / V_Rd,a; 0 without bars. With a
+  // shear load and l_1 below l_1,min the bars are not anchored: the check
+  // fails (+infinity), whatever the quotient.
   float Querlast_Verbundversagen_Zusatzbewehrung() const;
+  // The quotient N_Ed,re / V_Rd,a the numbers give (0 without bars), also
+  // where the anchorage length fails the check: what the proof's utilisation
+  // line prints, while its anchorage line carries that failure.
+  float Querlast_Verbundversagen_Zusatzbewehrung_Quotient() const;
   float Querlast_Verbundversagen_Rueckhaengebewehrung_BewehrungEinbindetiefe() const;
   float Querlast_Verbundversagen_Rueckhaengebewehrung_a() const;
   float Querlast_Verbundversagen_Rueckhaengebewehrung_EinflussStabform() const { return 1.0f; }

@@ -314,17 +314,22 @@ bool TSchieneFertigteil::Querlast_Verbundversagen_Zusatzbewehrung_EinbindetiefeA
          Querlast_Verbundversagen_Zusatzbewehrung_MindestEinbindetiefe();
 }
 
-float TSchieneFertigteil::Querlast_Verbundversagen_Zusatzbewehrung() const {
+float TSchieneFertigteil::Querlast_Verbundversagen_Zusatzbewehrung_Quotient() const {
   if (!EingabenEndlich()) return std::numeric_limits<float>::infinity();
   if (Bewehrung_Querschnitt() == 0) return 0;
-  const float last = Querlast_Stahlversagen_Zusatzbewehrung_Lastberechnung();
+  return Auslastung(Querlast_Stahlversagen_Zusatzbewehrung_Lastberechnung(),
+                    Charakteristischer_Widerstand_Querlast_Verbundversagen_Zusatzbewehrung());
+}
+
+float TSchieneFertigteil::Querlast_Verbundversagen_Zusatzbewehrung() const {
+  const float quotient = Querlast_Verbundversagen_Zusatzbewehrung_Quotient();
   // Bars anchored over less than the minimum length inside the breakout
   // body take nothing: under shear the check fails, whatever the bond of the
   // short length.
-  if (last > 0 && !Querlast_Verbundversagen_Zusatzbewehrung_EinbindetiefeAusreichend()) {
+  if (quotient > 0 && !Querlast_Verbundversagen_Zusatzbewehrung_EinbindetiefeAusreichend()) {
     return std::numeric_limits<float>::infinity();
   }
-  return Auslastung(last, Charakteristischer_Widerstand_Querlast_Verbundversagen_Zusatzbewehrung());
+  return quotient;
 }
 
 float TSchieneFertigteil::Querlast_Verbundversagen_Rueckhaengebewehrung_BewehrungEinbindetiefe()

@@ -6,8 +6,9 @@
 // bond resistance as the model computes it: the legs of the shear bars with
 // the bars' own diameter d_s, a = tan 35° (0,75 h_ef - d_h / 2), the
 // minimum anchorage l_1 >= 4 d_s (10 d_s without transverse reinforcement)
-// with the true relation, and the tension N_Ed,re in the bars from the
-// model's lever arm z.
+// with the true relation (a length that falls short fails the proof on its
+// own line, beside which the utilisation prints the quotient the numbers
+// give), and the tension N_Ed,re in the bars from the model's lever arm z.
 
 #include <algorithm>
 #include <cmath>
@@ -230,11 +231,13 @@ void Nachweis_6_9_Block1(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K,
   Zeile(Dok, QP, j, r);
   j += Dok.zh;
   // The minimum inside the breakout body and the true relation: "<" where
-  // l_1 falls short, and the proof fails.
+  // l_1 falls short, and this line carries the failure of the proof with
+  // its mark.
   const std::string k = F.GetQuerbewehrung() ? "4" : "10";
-  const std::string relation =
-      F.Querlast_Verbundversagen_Zusatzbewehrung_EinbindetiefeAusreichend() ? kGroesser : "<";
+  const bool verankert = F.Querlast_Verbundversagen_Zusatzbewehrung_EinbindetiefeAusreichend();
+  const std::string relation = verankert ? kGroesser : "<";
   r = TZeile{};
+  if (!verankert) r.Marke = K.E.Quer[9];
   r.Symbol = Sym("l", "1");
   r.Ausdruck = T(mm(l1, 2) + "  " + relation + "  " + k + " * ") + Sym("d", "s") +
                (" = " + k + " * " + mm(ds) + " = " +
@@ -290,8 +293,10 @@ void Nachweis_6_9_Block1(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K,
   r.Ausdruck = T(kN(NRd));
   Zeile(Dok, QP, j, r);
   j += 1.25f * Dok.zh;
+  // The quotient the numbers give; where the bars are too short, the
+  // anchorage line above fails the proof.
   AuslastungsZeile(Dok, QP, j, "N", {Br(Last(), Sym("N", "Rd,a"))}, {Br(T(kN(NEd)), T(kN(NRd)))},
-                   K.E.Quer[9], 0, 10);
+                   F.Querlast_Verbundversagen_Zusatzbewehrung_Quotient(), 0, 10);
   j += Dok.zh;
   j += 1.5f * Dok.zh;
 }
