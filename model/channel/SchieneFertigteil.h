@@ -86,9 +86,10 @@ class TSchieneFertigteil : public TFertigteilBasis {
   // concrete (a negative design tension) carries 0, its load goes into the
   // concrete by bearing and never through the studs. QuerLast: the
   // magnitude of the design shear; a shear acting the other way is verified
-  // as one of the same size (steel does not depend on the direction, the
-  // concrete edge is taken conservatively as the edge the load acts
-  // towards). The signed values: GerichteteZugLast / GerichteteQuerLast.
+  // as one of the same size (steel does not depend on the direction), the
+  // concrete edge across the channel being the edge the load acts towards
+  // (Randabstand_c1_Quer). The signed values: GerichteteZugLast /
+  // GerichteteQuerLast.
   std::vector<float> ZugLast;
   std::vector<float> QuerLast;
   std::vector<float> Staendige_ZugLasten;
@@ -387,6 +388,13 @@ class TSchieneFertigteil : public TFertigteilBasis {
   float Charakteristischer_Widerstand_Betonkantenbruch(int32_t BolzenIndex, bool Parallel,
                                                        float c1) const;
   float Betonkantenbruch(int32_t& ID, bool& Parallel) const;
+  // The edge distance c1 across the channel towards which the design shear
+  // acts (mm; not greater than 0: no edge there), the c1 of the edge failure
+  // across the channel, of the corner factor towards a member end and of the
+  // lever arm's bound: c_1,1 while no screw's shear acts the other way (the
+  // page and the reader take no other), c_1,2 when every shear acts the
+  // other way, and the nearer set edge when shears act both ways.
+  float Randabstand_c1_Quer() const;
 
   float Querlast_Stahlversagen_Zusatzbewehrung_Effizientzfaktor() const;
   float Querlast_Stahlversagen_Zusatzbewehrung_Teilsicherheitsbeiwert() const {
@@ -396,8 +404,9 @@ class TSchieneFertigteil : public TFertigteilBasis {
   float Querlast_Stahlversagen_Rueckhaengebewehrung() const;                  // N_Rd,re in shear
   float Querlast_Stahlversagen_Zusatzbewehrung_AbstandWirkungslinie() const;  // e_s
   float Querlast_Stahlversagen_Zusatzbewehrung_Resthoehe() const;             // h - e_s
-  // Lever arm z = min(0.85 (h - e_s), 2 hef, 2 c_1,1), the last bound only
-  // with a set edge; <= 0 when the thickness is not set.
+  // Lever arm z = min(0.85 (h - e_s), 2 hef, 2 c1), c1 the edge the shear
+  // acts towards (Randabstand_c1_Quer), the last bound only with a set edge;
+  // <= 0 when the thickness is not set.
   float Querlast_Stahlversagen_Zusatzbewehrung_Resthoehe_reduziert() const;
   // N_Ed,re = (e_s / z + 1) * largest screw shear; infinite when z <= 0 with
   // a shear load.
@@ -418,9 +427,14 @@ class TSchieneFertigteil : public TFertigteilBasis {
   float Querlast_Verbundversagen_Zusatzbewehrung_MindestEinbindetiefe() const;
   // Whether l_1 reaches l_1,min (false when either is no number).
   bool Querlast_Verbundversagen_Zusatzbewehrung_EinbindetiefeAusreichend() const;
-  // N_Ed,re / V_Rd,a; 0 without bars. With a shear load and l_1 below
-  // l_1,min the bars are not anchored: the check fails (+infinity).
+  // The verdict of the bond check: N_Ed,re / V_Rd,a; 0 without bars. With a
+  // shear load and l_1 below l_1,min the bars are not anchored: the check
+  // fails (+infinity), whatever the quotient.
   float Querlast_Verbundversagen_Zusatzbewehrung() const;
+  // The quotient N_Ed,re / V_Rd,a the numbers give (0 without bars), also
+  // where the anchorage length fails the check: what the proof's utilisation
+  // line prints, while its anchorage line carries that failure.
+  float Querlast_Verbundversagen_Zusatzbewehrung_Quotient() const;
   float Querlast_Verbundversagen_Rueckhaengebewehrung_BewehrungEinbindetiefe() const;
   float Querlast_Verbundversagen_Rueckhaengebewehrung_a() const;
   float Querlast_Verbundversagen_Rueckhaengebewehrung_EinflussStabform() const { return 1.0f; }
