@@ -6,9 +6,6 @@
 #include <string>
 
 #include "core/Hilfsfunktionen.h"
-#include "core/Sprache.h"
-#include "core/Text.h"
-#include "core/Textsprache.h"
 #include "model/panel/EinspannNachweise.h"
 #include "report/ej/PKENachweisIntern.h"
 #include "report/ej/PKENachweise.h"
@@ -20,7 +17,7 @@ using pke_nachweis::R2;
 
 // --- 3.1 Bending -------------------------------------------------------------------
 
-float PKE_Nachweis_3_1_L(const TPdfDokument& Dok, const TEinspannAnker&) { return 7 * Dok.zh; }
+float PKE_Nachweis_3_1_L(const TPdfDokument& Dok, const PKENachweisDaten&) { return 7 * Dok.zh; }
 
 void PKE_Nachweis_3_1(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D, float& j) {
   PKESatz S(Dok, QP, j);
@@ -42,7 +39,7 @@ void PKE_Nachweis_3_1(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
 
 // --- 3.2 Shear ------------------------------------------------------------------------
 
-float PKE_Nachweis_3_2_L(const TPdfDokument& Dok, const TEinspannAnker&) { return 7 * Dok.zh; }
+float PKE_Nachweis_3_2_L(const TPdfDokument& Dok, const PKENachweisDaten&) { return 7 * Dok.zh; }
 
 void PKE_Nachweis_3_2(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D, float& j) {
   PKESatz S(Dok, QP, j);
@@ -81,7 +78,7 @@ void PKE_Nachweis_3_2(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
 
 // --- 3.3 Normal force -----------------------------------------------------------------
 
-float PKE_Nachweis_3_3_L(const TPdfDokument& Dok, const TEinspannAnker&) { return 7 * Dok.zh; }
+float PKE_Nachweis_3_3_L(const TPdfDokument& Dok, const PKENachweisDaten&) { return 7 * Dok.zh; }
 
 void PKE_Nachweis_3_3(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D, float& j) {
   PKESatz S(Dok, QP, j);
@@ -102,7 +99,9 @@ void PKE_Nachweis_3_3(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
 
 // --- 3.4 Interaction ------------------------------------------------------------------
 
-float PKE_Nachweis_3_4_L(const TPdfDokument& Dok, const TEinspannAnker&) { return 15.5f * Dok.zh; }
+float PKE_Nachweis_3_4_L(const TPdfDokument& Dok, const PKENachweisDaten&) {
+  return 15.5f * Dok.zh;
+}
 
 void PKE_Nachweis_3_4(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D, float& j) {
   PKESatz S(Dok, QP, j);
@@ -199,7 +198,9 @@ void PKE_Nachweis_3_4(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
 
 // --- 3.5 Restraint ----------------------------------------------------------------------
 
-float PKE_Nachweis_3_5_L(const TPdfDokument& Dok, const TEinspannAnker&) { return 13.5f * Dok.zh; }
+float PKE_Nachweis_3_5_L(const TPdfDokument& Dok, const PKENachweisDaten&) {
+  return 13.5f * Dok.zh;
+}
 
 void PKE_Nachweis_3_5(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D, float& j) {
   PKESatz S(Dok, QP, j);
@@ -253,7 +254,9 @@ void PKE_Nachweis_3_5(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
 
 // --- 3.6 Weld -------------------------------------------------------------------------
 
-float PKE_Nachweis_3_6_L(const TPdfDokument& Dok, const TEinspannAnker&) { return 17.5f * Dok.zh; }
+float PKE_Nachweis_3_6_L(const TPdfDokument& Dok, const PKENachweisDaten&) {
+  return 17.5f * Dok.zh;
+}
 
 void PKE_Nachweis_3_6(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D, float& j) {
   PKESatz S(Dok, QP, j);
@@ -322,7 +325,7 @@ void PKE_Nachweis_3_6(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
 
 // --- 3.7 Anchorage length -------------------------------------------------------------
 
-float PKE_Nachweis_3_7_L(const TPdfDokument& Dok, const TEinspannAnker&) { return 13 * Dok.zh; }
+float PKE_Nachweis_3_7_L(const TPdfDokument& Dok, const PKENachweisDaten&) { return 13 * Dok.zh; }
 
 void PKE_Nachweis_3_7(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D, float& j) {
   PKESatz S(Dok, QP, j);
@@ -393,8 +396,10 @@ bool MitSchraubblock(const TEinspannAnker& a) {
 
 }  // namespace
 
-float PKE_Nachweis_3_8_L(const TPdfDokument& Dok, const TEinspannAnker& Anker) {
-  return (MitSchraubblock(Anker) ? 13.0f : 16.0f) * Dok.zh;
+// A line more where the compression bearing is pulled in some combination.
+float PKE_Nachweis_3_8_L(const TPdfDokument& Dok, const PKENachweisDaten& D) {
+  const float zeilen = MitSchraubblock(D.Anker) ? 13.0f : 16.0f;
+  return (D.A.DrucklagerGezogen.empty() ? zeilen : zeilen + 1) * Dok.zh;
 }
 
 void PKE_Nachweis_3_8(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D, float& j) {
@@ -460,16 +465,12 @@ void PKE_Nachweis_3_8(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
   // Group C: plate thickness and the result.
   zeile({"t", "FP", "", Cm(a.GetDVP().GetDicke()), "{Dicke der Druckplatte}"});
   j += zh;
-  // Where the moment reverses the bearing is pulled: the proof says so in
-  // the combination it names and verifies the magnitude of the force.
-  const std::string gezogen =
-      Dd < 0 ? "{" +
-                   karvelo::ReplaceAll(GetStringFromResource(9482, karvelo::Textsprache()), "%1",
-                                       PKE_LastfallNummer(D.A.Kombination(7))) +
-                   "}"
-             : std::string();
-  zeile({"h", "", "", R2(eta), gezogen, kPKEGriechisch});
+  zeile({"h", "", "", R2(eta), "", kPKEGriechisch});
   S.Haken(eta);
   j += zh;
+  // Where the moment reverses the bearing is pulled: the proof verifies the
+  // magnitude of the force and says, on a line of its own, in which
+  // combinations the tension must be anchored.
+  if (PKE_DrucklagerGezogenZeile(Dok, QP, D.A, S.Spalte(2), j, 190 - S.Spalte(2))) j += zh;
   j += 0.5f * zh;
 }

@@ -16,7 +16,9 @@ using pke_nachweis::R2;
 
 // --- 4.1 Deflection -----------------------------------------------------------------
 
-float PKE_Nachweis_4_1_L(const TPdfDokument& Dok, const TEinspannAnker&) { return 15.5f * Dok.zh; }
+float PKE_Nachweis_4_1_L(const TPdfDokument& Dok, const PKENachweisDaten&) {
+  return 15.5f * Dok.zh;
+}
 
 void PKE_Nachweis_4_1(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D, float& j) {
   PKESatz S(Dok, QP, j);
@@ -116,9 +118,12 @@ LagerWerte LagerZeilen(PKESatz& S, const PKENachweisDaten& D, int32_t Check, flo
 
 // --- 5.1 Compression bearing, vertical ---------------------------------------------------
 
-// The block moves j by 10.5 lines; its chapter heading is counted by the
-// proofs driver.
-float PKE_Nachweis_5_1_L(const TPdfDokument& Dok, const TEinspannAnker&) { return 10.5f * Dok.zh; }
+// The block moves j by 10.5 lines, one more where the compression bearing is
+// pulled in some combination; its chapter heading is counted by the proofs
+// driver.
+float PKE_Nachweis_5_1_L(const TPdfDokument& Dok, const PKENachweisDaten& D) {
+  return (D.A.DrucklagerGezogen.empty() ? 10.5f : 11.5f) * Dok.zh;
+}
 
 void PKE_Nachweis_5_1(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D, float& j) {
   PKESatz S(Dok, QP, j);
@@ -149,11 +154,16 @@ void PKE_Nachweis_5_1(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
   F.Bruch(w.M, nenner).Text(" + " + w.V + " * ( 1 + ").Bruch(w.y1, nenner).Text(" )");
   F.Text("  =  " + R2(Dv) + " kN");
   j += 1.5f * zh;
+  // A negative support force is a tension the structure must anchor: the
+  // combinations in which it is pulled, on a line of their own.
+  if (PKE_DrucklagerGezogenZeile(Dok, QP, D.A, S.Spalte(2), j, 190 - S.Spalte(2))) j += zh;
 }
 
 // --- 5.2 Tension bearing, vertical -------------------------------------------------------
 
-float PKE_Nachweis_5_2_L(const TPdfDokument& Dok, const TEinspannAnker&) { return 10.5f * Dok.zh; }
+float PKE_Nachweis_5_2_L(const TPdfDokument& Dok, const PKENachweisDaten&) {
+  return 10.5f * Dok.zh;
+}
 
 void PKE_Nachweis_5_2(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D, float& j) {
   PKESatz S(Dok, QP, j);
@@ -189,7 +199,7 @@ void PKE_Nachweis_5_2(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
 
 // --- 5.3 Tension bearing, horizontal ---------------------------------------------------
 
-float PKE_Nachweis_5_3_L(const TPdfDokument& Dok, const TEinspannAnker&) { return 6 * Dok.zh; }
+float PKE_Nachweis_5_3_L(const TPdfDokument& Dok, const PKENachweisDaten&) { return 6 * Dok.zh; }
 
 void PKE_Nachweis_5_3(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D, float& j) {
   PKESatz S(Dok, QP, j);
