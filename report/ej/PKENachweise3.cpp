@@ -13,6 +13,7 @@
 
 using pke_nachweis::Cm;
 using pke_nachweis::Eingesetzt;
+using pke_nachweis::Eta;
 using pke_nachweis::R2;
 
 // --- 3.1 Bending -------------------------------------------------------------------
@@ -31,7 +32,7 @@ void PKE_Nachweis_3_1(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
   j += Dok.zh;
   S.Zeile({"M", "pl,y,d", "", R2(D.Anker.GetM_plyd()) + " kNcm", ""}, 2);
   j += Dok.zh;
-  S.Zeile({"h", "", "", R2(eta), "", kPKEGriechisch}, 2);
+  S.Zeile({"h", "", "", Eta(eta), "", kPKEGriechisch}, 2);
   S.Haken(eta);
   j += Dok.zh;
   j += 0.5f * Dok.zh;
@@ -70,7 +71,7 @@ void PKE_Nachweis_3_2(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
   j += Dok.zh;
   S.Zeile({"V", "pl,z,d", "", R2(D.Anker.GetV_plzd()) + " kN", ""}, 2);
   j += Dok.zh;
-  S.Zeile({"h", "", "", R2(eta), "", kPKEGriechisch}, 2);
+  S.Zeile({"h", "", "", Eta(eta), "", kPKEGriechisch}, 2);
   S.Haken(eta);
   j += Dok.zh;
   j += 0.5f * Dok.zh;
@@ -91,7 +92,7 @@ void PKE_Nachweis_3_3(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
   j += Dok.zh;
   S.Zeile({"N", "pl,d", "", R2(D.Anker.GetN_pld()) + " kN", ""}, 2);
   j += Dok.zh;
-  S.Zeile({"h", "", "", R2(eta), "", kPKEGriechisch}, 2);
+  S.Zeile({"h", "", "", Eta(eta), "", kPKEGriechisch}, 2);
   S.Haken(eta);
   j += Dok.zh;
   j += 0.5f * Dok.zh;
@@ -175,7 +176,7 @@ void PKE_Nachweis_3_4(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
     formelsatz::FormelLauf F(Dok, QP, x4, j);
     F.Bruch(m, R2(Mstern));
     S.Text(F.x() + 5, 0, "=");
-    S.Text(F.x() + 10, 0, R2(eta[0]));
+    S.Text(F.x() + 10, 0, Eta(eta[0]));
   }
   S.Haken(eta[0]);
   j += 1.5f * zh;
@@ -189,7 +190,7 @@ void PKE_Nachweis_3_4(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
     F.HochBruch(npl, n, true);
     F.Text(" * (").Bruch(m, mpl).Text(")").Hoch("2,3");
     S.Text(F.x() + 5, 0, "=");
-    S.Text(F.x() + 10, 0, R2(eta[1]));
+    S.Text(F.x() + 10, 0, Eta(eta[1]));
   }
   S.Haken(eta[1]);
   j += 1.5f * zh;
@@ -244,7 +245,7 @@ void PKE_Nachweis_3_5(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
     formelsatz::FormelLauf F(Dok, QP, S.Spalte(4), j);
     F.Bruch(Eingesetzt(std::fabs(Mi)), R2(Mrid));
     S.Text(F.x() + 5, 0, "=");
-    S.Text(F.x() + 10, 0, R2(eta));
+    S.Text(F.x() + 10, 0, Eta(eta));
   }
   S.Haken(eta);
   j += zh;
@@ -298,7 +299,7 @@ void PKE_Nachweis_3_6(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
       {"s", "zul", "f        *             ", R2(a.GetNahtStreckgrenze()) + " kN/cm\u00B2", "",
        kPKEGriechisch},
       {"s", "vorh", "", R2(sigma) + " kN/cm\u00B2", "", kPKEGriechisch},
-      {"h", "", "", R2(eta), "", kPKEGriechisch},
+      {"h", "", "", Eta(eta), "", kPKEGriechisch},
   };
   for (std::size_t k = 0; k < 11; ++k) {
     const PKEWertZeile& z = zeilen[k];
@@ -352,7 +353,7 @@ void PKE_Nachweis_3_7(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
        PKE_LastfallText(D.A.Kombination(6))},
       {"l", "b,rqd", "", Cm(a.GetBewehrung_Grundwert()), "{Guter Verbund bei C30/37}"},
       {"l", "b,min", "", Cm(a.GetBewehrung_Min()), ""},
-      {"h", "", "", R2(eta), "", kPKEGriechisch},
+      {"h", "", "", Eta(eta), "", kPKEGriechisch},
   };
   for (std::size_t k = 0; k < 8; ++k) {
     S.Zeile(zeilen[k], S.NachSymbol(zeilen[k]));
@@ -465,7 +466,7 @@ void PKE_Nachweis_3_8(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
   // Group C: plate thickness and the result.
   zeile({"t", "FP", "", Cm(a.GetDVP().GetDicke()), "{Dicke der Druckplatte}"});
   j += zh;
-  zeile({"h", "", "", R2(eta), "", kPKEGriechisch});
+  zeile({"h", "", "", Eta(eta), "", kPKEGriechisch});
   S.Haken(eta);
   j += zh;
   // Where the moment reverses the bearing is pulled: the proof verifies the

@@ -6,12 +6,14 @@
 #include <string>
 
 #include "core/Hilfsfunktionen.h"
+#include "core/Wertung.h"
 #include "report/ej/PKENachweisIntern.h"
 #include "report/ej/PKENachweise.h"
 #include "report/ej/PKESatz.h"
 
 using pke_nachweis::Cm;
 using pke_nachweis::Eingesetzt;
+using pke_nachweis::Eta;
 using pke_nachweis::R2;
 
 // --- 4.1 Deflection -----------------------------------------------------------------
@@ -35,6 +37,12 @@ void PKE_Nachweis_4_1(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
   float krag = 0, arm = 0, w = 0, wzul = 0;
   const float eta = D.FT.Nachweis_Verformung(a, Myk, krag, arm, w, wzul);
   const std::string dp = Runden(a.GetDruckpunktAbstand() / 10, 1) + " cm";
+  // The two deflections are compared: where two decimals would print them
+  // equal (or the wrong way round) they get the decimals that show how they
+  // relate, as η does.
+  const int32_t dw = karvelo::GrenzZeileVon(1.0f, [&](int32_t d) {
+                       return karvelo::WieGedruckt(w, d) / karvelo::WieGedruckt(wzul, d);
+                     }).Stellen;
   const PKEWertZeile zeilen[10] = {
       {"M", "y,k", "", R2(Myk) + " kNcm", PKE_LastfallText(D.A.Kombination(8))},
       {"a", "", "    + b + " + dp, R2(krag) + " cm", "{Kragarmlänge}"},
@@ -43,9 +51,9 @@ void PKE_Nachweis_4_1(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
       {"f", "", "", Cm(D.FT.GetDicke()), "{Plattendicke}"},
       {"L", "2", "b + t   + " + dp, R2(arm) + " cm", ""},
       {"t", "e", "", Cm(a.GetEinbindetiefe()), "{Einbindetiefe}"},
-      {"vorh. w", "v", "(     +      ) *          ", R2(w) + " mm", ""},
-      {"zul. w", "v", "    ", R2(wzul) + " mm", ""},
-      {"h", "", "", R2(eta), "", kPKEGriechisch},
+      {"vorh. w", "v", "(     +      ) *          ", Runden(w, dw) + " mm", ""},
+      {"zul. w", "v", "    ", Runden(wzul, dw) + " mm", ""},
+      {"h", "", "", Eta(eta), "", kPKEGriechisch},
   };
   for (std::size_t k = 0; k < 10; ++k) {
     S.Zeile(zeilen[k], S.NachSymbol(zeilen[k]));

@@ -16,6 +16,8 @@
 // - the loggia panel, pulled in several combinations but pressed hardest:
 //   every page that prints its bearing forces names them, in German and in
 //   English;
+// - a restraint anchor's deflection just above its limit: 4.1 prints the
+//   decimals that show the excess;
 // - a restraint panel that fails: its result table prints the failed
 //   percentages in red.
 
@@ -263,6 +265,46 @@ TEST_F(VerdikteTest, LoggiaNamesTheCombinationsThatPullItsCompressionBearing) {
       pos += wort.size();
     }
   }
+}
+
+// The deflection of a restraint anchor just above its limit (u = 1,001):
+// 4.1 prints the deflections and η with the decimals that show the excess
+// (it printed "1,61 mm", "1,61 mm" and "η = 1,00" beside a red warning).
+TEST_F(VerdikteTest, RestraintDeflectionJustAboveItsLimitPrintsTheExcess) {
+  TFertigteilEJ& p = d_.FE[0];
+  for (auto& a : p.PKE) a->SetLaststufe(1);
+  const auto u = [&p](float q) {
+    p.SetHolmLast(q);
+    p.Neuberechnen();
+    return PKE_Ergebnis(p).Auslastung[8];
+  };
+  // The handrail load that puts the deflection at 1,001 of its limit.
+  float unten = 0, oben = 20;
+  ASSERT_LT(u(unten), 1.001f);
+  ASSERT_GT(u(oben), 1.001f);
+  for (int32_t i = 0; i < 60; ++i) {
+    const float mitte = (unten + oben) / 2;
+    (u(mitte) < 1.001f ? unten : oben) = mitte;
+  }
+  const float eta = u(oben);
+  ASSERT_GT(eta, 1.0005f);
+  ASSERT_LT(eta, 1.0015f);
+  const TPKEErgebnis r = PKE_Ergebnis(p);
+  const TEinspannAnker& a = *p.PKE[0];
+  const TEinspannAuswertung& A = r.Auswertung;
+  float krag = 0, arm = 0, w = 0, wzul = 0;
+  p.Nachweis_Verformung(a, A.M_yd[static_cast<std::size_t>(A.Kombination(8))] / 1.4f, krag, arm, w,
+                        wzul);
+  // The fewest decimals (at least two) at which the printed deflections
+  // show the excess.
+  int32_t d = 2;
+  while (karvelo::WieGedruckt(w, d) <= karvelo::WieGedruckt(wzul, d)) ++d;
+  ASSERT_GT(d, 2) << "two decimals hide the excess";
+  const std::string text = Bericht(BerichtArt::Einspannanker);
+  EXPECT_TRUE(Hat(text, "= " + Runden(w, d) + " mm")) << text;
+  EXPECT_TRUE(Hat(text, "= " + Runden(wzul, d) + " mm")) << text;
+  EXPECT_TRUE(Hat(text, "η = " + Runden(eta, 3) + "\n")) << text;
+  EXPECT_FALSE(Hat(text, "η = 1,00\n")) << text;
 }
 
 // The result tables of the profile page print a failed percentage in red

@@ -537,6 +537,60 @@ TEST_F(EinspannNachweiseTest, AnchorageRatioIsTheLargerOfRequiredAndMinimum) {
   EXPECT_NUM_NEAR(PKE_NachweisWerte(Daten(P(0), PKE_Ergebnis(P(0)))).Eta[6], 216.0 / 350, 1e-6);
 }
 
+// A deflection just above its limit prints the decimals that show the
+// excess: the present deflection above the permissible one as printed, and
+// η with as many decimals as it needs beside its red warning (at u = 1,001
+// it printed "1,61 mm", "1,61 mm" and "η = 1,00"). Below the limit two
+// decimals stay.
+TEST_F(EinspannNachweiseTest, DeflectionJustAboveItsLimitPrintsTheDecimalsThatShowTheExcess) {
+  struct Fall {
+    float u;
+    const char* eta;  // η as printed
+    int32_t marke;
+  };
+  const Fall faelle[] = {{1.001f, "1,001", dok_.WarnungRot},
+                         {1.0004f, "1,0004", dok_.WarnungRot},
+                         {0.97f, "0,97", dok_.HakenPositiv}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.eta);
+    TPKEErgebnis e = PKE_Ergebnis(P(0));
+    TEinspannAuswertung& A = e.Auswertung;
+    const PKENachweisDaten D = Daten(P(0), e);
+    const std::size_t c = D.K(8);
+    float a = 0, b = 0, w = 0, wzul = 0;
+    // The deflection is linear in the moment: scale it to the utilisation.
+    A.M_yd[c] *= f.u / P(0).Nachweis_Verformung(D.Anker, A.M_yd[c] / 1.4f, a, b, w, wzul);
+    const float u = P(0).Nachweis_Verformung(D.Anker, A.M_yd[c] / 1.4f, a, b, w, wzul);
+    ASSERT_NEAR(u, f.u, 2e-6);
+    float j = 30;
+    PKE_Nachweis_4_1(dok_, qp_, D, j);
+    const PdfOp* eta = FindText(Seite(), f.eta);
+    ASSERT_NE(eta, nullptr);
+    EXPECT_EQ(MarkeAuf(Seite(), dok_.tabs[9], eta->y), f.marke);
+    // The value of a line: the text ending in " mm" on the symbol's line.
+    const auto wert = [&](const std::string& symbol) {
+      const PdfOp* s = FindText(Seite(), symbol);
+      EXPECT_NE(s, nullptr) << symbol;
+      for (const PdfOp* op : TextOps(Seite())) {
+        if (s != nullptr && std::fabs(op->y - s->y) < 1e-4 && op->text.size() > 3 &&
+            op->text.compare(op->text.size() - 3, 3, " mm") == 0) {
+          double v = 0;
+          EXPECT_TRUE(karvelo::ParseDecimal(op->text.substr(0, op->text.size() - 3), v));
+          return v;
+        }
+      }
+      ADD_FAILURE() << "no value beside " << symbol;
+      return 0.0;
+    };
+    const double vorh = wert("vorh. w"), zul = wert("zul. w");
+    EXPECT_EQ(vorh > zul, f.u > 1) << vorh << " / " << zul;
+    // At least two decimals: within half a unit of the second.
+    EXPECT_NUM_NEAR(vorh, w, 0.005);
+    EXPECT_NUM_NEAR(zul, wzul, 0.005);
+    qp_.NewPage();
+  }
+}
+
 // --- The profile values page ---------------------------------------------------------------
 
 TEST_F(EinspannNachweiseTest, ProfilePageTablesStandWhereTheyBelong) {
