@@ -54,7 +54,14 @@ bool TSchieneFertigteil::EingabenAngleichen() {
   const float klemm = VTR.GetKlaemmlaenge();
   VTR.MaszeSetzen(VTR.GetGewinde(), VTR.GetMaterial(), VKA.GetName(), Beton.DruckWert());
   VTR.SetKlaemmlaenge(klemm);
-  const bool bewegt = Schrauben_LeerspalteRaus();
+  // Every gap before a placed screw is closed, not only what one pass of
+  // the gap closing reaches: an element left with a gap (first slot empty,
+  // then three screws) would move a screw again at each recalculation, and
+  // a saved block would not read back as it was written.
+  bool bewegt = false;
+  for (std::size_t n = 0; n < Schraubenraster.size() && Schrauben_LeerspalteRaus(); ++n) {
+    bewegt = true;
+  }
   // The block holds the sweep's step and range, which the stud load sweep
   // sets (to the same values again).
   VKA.SweepSetzen();

@@ -111,7 +111,8 @@ class TSchieneFertigteil : public TFertigteilBasis {
   // Brings every derived value up to date, in this order: the screw is sized
   // for the channel and the concrete (thread, material, lever arm, degree of
   // restraint and clamping length kept), placed screws move
-  // forward into empty slots before them (Schrauben_LeerspalteRaus, the
+  // forward into empty slots before them until no gap is left before a
+  // placed screw (Schrauben_LeerspalteRaus as often as it moves one; the
   // positions along the channel stay the same), the design loads of every
   // slot (Lasten_Berechnen), the stud load sweep (VKA.Bolzen_MaxLast), the
   // concrete interaction with its table N_7_4_Werte and its snapshot
