@@ -191,18 +191,39 @@ void TSchieneFertigteil::SetDesignLasten(bool d) {
   DesignLasten = d;
   const float gG = Beiwert_Staendige_Last;
   const float gQ = Beiwert_Veraenderliche_Last;
+  // A design load as characteristic loads: permanent as far as the page
+  // takes one, the rest variable (within MaxLast too while the design load
+  // is one the page can make, MaxDesignLast).
+  const auto aufteilen = [gG, gQ](float& staendig, float& veraenderlich) {
+    const float design = staendig;
+    staendig = design / gG;
+    veraenderlich = 0;
+    if (staendig > MaxLast) {
+      staendig = MaxLast;
+      veraenderlich = std::min((design - gG * MaxLast) / gQ, MaxLast);
+    }
+  };
   for (std::size_t i = 0; i < ZugLast.size(); ++i) {
     if (d) {
       Staendige_ZugLasten[i] = Staendige_ZugLasten[i] * gG + Veraenderliche_ZugLasten[i] * gQ;
       Staendige_QuerLasten[i] = Staendige_QuerLasten[i] * gG + Veraenderliche_QuerLasten[i] * gQ;
+      Veraenderliche_ZugLasten[i] = 0;
+      Veraenderliche_QuerLasten[i] = 0;
     } else {
-      Staendige_ZugLasten[i] = Staendige_ZugLasten[i] / gG;
-      Staendige_QuerLasten[i] = Staendige_QuerLasten[i] / gG;
+      aufteilen(Staendige_ZugLasten[i], Veraenderliche_ZugLasten[i]);
+      aufteilen(Staendige_QuerLasten[i], Veraenderliche_QuerLasten[i]);
     }
-    Veraenderliche_ZugLasten[i] = 0;
-    Veraenderliche_QuerLasten[i] = 0;
     Lasten_Berechnen(static_cast<int32_t>(i));
   }
+}
+
+float TSchieneFertigteil::MaxDesignLast() const {
+  return MaxLast * Beiwert_Staendige_Last + MaxLast * Beiwert_Veraenderliche_Last;
+}
+
+float TSchieneFertigteil::MaxEingabeLast(bool Veraenderlich) const {
+  if (!DesignLasten) return MaxLast;
+  return Veraenderlich ? 0.0f : MaxDesignLast();
 }
 
 void TSchieneFertigteil::SetRandabstand_e_21(float e) {
