@@ -57,6 +57,11 @@ const std::vector<float>& Liste(const TSchieneFertigteil& e, VKA_LastArt art) {
   return Liste(const_cast<TSchieneFertigteil&>(e), art);
 }
 
+// The largest load an edit of kind `art` takes in the element's load mode.
+float Hoechstlast(const TSchieneFertigteil& e, VKA_LastArt art) {
+  return e.MaxEingabeLast(art == VKA_LastArt::ZugQ || art == VKA_LastArt::QuerQ);
+}
+
 // Every per-slot list of the element: the spacings, the entered and the
 // design loads.
 std::array<std::vector<float>*, 7> AlleListen(TSchieneFertigteil& e) {
@@ -182,7 +187,8 @@ TEingabe<TSchieneFertigteil> VKA_LastEingabe(VKA_LastArt art, int32_t i) {
       std::string m = ReplaceAll(GetStringFromResource(9805, Textsprache()), "%1", Feldname(name));
       return TPruefung::Nein(ReplaceAll(m, "%2", Runden(alt, 2)));
     }
-    return TPruefung::Ja(kN > VKA_MaxLast ? VKA_MaxLast : kN);
+    const float max = Hoechstlast(e, art);
+    return TPruefung::Ja(kN > max ? max : kN);
   };
   z.Setzen = [art, i](TSchieneFertigteil& e, float kN) {
     if (!SlotGueltig(e, i)) return;
@@ -196,9 +202,31 @@ TEingabe<TSchieneFertigteil> VKA_LastEingabe(VKA_LastArt art, int32_t i) {
   return z;
 }
 
-bool VKA_LastGekappt(std::string_view text) {
+bool VKA_LastGekappt(const TSchieneFertigteil& e, VKA_LastArt art, std::string_view text) {
   const std::optional<float> f = Zahl(text);
-  return f && *f > VKA_MaxLast;
+  return f && *f > Hoechstlast(e, art);
+}
+
+TEingabe<TSchieneFertigteil> VKA_BeiwertEingabe(bool staendig) {
+  TEingabe<TSchieneFertigteil> z;
+  z.Name = staendig ? "CB_VKA_staendig" : "CB_VKA_veraenderlich";
+  z.Stellen = 2;
+  // A factor below 1 would make a load smaller than entered; the commit
+  // refuses a factor with which the element could not be saved.
+  z.Annahme = [](const TSchieneFertigteil&, float f) {
+    if (f >= TSchieneFertigteil::MinBeiwert && f <= TSchieneFertigteil::MaxBeiwert)
+      return TPruefung::Ja(f);
+    return TPruefung::Ausserhalb(TSchieneFertigteil::MinBeiwert, TSchieneFertigteil::MaxBeiwert);
+  };
+  if (staendig) {
+    z.Setzen = [](TSchieneFertigteil& e, float f) { e.SetBeiwert_Staendige_Last(f); };
+    z.Lesen = [](const TSchieneFertigteil& e) { return e.GetBeiwert_Staendige_Last(); };
+  } else {
+    z.Setzen = [](TSchieneFertigteil& e, float f) { e.SetBeiwert_Veraenderliche_Last(f); };
+    z.Lesen = [](const TSchieneFertigteil& e) { return e.GetBeiwert_Veraenderliche_Last(); };
+  }
+  z.Nachher = TNachher::Treiber;
+  return z;
 }
 
 void VKA_SchraubeLoeschen(TSchieneFertigteil& e, int32_t j) {

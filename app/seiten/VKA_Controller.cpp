@@ -145,17 +145,8 @@ void TVKAController::EingabenAnmelden() {
   anmelden(hebel);
 
   // Load factors (typed into their combos).
-  TEingabe<TSchieneFertigteil> g;
-  g.Name = "CB_VKA_staendig";
-  g.Stellen = 2;
-  g.Setzen = [](TSchieneFertigteil& m, float f) { m.SetBeiwert_Staendige_Last(f); };
-  g.Lesen = [](const TSchieneFertigteil& m) { return m.GetBeiwert_Staendige_Last(); };
-  anmelden(g);
-  TEingabe<TSchieneFertigteil> q = g;
-  q.Name = "CB_VKA_veraenderlich";
-  q.Setzen = [](TSchieneFertigteil& m, float f) { m.SetBeiwert_Veraenderliche_Last(f); };
-  q.Lesen = [](const TSchieneFertigteil& m) { return m.GetBeiwert_Veraenderliche_Last(); };
-  anmelden(q);
+  anmelden(VKA_BeiwertEingabe(true));
+  anmelden(VKA_BeiwertEingabe(false));
 
   // Edges and thickness; entering one highlights its dimension.
   for (const VKA_Rand r : VKA_Raender) {
@@ -449,9 +440,9 @@ void TVKAController::ZeileErzeugen(int32_t i) {
   for (const VKA_LastArt art :
        {VKA_LastArt::Zug, VKA_LastArt::ZugQ, VKA_LastArt::Quer, VKA_LastArt::QuerQ}) {
     TEingabeBindung b = Binden(VKA_LastEingabe(art, i), programm_.Editor());
-    b.Eingabe = [this, name = Q(b.Name), eingabe = b.Eingabe](std::string_view text, bool p) {
+    b.Eingabe = [this, art, name = Q(b.Name), eingabe = b.Eingabe](std::string_view text, bool p) {
       TFolgen r = eingabe(text, p);
-      if (VKA_LastGekappt(text)) FokusZurueck(ZeilenControl(name));
+      if (VKA_LastGekappt(Element(), art, text)) FokusZurueck(ZeilenControl(name));
       return r;
     };
     zeilenEingaben_->Anmelden(std::move(b));

@@ -424,15 +424,17 @@ TEST_F(VKA_SeiteTest, LoadsAreCutAt100AndDeletingAScrewShiftsTheRows) {
   auto w = Start();
   TSchieneFertigteil& e = Element(*w);
   e.SchieneSetzen("VKA-CE 28/15", 1050);
+  // Characteristic loads: each row takes up to 100 kN.
+  e.SetDesignLasten(false);
   e.Schraubenraster = {100, 200, 300, 200};
   e.Staendige_ZugLasten = {1, 2, 3, 4};
   w->Seite(Familie::VKA).ObjektZeigen();
 
   Eingeben(*w, "VKA_TE_Querlast_2", "150");
   EXPECT_EQ(Text(*w, "VKA_TE_Querlast_2"), "100,00");
-  EXPECT_EQ(e.QuerLast[2], 100);
+  EXPECT_EQ(e.Staendige_QuerLasten[2], 100);
   Eingeben(*w, "VKA_TE_Zuglast_3", "7,5");
-  EXPECT_EQ(e.ZugLast[3], 7.5f);
+  EXPECT_EQ(e.Staendige_ZugLasten[3], 7.5f);
 
   Control<QPushButton>(*w, "VKA_Btn_LastLoeschen_1")->click();
   EXPECT_EQ(e.Schraubenraster, (std::vector<float>{100, 300, 200, 0}));

@@ -15,7 +15,10 @@
 //   and counted as without it, in the default element and in the example
 //   "Sturz Einfahrt" edited through the page until its cone fails, whose
 //   page then shows red and whose report ends "Nicht alle Nachweise";
-// - an interaction just above its limit: "1,00x > 1,0", never "1,00 <= 1,0".
+// - an interaction just above its limit: "1,00x > 1,0", never "1,00 <= 1,0";
+// - a file whose partial factors are 0, or whose design loads stand beside
+//   variable loads the page hides: those elements are refused by name, and
+//   the report never tells of them that they have no load.
 // No proof prints a mark where it says that it is not required. The values
 // asked for come from the model.
 
@@ -188,9 +191,13 @@ TEST_F(SchienenVerdikteTest, ReversedShearIsVerifiedAndTheReaderRefusesIt) {
     const auto e = offen.AusText(karvelo::ZeilenAlsDatei(z), "schienen.krv");
     ASSERT_TRUE(e.Ok()) << e.Meldung;
     ASSERT_EQ(e.Hinweise.size(), d_.FM.Objekte.size());
-    for (const std::string& h : e.Hinweise) {
+    for (std::size_t i = 0; i < e.Hinweise.size(); ++i) {
+      const std::string& h = e.Hinweise[i];
+      // Design loads take what the page makes of two characteristic ones.
+      const float max = d_.FM[static_cast<int32_t>(i)].MaxEingabeLast(false);
       EXPECT_TRUE(karvelo::Contains(h, "QuerLast[")) << h;
-      EXPECT_TRUE(karvelo::Contains(h, "liegt außerhalb des zulässigen Bereichs von 0 bis 100"))
+      EXPECT_TRUE(karvelo::Contains(
+          h, "liegt außerhalb des zulässigen Bereichs von 0 bis " + ZahlText(max)))
           << h;
     }
   }
@@ -399,6 +406,49 @@ TEST_F(SchienenVerdikteTest, InteractionJustAboveItsLimitPrintsTheExcess) {
   const std::string text = Bericht();
   EXPECT_TRUE(Hat(text, Runden(u, 3) + " > " + Runden(1.0f, 1))) << text;
   EXPECT_FALSE(Hat(text, "1,00 \u2264 1,0")) << text;
+}
+
+TEST_F(SchienenVerdikteTest, FactorsZeroAndHiddenVariableLoadsAreRefusedByName) {
+  std::vector<std::string> z =
+      karvelo::DateiZeilen(karvelo::test::BeispielDateiText(Beispiel::Schienen));
+  // The first line `text` in the block of the element `name`.
+  const auto zeile = [&z](const std::string& name, const std::string& text) {
+    std::size_t i = 0;
+    while (i + 1 < z.size() && !(z[i] == "$Plattendaten" && z[i + 1] == name)) ++i;
+    while (i < z.size() && z[i] != text) ++i;
+    return i;
+  };
+  // "Konsole Achse A" (characteristic loads) with both factors 0: its loads
+  // of 1,2 to 2 kN would be none; "Sturz Einfahrt" (design loads) with 17 kN
+  // in the hidden variable tension of its first screw.
+  const std::size_t beiwert = zeile("Konsole Achse A", "$_BeiwertLast");
+  const std::size_t last = zeile("Sturz Einfahrt", "$_Last_0");
+  ASSERT_LT(last, z.size());
+  z[beiwert + 1] = "0";
+  z[beiwert + 2] = "0";
+  z[last + 2] = "17";
+  karvelo::Dokument offen;
+  karvelo::StandardObjekteBenennen(offen);
+  const auto e = offen.AusText(karvelo::ZeilenAlsDatei(z), "schienen.krv");
+  ASSERT_TRUE(e.Ok()) << e.Meldung;
+  ASSERT_EQ(e.Hinweise.size(), 2u) << karvelo::Join(e.Hinweise, "\n");
+  const std::string zeileG = "Zeile " + std::to_string(beiwert + 2) + " (Beiwert_Staendige_Last)";
+  const std::string zeileQ = "Zeile " + std::to_string(last + 3) + " (Veraenderliche_ZugLast[0])";
+  EXPECT_TRUE(Hat(e.Hinweise[0], "„Konsole Achse A“")) << e.Hinweise[0];
+  EXPECT_TRUE(Hat(e.Hinweise[0], zeileG + ": „0“ liegt außerhalb")) << e.Hinweise[0];
+  EXPECT_TRUE(Hat(e.Hinweise[1], "„Sturz Einfahrt“")) << e.Hinweise[1];
+  EXPECT_TRUE(Hat(e.Hinweise[1], zeileQ + ": „17“")) << e.Hinweise[1];
+  // The report of what opened: the other elements, none of them without a
+  // load.
+  ASSERT_EQ(offen.FM.Anzahl(), 3);
+  for (auto& p : offen.FM.Objekte) p->Drucken = true;
+  const std::string text =
+      karvelo::test::BerichtAllerAbschnitte(offen, BerichtArt::Ankerschiene, ordner_);
+  for (const char* name : {"Konsole Achse A", "Sturz Einfahrt"}) EXPECT_FALSE(Hat(text, name));
+  for (const char* name : {"Attika Anschluss", "Balkonplatte fest", "Treppenpodest"})
+    EXPECT_TRUE(Hat(text, name)) << name;
+  EXPECT_FALSE(Hat(text, VKAText(3300))) << text;
+  EXPECT_FALSE(Hat(text, VKAText(3400))) << text;
 }
 
 }  // namespace

@@ -202,9 +202,10 @@ TEST_F(ChannelReversedLoadsTest, PressingScrewCarriesNoTension) {
   EXPECT_EQ(VKA_Ergebnis(gemischt).Zug, VKA_Ergebnis(allein).Zug);
 }
 
-// The reader takes the loads the page takes (0 to 100 kN): a negative one
-// (a shear the other way, a pressing screw) or one above 100 kN refuses the
-// element with the line that holds it; the page's largest load reads back.
+// The reader takes the loads the page takes (here design loads: no variable
+// load beside them): a negative one (a shear the other way, a pressing
+// screw) or a variable one refuses the element with the line that holds it;
+// a load of 100 kN reads back.
 TEST_F(ChannelReversedLoadsTest, ReaderRefusesLoadsThePageRefusesNamingTheLine) {
   struct Fall {
     const char* name;
