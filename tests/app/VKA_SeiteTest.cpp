@@ -88,6 +88,7 @@ class VKA_SeiteTest : public karvelo::test::FensterTest {
     auto* te = Control<QLineEdit>(w, name);
     ASSERT_NE(te, nullptr);
     te->setText(text);
+    te->setModified(true);  // the user's text: leaving commits it
     karvelo::TEingabeRahmen& rahmen = Seite(w).ZeilenControl(name) != nullptr
                                           ? Seite(w).ZeilenEingaben()
                                           : w.Seite(Familie::VKA).Eingaben();
@@ -409,6 +410,7 @@ TEST_F(VKA_SeiteTest, SpacingWarningGivesTheFocusBackOnceTheFocusChangeEnded) {
   abstand->setFocus();
   ASSERT_TRUE(abstand->hasFocus());
   abstand->setText("5");
+  abstand->setModified(true);
   script_.AnswerMessage(QMessageBox::Ok);
   zug->setFocus();  // leaving commits: too small, raised to 25 mm
   EXPECT_EQ(script_.Calls().size(), 1u);
