@@ -14,6 +14,7 @@
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTabWidget>
 #include <QTimer>
 #include <algorithm>
 
@@ -90,6 +91,12 @@ TVKAController::TVKAController(FensterZugang& fenster, TProgramm& programm)
   box.setFixedHeight(box.maximumHeight() + box.horizontalScrollBar()->sizeHint().height());
   SeitenEinsetzen(*ui_->VKA_Seite_Eingaben, *ui_->VKA_Seite_Ergebnisse,
                   *fenster.Form().PC_Eingaben_VKA, *fenster.Form().PC_VKA_Ergebnisse);
+  // Every sheet's tab stays in view: the tab controls ask for the width of
+  // all their tabs (with scroll buttons they would ask for at most 200
+  // pixels of it, and a narrow language's sheets would hide a tab).
+  for (QTabWidget* tabs : {fenster.Form().PC_Eingaben_VKA, fenster.Form().PC_VKA_Ergebnisse}) {
+    tabs->setUsesScrollButtons(false);
+  }
   zeilenEingaben_ = new TEingabeRahmen(
       this, [this](const QString& name) { return ZeilenControl(name); },
       [this](const std::string& edit, TFolgen f) { Folgen(edit, f); },
@@ -210,13 +217,18 @@ void TVKAController::VorAnsichten(const TFolgen& folgen) {
 }
 
 void TVKAController::SpracheGewechselt() {
-  // The family tab keeps the width it asked for before its sheets were
-  // filled until an event loop passes; the window shares its width out by
-  // what the tab asks for now.
-  fenster_.Form().PC_Eingaben_VKA->updateGeometry();
-  fenster_.Form().PC_VKA_Ergebnisse->updateGeometry();
-  if (QLayout* l = fenster_.Form().TS_VKA->layout()) l->invalidate();
   RechenErgebnisse();
+  // A sheet asks to be as wide as its content is (TBlatt), and the
+  // captions and results of the language changed that content; but the
+  // sheet's own layout keeps what the sheet asked for before until it is
+  // told. So the sheets, the tab controls and the family tab ask anew, and
+  // the window shares its width out by what they need now (the English "N"
+  // sheet is wider than the German one).
+  for (QTabWidget* tabs : {fenster_.Form().PC_Eingaben_VKA, fenster_.Form().PC_VKA_Ergebnisse}) {
+    for (QScrollArea* blatt : tabs->findChildren<QScrollArea*>()) blatt->updateGeometry();
+    tabs->updateGeometry();
+  }
+  if (QLayout* l = fenster_.Form().TS_VKA->layout()) l->invalidate();
 }
 
 void TVKAController::LastModusZeigen() {
