@@ -210,20 +210,18 @@ void TF_Main::NeuZeichnen() {
 
 void TF_Main::AnsichtHalten(bool halten) {
   if (halten) {
-    // The GL surface gets no paint event meanwhile (also none from the
-    // window being uncovered), so it keeps showing its last frame.
-    if (gehalten_++ == 0 && glWidget_ != nullptr) glWidget_->setUpdatesEnabled(false);
+    ++gehalten_;
     return;
   }
   if (gehalten_ == 0 || --gehalten_ > 0) return;
-  if (glWidget_ != nullptr) glWidget_->setUpdatesEnabled(true);  // asks for a frame itself
   if (std::exchange(nachHalten_, false)) NeuZeichnen();
 }
 
 void TF_Main::Zeichnen(int breite, int hoehe) {
   if (grafik_ == nullptr) return;
-  // Held: nothing is drawn (a paint the surface gets anyway shows the last
-  // frame again); the frame follows once it is let go.
+  // Held: nothing is drawn, and the GL surface, whose frame is kept between
+  // paints, shows its last frame again (also when the window is uncovered);
+  // the new frame follows once it is let go.
   if (gehalten_ > 0) {
     nachHalten_ = true;
     return;

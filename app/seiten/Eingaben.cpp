@@ -164,6 +164,23 @@ bool TEingabeRahmen::Uebernehmen(QWidget& edit) {
   // Whether the user changed the text since the program last showed one:
   // QLineEdit's modified flag, which every text set from code clears.
   const bool getippt = zeile != nullptr && zeile->isModified();
+  const bool schreiben = getippt && verworfen.empty();
+  // From the write until the commit's message is closed the model holds the
+  // new value, but the results and the 3D view's fit follow only after the
+  // message: the view keeps the frame it shows until then, as the results
+  // keep theirs.
+  struct Loslassen {
+    const std::function<void(bool)>& h;
+    bool gehalten = false;
+    void operator()() {
+      if (std::exchange(gehalten, false) && h) h(false);
+    }
+    ~Loslassen() { (*this)(); }
+  } loslassen{halten_};
+  if (schreiben && halten_) {
+    halten_(true);
+    loslassen.gehalten = true;
+  }
   TFolgen r;
   if (!verworfen.empty()) {
     // Nothing is written and nothing follows: the message and the text
@@ -171,7 +188,7 @@ bool TEingabeRahmen::Uebernehmen(QWidget& edit) {
     TUebernahme u = EingabeVerworfen(b.Name, verworfen, vorher.toStdString());
     r.Texte = std::move(u.Texte);
     r.Meldung = std::move(u.Meldung);
-  } else if (getippt) {
+  } else if (schreiben) {
     r = b.Eingabe(FeldText(edit).toStdString(), partnerAktiv);
   }
   // else: the text is still the one shown, often a value rounded from the
@@ -179,22 +196,13 @@ bool TEingabeRahmen::Uebernehmen(QWidget& edit) {
   // the rounding with nobody having typed anything; the page only draws
   // what leaving an edit draws (an empty answer follows).
   if (zeile != nullptr) zeile->setModified(false);
-  // The commit's own message and texts first, then what follows it. While
-  // the message is open the model holds the new value already, but the
-  // results and the 3D view's fit follow only after it: the view keeps
-  // the frame it shows until then, as the results keep theirs.
+  // The commit's own message and texts first, then what follows it.
   if (!r.Meldung.empty()) {
-    if (halten_) halten_(true);
-    struct Loslassen {
-      const std::function<void(bool)>& h;
-      ~Loslassen() {
-        if (h) h(false);
-      }
-    } loslassen{halten_};
     CurrentInteraktion().Message(
         edit.window(), MessageKind::Information, QStringLiteral("KARVELOstructor"),
         QString::fromStdString(r.Meldung), QMessageBox::Ok, QMessageBox::Ok);
   }
+  loslassen();
   for (const auto& [name, text] : r.Texte) {
     QWidget* w =
         name == b.Name ? &edit : (suchen_ ? suchen_(QString::fromStdString(name)) : nullptr);

@@ -15,9 +15,9 @@
 //    popup takes the focus (another program's window, a context menu, a
 //    message box): the edit's command runs (the project editor's Eingabe
 //    for a row), its message is shown as an information box (the 3D view
-//    held meanwhile, see below), the texts the model holds are shown again,
-//    and then the rest of the command's answer is applied (the page's
-//    follow-up),
+//    held until then, see the constructor), the texts the model holds are
+//    shown again, and then the rest of the command's answer is applied (the
+//    page's follow-up),
 //  - commits only what the user entered: an edit whose text the user has
 //    not changed since the program showed it commits nothing when it is
 //    left (tabbing or clicking through a form changes no value, also where
@@ -73,8 +73,8 @@ class TEingabeRahmen final : public QObject {
   // of the edit committed; `sprache` gives the language of the commit's
   // messages (the window's; unset: the calling thread's,
   // karvelo::Textsprache); `ansichtHalten` is called with true before a
-  // commit's message is shown and with false once it is closed: the model
-  // holds the new value already, but the results and the 3D view follow
+  // commit writes and with false once its message (if any) is closed: the
+  // model holds the new value then, but the results and the 3D view follow
   // only after the message, so the window's view keeps its frame meanwhile
   // (FensterZugang::AnsichtHalten).
   TEingabeRahmen(QObject* eltern, std::function<QWidget*(const QString&)> suchen,
