@@ -168,6 +168,9 @@ bool TF_Main::FormCreate() {
                     : std::async(std::launch::async, &TGrafik::TexturenLesen).share();
     if (!OpenGLPruefen()) return false;
     glWidget_ = new karvelo::GrafikWidget(ui_->P_GrafikRahmen);
+    // The frame stays in the surface between paints, so a paint that draws
+    // nothing new (the view held, AnsichtHalten) shows the last one.
+    glWidget_->setUpdateBehavior(QOpenGLWidget::PartialUpdate);
     pGrafik_ = glWidget_;
     glWidget_->BeiInit = [this](bool ok) {
       if (!ok) {

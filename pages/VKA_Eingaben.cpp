@@ -504,6 +504,63 @@ TEingabe<TSchieneFertigteil> VKA_RandEingabe(VKA_Rand r) {
   return z;
 }
 
+std::vector<TEingabe<TSchieneFertigteil>> VKA_Eingabezeilen() {
+  std::vector<TEingabe<TSchieneFertigteil>> zeilen;
+
+  TEingabe<TSchieneFertigteil> bolzen;
+  bolzen.Name = "TE_VKA_Bolzenanzahl";
+  bolzen.Filter = Tastenfilter::Ziffern;
+  bolzen.Art = Zahlart::Ganzzahl;
+  bolzen.Stellen = 0;
+  bolzen.Setzen = [](TSchieneFertigteil& m, float n) {
+    int32_t anzahl = static_cast<int32_t>(n);
+    m.VKA.BolzenRaster_Erstellen(anzahl);
+  };
+  bolzen.Lesen = [](const TSchieneFertigteil& m) {
+    return static_cast<float>(m.VKA.BolzenAnzahl());
+  };
+  bolzen.AuchZeigen.push_back({"TE_VKA_Bolzenabstand",
+                               [](const TSchieneFertigteil& m) { return m.VKA.GetBolzenabstand(); },
+                               1, 0});
+  zeilen.push_back(std::move(bolzen));
+
+  TEingabe<TSchieneFertigteil> hebel;
+  hebel.Name = "TE_VKA_Hebelarm";
+  hebel.Stellen = 0;
+  hebel.Setzen = [](TSchieneFertigteil& m, float mm) { m.VTR.SetHebelarm(mm); };
+  hebel.Lesen = [](const TSchieneFertigteil& m) { return m.VTR.GetHebelarm(); };
+  zeilen.push_back(std::move(hebel));
+
+  // Load factors, typed into their combos.
+  zeilen.push_back(VKA_BeiwertEingabe(true));
+  zeilen.push_back(VKA_BeiwertEingabe(false));
+
+  for (const VKA_Rand r : VKA_Raender) zeilen.push_back(VKA_RandEingabe(r));
+
+  TEingabe<TSchieneFertigteil> anzahl;
+  anzahl.Name = "TE_VKA_BewehrungAnzahl";
+  anzahl.Filter = Tastenfilter::Ziffern;
+  anzahl.Art = Zahlart::Ganzzahl;
+  anzahl.Stellen = 0;
+  anzahl.Setzen = [](TSchieneFertigteil& m, float n) {
+    m.SetBewehrung_Anzahl(static_cast<int32_t>(n));
+  };
+  anzahl.Lesen = [](const TSchieneFertigteil& m) {
+    return static_cast<float>(m.GetBewehrung_Anzahl());
+  };
+  TEingabe<TSchieneFertigteil> oben = anzahl;
+  oben.Name = "TE_VKA_BewehrungAbstand";
+  oben.Setzen = [](TSchieneFertigteil& m, float n) {
+    m.SetBewehrung_RandOben(static_cast<int32_t>(n));
+  };
+  oben.Lesen = [](const TSchieneFertigteil& m) {
+    return static_cast<float>(m.GetBewehrung_RandOben());
+  };
+  zeilen.push_back(std::move(anzahl));
+  zeilen.push_back(std::move(oben));
+  return zeilen;
+}
+
 std::optional<std::string> VKA_RandKlick(TSchieneFertigteil& e, VKA_Rand r, bool an,
                                          std::string_view editText) {
   if (!an) {

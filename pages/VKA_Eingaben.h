@@ -219,6 +219,17 @@ std::optional<std::string> VKA_RandKlick(TSchieneFertigteil& e, VKA_Rand r, bool
 // holding "11", 1 for "12", 3 for "21", 4 for "22", else 5.
 int32_t VKA_RandSkizzenIndex(std::string_view name);
 
+// --- The page's edits -------------------------------------------------------------------------
+
+// The edits of the page that are rows (pages/Eingabe.h), the screw rows'
+// loads apart (VKA_LastEingabe): the stud count (the model may correct it;
+// the stud spacing shown again), the lever arm (whole mm), the two load
+// factors typed into their combos (2 decimals), the five edges and the
+// thickness (VKA_RandEingabe) and the two hidden reinforcement edits (whole
+// numbers). The special length and the screw spacings ask before they
+// change the channel: they are rows of the page's table (pages/Bedienung.h).
+std::vector<TEingabe<TSchieneFertigteil>> VKA_Eingabezeilen();
+
 // --- Display side effects ----------------------------------------------------------------------
 
 // The states the page's boxes had before a display. Showing an element sets

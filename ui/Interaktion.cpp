@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QProcess>
 #include <memory>
@@ -74,7 +75,7 @@ void Interaktion::ShowFile(const QString& path, QObject* context, std::function<
 QString DesktopOpener() { return QStringLiteral("xdg-open"); }
 
 void StartOpener(const QString& program, const QString& path, QObject* context,
-                 std::function<void(bool)> shown) {
+                 std::function<void(bool)> shown, int startWindowMs) {
   // No parent: the process object outlives a closed window, so the opener
   // (and a viewer it waits for) is not killed with it; it deletes itself
   // once the opener has ended.
@@ -92,9 +93,14 @@ void StartOpener(const QString& program, const QString& path, QObject* context,
     *gemeldet = true;
     if (shown) shown(ok);
   };
+  // Still running once its start window has passed: a viewer is open (the
+  // opener waits for it). Its end says nothing more about the file shown.
+  auto gestartet = std::make_shared<QElapsedTimer>();
+  gestartet->start();
   QObject::connect(opener, &QProcess::finished, empfaenger,
-                   [melden](int code, QProcess::ExitStatus status) {
-                     melden(status == QProcess::NormalExit && code == 0);
+                   [melden, gestartet, startWindowMs](int code, QProcess::ExitStatus status) {
+                     melden((status == QProcess::NormalExit && code == 0) ||
+                            gestartet->elapsed() > startWindowMs);
                    });
   QObject::connect(opener, &QProcess::finished, opener, &QObject::deleteLater);
   QObject::connect(opener, &QProcess::errorOccurred, empfaenger,
