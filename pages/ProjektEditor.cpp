@@ -1,5 +1,6 @@
 #include "pages/ProjektEditor.h"
 
+#include <new>
 #include <stdexcept>
 
 #include "core/Sprache.h"
@@ -596,7 +597,17 @@ bool TProjektEditor::UngesicherteAenderungen() {
   }
 }
 
-void TProjektEditor::StandMerken() { gesichert_ = Projekt().DateiText(); }
+void TProjektEditor::StandMerken() {
+  // Raising here would end the opening before its notes are shown.
+  try {
+    gesichert_ = Projekt().DateiText();
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (const std::exception&) {
+    // The last recorded state stays; the project counts as unsaved while it
+    // cannot be written.
+  }
+}
 
 // --- Pages ------------------------------------------------------------------------------------
 

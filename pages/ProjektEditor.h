@@ -321,7 +321,9 @@ class TProjektEditor {
   // file is written. A project opened or started is recorded by the window
   // once the pages show it, since showing the objects may still change them
   // (anchors matched to their details, a channel element set up from the
-  // page's boxes). Raises as Dokument::DateiText does.
+  // page's boxes). A project that cannot be written as it stands (a header
+  // field the file cannot keep, opened read-only with its note) records
+  // nothing: it then counts as unsaved until it can be written.
   void StandMerken();
   // Releases the project file's lock (the window closes).
   void Schliessen() {

@@ -152,6 +152,41 @@ TEST_F(DateiFluesseTest, AProjectAnotherInstanceHoldsIsNeitherOpenedNorOverwritt
   EXPECT_TRUE(script_.Unexpected().isEmpty());
 }
 
+// A file whose header holds a field the file cannot keep (a view name longer
+// than its edit takes) opens read-only with its note; recording the opened
+// project as saved once raised the writer's refusal ("Das Projekt wurde
+// nicht gespeichert"), which ended the opening before the note was shown.
+TEST_F(DateiFluesseTest, AHeaderTheFileCannotKeepOpensWithItsNoteAndNoSaveRefusal) {
+  auto w = Start();
+  const QString pfad = home_.filePath("ansicht.krv");
+  {
+    karvelo::Dokument d;
+    d.ProjDaten.Ansichten = {"Ansicht Nord"};
+    ASSERT_TRUE(d.DateiSpeichern(pfad.toStdString()).Ok());
+  }
+  QFile datei(pfad);
+  ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+  QByteArray bytes = datei.readAll();
+  datei.close();
+  bytes.replace("Ansicht Nord", "Ansicht Nord, Achsen 1 bis 12 und 14");
+  ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  datei.write(bytes);
+  datei.close();
+
+  Oeffnen(*w, pfad, QMessageBox::Ok);
+  EXPECT_EQ(w->DateiPfad, pfad);
+  ASSERT_FALSE(script_.Calls().empty());
+  for (const auto& c : script_.Calls())
+    EXPECT_FALSE(c.text.contains("nicht gespeichert")) << c.text.toStdString();
+  const QString hinweis = QString::fromStdString(GetStringFromResource(9244, 0)).section('(', 0, 0);
+  EXPECT_TRUE(script_.Calls().back().text.contains(hinweis))
+      << script_.Calls().back().text.toStdString();
+  EXPECT_TRUE(w->Editor().Projekt().Datei.NurLesen());
+  EXPECT_TRUE(w->Editor().UngesicherteAenderungen());
+  EXPECT_TRUE(script_.AllAnswered());
+  EXPECT_TRUE(script_.Unexpected().isEmpty());
+}
+
 TEST_F(DateiFluesseTest, AStaleLockIsTakenOverOnlyWhenTheUserSaysSo) {
   auto w = Start();
   const QString pfad = Projekt("verwaist.krv", {"Nord"});

@@ -275,7 +275,7 @@ TEST_F(ProjektDateiTest, TheProjectCountsAsSavedAsItWasLastSavedOrRecorded) {
   d.ProjDaten.SetProjektnummer("ftb");
   EXPECT_TRUE(editor.UngesicherteAenderungen());
   EXPECT_THROW(editor.Speichern(pfad), std::runtime_error);
-  EXPECT_THROW(editor.StandMerken(), std::runtime_error);
+  editor.StandMerken();  // records nothing, and does not raise
   EXPECT_TRUE(editor.UngesicherteAenderungen());
   d.ProjDaten.SetProjektnummer(nummer);
   EXPECT_FALSE(editor.UngesicherteAenderungen());
