@@ -196,6 +196,7 @@ void TGrafik::Reset(float distanz) {
   distance = distanz;
   posX = 0;
   posY = 0;
+  schrift = 1;
 }
 
 void TGrafik::G3_Grafik(int Width, int Height, const TFertigteilBasis* F) {
@@ -231,7 +232,9 @@ float TGrafik::PixelJeEinheit(float x, float y, float z) const {
 }
 
 float TGrafik::BeschriftungPixelJeEinheit(float x, float y, float z) const {
-  return PixelBei(x, y, z, umriss_ ? umrissDistanz_ : distance);
+  // A label share of 0 (or less) keeps the labels at their scene size.
+  if (!umriss_ && !(schrift > 0)) return std::numeric_limits<float>::infinity();
+  return PixelBei(x, y, z, umriss_ ? umrissDistanz_ : distance * schrift);
 }
 
 float TGrafik::PixelBei(float x, float y, float z, float distanz) const {
