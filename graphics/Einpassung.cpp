@@ -151,29 +151,29 @@ TGrafik::Kamera TGrafik::Einpassung(int Width, int Height, const TFertigteilBasi
   // labels are readable: sized for the least L whose fit is no farther
   // than L, so that the camera shows them at least at that size. Where no
   // such L is left up to the bound (the labels would crowd the object out
-  // of a narrow view), they give way: sized for the largest L whose fit
-  // keeps the bound, they stand smaller by L / G(L).
+  // of a narrow view), they give way: they are drawn at the largest share
+  // of their readable size for the bound whose fit keeps it.
   const std::optional<Kamera> objekt = EinpassungBei(Width, Height, F, kNaN, false);
   const double grenze =
       objekt ? double(objekt->distance) / kObjektAnteil : std::numeric_limits<double>::infinity();
   if (!(double(erste->distance) < grenze)) return *erste;
   const auto G = [&](double L) { return EinpassungBei(Width, Height, F, float(L), true); };
-  // The label distance where `wert`(L, G(L)) changes sign, by regula falsi
-  // (the Illinois form, which keeps both ends moving) between `a`, where it
-  // is above 0, and `b`, where it is not; each step keeps the bracket. The
-  // last such b with its fit (`gut` as long as no step reached one).
+  // Where `wert`(x, messen(x)) changes sign, by regula falsi (the Illinois
+  // form, which keeps both ends moving) between `a`, where it is above 0,
+  // and `b`, where it is not; each step keeps the bracket. The last such b
+  // with its fit (`gut` as long as no step reached one).
   struct Stelle {
-    double L;
+    double x;
     std::optional<Kamera> k;
   };
-  const auto eingrenzen = [&](double a, double fa, double b, double fb, std::optional<Kamera> gut,
-                              auto wert) {
+  const auto eingrenzen = [](double a, double fa, double b, double fb, std::optional<Kamera> gut,
+                             auto messen, auto wert) {
     constexpr double kGenau = 1e-3;
     int zuletzt = 0;
     for (int runde = 0; runde < 40 && std::abs(b - a) > kGenau * std::max(a, b); ++runde) {
       double x = b - fb * (b - a) / (fb - fa);
       if (!(x > std::min(a, b) && x < std::max(a, b))) x = (a + b) / 2;
-      const std::optional<Kamera> c = G(x);
+      const std::optional<Kamera> c = messen(x);
       const double fx = c ? wert(x, *c) : std::numeric_limits<double>::infinity();
       if (fx <= 0) {
         b = x, fb = fx, gut = c;
@@ -195,24 +195,31 @@ TGrafik::Kamera TGrafik::Einpassung(int Width, int Height, const TFertigteilBasi
     const std::optional<Kamera> c = G(unten);
     if (c && double(c->distance) <= unten) return *c;
     const auto ueber = [](double L, const Kamera& k) { return double(k.distance) - L; };
-    return *eingrenzen(unten, c ? ueber(unten, *c) : 1.0, grenze, ueber(grenze, *amRand), amRand,
+    return *eingrenzen(unten, c ? ueber(unten, *c) : 1.0, grenze, ueber(grenze, *amRand), amRand, G,
                        ueber)
                 .k;
   }
-  // The labels give way: the largest L whose fit keeps the bound, the fit
-  // with labels at their scene size standing for L = 0. They stand smaller
-  // than readable by L / G(L).
+  // The labels give way: the largest share of their readable size for the
+  // bound whose fit keeps the bound, the fit with labels at their scene
+  // size standing for the share 0. The share scales the labels' size
+  // itself: sizing them for the distance of the model origin alone would
+  // leave those at the far end of a long channel large however near the
+  // eye came. The camera stands no farther than the bound, so that the
+  // labels it shows at that share are no larger than those fitted.
+  const auto kleiner = [&](double anteil) {
+    return EinpassungBei(Width, Height, F, float(grenze), true, float(anteil));
+  };
   const auto zuWeit = [grenze](double, const Kamera& k) { return double(k.distance) - grenze; };
-  const Stelle s = eingrenzen(grenze, amRand ? zuWeit(grenze, *amRand) : 1.0, 0, zuWeit(0, *erste),
-                              erste, zuWeit);
+  const Stelle s = eingrenzen(1, amRand ? zuWeit(1, *amRand) : 1.0, 0, zuWeit(0, *erste), erste,
+                              kleiner, zuWeit);
   Kamera k = *s.k;
-  if (s.L > 0) k.schrift = float(std::min(1.0, s.L / double(k.distance)));
+  k.schrift = float(std::clamp(s.x, 0.0, 1.0));
   return k;
 }
 
 std::optional<TGrafik::Kamera> TGrafik::EinpassungBei(int Width, int Height,
                                                       const TFertigteilBasis* F, float labelDistanz,
-                                                      bool mitMassen) {
+                                                      bool mitMassen, float labelAnteil) {
   // The frame at the start angles, unpanned, its model origin in the eye:
   // the corners come out as the camera's turn alone places them. Drawn in
   // full detail, and the brick facing is not uploaded into the outline;
@@ -228,12 +235,13 @@ std::optional<TGrafik::Kamera> TGrafik::EinpassungBei(int Width, int Height,
       ~Zurueck() {
         g.gl_ = gl, g.angle_x = ax, g.angle_y = ay, g.distance = d, g.posX = x, g.posY = y;
         g.hoehe_ = hoehe, g.schieneDrehung_ = drehung, g.umriss_ = false;
-        g.umrissDistanz_ = kNaN, g.ohneMasse_ = false;
+        g.umrissDistanz_ = kNaN, g.umrissAnteil_ = 1, g.ohneMasse_ = false;
       }
     } zurueck{*this, gl_, angle_x, angle_y, distance, posX, posY, hoehe_, schieneDrehung_};
     gl_ = &umriss;
     umriss_ = true;
     umrissDistanz_ = labelDistanz;
+    umrissAnteil_ = labelAnteil;
     ohneMasse_ = !mitMassen;
     angle_x = 0, angle_y = kStartWinkel, distance = 0, posX = 0, posY = 0;
     G3_Grafik(Width, Height, F);

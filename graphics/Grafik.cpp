@@ -232,9 +232,11 @@ float TGrafik::PixelJeEinheit(float x, float y, float z) const {
 }
 
 float TGrafik::BeschriftungPixelJeEinheit(float x, float y, float z) const {
-  // A label share of 0 (or less) keeps the labels at their scene size.
-  if (!umriss_ && !(schrift > 0)) return std::numeric_limits<float>::infinity();
-  return PixelBei(x, y, z, umriss_ ? umrissDistanz_ : distance * schrift);
+  // Labels at a share of their readable size ask for fewer pixels per unit
+  // by that share; a share of 0 (or less) keeps them at their scene size.
+  const float anteil = umriss_ ? umrissAnteil_ : schrift;
+  if (!(anteil > 0)) return std::numeric_limits<float>::infinity();
+  return PixelBei(x, y, z, umriss_ ? umrissDistanz_ : distance) / std::min(anteil, 1.0f);
 }
 
 float TGrafik::PixelBei(float x, float y, float z, float distanz) const {

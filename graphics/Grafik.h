@@ -158,9 +158,10 @@ class TGrafik {
   void SetMindestSchrift(float pixel) { mindestSchrift_ = pixel > 0 ? pixel : 0; }
   float MindestSchrift() const { return mindestSchrift_; }
   // Pixels per scene unit at the model point (x, y, z) for the size of
-  // labels: in a frame as PixelJeEinheit with the eye at distance x
-  // schrift; while Einpassung draws its outline, at the label distance it
-  // is trying (infinity before it has one).
+  // labels: in a frame as PixelJeEinheit divided by the label share
+  // `schrift`; while Einpassung draws its outline, at the label distance
+  // and share it is trying (infinity before it has a distance). Infinity
+  // for a share of 0 or less.
   float BeschriftungPixelJeEinheit(float x, float y, float z) const;
   // False while Einpassung draws the object alone: dimension lines, labels
   // and load arrows then draw nothing.
@@ -186,9 +187,9 @@ class TGrafik {
   float distance = 10;  // model origin in front of the eye, scene units
   float posX = 0;       // horizontal pan, scene units
   float posY = 0;       // vertical pan, scene units
-  // Labels are sized as readable for the distance x schrift (1: readable at
-  // the distance; Einpassung lowers it where they give way to the object,
-  // down to 0: at their scene size).
+  // The share of their readable size the labels are drawn at (1: readable;
+  // Einpassung lowers it where they give way to the object, down to 0: at
+  // their scene size).
   float schrift = 1;
 
   // The part scripts of the current hanger panel, loaded on input by
@@ -235,14 +236,17 @@ class TGrafik {
   // The camera distance an outline of Einpassung tries for the labels'
   // size; not finite while there is none.
   float umrissDistanz_ = std::numeric_limits<float>::quiet_NaN();
+  // The share of the readable size an outline of Einpassung tries.
+  float umrissAnteil_ = 1;
   // The outline is of the object alone (no dimension lines, labels or load
   // arrows).
   bool ohneMasse_ = false;
   // Einpassung with the labels sized for the camera distance `labelDistanz`
-  // (not finite: at their scene size), or of the object alone when
+  // at the share `labelAnteil` of their readable size (distance not finite
+  // or share 0: at their scene size), or of the object alone when
   // `mitMassen` is false; nothing when the frame draws nothing.
   std::optional<Kamera> EinpassungBei(int Width, int Height, const TFertigteilBasis* F,
-                                      float labelDistanz, bool mitMassen);
+                                      float labelDistanz, bool mitMassen, float labelAnteil = 1);
   // Pixels per scene unit at (x, y, z) with the eye `distanz` away.
   float PixelBei(float x, float y, float z, float distanz) const;
 };

@@ -15,6 +15,7 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "graphics/GlApi.h"
@@ -381,7 +382,7 @@ TEST_F(EinpassungTest, ReadableLabelsAreDarkOnLightInTheRealPicture) {
 // the least window its layout allows.
 constexpr int kSeitenAnsicht[][2] = {{315, 800}, {220, 220}};
 
-// A channel element of length `laenge` with `schrauben` screws (the first
+// A channel element of the profile `profil` and length `laenge` with `schrauben` screws (the first
 // 75 mm from the end, the next as far apart as the length allows, between
 // 50 and 150 mm) with loads on some and none on others, and the edge
 // distances and thickness of `haken` ticked.
@@ -389,9 +390,10 @@ struct Haken {
   const char* name;
   float c11 = -1, c12 = -1, e21 = -1, e22 = -1, dicke = -1;
 };
-std::unique_ptr<TSchieneFertigteil> Kanal(float laenge, int32_t schrauben, const Haken& haken) {
+std::unique_ptr<TSchieneFertigteil> Kanal(const char* profil, float laenge, int32_t schrauben,
+                                          const Haken& haken) {
   auto e = std::make_unique<TSchieneFertigteil>();
-  e->SchieneSetzen("VKA-CE 28/15", laenge);
+  e->SchieneSetzen(profil, laenge);
   const float abstand = std::clamp((laenge - 150) / float(schrauben), 50.0f, 150.0f);
   e->Schraubenraster = {75, 0, 0, 0};
   for (int32_t i = 1; i < schrauben; ++i) e->Schraubenraster[std::size_t(i)] = abstand;
@@ -429,8 +431,19 @@ Belegt Vergleichen(const QImage& bild, const QImage& grund) {
   return b;
 }
 
-// Every channel length from the shortest to the longest standard length
-// with one to four screws, each edge distance and the thickness ticked
+// Pixels of the picture that are white: the labels' plates.
+int Weiss(const QImage& bild) {
+  int n = 0;
+  for (int y = 0; y < bild.height(); ++y) {
+    const auto* z = reinterpret_cast<const QRgb*>(bild.constScanLine(y));
+    for (int x = 0; x < bild.width(); ++x) n += (z[x] & 0xFFFFFFu) == 0xFFFFFFu ? 1 : 0;
+  }
+  return n;
+}
+
+// Every standard channel length from 300 to the longest (the smallest
+// profile; the middle and the largest one at a short, a middle and the
+// longest length) with one to four screws, each edge distance and the thickness ticked
 // alone, the ticks of a long channel that once emptied the view (c1,1 and
 // h) and all of them, with readable labels in the narrow view beside the
 // pages as the window opens and at its least size: in the fitted start view
@@ -438,7 +451,9 @@ Belegt Vergleichen(const QImage& bild, const QImage& grund) {
 // object itself (drawn alone with the same camera) is there, lies inside
 // the view and spans about half of it (at least 45 %) across or up, more
 // than its labels take. Where its labels at their readable size would
-// crowd it smaller, they give way.
+// crowd it smaller, they give way: smaller, yet still there (their plates
+// show), also where even the least readable size would push the frame of
+// a long channel out.
 TEST_F(EinpassungTest, EveryChannelStaysWholeAndLargestInTheNarrowView) {
   const Haken haken[] = {{"none"},
                          {"c11", 100},
@@ -448,6 +463,12 @@ TEST_F(EinpassungTest, EveryChannelStaysWholeAndLargestInTheNarrowView) {
                          {"h", -1, -1, -1, -1, 200},
                          {"c11 h", 100, -1, -1, -1, 200},
                          {"all", 100, 400, 200, 200, 200}};
+  const std::pair<const char*, float> schienen[] = {
+      {"VKA-CE 28/15", 300},  {"VKA-CE 28/15", 350},  {"VKA-CE 28/15", 400},
+      {"VKA-CE 28/15", 550},  {"VKA-CE 28/15", 1050}, {"VKA-CE 28/15", 3025},
+      {"VKA-CE 28/15", 6050}, {"VKA-CE 38/17", 550},  {"VKA-CE 38/17", 1050},
+      {"VKA-CE 38/17", 6050}, {"VKA-CE 53/34", 550},  {"VKA-CE 53/34", 1050},
+      {"VKA-CE 53/34", 6050}};
   for (const auto& [breite, hoehe] : kSeitenAnsicht) {
     karvelo::test::Kontext kontext(breite, hoehe);
     if (!kontext.Ok()) KARVELO_OHNE_ANZEIGE() << "needs an X server with OpenGL";
@@ -461,14 +482,14 @@ TEST_F(EinpassungTest, EveryChannelStaysWholeAndLargestInTheNarrowView) {
     g.G3_Grafik(breite, hoehe, nullptr);
     glFinish();
     const QImage grund = kontext.Bild();
-    for (const float laenge : {300.0f, 1050.0f, 3025.0f, 6050.0f}) {
+    for (const auto& [profil, laenge] : schienen) {
       for (int32_t schrauben = 1; schrauben <= 4; ++schrauben) {
         for (const Haken& h : haken) {
-          const std::string fall = std::to_string(int(laenge)) + " mm, " +
-                                   std::to_string(schrauben) + " screws, " + h.name + " in " +
-                                   std::to_string(breite) + " x " + std::to_string(hoehe);
+          const std::string fall = std::string(profil) + ", " + std::to_string(int(laenge)) +
+                                   " mm, " + std::to_string(schrauben) + " screws, " + h.name +
+                                   " in " + std::to_string(breite) + " x " + std::to_string(hoehe);
           SCOPED_TRACE(fall);
-          const std::unique_ptr<TSchieneFertigteil> e = Kanal(laenge, schrauben, h);
+          const std::unique_ptr<TSchieneFertigteil> e = Kanal(profil, laenge, schrauben, h);
           ASSERT_EQ(e->VKA.GetLaenge(), laenge);
           g.Einpassen(breite, hoehe, e.get());
           g.G3_Grafik(breite, hoehe, e.get());
@@ -478,14 +499,18 @@ TEST_F(EinpassungTest, EveryChannelStaysWholeAndLargestInTheNarrowView) {
           allein.distance = g.distance, allein.posX = g.posX, allein.posY = g.posY;
           allein.G3_Grafik(breite, hoehe, e.get());
           glFinish();
-          const Belegt objekt = Vergleichen(kontext.Bild(), grund);
+          const QImage alleinBild = kontext.Bild();
+          const Belegt objekt = Vergleichen(alleinBild, grund);
           EXPECT_GT(objekt.pixel, breite * hoehe / 1000);
           EXPECT_EQ(objekt.rand, 0);
           EXPECT_GE(std::max(double(objekt.x1 - objekt.x0) / breite,
                              double(objekt.y1 - objekt.y0) / hoehe),
                     0.45);
+          EXPECT_GE(Weiss(bild) - Weiss(alleinBild), 300);
           if (schrauben == 2 && (h.name == std::string("c11 h") || h.name == std::string("all"))) {
-            karvelo::test::Speichern(bild, "schmal-" + fall);
+            std::string datei = "schmal-" + fall;
+            std::replace(datei.begin(), datei.end(), '/', '-');
+            karvelo::test::Speichern(bild, datei);
           }
         }
       }
