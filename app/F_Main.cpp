@@ -284,6 +284,7 @@ void TF_Main::Einpassen(int breite, int hoehe, bool immer) {
     g.distance = k.distance;
     g.posX = k.posX;
     g.posY = k.posY;
+    g.schrift = k.schrift;
     kamera_ = k;
   }
   umriss_ = k;
@@ -293,8 +294,7 @@ void TF_Main::Einpassen(int breite, int hoehe, bool immer) {
 
 bool TF_Main::WieEingepasst() const {
   const TGrafik& g = *grafik_;
-  return g.angle_x == 0 && g.angle_y == TGrafik::kStartWinkel &&
-         TGrafik::Kamera{g.distance, g.posX, g.posY} == kamera_;
+  return g.angle_x == 0 && g.angle_y == TGrafik::kStartWinkel && g.AktuelleKamera() == kamera_;
 }
 
 void TF_Main::ProjektGeladen(const std::array<bool, 3>& gelesen) {
@@ -413,6 +413,7 @@ void TF_Main::GrafikErstellen(karvelo::GlApi& gl) {
     grafik_->distance = alt->distance;
     grafik_->posX = alt->posX;
     grafik_->posY = alt->posY;
+    grafik_->schrift = alt->schrift;
     grafik_->Skripte = std::move(alt->Skripte);
   }
   // Dimension labels no smaller on the screen than the window's own text:

@@ -134,56 +134,92 @@ class GlUmriss final : public karvelo::GlApi {
 }  // namespace
 
 TGrafik::Kamera TGrafik::Einpassung(int Width, int Height, const TFertigteilBasis* F) {
-  Kamera k;
-  k.distance = distance, k.posX = posX, k.posY = posY;
-  if (Width <= 0 || Height <= 0) return k;
-  k.distance = kStartDistanz, k.posX = 0, k.posY = 0;
-
-  // Labels that keep a size on the screen grow with the distance, and the
-  // fitted distance with them: the fit f(D) with the labels sized for the
-  // distance D is solved for f(D) = D (secant steps from the fit with
-  // labels at their scene size). The camera is the fit for a distance a
-  // little beyond that, so the labels of the frame, sized for the camera's
-  // own (not larger) distance, are no larger than those fitted.
-  const std::optional<Kamera> erste = EinpassungBei(Width, Height, F, kNaN);
-  if (!erste) return k;
+  if (Width <= 0 || Height <= 0) return AktuelleKamera();
+  // Labels at their scene size first: without readable labels that is the
+  // fit.
+  std::optional<Kamera> erste = EinpassungBei(Width, Height, F, kNaN, true);
+  if (!erste) return Kamera{kStartDistanz, 0, 0, 1};
   if (mindestSchrift_ <= 0) return *erste;
-  const auto f = [&](double D) -> std::optional<double> {
-    const std::optional<Kamera> c = EinpassungBei(Width, Height, F, float(D));
-    if (!c) return std::nullopt;
-    return double(c->distance);
+  // Where nothing better holds, the labels keep their scene size (a label
+  // share of 0).
+  erste->schrift = 0;
+
+  // Readable labels grow with the distance L they are sized for, and the
+  // fitted distance G(L) with them. The object comes first: the camera
+  // stands no farther than the fit of the object alone allows for its
+  // share of the view (`grenze`), whatever the labels ask. Within that the
+  // labels are readable: sized for the least L whose fit is no farther
+  // than L, so that the camera shows them at least at that size. Where no
+  // such L is left up to the bound (the labels would crowd the object out
+  // of a narrow view), they give way: they are drawn at the largest share
+  // of their readable size for the bound whose fit keeps it.
+  const std::optional<Kamera> objekt = EinpassungBei(Width, Height, F, kNaN, false);
+  const double grenze =
+      objekt ? double(objekt->distance) / kObjektAnteil : std::numeric_limits<double>::infinity();
+  if (!(double(erste->distance) < grenze)) return *erste;
+  const auto G = [&](double L) { return EinpassungBei(Width, Height, F, float(L), true); };
+  // Where `wert`(x, messen(x)) changes sign, by regula falsi (the Illinois
+  // form, which keeps both ends moving) between `a`, where it is above 0,
+  // and `b`, where it is not; each step keeps the bracket. The last such b
+  // with its fit (`gut` as long as no step reached one).
+  struct Stelle {
+    double x;
+    std::optional<Kamera> k;
   };
-  double x0 = erste->distance;
-  std::optional<double> f0 = f(x0);
-  if (!f0) return *erste;
-  double y0 = *f0 - x0, x1 = *f0;
-  for (int runde = 0; runde < 12; ++runde) {
-    const std::optional<double> f1 = f(x1);
-    if (!f1) break;
-    const double y1 = *f1 - x1;
-    if (std::abs(y1) <= 1e-5 * std::abs(x1)) break;
-    const double nenner = y1 - y0;
-    double x2 = std::abs(nenner) > 1e-12 ? x1 - y1 * (x1 - x0) / nenner : *f1;
-    // A step that leaves the bracket of a fixed point is taken as a plain
-    // one.
-    if (!std::isfinite(x2) || x2 <= 0) x2 = *f1;
-    x0 = x1, y0 = y1, x1 = x2;
+  const auto eingrenzen = [](double a, double fa, double b, double fb, std::optional<Kamera> gut,
+                             auto messen, auto wert) {
+    constexpr double kGenau = 1e-3;
+    int zuletzt = 0;
+    for (int runde = 0; runde < 40 && std::abs(b - a) > kGenau * std::max(a, b); ++runde) {
+      double x = b - fb * (b - a) / (fb - fa);
+      if (!(x > std::min(a, b) && x < std::max(a, b))) x = (a + b) / 2;
+      const std::optional<Kamera> c = messen(x);
+      const double fx = c ? wert(x, *c) : std::numeric_limits<double>::infinity();
+      if (fx <= 0) {
+        b = x, fb = fx, gut = c;
+        if (zuletzt < 0) fa /= 2;
+        zuletzt = -1;
+      } else {
+        a = x, fa = fx;
+        if (zuletzt > 0) fb /= 2;
+        zuletzt = 1;
+      }
+    }
+    return Stelle{b, gut};
+  };
+  const std::optional<Kamera> amRand = G(grenze);
+  if (amRand && double(amRand->distance) <= grenze) {
+    // Readable: the least L with G(L) <= L. Below the fit with labels at
+    // their scene size none holds.
+    const double unten = double(erste->distance);
+    const std::optional<Kamera> c = G(unten);
+    if (c && double(c->distance) <= unten) return *c;
+    const auto ueber = [](double L, const Kamera& k) { return double(k.distance) - L; };
+    return *eingrenzen(unten, c ? ueber(unten, *c) : 1.0, grenze, ueber(grenze, *amRand), amRand, G,
+                       ueber)
+                .k;
   }
-  // The camera must not be farther than the distance its labels were sized
-  // for (labels grow with the distance); when it is, the fit is taken again
-  // for its own distance until it is not.
-  double ziel = x1 * (1 + 1e-3);
-  std::optional<Kamera> k2 = EinpassungBei(Width, Height, F, float(ziel));
-  for (int runde = 0; k2 && k2->distance > ziel && runde < 40; ++runde) {
-    ziel = double(k2->distance) * (1 + 1e-3);
-    k2 = EinpassungBei(Width, Height, F, float(ziel));
-  }
-  return k2 ? *k2 : *erste;
+  // The labels give way: the largest share of their readable size for the
+  // bound whose fit keeps the bound, the fit with labels at their scene
+  // size standing for the share 0. The share scales the labels' size
+  // itself: sizing them for the distance of the model origin alone would
+  // leave those at the far end of a long channel large however near the
+  // eye came. The camera stands no farther than the bound, so that the
+  // labels it shows at that share are no larger than those fitted.
+  const auto kleiner = [&](double anteil) {
+    return EinpassungBei(Width, Height, F, float(grenze), true, float(anteil));
+  };
+  const auto zuWeit = [grenze](double, const Kamera& k) { return double(k.distance) - grenze; };
+  const Stelle s = eingrenzen(1, amRand ? zuWeit(1, *amRand) : 1.0, 0, zuWeit(0, *erste), erste,
+                              kleiner, zuWeit);
+  Kamera k = *s.k;
+  k.schrift = float(std::clamp(s.x, 0.0, 1.0));
+  return k;
 }
 
 std::optional<TGrafik::Kamera> TGrafik::EinpassungBei(int Width, int Height,
-                                                      const TFertigteilBasis* F,
-                                                      float labelDistanz) {
+                                                      const TFertigteilBasis* F, float labelDistanz,
+                                                      bool mitMassen, float labelAnteil) {
   // The frame at the start angles, unpanned, its model origin in the eye:
   // the corners come out as the camera's turn alone places them. Drawn in
   // full detail, and the brick facing is not uploaded into the outline;
@@ -199,12 +235,14 @@ std::optional<TGrafik::Kamera> TGrafik::EinpassungBei(int Width, int Height,
       ~Zurueck() {
         g.gl_ = gl, g.angle_x = ax, g.angle_y = ay, g.distance = d, g.posX = x, g.posY = y;
         g.hoehe_ = hoehe, g.schieneDrehung_ = drehung, g.umriss_ = false;
-        g.umrissDistanz_ = kNaN;
+        g.umrissDistanz_ = kNaN, g.umrissAnteil_ = 1, g.ohneMasse_ = false;
       }
     } zurueck{*this, gl_, angle_x, angle_y, distance, posX, posY, hoehe_, schieneDrehung_};
     gl_ = &umriss;
     umriss_ = true;
     umrissDistanz_ = labelDistanz;
+    umrissAnteil_ = labelAnteil;
+    ohneMasse_ = !mitMassen;
     angle_x = 0, angle_y = kStartWinkel, distance = 0, posX = 0, posY = 0;
     G3_Grafik(Width, Height, F);
   }
@@ -245,4 +283,5 @@ void TGrafik::Einpassen(int Width, int Height, const TFertigteilBasis* F) {
   distance = k.distance;
   posX = k.posX;
   posY = k.posY;
+  schrift = k.schrift;
 }

@@ -196,6 +196,7 @@ void TGrafik::Reset(float distanz) {
   distance = distanz;
   posX = 0;
   posY = 0;
+  schrift = 1;
 }
 
 void TGrafik::G3_Grafik(int Width, int Height, const TFertigteilBasis* F) {
@@ -231,7 +232,11 @@ float TGrafik::PixelJeEinheit(float x, float y, float z) const {
 }
 
 float TGrafik::BeschriftungPixelJeEinheit(float x, float y, float z) const {
-  return PixelBei(x, y, z, umriss_ ? umrissDistanz_ : distance);
+  // Labels at a share of their readable size ask for fewer pixels per unit
+  // by that share; a share of 0 (or less) keeps them at their scene size.
+  const float anteil = umriss_ ? umrissAnteil_ : schrift;
+  if (!(anteil > 0)) return std::numeric_limits<float>::infinity();
+  return PixelBei(x, y, z, umriss_ ? umrissDistanz_ : distance) / std::min(anteil, 1.0f);
 }
 
 float TGrafik::PixelBei(float x, float y, float z, float distanz) const {

@@ -93,20 +93,29 @@ class TGrafik {
   // The start view at the distance `distanz` (scene units).
   void Reset(float distanz);
 
-  // Where the eye stands: its distance from the model origin and its pan.
+  // Where the eye stands: its distance from the model origin and its pan,
+  // and the share `schrift` of the readable size the labels take (below 1
+  // where a fit made them give way to the object).
   struct Kamera {
     float distance = 0, posX = 0, posY = 0;
+    float schrift = 1;
     bool operator==(const Kamera&) const = default;
   };
+  Kamera AktuelleKamera() const { return {distance, posX, posY, schrift}; }
   // The distance and pan at which the frame of `F`, seen at the start
   // angles in a viewport of Width x Height pixels, shows everything it
   // draws (the dimension lines with their labels and the load arrows
   // included) with a small margin on every side, as near as that allows.
-  // Draws the frame once into an outline, not into the view; the camera is
-  // not changed. The camera as it is when the viewport has no area; the
-  // start distance, unpanned, when the frame draws nothing.
+  // With readable labels the object keeps at least kObjektAnteil of the
+  // size the fit of the object alone gives it; where the labels at their
+  // readable size would leave it less, they give way: `schrift` says how
+  // much smaller than readable they are drawn. Draws the frame into
+  // outlines, not into the view; the camera is not changed. The camera as
+  // it is when the viewport has no area; the start distance, unpanned, when
+  // the frame draws nothing.
   Kamera Einpassung(int Width, int Height, const TFertigteilBasis* F);
-  // The start angles, with the distance and pan of Einpassung.
+  // The start angles, with the distance, pan and label share of
+  // Einpassung.
   void Einpassen(int Width, int Height, const TFertigteilBasis* F);
 
   // One frame of `F` (nullptr or an object no scene accepts: the cleared
@@ -149,9 +158,14 @@ class TGrafik {
   void SetMindestSchrift(float pixel) { mindestSchrift_ = pixel > 0 ? pixel : 0; }
   float MindestSchrift() const { return mindestSchrift_; }
   // Pixels per scene unit at the model point (x, y, z) for the size of
-  // labels: PixelJeEinheit in a frame; while Einpassung draws its outline,
-  // at the camera distance it is trying (infinity before it has one).
+  // labels: in a frame as PixelJeEinheit divided by the label share
+  // `schrift`; while Einpassung draws its outline, at the label distance
+  // and share it is trying (infinity before it has a distance). Infinity
+  // for a share of 0 or less.
   float BeschriftungPixelJeEinheit(float x, float y, float z) const;
+  // False while Einpassung draws the object alone: dimension lines, labels
+  // and load arrows then draw nothing.
+  bool MasseZeichnen() const { return !ohneMasse_; }
 
   // The texture objects the scenes bind (0 until LoadTextures ran).
   GLuint TexturBeton() const { return texture_Beton; }
@@ -173,6 +187,10 @@ class TGrafik {
   float distance = 10;  // model origin in front of the eye, scene units
   float posX = 0;       // horizontal pan, scene units
   float posY = 0;       // vertical pan, scene units
+  // The share of their readable size the labels are drawn at (1: readable;
+  // Einpassung lowers it where they give way to the object, down to 0: at
+  // their scene size).
+  float schrift = 1;
 
   // The part scripts of the current hanger panel, loaded on input by
   // BauteilKoordinatenLaden(Skripte, ...) so that no resource is read while
@@ -185,6 +203,10 @@ class TGrafik {
   static constexpr float kStartDistanz = 10;  // distance of a fresh view
   // The share of the half field of view a fitted frame fills.
   static constexpr double kRand = 0.92;
+  // The least share of the view the object itself keeps in a fit with
+  // readable labels, against the fit of the object alone: the labels give
+  // way (they stand smaller) before the object does.
+  static constexpr double kObjektAnteil = 0.6;
 
  private:
   // Defined beside the scene code of the object classes.
@@ -214,10 +236,17 @@ class TGrafik {
   // The camera distance an outline of Einpassung tries for the labels'
   // size; not finite while there is none.
   float umrissDistanz_ = std::numeric_limits<float>::quiet_NaN();
+  // The share of the readable size an outline of Einpassung tries.
+  float umrissAnteil_ = 1;
+  // The outline is of the object alone (no dimension lines, labels or load
+  // arrows).
+  bool ohneMasse_ = false;
   // Einpassung with the labels sized for the camera distance `labelDistanz`
-  // (not finite: at their scene size); nothing when the frame draws nothing.
+  // at the share `labelAnteil` of their readable size (distance not finite
+  // or share 0: at their scene size), or of the object alone when
+  // `mitMassen` is false; nothing when the frame draws nothing.
   std::optional<Kamera> EinpassungBei(int Width, int Height, const TFertigteilBasis* F,
-                                      float labelDistanz);
+                                      float labelDistanz, bool mitMassen, float labelAnteil = 1);
   // Pixels per scene unit at (x, y, z) with the eye `distanz` away.
   float PixelBei(float x, float y, float z, float distanz) const;
 };

@@ -146,7 +146,7 @@ enum class Richtung3 { X, Y, Z };
 
 void Mass(TGrafik& g, Richtung3 achse, float pX, float pY, float pZ, float L, std::string_view Text,
           std::string_view Einheit, int32_t Richtung, float m) {
-  if (!(L > 0) || !Endlich(pX, pY, pZ, L)) return;
+  if (!(L > 0) || !Endlich(pX, pY, pZ, L) || !g.MasseZeichnen()) return;
   if (!(m >= 1) || !std::isfinite(m)) m = 1;
   const bool schild = g.MindestSchrift() > 0;
   GlApi& gl = g.Gl();
@@ -271,7 +271,7 @@ void G3_MassZ(TGrafik& g, float pX, float pY, float pZ, float Laenge, std::strin
 }
 
 void G3_Beschriftung(TGrafik& g, float pX, float pY, float pZ, std::string_view Text, int32_t d) {
-  if (!Endlich(pX, pY, pZ, 0)) return;
+  if (!Endlich(pX, pY, pZ, 0) || !g.MasseZeichnen()) return;
   GlApi& gl = g.Gl();
   gl.Disable(GlCapability::Lighting);
   AtlasEin(gl);
@@ -282,7 +282,7 @@ void G3_Beschriftung(TGrafik& g, float pX, float pY, float pZ, std::string_view 
 
 void G3_LastPfeile(TGrafik& g, float pX, float pY, float pZ, std::string_view TS,
                    std::string_view TW, int32_t Richtung, float Massstab) {
-  if (!Endlich(pX, pY, pZ, 0)) return;
+  if (!Endlich(pX, pY, pZ, 0) || !g.MasseZeichnen()) return;
   if (!(Massstab >= 1) || !std::isfinite(Massstab)) Massstab = 1;
   const bool schild = g.MindestSchrift() > 0;
   GlApi& gl = g.Gl();

@@ -27,6 +27,9 @@
 // drawn on a white, opaque plate (untextured, writing no
 // depth) just before its glyphs, so that it reads on any background.
 //
+// While the view draws the object alone to fit the camera to it
+// (TGrafik::MasseZeichnen() false), lines, labels and arrows draw nothing.
+//
 // Degenerate input never throws: a length that is not greater than 0 or not
 // finite, or a position that is not finite, draws nothing (also no label);
 // an empty text draws no glyph; characters outside the atlas are drawn as the

@@ -90,6 +90,12 @@ Ausdehnung Platz(float wert, float grenze, float ersatz) {
 
 std::string Mm(float wert) { return Runden(wert, 0); }
 
+// The step (mm at the labels' own size) by which shear arrows whose labels
+// would run into their neighbours' stand one below the other, down the
+// concrete's front face: each stays at the concrete by its screw, and the
+// steps cost height, not the width a long channel needs in a narrow view.
+constexpr float kQuerStufe = 30.0f;
+
 }  // namespace
 
 void G3_MasseGesamt(TGrafik& g, const TFertigteil& FT, int32_t Faktor) {
@@ -218,10 +224,16 @@ void G3_Masse_VKA(TGrafik& g, const TSchieneFertigteil& SF, int32_t Faktor) {
     return e.empty() ? 1 : *std::max_element(e.begin(), e.end()) + 1;
   };
 
+  // Seen at a slant, the lines across the channel at its +x end crowd
+  // their labels together: enlarged labels stand on lines stepped apart
+  // along the channel, one step from each shown line to the next (at the
+  // labels' own size they share one).
+  const int32_t stufenEnde = int32_t(aR.gezeigt) + int32_t(aK.gezeigt) + int32_t(aU.gezeigt) - 1;
+
   // Labels are read where the rows lie: behind the channel, beside its +x
   // end, up where the tension arrows stand and in front where the shear
-  // arrows lie. The farthest sets their size, and the rows and arrows move
-  // out with it (a few rounds settle it).
+  // arrows lie (down the concrete's front face). The farthest sets their
+  // size, and the rows and arrows move out with it (a few rounds settle it).
   float m = 1;
   const auto lagen = [&](float mm, int32_t& reihen, int32_t& zuege, int32_t& quere) {
     reihen = anzahl(ebenenAbstand(mm));
@@ -232,29 +244,33 @@ void G3_Masse_VKA(TGrafik& g, const TSchieneFertigteil& SF, int32_t Faktor) {
   for (int runde = 0; runde < 5; ++runde) {
     lagen(m, reihen, zuege, quere);
     const float hinten = K + (80.0f + 40.0f * float(reihen - 1)) * m / f;
-    const float seite = V + 40.0f * m / f + 2 * (m - 1) * 40.0f / f;
-    const float vorn = R + (40.0f + 45.0f * float(quere - 1)) * m / f;
+    const float seite = V + 40.0f * m / f + float(std::max(stufenEnde, 0)) * (m - 1) * 40.0f / f;
+    const float vorn = R + 40.0f * m / f;
+    const float tief = -kQuerStufe * float(quere - 1) * m / f;
     const float hoch = (40.0f * m + 45.0f * float(zuege - 1) * m + 0.75f * hinten * f) / f;
     const std::array<float, 3> orte[] = {{-N, 0, -hinten}, {seite, 0, -hinten}, {-N, hoch, 0},
-                                         {seite, hoch, 0}, {seite, U, R},       {seite, 0, vorn},
-                                         {-N, 0, vorn}};
+                                         {seite, hoch, 0}, {seite, U, R},       {seite, tief, vorn},
+                                         {-N, tief, vorn}};
     m = BeschriftungsMassstab(g, orte);
   }
   const float t1 = 20.0f * m / f, t2 = 60.0f * m / f, stufe = 40.0f * m / f;
   const float pfeilStufe = 45.0f * m / f;
+  const float querStufe = kQuerStufe * m / f;
 
-  // Seen at a slant, the lines across the channel at its +x end crowd
-  // their labels together: enlarged labels stand on lines stepped apart
-  // along the channel (at the labels' own size they share one).
   const float quer = (m - 1) * 40.0f / f;
-  if (aR.gezeigt) G3_MassZ(g, V + t1, 0, R / 2, R, Mm(c11), "", kRichtung, m);
-  if (aK.gezeigt) G3_MassZ(g, V + t1 + quer, 0, -K / 2, K, Mm(c12), "", kRichtung, m);
+  float ende = V + t1;
+  if (aR.gezeigt) {
+    G3_MassZ(g, ende, 0, R / 2, R, Mm(c11), "", kRichtung, m);
+    ende += quer;
+  }
+  if (aK.gezeigt) {
+    G3_MassZ(g, ende, 0, -K / 2, K, Mm(c12), "", kRichtung, m);
+    ende += quer;
+  }
   G3_MassX(g, 0, 0, -K - t1, l, Mm(L), "", kRichtung, m);
   if (aN.gezeigt) G3_MassX(g, -N + ne / 2, 0, -K - t1, ne, Mm(e21), "", kRichtung, m);
   if (aV.gezeigt) G3_MassX(g, l / 2 + ve / 2, 0, -K - t1, ve, Mm(e22), "", kRichtung, m);
-  if (aU.gezeigt) {
-    G3_MassY(g, V + t1 + 2 * quer, U / 2, R, std::fabs(U), Mm(dicke), "", kRichtung, m);
-  }
+  if (aU.gezeigt) G3_MassY(g, ende, U / 2, R, std::fabs(U), Mm(dicke), "", kRichtung, m);
 
   const std::vector<int32_t> ebene = ebenenAbstand(m);
   int32_t tiefste = 0;
@@ -276,7 +292,7 @@ void G3_Masse_VKA(TGrafik& g, const TSchieneFertigteil& SF, int32_t Faktor) {
   for (std::size_t i = 0; i < schrauben.size(); ++i) {
     const Eintrag& e = schrauben[i];
     if (!e.quer.empty()) {
-      G3_LastPfeile(g, e.x, 0, R + t1 + float(ebeneQuer[i]) * pfeilStufe, "", e.quer, kRichtung, m);
+      G3_LastPfeile(g, e.x, -float(ebeneQuer[i]) * querStufe, R + t1, "", e.quer, kRichtung, m);
     }
     if (!e.zug.empty()) {
       G3_LastPfeile(g, e.x, hZug + float(ebeneZug[i]) * pfeilStufe, 0, e.zug, "", kRichtung, m);

@@ -592,7 +592,7 @@ TEST_F(MainWindowTest, CentringAndAChangeOfFamilyFitTheViewToTheCurrentObject) {
   auto passt = [&](const TFertigteilBasis& o) {
     const QSize s = w->P_Grafik()->size();
     const TGrafik::Kamera k = g.Einpassung(s.width(), s.height(), &o);
-    EXPECT_EQ((TGrafik::Kamera{g.distance, g.posX, g.posY}), k);
+    EXPECT_EQ(g.AktuelleKamera(), k);
     EXPECT_EQ(g.angle_y, TGrafik::kStartWinkel);
     EXPECT_EQ(g.angle_x, 0);
   };
@@ -625,16 +625,15 @@ TEST_F(MainWindowTest, AnInputFitsTheViewAnewOnlyWhenTheObjectsSizeChanged) {
   TFertigteilHZ& platte = w->Editor().Projekt().FT.Aktuell();
   w->Form().TBtn_Zentrieren->trigger();
   g.UpdateWorld(0, 40);
-  const TGrafik::Kamera gedreht{g.distance, g.posX, g.posY};
+  const TGrafik::Kamera gedreht = g.AktuelleKamera();
   w->Seite(karvelo::Familie::HZ).ObjektZeigen();
   EXPECT_EQ(g.angle_y, TGrafik::kStartWinkel + 10);
-  EXPECT_EQ((TGrafik::Kamera{g.distance, g.posX, g.posY}), gedreht);
+  EXPECT_EQ(g.AktuelleKamera(), gedreht);
 
   platte.SetHoehe(platte.GetHoehe() * 2);
   w->Seite(karvelo::Familie::HZ).ObjektZeigen();
   const QSize s = w->P_Grafik()->size();
-  EXPECT_EQ((TGrafik::Kamera{g.distance, g.posX, g.posY}),
-            g.Einpassung(s.width(), s.height(), &platte));
+  EXPECT_EQ(g.AktuelleKamera(), g.Einpassung(s.width(), s.height(), &platte));
   EXPECT_EQ(g.angle_y, TGrafik::kStartWinkel);
 }
 

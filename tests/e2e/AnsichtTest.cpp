@@ -8,15 +8,19 @@
 
 #include <GL/gl.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QOpenGLWidget>
+#include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <map>
 #include <memory>
@@ -24,6 +28,7 @@
 
 #include "graphics/GlApi.h"
 #include "graphics/Grafik.h"
+#include "model/channel/SchieneFertigteil.h"
 #include "tests/e2e/E2EFenster.h"
 #include "tests/graphics/SzenenPruefung.h"
 #include "ui_F_Main.h"
@@ -62,12 +67,16 @@ class AnsichtTest : public karvelo::test::FensterTest {
     g->SetMindestSchrift(ansicht.MindestSchrift());
     g->angle_x = ansicht.angle_x, g->angle_y = ansicht.angle_y;
     g->distance = ansicht.distance, g->posX = ansicht.posX, g->posY = ansicht.posY;
+    g->schrift = ansicht.schrift;
     gl.ClearOps();
     const QSize s = Groesse();
     g->G3_Grafik(s.width(), s.height(), w_->AktuellesObjekt(w_->AktuelleFamilie()));
     return g;
   }
 
+  // How far out the outermost corner of the frame lies (1: on the edge of
+  // the viewport, above: outside; infinity: at or behind the eye, or beyond
+  // the far plane).
   double Aeusserstes() {
     karvelo::GlApiRecorder gl;
     Nachspielen(gl);
@@ -78,11 +87,53 @@ class AnsichtTest : public karvelo::test::FensterTest {
     for (const auto& p : gl.Primitives()) {
       for (const auto& v : p.vertices) {
         const double tiefe = -v.scene[2];
-        if (!(tiefe > TGrafik::kNearClipping)) return std::numeric_limits<double>::infinity();
+        if (!(tiefe > TGrafik::kNearClipping) || !(tiefe < TGrafik::kFarClipping)) {
+          return std::numeric_limits<double>::infinity();
+        }
         m = std::max({m, std::abs(v.scene[0]) / (tx * tiefe), std::abs(v.scene[1]) / (ty * tiefe)});
       }
     }
     return m;
+  }
+
+  // The share of the view's width or height (the larger) the channel element
+  // itself spans in the frame the view draws now, without its dimension
+  // lines, labels and load arrows.
+  double ObjektAnteil() {
+    karvelo::GlApiRecorder gl;
+    const TGrafik& ansicht = *w_->GrafikAusgabe();
+    TGrafik g(gl);
+    karvelo::test::SchieneOhneMasseAnmelden(g);
+    g.angle_x = ansicht.angle_x, g.angle_y = ansicht.angle_y;
+    g.distance = ansicht.distance, g.posX = ansicht.posX, g.posY = ansicht.posY;
+    gl.ClearOps();
+    const QSize s = Groesse();
+    g.G3_Grafik(s.width(), s.height(), w_->AktuellesObjekt(w_->AktuelleFamilie()));
+    const double ty = std::tan(std::numbers::pi / 8);
+    const double tx = ty * s.width() / s.height();
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    double x0 = kInf, x1 = -kInf, y0 = kInf, y1 = -kInf;
+    for (const auto& p : gl.Primitives()) {
+      for (const auto& v : p.vertices) {
+        const double tiefe = -v.scene[2];
+        if (!(tiefe > TGrafik::kNearClipping)) return 0;
+        x0 = std::min(x0, v.scene[0] / (tx * tiefe)), x1 = std::max(x1, v.scene[0] / (tx * tiefe));
+        y0 = std::min(y0, v.scene[1] / (ty * tiefe)), y1 = std::max(y1, v.scene[1] / (ty * tiefe));
+      }
+    }
+    return x1 > x0 ? std::max(x1 - x0, y1 - y0) / 2 : 0;
+  }
+
+  // Pixels of the view's picture that are not its background.
+  int BildPixel() {
+    const QImage bild = Ansicht();
+    std::map<QRgb, int> haeufigkeit;
+    for (int y = 0; y < bild.height(); ++y) {
+      for (int x = 0; x < bild.width(); ++x) ++haeufigkeit[bild.pixel(x, y)];
+    }
+    int grund = 0;
+    for (const auto& [farbe, n] : haeufigkeit) grund = std::max(grund, n);
+    return bild.width() * bild.height() - grund;
   }
 
   // Pixels of the picture's two outermost rows and columns that are not
@@ -264,6 +315,70 @@ TEST_F(AnsichtTest, LabelsOfAChannelAndAWidePanelReadInTheWindow) {
     Eingepasst();
     pruefen(false);
     aufnehmen("lesbar_platte_1200");
+  }
+}
+
+// A long channel as a new user builds it (a fresh start, the channel tab,
+// the standard length 6050, a second screw 150 mm on, c1,1 = 100 and
+// h = 200 ticked and typed) stays whole in the view: in the window as it
+// opens and at the least size it allows, in German and in English, also
+// after "Zentrieren", the frame lies inside the view and before the far
+// plane, the channel element spans at least half the view and the picture
+// shows it. Once the view went blank here: the fit for the labels ran off
+// beyond the far plane.
+TEST_F(AnsichtTest, ALongChannelWithEdgeAndThicknessStaysWholeInTheView) {
+  Starten();
+  Neues(0);
+  int64_t bilder = Bilder();
+  FamilieWaehlen(Familie::VKA);
+  Neues(bilder);
+  Ui::TF_Main& u = w_->Form();
+  auto& laenge = Control<QComboBox>(Familie::VKA, "CB_VKA_Laenge");
+  laenge.setCurrentIndex(laenge.findText("6050"));
+  emit laenge.activated(laenge.currentIndex());
+  auto& reiter = Control<QTabWidget>(Familie::VKA, "PC_Eingaben_VKA");
+  reiter.setCurrentWidget(&Control(Familie::VKA, "TS_VKA_Lasten"));
+  Tippen(Control<QLineEdit>(Familie::VKA, "VKA_TE_Abstand_1"), "150");
+  reiter.setCurrentWidget(&Control(Familie::VKA, "TS_VKA_Beton"));
+  Control<QAbstractButton>(Familie::VKA, "Ch_VKA_c_11").click();
+  Tippen(Control<QLineEdit>(Familie::VKA, "TE_VKA_c_11"), "100");
+  Control<QAbstractButton>(Familie::VKA, "Ch_VKA_Betondicke").click();
+  Tippen(Control<QLineEdit>(Familie::VKA, "TE_VKA_Betondicke"), "200");
+  const TSchieneFertigteil& e = w_->Projekt().FM.Aktuell();
+  ASSERT_EQ(e.VKA.GetLaenge(), 6050);
+  ASSERT_EQ(e.Schraubenraster.at(1), 150);
+  ASSERT_EQ(e.GetRandabstand_c_11(), 100);
+  ASSERT_EQ(e.GetDicke(), 200);
+
+  const auto ganz = [&](const QString& name) {
+    Eingepasst();
+    EXPECT_GE(ObjektAnteil(), 0.5);
+    const QSize s = Groesse();
+    EXPECT_GT(BildPixel(), s.width() * s.height() / 50);
+    karvelo::test::Aufnehmen(*w_, name);
+    if (const char* ordner = std::getenv("KARVELO_SCREENSHOT_DIR")) {
+      // The view alone, without the alpha the screen does not show.
+      QImage bild = Ansicht();
+      bild.reinterpretAsFormat(QImage::Format_RGB32);
+      bild.save(QString::fromLocal8Bit(ordner) + "/" + name + "_ansicht.png");
+    }
+  };
+  const QSize standard(1260, 900);
+  for (const bool klein : {false, true}) {
+    w_->resize(klein ? w_->minimumSize() : standard);
+    for (QAction* sprache : {u.MLangGer, u.MLangEng}) {
+      SCOPED_TRACE(sprache->objectName().toStdString() + (klein ? " smallest" : " as opened"));
+      const QString name = "schiene_6050_" + sprache->objectName() + (klein ? "_klein" : "");
+      bilder = Bilder();
+      sprache->trigger();
+      w_->NeuZeichnen();
+      Neues(bilder);
+      ganz(name);
+      bilder = Bilder();
+      u.TBtn_Zentrieren->trigger();
+      Neues(bilder);
+      ganz(name + "_zentriert");
+    }
   }
 }
 

@@ -15,6 +15,7 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "graphics/GlApi.h"
@@ -137,13 +138,13 @@ TEST_F(EinpassungTest, EveryCornerLiesInsideTheViewAndTheObjectFillsIt) {
       g.UpdateWorld(0, 100);
       g.Zoom(-7);
       g.Move(300, -200);
-      const TGrafik::Kamera vorher{g.distance, g.posX, g.posY};
+      const TGrafik::Kamera vorher = g.AktuelleKamera();
       const TGrafik::Kamera k = g.Einpassung(breite, hoehe, objekt.get());
-      EXPECT_EQ((TGrafik::Kamera{g.distance, g.posX, g.posY}), vorher);  // only computed
+      EXPECT_EQ(g.AktuelleKamera(), vorher);  // only computed
       EXPECT_NUM_NEAR(g.angle_y, 245.0, 1e-4);
 
       g.Einpassen(breite, hoehe, objekt.get());
-      EXPECT_EQ((TGrafik::Kamera{g.distance, g.posX, g.posY}), k);
+      EXPECT_EQ(g.AktuelleKamera(), k);
       EXPECT_EQ(g.angle_y, TGrafik::kStartWinkel);
       EXPECT_EQ(g.angle_x, 0);
       gl.ClearOps();
@@ -372,6 +373,148 @@ TEST_F(EinpassungTest, ReadableLabelsAreDarkOnLightInTheRealPicture) {
     // A label partly covered (the panel's thickness beside its height, the
     // wall's distances behind the wall) may read less well; most read.
     EXPECT_GE(lesbar * 3, int(labels.size()) * 2) << lesbar << " of " << labels.size();
+  }
+}
+
+// --- Long channels in a narrow view -------------------------------------------
+
+// The view beside the pages: in the window as it opens (1260 x 900) and in
+// the least window its layout allows.
+constexpr int kSeitenAnsicht[][2] = {{315, 800}, {220, 220}};
+
+// A channel element of the profile `profil` and length `laenge` with `schrauben` screws (the first
+// 75 mm from the end, the next as far apart as the length allows, between
+// 50 and 150 mm) with loads on some and none on others, and the edge
+// distances and thickness of `haken` ticked.
+struct Haken {
+  const char* name;
+  float c11 = -1, c12 = -1, e21 = -1, e22 = -1, dicke = -1;
+};
+std::unique_ptr<TSchieneFertigteil> Kanal(const char* profil, float laenge, int32_t schrauben,
+                                          const Haken& haken) {
+  auto e = std::make_unique<TSchieneFertigteil>();
+  e->SchieneSetzen(profil, laenge);
+  const float abstand = std::clamp((laenge - 150) / float(schrauben), 50.0f, 150.0f);
+  e->Schraubenraster = {75, 0, 0, 0};
+  for (int32_t i = 1; i < schrauben; ++i) e->Schraubenraster[std::size_t(i)] = abstand;
+  e->ZugLast = {3, 0, 2.5f, -1.2f};
+  e->QuerLast = {1.5f, 0, -0.8f, 2};
+  e->SetRandabstand_c_11(haken.c11);
+  e->SetRandabstand_c_12(haken.c12);
+  e->SetRandabstand_e_21(haken.e21);
+  e->SetRandabstand_e_22(haken.e22);
+  e->SetDicke(haken.dicke);
+  return e;
+}
+
+// What of the picture `bild` is not the background `grund`: how many
+// pixels, how many on the two outermost rows and columns, and the extent
+// of all of them.
+struct Belegt {
+  int pixel = 0, rand = 0;
+  int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+};
+Belegt Vergleichen(const QImage& bild, const QImage& grund) {
+  Belegt b;
+  b.x0 = bild.width(), b.y0 = bild.height();
+  for (int y = 0; y < bild.height(); ++y) {
+    const auto* z = reinterpret_cast<const QRgb*>(bild.constScanLine(y));
+    const auto* g = reinterpret_cast<const QRgb*>(grund.constScanLine(y));
+    for (int x = 0; x < bild.width(); ++x) {
+      if (z[x] == g[x]) continue;
+      ++b.pixel;
+      if (x < 2 || y < 2 || x >= bild.width() - 2 || y >= bild.height() - 2) ++b.rand;
+      b.x0 = std::min(b.x0, x), b.x1 = std::max(b.x1, x);
+      b.y0 = std::min(b.y0, y), b.y1 = std::max(b.y1, y);
+    }
+  }
+  return b;
+}
+
+// Pixels of the picture that are white: the labels' plates.
+int Weiss(const QImage& bild) {
+  int n = 0;
+  for (int y = 0; y < bild.height(); ++y) {
+    const auto* z = reinterpret_cast<const QRgb*>(bild.constScanLine(y));
+    for (int x = 0; x < bild.width(); ++x) n += (z[x] & 0xFFFFFFu) == 0xFFFFFFu ? 1 : 0;
+  }
+  return n;
+}
+
+// Every standard channel length from 300 to the longest (the smallest
+// profile; the middle and the largest one at a short, a middle and the
+// longest length) with one to four screws, each edge distance and the thickness ticked
+// alone, the ticks of a long channel that once emptied the view (c1,1 and
+// h) and all of them, with readable labels in the narrow view beside the
+// pages as the window opens and at its least size: in the fitted start view
+// of the real picture nothing of the frame touches the view's edge, and the
+// object itself (drawn alone with the same camera) is there, lies inside
+// the view and spans about half of it (at least 45 %) across or up, more
+// than its labels take. Where its labels at their readable size would
+// crowd it smaller, they give way: smaller, yet still there (their plates
+// show), also where even the least readable size would push the frame of
+// a long channel out.
+TEST_F(EinpassungTest, EveryChannelStaysWholeAndLargestInTheNarrowView) {
+  const Haken haken[] = {{"none"},
+                         {"c11", 100},
+                         {"c12", -1, 100},
+                         {"e21", -1, -1, 100},
+                         {"e22", -1, -1, -1, 100},
+                         {"h", -1, -1, -1, -1, 200},
+                         {"c11 h", 100, -1, -1, -1, 200},
+                         {"all", 100, 400, 200, 200, 200}};
+  const std::pair<const char*, float> schienen[] = {
+      {"VKA-CE 28/15", 300},  {"VKA-CE 28/15", 350},  {"VKA-CE 28/15", 400},
+      {"VKA-CE 28/15", 550},  {"VKA-CE 28/15", 1050}, {"VKA-CE 28/15", 3025},
+      {"VKA-CE 28/15", 6050}, {"VKA-CE 38/17", 550},  {"VKA-CE 38/17", 1050},
+      {"VKA-CE 38/17", 6050}, {"VKA-CE 53/34", 550},  {"VKA-CE 53/34", 1050},
+      {"VKA-CE 53/34", 6050}};
+  for (const auto& [breite, hoehe] : kSeitenAnsicht) {
+    karvelo::test::Kontext kontext(breite, hoehe);
+    if (!kontext.Ok()) KARVELO_OHNE_ANZEIGE() << "needs an X server with OpenGL";
+    karvelo::GlDirekt gl;
+    TGrafik g(gl);
+    g.LoadTextures("");
+    g.SetMindestSchrift(kMindestSchrift);
+    TGrafik allein(gl);
+    allein.LoadTextures("");
+    karvelo::test::SchieneOhneMasseAnmelden(allein);
+    g.G3_Grafik(breite, hoehe, nullptr);
+    glFinish();
+    const QImage grund = kontext.Bild();
+    for (const auto& [profil, laenge] : schienen) {
+      for (int32_t schrauben = 1; schrauben <= 4; ++schrauben) {
+        for (const Haken& h : haken) {
+          const std::string fall = std::string(profil) + ", " + std::to_string(int(laenge)) +
+                                   " mm, " + std::to_string(schrauben) + " screws, " + h.name +
+                                   " in " + std::to_string(breite) + " x " + std::to_string(hoehe);
+          SCOPED_TRACE(fall);
+          const std::unique_ptr<TSchieneFertigteil> e = Kanal(profil, laenge, schrauben, h);
+          ASSERT_EQ(e->VKA.GetLaenge(), laenge);
+          g.Einpassen(breite, hoehe, e.get());
+          g.G3_Grafik(breite, hoehe, e.get());
+          glFinish();
+          const QImage bild = kontext.Bild();
+          EXPECT_EQ(Vergleichen(bild, grund).rand, 0);
+          allein.distance = g.distance, allein.posX = g.posX, allein.posY = g.posY;
+          allein.G3_Grafik(breite, hoehe, e.get());
+          glFinish();
+          const QImage alleinBild = kontext.Bild();
+          const Belegt objekt = Vergleichen(alleinBild, grund);
+          EXPECT_GT(objekt.pixel, breite * hoehe / 1000);
+          EXPECT_EQ(objekt.rand, 0);
+          EXPECT_GE(std::max(double(objekt.x1 - objekt.x0) / breite,
+                             double(objekt.y1 - objekt.y0) / hoehe),
+                    0.45);
+          EXPECT_GE(Weiss(bild) - Weiss(alleinBild), 300);
+          if (schrauben == 2 && (h.name == std::string("c11 h") || h.name == std::string("all"))) {
+            std::string datei = "schmal-" + fall;
+            std::replace(datei.begin(), datei.end(), '/', '-');
+            karvelo::test::Speichern(bild, datei);
+          }
+        }
+      }
+    }
   }
 }
 

@@ -280,4 +280,53 @@ TEST_F(GesamtmasseTest, ChannelFilledToItsEndLeavesNoRest) {
   EXPECT_EQ(karvelo::test::Lastpfeile(s).size(), 3u);
 }
 
+// Readable labels seen from afar grow, and on a channel whose screws stand
+// close their neighbours need room: the shear arrows step down the
+// concrete's front face, each by its screw and just in front of the c_11
+// edge (once they stepped out in front of it, away from the concrete, and
+// took the width a long channel needs in a narrow view), and the lines
+// across the channel's +x end step along it once per line shown (c_11 and
+// the thickness: one step, not two as if c_12 stood between them).
+TEST_F(GesamtmasseTest, EnlargedChannelLabelsStayByTheConcreteAndStepOnlyPastTheLinesShown) {
+  TSchieneFertigteil e;
+  ASSERT_TRUE(e.SchieneSetzen("VKA-CE 28/15", 1050));
+  e.Schraubenraster = {75, 150, 150, 0};
+  e.ZugLast = {3, 0, 2.5f, 0};
+  e.QuerLast = {1.5f, 0, -0.8f, 0};
+  e.SetRandabstand_c_11(100);
+  e.SetDicke(200);
+  g.SetMindestSchrift(13);
+  g.distance = 40;
+  g.G3_Grafik(315, 800, &e);  // the frame the labels are sized for
+  gl.ClearOps();
+  karvelo::G3_Masse_VKA(g, e, 100);
+  const Szene3D s = karvelo::test::Nachspielen(gl.ops);
+  const auto linien = karvelo::test::Masslinien(s);
+  const Masslinie* c11 = nullptr;
+  const Masslinie* dicke = nullptr;
+  for (const Masslinie& m : linien) {
+    if (m.text == "100") c11 = &m;
+    if (m.text == "200") dicke = &m;
+  }
+  ASSERT_NE(c11, nullptr);
+  ASSERT_NE(dicke, nullptr);
+  // The labels' size from where the c_11 line stands: 20 mm x m past the
+  // concrete's end (50 mm past the channel's).
+  const double m = (c11->p0[0] - 5.75) / 0.2;
+  ASSERT_GT(m, 3);
+  EXPECT_NUM_NEAR(dicke->p0[0], c11->p0[0] + 0.4 * (m - 1), 1e-4);
+
+  int gestuft = 0;
+  for (const karvelo::test::Lastpfeil& p : karvelo::test::Lastpfeile(s)) {
+    if (std::abs(p.spitze[2]) < std::abs(p.spitze[1])) continue;  // a tension arrow
+    SCOPED_TRACE(p.text);
+    EXPECT_NUM_NEAR(p.mitte[2], 1 + 0.2 * m, 1e-4);
+    EXPECT_LE(p.mitte[1], 1e-6);
+    const double stufe = -p.mitte[1] / (0.3 * m);
+    EXPECT_NUM_NEAR(stufe, std::nearbyint(stufe), 1e-4);
+    if (stufe > 0.5) ++gestuft;
+  }
+  EXPECT_GE(gestuft, 1);
+}
+
 }  // namespace

@@ -7,7 +7,10 @@
 #include <numbers>
 #include <sstream>
 
+#include "graphics/Grafik.h"
 #include "graphics/primitive/Bemassung.h"
+#include "graphics/szenen/Schiene.h"
+#include "model/channel/SchieneFertigteil.h"
 
 namespace karvelo::test {
 namespace {
@@ -401,6 +404,26 @@ std::vector<Lastpfeil> Lastpfeile(const Szene3D& szene) {
     out.push_back(p);
   }
   return out;
+}
+
+void SchieneOhneMasseAnmelden(TGrafik& g) {
+  g.SzeneAnmelden({"SchieneOhneMasse",
+                   [](const TFertigteilBasis& f) {
+                     return dynamic_cast<const TSchieneFertigteil*>(&f) != nullptr;
+                   },
+                   100, true,
+                   [](TGrafik& grafik, const TFertigteilBasis& f, int32_t faktor) {
+                     const auto& e = static_cast<const TSchieneFertigteil&>(f);
+                     grafik.G3_FarbeEdelstahl();
+                     G3_Schiene(grafik, e.VKA, faktor);
+                     float x = -(e.VKA.GetLaenge() / 2) / float(faktor);
+                     for (const float abstand : e.Schraubenraster) {
+                       x += abstand / float(faktor);
+                       if (abstand > 0) G3_Schraube(grafik, e.VTR, x, 0, 0, faktor);
+                     }
+                     G3_SFertigteil(grafik, e, faktor);
+                   }},
+                  true);
 }
 
 }  // namespace karvelo::test

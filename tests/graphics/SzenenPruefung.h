@@ -13,6 +13,8 @@
 
 #include "graphics/GlApi.h"
 
+class TGrafik;
+
 namespace karvelo::test {
 
 using Vec3 = std::array<double, 3>;
@@ -108,5 +110,11 @@ std::vector<Schildlabel> Beschriftungen(const Szene3D& szene, unsigned atlas, in
 // normals), described for a failure message; empty when every lit face is
 // wound right. Blocks drawn with lighting off (labels, lines) are skipped.
 std::vector<std::string> FalschGewunden(const Szene3D& szene);
+
+// Registers, before the view's own scenes, a stand-in for the channel
+// element's scene that draws the element alone: the channel, its screws and
+// the concrete, without dimension lines, labels and load arrows. With the
+// camera of a fitted view it shows where the object itself lies.
+void SchieneOhneMasseAnmelden(TGrafik& g);
 
 }  // namespace karvelo::test
