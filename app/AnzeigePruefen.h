@@ -18,13 +18,20 @@ struct xcb_connection_t;
 namespace karvelo {
 
 // The X display the program's platform would open: the value of the
-// "-display" argument or of DISPLAY; nothing when the platform is not X
-// ("-platform" or QT_QPA_PLATFORM naming another, or a Wayland session
-// without either) – then there is nothing to wait for. `umgebung` reads an
-// environment variable (empty when unset).
+// "-display" argument or of DISPLAY. Qt tries the platforms of its list in
+// turn ("-platform", else QT_QPA_PLATFORM, e.g. "wayland;xcb", else
+// Wayland in a Wayland session and then X) until one starts, and aborts
+// when the last one fails. So the display counts when X is the platform
+// that remains: the platforms before it are Wayland without a Wayland
+// display to reach, and none follows it. Nothing when another platform
+// serves first (a Wayland display is there, "offscreen" ...) or one
+// follows X to fall back to – then there is nothing to wait for.
+// `umgebung` reads an environment variable (empty when unset); `vorhanden`
+// tells whether a path exists (a Wayland display's socket).
 std::optional<std::string> XAnzeigeDesStarts(
     const std::vector<std::string>& argumente,
-    const std::function<std::string(const char*)>& umgebung);
+    const std::function<std::string(const char*)>& umgebung,
+    const std::function<bool(const std::string&)>& vorhanden = {});
 
 // A connection to the X display, waited for up to `frist` (tried every
 // 50 ms, each time with a round trip). It is held while Qt makes its own: a

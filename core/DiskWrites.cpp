@@ -1,6 +1,7 @@
 #include "core/DiskWrites.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +18,8 @@ namespace {
 
 std::optional<FullDisk> gDisk;
 std::atomic<bool> gActive{false};
+std::optional<std::filesystem::path> gNoLocks;
+std::atomic<bool> gNoLocksActive{false};
 
 std::filesystem::path Normalised(const std::filesystem::path& p) {
   std::error_code ec;
@@ -25,10 +28,9 @@ std::filesystem::path Normalised(const std::filesystem::path& p) {
   return a.lexically_normal();
 }
 
-// Whether `path` lies below the full disk's folder.
-bool Below(const std::filesystem::path& path) {
+// Whether `path` lies below `folder` (normalised).
+bool Below(const std::filesystem::path& path, const std::filesystem::path& folder) {
   const std::filesystem::path p = Normalised(path);
-  const std::filesystem::path& folder = gDisk->folder;
   auto o = folder.begin();
   auto q = p.begin();
   for (; o != folder.end(); ++o, ++q) {
@@ -36,6 +38,15 @@ bool Below(const std::filesystem::path& path) {
     if (q == p.end() || *o != *q) return false;
   }
   return true;
+}
+
+// The file an open descriptor stands for; empty when the system cannot tell.
+std::filesystem::path FileOf(int fd) {
+  const std::string link = "/proc/self/fd/" + std::to_string(fd);
+  std::error_code ec;
+  std::filesystem::path file = std::filesystem::read_symlink(link, ec);
+  if (ec) return {};
+  return file;
 }
 
 // A write: `size` bytes at `offset` (-1: the file position) into `fd`.
@@ -51,10 +62,8 @@ bool NoRoom(WriteAt w) {
   const std::size_t size = w.size;
   off_t offset = w.offset;
   if (!gActive.load(std::memory_order_acquire) || size == 0) return false;
-  const std::string link = "/proc/self/fd/" + std::to_string(fd);
-  std::error_code ec;
-  const std::filesystem::path file = std::filesystem::read_symlink(link, ec);
-  if (ec || !Below(file)) return false;
+  const std::filesystem::path file = FileOf(fd);
+  if (file.empty() || !Below(file, gDisk->folder)) return false;
   struct stat st {};
   if (::fstat(fd, &st) != 0) return false;
   if (offset < 0) {
@@ -66,7 +75,7 @@ bool NoRoom(WriteAt w) {
 }
 
 bool NoInode(const std::filesystem::path& path) {
-  return gActive.load(std::memory_order_acquire) && gDisk->noInodes && Below(path);
+  return gActive.load(std::memory_order_acquire) && gDisk->noInodes && Below(path, gDisk->folder);
 }
 
 }  // namespace
@@ -107,6 +116,17 @@ ssize_t PWrite(int fd, const void* data, std::size_t size, off_t offset) {
   return ::pwrite(fd, data, size, offset);
 }
 
+int Flock(int fd, int operation) {
+  if (gNoLocksActive.load(std::memory_order_acquire)) {
+    const std::filesystem::path file = FileOf(fd);
+    if (!file.empty() && Below(file, *gNoLocks)) {
+      errno = ENOLCK;
+      return -1;
+    }
+  }
+  return ::flock(fd, operation);
+}
+
 ScopedFullDisk::ScopedFullDisk(FullDisk disk) {
   disk.folder = Normalised(disk.folder);
   gDisk = std::move(disk);
@@ -116,6 +136,16 @@ ScopedFullDisk::ScopedFullDisk(FullDisk disk) {
 ScopedFullDisk::~ScopedFullDisk() {
   gActive.store(false, std::memory_order_release);
   gDisk.reset();
+}
+
+ScopedNoLocks::ScopedNoLocks(std::filesystem::path folder) {
+  gNoLocks = Normalised(folder);
+  gNoLocksActive.store(true, std::memory_order_release);
+}
+
+ScopedNoLocks::~ScopedNoLocks() {
+  gNoLocksActive.store(false, std::memory_order_release);
+  gNoLocks.reset();
 }
 
 }  // namespace karvelo::disk

@@ -1,9 +1,10 @@
 #pragma once
-// The system calls that make files and write into them, as the file layer
-// (core/FileUtil) and the project lock (document/Sperre) use them. They pass
-// straight to the system; a test may put a simulated full disk below them,
-// so that what the program does when the disk runs out of space is tested
-// on every machine, without the right to mount a small file system.
+// The system calls that make files, write into them and lock them, as the
+// file layer (core/FileUtil) and the project lock (document/Sperre) use them.
+// They pass straight to the system; a test may put a simulated full disk or
+// a file system without kernel locks below them, so that what the program
+// does when the disk runs out of space or a network mount has no lock
+// service is tested on every machine, without the right to mount one.
 
 #include <sys/types.h>
 
@@ -19,6 +20,8 @@ int MakeTemp(char* pathTemplate, int suffixLength, int flags);
 // write(2) and pwrite(2).
 ssize_t Write(int fd, const void* data, std::size_t size);
 ssize_t PWrite(int fd, const void* data, std::size_t size, off_t offset);
+// flock(2).
+int Flock(int fd, int operation);
 
 // A disk without space for the files below `folder`, for tests. While it is
 // set, a write into a file below `folder` that would end past the space the
@@ -40,6 +43,18 @@ class ScopedFullDisk {
   ~ScopedFullDisk();
   ScopedFullDisk(const ScopedFullDisk&) = delete;
   ScopedFullDisk& operator=(const ScopedFullDisk&) = delete;
+};
+
+// A file system without kernel locks below `folder`, for tests: while it is
+// set, Flock on a file below `folder` fails with ENOLCK, as flock does on an
+// NFS mount whose lock service is not running. Files elsewhere are not
+// touched. One at a time; not for use while other threads lock files.
+class ScopedNoLocks {
+ public:
+  explicit ScopedNoLocks(std::filesystem::path folder);
+  ~ScopedNoLocks();
+  ScopedNoLocks(const ScopedNoLocks&) = delete;
+  ScopedNoLocks& operator=(const ScopedNoLocks&) = delete;
 };
 
 }  // namespace karvelo::disk

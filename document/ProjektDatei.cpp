@@ -85,18 +85,54 @@ std::string_view BlockSchluessel(Familie f) { return kSchluessel[static_cast<int
 
 namespace {
 
+// Whether a UTF-8 file without its mark may hold the character `c`: the
+// letters and signs of German and English texts and of names in Latin,
+// Greek and Cyrillic letters. In Windows-1252 the first bytes of these
+// characters' sequences are the letters Â Ã Ä Å Ì Í Î Ï Ð Ñ Ò Ó and â (Æ
+// and Ë for three of 1252's own signs), each followed by one or two of the
+// signs 0x80 to 0xBF (€ „ “ ” – NBSP ° ² ³ ...). None of these letters
+// ends a German or English word (Ä stands only before a letter), so a real
+// German or English text in Windows-1252 never forms such a sequence; what
+// does stand before a sign there (ß, ä, é, Ö, Ü, Ø, ×: an "Ø" before a
+// non-breaking space) begins a sequence of a character outside this set,
+// and the file keeps 1252.
+bool ZeichenOhneBom(char32_t c) {
+  return (c >= 0xA0 && c <= 0x17F) ||   // Latin-1 signs and letters, Latin Extended-A
+         c == 0x192 || c == 0x2C6 ||    // ƒ ˆ (Windows-1252's own)
+         c == 0x2DC ||                  // ˜
+         (c >= 0x300 && c <= 0x4FF) ||  // combining accents, Greek, Cyrillic
+         (c >= 0x2000 && c <= 0x2BFF);  // punctuation, currency, arrows, maths, technical
+}
+
 // True when bytes without a byte order mark are UTF-8 rather than
 // Windows-1252: valid UTF-8 that holds at least one multi-byte sequence (many
-// editors and sync tools drop the mark). Text of one-byte characters reads
-// the same either way.
+// editors and sync tools drop the mark) and whose characters are all ones a
+// text of this program holds (ZeichenOhneBom), so that a Windows-1252 file
+// whose few high bytes happen to pair up as UTF-8 keeps its letters. Text
+// of one-byte characters reads the same either way.
 bool UTF8OhneBom(std::string_view bytes) {
   const bool mehrbytig = std::any_of(bytes.begin(), bytes.end(),
                                      [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-  return mehrbytig && IsValidUtf8(bytes);
+  if (!mehrbytig || !IsValidUtf8(bytes)) return false;
+  // Valid UTF-8: each lead byte is followed by its continuation bytes.
+  for (std::size_t i = 0; i < bytes.size();) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    if (b < 0x80) {
+      ++i;
+      continue;
+    }
+    const std::size_t n = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
+    char32_t c = b & (0x7F >> n);
+    for (std::size_t k = 1; k < n; ++k)
+      c = (c << 6) | (static_cast<unsigned char>(bytes[i + k]) & 0x3F);
+    if (!ZeichenOhneBom(c)) return false;
+    i += n;
+  }
+  return true;
 }
 
 // The file's text in UTF-8, by its byte order mark; without one, UTF-8 when
-// the bytes are valid UTF-8 with multi-byte sequences, else Windows-1252.
+// UTF8OhneBom says so, else Windows-1252.
 std::string Dekodieren(std::string_view bytes) {
   if (bytes.substr(0, 3) == kBom) {
     bytes.remove_prefix(3);

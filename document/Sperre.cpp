@@ -66,7 +66,7 @@ std::filesystem::path Verweisziel(const std::filesystem::path& p) {
 // someone holds it, another errno when the file system has no flock for it.
 int SperrenMitGrund(int fd) {
   for (int versuch = 0; versuch < 20; ++versuch) {
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
+    if (disk::Flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
     if (errno != EWOULDBLOCK && errno != EINTR) return errno;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
@@ -113,7 +113,7 @@ int ProjektdateiOeffnen(const std::string& projektPfad) {
 bool ProjektdateiBelegt(const std::string& projektPfad) {
   const Deskriptor fd(ProjektdateiOeffnen(projektPfad));
   if (fd.Get() < 0) return false;
-  return ::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  return disk::Flock(fd.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
 }
 
 // Device and inode of an open file and of what a path names now.
@@ -235,7 +235,10 @@ SperrZustand Sperre::Pruefen(const std::string& projektPfad, SperrMangel* mangel
     ::close(fd);
     return ungueltig(SperrMangel::KeineDatei);
   }
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+  // Held; or the file system has no kernel lock to ask (an NFS mount
+  // without its lock service), and then the lock file alone marks the
+  // project as open: whether its instance still runs cannot be told.
+  if (disk::Flock(fd, LOCK_EX | LOCK_NB) != 0) {
     ::close(fd);
     return SperrZustand::Belegt;
   }
@@ -282,12 +285,16 @@ std::unique_ptr<Sperre> Sperre::Anlegen(const std::string& projektPfadText,
     // EEXIST and is looked at below.
     int fd = disk::Open(pfad.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd >= 0) {
-      if (!Sperren(fd)) {
+      if (SperrenMitGrund(fd) == EWOULDBLOCK) {
         // Someone took the new file over before we locked it: it is theirs.
         ::close(fd);
         melden(SperrZustand::Belegt);
         return nullptr;
       }
+      // Any other failure: the file system has no kernel lock for it (an
+      // NFS mount without its lock service). The exclusive creation made
+      // the file ours, and the lock file alone marks the project as open,
+      // as the project file goes without its flock above.
       if (!InhaltSchreiben(fd, projektPfad)) {
         Fehler(fehler, fehlerErrno, "cannot write " + pfad);
         ::unlink(pfad.c_str());
@@ -315,7 +322,9 @@ std::unique_ptr<Sperre> Sperre::Anlegen(const std::string& projektPfadText,
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
       return ungueltig(fd, SperrMangel::KeineDatei);
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    // Without a kernel lock to ask, a lock file found counts as held (as
+    // in Pruefen).
+    if (disk::Flock(fd, LOCK_EX | LOCK_NB) != 0) {
       ::close(fd);
       melden(SperrZustand::Belegt);
       return nullptr;

@@ -22,6 +22,12 @@
 // without removing it (a crash): it is stale and may be taken over. Only the
 // holder removes its lock file.
 //
+// Where the file system gives no kernel lock (flock fails with ENOLCK on an
+// NFS mount without its lock service), the exclusive creation alone makes
+// the lock file the instance's own, and a lock file found there counts as
+// held: whether the instance that made it still runs cannot be told, so a
+// lock a crash left on such a mount is removed by hand.
+//
 // Someone else may plant a file at the lock path to make a takeover write
 // elsewhere: the lock path is never followed as a symbolic link, and only a
 // regular file with one link, owned by this user and holding nothing but a

@@ -15,11 +15,12 @@
 // with section i when Abschnitte[i] is true (the array may be shorter than
 // the report's sections, then the missing ones are off, or longer, then the
 // extra flags are ignored), saves it to Pfad so that a failed save leaves an
-// older file intact, shows its own failure through Anzeigen (string 32 when
-// saving failed) and returns true only when the file was written now. It
-// never throws. Then its line in Berichte() (report/Berichte.cpp) names it
-// instead of nullptr; until then the report is "not available": the print
-// command leaves it out with a notice and its sections cannot be chosen.
+// older file intact, shows its own failure through Anzeigen (a file that
+// cannot be written: BerichtNichtGespeichert of report/framework/PdfDokument.h,
+// found before the report is laid out where the target allows it) and
+// returns true only when the file was written now. It never throws. Then its line in Berichte()
+// (report/Berichte.cpp) names it instead of nullptr; until then the report is "not available": the
+// print command leaves it out with a notice and its sections cannot be chosen.
 
 #include <array>
 #include <cstdint>

@@ -8,6 +8,7 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "core/DiskWrites.h"
 #include "core/FileUtil.h"
 #include "core/Text.h"
 #include "report/PdfEmit.h"
@@ -100,11 +101,28 @@ void PdfWriter::CountPagesOnly() {
 bool PdfWriter::StreamPagesTo(const std::string& fileName) {
   stream_.reset();
   file_ = std::make_unique<AtomicFile>();
-  if (!file_->Open(fileName, &lastError_)) {
+  lastFileError_ = {};
+  bool begun = file_->Open(fileName, &lastError_, &lastFileError_);
+  if (begun) {
+    // A disk without room fails the first byte already: found out here,
+    // before a long report is laid out for nothing. The byte goes again.
+    const int fd = file_->Descriptor();
+    while (disk::PWrite(fd, "%", 1, 0) < 0) {
+      if (errno == EINTR) continue;
+      file_->Fail("cannot write " + fileName, errno);
+      file_->Commit(&lastError_, &lastFileError_);
+      begun = false;
+      break;
+    }
+    if (begun && ::ftruncate(fd, 0) != 0) {
+      file_->Fail("cannot write " + fileName, errno);
+      file_->Commit(&lastError_, &lastFileError_);
+      begun = false;
+    }
+  }
+  if (!begun) {
     file_.reset();
-    const std::string why = lastError_;
-    CountPagesOnly();
-    lastError_ = why;  // SaveToFile fails with it
+    CountPagesOnly();  // SaveToFile fails with the reason kept
     return false;
   }
   AtomicFile* file = file_.get();
@@ -213,20 +231,22 @@ bool PdfWriter::SaveToFile(const std::string& fileName) {
       if (lastError_.empty()) lastError_ = "the pages were not kept";
       return false;
     }
+    lastFileError_ = {};
     if (keeping_ == Keeping::Stream) return SaveStream(fileName);
     // Every page kept: drawn now into a file of its own.
     AtomicFile file;
-    if (!file.Open(fileName, &lastError_)) return false;
+    if (!file.Open(fileName, &lastError_, &lastFileError_)) return false;
     pdf::DocumentStream stream(*this,
                                [&file](std::string_view bytes) { return file.Write(bytes); });
     for (const PdfPage& p : pages_) stream.Page(p);
     if (!stream.Finish(info_, lastError_)) {
-      if (!file.Ok()) file.Commit(&lastError_);  // the file's own failure says more
+      // The file's own failure says more.
+      if (!file.Ok()) file.Commit(&lastError_, &lastFileError_);
       return false;
     }
     if (pdf::DoppelteRessourcenEntfernen(file.Descriptor()) < 0)
       file.Fail("cannot mend " + fileName, errno);
-    if (!file.Commit(&lastError_)) return false;
+    if (!file.Commit(&lastError_, &lastFileError_)) return false;
     lastError_.clear();
     return true;
   } catch (const std::exception& e) {
@@ -252,20 +272,21 @@ bool PdfWriter::SaveStream(const std::string& fileName) {
   stream_.reset();
   std::unique_ptr<AtomicFile> file = std::move(file_);
   if (!drawn) {
-    if (!file->Ok()) file->Commit(&lastError_);  // the file's own failure says more
+    // The file's own failure says more.
+    if (!file->Ok()) file->Commit(&lastError_, &lastFileError_);
     return false;
   }
   if (pdf::DoppelteRessourcenEntfernen(file->Descriptor()) < 0)
     file->Fail("cannot mend " + fileName, errno);
   if (fileName == streamTarget_) {
-    if (!file->Commit(&lastError_)) return false;
+    if (!file->Commit(&lastError_, &lastFileError_)) return false;
     lastError_.clear();
     return true;
   }
   // Saved under another name than the stream was begun for: the finished
   // file is copied there.
   if (!file->Ok()) {
-    file->Commit(&lastError_);
+    file->Commit(&lastError_, &lastFileError_);
     return false;
   }
   std::string bytes;
@@ -284,7 +305,7 @@ bool PdfWriter::SaveStream(const std::string& fileName) {
     lastError_ = "cannot read back the written document";
     return false;
   }
-  if (!WriteFileAtomic(fileName, bytes, &lastError_)) return false;
+  if (!WriteFileAtomic(fileName, bytes, &lastError_, &lastFileError_)) return false;
   lastError_.clear();
   return true;
 }

@@ -45,6 +45,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/FileUtil.h"
+
 namespace karvelo {
 
 struct PdfColor {
@@ -144,8 +146,10 @@ class PdfWriter {
   // dropped; SaveToFile(fileName) draws the rest and replaces the file when
   // complete. Pages() then holds only the current page and the one before
   // it; Page() of a dropped page raises. Call before the first page is
-  // finished. False (LastError says why) when the file cannot be begun; the
-  // writer then counts pages only and SaveToFile fails.
+  // finished. False (LastError and LastFileError say why) when the file
+  // cannot be begun: the folder is missing or may not be written, the target
+  // is no regular file, or the disk has no room for the file's first byte.
+  // The writer then counts pages only and SaveToFile fails.
   bool StreamPagesTo(const std::string& fileName);
   // Pages dropped so far (written out or only counted).
   int32_t DroppedPages() const { return first_; }
@@ -266,6 +270,10 @@ class PdfWriter {
   int32_t DroppedOps() const { return dropped_; }
   const std::vector<std::string>& Notes() const { return notes_; }
   const std::string& LastError() const { return lastError_; }
+  // The file's part of the last failure (its kind and the system's error
+  // number); kind None when the failure was not the file's (a report font
+  // that cannot be found, a drawing error).
+  const FileError& LastFileError() const { return lastFileError_; }
   bool Compressed() const { return compress_; }
 
   double Scale() const { return scale_; }
@@ -345,6 +353,7 @@ class PdfWriter {
   int32_t dropped_ = 0;
   std::vector<std::string> notes_;
   std::string lastError_;
+  FileError lastFileError_;
   // A streamed document: the file being built and the pages drawn into it.
   // Declared last: the stream reads the writer's pictures until it is gone.
   std::string streamTarget_;

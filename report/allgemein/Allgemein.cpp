@@ -211,14 +211,15 @@ bool Allgemein_pdfErstellen(const std::vector<const TFertigteilHZ*>& FT,
                             const MeldungAnzeigen& Anzeigen) {
   try {
     PdfWriter QP;
-    QP.StreamPagesTo(FilePath);
     TPdfDokument Dok;
+    if (!Dok.DateiBeginnen(QP, FilePath, Anzeigen)) return false;
     Allgemein_BerichtAufbauen(FT, PD, DruckSeite, Dok, QP);
     return Dok.DokumentSpeichern(QP, FilePath, Anzeigen);
   } catch (const std::exception& e) {
     MeldungSicherAnzeigen(Anzeigen, e.what());
   } catch (...) {
-    MeldungSicherAnzeigen(Anzeigen, GetStringFromResource(32, karvelo::Textsprache()));
+    MeldungSicherAnzeigen(Anzeigen,
+                          GetStringFromResource(9317, karvelo::Textsprache()) + "\n" + FilePath);
   }
   return false;
 }

@@ -156,8 +156,8 @@ bool PKE_pdfErstellen(const std::vector<const TFertigteilEJ*>& FE, const TProjek
     // Each finished page goes into the file at once: memory stays the same
     // however many panels the report has.
     PdfWriter QP;
-    QP.StreamPagesTo(FilePath);
     TPdfDokument Dok;
+    if (!Dok.DateiBeginnen(QP, FilePath, Anzeigen)) return false;
     PKE_BerichtAufbauen(FE, PD, DruckSeite, Dok, QP, melden);
     return Dok.DokumentSpeichern(QP, FilePath, Anzeigen);
   } catch (const std::exception& e) {

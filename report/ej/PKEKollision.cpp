@@ -230,8 +230,8 @@ bool Kollisionkontrolle_pdfErstellen(const TProjektDaten& PD, const TFertigteilE
   const karvelo::SprachBereich sprache(Sprache);
   try {
     PdfWriter QP;
-    QP.StreamPagesTo(FilePath);
     TPdfDokument Dok;
+    if (!Dok.DateiBeginnen(QP, FilePath, Anzeigen)) return false;
     Dok.DokumentBeginnen(QP);
     Dok.DokumentInfoSetzen(QP, "PKE Kollisionskontrolle", PD);
     int32_t seiten = 0;

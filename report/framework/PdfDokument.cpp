@@ -1,5 +1,9 @@
 #include "report/framework/PdfDokument.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 #include <stdexcept>
 
@@ -7,6 +11,7 @@
 #include "core/ProjektDaten.h"
 #include "core/Resources.h"
 #include "core/Sprache.h"
+#include "core/SystemFehler.h"
 #include "core/Text.h"
 #include "core/Textsprache.h"
 
@@ -176,6 +181,48 @@ void MeldungSicherAnzeigen(const MeldungAnzeigen& Anzeigen, const std::string& T
   }
 }
 
+std::string BerichtNichtGespeichert(const std::string& Datei, const karvelo::FileError& f,
+                                    const std::string& writerFehler) {
+  const int32_t sprache = karvelo::Textsprache();
+  if (f.errnum == EBUSY || f.errnum == ETXTBSY) {
+    return GetStringFromResource(32, sprache) + "\n" + Datei;
+  }
+  std::string ursache;
+  if (f.errnum != 0) {
+    ursache = karvelo::SystemFehlerText(f.errnum, sprache);
+  } else if (f.kind == karvelo::FileErrorKind::NotRegular) {
+    struct stat st {};
+    const bool ordner = ::stat(Datei.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    ursache = GetStringFromResource(ordner ? 9045 : 9318, sprache);
+  } else {
+    ursache = writerFehler;
+  }
+  std::string text = GetStringFromResource(9317, sprache) + "\n" + Datei;
+  if (!ursache.empty()) text += "\n(" + ursache + ")";
+  return text;
+}
+
+bool TPdfDokument::DateiBeginnen(PdfWriter& QP, const std::string& Datei,
+                                 const MeldungAnzeigen& Anzeigen) {
+  try {
+    // A write-protected file is not replaced, although its folder would let
+    // the rename through.
+    if (::access(Datei.c_str(), F_OK) == 0 && ::access(Datei.c_str(), W_OK) != 0 &&
+        errno != ENOENT) {
+      MeldungSicherAnzeigen(Anzeigen,
+                            GetStringFromResource(9217, karvelo::Textsprache()) + "\n" + Datei);
+      return false;
+    }
+    if (QP.StreamPagesTo(Datei)) return true;
+    MeldungSicherAnzeigen(Anzeigen,
+                          BerichtNichtGespeichert(Datei, QP.LastFileError(), QP.LastError()));
+  } catch (...) {
+    MeldungSicherAnzeigen(Anzeigen,
+                          GetStringFromResource(9317, karvelo::Textsprache()) + "\n" + Datei);
+  }
+  return false;
+}
+
 bool TPdfDokument::DokumentSpeichern(PdfWriter& QP, const std::string& Datei,
                                      const MeldungAnzeigen& Anzeigen) {
   bool ok = false;
@@ -185,6 +232,13 @@ bool TPdfDokument::DokumentSpeichern(PdfWriter& QP, const std::string& Datei,
   } catch (...) {
     ok = false;
   }
-  if (!ok) MeldungSicherAnzeigen(Anzeigen, GetStringFromResource(32, karvelo::Textsprache()));
+  if (!ok) {
+    try {
+      MeldungSicherAnzeigen(Anzeigen,
+                            BerichtNichtGespeichert(Datei, QP.LastFileError(), QP.LastError()));
+    } catch (...) {
+      // Nothing left to tell it with.
+    }
+  }
   return ok;
 }

@@ -33,6 +33,17 @@ using MeldungAnzeigen = std::function<void(const std::string& Text)>;
 // passed over: its own failure must not turn a report's failure into a crash.
 void MeldungSicherAnzeigen(const MeldungAnzeigen& Anzeigen, const std::string& Text);
 
+// What the user is told when the report file `Datei` cannot be written, in
+// the language of the calling thread: the path and the cause, from the
+// writer's failure `f` (the system's error in words), or `writerFehler`
+// where the file was not the cause (a report font that cannot be found).
+// A file in use (EBUSY, ETXTBSY: a PDF on a Windows share that a viewer
+// there holds open, the one place where "close the PDF files" helps on
+// Linux, since a local viewer never stops a file from being replaced) gives
+// string 32 and the path.
+std::string BerichtNichtGespeichert(const std::string& Datei, const karvelo::FileError& f,
+                                    const std::string& writerFehler);
+
 class TPdfDokument {
  public:
   // Characters used inside formula and table texts (UTF-8).
@@ -121,8 +132,16 @@ class TPdfDokument {
   // (the first page is the one the document was created with), the page
   // size when it differs from the previous page, and Seitenzaehler + 1.
   void SeiteBeginnen(PdfWriter& QP, int32_t& Seitenzaehler, bool Quer);
-  // Compresses and saves. On failure shows string 32 once through Anzeigen
-  // and returns false; the caller must then not open the file. Never throws.
+  // Begins the report file before anything is laid out: a write-protected
+  // file is not replaced (as a project file is not), and the writer streams
+  // its pages into a new file beside Datei (PdfWriter::StreamPagesTo). When
+  // either fails, shows BerichtNichtGespeichert (or, for the write-protected
+  // file, the project files' text for it) once through Anzeigen and returns
+  // false: the report must then not be laid out. Never throws.
+  bool DateiBeginnen(PdfWriter& QP, const std::string& Datei, const MeldungAnzeigen& Anzeigen);
+  // Compresses and saves. On failure shows BerichtNichtGespeichert once
+  // through Anzeigen and returns false; the caller must then not open the
+  // file. Never throws.
   bool DokumentSpeichern(PdfWriter& QP, const std::string& Datei, const MeldungAnzeigen& Anzeigen);
 
   // --- Page frames ------------------------------------------------------------------

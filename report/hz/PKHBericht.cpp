@@ -108,8 +108,8 @@ bool PKH_pdfErstellen(const std::vector<const TFertigteilHZ*>& FT, const TProjek
     // Each finished page goes into the file at once: memory stays the same
     // however many panels the report has.
     PdfWriter QP;
-    QP.StreamPagesTo(FilePath);
     TPdfDokument Dok;
+    if (!Dok.DateiBeginnen(QP, FilePath, Anzeigen)) return false;
     PKH_BerichtAufbauen(FT, PD, DruckSeite, Dok, QP);
     return Dok.DokumentSpeichern(QP, FilePath, Anzeigen);
   } catch (const std::exception& e) {

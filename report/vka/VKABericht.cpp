@@ -227,14 +227,15 @@ bool VKA_pdfErstellen(const std::vector<const TSchieneFertigteil*>& FM, const TP
     // Each finished page goes into the file at once: memory stays the same
     // however many members the report has.
     PdfWriter QP;
-    QP.StreamPagesTo(FilePath);
     TPdfDokument Dok;
+    if (!Dok.DateiBeginnen(QP, FilePath, Anzeigen)) return false;
     VKA_BerichtAufbauen(FM, PD, DruckSeite, Dok, QP, Anzeigen);
     return Dok.DokumentSpeichern(QP, FilePath, Anzeigen);
   } catch (const std::exception& e) {
     MeldungSicherAnzeigen(Anzeigen, e.what());
   } catch (...) {
-    MeldungSicherAnzeigen(Anzeigen, GetStringFromResource(32, karvelo::Textsprache()));
+    MeldungSicherAnzeigen(Anzeigen,
+                          GetStringFromResource(9317, karvelo::Textsprache()) + "\n" + FilePath);
   }
   return false;
 }

@@ -65,6 +65,52 @@ TEST(ContainerEncoding, BomDecidesAndLineEndsAllCount) {
   }
 }
 
+// A Windows-1252 file without a mark whose few high bytes happen to pair up
+// as valid UTF-8 keeps its letters; a UTF-8 file whose mark was dropped
+// still reads as UTF-8 with every sign and letter its names may hold.
+TEST(ContainerEncoding, Windows1252ThatLooksLikeUtf8KeepsItsLetters) {
+  struct Fall {
+    const char* name;
+    std::string bytes;
+    std::string erwartet;
+  };
+  const std::vector<Fall> faelle = {
+      {"diameter before a non-breaking space",
+       "Rundst\xE4"
+       "be: \xD8\xA0"
+       "12",
+       "Rundstäbe: Ø\u00A012"},
+      {"only the diameter before a non-breaking space",
+       "Dorn \xD8\xA0"
+       "20",
+       "Dorn Ø\u00A020"},
+      {"sharp s before a non-breaking space",
+       "Ma\xDF\xA0"
+       "1:50",
+       "Maß\u00A01:50"},
+      {"times before a superscript", "4\xD7\xB2", "4×²"},
+      {"e acute before a dash and an ellipsis", "caf\xE9\x96\x85", "café–…"},
+      {"utf8 german",
+       "Stra\xC3\x9F"
+       "e \xE2\x80\x9E"
+       "M\xC3\xBC"
+       "nchen\xE2\x80\x9C 20 \xC2\xB0"
+       "C",
+       "Straße „München“ 20 °C"},
+      {"utf8 signs", "\xCE\xB3Ms \xE2\x89\xA4 1,5 \xE2\x82\xAC \xC3\x98 \xE2\x8C\x80",
+       "γMs ≤ 1,5 € Ø ⌀"},
+      {"utf8 names",
+       "\xC5\x81\xC3\xB3"
+       "d\xC5\xBA \xC4\x8C"
+       "esk\xC3\xBD \xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0",
+       "Łódź Český Москва"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    EXPECT_EQ(DateiZeilen(f.bytes + "\r\n"), Zeilen{f.erwartet});
+  }
+}
+
 TEST(ContainerEncoding, WritesBomAndCrLfAndSplitsMultiLineEntries) {
   EXPECT_EQ(karvelo::ZeilenAlsDatei({"ftb", "a\r\nb", "c\nd", ""}),
             "\xEF\xBB\xBF"

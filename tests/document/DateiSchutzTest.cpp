@@ -395,37 +395,7 @@ TEST_F(DateiSchutzTest, APlantedLockIsNeverFollowedNorTruncated) {
 
 // --- Read-only places ----------------------------------------------------------------
 
-// Runs `pruefen` as a user without special rights: as root in a child
-// process that has become "nobody" (root writes into read-only folders).
-// `pruefen` returns what went wrong, empty when all is well.
-std::string OhneSonderrechte(const std::function<std::string()>& pruefen) {
-  if (::geteuid() != 0) return pruefen();
-  int rohr[2];
-  if (::pipe(rohr) != 0) return "pipe failed";
-  const pid_t kind = ::fork();
-  if (kind == 0) {
-    ::close(rohr[0]);
-    std::string fehler;
-    if (::setgid(65534) != 0 || ::setuid(65534) != 0) {
-      fehler = "cannot become nobody";
-    } else {
-      fehler = pruefen();
-    }
-    if (!fehler.empty() && ::write(rohr[1], fehler.data(), fehler.size()) < 0) fehler.clear();
-    ::_exit(0);
-  }
-  ::close(rohr[1]);
-  std::string ergebnis;
-  char puffer[512];
-  ssize_t n = 0;
-  while ((n = ::read(rohr[0], puffer, sizeof puffer)) > 0)
-    ergebnis.append(puffer, static_cast<std::size_t>(n));
-  ::close(rohr[0]);
-  int status = 0;
-  ::waitpid(kind, &status, 0);
-  if (!WIFEXITED(status)) ergebnis += " (child ended abnormally)";
-  return ergebnis;
-}
+using karvelo::test::OhneSonderrechte;
 
 TEST_F(DateiSchutzTest, ProjectInAReadOnlyFolderOpensReadOnly) {
   const fs::path ordner = ordner_.pfad() / "nur_lesen";

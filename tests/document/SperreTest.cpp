@@ -309,4 +309,41 @@ TEST_F(SperreTest, FullDiskStillTakesOverAStaleLockInPlace) {
   EXPECT_EQ(DateiLesen(pfad + ".temp"), "gesperrt: " + pfad + "\r\n");
 }
 
+// The folder `ort` as a file system without kernel locks (core/DiskWrites.h):
+// flock fails there with ENOLCK, as on an NFS mount whose lock service is
+// not running.
+using karvelo::disk::ScopedNoLocks;
+
+// Without kernel locks the project still opens and saves, and the lock file
+// alone marks it: it holds its line, a second instance is refused by it, a
+// save under another name there moves it, and closing removes it.
+TEST_F(SperreTest, WithoutKernelLocksTheLockFileAloneMarksTheProject) {
+  const fs::path ort = wurzel_ / "nfs";
+  fs::create_directories(ort);
+  const std::string pfad = (ort / "p.krv").string();
+  const std::string neu = (ort / "q.krv").string();
+  {
+    Dokument d(Detailnamen::AusDatei);
+    d.FM[0].PlattenName = "VKA nfs";
+    ASSERT_TRUE(d.DateiSpeichern(pfad).Ok());
+  }
+  const ScopedNoLocks ohne(ort);
+  Dokument d(Detailnamen::AusDatei);
+  const auto e = d.DateiLaden(pfad);
+  ASSERT_TRUE(e.Ok()) << e.Meldung;
+  EXPECT_EQ(d.FM[0].PlattenName, "VKA nfs");
+  EXPECT_TRUE(d.Datei.HaeltSperre());
+  EXPECT_FALSE(d.Datei.NurLesen());
+  EXPECT_EQ(DateiLesen(pfad + ".temp"), "gesperrt: " + pfad + "\r\n");
+  EXPECT_EQ(Sperre::Pruefen(pfad), SperrZustand::Belegt);
+  Dokument zweite(Detailnamen::AusDatei);
+  EXPECT_EQ(zweite.DateiLaden(pfad).Status, DateiStatus::Gesperrt);
+  EXPECT_EQ(zweite.DateiSpeichern(pfad).Status, DateiStatus::Gesperrt);
+  ASSERT_TRUE(d.DateiSpeichern(neu).Ok());
+  EXPECT_EQ(Sperrdateien(ort), std::vector<std::string>{"q.krv.temp"});
+  EXPECT_EQ(DateiLesen(neu + ".temp"), "gesperrt: " + neu + "\r\n");
+  d.Schliessen();
+  EXPECT_TRUE(Sperrdateien(ort).empty());
+}
+
 }  // namespace

@@ -13,6 +13,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <memory>
+#include <vector>
 
 #include "tests/support/TestSupport.h"
 
@@ -45,26 +47,55 @@ class AnzeigeStartTest : public ::testing::Test {
     u.insert("QT_QPA_PLATFORM", "xcb");
     u.insert("KARVELO_STARTZEIT", "1");
     u.remove("WAYLAND_DISPLAY");
+    u.remove("WAYLAND_SOCKET");
     return u;
   }
 
   QTemporaryDir home_;
 };
 
+// Also where X is the fallback of a platform list, as a desktop sets it
+// ("wayland;xcb") or as Qt makes it itself in a Wayland session: without a
+// Wayland display Qt goes on to X, and X is the last platform it has.
 TEST_F(AnzeigeStartTest, ADisplayThatIsNotThereEndsWithAMessageNotAnAbort) {
   const QString anzeige = FreieAnzeige();
   ASSERT_FALSE(anzeige.isEmpty());
-  QProcess programm;
-  programm.setProcessEnvironment(Umgebung(anzeige));
+  struct Fall {
+    const char* name;
+    const char* plattform;  // QT_QPA_PLATFORM; "" unset
+    const char* sitzung;    // XDG_SESSION_TYPE; "" unset
+  };
+  const Fall faelle[] = {
+      {"x", "xcb", ""},
+      {"wayland then x", "wayland;xcb", ""},
+      {"wayland session", "", "wayland"},
+  };
+  // Side by side: each waits for the display for a while.
+  std::vector<std::unique_ptr<QProcess>> programme;
   QElapsedTimer uhr;
   uhr.start();
-  programm.start(KARVELO_PROGRAMM, {});
-  ASSERT_TRUE(programm.waitForFinished(30000));
-  EXPECT_EQ(programm.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(programm.exitCode(), 1);
-  const QString fehler = QString::fromUtf8(programm.readAllStandardError());
-  EXPECT_TRUE(fehler.contains("\"" + anzeige + "\"")) << fehler.toStdString();
-  // It waited for the display a while, and not much longer.
+  for (const Fall& f : faelle) {
+    QProcessEnvironment u = Umgebung(anzeige);
+    u.remove("QT_QPA_PLATFORM");
+    u.remove("XDG_SESSION_TYPE");
+    if (*f.plattform != 0) u.insert("QT_QPA_PLATFORM", f.plattform);
+    if (*f.sitzung != 0) u.insert("XDG_SESSION_TYPE", f.sitzung);
+    // No Wayland display to reach.
+    u.insert("WAYLAND_DISPLAY", home_.filePath("kein-wayland"));
+    programme.push_back(std::make_unique<QProcess>());
+    programme.back()->setProcessEnvironment(u);
+    programme.back()->start(KARVELO_PROGRAMM, {});
+  }
+  for (std::size_t i = 0; i < programme.size(); ++i) {
+    SCOPED_TRACE(faelle[i].name);
+    QProcess& programm = *programme[i];
+    ASSERT_TRUE(programm.waitForFinished(30000));
+    EXPECT_EQ(programm.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(programm.exitCode(), 1);
+    const QString fehler = QString::fromUtf8(programm.readAllStandardError());
+    EXPECT_TRUE(fehler.contains("\"" + anzeige + "\"")) << fehler.toStdString();
+  }
+  // They waited for the display a while, and not much longer.
   EXPECT_GE(uhr.elapsed(), 4000);
   EXPECT_LT(uhr.elapsed(), 20000);
 }

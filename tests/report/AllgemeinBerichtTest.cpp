@@ -143,7 +143,7 @@ TEST_F(AllgemeinBerichtTest, EnglishReportHasEnglishTitlesAndTheSamePageTotal) {
   }
 }
 
-TEST_F(AllgemeinBerichtTest, FailedSaveShowsMessage32OnceAndReportsFailure) {
+TEST_F(AllgemeinBerichtTest, FailedSaveNamesThePathAndTheCauseOnceAndReportsFailure) {
   karvelo::Dokument d;
   karvelo::test::TempFolder tmp;
   std::vector<std::string> meldungen;
@@ -151,7 +151,8 @@ TEST_F(AllgemeinBerichtTest, FailedSaveShowsMessage32OnceAndReportsFailure) {
   EXPECT_FALSE(Allgemein_pdfErstellen(d, kAlle, ziel.string(),
                                       [&](const std::string& m) { meldungen.push_back(m); }));
   ASSERT_EQ(meldungen.size(), 1u);
-  EXPECT_EQ(meldungen[0], GetStringFromResource(32, 0));
+  EXPECT_EQ(meldungen[0], GetStringFromResource(9317, 0) + "\n" + ziel.string() + "\n(" +
+                              GetStringFromResource(9040, 0) + ")");
 }
 
 TEST_F(AllgemeinBerichtTest, NoSectionChosenSavesOneEmptyPage) {

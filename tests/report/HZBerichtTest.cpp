@@ -234,7 +234,7 @@ TEST_F(HZBerichtTest, EnglishReportTranslatesTheSummaryAndKeepsTheGermanPages) {
   EXPECT_EQ(text.find("Zusammenfassung"), std::string::npos);
 }
 
-TEST_F(HZBerichtTest, FailedSaveShowsMessage32OnceAndReportsFailure) {
+TEST_F(HZBerichtTest, FailedSaveNamesThePathAndTheCauseOnceAndReportsFailure) {
   karvelo::Dokument d;
   karvelo::test::TempFolder tmp;
   std::vector<std::string> meldungen;
@@ -242,7 +242,8 @@ TEST_F(HZBerichtTest, FailedSaveShowsMessage32OnceAndReportsFailure) {
   EXPECT_FALSE(PKH_pdfErstellen(d, kAlle, ziel.string(),
                                 [&](const std::string& m) { meldungen.push_back(m); }));
   ASSERT_EQ(meldungen.size(), 1u);
-  EXPECT_EQ(meldungen[0], GetStringFromResource(32, 0));
+  EXPECT_EQ(meldungen[0], GetStringFromResource(9317, 0) + "\n" + ziel.string() + "\n(" +
+                              GetStringFromResource(9040, 0) + ")");
 }
 
 TEST_F(HZBerichtTest, GenerateTheReportToLookAt) {

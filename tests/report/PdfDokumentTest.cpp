@@ -164,15 +164,15 @@ TEST_F(PdfDokumentTest, DocumentInformationNamesTheReportAndTheProjectsAuthor) {
   EXPECT_EQ(qp_.DocumentInfo().creationDate, "");
 }
 
-TEST_F(PdfDokumentTest, FailedSaveShowsMessage32OnceAndReturnsFalse) {
+TEST_F(PdfDokumentTest, FailedSaveNamesThePathAndTheCauseOnceAndReturnsFalse) {
   karvelo::test::TempFolder dir;
   std::vector<std::string> meldungen;
   const auto anzeigen = [&](const std::string& t) { meldungen.push_back(t); };
-  EXPECT_FALSE(doc_.DokumentSpeichern(qp_, (dir.path() / "fehlt" / "x.pdf").string(), anzeigen));
+  const std::string fehlt = (dir.path() / "fehlt" / "x.pdf").string();
+  EXPECT_FALSE(doc_.DokumentSpeichern(qp_, fehlt, anzeigen));
   ASSERT_EQ(meldungen.size(), 1u);
-  EXPECT_EQ(meldungen[0],
-            "Die Datei konnte nicht gespeichert werden. Bitte schlie\u00DFen Sie alle pdf-Dateien "
-            "und versuchen Sie es erneut.");
+  EXPECT_EQ(meldungen[0], "Der Bericht konnte nicht gespeichert werden:\n" + fehlt +
+                              "\n(Datei oder Ordner nicht gefunden)");
   EXPECT_TRUE(qp_.Compressed());
   meldungen.clear();
   EXPECT_TRUE(doc_.DokumentSpeichern(qp_, (dir.path() / "x.pdf").string(), anzeigen));

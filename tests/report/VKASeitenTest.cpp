@@ -552,7 +552,9 @@ TEST_F(VKASeitenTest, NoMemberPrintedGivesOneEmptyPageAndAFailedSaveSaysSo) {
   a->Drucken = true;
   EXPECT_FALSE(VKA_pdfErstellen({a.get()}, TProjektDaten(), "/nonexistent-folder/x/Statik_VKA.pdf",
                                 {true}, [&](const std::string& m) { meldungen.push_back(m); }));
-  EXPECT_EQ(meldungen, std::vector<std::string>{GetStringFromResource(32, 0)});
+  EXPECT_EQ(meldungen, std::vector<std::string>{GetStringFromResource(9317, 0) +
+                                                "\n/nonexistent-folder/x/Statik_VKA.pdf\n(" +
+                                                GetStringFromResource(9040, 0) + ")"});
 }
 
 TEST_F(VKASeitenTest, EveryTextExistsInBothLanguagesAndOnlyTheWordsChange) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -96,6 +97,12 @@ inline constexpr bool kSanitizer = false;
 // finds no display or no OpenGL context reports a broken run instead of
 // passing unseen.
 bool AnzeigeZugesagt();
+
+// Runs `pruefen` as a user without special rights: as root in a child
+// process that has become "nobody" (root writes into read-only folders and
+// over write-protected files). `pruefen` returns what went wrong, empty when
+// all is well; so does this.
+std::string OhneSonderrechte(const std::function<std::string()>& pruefen);
 
 // Runs of blanks reduced to one blank (text read back from a PDF).
 std::string Squeezed(const std::string& text);
