@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Steuerzeichen.h"
 #include "core/Text.h"
 
 namespace karvelo {
@@ -666,13 +667,8 @@ int32_t FeldZeile(const std::vector<std::string>& datei,
 }
 
 ZeilenMangel ZeilePruefen(std::string_view zeile) {
-  std::size_t zeichen = 0;
-  for (const char c : zeile) {
-    const auto b = static_cast<unsigned char>(c);
-    if ((b < 0x20 && b != '\t') || b == 0x7F) return ZeilenMangel::Steuerzeichen;
-    if ((b & 0xC0) != 0x80) ++zeichen;  // a character begins
-  }
-  return zeichen > kTextMax ? ZeilenMangel::ZuLang : ZeilenMangel::Keiner;
+  if (HasTextControl(zeile)) return ZeilenMangel::Steuerzeichen;
+  return CodePointLength(zeile) > kTextMax ? ZeilenMangel::ZuLang : ZeilenMangel::Keiner;
 }
 
 int32_t MangelhafteZeile(std::string_view text, ZeilenMangel* art) {

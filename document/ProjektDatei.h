@@ -224,11 +224,12 @@ std::string BlockFeld(const std::vector<std::string>& geschrieben, int32_t index
 // field is not found.
 int32_t FeldZeile(const std::vector<std::string>& datei,
                   const std::vector<std::string>& geschrieben, std::string_view feld,
-                  std::string_view wert = {});
+                  std::string_view wert = {}, int32_t unterzeile = -1);
 
 // Why a line of a file is no text this program writes: it holds a control
-// character (NUL, ESC, form feed, ...; a tab is text) or more characters
-// than a text field takes (kTextMax).
+// character (NUL, ESC, form feed, a C1 control, a bidirectional control, a
+// zero-width character, ...: IsTextControl; a tab is text) or more
+// characters than a text field takes (kTextMax).
 enum class ZeilenMangel : int32_t { Keiner = 0, Steuerzeichen, ZuLang };
 inline constexpr std::size_t kTextMax = 32767;
 ZeilenMangel ZeilePruefen(std::string_view zeile);
