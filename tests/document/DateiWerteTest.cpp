@@ -279,21 +279,29 @@ TEST_F(DateiWerteTest, WhatTheReaderWouldRefuseIsNotSaved) {
   }
 }
 
-TEST_F(DateiWerteTest, AStrayMarkerIsNamedAsItself) {
+TEST_F(DateiWerteTest, AStrayMarkerIsNamedAsItselfInTheObjectItStandsIn) {
   // Inserted after the key, the marker shifts every field: the note names
-  // the marker, not the wind zone the shifted fields would give.
-  for (const char* marker : {"vka", "fej", "ftb"}) {
-    SCOPED_TRACE(marker);
-    Zeilen z = zeilen_;
-    const std::size_t i = Zeile("$Platte") + 1;
-    z.insert(z.begin() + static_cast<std::ptrdiff_t>(i), marker);
-    Dokument offen;
-    const auto e = offen.AusText(karvelo::ZeilenAlsDatei(z), "p.krv");
-    ASSERT_TRUE(e.Ok()) << e.Meldung;
-    ASSERT_EQ(e.Hinweise.size(), 1u);
-    EXPECT_TRUE(Contains(e.Hinweise[0],
-                         "Zeile " + std::to_string(i + 1) + ": „" + marker + "“ gehört nicht dazu"))
-        << e.Hinweise[0];
+  // the marker, not the wind zone the shifted fields would give, and the
+  // object by its name, not by the value the shift puts in the name's line.
+  const struct {
+    const char* schluessel;
+    const char* objekt;
+  } orte[] = {{"$Platte", "Platte „P1“"}, {"$Plattendaten", "Fertigteil „E1“"}};
+  for (const auto& ort : orte) {
+    for (const char* marker : {"vka", "fej", "ftb"}) {
+      SCOPED_TRACE(std::string(ort.schluessel) + " " + marker);
+      Zeilen z = zeilen_;
+      const std::size_t i = Zeile(ort.schluessel) + 1;
+      z.insert(z.begin() + static_cast<std::ptrdiff_t>(i), marker);
+      Dokument offen;
+      const auto e = offen.AusText(karvelo::ZeilenAlsDatei(z), "p.krv");
+      ASSERT_TRUE(e.Ok()) << e.Meldung;
+      ASSERT_EQ(e.Hinweise.size(), 1u);
+      EXPECT_TRUE(Contains(
+          e.Hinweise[0], "Zeile " + std::to_string(i + 1) + ": „" + marker + "“ gehört nicht dazu"))
+          << e.Hinweise[0];
+      EXPECT_TRUE(Contains(e.Hinweise[0], ort.objekt)) << e.Hinweise[0];
+    }
   }
 }
 
