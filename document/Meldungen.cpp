@@ -326,7 +326,7 @@ std::string BereichMitZeile(const StoredValueError& e, const std::string& name,
                             const std::vector<std::string>& datei,
                             const std::vector<std::string>& geschrieben, int32_t start) {
   const std::string befund = BereichBefund(e, name);
-  const int32_t i = FeldZeile(datei, geschrieben, e.Feld, e.Wert);
+  const int32_t i = FeldZeile(datei, geschrieben, e.Feld, e.Wert, e.Unterzeile);
   if (i < 0) return befund;
   return F(9252, {IntText(start + static_cast<int64_t>(i)), befund});
 }

@@ -642,7 +642,7 @@ std::string BlockFeld(const std::vector<std::string>& g, int32_t index) {
 
 int32_t FeldZeile(const std::vector<std::string>& datei,
                   const std::vector<std::string>& geschrieben, std::string_view feld,
-                  std::string_view wert) {
+                  std::string_view wert, int32_t unterzeile) {
   if (feld.empty()) return -1;
   int32_t erste = -1;
   for (std::size_t k = 1; k < geschrieben.size(); ++k) {
@@ -663,7 +663,24 @@ int32_t FeldZeile(const std::vector<std::string>& datei,
     if (wert.empty() || datei[z] == wert) return static_cast<int32_t>(z);
     if (erste < 0) erste = static_cast<int32_t>(z);
   }
-  return erste;
+  if (erste >= 0) return erste;
+  // A field of a sub-block ("DZo1.Einbauteil", "Schraube.Material") whose
+  // lines BlockFeld does not name: the line of the sub-block ("$DZo1",
+  // "$Schraube") that holds the value.
+  const std::size_t punkt = feld.find('.');
+  if (punkt == std::string_view::npos || wert.empty()) return -1;
+  const std::string schluessel = "$" + std::string(feld.substr(0, punkt));
+  for (std::size_t i = 0; i < datei.size(); ++i) {
+    if (datei[i] != schluessel) continue;
+    const std::size_t genau = i + static_cast<std::size_t>(std::max(unterzeile, 0));
+    if (unterzeile > 0 && genau < datei.size() && datei[genau] == wert) {
+      return static_cast<int32_t>(genau);
+    }
+    for (std::size_t z = i + 1; z < datei.size() && datei[z].find('$') == std::string::npos; ++z) {
+      if (datei[z] == wert) return static_cast<int32_t>(z);
+    }
+  }
+  return -1;
 }
 
 ZeilenMangel ZeilePruefen(std::string_view zeile) {

@@ -220,7 +220,10 @@ std::string BlockFeld(const std::vector<std::string>& geschrieben, int32_t index
 
 // The line (index in `datei`, a block as the file holds it) of the field
 // that BlockFeld names `feld` in the block its object writes; with `wert`,
-// the first such line that holds this text, else the first one. -1 when the
+// the first such line that holds this text, else the first one. A field
+// "X.name" that BlockFeld does not name is a line of the sub-block of key
+// "$X" ("DZo1.Einbauteil" in "$DZo1"): line `unterzeile` of it (its key
+// line is 0) when it holds `wert`, else the first that does. -1 when the
 // field is not found.
 int32_t FeldZeile(const std::vector<std::string>& datei,
                   const std::vector<std::string>& geschrieben, std::string_view feld,

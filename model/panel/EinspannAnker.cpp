@@ -152,6 +152,10 @@ void TEinspannAnker::WerteBereichPruefen(const std::string& Objekt) const {
   BereichPruefen(Objekt, "gezUS.Dicke", gezUS.GetDicke(), 0, 1e4f);
 }
 
+std::vector<std::string> TEinspannAnker::Ankertypen() {
+  return {"PK-E", "PK-EJ", "PK-EA", "PK-EJA"};
+}
+
 void TEinspannAnker::Laden(const karvelo::Section& eingabe) {
   std::vector<std::string> zeilen = eingabe.lines();
   if (static_cast<int32_t>(zeilen.size()) < MindestZeilen) zeilen.resize(MindestZeilen);
@@ -170,7 +174,12 @@ void TEinspannAnker::Laden(const karvelo::Section& eingabe) {
                      &BewehrungAbstand, &BewehrungVersatz,  &BewehrungVorne};
   int32_t i = 21;
   for (float* f : felder) s.readFloat(i++, *f);
-  s.readText(33, Ankertyp);
+  // The sizing reads the letters "J" and "A" of the type: "pk-ej" would be
+  // taken as "PK-E". A section that ends before the line keeps the type.
+  if (eingabe.size() > 33) {
+    s.readText(33, Ankertyp);
+    karvelo::KatalogPruefen({}, "Ankertyp", Ankertyp, Ankertypen(), 33);
+  }
   // A level the table does not have (a damaged line) keeps the current one.
   int32_t stufe = 0;
   if (s.readInt(34, stufe) && EinspannStufe(stufe) != nullptr) Laststufe = stufe;
