@@ -28,6 +28,12 @@ std::vector<std::string> TVerdollung::HuelsenOben(float Durchmesser) {
 
 std::vector<std::string> TVerdollung::HuelsenUnten() { return {kRundUnten, "Ovalhülse 60/32x120"}; }
 
+std::vector<std::string> TVerdollung::HuelsenUntenInDatei() {
+  std::vector<std::string> h = HuelsenUnten();
+  h.emplace_back();
+  return h;
+}
+
 TVerdollung::TVerdollung(Detailnamen Namen) : TBauteil(Namen) {
   Dateien.clear();
   minPosY = 0;
@@ -185,7 +191,7 @@ void TVerdollung::Laden(const karvelo::Section& s) {
   // The sleeves as the sleeve chooser offers them: the length and the type
   // index read "Oval" in them, and a detail names them.
   karvelo::KatalogPruefen({}, "Einbauteil", Einbauteil, HuelsenOben(Durchmesser), 18);
-  karvelo::KatalogPruefen({}, "HuelseUnten", HuelseUnten, HuelsenUnten(), 23);
+  karvelo::KatalogPruefen({}, "HuelseUnten", HuelseUnten, HuelsenUntenInDatei(), 23);
   karvelo::KatalogPruefen({}, "Duebel", Duebel, std::vector<std::string>{HuelseUnten}, 26);
   const bool oval = karvelo::Contains(HuelseOben, "Oval");
   switch (Gerundet(Durchmesser)) {

@@ -42,6 +42,9 @@ class TVerdollung : public TBauteil {
   // sleeves, as the sleeve chooser offers them.
   static std::vector<std::string> HuelsenOben(float Durchmesser);
   static std::vector<std::string> HuelsenUnten();
+  // The mortar sleeves a file may hold: these and none (an older file's
+  // dowel without its mortar sleeve, which the detail sheet names).
+  static std::vector<std::string> HuelsenUntenInDatei();
   void WerteBereichPruefen(const std::string& Objekt) const override;
   // Index from Bez ("12x" 0, "16x" 1, else 2; + 2 for an oval upper sleeve
   // Einb); the lower sleeve becomes Einb2.

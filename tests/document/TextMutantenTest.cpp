@@ -107,8 +107,9 @@ TEST_F(TextMutantenTest, NoChangedTextLineOpensSilentlyWithAnotherVerdict) {
   const auto anfang = std::chrono::steady_clock::now();
   const std::string ordner = std::string(KARVELO_SOURCE_DIR) + "/tests/data/beispiele/";
   struct Zaehler {
-    int abgelehnt = 0;
-    int vermerkt = 0;
+    int abgelehnt = 0;  // the file
+    int objekt = 0;     // an object, with a note
+    int vermerkt = 0;   // another note (a correction, the file opened read-only)
     int gleich = 0;
     int geaendert = 0;
   };
@@ -134,11 +135,13 @@ TEST_F(TextMutantenTest, NoChangedTextLineOpensSilentlyWithAnotherVerdict) {
           ++n.abgelehnt;
           continue;
         }
-        const std::string u = ErsterUnterschied(soll, Verdikte(d));
         if (!e.Hinweise.empty()) {
-          ++n.vermerkt;
+          const bool objekt =
+              karvelo::Contains(karvelo::Join(e.Hinweise, "\n"), "fehlt im geöffneten Projekt");
+          ++(objekt ? n.objekt : n.vermerkt);
           continue;
         }
+        const std::string u = ErsterUnterschied(soll, Verdikte(d));
         if (u.empty()) {
           ++n.gleich;
           continue;
@@ -154,8 +157,10 @@ TEST_F(TextMutantenTest, NoChangedTextLineOpensSilentlyWithAnotherVerdict) {
                       .count();
   for (int a = 0; a < kArten; ++a) {
     const Zaehler& n = z[static_cast<std::size_t>(a)];
-    std::printf("%-18s refused %d, noted %d, read identically %d, changed silently %d\n",
-                kArtName[a], n.abgelehnt, n.vermerkt, n.gleich, n.geaendert);
+    std::printf(
+        "%-18s file refused %d, object refused %d, other note %d, read identically %d, "
+        "changed silently %d\n",
+        kArtName[a], n.abgelehnt, n.objekt, n.vermerkt, n.gleich, n.geaendert);
   }
   std::printf("(%lld ms)\n", static_cast<long long>(ms));
 }
