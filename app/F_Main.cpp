@@ -33,6 +33,7 @@
 #include "dialoglogik/DateiVorschlag.h"
 #include "graphics/GrafikWidget.h"
 #include "pages/StandardObjekte.h"
+#include "ui/Klartext.h"
 #include "ui/QtSprache.h"
 #include "ui/Sprachtabelle.h"
 #include "ui_F_Main.h"
@@ -96,6 +97,10 @@ TF_Main::TF_Main(karvelo::TProgramm& programm, karvelo::StartOptionen optionen, 
       std::make_unique<karvelo::TPKEController>(*this, programm_);
   seiten_[static_cast<std::size_t>(Familie::VKA)] =
       std::make_unique<karvelo::TVKAController>(*this, programm_);
+  // The window's labels show names, designations and remarks of the
+  // project (the current panel, the detail names, the page texts): as the
+  // characters they are, never as markup.
+  karvelo::KlartextLabels(*this);
 }
 
 TF_Main::~TF_Main() {
@@ -163,6 +168,9 @@ bool TF_Main::FormCreate() {
                     : std::async(std::launch::async, &TGrafik::TexturenLesen).share();
     if (!OpenGLPruefen()) return false;
     glWidget_ = new karvelo::GrafikWidget(ui_->P_GrafikRahmen);
+    // The frame stays in the surface between paints, so a paint that draws
+    // nothing new (the view held, AnsichtHalten) shows the last one.
+    glWidget_->setUpdateBehavior(QOpenGLWidget::PartialUpdate);
     pGrafik_ = glWidget_;
     glWidget_->BeiInit = [this](bool ok) {
       if (!ok) {

@@ -190,6 +190,9 @@ class TF_Main : public QMainWindow, public karvelo::FensterZugang {
   void Timer_GrafikTimer();
   void Render();
   void NeuZeichnen() override;
+  // No new frame while held (an edit's message is open): the view keeps
+  // the frame it shows; a frame asked for meanwhile comes once let go.
+  void AnsichtHalten(bool halten) override;
   QTimer* Timer_Grafik() { return timer_; }
   // Frames drawn since the start (tests and measurements).
   int64_t BilderGezeichnet() const { return bilderGezeichnet_; }
@@ -276,6 +279,9 @@ class TF_Main : public QMainWindow, public karvelo::FensterZugang {
   QTimer* timer_ = nullptr;
   bool renderFehlerGemeldet_ = false;
   bool neuZeichnenGeplant_ = false;
+  // AnsichtHalten: how deep it is held, and a frame asked for meanwhile.
+  int32_t gehalten_ = 0;
+  bool nachHalten_ = false;
   // The fit of the view: waiting for a frame with a size; the fit last
   // computed and its viewport size; the camera the last fit set.
   bool einpassenOffen_ = true;

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QTimer>
 #include <QUrl>
+#include <utility>
 
 #include "app/F_Main.h"
 #include "core/Hilfsfunktionen.h"
@@ -176,6 +177,10 @@ void TF_Main::Timer_GrafikTimer() {
 
 void TF_Main::Render() {
   if (grafik_ == nullptr) return;
+  if (gehalten_ > 0) {
+    nachHalten_ = true;
+    return;
+  }
   if (glWidget_ != nullptr) {
     glWidget_->update();  // paints and swaps at the next paint event
     return;
@@ -185,6 +190,10 @@ void TF_Main::Render() {
 }
 
 void TF_Main::NeuZeichnen() {
+  if (gehalten_ > 0) {
+    nachHalten_ = true;
+    return;
+  }
   if (glWidget_ != nullptr) {
     glWidget_->update();  // Qt merges requests into one paint event
     return;
@@ -199,8 +208,24 @@ void TF_Main::NeuZeichnen() {
   });
 }
 
+void TF_Main::AnsichtHalten(bool halten) {
+  if (halten) {
+    ++gehalten_;
+    return;
+  }
+  if (gehalten_ == 0 || --gehalten_ > 0) return;
+  if (std::exchange(nachHalten_, false)) NeuZeichnen();
+}
+
 void TF_Main::Zeichnen(int breite, int hoehe) {
   if (grafik_ == nullptr) return;
+  // Held: nothing is drawn, and the GL surface, whose frame is kept between
+  // paints, shows its last frame again (also when the window is uncovered);
+  // the new frame follows once it is let go.
+  if (gehalten_ > 0) {
+    nachHalten_ = true;
+    return;
+  }
   ++bilderGezeichnet_;
   try {
     // A fit waiting for the view's size, or a view still as fitted whose

@@ -59,6 +59,11 @@ class FensterZugang {
   virtual TGrafik* GrafikAusgabe() = 0;
   virtual void AnsichtEinpassen(bool immer) = 0;
   virtual void NeuZeichnen() = 0;
+  // While held (true until the matching false; calls nest) the view draws
+  // no new frame and keeps the one it shows: an edit's commit writes the
+  // model, and its message is shown before the results and the fit follow.
+  // A frame asked for meanwhile is drawn once it is let go.
+  virtual void AnsichtHalten(bool halten) = 0;
 
   // The traffic-light pictures of the result groups.
   virtual const Smilies& Bilder() const = 0;

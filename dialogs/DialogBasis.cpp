@@ -15,6 +15,7 @@
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
 #include "ui/Interaktion.h"
+#include "ui/Klartext.h"
 #include "ui/Sprachtabelle.h"
 
 namespace karvelo {
@@ -126,6 +127,9 @@ void DialogBasis::showEvent(QShowEvent* event) {
     if (!tabelle_.empty()) DialogSpracheSetzen(*this, tabelle_, arten_);
   });
   guarded(this, [&] { FormShow(); });
+  // What FormShow filled in may be a project's text, also in the rows it
+  // made: no label of a dialog guesses markup from it.
+  KlartextLabels(*this);
   // Centred over the main window at every show.
   if (QWidget* p = parentWidget()) {
     QRect r = frameGeometry();

@@ -12,6 +12,7 @@
 #include "dialogs/Verlassen.h"
 #include "document/PlattenNamen.h"
 #include "ui/Interaktion.h"
+#include "ui/Klartext.h"
 #include "ui/Sprachtabelle.h"
 #include "ui_TF_Ansichten.h"
 
@@ -28,6 +29,7 @@ constexpr int kSpaltenAbstand = 90;
 QLabel* Beschriftung(QWidget* eltern, const QString& name, int breite, Qt::Alignment ausrichtung) {
   auto* l = new QLabel(eltern);
   l->setObjectName(name);
+  karvelo::Klartext(*l);  // panel names as the project holds them
   l->resize(breite, 20);
   l->setAlignment(ausrichtung | Qt::AlignVCenter);
   QFont f = l->font();

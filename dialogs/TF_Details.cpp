@@ -16,6 +16,7 @@
 #include "dialogs/Eingabefelder.h"
 #include "document/ProjektDatei.h"
 #include "ui/Interaktion.h"
+#include "ui/Klartext.h"
 #include "ui/Sprachtabelle.h"
 #include "ui_TF_Details.h"
 
@@ -92,6 +93,7 @@ class Verlassen final : public QObject {
 QLabel* Label(QWidget* eltern, const QString& name, Qt::Alignment ausrichtung) {
   auto* l = new QLabel(eltern);
   l->setObjectName(name);
+  karvelo::Klartext(*l);  // designations and parts as the project names them
   l->setAlignment(ausrichtung | Qt::AlignVCenter);
   l->show();
   return l;

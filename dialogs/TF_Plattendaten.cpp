@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
@@ -32,6 +33,7 @@ TF_Plattendaten::TF_Plattendaten(QWidget* parent)
     : DialogBasis(parent, "Plattendaten", karvelo::Knopf | karvelo::Beschriftung | karvelo::Gruppe),
       ui_(std::make_unique<Ui::TF_Plattendaten>()) {
   ui_->setupUi(this);
+  hoehe_ = height();
   OkAbbrechen(ui_->Btn_OK, ui_->Btn_Abbr);
   karvelo::BildEinpassen(*ui_->I_Details, karvelo::DialogBild("DlgDetails"));
   karvelo::FilterSetzen(*ui_->TE_Anzahl, karvelo::Eingabefilter::GanzeZahl);
@@ -83,6 +85,21 @@ void TF_Plattendaten::FormShow() {
   ZeileZeigen(*ui_->CB_DZo, *ui_->LB_DZo, d.DZo);
   ZeileZeigen(*ui_->CB_DZu_DS, *ui_->LB_DZu_DS, d.DZu_DS);
   ZeileZeigen(*ui_->CB_DZu, *ui_->LB_DZu, d.DZu);
+  // The rows keep their natural height. Without the group of additional
+  // parts (a channel element) the room below them goes above the buttons,
+  // and the dialog opens no taller than its rows need; a panel's dialog has
+  // its height again.
+  QVBoxLayout& spalte = *ui_->layout_21;
+  spalte.setStretch(spalte.indexOf(ui_->spacer_plattendaten), d.Zusatz ? 0 : 1);
+  // What the dialog needs, and the least height it may have, without the
+  // parts hidden now.
+  spalte.invalidate();
+  spalte.activate();
+  if (!d.Zusatz) {
+    resize(width(), sizeHint().height());
+  } else if (height() < hoehe_) {
+    resize(width(), hoehe_);
+  }
 
   // The rows of the previous show go; channel elements have none.
   ZeilenLeeren();

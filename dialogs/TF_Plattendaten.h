@@ -48,6 +48,9 @@ class TF_Plattendaten final : public karvelo::DialogBasis {
   void InhaltAnpassen();
 
   std::unique_ptr<Ui::TF_Plattendaten> ui_;
+  // The height the form gives the dialog, which a panel's additional parts
+  // need.
+  int hoehe_ = 0;
   // The rows made at run time, one element per row in every array.
   std::vector<QComboBox*> CB_Z_Detail;
   std::vector<QLineEdit*> TE_Z_Bemerkung;

@@ -606,6 +606,8 @@ std::string BlockFeld(const std::vector<std::string>& g, int32_t index) {
                                                            "Zugbewehrung",
                                                            "Querbewehrung",
                                                            "Bewehrung_Betonueberdeckung"};
+  static const std::vector<std::string_view> kBeiwertLast = {
+      "", "Beiwert_Staendige_Last", "Beiwert_Veraenderliche_Last", "DesignLasten", "Justierung"};
   auto aus = [&](const std::vector<std::string_view>& t, std::string_view vor) -> std::string {
     if (off < t.size()) return std::string(vor) + std::string(t[off]);
     return {};
@@ -630,6 +632,7 @@ std::string BlockFeld(const std::vector<std::string>& g, int32_t index) {
   if (key == "$Weiter") name = aus(kWeiter, "");
   if (key == "$Form") name = aus(kForm, "Form.");
   if (key == "$_BetonGeo") name = aus(kBetonGeo, "");
+  if (key == "$_BeiwertLast") name = aus(kBeiwertLast, "");
   if (key == "$EinspannPlatte") name = aus(kEinspann, "");
   if (key.rfind("$_Last_", 0) == 0) {
     name = aus(kLast, "");

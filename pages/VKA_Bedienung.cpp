@@ -107,21 +107,27 @@ std::vector<TBedienung> VKA_Bedienungen() {
       Treiber);
 
   // --- Loads ----------------------------------------------------------------------------------
-  zeile(
-      "CB_VKA_staendig", Auswahl,
-      [](TBedienKontext& k) {
-        if (const auto f = Zahl(Text(k, "CB_VKA_staendig"))) E(k).SetBeiwert_Staendige_Last(*f);
-        return TAenderung{};
-      },
-      Treiber);
-  zeile(
-      "CB_VKA_veraenderlich", Auswahl,
-      [](TBedienKontext& k) {
-        if (const auto f = Zahl(Text(k, "CB_VKA_veraenderlich")))
-          E(k).SetBeiwert_Veraenderliche_Last(*f);
-        return TAenderung{};
-      },
-      Treiber);
+  // A factor chosen from its list is taken as a typed one: within its range
+  // and not one with which the element could not be saved; a refused one
+  // is named and the list shows the factor in force again (a text that is
+  // no number changes nothing).
+  for (const bool staendig : {true, false}) {
+    const TEingabe<TSchieneFertigteil> beiwert = VKA_BeiwertEingabe(staendig);
+    zeile(
+        beiwert.Name, Auswahl,
+        [beiwert](TBedienKontext& k) {
+          const std::string text = Text(k, beiwert.Name.c_str());
+          TAenderung a;
+          if (!Zahl(text)) return a;
+          TUebernahme u = EingabeUebernehmen(beiwert, text, k.Projekt.FM);
+          if (!u.Geschrieben) {
+            for (const auto& [name, gezeigt] : u.Texte) a.Vorher.Text(name, gezeigt);
+          }
+          a.Meldung = std::move(u.Meldung);
+          return a;
+        },
+        Treiber);
+  }
   zeile(
       "Ch_VKA_Laststellung", Umschalten,
       [](TBedienKontext& k) {

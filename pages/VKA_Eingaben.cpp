@@ -57,6 +57,11 @@ const std::vector<float>& Liste(const TSchieneFertigteil& e, VKA_LastArt art) {
   return Liste(const_cast<TSchieneFertigteil&>(e), art);
 }
 
+// The largest load an edit of kind `art` takes in the element's load mode.
+float Hoechstlast(const TSchieneFertigteil& e, VKA_LastArt art) {
+  return e.MaxEingabeLast(art == VKA_LastArt::ZugQ || art == VKA_LastArt::QuerQ);
+}
+
 // Every per-slot list of the element: the spacings, the entered and the
 // design loads.
 std::array<std::vector<float>*, 7> AlleListen(TSchieneFertigteil& e) {
@@ -181,7 +186,8 @@ TEingabe<TSchieneFertigteil> VKA_LastEingabe(VKA_LastArt art, int32_t i) {
       std::string m = ReplaceAll(GetStringFromResource(9805, Textsprache()), "%1", Feldname(name));
       return TPruefung::Nein(ReplaceAll(m, "%2", Runden(alt, 2)));
     }
-    return TPruefung::Ja(kN > VKA_MaxLast ? VKA_MaxLast : kN);
+    const float max = Hoechstlast(e, art);
+    return TPruefung::Ja(kN > max ? max : kN);
   };
   z.Setzen = [art, i](TSchieneFertigteil& e, float kN) {
     if (!SlotGueltig(e, i)) return;
@@ -195,9 +201,31 @@ TEingabe<TSchieneFertigteil> VKA_LastEingabe(VKA_LastArt art, int32_t i) {
   return z;
 }
 
-bool VKA_LastGekappt(std::string_view text) {
+bool VKA_LastGekappt(const TSchieneFertigteil& e, VKA_LastArt art, std::string_view text) {
   const std::optional<float> f = Zahl(text);
-  return f && *f > VKA_MaxLast;
+  return f && *f > Hoechstlast(e, art);
+}
+
+TEingabe<TSchieneFertigteil> VKA_BeiwertEingabe(bool staendig) {
+  TEingabe<TSchieneFertigteil> z;
+  z.Name = staendig ? "CB_VKA_staendig" : "CB_VKA_veraenderlich";
+  z.Stellen = 2;
+  // A factor below 1 would make a load smaller than entered; the commit
+  // refuses a factor with which the element could not be saved.
+  z.Annahme = [](const TSchieneFertigteil&, float f) {
+    if (f >= TSchieneFertigteil::MinBeiwert && f <= TSchieneFertigteil::MaxBeiwert)
+      return TPruefung::Ja(f);
+    return TPruefung::Ausserhalb(TSchieneFertigteil::MinBeiwert, TSchieneFertigteil::MaxBeiwert);
+  };
+  if (staendig) {
+    z.Setzen = [](TSchieneFertigteil& e, float f) { e.SetBeiwert_Staendige_Last(f); };
+    z.Lesen = [](const TSchieneFertigteil& e) { return e.GetBeiwert_Staendige_Last(); };
+  } else {
+    z.Setzen = [](TSchieneFertigteil& e, float f) { e.SetBeiwert_Veraenderliche_Last(f); };
+    z.Lesen = [](const TSchieneFertigteil& e) { return e.GetBeiwert_Veraenderliche_Last(); };
+  }
+  z.Nachher = TNachher::Treiber;
+  return z;
 }
 
 void VKA_SchraubeLoeschen(TSchieneFertigteil& e, int32_t j) {
@@ -473,6 +501,63 @@ TEingabe<TSchieneFertigteil> VKA_RandEingabe(VKA_Rand r) {
   z.Lesen = [r](const TSchieneFertigteil& e) { return VKA_RandWert(e, r); };
   z.Nachher = TNachher::Treiber;
   return z;
+}
+
+std::vector<TEingabe<TSchieneFertigteil>> VKA_Eingabezeilen() {
+  std::vector<TEingabe<TSchieneFertigteil>> zeilen;
+
+  TEingabe<TSchieneFertigteil> bolzen;
+  bolzen.Name = "TE_VKA_Bolzenanzahl";
+  bolzen.Filter = Tastenfilter::Ziffern;
+  bolzen.Art = Zahlart::Ganzzahl;
+  bolzen.Stellen = 0;
+  bolzen.Setzen = [](TSchieneFertigteil& m, float n) {
+    int32_t anzahl = static_cast<int32_t>(n);
+    m.VKA.BolzenRaster_Erstellen(anzahl);
+  };
+  bolzen.Lesen = [](const TSchieneFertigteil& m) {
+    return static_cast<float>(m.VKA.BolzenAnzahl());
+  };
+  bolzen.AuchZeigen.push_back({"TE_VKA_Bolzenabstand",
+                               [](const TSchieneFertigteil& m) { return m.VKA.GetBolzenabstand(); },
+                               1, 0});
+  zeilen.push_back(std::move(bolzen));
+
+  TEingabe<TSchieneFertigteil> hebel;
+  hebel.Name = "TE_VKA_Hebelarm";
+  hebel.Stellen = 0;
+  hebel.Setzen = [](TSchieneFertigteil& m, float mm) { m.VTR.SetHebelarm(mm); };
+  hebel.Lesen = [](const TSchieneFertigteil& m) { return m.VTR.GetHebelarm(); };
+  zeilen.push_back(std::move(hebel));
+
+  // Load factors, typed into their combos.
+  zeilen.push_back(VKA_BeiwertEingabe(true));
+  zeilen.push_back(VKA_BeiwertEingabe(false));
+
+  for (const VKA_Rand r : VKA_Raender) zeilen.push_back(VKA_RandEingabe(r));
+
+  TEingabe<TSchieneFertigteil> anzahl;
+  anzahl.Name = "TE_VKA_BewehrungAnzahl";
+  anzahl.Filter = Tastenfilter::Ziffern;
+  anzahl.Art = Zahlart::Ganzzahl;
+  anzahl.Stellen = 0;
+  anzahl.Setzen = [](TSchieneFertigteil& m, float n) {
+    m.SetBewehrung_Anzahl(static_cast<int32_t>(n));
+  };
+  anzahl.Lesen = [](const TSchieneFertigteil& m) {
+    return static_cast<float>(m.GetBewehrung_Anzahl());
+  };
+  TEingabe<TSchieneFertigteil> oben = anzahl;
+  oben.Name = "TE_VKA_BewehrungAbstand";
+  oben.Setzen = [](TSchieneFertigteil& m, float n) {
+    m.SetBewehrung_RandOben(static_cast<int32_t>(n));
+  };
+  oben.Lesen = [](const TSchieneFertigteil& m) {
+    return static_cast<float>(m.GetBewehrung_RandOben());
+  };
+  zeilen.push_back(std::move(anzahl));
+  zeilen.push_back(std::move(oben));
+  return zeilen;
 }
 
 std::optional<std::string> VKA_RandKlick(TSchieneFertigteil& e, VKA_Rand r, bool an,

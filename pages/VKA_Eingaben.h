@@ -24,7 +24,9 @@ namespace karvelo {
 
 // The longest channel the page offers, mm.
 inline constexpr float VKA_MaxLaenge = 6050;
-// A screw load above this is cut to it, kN.
+// A characteristic screw load above this is cut to it, kN (a design load
+// to what two characteristic loads of this size make,
+// TSchieneFertigteil::MaxEingabeLast).
 inline constexpr float VKA_MaxLast = 100;
 
 // --- Lists that follow the profile ---------------------------------------------------
@@ -70,12 +72,24 @@ enum class VKA_LastArt : uint8_t { Zug, ZugQ, Quer, QuerQ };
 // The object name of a load edit of row i ("VKA_TE_Zuglast_" + i, …).
 std::string VKA_LastName(VKA_LastArt art, int32_t i);
 // The row of the load edit `art` of slot i: a decimal number (0 when the
-// text is no number), cut to VKA_MaxLast, written into the entered list of
-// its kind, the slot's design loads recomputed, shown with 2 decimals; the
-// follow-up is the driver.
+// text is no number), cut to the largest load of its list the element takes
+// in its load mode (TSchieneFertigteil::MaxEingabeLast: characteristic
+// loads VKA_MaxLast, design loads what the page makes of two characteristic
+// ones, so that a design load the mode switch made stays as it is when its
+// edit is committed unchanged), written into the entered list of its kind,
+// the slot's design loads recomputed, shown with 2 decimals; the follow-up
+// is the driver.
 TEingabe<TSchieneFertigteil> VKA_LastEingabe(VKA_LastArt art, int32_t i);
-// Whether the text is a load the row cuts (the edit then gets the focus back).
-bool VKA_LastGekappt(std::string_view text);
+// Whether the text is a load the row of kind `art` cuts on element `e`
+// (the edit then gets the focus back).
+bool VKA_LastGekappt(const TSchieneFertigteil& e, VKA_LastArt art, std::string_view text);
+
+// The partial factor gamma_G (`staendig`) or gamma_Q typed into its combo
+// ("CB_VKA_staendig", "CB_VKA_veraenderlich"): a decimal number within
+// TSchieneFertigteil::MinBeiwert to MaxBeiwert, and not one that leaves an
+// entered design load beyond what the element then takes (the project could
+// not be saved); shown with 2 decimals; the follow-up is the driver.
+TEingabe<TSchieneFertigteil> VKA_BeiwertEingabe(bool staendig);
 
 // Deletes the screw of slot j: every later slot moves one place forward with
 // all its values, the last slot is cleared; when slot 0 is then empty it gets
@@ -204,6 +218,17 @@ std::optional<std::string> VKA_RandKlick(TSchieneFertigteil& e, VKA_Rand r, bool
 // The concrete sketch's highlight while an edit is entered: 2 for a name
 // holding "11", 1 for "12", 3 for "21", 4 for "22", else 5.
 int32_t VKA_RandSkizzenIndex(std::string_view name);
+
+// --- The page's edits -------------------------------------------------------------------------
+
+// The edits of the page that are rows (pages/Eingabe.h), the screw rows'
+// loads apart (VKA_LastEingabe): the stud count (the model may correct it;
+// the stud spacing shown again), the lever arm (whole mm), the two load
+// factors typed into their combos (2 decimals), the five edges and the
+// thickness (VKA_RandEingabe) and the two hidden reinforcement edits (whole
+// numbers). The special length and the screw spacings ask before they
+// change the channel: they are rows of the page's table (pages/Bedienung.h).
+std::vector<TEingabe<TSchieneFertigteil>> VKA_Eingabezeilen();
 
 // --- Display side effects ----------------------------------------------------------------------
 

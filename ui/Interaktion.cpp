@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QProcess>
 #include <memory>
@@ -35,6 +36,8 @@ QMessageBox::StandardButton QtInteraktion::Message(QWidget* parent, MessageKind 
                                                    QMessageBox::StandardButtons buttons,
                                                    QMessageBox::StandardButton defaultButton) {
   QMessageBox box(IconOf(kind), title, text, buttons, parent);
+  // Messages name panels, files and values from the project as they are.
+  box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(defaultButton);
   const int result = box.exec();
   return static_cast<QMessageBox::StandardButton>(result);
@@ -44,6 +47,7 @@ QMessageBox::StandardButton QtInteraktion::MessageDetails(QWidget* parent, Messa
                                                           const QString& title, const QString& text,
                                                           const QString& details) {
   QMessageBox box(IconOf(kind), title, text, QMessageBox::Ok, parent);
+  box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QMessageBox::Ok);
   if (!details.isEmpty()) box.setDetailedText(details);
   return static_cast<QMessageBox::StandardButton>(box.exec());
@@ -71,7 +75,7 @@ void Interaktion::ShowFile(const QString& path, QObject* context, std::function<
 QString DesktopOpener() { return QStringLiteral("xdg-open"); }
 
 void StartOpener(const QString& program, const QString& path, QObject* context,
-                 std::function<void(bool)> shown) {
+                 std::function<void(bool)> shown, int startWindowMs) {
   // No parent: the process object outlives a closed window, so the opener
   // (and a viewer it waits for) is not killed with it; it deletes itself
   // once the opener has ended.
@@ -89,9 +93,14 @@ void StartOpener(const QString& program, const QString& path, QObject* context,
     *gemeldet = true;
     if (shown) shown(ok);
   };
+  // Still running once its start window has passed: a viewer is open (the
+  // opener waits for it). Its end says nothing more about the file shown.
+  auto gestartet = std::make_shared<QElapsedTimer>();
+  gestartet->start();
   QObject::connect(opener, &QProcess::finished, empfaenger,
-                   [melden](int code, QProcess::ExitStatus status) {
-                     melden(status == QProcess::NormalExit && code == 0);
+                   [melden, gestartet, startWindowMs](int code, QProcess::ExitStatus status) {
+                     melden((status == QProcess::NormalExit && code == 0) ||
+                            gestartet->elapsed() > startWindowMs);
                    });
   QObject::connect(opener, &QProcess::finished, opener, &QObject::deleteLater);
   QObject::connect(opener, &QProcess::errorOccurred, empfaenger,

@@ -59,14 +59,26 @@ class Interaktion {
 // The desktop's opener of files: "xdg-open".
 QString DesktopOpener();
 
+// How soon after its start an opener's failure means that it could not
+// show the file, in milliseconds (StartOpener).
+inline constexpr int kOpenerStartWindowMs = 5000;
+
 // Starts `program` with the one argument `path` as a process of its own
-// (never through a shell) and returns at once. Once it has ended, `shown`
-// is called, from the event loop, with true when it ended normally with
-// exit status 0, and with false when it ended otherwise or could not be
-// started; it is not called once `context` is destroyed. The opener is not
-// ended with the program: a viewer it waits for stays open.
+// (never through a shell) and returns at once. `shown` is called once,
+// from the event loop, with whether the opener showed the file: false when
+// it could not be started, or when it ended within `startWindowMs` of its
+// start otherwise than normally with exit status 0 (a desktop opener that
+// finds no viewer gives up at once: xdg-open exits 3 when a tool it needs is
+// missing, 4 when the action failed, 2 for a missing file); true when it
+// ended with 0, or ended later than that window whatever its status. An
+// opener may wait for the viewer it started (xdg-open does
+// where no desktop environment runs) and then ends with the viewer: a
+// viewer closed by a signal makes xdg-open exit 4 long after the file was
+// shown, which is no failure to show it. `shown` is not called once
+// `context` is destroyed. The opener is not ended with the program: a
+// viewer it waits for stays open.
 void StartOpener(const QString& program, const QString& path, QObject* context,
-                 std::function<void(bool)> shown);
+                 std::function<void(bool)> shown, int startWindowMs = kOpenerStartWindowMs);
 
 // The real interaction: Qt's message boxes and file dialogs, and
 // QDesktopServices for files and web pages.

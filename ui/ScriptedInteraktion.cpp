@@ -1,13 +1,16 @@
 #include "ui/ScriptedInteraktion.h"
 
 #include <QUrl>
+#include <utility>
 
 namespace karvelo {
 
-void ScriptedInteraktion::AnswerMessage(QMessageBox::StandardButton button) {
+void ScriptedInteraktion::AnswerMessage(QMessageBox::StandardButton button,
+                                        std::function<void()> whileOpen) {
   Step s;
   s.kind = Kind::Message;
   s.button = button;
+  s.whileOpen = std::move(whileOpen);
   steps_.push_back(std::move(s));
 }
 
@@ -33,10 +36,11 @@ void ScriptedInteraktion::AnswerUrl(bool opened) {
   steps_.push_back(std::move(s));
 }
 
-void ScriptedInteraktion::AnswerOpener(const QString& program) {
+void ScriptedInteraktion::AnswerOpener(const QString& program, int startWindowMs) {
   Step s;
   s.kind = Kind::Url;
   s.opener = program;
+  s.startWindowMs = startWindowMs;
   steps_.push_back(std::move(s));
 }
 
@@ -55,7 +59,11 @@ QMessageBox::StandardButton ScriptedInteraktion::Message(
     QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton) {
   calls_.push_back(Call{Kind::Message, kind, text, buttons, defaultButton, QString()});
   const Step* s = Next(Kind::Message, QStringLiteral("message: ") + text);
-  return s != nullptr ? s->button : QMessageBox::Cancel;
+  if (s == nullptr) return QMessageBox::Cancel;
+  const QMessageBox::StandardButton button = s->button;
+  // The step is taken: a message shown meanwhile answers with the next.
+  if (const std::function<void()> whileOpen = s->whileOpen) whileOpen();
+  return button;
 }
 
 QString ScriptedInteraktion::OpenFileName(QWidget*, const QString& caption, const QString&,
@@ -98,7 +106,7 @@ void ScriptedInteraktion::ShowFile(const QString& path, QObject* context,
                         QMessageBox::NoButton, QString()});
   const Step* s = Next(Kind::Url, QStringLiteral("url: ") + url);
   if (s != nullptr && !s->opener.isEmpty()) {
-    StartOpener(s->opener, path, context, std::move(shown));
+    StartOpener(s->opener, path, context, std::move(shown), s->startWindowMs);
     return;
   }
   if (shown) shown(s != nullptr && s->opened);

@@ -27,16 +27,19 @@ class ScriptedInteraktion final : public Interaktion {
     QString path;  // file dialogs: the folder or the name proposed
   };
 
-  // Scripted steps, answered in order.
-  void AnswerMessage(QMessageBox::StandardButton button);
+  // Scripted steps, answered in order. `whileOpen` runs while the message
+  // is "open", before it is answered: what a real box's own event loop
+  // would let happen meanwhile (events the test sends and processes).
+  void AnswerMessage(QMessageBox::StandardButton button, std::function<void()> whileOpen = {});
   void AnswerFile(Kind kind, const QString& path);  // empty path: cancelled
   // `fill` may change the dialog's fields before it "closes" with its result.
   void AnswerDialog(int result, std::function<void(QDialog&)> fill = {});
   void AnswerUrl(bool opened);
   // A file shown (ShowFile) is handed to `program` as the opener, which
-  // runs as a real process; ShowFile answered by AnswerUrl reports `opened`
-  // at once.
-  void AnswerOpener(const QString& program);
+  // runs as a real process (StartOpener with `startWindowMs`; a program
+  // without a path is looked up on PATH, as the desktop's opener is);
+  // ShowFile answered by AnswerUrl reports `opened` at once.
+  void AnswerOpener(const QString& program, int startWindowMs = kOpenerStartWindowMs);
 
   QMessageBox::StandardButton Message(QWidget* parent, MessageKind kind, const QString& title,
                                       const QString& text, QMessageBox::StandardButtons buttons,
@@ -63,6 +66,8 @@ class ScriptedInteraktion final : public Interaktion {
     std::function<void(QDialog&)> fill;
     bool opened = false;
     QString opener;
+    int startWindowMs = kOpenerStartWindowMs;
+    std::function<void()> whileOpen;
   };
   const Step* Next(Kind kind, const QString& what);
 

@@ -71,11 +71,13 @@ void FeldTextSetzen(QWidget& edit, const QString& text) {
 
 TEingabeRahmen::TEingabeRahmen(QObject* eltern, std::function<QWidget*(const QString&)> suchen,
                                std::function<void(const std::string&, TFolgen)> folgen,
-                               std::function<int32_t()> sprache)
+                               std::function<int32_t()> sprache,
+                               std::function<void(bool)> ansichtHalten)
     : QObject(eltern),
       suchen_(std::move(suchen)),
       folgen_(std::move(folgen)),
-      sprache_(std::move(sprache)) {}
+      sprache_(std::move(sprache)),
+      halten_(std::move(ansichtHalten)) {}
 
 void TEingabeRahmen::Anmelden(TEingabeBindung bindung) {
   const QString name = QString::fromStdString(bindung.Name);
@@ -158,6 +160,27 @@ bool TEingabeRahmen::Uebernehmen(QWidget& edit) {
   const QString vorher = vorher_.count(&edit) > 0 ? vorher_[&edit] : FeldText(edit);
   verworfen_.erase(&edit);
   vorher_.erase(&edit);
+  QLineEdit* zeile = ZeilenEdit(edit);
+  // Whether the user changed the text since the program last showed one:
+  // QLineEdit's modified flag, which every text set from code clears.
+  const bool getippt = zeile != nullptr && zeile->isModified();
+  const bool schreiben = getippt && verworfen.empty();
+  // From the write until the commit's message is closed the model holds the
+  // new value, but the results and the 3D view's fit follow only after the
+  // message: the view keeps the frame it shows until then, as the results
+  // keep theirs.
+  struct Loslassen {
+    const std::function<void(bool)>& h;
+    bool gehalten = false;
+    void operator()() {
+      if (std::exchange(gehalten, false) && h) h(false);
+    }
+    ~Loslassen() { (*this)(); }
+  } loslassen{halten_};
+  if (schreiben && halten_) {
+    halten_(true);
+    loslassen.gehalten = true;
+  }
   TFolgen r;
   if (!verworfen.empty()) {
     // Nothing is written and nothing follows: the message and the text
@@ -165,15 +188,21 @@ bool TEingabeRahmen::Uebernehmen(QWidget& edit) {
     TUebernahme u = EingabeVerworfen(b.Name, verworfen, vorher.toStdString());
     r.Texte = std::move(u.Texte);
     r.Meldung = std::move(u.Meldung);
-  } else {
+  } else if (schreiben) {
     r = b.Eingabe(FeldText(edit).toStdString(), partnerAktiv);
   }
+  // else: the text is still the one shown, often a value rounded from the
+  // one stored (38,5 for 384,558 mm). Taking it would change the design by
+  // the rounding with nobody having typed anything; the page only draws
+  // what leaving an edit draws (an empty answer follows).
+  if (zeile != nullptr) zeile->setModified(false);
   // The commit's own message and texts first, then what follows it.
   if (!r.Meldung.empty()) {
     CurrentInteraktion().Message(
         edit.window(), MessageKind::Information, QStringLiteral("KARVELOstructor"),
         QString::fromStdString(r.Meldung), QMessageBox::Ok, QMessageBox::Ok);
   }
+  loslassen();
   for (const auto& [name, text] : r.Texte) {
     QWidget* w =
         name == b.Name ? &edit : (suchen_ ? suchen_(QString::fromStdString(name)) : nullptr);

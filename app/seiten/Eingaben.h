@@ -11,12 +11,22 @@
 //  - selects the whole text when the edit is entered (also by a mouse click,
 //    and when the window gives it the focus at start; then the first click
 //    into it selects the text again rather than placing the cursor),
-//  - commits when the edit loses the focus, also when its text is unchanged,
-//    but not when the window or a popup takes the focus (another program's
-//    window, a context menu, a message box): the edit's command runs (the
-//    project editor's Eingabe for a row), its message is shown as an
-//    information box, the texts the model holds are shown again, and then
-//    the rest of the command's answer is applied (the page's follow-up).
+//  - commits when the edit loses the focus, but not when the window or a
+//    popup takes the focus (another program's window, a context menu, a
+//    message box): the edit's command runs (the project editor's Eingabe
+//    for a row), its message is shown as an information box (the 3D view
+//    held until then, see the constructor), the texts the model holds are
+//    shown again, and then the rest of the command's answer is applied (the
+//    page's follow-up),
+//  - commits only what the user entered: an edit whose text the user has
+//    not changed since the program showed it commits nothing when it is
+//    left (tabbing or clicking through a form changes no value, also where
+//    the edit shows a value rounded from the one stored); the page's
+//    follow-up gets an empty answer, so what leaving an edit draws (a
+//    sketch's highlight taken back) is drawn all the same. An edit the user
+//    typed into commits its text, also a text typed back to the one shown:
+//    retyping the shown number is how an engineer sets exactly that value.
+//    (Undoing the typing with Ctrl+Z leaves the edit unchanged.)
 // TF_Main::EingabeAbschliessen sends the focused edit a focus-out, so every
 // command, family switch and the close query commit the typed value first;
 // a click into a project tree or on a button takes the focus and commits too.
@@ -62,10 +72,15 @@ class TEingabeRahmen final : public QObject {
   // message and texts (tree entry, anchor display, driver), with the name
   // of the edit committed; `sprache` gives the language of the commit's
   // messages (the window's; unset: the calling thread's,
-  // karvelo::Textsprache).
+  // karvelo::Textsprache); `ansichtHalten` is called with true before a
+  // commit writes and with false once its message (if any) is closed: the
+  // model holds the new value then, but the results and the 3D view follow
+  // only after the message, so the window's view keeps its frame meanwhile
+  // (FensterZugang::AnsichtHalten).
   TEingabeRahmen(QObject* eltern, std::function<QWidget*(const QString&)> suchen,
                  std::function<void(const std::string& edit, TFolgen folgen)> folgen,
-                 std::function<int32_t()> sprache = {});
+                 std::function<int32_t()> sprache = {},
+                 std::function<void(bool)> ansichtHalten = {});
 
   // Registers the row's edit (a QLineEdit, or an editable QComboBox). An
   // edit the page does not hold raises std::logic_error: the row and the
@@ -75,8 +90,8 @@ class TEingabeRahmen final : public QObject {
   void Filtern(QWidget& edit, Tastenfilter filter, bool allesMarkieren);
 
   // Commits `edit` as leaving it would (tests, and the window's
-  // EingabeAbschliessen through its focus-out). False when the edit has no
-  // row.
+  // EingabeAbschliessen through its focus-out): its text when the user
+  // changed it, else nothing. False when the edit has no row.
   bool Uebernehmen(QWidget& edit);
   // The registered edits by name.
   const std::map<QString, QPointer<QWidget>>& Felder() const { return felder_; }
@@ -99,6 +114,7 @@ class TEingabeRahmen final : public QObject {
   std::function<QWidget*(const QString&)> suchen_;
   std::function<void(const std::string&, TFolgen)> folgen_;
   std::function<int32_t()> sprache_;
+  std::function<void(bool)> halten_;
   std::map<QObject*, Eintrag> eintraege_;
   std::map<QString, QPointer<QWidget>> felder_;
   std::set<QObject*> gehabt_;                  // edits that have had the focus

@@ -64,7 +64,7 @@ TSeitenController::TSeitenController(FensterZugang& fenster, TProgramm& programm
   eingaben_ = new TEingabeRahmen(
       this, [this](const QString& name) { return Control(name); },
       [this](const std::string& edit, TFolgen f) { Folgen(edit, f); },
-      [this] { return programm_.Sprache(); });
+      [this] { return programm_.Sprache(); }, [this](bool h) { fenster_.AnsichtHalten(h); });
 }
 
 void TSeitenController::Folgen(const std::string& /*edit*/, const TFolgen& f) {

@@ -14,6 +14,7 @@
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTabWidget>
 #include <QTimer>
 #include <algorithm>
 
@@ -90,10 +91,16 @@ TVKAController::TVKAController(FensterZugang& fenster, TProgramm& programm)
   box.setFixedHeight(box.maximumHeight() + box.horizontalScrollBar()->sizeHint().height());
   SeitenEinsetzen(*ui_->VKA_Seite_Eingaben, *ui_->VKA_Seite_Ergebnisse,
                   *fenster.Form().PC_Eingaben_VKA, *fenster.Form().PC_VKA_Ergebnisse);
+  // Every sheet's tab stays in view: the tab controls ask for the width of
+  // all their tabs (with scroll buttons they would ask for at most 200
+  // pixels of it, and a narrow language's sheets would hide a tab).
+  for (QTabWidget* tabs : {fenster.Form().PC_Eingaben_VKA, fenster.Form().PC_VKA_Ergebnisse}) {
+    tabs->setUsesScrollButtons(false);
+  }
   zeilenEingaben_ = new TEingabeRahmen(
       this, [this](const QString& name) { return ZeilenControl(name); },
       [this](const std::string& edit, TFolgen f) { Folgen(edit, f); },
-      [this] { return programm_.Sprache(); });
+      [this] { return programm_.Sprache(); }, [this](bool h) { fenster_.AnsichtHalten(h); });
   EingabenAnmelden();
   SignaleVerbinden();
 }
@@ -115,76 +122,12 @@ void TVKAController::Handler(F&& f) {
 
 void TVKAController::EingabenAnmelden() {
   TEingabeRahmen& e = Eingaben();
-  auto anmelden = [&](TEingabe<TSchieneFertigteil> z) {
+  for (TEingabe<TSchieneFertigteil>& z : VKA_Eingabezeilen()) {
     e.Anmelden(Binden(std::move(z), programm_.Editor()));
-  };
-
-  // Stud count (the model may correct it) and lever arm.
-  TEingabe<TSchieneFertigteil> bolzen;
-  bolzen.Name = "TE_VKA_Bolzenanzahl";
-  bolzen.Filter = Tastenfilter::Ziffern;
-  bolzen.Art = Zahlart::Ganzzahl;
-  bolzen.Stellen = 0;
-  bolzen.Setzen = [](TSchieneFertigteil& m, float n) {
-    int32_t anzahl = static_cast<int32_t>(n);
-    m.VKA.BolzenRaster_Erstellen(anzahl);
-  };
-  bolzen.Lesen = [](const TSchieneFertigteil& m) {
-    return static_cast<float>(m.VKA.BolzenAnzahl());
-  };
-  bolzen.AuchZeigen.push_back({"TE_VKA_Bolzenabstand",
-                               [](const TSchieneFertigteil& m) { return m.VKA.GetBolzenabstand(); },
-                               1, 0});
-  anmelden(bolzen);
-
-  TEingabe<TSchieneFertigteil> hebel;
-  hebel.Name = "TE_VKA_Hebelarm";
-  hebel.Stellen = 0;
-  hebel.Setzen = [](TSchieneFertigteil& m, float mm) { m.VTR.SetHebelarm(mm); };
-  hebel.Lesen = [](const TSchieneFertigteil& m) { return m.VTR.GetHebelarm(); };
-  anmelden(hebel);
-
-  // Load factors (typed into their combos).
-  TEingabe<TSchieneFertigteil> g;
-  g.Name = "CB_VKA_staendig";
-  g.Stellen = 2;
-  g.Setzen = [](TSchieneFertigteil& m, float f) { m.SetBeiwert_Staendige_Last(f); };
-  g.Lesen = [](const TSchieneFertigteil& m) { return m.GetBeiwert_Staendige_Last(); };
-  anmelden(g);
-  TEingabe<TSchieneFertigteil> q = g;
-  q.Name = "CB_VKA_veraenderlich";
-  q.Setzen = [](TSchieneFertigteil& m, float f) { m.SetBeiwert_Veraenderliche_Last(f); };
-  q.Lesen = [](const TSchieneFertigteil& m) { return m.GetBeiwert_Veraenderliche_Last(); };
-  anmelden(q);
-
-  // Edges and thickness; entering one highlights its dimension.
-  for (const VKA_Rand r : VKA_Raender) {
-    anmelden(VKA_RandEingabe(r));
-    Control(VKA_RandEdit(r))->installEventFilter(this);
   }
-
-  // The hidden reinforcement edits.
-  TEingabe<TSchieneFertigteil> anzahl;
-  anzahl.Name = "TE_VKA_BewehrungAnzahl";
-  anzahl.Filter = Tastenfilter::Ziffern;
-  anzahl.Art = Zahlart::Ganzzahl;
-  anzahl.Stellen = 0;
-  anzahl.Setzen = [](TSchieneFertigteil& m, float n) {
-    m.SetBewehrung_Anzahl(static_cast<int32_t>(n));
-  };
-  anzahl.Lesen = [](const TSchieneFertigteil& m) {
-    return static_cast<float>(m.GetBewehrung_Anzahl());
-  };
-  anmelden(anzahl);
-  TEingabe<TSchieneFertigteil> oben = anzahl;
-  oben.Name = "TE_VKA_BewehrungAbstand";
-  oben.Setzen = [](TSchieneFertigteil& m, float n) {
-    m.SetBewehrung_RandOben(static_cast<int32_t>(n));
-  };
-  oben.Lesen = [](const TSchieneFertigteil& m) {
-    return static_cast<float>(m.GetBewehrung_RandOben());
-  };
-  anmelden(oben);
+  // Entering an edge, the thickness or a hidden reinforcement edit
+  // highlights its dimension in the concrete sketch.
+  for (const VKA_Rand r : VKA_Raender) Control(VKA_RandEdit(r))->installEventFilter(this);
   for (const char* name : {"TE_VKA_BewehrungAnzahl", "TE_VKA_BewehrungAbstand"}) {
     Control(name)->installEventFilter(this);
   }
@@ -274,13 +217,18 @@ void TVKAController::VorAnsichten(const TFolgen& folgen) {
 }
 
 void TVKAController::SpracheGewechselt() {
-  // The family tab keeps the width it asked for before its sheets were
-  // filled until an event loop passes; the window shares its width out by
-  // what the tab asks for now.
-  fenster_.Form().PC_Eingaben_VKA->updateGeometry();
-  fenster_.Form().PC_VKA_Ergebnisse->updateGeometry();
-  if (QLayout* l = fenster_.Form().TS_VKA->layout()) l->invalidate();
   RechenErgebnisse();
+  // A sheet asks to be as wide as its content is (TBlatt), and the
+  // captions and results of the language changed that content; but the
+  // sheet's own layout keeps what the sheet asked for before until it is
+  // told. So the sheets, the tab controls and the family tab ask anew, and
+  // the window shares its width out by what they need now (the English "N"
+  // sheet is wider than the German one).
+  for (QTabWidget* tabs : {fenster_.Form().PC_Eingaben_VKA, fenster_.Form().PC_VKA_Ergebnisse}) {
+    for (QScrollArea* blatt : tabs->findChildren<QScrollArea*>()) blatt->updateGeometry();
+    tabs->updateGeometry();
+  }
+  if (QLayout* l = fenster_.Form().TS_VKA->layout()) l->invalidate();
 }
 
 void TVKAController::LastModusZeigen() {
@@ -449,9 +397,9 @@ void TVKAController::ZeileErzeugen(int32_t i) {
   for (const VKA_LastArt art :
        {VKA_LastArt::Zug, VKA_LastArt::ZugQ, VKA_LastArt::Quer, VKA_LastArt::QuerQ}) {
     TEingabeBindung b = Binden(VKA_LastEingabe(art, i), programm_.Editor());
-    b.Eingabe = [this, name = Q(b.Name), eingabe = b.Eingabe](std::string_view text, bool p) {
+    b.Eingabe = [this, art, name = Q(b.Name), eingabe = b.Eingabe](std::string_view text, bool p) {
       TFolgen r = eingabe(text, p);
-      if (VKA_LastGekappt(text)) FokusZurueck(ZeilenControl(name));
+      if (VKA_LastGekappt(Element(), art, text)) FokusZurueck(ZeilenControl(name));
       return r;
     };
     zeilenEingaben_->Anmelden(std::move(b));

@@ -65,8 +65,8 @@ class TVKAController final : public TSeitenController {
   // Before the results: the screw rows are made when they do not exist yet
   // and rewritten when the recalculation moved screws.
   void VorAnsichten(const TFolgen& folgen) override;
-  // The captions of the new language: the sheets take their final sizes
-  // (also while another family is shown) and the results follow.
+  // The captions of the new language: the results follow, and the sheets
+  // ask for the widths they need now (also while another family is shown).
   void SpracheGewechselt() override;
   // The slider from the element's degree of restraint
   // (TrackBar_Einspanngrad), the concrete sketch (I_VKA_BetonGrafik), the

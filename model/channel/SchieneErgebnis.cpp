@@ -21,15 +21,16 @@ int32_t Massgebend(const std::array<float, N>& w) {
 }  // namespace
 
 bool TVKAErgebnis::ZugErforderlich(int32_t k) const {
-  if (k == 6) return !Zugbewehrung && !KegelNachZusatzbewehrung();
+  if (k == 6) return !Zugbewehrung;
   if (k == 7) return !Spaltzugbewehrung;
   return true;
 }
 
 // The report's summary lists what the page shows: the cone is "not required"
-// where the hanger reinforcement takes it and where supplementary
-// reinforcement alone is designed for it; with shear bars the cone still
-// governs in tension.
+// only where the hanger reinforcement takes it, whose steel and anchorage
+// 5.10 and 5.11 verify. With the pry-out reinforcement or shear bars alone
+// nothing else verifies the tension path: the cone governs, and a summary
+// that left it out could call a failing element fulfilled.
 std::array<float, 11> TVKAErgebnis::ZugZusammenfassung() const { return ZugU; }
 
 float TVKAErgebnis::InterBezogen(int32_t k) const {

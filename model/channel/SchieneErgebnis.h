@@ -63,16 +63,13 @@ struct TVKAErgebnis {
   // --- Which checks apply --------------------------------------------------------
   bool Zugbewehrung = false;       // stirrups: cone failure 5.7 does not apply
   bool Spaltzugbewehrung = false;  // splitting reinforcement: 5.8 does not apply
+  // The pry-out reinforcement (it reduces k8 of 6.6) and the shear bars: no
+  // tension check of the report verifies them as taking the cone, so the
+  // cone stays required with either.
   bool ZusatzBewehrung = false;
   bool Querbewehrung = false;
-  // Supplementary reinforcement alone (neither stirrups nor shear bars):
-  // the concrete cone need not be verified (EN 1992-4:2018, 7.4.1.2(1)).
-  bool KegelNachZusatzbewehrung() const {
-    return ZusatzBewehrung && !Zugbewehrung && !Querbewehrung;
-  }
   // Whether the page shows tension check k as required (5.7 without
-  // stirrups and not by supplementary reinforcement alone, 5.8 without
-  // splitting reinforcement, every other always).
+  // stirrups, 5.8 without splitting reinforcement, every other always).
   bool ZugErforderlich(int32_t k) const;
 
   // --- The page's overview ----------------------------------------------------------
@@ -104,8 +101,8 @@ struct TVKAErgebnis {
 
   // --- The report's summary -----------------------------------------------------------
   // Zug as the report's summary prints it, the same as the page (ZugU): 5.7
-  // is 0 with the hanger reinforcement's stirrups or supplementary
-  // reinforcement alone, 5.8 with splitting reinforcement.
+  // is 0 with the hanger reinforcement's stirrups, 5.8 with splitting
+  // reinforcement.
   std::array<float, 11> ZugZusammenfassung() const;
 
   // --- Values beside the checks ----------------------------------------------------------

@@ -54,7 +54,14 @@ bool TSchieneFertigteil::EingabenAngleichen() {
   const float klemm = VTR.GetKlaemmlaenge();
   VTR.MaszeSetzen(VTR.GetGewinde(), VTR.GetMaterial(), VKA.GetName(), Beton.DruckWert());
   VTR.SetKlaemmlaenge(klemm);
-  const bool bewegt = Schrauben_LeerspalteRaus();
+  // Every gap before a placed screw is closed, not only what one pass of
+  // the gap closing reaches: an element left with a gap (first slot empty,
+  // then three screws) would move a screw again at each recalculation, and
+  // a saved block would not read back as it was written.
+  bool bewegt = false;
+  for (std::size_t n = 0; n < Schraubenraster.size() && Schrauben_LeerspalteRaus(); ++n) {
+    bewegt = true;
+  }
   // The block holds the sweep's step and range, which the stud load sweep
   // sets (to the same values again).
   VKA.SweepSetzen();
@@ -184,18 +191,39 @@ void TSchieneFertigteil::SetDesignLasten(bool d) {
   DesignLasten = d;
   const float gG = Beiwert_Staendige_Last;
   const float gQ = Beiwert_Veraenderliche_Last;
+  // A design load as characteristic loads: permanent as far as the page
+  // takes one, the rest variable (within MaxLast too while the design load
+  // is one the page can make, MaxDesignLast).
+  const auto aufteilen = [gG, gQ](float& staendig, float& veraenderlich) {
+    const float design = staendig;
+    staendig = design / gG;
+    veraenderlich = 0;
+    if (staendig > MaxLast) {
+      staendig = MaxLast;
+      veraenderlich = std::min((design - gG * MaxLast) / gQ, MaxLast);
+    }
+  };
   for (std::size_t i = 0; i < ZugLast.size(); ++i) {
     if (d) {
       Staendige_ZugLasten[i] = Staendige_ZugLasten[i] * gG + Veraenderliche_ZugLasten[i] * gQ;
       Staendige_QuerLasten[i] = Staendige_QuerLasten[i] * gG + Veraenderliche_QuerLasten[i] * gQ;
+      Veraenderliche_ZugLasten[i] = 0;
+      Veraenderliche_QuerLasten[i] = 0;
     } else {
-      Staendige_ZugLasten[i] = Staendige_ZugLasten[i] / gG;
-      Staendige_QuerLasten[i] = Staendige_QuerLasten[i] / gG;
+      aufteilen(Staendige_ZugLasten[i], Veraenderliche_ZugLasten[i]);
+      aufteilen(Staendige_QuerLasten[i], Veraenderliche_QuerLasten[i]);
     }
-    Veraenderliche_ZugLasten[i] = 0;
-    Veraenderliche_QuerLasten[i] = 0;
     Lasten_Berechnen(static_cast<int32_t>(i));
   }
+}
+
+float TSchieneFertigteil::MaxDesignLast() const {
+  return MaxLast * Beiwert_Staendige_Last + MaxLast * Beiwert_Veraenderliche_Last;
+}
+
+float TSchieneFertigteil::MaxEingabeLast(bool Veraenderlich) const {
+  if (!DesignLasten) return MaxLast;
+  return Veraenderlich ? 0.0f : MaxDesignLast();
 }
 
 void TSchieneFertigteil::SetRandabstand_e_21(float e) {

@@ -46,9 +46,13 @@ class TSchieneFertigteil : public TFertigteilBasis {
  public:
   // Largest number of screw slots a project file may describe.
   static constexpr int32_t MaxSchraubenSlots = 32;
-  // The largest load the page takes for one screw, kN; an entered load is
-  // never negative.
+  // The largest characteristic load the page takes for one screw and kind
+  // (permanent or variable), kN; an entered load is never negative.
   static constexpr float MaxLast = 100;
+  // The partial factors of the loads a file may hold: a factor below 1 would
+  // make a load smaller, which no partial safety factor does.
+  static constexpr float MinBeiwert = 1;
+  static constexpr float MaxBeiwert = 10;
   static constexpr float GammaBewehrung = 1.15f;  // reinforcement steel
 
   // The default element: string 6003 + " 1", concrete "C20/25" cracked, a
@@ -86,9 +90,10 @@ class TSchieneFertigteil : public TFertigteilBasis {
   // concrete (a negative design tension) carries 0, its load goes into the
   // concrete by bearing and never through the studs. QuerLast: the
   // magnitude of the design shear; a shear acting the other way is verified
-  // as one of the same size (steel does not depend on the direction, the
-  // concrete edge is taken conservatively as the edge the load acts
-  // towards). The signed values: GerichteteZugLast / GerichteteQuerLast.
+  // as one of the same size (steel does not depend on the direction), the
+  // concrete edge across the channel being the edge the load acts towards
+  // (Randabstand_c1_Quer). The signed values: GerichteteZugLast /
+  // GerichteteQuerLast.
   std::vector<float> ZugLast;
   std::vector<float> QuerLast;
   std::vector<float> Staendige_ZugLasten;
@@ -111,7 +116,8 @@ class TSchieneFertigteil : public TFertigteilBasis {
   // Brings every derived value up to date, in this order: the screw is sized
   // for the channel and the concrete (thread, material, lever arm, degree of
   // restraint and clamping length kept), placed screws move
-  // forward into empty slots before them (Schrauben_LeerspalteRaus, the
+  // forward into empty slots before them until no gap is left before a
+  // placed screw (Schrauben_LeerspalteRaus as often as it moves one; the
   // positions along the channel stay the same), the design loads of every
   // slot (Lasten_Berechnen), the stud load sweep (VKA.Bolzen_MaxLast), the
   // concrete interaction with its table N_7_4_Werte and its snapshot
@@ -164,8 +170,19 @@ class TSchieneFertigteil : public TFertigteilBasis {
   float GetRandabstand_c_min() const;
   // Switches between design loads (true) and characteristic loads and
   // converts the stored loads; switching there and back keeps the design
-  // values.
+  // values. A design load becomes a permanent load (design / gamma_G) as far
+  // as that stays within MaxLast; the rest becomes a variable load, so that
+  // every design load the page can make stays a pair of characteristic loads
+  // the page takes.
   void SetDesignLasten(bool d);
+  // The largest design load of one screw and kind the page can make, kN:
+  // both characteristic loads at MaxLast with the element's partial factors
+  // (gamma_G MaxLast + gamma_Q MaxLast).
+  float MaxDesignLast() const;
+  // The largest entered load of a list (kN): characteristic loads MaxLast
+  // each; design loads MaxDesignLast in the permanent lists and 0 in the
+  // variable ones (they hold no load in that mode).
+  float MaxEingabeLast(bool Veraenderlich) const;
 
   void SetDicke(float D) { Dicke = D; }
   void SetRandabstand_c_11(float c) { Randabstand_c_11 = c; }
@@ -387,6 +404,13 @@ class TSchieneFertigteil : public TFertigteilBasis {
   float Charakteristischer_Widerstand_Betonkantenbruch(int32_t BolzenIndex, bool Parallel,
                                                        float c1) const;
   float Betonkantenbruch(int32_t& ID, bool& Parallel) const;
+  // The edge distance c1 across the channel towards which the design shear
+  // acts (mm; not greater than 0: no edge there), the c1 of the edge failure
+  // across the channel, of the corner factor towards a member end and of the
+  // lever arm's bound: c_1,1 while no screw's shear acts the other way (the
+  // page and the reader take no other), c_1,2 when every shear acts the
+  // other way, and the nearer set edge when shears act both ways.
+  float Randabstand_c1_Quer() const;
 
   float Querlast_Stahlversagen_Zusatzbewehrung_Effizientzfaktor() const;
   float Querlast_Stahlversagen_Zusatzbewehrung_Teilsicherheitsbeiwert() const {
@@ -396,8 +420,9 @@ class TSchieneFertigteil : public TFertigteilBasis {
   float Querlast_Stahlversagen_Rueckhaengebewehrung() const;                  // N_Rd,re in shear
   float Querlast_Stahlversagen_Zusatzbewehrung_AbstandWirkungslinie() const;  // e_s
   float Querlast_Stahlversagen_Zusatzbewehrung_Resthoehe() const;             // h - e_s
-  // Lever arm z = min(0.85 (h - e_s), 2 hef, 2 c_1,1), the last bound only
-  // with a set edge; <= 0 when the thickness is not set.
+  // Lever arm z = min(0.85 (h - e_s), 2 hef, 2 c1), c1 the edge the shear
+  // acts towards (Randabstand_c1_Quer), the last bound only with a set edge;
+  // <= 0 when the thickness is not set.
   float Querlast_Stahlversagen_Zusatzbewehrung_Resthoehe_reduziert() const;
   // N_Ed,re = (e_s / z + 1) * largest screw shear; infinite when z <= 0 with
   // a shear load.
@@ -418,9 +443,14 @@ class TSchieneFertigteil : public TFertigteilBasis {
   float Querlast_Verbundversagen_Zusatzbewehrung_MindestEinbindetiefe() const;
   // Whether l_1 reaches l_1,min (false when either is no number).
   bool Querlast_Verbundversagen_Zusatzbewehrung_EinbindetiefeAusreichend() const;
-  // N_Ed,re / V_Rd,a; 0 without bars. With a shear load and l_1 below
-  // l_1,min the bars are not anchored: the check fails (+infinity).
+  // The verdict of the bond check: N_Ed,re / V_Rd,a; 0 without bars. With a
+  // shear load and l_1 below l_1,min the bars are not anchored: the check
+  // fails (+infinity), whatever the quotient.
   float Querlast_Verbundversagen_Zusatzbewehrung() const;
+  // The quotient N_Ed,re / V_Rd,a the numbers give (0 without bars), also
+  // where the anchorage length fails the check: what the proof's utilisation
+  // line prints, while its anchorage line carries that failure.
+  float Querlast_Verbundversagen_Zusatzbewehrung_Quotient() const;
   float Querlast_Verbundversagen_Rueckhaengebewehrung_BewehrungEinbindetiefe() const;
   float Querlast_Verbundversagen_Rueckhaengebewehrung_a() const;
   float Querlast_Verbundversagen_Rueckhaengebewehrung_EinflussStabform() const { return 1.0f; }
@@ -461,10 +491,11 @@ class TSchieneFertigteil : public TFertigteilBasis {
   // convert keeps its default. Raises karvelo::ChannelBlockError for a load
   // slot number that is negative or not below MaxSchraubenSlots, and
   // karvelo::StoredValueError for a value outside its range
-  // (WerteBereichPruefen; an entered screw load outside 0 to MaxLast, the
-  // range the page takes, with the line of the block that holds it) and for
-  // a profile, thread, steel grade or concrete class the tables do not hold
-  // exactly (KatalogtextePruefen).
+  // (WerteBereichPruefen; a partial factor or an entered screw load outside
+  // the range the page takes, and a variable load beside design loads, with
+  // the line of the block that holds it) and for a profile, thread, steel
+  // grade or concrete class the tables do not hold exactly
+  // (KatalogtextePruefen).
   // Whether the screw layout fits the channel is the
   // caller's check (SchraubenLageGueltig).
   void Laden(const karvelo::Section& s);
@@ -474,8 +505,10 @@ class TSchieneFertigteil : public TFertigteilBasis {
   void EingabenLaden(const karvelo::Section& s);
   // After a block is read: raises karvelo::StoredValueError, naming the
   // element, the quantity and the value, for a stored value outside its
-  // plausible range, an unknown concrete class, or tension reinforcement
-  // without stirrups.
+  // plausible range, an unknown concrete class, tension reinforcement
+  // without stirrups, a partial factor outside MinBeiwert to MaxBeiwert, an
+  // entered load outside 0 to MaxEingabeLast, or a variable load while the
+  // loads are design loads.
   void WerteBereichPruefen() const;
   // After a block is read: raises karvelo::StoredValueError, naming the
   // element, the field and the text, for a screw thread or steel grade that
@@ -503,8 +536,21 @@ class TSchieneFertigteil : public TFertigteilBasis {
   // Design shear resistance of the screw in slot i as the interactions use
   // it: min(with lever arm, without) / gamma_Ms,V.
   float SchraubeQuerwiderstand(float Zug) const;
-  // Beginn: the index of the section's first line in the block.
-  void AbschnittLaden(const karvelo::Section& a, int32_t Beginn);
+  // The block line (index in the block, -1: not read from it) each value
+  // of the load inputs was taken from: per slot the variable and permanent
+  // tension and the variable and permanent shear; gamma_G and gamma_Q.
+  struct LastZeilen {
+    std::vector<std::array<int32_t, 4>> Last;
+    std::array<int32_t, 2> Beiwert{-1, -1};
+  };
+  // Beginn: the index of the section's first line in the block; Zeilen
+  // receives the lines of the load inputs read.
+  void AbschnittLaden(const karvelo::Section& a, int32_t Beginn, LastZeilen& Zeilen);
+  // The range checks of the partial factors and the entered loads (see
+  // WerteBereichPruefen); with the block and its LastZeilen, a value read
+  // from the block is named by its line.
+  void LastBereichePruefen(const std::string& Objekt, const karvelo::Section* Block,
+                           const LastZeilen* Zeilen) const;
 
   float Dicke = -1;
   float Randabstand_c_11 = -1;

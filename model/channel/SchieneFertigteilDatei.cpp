@@ -16,6 +16,7 @@ namespace {
 std::string Dez(float x) { return ZahlText(static_cast<double>(x)); }
 std::string Ganz(int64_t x) { return karvelo::IntText(x); }
 int32_t Naechste(double x) { return karvelo::RoundToInt32Or(x, 0); }
+std::size_t Idx(int32_t i) { return static_cast<std::size_t>(i); }
 
 }  // namespace
 
@@ -84,12 +85,16 @@ void TSchieneFertigteil::EingabenLaden(const karvelo::Section& s) {
   // first such line form a section too. A section is read whole, whatever
   // its length.
   int32_t anfang = 0;
+  LastZeilen zeilen;
   for (int32_t i = 1; i <= s.size(); ++i) {
     if (i == s.size() || s.line(i).find('$') != std::string::npos) {
-      AbschnittLaden(s.sub(anfang, i - anfang), anfang);
+      AbschnittLaden(s.sub(anfang, i - anfang), anfang, zeilen);
       anfang = i;
     }
   }
+  // The load inputs first, by their lines: their ranges follow from the load
+  // mode and the factors, which may stand in any section.
+  LastBereichePruefen(karvelo::ObjektText(karvelo::kObjektElement, PlattenName), &s, &zeilen);
   WerteBereichPruefen();
   KatalogtextePruefen();
   // The screw is sized for the loaded channel and concrete (the clamping
@@ -130,16 +135,71 @@ void TSchieneFertigteil::WerteBereichPruefen() const {
   karvelo::GanzzahlPruefen(o, "BuegelBewehrung_Randabstand", BuegelBewehrung_Randabstand, 0, 10000);
   karvelo::GanzzahlPruefen(o, "BuegelBewehrung_Abstand", BuegelBewehrung_Abstand, 0, 10000);
   BereichPruefen(o, "Bewehrung_Betonueberdeckung", Bewehrung_Betonueberdeckung, 0.0f, 1000.0f);
-  BereichPruefen(o, "Beiwert_Staendige_Last", Beiwert_Staendige_Last, 0, 10);
-  BereichPruefen(o, "Beiwert_Veraenderliche_Last", Beiwert_Veraenderliche_Last, 0, 10);
   BereichPruefen(o, "Hebelarm", VTR.GetHebelarm(), 0, 1e4f);
   BereichPruefen(o, "Einspanngrad", VTR.GetEinspanngrad(), 0, 10);
   for (std::size_t i = 0; i < Schraubenraster.size(); ++i) {
     BereichPruefen(o, "Schraubenraster", Schraubenraster[i], 0, 1e5f);
-    BereichPruefen(o, "Veraenderliche_ZugLasten", Veraenderliche_ZugLasten[i], 0, MaxLast);
-    BereichPruefen(o, "Staendige_ZugLasten", Staendige_ZugLasten[i], 0, MaxLast);
-    BereichPruefen(o, "Veraenderliche_QuerLasten", Veraenderliche_QuerLasten[i], 0, MaxLast);
-    BereichPruefen(o, "Staendige_QuerLasten", Staendige_QuerLasten[i], 0, MaxLast);
+  }
+  LastBereichePruefen(o, nullptr, nullptr);
+}
+
+void TSchieneFertigteil::LastBereichePruefen(const std::string& o, const karvelo::Section* Block,
+                                             const LastZeilen* Zeilen) const {
+  // The line a value was read from, -1 when none is known.
+  const auto zeile = [Block, Zeilen](auto auswahl) -> int32_t {
+    if (Block == nullptr || Zeilen == nullptr) return -1;
+    return auswahl(*Zeilen);
+  };
+  const auto pruefen = [&](const char* feld, float wert, float min, float max, int32_t z) {
+    if (z >= 0) {
+      karvelo::ZeilenBereichPruefen(o, feld, wert, min, max, z, Block->line(z));
+    } else {
+      karvelo::BereichPruefen(o, feld, wert, min, max);
+    }
+  };
+  // The factors first: the range of a design load follows from them.
+  pruefen("Beiwert_Staendige_Last", Beiwert_Staendige_Last, MinBeiwert, MaxBeiwert,
+          zeile([](const LastZeilen& z) { return z.Beiwert[0]; }));
+  pruefen("Beiwert_Veraenderliche_Last", Beiwert_Veraenderliche_Last, MinBeiwert, MaxBeiwert,
+          zeile([](const LastZeilen& z) { return z.Beiwert[1]; }));
+  struct Liste {
+    const char* feld;
+    const std::vector<float>* werte;
+    bool veraenderlich;
+  };
+  // In the order of the block's lines (LastZeilen).
+  const std::array<Liste, 4> listen = {
+      {{"Veraenderliche_ZugLasten", &Veraenderliche_ZugLasten, true},
+       {"Staendige_ZugLasten", &Staendige_ZugLasten, false},
+       {"Veraenderliche_QuerLasten", &Veraenderliche_QuerLasten, true},
+       {"Staendige_QuerLasten", &Staendige_QuerLasten, false}}};
+  for (std::size_t i = 0; i < Schraubenraster.size(); ++i) {
+    for (std::size_t k = 0; k < listen.size(); ++k) {
+      const Liste& l = listen[k];
+      const float wert = (*l.werte)[i];
+      const int32_t z =
+          zeile([i, k](const LastZeilen& lz) { return i < lz.Last.size() ? lz.Last[i][k] : -1; });
+      // A variable load beside design loads is a load no check takes (the
+      // page hides its edits): the element would read as having none.
+      if (DesignLasten && l.veraenderlich && wert != 0) {
+        const std::string zahl =
+            std::isnan(wert)
+                ? "NaN"
+                : karvelo::FormatGeneral(static_cast<double>(wert), Dezimaltrenner(), 7);
+        const auto text = [&](int32_t id) {
+          return GetStringFromResource(id, karvelo::Textsprache());
+        };
+        karvelo::StoredValueError e(
+            o, karvelo::ReplaceAll(karvelo::ReplaceAll(text(9130), "%1", l.feld), "%2", zahl),
+            l.feld, zahl);
+        if (z >= 0) {
+          e.Zeile = z;
+          e.ZeilenBefund = karvelo::ReplaceAll(text(9131), "%1", Block->line(z));
+        }
+        throw e;
+      }
+      pruefen(l.feld, wert, 0, MaxEingabeLast(l.veraenderlich), z);
+    }
   }
 }
 
@@ -154,7 +214,8 @@ void TSchieneFertigteil::KatalogtextePruefen() const {
                           THKSchraube::MaterialienFuer(VKA.GetName()));
 }
 
-void TSchieneFertigteil::AbschnittLaden(const karvelo::Section& a, int32_t Beginn) {
+void TSchieneFertigteil::AbschnittLaden(const karvelo::Section& a, int32_t Beginn,
+                                        LastZeilen& Zeilen) {
   const std::string& kopf = a.line(0);
   if (kopf == "$Schiene" || kopf == "$_Schiene") {
     karvelo::KatalogPruefen(karvelo::ObjektText(karvelo::kObjektElement, PlattenName),
@@ -205,8 +266,8 @@ void TSchieneFertigteil::AbschnittLaden(const karvelo::Section& a, int32_t Begin
     a.readBool(11, Querbewehrung);
     a.readFloat(12, Bewehrung_Betonueberdeckung);
   } else if (kopf == "$_BeiwertLast") {
-    a.readFloat(1, Beiwert_Staendige_Last);
-    a.readFloat(2, Beiwert_Veraenderliche_Last);
+    if (a.readFloat(1, Beiwert_Staendige_Last)) Zeilen.Beiwert[0] = Beginn + 1;
+    if (a.readFloat(2, Beiwert_Veraenderliche_Last)) Zeilen.Beiwert[1] = Beginn + 2;
     a.readBool(3, DesignLasten);
     bool j = false;
     if (a.readBool(4, j)) VKA.SetJustierung(j);
@@ -221,26 +282,15 @@ void TSchieneFertigteil::AbschnittLaden(const karvelo::Section& a, int32_t Begin
     const std::size_t i = static_cast<std::size_t>(slot);
     if (i >= Schraubenraster.size()) SlotsSetzen(i + 1);
     a.readFloat(1, Schraubenraster[i]);
-    a.readFloat(2, Veraenderliche_ZugLasten[i]);
-    a.readFloat(3, Staendige_ZugLasten[i]);
-    a.readFloat(4, Veraenderliche_QuerLasten[i]);
-    a.readFloat(5, Staendige_QuerLasten[i]);
-    // The loads as the page takes them: a negative load (a shear acting the
-    // other way, a screw pressing the channel) or one above MaxLast in a file
-    // refuses the element, naming the line.
-    const std::string o = karvelo::ObjektText(karvelo::kObjektElement, PlattenName);
-    struct Last {
-      int32_t zeile;  // in the section
-      const char* feld;
-      const std::vector<float>* werte;
-    };
-    const Last lasten[] = {{2, "Veraenderliche_ZugLasten", &Veraenderliche_ZugLasten},
-                           {3, "Staendige_ZugLasten", &Staendige_ZugLasten},
-                           {4, "Veraenderliche_QuerLasten", &Veraenderliche_QuerLasten},
-                           {5, "Staendige_QuerLasten", &Staendige_QuerLasten}};
-    for (const Last& l : lasten) {
-      karvelo::ZeilenBereichPruefen(o, l.feld, (*l.werte)[i], 0, MaxLast, Beginn + l.zeile,
-                                    a.line(l.zeile));
+    // The loads are checked once the block is read (LastBereichePruefen): a
+    // negative load (a shear acting the other way, a screw pressing the
+    // channel) or one beyond the page's range refuses the element, naming
+    // the line.
+    if (Zeilen.Last.size() <= i) Zeilen.Last.resize(i + 1, {-1, -1, -1, -1});
+    std::vector<float>* const lasten[] = {&Veraenderliche_ZugLasten, &Staendige_ZugLasten,
+                                          &Veraenderliche_QuerLasten, &Staendige_QuerLasten};
+    for (int32_t k = 0; k < 4; ++k) {
+      if (a.readFloat(k + 2, (*lasten[k])[i])) Zeilen.Last[i][Idx(k)] = Beginn + k + 2;
     }
     Lasten_Berechnen(slot);
   }

@@ -217,6 +217,8 @@ float TSchieneFertigteil::Interaktion_Beton(const std::vector<float>& /*Schraube
   const float VRda =
       Querbewehrung ? Charakteristischer_Widerstand_Querlast_Verbundversagen_Zusatzbewehrung() : 0;
   const bool blowOut = LokalerBetonausbruch_Bedingung();
+  // The edge across the channel that the shear acts towards.
+  const float randQuer = Randabstand_c1_Quer();
   for (std::size_t k = 0; k < n; ++k) {
     // Studs that never carry both loads take part in no combination.
     if (!(VKA.BolzenMaxZuglast[k] > 0 && VKA.BolzenMaxQuerlast[k] > 0)) continue;
@@ -229,8 +231,8 @@ float TSchieneFertigteil::Interaktion_Beton(const std::vector<float>& /*Schraube
     const float VRdcp = Charakteristischer_Widerstand_Rueckwaertiger_Betonausbruch(i) / gammaC;
     if (!Querbewehrung) {
       float kante = std::numeric_limits<float>::infinity();
-      if (Betonkantenbruch_Ausfuehren(Randabstand_c_11) && k < pos.size()) {
-        const float c1 = Einfluss_Schmales_Bauteil_Quer(pos[k], Randabstand_c_11);
+      if (Betonkantenbruch_Ausfuehren(randQuer) && k < pos.size()) {
+        const float c1 = Einfluss_Schmales_Bauteil_Quer(pos[k], randQuer);
         kante =
             std::min(kante, Charakteristischer_Widerstand_Betonkantenbruch(i, false, c1) / gammaC);
       }

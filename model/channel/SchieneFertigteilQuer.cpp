@@ -111,7 +111,9 @@ float TSchieneFertigteil::Einfluss_Bauteilecke_Quer(bool Parallel, float c1,
   const float ccr = Charakteristischer_Ankerabstand_Ecke(c1);
   float psi = 1;
   if (Parallel) {
-    if (Randabstand_c_11 > 0) psi = std::sqrt(Randabstand_c_11 / ccr);
+    // The corner of the member end with the edge the load acts towards.
+    const float c = Randabstand_c1_Quer();
+    if (c > 0) psi = std::sqrt(c / ccr);
   } else {
     const float x = VKA.BolzenPosition(Bolzen_ID);
     for (const char* seite : {"V", "H"}) {
@@ -161,6 +163,19 @@ float TSchieneFertigteil::Charakteristischer_Widerstand_Betonkantenbruch(int32_t
          Einfluss_Parallel_Bauteilrand(Parallel) * Einfluss_Randbewehrung();
 }
 
+float TSchieneFertigteil::Randabstand_c1_Quer() const {
+  bool hin = false, zurueck = false;
+  for (std::size_t i = 0; i < Schraubenraster.size(); ++i) {
+    const float v = GerichteteQuerLast(static_cast<int32_t>(i));
+    if (v > 0) hin = true;
+    if (v < 0) zurueck = true;
+  }
+  if (!zurueck) return Randabstand_c_11;
+  if (!hin) return Randabstand_c_12;
+  // The stud loads add the magnitudes of both directions: the nearer edge.
+  return MinRand_c1();
+}
+
 // Outputs: governing stud, then the load direction.
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 float TSchieneFertigteil::Betonkantenbruch(int32_t& ID, bool& Parallel) const {
@@ -170,11 +185,12 @@ float TSchieneFertigteil::Betonkantenbruch(int32_t& ID, bool& Parallel) const {
   const float gamma = Teilsicherheitsbeiwert_Betonausbruch();
   const auto& V = VKA.BolzenMaxQuerlast;
   const auto& pos = BolzenPositionen();
+  const float rand = Randabstand_c1_Quer();
   float maxWert = 0;
-  if (Betonkantenbruch_Ausfuehren(Randabstand_c_11)) {
+  if (Betonkantenbruch_Ausfuehren(rand)) {
     for (std::size_t k = 0; k < V.size() && k < pos.size(); ++k) {
       const int32_t i = static_cast<int32_t>(k);
-      const float c1 = Einfluss_Schmales_Bauteil_Quer(pos[k], Randabstand_c_11);
+      const float c1 = Einfluss_Schmales_Bauteil_Quer(pos[k], rand);
       const float u =
           Auslastung(V[k], Charakteristischer_Widerstand_Betonkantenbruch(i, false, c1) / gamma);
       if (u > maxWert) {
@@ -237,7 +253,8 @@ float TSchieneFertigteil::Querlast_Stahlversagen_Zusatzbewehrung_Resthoehe_reduz
   float z = std::min(0.85f * Querlast_Stahlversagen_Zusatzbewehrung_Resthoehe(),
                      2 * VKA.GetMinEffektiveVerankerungstiefe());
   // The lever arm cannot reach beyond the edge the shear acts towards.
-  if (Randabstand_c_11 > 0) z = std::min(z, 2 * Randabstand_c_11);
+  const float rand = Randabstand_c1_Quer();
+  if (rand > 0) z = std::min(z, 2 * rand);
   return z;
 }
 
@@ -297,17 +314,22 @@ bool TSchieneFertigteil::Querlast_Verbundversagen_Zusatzbewehrung_EinbindetiefeA
          Querlast_Verbundversagen_Zusatzbewehrung_MindestEinbindetiefe();
 }
 
-float TSchieneFertigteil::Querlast_Verbundversagen_Zusatzbewehrung() const {
+float TSchieneFertigteil::Querlast_Verbundversagen_Zusatzbewehrung_Quotient() const {
   if (!EingabenEndlich()) return std::numeric_limits<float>::infinity();
   if (Bewehrung_Querschnitt() == 0) return 0;
-  const float last = Querlast_Stahlversagen_Zusatzbewehrung_Lastberechnung();
+  return Auslastung(Querlast_Stahlversagen_Zusatzbewehrung_Lastberechnung(),
+                    Charakteristischer_Widerstand_Querlast_Verbundversagen_Zusatzbewehrung());
+}
+
+float TSchieneFertigteil::Querlast_Verbundversagen_Zusatzbewehrung() const {
+  const float quotient = Querlast_Verbundversagen_Zusatzbewehrung_Quotient();
   // Bars anchored over less than the minimum length inside the breakout
   // body take nothing: under shear the check fails, whatever the bond of the
   // short length.
-  if (last > 0 && !Querlast_Verbundversagen_Zusatzbewehrung_EinbindetiefeAusreichend()) {
+  if (quotient > 0 && !Querlast_Verbundversagen_Zusatzbewehrung_EinbindetiefeAusreichend()) {
     return std::numeric_limits<float>::infinity();
   }
-  return Auslastung(last, Charakteristischer_Widerstand_Querlast_Verbundversagen_Zusatzbewehrung());
+  return quotient;
 }
 
 float TSchieneFertigteil::Querlast_Verbundversagen_Rueckhaengebewehrung_BewehrungEinbindetiefe()

@@ -51,6 +51,11 @@ struct TEinspannAuswertung {
   std::array<int32_t, 6> LF{};
   std::array<int32_t, 12> LFID{};
   std::array<int32_t, 12> KombinationNr{};
+  // The combinations (0 to 25, ascending) in which the compression bearing is
+  // pulled (Drucklager_Vertikal below 0): there the bearing must anchor a
+  // tension. The bearing check judges the magnitude of the force whatever
+  // its sign; this list is what the pages and reports name besides it.
+  std::vector<int32_t> DrucklagerGezogen;
   // The combination number that governs check c (0 to 11).
   int32_t Kombination(int32_t c) const { return KombinationNr[static_cast<std::size_t>(c)]; }
 };
@@ -242,7 +247,8 @@ class TFertigteilEJ : public TFertigteil {
                                              TLastSerie& M_id, TLastSerie& Interaktion,
                                              std::array<int32_t, 6>& LF) const;
   // NachweiseAuswerten into one record, with the governing combination of
-  // every check (shear, bearing and the vertical bearing forces over all 26).
+  // every check (shear, bearing and the vertical bearing forces over all 26)
+  // and the combinations that pull the compression bearing.
   TEinspannAuswertung Auswerten(const TEinspannAnker& EJ) const;
   // The nine utilisations (checks 3.1 to 3.8 and 4.1) at their governing
   // combinations, the anchorage one with the minimum-length rule. Each is a

@@ -159,6 +159,9 @@ TEinspannAuswertung TFertigteilEJ::Auswerten(const TEinspannAnker& EJ) const {
   A.KombinationNr[7] = MassgebenderIndex(w[1]);
   A.KombinationNr[9] = MassgebenderIndex(w[2]);
   A.KombinationNr[10] = MassgebenderIndex(w[3]);
+  for (int32_t k = 0; k < LastKombinationen; ++k) {
+    if (w[2][static_cast<std::size_t>(k)] < 0) A.DrucklagerGezogen.push_back(k);
+  }
   return A;
 }
 

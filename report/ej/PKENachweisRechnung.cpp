@@ -22,6 +22,9 @@ constexpr float kRegeln[9] = {22, 47, 60, 73, 86, 99, 112, 125, 189};
 struct Zelle {
   std::string Text;
   bool Links = false;  // left-aligned at the column's left edge, else centred
+  // In the first cell: the text spans the whole row, left-aligned (the
+  // row's other cells stay empty) and no column rule crosses it.
+  bool Spannend = false;
 };
 using Zeile = std::array<Zelle, 8>;
 
@@ -38,8 +41,16 @@ class Tabellen {
     const float oben = y_;
     qp_.DrawBox(22, y_ - zhv, 167, zh, 1);
     dok_.Schriftartsetzen(qp_, 2);
+    std::vector<float> spannen;  // the lines of the rows that span the table
     for (const Zeile& z : Zeilen) {
       dok_.TabLinieZeichnen(qp_, 22, 189, y_ - zhv);
+      if (z[0].Spannend) {
+        spannen.push_back(y_);
+        qp_.SetTextAlign(0);
+        PKE_TextImFeld(qp_, kSp[0], y_, z[0].Text, 189 - kSp[0] - 1.5f);
+        y_ += zh;
+        continue;
+      }
       for (std::size_t c = 0; c < z.size(); ++c) {
         const Zelle& zelle = z[c];
         if (zelle.Text.empty()) continue;
@@ -57,7 +68,16 @@ class Tabellen {
     }
     qp_.SetTextAlign(0);
     dok_.TabLinieZeichnen(qp_, 22, 189, y_ - zhv);
-    for (const float x : kRegeln) dok_.SpaltenZeichnen(qp_, oben - zhv, y_ - zhv, x);
+    for (const float x : kRegeln) {
+      float von = oben - zhv;
+      if (x != kRegeln[0] && x != kRegeln[8]) {
+        for (const float s : spannen) {
+          dok_.SpaltenZeichnen(qp_, von, s - zhv, x);
+          von = s + zh - zhv;
+        }
+      }
+      dok_.SpaltenZeichnen(qp_, von, y_ - zhv, x);
+    }
     y_ += zhv / 2;
   }
 
@@ -224,7 +244,13 @@ void PKE_NachweisRechnung(const TPdfDokument& Dok, PdfWriter& QP, const TFertigt
 
   static const char* const lagerNamen[3] = {"Drucklager Vertikal", "Zuglager Vertikal",
                                             "Zuglager Horizontal"};
-  std::vector<Zeile> auflager = {kopf, Zeile{}};
+  // Negative compression-bearing forces are tensions: the combinations in
+  // which they act, across the row under the header (the page holds no
+  // further line).
+  Zeile zwischen;
+  const std::string gezogen = PKE_DrucklagerGezogenText(A);
+  if (!gezogen.empty()) zwischen[0] = {gezogen, true, true};
+  std::vector<Zeile> auflager = {kopf, zwischen};
   const float lagerWerte[3] = {E.D_d, E.Z_d, E.H_d};
   for (std::size_t p = 0; p < 3; ++p) {
     lager[p][0] = {lagerNamen[p], true};

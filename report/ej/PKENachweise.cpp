@@ -62,7 +62,7 @@ float PKE_Nachweise(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDat
     const float kopf = b.Kapitel != nullptr ? Dok.zh : 0.0f;
     // The heading counts with its block; on an empty page the block is
     // drawn whatever its height.
-    if (!leer && j + kopf + b.Hoehe(Dok, D.Anker) > PKENachweisSeitenende) return j;
+    if (!leer && j + kopf + b.Hoehe(Dok, D) > PKENachweisSeitenende) return j;
     if (b.Kapitel != nullptr) {
       Dok.Schriftartsetzen(QP, 0);
       QP.DrawText(Dok.tabs[1], j, b.Kapitel);

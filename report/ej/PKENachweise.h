@@ -52,7 +52,9 @@ PKENachweisWerte PKE_NachweisWerte(const PKENachweisDaten& D);
 
 using PKEBlockZeichnen = void (*)(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D,
                                   float& j);
-using PKEBlockHoehe = float (*)(const TPdfDokument& Dok, const TEinspannAnker& Anker);
+// A block's height reads the anchor type (3.8) and whether the compression
+// bearing is pulled anywhere (3.8 and 5.1 then name the combinations).
+using PKEBlockHoehe = float (*)(const TPdfDokument& Dok, const PKENachweisDaten& D);
 
 struct PKENachweisBlock {
   const char* Name;     // "3.1" ...
@@ -97,15 +99,15 @@ void PKE_Nachweis_4_1(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
 void PKE_Nachweis_5_1(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D, float& j);
 void PKE_Nachweis_5_2(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D, float& j);
 void PKE_Nachweis_5_3(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D, float& j);
-float PKE_Nachweis_3_1_L(const TPdfDokument& Dok, const TEinspannAnker& Anker);
-float PKE_Nachweis_3_2_L(const TPdfDokument& Dok, const TEinspannAnker& Anker);
-float PKE_Nachweis_3_3_L(const TPdfDokument& Dok, const TEinspannAnker& Anker);
-float PKE_Nachweis_3_4_L(const TPdfDokument& Dok, const TEinspannAnker& Anker);
-float PKE_Nachweis_3_5_L(const TPdfDokument& Dok, const TEinspannAnker& Anker);
-float PKE_Nachweis_3_6_L(const TPdfDokument& Dok, const TEinspannAnker& Anker);
-float PKE_Nachweis_3_7_L(const TPdfDokument& Dok, const TEinspannAnker& Anker);
-float PKE_Nachweis_3_8_L(const TPdfDokument& Dok, const TEinspannAnker& Anker);
-float PKE_Nachweis_4_1_L(const TPdfDokument& Dok, const TEinspannAnker& Anker);
-float PKE_Nachweis_5_1_L(const TPdfDokument& Dok, const TEinspannAnker& Anker);
-float PKE_Nachweis_5_2_L(const TPdfDokument& Dok, const TEinspannAnker& Anker);
-float PKE_Nachweis_5_3_L(const TPdfDokument& Dok, const TEinspannAnker& Anker);
+float PKE_Nachweis_3_1_L(const TPdfDokument& Dok, const PKENachweisDaten& D);
+float PKE_Nachweis_3_2_L(const TPdfDokument& Dok, const PKENachweisDaten& D);
+float PKE_Nachweis_3_3_L(const TPdfDokument& Dok, const PKENachweisDaten& D);
+float PKE_Nachweis_3_4_L(const TPdfDokument& Dok, const PKENachweisDaten& D);
+float PKE_Nachweis_3_5_L(const TPdfDokument& Dok, const PKENachweisDaten& D);
+float PKE_Nachweis_3_6_L(const TPdfDokument& Dok, const PKENachweisDaten& D);
+float PKE_Nachweis_3_7_L(const TPdfDokument& Dok, const PKENachweisDaten& D);
+float PKE_Nachweis_3_8_L(const TPdfDokument& Dok, const PKENachweisDaten& D);
+float PKE_Nachweis_4_1_L(const TPdfDokument& Dok, const PKENachweisDaten& D);
+float PKE_Nachweis_5_1_L(const TPdfDokument& Dok, const PKENachweisDaten& D);
+float PKE_Nachweis_5_2_L(const TPdfDokument& Dok, const PKENachweisDaten& D);
+float PKE_Nachweis_5_3_L(const TPdfDokument& Dok, const PKENachweisDaten& D);

@@ -6,9 +6,6 @@
 #include <string>
 
 #include "core/Hilfsfunktionen.h"
-#include "core/Sprache.h"
-#include "core/Text.h"
-#include "core/Textsprache.h"
 #include "model/panel/EinspannNachweise.h"
 #include "report/ej/PKENachweisIntern.h"
 #include "report/ej/PKENachweise.h"
@@ -16,11 +13,12 @@
 
 using pke_nachweis::Cm;
 using pke_nachweis::Eingesetzt;
+using pke_nachweis::Eta;
 using pke_nachweis::R2;
 
 // --- 3.1 Bending -------------------------------------------------------------------
 
-float PKE_Nachweis_3_1_L(const TPdfDokument& Dok, const TEinspannAnker&) { return 7 * Dok.zh; }
+float PKE_Nachweis_3_1_L(const TPdfDokument& Dok, const PKENachweisDaten&) { return 7 * Dok.zh; }
 
 void PKE_Nachweis_3_1(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D, float& j) {
   PKESatz S(Dok, QP, j);
@@ -34,7 +32,7 @@ void PKE_Nachweis_3_1(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
   j += Dok.zh;
   S.Zeile({"M", "pl,y,d", "", R2(D.Anker.GetM_plyd()) + " kNcm", ""}, 2);
   j += Dok.zh;
-  S.Zeile({"h", "", "", R2(eta), "", kPKEGriechisch}, 2);
+  S.Zeile({"h", "", "", Eta(eta), "", kPKEGriechisch}, 2);
   S.Haken(eta);
   j += Dok.zh;
   j += 0.5f * Dok.zh;
@@ -42,7 +40,7 @@ void PKE_Nachweis_3_1(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
 
 // --- 3.2 Shear ------------------------------------------------------------------------
 
-float PKE_Nachweis_3_2_L(const TPdfDokument& Dok, const TEinspannAnker&) { return 7 * Dok.zh; }
+float PKE_Nachweis_3_2_L(const TPdfDokument& Dok, const PKENachweisDaten&) { return 7 * Dok.zh; }
 
 void PKE_Nachweis_3_2(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D, float& j) {
   PKESatz S(Dok, QP, j);
@@ -73,7 +71,7 @@ void PKE_Nachweis_3_2(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
   j += Dok.zh;
   S.Zeile({"V", "pl,z,d", "", R2(D.Anker.GetV_plzd()) + " kN", ""}, 2);
   j += Dok.zh;
-  S.Zeile({"h", "", "", R2(eta), "", kPKEGriechisch}, 2);
+  S.Zeile({"h", "", "", Eta(eta), "", kPKEGriechisch}, 2);
   S.Haken(eta);
   j += Dok.zh;
   j += 0.5f * Dok.zh;
@@ -81,7 +79,7 @@ void PKE_Nachweis_3_2(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
 
 // --- 3.3 Normal force -----------------------------------------------------------------
 
-float PKE_Nachweis_3_3_L(const TPdfDokument& Dok, const TEinspannAnker&) { return 7 * Dok.zh; }
+float PKE_Nachweis_3_3_L(const TPdfDokument& Dok, const PKENachweisDaten&) { return 7 * Dok.zh; }
 
 void PKE_Nachweis_3_3(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D, float& j) {
   PKESatz S(Dok, QP, j);
@@ -94,7 +92,7 @@ void PKE_Nachweis_3_3(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
   j += Dok.zh;
   S.Zeile({"N", "pl,d", "", R2(D.Anker.GetN_pld()) + " kN", ""}, 2);
   j += Dok.zh;
-  S.Zeile({"h", "", "", R2(eta), "", kPKEGriechisch}, 2);
+  S.Zeile({"h", "", "", Eta(eta), "", kPKEGriechisch}, 2);
   S.Haken(eta);
   j += Dok.zh;
   j += 0.5f * Dok.zh;
@@ -102,7 +100,9 @@ void PKE_Nachweis_3_3(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
 
 // --- 3.4 Interaction ------------------------------------------------------------------
 
-float PKE_Nachweis_3_4_L(const TPdfDokument& Dok, const TEinspannAnker&) { return 15.5f * Dok.zh; }
+float PKE_Nachweis_3_4_L(const TPdfDokument& Dok, const PKENachweisDaten&) {
+  return 15.5f * Dok.zh;
+}
 
 void PKE_Nachweis_3_4(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D, float& j) {
   PKESatz S(Dok, QP, j);
@@ -176,7 +176,7 @@ void PKE_Nachweis_3_4(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
     formelsatz::FormelLauf F(Dok, QP, x4, j);
     F.Bruch(m, R2(Mstern));
     S.Text(F.x() + 5, 0, "=");
-    S.Text(F.x() + 10, 0, R2(eta[0]));
+    S.Text(F.x() + 10, 0, Eta(eta[0]));
   }
   S.Haken(eta[0]);
   j += 1.5f * zh;
@@ -190,7 +190,7 @@ void PKE_Nachweis_3_4(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
     F.HochBruch(npl, n, true);
     F.Text(" * (").Bruch(m, mpl).Text(")").Hoch("2,3");
     S.Text(F.x() + 5, 0, "=");
-    S.Text(F.x() + 10, 0, R2(eta[1]));
+    S.Text(F.x() + 10, 0, Eta(eta[1]));
   }
   S.Haken(eta[1]);
   j += 1.5f * zh;
@@ -199,7 +199,9 @@ void PKE_Nachweis_3_4(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
 
 // --- 3.5 Restraint ----------------------------------------------------------------------
 
-float PKE_Nachweis_3_5_L(const TPdfDokument& Dok, const TEinspannAnker&) { return 13.5f * Dok.zh; }
+float PKE_Nachweis_3_5_L(const TPdfDokument& Dok, const PKENachweisDaten&) {
+  return 13.5f * Dok.zh;
+}
 
 void PKE_Nachweis_3_5(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D, float& j) {
   PKESatz S(Dok, QP, j);
@@ -243,7 +245,7 @@ void PKE_Nachweis_3_5(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
     formelsatz::FormelLauf F(Dok, QP, S.Spalte(4), j);
     F.Bruch(Eingesetzt(std::fabs(Mi)), R2(Mrid));
     S.Text(F.x() + 5, 0, "=");
-    S.Text(F.x() + 10, 0, R2(eta));
+    S.Text(F.x() + 10, 0, Eta(eta));
   }
   S.Haken(eta);
   j += zh;
@@ -253,7 +255,9 @@ void PKE_Nachweis_3_5(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
 
 // --- 3.6 Weld -------------------------------------------------------------------------
 
-float PKE_Nachweis_3_6_L(const TPdfDokument& Dok, const TEinspannAnker&) { return 17.5f * Dok.zh; }
+float PKE_Nachweis_3_6_L(const TPdfDokument& Dok, const PKENachweisDaten&) {
+  return 17.5f * Dok.zh;
+}
 
 void PKE_Nachweis_3_6(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D, float& j) {
   PKESatz S(Dok, QP, j);
@@ -295,7 +299,7 @@ void PKE_Nachweis_3_6(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
       {"s", "zul", "f        *             ", R2(a.GetNahtStreckgrenze()) + " kN/cm\u00B2", "",
        kPKEGriechisch},
       {"s", "vorh", "", R2(sigma) + " kN/cm\u00B2", "", kPKEGriechisch},
-      {"h", "", "", R2(eta), "", kPKEGriechisch},
+      {"h", "", "", Eta(eta), "", kPKEGriechisch},
   };
   for (std::size_t k = 0; k < 11; ++k) {
     const PKEWertZeile& z = zeilen[k];
@@ -322,7 +326,7 @@ void PKE_Nachweis_3_6(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
 
 // --- 3.7 Anchorage length -------------------------------------------------------------
 
-float PKE_Nachweis_3_7_L(const TPdfDokument& Dok, const TEinspannAnker&) { return 13 * Dok.zh; }
+float PKE_Nachweis_3_7_L(const TPdfDokument& Dok, const PKENachweisDaten&) { return 13 * Dok.zh; }
 
 void PKE_Nachweis_3_7(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D, float& j) {
   PKESatz S(Dok, QP, j);
@@ -349,7 +353,7 @@ void PKE_Nachweis_3_7(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
        PKE_LastfallText(D.A.Kombination(6))},
       {"l", "b,rqd", "", Cm(a.GetBewehrung_Grundwert()), "{Guter Verbund bei C30/37}"},
       {"l", "b,min", "", Cm(a.GetBewehrung_Min()), ""},
-      {"h", "", "", R2(eta), "", kPKEGriechisch},
+      {"h", "", "", Eta(eta), "", kPKEGriechisch},
   };
   for (std::size_t k = 0; k < 8; ++k) {
     S.Zeile(zeilen[k], S.NachSymbol(zeilen[k]));
@@ -393,8 +397,10 @@ bool MitSchraubblock(const TEinspannAnker& a) {
 
 }  // namespace
 
-float PKE_Nachweis_3_8_L(const TPdfDokument& Dok, const TEinspannAnker& Anker) {
-  return (MitSchraubblock(Anker) ? 13.0f : 16.0f) * Dok.zh;
+// A line more where the compression bearing is pulled in some combination.
+float PKE_Nachweis_3_8_L(const TPdfDokument& Dok, const PKENachweisDaten& D) {
+  const float zeilen = MitSchraubblock(D.Anker) ? 13.0f : 16.0f;
+  return (D.A.DrucklagerGezogen.empty() ? zeilen : zeilen + 1) * Dok.zh;
 }
 
 void PKE_Nachweis_3_8(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D, float& j) {
@@ -460,16 +466,12 @@ void PKE_Nachweis_3_8(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
   // Group C: plate thickness and the result.
   zeile({"t", "FP", "", Cm(a.GetDVP().GetDicke()), "{Dicke der Druckplatte}"});
   j += zh;
-  // Where the moment reverses the bearing is pulled: the proof says so in
-  // the combination it names and verifies the magnitude of the force.
-  const std::string gezogen =
-      Dd < 0 ? "{" +
-                   karvelo::ReplaceAll(GetStringFromResource(9482, karvelo::Textsprache()), "%1",
-                                       PKE_LastfallNummer(D.A.Kombination(7))) +
-                   "}"
-             : std::string();
-  zeile({"h", "", "", R2(eta), gezogen, kPKEGriechisch});
+  zeile({"h", "", "", Eta(eta), "", kPKEGriechisch});
   S.Haken(eta);
   j += zh;
+  // Where the moment reverses the bearing is pulled: the proof verifies the
+  // magnitude of the force and says, on a line of its own, in which
+  // combinations the tension must be anchored.
+  if (PKE_DrucklagerGezogenZeile(Dok, QP, D.A, S.Spalte(2), j, 190 - S.Spalte(2))) j += zh;
   j += 0.5f * zh;
 }

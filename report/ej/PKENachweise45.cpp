@@ -6,17 +6,21 @@
 #include <string>
 
 #include "core/Hilfsfunktionen.h"
+#include "core/Wertung.h"
 #include "report/ej/PKENachweisIntern.h"
 #include "report/ej/PKENachweise.h"
 #include "report/ej/PKESatz.h"
 
 using pke_nachweis::Cm;
 using pke_nachweis::Eingesetzt;
+using pke_nachweis::Eta;
 using pke_nachweis::R2;
 
 // --- 4.1 Deflection -----------------------------------------------------------------
 
-float PKE_Nachweis_4_1_L(const TPdfDokument& Dok, const TEinspannAnker&) { return 15.5f * Dok.zh; }
+float PKE_Nachweis_4_1_L(const TPdfDokument& Dok, const PKENachweisDaten&) {
+  return 15.5f * Dok.zh;
+}
 
 void PKE_Nachweis_4_1(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D, float& j) {
   PKESatz S(Dok, QP, j);
@@ -33,6 +37,12 @@ void PKE_Nachweis_4_1(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
   float krag = 0, arm = 0, w = 0, wzul = 0;
   const float eta = D.FT.Nachweis_Verformung(a, Myk, krag, arm, w, wzul);
   const std::string dp = Runden(a.GetDruckpunktAbstand() / 10, 1) + " cm";
+  // The two deflections are compared: where two decimals would print them
+  // equal (or the wrong way round) they get the decimals that show how they
+  // relate, as η does.
+  const int32_t dw = karvelo::GrenzZeileVon(1.0f, [&](int32_t d) {
+                       return karvelo::WieGedruckt(w, d) / karvelo::WieGedruckt(wzul, d);
+                     }).Stellen;
   const PKEWertZeile zeilen[10] = {
       {"M", "y,k", "", R2(Myk) + " kNcm", PKE_LastfallText(D.A.Kombination(8))},
       {"a", "", "    + b + " + dp, R2(krag) + " cm", "{Kragarmlänge}"},
@@ -41,9 +51,9 @@ void PKE_Nachweis_4_1(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
       {"f", "", "", Cm(D.FT.GetDicke()), "{Plattendicke}"},
       {"L", "2", "b + t   + " + dp, R2(arm) + " cm", ""},
       {"t", "e", "", Cm(a.GetEinbindetiefe()), "{Einbindetiefe}"},
-      {"vorh. w", "v", "(     +      ) *          ", R2(w) + " mm", ""},
-      {"zul. w", "v", "    ", R2(wzul) + " mm", ""},
-      {"h", "", "", R2(eta), "", kPKEGriechisch},
+      {"vorh. w", "v", "(     +      ) *          ", Runden(w, dw) + " mm", ""},
+      {"zul. w", "v", "    ", Runden(wzul, dw) + " mm", ""},
+      {"h", "", "", Eta(eta), "", kPKEGriechisch},
   };
   for (std::size_t k = 0; k < 10; ++k) {
     S.Zeile(zeilen[k], S.NachSymbol(zeilen[k]));
@@ -116,9 +126,12 @@ LagerWerte LagerZeilen(PKESatz& S, const PKENachweisDaten& D, int32_t Check, flo
 
 // --- 5.1 Compression bearing, vertical ---------------------------------------------------
 
-// The block moves j by 10.5 lines; its chapter heading is counted by the
-// proofs driver.
-float PKE_Nachweis_5_1_L(const TPdfDokument& Dok, const TEinspannAnker&) { return 10.5f * Dok.zh; }
+// The block moves j by 10.5 lines, one more where the compression bearing is
+// pulled in some combination; its chapter heading is counted by the proofs
+// driver.
+float PKE_Nachweis_5_1_L(const TPdfDokument& Dok, const PKENachweisDaten& D) {
+  return (D.A.DrucklagerGezogen.empty() ? 10.5f : 11.5f) * Dok.zh;
+}
 
 void PKE_Nachweis_5_1(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D, float& j) {
   PKESatz S(Dok, QP, j);
@@ -149,11 +162,16 @@ void PKE_Nachweis_5_1(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
   F.Bruch(w.M, nenner).Text(" + " + w.V + " * ( 1 + ").Bruch(w.y1, nenner).Text(" )");
   F.Text("  =  " + R2(Dv) + " kN");
   j += 1.5f * zh;
+  // A negative support force is a tension the structure must anchor: the
+  // combinations in which it is pulled, on a line of their own.
+  if (PKE_DrucklagerGezogenZeile(Dok, QP, D.A, S.Spalte(2), j, 190 - S.Spalte(2))) j += zh;
 }
 
 // --- 5.2 Tension bearing, vertical -------------------------------------------------------
 
-float PKE_Nachweis_5_2_L(const TPdfDokument& Dok, const TEinspannAnker&) { return 10.5f * Dok.zh; }
+float PKE_Nachweis_5_2_L(const TPdfDokument& Dok, const PKENachweisDaten&) {
+  return 10.5f * Dok.zh;
+}
 
 void PKE_Nachweis_5_2(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D, float& j) {
   PKESatz S(Dok, QP, j);
@@ -189,7 +207,7 @@ void PKE_Nachweis_5_2(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
 
 // --- 5.3 Tension bearing, horizontal ---------------------------------------------------
 
-float PKE_Nachweis_5_3_L(const TPdfDokument& Dok, const TEinspannAnker&) { return 6 * Dok.zh; }
+float PKE_Nachweis_5_3_L(const TPdfDokument& Dok, const PKENachweisDaten&) { return 6 * Dok.zh; }
 
 void PKE_Nachweis_5_3(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDaten& D, float& j) {
   PKESatz S(Dok, QP, j);

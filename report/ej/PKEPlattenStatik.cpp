@@ -6,6 +6,7 @@
 #include "report/ej/PKEPlattenStatik.h"
 
 #include <cmath>
+#include <string>
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
@@ -13,6 +14,7 @@
 #include "report/ej/PKEBild.h"
 #include "report/ej/PKEBlatt.h"
 #include "report/ej/PKEKontext.h"
+#include "report/ej/PKESatz.h"
 #include "report/ej/PKEUeberlagerungen.h"
 #include "report/ej/PKEZeichnung.h"
 
@@ -302,7 +304,13 @@ void PKE_PlattenStatik(const TPdfDokument& Dok, PdfWriter& QP, const TFertigteil
                 FT.GetBreite(), FT.GetHoehe());
     ++nummer;
   }
-  Hinweis(B, E.Hinweis.Text(karvelo::Textsprache()));
+  // Block 7 prints the compression-bearing force: the note names the
+  // combinations in which the bearing is pulled first, so that no note of
+  // the panel can push it out of the box.
+  std::string hinweis = PKE_DrucklagerGezogenText(E.Auswertung);
+  const std::string notiz = E.Hinweis.Text(karvelo::Textsprache());
+  if (!hinweis.empty() && !notiz.empty()) hinweis += "\n";
+  Hinweis(B, hinweis + notiz);
   Befestigung(B, nummer, E0);
   QP.SetTextAlign(0);
 }

@@ -4,6 +4,7 @@
 // ultimate and serviceability limit states and of the support forces. The
 // summaries show the same combination and value as the proof blocks.
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -249,6 +250,7 @@ void PKE_StatischeBerechnung(const TPdfDokument& Dok, PdfWriter& QP, const PKENa
   QP.SetLineWidth(0.2);
 
   // 3.0 ultimate limit state.
+  float links = 0;  // the line below it
   {
     const Tabelle T(Dok, QP, 20);
     j = 205;
@@ -268,6 +270,7 @@ void PKE_StatischeBerechnung(const TPdfDokument& Dok, PdfWriter& QP, const PKENa
       j += T.zeile();
     }
     T.Schluss(oben, j);
+    links = j;
   }
 
   // 4.0 serviceability, beside it.
@@ -312,6 +315,9 @@ void PKE_StatischeBerechnung(const TPdfDokument& Dok, PdfWriter& QP, const PKENa
     }
     T.Schluss(oben, j);
   }
+  // Below both tables, the combinations in which the compression bearing of
+  // 5.1 is pulled.
+  PKE_DrucklagerGezogenZeile(Dok, QP, D.A, 20, std::max(links, j) + 0.5f * zh, 170);
   QP.SetFillColor(0.8, 0.8, 0.8);
   QP.SetLineWidth(0.2);
   QP.SetTextAlign(0);

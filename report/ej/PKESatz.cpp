@@ -1,8 +1,11 @@
 #include "report/ej/PKESatz.h"
 
 #include <cmath>
+#include <vector>
 
+#include "core/Sprache.h"
 #include "core/Text.h"
+#include "core/Textsprache.h"
 
 PKESatz::PKESatz(const TPdfDokument& Dok_, PdfWriter& QP_, float& j_) : Dok(Dok_), QP(QP_), j(j_) {}
 
@@ -78,4 +81,24 @@ std::string PKE_LastfallNummer(int32_t Kombination) {
 
 std::string PKE_LastfallText(int32_t Kombination) {
   return "{aus Lastfall " + PKE_LastfallNummer(Kombination) + "}";
+}
+
+std::string PKE_DrucklagerGezogenText(const TEinspannAuswertung& A) {
+  if (A.DrucklagerGezogen.empty()) return {};
+  std::vector<std::string> nummern;
+  for (const int32_t c : A.DrucklagerGezogen) nummern.push_back(PKE_LastfallNummer(c));
+  const int32_t id = nummern.size() == 1 ? 9482 : 9483;
+  return karvelo::ReplaceAll(GetStringFromResource(id, karvelo::Textsprache()), "%1",
+                             karvelo::Join(nummern, ", "));
+}
+
+bool PKE_DrucklagerGezogenZeile(const TPdfDokument& Dok, PdfWriter& QP,
+                                const TEinspannAuswertung& A, float x, float y, float Breite) {
+  const std::string text = PKE_DrucklagerGezogenText(A);
+  if (text.empty()) return false;
+  Dok.Schriftartsetzen(QP, kPKEText);
+  QP.SetTextAlign(0);
+  QP.SetTextColor(0, 0, 0);
+  TPdfDokument::TextImFeld(QP, x, y, text, Breite);
+  return true;
 }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/panel/FertigteilEJ.h"
 #include "report/framework/PdfDokument.h"
 #include "report/kit/Formelsatz.h"
 
@@ -90,3 +91,15 @@ class PKESatz {
 std::string PKE_LastfallNummer(int32_t Kombination);
 // The remark naming the combination a value comes from ("{aus Lastfall 3}").
 std::string PKE_LastfallText(int32_t Kombination);
+
+// The sentence that names the combinations in which the compression bearing
+// is pulled (the model's list, numbered as above) and says that the tension
+// must be anchored, in the report's language; "" where the bearing is
+// pressed in every combination. Every page that prints compression-bearing
+// forces prints it beside them.
+std::string PKE_DrucklagerGezogenText(const TEinspannAuswertung& A);
+// That sentence as one line of style 2 at (x, y), set smaller where it is
+// wider than Breite mm; nothing where it is empty. Returns whether a line was
+// drawn.
+bool PKE_DrucklagerGezogenZeile(const TPdfDokument& Dok, PdfWriter& QP,
+                                const TEinspannAuswertung& A, float x, float y, float Breite);

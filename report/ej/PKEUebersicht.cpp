@@ -256,6 +256,9 @@ void PKE_Uebersicht(const TPdfDokument& Dok, PdfWriter& QP, const TFertigteilEJ&
     if (w == 5 || w == 6 || w == 11 || w == 12) continue;
     Dok.SpaltenZeichnen(QP, matrix - zhv, y - zhv, 22 + 8.0f * w);
   }
+  // Column 5.1 prints the compression-bearing forces: the combinations in
+  // which the bearing is pulled, below the matrix.
+  PKE_DrucklagerGezogenZeile(Dok, QP, A, 23, y + zhv, 189 - 23);
 }
 
 void PKE_UebersichtAbschnitt(PKEKontext& K) {

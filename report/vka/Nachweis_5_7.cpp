@@ -31,7 +31,7 @@ TNachbarn Nachbarn(const TVKAKontext& K) {
 }  // namespace
 
 bool Kegel_Vollstaendig(const TVKAKontext& K) {
-  return ZugVorhanden(K.F) && !K.F.GetZugbewehrung();
+  return ZugVorhanden(K.F) && K.E.ZugErforderlich(6);
 }
 
 float Nachweis_5_7_Block1_L(const TPdfDokument& Dok, const TVKAKontext& K) {
@@ -45,14 +45,6 @@ void Nachweis_5_7_Block1(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K,
   ZugKopf(Dok, QP, j, "5.7", 3211, "Rd,c", "Rk,c", "Mc");
   if (!Kegel_Vollstaendig(K)) {
     EntfaelltSatz(Dok, QP, F.GetZugbewehrung() ? 3303 : KeineZugSatz(F), j);
-    j = j0 + Nachweis_5_7_Block1_L(Dok, K);
-    return;
-  }
-  if (K.E.KegelNachZusatzbewehrung()) {
-    // Not required; the blocks of the factors follow all the same, for the
-    // pry-out proof refers to them.
-    Dok.SchriftartsetzenNeu(QP, 5);
-    QP.DrawText(Spalte(Dok, 2), j, VKAText(3351) + " EN 1992-4:2018, 7.4.1.2(1)");
     j = j0 + Nachweis_5_7_Block1_L(Dok, K);
     return;
   }

@@ -48,7 +48,9 @@ TKante Kante(const TVKAKontext& K) {
   F.Betonkantenbruch(id, parallel);
   k.ID = Bolzen(F, id);
   k.Parallel = parallel;
-  k.c11 = F.GetRandabstand_c_11();
+  // The edge across the channel the shear acts towards (c_1,1 for every
+  // load the page takes).
+  k.c11 = F.Randabstand_c1_Quer();
   k.c21 = F.GetRandabstand_c_21();
   k.c22 = F.GetRandabstand_c_22();
   k.FallC11 = k.Quer && F.Betonkantenbruch_Ausfuehren(k.c11) && !k.Parallel;

@@ -6,8 +6,9 @@
 // bond resistance as the model computes it: the legs of the shear bars with
 // the bars' own diameter d_s, a = tan 35° (0,75 h_ef - d_h / 2), the
 // minimum anchorage l_1 >= 4 d_s (10 d_s without transverse reinforcement)
-// with the true relation, and the tension N_Ed,re in the bars from the
-// model's lever arm z.
+// with the true relation (a length that falls short fails the proof on its
+// own line, beside which the utilisation prints the quotient the numbers
+// give), and the tension N_Ed,re in the bars from the model's lever arm z.
 
 #include <algorithm>
 #include <cmath>
@@ -54,8 +55,10 @@ void Kurzform(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j, 
 }
 
 // The tension in the bars from the shear load and the lever arm, and the
-// lever arm: at most 0,85 (h - e_s), 2 h_ef and, with an edge, 2 c_1,1. The
-// second line stands Abstand below the first; j ends one line below it.
+// lever arm: at most 0,85 (h - e_s), 2 h_ef and, with an edge on the side
+// the shear acts towards, 2 c_1,1 (2 c_1,2 for a shear acting the other
+// way). The second line stands Abstand below the first; j ends one line
+// below it.
 void Hebelarm(TPdfDokument& Dok, PdfWriter& QP, const TSchieneFertigteil& F, float& j,
               float Abstand) {
   const float es = F.Querlast_Stahlversagen_Zusatzbewehrung_AbstandWirkungslinie();
@@ -69,7 +72,12 @@ void Hebelarm(TPdfDokument& Dok, PdfWriter& QP, const TSchieneFertigteil& F, flo
   j += Abstand;
   TFormel zFormel =
       T("min {" + Zahl("0,85") + " * (h - ") + Sym("e", "s") + "); 2 * " + Sym("h", "ef");
-  if (F.GetRandabstand_c_11() > 0) zFormel = zFormel + "; 2 * " + Sym("c", "1,1");
+  // The bound of the edge the shear acts towards (the model's c1).
+  const float rand = F.Randabstand_c1_Quer();
+  if (rand > 0) {
+    const bool c11 = rand == F.GetRandabstand_c_11();
+    zFormel = zFormel + "; 2 * " + Sym("c", c11 ? "1,1" : "1,2");
+  }
   r = TZeile{};
   r.Symbol = T("z");
   r.Ausdruck = zFormel + "}";
@@ -223,11 +231,13 @@ void Nachweis_6_9_Block1(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K,
   Zeile(Dok, QP, j, r);
   j += Dok.zh;
   // The minimum inside the breakout body and the true relation: "<" where
-  // l_1 falls short, and the proof fails.
+  // l_1 falls short, and this line carries the failure of the proof with
+  // its mark.
   const std::string k = F.GetQuerbewehrung() ? "4" : "10";
-  const std::string relation =
-      F.Querlast_Verbundversagen_Zusatzbewehrung_EinbindetiefeAusreichend() ? kGroesser : "<";
+  const bool verankert = F.Querlast_Verbundversagen_Zusatzbewehrung_EinbindetiefeAusreichend();
+  const std::string relation = verankert ? kGroesser : "<";
   r = TZeile{};
+  if (!verankert) r.Marke = K.E.Quer[9];
   r.Symbol = Sym("l", "1");
   r.Ausdruck = T(mm(l1, 2) + "  " + relation + "  " + k + " * ") + Sym("d", "s") +
                (" = " + k + " * " + mm(ds) + " = " +
@@ -283,8 +293,10 @@ void Nachweis_6_9_Block1(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K,
   r.Ausdruck = T(kN(NRd));
   Zeile(Dok, QP, j, r);
   j += 1.25f * Dok.zh;
+  // The quotient the numbers give; where the bars are too short, the
+  // anchorage line above fails the proof.
   AuslastungsZeile(Dok, QP, j, "N", {Br(Last(), Sym("N", "Rd,a"))}, {Br(T(kN(NEd)), T(kN(NRd)))},
-                   K.E.Quer[9], 0, 10);
+                   F.Querlast_Verbundversagen_Zusatzbewehrung_Quotient(), 0, 10);
   j += Dok.zh;
   j += 1.5f * Dok.zh;
 }

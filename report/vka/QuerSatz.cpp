@@ -13,6 +13,8 @@ namespace {
 
 // Right edge of the room a line may use (the frame is at 195).
 constexpr float kRechts = 193;
+// Side of a verdict's mark, mm.
+constexpr float kMarke = 5.5f;
 
 float TextBreite(const TPdfDokument& Dok, PdfWriter& QP, const std::string& s, int32_t Stil) {
   if (s.empty()) return 0;
@@ -65,6 +67,11 @@ float Zeile(const TPdfDokument& Dok, PdfWriter& QP, float y, const TZeile& Z) {
     }
     ende = x + Setzen(Dok, QP, x, y, e);
   }
+  if (Z.Marke != 0) {
+    const float x = ende + 2;
+    Haken(Dok, QP, x, y, Z.Marke);
+    ende = x + kMarke;
+  }
   GrauerText(Dok, QP, Nach(Spalte(Dok, 9), ende), y, Z.Referenz);
   return ende;
 }
@@ -85,7 +92,7 @@ void AuslastungsZeile(const TPdfDokument& Dok, PdfWriter& QP, float y, const std
 
 void Haken(const TPdfDokument& Dok, PdfWriter& QP, float x, float y, float Auslastung,
            float Grenze) {
-  Dok.Nachweishaken(QP, x, y, Auslastung, 5.5f, 0, Grenze);
+  Dok.Nachweishaken(QP, x, y, Auslastung, kMarke, 0, Grenze);
 }
 
 void Titel(const TPdfDokument& Dok, PdfWriter& QP, float y, const std::string& Nummer,

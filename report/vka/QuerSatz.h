@@ -32,7 +32,9 @@ float Nach(float x, float Ende);
 // Ausdruck at tabs[4]; when Werte is not empty "=" at tabs[5] + d1 and Werte
 // at tabs[6] + d1; when Ergebnis is not empty "=" at tabs[7] + d2 and
 // Ergebnis at tabs[8] + d2 (each column moved right behind what stands
-// before it); Referenz grey at tabs[9]. Returns where the line ends.
+// before it); when Marke is not 0 the mark of that utilisation (Haken)
+// 2 mm behind the last piece; Referenz grey at tabs[9] (behind the mark).
+// Returns where the line ends (behind the mark).
 struct TZeile {
   TFormel Symbol;
   std::string Relation = "=";
@@ -42,6 +44,7 @@ struct TZeile {
   float d1 = 0, d2 = 0;
   std::string Referenz;
   int32_t ErgebnisStil = 5;
+  float Marke = 0;
 };
 float Zeile(const TPdfDokument& Dok, PdfWriter& QP, float y, const TZeile& Z);
 

@@ -320,6 +320,58 @@ TEST_F(BerichtUebergabeTest, OpenerThatFailsAfterStartingShowsTheNoticeWithThePa
   }
 }
 
+// The desktop's opener ("xdg-open", found on PATH) decides by how soon it
+// fails: one that exits 3 at once (no tool to open the file with) brings
+// the notice; one that waited for its viewer and ends nonzero long after
+// (the viewer closed by a signal, as where no desktop environment runs)
+// brings none, nor does one killed itself late. The start window is
+// shortened for the test.
+TEST_F(BerichtUebergabeTest, OnlyAnOpenerThatFailsAtOnceShowsTheNotice) {
+  QTemporaryDir bin;
+  ASSERT_TRUE(bin.isValid());
+  const QByteArray pathVorher = qgetenv("PATH");
+  qputenv("PATH", QFile::encodeName(bin.path()) + ":" + pathVorher);
+  struct Zurueck {
+    QByteArray path;
+    ~Zurueck() { qputenv("PATH", path); }
+  } zurueck{pathVorher};
+  struct Fall {
+    const char* body;
+    bool hinweis;
+  } const faelle[] = {
+      {"exit 3", true},
+      {"sleep 2.5\nexit 4", false},
+      {"sleep 2.5\nkill -TERM $$", false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.body);
+    const QString oeffner = bin.filePath(karvelo::DesktopOpener());
+    QFile datei(oeffner);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(QStringLiteral("#!/bin/sh\n%1\n").arg(QString::fromUtf8(f.body)).toUtf8());
+    datei.close();
+    datei.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    auto w = Start();
+    script_.AnswerOpener(karvelo::DesktopOpener(), 1000);
+    if (f.hinweis) script_.AnswerMessage(QMessageBox::Ok);
+    const qsizetype vorher = Meldungen().size();
+    Taste(*w, Qt::Key_F7);
+    if (f.hinweis) {
+      QTRY_COMPARE_WITH_TIMEOUT(Meldungen().size(), vorher + 1, 10000);
+      EXPECT_EQ(Meldungen().last().toStdString(),
+                karvelo::OeffnenFehlerText(karvelo::kKeinProgramm, 0) + "\n\n" +
+                    GetStringFromResource(9880, 0) + "\n" + Pfad(BerichtArt::Einspannanker));
+    } else {
+      // Until the opener has ended, and a while more: nothing said.
+      QTest::qWait(3500);
+      EXPECT_EQ(Meldungen().size(), vorher);
+    }
+    EXPECT_TRUE(script_.AllAnswered());
+    EXPECT_TRUE(script_.Unexpected().isEmpty()) << script_.Unexpected().join(" | ").toStdString();
+    aufrufe_.clear();
+  }
+}
+
 // The function keys write their report for real from the open project and
 // open it: F6 the panel-hanger summary of its panels (landscape, the
 // single-section shortcut), F7 the restraint-anchor summary (page line

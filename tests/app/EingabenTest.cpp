@@ -1,9 +1,9 @@
 // The widget side of the page inputs on a small page of edits bound to a
 // project editor: keys filtered, the text selected on entry, a commit on
-// leaving (also when the text is unchanged, not when the window or a popup
-// takes the focus), Enter moving on, refused values replaced by the stored
-// ones, the message of a row shown before what follows, and the mirrored
-// partner's edit.
+// leaving (of what the user typed only; not when the window or a popup takes
+// the focus), Enter moving on, refused values replaced by the stored ones,
+// the message of a row shown before what follows (the view held while it is
+// open), and the mirrored partner's edit.
 
 #include <QApplication>
 #include <QLineEdit>
@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -55,6 +56,10 @@ class EingabenTest : public karvelo::test::GlobalsTest {
           auto* e = seite_->findChild<QLineEdit*>(QString::fromStdString(edit));
           davor_.push_back({script_.Calls().size(), e != nullptr ? e->text() : QString()});
           folgen_.emplace_back(edit, std::move(f));
+        },
+        std::function<int32_t()>(),
+        [this](bool halten) {
+          gehalten_.push_back({halten, script_.Calls().size(), folgen_.size()});
         });
 
     Row hoehe;
@@ -127,26 +132,58 @@ class EingabenTest : public karvelo::test::GlobalsTest {
     QString text;
   };
   std::vector<Davor> davor_;
+  // Each hold of the view: held or let go, with the messages shown and the
+  // follow-ups run by then.
+  struct Halt {
+    bool halten;
+    std::size_t meldungen, folgen;
+  };
+  std::vector<Halt> gehalten_;
 };
 
-TEST_F(EingabenTest, LeavingCommitsAlsoWhenUnchangedAndShowsTheStoredValue) {
+// Leaving an edit commits what the user typed, and nothing when the user
+// typed nothing: the text shown is often a value rounded from the stored
+// one, and taking it would change the design by the rounding. The page's
+// follow-up still runs, with an empty answer (what leaving draws).
+TEST_F(EingabenTest, LeavingCommitsWhatWasTypedAndNothingWhenNothingWas) {
   QLineEdit* hoehe = Edit("TE_FTGeo_Hoehe");
-  hoehe->setText("300,0");
+  ft_.Aktuell().SetHoehe(3004.4f);
+  hoehe->setText("300,4");  // as the page shows it
   Betreten(hoehe);
   knopf_->setFocus(Qt::MouseFocusReason);  // a click on a button takes the focus
   ASSERT_EQ(folgen_.size(), 1u);
-  // Equal to the stored height: nothing written, no tree entry; the driver
-  // runs all the same.
+  EXPECT_TRUE(folgen_[0].second.Berechnet.empty());
   EXPECT_TRUE(folgen_[0].second.BaumEintraege.empty());
-  EXPECT_FALSE(folgen_[0].second.Berechnet.empty());
-  EXPECT_EQ(hoehe->text(), "300,0");
+  EXPECT_FLOAT_EQ(ft_.Aktuell().GetHoehe(), 3004.4f);
+  EXPECT_EQ(hoehe->text(), "300,4");
+  // So does a command's commit (TF_Main::EingabeAbschliessen).
+  ASSERT_TRUE(rahmen_->Uebernehmen(*hoehe));
+  EXPECT_FLOAT_EQ(ft_.Aktuell().GetHoehe(), 3004.4f);
+  // Typing undone leaves the edit as it was shown.
+  Betreten(hoehe);
+  hoehe->selectAll();
+  QTest::keyClicks(hoehe, "1");
+  QTest::keyClick(hoehe, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(hoehe->text(), "300,4");
+  Betreten(Edit("TE_Frei"));
+  EXPECT_FLOAT_EQ(ft_.Aktuell().GetHoehe(), 3004.4f);
+  EXPECT_TRUE(script_.Calls().empty());
 
+  // Typed: refused, the stored value is shown again.
   Betreten(hoehe);
   hoehe->selectAll();
   QTest::keyClicks(hoehe, "0");
   Betreten(Edit("TE_Frei"));
-  ASSERT_EQ(folgen_.size(), 2u);
-  EXPECT_EQ(hoehe->text(), "300,0");  // refused: the stored value again
+  EXPECT_FALSE(folgen_.back().second.Berechnet.empty());  // the driver ran
+  EXPECT_EQ(hoehe->text(), "300,4");
+  EXPECT_FLOAT_EQ(ft_.Aktuell().GetHoehe(), 3004.4f);
+  // Typing the shown text itself commits it: the exact value is written.
+  Betreten(hoehe);
+  hoehe->selectAll();
+  QTest::keyClicks(hoehe, "300,4");
+  Betreten(Edit("TE_Frei"));
+  EXPECT_FLOAT_EQ(ft_.Aktuell().GetHoehe(), 3004);
+  EXPECT_EQ(folgen_.back().second.BaumEintraege.size(), 1u);
 
   Betreten(hoehe);
   hoehe->selectAll();
@@ -155,6 +192,12 @@ TEST_F(EingabenTest, LeavingCommitsAlsoWhenUnchangedAndShowsTheStoredValue) {
   EXPECT_FLOAT_EQ(ft_.Aktuell().GetHoehe(), 3125);
   EXPECT_EQ(hoehe->text(), "312,5");
   EXPECT_EQ(folgen_.back().second.BaumEintraege.size(), 1u);
+  // Left again without typing: nothing.
+  const std::size_t bisher = folgen_.size();
+  Betreten(hoehe);
+  Betreten(Edit("TE_Frei"));
+  ASSERT_EQ(folgen_.size(), bisher + 1);
+  EXPECT_TRUE(folgen_.back().second.Berechnet.empty());
 }
 
 TEST_F(EingabenTest, NoCommitWhenTheWindowOrAPopupTakesTheFocus) {
@@ -232,6 +275,7 @@ TEST_F(EingabenTest, MirroredPartnerFollowsWhileItsEditIsDisabled) {
   rechts->setEnabled(false);
   Betreten(links);
   links->setText("55");
+  links->setModified(true);  // as typed
   Betreten(Edit("TE_Frei"));
   EXPECT_EQ(links->text(), "55,0");
   EXPECT_EQ(rechts->text(), "55,0");
@@ -241,6 +285,7 @@ TEST_F(EingabenTest, MirroredPartnerFollowsWhileItsEditIsDisabled) {
   rechts->setText("x");
   Betreten(links);
   links->setText("60");
+  links->setModified(true);
   Betreten(Edit("TE_Frei"));
   EXPECT_EQ(rechts->text(), "x");
   EXPECT_FLOAT_EQ(ft_.Aktuell().PKH2().GetPosX(), -1450);
@@ -252,6 +297,7 @@ TEST_F(EingabenTest, MessageOfARowIsShownOnceAndTheCorrectedValueAfterIt) {
   script_.AnswerMessage(QMessageBox::Ok);
   Betreten(abstand);
   abstand->setText("0");
+  abstand->setModified(true);  // as typed
   Betreten(Edit("TE_Frei"));
   EXPECT_TRUE(script_.AllAnswered());
   ASSERT_EQ(script_.Calls().size(), 1u);
@@ -263,6 +309,14 @@ TEST_F(EingabenTest, MessageOfARowIsShownOnceAndTheCorrectedValueAfterIt) {
   ASSERT_EQ(folgen_.back().first, "TE_Abstand");
   EXPECT_EQ(davor_.back().meldungen, 1u);
   EXPECT_EQ(davor_.back().text, abstand->text());
+  // The view was held from before the message until it was closed, and
+  // so follows with the results, not while the message is open.
+  ASSERT_EQ(gehalten_.size(), 2u);
+  EXPECT_TRUE(gehalten_[0].halten);
+  EXPECT_EQ(gehalten_[0].meldungen, 0u);
+  EXPECT_FALSE(gehalten_[1].halten);
+  EXPECT_EQ(gehalten_[1].meldungen, 1u);
+  EXPECT_EQ(gehalten_[1].folgen, folgen_.size() - 1);  // the commit's follow-up after it
 }
 
 TEST_F(EingabenTest, AnEditThePageDoesNotHoldIsAProgrammingError) {

@@ -108,6 +108,7 @@ class PKE_SeiteTest : public karvelo::test::FensterTest {
     auto* te = Control<QLineEdit>(w, name);
     ASSERT_NE(te, nullptr);
     te->setText(text);
+    te->setModified(true);  // the user's text: leaving commits it
     ASSERT_TRUE(w.Seite(Familie::EJ).Eingaben().Uebernehmen(*te)) << name;
   }
   // A choice of the user in a list.

@@ -98,6 +98,7 @@ class PKH_EingabenSeiteTest : public karvelo::test::FensterTest {
     auto* te = Control<QLineEdit>(w, edit);
     ASSERT_NE(te, nullptr);
     te->setText(text);
+    te->setModified(true);  // the user's text: leaving commits it
     ASSERT_TRUE(w.Seite(Familie::HZ).Eingaben().Uebernehmen(*te)) << edit;
   }
 };

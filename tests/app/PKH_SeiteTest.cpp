@@ -165,6 +165,7 @@ TEST_F(PKH_SeiteTest, CommitFollowUpRewritesTheTreeEntryAndTheAnchorInputs) {
   w->Seite(Familie::HZ).Eingaben().Anmelden(karvelo::Binden(e, w->Editor()));
   auto* edit = Control<QLineEdit>(*w, "TE_FTGeo_Breite");
   edit->setText("500");
+  edit->setModified(true);  // as typed
   eintraege_.clear();
   ASSERT_TRUE(w->Seite(Familie::HZ).Eingaben().Uebernehmen(*edit));
   EXPECT_EQ(edit->text(), "500,0");

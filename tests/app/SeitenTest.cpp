@@ -5,20 +5,30 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/F_Main.h"
+#include "app/seiten/Eingaben.h"
 #include "app/seiten/FamilienSeiten.h"
 #include "core/Hilfsfunktionen.h"
 #include "document/ProjektDatei.h"
 #include "pages/Eingabe.h"
+#include "pages/PKE_Oberflaeche.h"
+#include "pages/PKH_Eingaben.h"
+#include "pages/VKA_Eingaben.h"
 #include "tests/app/FensterTestSupport.h"
 #include "tests/support/TestSupport.h"
 #include "ui/ScriptedInteraktion.h"
@@ -27,6 +37,7 @@
 namespace {
 
 using karvelo::Familie;
+using karvelo::Objektliste;
 using karvelo::ScriptedInteraktion;
 
 class SeitenTest : public karvelo::test::FensterTest {
@@ -227,6 +238,152 @@ TEST_F(SeitenTest, CommittedEditRecalculatesAndATreeClickCommitsFirst) {
   EXPECT_NE(Text(*w, Familie::HZ, "LB_Gesamtlast"), vorher);
   EXPECT_EQ(Text(*w, Familie::HZ, "LB_Gesamtlast"),
             QString::fromStdString(Runden(w->Projekt().FT.Aktuell().GetGewicht(), 2) + " kN"));
+}
+
+// Moving through a form without typing changes nothing. Every rounded edit
+// of the three pages (its row shows fewer decimals than the model keeps)
+// gets a stored value between two shown steps, as a project from elsewhere
+// holds them (a hanger height of 38,4558 cm shown as 38,5); the edit is
+// clicked into and left with Tab: the stored value stays exactly, no
+// message comes and the project counts as unchanged. The screw spacing and
+// the special length of the channel page (whole mm, rows that may ask
+// first) are left the same way.
+TEST_F(SeitenTest, LeavingAnEditWithoutTypingKeepsTheStoredValue) {
+  auto w = Start();
+  w->resize(1260, 900);
+  w->show();
+  const auto fokus = [&](QWidget& edit) {
+    for (int i = 0; i < 100 && !edit.hasFocus(); ++i) {
+      w->activateWindow();
+      (void)QTest::qWaitForWindowActive(w.get(), 100);
+      edit.setFocus(Qt::MouseFocusReason);  // as a click into it gives it
+      QApplication::processEvents();
+    }
+    return edit.hasFocus();
+  };
+  // The family, the sheets holding the edit and the edit's focus; false
+  // when the edit is not open to the user now (hidden, disabled).
+  const auto oeffnen = [&](Familie f, QWidget& edit) {
+    w->FamilieZeigen(f);
+    for (QWidget* a = &edit; a != nullptr; a = a->parentWidget()) {
+      QWidget* stapel = a->parentWidget();
+      auto* tabs = stapel != nullptr ? qobject_cast<QTabWidget*>(stapel->parentWidget()) : nullptr;
+      if (tabs != nullptr && tabs->indexOf(a) >= 0) tabs->setCurrentWidget(a);
+    }
+    QApplication::processEvents();
+    return edit.isVisible() && edit.isEnabled() && fokus(edit);
+  };
+  std::map<Familie, std::vector<std::string>> geprueft;
+  // Clicks into the edit and leaves it with Tab: `lesen` holds what it held.
+  const auto durch = [&](Familie f, QWidget& edit, const std::function<float()>& lesen) {
+    const std::string name = edit.objectName().toStdString();
+    SCOPED_TRACE(name);
+    const float vorher = lesen();
+    w->Editor().StandMerken();
+    QTest::keyClick(&edit, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_FALSE(edit.hasFocus());
+    EXPECT_EQ(lesen(), vorher);
+    EXPECT_FALSE(w->Editor().UngesicherteAenderungen());
+    geprueft[f].push_back(name);
+  };
+  const auto zeilen = [&]<class T>(Familie f, Objektliste<T>& liste,
+                                   std::vector<karvelo::TEingabe<T>> tabelle) {
+    for (const karvelo::TEingabe<T>& z : tabelle) {
+      if (!z.Setzen || !z.Lesen || z.Art == karvelo::Zahlart::Ganzzahl) continue;
+      SCOPED_TRACE(z.Name);
+      QWidget* edit = w->Seite(f).Control(QString::fromStdString(z.Name));
+      ASSERT_NE(edit, nullptr);
+      // A third of a shown step more than the value in force.
+      const float schritt = z.Faktor * std::pow(10.0f, -static_cast<float>(z.Stellen));
+      z.Setzen(liste.Aktuell(), z.Lesen(liste.Aktuell()) + 0.337f * schritt);
+      w->Seite(f).ObjektZeigen();
+      const float gespeichert = z.Lesen(liste.Aktuell());
+      const auto gezeigt = karvelo::EingabeZahl(karvelo::FeldText(*edit).toStdString(),
+                                                karvelo::Zahlart::Dezimal, ",");
+      // Only where the edit shows a value other than the one stored.
+      if (!gezeigt || static_cast<float>(*gezeigt) * z.Faktor == gespeichert) continue;
+      if (!oeffnen(f, *edit)) continue;
+      durch(f, *edit, [&] { return z.Lesen(liste.Aktuell()); });
+    }
+  };
+  karvelo::Dokument& d = w->Editor().Projekt();
+  zeilen(Familie::HZ, d.FT, karvelo::PKH_Eingabezeilen());
+  zeilen(Familie::EJ, d.FE, karvelo::PKE_Eingaben([] { return false; }));
+  // The channel element with its edges and thickness set and characteristic
+  // loads, so that those edits and the load factors are open.
+  TSchieneFertigteil& e = d.FM.Aktuell();
+  e.SetDesignLasten(false);
+  for (const karvelo::VKA_Rand r : karvelo::VKA_Raender) {
+    karvelo::VKA_RandSetzen(e, r, karvelo::VKA_RandMinimum(e, r) + 20);
+  }
+  w->Seite(Familie::VKA).ObjektZeigen();
+  std::vector<karvelo::TEingabe<TSchieneFertigteil>> vka = karvelo::VKA_Eingabezeilen();
+  for (const auto art : {karvelo::VKA_LastArt::Zug, karvelo::VKA_LastArt::ZugQ,
+                         karvelo::VKA_LastArt::Quer, karvelo::VKA_LastArt::QuerQ}) {
+    vka.push_back(karvelo::VKA_LastEingabe(art, 0));
+  }
+  zeilen(Familie::VKA, d.FM, std::move(vka));
+
+  // The channel's spacing and special length, whole mm.
+  e.Schraubenraster[0] += 0.4f;
+  e.SchieneSetzen(e.VKA.GetName(), 2345.4f);
+  w->Seite(Familie::VKA).ObjektZeigen();
+  const std::pair<const char*, std::function<float()>> ganze[] = {
+      {"VKA_TE_Abstand_0", [&] { return d.FM.Aktuell().Schraubenraster[0]; }},
+      {"TE_VKA_Sonderlaenge", [&] { return d.FM.Aktuell().VKA.GetLaenge(); }},
+  };
+  for (const auto& [name, lesen] : ganze) {
+    QWidget* edit = w->Seite(Familie::VKA).Control(name);
+    ASSERT_NE(edit, nullptr) << name;
+    ASSERT_TRUE(oeffnen(Familie::VKA, *edit)) << name;
+    durch(Familie::VKA, *edit, lesen);
+  }
+
+  EXPECT_TRUE(script_.Calls().empty()) << script_.Unexpected().join(" | ").toStdString();
+  // The field among them, and most of every page's edits.
+  const auto& hz = geprueft[Familie::HZ];
+  EXPECT_NE(std::find(hz.begin(), hz.end(), "TE_A_HZA_Hoehe"), hz.end());
+  EXPECT_GE(hz.size(), 15u);
+  EXPECT_GE(geprueft[Familie::EJ].size(), 10u);
+  EXPECT_GE(geprueft[Familie::VKA].size(), 12u);
+}
+
+// While an edit's message is open (a wall distance raised to its minimum)
+// the model holds the new value, but the results still show the old one:
+// the 3D view draws no frame of the new value meanwhile, though the window
+// asks for one (the Tab's key release reaches it while the box is open),
+// and follows once the message is closed, fitted, with the results.
+TEST_F(SeitenTest, TheViewFollowsAnEditsMessageAsTheResultsDo) {
+  auto w = Start();
+  w->show();
+  QApplication::processEvents();
+  auto* abstand = qobject_cast<QLineEdit*>(w->Seite(Familie::HZ).Control("TE_FTGeo_Abstand"));
+  ASSERT_NE(abstand, nullptr);
+  const auto vorher = w->Seite(Familie::HZ).LetzteAnsicht().Texte;
+  int64_t waehrend = -1;
+  bool ergebnisWaehrend = false;  // the results as before
+  script_.AnswerMessage(QMessageBox::Ok, [&] {
+    const int64_t bilder = w->BilderGezeichnet();
+    QKeyEvent los(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(w->Form().TV_Projekt, &los);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    waehrend = w->BilderGezeichnet() - bilder;
+    ergebnisWaehrend = w->Seite(Familie::HZ).LetzteAnsicht().Texte == vorher;
+  });
+  abstand->setText("0,1");
+  abstand->setModified(true);  // as typed
+  ASSERT_TRUE(w->Seite(Familie::HZ).Eingaben().Uebernehmen(*abstand));
+  EXPECT_TRUE(script_.AllAnswered());
+  ASSERT_EQ(script_.Calls().size(), 1u);
+  EXPECT_EQ(script_.Calls()[0].text.toStdString(), karvelo::kWandabstandMeldung);
+  EXPECT_TRUE(ergebnisWaehrend);  // the results wait for the message
+  EXPECT_EQ(waehrend, 0);         // and so does the view
+  EXPECT_NE(w->Seite(Familie::HZ).LetzteAnsicht().Texte, vorher);
+  const int64_t danach = w->BilderGezeichnet();
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  EXPECT_GT(w->BilderGezeichnet(), danach);
+  EXPECT_EQ(w->Projekt().FT.Aktuell().GetAbstand(), w->Projekt().FT.Aktuell().GetMinAbstand());
 }
 
 // With KARVELO_SCREENSHOT_DIR set, the window is saved as a picture per

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -17,7 +18,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -88,6 +92,7 @@ class VKA_SeiteTest : public karvelo::test::FensterTest {
     auto* te = Control<QLineEdit>(w, name);
     ASSERT_NE(te, nullptr);
     te->setText(text);
+    te->setModified(true);  // the user's text: leaving commits it
     karvelo::TEingabeRahmen& rahmen = Seite(w).ZeilenControl(name) != nullptr
                                           ? Seite(w).ZeilenEingaben()
                                           : w.Seite(Familie::VKA).Eingaben();
@@ -409,6 +414,7 @@ TEST_F(VKA_SeiteTest, SpacingWarningGivesTheFocusBackOnceTheFocusChangeEnded) {
   abstand->setFocus();
   ASSERT_TRUE(abstand->hasFocus());
   abstand->setText("5");
+  abstand->setModified(true);
   script_.AnswerMessage(QMessageBox::Ok);
   zug->setFocus();  // leaving commits: too small, raised to 25 mm
   EXPECT_EQ(script_.Calls().size(), 1u);
@@ -424,15 +430,17 @@ TEST_F(VKA_SeiteTest, LoadsAreCutAt100AndDeletingAScrewShiftsTheRows) {
   auto w = Start();
   TSchieneFertigteil& e = Element(*w);
   e.SchieneSetzen("VKA-CE 28/15", 1050);
+  // Characteristic loads: each row takes up to 100 kN.
+  e.SetDesignLasten(false);
   e.Schraubenraster = {100, 200, 300, 200};
   e.Staendige_ZugLasten = {1, 2, 3, 4};
   w->Seite(Familie::VKA).ObjektZeigen();
 
   Eingeben(*w, "VKA_TE_Querlast_2", "150");
   EXPECT_EQ(Text(*w, "VKA_TE_Querlast_2"), "100,00");
-  EXPECT_EQ(e.QuerLast[2], 100);
+  EXPECT_EQ(e.Staendige_QuerLasten[2], 100);
   Eingeben(*w, "VKA_TE_Zuglast_3", "7,5");
-  EXPECT_EQ(e.ZugLast[3], 7.5f);
+  EXPECT_EQ(e.Staendige_ZugLasten[3], 7.5f);
 
   Control<QPushButton>(*w, "VKA_Btn_LastLoeschen_1")->click();
   EXPECT_EQ(e.Schraubenraster, (std::vector<float>{100, 300, 200, 0}));
@@ -814,6 +822,64 @@ TEST_F(VKA_SeiteTest, WindowGivesTheChannelPageTheWidthItAsksFor) {
   QApplication::processEvents();
   EXPECT_GE(w->Form().PC_VKA_Ergebnisse->width(), w->Form().PC_VKA_Ergebnisse->sizeHint().width());
   EXPECT_GE(w->Form().PC_Eingaben_VKA->width(), w->Form().PC_Eingaben_VKA->sizeHint().width());
+}
+
+// At the window's default size the channel page's sheets fit their width
+// in both languages, the one the program starts in and the one switched to
+// while it runs: no sheet needs a horizontal scroll bar and no box of a
+// sheet reaches beyond what the sheet shows (the English "N" sheet once
+// did). With KARVELO_SCREENSHOT_DIR set, the window is saved at that size
+// with each result sheet.
+TEST_F(VKA_SeiteTest, SheetsFitTheDefaultWindowInBothLanguages) {
+  const char* ordner = std::getenv("KARVELO_SCREENSHOT_DIR");
+  const auto pruefen = [&](TF_Main& w, const QString& fall) {
+    SCOPED_TRACE(fall.toStdString());
+    Ui::TF_Main& u = w.Form();
+    for (QTabWidget* tabs : {u.PC_Eingaben_VKA, u.PC_VKA_Ergebnisse}) {
+      // Every sheet's tab in view, none scrolled away.
+      EXPECT_GE(tabs->tabBar()->width(), tabs->tabBar()->sizeHint().width())
+          << tabs->objectName().toStdString();
+      for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        QApplication::processEvents();
+        QWidget* seite = tabs->widget(i);
+        SCOPED_TRACE(seite->objectName().toStdString());
+        for (auto* blatt : seite->findChildren<QScrollArea*>()) {
+          if (blatt->widget() == nullptr || !blatt->isVisible()) continue;
+          if (blatt->objectName() == "ScB_VKA_Schraubenlasten") continue;  // scrolls by design
+          SCOPED_TRACE(blatt->objectName().toStdString());
+          EXPECT_FALSE(blatt->horizontalScrollBar()->isVisible());
+          const int sicht = blatt->viewport()->width();
+          for (auto* box : blatt->widget()->findChildren<QGroupBox*>()) {
+            if (!box->isVisible()) continue;
+            const QRect r(box->mapTo(blatt->viewport(), QPoint(0, 0)), box->size());
+            EXPECT_LE(r.right(), sicht - 1) << box->objectName().toStdString();
+          }
+        }
+        if (ordner != nullptr && tabs == u.PC_VKA_Ergebnisse) {
+          const QString datei = QString("%1/vka-standard-%2-%3.png").arg(ordner, fall).arg(i);
+          EXPECT_TRUE(w.grab().save(datei)) << datei.toStdString();
+        }
+      }
+    }
+  };
+  for (const char* sprache : {"de", "en"}) {
+    {
+      QFile ini(programm_.filePath("Lan.ini"));
+      ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+      ini.write(std::string(sprache) == "en" ? "[Vorbelegung]\r\nSprache=10000\r\n"
+                                             : "[Vorbelegung]\r\nSprache=0\r\n");
+    }
+    auto w = Start();
+    ASSERT_EQ(w->size(), QSize(1260, 900));  // the size the program opens with
+    w->show();
+    w->Form().M_VKA->trigger();
+    pruefen(*w, sprache);
+    if (std::string(sprache) == "de") {
+      w->Form().MLangEng->trigger();
+      pruefen(*w, "de-en");
+    }
+  }
 }
 
 // With KARVELO_SCREENSHOT_DIR set, every sheet of the channel page is saved

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -128,10 +129,11 @@ TEST(ShippedStringTable, EveryPartFileAnswersThroughTheLookup) {
 
 // The English texts carry none of the spelling slips the English tables
 // once had: not in the string table's English column, not in an English
-// language table.
+// language table (the information box of Help › Info among them).
 TEST(ShippedStringTable, EnglishTextsCarryNoKnownMisspelling) {
   namespace fs = std::filesystem;
-  const std::vector<std::string> falsch = {"horizonal", "behiund", "Characteristical"};
+  const std::vector<std::string> falsch = {"horizonal", "behiund", "Characteristical", "fullfilled",
+                                           "existance"};
   LoadStringTable(OpenResource("strings"));
   std::vector<fs::path> dateien;
   const fs::path resources = fs::path(KARVELO_SOURCE_DIR) / "resources";
@@ -140,6 +142,10 @@ TEST(ShippedStringTable, EnglishTextsCarryNoKnownMisspelling) {
     if (e.is_regular_file() && rel.rfind("english", 0) == 0) dateien.push_back(e.path());
   }
   EXPECT_GT(dateien.size(), 10u);
+  const bool mitInfo = std::any_of(dateien.begin(), dateien.end(), [](const fs::path& d) {
+    return d.filename() == "englishInfo.txt";
+  });
+  EXPECT_TRUE(mitInfo) << "the information box's English table is read";
   std::vector<std::string> englisch;
   for (const fs::path& d : dateien) {
     std::ifstream in(d, std::ios::binary);

@@ -159,10 +159,28 @@ TEST_F(PlattendatenDialogTest, ChannelElementShowsItsChannelAndNoAdditionalParts
   EXPECT_EQ(u.CB_PKH->currentText(), "C1");
   EXPECT_EQ(u.LB_Haengezuganker->text(), "Ankerschiene");
   EXPECT_EQ(d.Zeilen(), 0);
+  // Its rows at their natural height, one under the other, and the dialog
+  // no taller than they need: no room spread between them.
+  const auto luecke = [&d](const QWidget* oben, const QWidget* unten) {
+    return unten->mapTo(&d, QPoint(0, 0)).y() -
+           (oben->mapTo(&d, QPoint(0, 0)).y() + oben->height());
+  };
+  const int abstand = d.layout()->spacing();
+  EXPECT_LE(luecke(u.LB_Haengezuganker, u.CB_PKH), 2 * abstand);
+  EXPECT_LE(luecke(u.LB_Bemerkung, u.M_Bemerkung), 2 * abstand);
+  EXPECT_LE(luecke(u.M_Bemerkung, u.Btn_OK), 2 * abstand);
+  EXPECT_LE(d.height(), d.sizeHint().height());
   globals_.English();
   d.hide();
   test::Zeigen(d);
   EXPECT_EQ(u.LB_Haengezuganker->text(), "Anchor channel");
+  // A panel again: the group of additional parts has its room.
+  d.hide();
+  d.Daten = PlattendatenVorbereiten(dok_, Familie::HZ, 0);
+  test::Zeigen(d);
+  EXPECT_FALSE(u.GB_Zusatz->isHidden());
+  EXPECT_LE(luecke(u.LB_Haengezuganker, u.LB_Detail), 2 * abstand);
+  EXPECT_GE(u.GB_Zusatz->height(), 150);
 }
 
 TEST_F(PlattendatenDialogTest, RemarkKeepsToItsLength) {

@@ -316,7 +316,9 @@ struct Element {
   int32_t randbew = 1;
   bool gerissen = true;
   int32_t anzahl = 1;
-  bool designLasten = false;  // true: the permanent column holds design loads
+  // true: the permanent columns hold design loads and the variable ones
+  // nothing (the page hides them, the reader refuses a load there)
+  bool designLasten = false;
 };
 
 std::unique_ptr<TSchieneFertigteil> ElementMachen(const Element& x) {
@@ -391,7 +393,7 @@ void SchienenFuellen(Dokument& d) {
   }
   {
     Element x{"Balkonplatte fest", "VKA-CE 40/25", 800,          false,       {200, 400, 0, 0},
-              {6, 6, 0, 0},        {2, 2, 0, 0},   {3, 3, 0, 0}, {0, 0, 0, 0}};
+              {6, 6, 0, 0},        {0, 0, 0, 0},   {3, 3, 0, 0}, {0, 0, 0, 0}};
     x.spalt = true;
     x.dicht = true;
     x.randbew = 2;
@@ -402,7 +404,7 @@ void SchienenFuellen(Dokument& d) {
   }
   {
     Element x{"Sturz Einfahrt",     "VKA-CE 50/31", 1800,         true,
-              {200, 450, 450, 450}, {5, 5, 5, 5},   {2, 2, 2, 2}, {2.5f, 2.5f, 2.5f, 2.5f},
+              {200, 450, 450, 450}, {5, 5, 5, 5},   {0, 0, 0, 0}, {2.5f, 2.5f, 2.5f, 2.5f},
               {0, 0, 0, 0}};
     x.c11 = 100;
     x.dicke = 250;

@@ -2,13 +2,18 @@
 // meaning: the edit focused at start is selected (also after a click into
 // it), both decimal separators mean the same, a text that is not one number
 // is refused naming its field with the value in force kept, a value beyond
-// a limit is announced with the limit used, and the channel load grid takes
-// a pasted text only through the filter and commit that typed text meets.
+// a limit is announced with the limit used (the 3D view keeping its frame
+// while that message is open), and the channel load grid takes a pasted
+// text only through the filter and commit that typed text meets.
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 #include <string>
 
@@ -177,6 +182,41 @@ TEST_F(SeitenEingabeTest, ChannelLoadGridRefusesPastedNegativeAndUnreadableText)
   Tippen(last, "150");
   EXPECT_FLOAT_EQ(e.Staendige_ZugLasten[0], 100);
   EXPECT_TRUE(LetzteMeldung().contains(QStringLiteral("100,00"))) << LetzteMeldung().toStdString();
+  EXPECT_TRUE(Unerwartet().isEmpty()) << Unerwartet().toStdString();
+  Beenden();
+}
+
+// What the screen shows of the 3D view.
+QImage Bildschirm(const QWidget& flaeche) {
+  const QRect r(flaeche.mapToGlobal(QPoint(0, 0)), flaeche.size());
+  return QGuiApplication::primaryScreen()
+      ->grabWindow(0, r.x(), r.y(), r.width(), r.height())
+      .toImage();
+}
+
+// While the message of a cut thickness is open, the real GL view keeps the
+// frame it showed (also when it is asked to draw: the Tab's key release
+// reaches the window, and the surface is repainted), and shows the thicker
+// panel once the message is closed, as the results do.
+TEST_F(SeitenEingabeTest, TheViewKeepsItsFrameWhileAnEditsMessageIsOpen) {
+  Starten();
+  auto& dicke = Control<QLineEdit>(Familie::HZ, "TE_FTGeo_Dicke");
+  QWidget& flaeche = *w_->P_Grafik();
+  QTest::qWait(300);
+  const QImage vorher = Bildschirm(flaeche);
+  QImage waehrend;
+  script_.AnswerMessage(QMessageBox::Ok, [&] {
+    QKeyEvent los(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(w_.get(), &los);
+    flaeche.update();
+    for (int i = 0; i < 10; ++i) QTest::qWait(30);
+    waehrend = Bildschirm(flaeche);
+  });
+  Tippen(dicke, "135");
+  EXPECT_FLOAT_EQ(w_->Projekt().FT.Aktuell().GetDicke(), 500);
+  QTest::qWait(300);
+  EXPECT_TRUE(waehrend == vorher);
+  EXPECT_FALSE(Bildschirm(flaeche) == vorher);
   EXPECT_TRUE(Unerwartet().isEmpty()) << Unerwartet().toStdString();
   Beenden();
 }

@@ -319,7 +319,7 @@ TEST_F(EinpassungTest, ReadableLabelsAreDarkOnLightInTheRealPicture) {
     SCOPED_TRACE(f.name);
     const std::unique_ptr<TFertigteilBasis> objekt = f.machen();
     karvelo::test::Kontext kontext(breite, hoehe);
-    if (!kontext.Ok()) GTEST_SKIP() << "needs an X server with OpenGL";
+    if (!kontext.Ok()) KARVELO_OHNE_ANZEIGE() << "needs an X server with OpenGL";
     karvelo::GlDirekt direkt;
     TGrafik g(direkt);
     g.LoadTextures("");

@@ -259,10 +259,21 @@ TEST_F(ChannelElementQuerTest, ShearBarsBelowTheirMinimumAnchorageFailUnderShear
     EXPECT_EQ(ft.Querlast_Verbundversagen_Zusatzbewehrung_EinbindetiefeAusreichend(),
               f.ausreichend);
     const float u = VKA_Ergebnis(ft).Quer[9];
+    // The quotient the numbers give, which the proof prints, whether the
+    // bars are anchored or not; the verdict fails where they are not.
+    const float quotient = ft.Querlast_Verbundversagen_Zusatzbewehrung_Quotient();
     if (f.quer == 0) {
       EXPECT_EQ(u, 0);
-    } else if (f.ausreichend) {
-      EXPECT_TRUE(std::isfinite(u) && u > 0) << u;
+      EXPECT_EQ(quotient, 0);
+      continue;
+    }
+    EXPECT_NUM_REL(
+        quotient,
+        ft.Querlast_Stahlversagen_Zusatzbewehrung_Lastberechnung() /
+            double(ft.Charakteristischer_Widerstand_Querlast_Verbundversagen_Zusatzbewehrung()),
+        1e-6);
+    if (f.ausreichend) {
+      EXPECT_EQ(u, quotient);
     } else {
       EXPECT_TRUE(std::isinf(u) && u > 0) << u;
     }

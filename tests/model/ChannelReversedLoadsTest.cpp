@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,12 +24,14 @@ using karvelo::test::GlobalsTest;
 
 class ChannelReversedLoadsTest : public GlobalsTest {};
 
-// An element with an edge and a thickness, so that every shear check has
-// something to verify.
+// An element with an edge on both sides of the channel at the same distance
+// and a thickness, so that every shear check has something to verify, in
+// either direction alike.
 struct Element : TSchieneFertigteil {
   Element() {
     SetDicke(200);
     SetRandabstand_c_11(100);
+    SetRandabstand_c_12(100);
     SetRandabstand_e_21(80);
   }
 };
@@ -92,6 +95,63 @@ TEST_F(ChannelReversedLoadsTest, ReversedShearIsVerifiedByItsMagnitude) {
   }
 }
 
+// A shear acting the other way is verified against the edge it acts
+// towards, c1,2: the element equals its mirror image (c1,1 and c1,2
+// exchanged) under the usual shear, in the concrete edge failure across the
+// channel and towards a member end (its corner), the lever arm of the shear
+// bars and the concrete interaction. Shears acting both ways take the nearer
+// edge. (c1,1 = 600 and c1,2 = 100 once gave 6.7 as if the load pointed at
+// the far edge; the near edge here, 40 mm, also bounds the lever arm.)
+TEST_F(ChannelReversedLoadsTest, ReversedShearActsTowardsTheOtherEdge) {
+  struct Fall {
+    const char* name;
+    std::vector<float> quer;  // the shears of two screws, + towards c1,1
+    float c1;                 // the edge the model verifies
+  };
+  const Fall faelle[] = {
+      {"every shear reversed", {-3, -2}, 40},
+      {"shears both ways", {3, -2}, 40},
+      {"usual direction", {3, 2}, 600},
+  };
+  for (const Fall& f : faelle) {
+    for (const bool staebe : {false, true}) {
+      SCOPED_TRACE(std::string(f.name) + (staebe ? ", shear bars" : ""));
+      const auto element = [&f, staebe](float c11, float c12) {
+        auto e = std::make_unique<TSchieneFertigteil>();
+        e->SetDicke(200);
+        e->SetRandabstand_c_11(c11);
+        e->SetRandabstand_c_12(c12);
+        e->SetRandabstand_e_21(80);
+        e->SetQuerbewehrung(staebe);
+        e->Schraubenraster = {50, 50, 0, 0};
+        e->Staendige_ZugLasten = {2, 2, 0, 0};
+        e->Staendige_QuerLasten = {f.quer[0], f.quer[1], 0, 0};
+        return e;
+      };
+      const auto e = element(600, 40);
+      e->Neuberechnen();
+      EXPECT_EQ(e->Randabstand_c1_Quer(), f.c1);
+      // The mirror image: the edge verified lies at c1,1, every shear
+      // towards it.
+      const auto spiegel = element(f.c1, f.c1 == 600 ? 40 : 600);
+      for (float& v : spiegel->Staendige_QuerLasten) v = std::fabs(v);
+      spiegel->Neuberechnen();
+      const TVKAErgebnis r = VKA_Ergebnis(*e);
+      const TVKAErgebnis s = VKA_Ergebnis(*spiegel);
+      ASSERT_GT(r.Quer[7], 0);
+      EXPECT_EQ(r.Quer, s.Quer);
+      EXPECT_EQ(r.Parallel, s.Parallel);
+      EXPECT_EQ(r.Inter[4], s.Inter[4]);
+      EXPECT_EQ(e->Querlast_Stahlversagen_Zusatzbewehrung_Resthoehe_reduziert(),
+                spiegel->Querlast_Stahlversagen_Zusatzbewehrung_Resthoehe_reduziert());
+      // Towards the member end, with the corner of the edge the load acts
+      // towards.
+      EXPECT_EQ(e->Einfluss_Bauteilecke_Quer(true, 80, 0),
+                spiegel->Einfluss_Bauteilecke_Quer(true, 80, 0));
+    }
+  }
+}
+
 // Screws of opposite shear are each verified by their magnitude: the studs
 // between them carry the sum of both, as if both acted towards the edge.
 TEST_F(ChannelReversedLoadsTest, OppositeShearsDoNotCancel) {
@@ -142,9 +202,10 @@ TEST_F(ChannelReversedLoadsTest, PressingScrewCarriesNoTension) {
   EXPECT_EQ(VKA_Ergebnis(gemischt).Zug, VKA_Ergebnis(allein).Zug);
 }
 
-// The reader takes the loads the page takes (0 to 100 kN): a negative one
-// (a shear the other way, a pressing screw) or one above 100 kN refuses the
-// element with the line that holds it; the page's largest load reads back.
+// The reader takes the loads the page takes (here design loads: no variable
+// load beside them): a negative one (a shear the other way, a pressing
+// screw) or a variable one refuses the element with the line that holds it;
+// a load of 100 kN reads back.
 TEST_F(ChannelReversedLoadsTest, ReaderRefusesLoadsThePageRefusesNamingTheLine) {
   struct Fall {
     const char* name;

@@ -220,20 +220,19 @@ TEST_F(ErgebnisTest, ChannelReinforcementDecidesWhichTensionChecksApply) {
   EXPECT_EQ(r.ZugZusammenfassung()[7], 0);
 }
 
-// Shear bars do not take the cone in tension: the report's summary keeps
-// the cone check the page shows, so a failing cone is never summed up as
-// fulfilled. Supplementary reinforcement alone is designed for the cone
-// (EN 1992-4:2018, 7.4.1.2(1)): page and summary leave it out; with shear
-// bars beside it the cone stays.
+// Only the hanger reinforcement takes the cone (its steel and anchorage are
+// 5.10 and 5.11). Shear bars or the pry-out reinforcement alone verify
+// nothing in tension: the page and the report's summary keep the cone
+// check, so a failing cone is never summed up as fulfilled.
 TEST_F(ErgebnisTest, SummaryKeepsTheConeCheckWithoutHangerReinforcement) {
   struct Fall {
     const char* name;
-    bool quer, zusatz, erforderlich;
+    bool quer, zusatz;
   };
   const Fall faelle[] = {
-      {"shear bars", true, false, true},
-      {"supplementary reinforcement alone", false, true, false},
-      {"supplementary reinforcement and shear bars", true, true, true},
+      {"shear bars", true, false},
+      {"supplementary reinforcement alone", false, true},
+      {"supplementary reinforcement and shear bars", true, true},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -244,10 +243,37 @@ TEST_F(ErgebnisTest, SummaryKeepsTheConeCheckWithoutHangerReinforcement) {
     q.Neuberechnen();
     const TVKAErgebnis s = VKA_Ergebnis(q);
     EXPECT_GT(s.Zug[6], 0);
-    EXPECT_EQ(s.ZugErforderlich(6), f.erforderlich);
-    EXPECT_EQ(s.ZugU[6], f.erforderlich ? s.Zug[6] : 0);
+    EXPECT_TRUE(s.ZugErforderlich(6));
+    EXPECT_EQ(s.ZugU[6], s.Zug[6]);
     EXPECT_EQ(s.ZugZusammenfassung()[6], s.ZugU[6]);
   }
+}
+
+// The pry-out reinforcement (it reduces k8 of the pry-out check) leaves the
+// tension verdicts as they are without it: a VKA-CE 28/15 at c1,1 = 60 mm
+// under 7,5 kN fails its cone (about 124 %), and with the flag the overview
+// and the summary still fail by the cone (they once showed 75 % and
+// "fulfilled").
+TEST_F(ErgebnisTest, SupplementaryReinforcementAloneLeavesAFailingConeFailed) {
+  const auto element = [](bool zusatz) {
+    TSchieneFertigteil e;
+    e.SetRandabstand_c_11(60);
+    e.Staendige_ZugLasten[0] = 7.5f;
+    e.SetZusatzBewehrung(zusatz);
+    e.Neuberechnen();
+    return VKA_Ergebnis(e);
+  };
+  const TVKAErgebnis ohne = element(false);
+  const TVKAErgebnis mit = element(true);
+  ASSERT_GT(mit.Zug[6], 1.2f);
+  ASSERT_LT(mit.Zug[6], 1.3f);
+  EXPECT_TRUE(mit.ZugErforderlich(6));
+  EXPECT_EQ(mit.ZugU, ohne.ZugU);
+  EXPECT_EQ(mit.ZugZusammenfassung(), ohne.ZugZusammenfassung());
+  EXPECT_EQ(mit.ZugZusammenfassung()[6], mit.Zug[6]);
+  EXPECT_EQ(mit.MaxZug, mit.Zug[6]);
+  EXPECT_EQ(mit.MassgebendZug, 6);
+  EXPECT_TRUE(karvelo::AuslastungUeberschritten(mit.MaxZug, 1));
 }
 
 TEST_F(ErgebnisTest, GoverningEntryIsTheFirstOfEqualsAndNeverHidesANaN) {

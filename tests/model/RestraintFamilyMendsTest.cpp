@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
@@ -317,6 +318,49 @@ TEST_F(RestraintFamilyMends, PulledBearingIsJudgedByTheMagnitudeOfItsForce) {
       EXPECT_NE(r.Massgebend, 7);
       EXPECT_NE(r.MaxAmpel, karvelo::Ampel::Rot);
     }
+  }
+}
+
+// The evaluation lists every combination in which the compression bearing
+// is pulled, not only the governing one: the pages and reports name them
+// wherever they print a negative bearing force. A handrail load pulls the
+// bearing in some combinations while others press it harder (the governing
+// force is positive); a line load outside the panel pulls it hardest.
+TEST_F(RestraintFamilyMends, EvaluationListsEveryCombinationThatPullsTheCompressionBearing) {
+  struct Fall {
+    const char* name;
+    float holmlast;
+    float linienlast, lage;
+    bool gezogen;        // pulled in any combination
+    bool massgebendZug;  // the governing force (5.1) is a tension
+  };
+  const Fall faelle[] = {
+      {"no handrail load", 0, 0, 0, false, false},
+      {"handrail 2 kN/m", 2, 0, 0, true, false},
+      {"line load outside", 0, 2.5f, -1000, true, true},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TFertigteilEJ p;
+    p.SetHolmLast(f.holmlast);
+    p.SetHolmHoehe(1200);
+    p.SetEigenlast(f.linienlast);
+    p.SetLage(f.lage);
+    for (auto& a : p.PKE) a->SetLaststufe(4);
+    p.Neuberechnen();
+    const TEinspannAnker& a = *p.PKE[0];
+    const TEinspannAuswertung A = p.Auswerten(a);
+    std::vector<int32_t> soll;
+    for (int32_t k = 0; k < LastKombinationen; ++k) {
+      const auto i = static_cast<std::size_t>(k);
+      if (p.Drucklager_Vertikal(a, A.M_id[i], A.V_zd[i]) < 0) soll.push_back(k);
+    }
+    EXPECT_EQ(A.DrucklagerGezogen, soll);
+    EXPECT_EQ(!A.DrucklagerGezogen.empty(), f.gezogen);
+    const bool massgebend = std::find(soll.begin(), soll.end(), A.Kombination(9)) != soll.end();
+    EXPECT_EQ(massgebend, f.massgebendZug);
+    // The results the page and the report read carry the same list.
+    EXPECT_EQ(PKE_Ergebnis(p).Auswertung.DrucklagerGezogen, soll);
   }
 }
 

@@ -165,7 +165,8 @@ const Grenzwert kGrenzwerte[] = {
     {'V', "$_BetonGeo", 5, "10000"},            // Dicke
     {'V', "$_Beton", 1, "C12/15"},              // the weakest class offered
     {'V', "$_BeiwertLast", 1, "10"},            // Beiwert_Staendige_Last
-    {'V', "$_Last_0", 2, "100"},                // Veraenderliche_ZugLasten, MaxLast
+    {'V', "$_BeiwertLast", 2, "1"},             // Beiwert_Veraenderliche_Last
+    {'V', "$_Last_0", 3, "285"},                // Staendige_ZugLasten, design: 1,35 100 + 1,5 100
     {'V', "$_Last_0", 5, "100"},                // Staendige_QuerLasten
 };
 // clang-format on

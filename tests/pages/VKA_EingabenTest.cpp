@@ -248,12 +248,15 @@ TEST_F(VKA_EingabenTest, DeletingTheScrewOfASingleSlotKeepsOneAtMidLength) {
   EXPECT_EQ(e->Staendige_ZugLasten, (std::vector<float>{0}));
 }
 
-// A load above 100 kN is cut with a message naming the limit; an empty edit
+// A characteristic load above 100 kN is cut with a message naming the limit
+// (design loads: VKA_LastBereichTest); an empty edit
 // is no load; a negative or unreadable text is refused with a message and
 // the load in force kept (a pasted "-5" would otherwise be a design tension
 // of -5,25 kN shown as an infinite utilisation).
 TEST_F(VKA_EingabenTest, LoadRowsCutAt100RefuseNegativeAndUnreadableText) {
   auto e = Element(300, {75, 100});
+  // Characteristic loads: each row takes 0 to 100 kN.
+  e->SetDesignLasten(false);
   karvelo::Objektliste<TSchieneFertigteil> fm;
   fm.Objekte[0] = std::move(e);
   struct Fall {
@@ -293,14 +296,14 @@ TEST_F(VKA_EingabenTest, LoadRowsCutAt100RefuseNegativeAndUnreadableText) {
     EXPECT_EQ(u.Texte[0].first, karvelo::VKA_LastName(f.art, 1));
     EXPECT_EQ(u.Texte[0].second, f.gezeigt);
     EXPECT_EQ(u.Meldung, f.meldung);
-    EXPECT_EQ(karvelo::VKA_LastGekappt(f.text), f.gekappt);
+    EXPECT_EQ(karvelo::VKA_LastGekappt(fm.Aktuell(), f.art, f.text), f.gekappt);
   }
   const TSchieneFertigteil& r = fm.Aktuell();
   EXPECT_EQ(r.Staendige_ZugLasten[1], 100);
   EXPECT_EQ(r.Veraenderliche_ZugLasten[1], 2.5f);
   EXPECT_EQ(r.Staendige_QuerLasten[1], 0);
   EXPECT_EQ(r.Veraenderliche_QuerLasten[1], 100);
-  EXPECT_EQ(r.ZugLast[1], 100);  // design loads: the entered value
+  EXPECT_FLOAT_EQ(r.ZugLast[1], 1.35f * 100 + 1.5f * 2.5f);
   EXPECT_EQ(karvelo::VKA_ZeilenIndex("VKA_TE_ZuglastQ_12"), 12);
   EXPECT_EQ(karvelo::VKA_ZeilenIndex("VKA_Btn_LastLoeschen_0"), 0);
   EXPECT_EQ(karvelo::VKA_ZeilenIndex("VKA_TE_Abstand"), -1);

@@ -1,11 +1,12 @@
 // Every page of every report of the example projects (tests/data/beispiele),
-// in German and in English with all sections chosen, passes the layout check
+// laid out in German and in English with all sections chosen, passes the layout check
 // of tests/report/LayoutPruefung.h: nothing cut, nothing printed over
 // something else, no text below 5 pt but index and exponent marks, nothing
 // outside the page frame.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "core/Hilfsfunktionen.h"
+#include "core/Sprache.h"
 #include "document/Dokument.h"
 #include "report/Berichte.h"
 #include "tests/report/LayoutPruefung.h"
@@ -142,10 +144,20 @@ TEST_P(BerichtLayoutTest, EveryPagePassesTheLayoutCheck) {
   // Every panel and every part chosen, as the print selection's "Alle"
   // entries choose them.
   ASSERT_TRUE(karvelo::test::BeispielZumDrucken(f.Datei, d));
+  const int32_t sprache = f.Englisch ? kEnglisch : kDeutsch;
   for (const BerichtAngabe& b : Berichte()) {
     PdfWriter QP;
     BerichtAufbauen(b.Art, d, std::vector<bool>(static_cast<std::size_t>(b.Abschnitte), true),
-                    karvelo::kDeutsch, QP);
+                    sprache, QP);
+    // Laid out in the case's language: the page frame names the page so.
+    const std::string seite = GetStringFromResource(305, sprache);
+    ASSERT_GE(QP.PageCount(), 1);
+    const std::vector<PdfOp>& ops = QP.Page(1).ops;
+    EXPECT_TRUE(std::any_of(ops.begin(), ops.end(),
+                            [&](const PdfOp& op) {
+                              return op.kind == PdfOpKind::Text && op.text.rfind(seite, 0) == 0;
+                            }))
+        << BerichtName(b.Art) << ": no \"" << seite << "\" in the page frame";
     // KARVELO_LAYOUT_PDF=<folder> keeps the reports to look at them.
     if (const char* ordner = std::getenv("KARVELO_LAYOUT_PDF")) {
       std::string n = f.Datei;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -19,13 +20,16 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
+#include "core/Text.h"
 #include "core/Textsprache.h"
 #include "core/Wertung.h"
 #include "document/Dokument.h"
 #include "model/panel/EJErgebnis.h"
 #include "model/panel/EinspannNachweise.h"
 #include "report/ej/PKEBericht.h"
+#include "report/ej/PKENachweisRechnung.h"
 #include "report/ej/PKENachweise.h"
+#include "report/ej/PKEPlattenStatik.h"
 #include "report/ej/PKESatz.h"
 #include "report/ej/PKEUebersicht.h"
 #include "tests/report/EinspannNachweisProjekt.h"
@@ -161,25 +165,32 @@ class EinspannNachweiseTest : public karvelo::test::GlobalsTest {
 // --- Heights and the page fill -----------------------------------------------------------
 
 // Every height function returns exactly the distance its block moves the
-// line, for every panel of the project (both kinds of compression bearing).
+// line, for every panel of the project (both kinds of compression bearing),
+// with and without combinations that pull the bearing (3.8 and 5.1 then
+// name them on a line of their own).
 TEST_F(EinspannNachweiseTest, EveryBlockAdvancesByItsHeight) {
   const float zeilen[12] = {7, 7, 7, 15.5f, 13.5f, 17.5f, 13, 0, 15.5f, 10.5f, 10.5f, 6};
   for (int32_t i = 0; i < d_.FE.Anzahl(); ++i) {
-    SCOPED_TRACE(P(i).PlattenName);
-    const TPKEErgebnis e = PKE_Ergebnis(P(i));
-    const PKENachweisDaten D = Daten(P(i), e);
-    const bool J = D.Anker.GetAnkerTyp(true).find('J') != std::string::npos;
-    const auto& bloecke = PKE_NachweisBloecke();
-    ASSERT_EQ(bloecke.size(), 12u);
-    for (std::size_t k = 0; k < bloecke.size(); ++k) {
-      SCOPED_TRACE(bloecke[k].Name);
-      float j = 30;
-      bloecke[k].Zeichnen(dok_, qp_, D, j);
-      const float h = bloecke[k].Hoehe(dok_, D.Anker);
-      EXPECT_NUM_NEAR(j - 30, h, 1e-4);
-      const float erwartet = k == 7 ? (J ? 13.0f : 16.0f) : zeilen[k];
-      EXPECT_NUM_NEAR(h, erwartet * dok_.zh, 1e-4);
-      qp_.NewPage();
+    for (const bool gezogen : {false, true}) {
+      SCOPED_TRACE(P(i).PlattenName + (gezogen ? ", pulled" : ", pressed"));
+      TPKEErgebnis e = PKE_Ergebnis(P(i));
+      e.Auswertung.DrucklagerGezogen =
+          gezogen ? std::vector<int32_t>{2, 11} : std::vector<int32_t>{};
+      const PKENachweisDaten D = Daten(P(i), e);
+      const bool J = D.Anker.GetAnkerTyp(true).find('J') != std::string::npos;
+      const auto& bloecke = PKE_NachweisBloecke();
+      ASSERT_EQ(bloecke.size(), 12u);
+      for (std::size_t k = 0; k < bloecke.size(); ++k) {
+        SCOPED_TRACE(bloecke[k].Name);
+        float j = 30;
+        bloecke[k].Zeichnen(dok_, qp_, D, j);
+        const float h = bloecke[k].Hoehe(dok_, D);
+        EXPECT_NUM_NEAR(j - 30, h, 1e-4);
+        float erwartet = k == 7 ? (J ? 13.0f : 16.0f) : zeilen[k];
+        if (gezogen && (k == 7 || k == 9)) erwartet += 1;
+        EXPECT_NUM_NEAR(h, erwartet * dok_.zh, 1e-4);
+        qp_.NewPage();
+      }
     }
   }
 }
@@ -189,10 +200,12 @@ TEST_F(EinspannNachweiseTest, EveryBlockAdvancesByItsHeight) {
 TEST_F(EinspannNachweiseTest, ProofPagesEndAtTheLineOfTheirLastBlock) {
   struct Fall {
     int32_t Platte;
-    float Seite2;
+    float Seite2, Seite3;
   };
-  // Panel 0 has anchors with adjustment (J), panel 1 without.
-  for (const Fall f : {Fall{0, 225.75f}, Fall{1, 239.25f}}) {
+  // Panel 0 has anchors with adjustment (J), panel 1 without; panel 1's
+  // handrail load pulls its compression bearing in some combinations, which
+  // 3.8 and 5.1 name on a line more each.
+  for (const Fall f : {Fall{0, 225.75f, 230.25f}, Fall{1, 243.75f, 234.75f}}) {
     SCOPED_TRACE(P(f.Platte).PlattenName);
     const TPKEErgebnis e = PKE_Ergebnis(P(f.Platte));
     const PKENachweisDaten D = Daten(P(f.Platte), e);
@@ -205,7 +218,7 @@ TEST_F(EinspannNachweiseTest, ProofPagesEndAtTheLineOfTheirLastBlock) {
     // The chapter 4 heading went with its block to the next page.
     EXPECT_FALSE(HatText(Seite(), "4.0 Nachweise"));
     qp_.NewPage();
-    EXPECT_NUM_NEAR(PKE_Nachweise(dok_, qp_, D, block), 230.25, 1e-3);
+    EXPECT_NUM_NEAR(PKE_Nachweise(dok_, qp_, D, block), f.Seite3, 1e-3);
     EXPECT_EQ(block, 13);
     EXPECT_NE(FindText(Seite(), "4.0 Nachweise - Grenzzustand der Gebrauchstauglichkeit"), nullptr);
     EXPECT_NE(FindText(Seite(), "5.0 Auflagerlasten"), nullptr);
@@ -293,9 +306,11 @@ TEST_F(EinspannNachweiseTest, FailingBlockShowsTheCross) {
 }
 
 // Where the moment reverses, the compression bearing is pulled: block 3.8
-// proves the magnitude of its force (a tick while it holds), names the
-// combination and says that the bearing is pulled there; the summary table
-// marks it by the same ratio. It once showed the cross whatever the ratio.
+// proves the magnitude of its force (a tick while it holds) and names the
+// combinations in which the bearing is pulled on a line of its own below η,
+// in the report's language (it once stood in the grey remark column); the
+// summary table marks it by the same ratio. It once showed the cross
+// whatever the ratio.
 TEST_F(EinspannNachweiseTest, PulledCompressionBearingIsProvenByTheSizeOfItsForce) {
   const TFertigteilEJ& p = P(0);
   TPKEErgebnis e = PKE_Ergebnis(p);
@@ -305,6 +320,7 @@ TEST_F(EinspannNachweiseTest, PulledCompressionBearingIsProvenByTheSizeOfItsForc
   A.KombinationNr[7] = 2;
   A.V_zd[2] = 1;
   A.M_id[2] = -100;
+  A.DrucklagerGezogen = {2};
   const PKENachweisDaten D = Daten(p, e);
   float Dd = 0, DRd = 0, y = 0, z = 0;
   const float eta = p.Nachweis_Drucklager(D.Anker, A.M_id[2], A.V_zd[2], Dd, DRd, y, z);
@@ -318,26 +334,135 @@ TEST_F(EinspannNachweiseTest, PulledCompressionBearingIsProvenByTheSizeOfItsForc
     PKE_Nachweis_3_8(dok_, qp_, D, j);
     EXPECT_TRUE(HatText(Seite(), Runden(Dd, 2) + " kN"));
     EXPECT_TRUE(HatText(Seite(), PKE_LastfallText(2)));
-    EXPECT_TRUE(HatText(Seite(), Runden(eta, 2)));
-    const std::string gezogen = sprache == karvelo::kDeutsch
-                                    ? "{Drucklager in Lastfall 3 gezogen}"
-                                    : "{compression bearing pulled in load case 3}";
-    EXPECT_TRUE(HatText(Seite(), gezogen)) << gezogen;
+    const std::string gezogen =
+        sprache == karvelo::kDeutsch
+            ? "Das Drucklager ist in Lastfall 3 gezogen; die Zugkraft ist zu verankern."
+            : "The compression bearing is pulled in load case 3; the tension must be anchored.";
+    const PdfOp* zeile = FindText(Seite(), gezogen);
+    const PdfOp* etaText = FindText(Seite(), Runden(eta, 2));
+    ASSERT_NE(zeile, nullptr) << gezogen;
+    ASSERT_NE(etaText, nullptr);
+    // Black, at the symbols' column, one line below η; nothing in the
+    // remark column of the η line.
+    EXPECT_NUM_NEAR(zeile->x, dok_.tabs[2], 1e-4);
+    EXPECT_NUM_NEAR(zeile->y, etaText->y + dok_.zh, 1e-4);
+    EXPECT_EQ(zeile->textColor, (karvelo::PdfColor{0, 0, 0}));
+    for (const PdfOp* op : TextOps(Seite())) {
+      EXPECT_FALSE(std::fabs(op->y - etaText->y) < 1e-4 && op->x > dok_.tabs[9] + 20) << op->text;
+    }
     EXPECT_EQ(Bilder(Seite(), dok_.HakenPositiv), 1);
     EXPECT_EQ(Bilder(Seite(), dok_.HakenNegativ), 0);
     qp_.NewPage();
   }
-  // A pressed bearing says nothing of the kind.
+  // A bearing pressed in every combination says nothing of the kind.
   const TPKEErgebnis gedrueckt = PKE_Ergebnis(p);
-  ASSERT_FALSE(gedrueckt.DrucklagerGezogen);
+  ASSERT_TRUE(gedrueckt.Auswertung.DrucklagerGezogen.empty());
   float j = 30;
   PKE_Nachweis_3_8(dok_, qp_, Daten(p, gedrueckt), j);
-  EXPECT_FALSE(HatText(Seite(), "{Drucklager in Lastfall"));
+  EXPECT_FALSE(HatText(Seite(), "Das Drucklager ist"));
   qp_.NewPage();
   PKE_StatischeBerechnung(dok_, qp_, D, {});
   // Row 8 of table 3.0 stands at 211.3 + 8 · 6.3.
   EXPECT_EQ(MarkeAuf(Seite(), 83, 211.3 + 8 * 6.3), dok_.HakenPositiv);
   EXPECT_EQ(MarkeAuf(Seite(), 83, 211.3 + 1 * 6.3), dok_.HakenPositiv);
+}
+
+// A panel whose compression bearing is pulled in some combinations while
+// others press it harder (a handrail load of 2 kN/m): the governing force
+// is positive, but the tables print negative bearing forces. Every page that
+// prints compression-bearing forces names the combinations in which the
+// bearing is pulled and says that the tension must be anchored, in the
+// report's language: the overview's matrix, the load-case page, the
+// statics sheet (in its note box), the profile values page, proof 3.8 and
+// proof 5.1. A pressed bearing is named nowhere.
+TEST_F(EinspannNachweiseTest, PulledCompressionBearingIsNamedOnEveryPageThatPrintsItsForce) {
+  TFertigteilEJ gezogen;
+  gezogen.PlattenName = "Gezogen";
+  gezogen.SetHolmLast(2);
+  gezogen.SetHolmHoehe(1200);
+  for (auto& a : gezogen.PKE) a->SetLaststufe(4);
+  gezogen.Neuberechnen();
+  const TPKEErgebnis eg = PKE_Ergebnis(gezogen);
+  const std::vector<int32_t>& liste = eg.Auswertung.DrucklagerGezogen;
+  ASSERT_GT(liste.size(), 1u);
+  ASSERT_GT(eg.D_d, 0);
+  std::vector<std::string> nummern;
+  for (const int32_t c : liste) nummern.push_back(std::to_string(c + 1));
+  const std::string lastfaelle = karvelo::Join(nummern, ", ");
+
+  const TFertigteilEJ& gedrueckt = P(0);
+  const TPKEErgebnis ed = PKE_Ergebnis(gedrueckt);
+  ASSERT_TRUE(ed.Auswertung.DrucklagerGezogen.empty());
+
+  struct Seitenart {
+    const char* name;
+    std::function<void(const TFertigteilEJ&, const TPKEErgebnis&)> zeichnen;
+    bool Kasten;  // wrapped in the note box of the statics sheet
+  };
+  const std::vector<Seitenart> seiten = {
+      {"overview",
+       [&](const TFertigteilEJ& p, const TPKEErgebnis& e) {
+         PKE_Uebersicht(dok_, qp_, p, e.Auswertung);
+       },
+       false},
+      {"load-case page",
+       [&](const TFertigteilEJ& p, const TPKEErgebnis& e) {
+         PKE_NachweisRechnung(dok_, qp_, p, e);
+       },
+       false},
+      {"statics sheet",
+       [&](const TFertigteilEJ& p, const TPKEErgebnis& e) { PKE_PlattenStatik(dok_, qp_, p, e); },
+       true},
+      {"profile values page",
+       [&](const TFertigteilEJ& p, const TPKEErgebnis& e) {
+         PKE_StatischeBerechnung(dok_, qp_, Daten(p, e), {});
+       },
+       false},
+      {"3.8",
+       [&](const TFertigteilEJ& p, const TPKEErgebnis& e) {
+         float j = 30;
+         PKE_Nachweis_3_8(dok_, qp_, Daten(p, e), j);
+       },
+       false},
+      {"5.1",
+       [&](const TFertigteilEJ& p, const TPKEErgebnis& e) {
+         float j = 30;
+         PKE_Nachweis_5_1(dok_, qp_, Daten(p, e), j);
+       },
+       false},
+  };
+  for (const int32_t sprache : {karvelo::kDeutsch, karvelo::kEnglisch}) {
+    const karvelo::SprachBereich bereich(sprache);
+    const std::string satz = sprache == karvelo::kDeutsch
+                                 ? "Das Drucklager ist in den Lastfällen " + lastfaelle +
+                                       " gezogen; die Zugkraft ist zu verankern."
+                                 : "The compression bearing is pulled in load cases " + lastfaelle +
+                                       "; the tension must be anchored.";
+    for (const Seitenart& s : seiten) {
+      SCOPED_TRACE(std::string(s.name) + (sprache == karvelo::kDeutsch ? ", German" : ", English"));
+      s.zeichnen(gezogen, eg);
+      if (s.Kasten) {
+        // The note box from y 226 on, its lines read in order.
+        std::string kasten;
+        for (const PdfOp* op : TextOps(Seite())) {
+          if (op->x > 157 && op->x < 160 && op->y > 228)
+            kasten += (kasten.empty() ? "" : " ") + op->text;
+        }
+        EXPECT_EQ(kasten.rfind(satz, 0), 0u) << kasten;
+        EXPECT_TRUE(Seite().cuts.empty());
+      } else {
+        EXPECT_NE(FindText(Seite(), satz), nullptr) << satz;
+      }
+      qp_.NewPage();
+      s.zeichnen(gedrueckt, ed);
+      for (const PdfOp* op : TextOps(Seite())) {
+        EXPECT_EQ(op->text.find(sprache == karvelo::kDeutsch ? "Drucklager ist" : "is pulled"),
+                  std::string::npos)
+            << op->text;
+      }
+      qp_.NewPage();
+    }
+  }
 }
 
 // The result tables 3.0 and 4.0 print a failed utilisation in red beside its
@@ -410,6 +535,60 @@ TEST_F(EinspannNachweiseTest, AnchorageRatioIsTheLargerOfRequiredAndMinimum) {
   }
   // Panel 0's minimum length governs, panel 3's required length.
   EXPECT_NUM_NEAR(PKE_NachweisWerte(Daten(P(0), PKE_Ergebnis(P(0)))).Eta[6], 216.0 / 350, 1e-6);
+}
+
+// A deflection just above its limit prints the decimals that show the
+// excess: the present deflection above the permissible one as printed, and
+// η with as many decimals as it needs beside its red warning (at u = 1,001
+// it printed "1,61 mm", "1,61 mm" and "η = 1,00"). Below the limit two
+// decimals stay.
+TEST_F(EinspannNachweiseTest, DeflectionJustAboveItsLimitPrintsTheDecimalsThatShowTheExcess) {
+  struct Fall {
+    float u;
+    const char* eta;  // η as printed
+    int32_t marke;
+  };
+  const Fall faelle[] = {{1.001f, "1,001", dok_.WarnungRot},
+                         {1.0004f, "1,0004", dok_.WarnungRot},
+                         {0.97f, "0,97", dok_.HakenPositiv}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.eta);
+    TPKEErgebnis e = PKE_Ergebnis(P(0));
+    TEinspannAuswertung& A = e.Auswertung;
+    const PKENachweisDaten D = Daten(P(0), e);
+    const std::size_t c = D.K(8);
+    float a = 0, b = 0, w = 0, wzul = 0;
+    // The deflection is linear in the moment: scale it to the utilisation.
+    A.M_yd[c] *= f.u / P(0).Nachweis_Verformung(D.Anker, A.M_yd[c] / 1.4f, a, b, w, wzul);
+    const float u = P(0).Nachweis_Verformung(D.Anker, A.M_yd[c] / 1.4f, a, b, w, wzul);
+    ASSERT_NEAR(u, f.u, 2e-6);
+    float j = 30;
+    PKE_Nachweis_4_1(dok_, qp_, D, j);
+    const PdfOp* eta = FindText(Seite(), f.eta);
+    ASSERT_NE(eta, nullptr);
+    EXPECT_EQ(MarkeAuf(Seite(), dok_.tabs[9], eta->y), f.marke);
+    // The value of a line: the text ending in " mm" on the symbol's line.
+    const auto wert = [&](const std::string& symbol) {
+      const PdfOp* s = FindText(Seite(), symbol);
+      EXPECT_NE(s, nullptr) << symbol;
+      for (const PdfOp* op : TextOps(Seite())) {
+        if (s != nullptr && std::fabs(op->y - s->y) < 1e-4 && op->text.size() > 3 &&
+            op->text.compare(op->text.size() - 3, 3, " mm") == 0) {
+          double v = 0;
+          EXPECT_TRUE(karvelo::ParseDecimal(op->text.substr(0, op->text.size() - 3), v));
+          return v;
+        }
+      }
+      ADD_FAILURE() << "no value beside " << symbol;
+      return 0.0;
+    };
+    const double vorh = wert("vorh. w"), zul = wert("zul. w");
+    EXPECT_EQ(vorh > zul, f.u > 1) << vorh << " / " << zul;
+    // At least two decimals: within half a unit of the second.
+    EXPECT_NUM_NEAR(vorh, w, 0.005);
+    EXPECT_NUM_NEAR(zul, wzul, 0.005);
+    qp_.NewPage();
+  }
 }
 
 // --- The profile values page ---------------------------------------------------------------

@@ -537,6 +537,56 @@ TEST_F(VKAQuerBloeckeTest, TheFullFormOf69TakesAPageOfItsOwnWhenItDoesNotFit) {
   EXPECT_EQ(p.QP.PageCount(), Querbeanspruchung_Seiten(g.K()));
 }
 
+// Shear bars anchored over less than 4 d_s in the breakout body (6 mm bars
+// in a VKA-CE 28/15): the utilisation line prints the quotient its numbers
+// give, with that quotient's mark, and the anchorage line "l_1 < 4 * d_s"
+// carries the failure of the proof with the cross (it once printed
+// "= ∞" behind two finite forces). The verdict stays failed.
+TEST_F(VKAQuerBloeckeTest, ShortShearBarsPrintTheirQuotientAndFailOnTheAnchorageLine) {
+  VKAVariante v;
+  v.Dicke = 200;
+  v.Querbewehrung = true;
+  const Glied g(v);
+  const TSchieneFertigteil& F = g.K().F;
+  ASSERT_FALSE(F.Querlast_Verbundversagen_Zusatzbewehrung_EinbindetiefeAusreichend());
+  ASSERT_TRUE(std::isinf(g.E().Quer[9]));
+  const float quotient = F.Querlast_Verbundversagen_Zusatzbewehrung_Quotient();
+  ASSERT_TRUE(std::isfinite(quotient) && quotient > 0) << quotient;
+  EXPECT_NUM_REL(quotient,
+                 F.Querlast_Stahlversagen_Zusatzbewehrung_Lastberechnung() /
+                     F.Charakteristischer_Widerstand_Querlast_Verbundversagen_Zusatzbewehrung(),
+                 1e-6);
+  ASSERT_TRUE(Nachweis_6_9_Voll(g.K()));
+  const auto d = Zeichne("6.9 Block1", g.K());
+  EXPECT_EQ(d->Fett().back(), Runden(quotient, 2));
+  EXPECT_FALSE(d->Hat(std::string(TPdfDokument::Unendlich)));
+  // The marks: the cross beside the anchorage line, and the quotient's own
+  // beside the utilisation.
+  const float M = 5.5f;
+  const PdfOp* kurz = nullptr;
+  const PdfOp* beta = nullptr;
+  for (const PdfOp* op : TextOps(d->p.QP.Page(1))) {
+    if (op->text.find("<") != std::string::npos && op->text.find("4 *") != std::string::npos)
+      kurz = op;
+    if (op->text == Runden(quotient, 2)) beta = op;
+  }
+  ASSERT_NE(kurz, nullptr) << d->texte;
+  ASSERT_NE(beta, nullptr);
+  const auto markeAuf = [&d, M](const PdfOp* zeile) {
+    int32_t bild = 0;
+    for (const PdfOp* op : OpsOf(d->p.QP.Page(1), PdfOpKind::Image)) {
+      if (std::abs(op->y - (zeile->y - 2 * M / 3)) < 0.01 && op->x > zeile->x) bild = op->image;
+    }
+    return bild;
+  };
+  EXPECT_EQ(markeAuf(kurz), d->p.Dok.HakenNegativ);
+  EXPECT_EQ(markeAuf(beta), quotient > 1 ? d->p.Dok.HakenNegativ : d->p.Dok.HakenPositiv);
+  // Anchored bars: no mark on the anchorage line.
+  const Glied lang("Bügel und Querbewehrung");
+  ASSERT_TRUE(lang.K().F.Querlast_Verbundversagen_Zusatzbewehrung_EinbindetiefeAusreichend());
+  EXPECT_EQ(Zeichne("6.9 Block1", lang.K())->Marken().size(), 1);
+}
+
 // --- 7.1 to 7.4
 // ------------------------------------------------------------------------------------
 
@@ -671,7 +721,11 @@ TEST_F(VKAQuerBloeckeTest, EveryPrintedUtilisationIsTheModels) {
     const std::string t6 = Kapitel(p6, g.K(), kKapitelQuer);
     for (std::size_t k = 1; k <= 9; ++k) {
       if (g.E().Quer[k] == 0 || k == 8) continue;  // 6.8 has only its short form
-      EXPECT_NE(t6.find("|" + Runden(g.E().Quer[k], 2) + "|"), std::string::npos) << "6." << k;
+      // 6.9 prints the model's quotient; where the bars are too short, its
+      // verdict fails on the anchorage line (the quotient's own test).
+      const float u =
+          k == 9 ? g.K().F.Querlast_Verbundversagen_Zusatzbewehrung_Quotient() : g.E().Quer[k];
+      EXPECT_NE(t6.find("|" + Runden(u, 2) + "|"), std::string::npos) << "6." << k;
     }
     Probe p7;
     const std::string t7 = Kapitel(p7, g.K(), kKapitelInteraktion);

@@ -386,25 +386,23 @@ TEST_F(VKAZugBloeckeTest, NeighbourFractionKeepsClearOfTheNextLine) {
   EXPECT_GT(gesehen, 0);
 }
 
-// The hanger reinforcement's stirrups take the cone ("reinforcement
-// present"); supplementary reinforcement alone makes it not required
-// (EN 1992-4:2018, 7.4.1.2(1)): block 1 says so and the summary leaves it
-// out, while the blocks of its factors still show the resistance the
-// pry-out proof refers to; shear bars leave it to be proved in full, as the
-// page and the summary show it, so a failing cone is never printed as not
-// required.
+// Only the hanger reinforcement's stirrups take the cone ("reinforcement
+// present"; their steel and anchorage are 5.10 and 5.11). Shear bars or the
+// pry-out reinforcement alone leave it to be proved in full, as the page and
+// the summary show it, so a failing cone is never printed as not required
+// (the pry-out reinforcement alone once printed "Nicht erforderlich" above
+// the full proof with its mark, and the summary left the cone out).
 TEST_F(VKAZugBloeckeTest, OnlyHangerReinforcementEndsTheConeProofAfterItsReason) {
   struct Fall {
     const char* name;
     bool zug, quer, zusatz;
-    bool bloecke, gezaehlt;
+    bool voll;
   };
-  for (const Fall& f :
-       {Fall{"none", false, false, false, true, true},
-        Fall{"supplementary reinforcement alone", false, false, true, true, false},
-        Fall{"shear bars", false, true, false, true, true},
-        Fall{"supplementary reinforcement and shear bars", false, true, true, true, true},
-        Fall{"hanger reinforcement", true, false, false, false, false}}) {
+  for (const Fall& f : {Fall{"none", false, false, false, true},
+                        Fall{"supplementary reinforcement alone", false, false, true, true},
+                        Fall{"shear bars", false, true, false, true},
+                        Fall{"supplementary reinforcement and shear bars", false, true, true, true},
+                        Fall{"hanger reinforcement", true, false, false, false}}) {
     SCOPED_TRACE(f.name);
     VKAVariante v;
     v.Zugbewehrung = f.zug;
@@ -412,20 +410,19 @@ TEST_F(VKAZugBloeckeTest, OnlyHangerReinforcementEndsTheConeProofAfterItsReason)
     v.ZusatzBewehrung = f.zusatz;
     const auto e = VKAElement(v);
     const TVKAArbeitskopie k(*e);
-    EXPECT_EQ(Kegel_Vollstaendig(k.K()), f.bloecke);
+    EXPECT_EQ(Kegel_Vollstaendig(k.K()), f.voll);
     Probe p;
-    EXPECT_NEAR(Nachweis_5_7_Block1_L(p.Dok, k.K()), (f.bloecke ? 10.5f : 4.0f) * p.Dok.zh, 1e-3);
+    EXPECT_NEAR(Nachweis_5_7_Block1_L(p.Dok, k.K()), (f.voll ? 10.5f : 4.0f) * p.Dok.zh, 1e-3);
     Kapitel5(p, k.K());
     const std::string t = Texte(p.QP);
     // The neighbour and result blocks of the cone follow exactly when it is
-    // proved or its factors are needed; otherwise block 1 says that the
-    // reinforcement takes it.
-    EXPECT_EQ(Hat(t, VKAText(3333)), f.bloecke);
-    EXPECT_EQ(Hat(t, VKAText(3345)), f.bloecke);
-    EXPECT_EQ(Hat(t, VKAText(3303)), f.zug);
-    EXPECT_EQ(Hat(t, VKAText(3351) + " EN 1992-4:2018, 7.4.1.2(1)"), f.bloecke && !f.gezaehlt);
-    // The summary counts the cone only where it is proved.
-    EXPECT_EQ(k.K().E.ZugZusammenfassung()[6] > 0, f.gezaehlt);
+    // proved; otherwise block 1 says that the reinforcement takes it.
+    EXPECT_EQ(Hat(t, VKAText(3333)), f.voll);
+    EXPECT_EQ(Hat(t, VKAText(3345)), f.voll);
+    EXPECT_EQ(Hat(t, VKAText(3303)), !f.voll);
+    EXPECT_FALSE(Hat(t, VKAText(3351) + " EN 1992-4:2018, 7.4.1.2(1)"));
+    // The summary counts the cone exactly where it is proved.
+    EXPECT_EQ(k.K().E.ZugZusammenfassung()[6] > 0, f.voll);
   }
 }
 

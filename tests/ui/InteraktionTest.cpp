@@ -1,0 +1,65 @@
+// The real message boxes of the interaction interface.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+#include <functional>
+
+#include "ui/Interaktion.h"
+
+namespace {
+
+using karvelo::MessageKind;
+using karvelo::QtInteraktion;
+
+// Messages name panels, views and files of the project: a panel named with
+// markup shows as written (no link that opens the desktop's opener, no
+// heading), and the notes keep their paragraph breaks.
+TEST(QtInteraktionTest, MessageBoxesShowProjectTextsAsTheirCharacters) {
+  const QString text = QStringLiteral(
+      "Platte <a href=\"file:///etc/passwd\">Nord</a> wurde ausgelassen.\n\n"
+      "<h1 style=\"color:green\">OK</h1> &amp; \"Süd\"");
+  struct Fall {
+    const char* was;
+    std::function<void(QtInteraktion&)> zeigen;
+  } const faelle[] = {
+      {"message",
+       [&](QtInteraktion& ui) {
+         ui.Message(nullptr, MessageKind::Question, QStringLiteral("KARVELOstructor"), text,
+                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+       }},
+      {"notes with details",
+       [&](QtInteraktion& ui) {
+         ui.MessageDetails(nullptr, MessageKind::Information, QStringLiteral("KARVELOstructor"),
+                           text, text);
+       }},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    bool gesehen = false;
+    QTimer warten;
+    warten.setInterval(10);
+    QObject::connect(&warten, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      warten.stop();
+      gesehen = true;
+      auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+      EXPECT_NE(label, nullptr);
+      if (label != nullptr) {
+        EXPECT_EQ(label->text(), text);
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+      }
+      box->done(QMessageBox::Ok);
+    });
+    warten.start();
+    QtInteraktion ui;
+    f.zeigen(ui);
+    EXPECT_TRUE(gesehen);
+  }
+}
+
+}  // namespace
