@@ -166,6 +166,11 @@ void TEinspannAnker::Laden(const karvelo::Section& eingabe) {
   }
   // Section line k + 1 holds block line k.
   KopfLaden(s);
+  // A restraint anchor is cast in without a built-in part (sizing never
+  // names one): a text there would be printed in the mass list as one, such
+  // as a detail name that took its line.
+  karvelo::KatalogPruefen({}, "Einbauteil", Einbauteil, std::vector<std::string>{std::string()},
+                          18);
   float laenge = 0;
   s.readFloat(19, laenge);
   float* felder[] = {&DuebelAbstand,    &DruckpunktAbstand, &ProfilBetonAbstand,

@@ -135,6 +135,35 @@ TEST_F(KatalogtexteTest, ATextTheCatalogueDoesNotHoldExactlyRefusesItsObject) {
   }
 }
 
+// A part's detail name (free: the details dialog names details as the
+// project wants) and its built-in part (a catalogue designation) swapped:
+// the built-in part the tables do not hold refuses the part, in every part
+// block of the examples.
+TEST_F(KatalogtexteTest, ADetailNameInTheBuiltInPartsLineRefusesItsObject) {
+  int32_t gepruefte = 0;
+  for (const char* datei : {"fassade.krv", "bruestung.krv"}) {
+    SCOPED_TRACE(datei);
+    const Zeilen quelle = Beispiel(datei);
+    for (std::size_t i = 0; i + 19 < quelle.size(); ++i) {
+      const std::string& k = quelle[i];
+      const bool teil = k.rfind("$PKH", 0) == 0 || k.rfind("$DZo", 0) == 0 ||
+                        k.rfind("$DZu", 0) == 0 || k.rfind("$PKE", 0) == 0;
+      if (!teil || quelle[i + 1] == "-" || quelle[i + 17] == quelle[i + 18]) continue;
+      SCOPED_TRACE(k + " " + quelle[i + 1] + " line " + std::to_string(i + 1));
+      Zeilen z = quelle;
+      std::swap(z[i + 17], z[i + 18]);
+      Dokument d;
+      const karvelo::DateiErgebnis e = d.AusText(karvelo::ZeilenAlsDatei(z), datei);
+      ASSERT_TRUE(e.Ok()) << e.Meldung;
+      const std::string h = karvelo::Join(e.Hinweise, "\n");
+      EXPECT_TRUE(Contains(h, "konnte nicht gelesen werden")) << h.substr(0, 300);
+      EXPECT_TRUE(NenntZeile(h, i + 19)) << h.substr(0, 300);
+      ++gepruefte;
+    }
+  }
+  EXPECT_GT(gepruefte, 0);
+}
+
 // The screw line of a hanger fixed in an anchor channel, and the grades of
 // the channel element's screw on the other maker's channels, whose tables
 // also hold "4,6" and "8,8".

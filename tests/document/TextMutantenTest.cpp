@@ -114,12 +114,18 @@ TEST_F(TextMutantenTest, NoChangedTextLineOpensSilentlyWithAnotherVerdict) {
     int geaendert = 0;
   };
   std::array<Zaehler, kArten> z{};
-  for (const char* name : {"fassade.krv", "bruestung.krv", "schienen.krv"}) {
+  // The older file is read from Windows-1252; its copies are written as
+  // UTF-8, which the reader takes as well.
+  for (const char* name : {"fassade.krv", "bruestung.krv", "schienen.krv", "altbestand.ftb"}) {
     SCOPED_TRACE(name);
     const std::string bytes = karvelo::test::DateiLesen(ordner + name);
     const Zeilen quelle = karvelo::DateiZeilen(bytes);
     karvelo::Dokument original;
-    ASSERT_TRUE(original.AusText(bytes, name).Ok());
+    const karvelo::DateiErgebnis eo = original.AusText(karvelo::ZeilenAlsDatei(quelle), name);
+    ASSERT_TRUE(eo.Ok()) << eo.Meldung;
+    // The notes the unchanged file opens with (an older file's corrections):
+    // a copy with just these is read without a word of its own.
+    const std::vector<std::string> sollHinweise = eo.Hinweise;
     const std::vector<std::string> soll = Verdikte(original);
     for (std::size_t i = 1; i < quelle.size(); ++i) {
       if (!IstText(quelle[i])) continue;
@@ -135,7 +141,7 @@ TEST_F(TextMutantenTest, NoChangedTextLineOpensSilentlyWithAnotherVerdict) {
           ++n.abgelehnt;
           continue;
         }
-        if (!e.Hinweise.empty()) {
+        if (e.Hinweise != sollHinweise) {
           const bool objekt =
               karvelo::Contains(karvelo::Join(e.Hinweise, "\n"), "fehlt im geöffneten Projekt");
           ++(objekt ? n.objekt : n.vermerkt);
