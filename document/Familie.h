@@ -412,9 +412,16 @@ class FamilienFormat final : public FamilienLeser {
             !pruefen ||
             BlockVollstaendig(zeilen, NeuesObjekt<T>(Detailnamen::AusDatei)->SpeicherText());
         if (!ganz) throw BlockIncompleteError();
-        // The note names the object as far as its block gives a name.
+        // The note names the object as far as its block gives a name, read
+        // without the stray marker lines (which shift the lines behind them:
+        // the panel's name would be read from the line before it).
+        std::vector<std::string> ohneMarker;
+        ohneMarker.reserve(zeilen.size());
+        for (std::size_t i = 0; i < zeilen.size(); ++i) {
+          if (i == 0 || !IstFamilienMarker(zeilen[i])) ohneMarker.push_back(zeilen[i]);
+        }
         try {
-          ObjektLaden(*o, zeilen);
+          ObjektLaden(*o, ohneMarker);
         } catch (const std::bad_alloc&) {
           throw;
         } catch (const std::exception&) {

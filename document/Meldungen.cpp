@@ -2,6 +2,7 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
+#include "core/Steuerzeichen.h"
 #include "core/SystemFehler.h"
 #include "core/Text.h"
 #include "core/Textsprache.h"
@@ -37,18 +38,19 @@ std::string MitPfad(int32_t id, std::string_view pfad, std::string_view detail =
   return t;
 }
 
-// A text from the file as a note can show it: control characters as
+// A text from the file as a note can show it: control characters (also
+// those that would reorder or hide the note's text, IsTextControl) as
 // blanks, a long text cut after 60 characters.
 std::string Kurz(std::string_view text) {
   std::string kurz;
   std::size_t zeichen = 0;
-  for (const char c : text) {
-    const auto b = static_cast<unsigned char>(c);
-    if ((b & 0xC0) != 0x80 && ++zeichen > 60) {
+  const std::u32string z = Utf8ToUtf32(text);
+  for (const char32_t c : z) {
+    if (++zeichen > 60) {
       kurz += "…";
       break;
     }
-    kurz += (b < 0x20 || b == 0x7F) ? ' ' : c;
+    kurz += IsTextControl(c) || c == U'\t' ? std::string(" ") : CodePointToUtf8(c);
   }
   return kurz;
 }
@@ -324,7 +326,7 @@ std::string BereichMitZeile(const StoredValueError& e, const std::string& name,
                             const std::vector<std::string>& datei,
                             const std::vector<std::string>& geschrieben, int32_t start) {
   const std::string befund = BereichBefund(e, name);
-  const int32_t i = FeldZeile(datei, geschrieben, e.Feld, e.Wert);
+  const int32_t i = FeldZeile(datei, geschrieben, e.Feld, e.Wert, e.Unterzeile);
   if (i < 0) return befund;
   return F(9252, {IntText(start + static_cast<int64_t>(i)), befund});
 }

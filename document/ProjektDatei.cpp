@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Steuerzeichen.h"
 #include "core/Text.h"
 
 namespace karvelo {
@@ -680,7 +681,7 @@ std::string BlockFeld(const std::vector<std::string>& g, int32_t index) {
 
 int32_t FeldZeile(const std::vector<std::string>& datei,
                   const std::vector<std::string>& geschrieben, std::string_view feld,
-                  std::string_view wert) {
+                  std::string_view wert, int32_t unterzeile) {
   if (feld.empty()) return -1;
   int32_t erste = -1;
   for (std::size_t k = 1; k < geschrieben.size(); ++k) {
@@ -701,17 +702,29 @@ int32_t FeldZeile(const std::vector<std::string>& datei,
     if (wert.empty() || datei[z] == wert) return static_cast<int32_t>(z);
     if (erste < 0) erste = static_cast<int32_t>(z);
   }
-  return erste;
+  if (erste >= 0) return erste;
+  // A field of a sub-block ("DZo1.Einbauteil", "Schraube.Material") whose
+  // lines BlockFeld does not name: the line of the sub-block ("$DZo1",
+  // "$Schraube") that holds the value.
+  const std::size_t punkt = feld.find('.');
+  if (punkt == std::string_view::npos || wert.empty()) return -1;
+  const std::string schluessel = "$" + std::string(feld.substr(0, punkt));
+  for (std::size_t i = 0; i < datei.size(); ++i) {
+    if (datei[i] != schluessel) continue;
+    const std::size_t genau = i + static_cast<std::size_t>(std::max(unterzeile, 0));
+    if (unterzeile > 0 && genau < datei.size() && datei[genau] == wert) {
+      return static_cast<int32_t>(genau);
+    }
+    for (std::size_t z = i + 1; z < datei.size() && datei[z].find('$') == std::string::npos; ++z) {
+      if (datei[z] == wert) return static_cast<int32_t>(z);
+    }
+  }
+  return -1;
 }
 
 ZeilenMangel ZeilePruefen(std::string_view zeile) {
-  std::size_t zeichen = 0;
-  for (const char c : zeile) {
-    const auto b = static_cast<unsigned char>(c);
-    if ((b < 0x20 && b != '\t') || b == 0x7F) return ZeilenMangel::Steuerzeichen;
-    if ((b & 0xC0) != 0x80) ++zeichen;  // a character begins
-  }
-  return zeichen > kTextMax ? ZeilenMangel::ZuLang : ZeilenMangel::Keiner;
+  if (HasTextControl(zeile)) return ZeilenMangel::Steuerzeichen;
+  return CodePointLength(zeile) > kTextMax ? ZeilenMangel::ZuLang : ZeilenMangel::Keiner;
 }
 
 int32_t MangelhafteZeile(std::string_view text, ZeilenMangel* art) {

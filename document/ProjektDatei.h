@@ -223,15 +223,19 @@ std::string BlockFeld(const std::vector<std::string>& geschrieben, int32_t index
 
 // The line (index in `datei`, a block as the file holds it) of the field
 // that BlockFeld names `feld` in the block its object writes; with `wert`,
-// the first such line that holds this text, else the first one. -1 when the
+// the first such line that holds this text, else the first one. A field
+// "X.name" that BlockFeld does not name is a line of the sub-block of key
+// "$X" ("DZo1.Einbauteil" in "$DZo1"): line `unterzeile` of it (its key
+// line is 0) when it holds `wert`, else the first that does. -1 when the
 // field is not found.
 int32_t FeldZeile(const std::vector<std::string>& datei,
                   const std::vector<std::string>& geschrieben, std::string_view feld,
-                  std::string_view wert = {});
+                  std::string_view wert = {}, int32_t unterzeile = -1);
 
 // Why a line of a file is no text this program writes: it holds a control
-// character (NUL, ESC, form feed, ...; a tab is text) or more characters
-// than a text field takes (kTextMax).
+// character (NUL, ESC, form feed, a C1 control, a bidirectional control, a
+// zero-width character, ...: IsTextControl; a tab is text) or more
+// characters than a text field takes (kTextMax).
 enum class ZeilenMangel : int32_t { Keiner = 0, Steuerzeichen, ZuLang };
 inline constexpr std::size_t kTextMax = 32767;
 ZeilenMangel ZeilePruefen(std::string_view zeile);

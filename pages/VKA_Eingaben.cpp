@@ -106,9 +106,8 @@ TVKAAbstandEntscheidung UeberLaengste(const TSchieneFertigteil& e, int32_t i) {
 // --- Lists ------------------------------------------------------------------------------
 
 std::vector<std::string> VKA_GewindeListe(const std::string& Profil) {
-  if (Enthaelt(Profil, "28/")) return {"M10"};
-  if (Enthaelt(Profil, "38/") || Enthaelt(Profil, "40/")) return {"M10", "M12", "M16"};
-  return {"M12", "M16", "M20"};
+  // The list the project-file reader holds a stored thread against.
+  return THKSchraube::GewindeFuer(Profil);
 }
 
 std::vector<std::string> VKA_LaengenListe(const std::string& Profil) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
@@ -42,11 +43,15 @@ int32_t Spalte(int32_t d) {
 
 enum class Guete { A4_50, A4_70, G4_6, G8_8, Andere };
 
+// The steel grades of the tables, compared exactly: a file's "A4-50 " or
+// "8.8" is none of them (the reader refuses it, MaterialienFuer).
+constexpr std::pair<const char*, Guete> kGueten[] = {
+    {"A4-50", Guete::A4_50}, {"A4-70", Guete::A4_70}, {"4,6", Guete::G4_6}, {"8,8", Guete::G8_8}};
+
 Guete GueteVon(const std::string& m) {
-  if (m == "A4-50") return Guete::A4_50;
-  if (m == "A4-70") return Guete::A4_70;
-  if (m == "4,6") return Guete::G4_6;
-  if (m == "8,8") return Guete::G8_8;
+  for (const auto& [name, g] : kGueten) {
+    if (m == name) return g;
+  }
   return Guete::Andere;
 }
 
@@ -105,6 +110,29 @@ int32_t SystemZeile(Guete g) {
 std::size_t Idx(int32_t i) { return static_cast<std::size_t>(i); }
 
 }  // namespace
+
+std::vector<std::string> THKSchraube::GewindeFuer(const std::string& Schiene) {
+  if (Contains(Schiene, "28/")) return {"M10"};
+  if (Contains(Schiene, "38/") || Contains(Schiene, "40/")) return {"M10", "M12", "M16"};
+  return {"M12", "M16", "M20"};
+}
+
+std::vector<std::string> THKSchraube::MaterialienFuer(const std::string& Schiene) {
+  std::vector<std::string> m;
+  for (const auto& [name, g] : kGueten) {
+    // The own range's tables have rows for the stainless grades only.
+    if (IstHTA(Schiene) || g == Guete::A4_50 || g == Guete::A4_70) m.emplace_back(name);
+  }
+  return m;
+}
+
+std::vector<std::string> THKSchraube::TabellenGewinde() {
+  std::vector<std::string> g;
+  for (const int32_t d : {6, 8, 10, 12, 16, 20, 24, 27, 30}) {
+    if (Spalte(d) < 9) g.push_back("M" + karvelo::IntText(d));
+  }
+  return g;
+}
 
 THKSchraube::THKSchraube() {
   MaszeSetzen("M10", "A4-70", "28/15", 20);

@@ -35,6 +35,18 @@ class THKSchraube : public TSchraube {
   bool MaszeSetzen(const std::string& G, const std::string& M, const std::string& Schiene,
                    float Betondruck);
 
+  // The threads offered for the screws of an element on the channel
+  // `Schiene` (a profile name): "28/" M10; "38/" and "40/" M10, M12, M16;
+  // the larger channels M12, M16, M20.
+  static std::vector<std::string> GewindeFuer(const std::string& Schiene);
+  // The steel grades whose rows the resistance tables hold for `Schiene`:
+  // "A4-50" and "A4-70"; on the other maker's channels ("HTA") also "4,6"
+  // and "8,8". Any other text would take the tables' fall-back row.
+  static std::vector<std::string> MaterialienFuer(const std::string& Schiene);
+  // The threads with a column of the resistance tables: M6, M8, M10, M12,
+  // M16, M20, M24, M27, M30 (any other thread takes the fall-back column).
+  static std::vector<std::string> TabellenGewinde();
+
   void SetHebelarm(float H) { Hebelarm = H; }          // mm, 0 = no lever arm
   void SetEinspanngrad(float E) { Einspanngrad = E; }  // 1 none .. 2 full
   const std::string& GetTyp() const { return Typ; }

@@ -488,13 +488,14 @@ class TSchieneFertigteil : public TFertigteilBasis {
   std::vector<std::string> SpeicherText() const;
   // Reads a block into a newly constructed element and recalculates it
   // (Neuberechnen). Numbers are read with "," or "."; a value that does not
-  // convert keeps its default. Raises karvelo::UnknownProfileError for an
-  // unknown profile and karvelo::ChannelBlockError for a load slot number
-  // that is negative or not below MaxSchraubenSlots, and
+  // convert keeps its default. Raises karvelo::ChannelBlockError for a load
+  // slot number that is negative or not below MaxSchraubenSlots, and
   // karvelo::StoredValueError for a value outside its range
   // (WerteBereichPruefen; a partial factor or an entered screw load outside
   // the range the page takes, and a variable load beside design loads, with
-  // the line of the block that holds it).
+  // the line of the block that holds it) and for a profile, thread, steel
+  // grade or concrete class the tables do not hold exactly
+  // (KatalogtextePruefen).
   // Whether the screw layout fits the channel is the
   // caller's check (SchraubenLageGueltig).
   void Laden(const karvelo::Section& s);
@@ -509,6 +510,11 @@ class TSchieneFertigteil : public TFertigteilBasis {
   // entered load outside 0 to MaxEingabeLast, or a variable load while the
   // loads are design loads.
   void WerteBereichPruefen() const;
+  // After a block is read: raises karvelo::StoredValueError, naming the
+  // element, the field and the text, for a screw thread or steel grade that
+  // the page does not offer for the channel (THKSchraube::GewindeFuer,
+  // MaterialienFuer).
+  void KatalogtextePruefen() const;
   // Rows of the load-matrix export (semicolon-separated), for the layout
   // Schraube_Raster (normally the element's own).
   std::vector<std::string> LastenSpeicherText(const std::vector<float>& Schraube_Raster) const;

@@ -96,6 +96,7 @@ void TSchieneFertigteil::EingabenLaden(const karvelo::Section& s) {
   // mode and the factors, which may stand in any section.
   LastBereichePruefen(karvelo::ObjektText(karvelo::kObjektElement, PlattenName), &s, &zeilen);
   WerteBereichPruefen();
+  KatalogtextePruefen();
   // The screw is sized for the loaded channel and concrete (the clamping
   // length read is kept); Laden then computes the design loads anew (computed
   // slot by slot as the blocks came, maybe before the load factors were
@@ -114,7 +115,7 @@ void TSchieneFertigteil::WerteBereichPruefen() const {
   BereichPruefen(o, "c_22", Randabstand_c_22, -1.0f, 1e5f);
   BereichPruefen(o, "e_21", Randabstand_e_21, -1e5f, 1e5f);
   BereichPruefen(o, "e_22", Randabstand_e_22, -1e5f, 1e5f);
-  karvelo::BetonklassePruefen(o, Beton.GetBeton());
+  karvelo::BetonklassePruefen(o, "Beton", Beton.GetBeton());
   karvelo::GanzzahlPruefen(o, "Anzahl", Anzahl, 0, kStueckzahlMax);
   // The page's three choices (none, straight bars, stirrups) and the
   // supplementary reinforcement the report names.
@@ -202,10 +203,23 @@ void TSchieneFertigteil::LastBereichePruefen(const std::string& o, const karvelo
   }
 }
 
+void TSchieneFertigteil::KatalogtextePruefen() const {
+  // The screw's thread and steel grade as the page offers them and the
+  // resistance tables hold them: any other text would take the tables'
+  // fall-back row (gamma_Ms 1.0).
+  const std::string o = karvelo::ObjektText(karvelo::kObjektElement, PlattenName);
+  karvelo::KatalogPruefen(o, "Schraube.Gewinde", VTR.GetGewinde(),
+                          THKSchraube::GewindeFuer(VKA.GetName()));
+  karvelo::KatalogPruefen(o, "Schraube.Material", VTR.GetMaterial(),
+                          THKSchraube::MaterialienFuer(VKA.GetName()));
+}
+
 void TSchieneFertigteil::AbschnittLaden(const karvelo::Section& a, int32_t Beginn,
                                         LastZeilen& Zeilen) {
   const std::string& kopf = a.line(0);
   if (kopf == "$Schiene" || kopf == "$_Schiene") {
+    karvelo::KatalogPruefen(karvelo::ObjektText(karvelo::kObjektElement, PlattenName),
+                            "Schiene.Name", a.line(1), TAnkerschiene::ProfilNamen());
     VKA.Laden(a);
   } else if (kopf == "$Kopfbolzen") {
     VKA.KB.Laden(a);

@@ -13,11 +13,11 @@ namespace karvelo {
 namespace {
 
 constexpr int32_t kMeldungBereich = 9110;
-constexpr int32_t kMeldungBeton = 9111;
 constexpr int32_t kMeldungWind = 9112;
 constexpr int32_t kMeldungNichtGeoeffnet = 9113;
 constexpr int32_t kMeldungBolzen = 9115;
 constexpr int32_t kMeldungZeileBereich = 9116;
+constexpr int32_t kMeldungKatalog = 9117;
 
 std::string Text(int32_t id) { return GetStringFromResource(id, Textsprache()); }
 
@@ -71,29 +71,73 @@ void ZeilenBereichPruefen(const std::string& Objekt, std::string_view Groesse, f
   throw e;
 }
 
+// The range, then the line of a part's block it was read from.
+// NOLINTBEGIN(bugprone-easily-swappable-parameters)
 void GanzzahlPruefen(const std::string& Objekt, std::string_view Groesse, int32_t Wert, int32_t Min,
-                     int32_t Max) {
+                     int32_t Max, int32_t Unterzeile) {
+  // NOLINTEND(bugprone-easily-swappable-parameters)
   if (Wert >= Min && Wert <= Max) return;
-  throw StoredValueError(
+  StoredValueError e(
       Objekt,
       Meldung(kMeldungBereich, {std::string(Groesse), IntText(Wert), IntText(Min), IntText(Max)}),
       std::string(Groesse), IntText(Wert));
+  e.Unterzeile = Unterzeile;
+  throw e;
+}
+
+namespace {
+
+std::string Katalogliste(const std::vector<std::string_view>& Katalog) {
+  std::string t;
+  for (const std::string_view k : Katalog) {
+    if (!t.empty()) t += ", ";
+    t += k.empty() ? std::string("\"\"") : std::string(k);
+  }
+  return t;
+}
+
+void KatalogFehler(const std::string& Objekt, std::string_view Feld, const std::string& Text,
+                   const std::vector<std::string_view>& Katalog, int32_t Unterzeile) {
+  StoredValueError e(Objekt,
+                     Meldung(kMeldungKatalog, {std::string(Feld), Text, Katalogliste(Katalog)}),
+                     std::string(Feld), Text);
+  e.Unterzeile = Unterzeile;
+  throw e;
+}
+
+}  // namespace
+
+void KatalogPruefen(const std::string& Objekt, std::string_view Feld, const std::string& Text,
+                    std::span<const std::string_view> Katalog, int32_t Unterzeile) {
+  for (const std::string_view k : Katalog) {
+    if (k == Text) return;
+  }
+  KatalogFehler(Objekt, Feld, Text, std::vector<std::string_view>(Katalog.begin(), Katalog.end()),
+                Unterzeile);
+}
+
+void KatalogPruefen(const std::string& Objekt, std::string_view Feld, const std::string& Text,
+                    const std::vector<std::string>& Katalog, int32_t Unterzeile) {
+  std::vector<std::string_view> k(Katalog.begin(), Katalog.end());
+  KatalogPruefen(Objekt, Feld, Text, std::span<const std::string_view>(k), Unterzeile);
+}
+
+std::span<const std::string_view> Betonklassen() {
+  static constexpr std::array<std::string_view, 9> kKlassen = {
+      "C12/15", "C16/20", "C20/25", "C25/30", "C30/37", "C35/45", "C40/50", "C45/55", "C50/60"};
+  return kKlassen;
 }
 
 bool BetonklasseBekannt(std::string_view Klasse) {
-  Klasse = TrimBlanks(Klasse);
-  static constexpr std::array<std::string_view, 15> kKlassen = {
-      "C12/15", "C16/20", "C20/25", "C25/30", "C30/37", "C35/45",  "C40/50",  "C45/55",
-      "C50/60", "C55/67", "C60/75", "C70/85", "C80/95", "C90/105", "C100/115"};
-  for (const std::string_view k : kKlassen) {
+  for (const std::string_view k : Betonklassen()) {
     if (k == Klasse) return true;
   }
   return false;
 }
 
-void BetonklassePruefen(const std::string& Objekt, const std::string& Klasse) {
-  if (BetonklasseBekannt(Klasse)) return;
-  throw StoredValueError(Objekt, Meldung(kMeldungBeton, {Klasse}));
+void BetonklassePruefen(const std::string& Objekt, std::string_view Feld,
+                        const std::string& Klasse) {
+  KatalogPruefen(Objekt, Feld, Klasse, Betonklassen());
 }
 
 void KopfbolzenPruefen(const std::string& Objekt, float Durchmesser) {

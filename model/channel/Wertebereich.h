@@ -7,9 +7,11 @@
 // The ranges are wide: they hold everything the program itself writes.
 
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace karvelo {
 
@@ -40,6 +42,10 @@ class StoredValueError : public std::runtime_error {
   // außerhalb …"), for a note that names the file line.
   int32_t Zeile = -1;
   std::string ZeilenBefund;
+  // For a field of a part's block ("DZo1.DetailIndex", the panel names the
+  // part): the line in that block, whose key line ("$DZo1") is 0, where the
+  // part's reader knows it; -1 unknown.
+  int32_t Unterzeile = -1;
 };
 
 // The object as messages name it: the kind (string id) and the name in
@@ -55,13 +61,31 @@ void BereichPruefen(const std::string& Objekt, std::string_view Groesse, float W
 // is DateiText: the error carries the line and a finding about it.
 void ZeilenBereichPruefen(const std::string& Objekt, std::string_view Groesse, float Wert,
                           float Min, float Max, int32_t Zeile, const std::string& DateiText);
+// `Unterzeile`: see StoredValueError.
 void GanzzahlPruefen(const std::string& Objekt, std::string_view Groesse, int32_t Wert, int32_t Min,
-                     int32_t Max);
+                     int32_t Max, int32_t Unterzeile = -1);
 
-// The strength classes of normal-weight concrete, "C12/15" to "C100/115".
+// Raises StoredValueError unless `Text` is, character for character, one of
+// the texts of `Katalog` (the choices a page offers, the rows of a table):
+// a text read from a file that the calculation would not find in its table
+// ("A4-50 ", "a4-50", "8.8") would otherwise select another row or a
+// default without a word. The error names the field and the value (and
+// `Unterzeile`, see StoredValueError).
+void KatalogPruefen(const std::string& Objekt, std::string_view Feld, const std::string& Text,
+                    std::span<const std::string_view> Katalog, int32_t Unterzeile = -1);
+// The same with the texts of a list of strings.
+void KatalogPruefen(const std::string& Objekt, std::string_view Feld, const std::string& Text,
+                    const std::vector<std::string>& Katalog, int32_t Unterzeile = -1);
+
+// The concrete classes the program offers, for the wall behind a panel and
+// for the member of a channel element: "C12/15" to "C50/60". Their tables
+// (the pull-out factor psi_c of the channel) hold every one of them.
+std::span<const std::string_view> Betonklassen();
 bool BetonklasseBekannt(std::string_view Klasse);
-// Raises StoredValueError for a class BetonklasseBekannt does not know.
-void BetonklassePruefen(const std::string& Objekt, const std::string& Klasse);
+// Raises StoredValueError, naming the field, for a class BetonklasseBekannt
+// does not know (compared exactly: "C20/25 " is no class).
+void BetonklassePruefen(const std::string& Objekt, std::string_view Feld,
+                        const std::string& Klasse);
 
 // Raises StoredValueError for a headed-stud diameter the tables do not have
 // (6, 8, 10 and 13 mm).

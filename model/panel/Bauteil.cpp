@@ -190,6 +190,18 @@ void TBauteil::LastZeilenLaden(const karvelo::Section& s, int32_t ab) {
   EinbauteilName = s.line(ab + 5);
 }
 
+void TeilLaden(TBauteil& t, const karvelo::Section& s, const std::string& Platte,
+               const std::string& Platz) {
+  try {
+    t.Laden(s);
+  } catch (const karvelo::StoredValueError& e) {
+    karvelo::StoredValueError f(karvelo::ObjektText(karvelo::kObjektPlatte, Platte, Platz),
+                                e.Befund, e.Feld.empty() ? e.Feld : Platz + "." + e.Feld, e.Wert);
+    f.Unterzeile = e.Unterzeile;
+    throw f;
+  }
+}
+
 namespace {
 
 constexpr std::string_view kSkriptStamm = "Grafik3D";

@@ -44,7 +44,9 @@ class TBauteil {
   virtual std::vector<std::string> SpeicherText() const = 0;
   // 4: reads a part block back from the panel's section: line 0 is the slot
   //    marker, line k + 1 block line k. A section whose line 1 is not the
-  //    part's key changes nothing.
+  //    part's key changes nothing. Raises karvelo::StoredValueError (without
+  //    the object, which the panel adds: TeilLaden) for a designation the
+  //    part's tables do not hold exactly or a type index outside its table.
   virtual void Laden(const karvelo::Section& s) = 0;
   // 5: sets the part up from the designations of a detail list.
   virtual void DefaultDetailName(const std::string& Bez, const std::string& Einb,
@@ -215,6 +217,13 @@ class TBauteil {
   float effVerankerungstiefe = 0;
   std::string Ankertyp;  // designation of the chosen anchor type
 };
+
+// Reads part t's block (TBauteil::Laden) for the panel named `Platte`, in
+// its place `Platz` ("PKH1", "DZo1", "PKE0"): a range or catalogue error of
+// the part is raised again naming the panel and the place, its field as
+// "Platz.Feld".
+void TeilLaden(TBauteil& t, const karvelo::Section& s, const std::string& Platte,
+               const std::string& Platz);
 
 // A drawing-script name as a project file holds it: a script name of the
 // program ("Grafik3D…") with the script set that goes with the number style

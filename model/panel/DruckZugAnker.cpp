@@ -255,6 +255,8 @@ void TDruckZugAnker::Laden(const karvelo::Section& s) {
   int32_t zeile = 23;
   for (float* f : felder) s.readFloat(zeile++, *f);
   s.readInt(32, DZIndex);
+  // No plate (-1) or one of the table's three.
+  karvelo::GanzzahlPruefen({}, "DZIndex", DZIndex, -1, DZA_Platten - 1, 32);
   DZAName = s.line(33);
   LastZeilenLaden(s, 34);
   const int32_t k = karvelo::ZubehoerLesen(s, 40, "Zubehoer", Zubehoer);

@@ -396,6 +396,9 @@ void TDruckschraube::SchraubeLaden(const karvelo::Section& s) {
     DruckPlatte.Masze(groesse, dicke, DruckPlatte.GetTyp());
   }
   s.readInt(21, DetailIndex);
+  // The type index of the technical data table: MaszeSetzen would keep an
+  // index outside it, and the designation would name series 3.
+  karvelo::GanzzahlPruefen({}, "DetailIndex", DetailIndex, 0, DS_Typen - 1, 21);
   if (Dateien.size() < 3) Dateien.resize(3);
   Dateien[1] = SkriptNameAusDatei(s.line(22));
 }

@@ -152,6 +152,10 @@ void TEinspannAnker::WerteBereichPruefen(const std::string& Objekt) const {
   BereichPruefen(Objekt, "gezUS.Dicke", gezUS.GetDicke(), 0, 1e4f);
 }
 
+std::vector<std::string> TEinspannAnker::Ankertypen() {
+  return {"PK-E", "PK-EJ", "PK-EA", "PK-EJA"};
+}
+
 void TEinspannAnker::Laden(const karvelo::Section& eingabe) {
   std::vector<std::string> zeilen = eingabe.lines();
   if (static_cast<int32_t>(zeilen.size()) < MindestZeilen) zeilen.resize(MindestZeilen);
@@ -162,6 +166,11 @@ void TEinspannAnker::Laden(const karvelo::Section& eingabe) {
   }
   // Section line k + 1 holds block line k.
   KopfLaden(s);
+  // A restraint anchor is cast in without a built-in part (sizing never
+  // names one): a text there would be printed in the mass list as one, such
+  // as a detail name that took its line.
+  karvelo::KatalogPruefen({}, "Einbauteil", Einbauteil, std::vector<std::string>{std::string()},
+                          18);
   float laenge = 0;
   s.readFloat(19, laenge);
   float* felder[] = {&DuebelAbstand,    &DruckpunktAbstand, &ProfilBetonAbstand,
@@ -170,7 +179,12 @@ void TEinspannAnker::Laden(const karvelo::Section& eingabe) {
                      &BewehrungAbstand, &BewehrungVersatz,  &BewehrungVorne};
   int32_t i = 21;
   for (float* f : felder) s.readFloat(i++, *f);
-  s.readText(33, Ankertyp);
+  // The sizing reads the letters "J" and "A" of the type: "pk-ej" would be
+  // taken as "PK-E". A section that ends before the line keeps the type.
+  if (eingabe.size() > 33) {
+    s.readText(33, Ankertyp);
+    karvelo::KatalogPruefen({}, "Ankertyp", Ankertyp, Ankertypen(), 33);
+  }
   // A level the table does not have (a damaged line) keeps the current one.
   int32_t stufe = 0;
   if (s.readInt(34, stufe) && EinspannStufe(stufe) != nullptr) Laststufe = stufe;

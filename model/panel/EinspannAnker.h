@@ -54,8 +54,11 @@ class TEinspannAnker : public TBauteil {
   // gap; a stored length above 0 is kept. A level line outside 1 to 8 keeps
   // the current level. With a foreign key the anchor is
   // only re-dimensioned. A malformed accessory line raises
-  // karvelo::AccessoryLineError.
+  // karvelo::AccessoryLineError. A type other than Ankertypen(), or a built-in
+  // part (the anchor has none), refuses the block.
   void Laden(const karvelo::Section& s) override;
+  // The four types the page offers: "PK-E", "PK-EJ", "PK-EA", "PK-EJA".
+  static std::vector<std::string> Ankertypen();
   void WerteBereichPruefen(const std::string& Objekt) const override;
   void DefaultDetailName(const std::string& Bez, const std::string& Einb,
                          const std::string& Einb2) override;

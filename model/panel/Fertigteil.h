@@ -13,7 +13,9 @@
 // wind pressure q_p in kN/m².
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Section.h"
@@ -89,11 +91,17 @@ class TFertigteil : public TFertigteilBasis {
   // the hand-entered value.
   float Get_q_p() const;
   // c_pe,1 of the pressure side (column D) and the suction side (column by
-  // WandseiteSog: "B", "C", "E", anything else A); in wind zone 5 the
-  // hand-entered coefficients. Row by the ratio h/d: exactly 5, exactly 1,
-  // anything else the row of 0.25.
+  // WandseiteSog: "A", "B", "C", "E"; the reader refuses any other text); in
+  // wind zone 5 the hand-entered coefficients. Row by the ratio h/d: exactly
+  // 5, exactly 1, anything else the row of 0.25.
   float Get_c_pe1_Druck() const;
   float Get_c_pe1_Sog() const;
+  // The wall areas the page offers: "D" for the pressure side; "A", "B",
+  // "C", "E" for the suction side, each the column of c_pe1_Tabelle that
+  // SogSpalte gives (-1 for any other text).
+  static std::span<const std::string_view> Druckflaechen();
+  static std::span<const std::string_view> Sogflaechen();
+  static int32_t SogSpalte(std::string_view Seite);
   // True when q_p must be entered by hand (q_p_VonHand) and no positive
   // value has been: the panel then has no wind load, and its wind-dependent
   // checks fail until one is entered.

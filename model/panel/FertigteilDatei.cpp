@@ -97,8 +97,12 @@ void TFertigteil::Laden(const std::vector<std::string>& s) {
   sec.readFloat(10, c_pe1_Sog);
   sec.readFloat(11, c_pe1_Druck);
   sec.readFloat(12, sWandverhaeltnis);
-  sec.readText(13, WandseiteDruck);
-  sec.readText(14, WandseiteSog);
+  // The wall areas of a section that ends before them stay the defaults
+  // (the checks refuse any text the page does not offer).
+  if (sec.size() > 14) {
+    sec.readText(13, WandseiteDruck);
+    sec.readText(14, WandseiteSog);
+  }
   sec.readFloat(15, minHoehe);
   sec.readFloat(16, minBreite);
   sec.readFloat(17, minDicke);
@@ -163,7 +167,11 @@ void TFertigteil::WerteBereichPruefen() const {
   BereichPruefen(o, "ZusatzLast", ZusatzLast, -1e5f, 1e5f);
   BereichPruefen(o, "ZusatzWindDruck", ZusatzWindDruck, -1e5f, 1e5f);
   BereichPruefen(o, "ZusatzWindSog", ZusatzWindSog, -1e5f, 1e5f);
-  karvelo::BetonklassePruefen(o, WandBeton);
+  karvelo::BetonklassePruefen(o, "WandBeton", WandBeton);
+  // The wall areas as the page offers them: the suction coefficient would
+  // take area A for any other text.
+  karvelo::KatalogPruefen(o, "WandseiteDruck", WandseiteDruck, Druckflaechen());
+  karvelo::KatalogPruefen(o, "WandseiteSog", WandseiteSog, Sogflaechen());
   // Whole numbers as their dialogs take them: the piece count in the panel
   // data dialog, the counts of additional parts and of pieces per view in
   // three digits.

@@ -89,7 +89,7 @@ bool TFertigteilEJ::ElementeLaden(const karvelo::Section& d, int32_t& k, int32_t
       PKE.resize(i + 1);
       PKE[i] = std::make_unique<TEinspannAnker>();
     }
-    PKE[i]->Laden(d);
+    TeilLaden(*PKE[i], d, PlattenName, key.substr(key.find("$PKE") + 1));
     ++AnkerGelesen;
     return true;
   }

@@ -85,11 +85,11 @@ bool TFertigteilHZ::ElementeLaden(const karvelo::Section& d, int32_t& k, int32_t
     return true;
   }
   if (key == "$PKH1") {
-    pkh1_->Laden(d);
+    TeilLaden(*pkh1_, d, PlattenName, "PKH1");
     return true;
   }
   if (key == "$PKH2") {
-    pkh2_->Laden(d);
+    TeilLaden(*pkh2_, d, PlattenName, "PKH2");
     return true;
   }
   const struct {
@@ -99,7 +99,7 @@ bool TFertigteilHZ::ElementeLaden(const karvelo::Section& d, int32_t& k, int32_t
   for (const auto& t : teile) {
     if (key != t.key) continue;
     std::unique_ptr<TBauteil> neu = TeilFuer(d.line(1), benennung_);
-    neu->Laden(d);
+    TeilLaden(*neu, d, PlattenName, key.substr(1));
     Platz(t.zeile) = std::move(neu);
     return true;
   }

@@ -1,9 +1,11 @@
 #include "model/panel/Haengezuganker.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <string_view>
 #include <utility>
 
 #include "core/Hilfsfunktionen.h"
@@ -61,6 +63,10 @@ const Loecher kLoecher[4][PKH_Stufen] = {
    {18, 22, 40, "2x FHB II-AL M16x125/30 A4"}, {22, 26, 60, "2x FHB II-AL M20x170/50 A4"}},
 };
 // clang-format on
+
+// The four hanger types; the choice by load and the tables read their
+// letters ("A", "2"), so a text such as "pk-h1a" would count as "PK-H1".
+constexpr std::array<std::string_view, 4> kTypen = {"PK-H1", "PK-H2", "PK-H1A", "PK-H2A"};
 
 // Table angle of level n (1-8), step t (held to 1-25) and variant v (1, 2).
 float TabellenWinkel(int32_t n, int32_t t, int32_t v) {
@@ -437,14 +443,39 @@ void THaengezuganker::WerteBereichPruefen(const std::string& Objekt) const {
   for (const auto& [name, wert] : werte) BereichPruefen(Objekt, name, wert, -1e4f, 1e4f);
 }
 
+std::vector<std::string> THaengezuganker::Stufentexte() {
+  std::vector<std::string> t;
+  for (const Stufe& s : kStufen) t.emplace_back(s.text);
+  return t;
+}
+
+std::vector<std::string> THaengezuganker::Einbauteile() {
+  std::vector<std::string> e;
+  for (const Stufe& s : kStufen) {
+    e.push_back(std::string("PK-HE-") + s.text);
+    e.push_back(std::string("PK-HE-") + s.text + " NR");
+  }
+  for (const std::string& p : TAnkerschiene::ProfilNamen()) {
+    if (karvelo::Contains(p, "VKA")) e.push_back(p);
+  }
+  return e;
+}
+
 void THaengezuganker::Laden(const karvelo::Section& s) {
   if (s.line(1) != "PK-H") return;
   KopfLaden(s);
+  // The built-in part as the chooser offers it: an insert is named anew by
+  // its level, but another text would be kept as the part and taken as
+  // neither insert nor channel.
+  karvelo::KatalogPruefen({}, "Einbauteil", Einbauteil, Einbauteile(), 18);
   float* zahlen1[] = {&Winkel, &gesWinkel, &sHoehe, &sLast, &sSchraeglast};
   int32_t z = 19;
   for (float* f : zahlen1) s.readFloat(z++, *f);
   Ankertyp = s.line(24);
-  s.readInt(25, ATyp);
+  karvelo::KatalogPruefen({}, "Ankertyp", Ankertyp, kTypen, 24);
+  // The level number of the level table (MaszeSetzen sets it anew from the
+  // level text).
+  if (s.readInt(25, ATyp)) karvelo::GanzzahlPruefen({}, "ATyp", ATyp, 1, PKH_Stufen, 25);
   if (Dateien.size() < 9) Dateien.resize(9);
   for (std::size_t i = 1; i <= 7; ++i) {
     Dateien[i] = SkriptNameAusDatei(s.line(25 + static_cast<int32_t>(i)));
@@ -457,13 +488,27 @@ void THaengezuganker::Laden(const karvelo::Section& s) {
   s.readBool(42, BewehrungEdelstahl);
   LastZeilenLaden(s, 43);
 
-  // Re-dimension first, so a channel's screw follows the loaded level.
+  // Re-dimension first, so a channel's screw follows the loaded level. A
+  // level text the table does not hold would choose the level by load
+  // instead; an empty one means that choice.
+  if (!s.line(40).empty()) {
+    karvelo::KatalogPruefen({}, "GesetzteLast", s.line(40), Stufentexte(), 40);
+  }
   SetLastStufe(s.line(40));
   const int32_t ende = karvelo::ZubehoerLesen(s, 49, "Zubehoer", Zubehoer);
   if (MitSchiene()) {
     const std::string name = EinbauteilName;
     SetEinbauteil(Einbauteil, s.line(ende + 2));
     EinbauteilName = name;
+    // A thread without a column of the screw's resistance tables would take
+    // their fall-back values. (An older block without the line takes the
+    // thread of its level.)
+    if (!s.line(ende + 2).empty()) {
+      std::vector<std::string> schrauben;
+      for (const std::string& g : THKSchraube::TabellenGewinde())
+        schrauben.push_back(VTR.GetName() + " " + g);
+      karvelo::KatalogPruefen({}, "Schraube", s.line(ende + 2), schrauben, ende + 2);
+    }
   }
 }
 

@@ -115,6 +115,12 @@ class THaengezuganker : public TBauteil {
   int32_t LuftschichtSchritt() const;
   // Level number 1-8 of a level text, 0 for any other text.
   static int32_t StufeVonText(const std::string& Text);
+  // The eight level texts ("6,0" ... "70,0"; a designation: "," in every
+  // number style), and the built-in parts the chooser offers: the insert
+  // "PK-HE-" + level, with or without " NR", and the channels ("VKA-CE
+  // 28/15", ...). The reader refuses any other text.
+  static std::vector<std::string> Stufentexte();
+  static std::vector<std::string> Einbauteile();
 
   float MaszFaktor = 1;       // scale factor; every dimensioning sets 1
   float LVersatz = 0;         // offset of the hanger line at the head plate

@@ -13,6 +13,27 @@ int32_t Gerundet(float d) { return karvelo::RoundToInt32Or(d, 0); }
 
 }  // namespace
 
+std::vector<std::string> TVerdollung::HuelsenOben(float Durchmesser) {
+  switch (Gerundet(Durchmesser)) {
+    case 12:
+      return {"Rundhülse Ø 12,5x85"};
+    case 16:
+      return {"Rundhülse Ø 16x100", "Ovalhülse 44/18x100"};
+    case 20:
+      return {"Rundhülse Ø 20x140", "Ovalhülse 46/21x140"};
+    default:
+      return {};
+  }
+}
+
+std::vector<std::string> TVerdollung::HuelsenUnten() { return {kRundUnten, "Ovalhülse 60/32x120"}; }
+
+std::vector<std::string> TVerdollung::HuelsenUntenInDatei() {
+  std::vector<std::string> h = HuelsenUnten();
+  h.emplace_back();
+  return h;
+}
+
 TVerdollung::TVerdollung(Detailnamen Namen) : TBauteil(Namen) {
   Dateien.clear();
   minPosY = 0;
@@ -36,18 +57,19 @@ void TVerdollung::MaszeSetzen(const std::string& Typ) {
     }
   }
   const int32_t d = Gerundet(Durchmesser);
+  const std::vector<std::string> huelsen = HuelsenOben(Durchmesser);
   if (d == 12) {
     ZulaessigeLast = ZulaessigeDruckLast = 1.5f;
     minBetondicke = 100;
-    HuelseOben = "Rundhülse Ø 12,5x85";
+    HuelseOben = huelsen[0];
   } else if (d == 16) {
     ZulaessigeLast = ZulaessigeDruckLast = 3.75f;
     minBetondicke = 100;
-    HuelseOben = DetailIndex == 1 ? "Rundhülse Ø 16x100" : "Ovalhülse 44/18x100";
+    HuelseOben = huelsen[DetailIndex == 1 ? 0 : 1];
   } else if (d == 20) {
     ZulaessigeLast = ZulaessigeDruckLast = 7.5f;
     minBetondicke = 120;
-    HuelseOben = DetailIndex == 2 ? "Rundhülse Ø 20x140" : "Ovalhülse 46/21x140";
+    HuelseOben = huelsen[DetailIndex == 2 ? 0 : 1];
   }
   ZulaessigeDruckLastET = ZulaessigeDruckLast;
   if (HuelseUnten.empty()) HuelseUnten = kRundUnten;
@@ -166,6 +188,11 @@ void TVerdollung::Laden(const karvelo::Section& s) {
     HuelseUntenName = s.line(30);
     schwanz = 31;
   }
+  // The sleeves as the sleeve chooser offers them: the length and the type
+  // index read "Oval" in them, and a detail names them.
+  karvelo::KatalogPruefen({}, "Einbauteil", Einbauteil, HuelsenOben(Durchmesser), 18);
+  karvelo::KatalogPruefen({}, "HuelseUnten", HuelseUnten, HuelsenUntenInDatei(), 23);
+  karvelo::KatalogPruefen({}, "Duebel", Duebel, std::vector<std::string>{HuelseUnten}, 26);
   const bool oval = karvelo::Contains(HuelseOben, "Oval");
   switch (Gerundet(Durchmesser)) {
     case 12:

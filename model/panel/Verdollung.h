@@ -34,8 +34,17 @@ class TVerdollung : public TBauteil {
   // The "PK-VD" block: 31 lines, or n + 33 with n accessory slots.
   std::vector<std::string> SpeicherText() const override;
   // Reads a "PK-VD" block (also the older form without the lower sleeve's
-  // name); the dowel is not re-dimensioned.
+  // name); the dowel is not re-dimensioned. A sleeve other than the ones
+  // below refuses the block.
   void Laden(const karvelo::Section& s) override;
+  // The fitting sleeves of a dowel of this diameter (12: "Rundhülse Ø
+  // 12,5x85"; 16 and 20: a round and an oval sleeve) and the two mortar
+  // sleeves, as the sleeve chooser offers them.
+  static std::vector<std::string> HuelsenOben(float Durchmesser);
+  static std::vector<std::string> HuelsenUnten();
+  // The mortar sleeves a file may hold: these and none (an older file's
+  // dowel without its mortar sleeve, which the detail sheet names).
+  static std::vector<std::string> HuelsenUntenInDatei();
   void WerteBereichPruefen(const std::string& Objekt) const override;
   // Index from Bez ("12x" 0, "16x" 1, else 2; + 2 for an oval upper sleeve
   // Einb); the lower sleeve becomes Einb2.

@@ -1,8 +1,11 @@
 #include "model/panel/Wind.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
@@ -87,17 +90,32 @@ float TFertigteil::Get_c_pe1_Druck() const {
   return c_pe1_Tabelle[static_cast<std::size_t>(Verhaeltniszeile(sWandverhaeltnis))][3];
 }
 
+namespace {
+
+constexpr std::array<std::string_view, 1> kDruckflaechen = {"D"};
+constexpr std::array<std::string_view, 4> kSogflaechen = {"A", "B", "C", "E"};
+constexpr std::array<int32_t, 4> kSogSpalten = {0, 1, 2, 4};
+
+}  // namespace
+
+std::span<const std::string_view> TFertigteil::Druckflaechen() { return kDruckflaechen; }
+
+std::span<const std::string_view> TFertigteil::Sogflaechen() { return kSogflaechen; }
+
+int32_t TFertigteil::SogSpalte(std::string_view Seite) {
+  for (std::size_t i = 0; i < kSogflaechen.size(); ++i) {
+    if (kSogflaechen[i] == Seite) return kSogSpalten[i];
+  }
+  return -1;
+}
+
 float TFertigteil::Get_c_pe1_Sog() const {
   if (iWindlastzone == 5) return c_pe1_Sog;
-  std::size_t spalte = 0;  // A, also for any other text
-  if (WandseiteSog == "B") {
-    spalte = 1;
-  } else if (WandseiteSog == "C") {
-    spalte = 2;
-  } else if (WandseiteSog == "E") {
-    spalte = 4;
-  }
-  return c_pe1_Tabelle[static_cast<std::size_t>(Verhaeltniszeile(sWandverhaeltnis))][spalte];
+  // A text the page does not offer is never read from a file; a panel
+  // given one in code takes area A.
+  const int32_t spalte = std::max(SogSpalte(WandseiteSog), 0);
+  return c_pe1_Tabelle[static_cast<std::size_t>(Verhaeltniszeile(sWandverhaeltnis))]
+                      [static_cast<std::size_t>(spalte)];
 }
 
 bool TFertigteil::q_p_Fehlt() const { return q_p_VonHand() && !(q_p > 0.0f); }

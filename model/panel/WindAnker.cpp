@@ -131,6 +131,14 @@ void TWindAnker::Laden(const karvelo::Section& s) {
   // is the same (as sizing makes it), and the part is not sized again here.
   ZulaessigeDruckLastET = ZulaessigeDruckLast;
   s.readInt(25, DetailIndex);
+  // The type of the table, and its level and built-in part as sizing names
+  // them: the part is not sized again, so a level text "3.5" would stand in
+  // its designation.
+  karvelo::GanzzahlPruefen({}, "DetailIndex", DetailIndex, 1, 3, 25);
+  const std::string stufe = kTypen[DetailIndex - 1].text;
+  karvelo::KatalogPruefen({}, "GesetzteLast", GesetzteLast, std::vector<std::string>{stufe}, 20);
+  karvelo::KatalogPruefen({}, "Einbauteil", Einbauteil, std::vector<std::string>{"PK-WAE-" + stufe},
+                          18);
   float* felder[] = {&Einbindetiefe,
                      &Rohr_Durchmesser,
                      &Rohr_Laenge,

@@ -33,7 +33,9 @@ class TWindAnker : public TBauteil {
   std::string GetAnkerTyp(bool Bindestrich) const override;  // "PK-WA" / "PKWA"
   // The "PK-WA" block: 41 lines, or n + 43 with n accessory slots.
   std::vector<std::string> SpeicherText() const override;
-  // Reads a "PK-WA" block; the anchor is not re-dimensioned.
+  // Reads a "PK-WA" block; the anchor is not re-dimensioned. A type other
+  // than 1-3, or a level or built-in part other than the type's, refuses
+  // the block.
   void Laden(const karvelo::Section& s) override;
   void WerteBereichPruefen(const std::string& Objekt) const override;
   // Type from Bez as GetAnkerName writes it: "M16" last gives 3, else load

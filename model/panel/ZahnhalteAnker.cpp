@@ -1,5 +1,6 @@
 #include "model/panel/ZahnhalteAnker.h"
 
+#include <iterator>
 #include <utility>
 
 #include "core/Hilfsfunktionen.h"
@@ -234,11 +235,21 @@ void TZahnhalteAnker::WerteBereichPruefen(const std::string& Objekt) const {
   for (const auto& [name, wert] : werte) BereichPruefen(Objekt, name, wert, -1e4f, 1e4f);
 }
 
+std::vector<std::string> TZahnhalteAnker::Familien() {
+  std::vector<std::string> f;
+  for (const ZahnTyp& t : kTypen) {
+    if (f.empty() || f.back() != t.familie) f.emplace_back(t.familie);
+  }
+  return f;
+}
+
 void TZahnhalteAnker::Laden(const karvelo::Section& s) {
   if (s.line(1) != "PK-Z") return;
   KopfLaden(s);
   LastZeilenLaden(s, 19);
   s.readInt(25, DetailIndex);
+  karvelo::GanzzahlPruefen({}, "DetailIndex", DetailIndex, 0,
+                           static_cast<int32_t>(std::size(kTypen)) - 1, 25);
   float* felder[] = {&PosZ,  &Ankerlaenge,      &Blechdicke,        &Breite,
                      &Hoehe, &Knotenblechdicke, &KnotenblechBreite, &Last};
   int32_t z = 26;
@@ -247,6 +258,9 @@ void TZahnhalteAnker::Laden(const karvelo::Section& s) {
   z = 36;
   for (float* f : felder2) s.readFloat(z++, *f);
   Ankertyp = s.line(40);
+  // The sizing reads the family by its exact name: another text would size
+  // the part as none of them.
+  karvelo::KatalogPruefen({}, "Ankertyp", Ankertyp, Familien(), 40);
   const auto schiene = karvelo::Split(s.line(41), "?");
   if (schiene.size() >= 2) {
     float laenge = 150;

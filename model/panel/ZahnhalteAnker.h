@@ -37,8 +37,12 @@ class TZahnhalteAnker : public TBauteil {
   std::string GetAnkerTyp(bool Bindestrich) const override;
   // The "PK-Z" block: 42 lines, or n + 44 with n accessory slots.
   std::vector<std::string> SpeicherText() const override;
-  // Reads a "PK-Z" block, then MaszeSetzen("").
+  // Reads a "PK-Z" block, then MaszeSetzen(""). A family other than
+  // Familien() or a type index outside 0-8 refuses the block.
   void Laden(const karvelo::Section& s) override;
+  // The families of the type table: "PK-ZH", "PK-ZK", "PK-ZL", "PK-ZW",
+  // "PK-ZWO".
+  static std::vector<std::string> Familien();
   void WerteBereichPruefen(const std::string& Objekt) const override;
   // Family and load from Bez as GetAnkerName writes it (PK-ZL-260-3,5).
   void DefaultDetailName(const std::string& Bez, const std::string& Einb,

@@ -11,6 +11,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Hilfsfunktionen.h"
@@ -172,18 +173,31 @@ TEST_F(DateiWerteTest, ControlCharactersAndOverlongTextsRefuseTheirObject) {
   const std::size_t name = Zeile("$Platte") + 19;
   const std::size_t bemerkung = name + 1;
   struct Fall {
-    const char* name;
+    std::string name;
     std::size_t zeile;
     std::string wert;
     const char* imHinweis;
   };
-  const std::vector<Fall> faelle = {
+  std::vector<Fall> faelle = {
       {"NUL in a name", name, std::string("P\0 1", 4), "Steuerzeichen"},
       {"ESC in a name", name, "P\x1B[31m1", "Steuerzeichen"},
       {"form feed in a remark", bemerkung, "Seite\f2", "Steuerzeichen"},
       {"lone CR in a remark", bemerkung, "erste\rzweite", "Steuerzeichen"},
       {"a name of 100 kB", name, std::string(100000, 'x'), "länger als 32767 Zeichen"},
   };
+  // The characters beyond ASCII that change how a text reads without being
+  // seen, in a name and in a remark.
+  const std::pair<const char*, std::string> unsichtbar[] = {
+      {"C1 control (NEL)", "\xC2\x85"},           {"C1 control (CSI)", "\xC2\x9B"},
+      {"line separator", "\xE2\x80\xA8"},         {"paragraph separator", "\xE2\x80\xA9"},
+      {"right-to-left override", "\xE2\x80\xAE"}, {"right-to-left isolate", "\xE2\x81\xA7"},
+      {"zero-width space", "\xE2\x80\x8B"},       {"word joiner", "\xE2\x81\xA0"},
+      {"byte order mark", "\xEF\xBB\xBF"},        {"U+FFFE", "\xEF\xBF\xBE"}};
+  for (const auto& [art, zeichen] : unsichtbar) {
+    faelle.push_back({std::string(art) + " in a name", name, "P" + zeichen + "1", "Steuerzeichen"});
+    faelle.push_back(
+        {std::string(art) + " in a remark", bemerkung, "a" + zeichen + "b", "Steuerzeichen"});
+  }
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
     Zeilen z = zeilen_;
@@ -222,6 +236,27 @@ TEST_F(DateiWerteTest, WhatTheReaderWouldRefuseIsNotSaved) {
        },
        "Steuerzeichen"},
       {"form feed in a remark", [](Dokument& d) { d.FE[0].Bemerkung = "a\fb"; }, "Steuerzeichen"},
+      {"right-to-left override in a panel name",
+       [](Dokument& d) {
+         d.FT[0].PlattenName =
+             "P\xE2\x80\xAE"
+             "1";
+       },
+       "Steuerzeichen"},
+      {"zero-width space in a channel element's name",
+       [](Dokument& d) {
+         d.FM[0].PlattenName =
+             "E\xE2\x80\x8B"
+             "1";
+       },
+       "Steuerzeichen"},
+      {"C1 control in a remark",
+       [](Dokument& d) {
+         d.FE[0].Bemerkung =
+             "a\xC2\x9B"
+             "b";
+       },
+       "Steuerzeichen"},
       {"a name of 40000 characters",
        [](Dokument& d) { d.FM[0].PlattenName = std::string(40000, 'x'); }, "32767"},
       {"project number of 11 characters",
@@ -244,21 +279,29 @@ TEST_F(DateiWerteTest, WhatTheReaderWouldRefuseIsNotSaved) {
   }
 }
 
-TEST_F(DateiWerteTest, AStrayMarkerIsNamedAsItself) {
+TEST_F(DateiWerteTest, AStrayMarkerIsNamedAsItselfInTheObjectItStandsIn) {
   // Inserted after the key, the marker shifts every field: the note names
-  // the marker, not the wind zone the shifted fields would give.
-  for (const char* marker : {"vka", "fej", "ftb"}) {
-    SCOPED_TRACE(marker);
-    Zeilen z = zeilen_;
-    const std::size_t i = Zeile("$Platte") + 1;
-    z.insert(z.begin() + static_cast<std::ptrdiff_t>(i), marker);
-    Dokument offen;
-    const auto e = offen.AusText(karvelo::ZeilenAlsDatei(z), "p.krv");
-    ASSERT_TRUE(e.Ok()) << e.Meldung;
-    ASSERT_EQ(e.Hinweise.size(), 1u);
-    EXPECT_TRUE(Contains(e.Hinweise[0],
-                         "Zeile " + std::to_string(i + 1) + ": „" + marker + "“ gehört nicht dazu"))
-        << e.Hinweise[0];
+  // the marker, not the wind zone the shifted fields would give, and the
+  // object by its name, not by the value the shift puts in the name's line.
+  const struct {
+    const char* schluessel;
+    const char* objekt;
+  } orte[] = {{"$Platte", "Platte „P1“"}, {"$Plattendaten", "Fertigteil „E1“"}};
+  for (const auto& ort : orte) {
+    for (const char* marker : {"vka", "fej", "ftb"}) {
+      SCOPED_TRACE(std::string(ort.schluessel) + " " + marker);
+      Zeilen z = zeilen_;
+      const std::size_t i = Zeile(ort.schluessel) + 1;
+      z.insert(z.begin() + static_cast<std::ptrdiff_t>(i), marker);
+      Dokument offen;
+      const auto e = offen.AusText(karvelo::ZeilenAlsDatei(z), "p.krv");
+      ASSERT_TRUE(e.Ok()) << e.Meldung;
+      ASSERT_EQ(e.Hinweise.size(), 1u);
+      EXPECT_TRUE(Contains(
+          e.Hinweise[0], "Zeile " + std::to_string(i + 1) + ": „" + marker + "“ gehört nicht dazu"))
+          << e.Hinweise[0];
+      EXPECT_TRUE(Contains(e.Hinweise[0], ort.objekt)) << e.Hinweise[0];
+    }
   }
 }
 
@@ -271,6 +314,7 @@ TEST_F(DateiWerteTest, DamagedProjectDataAreNamedAndOpenReadOnlyForWhatTheyAre) 
   };
   const std::vector<Fall> faelle = {
       {"ESC in the building project", 2, "Neubau\x1B"},
+      {"left-to-right isolate in the building project", 2, "Neubau\xE2\x81\xA6"},
       {"project number longer than its edit", 21, "12345678901"},
       {"view name longer than its edit", 25, std::string(26, 'A')},
   };

@@ -3,6 +3,7 @@
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
 #include "model/channel/SchieneFertigteil.h"
+#include "model/channel/Wertebereich.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -205,7 +206,14 @@ TEST_F(ChannelElementDateiTest, MalformedBlocksAreRejectedOrKeepDefaults) {
     auto z = a.SpeicherText();
     z[6] = "VKA-CE 99/99";
     TSchieneFertigteil ft;
-    EXPECT_THROW(ft.Laden(Section(z)), karvelo::UnknownProfileError);
+    try {
+      ft.Laden(Section(z));
+      ADD_FAILURE() << "read";
+    } catch (const karvelo::StoredValueError& e) {
+      // The field and the text, so that the file's line is named.
+      EXPECT_EQ(e.Feld, "Schiene.Name");
+      EXPECT_EQ(e.Wert, "VKA-CE 99/99");
+    }
   }
   {
     SCOPED_TRACE("the reader's messages follow the language");
@@ -223,10 +231,16 @@ TEST_F(ChannelElementDateiTest, MalformedBlocksAreRejectedOrKeepDefaults) {
     z[6] = "VKA-CE 99/99";
     const std::vector<std::string> last = {"$VKA", "$_Last_x", "40"};
     EXPECT_EQ(meldung(last), "Ungültige Schraubennummer in \"$_Last_x\"");
-    EXPECT_EQ(meldung(z), "Unbekanntes Ankerschienenprofil \"VKA-CE 99/99\"");
+    EXPECT_TRUE(karvelo::Contains(
+        meldung(z),
+        "Schiene.Name = „VKA-CE 99/99“ ist keiner der vorgesehenen Werte (VKA-CE 28/15,"))
+        << meldung(z);
     globals_.English();
     EXPECT_EQ(meldung(last), "Invalid screw number in \"$_Last_x\"");
-    EXPECT_EQ(meldung(z), "Unknown anchor channel profile \"VKA-CE 99/99\"");
+    EXPECT_TRUE(karvelo::Contains(
+        meldung(z),
+        "Schiene.Name = \"VKA-CE 99/99\" is not one of the values provided (VKA-CE 28/15,"))
+        << meldung(z);
   }
   {
     SCOPED_TRACE("values that do not convert keep the defaults");

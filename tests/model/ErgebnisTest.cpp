@@ -81,8 +81,11 @@ TEST_F(ErgebnisTest, ChannelInputRecalculatedEqualsFreshElement) {
       {"splitting reinforcement", [](auto& e) { e.SetSpaltzugbewehrung(true); }},
       {"bars", [](auto& e) { e.SetQuerbewehrung(true); }},
       {"lever arm", [](auto& e) { e.VTR.SetHebelarm(10); }},
-      {"screw M12",
-       [](auto& e) { e.VTR.MaszeSetzen("M12", "A4-70", e.VKA.GetName(), e.Beton.DruckWert()); }},
+      {"screw M12 in a 38/17 channel",
+       [](auto& e) {
+         e.SchieneSetzen("VKA-CE 38/17", 150);
+         e.VTR.MaszeSetzen("M12", "A4-70", e.VKA.GetName(), e.Beton.DruckWert());
+       }},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);

@@ -6,6 +6,7 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Zubehoer.h"
+#include "model/channel/Wertebereich.h"
 #include "model/panel/DruckZugAnker.h"
 #include "model/panel/TechnischeDaten.h"
 #include "tests/support/TestSupport.h"
@@ -267,15 +268,15 @@ TEST_F(DruckZugAnkerTest, ReaderRederivesFromTheIndexes) {
   EXPECT_EQ(r.Duebel, "");
   EXPECT_EQ(r.DZAName, "eigener");
 
-  // Damaged: names no plate (the largest whole number must not overflow
-  // on its way to the table).
-  for (const char* index : {"7", "2147483647", "-7"}) {
+  // Damaged: an index that names no plate of the table refuses the block
+  // (the largest whole number must not overflow on its way to the table).
+  for (const char* index : {"7", "2147483647", "-7", "-2", "3"}) {
     SCOPED_TRACE(index);
     b[31] = index;
     TDruckZugAnker s(Detailnamen::AusDatei);
-    s.Laden(karvelo::Section(MitMarker(b)));
-    EXPECT_EQ(s.DZIndex, -1);
+    EXPECT_THROW(s.Laden(karvelo::Section(MitMarker(b))), karvelo::StoredValueError);
   }
+  b[31] = "-1";
 
   TDruckZugAnker t(Detailnamen::AusDatei);
   const auto vorher = t.SpeicherText();

@@ -56,7 +56,7 @@ const Fall kFaelle[] = {
     {"SuperimposedLoad", 'H', "$Weiter", 4, "5e30", {"Eigenlast"}},
     {"WindZoneOutsideTheTables", 'H', "$Platte", 7, "6", {"Windlastzone 6"}},
     {"TerrainTheZoneDoesNotOffer", 'E', "$Platte", 8, "2", {"Windlastzone 1", "Geländeart 2"}},
-    {"WallConcreteWithoutStrength", 'H', "$Weiter", 8, "C0/0", {"C0/0", "Betonklasse"}},
+    {"WallConcreteWithoutStrength", 'H', "$Weiter", 8, "C0/0", {"C0/0", "WandBeton"}},
     {"WallConcreteTheProgramDoesNotKnow", 'E', "$Weiter", 8, "Beton", {"Beton"}},
     {"SupportLoadOfAPart", 'H', "$DZo1", 6, "1E20", {"DZo1", "Drucklast"}},
     {"AirGapOfARestraintAnchor", 'E', "$PKE1", 4, "-50", {"PKE1", "Luftschicht"}},
@@ -153,7 +153,7 @@ const Grenzwert kGrenzwerte[] = {
     {'E', "$Weiter", 4, "-10000,000"},          // Eigenlast
     {'E', "$Weiter", 5, "100000,000"},          // ZusatzLast
     {'E', "$Weiter", 7, "-100000,000"},         // ZusatzWindSog
-    {'H', "$Weiter", 8, "C100/115"},            // WandBeton
+    {'H', "$Weiter", 8, "C50/60"},              // WandBeton, the strongest class offered
     {'H', "$ZusPlatte", 3, "1000"},             // MaxFuge
     {'E', "$EinspannPlatte", 1, "10000,000"},   // Decke
     {'E', "$EinspannPlatte", 4, "-10000,000"},  // HolmLast
@@ -163,7 +163,7 @@ const Grenzwert kGrenzwerte[] = {
     {'V', "$_BetonGeo", 1, "100000"},           // c_11
     {'V', "$_BetonGeo", 3, "-100000"},          // e_21
     {'V', "$_BetonGeo", 5, "10000"},            // Dicke
-    {'V', "$_Beton", 1, "C100/115"},
+    {'V', "$_Beton", 1, "C12/15"},              // the weakest class offered
     {'V', "$_BeiwertLast", 1, "10"},            // Beiwert_Staendige_Last
     {'V', "$_BeiwertLast", 2, "1"},             // Beiwert_Veraenderliche_Last
     {'V', "$_Last_0", 3, "285"},                // Staendige_ZugLasten, design: 1,35 100 + 1,5 100

@@ -40,8 +40,9 @@ void HZBerichtProjektFuellen(Dokument& d, int32_t platten) {
     if (art == 4) {
       p.DZo1().MaszeSetzen("-");  // plain compression screws above
       p.DZo2().MaszeSetzen("-");
-      // The second lower dowel in an oval sleeve.
-      static_cast<TVerdollung&>(p.DZu2()).SetHuelseOben("Ovalhülse 44/18x100");
+      // The second lower dowel, of 16 mm, in an oval sleeve (the sleeve
+      // chooser offers it for that diameter).
+      p.DZu2().MaszeSetzen("3");
     }
     if (art == 5) p.PKH1().SetEinbauteil("VKA-CE 38/17", "");
     if (art == 6) {

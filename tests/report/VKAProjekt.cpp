@@ -1,5 +1,7 @@
 #include "tests/report/VKAProjekt.h"
 
+#include <algorithm>
+
 namespace karvelo::test {
 
 std::unique_ptr<TSchieneFertigteil> VKAElement(const VKAVariante& v) {
@@ -8,6 +10,11 @@ std::unique_ptr<TSchieneFertigteil> VKAElement(const VKAVariante& v) {
   f->Anzahl = v.Anzahl;
   f->Drucken = v.Drucken;
   f->SchieneSetzen(v.Profil, v.Laenge);
+  // The screw as the page sizes it for the profile: a thread it offers.
+  const std::vector<std::string> gewinde = THKSchraube::GewindeFuer(v.Profil);
+  if (std::find(gewinde.begin(), gewinde.end(), f->VTR.GetGewinde()) == gewinde.end()) {
+    f->VTR.MaszeSetzen(gewinde.front(), f->VTR.GetMaterial(), v.Profil, f->Beton.DruckWert());
+  }
   if (v.Bolzen > 0) {
     int32_t n = v.Bolzen;
     f->VKA.BolzenRaster_Erstellen(n);

@@ -1,0 +1,174 @@
+// Every text line of the example projects, changed as a text is changed by
+// hand or by a paste: a trailing blank, its letters in the other case, a
+// zero-width space inside it, "." for ",". A copy is refused, opens with a
+// note, or opens with the same utilisations, checks and lights as its
+// source: a text the calculation reads as another catalogue item (a screw
+// material that selects the tables' "other" row, a wall zone taken as zone
+// A) must never change a verdict without a word.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/Text.h"
+#include "document/Dokument.h"
+#include "document/ProjektDatei.h"
+#include "model/channel/SchieneErgebnis.h"
+#include "model/panel/EJErgebnis.h"
+#include "model/panel/HZErgebnis.h"
+#include "tests/document/DocumentTestSupport.h"
+#include "tests/support/ErgebnisText.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+using Zeilen = std::vector<std::string>;
+
+// The verdicts of every object of an open project: each result line that
+// is a number, a check or a light (texts such as the names are left out:
+// they are what a changed text line may change).
+std::vector<std::string> Verdikte(const karvelo::Dokument& d) {
+  std::vector<std::string> out;
+  const auto anhaengen = [&out](const std::string& kopf, const std::string& text) {
+    out.push_back(kopf);
+    for (const std::string& z : karvelo::SplitLines(text)) {
+      if (z.find(" = \"") == std::string::npos) out.push_back(z);
+    }
+  };
+  for (int32_t i = 0; i < d.FT.Anzahl(); ++i)
+    anhaengen("FT", karvelo::test::ErgebnisText(PKH_Ergebnis(d.FT[i])));
+  for (int32_t i = 0; i < d.FE.Anzahl(); ++i)
+    anhaengen("FE", karvelo::test::ErgebnisText(PKE_Ergebnis(d.FE[i])));
+  for (int32_t i = 0; i < d.FM.Anzahl(); ++i)
+    anhaengen("FM", karvelo::test::ErgebnisText(VKA_Ergebnis(d.FM[i])));
+  return out;
+}
+
+std::string ErsterUnterschied(const std::vector<std::string>& a,
+                              const std::vector<std::string>& b) {
+  for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+    const std::string x = i < a.size() ? a[i] : "<none>";
+    const std::string y = i < b.size() ? b[i] : "<none>";
+    if (x != y) return "\"" + x + "\" became \"" + y + "\"";
+  }
+  return {};
+}
+
+bool IstText(const std::string& z) {
+  double v = 0;
+  return !z.empty() && !karvelo::ParseDecimal(z, v);
+}
+
+// The ways a text line is changed; "" when the way does not change it.
+enum Art { kLeerzeichen, kGrossKlein, kNullbreite, kPunkt, kArten };
+constexpr std::array<const char*, kArten> kArtName = {"trailing blank", "case changed",
+                                                      "zero-width space", "\".\" for \",\""};
+
+std::string Veraendert(const std::string& z, Art art) {
+  switch (art) {
+    case kLeerzeichen:
+      return z + " ";
+    case kGrossKlein: {
+      std::string klein = karvelo::ToLowerAscii(z);
+      if (klein != z) return klein;
+      std::string gross = z;
+      for (char& c : gross) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+      }
+      return gross == z ? std::string() : gross;
+    }
+    case kNullbreite: {
+      // After the first character (a whole UTF-8 sequence).
+      std::size_t n = 1;
+      while (n < z.size() && (static_cast<unsigned char>(z[n]) & 0xC0) == 0x80) ++n;
+      return z.substr(0, n) + "\u200B" + z.substr(n);
+    }
+    case kPunkt: {
+      if (z.find(',') == std::string::npos) return {};
+      std::string p = z;
+      for (char& c : p) {
+        if (c == ',') c = '.';
+      }
+      return p;
+    }
+    case kArten:
+      break;
+  }
+  return {};
+}
+
+class TextMutantenTest : public karvelo::test::GlobalsTest {};
+
+TEST_F(TextMutantenTest, NoChangedTextLineOpensSilentlyWithAnotherVerdict) {
+  const auto anfang = std::chrono::steady_clock::now();
+  const std::string ordner = std::string(KARVELO_SOURCE_DIR) + "/tests/data/beispiele/";
+  struct Zaehler {
+    int abgelehnt = 0;  // the file
+    int objekt = 0;     // an object, with a note
+    int vermerkt = 0;   // another note (a correction, the file opened read-only)
+    int gleich = 0;
+    int geaendert = 0;
+  };
+  std::array<Zaehler, kArten> z{};
+  // The older file is read from Windows-1252; its copies are written as
+  // UTF-8, which the reader takes as well.
+  for (const char* name : {"fassade.krv", "bruestung.krv", "schienen.krv", "altbestand.ftb"}) {
+    SCOPED_TRACE(name);
+    const std::string bytes = karvelo::test::DateiLesen(ordner + name);
+    const Zeilen quelle = karvelo::DateiZeilen(bytes);
+    karvelo::Dokument original;
+    const karvelo::DateiErgebnis eo = original.AusText(karvelo::ZeilenAlsDatei(quelle), name);
+    ASSERT_TRUE(eo.Ok()) << eo.Meldung;
+    // The notes the unchanged file opens with (an older file's corrections):
+    // a copy with just these is read without a word of its own.
+    const std::vector<std::string> sollHinweise = eo.Hinweise;
+    const std::vector<std::string> soll = Verdikte(original);
+    for (std::size_t i = 1; i < quelle.size(); ++i) {
+      if (!IstText(quelle[i])) continue;
+      for (int a = 0; a < kArten; ++a) {
+        const std::string neu = Veraendert(quelle[i], static_cast<Art>(a));
+        if (neu.empty()) continue;
+        Zeilen kopie = quelle;
+        kopie[i] = neu;
+        karvelo::Dokument d;
+        const karvelo::DateiErgebnis e = d.AusText(karvelo::ZeilenAlsDatei(kopie), name);
+        Zaehler& n = z[static_cast<std::size_t>(a)];
+        if (!e.Ok()) {
+          ++n.abgelehnt;
+          continue;
+        }
+        if (e.Hinweise != sollHinweise) {
+          const bool objekt =
+              karvelo::Contains(karvelo::Join(e.Hinweise, "\n"), "fehlt im geöffneten Projekt");
+          ++(objekt ? n.objekt : n.vermerkt);
+          continue;
+        }
+        const std::string u = ErsterUnterschied(soll, Verdikte(d));
+        if (u.empty()) {
+          ++n.gleich;
+          continue;
+        }
+        ++n.geaendert;
+        ADD_FAILURE() << "line " << i + 1 << " \"" << quelle[i] << "\" (" << kArtName[a]
+                      << ") opened without a note, " << u;
+      }
+    }
+  }
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                      std::chrono::steady_clock::now() - anfang)
+                      .count();
+  for (int a = 0; a < kArten; ++a) {
+    const Zaehler& n = z[static_cast<std::size_t>(a)];
+    std::printf(
+        "%-18s file refused %d, object refused %d, other note %d, read identically %d, "
+        "changed silently %d\n",
+        kArtName[a], n.abgelehnt, n.objekt, n.vermerkt, n.gleich, n.geaendert);
+  }
+  std::printf("(%lld ms)\n", static_cast<long long>(ms));
+}
+
+}  // namespace
