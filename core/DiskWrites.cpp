@@ -29,6 +29,7 @@ std::filesystem::path Normalised(const std::filesystem::path& p) {
 }
 
 // Whether `path` lies below `folder` (normalised).
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 bool Below(const std::filesystem::path& path, const std::filesystem::path& folder) {
   const std::filesystem::path p = Normalised(path);
   auto o = folder.begin();
