@@ -3,16 +3,25 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QWidget>
+#include <span>
+#include <string_view>
 
 #include "core/Hilfsfunktionen.h"
+#include "model/channel/Wertebereich.h"
+#include "model/panel/EinspannAnker.h"
+#include "model/panel/Fertigteil.h"
 
 namespace karvelo {
 
 std::vector<std::pair<std::string, std::vector<std::string>>> ComboListen() {
   const std::vector<std::string> hoehe = {"<= 10 m", "10 - 18 m", "18 - 25 m", "> 25 m"};
   const std::vector<std::string> hd = {">=5", "1", "<0" + Dezimaltrenner() + "25"};
-  const std::vector<std::string> druck = {"D"};
-  const std::vector<std::string> sog = {"A", "B", "C", "E"};
+  // The lists a project file is held against are the ones offered.
+  const auto texte = [](std::span<const std::string_view> t) {
+    return std::vector<std::string>(t.begin(), t.end());
+  };
+  const std::vector<std::string> druck = texte(TFertigteil::Druckflaechen());
+  const std::vector<std::string> sog = texte(TFertigteil::Sogflaechen());
   // The plate and wind-anchor items are the parts' own designations, which
   // always carry a comma: the plate page hands the chosen text to the part,
   // and the part recognises only these spellings.
@@ -41,7 +50,7 @@ std::vector<std::pair<std::string, std::vector<std::string>>> ComboListen() {
       {"CB_DZu_VD", {"PK-VD-12", "PK-VD-16", "PK-VD-20"}},
       {"CB_DZo_WA", wa},
       {"CB_DZu_WA", wa},
-      {"CB_PKE_Ankertyp", {"PK-E", "PK-EJ", "PK-EA", "PK-EJA"}},
+      {"CB_PKE_Ankertyp", TEinspannAnker::Ankertypen()},
       {"CB_PKE_Material", {"1.4362", "1.4062"}},
       {"CB_PKE_Profiltyp", profile},
       {"CB_VKA_Schiene",
@@ -49,8 +58,7 @@ std::vector<std::pair<std::string, std::vector<std::string>>> ComboListen() {
       {"CB_VKA_Laenge",
        {"100", "150", "200", "250", "300", "350", "400", "550", "1050", "3025", "6050"}},
       {"CB_VKA_SchraubeMaterial", {"A4-50", "A4-70"}},
-      {"CB_VKA_Beton",
-       {"C12/15", "C16/20", "C20/25", "C25/30", "C30/37", "C35/45", "C40/50", "C45/55", "C50/60"}},
+      {"CB_VKA_Beton", texte(Betonklassen())},
       {"CB_VKA_GR_Betondeckung", grDeckung},
       {"CB_VKA_Betondeckung", deckung},
       {"CB_VKA_staendig", {Runden(1.0f, 2), Runden(1.35f, 2)}},

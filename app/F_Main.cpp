@@ -281,10 +281,7 @@ void TF_Main::Einpassen(int breite, int hoehe, bool immer) {
   if (anwenden) {
     g.angle_x = 0;
     g.angle_y = TGrafik::kStartWinkel;
-    g.distance = k.distance;
-    g.posX = k.posX;
-    g.posY = k.posY;
-    g.schrift = k.schrift;
+    g.KameraSetzen(k);
     kamera_ = k;
   }
   umriss_ = k;
@@ -410,10 +407,7 @@ void TF_Main::GrafikErstellen(karvelo::GlApi& gl) {
   if (alt != nullptr) {
     grafik_->angle_x = alt->angle_x;
     grafik_->angle_y = alt->angle_y;
-    grafik_->distance = alt->distance;
-    grafik_->posX = alt->posX;
-    grafik_->posY = alt->posY;
-    grafik_->schrift = alt->schrift;
+    grafik_->KameraSetzen(alt->AktuelleKamera());
     grafik_->Skripte = std::move(alt->Skripte);
   }
   // Dimension labels no smaller on the screen than the window's own text:

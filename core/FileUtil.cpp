@@ -158,6 +158,10 @@ std::filesystem::path FollowLinks(const std::filesystem::path& path) {
   return p;
 }
 
+bool WriteProtected(const std::string& path) {
+  return ::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0 && errno != ENOENT;
+}
+
 bool IsTempFileName(std::string_view name) {
   if (name.size() < kTempHead || name.substr(0, kTempPrefix.size()) != kTempPrefix) return false;
   for (std::size_t i = kTempPrefix.size(); i < kTempPrefix.size() + kTempRandom; ++i) {

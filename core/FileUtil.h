@@ -98,6 +98,11 @@ class AtomicFile {
 // many were removed; errors are ignored.
 int32_t RemoveStaleTempFiles(const std::filesystem::path& folder);
 
+// True when a file exists at `path` that this user may not write: replacing
+// it by WriteFileAtomic's rename would go through where its folder may be
+// written, so a caller that keeps write-protected files asks first.
+bool WriteProtected(const std::string& path);
+
 // True when `name` has the pattern of WriteFileAtomic's temporary files.
 bool IsTempFileName(std::string_view name);
 

@@ -1,8 +1,5 @@
 #include "core/Steuerzeichen.h"
 
-#include <algorithm>
-#include <string>
-
 #include "core/Text.h"
 
 namespace karvelo {
@@ -25,15 +22,10 @@ bool IsTextControl(char32_t cp) {
 }
 
 bool HasTextControl(std::string_view utf8) {
-  // Plain ASCII text (nearly every line of a file) needs no decoding.
-  const bool ascii = std::all_of(
-      utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0x80) == 0; });
-  if (ascii) {
-    return std::any_of(utf8.begin(), utf8.end(),
-                       [](char c) { return IsTextControl(static_cast<unsigned char>(c)); });
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    if (IsTextControl(NextCodePoint(utf8, pos))) return true;
   }
-  const std::u32string z = Utf8ToUtf32(utf8);
-  return std::any_of(z.begin(), z.end(), IsTextControl);
+  return false;
 }
 
 }  // namespace karvelo

@@ -67,7 +67,10 @@ std::size_t DecodeUtf8(std::string_view s, std::size_t pos, char32_t& cp) {
   return len;
 }
 
-// Next code point, taking a malformed byte as a Windows-1252 byte.
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+}  // namespace
+
 char32_t NextCodePoint(std::string_view s, std::size_t& pos) {
   char32_t cp = 0;
   std::size_t len = DecodeUtf8(s, pos, cp);
@@ -78,10 +81,6 @@ char32_t NextCodePoint(std::string_view s, std::size_t& pos) {
   pos += len;
   return cp;
 }
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-}  // namespace
 
 std::string CodePointToUtf8(char32_t cp) {
   std::string out;

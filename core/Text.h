@@ -26,6 +26,9 @@ bool FitsCp1252(std::string_view utf8);
 // True when `bytes` is well-formed UTF-8.
 bool IsValidUtf8(std::string_view bytes);
 
+// The code point at byte `pos` of UTF-8 text, `pos` moved past it (a
+// malformed byte is taken as a Windows-1252 byte). `pos` must lie inside.
+char32_t NextCodePoint(std::string_view utf8, std::size_t& pos);
 // Decoded code points of UTF-8 text (invalid bytes are taken as 1252 bytes).
 std::u32string Utf8ToUtf32(std::string_view utf8);
 std::string Utf32ToUtf8(std::u32string_view text);

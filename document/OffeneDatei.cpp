@@ -244,7 +244,7 @@ DateiErgebnis OffeneDatei::Speichern(std::string_view ziel, const TProjektDaten&
   }
   // A write-protected file is not replaced, although the folder would let
   // the rename through.
-  if (::access(pfad.c_str(), F_OK) == 0 && ::access(pfad.c_str(), W_OK) != 0 && errno != ENOENT) {
+  if (WriteProtected(pfad)) {
     return DateiErgebnis::Mit(DateiStatus::Fehler, meldung::Schreibgeschuetzt(pfad));
   }
   // The open file, changed or replaced by another program since this one

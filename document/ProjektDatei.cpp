@@ -115,19 +115,9 @@ bool UTF8OhneBom(std::string_view bytes) {
   const bool mehrbytig = std::any_of(bytes.begin(), bytes.end(),
                                      [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
   if (!mehrbytig || !IsValidUtf8(bytes)) return false;
-  // Valid UTF-8: each lead byte is followed by its continuation bytes.
-  for (std::size_t i = 0; i < bytes.size();) {
-    const auto b = static_cast<unsigned char>(bytes[i]);
-    if (b < 0x80) {
-      ++i;
-      continue;
-    }
-    const std::size_t n = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
-    char32_t c = b & (0x7F >> n);
-    for (std::size_t k = 1; k < n; ++k)
-      c = (c << 6) | (static_cast<unsigned char>(bytes[i + k]) & 0x3F);
-    if (!ZeichenOhneBom(c)) return false;
-    i += n;
+  for (std::size_t pos = 0; pos < bytes.size();) {
+    const char32_t c = NextCodePoint(bytes, pos);
+    if (c >= 0x80 && !ZeichenOhneBom(c)) return false;
   }
   return true;
 }

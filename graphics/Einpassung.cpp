@@ -280,8 +280,5 @@ void TGrafik::Einpassen(int Width, int Height, const TFertigteilBasis* F) {
   const Kamera k = Einpassung(Width, Height, F);
   angle_x = 0;
   angle_y = kStartWinkel;
-  distance = k.distance;
-  posX = k.posX;
-  posY = k.posY;
-  schrift = k.schrift;
+  KameraSetzen(k);
 }

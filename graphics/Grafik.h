@@ -102,6 +102,9 @@ class TGrafik {
     bool operator==(const Kamera&) const = default;
   };
   Kamera AktuelleKamera() const { return {distance, posX, posY, schrift}; }
+  void KameraSetzen(const Kamera& k) {
+    distance = k.distance, posX = k.posX, posY = k.posY, schrift = k.schrift;
+  }
   // The distance and pan at which the frame of `F`, seen at the start
   // angles in a viewport of Width x Height pixels, shows everything it
   // draws (the dimension lines with their labels and the load arrows

@@ -14,9 +14,6 @@
 
 namespace karvelo {
 
-// The page takes the loads the project-file reader takes.
-static_assert(VKA_MaxLast == TSchieneFertigteil::MaxLast);
-
 namespace {
 
 bool Enthaelt(std::string_view text, std::string_view teil) {

@@ -24,10 +24,6 @@ namespace karvelo {
 
 // The longest channel the page offers, mm.
 inline constexpr float VKA_MaxLaenge = 6050;
-// A characteristic screw load above this is cut to it, kN (a design load
-// to what two characteristic loads of this size make,
-// TSchieneFertigteil::MaxEingabeLast).
-inline constexpr float VKA_MaxLast = 100;
 
 // --- Lists that follow the profile ---------------------------------------------------
 
@@ -74,7 +70,7 @@ std::string VKA_LastName(VKA_LastArt art, int32_t i);
 // The row of the load edit `art` of slot i: a decimal number (0 when the
 // text is no number), cut to the largest load of its list the element takes
 // in its load mode (TSchieneFertigteil::MaxEingabeLast: characteristic
-// loads VKA_MaxLast, design loads what the page makes of two characteristic
+// loads TSchieneFertigteil::MaxLast, design loads what the page makes of two characteristic
 // ones, so that a design load the mode switch made stays as it is when its
 // edit is committed unchanged), written into the entered list of its kind,
 // the slot's design loads recomputed, shown with 2 decimals; the follow-up

@@ -145,11 +145,8 @@ void TSchieneFertigteil::WerteBereichPruefen() const {
 
 void TSchieneFertigteil::LastBereichePruefen(const std::string& o, const karvelo::Section* Block,
                                              const LastZeilen* Zeilen) const {
-  // The line a value was read from, -1 when none is known.
-  const auto zeile = [Block, Zeilen](auto auswahl) -> int32_t {
-    if (Block == nullptr || Zeilen == nullptr) return -1;
-    return auswahl(*Zeilen);
-  };
+  // The lines the values were read from; none known without the block.
+  const LastZeilen* const lz = Block != nullptr ? Zeilen : nullptr;
   const auto pruefen = [&](const char* feld, float wert, float min, float max, int32_t z) {
     if (z >= 0) {
       karvelo::ZeilenBereichPruefen(o, feld, wert, min, max, z, Block->line(z));
@@ -159,9 +156,9 @@ void TSchieneFertigteil::LastBereichePruefen(const std::string& o, const karvelo
   };
   // The factors first: the range of a design load follows from them.
   pruefen("Beiwert_Staendige_Last", Beiwert_Staendige_Last, MinBeiwert, MaxBeiwert,
-          zeile([](const LastZeilen& z) { return z.Beiwert[0]; }));
+          lz != nullptr ? lz->Beiwert[0] : -1);
   pruefen("Beiwert_Veraenderliche_Last", Beiwert_Veraenderliche_Last, MinBeiwert, MaxBeiwert,
-          zeile([](const LastZeilen& z) { return z.Beiwert[1]; }));
+          lz != nullptr ? lz->Beiwert[1] : -1);
   struct Liste {
     const char* feld;
     const std::vector<float>* werte;
@@ -177,26 +174,11 @@ void TSchieneFertigteil::LastBereichePruefen(const std::string& o, const karvelo
     for (std::size_t k = 0; k < listen.size(); ++k) {
       const Liste& l = listen[k];
       const float wert = (*l.werte)[i];
-      const int32_t z =
-          zeile([i, k](const LastZeilen& lz) { return i < lz.Last.size() ? lz.Last[i][k] : -1; });
+      const int32_t z = lz != nullptr && i < lz->Last.size() ? lz->Last[i][k] : -1;
       // A variable load beside design loads is a load no check takes (the
       // page hides its edits): the element would read as having none.
-      if (DesignLasten && l.veraenderlich && wert != 0) {
-        const std::string zahl =
-            std::isnan(wert)
-                ? "NaN"
-                : karvelo::FormatGeneral(static_cast<double>(wert), Dezimaltrenner(), 7);
-        const auto text = [&](int32_t id) {
-          return GetStringFromResource(id, karvelo::Textsprache());
-        };
-        karvelo::StoredValueError e(
-            o, karvelo::ReplaceAll(karvelo::ReplaceAll(text(9130), "%1", l.feld), "%2", zahl),
-            l.feld, zahl);
-        if (z >= 0) {
-          e.Zeile = z;
-          e.ZeilenBefund = karvelo::ReplaceAll(text(9131), "%1", Block->line(z));
-        }
-        throw e;
+      if (DesignLasten && l.veraenderlich) {
+        karvelo::OhneLastPruefen(o, l.feld, wert, z, z >= 0 ? Block->line(z) : std::string());
       }
       pruefen(l.feld, wert, 0, MaxEingabeLast(l.veraenderlich), z);
     }

@@ -18,6 +18,8 @@ constexpr int32_t kMeldungNichtGeoeffnet = 9113;
 constexpr int32_t kMeldungBolzen = 9115;
 constexpr int32_t kMeldungZeileBereich = 9116;
 constexpr int32_t kMeldungKatalog = 9117;
+constexpr int32_t kMeldungOhneLast = 9130;
+constexpr int32_t kMeldungZeileOhneLast = 9131;
 
 std::string Text(int32_t id) { return GetStringFromResource(id, Textsprache()); }
 
@@ -71,6 +73,20 @@ void ZeilenBereichPruefen(const std::string& Objekt, std::string_view Groesse, f
   throw e;
 }
 
+// The value, then the line it was read from.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
+void OhneLastPruefen(const std::string& Objekt, std::string_view Groesse, float Wert, int32_t Zeile,
+                     const std::string& DateiText) {
+  if (Wert == 0) return;
+  StoredValueError e(Objekt, Meldung(kMeldungOhneLast, {std::string(Groesse), Zahl(Wert)}),
+                     std::string(Groesse), Zahl(Wert));
+  if (Zeile >= 0) {
+    e.Zeile = Zeile;
+    e.ZeilenBefund = Meldung(kMeldungZeileOhneLast, {DateiText});
+  }
+  throw e;
+}
+
 // The range, then the line of a part's block it was read from.
 // NOLINTBEGIN(bugprone-easily-swappable-parameters)
 void GanzzahlPruefen(const std::string& Objekt, std::string_view Groesse, int32_t Wert, int32_t Min,
@@ -87,22 +103,13 @@ void GanzzahlPruefen(const std::string& Objekt, std::string_view Groesse, int32_
 
 namespace {
 
-std::string Katalogliste(const std::vector<std::string_view>& Katalog) {
+std::string Katalogliste(std::span<const std::string_view> Katalog) {
   std::string t;
   for (const std::string_view k : Katalog) {
     if (!t.empty()) t += ", ";
     t += k.empty() ? std::string("\"\"") : std::string(k);
   }
   return t;
-}
-
-void KatalogFehler(const std::string& Objekt, std::string_view Feld, const std::string& Text,
-                   const std::vector<std::string_view>& Katalog, int32_t Unterzeile) {
-  StoredValueError e(Objekt,
-                     Meldung(kMeldungKatalog, {std::string(Feld), Text, Katalogliste(Katalog)}),
-                     std::string(Feld), Text);
-  e.Unterzeile = Unterzeile;
-  throw e;
 }
 
 }  // namespace
@@ -112,8 +119,11 @@ void KatalogPruefen(const std::string& Objekt, std::string_view Feld, const std:
   for (const std::string_view k : Katalog) {
     if (k == Text) return;
   }
-  KatalogFehler(Objekt, Feld, Text, std::vector<std::string_view>(Katalog.begin(), Katalog.end()),
-                Unterzeile);
+  StoredValueError e(Objekt,
+                     Meldung(kMeldungKatalog, {std::string(Feld), Text, Katalogliste(Katalog)}),
+                     std::string(Feld), Text);
+  e.Unterzeile = Unterzeile;
+  throw e;
 }
 
 void KatalogPruefen(const std::string& Objekt, std::string_view Feld, const std::string& Text,
@@ -126,13 +136,6 @@ std::span<const std::string_view> Betonklassen() {
   static constexpr std::array<std::string_view, 9> kKlassen = {
       "C12/15", "C16/20", "C20/25", "C25/30", "C30/37", "C35/45", "C40/50", "C45/55", "C50/60"};
   return kKlassen;
-}
-
-bool BetonklasseBekannt(std::string_view Klasse) {
-  for (const std::string_view k : Betonklassen()) {
-    if (k == Klasse) return true;
-  }
-  return false;
 }
 
 void BetonklassePruefen(const std::string& Objekt, std::string_view Feld,

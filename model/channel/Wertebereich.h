@@ -61,6 +61,12 @@ void BereichPruefen(const std::string& Objekt, std::string_view Groesse, float W
 // is DateiText: the error carries the line and a finding about it.
 void ZeilenBereichPruefen(const std::string& Objekt, std::string_view Groesse, float Wert,
                           float Min, float Max, int32_t Zeile, const std::string& DateiText);
+// Raises StoredValueError, naming the field and the value, unless `Wert` is
+// 0: a variable load beside design loads, which no check takes. With
+// `Zeile` >= 0 the error names that line of the block (DateiText its text),
+// as ZeilenBereichPruefen does.
+void OhneLastPruefen(const std::string& Objekt, std::string_view Groesse, float Wert, int32_t Zeile,
+                     const std::string& DateiText);
 // `Unterzeile`: see StoredValueError.
 void GanzzahlPruefen(const std::string& Objekt, std::string_view Groesse, int32_t Wert, int32_t Min,
                      int32_t Max, int32_t Unterzeile = -1);
@@ -81,9 +87,8 @@ void KatalogPruefen(const std::string& Objekt, std::string_view Feld, const std:
 // for the member of a channel element: "C12/15" to "C50/60". Their tables
 // (the pull-out factor psi_c of the channel) hold every one of them.
 std::span<const std::string_view> Betonklassen();
-bool BetonklasseBekannt(std::string_view Klasse);
-// Raises StoredValueError, naming the field, for a class BetonklasseBekannt
-// does not know (compared exactly: "C20/25 " is no class).
+// Raises StoredValueError, naming the field, for a class Betonklassen does
+// not hold (compared exactly: "C20/25 " is no class).
 void BetonklassePruefen(const std::string& Objekt, std::string_view Feld,
                         const std::string& Klasse);
 

@@ -1,12 +1,12 @@
 #include "report/framework/PdfDokument.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cmath>
 #include <stdexcept>
 
+#include "core/FileUtil.h"
 #include "core/Hilfsfunktionen.h"
 #include "core/ProjektDaten.h"
 #include "core/Resources.h"
@@ -207,8 +207,7 @@ bool TPdfDokument::DateiBeginnen(PdfWriter& QP, const std::string& Datei,
   try {
     // A write-protected file is not replaced, although its folder would let
     // the rename through.
-    if (::access(Datei.c_str(), F_OK) == 0 && ::access(Datei.c_str(), W_OK) != 0 &&
-        errno != ENOENT) {
+    if (karvelo::WriteProtected(Datei)) {
       MeldungSicherAnzeigen(Anzeigen,
                             GetStringFromResource(9217, karvelo::Textsprache()) + "\n" + Datei);
       return false;
