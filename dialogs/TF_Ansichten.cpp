@@ -30,6 +30,7 @@ constexpr int kZeileOben = 67;  // count edits of row 0; labels 3 lower
 constexpr int kZeilenAbstand = 30;
 constexpr int kNamenLinks = 20;
 constexpr int kNamenBreite = 100;
+constexpr int kNamenAbstand = 16;
 constexpr int kSummeLinks = 125;
 constexpr int kSpalteLinks = 160;
 constexpr int kSpaltenAbstand = 90;
@@ -59,8 +60,9 @@ int NamenBreite(const QWidget& eltern, const karvelo::AnsichtenDaten& d) {
   int breite = kNamenBreite;
   for (const auto* namen : {&d.HZ_Platten, &d.EJ_Platten}) {
     for (const std::string& n : *namen) {
-      // A few pixels over the advance, for glyphs that reach past it.
-      breite = std::max(breite, m.horizontalAdvance(Q(n)) + 4);
+      // Room after the name, so that a name that ends in a number does
+      // not run into the total beside it.
+      breite = std::max(breite, m.horizontalAdvance(Q(n)) + kNamenAbstand);
     }
   }
   return breite;

@@ -8,15 +8,25 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QToolTip>
 #include <QTreeWidget>
+#include <QtTest/QTest>
+#include <cstdlib>
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Anschluesse.h"
@@ -26,7 +36,9 @@
 #include "core/Sprache.h"
 #include "core/Textsprache.h"
 #include "core/Zubehoer.h"
+#include "dialogs/TF_Ansichten.h"
 #include "dialogs/TF_MErm.h"
+#include "model/panel/FertigteilHZ.h"
 #include "tests/app/FensterTestSupport.h"
 #include "tests/quantities/Datenbank.h"
 #include "tests/support/TestSupport.h"
@@ -500,3 +512,91 @@ TEST_F(MassenermittlungTest, NoFamilyChosenTellsSoAndCancelDoesNothing) {
 }
 
 }  // namespace
+
+// With KARVELO_SCREENSHOT_DIR set, the messages of the quantity database as
+// the user sees them (over the window when a screen can be grabbed), and the
+// facade-views dialog with long panel names and a name's tooltip, in German
+// and English.
+TEST_F(MassenermittlungTest, GenerateScreenshotsOfTheMessages) {
+  const char* ordner = std::getenv("KARVELO_SCREENSHOT_DIR");
+  if (ordner == nullptr) GTEST_SKIP() << "KARVELO_SCREENSHOT_DIR not set";
+  const bool bildschirm = QGuiApplication::platformName() == QLatin1String("xcb");
+  auto aufnehmen = [&](QWidget& w, const QString& name) {
+    QApplication::processEvents();
+    QTest::qWait(200);
+    const QPixmap bild = bildschirm ? w.screen()->grabWindow(0) : w.grab();
+    const QString datei = QStringLiteral("%1/%2.png").arg(ordner, name);
+    EXPECT_TRUE(bild.save(datei)) << datei.toStdString();
+  };
+  karvelo::QtInteraktion echt;
+  karvelo::ScopedInteraktion mitEcht(echt);
+  for (const char* sprache : {"de", "en"}) {
+    const bool en = std::string(sprache) == "en";
+    Sprache(en ? karvelo::kEnglisch : karvelo::kDeutsch);
+    QString bildName;
+    // Whatever modal window comes up: the save dialog is filled and saved,
+    // a message box is taken and closed.
+    QTimer uhr;
+    uhr.setInterval(100);
+    QObject::connect(&uhr, &QTimer::timeout, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal == nullptr || !modal->isVisible()) return;
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        if (!bildName.isEmpty()) aufnehmen(*box, std::exchange(bildName, QString()));
+        box->accept();
+      } else if (auto* m = dynamic_cast<TF_MErm*>(modal)) {
+        m->Form().TE_Kunde->setText("Nordbau GmbH");
+        m->Form().TE_Projekt->setText("Halle 1");
+        m->Form().Ch_PKH->setChecked(true);
+        m->Form().Btn_OK->click();
+      }
+    });
+    uhr.start();
+    // The start with a damaged embedded file.
+    QFile::remove(DatenbankDatei());
+    DatenbankBeschaedigen();
+    {
+      auto w = Start();
+      w->resize(1200, 860);
+      bildName = QStringLiteral("merm-start-%1").arg(sprache);
+      w->show();
+      QTest::qWait(600);
+    }
+    // A save after the file was deleted while the program ran.
+    QFile::remove(DatenbankDatei());
+    {
+      auto w = Start();
+      w->resize(1200, 860);
+      w->show();
+      QTest::qWait(200);
+      ASSERT_TRUE(QFile::remove(DatenbankDatei()));
+      bildName = QStringLiteral("merm-speichern-%1").arg(sprache);
+      w->Form().M_MErm->trigger();
+      QTest::qWait(200);
+    }
+    uhr.stop();
+    // The facade views with long panel names, and a name's tooltip.
+    {
+      auto w = Start(true);
+      karvelo::Dokument& dok = w->Editor().Projekt();
+      dok.FT[0].PlattenName = "Nord EG Achse 1-2";
+      dok.FT.Objekte.push_back(std::make_unique<TFertigteilHZ>());
+      dok.FT[1].PlattenName = "Nord EG Achse 2-3";
+      dok.FE[0].PlattenName = "Attika <Nord> & Ost 1";
+      dok.ProjDaten.Ansichten = {"Nord", "Ost"};
+      dok.FT[0].Ansichten = {2, 0};
+      dok.FT[1].Ansichten = {0, 1};
+      auto& d = w->DialogListe().Hole<TF_Ansichten>(DialogNr::Ansichten);
+      d.Daten = dok.AnsichtenVorbereiten();
+      d.show();
+      QApplication::processEvents();
+      aufnehmen(d, QStringLiteral("ansichten-%1").arg(sprache));
+      auto* name = d.findChild<QLabel*>("LB_Ue_EJ_Platten_0");
+      ASSERT_NE(name, nullptr);
+      QToolTip::showText(name->mapToGlobal(QPoint(10, 10)), name->toolTip(), name);
+      aufnehmen(d, QStringLiteral("ansichten-tooltip-%1").arg(sprache));
+      QToolTip::hideText();
+      d.hide();
+    }
+  }
+}
