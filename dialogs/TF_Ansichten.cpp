@@ -1,9 +1,12 @@
 #include "dialogs/TF_Ansichten.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <algorithm>
+#include <string>
 #include <tuple>
 
 #include "dialoglogik/AnsichtenLogik.h"
@@ -20,11 +23,25 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// The grid's layout in pixels inside the scroll box.
+// The grid's layout in pixels inside the scroll box. The panel names are
+// at least kNamenBreite wide, wider when a name needs it: the totals and the
+// view columns move to the right by as much.
 constexpr int kZeileOben = 67;  // count edits of row 0; labels 3 lower
 constexpr int kZeilenAbstand = 30;
+constexpr int kNamenLinks = 20;
+constexpr int kNamenBreite = 100;
+constexpr int kNamenAbstand = 16;
+constexpr int kSummeLinks = 125;
 constexpr int kSpalteLinks = 160;
 constexpr int kSpaltenAbstand = 90;
+
+// The labels' font: 10 points, bold.
+QFont BeschriftungsSchrift(const QWidget& eltern) {
+  QFont f = eltern.font();
+  f.setPointSize(10);
+  f.setBold(true);
+  return f;
+}
 
 QLabel* Beschriftung(QWidget* eltern, const QString& name, int breite, Qt::Alignment ausrichtung) {
   auto* l = new QLabel(eltern);
@@ -32,12 +49,23 @@ QLabel* Beschriftung(QWidget* eltern, const QString& name, int breite, Qt::Align
   karvelo::Klartext(*l);  // panel names as the project holds them
   l->resize(breite, 20);
   l->setAlignment(ausrichtung | Qt::AlignVCenter);
-  QFont f = l->font();
-  f.setPointSize(10);
-  f.setBold(true);
-  l->setFont(f);
+  l->setFont(BeschriftungsSchrift(*eltern));
   l->show();
   return l;
+}
+
+// The width the panel names need: that of the widest, at least kNamenBreite.
+int NamenBreite(const QWidget& eltern, const karvelo::AnsichtenDaten& d) {
+  const QFontMetrics m(BeschriftungsSchrift(eltern));
+  int breite = kNamenBreite;
+  for (const auto* namen : {&d.HZ_Platten, &d.EJ_Platten}) {
+    for (const std::string& n : *namen) {
+      // Room after the name, so that a name that ends in a number does
+      // not run into the total beside it.
+      breite = std::max(breite, m.horizontalAdvance(Q(n)) + kNamenAbstand);
+    }
+  }
+  return breite;
 }
 
 }  // namespace
@@ -93,8 +121,8 @@ void TF_Ansichten::ZeilenAnpassen(Zeilen& z, std::size_t n) {
   while (z.Namen.size() < n) {
     const std::size_t r = z.Namen.size();
     const auto zeile = static_cast<int32_t>(r);
-    z.Namen.push_back(
-        Beschriftung(inhalt, Q(karvelo::ZeilenName(z.NamenPraefix, zeile)), 100, Qt::AlignLeft));
+    z.Namen.push_back(Beschriftung(inhalt, Q(karvelo::ZeilenName(z.NamenPraefix, zeile)),
+                                   kNamenBreite, Qt::AlignLeft));
     z.Summen.push_back(
         Beschriftung(inhalt, Q(karvelo::ZeilenName(z.SummenPraefix, zeile)), 30, Qt::AlignLeft));
     z.Anzahl.emplace_back();
@@ -145,9 +173,14 @@ void TF_Ansichten::OberflaecheAktualisieren() {
         z->Anzahl[r].push_back(AnzahlEdit(*z, r, z->Anzahl[r].size()));
     }
   }
-  // 4. Places and texts; hanger rows first, then the restraint rows.
+  // 4. Places and texts; hanger rows first, then the restraint rows. Every
+  // name is shown whole (two panels must not read alike), and its tooltip
+  // holds it as well.
+  const int namenBreite = NamenBreite(*inhalt, Daten);
+  const int versatz = namenBreite - kNamenBreite;
+  const int spalteLinks = kSpalteLinks + versatz;
   for (std::size_t k = 0; k < spalten; ++k) {
-    const int links = kSpalteLinks + kSpaltenAbstand * static_cast<int>(k);
+    const int links = spalteLinks + kSpaltenAbstand * static_cast<int>(k);
     LB_Ue_Ansichten[k]->move(links, 10);
     LB_Ue_Ansichten[k]->setText(
         Q(karvelo::AnsichtUeberschrift(static_cast<int32_t>(k), SpracheOffset)));
@@ -159,18 +192,19 @@ void TF_Ansichten::OberflaecheAktualisieren() {
                                    std::tuple{&ej_, &Daten.EJ_Platten, &Daten.EJ_AnsichtAnzahl}}) {
     for (std::size_t i = 0; i < z->Namen.size(); ++i, ++r) {
       const int oben = kZeileOben + kZeilenAbstand * r;
-      z->Namen[i]->move(20, oben + 3);
+      z->Namen[i]->setGeometry(kNamenLinks, oben + 3, namenBreite, 20);
       z->Namen[i]->setText(Q((*namen)[i]));
-      z->Summen[i]->move(125, oben + 3);
+      z->Namen[i]->setToolTip(karvelo::KlartextTooltip(Q((*namen)[i])));
+      z->Summen[i]->move(kSummeLinks + versatz, oben + 3);
       z->Summen[i]->setText(QString::number(karvelo::GesamtAnzahl((*tabelle)[i])));
       for (std::size_t k = 0; k < spalten; ++k) {
-        z->Anzahl[i][k]->move(kSpalteLinks + kSpaltenAbstand * static_cast<int>(k), oben);
+        z->Anzahl[i][k]->move(spalteLinks + kSpaltenAbstand * static_cast<int>(k), oben);
         z->Anzahl[i][k]->setText(QString::number((*tabelle)[i][k]));
       }
     }
   }
   // The scroll box scrolls over the whole grid.
-  inhalt->resize(kSpalteLinks + kSpaltenAbstand * static_cast<int>(spalten) + 10,
+  inhalt->resize(spalteLinks + kSpaltenAbstand * static_cast<int>(spalten) + 10,
                  kZeileOben + kZeilenAbstand * r + 10);
 }
 

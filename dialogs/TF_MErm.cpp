@@ -69,7 +69,13 @@ template <class F>
 void TF_MErm::Abfrage(F&& f) {
   try {
     std::forward<F>(f)();
-  } catch (const karvelo::DatabaseError&) {
+  } catch (const karvelo::DatabaseError& e) {
+    const bool weg = e.Art() == karvelo::DbFehlerArt::Abgebrochen ||
+                     e.Art() == karvelo::DbFehlerArt::NichtErreichbar;
+    if (weg && VerbindungVerloren) {
+      VerbindungVerloren(e);
+      return;
+    }
     karvelo::CurrentInteraktion().Message(
         this, karvelo::MessageKind::Critical, QStringLiteral("KARVELOstructor"),
         QStringLiteral("Error while doing query"), QMessageBox::Ok, QMessageBox::Ok);
@@ -77,6 +83,10 @@ void TF_MErm::Abfrage(F&& f) {
 }
 
 void TF_MErm::FormShow() {
+  // A server restarted or stopped since the link last asked it has ended
+  // the connection, which the link learns only by asking: asked before the
+  // lookups, so that they run on a new connection.
+  if (Verbindung != nullptr) Verbindung->Pruefen();
   if (Verbinden && (Verbindung == nullptr || !Verbindung->Verbunden())) Verbinden();
   ui_->TE_Datum->setText(Q(MErm_Speicherung.Datum));
   JahrLaden();

@@ -23,6 +23,7 @@ class TF_MErm;
 class QTreeWidgetItem;
 
 namespace karvelo {
+class DatabaseError;
 class TMErmUebergabe;
 struct SuchFilter;
 }  // namespace karvelo
@@ -39,16 +40,22 @@ class TF_MErm final : public karvelo::DialogBasis {
   // The database link of the lookups (not owned); without one, or while it
   // is not connected, the tree stays empty.
   karvelo::TMErmUebergabe* Verbindung = nullptr;
-  // Run at every show while the link is not connected: connects it again
+  // Run at every show while the link is not connected (also when the
+  // server ended the connection since its last use): connects it again
   // (and tells the user when that fails).
   std::function<void()> Verbinden;
+  // A lookup found the connection gone or the server out of reach: tells
+  // the user, with the cause. Without it such a failure is told as any
+  // other failed lookup.
+  std::function<void(const karvelo::DatabaseError&)> VerbindungVerloren;
   // The current year (years after it are not shown); 0: today's.
   int32_t Jahr = 0;
 
   Ui::TF_MErm& Form() { return *ui_; }
 
  protected:
-  // The date from the record, the year tree built anew.
+  // The connection checked (and made anew when it is gone), the date from
+  // the record, the year tree built anew.
   void FormShow() override;
   // Refuses an invalid date (string 50), then writes the fields and boxes
   // into the record.
@@ -60,7 +67,8 @@ class TF_MErm final : public karvelo::DialogBasis {
   void Btn_SucheClick();
   karvelo::SuchFilter SuchBedingung() const;
   int32_t KnotenJahr(const QTreeWidgetItem* knoten) const;
-  // Runs a lookup; a database failure shows "Error while doing query".
+  // Runs a lookup; a lost connection goes to VerbindungVerloren, any other
+  // database failure shows "Error while doing query".
   template <class F>
   void Abfrage(F&& f);
 

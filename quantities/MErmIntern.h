@@ -3,6 +3,7 @@
 // helpers its sources share. Not for use outside quantities/.
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
@@ -34,6 +35,15 @@ inline std::string S(const QVariant& v) {
 }
 inline int32_t I(const QVariant& v) { return v.isNull() ? 0 : v.toInt(); }
 inline double D(const QVariant& v) { return v.isNull() ? 0.0 : v.toDouble(); }
+
+// The database's own words of `e`, as it gave them (the driver's when it
+// gave none).
+std::string EigeneWorte(const QSqlError& e);
+
+// The failure the database reports in `e`, its kind told by the database's
+// own code (`treiber`: the driver that answered, which a server's ended
+// connection leaves closed).
+DatabaseError Fehler(const QSqlError& e, const QSqlDriver* treiber);
 
 // A forward-only query on `db` prepared with `sql`. Raises DatabaseError
 // when the database refuses the statement.

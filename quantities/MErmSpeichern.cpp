@@ -1,5 +1,6 @@
 // Saving a project's quantities as one dated document, in one transaction.
 
+#include <QSqlDriver>
 #include <QSqlError>
 #include <array>
 #include <map>
@@ -126,12 +127,12 @@ class Speicherlauf {
       const std::string text = merm::S(startwerte_.value(0));
       if (!ParseDecimal(text, w[static_cast<std::size_t>(n)])) {
         startwerte_.finish();
-        throw DatabaseError("Der Startwert \"" + text + "\" ist keine Zahl");
+        throw DatabaseError(9439, " \"" + text + "\"");
       }
       ++n;
     }
     startwerte_.finish();
-    if (n < kStartwerte) throw DatabaseError("Die Tabelle Startwerte hat weniger als fünf Werte");
+    if (n < kStartwerte) throw DatabaseError(9438);
     return w;
   }
 
@@ -297,20 +298,17 @@ class Speicherlauf {
 SpeicherErgebnis TMErmUebergabe::WerteSpeichern(const TDetailListe& Det, const TDetailListe& Zus,
                                                 TSpeicherDaten& MIDDaten) {
   SpeicherErgebnis e;
-  if (!Verbunden()) {
-    e.Fehler = "Keine Verbindung zur Datenbank";
+  auto fehlgeschlagen = [&e](const DatabaseError& x) {
+    e.Fehler = x.what();
+    e.Art = x.Art();
+    e.Ursache = x.Ursache();
     return e;
-  }
+  };
+  if (!Verbunden()) return fehlgeschlagen(DatabaseError(9436));
   const auto datum = BelegDatumLesen(MIDDaten.Datum);
-  if (!datum) {
-    e.Fehler = "Kein gültiges Datum: \"" + MIDDaten.Datum + "\"";
-    return e;
-  }
+  if (!datum) return fehlgeschlagen(DatabaseError(9437, " \"" + MIDDaten.Datum + "\""));
   QSqlDatabase db = d_->Db();
-  if (!db.transaction()) {
-    e.Fehler = db.lastError().text().toStdString();
-    return e;
-  }
+  if (!db.transaction()) return fehlgeschlagen(merm::Fehler(db.lastError(), db.driver()));
   int32_t kundeID = 0, projektID = 0, belegID = 0;
   std::vector<std::string> hinweise;
   // The statements go before the commit (SQLite refuses to commit while one
@@ -321,9 +319,9 @@ SpeicherErgebnis TMErmUebergabe::WerteSpeichern(const TDetailListe& Det, const T
     lauf.emplace(db);
     lauf->Vorbereiten(d_->Dialekt);
     kundeID = lauf->KundeID(MIDDaten.Kunde, hinweise);
-    if (kundeID <= 0) throw DatabaseError("Der Kunde hat keine gültige Kennung");
+    if (kundeID <= 0) throw DatabaseError(9440);
     projektID = lauf->ProjektID(kundeID, MIDDaten.Projekt, hinweise);
-    if (projektID <= 0) throw DatabaseError("Das Projekt hat keine gültige Kennung");
+    if (projektID <= 0) throw DatabaseError(9441);
     const auto werte = lauf->Startwerte();
     belegID = lauf->BelegID(projektID, MIDDaten, *datum, werte);
     e.IdGrenze = belegID >= kBelegIdGrenze;
@@ -337,17 +335,20 @@ SpeicherErgebnis TMErmUebergabe::WerteSpeichern(const TDetailListe& Det, const T
       }
     }
     for (const TDetail& z : Zus.Details) lauf->ZusatzPosition(belegID, z, posNr);
+  } catch (const DatabaseError& x) {
+    db.rollback();
+    lauf.reset();
+    return fehlgeschlagen(x);
   } catch (const std::exception& x) {
     db.rollback();
     lauf.reset();
-    e.Fehler = x.what();
-    return e;
+    return fehlgeschlagen(DatabaseError(x.what()));
   }
   lauf.reset();
   if (!db.commit()) {
-    e.Fehler = db.lastError().text().toStdString();
+    const DatabaseError x = merm::Fehler(db.lastError(), db.driver());
     db.rollback();
-    return e;
+    return fehlgeschlagen(x);
   }
   MIDDaten.KundeID = kundeID;
   MIDDaten.ProjektID = projektID;

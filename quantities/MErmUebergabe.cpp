@@ -3,26 +3,113 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <algorithm>
+#include <optional>
 #include <utility>
 
+#include "core/Sprache.h"
 #include "core/Text.h"
 #include "quantities/BelegDatum.h"
+#include "quantities/Erreichbarkeit.h"
 #include "quantities/MErmIntern.h"
 
 namespace karvelo {
 
+DatabaseError::DatabaseError(DbFehlerArt art, const std::string& log, Textfolge ursache)
+    : std::runtime_error(log), art_(art), ursache_(std::move(ursache)) {}
+
+DatabaseError::DatabaseError(const std::string& datenbankText)
+    : DatabaseError(DbFehlerArt::Sonstig, datenbankText, Textfolge().Wort(datenbankText)) {}
+
+DatabaseError::DatabaseError(int32_t textId, const std::string& zusatz)
+    : DatabaseError(DbFehlerArt::Sonstig, GetStringFromResource(textId, kDeutsch) + zusatz,
+                    Textfolge().Id(textId).Wort(zusatz)) {}
+
+int32_t DbFehlerTextId(DbFehlerArt art) {
+  switch (art) {
+    case DbFehlerArt::NurLesen:
+      return 9430;
+    case DbFehlerArt::OrdnerNurLesen:
+      return 9431;
+    case DbFehlerArt::Beschaedigt:
+      return 9432;
+    case DbFehlerArt::Geloescht:
+      return 9433;
+    case DbFehlerArt::Abgebrochen:
+      return 9434;
+    case DbFehlerArt::NichtErreichbar:
+      return 9435;
+    case DbFehlerArt::Sonstig:
+      break;
+  }
+  return 0;
+}
+
 namespace merm {
+namespace {
+
+// SQLite's result codes (the driver reports the extended ones).
+constexpr int kSqliteNurLesen = 8;
+constexpr int kSqliteBeschaedigt = 11;
+constexpr int kSqliteKeineDatenbank = 26;
+constexpr int kSqliteDateiVerschoben = 1032;  // SQLITE_READONLY_DBMOVED
+constexpr int kSqliteOrdnerNurLesen = 1544;   // SQLITE_READONLY_DIRECTORY
+
+DbFehlerArt FehlerArt(const QSqlError& e, const QSqlDriver* treiber) {
+  if (treiber == nullptr) return DbFehlerArt::Sonstig;
+  const QString code = e.nativeErrorCode();
+  if (treiber->dbmsType() == QSqlDriver::SQLite) {
+    bool zahl = false;
+    const int n = code.toInt(&zahl);
+    if (!zahl) return DbFehlerArt::Sonstig;
+    if (n == kSqliteDateiVerschoben) return DbFehlerArt::Geloescht;
+    if (n == kSqliteOrdnerNurLesen) return DbFehlerArt::OrdnerNurLesen;
+    switch (n & 0xff) {
+      case kSqliteNurLesen:
+        return DbFehlerArt::NurLesen;
+      case kSqliteBeschaedigt:
+      case kSqliteKeineDatenbank:
+        return DbFehlerArt::Beschaedigt;
+      default:
+        return DbFehlerArt::Sonstig;
+    }
+  }
+  // A server: the connection is gone when the driver closed it after the
+  // failure (the client library found it broken: the server stopped or
+  // restarted meanwhile), or when the server names it so (SQL state class
+  // 08, connection exception; 57P01 to 57P03, the server shutting down).
+  if (!treiber->isOpen() || code.startsWith(QLatin1String("08")) ||
+      code == QLatin1String("57P01") || code == QLatin1String("57P02") ||
+      code == QLatin1String("57P03")) {
+    return DbFehlerArt::Abgebrochen;
+  }
+  return DbFehlerArt::Sonstig;
+}
+
+}  // namespace
+
+std::string EigeneWorte(const QSqlError& e) {
+  const QString eigen = e.databaseText().trimmed();
+  return (eigen.isEmpty() ? e.driverText().trimmed() : eigen).toStdString();
+}
+
+DatabaseError Fehler(const QSqlError& e, const QSqlDriver* treiber) {
+  const DbFehlerArt art = FehlerArt(e, treiber);
+  Textfolge ursache = art == DbFehlerArt::Sonstig ? Textfolge().Wort(EigeneWorte(e))
+                                                  : Textfolge().Id(DbFehlerTextId(art));
+  return DatabaseError(art, e.text().toStdString(), std::move(ursache));
+}
 
 void Vorbereiten(QSqlQuery& q, const std::string& sql) {
   q.setForwardOnly(true);
-  if (!q.prepare(Q(sql))) throw DatabaseError(q.lastError().text().toStdString());
+  if (!q.prepare(Q(sql))) throw Fehler(q.lastError(), q.driver());
 }
 
 void Ausfuehren(QSqlQuery& q, const QVariantList& werte) {
   for (qsizetype i = 0; i < werte.size(); ++i) q.bindValue(static_cast<int>(i), werte[i]);
-  if (!q.exec()) throw DatabaseError(q.lastError().text().toStdString());
+  if (!q.exec()) throw Fehler(q.lastError(), q.driver());
 }
 
 void Ausfuehren(QSqlQuery& q, std::initializer_list<QVariant> werte) {
@@ -33,7 +120,7 @@ int32_t NeueId(QSqlQuery& q, const QVariantList& werte) {
   Ausfuehren(q, werte);
   if (!q.next()) {
     q.finish();
-    throw DatabaseError("Die Datenbank hat keine neue Kennung geliefert.");
+    throw DatabaseError(9442);
   }
   const int32_t id = I(q.value(0));
   q.finish();
@@ -42,7 +129,7 @@ int32_t NeueId(QSqlQuery& q, const QVariantList& werte) {
 
 void Direkt(const QSqlDatabase& db, const std::string& sql) {
   QSqlQuery q(db);
-  if (!q.exec(Q(sql))) throw DatabaseError(q.lastError().text().toStdString());
+  if (!q.exec(Q(sql))) throw Fehler(q.lastError(), db.driver());
 }
 
 std::string HeuteText() {
@@ -75,6 +162,26 @@ TZubehoer ZubehoerAusZeile(const QSqlQuery& q, int32_t anzahl) {
                    merm::I(q.value(10)), merm::I(q.value(11)));
 }
 
+// The open has waited for the server already; the second look only tells
+// a host that is silent or refuses from a server that answers.
+constexpr int32_t kNachpruefenMs = 1000;
+
+// Why a connection could not be opened. A server that does not answer at
+// its host and port is named so (the client library's own words differ by
+// version and language); a server that answers but refuses (no such
+// database, a login refused) in its own words.
+DatabaseError OeffnenFehler(const DatenbankZugang& zugang, DbArt art, const QSqlDatabase& db) {
+  const QSqlError e = db.lastError();
+  if (art == DbArt::SQLite) return merm::Fehler(e, db.driver());
+  std::string grund;
+  if (!ServerErreichbar(zugang, kNachpruefenMs, &grund)) {
+    return DatabaseError(
+        DbFehlerArt::NichtErreichbar, e.text().toStdString(),
+        Textfolge().Id(DbFehlerTextId(DbFehlerArt::NichtErreichbar)).Wort(": " + grund));
+  }
+  return DatabaseError(merm::EigeneWorte(e));
+}
+
 constexpr const char* kZubehoerSpalten =
     "a.Bezeichnung, a.Preis, a.Artikelnummer, a.TypID, a.HerstellerID, a.PL, a.Durchmesser, "
     "a.Drehmoment, "
@@ -102,6 +209,18 @@ void TMErmUebergabe::Trennen() {
   QSqlDatabase::removeDatabase(d_->Name);
 }
 
+bool TMErmUebergabe::Pruefen() {
+  if (!Verbunden()) return false;
+  {
+    QSqlQuery q(d_->Db());
+    if (q.exec(QStringLiteral("SELECT 1"))) return true;
+    qWarning("Massenermittlung: Die Verbindung antwortet nicht mehr: %s",
+             qPrintable(q.lastError().text()));
+  }
+  Trennen();
+  return false;
+}
+
 QString TMErmUebergabe::SqliteDatei(const DatenbankZugang& zugang, const QString& datenOrdner) {
   QString name = Q(zugang.Name);
   if (QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".sqlite");
@@ -124,15 +243,15 @@ bool TMErmUebergabe::Verbinden(const DatenbankZugang& zugang, const QString& dat
   if (zugang.Name.empty()) return abgelehnt("Kein Datenbankname eingestellt");
 
   Trennen();
-  std::string meldung;
+  std::optional<DatabaseError> misslungen;
   {
     QSqlDatabase db = QSqlDatabase::addDatabase(Q(zugang.Treiber), d_->Name);
     switch (*art) {
       case DbArt::SQLite: {
         const QString datei = SqliteDatei(zugang, datenOrdner);
-        if (!QDir().mkpath(QFileInfo(datei).absolutePath())) {
-          meldung = "Der Ordner der Datenbank kann nicht angelegt werden: " +
-                    QFileInfo(datei).absolutePath().toStdString();
+        const QString ordner = QFileInfo(datei).absolutePath();
+        if (!QDir().mkpath(ordner)) {
+          misslungen.emplace(9443, " " + ordner.toStdString());
           break;
         }
         db.setDatabaseName(datei);
@@ -150,11 +269,11 @@ bool TMErmUebergabe::Verbinden(const DatenbankZugang& zugang, const QString& dat
         db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=5"));
         break;
     }
-    if (meldung.empty() && !db.open()) meldung = db.lastError().text().toStdString();
+    if (!misslungen && !db.open()) misslungen.emplace(OeffnenFehler(zugang, *art, db));
   }
-  if (!meldung.empty()) {
+  if (misslungen) {
     Trennen();
-    throw DatabaseError(meldung);
+    throw *misslungen;
   }
   d_->Dialekt = SqlDialekt(*art);
   try {
@@ -168,9 +287,8 @@ bool TMErmUebergabe::Verbinden(const DatenbankZugang& zugang, const QString& dat
       vorhanden = q.next() && merm::I(q.value(0)) > 0;
     }
     if (!vorhanden) {
-      if (*art == DbArt::SqlServer)
-        throw DatabaseError("Die Datenbank hat keine Tabelle Startwerte");
-      if (!db.transaction()) throw DatabaseError(db.lastError().text().toStdString());
+      if (*art == DbArt::SqlServer) throw DatabaseError(9444);
+      if (!db.transaction()) throw merm::Fehler(db.lastError(), db.driver());
       try {
         for (const std::string& s : d_->Dialekt.Schema()) merm::Direkt(db, s);
         merm::StartdatenSchreiben(db, d_->Dialekt);
@@ -179,9 +297,9 @@ bool TMErmUebergabe::Verbinden(const DatenbankZugang& zugang, const QString& dat
         throw;
       }
       if (!db.commit()) {
-        const std::string m = db.lastError().text().toStdString();
+        const DatabaseError f = merm::Fehler(db.lastError(), db.driver());
         db.rollback();
-        throw DatabaseError(m);
+        throw f;
       }
     }
   } catch (...) {

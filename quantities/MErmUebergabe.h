@@ -30,18 +30,49 @@
 #include "core/Detail.h"
 #include "core/Einstellungen.h"
 #include "core/ProjektDaten.h"
+#include "core/Textsprache.h"
 #include "core/Zubehoer.h"
 #include "quantities/Dialekt.h"
 
 namespace karvelo {
 
+// What made the database fail, as far as the program can tell from the
+// database's answer. The kinds other than Sonstig are told to the user in
+// the program's own words; Sonstig in the database's own.
+enum class DbFehlerArt {
+  Sonstig,
+  NurLesen,        // the file is write-protected
+  OrdnerNurLesen,  // the file's folder is write-protected (no journal can be made beside it)
+  Beschaedigt,     // the file is damaged or is no database
+  Geloescht,       // the file was deleted or moved while the program was connected to it
+  Abgebrochen,     // the server ended the connection or went away
+  NichtErreichbar  // the server cannot be reached
+};
+
 // A failure of the database: the server refused, a statement failed, the
-// file cannot be opened. The message is the database's own (never holds a
-// password: none is used).
+// file cannot be opened. what() is the text for the log: the database's own
+// message, or the program's cause in German (never a password: none is
+// used); Ursache() the cause to show, put into words in the user's
+// language.
 class DatabaseError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  DatabaseError(DbFehlerArt art, const std::string& log, Textfolge ursache);
+  // A failure in the database's own words.
+  explicit DatabaseError(const std::string& datenbankText);
+  // A cause the program found itself: string `textId` and a literal
+  // addition (a value, a path).
+  explicit DatabaseError(int32_t textId, const std::string& zusatz = {});
+
+  DbFehlerArt Art() const { return art_; }
+  const Textfolge& Ursache() const { return ursache_; }
+
+ private:
+  DbFehlerArt art_;
+  Textfolge ursache_;
 };
+
+// The string of the cause of `art` (0 for Sonstig).
+int32_t DbFehlerTextId(DbFehlerArt art);
 
 // The search of the save dialog: parts of a customer's and of a project's
 // name; an empty part does not filter. The texts are matched literally
@@ -79,8 +110,11 @@ struct SpeicherErgebnis {
   // The document id reached 99999 or more (also when the save failed
   // afterwards): the administrator must be told.
   bool IdGrenze = false;
-  // Why the save failed (the database's message), for the log.
+  // Why the save failed: the log's text (the database's message), its kind
+  // and the cause to show in the user's language.
   std::string Fehler;
+  DbFehlerArt Art = DbFehlerArt::Sonstig;
+  Textfolge Ursache;
 };
 
 // The document ids from this one on are beyond what the maker's other
@@ -107,13 +141,21 @@ class TMErmUebergabe {
   // False (link inactive, `fehler` filled) when the data-access components
   // refuse before reaching a database: a driver the program does not speak
   // or whose Qt plugin is missing, no database name. Raises DatabaseError
-  // when the database itself fails: the server refuses or cannot be reached,
-  // the file cannot be opened, the tables cannot be made, an SQL Server
-  // without the tables. While connected, a second call does nothing.
+  // when the database itself fails: the server refuses or cannot be reached
+  // (NichtErreichbar when nothing answers at its host and port), the file
+  // cannot be opened or is no database (Beschaedigt; it is left as it is),
+  // the tables cannot be made, an SQL Server without the tables. While
+  // connected, a second call does nothing.
   bool Verbinden(const DatenbankZugang& zugang, const QString& datenOrdner,
                  std::string* fehler = nullptr);
   bool Verbunden() const;
   void Trennen();
+  // Whether the connection still answers. A server that was restarted or
+  // stopped since it last answered has ended it, which the link learns only
+  // when it next asks: then the link lets the connection go (Verbunden()
+  // false), so that the next Verbinden makes a new one. False while not
+  // connected.
+  bool Pruefen();
   // The dialect of the open connection (SQLite before the first connect).
   const SqlDialekt& Dialekt() const;
   // The file of the embedded database for these settings.

@@ -7,6 +7,11 @@ namespace karvelo {
 
 void Klartext(QLabel& label) { label.setTextFormat(Qt::PlainText); }
 
+QString KlartextTooltip(const QString& text) {
+  return QStringLiteral("<p style=\"white-space:pre\">") + text.toHtmlEscaped() +
+         QStringLiteral("</p>");
+}
+
 void KlartextLabels(QWidget& wurzel) {
   if (auto* l = qobject_cast<QLabel*>(&wurzel); l != nullptr && l->textFormat() == Qt::AutoText) {
     Klartext(*l);

@@ -6,6 +6,8 @@
 // opener, and "<h1>…" as a heading; the program's own texts hold no markup.
 // Every widget that can show such a text therefore shows plain characters.
 
+#include <QString>
+
 class QLabel;
 class QWidget;
 
@@ -19,5 +21,10 @@ void Klartext(QLabel& label);
 // form marks as rich text keep it: they hold the program's own formula
 // captions (indices as <sub>) and are never given a project text.
 void KlartextLabels(QWidget& wurzel);
+
+// A tooltip that shows `text` as the characters it holds, blanks and line
+// breaks kept. Qt guesses a tooltip's format from its text and has no plain
+// mode, so the text goes escaped into a paragraph that keeps its blanks.
+QString KlartextTooltip(const QString& text);
 
 }  // namespace karvelo

@@ -5,12 +5,20 @@
 //
 // One link (one named connection) serves the start-up, the dialog's lookups
 // and every save; it lives as long as the window's hooks.
+//
+// A failure is told with its cause in the window's language: a save that
+// failed, the in-house set-up that failed at start (once the window is
+// shown: the in-house functions are off), a database the save dialog cannot
+// reach.
 
 #include "document/Massenermittlung.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QtGlobal>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -21,6 +29,7 @@
 #include "app/MainHooks.h"
 #include "core/Einstellungen.h"
 #include "core/Hilfsfunktionen.h"
+#include "core/Sprache.h"
 #include "core/Textsprache.h"
 #include "dialogs/TF_MErm.h"
 #include "pages/Programm.h"
@@ -31,9 +40,13 @@
 namespace karvelo {
 namespace {
 
-void Nachricht(FensterZugang& fenster, MessageKind art, const char* text) {
+void Nachricht(FensterZugang& fenster, MessageKind art, const QString& text) {
   CurrentInteraktion().Message(&fenster.Hauptfenster(), art, QStringLiteral("KARVELOstructor"),
-                               QString::fromUtf8(text), QMessageBox::Ok, QMessageBox::Ok);
+                               text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void Nachricht(FensterZugang& fenster, MessageKind art, const char* text) {
+  Nachricht(fenster, art, QString::fromUtf8(text));
 }
 
 // The user's data folder, where the embedded database lives: below the home
@@ -47,11 +60,53 @@ QString DatenOrdner(const FensterZugang& fenster) {
   return home + QStringLiteral("/.local/share/KARVELOstructor");
 }
 
+// A failure as the user reads it: the sentence, the database when it is
+// named (`ort`), and the cause in the language `sprache`.
+QString FehlerText(const std::string& satz, const std::string& ort, const Textfolge& ursache,
+                   int32_t sprache) {
+  std::string text = satz;
+  if (!ort.empty()) text += "\n" + ort;
+  const std::string grund = ursache.Text(sprache);
+  if (!grund.empty()) text += "\n(" + grund + ")";
+  return QString::fromStdString(text);
+}
+
+// Which database the settings name, in the language `sprache`.
+std::string Ort(const FensterZugang& fenster, int32_t sprache) {
+  return DatenbankOrt(Installation().Datenbank, DatenOrdner(fenster), sprache);
+}
+
+// Shows a message once the window is on the screen (the in-house set-up
+// runs in the window's creation step, before it is shown), when the event
+// loop is back, so that the box stands over the shown window.
+class NachDemZeigen final : public QObject {
+ public:
+  NachDemZeigen(QWidget& fenster, std::function<void()> melden)
+      : QObject(&fenster), fenster_(fenster), melden_(std::move(melden)) {
+    fenster.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+    if (objekt == &fenster_ && ereignis->type() == QEvent::Show) {
+      fenster_.removeEventFilter(this);
+      QTimer::singleShot(0, &fenster_, [w = &fenster_, m = melden_] { guarded(w, [&] { m(); }); });
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  QWidget& fenster_;
+  std::function<void()> melden_;
+};
+
 // Connects the link to the database of the settings. When the data-access
 // components refuse (a driver that is not there, no database name), the
 // link stays inactive and the user is told; a failure of the database
-// itself raises DatabaseError.
-void Verbinden(FensterZugang& fenster, TMErmUebergabe& link) {
+// itself raises DatabaseError (its cause in the window's language).
+void Verbinden(FensterZugang& fenster, const TProgramm& programm, TMErmUebergabe& link) {
+  const SprachBereich bereich(programm.Sprache());
   std::string grund;
   if (!link.Verbinden(Installation().Datenbank, DatenOrdner(fenster), &grund)) {
     qWarning("Massenermittlung: %s", grund.c_str());
@@ -59,32 +114,57 @@ void Verbinden(FensterZugang& fenster, TMErmUebergabe& link) {
   }
 }
 
-// The in-house set-up of the start: false (or an exception) leaves in-house
-// mode.
+// The in-house set-up of the start: false leaves in-house mode, and once the
+// window is shown the user is told why (which database, which cause).
 bool HausEinrichten(FensterZugang& fenster, TProgramm& programm, TMErmUebergabe& link) {
   const DatenbankZugang& zugang = Installation().Datenbank;
-  std::string grund;
-  if (!ServerErreichbar(zugang, kErreichbarkeitMs, &grund)) {
-    qWarning("Massenermittlung: Server nicht erreichbar: %s", grund.c_str());
+  const int32_t sprache = programm.Sprache();
+  auto aus = [&](const std::string& log, const Textfolge& ursache) {
+    qWarning("Massenermittlung: %s", log.c_str());
+    const QString text =
+        FehlerText(GetStringFromResource(9448, sprache), Ort(fenster, sprache), ursache, sprache);
+    new NachDemZeigen(fenster.Hauptfenster(),
+                      [&fenster, text] { Nachricht(fenster, MessageKind::Warning, text); });
     return false;
+  };
+  {
+    // The probe's reason in the window's language.
+    const SprachBereich bereich(sprache);
+    std::string grund;
+    if (!ServerErreichbar(zugang, kErreichbarkeitMs, &grund)) {
+      return aus("Server nicht erreichbar: " + grund,
+                 Textfolge().Id(DbFehlerTextId(DbFehlerArt::NichtErreichbar)).Wort(": " + grund));
+    }
   }
   try {
-    Verbinden(fenster, link);
+    Verbinden(fenster, programm, link);
     Bearbeiter = link.BearbeiterLaden();
     link.ZubehoerListenLaden();
     link.SetListenLaden();
+  } catch (const DatabaseError& e) {
+    return aus(e.what(), e.Ursache());
   } catch (const std::exception& e) {
-    qWarning("Massenermittlung: %s", e.what());
-    throw;
+    return aus(e.what(), Textfolge().Wort(e.what()));
   }
   Adressen = AdressenLaden();
   const Anschrift& autor = programm.Einstellungen().Autor;
   TProjektDaten kopf = programm.Projekt().ProjDaten;
   // Address texts equal to the window language's placeholders leave a field.
-  const SprachBereich sprache(programm.Sprache());
+  const SprachBereich bereich(programm.Sprache());
   kopf.A_Addresse(autor.Firma, "", autor.Strasse, autor.PLZ, autor.Ort);
   fenster.FolgenAnwenden(programm.Editor().ProjektdatenUebernommen(std::move(kopf)));
   return true;
+}
+
+// The save dialog found the database out of reach: told with the database
+// and the cause.
+void NichtErreichbar(FensterZugang& fenster, const TProgramm& programm, const std::string& log,
+                     const Textfolge& ursache) {
+  qWarning("Massenermittlung: %s", log.c_str());
+  const int32_t sprache = programm.Sprache();
+  Nachricht(
+      fenster, MessageKind::Warning,
+      FehlerText(GetStringFromResource(9449, sprache), Ort(fenster, sprache), ursache, sprache));
 }
 
 void MassenErmittlung(FensterZugang& fenster, const TProgramm& programm, TMErmUebergabe& link) {
@@ -108,10 +188,15 @@ void MassenErmittlung(FensterZugang& fenster, const TProgramm& programm, TMErmUe
   }
   SpeicherErgebnis e;
   try {
-    if (!link.Verbunden()) Verbinden(fenster, link);
+    if (!link.Verbunden()) Verbinden(fenster, programm, link);
     e = link.WerteSpeichern(listen.Det, listen.Zus, satz);
+  } catch (const DatabaseError& x) {
+    e.Fehler = x.what();
+    e.Art = x.Art();
+    e.Ursache = x.Ursache();
   } catch (const std::exception& x) {
     e.Fehler = x.what();
+    e.Ursache = Textfolge().Wort(x.what());
   }
   if (!e.Erfolg) qWarning("Massenermittlung: %s", e.Fehler.c_str());
   // The notices are true only once the document is stored.
@@ -122,28 +207,42 @@ void MassenErmittlung(FensterZugang& fenster, const TProgramm& programm, TMErmUe
     Nachricht(fenster, MessageKind::Information,
               "ID Begrenzung überschritten. Bitte kontaktieren Sie den Administrator.");
   }
-  Nachricht(fenster, MessageKind::Information,
-            e.Erfolg ? "Die Daten wurden an die Massenermittlung übertragen."
-                     : "Die Übertragung ist fehlgeschlagen.");
+  if (e.Erfolg) {
+    Nachricht(fenster, MessageKind::Information,
+              "Die Daten wurden an die Massenermittlung übertragen.");
+    return;
+  }
+  // The sentence as the program always had it, with the cause in the
+  // window's language and, for the embedded database, its file.
+  const int32_t sprache = programm.Sprache();
+  const bool datei = DbArtVonTreiber(Installation().Datenbank.Treiber) == DbArt::SQLite;
+  Nachricht(fenster, MessageKind::Warning,
+            FehlerText("Die Übertragung ist fehlgeschlagen.", datei ? Ort(fenster, sprache) : "",
+                       e.Ursache, sprache));
 }
 
 }  // namespace
 
 void MassenermittlungAnschliessen(FensterZugang& fenster, TProgramm& programm) {
   auto link = std::make_shared<TMErmUebergabe>();
-  fenster.DialogListe().Anmelden(DialogNr::MErm, [&fenster, link](QWidget* hauptfenster) {
-    auto dlg = std::make_unique<TF_MErm>(hauptfenster);
-    dlg->Verbindung = link.get();
-    dlg->Verbinden = [&fenster, link] {
-      try {
-        Verbinden(fenster, *link);
-      } catch (const std::exception& e) {
-        qWarning("Massenermittlung: %s", e.what());
-        Nachricht(fenster, MessageKind::Critical, "Error while connecting");
-      }
-    };
-    return dlg;
-  });
+  fenster.DialogListe().Anmelden(
+      DialogNr::MErm, [&fenster, &programm, link](QWidget* hauptfenster) {
+        auto dlg = std::make_unique<TF_MErm>(hauptfenster);
+        dlg->Verbindung = link.get();
+        dlg->Verbinden = [&fenster, &programm, link] {
+          try {
+            Verbinden(fenster, programm, *link);
+          } catch (const DatabaseError& e) {
+            NichtErreichbar(fenster, programm, e.what(), e.Ursache());
+          } catch (const std::exception& e) {
+            NichtErreichbar(fenster, programm, e.what(), Textfolge().Wort(e.what()));
+          }
+        };
+        dlg->VerbindungVerloren = [&fenster, &programm](const DatabaseError& e) {
+          NichtErreichbar(fenster, programm, e.what(), e.Ursache());
+        };
+        return dlg;
+      });
   MainHooks& h = fenster.Hooks();
   h.HausEinrichten = [&fenster, &programm, link] {
     return HausEinrichten(fenster, programm, *link);

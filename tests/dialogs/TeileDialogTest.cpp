@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QTreeWidget>
 #include <QtTest/QTest>
@@ -408,6 +409,44 @@ TEST_F(TeileDialogTest, ViewsGridFollowsTheDataAndMinusStopsAtNoView) {
   d.Form().Btn_Ansicht_Plus->click();
   EXPECT_EQ(d.Daten.Ansichten, std::vector<std::string>{""});
   EXPECT_NE(d.findChild<QLineEdit*>("TE_EJ_AnsichtAnzahl_0_0"), nullptr);
+}
+
+TEST_F(TeileDialogTest, ViewsGridShowsEveryPanelNameWholeWithItsTooltip) {
+  TF_Ansichten d(nullptr);
+  d.Daten.Ansichten = {"Nord", "Ost"};
+  d.Daten.HZ_Platten = {"Nord EG Achse 1-2", "Nord EG Achse 2-3"};
+  d.Daten.HZ_AnsichtAnzahl = {{1, 0}, {0, 2}};
+  // Markup and runs of blanks are characters of the name.
+  d.Daten.EJ_Platten = {"<b>Attika</b>  &amp; Süd-West 12"};
+  d.Daten.EJ_AnsichtAnzahl = {{3, 3}};
+  test::Zeigen(d);
+  const auto* spalte = d.findChild<QLineEdit*>("TE_HZ_AnsichtAnzahl_0_0");
+  ASSERT_NE(spalte, nullptr);
+  for (const char* praefix : {"LB_Ue_HZ_Platten_0", "LB_Ue_HZ_Platten_1", "LB_Ue_EJ_Platten_0"}) {
+    SCOPED_TRACE(praefix);
+    const QLabel& name = Kind<QLabel>(d, praefix);
+    const QString summe = QString(praefix).replace("_Platten_", "_PlattenAnzahl_");
+    const QLabel& anzahl = Kind<QLabel>(d, summe.toStdString().c_str());
+    // The label is as wide as its text, and the total and the counts stand
+    // to the right of it.
+    EXPECT_GE(name.width(), name.fontMetrics().horizontalAdvance(name.text()));
+    EXPECT_LE(name.geometry().right(), anzahl.x());
+    EXPECT_LE(anzahl.geometry().right(), spalte->x());
+    EXPECT_EQ(anzahl.y(), name.y());
+    // The tooltip shows the name as the characters it holds.
+    const QString tipp = name.toolTip();
+    EXPECT_TRUE(Qt::mightBeRichText(tipp));
+    QTextDocument gezeigt;
+    gezeigt.setHtml(tipp);
+    EXPECT_EQ(gezeigt.toPlainText(), name.text());
+  }
+  EXPECT_EQ(Kind<QLabel>(d, "LB_Ue_HZ_Platten_1").text(), "Nord EG Achse 2-3");
+  EXPECT_EQ(Kind<QLabel>(d, "LB_Ue_EJ_Platten_0").text(), "<b>Attika</b>  &amp; Süd-West 12");
+  // Every count column moved by as much; the view headings above them.
+  const auto* zweite = d.findChild<QLineEdit*>("TE_EJ_AnsichtAnzahl_0_1");
+  ASSERT_NE(zweite, nullptr);
+  EXPECT_EQ(zweite->x() - spalte->x(), 90);
+  EXPECT_EQ(d.findChild<QLineEdit*>("TE_Ue_Ansichten_1")->x(), zweite->x());
 }
 
 TEST_F(TeileDialogTest, ViewNameThatWouldBreakTheFileIsRefusedOnOk) {

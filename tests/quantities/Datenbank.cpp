@@ -123,6 +123,12 @@ void MErmDatenbank::Schliessen() {
 
 void MErmDatenbank::Sql(const QString& sql) { Ausfuehren(Db(), sql); }
 
+void MErmDatenbank::VerbindungenBeenden() {
+  Sql(
+      QStringLiteral("SELECT pg_terminate_backend(pid, 5000) FROM pg_stat_activity WHERE datname = "
+                     "current_database() AND pid <> pg_backend_pid()"));
+}
+
 QVariant MErmDatenbank::Wert(const QString& sql) {
   QSqlQuery q = Ausfuehren(Db(), sql);
   if (!q.next()) throw std::runtime_error(("no row: " + sql).toStdString());

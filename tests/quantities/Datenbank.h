@@ -45,6 +45,9 @@ class MErmDatenbank {
   void NaechsteBelegId(int id);
   // Closes the test's own connection (before a test drops a table).
   void Schliessen();
+  // PostgreSQL: ends every other connection to the database (the link's),
+  // as the server does when it is stopped or restarted.
+  void VerbindungenBeenden();
 
  private:
   QSqlDatabase Db();

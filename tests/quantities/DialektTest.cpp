@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Sprache.h"
+#include "core/Textsprache.h"
 #include "quantities/BelegDatum.h"
 #include "quantities/Dialekt.h"
 #include "quantities/Erreichbarkeit.h"
@@ -171,7 +173,11 @@ TEST(Erreichbarkeit, AServerThatListensAnswersAndAClosedPortDoesNot) {
 TEST(Erreichbarkeit, APostgreSqlSocketFolderIsProbedAtTheServersSocket) {
   QTemporaryDir ordner;
   const QString pfad = ordner.path() + "/.s.PGSQL.55999";
-  EXPECT_FALSE(ServerErreichbar({"QPSQL", ordner.path().toStdString(), 55999, "x"}, 500));
+  // No socket there: said so with where it was looked for (Qt's own text
+  // calls it an invalid name).
+  std::string fehler;
+  EXPECT_FALSE(ServerErreichbar({"QPSQL", ordner.path().toStdString(), 55999, "x"}, 500, &fehler));
+  EXPECT_EQ(fehler, pfad.toStdString() + ": " + GetStringFromResource(9450, kDeutsch));
   QLocalServer server;
   ASSERT_TRUE(server.listen(pfad));
   EXPECT_TRUE(ServerErreichbar({"QPSQL", ordner.path().toStdString(), 55999, "x"}, 2000));

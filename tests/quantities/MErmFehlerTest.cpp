@@ -1,0 +1,269 @@
+// What the quantity-database link tells when the database fails: a save on
+// an embedded file that is write-protected, whose folder is, that was
+// deleted while connected or that has a damaged page; a file that is no
+// database at all; a server that ends the connection in the middle of a
+// save or while the link is idle; a server that is not there.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/Detail.h"
+#include "core/ProjektDaten.h"
+#include "core/Sprache.h"
+#include "core/Textsprache.h"
+#include "quantities/MErmUebergabe.h"
+#include "tests/quantities/Datenbank.h"
+#include "tests/support/TestSupport.h"
+
+namespace karvelo {
+namespace {
+
+using test::MErmDatenbank;
+
+TSpeicherDaten Satz() {
+  TSpeicherDaten r;
+  r.Kunde = "Nordbau";
+  r.Projekt = "Halle 1";
+  r.Datum = "05.11.2024";
+  return r;
+}
+
+SpeicherErgebnis Speichern(TMErmUebergabe& link) {
+  TDetailListe det;
+  det.Add("PK-H1-6", "D0", "", "", "PK-H1-6", "", "P1", 2, 0, 0, 0, 0, "", "");
+  TSpeicherDaten r = Satz();
+  return link.WerteSpeichern(det, TDetailListe(), r);
+}
+
+// The cause as the user reads it, in German and in English: the program's
+// own words for the kind.
+std::string UrsacheFalsch(const Textfolge& ursache, DbFehlerArt art) {
+  const int32_t id = DbFehlerTextId(art);
+  std::string fehler;
+  for (const int32_t sprache : {kDeutsch, kEnglisch}) {
+    if (ursache.Text(sprache) != GetStringFromResource(id, sprache)) {
+      fehler += "cause \"" + ursache.Text(sprache) + "\" is not string " + std::to_string(id) +
+                " \"" + GetStringFromResource(id, sprache) + "\"; ";
+    }
+  }
+  return fehler;
+}
+
+// An embedded database with its tables, in a folder of its own that a user
+// without special rights may enter.
+class SqliteDatei {
+ public:
+  SqliteDatei() {
+    ::chmod(ordner_.path().toLocal8Bit().constData(), 0755);
+    TMErmUebergabe link(QStringLiteral("anlegen"));
+    EXPECT_TRUE(link.Verbinden(Zugang(), Ordner()));
+  }
+  static DatenbankZugang Zugang() { return {"QSQLITE", "", 0, "Massenermittlung"}; }
+  QString Ordner() const { return ordner_.path(); }
+  QString Pfad() const { return TMErmUebergabe::SqliteDatei(Zugang(), Ordner()); }
+
+  // The folder and the file belong to the user the test runs the link as.
+  void Uebergeben(uid_t benutzer, gid_t gruppe) const {
+    for (const QString& p : {Ordner(), Pfad()}) {
+      if (::chown(p.toLocal8Bit().constData(), benutzer, gruppe) != 0) ADD_FAILURE() << "chown";
+    }
+  }
+
+  // Bytes of the page that holds the root of `tabelle` overwritten.
+  void SeiteZerstoeren(const char* tabelle) const {
+    int seite = 0, groesse = 0;
+    {
+      QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "seite");
+      db.setDatabaseName(Pfad());
+      ASSERT_TRUE(db.open());
+      QSqlQuery q(db);
+      ASSERT_TRUE(q.exec(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = '%1'")
+                             .arg(QLatin1String(tabelle))));
+      ASSERT_TRUE(q.next());
+      seite = q.value(0).toInt();
+      ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA page_size")));
+      ASSERT_TRUE(q.next());
+      groesse = q.value(0).toInt();
+    }
+    QSqlDatabase::removeDatabase("seite");
+    ASSERT_GT(seite, 1);
+    QFile f(Pfad());
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.seek(static_cast<qint64>(seite - 1) * groesse));
+    f.write(QByteArray(groesse, '\xff'));
+  }
+
+ private:
+  QTemporaryDir ordner_;
+};
+
+TEST(MErmSqliteFehler, AFailedSaveOnADamagedOrProtectedFileNamesItsCause) {
+  struct Fall {
+    const char* name;
+    // Before the link connects (as root, the file made with its tables).
+    std::function<void(const SqliteDatei&)> vorher;
+    // After it connected, before the save.
+    std::function<void(const SqliteDatei&)> verbunden;
+    DbFehlerArt art;
+  };
+  const std::vector<Fall> faelle = {
+      {"write-protected file",
+       [](const SqliteDatei& d) { ::chmod(d.Pfad().toLocal8Bit().constData(), 0444); },
+       [](const SqliteDatei&) {}, DbFehlerArt::NurLesen},
+      {"write-protected folder",
+       [](const SqliteDatei& d) { ::chmod(d.Ordner().toLocal8Bit().constData(), 0555); },
+       [](const SqliteDatei&) {}, DbFehlerArt::OrdnerNurLesen},
+      {"file deleted while connected", [](const SqliteDatei&) {},
+       [](const SqliteDatei& d) { QFile::remove(d.Pfad()); }, DbFehlerArt::Geloescht},
+      {"damaged page", [](const SqliteDatei& d) { d.SeiteZerstoeren("Kunde"); },
+       [](const SqliteDatei&) {}, DbFehlerArt::Beschaedigt},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    SqliteDatei datei;
+    // Root writes through write protection: the link runs as "nobody".
+    if (::geteuid() == 0) datei.Uebergeben(65534, 65534);
+    fall.vorher(datei);
+    const std::string fehler = test::OhneSonderrechte([&]() -> std::string {
+      TMErmUebergabe link(QStringLiteral("schaden"));
+      if (!link.Verbinden(SqliteDatei::Zugang(), datei.Ordner())) return "not connected";
+      fall.verbunden(datei);
+      const SpeicherErgebnis e = Speichern(link);
+      if (e.Erfolg) return "the save succeeded";
+      if (e.Art != fall.art)
+        return "kind " + std::to_string(static_cast<int>(e.Art)) + ": " + e.Fehler;
+      return UrsacheFalsch(e.Ursache, fall.art);
+    });
+    EXPECT_EQ(fehler, "");
+  }
+}
+
+TEST(MErmSqliteFehler, AFileThatIsNoDatabaseIsRefusedAtConnectAndLeftAsItWas) {
+  SqliteDatei datei;
+  {
+    // Random bytes in the header.
+    QFile f(datei.Pfad());
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    std::mt19937 zufall(84);
+    QByteArray kopf(100, '\0');
+    for (char& c : kopf) c = static_cast<char>(zufall() & 0xff);
+    f.write(kopf);
+  }
+  QFile f(datei.Pfad());
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray vorher = f.readAll();
+  f.close();
+  TMErmUebergabe link;
+  try {
+    link.Verbinden(SqliteDatei::Zugang(), datei.Ordner());
+    ADD_FAILURE() << "connected to a file that is no database";
+  } catch (const DatabaseError& e) {
+    EXPECT_EQ(e.Art(), DbFehlerArt::Beschaedigt) << e.what();
+    EXPECT_EQ(UrsacheFalsch(e.Ursache(), DbFehlerArt::Beschaedigt), "");
+  }
+  EXPECT_FALSE(link.Verbunden());
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(f.readAll() == vorher) << "the damaged file was changed";
+}
+
+// --- A PostgreSQL server that goes away ----------------------------------------------
+
+class MErmServerFehler : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    db_ = std::make_unique<MErmDatenbank>(DbArt::PostgreSQL);
+    if (!db_->Verfuegbar()) GTEST_SKIP() << db_->Grund();
+    link_ = std::make_unique<TMErmUebergabe>();
+    ASSERT_TRUE(link_->Verbinden(db_->Zugang(), db_->Ordner()));
+  }
+  void TearDown() override {
+    link_.reset();
+    db_.reset();
+  }
+  std::unique_ptr<MErmDatenbank> db_;
+  std::unique_ptr<TMErmUebergabe> link_;
+};
+
+TEST_F(MErmServerFehler, AConnectionEndedInTheMiddleOfASaveIsNamedAndNothingIsKept) {
+  // The server ends the link's connection as the first position goes in,
+  // after customer, project and document were written in the transaction.
+  db_->Sql(QStringLiteral(
+      "CREATE FUNCTION beenden() RETURNS trigger AS $$ BEGIN PERFORM "
+      "pg_terminate_backend(pg_backend_pid()); RETURN NEW; END $$ LANGUAGE plpgsql"));
+  db_->Sql(
+      QStringLiteral("CREATE TRIGGER beenden BEFORE INSERT ON Positionen FOR EACH ROW EXECUTE "
+                     "FUNCTION beenden()"));
+  const SpeicherErgebnis e = Speichern(*link_);
+  EXPECT_FALSE(e.Erfolg);
+  EXPECT_EQ(e.Art, DbFehlerArt::Abgebrochen) << e.Fehler;
+  EXPECT_EQ(UrsacheFalsch(e.Ursache, DbFehlerArt::Abgebrochen), "");
+  EXPECT_FALSE(link_->Verbunden());
+  for (const char* t : {"Kunde", "Projekt", "ProjDatum", "Positionen"}) {
+    EXPECT_EQ(db_->Zahl(QStringLiteral("SELECT COUNT(*) FROM %1").arg(t)), 0) << t;
+  }
+}
+
+TEST_F(MErmServerFehler, AConnectionEndedWhileIdleIsFoundAndMadeAnew) {
+  TSpeicherDaten r = Satz();
+  TDetailListe det;
+  det.Add("PK-H1-6", "D0", "", "", "PK-H1-6", "", "P1", 2, 0, 0, 0, 0, "", "");
+  ASSERT_TRUE(link_->WerteSpeichern(det, TDetailListe(), r).Erfolg);
+  EXPECT_TRUE(link_->Pruefen());
+  db_->VerbindungenBeenden();
+  // Nothing has asked the server since: the link still counts itself
+  // connected until it asks.
+  EXPECT_TRUE(link_->Verbunden());
+  EXPECT_FALSE(link_->Pruefen());
+  EXPECT_FALSE(link_->Verbunden());
+  ASSERT_TRUE(link_->Verbinden(db_->Zugang(), db_->Ordner()));
+  EXPECT_EQ(link_->JahrLaden(), std::vector<int32_t>{2024});
+}
+
+TEST_F(MErmServerFehler, AServerThatIsNotThereIsToldFromOneThatRefuses) {
+  link_.reset();
+  QTemporaryDir leer;  // a socket folder where no server runs
+  struct Fall {
+    const char* name;
+    DatenbankZugang zugang;
+    DbFehlerArt art;
+    std::string enthaelt;
+  };
+  const DatenbankZugang& z = db_->Zugang();
+  const std::vector<Fall> faelle = {
+      {"no server at the socket folder",
+       {"QPSQL", leer.path().toStdString(), z.Port, z.Name},
+       DbFehlerArt::NichtErreichbar,
+       GetStringFromResource(9450, kDeutsch)},
+      {"the server has no such database",
+       {"QPSQL", z.Host, z.Port, "gibt_es_nicht"},
+       DbFehlerArt::Sonstig,
+       "gibt_es_nicht"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TMErmUebergabe link;
+    try {
+      link.Verbinden(f.zugang, db_->Ordner());
+      ADD_FAILURE() << "connected";
+    } catch (const DatabaseError& e) {
+      EXPECT_EQ(e.Art(), f.art) << e.what();
+      const std::string text = e.Ursache().Text(kDeutsch);
+      EXPECT_NE(text.find(f.enthaelt), std::string::npos) << text;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace karvelo
