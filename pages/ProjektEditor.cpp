@@ -540,7 +540,9 @@ TFolgen TProjektEditor::DateiFolgen(int32_t frage, const std::string& pfad,
     r.Frage = std::move(e);
   } else if (datei_.Status == DateiStatus::Gesperrt) {
     TEntscheidung e;
-    e.Text = std::string(kDateiGeoeffnet);
+    // The lock's own message where it says more (a lock file that may be
+    // left by a crash).
+    e.Text = datei_.Meldung.empty() ? std::string(kDateiGeoeffnet) : datei_.Meldung;
     e.Knoepfe = {TAntwort::Ok};
     e.Vorgabe = TAntwort::Ok;
     r.Frage = std::move(e);
