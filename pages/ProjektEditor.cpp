@@ -613,11 +613,7 @@ void TProjektEditor::StandMerken() {
 
 // --- Pages ------------------------------------------------------------------------------------
 
-TPKHPlatteNeu TProjektEditor::PKH_PlatteZeigen() {
-  TPKHPlatteNeu neu = PKH_PlatteNeuAnsicht(Projekt().FT);
-  if (neu.ZusPlatteLoesen) Projekt().FT.Aktuell().SetZusPlatte(-1, "");
-  return neu;
-}
+TPKHPlatteNeu TProjektEditor::PKH_PlatteZeigen() { return PKH_PlatteNeuAnsicht(Projekt().FT); }
 
 TSeitenAnsicht TProjektEditor::PKE_PlatteZeigen() {
   const EinstellungsBereich bereich(einstellungen_);
