@@ -253,3 +253,37 @@ TEST_F(TextMutantenTest, NoChangedTextLineOpensSilentlyWithAnotherVerdict) {
 }
 
 }  // namespace
+
+namespace {
+
+// The facade's link lines changed as a hand or a tool changes numbers and
+// names: each copy opens (with its notes), and showing every panel as a
+// click in the tree changes nothing the next save writes.
+TEST_F(TextMutantenTest, ShowingEveryObjectOfALinkMutantChangesNothingSaved) {
+  const Zeilen quelle = karvelo::DateiZeilen(
+      DateiLesen(std::string(KARVELO_SOURCE_DIR) + "/tests/data/beispiele/fassade.krv"));
+  // Line 72 holds the first panel's link index (1), line 73 the name of
+  // the panel it names, line 388 the carried panel's list (0), line 1633
+  // the sixth panel's link index (4).
+  ASSERT_EQ(quelle.at(71), "1");
+  ASSERT_EQ(quelle.at(387), "0");
+  const struct {
+    std::size_t zeile;
+    const char* text;
+  } faelle[] = {{72, "2"},         {72, "4"},         {72, "0"},   {72, "99999999"},
+                {72, "-99999999"}, {72, "-1"},        {73, ""},    {73, "Nord OG Achse 1-2 "},
+                {388, "3"},        {388, "99999999"}, {1633, "1"}, {1633, "5"}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.zeile) + ": " + f.text);
+    Zeilen kopie = quelle;
+    kopie.at(f.zeile - 1) = f.text;
+    karvelo::TProjektEditor ed;
+    const karvelo::DateiErgebnis e =
+        ed.Projekt().AusText(karvelo::ZeilenAlsDatei(kopie), "fassade.krv");
+    ASSERT_TRUE(e.Ok()) << e.Meldung;
+    EXPECT_FALSE(e.Hinweise.empty());
+    EXPECT_EQ(ZeigenAendert(ed), "");
+  }
+}
+
+}  // namespace
