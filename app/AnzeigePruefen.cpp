@@ -71,15 +71,18 @@ std::optional<std::string> XAnzeigeDesStarts(
   }
   const std::vector<std::string> namen = Plattformen(plattform);
   for (std::size_t i = 0; i < namen.size(); ++i) {
+    // Wayland without a display to reach fails, and Qt goes on to the next.
+    const auto scheitert = [&](const std::string& n) {
+      return n.rfind("wayland", 0) == 0 && !WaylandErreichbar(umgebung, vorhanden);
+    };
     if (namen[i] == "xcb") {
-      // A platform after X takes over when X fails: Qt does not abort.
+      // A platform after X that can start takes over when X fails.
       for (std::size_t j = i + 1; j < namen.size(); ++j) {
-        if (namen[j] != "xcb") return std::nullopt;
+        if (namen[j] != "xcb" && !scheitert(namen[j])) return std::nullopt;
       }
       return anzeige;
     }
-    // Wayland without a display to reach fails, and Qt goes on to the next.
-    if (namen[i].rfind("wayland", 0) == 0 && !WaylandErreichbar(umgebung, vorhanden)) continue;
+    if (scheitert(namen[i])) continue;
     return std::nullopt;
   }
   return std::nullopt;

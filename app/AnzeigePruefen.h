@@ -22,10 +22,11 @@ namespace karvelo {
 // turn ("-platform", else QT_QPA_PLATFORM, e.g. "wayland;xcb", else
 // Wayland in a Wayland session and then X) until one starts, and aborts
 // when the last one fails. So the display counts when X is the platform
-// that remains: the platforms before it are Wayland without a Wayland
-// display to reach, and none follows it. Nothing when another platform
-// serves first (a Wayland display is there, "offscreen" ...) or one
-// follows X to fall back to – then there is nothing to wait for.
+// that remains: the platforms before it and after it are Wayland without a
+// Wayland display to reach. Nothing when another platform serves first (a
+// Wayland display is there, "offscreen" ...) or one follows X to fall back
+// to – then there is nothing to wait for. Whatever the list, a start that
+// still finds no platform ends with a message (main), not an abort.
 // `umgebung` reads an environment variable (empty when unset); `vorhanden`
 // tells whether a path exists (a Wayland display's socket).
 std::optional<std::string> XAnzeigeDesStarts(

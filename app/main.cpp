@@ -70,6 +70,27 @@ void StartzeitMessen(TF_Main& fenster) {
   }
 }
 
+// While the application object is made: Qt ends the program with an abort
+// (and a core dump) when no platform of its list can open a window (an X
+// display that is not there, a platform plugin that is not installed).
+// That end becomes a message naming the platform and the display, and
+// status 1. Other messages are written as Qt writes them.
+void StartMeldung(QtMsgType art, const QMessageLogContext& kontext, const QString& text) {
+  if (art != QtFatalMsg) {
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(art, kontext, text)));
+    return;
+  }
+  const char* plattform = std::getenv("QT_QPA_PLATFORM");
+  const char* anzeige = std::getenv("DISPLAY");
+  std::fprintf(stderr,
+               "KARVELOstructor: no window can be opened (platform \"%s\", X display \"%s\"): "
+               "%s\n",
+               plattform != nullptr ? plattform : "", anzeige != nullptr ? anzeige : "",
+               qPrintable(text.section(QLatin1Char('\n'), 0, 0)));
+  std::fflush(stderr);
+  std::_Exit(1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -87,7 +108,9 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  const QtMessageHandler vorher = qInstallMessageHandler(StartMeldung);
   QApplication app(argc, argv);
+  qInstallMessageHandler(vorher);
   anzeige.reset();
   QApplication::setApplicationName(QStringLiteral("KARVELOstructor"));
   QApplication::setApplicationVersion(QStringLiteral("3.1.89"));

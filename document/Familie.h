@@ -240,6 +240,24 @@ std::string ObjektNachLaden(T& o) {
   }
 }
 
+// After every block of a family was read, where a family needs it, its
+// `FamilieVerknuepfen(objekte, neuIndex, bloecke)` (found by
+// argument-dependent lookup) holds the links between its objects against
+// the objects read: `objekte` in their new order, `neuIndex` the new index
+// of each block's object (by block, -1 for a refused one: the file's
+// indexes count blocks), `bloecke` each object's block (for the file lines
+// its notes name). It returns a note per object ("" for none).
+template <class T>
+std::vector<std::string> ObjekteVerknuepfen(const std::vector<T*>& objekte,
+                                            const std::vector<int32_t>& neuIndex,
+                                            const std::vector<DateiBlock>& bloecke) {
+  if constexpr (requires { FamilieVerknuepfen(objekte, neuIndex, bloecke); }) {
+    return FamilieVerknuepfen(objekte, neuIndex, bloecke);
+  } else {
+    return std::vector<std::string>(objekte.size());
+  }
+}
+
 // Before an object is written, where a family needs it, its
 // `FamilieVorSpeichern(const T&)` raises SaveRefusedError for an object
 // its reader would not take back as it is.
@@ -359,19 +377,37 @@ class FamilienFormat final : public FamilienLeser {
   }
   void BlockLesen(std::size_t i, const DateiBlock& block, bool pruefen) override {
     gelesen_.at(i) = EinenBlockLesen(block, pruefen);
+    gelesen_.at(i).Block = block;
   }
+  // Runs while the blocks' bytes are there (the links' notes read them).
   void LesenBeenden(LeseBericht& bericht) override {
     neu_.reserve(gelesen_.size());
+    std::vector<int32_t> neuIndex(gelesen_.size(), -1);
+    std::vector<T*> objekte;
+    std::vector<DateiBlock> bloecke;
+    std::vector<std::size_t> herkunft;  // the block of each object read
     for (std::size_t i = 0; i < gelesen_.size(); ++i) {
       BlockGelesen& g = gelesen_[i];
-      const auto nummer = static_cast<int32_t>(i + 1);
       if (g.Objekt == nullptr) {
-        bericht.Abgelehnt.push_back({nummer, std::move(g.Name), std::move(g.Grund)});
+        bericht.Abgelehnt.push_back(
+            {static_cast<int32_t>(i + 1), std::move(g.Name), std::move(g.Grund)});
         continue;
       }
-      if (!g.Korrektur.empty())
-        bericht.Korrigiert.push_back({nummer, g.Objekt->PlattenName, std::move(g.Korrektur)});
+      neuIndex[i] = static_cast<int32_t>(neu_.size());
+      objekte.push_back(g.Objekt.get());
+      bloecke.push_back(g.Block);
+      herkunft.push_back(i);
       neu_.push_back(std::move(g.Objekt));
+    }
+    const std::vector<std::string> verknuepft = ObjekteVerknuepfen(objekte, neuIndex, bloecke);
+    for (std::size_t k = 0; k < herkunft.size(); ++k) {
+      std::string& korrektur = gelesen_[herkunft[k]].Korrektur;
+      if (k < verknuepft.size() && !verknuepft[k].empty())
+        korrektur += (korrektur.empty() ? "" : "; ") + verknuepft[k];
+      if (!korrektur.empty()) {
+        bericht.Korrigiert.push_back(
+            {static_cast<int32_t>(herkunft[k] + 1), objekte[k]->PlattenName, std::move(korrektur)});
+      }
     }
     gelesen_.clear();
     if (neu_.empty()) neu_.push_back(NeuesObjekt<T>(Detailnamen::AusDatei));
@@ -395,6 +431,7 @@ class FamilienFormat final : public FamilienLeser {
     std::string Name;
     std::string Grund;
     std::string Korrektur;
+    DateiBlock Block;
   };
 
   // Reads one block into a new object (`pruefen`: the file's last block,

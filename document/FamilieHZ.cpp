@@ -1,6 +1,8 @@
 #include <string>
 
+#include "core/Hilfsfunktionen.h"
 #include "document/Familien.h"
+#include "document/Meldungen.h"
 #include "model/panel/DruckZugAnker.h"
 #include "model/panel/FertigteilHZ.h"
 #include "model/panel/Verdollung.h"
@@ -32,12 +34,118 @@ void ErsteTeile(const TFertigteilHZ& p, int32_t i, TDetailListe& L) {
   }
 }
 
+// Whether a panel offers itself as an additional panel: its first upper or
+// lower part is a dowel connection (as the page's list offers panels).
+bool MitVerdollung(const TFertigteilHZ& p) {
+  return dynamic_cast<const TVerdollung*>(&p.DZu1()) != nullptr ||
+         dynamic_cast<const TVerdollung*>(&p.DZo1()) != nullptr;
+}
+
+// The file lines of a panel's "$ZusPlatte" block as a note names them: the
+// line of its key plus `versatz` (1 the index, 2 the name, 4 + k the k-th
+// connection).
+class ZusPlatteZeilen {
+ public:
+  explicit ZusPlatteZeilen(const DateiBlock& b) : block_(b) {}
+  int32_t Zeile(int32_t versatz) {
+    if (schluessel_ < 0) {
+      const std::vector<std::string> z = BlockZeilen(block_.Text);
+      schluessel_ = 0;
+      for (std::size_t i = 0; i < z.size(); ++i) {
+        if (z[i] == "$ZusPlatte") {
+          schluessel_ = static_cast<int32_t>(i);
+          break;
+        }
+      }
+    }
+    const int32_t index = schluessel_ + versatz;
+    return block_.Startzeile > 0 ? block_.Startzeile + index : index + 1;
+  }
+
+ private:
+  const DateiBlock& block_;
+  int32_t schluessel_ = -1;
+};
+
+void Anhaengen(std::string& hinweis, const std::string& satz) {
+  hinweis += (hinweis.empty() ? "" : "; ") + satz;
+}
+
 // Whether `name` occurs in the ", "-joined panel names of a detail.
 bool Enthaelt(const std::string& platten, const std::string& name) {
   return platten.find(name) != std::string::npos;
 }
 
 }  // namespace
+}  // namespace karvelo
+
+std::vector<std::string> FamilieVerknuepfen(const std::vector<TFertigteilHZ*>& FT,
+                                            const std::vector<int32_t>& neuIndex,
+                                            const std::vector<karvelo::DateiBlock>& bloecke) {
+  using karvelo::IntText;
+  namespace meldung = karvelo::meldung;
+  const auto anzahl = static_cast<int32_t>(FT.size());
+  std::vector<std::string> hinweise(FT.size());
+  // The panel a file index names now: -1 for none (outside the file's
+  // blocks, or a refused panel).
+  const auto jetzt = [&neuIndex](int32_t i) {
+    return i >= 0 && static_cast<std::size_t>(i) < neuIndex.size()
+               ? neuIndex[static_cast<std::size_t>(i)]
+               : -1;
+  };
+  // The additional panel of each panel first: the connection lists are held
+  // against the links that remain.
+  for (int32_t j = 0; j < anzahl; ++j) {
+    TFertigteilHZ& p = *FT[static_cast<std::size_t>(j)];
+    karvelo::ZusPlatteZeilen zeilen(bloecke[static_cast<std::size_t>(j)]);
+    const int32_t z = p.GetZusPlattenIndex();
+    const std::string name = p.GetZusPlattenName();
+    if (z == -1) {
+      if (!name.empty()) {
+        karvelo::Anhaengen(hinweise[static_cast<std::size_t>(j)],
+                           meldung::ZusPlatteNameOhneIndex(zeilen.Zeile(2), name, zeilen.Zeile(1)));
+        p.SetZusPlatte(-1, "");
+      }
+      continue;
+    }
+    const int32_t m = jetzt(z);
+    if (m < 0 || m == j || !karvelo::MitVerdollung(*FT[static_cast<std::size_t>(m)])) {
+      karvelo::Anhaengen(hinweise[static_cast<std::size_t>(j)],
+                         meldung::ZusPlatteGeloest(zeilen.Zeile(1), "ZusPlattenIndex", IntText(z)));
+      p.SetZusPlatte(-1, "");
+      continue;
+    }
+    const std::string& traeger = FT[static_cast<std::size_t>(m)]->PlattenName;
+    if (traeger != name) {
+      karvelo::Anhaengen(
+          hinweise[static_cast<std::size_t>(j)],
+          meldung::ZusPlatteNameAnders(zeilen.Zeile(2), name, zeilen.Zeile(1), traeger));
+      p.SetZusPlatte(-1, "");
+      continue;
+    }
+    p.SetZusPlatte(m, name);
+  }
+  for (int32_t j = 0; j < anzahl; ++j) {
+    TFertigteilHZ& p = *FT[static_cast<std::size_t>(j)];
+    karvelo::ZusPlatteZeilen zeilen(bloecke[static_cast<std::size_t>(j)]);
+    for (std::size_t k = 0; k < p.ZusVerbindungen.size(); ++k) {
+      int32_t& e = p.ZusVerbindungen[k];
+      if (e == -1) continue;
+      const int32_t m = jetzt(e);
+      if (m >= 0 && FT[static_cast<std::size_t>(m)]->GetZusPlattenIndex() == j) {
+        e = m;
+        continue;
+      }
+      karvelo::Anhaengen(
+          hinweise[static_cast<std::size_t>(j)],
+          meldung::VerbindungGeloest(zeilen.Zeile(4 + static_cast<int32_t>(k)), IntText(e)));
+      e = -1;
+    }
+  }
+  return hinweise;
+}
+
+namespace karvelo {
 
 std::vector<int32_t> HZNeuberechnen(Objektliste<TFertigteilHZ>& FT, int32_t index) {
   std::vector<int32_t> erledigt;
@@ -167,6 +275,21 @@ void DetailsZurueckHZ(const DetailListen& L, Objektliste<TFertigteilHZ>& FT) {
       }
     }
   }
+}
+
+bool HZVerdollungPruefen(Objektliste<TFertigteilHZ>& FT, int32_t index) {
+  if (index < 0 || index >= FT.Anzahl() || MitVerdollung(FT[index])) return false;
+  bool geloest = false;
+  for (int32_t i = 0; i < FT.Anzahl(); ++i) {
+    if (i == index || FT[i].GetZusPlattenIndex() != index) continue;
+    FT[i].SetZusPlatte(-1, "");
+    geloest = true;
+  }
+  for (int32_t& e : FT[index].ZusVerbindungen) {
+    if (e != -1) geloest = true;
+    e = -1;
+  }
+  return geloest;
 }
 
 bool HZPlatteLoeschen(Objektliste<TFertigteilHZ>& FT, int32_t index) {

@@ -42,6 +42,20 @@ inline int32_t StueckPlus(int32_t a, int32_t b) {
 // changed, in the user's language) or, where those rules cannot help, the
 // element is refused (raises std::runtime_error).
 std::string FamilieNachLaden(TSchieneFertigteil& e);
+// Holds the links between panels on hangers read from a project file
+// against the panels read (FamilieVerknuepfen of Familie.h): a panel's
+// additional panel (ZusPlattenIndex, ZusPlattenName) is -1 with no name, or
+// the index of another panel with a dowel connection (first upper or lower
+// part) whose name is exactly ZusPlattenName; each entry of a panel's
+// ZusVerbindungen is -1 or a panel whose ZusPlattenIndex names this one.
+// Indexes count the file's blocks and are moved past refused panels. A
+// link that does not hold is released with a note naming its file line,
+// field and value (the additional loads stay as stored); a name without
+// an index is removed with a note; an entry that does not hold becomes -1
+// with a note.
+std::vector<std::string> FamilieVerknuepfen(const std::vector<TFertigteilHZ*>& FT,
+                                            const std::vector<int32_t>& neuIndex,
+                                            const std::vector<karvelo::DateiBlock>& bloecke);
 // Refuses to write an element whose screw layout its reader would change
 // (raises karvelo::SaveRefusedError).
 void FamilieVorSpeichern(const TSchieneFertigteil& e);
@@ -72,6 +86,12 @@ TDetailListe FdfDetailListe(const Objektliste<TFertigteilHZ>& FT);
 // Returns the indexes recalculated, `index` first. An index outside the
 // list does nothing.
 std::vector<int32_t> HZNeuberechnen(Objektliste<TFertigteilHZ>& FT, int32_t index);
+// After panel `index` changed its parts: when it has no dowel connection
+// any more (first upper and lower part), the panels that take their
+// additional loads from it are released (their additional loads stay) and
+// its connection list entries become -1, so that no link names a panel the
+// page does not offer. True when a link was released.
+bool HZVerdollungPruefen(Objektliste<TFertigteilHZ>& FT, int32_t index);
 // Deletes the panel at `index` (not the last one left): partners named in
 // its connection list are released, and the other panels' partner indexes
 // and connection lists are renumbered, links to the deleted panel released.

@@ -6,6 +6,7 @@
 #include "core/SystemFehler.h"
 #include "core/Text.h"
 #include "core/Textsprache.h"
+#include "document/OffeneDatei.h"
 #include "document/Sperre.h"
 
 namespace karvelo::meldung {
@@ -211,6 +212,28 @@ std::string KopfNichtSpeicherbar(const TProjektDaten& kopf, int32_t feld) {
   // Else a control character, or more than the field's edit takes.
   if (!abschnitt) return Fuellen(T(feld < 21 ? 9257 : 9258), {Kurz(text)});
   return Fuellen(T(feld < 21 ? 9245 : 9248), {text});
+}
+
+std::string ZusPlatteGeloest(int32_t zeile, std::string_view feld, std::string_view wert) {
+  return Fuellen(T(9380), {IntText(zeile), std::string(feld), Kurz(wert)});
+}
+
+std::string ZusPlatteNameAnders(int32_t zeile, std::string_view wert, int32_t indexZeile,
+                                std::string_view name) {
+  return Fuellen(T(9381),
+                 {IntText(zeile), "ZusPlattenName", Kurz(wert), IntText(indexZeile), Kurz(name)});
+}
+
+std::string ZusPlatteNameOhneIndex(int32_t zeile, std::string_view wert, int32_t indexZeile) {
+  return Fuellen(T(9382), {IntText(zeile), "ZusPlattenName", Kurz(wert), IntText(indexZeile)});
+}
+
+std::string VerbindungGeloest(int32_t zeile, std::string_view wert) {
+  return Fuellen(T(9383), {IntText(zeile), "ZusVerbindungen", Kurz(wert)});
+}
+
+std::string SperreUngewiss(std::string_view sperrPfad) {
+  return std::string(kDateiGeoeffnet) + " " + Fuellen(T(9384), {std::string(sperrPfad)});
 }
 
 std::string SchraubenPassenNicht() { return T(9227); }

@@ -71,6 +71,26 @@ std::string KopfBeschaedigt(int32_t zeile, std::string_view text);
 // A save refused for the header field `feld` (KopfNichtLesbar).
 std::string KopfNichtSpeicherbar(const TProjektDaten& kopf, int32_t feld);
 
+// Notes on the link between panels on hangers found on opening (file line
+// `zeile` from 1, the field and the value as the file holds it):
+// - the additional panel named is no other panel with dowel connections;
+//   the link is released;
+std::string ZusPlatteGeloest(int32_t zeile, std::string_view feld, std::string_view wert);
+// - the name is not that of the panel the index at `indexZeile` names
+//   (`name`); the link is released;
+std::string ZusPlatteNameAnders(int32_t zeile, std::string_view wert, int32_t indexZeile,
+                                std::string_view name);
+// - a name without an index (-1 at `indexZeile`); the name is removed;
+std::string ZusPlatteNameOhneIndex(int32_t zeile, std::string_view wert, int32_t indexZeile);
+// - an entry of the connection list that names no panel carrying this one;
+//   the entry is released.
+std::string VerbindungGeloest(int32_t zeile, std::string_view wert);
+
+// The project is held by a lock file where the file system cannot tell
+// whether the instance that made it still runs: "Diese Datei ist bereits
+// geöffnet." and what the user can do about a lock file a crash left.
+std::string SperreUngewiss(std::string_view sperrPfad);
+
 // Texts the channel family uses for its layout (corrected on opening,
 // refused on saving).
 std::string SchraubenPassenNicht();

@@ -47,6 +47,10 @@ DateiErgebnis SperrErgebnis(const std::string& projektPfad, SperrZustand z, Sper
   }
   if (!fehler.empty()) return DateiErgebnis::Mit(DateiStatus::Fehler, fehler);
   if (z == SperrZustand::Verwaist) return DateiErgebnis::Mit(DateiStatus::Verwaist, "");
+  if (z == SperrZustand::Ungewiss) {
+    return DateiErgebnis::Mit(DateiStatus::Gesperrt,
+                              meldung::SperreUngewiss(Sperre::SperrPfad(projektPfad)));
+  }
   return DateiErgebnis::Mit(DateiStatus::Gesperrt, std::string(kDateiGeoeffnet));
 }
 
@@ -296,9 +300,8 @@ DateiErgebnis OffeneDatei::Laden(std::string_view pfadText, TProjektDaten& kopf,
   const std::string pfad = VollerPfad(pfadText);
   SperrMangel mangel = SperrMangel::Keiner;
   const SperrZustand z = Sperre::Pruefen(pfad, &mangel);
-  if (z == SperrZustand::Belegt)
-    return DateiErgebnis::Mit(DateiStatus::Gesperrt, std::string(kDateiGeoeffnet));
-  if (z == SperrZustand::Ungueltig) return SperrErgebnis(pfad, z, mangel, "");
+  if (z == SperrZustand::Belegt || z == SperrZustand::Ungewiss || z == SperrZustand::Ungueltig)
+    return SperrErgebnis(pfad, z, mangel, "");
   if (z == SperrZustand::Verwaist && !verwaisteUebernehmen)
     return DateiErgebnis::Mit(DateiStatus::Verwaist, "");
 

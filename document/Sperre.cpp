@@ -239,8 +239,9 @@ SperrZustand Sperre::Pruefen(const std::string& projektPfad, SperrMangel* mangel
   // without its lock service), and then the lock file alone marks the
   // project as open: whether its instance still runs cannot be told.
   if (disk::Flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const bool gehalten = errno == EWOULDBLOCK || errno == EINTR;
     ::close(fd);
-    return SperrZustand::Belegt;
+    return gehalten ? SperrZustand::Belegt : SperrZustand::Ungewiss;
   }
   // Nobody holds it: a stale lock only when it is one of ours.
   SperrMangel m = DateiMangel(fd);
@@ -325,8 +326,9 @@ std::unique_ptr<Sperre> Sperre::Anlegen(const std::string& projektPfadText,
     // Without a kernel lock to ask, a lock file found counts as held (as
     // in Pruefen).
     if (disk::Flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      const bool gehalten = errno == EWOULDBLOCK || errno == EINTR;
       ::close(fd);
-      melden(SperrZustand::Belegt);
+      melden(gehalten ? SperrZustand::Belegt : SperrZustand::Ungewiss);
       return nullptr;
     }
     if (!GleicheDatei(fd, pfad)) {  // removed or replaced after we opened it

@@ -43,6 +43,8 @@ namespace karvelo {
 enum class SperrZustand {
   Frei,       // no lock file
   Belegt,     // held by a running instance (this one included)
+  Ungewiss,   // a lock file where the file system has no kernel lock to ask:
+              // held, or left by a crash, cannot be told; counts as held
   Verwaist,   // a lock file nobody holds
   Ungueltig,  // something at the lock path that is no lock of this user (SperrMangel)
 };
@@ -76,7 +78,8 @@ class Sperre {
   // Takes the lock of a project file: locks the file itself (when it
   // exists), then creates the lock file exclusively, or, when
   // `verwaisteUebernehmen` is true, takes over a stale one. Returns null
-  // with `zustand` set to Belegt (the file or its lock file is held) or
+  // with `zustand` set to Belegt (the file or its lock file is held),
+  // Ungewiss (a lock file without a kernel lock to ask) or
   // Verwaist (not taken over) or Ungueltig (with `mangel`) when the lock
   // cannot be had, and with `fehler` and `fehlerArt` filled when the file
   // cannot be made (zustand Frei). The file `eigene` holds (this instance's

@@ -28,10 +28,6 @@ struct TPKHPlatteNeu {
   // The panel indexes behind the items of CB_PKH_ZusPlatte after the
   // first ("manuell"): item k stands for panel VDPlattenIndex[k - 1].
   std::vector<int32_t> VDPlattenIndex;
-  // No item of the additional-panel list is selected (none stored, or the
-  // stored name is no longer offered): the panel's link is to be released
-  // (SetZusPlatte(-1, "")).
-  bool ZusPlatteLoesen = false;
 };
 
 // The current panel of `FT` (FT.Aktuell()) with the other panels offered

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "document/Familien.h"
 #include "pages/Bedienung.h"
 #include "pages/Eingabe.h"
 #include "pages/PKH_Eingaben.h"
@@ -186,6 +187,8 @@ std::vector<TBedienung> PKH_Bedienungen() {
         FT_TypAuswahl auswahl = FT_TypVorbereiten(P(k));
         if (!waehlen(auswahl)) return NichtsGeaendert();
         FT_TypUebernehmen(auswahl, P(k));
+        // A panel without dowels is no additional panel any more.
+        HZVerdollungPruefen(k.Projekt.FT, k.Projekt.FT.AktuellIndex);
         TAenderung a;
         a.Zeichnen.push_back("I_Grafik");
         return a;

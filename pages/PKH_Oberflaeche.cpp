@@ -154,18 +154,20 @@ TPKHPlatteNeu PKH_PlatteNeuAnsicht(const Objektliste<TFertigteilHZ>& FT) {
       r.VDPlattenIndex.push_back(i);
     }
   }
+  // The panel the link names is selected by its index: the reader and the
+  // edits keep a link to another panel with dowels under its exact name, so
+  // showing never releases or changes it.
   int32_t auswahl = -1;
-  if (!P.GetZusPlattenName().empty()) {
-    for (std::size_t k = 0; k < liste.size(); ++k) {
-      if (liste[k] == P.GetZusPlattenName()) {
-        auswahl = static_cast<int32_t>(k);
+  if (P.GetZusPlattenIndex() >= 0) {
+    for (std::size_t k = 0; k < r.VDPlattenIndex.size(); ++k) {
+      if (r.VDPlattenIndex[k] == P.GetZusPlattenIndex()) {
+        auswahl = static_cast<int32_t>(k + 1);
         break;
       }
     }
   } else if (P.GetZusatzLast() != 0 || P.GetZusatzWindDruck() != 0 || P.GetZusatzWindSog() != 0) {
     auswahl = 0;
   }
-  r.ZusPlatteLoesen = auswahl < 0;
   const std::string text = auswahl >= 0 ? liste[static_cast<std::size_t>(auswahl)] : std::string();
   // Either language's word for "typed in by hand" counts.
   const bool manuell =

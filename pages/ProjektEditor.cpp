@@ -540,7 +540,9 @@ TFolgen TProjektEditor::DateiFolgen(int32_t frage, const std::string& pfad,
     r.Frage = std::move(e);
   } else if (datei_.Status == DateiStatus::Gesperrt) {
     TEntscheidung e;
-    e.Text = std::string(kDateiGeoeffnet);
+    // The lock's own message where it says more (a lock file that may be
+    // left by a crash).
+    e.Text = datei_.Meldung.empty() ? std::string(kDateiGeoeffnet) : datei_.Meldung;
     e.Knoepfe = {TAntwort::Ok};
     e.Vorgabe = TAntwort::Ok;
     r.Frage = std::move(e);
@@ -611,11 +613,7 @@ void TProjektEditor::StandMerken() {
 
 // --- Pages ------------------------------------------------------------------------------------
 
-TPKHPlatteNeu TProjektEditor::PKH_PlatteZeigen() {
-  TPKHPlatteNeu neu = PKH_PlatteNeuAnsicht(Projekt().FT);
-  if (neu.ZusPlatteLoesen) Projekt().FT.Aktuell().SetZusPlatte(-1, "");
-  return neu;
-}
+TPKHPlatteNeu TProjektEditor::PKH_PlatteZeigen() { return PKH_PlatteNeuAnsicht(Projekt().FT); }
 
 TSeitenAnsicht TProjektEditor::PKE_PlatteZeigen() {
   const EinstellungsBereich bereich(einstellungen_);

@@ -10,7 +10,7 @@
 // that command returns is shown the same way, its message included).
 //
 // A page's display routine changes nothing itself either: what showing an
-// object may change in it (a link released, anchors aligned, the click
+// object may change in it (anchors aligned, the click
 // handlers the page's boxes run when showing sets them) is a command of
 // its own (the Pages section below). The page hands it the state its boxes
 // and track bar had before, as plain values, and applies the view it
@@ -333,8 +333,8 @@ class TProjektEditor {
   // --- Pages
   // ----------------------------------------------------------------------
   // The panel-on-hangers page shows the current panel: its view with the
-  // additional panels offered; a link to an additional panel no longer
-  // offered is released.
+  // additional panels offered. Showing changes nothing: the reader and the
+  // edits keep every link to an additional panel one the page offers.
   TPKHPlatteNeu PKH_PlatteZeigen();
   // The restraint-anchor page shows the current panel: every anchor first
   // takes the first anchor's stainless flag and standard cover

@@ -36,7 +36,6 @@ void TPKHController::ObjektZeigen() {
   const SprachBereich sprache(programm_.Sprache());
   NameZeigen();
   const Dokument& d = programm_.Projekt();
-  // An additional panel no longer offered releases the link (the editor).
   TPKHPlatteNeu neu = programm_.Editor().PKH_PlatteZeigen();
   vdPlattenIndex_ = std::move(neu.VDPlattenIndex);
   AnsichtAnwenden(std::move(neu.Ansicht));

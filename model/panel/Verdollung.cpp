@@ -188,6 +188,12 @@ void TVerdollung::Laden(const karvelo::Section& s) {
     HuelseUntenName = s.line(30);
     schwanz = 31;
   }
+  // Only the three dowel sizes have sleeves, a length and a type: another
+  // diameter is named as itself, before the sleeve it has none for.
+  if (HuelsenOben(Durchmesser).empty()) {
+    karvelo::KatalogPruefen({}, "Durchmesser", s.line(5),
+                            std::vector<std::string>{"12", "16", "20"}, 5);
+  }
   // The sleeves as the sleeve chooser offers them: the length and the type
   // index read "Oval" in them, and a detail names them.
   karvelo::KatalogPruefen({}, "Einbauteil", Einbauteil, HuelsenOben(Durchmesser), 18);

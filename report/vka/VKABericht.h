@@ -116,8 +116,9 @@ void VKA_BerichtAufbauen(const std::vector<const TSchieneFertigteil*>& FM, const
 
 // Writes the report to FilePath (a temporary file renamed over the target,
 // so a failed save leaves an older file intact). Returns true when the file
-// was written. On failure shows one message through Anzeigen (string 32 when
-// saving failed, the error's text when the report could not be laid out) and
+// was written. On failure shows one message through Anzeigen (when saving
+// failed, BerichtNichtGespeichert: the path and the cause, or that the file
+// is in use; the error's text when the report could not be laid out) and
 // returns false; it never throws. A profile picture that cannot be loaded
 // shows string 300 once and the report goes on. With no member printed and
 // no survey chosen the file holds one empty page (callers skip reports with

@@ -79,6 +79,17 @@ TEST(XAnzeigeDesStarts, FollowsQtsChoiceOfPlatformAndDisplay) {
        {},
        {{"DISPLAY", ":3"}, {"QT_QPA_PLATFORM", "offscreen;xcb"}},
        {}},
+      // X first: a Wayland after it without a display to reach is no
+      // fallback, so X is the last platform that can start.
+      {"x before wayland without a wayland display",
+       {},
+       {{"DISPLAY", ":3"}, {"QT_QPA_PLATFORM", "xcb;wayland"}},
+       ":3"},
+      {"x before wayland with wayland there",
+       {},
+       mit(sitzung, "QT_QPA_PLATFORM", "xcb;wayland"),
+       {},
+       socket},
       {"session without a wayland display", {}, mit(sitzung, "WAYLAND_DISPLAY", ""), ":3"},
       {"list as argument",
        {"-platform", "wayland;xcb"},

@@ -826,9 +826,23 @@ TEST_F(MainWindowTest, TheBoxesOfALockFoundAndWhatTheirAnswerDecides) {
 // as saved as the pages show it, so opening it and closing again asks
 // nothing.
 TEST_F(MainWindowTest, AProjectOpenedCountsAsSavedAsItsPagesShowIt) {
-  const QString quelle = QString(KARVELO_SOURCE_DIR) + "/tests/data/golden/projekt.krv";
-  const QString pfad = home_.filePath("golden.krv");
-  ASSERT_TRUE(QFile::copy(quelle, pfad));
+  // The first panel has lower dowels and the second takes their loads, but
+  // the second's stored additional loads are those of before: showing the
+  // first passes its loads on.
+  const QString pfad = home_.filePath("verknuepft.krv");
+  {
+    karvelo::Dokument quelle;
+    karvelo::Objektliste<TFertigteilHZ>& ft = quelle.FT;
+    ft[0].BauteileInit("DS", "H1", "VD");
+    ft.Objekte.push_back(std::make_unique<TFertigteilHZ>());
+    ft[1].PlattenName = "Unten";
+    ft[1].SetZusPlatte(0, ft[0].PlattenName);
+    ft[0].SetVerbindung(1);
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    const std::string text = quelle.DateiText();
+    f.write(text.data(), static_cast<qint64>(text.size()));
+  }
   QFile datei(pfad);
   ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
   const QByteArray bytes = datei.readAll();

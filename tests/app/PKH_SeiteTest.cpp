@@ -147,11 +147,14 @@ TEST_F(PKH_SeiteTest, LoadsPassToTheCarryingPanelAndItsPageShowsThem) {
   EXPECT_FALSE(Control(*w, "TE_FH_ZusatzGewicht")->isEnabled());
   EXPECT_EQ(ft[1].GetZusPlattenIndex(), 0);
 
-  // The carrying panel's stored name is no longer offered: its link goes.
+  // The panel it takes loads from renamed (the panel data dialog): the link
+  // follows the name, and showing the panel keeps it.
   ft[0].PlattenName = "Umbenannt";
+  w->Editor().PlattendatenName(Familie::HZ, 0, "Oben");
   Seite(*w).ObjektZeigen();
-  EXPECT_EQ(cb->currentIndex(), -1);
-  EXPECT_EQ(ft[1].GetZusPlattenIndex(), -1);
+  EXPECT_EQ(cb->currentText(), "Umbenannt");
+  EXPECT_EQ(ft[1].GetZusPlattenIndex(), 0);
+  EXPECT_EQ(ft[1].GetZusPlattenName(), "Umbenannt");
 }
 
 TEST_F(PKH_SeiteTest, CommitFollowUpRewritesTheTreeEntryAndTheAnchorInputs) {

@@ -143,6 +143,39 @@ TEST_F(DateiWerteTest, WholeNumbersOutsideTheirDialogsRangeRefuseTheObject) {
   }
 }
 
+// A dowel diameter that has no sleeves (only 12, 16 and 20 mm have) is
+// named as itself, on its own line, with the diameters there are; not as
+// the sleeve the file holds, for which an empty list of values is left.
+TEST_F(DateiWerteTest, ADowelDiameterWithoutSleevesIsNamedAsItself) {
+  const Zeilen quelle = karvelo::DateiZeilen(Beispiel("fassade.krv"));
+  // The second panel's second lower part is a dowel: its diameter stands
+  // five lines after its key.
+  std::size_t dzu2 = 0;
+  for (std::size_t i = 0, n = 0; i < quelle.size(); ++i) {
+    if (quelle[i] == "$DZu2" && ++n == 2) dzu2 = i;
+  }
+  ASSERT_EQ(quelle.at(dzu2 + 1), "PK-VD");
+  ASSERT_EQ(quelle.at(dzu2 + 5), "20,000");
+  for (const char* wert : {"99999999", "18,000", "0,000"}) {
+    SCOPED_TRACE(wert);
+    Zeilen z = quelle;
+    z[dzu2 + 5] = wert;
+    Dokument offen;
+    const auto e = offen.AusText(karvelo::ZeilenAlsDatei(z), "fassade.krv");
+    ASSERT_TRUE(e.Ok()) << e.Meldung;
+    // The panel is left out, and the first panel's link to it is released.
+    ASSERT_EQ(e.Hinweise.size(), 2u);
+    EXPECT_TRUE(Contains(e.Hinweise[1], "Zeile 72 (ZusPlattenIndex)")) << e.Hinweise[1];
+    const std::string& h = e.Hinweise[0];
+    EXPECT_TRUE(Contains(h, "fehlt im geöffneten Projekt")) << h;
+    EXPECT_TRUE(Contains(h, "Zeile " + std::to_string(dzu2 + 6) + ": ")) << h;
+    EXPECT_TRUE(Contains(h, std::string("Durchmesser = „") + wert +
+                                "“ ist keiner der vorgesehenen Werte (12, 16, 20)"))
+        << h;
+    EXPECT_FALSE(Contains(h, "Einbauteil")) << h;
+  }
+}
+
 TEST_F(DateiWerteTest, PieceSumsOfManyLargeCountsStayInRange) {
   Dokument d;
   d.FT[0].Anzahl = 999999;

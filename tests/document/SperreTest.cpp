@@ -18,6 +18,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using karvelo::DateiErgebnis;
 using karvelo::DateiStatus;
 using karvelo::Dokument;
 using karvelo::Sperre;
@@ -335,7 +336,7 @@ TEST_F(SperreTest, WithoutKernelLocksTheLockFileAloneMarksTheProject) {
   EXPECT_TRUE(d.Datei.HaeltSperre());
   EXPECT_FALSE(d.Datei.NurLesen());
   EXPECT_EQ(DateiLesen(pfad + ".temp"), "gesperrt: " + pfad + "\r\n");
-  EXPECT_EQ(Sperre::Pruefen(pfad), SperrZustand::Belegt);
+  EXPECT_EQ(Sperre::Pruefen(pfad), SperrZustand::Ungewiss);
   Dokument zweite(Detailnamen::AusDatei);
   EXPECT_EQ(zweite.DateiLaden(pfad).Status, DateiStatus::Gesperrt);
   EXPECT_EQ(zweite.DateiSpeichern(pfad).Status, DateiStatus::Gesperrt);
@@ -344,6 +345,34 @@ TEST_F(SperreTest, WithoutKernelLocksTheLockFileAloneMarksTheProject) {
   EXPECT_EQ(DateiLesen(neu + ".temp"), "gesperrt: " + neu + "\r\n");
   d.Schliessen();
   EXPECT_TRUE(Sperrdateien(ort).empty());
+}
+
+// A lock file a crash left where there are no kernel locks cannot be told
+// from one in use: opening and saving are refused as for an open project,
+// and the message names the lock file and says when it may be removed.
+TEST_F(SperreTest, WithoutKernelLocksALeftLockFileIsNamedWithWhatToDo) {
+  const fs::path ort = wurzel_ / "nfs-absturz";
+  fs::create_directories(ort);
+  const std::string pfad = (ort / "p.krv").string();
+  {
+    Dokument d(Detailnamen::AusDatei);
+    ASSERT_TRUE(d.DateiSpeichern(pfad).Ok());
+  }
+  DateiSchreiben(pfad + ".temp", "gesperrt: " + pfad + "\r\n");
+  const ScopedNoLocks ohne(ort);
+  EXPECT_EQ(Sperre::Pruefen(pfad), SperrZustand::Ungewiss);
+  Dokument d(Detailnamen::AusDatei);
+  for (const DateiErgebnis& e : {d.DateiLaden(pfad), d.DateiLaden(pfad, true)}) {
+    EXPECT_EQ(e.Status, DateiStatus::Gesperrt);
+    EXPECT_TRUE(e.Meldung.starts_with("Diese Datei ist bereits geöffnet. ")) << e.Meldung;
+    EXPECT_NE(e.Meldung.find("„" + pfad + ".temp“"), std::string::npos) << e.Meldung;
+    EXPECT_NE(e.Meldung.find("löschen"), std::string::npos) << e.Meldung;
+  }
+  Dokument neu(Detailnamen::AusDatei);
+  const DateiErgebnis s = neu.DateiSpeichern(pfad);
+  EXPECT_EQ(s.Status, DateiStatus::Gesperrt);
+  EXPECT_NE(s.Meldung.find(pfad + ".temp"), std::string::npos) << s.Meldung;
+  EXPECT_EQ(DateiLesen(pfad + ".temp"), "gesperrt: " + pfad + "\r\n");
 }
 
 }  // namespace

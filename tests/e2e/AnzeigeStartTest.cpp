@@ -1,7 +1,8 @@
 // The program started while its X display is not there yet, as after an X
 // server lost its last client and resets: the start waits for the display
 // instead of aborting, and one that never comes ends the program with a
-// message and status 1, not an abort.
+// message and status 1, not an abort; so does a start whose platforms
+// cannot open a window at all.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -56,7 +58,10 @@ class AnzeigeStartTest : public ::testing::Test {
 
 // Also where X is the fallback of a platform list, as a desktop sets it
 // ("wayland;xcb") or as Qt makes it itself in a Wayland session: without a
-// Wayland display Qt goes on to X, and X is the last platform it has.
+// Wayland display Qt goes on to X, and X is the last platform it has; and
+// where X comes first and a Wayland without a display follows it. A list
+// whose platforms cannot start for another reason (a plugin that is not
+// installed, a name no plugin has) ends at once, with the same status.
 TEST_F(AnzeigeStartTest, ADisplayThatIsNotThereEndsWithAMessageNotAnAbort) {
   const QString anzeige = FreieAnzeige();
   ASSERT_FALSE(anzeige.isEmpty());
@@ -64,17 +69,21 @@ TEST_F(AnzeigeStartTest, ADisplayThatIsNotThereEndsWithAMessageNotAnAbort) {
     const char* name;
     const char* plattform;  // QT_QPA_PLATFORM; "" unset
     const char* sitzung;    // XDG_SESSION_TYPE; "" unset
+    bool wartet;            // X is the last platform: its display is waited for
   };
   const Fall faelle[] = {
-      {"x", "xcb", ""},
-      {"wayland then x", "wayland;xcb", ""},
-      {"wayland session", "", "wayland"},
+      {"x", "xcb", "", true},
+      {"wayland then x", "wayland;xcb", "", true},
+      {"wayland session", "", "wayland", true},
+      {"x then wayland", "xcb;wayland", "", true},
+      {"unknown platform then x", "foo;xcb", "", false},
+      {"wayland alone", "wayland", "", false},
   };
   // Side by side: each waits for the display for a while.
   std::vector<std::unique_ptr<QProcess>> programme;
-  QElapsedTimer uhr;
-  uhr.start();
-  for (const Fall& f : faelle) {
+  std::vector<QElapsedTimer> uhren(std::size(faelle));
+  for (std::size_t i = 0; i < std::size(faelle); ++i) {
+    const Fall& f = faelle[i];
     QProcessEnvironment u = Umgebung(anzeige);
     u.remove("QT_QPA_PLATFORM");
     u.remove("XDG_SESSION_TYPE");
@@ -84,20 +93,43 @@ TEST_F(AnzeigeStartTest, ADisplayThatIsNotThereEndsWithAMessageNotAnAbort) {
     u.insert("WAYLAND_DISPLAY", home_.filePath("kein-wayland"));
     programme.push_back(std::make_unique<QProcess>());
     programme.back()->setProcessEnvironment(u);
+    uhren[i].start();
     programme.back()->start(KARVELO_PROGRAMM, {});
+  }
+  // Each start's own time, taken when it ends (looked at every 10 ms).
+  std::vector<qint64> dauer(programme.size(), -1);
+  QElapsedTimer gesamt;
+  gesamt.start();
+  for (;;) {
+    bool alle = true;
+    for (std::size_t i = 0; i < programme.size(); ++i) {
+      if (dauer[i] >= 0) continue;
+      if (programme[i]->state() == QProcess::NotRunning || programme[i]->waitForFinished(10)) {
+        dauer[i] = uhren[i].elapsed();
+      } else {
+        alle = false;
+      }
+    }
+    if (alle || gesamt.elapsed() > 30000) break;
   }
   for (std::size_t i = 0; i < programme.size(); ++i) {
     SCOPED_TRACE(faelle[i].name);
     QProcess& programm = *programme[i];
-    ASSERT_TRUE(programm.waitForFinished(30000));
+    ASSERT_GE(dauer[i], 0) << "the program did not end";
     EXPECT_EQ(programm.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(programm.exitCode(), 1);
     const QString fehler = QString::fromUtf8(programm.readAllStandardError());
+    EXPECT_TRUE(fehler.contains("KARVELOstructor: ")) << fehler.toStdString();
     EXPECT_TRUE(fehler.contains("\"" + anzeige + "\"")) << fehler.toStdString();
+    // Those that wait for the display do so a while, and not much longer;
+    // the others end without waiting.
+    if (faelle[i].wartet) {
+      EXPECT_GE(dauer[i], 4000);
+      EXPECT_LT(dauer[i], 20000);
+    } else {
+      EXPECT_LT(dauer[i], 4000);
+    }
   }
-  // They waited for the display a while, and not much longer.
-  EXPECT_GE(uhr.elapsed(), 4000);
-  EXPECT_LT(uhr.elapsed(), 20000);
 }
 
 TEST_F(AnzeigeStartTest, ADisplayThatComesUpWhileTheProgramStartsIsWaitedFor) {

@@ -61,11 +61,10 @@ TEST_F(PKH_OberflaecheTest, DefaultPanelFillsGeometryLoadsAndCheckBoxes) {
   EXPECT_FALSE(Wert(a.Haken, "Ch_PKH_Teilsicherheitsbeiwerte"));
   EXPECT_FALSE(Wert(a.Haken, "Ch_PKH_LastenUnsymmetrisch"));
   // No additional panel and no additional loads: nothing selected, the
-  // edits disabled, the link released.
+  // edits disabled.
   EXPECT_EQ(Wert(a.Listen, "CB_PKH_ZusPlatte"), std::vector<std::string>{"manuell"});
   EXPECT_EQ(Wert(a.Auswahl, "CB_PKH_ZusPlatte"), -1);
   EXPECT_FALSE(Wert(a.Aktiv, "TE_FH_ZusatzGewicht"));
-  EXPECT_TRUE(r.ZusPlatteLoesen);
 }
 
 TEST_F(PKH_OberflaecheTest, WindSelectionsFollowThePanel) {
@@ -121,13 +120,16 @@ TEST_F(PKH_OberflaecheTest, AdditionalPanelListOffersPanelsWithDowels) {
     std::string name;
     float last;
     int32_t auswahl;
-    bool aktiv, loesen;
+    bool aktiv;
   };
+  // The link's panel is found by its index (the reader and the edits keep
+  // its name exact); showing changes no link.
   const Fall faelle[] = {
-      {"nothing", -1, "", 0, -1, false, true},
-      {"loads typed in", -1, "", 1.5f, 0, true, false},
-      {"a panel chosen", 3, "Attika", 2, 2, false, false},
-      {"a name no longer offered", 2, "Ohne Dübel", 2, -1, false, true},
+      {"nothing", -1, "", 0, -1, false},
+      {"loads typed in", -1, "", 1.5f, 0, true},
+      {"a panel chosen", 3, "Attika", 2, 2, false},
+      {"the first panel chosen", 1, "Sockel", 2, 1, false},
+      {"a panel not offered", 2, "Ohne Dübel", 2, -1, false},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.was);
@@ -141,7 +143,8 @@ TEST_F(PKH_OberflaecheTest, AdditionalPanelListOffersPanelsWithDowels) {
     for (const char* n : {"TE_FH_ZusatzGewicht", "TE_FH_ZusatzWindDruck", "TE_FH_ZusatzWindSog"}) {
       EXPECT_EQ(Wert(r.Ansicht.Aktiv, n), f.aktiv) << n;
     }
-    EXPECT_EQ(r.ZusPlatteLoesen, f.loesen);
+    EXPECT_EQ(p.GetZusPlattenIndex(), f.index);
+    EXPECT_EQ(p.GetZusPlattenName(), f.name);
   }
   // In English the first item is "manually", and it still enables the edits.
   globals_.English();

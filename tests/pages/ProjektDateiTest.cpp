@@ -14,6 +14,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/DiskWrites.h"
 #include "core/Sprache.h"
 #include "core/Text.h"
 #include "document/OffeneDatei.h"
@@ -164,6 +165,25 @@ TEST_F(ProjektDateiTest, OpenAndSaveAskAboutAStaleLockAndRefuseAFileHeldElsewher
 // Another program has changed the open file since it was opened: saving
 // asks first (Yes and No, No preset) in the program's language; No keeps
 // that program's file and the project unsaved, Yes overwrites it.
+
+// Where the file system has no kernel locks, a lock file a crash left is
+// refused as a held one, and the box says which file it is and when it may
+// be removed (the document's message, not only its first sentence).
+TEST_F(ProjektDateiTest, ALockFileWithoutKernelLocksIsNamedInTheBox) {
+  const std::string pfad = Pfad("p.krv");
+  Datei(pfad, "Nord", false);
+  VerwaisteSperre(pfad);
+  const karvelo::disk::ScopedNoLocks ohne(ordner_);
+  TProjektEditor editor;
+  editor.Starten();
+  const TFolgen r = editor.Oeffnen(pfad);
+  ASSERT_TRUE(r.Frage.has_value());
+  EXPECT_EQ(editor.LetzteDatei().Status, DateiStatus::Gesperrt);
+  EXPECT_TRUE(r.Frage->Text.starts_with(std::string(karvelo::kDateiGeoeffnet) + " "))
+      << r.Frage->Text;
+  EXPECT_NE(r.Frage->Text.find(pfad + ".temp"), std::string::npos) << r.Frage->Text;
+  EXPECT_EQ(r.Frage->Knoepfe, std::vector<TAntwort>{TAntwort::Ok});
+}
 TEST_F(ProjektDateiTest, SavingOverAFileChangedOnDiskAsksFirst) {
   for (const TAntwort antwort : {TAntwort::Nein, TAntwort::Ja}) {
     SCOPED_TRACE(antwort == TAntwort::Ja ? "Yes" : "No");

@@ -2,6 +2,7 @@
 // (objects recalculated, tree entries with their texts, page views, part
 // scripts, page routines, the current name, a question with its answers).
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,8 @@
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
 #include "core/Textsprache.h"
+#include "dialoglogik/DialogAufrufe.h"
+#include "dialoglogik/FT_TypLogik.h"
 #include "dialoglogik/PlattendatenLogik.h"
 #include "document/PlattenNamen.h"
 #include "model/panel/EJErgebnis.h"
@@ -31,6 +34,7 @@
 namespace {
 
 using karvelo::Familie;
+using karvelo::TBedienung;
 using karvelo::TFolgen;
 using karvelo::TNachher;
 using karvelo::TObjektVerweis;
@@ -509,16 +513,54 @@ TEST_F(ProjektEditorTest, PanelDataNameTheProjectCannotKeepGivesWay) {
   }
 }
 
-// Showing a panel on hangers releases a link to an additional panel the
-// page does not offer (the carried panel has no dowels here).
-TEST_F(ProjektEditorTest, ShowingAPanelReleasesAnAdditionalPanelNotOffered) {
+// Showing a panel on hangers changes no link, even one to a panel the page
+// does not offer (the carried panel has no dowels here): a link released on
+// showing would freeze the panel's additional loads without a word.
+TEST_F(ProjektEditorTest, ShowingAPanelChangesNoLink) {
   Kette(2);
-  d_.FT.AktuellIndex = 1;
-  ASSERT_EQ(d_.FT[1].GetZusPlattenIndex(), 0);
-  const karvelo::TPKHPlatteNeu neu = editor_.PKH_PlatteZeigen();
-  EXPECT_TRUE(neu.ZusPlatteLoesen);
+  const std::string vorher = d_.DateiText();
+  for (const int32_t i : {1, 0, 1}) {
+    d_.FT.AktuellIndex = i;
+    const karvelo::TPKHPlatteNeu neu = editor_.PKH_PlatteZeigen();
+    EXPECT_EQ(d_.FT[1].GetZusPlattenIndex(), 0);
+    EXPECT_EQ(d_.FT[1].GetZusPlattenName(), "P0");
+  }
+  EXPECT_EQ(d_.DateiText(), vorher);
+}
+
+// A panel that loses its dowels through the fastening type (its button and
+// dialog) is no additional panel any more: the panels carrying it are
+// released then, keeping their additional loads, and its list of them is
+// released; a change that keeps the dowels keeps the links.
+TEST_F(ProjektEditorTest, APanelLosingItsDowelsReleasesThePanelsCarryingIt) {
+  Kette(3);
+  d_.FT[0].BauteileInit("DS", "H1", "VD");
+  d_.FT.AktuellIndex = 0;
+  std::vector<TBedienung> tabelle = karvelo::PKH_Bedienungen();
+  const auto zeile = std::find_if(tabelle.begin(), tabelle.end(), [](const TBedienung& b) {
+    return b.Control == "Btn_PKH_Fertigteil";
+  });
+  ASSERT_NE(zeile, tabelle.end());
+  const auto waehlen = [&](const char* unten) {
+    karvelo::DialogAufrufe dialoge;
+    dialoge.FT_TypWaehlen = [unten](karvelo::FT_TypAuswahl& a) {
+      a.DZu = unten;
+      return true;
+    };
+    editor_.Bedienen(Familie::HZ, *zeile, karvelo::TBedienEreignis{}, dialoge);
+  };
+  waehlen("VD");
+  EXPECT_EQ(d_.FT[1].GetZusPlattenIndex(), 0);
+  EXPECT_EQ(d_.FT[0].ZusVerbindungen, std::vector<int32_t>{1});
+  const float last = d_.FT[1].GetZusatzLast();
+  ASSERT_GT(last, 0);
+  waehlen("DS");
   EXPECT_EQ(d_.FT[1].GetZusPlattenIndex(), -1);
   EXPECT_EQ(d_.FT[1].GetZusPlattenName(), "");
+  EXPECT_EQ(d_.FT[1].GetZusatzLast(), last);
+  EXPECT_EQ(d_.FT[0].ZusVerbindungen, std::vector<int32_t>{-1});
+  // The link of panel 2 to panel 1 is not panel 0's.
+  EXPECT_EQ(d_.FT[2].GetZusPlattenIndex(), 1);
 }
 
 // A display command on a started project set up by `aufbauen` changes what

@@ -143,18 +143,6 @@ TEST_F(AllgemeinBerichtTest, EnglishReportHasEnglishTitlesAndTheSamePageTotal) {
   }
 }
 
-TEST_F(AllgemeinBerichtTest, FailedSaveNamesThePathAndTheCauseOnceAndReportsFailure) {
-  karvelo::Dokument d;
-  karvelo::test::TempFolder tmp;
-  std::vector<std::string> meldungen;
-  const auto ziel = tmp.path() / "fehlt" / "bericht.pdf";
-  EXPECT_FALSE(Allgemein_pdfErstellen(d, kAlle, ziel.string(),
-                                      [&](const std::string& m) { meldungen.push_back(m); }));
-  ASSERT_EQ(meldungen.size(), 1u);
-  EXPECT_EQ(meldungen[0], GetStringFromResource(9317, 0) + "\n" + ziel.string() + "\n(" +
-                              GetStringFromResource(9040, 0) + ")");
-}
-
 TEST_F(AllgemeinBerichtTest, NoSectionChosenSavesOneEmptyPage) {
   karvelo::Dokument d;
   karvelo::test::TempFolder tmp;

@@ -93,16 +93,4 @@ TEST_F(EinspannBerichtTest, ProjectFileToPdfReadsBackWithEveryPageCountedAndEver
   EXPECT_EQ(karvelo::test::QpdfComplaints(pdf), "");
 }
 
-TEST_F(EinspannBerichtTest, FailedSaveNamesThePathAndTheCauseOnceAndReportsFailure) {
-  karvelo::Dokument d;
-  karvelo::test::TempFolder tmp;
-  std::vector<std::string> meldungen;
-  const auto ziel = tmp.path() / "fehlt" / "bericht.pdf";
-  EXPECT_FALSE(PKE_pdfErstellen(d, kAlle, ziel.string(),
-                                [&](const std::string& m) { meldungen.push_back(m); }));
-  ASSERT_EQ(meldungen.size(), 1u);
-  EXPECT_EQ(meldungen[0], GetStringFromResource(9317, 0) + "\n" + ziel.string() + "\n(" +
-                              GetStringFromResource(9040, 0) + ")");
-}
-
 }  // namespace

@@ -80,10 +80,11 @@ void HZBerichtProjektFuellen(Dokument& d, int32_t platten) {
     if (i == 7) p.SetWandseiteSog("B");
     p.Neuberechnen();
   }
-  // A panel carried by the one above it.
-  if (d.FT.Anzahl() > 9) {
-    d.FT[8].SetVerbindung(9);
-    d.FT[9].SetZusPlatte(8, d.FT[8].PlattenName);
+  // A panel that takes the loads of a panel with lower dowels (the page
+  // offers only those).
+  if (d.FT.Anzahl() > 12) {
+    d.FT[12].SetVerbindung(9);
+    d.FT[9].SetZusPlatte(12, d.FT[12].PlattenName);
   }
   for (int32_t i = 0; i < d.FT.Anzahl(); ++i) d.HZNeuberechnen(i);
 

@@ -154,7 +154,7 @@ TEST_F(HZBerichtTest, ProjectFileToPdfReadsBackWithEveryPageCountedAndEveryFontE
         "5. Auflagerlasten", "Verwendete ZUVO-Fertigteilbefestigungen"}) {
     EXPECT_NE(text.find(t), std::string::npos) << t;
   }
-  EXPECT_NE(text.find("aus Platte " + ft[8]->PlattenName), std::string::npos);
+  EXPECT_NE(text.find("aus Platte " + ft[12]->PlattenName), std::string::npos);
   // Survey: every designation with its count and the total of pieces.
   EXPECT_NE(text.find("Plattenanzahl : " + std::to_string(L.PlattenAnzahl)), std::string::npos);
   for (const TDetail& det : L.Massen.Details) {
@@ -232,18 +232,6 @@ TEST_F(HZBerichtTest, EnglishReportTranslatesTheSummaryAndKeepsTheGermanPages) {
     EXPECT_NE(text.find(t), std::string::npos) << t;
   }
   EXPECT_EQ(text.find("Zusammenfassung"), std::string::npos);
-}
-
-TEST_F(HZBerichtTest, FailedSaveNamesThePathAndTheCauseOnceAndReportsFailure) {
-  karvelo::Dokument d;
-  karvelo::test::TempFolder tmp;
-  std::vector<std::string> meldungen;
-  const auto ziel = tmp.path() / "fehlt" / "bericht.pdf";
-  EXPECT_FALSE(PKH_pdfErstellen(d, kAlle, ziel.string(),
-                                [&](const std::string& m) { meldungen.push_back(m); }));
-  ASSERT_EQ(meldungen.size(), 1u);
-  EXPECT_EQ(meldungen[0], GetStringFromResource(9317, 0) + "\n" + ziel.string() + "\n(" +
-                              GetStringFromResource(9040, 0) + ")");
 }
 
 TEST_F(HZBerichtTest, GenerateTheReportToLookAt) {

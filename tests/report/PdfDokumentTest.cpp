@@ -164,15 +164,16 @@ TEST_F(PdfDokumentTest, DocumentInformationNamesTheReportAndTheProjectsAuthor) {
   EXPECT_EQ(qp_.DocumentInfo().creationDate, "");
 }
 
-TEST_F(PdfDokumentTest, FailedSaveNamesThePathAndTheCauseOnceAndReturnsFalse) {
+// What a failed save says is a row of BerichtSpeichernTest's table; here
+// what the document does besides: false, one message, the pages compressed
+// either way, and a notifier that fails itself.
+TEST_F(PdfDokumentTest, FailedSaveReturnsFalseAndAFailingNotifierThrowsNothing) {
   karvelo::test::TempFolder dir;
   std::vector<std::string> meldungen;
   const auto anzeigen = [&](const std::string& t) { meldungen.push_back(t); };
   const std::string fehlt = (dir.path() / "fehlt" / "x.pdf").string();
   EXPECT_FALSE(doc_.DokumentSpeichern(qp_, fehlt, anzeigen));
-  ASSERT_EQ(meldungen.size(), 1u);
-  EXPECT_EQ(meldungen[0], "Der Bericht konnte nicht gespeichert werden:\n" + fehlt +
-                              "\n(Datei oder Ordner nicht gefunden)");
+  EXPECT_EQ(meldungen.size(), 1u);
   EXPECT_TRUE(qp_.Compressed());
   meldungen.clear();
   EXPECT_TRUE(doc_.DokumentSpeichern(qp_, (dir.path() / "x.pdf").string(), anzeigen));

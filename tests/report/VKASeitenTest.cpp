@@ -539,7 +539,8 @@ TEST_F(VKASeitenTest, MembersGoFullStaticsThenShortReportEachNumberedOnItsOwn) {
   EXPECT_NE(FindText(p.QP.Page(na + 2), "4. Ergebniszusammenfassung"), nullptr);
 }
 
-TEST_F(VKASeitenTest, NoMemberPrintedGivesOneEmptyPageAndAFailedSaveSaysSo) {
+// (A failed save of this report is a row of BerichtSpeichernTest's table.)
+TEST_F(VKASeitenTest, NoMemberPrintedGivesOneEmptyPage) {
   auto a = VKAElement(VKAVariante{});
   a->Drucken = false;
   Probe p;
@@ -547,14 +548,6 @@ TEST_F(VKASeitenTest, NoMemberPrintedGivesOneEmptyPageAndAFailedSaveSaysSo) {
   EXPECT_EQ(VKA_SeitenZeichnen(p.Dok, p.QP, {a.get()}, TProjektDaten(), {true, true}, st), 0);
   EXPECT_EQ(p.QP.PageCount(), 1);
   EXPECT_TRUE(p.QP.Page(1).ops.empty());
-
-  std::vector<std::string> meldungen;
-  a->Drucken = true;
-  EXPECT_FALSE(VKA_pdfErstellen({a.get()}, TProjektDaten(), "/nonexistent-folder/x/Statik_VKA.pdf",
-                                {true}, [&](const std::string& m) { meldungen.push_back(m); }));
-  EXPECT_EQ(meldungen, std::vector<std::string>{GetStringFromResource(9317, 0) +
-                                                "\n/nonexistent-folder/x/Statik_VKA.pdf\n(" +
-                                                GetStringFromResource(9040, 0) + ")"});
 }
 
 TEST_F(VKASeitenTest, EveryTextExistsInBothLanguagesAndOnlyTheWordsChange) {

@@ -4,13 +4,21 @@
 // note, or opens with the same utilisations, checks and lights as its
 // source: a text the calculation reads as another catalogue item (a screw
 // material that selects the tables' "other" row, a wall zone taken as zone
-// A) must never change a verdict without a word.
+// A) must never change a verdict without a word. Every copy that opens has
+// each of its objects shown as a click in its tree shows it (through the
+// project editor), and the file saved then must be the file saved without
+// showing: showing an object never changes it (a panel's link to the panel
+// it carries released because a name differs by one blank).
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <exception>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -20,7 +28,8 @@
 #include "model/channel/SchieneErgebnis.h"
 #include "model/panel/EJErgebnis.h"
 #include "model/panel/HZErgebnis.h"
-#include "tests/document/DocumentTestSupport.h"
+#include "pages/ProjektEditor.h"
+#include "pages/VKA_Eingaben.h"
 #include "tests/support/ErgebnisText.h"
 #include "tests/support/TestSupport.h"
 
@@ -46,6 +55,65 @@ std::vector<std::string> Verdikte(const karvelo::Dokument& d) {
   for (int32_t i = 0; i < d.FM.Anzahl(); ++i)
     anhaengen("FM", karvelo::test::ErgebnisText(VKA_Ergebnis(d.FM[i])));
   return out;
+}
+
+std::string DateiLesen(const std::string& pfad) {
+  std::ifstream f(pfad, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), {}};
+}
+
+// Shows every object of every family as a click in its tree does: the
+// editor makes it current, the page shows it (the family's display
+// command), then its anchor display with the recalculation. The channel
+// page's boxes stand as the element sets them.
+void AllesZeigen(karvelo::TProjektEditor& ed) {
+  using karvelo::Familie;
+  karvelo::Dokument& d = ed.Projekt();
+  for (int32_t i = 0; i < d.FT.Anzahl(); ++i) {
+    ed.Waehlen(Familie::HZ, i);
+    ed.PKH_PlatteZeigen();
+    ed.AnkerNeu(Familie::HZ);
+  }
+  for (int32_t i = 0; i < d.FE.Anzahl(); ++i) {
+    ed.Waehlen(Familie::EJ, i);
+    ed.PKE_PlatteZeigen();
+    ed.AnkerNeu(Familie::EJ);
+  }
+  for (int32_t i = 0; i < d.FM.Anzahl(); ++i) {
+    ed.Waehlen(Familie::VKA, i);
+    const TSchieneFertigteil& e = d.FM[i];
+    karvelo::TVKAHakenStand haken;
+    for (std::size_t k = 0; k < karvelo::VKA_Raender.size(); ++k)
+      haken.Rand[k] = karvelo::VKA_RandWert(e, karvelo::VKA_Raender[k]) > 0;
+    haken.Gerissen = e.Beton.Getgerissen();
+    ed.VKA_PlatteZeigen(haken);
+    ed.VKA_AnkerNeu(
+        {e.VTR.GetHebelarm() != 0, karvelo::VKA_EinspanngradPosition(e.VTR.GetEinspanngrad())});
+    ed.Nachrechnen(Familie::VKA);
+  }
+}
+
+// What showing every object changed in the file saved: "" for nothing,
+// else the first line that differs. A project that cannot be saved (a
+// header field the file cannot keep) must refuse the save as before.
+std::string ZeigenAendert(karvelo::TProjektEditor& ed) {
+  const auto gespeichert = [&ed] {
+    try {
+      return karvelo::DateiZeilen(ed.Projekt().DateiText());
+    } catch (const std::exception& x) {
+      return std::vector<std::string>{"<not saved: " + std::string(x.what()) + ">"};
+    }
+  };
+  const std::vector<std::string> vorher = gespeichert();
+  AllesZeigen(ed);
+  const std::vector<std::string> nachher = gespeichert();
+  for (std::size_t i = 0; i < std::max(vorher.size(), nachher.size()); ++i) {
+    const std::string a = i < vorher.size() ? vorher[i] : "<none>";
+    const std::string b = i < nachher.size() ? nachher[i] : "<none>";
+    if (a != b)
+      return "saved line " + std::to_string(i + 1) + " \"" + a + "\" became \"" + b + "\"";
+  }
+  return {};
 }
 
 std::string ErsterUnterschied(const std::vector<std::string>& a,
@@ -112,21 +180,25 @@ TEST_F(TextMutantenTest, NoChangedTextLineOpensSilentlyWithAnotherVerdict) {
     int vermerkt = 0;   // another note (a correction, the file opened read-only)
     int gleich = 0;
     int geaendert = 0;
+    int gezeigt = 0;  // showing changed the save
   };
   std::array<Zaehler, kArten> z{};
   // The older file is read from Windows-1252; its copies are written as
   // UTF-8, which the reader takes as well.
   for (const char* name : {"fassade.krv", "bruestung.krv", "schienen.krv", "altbestand.ftb"}) {
     SCOPED_TRACE(name);
-    const std::string bytes = karvelo::test::DateiLesen(ordner + name);
+    const std::string bytes = DateiLesen(ordner + name);
     const Zeilen quelle = karvelo::DateiZeilen(bytes);
-    karvelo::Dokument original;
-    const karvelo::DateiErgebnis eo = original.AusText(karvelo::ZeilenAlsDatei(quelle), name);
+    karvelo::TProjektEditor original;
+    const karvelo::DateiErgebnis eo =
+        original.Projekt().AusText(karvelo::ZeilenAlsDatei(quelle), name);
     ASSERT_TRUE(eo.Ok()) << eo.Meldung;
     // The notes the unchanged file opens with (an older file's corrections):
     // a copy with just these is read without a word of its own.
     const std::vector<std::string> sollHinweise = eo.Hinweise;
-    const std::vector<std::string> soll = Verdikte(original);
+    const std::vector<std::string> soll = Verdikte(original.Projekt());
+    const std::string gezeigt = ZeigenAendert(original);
+    EXPECT_EQ(gezeigt, "") << "showing the unchanged file";
     for (std::size_t i = 1; i < quelle.size(); ++i) {
       if (!IstText(quelle[i])) continue;
       for (int a = 0; a < kArten; ++a) {
@@ -134,20 +206,29 @@ TEST_F(TextMutantenTest, NoChangedTextLineOpensSilentlyWithAnotherVerdict) {
         if (neu.empty()) continue;
         Zeilen kopie = quelle;
         kopie[i] = neu;
-        karvelo::Dokument d;
+        karvelo::TProjektEditor ed;
+        karvelo::Dokument& d = ed.Projekt();
         const karvelo::DateiErgebnis e = d.AusText(karvelo::ZeilenAlsDatei(kopie), name);
         Zaehler& n = z[static_cast<std::size_t>(a)];
         if (!e.Ok()) {
           ++n.abgelehnt;
           continue;
         }
+        const std::vector<std::string> ist = Verdikte(d);
+        // Whatever the notes, showing changes nothing saved.
+        if (const std::string g = ZeigenAendert(ed); !g.empty()) {
+          ++n.gezeigt;
+          ADD_FAILURE() << "line " << i + 1 << " \"" << quelle[i] << "\" (" << kArtName[a]
+                        << "): showing every object changed the save: " << g;
+        }
+
         if (e.Hinweise != sollHinweise) {
           const bool objekt =
               karvelo::Contains(karvelo::Join(e.Hinweise, "\n"), "fehlt im geöffneten Projekt");
           ++(objekt ? n.objekt : n.vermerkt);
           continue;
         }
-        const std::string u = ErsterUnterschied(soll, Verdikte(d));
+        const std::string u = ErsterUnterschied(soll, ist);
         if (u.empty()) {
           ++n.gleich;
           continue;
@@ -165,10 +246,44 @@ TEST_F(TextMutantenTest, NoChangedTextLineOpensSilentlyWithAnotherVerdict) {
     const Zaehler& n = z[static_cast<std::size_t>(a)];
     std::printf(
         "%-18s file refused %d, object refused %d, other note %d, read identically %d, "
-        "changed silently %d\n",
-        kArtName[a], n.abgelehnt, n.objekt, n.vermerkt, n.gleich, n.geaendert);
+        "changed silently %d, changed by showing %d\n",
+        kArtName[a], n.abgelehnt, n.objekt, n.vermerkt, n.gleich, n.geaendert, n.gezeigt);
   }
   std::printf("(%lld ms)\n", static_cast<long long>(ms));
+}
+
+}  // namespace
+
+namespace {
+
+// The facade's link lines changed as a hand or a tool changes numbers and
+// names: each copy opens (with its notes), and showing every panel as a
+// click in the tree changes nothing the next save writes.
+TEST_F(TextMutantenTest, ShowingEveryObjectOfALinkMutantChangesNothingSaved) {
+  const Zeilen quelle = karvelo::DateiZeilen(
+      DateiLesen(std::string(KARVELO_SOURCE_DIR) + "/tests/data/beispiele/fassade.krv"));
+  // Line 72 holds the first panel's link index (1), line 73 the name of
+  // the panel it names, line 388 the carried panel's list (0), line 1633
+  // the sixth panel's link index (4).
+  ASSERT_EQ(quelle.at(71), "1");
+  ASSERT_EQ(quelle.at(387), "0");
+  const struct {
+    std::size_t zeile;
+    const char* text;
+  } faelle[] = {{72, "2"},         {72, "4"},         {72, "0"},   {72, "99999999"},
+                {72, "-99999999"}, {72, "-1"},        {73, ""},    {73, "Nord OG Achse 1-2 "},
+                {388, "3"},        {388, "99999999"}, {1633, "1"}, {1633, "5"}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.zeile) + ": " + f.text);
+    Zeilen kopie = quelle;
+    kopie.at(f.zeile - 1) = f.text;
+    karvelo::TProjektEditor ed;
+    const karvelo::DateiErgebnis e =
+        ed.Projekt().AusText(karvelo::ZeilenAlsDatei(kopie), "fassade.krv");
+    ASSERT_TRUE(e.Ok()) << e.Meldung;
+    EXPECT_FALSE(e.Hinweise.empty());
+    EXPECT_EQ(ZeigenAendert(ed), "");
+  }
 }
 
 }  // namespace
