@@ -235,6 +235,29 @@ TEST_F(GespeicherteZustaendeTest, ConcreteClassesAboveC50OpenWithEveryObject) {
   }
 }
 
+TEST_F(GespeicherteZustaendeTest, EveryProfileOfTheTableOpens) {
+  // Each profile with a screw it offers, as the page's profile change sets
+  // them: every one opens as it was saved, whatever the page's list holds.
+  ASSERT_EQ(TAnkerschiene::ProfilNamen().size(), 14u);
+  for (const std::string& profil : TAnkerschiene::ProfilNamen()) {
+    SCOPED_TRACE(profil);
+    Dokument quelle;
+    TSchieneFertigteil& e = quelle.FM[0];
+    e.SchieneSetzen(profil, 500);
+    e.VTR.MaszeSetzen(THKSchraube::GewindeFuer(profil).front(),
+                      THKSchraube::MaterialienFuer(profil).front(), profil, e.Beton.DruckWert());
+    e.Schraubenraster = {250, 0, 0, 0};
+    e.Neuberechnen();
+    const std::string text = quelle.DateiText();
+    Dokument d;
+    const auto r = d.AusText(text, "p.krv");
+    ASSERT_TRUE(r.Ok()) << r.Meldung;
+    EXPECT_TRUE(r.Hinweise.empty()) << karvelo::Join(r.Hinweise, "\n");
+    EXPECT_EQ(d.FM[0].VKA.GetName(), profil);
+    EXPECT_TRUE(d.DateiText() == text);
+  }
+}
+
 TEST_F(GespeicherteZustaendeTest, NumbersWrittenWithFewerPlacesOpenWithoutANote) {
   // "Konsole Achse A": the factors and loads as a user writes them, where
   // the program writes 15 significant digits of the float it keeps.
