@@ -86,7 +86,10 @@ TEST_F(ChannelDateiZustandTest, ReinforcementSteelAndRestraintThePageCannotMakeR
       {"f_yk 600", {{"$_Beton", 6, "600"}}, "", ""},
       // The screw's degree of restraint: 1 (free) to 2 (fully restrained).
       {"degree of restraint 10", {{"$Schraube", 6, "10"}}, "Schraube.Einspanngrad", "von 1 bis 2"},
-      {"degree of restraint 0,5", {{"$Schraube", 6, "0,5"}}, "Schraube.Einspanngrad", "von 1 bis 2"},
+      {"degree of restraint 0,5",
+       {{"$Schraube", 6, "0,5"}},
+       "Schraube.Einspanngrad",
+       "von 1 bis 2"},
       {"degree of restraint 2", {{"$Schraube", 6, "2"}}, "", ""},
       {"degree of restraint 1.5", {{"$Schraube", 6, "1.5"}}, "", ""},
   };
