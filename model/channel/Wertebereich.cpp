@@ -53,8 +53,11 @@ std::string ObjektText(int32_t ArtId, const std::string& Name, std::string_view 
   return t;
 }
 
+// The range, then the line of a part's block it was read from.
+// NOLINTBEGIN(bugprone-easily-swappable-parameters)
 void BereichPruefen(const std::string& Objekt, std::string_view Groesse, float Wert, float Min,
                     float Max, int32_t Unterzeile) {
+  // NOLINTEND(bugprone-easily-swappable-parameters)
   if (Wert >= Min && Wert <= Max) return;
   StoredValueError e(
       Objekt, Meldung(kMeldungBereich, {std::string(Groesse), Zahl(Wert), Zahl(Min), Zahl(Max)}),
