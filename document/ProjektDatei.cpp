@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/Steuerzeichen.h"
 #include "core/Text.h"
@@ -458,6 +459,12 @@ bool GleicheZeile(const std::string& datei, const std::string& geschrieben) {
   double x = 0;
   double y = 0;
   if (!ParseDecimal(geschrieben, y) || !ParseDecimal(datei, x)) return false;
+  // Model values are kept as floats: "1,35" and the "1,35000002384186" the
+  // writer makes of the float it reads are the same value.
+  constexpr double kFloatMax = std::numeric_limits<float>::max();
+  if (std::fabs(x) <= kFloatMax && std::fabs(y) <= kFloatMax &&
+      static_cast<float>(x) == static_cast<float>(y))
+    return true;
   // The file's number, read with its own separator, at the places the
   // writer writes (a file of the other decimal style writes 14 or 15 places
   // of a float, all of which count). Two numbers at st places differ by a

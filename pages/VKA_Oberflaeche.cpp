@@ -7,6 +7,7 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "model/channel/SchieneFertigteil.h"
+#include "model/channel/Wertebereich.h"
 #include "pages/VKA_Ansicht.h"
 #include "pages/VKA_Eingaben.h"
 
@@ -107,6 +108,13 @@ TSeitenAnsicht VKA_PlatteNeuAnsicht(const TSchieneFertigteil& e) {
 
   // Concrete.
   a.AuswahlText["CB_VKA_Betondeckung"] = Mm(e.VKA.GetMinBetonueberdeckung());
+  // The classes the page offers, and the element's own where a file gave it
+  // another class of the tables (C55/67 ...), offered while it is shown.
+  std::vector<std::string> klassen(Betonklassen().begin(), Betonklassen().end());
+  if (std::find(klassen.begin(), klassen.end(), e.Beton.GetBeton()) == klassen.end()) {
+    klassen.push_back(e.Beton.GetBeton());
+  }
+  a.Listen["CB_VKA_Beton"] = std::move(klassen);
   a.AuswahlText["CB_VKA_Beton"] = e.Beton.GetBeton();
   a.Haken[e.Beton.Getgerissen() ? "RB_VKA_BetonGerissen" : "RB_VKA_BetonUngerissen"] = true;
   a.Haken["Ch_VKA_dichteBewehrung"] = e.GetdichteBewehrung();

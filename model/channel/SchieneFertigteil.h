@@ -54,6 +54,8 @@ class TSchieneFertigteil : public TFertigteilBasis {
   static constexpr float MinBeiwert = 1;
   static constexpr float MaxBeiwert = 10;
   static constexpr float GammaBewehrung = 1.15f;  // reinforcement steel
+  // The largest f_yk of the reinforcement steel a file may hold, N/mm².
+  static constexpr int32_t MaxStreckgrenze = 600;
 
   // The default element: string 6003 + " 1", concrete "C20/25" cracked, a
   // 150 mm "VKA-CE 28/15" channel, one M10 screw at 75 mm with design loads
@@ -488,11 +490,13 @@ class TSchieneFertigteil : public TFertigteilBasis {
   std::vector<std::string> SpeicherText() const;
   // Reads a block into a newly constructed element and recalculates it
   // (Neuberechnen). Numbers are read with "," or "."; a value that does not
-  // convert keeps its default. Raises karvelo::ChannelBlockError for a load
-  // slot number that is negative or not below MaxSchraubenSlots, and
-  // karvelo::StoredValueError for a value outside its range
-  // (WerteBereichPruefen; a partial factor or an entered screw load outside
-  // the range the page takes, and a variable load beside design loads, with
+  // convert keeps its default. A state the page shows otherwise than it is
+  // stored is read as the page shows it (SeitenzustandLesen). Raises
+  // karvelo::ChannelBlockError for a load slot number that is negative or
+  // not below MaxSchraubenSlots, and karvelo::StoredValueError for a value
+  // outside its range (WerteBereichPruefen; a partial factor or an entered
+  // screw load outside the range the page takes, and a
+  // variable load that is the element's only load beside design loads, with
   // the line of the block that holds it) and for a profile, thread, steel
   // grade or concrete class the tables do not hold exactly
   // (KatalogtextePruefen).
@@ -506,9 +510,11 @@ class TSchieneFertigteil : public TFertigteilBasis {
   // After a block is read: raises karvelo::StoredValueError, naming the
   // element, the quantity and the value, for a stored value outside its
   // plausible range, an unknown concrete class, tension reinforcement
-  // without stirrups, a partial factor outside MinBeiwert to MaxBeiwert, an
-  // entered load outside 0 to MaxEingabeLast, or a variable load while the
-  // loads are design loads.
+  // without stirrups, a stirrup or bar diameter without its reinforcement,
+  // an f_yk above MaxStreckgrenze, a degree of restraint outside 1 to 2, a
+  // partial factor outside MinBeiwert to MaxBeiwert, an entered load outside
+  // 0 to MaxEingabeLast, or a variable load while the loads are design
+  // loads.
   void WerteBereichPruefen() const;
   // After a block is read: raises karvelo::StoredValueError, naming the
   // element, the field and the text, for a screw thread or steel grade that
@@ -543,6 +549,11 @@ class TSchieneFertigteil : public TFertigteilBasis {
     std::vector<std::array<int32_t, 4>> Last;
     std::array<int32_t, 2> Beiwert{-1, -1};
   };
+  // After a block is read: the states the page neither makes nor shows, read
+  // as it shows them (a distance or thickness not greater than 0 as -1, the
+  // edge reinforcement of uncracked concrete as none, a variable load beside
+  // design loads dropped). The project reader names each changed line.
+  void SeitenzustandLesen();
   // Beginn: the index of the section's first line in the block; Zeilen
   // receives the lines of the load inputs read.
   void AbschnittLaden(const karvelo::Section& a, int32_t Beginn, LastZeilen& Zeilen);

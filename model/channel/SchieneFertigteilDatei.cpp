@@ -18,6 +18,10 @@ std::string Ganz(int64_t x) { return karvelo::IntText(x); }
 int32_t Naechste(double x) { return karvelo::RoundToInt32Or(x, 0); }
 std::size_t Idx(int32_t i) { return static_cast<std::size_t>(i); }
 
+// A distance or thickness the page shows as not set: not greater than 0.
+// The page itself writes -1 for it.
+bool NichtGesetztAnders(float v) { return v <= 0 && v != -1; }
+
 }  // namespace
 
 std::vector<std::string> TSchieneFertigteil::SpeicherText() const {
@@ -92,6 +96,7 @@ void TSchieneFertigteil::EingabenLaden(const karvelo::Section& s) {
       anfang = i;
     }
   }
+  SeitenzustandLesen();
   // The load inputs first, by their lines: their ranges follow from the load
   // mode and the factors, which may stand in any section.
   LastBereichePruefen(karvelo::ObjektText(karvelo::kObjektElement, PlattenName), &s, &zeilen);
@@ -102,6 +107,38 @@ void TSchieneFertigteil::EingabenLaden(const karvelo::Section& s) {
   // slot by slot as the blocks came, maybe before the load factors were
   // read) and the results.
   EingabenAngleichen();
+}
+
+void TSchieneFertigteil::SeitenzustandLesen() {
+  // A distance or thickness that is not set reads as the page shows and
+  // writes it: -1 ("-26" from an end distance set through c2,1 = -1 would
+  // otherwise be kept until the element is shown).
+  if (NichtGesetztAnders(Randabstand_c_11)) SetRandabstand_c_11(-1);
+  if (NichtGesetztAnders(Randabstand_c_12)) SetRandabstand_c_12(-1);
+  if (NichtGesetztAnders(Randabstand_e_21)) SetRandabstand_e_21(-1);
+  if (NichtGesetztAnders(Randabstand_e_22)) SetRandabstand_e_22(-1);
+  if (NichtGesetztAnders(Dicke)) SetDicke(-1);
+  // Uncracked concrete takes no edge reinforcement: the page shows "ohne"
+  // for straight bars or stirrups and the check takes none.
+  if (!Beton.Getgerissen() && (Randbewehrung == 2 || Randbewehrung == 3)) SetRandbewehrung(1);
+  // A variable load beside design loads is a load no check takes (the page
+  // hides its edits); beside a design load it is dropped, so the next save
+  // writes 0. Where it is the element's only load, LastBereichePruefen
+  // refuses the element: it would read as having none.
+  if (!DesignLasten) return;
+  bool designLast = false;
+  for (std::size_t i = 0; i < Schraubenraster.size(); ++i) {
+    // Only a placed screw carries a load.
+    designLast = designLast || (Schraubenraster[i] > 0 &&
+                                (Staendige_ZugLasten[i] != 0 || Staendige_QuerLasten[i] != 0));
+  }
+  if (!designLast) return;
+  for (std::size_t i = 0; i < Schraubenraster.size(); ++i) {
+    if (Veraenderliche_ZugLasten[i] == 0 && Veraenderliche_QuerLasten[i] == 0) continue;
+    Veraenderliche_ZugLasten[i] = 0;
+    Veraenderliche_QuerLasten[i] = 0;
+    Lasten_Berechnen(static_cast<int32_t>(i));
+  }
 }
 
 void TSchieneFertigteil::WerteBereichPruefen() const {
@@ -128,7 +165,15 @@ void TSchieneFertigteil::WerteBereichPruefen() const {
   // checked in place of the concrete cone.
   karvelo::GanzzahlPruefen(o, "BuegelBewehrung_Durchmesser", BuegelBewehrung_Durchmesser,
                            Zugbewehrung ? 1 : 0, 100);
-  karvelo::GanzzahlPruefen(o, "Bewehrung_Streckgrenze", Bewehrung_Streckgrenze, 0, 2000);
+  // A diameter belongs to its reinforcement: the bars or stirrups of an
+  // element without them would be proved (or fail) all the same.
+  karvelo::OhneBewehrungPruefen(o, "Bewehrung_Durchmesser", Bewehrung_Durchmesser, "Querbewehrung",
+                                Querbewehrung);
+  karvelo::OhneBewehrungPruefen(o, "BuegelBewehrung_Durchmesser", BuegelBewehrung_Durchmesser,
+                                "Zugbewehrung", Zugbewehrung);
+  // The reinforcement steel's f_yk: the proof of the stirrups holds for at
+  // most 600 N/mm² (the page takes 500).
+  karvelo::GanzzahlPruefen(o, "Bewehrung_Streckgrenze", Bewehrung_Streckgrenze, 0, MaxStreckgrenze);
   karvelo::GanzzahlPruefen(o, "Bewehrung_Anzahl", Bewehrung_Anzahl, 0, 100);
   karvelo::GanzzahlPruefen(o, "Bewehrung_Randabstand", Bewehrung_Randabstand, 0, 10000);
   karvelo::GanzzahlPruefen(o, "Bewehrung_RandOben", Bewehrung_RandOben, 0, 10000);
@@ -136,7 +181,11 @@ void TSchieneFertigteil::WerteBereichPruefen() const {
   karvelo::GanzzahlPruefen(o, "BuegelBewehrung_Abstand", BuegelBewehrung_Abstand, 0, 10000);
   BereichPruefen(o, "Bewehrung_Betonueberdeckung", Bewehrung_Betonueberdeckung, 0.0f, 1000.0f);
   BereichPruefen(o, "Hebelarm", VTR.GetHebelarm(), 0, 1e4f);
-  BereichPruefen(o, "Einspanngrad", VTR.GetEinspanngrad(), 0, 10);
+  // The degree of restraint divides the moment of a shear with lever arm:
+  // 1 for a screw free to turn, 2 for one fully restrained; a larger one
+  // would take the screw's shear resistance beyond what any fixture gives
+  // (line 6 of the screw's block).
+  BereichPruefen(o, "Schraube.Einspanngrad", VTR.GetEinspanngrad(), 1, 2, 6);
   for (std::size_t i = 0; i < Schraubenraster.size(); ++i) {
     BereichPruefen(o, "Schraubenraster", Schraubenraster[i], 0, 1e5f);
   }

@@ -20,6 +20,7 @@ constexpr int32_t kMeldungZeileBereich = 9116;
 constexpr int32_t kMeldungKatalog = 9117;
 constexpr int32_t kMeldungOhneLast = 9130;
 constexpr int32_t kMeldungZeileOhneLast = 9131;
+constexpr int32_t kMeldungOhneBewehrung = 9320;
 
 std::string Text(int32_t id) { return GetStringFromResource(id, Textsprache()); }
 
@@ -52,12 +53,17 @@ std::string ObjektText(int32_t ArtId, const std::string& Name, std::string_view 
   return t;
 }
 
+// The range, then the line of a part's block it was read from.
+// NOLINTBEGIN(bugprone-easily-swappable-parameters)
 void BereichPruefen(const std::string& Objekt, std::string_view Groesse, float Wert, float Min,
-                    float Max) {
+                    float Max, int32_t Unterzeile) {
+  // NOLINTEND(bugprone-easily-swappable-parameters)
   if (Wert >= Min && Wert <= Max) return;
-  throw StoredValueError(
+  StoredValueError e(
       Objekt, Meldung(kMeldungBereich, {std::string(Groesse), Zahl(Wert), Zahl(Min), Zahl(Max)}),
       std::string(Groesse), Zahl(Wert));
+  e.Unterzeile = Unterzeile;
+  throw e;
 }
 
 // The range, then the line it was read from, as BereichPruefen takes them.
@@ -85,6 +91,15 @@ void OhneLastPruefen(const std::string& Objekt, std::string_view Groesse, float 
     e.ZeilenBefund = Meldung(kMeldungZeileOhneLast, {DateiText});
   }
   throw e;
+}
+
+void OhneBewehrungPruefen(const std::string& Objekt, std::string_view Groesse, int32_t Wert,
+                          std::string_view SchalterFeld, bool Schalter) {
+  if (Wert == 0 || Schalter) return;
+  throw StoredValueError(Objekt,
+                         Meldung(kMeldungOhneBewehrung,
+                                 {std::string(Groesse), IntText(Wert), std::string(SchalterFeld)}),
+                         std::string(Groesse), IntText(Wert));
 }
 
 // The range, then the line of a part's block it was read from.
@@ -138,9 +153,16 @@ std::span<const std::string_view> Betonklassen() {
   return kKlassen;
 }
 
+std::span<const std::string_view> BetonklassenDerTabellen() {
+  static constexpr std::array<std::string_view, 15> kKlassen = {
+      "C12/15", "C16/20", "C20/25", "C25/30", "C30/37", "C35/45",  "C40/50",  "C45/55",
+      "C50/60", "C55/67", "C60/75", "C70/85", "C80/95", "C90/105", "C100/115"};
+  return kKlassen;
+}
+
 void BetonklassePruefen(const std::string& Objekt, std::string_view Feld,
                         const std::string& Klasse) {
-  KatalogPruefen(Objekt, Feld, Klasse, Betonklassen());
+  KatalogPruefen(Objekt, Feld, Klasse, BetonklassenDerTabellen());
 }
 
 void KopfbolzenPruefen(const std::string& Objekt, float Durchmesser) {

@@ -55,8 +55,9 @@ inline constexpr int32_t kObjektPlatte = 9102;   // a panel of either panel fami
 inline constexpr int32_t kObjektElement = 9103;  // an element on an anchor channel
 
 // Raises StoredValueError unless Min <= Wert <= Max (NaN is outside).
+// `Unterzeile`: see StoredValueError.
 void BereichPruefen(const std::string& Objekt, std::string_view Groesse, float Wert, float Min,
-                    float Max);
+                    float Max, int32_t Unterzeile = -1);
 // As BereichPruefen, for a value read from line Zeile of a block whose text
 // is DateiText: the error carries the line and a finding about it.
 void ZeilenBereichPruefen(const std::string& Objekt, std::string_view Groesse, float Wert,
@@ -67,6 +68,12 @@ void ZeilenBereichPruefen(const std::string& Objekt, std::string_view Groesse, f
 // as ZeilenBereichPruefen does.
 void OhneLastPruefen(const std::string& Objekt, std::string_view Groesse, float Wert, int32_t Zeile,
                      const std::string& DateiText);
+// Raises StoredValueError, naming the field and the value, unless `Wert` is
+// 0 or the reinforcement it belongs to is there (`Schalter`, named by
+// `SchalterFeld`): a bar or stirrup diameter without its reinforcement,
+// which the page never makes (clearing the box sets the diameter to 0).
+void OhneBewehrungPruefen(const std::string& Objekt, std::string_view Groesse, int32_t Wert,
+                          std::string_view SchalterFeld, bool Schalter);
 // `Unterzeile`: see StoredValueError.
 void GanzzahlPruefen(const std::string& Objekt, std::string_view Groesse, int32_t Wert, int32_t Min,
                      int32_t Max, int32_t Unterzeile = -1);
@@ -83,12 +90,20 @@ void KatalogPruefen(const std::string& Objekt, std::string_view Feld, const std:
 void KatalogPruefen(const std::string& Objekt, std::string_view Feld, const std::string& Text,
                     const std::vector<std::string>& Katalog, int32_t Unterzeile = -1);
 
-// The concrete classes the program offers, for the wall behind a panel and
-// for the member of a channel element: "C12/15" to "C50/60". Their tables
-// (the pull-out factor psi_c of the channel) hold every one of them.
+// The concrete classes the channel page offers for the member of a channel
+// element: "C12/15" to "C50/60".
 std::span<const std::string_view> Betonklassen();
-// Raises StoredValueError, naming the field, for a class Betonklassen does
-// not hold (compared exactly: "C20/25 " is no class).
+// The strength classes of normal-weight concrete that the calculation's
+// tables hold, "C12/15" to "C100/115": the classes a project file may give
+// the wall behind a panel (whose strength follows from f_ck) and the member
+// of a channel element. The channel's tables have rows up to C55/67 (the
+// pull-out factor psi_c) and C80/95 (f_ctk,0,05); above them they take
+// their value for every further class (psi_c 5,0, f_ctk,0,05 3,5 N/mm²),
+// which is never above that of the class itself.
+std::span<const std::string_view> BetonklassenDerTabellen();
+// Raises StoredValueError, naming the field, for a class
+// BetonklassenDerTabellen does not hold (compared exactly: "C20/25 " and
+// "c20/25" are no class).
 void BetonklassePruefen(const std::string& Objekt, std::string_view Feld,
                         const std::string& Klasse);
 

@@ -72,17 +72,20 @@ TEST_F(SchienenLastenDateiTest, FactorsBelowOneAndHiddenVariableLoadsLeaveTheEle
   struct Fall {
     const char* name;
     bool design;
+    bool ohneLast;     // the element has no design load of its own
     const char* kopf;  // the second element's section whose line is replaced
     int offset;
     const char* wert;
     const char* text;  // what the note says of the line
   };
+  // A hidden variable load is refused where it is the element's only load
+  // (beside a design load it is dropped with a note, below).
   const Fall faelle[] = {
-      {"both factors 0", false, "$_BeiwertLast", 1, "0",
+      {"both factors 0", false, false, "$_BeiwertLast", 1, "0",
        "(Beiwert_Staendige_Last): „0“ liegt außerhalb des zulässigen Bereichs von 1 bis 10"},
-      {"gamma_Q 0,5", true, "$_BeiwertLast", 2, "0,5",
+      {"gamma_Q 0,5", true, false, "$_BeiwertLast", 2, "0,5",
        "(Beiwert_Veraenderliche_Last): „0,5“ liegt außerhalb des zulässigen Bereichs von 1 bis 10"},
-      {"hidden variable tension", true, "$_Last_0", 2, "6",
+      {"hidden variable tension as the only load", true, true, "$_Last_0", 2, "6",
        "(Veraenderliche_ZugLast[0]): „6“: Die Lasten sind als Designlasten eingegeben"},
   };
   for (const Fall& f : faelle) {
@@ -92,6 +95,11 @@ TEST_F(SchienenLastenDateiTest, FactorsBelowOneAndHiddenVariableLoadsLeaveTheEle
     quelle.FM.Objekte.push_back(std::make_unique<TSchieneFertigteil>());
     quelle.FM[1].PlattenName = "S2";
     quelle.FM[1].SetDesignLasten(f.design);
+    if (f.ohneLast) {
+      quelle.FM[1].Staendige_ZugLasten[0] = 0;
+      quelle.FM[1].Staendige_QuerLasten[0] = 0;
+      quelle.FM[1].Neuberechnen();
+    }
     std::vector<std::string> z = karvelo::DateiZeilen(quelle.DateiText());
     std::size_t i = 0;
     for (int n = 0; i < z.size(); ++i) {

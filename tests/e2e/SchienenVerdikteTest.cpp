@@ -408,7 +408,7 @@ TEST_F(SchienenVerdikteTest, InteractionJustAboveItsLimitPrintsTheExcess) {
   EXPECT_FALSE(Hat(text, "1,00 \u2264 1,0")) << text;
 }
 
-TEST_F(SchienenVerdikteTest, FactorsZeroAndHiddenVariableLoadsAreRefusedByName) {
+TEST_F(SchienenVerdikteTest, FactorsZeroAndHiddenVariableLoadsAreRefusedOrDroppedByName) {
   std::vector<std::string> z =
       karvelo::DateiZeilen(karvelo::test::BeispielDateiText(Beispiel::Schienen));
   // The first line `text` in the block of the element `name`.
@@ -419,33 +419,48 @@ TEST_F(SchienenVerdikteTest, FactorsZeroAndHiddenVariableLoadsAreRefusedByName) 
     return i;
   };
   // "Konsole Achse A" (characteristic loads) with both factors 0: its loads
-  // of 1,2 to 2 kN would be none; "Sturz Einfahrt" (design loads) with 17 kN
-  // in the hidden variable tension of its first screw.
+  // of 1,2 to 2 kN would be none. "Balkonplatte fest" (design loads) with
+  // 2 kN in the hidden variable tension of its first screw as its only load:
+  // it would read as having none. "Sturz Einfahrt" (design loads) with 17 kN
+  // there beside its design loads: no check takes it, it is dropped.
   const std::size_t beiwert = zeile("Konsole Achse A", "$_BeiwertLast");
+  const std::size_t balkon = zeile("Balkonplatte fest", "$_Last_0");
   const std::size_t last = zeile("Sturz Einfahrt", "$_Last_0");
   ASSERT_LT(last, z.size());
   z[beiwert + 1] = "0";
   z[beiwert + 2] = "0";
+  for (std::size_t slot = 0; slot < 4; ++slot) {
+    z[balkon + 6 * slot + 3] = "0";
+    z[balkon + 6 * slot + 5] = "0";
+  }
+  z[balkon + 2] = "2";
   z[last + 2] = "17";
   karvelo::Dokument offen;
   karvelo::StandardObjekteBenennen(offen);
   const auto e = offen.AusText(karvelo::ZeilenAlsDatei(z), "schienen.krv");
   ASSERT_TRUE(e.Ok()) << e.Meldung;
-  ASSERT_EQ(e.Hinweise.size(), 2u) << karvelo::Join(e.Hinweise, "\n");
+  ASSERT_EQ(e.Hinweise.size(), 3u) << karvelo::Join(e.Hinweise, "\n");
   const std::string zeileG = "Zeile " + std::to_string(beiwert + 2) + " (Beiwert_Staendige_Last)";
+  const std::string zeileB = "Zeile " + std::to_string(balkon + 3) + " (Veraenderliche_ZugLast[0])";
   const std::string zeileQ = "Zeile " + std::to_string(last + 3) + " (Veraenderliche_ZugLast[0])";
   EXPECT_TRUE(Hat(e.Hinweise[0], "„Konsole Achse A“")) << e.Hinweise[0];
   EXPECT_TRUE(Hat(e.Hinweise[0], zeileG + ": „0“ liegt außerhalb")) << e.Hinweise[0];
-  EXPECT_TRUE(Hat(e.Hinweise[1], "„Sturz Einfahrt“")) << e.Hinweise[1];
-  EXPECT_TRUE(Hat(e.Hinweise[1], zeileQ + ": „17“")) << e.Hinweise[1];
+  EXPECT_TRUE(Hat(e.Hinweise[1], "„Balkonplatte fest“ konnte nicht gelesen werden"))
+      << e.Hinweise[1];
+  EXPECT_TRUE(Hat(e.Hinweise[1], zeileB + ": „2“")) << e.Hinweise[1];
+  EXPECT_TRUE(Hat(e.Hinweise[2], "„Sturz Einfahrt“ wurde beim Öffnen angepasst")) << e.Hinweise[2];
+  EXPECT_TRUE(Hat(e.Hinweise[2], zeileQ + ": 0 statt 17 aus der Datei")) << e.Hinweise[2];
   // The report of what opened: the other elements, none of them without a
-  // load.
+  // load; "Sturz Einfahrt" with its design loads only.
   ASSERT_EQ(offen.FM.Anzahl(), 3);
+  const TSchieneFertigteil& sturz = offen.FM[1];
+  ASSERT_EQ(sturz.PlattenName, "Sturz Einfahrt");
+  EXPECT_EQ(sturz.ZugLast, (std::vector<float>{5, 5, 5, 5}));
   for (auto& p : offen.FM.Objekte) p->Drucken = true;
   const std::string text =
       karvelo::test::BerichtAllerAbschnitte(offen, BerichtArt::Ankerschiene, ordner_);
-  for (const char* name : {"Konsole Achse A", "Sturz Einfahrt"}) EXPECT_FALSE(Hat(text, name));
-  for (const char* name : {"Attika Anschluss", "Balkonplatte fest", "Treppenpodest"})
+  for (const char* name : {"Konsole Achse A", "Balkonplatte fest"}) EXPECT_FALSE(Hat(text, name));
+  for (const char* name : {"Attika Anschluss", "Sturz Einfahrt", "Treppenpodest"})
     EXPECT_TRUE(Hat(text, name)) << name;
   EXPECT_FALSE(Hat(text, VKAText(3300))) << text;
   EXPECT_FALSE(Hat(text, VKAText(3400))) << text;

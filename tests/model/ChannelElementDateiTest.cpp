@@ -91,7 +91,8 @@ TEST_F(ChannelElementDateiTest, RoundTripOnBothSeparators) {
     a.Beton.SetBeton("C30/37");
     a.Beton.Setgerissen(false);
     a.SetdichteBewehrung(true);
-    a.SetRandbewehrung(3);
+    // No edge reinforcement: uncracked concrete takes none (the reader
+    // reads any other kind as none; ChannelDateiZustandTest).
     a.SetBewehrung_Streckgrenze(550);
     a.SetkontrolliertesFertigteil(true);
     a.SetZusatzBewehrung(true);

@@ -54,29 +54,33 @@ TEST_F(ChannelLastEingabenTest, FactorsBelowOneAndHiddenVariableLoadsRefuseTheEl
   struct Fall {
     const char* name;
     bool design;       // the block's load mode
+    bool ohneLast;     // the element has no load of its own (no design load)
     const char* kopf;  // the section whose line is replaced
     int offset;
     const char* wert;
     const char* befund;  // the finding about the line
   };
+  // A variable load beside design loads is refused where it is the
+  // element's only load (beside a design load it is dropped:
+  // ChannelDateiZustandTest).
   const Fall faelle[] = {
-      {"gamma_G 0", false, "$_BeiwertLast", 1, "0",
+      {"gamma_G 0", false, false, "$_BeiwertLast", 1, "0",
        "„0“ liegt außerhalb des zulässigen Bereichs von 1 bis 10"},
-      {"gamma_Q 0", true, "$_BeiwertLast", 2, "0",
+      {"gamma_Q 0", true, false, "$_BeiwertLast", 2, "0",
        "„0“ liegt außerhalb des zulässigen Bereichs von 1 bis 10"},
-      {"gamma_G just below 1", true, "$_BeiwertLast", 1, "0,999",
+      {"gamma_G just below 1", true, false, "$_BeiwertLast", 1, "0,999",
        "„0,999“ liegt außerhalb des zulässigen Bereichs von 1 bis 10"},
-      {"gamma_Q above 10", false, "$_BeiwertLast", 2, "10,5",
+      {"gamma_Q above 10", false, false, "$_BeiwertLast", 2, "10,5",
        "„10,5“ liegt außerhalb des zulässigen Bereichs von 1 bis 10"},
-      {"variable tension beside design loads", true, "$_Last_0", 2, "4,5",
+      {"variable tension as the only load beside design loads", true, true, "$_Last_0", 2, "4,5",
        "„4,5“: Die Lasten sind als Designlasten eingegeben; eine veränderliche Last wird dabei "
        "nicht angesetzt"},
-      {"variable shear beside design loads", true, "$_Last_1", 4, "0,01",
+      {"variable shear as the only load beside design loads", true, true, "$_Last_1", 4, "0,01",
        "„0,01“: Die Lasten sind als Designlasten eingegeben; eine veränderliche Last wird dabei "
        "nicht angesetzt"},
-      {"characteristic load above 100", false, "$_Last_0", 3, "100,01",
+      {"characteristic load above 100", false, false, "$_Last_0", 3, "100,01",
        "„100,01“ liegt außerhalb des zulässigen Bereichs von 0 bis 100"},
-      {"design load above gamma_G 100 + gamma_Q 100", true, "$_Last_0", 5, "285,01",
+      {"design load above gamma_G 100 + gamma_Q 100", true, false, "$_Last_0", 5, "285,01",
        "„285,01“ liegt außerhalb des zulässigen Bereichs von 0 bis 285"},
   };
   for (const Fall& f : faelle) {
@@ -84,6 +88,11 @@ TEST_F(ChannelLastEingabenTest, FactorsBelowOneAndHiddenVariableLoadsRefuseTheEl
     TSchieneFertigteil e;
     e.PlattenName = "Konsole";
     e.SetDesignLasten(f.design);
+    if (f.ohneLast) {
+      e.Staendige_ZugLasten[0] = 0;
+      e.Staendige_QuerLasten[0] = 0;
+      e.Neuberechnen();
+    }
     std::vector<std::string> z = Block(e);
     const std::size_t i = Zeile(z, f.kopf) + static_cast<std::size_t>(f.offset);
     z[i] = f.wert;

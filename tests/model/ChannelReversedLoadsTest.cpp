@@ -202,27 +202,30 @@ TEST_F(ChannelReversedLoadsTest, PressingScrewCarriesNoTension) {
   EXPECT_EQ(VKA_Ergebnis(gemischt).Zug, VKA_Ergebnis(allein).Zug);
 }
 
-// The reader takes the loads the page takes (here design loads: no variable
-// load beside them): a negative one (a shear the other way, a pressing
-// screw) or a variable one refuses the element with the line that holds it;
-// a load of 100 kN reads back.
+// The reader takes the loads the page takes: a negative one (a shear the
+// other way, a pressing screw) or one above the page's largest refuses the
+// element with the line that holds it; a load of 100 kN reads back. The
+// variable loads are those of characteristic loads (beside design loads a
+// variable load is dropped: ChannelDateiZustandTest).
 TEST_F(ChannelReversedLoadsTest, ReaderRefusesLoadsThePageRefusesNamingTheLine) {
   struct Fall {
     const char* name;
-    int offset;  // behind "$_Last_0"
+    bool design;  // the element's load mode
+    int offset;   // behind "$_Last_0"
     const char* wert;
     const char* feld;
   };
   const Fall faelle[] = {
-      {"negative permanent shear", 5, "-15", "Staendige_QuerLasten"},
-      {"negative variable shear", 4, "-0,5", "Veraenderliche_QuerLasten"},
-      {"pressing screw", 3, "-3", "Staendige_ZugLasten"},
-      {"above the page's largest load", 2, "150", "Veraenderliche_ZugLasten"},
+      {"negative permanent shear", true, 5, "-15", "Staendige_QuerLasten"},
+      {"negative variable shear", false, 4, "-0,5", "Veraenderliche_QuerLasten"},
+      {"pressing screw", true, 3, "-3", "Staendige_ZugLasten"},
+      {"above the page's largest load", false, 2, "150", "Veraenderliche_ZugLasten"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     TSchieneFertigteil e;
     e.PlattenName = "Element";
+    e.SetDesignLasten(f.design);
     std::vector<std::string> z = karvelo::test::DateiZeilen(e.SpeicherText());
     std::size_t k = 0;
     while (k < z.size() && z[k] != "$_Last_0") ++k;

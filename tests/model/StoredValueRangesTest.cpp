@@ -161,7 +161,7 @@ const Grenzwert kGrenzwerte[] = {
     {'E', "$EinspannPlatte", 8, "10000,000"},   // GelaenderGewicht
     {'V', "$Plattendaten", 2, "999999"},        // Anzahl
     {'V', "$_BetonGeo", 1, "100000"},           // c_11
-    {'V', "$_BetonGeo", 3, "-100000"},          // e_21
+    {'V', "$_BetonGeo", 3, "99975"},            // e_21 (c_21 = 100000)
     {'V', "$_BetonGeo", 5, "10000"},            // Dicke
     {'V', "$_Beton", 1, "C12/15"},              // the weakest class offered
     {'V', "$_BeiwertLast", 1, "10"},            // Beiwert_Staendige_Last
@@ -238,9 +238,12 @@ TEST_F(StoredValueRanges, EverythingTheProgramWritesReadsBack) {
     WindzoneLesen<TFertigteilHZ>(zone, gelaende);
     WindzoneLesen<TFertigteilEJ>(zone, gelaende);
   }
-  // The concrete classes the dialogs offer.
+  // The concrete classes the dialogs offer, and those above them that the
+  // calculation's tables hold (a project of an earlier version keeps them),
+  // for the wall and for a channel element.
   for (const char* k :
-       {"C12/15", "C16/20", "C20/25", "C25/30", "C30/37", "C35/45", "C40/50", "C45/55", "C50/60"}) {
+       {"C12/15", "C16/20", "C20/25", "C25/30", "C30/37", "C35/45", "C40/50", "C45/55", "C50/60",
+        "C55/67", "C60/75", "C70/85", "C80/95", "C90/105", "C100/115"}) {
     SCOPED_TRACE(k);
     TFertigteilEJ p;
     p.SetWandBeton(k);
@@ -249,6 +252,11 @@ TEST_F(StoredValueRanges, EverythingTheProgramWritesReadsBack) {
     ASSERT_NO_THROW(q.Laden(z));
     EXPECT_EQ(q.GetWandBeton(), k);
     EXPECT_EQ(Unterschiede(z, q.SpeicherText()), "");
+    std::vector<std::string> v = Abschnitt('V');
+    v[Zeile(v, "$_Beton") + 1] = k;
+    std::vector<std::string> gelesen;
+    ASSERT_NO_THROW(gelesen = Lesen('V', v));
+    EXPECT_EQ(Unterschiede(v, gelesen), "");
   }
 }
 

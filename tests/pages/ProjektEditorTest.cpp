@@ -652,16 +652,16 @@ TEST_F(ProjektEditorTest, ShowingAChannelElementRunsTheHandlersOfBoxesThatChange
        [](TSchieneFertigteil& e) { e.SetRandabstand_e_22(81); }, "30"},
       {"c_1,2 box on before, edge unset: stays unset", true, -1, ohne(wieGezeigt, 1), nullptr,
        "30"},
-      {"c_1,2 box on before, edge 0: unset", true, 0, ohne(wieGezeigt, 1),
-       [](TSchieneFertigteil& e) { e.SetRandabstand_c_12(-1); }, "30"},
+      // An edge of 0 and edge reinforcement on uncracked concrete are
+      // written as the reader reads them (-1, none): the file is the same.
+      {"c_1,2 box on before, edge 0: unset", true, 0, ohne(wieGezeigt, 1), nullptr, "30"},
       {"every box off before (a page not shown yet)", true, -1, karvelo::TVKAHakenStand{},
        [](TSchieneFertigteil& e) {
          e.SetRandabstand_c_11(40);
          e.SetRandabstand_e_22(81);
        },
        "40"},
-      {"uncracked after cracked: no edge reinforcement", false, -1, wieGezeigt,
-       [](TSchieneFertigteil& e) { e.SetRandbewehrung(1); }, "30"},
+      {"uncracked after cracked: no edge reinforcement", false, -1, wieGezeigt, nullptr, "30"},
       {"uncracked shown before: the reinforcement stays", false, -1,
        karvelo::TVKAHakenStand{wieGezeigt.Rand, false}, nullptr, "30"},
   };

@@ -1,0 +1,290 @@
+// What a stored project holds that today's pages do not make: the channel
+// example with reinforcement, steel or a screw restraint the element does not
+// have is refused by element, line, field and value; a state the page shows
+// otherwise (an edge that is not set, edge reinforcement on uncracked
+// concrete, a variable load beside design loads) opens as the page shows it
+// with a note naming the line; the previous version's channel example and
+// concrete classes above C50/60 open with every object; a number written
+// with fewer places than the program writes opens without a note.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Hilfsfunktionen.h"
+#include "core/Text.h"
+#include "document/Dokument.h"
+#include "document/ProjektDatei.h"
+#include "tests/document/DocumentTestSupport.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+using karvelo::Contains;
+using karvelo::Dokument;
+using Zeilen = std::vector<std::string>;
+
+std::string Datei(const std::string& pfad) {
+  return karvelo::test::DateiLesen(karvelo::test::TestDataDir() + "/" + pfad);
+}
+
+// A line of the file replaced: its number (from 1), what it holds and what
+// it gets.
+struct Ersatz {
+  int zeile;
+  const char* vorher;
+  const char* wert;
+};
+
+// The lines of `datei` with the replacements made (each checked against
+// what the line held).
+Zeilen Mutant(const std::string& datei, const std::vector<Ersatz>& ersatz) {
+  Zeilen z = karvelo::DateiZeilen(datei);
+  for (const Ersatz& r : ersatz) {
+    const auto i = static_cast<std::size_t>(r.zeile - 1);
+    EXPECT_EQ(z.at(i), r.vorher) << "line " << r.zeile;
+    z.at(i) = r.wert;
+  }
+  return z;
+}
+
+std::vector<std::string> Namen(const Dokument& d) {
+  std::vector<std::string> n;
+  for (const auto& e : d.FM.Objekte) n.push_back(e->PlattenName);
+  return n;
+}
+
+class GespeicherteZustaendeTest : public karvelo::test::GlobalsTest {
+ protected:
+  const std::string schienen_ = Datei("beispiele/schienen.krv");
+};
+
+TEST_F(GespeicherteZustaendeTest, ChannelElementWithWhatItDoesNotHaveIsRefusedByName) {
+  struct Fall {
+    const char* name;
+    Ersatz ersatz;
+    const char* befund;
+  };
+  // Lines of "Konsole Achse A", which has neither reinforcement.
+  const Fall faelle[] = {
+      {"stirrup diameter without tension reinforcement",
+       {622, "0", "8"},
+       "BuegelBewehrung_Durchmesser = 8, aber Zugbewehrung ist nicht angekreuzt"},
+      {"bar diameter without shear reinforcement",
+       {613, "0", "6"},
+       "Bewehrung_Durchmesser = 6, aber Querbewehrung ist nicht angekreuzt"},
+      {"stirrups' f_yk above 600",
+       {614, "500", "2000"},
+       "Bewehrung_Streckgrenze = 2000 liegt außerhalb des zulässigen Bereichs von 0 bis 600"},
+      {"degree of restraint beyond full restraint",
+       {600, "1", "10"},
+       "Schraube.Einspanngrad = 10 liegt außerhalb des zulässigen Bereichs von 1 bis 2"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const Zeilen z = Mutant(schienen_, {f.ersatz});
+    Dokument d;
+    const auto e = d.AusText(karvelo::ZeilenAlsDatei(z), "schienen.krv");
+    ASSERT_TRUE(e.Ok()) << e.Meldung;
+    ASSERT_EQ(e.Hinweise.size(), 1u) << karvelo::Join(e.Hinweise, "\n");
+    const std::string& h = e.Hinweise[0];
+    EXPECT_TRUE(Contains(h, "„Konsole Achse A“ konnte nicht gelesen werden")) << h;
+    EXPECT_TRUE(Contains(h, "Zeile " + std::to_string(f.ersatz.zeile))) << h;
+    EXPECT_TRUE(Contains(h, f.befund)) << h;
+    EXPECT_EQ(Namen(d), (std::vector<std::string>{"Attika Anschluss", "Balkonplatte fest",
+                                                  "Sturz Einfahrt", "Treppenpodest"}));
+  }
+}
+
+TEST_F(GespeicherteZustaendeTest, StatesThePageShowsOtherwiseOpenAsShownWithTheirLines) {
+  struct Fall {
+    const char* name;
+    std::vector<Ersatz> ersatz;
+    const char* element;
+    const char* hinweis;      // the changed line as the note names it
+    const char* gespeichert;  // what the next save writes there
+  };
+  const Fall faelle[] = {
+      {"end distance -26",
+       {{605, "125", "-26"}},
+       "Konsole Achse A",
+       "Zeile 605 (Randabstand_e_21): -1 statt -26 aus der Datei",
+       "-1"},
+      {"end distance -36,5, other style",
+       {{942, "-1", "-36.5"}},
+       "Treppenpodest",
+       "Zeile 942 (Randabstand_e_22): -1 statt -36.5 aus der Datei",
+       "-1"},
+      {"edge distance 0",
+       {{603, "80", "0"}},
+       "Konsole Achse A",
+       "Zeile 603 (Randabstand_c_11): -1 statt 0 aus der Datei",
+       "-1"},
+      {"thickness -2",
+       {{859, "250", "-2"}},
+       "Sturz Einfahrt",
+       "Zeile 859 (Dicke): -1 statt -2 aus der Datei",
+       "-1"},
+      {"edge reinforcement on uncracked concrete",
+       {{778, "0", "0"}, {780, "1", "2"}},
+       "Balkonplatte fest",
+       "Zeile 780 (Randbewehrung): 1 statt 2 aus der Datei",
+       "1"},
+      {"hidden variable load beside design loads",
+       {{805, "0", "2,5"}},
+       "Balkonplatte fest",
+       "Zeile 805 (Veraenderliche_ZugLast[0]): 0 statt 2,5 aus der Datei",
+       "0"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const Zeilen z = Mutant(schienen_, f.ersatz);
+    karvelo::test::TempOrdner ordner;
+    const std::string pfad = ordner.datei("mutant.krv");
+    karvelo::test::DateiSchreiben(pfad, karvelo::ZeilenAlsDatei(z));
+    Dokument d;
+    const auto e = d.DateiLaden(pfad);
+    ASSERT_TRUE(e.Ok()) << e.Meldung;
+    ASSERT_EQ(e.Hinweise.size(), 1u) << karvelo::Join(e.Hinweise, "\n");
+    const std::string& h = e.Hinweise[0];
+    EXPECT_TRUE(Contains(h, std::string("„") + f.element + "“ wurde beim Öffnen angepasst")) << h;
+    EXPECT_TRUE(Contains(h, f.hinweis)) << h;
+    EXPECT_EQ(d.FM.Anzahl(), 5);
+    EXPECT_FALSE(d.Datei.NurLesen());
+    // Saved, the line holds what the page shows, and the file opens without
+    // a note.
+    ASSERT_TRUE(d.DateiSpeichern().Ok());
+    const Zeilen gespeichert = karvelo::DateiZeilen(karvelo::test::DateiLesen(pfad));
+    const auto i = static_cast<std::size_t>(f.ersatz.back().zeile - 1);
+    EXPECT_EQ(gespeichert.at(i), f.gespeichert);
+    d.Schliessen();
+    Dokument wieder;
+    const auto w = wieder.DateiLaden(pfad);
+    ASSERT_TRUE(w.Ok()) << w.Meldung;
+    EXPECT_TRUE(w.Hinweise.empty()) << karvelo::Join(w.Hinweise, "\n");
+  }
+}
+
+TEST_F(GespeicherteZustaendeTest, PreviousVersionsChannelExampleOpensEveryElement) {
+  // The previous version wrote 2 kN into the variable lines of two elements
+  // whose loads are design loads (no check took them), end distances of -26
+  // and edge reinforcement on uncracked concrete.
+  karvelo::test::TempOrdner ordner;
+  const std::string pfad = ordner.datei("vorversion.krv");
+  karvelo::test::DateiSchreiben(pfad, Datei("projektdateien/schienen_vorversion.krv"));
+  Dokument d;
+  const auto e = d.DateiLaden(pfad);
+  ASSERT_TRUE(e.Ok()) << e.Meldung;
+  EXPECT_EQ(Namen(d),
+            (std::vector<std::string>{"Konsole Achse A", "Attika Anschluss", "Balkonplatte fest",
+                                      "Sturz Einfahrt", "Treppenpodest"}));
+  EXPECT_FALSE(d.Datei.NurLesen());
+  const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
+  for (const char* teil :
+       {"„Balkonplatte fest“ wurde beim Öffnen angepasst: Zeile 773 (Randabstand_e_21): -1 statt "
+        "-26 aus der Datei",
+        "Zeile 780 (Randbewehrung): 1 statt 2 aus der Datei",
+        "„Sturz Einfahrt“ wurde beim Öffnen angepasst: Zeile 857 (Randabstand_e_21): -1 statt -26",
+        "Zeile 889 (Veraenderliche_ZugLast[0]): 0 statt 2 aus der Datei", "und 3 weitere",
+        "„Treppenpodest“ wurde beim Öffnen angepasst: Zeile 941 (Randabstand_e_21): -1 statt "
+        "-36"}) {
+    EXPECT_TRUE(Contains(hinweise, teil)) << teil << "\n" << hinweise;
+  }
+  // The design loads are those written; the variable ones are gone.
+  const TSchieneFertigteil& balkon = d.FM[2];
+  EXPECT_EQ(balkon.ZugLast[0], 6);
+  EXPECT_EQ(balkon.QuerLast[0], 3);
+  EXPECT_EQ(balkon.Veraenderliche_ZugLasten[0], 0);
+  // Saved, it is the example as this version writes it.
+  ASSERT_TRUE(d.DateiSpeichern().Ok());
+  EXPECT_TRUE(karvelo::test::DateiLesen(pfad) == schienen_);
+}
+
+TEST_F(GespeicherteZustaendeTest, ConcreteClassesAboveC50OpenWithEveryObject) {
+  for (const char* klasse : {"C55/67", "C100/115"}) {
+    SCOPED_TRACE(klasse);
+    for (const char* name : {"beispiele/bruestung.krv", "beispiele/schienen.krv"}) {
+      SCOPED_TRACE(name);
+      const std::string datei = Datei(name);
+      Dokument original;
+      ASSERT_TRUE(original.AusText(datei, "b.krv").Ok());
+      // Every class the file holds (wall and element concrete).
+      Zeilen z = karvelo::DateiZeilen(datei);
+      int klassen = 0;
+      for (std::string& zeile : z) {
+        if (zeile.size() > 1 && zeile[0] == 'C' && Contains(zeile, "/") &&
+            zeile.find_first_not_of("C0123456789/") == std::string::npos) {
+          zeile = klasse;
+          ++klassen;
+        }
+      }
+      ASSERT_GT(klassen, 0);
+      const std::string text = karvelo::ZeilenAlsDatei(z);
+      Dokument d;
+      const auto e = d.AusText(text, "b.krv");
+      ASSERT_TRUE(e.Ok()) << e.Meldung;
+      EXPECT_TRUE(e.Hinweise.empty()) << karvelo::Join(e.Hinweise, "\n");
+      EXPECT_EQ(d.FT.Anzahl(), original.FT.Anzahl());
+      EXPECT_EQ(d.FE.Anzahl(), original.FE.Anzahl());
+      EXPECT_EQ(d.FM.Anzahl(), original.FM.Anzahl());
+      for (const auto& p : d.FE.Objekte) EXPECT_EQ(p->GetWandBeton(), klasse);
+      for (const auto& p : d.FM.Objekte) EXPECT_EQ(p->Beton.GetBeton(), klasse);
+      EXPECT_TRUE(d.DateiText() == text);
+    }
+  }
+}
+
+TEST_F(GespeicherteZustaendeTest, EveryProfileOfTheTableOpens) {
+  // Each profile with a screw it offers, as the page's profile change sets
+  // them: every one opens as it was saved, whatever the page's list holds.
+  ASSERT_EQ(TAnkerschiene::ProfilNamen().size(), 14u);
+  for (const std::string& profil : TAnkerschiene::ProfilNamen()) {
+    SCOPED_TRACE(profil);
+    Dokument quelle;
+    TSchieneFertigteil& e = quelle.FM[0];
+    e.SchieneSetzen(profil, 500);
+    e.VTR.MaszeSetzen(THKSchraube::GewindeFuer(profil).front(),
+                      THKSchraube::MaterialienFuer(profil).front(), profil, e.Beton.DruckWert());
+    e.Schraubenraster = {250, 0, 0, 0};
+    e.Neuberechnen();
+    const std::string text = quelle.DateiText();
+    Dokument d;
+    const auto r = d.AusText(text, "p.krv");
+    ASSERT_TRUE(r.Ok()) << r.Meldung;
+    EXPECT_TRUE(r.Hinweise.empty()) << karvelo::Join(r.Hinweise, "\n");
+    EXPECT_EQ(d.FM[0].VKA.GetName(), profil);
+    EXPECT_TRUE(d.DateiText() == text);
+  }
+}
+
+TEST_F(GespeicherteZustaendeTest, NumbersWrittenWithFewerPlacesOpenWithoutANote) {
+  // "Konsole Achse A": the factors and loads as a user writes them, where
+  // the program writes 15 significant digits of the float it keeps.
+  for (const char* komma : {",", "."}) {
+    SCOPED_TRACE(komma);
+    const auto zahl = [komma](std::string t) { return karvelo::ReplaceAll(t, ",", komma); };
+    const std::string g = zahl("1,35"), q = zahl("1,5"), n = zahl("1,2"), v = zahl("0,3"),
+                      r = zahl("0,7");
+    const Zeilen z = Mutant(schienen_, {{630, "1,35000002384186", g.c_str()},
+                                        {631, "1,5", q.c_str()},
+                                        {638, "1,20000004768372", n.c_str()},
+                                        {639, "0,300000011920929", v.c_str()},
+                                        {637, "0,75", r.c_str()}});
+    Dokument d;
+    const auto e = d.AusText(karvelo::ZeilenAlsDatei(z), "p.krv");
+    ASSERT_TRUE(e.Ok()) << e.Meldung;
+    EXPECT_TRUE(e.Hinweise.empty()) << karvelo::Join(e.Hinweise, "\n");
+    EXPECT_EQ(d.FM[0].GetBeiwert_Staendige_Last(), 1.35f);
+    EXPECT_EQ(d.FM[0].Veraenderliche_ZugLasten[0], 0.7f);
+  }
+  // A number the reader really changes keeps its note.
+  const Zeilen z = Mutant(schienen_, {{605, "125", "-26,0000001"}});
+  Dokument d;
+  const auto e = d.AusText(karvelo::ZeilenAlsDatei(z), "p.krv");
+  ASSERT_EQ(e.Hinweise.size(), 1u);
+  EXPECT_TRUE(Contains(e.Hinweise[0], "Zeile 605 (Randabstand_e_21): -1 statt -26,0000001"))
+      << e.Hinweise[0];
+}
+
+}  // namespace
