@@ -267,7 +267,9 @@ void Nachweis_5_11_Block4(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K
     const bool haelt = F.Verbundversagen_Rueckhaengebewehrung_BuegelAbstandAusreichend();
     const std::string rel = haelt ? kKg : ">";
     zeile({Br({Tx(mm(4 * ds) + " + " + mm(ds, 1))}, {Tx("2")})}, rel, {Tx("0,75 * " + mm(hef))});
-    if (!haelt) Dok.Nachweishaken(QP, Spalte(Dok, 9), j, K.E.Zug[10], 5.5f, 0);
+    // The mark stands beside the numbers: the stirrup's sketch takes the
+    // right of the page.
+    if (!haelt) Dok.Nachweishaken(QP, Spalte(Dok, 8), j, K.E.Zug[10], 5.5f, 0);
     zeile({Tx(mm(F.Verbundversagen_Rueckhaengebewehrung_BuegelAbstand()))}, rel,
           {Tx(mm(F.Verbundversagen_Rueckhaengebewehrung_BuegelAbstandGrenze()))});
   }
