@@ -103,4 +103,10 @@ GrenzZeile GrenzZeileVon(float Grenze, const std::function<double(int32_t)>& Wer
   return z;
 }
 
+int32_t AuslastungStellen(float u, float Grenze, int32_t Mindest) {
+  return GrenzZeileVon(
+             Grenze, [u](int32_t d) { return WieGedruckt(u, d); }, Mindest)
+      .Stellen;
+}
+
 }  // namespace karvelo

@@ -104,6 +104,10 @@ struct GrenzZeile {
 };
 GrenzZeile GrenzZeileVon(float Grenze, const std::function<double(int32_t)>& Wert,
                          int32_t Mindest = 2);
+// The decimals a utilisation u is printed with beside the mark of its
+// limit: at least Mindest, more where fewer would hide which side of the
+// limit it lies on (1,001 beside a red warning is no "1,00").
+int32_t AuslastungStellen(float u, float Grenze = 1.0f, int32_t Mindest = 2);
 // x as Runden(x, d) prints it, read back (x itself for d < 0 and for a text
 // that is no number, such as "∞").
 double WieGedruckt(float x, int32_t d);

@@ -70,7 +70,11 @@ TSeitenAnsicht VKA_Ansicht(const TVKAErgebnis& r) {
   a.Text("TE_VKA_Dreh_Allgemein", Runden(static_cast<float>(r.DrehmomentAllgemein), 0));
   a.Text("TE_VKA_Dreh_Stahl", Runden(static_cast<float>(r.DrehmomentStahl), 0));
 
-  // Edge distances and thickness.
+  // Edge distances and thickness. A value below the channel's minimum fails
+  // the element as a utilisation above its limit does: the cover check then
+  // stands red on the overview beside the three results (hidden while it
+  // holds, as every element the page makes does).
+  a.Sichtbar["GB_VKA_Betondeckung"] = !r.RandKontrolle;
   a.Lichter["I_VKA_Betondeckung"] = r.RandKontrolle ? Ampel::Gruen : Ampel::Rot;
   a.Text("LB_VKA_Betondeckung_Kontrolle", Zeichenkette(r.RandKontrolle ? 110 : 111));
   const bool alle = r.RandKontrolle;

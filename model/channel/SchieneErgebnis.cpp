@@ -33,6 +33,20 @@ bool TVKAErgebnis::ZugErforderlich(int32_t k) const {
 // that left it out could call a failing element fulfilled.
 std::array<float, 11> TVKAErgebnis::ZugZusammenfassung() const { return ZugU; }
 
+bool TVKAErgebnis::Versagt() const {
+  if (!RandKontrolle) return true;
+  for (const float u : ZugZusammenfassung()) {
+    if (karvelo::AuslastungUeberschritten(u, 1.0f)) return true;
+  }
+  for (const float u : Quer) {
+    if (karvelo::AuslastungUeberschritten(u, 1.0f)) return true;
+  }
+  for (std::size_t k = 0; k < Inter.size(); ++k) {
+    if (karvelo::AuslastungUeberschritten(Inter[k], InterGrenze[k])) return true;
+  }
+  return false;
+}
+
 float TVKAErgebnis::InterBezogen(int32_t k) const {
   const auto i = static_cast<std::size_t>(k);
   return Inter[i] / InterGrenze[i];
@@ -123,7 +137,8 @@ TVKAErgebnis VKA_Ergebnis(const TSchieneFertigteil& e) {
   r.SchraubeBezeichnung = vtr.GetName() + " " + vtr.GetGewinde() + " " + vtr.GetMaterial();
   r.DrehmomentAllgemein = vtr.GetDrehmoment_Allgemein();
   r.DrehmomentStahl = vtr.GetDrehmoment_Stahl();
-  r.RandKontrolle = e.GetRandKontrolle();
+  r.RandMaengel = e.RandMaengel();
+  r.RandKontrolle = r.RandMaengel.empty();
   r.Rand_c11 = e.CheckRandabstand(4);
   r.Rand_e = e.CheckRandabstand(30);
   r.Rand_e21 = e.CheckRandabstand(10);

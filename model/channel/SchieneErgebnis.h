@@ -105,6 +105,13 @@ struct TVKAErgebnis {
   // reinforcement.
   std::array<float, 11> ZugZusammenfassung() const;
 
+  // --- The element's verdict ----------------------------------------------------------
+  // Whether the element fails: a utilisation of the summary over its limit
+  // (ZugZusammenfassung, Quer, Inter against InterGrenze; a value that
+  // cannot be computed fails), or an edge distance or the thickness below
+  // the channel's minimum.
+  bool Versagt() const;
+
   // --- Values beside the checks ----------------------------------------------------------
   float hef = 0;                    // effective anchorage depth, mm
   float hmin = 0;                   // minimum member thickness, mm
@@ -114,9 +121,12 @@ struct TVKAErgebnis {
   std::string SchraubeBezeichnung;  // "VTR 28/15 M10 A4-70"
   int32_t DrehmomentAllgemein = 0;  // installation torque, Nm
   int32_t DrehmomentStahl = 0;      // torque with steel-to-steel contact, Nm
-  // Edge distances and thickness: RandKontrolle all of them; each edit's
-  // own check (an unset distance counts as admissible).
+  // Edge distances and thickness: RandKontrolle all of them (the page's
+  // cover check), RandMaengel those below their minima; each edit's own
+  // check (an unset distance counts as admissible). A failed cover check
+  // fails the element (Versagt), whatever its utilisations.
   bool RandKontrolle = true;
+  std::vector<TSchieneFertigteil::TRandMangel> RandMaengel;
   bool Rand_c11 = true;  // c_1,1
   bool Rand_e = true;    // e_2,1 and e_2,2
   bool Rand_e21 = true;

@@ -169,13 +169,21 @@ void TSchieneFertigteil::VKA_MinRaender(int32_t BewehrungBetondeckung) {
   if (Dicke > 0 && Dicke < minDicke) Dicke = minDicke;
 }
 
-bool TSchieneFertigteil::GetRandKontrolle() const {
-  auto zuKlein = [](float minimum, float wert) { return wert > 0 && minimum > wert; };
-  return !(zuKlein(VKA.GetMinRandabstand(), Randabstand_c_11) ||
-           zuKlein(VKA.GetMinRandabstand2(), Randabstand_c_12) ||
-           zuKlein(VKA.GetMinRandabstandSchiene(), Randabstand_e_21) ||
-           zuKlein(VKA.GetMinRandabstandSchiene(), Randabstand_e_22) ||
-           zuKlein(VKA.GetMinBauteildicke(), Dicke));
+bool TSchieneFertigteil::GetRandKontrolle() const { return RandMaengel().empty(); }
+
+std::vector<TSchieneFertigteil::TRandMangel> TSchieneFertigteil::RandMaengel() const {
+  const TRandMangel werte[] = {
+      {TRandGroesse::c_11, Randabstand_c_11, VKA.GetMinRandabstand()},
+      {TRandGroesse::c_12, Randabstand_c_12, VKA.GetMinRandabstand2()},
+      {TRandGroesse::e_21, Randabstand_e_21, VKA.GetMinRandabstandSchiene()},
+      {TRandGroesse::e_22, Randabstand_e_22, VKA.GetMinRandabstandSchiene()},
+      {TRandGroesse::Dicke, Dicke, VKA.GetMinBauteildicke()},
+  };
+  std::vector<TRandMangel> m;
+  for (const TRandMangel& w : werte) {
+    if (w.Wert > 0 && w.Minimum > w.Wert) m.push_back(w);
+  }
+  return m;
 }
 
 float TSchieneFertigteil::GetRandabstand_c_min() const {

@@ -166,8 +166,19 @@ class TSchieneFertigteil : public TFertigteilBasis {
   // lower bounds).
   void VKA_MinRaender(int32_t BewehrungBetondeckung);
   // True when every set edge distance, end distance and the thickness reach
-  // the channel's minima.
+  // the channel's minima (RandMaengel is empty).
   bool GetRandKontrolle() const;
+  // A set edge distance, end distance or thickness below the channel's
+  // minimum: which one, its value and the minimum, mm.
+  enum class TRandGroesse { c_11, c_12, e_21, e_22, Dicke };
+  struct TRandMangel {
+    TRandGroesse Groesse = TRandGroesse::c_11;
+    float Wert = 0;
+    float Minimum = 0;
+  };
+  // Every such value, in the order c_1,1, c_1,2, e_2,1, e_2,2, thickness
+  // (the page's cover check; a value not above 0 is not set and passes).
+  std::vector<TRandMangel> RandMaengel() const;
   // Smallest set value of c_1,1, c_2,1 and c_2,2; -1 when none is set.
   float GetRandabstand_c_min() const;
   // Switches between design loads (true) and characteristic loads and
@@ -341,6 +352,8 @@ class TSchieneFertigteil : public TFertigteilBasis {
   float Charakteristischer_Widerstand_Stahlversagen_Rueckhaengebewehrung() const;
   float Stahlversagen_Rueckhaengebewehrung_Teilsicherheitsbeiwert() const { return GammaBewehrung; }
   float Stahlversagen_Rueckhaengebewehrung() const;  // N_Rd,re
+  // max N_k / N_Rd,re; 0 without tension reinforcement (Zugbewehrung: a
+  // stirrup diameter without it is none).
   float Stahlversagen_Zusatzbewehrung_Nachweis() const;
 
   float Verbundversagen_Rueckhaengebewehrung_a() const;
@@ -368,9 +381,16 @@ class TSchieneFertigteil : public TFertigteilBasis {
   float Verbundversagen_Rueckhaengebewehrung_MindestEinbindetiefe() const;
   // Whether l_1 reaches l_1,min (false when either is no number).
   bool Verbundversagen_Rueckhaengebewehrung_EinbindetiefeAusreichend() const;
-  // max N_k / N_Rd,a; 0 without reinforcement and without stirrups. With a
-  // tension load and l_1 below l_1,min the stirrups are not anchored: the
-  // check fails (+infinity).
+  // The stirrup's bend beside the anchor, (D_min + d_s) / 2 with the mandrel
+  // D_min = 4 d_s (mm), its bound 0.75 h_ef (EN 1992-4:2018, 7.2.1.2(2)),
+  // and whether it keeps to it.
+  float Verbundversagen_Rueckhaengebewehrung_BuegelAbstand() const;
+  float Verbundversagen_Rueckhaengebewehrung_BuegelAbstandGrenze() const;
+  bool Verbundversagen_Rueckhaengebewehrung_BuegelAbstandAusreichend() const;
+  // max N_k / N_Rd,a; 0 without tension reinforcement (Zugbewehrung: a
+  // stirrup diameter without it is none). With a tension load the check
+  // fails (+infinity) where l_1 is below l_1,min or the stirrup's bend lies
+  // beyond its bound: the stirrups are not anchored.
   float Verbundversagen_Rueckhaengebewehrung() const;
   float Verbundversagen_Rueckhaengebewehrung_Querschnitt_vorhanden() const;
   float Verbundversagen_Rueckhaengebewehrung_Querschnitt_erforderlich() const;
@@ -429,6 +449,8 @@ class TSchieneFertigteil : public TFertigteilBasis {
   // N_Ed,re = (e_s / z + 1) * largest screw shear; infinite when z <= 0 with
   // a shear load.
   float Querlast_Stahlversagen_Zusatzbewehrung_Lastberechnung() const;
+  // N_Ed,re / N_Rd,re; 0 without shear reinforcement (Querbewehrung: a bar
+  // diameter without it is none).
   float Querlast_Stahlversagen_Zusatzbewehrung() const;
   // V_Rd,a (kN): the bond of the legs of the shear bars, each as the hanger
   // reinforcement's leg but with the bars' own diameter; 0 without bars.
@@ -445,11 +467,13 @@ class TSchieneFertigteil : public TFertigteilBasis {
   float Querlast_Verbundversagen_Zusatzbewehrung_MindestEinbindetiefe() const;
   // Whether l_1 reaches l_1,min (false when either is no number).
   bool Querlast_Verbundversagen_Zusatzbewehrung_EinbindetiefeAusreichend() const;
-  // The verdict of the bond check: N_Ed,re / V_Rd,a; 0 without bars. With a
+  // The verdict of the bond check: N_Ed,re / V_Rd,a; 0 without shear
+  // reinforcement (Querbewehrung: a bar diameter without it is none). With a
   // shear load and l_1 below l_1,min the bars are not anchored: the check
   // fails (+infinity), whatever the quotient.
   float Querlast_Verbundversagen_Zusatzbewehrung() const;
-  // The quotient N_Ed,re / V_Rd,a the numbers give (0 without bars), also
+  // The quotient N_Ed,re / V_Rd,a the numbers give (0 without shear
+  // reinforcement), also
   // where the anchorage length fails the check: what the proof's utilisation
   // line prints, while its anchorage line carries that failure.
   float Querlast_Verbundversagen_Zusatzbewehrung_Quotient() const;

@@ -268,7 +268,10 @@ float TSchieneFertigteil::Querlast_Stahlversagen_Zusatzbewehrung_Lastberechnung(
 
 float TSchieneFertigteil::Querlast_Stahlversagen_Zusatzbewehrung() const {
   if (!EingabenEndlich()) return std::numeric_limits<float>::infinity();
-  if (Bewehrung_Querschnitt() == 0) return 0;
+  // Bars count only as the shear reinforcement the element has (a diameter
+  // without the flag is no reinforcement); bars without area under shear
+  // fail.
+  if (!Querbewehrung) return 0;
   return Auslastung(Querlast_Stahlversagen_Zusatzbewehrung_Lastberechnung(),
                     Querlast_Stahlversagen_Rueckhaengebewehrung());
 }
@@ -316,7 +319,7 @@ bool TSchieneFertigteil::Querlast_Verbundversagen_Zusatzbewehrung_EinbindetiefeA
 
 float TSchieneFertigteil::Querlast_Verbundversagen_Zusatzbewehrung_Quotient() const {
   if (!EingabenEndlich()) return std::numeric_limits<float>::infinity();
-  if (Bewehrung_Querschnitt() == 0) return 0;
+  if (!Querbewehrung) return 0;
   return Auslastung(Querlast_Stahlversagen_Zusatzbewehrung_Lastberechnung(),
                     Charakteristischer_Widerstand_Querlast_Verbundversagen_Zusatzbewehrung());
 }

@@ -306,7 +306,10 @@ float TSchieneFertigteil::Stahlversagen_Rueckhaengebewehrung() const {
 
 float TSchieneFertigteil::Stahlversagen_Zusatzbewehrung_Nachweis() const {
   if (!EingabenEndlich()) return std::numeric_limits<float>::infinity();
-  if (BuegelBewehrung_Querschnitt() == 0) return 0;
+  // Stirrups count only as the tension reinforcement the element has (a
+  // diameter without the flag is no reinforcement); with the flag the cone
+  // is left to them, so stirrups without area under load fail.
+  if (!Zugbewehrung) return 0;
   return Auslastung(VKA.MaxBolzenZuglast(), Stahlversagen_Rueckhaengebewehrung());
 }
 
@@ -374,16 +377,30 @@ bool TSchieneFertigteil::Verbundversagen_Rueckhaengebewehrung_EinbindetiefeAusre
          Verbundversagen_Rueckhaengebewehrung_MindestEinbindetiefe();
 }
 
+float TSchieneFertigteil::Verbundversagen_Rueckhaengebewehrung_BuegelAbstand() const {
+  const float ds = static_cast<float>(BuegelBewehrung_Durchmesser);
+  return (4 * ds + ds) / 2;
+}
+
+float TSchieneFertigteil::Verbundversagen_Rueckhaengebewehrung_BuegelAbstandGrenze() const {
+  return 0.75f * VKA.GetMinEffektiveVerankerungstiefe();
+}
+
+bool TSchieneFertigteil::Verbundversagen_Rueckhaengebewehrung_BuegelAbstandAusreichend() const {
+  return Verbundversagen_Rueckhaengebewehrung_BuegelAbstand() <=
+         Verbundversagen_Rueckhaengebewehrung_BuegelAbstandGrenze();
+}
+
 float TSchieneFertigteil::Verbundversagen_Rueckhaengebewehrung() const {
   if (!EingabenEndlich()) return std::numeric_limits<float>::infinity();
-  if (!Zugbewehrung && !Querbewehrung) return 0;
-  // Without stirrups there is no hanger reinforcement to anchor (as 5.10).
-  if (BuegelBewehrung_Querschnitt() == 0) return 0;
+  // Only the tension reinforcement the element has is anchored (as 5.10).
+  if (!Zugbewehrung) return 0;
   const float last = VKA.MaxBolzenZuglast();
   // Stirrups anchored over less than the minimum length inside the breakout
-  // body take nothing: under tension the check fails, whatever the bond
-  // resistance of the short length.
-  if (last > 0 && !Verbundversagen_Rueckhaengebewehrung_EinbindetiefeAusreichend()) {
+  // body, or bent round farther from the anchor than 0.75 h_ef, take
+  // nothing: under tension the check fails, whatever the bond resistance.
+  if (last > 0 && !(Verbundversagen_Rueckhaengebewehrung_EinbindetiefeAusreichend() &&
+                    Verbundversagen_Rueckhaengebewehrung_BuegelAbstandAusreichend())) {
     return std::numeric_limits<float>::infinity();
   }
   return Auslastung(last, Charakteristischer_Widerstand_Verbundversagen_Rueckhaengebewehrung());

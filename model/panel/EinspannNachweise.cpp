@@ -37,6 +37,10 @@ std::array<float, 2> Nachweis_Interaktion(const TEinspannAnker& EJ, float N_d, f
                           {.N_pld = EJ.GetN_pld(), .M_plyd = EJ.GetM_plyd()}, M_y);
 }
 
+float Interaktion_Urteil(const std::array<float, 2>& w) {
+  return w[0] <= 1 ? w[1] : std::max(w[0], w[1]);
+}
+
 float Nachweis_Einspannung(const TEinspannAnker& EJ, float M_id, float& M_rid) {
   M_rid = EJ.GetBewehrungQuerschnitt() * EJ.GetBewehrungStreckgrenze() *
           (EJ.GetBewehrungAbstand() - EJ.GetBewehrungDurchmesser()) * 2 / 10;
@@ -56,6 +60,10 @@ float Nachweis_Nahtdicke(const TEinspannAnker& EJ) {
   if (std::isnan(wand) || std::isnan(stab)) return Inf;
   const float erforderlich = std::max(2.0f, 0.7f * std::min(wand, stab));
   return Betrag(erforderlich, EJ.GetNahtDicke());
+}
+
+float Schweisznaht_Urteil(float Spannung, float Nahtdicke) {
+  return Nahtdicke <= 1 ? Spannung : std::max(Spannung, Nahtdicke);
 }
 
 float Nachweis_Verankerungslaenge(const TEinspannAnker& EJ, float M_id, float& Laenge_erf,

@@ -21,6 +21,11 @@ float Nachweis_Normalkraft(const TEinspannAnker& EJ, float N_d);
 // bending resistance, kNcm. The utilisation is value 1.
 std::array<float, 2> Nachweis_Interaktion(const TEinspannAnker& EJ, float N_d, float M_yd,
                                           float& M_y);
+// 3.4 The verdict of the interaction proof from its two values: the
+// formula's value (1) where the formula applies (value 0, M_y,d / M*_y, not
+// above 1); where it does not, the larger of the two, above 1: the proof
+// fails on its condition line.
+float Interaktion_Urteil(const std::array<float, 2>& w);
 // 3.5 |M_id| / M_rid with M_rid = A_s · f_yd · (i − d_s) · 2 / 10 (kNcm).
 float Nachweis_Einspannung(const TEinspannAnker& EJ, float M_id, float& M_rid);
 // 3.6 Weld stress sigma_vorh (kN/cm²) / 34.55.
@@ -31,6 +36,11 @@ float Nachweis_Schweisznaht(const TEinspannAnker& EJ, float M_id, float& sigma_v
 // thickness over the weld thickness a_w (1 = just kept; above 1 the rule is
 // broken; +infinity without a weld).
 float Nachweis_Nahtdicke(const TEinspannAnker& EJ);
+// 3.6 The verdict of the weld proof: the stress ratio while the weld keeps
+// its thickness rule (Nahtdicke, Nachweis_Nahtdicke, not above 1); where it
+// does not, the larger of the two, above 1: the proof fails on the rule's
+// line.
+float Schweisznaht_Urteil(float Spannung, float Nahtdicke);
 // 3.7 Required anchorage length Laenge_erf (cm) from the required bar area
 // Querschnitt_erf (cm²), over the bar length l_b; without the minimum rule.
 float Nachweis_Verankerungslaenge(const TEinspannAnker& EJ, float M_id, float& Laenge_erf,

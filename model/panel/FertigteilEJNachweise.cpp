@@ -124,7 +124,7 @@ std::array<int32_t, 12> TFertigteilEJ::NachweiseAuswerten(const TEinspannAnker& 
     w[0][j] = Nachweis_Biegespannung(EJ, M_yd[k]);
     w[1][j] = Nachweis_Querkraft(EJ, V_zd[k], M_id[k]);
     w[2][j] = Nachweis_Normalkraft(EJ, N_d[k]);
-    w[3][j] = Nachweis_Interaktion(EJ, N_d[k], M_yd[k], M_y)[1];
+    w[3][j] = Interaktion_Urteil(Nachweis_Interaktion(EJ, N_d[k], M_yd[k], M_y));
     w[4][j] = Nachweis_Einspannung(EJ, M_id[k], a);
     w[5][j] = Nachweis_Schweisznaht(EJ, M_id[k], a);
     w[6][j] = Nachweis_Verankerungslaenge(EJ, M_id[k], a, b);
@@ -183,9 +183,9 @@ std::array<float, 9> TFertigteilEJ::Auslastungen(const TEinspannAnker& EJ,
   u[0] = Nachweis_Biegespannung(EJ, A.M_yd[k(0)]);
   u[1] = Nachweis_Querkraft(EJ, A.V_zd[k(1)], A.M_id[k(1)]);
   u[2] = Nachweis_Normalkraft(EJ, A.N_d[k(2)]);
-  u[3] = Nachweis_Interaktion(EJ, A.N_d[k(3)], A.M_yd[k(3)], M_y)[1];
+  u[3] = Interaktion_Urteil(Nachweis_Interaktion(EJ, A.N_d[k(3)], A.M_yd[k(3)], M_y));
   u[4] = Nachweis_Einspannung(EJ, A.M_id[k(4)], a);
-  u[5] = Nachweis_Schweisznaht(EJ, A.M_id[k(5)], a);
+  u[5] = Schweisznaht_Urteil(Nachweis_Schweisznaht(EJ, A.M_id[k(5)], a), Nachweis_Nahtdicke(EJ));
   float l_erf = 0;
   bool minimum = false;
   u[6] = Verankerung_Auslastung(EJ, A.M_id[k(6)], l_erf, minimum);

@@ -13,10 +13,7 @@ namespace pke_nachweis {
 inline std::string R2(float v) { return Runden(v, 2); }
 // The decimals of a utilisation: two, more where two would hide which side
 // of 1 it lies on (1,001 beside a red mark is no "1,00").
-inline int32_t EtaStellen(float eta) {
-  return karvelo::GrenzZeileVon(1.0f, [eta](int32_t d) { return karvelo::WieGedruckt(eta, d); })
-      .Stellen;
-}
+inline int32_t EtaStellen(float eta) { return karvelo::AuslastungStellen(eta); }
 inline std::string Eta(float eta) { return Runden(eta, EtaStellen(eta)); }
 // A length in mm shown in cm with two decimals and its unit.
 inline std::string Cm(float mm) { return Runden(mm / 10, 2) + " cm"; }

@@ -17,9 +17,10 @@ PKENachweisWerte PKE_NachweisWerte(const PKENachweisDaten& D) {
   w.Eta[0] = p.Nachweis_Biegespannung(a, A.M_yd[D.K(0)]);
   w.Eta[1] = p.Nachweis_Querkraft(a, A.V_zd[D.K(1)], A.M_id[D.K(1)]);
   w.Eta[2] = p.Nachweis_Normalkraft(a, A.N_d[D.K(2)]);
-  w.Eta[3] = p.Nachweis_Interaktion(a, A.N_d[D.K(3)], A.M_yd[D.K(3)], x)[1];
+  w.Eta[3] = Interaktion_Urteil(p.Nachweis_Interaktion(a, A.N_d[D.K(3)], A.M_yd[D.K(3)], x));
   w.Eta[4] = p.Nachweis_Einspannung(a, A.M_id[D.K(4)], x);
-  w.Eta[5] = p.Nachweis_Schweisznaht(a, A.M_id[D.K(5)], x);
+  w.Eta[5] =
+      Schweisznaht_Urteil(p.Nachweis_Schweisznaht(a, A.M_id[D.K(5)], x), Nachweis_Nahtdicke(a));
   w.Eta[6] = Verankerung_Auslastung(a, A.M_id[D.K(6)]);
   w.Eta[7] = p.Nachweis_Drucklager(a, A.M_id[D.K(7)], A.V_zd[D.K(7)], w.D_d, x, y, z);
   w.Eta[8] = p.Nachweis_Verformung(a, A.M_yd[D.K(8)] / 1.4f, x, y, w.w_vorh, u);

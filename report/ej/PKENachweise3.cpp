@@ -192,7 +192,9 @@ void PKE_Nachweis_3_4(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
     S.Text(F.x() + 5, 0, "=");
     S.Text(F.x() + 10, 0, Eta(eta[1]));
   }
-  S.Haken(eta[1]);
+  // The proof's mark: where the condition line above fails, the cross stands
+  // here too, whatever the formula's value.
+  S.Haken(Interaktion_Urteil(eta));
   j += 1.5f * zh;
   j += 0.5f * zh;
 }
@@ -317,7 +319,9 @@ void PKE_Nachweis_3_6(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
       S.Text(x4 + 1, 0.5f, "y,w,k", kPKEIndex);
       S.Text(x4 + 9, 2, "M", kPKEIndex);
     } else if (k == 10) {
-      S.Haken(eta);
+      // The proof's mark: where the thickness rule above fails, the cross
+      // stands here too, whatever the stress.
+      S.Haken(Schweisznaht_Urteil(eta, Nachweis_Nahtdicke(a)));
     }
     j += zh;
   }

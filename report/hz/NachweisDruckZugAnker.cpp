@@ -220,7 +220,7 @@ void Nachweis_DruckZugAnker(const TPdfDokument& Dok, PdfWriter& QP, const TDruck
     z.Z2 = R(DZA.sigma_d(), 2);
     z.N2 = R(fyd, 2);
     z.Einheit2Z = z.Einheit2N = true;
-    z.Wert = R(etaS, 2);
+    z.Wert = Auslastungszahl(etaS);
     FormelZeile(Dok, QP, z, j);
     Index(Dok, QP, s4 + 1.5f, j - 1, "d");
     Index(Dok, QP, s4 + 1.5f, j + 1.5f, "yd");
@@ -304,7 +304,7 @@ void Nachweis_DruckZugAnker(const TPdfDokument& Dok, PdfWriter& QP, const TDruck
     z.Z2 = tau;
     z.N2 = tauR;
     z.Einheit2Z = z.Einheit2N = true;
-    z.Wert = R(etaT, 2);
+    z.Wert = Auslastungszahl(etaT);
     FormelZeile(Dok, QP, z, j);
     Index(Dok, QP, s4 + 1.5f, j - 1, "d");
     Index(Dok, QP, s4 + 1.5f, j + 1.5f, "R,d");

@@ -348,7 +348,7 @@ void Nachweis_Druckschraube(const TPdfDokument& Dok, PdfWriter& QP, const TDruck
     z.SymbolStil = 4;
     z.Z2 = Kn(KnickLast(DS));
     z.N2 = Kn(DS.DruckkraftPlastisch()) + " * " + R(DS.kappa(), 2);
-    z.Wert = R(eta, 2);
+    z.Wert = Auslastungszahl(eta);
     FormelZeile(Dok, QP, z, j);
     Text(Dok, QP, Spalte(Dok, 3), j, "=");
     KnickBruch(Dok, QP, s4, j, 1, 2, 1.5f, 5);
@@ -518,7 +518,7 @@ void Nachweis_Druckschraube_S2(const TPdfDokument& Dok, PdfWriter& QP, const TDr
     z.N1 = "D    ";
     z.Z2 = Kn(PressungsLast(DS));
     z.N2 = Kn(DRdu);
-    z.Wert = R(etaP, 2);
+    z.Wert = Auslastungszahl(etaP);
     zeile(z);
     Index(Dok, QP, s4 + 3, j - 1, "d");
     Index(Dok, QP, s4 + 2, j + 2, "Rdu");
@@ -627,7 +627,7 @@ void Nachweis_Druckschraube_S2(const TPdfDokument& Dok, PdfWriter& QP, const TDr
       z.Z1 = z.N1 = "D   ";
       z.Z2 = Kn(DurchstanzLast(DS));
       z.N2 = Kn(DS.GetZulaessigeDruckLastET());
-      z.Wert = R(etaD, 2);
+      z.Wert = Auslastungszahl(etaD);
       zeile(z);
       Index(Dok, QP, s4 + 1.5f, j - 1, "d");
       Index(Dok, QP, s4 + 1.5f, j + 2, "Rd");
@@ -646,7 +646,7 @@ void Nachweis_Druckschraube_S2(const TPdfDokument& Dok, PdfWriter& QP, const TDr
       if (zug) {
         z.Z2 = Kn(DS.GetMinLast());
         z.N2 = Kn(-DS.GetZulaessigeLast());
-        z.Wert = R(etaZ, 2);
+        z.Wert = Auslastungszahl(etaZ);
       } else {
         z.Info = "{keine Zuglasten vorhanden}";
       }

@@ -72,7 +72,7 @@ void MontageZeilen(const TPdfDokument& Dok, PdfWriter& QP, const THaengezuganker
   e.N1 = "V    * k";
   e.Z2 = R(HZ.Bemessungslast(), 2) + " kN";
   e.N2 = vrd + " * " + ktext;
-  e.Wert = R(Eta, 2);
+  e.Wert = Auslastungszahl(Eta);
   FormelZeile(Dok, QP, e, y);
   Index(Dok, QP, Spalte(Dok, 4) + 3, y - 1, "V,d");
   Index(Dok, QP, Spalte(Dok, 4) + 1.5f, y + 1.5f, "R,d");

@@ -25,7 +25,9 @@ namespace karvelo::hznachweis {
 
 // From the formula kit: the column stop k (1..9) of the document, a fixed
 // number of a formula ("1,35", "0,2 cm") with the separator chosen at start,
-// Runden (Zahl, Stellen).
+// Runden (Zahl, Stellen), and a utilisation with the decimals that show the
+// side of its limit.
+using formelsatz::Auslastungszahl;
 using formelsatz::R;
 using formelsatz::Spalte;
 using formelsatz::Zahl;

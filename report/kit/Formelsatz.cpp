@@ -5,6 +5,7 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
+#include "core/Wertung.h"
 
 namespace formelsatz {
 
@@ -324,6 +325,9 @@ std::string R(float v, int32_t n) { return Runden(v, n); }
 std::string mm(float v, int32_t n) { return Runden(v, n) + " mm"; }
 std::string kN(float v, int32_t n) { return Runden(v, n) + " kN"; }
 std::string Nm(float v, int32_t n) { return Runden(v, n) + " Nm"; }
+std::string Auslastungszahl(float u, float Grenze) {
+  return Runden(u, karvelo::AuslastungStellen(u, Grenze));
+}
 std::string Kurz(float v) { return Runden(v, std::round(v) == v ? 0 : 1); }
 std::string Faktor(float v) { return Runden(v, v >= 1 ? 1 : 2); }
 

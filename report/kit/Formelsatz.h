@@ -120,6 +120,10 @@ std::string R(float v, int32_t n);
 std::string mm(float v, int32_t n = 0);
 std::string kN(float v, int32_t n = 2);
 std::string Nm(float v, int32_t n = 2);
+// A utilisation as its proof line prints it beside its mark: two decimals,
+// more where two would hide which side of the limit it lies on (1,001, not
+// 1,00, beside the red warning).
+std::string Auslastungszahl(float u, float Grenze = 1.0f);
 // A length in its shortest form: whole mm, or one decimal when it has one
 // (22,5, not 22).
 std::string Kurz(float v);

@@ -20,14 +20,14 @@ void Kopf(TPdfDokument& Dok, PdfWriter& QP, float& j) {
 
 }  // namespace
 
-bool Bewehrung_Vorhanden(const TVKAKontext& K) { return K.F.GetBuegelBewehrung_Durchmesser() > 0; }
+bool Bewehrung_Vorhanden(const TVKAKontext& K) { return K.F.GetZugbewehrung(); }
 
 float Nachweis_5_10_Block_L(const TPdfDokument& Dok, const TVKAKontext&) { return 4 * Dok.zh; }
 
 void Nachweis_5_10_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j) {
   const float j0 = j;
   Kopf(Dok, QP, j);
-  EntfaelltSatz(Dok, QP, K.F.GetBuegelBewehrung_Durchmesser() != 0 ? 3353 : 3380, j);
+  EntfaelltSatz(Dok, QP, K.F.GetBuegelBewehrung_Durchmesser() < 0 ? 3353 : 3380, j);
   j = j0 + Nachweis_5_10_Block_L(Dok, K);
 }
 

@@ -56,7 +56,7 @@ float Nachweis_5_11_Block_L(const TPdfDokument& Dok, const TVKAKontext&) { retur
 void Nachweis_5_11_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, float& j) {
   const float j0 = j;
   Kopf(Dok, QP, j);
-  EntfaelltSatz(Dok, QP, K.F.GetBuegelBewehrung_Durchmesser() != 0 ? 3353 : 3380, j);
+  EntfaelltSatz(Dok, QP, K.F.GetBuegelBewehrung_Durchmesser() < 0 ? 3353 : 3380, j);
   j = j0 + Nachweis_5_11_Block_L(Dok, K);
 }
 
@@ -261,8 +261,17 @@ void Nachweis_5_11_Block4(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K
     zeile(Sym("h", "ef"), "=", {Tx(mm(hef))});
     zeile(Sym("D", "min"), "=",
           {Tx("4 * d"), Ix("s"), Tx(" = 4 * " + mm(ds) + " = " + mm(4 * ds))});
-    zeile({Br({Tx(mm(4 * ds) + " + " + mm(ds, 1))}, {Tx("2")})}, kKg, {Tx("0,75 * " + mm(hef))});
-    zeile({Tx(mm((4 * ds + ds) / 2))}, kKg, {Tx(mm(0.75f * hef))});
+    // The numbers with the true relation: a stirrup bent round farther from
+    // the anchor than 0.75 h_ef is not anchored, and the proof fails here
+    // with the cross of its utilisation line.
+    const bool haelt = F.Verbundversagen_Rueckhaengebewehrung_BuegelAbstandAusreichend();
+    const std::string rel = haelt ? kKg : ">";
+    zeile({Br({Tx(mm(4 * ds) + " + " + mm(ds, 1))}, {Tx("2")})}, rel, {Tx("0,75 * " + mm(hef))});
+    // The mark stands beside the numbers: the stirrup's sketch takes the
+    // right of the page.
+    if (!haelt) Dok.Nachweishaken(QP, Spalte(Dok, 8), j, K.E.Zug[10], 5.5f, 0);
+    zeile({Tx(mm(F.Verbundversagen_Rueckhaengebewehrung_BuegelAbstand()))}, rel,
+          {Tx(mm(F.Verbundversagen_Rueckhaengebewehrung_BuegelAbstandGrenze()))});
   }
   j = j0 + Nachweis_5_11_Block4_L(Dok, K);
 }

@@ -132,8 +132,9 @@ void Nachweis_5_3_Block(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K, 
   t.Zeilen.push_back({Art::Gamma, "g", "", "Ms,l", gText, "", "", "", "", eta});
   t.Zeilen.push_back({Art::Widerstand, "N", "", "Rd,s,l", kN(NRd), "N" + Blanks(8), "g" + Blanks(8),
                       kN(NRk), gText, ""});
-  t.Zeilen.push_back({Art::Auslastung, std::string(TPdfDokument::_beta), "", "N", R(K.E.Zug[2], 2),
-                      "N" + Blanks(8), "N" + Blanks(8), kN(N), kN(NRd), ""});
+  t.Zeilen.push_back({Art::Auslastung, std::string(TPdfDokument::_beta), "", "N",
+                      Auslastungszahl(K.E.Zug[2]), "N" + Blanks(8), "N" + Blanks(8), kN(N), kN(NRd),
+                      ""});
   NachweisZeilenDrucken(Dok, QP, t, j);
   j = j0 + Nachweis_5_3_Block_L(Dok, K);
 }

@@ -28,10 +28,11 @@ const std::string kGroesser(TPdfDokument::GroeszerGleich);
 
 TFormel T(const std::string& s) { return {Tx(s)}; }
 
-// The status sentence of the short forms: no shear bars (the reinforcement
-// both checks of the model rest on), no shear load, or in preparation.
+// The status sentence of the short forms: no shear reinforcement (the bars
+// both checks of the model rest on; a diameter without it is none), no
+// shear load, or in preparation.
 int32_t Status(const TSchieneFertigteil& F) {
-  if (F.GetBewehrung_Durchmesser() == 0) return 3380;
+  if (!F.GetQuerbewehrung() || F.GetBewehrung_Durchmesser() == 0) return 3380;
   if (!QuerVorhanden(F)) return 3400;
   return 3353;
 }
@@ -293,10 +294,11 @@ void Nachweis_6_9_Block1(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K,
   r.Ausdruck = T(kN(NRd));
   Zeile(Dok, QP, j, r);
   j += 1.25f * Dok.zh;
-  // The quotient the numbers give; where the bars are too short, the
-  // anchorage line above fails the proof.
+  // The quotient the numbers give, with the proof's mark: where the bars
+  // are too short the anchorage line above fails the proof, and the cross
+  // stands here too, whatever the quotient.
   AuslastungsZeile(Dok, QP, j, "N", {Br(Last(), Sym("N", "Rd,a"))}, {Br(T(kN(NEd)), T(kN(NRd)))},
-                   F.Querlast_Verbundversagen_Zusatzbewehrung_Quotient(), 0, 10);
+                   F.Querlast_Verbundversagen_Zusatzbewehrung_Quotient(), 0, 10, K.E.Quer[9]);
   j += Dok.zh;
   j += 1.5f * Dok.zh;
 }

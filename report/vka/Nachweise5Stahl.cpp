@@ -17,6 +17,7 @@
 namespace {
 
 using Art = TNachweisZeile::Art;
+using formelsatz::Auslastungszahl;
 using formelsatz::Blanks;
 
 std::string R(float v, int32_t n) { return Runden(v, n); }
@@ -56,8 +57,9 @@ TNachweisTabelle Tabelle(const TFormelKopf& kopf, const std::string& Last,
   t.Zeilen.push_back({Art::Gamma, "g", "", kopf.GammaIndex, gText, "", "", "", "", Quelle});
   t.Zeilen.push_back({Art::Widerstand, B, "", kopf.RdIndex, RdText, B + Blanks(blanks),
                       "g" + Blanks(blanks), RkText, gText, ""});
-  t.Zeilen.push_back({Art::Auslastung, std::string(TPdfDokument::_beta), "", "N", R(Auslastung, 2),
-                      B + Blanks(blanks), B + Blanks(blanks), Last, RdText, ""});
+  t.Zeilen.push_back({Art::Auslastung, std::string(TPdfDokument::_beta), "", "N",
+                      Auslastungszahl(Auslastung), B + Blanks(blanks), B + Blanks(blanks), Last,
+                      RdText, ""});
   return t;
 }
 

@@ -18,8 +18,9 @@
 // Blocks 2 to 5 of 5.7: a tension load and no hanger reinforcement (with it
 // the cone is not verified: block 1 says why and stands alone).
 bool Kegel_Vollstaendig(const TVKAKontext& K);
-// 5.10 and 5.11 in full: stirrups of the hanger reinforcement (diameter above
-// 0). Shear bars alone are no tension reinforcement: the model gives both
+// 5.10 and 5.11 in full: the element has tension reinforcement (the
+// stirrups of the hanger reinforcement). Shear bars alone, or a stirrup
+// diameter without tension reinforcement, are none: the model gives both
 // checks 0 then, and the short form says that none is used.
 bool Bewehrung_Vorhanden(const TVKAKontext& K);
 

@@ -78,16 +78,16 @@ float Zeile(const TPdfDokument& Dok, PdfWriter& QP, float y, const TZeile& Z) {
 
 void AuslastungsZeile(const TPdfDokument& Dok, PdfWriter& QP, float y, const std::string& Index,
                       const TFormel& Symbolisch, const TFormel& Werte, float Auslastung, float d1,
-                      float d2) {
+                      float d2, std::optional<float> Urteil) {
   TZeile z;
   z.Symbol = Sym(std::string(TPdfDokument::_beta), Index, "", 6);
   z.Ausdruck = Symbolisch;
   z.Werte = Werte;
-  z.Ergebnis = {Tx(R(Auslastung, 2), 6)};
+  z.Ergebnis = {Tx(Auslastungszahl(Auslastung), 6)};
   z.d1 = d1;
   z.d2 = d2;
   const float ende = Zeile(Dok, QP, y, z);
-  Haken(Dok, QP, Nach(Spalte(Dok, 9), ende), y, Auslastung);
+  Haken(Dok, QP, Nach(Spalte(Dok, 9), ende), y, Urteil.value_or(Auslastung));
 }
 
 void Haken(const TPdfDokument& Dok, PdfWriter& QP, float x, float y, float Auslastung,

@@ -10,6 +10,7 @@
 // 7 bold indices, 12 Symbol letters (Greek), 14 bold sub-headings.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,11 +51,14 @@ float Zeile(const TPdfDokument& Dok, PdfWriter& QP, float y, const TZeile& Z);
 
 // The utilisation line on baseline y: beta (style 6) with Index (style 7)
 // at tabs[2], "=" at tabs[3], Symbolisch at tabs[4], "=" and Werte at
-// tabs[5] / tabs[6] + d1, "=" and the utilisation (2 decimals, style 6) at
-// tabs[7] / tabs[8] + d2, the mark at tabs[9].
+// tabs[5] / tabs[6] + d1, "=" and the utilisation (style 6; two decimals,
+// more where two hide the side of the limit) at tabs[7] / tabs[8] + d2, the
+// mark at tabs[9]: the mark of the proof's verdict Urteil where the proof
+// fails on a condition line of its own while the quotient printed here
+// would pass, else of the utilisation.
 void AuslastungsZeile(const TPdfDokument& Dok, PdfWriter& QP, float y, const std::string& Index,
                       const TFormel& Symbolisch, const TFormel& Werte, float Auslastung,
-                      float d1 = 0, float d2 = 0);
+                      float d1 = 0, float d2 = 0, std::optional<float> Urteil = std::nullopt);
 
 // The mark of a utilisation against its limit (core/Wertung.h): none for
 // exactly 0, the tick up to the limit, the red warning up to 3 % above it,

@@ -1,7 +1,9 @@
 // The result summary of a member: every utilisation of the check sequence
-// in three ruled tables and the closing sentence.
+// in three ruled tables, the line of an edge distance or thickness below
+// the channel's minimum, and the closing sentence.
 
 #include <array>
+#include <utility>
 
 #include "core/Ampel.h"
 #include "core/Hilfsfunktionen.h"
@@ -21,6 +23,12 @@ TZusammenfassungsWert ZusammenfassungsWert(float Auslastung, bool Spaltbewehrung
 }
 
 namespace {
+
+using formelsatz::BreiteFest;
+using formelsatz::SetzenFest;
+using formelsatz::Sym;
+using formelsatz::TFormel;
+using formelsatz::Tx;
 
 struct Zeile {
   std::string Nr;
@@ -62,6 +70,60 @@ bool Tabelle(const TPdfDokument& Dok, PdfWriter& QP, const std::vector<Zeile>& Z
   QP.DrawLine(x0 - 1, j - 4, x4 - 1, j - 4);
   for (const float x : {x0, x1, x2, x3, x4}) QP.DrawLine(x - 1, oben, x - 1, j - 4);
   return fehlt;
+}
+
+// The symbol of a quantity of the cover check and of its minimum.
+std::pair<TFormel, TFormel> RandSymbole(TSchieneFertigteil::TRandGroesse g) {
+  using G = TSchieneFertigteil::TRandGroesse;
+  switch (g) {
+    case G::c_11:
+      return {Sym("c", "1,1"), Sym("c", "min")};
+    case G::c_12:
+      return {Sym("c", "1,2"), Sym("c", "min")};
+    case G::e_21:
+      return {Sym("e", "2,1"), Sym("e", "min")};
+    case G::e_22:
+      return {Sym("e", "2,2"), Sym("e", "min")};
+    case G::Dicke:
+      break;
+  }
+  return {Sym("h"), Sym("h", "min")};
+}
+
+// A value and its minimum with the fewest decimals (at least none) that
+// still print the value below the minimum (49,6 mm < 50 mm, not 50 < 50).
+std::pair<std::string, std::string> UnterMinimum(float Wert, float Minimum) {
+  int32_t d = 0;
+  while (d < 6 && !(karvelo::WieGedruckt(Wert, d) < karvelo::WieGedruckt(Minimum, d))) ++d;
+  return {formelsatz::mm(Wert, d), formelsatz::mm(Minimum, d)};
+}
+
+// The line of the cover check from line j, where an edge distance or the
+// thickness lies below the channel's minimum: the page's text
+// "Betondeckung nicht ausreichend" and each such value below its minimum,
+// wrapped before the marks' column x, with the cross there. Returns the
+// baseline of its last line.
+float RandZeile(const TPdfDokument& Dok, PdfWriter& QP, const TVKAErgebnis& E, float x, float j) {
+  const float x0 = Dok.tabs.at(2);
+  const float rechts = x - 2;
+  QP.SetTextColor(0, 0, 0);
+  float xi = x0 + SetzenFest(Dok, QP, x0, j, {Tx(VKAText(111) + ":  ", 6)});
+  Dok.MarkeZeichnen(QP, x, j, karvelo::Marke::Kreuz, 5.5f);
+  bool erste = true;
+  for (const TSchieneFertigteil::TRandMangel& m : E.RandMaengel) {
+    const auto [wert, minimum] = UnterMinimum(m.Wert, m.Minimum);
+    const auto [symbol, grenze] = RandSymbole(m.Groesse);
+    TFormel f = erste ? TFormel{} : TFormel{Tx(";  ")};
+    f = f + symbol + (" = " + wert + " < ") + grenze + (" = " + minimum);
+    if (!erste && xi + BreiteFest(Dok, QP, f) > rechts) {
+      j += Dok.zh;
+      xi = x0;
+      f.erase(f.begin());
+    }
+    xi += SetzenFest(Dok, QP, xi, j, f);
+    erste = false;
+  }
+  return j;
 }
 
 }  // namespace
@@ -134,6 +196,14 @@ void NachweiseDruck_Zusammenfassung(TPdfDokument& Dok, PdfWriter& QP, const TVKA
        {"7.3", 3245, inter(3)},
        {"7.4", 3246, inter(4)}};
   fehlt = Tabelle(Dok, QP, z, j) || fehlt;
+
+  // The cover check the page shows: an edge distance or the thickness below
+  // the channel's minimum fails the element, whatever its utilisations.
+  if (!E.RandKontrolle) {
+    j += 0.75f * Dok.zh;
+    j = RandZeile(Dok, QP, E, Dok.tabs.at(2) + 158, j);
+    fehlt = true;
+  }
 
   // 7. Closing sentence.
   j += 0.75f * Dok.zh + Dok.zh;

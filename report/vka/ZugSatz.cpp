@@ -37,7 +37,7 @@ void AuslastungsZeile(const TPdfDokument& Dok, PdfWriter& QP, float j, const std
   QP.DrawText(Spalte(Dok, 7) + dx, j, "=");
   Dok.SchriftartsetzenNeu(QP, 6);
   if (Definiert) {
-    QP.DrawText(Spalte(Dok, 8) + dx, j, R(Auslastung, 2));
+    QP.DrawText(Spalte(Dok, 8) + dx, j, Auslastungszahl(Auslastung));
     Dok.Nachweishaken(QP, Spalte(Dok, 9), j, Auslastung, 5.5f, 0);
   } else {
     // No resistance: nothing is carried, the proof fails.

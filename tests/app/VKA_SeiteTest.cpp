@@ -886,6 +886,33 @@ TEST_F(VKA_SeiteTest, SheetsFitTheDefaultWindowInBothLanguages) {
 // as a picture in both languages: the default element, one whose edge
 // distance fails its minimum, and a long channel with four adjustable screws
 // under characteristic loads.
+// An element whose thickness lies below the channel's minimum (read so
+// from a file: shown with a sound thickness, then set below it, so the box
+// stays on and nothing raises it) fails: the cover check stands red on the
+// overview with "Betondeckung nicht ausreichend"; at the minimum the group
+// is hidden, as it always was.
+TEST_F(VKA_SeiteTest, CoverCheckBelowTheMinimumStandsRedOnTheOverview) {
+  auto w = Start();
+  w->Form().M_VKA->trigger();
+  auto& fm = w->Editor().Projekt().FM;
+  fm.Objekte[0] = std::make_unique<TSchieneFertigteil>();
+  TSchieneFertigteil& e = fm.Aktuell();
+  const float hmin = e.VKA.GetMinBauteildicke();
+  e.SetDicke(120);
+  Seite(*w).ObjektZeigen();
+  auto* gruppe = Control<QGroupBox>(*w, "GB_VKA_Betondeckung");
+  ASSERT_NE(gruppe, nullptr);
+  EXPECT_TRUE(gruppe->isHidden());
+  e.SetDicke(hmin - 1);
+  Seite(*w).ObjektZeigen();
+  EXPECT_EQ(e.GetDicke(), hmin - 1);
+  EXPECT_FALSE(gruppe->isHidden());
+  EXPECT_EQ(Text(*w, "LB_VKA_Betondeckung_Kontrolle"), "Betondeckung nicht ausreichend");
+  e.SetDicke(hmin);
+  Seite(*w).ObjektZeigen();
+  EXPECT_TRUE(gruppe->isHidden());
+}
+
 TEST_F(VKA_SeiteTest, GenerateScreenshotsOfEverySheet) {
   const char* ordner = std::getenv("KARVELO_SCREENSHOT_DIR");
   if (ordner == nullptr) GTEST_SKIP() << "KARVELO_SCREENSHOT_DIR not set";

@@ -36,6 +36,7 @@
 #include "report/PdfWriter.h"
 #include "tests/e2e/Beispielprojekte.h"
 #include "tests/e2e/E2EHilfen.h"
+#include "tests/e2e/MarkenPruefung.h"
 #include "tests/support/ErgebnisText.h"
 #include "tests/support/TestSupport.h"
 
@@ -200,6 +201,7 @@ Gesehen Sehen(karvelo::Dokument& d, const karvelo::test::Arbeitsordner& ordner,
     karvelo::PdfWriter QP;
     karvelo::BerichtAufbauen(b.Art, d, alle, SpracheOffset, QP);
     g.Urteile += "== " + std::string(b.DateiName) + "\n" + Marken(QP);
+    karvelo::test::MarkenPruefen(d, b.Art);
   }
   return g;
 }

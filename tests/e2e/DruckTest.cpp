@@ -38,6 +38,7 @@
 #include "report/vka/VKABericht.h"
 #include "report/vka/VKASeiten.h"
 #include "tests/e2e/E2EFenster.h"
+#include "tests/e2e/MarkenPruefung.h"
 #include "tests/support/ErgebnisText.h"
 #include "ui_F_Main.h"
 
@@ -98,7 +99,8 @@ class DruckTest : public karvelo::test::FensterTest {
     return -1;
   }
 
-  // The file of a report read back: the count, the fonts, poppler quiet.
+  // The file of a report read back: the count, the fonts, poppler quiet;
+  // and the report's proofs end with the marks of the model's verdicts.
   PdfInhalt Lesen(BerichtArt art, const V& flags) {
     SCOPED_TRACE(Pfad(art));
     const PdfInhalt pdf = karvelo::test::PdfLesen(Pfad(art));
@@ -106,6 +108,7 @@ class DruckTest : public karvelo::test::FensterTest {
     EXPECT_FALSE(pdf.Schriften.isEmpty());
     EXPECT_TRUE(pdf.NichtEingebettet.isEmpty()) << pdf.NichtEingebettet.join("\n").toStdString();
     EXPECT_TRUE(pdf.Beschwerden.isEmpty()) << pdf.Beschwerden.toStdString();
+    karvelo::test::MarkenPruefen(w_->Projekt(), art);
     return pdf;
   }
 

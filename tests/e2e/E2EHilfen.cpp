@@ -14,6 +14,7 @@
 #include "core/Einstellungen.h"
 #include "document/Dokument.h"
 #include "report/Berichte.h"
+#include "tests/e2e/MarkenPruefung.h"
 #include "tests/support/TestSupport.h"
 
 namespace karvelo::test {
@@ -122,6 +123,7 @@ std::string BerichtAllerAbschnitte(const Dokument& d, BerichtArt art, const Arbe
       test::ScopedGlobals::Settings()));
   const PdfInhalt pdf = PdfLesen(pfad);
   EXPECT_TRUE(pdf.Beschwerden.isEmpty()) << pdf.Beschwerden.toStdString();
+  MarkenPruefen(d, art);
   return pdf.Text.toStdString();
 }
 

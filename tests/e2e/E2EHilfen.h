@@ -59,7 +59,9 @@ QStringList RoteTexte(const std::string& pfad);
 
 // Writes report `art` of `d` with every section through its entry point into
 // `ordner` and returns the text read back (a failure or a complaint about the
-// file fails the test); the caller ticks the objects to print.
+// file fails the test, and so does a proof whose last mark is not that of
+// the model's verdict: MarkenPruefen of tests/e2e/MarkenPruefung.h); the
+// caller ticks the objects to print.
 std::string BerichtAllerAbschnitte(const Dokument& d, BerichtArt art, const Arbeitsordner& ordner);
 
 }  // namespace karvelo::test

@@ -19,14 +19,16 @@
 // - a file whose partial factors are 0, or whose design loads stand beside
 //   variable loads the page hides: those elements are refused by name, and
 //   the report never tells of them that they have no load.
-// No proof prints a mark where it says that it is not required. The values
+// Every report these tests write is read back for its marks as well
+// (MarkenPruefen): each proof ends with the mark of the model's verdict, and
+// no proof prints a mark where it says that it is not required. The values
 // asked for come from the model.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <regex>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,7 @@
 #include "report/vka/VKAText.h"
 #include "tests/e2e/Beispielprojekte.h"
 #include "tests/e2e/E2EHilfen.h"
+#include "tests/e2e/MarkenPruefung.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -81,88 +84,52 @@ class SchienenVerdikteTest : public karvelo::test::GlobalsTest {
     return text.find(teil) != std::string::npos;
   }
 
+  // The channel page shows the current element of the editor: its boxes as
+  // the element sets them.
+  static void Zeigen(karvelo::TProjektEditor& ed) {
+    const TSchieneFertigteil& e = ed.Projekt().FM.Aktuell();
+    karvelo::TVKAHakenStand stand;
+    for (std::size_t k = 0; k < karvelo::VKA_Raender.size(); ++k)
+      stand.Rand[k] = karvelo::VKA_RandWert(e, karvelo::VKA_Raender[k]) > 0;
+    stand.Gerissen = e.Beton.Getgerissen();
+    ed.VKA_PlatteZeigen(stand);
+  }
+
+  // A click that ticks the box `name` of the channel page; its edit (where
+  // it has one) holds editText.
+  static karvelo::TFolgen Ankreuzen(karvelo::TProjektEditor& ed, const std::string& name,
+                                    const std::string& editText) {
+    for (const karvelo::TBedienung& b : karvelo::VKA_Bedienungen()) {
+      if (b.Control != name || b.Art != karvelo::TBedienArt::Umschalten) continue;
+      karvelo::TBedienEreignis ereignis;
+      ereignis.Haken = true;
+      ereignis.FeldText = [editText](const std::string&) { return editText; };
+      ereignis.FeldIndex = [](const std::string&) { return -1; };
+      ereignis.FeldHaken = [](const std::string&) { return true; };
+      ereignis.FeldAktiv = [](const std::string&) { return true; };
+      return ed.Bedienen(karvelo::Familie::VKA, b, ereignis, karvelo::DialogAufrufe{});
+    }
+    ADD_FAILURE() << "no box " << name;
+    return karvelo::TFolgen{};
+  }
+
+  // The channel page's view of a command's recalculation, or nullptr.
+  static const karvelo::TSeitenAnsicht* Ergebnisansicht(const karvelo::TFolgen& f) {
+    for (const auto& [familie, a] : f.Ansichten) {
+      if (familie == karvelo::Familie::VKA && a.Gruppen.count("GB_VKA_U_Zug") != 0) return &a;
+    }
+    return nullptr;
+  }
+
   karvelo::Dokument d_;
   karvelo::test::Arbeitsordner ordner_;
 };
 
-// The proofs of the channel report as laid out (the same layout the file
-// is drawn from): per proof (a title "5.7 …" to the next title; a proof
-// may run on over a page) its texts and the marks beside its lines.
-struct Beweis {
-  std::string Titel;
-  std::vector<std::string> Texte;
-  std::vector<std::string> Marken;  // "HakenPositiv", "HakenNegativ", "WarnungRot"
-};
+using karvelo::test::Beweis;
+using karvelo::test::BeweisMit;
 
 std::vector<Beweis> Beweise(const karvelo::Dokument& d) {
-  karvelo::PdfWriter QP;
-  const karvelo::BerichtAngabe& b = karvelo::Bericht(BerichtArt::Ankerschiene);
-  karvelo::BerichtAufbauen(BerichtArt::Ankerschiene, d,
-                           std::vector<bool>(static_cast<std::size_t>(b.Abschnitte), true), 0, QP);
-  static const char* namen[] = {"HakenPositiv", "HakenNegativ", "WarnungRot"};
-  const std::regex beweis(R"(^[5-7]\.[0-9]+ \S)");
-  const std::regex kapitel(R"(^[0-9]+\. \S)");
-  std::vector<Beweis> out;
-  bool offen = false;
-  for (int32_t s = 1; s <= QP.PageCount(); ++s) {
-    // The page's texts and marks from top to bottom (a mark stands on its
-    // line's baseline: its picture's top is 2/3 of its side above it).
-    struct Stueck {
-      double y;
-      const karvelo::PdfOp* op;
-    };
-    std::vector<Stueck> stuecke;
-    for (const karvelo::PdfOp& op : QP.Page(s).ops) {
-      if (op.kind == karvelo::PdfOpKind::Text) stuecke.push_back({op.y, &op});
-      if (op.kind == karvelo::PdfOpKind::Image) stuecke.push_back({op.y + 2 * op.h / 3, &op});
-    }
-    std::stable_sort(stuecke.begin(), stuecke.end(),
-                     [](const Stueck& a, const Stueck& b) { return a.y < b.y - 0.01; });
-    for (const Stueck& st : stuecke) {
-      const karvelo::PdfOp& op = *st.op;
-      if (op.kind == karvelo::PdfOpKind::Text) {
-        if (std::regex_search(op.text, beweis)) {
-          out.push_back({op.text, {}, {}});
-          offen = true;
-        } else if (std::regex_search(op.text, kapitel)) {
-          offen = false;  // a chapter or the summary begins
-        } else if (offen) {
-          out.back().Texte.push_back(op.text);
-        }
-        continue;
-      }
-      if (!offen || op.image <= 0 || static_cast<std::size_t>(op.image) > QP.Images().size())
-        continue;
-      const std::string& daten = QP.Images()[static_cast<std::size_t>(op.image - 1)].data;
-      for (const char* n : namen) {
-        if (daten == karvelo::OpenResource(n)) out.back().Marken.emplace_back(n);
-      }
-    }
-  }
-  return out;
-}
-
-// No proof prints a verdict's mark where it says that it is not required
-// or not carried out.
-void KeineMarkeOhneNachweis(const std::vector<Beweis>& beweise) {
-  for (const Beweis& b : beweise) {
-    bool entfaellt = false;
-    for (const std::string& t : b.Texte) {
-      if (karvelo::Contains(t, "icht erforderlich") || karvelo::Contains(t, "Nachweis entf"))
-        entfaellt = true;
-    }
-    if (entfaellt) {
-      EXPECT_TRUE(b.Marken.empty()) << b.Titel << ": " << b.Marken.front();
-    }
-  }
-}
-
-const Beweis* BeweisMit(const std::vector<Beweis>& beweise, const std::string& nummer) {
-  for (const Beweis& b : beweise) {
-    if (b.Titel.rfind(nummer + " ", 0) == 0) return &b;
-  }
-  ADD_FAILURE() << "no proof " << nummer;
-  return nullptr;
+  return karvelo::test::Beweise(d, BerichtArt::Ankerschiene);
 }
 
 // Every shear load of the example times -10.
@@ -271,7 +238,121 @@ TEST_F(SchienenVerdikteTest, ShearBarsBelowTheirMinimumAnchorageFailProof69) {
   const Beweis* b = BeweisMit(beweise, "6.9");
   ASSERT_NE(b, nullptr);
   EXPECT_NE(std::find(b->Marken.begin(), b->Marken.end(), "HakenNegativ"), b->Marken.end());
-  KeineMarkeOhneNachweis(beweise);
+}
+
+// The default element made on the channel page as an engineer would: the
+// thickness ticked at 200 mm, shear bars ticked (6 mm), 0,5 kN design
+// shear. The bars are anchored over less than 4 d_s: 6.9 fails. Its
+// anchorage line carries the cross, and so does its utilisation line,
+// whose quotient 0,67 lies below 1 (it carried a green tick: the last line
+// an engineer reads said the proof holds, beside a summary of "∞" and
+// "Nicht alle Nachweise").
+TEST_F(SchienenVerdikteTest, ShortShearBarsMadeOnThePageEndProof69WithTheCross) {
+  using karvelo::Familie;
+  karvelo::TProjektEditor ed;
+  ed.Waehlen(Familie::VKA, 0);
+  Zeigen(ed);
+  Ankreuzen(ed, karvelo::VKA_RandHaken(karvelo::VKA_Rand::h), "200");
+  Ankreuzen(ed, "Ch_VKA_Querbewehrung", "");
+  ed.Eingabe(karvelo::VKA_LastEingabe(karvelo::VKA_LastArt::Quer, 0), Runden(0.5f, 1));
+  const TSchieneFertigteil& e = ed.Projekt().FM.Aktuell();
+  ASSERT_EQ(e.VKA.GetName(), "VKA-CE 28/15");
+  ASSERT_EQ(e.GetDicke(), 200);
+  ASSERT_TRUE(e.GetQuerbewehrung());
+  ASSERT_EQ(e.GetBewehrung_Durchmesser(), 6);
+  ASSERT_EQ(e.QuerLast[0], 0.5f);
+  ASSERT_FALSE(e.Querlast_Verbundversagen_Zusatzbewehrung_EinbindetiefeAusreichend());
+  ASSERT_TRUE(std::isinf(VKA_Ergebnis(e).Quer[9]));
+  const float quotient = e.Querlast_Verbundversagen_Zusatzbewehrung_Quotient();
+  ASSERT_GT(quotient, 0);
+  ASSERT_LT(quotient, 1);
+
+  karvelo::Dokument& d = ed.Projekt();
+  for (int32_t i = 0; i < d.FM.Anzahl(); ++i) d.FM[i].Drucken = i == d.FM.AktuellIndex;
+  const std::string text =
+      karvelo::test::BerichtAllerAbschnitte(d, BerichtArt::Ankerschiene, ordner_);
+  const std::string l1 = Runden(e.Querlast_Verbundversagen_Zusatzbewehrung_Einbindetiefe(), 2);
+  EXPECT_TRUE(Hat(text, l1 + " mm < 4 * d")) << text;
+  EXPECT_TRUE(Hat(text, "\u03B2N = = = " + Runden(quotient, 2))) << text;
+  EXPECT_TRUE(Hat(text, "Nicht alle Nachweise")) << text;
+  // The marks as laid out: the cross on the anchorage line and on the β
+  // line, which ends the proof.
+  const std::vector<Beweis> beweise = Beweise(d);
+  const Beweis* b = BeweisMit(beweise, "6.9");
+  ASSERT_NE(b, nullptr);
+  ASSERT_EQ(b->Marken.size(), 2u) << karvelo::Join(b->MarkenZeilen, "\n");
+  EXPECT_TRUE(Hat(b->MarkenZeilen[0], "<")) << b->MarkenZeilen[0];
+  EXPECT_EQ(b->Marken[0], "HakenNegativ");
+  EXPECT_TRUE(Hat(b->MarkenZeilen[1], "\u03B2")) << b->MarkenZeilen[1];
+  EXPECT_TRUE(Hat(b->MarkenZeilen[1], Runden(quotient, 2))) << b->MarkenZeilen[1];
+  EXPECT_EQ(b->Marken[1], "HakenNegativ");
+}
+
+// Every element of the channel example with a stirrup diameter of 8 mm
+// where it has no tension reinforcement and a bar diameter of 6 mm where it
+// has no shear reinforcement (a file can hold that; the page sets the
+// diameter to 0 with the box). No proof takes reinforcement the element does
+// not have: 5.10, 5.11, 6.8 and 6.9 say that none is used, without a mark,
+// and every element keeps its verdict ("Konsole Achse A" once had its
+// stirrups proved at 5,5 %, a crossed 5.11 and "Alle Nachweise … erbracht",
+// and shear bars without the box failed 6.9 with "∞").
+TEST_F(SchienenVerdikteTest, ReinforcementDiametersWithoutTheirBoxesProveNothing) {
+  karvelo::test::BeispielFuellen(d_, Beispiel::Schienen);
+  std::vector<bool> versagt;
+  int32_t ohneZug = 0, ohneQuer = 0;
+  for (auto& p : d_.FM.Objekte) {
+    TSchieneFertigteil& e = *p;
+    versagt.push_back(VKA_Ergebnis(e).Versagt());
+    if (!e.GetZugbewehrung()) {
+      e.SetBuegelBewehrung_Durchmesser(8);
+      ++ohneZug;
+    }
+    if (!e.GetQuerbewehrung()) {
+      e.SetBewehrung_Durchmesser(6);
+      ++ohneQuer;
+    }
+    e.Neuberechnen();
+  }
+  ASSERT_GT(ohneZug, 0);
+  ASSERT_GT(ohneQuer, 0);
+  int32_t erbracht = 0;
+  for (std::size_t i = 0; i < d_.FM.Objekte.size(); ++i) {
+    const TSchieneFertigteil& e = *d_.FM.Objekte[i];
+    SCOPED_TRACE(e.PlattenName);
+    const TVKAErgebnis r = VKA_Ergebnis(e);
+    EXPECT_EQ(r.Versagt(), versagt[i]);
+    if (!e.GetZugbewehrung()) {
+      EXPECT_EQ(r.Zug[9], 0);
+      EXPECT_EQ(r.Zug[10], 0);
+    }
+    if (!e.GetQuerbewehrung()) {
+      EXPECT_EQ(r.Quer[8], 0);
+      EXPECT_EQ(r.Quer[9], 0);
+    }
+    erbracht += r.Versagt() ? 0 : 1;
+  }
+  ASSERT_GT(erbracht, 0);
+  const std::string text = Bericht();  // its marks are checked against the verdicts
+  const auto anzahl = [&text](const std::string& teil) {
+    int32_t n = 0;
+    for (std::size_t p = text.find(teil); p != std::string::npos; p = text.find(teil, p + 1)) ++n;
+    return n;
+  };
+  // Each element's summary closes its statics and its short report.
+  EXPECT_EQ(anzahl("Alle Nachweise nach EN 1992-4:2018 wurden erbracht"), 2 * erbracht);
+  EXPECT_EQ(anzahl("Nicht alle Nachweise"), 2 * (d_.FM.Anzahl() - erbracht));
+  // "Nicht erforderlich, da keine Zusatzbewehrung vorhanden" under 5.10,
+  // 5.11, 6.8 and 6.9 of each element without the reinforcement.
+  EXPECT_GE(anzahl(VKAText(3380)), 2 * ohneZug + 2 * ohneQuer) << text;
+  const std::vector<Beweis> beweise = Beweise(d_);
+  for (const char* nr : {"5.10", "5.11"}) {
+    for (int32_t k = 0; k < d_.FM.Anzahl(); ++k) {
+      if (d_.FM[k].GetZugbewehrung()) continue;
+      const Beweis* b = BeweisMit(beweise, nr, k);
+      ASSERT_NE(b, nullptr);
+      EXPECT_TRUE(b->Marken.empty()) << nr << " " << d_.FM[k].PlattenName;
+    }
+  }
 }
 
 // The pry-out reinforcement alone (it reduces k8 of 6.6) does not take the
@@ -296,7 +377,6 @@ TEST_F(SchienenVerdikteTest, SupplementaryReinforcementAloneStillProvesTheCone) 
   const Beweis* kegel = BeweisMit(beweise, "5.7");
   ASSERT_NE(kegel, nullptr);
   EXPECT_EQ(kegel->Marken, std::vector<std::string>{"HakenNegativ"});
-  KeineMarkeOhneNachweis(beweise);
 }
 
 // The example "Sturz Einfahrt" (pry-out reinforcement set in the file)
@@ -322,31 +402,10 @@ TEST_F(SchienenVerdikteTest, LintelEditedOnThePageUntilItsConeFailsReadsRedAndFa
   TSchieneFertigteil& e = d.FM.Aktuell();
   ASSERT_TRUE(e.GetZusatzBewehrung());
   ASSERT_TRUE(e.GetDesignLasten());
-  // The page shows the element: its boxes as the element sets them.
-  karvelo::TVKAHakenStand stand;
-  for (std::size_t k = 0; k < karvelo::VKA_Raender.size(); ++k)
-    stand.Rand[k] = karvelo::VKA_RandWert(e, karvelo::VKA_Raender[k]) > 0;
-  stand.Gerissen = e.Beton.Getgerissen();
-  ed.VKA_PlatteZeigen(stand);
-
-  const std::vector<karvelo::TBedienung> tabelle = karvelo::VKA_Bedienungen();
-  const auto box = [&](const std::string& name, const std::string& editText) {
-    for (const karvelo::TBedienung& b : tabelle) {
-      if (b.Control != name || b.Art != karvelo::TBedienArt::Umschalten) continue;
-      karvelo::TBedienEreignis ereignis;
-      ereignis.Haken = true;
-      ereignis.FeldText = [editText](const std::string&) { return editText; };
-      ereignis.FeldIndex = [](const std::string&) { return -1; };
-      ereignis.FeldHaken = [](const std::string&) { return true; };
-      ereignis.FeldAktiv = [](const std::string&) { return true; };
-      return ed.Bedienen(Familie::VKA, b, ereignis, karvelo::DialogAufrufe{});
-    }
-    ADD_FAILURE() << "no box " << name;
-    return karvelo::TFolgen{};
-  };
-  box("Ch_VKA_Spaltzugbewehrung", "");
+  Zeigen(ed);
+  Ankreuzen(ed, "Ch_VKA_Spaltzugbewehrung", "");
   ed.Eingabe(karvelo::VKA_RandEingabe(karvelo::VKA_Rand::c_11), "75");
-  box(karvelo::VKA_RandHaken(karvelo::VKA_Rand::e_21), "");
+  Ankreuzen(ed, karvelo::VKA_RandHaken(karvelo::VKA_Rand::e_21), "");
   ed.Eingabe(karvelo::VKA_RandEingabe(karvelo::VKA_Rand::e_21), "50");
   karvelo::TFolgen letzte;
   for (int32_t i = 0; i < 4; ++i)
@@ -361,10 +420,7 @@ TEST_F(SchienenVerdikteTest, LintelEditedOnThePageUntilItsConeFailsReadsRedAndFa
   ASSERT_GT(r.Zug[6], 1.03f);
   EXPECT_EQ(r.MaxZug, r.Zug[6]);
   // The page: the view of the last edit's recalculation.
-  const karvelo::TSeitenAnsicht* ansicht = nullptr;
-  for (const auto& [f, a] : letzte.Ansichten) {
-    if (f == Familie::VKA && a.Gruppen.count("GB_VKA_U_Zug") != 0) ansicht = &a;
-  }
+  const karvelo::TSeitenAnsicht* ansicht = Ergebnisansicht(letzte);
   ASSERT_NE(ansicht, nullptr);
   const karvelo::ErgebnisZeile& uebersicht = ansicht->Gruppen.at("GB_VKA_U_Zug");
   EXPECT_EQ(uebersicht.Bild, karvelo::Ampel::Rot);
@@ -385,8 +441,136 @@ TEST_F(SchienenVerdikteTest, LintelEditedOnThePageUntilItsConeFailsReadsRedAndFa
   const Beweis* kegel = BeweisMit(beweise, "5.7");
   ASSERT_NE(kegel, nullptr);
   EXPECT_EQ(kegel->Marken, std::vector<std::string>{"HakenNegativ"});
-  KeineMarkeOhneNachweis(beweise);
   ed.Schliessen();
+}
+
+// Edges and thicknesses below the channel's minima, read from the channel
+// example as a file can hold them: "Sturz Einfahrt" (VKA-CE 50/31, h_min =
+// 130 mm) 74 mm thick, "Balkonplatte fest" (VKA-CE 40/25) with c_1,1 = 49
+// mm (minimum 50) or 109 mm thick (minimum 110). The reader keeps the
+// values; the page shows the cover check red on its overview; the report
+// names the value below its minimum with the cross in the summary and ends
+// "Nicht alle Nachweise" (it proved everything and ended "Alle Nachweise …
+// erbracht!!", an anchorage of 99 mm in a member of 74 mm).
+TEST_F(SchienenVerdikteTest, EdgeOrThicknessBelowTheChannelsMinimumFailsTheElementByName) {
+  using karvelo::Familie;
+  struct Fall {
+    const char* element;
+    int32_t zeile;  // the line of the value after the element's "$_BetonGeo"
+    const char* wert;
+    const char* benannt;  // what the summary's line names
+  };
+  const Fall faelle[] = {
+      {"Sturz Einfahrt", 5, "74", "h = 74 mm < h = 130 mm"},
+      {"Balkonplatte fest", 1, "49", "c = 49 mm < c = 50 mm"},
+      {"Balkonplatte fest", 5, "109", "h = 109 mm < h = 110 mm"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::string(f.element) + " " + f.wert);
+    std::vector<std::string> z =
+        karvelo::DateiZeilen(karvelo::test::BeispielDateiText(Beispiel::Schienen));
+    std::size_t i = 0;
+    while (i + 1 < z.size() && !(z[i] == "$Plattendaten" && z[i + 1] == f.element)) ++i;
+    while (i < z.size() && z[i] != "$_BetonGeo") ++i;
+    ASSERT_LT(i + 5, z.size());
+    z[i + static_cast<std::size_t>(f.zeile)] = f.wert;
+    const std::string pfad = ordner_.Pfad("schienen.krv");
+    {
+      std::ofstream out(pfad, std::ios::binary);
+      out << karvelo::ZeilenAlsDatei(z);
+    }
+
+    karvelo::TProjektEditor ed;
+    ed.Oeffnen(pfad);
+    ASSERT_TRUE(ed.LetzteDatei().Ok()) << ed.LetzteDatei().Meldung;
+    karvelo::Dokument& d = ed.Projekt();
+    int32_t k = -1;
+    for (int32_t n = 0; n < d.FM.Anzahl(); ++n) {
+      if (d.FM[n].PlattenName == f.element) k = n;
+    }
+    ASSERT_GE(k, 0);
+    ed.Waehlen(Familie::VKA, k);
+    Zeigen(ed);
+    const TSchieneFertigteil& e = d.FM.Aktuell();
+    // The value as read, nothing raised.
+    float gelesen = 0;
+    ASSERT_TRUE(karvelo::ParseDecimal(f.wert, gelesen));
+    EXPECT_EQ(f.zeile == 1 ? e.GetRandabstand_c_11() : e.GetDicke(), gelesen);
+    const TVKAErgebnis r = VKA_Ergebnis(e);
+    ASSERT_FALSE(r.RandKontrolle);
+    ASSERT_TRUE(r.Versagt());
+
+    // The page: the cover check stands red on the overview.
+    const karvelo::TFolgen folgen = ed.Nachrechnen(Familie::VKA);
+    const karvelo::TSeitenAnsicht* ansicht = Ergebnisansicht(folgen);
+    ASSERT_NE(ansicht, nullptr);
+    EXPECT_TRUE(ansicht->Sichtbar.at("GB_VKA_Betondeckung"));
+    EXPECT_EQ(ansicht->Lichter.at("I_VKA_Betondeckung"), karvelo::Ampel::Rot);
+    EXPECT_EQ(ansicht->Texte.at("LB_VKA_Betondeckung_Kontrolle").Text, VKAText(111));
+
+    // The report of the element alone.
+    for (int32_t n = 0; n < d.FM.Anzahl(); ++n) d.FM[n].Drucken = n == k;
+    const std::string text =
+        karvelo::test::BerichtAllerAbschnitte(d, BerichtArt::Ankerschiene, ordner_);
+    EXPECT_TRUE(Hat(text, "Nicht alle Nachweise nach EN 1992-4:2018 wurden erbracht")) << text;
+    EXPECT_FALSE(Hat(text, "Alle Nachweise nach EN 1992-4:2018 wurden erbracht")) << text;
+    EXPECT_TRUE(Hat(text, VKAText(111) + ":")) << text;
+    // The summary's line (once in the statics, once in the short report):
+    // the value below its minimum (their indices stand lower), with the
+    // cross.
+    const auto zeilen = karvelo::test::ZeilenMit(d, BerichtArt::Ankerschiene, VKAText(111));
+    ASSERT_EQ(zeilen.size(), 2u);
+    for (const karvelo::test::Berichtszeile& zeile : zeilen) {
+      EXPECT_TRUE(Hat(zeile.Text, f.benannt)) << zeile.Text;
+      EXPECT_EQ(zeile.Marken, std::vector<std::string>{"HakenNegativ"});
+    }
+    ed.Schliessen();
+  }
+}
+
+// A proof of chapter 5 or 6 just above its limit prints the decimals that
+// show the excess beside its red warning (it printed "= 1,00"); just below,
+// two decimals beside the tick. The tension scaled to 1,001 and 0,999 of
+// the pull-out resistance (5.6), the shear to those of the screw's steel
+// (6.1).
+TEST_F(SchienenVerdikteTest, ProofsAtTheirLimitPrintTheSideTheyLieOn) {
+  struct Fall {
+    const char* nummer;
+    float soll;
+    const char* gedruckt;
+    const char* marke;
+  };
+  const Fall faelle[] = {{"5.6", 1.001f, "1,001", "WarnungRot"},
+                         {"5.6", 0.999f, "1,00", "HakenPositiv"},
+                         {"6.1", 1.001f, "1,001", "WarnungRot"},
+                         {"6.1", 0.999f, "1,00", "HakenPositiv"}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::string(f.nummer) + " at " + f.gedruckt);
+    TSchieneFertigteil& e = d_.FM[0];
+    e.Staendige_ZugLasten[0] = 3;  // the default element's loads
+    e.Staendige_QuerLasten[0] = 1.5f;
+    const bool zug = f.nummer[0] == '5';
+    const auto u = [&e, zug] {
+      e.Neuberechnen();
+      const TVKAErgebnis r = VKA_Ergebnis(e);
+      return zug ? r.Zug[5] : r.Quer[1];
+    };
+    float& last = zug ? e.Staendige_ZugLasten[0] : e.Staendige_QuerLasten[0];
+    // Linear in the load: scale it, then correct the rounding of the float.
+    last *= f.soll / u();
+    for (int32_t i = 0; i < 3 && std::fabs(u() - f.soll) > 2e-5f; ++i) last *= f.soll / u();
+    const float wert = u();
+    ASSERT_NEAR(wert, f.soll, 2e-4f);
+    Bericht();  // its marks are checked against the verdicts
+    const std::vector<Beweis> beweise = Beweise(d_);
+    const Beweis* b = BeweisMit(beweise, f.nummer);
+    ASSERT_NE(b, nullptr);
+    ASSERT_FALSE(b->Marken.empty());
+    EXPECT_EQ(b->Marken.back(), f.marke);
+    // The β line ends with the utilisation as printed.
+    const std::string& zeile = b->MarkenZeilen.back();
+    EXPECT_EQ(zeile.substr(zeile.rfind(' ') + 1), f.gedruckt) << zeile;
+  }
 }
 
 TEST_F(SchienenVerdikteTest, InteractionJustAboveItsLimitPrintsTheExcess) {

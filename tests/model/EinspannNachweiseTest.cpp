@@ -131,4 +131,33 @@ TEST_F(EinspannNachweiseTest, WeldThicknessRuleOfEveryLevel) {
   }
 }
 
+// The interaction formula of 3.4 holds only where M_y,d / M*_y <= 1 (its
+// condition line): beyond it the proof fails, whatever the formula's value.
+// A normal force of 8 % of N_pl,d with 99,9 % of M_pl,y,d gives the formula
+// 0,98 and the condition 1,05 (the proof passed with a tick below a crossed
+// condition). The weld of 3.6 likewise fails where its thickness rule does.
+TEST_F(EinspannNachweiseTest, ProofFailsWhereItsConditionLineFails) {
+  TEinspannAnker a;  // level 1
+  float M_y = 0;
+  const std::array<float, 2> w =
+      Nachweis_Interaktion(a, 0.08f * a.GetN_pld(), 0.999f * a.GetM_plyd(), M_y);
+  ASSERT_GT(w[0], 1.03f);
+  ASSERT_LT(w[1], 1);
+  EXPECT_EQ(Interaktion_Urteil(w), w[0]);
+  struct Fall {
+    std::array<float, 2> w;
+    float urteil;
+  };
+  const Fall faelle[] = {{{0.5f, 0.2f}, 0.2f},  // the formula applies
+                         {{1, 0.9f}, 0.9f},     // at its condition's limit
+                         {{1.2f, 1.5f}, 1.5f},  // both fail
+                         {{Inf, 0.1f}, Inf}};   // no reduced resistance left
+  for (const Fall& f : faelle) EXPECT_EQ(Interaktion_Urteil(f.w), f.urteil) << f.w[0];
+  EXPECT_EQ(Schweisznaht_Urteil(0.4f, 0.7f), 0.4f);
+  EXPECT_EQ(Schweisznaht_Urteil(0.4f, 1), 0.4f);
+  EXPECT_EQ(Schweisznaht_Urteil(0.4f, 1.4f), 1.4f);
+  EXPECT_EQ(Schweisznaht_Urteil(1.6f, 1.4f), 1.6f);
+  EXPECT_EQ(Schweisznaht_Urteil(0.4f, Inf), Inf);
+}
+
 }  // namespace

@@ -219,7 +219,9 @@ TEST_F(AnsichtTest, ChannelEdgeColouring) {
     bool kontrolle, c11Ok, e21Ok;
   };
   // c_1,2 below its minimum turns the cover indicator red without colouring
-  // any edit; c_1,1 and e_2,1 colour their own edits.
+  // any edit; c_1,1 and e_2,1 colour their own edits. A failed cover check
+  // fails the element: its group stands on the overview (hidden while the
+  // check holds, as it was always hidden).
   const Fall faelle[] = {
       {"all set and admissible", 100, 100, 100, true, true, true},
       {"c_1,2 too small", 100, 10, 100, false, true, true},
@@ -235,6 +237,7 @@ TEST_F(AnsichtTest, ChannelEdgeColouring) {
     e.Neuberechnen();
     const TSeitenAnsicht a = karvelo::VKA_Ansicht(VKA_Ergebnis(e));
     EXPECT_EQ(Licht(a, "I_VKA_Betondeckung"), f.kontrolle ? Ampel::Gruen : Ampel::Rot);
+    EXPECT_EQ(a.Sichtbar.at("GB_VKA_Betondeckung"), !f.kontrolle);
     EXPECT_TRUE(a.Feldfarben.at("TE_VKA_c_11") == karvelo::FeldFarbeVon(f.c11Ok));
     EXPECT_TRUE(a.Feldfarben.at("TE_VKA_e_21") == karvelo::FeldFarbeVon(f.e21Ok));
     EXPECT_TRUE(a.Feldfarben.at("TE_VKA_Betondicke") == karvelo::kWeiss);

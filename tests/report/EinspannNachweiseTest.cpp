@@ -515,6 +515,32 @@ TEST_F(EinspannNachweiseTest, WeldThicknessLineIsMarkedByItsRule) {
   EXPECT_EQ(Bilder(Seite(), dok_.HakenNegativ), 1);  // the weld itself fails
 }
 
+// The interaction proof whose formula gives 0,98 while its condition
+// M_y,d / M*_y gives 1,05 (8 % of N_pl,d, 99,9 % of M_pl,y,d): the condition
+// line carries the cross, and so does η, the proof's last line, though its
+// value lies below 1 (it carried a tick); the value the profile page and
+// the summary take fails.
+TEST_F(EinspannNachweiseTest, InteractionFailingItsConditionEndsWithTheCross) {
+  TPKEErgebnis e = PKE_Ergebnis(P(0));
+  const PKENachweisDaten D = Daten(P(0), e);
+  const std::size_t c = D.K(3);
+  e.Auswertung.N_d[c] = 0.08f * D.Anker.GetN_pld();
+  e.Auswertung.M_yd[c] = 0.999f * D.Anker.GetM_plyd();
+  float M_y = 0;
+  const std::array<float, 2> w =
+      Nachweis_Interaktion(D.Anker, e.Auswertung.N_d[c], e.Auswertung.M_yd[c], M_y);
+  ASSERT_GT(w[0], 1.03f);
+  ASSERT_LT(w[1], 1);
+  EXPECT_EQ(PKE_NachweisWerte(D).Eta[3], w[0]);
+  float j = 30;
+  PKE_Nachweis_3_4(dok_, qp_, D, j);
+  const PdfOp* eta = FindText(Seite(), Runden(w[1], 2));
+  ASSERT_NE(eta, nullptr);
+  EXPECT_EQ(MarkeAuf(Seite(), dok_.tabs[9], eta->y), dok_.HakenNegativ);
+  EXPECT_EQ(Bilder(Seite(), dok_.HakenNegativ), 2);
+  EXPECT_EQ(Bilder(Seite(), dok_.HakenPositiv), 0);
+}
+
 // The anchorage block shows the larger of the required and the minimum
 // length's ratio, both in cm.
 TEST_F(EinspannNachweiseTest, AnchorageRatioIsTheLargerOfRequiredAndMinimum) {

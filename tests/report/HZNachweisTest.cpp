@@ -212,6 +212,37 @@ TEST_F(HZNachweisTest, HangerMarksFollowTheUtilisation) {
   }
 }
 
+// A hanger at its limit: just above, η prints the decimals that show the
+// excess beside the red warning (it printed "29,73 kN / 29,70 kN = 1,00");
+// just below, two decimals beside the tick.
+TEST_F(HZNachweisTest, HangerUtilisationAtItsLimitPrintsTheSideItLiesOn) {
+  struct Fall {
+    float u;
+    const char* eta;
+    bool warnung;
+  } faelle[] = {{1.001f, "1,001", true}, {0.999f, "1,00", false}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.eta);
+    Neu();
+    auto p = HaengerPlatte("PK-H1", "22,0", "", 150);
+    THaengezuganker& h = p->PKH1();
+    h.SetLast(16);
+    // The utilisation is linear in the load.
+    h.SetLast(16 * f.u / h.Nachweis_Montageteil());
+    ASSERT_NEAR(h.Nachweis_Montageteil(), f.u, 2e-5f);
+    Nachweis_Haengezuganker(doc_, qp_, h, "P1", p->GetBreite(), p->GetHoehe(), p->GetDicke());
+    // The mounting part's η line: its value as printed, and its mark.
+    const double eta = Zeilen("\u03B7").at(0);
+    bool gedruckt = false;
+    for (const double y : Zeilen(f.eta)) gedruckt = gedruckt || std::fabs(y - eta) < 1e-4;
+    EXPECT_TRUE(gedruckt);
+    const auto haken = Haken();
+    ASSERT_EQ(haken.size(), 2u);
+    EXPECT_NUM_NEAR(haken[0].second, eta, 1e-4);
+    EXPECT_EQ(haken[0].first, f.warnung ? doc_.WarnungRot : doc_.HakenPositiv);
+  }
+}
+
 TEST_F(HZNachweisTest, HangerSketchOnlyWithAnAngleAndItsScaleResetAfterwards) {
   auto p = HaengerPlatte("PK-H1A", "22,0", "", 150);
   const THaengezuganker& h = p->PKH1();

@@ -537,21 +537,49 @@ TEST_F(VKAQuerBloeckeTest, TheFullFormOf69TakesAPageOfItsOwnWhenItDoesNotFit) {
   EXPECT_EQ(p.QP.PageCount(), Querbeanspruchung_Seiten(g.K()));
 }
 
+// A bar diameter without the shear reinforcement (a file can hold it; the
+// page sets it to 0 with the box) is none: 6.8 and 6.9 print their short
+// forms, "not required", as the model's 0 and the summary say (6.8 proved
+// such bars at half their steel and 6.9 failed them with "∞").
+TEST_F(VKAQuerBloeckeTest, BarDiameterWithoutTheBoxIsNoReinforcement) {
+  VKAVariante v;
+  v.Dicke = 200;
+  const auto e = VKAElement(v);
+  e->SetBewehrung_Durchmesser(6);
+  e->Neuberechnen();
+  ASSERT_FALSE(e->GetQuerbewehrung());
+  const TVKAArbeitskopie k(*e);
+  EXPECT_EQ(k.K().E.Quer[8], 0);
+  EXPECT_EQ(k.K().E.Quer[9], 0);
+  EXPECT_FALSE(Nachweis_6_8_Voll(k.K()));
+  EXPECT_FALSE(Nachweis_6_9_Voll(k.K()));
+  for (const char* b : {"6.8", "6.9"}) {
+    SCOPED_TRACE(b);
+    const auto z = Zeichne(b, k.K());
+    EXPECT_TRUE(z->Hat(VKAText(3380)));
+    EXPECT_TRUE(z->Marken().empty());
+  }
+}
+
 // Shear bars anchored over less than 4 d_s in the breakout body (6 mm bars
-// in a VKA-CE 28/15): the utilisation line prints the quotient its numbers
-// give, with that quotient's mark, and the anchorage line "l_1 < 4 * d_s"
-// carries the failure of the proof with the cross (it once printed
-// "= ∞" behind two finite forces). The verdict stays failed.
+// in a VKA-CE 28/15, 0,5 kN design shear, as the page makes them): the
+// utilisation line prints the quotient its numbers give (it once printed
+// "= ∞" behind two finite forces), the anchorage line "l_1 < 4 * d_s"
+// carries the failure of the proof with the cross, and so does the
+// utilisation line, although its quotient lies below 1 (it carried the
+// quotient's green tick, the last mark of a failed proof). The verdict stays
+// failed.
 TEST_F(VKAQuerBloeckeTest, ShortShearBarsPrintTheirQuotientAndFailOnTheAnchorageLine) {
   VKAVariante v;
   v.Dicke = 200;
   v.Querbewehrung = true;
+  v.Quer = {0.5f, 0, 0, 0};
   const Glied g(v);
   const TSchieneFertigteil& F = g.K().F;
   ASSERT_FALSE(F.Querlast_Verbundversagen_Zusatzbewehrung_EinbindetiefeAusreichend());
   ASSERT_TRUE(std::isinf(g.E().Quer[9]));
   const float quotient = F.Querlast_Verbundversagen_Zusatzbewehrung_Quotient();
-  ASSERT_TRUE(std::isfinite(quotient) && quotient > 0) << quotient;
+  ASSERT_TRUE(std::isfinite(quotient) && quotient > 0 && quotient < 1) << quotient;
   EXPECT_NUM_REL(quotient,
                  F.Querlast_Stahlversagen_Zusatzbewehrung_Lastberechnung() /
                      F.Charakteristischer_Widerstand_Querlast_Verbundversagen_Zusatzbewehrung(),
@@ -560,8 +588,8 @@ TEST_F(VKAQuerBloeckeTest, ShortShearBarsPrintTheirQuotientAndFailOnTheAnchorage
   const auto d = Zeichne("6.9 Block1", g.K());
   EXPECT_EQ(d->Fett().back(), Runden(quotient, 2));
   EXPECT_FALSE(d->Hat(std::string(TPdfDokument::Unendlich)));
-  // The marks: the cross beside the anchorage line, and the quotient's own
-  // beside the utilisation.
+  // The marks: the proof's cross beside the anchorage line and beside the
+  // utilisation.
   const float M = 5.5f;
   const PdfOp* kurz = nullptr;
   const PdfOp* beta = nullptr;
@@ -580,7 +608,7 @@ TEST_F(VKAQuerBloeckeTest, ShortShearBarsPrintTheirQuotientAndFailOnTheAnchorage
     return bild;
   };
   EXPECT_EQ(markeAuf(kurz), d->p.Dok.HakenNegativ);
-  EXPECT_EQ(markeAuf(beta), quotient > 1 ? d->p.Dok.HakenNegativ : d->p.Dok.HakenPositiv);
+  EXPECT_EQ(markeAuf(beta), d->p.Dok.HakenNegativ);
   // Anchored bars: no mark on the anchorage line.
   const Glied lang("Bügel und Querbewehrung");
   ASSERT_TRUE(lang.K().F.Querlast_Verbundversagen_Zusatzbewehrung_EinbindetiefeAusreichend());

@@ -397,6 +397,62 @@ TEST_F(VKASeitenTest, SummaryClosingSentenceFollowsEveryUtilisation) {
   }
 }
 
+// An edge distance or the thickness below the channel's minimum (the
+// page's cover check) fails the member whatever its utilisations: the
+// summary names each such value below its minimum on one line with the
+// cross, and closes "Nicht alle Nachweise" (it closed "Alle Nachweise …
+// erbracht!!"). A member at its minima has no such line.
+TEST_F(VKASeitenTest, SummaryNamesAValueBelowTheChannelsMinimumWithTheCross) {
+  struct Fall {
+    const char* name;
+    float c11, dicke;  // below the minima of VKA-CE 28/15 (c_min 40, h_min 75)
+    std::vector<std::string> benannt;
+  };
+  const Fall faelle[] = {
+      {"thickness one below", -1, 74, {"74 mm <", "75 mm"}},
+      {"edge and thickness below", 39, 74, {"39 mm <", "40 mm", ";", "74 mm <", "75 mm"}},
+      {"at the minima (its edge failure decides)", 40, 75, {}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    // Set as a file sets them (the reinforcement setters raise a thickness
+    // to the minimum).
+    const auto e = VKAElement(VKAVariante{});
+    e->SetRandabstand_c_11(f.c11);
+    e->SetDicke(f.dicke);
+    e->Neuberechnen();
+    ASSERT_EQ(e->VKA.GetMinRandabstand(), 40);
+    ASSERT_EQ(e->VKA.GetMinBauteildicke(), 75);
+    const TVKAArbeitskopie k(*e);
+    ASSERT_TRUE(k.K().E.Versagt() || f.benannt.empty());
+    Probe p;
+    NachweiseDruck_Zusammenfassung(p.Dok, p.QP, k.K(), 8);
+    const PdfPage& s = p.QP.Page(1);
+    const PdfOp* titel = FindText(s, VKAText(111) + ":  ");
+    EXPECT_EQ(titel != nullptr, !f.benannt.empty());
+    EXPECT_EQ(Enthaelt(s, "Nicht alle Nachweise"), k.K().E.Versagt());
+    if (titel == nullptr) continue;
+    // The line's texts in order, and the cross in the marks' column.
+    std::string zeile;
+    for (const PdfOp* op : TextOps(s)) {
+      if (std::fabs(op->y - titel->y) < 1e-4) zeile += op->text;
+    }
+    std::size_t pos = 0;
+    for (const std::string& t : f.benannt) {
+      pos = zeile.find(t, pos);
+      ASSERT_NE(pos, std::string::npos) << t << " in " << zeile;
+    }
+    int32_t kreuz = 0;
+    for (const PdfOp* op : OpsOf(s, PdfOpKind::Image)) {
+      if (std::fabs(op->y + 2 * op->h / 3 - titel->y) < 1e-3) {
+        EXPECT_EQ(op->image, p.Dok.HakenNegativ);
+        ++kreuz;
+      }
+    }
+    EXPECT_EQ(kreuz, 1);
+  }
+}
+
 // 7.4 in its linear form is compared with 1.2: a member at 110 % used to
 // get the cross and "Nicht alle Nachweise". The row prints the model's
 // value; its mark and the closing sentence follow the model's limit; the

@@ -513,6 +513,62 @@ TEST_F(VKAZugBloeckeTest, StirrupSketchKeepsItsFull225mmOnThePage) {
   }
 }
 
+// A stirrup diameter without the tension reinforcement (a file can hold
+// it; the page sets it to 0 with the box) is none: 5.10 and 5.11 print
+// their short form, "not required", as the model's 0 and the summary say
+// (5.10 proved such stirrups at 5,5 % and 5.11 crossed them).
+TEST_F(VKAZugBloeckeTest, StirrupDiameterWithoutTheBoxIsNoReinforcement) {
+  const auto e = VKAElement(VKAVariante{});
+  e->SetBuegelBewehrung_Durchmesser(8);
+  e->Neuberechnen();
+  ASSERT_FALSE(e->GetZugbewehrung());
+  const TVKAArbeitskopie k(*e);
+  EXPECT_FALSE(Bewehrung_Vorhanden(k.K()));
+  EXPECT_EQ(k.K().E.Zug[9], 0);
+  EXPECT_EQ(k.K().E.Zug[10], 0);
+  Probe p;
+  Kapitel5(p, k.K());
+  const std::string t = Texte(p.QP);
+  const auto anzahl = [&t](const std::string& teil) {
+    int32_t n = 0;
+    for (std::size_t q = t.find(teil); q != std::string::npos; q = t.find(teil, q + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(anzahl(VKAText(3380)), 2);
+  EXPECT_FALSE(Hat(t, "Stab " + std::string(TPdfDokument::Durchmesser) + "8 mm")) << t;
+}
+
+// Stirrups bent round farther from the anchor than 0,75 h_ef (14 mm stirrups
+// in a VKA-CE 28/15: 35 mm > 33,75 mm): the distance block prints the true
+// relation with the cross, as the proof's utilisation line does (it
+// printed "35 mm <= 34 mm" without a mark); stirrups of 6 mm keep "<=" and
+// no mark there.
+TEST_F(VKAZugBloeckeTest, StirrupBentBeyondItsBoundPrintsTheTrueRelationWithTheCross) {
+  for (const int32_t ds : {6, 14}) {
+    SCOPED_TRACE(ds);
+    VKAVariante v;
+    v.Zugbewehrung = true;
+    const auto e = VKAElement(v);
+    e->SetBuegelBewehrung_Durchmesser(ds);
+    e->Neuberechnen();
+    const TVKAArbeitskopie k(*e);
+    const bool haelt = ds == 6;
+    Probe p;
+    float j = 50;
+    Nachweis_5_11_Block4(p.Dok, p.QP, k.K(), j);
+    const std::string rel = haelt ? std::string(TPdfDokument::KleinerGleich) : ">";
+    const std::string t = Texte(p.QP);
+    EXPECT_TRUE(Hat(t, "|" + Runden(2.5f * static_cast<float>(ds), 0) + " mm|" + rel + "|34 mm|"))
+        << t;
+    const auto marken = OpsOf(p.QP.Page(1), PdfOpKind::Image);
+    ASSERT_EQ(marken.size(), haelt ? 0u : 1u);
+    if (!haelt) {
+      EXPECT_EQ(marken[0]->image, p.Dok.HakenNegativ);
+      EXPECT_TRUE(std::isinf(k.K().E.Zug[10]));
+    }
+  }
+}
+
 TEST_F(VKAZugBloeckeTest, AResistanceOfZeroPrintsADashAndTheCross) {
   VKAVariante v = karvelo::test::VKAZugVarianten()[5];  // shear bars, no stirrups
   const auto e = VKAElement(v);
