@@ -1,6 +1,5 @@
 #include "app/seiten/VKA_Controller.h"
 
-#include <QAbstractButton>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -181,15 +180,9 @@ void TVKAController::ObjektZeigen() {
   const SprachBereich sprache(programm_.Sprache());
   SchraubenRaster();
   NameZeigen();
-  // The boxes' click handlers that showing the element sets off run in the
-  // editor, from the states the boxes have before.
-  TVKAHakenStand vorher;
-  for (std::size_t k = 0; k < VKA_Raender.size(); ++k) {
-    auto* box = qobject_cast<QAbstractButton*>(Control(VKA_RandHaken(VKA_Raender[k])));
-    vorher.Rand[k] = box->isChecked();
-  }
-  vorher.Gerissen = ui_->RB_VKA_BetonGerissen->isChecked();
-  Anwenden(programm_.Editor().VKA_PlatteZeigen(vorher));
+  // The boxes follow the element without running their handlers: showing
+  // it changes nothing.
+  Anwenden(programm_.Editor().VKA_PlatteZeigen());
   LastModusZeigen();
   ZeilenSchreiben();
   SchraubenSkizzeOhneAuswahl();
@@ -198,8 +191,7 @@ void TVKAController::ObjektZeigen() {
 
 void TVKAController::AnkerNeu() {
   const SprachBereich sprache(programm_.Sprache());
-  TVKAAnkerNeu n = programm_.Editor().VKA_AnkerNeu(
-      {ui_->Ch_VKA_Hebelarm->isChecked(), ui_->TrackBar_Einspanngrad->value()});
+  TVKAAnkerNeu n = programm_.Editor().VKA_AnkerNeu();
   {
     const QSignalBlocker sperre(ui_->TrackBar_Einspanngrad);
     ui_->TrackBar_Einspanngrad->setValue(n.Einspanngrad);

@@ -547,14 +547,14 @@ TEST_F(VKA_SeiteTest, EdgeBoxesAndEditsRaiseToTheMinimum) {
   EXPECT_EQ(e.GetRandabstand_e_21(), 5);
   EXPECT_EQ(Hintergrund(*w, "TE_VKA_e_21"), QColor(255, 140, 0));
   EXPECT_EQ(Hintergrund(*w, "TE_VKA_e_22"), QColor(255, 255, 255));
-  // The same element shown after one without that edge: its box turns on
-  // and stores the minimum.
+  // The same element shown after one without that edge: showing it
+  // changes nothing, the edge stays below its minimum and shows so.
   e.SetRandabstand_e_21(-1);
   w->Seite(Familie::VKA).ObjektZeigen();
   e.SetRandabstand_e_21(5);
   w->Seite(Familie::VKA).ObjektZeigen();
-  EXPECT_EQ(e.GetRandabstand_e_21(), 15);
-  EXPECT_EQ(Hintergrund(*w, "TE_VKA_e_21"), QColor(255, 255, 255));
+  EXPECT_EQ(e.GetRandabstand_e_21(), 5);
+  EXPECT_EQ(Hintergrund(*w, "TE_VKA_e_21"), QColor(255, 140, 0));
 }
 
 // Entering an edit highlights what it sets in the page's sketches: the edge
@@ -810,6 +810,50 @@ TEST_F(VKA_SeiteTest, ShowingAnElementKeepsItsStirrupDiameter) {
   EXPECT_TRUE(Control<QCheckBox>(*w, "Ch_VKA_Zugbewehrung")->isChecked());
   EXPECT_EQ(fm[0].GetBuegelBewehrung_Durchmesser(), 8);
   EXPECT_EQ(Text(*w, "CB_VKA_BuegelDurchmesser"), "8");
+}
+
+// Showing elements one after the other changes none of them, also where one
+// holds what the page would not make and the page's boxes stood otherwise
+// for the element before: edges unset as another negative value, an edge
+// below its minimum in tenths of a millimetre, edge reinforcement on
+// uncracked concrete, a degree of restraint between the track bar's tenths
+// or beside no lever arm. The boxes show what each element holds.
+TEST_F(VKA_SeiteTest, ShowingElementsInTurnChangesNoneOfThem) {
+  auto w = Start();
+  auto& fm = w->Editor().Projekt().FM;
+  TSchieneFertigteil& a = fm[0];
+  a.SetRandabstand_c_12(400);
+  a.SetRandabstand_e_21(150);
+  a.SetRandabstand_e_22(150);
+  a.SetDicke(200);
+  a.VTR.SetHebelarm(20);
+  a.VTR.SetEinspanngrad(1.57f);
+  fm.Objekte.push_back(std::make_unique<TSchieneFertigteil>());
+  TSchieneFertigteil& b = fm[1];
+  b.PlattenName = "B";
+  b.SetRandabstand_c_11(30.4f);
+  b.SetRandabstand_c_21(-1);  // e_2,1 and e_2,2 -26
+  b.SetRandabstand_c_22(-1);
+  b.Beton.Setgerissen(false);
+  b.SetRandbewehrung(2);
+  b.VTR.SetEinspanngrad(1.7f);
+  const std::string vorher = w->Editor().Projekt().DateiText();
+
+  for (const int32_t i : {0, 1, 0, 1}) {
+    SCOPED_TRACE(i);
+    fm.AktuellIndex = i;
+    w->Seite(Familie::VKA).ObjektZeigen();
+    EXPECT_TRUE(w->Editor().Projekt().DateiText() == vorher) << "the element changed";
+    EXPECT_EQ(Control<QCheckBox>(*w, "Ch_VKA_c_11")->isChecked(), i == 1);
+    EXPECT_EQ(Control<QCheckBox>(*w, "Ch_VKA_e_21")->isChecked(), i == 0);
+    EXPECT_EQ(Control<QCheckBox>(*w, "Ch_VKA_Hebelarm")->isChecked(), i == 0);
+    EXPECT_EQ(Control<QSlider>(*w, "TrackBar_Einspanngrad")->value(), i == 0 ? 16 : 17);
+  }
+  EXPECT_EQ(Text(*w, "TE_VKA_c_11"), "30");
+  EXPECT_EQ(b.GetRandabstand_e_21(), -26);
+  EXPECT_EQ(b.GetRandbewehrung(), 2);
+  EXPECT_EQ(b.VTR.GetEinspanngrad(), 1.7f);
+  EXPECT_TRUE(script_.AllAnswered());
 }
 
 // The channel page asks for its width when the window first shows, also

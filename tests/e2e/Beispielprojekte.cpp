@@ -341,8 +341,9 @@ std::unique_ptr<TSchieneFertigteil> ElementMachen(const Element& x) {
   f->QuerLast.assign(x.raster.size(), 0.0f);
   f->SetRandabstand_c_11(x.c11);
   f->SetRandabstand_c_12(x.c12);
-  f->SetRandabstand_c_21(x.c21);
-  f->SetRandabstand_c_22(x.c22);
+  // An end without edge stays unset (-1), as its box leaves it.
+  if (x.c21 > 0) f->SetRandabstand_c_21(x.c21);
+  if (x.c22 > 0) f->SetRandabstand_c_22(x.c22);
   f->SetDicke(x.dicke);
   f->SetZugbewehrung(x.zugbew);
   f->SetQuerbewehrung(x.querbew);
@@ -396,8 +397,7 @@ void SchienenFuellen(Dokument& d) {
               {6, 6, 0, 0},        {0, 0, 0, 0},   {3, 3, 0, 0}, {0, 0, 0, 0}};
     x.spalt = true;
     x.dicht = true;
-    x.randbew = 2;
-    x.gerissen = false;
+    x.gerissen = false;  // so no edge reinforcement counts
     x.anzahl = 4;
     x.designLasten = true;
     e.push_back(x);

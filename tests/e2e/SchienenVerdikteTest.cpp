@@ -322,12 +322,6 @@ TEST_F(SchienenVerdikteTest, LintelEditedOnThePageUntilItsConeFailsReadsRedAndFa
   TSchieneFertigteil& e = d.FM.Aktuell();
   ASSERT_TRUE(e.GetZusatzBewehrung());
   ASSERT_TRUE(e.GetDesignLasten());
-  // The page shows the element: its boxes as the element sets them.
-  karvelo::TVKAHakenStand stand;
-  for (std::size_t k = 0; k < karvelo::VKA_Raender.size(); ++k)
-    stand.Rand[k] = karvelo::VKA_RandWert(e, karvelo::VKA_Raender[k]) > 0;
-  stand.Gerissen = e.Beton.Getgerissen();
-  ed.VKA_PlatteZeigen(stand);
 
   const std::vector<karvelo::TBedienung> tabelle = karvelo::VKA_Bedienungen();
   const auto box = [&](const std::string& name, const std::string& editText) {
