@@ -102,6 +102,13 @@ TVKAAbstandEntscheidung UeberLaengste(const TSchieneFertigteil& e, int32_t i) {
 
 // --- Lists ------------------------------------------------------------------------------
 
+std::vector<std::string> VKA_ProfilListe(const std::string& Profil) {
+  std::vector<std::string> l = {"VKA-CE 28/15", "VKA-CE 38/17", "VKA-CE 40/25", "VKA-CE 50/31",
+                                "VKA-CE 52/34"};
+  if (!Profil.empty() && std::find(l.begin(), l.end(), Profil) == l.end()) l.push_back(Profil);
+  return l;
+}
+
 std::vector<std::string> VKA_GewindeListe(const std::string& Profil) {
   // The list the project-file reader holds a stored thread against.
   return THKSchraube::GewindeFuer(Profil);

@@ -27,6 +27,11 @@ inline constexpr float VKA_MaxLaenge = 6050;
 
 // --- Lists that follow the profile ---------------------------------------------------
 
+// The profiles the page offers: "VKA-CE 28/15", "VKA-CE 38/17", "VKA-CE
+// 40/25", "VKA-CE 50/31", "VKA-CE 52/34", and after them `Profil` when it is
+// another one (an element holding a profile of the channel table the page
+// does not offer shows it, and keeps it while it is shown).
+std::vector<std::string> VKA_ProfilListe(const std::string& Profil);
 // Threads of a profile: "28/" M10; "38/" and "40/" M10, M12, M16; any other
 // M12, M16, M20.
 std::vector<std::string> VKA_GewindeListe(const std::string& Profil);

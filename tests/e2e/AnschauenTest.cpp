@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <string>
 
+#include "model/channel/SchieneFertigteil.h"
 #include "tests/e2e/E2EFenster.h"
 #include "ui_F_Main.h"
 
@@ -20,8 +21,7 @@ using karvelo::test::DateiLesen;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-class AnschauenTest : public karvelo::test::FensterTest,
-                      public ::testing::WithParamInterface<Beispiel> {
+class AnschauenFensterTest : public karvelo::test::FensterTest {
  protected:
   void SetUp() override {
     if (!MitOpenGL()) KARVELO_OHNE_ANZEIGE() << "needs an X server with OpenGL";
@@ -33,6 +33,9 @@ class AnschauenTest : public karvelo::test::FensterTest,
     return f == Familie::HZ ? d.FT.Anzahl() : f == Familie::EJ ? d.FE.Anzahl() : d.FM.Anzahl();
   }
 };
+
+class AnschauenTest : public AnschauenFensterTest,
+                      public ::testing::WithParamInterface<Beispiel> {};
 
 TEST_P(AnschauenTest, ShowingEveryObjectInBothOrdersChangesNothing) {
   const std::string pfad = Kopie(GetParam());
@@ -59,6 +62,26 @@ TEST_P(AnschauenTest, ShowingEveryObjectInBothOrdersChangesNothing) {
   const std::string gespeichert = DateiLesen(ziel.toStdString());
   EXPECT_TRUE(gespeichert == (alt ? geoeffnet : bytes)) << "the saved file differs";
   EXPECT_TRUE(Unerwartet().isEmpty()) << Unerwartet().toStdString();
+}
+
+// Every element of the channel example clicked in turn, in both languages:
+// the profile box shows the element's profile, also one the list does not
+// offer otherwise ("Treppenpodest", a VKA-CE 53/34 channel). With
+// KARVELO_SCREENSHOT_DIR set, the window is saved with each element.
+TEST_F(AnschauenFensterTest, ChannelPageShowsTheProfileEveryElementHolds) {
+  Starten({Q(Kopie(Beispiel::Schienen))});
+  const std::string geoeffnet = w_->Editor().Projekt().DateiText();
+  for (QAction* sprache : {w_->Form().MLangGer, w_->Form().MLangEng}) {
+    sprache->trigger();
+    for (int32_t i = 0; i < Anzahl(Familie::VKA); ++i) {
+      BaumKlick(Familie::VKA, i);
+      const TSchieneFertigteil& e = w_->Projekt().FM[i];
+      SCOPED_TRACE(e.PlattenName);
+      EXPECT_EQ(Text(Familie::VKA, "CB_VKA_Schiene").toStdString(), e.VKA.GetName());
+      karvelo::test::Aufnehmen(*w_, QString("schienen_%1_%2").arg(sprache->objectName()).arg(i));
+    }
+  }
+  EXPECT_TRUE(w_->Editor().Projekt().DateiText() == geoeffnet) << "the project changed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Beispiele, AnschauenTest, ::testing::ValuesIn(karvelo::test::kBeispiele),
