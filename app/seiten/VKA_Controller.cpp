@@ -51,6 +51,8 @@ constexpr int kMindestBreite = 45;
 constexpr int kLuecke = 3;
 constexpr int kEditHoehe = 22;
 constexpr std::array<int, 5> kEditOben = {20, 50, 80, 110, 140};
+// The slots an element has (TSchieneFertigteil's four), all in view.
+constexpr int kSichtbareSlots = 4;
 
 // The width of a row's edits: wide enough for the largest load, "100.00",
 // within the edit's frame and margins in the page's font, so no digit is
@@ -84,9 +86,14 @@ TVKAController::TVKAController(FensterZugang& fenster, TProgramm& programm)
       form_(new QWidget(&fenster.Hauptfenster())) {
   form_->hide();
   ui_->setupUi(form_);
-  // The rows' delete buttons stay whole when the rows need the horizontal
-  // scroll bar: the box is that much taller.
+  // The box shows the four slots an element has whole, however wide the
+  // page's font makes the edits, so no column scrolls under the pointer.
+  // The rows' delete buttons stay whole when a file's element has more
+  // slots and the rows need the horizontal scroll bar: the box is that
+  // much taller.
   QScrollArea& box = *ui_->ScB_VKA_Schraubenlasten;
+  box.setFixedWidth(
+      std::max(box.maximumWidth(), kLinks + kSichtbareSlots * Spalte() + 2 * box.frameWidth()));
   box.setFixedHeight(box.maximumHeight() + box.horizontalScrollBar()->sizeHint().height());
   SeitenEinsetzen(*ui_->VKA_Seite_Eingaben, *ui_->VKA_Seite_Ergebnisse,
                   *fenster.Form().PC_Eingaben_VKA, *fenster.Form().PC_VKA_Ergebnisse);

@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -890,7 +891,6 @@ TEST_F(VKA_SeiteTest, SheetsFitTheDefaultWindowInBothLanguages) {
         SCOPED_TRACE(seite->objectName().toStdString());
         for (auto* blatt : seite->findChildren<QScrollArea*>()) {
           if (blatt->widget() == nullptr || !blatt->isVisible()) continue;
-          if (blatt->objectName() == "ScB_VKA_Schraubenlasten") continue;  // scrolls by design
           SCOPED_TRACE(blatt->objectName().toStdString());
           EXPECT_FALSE(blatt->horizontalScrollBar()->isVisible());
           const int sicht = blatt->viewport()->width();
@@ -923,6 +923,59 @@ TEST_F(VKA_SeiteTest, SheetsFitTheDefaultWindowInBothLanguages) {
       w->Form().MLangEng->trigger();
       pruefen(*w, "de-en");
     }
+  }
+}
+
+// At the window's default size, in both languages, the screw table shows
+// its four columns whole without a scroll bar, and entering an edit of any
+// column moves no column: values go where the pointer is.
+TEST_F(VKA_SeiteTest, ScrewTableShowsItsFourColumnsWholeAtTheDefaultSize) {
+  for (const char* sprache : {"de", "en"}) {
+    SCOPED_TRACE(sprache);
+    {
+      QFile ini(programm_.filePath("Lan.ini"));
+      ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+      ini.write(std::string(sprache) == "en" ? "[Vorbelegung]\r\nSprache=10000\r\n"
+                                             : "[Vorbelegung]\r\nSprache=0\r\n");
+    }
+    auto w = Start();
+    ASSERT_EQ(w->size(), QSize(1260, 900));
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    w->Form().M_VKA->trigger();
+    // Characteristic loads: every row of the table shown.
+    Control<QRadioButton>(*w, "RB_VKA_charakteristischeLast")->click();
+    QTabWidget* tabs = w->Form().PC_Eingaben_VKA;
+    tabs->setCurrentWidget(Control(*w, "TS_VKA_Lasten"));
+    QApplication::processEvents();
+    ASSERT_EQ(Seite(*w).ZeilenAnzahl(), 4);
+    auto* box = Control<QScrollArea>(*w, "ScB_VKA_Schraubenlasten");
+    EXPECT_FALSE(box->horizontalScrollBar()->isVisible());
+    const QRect sicht = box->viewport()->rect();
+    for (int i = 0; i < 4; ++i) {
+      for (const char* zeile : {"VKA_TE_Abstand_", "VKA_TE_Zuglast_", "VKA_TE_ZuglastQ_",
+                                "VKA_TE_Querlast_", "VKA_TE_QuerlastQ_"}) {
+        const std::string name = zeile + std::to_string(i);
+        SCOPED_TRACE(name);
+        auto* te = Control<QLineEdit>(*w, name.c_str());
+        const QRect r(te->mapTo(box->viewport(), QPoint(0, 0)), te->size());
+        EXPECT_TRUE(sicht.contains(r)) << r.x() << "+" << r.width() << " in " << sicht.width();
+      }
+    }
+    // Tab through the table: every edit is entered, none scrolls it.
+    auto* erstes = Control<QLineEdit>(*w, "VKA_TE_Abstand_0");
+    erstes->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    std::set<QString> besucht;
+    for (int k = 0; k < 20 && QApplication::focusWidget() != nullptr; ++k) {
+      QWidget* fokus = QApplication::focusWidget();
+      if (fokus->parentWidget() != box->widget()) break;
+      besucht.insert(fokus->objectName());
+      EXPECT_EQ(box->horizontalScrollBar()->value(), 0) << fokus->objectName().toStdString();
+      QTest::keyClick(fokus, Qt::Key_Tab);
+      QApplication::processEvents();
+    }
+    EXPECT_EQ(besucht.size(), 20u);
   }
 }
 
