@@ -10,6 +10,7 @@
 #include "model/channel/Wertebereich.h"
 #include "model/panel/EinspannAnker.h"
 #include "model/panel/Fertigteil.h"
+#include "pages/VKA_Eingaben.h"
 
 namespace karvelo {
 
@@ -53,8 +54,7 @@ std::vector<std::pair<std::string, std::vector<std::string>>> ComboListen() {
       {"CB_PKE_Ankertyp", TEinspannAnker::Ankertypen()},
       {"CB_PKE_Material", {"1.4362", "1.4062"}},
       {"CB_PKE_Profiltyp", profile},
-      {"CB_VKA_Schiene",
-       {"VKA-CE 28/15", "VKA-CE 38/17", "VKA-CE 40/25", "VKA-CE 50/31", "VKA-CE 52/34"}},
+      {"CB_VKA_Schiene", VKA_ProfilListe({})},
       {"CB_VKA_Laenge",
        {"100", "150", "200", "250", "300", "350", "400", "550", "1050", "3025", "6050"}},
       {"CB_VKA_SchraubeMaterial", {"A4-50", "A4-70"}},

@@ -38,26 +38,36 @@ ProjektFelder ProjektFelderZeigen(const TProjektDaten& PD, int32_t Sprache) {
   // The header's placeholders are those of the thread's language.
   const SprachBereich sprache(Sprache);
   ProjektFelder f;
+  // An empty address field stays empty: its hint is the edit's placeholder
+  // (ProjektPlatzhalter), so an empty address does not look filled.
   f.Bauvorhaben = PD.GetBauvorhaben();
-  f.Strasse = PD.GetStrasse(true);
-  f.PLZ = PD.GetPLZ(true);
-  f.Ort = PD.GetOrt(true);
+  f.Strasse = PD.GetStrasse(false);
+  f.PLZ = PD.GetPLZ(false);
+  f.Ort = PD.GetOrt(false);
   f.Aufsteller = PD.GetAufsteller();
-  f.A_Strasse = PD.GetA_Strasse(true);
-  f.A_PLZ = PD.GetA_PLZ(true);
-  f.A_Ort = PD.GetA_Ort(true);
+  f.A_Strasse = PD.GetA_Strasse(false);
+  f.A_PLZ = PD.GetA_PLZ(false);
+  f.A_Ort = PD.GetA_Ort(false);
   f.Bauherr = PD.GetBauherr();
-  f.Bau_Strasse = PD.GetBau_Strasse(true);
-  f.Bau_PLZ = PD.GetBau_PLZ(true);
-  f.Bau_Ort = PD.GetBau_Ort(true);
+  f.Bau_Strasse = PD.GetBau_Strasse(false);
+  f.Bau_PLZ = PD.GetBau_PLZ(false);
+  f.Bau_Ort = PD.GetBau_Ort(false);
   f.Auftraggeber = PD.GetAuftraggeber();
-  f.Kunde_Strasse = PD.GetKunde_Strasse(true);
-  f.Kunde_PLZ = PD.GetKunde_PLZ(true);
-  f.Kunde_Ort = PD.GetKunde_Ort(true);
+  f.Kunde_Strasse = PD.GetKunde_Strasse(false);
+  f.Kunde_PLZ = PD.GetKunde_PLZ(false);
+  f.Kunde_Ort = PD.GetKunde_Ort(false);
   f.Projektnummer = PD.GetProjektnummer();
   f.Datum = DatumInSprache(PD.GetDatum(), Sprache);
   f.Bearbeiter = PD.GetBearbeiter();
   return f;
+}
+
+std::string ProjektPlatzhalter(std::string_view Name, int32_t Sprache) {
+  if (Name.rfind("TE_", 0) != 0) return {};
+  if (Name.ends_with("Strasse")) return PlatzhalterStrasse(Sprache);
+  if (Name.ends_with("PLZ")) return PlatzhalterPLZ(Sprache);
+  if (Name.ends_with("Ort")) return PlatzhalterOrt(Sprache);
+  return {};
 }
 
 std::optional<ProjektFeldFehler> ProjektFelderPruefen(const ProjektFelder& f) {

@@ -33,9 +33,15 @@ struct ProjektFeld {
 const std::array<ProjektFeld, 19>& ProjektFeldListe();
 
 // What the dialog shows of a header in the language `Sprache` (the
-// window's): every text, with an empty street, postcode or town as that
-// language's placeholder and the date in its form (DatumInSprache).
+// window's): every text as stored (an empty street, postcode or town
+// empty: its edit shows ProjektPlatzhalter as a hint) and the date in its
+// form (DatumInSprache).
 ProjektFelder ProjektFelderZeigen(const TProjektDaten& PD, int32_t Sprache);
+// The hint an empty edit shows in the language `Sprache`, drawn in the
+// colour of hints, not of typed text: "Straße", "PLZ" and "Ort" (strings
+// 180 to 182) for the street, postcode and town edits of the four
+// addresses; "" for every other control.
+std::string ProjektPlatzhalter(std::string_view Name, int32_t Sprache);
 
 // A text that would break the project file ("$", a line break, a section
 // marker as a line): the control's name and the refusal.

@@ -1,6 +1,7 @@
 #include "dialogs/TF_Projekt.h"
 
 #include <QComboBox>
+#include <QLayout>
 #include <QLineEdit>
 
 #include "core/Hilfsfunktionen.h"
@@ -30,6 +31,12 @@ TF_Projekt::TF_Projekt(QWidget* parent)
         static_cast<QWidget*>(ui_->LB_Projektnummer), static_cast<QWidget*>(ui_->TE_Projektnummer),
         static_cast<QWidget*>(ui_->LB_Bearbeiter), static_cast<QWidget*>(ui_->CB_Bearbeiter)}) {
     w->setVisible(haus);
+  }
+  // Without the staff's groups the dialog is as tall as its rows, not as
+  // the form with all of them.
+  if (!haus) {
+    layout()->activate();
+    resize(width(), sizeHint().height());
   }
   ui_->CB_Bearbeiter->clear();
   ui_->CB_Auftraggeber->clear();
@@ -64,6 +71,7 @@ void TF_Projekt::FormShow() {
     const QString text = Q(f.*feld.Feld);
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
       e->setText(text);
+      e->setPlaceholderText(Q(karvelo::ProjektPlatzhalter(feld.Name, SpracheOffset)));
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
       // The staff member is shown only where the staff list is.
       if (c == ui_->CB_Bearbeiter && !Hausmodus()) continue;

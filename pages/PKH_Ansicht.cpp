@@ -10,8 +10,11 @@ std::string Kn(float v) { return Runden(v, 2) + " kN"; }
 // One formula line of the support-load page: factor 1, factor 2 and the
 // wind index. Without a matching wind combination "1,00" and "0,00" (always
 // with a comma) and the fall-back index.
+// The factors of a combination line and its wind index; the line's last
+// term (`term`, a rich-text label) shows the index as the subscript of its
+// D, as the permanent term before it does.
 void Kombination(TSeitenAnsicht& a, const TPKHKombination& k, const char* f1, const char* f2,
-                 const char* index, const std::string& ort) {
+                 const char* index, const char* term, const std::string& ort) {
   if (!k.Gefunden) {
     a.Text(f1, "1,00");
     a.Text(f2, "0,00");
@@ -19,7 +22,9 @@ void Kombination(TSeitenAnsicht& a, const TPKHKombination& k, const char* f1, co
     a.Text(f1, Runden(k.Faktor1, 2));
     a.Text(f2, Runden(k.Faktor2, 2));
   }
-  a.Text(index, ort + (k.WindDruck ? ",WD,k" : ",WS,k"));
+  const std::string wind = ort + (k.WindDruck ? ",WD,k" : ",WS,k");
+  a.Text(index, wind);
+  a.Text(term, "\u00B7 D<sub>" + wind + "</sub>");
 }
 
 void Stuetzenlasten(TSeitenAnsicht& a, const TPKHStuetze& s, const std::string& teil,
@@ -127,12 +132,16 @@ TSeitenAnsicht PKH_Ansicht(const TPKHErgebnis& r) {
   }
   Stuetzenlasten(a, o1, "DZo1", "o");
   Stuetzenlasten(a, o2, "DZo2", "o");
-  Kombination(a, r.KombiMax[0], "LB_F_Do_max_1", "LB_F_Do_max_2", "LB_F_D_owdk_Index", "o");
-  Kombination(a, r.KombiMin[0], "LB_F_Do_min_1", "LB_F_Do_min_2", "LB_F_D_owsk_Index", "o");
+  Kombination(a, r.KombiMax[0], "LB_F_Do_max_1", "LB_F_Do_max_2", "LB_F_D_owdk_Index",
+              "LB_F_Do_max_D", "o");
+  Kombination(a, r.KombiMin[0], "LB_F_Do_min_1", "LB_F_Do_min_2", "LB_F_D_owsk_Index",
+              "LB_F_Do_min_D", "o");
   Stuetzenlasten(a, u1, "DZu1", "u");
   Stuetzenlasten(a, u2, "DZu2", "u");
-  Kombination(a, r.KombiMax[1], "LB_F_Du_max_1", "LB_F_Du_max_2", "LB_F_D_uwdk_Index", "u");
-  Kombination(a, r.KombiMin[1], "LB_F_Du_min_1", "LB_F_Du_min_2", "LB_F_D_uwsk_Index", "u");
+  Kombination(a, r.KombiMax[1], "LB_F_Du_max_1", "LB_F_Du_max_2", "LB_F_D_uwdk_Index",
+              "LB_F_Du_max_D", "u");
+  Kombination(a, r.KombiMin[1], "LB_F_Du_min_1", "LB_F_Du_min_2", "LB_F_D_uwsk_Index",
+              "LB_F_Du_min_D", "u");
 
   // Fastening summary.
   const TPKHHaenger& h1 = r.Haenger[0];

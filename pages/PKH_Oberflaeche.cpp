@@ -229,7 +229,10 @@ TSeitenAnsicht PKH_AnkerNeuAnsicht(const TFertigteilHZ& P) {
   a.Text("Btn_PKH_Anker", h.GetAnkerName());
   a.Text("Btn_PKH_Einbauteil", PKH_EinbauteilText(h.Einbauteil));
   a.Bilder["I_Detail_PKH"] = PKH_HaengerBild(h);
-  a.Text("LB_Ankerhoehe_Index", Enthaelt(h.GetAnkerTyp(true), "A") ? "xA" : "x");
+  // The height's index; its label shows it as the subscript of the h.
+  const std::string index = Enthaelt(h.GetAnkerTyp(true), "A") ? "xA" : "x";
+  a.Text("LB_Ankerhoehe_Index", index);
+  a.Text("LB_Ankerhoehe", "h<sub>" + index + "</sub>");
 
   // The groups of the current support classes.
   Stuetzengruppe(a, "DZo", P.DZo1(), P.DZo2(), false);

@@ -622,18 +622,14 @@ TSeitenAnsicht TProjektEditor::PKE_PlatteZeigen() {
   return PKE_PlatteNeuAnsicht(p);
 }
 
-TSeitenAnsicht TProjektEditor::VKA_PlatteZeigen(const TVKAHakenStand& vorher) {
+TSeitenAnsicht TProjektEditor::VKA_PlatteZeigen() {
   const EinstellungsBereich bereich(einstellungen_);
-  TSchieneFertigteil& e = Projekt().FM.Aktuell();
-  VKA_PlatteNeuKaskade(e, vorher);
-  return VKA_PlatteNeuAnsicht(e);
+  return VKA_PlatteNeuAnsicht(Projekt().FM.Aktuell());
 }
 
-TVKAAnkerNeu TProjektEditor::VKA_AnkerNeu(const TVKAAnkerStand& vorher) {
+TVKAAnkerNeu TProjektEditor::VKA_AnkerNeu() {
   const EinstellungsBereich bereich(einstellungen_);
-  TSchieneFertigteil& e = Projekt().FM.Aktuell();
-  VKA_AnkerNeuKaskade(e, vorher);
-  return VKA_AnkerNeuAnsicht(e);
+  return VKA_AnkerNeuAnsicht(Projekt().FM.Aktuell());
 }
 
 }  // namespace karvelo

@@ -10,11 +10,8 @@
 // that command returns is shown the same way, its message included).
 //
 // A page's display routine changes nothing itself either: what showing an
-// object may change in it (anchors aligned, the click
-// handlers the page's boxes run when showing sets them) is a command of
-// its own (the Pages section below). The page hands it the state its boxes
-// and track bar had before, as plain values, and applies the view it
-// returns.
+// object may change in it (anchors aligned) is a command of its own (the
+// Pages section below), whose view the page applies.
 //
 // The recalculation of each family lives here once:
 //  - panels on hangers: the current panel and the panels carrying it
@@ -181,9 +178,8 @@ class TProjektEditor {
   TFolgen AllesNachrechnen();
   // After an input that can move or exchange parts: the part inputs and
   // pictures from the current object of family f, then Nachrechnen(f, ID).
-  // The channel page's anchor display starts from the state of its own
-  // controls: for f VKA the page runs it (Seiten), handing that state to
-  // VKA_AnkerNeu.
+  // For f VKA the page runs its anchor display (Seiten), which asks
+  // VKA_AnkerNeu for its view.
   TFolgen AnkerNeu(Familie f, int32_t ID = 100);
 
   // --- Inputs
@@ -320,8 +316,7 @@ class TProjektEditor {
   // The project as it is now counts as saved: Speichern records it when the
   // file is written. A project opened or started is recorded by the window
   // once the pages show it, since showing the objects may still change them
-  // (anchors matched to their details, a channel element set up from the
-  // page's boxes). A project that cannot be written as it stands (a header
+  // (anchors matched to their details). A project that cannot be written as it stands (a header
   // field the file cannot keep, opened read-only with its note) records
   // nothing: it then counts as unsaved until it can be written.
   void StandMerken();
@@ -341,17 +336,14 @@ class TProjektEditor {
   // (PKE_AnkerAngleichen; a panel read from a file may differ), then the
   // panel's view without the anchor display (AnkerNeu follows).
   TSeitenAnsicht PKE_PlatteZeigen();
-  // The channel page shows the current element; its edge, thickness and
-  // concrete boxes stood as `vorher` before. Each box whose state changes
-  // runs its click handler on the element (VKA_PlatteNeuKaskade), then the
-  // element's view without the screw rows and the anchor display.
-  TSeitenAnsicht VKA_PlatteZeigen(const TVKAHakenStand& vorher);
-  // The channel page's anchor display; its lever-arm box and track bar
-  // stood as `vorher` before. Their handlers run on the current element
-  // (VKA_AnkerNeuKaskade), then the values that follow from channel and
-  // screw with the track bar's position. The page recalculates after it
+  // The channel page shows the current element: the element's view
+  // without the screw rows and the anchor display. Nothing in the element
+  // changes (pages/VKA_Ansicht.h).
+  TSeitenAnsicht VKA_PlatteZeigen();
+  // The channel page's anchor display: the values that follow from channel
+  // and screw with the track bar's position. The page recalculates after it
   // (Nachrechnen).
-  TVKAAnkerNeu VKA_AnkerNeu(const TVKAAnkerStand& vorher);
+  TVKAAnkerNeu VKA_AnkerNeu();
 
  private:
   Objektliste<TFertigteilHZ>& Liste(const TFertigteilHZ*) { return Projekt().FT; }

@@ -10,11 +10,12 @@
 //    are VKA_Zeilen of pages/VKA_Eingaben.h);
 //  - VKA_AnkerNeuAnsicht: the values that follow from channel and screw
 //    (VKA_Oberflaeche_AnkerNeu).
-// The side effects of showing an element (the click handlers the boxes run
-// when their state changes) are VKA_PlatteNeuKaskade and
-// VKA_AnkerNeuKaskade (pages/VKA_Eingaben.h); the project editor runs them on
-// the element, from the boxes' states the page hands it, before it returns
-// these views (VKA_PlatteZeigen, VKA_AnkerNeu).
+// Showing an element changes nothing in it: the page sets its boxes, radio
+// buttons and track bar from the element without running their handlers,
+// which would write back what the page shows (an edge held unset in another
+// way than -1, an edge reinforcement uncracked concrete ignores, a degree of
+// restraint between the track bar's tenths) and so change a project that
+// was only looked at.
 
 #include <array>
 

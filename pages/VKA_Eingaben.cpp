@@ -102,6 +102,13 @@ TVKAAbstandEntscheidung UeberLaengste(const TSchieneFertigteil& e, int32_t i) {
 
 // --- Lists ------------------------------------------------------------------------------
 
+std::vector<std::string> VKA_ProfilListe(const std::string& Profil) {
+  std::vector<std::string> l = {"VKA-CE 28/15", "VKA-CE 38/17", "VKA-CE 40/25", "VKA-CE 50/31",
+                                "VKA-CE 52/34"};
+  if (!Profil.empty() && std::find(l.begin(), l.end(), Profil) == l.end()) l.push_back(Profil);
+  return l;
+}
+
 std::vector<std::string> VKA_GewindeListe(const std::string& Profil) {
   // The list the project-file reader holds a stored thread against.
   return THKSchraube::GewindeFuer(Profil);
@@ -576,39 +583,12 @@ int32_t VKA_RandSkizzenIndex(std::string_view name) {
   return 5;
 }
 
-// --- Display side effects ----------------------------------------------------------------
-
-void VKA_PlatteNeuKaskade(TSchieneFertigteil& e, const TVKAHakenStand& vorher) {
-  for (std::size_t k = 0; k < VKA_Raender.size(); ++k) {
-    const VKA_Rand r = VKA_Raender[k];
-    const float wert = VKA_RandWert(e, r);
-    const bool gesetzt = wert > 0;
-    if (gesetzt && !vorher.Rand[k]) {
-      // The box turns on: it stores what its edit shows, whole mm, raised
-      // to the minimum.
-      VKA_RandSetzen(e, r, std::max(std::nearbyint(wert), VKA_RandMinimum(e, r)));
-    } else if (!gesetzt && vorher.Rand[k]) {
-      VKA_RandSetzen(e, r, -1);
-    }
-  }
-  const bool gerissen = e.Beton.Getgerissen();
-  if (gerissen != vorher.Gerissen && !gerissen) e.SetRandbewehrung(1);
-}
+// --- Display ----------------------------------------------------------------------------------
 
 int32_t VKA_EinspanngradPosition(float Einspanngrad) {
   if (!std::isfinite(Einspanngrad)) return 10;
   const float p = std::nearbyint(10 * Einspanngrad);
   return p <= 10 ? 10 : p >= 20 ? 20 : static_cast<int32_t>(p);
-}
-
-void VKA_AnkerNeuKaskade(TSchieneFertigteil& e, const TVKAAnkerStand& vorher) {
-  const bool hebel = e.VTR.GetHebelarm() != 0;
-  if (!hebel && vorher.Hebelarm) {
-    e.VTR.SetHebelarm(0);
-    e.VTR.SetEinspanngrad(1);
-  }
-  const int32_t pos = VKA_EinspanngradPosition(e.VTR.GetEinspanngrad());
-  if (pos != vorher.Einspanngrad) e.VTR.SetEinspanngrad(static_cast<float>(pos) / 10);
 }
 
 }  // namespace karvelo

@@ -27,6 +27,11 @@ inline constexpr float VKA_MaxLaenge = 6050;
 
 // --- Lists that follow the profile ---------------------------------------------------
 
+// The profiles the page offers: "VKA-CE 28/15", "VKA-CE 38/17", "VKA-CE
+// 40/25", "VKA-CE 50/31", "VKA-CE 52/34", and after them `Profil` when it is
+// another one (an element holding a profile of the channel table the page
+// does not offer shows it, and keeps it while it is shown).
+std::vector<std::string> VKA_ProfilListe(const std::string& Profil);
 // Threads of a profile: "28/" M10; "38/" and "40/" M10, M12, M16; any other
 // M12, M16, M20.
 std::vector<std::string> VKA_GewindeListe(const std::string& Profil);
@@ -226,28 +231,8 @@ int32_t VKA_RandSkizzenIndex(std::string_view name);
 // change the channel: they are rows of the page's table (pages/Bedienung.h).
 std::vector<TEingabe<TSchieneFertigteil>> VKA_Eingabezeilen();
 
-// --- Display side effects ----------------------------------------------------------------------
+// --- Display ----------------------------------------------------------------------------------
 
-// The states the page's boxes had before a display. Showing an element sets
-// them from the element, and a box whose state changes runs its click
-// handler: an edge or thickness box that turns on stores its value (as shown,
-// whole mm) raised to its minimum; the uncracked radio button that turns on
-// sets the edge reinforcement to none; the lever-arm box that turns off sets
-// the degree of restraint to 1; a new track-bar position becomes the degree
-// of restraint. The flag boxes store the flags they show, which changes
-// nothing.
-struct TVKAHakenStand {
-  std::array<bool, 5> Rand{};  // in the order of VKA_Raender
-  bool Gerissen = true;
-};
-struct TVKAAnkerStand {
-  bool Hebelarm = false;
-  int32_t Einspanngrad = 10;  // track-bar position, 10 to 20
-};
-// The effects of the element display (edges, thickness, concrete).
-void VKA_PlatteNeuKaskade(TSchieneFertigteil& e, const TVKAHakenStand& vorher);
-// The effects of the anchor display (lever arm, degree of restraint).
-void VKA_AnkerNeuKaskade(TSchieneFertigteil& e, const TVKAAnkerStand& vorher);
 // The track-bar position of a degree of restraint: 10 × degree, whole,
 // within 10 to 20.
 int32_t VKA_EinspanngradPosition(float Einspanngrad);

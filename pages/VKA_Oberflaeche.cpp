@@ -78,6 +78,7 @@ TSeitenAnsicht VKA_PlatteNeuAnsicht(const TSchieneFertigteil& e) {
 
   // Channel, its length and the screw (the thread and length lists follow
   // the profile).
+  a.Listen["CB_VKA_Schiene"] = VKA_ProfilListe(profil);
   a.AuswahlText["CB_VKA_Schiene"] = profil;
   a.Listen["CB_VKA_Laenge"] = VKA_LaengenListe(profil);
   a.Listen["CB_VKA_Schraube"] = VKA_GewindeListe(profil);

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QValidator>
 #include <QWidget>
@@ -127,7 +128,12 @@ void TEingabeRahmen::Installieren(QWidget& edit, Eintrag eintrag) {
 }
 
 void TEingabeRahmen::Merken(QWidget& edit) {
-  if (vorher_.count(&edit) == 0) vorher_[&edit] = FeldText(edit);
+  // An edit the user has not changed shows the program's text (perhaps a
+  // new one since the last key).
+  const QLineEdit* zeile = ZeilenEdit(edit);
+  if (vorher_.count(&edit) == 0 || (zeile != nullptr && !zeile->isModified())) {
+    vorher_[&edit] = FeldText(edit);
+  }
 }
 
 void TEingabeRahmen::Verwerfen(QWidget& edit, const std::string& zeichen) {
@@ -157,14 +163,18 @@ bool TEingabeRahmen::Uebernehmen(QWidget& edit) {
   // What the user typed or pasted and the filter refused: the entry is
   // not the number the user meant, so nothing is taken.
   const std::string verworfen = std::exchange(verworfen_[&edit], std::string());
-  const QString vorher = vorher_.count(&edit) > 0 ? vorher_[&edit] : FeldText(edit);
+  const bool gemerkt = vorher_.count(&edit) > 0;
+  const QString vorher = gemerkt ? vorher_[&edit] : FeldText(edit);
   verworfen_.erase(&edit);
   vorher_.erase(&edit);
   QLineEdit* zeile = ZeilenEdit(edit);
   // Whether the user changed the text since the program last showed one:
-  // QLineEdit's modified flag, which every text set from code clears.
+  // QLineEdit's modified flag, which every text set from code clears; and
+  // whether the text now differs from the one shown when the user began (a
+  // key typed and taken back, "0" and Backspace, leaves the text shown).
   const bool getippt = zeile != nullptr && zeile->isModified();
-  const bool schreiben = getippt && verworfen.empty();
+  const bool anders = !gemerkt || FeldText(edit) != vorher;
+  const bool schreiben = getippt && anders && verworfen.empty();
   // From the write until the commit's message is closed the model holds the
   // new value, but the results and the 3D view's fit follow only after the
   // message: the view keeps the frame it shows until then, as the results
@@ -193,7 +203,7 @@ bool TEingabeRahmen::Uebernehmen(QWidget& edit) {
   }
   // else: the text is still the one shown, often a value rounded from the
   // one stored (38,5 for 384,558 mm). Taking it would change the design by
-  // the rounding with nobody having typed anything; the page only draws
+  // the rounding with nobody having meant a new value; the page only draws
   // what leaving an edit draws (an empty answer follows).
   if (zeile != nullptr) zeile->setModified(false);
   // The commit's own message and texts first, then what follows it.
@@ -221,6 +231,9 @@ bool TEingabeRahmen::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress: {
       ohneKlick_.erase(watched);
+      // Before any key reaches the edit: the text it showed (shortcuts, as
+      // Ctrl+X, change it too).
+      Merken(*edit);
       auto* k = static_cast<QKeyEvent*>(event);
       // A paste from the keyboard is refused as a typed key would be: the
       // edit stays, and leaving it says what could not be entered. (Other
@@ -233,7 +246,6 @@ bool TEingabeRahmen::eventFilter(QObject* watched, QEvent* event) {
           Verwerfen(*edit, neu.toStdString());
           return true;
         }
-        Merken(*edit);
         return false;
       }
       // Other shortcuts (copy, undo, select all) are the edit's own.
@@ -252,8 +264,6 @@ bool TEingabeRahmen::eventFilter(QObject* watched, QEvent* event) {
                             zeichen.front() != 0x7f;
       switch (TasteFiltern(it->second.Filter, zeichen, enter, text, Dezimaltrenner())) {
         case TastenWirkung::Durchlassen:
-          if (druckbar || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete)
-            Merken(*edit);
           return false;
         case TastenWirkung::Verwerfen:
           if (druckbar) Verwerfen(*edit, zeichen);
@@ -294,6 +304,17 @@ bool TEingabeRahmen::eventFilter(QObject* watched, QEvent* event) {
       }
       return false;
     }
+    case QEvent::InputMethod:
+    case QEvent::Drop:
+    case QEvent::ContextMenu:
+      // The other ways a text changes: composed characters, a dropped text,
+      // the context menu's paste, cut or undo.
+      Merken(*edit);
+      return false;
+    case QEvent::MouseButtonPress:
+      // The middle button pastes the selection.
+      if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton) Merken(*edit);
+      return false;
     case QEvent::MouseButtonRelease: {
       if (ohneKlick_.erase(watched) > 0 && edit->hasFocus()) {
         if (QLineEdit* zeile = ZeilenEdit(*edit)) zeile->selectAll();

@@ -18,15 +18,16 @@
 //    held until then, see the constructor), the texts the model holds are
 //    shown again, and then the rest of the command's answer is applied (the
 //    page's follow-up),
-//  - commits only what the user entered: an edit whose text the user has
-//    not changed since the program showed it commits nothing when it is
-//    left (tabbing or clicking through a form changes no value, also where
-//    the edit shows a value rounded from the one stored); the page's
+//  - commits only a text the user changed: an edit whose text on leaving is
+//    the text the program showed when the user began to type (or paste,
+//    drop, cut) commits nothing (tabbing or clicking through a form changes
+//    no value, nor does a key typed and taken back, "0" and Backspace, also
+//    where the edit shows a value rounded from the one stored); the page's
 //    follow-up gets an empty answer, so what leaving an edit draws (a
-//    sketch's highlight taken back) is drawn all the same. An edit the user
-//    typed into commits its text, also a text typed back to the one shown:
-//    retyping the shown number is how an engineer sets exactly that value.
-//    (Undoing the typing with Ctrl+Z leaves the edit unchanged.)
+//    sketch's highlight taken back) is drawn all the same. A different text
+//    commits: to set exactly the value a rounded text shows, the engineer
+//    types it with one more digit ("38,50" over "38,5"). (A text changed
+//    from code with the modified flag set, as tests do, counts as typed.)
 // TF_Main::EingabeAbschliessen sends the focused edit a focus-out, so every
 // command, family switch and the close query commit the typed value first;
 // a click into a project tree or on a button takes the focus and commits too.
@@ -106,7 +107,8 @@ class TEingabeRahmen final : public QObject {
     TEingabeBindung Bindung;  // Eingabe unset: no commit
   };
   void Installieren(QWidget& edit, Eintrag eintrag);
-  // The edit's text before the user's first change since the last commit.
+  // The edit's text before the user's first change since the last commit
+  // (the one the program showed).
   void Merken(QWidget& edit);
   // Characters typed or a text pasted that the filter refused.
   void Verwerfen(QWidget& edit, const std::string& zeichen);

@@ -1,6 +1,5 @@
 #include "app/seiten/VKA_Controller.h"
 
-#include <QAbstractButton>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -52,6 +51,8 @@ constexpr int kMindestBreite = 45;
 constexpr int kLuecke = 3;
 constexpr int kEditHoehe = 22;
 constexpr std::array<int, 5> kEditOben = {20, 50, 80, 110, 140};
+// The slots an element has (TSchieneFertigteil's four), all in view.
+constexpr int kSichtbareSlots = 4;
 
 // The width of a row's edits: wide enough for the largest load, "100.00",
 // within the edit's frame and margins in the page's font, so no digit is
@@ -85,9 +86,14 @@ TVKAController::TVKAController(FensterZugang& fenster, TProgramm& programm)
       form_(new QWidget(&fenster.Hauptfenster())) {
   form_->hide();
   ui_->setupUi(form_);
-  // The rows' delete buttons stay whole when the rows need the horizontal
-  // scroll bar: the box is that much taller.
+  // The box shows the four slots an element has whole, however wide the
+  // page's font makes the edits, so no column scrolls under the pointer.
+  // The rows' delete buttons stay whole when a file's element has more
+  // slots and the rows need the horizontal scroll bar: the box is that
+  // much taller.
   QScrollArea& box = *ui_->ScB_VKA_Schraubenlasten;
+  box.setFixedWidth(
+      std::max(box.maximumWidth(), kLinks + kSichtbareSlots * Spalte() + 2 * box.frameWidth()));
   box.setFixedHeight(box.maximumHeight() + box.horizontalScrollBar()->sizeHint().height());
   SeitenEinsetzen(*ui_->VKA_Seite_Eingaben, *ui_->VKA_Seite_Ergebnisse,
                   *fenster.Form().PC_Eingaben_VKA, *fenster.Form().PC_VKA_Ergebnisse);
@@ -181,15 +187,9 @@ void TVKAController::ObjektZeigen() {
   const SprachBereich sprache(programm_.Sprache());
   SchraubenRaster();
   NameZeigen();
-  // The boxes' click handlers that showing the element sets off run in the
-  // editor, from the states the boxes have before.
-  TVKAHakenStand vorher;
-  for (std::size_t k = 0; k < VKA_Raender.size(); ++k) {
-    auto* box = qobject_cast<QAbstractButton*>(Control(VKA_RandHaken(VKA_Raender[k])));
-    vorher.Rand[k] = box->isChecked();
-  }
-  vorher.Gerissen = ui_->RB_VKA_BetonGerissen->isChecked();
-  Anwenden(programm_.Editor().VKA_PlatteZeigen(vorher));
+  // The boxes follow the element without running their handlers: showing
+  // it changes nothing.
+  Anwenden(programm_.Editor().VKA_PlatteZeigen());
   LastModusZeigen();
   ZeilenSchreiben();
   SchraubenSkizzeOhneAuswahl();
@@ -198,8 +198,7 @@ void TVKAController::ObjektZeigen() {
 
 void TVKAController::AnkerNeu() {
   const SprachBereich sprache(programm_.Sprache());
-  TVKAAnkerNeu n = programm_.Editor().VKA_AnkerNeu(
-      {ui_->Ch_VKA_Hebelarm->isChecked(), ui_->TrackBar_Einspanngrad->value()});
+  TVKAAnkerNeu n = programm_.Editor().VKA_AnkerNeu();
   {
     const QSignalBlocker sperre(ui_->TrackBar_Einspanngrad);
     ui_->TrackBar_Einspanngrad->setValue(n.Einspanngrad);

@@ -10,13 +10,12 @@
 // them (FolgenAnwenden).
 //
 //  - ObjektZeigen (VKA_Oberflaeche_PlatteNeu): the screw rows for the
-//    current element's slots, the side effects of showing it and every
-//    input from it (the project editor's VKA_PlatteZeigen, handed the
-//    boxes' states), the rows' texts, then AnkerNeu.
-//  - AnkerNeu (VKA_Oberflaeche_AnkerNeu): its side effects, stud count and
-//    spacing, minima, lever arm and degree of restraint (the editor's
-//    VKA_AnkerNeu, handed the lever-arm box and the track bar), then the
-//    driver.
+//    current element's slots, every input from it (the project editor's
+//    VKA_PlatteZeigen; the boxes follow without running their handlers, so
+//    showing changes nothing), the rows' texts, then AnkerNeu.
+//  - AnkerNeu (VKA_Oberflaeche_AnkerNeu): stud count and spacing, minima,
+//    lever arm and degree of restraint (the editor's VKA_AnkerNeu), then
+//    the driver.
 //  - RechenErgebnisse (VKA_RechenErgebnisse): the project editor
 //    recalculates the element (which closes gaps between screws) and
 //    VorAnsichten makes the screw rows when they do not exist yet (so

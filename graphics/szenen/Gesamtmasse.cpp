@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -257,20 +259,71 @@ void G3_Masse_VKA(TGrafik& g, const TSchieneFertigteil& SF, int32_t Faktor) {
   const float pfeilStufe = 45.0f * m / f;
   const float querStufe = kQuerStufe * m / f;
 
+  // Every line and arrow with its label is collected first: the labels
+  // stand at different depths, and one size for all would show those near
+  // the eye (the tension arrows high above the channel) several times as
+  // high as those far from it (the rows behind its far end). Each is drawn
+  // at the size that makes it as high on the screen as the farthest label
+  // at the scene's size `m`, so that when the labels give way to the
+  // object, they give way together: none stays large while another can no
+  // longer be read. (Never larger than `m`: the rows and arrows are spaced
+  // for it.)
+  struct Beschriftet {
+    std::array<float, 3> a, b;            // the ends of its text (frame points)
+    std::function<void(float)> zeichnen;  // draws it at a size
+  };
+  std::vector<Beschriftet> beschriftet;
+  const auto enden = [m, &zeichen](float x, float y, float z, int32_t achse,
+                                   const std::string& text) {
+    std::array<float, 3> a{x, y, z}, b{x, y, z};
+    const float halb = zeichen(text) / 2 * 0.075f * m;
+    a[std::size_t(achse)] -= halb;
+    b[std::size_t(achse)] += halb;
+    return std::pair{a, b};
+  };
+  const auto massX = [&](float x, float y, float z, float laenge, const std::string& text) {
+    const auto [a, b] = enden(x, y, z, 0, text);
+    beschriftet.push_back({a, b, [&g, x, y, z, laenge, text](float mm) {
+                             G3_MassX(g, x, y, z, laenge, text, "", kRichtung, mm);
+                           }});
+  };
+  const auto massZ = [&](float x, float y, float z, float laenge, const std::string& text) {
+    const auto [a, b] = enden(x, y, z, 2, text);
+    beschriftet.push_back({a, b, [&g, x, y, z, laenge, text](float mm) {
+                             G3_MassZ(g, x, y, z, laenge, text, "", kRichtung, mm);
+                           }});
+  };
+  const auto pfeil = [&](float x, float y, float z, const std::string& ts, const std::string& tw) {
+    const std::string& text = ts.empty() ? tw : ts;
+    // The label, without its leading minus sign, 0.175 left of the arrow.
+    const std::string ohne = !text.empty() && text.front() == '-' ? text.substr(1) : text;
+    const auto [a, b] = enden(x - 0.175f * m, y, z, 0, ohne);
+    beschriftet.push_back({a, b, [&g, x, y, z, ts, tw](float mm) {
+                             G3_LastPfeile(g, x, y, z, ts, tw, kRichtung, mm);
+                           }});
+  };
+
   const float quer = (m - 1) * 40.0f / f;
   float ende = V + t1;
   if (aR.gezeigt) {
-    G3_MassZ(g, ende, 0, R / 2, R, Mm(c11), "", kRichtung, m);
+    massZ(ende, 0, R / 2, R, Mm(c11));
     ende += quer;
   }
   if (aK.gezeigt) {
-    G3_MassZ(g, ende, 0, -K / 2, K, Mm(c12), "", kRichtung, m);
+    massZ(ende, 0, -K / 2, K, Mm(c12));
     ende += quer;
   }
-  G3_MassX(g, 0, 0, -K - t1, l, Mm(L), "", kRichtung, m);
-  if (aN.gezeigt) G3_MassX(g, -N + ne / 2, 0, -K - t1, ne, Mm(e21), "", kRichtung, m);
-  if (aV.gezeigt) G3_MassX(g, l / 2 + ve / 2, 0, -K - t1, ve, Mm(e22), "", kRichtung, m);
-  if (aU.gezeigt) G3_MassY(g, ende, U / 2, R, std::fabs(U), Mm(dicke), "", kRichtung, m);
+  massX(0, 0, -K - t1, l, Mm(L));
+  if (aN.gezeigt) massX(-N + ne / 2, 0, -K - t1, ne, Mm(e21));
+  if (aV.gezeigt) massX(l / 2 + ve / 2, 0, -K - t1, ve, Mm(e22));
+  if (aU.gezeigt) {
+    const float x = ende, y = U / 2, z = R, laenge = std::fabs(U);
+    const std::string text = Mm(dicke);
+    const auto [a, b] = enden(x, y, z, 1, text);
+    beschriftet.push_back({a, b, [&g, x, y, z, laenge, text](float mm) {
+                             G3_MassY(g, x, y, z, laenge, text, "", kRichtung, mm);
+                           }});
+  }
 
   const std::vector<int32_t> ebene = ebenenAbstand(m);
   int32_t tiefste = 0;
@@ -278,7 +331,7 @@ void G3_Masse_VKA(TGrafik& g, const TSchieneFertigteil& SF, int32_t Faktor) {
     const Eintrag& e = abstaende[i];
     tiefste = std::max(tiefste, ebene[i]);
     const float z = -K - t2 - float(ebene[i]) * stufe;
-    G3_MassX(g, e.x, 0, z, e.laenge, e.zug, "", kRichtung, m);
+    massX(e.x, 0, z, e.laenge, e.zug);
   }
 
   // The tension arrows stand high enough above the channel that, seen from
@@ -291,12 +344,26 @@ void G3_Masse_VKA(TGrafik& g, const TSchieneFertigteil& SF, int32_t Faktor) {
   const std::vector<int32_t> ebeneQuer = ebenenPfeil(m, false);
   for (std::size_t i = 0; i < schrauben.size(); ++i) {
     const Eintrag& e = schrauben[i];
-    if (!e.quer.empty()) {
-      G3_LastPfeile(g, e.x, -float(ebeneQuer[i]) * querStufe, R + t1, "", e.quer, kRichtung, m);
+    if (!e.quer.empty()) pfeil(e.x, -float(ebeneQuer[i]) * querStufe, R + t1, "", e.quer);
+    if (!e.zug.empty()) pfeil(e.x, hZug + float(ebeneZug[i]) * pfeilStufe, 0, e.zug, "");
+  }
+
+  // Pixels per unit where each label reads smallest (its farther end); the
+  // farthest label keeps `m`, the others are as high as it on the screen.
+  std::vector<float> pixel;
+  float wenigste = std::numeric_limits<float>::infinity();
+  for (const Beschriftet& b : beschriftet) {
+    float p = std::numeric_limits<float>::infinity();
+    for (const auto& q : {b.a, b.b}) {
+      const float v = g.BeschriftungPixelJeEinheit(q[0], q[1], q[2]);
+      if (v > 0 && std::isfinite(v)) p = std::min(p, v);
     }
-    if (!e.zug.empty()) {
-      G3_LastPfeile(g, e.x, hZug + float(ebeneZug[i]) * pfeilStufe, 0, e.zug, "", kRichtung, m);
-    }
+    pixel.push_back(p);
+    wenigste = std::min(wenigste, p);
+  }
+  for (std::size_t i = 0; i < beschriftet.size(); ++i) {
+    const bool bekannt = std::isfinite(pixel[i]) && std::isfinite(wenigste);
+    beschriftet[i].zeichnen(bekannt ? std::clamp(m * wenigste / pixel[i], 1.0f, m) : m);
   }
 }
 

@@ -67,8 +67,10 @@ void G3_MasseGesamt(TGrafik& g, const TFertigteil& FT, int32_t Faktor);
 // dimensioned and the lines are placed as if it were 50 mm beyond the
 // channel (the thickness: the channel's minimum member thickness); for the
 // placement distances are capped at 150 mm and the thickness at 200 mm. A
-// slot without a load value gets no arrows. Binds the glyph atlas and leaves
-// it bound.
+// slot without a load value gets no arrows. With readable labels the
+// labels, near the eye or far from it, stand equally high on the screen:
+// each as high as the farthest at the scene's label size (so they give way
+// to the object together). Binds the glyph atlas and leaves it bound.
 void G3_Masse_VKA(TGrafik& g, const TSchieneFertigteil& SF, int32_t Faktor);
 
 // The additional line load GetEigenlast (kN/m) as a light-red block

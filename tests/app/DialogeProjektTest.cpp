@@ -197,6 +197,13 @@ TEST_F(DialogeProjektTest, GenerateScreenshotsOfTheDialogs) {
     haus.PD = dok.ProjDaten;
     haus.PD.SetBearbeiter("A. Berg");
     speichern(haus, "projekt-haus");
+    // Outside it, with the author's address filled in part.
+    globals_.InHouse(false);
+    TF_Projekt ausser(w.get());
+    ausser.PD = dok.ProjDaten;
+    ausser.PD.A_Addresse("Ingenieurbüro Nord", "", "Hafenstr. 3", "", "Kiel");
+    speichern(ausser, "projekt-ausser-haus");
+    globals_.InHouse();
     auto& daten = L.Hole<TF_Plattendaten>(DialogNr::Plattendaten);
     daten.Daten = karvelo::PlattendatenVorbereiten(dok, Familie::HZ, 0);
     speichern(daten, "plattendaten");

@@ -177,10 +177,16 @@ TEST_F(EingabenTest, LeavingCommitsWhatWasTypedAndNothingWhenNothingWas) {
   EXPECT_FALSE(folgen_.back().second.Berechnet.empty());  // the driver ran
   EXPECT_EQ(hoehe->text(), "300,4");
   EXPECT_FLOAT_EQ(ft_.Aktuell().GetHoehe(), 3004.4f);
-  // Typing the shown text itself commits it: the exact value is written.
+  // The shown text typed again is the shown text: nothing is taken. One
+  // more digit is another text, and the exact value is written.
   Betreten(hoehe);
   hoehe->selectAll();
   QTest::keyClicks(hoehe, "300,4");
+  Betreten(Edit("TE_Frei"));
+  EXPECT_FLOAT_EQ(ft_.Aktuell().GetHoehe(), 3004.4f);
+  Betreten(hoehe);
+  hoehe->selectAll();
+  QTest::keyClicks(hoehe, "300,40");
   Betreten(Edit("TE_Frei"));
   EXPECT_FLOAT_EQ(ft_.Aktuell().GetHoehe(), 3004);
   EXPECT_EQ(folgen_.back().second.BaumEintraege.size(), 1u);
@@ -198,6 +204,51 @@ TEST_F(EingabenTest, LeavingCommitsWhatWasTypedAndNothingWhenNothingWas) {
   Betreten(Edit("TE_Frei"));
   ASSERT_EQ(folgen_.size(), bisher + 1);
   EXPECT_TRUE(folgen_.back().second.Berechnet.empty());
+}
+
+// Keys that leave the text as it was shown commit nothing when the edit is
+// left with Tab, however the text was reached; a text that differs from the
+// one shown commits. The edit shows 38,5 over a stored 384,558 mm.
+TEST_F(EingabenTest, LeavingWithTheTextShownCommitsNothingWhateverKeysReachedIt) {
+  struct Taste {
+    Qt::Key key;
+    Qt::KeyboardModifiers mod = Qt::NoModifier;
+  };
+  struct Fall {
+    const char* was;
+    std::vector<Taste> tasten;
+    const char* tippen;  // typed after the keys
+    float hoehe;         // stored afterwards, mm
+  };
+  const Fall faelle[] = {
+      {"End, 0, Backspace", {{Qt::Key_End}, {Qt::Key_0}, {Qt::Key_Backspace}}, "", 384.558f},
+      {"the whole text typed again", {}, "38,5", 384.558f},
+      {"cut and typed again", {{Qt::Key_X, Qt::ControlModifier}}, "38,5", 384.558f},
+      {"the last digit deleted and typed again",
+       {{Qt::Key_End}, {Qt::Key_Backspace}},
+       "5",
+       384.558f},
+      {"a digit appended", {{Qt::Key_End}}, "0", 385},
+      {"another value", {}, "38,4", 384},
+  };
+  QLineEdit* hoehe = Edit("TE_FTGeo_Hoehe");
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    ft_.Aktuell().SetHoehe(384.558f);
+    hoehe->setText("38,5");  // as the page shows it
+    Betreten(hoehe);
+    hoehe->selectAll();  // as entering it selects the text
+    const std::size_t bisher = folgen_.size();
+    for (const Taste& t : f.tasten) QTest::keyClick(hoehe, t.key, t.mod);
+    QTest::keyClicks(hoehe, f.tippen);
+    QTest::keyClick(hoehe, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(hoehe->hasFocus());
+    ASSERT_EQ(folgen_.size(), bisher + 1);
+    EXPECT_EQ(folgen_.back().second.Berechnet.empty(), f.hoehe == 384.558f);
+    EXPECT_FLOAT_EQ(ft_.Aktuell().GetHoehe(), f.hoehe);
+  }
+  EXPECT_TRUE(script_.Calls().empty());
 }
 
 TEST_F(EingabenTest, NoCommitWhenTheWindowOrAPopupTakesTheFocus) {

@@ -105,6 +105,37 @@ TEST_F(PKH_SeiteTest, StartShowsTheDefaultPanelOnEverySheet) {
   EXPECT_EQ(Text(*w, "LB_Detail_PKH_Bez").toStdString(), p.PKH1().GetAnkerName());
 }
 
+// The indices of the support-load combinations and of the hanger height
+// stand as subscripts of their letter, in the letter's own label (a label
+// of its own stood apart from the letter, at another height), in both
+// languages.
+TEST_F(PKH_SeiteTest, IndicesOfTheCombinationsAndTheHeightAreSubscriptsOfTheirLetter) {
+  auto w = Start();
+  w->resize(1280, 1000);
+  w->show();
+  for (QAction* sprache : {w->Form().MLangGer, w->Form().MLangEng}) {
+    sprache->trigger();
+    SCOPED_TRACE(sprache->objectName().toStdString());
+    w->Form().PC_Ergebnisse->setCurrentWidget(Control(*w, "TS_Auflageralsten"));
+    QApplication::processEvents();
+    const std::pair<const char*, const char*> zeilen[] = {{"LB_F_Do_max_D", "LB_F_D_owdk_Index"},
+                                                          {"LB_F_Do_min_D", "LB_F_D_owsk_Index"},
+                                                          {"LB_F_Du_max_D", "LB_F_D_uwdk_Index"},
+                                                          {"LB_F_Du_min_D", "LB_F_D_uwsk_Index"},
+                                                          {"LB_Ankerhoehe", "LB_Ankerhoehe_Index"}};
+    for (const auto& [buchstabe, index] : zeilen) {
+      SCOPED_TRACE(buchstabe);
+      auto* lb = Control<QLabel>(*w, buchstabe);
+      ASSERT_NE(lb, nullptr);
+      EXPECT_EQ(lb->textFormat(), Qt::RichText);
+      EXPECT_TRUE(lb->text().endsWith("<sub>" + Text(*w, index) + "</sub>"))
+          << lb->text().toStdString();
+      EXPECT_TRUE(Control(*w, index)->isHidden());
+    }
+    EXPECT_TRUE(Control(*w, "LB_F_Do_max_D")->isVisible());
+  }
+}
+
 TEST_F(PKH_SeiteTest, LanguageSwitchShowsThePageInEnglishWithItsSelections) {
   auto w = Start();
   const int32_t zone = w->Projekt().FT.Aktuell().GetWindLastZone();

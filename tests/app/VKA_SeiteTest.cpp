@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -547,14 +548,14 @@ TEST_F(VKA_SeiteTest, EdgeBoxesAndEditsRaiseToTheMinimum) {
   EXPECT_EQ(e.GetRandabstand_e_21(), 5);
   EXPECT_EQ(Hintergrund(*w, "TE_VKA_e_21"), QColor(255, 140, 0));
   EXPECT_EQ(Hintergrund(*w, "TE_VKA_e_22"), QColor(255, 255, 255));
-  // The same element shown after one without that edge: its box turns on
-  // and stores the minimum.
+  // The same element shown after one without that edge: showing it
+  // changes nothing, the edge stays below its minimum and shows so.
   e.SetRandabstand_e_21(-1);
   w->Seite(Familie::VKA).ObjektZeigen();
   e.SetRandabstand_e_21(5);
   w->Seite(Familie::VKA).ObjektZeigen();
-  EXPECT_EQ(e.GetRandabstand_e_21(), 15);
-  EXPECT_EQ(Hintergrund(*w, "TE_VKA_e_21"), QColor(255, 255, 255));
+  EXPECT_EQ(e.GetRandabstand_e_21(), 5);
+  EXPECT_EQ(Hintergrund(*w, "TE_VKA_e_21"), QColor(255, 140, 0));
 }
 
 // Entering an edit highlights what it sets in the page's sketches: the edge
@@ -812,6 +813,50 @@ TEST_F(VKA_SeiteTest, ShowingAnElementKeepsItsStirrupDiameter) {
   EXPECT_EQ(Text(*w, "CB_VKA_BuegelDurchmesser"), "8");
 }
 
+// Showing elements one after the other changes none of them, also where one
+// holds what the page would not make and the page's boxes stood otherwise
+// for the element before: edges unset as another negative value, an edge
+// below its minimum in tenths of a millimetre, edge reinforcement on
+// uncracked concrete, a degree of restraint between the track bar's tenths
+// or beside no lever arm. The boxes show what each element holds.
+TEST_F(VKA_SeiteTest, ShowingElementsInTurnChangesNoneOfThem) {
+  auto w = Start();
+  auto& fm = w->Editor().Projekt().FM;
+  TSchieneFertigteil& a = fm[0];
+  a.SetRandabstand_c_12(400);
+  a.SetRandabstand_e_21(150);
+  a.SetRandabstand_e_22(150);
+  a.SetDicke(200);
+  a.VTR.SetHebelarm(20);
+  a.VTR.SetEinspanngrad(1.57f);
+  fm.Objekte.push_back(std::make_unique<TSchieneFertigteil>());
+  TSchieneFertigteil& b = fm[1];
+  b.PlattenName = "B";
+  b.SetRandabstand_c_11(30.4f);
+  b.SetRandabstand_c_21(-1);  // e_2,1 and e_2,2 -26
+  b.SetRandabstand_c_22(-1);
+  b.Beton.Setgerissen(false);
+  b.SetRandbewehrung(2);
+  b.VTR.SetEinspanngrad(1.7f);
+  const std::string vorher = w->Editor().Projekt().DateiText();
+
+  for (const int32_t i : {0, 1, 0, 1}) {
+    SCOPED_TRACE(i);
+    fm.AktuellIndex = i;
+    w->Seite(Familie::VKA).ObjektZeigen();
+    EXPECT_TRUE(w->Editor().Projekt().DateiText() == vorher) << "the element changed";
+    EXPECT_EQ(Control<QCheckBox>(*w, "Ch_VKA_c_11")->isChecked(), i == 1);
+    EXPECT_EQ(Control<QCheckBox>(*w, "Ch_VKA_e_21")->isChecked(), i == 0);
+    EXPECT_EQ(Control<QCheckBox>(*w, "Ch_VKA_Hebelarm")->isChecked(), i == 0);
+    EXPECT_EQ(Control<QSlider>(*w, "TrackBar_Einspanngrad")->value(), i == 0 ? 16 : 17);
+  }
+  EXPECT_EQ(Text(*w, "TE_VKA_c_11"), "30");
+  EXPECT_EQ(b.GetRandabstand_e_21(), -26);
+  EXPECT_EQ(b.GetRandbewehrung(), 2);
+  EXPECT_EQ(b.VTR.GetEinspanngrad(), 1.7f);
+  EXPECT_TRUE(script_.AllAnswered());
+}
+
 // The channel page asks for its width when the window first shows, also
 // while another family is shown: its result sheets need no sideways scroll.
 TEST_F(VKA_SeiteTest, WindowGivesTheChannelPageTheWidthItAsksFor) {
@@ -846,7 +891,6 @@ TEST_F(VKA_SeiteTest, SheetsFitTheDefaultWindowInBothLanguages) {
         SCOPED_TRACE(seite->objectName().toStdString());
         for (auto* blatt : seite->findChildren<QScrollArea*>()) {
           if (blatt->widget() == nullptr || !blatt->isVisible()) continue;
-          if (blatt->objectName() == "ScB_VKA_Schraubenlasten") continue;  // scrolls by design
           SCOPED_TRACE(blatt->objectName().toStdString());
           EXPECT_FALSE(blatt->horizontalScrollBar()->isVisible());
           const int sicht = blatt->viewport()->width();
@@ -879,6 +923,59 @@ TEST_F(VKA_SeiteTest, SheetsFitTheDefaultWindowInBothLanguages) {
       w->Form().MLangEng->trigger();
       pruefen(*w, "de-en");
     }
+  }
+}
+
+// At the window's default size, in both languages, the screw table shows
+// its four columns whole without a scroll bar, and entering an edit of any
+// column moves no column: values go where the pointer is.
+TEST_F(VKA_SeiteTest, ScrewTableShowsItsFourColumnsWholeAtTheDefaultSize) {
+  for (const char* sprache : {"de", "en"}) {
+    SCOPED_TRACE(sprache);
+    {
+      QFile ini(programm_.filePath("Lan.ini"));
+      ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+      ini.write(std::string(sprache) == "en" ? "[Vorbelegung]\r\nSprache=10000\r\n"
+                                             : "[Vorbelegung]\r\nSprache=0\r\n");
+    }
+    auto w = Start();
+    ASSERT_EQ(w->size(), QSize(1260, 900));
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    w->Form().M_VKA->trigger();
+    // Characteristic loads: every row of the table shown.
+    Control<QRadioButton>(*w, "RB_VKA_charakteristischeLast")->click();
+    QTabWidget* tabs = w->Form().PC_Eingaben_VKA;
+    tabs->setCurrentWidget(Control(*w, "TS_VKA_Lasten"));
+    QApplication::processEvents();
+    ASSERT_EQ(Seite(*w).ZeilenAnzahl(), 4);
+    auto* box = Control<QScrollArea>(*w, "ScB_VKA_Schraubenlasten");
+    EXPECT_FALSE(box->horizontalScrollBar()->isVisible());
+    const QRect sicht = box->viewport()->rect();
+    for (int i = 0; i < 4; ++i) {
+      for (const char* zeile : {"VKA_TE_Abstand_", "VKA_TE_Zuglast_", "VKA_TE_ZuglastQ_",
+                                "VKA_TE_Querlast_", "VKA_TE_QuerlastQ_"}) {
+        const std::string name = zeile + std::to_string(i);
+        SCOPED_TRACE(name);
+        auto* te = Control<QLineEdit>(*w, name.c_str());
+        const QRect r(te->mapTo(box->viewport(), QPoint(0, 0)), te->size());
+        EXPECT_TRUE(sicht.contains(r)) << r.x() << "+" << r.width() << " in " << sicht.width();
+      }
+    }
+    // Tab through the table: every edit is entered, none scrolls it.
+    auto* erstes = Control<QLineEdit>(*w, "VKA_TE_Abstand_0");
+    erstes->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    std::set<QString> besucht;
+    for (int k = 0; k < 20 && QApplication::focusWidget() != nullptr; ++k) {
+      QWidget* fokus = QApplication::focusWidget();
+      if (fokus->parentWidget() != box->widget()) break;
+      besucht.insert(fokus->objectName());
+      EXPECT_EQ(box->horizontalScrollBar()->value(), 0) << fokus->objectName().toStdString();
+      QTest::keyClick(fokus, Qt::Key_Tab);
+      QApplication::processEvents();
+    }
+    EXPECT_EQ(besucht.size(), 20u);
   }
 }
 

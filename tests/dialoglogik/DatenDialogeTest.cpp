@@ -18,31 +18,48 @@ namespace {
 
 using ProjektLogikTest = test::GlobalsTest;
 
-TEST_F(ProjektLogikTest, EmptyAddressesShowPlaceholdersAndOkStoresNoPlaceholder) {
+// An empty address field shows empty, with its hint as the edit's
+// placeholder in the dialog's language (so an empty address does not look
+// filled), and OK stores it empty; a typed text is stored.
+TEST_F(ProjektLogikTest, EmptyAddressesShowEmptyWithTheirHintAndOkStoresThemEmpty) {
   TProjektDaten PD;
   ProjektFelder f = ProjektFelderZeigen(PD, kDeutsch);
-  EXPECT_EQ(f.Strasse, "Straße");
-  EXPECT_EQ(f.A_PLZ, "PLZ");
-  EXPECT_EQ(f.Kunde_Ort, "Ort");
+  EXPECT_EQ(f.Strasse, "");
+  EXPECT_EQ(f.A_PLZ, "");
+  EXPECT_EQ(f.Kunde_Ort, "");
   EXPECT_EQ(f.Datum, PD.GetDatum());
+  const struct {
+    const char* name;
+    const char* deutsch;
+    const char* englisch;
+  } hinweise[] = {{"TE_Strasse", "Straße", "street"}, {"TE_A_PLZ", "PLZ", "postcode"},
+                  {"TE_Bau_Ort", "Ort", "city"},      {"TE_Kunde_Strasse", "Straße", "street"},
+                  {"TE_Bauvorhaben", "", ""},         {"TE_Datum", "", ""},
+                  {"TE_Projektnummer", "", ""},       {"CB_Auftraggeber", "", ""}};
+  for (const auto& h : hinweise) {
+    SCOPED_TRACE(h.name);
+    EXPECT_EQ(ProjektPlatzhalter(h.name, kDeutsch), h.deutsch);
+    EXPECT_EQ(ProjektPlatzhalter(h.name, kEnglisch), h.englisch);
+  }
 
   f.Bauvorhaben = "Wohnanlage Süd";
   f.Ort = "Kiel";
-  f.A_Strasse = "";  // typed away: stored empty
   ProjektFelderUebernehmen(f, PD, false, kDeutsch);
   EXPECT_EQ(PD.GetBauvorhaben(), "Wohnanlage Süd");
   EXPECT_EQ(PD.GetOrt(false), "Kiel");
   EXPECT_EQ(PD.GetStrasse(false), "");
   EXPECT_EQ(PD.GetPLZ(false), "");
-  EXPECT_EQ(PD.GetA_Strasse(false), "");
 
-  // The placeholder of the dialog's language keeps a stored value.
+  // Shown again, a stored value shows and stays; a field emptied is stored
+  // empty.
   ProjektFelder g = ProjektFelderZeigen(PD, kEnglisch);
-  EXPECT_EQ(g.Strasse, "street");
+  EXPECT_EQ(g.Strasse, "");
   EXPECT_EQ(g.Ort, "Kiel");
   ProjektFelderUebernehmen(g, PD, false, kEnglisch);
   EXPECT_EQ(PD.GetOrt(false), "Kiel");
-  EXPECT_EQ(PD.GetStrasse(false), "");
+  g.Ort.clear();
+  ProjektFelderUebernehmen(g, PD, false, kEnglisch);
+  EXPECT_EQ(PD.GetOrt(false), "");
 }
 
 TEST_F(ProjektLogikTest, OutsideInHouseModeOkKeepsTheStaffMember) {

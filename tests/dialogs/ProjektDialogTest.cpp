@@ -26,37 +26,53 @@ class ProjektDialogTest : public test::GlobalsTest {
   ScopedInteraktion mit_{skript_};
 };
 
-TEST_F(ProjektDialogTest, NewHeaderShowsTodayAndPlaceholdersAndOkStoresNoPlaceholder) {
+// A new header shows today's date and empty addresses whose hints are
+// placeholders, drawn as hints rather than as typed text (so an empty
+// address does not look filled); OK stores the addresses empty. Outside
+// in-house mode the staff controls are hidden and the dialog is as tall as
+// the rows it shows.
+TEST_F(ProjektDialogTest, NewHeaderShowsTodayAndEmptyAddressesWithHintsAndOkStoresThemEmpty) {
   TF_Projekt d(nullptr);
   d.PD = TProjektDaten();
   test::Zeigen(d);
   Ui::TF_Projekt& u = d.Form();
   EXPECT_EQ(u.TE_Datum->text().toStdString(), d.PD.GetDatum());
-  EXPECT_EQ(u.TE_Strasse->text(), "Straße");
-  EXPECT_EQ(u.TE_A_PLZ->text(), "PLZ");
-  EXPECT_EQ(u.TE_Ort->text(), "Ort");
-  // Outside in-house mode the staff controls are hidden.
+  const std::pair<QLineEdit*, const char*> hinweise[] = {
+      {u.TE_Strasse, "Straße"}, {u.TE_A_PLZ, "PLZ"}, {u.TE_Ort, "Ort"}, {u.TE_Bau_Ort, "Ort"}};
+  for (const auto& [edit, hinweis] : hinweise) {
+    EXPECT_EQ(edit->text(), "");
+    EXPECT_EQ(edit->placeholderText(), hinweis);
+  }
+  EXPECT_EQ(u.TE_Bauvorhaben->placeholderText(), "");
+  // Outside in-house mode the staff controls are hidden, and no empty band
+  // stands where they would be.
   EXPECT_TRUE(u.GB_Bauherr->isHidden());
   EXPECT_TRUE(u.TE_Projektnummer->isHidden());
   EXPECT_TRUE(u.CB_Bearbeiter->isHidden());
   EXPECT_FALSE(u.GB_Aufsteller->isHidden());
+  EXPECT_LE(d.height(), d.sizeHint().height());
+  EXPECT_LE(u.Btn_OK->y() - (u.TE_Datum->mapTo(&d, QPoint(0, 0)).y() + u.TE_Datum->height()),
+            3 * u.TE_Datum->height());
 
   d.PD.SetBearbeiter("M. Jensen");  // the caller's header, kept outside in-house mode
   u.TE_Bauvorhaben->setText("Wohnanlage Süd");
+  u.TE_A_Ort->setText("Kiel");
   u.Btn_OK->click();
   EXPECT_EQ(d.result(), kOK);
   EXPECT_EQ(d.PD.GetBauvorhaben(), "Wohnanlage Süd");
   EXPECT_EQ(d.PD.GetStrasse(false), "");
   EXPECT_EQ(d.PD.GetA_PLZ(false), "");
+  EXPECT_EQ(d.PD.GetA_Ort(false), "Kiel");
   EXPECT_EQ(d.PD.GetBearbeiter(), "M. Jensen");
 
-  // English placeholders.
+  // English hints.
   globals_.English();
   d.PD = TProjektDaten();
   test::Zeigen(d);
-  EXPECT_EQ(u.TE_Strasse->text(), "street");
-  EXPECT_EQ(u.TE_PLZ->text(), "postcode");
-  EXPECT_EQ(u.TE_Ort->text(), "city");
+  EXPECT_EQ(u.TE_Strasse->text(), "");
+  EXPECT_EQ(u.TE_Strasse->placeholderText(), "street");
+  EXPECT_EQ(u.TE_PLZ->placeholderText(), "postcode");
+  EXPECT_EQ(u.TE_Ort->placeholderText(), "city");
   EXPECT_TRUE(skript_.Calls().empty());
 }
 

@@ -354,7 +354,9 @@ TEST_F(AnsichtTest, ALongChannelWithEdgeAndThicknessStaysWholeInTheView) {
     Eingepasst();
     EXPECT_GE(ObjektAnteil(), 0.5);
     const QSize s = Groesse();
-    EXPECT_GT(BildPixel(), s.width() * s.height() / 50);
+    // Not blank: the channel and its labels (those near the eye no larger
+    // than the farthest) cover a few hundredths of the view.
+    EXPECT_GT(BildPixel(), s.width() * s.height() / 100);
     karvelo::test::Aufnehmen(*w_, name);
     if (const char* ordner = std::getenv("KARVELO_SCREENSHOT_DIR")) {
       // The view alone, without the alpha the screen does not show.

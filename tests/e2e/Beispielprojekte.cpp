@@ -341,15 +341,9 @@ std::unique_ptr<TSchieneFertigteil> ElementMachen(const Element& x) {
   f->QuerLast.assign(x.raster.size(), 0.0f);
   f->SetRandabstand_c_11(x.c11);
   f->SetRandabstand_c_12(x.c12);
-  // An end edge that is not set is -1, as the page writes it.
-  if (x.c21 > 0)
-    f->SetRandabstand_c_21(x.c21);
-  else
-    f->SetRandabstand_e_21(-1);
-  if (x.c22 > 0)
-    f->SetRandabstand_c_22(x.c22);
-  else
-    f->SetRandabstand_e_22(-1);
+  // An end without edge stays unset (-1), as its box leaves it.
+  if (x.c21 > 0) f->SetRandabstand_c_21(x.c21);
+  if (x.c22 > 0) f->SetRandabstand_c_22(x.c22);
   f->SetDicke(x.dicke);
   f->SetZugbewehrung(x.zugbew);
   f->SetQuerbewehrung(x.querbew);
@@ -403,7 +397,7 @@ void SchienenFuellen(Dokument& d) {
               {6, 6, 0, 0},        {0, 0, 0, 0},   {3, 3, 0, 0}, {0, 0, 0, 0}};
     x.spalt = true;
     x.dicht = true;
-    x.gerissen = false;  // so without edge reinforcement
+    x.gerissen = false;  // so no edge reinforcement counts
     x.anzahl = 4;
     x.designLasten = true;
     e.push_back(x);

@@ -84,16 +84,8 @@ class SchienenVerdikteTest : public karvelo::test::GlobalsTest {
     return text.find(teil) != std::string::npos;
   }
 
-  // The channel page shows the current element of the editor: its boxes as
-  // the element sets them.
-  static void Zeigen(karvelo::TProjektEditor& ed) {
-    const TSchieneFertigteil& e = ed.Projekt().FM.Aktuell();
-    karvelo::TVKAHakenStand stand;
-    for (std::size_t k = 0; k < karvelo::VKA_Raender.size(); ++k)
-      stand.Rand[k] = karvelo::VKA_RandWert(e, karvelo::VKA_Raender[k]) > 0;
-    stand.Gerissen = e.Beton.Getgerissen();
-    ed.VKA_PlatteZeigen(stand);
-  }
+  // The channel page shows the current element of the editor.
+  static void Zeigen(karvelo::TProjektEditor& ed) { (void)ed.VKA_PlatteZeigen(); }
 
   // A click that ticks the box `name` of the channel page; its edit (where
   // it has one) holds editText.

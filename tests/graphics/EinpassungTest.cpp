@@ -506,12 +506,56 @@ TEST_F(EinpassungTest, EveryChannelStaysWholeAndLargestInTheNarrowView) {
           EXPECT_GE(std::max(double(objekt.x1 - objekt.x0) / breite,
                              double(objekt.y1 - objekt.y0) / hoehe),
                     0.45);
-          EXPECT_GE(Weiss(bild) - Weiss(alleinBild), 300);
+          // (The labels near the eye are no larger than the farthest: in the
+          // least view their plates take fewer pixels than they once did.)
+          EXPECT_GE(Weiss(bild) - Weiss(alleinBild), 150);
           if (schrauben == 2 && (h.name == std::string("c11 h") || h.name == std::string("all"))) {
             std::string datei = "schmal-" + fall;
             std::replace(datei.begin(), datei.end(), '/', '-');
             karvelo::test::Speichern(bild, datei);
           }
+        }
+      }
+    }
+  }
+}
+
+// The labels of a channel element stand at very different depths: the
+// tension arrows high above the channel near the eye, the rows behind its
+// far end far from it. In the narrow view beside the pages (as the window
+// opens and at its least size), where the labels give way to the object,
+// they give way together: all stand about equally high on the screen (once
+// the arrows' labels stood up to three times as high as the lengths, which
+// could no longer be read).
+TEST_F(EinpassungTest, ChannelLabelsGiveWayTogetherInTheNarrowView) {
+  const Haken haken[] = {
+      {"none"}, {"c11 h", 100, -1, -1, -1, 200}, {"all", 100, 400, 200, 200, 200}};
+  const std::pair<const char*, float> schienen[] = {
+      {"VKA-CE 28/15", 300}, {"VKA-CE 53/34", 1050}, {"VKA-CE 28/15", 6050}};
+  for (const auto& [breite, hoehe] : kSeitenAnsicht) {
+    for (const auto& [profil, laenge] : schienen) {
+      for (const int32_t schrauben : {2, 4}) {
+        for (const Haken& h : haken) {
+          SCOPED_TRACE(std::string(profil) + ", " + std::to_string(int(laenge)) + " mm, " +
+                       std::to_string(schrauben) + " screws, " + h.name + " in " +
+                       std::to_string(breite) + " x " + std::to_string(hoehe));
+          GlApiRecorder gl;
+          TGrafik g(gl);
+          g.LoadTextures("");
+          g.SetMindestSchrift(kMindestSchrift);
+          const std::unique_ptr<TSchieneFertigteil> e = Kanal(profil, laenge, schrauben, h);
+          g.Einpassen(breite, hoehe, e.get());
+          gl.ClearOps();
+          g.G3_Grafik(breite, hoehe, e.get());
+          const std::vector<karvelo::test::Schildlabel> labels = karvelo::test::Beschriftungen(
+              karvelo::test::Nachspielen(gl.ops), g.TexturBeschriftung(), breite, hoehe);
+          ASSERT_GE(labels.size(), 5u);
+          double klein = std::numeric_limits<double>::infinity(), gross = 0;
+          for (const karvelo::test::Schildlabel& l : labels) {
+            klein = std::min(klein, l.zelle);
+            gross = std::max(gross, l.zelle);
+          }
+          EXPECT_GE(klein / gross, 0.9) << klein << " to " << gross << " pixels";
         }
       }
     }

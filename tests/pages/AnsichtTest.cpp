@@ -271,6 +271,9 @@ TEST_F(AnsichtTest, HangerDefaultPanel) {
   EXPECT_TRUE(min.Farbe == karvelo::kRot);
   EXPECT_EQ(Text(a, "LB_F_D_owdk_Index"), "o,WD,k");
   EXPECT_EQ(Text(a, "LB_F_D_uwsk_Index"), "u,WS,k");
+  // The combination's last term carries its wind index as a subscript.
+  EXPECT_EQ(Text(a, "LB_F_Do_max_D"), "\u00B7 D<sub>o,WD,k</sub>");
+  EXPECT_EQ(Text(a, "LB_F_Du_min_D"), "\u00B7 D<sub>u,WS,k</sub>");
   EXPECT_EQ(Text(a, "LB_F_Do_max_1"), "1,35");
   EXPECT_EQ(Text(a, "LB_Detail_PKH_Bez"), "PK-H1-180-22,0");
 }

@@ -624,101 +624,60 @@ TEST_F(ProjektEditorTest, ShowingARestraintPanelAlignsItsAnchorsWithTheFirst) {
   }
 }
 
-// Showing a channel element runs the click handler of each box whose state
-// changes with it: an edge box turning on stores the shown whole
-// millimetres raised to the minimum, one turning off leaves the edge unset,
-// the uncracked radio button turning on leaves no edge reinforcement.
-TEST_F(ProjektEditorTest, ShowingAChannelElementRunsTheHandlersOfBoxesThatChange) {
+// Showing a channel element, its boxes and its screw changes nothing in it,
+// also where it holds what the page would not make: the page shows what the
+// element holds (an edge held unset in another way as unset, the edge
+// reinforcement of uncracked concrete in its disabled buttons, a degree of
+// restraint at the nearest tenth).
+TEST_F(ProjektEditorTest, ShowingAChannelElementChangesNothingInIt) {
   using karvelo::VKA_Rand;
-  // Boxes as they show the element set up below: c_1,1, e_2,2 and h set.
-  const karvelo::TVKAHakenStand wieGezeigt{{true, false, false, true, true}, true};
-  auto ohne = [](karvelo::TVKAHakenStand s, std::size_t k) {
-    s.Rand[k] = !s.Rand[k];
-    return s;
-  };
   struct Fall {
     const char* was;
-    bool gerissen;
-    float c12;  // -1: unset
-    karvelo::TVKAHakenStand stand;
-    std::function<void(TSchieneFertigteil&)> vonHand;  // none: nothing changes
-    const char* c11;                                   // the edit's text shown
+    std::function<void(TSchieneFertigteil&)> setzen;
+    const char* c11;   // the text of c_1,1's edit
+    bool e21;          // e_2,1's box
+    const char* rand;  // the edge-reinforcement radio button checked
+    int32_t position;  // the track bar
   };
   const Fall faelle[] = {
-      {"every box as the element shows it", true, -1, wieGezeigt, nullptr, "30"},
-      {"c_1,1 box off before: raised to the minimum", true, -1, ohne(wieGezeigt, 0),
-       [](TSchieneFertigteil& e) { e.SetRandabstand_c_11(40); }, "40"},
-      {"e_2,2 box off before: whole millimetres", true, -1, ohne(wieGezeigt, 3),
-       [](TSchieneFertigteil& e) { e.SetRandabstand_e_22(81); }, "30"},
-      {"c_1,2 box on before, edge unset: stays unset", true, -1, ohne(wieGezeigt, 1), nullptr,
-       "30"},
-      // An edge of 0 and edge reinforcement on uncracked concrete are
-      // written as the reader reads them (-1, none): the file is the same.
-      {"c_1,2 box on before, edge 0: unset", true, 0, ohne(wieGezeigt, 1), nullptr, "30"},
-      {"every box off before (a page not shown yet)", true, -1, karvelo::TVKAHakenStand{},
+      {"edges set, cracked, straight edge reinforcement",
        [](TSchieneFertigteil& e) {
-         e.SetRandabstand_c_11(40);
-         e.SetRandabstand_e_22(81);
+         e.SetRandabstand_c_11(30.4f);
+         e.SetRandabstand_e_21(80.6f);
+         e.SetRandbewehrung(2);
        },
-       "40"},
-      {"uncracked after cracked: no edge reinforcement", false, -1, wieGezeigt, nullptr, "30"},
-      {"uncracked shown before: the reinforcement stays", false, -1,
-       karvelo::TVKAHakenStand{wieGezeigt.Rand, false}, nullptr, "30"},
+       "30", true, "RB_VKA_Randbewehrung_gerade", 10},
+      {"end distances unset as -26, uncracked with edge reinforcement",
+       [](TSchieneFertigteil& e) {
+         e.SetRandabstand_c_21(-1);
+         e.SetRandabstand_c_22(-1);
+         e.Beton.Setgerissen(false);
+         e.SetRandbewehrung(2);
+       },
+       "40", false, "RB_VKA_Randbewehrung_gerade", 10},
+      {"lever arm with a degree between tenths",
+       [](TSchieneFertigteil& e) {
+         e.VTR.SetHebelarm(20);
+         e.VTR.SetEinspanngrad(1.57f);
+       },
+       "40", false, "RB_VKA_Randbewehrung_ohne", 16},
+      {"no lever arm, degree of restraint above 1",
+       [](TSchieneFertigteil& e) { e.VTR.SetEinspanngrad(1.7f); }, "40", false,
+       "RB_VKA_Randbewehrung_ohne", 17},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.was);
-    auto aufbauen = [&f](karvelo::Dokument& d) {
-      TSchieneFertigteil& e = d.FM.Aktuell();
-      e.SetRandabstand_c_11(30.4f);
-      e.SetRandabstand_c_12(f.c12);
-      e.SetRandabstand_e_21(-1);
-      e.SetRandabstand_e_22(80.6f);
-      e.SetDicke(200);
-      e.Beton.Setgerissen(f.gerissen);
-      e.SetRandbewehrung(3);
-    };
     karvelo::TSeitenAnsicht a;
-    AendertNurDas(
-        aufbauen, [&](TProjektEditor& e) { a = e.VKA_PlatteZeigen(f.stand); },
-        [&f](karvelo::Dokument& d) {
-          if (f.vonHand) f.vonHand(d.FM.Aktuell());
-        },
-        static_cast<bool>(f.vonHand));
-    EXPECT_EQ(a.Texte.at(karvelo::VKA_RandEdit(VKA_Rand::c_11)).Text, f.c11);
-  }
-}
-
-// The channel page's anchor display: the lever-arm box turning off sets the
-// degree of restraint to 1, a track bar standing elsewhere than the degree
-// asks moves it to the degree rounded to a tenth; the track bar's position
-// comes back.
-TEST_F(ProjektEditorTest, ChannelAnchorDisplaySettlesTheDegreeOfRestraint) {
-  struct Fall {
-    const char* was;
-    float hebelarm;
-    float grad;
-    karvelo::TVKAAnkerStand stand;
-    float gradDanach;
-    int32_t position;
-  };
-  const Fall faelle[] = {
-      {"lever arm box turns off", 0, 1.7f, {true, 17}, 1.0f, 10},
-      {"lever arm box stays off", 0, 1.0f, {false, 10}, 1.0f, 10},
-      {"track bar moves", 20, 1.57f, {true, 10}, 1.6f, 16},
-      {"track bar stays", 20, 1.6f, {true, 16}, 1.6f, 16},
-      {"lever arm set, its box off before", 20, 1.6f, {false, 16}, 1.6f, 16},
-  };
-  for (const Fall& f : faelle) {
-    SCOPED_TRACE(f.was);
-    auto aufbauen = [&f](karvelo::Dokument& d) {
-      d.FM.Aktuell().VTR.SetHebelarm(f.hebelarm);
-      d.FM.Aktuell().VTR.SetEinspanngrad(f.grad);
-    };
     karvelo::TVKAAnkerNeu n;
-    AendertNurDas(
-        aufbauen, [&](TProjektEditor& e) { n = e.VKA_AnkerNeu(f.stand); },
-        [&f](karvelo::Dokument& d) { d.FM.Aktuell().VTR.SetEinspanngrad(f.gradDanach); },
-        f.grad != f.gradDanach);
+    AendertNurDas([&f](karvelo::Dokument& d) { f.setzen(d.FM.Aktuell()); },
+                  [&](TProjektEditor& e) {
+                    a = e.VKA_PlatteZeigen();
+                    n = e.VKA_AnkerNeu();
+                  },
+                  [](karvelo::Dokument&) {}, false);
+    EXPECT_EQ(a.Texte.at(karvelo::VKA_RandEdit(VKA_Rand::c_11)).Text, f.c11);
+    EXPECT_EQ(a.Haken.at(karvelo::VKA_RandHaken(VKA_Rand::e_21)), f.e21);
+    EXPECT_TRUE(a.Haken.count(f.rand) == 1 && a.Haken.at(f.rand)) << f.rand;
     EXPECT_EQ(n.Einspanngrad, f.position);
   }
 }

@@ -81,14 +81,8 @@ void AllesZeigen(karvelo::TProjektEditor& ed) {
   }
   for (int32_t i = 0; i < d.FM.Anzahl(); ++i) {
     ed.Waehlen(Familie::VKA, i);
-    const TSchieneFertigteil& e = d.FM[i];
-    karvelo::TVKAHakenStand haken;
-    for (std::size_t k = 0; k < karvelo::VKA_Raender.size(); ++k)
-      haken.Rand[k] = karvelo::VKA_RandWert(e, karvelo::VKA_Raender[k]) > 0;
-    haken.Gerissen = e.Beton.Getgerissen();
-    ed.VKA_PlatteZeigen(haken);
-    ed.VKA_AnkerNeu(
-        {e.VTR.GetHebelarm() != 0, karvelo::VKA_EinspanngradPosition(e.VTR.GetEinspanngrad())});
+    ed.VKA_PlatteZeigen();
+    ed.VKA_AnkerNeu();
     ed.Nachrechnen(Familie::VKA);
   }
 }

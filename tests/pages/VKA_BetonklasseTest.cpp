@@ -48,7 +48,7 @@ TEST_F(VKA_BetonklasseTest, TheComboShowsTheClassTheElementHolds) {
     karvelo::Dokument& d = ed.Projekt();
     d.FM.Aktuell().Laden(karvelo::Section(z));
     const std::string vorher = d.DateiText();
-    const karvelo::TSeitenAnsicht a = ed.VKA_PlatteZeigen(karvelo::TVKAHakenStand{});
+    const karvelo::TSeitenAnsicht a = ed.VKA_PlatteZeigen();
     EXPECT_EQ(a.Listen.at("CB_VKA_Beton"), f.liste);
     EXPECT_EQ(a.AuswahlText.at("CB_VKA_Beton"), f.klasse);
     EXPECT_EQ(d.FM.Aktuell().Beton.GetBeton(), f.klasse);

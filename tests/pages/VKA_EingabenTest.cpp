@@ -465,45 +465,12 @@ TEST_F(VKA_EingabenTest, EdgesAndThicknessAreRaisedToTheirMinimum) {
   EXPECT_EQ(karvelo::VKA_RandSkizzenIndex("TE_VKA_Betondicke"), 5);
 }
 
-// Showing an element runs the click handler of each box whose state
-// changes: an edge box turning on stores the shown whole millimetres raised
-// to the minimum; a box already on stores nothing.
-TEST_F(VKA_EingabenTest, ShowingAnElementRaisesEdgesWhoseBoxesTurnOn) {
-  TSchieneFertigteil e;
-  e.SetRandabstand_c_11(30.4f);
-  e.SetRandabstand_e_22(80.6f);
-  e.SetDicke(60);
-  karvelo::TVKAHakenStand vorher;  // all boxes off, concrete cracked
-  TSchieneFertigteil schon;
-  schon.SetRandabstand_c_11(30.4f);
-  karvelo::VKA_PlatteNeuKaskade(e, vorher);
-  EXPECT_EQ(e.GetRandabstand_c_11(), 40);
-  EXPECT_EQ(e.GetRandabstand_e_22(), 81);
-  EXPECT_EQ(e.GetDicke(), 75);
-  EXPECT_EQ(e.GetRandabstand_c_12(), -1);
-
-  vorher.Rand[0] = true;  // c_1,1 shown before: its box does not change
-  karvelo::VKA_PlatteNeuKaskade(schon, vorher);
-  EXPECT_EQ(schon.GetRandabstand_c_11(), 30.4f);
-
-  // Uncracked concrete turning on leaves no edge reinforcement.
-  TSchieneFertigteil u;
-  u.Beton.Setgerissen(false);
-  u.SetRandbewehrung(3);
-  karvelo::VKA_PlatteNeuKaskade(u, karvelo::TVKAHakenStand{});
-  EXPECT_EQ(u.GetRandbewehrung(), 1);
-}
-
-TEST_F(VKA_EingabenTest, ShowingTheScrewSettlesLeverArmAndDegreeOfRestraint) {
-  TSchieneFertigteil e;
-  e.VTR.SetEinspanngrad(1.7f);
-  karvelo::VKA_AnkerNeuKaskade(e, {true, 17});  // the lever arm box turns off
-  EXPECT_EQ(e.VTR.GetEinspanngrad(), 1.0f);
-  e.VTR.SetHebelarm(20);
-  e.VTR.SetEinspanngrad(1.57f);
-  karvelo::VKA_AnkerNeuKaskade(e, {true, 10});  // the track bar moves to 16
-  EXPECT_EQ(e.VTR.GetEinspanngrad(), 1.6f);
+// The track bar stands at the degree of restraint in tenths, within its
+// ends.
+TEST_F(VKA_EingabenTest, TrackBarStandsAtTheDegreeOfRestraintInTenths) {
+  EXPECT_EQ(karvelo::VKA_EinspanngradPosition(1.57f), 16);
   EXPECT_EQ(karvelo::VKA_EinspanngradPosition(2.5f), 20);
+  EXPECT_EQ(karvelo::VKA_EinspanngradPosition(0.5f), 10);
   EXPECT_EQ(karvelo::VKA_EinspanngradPosition(1.25f), 12);  // ties to even
 }
 
