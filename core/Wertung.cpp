@@ -103,6 +103,8 @@ GrenzZeile GrenzZeileVon(float Grenze, const std::function<double(int32_t)>& Wer
   return z;
 }
 
+// Utilisation, then its limit, then the fewest decimals: named by role.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 int32_t AuslastungStellen(float u, float Grenze, int32_t Mindest) {
   return GrenzZeileVon(
              Grenze, [u](int32_t d) { return WieGedruckt(u, d); }, Mindest)
