@@ -86,40 +86,68 @@ std::string_view BlockSchluessel(Familie f) { return kSchluessel[static_cast<int
 
 namespace {
 
-// Whether a UTF-8 file without its mark may hold the character `c`: the
-// letters and signs of German and English texts and of names in Latin,
-// Greek and Cyrillic letters. In Windows-1252 the first bytes of these
-// characters' sequences are the letters Â Ã Ä Å Ì Í Î Ï Ð Ñ Ò Ó and â (Æ
-// and Ë for three of 1252's own signs), each followed by one or two of the
-// signs 0x80 to 0xBF (€ „ “ ” – NBSP ° ² ³ ...). None of these letters
-// ends a German or English word (Ä stands only before a letter), so a real
-// German or English text in Windows-1252 never forms such a sequence; what
-// does stand before a sign there (ß, ä, é, Ö, Ü, Ø, ×: an "Ø" before a
-// non-breaking space) begins a sequence of a character outside this set,
-// and the file keeps 1252.
-bool ZeichenOhneBom(char32_t c) {
-  return (c >= 0xA0 && c <= 0x17F) ||   // Latin-1 signs and letters, Latin Extended-A
-         c == 0x192 || c == 0x2C6 ||    // ƒ ˆ (Windows-1252's own)
-         c == 0x2DC ||                  // ˜
-         (c >= 0x300 && c <= 0x4FF) ||  // combining accents, Greek, Cyrillic
-         (c >= 0x2000 && c <= 0x2BFF);  // punctuation, currency, arrows, maths, technical
+// How Windows-1252 text can look like UTF-8. In German and English text
+// saved as Windows-1252 the bytes 0xC2 to 0xF4 are letters and the signs ×
+// and Ø, and the bytes 0x80 to 0xBF are signs (€ „ “ ” – … NBSP ° ² ³ ½ ...)
+// and a few letters (Š š Œ œ Ž ž Ÿ). Such a text is valid UTF-8 only where
+// each of its high letters stands directly before one to three of these
+// signs, as the last letter of a word before a quote, a dash or a
+// non-breaking space ("Maß\xA0", "Café–…") or a number's sign before its
+// space or superscript ("Ø\xA0" "4×²"). A sequence of a UTF-8 file reads
+// so in Windows-1252 only when its first byte is such a letter or sign and
+// the bytes after it are such signs: the letters and signs a UTF-8 text
+// holds (ä ß é „ – ° Ø ×, ẞ ș ț ʼ ㎡, Greek, Cyrillic, Vietnamese, Chinese
+// ...) begin with other bytes or go on with letters (ß is "Ã\x9F",
+// – is "â€“", ẞ is "áºž").
+
+// Bytes that, in Windows-1252, follow the sign × or Ø in a number: a
+// non-breaking space, ° ± ² ³ µ · ¹ ¼ ½ ¾.
+constexpr std::string_view kNachZahlzeichen = "\xA0\xB0\xB1\xB2\xB3\xB5\xB7\xB9\xBC\xBD\xBE";
+// Bytes that, in Windows-1252, follow the last letter of a word (or a sign
+// after it): those after a number's sign, and € ‚ „ … † ‡ ‰ ‹ ‘ ’ “ ” • – —
+// ™ › § © « soft hyphen ® ´ ».
+constexpr std::string_view kNachWort =
+    "\xA0\xB0\xB1\xB2\xB3\xB5\xB7\xB9\xBC\xBD\xBE"
+    "\x80\x82\x84\x85\x86\x87\x89\x8B\x91\x92\x93\x94\x95\x96\x97\x99\x9B"
+    "\xA7\xA9\xAB\xAD\xAE\xB4\xBB";
+
+// Letters that end words in German and English text, capitals (CAFÉ, MENÜ)
+// included: É Ü ß à ä è é ê ë; and the signs × and Ø of a number.
+constexpr std::string_view kWortende = "\xC9\xDC\xDF\xE0\xE4\xE8\xE9\xEA\xEB";
+constexpr std::string_view kZahlzeichen = "\xD7\xD8";
+
+// Whether a UTF-8 sequence (its bytes) reads in Windows-1252 as German or
+// English text: a word's last letter before signs that follow a word, or ×
+// or Ø before a sign of a number.
+bool WieCp1252(std::string_view folge) {
+  const auto alle = [rest = folge.substr(1)](std::string_view folgen) {
+    return std::all_of(rest.begin(), rest.end(),
+                       [folgen](char c) { return folgen.find(c) != std::string_view::npos; });
+  };
+  if (kZahlzeichen.find(folge[0]) != std::string_view::npos) return alle(kNachZahlzeichen);
+  return kWortende.find(folge[0]) != std::string_view::npos && alle(kNachWort);
 }
 
 // True when bytes without a byte order mark are UTF-8 rather than
 // Windows-1252: valid UTF-8 that holds at least one multi-byte sequence (many
-// editors and sync tools drop the mark) and whose characters are all ones a
-// text of this program holds (ZeichenOhneBom), so that a Windows-1252 file
-// whose few high bytes happen to pair up as UTF-8 keeps its letters. Text
-// of one-byte characters reads the same either way.
+// editors and sync tools drop the mark), no C1 control (which no text of
+// this program holds, but Windows-1252 text read as UTF-8 gives: "Â€"), and
+// at least one sequence that is no Windows-1252 text (WieCp1252), so that a
+// Windows-1252 file whose few high bytes happen to pair up as UTF-8 keeps
+// its letters. Text of one-byte characters reads the same either way.
 bool UTF8OhneBom(std::string_view bytes) {
   const bool mehrbytig = std::any_of(bytes.begin(), bytes.end(),
                                      [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
   if (!mehrbytig || !IsValidUtf8(bytes)) return false;
+  bool andereZeichen = false;
   for (std::size_t pos = 0; pos < bytes.size();) {
+    const std::size_t anfang = pos;
     const char32_t c = NextCodePoint(bytes, pos);
-    if (c >= 0x80 && !ZeichenOhneBom(c)) return false;
+    if (c < 0x80) continue;
+    if (c <= 0x9F) return false;
+    if (!WieCp1252(bytes.substr(anfang, pos - anfang))) andereZeichen = true;
   }
-  return true;
+  return andereZeichen;
 }
 
 // The file's text in UTF-8, by its byte order mark; without one, UTF-8 when

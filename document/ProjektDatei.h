@@ -36,11 +36,12 @@ std::string_view BlockSchluessel(Familie f);
 
 // The lines of a file's bytes. A byte order mark decides the encoding (UTF-8,
 // UTF-16 LE or BE); a file without one is UTF-8 when its bytes are valid
-// UTF-8 holding multi-byte sequences (a copy whose mark an editor dropped)
-// of only the characters U+00A0 to U+017F, U+0300 to U+04FF (accents, Greek,
-// Cyrillic), U+2000 to U+2BFF (signs) and Windows-1252's own, else
-// Windows-1252 (whose German and English texts never pair up into such
-// sequences). CR LF, LF and CR each end a line; a last line without line end still counts.
+// UTF-8 holding multi-byte sequences (a copy whose mark an editor dropped),
+// whatever characters they are, unless they are what Windows-1252 text read
+// as UTF-8 gives: a C1 control, or only sequences that read in Windows-1252
+// as a word's last letter or the sign × or Ø before signs ("Maß\xA0",
+// "Ø\xA0", "4×²", "Café–…"); else Windows-1252. CR LF, LF and CR each end a
+// line; a last line without line end still counts.
 // Whatever the bytes, the result is valid UTF-8 (stray bytes are read as Windows-1252, broken
 // UTF-16 as U+FFFD).
 std::vector<std::string> DateiZeilen(std::string_view bytes);

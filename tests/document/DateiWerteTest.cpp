@@ -70,6 +70,31 @@ TEST_F(DateiWerteTest, ExamplesWithoutByteOrderMarkOpenAsWritten) {
   }
 }
 
+TEST_F(DateiWerteTest, ExamplesWithoutTheMarkKeepTheirUmlautsBesideLettersOfOtherLanguages) {
+  // One name of each example takes a letter or sign no German text has;
+  // saved without the mark, the file still reads as UTF-8: no umlaut of it
+  // is garbled, and the next save gives the file back with its mark.
+  const char* const zusaetze[] = {"GRO\u1E9E", "Timi\u0219oara", "12 \u33A1", "Nguy\u1EC5n",
+                                  "Hawai\u02BCi"};
+  for (const char* name : kBeispiele) {
+    for (const char* zusatz : zusaetze) {
+      SCOPED_TRACE(std::string(name) + " " + zusatz);
+      Dokument quelle;
+      ASSERT_TRUE(quelle.AusText(Beispiel(name), name).Ok());
+      std::string& n = std::string(name) == "fassade.krv"     ? quelle.FT[0].PlattenName
+                       : std::string(name) == "bruestung.krv" ? quelle.FE[0].PlattenName
+                                                              : quelle.FM[0].PlattenName;
+      n = std::string(zusatz) + " " + n;
+      const std::string bytes = quelle.DateiText();
+      Dokument d;
+      const auto e = d.AusText(bytes.substr(3), "ohne-bom.krv");
+      ASSERT_TRUE(e.Ok()) << e.Meldung;
+      EXPECT_TRUE(e.Hinweise.empty()) << e.Hinweise.front();
+      EXPECT_TRUE(d.DateiText() == bytes);
+    }
+  }
+}
+
 TEST_F(DateiWerteTest, ExamplesOpenWithoutNotesWhateverTheDecimalSeparator) {
   for (const char* name : kBeispiele) {
     SCOPED_TRACE(name);
