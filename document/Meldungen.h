@@ -70,6 +70,9 @@ std::string SektionErsetzt(Familie f, int32_t objekte);
 std::string KopfBeschaedigt(int32_t zeile, std::string_view text);
 // A save refused for the header field `feld` (KopfNichtLesbar).
 std::string KopfNichtSpeicherbar(const TProjektDaten& kopf, int32_t feld);
+// Header fields and view names the reader took without their invisible
+// characters or cut (ContainerInhalt::KopfAngepasst); "" for none.
+std::string KopfAngepasst(const std::vector<FreitextAnpassung>& a);
 
 // Texts the channel family uses for its layout (corrected on opening,
 // refused on saving).

@@ -468,16 +468,46 @@ bool GleichesSkript(const std::string& a, const std::string& b) {
          b.rfind("Grafik", 0) == 0;
 }
 
-// Whether line `i` of a project block is a field the project data or views
-// dialog could not show as it stands: a control character, or more
-// characters than its edit takes (date and project number 10, a view name
-// 25).
+// The header field (KopfFeldMax) of line `i` of a project block; -1 for the
+// keys and the view count.
+int32_t KopfFeld(std::size_t i) {
+  if (i < 2 || i == 23 || i == 24) return -1;
+  return static_cast<int32_t>(i < 23 ? i - 2 : i - 25 + 21);
+}
+
+// Whether line `i` of a project block is a field the reader would not take
+// as it stands: a control or invisible character, or more characters than
+// its field takes (KopfFeldMax).
 bool KopfFeldUnzulaessig(const std::string& z, std::size_t i) {
-  if (i < 2 || i == 23 || i == 24) return false;  // keys and the view count
-  const std::ptrdiff_t max = (i == 6 || i == 21) ? 10 : (i >= 25 ? 25 : -1);
-  const auto laenge = std::count_if(
-      z.begin(), z.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
-  return ZeilePruefen(z) != ZeilenMangel::Keiner || (max >= 0 && laenge > max);
+  const int32_t feld = KopfFeld(i);
+  if (feld < 0) return false;
+  return ZeilePruefen(z) != ZeilenMangel::Keiner || CodePointLength(z) > KopfFeldMax(feld);
+}
+
+// The header fields and view names of a project block (its lines from the
+// marker on; `ersteZeile`: the marker's index among the file's lines) as
+// the reader keeps them: without invisible characters, cut to their
+// length. Returns what it changed.
+std::vector<FreitextAnpassung> KopfBereinigen(std::vector<std::string>& block, int32_t ersteZeile) {
+  std::vector<FreitextAnpassung> out;
+  if (block.size() < 2 || block[1] != "$Projekt") return out;
+  std::size_t ende = std::min<std::size_t>(block.size(), 23);
+  int32_t n = 0;
+  if (block.size() > 24 && block[23] == "$Ansichten" && ParseInt(block[24], n) && n > 0) {
+    ende = std::min(block.size(), 25 + static_cast<std::size_t>(n));
+  }
+  for (std::size_t i = 2; i < ende; ++i) {
+    const int32_t feld = KopfFeld(i);
+    if (feld < 0) continue;
+    FreitextAnpassung a;
+    std::string t = FreitextBereinigt(block[i], KopfFeldMax(feld), a);
+    if (!a.Unsichtbar && a.Gekuerzt == 0) continue;
+    block[i] = std::move(t);
+    a.Zeile = ersteZeile + static_cast<int32_t>(i) + 1;
+    a.Feld = KopfFeldName(feld);
+    out.push_back(std::move(a));
+  }
+  return out;
 }
 
 bool GleicheZeile(const std::string& datei, const std::string& geschrieben) {
@@ -678,7 +708,16 @@ std::string BlockFeld(const std::vector<std::string>& g, int32_t index) {
     }
   }
   if (key == "$Zusatz") name = aus(kZusatz, "");
-  if (key == "$Plattendaten") name = aus(kPlattendaten, "");
+  if (key == "$Plattendaten") {
+    // The remark may take several lines.
+    name = off >= 3 ? "Bemerkung" : aus(kPlattendaten, "");
+  }
+  // The detail name of a fastening part (the 17th line of its block, which
+  // begins with the part's own key) and of a channel.
+  const bool teil = key == "$PKH1" || key == "$PKH2" || key == "$DZo1" || key == "$DZo2" ||
+                    key == "$DZu1" || key == "$DZu2" || key.rfind("$PKE", 0) == 0;
+  if (teil && off == 17) name = key.substr(1) + ".DetailName";
+  if (key == "$Schiene" && off == 7) name = "Schiene.DetailName";
   if (key == "$_Beton") name = aus(kBeton, "");
   if (key == "$_Bewehrung") name = aus(kBewehrung, "");
   if (key == "$Kopfbolzen" && off == 1) name = "Kopfbolzen.Durchmesser";
@@ -741,11 +780,14 @@ int32_t FeldZeile(const std::vector<std::string>& datei,
 }
 
 ZeilenMangel ZeilePruefen(std::string_view zeile) {
-  if (HasTextControl(zeile)) return ZeilenMangel::Steuerzeichen;
+  if (HasTextControl(zeile)) {
+    return HasOnlyInvisibleFormat(zeile) ? ZeilenMangel::Unsichtbar : ZeilenMangel::Steuerzeichen;
+  }
+  if (zeile.size() <= kTextMax) return ZeilenMangel::Keiner;
   return CodePointLength(zeile) > kTextMax ? ZeilenMangel::ZuLang : ZeilenMangel::Keiner;
 }
 
-int32_t MangelhafteZeile(std::string_view text, ZeilenMangel* art) {
+int32_t MangelhafteZeile(std::string_view text) {
   const bool crlf = text.find("\r\n") != std::string_view::npos;
   int32_t nr = 0;
   for (std::size_t pos = 0; pos < text.size(); ++nr) {
@@ -753,14 +795,40 @@ int32_t MangelhafteZeile(std::string_view text, ZeilenMangel* art) {
     const std::size_t ende = pos + z.Inhalt.size();
     const bool einsamesCr =
         crlf && ende < text.size() && text[ende] == '\r' && z.Naechste == ende + 1;
-    const ZeilenMangel m = einsamesCr ? ZeilenMangel::Steuerzeichen : ZeilePruefen(z.Inhalt);
-    if (m != ZeilenMangel::Keiner) {
-      if (art != nullptr) *art = m;
-      return nr;
-    }
+    if (einsamesCr || ZeilePruefen(z.Inhalt) == ZeilenMangel::Steuerzeichen) return nr;
     pos = z.Naechste;
   }
   return -1;
+}
+
+std::size_t KopfFeldMax(int32_t feld) {
+  if (feld >= 21) return 25;               // a view name
+  if (feld == 4 || feld == 19) return 10;  // Datum, Projektnummer
+  return kNamenMax;
+}
+
+std::string KopfFeldName(int32_t feld) {
+  static constexpr std::string_view kNamen[21] = {
+      "Bauvorhaben", "BauvorhabenZ2", "Aufsteller", "AufstellerZ2", "Datum",         "Strasse",
+      "PLZ",         "Ort",           "A_Strasse",  "A_PLZ",        "A_Ort",         "Bauherr",
+      "Bau_Strasse", "Bau_PLZ",       "Bau_Ort",    "Auftraggeber", "Kunde_Strasse", "Kunde_PLZ",
+      "Kunde_Ort",   "Projektnummer", "Bearbeiter"};
+  if (feld >= 21) return "Ansichten";
+  if (feld < 0) return {};
+  return std::string(kNamen[feld]);
+}
+
+std::string FreitextBereinigt(std::string_view text, std::size_t max, FreitextAnpassung& a) {
+  std::string t(text);
+  if (HasOnlyInvisibleFormat(t)) {
+    t = WithoutInvisibleFormat(t);
+    a.Unsichtbar = true;
+  }
+  if (t.size() > max && CodePointLength(t) > max) {
+    t = CodePointSubstr(t, 0, max);
+    a.Gekuerzt = max;
+  }
+  return t;
 }
 
 int32_t KopfNichtLesbar(const TProjektDaten& kopf) {
@@ -823,8 +891,12 @@ ContainerInhalt ContainerAnsehen(std::string_view bytes, const TProjektDaten& bi
       }
     }
     if (b.Kopfblock) {
-      const std::vector<std::string> kopfblock = Zeilen(*b.Kopfblock);
-      if (KopfLesen(kopfblock, out.Kopf)) out.KopfGelesen = true;
+      std::vector<std::string> kopfblock = Zeilen(*b.Kopfblock);
+      std::vector<FreitextAnpassung> angepasst = KopfBereinigen(kopfblock, sektionen[i].ErsteZeile);
+      if (KopfLesen(kopfblock, out.Kopf)) {
+        out.KopfGelesen = true;
+        out.KopfAngepasst = std::move(angepasst);
+      }
       const int32_t abweichung = KopfZeileAbweichend(kopfblock, out.Kopf);
       if (abweichung > 0 && out.KopfAbweichung == 0)
         out.KopfAbweichung = sektionen[i].ErsteZeile + abweichung + 1;
@@ -928,12 +1000,19 @@ std::string MitCsvEndung(std::string_view ziel) {
   return std::string(ziel.substr(0, nameAb + punkt + 1)) + "csv";
 }
 
-FreitextFehler FreitextPruefen(std::string_view text, bool mehrzeilig) {
+FreitextFehler FreitextPruefen(std::string_view text, bool mehrzeilig, std::size_t max) {
   if (text.find('$') != std::string_view::npos) return FreitextFehler::Dollar;
   const bool umbruch = text.find_first_of("\r\n") != std::string_view::npos;
   if (umbruch && !mehrzeilig) return FreitextFehler::Zeilenumbruch;
-  for (const auto& z : Zeilen(text)) {
+  const std::vector<std::string> zeilen = Zeilen(text);
+  for (const auto& z : zeilen) {
     if (IstMarker(z)) return FreitextFehler::Markerzeile;
+  }
+  for (const auto& z : zeilen) {
+    if (HasTextControl(z)) return FreitextFehler::Steuerzeichen;
+  }
+  for (const auto& z : zeilen) {
+    if (z.size() > max && CodePointLength(z) > max) return FreitextFehler::ZuLang;
   }
   return FreitextFehler::Keiner;
 }

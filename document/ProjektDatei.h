@@ -84,6 +84,16 @@ std::string ContainerBytes(const TProjektDaten& kopf,
 
 // --- Reading ----------------------------------------------------------------
 
+// What the reader changed of a free text (a name, a remark, a designation,
+// a detail name, a header field, a view name): the file line (from 1), the
+// field, whether it removed invisible characters, and the length it cut
+// the text to (0: not cut).
+struct FreitextAnpassung {
+  int32_t Zeile = 0;
+  std::string Feld;
+  bool Unsichtbar = false;
+  std::size_t Gekuerzt = 0;
+};
 // An object block as the file holds it: its bytes from its first line to
 // the end of its last line, and the number of its first line in the file
 // (from 1).
@@ -160,9 +170,13 @@ struct ContainerInhalt {
   };
   std::vector<ErsetzteSektion> Ersetzt;
   // The project block does not read back as its lines stand (a line added,
-  // lost or moved): the first file line (from 1) where the header the file
-  // gives would be written differently; 0 when it reads back exactly.
+  // lost or moved, a control character): the first file line (from 1) where
+  // the header the file gives would be written differently; 0 when it reads
+  // back exactly.
   int32_t KopfAbweichung = 0;
+  // Header fields and view names the reader took without their invisible
+  // characters or cut to their length (KopfFeldMax), in line order.
+  std::vector<FreitextAnpassung> KopfAngepasst;
 };
 // `alleFamilien`: the file must hold all three sections (a ".krv" file).
 // The blocks come as lines (Bloecke); nothing of the result points into
@@ -234,22 +248,50 @@ int32_t FeldZeile(const std::vector<std::string>& datei,
                   std::string_view wert = {}, int32_t unterzeile = -1);
 
 // Why a line of a file is no text this program writes: it holds a control
-// character (NUL, ESC, form feed, a C1 control, a bidirectional control, a
-// zero-width character, ...: IsTextControl; a tab is text) or more
-// characters than a text field takes (kTextMax).
-enum class ZeilenMangel : int32_t { Keiner = 0, Steuerzeichen, ZuLang };
+// character (NUL, ESC, form feed, a C1 control, a non-character ...:
+// IsTextControl but not IsInvisibleFormat; a tab is text), an invisible
+// character (a zero-width character, a direction mark, a line separator
+// ...: IsInvisibleFormat) and no control, or more characters than a text
+// field takes (kTextMax).
+enum class ZeilenMangel : int32_t { Keiner = 0, Steuerzeichen, Unsichtbar, ZuLang };
 inline constexpr std::size_t kTextMax = 32767;
 ZeilenMangel ZeilePruefen(std::string_view zeile);
-// The first line of a block's bytes (index from 0) that ZeilePruefen
-// refuses, or that ends in a lone CR within a text of CR LF line ends (a
-// control character inside a line the writer wrote); -1 when none.
-int32_t MangelhafteZeile(std::string_view text, ZeilenMangel* art = nullptr);
+// The first line of a block's bytes (index from 0) that holds a control
+// character, or that ends in a lone CR within a text of CR LF line ends (a
+// control character inside a line the writer wrote); -1 when none. What a
+// free text may lose when it is read, its invisible characters and what it
+// holds beyond its field's length, is for the reader of its block to judge
+// (FreitextBereinigt).
+int32_t MangelhafteZeile(std::string_view text);
+
+// The longest name of an object (a panel, a channel element) and the
+// longest header field other than the date, the project number and a view
+// name: what a tree, a page label and the cells of the reports show (the
+// quantity database keeps project and client names of this length). The
+// edits refuse a longer text, the reader cuts it with a note, the writer
+// refuses it.
+inline constexpr std::size_t kNamenMax = 150;
+// The longest text of header field `feld` (its position among the 21 fields
+// from 0, 21 + k for view k): the date and the project number 10, as their
+// edits take, a view name 25, the others kNamenMax.
+std::size_t KopfFeldMax(int32_t feld);
+// The header field's name as notes give it ("Bauvorhaben", "Datum", ...,
+// "Ansichten").
+std::string KopfFeldName(int32_t feld);
+
+// A free text as the reader keeps it: without invisible characters (a line
+// or paragraph separator becomes a blank: WithoutInvisibleFormat) and at
+// most `max` characters long. Sets `a.Unsichtbar` and `a.Gekuerzt` by what
+// it changed. A text with a control character keeps it (the reader refuses
+// such a line).
+std::string FreitextBereinigt(std::string_view text, std::size_t max, FreitextAnpassung& a);
 
 // Whether a header field or view name reads back as it is written: a line
 // break, a line equal to a family marker or a key of the hanger section
-// ("$Platte", "$Projekt") would cut the header. Returns the first field that
-// would not (its 0-based position among the 21 fields, 21 + k for the view
-// k), or -1.
+// ("$Platte", "$Projekt") would cut the header; a control or invisible
+// character or a text longer than KopfFeldMax would be refused or changed
+// by the reader. Returns the first field that would not (its 0-based
+// position among the 21 fields, 21 + k for the view k), or -1.
 int32_t KopfNichtLesbar(const TProjektDaten& kopf);
 
 // True when a line is one of the family markers "ftb", "fej", "vka".
@@ -272,15 +314,18 @@ std::string DateiNameVon(std::string_view pfad);
 // --- Free texts ---------------------------------------------------------------
 
 // Why a free text (name, remark, designation, header field) would break a
-// block of the project file.
+// block of the project file or would not read back as it is.
 enum class FreitextFehler : int32_t {
   Keiner = 0,
   Dollar,         // "$" anywhere: it would start a block
   Zeilenumbruch,  // a line break in a one-line field
   Markerzeile,    // a line equal to "ftb", "fej" or "vka": it would start a section
+  Steuerzeichen,  // a control or invisible character (IsTextControl)
+  ZuLang,         // longer than its field takes
 };
 // Checks a text before it is stored. `mehrzeilig` allows line breaks (the
-// remarks); each of its lines is then checked on its own.
-FreitextFehler FreitextPruefen(std::string_view text, bool mehrzeilig);
+// remarks); each of its lines is then checked on its own. `max`: the most
+// characters the field (each line of it) takes.
+FreitextFehler FreitextPruefen(std::string_view text, bool mehrzeilig, std::size_t max = kTextMax);
 
 }  // namespace karvelo
