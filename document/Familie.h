@@ -575,7 +575,13 @@ class FamilienFormat final : public FamilienLeser {
       }
     } else if (lesbar(bereinigt)) {
       // The reader refuses a text with such a character that it takes
-      // without it: a catalogue text.
+      // without it: a catalogue text. Named is the first line that alone
+      // with its character makes the reader refuse the block.
+      for (const Kandidat& k : kandidaten) {
+        std::vector<std::string> probe = bereinigt;
+        probe[k.Index] = zeilen[k.Index];
+        if (!lesbar(probe)) ablehnen(k);
+      }
       ablehnen(kandidaten.front());
     } else {
       return {};

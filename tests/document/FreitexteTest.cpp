@@ -169,6 +169,17 @@ TEST_F(FreitexteTest, CatalogueTextsNumbersAndControlsStillRefuseTheirObject) {
     EXPECT_TRUE(Contains(h, "Zeile " + std::to_string(f.zeile + 1) + " " + f.imHinweis)) << h;
     EXPECT_EQ(d.FT.Anzahl() + d.FE.Anzahl() + d.FM.Anzahl(), 3);  // a default object
   }
+  // A name with such a character before the refused catalogue text: the
+  // note names the catalogue text's line.
+  Zeilen z = zeilen_;
+  const std::size_t teil = Zeile("$PKH1") + 18;
+  z[Zeile("$Platte") + 19] = "P" + zwsp + "1";
+  z[teil] = zwsp + z[teil];
+  Dokument d;
+  const auto e = d.AusText(karvelo::ZeilenAlsDatei(z), "p.krv");
+  ASSERT_EQ(e.Hinweise.size(), 1u);
+  EXPECT_TRUE(Contains(e.Hinweise[0], "Zeile " + std::to_string(teil + 1) + " enthält"))
+      << e.Hinweise[0];
 }
 
 TEST_F(FreitexteTest, NamesAndTextsLongerThanTheirFieldAreCutWithANote) {
