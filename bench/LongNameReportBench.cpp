@@ -2,9 +2,9 @@
 // a short and with a very long project name. Every page frame fits the name
 // into its cell; the report with a name of 10 000 characters should take
 // hardly longer than the one with a short name. The long name is set
-// through the model (the reader cuts a name that long); the third figure
-// opens the same project from its file bytes, name and all, and writes the
-// report of what opened.
+// through the model (the reader cuts a name that long to 150 characters);
+// the third figure opens the same project from its file bytes, name and
+// all, and writes the report of what opened.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Text.h"
 #include "document/Dokument.h"
 #include "document/ProjektDatei.h"
 #include "report/hz/PKHBericht.h"
@@ -79,7 +80,9 @@ void BM_HangerReportProjectNameFromFile(benchmark::State& state) {
   const karvelo::DateiErgebnis e = d.AusText(bytes, "fassade.krv");
   if (!e.Ok()) throw std::runtime_error(e.Meldung);
   for (auto& p : d.FT.Objekte) p->Drucken = true;
-  state.counters["name"] = static_cast<double>(d.ProjDaten.GetBauvorhaben().size());
+  // The name's characters as opened (the reader cuts it to its field).
+  state.counters["name"] =
+      static_cast<double>(karvelo::CodePointLength(d.ProjDaten.GetBauvorhaben()));
   Bericht(state, d);
 }
 BENCHMARK(BM_HangerReportProjectNameFromFile)->Unit(benchmark::kMillisecond);
