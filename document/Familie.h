@@ -499,8 +499,8 @@ class FamilienFormat final : public FamilienLeser {
 
   // The free texts of a block (texts its object takes as they stand: names,
   // remarks, designations, detail names) as the reader keeps them: without
-  // invisible characters and no longer than their field (the object's name
-  // kNamenMax, any other text kTextMax; FreitextBereinigt). `zeilen` are
+  // invisible characters and no longer than their field (a name kNamenMax:
+  // NamensZeile; any other text kTextMax; FreitextBereinigt). `zeilen` are
   // changed; what was changed is returned, with the file lines (`start`:
   // the file line of the block's key). A line is a free text when the
   // object, read from the block as it stands, writes it back as it stands:
@@ -524,14 +524,13 @@ class FamilienFormat final : public FamilienLeser {
       if (m == ZeilenMangel::Unsichtbar || m == ZeilenMangel::ZuLang) {
         kandidaten.push_back({i, m, kTextMax});
       } else if (m == ZeilenMangel::Keiner && z.size() > kNamenMax &&
-                 BlockFeld(zeilen, static_cast<int32_t>(i)) == "PlattenName" &&
-                 CodePointLength(z) > kNamenMax) {
+                 NamensZeile(zeilen, static_cast<int32_t>(i)) && CodePointLength(z) > kNamenMax) {
         kandidaten.push_back({i, ZeilenMangel::ZuLang, kNamenMax});
       }
     }
     if (kandidaten.empty()) return {};
     for (Kandidat& k : kandidaten) {
-      if (BlockFeld(zeilen, static_cast<int32_t>(k.Index)) == "PlattenName") k.Max = kNamenMax;
+      if (NamensZeile(zeilen, static_cast<int32_t>(k.Index))) k.Max = kNamenMax;
     }
     const auto zeile = [start](std::size_t i) { return start + static_cast<int32_t>(i); };
     const auto ablehnen = [&](const Kandidat& k) {

@@ -736,6 +736,14 @@ std::string BlockFeld(const std::vector<std::string>& g, int32_t index) {
   return key + " + " + IntText(static_cast<int64_t>(off));
 }
 
+bool NamensZeile(const std::vector<std::string>& block, int32_t index) {
+  if (index < 2 || index >= static_cast<int32_t>(block.size())) return false;
+  if (BlockFeld(block, index) == "PlattenName") return true;
+  return block[static_cast<std::size_t>(index) - 2] == "$ZusPlatte" &&
+         block[static_cast<std::size_t>(index) - 1].find('$') == std::string::npos &&
+         block[static_cast<std::size_t>(index)].find('$') == std::string::npos;
+}
+
 int32_t FeldZeile(const std::vector<std::string>& datei,
                   const std::vector<std::string>& geschrieben, std::string_view feld,
                   std::string_view wert, int32_t unterzeile) {

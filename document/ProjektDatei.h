@@ -236,6 +236,12 @@ BlockVergleich BlockVergleichen(const std::vector<std::string>& datei,
 // block's layout is known ("Gebaeudehoehe", "$Weiter + 4"); "" for the key.
 std::string BlockFeld(const std::vector<std::string>& geschrieben, int32_t index);
 
+// Whether line `index` of an object's block (as the file holds it) names an
+// object: its own name (PlattenName) or the name of the panel a panel on
+// hangers carries on dowels (line 2 of its "$ZusPlatte" block). The reader
+// holds both to kNamenMax.
+bool NamensZeile(const std::vector<std::string>& block, int32_t index);
+
 // The line (index in `datei`, a block as the file holds it) of the field
 // that BlockFeld names `feld` in the block its object writes; with `wert`,
 // the first such line that holds this text, else the first one. A field

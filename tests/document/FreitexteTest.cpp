@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Steuerzeichen.h"
 #include "core/Text.h"
 #include "document/Dokument.h"
 #include "document/ProjektDatei.h"
@@ -234,6 +235,37 @@ TEST_F(FreitexteTest, NamesAndTextsLongerThanTheirFieldAreCutWithANote) {
                        wo + "unsichtbare Zeichen entfernt; " + wo + "nach 150 Zeichen gekürzt"))
       << e.Hinweise[0];
   EXPECT_EQ(d.FT[0].PlattenName, "P" + std::string(149, 'x'));
+}
+
+// The panel a panel on hangers carries names it by its name: a name cut on
+// opening is cut alike where the carrying panel names it, so the link holds.
+TEST_F(FreitexteTest, ACarriedPanelsNameIsCutAlikeWhereItsCarrierNamesIt) {
+  Zeilen z = karvelo::DateiZeilen(
+      karvelo::test::DateiLesen(karvelo::test::TestDataDir() + "/beispiele/fassade.krv"));
+  std::string lang = "Nord OG Achse 1-2, ";
+  while (karvelo::CodePointLength(lang) < 200) lang += "Fenster\u200B ";
+  std::vector<std::size_t> zeilen;
+  for (std::size_t i = 0; i < z.size(); ++i) {
+    if (z[i] == "Nord OG Achse 1-2") {
+      z[i] = lang;
+      zeilen.push_back(i);
+    }
+  }
+  ASSERT_EQ(zeilen.size(), 2u);  // the carrier's "$ZusPlatte" line and the panel's name
+  Dokument d;
+  const auto e = d.AusText(karvelo::ZeilenAlsDatei(z), "fassade.krv");
+  ASSERT_TRUE(e.Ok()) << e.Meldung;
+  ASSERT_EQ(e.Hinweise.size(), 2u);
+  for (std::size_t k = 0; k < 2; ++k) {
+    EXPECT_TRUE(Contains(e.Hinweise[k], "Zeile " + std::to_string(zeilen[k] + 1)) &&
+                Contains(e.Hinweise[k], "nach 150 Zeichen gekürzt"))
+        << e.Hinweise[k];
+  }
+  const std::string gekuerzt =
+      karvelo::CodePointSubstr(karvelo::WithoutInvisibleFormat(lang), 0, 150);
+  EXPECT_EQ(d.FT[1].PlattenName, gekuerzt);
+  EXPECT_EQ(d.FT[0].GetZusPlattenName(), gekuerzt);
+  EXPECT_EQ(d.FT[0].GetZusPlattenIndex(), 1);
 }
 
 TEST_F(FreitexteTest, HeaderFieldsLoseInvisibleCharactersAndAreCutWithANote) {
