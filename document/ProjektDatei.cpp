@@ -484,32 +484,6 @@ bool KopfFeldUnzulaessig(const std::string& z, std::size_t i) {
   return ZeilePruefen(z) != ZeilenMangel::Keiner || CodePointLength(z) > KopfFeldMax(feld);
 }
 
-// The header fields and view names of a project block (its lines from the
-// marker on; `ersteZeile`: the marker's index among the file's lines) as
-// the reader keeps them: without invisible characters, cut to their
-// length. Returns what it changed.
-std::vector<FreitextAnpassung> KopfBereinigen(std::vector<std::string>& block, int32_t ersteZeile) {
-  std::vector<FreitextAnpassung> out;
-  if (block.size() < 2 || block[1] != "$Projekt") return out;
-  std::size_t ende = std::min<std::size_t>(block.size(), 23);
-  int32_t n = 0;
-  if (block.size() > 24 && block[23] == "$Ansichten" && ParseInt(block[24], n) && n > 0) {
-    ende = std::min(block.size(), 25 + static_cast<std::size_t>(n));
-  }
-  for (std::size_t i = 2; i < ende; ++i) {
-    const int32_t feld = KopfFeld(i);
-    if (feld < 0) continue;
-    FreitextAnpassung a;
-    std::string t = FreitextBereinigt(block[i], KopfFeldMax(feld), a);
-    if (!a.Unsichtbar && a.Gekuerzt == 0) continue;
-    block[i] = std::move(t);
-    a.Zeile = ersteZeile + static_cast<int32_t>(i) + 1;
-    a.Feld = KopfFeldName(feld);
-    out.push_back(std::move(a));
-  }
-  return out;
-}
-
 bool GleicheZeile(const std::string& datei, const std::string& geschrieben) {
   if (datei == geschrieben) return true;
   if (GleichesSkript(datei, geschrieben) || GleichesSkript(geschrieben, datei)) return true;
@@ -542,6 +516,32 @@ int32_t KopfZeileAbweichend(const std::vector<std::string>& block, const TProjek
       return static_cast<int32_t>(i);
   }
   return 0;
+}
+
+// The header fields and view names of a project block (its lines from the
+// marker on; `ersteZeile`: the marker's index among the file's lines) as
+// the reader keeps them: without invisible characters, cut to their
+// length. Returns what it changed.
+std::vector<FreitextAnpassung> KopfBereinigen(std::vector<std::string>& block, int32_t ersteZeile) {
+  std::vector<FreitextAnpassung> out;
+  if (block.size() < 2 || block[1] != "$Projekt") return out;
+  std::size_t ende = std::min<std::size_t>(block.size(), 23);
+  int32_t n = 0;
+  if (block.size() > 24 && block[23] == "$Ansichten" && ParseInt(block[24], n) && n > 0) {
+    ende = std::min(block.size(), 25 + static_cast<std::size_t>(n));
+  }
+  for (std::size_t i = 2; i < ende; ++i) {
+    const int32_t feld = KopfFeld(i);
+    if (feld < 0) continue;
+    FreitextAnpassung a;
+    std::string t = FreitextBereinigt(block[i], KopfFeldMax(feld), a);
+    if (!a.Unsichtbar && a.Gekuerzt == 0) continue;
+    block[i] = std::move(t);
+    a.Zeile = ersteZeile + static_cast<int32_t>(i) + 1;
+    a.Feld = KopfFeldName(feld);
+    out.push_back(std::move(a));
+  }
+  return out;
 }
 
 }  // namespace
