@@ -28,4 +28,34 @@ bool HasTextControl(std::string_view utf8) {
   return false;
 }
 
+bool IsInvisibleFormat(char32_t cp) {
+  return cp >= 0x100 && cp != 0xFFFE && cp != 0xFFFF && IsTextControl(cp);
+}
+
+bool HasOnlyInvisibleFormat(std::string_view utf8) {
+  bool unsichtbar = false;
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    const char32_t c = NextCodePoint(utf8, pos);
+    if (!IsTextControl(c)) continue;
+    if (!IsInvisibleFormat(c)) return false;
+    unsichtbar = true;
+  }
+  return unsichtbar;
+}
+
+std::string WithoutInvisibleFormat(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    const std::size_t anfang = pos;
+    const char32_t c = NextCodePoint(utf8, pos);
+    if (c == 0x2028 || c == 0x2029) {
+      out += ' ';
+    } else if (!IsInvisibleFormat(c)) {
+      out.append(utf8.substr(anfang, pos - anfang));
+    }
+  }
+  return out;
+}
+
 }  // namespace karvelo

@@ -62,7 +62,7 @@ bool AnsichtAnzahlSetzen(AnsichtenDaten& d, const AnsichtZelle& z, int32_t anzah
 
 std::optional<AnsichtNameFehler> AnsichtenNamenPruefen(const AnsichtenDaten& d) {
   for (std::size_t k = 0; k < d.Ansichten.size(); ++k) {
-    const FreitextFehler f = FreitextPruefen(d.Ansichten[k], false);
+    const FreitextFehler f = FreitextPruefen(d.Ansichten[k], false, KopfFeldMax(21));
     if (f != FreitextFehler::Keiner) return AnsichtNameFehler{static_cast<int32_t>(k), f};
   }
   return std::nullopt;

@@ -58,8 +58,10 @@ std::optional<AnsichtZelle> AnsichtZelleAusName(std::string_view name);
 bool AnsichtAnzahlSetzen(AnsichtenDaten& d, const AnsichtZelle& z, int32_t anzahl);
 
 // The first view name that would break the project file ("$", a line
-// break, a section marker), with its column; nothing when all can be
-// stored. OK refuses to close while there is one.
+// break, a section marker) or that it would not keep as it is (a control
+// or invisible character, more than 25 characters: KopfFeldMax), with its
+// column; nothing when all can be stored. OK refuses to close while there
+// is one.
 struct AnsichtNameFehler {
   int32_t Spalte = 0;
   FreitextFehler Fehler = FreitextFehler::Keiner;

@@ -149,13 +149,13 @@ std::optional<PlattendatenFehler> PlattendatenPruefen(const PlattendatenDaten& d
   if (PlattenNameVergeben(d, d.Name)) {
     return PlattendatenFehler{"TE_Fertigteil", GetStringFromResource(kNameVergebenId, Sprache)};
   }
-  auto pruefen = [Sprache](const std::string& feld, const std::string& text,
-                           bool mehrzeilig) -> std::optional<PlattendatenFehler> {
-    const FreitextFehler f = FreitextPruefen(text, mehrzeilig);
+  auto pruefen = [Sprache](const std::string& feld, const std::string& text, bool mehrzeilig,
+                           std::size_t max = kTextMax) -> std::optional<PlattendatenFehler> {
+    const FreitextFehler f = FreitextPruefen(text, mehrzeilig, max);
     if (f == FreitextFehler::Keiner) return std::nullopt;
-    return PlattendatenFehler{feld, FreitextFehlerText(f, Sprache)};
+    return PlattendatenFehler{feld, FreitextFehlerText(f, Sprache, max)};
   };
-  if (auto e = pruefen("TE_Fertigteil", d.Name, false)) return e;
+  if (auto e = pruefen("TE_Fertigteil", d.Name, false, kNamenMax)) return e;
   if (auto e = pruefen("M_Bemerkung", d.Bemerkung, true)) return e;
   if (!d.Zusatz) return std::nullopt;
   for (std::size_t i = 0; i < d.Zeilen.size(); ++i) {

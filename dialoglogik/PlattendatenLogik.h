@@ -70,7 +70,8 @@ bool PlattenNameVergeben(const PlattendatenDaten& d, std::string_view name);
 
 // What stops OK: the control to go back to and the message in the language
 // `Sprache` (karvelo::kDeutsch or kEnglisch). Checked in this order: an empty name, a name another
-// object carries (string 40), a name, remark or row text that would break the project file.
+// object carries (string 40), a name, remark or row text that would break the project file or
+// holds a control or invisible character, a name longer than kNamenMax.
 struct PlattendatenFehler {
   std::string Feld;
   std::string Text;

@@ -70,10 +70,17 @@ std::string ProjektPlatzhalter(std::string_view Name, int32_t Sprache) {
   return {};
 }
 
+std::size_t ProjektFeldMax(const ProjektFeld& feld) {
+  const bool kurz =
+      feld.Feld == &ProjektFelder::Datum || feld.Feld == &ProjektFelder::Projektnummer;
+  return kurz ? KopfFeldMax(4) : KopfFeldMax(0);
+}
+
 std::optional<ProjektFeldFehler> ProjektFelderPruefen(const ProjektFelder& f) {
   for (const ProjektFeld& feld : ProjektFeldListe()) {
-    const FreitextFehler fehler = FreitextPruefen(f.*feld.Feld, false);
-    if (fehler != FreitextFehler::Keiner) return ProjektFeldFehler{feld.Name, fehler};
+    const std::size_t max = ProjektFeldMax(feld);
+    const FreitextFehler fehler = FreitextPruefen(f.*feld.Feld, false, max);
+    if (fehler != FreitextFehler::Keiner) return ProjektFeldFehler{feld.Name, fehler, max};
   }
   return std::nullopt;
 }

@@ -43,11 +43,18 @@ ProjektFelder ProjektFelderZeigen(const TProjektDaten& PD, int32_t Sprache);
 // addresses; "" for every other control.
 std::string ProjektPlatzhalter(std::string_view Name, int32_t Sprache);
 
+// The most characters a field's control takes: the date and the project
+// number 10, the others kNamenMax (KopfFeldMax).
+std::size_t ProjektFeldMax(const ProjektFeld& feld);
+
 // A text that would break the project file ("$", a line break, a section
-// marker as a line): the control's name and the refusal.
+// marker as a line) or that it would not keep as it is (a control or
+// invisible character, more characters than ProjektFeldMax): the control's
+// name, the refusal and the field's length.
 struct ProjektFeldFehler {
   std::string Name;
   FreitextFehler Fehler = FreitextFehler::Keiner;
+  std::size_t Max = kTextMax;
 };
 std::optional<ProjektFeldFehler> ProjektFelderPruefen(const ProjektFelder& f);
 

@@ -243,8 +243,9 @@ bool TF_Ansichten::Uebernehmen() {
     }
   }
   if (const auto fehler = karvelo::AnsichtenNamenPruefen(Daten)) {
-    WarnenText(Q(karvelo::FreitextFehlerText(fehler->Fehler, SpracheOffset)),
-               TE_Ue_Ansichten[static_cast<std::size_t>(fehler->Spalte)]);
+    WarnenText(
+        Q(karvelo::FreitextFehlerText(fehler->Fehler, SpracheOffset, karvelo::KopfFeldMax(21))),
+        TE_Ue_Ansichten[static_cast<std::size_t>(fehler->Spalte)]);
     return false;
   }
   return true;

@@ -23,10 +23,11 @@ void TF_PlattenName::FormShow() {
 
 bool TF_PlattenName::Uebernehmen() {
   const std::string text = ui_->TE_Fertigteil->text().toStdString();
-  const karvelo::FreitextFehler f = karvelo::FreitextPruefen(text, false);
+  const karvelo::FreitextFehler f = karvelo::FreitextPruefen(text, false, karvelo::kNamenMax);
   if (f != karvelo::FreitextFehler::Keiner) {
-    WarnenText(QString::fromStdString(karvelo::FreitextFehlerText(f, SpracheOffset)),
-               ui_->TE_Fertigteil);
+    WarnenText(
+        QString::fromStdString(karvelo::FreitextFehlerText(f, SpracheOffset, karvelo::kNamenMax)),
+        ui_->TE_Fertigteil);
     return false;
   }
   Name = text;

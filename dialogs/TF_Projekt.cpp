@@ -101,7 +101,7 @@ bool TF_Projekt::Uebernehmen() {
     }
   }
   if (const auto fehler = karvelo::ProjektFelderPruefen(f)) {
-    WarnenText(Q(karvelo::FreitextFehlerText(fehler->Fehler, SpracheOffset)),
+    WarnenText(Q(karvelo::FreitextFehlerText(fehler->Fehler, SpracheOffset, fehler->Max)),
                Feld(fehler->Name.c_str()));
     return false;
   }

@@ -79,11 +79,18 @@ std::string BlockAngepasst(const BlockVergleich& v, const std::vector<std::strin
 // A line of a block that no object writes, named before the block is read
 // (its fields would be shifted, and a range error named instead): a family
 // marker inside the block ("Zeile 33: „vka“ gehört nicht dazu"), a control
-// character, a text longer than a text field takes. `text` is the block's
-// bytes, `zeilen` its lines, `start` the file line of its key (from 1).
-// "" when none.
+// character (MangelhafteZeile). `text` is the block's bytes, `zeilen` its
+// lines, `start` the file line of its key (from 1). "" when none.
 std::string FremdeZeile(const std::vector<std::string>& zeilen, std::string_view text,
                         int32_t start);
+// A line at file line `zeile` with invisible characters (ZeilenMangel::
+// Unsichtbar: "Zeile 45 enthält ein Steuerzeichen") or longer than `max`
+// characters, where the block holds no free text its reader would take
+// without them or shorter.
+std::string ZeileAbgelehnt(int32_t zeile, ZeilenMangel art, std::size_t max);
+// What the reader changed of an object's free texts (FreitextAnpassung),
+// for the note of the object; "" for nothing.
+std::string FreitexteAngepasst(const std::vector<FreitextAnpassung>& a);
 // The finding of a range check with the file line of its field, when the
 // field is found in the block (`datei` as the file has it, `geschrieben` as
 // the object read from it writes it).
@@ -105,9 +112,9 @@ std::string BereichZeile(int32_t index, const std::vector<std::string>& block, i
 // The reason to refuse saving an object one of whose lines is a family
 // marker (a detail name "fej" would begin a section).
 std::string MarkerZeileText(std::string_view zeile);
-// The same for a text with a control character or more characters than a
-// text field takes.
-std::string TextNichtSpeicherbar(std::string_view zeile);
+// The same for a text with a control or invisible character or more
+// characters than its field takes (`max`).
+std::string TextNichtSpeicherbar(std::string_view zeile, std::size_t max = kTextMax);
 
 // A block that its object does not read as its lines stand.
 class BlockUnreadableError : public std::runtime_error {
@@ -368,6 +375,11 @@ class FamilienFormat final : public FamilienLeser {
     } else {
       markerPruefen(s);
     }
+    // A name longer than the reader takes would come back cut.
+    if (o.PlattenName.size() > kNamenMax && CodePointLength(o.PlattenName) > kNamenMax) {
+      throw SaveRefusedError(SaveRefusedError::Grund::Ungueltig, o.PlattenName,
+                             TextNichtSpeicherbar(o.PlattenName, kNamenMax));
+    }
     return s;
   }
   void LesenBeginnen(std::size_t bloecke) override {
@@ -438,7 +450,7 @@ class FamilienFormat final : public FamilienLeser {
   // checked for an early end).
   static BlockGelesen EinenBlockLesen(const DateiBlock& b, bool pruefen) {
     BlockGelesen g;
-    const std::vector<std::string> zeilen = BlockZeilen(b.Text);
+    std::vector<std::string> zeilen = BlockZeilen(b.Text);
     // Objects read from a file keep the detail names the file holds.
     auto o = NeuesObjekt<T>(Detailnamen::AusDatei);
     try {
@@ -466,6 +478,8 @@ class FamilienFormat final : public FamilienLeser {
         }
         throw BlockUnreadableError(fremd);
       }
+      const std::vector<FreitextAnpassung> angepasst =
+          FreitexteBereinigen(zeilen, b.Startzeile, pruefen);
       try {
         ObjektLaden(*o, zeilen);
       } catch (const std::exception&) {
@@ -483,7 +497,9 @@ class FamilienFormat final : public FamilienLeser {
       const BlockVergleich v = BlockVergleichen(zeilen, geschrieben);
       if (v.Fehler != BlockVergleich::Art::Gleich)
         throw BlockUnreadableError(BlockMangel(v, geschrieben, b.Startzeile));
-      std::string korrektur = BlockAngepasst(v, geschrieben, b.Startzeile);
+      std::string korrektur = FreitexteAngepasst(angepasst);
+      if (const std::string zahlen = BlockAngepasst(v, geschrieben, b.Startzeile); !zahlen.empty())
+        korrektur += (korrektur.empty() ? "" : "; ") + zahlen;
       NachrechnungPruefen(*o, zeilen, b.Startzeile);
       std::string nachher = ObjektNachLaden(*o);
       if (!nachher.empty()) korrektur += (korrektur.empty() ? "" : "; ") + nachher;
@@ -516,6 +532,98 @@ class FamilienFormat final : public FamilienLeser {
       g.Grund = e.what();
     }
     return g;
+  }
+
+  // The free texts of a block (texts its object takes as they stand: names,
+  // remarks, designations, detail names) as the reader keeps them: without
+  // invisible characters and no longer than their field (a name kNamenMax:
+  // NamensZeile; any other text kTextMax; FreitextBereinigt). `zeilen` are
+  // changed; what was changed is returned, with the file lines (`start`:
+  // the file line of the block's key). A line is a free text when the
+  // object, read from the block as it stands, writes it back as it stands:
+  // a catalogue text (a part, a profile, a concrete class) is checked
+  // against its list, and a number with such a character is none. Such a
+  // line that is no free text refuses the object, named by its line
+  // (`pruefen`: the file's last block, whose early end is named instead).
+  // A block that does not read back for another reason is left as it is
+  // for its reader to refuse.
+  static std::vector<FreitextAnpassung> FreitexteBereinigen(std::vector<std::string>& zeilen,
+                                                            int32_t start, bool pruefen) {
+    struct Kandidat {
+      std::size_t Index = 0;
+      ZeilenMangel Art = ZeilenMangel::Keiner;
+      std::size_t Max = kTextMax;
+    };
+    std::vector<Kandidat> kandidaten;
+    for (std::size_t i = 1; i < zeilen.size(); ++i) {
+      const std::string& z = zeilen[i];
+      const ZeilenMangel m = ZeilePruefen(z);
+      if (m == ZeilenMangel::Unsichtbar || m == ZeilenMangel::ZuLang) {
+        kandidaten.push_back({i, m, kTextMax});
+      } else if (m == ZeilenMangel::Keiner && z.size() > kNamenMax &&
+                 NamensZeile(zeilen, static_cast<int32_t>(i)) && CodePointLength(z) > kNamenMax) {
+        kandidaten.push_back({i, ZeilenMangel::ZuLang, kNamenMax});
+      }
+    }
+    if (kandidaten.empty()) return {};
+    for (Kandidat& k : kandidaten) {
+      if (NamensZeile(zeilen, static_cast<int32_t>(k.Index))) k.Max = kNamenMax;
+    }
+    const auto zeile = [start](std::size_t i) { return start + static_cast<int32_t>(i); };
+    const auto ablehnen = [&](const Kandidat& k) {
+      if (pruefen &&
+          !BlockVollstaendig(zeilen, NeuesObjekt<T>(Detailnamen::AusDatei)->SpeicherText()))
+        throw BlockIncompleteError();
+      throw BlockUnreadableError(ZeileAbgelehnt(zeile(k.Index), k.Art, k.Max));
+    };
+    std::vector<std::string> bereinigt = zeilen;
+    std::vector<FreitextAnpassung> angepasst;
+    for (const Kandidat& k : kandidaten) {
+      FreitextAnpassung a;
+      bereinigt[k.Index] = FreitextBereinigt(zeilen[k.Index], k.Max, a);
+      a.Zeile = zeile(k.Index);
+      a.Feld = BlockFeld(zeilen, static_cast<int32_t>(k.Index));
+      if (a.Feld.empty()) a.Feld = "$";
+      angepasst.push_back(std::move(a));
+    }
+    // The block as it stands, read and written back.
+    const auto lesbar = [](const std::vector<std::string>& block) -> std::optional<BlockVergleich> {
+      const std::unique_ptr<T> o = NeuesObjekt<T>(Detailnamen::AusDatei);
+      try {
+        ObjektLaden(*o, block);
+      } catch (const std::bad_alloc&) {
+        throw;
+      } catch (const std::exception&) {
+        return std::nullopt;
+      }
+      std::vector<std::string> geschrieben = o->SpeicherText();
+      if (MitZeilenumbruch(geschrieben)) geschrieben = AlsDateiZeilen(geschrieben);
+      return BlockVergleichen(block, geschrieben);
+    };
+    if (const std::optional<BlockVergleich> v = lesbar(zeilen)) {
+      if (v->Fehler != BlockVergleich::Art::Gleich) {
+        // The line that does not read back: one of these refuses the
+        // object as such a line; another is for the block's reader.
+        for (const Kandidat& k : kandidaten) {
+          if (static_cast<std::size_t>(v->Zeile.Index) == k.Index) ablehnen(k);
+        }
+        return {};
+      }
+    } else if (lesbar(bereinigt)) {
+      // The reader refuses a text with such a character that it takes
+      // without it: a catalogue text. Named is the first line that alone
+      // with its character makes the reader refuse the block.
+      for (const Kandidat& k : kandidaten) {
+        std::vector<std::string> probe = bereinigt;
+        probe[k.Index] = zeilen[k.Index];
+        if (!lesbar(probe)) ablehnen(k);
+      }
+      ablehnen(kandidaten.front());
+    } else {
+      return {};
+    }
+    zeilen = std::move(bereinigt);
+    return angepasst;
   }
 
   // The values the object derives from its inputs (the loads on its parts)

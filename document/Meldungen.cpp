@@ -236,6 +236,11 @@ std::string SperreUngewiss(std::string_view sperrPfad) {
   return std::string(kDateiGeoeffnet) + " " + Fuellen(T(9384), {std::string(sperrPfad)});
 }
 
+std::string KopfAngepasst(const std::vector<FreitextAnpassung>& a) {
+  if (a.empty()) return {};
+  return Fuellen(T(9364), {FreitexteAngepasst(a)});
+}
+
 std::string SchraubenPassenNicht() { return T(9227); }
 
 std::string SchraubenKorrigiert(std::string_view neu, std::string_view alt) {
@@ -322,8 +327,8 @@ std::string BlockAngepasst(const BlockVergleich& v, const std::vector<std::strin
 
 std::string MarkerZeileText(std::string_view zeile) { return F(9246, {std::string(zeile)}); }
 
-std::string TextNichtSpeicherbar(std::string_view zeile) {
-  return F(9259, {meldung::Kurz(zeile), IntText(kTextMax)});
+std::string TextNichtSpeicherbar(std::string_view zeile, std::size_t max) {
+  return F(9259, {meldung::Kurz(zeile), IntText(static_cast<int64_t>(max))});
 }
 
 std::string NichtSpeicherbarText(int32_t zeile, const std::string& feld, const std::string& wert,
@@ -337,12 +342,26 @@ std::string FremdeZeile(const std::vector<std::string>& zeilen, std::string_view
   for (std::size_t i = 1; i < zeilen.size(); ++i) {
     if (IstFamilienMarker(zeilen[i])) return F(9251, {nr(i), zeilen[i]});
   }
-  ZeilenMangel art = ZeilenMangel::Keiner;
-  const int32_t i = MangelhafteZeile(text, &art);
+  const int32_t i = MangelhafteZeile(text);
   if (i < 0) return {};
-  const auto k = static_cast<std::size_t>(i);
-  if (art == ZeilenMangel::ZuLang) return F(9254, {nr(k), IntText(kTextMax)});
-  return F(9253, {nr(k)});
+  return F(9253, {nr(static_cast<std::size_t>(i))});
+}
+
+std::string ZeileAbgelehnt(int32_t zeile, ZeilenMangel art, std::size_t max) {
+  if (art == ZeilenMangel::Unsichtbar) return F(9253, {IntText(zeile)});
+  return F(9254, {IntText(zeile), IntText(static_cast<int64_t>(max))});
+}
+
+std::string FreitexteAngepasst(const std::vector<FreitextAnpassung>& a) {
+  std::vector<std::string> teile;
+  for (const FreitextAnpassung& x : a) {
+    const std::vector<std::string> wo = {IntText(x.Zeile), x.Feld};
+    if (x.Unsichtbar) teile.push_back(F(9362, wo));
+    if (x.Gekuerzt > 0) {
+      teile.push_back(F(9363, {wo[0], wo[1], IntText(static_cast<int64_t>(x.Gekuerzt))}));
+    }
+  }
+  return Join(teile, "; ");
 }
 
 std::string BereichMitZeile(const StoredValueError& e, const std::string& name,

@@ -70,6 +70,9 @@ std::string SektionErsetzt(Familie f, int32_t objekte);
 std::string KopfBeschaedigt(int32_t zeile, std::string_view text);
 // A save refused for the header field `feld` (KopfNichtLesbar).
 std::string KopfNichtSpeicherbar(const TProjektDaten& kopf, int32_t feld);
+// Header fields and view names the reader took without their invisible
+// characters or cut (ContainerInhalt::KopfAngepasst); "" for none.
+std::string KopfAngepasst(const std::vector<FreitextAnpassung>& a);
 
 // Notes on the link between panels on hangers found on opening (file line
 // `zeile` from 1, the field and the value as the file holds it):

@@ -79,6 +79,11 @@ DateiErgebnis Parsen(std::string_view bytes, std::string_view pfad, const TProje
     if (g.inhalt.Befund != ContainerBefund::Ok) {
       return DateiErgebnis::Mit(DateiStatus::Fehler, meldung::ContainerMangel(g.inhalt, pfad));
     }
+    // Header fields taken without invisible characters or cut: said first,
+    // as they stand first in the file.
+    if (!g.inhalt.KopfAngepasst.empty()) {
+      g.hinweise.push_back(meldung::KopfAngepasst(g.inhalt.KopfAngepasst));
+    }
     // The blocks of every family are read side by side; what they gave is
     // noted family by family.
     std::array<std::size_t, 4> ab{};

@@ -2,6 +2,7 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
+#include "core/Text.h"
 
 namespace karvelo {
 
@@ -22,7 +23,7 @@ std::string PlattenNamenKandidat(const std::vector<std::string>& namen, std::str
   return vorschlag.empty() ? PlattenFreierName(namen, kuerzel, index) : std::string(vorschlag);
 }
 
-std::string FreitextFehlerText(FreitextFehler fehler, int32_t Sprache) {
+std::string FreitextFehlerText(FreitextFehler fehler, int32_t Sprache, std::size_t max) {
   switch (fehler) {
     case FreitextFehler::Keiner:
       return {};
@@ -32,6 +33,11 @@ std::string FreitextFehlerText(FreitextFehler fehler, int32_t Sprache) {
       return GetStringFromResource(9002, Sprache);
     case FreitextFehler::Markerzeile:
       return GetStringFromResource(9003, Sprache);
+    case FreitextFehler::Steuerzeichen:
+      return GetStringFromResource(9360, Sprache);
+    case FreitextFehler::ZuLang:
+      return ReplaceAll(GetStringFromResource(9361, Sprache), "%1",
+                        IntText(static_cast<int64_t>(max)));
   }
   return {};
 }
@@ -58,9 +64,9 @@ NeuerNameUrteil NeuenNamenPruefen(Familie f, const std::vector<std::string>& nam
   NeuerNameUrteil u;
   u.Name = text.empty() ? NeuerNameKuerzel(f, Sprache) + " " + std::to_string(namen.size() + 1)
                         : std::string(text);
-  const FreitextFehler fehler = FreitextPruefen(u.Name, false);
+  const FreitextFehler fehler = FreitextPruefen(u.Name, false, kNamenMax);
   if (fehler != FreitextFehler::Keiner) {
-    u.Meldung = FreitextFehlerText(fehler, Sprache);
+    u.Meldung = FreitextFehlerText(fehler, Sprache, kNamenMax);
     return u;
   }
   for (const std::string& n : namen) {

@@ -54,9 +54,10 @@ std::string PlattenFreierName(const Objektliste<T>& liste, std::string_view kuer
 
 // Renames the object at `index`: the proposed name, or the free default name
 // when the proposal is empty, unless another object of the family carries
-// it (Vergeben) or it holds "$", a line break or a section marker
-// (Ungueltig, `fehler` tells which); then the old name stays. An index
-// outside the list changes nothing (Ungueltig).
+// it (Vergeben) or it holds "$", a line break, a section marker or a control
+// or invisible character, or is longer than kNamenMax (Ungueltig, `fehler`
+// tells which); then the old name stays. An index outside the list changes
+// nothing (Ungueltig).
 template <class T>
 Umbenennung PlattenNamenKontrollieren(Objektliste<T>& liste, std::string_view kuerzel,
                                       int32_t index, std::string_view vorschlag,
@@ -64,7 +65,7 @@ Umbenennung PlattenNamenKontrollieren(Objektliste<T>& liste, std::string_view ku
   if (index < 0 || index >= liste.Anzahl()) return Umbenennung::Ungueltig;
   const std::vector<std::string> namen = PlattenNamen(liste);
   const std::string kandidat = PlattenNamenKandidat(namen, kuerzel, index, vorschlag);
-  const FreitextFehler f = FreitextPruefen(kandidat, false);
+  const FreitextFehler f = FreitextPruefen(kandidat, false, kNamenMax);
   if (fehler != nullptr) *fehler = f;
   if (f != FreitextFehler::Keiner) return Umbenennung::Ungueltig;
   for (int32_t i = 0; i < static_cast<int32_t>(namen.size()); ++i) {
@@ -76,7 +77,8 @@ Umbenennung PlattenNamenKontrollieren(Objektliste<T>& liste, std::string_view ku
 
 // The message of a refused free text (names, remarks, designations) in the
 // language `Sprache` (a string-table offset); empty for FreitextFehler::Keiner.
-std::string FreitextFehlerText(FreitextFehler fehler, int32_t Sprache);
+// `max`: the length the field takes, which a text too long is told.
+std::string FreitextFehlerText(FreitextFehler fehler, int32_t Sprache, std::size_t max = kTextMax);
 
 // --- Names of new objects --------------------------------------------------------
 
@@ -99,8 +101,9 @@ struct NeuerNameUrteil {
 // objects), even when that name is taken, and is then judged like any other.
 // A name another object carries exactly is refused with "Dieser Name ist
 // bereits vergeben. ..." (kNameVergeben, German in both languages) for the
-// panels and string 40 for channel elements; a name with "$", a line break
-// or a section marker with the free-text message (strings 9001-9003).
+// panels and string 40 for channel elements; a name with "$", a line break,
+// a section marker or a control or invisible character, or longer than
+// kNamenMax, with the free-text message (strings 9001-9003, 9360, 9361).
 // Texts in the language `Sprache`.
 NeuerNameUrteil NeuenNamenPruefen(Familie f, const std::vector<std::string>& namen,
                                   std::string_view text, int32_t Sprache);

@@ -87,40 +87,68 @@ std::string_view BlockSchluessel(Familie f) { return kSchluessel[static_cast<int
 
 namespace {
 
-// Whether a UTF-8 file without its mark may hold the character `c`: the
-// letters and signs of German and English texts and of names in Latin,
-// Greek and Cyrillic letters. In Windows-1252 the first bytes of these
-// characters' sequences are the letters Â Ã Ä Å Ì Í Î Ï Ð Ñ Ò Ó and â (Æ
-// and Ë for three of 1252's own signs), each followed by one or two of the
-// signs 0x80 to 0xBF (€ „ “ ” – NBSP ° ² ³ ...). None of these letters
-// ends a German or English word (Ä stands only before a letter), so a real
-// German or English text in Windows-1252 never forms such a sequence; what
-// does stand before a sign there (ß, ä, é, Ö, Ü, Ø, ×: an "Ø" before a
-// non-breaking space) begins a sequence of a character outside this set,
-// and the file keeps 1252.
-bool ZeichenOhneBom(char32_t c) {
-  return (c >= 0xA0 && c <= 0x17F) ||   // Latin-1 signs and letters, Latin Extended-A
-         c == 0x192 || c == 0x2C6 ||    // ƒ ˆ (Windows-1252's own)
-         c == 0x2DC ||                  // ˜
-         (c >= 0x300 && c <= 0x4FF) ||  // combining accents, Greek, Cyrillic
-         (c >= 0x2000 && c <= 0x2BFF);  // punctuation, currency, arrows, maths, technical
+// How Windows-1252 text can look like UTF-8. In German and English text
+// saved as Windows-1252 the bytes 0xC2 to 0xF4 are letters and the signs ×
+// and Ø, and the bytes 0x80 to 0xBF are signs (€ „ “ ” – … NBSP ° ² ³ ½ ...)
+// and a few letters (Š š Œ œ Ž ž Ÿ). Such a text is valid UTF-8 only where
+// each of its high letters stands directly before one to three of these
+// signs, as the last letter of a word before a quote, a dash or a
+// non-breaking space ("Maß\xA0", "Café–…") or a number's sign before its
+// space or superscript ("Ø\xA0" "4×²"). A sequence of a UTF-8 file reads
+// so in Windows-1252 only when its first byte is such a letter or sign and
+// the bytes after it are such signs: the letters and signs a UTF-8 text
+// holds (ä ß é „ – ° Ø ×, ẞ ș ț ʼ ㎡, Greek, Cyrillic, Vietnamese, Chinese
+// ...) begin with other bytes or go on with letters (ß is "Ã\x9F",
+// – is "â€“", ẞ is "áºž").
+
+// Bytes that, in Windows-1252, follow the sign × or Ø in a number: a
+// non-breaking space, ° ± ² ³ µ · ¹ ¼ ½ ¾.
+constexpr std::string_view kNachZahlzeichen = "\xA0\xB0\xB1\xB2\xB3\xB5\xB7\xB9\xBC\xBD\xBE";
+// Bytes that, in Windows-1252, follow the last letter of a word (or a sign
+// after it): those after a number's sign, and € ‚ „ … † ‡ ‰ ‹ ‘ ’ “ ” • – —
+// ™ › § © « soft hyphen ® ´ ».
+constexpr std::string_view kNachWort =
+    "\xA0\xB0\xB1\xB2\xB3\xB5\xB7\xB9\xBC\xBD\xBE"
+    "\x80\x82\x84\x85\x86\x87\x89\x8B\x91\x92\x93\x94\x95\x96\x97\x99\x9B"
+    "\xA7\xA9\xAB\xAD\xAE\xB4\xBB";
+
+// Letters that end words in German and English text, capitals (CAFÉ, MENÜ)
+// included: É Ü ß à ä è é ê ë; and the signs × and Ø of a number.
+constexpr std::string_view kWortende = "\xC9\xDC\xDF\xE0\xE4\xE8\xE9\xEA\xEB";
+constexpr std::string_view kZahlzeichen = "\xD7\xD8";
+
+// Whether a UTF-8 sequence (its bytes) reads in Windows-1252 as German or
+// English text: a word's last letter before signs that follow a word, or ×
+// or Ø before a sign of a number.
+bool WieCp1252(std::string_view folge) {
+  const auto alle = [rest = folge.substr(1)](std::string_view folgen) {
+    return std::all_of(rest.begin(), rest.end(),
+                       [folgen](char c) { return folgen.find(c) != std::string_view::npos; });
+  };
+  if (kZahlzeichen.find(folge[0]) != std::string_view::npos) return alle(kNachZahlzeichen);
+  return kWortende.find(folge[0]) != std::string_view::npos && alle(kNachWort);
 }
 
 // True when bytes without a byte order mark are UTF-8 rather than
 // Windows-1252: valid UTF-8 that holds at least one multi-byte sequence (many
-// editors and sync tools drop the mark) and whose characters are all ones a
-// text of this program holds (ZeichenOhneBom), so that a Windows-1252 file
-// whose few high bytes happen to pair up as UTF-8 keeps its letters. Text
-// of one-byte characters reads the same either way.
+// editors and sync tools drop the mark), no C1 control (which no text of
+// this program holds, but Windows-1252 text read as UTF-8 gives: "Â€"), and
+// at least one sequence that is no Windows-1252 text (WieCp1252), so that a
+// Windows-1252 file whose few high bytes happen to pair up as UTF-8 keeps
+// its letters. Text of one-byte characters reads the same either way.
 bool UTF8OhneBom(std::string_view bytes) {
   const bool mehrbytig = std::any_of(bytes.begin(), bytes.end(),
                                      [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
   if (!mehrbytig || !IsValidUtf8(bytes)) return false;
+  bool andereZeichen = false;
   for (std::size_t pos = 0; pos < bytes.size();) {
+    const std::size_t anfang = pos;
     const char32_t c = NextCodePoint(bytes, pos);
-    if (c >= 0x80 && !ZeichenOhneBom(c)) return false;
+    if (c < 0x80) continue;
+    if (c <= 0x9F) return false;
+    if (!WieCp1252(bytes.substr(anfang, pos - anfang))) andereZeichen = true;
   }
-  return true;
+  return andereZeichen;
 }
 
 // The file's text in UTF-8, by its byte order mark; without one, UTF-8 when
@@ -441,16 +469,20 @@ bool GleichesSkript(const std::string& a, const std::string& b) {
          b.rfind("Grafik", 0) == 0;
 }
 
-// Whether line `i` of a project block is a field the project data or views
-// dialog could not show as it stands: a control character, or more
-// characters than its edit takes (date and project number 10, a view name
-// 25).
+// The header field (KopfFeldMax) of line `i` of a project block; -1 for the
+// keys and the view count.
+int32_t KopfFeld(std::size_t i) {
+  if (i < 2 || i == 23 || i == 24) return -1;
+  return static_cast<int32_t>(i < 23 ? i - 2 : i - 25 + 21);
+}
+
+// Whether line `i` of a project block is a field the reader would not take
+// as it stands: a control or invisible character, or more characters than
+// its field takes (KopfFeldMax).
 bool KopfFeldUnzulaessig(const std::string& z, std::size_t i) {
-  if (i < 2 || i == 23 || i == 24) return false;  // keys and the view count
-  const std::ptrdiff_t max = (i == 6 || i == 21) ? 10 : (i >= 25 ? 25 : -1);
-  const auto laenge = std::count_if(
-      z.begin(), z.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
-  return ZeilePruefen(z) != ZeilenMangel::Keiner || (max >= 0 && laenge > max);
+  const int32_t feld = KopfFeld(i);
+  if (feld < 0) return false;
+  return ZeilePruefen(z) != ZeilenMangel::Keiner || CodePointLength(z) > KopfFeldMax(feld);
 }
 
 bool GleicheZeile(const std::string& datei, const std::string& geschrieben) {
@@ -491,6 +523,32 @@ int32_t KopfZeileAbweichend(const std::vector<std::string>& block, const TProjek
       return static_cast<int32_t>(i);
   }
   return 0;
+}
+
+// The header fields and view names of a project block (its lines from the
+// marker on; `ersteZeile`: the marker's index among the file's lines) as
+// the reader keeps them: without invisible characters, cut to their
+// length. Returns what it changed.
+std::vector<FreitextAnpassung> KopfBereinigen(std::vector<std::string>& block, int32_t ersteZeile) {
+  std::vector<FreitextAnpassung> out;
+  if (block.size() < 2 || block[1] != "$Projekt") return out;
+  std::size_t ende = std::min<std::size_t>(block.size(), 23);
+  int32_t n = 0;
+  if (block.size() > 24 && block[23] == "$Ansichten" && ParseInt(block[24], n) && n > 0) {
+    ende = std::min(block.size(), 25 + static_cast<std::size_t>(n));
+  }
+  for (std::size_t i = 2; i < ende; ++i) {
+    const int32_t feld = KopfFeld(i);
+    if (feld < 0) continue;
+    FreitextAnpassung a;
+    std::string t = FreitextBereinigt(block[i], KopfFeldMax(feld), a);
+    if (!a.Unsichtbar && a.Gekuerzt == 0) continue;
+    block[i] = std::move(t);
+    a.Zeile = ersteZeile + static_cast<int32_t>(i) + 1;
+    a.Feld = KopfFeldName(feld);
+    out.push_back(std::move(a));
+  }
+  return out;
 }
 
 }  // namespace
@@ -657,7 +715,16 @@ std::string BlockFeld(const std::vector<std::string>& g, int32_t index) {
     }
   }
   if (key == "$Zusatz") name = aus(kZusatz, "");
-  if (key == "$Plattendaten") name = aus(kPlattendaten, "");
+  if (key == "$Plattendaten") {
+    // The remark may take several lines.
+    name = off >= 3 ? "Bemerkung" : aus(kPlattendaten, "");
+  }
+  // The detail name of a fastening part (the 17th line of its block, which
+  // begins with the part's own key) and of a channel.
+  const bool teil = key == "$PKH1" || key == "$PKH2" || key == "$DZo1" || key == "$DZo2" ||
+                    key == "$DZu1" || key == "$DZu2" || key.rfind("$PKE", 0) == 0;
+  if (teil && off == 17) name = key.substr(1) + ".DetailName";
+  if (key == "$Schiene" && off == 7) name = "Schiene.DetailName";
   if (key == "$_Beton") name = aus(kBeton, "");
   if (key == "$_Bewehrung") name = aus(kBewehrung, "");
   if (key == "$Kopfbolzen" && off == 1) name = "Kopfbolzen.Durchmesser";
@@ -674,6 +741,14 @@ std::string BlockFeld(const std::vector<std::string>& g, int32_t index) {
   if (key == "$Ansichten" && off == 1) name = "Ansichten";
   if (!name.empty()) return name;
   return key + " + " + IntText(static_cast<int64_t>(off));
+}
+
+bool NamensZeile(const std::vector<std::string>& block, int32_t index) {
+  if (index < 2 || index >= static_cast<int32_t>(block.size())) return false;
+  if (BlockFeld(block, index) == "PlattenName") return true;
+  return block[static_cast<std::size_t>(index) - 2] == "$ZusPlatte" &&
+         block[static_cast<std::size_t>(index) - 1].find('$') == std::string::npos &&
+         block[static_cast<std::size_t>(index)].find('$') == std::string::npos;
 }
 
 int32_t FeldZeile(const std::vector<std::string>& datei,
@@ -720,11 +795,14 @@ int32_t FeldZeile(const std::vector<std::string>& datei,
 }
 
 ZeilenMangel ZeilePruefen(std::string_view zeile) {
-  if (HasTextControl(zeile)) return ZeilenMangel::Steuerzeichen;
+  if (HasTextControl(zeile)) {
+    return HasOnlyInvisibleFormat(zeile) ? ZeilenMangel::Unsichtbar : ZeilenMangel::Steuerzeichen;
+  }
+  if (zeile.size() <= kTextMax) return ZeilenMangel::Keiner;
   return CodePointLength(zeile) > kTextMax ? ZeilenMangel::ZuLang : ZeilenMangel::Keiner;
 }
 
-int32_t MangelhafteZeile(std::string_view text, ZeilenMangel* art) {
+int32_t MangelhafteZeile(std::string_view text) {
   const bool crlf = text.find("\r\n") != std::string_view::npos;
   int32_t nr = 0;
   for (std::size_t pos = 0; pos < text.size(); ++nr) {
@@ -732,14 +810,40 @@ int32_t MangelhafteZeile(std::string_view text, ZeilenMangel* art) {
     const std::size_t ende = pos + z.Inhalt.size();
     const bool einsamesCr =
         crlf && ende < text.size() && text[ende] == '\r' && z.Naechste == ende + 1;
-    const ZeilenMangel m = einsamesCr ? ZeilenMangel::Steuerzeichen : ZeilePruefen(z.Inhalt);
-    if (m != ZeilenMangel::Keiner) {
-      if (art != nullptr) *art = m;
-      return nr;
-    }
+    if (einsamesCr || ZeilePruefen(z.Inhalt) == ZeilenMangel::Steuerzeichen) return nr;
     pos = z.Naechste;
   }
   return -1;
+}
+
+std::size_t KopfFeldMax(int32_t feld) {
+  if (feld >= 21) return 25;               // a view name
+  if (feld == 4 || feld == 19) return 10;  // Datum, Projektnummer
+  return kNamenMax;
+}
+
+std::string KopfFeldName(int32_t feld) {
+  static constexpr std::string_view kNamen[21] = {
+      "Bauvorhaben", "BauvorhabenZ2", "Aufsteller", "AufstellerZ2", "Datum",         "Strasse",
+      "PLZ",         "Ort",           "A_Strasse",  "A_PLZ",        "A_Ort",         "Bauherr",
+      "Bau_Strasse", "Bau_PLZ",       "Bau_Ort",    "Auftraggeber", "Kunde_Strasse", "Kunde_PLZ",
+      "Kunde_Ort",   "Projektnummer", "Bearbeiter"};
+  if (feld >= 21) return "Ansichten";
+  if (feld < 0) return {};
+  return std::string(kNamen[feld]);
+}
+
+std::string FreitextBereinigt(std::string_view text, std::size_t max, FreitextAnpassung& a) {
+  std::string t(text);
+  if (HasOnlyInvisibleFormat(t)) {
+    t = WithoutInvisibleFormat(t);
+    a.Unsichtbar = true;
+  }
+  if (t.size() > max && CodePointLength(t) > max) {
+    t = CodePointSubstr(t, 0, max);
+    a.Gekuerzt = max;
+  }
+  return t;
 }
 
 int32_t KopfNichtLesbar(const TProjektDaten& kopf) {
@@ -802,8 +906,12 @@ ContainerInhalt ContainerAnsehen(std::string_view bytes, const TProjektDaten& bi
       }
     }
     if (b.Kopfblock) {
-      const std::vector<std::string> kopfblock = Zeilen(*b.Kopfblock);
-      if (KopfLesen(kopfblock, out.Kopf)) out.KopfGelesen = true;
+      std::vector<std::string> kopfblock = Zeilen(*b.Kopfblock);
+      std::vector<FreitextAnpassung> angepasst = KopfBereinigen(kopfblock, sektionen[i].ErsteZeile);
+      if (KopfLesen(kopfblock, out.Kopf)) {
+        out.KopfGelesen = true;
+        out.KopfAngepasst = std::move(angepasst);
+      }
       const int32_t abweichung = KopfZeileAbweichend(kopfblock, out.Kopf);
       if (abweichung > 0 && out.KopfAbweichung == 0)
         out.KopfAbweichung = sektionen[i].ErsteZeile + abweichung + 1;
@@ -907,12 +1015,19 @@ std::string MitCsvEndung(std::string_view ziel) {
   return std::string(ziel.substr(0, nameAb + punkt + 1)) + "csv";
 }
 
-FreitextFehler FreitextPruefen(std::string_view text, bool mehrzeilig) {
+FreitextFehler FreitextPruefen(std::string_view text, bool mehrzeilig, std::size_t max) {
   if (text.find('$') != std::string_view::npos) return FreitextFehler::Dollar;
   const bool umbruch = text.find_first_of("\r\n") != std::string_view::npos;
   if (umbruch && !mehrzeilig) return FreitextFehler::Zeilenumbruch;
-  for (const auto& z : Zeilen(text)) {
+  const std::vector<std::string> zeilen = Zeilen(text);
+  for (const auto& z : zeilen) {
     if (IstMarker(z)) return FreitextFehler::Markerzeile;
+  }
+  for (const auto& z : zeilen) {
+    if (HasTextControl(z)) return FreitextFehler::Steuerzeichen;
+  }
+  for (const auto& z : zeilen) {
+    if (z.size() > max && CodePointLength(z) > max) return FreitextFehler::ZuLang;
   }
   return FreitextFehler::Keiner;
 }

@@ -36,11 +36,12 @@ std::string_view BlockSchluessel(Familie f);
 
 // The lines of a file's bytes. A byte order mark decides the encoding (UTF-8,
 // UTF-16 LE or BE); a file without one is UTF-8 when its bytes are valid
-// UTF-8 holding multi-byte sequences (a copy whose mark an editor dropped)
-// of only the characters U+00A0 to U+017F, U+0300 to U+04FF (accents, Greek,
-// Cyrillic), U+2000 to U+2BFF (signs) and Windows-1252's own, else
-// Windows-1252 (whose German and English texts never pair up into such
-// sequences). CR LF, LF and CR each end a line; a last line without line end still counts.
+// UTF-8 holding multi-byte sequences (a copy whose mark an editor dropped),
+// whatever characters they are, unless they are what Windows-1252 text read
+// as UTF-8 gives: a C1 control, or only sequences that read in Windows-1252
+// as a word's last letter or the sign × or Ø before signs ("Maß\xA0",
+// "Ø\xA0", "4×²", "Café–…"); else Windows-1252. CR LF, LF and CR each end a
+// line; a last line without line end still counts.
 // Whatever the bytes, the result is valid UTF-8 (stray bytes are read as Windows-1252, broken
 // UTF-16 as U+FFFD).
 std::vector<std::string> DateiZeilen(std::string_view bytes);
@@ -83,6 +84,16 @@ std::string ContainerBytes(const TProjektDaten& kopf,
 
 // --- Reading ----------------------------------------------------------------
 
+// What the reader changed of a free text (a name, a remark, a designation,
+// a detail name, a header field, a view name): the file line (from 1), the
+// field, whether it removed invisible characters, and the length it cut
+// the text to (0: not cut).
+struct FreitextAnpassung {
+  int32_t Zeile = 0;
+  std::string Feld;
+  bool Unsichtbar = false;
+  std::size_t Gekuerzt = 0;
+};
 // An object block as the file holds it: its bytes from its first line to
 // the end of its last line, and the number of its first line in the file
 // (from 1).
@@ -159,9 +170,13 @@ struct ContainerInhalt {
   };
   std::vector<ErsetzteSektion> Ersetzt;
   // The project block does not read back as its lines stand (a line added,
-  // lost or moved): the first file line (from 1) where the header the file
-  // gives would be written differently; 0 when it reads back exactly.
+  // lost or moved, a control character): the first file line (from 1) where
+  // the header the file gives would be written differently; 0 when it reads
+  // back exactly.
   int32_t KopfAbweichung = 0;
+  // Header fields and view names the reader took without their invisible
+  // characters or cut to their length (KopfFeldMax), in line order.
+  std::vector<FreitextAnpassung> KopfAngepasst;
 };
 // `alleFamilien`: the file must hold all three sections (a ".krv" file).
 // The blocks come as lines (Bloecke); nothing of the result points into
@@ -221,6 +236,12 @@ BlockVergleich BlockVergleichen(const std::vector<std::string>& datei,
 // block's layout is known ("Gebaeudehoehe", "$Weiter + 4"); "" for the key.
 std::string BlockFeld(const std::vector<std::string>& geschrieben, int32_t index);
 
+// Whether line `index` of an object's block (as the file holds it) names an
+// object: its own name (PlattenName) or the name of the panel a panel on
+// hangers carries on dowels (line 2 of its "$ZusPlatte" block). The reader
+// holds both to kNamenMax.
+bool NamensZeile(const std::vector<std::string>& block, int32_t index);
+
 // The line (index in `datei`, a block as the file holds it) of the field
 // that BlockFeld names `feld` in the block its object writes; with `wert`,
 // the first such line that holds this text, else the first one. A field
@@ -233,22 +254,50 @@ int32_t FeldZeile(const std::vector<std::string>& datei,
                   std::string_view wert = {}, int32_t unterzeile = -1);
 
 // Why a line of a file is no text this program writes: it holds a control
-// character (NUL, ESC, form feed, a C1 control, a bidirectional control, a
-// zero-width character, ...: IsTextControl; a tab is text) or more
-// characters than a text field takes (kTextMax).
-enum class ZeilenMangel : int32_t { Keiner = 0, Steuerzeichen, ZuLang };
+// character (NUL, ESC, form feed, a C1 control, a non-character ...:
+// IsTextControl but not IsInvisibleFormat; a tab is text), an invisible
+// character (a zero-width character, a direction mark, a line separator
+// ...: IsInvisibleFormat) and no control, or more characters than a text
+// field takes (kTextMax).
+enum class ZeilenMangel : int32_t { Keiner = 0, Steuerzeichen, Unsichtbar, ZuLang };
 inline constexpr std::size_t kTextMax = 32767;
 ZeilenMangel ZeilePruefen(std::string_view zeile);
-// The first line of a block's bytes (index from 0) that ZeilePruefen
-// refuses, or that ends in a lone CR within a text of CR LF line ends (a
-// control character inside a line the writer wrote); -1 when none.
-int32_t MangelhafteZeile(std::string_view text, ZeilenMangel* art = nullptr);
+// The first line of a block's bytes (index from 0) that holds a control
+// character, or that ends in a lone CR within a text of CR LF line ends (a
+// control character inside a line the writer wrote); -1 when none. What a
+// free text may lose when it is read, its invisible characters and what it
+// holds beyond its field's length, is for the reader of its block to judge
+// (FreitextBereinigt).
+int32_t MangelhafteZeile(std::string_view text);
+
+// The longest name of an object (a panel, a channel element) and the
+// longest header field other than the date, the project number and a view
+// name: what a tree, a page label and the cells of the reports show (the
+// quantity database keeps project and client names of this length). The
+// edits refuse a longer text, the reader cuts it with a note, the writer
+// refuses it.
+inline constexpr std::size_t kNamenMax = 150;
+// The longest text of header field `feld` (its position among the 21 fields
+// from 0, 21 + k for view k): the date and the project number 10, as their
+// edits take, a view name 25, the others kNamenMax.
+std::size_t KopfFeldMax(int32_t feld);
+// The header field's name as notes give it ("Bauvorhaben", "Datum", ...,
+// "Ansichten").
+std::string KopfFeldName(int32_t feld);
+
+// A free text as the reader keeps it: without invisible characters (a line
+// or paragraph separator becomes a blank: WithoutInvisibleFormat) and at
+// most `max` characters long. Sets `a.Unsichtbar` and `a.Gekuerzt` by what
+// it changed. A text with a control character keeps it (the reader refuses
+// such a line).
+std::string FreitextBereinigt(std::string_view text, std::size_t max, FreitextAnpassung& a);
 
 // Whether a header field or view name reads back as it is written: a line
 // break, a line equal to a family marker or a key of the hanger section
-// ("$Platte", "$Projekt") would cut the header. Returns the first field that
-// would not (its 0-based position among the 21 fields, 21 + k for the view
-// k), or -1.
+// ("$Platte", "$Projekt") would cut the header; a control or invisible
+// character or a text longer than KopfFeldMax would be refused or changed
+// by the reader. Returns the first field that would not (its 0-based
+// position among the 21 fields, 21 + k for the view k), or -1.
 int32_t KopfNichtLesbar(const TProjektDaten& kopf);
 
 // True when a line is one of the family markers "ftb", "fej", "vka".
@@ -271,15 +320,18 @@ std::string DateiNameVon(std::string_view pfad);
 // --- Free texts ---------------------------------------------------------------
 
 // Why a free text (name, remark, designation, header field) would break a
-// block of the project file.
+// block of the project file or would not read back as it is.
 enum class FreitextFehler : int32_t {
   Keiner = 0,
   Dollar,         // "$" anywhere: it would start a block
   Zeilenumbruch,  // a line break in a one-line field
   Markerzeile,    // a line equal to "ftb", "fej" or "vka": it would start a section
+  Steuerzeichen,  // a control or invisible character (IsTextControl)
+  ZuLang,         // longer than its field takes
 };
 // Checks a text before it is stored. `mehrzeilig` allows line breaks (the
-// remarks); each of its lines is then checked on its own.
-FreitextFehler FreitextPruefen(std::string_view text, bool mehrzeilig);
+// remarks); each of its lines is then checked on its own. `max`: the most
+// characters the field (each line of it) takes.
+FreitextFehler FreitextPruefen(std::string_view text, bool mehrzeilig, std::size_t max = kTextMax);
 
 }  // namespace karvelo

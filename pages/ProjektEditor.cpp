@@ -334,7 +334,7 @@ TFolgen TProjektEditor::Umbenennen(Familie f, int32_t index, const std::string& 
   }
   if (u == Umbenennung::Vergeben) r.Meldung = std::string(kNameVergeben);
   if (u == Umbenennung::Ungueltig && fehler != FreitextFehler::Keiner) {
-    r.Meldung = FreitextFehlerText(fehler, Sprache());
+    r.Meldung = FreitextFehlerText(fehler, Sprache(), kNamenMax);
   }
   r.Anhaengen(NameGeaendert(f, index));
   return r;
@@ -450,9 +450,9 @@ TFolgen TProjektEditor::PlattendatenName(Familie f, int32_t index, const std::st
   // The dialog judges the name itself; what reaches the project must still
   // be a name the project file keeps and that no other object carries.
   const std::string& name = ObjektName(d, f, index);
-  const FreitextFehler fehler = FreitextPruefen(name, false);
+  const FreitextFehler fehler = FreitextPruefen(name, false, kNamenMax);
   if (fehler != FreitextFehler::Keiner) {
-    r.Meldung = FreitextFehlerText(fehler, Sprache());
+    r.Meldung = FreitextFehlerText(fehler, Sprache(), kNamenMax);
   } else {
     for (int32_t k = 0; k < ObjektAnzahl(d, f); ++k) {
       if (k != index && ObjektName(d, f, k) == name) r.Meldung = std::string(kNameVergeben);

@@ -2,6 +2,7 @@
 // logo drawn as vector shapes.
 
 #include <algorithm>
+#include <vector>
 
 #include "core/Hilfsfunktionen.h"
 #include "core/ProjektDaten.h"
@@ -204,13 +205,31 @@ void TPdfDokument::TextImFeld(PdfWriter& QP, float x, float y, const std::string
   }
   QP.SetTextSize(groesse * Kleinste);
   const std::string ende = "\u2026";
-  std::size_t n = karvelo::CodePointLength(Text);
-  std::string kurz = Text;
-  while (n > 0 && QP.GetTextWidth(kurz + ende) > Breite) {
-    --n;
-    kurz = karvelo::CodePointSubstr(Text, 0, n);
+  // The longest start of the text that fits with the ellipsis behind it.
+  // A text's width is the sum of its characters' advances, so it grows with
+  // every code point: the count is found by bisection over the code point
+  // boundaries, a few measurements of the text instead of one per
+  // character a long text (a name of thousands of characters) is cut by.
+  std::vector<std::size_t> grenzen;  // byte offset where code point n begins
+  grenzen.reserve(Text.size() + 1);
+  for (std::size_t pos = 0; pos < Text.size();) {
+    grenzen.push_back(pos);
+    karvelo::NextCodePoint(Text, pos);
   }
-  QP.DrawText(x, y, kurz + ende);
+  grenzen.push_back(Text.size());
+  const auto anfang = [&](std::size_t n) { return Text.substr(0, grenzen[n]) + ende; };
+  std::size_t passt = 0;                     // fits, or nothing does
+  std::size_t zuBreit = grenzen.size() - 1;  // does not fit (the whole text)
+  while (zuBreit - passt > 1) {
+    const std::size_t mitte = passt + (zuBreit - passt) / 2;
+    if (QP.GetTextWidth(anfang(mitte)) > Breite) {
+      zuBreit = mitte;
+    } else {
+      passt = mitte;
+    }
+  }
+  if (QP.GetTextWidth(anfang(zuBreit)) <= Breite) passt = zuBreit;
+  QP.DrawText(x, y, anfang(passt));
   QP.SetTextSize(groesse);
 }
 

@@ -152,8 +152,8 @@ TEST_F(DateiFluesseTest, AProjectAnotherInstanceHoldsIsNeitherOpenedNorOverwritt
   EXPECT_TRUE(script_.Unexpected().isEmpty());
 }
 
-// A file whose header holds a field the file cannot keep (a view name longer
-// than its edit takes) opens read-only with its note; recording the opened
+// A file whose header holds a field the file cannot keep (a view name with
+// an escape character) opens read-only with its note; recording the opened
 // project as saved once raised the writer's refusal ("Das Projekt wurde
 // nicht gespeichert"), which ended the opening before the note was shown.
 TEST_F(DateiFluesseTest, AHeaderTheFileCannotKeepOpensWithItsNoteAndNoSaveRefusal) {
@@ -168,7 +168,7 @@ TEST_F(DateiFluesseTest, AHeaderTheFileCannotKeepOpensWithItsNoteAndNoSaveRefusa
   ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
   QByteArray bytes = datei.readAll();
   datei.close();
-  bytes.replace("Ansicht Nord", "Ansicht Nord, Achsen 1 bis 12 und 14");
+  bytes.replace("Ansicht Nord", "Ansicht\x1B Nord");
   ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
   datei.write(bytes);
   datei.close();

@@ -35,4 +35,53 @@ TEST(SteuerzeichenTest, ControlsAndInvisibleCharactersAreFoundAtTheEdgesOfTheirR
   EXPECT_FALSE(karvelo::HasTextControl(""));
 }
 
+// What a free text read from a file loses: the invisible characters, a
+// line or paragraph separator becoming a blank; a control of C0 or C1, DEL
+// or a non-character is no invisible character, and a text that holds one
+// is not made one without it.
+TEST(SteuerzeichenTest, InvisibleCharactersAreDroppedAndOtherControlsAreNot) {
+  const struct {
+    const char* name;
+    std::string text;
+    bool nurUnsichtbare;
+    std::string ohne;
+  } faelle[] = {
+      {"zero-width space", "P\u200B1", true, "P1"},
+      {"left-to-right mark", "P\u200E1", true, "P1"},
+      {"word joiner", "P\u20601", true, "P1"},
+      {"byte order mark", "\uFEFFP1", true, "P1"},
+      {"right-to-left override", "P\u202E1\u202C", true, "P1"},
+      {"isolates and the Arabic letter mark", "\u2066P\u061C1\u2069", true, "P1"},
+      {"line separator", "Nord\u2028Achse 1", true, "Nord Achse 1"},
+      {"paragraph separator", "Nord\u2029Achse 1", true, "Nord Achse 1"},
+      {"invisible beside ordinary signs", "Ø\u200B12 – „Süd“", true, "Ø12 – „Süd“"},
+      {"ESC",
+       "P\x1B"
+       "1",
+       false,
+       "P\x1B"
+       "1"},
+      {"C1 control", "P\u00851", false, "P\u00851"},
+      {"DEL",
+       "P\x7F"
+       "1",
+       false,
+       "P\x7F"
+       "1"},
+      {"non-character", "P\uFFFE1", false, "P\uFFFE1"},
+      {"an invisible character beside a control",
+       "P\u200B\x1B"
+       "1",
+       false,
+       "P\x1B"
+       "1"},
+      {"nothing to drop", "Platte Süd 1", false, "Platte Süd 1"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    EXPECT_EQ(karvelo::HasOnlyInvisibleFormat(f.text), f.nurUnsichtbare);
+    EXPECT_EQ(karvelo::WithoutInvisibleFormat(f.text), f.ohne);
+  }
+}
+
 }  // namespace

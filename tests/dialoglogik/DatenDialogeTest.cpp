@@ -88,6 +88,49 @@ TEST_F(ProjektLogikTest, TextsThatWouldBreakTheFileAreRefusedByField) {
   EXPECT_EQ(e->Name, "CB_Auftraggeber");
 }
 
+// A field the project file would not keep as it is: a control or invisible
+// character, or more characters than the field takes (the date and the
+// project number 10, the others 150), refused with the field's length.
+TEST_F(ProjektLogikTest, ControlCharactersAndTextsLongerThanTheirFieldAreRefusedByField) {
+  struct Fall {
+    const char* name;
+    std::string ProjektFelder::*feld;
+    std::string text;
+    const char* control;
+    FreitextFehler fehler;
+    std::size_t max;
+  };
+  const Fall faelle[] = {
+      {"zero-width space in the building project", &ProjektFelder::Bauvorhaben, "Neubau\u200B",
+       "TE_Bauvorhaben", FreitextFehler::Steuerzeichen, 150},
+      {"right-to-left override in the client", &ProjektFelder::Auftraggeber, "\u202EAG",
+       "CB_Auftraggeber", FreitextFehler::Steuerzeichen, 150},
+      {"a building project of 151 characters", &ProjektFelder::Bauvorhaben, std::string(151, 'N'),
+       "TE_Bauvorhaben", FreitextFehler::ZuLang, 150},
+      {"a town of 151 characters", &ProjektFelder::Ort, std::string(151, 'K'), "TE_Ort",
+       FreitextFehler::ZuLang, 150},
+      {"a project number of 11 characters", &ProjektFelder::Projektnummer, "P-123456789",
+       "TE_Projektnummer", FreitextFehler::ZuLang, 10},
+      {"a date of 11 characters", &ProjektFelder::Datum, "01.02.20244", "TE_Datum",
+       FreitextFehler::ZuLang, 10},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    ProjektFelder p = ProjektFelderZeigen(TProjektDaten(), kDeutsch);
+    p.*f.feld = f.text;
+    const auto e = ProjektFelderPruefen(p);
+    ASSERT_TRUE(e.has_value());
+    EXPECT_EQ(e->Name, f.control);
+    EXPECT_EQ(e->Fehler, f.fehler);
+    EXPECT_EQ(e->Max, f.max);
+  }
+  // As long as they may be.
+  ProjektFelder p = ProjektFelderZeigen(TProjektDaten(), kDeutsch);
+  p.Bauvorhaben = std::string(150, 'N');
+  p.Projektnummer = "P-12345678";
+  EXPECT_FALSE(ProjektFelderPruefen(p).has_value());
+}
+
 TEST(ProjektLogikAdressen, ClientRowsSplitAtSemicolonAndDollar) {
   EXPECT_EQ(AdresseFirma("Nordbau GmbH;Hafenstr. 3;24103;Kiel"), "Nordbau GmbH");
   const auto a = AdresseAnschrift("Nordbau GmbH$Hafenstr. 3;24103$Kiel");
@@ -170,6 +213,14 @@ TEST_F(PlattendatenLogikTest, DuplicateNamesWithinTheFamilyOnly) {
             "Dieser Plattenname wurde bereits vergeben. Bitte tragen Sie einen Anderen ein.");
   d.Name = "Platte $";
   EXPECT_EQ(PlattendatenPruefen(d, kDeutsch)->Feld, "TE_Fertigteil");
+  d.Name = "Platte\u200B 1a";
+  EXPECT_EQ(PlattendatenPruefen(d, kDeutsch)->Feld, "TE_Fertigteil");
+  d.Name = std::string(151, 'P');
+  EXPECT_EQ(PlattendatenPruefen(d, kDeutsch)->Text,
+            "Der Text darf höchstens 150 Zeichen lang sein.");
+  d.Name = "Platte 1a";
+  d.Bemerkung = "erste Zeile\n\u2066zweite\u2069";
+  EXPECT_EQ(PlattendatenPruefen(d, kDeutsch)->Feld, "M_Bemerkung");
   d.Name = "Platte 1a";
   d.Bemerkung = "erste Zeile\nfej";
   EXPECT_EQ(PlattendatenPruefen(d, kDeutsch)->Feld, "M_Bemerkung");

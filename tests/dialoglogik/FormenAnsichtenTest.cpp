@@ -232,6 +232,12 @@ TEST_F(FormenTest, CountEditsNameTheirCellAndTakeDigitsOnly) {
   ASSERT_TRUE(fehler.has_value());
   EXPECT_EQ(fehler->Spalte, 1);
   EXPECT_EQ(fehler->Fehler, FreitextFehler::Dollar);
+  d.Ansichten[1] = "O\u200Bst";
+  EXPECT_EQ(AnsichtenNamenPruefen(d)->Fehler, FreitextFehler::Steuerzeichen);
+  d.Ansichten[1] = std::string(26, 'O');
+  EXPECT_EQ(AnsichtenNamenPruefen(d)->Fehler, FreitextFehler::ZuLang);
+  d.Ansichten[1] = std::string(25, 'O');
+  EXPECT_FALSE(AnsichtenNamenPruefen(d).has_value());
 
   EXPECT_EQ(AnsichtUeberschrift(0, kDeutsch), "Ansicht 1");
   EXPECT_EQ(AnsichtStandardName(2), "Ansicht 3");

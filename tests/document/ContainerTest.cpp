@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "core/Text.h"
 #include "document/ProjektDatei.h"
 #include "tests/document/DocumentTestSupport.h"
 #include "tests/support/TestSupport.h"
@@ -109,6 +114,68 @@ TEST(ContainerEncoding, Windows1252ThatLooksLikeUtf8KeepsItsLetters) {
     SCOPED_TRACE(f.name);
     EXPECT_EQ(DateiZeilen(f.bytes + "\r\n"), Zeilen{f.erwartet});
   }
+}
+
+// A UTF-8 file whose mark was dropped reads as UTF-8 whatever letters it
+// holds, each of these alone deciding for its file: letters and signs of
+// other languages, units and scripts, none of which German or English
+// Windows-1252 text forms.
+TEST(ContainerEncoding, Utf8WithoutTheMarkReadsAsUtf8WhateverItsLetters) {
+  const struct {
+    const char* name;
+    const char* text;
+  } faelle[] = {
+      {"capital sharp s", "GRO\u1E9E"},
+      {"Romanian s and t with comma", "\u0218tefan \u021Airiac, Timi\u0219oara, \u021B"},
+      {"square metre", "Fl\u00E4che 12 \u33A1"},
+      {"square metre alone", "12 \u33A1"},
+      {"millimetre alone", "Fuge 20 \u339C"},
+      {"Vietnamese letters", "Nguy\u1EC5n Th\u1ECB Ph\u01B0\u01A1ng"},
+      {"one Vietnamese letter", "S\u1ED1 1"},
+      {"modifier letter apostrophe", "Hawai\u02BCi"},
+      {"Chinese", "\u7B2C\u4E8C\u671F \u5E7F\u573A"},
+      {"Hebrew", "\u05D9\u05D4\u05D5\u05D3\u05D4"},
+      {"Arabic", "\u0633\u0627\u0631\u0629"},
+      {"an emoji", "Nord \U0001F3D7"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    EXPECT_EQ(DateiZeilen(std::string("ftb\r\n") + f.text + "\r\n"), (Zeilen{"ftb", f.text}));
+  }
+}
+
+// Every text of the program's own string and language tables that holds a
+// letter or sign beyond ASCII reads, written in Windows-1252 without a mark,
+// as Windows-1252.
+TEST(ContainerEncoding, TheProgramsOwnTextsInWindows1252ReadAsWindows1252) {
+  std::vector<std::string> texte;  // UTF-8
+  for (const auto& e : std::filesystem::directory_iterator(std::string(karvelo::test::SourceDir()) +
+                                                           "/resources/strings")) {
+    std::ifstream in(e.path());
+    for (std::string zeile; std::getline(in, zeile);) {
+      if (zeile.empty() || zeile[0] == '#') continue;
+      const std::vector<std::string> spalten = karvelo::Split(zeile, "\t");
+      texte.insert(texte.end(), spalten.begin() + 1, spalten.end());
+    }
+  }
+  for (const auto& e : std::filesystem::recursive_directory_iterator(
+           std::string(karvelo::test::SourceDir()) + "/resources/lang")) {
+    if (!e.is_regular_file()) continue;
+    std::ifstream in(e.path(), std::ios::binary);
+    for (std::string zeile; std::getline(in, zeile);) {
+      if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
+      texte.push_back(karvelo::Cp1252ToUtf8(zeile));
+    }
+  }
+  int32_t geprueft = 0;
+  for (const std::string& t : texte) {
+    if (std::all_of(t.begin(), t.end(), [](char c) { return (c & 0x80) == 0; }) ||
+        !karvelo::FitsCp1252(t))
+      continue;
+    ++geprueft;
+    EXPECT_EQ(DateiZeilen("ftb\r\n" + karvelo::Utf8ToCp1252(t) + "\r\n"), (Zeilen{"ftb", t}));
+  }
+  EXPECT_GT(geprueft, 400);
 }
 
 TEST(ContainerEncoding, WritesBomAndCrLfAndSplitsMultiLineEntries) {

@@ -1,9 +1,9 @@
 // What a project file holds opens as it was written, whatever the file's
 // encoding and the program's decimal separator; a value the program's own
 // dialogs and pages would not take (a whole number out of its range, a
-// control character, an overlong text, an input whose derived loads could
-// not be saved) refuses its object with a note that names the file line,
-// the field and the value.
+// control character, an input whose derived loads could not be saved)
+// refuses its object with a note that names the file line, the field and
+// the value.
 
 #include <gtest/gtest.h>
 
@@ -67,6 +67,31 @@ TEST_F(DateiWerteTest, ExamplesWithoutByteOrderMarkOpenAsWritten) {
     ASSERT_TRUE(e.Ok()) << e.Meldung;
     EXPECT_TRUE(e.Hinweise.empty()) << e.Hinweise.front();
     EXPECT_TRUE(d.DateiText() == bytes);
+  }
+}
+
+TEST_F(DateiWerteTest, ExamplesWithoutTheMarkKeepTheirUmlautsBesideLettersOfOtherLanguages) {
+  // One name of each example takes a letter or sign no German text has;
+  // saved without the mark, the file still reads as UTF-8: no umlaut of it
+  // is garbled, and the next save gives the file back with its mark.
+  const char* const zusaetze[] = {"GRO\u1E9E", "Timi\u0219oara", "12 \u33A1", "Nguy\u1EC5n",
+                                  "Hawai\u02BCi"};
+  for (const char* name : kBeispiele) {
+    for (const char* zusatz : zusaetze) {
+      SCOPED_TRACE(std::string(name) + " " + zusatz);
+      Dokument quelle;
+      ASSERT_TRUE(quelle.AusText(Beispiel(name), name).Ok());
+      std::string& n = std::string(name) == "fassade.krv"     ? quelle.FT[0].PlattenName
+                       : std::string(name) == "bruestung.krv" ? quelle.FE[0].PlattenName
+                                                              : quelle.FM[0].PlattenName;
+      n = std::string(zusatz) + " " + n;
+      const std::string bytes = quelle.DateiText();
+      Dokument d;
+      const auto e = d.AusText(bytes.substr(3), "ohne-bom.krv");
+      ASSERT_TRUE(e.Ok()) << e.Meldung;
+      EXPECT_TRUE(e.Hinweise.empty()) << e.Hinweise.front();
+      EXPECT_TRUE(d.DateiText() == bytes);
+    }
   }
 }
 
@@ -202,7 +227,9 @@ TEST_F(DateiWerteTest, AnInputWhoseDerivedLoadsCouldNotBeSavedIsRefusedByName) {
   EXPECT_NO_THROW(offen.DateiText());
 }
 
-TEST_F(DateiWerteTest, ControlCharactersAndOverlongTextsRefuseTheirObject) {
+TEST_F(DateiWerteTest, ControlCharactersRefuseTheirObject) {
+  // Bytes of another kind than text in a name or a remark; the invisible
+  // characters a free text only loses are FreitexteTest's.
   const std::size_t name = Zeile("$Platte") + 19;
   const std::size_t bemerkung = name + 1;
   struct Fall {
@@ -216,17 +243,15 @@ TEST_F(DateiWerteTest, ControlCharactersAndOverlongTextsRefuseTheirObject) {
       {"ESC in a name", name, "P\x1B[31m1", "Steuerzeichen"},
       {"form feed in a remark", bemerkung, "Seite\f2", "Steuerzeichen"},
       {"lone CR in a remark", bemerkung, "erste\rzweite", "Steuerzeichen"},
-      {"a name of 100 kB", name, std::string(100000, 'x'), "länger als 32767 Zeichen"},
+      {"ESC beside a zero-width space in a name", name,
+       "P\x1B\xE2\x80\x8B"
+       "1",
+       "Steuerzeichen"},
   };
-  // The characters beyond ASCII that change how a text reads without being
-  // seen, in a name and in a remark.
-  const std::pair<const char*, std::string> unsichtbar[] = {
-      {"C1 control (NEL)", "\xC2\x85"},           {"C1 control (CSI)", "\xC2\x9B"},
-      {"line separator", "\xE2\x80\xA8"},         {"paragraph separator", "\xE2\x80\xA9"},
-      {"right-to-left override", "\xE2\x80\xAE"}, {"right-to-left isolate", "\xE2\x81\xA7"},
-      {"zero-width space", "\xE2\x80\x8B"},       {"word joiner", "\xE2\x81\xA0"},
-      {"byte order mark", "\xEF\xBB\xBF"},        {"U+FFFE", "\xEF\xBF\xBE"}};
-  for (const auto& [art, zeichen] : unsichtbar) {
+  const std::pair<const char*, std::string> andere[] = {{"C1 control (NEL)", "\xC2\x85"},
+                                                        {"C1 control (CSI)", "\xC2\x9B"},
+                                                        {"U+FFFE", "\xEF\xBF\xBE"}};
+  for (const auto& [art, zeichen] : andere) {
     faelle.push_back({std::string(art) + " in a name", name, "P" + zeichen + "1", "Steuerzeichen"});
     faelle.push_back(
         {std::string(art) + " in a remark", bemerkung, "a" + zeichen + "b", "Steuerzeichen"});
@@ -292,6 +317,13 @@ TEST_F(DateiWerteTest, WhatTheReaderWouldRefuseIsNotSaved) {
        "Steuerzeichen"},
       {"a name of 40000 characters",
        [](Dokument& d) { d.FM[0].PlattenName = std::string(40000, 'x'); }, "32767"},
+      {"a panel name longer than the reader takes",
+       [](Dokument& d) { d.FE[0].PlattenName = std::string(151, 'x'); }, "länger als 150 Zeichen"},
+      {"a building project longer than the reader takes",
+       [](Dokument& d) { d.ProjDaten.BV_Addresse(std::string(151, 'N'), "", "", "", ""); },
+       "Projektangabe"},
+      {"a zero-width space in a view name",
+       [](Dokument& d) { d.ProjDaten.Ansichten = {"No\u200Brd"}; }, "Fassadenansicht"},
       {"project number of 11 characters",
        [](Dokument& d) { d.ProjDaten.SetProjektnummer("12345678901"); }, "Projektangabe"},
       {"view name of 26 characters",
@@ -347,9 +379,10 @@ TEST_F(DateiWerteTest, DamagedProjectDataAreNamedAndOpenReadOnlyForWhatTheyAre) 
   };
   const std::vector<Fall> faelle = {
       {"ESC in the building project", 2, "Neubau\x1B"},
-      {"left-to-right isolate in the building project", 2, "Neubau\xE2\x81\xA6"},
-      {"project number longer than its edit", 21, "12345678901"},
-      {"view name longer than its edit", 25, std::string(26, 'A')},
+      {"C1 control in the project number", 21,
+       "P-\xC2\x9B"
+       "7"},
+      {"ESC beside a left-to-right isolate in a view name", 25, "Nord\x1B\xE2\x81\xA6"},
   };
   quelle_.ProjDaten.Ansichten = {"Nord"};
   zeilen_ = karvelo::DateiZeilen(quelle_.DateiText());

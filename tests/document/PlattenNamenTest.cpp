@@ -63,27 +63,47 @@ TEST_F(PlattenUmbenennenTest, RenamingKeepsNamesUniqueWithinTheFamily) {
   EXPECT_EQ(d.FM[0].PlattenName, "VKA 3");
 }
 
-// A name that would break the project file is refused where it is entered,
-// with a message in the current language.
-TEST_F(PlattenUmbenennenTest, NamesThatWouldBreakTheProjectFileAreRefused) {
+// A name the project file would not keep as it is (one that would break
+// it, with a control or invisible character, longer than the reader takes)
+// is refused where it is entered, with a message in the current language.
+TEST_F(PlattenUmbenennenTest, NamesTheProjectFileWouldNotKeepAreRefused) {
   karvelo::Dokument d;
   d.FE.Aktuell().PlattenName = "Brüstung 1";
   struct Fall {
-    const char* name;
+    std::string name;
     karvelo::FreitextFehler fehler;
+    const char* meldung;
   };
-  const Fall faelle[] = {{"A$B", karvelo::FreitextFehler::Dollar},
-                         {"A\nB", karvelo::FreitextFehler::Zeilenumbruch},
-                         {"vka", karvelo::FreitextFehler::Markerzeile}};
+  const Fall faelle[] = {
+      {"A$B", karvelo::FreitextFehler::Dollar, "„$“"},
+      {"A\nB", karvelo::FreitextFehler::Zeilenumbruch, "Zeilenumbruch"},
+      {"vka", karvelo::FreitextFehler::Markerzeile, "„vka“"},
+      {"A\u200BB", karvelo::FreitextFehler::Steuerzeichen, "unsichtbaren Zeichen"},
+      {"A\u202EB", karvelo::FreitextFehler::Steuerzeichen, "unsichtbaren Zeichen"},
+      {"A\u2028B", karvelo::FreitextFehler::Steuerzeichen, "unsichtbaren Zeichen"},
+      {"A\x1B"
+       "B",
+       karvelo::FreitextFehler::Steuerzeichen, "Steuerzeichen"},
+      {std::string(151, 'x'), karvelo::FreitextFehler::ZuLang, "höchstens 150 Zeichen"},
+      {std::string(76, 'x') + std::string(75, 'u') + "\u00FC", karvelo::FreitextFehler::ZuLang,
+       "höchstens 150 Zeichen"},
+  };
   for (const Fall& f : faelle) {
-    SCOPED_TRACE(f.name);
+    SCOPED_TRACE(f.name.substr(0, 20));
     karvelo::FreitextFehler fehler = karvelo::FreitextFehler::Keiner;
     EXPECT_EQ(karvelo::PlattenNamenKontrollieren(d.FE, "Brüstung", 0, f.name, &fehler),
               Umbenennung::Ungueltig);
     EXPECT_EQ(fehler, f.fehler);
     EXPECT_EQ(d.FE.Aktuell().PlattenName, "Brüstung 1");
-    EXPECT_FALSE(karvelo::FreitextFehlerText(fehler, karvelo::kDeutsch).empty());
+    const std::string text =
+        karvelo::FreitextFehlerText(fehler, karvelo::kDeutsch, karvelo::kNamenMax);
+    EXPECT_TRUE(karvelo::Contains(text, f.meldung)) << text;
   }
+  // As long as a name may be, in characters, not bytes.
+  const std::string lang = std::string(149, 'x') + "\u00FC";
+  EXPECT_EQ(karvelo::PlattenNamenKontrollieren(d.FE, "Brüstung", 0, lang),
+            Umbenennung::Uebernommen);
+  EXPECT_EQ(d.FE.Aktuell().PlattenName, lang);
   EXPECT_EQ(karvelo::PlattenNamenKontrollieren(d.FE, "Brüstung", 5, "X"), Umbenennung::Ungueltig);
   EXPECT_TRUE(
       karvelo::FreitextFehlerText(karvelo::FreitextFehler::Keiner, karvelo::kDeutsch).empty());
@@ -158,6 +178,20 @@ TEST_F(NeuerNameTest, EmptyTextBecomesTheWordAndNPlusOneEvenWhenTaken) {
     EXPECT_EQ(u.Name, f.erwartet);
     EXPECT_EQ(u.Frei, f.frei);
   }
+}
+
+TEST_F(NeuerNameTest, ANewNameWithAnInvisibleCharacterOrTooLongIsRefused) {
+  using karvelo::Familie;
+  const auto unsichtbar =
+      karvelo::NeuenNamenPruefen(Familie::HZ, {}, "P\u200B1", karvelo::kDeutsch);
+  EXPECT_FALSE(unsichtbar.Frei);
+  EXPECT_EQ(unsichtbar.Meldung, GetStringFromResource(9360, 0));
+  const auto lang =
+      karvelo::NeuenNamenPruefen(Familie::VKA, {}, std::string(151, 'E'), karvelo::kEnglisch);
+  EXPECT_FALSE(lang.Frei);
+  EXPECT_EQ(lang.Meldung, "The text must not be longer than 150 characters.");
+  EXPECT_TRUE(
+      karvelo::NeuenNamenPruefen(Familie::EJ, {}, std::string(150, 'B'), karvelo::kDeutsch).Frei);
 }
 
 TEST_F(NeuerNameTest, ChannelElementsReportATakenNameWithString40) {

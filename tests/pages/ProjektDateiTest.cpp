@@ -18,6 +18,7 @@
 #include "core/Sprache.h"
 #include "core/Text.h"
 #include "document/OffeneDatei.h"
+#include "document/ProjektDatei.h"
 #include "pages/ProjektEditor.h"
 #include "tests/support/TestSupport.h"
 
@@ -304,6 +305,85 @@ TEST_F(ProjektDateiTest, TheProjectCountsAsSavedAsItWasLastSavedOrRecorded) {
   EXPECT_TRUE(editor.UngesicherteAenderungen());
   editor.Speichern(pfad);
   EXPECT_FALSE(editor.UngesicherteAenderungen());
+}
+
+// A name that the previous version's rename took with an invisible
+// character (a zero-width space, a direction mark, a word joiner, a byte
+// order mark, a line separator, a right-to-left override) opens without it
+// in each family: the object is there, the note names the line and the
+// field, the tree and the page show the name without the character, and the
+// next save writes that name.
+TEST_F(ProjektDateiTest, ANameWithAnInvisibleCharacterOpensWithoutItInEveryFamily) {
+  const struct {
+    const char* name;
+    std::string zeichen;
+    std::string bleibt;
+  } zeichen[] = {{"zero-width space", "\u200B", ""}, {"left-to-right mark", "\u200E", ""},
+                 {"word joiner", "\u2060", ""},      {"byte order mark", "\uFEFF", ""},
+                 {"line separator", "\u2028", " "},  {"right-to-left override", "\u202E", ""}};
+  const struct {
+    Familie f;
+    const char* schluessel;  // the key line the name follows
+    int32_t abstand;         // the name's line after it
+  } familien[] = {{Familie::HZ, "$Platte", 19},
+                  {Familie::EJ, "$Platte", 19},
+                  {Familie::VKA, "$Plattendaten", 1}};
+  for (const auto& fam : familien) {
+    for (const auto& z : zeichen) {
+      SCOPED_TRACE(std::to_string(static_cast<int32_t>(fam.f)) + " " + z.name);
+      // A project whose object of this family is named "Nord 1" with the
+      // character inside, written as the previous version wrote it.
+      karvelo::Dokument quelle;
+      const std::string alt = "Nord" + z.zeichen + "1";
+      std::vector<std::string> zeilen = karvelo::DateiZeilen(quelle.DateiText());
+      std::size_t nr = 0;
+      int32_t gesehen = 0;
+      const int32_t wievielte = fam.f == Familie::EJ ? 2 : 1;
+      for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        if (zeilen[i] == fam.schluessel && ++gesehen == wievielte) nr = i + fam.abstand;
+      }
+      ASSERT_GT(nr, 0u);
+      zeilen[nr] = alt;
+      const std::string pfad = Pfad("unsichtbar.krv");
+      std::ofstream(pfad, std::ios::binary | std::ios::trunc) << karvelo::ZeilenAlsDatei(zeilen);
+
+      TProjektEditor editor;
+      editor.Starten();
+      editor.Oeffnen(pfad);
+      ASSERT_TRUE(editor.LetzteDatei().Ok()) << editor.LetzteDatei().Meldung;
+      const std::vector<std::string>& hinweise = editor.LetzteDatei().Hinweise;
+      ASSERT_EQ(hinweise.size(), 1u);
+      EXPECT_TRUE(karvelo::Contains(
+          hinweise[0],
+          "Zeile " + std::to_string(nr + 1) + " (PlattenName): unsichtbare Zeichen entfernt"))
+          << hinweise[0];
+      EXPECT_FALSE(editor.Projekt().Datei.NurLesen());
+
+      const std::string name = "Nord" + z.bleibt + "1";
+      editor.Waehlen(fam.f, 0);
+      switch (fam.f) {
+        case Familie::HZ:
+          editor.PKH_PlatteZeigen();
+          break;
+        case Familie::EJ:
+          editor.PKE_PlatteZeigen();
+          break;
+        case Familie::VKA:
+          editor.VKA_PlatteZeigen();
+          break;
+      }
+      const TFolgen baum = editor.BaumEintrag(fam.f);
+      ASSERT_EQ(baum.BaumEintraege.size(), 1u);
+      EXPECT_EQ(baum.BaumEintraege[0].Knoten.Text, name);
+
+      editor.Speichern(pfad);
+      ASSERT_TRUE(editor.LetzteDatei().Ok()) << editor.LetzteDatei().Meldung;
+      const std::vector<std::string> gespeichert = karvelo::DateiZeilen(Lesen(pfad));
+      ASSERT_GT(gespeichert.size(), nr);
+      EXPECT_EQ(gespeichert[nr], name);
+      editor.Schliessen();
+    }
+  }
 }
 
 }  // namespace

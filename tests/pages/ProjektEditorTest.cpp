@@ -459,6 +459,8 @@ TEST_F(ProjektEditorTest, NewSelectAndRenameNameWhatFollows) {
   const Fall faelle[] = {
       {"taken by another", 1, "Eins", "Zwei", true, false},
       {"breaks the file", 1, "A$B", "Zwei", true, false},
+      {"an invisible character", 1, "Dr\u200Bei", "Zwei", true, false},
+      {"longer than a name may be", 1, std::string(151, 'x'), "Zwei", true, false},
       {"free, not the current object", 1, "Drei", "Drei", false, false},
       {"free, the current object", 0, "Null", "Null", false, true},
   };
@@ -498,6 +500,8 @@ TEST_F(ProjektEditorTest, PanelDataNameTheProjectCannotKeepGivesWay) {
       {"free", "Drei", "Drei", false},
       {"taken by another", "Eins", "Zwei", true},
       {"breaks the file", "A$B", "Zwei", true},
+      {"an invisible character", "Dr\u200Bei", "Zwei", true},
+      {"longer than a name may be", std::string(151, 'x'), "Zwei", true},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.was);

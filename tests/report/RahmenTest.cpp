@@ -9,6 +9,7 @@
 #include "core/Detail.h"
 #include "core/ProjektDaten.h"
 #include "core/Sprache.h"
+#include "core/Text.h"
 #include "core/Zubehoer.h"
 #include "report/framework/Hersteller.h"
 #include "report/framework/PdfDokument.h"
@@ -633,6 +634,56 @@ TEST_F(RahmenTest, PageFrameTextsEndInsideTheirCellsInBothLanguages) {
       ExpectImFeld(p, "Pos. 7.12.3 Fassade Nord, Achsen A bis F", r.posX, r.zelle2 - 1);
       ExpectImFeld(p, hersteller::Adresszeile(), 31, 70);
     }
+  }
+}
+
+TEST_F(RahmenTest, ATextTooLongForItsCellKeepsTheLongestStartThatFitsWithTheEllipsis) {
+  // What the cut keeps: the text's start up to a character boundary, the
+  // ellipsis behind it within the room, and one character more would not
+  // fit; where not even the ellipsis fits, it stands alone. Short and long
+  // texts, of one- to four-byte characters, and a text as long as a line of
+  // the project file may be.
+  std::string lang;
+  while (lang.size() < 32767) lang += "Wohnanlage Am Fördeufer, Bauabschnitt Nord ";
+  lang.resize(32767);
+  struct Fall {
+    const char* name;
+    std::string text;
+    float breite;  // mm
+  };
+  const Fall faelle[] = {
+      {"a project name", "Neubau eines Wohn- und Geschäftshauses mit Tiefgarage und Dachterrasse",
+       20},
+      {"umlauts and signs", "Überdachung Süd – Ø 12 · ½ Geschoss · äöüßÄÖÜ € “Nord”", 15},
+      {"three- and four-byte characters", "Baufeld 区画 𝔸𝔹ℂ 第二期 Fassade Nordost", 12},
+      {"one character and the ellipsis hardly fit", "WWWWWWWWWWWWWWWWWWWWWW", 3.5f},
+      {"room for nothing but the ellipsis", "Neubau Hafenkante", 0.5f},
+      {"a name of 32767 characters", lang, 51},
+  };
+  const std::string e = "\u2026";
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    PdfWriter w;
+    doc_.font_ID = doc_.SchriftartenID(w);
+    doc_.Schriftartsetzen(w, 20);
+    const double groesse = w.TextSize();
+    TPdfDokument::TextImFeld(w, 93, 12.5f, f.text, f.breite, 0.6);
+    const std::vector<const PdfOp*> ops = TextOps(w.Page(1));
+    ASSERT_EQ(ops.size(), 1u);
+    const PdfOp& op = *ops[0];
+    ASSERT_TRUE(op.text.ends_with(e)) << op.text;
+    const std::string anfang = op.text.substr(0, op.text.size() - e.size());
+    ASSERT_TRUE(f.text.starts_with(anfang)) << op.text;
+    EXPECT_TRUE(karvelo::IsValidUtf8(anfang));
+    EXPECT_NUM_NEAR(op.size, 0.6 * groesse, 1e-9);
+    if (anfang.empty()) {
+      EXPECT_GT(op.width, f.breite);  // not even the ellipsis fits
+    } else {
+      EXPECT_LE(op.width, f.breite + 1e-9);
+    }
+    w.SetTextSize(op.size);
+    const std::size_t n = karvelo::CodePointLength(anfang);
+    EXPECT_GT(w.GetTextWidth(karvelo::CodePointSubstr(f.text, 0, n + 1) + e), f.breite) << n;
   }
 }
 
