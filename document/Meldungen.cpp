@@ -311,10 +311,13 @@ std::string BereichZeile(int32_t index, const std::vector<std::string>& block, i
 
 std::string BlockAngepasst(const BlockVergleich& v, const std::vector<std::string>& g,
                            int32_t start) {
+  // Enough lines that an older element (unset edges, edge reinforcement,
+  // dropped loads) is named line by line; a damaged one is still cut short.
+  constexpr std::size_t kGenannt = 8;
   std::vector<std::string> teile;
   for (const BlockZeile& z : v.Angepasst) {
-    if (teile.size() == 3) {
-      teile.push_back(F(9249, {IntText(static_cast<int64_t>(v.Angepasst.size() - 3))}));
+    if (teile.size() == kGenannt) {
+      teile.push_back(F(9249, {IntText(static_cast<int64_t>(v.Angepasst.size() - kGenannt))}));
       break;
     }
     std::vector<std::string> a = Wo(z, g, start);

@@ -186,7 +186,9 @@ TEST_F(GespeicherteZustaendeTest, PreviousVersionsChannelExampleOpensEveryElemen
         "-26 aus der Datei",
         "Zeile 780 (Randbewehrung): 1 statt 2 aus der Datei",
         "„Sturz Einfahrt“ wurde beim Öffnen angepasst: Zeile 857 (Randabstand_e_21): -1 statt -26",
-        "Zeile 889 (Veraenderliche_ZugLast[0]): 0 statt 2 aus der Datei", "und 3 weitere",
+        "Zeile 805 (Veraenderliche_ZugLast[0]): 0 statt 2 aus der Datei",
+        "Zeile 889 (Veraenderliche_ZugLast[0]): 0 statt 2 aus der Datei",
+        "Zeile 907 (Veraenderliche_ZugLast[3]): 0 statt 2 aus der Datei",
         "„Treppenpodest“ wurde beim Öffnen angepasst: Zeile 941 (Randabstand_e_21): -1 statt "
         "-36"}) {
     EXPECT_TRUE(Contains(hinweise, teil)) << teil << "\n" << hinweise;
