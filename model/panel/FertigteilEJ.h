@@ -258,6 +258,12 @@ class TFertigteilEJ : public TFertigteil {
   // evaluation.
   std::array<float, 9> Auslastungen(const TEinspannAnker& EJ, const TEinspannAuswertung& A,
                                     TEinspannZwischenwerte* Z = nullptr) const;
+  // At one load combination c of A (0 to 25): the nine checks 3.1 to 4.1,
+  // each as its verdict counts it (3.4 and 3.6 with their condition lines),
+  // then the three bearing forces 5.1 to 5.3 in kN. The report's tables list
+  // these per combination.
+  std::array<float, 12> WerteBeiKombination(const TEinspannAnker& EJ, const TEinspannAuswertung& A,
+                                            int32_t c) const;
   // The anchor with the largest of its nine utilisations (the first of
   // equals), with its evaluation in A.
   int32_t AnkerIndex(TEinspannAuswertung& A) const;

@@ -165,6 +165,26 @@ TEinspannAuswertung TFertigteilEJ::Auswerten(const TEinspannAnker& EJ) const {
   return A;
 }
 
+std::array<float, 12> TFertigteilEJ::WerteBeiKombination(const TEinspannAnker& EJ,
+                                                         const TEinspannAuswertung& A,
+                                                         int32_t c) const {
+  const auto i = static_cast<std::size_t>(c);
+  const float N = A.N_d[i], V = A.V_zd[i], My = A.M_yd[i], Mi = A.M_id[i];
+  float x1 = 0, x2 = 0, x3 = 0, x4 = 0;
+  return {Nachweis_Biegespannung(EJ, My),
+          Nachweis_Querkraft(EJ, V, Mi),
+          Nachweis_Normalkraft(EJ, N),
+          Interaktion_Urteil(Nachweis_Interaktion(EJ, N, My, x1)),
+          Nachweis_Einspannung(EJ, Mi, x1),
+          Schweisznaht_Urteil(Nachweis_Schweisznaht(EJ, Mi, x1), Nachweis_Nahtdicke(EJ)),
+          Verankerung_Auslastung(EJ, Mi),
+          Nachweis_Drucklager(EJ, Mi, V, x1, x2, x3, x4),
+          Nachweis_Verformung(EJ, My / 1.4f, x1, x2, x3, x4),
+          Drucklager_Vertikal(EJ, Mi, V),
+          Zuglager_Vertikal(EJ, Mi, V),
+          Zuglager_Horizontal(EJ, N)};
+}
+
 std::array<float, 9> TFertigteilEJ::Auslastungen(const TEinspannAnker& EJ,
                                                  const TEinspannAuswertung& A,
                                                  TEinspannZwischenwerte* Z) const {

@@ -213,23 +213,9 @@ void PKE_NachweisRechnung(const TPdfDokument& Dok, PdfWriter& QP, const TFertigt
   std::array<Zeile, 9> z;
   std::array<Zeile, 3> lager;
   for (std::size_t k = 0; k < 6; ++k) {
-    const auto c = static_cast<std::size_t>(A.LF[k]);
-    const float N = A.N_d[c], V = A.V_zd[c], My = A.M_yd[c], Mi = A.M_id[c];
-    float x1 = 0, x2 = 0, x3 = 0, x4 = 0;
-    const float u[9] = {
-        FT.Nachweis_Biegespannung(a, My),
-        FT.Nachweis_Querkraft(a, V, Mi),
-        FT.Nachweis_Normalkraft(a, N),
-        Interaktion_Urteil(FT.Nachweis_Interaktion(a, N, My, x1)),
-        FT.Nachweis_Einspannung(a, Mi, x1),
-        Schweisznaht_Urteil(FT.Nachweis_Schweisznaht(a, Mi, x1), Nachweis_Nahtdicke(a)),
-        Verankerung_Auslastung(a, Mi),
-        FT.Nachweis_Drucklager(a, Mi, V, x1, x2, x3, x4),
-        FT.Nachweis_Verformung(a, My / 1.4f, x1, x2, x3, x4)};
-    for (std::size_t p = 0; p < 9; ++p) z[p][k + 1] = {prozent(u[p])};
-    lager[0][k + 1] = {R2(FT.Drucklager_Vertikal(a, Mi, V)) + " kN"};
-    lager[1][k + 1] = {R2(FT.Zuglager_Vertikal(a, Mi, V)) + " kN"};
-    lager[2][k + 1] = {R2(FT.Zuglager_Horizontal(a, N)) + " kN"};
+    const std::array<float, 12> w = FT.WerteBeiKombination(a, A, A.LF[k]);
+    for (std::size_t p = 0; p < 9; ++p) z[p][k + 1] = {prozent(w[p])};
+    for (std::size_t p = 0; p < 3; ++p) lager[p][k + 1] = {R2(w[9 + p]) + " kN"};
   }
   // The governing combination with its value (the model's): the shear, the
   // bearing and the vertical bearing forces are found over all 26, so their

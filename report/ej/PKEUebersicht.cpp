@@ -229,22 +229,7 @@ void PKE_Uebersicht(const TPdfDokument& Dok, PdfWriter& QP, const TFertigteilEJ&
   for (std::size_t k = 0; k < 12; ++k) QP.DrawText(23 + 8.0f * spalten[k], y, koepfe[k]);
   y += zh;
   for (const int32_t c : PKE_UebersichtKombinationen(A)) {
-    const auto i = static_cast<std::size_t>(c);
-    const float N = A.N_d[i], V = A.V_zd[i], My = A.M_yd[i], Mi = A.M_id[i];
-    float x1 = 0, x2 = 0, x3 = 0, x4 = 0;
-    const float werte[12] = {
-        FT.Nachweis_Biegespannung(EJ, My),
-        FT.Nachweis_Querkraft(EJ, V, Mi),
-        FT.Nachweis_Normalkraft(EJ, N),
-        Interaktion_Urteil(FT.Nachweis_Interaktion(EJ, N, My, x1)),
-        FT.Nachweis_Einspannung(EJ, Mi, x1),
-        Schweisznaht_Urteil(FT.Nachweis_Schweisznaht(EJ, Mi, x1), Nachweis_Nahtdicke(EJ)),
-        Verankerung_Auslastung(EJ, Mi),
-        FT.Nachweis_Drucklager(EJ, Mi, V, x1, x2, x3, x4),
-        FT.Nachweis_Verformung(EJ, My / 1.4f, x1, x2, x3, x4),
-        FT.Drucklager_Vertikal(EJ, Mi, V),
-        FT.Zuglager_Vertikal(EJ, Mi, V),
-        FT.Zuglager_Horizontal(EJ, N)};
+    const std::array<float, 12> werte = FT.WerteBeiKombination(EJ, A, c);
     Dok.TabLinieZeichnen(QP, 22, 158, y - zhv);
     QP.DrawText(23, y, "LF " + PKE_LastfallNummer(c));
     for (std::size_t k = 0; k < 12; ++k) {
