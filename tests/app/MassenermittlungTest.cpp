@@ -450,12 +450,7 @@ TEST_F(MassenermittlungServerTest, ALookupThatFindsTheConnectionGoneSaysSoWithTh
 }
 
 TEST_F(MassenermittlungServerTest, AConnectionEndedInTheMiddleOfASaveIsNamedAndNothingIsKept) {
-  db_->Sql(QStringLiteral(
-      "CREATE FUNCTION beenden() RETURNS trigger AS $$ BEGIN PERFORM "
-      "pg_terminate_backend(pg_backend_pid()); RETURN NEW; END $$ LANGUAGE plpgsql"));
-  db_->Sql(
-      QStringLiteral("CREATE TRIGGER beenden BEFORE INSERT ON Positionen FOR EACH ROW EXECUTE "
-                     "FUNCTION beenden()"));
+  db_->BeimNaechstenPostenBeenden();
   w_->Editor().Projekt().ProjDaten.SetDatum("05.11.2024");
   DialogAntworten(true, false, false);
   script_.AnswerMessage(QMessageBox::Ok);

@@ -129,6 +129,15 @@ void MErmDatenbank::VerbindungenBeenden() {
                      "current_database() AND pid <> pg_backend_pid()"));
 }
 
+void MErmDatenbank::BeimNaechstenPostenBeenden() {
+  Sql(QStringLiteral(
+      "CREATE FUNCTION beenden() RETURNS trigger AS $$ BEGIN PERFORM "
+      "pg_terminate_backend(pg_backend_pid()); RETURN NEW; END $$ LANGUAGE plpgsql"));
+  Sql(
+      QStringLiteral("CREATE TRIGGER beenden BEFORE INSERT ON Positionen FOR EACH ROW EXECUTE "
+                     "FUNCTION beenden()"));
+}
+
 QVariant MErmDatenbank::Wert(const QString& sql) {
   QSqlQuery q = Ausfuehren(Db(), sql);
   if (!q.next()) throw std::runtime_error(("no row: " + sql).toStdString());

@@ -48,6 +48,9 @@ class MErmDatenbank {
   // PostgreSQL: ends every other connection to the database (the link's),
   // as the server does when it is stopped or restarted.
   void VerbindungenBeenden();
+  // PostgreSQL: the server ends the connection that inserts the next
+  // position, as a server stopped in the middle of a save does.
+  void BeimNaechstenPostenBeenden();
 
  private:
   QSqlDatabase Db();

@@ -199,12 +199,7 @@ class MErmServerFehler : public ::testing::Test {
 TEST_F(MErmServerFehler, AConnectionEndedInTheMiddleOfASaveIsNamedAndNothingIsKept) {
   // The server ends the link's connection as the first position goes in,
   // after customer, project and document were written in the transaction.
-  db_->Sql(QStringLiteral(
-      "CREATE FUNCTION beenden() RETURNS trigger AS $$ BEGIN PERFORM "
-      "pg_terminate_backend(pg_backend_pid()); RETURN NEW; END $$ LANGUAGE plpgsql"));
-  db_->Sql(
-      QStringLiteral("CREATE TRIGGER beenden BEFORE INSERT ON Positionen FOR EACH ROW EXECUTE "
-                     "FUNCTION beenden()"));
+  db_->BeimNaechstenPostenBeenden();
   const SpeicherErgebnis e = Speichern(*link_);
   EXPECT_FALSE(e.Erfolg);
   EXPECT_EQ(e.Art, DbFehlerArt::Abgebrochen) << e.Fehler;
