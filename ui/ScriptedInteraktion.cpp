@@ -88,8 +88,11 @@ int ScriptedInteraktion::ExecDialog(QDialog& dialog) {
                         QMessageBox::NoButton, QMessageBox::NoButton, QString()});
   const Step* s = Next(Kind::Dialog, QStringLiteral("dialog: ") + dialog.objectName());
   if (s == nullptr) return QDialog::Rejected;
-  if (s->fill) s->fill(dialog);
-  return s->result;
+  // The step is taken: a message or dialog shown while it fills the dialog
+  // answers with the next one (and replaces the step taken).
+  const int result = s->result;
+  if (const std::function<void(QDialog&)> fill = s->fill) fill(dialog);
+  return result;
 }
 
 bool ScriptedInteraktion::OpenUrl(const QUrl& url) {

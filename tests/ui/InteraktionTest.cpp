@@ -7,8 +7,10 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <functional>
+#include <vector>
 
 #include "ui/Interaktion.h"
+#include "ui/ScriptedInteraktion.h"
 
 namespace {
 
@@ -60,6 +62,30 @@ TEST(QtInteraktionTest, MessageBoxesShowProjectTextsAsTheirCharacters) {
     f.zeigen(ui);
     EXPECT_TRUE(gesehen);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A message that a scripted dialog's own showing brings up (a failure told
+// while the dialog fills itself) takes the next step; the dialog's step goes
+// on running with what it holds.
+TEST(ScriptedInteraktionTest, AMessageWhileAScriptedDialogFillsLeavesTheDialogsStepWhole) {
+  karvelo::ScriptedInteraktion script;
+  std::vector<int> gesehen;
+  script.AnswerDialog(QDialog::Accepted, [&gesehen, &script](QDialog& d) {
+    gesehen.push_back(1);
+    script.Message(&d, MessageKind::Warning, QStringLiteral("KARVELOstructor"),
+                   QStringLiteral("nicht lesbar"), QMessageBox::Ok, QMessageBox::Ok);
+    gesehen.push_back(2);
+  });
+  script.AnswerMessage(QMessageBox::Ok);
+  QDialog d;
+  EXPECT_EQ(script.ExecDialog(d), QDialog::Accepted);
+  EXPECT_EQ(gesehen, (std::vector<int>{1, 2}));
+  EXPECT_TRUE(script.AllAnswered());
+  EXPECT_TRUE(script.Unexpected().isEmpty());
 }
 
 }  // namespace
