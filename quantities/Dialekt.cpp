@@ -24,7 +24,9 @@ struct Index {
   const char* Name;
   const char* Tabelle;
   const char* Spalte;
-  bool OhneFall = false;  // looked up without regard to case
+  bool OhneFall = false;        // looked up without regard to case
+  bool Eindeutig = false;       // no two rows alike (in the same `Vorne`)
+  const char* Vorne = nullptr;  // a column before `Spalte`, compared exactly
 };
 
 Spalte Id(const char* n) { return {n, Typ::Id}; }
@@ -161,9 +163,11 @@ const std::vector<Tabelle>& Tabellen() {
 
 const std::vector<Index>& Indizes() {
   static const std::vector<Index> i = {
-      {"IX_Kunde_Kunde", "Kunde", "Kunde", true},
+      // A customer, and a project of a customer, exist once: two saves at
+      // once cannot make them twice.
+      {"UX_Kunde_Kunde", "Kunde", "Kunde", true, true},
       {"IX_Projekt_KID", "Projekt", "KID"},
-      {"IX_Projekt_Projekt", "Projekt", "Projekt", true},
+      {"UX_Projekt_Projekt", "Projekt", "Projekt", true, true, "KID"},
       {"IX_ProjDatum_ProjID", "ProjDatum", "ProjID"},
       {"IX_ProjDatum_Jahr", "ProjDatum", "Jahr"},
       {"IX_Positionen_DatumID", "Positionen", "DatumID"},
@@ -232,6 +236,19 @@ std::string Platzhalter(std::size_t n) {
   for (std::size_t i = 0; i < n; ++i) s += i == 0 ? "?" : ",?";
   return s;
 }
+
+std::string IndexAnlegen(DbArt art, const Index& i) {
+  std::string spalte = i.Spalte;
+  if (i.OhneFall && art == DbArt::SQLite) spalte += " COLLATE NOCASE";
+  if (i.OhneFall && art == DbArt::PostgreSQL) spalte = "lower(" + spalte + ")";
+  if (i.Vorne != nullptr) spalte = std::string(i.Vorne) + ", " + spalte;
+  return std::string(i.Eindeutig ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") + i.Name + " ON " +
+         i.Tabelle + " (" + spalte + ")";
+}
+
+// A number of the program's own for the lock of a save on PostgreSQL
+// ("KRVMERM1" as bytes), so that it meets no other program's lock.
+constexpr const char* kSperrSchluessel = "5427495390810361137";
 
 }  // namespace
 
@@ -329,13 +346,51 @@ std::vector<std::string> SqlDialekt::Schema() const {
     s += ")";
     out.push_back(std::move(s));
   }
+  for (const Index& i : Indizes()) out.push_back(IndexAnlegen(art_, i));
+  return out;
+}
+
+std::vector<std::pair<std::string, std::string>> SqlDialekt::EindeutigeIndizes() const {
+  std::vector<std::pair<std::string, std::string>> out;
   for (const Index& i : Indizes()) {
-    std::string spalte = i.Spalte;
-    if (i.OhneFall && art_ == DbArt::SQLite) spalte += " COLLATE NOCASE";
-    if (i.OhneFall && art_ == DbArt::PostgreSQL) spalte = "lower(" + spalte + ")";
-    out.push_back("CREATE INDEX " + std::string(i.Name) + " ON " + i.Tabelle + " (" + spalte + ")");
+    if (i.Eindeutig) out.emplace_back(i.Name, IndexAnlegen(art_, i));
   }
   return out;
+}
+
+std::string SqlDialekt::IndexVorhanden() const {
+  switch (art_) {
+    case DbArt::SQLite:
+      return "SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = ? COLLATE NOCASE";
+    case DbArt::PostgreSQL:
+      return "SELECT COUNT(*) FROM pg_indexes WHERE schemaname = current_schema() AND indexname = "
+             "lower(CAST(? AS TEXT))";
+    case DbArt::SqlServer:
+      break;
+  }
+  return "SELECT COUNT(*) FROM sys.indexes WHERE name = ?";
+}
+
+std::string SqlDialekt::SchreibBeginn() const {
+  return art_ == DbArt::SQLite ? "BEGIN IMMEDIATE" : std::string();
+}
+
+std::vector<std::string> SqlDialekt::SpeicherSperre() const {
+  const std::string ms = std::to_string(kSperreWartenMs);
+  switch (art_) {
+    case DbArt::SQLite:
+      break;
+    case DbArt::PostgreSQL:
+      return {"SET LOCAL lock_timeout = " + ms,
+              std::string("SELECT pg_advisory_xact_lock(") + kSperrSchluessel + ")"};
+    case DbArt::SqlServer:
+      return {
+          "DECLARE @r INT; EXEC @r = sp_getapplock @Resource = N'KARVELOstructor "
+          "Massenermittlung', @LockMode = 'Exclusive', @LockOwner = 'Transaction', "
+          "@LockTimeout = " +
+          ms + "; SELECT @r"};
+  }
+  return {};
 }
 
 std::string OdbcVerbindungsText(const DatenbankZugang& zugang) {

@@ -7,9 +7,11 @@
 // case-insensitive comparison, LIKE escaping) and the schema. No Qt here, so
 // the statements of every dialect are checked as text.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/Einstellungen.h"
@@ -17,6 +19,10 @@
 namespace karvelo {
 
 enum class DbArt { SQLite, PostgreSQL, SqlServer };
+
+// How long a save waits for another writer of the database (another
+// program's save, a backup) before it gives up, ms.
+inline constexpr int32_t kSperreWartenMs = 5000;
 
 // The kind of database behind a Qt Sql driver name ("QSQLITE", "QPSQL",
 // "QODBC"); nothing for a driver the program does not speak.
@@ -59,6 +65,25 @@ class SqlDialekt {
   // The statements that create the tables of the quantity database with
   // their keys and indexes, in an order the foreign keys allow.
   std::vector<std::string> Schema() const;
+  // The indexes of Schema() that keep a customer, and a project of a
+  // customer, from existing twice: name and statement. A database made
+  // before them gets them when it is opened, where its rows allow.
+  std::vector<std::pair<std::string, std::string>> EindeutigeIndizes() const;
+  // A query with one placeholder, an index's name; its single value is above
+  // 0 when the index exists.
+  std::string IndexVorhanden() const;
+
+  // The statement that begins a save's transaction with the write lock
+  // taken at once, so that the wait for another writer applies (SQLite:
+  // BEGIN IMMEDIATE; a deferred transaction that reads first is refused at
+  // once when it would write). Empty: the driver's own begin.
+  std::string SchreibBeginn() const;
+  // The statements that take the lock of a save at its start, inside its
+  // transaction, so that two saves at once run one after the other (none on
+  // SQLite, whose SchreibBeginn locks the whole file). A statement that
+  // answers with a row whose first value is below 0 was not granted the
+  // lock; one that waited too long fails.
+  std::vector<std::string> SpeicherSperre() const;
 
  private:
   DbArt art_;

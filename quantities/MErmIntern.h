@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,10 @@ struct TMErmUebergabe::Impl {
   QString Name;
   SqlDialekt Dialekt{DbArt::SQLite};
   bool Aktiv = false;
+  // What the last successful Verbinden was given, so that a connection the
+  // server ended can be made anew.
+  std::optional<DatenbankZugang> Zugang;
+  QString Ordner;
   // The named connection (an invalid object when there is none).
   QSqlDatabase Db() const { return QSqlDatabase::database(Name, false); }
 };
@@ -57,6 +62,16 @@ void Ausfuehren(QSqlQuery& q, const QVariantList& werte);
 int32_t NeueId(QSqlQuery& q, const QVariantList& werte);
 // Runs one statement without values.
 void Direkt(const QSqlDatabase& db, const std::string& sql);
+
+// Begins a transaction that writes: with the dialect's SchreibBeginn, else
+// the driver's own. Raises DatabaseError when it cannot begin (Belegt when
+// another connection held the file's lock longer than the busy wait).
+void Beginnen(QSqlDatabase& db, const SqlDialekt& dialekt);
+// Commits it; raises DatabaseError when the database refuses (the
+// transaction is then still to be rolled back).
+void Abschliessen(QSqlDatabase& db, const SqlDialekt& dialekt);
+// Rolls it back; a failure (a connection that is gone) is ignored.
+void Zuruecknehmen(QSqlDatabase& db, const SqlDialekt& dialekt);
 
 // The schema and the start values of a new database, in the open
 // transaction of `db`.

@@ -293,6 +293,56 @@ class Speicherlauf {
   std::map<std::string, std::optional<KatalogZeile>> katalog_;
 };
 
+// The lock of a save, taken first in its transaction: another save waits
+// here until the first is stored, and then finds its customer and project.
+void SperreNehmen(const QSqlDatabase& db, const SqlDialekt& d) {
+  for (const std::string& sql : d.SpeicherSperre()) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(Q(sql))) throw merm::Fehler(q.lastError(), db.driver());
+    if (q.next() && !q.value(0).isNull() && merm::I(q.value(0)) < 0) {
+      throw DatabaseError(DbFehlerArt::Belegt,
+                          "Sperre der Massenermittlung nicht erhalten (" +
+                              q.value(0).toString().toStdString() + ")",
+                          Textfolge().Id(DbFehlerTextId(DbFehlerArt::Belegt)));
+    }
+  }
+}
+
+// What one attempt of a save stored, before its commit.
+struct Gespeichert {
+  int32_t KundeID = 0, ProjektID = 0, BelegID = 0;
+  std::vector<std::string> Hinweise;
+};
+
+// One attempt of a save with the statements of `lauf`, inside the open
+// transaction. Raises DatabaseError; `idGrenze` is set as soon as the
+// document's id reaches the limit.
+Gespeichert Speichern(Speicherlauf& lauf, const SqlDialekt& d, const TDetailListe& Det,
+                      const TDetailListe& Zus, const TSpeicherDaten& MIDDaten,
+                      const BelegDatum& datum, bool& idGrenze) {
+  Gespeichert g;
+  lauf.Vorbereiten(d);
+  g.KundeID = lauf.KundeID(MIDDaten.Kunde, g.Hinweise);
+  if (g.KundeID <= 0) throw DatabaseError(9440);
+  g.ProjektID = lauf.ProjektID(g.KundeID, MIDDaten.Projekt, g.Hinweise);
+  if (g.ProjektID <= 0) throw DatabaseError(9441);
+  const auto werte = lauf.Startwerte();
+  g.BelegID = lauf.BelegID(g.ProjektID, MIDDaten, datum, werte);
+  idGrenze = idGrenze || g.BelegID >= kBelegIdGrenze;
+  int32_t posNr = 1;
+  for (const TDetail& det : Det.Details) {
+    const int32_t pos = lauf.PositionID(g.BelegID, det, posNr);
+    const int32_t id = lauf.DetailID(g.BelegID, det);
+    lauf.PosDetVerbindung(pos, id);
+    for (const auto& z : det.Zubehoer) {
+      if (z) lauf.DetZubVerbindung(id, *z);
+    }
+  }
+  for (const TDetail& z : Zus.Details) lauf.ZusatzPosition(g.BelegID, z, posNr);
+  return g;
+}
+
 }  // namespace
 
 SpeicherErgebnis TMErmUebergabe::WerteSpeichern(const TDetailListe& Det, const TDetailListe& Zus,
@@ -302,61 +352,77 @@ SpeicherErgebnis TMErmUebergabe::WerteSpeichern(const TDetailListe& Det, const T
     e.Fehler = x.what();
     e.Art = x.Art();
     e.Ursache = x.Ursache();
+    // Another program's lock: the user is to know that nothing of this save
+    // went in, and may try again.
+    if (x.Art() == DbFehlerArt::Belegt) e.Ursache.Wort("; ").Id(9452);
     return e;
   };
   if (!Verbunden()) return fehlgeschlagen(DatabaseError(9436));
   const auto datum = BelegDatumLesen(MIDDaten.Datum);
   if (!datum) return fehlgeschlagen(DatabaseError(9437, " \"" + MIDDaten.Datum + "\""));
-  QSqlDatabase db = d_->Db();
-  if (!db.transaction()) return fehlgeschlagen(merm::Fehler(db.lastError(), db.driver()));
-  int32_t kundeID = 0, projektID = 0, belegID = 0;
-  std::vector<std::string> hinweise;
-  // The statements go before the commit (SQLite refuses to commit while one
-  // is in progress) and after a rollback (PostgreSQL frees nothing in a
-  // failed transaction).
-  std::optional<Speicherlauf> lauf;
-  try {
-    lauf.emplace(db);
-    lauf->Vorbereiten(d_->Dialekt);
-    kundeID = lauf->KundeID(MIDDaten.Kunde, hinweise);
-    if (kundeID <= 0) throw DatabaseError(9440);
-    projektID = lauf->ProjektID(kundeID, MIDDaten.Projekt, hinweise);
-    if (projektID <= 0) throw DatabaseError(9441);
-    const auto werte = lauf->Startwerte();
-    belegID = lauf->BelegID(projektID, MIDDaten, *datum, werte);
-    e.IdGrenze = belegID >= kBelegIdGrenze;
-    int32_t posNr = 1;
-    for (const TDetail& d : Det.Details) {
-      const int32_t pos = lauf->PositionID(belegID, d, posNr);
-      const int32_t det = lauf->DetailID(belegID, d);
-      lauf->PosDetVerbindung(pos, det);
-      for (const auto& z : d.Zubehoer) {
-        if (z) lauf->DetZubVerbindung(det, *z);
+  bool neuVerbunden = false;
+  bool wiederholt = false;
+  for (;;) {
+    QSqlDatabase db = d_->Db();
+    try {
+      merm::Beginnen(db, d_->Dialekt);
+    } catch (const DatabaseError& x) {
+      // A server restarted since the connection was last used has ended it,
+      // which shows only now: nothing was sent yet, so the save runs once
+      // more on a new connection.
+      if (x.Art() != DbFehlerArt::Abgebrochen || neuVerbunden || !d_->Zugang) {
+        return fehlgeschlagen(x);
       }
+      qWarning("Massenermittlung: Die Verbindung wird neu aufgebaut: %s", x.what());
+      neuVerbunden = true;
+      const DatenbankZugang zugang = *d_->Zugang;
+      const QString ordner = d_->Ordner;
+      try {
+        std::string grund;
+        db = QSqlDatabase();
+        Trennen();
+        if (!Verbinden(zugang, ordner, &grund)) return fehlgeschlagen(DatabaseError(grund));
+      } catch (const DatabaseError& y) {
+        return fehlgeschlagen(y);
+      }
+      continue;
     }
-    for (const TDetail& z : Zus.Details) lauf->ZusatzPosition(belegID, z, posNr);
-  } catch (const DatabaseError& x) {
-    db.rollback();
-    lauf.reset();
-    return fehlgeschlagen(x);
-  } catch (const std::exception& x) {
-    db.rollback();
-    lauf.reset();
-    return fehlgeschlagen(DatabaseError(x.what()));
+    Gespeichert g;
+    // The statements go before the commit (SQLite refuses to commit while
+    // one is in progress) and after a rollback (PostgreSQL frees nothing in
+    // a failed transaction).
+    std::optional<Speicherlauf> lauf;
+    try {
+      SperreNehmen(db, d_->Dialekt);
+      lauf.emplace(db);
+      g = Speichern(*lauf, d_->Dialekt, Det, Zus, MIDDaten, *datum, e.IdGrenze);
+      lauf.reset();
+      merm::Abschliessen(db, d_->Dialekt);
+    } catch (const DatabaseError& x) {
+      merm::Zuruecknehmen(db, d_->Dialekt);
+      lauf.reset();
+      // Someone else made the customer or project between this save's look
+      // and its insert (a program that does not take the save's lock): once
+      // more, it is then found.
+      if (x.Art() == DbFehlerArt::Doppelt && !wiederholt) {
+        qWarning("Massenermittlung: Die Speicherung wird wiederholt: %s", x.what());
+        wiederholt = true;
+        continue;
+      }
+      return fehlgeschlagen(x);
+    } catch (const std::exception& x) {
+      merm::Zuruecknehmen(db, d_->Dialekt);
+      lauf.reset();
+      return fehlgeschlagen(DatabaseError(x.what()));
+    }
+    MIDDaten.KundeID = g.KundeID;
+    MIDDaten.ProjektID = g.ProjektID;
+    MIDDaten.DatumID = g.BelegID;
+    MIDDaten.Datum = datum->Text();
+    e.Erfolg = true;
+    e.Hinweise = std::move(g.Hinweise);
+    return e;
   }
-  lauf.reset();
-  if (!db.commit()) {
-    const DatabaseError x = merm::Fehler(db.lastError(), db.driver());
-    db.rollback();
-    return fehlgeschlagen(x);
-  }
-  MIDDaten.KundeID = kundeID;
-  MIDDaten.ProjektID = projektID;
-  MIDDaten.DatumID = belegID;
-  MIDDaten.Datum = datum->Text();
-  e.Erfolg = true;
-  e.Hinweise = std::move(hinweise);
-  return e;
 }
 
 }  // namespace karvelo

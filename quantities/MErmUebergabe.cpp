@@ -41,21 +41,30 @@ int32_t DbFehlerTextId(DbFehlerArt art) {
       return 9434;
     case DbFehlerArt::NichtErreichbar:
       return 9435;
+    case DbFehlerArt::Belegt:
+      return 9451;
     case DbFehlerArt::Sonstig:
+    case DbFehlerArt::Doppelt:
       break;
   }
   return 0;
+}
+
+int32_t DbAbfrageFehlerSatz(DbFehlerArt art) {
+  return art == DbFehlerArt::Abgebrochen || art == DbFehlerArt::NichtErreichbar ? 9449 : 9453;
 }
 
 namespace merm {
 namespace {
 
 // SQLite's result codes (the driver reports the extended ones).
+constexpr int kSqliteBelegt = 5;  // SQLITE_BUSY: another connection holds the lock
 constexpr int kSqliteNurLesen = 8;
 constexpr int kSqliteBeschaedigt = 11;
 constexpr int kSqliteKeineDatenbank = 26;
 constexpr int kSqliteDateiVerschoben = 1032;  // SQLITE_READONLY_DBMOVED
 constexpr int kSqliteOrdnerNurLesen = 1544;   // SQLITE_READONLY_DIRECTORY
+constexpr int kSqliteDoppelt = 2067;          // SQLITE_CONSTRAINT_UNIQUE
 
 DbFehlerArt FehlerArt(const QSqlError& e, const QSqlDriver* treiber) {
   if (treiber == nullptr) return DbFehlerArt::Sonstig;
@@ -66,7 +75,10 @@ DbFehlerArt FehlerArt(const QSqlError& e, const QSqlDriver* treiber) {
     if (!zahl) return DbFehlerArt::Sonstig;
     if (n == kSqliteDateiVerschoben) return DbFehlerArt::Geloescht;
     if (n == kSqliteOrdnerNurLesen) return DbFehlerArt::OrdnerNurLesen;
+    if (n == kSqliteDoppelt) return DbFehlerArt::Doppelt;
     switch (n & 0xff) {
+      case kSqliteBelegt:
+        return DbFehlerArt::Belegt;
       case kSqliteNurLesen:
         return DbFehlerArt::NurLesen;
       case kSqliteBeschaedigt:
@@ -85,6 +97,14 @@ DbFehlerArt FehlerArt(const QSqlError& e, const QSqlDriver* treiber) {
       code == QLatin1String("57P03")) {
     return DbFehlerArt::Abgebrochen;
   }
+  // PostgreSQL's SQL states (unique_violation, lock_not_available) and SQL
+  // Server's error numbers (a duplicate key in a unique index or
+  // constraint; a lock that was not granted in time).
+  if (code == QLatin1String("23505") || code == QLatin1String("2601") ||
+      code == QLatin1String("2627")) {
+    return DbFehlerArt::Doppelt;
+  }
+  if (code == QLatin1String("55P03") || code == QLatin1String("1222")) return DbFehlerArt::Belegt;
   return DbFehlerArt::Sonstig;
 }
 
@@ -97,8 +117,8 @@ std::string EigeneWorte(const QSqlError& e) {
 
 DatabaseError Fehler(const QSqlError& e, const QSqlDriver* treiber) {
   const DbFehlerArt art = FehlerArt(e, treiber);
-  Textfolge ursache = art == DbFehlerArt::Sonstig ? Textfolge().Wort(EigeneWorte(e))
-                                                  : Textfolge().Id(DbFehlerTextId(art));
+  Textfolge ursache = DbFehlerTextId(art) == 0 ? Textfolge().Wort(EigeneWorte(e))
+                                               : Textfolge().Id(DbFehlerTextId(art));
   return DatabaseError(art, e.text().toStdString(), std::move(ursache));
 }
 
@@ -130,6 +150,34 @@ int32_t NeueId(QSqlQuery& q, const QVariantList& werte) {
 void Direkt(const QSqlDatabase& db, const std::string& sql) {
   QSqlQuery q(db);
   if (!q.exec(Q(sql))) throw Fehler(q.lastError(), db.driver());
+}
+
+void Beginnen(QSqlDatabase& db, const SqlDialekt& dialekt) {
+  const std::string beginn = dialekt.SchreibBeginn();
+  if (!beginn.empty()) {
+    Direkt(db, beginn);
+  } else if (!db.transaction()) {
+    throw Fehler(db.lastError(), db.driver());
+  }
+}
+
+// With the dialect's own begin, the end is the plain statement too (its
+// failure keeps the database's code, which the driver's commit drops).
+void Abschliessen(QSqlDatabase& db, const SqlDialekt& dialekt) {
+  if (!dialekt.SchreibBeginn().empty()) {
+    Direkt(db, "COMMIT");
+  } else if (!db.commit()) {
+    throw Fehler(db.lastError(), db.driver());
+  }
+}
+
+void Zuruecknehmen(QSqlDatabase& db, const SqlDialekt& dialekt) {
+  if (!dialekt.SchreibBeginn().empty()) {
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("ROLLBACK"));
+  } else {
+    db.rollback();
+  }
 }
 
 std::string HeuteText() {
@@ -180,6 +228,27 @@ DatabaseError OeffnenFehler(const DatenbankZugang& zugang, DbArt art, const QSql
         Textfolge().Id(DbFehlerTextId(DbFehlerArt::NichtErreichbar)).Wort(": " + grund));
   }
   return DatabaseError(merm::EigeneWorte(e));
+}
+
+// A database made before the unique indexes of customers and projects gets
+// them. One whose rows hold such twins already, or that cannot be written
+// (a write-protected file, a user without the right), keeps working
+// without them: the lock each save takes keeps this program's saves apart,
+// and the lookups take the first of the twins.
+void EindeutigeIndizesNachruesten(const QSqlDatabase& db, const SqlDialekt& d) {
+  for (const auto& [name, anlegen] : d.EindeutigeIndizes()) {
+    {
+      QSqlQuery q(db);
+      merm::Vorbereiten(q, d.IndexVorhanden());
+      merm::Ausfuehren(q, {Q(name)});
+      if (q.next() && merm::I(q.value(0)) > 0) continue;
+    }
+    QSqlQuery q(db);
+    if (!q.exec(Q(anlegen))) {
+      qWarning("Massenermittlung: Der Index %s kann nicht angelegt werden: %s", name.c_str(),
+               qPrintable(q.lastError().text()));
+    }
+  }
 }
 
 constexpr const char* kZubehoerSpalten =
@@ -288,25 +357,26 @@ bool TMErmUebergabe::Verbinden(const DatenbankZugang& zugang, const QString& dat
     }
     if (!vorhanden) {
       if (*art == DbArt::SqlServer) throw DatabaseError(9444);
-      if (!db.transaction()) throw merm::Fehler(db.lastError(), db.driver());
+      merm::Beginnen(db, d_->Dialekt);
       try {
         for (const std::string& s : d_->Dialekt.Schema()) merm::Direkt(db, s);
         merm::StartdatenSchreiben(db, d_->Dialekt);
+        merm::Abschliessen(db, d_->Dialekt);
       } catch (...) {
-        db.rollback();
+        merm::Zuruecknehmen(db, d_->Dialekt);
         throw;
       }
-      if (!db.commit()) {
-        const DatabaseError f = merm::Fehler(db.lastError(), db.driver());
-        db.rollback();
-        throw f;
-      }
+    } else if (*art != DbArt::SqlServer) {
+      // The maker's SQL Server database is not this program's to change.
+      EindeutigeIndizesNachruesten(db, d_->Dialekt);
     }
   } catch (...) {
     Trennen();
     throw;
   }
   d_->Aktiv = true;
+  d_->Zugang = zugang;
+  d_->Ordner = datenOrdner;
   return true;
 }
 

@@ -12,10 +12,11 @@
 // PostgreSQL takes it from ~/.pgpass, a service file or GSSAPI.
 //
 // Every statement is a fixed text with bound values; a save is one
-// transaction, so it is stored whole or not at all. A new SQLite or
-// PostgreSQL database gets its tables, keys and indexes and the values a
-// save needs (Startwerte), with a small demo catalogue, sets and staff list
-// so that the in-house functions work from the first start.
+// transaction, so it is stored whole or not at all, and a customer, and a
+// project of a customer, exist once. A new SQLite or PostgreSQL database
+// gets its tables, keys and indexes and the values a save needs
+// (Startwerte), with a small demo catalogue, sets and staff list so that the
+// in-house functions work from the first start.
 //
 // Everything runs on the calling thread and blocks it until the database
 // answers.
@@ -37,16 +38,18 @@
 namespace karvelo {
 
 // What made the database fail, as far as the program can tell from the
-// database's answer. The kinds other than Sonstig are told to the user in
-// the program's own words; Sonstig in the database's own.
+// database's answer. The kinds other than Sonstig and Doppelt are told to
+// the user in the program's own words; those two in the database's own.
 enum class DbFehlerArt {
   Sonstig,
-  NurLesen,        // the file is write-protected
-  OrdnerNurLesen,  // the file's folder is write-protected (no journal can be made beside it)
-  Beschaedigt,     // the file is damaged or is no database
-  Geloescht,       // the file was deleted or moved while the program was connected to it
-  Abgebrochen,     // the server ended the connection or went away
-  NichtErreichbar  // the server cannot be reached
+  NurLesen,         // the file is write-protected
+  OrdnerNurLesen,   // the file's folder is write-protected (no journal can be made beside it)
+  Beschaedigt,      // the file is damaged or is no database
+  Geloescht,        // the file was deleted or moved while the program was connected to it
+  Abgebrochen,      // the server ended the connection or went away
+  NichtErreichbar,  // the server cannot be reached
+  Belegt,           // another program holds the lock longer than a save waits
+  Doppelt           // a row that must exist once was made by someone else meanwhile
 };
 
 // A failure of the database: the server refused, a statement failed, the
@@ -71,8 +74,12 @@ class DatabaseError : public std::runtime_error {
   Textfolge ursache_;
 };
 
-// The string of the cause of `art` (0 for Sonstig).
+// The string of the cause of `art` (0 for Sonstig and Doppelt).
 int32_t DbFehlerTextId(DbFehlerArt art);
+// The string of the sentence that tells a failed lookup of the save dialog:
+// the database cannot be reached (a connection that is gone, a server that
+// does not answer), else the stored documents cannot be read.
+int32_t DbAbfrageFehlerSatz(DbFehlerArt art);
 
 // The search of the save dialog: parts of a customer's and of a project's
 // name; an empty part does not filter. The texts are matched literally
@@ -203,6 +210,14 @@ class TMErmUebergabe {
   // values, a statement the database refuses) leaves the database as it was.
   // On success the record's KundeID, ProjektID and DatumID are the stored
   // ones.
+  //
+  // Two saves at once (two windows, two people) run one after the other:
+  // each takes the database's lock first and waits for it up to
+  // kSperreWartenMs (failing with Belegt after that, nothing stored), so the
+  // second finds the customer and project the first made. A customer made
+  // meanwhile by a program that takes no such lock makes the save run once
+  // more. A connection the server ended since its last use (a restart while
+  // the save dialog was open) is made anew once, before anything is sent.
   SpeicherErgebnis WerteSpeichern(const TDetailListe& Det, const TDetailListe& Zus,
                                   TSpeicherDaten& MIDDaten);
 

@@ -4,7 +4,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <chrono>
 #include <cstdlib>
+#include <future>
 #include <stdexcept>
 
 #include "quantities/MErmUebergabe.h"
@@ -138,6 +140,14 @@ void MErmDatenbank::BeimNaechstenPostenBeenden() {
                      "FUNCTION beenden()"));
 }
 
+int MErmDatenbank::WartendeAufSperren() {
+  QSqlQuery q = Ausfuehren(QSqlDatabase::database(admin_),
+                           QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = "
+                                          "'%1' AND wait_event_type = 'Lock'")
+                               .arg(pgName_));
+  return q.next() ? q.value(0).toInt() : 0;
+}
+
 QVariant MErmDatenbank::Wert(const QString& sql) {
   QSqlQuery q = Ausfuehren(Db(), sql);
   if (!q.next()) throw std::runtime_error(("no row: " + sql).toStdString());
@@ -154,6 +164,33 @@ std::vector<QVariantList> MErmDatenbank::Zeilen(const QString& sql) {
   }
   return out;
 }
+
+SchreibSperre::SchreibSperre(const QString& datei, int ms) {
+  std::promise<std::string> genommen;
+  std::future<std::string> ergebnis = genommen.get_future();
+  const QString name = QStringLiteral("schreibsperre_%1").arg(++laufendeNummer);
+  faden_ = std::thread([datei, ms, name, genommen = std::move(genommen)]() mutable {
+    {
+      QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+      db.setDatabaseName(datei);
+      QSqlQuery q(db);
+      if (!db.open() || !q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        genommen.set_value("no write lock on " + datei.toStdString() + ": " +
+                           (db.isOpen() ? q.lastError() : db.lastError()).text().toStdString());
+      } else {
+        genommen.set_value({});
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        q.exec(QStringLiteral("ROLLBACK"));
+      }
+      q.finish();
+      db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+  });
+  fehler_ = ergebnis.get();
+}
+
+SchreibSperre::~SchreibSperre() { faden_.join(); }
 
 void MErmDatenbank::NaechsteBelegId(int id) {
   if (art_ == DbArt::SQLite) {

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QVariant>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/Einstellungen.h"
@@ -51,6 +52,9 @@ class MErmDatenbank {
   // PostgreSQL: the server ends the connection that inserts the next
   // position, as a server stopped in the middle of a save does.
   void BeimNaechstenPostenBeenden();
+  // PostgreSQL: how many connections to the database wait for a lock, seen
+  // from outside every transaction of the test.
+  int WartendeAufSperren();
 
  private:
   QSqlDatabase Db();
@@ -62,6 +66,25 @@ class MErmDatenbank {
   QString eigene_;  // name of the test's own connection
   QString admin_;   // PostgreSQL: connection to the maintenance database
   QString pgName_;
+};
+
+// Another program writing the embedded database `datei`: from the end of
+// the constructor it holds the file's write lock, for `ms` milliseconds, on
+// a thread and a connection of its own, and then lets it go without writing
+// anything. The destructor waits for that.
+class SchreibSperre {
+ public:
+  SchreibSperre(const QString& datei, int ms);
+  ~SchreibSperre();
+  SchreibSperre(const SchreibSperre&) = delete;
+  SchreibSperre& operator=(const SchreibSperre&) = delete;
+
+  // Empty when the lock was taken; else why not.
+  const std::string& Fehler() const { return fehler_; }
+
+ private:
+  std::string fehler_;
+  std::thread faden_;
 };
 
 // Names for parameterised tests: "SQLite", "PostgreSQL".

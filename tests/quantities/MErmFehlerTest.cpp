@@ -226,6 +226,19 @@ TEST_F(MErmServerFehler, AConnectionEndedWhileIdleIsFoundAndMadeAnew) {
   EXPECT_EQ(link_->JahrLaden(), std::vector<int32_t>{2024});
 }
 
+TEST_F(MErmServerFehler, ASaveAfterTheServerEndedTheConnectionConnectsAnewAndStoresOnce) {
+  ASSERT_TRUE(Speichern(*link_).Erfolg);
+  // The server restarts while the program waits for the user (the save
+  // dialog is open): nothing has asked it since.
+  db_->VerbindungenBeenden();
+  EXPECT_TRUE(link_->Verbunden());
+  const SpeicherErgebnis e = Speichern(*link_);
+  EXPECT_TRUE(e.Erfolg) << e.Fehler;
+  EXPECT_TRUE(link_->Verbunden());
+  EXPECT_EQ(db_->Zahl("SELECT COUNT(*) FROM ProjDatum"), 2);
+  EXPECT_EQ(db_->Zahl("SELECT COUNT(*) FROM Positionen"), 2);
+}
+
 TEST_F(MErmServerFehler, AServerThatIsNotThereIsToldFromOneThatRefuses) {
   link_.reset();
   QTemporaryDir leer;  // a socket folder where no server runs

@@ -1,0 +1,294 @@
+// Two people at once on one quantity database: two saves of the same new
+// customer and project, a customer made by another program in the middle of
+// a save, a database that already holds such twins, and a save while
+// another program writes the embedded file. Each save runs on a link, a
+// connection and a thread of its own, as in two program windows.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QString>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "core/Detail.h"
+#include "core/ProjektDaten.h"
+#include "core/Sprache.h"
+#include "core/Textsprache.h"
+#include "quantities/MErmUebergabe.h"
+#include "tests/quantities/Datenbank.h"
+
+namespace karvelo {
+namespace {
+
+using Uhr = std::chrono::steady_clock;
+using test::MErmDatenbank;
+
+TSpeicherDaten Satz(const std::string& kunde, const std::string& projekt) {
+  TSpeicherDaten r;
+  r.Kunde = kunde;
+  r.Projekt = projekt;
+  r.Datum = "05.11.2024";
+  return r;
+}
+
+SpeicherErgebnis Speichern(TMErmUebergabe& link, TSpeicherDaten& r) {
+  TDetailListe det;
+  det.Add("PK-H1-6", "D0", "", "", "PK-H1-6", "", "P1", 2, 0, 0, 0, 0, "", "");
+  return link.WerteSpeichern(det, TDetailListe(), r);
+}
+
+// True once `bedingung` holds, false when it did not within `ms`.
+bool Warten(const std::function<bool()>& bedingung, int ms = 10000) {
+  const auto ende = Uhr::now() + std::chrono::milliseconds(ms);
+  while (!bedingung()) {
+    if (Uhr::now() > ende) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return true;
+}
+
+// A save of `satz` on a link named `name` of its own, connected and run on a
+// thread of its own.
+class Speicherfaden {
+ public:
+  Speicherfaden(const MErmDatenbank& db, TSpeicherDaten satz, const char* name)
+      : satz_(std::move(satz)) {
+    faden_ = std::thread([this, zugang = db.Zugang(), ordner = db.Ordner(), name] {
+      try {
+        TMErmUebergabe link{QString::fromLatin1(name)};
+        std::string grund;
+        if (link.Verbinden(zugang, ordner, &grund)) {
+          ergebnis_ = Speichern(link, satz_);
+        } else {
+          ergebnis_.Fehler = grund;
+        }
+      } catch (const std::exception& e) {
+        ergebnis_.Fehler = e.what();
+      }
+      fertig_ = true;
+    });
+  }
+  ~Speicherfaden() {
+    if (faden_.joinable()) faden_.join();
+  }
+  Speicherfaden(const Speicherfaden&) = delete;
+  Speicherfaden& operator=(const Speicherfaden&) = delete;
+
+  bool Fertig() const { return fertig_; }
+  // Waits for the end of the save.
+  const SpeicherErgebnis& Ergebnis() {
+    if (faden_.joinable()) faden_.join();
+    return ergebnis_;
+  }
+  const TSpeicherDaten& Daten() {
+    Ergebnis();
+    return satz_;
+  }
+
+ private:
+  TSpeicherDaten satz_;
+  SpeicherErgebnis ergebnis_;
+  std::atomic<bool> fertig_{false};
+  std::thread faden_;
+};
+
+class MErmGleichzeitigTest : public ::testing::TestWithParam<DbArt> {
+ protected:
+  void SetUp() override {
+    db_ = std::make_unique<MErmDatenbank>(GetParam());
+    if (!db_->Verfuegbar()) GTEST_SKIP() << db_->Grund();
+    Anlegen();
+  }
+
+  // The link makes the database with its tables.
+  void Anlegen() {
+    TMErmUebergabe link(QStringLiteral("anlegen"));
+    ASSERT_TRUE(link.Verbinden(db_->Zugang(), db_->Ordner()));
+  }
+
+  int Anzahl(const char* tabelle) {
+    return db_->Zahl(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabelle));
+  }
+
+  QString Datei() const { return TMErmUebergabe::SqliteDatei(db_->Zugang(), db_->Ordner()); }
+
+  std::unique_ptr<MErmDatenbank> db_;
+};
+
+TEST_P(MErmGleichzeitigTest, TwoSavesAtOnceMakeOneCustomerAndOneProject) {
+  // The first save stops inside its transaction once it has written its
+  // customer, project and document: on PostgreSQL at the positions, which
+  // the test holds locked meanwhile; on SQLite in a slow trigger.
+  const bool sqlite = GetParam() == DbArt::SQLite;
+  if (sqlite) {
+    db_->Sql("CREATE TABLE zahlen(x INTEGER)");
+    db_->Sql(
+        "WITH RECURSIVE c(x) AS (VALUES(1) UNION ALL SELECT x + 1 FROM c WHERE x < 300) "
+        "INSERT INTO zahlen SELECT x FROM c");
+    db_->Sql(
+        "CREATE TRIGGER langsam BEFORE INSERT ON Positionen BEGIN SELECT COUNT(*) FROM zahlen a, "
+        "zahlen b, zahlen c; END");
+    db_->Schliessen();
+  } else {
+    db_->Sql("BEGIN");
+    db_->Sql("LOCK TABLE Positionen IN EXCLUSIVE MODE");
+  }
+  Speicherfaden a(*db_, Satz("Nordbau GmbH", "Halle 1"), "a");
+  // The first save is inside its transaction: it has written (the file's
+  // journal is there) or it waits for the positions.
+  const QString journal = Datei() + "-journal";
+  ASSERT_TRUE(Warten([&] {
+    return sqlite ? QFile::exists(journal) : db_->WartendeAufSperren() >= 1;
+  })) << "the first save did not reach its positions";
+  ASSERT_FALSE(a.Fertig());
+  Speicherfaden b(*db_, Satz("NORDBAU GMBH", "halle 1"), "b");
+  if (!sqlite) {
+    // Both wait, then the positions are let go.
+    EXPECT_TRUE(Warten([&] { return db_->WartendeAufSperren() >= 2 || b.Fertig(); }));
+    db_->Sql("COMMIT");
+  }
+  ASSERT_TRUE(a.Ergebnis().Erfolg) << a.Ergebnis().Fehler;
+  ASSERT_TRUE(b.Ergebnis().Erfolg) << b.Ergebnis().Fehler;
+  EXPECT_EQ(Anzahl("Kunde"), 1);
+  EXPECT_EQ(Anzahl("Projekt"), 1);
+  EXPECT_EQ(Anzahl("ProjDatum"), 2);
+  EXPECT_EQ(Anzahl("Positionen"), 2);
+  EXPECT_EQ(a.Daten().KundeID, b.Daten().KundeID);
+  EXPECT_EQ(a.Daten().ProjektID, b.Daten().ProjektID);
+  EXPECT_EQ(a.Ergebnis().Hinweise, (std::vector<std::string>{"Der Kunde wird neu angelegt.",
+                                                             "Das Projekt wird neu angelegt."}));
+  EXPECT_TRUE(b.Ergebnis().Hinweise.empty());
+}
+
+TEST_P(MErmGleichzeitigTest, ADatabaseThatHoldsTwinsKeepsOpeningAndSaving) {
+  // A database made before a customer and a project of a customer were
+  // unique: with twins it stays as it is, without them it is made unique
+  // when it is opened.
+  for (const bool zwillinge : {true, false}) {
+    SCOPED_TRACE(zwillinge ? "with twins" : "without twins");
+    db_ = std::make_unique<MErmDatenbank>(GetParam());
+    Anlegen();
+    db_->Sql("DROP INDEX UX_Kunde_Kunde");
+    db_->Sql("DROP INDEX UX_Projekt_Projekt");
+    int32_t erster = 0;
+    if (zwillinge) {
+      db_->Sql("INSERT INTO Kunde(Kunde) VALUES('Nordbau')");
+      db_->Sql("INSERT INTO Kunde(Kunde) VALUES('NORDBAU')");
+      db_->Sql("INSERT INTO Projekt(KID, Projekt) SELECT KID, 'Halle 1' FROM Kunde");
+      db_->Sql("INSERT INTO Projekt(KID, Projekt) SELECT KID, 'HALLE 1' FROM Kunde");
+      erster = db_->Zahl("SELECT MIN(KID) FROM Kunde");
+    }
+    db_->Schliessen();
+    TMErmUebergabe link;
+    std::string fehler;
+    try {
+      ASSERT_TRUE(link.Verbinden(db_->Zugang(), db_->Ordner(), &fehler)) << fehler;
+    } catch (const DatabaseError& x) {
+      FAIL() << "the database does not open: " << x.what();
+    }
+    TSpeicherDaten r = Satz("nordbau", "halle 1");
+    const SpeicherErgebnis e = Speichern(link, r);
+    ASSERT_TRUE(e.Erfolg) << e.Fehler;
+    if (zwillinge) {
+      EXPECT_EQ(r.KundeID, erster);
+      EXPECT_EQ(e.Hinweise, std::vector<std::string>{});
+      EXPECT_EQ(Anzahl("Kunde"), 2);
+    } else {
+      EXPECT_EQ(Anzahl("Kunde"), 1);
+    }
+    // Whether the customers are unique now: another program's twin is
+    // refused.
+    bool abgelehnt = false;
+    try {
+      db_->Sql("INSERT INTO Kunde(Kunde) VALUES('NordBau')");
+    } catch (const std::runtime_error&) {
+      abgelehnt = true;
+    }
+    EXPECT_EQ(abgelehnt, !zwillinge);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Datenbanken, MErmGleichzeitigTest,
+                         ::testing::Values(DbArt::SQLite, DbArt::PostgreSQL),
+                         [](const ::testing::TestParamInfo<DbArt>& i) {
+                           return test::DbArtName(i.param);
+                         });
+
+TEST(MErmGleichzeitigServer, ACustomerMadeByAnotherProgramDuringASaveIsTakenNotMadeAgain) {
+  MErmDatenbank db(DbArt::PostgreSQL);
+  if (!db.Verfuegbar()) GTEST_SKIP() << db.Grund();
+  {
+    TMErmUebergabe link(QStringLiteral("anlegen"));
+    ASSERT_TRUE(link.Verbinden(db.Zugang(), db.Ordner()));
+  }
+  // Another program, which knows nothing of the save's lock, makes the
+  // customer and has not committed yet when the save looks for it.
+  db.Sql("BEGIN");
+  db.Sql("INSERT INTO Kunde(Kunde) VALUES('Nordbau GmbH')");
+  Speicherfaden s(db, Satz("NORDBAU GMBH", "Halle 1"), "s");
+  Warten([&] { return db.WartendeAufSperren() >= 1 || s.Fertig(); });
+  db.Sql("COMMIT");
+  ASSERT_TRUE(s.Ergebnis().Erfolg) << s.Ergebnis().Fehler;
+  EXPECT_EQ(db.Zahl("SELECT COUNT(*) FROM Kunde"), 1);
+  EXPECT_EQ(s.Daten().KundeID, db.Zahl("SELECT KID FROM Kunde"));
+  EXPECT_EQ(s.Ergebnis().Hinweise, std::vector<std::string>{"Das Projekt wird neu angelegt."});
+}
+
+TEST(MErmGleichzeitigSqlite, ASaveWaitsForAnotherWriterAndOtherwiseSaysSoAndStoresNothing) {
+  MErmDatenbank db(DbArt::SQLite);
+  TMErmUebergabe link;
+  ASSERT_TRUE(link.Verbinden(db.Zugang(), db.Ordner()));
+  const QString datei = TMErmUebergabe::SqliteDatei(db.Zugang(), db.Ordner());
+  auto zaehlen = [&] {
+    std::vector<int> n;
+    for (const std::string& t : MErmTabellen())
+      n.push_back(
+          db.Zahl(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromStdString(t))));
+    return n;
+  };
+  struct Fall {
+    int haltenMs;  // how long the other program holds the write lock
+    bool gespeichert;
+  };
+  for (const Fall f : {Fall{2000, true}, Fall{7000, false}}) {
+    SCOPED_TRACE(f.haltenMs);
+    const std::vector<int> vorher = zaehlen();
+    SpeicherErgebnis e;
+    Uhr::duration dauer{};
+    {
+      const test::SchreibSperre sperre(datei, f.haltenMs);
+      ASSERT_EQ(sperre.Fehler(), "");
+      const auto start = Uhr::now();
+      TSpeicherDaten r = Satz("Nordbau", "Halle 1");
+      e = Speichern(link, r);
+      dauer = Uhr::now() - start;
+    }
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(dauer).count();
+    std::vector<int> nachher = zaehlen();
+    if (f.gespeichert) {
+      EXPECT_TRUE(e.Erfolg) << e.Fehler;
+      EXPECT_GE(ms, 1500) << "the save did not wait for the lock";
+      EXPECT_EQ(nachher[2], vorher[2] + 1);  // ProjDatum
+    } else {
+      EXPECT_FALSE(e.Erfolg);
+      EXPECT_EQ(e.Art, DbFehlerArt::Belegt) << e.Fehler;
+      EXPECT_GE(ms, kSperreWartenMs - 500) << "the save did not wait for the lock";
+      for (const int32_t sprache : {kDeutsch, kEnglisch}) {
+        EXPECT_EQ(e.Ursache.Text(sprache), GetStringFromResource(9451, sprache) + "; " +
+                                               GetStringFromResource(9452, sprache));
+      }
+      EXPECT_EQ(nachher, vorher);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace karvelo
