@@ -24,12 +24,16 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // The grid's layout in pixels inside the scroll box. The panel names are
-// at least kNamenBreite wide, wider when a name needs it: the totals and the
-// view columns move to the right by as much.
+// at least kNamenBreite wide, wider when a name needs it, up to
+// kNamenBreiteMax: the totals and the view columns move to the right by as
+// much. A longer name is cut short in its middle (its beginning and its end,
+// where the names of one project mostly differ, stay), so that the counts
+// stay in sight beside every name; its tooltip holds it whole.
 constexpr int kZeileOben = 67;  // count edits of row 0; labels 3 lower
 constexpr int kZeilenAbstand = 30;
 constexpr int kNamenLinks = 20;
 constexpr int kNamenBreite = 100;
+constexpr int kNamenBreiteMax = 320;
 constexpr int kNamenAbstand = 16;
 constexpr int kSummeLinks = 125;
 constexpr int kSpalteLinks = 160;
@@ -54,7 +58,8 @@ QLabel* Beschriftung(QWidget* eltern, const QString& name, int breite, Qt::Align
   return l;
 }
 
-// The width the panel names need: that of the widest, at least kNamenBreite.
+// The width the panel names need: that of the widest, at least kNamenBreite
+// and at most kNamenBreiteMax.
 int NamenBreite(const QWidget& eltern, const karvelo::AnsichtenDaten& d) {
   const QFontMetrics m(BeschriftungsSchrift(eltern));
   int breite = kNamenBreite;
@@ -65,7 +70,16 @@ int NamenBreite(const QWidget& eltern, const karvelo::AnsichtenDaten& d) {
       breite = std::max(breite, m.horizontalAdvance(Q(n)) + kNamenAbstand);
     }
   }
-  return breite;
+  return std::min(breite, kNamenBreiteMax);
+}
+
+// The name as its label shows it: whole when it fits the widest name
+// column, else cut short in its middle to fit.
+QString NameGezeigt(const QWidget& eltern, const QString& name) {
+  const QFontMetrics m(BeschriftungsSchrift(eltern));
+  const int platz = kNamenBreiteMax - kNamenAbstand;
+  if (m.horizontalAdvance(name) <= platz) return name;
+  return m.elidedText(name, Qt::ElideMiddle, platz);
 }
 
 }  // namespace
@@ -173,9 +187,9 @@ void TF_Ansichten::OberflaecheAktualisieren() {
         z->Anzahl[r].push_back(AnzahlEdit(*z, r, z->Anzahl[r].size()));
     }
   }
-  // 4. Places and texts; hanger rows first, then the restraint rows. Every
-  // name is shown whole (two panels must not read alike), and its tooltip
-  // holds it as well.
+  // 4. Places and texts; hanger rows first, then the restraint rows. A name
+  // that fits is shown whole (two panels must not read alike), a longer one
+  // cut short in its middle; its tooltip holds it whole.
   const int namenBreite = NamenBreite(*inhalt, Daten);
   const int versatz = namenBreite - kNamenBreite;
   const int spalteLinks = kSpalteLinks + versatz;
@@ -193,8 +207,9 @@ void TF_Ansichten::OberflaecheAktualisieren() {
     for (std::size_t i = 0; i < z->Namen.size(); ++i, ++r) {
       const int oben = kZeileOben + kZeilenAbstand * r;
       z->Namen[i]->setGeometry(kNamenLinks, oben + 3, namenBreite, 20);
-      z->Namen[i]->setText(Q((*namen)[i]));
-      z->Namen[i]->setToolTip(karvelo::KlartextTooltip(Q((*namen)[i])));
+      const QString name = Q((*namen)[i]);
+      z->Namen[i]->setText(NameGezeigt(*inhalt, name));
+      z->Namen[i]->setToolTip(karvelo::KlartextTooltip(name));
       z->Summen[i]->move(kSummeLinks + versatz, oben + 3);
       z->Summen[i]->setText(QString::number(karvelo::GesamtAnzahl((*tabelle)[i])));
       for (std::size_t k = 0; k < spalten; ++k) {

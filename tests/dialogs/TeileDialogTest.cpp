@@ -449,6 +449,40 @@ TEST_F(TeileDialogTest, ViewsGridShowsEveryPanelNameWholeWithItsTooltip) {
   EXPECT_EQ(d.findChild<QLineEdit*>("TE_Ue_Ansichten_1")->x(), zweite->x());
 }
 
+TEST_F(TeileDialogTest, ViewsGridKeepsTheCountsBesideAVeryLongPanelName) {
+  TF_Ansichten d(nullptr);
+  d.Daten.Ansichten = {"Nord", "Ost", "Süd"};
+  QString lang;
+  for (int i = 0; lang.size() < 150; ++i) lang += QStringLiteral("Fassade Nord Achse %1 ").arg(i);
+  lang = lang.left(146) + " E12";
+  d.Daten.HZ_Platten = {"P1", lang.toStdString()};
+  d.Daten.HZ_AnsichtAnzahl = {{1, 0, 0}, {0, 2, 5}};
+  d.resize(720, 480);
+  test::Zeigen(d);
+  const QLabel& name = Kind<QLabel>(d, "LB_Ue_HZ_Platten_1");
+  const QLabel& summe = Kind<QLabel>(d, "LB_Ue_HZ_PlattenAnzahl_1");
+  const auto* letzte = d.findChild<QLineEdit*>("TE_HZ_AnsichtAnzahl_1_2");
+  ASSERT_NE(letzte, nullptr);
+  // The name, its total and every count of its row are in sight together
+  // without scrolling.
+  const int sichtbar = d.Form().ScBox_Ansichten->viewport()->width();
+  EXPECT_LE(letzte->geometry().right(), sichtbar);
+  EXPECT_LE(name.geometry().right(), summe.x());
+  EXPECT_EQ(summe.text(), "7");
+  // The name is cut short in its middle: its beginning and its end stay;
+  // the tooltip holds it whole.
+  EXPECT_LT(name.text().size(), lang.size());
+  EXPECT_TRUE(name.text().startsWith("Fassade Nord")) << name.text().toStdString();
+  EXPECT_TRUE(name.text().endsWith(" E12")) << name.text().toStdString();
+  EXPECT_TRUE(name.text().contains(QChar(0x2026)));
+  EXPECT_LE(name.fontMetrics().horizontalAdvance(name.text()), name.width());
+  QTextDocument gezeigt;
+  gezeigt.setHtml(name.toolTip());
+  EXPECT_EQ(gezeigt.toPlainText(), lang);
+  // A short name beside it is shown whole.
+  EXPECT_EQ(Kind<QLabel>(d, "LB_Ue_HZ_Platten_0").text(), "P1");
+}
+
 TEST_F(TeileDialogTest, ViewNameThatWouldBreakTheFileIsRefusedOnOk) {
   ScriptedInteraktion script;
   ScopedInteraktion scoped(script);
