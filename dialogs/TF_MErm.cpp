@@ -6,6 +6,8 @@
 #include <QTreeWidget>
 #include <string>
 
+#include "core/Hilfsfunktionen.h"
+#include "core/Sprache.h"
 #include "dialoglogik/MErmLogik.h"
 #include "dialogs/Eingabefelder.h"
 #include "quantities/BelegDatum.h"
@@ -70,15 +72,17 @@ void TF_MErm::Abfrage(F&& f) {
   try {
     std::forward<F>(f)();
   } catch (const karvelo::DatabaseError& e) {
-    const bool weg = e.Art() == karvelo::DbFehlerArt::Abgebrochen ||
-                     e.Art() == karvelo::DbFehlerArt::NichtErreichbar;
-    if (weg && VerbindungVerloren) {
-      VerbindungVerloren(e);
+    if (AbfrageFehler) {
+      AbfrageFehler(e);
       return;
     }
-    karvelo::CurrentInteraktion().Message(
-        this, karvelo::MessageKind::Critical, QStringLiteral("KARVELOstructor"),
-        QStringLiteral("Error while doing query"), QMessageBox::Ok, QMessageBox::Ok);
+    qWarning("Massenermittlung: %s", e.what());
+    const std::string text =
+        GetStringFromResource(karvelo::DbAbfrageFehlerSatz(e.Art()), SpracheOffset) + "\n(" +
+        e.Ursache().Text(SpracheOffset) + ")";
+    karvelo::CurrentInteraktion().Message(this, karvelo::MessageKind::Warning,
+                                          QStringLiteral("KARVELOstructor"), Q(text),
+                                          QMessageBox::Ok, QMessageBox::Ok);
   }
 }
 

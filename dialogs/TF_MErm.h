@@ -44,10 +44,9 @@ class TF_MErm final : public karvelo::DialogBasis {
   // server ended the connection since its last use): connects it again
   // (and tells the user when that fails).
   std::function<void()> Verbinden;
-  // A lookup found the connection gone or the server out of reach: tells
-  // the user, with the cause. Without it such a failure is told as any
-  // other failed lookup.
-  std::function<void(const karvelo::DatabaseError&)> VerbindungVerloren;
+  // A lookup failed: tells the user which database and why, in the
+  // window's language. Without it the dialog tells the cause itself.
+  std::function<void(const karvelo::DatabaseError&)> AbfrageFehler;
   // The current year (years after it are not shown); 0: today's.
   int32_t Jahr = 0;
 
@@ -67,8 +66,7 @@ class TF_MErm final : public karvelo::DialogBasis {
   void Btn_SucheClick();
   karvelo::SuchFilter SuchBedingung() const;
   int32_t KnotenJahr(const QTreeWidgetItem* knoten) const;
-  // Runs a lookup; a lost connection goes to VerbindungVerloren, any other
-  // database failure shows "Error while doing query".
+  // Runs a lookup; a database failure goes to AbfrageFehler.
   template <class F>
   void Abfrage(F&& f);
 

@@ -9,7 +9,7 @@
 // A failure is told with its cause in the window's language: a save that
 // failed, the in-house set-up that failed at start (once the window is
 // shown: the in-house functions are off), a database the save dialog cannot
-// reach.
+// reach or read.
 
 #include "document/Massenermittlung.h"
 
@@ -156,15 +156,15 @@ bool HausEinrichten(FensterZugang& fenster, TProgramm& programm, TMErmUebergabe&
   return true;
 }
 
-// The save dialog found the database out of reach: told with the database
-// and the cause.
-void NichtErreichbar(FensterZugang& fenster, const TProgramm& programm, const std::string& log,
-                     const Textfolge& ursache) {
+// The save dialog cannot reach the database or read from it (`satz`: the
+// string that says which): told with the database and the cause.
+void DialogFehler(FensterZugang& fenster, const TProgramm& programm, int32_t satz,
+                  const std::string& log, const Textfolge& ursache) {
   qWarning("Massenermittlung: %s", log.c_str());
   const int32_t sprache = programm.Sprache();
   Nachricht(
       fenster, MessageKind::Warning,
-      FehlerText(GetStringFromResource(9449, sprache), Ort(fenster, sprache), ursache, sprache));
+      FehlerText(GetStringFromResource(satz, sprache), Ort(fenster, sprache), ursache, sprache));
 }
 
 void MassenErmittlung(FensterZugang& fenster, const TProgramm& programm, TMErmUebergabe& link) {
@@ -233,13 +233,13 @@ void MassenermittlungAnschliessen(FensterZugang& fenster, TProgramm& programm) {
           try {
             Verbinden(fenster, programm, *link);
           } catch (const DatabaseError& e) {
-            NichtErreichbar(fenster, programm, e.what(), e.Ursache());
+            DialogFehler(fenster, programm, 9449, e.what(), e.Ursache());
           } catch (const std::exception& e) {
-            NichtErreichbar(fenster, programm, e.what(), Textfolge().Wort(e.what()));
+            DialogFehler(fenster, programm, 9449, e.what(), Textfolge().Wort(e.what()));
           }
         };
-        dlg->VerbindungVerloren = [&fenster, &programm](const DatabaseError& e) {
-          NichtErreichbar(fenster, programm, e.what(), e.Ursache());
+        dlg->AbfrageFehler = [&fenster, &programm](const DatabaseError& e) {
+          DialogFehler(fenster, programm, DbAbfrageFehlerSatz(e.Art()), e.what(), e.Ursache());
         };
         return dlg;
       });

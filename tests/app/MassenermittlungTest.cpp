@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -188,6 +189,14 @@ TEST_F(MassenermittlungTest, InHouseStartOpensTheEmbeddedDatabaseAndLoadsItsList
 }
 
 TEST_F(MassenermittlungTest, OutsideInHouseModeNothingIsOpenedOrLoaded) {
+  // No database is made.
+  {
+    auto w = Start(false);
+    w->show();
+    QApplication::processEvents();
+    EXPECT_FALSE(QFile::exists(DatenbankDatei()));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(DatenbankDatei()).path()));
+  }
   // Not even a damaged database is touched or named.
   const QByteArray kopf = DatenbankBeschaedigen();
   auto w = Start(false);
@@ -323,6 +332,72 @@ TEST_F(MassenermittlungTest, AFailedSaveNamesTheFileAndTheCauseInTheWindowsLangu
   }
 }
 
+TEST_F(MassenermittlungTest, ALookupOfTheSaveDialogThatFailsNamesTheFileAndTheCause) {
+  // A document of 2024 is stored, then the documents' table is damaged;
+  // what the start loads is whole, so the in-house mode stays on.
+  {
+    auto w = Start();
+    w->Editor().Projekt().ProjDaten.SetDatum("05.11.2024");
+    DialogAntworten(true, false, false, nullptr, false);
+    for (int i = 0; i < 3; ++i) script_.AnswerMessage(QMessageBox::Ok);
+    w->Form().M_MErm->trigger();
+    ASSERT_EQ(Meldungen().back(), "Die Daten wurden an die Massenermittlung übertragen.");
+    script_ = ScriptedInteraktion();
+  }
+  SeiteZerstoeren("ProjDatum");
+  for (const int32_t sprache : {karvelo::kDeutsch, karvelo::kEnglisch}) {
+    SCOPED_TRACE(sprache);
+    Sprache(sprache);
+    auto w = Start();
+    ASSERT_TRUE(w->Programm().Einstellungen().Hausmodus);
+    int kunden = -1;
+    script_.AnswerDialog(QDialog::Rejected, [&kunden](QDialog& d) {
+      auto& m = dynamic_cast<TF_MErm&>(d);
+      m.show();
+      QApplication::processEvents();
+      // The years come from their index; the year's customers are not read.
+      const QTreeWidgetItem* jahr = m.Form().TV_Kunden->topLevelItem(0);
+      kunden = jahr != nullptr ? jahr->childCount() : -1;
+      m.Form().Btn_Abbr->click();
+    });
+    script_.AnswerMessage(QMessageBox::Ok);
+    w->Form().M_MErm->trigger();
+    EXPECT_EQ(kunden, 0);
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{(T(9453, sprache) + "\n" +
+                                                     T(9445, sprache).arg(DatenbankDatei()) +
+                                                     "\n(" + T(9432, sprache) + ")")
+                                                        .toStdString()});
+    EXPECT_EQ(script_.Calls().back().messageKind, karvelo::MessageKind::Warning);
+    EXPECT_TRUE(script_.AllAnswered());
+    w.reset();
+    script_ = ScriptedInteraktion();
+  }
+}
+
+TEST_F(MassenermittlungTest, ASaveWhileAnotherProgramWritesTheFileSaysSoAndStoresNothing) {
+  Sprache(karvelo::kEnglisch);
+  auto w = Start();
+  ASSERT_TRUE(w->Programm().Einstellungen().Hausmodus);
+  w->Editor().Projekt().ProjDaten.SetDatum("05.11.2024");
+  DialogAntworten(true, false, false);
+  script_.AnswerMessage(QMessageBox::Ok);
+  {
+    // Longer than a save waits.
+    const karvelo::test::SchreibSperre sperre(DatenbankDatei(), karvelo::kSperreWartenMs + 2000);
+    ASSERT_EQ(sperre.Fehler(), "");
+    w->Form().M_MErm->trigger();
+  }
+  ASSERT_FALSE(Meldungen().empty());
+  EXPECT_EQ(QString::fromStdString(Meldungen().back()),
+            "Die Übertragung ist fehlgeschlagen.\n" +
+                T(9445, karvelo::kEnglisch).arg(DatenbankDatei()) + "\n(" +
+                T(9451, karvelo::kEnglisch) + "; " + T(9452, karvelo::kEnglisch) + ")");
+  EXPECT_EQ(script_.Calls().back().messageKind, karvelo::MessageKind::Warning);
+  EXPECT_TRUE(script_.AllAnswered());
+  EXPECT_EQ(Zahl("SELECT COUNT(*) FROM Kunde"), 0);
+  EXPECT_EQ(Zahl("SELECT COUNT(*) FROM ProjDatum"), 0);
+}
+
 // --- On a PostgreSQL server ---------------------------------------------------------
 
 class MassenermittlungServerTest : public MassenermittlungTest {
@@ -449,6 +524,24 @@ TEST_F(MassenermittlungServerTest, ALookupThatFindsTheConnectionGoneSaysSoWithTh
   EXPECT_TRUE(script_.AllAnswered());
 }
 
+TEST_F(MassenermittlungServerTest, ASaveAfterTheServerRestartedWhileTheDialogWasOpenIsStoredOnce) {
+  EinmalSpeichern();
+  script_.AnswerDialog(QDialog::Accepted, [this](QDialog& d) {
+    auto& m = dynamic_cast<TF_MErm&>(d);
+    m.show();
+    QApplication::processEvents();
+    // The server restarts while the user fills the dialog.
+    db_->VerbindungenBeenden();
+    m.Form().Btn_OK->click();
+  });
+  script_.AnswerMessage(QMessageBox::Ok);
+  w_->Form().M_MErm->trigger();
+  EXPECT_EQ(Meldungen().back(), "Die Daten wurden an die Massenermittlung übertragen.");
+  EXPECT_TRUE(script_.AllAnswered());
+  EXPECT_EQ(db_->Zahl("SELECT COUNT(*) FROM Kunde"), 1);
+  EXPECT_EQ(db_->Zahl("SELECT COUNT(*) FROM ProjDatum"), 2);
+}
+
 TEST_F(MassenermittlungServerTest, AConnectionEndedInTheMiddleOfASaveIsNamedAndNothingIsKept) {
   db_->BeimNaechstenPostenBeenden();
   w_->Editor().Projekt().ProjDaten.SetDatum("05.11.2024");
@@ -569,6 +662,31 @@ TEST_F(MassenermittlungTest, GenerateScreenshotsOfTheMessages) {
       w->Form().M_MErm->trigger();
       QTest::qWait(200);
     }
+    // The save dialog's lookup on a damaged documents' table.
+    QFile::remove(DatenbankDatei());
+    DatenbankAnlegen();
+    SeiteZerstoeren("ProjDatum");
+    {
+      auto w = Start();
+      w->resize(1200, 860);
+      w->show();
+      QTest::qWait(200);
+      bildName = QStringLiteral("merm-abfrage-%1").arg(sprache);
+      w->Form().M_MErm->trigger();
+      QTest::qWait(200);
+    }
+    // A save while another program holds the file's write lock.
+    QFile::remove(DatenbankDatei());
+    {
+      auto w = Start();
+      w->resize(1200, 860);
+      w->show();
+      QTest::qWait(200);
+      const karvelo::test::SchreibSperre sperre(DatenbankDatei(), karvelo::kSperreWartenMs + 2000);
+      bildName = QStringLiteral("merm-belegt-%1").arg(sprache);
+      w->Form().M_MErm->trigger();
+      QTest::qWait(200);
+    }
     uhr.stop();
     // The facade views with long panel names, and a name's tooltip.
     {
@@ -579,14 +697,19 @@ TEST_F(MassenermittlungTest, GenerateScreenshotsOfTheMessages) {
       dok.FT[1].PlattenName = "Nord EG Achse 2-3";
       dok.FE[0].PlattenName = "Attika <Nord> & Ost 1";
       dok.ProjDaten.Ansichten = {"Nord", "Ost"};
+      dok.FT.Objekte.push_back(std::make_unique<TFertigteilHZ>());
+      dok.FT[2].PlattenName =
+          "Nordfassade Treppenhaus West, Achse A bis C, zweites Obergeschoss, Brüstungselement "
+          "mit Fensteröffnung und Sturz, Sonderbauteil nach Plan 17-0815, E12";
       dok.FT[0].Ansichten = {2, 0};
       dok.FT[1].Ansichten = {0, 1};
+      dok.FT[2].Ansichten = {1, 3};
       auto& d = w->DialogListe().Hole<TF_Ansichten>(DialogNr::Ansichten);
       d.Daten = dok.AnsichtenVorbereiten();
       d.show();
       QApplication::processEvents();
       aufnehmen(d, QStringLiteral("ansichten-%1").arg(sprache));
-      auto* name = d.findChild<QLabel*>("LB_Ue_EJ_Platten_0");
+      auto* name = d.findChild<QLabel*>("LB_Ue_HZ_Platten_2");
       ASSERT_NE(name, nullptr);
       QToolTip::showText(name->mapToGlobal(QPoint(10, 10)), name->toolTip(), name);
       aufnehmen(d, QStringLiteral("ansichten-tooltip-%1").arg(sprache));

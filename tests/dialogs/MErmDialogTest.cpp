@@ -268,7 +268,7 @@ TEST_F(MErmDialogTest, WithoutConnectionTheTreeStaysEmptyAndTheDialogStillWorks)
   EXPECT_TRUE(skript_.Unexpected().isEmpty());
 }
 
-TEST_F(MErmDialogTest, ALookupTheDatabaseRefusesShowsErrorWhileDoingQuery) {
+TEST_F(MErmDialogTest, ALookupTheDatabaseRefusesIsToldInWordsInTheWindowsLanguage) {
   {
     QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "roh");
     db.setDatabaseName(TMErmUebergabe::SqliteDatei(zugang_, ordner_.path()));
@@ -277,13 +277,23 @@ TEST_F(MErmDialogTest, ALookupTheDatabaseRefusesShowsErrorWhileDoingQuery) {
     ASSERT_TRUE(q.exec("ALTER TABLE ProjDatum RENAME TO ProjDatumAlt"));
   }
   QSqlDatabase::removeDatabase("roh");
-  skript_.AnswerMessage(QMessageBox::Ok);
-  test::Zeigen(d_);
-  ASSERT_EQ(skript_.Calls().size(), 1U);
-  EXPECT_EQ(skript_.Calls()[0].text, "Error while doing query");
-  EXPECT_EQ(skript_.Calls()[0].messageKind, MessageKind::Critical);
-  EXPECT_EQ(Baum().topLevelItemCount(), 0);
-  EXPECT_TRUE(d_.isVisible());
+  for (const int32_t sprache : {kDeutsch, kEnglisch}) {
+    SCOPED_TRACE(sprache);
+    SpracheOffset = sprache;
+    skript_ = ScriptedInteraktion();
+    skript_.AnswerMessage(QMessageBox::Ok);
+    test::Zeigen(d_);
+    ASSERT_EQ(skript_.Calls().size(), 1U);
+    // The sentence, then the cause in the database's own words (SQLite's
+    // are English).
+    const std::string text = skript_.Calls()[0].text.toStdString();
+    EXPECT_EQ(text.rfind(GetStringFromResource(9453, sprache) + "\n(", 0), 0U) << text;
+    EXPECT_NE(text.find("ProjDatum"), std::string::npos) << text;
+    EXPECT_EQ(skript_.Calls()[0].messageKind, MessageKind::Warning);
+    EXPECT_EQ(Baum().topLevelItemCount(), 0);
+    EXPECT_TRUE(d_.isVisible());
+    d_.hide();
+  }
 }
 
 // The dialog and the project dialog take the same dates.
