@@ -662,9 +662,15 @@ TEST_F(MassenermittlungTest, GenerateScreenshotsOfTheMessages) {
       w->Form().M_MErm->trigger();
       QTest::qWait(200);
     }
-    // The save dialog's lookup on a damaged documents' table.
+    // The save dialog's lookup on a damaged documents' table (a document
+    // stored before, so that there is a year whose customers are read).
     QFile::remove(DatenbankDatei());
-    DatenbankAnlegen();
+    {
+      auto w = Start();
+      w->show();
+      w->Form().M_MErm->trigger();
+      QTest::qWait(300);
+    }
     SeiteZerstoeren("ProjDatum");
     {
       auto w = Start();
