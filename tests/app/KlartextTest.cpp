@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTreeWidget>
 #include <fstream>
 #include <functional>
@@ -246,7 +247,16 @@ TEST_F(KlartextTest, ProjectTextsWithMarkupShowAsTheirCharactersEverywhere) {
                   [&](QDialog& dlg) {
                     auto* name = dlg.findChild<QLabel*>("LB_Ue_HZ_Platten_0");
                     ASSERT_NE(name, nullptr);
-                    EXPECT_EQ(name->text(), Q(p.FT[0].PlattenName));
+                    // A name longer than the name column is cut short in its
+                    // middle; what shows are its own characters, and the
+                    // tooltip holds it whole.
+                    const QString ganz = Q(p.FT[0].PlattenName);
+                    const QStringList teile = name->text().split(QChar(0x2026));
+                    EXPECT_TRUE(ganz.startsWith(teile.front()) && ganz.endsWith(teile.back()))
+                        << name->text().toStdString();
+                    QTextDocument tipp;
+                    tipp.setHtml(name->toolTip());
+                    EXPECT_EQ(tipp.toPlainText(), ganz);
                     EXPECT_GT(LabelsPruefen(dlg, "views"), 0);
                   });
     DialogPruefen([&] { w->Form().TBtn_Print->trigger(); },
