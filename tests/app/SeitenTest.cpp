@@ -5,9 +5,12 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -384,6 +387,54 @@ TEST_F(SeitenTest, TheViewFollowsAnEditsMessageAsTheResultsDo) {
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
   EXPECT_GT(w->BilderGezeichnet(), danach);
   EXPECT_EQ(w->Projekt().FT.Aktuell().GetAbstand(), w->Projekt().FT.Aktuell().GetMinAbstand());
+}
+
+// Every row of every results sheet stands whole in the window as it opens
+// (1260 x 900), in German and English, on each family's page: no sheet
+// needs its scroll bar, and every label, picture and group of a sheet lies
+// inside the part of the sheet the user sees. (The restraint page's checks
+// sheet once needed its scroll bar there, and its last row, "4.1
+// Verformung", the governing check of the parapet example, was cut at the
+// bottom edge.)
+TEST_F(SeitenTest, EveryRowOfEveryResultsSheetStandsWholeAtTheDefaultSize) {
+  auto w = Start();
+  w->resize(1260, 900);
+  w->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+  Ui::TF_Main& u = w->Form();
+  const std::pair<Familie, QTabWidget*> familien[] = {{Familie::HZ, u.PC_Ergebnisse},
+                                                      {Familie::EJ, u.PC_PKE_Ergebnisse},
+                                                      {Familie::VKA, u.PC_VKA_Ergebnisse}};
+  for (QAction* sprache : {u.MLangGer, u.MLangEng}) {
+    sprache->trigger();
+    for (const auto& [f, tabs] : familien) {
+      w->FamilieZeigen(f);
+      for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        QApplication::processEvents();
+        SCOPED_TRACE(sprache->objectName().toStdString() + ", " + tabs->tabText(i).toStdString());
+        if (const char* ordner = std::getenv("KARVELO_SCREENSHOT_DIR")) {
+          w->grab().save(QString("%1/ergebnisse-%2-%3.png")
+                             .arg(ordner, sprache->objectName(), tabs->widget(i)->objectName()));
+        }
+        auto* blatt = tabs->widget(i)->findChild<QScrollArea*>();
+        ASSERT_NE(blatt, nullptr);
+        EXPECT_FALSE(blatt->verticalScrollBar()->isVisible());
+        EXPECT_FALSE(blatt->horizontalScrollBar()->isVisible());
+        const QRect sicht = blatt->viewport()->rect();
+        for (QWidget* z : blatt->widget()->findChildren<QWidget*>()) {
+          if (!z->isVisible() ||
+              (qobject_cast<QLabel*>(z) == nullptr && qobject_cast<QGroupBox*>(z) == nullptr)) {
+            continue;
+          }
+          const QRect r(z->mapTo(blatt->viewport(), QPoint(0, 0)), z->size());
+          EXPECT_TRUE(sicht.contains(r))
+              << z->objectName().toStdString() << " at " << r.top() << ".." << r.bottom() << " of "
+              << sicht.height() << " pixels";
+        }
+      }
+    }
+  }
 }
 
 // With KARVELO_SCREENSHOT_DIR set, the window is saved as a picture per
