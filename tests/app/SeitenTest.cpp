@@ -468,8 +468,9 @@ TEST_F(SeitenTest, EscapeTakesTypingBackAndATextTypedWholeCounts) {
 }
 
 // Every row of every results sheet stands whole in the window as it opens
-// (1260 x 900), in German and English, on each family's page: no sheet
-// needs its scroll bar, and every label, picture and group of a sheet lies
+// (1260 x 900), in German and English, on each family's page, for the new
+// project's objects and every object of the three examples: no sheet needs
+// its scroll bar, and every label, picture and group of a sheet lies
 // inside the part of the sheet the user sees. (The restraint page's checks
 // sheet once needed its scroll bar there, and its last row, "4.1
 // Verformung", the governing check of the parapet example, was cut at the
@@ -483,35 +484,65 @@ TEST_F(SeitenTest, EveryRowOfEveryResultsSheetStandsWholeAtTheDefaultSize) {
   const std::pair<Familie, QTabWidget*> familien[] = {{Familie::HZ, u.PC_Ergebnisse},
                                                       {Familie::EJ, u.PC_PKE_Ergebnisse},
                                                       {Familie::VKA, u.PC_VKA_Ergebnisse}};
-  for (QAction* sprache : {u.MLangGer, u.MLangEng}) {
-    sprache->trigger();
-    for (const auto& [f, tabs] : familien) {
-      w->FamilieZeigen(f);
-      for (int i = 0; i < tabs->count(); ++i) {
-        tabs->setCurrentIndex(i);
-        QApplication::processEvents();
-        SCOPED_TRACE(sprache->objectName().toStdString() + ", " + tabs->tabText(i).toStdString());
-        if (const char* ordner = std::getenv("KARVELO_SCREENSHOT_DIR")) {
-          w->grab().save(QString("%1/ergebnisse-%2-%3.png")
-                             .arg(ordner, sprache->objectName(), tabs->widget(i)->objectName()));
-        }
-        auto* blatt = tabs->widget(i)->findChild<QScrollArea*>();
-        ASSERT_NE(blatt, nullptr);
-        EXPECT_FALSE(blatt->verticalScrollBar()->isVisible());
-        EXPECT_FALSE(blatt->horizontalScrollBar()->isVisible());
-        const QRect sicht = blatt->viewport()->rect();
-        for (QWidget* z : blatt->widget()->findChildren<QWidget*>()) {
-          if (!z->isVisible() ||
-              (qobject_cast<QLabel*>(z) == nullptr && qobject_cast<QGroupBox*>(z) == nullptr)) {
-            continue;
+  const auto anzahl = [&](Familie f) {
+    const karvelo::Dokument& d = w->Projekt();
+    return f == Familie::HZ ? d.FT.Anzahl() : f == Familie::EJ ? d.FE.Anzahl() : d.FM.Anzahl();
+  };
+  const auto zeigen = [&](Familie f, int32_t i) {
+    karvelo::Dokument& d = w->Editor().Projekt();
+    (f == Familie::HZ   ? d.FT.AktuellIndex
+     : f == Familie::EJ ? d.FE.AktuellIndex
+                        : d.FM.AktuellIndex) = i;
+    w->FamilieZeigen(f);
+    w->Seite(f).ObjektZeigen();
+  };
+  const auto pruefen = [&](const std::string& projekt) {
+    for (QAction* sprache : {u.MLangGer, u.MLangEng}) {
+      sprache->trigger();
+      for (const auto& [f, tabs] : familien) {
+        for (int32_t objekt = 0; objekt < anzahl(f); ++objekt) {
+          zeigen(f, objekt);
+          for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            QApplication::processEvents();
+            SCOPED_TRACE(projekt + ", " + sprache->objectName().toStdString() + ", object " +
+                         std::to_string(objekt) + ", " + tabs->tabText(i).toStdString());
+            if (const char* ordner = std::getenv("KARVELO_SCREENSHOT_DIR"); ordner && objekt == 0) {
+              w->grab().save(QString("%1/ergebnisse-%2-%3-%4.png")
+                                 .arg(ordner, QString::fromStdString(projekt),
+                                      sprache->objectName(), tabs->widget(i)->objectName()));
+            }
+            auto* blatt = tabs->widget(i)->findChild<QScrollArea*>();
+            ASSERT_NE(blatt, nullptr);
+            EXPECT_FALSE(blatt->verticalScrollBar()->isVisible());
+            EXPECT_FALSE(blatt->horizontalScrollBar()->isVisible());
+            const QRect sicht = blatt->viewport()->rect();
+            for (QWidget* z : blatt->widget()->findChildren<QWidget*>()) {
+              if (!z->isVisible() ||
+                  (qobject_cast<QLabel*>(z) == nullptr && qobject_cast<QGroupBox*>(z) == nullptr)) {
+                continue;
+              }
+              const QRect r(z->mapTo(blatt->viewport(), QPoint(0, 0)), z->size());
+              EXPECT_TRUE(sicht.contains(r))
+                  << z->objectName().toStdString() << " at " << r.top() << ".." << r.bottom()
+                  << " of " << sicht.height() << " pixels";
+            }
           }
-          const QRect r(z->mapTo(blatt->viewport(), QPoint(0, 0)), z->size());
-          EXPECT_TRUE(sicht.contains(r))
-              << z->objectName().toStdString() << " at " << r.top() << ".." << r.bottom() << " of "
-              << sicht.height() << " pixels";
         }
       }
     }
+    u.MLangGer->trigger();
+  };
+  pruefen("neu");
+  for (const char* beispiel : {"fassade", "bruestung", "schienen"}) {
+    const QString pfad = home_.filePath(QString(beispiel) + ".krv");
+    ASSERT_TRUE(QFile::copy(
+        QString::fromStdString(KARVELO_TEST_DATA + "/beispiele/" + beispiel + ".krv"), pfad));
+    script_.AnswerFile(ScriptedInteraktion::Kind::OpenFile, pfad);
+    u.M_Oeffnen->trigger();
+    ASSERT_TRUE(script_.AllAnswered());
+    ASSERT_EQ(w->DateiPfad, pfad);
+    pruefen(beispiel);
   }
 }
 
