@@ -134,6 +134,8 @@ void TEingabeRahmen::Merken(QWidget& edit) {
   const QLineEdit* zeile = ZeilenEdit(edit);
   if (vorher_.count(&edit) == 0 || (zeile != nullptr && !zeile->isModified())) {
     vorher_[&edit] = FeldText(edit);
+    // A text the program showed since is not one the user typed whole.
+    ganzGetippt_.erase(&edit);
   }
 }
 

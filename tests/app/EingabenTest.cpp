@@ -253,6 +253,19 @@ TEST_F(EingabenTest, LeavingWithTheTextShownCommitsOnlyATextTypedWhole) {
     EXPECT_EQ(folgen_.back().second.Berechnet.empty(), f.hoehe == 384.558f);
     EXPECT_FLOAT_EQ(ft_.Aktuell().GetHoehe(), f.hoehe);
   }
+  // Typed whole, then shown anew by the program, and a key taken back: the
+  // text is the program's again, and nothing is taken.
+  ft_.Aktuell().SetHoehe(384.558f);
+  hoehe->setText("38,5");
+  Betreten(hoehe);
+  hoehe->selectAll();
+  QTest::keyClicks(hoehe, "4");
+  hoehe->setText("38,5");
+  QTest::keyClick(hoehe, Qt::Key_End);
+  QTest::keyClicks(hoehe, "0");
+  QTest::keyClick(hoehe, Qt::Key_Backspace);
+  QTest::keyClick(hoehe, Qt::Key_Tab);
+  EXPECT_FLOAT_EQ(ft_.Aktuell().GetHoehe(), 384.558f);
   EXPECT_TRUE(script_.Calls().empty());
 }
 
