@@ -112,6 +112,7 @@ void TEingabeRahmen::Installieren(QWidget& edit, Eintrag eintrag) {
       vorher_.erase(o);
       verworfen_.erase(o);
       enterText_.erase(o);
+      ganzGetippt_.erase(o);
     });
   }
   QLineEdit* zeile = ZeilenEdit(edit);
@@ -133,6 +134,21 @@ void TEingabeRahmen::Merken(QWidget& edit) {
   const QLineEdit* zeile = ZeilenEdit(edit);
   if (vorher_.count(&edit) == 0 || (zeile != nullptr && !zeile->isModified())) {
     vorher_[&edit] = FeldText(edit);
+    // A text the program showed since is not one the user typed whole.
+    ganzGetippt_.erase(&edit);
+  }
+}
+
+void TEingabeRahmen::Zuruecknehmen(QWidget& edit) {
+  if (const auto v = vorher_.find(&edit); v != vorher_.end()) {
+    FeldTextSetzen(edit, v->second);
+    vorher_.erase(v);
+  }
+  verworfen_.erase(&edit);
+  ganzGetippt_.erase(&edit);
+  if (QLineEdit* zeile = ZeilenEdit(edit)) {
+    zeile->setModified(false);
+    zeile->selectAll();
   }
 }
 
@@ -174,7 +190,11 @@ bool TEingabeRahmen::Uebernehmen(QWidget& edit) {
   // key typed and taken back, "0" and Backspace, leaves the text shown).
   const bool getippt = zeile != nullptr && zeile->isModified();
   const bool anders = !gemerkt || FeldText(edit) != vorher;
-  const bool schreiben = getippt && anders && verworfen.empty();
+  // A text the user typed whole, over the whole field selected (or into an
+  // emptied one), is what the user means, also when it reads as the text
+  // shown: "38,5" typed over a shown "38,5" (38,4558 stored) sets 38,5.
+  const bool ganz = ganzGetippt_.erase(&edit) > 0;
+  const bool schreiben = getippt && (anders || ganz) && verworfen.empty();
   // From the write until the commit's message is closed the model holds the
   // new value, but the results and the 3D view's fit follow only after the
   // message: the view keeps the frame it shows until then, as the results
@@ -202,9 +222,10 @@ bool TEingabeRahmen::Uebernehmen(QWidget& edit) {
     r = b.Eingabe(FeldText(edit).toStdString(), partnerAktiv);
   }
   // else: the text is still the one shown, often a value rounded from the
-  // one stored (38,5 for 384,558 mm). Taking it would change the design by
-  // the rounding with nobody having meant a new value; the page only draws
-  // what leaving an edit draws (an empty answer follows).
+  // one stored (38,5 for 384,558 mm), reached by keys taken back ("0" and
+  // Backspace). Taking it would change the design by the rounding with
+  // nobody having meant a new value; the page only draws what leaving an
+  // edit draws (an empty answer follows).
   if (zeile != nullptr) zeile->setModified(false);
   // The commit's own message and texts first, then what follows it.
   if (!r.Meldung.empty()) {
@@ -235,28 +256,45 @@ bool TEingabeRahmen::eventFilter(QObject* watched, QEvent* event) {
       // Ctrl+X, change it too).
       Merken(*edit);
       auto* k = static_cast<QKeyEvent*>(event);
-      // A paste from the keyboard is refused as a typed key would be: the
-      // edit stays, and leaving it says what could not be entered. (Other
-      // ways of pasting meet the validator, which keeps the edit as it is.)
-      if (k->matches(QKeySequence::Paste) && it->second.Filter != Tastenfilter::Alle) {
-        QLineEdit* z = ZeilenEdit(*edit);
-        const QString neu = QGuiApplication::clipboard()->text();
-        if (z != nullptr &&
-            !TextZulaessig(it->second.Filter, NachEinfuegen(*z, neu).toStdString())) {
-          Verwerfen(*edit, neu.toStdString());
-          return true;
-        }
-        return false;
-      }
-      // Other shortcuts (copy, undo, select all) are the edit's own.
-      if ((k->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) != 0) return false;
-      const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
       QLineEdit* zeile = ZeilenEdit(*edit);
-      // The text the key goes into: a selection is replaced by it.
+      // Escape takes the typing back: the text shown when it began, and
+      // nothing is committed on leaving.
+      if (k->key() == Qt::Key_Escape && k->modifiers() == Qt::NoModifier) {
+        Zuruecknehmen(*edit);
+        return true;
+      }
+      // The text a key or a paste goes into: a selection is replaced by it.
       QString rest = zeile != nullptr ? zeile->text() : QString();
       if (zeile != nullptr && zeile->hasSelectedText()) {
         rest.remove(zeile->selectionStart(), zeile->selectedText().size());
       }
+      // Whether the edit takes `neu` in place of its selection: a text longer
+      // than the edit holds is refused as a key the filter refuses (the edit
+      // would drop its end without a sign).
+      const auto passt = [&](const QString& neu) {
+        return zeile == nullptr || rest.size() + neu.size() <= zeile->maxLength();
+      };
+      // A paste from the keyboard is refused as a typed key would be: the
+      // edit stays, and leaving it says what could not be entered. (Other
+      // ways of pasting meet the validator, which keeps the edit as it is.)
+      if (k->matches(QKeySequence::Paste) && it->second.Filter != Tastenfilter::Alle) {
+        const QString neu = QGuiApplication::clipboard()->text();
+        if (zeile != nullptr &&
+            (!TextZulaessig(it->second.Filter, NachEinfuegen(*zeile, neu).toStdString()) ||
+             !passt(neu))) {
+          Verwerfen(*edit, neu.toStdString());
+          return true;
+        }
+        if (rest.isEmpty() && !neu.isEmpty()) ganzGetippt_.insert(watched);
+        return false;
+      }
+      // Undone or redone, the text is no longer the one typed.
+      if (k->matches(QKeySequence::Undo) || k->matches(QKeySequence::Redo)) {
+        ganzGetippt_.erase(watched);
+      }
+      // Other shortcuts (copy, undo, select all) are the edit's own.
+      if ((k->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) != 0) return false;
+      const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
       const std::string text = rest.toStdString();
       const std::string zeichen = k->text().toStdString();
       const bool druckbar = !zeichen.empty() &&
@@ -264,6 +302,13 @@ bool TEingabeRahmen::eventFilter(QObject* watched, QEvent* event) {
                             zeichen.front() != 0x7f;
       switch (TasteFiltern(it->second.Filter, zeichen, enter, text, Dezimaltrenner())) {
         case TastenWirkung::Durchlassen:
+          if (druckbar && !passt(k->text())) {
+            Verwerfen(*edit, zeichen);
+            return true;
+          }
+          // The first character of a text typed whole: over the whole field
+          // selected, or into an emptied one.
+          if (druckbar && rest.isEmpty()) ganzGetippt_.insert(watched);
           return false;
         case TastenWirkung::Verwerfen:
           if (druckbar) Verwerfen(*edit, zeichen);
@@ -304,9 +349,12 @@ bool TEingabeRahmen::eventFilter(QObject* watched, QEvent* event) {
       }
       return false;
     }
+    case QEvent::ContextMenu:
+      // Its undo may take the typing back.
+      ganzGetippt_.erase(watched);
+      [[fallthrough]];
     case QEvent::InputMethod:
     case QEvent::Drop:
-    case QEvent::ContextMenu:
       // The other ways a text changes: composed characters, a dropped text,
       // the context menu's paste, cut or undo.
       Merken(*edit);

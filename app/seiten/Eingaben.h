@@ -2,7 +2,11 @@
 // The widget side of the page inputs (the decisions are pages/Eingabe.h):
 // one event filter for the numeric edits of a page. For each edit it
 //  - filters the typed keys (TasteFiltern; Enter moves the focus on with a
-//    Tab, so leaving the edit commits it),
+//    Tab, so leaving the edit commits it); a key or a paste the edit has no
+//    room for (its maximum length) counts as refused, as a key the filter
+//    refuses, instead of being dropped without a sign,
+//  - takes the typing back on Escape: the text shown when it began is put
+//    back, and leaving the edit then commits nothing,
 //  - holds a pasted or dropped text to the key filter's rule (TextZulaessig):
 //    a text the keys could not type leaves the edit as it was; a refused
 //    paste, like a refused key, makes the commit refuse the entry with a
@@ -25,9 +29,12 @@
 //    where the edit shows a value rounded from the one stored); the page's
 //    follow-up gets an empty answer, so what leaving an edit draws (a
 //    sketch's highlight taken back) is drawn all the same. A different text
-//    commits: to set exactly the value a rounded text shows, the engineer
-//    types it with one more digit ("38,50" over "38,5"). (A text changed
-//    from code with the modified flag set, as tests do, counts as typed.)
+//    commits, and so does a text typed whole (over the whole text selected,
+//    as entering the edit selects it, or into an emptied edit) even when it
+//    reads as the one shown: "38,5" typed over a shown "38,5" (38,4558
+//    stored) sets 38,5, as the engineer who types a number means it. (A
+//    text changed from code with the modified flag set, as tests do, counts
+//    as typed.)
 // TF_Main::EingabeAbschliessen sends the focused edit a focus-out, so every
 // command, family switch and the close query commit the typed value first;
 // a click into a project tree or on a button takes the focus and commits too.
@@ -110,8 +117,11 @@ class TEingabeRahmen final : public QObject {
   // The edit's text before the user's first change since the last commit
   // (the one the program showed).
   void Merken(QWidget& edit);
-  // Characters typed or a text pasted that the filter refused.
+  // Characters typed or a text pasted that the filter refused, or that
+  // the edit has no room for (its maximum length).
   void Verwerfen(QWidget& edit, const std::string& zeichen);
+  // Escape: the text shown when the typing began, as if nothing was typed.
+  void Zuruecknehmen(QWidget& edit);
 
   std::function<QWidget*(const QString&)> suchen_;
   std::function<void(const std::string&, TFolgen)> folgen_;
@@ -124,6 +134,7 @@ class TEingabeRahmen final : public QObject {
   std::map<QObject*, QString> vorher_;         // text before the first change
   std::map<QObject*, std::string> verworfen_;  // refused keys and pastes
   std::map<QObject*, QString> enterText_;      // text committed by Enter
+  std::set<QObject*> ganzGetippt_;             // the text typed whole (see Uebernehmen)
   bool inUebernahme_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -27,6 +28,9 @@
 
 namespace karvelo {
 namespace {
+
+// Pixels above and below the rows of a group on a results sheet.
+constexpr int kErgebnisRand = 4;
 
 void TextFarbe(QWidget& w, Rgb c) {
   QPalette p = w.palette();
@@ -200,6 +204,18 @@ void TSeitenController::SeitenEinsetzen(QTabWidget& formEingaben, QTabWidget& fo
       controls_.insert(seite->objectName(), seite);
       for (QWidget* w : seite->findChildren<QWidget*>()) {
         if (!w->objectName().isEmpty()) controls_.insert(w->objectName(), w);
+      }
+    }
+  }
+  // A results sheet lists a check per group (eleven on the channel page's
+  // tension sheet): the groups keep little room above and below their
+  // rows, so that every row of a sheet stands whole in the window as it
+  // opens, with no scroll bar to find the last one.
+  for (int i = 0; i < ergebnisse.count(); ++i) {
+    for (QGroupBox* gruppe : ergebnisse.widget(i)->findChildren<QGroupBox*>()) {
+      if (QLayout* l = gruppe->layout()) {
+        const QMargins m = l->contentsMargins();
+        l->setContentsMargins(m.left(), kErgebnisRand, m.right(), kErgebnisRand);
       }
     }
   }

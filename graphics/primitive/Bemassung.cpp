@@ -64,6 +64,9 @@ void Beidseitig(GlApi& gl, const Ecke (&e)[4]) {
 }
 
 constexpr float kFuss = 0.1f, kKopf = 1.1f;  // a glyph's foot and top in glyph heights
+// The plate's margin around the glyphs, in glyph heights (across the text)
+// and character units (along it).
+constexpr float kRand = 0.2f;
 
 // Where a point of a label lies: at edge `e` along the text (character
 // units from its start) and height `h` (glyph heights), for a label of
@@ -98,7 +101,6 @@ void Schild(GlApi& gl, float pX, float pY, float pZ, std::string_view text, int3
   float breite = 0;
   for (char32_t c : zeichen) breite += BeschriftungsZelle(c).Vorschub;
   const Schrift punkt(pX, pY, pZ, zeichen.size(), d);
-  constexpr float kRand = 0.2f;
   const Ecke ecken[4] = {punkt(breite + kRand, kFuss - kRand, 0, 0),
                          punkt(-kRand, kFuss - kRand, 0, 0), punkt(-kRand, kKopf + kRand, 0, 0),
                          punkt(breite + kRand, kKopf + kRand, 0, 0)};
@@ -136,16 +138,10 @@ void Glyphen(GlApi& gl, float pX, float pY, float pZ, std::string_view text, int
   gl.End();
 }
 
-std::string MassText(float laenge, std::string_view text, std::string_view einheit) {
-  std::string s = text.empty() ? Runden(laenge * 100.0f, 1) : std::string(text);
-  s += einheit;
-  return s;
-}
-
 enum class Richtung3 { X, Y, Z };
 
 void Mass(TGrafik& g, Richtung3 achse, float pX, float pY, float pZ, float L, std::string_view Text,
-          std::string_view Einheit, int32_t Richtung, float m) {
+          std::string_view Einheit, int32_t Richtung, float m, float versatz = 0) {
   if (!(L > 0) || !Endlich(pX, pY, pZ, L) || !g.MasseZeichnen()) return;
   if (!(m >= 1) || !std::isfinite(m)) m = 1;
   const bool schild = g.MindestSchrift() > 0;
@@ -187,7 +183,20 @@ void Mass(TGrafik& g, Richtung3 achse, float pX, float pY, float pZ, float L, st
   v(-hl, 0);
   v(-hl + kSpitzeLang, -kSpitzeBreit);
   gl.End();
-  const std::string label = MassText(L, Text, Einheit);
+  const std::string label = MassLabel(L, Text, Einheit);
+  if (versatz != 0 && std::isfinite(versatz)) {
+    switch (achse) {
+      case Richtung3::X:
+        gl.Translate(versatz, 0, 0);
+        break;
+      case Richtung3::Y:
+        gl.Translate(0, versatz, 0);
+        break;
+      case Richtung3::Z:
+        gl.Translate(0, 0, versatz);
+        break;
+    }
+  }
   AtlasEin(gl);
   const float z = kZeichen * m, h = kHoehe * m;
   auto schreiben = [&](float x, float y, float zz, int32_t d) {
@@ -244,8 +253,11 @@ GlyphZelle BeschriftungsZelle(char32_t c) {
     case U'0':
       return {0.75f, 0.25f, 0.9375f, 0.5f, 1.0f};
     case U',':
-    case U'.':
       return {0.0f, 0.5f, 0.0625f, 0.75f, 0.25f};
+    case U'.':
+      // A label follows the number style of the pages: a point is drawn
+      // as a point, not as the comma.
+      return {0.0625f, 0.5f, 0.125f, 0.75f, 0.25f};
     case U'k':
       return {0.1875f, 0.5f, 0.5625f, 0.75f, 2.0f};
     case U'c':
@@ -266,8 +278,30 @@ void G3_MassY(TGrafik& g, float pX, float pY, float pZ, float Laenge, std::strin
 }
 
 void G3_MassZ(TGrafik& g, float pX, float pY, float pZ, float Laenge, std::string_view Text,
-              std::string_view Einheit, int32_t Richtung, float Massstab) {
-  Mass(g, Richtung3::Z, pX, pY, pZ, Laenge, Text, Einheit, Richtung, Massstab);
+              std::string_view Einheit, int32_t Richtung, float Massstab, float Versatz) {
+  Mass(g, Richtung3::Z, pX, pY, pZ, Laenge, Text, Einheit, Richtung, Massstab, Versatz);
+}
+
+std::string MassLabel(float Laenge, std::string_view Text, std::string_view Einheit) {
+  std::string s = Text.empty() ? Runden(Laenge * 100.0f, 1) : std::string(Text);
+  s += Einheit;
+  return s;
+}
+
+LabelSpanne MassLabelSpanne(std::string_view label, int32_t Richtung, float Massstab) {
+  const std::u32string zeichen = Utf8ToUtf32(label);
+  if (zeichen.empty()) return {};
+  if (!(Massstab >= 1) || !std::isfinite(Massstab)) Massstab = 1;
+  float breite = 0;
+  for (char32_t c : zeichen) breite += BeschriftungsZelle(c).Vorschub;
+  // Edge e of the text (character units from its start) lies at
+  // (n/2 - e) x Richtung character widths from the centre.
+  const float halb = float(zeichen.size()) / 2.0f;
+  const float anfang = halb + kRand, ende = halb - breite - kRand;
+  const float c = kZeichen * Massstab;
+  const float a = anfang * c, b = ende * c;
+  if (Richtung < 0) return {std::max(0.0f, -b), std::max(0.0f, a)};
+  return {std::max(0.0f, a), std::max(0.0f, -b)};
 }
 
 void G3_Beschriftung(TGrafik& g, float pX, float pY, float pZ, std::string_view Text, int32_t d) {

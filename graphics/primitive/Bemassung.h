@@ -38,6 +38,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 class TGrafik;
@@ -51,9 +52,11 @@ struct GlyphZelle {
   float Vorschub = 1;
 };
 
-// The atlas cell of one character: the digits 1 to 0 (advance 1), "," and
-// "." (the comma, advance 0.25), "k" (the unit kN) and "c" (the unit cm,
-// advance 2 each); any other character is the upward arrow (advance 2).
+// The atlas cell of one character: the digits 1 to 0 (advance 1), "," (the
+// comma) and "." (the point beside it, so that a label shows the number
+// style of the pages; advance 0.25 each), "k" (the unit kN) and "c" (the
+// unit cm, advance 2 each); any other character is the upward arrow
+// (advance 2).
 GlyphZelle BeschriftungsZelle(char32_t c);
 
 // Dimension line of length `Laenge` along X centred on (pX, pY, pZ): ticks of
@@ -71,9 +74,24 @@ void G3_MassX(TGrafik& g, float pX, float pY, float pZ, float Laenge, std::strin
 void G3_MassY(TGrafik& g, float pX, float pY, float pZ, float Laenge, std::string_view Text,
               std::string_view Einheit, int32_t Richtung, float Massstab = 1);
 // The same along Z: ticks along X, the label along Z 0.01 to 0.11 above the
-// line.
+// line. `Versatz` moves the label along the line (scene units towards +Z)
+// from the line's middle, where a label longer than its line would run
+// into what lies at one of its ends (MassLabelSpanne gives its extent).
 void G3_MassZ(TGrafik& g, float pX, float pY, float pZ, float Laenge, std::string_view Text,
-              std::string_view Einheit, int32_t Richtung, float Massstab = 1);
+              std::string_view Einheit, int32_t Richtung, float Massstab = 1, float Versatz = 0);
+
+// The label a dimension line of length `Laenge` shows: `Text` + `Einheit`,
+// or its length times 100 with one decimal + `Einheit` when `Text` is
+// empty.
+std::string MassLabel(float Laenge, std::string_view Text, std::string_view Einheit);
+// How far the label `label` of a dimension line, with its plate, reaches
+// along the line from the point it is centred on (scene units, both not
+// negative): towards the line's positive end and towards its negative end,
+// written from the side `Richtung` at the size `Massstab`.
+struct LabelSpanne {
+  float plus = 0, minus = 0;
+};
+LabelSpanne MassLabelSpanne(std::string_view label, int32_t Richtung, float Massstab = 1);
 
 // Writes `Text` (UTF-8) centred on the current origin by its number of
 // characters (not by the drawn width). pX, pY, pZ are scales, not a

@@ -92,6 +92,19 @@ Ausdehnung Platz(float wert, float grenze, float ersatz) {
 
 std::string Mm(float wert) { return Runden(wert, 0); }
 
+// Where the thickness label stands along its line (from the line's
+// middle, towards +z): in the middle when it fits between the panel's two
+// faces; otherwise in front of the outer face, beyond the line's end on the
+// viewer's side, so that the wall or the slab behind the panel never hides
+// its first digits (a label longer than the thickness, centred, reached
+// into the wall) and it stands clear of the height labels by its corner.
+float DickeVersatz(float d, float m) {
+  const LabelSpanne s = MassLabelSpanne(MassLabel(d, "", ""), 1, m);
+  if (s.plus <= d / 2 && s.minus <= d / 2) return 0;
+  const float luecke = 0.05f * std::max(m, 1.0f);
+  return -d / 2 - luecke - s.plus;
+}
+
 // The step (mm at the labels' own size) by which shear arrows whose labels
 // would run into their neighbours' stand one below the other, down the
 // concrete's front face: each stays at the concrete by its screw, and the
@@ -126,7 +139,10 @@ void G3_MasseGesamt(TGrafik& g, const TFertigteil& FT, int32_t Faktor) {
   }
   PanelMassX(g, 0, -h - MassReihe(1, m), -d, 2.0f * b, m);
   PanelMassY(g, b + MassReihe(1, m), 0, -d, 2.0f * h, m);
-  G3_MassZ(g, b + MassReihe(1, m), -h, -d / 2.0f, d, "", "", 1, m);
+  // The thickness by the upper corner: by the lower one its label, in
+  // front of the panel, met the rows of the distances below it and the
+  // height label beside it.
+  G3_MassZ(g, b + MassReihe(1, m), h, -d / 2.0f, d, "", "", 1, m, DickeVersatz(d, m));
   if (const auto* hz = dynamic_cast<const TFertigteilHZ*>(&FT)) {
     MasseHZ(g, *hz, f, b, h, d, m);
   } else if (const auto* ej = dynamic_cast<const TFertigteilEJ*>(&FT)) {

@@ -45,7 +45,11 @@ inline constexpr float kMassReihe4 = kMassReihe3 + 0.15f;
 float MassReihe(int32_t reihe, float m);
 
 // Dimension lines of a panel in the plane z = -d, each labelled with its
-// length in cm (one decimal): width, height and thickness; on a hanger panel
+// length in cm (one decimal): width, height and thickness (the thickness
+// by the upper corner on the +x side, its label between the faces when it
+// fits there and otherwise in front of the outer face, so that neither the
+// wall or slab behind the panel hides it nor does it meet the rows of the
+// distances and the height label by the lower corner); on a hanger panel
 // the horizontal distances of PKH2/PKH1, DZo2/DZo1 and DZu2/DZu1 from the left
 // and right edge and the heights of PKH1 and DZo1 below the upper edge and of
 // DZu1 above the lower edge; on a restraint panel the chain of its anchors

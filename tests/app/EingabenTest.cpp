@@ -6,6 +6,7 @@
 // open), and the mirrored partner's edit.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -177,16 +178,11 @@ TEST_F(EingabenTest, LeavingCommitsWhatWasTypedAndNothingWhenNothingWas) {
   EXPECT_FALSE(folgen_.back().second.Berechnet.empty());  // the driver ran
   EXPECT_EQ(hoehe->text(), "300,4");
   EXPECT_FLOAT_EQ(ft_.Aktuell().GetHoehe(), 3004.4f);
-  // The shown text typed again is the shown text: nothing is taken. One
-  // more digit is another text, and the exact value is written.
+  // The shown text typed whole over it is what the user means: the value
+  // it reads is written exactly, not left at the one it was rounded from.
   Betreten(hoehe);
   hoehe->selectAll();
   QTest::keyClicks(hoehe, "300,4");
-  Betreten(Edit("TE_Frei"));
-  EXPECT_FLOAT_EQ(ft_.Aktuell().GetHoehe(), 3004.4f);
-  Betreten(hoehe);
-  hoehe->selectAll();
-  QTest::keyClicks(hoehe, "300,40");
   Betreten(Edit("TE_Frei"));
   EXPECT_FLOAT_EQ(ft_.Aktuell().GetHoehe(), 3004);
   EXPECT_EQ(folgen_.back().second.BaumEintraege.size(), 1u);
@@ -206,10 +202,14 @@ TEST_F(EingabenTest, LeavingCommitsWhatWasTypedAndNothingWhenNothingWas) {
   EXPECT_TRUE(folgen_.back().second.Berechnet.empty());
 }
 
-// Keys that leave the text as it was shown commit nothing when the edit is
-// left with Tab, however the text was reached; a text that differs from the
-// one shown commits. The edit shows 38,5 over a stored 384,558 mm.
-TEST_F(EingabenTest, LeavingWithTheTextShownCommitsNothingWhateverKeysReachedIt) {
+// Keys typed and taken back, so that the text is again the one shown,
+// commit nothing when the edit is left with Tab; a text typed whole over
+// the selected or emptied edit commits what was typed, also when it reads
+// as the text shown; a text that differs from the one shown commits. The
+// edit shows 38,5 over a stored 384,558 mm. (Typing the shown text whole
+// once committed nothing, so an engineer who typed 38,5 to make the value
+// exact got no change and no sign of it.)
+TEST_F(EingabenTest, LeavingWithTheTextShownCommitsOnlyATextTypedWhole) {
   struct Taste {
     Qt::Key key;
     Qt::KeyboardModifiers mod = Qt::NoModifier;
@@ -217,17 +217,21 @@ TEST_F(EingabenTest, LeavingWithTheTextShownCommitsNothingWhateverKeysReachedIt)
   struct Fall {
     const char* was;
     std::vector<Taste> tasten;
-    const char* tippen;  // typed after the keys
-    float hoehe;         // stored afterwards, mm
+    const char* tippen;               // typed after the keys
+    float hoehe;                      // stored afterwards, mm
+    std::vector<Taste> nachher = {};  // after the typing
   };
   const Fall faelle[] = {
       {"End, 0, Backspace", {{Qt::Key_End}, {Qt::Key_0}, {Qt::Key_Backspace}}, "", 384.558f},
-      {"the whole text typed again", {}, "38,5", 384.558f},
-      {"cut and typed again", {{Qt::Key_X, Qt::ControlModifier}}, "38,5", 384.558f},
       {"the last digit deleted and typed again",
        {{Qt::Key_End}, {Qt::Key_Backspace}},
        "5",
        384.558f},
+      {"typed whole and undone", {{Qt::Key_4}, {Qt::Key_Z, Qt::ControlModifier}}, "", 384.558f},
+      {"the whole text typed again", {}, "38,5", 385},
+      {"cut and typed again", {{Qt::Key_X, Qt::ControlModifier}}, "38,5", 385},
+      {"deleted and typed again", {{Qt::Key_Backspace}}, "38,5", 385},
+      {"typed whole, then a digit typed and taken back", {}, "38,50", 385, {{Qt::Key_Backspace}}},
       {"a digit appended", {{Qt::Key_End}}, "0", 385},
       {"another value", {}, "38,4", 384},
   };
@@ -241,6 +245,7 @@ TEST_F(EingabenTest, LeavingWithTheTextShownCommitsNothingWhateverKeysReachedIt)
     const std::size_t bisher = folgen_.size();
     for (const Taste& t : f.tasten) QTest::keyClick(hoehe, t.key, t.mod);
     QTest::keyClicks(hoehe, f.tippen);
+    for (const Taste& t : f.nachher) QTest::keyClick(hoehe, t.key, t.mod);
     QTest::keyClick(hoehe, Qt::Key_Tab);
     QCoreApplication::processEvents();
     EXPECT_FALSE(hoehe->hasFocus());
@@ -248,7 +253,102 @@ TEST_F(EingabenTest, LeavingWithTheTextShownCommitsNothingWhateverKeysReachedIt)
     EXPECT_EQ(folgen_.back().second.Berechnet.empty(), f.hoehe == 384.558f);
     EXPECT_FLOAT_EQ(ft_.Aktuell().GetHoehe(), f.hoehe);
   }
+  // Typed whole, then shown anew by the program, and a key taken back: the
+  // text is the program's again, and nothing is taken.
+  ft_.Aktuell().SetHoehe(384.558f);
+  hoehe->setText("38,5");
+  Betreten(hoehe);
+  hoehe->selectAll();
+  QTest::keyClicks(hoehe, "4");
+  hoehe->setText("38,5");
+  QTest::keyClick(hoehe, Qt::Key_End);
+  QTest::keyClicks(hoehe, "0");
+  QTest::keyClick(hoehe, Qt::Key_Backspace);
+  QTest::keyClick(hoehe, Qt::Key_Tab);
+  EXPECT_FLOAT_EQ(ft_.Aktuell().GetHoehe(), 384.558f);
   EXPECT_TRUE(script_.Calls().empty());
+}
+
+// Escape takes the typing back: the text shown when it began comes back,
+// selected, and leaving the edit commits nothing, also where a refused key
+// was typed. (Escape once did nothing, and Tab then committed the 45
+// typed.) What is typed after it commits as any typing does.
+TEST_F(EingabenTest, EscapePutsBackTheShownTextAndCommitsNothing) {
+  QLineEdit* hoehe = Edit("TE_FTGeo_Hoehe");
+  ft_.Aktuell().SetHoehe(384.558f);
+  hoehe->setText("38,5");  // as the page shows it
+  for (const char* tippen : {"45", "4a5", ""}) {
+    SCOPED_TRACE(tippen);
+    Betreten(hoehe);
+    hoehe->selectAll();
+    const std::size_t bisher = folgen_.size();
+    QTest::keyClicks(hoehe, tippen);
+    QTest::keyClick(hoehe, Qt::Key_Escape);
+    EXPECT_TRUE(hoehe->hasFocus());
+    EXPECT_EQ(hoehe->text(), "38,5");
+    EXPECT_EQ(hoehe->selectedText(), "38,5");
+    QTest::keyClick(hoehe, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(folgen_.size(), bisher + 1);
+    EXPECT_TRUE(folgen_.back().second.Berechnet.empty());
+    EXPECT_FLOAT_EQ(ft_.Aktuell().GetHoehe(), 384.558f);
+    EXPECT_EQ(hoehe->text(), "38,5");
+  }
+  EXPECT_TRUE(script_.Calls().empty());
+
+  Betreten(hoehe);
+  hoehe->selectAll();
+  QTest::keyClicks(hoehe, "45");
+  QTest::keyClick(hoehe, Qt::Key_Escape);
+  QTest::keyClicks(hoehe, "46");
+  QTest::keyClick(hoehe, Qt::Key_Return);
+  EXPECT_FLOAT_EQ(ft_.Aktuell().GetHoehe(), 460);
+  EXPECT_EQ(hoehe->text(), "46,0");
+}
+
+// An edit holds a few characters (the channel's special length four, a
+// panel's height six): a key or a paste beyond them is refused as a key
+// the filter refuses, and leaving the edit says so and keeps the value in
+// force, instead of the edit dropping the key without a sign (a Backspace
+// then took away a real digit).
+TEST_F(EingabenTest, AKeyOrPasteTheEditHasNoRoomForIsRefusedWithAMessage) {
+  QLineEdit* hoehe = Edit("TE_FTGeo_Hoehe");
+  hoehe->setMaxLength(6);
+  hoehe->setText("300,0");
+  Betreten(hoehe);
+  hoehe->selectAll();
+  script_.AnswerMessage(QMessageBox::Ok);
+  QTest::keyClicks(hoehe, "1234,56");
+  EXPECT_EQ(hoehe->text(), "1234,5");
+  QTest::keyClick(hoehe, Qt::Key_Tab);
+  QCoreApplication::processEvents();
+  EXPECT_FLOAT_EQ(ft_.Aktuell().GetHoehe(), 3000);
+  EXPECT_EQ(hoehe->text(), "300,0");
+  ASSERT_EQ(script_.Calls().size(), 1u);
+  EXPECT_EQ(script_.Calls().back().text,
+            "„Höhe“: „6“ kann hier nicht eingegeben werden. Der Wert wird nicht übernommen, es "
+            "bleibt 300,0.");
+
+  // A paste the edit has no room for is refused whole.
+  QApplication::clipboard()->setText("1234567");
+  Betreten(hoehe);
+  hoehe->selectAll();
+  script_.AnswerMessage(QMessageBox::Ok);
+  QTest::keyClick(hoehe, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(hoehe->text(), "300,0");
+  QTest::keyClick(hoehe, Qt::Key_Tab);
+  QCoreApplication::processEvents();
+  EXPECT_FLOAT_EQ(ft_.Aktuell().GetHoehe(), 3000);
+  EXPECT_EQ(script_.Calls().size(), 2u);
+
+  // What fits is taken.
+  Betreten(hoehe);
+  hoehe->selectAll();
+  QTest::keyClicks(hoehe, "1000,5");
+  QTest::keyClick(hoehe, Qt::Key_Tab);
+  QCoreApplication::processEvents();
+  EXPECT_FLOAT_EQ(ft_.Aktuell().GetHoehe(), 10005);
+  EXPECT_EQ(script_.Calls().size(), 2u);
 }
 
 TEST_F(EingabenTest, NoCommitWhenTheWindowOrAPopupTakesTheFocus) {

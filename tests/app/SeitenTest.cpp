@@ -3,11 +3,15 @@
 // result reaches the widgets, a loaded project refreshes the families it
 // held, and every command first commits the focused edit.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -384,6 +388,162 @@ TEST_F(SeitenTest, TheViewFollowsAnEditsMessageAsTheResultsDo) {
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
   EXPECT_GT(w->BilderGezeichnet(), danach);
   EXPECT_EQ(w->Projekt().FT.Aktuell().GetAbstand(), w->Projekt().FT.Aktuell().GetMinAbstand());
+}
+
+// What was typed is what counts, on the real pages with real keys. The
+// hanger's "Höhe" shows 38,5 for a stored 38,4558 cm: "45" typed over it
+// and taken back with Escape, then Tab, leaves 38,4558 (Escape once did
+// nothing, and Tab committed 45); "38,5" typed whole over it sets 38,5
+// (once it committed nothing, and only "38,50" set the value). The
+// channel's special length takes four digits: a fifth is refused with the
+// message a refused key gets, and the length in force stays (once it was
+// dropped without a sign).
+TEST_F(SeitenTest, EscapeTakesTypingBackAndATextTypedWholeCounts) {
+  auto w = Start();
+  w->resize(1260, 900);
+  w->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+  const auto fokus = [&](QLineEdit& edit) {
+    for (int i = 0; i < 100 && !edit.hasFocus(); ++i) {
+      w->activateWindow();
+      (void)QTest::qWaitForWindowActive(w.get(), 100);
+      edit.setFocus(Qt::MouseFocusReason);  // as a click into it gives it
+      QApplication::processEvents();
+    }
+    edit.selectAll();  // as entering it selects the text
+    return edit.hasFocus();
+  };
+  const auto weiter = [&](QLineEdit& edit) {
+    QTest::keyClick(&edit, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_FALSE(edit.hasFocus());
+  };
+
+  w->FamilieZeigen(Familie::HZ);
+  TFertigteilHZ& p = w->Editor().Projekt().FT.Aktuell();
+  const float oben = p.GetHoehe() / 2;
+  p.PKH1().SetPosY(oben - 384.558f);
+  p.PKH2().SetPosY(oben - 384.558f);
+  w->Seite(Familie::HZ).ObjektZeigen();
+  auto& hoehe = *qobject_cast<QLineEdit*>(w->Seite(Familie::HZ).Control("TE_A_HZA_Hoehe"));
+  ASSERT_EQ(hoehe.text(), "38,5");
+  w->Editor().StandMerken();
+  ASSERT_TRUE(fokus(hoehe));
+  QTest::keyClicks(&hoehe, "45");
+  QTest::keyClick(&hoehe, Qt::Key_Escape);
+  EXPECT_EQ(hoehe.text(), "38,5");
+  weiter(hoehe);
+  EXPECT_FLOAT_EQ(p.PKH1().GetPosY(), oben - 384.558f);
+  EXPECT_FALSE(w->Editor().UngesicherteAenderungen());
+  ASSERT_TRUE(fokus(hoehe));
+  QTest::keyClicks(&hoehe, "38,5");
+  weiter(hoehe);
+  EXPECT_FLOAT_EQ(p.PKH1().GetPosY(), oben - 385);
+  EXPECT_FLOAT_EQ(p.PKH2().GetPosY(), oben - 385);
+  EXPECT_TRUE(w->Editor().UngesicherteAenderungen());
+
+  w->FamilieZeigen(Familie::VKA);
+  w->Form().PC_Eingaben_VKA->setCurrentIndex(0);
+  auto* sonder =
+      qobject_cast<QAbstractButton*>(w->Seite(Familie::VKA).Control("Ch_VKA_Sonderlaenge"));
+  ASSERT_NE(sonder, nullptr);
+  if (!sonder->isChecked()) sonder->click();
+  auto& laenge = *qobject_cast<QLineEdit*>(w->Seite(Familie::VKA).Control("TE_VKA_Sonderlaenge"));
+  ASSERT_TRUE(laenge.isEnabled());
+  const float vorher = w->Projekt().FM.Aktuell().VKA.GetLaenge();
+  const QString gezeigt = laenge.text();
+  ASSERT_TRUE(fokus(laenge));
+  script_.AnswerMessage(QMessageBox::Ok);
+  QTest::keyClicks(&laenge, "12345");
+  EXPECT_EQ(laenge.text(), "1234");
+  weiter(laenge);
+  EXPECT_TRUE(script_.AllAnswered());
+  ASSERT_FALSE(script_.Calls().empty());
+  EXPECT_EQ(script_.Calls().back().text.toStdString(),
+            "„Sonderlänge“: „5“ kann hier nicht eingegeben werden. Der Wert wird nicht "
+            "übernommen, es bleibt " +
+                gezeigt.toStdString() + ".");
+  EXPECT_EQ(w->Projekt().FM.Aktuell().VKA.GetLaenge(), vorher);
+  EXPECT_EQ(laenge.text(), gezeigt);
+}
+
+// Every row of every results sheet stands whole in the window as it opens
+// (1260 x 900), in German and English, on each family's page, for the new
+// project's objects and every object of the three examples: no sheet needs
+// its scroll bar, and every label, picture and group of a sheet lies
+// inside the part of the sheet the user sees. (The restraint page's checks
+// sheet once needed its scroll bar there, and its last row, "4.1
+// Verformung", the governing check of the parapet example, was cut at the
+// bottom edge.)
+TEST_F(SeitenTest, EveryRowOfEveryResultsSheetStandsWholeAtTheDefaultSize) {
+  auto w = Start();
+  w->resize(1260, 900);
+  w->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+  Ui::TF_Main& u = w->Form();
+  const std::pair<Familie, QTabWidget*> familien[] = {{Familie::HZ, u.PC_Ergebnisse},
+                                                      {Familie::EJ, u.PC_PKE_Ergebnisse},
+                                                      {Familie::VKA, u.PC_VKA_Ergebnisse}};
+  const auto anzahl = [&](Familie f) {
+    const karvelo::Dokument& d = w->Projekt();
+    return f == Familie::HZ ? d.FT.Anzahl() : f == Familie::EJ ? d.FE.Anzahl() : d.FM.Anzahl();
+  };
+  const auto zeigen = [&](Familie f, int32_t i) {
+    karvelo::Dokument& d = w->Editor().Projekt();
+    (f == Familie::HZ   ? d.FT.AktuellIndex
+     : f == Familie::EJ ? d.FE.AktuellIndex
+                        : d.FM.AktuellIndex) = i;
+    w->FamilieZeigen(f);
+    w->Seite(f).ObjektZeigen();
+  };
+  const auto pruefen = [&](const std::string& projekt) {
+    for (QAction* sprache : {u.MLangGer, u.MLangEng}) {
+      sprache->trigger();
+      for (const auto& [f, tabs] : familien) {
+        for (int32_t objekt = 0; objekt < anzahl(f); ++objekt) {
+          zeigen(f, objekt);
+          for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            QApplication::processEvents();
+            SCOPED_TRACE(projekt + ", " + sprache->objectName().toStdString() + ", object " +
+                         std::to_string(objekt) + ", " + tabs->tabText(i).toStdString());
+            if (const char* ordner = std::getenv("KARVELO_SCREENSHOT_DIR"); ordner && objekt == 0) {
+              w->grab().save(QString("%1/ergebnisse-%2-%3-%4.png")
+                                 .arg(ordner, QString::fromStdString(projekt),
+                                      sprache->objectName(), tabs->widget(i)->objectName()));
+            }
+            auto* blatt = tabs->widget(i)->findChild<QScrollArea*>();
+            ASSERT_NE(blatt, nullptr);
+            EXPECT_FALSE(blatt->verticalScrollBar()->isVisible());
+            EXPECT_FALSE(blatt->horizontalScrollBar()->isVisible());
+            const QRect sicht = blatt->viewport()->rect();
+            for (QWidget* z : blatt->widget()->findChildren<QWidget*>()) {
+              if (!z->isVisible() ||
+                  (qobject_cast<QLabel*>(z) == nullptr && qobject_cast<QGroupBox*>(z) == nullptr)) {
+                continue;
+              }
+              const QRect r(z->mapTo(blatt->viewport(), QPoint(0, 0)), z->size());
+              EXPECT_TRUE(sicht.contains(r))
+                  << z->objectName().toStdString() << " at " << r.top() << ".." << r.bottom()
+                  << " of " << sicht.height() << " pixels";
+            }
+          }
+        }
+      }
+    }
+    u.MLangGer->trigger();
+  };
+  pruefen("neu");
+  for (const char* beispiel : {"fassade", "bruestung", "schienen"}) {
+    const QString pfad = home_.filePath(QString(beispiel) + ".krv");
+    ASSERT_TRUE(QFile::copy(
+        QString::fromStdString(KARVELO_TEST_DATA + "/beispiele/" + beispiel + ".krv"), pfad));
+    script_.AnswerFile(ScriptedInteraktion::Kind::OpenFile, pfad);
+    u.M_Oeffnen->trigger();
+    ASSERT_TRUE(script_.AllAnswered());
+    ASSERT_EQ(w->DateiPfad, pfad);
+    pruefen(beispiel);
+  }
 }
 
 // With KARVELO_SCREENSHOT_DIR set, the window is saved as a picture per

@@ -61,6 +61,12 @@ TEST(ShippedStringTable, PinnedTextsInBothLanguages) {
       // Joined around a name: the blanks at the edges belong to the texts.
       {7, "Möchten Sie die Platte ", "Do you want to delete panel "},
       {8, " wirklich löschen?", "?"},
+      // "Schraubenabständen" (it once read "Schraubeanständen").
+      {10,
+       "Die angegebene Schienenlänge ist bei den Schraubenabständen zu kurz. Soll die Länge "
+       "übernommen und die hinteren Schrauben gelöscht werden?",
+       "The given channel length is too short for the screw spacings. Do you want to take over "
+       "the length and delete the rear screws?"},
       {32,
        "Die Datei konnte nicht gespeichert werden. Bitte schließen Sie alle pdf-Dateien und "
        "versuchen Sie es erneut.",

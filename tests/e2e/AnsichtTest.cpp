@@ -168,6 +168,18 @@ class AnsichtTest : public karvelo::test::FensterTest {
     EXPECT_EQ(RandPixel(), 0);
   }
 
+  // With KARVELO_SCREENSHOT_DIR set: the window as `name`.png, and the view
+  // alone, without the alpha the screen does not show, as
+  // `name`_ansicht.png.
+  void Aufnehmen(const QString& name) {
+    karvelo::test::Aufnehmen(*w_, name);
+    if (const char* ordner = std::getenv("KARVELO_SCREENSHOT_DIR")) {
+      QImage bild = Ansicht();
+      bild.reinterpretAsFormat(QImage::Format_RGB32);
+      bild.save(QString::fromLocal8Bit(ordner) + "/" + name + "_ansicht.png");
+    }
+  }
+
   int32_t Anzahl(Familie f) {
     const karvelo::Dokument& d = w_->Projekt();
     return f == Familie::HZ ? d.FT.Anzahl() : f == Familie::EJ ? d.FE.Anzahl() : d.FM.Anzahl();
@@ -315,6 +327,112 @@ TEST_F(AnsichtTest, LabelsOfAChannelAndAWidePanelReadInTheWindow) {
     Eingepasst();
     pruefen(false);
     aufnehmen("lesbar_platte_1200");
+  }
+}
+
+// Every dimension label of a panel reads whole in the window, as it opens
+// (1260 x 900) and at the least size it allows: no face of the panel, its
+// parts, the wall or the slab lies in front of a point of its glyphs, and
+// it stands clear of every other label on the screen. The hanger panels of
+// the facade example, a hanger panel of 500 x 350 cm in the thicknesses 10
+// to 25 cm as a user types them (the wall's edge hid the first digit of
+// the thickness label: 10 cm read "0,0"), and the panels of the parapet
+// example (whose height, thickness and anchor-height labels covered each
+// other, "110,0", "12,0" and "35,0"). The frame is replayed as the view
+// draws it.
+TEST_F(AnsichtTest, EveryPanelLabelReadsWholeInFrontOfItsGeometryAndClearOfTheOthers) {
+  const auto pruefen = [&](const std::string& was) {
+    SCOPED_TRACE(was);
+    karvelo::GlApiRecorder gl;
+    const std::unique_ptr<TGrafik> g = Nachspielen(gl, true);
+    const QSize s = Groesse();
+    const karvelo::test::Szene3D szene = karvelo::test::Nachspielen(gl.ops);
+    const std::vector<karvelo::test::Label3D> labels =
+        karvelo::test::Labels(szene, g->TexturBeschriftung());
+    ASSERT_GE(labels.size(), 3u);
+    for (const karvelo::test::Label3D& l : labels) {
+      EXPECT_EQ(karvelo::test::VerdeckteGlyphpunkte(szene, g->TexturBeschriftung(), l), 0)
+          << "\"" << l.text << "\" hidden";
+      EXPECT_TRUE(l.mitPlatte);
+    }
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      for (std::size_t j = i + 1; j < labels.size(); ++j) {
+        EXPECT_FALSE(karvelo::test::Ueberdecken(labels[i], labels[j], s.width(), s.height()))
+            << "\"" << labels[i].text << "\" and \"" << labels[j].text << "\"";
+      }
+    }
+  };
+  const QSize standard(1260, 900);
+  for (const Beispiel b : {Beispiel::Fassade, Beispiel::Bruestung}) {
+    Starten({Q(Kopie(b))});
+    Neues(0);
+    const Familie f = b == Beispiel::Fassade ? Familie::HZ : Familie::EJ;
+    int64_t bilder = Bilder();
+    FamilieWaehlen(f);
+    Neues(bilder);
+    std::string name = karvelo::test::BeispielDateiname(b);
+    name = name.substr(0, name.find('.'));
+    for (const bool klein : {false, true}) {
+      const std::string groesse = klein ? "smallest" : "1260 x 900";
+      bilder = Bilder();
+      w_->resize(klein ? w_->minimumSize() : standard);
+      Neues(bilder);
+      for (int32_t i = 0; i < Anzahl(f); ++i) {
+        bilder = Bilder();
+        BaumKlick(f, i);
+        Neues(bilder);
+        pruefen(name + " " + std::to_string(i) + ", " + groesse);
+        if (i == 0) Aufnehmen(Q("masse_" + name + (klein ? "_klein" : "")));
+      }
+      if (f != Familie::HZ) continue;
+      Tippen(Control<QLineEdit>(Familie::HZ, "TE_FTGeo_Breite"), "500");
+      Tippen(Control<QLineEdit>(Familie::HZ, "TE_FTGeo_Hoehe"), "350");
+      for (const char* dicke : {"10", "12", "14", "20", "25"}) {
+        bilder = Bilder();
+        Tippen(Control<QLineEdit>(Familie::HZ, "TE_FTGeo_Dicke"), dicke);
+        Neues(bilder);
+        ASSERT_EQ(w_->Projekt().FT.Aktuell().GetBreite(), 5000);
+        ASSERT_EQ(w_->Projekt().FT.Aktuell().GetHoehe(), 3500);
+        pruefen(std::string("500 x 350 x ") + dicke + ", " + groesse);
+        Aufnehmen(Q(std::string("masse_500x350x") + dicke + (klein ? "_klein" : "")));
+      }
+    }
+    Beenden();
+  }
+}
+
+// The labels of the view follow the number style of the pages: started
+// under the C locale (a decimal point), in English, the hanger's "Höhe"
+// shows 38.5 on the page and the view's label of that height reads 38.5,
+// as every label of the view writes its decimals with a point (the comma
+// glyph once stood for both, and the view read 38,5 beside a page with
+// 38.5); under a German locale both show the comma.
+TEST_F(AnsichtTest, LabelsFollowTheNumberStyleOfThePages) {
+  for (const bool punkt : {true, false}) {
+    SCOPED_TRACE(punkt ? "C locale" : "German locale");
+    Starten({}, false, punkt ? QLocale::c() : QLocale(QLocale::German, QLocale::Germany));
+    Neues(0);
+    int64_t bilder = Bilder();
+    w_->Form().MLangEng->trigger();
+    w_->NeuZeichnen();
+    Neues(bilder);
+    const QString hoehe = Text(Familie::HZ, "TE_A_HZA_Hoehe");
+    EXPECT_EQ(hoehe, punkt ? "38.5" : "38,5");
+    karvelo::GlApiRecorder gl;
+    const std::unique_ptr<TGrafik> g = Nachspielen(gl, true);
+    const std::vector<karvelo::test::Label3D> labels =
+        karvelo::test::Labels(karvelo::test::Nachspielen(gl.ops), g->TexturBeschriftung());
+    ASSERT_GE(labels.size(), 3u);
+    bool gefunden = false;
+    for (const karvelo::test::Label3D& l : labels) {
+      SCOPED_TRACE(l.text);
+      EXPECT_NE(l.text.find(punkt ? '.' : ','), std::string::npos);
+      EXPECT_EQ(l.text.find(punkt ? ',' : '.'), std::string::npos);
+      gefunden = gefunden || l.text == hoehe.toStdString();
+    }
+    EXPECT_TRUE(gefunden) << hoehe.toStdString();
+    Aufnehmen(punkt ? "zahlstil_punkt" : "zahlstil_komma");
+    Beenden();
   }
 }
 

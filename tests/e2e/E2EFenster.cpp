@@ -25,13 +25,14 @@ bool FensterTest::MitOpenGL() {
   return probe.create();
 }
 
-TF_Main& FensterTest::Starten(const QStringList& argumente, bool hausmodus) {
+TF_Main& FensterTest::Starten(const QStringList& argumente, bool hausmodus,
+                              const std::optional<QLocale>& gebiet) {
   StartOptionen o;
   o.ProgrammOrdner = programm_.path();
   o.HomeOrdner = home_.path();
   o.Argumente = argumente;
   o.Hausmodus = hausmodus;
-  o.Gebietsschema = QLocale(QLocale::German, QLocale::Germany);
+  o.Gebietsschema = gebiet.value_or(QLocale(QLocale::German, QLocale::Germany));
   w_ = std::make_unique<karvelo::test::TestHauptfenster>(o);
   AnschluesseSetzen(*w_, w_->Programm());
   if (!w_->FormCreate()) throw std::runtime_error("the window could not be created");

@@ -7,9 +7,11 @@
 
 #include <QImage>
 #include <QLineEdit>
+#include <QLocale>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "document/Familie.h"
@@ -31,8 +33,9 @@ class FensterTest : public GlobalsTest {
   static bool MitOpenGL();
 
   // Starts the window with `argumente` as its command line, in in-house mode
-  // or not, German.
-  TF_Main& Starten(const QStringList& argumente = {}, bool hausmodus = false);
+  // or not, German, under the user's locale `gebiet` (German unless given).
+  TF_Main& Starten(const QStringList& argumente = {}, bool hausmodus = false,
+                   const std::optional<QLocale>& gebiet = std::nullopt);
   // The window is closed as the user closes it, answering "No" to the
   // question whether to save when there is one; then it is destroyed.
   void Beenden();

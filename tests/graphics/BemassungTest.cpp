@@ -11,6 +11,7 @@
 #include <limits>
 #include <numbers>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "graphics/GlApi.h"
@@ -58,7 +59,7 @@ TEST_F(BemassungTest, AtlasCells) {
       // clang-format off
       {U'1', {0, 0, 0.1875f, 0.25f, 1}},        {U'5', {0.75f, 0, 0.9375f, 0.25f, 1}},
       {U'6', {0, 0.25f, 0.1875f, 0.5f, 1}},     {U'0', {0.75f, 0.25f, 0.9375f, 0.5f, 1}},
-      {U',', {0, 0.5f, 0.0625f, 0.75f, 0.25f}}, {U'.', {0, 0.5f, 0.0625f, 0.75f, 0.25f}},
+      {U',', {0, 0.5f, 0.0625f, 0.75f, 0.25f}}, {U'.', {0.0625f, 0.5f, 0.125f, 0.75f, 0.25f}},
       {U'k', {0.1875f, 0.5f, 0.5625f, 0.75f, 2}}, {U'c', {0.625f, 0.5f, 1, 0.75f, 2}},
       {U'm', {0, 0.75f, 0.1875f, 1, 2}},        {U'-', {0, 0.75f, 0.1875f, 1, 2}},
       {U'Ø', {0, 0.75f, 0.1875f, 1, 2}},
@@ -95,6 +96,39 @@ TEST_F(BemassungTest, AtlasGroundIsBlackUnderItsTransparency) {
   }
   EXPECT_GT(grund, strich);
   EXPECT_GT(strich, 0u);
+}
+
+// The atlas holds a point of its own beside the comma, so that a label
+// written with the point style shows a point: a round dot on the digits'
+// foot line, in the cell BeschriftungsZelle gives "."; the comma's cell
+// holds its stroke reaching below that line.
+TEST_F(BemassungTest, AtlasHoldsAPointBesideTheComma) {
+  const TGrafik::Texturen t = TGrafik::TexturenLesen();
+  const TGrafik::Textur& atlas = t[1];
+  ASSERT_TRUE(atlas.Rgba);
+  const int n = atlas.Seite;
+  // The rows (in the cell's height, 0 at its top) that hold strokes.
+  const auto striche = [&](char32_t c) {
+    const karvelo::GlyphZelle z = karvelo::BeschriftungsZelle(c);
+    float oben = 1, unten = 0;
+    int anzahl = 0;
+    for (int y = int(z.vOben * n); y < int(z.vUnten * n); ++y) {
+      for (int x = int(z.uLinks * n); x < int(z.uRechts * n); ++x) {
+        if (atlas.Texel[std::size_t(y * n + x) * 4 + 3] == 0) continue;
+        ++anzahl;
+        const float v = (float(y) / float(n) - z.vOben) / (z.vUnten - z.vOben);
+        oben = std::min(oben, v), unten = std::max(unten, v);
+      }
+    }
+    return std::tuple{anzahl, oben, unten};
+  };
+  const auto [punkt, punktOben, punktUnten] = striche(U'.');
+  const auto [komma, kommaOben, kommaUnten] = striche(U',');
+  EXPECT_GT(punkt, 400);  // bold enough to read at the window's text size
+  EXPECT_GT(komma, 0);
+  EXPECT_GE(punktOben, 0.7f);
+  EXPECT_LE(punktUnten, 0.95f);
+  EXPECT_GT(kommaUnten, punktUnten);  // the comma's tail reaches below the point
 }
 
 TEST_F(BemassungTest, LineOfItsOwnLengthLabelledInCentimetres) {

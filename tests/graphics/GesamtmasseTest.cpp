@@ -4,6 +4,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -66,7 +67,9 @@ TEST_F(GesamtmasseTest, OverallDimensionsInCentimetres) {
   const auto linien = karvelo::test::Masslinien(Masse(p));
   const Masslinie* breite = Linie(linien, {-1.25, -1.25, -0.16}, {1.25, -1.25, -0.16});
   const Masslinie* hoehe = Linie(linien, {1.75, -0.75, -0.16}, {1.75, 0.75, -0.16});
-  const Masslinie* dicke = Linie(linien, {1.75, -0.75, -0.16}, {1.75, -0.75, 0});
+  // The thickness by the upper corner (below, its label met the rows of
+  // the distances and the height label at the lower corner).
+  const Masslinie* dicke = Linie(linien, {1.75, 0.75, -0.16}, {1.75, 0.75, 0});
   ASSERT_NE(breite, nullptr);
   ASSERT_NE(hoehe, nullptr);
   ASSERT_NE(dicke, nullptr);
@@ -75,11 +78,55 @@ TEST_F(GesamtmasseTest, OverallDimensionsInCentimetres) {
   EXPECT_EQ(dicke->text, "16,0");
   EXPECT_EQ(gl.BoundTexture(), g.TexturBeschriftung());
 
-  // With the point style the separator is drawn with the comma glyph too.
+  // With the point style the separator is drawn as a point, as the pages
+  // show it (it was drawn with the comma glyph: 38.5 on the page, 38,5 in
+  // the view).
   globals_.PointStyle();
   const auto punkt = karvelo::test::Masslinien(Masse(p));
   ASSERT_FALSE(punkt.empty());
-  EXPECT_EQ(punkt[0].text, "250,0");
+  EXPECT_EQ(punkt[0].text, "250.0");
+}
+
+// The thickness label stands between the panel's faces when it fits there,
+// and otherwise wholly in front of the outer face, beyond the line's end
+// on the viewer's side: never behind the inner face, where the wall or the
+// slab would hide its first digits (a 10 cm panel read "0,0"); with or
+// without plates.
+TEST_F(GesamtmasseTest, ThicknessLabelStandsBetweenTheFacesOrInFrontOfThePanel) {
+  for (const float mindest : {0.0f, 40.0f}) {
+    for (const float dicke : {100.0f, 160.0f, 250.0f, 400.0f}) {
+      SCOPED_TRACE(std::to_string(dicke) + " mm, readable " + std::to_string(mindest));
+      TFertigteilHZ p;
+      p.SetBreite(5000);
+      p.SetHoehe(3500);
+      p.SetDicke(dicke);
+      g.SetMindestSchrift(mindest);
+      const float d = dicke / 1000;
+      const Szene3D s = Masse(p);
+      const std::string text = Runden(dicke / 10, 1);
+      bool gefunden = false;
+      for (const karvelo::test::Label3D& l : karvelo::test::Labels(s, g.TexturBeschriftung())) {
+        if (l.text != text) continue;
+        gefunden = true;
+        double z0 = 1e9, z1 = -1e9;
+        for (const auto& zelle : l.zellen) {
+          for (const auto& e : zelle) z0 = std::min(z0, e[2]), z1 = std::max(z1, e[2]);
+        }
+        if (l.mitPlatte) {
+          for (const auto& e : l.platte) z0 = std::min(z0, e[2]), z1 = std::max(z1, e[2]);
+        }
+        const bool passt = dicke == 400;  // "40,0" with its plate is 0,27 long
+        if (passt) {
+          EXPECT_GE(z0, -d);
+          EXPECT_LE(z1, 0);
+          EXPECT_NEAR((z0 + z1) / 2, -d / 2, 0.03);  // centred by its characters
+        } else {
+          EXPECT_LE(z1, -d - 0.05 + 1e-5);
+        }
+      }
+      EXPECT_TRUE(gefunden);
+    }
+  }
 }
 
 TEST_F(GesamtmasseTest, HangerPanelDistancesFromTheEdges) {

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <sstream>
+#include <utility>
 
 #include "graphics/Grafik.h"
 #include "graphics/primitive/Bemassung.h"
@@ -294,7 +296,7 @@ std::string Text(const Block3D& block) {
       v = std::min(v, e[k].t);
     }
     char c = '?';
-    for (char kandidat : std::string("1234567890,kc^")) {
+    for (char kandidat : std::string("1234567890,.kc^")) {
       const GlyphZelle z = BeschriftungsZelle(char32_t(kandidat));
       if (z.uLinks == u && z.vOben == v) {
         c = kandidat;
@@ -353,6 +355,155 @@ std::vector<Schildlabel> Beschriftungen(const Szene3D& szene, unsigned atlas, in
     out.push_back(l);
   }
   return out;
+}
+
+std::vector<Label3D> Labels(const Szene3D& szene, unsigned atlas) {
+  std::vector<Label3D> out;
+  const auto& b = szene.bloecke;
+  for (std::size_t i = 0; i < b.size(); ++i) {
+    if (b[i].modus != GL_QUADS || !b[i].textur2D || b[i].textur != atlas) continue;
+    Label3D l;
+    l.text = Text(b[i]);
+    if (l.text.find_first_of("0123456789") == std::string::npos) continue;  // an arrow
+    for (std::size_t k = 0; k + 3 < b[i].ecken.size(); k += 8) {
+      l.zellen.push_back(
+          {b[i].ecken[k].p, b[i].ecken[k + 1].p, b[i].ecken[k + 2].p, b[i].ecken[k + 3].p});
+    }
+    if (i > 0 && b[i - 1].modus == GL_QUADS && !b[i - 1].textur2D && b[i - 1].ecken.size() >= 4) {
+      l.mitPlatte = true;
+      for (std::size_t k = 0; k < 4; ++k) l.platte[k] = b[i - 1].ecken[k].p;
+    }
+    out.push_back(std::move(l));
+  }
+  return out;
+}
+
+namespace {
+
+// Where the ray from the eye (the origin) through `p` meets the triangle
+// (a, b, c), as a share of the way to `p`; none when it misses it.
+std::optional<double> Strahl(const Vec3& p, const Vec3& a, const Vec3& b, const Vec3& c) {
+  const Vec3 e1{b[0] - a[0], b[1] - a[1], b[2] - a[2]};
+  const Vec3 e2{c[0] - a[0], c[1] - a[1], c[2] - a[2]};
+  const Vec3 h = Kreuz(p, e2);
+  const double det = Skalar(e1, h);
+  if (std::abs(det) < 1e-15) return std::nullopt;
+  const Vec3 s{-a[0], -a[1], -a[2]};
+  const double u = Skalar(s, h) / det;
+  if (u < 0 || u > 1) return std::nullopt;
+  const Vec3 q = Kreuz(s, e1);
+  const double v = Skalar(p, q) / det;
+  if (v < 0 || u + v > 1) return std::nullopt;
+  return Skalar(e2, q) / det;
+}
+
+}  // namespace
+
+int VerdeckteGlyphpunkte(const Szene3D& szene, unsigned atlas, const Label3D& label) {
+  // The faces that may hide a label: not the glyphs and plates of labels,
+  // and turned towards the eye (the view culls the others).
+  std::vector<const Block3D*> schild;
+  const auto& b = szene.bloecke;
+  for (std::size_t i = 0; i + 1 < b.size(); ++i) {
+    if (b[i + 1].modus == GL_QUADS && b[i + 1].textur2D && b[i + 1].textur == atlas &&
+        b[i].modus == GL_QUADS && !b[i].textur2D) {
+      schild.push_back(&b[i]);
+    }
+  }
+  std::vector<Dreieck3D> flaechen;
+  for (const Dreieck3D& d : szene.Dreiecke()) {
+    if (d.block->textur2D && d.block->textur == atlas) continue;
+    if (std::find(schild.begin(), schild.end(), d.block) != schild.end()) continue;
+    const Vec3 n = d.FlaechenNormale();
+    if (!(Skalar(n, d.e[0].p) < 0)) continue;  // turned away from the eye
+    flaechen.push_back(d);
+  }
+  int verdeckt = 0;
+  constexpr int kRaster = 5;
+  for (const auto& z : label.zellen) {
+    for (int i = 0; i < kRaster; ++i) {
+      for (int j = 0; j < kRaster; ++j) {
+        // A point inside the cell (not on its edges).
+        const double s = (i + 0.5) / kRaster, t = (j + 0.5) / kRaster;
+        Vec3 p{};
+        for (int k = 0; k < 3; ++k) {
+          const double fuss = z[1][k] + s * (z[0][k] - z[1][k]);
+          const double kopf = z[2][k] + s * (z[3][k] - z[2][k]);
+          p[std::size_t(k)] = fuss + t * (kopf - fuss);
+        }
+        for (const Dreieck3D& d : flaechen) {
+          const std::optional<double> w = Strahl(p, d.e[0].p, d.e[1].p, d.e[2].p);
+          if (w && *w > 0 && *w < 1 - 1e-6) {
+            ++verdeckt;
+            break;
+          }
+        }
+      }
+    }
+  }
+  return verdeckt;
+}
+
+namespace {
+
+using Punkt2 = std::array<double, 2>;
+
+// Whether two convex polygons overlap by more than `toleranz` along every
+// axis of their edges (separating axes).
+bool KonvexUeberlappen(const std::vector<Punkt2>& a, const std::vector<Punkt2>& b,
+                       double toleranz) {
+  for (const auto* poly : {&a, &b}) {
+    const std::size_t n = poly->size();
+    for (std::size_t i = 0; i < n; ++i) {
+      const Punkt2& p = (*poly)[i];
+      const Punkt2& q = (*poly)[(i + 1) % n];
+      double nx = q[1] - p[1], ny = p[0] - q[0];
+      const double l = std::hypot(nx, ny);
+      if (l == 0) continue;
+      nx /= l, ny /= l;
+      const auto spanne = [&](const std::vector<Punkt2>& v) {
+        double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+        for (const Punkt2& r : v) {
+          const double d = r[0] * nx + r[1] * ny;
+          lo = std::min(lo, d), hi = std::max(hi, d);
+        }
+        return std::pair{lo, hi};
+      };
+      const auto [alo, ahi] = spanne(a);
+      const auto [blo, bhi] = spanne(b);
+      if (std::min(ahi, bhi) - std::max(alo, blo) <= toleranz) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool Ueberdecken(const Label3D& a, const Label3D& b, int breite, int hoehe, double toleranz) {
+  const double ty = std::tan(std::numbers::pi / 8);
+  const double tx = ty * breite / hoehe;
+  const auto pixel = [&](const Vec3& p) {
+    const double tiefe = -p[2];
+    return Punkt2{(p[0] / tiefe / tx + 1) * breite / 2, (1 - p[1] / tiefe / ty) * hoehe / 2};
+  };
+  const auto flaechen = [&](const Label3D& l) {
+    std::vector<std::vector<Punkt2>> out;
+    if (l.mitPlatte) {
+      out.push_back(
+          {pixel(l.platte[0]), pixel(l.platte[1]), pixel(l.platte[2]), pixel(l.platte[3])});
+    } else {
+      for (const auto& z : l.zellen) {
+        out.push_back({pixel(z[0]), pixel(z[1]), pixel(z[2]), pixel(z[3])});
+      }
+    }
+    return out;
+  };
+  for (const auto& p : flaechen(a)) {
+    for (const auto& q : flaechen(b)) {
+      if (KonvexUeberlappen(p, q, toleranz)) return true;
+    }
+  }
+  return false;
 }
 
 double Masslinie::Laenge() const {

@@ -105,6 +105,29 @@ struct Schildlabel {
 std::vector<Schildlabel> Beschriftungen(const Szene3D& szene, unsigned atlas, int breite,
                                         int hoehe);
 
+// A label of a recorded frame in eye coordinates: its text, each glyph's
+// cell (corners foot-right, foot-left, top-left, top-right) and the plate
+// drawn just before it (the same corner order; none without readable
+// labels).
+struct Label3D {
+  std::string text;
+  std::vector<std::array<Vec3, 4>> zellen;
+  bool mitPlatte = false;
+  std::array<Vec3, 4> platte{};
+};
+// Every label with a digit (not the load arrows) of the frame.
+std::vector<Label3D> Labels(const Szene3D& szene, unsigned atlas);
+// How many of the points of `label`'s glyph cells (a grid of 5 x 5 in each)
+// a face of the frame hides: a filled face that is not a label's glyph or
+// plate, turned towards the eye and crossing the line of sight nearer than
+// the point.
+int VerdeckteGlyphpunkte(const Szene3D& szene, unsigned atlas, const Label3D& label);
+// Whether the two labels cover each other on the screen of a viewport of
+// breite x hoehe pixels under the view's 45 degree perspective by more
+// than `toleranz` pixels: their plates (their glyph cells without plates)
+// as convex quadrilaterals on the screen.
+bool Ueberdecken(const Label3D& a, const Label3D& b, int breite, int hoehe, double toleranz = 0.5);
+
 // Faces whose corners run clockwise seen from the side their normals point
 // to (each lit triangle with area, compared with each of its corners'
 // normals), described for a failure message; empty when every lit face is

@@ -243,6 +243,9 @@ Bild Beschriftung() {
     Zeichnen(b, i * 192, 256, 192, 256, Ziffer(reihe2[i]));
   }
   Zeichnen(b, 0, 512, 64, 256, {Kette({{0.62, 0.78}, {0.3, 0.96}})});
+  // The decimal point beside the comma (texels 64..127 of row 3): a round
+  // dot on the digits' foot line, bold enough to read in a small label.
+  Zeichnen(b, 64, 512, 64, 256, {Kette({{0.5, 0.83}, {0.5, 0.84}})}, 40);
   // "kN" across texels 192..575 of row 3
   Zeichnen(
       b, 192, 512, 384, 256,
