@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "core/Sprache.h"
+#include "ui/Interaktion.h"
 
 namespace karvelo {
 namespace {
@@ -193,7 +194,8 @@ bool BerichtLauf::Ausfuehren(int32_t textId, const std::function<bool(Fortschrit
   if (!fertig.load(std::memory_order_acquire) && !programmEndet_) {
     if (dialog_ == nullptr) DialogZeigen();
     QTimer takt;
-    connect(&takt, &QTimer::timeout, &bote, [this, &verlauf] { StandZeigen(verlauf.Lesen()); });
+    connect(&takt, &QTimer::timeout, &bote,
+            [this, &verlauf] { guarded(&fenster_, [&] { StandZeigen(verlauf.Lesen()); }); });
     StandZeigen(verlauf.Lesen());
     takt.start(kTaktMs);
     while (!fertig.load(std::memory_order_acquire) && !programmEndet_) {
