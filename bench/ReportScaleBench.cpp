@@ -1,13 +1,12 @@
-// The three family reports of a project at building scale. The project is
-// made here by repeating the objects of the example projects
-// (tests/data/beispiele): at size 1 it holds 200 panels on hangers, 50 panels
-// on restraint anchors and 50 channel elements, at size k k times as many.
-// Every report is written to a file with every section, panel and part
-// chosen. Each run reports its pages, the time per page (on the clock and in
-// processor time), the peak memory of the process while the report was
-// written (VmHWM, reset before the run) and the load average at its start:
-// figures taken on a busy machine mean little without it. The project itself
-// is made before the peak is reset.
+// The three family reports of a project at building scale (bench/Baugroesse.h:
+// at size 1 200 panels on hangers, 50 panels on restraint anchors and 50
+// channel elements, at size k k times as many). Every report is written to
+// a file with every section, panel and part chosen. Each run reports its
+// pages, the time per page (on the clock and in processor time), the peak
+// memory of the process while the report was written (VmHWM, reset before
+// the run) and the load average at its start: figures taken on a busy
+// machine mean little without it. The project itself is made before the
+// peak is reset.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -19,78 +18,16 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "bench/Baugroesse.h"
 #include "document/Dokument.h"
 #include "report/ej/PKEBericht.h"
 #include "report/hz/PKHBericht.h"
 #include "report/vka/VKABericht.h"
 
 namespace {
-
-// The objects of every family of every example project, as read.
-struct Vorlagen {
-  std::vector<std::unique_ptr<TFertigteilHZ>> FT;
-  std::vector<std::unique_ptr<TFertigteilEJ>> FE;
-  std::vector<std::unique_ptr<TSchieneFertigteil>> FM;
-};
-
-const Vorlagen& Beispiele() {
-  static const Vorlagen v = [] {
-    Vorlagen out;
-    const std::filesystem::path ordner(KARVELO_BEISPIELE);
-    for (const char* name : {"fassade.krv", "bruestung.krv", "schienen.krv", "altbestand.ftb"}) {
-      std::ifstream in(ordner / name, std::ios::binary);
-      const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-      karvelo::Dokument d;
-      const karvelo::DateiErgebnis e = d.AusText(bytes, name);
-      if (!e.Ok()) throw std::runtime_error(std::string(name) + ": " + e.Meldung);
-      if (e.Gelesen[0])
-        for (const auto& p : d.FT.Objekte) out.FT.push_back(p->Clone());
-      if (e.Gelesen[1])
-        for (const auto& p : d.FE.Objekte) out.FE.push_back(p->Clone());
-      if (e.Gelesen[2])
-        for (const auto& p : d.FM.Objekte) out.FM.push_back(p->Clone());
-    }
-    if (out.FT.empty() || out.FE.empty() || out.FM.empty())
-      throw std::runtime_error("an example family is empty");
-    return out;
-  }();
-  return v;
-}
-
-// n objects repeating the templates in turn; the copies after the first
-// round get the round's number after their name, as a facade's further
-// storeys would.
-template <typename T>
-void Wiederholen(std::vector<std::unique_ptr<T>>& ziel,
-                 const std::vector<std::unique_ptr<T>>& vorlagen, int32_t n) {
-  ziel.clear();
-  for (int32_t i = 0; i < n; ++i) {
-    const std::size_t k = static_cast<std::size_t>(i) % vorlagen.size();
-    auto o = vorlagen[k]->Clone();
-    const auto runde = static_cast<std::size_t>(i) / vorlagen.size();
-    if (runde > 0) o->PlattenName += " " + std::to_string(runde + 1);
-    o->Drucken = true;
-    ziel.push_back(std::move(o));
-  }
-}
-
-// The project at size `faktor`, everything chosen for printing.
-void Projekt(karvelo::Dokument& d, int32_t faktor) {
-  const Vorlagen& v = Beispiele();
-  Wiederholen(d.FT.Objekte, v.FT, 200 * faktor);
-  Wiederholen(d.FE.Objekte, v.FE, 50 * faktor);
-  Wiederholen(d.FM.Objekte, v.FM, 50 * faktor);
-  for (auto& p : d.FT.Objekte)
-    for (int32_t r = TFertigteilHZ::kPKH1; r <= TFertigteilHZ::kDZu2; ++r)
-      p->Bauteil(r).Drucken = true;
-  for (auto& p : d.FE.Objekte)
-    for (auto& a : p->PKE) a->Drucken = true;
-}
 
 double CpuSekunden() {
   timespec t{};
@@ -139,22 +76,24 @@ int32_t Seiten(const std::filesystem::path& datei) {
   return count == std::string::npos ? 0 : std::atoi(pdf.c_str() + count + 7);
 }
 
+// As the window writes it: with its progress followed (and never stopped).
 bool Schreiben(Art art, const karvelo::Dokument& d, const std::vector<bool>& alle,
                const std::string& datei) {
+  karvelo::Fortschritt verlauf;
   switch (art) {
     case Art::HZ:
-      return PKH_pdfErstellen(d, alle, datei, {});
+      return PKH_pdfErstellen(d, alle, datei, {}, &verlauf);
     case Art::EJ:
-      return PKE_pdfErstellen(d, alle, datei, {});
+      return PKE_pdfErstellen(d, alle, datei, {}, &verlauf);
     case Art::VKA:
-      return VKA_pdfErstellen(d, alle, datei, {});
+      return VKA_pdfErstellen(d, alle, datei, {}, &verlauf);
   }
   return false;
 }
 
 void BM_ReportAtScale(benchmark::State& state, Art art, int32_t abschnitte) {
   karvelo::Dokument d;
-  Projekt(d, static_cast<int32_t>(state.range(0)));
+  karvelo::bench::BaugroesseFuellen(d, static_cast<int32_t>(state.range(0)), KARVELO_BEISPIELE);
   const std::vector<bool> alle(static_cast<std::size_t>(abschnitte), true);
   const auto datei = std::filesystem::temp_directory_path() /
                      ("karvelo-bench-scale-" + std::to_string(static_cast<int>(art)) + ".pdf");

@@ -18,7 +18,7 @@ namespace {
 // The reports have overloads for the panel lists; the hand-off takes the
 // one for the whole project.
 using ProjektEinstieg = bool (*)(const Dokument&, const std::vector<bool>&, const std::string&,
-                                 const MeldungAnzeigen&);
+                                 const MeldungAnzeigen&, Fortschritt*);
 
 // The family's objects as the reports read them.
 template <typename T>
@@ -35,9 +35,9 @@ std::vector<const T*> liste(const Objektliste<T>& familie) {
 BerichtEinstieg InSprache(ProjektEinstieg einstieg) {
   return [einstieg](const Dokument& Projekt, const std::vector<bool>& Abschnitte,
                     const std::string& Pfad, const MeldungAnzeigen& Anzeigen,
-                    const Programmeinstellungen& Einstellungen) {
+                    const Programmeinstellungen& Einstellungen, Fortschritt* Verlauf) {
     const EinstellungsBereich bereich(&Einstellungen);
-    return einstieg(Projekt, Abschnitte, Pfad, Anzeigen);
+    return einstieg(Projekt, Abschnitte, Pfad, Anzeigen, Verlauf);
   };
 }
 

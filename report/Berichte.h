@@ -8,7 +8,8 @@
 //
 //   bool Xyz_pdfErstellen(const karvelo::Dokument& Projekt,
 //                         const std::vector<bool>& Abschnitte,
-//                         const std::string& Pfad, const MeldungAnzeigen& Anzeigen);
+//                         const std::string& Pfad, const MeldungAnzeigen& Anzeigen,
+//                         karvelo::Fortschritt* Verlauf);
 //
 // It writes the report of the whole project (it reads the families it needs)
 // in the language of the calling thread (karvelo::Textsprache)
@@ -18,7 +19,13 @@
 // older file intact, shows its own failure through Anzeigen (a file that
 // cannot be written: BerichtNichtGespeichert of report/framework/PdfDokument.h,
 // found before the report is laid out where the target allows it) and
-// returns true only when the file was written now. It never throws. Then its line in Berichte()
+// returns true only when the file was written now. It never throws. It may
+// run on a thread of its own (the window's event loop goes on meanwhile): it
+// only reads the project and opens the language, number style and in-house
+// scopes it needs on that thread. With Verlauf (not nullptr) it notes how far
+// it is there (core/Fortschritt.h) and stops when asked to: it then returns
+// false, shows nothing, writes no file and leaves an older one of that name
+// as it was. Then its line in Berichte()
 // (report/Berichte.cpp) names it instead of nullptr; until then the report is "not available": the
 // print command leaves it out with a notice and its sections cannot be chosen.
 
@@ -29,6 +36,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Fortschritt.h"
 #include "document/Druckauswahl.h"         // BerichtArt, TDruckAuswahl, the section flags
 #include "report/framework/PdfDokument.h"  // MeldungAnzeigen
 
@@ -40,10 +48,12 @@ struct Programmeinstellungen;
 // The hand-off's entry point: a report's entry point written in the
 // language, with the decimal separator and in the in-house mode of
 // `Einstellungen` (the caller's settings: the window's, or any other, so
-// that a report can be written in another language than the window shows).
-using BerichtEinstieg = std::function<bool(
-    const Dokument& Projekt, const std::vector<bool>& Abschnitte, const std::string& Pfad,
-    const MeldungAnzeigen& Anzeigen, const Programmeinstellungen& Einstellungen)>;
+// that a report can be written in another language than the window shows),
+// opened on the thread that calls it.
+using BerichtEinstieg =
+    std::function<bool(const Dokument& Projekt, const std::vector<bool>& Abschnitte,
+                       const std::string& Pfad, const MeldungAnzeigen& Anzeigen,
+                       const Programmeinstellungen& Einstellungen, Fortschritt* Verlauf)>;
 
 struct BerichtAngabe {
   BerichtArt Art;

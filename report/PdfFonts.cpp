@@ -33,6 +33,25 @@ FT_Library Library() {
   return lib;
 }
 
+// FreeType lets one thread at a time open or close a face of a library, and
+// reports are written on threads of their own: every FT_New_Face and
+// FT_Done_Face of Library() holds this.
+std::mutex& LibrarySchloss() {
+  static std::mutex schloss;
+  return schloss;
+}
+
+// A face of the library, opened under its lock; 0 as FT_New_Face.
+FT_Error NeuesGesicht(const std::string& file, int index, FT_Face* face) {
+  const std::lock_guard<std::mutex> guard(LibrarySchloss());
+  return FT_New_Face(Library(), file.c_str(), index, face);
+}
+
+void GesichtFreigeben(FT_Face face) {
+  const std::lock_guard<std::mutex> guard(LibrarySchloss());
+  FT_Done_Face(face);
+}
+
 // Where fontconfig finds the family in each face.
 struct Found {
   std::string file;  // empty: not found, `error` says why
@@ -90,13 +109,13 @@ Face Load(PdfFace which) {
   const int index = found.index;
   f.source = file;
   FT_Face ft = nullptr;
-  if (Library() == nullptr || FT_New_Face(Library(), file.c_str(), index, &ft) != 0) {
+  if (Library() == nullptr || NeuesGesicht(file, index, &ft) != 0) {
     f.source = "FreeType could not open " + file;
     return f;
   }
   if (ft->units_per_EM == 0 || ft->num_glyphs <= 0 ||
       FT_Select_Charmap(ft, FT_ENCODING_UNICODE) != 0) {
-    FT_Done_Face(ft);
+    GesichtFreigeben(ft);
     f.source = file + " is not a scalable Unicode font";
     return f;
   }
@@ -110,7 +129,7 @@ Face Load(PdfFace which) {
   const auto n = static_cast<std::size_t>(ft->num_glyphs);
   std::vector<FT_Fixed> adv(n, 0);
   if (FT_Get_Advances(ft, 0, static_cast<FT_UInt>(n), FT_LOAD_NO_SCALE, adv.data()) != 0) {
-    FT_Done_Face(ft);
+    GesichtFreigeben(ft);
     f.source = file + ": no glyph advances";
     return f;
   }
@@ -199,7 +218,7 @@ const GlyphInk& InkBitmap(PdfFace face, uint32_t glyph) {
     c.tried = true;
     const Found& found = FontFiles()[static_cast<std::size_t>(face)];
     if (Library() == nullptr || found.file.empty() ||
-        FT_New_Face(Library(), found.file.c_str(), found.index, &c.ft) != 0 ||
+        NeuesGesicht(found.file, found.index, &c.ft) != 0 ||
         FT_Set_Pixel_Sizes(c.ft, 0, kInkPixelsPerEm) != 0) {
       c.ft = nullptr;
     }

@@ -174,6 +174,8 @@ void PdfWriter::SetPageSize(std::string_view name) {
 }
 
 int32_t PdfWriter::NewPage() {
+  // A stop asked for ends the work here, before the writer changes.
+  if (progress_ != nullptr) progress_->SeiteFertig();
   PdfPage p;
   p.width = pages_[static_cast<std::size_t>(current_)].width;
   p.height = pages_[static_cast<std::size_t>(current_)].height;
@@ -233,6 +235,10 @@ bool PdfWriter::SaveToFile(const std::string& fileName) {
     }
     lastFileError_ = {};
     if (keeping_ == Keeping::Stream) return SaveStream(fileName);
+    if (StopRequested()) {
+      lastError_ = "cancelled";
+      return false;
+    }
     // Every page kept: drawn now into a file of its own.
     AtomicFile file;
     if (!file.Open(fileName, &lastError_, &lastFileError_)) return false;
@@ -278,6 +284,12 @@ bool PdfWriter::SaveStream(const std::string& fileName) {
   }
   if (pdf::DoppelteRessourcenEntfernen(file->Descriptor()) < 0)
     file->Fail("cannot mend " + fileName, errno);
+  // The last moment a stop is heeded: the file is not put in place.
+  if (StopRequested()) {
+    file->Abort();
+    lastError_ = "cancelled";
+    return false;
+  }
   if (fileName == streamTarget_) {
     if (!file->Commit(&lastError_, &lastFileError_)) return false;
     lastError_.clear();

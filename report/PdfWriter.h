@@ -46,6 +46,7 @@
 #include <vector>
 
 #include "core/FileUtil.h"
+#include "core/Fortschritt.h"
 
 namespace karvelo {
 
@@ -153,6 +154,17 @@ class PdfWriter {
   bool StreamPagesTo(const std::string& fileName);
   // Pages dropped so far (written out or only counted).
   int32_t DroppedPages() const { return first_; }
+
+  // --- Long work ------------------------------------------------------------------
+  // From here on every NewPage counts a finished page on `progress`
+  // (Fortschritt::SeiteFertig) and raises Abgebrochen there once its user
+  // asked the work to stop, before the page is added. SaveToFile then puts
+  // no file in place: it fails and the previous file of that name stays as
+  // it was. nullptr (the default): nothing is counted.
+  void SetProgress(Fortschritt* progress) { progress_ = progress; }
+  Fortschritt* Progress() const { return progress_; }
+  // Whether the work was asked to stop (always false without a Fortschritt).
+  bool StopRequested() const { return progress_ != nullptr && progress_->AbbruchVerlangt(); }
 
   PdfWriter(const PdfWriter&) = delete;
   PdfWriter& operator=(const PdfWriter&) = delete;
@@ -354,6 +366,7 @@ class PdfWriter {
   std::vector<std::string> notes_;
   std::string lastError_;
   FileError lastFileError_;
+  Fortschritt* progress_ = nullptr;  // not owned
   // A streamed document: the file being built and the pages drawn into it.
   // Declared last: the stream reads the writer's pictures until it is gone.
   std::string streamTarget_;

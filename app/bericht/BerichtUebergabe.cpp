@@ -1,8 +1,12 @@
 #include "app/bericht/BerichtUebergabe.h"
 
 #include <QFileInfo>
+#include <exception>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "app/Dialoge.h"
 #include "app/FensterZugang.h"
@@ -18,6 +22,20 @@ namespace karvelo {
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// Sets the hand-off's run for as long as it lives.
+class LaufSetzen {
+ public:
+  LaufSetzen(BerichtLauf*& ziel, BerichtLauf* lauf)
+      : ziel_(ziel), vorher_(std::exchange(ziel, lauf)) {}
+  ~LaufSetzen() { ziel_ = vorher_; }
+  LaufSetzen(const LaufSetzen&) = delete;
+  LaufSetzen& operator=(const LaufSetzen&) = delete;
+
+ private:
+  BerichtLauf*& ziel_;
+  BerichtLauf* vorher_;
+};
 
 }  // namespace
 
@@ -35,6 +53,7 @@ BerichtUebergabe* BerichtUebergabe::Von(QWidget& fenster) {
 }
 
 void BerichtUebergabe::DateienDrucken() {
+  if (lauf_ != nullptr) return;
   const auto& zeigen = fenster_.DialogListe().Aufrufe().DruckAuswahlZeigen;
   if (!zeigen) return;
   // The object on each family's page is chosen when nothing of the family
@@ -48,17 +67,33 @@ void BerichtUebergabe::DateienDrucken() {
 }
 
 void BerichtUebergabe::AuswahlDrucken(const TDruckAuswahl& auswahl) {
+  if (lauf_ != nullptr) return;
+  constexpr BerichtArt kArten[] = {BerichtArt::Allgemein, BerichtArt::Haengezuganker,
+                                   BerichtArt::Einspannanker, BerichtArt::Ankerschiene};
   bool irgendeiner = false;
-  for (const BerichtArt art : {BerichtArt::Allgemein, BerichtArt::Haengezuganker,
-                               BerichtArt::Einspannanker, BerichtArt::Ankerschiene}) {
-    const std::vector<bool> flags = AbschnittFlags(auswahl, art);
-    irgendeiner = irgendeiner || AbschnittGewaehlt(flags);
-    pdf_ErzeugenOeffnen(art, flags);
+  int32_t berichte = 0;  // the reports that will be written
+  for (const BerichtArt art : kArten) {
+    const bool gewaehlt = AbschnittGewaehlt(AbschnittFlags(auswahl, art));
+    irgendeiner = irgendeiner || gewaehlt;
+    if (gewaehlt && DruckObjektGewaehlt(programm_.Projekt(), art)) ++berichte;
   }
-  if (!irgendeiner) Melden(Q(DruckNichtsGewaehltText(std::nullopt, programm_.Sprache())), false);
+  if (!irgendeiner) {
+    Melden(Q(DruckNichtsGewaehltText(std::nullopt, programm_.Sprache())), false);
+    return;
+  }
+  BerichtLauf lauf(fenster_.Hauptfenster(), programm_.Sprache(), berichte, FortschrittNach);
+  const LaufSetzen setzen(lauf_, &lauf);
+  for (const BerichtArt art : kArten) {
+    if (lauf.Abgebrochen()) break;
+    const std::vector<bool> flags = AbschnittFlags(auswahl, art);
+    // A report that fails is told as any command's failure, and the next
+    // one is written all the same.
+    guarded(&fenster_.Hauptfenster(), [&] { pdf_ErzeugenOeffnen(art, flags); });
+  }
 }
 
 void BerichtUebergabe::EinzelnDrucken(BerichtArt art, int32_t abschnitt) {
+  if (lauf_ != nullptr) return;
   // As the print dialog would offer it: the object on the family's page
   // when nothing of the family is ticked.
   switch (art) {
@@ -113,12 +148,53 @@ bool BerichtUebergabe::pdf_ErzeugenOeffnen(BerichtArt art, const std::vector<boo
     Melden(Q(fehler), true);
     return false;
   }
+  // One report alone is a run of its own.
+  std::optional<BerichtLauf> eigener;
+  if (lauf_ == nullptr)
+    eigener.emplace(fenster_.Hauptfenster(), programm_.Sprache(), 1, FortschrittNach);
+  BerichtLauf& lauf = lauf_ != nullptr ? *lauf_ : *eigener;
+  const LaufSetzen setzen(lauf_, &lauf);
+  if (lauf.Abgebrochen()) return false;
+
   const std::string pfad = BerichtPfad(BerichtOrdner(), art);
-  const MeldungAnzeigen anzeigen = [this](const std::string& text) { Melden(Q(text), true); };
+  // The report runs on a thread of its own: what it tells the user is kept
+  // and shown once it has ended.
+  std::mutex schloss;
+  std::vector<std::string> meldungen;
+  const MeldungAnzeigen anzeigen = [&](const std::string& text) {
+    const std::lock_guard<std::mutex> guard(schloss);
+    meldungen.push_back(text);
+  };
+  // The thread's own copy of the settings it opens its scopes from; the
+  // project is only read, and the window takes no input meanwhile.
+  const Programmeinstellungen einstellungen = programm_.Einstellungen();
+  const Dokument& projekt = programm_.Projekt();
+  bool geschrieben = false;
+  std::exception_ptr ausnahme;
+  try {
+    geschrieben = lauf.Ausfuehren(Bericht(art).TextId, [&](Fortschritt& verlauf) {
+      return einstieg(projekt, flags, pfad, anzeigen, einstellungen, &verlauf);
+    });
+  } catch (...) {
+    ausnahme = std::current_exception();
+  }
+  if (lauf.ProgrammEndet()) return false;
+  // The run is over: its dialog goes before anything is told.
+  if (lauf.Abgebrochen() || !lauf.WeitereOffen()) lauf.DialogSchliessen();
+  if (!geschrieben && lauf.Abgebrochen()) {
+    const int32_t sprache = programm_.Sprache();
+    QString text =
+        Q(GetStringFromResource(9474, sprache))
+            .replace(QStringLiteral("%1"), Q(GetStringFromResource(Bericht(art).TextId, sprache)));
+    if (lauf.WeitereOffen()) text += "\n" + Q(GetStringFromResource(9475, sprache));
+    Melden(text, false);
+    return false;
+  }
+  for (const std::string& text : meldungen) Melden(Q(text), true);
+  if (ausnahme) std::rethrow_exception(ausnahme);
   // The report shows its own failure; a file it did not write now is never
   // opened, so an older report of the same name cannot pass for this one.
-  if (!einstieg(programm_.Projekt(), flags, pfad, anzeigen, programm_.Einstellungen()))
-    return false;
+  if (!geschrieben) return false;
   // The opener is a process of its own: whether it showed the report is
   // known only once it has ended, and the window goes on meanwhile.
   const QString datei = QFileInfo(Q(pfad)).absoluteFilePath();

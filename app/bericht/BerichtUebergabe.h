@@ -9,12 +9,23 @@
 //
 // The reports are reached through their entry points (report/Berichte.h);
 // tests put recording ones into Einstiege.
+//
+// A report is written on a thread of its own while the window's event loop
+// goes on (app/bericht/BerichtLauf.h): the window keeps drawing itself,
+// takes no input meanwhile, and once the reports of one command have worked
+// longer than half a second shows how far they are in a dialog whose button
+// stops them. A stopped report leaves no file (an older file of its name
+// stays as it was), opens nothing, and the user is told; the reports chosen
+// after it are not written. What a report tells the user is shown once it
+// has ended, before it is opened.
 
 #include <QObject>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
+#include "app/bericht/BerichtLauf.h"
 #include "report/Berichte.h"
 
 class QWidget;
@@ -38,7 +49,12 @@ class BerichtUebergabe final : public QObject {
   // family switch clears it and preselects the family's statics.
   TDruckAuswahl& Auswahl() { return auswahl_; }
   // The report entry points, indexed by BerichtArt (Berichte() at first).
+  // Each is called on a thread of its own.
   std::array<BerichtEinstieg, kBerichtArten> Einstiege;
+  // How long the reports of one command work before their dialog is shown.
+  std::chrono::milliseconds FortschrittNach = BerichtLauf::kZeigenNach;
+  // The print run under way, nullptr when none.
+  const BerichtLauf* Lauf() const { return lauf_; }
 
   // DateienDrucken: the print dialog with the selection (its entry
   // DruckAuswahlZeigen, dialoglogik/DialogAufrufe.h); on OK the four reports
@@ -46,7 +62,9 @@ class BerichtUebergabe final : public QObject {
   void DateienDrucken();
   // The reports of a confirmed selection: general documentation (5 flags),
   // panel hangers (6), restraint anchors (7), anchor channels (3); a report
-  // with no section chosen is skipped. Stops at a report that raises.
+  // with no section chosen is skipped. A report that raises is told as any
+  // command's failure is, and the next one is written; a report the user
+  // stops ends the run.
   void AuswahlDrucken(const TDruckAuswahl& auswahl);
   // EinzelnDrucken: one section of one report (ten flags, one set).
   void EinzelnDrucken(BerichtArt art, int32_t abschnitt);
@@ -55,9 +73,10 @@ class BerichtUebergabe final : public QObject {
   // the general documentation (section 3).
   void EinzelBericht(int taste);
   // pdf_ErzeugenOeffnen: writes one report and opens it. False when it was
-  // skipped (no section) or was not written. The
+  // skipped (no section) or was not written or was stopped. The
   // desktop's opener runs as a process of its own; when it ends with a
-  // failure, a notice gives the report's full path.
+  // failure, a notice gives the report's full path. Within a print run it
+  // is one of the run's reports, otherwise a run of its own.
   bool pdf_ErzeugenOeffnen(BerichtArt art, const std::vector<bool>& flags);
 
  private:
@@ -68,6 +87,7 @@ class BerichtUebergabe final : public QObject {
   FensterZugang& fenster_;
   TProgramm& programm_;
   TDruckAuswahl auswahl_;
+  BerichtLauf* lauf_ = nullptr;
 };
 
 }  // namespace karvelo

@@ -183,9 +183,11 @@ int32_t AllgemeinSeitenZeichnen(TPdfDokument& Dok, PdfWriter& QP, const TProjekt
 }
 
 int32_t Allgemein_SeitenZahl(const std::vector<bool>& DruckSeite, const AllgemeinListen& L,
-                             const TProjektDaten& PD) {
+                             const TProjektDaten& PD, karvelo::Fortschritt* Verlauf) {
   PdfWriter probe;
   probe.CountPagesOnly();
+  if (Verlauf != nullptr) Verlauf->PhaseBeginnen(karvelo::Fortschritt::Phase::SeitenZaehlen);
+  probe.SetProgress(Verlauf);
   TPdfDokument dok;
   dok.DokumentBeginnen(probe);
   AllgemeinListen kopie = L;
@@ -200,21 +202,26 @@ void Allgemein_BerichtAufbauen(const std::vector<const TFertigteilHZ*>& FT, cons
   AllgemeinListen L = AllgemeinListenErstellen(FT, PD);
   for (TDetailListe& d : L.Details) d.Sortieren();
   for (TZubehoerListe& z : L.Zubehoer) z.Sortieren();
-  const std::string ges =
-      Zahl(Allgemein_SeitenZahl(DruckSeite, L, PD)) + std::string(AllgemeinSeitenSuffix);
+  karvelo::Fortschritt* verlauf = QP.Progress();
+  const int32_t seiten = Allgemein_SeitenZahl(DruckSeite, L, PD, verlauf);
+  if (verlauf != nullptr) verlauf->PhaseBeginnen(karvelo::Fortschritt::Phase::Seiten, seiten);
+  const std::string ges = Zahl(seiten) + std::string(AllgemeinSeitenSuffix);
   AllgemeinSeitenZeichnen(Dok, QP, PD, DruckSeite, L, ges);
 }
 
 bool Allgemein_pdfErstellen(const std::vector<const TFertigteilHZ*>& FT,
                             const std::vector<const TFertigteilEJ*>&, const TProjektDaten& PD,
                             const std::string& FilePath, const std::vector<bool>& DruckSeite,
-                            const MeldungAnzeigen& Anzeigen) {
+                            const MeldungAnzeigen& Anzeigen, karvelo::Fortschritt* Verlauf) {
   try {
     PdfWriter QP;
     TPdfDokument Dok;
     if (!Dok.DateiBeginnen(QP, FilePath, Anzeigen)) return false;
+    QP.SetProgress(Verlauf);
     Allgemein_BerichtAufbauen(FT, PD, DruckSeite, Dok, QP);
     return Dok.DokumentSpeichern(QP, FilePath, Anzeigen);
+  } catch (const karvelo::Abgebrochen&) {
+    // Stopped by its user: the file being written was dropped with the writer.
   } catch (const std::exception& e) {
     MeldungSicherAnzeigen(Anzeigen, e.what());
   } catch (...) {
@@ -225,10 +232,11 @@ bool Allgemein_pdfErstellen(const std::vector<const TFertigteilHZ*>& FT,
 }
 
 bool Allgemein_pdfErstellen(const karvelo::Dokument& Projekt, const std::vector<bool>& DruckSeite,
-                            const std::string& FilePath, const MeldungAnzeigen& Anzeigen) {
+                            const std::string& FilePath, const MeldungAnzeigen& Anzeigen,
+                            karvelo::Fortschritt* Verlauf) {
   std::vector<const TFertigteilHZ*> ft;
   for (const auto& p : Projekt.FT.Objekte) ft.push_back(p.get());
   std::vector<const TFertigteilEJ*> fe;
   for (const auto& p : Projekt.FE.Objekte) fe.push_back(p.get());
-  return Allgemein_pdfErstellen(ft, fe, Projekt.ProjDaten, FilePath, DruckSeite, Anzeigen);
+  return Allgemein_pdfErstellen(ft, fe, Projekt.ProjDaten, FilePath, DruckSeite, Anzeigen, Verlauf);
 }

@@ -75,11 +75,15 @@ int32_t AllgemeinSeitenZeichnen(TPdfDokument& Dok, PdfWriter& QP, const TProjekt
 
 // The page total for these flags and lists: the layout above run on a
 // scratch writer. PD gives the view names (and the texts the pages measure).
+// Verlauf, when given, counts the pages laid out (phase SeitenZaehlen) and
+// can stop the count (karvelo::Abgebrochen).
 int32_t Allgemein_SeitenZahl(const std::vector<bool>& DruckSeite, const AllgemeinListen& L,
-                             const TProjektDaten& PD);
+                             const TProjektDaten& PD, karvelo::Fortschritt* Verlauf = nullptr);
 
 // The report as Allgemein_pdfErstellen writes it, laid out into QP (a fresh
-// writer) and Dok without saving. Raises what the layout raises.
+// writer) and Dok without saving. Raises what the layout raises. When QP
+// counts its pages on a Fortschritt (PdfWriter::SetProgress), the count and
+// the pages are followed there (phases SeitenZaehlen and Seiten).
 void Allgemein_BerichtAufbauen(const std::vector<const TFertigteilHZ*>& FT, const TProjektDaten& PD,
                                const std::vector<bool>& DruckSeite, TPdfDokument& Dok,
                                PdfWriter& QP);
@@ -91,11 +95,16 @@ void Allgemein_BerichtAufbauen(const std::vector<const TFertigteilHZ*>& FT, cons
 // through Anzeigen (string 32 when saving failed, the error's text when the
 // report could not be laid out) and returns false; it never throws. With no
 // section chosen the file holds one empty page (callers skip such reports).
+// Verlauf, when given, follows how far the report is and can stop it: a
+// stopped report returns false, shows nothing and leaves no file (an older
+// file of that name stays as it was).
 bool Allgemein_pdfErstellen(const std::vector<const TFertigteilHZ*>& FT,
                             const std::vector<const TFertigteilEJ*>& FE, const TProjektDaten& PD,
                             const std::string& FilePath, const std::vector<bool>& DruckSeite,
-                            const MeldungAnzeigen& Anzeigen);
+                            const MeldungAnzeigen& Anzeigen,
+                            karvelo::Fortschritt* Verlauf = nullptr);
 
 // The entry point of the report hand-off: the report of the open project.
 bool Allgemein_pdfErstellen(const karvelo::Dokument& Projekt, const std::vector<bool>& DruckSeite,
-                            const std::string& FilePath, const MeldungAnzeigen& Anzeigen);
+                            const std::string& FilePath, const MeldungAnzeigen& Anzeigen,
+                            karvelo::Fortschritt* Verlauf = nullptr);

@@ -115,9 +115,12 @@ namespace {
 
 int32_t Probelauf(const std::vector<const TFertigteilEJ*>& FE,
                   const std::vector<TPKEErgebnis>& Ergebnisse, const PKEListen& Listen,
-                  const TProjektDaten& PD, const std::vector<bool>& DruckSeite) {
+                  const TProjektDaten& PD, const std::vector<bool>& DruckSeite,
+                  karvelo::Fortschritt* Verlauf = nullptr) {
   PdfWriter probe;
   probe.CountPagesOnly();
+  if (Verlauf != nullptr) Verlauf->PhaseBeginnen(karvelo::Fortschritt::Phase::SeitenZaehlen);
+  probe.SetProgress(Verlauf);
   TPdfDokument dok;
   dok.DokumentBeginnen(probe);
   PKE_DokumentEinrichten(dok);
@@ -138,7 +141,10 @@ void PKE_BerichtAufbauen(const std::vector<const TFertigteilEJ*>& FE, const TPro
                          const MeldungAnzeigen& Anzeigen) {
   const PKEListen L = PKE_ListenErstellen(FE);
   const std::vector<TPKEErgebnis> E = PKE_Ergebnisse(FE);
-  const std::string ges = GesamtText(Probelauf(FE, E, L, PD, DruckSeite));
+  karvelo::Fortschritt* verlauf = QP.Progress();
+  const int32_t seiten = Probelauf(FE, E, L, PD, DruckSeite, verlauf);
+  if (verlauf != nullptr) verlauf->PhaseBeginnen(karvelo::Fortschritt::Phase::Seiten, seiten);
+  const std::string ges = GesamtText(seiten);
   Dok.DokumentBeginnen(QP);
   Dok.DokumentInfoSetzen(QP, "FertigteilStatik Einspannanker", PD);
   PKE_DokumentEinrichten(Dok);
@@ -148,7 +154,7 @@ void PKE_BerichtAufbauen(const std::vector<const TFertigteilEJ*>& FE, const TPro
 
 bool PKE_pdfErstellen(const std::vector<const TFertigteilEJ*>& FE, const TProjektDaten& PD,
                       const std::string& FilePath, const std::vector<bool>& DruckSeite,
-                      const MeldungAnzeigen& Anzeigen) {
+                      const MeldungAnzeigen& Anzeigen, karvelo::Fortschritt* Verlauf) {
   const MeldungAnzeigen melden = [&](const std::string& text) {
     MeldungSicherAnzeigen(Anzeigen, text);
   };
@@ -158,8 +164,11 @@ bool PKE_pdfErstellen(const std::vector<const TFertigteilEJ*>& FE, const TProjek
     PdfWriter QP;
     TPdfDokument Dok;
     if (!Dok.DateiBeginnen(QP, FilePath, Anzeigen)) return false;
+    QP.SetProgress(Verlauf);
     PKE_BerichtAufbauen(FE, PD, DruckSeite, Dok, QP, melden);
     return Dok.DokumentSpeichern(QP, FilePath, Anzeigen);
+  } catch (const karvelo::Abgebrochen&) {
+    // Stopped by its user: the file being written was dropped with the writer.
   } catch (const std::exception& e) {
     melden(GetStringFromResource(9480, karvelo::Textsprache()) + " " + e.what());
   } catch (...) {
@@ -169,9 +178,10 @@ bool PKE_pdfErstellen(const std::vector<const TFertigteilEJ*>& FE, const TProjek
 }
 
 bool PKE_pdfErstellen(const karvelo::Dokument& Projekt, const std::vector<bool>& DruckSeite,
-                      const std::string& FilePath, const MeldungAnzeigen& Anzeigen) {
+                      const std::string& FilePath, const MeldungAnzeigen& Anzeigen,
+                      karvelo::Fortschritt* Verlauf) {
   std::vector<const TFertigteilEJ*> fe;
   fe.reserve(Projekt.FE.Objekte.size());
   for (const auto& p : Projekt.FE.Objekte) fe.push_back(p.get());
-  return PKE_pdfErstellen(fe, Projekt.ProjDaten, FilePath, DruckSeite, Anzeigen);
+  return PKE_pdfErstellen(fe, Projekt.ProjDaten, FilePath, DruckSeite, Anzeigen, Verlauf);
 }

@@ -58,7 +58,10 @@ int32_t PKE_Seitenzahl(const std::vector<const TFertigteilEJ*>& FE, const TProje
 
 // The report as PKE_pdfErstellen writes it, laid out into QP (a fresh
 // writer) and Dok without saving; Anzeigen receives what the sections report.
-// Raises what the layout raises.
+// Raises what the layout raises. When QP counts its pages on a Fortschritt
+// (PdfWriter::SetProgress), the dry run counts there too (phase
+// SeitenZaehlen), then the pages are written against the total (phase
+// Seiten); a stop asked for there raises karvelo::Abgebrochen.
 void PKE_BerichtAufbauen(const std::vector<const TFertigteilEJ*>& FE, const TProjektDaten& PD,
                          const std::vector<bool>& DruckSeite, TPdfDokument& Dok, PdfWriter& QP,
                          const MeldungAnzeigen& Anzeigen = {});
@@ -68,11 +71,15 @@ void PKE_BerichtAufbauen(const std::vector<const TFertigteilEJ*>& FE, const TPro
 // through Anzeigen (string 32 when saving failed, the error's text when the
 // report could not be laid out) and returns false; never throws. With no
 // section chosen the file holds one empty page (callers skip such reports).
+// Verlauf, when given, follows how far the report is and can stop it: a
+// stopped report returns false, shows nothing and leaves no file (an older
+// file of that name stays as it was).
 bool PKE_pdfErstellen(const std::vector<const TFertigteilEJ*>& FE, const TProjektDaten& PD,
                       const std::string& FilePath, const std::vector<bool>& DruckSeite,
-                      const MeldungAnzeigen& Anzeigen);
+                      const MeldungAnzeigen& Anzeigen, karvelo::Fortschritt* Verlauf = nullptr);
 
 // The entry point of the report hand-off: the report of the open project's
 // panels on restraint anchors.
 bool PKE_pdfErstellen(const karvelo::Dokument& Projekt, const std::vector<bool>& DruckSeite,
-                      const std::string& FilePath, const MeldungAnzeigen& Anzeigen);
+                      const std::string& FilePath, const MeldungAnzeigen& Anzeigen,
+                      karvelo::Fortschritt* Verlauf = nullptr);

@@ -226,11 +226,15 @@ bool TPdfDokument::DokumentSpeichern(PdfWriter& QP, const std::string& Datei,
                                      const MeldungAnzeigen& Anzeigen) {
   bool ok = false;
   try {
+    if (karvelo::Fortschritt* f = QP.Progress())
+      f->PhaseBeginnen(karvelo::Fortschritt::Phase::Speichern);
     QP.CompressContent();
     ok = QP.SaveToFile(Datei);
   } catch (...) {
     ok = false;
   }
+  // Stopped by its user: nothing to tell, the previous file is as it was.
+  if (!ok && QP.StopRequested()) return false;
   if (!ok) {
     try {
       MeldungSicherAnzeigen(Anzeigen,

@@ -141,7 +141,8 @@ class TPdfDokument {
   bool DateiBeginnen(PdfWriter& QP, const std::string& Datei, const MeldungAnzeigen& Anzeigen);
   // Compresses and saves. On failure shows BerichtNichtGespeichert once
   // through Anzeigen and returns false; the caller must then not open the
-  // file. Never throws.
+  // file. Never throws. When the writer's work was asked to stop
+  // (PdfWriter::SetProgress), no file is put in place and nothing is shown.
   bool DokumentSpeichern(PdfWriter& QP, const std::string& Datei, const MeldungAnzeigen& Anzeigen);
 
   // --- Page frames ------------------------------------------------------------------

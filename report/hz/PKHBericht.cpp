@@ -24,9 +24,12 @@ std::string GesamtText(int32_t seiten) {
 
 int32_t Probelauf(const std::vector<const TFertigteilHZ*>& FT,
                   const std::vector<TPKHErgebnis>& Ergebnisse, const PKHListen& Listen,
-                  const TProjektDaten& PD, const std::vector<bool>& DruckSeite) {
+                  const TProjektDaten& PD, const std::vector<bool>& DruckSeite,
+                  karvelo::Fortschritt* Verlauf = nullptr) {
   PdfWriter probe;
   probe.CountPagesOnly();
+  if (Verlauf != nullptr) Verlauf->PhaseBeginnen(karvelo::Fortschritt::Phase::SeitenZaehlen);
+  probe.SetProgress(Verlauf);
   TPdfDokument dok;
   dok.DokumentBeginnen(probe);
   PKH_DokumentEinrichten(dok);
@@ -94,7 +97,10 @@ void PKH_BerichtAufbauen(const std::vector<const TFertigteilHZ*>& FT, const TPro
                          const std::vector<bool>& DruckSeite, TPdfDokument& Dok, PdfWriter& QP) {
   const PKHListen L = PKH_ListenErstellen(FT);
   const std::vector<TPKHErgebnis> E = PKH_Ergebnisse(FT);
-  const std::string ges = GesamtText(Probelauf(FT, E, L, PD, DruckSeite));
+  karvelo::Fortschritt* verlauf = QP.Progress();
+  const int32_t seiten = Probelauf(FT, E, L, PD, DruckSeite, verlauf);
+  if (verlauf != nullptr) verlauf->PhaseBeginnen(karvelo::Fortschritt::Phase::Seiten, seiten);
+  const std::string ges = GesamtText(seiten);
   Dok.DokumentBeginnen(QP);
   Dok.DokumentInfoSetzen(QP, "FertigteilStatik Hängezuganker", PD);
   PKH_DokumentEinrichten(Dok);
@@ -103,15 +109,18 @@ void PKH_BerichtAufbauen(const std::vector<const TFertigteilHZ*>& FT, const TPro
 
 bool PKH_pdfErstellen(const std::vector<const TFertigteilHZ*>& FT, const TProjektDaten& PD,
                       const std::string& FilePath, const std::vector<bool>& DruckSeite,
-                      const MeldungAnzeigen& Anzeigen) {
+                      const MeldungAnzeigen& Anzeigen, karvelo::Fortschritt* Verlauf) {
   try {
     // Each finished page goes into the file at once: memory stays the same
     // however many panels the report has.
     PdfWriter QP;
     TPdfDokument Dok;
     if (!Dok.DateiBeginnen(QP, FilePath, Anzeigen)) return false;
+    QP.SetProgress(Verlauf);
     PKH_BerichtAufbauen(FT, PD, DruckSeite, Dok, QP);
     return Dok.DokumentSpeichern(QP, FilePath, Anzeigen);
+  } catch (const karvelo::Abgebrochen&) {
+    // Stopped by its user: the file being written was dropped with the writer.
   } catch (const std::exception& e) {
     MeldungSicherAnzeigen(Anzeigen,
                           GetStringFromResource(9500, karvelo::Textsprache()) + " " + e.what());
@@ -122,9 +131,10 @@ bool PKH_pdfErstellen(const std::vector<const TFertigteilHZ*>& FT, const TProjek
 }
 
 bool PKH_pdfErstellen(const karvelo::Dokument& Projekt, const std::vector<bool>& DruckSeite,
-                      const std::string& FilePath, const MeldungAnzeigen& Anzeigen) {
+                      const std::string& FilePath, const MeldungAnzeigen& Anzeigen,
+                      karvelo::Fortschritt* Verlauf) {
   std::vector<const TFertigteilHZ*> ft;
   ft.reserve(Projekt.FT.Objekte.size());
   for (const auto& p : Projekt.FT.Objekte) ft.push_back(p.get());
-  return PKH_pdfErstellen(ft, Projekt.ProjDaten, FilePath, DruckSeite, Anzeigen);
+  return PKH_pdfErstellen(ft, Projekt.ProjDaten, FilePath, DruckSeite, Anzeigen, Verlauf);
 }

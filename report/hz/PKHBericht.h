@@ -53,7 +53,10 @@ int32_t PKH_Seitenzahl(const std::vector<const TFertigteilHZ*>& FT, const TProje
 
 // The report as PKH_pdfErstellen writes it, laid out into QP (a fresh
 // writer) and Dok without saving: page total by the dry run, document set up,
-// every chosen section drawn. Raises what the layout raises.
+// every chosen section drawn. Raises what the layout raises. When QP counts
+// its pages on a Fortschritt (PdfWriter::SetProgress), the dry run counts
+// there too (phase SeitenZaehlen), then the pages are written against the
+// total (phase Seiten); a stop asked for there raises karvelo::Abgebrochen.
 void PKH_BerichtAufbauen(const std::vector<const TFertigteilHZ*>& FT, const TProjektDaten& PD,
                          const std::vector<bool>& DruckSeite, TPdfDokument& Dok, PdfWriter& QP);
 // Writes the report to FilePath (a temporary file renamed over the target,
@@ -64,12 +67,15 @@ void PKH_BerichtAufbauen(const std::vector<const TFertigteilHZ*>& FT, const TPro
 // through Anzeigen (string 32 when saving failed, string 9500 and the error's
 // text when the report could not be laid out) and returns false; never
 // throws. With no section chosen the file holds one empty page (callers skip
-// such reports).
+// such reports). Verlauf, when given, follows how far the report is and can
+// stop it: a stopped report returns false, shows nothing and leaves no file
+// (an older file of that name stays as it was).
 bool PKH_pdfErstellen(const std::vector<const TFertigteilHZ*>& FT, const TProjektDaten& PD,
                       const std::string& FilePath, const std::vector<bool>& DruckSeite,
-                      const MeldungAnzeigen& Anzeigen);
+                      const MeldungAnzeigen& Anzeigen, karvelo::Fortschritt* Verlauf = nullptr);
 
 // The entry point of the report hand-off: the report of the open project's
 // panels on hangers.
 bool PKH_pdfErstellen(const karvelo::Dokument& Projekt, const std::vector<bool>& DruckSeite,
-                      const std::string& FilePath, const MeldungAnzeigen& Anzeigen);
+                      const std::string& FilePath, const MeldungAnzeigen& Anzeigen,
+                      karvelo::Fortschritt* Verlauf = nullptr);

@@ -175,6 +175,15 @@ int32_t VKA_SeitenZeichnen(TPdfDokument& Dok, PdfWriter& QP,
   int32_t seiten = 0;
   TProjektDaten pd = PD;
   const std::string suffix(VKASeitenSuffix);
+  const bool jeElement = Flag(DruckSeite, kVKAStatik) || Flag(DruckSeite, kVKAKurz);
+  karvelo::Fortschritt* verlauf = QP.Progress();
+  if (verlauf != nullptr) {
+    int32_t elemente = 0;
+    for (const TSchieneFertigteil* F : FM) {
+      if (jeElement && F != nullptr && F->Drucken) ++elemente;
+    }
+    verlauf->PhaseBeginnen(karvelo::Fortschritt::Phase::Objekte, elemente);
+  }
   for (const TSchieneFertigteil* F : FM) {
     if (F == nullptr || !F->Drucken) continue;
     pd.Position = F->PlattenName;
@@ -192,6 +201,7 @@ int32_t VKA_SeitenZeichnen(TPdfDokument& Dok, PdfWriter& QP,
       NachweiseDruck_Zusammenfassung(Dok, QP, K, 4);
     }
     pd.Position.clear();
+    if (verlauf != nullptr && jeElement) verlauf->ObjektFertig();
   }
   if (Flag(DruckSeite, kVKAMassenermittlung)) {
     Dok.zh = 4.5f;
@@ -222,15 +232,18 @@ void VKA_BerichtAufbauen(const std::vector<const TSchieneFertigteil*>& FM, const
 
 bool VKA_pdfErstellen(const std::vector<const TSchieneFertigteil*>& FM, const TProjektDaten& PD,
                       const std::string& FilePath, const std::vector<bool>& DruckSeite,
-                      const MeldungAnzeigen& Anzeigen) {
+                      const MeldungAnzeigen& Anzeigen, karvelo::Fortschritt* Verlauf) {
   try {
     // Each finished page goes into the file at once: memory stays the same
     // however many members the report has.
     PdfWriter QP;
     TPdfDokument Dok;
     if (!Dok.DateiBeginnen(QP, FilePath, Anzeigen)) return false;
+    QP.SetProgress(Verlauf);
     VKA_BerichtAufbauen(FM, PD, DruckSeite, Dok, QP, Anzeigen);
     return Dok.DokumentSpeichern(QP, FilePath, Anzeigen);
+  } catch (const karvelo::Abgebrochen&) {
+    // Stopped by its user: the file being written was dropped with the writer.
   } catch (const std::exception& e) {
     MeldungSicherAnzeigen(Anzeigen, e.what());
   } catch (...) {
@@ -241,8 +254,9 @@ bool VKA_pdfErstellen(const std::vector<const TSchieneFertigteil*>& FM, const TP
 }
 
 bool VKA_pdfErstellen(const karvelo::Dokument& Projekt, const std::vector<bool>& DruckSeite,
-                      const std::string& FilePath, const MeldungAnzeigen& Anzeigen) {
+                      const std::string& FilePath, const MeldungAnzeigen& Anzeigen,
+                      karvelo::Fortschritt* Verlauf) {
   std::vector<const TSchieneFertigteil*> fm;
   for (const auto& f : Projekt.FM.Objekte) fm.push_back(f.get());
-  return VKA_pdfErstellen(fm, Projekt.ProjDaten, FilePath, DruckSeite, Anzeigen);
+  return VKA_pdfErstellen(fm, Projekt.ProjDaten, FilePath, DruckSeite, Anzeigen, Verlauf);
 }

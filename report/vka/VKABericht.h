@@ -101,7 +101,11 @@ TDetailListe VKA_MassenListe(const std::vector<const TSchieneFertigteil*>& FM,
 int32_t VKA_MassenSeiten(const TDetailListe& IL, int32_t PlattenAnzahl);
 
 // The whole report's layout on an open document (DokumentBeginnen and
-// VKA_Einstellungen done). Returns the number of pages opened.
+// VKA_Einstellungen done). Returns the number of pages opened. When QP
+// counts its pages on a Fortschritt (PdfWriter::SetProgress), the members
+// printed are counted there (phase Objekte: the report has no page total of
+// its own, each member numbers its pages); a stop asked for raises
+// karvelo::Abgebrochen.
 int32_t VKA_SeitenZeichnen(TPdfDokument& Dok, PdfWriter& QP,
                            const std::vector<const TSchieneFertigteil*>& FM,
                            const TProjektDaten& PD, const std::vector<bool>& DruckSeite,
@@ -122,12 +126,15 @@ void VKA_BerichtAufbauen(const std::vector<const TSchieneFertigteil*>& FM, const
 // returns false; it never throws. A profile picture that cannot be loaded
 // shows string 300 once and the report goes on. With no member printed and
 // no survey chosen the file holds one empty page (callers skip reports with
-// no section chosen).
+// no section chosen). Verlauf, when given, follows how far the report is
+// and can stop it: a stopped report returns false, shows nothing and leaves
+// no file (an older file of that name stays as it was).
 bool VKA_pdfErstellen(const std::vector<const TSchieneFertigteil*>& FM, const TProjektDaten& PD,
                       const std::string& FilePath, const std::vector<bool>& DruckSeite,
-                      const MeldungAnzeigen& Anzeigen);
+                      const MeldungAnzeigen& Anzeigen, karvelo::Fortschritt* Verlauf = nullptr);
 
 // The entry point of the report hand-off: the report of the open project's
 // channel members.
 bool VKA_pdfErstellen(const karvelo::Dokument& Projekt, const std::vector<bool>& DruckSeite,
-                      const std::string& FilePath, const MeldungAnzeigen& Anzeigen);
+                      const std::string& FilePath, const MeldungAnzeigen& Anzeigen,
+                      karvelo::Fortschritt* Verlauf = nullptr);

@@ -70,7 +70,7 @@ class BerichtUebergabeTest : public karvelo::test::FensterTest {
       u->Einstiege[static_cast<std::size_t>(i)] =
           [this, art](const karvelo::Dokument&, const V& flags, const std::string& pfad,
                       const MeldungAnzeigen& anzeigen,
-                      const karvelo::Programmeinstellungen& einstellungen) {
+                      const karvelo::Programmeinstellungen& einstellungen, karvelo::Fortschritt*) {
             aufrufe_.push_back({art, flags, pfad});
             if (!schreiben_) {
               anzeigen(GetStringFromResource(32, einstellungen.Sprache));

@@ -167,6 +167,12 @@ TEST_F(DateiBefehleTest, ASignalWhileAMessageBoxWaitsAnswersItWithCancel) {
   notbremse.start(5000);
   EXPECT_EQ(kasten.exec(), QDialog::Rejected);
   EXPECT_EQ(ende.Empfangen(), SIGTERM);
+  // The application was told to end outside its event loop: until that loop
+  // has run once, every event loop of this thread would end at once (a
+  // report written beside the loop takes that for the program's end). The
+  // later tests of this process get a thread as a started program has it.
+  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
 }
 
 }  // namespace

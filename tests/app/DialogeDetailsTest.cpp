@@ -209,7 +209,7 @@ TEST_F(DialogeDetailsTest, PrintSelectionDrivesTheReportsWithTheFlagsItSet) {
     uebergabe->Einstiege[static_cast<std::size_t>(i)] =
         [&aufrufe, art](const karvelo::Dokument& d, const std::vector<bool>& flags,
                         const std::string& pfad, const MeldungAnzeigen&,
-                        const karvelo::Programmeinstellungen&) {
+                        const karvelo::Programmeinstellungen&, karvelo::Fortschritt*) {
           aufrufe.push_back({art, flags, d.FM[0].Drucken});
           QFile f(QString::fromStdString(pfad));
           return f.open(QIODevice::WriteOnly) && f.write("%PDF-1.5\n") > 0;

@@ -193,7 +193,8 @@ Gesehen Sehen(karvelo::Dokument& d, const karvelo::test::Arbeitsordner& ordner,
     const std::string pfad = ordner.Pfad(name + "-" + std::to_string(art) + ".pdf");
     const std::vector<bool> alle(static_cast<std::size_t>(b.Abschnitte), true);
     if (!b.Einstieg(
-            d, alle, pfad, [](const std::string&) {}, karvelo::test::ScopedGlobals::Settings())) {
+            d, alle, pfad, [](const std::string&) {}, karvelo::test::ScopedGlobals::Settings(),
+            nullptr)) {
       g.Berichte[static_cast<std::size_t>(art)] = "<not written>";
       continue;
     }

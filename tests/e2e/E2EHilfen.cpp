@@ -120,7 +120,7 @@ std::string BerichtAllerAbschnitte(const Dokument& d, BerichtArt art, const Arbe
   const std::vector<bool> alle(static_cast<std::size_t>(b.Abschnitte), true);
   EXPECT_TRUE(b.Einstieg(
       d, alle, pfad, [](const std::string& m) { ADD_FAILURE() << m; },
-      test::ScopedGlobals::Settings()));
+      test::ScopedGlobals::Settings(), nullptr));
   const PdfInhalt pdf = PdfLesen(pfad);
   EXPECT_TRUE(pdf.Beschwerden.isEmpty()) << pdf.Beschwerden.toStdString();
   MarkenPruefen(d, art);

@@ -57,7 +57,7 @@ class BerichtSpeichernTest : public karvelo::test::GlobalsTest {
     return b.Einstieg(
         projekt_, std::vector<bool>(static_cast<std::size_t>(b.Abschnitte), true), pfad,
         [&](const std::string& m) { meldungen.push_back(m); },
-        karvelo::test::ScopedGlobals::Settings());
+        karvelo::test::ScopedGlobals::Settings(), nullptr);
   }
 
   // What went wrong with report `art` written to `pfad`: it must fail with

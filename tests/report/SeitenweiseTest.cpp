@@ -44,7 +44,8 @@ TEST(SeitenweiseTest, AStreamedReportIsTheReportLaidOutWhole) {
       Programmeinstellungen e = test::ScopedGlobals::Settings();
       e.Sprache = kDeutsch;
       ASSERT_TRUE(b.Einstieg(
-          d, alle, gestreamt.string(), [&](const std::string& m) { meldungen.push_back(m); }, e));
+          d, alle, gestreamt.string(), [&](const std::string& m) { meldungen.push_back(m); }, e,
+          nullptr));
       PdfWriter QP;
       BerichtAufbauen(b.Art, d, alle, kDeutsch, QP);
       ASSERT_TRUE(QP.SaveToFile(ganz.string())) << QP.LastError();
