@@ -40,15 +40,6 @@ struct Befund {
   std::vector<TBaumangel> Maengel;
 };
 
-TBaumangel Mangel(Ort o, int32_t text, float wert, float grenze) {
-  TBaumangel m;
-  m.Lage = o;
-  m.Text = text;
-  m.Wert = wert;
-  m.Grenze = grenze;
-  return m;
-}
-
 Befund Pruefen(const TFertigteilHZ& p) {
   using Z = TFertigteilHZ::Zeile;
   const float B = p.GetBreite(), H = p.GetHoehe();
@@ -82,15 +73,22 @@ Befund Pruefen(const TFertigteilHZ& p) {
   m[Z::kPKH2].b = x2 < -B / 2 + mX[Z::kPKH2] || eng || x2 > 0 || 4 * mX[Z::kPKH2] > B;
   m[Z::kPKH2].h = !unten;
   if (eng) {
-    r.Maengel.push_back(Mangel(Ort::Haenger, kHaengerAbstand, spreizung, spreizungMin));
+    r.Maengel.push_back({.Lage = Ort::Haenger,
+                         .Text = kHaengerAbstand,
+                         .Wo = {},
+                         .Wert = spreizung,
+                         .Grenze = spreizungMin});
   } else {
     // A hanger beyond the centre line stands on its partner's side (the
     // spacing says it where the two are mirrored).
     PaarMangel(r.Maengel, Ort::Haenger, kHaengerMitte, {x1 < 0, x1, 0}, {x2 > 0, -x2, 0});
   }
   if (!unten) {
-    r.Maengel.push_back(
-        Mangel(Ort::Haenger, kHaengerUnten, pkh1.GetPosY() + H / 2, hz::UntenErforderlich(pkh1)));
+    r.Maengel.push_back({.Lage = Ort::Haenger,
+                         .Text = kHaengerUnten,
+                         .Wo = {},
+                         .Wert = pkh1.GetPosY() + H / 2,
+                         .Grenze = hz::UntenErforderlich(pkh1)});
   }
 
   // --- Supports: per pair, each part against its partner, the edges and its
@@ -142,7 +140,8 @@ Befund Pruefen(const TFertigteilHZ& p) {
       }
     }
     if (zuEng) {
-      r.Maengel.push_back(Mangel(ort, t.Abstand, abstand, abstandMin));
+      r.Maengel.push_back(
+          {.Lage = ort, .Text = t.Abstand, .Wo = {}, .Wert = abstand, .Grenze = abstandMin});
     } else {
       PaarMangel(r.Maengel, ort, t.Mitte, mitte[0], mitte[1]);
     }
@@ -157,7 +156,10 @@ Befund Pruefen(const TFertigteilHZ& p) {
   const float D = p.GetDicke();
   const float dickeMin =
       std::max({pkh1.GetMinBetondicke(), p.DZo1().GetMinBetondicke(), p.DZu1().GetMinBetondicke()});
-  if (dickeMin > D) r.Maengel.push_back(Mangel(Ort::Platte, kDicke, D, dickeMin));
+  if (dickeMin > D) {
+    r.Maengel.push_back(
+        {.Lage = Ort::Platte, .Text = kDicke, .Wo = {}, .Wert = D, .Grenze = dickeMin});
+  }
 
   // --- Openings: marked on the page, not counted -------------------------------------
   for (const TVerformung& f : p.Form) {
