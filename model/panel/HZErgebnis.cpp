@@ -146,10 +146,11 @@ Ampel DruckZugAmpel(const TPKHStuetze& s1, const TPKHStuetze& s2) {
 }
 
 // The tooth anchors of a pair: their utilisation decides (core/Wertung.h);
-// a panel too thin for the anchor fails as well. A passing pair is always a
-// reminder of constructive conditions (yellow): the anchor's fit in the
-// joint is the engineer's to check, whether or not it keeps its edge
-// distances.
+// a panel too thin for the anchor, edge distances not kept and any other
+// bound of the layout the pair breaks fail as well, as they fail its row in
+// the report. A passing pair is always a reminder of constructive
+// conditions (yellow): the anchor's fit in the joint is the engineer's to
+// check.
 Ampel ZahnhalteAmpel(const TPKHStuetze& s1, const TPKHStuetze& s2, bool Lage) {
   const float werte[2] = {s1.Auslastung, s2.Auslastung};
   const Ampel a =
