@@ -107,6 +107,7 @@ TSeitenAnsicht PKH_Ansicht(const TPKHErgebnis& r) {
   a.Lichter["I_DZu_DS"] = r.Druckschraube[1];
   const char* dza[2] = {"I_DZo", "I_DZu"};
   const char* zahn[2] = {"I_DZo_ZH", "I_DZu_ZH"};
+  const char* wind[2] = {"I_DZo_WA", "I_DZu_WA"};
   for (std::size_t p = 0; p < 2; ++p) {
     const TPKHStuetze& s = r.Stuetze[2 * p];
     if (s.Art == TPKHTeilArt::DruckZugAnker) {
@@ -114,6 +115,10 @@ TSeitenAnsicht PKH_Ansicht(const TPKHErgebnis& r) {
       a.Lichter[dza[p]] = r.DruckZugAnker[p];
     } else if (s.Art == TPKHTeilArt::Zahnhalteanker) {
       a.Lichter[zahn[p]] = r.Zahnhalteanker[p];
+    } else if (s.Art == TPKHTeilArt::Windanker) {
+      // The wind anchors' group shows their support line, so that a pair
+      // that cannot be built is red where the user looks.
+      a.Lichter[wind[p]] = r.Windanker[p];
     }
   }
   if (u1.Art == TPKHTeilArt::Verdollung) {

@@ -52,6 +52,7 @@ TPKEErgebnis OhneAnker(const TFertigteilEJ& p) {
   r.Einbindetiefe = r.BetondeckungProfil = r.BetondeckungAussen = r.BetondeckungInnen = nan;
   r.Bewehrung_d_s = r.Bewehrung_i = r.Bewehrung_l_s = nan;
   r.Hinweis = karvelo::Textfolge().Id(9600);
+  r.HinweisOhneMaengel = r.Hinweis;
   return r;
 }
 
@@ -71,6 +72,7 @@ TPKEErgebnis PKE_Ergebnis(const TFertigteilEJ& p, int32_t ID) {
   r.Anker1_Y = pos[0][1];
   r.Anker1_Deckung = pos[0][2];
   r.WindUntenMoeglich = p.WindUntenMoeglich();
+  r.Baumaengel = p.Baumaengel();
 
   r.q_p = p.Get_q_p();
   r.c_pe1_Druck = p.Get_c_pe1_Druck();
@@ -102,6 +104,8 @@ TPKEErgebnis PKE_Ergebnis(const TFertigteilEJ& p, int32_t ID) {
   r.AnkerAbstandOk = p.CheckAnkerAbstand(100);
   const bool ueber = karvelo::AuslastungUeberschritten(r.MaxAuslastung);
   r.MaxAmpel = PKE_MaxAmpel(r.MaxAuslastung, r.BewehrungPasst);
+  // A panel that cannot be built fails, whatever its utilisations.
+  if (!r.Baumaengel.empty()) r.MaxAmpel = Ampel::Rot;
   r.VerformungAmpel = PKE_VerformungsAmpel(r.Auslastung[8]);
   r.ProfilAmpel = ueber || !r.AnkerAbstandOk ? Ampel::Rot : Ampel::Gruen;
   r.VerankerungGelb = !karvelo::AuslastungUeberschritten(r.Auslastung[6]) && !r.BewehrungHoehePasst;
@@ -117,12 +121,14 @@ TPKEErgebnis PKE_Ergebnis(const TFertigteilEJ& p, int32_t ID) {
   r.Auflagerabstand = a.GetDrehLaenge();
   r.Langloch = a.GetLangLoch();
   r.Hinweis = p.Hinweistext(ID);
+  r.HinweisOhneMaengel = p.Hinweistext(ID, false);
   // Anchors the reader added are the program's guess, not the engineer's
   // design: nothing passes until their positions are confirmed.
   if (p.GetAnkerErgaenzt()) {
     r.AnkerErgaenzt = true;
     r.MaxAmpel = r.ProfilAmpel = Ampel::Rot;
     r.Hinweis.Id(9601);
+    r.HinweisOhneMaengel.Id(9601);
   }
 
   r.Einbindetiefe = a.GetEinbindetiefe();

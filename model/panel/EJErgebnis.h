@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/Ampel.h"
 #include "model/panel/FertigteilEJ.h"
@@ -38,6 +39,10 @@ struct TPKEErgebnis {
   // second anchor, vertical position and reinforcement cover of the first.
   bool Anker1_X = true, Anker2_X = true, Anker1_Y = true, Anker1_Deckung = true;
   bool WindUntenMoeglich = true;  // the check box "wind from below" may be ticked
+  // The bounds of the layout the panel does not keep (Baumaengel): each
+  // fails the panel whatever its utilisations (the overview light is red),
+  // and the note names it.
+  std::vector<TBaumangel> Baumaengel;
 
   // --- Wind and loads ----------------------------------------------------------------
   float q_p = 0, c_pe1_Druck = 0, c_pe1_Sog = 0;
@@ -74,7 +79,9 @@ struct TPKEErgebnis {
   bool BewehrungPasst = true;                                   // Kontrolle_Bewehrung(H, t, 0)
   bool BewehrungHoehePasst = true;                              // Kontrolle_Bewehrung(H, 0, 0)
   bool AnkerAbstandOk = true;                                   // CheckAnkerAbstand(100)
-  karvelo::Ampel MaxAmpel = karvelo::Ampel::Keine;              // I_PKE_MaxAusnutzung
+  // I_PKE_MaxAusnutzung: PKE_MaxAmpel, red as well for a bound of the
+  // layout broken.
+  karvelo::Ampel MaxAmpel = karvelo::Ampel::Keine;
   karvelo::Ampel VerformungAmpel =
       karvelo::Ampel::Keine;                           // I_PKE_NachweisVerformung, I_PKE_Verformung
   karvelo::Ampel ProfilAmpel = karvelo::Ampel::Keine;  // I_PKE_Profil
@@ -88,6 +95,9 @@ struct TPKEErgebnis {
   float Auflagerabstand = 0;        // GetDrehLaenge, mm
   std::string Langloch;             // the slot text of the anchor
   karvelo::Textfolge Hinweis;       // the panel's note for the page's ID
+  // The note without the bounds of Baumaengel, for a report that lists
+  // them apart with their marks.
+  karvelo::Textfolge HinweisOhneMaengel;
 
   // --- Restraint tab (mm) ----------------------------------------------------------------------
   float Einbindetiefe = 0;

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "core/Section.h"
+#include "model/panel/Baumangel.h"
 #include "model/panel/EinspannAnker.h"
 #include "model/panel/EinspannLasten.h"
 #include "model/panel/Fertigteil.h"
@@ -296,11 +297,26 @@ class TFertigteilEJ : public TFertigteil {
   bool CheckAnkerDruckpunkt(int32_t ID) const;
   // minDicke <= thickness <= maxDicke and no anchor needs more.
   bool CheckDicke() const;
+  // The bounds of the layout the panel does not keep (model/panel/
+  // Baumangel.h), from the conditions the page colours: the anchors'
+  // spacing (380 mm between neighbours), their side edge distances (their
+  // minPosX), their distances from the top and the bottom edge (minPosY),
+  // the room their connecting reinforcement needs within the panel height
+  // (where the anchor keeps its edge distances), and the panel thinner than
+  // its own minimum or than its anchors need. Anchors that break a bound
+  // alike are named together (no addition where all do). Openings are marked
+  // by AnkerPositionKontrolle, not named here. Empty while an input is not
+  // a number.
+  std::vector<TBaumangel> Baumaengel() const;
   // The note for the page and the report; ID the result of AnkerSetzen (−1:
-  // none found) or 100. Ends with WindHinweis when q_p must be entered.
-  // Empty when there is nothing to report. Put into words by the page or
-  // report in its language.
-  karvelo::Textfolge Hinweistext(int32_t ID) const;
+  // none found) or 100. It names each bound of Baumaengel with its value and
+  // limit first; the cover note (61) stands for an anchor whose
+  // reinforcement fails its cover or height check or that lies in an
+  // opening, never for a spacing or an edge distance. Ends with WindHinweis
+  // when q_p must be entered. Empty when there is nothing to report. Put
+  // into words by the page or report in its language. MitMaengeln false
+  // leaves the named bounds out (a report that lists them apart).
+  karvelo::Textfolge Hinweistext(int32_t ID, bool MitMaengeln = true) const;
 
   // --- Project file -------------------------------------------------------------
   // The common panel lines, "$EinspannPlatte" and one "$PKE<i>" block per
@@ -326,6 +342,8 @@ class TFertigteilEJ : public TFertigteil {
  private:
   const TEinspannAnker* Erster() const { return PKE.empty() ? nullptr : PKE[0].get(); }
   float ErsterPosY() const;
+  // The anchor lies within an opening widened by its minimum edge distances.
+  bool InOeffnung(const TEinspannAnker& a) const;
   // Wind per m² of the panel face, kN/m² (suction normally negative).
   float WindDruckProM2() const;
   float WindSogProM2() const;

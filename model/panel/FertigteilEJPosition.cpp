@@ -1,9 +1,12 @@
 // Placement checks of the restraint anchors and the note text.
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
+#include "core/Text.h"
 #include "model/panel/FertigteilEJ.h"
 
 namespace {
@@ -68,6 +71,132 @@ bool TFertigteilEJ::CheckDicke() const {
   return true;
 }
 
+bool TFertigteilEJ::InOeffnung(const TEinspannAnker& a) const {
+  const float x = a.GetPosX(), y = a.GetPosY();
+  const float mx = a.GetMinPosX(), my = a.GetMinPosY();
+  for (const TVerformung& f : Form) {
+    if (f.GetDicke() != 0) continue;  // thickenings do not matter here
+    const float fx = f.GetPosX(), fy = f.GetPosY();
+    const float fb = f.GetBreite(), fh = f.GetHoehe();
+    if (fx - fb / 2 - mx < x && x < fx + fb / 2 + mx && fy - fh / 2 - my < y &&
+        y < fy + fh / 2 + my) {
+      return true;
+    }
+  }
+  return false;
+}
+
+namespace {
+
+using Ort = TBaumangel::Ort;
+
+constexpr int32_t kAbstand = 9540;
+constexpr int32_t kSeite = 9541;
+constexpr int32_t kOben = 9542;
+constexpr int32_t kUnten = 9543;
+constexpr int32_t kBewehrung = 9544;
+constexpr int32_t kAnker = 9545;
+constexpr int32_t kDicke = 9536;
+
+// The anchors (0-based) as the note names them: " (Anker 1, 2)".
+karvelo::Textfolge AnkerNamen(const std::vector<std::size_t>& Anker) {
+  std::string nummern;
+  for (const std::size_t i : Anker) {
+    if (!nummern.empty()) nummern += ", ";
+    nummern += std::to_string(i + 1);
+  }
+  karvelo::Textfolge t;
+  t.Wort(" (").Id(kAnker).Wort(" " + nummern + ")");
+  return t;
+}
+
+// One bound per anchor (Befund[i]): the anchors that break it alike are
+// named together, without addition where all of them do.
+void Ankermaengel(std::vector<TBaumangel>& Liste, int32_t Text,
+                  const std::vector<TSeitenBefund>& Befund) {
+  std::vector<bool> genannt(Befund.size(), false);
+  for (std::size_t i = 0; i < Befund.size(); ++i) {
+    if (!Befund[i].Verletzt || genannt[i]) continue;
+    std::vector<std::size_t> gleich;
+    for (std::size_t k = i; k < Befund.size(); ++k) {
+      if (Befund[k].Verletzt && !genannt[k] && Befund[k].Wert == Befund[i].Wert &&
+          Befund[k].Grenze == Befund[i].Grenze) {
+        gleich.push_back(k);
+        genannt[k] = true;
+      }
+    }
+    TBaumangel m;
+    m.Lage = Ort::Anker;
+    m.Text = Text;
+    if (gleich.size() < Befund.size()) m.Wo = AnkerNamen(gleich);
+    m.Wert = Befund[i].Wert;
+    m.Grenze = Befund[i].Grenze;
+    Liste.push_back(m);
+  }
+}
+
+}  // namespace
+
+std::vector<TBaumangel> TFertigteilEJ::Baumaengel() const {
+  std::vector<TBaumangel> r;
+  if (!EingabenEndlich() || PKE.empty()) return r;
+  const float B = GetBreite(), H = GetHoehe(), D = GetDicke();
+  const std::size_t n = PKE.size();
+  // Spacing of neighbours, in the order of the list (the signed difference,
+  // as CheckAnkerAbstand takes it).
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    const float abstand = PKE[i]->GetPosX() - PKE[i + 1]->GetPosX();
+    if (abstand >= MinAnkerAbstand) continue;
+    TBaumangel m;
+    m.Lage = Ort::Anker;
+    m.Text = kAbstand;
+    if (n > 2)
+      m.Wo.Wort(" (").Id(kAnker).Wort(" " + std::to_string(i + 1) + "/" + std::to_string(i + 2) +
+                                      ")");
+    m.Wert = abstand;
+    m.Grenze = MinAnkerAbstand;
+    r.push_back(m);
+  }
+  std::vector<TSeitenBefund> seite(n), oben(n), unten(n), bewehrung(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const TEinspannAnker& a = *PKE[i];
+    const float x = a.GetPosX(), y = a.GetPosY();
+    const float mx = a.GetMinPosX(), my = a.GetMinPosY();
+    seite[i] = {!(std::fabs(x) <= B / 2 - mx), B / 2 - std::fabs(x), mx};
+    const bool ob = y > H / 2 - my, un = y < -H / 2 + my;
+    oben[i] = {ob, H / 2 - y, my};
+    unten[i] = {un, y + H / 2, my};
+    // The bars are checked where the anchor keeps its edge distances (as the
+    // vertical position's mark takes them).
+    if (!ob && !un &&
+        !a.Kontrolle_Bewehrung(karvelo::Plattenhoehe{H}, karvelo::Plattendicke{0}, 0)) {
+      const float c = a.GetBewehrungBetondeckung();
+      const bool abwaerts = karvelo::Contains(a.GetAnkerTyp(true), "A");
+      const float raum = abwaerts ? y + H / 2 - c : H / 2 - c - y;
+      const float bedarf =
+          abwaerts ? a.GetBewehrungLaenge() - a.GetProfilHoehe() : a.GetBewehrungLaenge();
+      bewehrung[i] = {true, raum, bedarf};
+    }
+  }
+  Ankermaengel(r, kSeite, seite);
+  Ankermaengel(r, kOben, oben);
+  Ankermaengel(r, kUnten, unten);
+  Ankermaengel(r, kBewehrung, bewehrung);
+  // The panel: its own minimum and what its anchors need (their minimum
+  // thickness, which holds their embedment depth and its cover).
+  float dickeMin = GetMinDicke();
+  for (const auto& a : PKE) dickeMin = std::max(dickeMin, a->GetMinBetondicke());
+  if (!(dickeMin <= D)) {
+    TBaumangel m;
+    m.Lage = Ort::Platte;
+    m.Text = kDicke;
+    m.Wert = D;
+    m.Grenze = dickeMin;
+    r.push_back(m);
+  }
+  return r;
+}
+
 std::vector<std::array<bool, 3>> TFertigteilEJ::AnkerPositionKontrolle() const {
   const float H = GetHoehe();
   std::vector<std::array<bool, 3>> r(PKE.size());
@@ -75,7 +204,6 @@ std::vector<std::array<bool, 3>> TFertigteilEJ::AnkerPositionKontrolle() const {
     const TEinspannAnker& a = *PKE[i];
     const float x = a.GetPosX();
     const float y = a.GetPosY();
-    const float mx = a.GetMinPosX();
     const float my = a.GetMinPosY();
     std::array<bool, 3>& e = r[i];
     e[0] = CheckAnkerAbstand(static_cast<int32_t>(i));
@@ -85,15 +213,9 @@ std::vector<std::array<bool, 3>> TFertigteilEJ::AnkerPositionKontrolle() const {
       e[1] = a.Kontrolle_Bewehrung(karvelo::Plattenhoehe{H}, karvelo::Plattendicke{0}, 0);
     }
     e[2] = a.Kontrolle_Bewehrung(karvelo::Plattenhoehe{0}, karvelo::Plattendicke{GetDicke()}, 0);
-    for (const TVerformung& f : Form) {
-      if (f.GetDicke() != 0) continue;  // thickenings do not matter here
-      const float fx = f.GetPosX(), fy = f.GetPosY();
-      const float fb = f.GetBreite(), fh = f.GetHoehe();
-      if (fx - fb / 2 - mx < x && x < fx + fb / 2 + mx && fy - fh / 2 - my < y &&
-          y < fy + fh / 2 + my) {
-        e[0] = false;
-        e[1] = false;
-      }
+    if (InOeffnung(a)) {
+      e[0] = false;
+      e[1] = false;
     }
     // An anchor at a position that is not a number is nowhere.
     if (!std::isfinite(x) || !std::isfinite(y)) e = {false, false, false};
@@ -105,16 +227,25 @@ std::vector<std::array<bool, 3>> TFertigteilEJ::AnkerPositionKontrolle() const {
   return r;
 }
 
-karvelo::Textfolge TFertigteilEJ::Hinweistext(int32_t ID) const {
+karvelo::Textfolge TFertigteilEJ::Hinweistext(int32_t ID, bool MitMaengeln) const {
   karvelo::Textfolge s;
   auto text = [&s](int32_t id) -> karvelo::Textfolge& { return s.Id(id); };
   const float H = GetHoehe();
   const float D = GetDicke();
-  const std::vector<std::array<bool, 3>> pos = AnkerPositionKontrolle();
-  for (std::size_t i = 0; i < PKE.size(); ++i) {
-    const bool lageOk = pos[i][0] && pos[i][1] && pos[i][2];
-    if (!PKE[i]->Kontrolle_Bewehrung(karvelo::Plattenhoehe{H}, karvelo::Plattendicke{D}, 0) ||
-        !lageOk) {
+  // The bounds of the layout first, each by name with its value and limit.
+  for (const TBaumangel& m : MitMaengeln ? Baumaengel() : std::vector<TBaumangel>{}) {
+    s.Wort(" ");
+    s += m.Beschreibung();
+    s.Wort(".");
+  }
+  // The cover note where the reinforcement fails its cover or height check
+  // or the anchor lies in an opening; a spacing or an edge distance is named
+  // above, never blamed on the cover.
+  const bool endlich = EingabenEndlich();
+  for (const auto& a : PKE) {
+    if (!endlich ||
+        !a->Kontrolle_Bewehrung(karvelo::Plattenhoehe{H}, karvelo::Plattendicke{D}, 0) ||
+        InOeffnung(*a) || !std::isfinite(a->GetPosX()) || !std::isfinite(a->GetPosY())) {
       text(61);
       break;
     }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "model/panel/Baumangel.h"
 #include "model/panel/Bauteil.h"
 #include "model/panel/Fertigteil.h"
 #include "model/panel/Haengezuganker.h"
@@ -151,6 +152,15 @@ class TFertigteilHZ : public TFertigteil {
   // position that is not a number in both columns, and every row while an
   // input of the panel is not a number.
   PositionsErgebnis AnkerPositionKontrolle() const;
+  // The bounds of the layout the panel does not keep (model/panel/
+  // Baumangel.h), from the same conditions as AnkerPositionKontrolle: the
+  // hangers' spacing, side of the centre line and distance from the bottom
+  // edge; per pair of supports their spacing and sides, their clearance from
+  // their hangers (and from the head of an "A" hanger), their edge
+  // distances; the panel thinner than its parts need. Openings are marked
+  // there, not named here. Empty while an input is not a number (the loads
+  // are not numbers then either).
+  std::vector<TBaumangel> Baumaengel() const;
   bool CheckBreite() const;        // 4 × hanger min. X distance fits the width
   bool CheckDicke() const;         // thickness within the parts' minima and maxDicke
   bool CheckAnkerAbstand() const;  // |x1| + |x2| ≥ 2 × hanger min. X distance

@@ -115,13 +115,15 @@ TPKHPaarAuslastung PaarAuslastungVon(const TBauteil& P1, const TPKHStuetze& s1,
 }
 
 // The compression screw line of a pair, whatever the class of its parts.
-Ampel DruckschraubenAmpel(const TPKHStuetze& s1, const TPKHStuetze& s2) {
+// Edge distances not kept fail the pair, as they fail its row in the
+// report; so does any other bound of the layout it breaks (Lage false).
+Ampel DruckschraubenAmpel(const TPKHStuetze& s1, const TPKHStuetze& s2, bool Lage) {
   if (!s1.Drucklast || !s2.Drucklast) return Ampel::Rot;
   for (const TPKHStuetze* s : {&s1, &s2}) {
     if (!s->Zuglast && s->MinLast < 0) return Ampel::Rot;
   }
-  if (!s1.MinDicke) return Ampel::Rot;
-  return s1.Randabstand && s2.Randabstand ? Ampel::Gruen : Ampel::Gelb;
+  if (!s1.MinDicke || !Lage) return Ampel::Rot;
+  return s1.Randabstand && s2.Randabstand ? Ampel::Gruen : Ampel::Rot;
 }
 
 // The compression-tension line of a pair of such anchors: the part that
@@ -144,25 +146,31 @@ Ampel DruckZugAmpel(const TPKHStuetze& s1, const TPKHStuetze& s2) {
 }
 
 // The tooth anchors of a pair: their utilisation decides (core/Wertung.h);
-// a panel too thin for the anchor fails as well. A passing pair is always a
-// reminder of constructive conditions (yellow): the anchor's fit in the
-// joint is the engineer's to check, whether or not it keeps its edge
-// distances.
-Ampel ZahnhalteAmpel(const TPKHStuetze& s1, const TPKHStuetze& s2) {
+// a panel too thin for the anchor, edge distances not kept and any other
+// bound of the layout the pair breaks fail as well, as they fail its row in
+// the report. A passing pair is always a reminder of constructive
+// conditions (yellow): the anchor's fit in the joint is the engineer's to
+// check.
+Ampel ZahnhalteAmpel(const TPKHStuetze& s1, const TPKHStuetze& s2, bool Lage) {
   const float werte[2] = {s1.Auslastung, s2.Auslastung};
   const Ampel a =
       karvelo::AmpelVon(karvelo::WertungVon(werte[karvelo::MassgebendeAuslastung(werte)]));
-  if (a == Ampel::Rot || !s1.MinDicke) return Ampel::Rot;
+  if (a == Ampel::Rot || !s1.MinDicke || !Lage) return Ampel::Rot;
+  if (!s1.Randabstand || !s2.Randabstand) return Ampel::Rot;
   return Ampel::Gelb;
 }
 
-Ampel VerdollungsAmpel(const TPKHStuetze& s1, const TPKHStuetze& s2, float D) {
+// The dowels: their loads, then the panel thick enough for them and the
+// bounds of the layout, which fail them as they fail their row in the
+// report.
+Ampel VerdollungsAmpel(const TPKHStuetze& s1, const TPKHStuetze& s2, float D, bool Lage) {
   for (const TPKHStuetze* s : {&s1, &s2}) {
     if (!(s->ZulaessigeLast >= s->MaxLast) || !(-s->ZulaessigeLast <= s->MinLast)) {
       return Ampel::Rot;
     }
   }
-  return s1.MinBetondicke > D ? Ampel::Gelb : Ampel::Gruen;
+  if (s1.MinBetondicke > D || !Lage || !s1.Randabstand || !s2.Randabstand) return Ampel::Rot;
+  return Ampel::Gruen;
 }
 
 // Values are compared for exact equality, as the support-load page does.
@@ -218,6 +226,15 @@ TPKHErgebnis PKH_Ergebnis(const TFertigteilHZ& p) {
   r.AnkerAbstandOk = p.CheckAnkerAbstand();
   r.AnkerUntenOk = p.CheckAnkerUnten();
   r.Position = p.AnkerPositionKontrolle();
+  r.Baumaengel = p.Baumaengel();
+  // The panel's thickness fails the parts whose minimum it breaks through
+  // their own thickness checks (MinDicke), not here.
+  for (const TBaumangel& m : r.Baumaengel) {
+    using Ort = TBaumangel::Ort;
+    if (m.Lage == Ort::Haenger) r.HaengerLageOk = false;
+    if (m.Lage == Ort::Oben) r.StuetzenLageOk[0] = false;
+    if (m.Lage == Ort::Unten) r.StuetzenLageOk[1] = false;
+  }
   r.q_p = p.Get_q_p();
   r.c_pe1_Druck = p.Get_c_pe1_Druck();
   r.c_pe1_Sog = p.Get_c_pe1_Sog();
@@ -260,18 +277,19 @@ TPKHErgebnis PKH_Ergebnis(const TFertigteilHZ& p) {
   }
 
   // Built-in part: a channel is verified apart (white at best); a standard
-  // insert is green, or yellow for the cover and the distance from the
-  // bottom edge.
+  // insert is green, or yellow for the cover. The hangers' bounds of the
+  // layout (their spacing, their side, their distance from the bottom edge)
+  // fail either.
   const TPKHHaenger& h1 = r.Haenger[0];
   const TPKHHaenger& h2 = r.Haenger[1];
   if (karvelo::Contains(h1.Einbauteil, "VKA")) {
     const bool alle = h1.MinDicke && h1.Randabstand && h2.Randabstand && r.BreiteOk &&
-                      r.AnkerAbstandOk && r.AnkerUntenOk;
+                      r.AnkerAbstandOk && r.AnkerUntenOk && r.HaengerLageOk;
     r.Einbauteilampel = alle ? Ampel::Weiss : Ampel::Rot;
   } else if (!h1.Randabstand || !h2.Randabstand || !r.BreiteOk || !r.AnkerAbstandOk ||
-             !h1.MinDicke) {
+             !h1.MinDicke || !r.AnkerUntenOk || !r.HaengerLageOk) {
     r.Einbauteilampel = Ampel::Rot;
-  } else if (!h1.MinBetondeckung || !r.AnkerUntenOk) {
+  } else if (!h1.MinBetondeckung) {
     r.Einbauteilampel = Ampel::Gelb;
   } else {
     r.Einbauteilampel = Ampel::Gruen;
@@ -280,11 +298,13 @@ TPKHErgebnis PKH_Ergebnis(const TFertigteilHZ& p) {
   for (std::size_t paar = 0; paar < 2; ++paar) {
     const TPKHStuetze& s1 = r.Stuetze[2 * paar];
     const TPKHStuetze& s2 = r.Stuetze[2 * paar + 1];
-    r.Druckschraube[paar] = DruckschraubenAmpel(s1, s2);
+    const bool lage = r.StuetzenLageOk[paar];
+    r.Druckschraube[paar] = DruckschraubenAmpel(s1, s2, lage);
     r.DruckZugAnker[paar] =
         s1.Art == TPKHTeilArt::DruckZugAnker ? DruckZugAmpel(s1, s2) : Ampel::Keine;
     r.Zahnhalteanker[paar] =
-        s1.Art == TPKHTeilArt::Zahnhalteanker ? ZahnhalteAmpel(s1, s2) : Ampel::Keine;
+        s1.Art == TPKHTeilArt::Zahnhalteanker ? ZahnhalteAmpel(s1, s2, lage) : Ampel::Keine;
+    r.Windanker[paar] = s1.Art == TPKHTeilArt::Windanker ? r.Druckschraube[paar] : Ampel::Keine;
     r.KombiMax[paar] = KombiMaxVon(s1);
     r.KombiMin[paar] = KombiMinVon(s1);
     r.PaarAuslastung[paar] =
@@ -293,7 +313,7 @@ TPKHErgebnis PKH_Ergebnis(const TFertigteilHZ& p) {
   const TPKHStuetze& u1 = r.Stuetze[2];
   const TPKHStuetze& u2 = r.Stuetze[3];
   if (u1.Art == TPKHTeilArt::Verdollung) {
-    r.Verdollung = VerdollungsAmpel(u1, u2, D);
+    r.Verdollung = VerdollungsAmpel(u1, u2, D, r.StuetzenLageOk[1]);
     r.HuelsenGleich = u1.HuelseOben == u2.HuelseOben;
   }
   return r;

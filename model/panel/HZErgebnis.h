@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/Ampel.h"
 #include "model/panel/FertigteilHZ.h"
@@ -115,6 +116,13 @@ struct TPKHErgebnis {
   // AnkerPositionKontrolle: per row (kPKH1 ... kDZu2) [0] horizontal, [1]
   // vertical position admissible.
   TFertigteilHZ::PositionsErgebnis Position{};
+  // The bounds of the layout the panel does not keep (Baumaengel): each
+  // fails the panel, whatever its utilisations. Per place whether it keeps
+  // them all: the hangers, [0] the upper and [1] the lower supports (the
+  // panel's thickness fails the parts through their MinDicke).
+  std::vector<TBaumangel> Baumaengel;
+  bool HaengerLageOk = true;
+  std::array<bool, 2> StuetzenLageOk{true, true};
   float q_p = 0, c_pe1_Druck = 0, c_pe1_Sog = 0;
   float Flaeche = 0;                 // m²
   float w_dk = 0, w_sk = 0;          // wind pressure and suction per m² of panel (kN/m²)
@@ -147,18 +155,26 @@ struct TPKHErgebnis {
   // I_PKH: the larger utilisation of the two hangers (core/Wertung.h), red
   // for an angle of 0.
   karvelo::Ampel Haengerampel = karvelo::Ampel::Keine;
-  karvelo::Ampel Einbauteilampel =
-      karvelo::Ampel::Keine;  // I_PKHE: built-in part (white: a channel, verified apart)
-  // Per pair, [0] upper, [1] lower:
+  // I_PKHE: built-in part (white: a channel, verified apart); red where the
+  // hangers break a bound of the layout.
+  karvelo::Ampel Einbauteilampel = karvelo::Ampel::Keine;
+  // Per pair, [0] upper, [1] lower; red where the pair breaks a bound of
+  // the layout (its edge distances among them):
   std::array<karvelo::Ampel, 2> Druckschraube{};  // I_DZo_DS / I_DZu_DS, set for every class
   // I_DZo / I_DZu: only for compression-tension anchors; Keine = hidden
   // (no tension and no plate) or not such an anchor.
   std::array<karvelo::Ampel, 2> DruckZugAnker{};
   // I_DZo_ZH / I_DZu_ZH: tooth anchors only; the larger Auslastung of the
   // pair (core/Wertung.h), red also when the panel is too thin for the
-  // anchor, yellow whenever the pair passes (constructive conditions).
+  // anchor or the pair breaks a bound of the layout, yellow whenever the
+  // pair passes (constructive conditions).
   std::array<karvelo::Ampel, 2> Zahnhalteanker{};
-  karvelo::Ampel Verdollung = karvelo::Ampel::Keine;  // I_DZu_VD: lower dowels only
+  // I_DZu_VD: lower dowels only; red for a load beyond the permissible one,
+  // a panel too thin for the dowels or a bound of the layout broken.
+  karvelo::Ampel Verdollung = karvelo::Ampel::Keine;
+  // I_DZo_WA / I_DZu_WA: wind anchors only, the pair's support line
+  // (Druckschraube); Keine otherwise.
+  std::array<karvelo::Ampel, 2> Windanker{};
   bool HuelsenGleich = true;  // the two lower dowels have the same upper sleeve
 };
 

@@ -5,12 +5,15 @@
 
 #include "report/ej/PKEPlattenStatik.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
 #include "core/Textsprache.h"
+#include "core/Wertung.h"
 #include "report/ej/PKEBild.h"
 #include "report/ej/PKEBlatt.h"
 #include "report/ej/PKEKontext.h"
@@ -200,14 +203,49 @@ void FormTabelle(const PKEBlatt& B, float& y, const std::string& Titel,
   if (Liste.size() > 2) B.Senkrecht(180, erste, y);
 }
 
-void Hinweis(const PKEBlatt& B, const std::string& Text) {
+// The words of t in lines no wider than Breite mm in the current style (a
+// word wider than that stands on a line of its own).
+std::vector<std::string> Umbrechen(const PKEBlatt& B, const std::string& t, float Breite) {
+  std::vector<std::string> zeilen;
+  std::string zeile;
+  for (const std::string& wort : karvelo::Split(t, " ")) {
+    if (wort.empty()) continue;
+    const std::string laenger = zeile.empty() ? wort : zeile + " " + wort;
+    if (!zeile.empty() && B.QP.GetTextWidth(laenger) > Breite) {
+      zeilen.push_back(zeile);
+      zeile = wort;
+    } else {
+      zeile = laenger;
+    }
+  }
+  if (!zeile.empty()) zeilen.push_back(zeile);
+  return zeilen;
+}
+
+// The note box at line 226: first the bounds of the layout the panel does
+// not keep, each by name (in the note's language) with its value below its
+// limit and a cross, since each fails the panel; then the rest of the note.
+void Hinweis(const PKEBlatt& B, const std::vector<TBaumangel>& Maengel, const std::string& Text) {
   float y = 226;
   const float oben = y;
   B.Titel(157, 189, y, "Hinweis");
   B.Regel(157, 189, y);
+  const float unten = y + 9 * B.zh + B.zhk;  // the box's last line
+  const int32_t sprache = karvelo::Textsprache();
+  for (const TBaumangel& m : Maengel) {
+    B.Dok.Schriftartsetzen(B.QP, 2);
+    for (const std::string& z : Umbrechen(B, m.Name().Text(sprache) + ":", 31)) {
+      B.Links(2, 157.5f, y, z, 31);
+      y += 0.75f * B.zh;
+    }
+    B.Links(2, 157.5f, y, m.Werte(), 26);
+    B.Dok.MarkeZeichnen(B.QP, 184.5f, y, karvelo::Marke::Kreuz, B.zh - 0.5f);
+    y += B.zh;
+  }
+  if (!Maengel.empty()) B.Regel(157, 189, y);
   B.Dok.Schriftartsetzen(B.QP, 2);
-  B.QP.DrawTextBox(157.5, y - B.zhv, 31, 9 * B.zh + B.zhk, Text, 0);
-  y += 9 * B.zh + B.zhk;
+  if (unten > y) B.QP.DrawTextBox(157.5, y - B.zhv, 31, unten - y, Text, 0);
+  y = std::max(y, unten);
   B.Regel(157, 189, y);
   B.Senkrecht(157, oben, y);
   B.Senkrecht(189, oben, y);
@@ -308,9 +346,9 @@ void PKE_PlattenStatik(const TPdfDokument& Dok, PdfWriter& QP, const TFertigteil
   // combinations in which the bearing is pulled first, so that no note of
   // the panel can push it out of the box.
   std::string hinweis = PKE_DrucklagerGezogenText(E.Auswertung);
-  const std::string notiz = E.Hinweis.Text(karvelo::Textsprache());
+  const std::string notiz = E.HinweisOhneMaengel.Text(karvelo::Textsprache());
   if (!hinweis.empty() && !notiz.empty()) hinweis += "\n";
-  Hinweis(B, hinweis + notiz);
+  Hinweis(B, E.Baumaengel, hinweis + notiz);
   Befestigung(B, nummer, E0);
   QP.SetTextAlign(0);
 }

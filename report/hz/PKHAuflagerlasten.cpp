@@ -47,6 +47,9 @@ PKHAuflagerBlock PKH_HaengerBlock(const TFertigteilHZ& FT, const TPKHErgebnis& E
   b.Schiene = Contains(h1.Einbauteil, "VKA");
   const bool dicke = h1.MinDicke, rand = h1.Randabstand, deckung = h1.MinBetondeckung;
   const bool winkel = h1.GesWinkel != 0;
+  // The hangers' bounds of the layout (spacing, side, bottom edge), named
+  // in the page's box of geometric conditions.
+  const bool lage = E.HaengerLageOk;
 
   const float u1 = E.HaengerPaarAuslastung;
 
@@ -65,13 +68,13 @@ PKHAuflagerBlock PKH_HaengerBlock(const TFertigteilHZ& FT, const TPKHErgebnis& E
   if (b.Schiene) {
     // The channel is verified on its own: a reminder when its edge distances
     // and the thickness hold, a cross otherwise.
-    z4.Marke = rand && dicke ? PKHMarke::WarnungGelb : PKHMarke::Kreuz;
+    z4.Marke = rand && dicke && lage ? PKHMarke::WarnungGelb : PKHMarke::Kreuz;
   } else {
     z4.Wert2 = z1.Wert2;
     z4.Wert1 = z1.Wert1;
     z4.Zul = z1.Zul;
     Auslastung(z4, u1);
-    if (std::isnan(u1) || u1 > 1 || !dicke || !rand || !winkel) {
+    if (std::isnan(u1) || u1 > 1 || !dicke || !rand || !winkel || !lage) {
       z4.Marke = PKHMarke::Kreuz;
     } else if (!deckung) {
       z4.Marke = PKHMarke::WarnungGelb;
@@ -112,7 +115,12 @@ PKHAuflagerBlock PKH_StuetzenBlock(const TFertigteilHZ& FT, const TPKHErgebnis& 
   const auto* dza1 = dynamic_cast<const TDruckZugAnker*>(&P1);
   const auto* dza2 = dynamic_cast<const TDruckZugAnker*>(&P2);
   const bool dicke = s1.MinDicke;
+  // The tick that needs the geometry needs the thickness, the edge
+  // distances and the pair's other bounds of the layout (spacing, sides,
+  // clearance from the hangers), named in the page's box of geometric
+  // conditions.
   const bool rand = s1.Randabstand && s2.Randabstand;
+  const bool geometrie = dicke && rand && E.StuetzenLageOk[Oben ? 0 : 1];
 
   b.Zeilen.push_back({"D", o + ",G,k", R2(s2.G_k), R2(s1.G_k), ""});
   b.Zeilen.push_back({"D", o + ",WD,k", R2(s2.WD_k), R2(s1.WD_k), ""});
@@ -179,9 +187,8 @@ PKHAuflagerBlock PKH_StuetzenBlock(const TFertigteilHZ& FT, const TPKHErgebnis& 
   }
 
   if (!u4Leer) Auslastung(r4, u4);
-  // The lower block's tick of row 4 needs the thickness and both edge
-  // distances.
-  r4.Marke = u4Leer ? PKHMarke::Keine : Regelmarke(u4, Oben || (dicke && rand));
+  // The lower block's tick of row 4 needs the geometry.
+  r4.Marke = u4Leer ? PKHMarke::Keine : Regelmarke(u4, Oben || geometrie);
   if (u5Zeigen) {
     r5.Marke = Regelmarke(u5, true, r5.Lesart);
     if (!std::isnan(u5) && !(u5 > 0) && dza1 != nullptr && (s1.MinLast < 0 || s2.MinLast < 0)) {
@@ -214,9 +221,8 @@ PKHAuflagerBlock PKH_StuetzenBlock(const TFertigteilHZ& FT, const TPKHErgebnis& 
       *u = 0;
     }
   }
-  // The upper block's tick of row 6 needs the thickness and both edge
-  // distances.
-  r6.Marke = Regelmarke(u6, !Oben || (dicke && rand));
+  // The upper block's tick of row 6 needs the geometry.
+  r6.Marke = Regelmarke(u6, !Oben || geometrie);
   r7.Marke = Regelmarke(u7);
   b.Zeilen.push_back(r6);
   b.Zeilen.push_back(r7);

@@ -336,6 +336,54 @@ float Hinweis(const PKHSatz& S, float j, const std::string& text, float Zeilen, 
   return j;
 }
 
+// The words of t in lines no wider than Breite mm in the current style (a
+// word wider than that stands on a line of its own).
+std::vector<std::string> Umbrechen(const PKHSatz& S, const std::string& t, float Breite) {
+  std::vector<std::string> zeilen;
+  std::string zeile;
+  for (const std::string& wort : karvelo::Split(t, " ")) {
+    if (wort.empty()) continue;
+    const std::string laenger = zeile.empty() ? wort : zeile + " " + wort;
+    if (!zeile.empty() && S.QP.GetTextWidth(laenger) > Breite) {
+      zeilen.push_back(zeile);
+      zeile = wort;
+    } else {
+      zeile = laenger;
+    }
+  }
+  if (!zeile.empty()) zeilen.push_back(zeile);
+  return zeilen;
+}
+
+// The bounds of the layout the panel does not keep, each failing it: a
+// title row, then per bound its name (wrapped) and its value below its
+// limit with a cross.
+float Randbedingungen(const PKHSatz& S, float j, const TPKHErgebnis& E) {
+  const float zh = S.zh;
+  const float zeile = 0.75f * zh;  // pitch of a bound's name lines
+  const int32_t sprache = karvelo::Textsprache();
+  const float titel = j;
+  Titel(S, kRL, 37, j, "");
+  S.Links(8, kRL + 1, j, karvelo::Textfolge().Id(9546).Text(sprache), 35.5f);
+  j += zh;
+  for (const TBaumangel& m : E.Baumaengel) {
+    S.Regel(kRL, kRR, j);
+    S.Stil(2);
+    for (const std::string& z : Umbrechen(S, m.Name().Text(sprache) + ":", 35)) {
+      S.Links(2, 158, j, z, 35.5f);
+      j += zeile;
+    }
+    S.Links(2, 158, j, m.Werte(), 30);
+    PKH_MarkeZeichnen(S, 189, j, PKHMarke::Kreuz);
+    // The cross reaches a little below its line; the next rule stays clear.
+    j += zh + 0.5f;
+  }
+  S.Regel(kRL, kRR, j);
+  S.Senkrecht(kRL, titel, j);
+  S.Senkrecht(kRR, titel, j);
+  return j;
+}
+
 void RechteSpalte(const PKHSatz& S, const TFertigteilHZ& FT, const TPKHErgebnis& E, int32_t& id) {
   const float zh = S.zh;
   float j = 130;
@@ -389,11 +437,15 @@ void RechteSpalte(const PKHSatz& S, const TFertigteilHZ& FT, const TPKHErgebnis&
     S.QP.SetTextAlign(0);
     j += 2 * zh;
   }
-  if (!E.AnkerUntenOk) j = Hinweis(S, j, PKHText(1047), 7, false);
+  // The bounds of the layout the panel does not keep, by name with their
+  // values (a hanger too close to the bottom edge among them: the page no
+  // longer blames the concrete cover for it).
+  const bool maengel = !E.Baumaengel.empty();
+  if (maengel) j = Randbedingungen(S, j, E);
   // The panel has no wind load while its q_p must still be entered: its
   // wind-dependent checks fail, and the page says why.
   if (!E.WindHinweis.Leer()) {
-    if (!E.AnkerUntenOk) j += S.zhk;
+    if (maengel) j += S.zhk;
     Hinweis(S, j, std::string(karvelo::TrimBlanks(E.WindHinweis.Text(karvelo::Textsprache()))), 2,
             true);
   }

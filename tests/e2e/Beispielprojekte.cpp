@@ -265,6 +265,9 @@ void BruestungFuellen(Dokument& d) {
       anker->SetAnkertyp(x.typ);
       anker->Duebel = "Schwerlastanker M12";
     }
+    // Anchors whose bars run down ("A" types) sit 45 cm above the bottom
+    // edge, so that their bars stay within the panel.
+    if (std::string(x.typ).find('A') != std::string::npos) p.SetAnkerPosY(-x.hoehe / 2 + 450);
     Angleichen(d, Familie::EJ, static_cast<int32_t>(i));
   }
   TFertigteilEJ& nord1 = d.FE[0];

@@ -117,12 +117,24 @@ TEST_F(FertigteilEJPositionTest, NoteText) {
   EXPECT_EQ(p.Hinweistext(100).Text(karvelo::kDeutsch), "");
   EXPECT_EQ(p.Hinweistext(-1).Text(karvelo::kDeutsch), T(63));
 
-  p.PKE[1]->SetPosY(300);  // second anchor's bars leave the panel
-  EXPECT_EQ(p.Hinweistext(100).Text(karvelo::kDeutsch), T(61));
+  // The second anchor's bars leave the panel: the room they have is named
+  // first (500 - 25 - 300 = 175 mm for 350 mm bars), then the cover note.
+  p.PKE[1]->SetPosY(300);
+  EXPECT_EQ(p.Hinweistext(100).Text(karvelo::kDeutsch),
+            " " + T(9544) + " (" + T(9545) + " 2): 175 mm < 350 mm." + T(61));
   p.PKE[1]->SetPosY(-200);
 
+  // Anchors closer than 380 mm: the spacing is named, the cover is not
+  // blamed.
+  p.PKE[0]->SetPosX(100);
+  p.PKE[1]->SetPosX(-100);
+  EXPECT_EQ(p.Hinweistext(100).Text(karvelo::kDeutsch), " " + T(9540) + ": 200 mm < 380 mm.");
+  p.PKE[0]->SetPosX(900);
+  p.PKE[1]->SetPosX(-900);
+
   p.SetDicke(80);  // below minBetondicke 95, outer cover 80 - 70 + 5 < 25
-  EXPECT_EQ(p.Hinweistext(-1).Text(karvelo::kDeutsch), T(61) + T(62) + T(63) + T(65));
+  EXPECT_EQ(p.Hinweistext(-1).Text(karvelo::kDeutsch),
+            " " + T(9536) + ": 80 mm < 95 mm." + T(61) + T(62) + T(63) + T(65));
   p.SetDicke(200);
 
   p.PKE[0]->SetLaststufe(6);

@@ -247,7 +247,8 @@ TEST_F(PKE_OberflaecheTest, AnchorageCheckShowsTheValueUsed) {
   EXPECT_EQ(Wert(v.Gruppen, "GB_PKE_Verankerungslaenge").Wert,
             Runden(r.MaxAuslastung * 100, 1) + " %");
   EXPECT_EQ(Wert(v.Gruppen, "GB_PKE_Verankerungslaenge").Bild, Ampel::Gelb);
-  EXPECT_EQ(Wert(v.Lichter, "I_PKE_MaxAusnutzung"), Ampel::Gelb);
+  // Bars that do not fit the panel cannot be built: the overview fails.
+  EXPECT_EQ(Wert(v.Lichter, "I_PKE_MaxAusnutzung"), Ampel::Rot);
 }
 
 // --- Filling the page ---------------------------------------------------------------------------

@@ -330,8 +330,8 @@ TEST_F(PKH_OberflaecheTest, HangerLightAtTheCapacityLimit) {
 // The tooth-anchor light was yellow whatever the anchor carried: a PK-ZH at
 // 260 % of its compression was red in its chooser and crossed in the report
 // but yellow on the page. It is red when the anchor fails; a passing anchor
-// is yellow (constructive conditions), whether or not it keeps its edge
-// distances.
+// is yellow (constructive conditions) while it keeps its edge distances, and
+// red where it does not, as the report crosses its row then.
 TEST_F(PKH_OberflaecheTest, ToothAnchorLightFollowsItsUtilisation) {
   struct Fall {
     const char* name;
@@ -341,7 +341,7 @@ TEST_F(PKH_OberflaecheTest, ToothAnchorLightFollowsItsUtilisation) {
   };
   const Fall faelle[] = {
       {"passing, edge distances kept", 0, 500, Ampel::Gelb},
-      {"passing, edge distance not kept", 0, 20, Ampel::Gelb},
+      {"passing, edge distance not kept", 0, 20, Ampel::Rot},
       {"260 % compression", 0, 500, Ampel::Rot},
   };
   for (const Fall& f : faelle) {
@@ -372,6 +372,38 @@ TEST_F(PKH_OberflaecheTest, ToothAnchorLightFollowsItsUtilisation) {
     const TSeitenAnsicht a = karvelo::PKH_Ansicht(r);
     EXPECT_EQ(Wert(a.Lichter, "I_DZo_ZH"), f.licht);
   }
+}
+
+// The wind anchors' groups had no light: a pair of wind anchors the panel
+// cannot hold (standing closer than their minimum spacing) was red nowhere
+// the page shows. Their group shows the pair's support line; other classes
+// leave it alone.
+TEST_F(PKH_OberflaecheTest, WindAnchorGroupsShowTheirPairsLight) {
+  TFertigteilHZ p;
+  p.SetBetonwichte(12);  // a light panel in little wind: the wind anchors carry it
+  p.SetWindLastZone(1);
+  p.BauteileInit("WA", "H1", "WA");
+  p.DZo1().MaszeSetzen("3");  // the 7 kN anchor
+  p.DZo2().MaszeSetzen("3");
+  p.Neuberechnen();
+  TPKHErgebnis r = PKH_Ergebnis(p);
+  ASSERT_EQ(r.Stuetze[0].Art, TPKHTeilArt::Windanker);
+  ASSERT_EQ(r.Druckschraube[0], Ampel::Gruen);
+  TSeitenAnsicht a = karvelo::PKH_Ansicht(r);
+  EXPECT_EQ(Wert(a.Lichter, "I_DZo_WA"), Ampel::Gruen);
+  EXPECT_EQ(Wert(a.Lichter, "I_DZu_WA"), r.Druckschraube[1]);
+  // The upper pair 100 mm apart.
+  p.DZo1().SetPosX(50);
+  p.DZo2().SetPosX(-50);
+  p.Neuberechnen();
+  r = PKH_Ergebnis(p);
+  a = karvelo::PKH_Ansicht(r);
+  EXPECT_EQ(Wert(a.Lichter, "I_DZo_WA"), Ampel::Rot);
+  EXPECT_EQ(a.Lichter.count("I_DZo_DS"), 1u);  // the hidden line is set as ever
+  // The default panel's compression-tension anchors leave the wind groups.
+  a = karvelo::PKH_Ansicht(PKH_Ergebnis(TFertigteilHZ()));
+  EXPECT_EQ(a.Lichter.count("I_DZo_WA"), 0u);
+  EXPECT_EQ(a.Lichter.count("I_DZu_WA"), 0u);
 }
 
 }  // namespace

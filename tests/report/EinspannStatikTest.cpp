@@ -211,8 +211,9 @@ TEST_F(EinspannStatikTest,
     EXPECT_NE(FindText(s, Runden(e.D_d, 2)), nullptr);
     EXPECT_NE(FindText(s, Runden(e.Z_d, 2)), nullptr);
     EXPECT_NE(FindText(s, Runden(e.H_d, 2)), nullptr);
-    // One proof mark per utilisation that is not 0.
-    int32_t marken = 0;
+    // One proof mark per utilisation that is not 0, and a cross per bound
+    // of the layout the panel does not keep (in its note box).
+    auto marken = static_cast<int32_t>(e.Baumaengel.size());
     for (const std::size_t k : {0u, 1u, 2u, 3u, 4u, 8u}) marken += e.Auslastung[k] != 0 ? 1 : 0;
     int32_t bilder = 0;
     for (const PdfOp* op : OpsOf(s, PdfOpKind::Image)) bilder += op->w < 5 ? 1 : 0;

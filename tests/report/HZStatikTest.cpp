@@ -404,8 +404,15 @@ TEST_F(HZStatikTest, PageListsFormsFacingLinkedPanelAndNotesWithRunningNumbers) 
   for (const char* t :
        {"4. Belastung", "5. Auflagerlasten", "6. Zusatzlasten je Anker", "7. Verstärkungen  [cm]",
         "8. Öffnungen  [cm]", "9. Verwendete ZUVO-Fertigteilbefestigungen",
-        "aus Platte Obere Platte", "Hinweis", "1,75", "P1", "Anzahl : 1"}) {
+        "aus Platte Obere Platte", "Geometrische Randbedingungen", "1,75", "P1", "Anzahl : 1"}) {
     EXPECT_TRUE(Hat(s, t)) << t;
+  }
+  // The hanger too close to the bottom edge is named with its distance and
+  // the one it needs (the page once blamed the concrete cover for it).
+  ASSERT_EQ(e.Baumaengel.size(), 1u);
+  EXPECT_TRUE(Hat(s, e.Baumaengel[0].Werte())) << e.Baumaengel[0].Werte();
+  for (const karvelo::PdfOp* op : TextOps(s)) {
+    EXPECT_FALSE(karvelo::Contains(op->text, "Betondeckung")) << op->text;
   }
   EXPECT_TRUE(Hat(s, "4.") && !Hat(s, "5."));
   EXPECT_EQ(Zahl(s, "1."), 2);  // first thickening and first opening
@@ -423,7 +430,7 @@ TEST_F(HZStatikTest, PageListsFormsFacingLinkedPanelAndNotesWithRunningNumbers) 
   Blatt b2;
   PKH_PlattenStatik(b2.dok, b2.qp, *q, PKH_Ergebnis(*q), PKH_StatikListe(*q, 0));
   EXPECT_TRUE(Hat(b2.Seite(), "7. Verwendete ZUVO-Fertigteilbefestigungen"));
-  EXPECT_FALSE(Hat(b2.Seite(), "Hinweis"));
+  EXPECT_FALSE(Hat(b2.Seite(), "Geometrische Randbedingungen"));
   EXPECT_FALSE(Hat(b2.Seite(), "aus Platte Obere Platte"));
 }
 

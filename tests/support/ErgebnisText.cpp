@@ -117,6 +117,10 @@ std::string ErgebnisText(const TPKHErgebnis& r) {
   for (const auto& z : r.Position)
     pos += std::string(" ") + (z[0] ? "x" : "-") + (z[1] ? "y" : "-");
   d.Out() += pos + "\n";
+  for (const TBaumangel& m : r.Baumaengel) d.Wort("Baumangel", m.Beschreibung().Text(kDeutsch));
+  d.Bool("HaengerLageOk", r.HaengerLageOk);
+  d.Bool("StuetzenLageOk.oben", r.StuetzenLageOk[0]);
+  d.Bool("StuetzenLageOk.unten", r.StuetzenLageOk[1]);
   d.Zahl("q_p", r.q_p);
   d.Zahl("c_pe1_Druck", r.c_pe1_Druck);
   d.Zahl("c_pe1_Sog", r.c_pe1_Sog);
@@ -200,6 +204,7 @@ std::string ErgebnisText(const TPKHErgebnis& r) {
     d.Licht(n + "Druckschraube", r.Druckschraube[i]);
     d.Licht(n + "DruckZugAnker", r.DruckZugAnker[i]);
     d.Licht(n + "Zahnhalteanker", r.Zahnhalteanker[i]);
+    d.Licht(n + "Windanker", r.Windanker[i]);
   }
   d.Licht("Haengerampel", r.Haengerampel);
   d.Licht("Einbauteilampel", r.Einbauteilampel);
@@ -219,6 +224,7 @@ std::string ErgebnisText(const TPKEErgebnis& r) {
   d.Bool("Anker1_Y", r.Anker1_Y);
   d.Bool("Anker1_Deckung", r.Anker1_Deckung);
   d.Bool("WindUntenMoeglich", r.WindUntenMoeglich);
+  for (const TBaumangel& m : r.Baumaengel) d.Wort("Baumangel", m.Beschreibung().Text(kDeutsch));
   d.Zahl("q_p", r.q_p);
   d.Zahl("c_pe1_Druck", r.c_pe1_Druck);
   d.Zahl("c_pe1_Sog", r.c_pe1_Sog);

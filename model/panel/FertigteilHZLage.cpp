@@ -1,0 +1,215 @@
+// Where the six parts of a panel on two hangers sit: the marks of the
+// position inputs and the bounds of the layout that cannot be built, from
+// one pass over the same conditions, so that every bound the page colours
+// for spacing, edges and the hangers is the bound the verdict counts.
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "core/Text.h"
+#include "model/panel/FertigteilHZ.h"
+#include "model/panel/FertigteilHZTeile.h"
+
+namespace hz = karvelo::hz;
+using karvelo::Contains;
+
+namespace {
+
+using Ort = TBaumangel::Ort;
+
+// Name ids of the bounds (model-layout strings).
+constexpr int32_t kHaengerAbstand = 9520;
+constexpr int32_t kHaengerMitte = 9521;
+constexpr int32_t kHaengerUnten = 9522;
+constexpr int32_t kDicke = 9536;
+
+struct PaarTexte {
+  int32_t Abstand, Mitte, Seite, Oben, Unten, Kopf, Haenger;
+};
+constexpr PaarTexte kOben{9523, 9525, 9527, 9529, 9530, 9533, 9534};
+constexpr PaarTexte kUnten{9524, 9526, 9528, 9531, 9532, 0, 9535};
+
+struct Marken {
+  bool b = false, h = false, o = false;
+};
+
+struct Befund {
+  std::array<Marken, 6> m{};
+  std::vector<TBaumangel> Maengel;
+};
+
+Befund Pruefen(const TFertigteilHZ& p) {
+  using Z = TFertigteilHZ::Zeile;
+  const float B = p.GetBreite(), H = p.GetHoehe();
+  const THaengezuganker& pkh1 = p.PKH1();
+  const THaengezuganker& pkh2 = p.PKH2();
+  const float A = pkh1.GetLast() > 22 ? 150.0f : 100.0f;
+  Befund r;
+  auto& m = r.m;
+  std::array<float, 6> mX{}, mY{}, x{}, y{};
+  for (int32_t z = Z::kPKH1; z <= Z::kDZu2; ++z) {
+    const TBauteil& t = p.Bauteil(z);
+    x[z] = t.GetPosX();
+    y[z] = t.GetPosY();
+    mX[z] = t.GetMinPosX();
+    mY[z] = t.GetMinPosY();
+  }
+  // The hangers have their own minima (a channel as built-in part).
+  mX[Z::kPKH1] = pkh1.GetMinPosX();
+  mY[Z::kPKH1] = pkh1.GetMinPosY();
+  mX[Z::kPKH2] = pkh2.GetMinPosX();
+  mY[Z::kPKH2] = pkh2.GetMinPosY();
+
+  // --- Hangers: their spacing and sides, the bottom edge ---------------------------
+  const bool unten = p.CheckAnkerUnten();
+  const float x1 = x[Z::kPKH1], x2 = x[Z::kPKH2];
+  const float spreizung = std::fabs(x2) + x1;
+  const float spreizungMin = mX[Z::kPKH1] + mX[Z::kPKH2];
+  const bool eng = spreizung < spreizungMin;
+  m[Z::kPKH1].b = x1 > B / 2 - mX[Z::kPKH1] || eng || x1 < 0 || 4 * mX[Z::kPKH1] > B;
+  m[Z::kPKH1].h = !unten;
+  m[Z::kPKH2].b = x2 < -B / 2 + mX[Z::kPKH2] || eng || x2 > 0 || 4 * mX[Z::kPKH2] > B;
+  m[Z::kPKH2].h = !unten;
+  if (eng) {
+    r.Maengel.push_back({.Lage = Ort::Haenger,
+                         .Text = kHaengerAbstand,
+                         .Wo = {},
+                         .Wert = spreizung,
+                         .Grenze = spreizungMin});
+  } else {
+    // A hanger beyond the centre line stands on its partner's side (the
+    // spacing says it where the two are mirrored).
+    PaarMangel(r.Maengel, Ort::Haenger, kHaengerMitte, {x1 < 0, x1, 0}, {x2 > 0, -x2, 0});
+  }
+  if (!unten) {
+    r.Maengel.push_back({.Lage = Ort::Haenger,
+                         .Text = kHaengerUnten,
+                         .Wo = {},
+                         .Wert = pkh1.GetPosY() + H / 2,
+                         .Grenze = hz::UntenErforderlich(pkh1)});
+  }
+
+  // --- Supports: per pair, each part against its partner, the edges and its
+  // hanger ---------------------------------------------------------------------------
+  const std::array<const THaengezuganker*, 6> haenger = {&pkh1, &pkh2, &pkh1, &pkh2, &pkh1, &pkh2};
+  for (const int32_t z1 : {Z::kDZo1, Z::kDZu1}) {
+    const int32_t z2 = z1 + 1;
+    const bool oben = z1 == Z::kDZo1;
+    const PaarTexte& t = oben ? kOben : kUnten;
+    const Ort ort = oben ? Ort::Oben : Ort::Unten;
+    const float abstand = std::fabs(x[z2]) + x[z1];
+    const float abstandMin = mX[z1] + mX[z2];
+    const bool zuEng = abstand < abstandMin;
+    // Per part (index 0 the first, 1 the second): what it breaks.
+    std::array<TSeitenBefund, 2> seite{}, randOben{}, randUnten{}, kopf{}, zumHaenger{}, mitte{};
+    for (int32_t k = 0; k < 2; ++k) {
+      const int32_t z = z1 + k;
+      const bool erste = k == 0;
+      // X: the edge, the partner, the centre line.
+      const bool randX = erste ? x[z] > B / 2 - mX[z] : x[z] < -B / 2 + mX[z];
+      const bool falscheSeite = erste ? x[z] < 0 : x[z] > 0;
+      m[z].b = randX || zuEng || falscheSeite;
+      seite[k] = {randX, erste ? B / 2 - x[z] : B / 2 + x[z], mX[z]};
+      mitte[k] = {falscheSeite, erste ? x[z] : -x[z], 0};
+      // Y: the top and the bottom edge.
+      const bool randOb = y[z] > H / 2 - mY[z], randUn = y[z] < -H / 2 + mY[z];
+      m[z].h = randOb || randUn;
+      randOben[k] = {randOb, H / 2 - y[z], mY[z]};
+      randUnten[k] = {randUn, y[z] + H / 2, mY[z]};
+      const THaengezuganker& hg = *haenger[static_cast<std::size_t>(z)];
+      // An upper part of an "A" hanger stays below the hanger's head.
+      if (oben && Contains(hg.GetAnkerTyp(true), "A")) {
+        if (y[z] > hg.GetPosY() + hg.GetHoehe() - mY[z]) {
+          m[z].h = true;
+          kopf[k] = {true, hg.GetPosY() + hg.GetHoehe() - y[z], mY[z]};
+        }
+      }
+      // Clash with its hanger: closer than the clearance beside it, at the
+      // height of the hanger or of the room below it.
+      const float dx = std::fabs(x[z] - hg.GetPosX());
+      if (dx < A) {
+        const float yh = hg.GetPosY();
+        if ((y[z] >= yh && y[z] - yh < hg.GetHoehe() + A) ||
+            (y[z] <= yh && yh - y[z] < hz::MinUnten(pkh1))) {
+          m[z].b = true;
+          m[z].h = true;
+          zumHaenger[k] = {true, dx, A};
+        }
+      }
+    }
+    if (zuEng) {
+      r.Maengel.push_back(
+          {.Lage = ort, .Text = t.Abstand, .Wo = {}, .Wert = abstand, .Grenze = abstandMin});
+    } else {
+      PaarMangel(r.Maengel, ort, t.Mitte, mitte[0], mitte[1]);
+    }
+    PaarMangel(r.Maengel, ort, t.Haenger, zumHaenger[0], zumHaenger[1]);
+    if (t.Kopf != 0) PaarMangel(r.Maengel, ort, t.Kopf, kopf[0], kopf[1]);
+    PaarMangel(r.Maengel, ort, t.Seite, seite[0], seite[1]);
+    PaarMangel(r.Maengel, ort, t.Oben, randOben[0], randOben[1]);
+    PaarMangel(r.Maengel, ort, t.Unten, randUnten[0], randUnten[1]);
+  }
+
+  // --- The panel: thick enough for its parts ----------------------------------------
+  const float D = p.GetDicke();
+  const float dickeMin =
+      std::max({pkh1.GetMinBetondicke(), p.DZo1().GetMinBetondicke(), p.DZu1().GetMinBetondicke()});
+  if (dickeMin > D) {
+    r.Maengel.push_back(
+        {.Lage = Ort::Platte, .Text = kDicke, .Wo = {}, .Wert = D, .Grenze = dickeMin});
+  }
+
+  // --- Openings: marked on the page, not counted -------------------------------------
+  for (const TVerformung& f : p.Form) {
+    if (f.GetDicke() != 0) continue;
+    const float l = f.GetPosX() - f.GetBreite() / 2, rr = f.GetPosX() + f.GetBreite() / 2;
+    const float u = f.GetPosY() - f.GetHoehe() / 2, o = f.GetPosY() + f.GetHoehe() / 2;
+    for (int32_t z = Z::kPKH1; z <= Z::kDZu2; ++z) {
+      const float ueber =
+          z <= Z::kPKH2 ? hz::MinUnten(*haenger[static_cast<std::size_t>(z)]) : mY[z];
+      if (l - mX[z] < x[z] && x[z] < rr + mX[z] && u - mY[z] < y[z] && y[z] < o + ueber) {
+        m[z].o = true;
+      }
+    }
+  }
+
+  // A part whose position is not a number is nowhere: both columns fail.
+  for (int32_t z = Z::kPKH1; z <= Z::kDZu2; ++z) {
+    if (!std::isfinite(x[z]) || !std::isfinite(y[z])) {
+      m[z].b = true;
+      m[z].h = true;
+    }
+  }
+  // Any other input that is not a number fails every row; its loads are not
+  // numbers either, so the verdict fails without a bound named here.
+  if (!p.EingabenEndlich()) {
+    for (Marken& z : m) z.b = z.h = true;
+    r.Maengel.clear();
+  }
+  // Rows the load distribution cannot serve count as badly placed.
+  if (!p.LastverteilungMoeglich()) {
+    if (p.GetLastenSymmetrisch()) {
+      for (int32_t z = Z::kDZo1; z <= Z::kDZu2; ++z) m[z].h = true;
+    } else {
+      m[Z::kPKH1].b = true;
+      m[Z::kPKH2].b = true;
+    }
+  }
+  return r;
+}
+
+}  // namespace
+
+TFertigteilHZ::PositionsErgebnis TFertigteilHZ::AnkerPositionKontrolle() const {
+  const Befund l = Pruefen(*this);
+  PositionsErgebnis erg{};
+  for (std::size_t z = 0; z < 6; ++z) {
+    erg[z][0] = !l.m[z].b && !l.m[z].o;
+    erg[z][1] = !l.m[z].h && !l.m[z].o;
+  }
+  return erg;
+}
+
+std::vector<TBaumangel> TFertigteilHZ::Baumaengel() const { return Pruefen(*this).Maengel; }

@@ -1,0 +1,242 @@
+// Panels that cannot be built, made by typing on the page rows of the
+// default panels as an engineer would, fail on the page and in the report
+// written through its entry point (read back with poppler, marks from the
+// recorded layout):
+//
+// - panel on hangers: upper supports 80 cm from the edges stand on the
+//   hangers; 195 cm from the edges the upper or the lower pair stands 100 mm
+//   apart against 200 mm; hangers 195 cm from the edges stand 100 mm apart;
+//   hangers 290 cm below the top edge stand 100 mm above the bottom edge;
+//   upper supports 6 cm from the edges keep 60 mm of their 100 mm;
+// - restraint panel: anchors 140 cm from the edges stand 200 mm apart
+//   against 380 mm; a thickness of 6 cm is below the anchor's 95 mm; a
+//   height of 30 cm leaves the bars 125 mm of their 350 mm.
+//
+// Each case lights its place red and the report names the bound with its
+// values and a cross (the hanger statics page in its box of geometric
+// conditions, the restraint statics sheet in its note box), where the report
+// once ticked every check; the restraint note no longer blames the concrete
+// cover for a spacing. The examples break no bound.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/Ampel.h"
+#include "core/Text.h"
+#include "document/Dokument.h"
+#include "model/panel/EJErgebnis.h"
+#include "model/panel/HZErgebnis.h"
+#include "pages/PKE_Oberflaeche.h"
+#include "pages/PKH_Eingaben.h"
+#include "pages/ProjektEditor.h"
+#include "tests/e2e/Beispielprojekte.h"
+#include "tests/e2e/E2EHilfen.h"
+#include "tests/e2e/MarkenPruefung.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+using karvelo::Ampel;
+using karvelo::BerichtArt;
+using karvelo::Familie;
+using Eingaben = std::vector<std::pair<const char*, const char*>>;
+
+template <class T>
+T Zeile(const std::vector<T>& zeilen, const std::string& name) {
+  for (const T& z : zeilen) {
+    if (z.Name == name) return z;
+  }
+  ADD_FAILURE() << "no row " << name;
+  return zeilen.front();
+}
+
+// The light `name` as the page shows it after the command: the last view of
+// the family that sets it.
+Ampel Licht(const karvelo::TFolgen& f, Familie familie, const std::string& name) {
+  for (auto it = f.Ansichten.rbegin(); it != f.Ansichten.rend(); ++it) {
+    if (it->first != familie) continue;
+    const auto l = it->second.Lichter.find(name);
+    if (l != it->second.Lichter.end()) return l->second;
+  }
+  ADD_FAILURE() << "no light " << name;
+  return Ampel::Keine;
+}
+
+std::string Text(const karvelo::TFolgen& f, Familie familie, const std::string& name) {
+  for (auto it = f.Ansichten.rbegin(); it != f.Ansichten.rend(); ++it) {
+    if (it->first != familie) continue;
+    const auto t = it->second.Texte.find(name);
+    if (t != it->second.Texte.end()) return t->second.Text;
+  }
+  ADD_FAILURE() << "no text " << name;
+  return {};
+}
+
+// The bound's value line carries a cross in the report's layout.
+bool MitKreuz(const karvelo::Dokument& d, BerichtArt art, const std::string& werte) {
+  for (const karvelo::test::Berichtszeile& z : karvelo::test::ZeilenMit(d, art, werte)) {
+    if (std::find(z.Marken.begin(), z.Marken.end(), "HakenNegativ") != z.Marken.end()) return true;
+  }
+  return false;
+}
+
+class BaumaengelVerdikteTest : public karvelo::test::GlobalsTest {
+ protected:
+  void SetUp() override { globals_.InHouse(); }
+
+  // The report of the editor's project, every section, every panel.
+  std::string Bericht(karvelo::TProjektEditor& ed, BerichtArt art) {
+    for (auto& p : ed.Projekt().FT.Objekte) p->Drucken = true;
+    for (auto& p : ed.Projekt().FE.Objekte) p->Drucken = true;
+    return karvelo::test::BerichtAllerAbschnitte(ed.Projekt(), art, ordner_);
+  }
+
+  static bool Hat(const std::string& text, const std::string& teil) {
+    return text.find(teil) != std::string::npos;
+  }
+
+  karvelo::test::Arbeitsordner ordner_;
+};
+
+TEST_F(BaumaengelVerdikteTest, HangerPanelThatCannotBeBuiltFailsOnThePageAndInTheReport) {
+  struct Fall {
+    const char* name;
+    Eingaben eingaben;
+    const char* licht;        // the light of the place that fails
+    const char* bezeichnung;  // the bound's name as the report prints it (its first line)
+    const char* werte;        // value and limit, beside the cross
+  };
+  const Fall faelle[] = {
+      {"upper supports on the hangers",
+       {{"TE_A_DSO_Links", "80"}, {"TE_A_DSO_Rechts", "80"}},
+       "I_DZo_DS",
+       "Abstand der Abstützungen oben zum",
+       "0 mm < 100 mm"},
+      {"upper supports 100 mm apart",
+       {{"TE_A_DSO_Links", "195"}, {"TE_A_DSO_Rechts", "195"}},
+       "I_DZo_DS",
+       "Abstand der Abstützungen oben:",
+       "100 mm < 200 mm"},
+      {"lower supports 100 mm apart",
+       {{"TE_A_DSU_Links", "195"}, {"TE_A_DSU_Rechts", "195"}},
+       "I_DZu_DS",
+       "Abstand der Abstützungen unten:",
+       "100 mm < 200 mm"},
+      {"hangers 100 mm apart",
+       {{"TE_A_HZA_Links", "195"}, {"TE_A_HZA_Rechts", "195"}},
+       "I_PKHE",
+       "Abstand der Hängezuganker:",
+       "100 mm < 400 mm"},
+      // Yellow on the page and ticked in the report before.
+      {"hangers 100 mm above the bottom edge",
+       {{"TE_A_HZA_Hoehe", "290"}},
+       "I_PKHE",
+       "Abstand der Hängezuganker vom",
+       "100 mm < 575 mm"},
+      // Yellow on the page and crossed in the report before.
+      {"upper supports 60 mm from the side edges",
+       {{"TE_A_DSO_Links", "6"}, {"TE_A_DSO_Rechts", "6"}},
+       "I_DZo_DS",
+       "Seitlicher Randabstand der",
+       "60 mm < 100 mm"},
+  };
+  const auto zeilen = karvelo::PKH_Eingabezeilen();
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    karvelo::TProjektEditor ed;
+    karvelo::TFolgen folgen = ed.Nachrechnen(Familie::HZ);
+    for (const auto& [feld, wert] : f.eingaben) folgen = ed.Eingabe(Zeile(zeilen, feld), wert);
+    EXPECT_EQ(Licht(folgen, Familie::HZ, f.licht), Ampel::Rot);
+    const TPKHErgebnis r = PKH_Ergebnis(ed.Projekt().FT[0]);
+    ASSERT_EQ(r.Baumaengel.size(), 1u);
+    ASSERT_EQ(r.Baumaengel[0].Werte(), f.werte);
+
+    const std::string text = Bericht(ed, BerichtArt::Haengezuganker);
+    EXPECT_TRUE(Hat(text, "Geometrische Randbedingungen")) << text;
+    EXPECT_TRUE(Hat(text, f.bezeichnung)) << text;
+    EXPECT_TRUE(MitKreuz(ed.Projekt(), BerichtArt::Haengezuganker, f.werte));
+  }
+}
+
+// The hanger report names the bound in its language.
+TEST_F(BaumaengelVerdikteTest, HangerBoundIsNamedInTheReportsLanguage) {
+  globals_.English();
+  const auto zeilen = karvelo::PKH_Eingabezeilen();
+  karvelo::TProjektEditor ed;
+  ed.Nachrechnen(Familie::HZ);
+  ed.Eingabe(Zeile(zeilen, "TE_A_DSO_Links"), "195");
+  ed.Eingabe(Zeile(zeilen, "TE_A_DSO_Rechts"), "195");
+  const std::string text = Bericht(ed, BerichtArt::Haengezuganker);
+  EXPECT_TRUE(Hat(text, "Geometric conditions")) << text;
+  EXPECT_TRUE(Hat(text, "Spacing of the upper supports:")) << text;
+  EXPECT_TRUE(MitKreuz(ed.Projekt(), BerichtArt::Haengezuganker, "100 mm < 200 mm"));
+}
+
+TEST_F(BaumaengelVerdikteTest, RestraintPanelThatCannotBeBuiltFailsOnThePageAndInTheReport) {
+  struct Fall {
+    const char* name;
+    Eingaben eingaben;
+    bool profil;  // the profile light fails too (the anchors' spacing)
+    const char* bezeichnung;
+    const char* werte;
+  };
+  const Fall faelle[] = {
+      {"anchors 200 mm apart",
+       {{"TE_PKE_AnkerPos1", "140"}, {"TE_PKE_AnkerPos3", "140"}},
+       true,
+       "Abstand der Einspannanker:",
+       "200 mm < 380 mm"},
+      {"panel 6 cm thick", {{"TE_FEGeo_Dicke", "6"}}, false, "Plattendicke:", "60 mm < 95 mm"},
+      {"panel 30 cm high", {{"TE_FEGeo_Hoehe", "30"}}, false, "Platz für die", "125 mm < 350 mm"},
+  };
+  const auto zeilen = karvelo::PKE_Eingaben([] { return false; });
+  const std::string deckung = "Betondeckung ist zu gering";
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    karvelo::TProjektEditor ed;
+    karvelo::TFolgen folgen = ed.Nachrechnen(Familie::EJ);
+    for (const auto& [feld, wert] : f.eingaben) folgen = ed.Eingabe(Zeile(zeilen, feld), wert);
+    EXPECT_EQ(Licht(folgen, Familie::EJ, "I_PKE_MaxAusnutzung"), Ampel::Rot);
+    if (f.profil) {
+      EXPECT_EQ(Licht(folgen, Familie::EJ, "I_PKE_Profil"), Ampel::Rot);
+    }
+    // The page's note names the bound with its values.
+    const std::string hinweis = Text(folgen, Familie::EJ, "LB_PKE_Hinweis");
+    EXPECT_TRUE(Hat(hinweis, f.bezeichnung) && Hat(hinweis, f.werte)) << hinweis;
+
+    const std::string text = Bericht(ed, BerichtArt::Einspannanker);
+    EXPECT_TRUE(Hat(text, f.bezeichnung)) << text;
+    EXPECT_TRUE(MitKreuz(ed.Projekt(), BerichtArt::Einspannanker, f.werte));
+    // The spacing is not blamed on the concrete cover, neither on the page
+    // nor in the report.
+    if (f.profil) {
+      EXPECT_FALSE(Hat(hinweis, deckung)) << hinweis;
+      EXPECT_FALSE(Hat(text, deckung)) << text;
+    }
+  }
+}
+
+// No panel of the examples breaks a bound: each keeps its verdict (the
+// parapet's two panels with bars running down place their anchors so that
+// the bars stay within the panel).
+TEST_F(BaumaengelVerdikteTest, ExamplePanelsBreakNoBound) {
+  for (const karvelo::test::Beispiel b : karvelo::test::kBeispiele) {
+    karvelo::Dokument d;
+    ASSERT_TRUE(
+        d.AusText(karvelo::test::DateiLesen(karvelo::test::BeispielPfad(b)), "beispiel").Ok());
+    for (int32_t i = 0; i < d.FT.Anzahl(); ++i) {
+      SCOPED_TRACE(d.FT[i].PlattenName);
+      EXPECT_TRUE(PKH_Ergebnis(d.FT[i]).Baumaengel.empty());
+    }
+    for (int32_t i = 0; i < d.FE.Anzahl(); ++i) {
+      SCOPED_TRACE(d.FE[i].PlattenName);
+      EXPECT_TRUE(PKE_Ergebnis(d.FE[i]).Baumaengel.empty());
+    }
+  }
+}
+
+}  // namespace

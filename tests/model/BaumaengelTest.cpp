@@ -1,0 +1,250 @@
+// The bounds of a panel's layout that cannot be built: a panel on hangers
+// whose supports stand on the hangers or closer together than their own
+// minimum spacing, whose hangers stand too close together or too near the
+// bottom edge; a restraint panel whose anchors stand closer than 380 mm,
+// thinner than its anchors need or too low for their bars. Each fails the
+// panel by name with its value and limit: its light is red and its note
+// names the cause. The bounds come from the same conditions as the orange
+// position fields, so no field is orange without its bound counted.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/Ampel.h"
+#include "core/Sprache.h"
+#include "core/Textsprache.h"
+#include "model/panel/EJErgebnis.h"
+#include "model/panel/FertigteilEJ.h"
+#include "model/panel/FertigteilHZ.h"
+#include "model/panel/HZErgebnis.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+using karvelo::Ampel;
+using Ort = TBaumangel::Ort;
+
+class BaumaengelTest : public karvelo::test::GlobalsTest {};
+
+std::vector<std::string> Texte(const std::vector<TBaumangel>& m) {
+  std::vector<std::string> t;
+  for (const TBaumangel& x : m) t.push_back(x.Beschreibung().Text(karvelo::kDeutsch));
+  return t;
+}
+
+// Places both parts of a pair (rows z and z + 1) at ±x.
+void Paar(TFertigteilHZ& p, int32_t z, float x) {
+  p.Bauteil(z).SetPosX(x);
+  p.Bauteil(z + 1).SetPosX(-x);
+}
+
+TEST_F(BaumaengelTest, HangerPanelNamesEachBoundItBreaksAndFailsThatPlace) {
+  struct Fall {
+    const char* name;
+    std::function<void(TFertigteilHZ&)> aendern;
+    std::vector<std::string> maengel;
+    Ort ort;
+  };
+  const Fall faelle[] = {
+      // The cases: the upper supports 80 cm from the edges stand on
+      // the hangers (x = ±1200); 195 cm from the edges they stand 100 mm
+      // apart against 2 × 100 mm.
+      {"upper supports on the hangers",
+       [](TFertigteilHZ& p) { Paar(p, 2, 1200); },
+       {"Abstand der Abstützungen oben zum Hängezuganker: 0 mm < 100 mm"},
+       Ort::Oben},
+      {"upper supports 100 mm apart",
+       [](TFertigteilHZ& p) { Paar(p, 2, 50); },
+       {"Abstand der Abstützungen oben: 100 mm < 200 mm"},
+       Ort::Oben},
+      {"lower supports 100 mm apart",
+       [](TFertigteilHZ& p) { Paar(p, 4, 50); },
+       {"Abstand der Abstützungen unten: 100 mm < 200 mm"},
+       Ort::Unten},
+      {"upper supports 60 mm from the side edges",
+       [](TFertigteilHZ& p) { Paar(p, 2, 1940); },
+       {"Seitlicher Randabstand der Abstützungen oben: 60 mm < 100 mm"},
+       Ort::Oben},
+      {"only the first upper support on its hanger",
+       [](TFertigteilHZ& p) { p.DZo1().SetPosX(1250); },
+       {"Abstand der Abstützungen oben zum Hängezuganker (links): 50 mm < 100 mm"},
+       Ort::Oben},
+      {"hangers 300 mm apart",
+       [](TFertigteilHZ& p) { Paar(p, 0, 150); },
+       {"Abstand der Hängezuganker: 300 mm < 400 mm"},
+       Ort::Haenger},
+      {"hangers 100 mm above the bottom edge",
+       [](TFertigteilHZ& p) {
+         p.PKH1().SetPosY(-1400);
+         p.PKH2().SetPosY(-1400);
+       },
+       {"Abstand der Hängezuganker vom unteren Rand: 100 mm < 575 mm"},
+       Ort::Haenger},
+  };
+  {
+    SCOPED_TRACE("default panel");
+    const TPKHErgebnis r = PKH_Ergebnis(TFertigteilHZ());
+    EXPECT_TRUE(r.Baumaengel.empty());
+    EXPECT_TRUE(r.HaengerLageOk && r.StuetzenLageOk[0] && r.StuetzenLageOk[1]);
+  }
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TFertigteilHZ p;
+    f.aendern(p);
+    p.Neuberechnen();
+    const TPKHErgebnis r = PKH_Ergebnis(p);
+    EXPECT_EQ(Texte(r.Baumaengel), f.maengel);
+    for (const TBaumangel& m : r.Baumaengel) EXPECT_EQ(m.Lage, f.ort);
+    // The place of the bound fails, red; the others keep their light.
+    switch (f.ort) {
+      case Ort::Haenger:
+        EXPECT_FALSE(r.HaengerLageOk);
+        EXPECT_EQ(r.Einbauteilampel, Ampel::Rot);
+        EXPECT_EQ(r.Druckschraube[0], Ampel::Gruen);
+        break;
+      default: {
+        const std::size_t paar = f.ort == Ort::Oben ? 0 : 1;
+        EXPECT_FALSE(r.StuetzenLageOk[paar]);
+        EXPECT_EQ(r.Druckschraube[paar], Ampel::Rot);
+        EXPECT_EQ(r.Druckschraube[1 - paar], Ampel::Gruen);
+        EXPECT_EQ(r.Einbauteilampel, Ampel::Gruen);
+      }
+    }
+    // Every bound counted is marked on the page: a position field of its
+    // place is orange.
+    const std::size_t z = f.ort == Ort::Haenger ? 0 : f.ort == Ort::Oben ? 2 : 4;
+    const auto& pos = r.Position;
+    EXPECT_FALSE(pos[z][0] && pos[z][1] && pos[z + 1][0] && pos[z + 1][1]);
+  }
+}
+
+// Orange position fields that are not a bound of the layout stay as they
+// were: an opening near a hanger is marked, not counted (the facade example
+// has such hangers, and they keep their verdict).
+TEST_F(BaumaengelTest, HangerNearAnOpeningIsMarkedButNotCounted) {
+  TFertigteilHZ p;
+  TVerformung f;
+  f.Setzen(1200, 500, 0, 600, 800, 0);  // a window right below the first hanger
+  p.Form.push_back(f);
+  p.Neuberechnen();
+  const TPKHErgebnis r = PKH_Ergebnis(p);
+  EXPECT_FALSE(r.Position[0][0] && r.Position[0][1]);
+  EXPECT_TRUE(r.Baumaengel.empty());
+  EXPECT_EQ(r.Einbauteilampel, Ampel::Gruen);
+}
+
+// Where page and report both counted a support's edge distance, the page
+// was yellow and the report crossed it; a hanger below its bottom minimum
+// was yellow on the page and ticked in the report. Both now fail.
+TEST_F(BaumaengelTest, EdgeDistancesAndTheBottomMinimumFailOnThePage) {
+  {
+    TFertigteilHZ p;
+    p.DZu1().SetPosY(-1450);  // 50 mm above the bottom edge
+    p.DZu2().SetPosY(-1450);
+    p.Neuberechnen();
+    const TPKHErgebnis r = PKH_Ergebnis(p);
+    ASSERT_FALSE(r.Stuetze[2].Randabstand);
+    EXPECT_EQ(r.Druckschraube[1], Ampel::Rot);
+    EXPECT_EQ(Texte(r.Baumaengel),
+              std::vector<std::string>{
+                  "Abstand der Abstützungen unten vom unteren Rand: 50 mm < 100 mm"});
+  }
+  {
+    TFertigteilHZ p;
+    p.PKH1().SetPosY(-1400);
+    p.PKH2().SetPosY(-1400);
+    p.Neuberechnen();
+    const TPKHErgebnis r = PKH_Ergebnis(p);
+    ASSERT_FALSE(r.AnkerUntenOk);
+    EXPECT_EQ(r.Einbauteilampel, Ampel::Rot);
+  }
+}
+
+TEST_F(BaumaengelTest, RestraintPanelNamesEachBoundItBreaks) {
+  struct Fall {
+    const char* name;
+    std::function<void(TFertigteilEJ&)> aendern;
+    std::vector<std::string> maengel;
+    // I_PKE_Profil: the anchors' spacing and side edges (Keine: not asked;
+    // the anchors' loads decide it there).
+    Ampel profil;
+  };
+  const Fall faelle[] = {
+      // Both positions 140 cm: 200 mm apart against 380 mm.
+      {"anchors 200 mm apart",
+       [](TFertigteilEJ& p) {
+         p.PKE[0]->SetPosX(100);
+         p.PKE[1]->SetPosX(-100);
+       },
+       {"Abstand der Einspannanker: 200 mm < 380 mm"},
+       Ampel::Rot},
+      {"first anchor 100 mm from its side edge",
+       [](TFertigteilEJ& p) { p.PKE[0]->SetPosX(1400); },
+       {"Seitlicher Randabstand der Einspannanker (Anker 1): 100 mm < 120 mm"},
+       Ampel::Rot},
+      // 6 cm: below the panel's own minimum (70 mm), the anchor's embedment
+      // depth (70 mm) and its minimum thickness (95 mm).
+      {"panel 60 mm thick",
+       [](TFertigteilEJ& p) { p.SetDicke(60); },
+       {"Plattendicke: 60 mm < 95 mm"},
+       Ampel::Gruen},
+      // 30 cm high: the anchors move to mid-height, their 350 mm bars have
+      // 150 - 25 = 125 mm.
+      {"panel 300 mm high",
+       [](TFertigteilEJ& p) { p.SetHoehe(300); },
+       {"Platz für die Anschlussbewehrung in der Plattenhöhe: 125 mm < 350 mm"},
+       Ampel::Gruen},
+      {"anchors 30 mm below the top edge",
+       [](TFertigteilEJ& p) { p.SetAnkerPosY(470); },
+       {"Abstand der Einspannanker vom oberen Rand: 30 mm < 50 mm"},
+       Ampel::Keine},
+  };
+  {
+    SCOPED_TRACE("default panel");
+    const TPKEErgebnis r = PKE_Ergebnis(TFertigteilEJ());
+    EXPECT_TRUE(r.Baumaengel.empty());
+    EXPECT_EQ(r.MaxAmpel, Ampel::Gruen);
+  }
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TFertigteilEJ p;
+    f.aendern(p);
+    p.Neuberechnen();
+    const TPKEErgebnis r = PKE_Ergebnis(p);
+    EXPECT_EQ(Texte(r.Baumaengel), f.maengel);
+    EXPECT_EQ(r.MaxAmpel, Ampel::Rot);
+    if (f.profil != Ampel::Keine) {
+      EXPECT_EQ(r.ProfilAmpel, f.profil);
+    }
+    // The note names the bound first; the cover note stands only where the
+    // reinforcement fails its cover or height check.
+    const std::string hinweis = r.Hinweis.Text(karvelo::kDeutsch);
+    EXPECT_EQ(hinweis.rfind(" " + f.maengel.front() + ".", 0), 0u) << hinweis;
+    const bool deckung = !p.PKE[0]->Kontrolle_Bewehrung(karvelo::Plattenhoehe{p.GetHoehe()},
+                                                        karvelo::Plattendicke{p.GetDicke()}, 0) ||
+                         !p.PKE[1]->Kontrolle_Bewehrung(karvelo::Plattenhoehe{p.GetHoehe()},
+                                                        karvelo::Plattendicke{p.GetDicke()}, 0);
+    EXPECT_EQ(hinweis.find(GetStringFromResource(61, karvelo::kDeutsch)) != std::string::npos,
+              deckung)
+        << hinweis;
+    EXPECT_EQ(r.HinweisOhneMaengel.Text(karvelo::kDeutsch).find(f.maengel.front()),
+              std::string::npos);
+  }
+}
+
+// A value just below its limit prints the decimals that show it (49,6 mm
+// < 50 mm, never 50 mm < 50 mm); whole values print none.
+TEST_F(BaumaengelTest, ValuesPrintTheDecimalsThatShowThemBelowTheirLimit) {
+  TBaumangel m;
+  m.Wert = 49.6f;
+  m.Grenze = 50;
+  EXPECT_EQ(m.Werte(), "49,6 mm < 50,0 mm");
+  m.Wert = 100;
+  m.Grenze = 200;
+  EXPECT_EQ(m.Werte(), "100 mm < 200 mm");
+}
+
+}  // namespace
