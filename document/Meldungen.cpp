@@ -232,6 +232,18 @@ std::string VerbindungGeloest(int32_t zeile, std::string_view wert) {
   return Fuellen(T(9383), {IntText(zeile), "ZusVerbindungen", Kurz(wert)});
 }
 
+std::string VerbindungDoppelt(int32_t zeile, std::string_view wert, int32_t ersteZeile) {
+  return Fuellen(T(9390), {IntText(zeile), "ZusVerbindungen", Kurz(wert), IntText(ersteZeile)});
+}
+
+std::string ZusPlatteRing(int32_t zeile, std::string_view wert, std::string_view name) {
+  return Fuellen(T(9391), {IntText(zeile), "ZusPlattenIndex", Kurz(wert), Kurz(name)});
+}
+
+std::string VerbindungErgaenzt(int32_t zeile, std::string_view wert, std::string_view name) {
+  return Fuellen(T(9392), {IntText(zeile), "ZusPlattenIndex", Kurz(wert), Kurz(name)});
+}
+
 std::string SperreUngewiss(std::string_view sperrPfad) {
   return std::string(kDateiGeoeffnet) + " " + Fuellen(T(9384), {std::string(sperrPfad)});
 }
