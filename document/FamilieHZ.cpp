@@ -376,9 +376,6 @@ bool HZVerdollungPruefen(Objektliste<TFertigteilHZ>& FT, int32_t index) {
 bool HZPlatteLoeschen(Objektliste<TFertigteilHZ>& FT, int32_t index) {
   const int32_t anzahl = FT.Anzahl();
   if (anzahl <= 1 || index < 0 || index >= anzahl) return false;
-  for (const int32_t e : FT[index].ZusVerbindungen) {
-    if (e >= 0 && e < anzahl && e != index) FT[e].SetZusPlatte(-1, "");
-  }
   std::vector<int32_t> neuIndex(static_cast<std::size_t>(anzahl));
   for (int32_t i = 0; i < anzahl; ++i)
     neuIndex[static_cast<std::size_t>(i)] = i < index ? i : (i == index ? -1 : i - 1);

@@ -103,9 +103,9 @@ bool HZTraegt(const Objektliste<TFertigteilHZ>& FT, int32_t traeger, int32_t pla
 // its connection list entries become -1, so that no link names a panel the
 // page does not offer. True when a link was released.
 bool HZVerdollungPruefen(Objektliste<TFertigteilHZ>& FT, int32_t index);
-// Deletes the panel at `index` (not the last one left): partners named in
-// its connection list are released, and the other panels' partner indexes
-// and connection lists are renumbered, links to the deleted panel released.
+// Deletes the panel at `index` (not the last one left): the panels whose
+// link names it are released (their additional loads stay), and the other
+// panels' partner indexes and connection lists are renumbered.
 // The current index becomes 0. False when nothing was deleted.
 bool HZPlatteLoeschen(Objektliste<TFertigteilHZ>& FT, int32_t index);
 
