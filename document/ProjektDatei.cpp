@@ -784,7 +784,13 @@ int32_t FeldZeile(const std::vector<std::string>& datei,
   for (std::size_t i = 0; i < datei.size(); ++i) {
     if (datei[i] != schluessel) continue;
     const std::size_t genau = i + static_cast<std::size_t>(std::max(unterzeile, 0));
-    if (unterzeile > 0 && genau < datei.size() && datei[genau] == wert) {
+    // The value as the message shows it may be the number the line reads
+    // as ("1E8" for "99999999").
+    float gelesen = 0;
+    float gezeigt = 0;
+    if (unterzeile > 0 && genau < datei.size() &&
+        (datei[genau] == wert || (ParseDecimal(datei[genau], gelesen) &&
+                                  ParseDecimal(wert, gezeigt) && gelesen == gezeigt))) {
       return static_cast<int32_t>(genau);
     }
     for (std::size_t z = i + 1; z < datei.size() && datei[z].find('$') == std::string::npos; ++z) {
