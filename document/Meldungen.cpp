@@ -372,6 +372,7 @@ std::string FreitexteAngepasst(const std::vector<FreitextAnpassung>& a) {
   for (const FreitextAnpassung& x : a) {
     const std::vector<std::string> wo = {IntText(x.Zeile), x.Feld};
     if (x.Unsichtbar) teile.push_back(F(9362, wo));
+    if (x.Leerzeichen) teile.push_back(F(9394, wo));
     if (x.Gekuerzt > 0) {
       teile.push_back(F(9363, {wo[0], wo[1], IntText(static_cast<int64_t>(x.Gekuerzt))}));
     }

@@ -10,6 +10,9 @@
 namespace karvelo {
 namespace {
 
+// The header field of the date (KopfFeldName).
+constexpr int32_t kKopfFeldDatum = 4;
+
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 constexpr std::string_view kMarker[kFamilien] = {"ftb", "fej", "vka"};
 constexpr std::string_view kSchluessel[kFamilien] = {"$Platte", "$Platte", "$VKA"};
@@ -541,8 +544,16 @@ std::vector<FreitextAnpassung> KopfBereinigen(std::vector<std::string>& block, i
     const int32_t feld = KopfFeld(i);
     if (feld < 0) continue;
     FreitextAnpassung a;
-    std::string t = FreitextBereinigt(block[i], KopfFeldMax(feld), a);
-    if (!a.Unsichtbar && a.Gekuerzt == 0) continue;
+    // A date is a date without the blanks around it: they are taken before
+    // its length counts, so that " 12.03.2026" keeps its last digit.
+    std::string_view roh = block[i];
+    if (feld == kKopfFeldDatum) {
+      const std::string_view ohne = TrimBlanks(roh);
+      a.Leerzeichen = ohne.size() != roh.size();
+      roh = ohne;
+    }
+    std::string t = FreitextBereinigt(roh, KopfFeldMax(feld), a);
+    if (!a.Unsichtbar && !a.Leerzeichen && a.Gekuerzt == 0) continue;
     block[i] = std::move(t);
     a.Zeile = ersteZeile + static_cast<int32_t>(i) + 1;
     a.Feld = KopfFeldName(feld);
@@ -823,8 +834,8 @@ int32_t MangelhafteZeile(std::string_view text) {
 }
 
 std::size_t KopfFeldMax(int32_t feld) {
-  if (feld >= 21) return 25;               // a view name
-  if (feld == 4 || feld == 19) return 10;  // Datum, Projektnummer
+  if (feld >= 21) return 25;                            // a view name
+  if (feld == kKopfFeldDatum || feld == 19) return 10;  // Datum, Projektnummer
   return kNamenMax;
 }
 
