@@ -70,11 +70,13 @@ void StartzeitMessen(TF_Main& fenster) {
   }
 }
 
-// While the application object is made: Qt ends the program with an abort
-// (and a core dump) when no platform of its list can open a window (an X
-// display that is not there, a platform plugin that is not installed).
-// That end becomes a message naming the platform and the display, and
-// status 1. Other messages are written as Qt writes them.
+// From the making of the application object until the window is shown: Qt
+// ends the program with an abort (and a core dump) when no platform of its
+// list can open a window (an X display that is not there, a platform plugin
+// that is not installed, a framebuffer platform without a framebuffer,
+// which fails only when the first window is made). That end becomes a
+// message naming the platform and the display, and status 1. Other messages
+// are written as Qt writes them.
 void StartMeldung(QtMsgType art, const QMessageLogContext& kontext, const QString& text) {
   if (art != QtFatalMsg) {
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(art, kontext, text)));
@@ -110,7 +112,6 @@ int main(int argc, char** argv) {
   }
   const QtMessageHandler vorher = qInstallMessageHandler(StartMeldung);
   QApplication app(argc, argv);
-  qInstallMessageHandler(vorher);
   anzeige.reset();
   QApplication::setApplicationName(QStringLiteral("KARVELOstructor"));
   QApplication::setApplicationVersion(QStringLiteral("3.1.89"));
@@ -142,6 +143,7 @@ int main(int argc, char** argv) {
   fenster.DialogListe().Freigeben();
   karvelo::FensterEinpassen(fenster);
   fenster.show();
+  qInstallMessageHandler(vorher);
   StartzeitMessen(fenster);
   return app.exec();
 }

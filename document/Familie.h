@@ -357,16 +357,20 @@ class FamilienFormat final : public FamilienLeser {
     }
     // A text equal to a family marker (a detail name "fej") would begin a
     // section where the block goes on; a control character or an overlong
-    // text would refuse the object when the file is opened.
+    // text would refuse the object when the file is opened. The refusal
+    // names the limit of the line's field: a name (the object's own, or the
+    // panel a panel on hangers carries) holds kNamenMax characters.
     auto markerPruefen = [&o](const std::vector<std::string>& zeilen) {
-      for (const std::string& z : zeilen) {
+      for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        const std::string& z = zeilen[i];
         if (IstFamilienMarker(z)) {
           throw SaveRefusedError(SaveRefusedError::Grund::Ungueltig, o.PlattenName,
                                  MarkerZeileText(z));
         }
         if (ZeilePruefen(z) != ZeilenMangel::Keiner) {
+          const bool name = NamensZeile(zeilen, static_cast<int32_t>(i));
           throw SaveRefusedError(SaveRefusedError::Grund::Ungueltig, o.PlattenName,
-                                 TextNichtSpeicherbar(z));
+                                 TextNichtSpeicherbar(z, name ? kNamenMax : kTextMax));
         }
       }
     };

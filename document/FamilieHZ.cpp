@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/Hilfsfunktionen.h"
 #include "document/Familien.h"
@@ -86,6 +89,15 @@ std::vector<std::string> FamilieVerknuepfen(const std::vector<TFertigteilHZ*>& F
   namespace meldung = karvelo::meldung;
   const auto anzahl = static_cast<int32_t>(FT.size());
   std::vector<std::string> hinweise(FT.size());
+  const auto platte = [&FT](int32_t i) -> TFertigteilHZ& {
+    return *FT[static_cast<std::size_t>(i)];
+  };
+  const auto hinweis = [&hinweise](int32_t i, const std::string& satz) {
+    karvelo::Anhaengen(hinweise[static_cast<std::size_t>(i)], satz);
+  };
+  std::vector<karvelo::ZusPlatteZeilen> zeilen;
+  zeilen.reserve(FT.size());
+  for (const karvelo::DateiBlock& b : bloecke) zeilen.emplace_back(b);
   // The panel a file index names now: -1 for none (outside the file's
   // blocks, or a refused panel).
   const auto jetzt = [&neuIndex](int32_t i) {
@@ -93,54 +105,103 @@ std::vector<std::string> FamilieVerknuepfen(const std::vector<TFertigteilHZ*>& F
                ? neuIndex[static_cast<std::size_t>(i)]
                : -1;
   };
-  // The additional panel of each panel first: the connection lists are held
-  // against the links that remain.
+  // The carrying panel's link is the fact (its index and name, which the
+  // page shows); the carried panel's list is its copy. The links first, each
+  // on its own.
+  std::vector<int32_t> dateiIndex(FT.size(), -1);
   for (int32_t j = 0; j < anzahl; ++j) {
-    TFertigteilHZ& p = *FT[static_cast<std::size_t>(j)];
-    karvelo::ZusPlatteZeilen zeilen(bloecke[static_cast<std::size_t>(j)]);
-    const int32_t z = p.GetZusPlattenIndex();
+    TFertigteilHZ& p = platte(j);
+    karvelo::ZusPlatteZeilen& z = zeilen[static_cast<std::size_t>(j)];
+    const int32_t index = p.GetZusPlattenIndex();
+    dateiIndex[static_cast<std::size_t>(j)] = index;
     const std::string name = p.GetZusPlattenName();
-    if (z == -1) {
+    if (index == -1) {
       if (!name.empty()) {
-        karvelo::Anhaengen(hinweise[static_cast<std::size_t>(j)],
-                           meldung::ZusPlatteNameOhneIndex(zeilen.Zeile(2), name, zeilen.Zeile(1)));
+        hinweis(j, meldung::ZusPlatteNameOhneIndex(z.Zeile(2), name, z.Zeile(1)));
         p.SetZusPlatte(-1, "");
       }
       continue;
     }
-    const int32_t m = jetzt(z);
-    if (m < 0 || m == j || !karvelo::MitVerdollung(*FT[static_cast<std::size_t>(m)])) {
-      karvelo::Anhaengen(hinweise[static_cast<std::size_t>(j)],
-                         meldung::ZusPlatteGeloest(zeilen.Zeile(1), "ZusPlattenIndex", IntText(z)));
+    const int32_t m = jetzt(index);
+    if (m < 0 || m == j || !karvelo::MitVerdollung(platte(m))) {
+      hinweis(j, meldung::ZusPlatteGeloest(z.Zeile(1), "ZusPlattenIndex", IntText(index)));
       p.SetZusPlatte(-1, "");
       continue;
     }
-    const std::string& traeger = FT[static_cast<std::size_t>(m)]->PlattenName;
+    const std::string& traeger = platte(m).PlattenName;
     if (traeger != name) {
-      karvelo::Anhaengen(
-          hinweise[static_cast<std::size_t>(j)],
-          meldung::ZusPlatteNameAnders(zeilen.Zeile(2), name, zeilen.Zeile(1), traeger));
+      hinweis(j, meldung::ZusPlatteNameAnders(z.Zeile(2), name, z.Zeile(1), traeger));
       p.SetZusPlatte(-1, "");
       continue;
     }
     p.SetZusPlatte(m, name);
   }
+  // Then the rings: panels that carry each other, directly or through
+  // others, have no loads that settle (each recalculation hands a ring's
+  // loads round once more). Every link of a ring is released.
+  std::vector<int8_t> stand(FT.size(), 0);  // 0 not seen, 1 on the path, 2 done
+  for (int32_t start = 0; start < anzahl; ++start) {
+    std::vector<int32_t> pfad;
+    int32_t x = start;
+    while (x >= 0 && stand[static_cast<std::size_t>(x)] == 0) {
+      stand[static_cast<std::size_t>(x)] = 1;
+      pfad.push_back(x);
+      x = platte(x).GetZusPlattenIndex();
+    }
+    for (const int32_t k : pfad) stand[static_cast<std::size_t>(k)] = 2;
+    if (x < 0 || std::find(pfad.begin(), pfad.end(), x) == pfad.end()) continue;
+    const auto ring = std::find(pfad.begin(), pfad.end(), x);
+    std::vector<std::string> namen;
+    for (auto it = ring; it != pfad.end(); ++it) {
+      namen.push_back(platte(platte(*it).GetZusPlattenIndex()).PlattenName);
+    }
+    for (auto it = ring; it != pfad.end(); ++it) {
+      const int32_t j = *it;
+      hinweis(j, meldung::ZusPlatteRing(zeilen[static_cast<std::size_t>(j)].Zeile(1),
+                                        IntText(dateiIndex[static_cast<std::size_t>(j)]),
+                                        namen[static_cast<std::size_t>(it - ring)]));
+      platte(j).SetZusPlatte(-1, "");
+    }
+  }
+  // The lists held against the links that remain: an entry naming a panel
+  // that does not carry this one, or one named before, is released.
   for (int32_t j = 0; j < anzahl; ++j) {
-    TFertigteilHZ& p = *FT[static_cast<std::size_t>(j)];
-    karvelo::ZusPlatteZeilen zeilen(bloecke[static_cast<std::size_t>(j)]);
+    TFertigteilHZ& p = platte(j);
+    karvelo::ZusPlatteZeilen& z = zeilen[static_cast<std::size_t>(j)];
+    std::vector<std::pair<int32_t, int32_t>> gehalten;  // panel, line
     for (std::size_t k = 0; k < p.ZusVerbindungen.size(); ++k) {
       int32_t& e = p.ZusVerbindungen[k];
       if (e == -1) continue;
+      const int32_t zeile = z.Zeile(4 + static_cast<int32_t>(k));
       const int32_t m = jetzt(e);
-      if (m >= 0 && FT[static_cast<std::size_t>(m)]->GetZusPlattenIndex() == j) {
-        e = m;
+      if (m < 0 || platte(m).GetZusPlattenIndex() != j) {
+        hinweis(j, meldung::VerbindungGeloest(zeile, IntText(e)));
+        e = -1;
         continue;
       }
-      karvelo::Anhaengen(
-          hinweise[static_cast<std::size_t>(j)],
-          meldung::VerbindungGeloest(zeilen.Zeile(4 + static_cast<int32_t>(k)), IntText(e)));
-      e = -1;
+      const auto frueher = std::find_if(gehalten.begin(), gehalten.end(),
+                                        [m](const auto& g) { return g.first == m; });
+      if (frueher != gehalten.end()) {
+        hinweis(j, meldung::VerbindungDoppelt(zeile, IntText(e), frueher->second));
+        e = -1;
+        continue;
+      }
+      gehalten.emplace_back(m, zeile);
+      e = m;
     }
+  }
+  // Last, every link that remains gets the list entry the page makes with
+  // it, so that the carried panel's loads flow to every panel that shows it.
+  for (int32_t j = 0; j < anzahl; ++j) {
+    const int32_t m = platte(j).GetZusPlattenIndex();
+    if (m < 0) continue;
+    TFertigteilHZ& getragen = platte(m);
+    const std::vector<int32_t>& liste = getragen.ZusVerbindungen;
+    if (std::find(liste.begin(), liste.end(), j) != liste.end()) continue;
+    hinweis(j, meldung::VerbindungErgaenzt(zeilen[static_cast<std::size_t>(j)].Zeile(1),
+                                           IntText(dateiIndex[static_cast<std::size_t>(j)]),
+                                           getragen.PlattenName));
+    getragen.SetVerbindung(j);
   }
   return hinweise;
 }
@@ -160,16 +221,23 @@ std::vector<int32_t> HZNeuberechnen(Objektliste<TFertigteilHZ>& FT, int32_t inde
     p.Neuberechnen();
     erledigt.push_back(i);
     const TBauteil& unten = p.DZu1();
-    // The list keeps its length while connections are dropped.
-    const std::size_t n = p.ZusVerbindungen.size();
-    for (std::size_t k = 0; k < n; ++k) {
-      const int32_t v = p.ZusVerbindungen[k];
-      if (v < 0 || v >= FT.Anzahl()) continue;
+    // The carrying panels' links are the fact, the list their copy: an
+    // entry naming a panel that carries another one is dropped (the list
+    // keeps its length), a panel carrying this one that the list misses is
+    // added.
+    for (const int32_t v : std::vector<int32_t>(p.ZusVerbindungen)) {
+      if (v >= 0 && v < FT.Anzahl() && FT[v].GetZusPlattenIndex() != i) p.VerbindungLoesen(v);
+    }
+    for (int32_t t = 0; t < FT.Anzahl(); ++t) {
+      const std::vector<int32_t>& liste = p.ZusVerbindungen;
+      if (t != i && FT[t].GetZusPlattenIndex() == i &&
+          std::find(liste.begin(), liste.end(), t) == liste.end())
+        p.SetVerbindung(t);
+    }
+    // The loads go to every panel carrying this one, in the list's order.
+    for (const int32_t v : std::vector<int32_t>(p.ZusVerbindungen)) {
+      if (v < 0 || v >= FT.Anzahl() || v == i || FT[v].GetZusPlattenIndex() != i) continue;
       TFertigteilHZ& traeger = FT[v];
-      if (traeger.GetZusPlattenIndex() != i) {
-        p.VerbindungLoesen(v);
-        continue;
-      }
       traeger.SetZusatzLast(unten.GetDrucklast());
       traeger.SetZusatzWindDruck(unten.GetWindDruck());
       traeger.SetZusatzWindSog(unten.GetWindSog());
@@ -180,6 +248,19 @@ std::vector<int32_t> HZNeuberechnen(Objektliste<TFertigteilHZ>& FT, int32_t inde
     }
   }
   return erledigt;
+}
+
+// Whether panel `traeger` carries panel `platte`: its additional panel is
+// `platte`, or a panel that carries `platte` in turn.
+bool HZTraegt(const Objektliste<TFertigteilHZ>& FT, int32_t traeger, int32_t platte) {
+  int32_t x = traeger;
+  // A ring that does not hold `platte` ends after every panel was passed.
+  for (int32_t schritt = 0; schritt < FT.Anzahl(); ++schritt) {
+    if (x < 0 || x >= FT.Anzahl()) return false;
+    x = FT[x].GetZusPlattenIndex();
+    if (x == platte) return true;
+  }
+  return false;
 }
 
 void InventarHZ(const Objektliste<TFertigteilHZ>& FT, TDetailListe& Inventar,
@@ -295,9 +376,6 @@ bool HZVerdollungPruefen(Objektliste<TFertigteilHZ>& FT, int32_t index) {
 bool HZPlatteLoeschen(Objektliste<TFertigteilHZ>& FT, int32_t index) {
   const int32_t anzahl = FT.Anzahl();
   if (anzahl <= 1 || index < 0 || index >= anzahl) return false;
-  for (const int32_t e : FT[index].ZusVerbindungen) {
-    if (e >= 0 && e < anzahl && e != index) FT[e].SetZusPlatte(-1, "");
-  }
   std::vector<int32_t> neuIndex(static_cast<std::size_t>(anzahl));
   for (int32_t i = 0; i < anzahl; ++i)
     neuIndex[static_cast<std::size_t>(i)] = i < index ? i : (i == index ? -1 : i - 1);

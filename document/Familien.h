@@ -43,16 +43,21 @@ inline int32_t StueckPlus(int32_t a, int32_t b) {
 // element is refused (raises std::runtime_error).
 std::string FamilieNachLaden(TSchieneFertigteil& e);
 // Holds the links between panels on hangers read from a project file
-// against the panels read (FamilieVerknuepfen of Familie.h): a panel's
-// additional panel (ZusPlattenIndex, ZusPlattenName) is -1 with no name, or
-// the index of another panel with a dowel connection (first upper or lower
-// part) whose name is exactly ZusPlattenName; each entry of a panel's
-// ZusVerbindungen is -1 or a panel whose ZusPlattenIndex names this one.
-// Indexes count the file's blocks and are moved past refused panels. A
-// link that does not hold is released with a note naming its file line,
-// field and value (the additional loads stay as stored); a name without
-// an index is removed with a note; an entry that does not hold becomes -1
-// with a note.
+// against the panels read (FamilieVerknuepfen of Familie.h). The carrying
+// panel's link is the fact: its additional panel (ZusPlattenIndex,
+// ZusPlattenName) is -1 with no name, or the index of another panel with a
+// dowel connection (first upper or lower part) whose name is exactly
+// ZusPlattenName, and no chain of such links comes back to where it began
+// (panels carrying each other have no loads that settle). The carried
+// panel's ZusVerbindungen is its copy: each entry is -1 or a panel whose
+// link names this one, named once, and every panel whose link names this
+// one is in it. Indexes count the file's blocks and are moved past refused
+// panels. A link that does not hold, and every link of a ring, is released
+// with a note naming its file line, field and value (the additional loads
+// stay as stored); a name without an index is removed with a note; an entry
+// that does not hold, or repeats an earlier one, becomes -1 with a note; a
+// link the list misses is added to it (SetVerbindung, as the page adds it)
+// with a note on the carrying panel.
 std::vector<std::string> FamilieVerknuepfen(const std::vector<TFertigteilHZ*>& FT,
                                             const std::vector<int32_t>& neuIndex,
                                             const std::vector<karvelo::DateiBlock>& bloecke);
@@ -76,25 +81,31 @@ void DetailsZurueckHZ(const DetailListen& L, Objektliste<TFertigteilHZ>& FT);
 TDetailListe FdfDetailListe(const Objektliste<TFertigteilHZ>& FT);
 // Recalculates the panel at `index` and passes the loads of its first lower
 // part (dead load, wind pressure, wind suction) on to the panels that carry
-// it (its ZusVerbindungen) as their additional loads; an entry naming a
-// panel that no longer names this one as its additional panel is dropped
-// (VerbindungLoesen), entries below 0 or beyond the last panel are skipped.
-// A panel that receives loads is recalculated in turn and passes its own
-// on, so no carrying panel is left with stale loads; each panel is
-// recalculated once (in a cycle of connections, which no real facade has,
-// the first panel keeps the loads it was recalculated with).
-// Returns the indexes recalculated, `index` first. An index outside the
-// list does nothing.
+// it as their additional loads: every other panel whose ZusPlattenIndex
+// names it. Its ZusVerbindungen, the copy the file keeps, follows them: an
+// entry naming a panel that no longer names this one is dropped
+// (VerbindungLoesen), a carrying panel it misses is added (SetVerbindung),
+// entries below 0 or beyond the last panel are skipped; the loads go in the
+// list's order. A panel that receives loads is recalculated in turn and
+// passes its own on, so no carrying panel is left with stale loads; each
+// panel is recalculated once (in a ring of links, which opening the file
+// and the page refuse, the first panel keeps the loads it was recalculated
+// with). Returns the indexes recalculated, `index` first. An index outside
+// the list does nothing.
 std::vector<int32_t> HZNeuberechnen(Objektliste<TFertigteilHZ>& FT, int32_t index);
+// Whether panel `traeger` carries panel `platte`, directly (its
+// ZusPlattenIndex) or through panels carrying `platte` in turn. Indexes
+// outside the list carry nothing.
+bool HZTraegt(const Objektliste<TFertigteilHZ>& FT, int32_t traeger, int32_t platte);
 // After panel `index` changed its parts: when it has no dowel connection
 // any more (first upper and lower part), the panels that take their
 // additional loads from it are released (their additional loads stay) and
 // its connection list entries become -1, so that no link names a panel the
 // page does not offer. True when a link was released.
 bool HZVerdollungPruefen(Objektliste<TFertigteilHZ>& FT, int32_t index);
-// Deletes the panel at `index` (not the last one left): partners named in
-// its connection list are released, and the other panels' partner indexes
-// and connection lists are renumbered, links to the deleted panel released.
+// Deletes the panel at `index` (not the last one left): the panels whose
+// link names it are released (their additional loads stay), and the other
+// panels' partner indexes and connection lists are renumbered.
 // The current index becomes 0. False when nothing was deleted.
 bool HZPlatteLoeschen(Objektliste<TFertigteilHZ>& FT, int32_t index);
 

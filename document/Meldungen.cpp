@@ -232,6 +232,18 @@ std::string VerbindungGeloest(int32_t zeile, std::string_view wert) {
   return Fuellen(T(9383), {IntText(zeile), "ZusVerbindungen", Kurz(wert)});
 }
 
+std::string VerbindungDoppelt(int32_t zeile, std::string_view wert, int32_t ersteZeile) {
+  return Fuellen(T(9390), {IntText(zeile), "ZusVerbindungen", Kurz(wert), IntText(ersteZeile)});
+}
+
+std::string ZusPlatteRing(int32_t zeile, std::string_view wert, std::string_view name) {
+  return Fuellen(T(9391), {IntText(zeile), "ZusPlattenIndex", Kurz(wert), Kurz(name)});
+}
+
+std::string VerbindungErgaenzt(int32_t zeile, std::string_view wert, std::string_view name) {
+  return Fuellen(T(9392), {IntText(zeile), "ZusPlattenIndex", Kurz(wert), Kurz(name)});
+}
+
 std::string SperreUngewiss(std::string_view sperrPfad) {
   return std::string(kDateiGeoeffnet) + " " + Fuellen(T(9384), {std::string(sperrPfad)});
 }
@@ -360,6 +372,7 @@ std::string FreitexteAngepasst(const std::vector<FreitextAnpassung>& a) {
   for (const FreitextAnpassung& x : a) {
     const std::vector<std::string> wo = {IntText(x.Zeile), x.Feld};
     if (x.Unsichtbar) teile.push_back(F(9362, wo));
+    if (x.Leerzeichen) teile.push_back(F(9394, wo));
     if (x.Gekuerzt > 0) {
       teile.push_back(F(9363, {wo[0], wo[1], IntText(static_cast<int64_t>(x.Gekuerzt))}));
     }

@@ -86,8 +86,17 @@ std::string ZusPlatteNameAnders(int32_t zeile, std::string_view wert, int32_t in
 // - a name without an index (-1 at `indexZeile`); the name is removed;
 std::string ZusPlatteNameOhneIndex(int32_t zeile, std::string_view wert, int32_t indexZeile);
 // - an entry of the connection list that names no panel carrying this one;
-//   the entry is released.
+//   the entry is released;
 std::string VerbindungGeloest(int32_t zeile, std::string_view wert);
+// - an entry that an earlier entry (at `ersteZeile`) names already; it is
+//   released;
+std::string VerbindungDoppelt(int32_t zeile, std::string_view wert, int32_t ersteZeile);
+// - the additional panel `name` carries this panel itself, directly or
+//   through other panels (a ring); the link is released;
+std::string ZusPlatteRing(int32_t zeile, std::string_view wert, std::string_view name);
+// - the additional panel `name` did not list this panel among the panels
+//   carrying it; the entry is added there, so its loads flow to this panel.
+std::string VerbindungErgaenzt(int32_t zeile, std::string_view wert, std::string_view name);
 
 // The project is held by a lock file where the file system cannot tell
 // whether the instance that made it still runs: "Diese Datei ist bereits

@@ -338,11 +338,10 @@ void PartnerAktualisieren(Objektliste<TFertigteilHZ>& FT, int32_t index) {
   if (index < 0 || index >= FT.Anzahl()) return;
   TFertigteilHZ& p = FT[index];
   for (int32_t& e : p.ZusVerbindungen) {
-    if (e >= 0 && e < FT.Anzahl()) {
-      FT[e].SetZusPlatte(index, p.PlattenName);
-    } else {
-      e = -1;
-    }
+    if (e < 0 || e >= FT.Anzahl()) e = -1;
+  }
+  for (int32_t t = 0; t < FT.Anzahl(); ++t) {
+    if (t != index && FT[t].GetZusPlattenIndex() == index) FT[t].SetZusPlatte(index, p.PlattenName);
   }
 }
 

@@ -60,9 +60,10 @@ std::vector<int32_t> NamenOrdnung(const std::vector<std::string>& namen);
 void PlattenSortieren(Dokument& d);
 
 // After the panel on hangers at `index` got a new name (a rename or the panel
-// data dialog): every entry of its connection list that names a panel (0 up
-// to the number of panels less one) tells that panel this panel's index and
-// name as its additional panel; any other entry is released in place (-1).
+// data dialog): every panel whose link names it as its additional panel
+// takes the new name (the link is the fact; a stale entry of the connection
+// list never makes a link); an entry of the list outside 0 up to the number
+// of panels less one is released in place (-1).
 void PartnerAktualisieren(Objektliste<TFertigteilHZ>& FT, int32_t index);
 
 // After object `index` of family f changed: the inventory is rebuilt and the

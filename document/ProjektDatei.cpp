@@ -10,6 +10,9 @@
 namespace karvelo {
 namespace {
 
+// The header field of the date (KopfFeldName).
+constexpr int32_t kKopfFeldDatum = 4;
+
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 constexpr std::string_view kMarker[kFamilien] = {"ftb", "fej", "vka"};
 constexpr std::string_view kSchluessel[kFamilien] = {"$Platte", "$Platte", "$VKA"};
@@ -541,8 +544,16 @@ std::vector<FreitextAnpassung> KopfBereinigen(std::vector<std::string>& block, i
     const int32_t feld = KopfFeld(i);
     if (feld < 0) continue;
     FreitextAnpassung a;
-    std::string t = FreitextBereinigt(block[i], KopfFeldMax(feld), a);
-    if (!a.Unsichtbar && a.Gekuerzt == 0) continue;
+    // A date is a date without the blanks around it: they are taken before
+    // its length counts, so that " 12.03.2026" keeps its last digit.
+    std::string_view roh = block[i];
+    if (feld == kKopfFeldDatum) {
+      const std::string_view ohne = TrimBlanks(roh);
+      a.Leerzeichen = ohne.size() != roh.size();
+      roh = ohne;
+    }
+    std::string t = FreitextBereinigt(roh, KopfFeldMax(feld), a);
+    if (!a.Unsichtbar && !a.Leerzeichen && a.Gekuerzt == 0) continue;
     block[i] = std::move(t);
     a.Zeile = ersteZeile + static_cast<int32_t>(i) + 1;
     a.Feld = KopfFeldName(feld);
@@ -636,113 +647,6 @@ BlockVergleich BlockVergleichen(const std::vector<std::string>& dateiBlock,
   return v;
 }
 
-std::string BlockFeld(const std::vector<std::string>& g, int32_t index) {
-  if (index <= 0 || index >= static_cast<int32_t>(g.size())) return {};
-  int32_t k = index;
-  while (k > 0 && g[static_cast<std::size_t>(k)].find('$') == std::string::npos) --k;
-  const std::string& key = g[static_cast<std::size_t>(k)];
-  const auto off = static_cast<std::size_t>(index - k);
-  if (off == 0) return key;
-  static const std::vector<std::string_view> kPlatte = {
-      "",          "Breite",        "Hoehe",           "Dicke",          "Betonwichte",
-      "Abstand",   "Gebaeudehoehe", "Windlastzone",    "Gelaendeart",    "q_p",
-      "c_pe1_Sog", "c_pe1_Druck",   "Wandverhaeltnis", "WandseiteDruck", "WandseiteSog",
-      "minHoehe",  "minBreite",     "minDicke",        "minAbstand",     "PlattenName"};
-  static const std::vector<std::string_view> kWeiter = {
-      "",           "RiemchenDicke",   "RiemchenWichte", "Lage",     "Eigenlast",
-      "ZusatzLast", "ZusatzWindDruck", "ZusatzWindSog",  "WandBeton"};
-  static const std::vector<std::string_view> kForm = {"",      "PosX",   "PosY", "PosZ",
-                                                      "Hoehe", "Breite", "Dicke"};
-  static const std::vector<std::string_view> kBetonGeo = {
-      "", "Randabstand_c_11", "Randabstand_c_12", "Randabstand_e_21", "Randabstand_e_22", "Dicke"};
-  static const std::vector<std::string_view> kLast = {"",
-                                                      "Schraubenraster",
-                                                      "Veraenderliche_ZugLast",
-                                                      "Staendige_ZugLast",
-                                                      "Veraenderliche_QuerLast",
-                                                      "Staendige_QuerLast"};
-  static const std::vector<std::string_view> kEinspann = {"",
-                                                          "Decke",
-                                                          "WindInnenOben",
-                                                          "WindInnenUnten",
-                                                          "HolmLast",
-                                                          "HolmHoehe",
-                                                          "HolmWindUeberlagerung",
-                                                          "GelaenderHoehe",
-                                                          "GelaenderGewicht",
-                                                          "GelaenderGeschlossen",
-                                                          "WandBeton"};
-  static const std::vector<std::string_view> kZusatz = {
-      "", "Detail", "Einbauteil", "Zusatz.Anzahl", "Bemerkung", "EM"};
-  static const std::vector<std::string_view> kPlattendaten = {"", "PlattenName", "Anzahl",
-                                                              "Bemerkung"};
-  static const std::vector<std::string_view> kBeton = {"",
-                                                       "Beton",
-                                                       "gerissen",
-                                                       "dichteBewehrung",
-                                                       "Randbewehrung",
-                                                       "Bewehrung_Durchmesser",
-                                                       "Bewehrung_Streckgrenze",
-                                                       "kontrolliertesFertigteil"};
-  static const std::vector<std::string_view> kBewehrung = {"",
-                                                           "ZusatzBewehrung",
-                                                           "guteVerbundbedingung",
-                                                           "Bewehrung_Randabstand",
-                                                           "Bewehrung_RandOben",
-                                                           "Bewehrung_Anzahl",
-                                                           "BuegelBewehrung_Durchmesser",
-                                                           "BuegelBewehrung_Randabstand",
-                                                           "BuegelBewehrung_Abstand",
-                                                           "Spaltzugbewehrung",
-                                                           "Zugbewehrung",
-                                                           "Querbewehrung",
-                                                           "Bewehrung_Betonueberdeckung"};
-  static const std::vector<std::string_view> kBeiwertLast = {
-      "", "Beiwert_Staendige_Last", "Beiwert_Veraenderliche_Last", "DesignLasten", "Justierung"};
-  auto aus = [&](const std::vector<std::string_view>& t, std::string_view vor) -> std::string {
-    if (off < t.size()) return std::string(vor) + std::string(t[off]);
-    return {};
-  };
-  std::string name;
-  if (key == "$Platte") {
-    name = aus(kPlatte, "");
-    // The remark may take several lines; the piece count is the last line
-    // before the next key.
-    const auto naechste = static_cast<std::size_t>(index) + 1;
-    if (off >= 20) {
-      const bool letzte = naechste >= g.size() || g[naechste].find('$') != std::string::npos;
-      name = off > 20 && letzte ? "Anzahl" : "Bemerkung";
-    }
-  }
-  if (key == "$Zusatz") name = aus(kZusatz, "");
-  if (key == "$Plattendaten") {
-    // The remark may take several lines.
-    name = off >= 3 ? "Bemerkung" : aus(kPlattendaten, "");
-  }
-  // The detail name of a fastening part (the 17th line of its block, which
-  // begins with the part's own key) and of a channel.
-  const bool teil = key == "$PKH1" || key == "$PKH2" || key == "$DZo1" || key == "$DZo2" ||
-                    key == "$DZu1" || key == "$DZu2" || key.rfind("$PKE", 0) == 0;
-  if (teil && off == 17) name = key.substr(1) + ".DetailName";
-  if (key == "$Schiene" && off == 7) name = "Schiene.DetailName";
-  if (key == "$_Beton") name = aus(kBeton, "");
-  if (key == "$_Bewehrung") name = aus(kBewehrung, "");
-  if (key == "$Kopfbolzen" && off == 1) name = "Kopfbolzen.Durchmesser";
-  if (key == "$Ansichten" && off > 1) name = "Ansichten";
-  if (key == "$Weiter") name = aus(kWeiter, "");
-  if (key == "$Form") name = aus(kForm, "Form.");
-  if (key == "$_BetonGeo") name = aus(kBetonGeo, "");
-  if (key == "$_BeiwertLast") name = aus(kBeiwertLast, "");
-  if (key == "$EinspannPlatte") name = aus(kEinspann, "");
-  if (key.rfind("$_Last_", 0) == 0) {
-    name = aus(kLast, "");
-    if (!name.empty()) name += "[" + key.substr(7) + "]";
-  }
-  if (key == "$Ansichten" && off == 1) name = "Ansichten";
-  if (!name.empty()) return name;
-  return key + " + " + IntText(static_cast<int64_t>(off));
-}
-
 bool NamensZeile(const std::vector<std::string>& block, int32_t index) {
   if (index < 2 || index >= static_cast<int32_t>(block.size())) return false;
   if (BlockFeld(block, index) == "PlattenName") return true;
@@ -755,6 +659,27 @@ int32_t FeldZeile(const std::vector<std::string>& datei,
                   const std::vector<std::string>& geschrieben, std::string_view feld,
                   std::string_view wert, int32_t unterzeile) {
   if (feld.empty()) return -1;
+  // A field of a sub-block ("DZo1.Einbauteil", "Schraube.Material") whose
+  // reader knows its line: that line of the sub-block ("$DZo1",
+  // "$Schraube") when it holds the value. The value as the message shows it
+  // may be the number the line reads as ("1E8" for "99999999").
+  const std::size_t punkt = feld.find('.');
+  const std::string unterblock =
+      punkt == std::string_view::npos ? std::string() : "$" + std::string(feld.substr(0, punkt));
+  const auto haelt = [&wert](const std::string& zeile) {
+    float gelesen = 0;
+    float gezeigt = 0;
+    return zeile == wert ||
+           (ParseDecimal(zeile, gelesen) && ParseDecimal(wert, gezeigt) && gelesen == gezeigt);
+  };
+  if (!unterblock.empty() && unterzeile > 0 && !wert.empty()) {
+    for (std::size_t i = 0; i < datei.size(); ++i) {
+      const std::size_t genau = i + static_cast<std::size_t>(unterzeile);
+      if (datei[i] == unterblock && genau < datei.size() && haelt(datei[genau])) {
+        return static_cast<int32_t>(genau);
+      }
+    }
+  }
   int32_t erste = -1;
   for (std::size_t k = 1; k < geschrieben.size(); ++k) {
     if (BlockFeld(geschrieben, static_cast<int32_t>(k)) != feld) continue;
@@ -771,22 +696,17 @@ int32_t FeldZeile(const std::vector<std::string>& datei,
     }
     const std::size_t z = i + (k - schluessel);
     if (i >= datei.size() || z >= datei.size()) continue;
+    // The file's own layout names the line so too (a part of another class
+    // in the file has other fields at the same place).
+    if (BlockFeld(datei, static_cast<int32_t>(z)) != feld) continue;
     if (wert.empty() || datei[z] == wert) return static_cast<int32_t>(z);
     if (erste < 0) erste = static_cast<int32_t>(z);
   }
   if (erste >= 0) return erste;
-  // A field of a sub-block ("DZo1.Einbauteil", "Schraube.Material") whose
-  // lines BlockFeld does not name: the line of the sub-block ("$DZo1",
-  // "$Schraube") that holds the value.
-  const std::size_t punkt = feld.find('.');
-  if (punkt == std::string_view::npos || wert.empty()) return -1;
-  const std::string schluessel = "$" + std::string(feld.substr(0, punkt));
+  // Else the first line of the sub-block that holds the value.
+  if (unterblock.empty() || wert.empty()) return -1;
   for (std::size_t i = 0; i < datei.size(); ++i) {
-    if (datei[i] != schluessel) continue;
-    const std::size_t genau = i + static_cast<std::size_t>(std::max(unterzeile, 0));
-    if (unterzeile > 0 && genau < datei.size() && datei[genau] == wert) {
-      return static_cast<int32_t>(genau);
-    }
+    if (datei[i] != unterblock) continue;
     for (std::size_t z = i + 1; z < datei.size() && datei[z].find('$') == std::string::npos; ++z) {
       if (datei[z] == wert) return static_cast<int32_t>(z);
     }
@@ -817,8 +737,8 @@ int32_t MangelhafteZeile(std::string_view text) {
 }
 
 std::size_t KopfFeldMax(int32_t feld) {
-  if (feld >= 21) return 25;               // a view name
-  if (feld == 4 || feld == 19) return 10;  // Datum, Projektnummer
+  if (feld >= 21) return 25;                            // a view name
+  if (feld == kKopfFeldDatum || feld == 19) return 10;  // Datum, Projektnummer
   return kNamenMax;
 }
 

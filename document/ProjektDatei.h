@@ -86,12 +86,13 @@ std::string ContainerBytes(const TProjektDaten& kopf,
 
 // What the reader changed of a free text (a name, a remark, a designation,
 // a detail name, a header field, a view name): the file line (from 1), the
-// field, whether it removed invisible characters, and the length it cut
-// the text to (0: not cut).
+// field, whether it removed invisible characters, whether it removed the
+// blanks around a date, and the length it cut the text to (0: not cut).
 struct FreitextAnpassung {
   int32_t Zeile = 0;
   std::string Feld;
   bool Unsichtbar = false;
+  bool Leerzeichen = false;
   std::size_t Gekuerzt = 0;
 };
 // An object block as the file holds it: its bytes from its first line to

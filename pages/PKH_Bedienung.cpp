@@ -294,9 +294,11 @@ std::vector<TBedienung> PKH_Bedienungen() {
       [](TBedienKontext& k) {
         static const std::vector<int32_t> keine;
         const TBedienEreignis& e = k.Ereignis;
+        const std::vector<int32_t>& liste = e.ListenObjekte != nullptr ? *e.ListenObjekte : keine;
         TAenderung a;
-        a.Vorher = PKH_ZusPlatteGewaehlt(k.Projekt.FT, e.Index, e.Text,
-                                         e.ListenObjekte != nullptr ? *e.ListenObjekte : keine);
+        a.Meldung = PKH_ZusPlatteVerweigert(k.Projekt.FT, e.Index, liste);
+        a.Folgt = a.Meldung.empty();
+        a.Vorher = PKH_ZusPlatteGewaehlt(k.Projekt.FT, e.Index, e.Text, liste);
         return a;
       },
       Treiber);

@@ -505,6 +505,22 @@ void ZusPlatteLoesen(Objektliste<TFertigteilHZ>& FT) {
   P.SetZusPlatte(-1, "");
 }
 
+// The item of CB_PKH_ZusPlatte the current panel's link selects, as the
+// page shows it: the panel linked, else "manuell" when an additional load
+// is typed in, else none (-1).
+int32_t ZusPlatteAuswahl(const Objektliste<TFertigteilHZ>& FT,
+                         const std::vector<int32_t>& VDPlattenIndex) {
+  const TFertigteilHZ& P = FT.Aktuell();
+  if (P.GetZusPlattenIndex() >= 0) {
+    for (std::size_t k = 0; k < VDPlattenIndex.size(); ++k) {
+      if (VDPlattenIndex[k] == P.GetZusPlattenIndex()) return static_cast<int32_t>(k + 1);
+    }
+    return -1;
+  }
+  return P.GetZusatzLast() != 0 || P.GetZusatzWindDruck() != 0 || P.GetZusatzWindSog() != 0 ? 0
+                                                                                            : -1;
+}
+
 void ZusatzZeigen(TSeitenAnsicht& a, const TFertigteilHZ& P, bool aktiv) {
   const float werte[3] = {P.GetZusatzLast(), P.GetZusatzWindDruck(), P.GetZusatzWindSog()};
   for (int i = 0; i < 3; ++i) {
@@ -531,6 +547,13 @@ TSeitenAnsicht PKH_ZusPlatteGewaehlt(Objektliste<TFertigteilHZ>& FT, int32_t ite
   }
   if (item > 0 && static_cast<std::size_t>(item) <= VDPlattenIndex.size()) {
     const int32_t v = VDPlattenIndex[static_cast<std::size_t>(item - 1)];
+    if (v >= 0 && v < FT.Anzahl() && v != ich && HZTraegt(FT, v, ich)) {
+      // A panel carrying this one cannot rest on it as well: the list
+      // shows the link as it was.
+      a.Auswahl["CB_PKH_ZusPlatte"] = ZusPlatteAuswahl(FT, VDPlattenIndex);
+      ZusatzZeigen(a, P, a.Auswahl["CB_PKH_ZusPlatte"] == 0);
+      return a;
+    }
     if (v >= 0 && v < FT.Anzahl() && v != ich) {
       if (v != P.GetZusPlattenIndex()) ZusPlatteLoesen(FT);
       P.SetZusPlatte(v, text);
@@ -545,6 +568,15 @@ TSeitenAnsicht PKH_ZusPlatteGewaehlt(Objektliste<TFertigteilHZ>& FT, int32_t ite
   }
   ZusatzZeigen(a, P, false);
   return a;
+}
+
+std::string PKH_ZusPlatteVerweigert(const Objektliste<TFertigteilHZ>& FT, int32_t item,
+                                    const std::vector<int32_t>& VDPlattenIndex) {
+  if (item <= 0 || static_cast<std::size_t>(item) > VDPlattenIndex.size()) return {};
+  const int32_t v = VDPlattenIndex[static_cast<std::size_t>(item - 1)];
+  if (v < 0 || v >= FT.Anzahl() || v == FT.AktuellIndex || !HZTraegt(FT, v, FT.AktuellIndex))
+    return {};
+  return ReplaceAll(Zeichenkette(9393), "%1", FT[v].PlattenName);
 }
 
 TSeitenAnsicht PKH_ZusatzLoeschen(Objektliste<TFertigteilHZ>& FT) {

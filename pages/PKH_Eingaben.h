@@ -131,6 +131,13 @@ void PKH_TeilsicherheitSetzen(Objektliste<TFertigteilHZ>& FT, bool aktiv);
 TSeitenAnsicht PKH_ZusPlatteGewaehlt(Objektliste<TFertigteilHZ>& FT, int32_t item,
                                      const std::string& text,
                                      const std::vector<int32_t>& VDPlattenIndex);
+// The message that refuses item `item` of CB_PKH_ZusPlatte: the panel it
+// stands for carries the current panel already, directly or through other
+// panels, and cannot rest on it as well (a ring has no loads that settle);
+// "" when the item may be chosen. PKH_ZusPlatteGewaehlt then changes nothing
+// and shows the link as it was.
+std::string PKH_ZusPlatteVerweigert(const Objektliste<TFertigteilHZ>& FT, int32_t item,
+                                    const std::vector<int32_t>& VDPlattenIndex);
 // Btn_PKH_ZusatzLoeschen: the link released, the additional loads 0, the
 // combo without selection and the edits disabled.
 TSeitenAnsicht PKH_ZusatzLoeschen(Objektliste<TFertigteilHZ>& FT);

@@ -202,7 +202,7 @@ bool THKSchraube::MaszeSetzen(const std::string& GText, const std::string& MText
   Drehmoment_Allgemein = m.allgemein;
   Drehmoment_Stahl = m.stahl;
   MinAbstand = m.abstand;
-  Klaemmlaenge = (d == 10) ? 30.0f : (d == 12) ? 40.0f : 50.0f;
+  Klaemmlaenge = (d == 10) ? MinKlaemmlaenge : (d == 12) ? 40.0f : MaxKlaemmlaenge;
   return true;
 }
 

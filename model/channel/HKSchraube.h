@@ -47,6 +47,11 @@ class THKSchraube : public TSchraube {
   // M16, M20, M24, M27, M30 (any other thread takes the fall-back column).
   static std::vector<std::string> TabellenGewinde();
 
+  // The clamping lengths MaszeSetzen gives (mm): 30 for M10, 40 for M12, 50
+  // for any other thread.
+  static constexpr float MinKlaemmlaenge = 30;
+  static constexpr float MaxKlaemmlaenge = 50;
+
   void SetHebelarm(float H) { Hebelarm = H; }          // mm, 0 = no lever arm
   void SetEinspanngrad(float E) { Einspanngrad = E; }  // 1 none .. 2 full
   const std::string& GetTyp() const { return Typ; }

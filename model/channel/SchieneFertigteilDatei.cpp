@@ -180,7 +180,12 @@ void TSchieneFertigteil::WerteBereichPruefen() const {
   karvelo::GanzzahlPruefen(o, "BuegelBewehrung_Randabstand", BuegelBewehrung_Randabstand, 0, 10000);
   karvelo::GanzzahlPruefen(o, "BuegelBewehrung_Abstand", BuegelBewehrung_Abstand, 0, 10000);
   BereichPruefen(o, "Bewehrung_Betonueberdeckung", Bewehrung_Betonueberdeckung, 0.0f, 1000.0f);
-  BereichPruefen(o, "Hebelarm", VTR.GetHebelarm(), 0, 1e4f);
+  BereichPruefen(o, "Schraube.Hebelarm", VTR.GetHebelarm(), 0, 1e4f, 4);
+  // The clamping length has no input: the screw's sizing gives 30, 40 or
+  // 50 mm by its thread, and the sketches draw the screw with it (line 5 of
+  // the screw's block).
+  BereichPruefen(o, "Schraube.Klaemmlaenge", VTR.GetKlaemmlaenge(), THKSchraube::MinKlaemmlaenge,
+                 THKSchraube::MaxKlaemmlaenge, 5);
   // The degree of restraint divides the moment of a shear with lever arm:
   // 1 for a screw free to turn, 2 for one fully restrained; a larger one
   // would take the screw's shear resistance beyond what any fixture gives

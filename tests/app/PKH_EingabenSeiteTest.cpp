@@ -11,6 +11,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -278,6 +279,38 @@ TEST_F(PKH_EingabenSeiteTest, AdditionalPanelLinkedAndUnlinkedThroughTheCombo) {
   EXPECT_EQ(std::count(ft[1].ZusVerbindungen.begin(), ft[1].ZusVerbindungen.end(), 0), 0);
   EXPECT_EQ(Text(*w, "TE_FH_ZusatzGewicht"), "0,00");
   EXPECT_FALSE(Control(*w, "TE_FH_ZusatzWindSog")->isEnabled());
+}
+
+// A panel that carries the current one cannot become its additional panel:
+// the choice is refused with its message and the list shows the link as it
+// was (two panels carrying each other have no loads that settle).
+TEST_F(PKH_EingabenSeiteTest, AnAdditionalPanelThatCarriesTheCurrentOneIsRefused) {
+  auto w = Start();
+  karvelo::Objektliste<TFertigteilHZ>& ft = w->Editor().Projekt().FT;
+  ft[0].PlattenName = "Unten";
+  ft[0].BauteileInit("DS", "H1", "VD");
+  ft.Objekte.push_back(std::make_unique<TFertigteilHZ>());
+  ft[1].PlattenName = "Oben";
+  ft[1].BauteileInit("DS", "H1", "VD");
+  Seite(*w).ObjektZeigen();
+  Waehlen(*w, "CB_PKH_ZusPlatte", 1);  // "Unten" carries "Oben"
+  ASSERT_EQ(ft[0].GetZusPlattenIndex(), 1);
+  ft.AktuellIndex = 1;
+  Seite(*w).ObjektZeigen();
+  auto* cb = Control<QComboBox>(*w, "CB_PKH_ZusPlatte");
+  ASSERT_EQ(cb->count(), 2);
+  ASSERT_EQ(cb->itemText(1), "Unten");
+  script_.AnswerMessage(QMessageBox::Ok);
+  Waehlen(*w, "CB_PKH_ZusPlatte", 1);
+  EXPECT_TRUE(script_.AllAnswered());
+  ASSERT_EQ(script_.Calls().size(), 1u);
+  EXPECT_TRUE(script_.Calls()[0].text.contains("Die Platte „Unten“ trägt diese Platte"))
+      << script_.Calls()[0].text.toStdString();
+  EXPECT_EQ(cb->currentIndex(), -1);
+  EXPECT_EQ(ft[1].GetZusPlattenIndex(), -1);
+  EXPECT_EQ(ft[0].GetZusPlattenIndex(), 1);
+  EXPECT_EQ(ft[1].ZusVerbindungen, std::vector<int32_t>{0});
+  EXPECT_TRUE(ft[0].ZusVerbindungen.empty());
 }
 
 // The wind zone refills the terrain list (its drop-down wide enough for the
@@ -578,6 +611,53 @@ TEST_F(PKH_EingabenSeiteTest, GenerateScreenshotsOfTheHangerTypesAndALinkedPanel
   for (int i : {0, 2}) {
     u.PC_Ergebnisse->setCurrentIndex(i);
     speichern(QString("zahn-wind-schiene-%1").arg(i));
+  }
+}
+
+// With KARVELO_SCREENSHOT_DIR set: the facade example whose carried panel
+// lost its list entry (line 388 deleted), opened (the note is written beside
+// the pictures), the carried panel 40 cm thick, then the carrying panel's
+// sheets: its additional loads and its lights as the intact file gives them.
+TEST_F(PKH_EingabenSeiteTest, GenerateScreenshotsOfACarrierWhoseListEntryWasMissing) {
+  const char* ordner = std::getenv("KARVELO_SCREENSHOT_DIR");
+  if (ordner == nullptr) GTEST_SKIP() << "KARVELO_SCREENSHOT_DIR not set";
+  QFile quelle(QString::fromStdString(std::string(KARVELO_SOURCE_DIR) +
+                                      "/tests/data/beispiele/fassade.krv"));
+  ASSERT_TRUE(quelle.open(QIODevice::ReadOnly));
+  QList<QByteArray> zeilen = quelle.readAll().split('\n');
+  ASSERT_EQ(zeilen.at(387).trimmed(), "0");
+  zeilen.removeAt(387);
+  const QString pfad = home_.filePath("fassade-ohne-eintrag.krv");
+  QFile mutant(pfad);
+  ASSERT_TRUE(mutant.open(QIODevice::WriteOnly));
+  mutant.write(zeilen.join('\n'));
+  mutant.close();
+
+  auto w = Start();
+  w->resize(1280, 1000);
+  w->show();
+  script_.AnswerFile(ScriptedInteraktion::Kind::OpenFile, pfad);
+  script_.AnswerMessage(QMessageBox::Ok);
+  w->Form().M_Oeffnen->trigger();
+  ASSERT_FALSE(script_.Calls().empty());
+  QFile hinweis(QString("%1/pkh-link-hinweis.txt").arg(ordner));
+  ASSERT_TRUE(hinweis.open(QIODevice::WriteOnly));
+  for (const auto& c : script_.Calls()) hinweis.write(c.text.toUtf8() + "\n");
+  hinweis.close();
+  karvelo::Objektliste<TFertigteilHZ>& ft = w->Editor().Projekt().FT;
+  ASSERT_EQ(ft[1].PlattenName, "Nord OG Achse 1-2");
+  ft.AktuellIndex = 1;
+  Seite(*w).ObjektZeigen();
+  Commit(*w, "TE_FTGeo_Dicke", "40");
+  ft.AktuellIndex = 0;
+  Seite(*w).ObjektZeigen();
+  Ui::TF_Main& u = w->Form();
+  u.PC_Eingaben->setCurrentIndex(2);
+  for (int i : {0, 2}) {
+    u.PC_Ergebnisse->setCurrentIndex(i);
+    QApplication::processEvents();
+    const QString datei = QString("%1/pkh-link-traeger-%2.png").arg(ordner).arg(i);
+    EXPECT_TRUE(w->grab().save(datei)) << datei.toStdString();
   }
 }
 

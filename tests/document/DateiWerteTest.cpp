@@ -301,13 +301,20 @@ TEST_F(DateiWerteTest, WhatTheReaderWouldRefuseIsNotSaved) {
              "1";
        },
        "Steuerzeichen"},
+      // A name holds 150 characters, and the refusal says so.
       {"zero-width space in a channel element's name",
        [](Dokument& d) {
          d.FM[0].PlattenName =
              "E\xE2\x80\x8B"
              "1";
        },
-       "Steuerzeichen"},
+       "unsichtbares Zeichen oder ist länger als 150 Zeichen"},
+      {"zero-width space in a panel name", [](Dokument& d) { d.FT[0].PlattenName = "P\u200B1"; },
+       "unsichtbares Zeichen oder ist länger als 150 Zeichen"},
+      {"zero-width space in the name of the panel a panel carries",
+       [](Dokument& d) { d.FT[0].SetZusPlatte(-1, "P\u200B2"); }, "länger als 150 Zeichen"},
+      {"zero-width space in a remark", [](Dokument& d) { d.FE[0].Bemerkung = "a\u200Bb"; },
+       "länger als 32767 Zeichen"},
       {"C1 control in a remark",
        [](Dokument& d) {
          d.FE[0].Bemerkung =
@@ -316,7 +323,7 @@ TEST_F(DateiWerteTest, WhatTheReaderWouldRefuseIsNotSaved) {
        },
        "Steuerzeichen"},
       {"a name of 40000 characters",
-       [](Dokument& d) { d.FM[0].PlattenName = std::string(40000, 'x'); }, "32767"},
+       [](Dokument& d) { d.FM[0].PlattenName = std::string(40000, 'x'); }, "länger als 150"},
       {"a panel name longer than the reader takes",
        [](Dokument& d) { d.FE[0].PlattenName = std::string(151, 'x'); }, "länger als 150 Zeichen"},
       {"a building project longer than the reader takes",

@@ -183,6 +183,21 @@ TEST_F(DokumentTest, DeletingAHangerPanelRenumbersPartnerLinks) {
   EXPECT_FALSE(d.HZPlatteLoeschen(5));
 }
 
+// The carrying panel's link is the fact: deleting a panel whose list names
+// a panel carrying another one leaves that link alone.
+TEST_F(DokumentTest, DeletingAHangerPanelReleasesOnlyThePanelsCarryingIt) {
+  Dokument d(Detailnamen::AusDatei);
+  for (int i = 1; i < 3; ++i)
+    d.FT.Objekte.push_back(std::make_unique<TFertigteilHZ>(Detailnamen::AusDatei));
+  d.FT[2].SetZusPlatte(0, "P0");
+  d.FT[0].ZusVerbindungen = {2};
+  d.FT[1].ZusVerbindungen = {2};  // stale: P2 carries P0
+  ASSERT_TRUE(d.HZPlatteLoeschen(1));
+  EXPECT_EQ(d.FT[1].GetZusPlattenIndex(), 0);
+  EXPECT_EQ(d.FT[1].GetZusPlattenName(), "P0");
+  EXPECT_EQ(d.FT[0].ZusVerbindungen, std::vector<int32_t>{1});
+}
+
 TEST_F(DokumentTest, WholeProjectRoundTripThroughTheFile) {
   TempOrdner ordner;
   std::string erster;

@@ -288,8 +288,15 @@ TEST_F(FreitexteTest, HeaderFieldsLoseInvisibleCharactersAndAreCutWithANote) {
        "Zeile 3 (Bauvorhaben): nach 150 Zeichen gekürzt"},
       {"a project number longer than its edit", 21, "12345678901", "1234567890",
        "Zeile 22 (Projektnummer): nach 10 Zeichen gekürzt"},
-      {"a date longer than its edit", 6, "01.02.2024 ", "01.02.2024",
+      {"a date longer than its edit", 6, "01.02.20245", "01.02.2024",
        "Zeile 7 (Datum): nach 10 Zeichen gekürzt"},
+      // The blanks around a date are taken before its length counts.
+      {"a date with a leading blank", 6, " 12.03.2026", "12.03.2026",
+       "Zeile 7 (Datum): Leerzeichen vor oder hinter dem Datum entfernt"},
+      {"a date with a trailing blank", 6, "01.02.2024 ", "01.02.2024",
+       "Zeile 7 (Datum): Leerzeichen vor oder hinter dem Datum entfernt"},
+      {"a short date between blanks", 6, "   1.3.2026   ", "1.3.2026",
+       "Zeile 7 (Datum): Leerzeichen vor oder hinter dem Datum entfernt"},
       {"a view name longer than its edit", 25, std::string(26, 'A'), std::string(25, 'A'),
        "Zeile 26 (Ansichten): nach 25 Zeichen gekürzt"},
   };

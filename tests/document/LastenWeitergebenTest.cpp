@@ -1,6 +1,7 @@
 // Panels on hangers that carry the lower parts of another panel: the
-// recalculation of that panel passes its lower-part loads on to them, drops
-// connections they no longer hold and recalculates them in turn.
+// recalculation of that panel passes its lower-part loads on to every panel
+// whose link names it, keeps its list of them in step (drops connections
+// they no longer hold, adds those it misses) and recalculates them in turn.
 
 #include <memory>
 
@@ -56,6 +57,25 @@ TEST_F(LastenWeitergebenTest, StaleAndOutOfRangeConnectionsAreLeftAlone) {
   EXPECT_EQ(d.FT[0].ZusVerbindungen[1], 7);
   EXPECT_EQ(d.FT[1].GetZusatzLast(), 0);
   EXPECT_TRUE(d.HZNeuberechnen(5).empty());
+}
+
+// The carrying panel's link is the fact: a panel naming the carried panel
+// takes its loads although the carried panel's list missed it, and the list
+// then holds it.
+TEST_F(LastenWeitergebenTest, APanelWhoseLinkTheListMissesTakesTheLoads) {
+  Dokument d;
+  Kette(d, 2);
+  d.FT.Objekte.push_back(std::make_unique<TFertigteilHZ>());
+  d.FT[2].SetZusPlatte(0, "P");  // a second carrier, not in the list
+  d.FT[0].ZusVerbindungen = {-1, 1};
+  d.FT[0].SetHoehe(4000);
+  EXPECT_EQ(d.HZNeuberechnen(0), (std::vector<int32_t>{0, 1, 2}));
+  EXPECT_EQ(d.FT[0].ZusVerbindungen, (std::vector<int32_t>{-1, 1, 2}));
+  for (const int32_t t : {1, 2}) {
+    SCOPED_TRACE(t);
+    EXPECT_EQ(d.FT[t].GetZusatzLast(), d.FT[0].DZu1().GetDrucklast());
+    EXPECT_EQ(d.FT[t].GetZusatzWindSog(), d.FT[0].DZu1().GetWindSog());
+  }
 }
 
 TEST_F(LastenWeitergebenTest, AConnectionCycleEnds) {

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Text.h"
@@ -98,21 +100,121 @@ TEST_F(PlattenVerknuepfungTest, ALinkThatDoesNotHoldIsReleasedWithANoteNamingIts
   }
 }
 
-// An entry of the carried panel's list that names a panel not carrying it
-// is released alone: the carrying panel's link names its panel exactly and
-// holds.
-TEST_F(PlattenVerknuepfungTest, AListEntryNamingAPanelThatDoesNotCarryItIsReleased) {
-  for (const char* wert : {"3", "1", "8", "-5"}) {
-    SCOPED_TRACE(wert);
+// The carried panel's list is the copy of the carrying panels' links: an
+// entry naming a panel that does not carry it, or one named before, is
+// released, and a link the list then misses is added to it as the page adds
+// it, each with a note. The carrying panel's link holds and its loads flow.
+TEST_F(PlattenVerknuepfungTest, TheCarriedPanelsListFollowsTheCarriersLinks) {
+  const std::string ergaenzt =
+      "Zeile 72 (ZusPlattenIndex): „1“ nennt die Platte „Nord OG Achse 1-2“";
+  struct Fall {
+    const char* was;
+    Zeilen liste;  // lines 388 on
+    std::vector<std::string> hinweise;
+    std::vector<int32_t> verbindungen;  // of "Nord OG Achse 1-2"
+  };
+  const Fall faelle[] = {
+      {"another panel", {"3"}, {"Zeile 388 (ZusVerbindungen): „3“", ergaenzt}, {-1, 0}},
+      {"the panel itself", {"1"}, {"Zeile 388 (ZusVerbindungen): „1“", ergaenzt}, {-1, 0}},
+      {"beyond the last panel", {"8"}, {"Zeile 388 (ZusVerbindungen): „8“", ergaenzt}, {-1, 0}},
+      {"below -1", {"-5"}, {"Zeile 388 (ZusVerbindungen): „-5“", ergaenzt}, {-1, 0}},
+      {"released", {"-1"}, {ergaenzt}, {-1, 0}},
+      {"empty", {}, {ergaenzt}, {0}},
+      {"named twice",
+       {"0", "0"},
+       {"Zeile 389 (ZusVerbindungen): „0“ steht schon in Zeile 388"},
+       {0, -1}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    Zeilen z = quelle_;
+    z.erase(z.begin() + 387);
+    z.insert(z.begin() + 387, f.liste.begin(), f.liste.end());
     karvelo::Dokument d;
-    const karvelo::DateiErgebnis e = d.AusText(Mit(388, wert), "fassade.krv");
+    const karvelo::DateiErgebnis e = d.AusText(karvelo::ZeilenAlsDatei(z), "fassade.krv");
     ASSERT_TRUE(e.Ok()) << e.Meldung;
-    ASSERT_EQ(e.Hinweise.size(), 1u) << karvelo::Join(e.Hinweise, "\n");
-    EXPECT_TRUE(karvelo::Contains(e.Hinweise[0],
-                                  "Zeile 388 (ZusVerbindungen): „" + std::string(wert) + "“"))
-        << e.Hinweise[0];
-    EXPECT_EQ(d.FT[1].ZusVerbindungen, std::vector<int32_t>{-1});
+    const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
+    EXPECT_EQ(e.Hinweise.size(), f.hinweise.size()) << hinweise;
+    for (const std::string& h : f.hinweise) EXPECT_TRUE(karvelo::Contains(hinweise, h)) << hinweise;
     EXPECT_EQ(Links(d), (std::vector<int32_t>{1, -1, -1, -1, -1, 4, -1}));
+    EXPECT_EQ(d.FT[1].ZusVerbindungen, f.verbindungen);
+    // The carried panel's loads reach the panel carrying it.
+    d.FT[1].SetDicke(400);
+    EXPECT_EQ(d.HZNeuberechnen(1), (std::vector<int32_t>{1, 0}));
+    EXPECT_EQ(d.FT[0].GetZusatzLast(), d.FT[1].DZu1().GetDrucklast());
+    EXPECT_EQ(d.FT[1].ZusVerbindungen, f.verbindungen);
+  }
+}
+
+// Panels that carry each other, two or more in a ring, have no loads that
+// settle: every link of the ring is released with a note naming its line
+// and value, the list entries naming them with it; a panel carrying a
+// panel of the ring from outside keeps its link.
+TEST_F(PlattenVerknuepfungTest, ARingOfPanelsCarryingEachOtherIsReleased) {
+  {
+    SCOPED_TRACE("the two upper panels name each other");
+    Zeilen z = quelle_;
+    z.at(1331) = "1";
+    z.at(1332) = "Nord OG Achse 1-2";
+    z.at(384) = "4";
+    z.at(385) = "Süd OG Loggia";
+    karvelo::Dokument d;
+    const karvelo::DateiErgebnis e = d.AusText(karvelo::ZeilenAlsDatei(z), "fassade.krv");
+    ASSERT_TRUE(e.Ok()) << e.Meldung;
+    const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
+    ASSERT_EQ(e.Hinweise.size(), 2u) << hinweise;
+    EXPECT_TRUE(karvelo::Contains(hinweise,
+                                  "Zeile 385 (ZusPlattenIndex): „4“ nennt die Platte „Süd OG "
+                                  "Loggia“, die diese Platte selbst"))
+        << hinweise;
+    EXPECT_TRUE(karvelo::Contains(hinweise, "Zeile 1332 (ZusPlattenIndex): „1“")) << hinweise;
+    EXPECT_EQ(Links(d), (std::vector<int32_t>{1, -1, -1, -1, -1, 4, -1}));
+    EXPECT_EQ(d.FT[1].ZusVerbindungen, std::vector<int32_t>{0});
+    EXPECT_EQ(d.FT[4].ZusVerbindungen, std::vector<int32_t>{5});
+  }
+  {
+    SCOPED_TRACE("three panels in a ring, a fourth carrying one of them");
+    karvelo::Dokument d;
+    while (d.FT.Anzahl() < 4) d.FT.Objekte.push_back(std::make_unique<TFertigteilHZ>());
+    const std::vector<std::string> namen = {"A", "B", "C", "D"};
+    for (int32_t i = 0; i < 4; ++i) {
+      d.FT[i].PlattenName = namen[static_cast<std::size_t>(i)];
+      d.FT[i].BauteileInit("DS", "H1", "VD");
+    }
+    // A carries B, B carries C, C carries A; D carries A.
+    const std::pair<int32_t, int32_t> links[] = {{0, 1}, {1, 2}, {2, 0}, {3, 0}};
+    for (const auto& [traeger, getragen] : links) {
+      d.FT[traeger].SetZusPlatte(getragen, namen[static_cast<std::size_t>(getragen)]);
+      d.FT[getragen].SetVerbindung(traeger);
+    }
+    const std::string text = d.DateiText();
+    const Zeilen zeilen = karvelo::DateiZeilen(text);
+    std::vector<std::size_t> schluessel;  // the "$ZusPlatte" lines, from 1
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+      if (zeilen[i] == "$ZusPlatte") schluessel.push_back(i + 1);
+    }
+    ASSERT_EQ(schluessel.size(), 4u);
+    karvelo::Dokument g;
+    const karvelo::DateiErgebnis e = g.AusText(text, "ring.krv");
+    ASSERT_TRUE(e.Ok()) << e.Meldung;
+    const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
+    for (int32_t i = 0; i < 3; ++i) {
+      const std::string soll =
+          "Zeile " + std::to_string(schluessel[static_cast<std::size_t>(i)] + 1) +
+          " (ZusPlattenIndex): „" + std::to_string((i + 1) % 3) + "“ nennt die Platte „" +
+          namen[static_cast<std::size_t>((i + 1) % 3)] + "“, die diese Platte selbst";
+      EXPECT_TRUE(karvelo::Contains(hinweise, soll)) << soll << "\n" << hinweise;
+    }
+    EXPECT_EQ(Links(g), (std::vector<int32_t>{-1, -1, -1, 0}));
+    // A's list keeps D only; the entries of the ring are released.
+    EXPECT_EQ(g.FT[0].ZusVerbindungen, (std::vector<int32_t>{-1, 3}));
+    EXPECT_EQ(g.FT[1].ZusVerbindungen, std::vector<int32_t>{-1});
+    EXPECT_EQ(g.FT[2].ZusVerbindungen, std::vector<int32_t>{-1});
+    // Saved as it stands now, it opens without a note.
+    karvelo::Dokument h;
+    const karvelo::DateiErgebnis wieder = h.AusText(g.DateiText(), "ring.krv");
+    ASSERT_TRUE(wieder.Ok()) << wieder.Meldung;
+    EXPECT_TRUE(wieder.Hinweise.empty()) << karvelo::Join(wieder.Hinweise, "\n");
   }
 }
 

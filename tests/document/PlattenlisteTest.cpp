@@ -185,18 +185,26 @@ TEST_F(PlattenlisteTest, DeletingAPanelOnHangersRenumbersAndReleasesItsLinks) {
   EXPECT_EQ(d.FT[1].ZusVerbindungen, (std::vector<int32_t>{0}));
 }
 
-TEST_F(PlattenlisteTest, RenamedPanelTellsItsPartnersAndReleasesDeadEntries) {
+// The panels whose link names the renamed panel take its new name; an entry
+// of its list that names a panel carrying another one makes no link (the
+// carrying panel's link is the fact), entries outside the list are released.
+TEST_F(PlattenlisteTest, RenamedPanelTellsThePanelsCarryingItAndReleasesDeadEntries) {
   karvelo::Dokument d;
-  Namen(d.FT, {"A", "B", "C"});
+  Namen(d.FT, {"A", "B", "C", "D"});
+  d.FT[1].SetZusPlatte(0, "A");
+  d.FT[2].SetZusPlatte(0, "A");
+  d.FT[3].SetZusPlatte(1, "B");
   d.FT[0].PlattenName = "Ost";
-  d.FT[0].ZusVerbindungen = {2, 5, -1, 1};
+  d.FT[0].ZusVerbindungen = {2, 5, -1, 1, 3};
   karvelo::PartnerAktualisieren(d.FT, 0);
   EXPECT_EQ(d.FT[2].GetZusPlattenIndex(), 0);
   EXPECT_EQ(d.FT[2].GetZusPlattenName(), "Ost");
   EXPECT_EQ(d.FT[1].GetZusPlattenName(), "Ost");
-  EXPECT_EQ(d.FT[0].ZusVerbindungen, (std::vector<int32_t>{2, -1, -1, 1}));
+  EXPECT_EQ(d.FT[3].GetZusPlattenIndex(), 1);
+  EXPECT_EQ(d.FT[3].GetZusPlattenName(), "B");
+  EXPECT_EQ(d.FT[0].ZusVerbindungen, (std::vector<int32_t>{2, -1, -1, 1, 3}));
   // An index outside the list changes nothing.
-  karvelo::PartnerAktualisieren(d.FT, 3);
+  karvelo::PartnerAktualisieren(d.FT, 4);
 }
 
 TEST_F(PlattenlisteTest, ChangedObjectTakesTheDetailNamesTheInventoryHolds) {

@@ -61,7 +61,8 @@ class AnzeigeStartTest : public ::testing::Test {
 // Wayland display Qt goes on to X, and X is the last platform it has; and
 // where X comes first and a Wayland without a display follows it. A list
 // whose platforms cannot start for another reason (a plugin that is not
-// installed, a name no plugin has) ends at once, with the same status.
+// installed, a name no plugin has, a framebuffer that is not there) ends at
+// once, with the same status.
 TEST_F(AnzeigeStartTest, ADisplayThatIsNotThereEndsWithAMessageNotAnAbort) {
   const QString anzeige = FreieAnzeige();
   ASSERT_FALSE(anzeige.isEmpty());
@@ -78,6 +79,8 @@ TEST_F(AnzeigeStartTest, ADisplayThatIsNotThereEndsWithAMessageNotAnAbort) {
       {"x then wayland", "xcb;wayland", "", true},
       {"unknown platform then x", "foo;xcb", "", false},
       {"wayland alone", "wayland", "", false},
+      // Fails only when the first window is made, after the application.
+      {"a framebuffer that is not there", "linuxfb:fb=/nonexistent/fb0", "", false},
   };
   // Side by side: each waits for the display for a while.
   std::vector<std::unique_ptr<QProcess>> programme;

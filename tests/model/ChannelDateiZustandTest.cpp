@@ -55,7 +55,8 @@ struct Ersatz {
   const char* wert;
 };
 
-TEST_F(ChannelDateiZustandTest, ReinforcementSteelAndRestraintThePageCannotMakeRefuseTheElement) {
+TEST_F(ChannelDateiZustandTest,
+       ReinforcementSteelRestraintAndClampingThePageCannotMakeRefuseTheElement) {
   struct Fall {
     const char* name;
     std::vector<Ersatz> zeilen;
@@ -92,6 +93,12 @@ TEST_F(ChannelDateiZustandTest, ReinforcementSteelAndRestraintThePageCannotMakeR
        "von 1 bis 2"},
       {"degree of restraint 2", {{"$Schraube", 6, "2"}}, "", ""},
       {"degree of restraint 1.5", {{"$Schraube", 6, "1.5"}}, "", ""},
+      // The screw's clamping length: 30, 40 or 50 by its thread.
+      {"clamping length 60", {{"$Schraube", 5, "60"}}, "Schraube.Klaemmlaenge", "von 30 bis 50"},
+      {"clamping length -30", {{"$Schraube", 5, "-30"}}, "Schraube.Klaemmlaenge", "von 30 bis 50"},
+      {"clamping length 0", {{"$Schraube", 5, "0"}}, "Schraube.Klaemmlaenge", "von 30 bis 50"},
+      {"clamping length 50", {{"$Schraube", 5, "50"}}, "", ""},
+      {"clamping length 40,5", {{"$Schraube", 5, "40,5"}}, "", ""},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
