@@ -1,12 +1,14 @@
 // The result summary of a member: every utilisation of the check sequence
 // in three ruled tables, the line of an edge distance or thickness below
-// the channel's minimum, and the closing sentence.
+// its minimum, the line of a concrete class beyond the standard's scope,
+// and the closing sentence.
 
 #include <array>
 #include <utility>
 
 #include "core/Ampel.h"
 #include "core/Hilfsfunktionen.h"
+#include "core/Text.h"
 #include "core/Wertung.h"
 #include "report/vka/NachweisSatz.h"
 #include "report/vka/VKASeiten.h"
@@ -126,6 +128,32 @@ float RandZeile(const TPdfDokument& Dok, PdfWriter& QP, const TVKAErgebnis& E, f
   return j;
 }
 
+// The line of a concrete class beyond the scope of EN 1992-4:2018 from line
+// j: the finding with the element's class, wrapped before the marks' column
+// x, with the cross there. Returns the baseline of its last line.
+float AnwendungsbereichZeile(const TPdfDokument& Dok, PdfWriter& QP, const TVKAErgebnis& E, float x,
+                             float j) {
+  const float x0 = Dok.tabs.at(2);
+  const double breite = x - 2 - x0;
+  QP.SetTextColor(0, 0, 0);
+  Dok.MarkeZeichnen(QP, x, j, karvelo::Marke::Kreuz, 5.5f);
+  Dok.SchriftartsetzenNeu(QP, 6);
+  std::string zeile;
+  for (const std::string& wort : karvelo::Split(VKAText(3264) + ": " + E.Betonklasse, " ")) {
+    if (wort.empty()) continue;
+    const std::string laenger = zeile.empty() ? wort : zeile + " " + wort;
+    if (!zeile.empty() && QP.GetTextWidth(laenger) > breite) {
+      QP.DrawText(x0, j, zeile);
+      j += Dok.zh;
+      zeile = wort;
+    } else {
+      zeile = laenger;
+    }
+  }
+  QP.DrawText(x0, j, zeile);
+  return j;
+}
+
 }  // namespace
 
 void NachweiseDruck_Zusammenfassung(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K,
@@ -202,6 +230,13 @@ void NachweiseDruck_Zusammenfassung(TPdfDokument& Dok, PdfWriter& QP, const TVKA
   if (!E.RandKontrolle) {
     j += 0.75f * Dok.zh;
     j = RandZeile(Dok, QP, E, Dok.tabs.at(2) + 158, j);
+    fehlt = true;
+  }
+  // A concrete class beyond the standard's scope: no proof of the element
+  // holds, whatever its utilisations.
+  if (!E.BetonImAnwendungsbereich) {
+    j += 0.75f * Dok.zh;
+    j = AnwendungsbereichZeile(Dok, QP, E, Dok.tabs.at(2) + 158, j);
     fehlt = true;
   }
 
