@@ -99,8 +99,10 @@ TSeitenAnsicht VKA_Ansicht(const TVKAErgebnis& r) {
   // (hidden for every class the standard covers).
   a.Sichtbar["GB_VKA_Anwendungsbereich"] = !r.BetonImAnwendungsbereich;
   a.Lichter["I_VKA_Anwendungsbereich"] = r.BetonImAnwendungsbereich ? Ampel::Gruen : Ampel::Rot;
-  a.Text("LB_VKA_Anwendungsbereich",
-         r.BetonImAnwendungsbereich ? std::string() : Zeichenkette(3264) + ": " + r.Betonklasse);
+  a.Text("LB_VKA_Anwendungsbereich", r.BetonImAnwendungsbereich
+                                         ? std::string()
+                                         : Zeichenkette(3264) + ": " + r.Betonklasse + " > " +
+                                               TSchieneFertigteil::HoechsteBetonklasse);
   return a;
 }
 

@@ -62,6 +62,7 @@ class TSchieneFertigteil : public TFertigteilBasis {
   // The largest f_ck EN 1992-4:2018 covers, N/mm² (C90/105); an element of a
   // higher class (a file may hold C100/115) is read and fails its verdict.
   static constexpr float MaxBetonDruck = 90;
+  static constexpr const char* HoechsteBetonklasse = "C90/105";
 
   // The default element: string 6003 + " 1", concrete "C20/25" cracked, a
   // 150 mm "VKA-CE 28/15" channel, one M10 screw at 75 mm with design loads

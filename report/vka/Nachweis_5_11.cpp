@@ -248,11 +248,14 @@ void Nachweis_5_11_Block4(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K
     j += zh;
     const float xr = Spalte(Dok, 3) + 15;
     const float xw = Spalte(Dok, 4) + 15;
+    // The relation and the value move right behind a left side wider than
+    // its column (the numbers of a large stirrup's bend).
     const auto zeile = [&](const TFormel& links, const std::string& rel, const TFormel& rechts) {
-      SetzenFest(Dok, QP, Spalte(Dok, 2), j, links);
+      const float ende = Spalte(Dok, 2) + SetzenFest(Dok, QP, Spalte(Dok, 2), j, links) + 2;
+      const float versatz = std::max(0.0f, ende - xr);
       Dok.SchriftartsetzenNeu(QP, 5);
-      QP.DrawText(xr, j, rel);
-      SetzenFest(Dok, QP, xw, j, rechts);
+      QP.DrawText(xr + versatz, j, rel);
+      SetzenFest(Dok, QP, xw + versatz, j, rechts);
       j += zh;
     };
     const TFormel ohef = {Tx("0,75 * h"), Ix("ef")};

@@ -129,8 +129,10 @@ float RandZeile(const TPdfDokument& Dok, PdfWriter& QP, const TVKAErgebnis& E, f
 }
 
 // The line of a concrete class beyond the scope of EN 1992-4:2018 from line
-// j: the finding with the element's class, wrapped before the marks' column
-// x, with the cross there. Returns the baseline of its last line.
+// j: the finding, then the element's class above the highest the standard
+// covers ("C100/115 > C90/105", kept together), before the marks' column x
+// (set a little smaller or wrapped where it is wider), with the cross
+// there. Returns the baseline of its last line.
 float AnwendungsbereichZeile(const TPdfDokument& Dok, PdfWriter& QP, const TVKAErgebnis& E, float x,
                              float j) {
   const float x0 = Dok.tabs.at(2);
@@ -138,14 +140,29 @@ float AnwendungsbereichZeile(const TPdfDokument& Dok, PdfWriter& QP, const TVKAE
   QP.SetTextColor(0, 0, 0);
   Dok.MarkeZeichnen(QP, x, j, karvelo::Marke::Kreuz, 5.5f);
   Dok.SchriftartsetzenNeu(QP, 6);
+  std::vector<std::string> teile;
+  for (std::string& w : karvelo::Split(VKAText(3264) + ":", " ")) {
+    if (!w.empty()) teile.push_back(std::move(w));
+  }
+  teile.push_back(E.Betonklasse + " > " + TSchieneFertigteil::HoechsteBetonklasse);
+  // One line where a slightly smaller size holds it (the summary's page has
+  // little room below the tables), else wrapped.
+  const std::string ganz = VKAText(3264) + ":  " + teile.back();
+  const double w = QP.GetTextWidth(ganz);
+  if (w <= breite || w * 0.85 <= breite) {
+    if (w > breite) QP.SetTextSize(QP.TextSize() * breite / w);
+    QP.DrawText(x0, j, ganz);
+    return j;
+  }
   std::string zeile;
-  for (const std::string& wort : karvelo::Split(VKAText(3264) + ": " + E.Betonklasse, " ")) {
-    if (wort.empty()) continue;
-    const std::string laenger = zeile.empty() ? wort : zeile + " " + wort;
+  for (std::size_t i = 0; i < teile.size(); ++i) {
+    const std::string& teil = teile[i];
+    const std::string abstand = i + 1 == teile.size() ? "  " : " ";
+    const std::string laenger = zeile.empty() ? teil : zeile + abstand + teil;
     if (!zeile.empty() && QP.GetTextWidth(laenger) > breite) {
       QP.DrawText(x0, j, zeile);
       j += Dok.zh;
-      zeile = wort;
+      zeile = teil;
     } else {
       zeile = laenger;
     }
