@@ -53,11 +53,9 @@ TSeitenAnsicht VKA_Ansicht(const TVKAErgebnis& r) {
   a.Text("LB_VKA_minVerankerungstiefe", "h       = " + Runden(r.hmin, 0) + " mm");
   // The thickness's row shows the minimum the verdict counts, also after an
   // input that moved it without showing the element anew (the stirrups'
-  // diameter, a load); an unset thickness shows the value it would start
-  // from.
+  // diameter, a load). An unchecked thickness's edit keeps its text.
   a.Text("LB_VKA_Betondicke_min", "\u2265 " + Runden(r.hmin, 0));
   a.Text("TE_VKA_GR_Rand_h", Runden(r.hmin, 0));
-  if (!(r.Dicke > 0)) a.Text("TE_VKA_Betondicke", Runden(r.hmin, 0));
   a.Text("LB_VKA_Betonueberdeckung", "c       = " + Runden(r.cnom, 0) + " mm");
   a.Text("LB_VKA_vorhandeneBetondeckung",
          r.Betondeckung > 0 ? "f = " + Runden(r.Betondeckung, 0) + " mm" : std::string());

@@ -131,7 +131,6 @@ TVKAErgebnis VKA_Ergebnis(const TSchieneFertigteil& e) {
 
   r.hef = vka.Geteffektive_Verankerungstiefe();
   r.hmin = e.GetMinBetondicke();
-  r.Dicke = e.GetDicke();
   r.cnom = vka.GetMinBetonueberdeckung();
   r.Betondeckung = e.Betondeckung();
   r.SchieneBezeichnung = vka.GetBezeichnung(false) + " D4";

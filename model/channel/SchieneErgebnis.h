@@ -116,7 +116,6 @@ struct TVKAErgebnis {
   // --- Values beside the checks ----------------------------------------------------------
   float hef = 0;                    // effective anchorage depth, mm
   float hmin = 0;                   // minimum member thickness (GetMinBetondicke), mm
-  float Dicke = -1;                 // member thickness, mm (<= 0: not set)
   float cnom = 0;                   // minimum concrete cover of the channel, mm
   float Betondeckung = 0;           // cover of the blow-out check, mm; <= 0: not shown
   std::string SchieneBezeichnung;   // "VKA-CE 28/15-150 D4"

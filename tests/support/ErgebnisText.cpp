@@ -88,7 +88,6 @@ std::string ErgebnisText(const TVKAErgebnis& r) {
   d.Ganz("MassgebendInter", r.MassgebendInter);
   d.Zahl("hef", r.hef);
   d.Zahl("hmin", r.hmin);
-  d.Zahl("Dicke", r.Dicke);
   d.Zahl("cnom", r.cnom);
   d.Zahl("Betondeckung", r.Betondeckung);
   d.Wort("SchieneBezeichnung", r.SchieneBezeichnung);
