@@ -124,6 +124,8 @@ class BlockUnreadableError : public std::runtime_error {
 struct LeseBericht {
   std::vector<ObjektHinweis> Abgelehnt;
   std::vector<ObjektHinweis> Korrigiert;
+  // Objects read as they stand, with a note (ObjektVermerk).
+  std::vector<ObjektHinweis> Vermerkt;
 };
 
 // The last object block of a file of the current format is shorter than the
@@ -244,6 +246,19 @@ std::string ObjektNachLaden(T& o) {
     return FamilieNachLaden(o);
   } else {
     return {};
+  }
+}
+
+// After an object was read and corrected, where a family needs it, its
+// `FamilieVermerk(const T&)` (found by argument-dependent lookup) names what
+// the object holds as read but the user must know of (a finding with the
+// field and the value, so the note names the file line), or nothing.
+template <class T>
+std::optional<StoredValueError> ObjektVermerk(const T& o) {
+  if constexpr (requires { FamilieVermerk(o); }) {
+    return FamilieVermerk(o);
+  } else {
+    return std::nullopt;
   }
 }
 
@@ -424,6 +439,11 @@ class FamilienFormat final : public FamilienLeser {
         bericht.Korrigiert.push_back(
             {static_cast<int32_t>(herkunft[k] + 1), objekte[k]->PlattenName, std::move(korrektur)});
       }
+      std::string& vermerk = gelesen_[herkunft[k]].Vermerk;
+      if (!vermerk.empty()) {
+        bericht.Vermerkt.push_back(
+            {static_cast<int32_t>(herkunft[k] + 1), objekte[k]->PlattenName, std::move(vermerk)});
+      }
     }
     gelesen_.clear();
     if (neu_.empty()) neu_.push_back(NeuesObjekt<T>(Detailnamen::AusDatei));
@@ -447,6 +467,7 @@ class FamilienFormat final : public FamilienLeser {
     std::string Name;
     std::string Grund;
     std::string Korrektur;
+    std::string Vermerk;  // a note on what the object holds as read
     DateiBlock Block;
   };
 
@@ -508,6 +529,9 @@ class FamilienFormat final : public FamilienLeser {
       std::string nachher = ObjektNachLaden(*o);
       if (!nachher.empty()) korrektur += (korrektur.empty() ? "" : "; ") + nachher;
       g.Korrektur = std::move(korrektur);
+      if (const std::optional<StoredValueError> v = ObjektVermerk(*o)) {
+        g.Vermerk = BereichMitZeile(*v, o->PlattenName, zeilen, geschrieben, b.Startzeile);
+      }
       g.Objekt = std::move(o);
     } catch (const BlockIncompleteError&) {
       throw;

@@ -1,7 +1,11 @@
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "core/Hilfsfunktionen.h"
+#include "core/Sprache.h"
+#include "core/Text.h"
+#include "core/Textsprache.h"
 #include "document/Familien.h"
 #include "document/Meldungen.h"
 #include "model/channel/SchieneFertigteil.h"
@@ -47,6 +51,15 @@ std::string FamilieNachLaden(TSchieneFertigteil& e) {
     e.Neuberechnen();  // the stud loads and checks of the corrected layout
   }
   return korrektur;
+}
+
+std::optional<karvelo::StoredValueError> FamilieVermerk(const TSchieneFertigteil& e) {
+  if (e.BetonImAnwendungsbereich()) return std::nullopt;
+  const std::string klasse = e.Beton.GetBeton();
+  const std::string befund =
+      karvelo::ReplaceAll(GetStringFromResource(9321, karvelo::Textsprache()), "%1", klasse);
+  return karvelo::StoredValueError(karvelo::ObjektText(karvelo::kObjektElement, e.PlattenName),
+                                   befund, "Beton", klasse);
 }
 
 void FamilieVorSpeichern(const TSchieneFertigteil& e) {

@@ -8,6 +8,7 @@
 // FamilieEJ.cpp, FamilieVKA.cpp).
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,10 @@ inline int32_t StueckPlus(int32_t a, int32_t b) {
 // changed, in the user's language) or, where those rules cannot help, the
 // element is refused (raises std::runtime_error).
 std::string FamilieNachLaden(TSchieneFertigteil& e);
+// What a channel element read from a project file holds as read but fails
+// by (ObjektVermerk of Familie.h): a concrete class beyond the scope of EN
+// 1992-4:2018, named by its field and value; nothing otherwise.
+std::optional<karvelo::StoredValueError> FamilieVermerk(const TSchieneFertigteil& e);
 // Holds the links between panels on hangers read from a project file
 // against the panels read (FamilieVerknuepfen of Familie.h). The carrying
 // panel's link is the fact: its additional panel (ZusPlattenIndex,

@@ -179,6 +179,9 @@ void ObjektHinweise(Familie f, const LeseBericht& b, std::vector<std::string>& h
   for (const ObjektHinweis& h : b.Korrigiert) {
     hinweise.push_back(Fuellen(T(9224), {Objektart(f), Name(h), h.Grund}));
   }
+  for (const ObjektHinweis& h : b.Vermerkt) {
+    hinweise.push_back(Fuellen(T(9261), {Objektart(f), Name(h), h.Grund}));
+  }
 }
 
 std::string SpeichernVerweigert(Familie f, const SaveRefusedError& v) {

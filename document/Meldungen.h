@@ -56,7 +56,8 @@ enum class NurLesenGrund {
 // The note that the project was opened read-only.
 std::string NurLesen(NurLesenGrund g);
 
-// Notes of reading a family: refused and corrected objects.
+// Notes of reading a family: refused and corrected objects, and objects
+// read as they stand with a note.
 void ObjektHinweise(Familie f, const LeseBericht& b, std::vector<std::string>& hinweise);
 
 // A save refused for an object of family f.

@@ -51,6 +51,11 @@ TSeitenAnsicht VKA_Ansicht(const TVKAErgebnis& r) {
   // Depth and cover values (the subscripts are labels of their own).
   a.Text("LB_VKA_EffVerankerungstiefe", "h       = " + Runden(r.hef, 0) + " mm");
   a.Text("LB_VKA_minVerankerungstiefe", "h       = " + Runden(r.hmin, 0) + " mm");
+  // The thickness's row shows the minimum the verdict counts, also after an
+  // input that moved it without showing the element anew (the stirrups'
+  // diameter, a load). An unchecked thickness's edit keeps its text.
+  a.Text("LB_VKA_Betondicke_min", "\u2265 " + Runden(r.hmin, 0));
+  a.Text("TE_VKA_GR_Rand_h", Runden(r.hmin, 0));
   a.Text("LB_VKA_Betonueberdeckung", "c       = " + Runden(r.cnom, 0) + " mm");
   a.Text("LB_VKA_vorhandeneBetondeckung",
          r.Betondeckung > 0 ? "f = " + Runden(r.Betondeckung, 0) + " mm" : std::string());
@@ -80,11 +85,22 @@ TSeitenAnsicht VKA_Ansicht(const TVKAErgebnis& r) {
   const bool alle = r.RandKontrolle;
   a.Feld("TE_VKA_GR_Rand_c", alle || r.Rand_c11);
   a.Feld("TE_VKA_c_11", alle || r.Rand_c11);
+  a.Feld("TE_VKA_c_12", alle || r.Rand_c12);
   a.Feld("TE_VKA_GR_Rand_e", alle || r.Rand_e);
   a.Feld("TE_VKA_e_21", alle || r.Rand_e21);
   a.Feld("TE_VKA_e_22", alle || r.Rand_e22);
   a.Feld("TE_VKA_GR_Rand_h", alle || r.DickeOk);
   a.Feld("TE_VKA_Betondicke", alle || r.DickeOk);
+
+  // A concrete class beyond what EN 1992-4:2018 covers (a file may hold
+  // C100/115) fails the element: its own group stands red on the overview
+  // (hidden for every class the standard covers).
+  a.Sichtbar["GB_VKA_Anwendungsbereich"] = !r.BetonImAnwendungsbereich;
+  a.Lichter["I_VKA_Anwendungsbereich"] = r.BetonImAnwendungsbereich ? Ampel::Gruen : Ampel::Rot;
+  a.Text("LB_VKA_Anwendungsbereich", r.BetonImAnwendungsbereich
+                                         ? std::string()
+                                         : Zeichenkette(3264) + ": " + r.Betonklasse + " > " +
+                                               TSchieneFertigteil::HoechsteBetonklasse);
   return a;
 }
 

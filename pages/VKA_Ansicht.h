@@ -47,6 +47,10 @@ TVKAAnkerNeu VKA_AnkerNeuAnsicht(const TSchieneFertigteil& e);
 void VKA_SonderlaengeFolgen(TSeitenAnsicht& a, bool an);
 void VKA_HebelarmFolgen(TSeitenAnsicht& a, bool an);
 void VKA_ZugbewehrungFolgen(TSeitenAnsicht& a, bool an);
+// The shear bars: their box enabled and their diameter (with its labels)
+// shown while the element holds them; otherwise the box stays disabled and
+// the diameter hidden, as the page never makes shear bars.
+void VKA_QuerbewehrungFolgen(TSeitenAnsicht& a, bool an);
 // The channel length as the length group shows it: the standard length
 // selected (none for a special length), the special length, and the
 // load-position box.

@@ -52,6 +52,19 @@ TAenderung Setzen(std::function<void(TSchieneFertigteil&)> f, TBedienKontext& k)
   return {};
 }
 
+// A reinforcement edit: the change, then a set thickness raised to the
+// minimum the element now needs (the stirrups' length below the channel
+// grows with their diameter, their count and the bond), as the stirrups'
+// box does; the thickness's edit shows it. A load change never raises it:
+// the thickness then fails by name.
+TAenderung Bewehrung(std::function<void(TSchieneFertigteil&)> f, TBedienKontext& k) {
+  TSchieneFertigteil& e = E(k);
+  f(e);
+  TAenderung a;
+  if (e.DickeAnMindestdicke()) a.Vorher.Text("TE_VKA_Betondicke", Runden(e.GetDicke(), 0));
+  return a;
+}
+
 // After a new length: the length inputs and the screw rows.
 TAenderung LaengeGeaendert(const TSchieneFertigteil& e) {
   TAenderung a;
@@ -208,11 +221,11 @@ std::vector<TBedienung> VKA_Bedienungen() {
 
   // --- Reinforcement. Switching the stirrups or bars on sets their diameter
   // to 6 mm: only a real change does it, never a box that follows the
-  // element.
+  // element. Each edit raises a set thickness to the minimum it then asks.
   zeile(
       "Ch_VKA_Zugbewehrung", Umschalten,
       [](TBedienKontext& k) {
-        return Setzen(
+        return Bewehrung(
             [an = k.Ereignis.Haken](TSchieneFertigteil& e) {
               if (e.GetZugbewehrung() != an) e.SetZugbewehrung(an);
             },
@@ -222,7 +235,7 @@ std::vector<TBedienung> VKA_Bedienungen() {
   zeile(
       "Ch_VKA_Querbewehrung", Umschalten,
       [](TBedienKontext& k) {
-        return Setzen(
+        return Bewehrung(
             [an = k.Ereignis.Haken](TSchieneFertigteil& e) {
               if (e.GetQuerbewehrung() != an) e.SetQuerbewehrung(an);
             },
@@ -232,28 +245,30 @@ std::vector<TBedienung> VKA_Bedienungen() {
   zeile(
       "Ch_VKA_Bewehrung_Verbundbedingung", Umschalten,
       [](TBedienKontext& k) {
-        return Setzen(
+        return Bewehrung(
             [an = k.Ereignis.Haken](TSchieneFertigteil& e) { e.SetguteVerbundbedingung(an); }, k);
       },
       Treiber);
   zeile(
       "CB_VKA_BuegelDurchmesser", Auswahl,
       [](TBedienKontext& k) {
-        if (const auto d = EingabeZahl(Text(k, "CB_VKA_BuegelDurchmesser"), Zahlart::Ganzzahl,
-                                       Dezimaltrenner())) {
-          E(k).SetBuegelBewehrung_Durchmesser(static_cast<int32_t>(*d));
-        }
-        return TAenderung{};
+        const auto d =
+            EingabeZahl(Text(k, "CB_VKA_BuegelDurchmesser"), Zahlart::Ganzzahl, Dezimaltrenner());
+        if (!d) return TAenderung{};
+        return Bewehrung([d = static_cast<int32_t>(*d)](
+                             TSchieneFertigteil& e) { e.SetBuegelBewehrung_Durchmesser(d); },
+                         k);
       },
       Treiber);
   zeile(
       "CB_VKA_BewehrungDurchmesser", Auswahl,
       [](TBedienKontext& k) {
-        if (const auto d = EingabeZahl(Text(k, "CB_VKA_BewehrungDurchmesser"), Zahlart::Ganzzahl,
-                                       Dezimaltrenner())) {
-          E(k).SetBewehrung_Durchmesser(static_cast<int32_t>(*d));
-        }
-        return TAenderung{};
+        const auto d = EingabeZahl(Text(k, "CB_VKA_BewehrungDurchmesser"), Zahlart::Ganzzahl,
+                                   Dezimaltrenner());
+        if (!d) return TAenderung{};
+        return Bewehrung([d = static_cast<int32_t>(*d)](
+                             TSchieneFertigteil& e) { e.SetBewehrung_Durchmesser(d); },
+                         k);
       },
       Treiber);
   // Legs: twice the stirrups of the caption.
@@ -262,7 +277,8 @@ std::vector<TBedienung> VKA_Bedienungen() {
     zeile(
         knopf, Radio,
         [buegel = buegel](TBedienKontext& k) {
-          return Setzen([buegel](TSchieneFertigteil& e) { e.SetBewehrung_Anzahl(2 * buegel); }, k);
+          return Bewehrung([buegel](TSchieneFertigteil& e) { e.SetBewehrung_Anzahl(2 * buegel); },
+                           k);
         },
         Treiber);
   }

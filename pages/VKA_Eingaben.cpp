@@ -385,6 +385,9 @@ void VKA_ProfilWechseln(TSchieneFertigteil& e, const std::string& Profil, float 
     if (!gefunden) VKA_LaengeKuerzen(e, VKA_MaxLaenge, 0);
   }
   for (std::size_t i = 0; i < r.size(); ++i) e.Lasten_Berechnen(static_cast<int32_t>(i));
+  // As the question announces: a set thickness follows the minimum of the
+  // new profile with the element's reinforcement and the moved screws.
+  e.DickeAnMindestdicke();
 }
 
 TVKASchraubenWahl VKA_SchraubeWaehlen(TSchieneFertigteil& e, const std::string& Gewinde,

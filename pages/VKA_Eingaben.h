@@ -175,7 +175,9 @@ std::string VKA_ProfilFrage(const TSchieneFertigteil& e, const std::string& Prof
 // fixes (else its own); slot 0 is raised to the stud end distance and later
 // placed slots to the screw's minimum spacing; when the screws then pass the
 // channel's end, the first standard length they fit becomes the length (no
-// standard length: the longest, and screws beyond its end are removed).
+// standard length: the longest, and screws beyond its end are removed); a
+// set thickness is raised to the element's minimum thickness then
+// (TSchieneFertigteil::DickeAnMindestdicke).
 void VKA_ProfilWechseln(TSchieneFertigteil& e, const std::string& Profil, float L);
 
 // A thread chosen in the screw combo.

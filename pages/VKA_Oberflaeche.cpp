@@ -57,6 +57,15 @@ void VKA_HebelarmFolgen(TSeitenAnsicht& a, bool an) {
   a.Sichtbar["LB_VKA_Hinweis_alpha_Index"] = an;
 }
 
+void VKA_QuerbewehrungFolgen(TSeitenAnsicht& a, bool an) {
+  a.Aktiv["Ch_VKA_Querbewehrung"] = an;
+  for (const char* name : {"LB_VKA_BewehrungDurchmesser", "CB_VKA_BewehrungDurchmesser",
+                           "LB_VKA_BewehrungDurchmesser_mm"}) {
+    a.Sichtbar[name] = an;
+  }
+  a.Aktiv["CB_VKA_BewehrungDurchmesser"] = an;
+}
+
 void VKA_ZugbewehrungFolgen(TSeitenAnsicht& a, bool an) {
   for (const char* name : {"CB_VKA_BuegelDurchmesser", "RB_VKA_BuegelAnzahl_1",
                            "RB_VKA_BuegelAnzahl_2", "CB_VKA_GR_Betondeckung"}) {
@@ -131,7 +140,16 @@ TSeitenAnsicht VKA_PlatteNeuAnsicht(const TSchieneFertigteil& e) {
           : rand == 3 ? "RB_VKA_Randbewehrung_Buegel"
                       : "RB_VKA_Randbewehrung_ohne"] = true;
   const int32_t d = e.GetBewehrung_Durchmesser();
+  // Shear bars (a file may hold them, the page never makes them): while the
+  // element holds them, their box and diameter are shown and can be
+  // changed, so the user sees what 6.8 and 6.9 verify and can take them
+  // away. The list offers 6 mm and the element's own diameter.
+  const bool quer = e.GetQuerbewehrung();
+  std::vector<std::string> stab = {"6"};
+  if (d > 0 && Ganz(d) != stab.front()) stab.push_back(Ganz(d));
+  a.Listen["CB_VKA_BewehrungDurchmesser"] = std::move(stab);
   a.AuswahlText["CB_VKA_BewehrungDurchmesser"] = d == 0 ? std::string() : Ganz(d);
+  VKA_QuerbewehrungFolgen(a, quer);
   const int32_t bd = e.GetBuegelBewehrung_Durchmesser();
   a.AuswahlText["CB_VKA_BuegelDurchmesser"] = bd == 0 ? std::string() : Ganz(bd);
   const int32_t n = e.GetBewehrung_Anzahl();

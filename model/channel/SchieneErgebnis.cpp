@@ -34,7 +34,7 @@ bool TVKAErgebnis::ZugErforderlich(int32_t k) const {
 std::array<float, 11> TVKAErgebnis::ZugZusammenfassung() const { return ZugU; }
 
 bool TVKAErgebnis::Versagt() const {
-  if (!RandKontrolle) return true;
+  if (!RandKontrolle || !BetonImAnwendungsbereich) return true;
   for (const float u : ZugZusammenfassung()) {
     if (karvelo::AuslastungUeberschritten(u, 1.0f)) return true;
   }
@@ -140,9 +140,12 @@ TVKAErgebnis VKA_Ergebnis(const TSchieneFertigteil& e) {
   r.RandMaengel = e.RandMaengel();
   r.RandKontrolle = r.RandMaengel.empty();
   r.Rand_c11 = e.CheckRandabstand(4);
+  r.Rand_c12 = e.CheckRandabstand(6);
   r.Rand_e = e.CheckRandabstand(30);
   r.Rand_e21 = e.CheckRandabstand(10);
   r.Rand_e22 = e.CheckRandabstand(15);
   r.DickeOk = e.CheckDicke();
+  r.Betonklasse = e.Beton.GetBeton();
+  r.BetonImAnwendungsbereich = e.BetonImAnwendungsbereich();
   return r;
 }

@@ -108,13 +108,14 @@ struct TVKAErgebnis {
   // --- The element's verdict ----------------------------------------------------------
   // Whether the element fails: a utilisation of the summary over its limit
   // (ZugZusammenfassung, Quer, Inter against InterGrenze; a value that
-  // cannot be computed fails), or an edge distance or the thickness below
-  // the channel's minimum.
+  // cannot be computed fails), an edge distance or the thickness below its
+  // minimum (RandKontrolle), or a concrete class outside the standard's
+  // scope (BetonImAnwendungsbereich).
   bool Versagt() const;
 
   // --- Values beside the checks ----------------------------------------------------------
   float hef = 0;                    // effective anchorage depth, mm
-  float hmin = 0;                   // minimum member thickness, mm
+  float hmin = 0;                   // minimum member thickness (GetMinBetondicke), mm
   float cnom = 0;                   // minimum concrete cover of the channel, mm
   float Betondeckung = 0;           // cover of the blow-out check, mm; <= 0: not shown
   std::string SchieneBezeichnung;   // "VKA-CE 28/15-150 D4"
@@ -128,10 +129,16 @@ struct TVKAErgebnis {
   bool RandKontrolle = true;
   std::vector<TSchieneFertigteil::TRandMangel> RandMaengel;
   bool Rand_c11 = true;  // c_1,1
+  bool Rand_c12 = true;  // c_1,2
   bool Rand_e = true;    // e_2,1 and e_2,2
   bool Rand_e21 = true;
   bool Rand_e22 = true;
   bool DickeOk = true;
+  // The concrete class and whether EN 1992-4:2018 covers it (C12/15 to
+  // C90/105); outside it the element fails (Versagt), whatever its
+  // utilisations.
+  std::string Betonklasse;
+  bool BetonImAnwendungsbereich = true;
 };
 
 // The check sequence of the element, from its current (recalculated) state.

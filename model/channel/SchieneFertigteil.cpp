@@ -144,6 +144,10 @@ void TSchieneFertigteil::MaszeUebernehmen(const std::string& Name,
     Veraenderliche_QuerLasten[i] = VKA_FT.Veraenderliche_QuerLasten[i];
     Lasten_Berechnen(static_cast<int32_t>(i));
   }
+  // The stirrups' diameter, cover and bond are not copied: where the copy's
+  // reinforcement needs a thicker member, its set thickness follows (as the
+  // stirrups' box does).
+  DickeAnMindestdicke();
 }
 
 bool TSchieneFertigteil::SchieneSetzen(const std::string& Typ, float L) {
@@ -177,13 +181,30 @@ std::vector<TSchieneFertigteil::TRandMangel> TSchieneFertigteil::RandMaengel() c
       {TRandGroesse::c_12, Randabstand_c_12, VKA.GetMinRandabstand2()},
       {TRandGroesse::e_21, Randabstand_e_21, VKA.GetMinRandabstandSchiene()},
       {TRandGroesse::e_22, Randabstand_e_22, VKA.GetMinRandabstandSchiene()},
-      {TRandGroesse::Dicke, Dicke, VKA.GetMinBauteildicke()},
+      // The thickness the page prints as the minimum: with tension
+      // reinforcement the stirrups below the channel and their cover need
+      // more than the channel itself.
+      {TRandGroesse::Dicke, Dicke, GetMinBetondicke()},
   };
   std::vector<TRandMangel> m;
   for (const TRandMangel& w : werte) {
-    if (w.Wert > 0 && w.Minimum > w.Wert) m.push_back(w);
+    if (w.Wert > 0 && !(w.Wert >= w.Minimum)) m.push_back(w);
   }
   return m;
+}
+
+bool TSchieneFertigteil::DickeAnMindestdicke() {
+  // The minimum with tension reinforcement follows the stud loads (the
+  // stirrups' anchorage length grows with their utilisation).
+  ErgebnisseBerechnen();
+  const float minimum = GetMinBetondicke();
+  if (!(Dicke > 0) || !std::isfinite(minimum) || !(Dicke < minimum)) return false;
+  Dicke = minimum;
+  return true;
+}
+
+bool TSchieneFertigteil::BetonImAnwendungsbereich() const {
+  return Beton.DruckWert() <= MaxBetonDruck;
 }
 
 float TSchieneFertigteil::GetRandabstand_c_min() const {

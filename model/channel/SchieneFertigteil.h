@@ -54,8 +54,15 @@ class TSchieneFertigteil : public TFertigteilBasis {
   static constexpr float MinBeiwert = 1;
   static constexpr float MaxBeiwert = 10;
   static constexpr float GammaBewehrung = 1.15f;  // reinforcement steel
-  // The largest f_yk of the reinforcement steel a file may hold, N/mm².
+  // The f_yk of the reinforcement steel a file may hold, N/mm²: the range of
+  // EN 1992-1-1, 3.2.2(3), for which the anchorage and steel proofs of the
+  // reinforcement hold.
+  static constexpr int32_t MinStreckgrenze = 400;
   static constexpr int32_t MaxStreckgrenze = 600;
+  // The largest f_ck EN 1992-4:2018 covers, N/mm² (C90/105); an element of a
+  // higher class (a file may hold C100/115) is read and fails its verdict.
+  static constexpr float MaxBetonDruck = 90;
+  static constexpr const char* HoechsteBetonklasse = "C90/105";
 
   // The default element: string 6003 + " 1", concrete "C20/25" cracked, a
   // 150 mm "VKA-CE 28/15" channel, one M10 screw at 75 mm with design loads
@@ -155,7 +162,10 @@ class TSchieneFertigteil : public TFertigteilBasis {
 
   // Makes this element a copy of VKA_FT under the name Name (remark, count
   // and print flag are kept). The end distances are applied after the
-  // source's channel, so c_2,1 and c_2,2 follow the copied stud layout.
+  // source's channel, so c_2,1 and c_2,2 follow the copied stud layout. A
+  // set thickness below the copy's minimum thickness is raised to it
+  // (DickeAnMindestdicke): the stirrups' diameter, cover and bond are not
+  // copied.
   void MaszeUebernehmen(const std::string& Name, const TSchieneFertigteil& VKA_FT);
   // Sets profile and length, then the minimum edge rules. False (nothing
   // changed) for a profile name the table does not hold.
@@ -166,10 +176,12 @@ class TSchieneFertigteil : public TFertigteilBasis {
   // lower bounds).
   void VKA_MinRaender(int32_t BewehrungBetondeckung);
   // True when every set edge distance, end distance and the thickness reach
-  // the channel's minima (RandMaengel is empty).
+  // their minima (RandMaengel is empty).
   bool GetRandKontrolle() const;
-  // A set edge distance, end distance or thickness below the channel's
-  // minimum: which one, its value and the minimum, mm.
+  // A set edge distance, end distance or thickness below its minimum: which
+  // one, its value and the minimum, mm. The minimum of the thickness is the
+  // element's (GetMinBetondicke: with tension reinforcement the stirrups'
+  // length below the channel and their cover), the others the channel's.
   enum class TRandGroesse { c_11, c_12, e_21, e_22, Dicke };
   struct TRandMangel {
     TRandGroesse Groesse = TRandGroesse::c_11;
@@ -177,8 +189,20 @@ class TSchieneFertigteil : public TFertigteilBasis {
     float Minimum = 0;
   };
   // Every such value, in the order c_1,1, c_1,2, e_2,1, e_2,2, thickness
-  // (the page's cover check; a value not above 0 is not set and passes).
+  // (the page's cover check; a value not above 0 is not set and passes, a
+  // minimum that is no number fails a set value).
   std::vector<TRandMangel> RandMaengel() const;
+  // Raises a set thickness to the minimum thickness of the element's
+  // current inputs (GetMinBetondicke, with the stud loads brought up to
+  // date first), as a reinforcement or profile edit on the page does; an
+  // unset thickness and a minimum that is no number leave it. True when it
+  // was raised. The element is left recalculated but for the concrete
+  // interaction (Neuberechnen).
+  bool DickeAnMindestdicke();
+  // Whether the concrete's class lies within what EN 1992-4:2018 covers
+  // (C12/15 to C90/105, f_ck <= MaxBetonDruck); outside it no proof of the
+  // element holds (TVKAErgebnis::Versagt).
+  bool BetonImAnwendungsbereich() const;
   // Smallest set value of c_1,1, c_2,1 and c_2,2; -1 when none is set.
   float GetRandabstand_c_min() const;
   // Switches between design loads (true) and characteristic loads and
@@ -216,7 +240,8 @@ class TSchieneFertigteil : public TFertigteilBasis {
   void SetBuegelBewehrung_Durchmesser(int32_t BD) { BuegelBewehrung_Durchmesser = BD; }
   void SetBewehrung_Streckgrenze(int32_t BS) { Bewehrung_Streckgrenze = BS; }
   // Stirrups d 6 (or none) and, with a set thickness below the minimum
-  // thickness with hanger reinforcement, that minimum.
+  // thickness with hanger reinforcement (GetMinBetondicke with the stud
+  // loads of the last recalculation), that minimum.
   void SetZugbewehrung(bool B);
   // Bars d 6 (or none).
   void SetQuerbewehrung(bool B);
@@ -356,6 +381,9 @@ class TSchieneFertigteil : public TFertigteilBasis {
   // stirrup diameter without it is none).
   float Stahlversagen_Zusatzbewehrung_Nachweis() const;
 
+  // a = tan 35° ((D_min + d_s) / 2 - d_h / 2) (mm): how far below the
+  // anchor head the stirrup's leg, bent round the mandrel D_min, leaves the
+  // breakout body (2.5 d_s - d_h / 2 up to d_s = 16 mm).
   float Verbundversagen_Rueckhaengebewehrung_a() const;
   float Verbundversagen_Rueckhaengebewehrung_BewehrungEinbindetiefe() const;            // l_1
   float Verbundversagen_Rueckhaengebewehrung_Betonzugfestigkeit() const;                // f_ctd
@@ -381,9 +409,13 @@ class TSchieneFertigteil : public TFertigteilBasis {
   float Verbundversagen_Rueckhaengebewehrung_MindestEinbindetiefe() const;
   // Whether l_1 reaches l_1,min (false when either is no number).
   bool Verbundversagen_Rueckhaengebewehrung_EinbindetiefeAusreichend() const;
+  // The mandrel diameter of the stirrups' bend (mm; EN 1992-1-1, Table
+  // 8.1N): 4 d_s up to d_s = 16 mm, 7 d_s above; and its factor, 4 or 7.
+  float Verbundversagen_Rueckhaengebewehrung_Dornfaktor() const;
+  float Verbundversagen_Rueckhaengebewehrung_Dorndurchmesser() const;
   // The stirrup's bend beside the anchor, (D_min + d_s) / 2 with the mandrel
-  // D_min = 4 d_s (mm), its bound 0.75 h_ef (EN 1992-4:2018, 7.2.1.2(2)),
-  // and whether it keeps to it.
+  // D_min (mm), its bound 0.75 h_ef (EN 1992-4:2018, 7.2.1.2(2)), and
+  // whether it keeps to it.
   float Verbundversagen_Rueckhaengebewehrung_BuegelAbstand() const;
   float Verbundversagen_Rueckhaengebewehrung_BuegelAbstandGrenze() const;
   bool Verbundversagen_Rueckhaengebewehrung_BuegelAbstandAusreichend() const;
@@ -499,6 +531,8 @@ class TSchieneFertigteil : public TFertigteilBasis {
   // result fails against that limit. Replaces the table N_7_4_Werte.
   float Interaktion_Beton(const std::vector<float>& Schrauben, int32_t& Pos, int32_t& ID,
                           std::vector<float>& Max_beta);
+  // False when a set thickness lies below the element's minimum thickness
+  // (GetMinBetondicke), the bound the page prints.
   bool CheckDicke() const;
   // Rand chooses the distances tested: divisible by 4: c_1,1; by 6 (not 30):
   // c_1,2; by 10: e_2,1; by 15: e_2,2.
@@ -534,8 +568,9 @@ class TSchieneFertigteil : public TFertigteilBasis {
   // After a block is read: raises karvelo::StoredValueError, naming the
   // element, the quantity and the value, for a stored value outside its
   // plausible range, an unknown concrete class, tension reinforcement
-  // without stirrups, a stirrup or bar diameter without its reinforcement,
-  // an f_yk above MaxStreckgrenze, a degree of restraint outside 1 to 2, a
+  // without stirrups, shear reinforcement without bars, a stirrup or bar
+  // diameter without its reinforcement, an f_yk outside MinStreckgrenze to
+  // MaxStreckgrenze, a degree of restraint outside 1 to 2, a
   // partial factor outside MinBeiwert to MaxBeiwert, an entered load outside
   // 0 to MaxEingabeLast, or a variable load while the loads are design
   // loads.

@@ -160,7 +160,10 @@ void TSchieneFertigteil::WerteBereichPruefen() const {
   // The studs of the profile tables; another diameter would take the data
   // of the nearest larger stud without a word.
   karvelo::KopfbolzenPruefen(o, VKA.KB.GetDurchmesser());
-  karvelo::GanzzahlPruefen(o, "Bewehrung_Durchmesser", Bewehrung_Durchmesser, 0, 100);
+  // Shear reinforcement is bars: without a diameter its steel and bond
+  // would be proved with no area (6.8 and 6.9 "∞").
+  karvelo::GanzzahlPruefen(o, "Bewehrung_Durchmesser", Bewehrung_Durchmesser, Querbewehrung ? 1 : 0,
+                           100);
   // Tension reinforcement is stirrups: without a diameter nothing would be
   // checked in place of the concrete cone.
   karvelo::GanzzahlPruefen(o, "BuegelBewehrung_Durchmesser", BuegelBewehrung_Durchmesser,
@@ -171,9 +174,11 @@ void TSchieneFertigteil::WerteBereichPruefen() const {
                                 Querbewehrung);
   karvelo::OhneBewehrungPruefen(o, "BuegelBewehrung_Durchmesser", BuegelBewehrung_Durchmesser,
                                 "Zugbewehrung", Zugbewehrung);
-  // The reinforcement steel's f_yk: the proof of the stirrups holds for at
-  // most 600 N/mm² (the page takes 500).
-  karvelo::GanzzahlPruefen(o, "Bewehrung_Streckgrenze", Bewehrung_Streckgrenze, 0, MaxStreckgrenze);
+  // The reinforcement steel's f_yk: the proofs of the stirrups and bars
+  // hold for 400 to 600 N/mm² (EN 1992-1-1, 3.2.2(3); the page takes 500).
+  // With 0 the stirrups' anchorage length would be no number.
+  karvelo::GanzzahlPruefen(o, "Bewehrung_Streckgrenze", Bewehrung_Streckgrenze, MinStreckgrenze,
+                           MaxStreckgrenze);
   karvelo::GanzzahlPruefen(o, "Bewehrung_Anzahl", Bewehrung_Anzahl, 0, 100);
   karvelo::GanzzahlPruefen(o, "Bewehrung_Randabstand", Bewehrung_Randabstand, 0, 10000);
   karvelo::GanzzahlPruefen(o, "Bewehrung_RandOben", Bewehrung_RandOben, 0, 10000);

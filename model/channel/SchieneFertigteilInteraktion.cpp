@@ -332,7 +332,7 @@ std::array<float, 12> TSchieneFertigteil::N_7_4_Werte(int32_t j, int32_t k) cons
 
 bool TSchieneFertigteil::CheckDicke() const {
   if (!EingabenEndlich()) return false;
-  return !(Dicke > 0 && Dicke < VKA.GetMinBauteildicke());
+  return !(Dicke > 0 && !(Dicke >= GetMinBetondicke()));
 }
 
 bool TSchieneFertigteil::CheckRandabstand(int32_t Rand) const {

@@ -317,7 +317,7 @@ float TSchieneFertigteil::Stahlversagen_Zusatzbewehrung_Nachweis() const {
 
 float TSchieneFertigteil::Verbundversagen_Rueckhaengebewehrung_a() const {
   return kTan35 *
-         (2.5f * static_cast<float>(BuegelBewehrung_Durchmesser) - VKA.KB.GetKopfDurchmesser() / 2);
+         (Verbundversagen_Rueckhaengebewehrung_BuegelAbstand() - VKA.KB.GetKopfDurchmesser() / 2);
 }
 
 float TSchieneFertigteil::Verbundversagen_Rueckhaengebewehrung_BewehrungEinbindetiefe() const {
@@ -377,9 +377,18 @@ bool TSchieneFertigteil::Verbundversagen_Rueckhaengebewehrung_EinbindetiefeAusre
          Verbundversagen_Rueckhaengebewehrung_MindestEinbindetiefe();
 }
 
+float TSchieneFertigteil::Verbundversagen_Rueckhaengebewehrung_Dornfaktor() const {
+  return BuegelBewehrung_Durchmesser <= 16 ? 4.0f : 7.0f;
+}
+
+float TSchieneFertigteil::Verbundversagen_Rueckhaengebewehrung_Dorndurchmesser() const {
+  return Verbundversagen_Rueckhaengebewehrung_Dornfaktor() *
+         static_cast<float>(BuegelBewehrung_Durchmesser);
+}
+
 float TSchieneFertigteil::Verbundversagen_Rueckhaengebewehrung_BuegelAbstand() const {
   const float ds = static_cast<float>(BuegelBewehrung_Durchmesser);
-  return (4 * ds + ds) / 2;
+  return (Verbundversagen_Rueckhaengebewehrung_Dorndurchmesser() + ds) / 2;
 }
 
 float TSchieneFertigteil::Verbundversagen_Rueckhaengebewehrung_BuegelAbstandGrenze() const {

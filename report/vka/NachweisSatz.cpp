@@ -59,6 +59,21 @@ void BlockUnterTitel(const TPdfDokument& Dok, PdfWriter& QP, int32_t TextId, flo
   j += Dok.zh;
 }
 
+void Fussnote(const TPdfDokument& Dok, PdfWriter& QP, const std::string& Text) {
+  constexpr float y = 271.5f;
+  const float x = Dok.tabs.at(1);
+  // A counting pass records nothing: the page holds no ops to find.
+  const int32_t s = QP.CurrentPage();
+  if (s > QP.DroppedPages() && s <= QP.PageCount()) {
+    for (const karvelo::PdfOp& op : QP.Page(s).ops) {
+      if (op.kind == karvelo::PdfOpKind::Text && op.text == Text && op.x == x && op.y == y) return;
+    }
+  }
+  Dok.SchriftartsetzenNeu(QP, 2);
+  QP.SetTextColor(0, 0, 0);
+  QP.DrawText(x, y, Text);
+}
+
 void Referenz(const TPdfDokument& Dok, PdfWriter& QP, const std::string& Text, float y) {
   if (Text.empty()) return;
   Dok.SchriftartsetzenNeu(QP, 5);

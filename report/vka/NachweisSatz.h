@@ -58,6 +58,10 @@ void BlockUnterTitel(const TPdfDokument& Dok, PdfWriter& QP, int32_t TextId, flo
 // smaller when it would reach past x 193); the text colour is black again
 // afterwards.
 void Referenz(const TPdfDokument& Dok, PdfWriter& QP, const std::string& Text, float y);
+// The footnote of a page, style 2 at (tabs[1], 271.5): once per page,
+// whichever of the blocks on it asks for it first (7.3 and 7.4 sharing a
+// page drew it twice over itself).
+void Fussnote(const TPdfDokument& Dok, PdfWriter& QP, const std::string& Text);
 // "{ETA-00/0000" + the text AnhangId + "}".
 std::string ETAReferenz(int32_t AnhangId);
 // "{EN 1992-4:2018, " + Stelle + "}".

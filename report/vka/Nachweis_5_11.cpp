@@ -248,25 +248,31 @@ void Nachweis_5_11_Block4(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K
     j += zh;
     const float xr = Spalte(Dok, 3) + 15;
     const float xw = Spalte(Dok, 4) + 15;
+    // The relation and the value move right behind a left side wider than
+    // its column (the numbers of a large stirrup's bend).
     const auto zeile = [&](const TFormel& links, const std::string& rel, const TFormel& rechts) {
-      SetzenFest(Dok, QP, Spalte(Dok, 2), j, links);
+      const float ende = Spalte(Dok, 2) + SetzenFest(Dok, QP, Spalte(Dok, 2), j, links) + 2;
+      const float versatz = std::max(0.0f, ende - xr);
       Dok.SchriftartsetzenNeu(QP, 5);
-      QP.DrawText(xr, j, rel);
-      SetzenFest(Dok, QP, xw, j, rechts);
+      QP.DrawText(xr + versatz, j, rel);
+      SetzenFest(Dok, QP, xw + versatz, j, rechts);
       j += zh;
     };
     const TFormel ohef = {Tx("0,75 * h"), Ix("ef")};
     zeile({Br({Tx("D"), Ix("min"), Tx(" + d"), Ix("s")}, {Tx("2")})}, kKg, ohef);
     zeile(Sym("d", "s"), "=", {Tx(mm(ds, 1))});
     zeile(Sym("h", "ef"), "=", {Tx(mm(hef))});
+    // The mandrel: 4 d_s up to 16 mm, 7 d_s above (EN 1992-1-1, Table 8.1N).
+    const float dorn = F.Verbundversagen_Rueckhaengebewehrung_Dorndurchmesser();
+    const std::string k = R(F.Verbundversagen_Rueckhaengebewehrung_Dornfaktor(), 0);
     zeile(Sym("D", "min"), "=",
-          {Tx("4 * d"), Ix("s"), Tx(" = 4 * " + mm(ds) + " = " + mm(4 * ds))});
+          {Tx(k + " * d"), Ix("s"), Tx(" = " + k + " * " + mm(ds) + " = " + mm(dorn))});
     // The numbers with the true relation: a stirrup bent round farther from
     // the anchor than 0.75 h_ef is not anchored, and the proof fails here
     // with the cross of its utilisation line.
     const bool haelt = F.Verbundversagen_Rueckhaengebewehrung_BuegelAbstandAusreichend();
     const std::string rel = haelt ? kKg : ">";
-    zeile({Br({Tx(mm(4 * ds) + " + " + mm(ds, 1))}, {Tx("2")})}, rel, {Tx("0,75 * " + mm(hef))});
+    zeile({Br({Tx(mm(dorn) + " + " + mm(ds, 1))}, {Tx("2")})}, rel, {Tx("0,75 * " + mm(hef))});
     // The mark stands beside the numbers: the stirrup's sketch takes the
     // right of the page.
     if (!haelt) Dok.Nachweishaken(QP, Spalte(Dok, 8), j, K.E.Zug[10], 5.5f, 0);
@@ -299,7 +305,9 @@ void Nachweis_5_11_Block5(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K
   const float beta = F.Stahlversagen_Zusatzbewehrung_Nachweis();
   // Without stirrups there is no area to compare (A_s,vorh = 0).
   const bool verhaeltnis = F.Verbundversagen_Rueckhaengebewehrung_Querschnitt_vorhanden() > 0;
-  const std::string betaText = verhaeltnis ? R(beta, 2) : "\u2014";
+  // With the decimals of the utilisation lines: a ratio just above 1 shows
+  // the excess (1,001, not 1,00).
+  const std::string betaText = verhaeltnis ? Auslastungszahl(beta) : "\u2014";
   const float g = F.Stahlversagen_Rueckhaengebewehrung_Teilsicherheitsbeiwert();
   const float fbd = F.Verbundversagen_Rueckhaengebewehrung_Verbundfestigkeit();
   const float sigma = Fyk(F) / g;

@@ -126,6 +126,7 @@ void Schiene_Senkrecht_Zeichnen(TPdfDokument& Dok, PdfWriter& QP, float StartX, 
                                 const TAnkerschiene& VKA);
 void Schraube_Senkrecht_Zeichnen(TPdfDokument& Dok, PdfWriter& QP, float StartX, float StartY,
                                  const THKSchraube& S1);
-// Modus 1 adds the bending mandrel (a dashed circle of 4 d_s).
+// Modus 1 adds the bending mandrel (a dashed circle of D_min: 4 d_s, above
+// 16 mm 7 d_s).
 void Bewehrung_Senkrecht_Zeichnen(TPdfDokument& Dok, PdfWriter& QP, float StartX, float StartY,
                                   const TSchieneFertigteil& F, float Laenge, int32_t Modus);

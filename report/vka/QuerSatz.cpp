@@ -221,11 +221,7 @@ std::string AnkerReferenz(const TSchieneFertigteil& F, int32_t Anker, int32_t Pl
          R(Laststellung(F, Platzierung), 0) + " mm}";
 }
 
-void Fussnote(const TPdfDokument& Dok, PdfWriter& QP) {
-  Dok.SchriftartsetzenNeu(QP, 2);
-  QP.SetTextColor(0, 0, 0);
-  QP.DrawText(Spalte(Dok, 1), 271.5, VKAText(3308));
-}
+void Fussnote(const TPdfDokument& Dok, PdfWriter& QP) { ::Fussnote(Dok, QP, VKAText(3308)); }
 
 // --- The element -------------------------------------------------------------------------------
 

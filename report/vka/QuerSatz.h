@@ -110,7 +110,8 @@ float Laststellung(const TSchieneFertigteil& F, int32_t Platzierung);
 // "{" + Vorsatz + "Anker n bei Laststellung* = x mm}".
 std::string AnkerReferenz(const TSchieneFertigteil& F, int32_t Anker, int32_t Platzierung,
                           const std::string& Vorsatz = "");
-// "* bezogen auf 1. Last" at the page foot (tabs[1], 271.5), style 2.
+// "* bezogen auf 1. Last" at the page foot (tabs[1], 271.5), style 2, once
+// per page (::Fussnote).
 void Fussnote(const TPdfDokument& Dok, PdfWriter& QP);
 
 // --- The element -------------------------------------------------------------------------------

@@ -1,12 +1,14 @@
 // The result summary of a member: every utilisation of the check sequence
 // in three ruled tables, the line of an edge distance or thickness below
-// the channel's minimum, and the closing sentence.
+// its minimum, the line of a concrete class beyond the standard's scope,
+// and the closing sentence.
 
 #include <array>
 #include <utility>
 
 #include "core/Ampel.h"
 #include "core/Hilfsfunktionen.h"
+#include "core/Text.h"
 #include "core/Wertung.h"
 #include "report/vka/NachweisSatz.h"
 #include "report/vka/VKASeiten.h"
@@ -126,6 +128,49 @@ float RandZeile(const TPdfDokument& Dok, PdfWriter& QP, const TVKAErgebnis& E, f
   return j;
 }
 
+// The line of a concrete class beyond the scope of EN 1992-4:2018 from line
+// j: the finding, then the element's class above the highest the standard
+// covers ("C100/115 > C90/105", kept together), before the marks' column x
+// (set a little smaller or wrapped where it is wider), with the cross
+// there. Returns the baseline of its last line.
+float AnwendungsbereichZeile(const TPdfDokument& Dok, PdfWriter& QP, const TVKAErgebnis& E, float x,
+                             float j) {
+  const float x0 = Dok.tabs.at(2);
+  const double breite = x - 2 - x0;
+  QP.SetTextColor(0, 0, 0);
+  Dok.MarkeZeichnen(QP, x, j, karvelo::Marke::Kreuz, 5.5f);
+  Dok.SchriftartsetzenNeu(QP, 6);
+  std::vector<std::string> teile;
+  for (std::string& w : karvelo::Split(VKAText(3264) + ":", " ")) {
+    if (!w.empty()) teile.push_back(std::move(w));
+  }
+  teile.push_back(E.Betonklasse + " > " + TSchieneFertigteil::HoechsteBetonklasse);
+  // One line where a slightly smaller size holds it (the summary's page has
+  // little room below the tables), else wrapped.
+  const std::string ganz = VKAText(3264) + ":  " + teile.back();
+  const double w = QP.GetTextWidth(ganz);
+  if (w <= breite || w * 0.85 <= breite) {
+    if (w > breite) QP.SetTextSize(QP.TextSize() * breite / w);
+    QP.DrawText(x0, j, ganz);
+    return j;
+  }
+  std::string zeile;
+  for (std::size_t i = 0; i < teile.size(); ++i) {
+    const std::string& teil = teile[i];
+    const std::string abstand = i + 1 == teile.size() ? "  " : " ";
+    const std::string laenger = zeile.empty() ? teil : zeile + abstand + teil;
+    if (!zeile.empty() && QP.GetTextWidth(laenger) > breite) {
+      QP.DrawText(x0, j, zeile);
+      j += Dok.zh;
+      zeile = teil;
+    } else {
+      zeile = laenger;
+    }
+  }
+  QP.DrawText(x0, j, zeile);
+  return j;
+}
+
 }  // namespace
 
 void NachweiseDruck_Zusammenfassung(TPdfDokument& Dok, PdfWriter& QP, const TVKAKontext& K,
@@ -202,6 +247,13 @@ void NachweiseDruck_Zusammenfassung(TPdfDokument& Dok, PdfWriter& QP, const TVKA
   if (!E.RandKontrolle) {
     j += 0.75f * Dok.zh;
     j = RandZeile(Dok, QP, E, Dok.tabs.at(2) + 158, j);
+    fehlt = true;
+  }
+  // A concrete class beyond the standard's scope: no proof of the element
+  // holds, whatever its utilisations.
+  if (!E.BetonImAnwendungsbereich) {
+    j += 0.75f * Dok.zh;
+    j = AnwendungsbereichZeile(Dok, QP, E, Dok.tabs.at(2) + 158, j);
     fehlt = true;
   }
 

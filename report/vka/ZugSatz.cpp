@@ -97,9 +97,7 @@ std::string AnkerLaststellung(const TSchieneFertigteil& F, int32_t Anker) {
 }
 
 void LaststellungFussnote(const TPdfDokument& Dok, PdfWriter& QP) {
-  Dok.SchriftartsetzenNeu(QP, 2);
-  QP.SetTextColor(0, 0, 0);
-  QP.DrawText(Spalte(Dok, 1), 271.5, VKAText(3323));
+  ::Fussnote(Dok, QP, VKAText(3323));
 }
 
 float StudZug(const TSchieneFertigteil& F) { return F.VKA.MaxBolzenZuglast(); }

@@ -59,7 +59,8 @@ void ZugKopf(const TPdfDokument& Dok, PdfWriter& QP, float& j, const std::string
 // (adjustable screws: step * the anchor's governing position + first stud's
 // end distance; fixed screws: the first screw's position).
 std::string AnkerLaststellung(const TSchieneFertigteil& F, int32_t Anker);
-// The footnote "* bezogen auf 1. Last" at the page foot (tabs[1], 271.5).
+// The footnote "* bezogen auf 1. Last" at the page foot (tabs[1], 271.5),
+// once per page (::Fussnote).
 void LaststellungFussnote(const TPdfDokument& Dok, PdfWriter& QP);
 // The largest stud tension (the model's MaxBolzenZuglast).
 float StudZug(const TSchieneFertigteil& F);

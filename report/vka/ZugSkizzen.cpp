@@ -150,7 +150,9 @@ void Bewehrung_Senkrecht_Zeichnen(TPdfDokument& Dok, PdfWriter& QP, float StartX
   if (!(ds > 0)) return;
   const float X = StartX, Y = StartY;
   const float Hch = F.VKA.GetHoehe();
-  const float r = 3 * ds;
+  // The bend round the mandrel D_min (4 d_s, above 16 mm 7 d_s).
+  const float dorn = F.Verbundversagen_Rueckhaengebewehrung_Dorndurchmesser();
+  const float r = dorn / 2 + ds;
   const float lk = F.Verbundversagen_Rueckhaengebewehrung_Konstruktiv();
   const float cy = Y - Hch - r;
   Stahl(QP);
@@ -167,7 +169,7 @@ void Bewehrung_Senkrecht_Zeichnen(TPdfDokument& Dok, PdfWriter& QP, float StartX
   QP.ClosePath();
   QP.DrawPath(2);
   Dok.SchwarzStrichel(QP, 0.1f, 1.5f);
-  if (Modus == 1) QP.DrawCircle(X, cy, 2 * ds, 0);
+  if (Modus == 1) QP.DrawCircle(X, cy, dorn / 2, 0);
 }
 
 void Skizze_Nachweis_5_11(TPdfDokument& Dok, PdfWriter& QP, float StartX, float StartY,
@@ -181,6 +183,8 @@ void Skizze_Nachweis_5_11(TPdfDokument& Dok, PdfWriter& QP, float StartX, float 
   const float lk = F.Verbundversagen_Rueckhaengebewehrung_Konstruktiv();
   const float l1 = F.Verbundversagen_Rueckhaengebewehrung_BewehrungEinbindetiefe();
   const float lbd = F.Bewehrung_Verankerungslaenge_Berechnung();
+  // The stirrup's leg from the anchor's axis: (D_min + d_s) / 2.
+  const float bogen = F.Verbundversagen_Rueckhaengebewehrung_BuegelAbstand();
   const float h = F.GetDicke();
   float H = h > 0 ? h
                   : std::max(Hch + lk + F.GetBewehrung_Betonueberdeckung(),
@@ -214,7 +218,7 @@ void Skizze_Nachweis_5_11(TPdfDokument& Dok, PdfWriter& QP, float StartX, float 
   Schraube_Senkrecht_Zeichnen(Dok, QP, PX, PY - t, F.VTR);
 
   if (ds > 0) {
-    TextVerweis(Dok, QP, PX - 2.5f * ds, PY - 2 * Hch - hs, PX - bch / 2 - P(10), PY - H - P(8),
+    TextVerweis(Dok, QP, PX - bogen, PY - 2 * Hch - hs, PX - bch / 2 - P(10), PY - H - P(8),
                 VKAText(3392), 5, -1);
   }
   if (F.GetBewehrung_Durchmesser() > 0) {
@@ -223,7 +227,7 @@ void Skizze_Nachweis_5_11(TPdfDokument& Dok, PdfWriter& QP, float StartX, float 
   }
 
   const float xm = PX + w + P(8);
-  MaszketteWaagerecht(Dok, QP, PX, PY - H - P(11), 2.5f * ds, 0, "", "", 5, 2, false, 1);
+  MaszketteWaagerecht(Dok, QP, PX, PY - H - P(11), bogen, 0, "", "", 5, 2, false, 1);
   MaszketteSenkrecht(Dok, QP, xm, PY - Hch, Hch, 0, "h", "ch", 5, 2, false, 1);
   MaszketteSenkrecht(Dok, QP, xm, PY - Hch - l1, l1, 0, "l", "1", 5, 2, false, 1);
   MaszketteSenkrecht(Dok, QP, xm, PY - Hch - (l1 + lbd), lbd, 0, "l ", "bd", 5, 2, false, 1);
@@ -244,8 +248,10 @@ void Skizze_Nachweis_5_11(TPdfDokument& Dok, PdfWriter& QP, float StartX, float 
   Bewehrung_Senkrecht_Zeichnen(Dok, QP, DX, DY, F, 0, 1);
   Dok.SchwarzSolid(QP, 0.2f);
   const float ym = DY - H - P(4);
-  MaszketteWaagerecht(Dok, QP, DX - 3 * ds, ym, ds, 0,
+  const float dorn = F.Verbundversagen_Rueckhaengebewehrung_Dorndurchmesser();
+  const float r = dorn / 2 + ds;
+  MaszketteWaagerecht(Dok, QP, DX - r, ym, ds, 0,
                       std::string(TPdfDokument::Durchmesser) + Runden(ds, 0), "", 5, 2, false, -1);
-  MaszketteWaagerecht(Dok, QP, DX - 2 * ds, ym, 4 * ds, 0, "", "", 5, 2, false, 1);
-  MaszketteSenkrecht(Dok, QP, DX - 3 * ds - P(5), DY - Hch - lk, lk, 0, "", "", 5, 2, false, 1);
+  MaszketteWaagerecht(Dok, QP, DX - dorn / 2, ym, dorn, 0, "", "", 5, 2, false, 1);
+  MaszketteSenkrecht(Dok, QP, DX - r - P(5), DY - Hch - lk, lk, 0, "", "", 5, 2, false, 1);
 }

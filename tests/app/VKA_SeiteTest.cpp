@@ -1010,6 +1010,40 @@ TEST_F(VKA_SeiteTest, CoverCheckBelowTheMinimumStandsRedOnTheOverview) {
   EXPECT_TRUE(gruppe->isHidden());
 }
 
+// Shear bars the element holds (from a file) are shown on the reinforcement
+// sheet: the box enabled and the diameter list with its label; without them
+// the box is disabled and the list hidden again.
+TEST_F(VKA_SeiteTest, ShearBarsOfTheElementAreShownWithTheirDiameter) {
+  auto w = Start();
+  w->show();
+  w->Form().M_VKA->trigger();
+  auto& fm = w->Editor().Projekt().FM;
+  fm.Objekte[0] = std::make_unique<TSchieneFertigteil>();
+  TSchieneFertigteil& e = fm.Aktuell();
+  e.SetQuerbewehrung(true);
+  e.SetBewehrung_Durchmesser(8);
+  Seite(*w).ObjektZeigen();
+  w->Form().PC_Eingaben_VKA->setCurrentIndex(3);
+  QApplication::processEvents();
+  auto* box = Control<QCheckBox>(*w, "Ch_VKA_Querbewehrung");
+  auto* liste = Control<QComboBox>(*w, "CB_VKA_BewehrungDurchmesser");
+  ASSERT_NE(box, nullptr);
+  ASSERT_NE(liste, nullptr);
+  EXPECT_TRUE(box->isChecked());
+  EXPECT_TRUE(box->isEnabled());
+  EXPECT_TRUE(liste->isVisible());
+  EXPECT_TRUE(liste->isEnabled());
+  EXPECT_EQ(liste->currentText(), "8");
+  EXPECT_TRUE(Control<QLabel>(*w, "LB_VKA_BewehrungDurchmesser")->isVisible());
+  box->click();
+  QApplication::processEvents();
+  EXPECT_FALSE(e.GetQuerbewehrung());
+  EXPECT_EQ(e.GetBewehrung_Durchmesser(), 0);
+  EXPECT_FALSE(box->isChecked());
+  EXPECT_FALSE(box->isEnabled());
+  EXPECT_FALSE(liste->isVisible());
+}
+
 TEST_F(VKA_SeiteTest, GenerateScreenshotsOfEverySheet) {
   const char* ordner = std::getenv("KARVELO_SCREENSHOT_DIR");
   if (ordner == nullptr) GTEST_SKIP() << "KARVELO_SCREENSHOT_DIR not set";
@@ -1020,7 +1054,7 @@ TEST_F(VKA_SeiteTest, GenerateScreenshotsOfEverySheet) {
   u.M_VKA->trigger();
   for (const char* sprache : {"de", "en"}) {
     if (std::string(sprache) == "en") u.MLangEng->trigger();
-    for (const char* fall : {"default", "edge", "4screws"}) {
+    for (const char* fall : {"default", "edge", "4screws", "bounds"}) {
       auto& fm = w->Editor().Projekt().FM;
       fm.Objekte[0] = std::make_unique<TSchieneFertigteil>();
       TSchieneFertigteil& e = fm.Aktuell();
@@ -1031,6 +1065,19 @@ TEST_F(VKA_SeiteTest, GenerateScreenshotsOfEverySheet) {
         e.SetDicke(120);
         Seite(*w).ObjektZeigen();
         e.SetRandabstand_c_11(30);
+      } else if (std::string(fall) == "bounds") {
+        // What a file may hold beyond the page's bounds: 8 mm stirrups in
+        // a member thinner than they need, c_1,2 below its minimum, shear
+        // bars, a concrete class beyond C90/105.
+        e.SchieneSetzen("VKA-CE 40/25", 300);
+        e.SetZugbewehrung(true);
+        e.SetBuegelBewehrung_Durchmesser(8);
+        e.SetQuerbewehrung(true);
+        e.SetBewehrung_Durchmesser(8);
+        e.SetDicke(170);
+        e.SetRandabstand_c_12(40);
+        e.Beton.SetBeton("C100/115");
+        e.Neuberechnen();
       } else if (std::string(fall) == "4screws") {
         e.SchieneSetzen("VKA-CE 52/34", 6050);
         e.VTR.MaszeSetzen("M16", "A4-70", "VKA-CE 52/34", 20);

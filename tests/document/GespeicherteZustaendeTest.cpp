@@ -65,6 +65,7 @@ TEST_F(GespeicherteZustaendeTest, ChannelElementWithWhatItDoesNotHaveIsRefusedBy
     const char* name;
     Ersatz ersatz;
     const char* befund;
+    int32_t benannt = 0;  // the line the note names (0: the line replaced)
   };
   // Lines of "Konsole Achse A", which has neither reinforcement.
   const Fall faelle[] = {
@@ -76,7 +77,18 @@ TEST_F(GespeicherteZustaendeTest, ChannelElementWithWhatItDoesNotHaveIsRefusedBy
        "Bewehrung_Durchmesser = 6, aber Querbewehrung ist nicht angekreuzt"},
       {"stirrups' f_yk above 600",
        {614, "500", "2000"},
-       "Bewehrung_Streckgrenze = 2000 liegt außerhalb des zulässigen Bereichs von 0 bis 600"},
+       "Bewehrung_Streckgrenze = 2000 liegt außerhalb des zulässigen Bereichs von 400 bis 600"},
+      // EN 1992-1-1, 3.2.2(3): 400 to 600 N/mm² (0 opened silently, the
+      // page's minimum thickness read "≥ -").
+      {"f_yk 0",
+       {614, "500", "0"},
+       "Bewehrung_Streckgrenze = 0 liegt außerhalb des zulässigen Bereichs von 400 bis 600"},
+      // Shear bars without a diameter (6.8 and 6.9 read "∞"): named by the
+      // diameter's line, as stirrups without one are.
+      {"shear reinforcement without bars",
+       {627, "0", "-1"},
+       "Bewehrung_Durchmesser = 0 liegt außerhalb des zulässigen Bereichs von 1 bis 100",
+       613},
       {"degree of restraint beyond full restraint",
        {600, "1", "10"},
        "Schraube.Einspanngrad = 10 liegt außerhalb des zulässigen Bereichs von 1 bis 2"},
@@ -96,7 +108,8 @@ TEST_F(GespeicherteZustaendeTest, ChannelElementWithWhatItDoesNotHaveIsRefusedBy
     ASSERT_EQ(e.Hinweise.size(), 1u) << karvelo::Join(e.Hinweise, "\n");
     const std::string& h = e.Hinweise[0];
     EXPECT_TRUE(Contains(h, "„Konsole Achse A“ konnte nicht gelesen werden")) << h;
-    EXPECT_TRUE(Contains(h, "Zeile " + std::to_string(f.ersatz.zeile))) << h;
+    EXPECT_TRUE(Contains(h, "Zeile " + std::to_string(f.benannt != 0 ? f.benannt : f.ersatz.zeile)))
+        << h;
     EXPECT_TRUE(Contains(h, f.befund)) << h;
     EXPECT_EQ(Namen(d), (std::vector<std::string>{"Attika Anschluss", "Balkonplatte fest",
                                                   "Sturz Einfahrt", "Treppenpodest"}));
@@ -232,7 +245,21 @@ TEST_F(GespeicherteZustaendeTest, ConcreteClassesAboveC50OpenWithEveryObject) {
       Dokument d;
       const auto e = d.AusText(text, "b.krv");
       ASSERT_TRUE(e.Ok()) << e.Meldung;
-      EXPECT_TRUE(e.Hinweise.empty()) << karvelo::Join(e.Hinweise, "\n");
+      // A channel element beyond C90/105 (EN 1992-4:2018) is read as it
+      // stands, with a note naming its line; a wall takes every class.
+      if (std::string(klasse) == "C100/115") {
+        ASSERT_EQ(e.Hinweise.size(), static_cast<std::size_t>(original.FM.Anzahl()))
+            << karvelo::Join(e.Hinweise, "\n");
+        for (const std::string& h : e.Hinweise) {
+          EXPECT_TRUE(Contains(h, "wurde geöffnet, bitte beachten Sie: Zeile ")) << h;
+          EXPECT_TRUE(Contains(h,
+                               "die Betonfestigkeitsklasse C100/115 liegt außerhalb des "
+                               "Anwendungsbereichs von EN 1992-4:2018"))
+              << h;
+        }
+      } else {
+        EXPECT_TRUE(e.Hinweise.empty()) << karvelo::Join(e.Hinweise, "\n");
+      }
       EXPECT_EQ(d.FT.Anzahl(), original.FT.Anzahl());
       EXPECT_EQ(d.FE.Anzahl(), original.FE.Anzahl());
       EXPECT_EQ(d.FM.Anzahl(), original.FM.Anzahl());

@@ -389,8 +389,8 @@ void SchienenFuellen(Dokument& d) {
     x.c21 = 200;
     x.c22 = 200;
     x.dicke = 200;
+    // Stirrups only: the page makes no shear bars (a file may hold them).
     x.zugbew = true;
-    x.querbew = true;
     x.randbew = 3;
     x.anzahl = 8;
     e.push_back(x);

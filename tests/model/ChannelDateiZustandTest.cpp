@@ -81,10 +81,29 @@ TEST_F(ChannelDateiZustandTest,
        {{"$_Bewehrung", 11, "-1"}, {"$_Beton", 5, "6"}},
        "",
        ""},
-      // The stirrups' yield strength, which the page does not set (500).
+      // Reinforcement without its bars or stirrups: its steel and bond would
+      // be proved with no area (6.8 and 6.9 once read "∞"). The refusal names
+      // the diameter's line (the last one listed).
+      {"shear reinforcement without bars",
+       {{"$_Bewehrung", 11, "-1"}, {"$_Beton", 5, "0"}},
+       "Bewehrung_Durchmesser",
+       "Bewehrung_Durchmesser = 0 liegt außerhalb des zulässigen Bereichs von 1 bis 100"},
+      {"tension reinforcement without stirrups",
+       {{"$_Bewehrung", 10, "-1"}, {"$_Bewehrung", 6, "0"}},
+       "BuegelBewehrung_Durchmesser",
+       "BuegelBewehrung_Durchmesser = 0 liegt außerhalb des zulässigen Bereichs von 1 bis 100"},
+      // The reinforcement's yield strength, which the page does not set
+      // (500): EN 1992-1-1, 3.2.2(3) covers 400 to 600 N/mm² (0 made the
+      // stirrups' anchorage length no number).
       {"f_yk 2000", {{"$_Beton", 6, "2000"}}, "Bewehrung_Streckgrenze", "= 2000 liegt außerhalb"},
-      {"f_yk 601", {{"$_Beton", 6, "601"}}, "Bewehrung_Streckgrenze", "von 0 bis 600"},
+      {"f_yk 601", {{"$_Beton", 6, "601"}}, "Bewehrung_Streckgrenze", "von 400 bis 600"},
       {"f_yk 600", {{"$_Beton", 6, "600"}}, "", ""},
+      {"f_yk 400", {{"$_Beton", 6, "400"}}, "", ""},
+      {"f_yk 399", {{"$_Beton", 6, "399"}}, "Bewehrung_Streckgrenze", "von 400 bis 600"},
+      {"f_yk 0 with stirrups",
+       {{"$_Bewehrung", 10, "-1"}, {"$_Bewehrung", 6, "6"}, {"$_Beton", 6, "0"}},
+       "Bewehrung_Streckgrenze",
+       "Bewehrung_Streckgrenze = 0 liegt außerhalb des zulässigen Bereichs von 400 bis 600"},
       // The screw's degree of restraint: 1 (free) to 2 (fully restrained).
       {"degree of restraint 10", {{"$Schraube", 6, "10"}}, "Schraube.Einspanngrad", "von 1 bis 2"},
       {"degree of restraint 0,5",

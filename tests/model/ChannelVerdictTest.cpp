@@ -1,12 +1,14 @@
 // The verdict of a channel element over states a project file can hold and
-// the page never makes: reinforcement diameters without their flags, and
-// edge distances or a thickness below the channel's minima.
+// the page never makes: reinforcement diameters without their flags, edge
+// distances or a thickness below their minima, a concrete class beyond the
+// standard's scope; and the stirrups' bend and the thickness they need.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <string>
 
 #include "model/channel/SchieneErgebnis.h"
 #include "model/channel/SchieneFertigteil.h"
@@ -220,6 +222,115 @@ TEST_F(ChannelVerdictTest, StirrupBentBeyondThreeQuartersOfTheAnchorageDepthIsNo
     if (ds > 13) {
       EXPECT_TRUE(std::isinf(VKA_Ergebnis(e).Zug[10]));
     }
+  }
+}
+
+// With tension reinforcement the member must hold the channel, the stirrups'
+// constructive length below it and their cover (GetMinBetondicke, the
+// "h_min" the page prints): a thickness below that fails the element by
+// name, also where it reaches the channel's own minimum (a 185 mm member
+// with 8 mm stirrups under a VKA-CE 40/25 passed every check while the page
+// printed "h_min = 210 mm").
+TEST_F(ChannelVerdictTest, ThicknessWithStirrupsCountsAgainstTheElementsMinimum) {
+  for (const int32_t ds : {6, 8}) {
+    for (const float unter : {1.0f, 0.0f}) {
+      SCOPED_TRACE(std::to_string(ds) + " mm, " + std::to_string(unter) + " mm below");
+      TSchieneFertigteil e;
+      e.SchieneSetzen("VKA-CE 40/25", 300);
+      e.SetZugbewehrung(true);
+      e.SetBuegelBewehrung_Durchmesser(ds);
+      e.Neuberechnen();
+      const float minimum = e.GetMinBetondicke();
+      ASSERT_GT(minimum, e.VKA.GetMinBauteildicke() + 1);
+      e.SetDicke(minimum - unter);
+      e.Neuberechnen();
+      const TVKAErgebnis r = VKA_Ergebnis(e);
+      const bool zuDuenn = unter > 0;
+      EXPECT_EQ(r.hmin, minimum);
+      EXPECT_EQ(r.DickeOk, !zuDuenn);
+      EXPECT_EQ(e.CheckDicke(), !zuDuenn);
+      EXPECT_EQ(r.RandKontrolle, !zuDuenn);
+      EXPECT_EQ(r.Versagt(), zuDuenn);
+      ASSERT_EQ(r.RandMaengel.size(), zuDuenn ? 1u : 0u);
+      if (zuDuenn) {
+        EXPECT_EQ(r.RandMaengel[0].Groesse, G::Dicke);
+        EXPECT_EQ(r.RandMaengel[0].Wert, minimum - 1);
+        EXPECT_EQ(r.RandMaengel[0].Minimum, minimum);
+      }
+    }
+  }
+}
+
+// What a reinforcement or profile edit does to a set thickness: raised to
+// the minimum of the element's current inputs, the stud loads brought up to
+// date first (the stirrups' anchorage length grows with their utilisation);
+// an unset or thicker member stays as it is.
+TEST_F(ChannelVerdictTest, ThicknessIsRaisedToTheMinimumOfTheCurrentLoads) {
+  TSchieneFertigteil e;
+  e.SchieneSetzen("VKA-CE 52/34", 300);
+  e.Beton.SetBeton("C30/37");
+  e.Beton.Setgerissen(false);
+  e.SetZugbewehrung(true);
+  e.Staendige_ZugLasten[0] = 1;
+  e.Neuberechnen();
+  const float leicht = e.GetMinBetondicke();
+  EXPECT_FALSE(e.DickeAnMindestdicke());  // not set
+  EXPECT_EQ(e.GetDicke(), -1);
+  e.SetDicke(leicht);
+  // A larger load, not yet recalculated: the minimum follows it.
+  e.Staendige_ZugLasten[0] = 10;
+  EXPECT_TRUE(e.DickeAnMindestdicke());
+  const float schwer = e.GetMinBetondicke();
+  EXPECT_GT(schwer, leicht);
+  EXPECT_EQ(e.GetDicke(), schwer);
+  e.SetDicke(schwer + 20);
+  EXPECT_FALSE(e.DickeAnMindestdicke());
+  EXPECT_EQ(e.GetDicke(), schwer + 20);
+}
+
+// The stirrups' bend: the mandrel is 4 d_s up to 16 mm and 7 d_s above (EN
+// 1992-1-1, Table 8.1N; it was 4 d_s for every diameter), and with it the
+// stirrup's distance from the anchor, (D_min + d_s) / 2, and a, how far
+// below the head its leg leaves the breakout body.
+TEST_F(ChannelVerdictTest, MandrelAboveSixteenMillimetresIsSevenDiameters) {
+  TSchieneFertigteil e;
+  e.SchieneSetzen("VKA-CE 52/34", 300);
+  e.SetZugbewehrung(true);
+  const float dh = e.VKA.KB.GetKopfDurchmesser();
+  struct Fall {
+    int32_t ds;
+    float dorn;
+  };
+  for (const Fall f : {Fall{6, 24}, Fall{16, 64}, Fall{17, 119}, Fall{20, 140}}) {
+    SCOPED_TRACE(f.ds);
+    e.SetBuegelBewehrung_Durchmesser(f.ds);
+    e.Neuberechnen();
+    const auto ds = static_cast<float>(f.ds);
+    EXPECT_EQ(e.Verbundversagen_Rueckhaengebewehrung_Dorndurchmesser(), f.dorn);
+    EXPECT_EQ(e.Verbundversagen_Rueckhaengebewehrung_Dornfaktor(), f.ds <= 16 ? 4 : 7);
+    EXPECT_NUM_NEAR(e.Verbundversagen_Rueckhaengebewehrung_BuegelAbstand(), (f.dorn + ds) / 2,
+                    1e-5);
+    EXPECT_NUM_NEAR(e.Verbundversagen_Rueckhaengebewehrung_a(),
+                    std::tan(35 * 3.14159265358979 / 180) * ((f.dorn + ds) / 2 - dh / 2), 1e-3);
+  }
+}
+
+// EN 1992-4:2018 covers C12/15 to C90/105: an element of C100/115 (a file
+// may hold it) fails its verdict whatever its utilisations; C90/105 does
+// not.
+TEST_F(ChannelVerdictTest, ConcreteBeyondC90FailsTheVerdict) {
+  for (const char* klasse : {"C90/105", "C100/115"}) {
+    SCOPED_TRACE(klasse);
+    TSchieneFertigteil e;
+    e.Beton.SetBeton(klasse);
+    e.Neuberechnen();
+    const TVKAErgebnis r = VKA_Ergebnis(e);
+    const bool ausserhalb = std::string(klasse) == "C100/115";
+    EXPECT_EQ(e.BetonImAnwendungsbereich(), !ausserhalb);
+    EXPECT_EQ(r.BetonImAnwendungsbereich, !ausserhalb);
+    EXPECT_EQ(r.Betonklasse, klasse);
+    EXPECT_TRUE(r.RandKontrolle);
+    EXPECT_EQ(r.Versagt(), ausserhalb);
   }
 }
 

@@ -96,10 +96,13 @@ std::string ErgebnisText(const TVKAErgebnis& r) {
   d.Ganz("DrehmomentStahl", r.DrehmomentStahl);
   d.Bool("RandKontrolle", r.RandKontrolle);
   d.Bool("Rand_c11", r.Rand_c11);
+  d.Bool("Rand_c12", r.Rand_c12);
   d.Bool("Rand_e", r.Rand_e);
   d.Bool("Rand_e21", r.Rand_e21);
   d.Bool("Rand_e22", r.Rand_e22);
   d.Bool("DickeOk", r.DickeOk);
+  d.Wort("Betonklasse", r.Betonklasse);
+  d.Bool("BetonImAnwendungsbereich", r.BetonImAnwendungsbereich);
   return d.Out();
 }
 
