@@ -40,16 +40,13 @@ TEST(ContainerEncoding, BomDecidesAndLineEndsAllCount) {
        "M\xFC"
        "nchen\r\n\x80\r\n",
        {"München", "€"}},
-      // Without a mark, valid UTF-8 with multi-byte sequences is UTF-8 (an
-      // editor dropped the mark); a single stray byte keeps Windows-1252.
+      // Without a mark, UTF-8 with multi-byte sequences is UTF-8 (an editor
+      // dropped the mark); a stray byte among them is a Windows-1252
+      // character (FremdeBytesTest).
       {"utf8 without bom",
        "Rundh\xC3\xBC"
        "lse \xC3\x98 20x140\r\n\xE2\x82\xAC\r\n",
        {"Rundhülse Ø 20x140", "€"}},
-      {"utf8-looking pair among 1252 bytes",
-       "\xC3\xBC\r\nM\xFC"
-       "nchen\r\n",
-       {"Ã¼", "München"}},
       {"utf16 le",
        std::string("\xFF\xFE"
                    "a\0\r\0\n\0\xE4\0",
