@@ -141,6 +141,42 @@ TEST(ContainerEncoding, Utf8WithoutTheMarkReadsAsUtf8WhateverItsLetters) {
   }
 }
 
+// What the README names as the known limit: a file without the mark whose
+// every character beyond ASCII is one of these reads as Windows-1252 (the
+// characters' UTF-8 bytes are Windows-1252 text of the look-alike kind),
+// and one other letter anywhere in the file makes it UTF-8.
+TEST(ContainerEncoding, TheLookAlikesTheReadmeNamesReadAsUtf8OnlyBesideAnotherLetter) {
+  const char* const namen[] = {
+      "\u0259",              // a lone schwa
+      "B\u0259rd\u0259",     // Azerbaijani
+      "K\u0254fi",           // open o (Twi)
+      "\u0256\u025B",        // d with tail, open e
+      "\u0240 \u0244",       // Latin Extended-B
+      "\u05E0",              // Hebrew nun
+      "\u05F0",              // Yiddish double vav
+      "\u0633\u0631",        // Arabic seen, reh
+      "\u0B95\u0BAE\u0BB2",  // Tamil
+      "\u0C05\u0C2E\u0C32",  // Telugu
+      "\u0C95\u0CAE\u0CB2",  // Kannada
+      "\u0D15\u0D2E\u0D32",  // Malayalam
+      "\u0F40\u0F42",        // Tibetan
+      "\u0E51\u0E52",        // Thai digits
+      "\u9EC4",
+      "\u4F55",
+      "\u91D1",  // Chinese surnames
+      "\uAE40",
+      "\uBC15",
+      "\uAC15",  // Korean surnames
+  };
+  for (const char* n : namen) {
+    SCOPED_TRACE(n);
+    const std::string name = n;
+    EXPECT_EQ(DateiZeilen("ftb\r\n" + name + "\r\n"), (Zeilen{"ftb", karvelo::Cp1252ToUtf8(name)}));
+    EXPECT_EQ(DateiZeilen("ftb\r\n" + name + "\r\nStra\u00DFe\r\n"),
+              (Zeilen{"ftb", name, "Straße"}));
+  }
+}
+
 // Every text of the program's own string and language tables that holds a
 // letter or sign beyond ASCII reads, written in Windows-1252 without a mark,
 // as Windows-1252.
