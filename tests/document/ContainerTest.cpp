@@ -161,12 +161,12 @@ TEST(ContainerEncoding, TheLookAlikesTheReadmeNamesReadAsUtf8OnlyBesideAnotherLe
       "\u0D15\u0D2E\u0D32",  // Malayalam
       "\u0F40\u0F42",        // Tibetan
       "\u0E51\u0E52",        // Thai digits
-      "\u9EC4",
-      "\u4F55",
-      "\u91D1",  // Chinese surnames
-      "\uAE40",
-      "\uBC15",
-      "\uAC15",  // Korean surnames
+      "\u9EC4",              // Chinese surname Huang
+      "\u4F55",              // He
+      "\u91D1",              // Jin
+      "\uAE40",              // Korean surname Kim
+      "\uBC15",              // Park
+      "\uAC15",              // Kang
   };
   for (const char* n : namen) {
     SCOPED_TRACE(n);
