@@ -163,6 +163,11 @@ bool IsValidUtf8(std::string_view bytes) {
   return true;
 }
 
+std::size_t Utf8SequenceLength(std::string_view bytes, std::size_t pos) {
+  char32_t cp = 0;
+  return DecodeUtf8(bytes, pos, cp);
+}
+
 std::u32string Utf8ToUtf32(std::string_view utf8) {
   std::u32string out;
   out.reserve(utf8.size());

@@ -25,6 +25,12 @@ bool FitsCp1252(std::string_view utf8);
 
 // True when `bytes` is well-formed UTF-8.
 bool IsValidUtf8(std::string_view bytes);
+// The length in bytes of the well-formed UTF-8 sequence at byte `pos` (1 for
+// ASCII), 0 when the bytes there are no such sequence: a lone continuation
+// byte, a cut or overlong sequence, a surrogate encoded as three bytes (as
+// CESU-8 writes a character beyond U+FFFF), a value beyond U+10FFFF. `pos`
+// must lie inside.
+std::size_t Utf8SequenceLength(std::string_view bytes, std::size_t pos);
 
 // The code point at byte `pos` of UTF-8 text, `pos` moved past it (a
 // malformed byte is taken as a Windows-1252 byte). `pos` must lie inside.

@@ -256,6 +256,23 @@ std::string KopfAngepasst(const std::vector<FreitextAnpassung>& a) {
   return Fuellen(T(9364), {FreitexteAngepasst(a)});
 }
 
+std::string FremdeBytes(const std::vector<int32_t>& zeilen,
+                        const std::vector<std::string>& dateiZeilen) {
+  if (zeilen.empty()) return {};
+  constexpr std::size_t kGenannt = 8;
+  std::vector<std::string> teile;
+  for (const int32_t z : zeilen) {
+    if (teile.size() == kGenannt) {
+      teile.push_back(Fuellen(T(9249), {IntText(static_cast<int64_t>(zeilen.size() - kGenannt))}));
+      break;
+    }
+    const auto i = static_cast<std::size_t>(z - 1);
+    teile.push_back(
+        Fuellen(T(9371), {IntText(z), Kurz(i < dateiZeilen.size() ? dateiZeilen[i] : "")}));
+  }
+  return Fuellen(T(9370), {Join(teile, "; ")});
+}
+
 std::string SchraubenPassenNicht() { return T(9227); }
 
 std::string SchraubenKorrigiert(std::string_view neu, std::string_view alt) {

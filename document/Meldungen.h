@@ -74,6 +74,12 @@ std::string KopfNichtSpeicherbar(const TProjektDaten& kopf, int32_t feld);
 // Header fields and view names the reader took without their invisible
 // characters or cut (ContainerInhalt::KopfAngepasst); "" for none.
 std::string KopfAngepasst(const std::vector<FreitextAnpassung>& a);
+// The lines of a file read as UTF-8 that held bytes that are not UTF-8 and
+// were read as Windows-1252 (ContainerInhalt::FremdeBytes): the first eight
+// with their texts as read (`dateiZeilen`, the file's lines), the count of
+// the rest; "" for none.
+std::string FremdeBytes(const std::vector<int32_t>& zeilen,
+                        const std::vector<std::string>& dateiZeilen);
 
 // Notes on the link between panels on hangers found on opening (file line
 // `zeile` from 1, the field and the value as the file holds it):

@@ -79,8 +79,12 @@ DateiErgebnis Parsen(std::string_view bytes, std::string_view pfad, const TProje
     if (g.inhalt.Befund != ContainerBefund::Ok) {
       return DateiErgebnis::Mit(DateiStatus::Fehler, meldung::ContainerMangel(g.inhalt, pfad));
     }
-    // Header fields taken without invisible characters or cut: said first,
-    // as they stand first in the file.
+    // Bytes that are not UTF-8, read as Windows-1252: said first, as they
+    // concern the file as a whole; then header fields taken without
+    // invisible characters or cut, as they stand first in the file.
+    if (!g.inhalt.FremdeBytes.empty()) {
+      g.hinweise.push_back(meldung::FremdeBytes(g.inhalt.FremdeBytes, DateiZeilen(bytes)));
+    }
     if (!g.inhalt.KopfAngepasst.empty()) {
       g.hinweise.push_back(meldung::KopfAngepasst(g.inhalt.KopfAngepasst));
     }

@@ -132,44 +132,106 @@ bool WieCp1252(std::string_view folge) {
   return kWortende.find(folge[0]) != std::string_view::npos && alle(kNachWort);
 }
 
-// True when bytes without a byte order mark are UTF-8 rather than
-// Windows-1252: valid UTF-8 that holds at least one multi-byte sequence (many
-// editors and sync tools drop the mark), no C1 control (which no text of
-// this program holds, but Windows-1252 text read as UTF-8 gives: "Â€"), and
-// at least one sequence that is no Windows-1252 text (WieCp1252), so that a
-// Windows-1252 file whose few high bytes happen to pair up as UTF-8 keeps
-// its letters. Text of one-byte characters reads the same either way.
-bool UTF8OhneBom(std::string_view bytes) {
-  const bool mehrbytig = std::any_of(bytes.begin(), bytes.end(),
-                                     [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-  if (!mehrbytig || !IsValidUtf8(bytes)) return false;
+// Whether bytes without a byte order mark are read as Windows-1252 as a
+// whole: when they hold no well-formed multi-byte UTF-8 sequence (each high
+// byte is a character of its own), or when their multi-byte sequences are
+// what Windows-1252 text read as UTF-8 gives: a C1 control (which no text
+// of this program holds, but Windows-1252 text read as UTF-8 gives: "Â€"),
+// or only sequences that read in Windows-1252 as German or English text
+// (WieCp1252), so that a Windows-1252 file whose few high bytes happen to
+// pair up as UTF-8 keeps its letters. Otherwise they are UTF-8 (many
+// editors and sync tools drop the mark), whatever characters they hold,
+// and a byte among them that is no part of a well-formed sequence is a
+// stray Windows-1252 character (a line pasted from a Windows-1252 text).
+bool Cp1252OhneBom(std::string_view bytes) {
   bool andereZeichen = false;
   for (std::size_t pos = 0; pos < bytes.size();) {
-    const std::size_t anfang = pos;
-    const char32_t c = NextCodePoint(bytes, pos);
-    if (c < 0x80) continue;
-    if (c <= 0x9F) return false;
-    if (!WieCp1252(bytes.substr(anfang, pos - anfang))) andereZeichen = true;
+    if (static_cast<unsigned char>(bytes[pos]) < 0x80) {
+      ++pos;
+      continue;
+    }
+    const std::size_t n = Utf8SequenceLength(bytes, pos);
+    if (n == 0) {
+      ++pos;
+      continue;
+    }
+    std::size_t naechste = pos;
+    if (NextCodePoint(bytes, naechste) <= 0x9F) return true;
+    if (!andereZeichen && !WieCp1252(bytes.substr(pos, n))) andereZeichen = true;
+    pos += n;
   }
-  return andereZeichen;
+  return !andereZeichen;
 }
 
-// The file's text in UTF-8, by its byte order mark; without one, UTF-8 when
-// UTF8OhneBom says so, else Windows-1252.
-std::string Dekodieren(std::string_view bytes) {
-  if (bytes.substr(0, 3) == kBom) {
-    bytes.remove_prefix(3);
-    if (IsValidUtf8(bytes)) return std::string(bytes);
-    return Utf32ToUtf8(Utf8ToUtf32(bytes));
+// UTF-8 whose bytes that are no part of a well-formed sequence are read one
+// by one as Windows-1252 characters; `fremd` gets the lines (from 1) that
+// held such bytes. CR LF, LF and CR each end a line, as Zeilen cuts them.
+std::string Utf8MitFremdenBytes(std::string_view bytes, std::vector<int32_t>& fremd) {
+  std::string out;
+  out.reserve(bytes.size() + bytes.size() / 8);
+  int32_t zeile = 1;
+  for (std::size_t pos = 0; pos < bytes.size();) {
+    const char c = bytes[pos];
+    if (static_cast<unsigned char>(c) < 0x80) {
+      out += c;
+      ++pos;
+      if (c == '\n' || (c == '\r' && (pos == bytes.size() || bytes[pos] != '\n'))) ++zeile;
+      continue;
+    }
+    const std::size_t n = Utf8SequenceLength(bytes, pos);
+    if (n > 0) {
+      out.append(bytes.substr(pos, n));
+      pos += n;
+      continue;
+    }
+    out += Cp1252ToUtf8(bytes.substr(pos, 1));
+    ++pos;
+    if (fremd.empty() || fremd.back() != zeile) fremd.push_back(zeile);
   }
-  if (bytes.size() >= 2) {
+  return out;
+}
+
+// A file's text in UTF-8, by its byte order mark; without one, Windows-1252
+// when Cp1252OhneBom says so, else UTF-8 with its stray bytes read as
+// Windows-1252. The text lies in the bytes where they are UTF-8 already,
+// else in a copy of its own.
+struct Dekodiert {
+  std::string_view Text;
+  std::shared_ptr<const std::string> Kopie;
+  std::vector<int32_t> FremdeBytes;  // lines (from 1) with bytes that are not UTF-8
+};
+
+Dekodiert Dekodieren(std::string_view bytes) {
+  Dekodiert d;
+  const auto kopie = [&d](std::string text) {
+    d.Kopie = std::make_shared<const std::string>(std::move(text));
+    d.Text = *d.Kopie;
+  };
+  const bool mitBom = bytes.substr(0, 3) == kBom;
+  if (mitBom) {
+    bytes.remove_prefix(3);
+  } else if (bytes.size() >= 2) {
     const auto a = static_cast<unsigned char>(bytes[0]);
     const auto b = static_cast<unsigned char>(bytes[1]);
-    if (a == 0xFF && b == 0xFE) return Utf16ZuUtf8(bytes.substr(2), false);
-    if (a == 0xFE && b == 0xFF) return Utf16ZuUtf8(bytes.substr(2), true);
+    if ((a == 0xFF && b == 0xFE) || (a == 0xFE && b == 0xFF)) {
+      kopie(Utf16ZuUtf8(bytes.substr(2), a == 0xFE));
+      return d;
+    }
   }
-  if (UTF8OhneBom(bytes)) return std::string(bytes);
-  return Cp1252ToUtf8(bytes);
+  if (!mitBom && Cp1252OhneBom(bytes)) {
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii) {
+      d.Text = bytes;
+    } else {
+      kopie(Cp1252ToUtf8(bytes));
+    }
+  } else if (IsValidUtf8(bytes)) {
+    d.Text = bytes;
+  } else {
+    kopie(Utf8MitFremdenBytes(bytes, d.FremdeBytes));
+  }
+  return d;
 }
 
 }  // namespace
@@ -228,7 +290,9 @@ bool KopfVollstaendig(const std::vector<std::string>& b) {
 
 }  // namespace
 
-std::vector<std::string> DateiZeilen(std::string_view bytes) { return Zeilen(Dekodieren(bytes)); }
+std::vector<std::string> DateiZeilen(std::string_view bytes) {
+  return Zeilen(Dekodieren(bytes).Text);
+}
 
 std::size_t DateiLaenge(const std::vector<std::string>& zeilen) {
   std::size_t n = 0;
@@ -784,16 +848,12 @@ ContainerInhalt ContainerAnsehen(std::string_view bytes, const TProjektDaten& bi
   out.Kopf = bisherigerKopf;
   const bool aktuellesFormat = bytes.substr(0, 3) == kBom;
   // A file of the current format is read where it lies; only other
-  // encodings (and broken UTF-8) are decoded into a text of their own.
-  std::string_view text;
-  if (aktuellesFormat && IsValidUtf8(bytes.substr(3))) {
-    text = bytes.substr(3);
-  } else if (!aktuellesFormat && UTF8OhneBom(bytes)) {
-    text = bytes;
-  } else {
-    out.Dekodiert = std::make_shared<const std::string>(Dekodieren(bytes));
-    text = *out.Dekodiert;
-  }
+  // encodings (and bytes that are not UTF-8) are decoded into a text of
+  // their own.
+  Dekodiert d = Dekodieren(bytes);
+  const std::string_view text = d.Text;
+  out.Dekodiert = std::move(d.Kopie);
+  out.FremdeBytes = std::move(d.FremdeBytes);
   if (text.empty()) {
     out.Befund = ContainerBefund::KeinProjekt;
     return out;

@@ -35,15 +35,20 @@ std::string_view BlockSchluessel(Familie f);
 // --- Encoding ---------------------------------------------------------------
 
 // The lines of a file's bytes. A byte order mark decides the encoding (UTF-8,
-// UTF-16 LE or BE); a file without one is UTF-8 when its bytes are valid
-// UTF-8 holding multi-byte sequences (a copy whose mark an editor dropped),
-// whatever characters they are, unless they are what Windows-1252 text read
-// as UTF-8 gives: a C1 control, or only sequences that read in Windows-1252
-// as a word's last letter or the sign × or Ø before signs ("Maß\xA0",
-// "Ø\xA0", "4×²", "Café–…"); else Windows-1252. CR LF, LF and CR each end a
-// line; a last line without line end still counts.
-// Whatever the bytes, the result is valid UTF-8 (stray bytes are read as Windows-1252, broken
-// UTF-16 as U+FFFD).
+// UTF-16 LE or BE). A file without one is UTF-8 when it holds well-formed
+// multi-byte sequences (a copy whose mark an editor dropped), whatever
+// characters they are, unless they are what Windows-1252 text read as UTF-8
+// gives: a C1 control, or only sequences that read in Windows-1252 as a
+// word's last letter or the sign × or Ø before signs ("Maß\xA0", "Ø\xA0",
+// "4×²", "Café–…"); such a file, and one without any multi-byte sequence,
+// is Windows-1252. In UTF-8, with the mark or without, a byte that is no
+// part of a well-formed sequence (a line pasted from Windows-1252 text, a
+// character beyond U+FFFF written as two surrogates, as CESU-8 does) is
+// read as the Windows-1252 character it is; the reader names its line
+// (ContainerInhalt::FremdeBytes). CR LF, LF and CR each end a line; a last
+// line without line end still counts.
+// Whatever the bytes, the result is valid UTF-8 (broken UTF-16 becomes
+// U+FFFD).
 std::vector<std::string> DateiZeilen(std::string_view bytes);
 
 // UTF-8 with byte order mark, CR LF after every line. A line holding line
@@ -178,6 +183,10 @@ struct ContainerInhalt {
   // Header fields and view names the reader took without their invisible
   // characters or cut to their length (KopfFeldMax), in line order.
   std::vector<FreitextAnpassung> KopfAngepasst;
+  // The file lines (from 1, in order) that held bytes that are not UTF-8 in
+  // a file read as UTF-8: each such byte was read as its Windows-1252
+  // character (DateiZeilen).
+  std::vector<int32_t> FremdeBytes;
 };
 // `alleFamilien`: the file must hold all three sections (a ".krv" file).
 // The blocks come as lines (Bloecke); nothing of the result points into

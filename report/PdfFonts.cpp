@@ -160,6 +160,7 @@ Face Load(PdfFace which) {
     if (cp < 0x10000 && glyph < n) m.glyphOf[cp] = static_cast<uint16_t>(glyph);
   }
   m.ok = true;
+  for (char32_t c = 0; c < 128; ++c) m.asciiAdvance[c] = m.Advance(c);
   f.ft = ft;
   // No hinting: the outlines and advances in the file are the ones measured.
   f.cairo = cairo_ft_font_face_create_for_ft_face(ft, FT_LOAD_NO_HINTING);
@@ -248,13 +249,17 @@ const GlyphInk& InkBitmap(PdfFace face, uint32_t glyph) {
   return c.glyphs.emplace(glyph, std::move(ink)).first->second;
 }
 
-double TextWidthEm(const FontMetrics& m, std::string_view utf8) {
+double TextUnits(const FontMetrics& m, std::string_view utf8) {
   double units = 0;
-  for (char32_t cp : Utf8ToUtf32(utf8)) units += m.Advance(cp);
-  return units / m.unitsPerEm;
+  for (std::size_t pos = 0; pos < utf8.size();) units += NextAdvance(m, utf8, pos);
+  return units;
 }
 
-std::string SymbolToGreek(std::string_view utf8) {
+double TextWidthEm(const FontMetrics& m, std::string_view utf8) {
+  return TextUnits(m, utf8) / m.unitsPerEm;
+}
+
+char32_t SymbolToGreek(char32_t cp) {
   // The Symbol encoding's letters, A..Z then a..z.
   static constexpr char32_t kUpper[26] = {0x0391, 0x0392, 0x03A7, 0x0394, 0x0395, 0x03A6, 0x0393,
                                           0x0397, 0x0399, 0x03D1, 0x039A, 0x039B, 0x039C, 0x039D,
@@ -264,13 +269,17 @@ std::string SymbolToGreek(std::string_view utf8) {
                                           0x03B7, 0x03B9, 0x03D5, 0x03BA, 0x03BB, 0x03BC, 0x03BD,
                                           0x03BF, 0x03C0, 0x03B8, 0x03C1, 0x03C3, 0x03C4, 0x03C5,
                                           0x03D6, 0x03C9, 0x03BE, 0x03C8, 0x03B6};
+  if (cp >= U'A' && cp <= U'Z') return kUpper[cp - U'A'];
+  if (cp >= U'a' && cp <= U'z') return kLower[cp - U'a'];
+  return cp;
+}
+
+std::string SymbolToGreek(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size() * 2);
   for (char c : utf8) {
-    if (c >= 'A' && c <= 'Z') {
-      out += CodePointToUtf8(kUpper[c - 'A']);
-    } else if (c >= 'a' && c <= 'z') {
-      out += CodePointToUtf8(kLower[c - 'a']);
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
+      out += CodePointToUtf8(SymbolToGreek(static_cast<char32_t>(c)));
     } else {
       out += c;
     }

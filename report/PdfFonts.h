@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Text.h"
 #include "report/PdfWriter.h"
 
 namespace karvelo::pdf {
@@ -32,7 +33,21 @@ struct FontMetrics {
   // The ink box of a glyph; without a font one that covers any glyph.
   std::array<int16_t, 4> Ink(uint32_t glyph) const;
   double Advance(char32_t cp) const;
+  // The advances of the ASCII characters, for measuring without a lookup
+  // (filled once the font is open).
+  std::array<double, 128> asciiAdvance{};
 };
+
+// The advance in font units of the character at byte `pos` of UTF-8 text,
+// `pos` moved past it: Advance of NextCodePoint, ASCII without decoding.
+inline double NextAdvance(const FontMetrics& m, std::string_view utf8, std::size_t& pos) {
+  const auto b = static_cast<unsigned char>(utf8[pos]);
+  if (b < 0x80 && m.ok) {
+    ++pos;
+    return m.asciiAdvance[b];
+  }
+  return m.Advance(NextCodePoint(utf8, pos));
+}
 
 // Opened once per face and kept for the whole run (thread-safe).
 const FontMetrics& Metrics(PdfFace face);
@@ -61,11 +76,16 @@ struct GlyphInk {
 // An empty bitmap when the font or glyph cannot be rendered.
 const GlyphInk& InkBitmap(PdfFace face, uint32_t glyph);
 
-// Sum of advance widths of UTF-8 text, in ems (no kerning).
+// Sum of advance widths of UTF-8 text, in font units (no kerning). Advances
+// are whole numbers, so the sum is exact and a text's sum is that of its
+// parts.
+double TextUnits(const FontMetrics& m, std::string_view utf8);
+// The same in ems: TextUnits / unitsPerEm.
 double TextWidthEm(const FontMetrics& m, std::string_view utf8);
 
 // The Symbol encoding's Latin letters replaced by the Greek letters they
 // stand for; every other character unchanged.
 std::string SymbolToGreek(std::string_view utf8);
+char32_t SymbolToGreek(char32_t cp);
 
 }  // namespace karvelo::pdf

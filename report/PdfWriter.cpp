@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <stdexcept>
 
@@ -381,9 +382,15 @@ std::string PdfWriter::Drawn(std::string_view text) const {
   return SelectedSymbol() ? pdf::SymbolToGreek(text) : std::string(text);
 }
 
-double PdfWriter::Width(std::string_view drawnText) const {
-  return pdf::TextWidthEm(pdf::Metrics(SelectedFace()), drawnText) * textSize_ * kMmPerPoint;
+double PdfWriter::Units(std::string_view drawnText) const {
+  return pdf::TextUnits(pdf::Metrics(SelectedFace()), drawnText);
 }
+
+double PdfWriter::MmOfUnits(double units) const {
+  return units / pdf::Metrics(SelectedFace()).unitsPerEm * textSize_ * kMmPerPoint;
+}
+
+double PdfWriter::Width(std::string_view drawnText) const { return MmOfUnits(Units(drawnText)); }
 
 double PdfWriter::LineHeightMm() const {
   const pdf::FontMetrics& m = pdf::Metrics(SelectedFace());
@@ -396,6 +403,27 @@ double PdfWriter::AscentMm() const {
 }
 
 double PdfWriter::GetTextWidth(std::string_view text) const { return Width(Drawn(text)) / scale_; }
+
+PdfWriter::TextStarts PdfWriter::GetTextStartWidths(std::string_view text, std::string_view suffix,
+                                                    double bis) const {
+  const pdf::FontMetrics& m = pdf::Metrics(SelectedFace());
+  const bool symbol = SelectedSymbol();
+  // As GetTextWidth adds up the advances of the start and the suffix.
+  const double hinten = Units(Drawn(suffix));
+  TextStarts out;
+  out.ends.reserve(text.size() + 1);
+  out.widths.reserve(text.size() + 1);
+  double units = 0;
+  out.ends.push_back(0);
+  out.widths.push_back(MmOfUnits(units + hinten) / scale_);
+  for (std::size_t pos = 0; pos < text.size() && !(out.widths.back() > bis);) {
+    units += symbol ? m.Advance(pdf::SymbolToGreek(NextCodePoint(text, pos)))
+                    : pdf::NextAdvance(m, text, pos);
+    out.ends.push_back(pos);
+    out.widths.push_back(MmOfUnits(units + hinten) / scale_);
+  }
+  return out;
+}
 
 double PdfWriter::GetTextHeight() const { return LineHeightMm() / scale_; }
 
@@ -430,6 +458,69 @@ void PdfWriter::FillText(PdfOp& op, double x, double y, double angle, std::strin
   op.align = align_;
   op.width = w;
   op.textColor = textColor_;
+  AufSeiteBeschraenken(op);
+}
+
+void PdfWriter::AufSeiteBeschraenken(PdfOp& op) const {
+  // Only a text wider than the page's longer side can run off every side
+  // of it; any other text is kept whole (also one a layout draws across the
+  // page's edge). Where its baseline may lie for a glyph on it to put ink on
+  // the page: the page in either orientation (a layout is drawn on a page of
+  // its own orientation), grown by two ems (a glyph reaches about one em
+  // across its baseline and less than that beyond its advance).
+  const PdfPage& seite = pages_[static_cast<std::size_t>(current_)];
+  const double seitenlang = std::max(seite.width, seite.height);
+  if (!(op.width > seitenlang)) return;
+  const double rand = 2 * op.size * kMmPerPoint;
+  const double x0 = -rand, y0 = -rand, x1 = seitenlang + rand, y1 = seitenlang + rand;
+  const double a = Rad(op.angle);
+  const double dx = std::cos(a), dy = -std::sin(a);
+  const auto innen = [&](double t) {
+    const double px = op.x + t * dx, py = op.y + t * dy;
+    return px >= x0 && px <= x1 && py >= y0 && py <= y1;
+  };
+  if (innen(0) && innen(op.width)) return;
+  // The part [von, bis] of the baseline inside that box (slab clipping).
+  double von = -std::numeric_limits<double>::infinity();
+  double bis = std::numeric_limits<double>::infinity();
+  const auto schicht = [&](double p, double d, double lo, double hi) {
+    if (std::fabs(d) < 1e-12) {
+      if (p < lo || p > hi) bis = -std::numeric_limits<double>::infinity();
+      return;
+    }
+    const double ta = (lo - p) / d, tb = (hi - p) / d;
+    von = std::max(von, std::min(ta, tb));
+    bis = std::min(bis, std::max(ta, tb));
+  };
+  schicht(op.x, dx, x0, x1);
+  schicht(op.y, dy, y0, y1);
+  // The characters whose advance meets that part: one run of them.
+  const pdf::FontMetrics& m = pdf::Metrics(op.face);
+  const auto mm = [&](double units) { return units / m.unitsPerEm * op.size * kMmPerPoint; };
+  const std::string_view t = op.text;
+  std::size_t erstes = t.size(), ende = t.size();
+  double vor = 0, units = 0;  // units before the first kept character, up to the current one
+  for (std::size_t pos = 0; pos < t.size();) {
+    const std::size_t anfang = pos;
+    const double links = mm(units);
+    units += pdf::NextAdvance(m, t, pos);
+    const double rechts = mm(units);
+    if (rechts < von) continue;
+    if (links > bis) {
+      ende = anfang;
+      break;
+    }
+    if (erstes == t.size()) {
+      erstes = anfang;
+      vor = links;
+    }
+  }
+  if (erstes == 0 && ende == t.size()) return;
+  const std::string sichtbar(t.substr(std::min(erstes, ende), ende - std::min(erstes, ende)));
+  op.x += vor * dx;
+  op.y += vor * dy;
+  op.width = mm(pdf::TextUnits(m, sichtbar));
+  op.text = sichtbar;
 }
 
 void PdfWriter::RecordText(double x, double y, double angle, std::string_view text) {
@@ -459,44 +550,75 @@ void PdfWriter::DrawRotatedText(double x, double y, double angle, std::string_vi
 }
 
 std::vector<std::string> PdfWriter::WrapLines(const std::string& drawn, double bw) const {
-  // Lines after wrapping, in drawn characters.
+  // Lines after wrapping, in drawn characters. The width of the line being
+  // built is kept as it grows (a sum of whole font units, the same to the
+  // last bit as the width of the line measured anew), so a text of any
+  // length is wrapped in one pass.
+  const pdf::FontMetrics& m = pdf::Metrics(SelectedFace());
+  const auto passt = [&](double units) { return MmOfUnits(units) <= bw + 1e-9; };
   std::vector<std::string> lines;
   const std::string normal = ReplaceAll(ReplaceAll(drawn, "\r\n", "\n"), "\r", "\n");
   for (const std::string& para : Split(normal, "\n")) {
-    // Tokens: runs of blanks and words.
-    std::vector<std::string> tokens;
-    for (std::size_t i = 0; i < para.size();) {
-      std::size_t j = i;
-      const bool blank = IsBlank(para[i]);
-      while (j < para.size() && IsBlank(para[j]) == blank) ++j;
-      tokens.push_back(para.substr(i, j - i));
-      i = j;
-    }
+    const std::string_view p = para;
     std::string line;
+    double lineUnits = 0;
     std::string pendingBlanks;
-    for (const std::string& tok : tokens) {
-      if (IsBlank(tok[0])) {
+    double pendingUnits = 0;
+    // Tokens: runs of blanks and words.
+    for (std::size_t i = 0; i < p.size();) {
+      std::size_t j = i;
+      const bool blank = IsBlank(p[i]);
+      while (j < p.size() && IsBlank(p[j]) == blank) ++j;
+      const std::string_view tok = p.substr(i, j - i);
+      i = j;
+      if (blank) {
         pendingBlanks += tok;
+        pendingUnits += Units(tok);
         continue;
       }
-      const std::string candidate = line + pendingBlanks + tok;
-      pendingBlanks.clear();
-      if (Width(candidate) <= bw + 1e-9) {
-        line = candidate;
+      const double tokUnits = Units(tok);
+      if (passt(lineUnits + pendingUnits + tokUnits)) {
+        line += pendingBlanks;
+        line += tok;
+        lineUnits += pendingUnits + tokUnits;
+        pendingBlanks.clear();
+        pendingUnits = 0;
         continue;
       }
       // Break before the word; the blanks at the break are dropped.
-      if (!line.empty()) lines.push_back(line);
-      std::string word = tok;
-      // A word wider than the box is broken by characters.
-      while (Width(word) > bw + 1e-9) {
-        const std::u32string cps = Utf8ToUtf32(word);
-        std::size_t n = 1;
-        while (n < cps.size() && Width(Utf32ToUtf8(cps.substr(0, n + 1))) <= bw + 1e-9) ++n;
-        lines.push_back(Utf32ToUtf8(cps.substr(0, n)));
-        word = Utf32ToUtf8(cps.substr(n));
+      pendingBlanks.clear();
+      pendingUnits = 0;
+      if (!line.empty()) lines.push_back(std::move(line));
+      line.clear();
+      lineUnits = 0;
+      if (passt(tokUnits)) {
+        line = tok;
+        lineUnits = tokUnits;
+        continue;
       }
-      line = word;
+      // A word wider than the box is broken by characters: each piece takes
+      // its first character and as many more as fit.
+      std::size_t start = 0;
+      double units = 0;
+      for (std::size_t pos = 0; pos < tok.size();) {
+        std::size_t next = pos;
+        const double a = pdf::NextAdvance(m, tok, next);
+        if (pos > start && !passt(units + a)) {
+          lines.emplace_back(tok.substr(start, pos - start));
+          start = pos;
+          units = 0;
+        }
+        units += a;
+        pos = next;
+      }
+      // The rest goes on as the line; a rest wider than the box (a single
+      // character wider than the box) is a line of its own.
+      if (passt(units)) {
+        line = tok.substr(start);
+        lineUnits = units;
+      } else {
+        lines.emplace_back(tok.substr(start));
+      }
     }
     // Blanks at the end of a paragraph would shift centred and right-aligned
     // lines; a paragraph of blanks only keeps them.

@@ -39,6 +39,7 @@
 //   ...) in Liberation Sans of the same weight.
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -224,6 +225,20 @@ class PdfWriter {
                    int32_t option);
   void DrawRotatedText(double x, double y, double angle, std::string_view text);
   double GetTextWidth(std::string_view text) const;  // current scaled units
+  // The widths of the starts of a text, each followed by `suffix`, in one
+  // pass over the text, so that a long text is cut or broken in linear time:
+  // ends[k] is the byte offset where the start of k code points ends
+  // (ends[0] is 0) and widths[k] is GetTextWidth(text.substr(0, ends[k]) +
+  // suffix) to the last bit (advances are whole font units, added up
+  // exactly). The widths never decrease. The starts end with the whole text
+  // or with the first start wider than `bis`: a text far wider than the
+  // room it is cut to costs only the starts up to there.
+  struct TextStarts {
+    std::vector<std::size_t> ends;
+    std::vector<double> widths;
+  };
+  TextStarts GetTextStartWidths(std::string_view text, std::string_view suffix = {},
+                                double bis = std::numeric_limits<double>::infinity()) const;
   // The operation DrawRotatedText(x, y, angle, text) would record now, not
   // recorded (for measuring where its ink will lie before drawing it).
   PdfOp PreviewText(double x, double y, double angle, std::string_view text) const;
@@ -329,8 +344,18 @@ class PdfWriter {
   void RecordText(double x, double y, double angle, std::string_view text);
   // A text operation's fields for a text at (x, y) in page mm as drawn now.
   void FillText(PdfOp& op, double x, double y, double angle, std::string_view text) const;
+  // A text wider than the page that runs off it keeps only the characters
+  // that can put ink on it, its start moved to the first of them: nothing
+  // beyond the page is ever seen, and a text of thousands of characters (a
+  // free text of a project file) then costs no more to draw than one across
+  // the page. A text no wider than the page is kept whole.
+  void AufSeiteBeschraenken(PdfOp& op) const;
   std::string Drawn(std::string_view text) const;  // Symbol letters mapped
   double Width(std::string_view drawnText) const;  // page mm
+  // A drawn text's advances in font units, and such a sum in page mm:
+  // Width(t) is MmOfUnits(Units(t)).
+  double Units(std::string_view drawnText) const;
+  double MmOfUnits(double units) const;
   // DrawTextBox's lines of a drawn text at a width in page mm.
   std::vector<std::string> WrapLines(const std::string& drawnText, double widthMm) const;
   double LineHeightMm() const;

@@ -46,19 +46,27 @@ const TMassenNotiz* NotizVon(const TMassenTabelle& T, int32_t g) {
 // A cell's text in lines: one when it fits its room at 5 pt or more; else
 // two, broken after the last hyphen, slash or blank that lets the first line
 // fit at 5 pt (a designation such as "PK-WA-180/120-3,5-M12" keeps every
-// character instead of ending in an ellipsis). The style must be set.
+// character instead of ending in an ellipsis). The widths of every start of
+// the text are measured in one pass, so a text of any length is broken in
+// linear time. The style must be set.
 std::vector<std::string> ZellenZeilen(const PdfWriter& QP, const TMassenZelle& z) {
-  const double kleinste = TPdfDokument::kKleinsteSchrift / QP.TextSize();
-  const auto passt = [&](const std::string& t) {
-    return !(z.Breite > 0) || QP.GetTextWidth(t) * std::min(1.0, kleinste) <= z.Breite;
-  };
-  if (passt(z.Text)) return {z.Text};
-  for (std::size_t i = z.Text.size(); i-- > 1;) {
+  if (!(z.Breite > 0)) return {z.Text};
+  const double faktor = std::min(1.0, TPdfDokument::kKleinsteSchrift / QP.TextSize());
+  const auto passt = [&](double breite) { return breite * faktor <= z.Breite; };
+  // The starts as far as twice the room at 5 pt: no longer one fits.
+  const PdfWriter::TextStarts starts = QP.GetTextStartWidths(z.Text, {}, 2 * z.Breite / faktor);
+  const bool ganz = starts.ends.back() == z.Text.size();
+  if (ganz && passt(starts.widths.back())) return {z.Text};
+  // The start of k characters ends after character k - 1: a break after it
+  // leaves the blank out of the first line; a break after the last
+  // character is none.
+  for (std::size_t k = ganz ? starts.ends.size() - 1 : starts.ends.size(); k-- > 1;) {
+    const std::size_t i = starts.ends[k];
     const char c = z.Text[i - 1];
     if (c != '-' && c != '/' && c != ' ') continue;
-    std::string erste = z.Text.substr(0, i);
-    if (c == ' ') erste.pop_back();
-    if (passt(erste)) return {erste, z.Text.substr(i)};
+    const std::size_t erste = c == ' ' ? k - 1 : k;
+    if (passt(starts.widths[erste]))
+      return {z.Text.substr(0, starts.ends[erste]), z.Text.substr(i)};
   }
   return {z.Text};
 }

@@ -2,6 +2,7 @@
 // logo drawn as vector shapes.
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "core/Hilfsfunktionen.h"
@@ -190,14 +191,25 @@ void TPdfDokument::QRahmen_Zeichnen(PdfWriter& QP, const TProjektDaten& PD,
 
 void TPdfDokument::TextImFeld(PdfWriter& QP, float x, float y, const std::string& Text,
                               float Breite, double Kleinste) {
-  const double breite = QP.GetTextWidth(Text);
-  if (!(Breite > 0) || !(breite > Breite)) {
+  if (!(Breite > 0)) {
+    QP.DrawText(x, y, Text);
+    return;
+  }
+  // A text far wider than it may be set (a free text of thousands of
+  // characters) is measured only as far as the field reaches: twice the
+  // width it could take at its smallest size is more than it can fit.
+  const bool mitKleinste = Kleinste > 0;
+  const PdfWriter::TextStarts weit = QP.GetTextStartWidths(
+      Text, {}, mitKleinste ? 2 * Breite / Kleinste : std::numeric_limits<double>::infinity());
+  const bool gemessen = weit.ends.back() == Text.size();
+  const double breite = weit.widths.back();  // GetTextWidth(Text) when gemessen
+  if (gemessen && !(breite > Breite)) {
     QP.DrawText(x, y, Text);
     return;
   }
   const double groesse = QP.TextSize();
   const double f = Breite / breite;
-  if (!(Kleinste > 0) || f >= Kleinste) {
+  if (gemessen && (!mitKleinste || f >= Kleinste)) {
     QP.SetTextSize(groesse * f);
     QP.DrawText(x, y, Text);
     QP.SetTextSize(groesse);
@@ -205,31 +217,16 @@ void TPdfDokument::TextImFeld(PdfWriter& QP, float x, float y, const std::string
   }
   QP.SetTextSize(groesse * Kleinste);
   const std::string ende = "\u2026";
-  // The longest start of the text that fits with the ellipsis behind it.
-  // A text's width is the sum of its characters' advances, so it grows with
-  // every code point: the count is found by bisection over the code point
-  // boundaries, a few measurements of the text instead of one per
-  // character a long text (a name of thousands of characters) is cut by.
-  std::vector<std::size_t> grenzen;  // byte offset where code point n begins
-  grenzen.reserve(Text.size() + 1);
-  for (std::size_t pos = 0; pos < Text.size();) {
-    grenzen.push_back(pos);
-    karvelo::NextCodePoint(Text, pos);
-  }
-  grenzen.push_back(Text.size());
-  const auto anfang = [&](std::size_t n) { return Text.substr(0, grenzen[n]) + ende; };
-  std::size_t passt = 0;                     // fits, or nothing does
-  std::size_t zuBreit = grenzen.size() - 1;  // does not fit (the whole text)
-  while (zuBreit - passt > 1) {
-    const std::size_t mitte = passt + (zuBreit - passt) / 2;
-    if (QP.GetTextWidth(anfang(mitte)) > Breite) {
-      zuBreit = mitte;
-    } else {
-      passt = mitte;
-    }
-  }
-  if (QP.GetTextWidth(anfang(zuBreit)) <= Breite) passt = zuBreit;
-  QP.DrawText(x, y, anfang(passt));
+  // The longest start of the text that fits with the ellipsis behind it:
+  // the widths of its starts are measured in one pass as far as the field
+  // reaches, and they never decrease, so the count is the last start that
+  // fits; none fitting, the ellipsis stands alone.
+  const PdfWriter::TextStarts starts = QP.GetTextStartWidths(Text, ende, Breite);
+  const auto hinter =
+      std::upper_bound(starts.widths.begin(), starts.widths.end(), static_cast<double>(Breite));
+  const auto passt =
+      static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, hinter - starts.widths.begin() - 1));
+  QP.DrawText(x, y, Text.substr(0, starts.ends[passt]) + ende);
   QP.SetTextSize(groesse);
 }
 

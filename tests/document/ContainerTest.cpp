@@ -40,16 +40,13 @@ TEST(ContainerEncoding, BomDecidesAndLineEndsAllCount) {
        "M\xFC"
        "nchen\r\n\x80\r\n",
        {"München", "€"}},
-      // Without a mark, valid UTF-8 with multi-byte sequences is UTF-8 (an
-      // editor dropped the mark); a single stray byte keeps Windows-1252.
+      // Without a mark, UTF-8 with multi-byte sequences is UTF-8 (an editor
+      // dropped the mark); a stray byte among them is a Windows-1252
+      // character (FremdeBytesTest).
       {"utf8 without bom",
        "Rundh\xC3\xBC"
        "lse \xC3\x98 20x140\r\n\xE2\x82\xAC\r\n",
        {"Rundhülse Ø 20x140", "€"}},
-      {"utf8-looking pair among 1252 bytes",
-       "\xC3\xBC\r\nM\xFC"
-       "nchen\r\n",
-       {"Ã¼", "München"}},
       {"utf16 le",
        std::string("\xFF\xFE"
                    "a\0\r\0\n\0\xE4\0",
@@ -141,6 +138,42 @@ TEST(ContainerEncoding, Utf8WithoutTheMarkReadsAsUtf8WhateverItsLetters) {
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
     EXPECT_EQ(DateiZeilen(std::string("ftb\r\n") + f.text + "\r\n"), (Zeilen{"ftb", f.text}));
+  }
+}
+
+// What the README names as the known limit: a file without the mark whose
+// every character beyond ASCII is one of these reads as Windows-1252 (the
+// characters' UTF-8 bytes are Windows-1252 text of the look-alike kind),
+// and one other letter anywhere in the file makes it UTF-8.
+TEST(ContainerEncoding, TheLookAlikesTheReadmeNamesReadAsUtf8OnlyBesideAnotherLetter) {
+  const char* const namen[] = {
+      "\u0259",              // a lone schwa
+      "B\u0259rd\u0259",     // Azerbaijani
+      "K\u0254fi",           // open o (Twi)
+      "\u0256\u025B",        // d with tail, open e
+      "\u0240 \u0244",       // Latin Extended-B
+      "\u05E0",              // Hebrew nun
+      "\u05F0",              // Yiddish double vav
+      "\u0633\u0631",        // Arabic seen, reh
+      "\u0B95\u0BAE\u0BB2",  // Tamil
+      "\u0C05\u0C2E\u0C32",  // Telugu
+      "\u0C95\u0CAE\u0CB2",  // Kannada
+      "\u0D15\u0D2E\u0D32",  // Malayalam
+      "\u0F40\u0F42",        // Tibetan
+      "\u0E51\u0E52",        // Thai digits
+      "\u9EC4",              // Chinese surname Huang
+      "\u4F55",              // He
+      "\u91D1",              // Jin
+      "\uAE40",              // Korean surname Kim
+      "\uBC15",              // Park
+      "\uAC15",              // Kang
+  };
+  for (const char* n : namen) {
+    SCOPED_TRACE(n);
+    const std::string name = n;
+    EXPECT_EQ(DateiZeilen("ftb\r\n" + name + "\r\n"), (Zeilen{"ftb", karvelo::Cp1252ToUtf8(name)}));
+    EXPECT_EQ(DateiZeilen("ftb\r\n" + name + "\r\nStra\u00DFe\r\n"),
+              (Zeilen{"ftb", name, "Straße"}));
   }
 }
 

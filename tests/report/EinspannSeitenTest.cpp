@@ -364,6 +364,99 @@ TEST_F(EinspannSeitenTest, GroupedTableWithNewerStylesAndARowLimitPerPage) {
   EXPECT_NE(FindText(qp_.Page(2), "S31"), nullptr);
 }
 
+// A cell that does not fit at 5 pt is broken after the last hyphen, slash
+// or blank that lets its first line fit at 5 pt (the blank left out), and
+// its rest goes on one line lower; without such a break it keeps one line.
+// The starts of a text are measured in one pass, so a text as long as a
+// line of the project file may be is broken alike.
+TEST_F(EinspannSeitenTest, ACellBreaksAfterTheLastBreakThatLetsItsFirstLineFit) {
+  std::string woerter, bindestriche;
+  while (karvelo::CodePointLength(woerter) < 32767) woerter += "Ankerschiene HTA-CE 40/22 Süd ";
+  while (karvelo::CodePointLength(bindestriche) < 32767) bindestriche += "PK-WA-180/120-";
+  woerter = karvelo::CodePointSubstr(woerter, 0, 32767);
+  bindestriche = karvelo::CodePointSubstr(bindestriche, 0, 32767);
+  enum class Art { Passt, Gebrochen, Gekuerzt };
+  struct Fall {
+    const char* name;
+    std::string text;
+    float breite;
+    Art art;
+  };
+  const Fall faelle[] = {
+      {"fits", "VKA 28/15", 30, Art::Passt},
+      {"a designation", "PK-WA-180/120-3,5-M12", 8, Art::Gebrochen},
+      {"words", "Ankerschiene HTA-CE 40/22 Nord-Ost", 15, Art::Gebrochen},
+      {"no break", "Ankerschienenbefestigung", 4, Art::Gekuerzt},
+      {"the last character is a hyphen", "Ankerschienenbefestigung-", 6, Art::Gekuerzt},
+      {"words of 32767 characters", woerter, 18, Art::Gebrochen},
+      {"hyphens and slashes of 32767 characters", bindestriche, 12, Art::Gebrochen},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TMassenTabelle T;
+    T.Titel = "Massenermittlung";
+    T.Gruppen = {{"VKA", "", "", "Ankerschienen", 0}};
+    T.Arten = {{{{23, "Detail"}, {31, "Bezeichnung"}}, {30, 52}}};
+    T.Zellen = [&f](const TDetail& d, const TMassenGruppe&) {
+      return std::vector<TMassenZelle>{{31, d.Name, 2, 0, f.breite}};
+    };
+    TDetailListe IL;
+    IL.Add("VKA 28/15-100", f.text, "", "", "", "", "M1", 1, 0, 0, 0, 0, "", "");
+    karvelo::PdfWriter qp;
+    TPdfDokument dok;
+    dok.DokumentBeginnen(qp);
+    PKE_DokumentEinrichten(dok);
+    TMassenStand stand;
+    ASSERT_EQ(MassenSeite(dok, qp, T, IL, stand), 1);
+    std::vector<const karvelo::PdfOp*> zelle;
+    for (const karvelo::PdfOp* op : TextOps(qp.Page(1))) {
+      if (std::fabs(op->x - 31) < 1e-6 && op->text != "Bezeichnung") zelle.push_back(op);
+    }
+    ASSERT_FALSE(zelle.empty());
+    // The first line as measured at 5 pt in the cell's style.
+    karvelo::PdfWriter mass;
+    dok.font_ID = dok.SchriftartenID(mass);
+    dok.Schriftartsetzen(mass, 2);
+    const double faktor = std::min(1.0, TPdfDokument::kKleinsteSchrift / mass.TextSize());
+    const auto passt = [&](const std::string& t) {
+      return mass.GetTextWidth(t) * faktor <= f.breite;
+    };
+    // The break candidates, by the byte after them.
+    std::vector<std::size_t> brueche;
+    for (std::size_t i = 1; i < f.text.size(); ++i) {
+      const char c = f.text[i - 1];
+      if (c == '-' || c == '/' || c == ' ') brueche.push_back(i);
+    }
+    const auto erste = [&](std::size_t i) {
+      return f.text.substr(0, f.text[i - 1] == ' ' ? i - 1 : i);
+    };
+    if (passt(f.text)) {
+      EXPECT_EQ(f.art, Art::Passt);
+      ASSERT_EQ(zelle.size(), 1u);
+      EXPECT_EQ(zelle[0]->text, f.text);
+      continue;
+    }
+    std::size_t bruch = 0;
+    for (std::size_t i : brueche) {
+      if (passt(erste(i))) bruch = i;
+      if (!passt(erste(i))) break;  // the widths of the starts never decrease
+    }
+    if (bruch == 0) {
+      EXPECT_EQ(f.art, Art::Gekuerzt);
+      ASSERT_EQ(zelle.size(), 1u);
+      EXPECT_TRUE(zelle[0]->text.ends_with("\u2026")) << zelle[0]->text;
+      continue;
+    }
+    EXPECT_EQ(f.art, Art::Gebrochen);
+    ASSERT_EQ(zelle.size(), 2u);
+    EXPECT_EQ(zelle[0]->text, erste(bruch));
+    EXPECT_GT(zelle[1]->y, zelle[0]->y);
+    const std::string& rest = zelle[1]->text;
+    const std::string ohneEnde = rest.ends_with("\u2026") ? rest.substr(0, rest.size() - 3) : rest;
+    EXPECT_TRUE(f.text.substr(bruch).starts_with(ohneEnde)) << rest;
+  }
+}
+
 TEST_F(EinspannSeitenTest, RowTallerThanAPageIsCutAtTheFootAndTheListGoesOn) {
   TDetailListe IL;
   std::string viele;

@@ -3,15 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <numbers>
 #include <sstream>
 
 #include "core/Resources.h"
+#include "core/Text.h"
 #include "report/PdfInk.h"
 #include "report/PdfWriter.h"
 #include "tests/report/ReportTestSupport.h"
@@ -296,6 +299,206 @@ TEST_F(PdfWriterTest, TextBoxBreaksAWordWiderThanTheBoxByCharacters) {
   }
   EXPECT_EQ(joined, "ABCDEFGHIJ");
   EXPECT_EQ(ops[0]->text, "ABCD");
+}
+
+// The lines of a text box as they were found before the width of a line
+// was kept as it grows: every candidate line measured anew. A text of
+// ordinary length is broken where it always was.
+std::vector<std::string> ZeilenNeuGemessen(const PdfWriter& w, const std::string& text,
+                                           double breite) {
+  std::vector<std::string> zeilen;
+  const auto passt = [&](const std::string& t) { return w.GetTextWidth(t) <= breite + 1e-9; };
+  const std::string normal =
+      karvelo::ReplaceAll(karvelo::ReplaceAll(text, "\r\n", "\n"), "\r", "\n");
+  for (const std::string& absatz : karvelo::Split(normal, "\n")) {
+    std::vector<std::string> teile;
+    for (std::size_t i = 0; i < absatz.size();) {
+      std::size_t j = i;
+      const bool blank = absatz[i] == ' ';
+      while (j < absatz.size() && (absatz[j] == ' ') == blank) ++j;
+      teile.push_back(absatz.substr(i, j - i));
+      i = j;
+    }
+    std::string zeile, blanks;
+    for (const std::string& t : teile) {
+      if (t[0] == ' ') {
+        blanks += t;
+        continue;
+      }
+      const std::string mit = zeile + blanks + t;
+      blanks.clear();
+      if (passt(mit)) {
+        zeile = mit;
+        continue;
+      }
+      if (!zeile.empty()) zeilen.push_back(zeile);
+      std::string wort = t;
+      while (!passt(wort)) {
+        const std::u32string z = karvelo::Utf8ToUtf32(wort);
+        std::size_t n = 1;
+        while (n < z.size() && passt(karvelo::Utf32ToUtf8(z.substr(0, n + 1)))) ++n;
+        zeilen.push_back(karvelo::Utf32ToUtf8(z.substr(0, n)));
+        wort = karvelo::Utf32ToUtf8(z.substr(n));
+      }
+      zeile = wort;
+    }
+    if (zeile.empty()) zeile = blanks;
+    zeilen.push_back(zeile);
+  }
+  return zeilen;
+}
+
+// A text box keeps the width of the line it builds as that line grows (a
+// text of any length is wrapped in one pass) and breaks every text where
+// measuring each candidate line anew breaks it: words, runs of blanks,
+// paragraphs, words broken by characters, characters of one to four bytes,
+// a box narrower than one character, in each face and size.
+TEST_F(PdfWriterTest, TextBoxBreaksLinesWhereMeasuringEachLineAnewBreaksThem) {
+  const std::string texte[] = {
+      "Wohn- und Geschäftshaus Am Markt, Bauabschnitt Nord – Fassade Süd",
+      "  Einrückung  mit   Blankfolgen   und Schluss   ",
+      "Absatz eins\r\nAbsatz zwei\rAbsatz drei\n\nnach einer Leerzeile",
+      "Donaudampfschifffahrtsgesellschaftskapitänswitwe und Ankerschiene",
+      "Baufeld 区画 𝔸𝔹ℂ 第二期 Fassade Nordost 🏗 Ende",
+      "PK-WA-180/120-3,5-M12 HTA-CE 40/22 Ø 12 · ½",
+      "WWWWWWWWWWWWWWWWWWWWWWWW iiiiiiiiiiiiiiiiiiiiiii",
+      "",
+  };
+  for (const int32_t font : {regular_, bold_}) {
+    for (const double groesse : {5.0, 8.5, 12.0}) {
+      for (const double breite : {1.0, 4.0, 13.5, 30.0, 80.0}) {
+        for (const std::string& text : texte) {
+          SCOPED_TRACE(text + " / " + std::to_string(breite) + " mm / " + std::to_string(groesse) +
+                       " pt");
+          PdfWriter w;
+          w.SelectFont(w.AddTrueTypeFont(font == bold_ ? "Arial [Bold]" : "Arial", 0));
+          w.SetTextSize(groesse);
+          const std::vector<std::string> erwartet = ZeilenNeuGemessen(w, text, breite);
+          EXPECT_EQ(w.TextBoxLines(breite, text), static_cast<int32_t>(erwartet.size()));
+          w.DrawTextBox(10, 10, breite, 1000, text, 1);
+          std::vector<std::string> gezeichnet;
+          for (const PdfOp* op : TextOps(w.Page(1))) gezeichnet.push_back(op->text);
+          std::vector<std::string> ohneLeere;
+          for (const std::string& z : erwartet) {
+            if (!z.empty()) ohneLeere.push_back(z);
+          }
+          EXPECT_EQ(gezeichnet, ohneLeere);
+        }
+      }
+    }
+  }
+}
+
+// The widths of a text's starts are what measuring each start gives, to
+// the last bit, with a suffix, in the Symbol style, under a scale; they end
+// after the first start wider than the limit.
+TEST_F(PdfWriterTest, TheWidthsOfATextsStartsAreTheWidthsOfEachStart) {
+  struct Fall {
+    const char* name;
+    int32_t font;
+    double skala;
+    std::string text;
+    std::string hinten;
+  };
+  const Fall faelle[] = {
+      {"umlauts and signs", regular_, 1, "Überdachung Süd – Ø 12 · ½", ""},
+      {"with the ellipsis", bold_, 1, "Baufeld 区画 𝔸𝔹ℂ 第二期", "\u2026"},
+      {"Symbol letters", symbol_, 1, "g_M = 1,35 abgD", ""},
+      {"scaled", regular_, 0.25, "Nord-Ost/West 40/22", "\u2026"},
+      {"empty", regular_, 1, "", "\u2026"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    PdfWriter w;
+    w.AddTrueTypeFont("Arial", 0);
+    w.AddTrueTypeFont("Arial [Bold]", 0);
+    w.AddTrueTypeFont("Symbol", 0);
+    w.SelectFont(f.font);
+    w.SetTextSize(9);
+    w.MultiplyScale(f.skala);
+    const PdfWriter::TextStarts s = w.GetTextStartWidths(f.text, f.hinten);
+    ASSERT_EQ(s.ends.size(), karvelo::CodePointLength(f.text) + 1);
+    ASSERT_EQ(s.widths.size(), s.ends.size());
+    EXPECT_EQ(s.ends.back(), f.text.size());
+    for (std::size_t k = 0; k < s.ends.size(); ++k) {
+      EXPECT_EQ(s.widths[k], w.GetTextWidth(f.text.substr(0, s.ends[k]) + f.hinten)) << k;
+    }
+    // Up to the first start wider than the limit.
+    const double bis = s.widths.back() / 2;
+    const PdfWriter::TextStarts t = w.GetTextStartWidths(f.text, f.hinten, bis);
+    const auto erste = static_cast<std::size_t>(
+        std::upper_bound(s.widths.begin(), s.widths.end(), bis) - s.widths.begin());
+    EXPECT_EQ(t.widths.size(), std::min(erste + 1, s.widths.size()));
+  }
+}
+
+// A text wider than the page that runs off it keeps only the characters
+// that can put ink on the page (in either orientation), each where it
+// stood: left-aligned, right-aligned, centred and turned. A text no wider
+// than the page keeps every character, also where it runs over the edge.
+TEST_F(PdfWriterTest, ATextRunningOffThePageKeepsOnlyTheCharactersOnIt) {
+  std::string lang;
+  while (lang.size() < 32767) lang += "Ankerschiene HTA-CE 40/22 Nord-Ost Fördeufer ";
+  lang = karvelo::CodePointSubstr(lang, 0, 32767);
+  const double em = 10 * kMmPerPt;
+  struct Fall {
+    const char* name;
+    int32_t ausrichtung;
+    double winkel;
+    double x, y;
+  };
+  const Fall faelle[] = {
+      {"left-aligned", 0, 0, 20, 100},
+      {"right-aligned", 2, 0, 190, 100},
+      {"centred", 1, 0, 105, 100},
+      {"turned upwards", 0, 90, 30, 250},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    PdfWriter w;
+    w.SelectFont(w.AddTrueTypeFont("Arial", 0));
+    w.SetTextSize(10);
+    w.SetTextAlign(f.ausrichtung);
+    const double ganz = w.GetTextWidth(lang);
+    w.DrawRotatedText(f.x, f.y, f.winkel, lang);
+    const PdfOp& op = Last(w);
+    // One run of the text's characters, far fewer than it has, each where
+    // it stood in the whole text: the run begins at the start whose width
+    // is its distance from the text's beginning.
+    EXPECT_LT(karvelo::CodePointLength(op.text), 400u);
+    EXPECT_EQ(op.width, w.GetTextWidth(op.text));
+    const double shift = f.ausrichtung == 1 ? ganz / 2 : f.ausrichtung == 2 ? ganz : 0;
+    const double a = f.winkel * std::numbers::pi / 180;
+    const double anfangX = f.x - shift * std::cos(a), anfangY = f.y + shift * std::sin(a);
+    const double vor = (op.x - anfangX) * std::cos(a) - (op.y - anfangY) * std::sin(a);
+    const PdfWriter::TextStarts starts = w.GetTextStartWidths(lang);
+    const auto k = static_cast<std::size_t>(
+        std::lower_bound(starts.widths.begin(), starts.widths.end(), vor - 1e-6) -
+        starts.widths.begin());
+    ASSERT_LT(k, starts.widths.size());
+    EXPECT_NUM_NEAR(starts.widths[k], vor, 1e-6);
+    EXPECT_EQ(op.text, lang.substr(starts.ends[k], op.text.size()));
+    EXPECT_NUM_NEAR(op.y - anfangY, -vor * std::sin(a), 1e-6);
+    const double vorn = vor - shift;
+    // Nothing on the page is lost: the run reaches beyond the page's edges
+    // (those of the page turned, 297 mm each way) wherever the text does.
+    const double start = vorn, ende = vorn + op.width;
+    const auto lage = [&](double t) {
+      return std::pair{f.x + t * std::cos(a), f.y - t * std::sin(a)};
+    };
+    for (const double t : {start, ende}) {
+      const auto [px, py] = lage(t);
+      const bool amRand = px < 0 || px > 297 || py < 0 || py > 297;
+      const bool textEnde = std::fabs(t + shift) < 1e-6 || std::fabs(t + shift - ganz) < 1e-6;
+      EXPECT_TRUE(amRand || textEnde) << px << " " << py;
+      EXPECT_TRUE(px > -3 * em && px < 297 + 3 * em && py > -3 * em && py < 297 + 3 * em);
+    }
+  }
+  const std::string name = "Wohn- und Geschäftshaus Am Markt, Bauabschnitt Nord – Fassade Süd";
+  w_.DrawText(60, 100, name);
+  EXPECT_EQ(Last(w_).text, name);
+  w_.DrawText(300, 100, name);
+  EXPECT_EQ(Last(w_).text, name);
 }
 
 TEST_F(PdfWriterTest, TextBoxPlacesLinesByAlignment) {
