@@ -203,25 +203,6 @@ void FormTabelle(const PKEBlatt& B, float& y, const std::string& Titel,
   if (Liste.size() > 2) B.Senkrecht(180, erste, y);
 }
 
-// The words of t in lines no wider than Breite mm in the current style (a
-// word wider than that stands on a line of its own).
-std::vector<std::string> Umbrechen(const PKEBlatt& B, const std::string& t, float Breite) {
-  std::vector<std::string> zeilen;
-  std::string zeile;
-  for (const std::string& wort : karvelo::Split(t, " ")) {
-    if (wort.empty()) continue;
-    const std::string laenger = zeile.empty() ? wort : zeile + " " + wort;
-    if (!zeile.empty() && B.QP.GetTextWidth(laenger) > Breite) {
-      zeilen.push_back(zeile);
-      zeile = wort;
-    } else {
-      zeile = laenger;
-    }
-  }
-  if (!zeile.empty()) zeilen.push_back(zeile);
-  return zeilen;
-}
-
 // The note box at line 226: first the bounds of the layout the panel does
 // not keep, each by name (in the note's language) with its value below its
 // limit and a cross, since each fails the panel; then the rest of the note.
@@ -234,7 +215,8 @@ void Hinweis(const PKEBlatt& B, const std::vector<TBaumangel>& Maengel, const st
   const int32_t sprache = karvelo::Textsprache();
   for (const TBaumangel& m : Maengel) {
     B.Dok.Schriftartsetzen(B.QP, 2);
-    for (const std::string& z : Umbrechen(B, m.Name().Text(sprache) + ":", 31)) {
+    for (const std::string& z :
+         TPdfDokument::WoerterUmbrechen(B.QP, m.Name().Text(sprache) + ":", 31)) {
       B.Links(2, 157.5f, y, z, 31);
       y += 0.75f * B.zh;
     }

@@ -168,6 +168,11 @@ class TPdfDokument {
   // TextImFeld never below kKleinsteSchrift: a text that does not fit even
   // at 5 pt is cut and ends in an ellipsis.
   static void ZellenText(PdfWriter& QP, float x, float y, const std::string& Text, float Breite);
+  // The words of Text in lines no wider than Breite mm in the current style,
+  // broken at blanks (a word wider than that stands on a line of its own;
+  // empty words between blanks are dropped).
+  static std::vector<std::string> WoerterUmbrechen(const PdfWriter& QP, const std::string& Text,
+                                                   float Breite);
   // A label of a frame cell at (x, y) in its full size and the value behind
   // it: at Wert, or 0.5 mm after the label where the label is longer (it
   // keeps its size; the value moves). The value keeps 1 mm before Ende and

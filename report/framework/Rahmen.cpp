@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "core/Hilfsfunktionen.h"
@@ -234,6 +235,24 @@ void TPdfDokument::ZellenText(PdfWriter& QP, float x, float y, const std::string
                               float Breite) {
   const double groesse = QP.TextSize();
   TextImFeld(QP, x, y, Text, Breite, groesse > kKleinsteSchrift ? kKleinsteSchrift / groesse : 1);
+}
+
+std::vector<std::string> TPdfDokument::WoerterUmbrechen(const PdfWriter& QP,
+                                                        const std::string& Text, float Breite) {
+  std::vector<std::string> zeilen;
+  std::string zeile;
+  for (const std::string& wort : karvelo::Split(Text, " ")) {
+    if (wort.empty()) continue;
+    const std::string laenger = zeile.empty() ? wort : zeile + " " + wort;
+    if (!zeile.empty() && QP.GetTextWidth(laenger) > Breite) {
+      zeilen.push_back(zeile);
+      zeile = wort;
+    } else {
+      zeile = laenger;
+    }
+  }
+  if (!zeile.empty()) zeilen.push_back(zeile);
+  return zeilen;
 }
 
 float TPdfDokument::LabelUndWert(PdfWriter& QP, float x, float y, const std::string& Label,

@@ -336,25 +336,6 @@ float Hinweis(const PKHSatz& S, float j, const std::string& text, float Zeilen, 
   return j;
 }
 
-// The words of t in lines no wider than Breite mm in the current style (a
-// word wider than that stands on a line of its own).
-std::vector<std::string> Umbrechen(const PKHSatz& S, const std::string& t, float Breite) {
-  std::vector<std::string> zeilen;
-  std::string zeile;
-  for (const std::string& wort : karvelo::Split(t, " ")) {
-    if (wort.empty()) continue;
-    const std::string laenger = zeile.empty() ? wort : zeile + " " + wort;
-    if (!zeile.empty() && S.QP.GetTextWidth(laenger) > Breite) {
-      zeilen.push_back(zeile);
-      zeile = wort;
-    } else {
-      zeile = laenger;
-    }
-  }
-  if (!zeile.empty()) zeilen.push_back(zeile);
-  return zeilen;
-}
-
 // The bounds of the layout the panel does not keep, each failing it: a
 // title row, then per bound its name (wrapped) and its value below its
 // limit with a cross.
@@ -369,7 +350,8 @@ float Randbedingungen(const PKHSatz& S, float j, const TPKHErgebnis& E) {
   for (const TBaumangel& m : E.Baumaengel) {
     S.Regel(kRL, kRR, j);
     S.Stil(2);
-    for (const std::string& z : Umbrechen(S, m.Name().Text(sprache) + ":", 35)) {
+    for (const std::string& z :
+         TPdfDokument::WoerterUmbrechen(S.QP, m.Name().Text(sprache) + ":", 35)) {
       S.Links(2, 158, j, z, 35.5f);
       j += zeile;
     }

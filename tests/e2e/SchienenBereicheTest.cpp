@@ -38,6 +38,7 @@
 #include "tests/e2e/Beispielprojekte.h"
 #include "tests/e2e/E2EHilfen.h"
 #include "tests/e2e/MarkenPruefung.h"
+#include "tests/support/SeitenBedienung.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -49,6 +50,7 @@ using karvelo::TFolgen;
 using karvelo::TProjektEditor;
 using karvelo::TSeitenAnsicht;
 using karvelo::test::Beispiel;
+using karvelo::test::VKA_Bedienen;
 
 bool Hat(const std::string& text, const std::string& teil) {
   return text.find(teil) != std::string::npos;
@@ -57,35 +59,6 @@ bool Hat(const std::string& text, const std::string& teil) {
 class SchienenBereicheTest : public karvelo::test::GlobalsTest {
  protected:
   void SetUp() override { globals_.InHouse(); }
-
-  // Runs the row `name` of the channel page's table for event `art`: a box
-  // or radio button turned to `an`; the page's controls hold `felder` (a
-  // list its chosen item), every other text "". A question is answered
-  // with OK.
-  static TFolgen Bedienen(TProjektEditor& ed, const std::string& name, TBedienArt art, bool an,
-                          const std::map<std::string, std::string>& felder = {}) {
-    for (const karvelo::TBedienung& b : karvelo::VKA_Bedienungen()) {
-      if (b.Control != name || b.Art != art) continue;
-      karvelo::TBedienEreignis e;
-      e.Haken = an;
-      e.FeldText = [felder](const std::string& n) {
-        const auto i = felder.find(n);
-        return i == felder.end() ? std::string() : i->second;
-      };
-      e.FeldIndex = [](const std::string&) { return -1; };
-      e.FeldHaken = [name, an](const std::string& n) { return n == name ? an : !an; };
-      e.FeldAktiv = [](const std::string&) { return false; };
-      TFolgen f = ed.Bedienen(Familie::VKA, b, e, karvelo::DialogAufrufe{});
-      if (f.Frage) {
-        for (auto& [antwort, aktion] : f.Frage->Aktionen) {
-          if (antwort == karvelo::TAntwort::Ok) return aktion();
-        }
-      }
-      return f;
-    }
-    ADD_FAILURE() << "no row " << name;
-    return TFolgen{};
-  }
 
   // The channel page's view of a command's recalculation, or nullptr.
   static const TSeitenAnsicht* Ergebnisansicht(const TFolgen& f) {
@@ -158,12 +131,12 @@ TEST_F(SchienenBereicheTest, StirrupDiameterChosenOnThePageRaisesTheThicknessToI
   ASSERT_GE(k, 0);
   TSchieneFertigteil& e = ed.Projekt().FM.Aktuell();
   ASSERT_EQ(e.GetDicke(), -1);
-  Bedienen(ed, "Ch_VKA_Zugbewehrung", TBedienArt::Umschalten, true);
-  Bedienen(ed, "Ch_VKA_Betondicke", TBedienArt::Umschalten, true, {{"TE_VKA_Betondicke", ""}});
+  VKA_Bedienen(ed, "Ch_VKA_Zugbewehrung", TBedienArt::Umschalten, true);
+  VKA_Bedienen(ed, "Ch_VKA_Betondicke", TBedienArt::Umschalten, true, {{"TE_VKA_Betondicke", ""}});
   const float mit6 = e.GetMinBetondicke();
   ASSERT_EQ(e.GetDicke(), mit6);
-  const TFolgen f = Bedienen(ed, "CB_VKA_BuegelDurchmesser", TBedienArt::Auswahl, true,
-                             {{"CB_VKA_BuegelDurchmesser", "8"}});
+  const TFolgen f = VKA_Bedienen(ed, "CB_VKA_BuegelDurchmesser", TBedienArt::Auswahl, true,
+                                 {{"CB_VKA_BuegelDurchmesser", "8"}});
   ASSERT_EQ(e.GetBuegelBewehrung_Durchmesser(), 8);
   const float mit8 = e.GetMinBetondicke();
   ASSERT_GT(mit8, mit6);
@@ -200,14 +173,14 @@ TEST_F(SchienenBereicheTest, LoadChangeBeyondTheStirrupsThicknessFailsTheElement
   ed.Waehlen(Familie::VKA, 0);
   (void)ed.VKA_PlatteZeigen();
   TSchieneFertigteil& e = ed.Projekt().FM.Aktuell();
-  Bedienen(ed, "CB_VKA_Schiene", TBedienArt::Auswahl, true,
-           {{"CB_VKA_Schiene", "VKA-CE 52/34"}, {"CB_VKA_Laenge", "300"}});
+  VKA_Bedienen(ed, "CB_VKA_Schiene", TBedienArt::Auswahl, true,
+               {{"CB_VKA_Schiene", "VKA-CE 52/34"}, {"CB_VKA_Laenge", "300"}});
   ASSERT_EQ(e.VKA.GetName(), "VKA-CE 52/34");
-  Bedienen(ed, "CB_VKA_Beton", TBedienArt::Auswahl, true,
-           {{"CB_VKA_Beton", "C30/37"}, {"CB_VKA_SchraubeMaterial", e.VTR.GetMaterial()}});
-  Bedienen(ed, "RB_VKA_BetonUngerissen", TBedienArt::Radio, true);
-  Bedienen(ed, "Ch_VKA_Zugbewehrung", TBedienArt::Umschalten, true);
-  Bedienen(ed, "Ch_VKA_Betondicke", TBedienArt::Umschalten, true, {{"TE_VKA_Betondicke", ""}});
+  VKA_Bedienen(ed, "CB_VKA_Beton", TBedienArt::Auswahl, true,
+               {{"CB_VKA_Beton", "C30/37"}, {"CB_VKA_SchraubeMaterial", e.VTR.GetMaterial()}});
+  VKA_Bedienen(ed, "RB_VKA_BetonUngerissen", TBedienArt::Radio, true);
+  VKA_Bedienen(ed, "Ch_VKA_Zugbewehrung", TBedienArt::Umschalten, true);
+  VKA_Bedienen(ed, "Ch_VKA_Betondicke", TBedienArt::Umschalten, true, {{"TE_VKA_Betondicke", ""}});
   ASSERT_EQ(e.Beton.GetBeton(), "C30/37");
   ASSERT_FALSE(e.Beton.Getgerissen());
   ASSERT_TRUE(e.GetZugbewehrung());
@@ -310,7 +283,7 @@ TEST_F(SchienenBereicheTest, ShearBarsOfAFileAreShownAndCanBeRemoved) {
   std::string text = Bericht(ed.Projekt(), k);
   EXPECT_TRUE(Hat(text, "\u2205 8 mm") || Hat(text, "8 mm")) << text;
 
-  Bedienen(ed, "Ch_VKA_Querbewehrung", TBedienArt::Umschalten, false);
+  VKA_Bedienen(ed, "Ch_VKA_Querbewehrung", TBedienArt::Umschalten, false);
   EXPECT_FALSE(e.GetQuerbewehrung());
   EXPECT_EQ(e.GetBewehrung_Durchmesser(), 0);
   p = ed.VKA_PlatteZeigen();

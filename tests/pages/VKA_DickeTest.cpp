@@ -17,6 +17,7 @@
 #include "pages/Bedienung.h"
 #include "pages/ProjektEditor.h"
 #include "pages/VKA_Eingaben.h"
+#include "tests/support/SeitenBedienung.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -25,36 +26,9 @@ using karvelo::Familie;
 using karvelo::TBedienArt;
 using karvelo::TFolgen;
 using karvelo::TProjektEditor;
+using karvelo::test::VKA_Bedienen;
 
-class VKA_DickeTest : public karvelo::test::GlobalsTest {
- protected:
-  // Runs row `name` for event `art` (a box or radio button to `an`); the
-  // page's controls hold `felder`. A question is answered with OK.
-  static TFolgen Bedienen(TProjektEditor& ed, const std::string& name, TBedienArt art, bool an,
-                          const std::map<std::string, std::string>& felder = {}) {
-    for (const karvelo::TBedienung& b : karvelo::VKA_Bedienungen()) {
-      if (b.Control != name || b.Art != art) continue;
-      karvelo::TBedienEreignis e;
-      e.Haken = an;
-      e.FeldText = [felder](const std::string& n) {
-        const auto i = felder.find(n);
-        return i == felder.end() ? std::string() : i->second;
-      };
-      e.FeldIndex = [](const std::string&) { return -1; };
-      e.FeldHaken = [name, an](const std::string& n) { return n == name ? an : !an; };
-      e.FeldAktiv = [](const std::string&) { return false; };
-      TFolgen f = ed.Bedienen(Familie::VKA, b, e, karvelo::DialogAufrufe{});
-      if (f.Frage) {
-        for (auto& [antwort, aktion] : f.Frage->Aktionen) {
-          if (antwort == karvelo::TAntwort::Ok) return aktion();
-        }
-      }
-      return f;
-    }
-    ADD_FAILURE() << "no row " << name;
-    return TFolgen{};
-  }
-};
+class VKA_DickeTest : public karvelo::test::GlobalsTest {};
 
 TEST_F(VKA_DickeTest, ReinforcementAndProfileEditsRaiseASetThicknessLoadsAndConcreteDoNot) {
   struct Fall {
@@ -70,28 +44,30 @@ TEST_F(VKA_DickeTest, ReinforcementAndProfileEditsRaiseASetThicknessLoadsAndConc
   const Fall faelle[] = {
       {"stirrups of 8 mm", "VKA-CE 52/34", true,
        [](TProjektEditor& ed) {
-         Bedienen(ed, "CB_VKA_BuegelDurchmesser", TBedienArt::Auswahl, true,
-                  {{"CB_VKA_BuegelDurchmesser", "8"}});
+         VKA_Bedienen(ed, "CB_VKA_BuegelDurchmesser", TBedienArt::Auswahl, true,
+                      {{"CB_VKA_BuegelDurchmesser", "8"}});
        },
        true},
       {"one stirrup instead of two", "VKA-CE 52/34", true,
-       [](TProjektEditor& ed) { Bedienen(ed, "RB_VKA_BuegelAnzahl_1", TBedienArt::Radio, true); },
+       [](TProjektEditor& ed) {
+         VKA_Bedienen(ed, "RB_VKA_BuegelAnzahl_1", TBedienArt::Radio, true);
+       },
        true},
       {"bond no longer good", "VKA-CE 52/34", true,
        [](TProjektEditor& ed) {
-         Bedienen(ed, "Ch_VKA_Bewehrung_Verbundbedingung", TBedienArt::Umschalten, false);
+         VKA_Bedienen(ed, "Ch_VKA_Bewehrung_Verbundbedingung", TBedienArt::Umschalten, false);
        },
        true},
       {"profile 40/25 to 52/34", "VKA-CE 40/25", true,
        [](TProjektEditor& ed) {
-         Bedienen(ed, "CB_VKA_Schiene", TBedienArt::Auswahl, true,
-                  {{"CB_VKA_Schiene", "VKA-CE 52/34"}, {"CB_VKA_Laenge", "300"}});
+         VKA_Bedienen(ed, "CB_VKA_Schiene", TBedienArt::Auswahl, true,
+                      {{"CB_VKA_Schiene", "VKA-CE 52/34"}, {"CB_VKA_Laenge", "300"}});
        },
        true},
       {"stirrups of 8 mm, thickness not set", "VKA-CE 52/34", false,
        [](TProjektEditor& ed) {
-         Bedienen(ed, "CB_VKA_BuegelDurchmesser", TBedienArt::Auswahl, true,
-                  {{"CB_VKA_BuegelDurchmesser", "8"}});
+         VKA_Bedienen(ed, "CB_VKA_BuegelDurchmesser", TBedienArt::Auswahl, true,
+                      {{"CB_VKA_BuegelDurchmesser", "8"}});
        },
        false},
       {"tension 30 kN", "VKA-CE 52/34", true,
@@ -101,9 +77,9 @@ TEST_F(VKA_DickeTest, ReinforcementAndProfileEditsRaiseASetThicknessLoadsAndConc
        false},
       {"concrete C12/15", "VKA-CE 52/34", true,
        [](TProjektEditor& ed) {
-         Bedienen(ed, "CB_VKA_Beton", TBedienArt::Auswahl, true,
-                  {{"CB_VKA_Beton", "C12/15"},
-                   {"CB_VKA_SchraubeMaterial", ed.Projekt().FM.Aktuell().VTR.GetMaterial()}});
+         VKA_Bedienen(ed, "CB_VKA_Beton", TBedienArt::Auswahl, true,
+                      {{"CB_VKA_Beton", "C12/15"},
+                       {"CB_VKA_SchraubeMaterial", ed.Projekt().FM.Aktuell().VTR.GetMaterial()}});
        },
        false},
   };
