@@ -188,8 +188,9 @@ Befund Pruefen(const TFertigteilHZ& p) {
   for (const Paar& paar :
        {Paar{Z::kPKH1, Ort::Haenger, kOeffnungHaenger}, Paar{Z::kDZo1, Ort::Oben, kOeffnungOben},
         Paar{Z::kDZu1, Ort::Unten, kOeffnungUnten}}) {
-    const auto& a = oeffnung.at(static_cast<std::size_t>(paar.Erste));
-    const auto& b = oeffnung.at(static_cast<std::size_t>(paar.Erste + 1));
+    const auto erste = static_cast<std::size_t>(paar.Erste);
+    const auto& a = oeffnung.at(erste);
+    const auto& b = oeffnung.at(erste + 1);
     for (std::size_t k = 0; k < a.size(); ++k) {
       const auto lage = static_cast<Oeffnungslage>(k);
       PaarMangel(r.Maengel, paar.Lage, paar.Text, a.at(k), b.at(k), OeffnungsZusatz(lage),
