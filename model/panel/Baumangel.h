@@ -9,7 +9,8 @@
 // A bound holds when its value reaches its limit (Wert >= Grenze); lengths
 // in mm. The name is a string id (the model's texts, ids 9520 to 9559) with
 // an optional addition naming where (a side, an anchor), put into words by
-// the page or report in the language it is written in.
+// the page or report in the language it is written in. A part inside an
+// opening has no distance to give: its name says all (MitWerten false).
 
 #include <cstdint>
 #include <string>
@@ -28,14 +29,19 @@ struct TBaumangel {
   karvelo::Textfolge Wo;  // " (links)", " (Anker 1, 2)"; empty where the name says all
   float Wert = 0;         // mm
   float Grenze = 0;       // mm; the bound holds from Grenze on
+  // false: no value and limit belong to the bound (a part inside an
+  // opening); Werte is empty and the description is the name alone.
+  bool MitWerten = true;
 
   // The name with its addition: "Abstand der Abstützungen oben".
   karvelo::Textfolge Name() const;
   // The value below its limit, "100 mm < 200 mm": each with the fewest
   // decimals (none at least) that still show the value below the limit
   // (49,6 mm < 50,0 mm, never 50 mm < 50 mm). Numbers with Dezimaltrenner().
+  // Empty without values.
   std::string Werte() const;
-  // "Abstand der Abstützungen oben: 100 mm < 200 mm".
+  // "Abstand der Abstützungen oben: 100 mm < 200 mm"; the name alone
+  // without values ("Hängezuganker in einer Öffnung (links)").
   karvelo::Textfolge Beschreibung() const;
 
   bool operator==(const TBaumangel&) const = default;
@@ -54,6 +60,40 @@ struct TSeitenBefund {
 // Appends the bound to the list where a pair of parts breaks it (a, b: the
 // first and the second part): one entry without addition where both break
 // it alike, else one per part that breaks it with its side (" (links)" for
-// the first, " (rechts)" for the second).
+// the first, " (rechts)" for the second). Zusatz stands between the name
+// and the side (" über einer Öffnung"); MitWerten as in TBaumangel.
 void PaarMangel(std::vector<TBaumangel>& Liste, TBaumangel::Ort Lage, int32_t Text,
-                const TSeitenBefund& a, const TSeitenBefund& b);
+                const TSeitenBefund& a, const TSeitenBefund& b,
+                const karvelo::Textfolge& Zusatz = {}, bool MitWerten = true);
+
+// --- Parts near an opening ----------------------------------------------------
+//
+// A part stands too near an opening when it lies within the opening widened
+// by its minimum distances: mX beside the opening, mY below it and `Oben`
+// above it (a hanger keeps its room below, minUnten, above an opening, as
+// above the panel's bottom edge; a companion part or an anchor its mY).
+
+// Where the part stands to the opening it comes too near.
+enum class Oeffnungslage : int32_t { Ueber, Unter, Neben, In };
+inline constexpr int32_t kOeffnungslagen = 4;
+
+// The edges of an opening, mm in the panel's coordinates.
+struct TOeffnungsRand {
+  float Links = 0, Rechts = 0, Unten = 0, Oben = 0;
+};
+
+// What one part shows against one opening: whether it is too near and, if
+// so, where it stands with the distance and the minimum it falls short of.
+// Beside and above (or below) at once, the distance named is the one that
+// falls short by less, the nearer way out; on a tie, beside. Inside the
+// opening there is no distance (Wert and Grenze 0).
+struct TOeffnungsBefund {
+  bool Nah = false;
+  Oeffnungslage Lage = Oeffnungslage::In;
+  float Wert = 0, Grenze = 0;  // mm
+};
+TOeffnungsBefund OeffnungsNaehe(float x, float y, const TOeffnungsRand& f, float mX, float mY,
+                                float Oben);
+
+// The word of the place, " über einer Öffnung", as the addition of a bound.
+karvelo::Textfolge OeffnungsZusatz(Oeffnungslage Lage);

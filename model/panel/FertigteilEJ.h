@@ -302,17 +302,17 @@ class TFertigteilEJ : public TFertigteil {
   // spacing (380 mm between neighbours), their side edge distances (their
   // minPosX), their distances from the top and the bottom edge (minPosY),
   // the room their connecting reinforcement needs within the panel height
-  // (where the anchor keeps its edge distances), and the panel thinner than
-  // its own minimum or than its anchors need. Anchors that break a bound
-  // alike are named together (no addition where all do). Openings are marked
-  // by AnkerPositionKontrolle, not named here. Empty while an input is not
-  // a number.
+  // (where the anchor keeps its edge distances), each anchor inside an
+  // opening or nearer to it than its minimum distances, and the panel
+  // thinner than its own minimum or than its anchors need. Anchors that
+  // break a bound alike are named together (no addition where all do).
+  // Empty while an input is not a number.
   std::vector<TBaumangel> Baumaengel() const;
   // The note for the page and the report; ID the result of AnkerSetzen (−1:
   // none found) or 100. It names each bound of Baumaengel with its value and
   // limit first; the cover note (61) stands for an anchor whose
-  // reinforcement fails its cover or height check or that lies in an
-  // opening, never for a spacing or an edge distance. Ends with WindHinweis
+  // reinforcement fails its cover or height check, never for a spacing, an
+  // edge distance or an opening. Ends with WindHinweis
   // when q_p must be entered. Empty when there is nothing to report. Put
   // into words by the page or report in its language. MitMaengeln false
   // leaves the named bounds out (a report that lists them apart).
@@ -344,6 +344,9 @@ class TFertigteilEJ : public TFertigteil {
   float ErsterPosY() const;
   // The anchor lies within an opening widened by its minimum edge distances.
   bool InOeffnung(const TEinspannAnker& a) const;
+  // What the anchor shows against each opening it comes too near, in the
+  // order of the forms.
+  std::vector<TOeffnungsBefund> Oeffnungsnaehe(const TEinspannAnker& a) const;
   // Wind per m² of the panel face, kN/m² (suction normally negative).
   float WindDruckProM2() const;
   float WindSogProM2() const;

@@ -71,20 +71,22 @@ bool TFertigteilEJ::CheckDicke() const {
   return true;
 }
 
-bool TFertigteilEJ::InOeffnung(const TEinspannAnker& a) const {
-  const float x = a.GetPosX(), y = a.GetPosY();
-  const float mx = a.GetMinPosX(), my = a.GetMinPosY();
+std::vector<TOeffnungsBefund> TFertigteilEJ::Oeffnungsnaehe(const TEinspannAnker& a) const {
+  std::vector<TOeffnungsBefund> r;
   for (const TVerformung& f : Form) {
     if (f.GetDicke() != 0) continue;  // thickenings do not matter here
-    const float fx = f.GetPosX(), fy = f.GetPosY();
-    const float fb = f.GetBreite(), fh = f.GetHoehe();
-    if (fx - fb / 2 - mx < x && x < fx + fb / 2 + mx && fy - fh / 2 - my < y &&
-        y < fy + fh / 2 + my) {
-      return true;
-    }
+    const TOeffnungsRand kante{.Links = f.GetPosX() - f.GetBreite() / 2,
+                               .Rechts = f.GetPosX() + f.GetBreite() / 2,
+                               .Unten = f.GetPosY() - f.GetHoehe() / 2,
+                               .Oben = f.GetPosY() + f.GetHoehe() / 2};
+    const TOeffnungsBefund b = OeffnungsNaehe(a.GetPosX(), a.GetPosY(), kante, a.GetMinPosX(),
+                                              a.GetMinPosY(), a.GetMinPosY());
+    if (b.Nah) r.push_back(b);
   }
-  return false;
+  return r;
 }
+
+bool TFertigteilEJ::InOeffnung(const TEinspannAnker& a) const { return !Oeffnungsnaehe(a).empty(); }
 
 namespace {
 
@@ -97,6 +99,8 @@ constexpr int32_t kUnten = 9543;
 constexpr int32_t kBewehrung = 9544;
 constexpr int32_t kAnker = 9545;
 constexpr int32_t kDicke = 9536;
+// "Einspannanker", followed by where they stand to an opening (Baumangel.h).
+constexpr int32_t kOeffnung = 9550;
 
 // The anchors (0-based) as the note names them: " (Anker 1, 2)".
 karvelo::Textfolge AnkerNamen(const std::vector<std::size_t>& Anker) {
@@ -111,9 +115,11 @@ karvelo::Textfolge AnkerNamen(const std::vector<std::size_t>& Anker) {
 }
 
 // One bound per anchor (Befund[i]): the anchors that break it alike are
-// named together, without addition where all of them do.
+// named together, without addition where all of them do. Zusatz stands
+// between the name and the anchors; MitWerten as in TBaumangel.
 void Ankermaengel(std::vector<TBaumangel>& Liste, int32_t Text,
-                  const std::vector<TSeitenBefund>& Befund) {
+                  const std::vector<TSeitenBefund>& Befund, const karvelo::Textfolge& Zusatz = {},
+                  bool MitWerten = true) {
   std::vector<bool> genannt(Befund.size(), false);
   for (std::size_t i = 0; i < Befund.size(); ++i) {
     if (!Befund[i].Verletzt || genannt[i]) continue;
@@ -128,9 +134,11 @@ void Ankermaengel(std::vector<TBaumangel>& Liste, int32_t Text,
     TBaumangel m;
     m.Lage = Ort::Anker;
     m.Text = Text;
-    if (gleich.size() < Befund.size()) m.Wo = AnkerNamen(gleich);
+    m.Wo = Zusatz;
+    if (gleich.size() < Befund.size()) m.Wo += AnkerNamen(gleich);
     m.Wert = Befund[i].Wert;
     m.Grenze = Befund[i].Grenze;
+    m.MitWerten = MitWerten;
     Liste.push_back(m);
   }
 }
@@ -182,6 +190,21 @@ std::vector<TBaumangel> TFertigteilEJ::Baumaengel() const {
   Ankermaengel(r, kOben, oben);
   Ankermaengel(r, kUnten, unten);
   Ankermaengel(r, kBewehrung, bewehrung);
+  // An anchor in an opening or nearer to it than its minimum distances: per
+  // anchor and place the nearest opening.
+  std::vector<std::array<TSeitenBefund, kOeffnungslagen>> oeffnung(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    for (const TOeffnungsBefund& b : Oeffnungsnaehe(*PKE[i])) {
+      TSeitenBefund& s = oeffnung[i].at(static_cast<std::size_t>(b.Lage));
+      if (!s.Verletzt || b.Wert < s.Wert) s = {true, b.Wert, b.Grenze};
+    }
+  }
+  for (std::size_t k = 0; k < static_cast<std::size_t>(kOeffnungslagen); ++k) {
+    std::vector<TSeitenBefund> befund(n);
+    for (std::size_t i = 0; i < n; ++i) befund[i] = oeffnung[i].at(k);
+    const auto lage = static_cast<Oeffnungslage>(k);
+    Ankermaengel(r, kOeffnung, befund, OeffnungsZusatz(lage), lage != Oeffnungslage::In);
+  }
   // The panel: its own minimum and what its anchors need (their minimum
   // thickness, which holds their embedment depth and its cover).
   float dickeMin = GetMinDicke();
@@ -238,14 +261,14 @@ karvelo::Textfolge TFertigteilEJ::Hinweistext(int32_t ID, bool MitMaengeln) cons
     s += m.Beschreibung();
     s.Wort(".");
   }
-  // The cover note where the reinforcement fails its cover or height check
-  // or the anchor lies in an opening; a spacing or an edge distance is named
-  // above, never blamed on the cover.
+  // The cover note where the reinforcement fails its cover or height check;
+  // a spacing, an edge distance or an opening is named above, never blamed
+  // on the cover.
   const bool endlich = EingabenEndlich();
   for (const auto& a : PKE) {
     if (!endlich ||
         !a->Kontrolle_Bewehrung(karvelo::Plattenhoehe{H}, karvelo::Plattendicke{D}, 0) ||
-        InOeffnung(*a) || !std::isfinite(a->GetPosX()) || !std::isfinite(a->GetPosY())) {
+        !std::isfinite(a->GetPosX()) || !std::isfinite(a->GetPosY())) {
       text(61);
       break;
     }

@@ -157,9 +157,10 @@ class TFertigteilHZ : public TFertigteil {
   // hangers' spacing, side of the centre line and distance from the bottom
   // edge; per pair of supports their spacing and sides, their clearance from
   // their hangers (and from the head of an "A" hanger), their edge
-  // distances; the panel thinner than its parts need. Openings are marked
-  // there, not named here. Empty while an input is not a number (the loads
-  // are not numbers then either).
+  // distances; each part inside an opening or nearer to it than its minimum
+  // distances (a hanger above it by its minUnten); the panel thinner than
+  // its parts need. Empty while an input is not a number (the loads are not
+  // numbers then either).
   std::vector<TBaumangel> Baumaengel() const;
   bool CheckBreite() const;        // 4 × hanger min. X distance fits the width
   bool CheckDicke() const;         // thickness within the parts' minima and maxDicke

@@ -1,7 +1,8 @@
 // Where the six parts of a panel on two hangers sit: the marks of the
 // position inputs and the bounds of the layout that cannot be built, from
 // one pass over the same conditions, so that every bound the page colours
-// for spacing, edges and the hangers is the bound the verdict counts.
+// for spacing, edges, the hangers and openings is the bound the verdict
+// counts.
 
 #include <algorithm>
 #include <array>
@@ -24,6 +25,11 @@ constexpr int32_t kHaengerAbstand = 9520;
 constexpr int32_t kHaengerMitte = 9521;
 constexpr int32_t kHaengerUnten = 9522;
 constexpr int32_t kDicke = 9536;
+// The parts near an opening: "Hängezuganker", "Abstützungen oben",
+// "Abstützungen unten", followed by where they stand (Baumangel.h).
+constexpr int32_t kOeffnungHaenger = 9547;
+constexpr int32_t kOeffnungOben = 9548;
+constexpr int32_t kOeffnungUnten = 9549;
 
 struct PaarTexte {
   int32_t Abstand, Mitte, Seite, Oben, Unten, Kopf, Haenger;
@@ -152,6 +158,46 @@ Befund Pruefen(const TFertigteilHZ& p) {
     PaarMangel(r.Maengel, ort, t.Unten, randUnten[0], randUnten[1]);
   }
 
+  // --- Openings: a part in an opening or nearer to it than its minimum
+  // distances cannot be built; a hanger keeps its room below (minUnten) above
+  // an opening as above the panel's bottom edge. Per part and place the
+  // nearest opening counts. ---------------------------------------------------------
+  std::array<std::array<TSeitenBefund, kOeffnungslagen>, 6> oeffnung{};
+  for (const TVerformung& f : p.Form) {
+    if (f.GetDicke() != 0) continue;
+    const TOeffnungsRand kante{.Links = f.GetPosX() - f.GetBreite() / 2,
+                               .Rechts = f.GetPosX() + f.GetBreite() / 2,
+                               .Unten = f.GetPosY() - f.GetHoehe() / 2,
+                               .Oben = f.GetPosY() + f.GetHoehe() / 2};
+    for (int32_t z = Z::kPKH1; z <= Z::kDZu2; ++z) {
+      const float ueber =
+          z <= Z::kPKH2 ? hz::MinUnten(*haenger[static_cast<std::size_t>(z)]) : mY[z];
+      const TOeffnungsBefund b = OeffnungsNaehe(x[z], y[z], kante, mX[z], mY[z], ueber);
+      if (!b.Nah) continue;
+      m[z].o = true;
+      TSeitenBefund& s =
+          oeffnung.at(static_cast<std::size_t>(z)).at(static_cast<std::size_t>(b.Lage));
+      if (!s.Verletzt || b.Wert < s.Wert) s = {true, b.Wert, b.Grenze};
+    }
+  }
+  struct Paar {
+    int32_t Erste;  // row of the first part
+    Ort Lage;
+    int32_t Text;
+  };
+  for (const Paar& paar :
+       {Paar{Z::kPKH1, Ort::Haenger, kOeffnungHaenger}, Paar{Z::kDZo1, Ort::Oben, kOeffnungOben},
+        Paar{Z::kDZu1, Ort::Unten, kOeffnungUnten}}) {
+    const auto erste = static_cast<std::size_t>(paar.Erste);
+    const auto& a = oeffnung.at(erste);
+    const auto& b = oeffnung.at(erste + 1);
+    for (std::size_t k = 0; k < a.size(); ++k) {
+      const auto lage = static_cast<Oeffnungslage>(k);
+      PaarMangel(r.Maengel, paar.Lage, paar.Text, a.at(k), b.at(k), OeffnungsZusatz(lage),
+                 lage != Oeffnungslage::In);
+    }
+  }
+
   // --- The panel: thick enough for its parts ----------------------------------------
   const float D = p.GetDicke();
   const float dickeMin =
@@ -159,20 +205,6 @@ Befund Pruefen(const TFertigteilHZ& p) {
   if (dickeMin > D) {
     r.Maengel.push_back(
         {.Lage = Ort::Platte, .Text = kDicke, .Wo = {}, .Wert = D, .Grenze = dickeMin});
-  }
-
-  // --- Openings: marked on the page, not counted -------------------------------------
-  for (const TVerformung& f : p.Form) {
-    if (f.GetDicke() != 0) continue;
-    const float l = f.GetPosX() - f.GetBreite() / 2, rr = f.GetPosX() + f.GetBreite() / 2;
-    const float u = f.GetPosY() - f.GetHoehe() / 2, o = f.GetPosY() + f.GetHoehe() / 2;
-    for (int32_t z = Z::kPKH1; z <= Z::kDZu2; ++z) {
-      const float ueber =
-          z <= Z::kPKH2 ? hz::MinUnten(*haenger[static_cast<std::size_t>(z)]) : mY[z];
-      if (l - mX[z] < x[z] && x[z] < rr + mX[z] && u - mY[z] < y[z] && y[z] < o + ueber) {
-        m[z].o = true;
-      }
-    }
   }
 
   // A part whose position is not a number is nowhere: both columns fail.

@@ -215,12 +215,18 @@ void Hinweis(const PKEBlatt& B, const std::vector<TBaumangel>& Maengel, const st
   const int32_t sprache = karvelo::Textsprache();
   for (const TBaumangel& m : Maengel) {
     B.Dok.Schriftartsetzen(B.QP, 2);
-    for (const std::string& z :
-         TPdfDokument::WoerterUmbrechen(B.QP, m.Name().Text(sprache) + ":", 31)) {
+    // The cross stands beside the values, or beside the name's last line
+    // where the name says all (an anchor inside an opening).
+    std::vector<std::string> zeilen =
+        m.MitWerten ? TPdfDokument::WoerterUmbrechen(B.QP, m.Name().Text(sprache) + ":", 31)
+                    : TPdfDokument::WoerterUmbrechen(B.QP, m.Name().Text(sprache), 26);
+    const std::string letzte = m.MitWerten || zeilen.empty() ? m.Werte() : zeilen.back();
+    if (!m.MitWerten && !zeilen.empty()) zeilen.pop_back();
+    for (const std::string& z : zeilen) {
       B.Links(2, 157.5f, y, z, 31);
       y += 0.75f * B.zh;
     }
-    B.Links(2, 157.5f, y, m.Werte(), 26);
+    B.Links(2, 157.5f, y, letzte, 26);
     B.Dok.MarkeZeichnen(B.QP, 184.5f, y, karvelo::Marke::Kreuz, B.zh - 0.5f);
     y += B.zh;
   }

@@ -350,12 +350,18 @@ float Randbedingungen(const PKHSatz& S, float j, const TPKHErgebnis& E) {
   for (const TBaumangel& m : E.Baumaengel) {
     S.Regel(kRL, kRR, j);
     S.Stil(2);
-    for (const std::string& z :
-         TPdfDokument::WoerterUmbrechen(S.QP, m.Name().Text(sprache) + ":", 35)) {
+    // The cross stands beside the values, or beside the name's last line
+    // where the name says all (a part inside an opening).
+    std::vector<std::string> zeilen =
+        m.MitWerten ? TPdfDokument::WoerterUmbrechen(S.QP, m.Name().Text(sprache) + ":", 35)
+                    : TPdfDokument::WoerterUmbrechen(S.QP, m.Name().Text(sprache), 30);
+    const std::string letzte = m.MitWerten || zeilen.empty() ? m.Werte() : zeilen.back();
+    if (!m.MitWerten && !zeilen.empty()) zeilen.pop_back();
+    for (const std::string& z : zeilen) {
       S.Links(2, 158, j, z, 35.5f);
       j += zeile;
     }
-    S.Links(2, 158, j, m.Werte(), 30);
+    S.Links(2, 158, j, letzte, 30);
     PKH_MarkeZeichnen(S, 189, j, PKHMarke::Kreuz);
     // The cross reaches a little below its line; the next rule stays clear.
     j += zh + 0.5f;

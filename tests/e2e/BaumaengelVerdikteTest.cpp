@@ -7,29 +7,36 @@
 //   hangers; 195 cm from the edges the upper or the lower pair stands 100 mm
 //   apart against 200 mm; hangers 195 cm from the edges stand 100 mm apart;
 //   hangers 290 cm below the top edge stand 100 mm above the bottom edge;
-//   upper supports 6 cm from the edges keep 60 mm of their 100 mm;
+//   upper supports 6 cm from the edges keep 60 mm of their 100 mm; a window
+//   made in the thickenings and openings dialog 120 mm below a hanger, around
+//   it, 60 mm beside an upper or 50 mm above a lower support;
 // - restraint panel: anchors 140 cm from the edges stand 200 mm apart
 //   against 380 mm; a thickness of 6 cm is below the anchor's 95 mm; a
-//   height of 30 cm leaves the bars 125 mm of their 350 mm.
+//   height of 30 cm leaves the bars 125 mm of their 350 mm; a drainage
+//   opening 60 mm beside an anchor or around it.
 //
 // Each case lights its place red and the report names the bound with its
 // values and a cross (the hanger statics page in its box of geometric
 // conditions, the restraint statics sheet in its note box), where the report
 // once ticked every check; the restraint note no longer blames the concrete
-// cover for a spacing. The examples break no bound.
+// cover for a spacing or an opening. The examples break no bound.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/Ampel.h"
 #include "core/Text.h"
+#include "dialoglogik/AufdickungLogik.h"
+#include "dialoglogik/DialogAufrufe.h"
 #include "document/Dokument.h"
 #include "model/panel/EJErgebnis.h"
 #include "model/panel/HZErgebnis.h"
+#include "pages/Bedienung.h"
 #include "pages/PKE_Oberflaeche.h"
 #include "pages/PKH_Eingaben.h"
 #include "pages/ProjektEditor.h"
@@ -76,6 +83,33 @@ std::string Text(const karvelo::TFolgen& f, Familie familie, const std::string& 
   return {};
 }
 
+// An opening as the engineer types it into the thickenings and openings
+// dialog: its left and lower edge from the panel's left and lower edge, its
+// width and height (cm).
+struct Fenster {
+  float x, y, b, h;
+};
+
+// The dialog opened with its button on the page of family f, a row added
+// and filled with the window (thickness 0: an opening), closed.
+karvelo::TFolgen FensterEinsetzen(karvelo::TProjektEditor& ed, Familie f, const Fenster& w) {
+  const std::vector<karvelo::TBedienung> zeilen =
+      f == Familie::HZ ? karvelo::PKH_Bedienungen() : karvelo::PKE_Bedienungen();
+  const std::string knopf = f == Familie::HZ ? "Btn_Aufdickung" : "Btn_PKE_Aufdickung";
+  karvelo::DialogAufrufe dialoge;
+  dialoge.AufdickungZeigen = [&w](TFertigteil& p) {
+    TVerformung& v = p.Form.emplace_back();
+    karvelo::AufdickungWaagerecht(v, p.GetBreite(), w.x, w.b);
+    karvelo::AufdickungSenkrecht(v, p.GetHoehe(), w.y, w.h);
+    karvelo::AufdickungDicke(v, p.GetDicke(), 0);
+  };
+  for (const karvelo::TBedienung& z : zeilen) {
+    if (z.Control == knopf) return ed.Bedienen(f, z, karvelo::TBedienEreignis{}, dialoge);
+  }
+  ADD_FAILURE() << "no row " << knopf;
+  return {};
+}
+
 // The bound's value line carries a cross in the report's layout.
 bool MitKreuz(const karvelo::Dokument& d, BerichtArt art, const std::string& werte) {
   for (const karvelo::test::Berichtszeile& z : karvelo::test::ZeilenMit(d, art, werte)) {
@@ -109,6 +143,10 @@ TEST_F(BaumaengelVerdikteTest, HangerPanelThatCannotBeBuiltFailsOnThePageAndInTh
     const char* licht;        // the light of the place that fails
     const char* bezeichnung;  // the bound's name as the report prints it (its first line)
     const char* werte;        // value and limit, beside the cross
+    // An opening made in the dialog after the inputs; a bound without
+    // values has its cross beside the last line of its name (kreuz).
+    std::optional<Fenster> fenster = {};
+    const char* kreuz = nullptr;
   };
   const Fall faelle[] = {
       {"upper supports on the hangers",
@@ -143,6 +181,36 @@ TEST_F(BaumaengelVerdikteTest, HangerPanelThatCannotBeBuiltFailsOnThePageAndInTh
        "I_DZo_DS",
        "Seitlicher Randabstand der",
        "60 mm < 100 mm"},
+      // Openings near the parts: an orange field and every light green, the
+      // report ticking everything, before. The default panel's first hanger
+      // stands 80 cm from the left edge, 38,5 cm below the top edge; its
+      // supports 65 cm from the left edge, 15 cm from the top and the bottom
+      // edge.
+      {"a window 120 mm below the first hanger",
+       {},
+       "I_PKHE",
+       "Hängezuganker über einer",
+       "120 mm < 575 mm",
+       Fenster{50, 150, 60, 99.5f}},
+      {"the first hanger inside a window",
+       {},
+       "I_PKHE",
+       "Hängezuganker in einer",
+       "",
+       Fenster{50, 200, 60, 70},
+       "Öffnung (links)"},
+      {"a window 60 mm beside the first upper support",
+       {},
+       "I_DZo_DS",
+       "Abstützungen oben neben",
+       "60 mm < 100 mm",
+       Fenster{29, 265, 30, 30}},
+      {"a window 50 mm above the first lower support",
+       {},
+       "I_DZu_DS",
+       "Abstützungen unten unter",
+       "50 mm < 100 mm",
+       Fenster{55, 20, 20, 40}},
   };
   const auto zeilen = karvelo::PKH_Eingabezeilen();
   for (const Fall& f : faelle) {
@@ -150,6 +218,7 @@ TEST_F(BaumaengelVerdikteTest, HangerPanelThatCannotBeBuiltFailsOnThePageAndInTh
     karvelo::TProjektEditor ed;
     karvelo::TFolgen folgen = ed.Nachrechnen(Familie::HZ);
     for (const auto& [feld, wert] : f.eingaben) folgen = ed.Eingabe(Zeile(zeilen, feld), wert);
+    if (f.fenster) folgen = FensterEinsetzen(ed, Familie::HZ, *f.fenster);
     EXPECT_EQ(Licht(folgen, Familie::HZ, f.licht), Ampel::Rot);
     const TPKHErgebnis r = PKH_Ergebnis(ed.Projekt().FT[0]);
     ASSERT_EQ(r.Baumaengel.size(), 1u);
@@ -158,7 +227,8 @@ TEST_F(BaumaengelVerdikteTest, HangerPanelThatCannotBeBuiltFailsOnThePageAndInTh
     const std::string text = Bericht(ed, BerichtArt::Haengezuganker);
     EXPECT_TRUE(Hat(text, "Geometrische Randbedingungen")) << text;
     EXPECT_TRUE(Hat(text, f.bezeichnung)) << text;
-    EXPECT_TRUE(MitKreuz(ed.Projekt(), BerichtArt::Haengezuganker, f.werte));
+    EXPECT_TRUE(
+        MitKreuz(ed.Projekt(), BerichtArt::Haengezuganker, f.kreuz != nullptr ? f.kreuz : f.werte));
   }
 }
 
@@ -174,6 +244,11 @@ TEST_F(BaumaengelVerdikteTest, HangerBoundIsNamedInTheReportsLanguage) {
   EXPECT_TRUE(Hat(text, "Geometric conditions")) << text;
   EXPECT_TRUE(Hat(text, "Spacing of the upper supports:")) << text;
   EXPECT_TRUE(MitKreuz(ed.Projekt(), BerichtArt::Haengezuganker, "100 mm < 200 mm"));
+  // A window below the first hanger, named by where the hanger stands.
+  FensterEinsetzen(ed, Familie::HZ, Fenster{50, 150, 60, 99.5f});
+  const std::string fenster = Bericht(ed, BerichtArt::Haengezuganker);
+  EXPECT_TRUE(Hat(fenster, "Panel hangers above an opening")) << fenster;
+  EXPECT_TRUE(MitKreuz(ed.Projekt(), BerichtArt::Haengezuganker, "120 mm < 575 mm"));
 }
 
 TEST_F(BaumaengelVerdikteTest, RestraintPanelThatCannotBeBuiltFailsOnThePageAndInTheReport) {
@@ -183,6 +258,10 @@ TEST_F(BaumaengelVerdikteTest, RestraintPanelThatCannotBeBuiltFailsOnThePageAndI
     bool profil;  // the profile light fails too (the anchors' spacing)
     const char* bezeichnung;
     const char* werte;
+    // As for the hanger panel: an opening made in the dialog, the line of
+    // the cross of a bound without values.
+    std::optional<Fenster> fenster = {};
+    const char* kreuz = nullptr;
   };
   const Fall faelle[] = {
       {"anchors 200 mm apart",
@@ -192,6 +271,22 @@ TEST_F(BaumaengelVerdikteTest, RestraintPanelThatCannotBeBuiltFailsOnThePageAndI
        "200 mm < 380 mm"},
       {"panel 6 cm thick", {{"TE_FEGeo_Dicke", "6"}}, false, "Plattendicke:", "60 mm < 95 mm"},
       {"panel 30 cm high", {{"TE_FEGeo_Hoehe", "30"}}, false, "Platz für die", "125 mm < 350 mm"},
+      // The default panel's first anchor stands 60 cm from the left edge,
+      // 30 cm above the bottom edge; the note once blamed the concrete
+      // cover for an opening there.
+      {"a drainage opening 60 mm beside the first anchor",
+       {},
+       false,
+       "Einspannanker neben einer",
+       "60 mm < 120 mm",
+       Fenster{34, 20, 20, 20}},
+      {"the first anchor inside an opening",
+       {},
+       false,
+       "Einspannanker in einer",
+       "",
+       Fenster{50, 20, 20, 20},
+       "(Anker 1)"},
   };
   const auto zeilen = karvelo::PKE_Eingaben([] { return false; });
   const std::string deckung = "Betondeckung ist zu gering";
@@ -200,6 +295,7 @@ TEST_F(BaumaengelVerdikteTest, RestraintPanelThatCannotBeBuiltFailsOnThePageAndI
     karvelo::TProjektEditor ed;
     karvelo::TFolgen folgen = ed.Nachrechnen(Familie::EJ);
     for (const auto& [feld, wert] : f.eingaben) folgen = ed.Eingabe(Zeile(zeilen, feld), wert);
+    if (f.fenster) folgen = FensterEinsetzen(ed, Familie::EJ, *f.fenster);
     EXPECT_EQ(Licht(folgen, Familie::EJ, "I_PKE_MaxAusnutzung"), Ampel::Rot);
     if (f.profil) {
       EXPECT_EQ(Licht(folgen, Familie::EJ, "I_PKE_Profil"), Ampel::Rot);
@@ -210,10 +306,11 @@ TEST_F(BaumaengelVerdikteTest, RestraintPanelThatCannotBeBuiltFailsOnThePageAndI
 
     const std::string text = Bericht(ed, BerichtArt::Einspannanker);
     EXPECT_TRUE(Hat(text, f.bezeichnung)) << text;
-    EXPECT_TRUE(MitKreuz(ed.Projekt(), BerichtArt::Einspannanker, f.werte));
-    // The spacing is not blamed on the concrete cover, neither on the page
-    // nor in the report.
-    if (f.profil) {
+    EXPECT_TRUE(
+        MitKreuz(ed.Projekt(), BerichtArt::Einspannanker, f.kreuz != nullptr ? f.kreuz : f.werte));
+    // The spacing and an opening are not blamed on the concrete cover,
+    // neither on the page nor in the report.
+    if (f.profil || f.fenster) {
       EXPECT_FALSE(Hat(hinweis, deckung)) << hinweis;
       EXPECT_FALSE(Hat(text, deckung)) << text;
     }
@@ -222,7 +319,8 @@ TEST_F(BaumaengelVerdikteTest, RestraintPanelThatCannotBeBuiltFailsOnThePageAndI
 
 // No panel of the examples breaks a bound: each keeps its verdict (the
 // parapet's two panels with bars running down place their anchors so that
-// the bars stay within the panel).
+// the bars stay within the panel; the facade's hangers stand beside their
+// windows, clear of them by more than their minimum distance).
 TEST_F(BaumaengelVerdikteTest, ExamplePanelsBreakNoBound) {
   for (const karvelo::test::Beispiel b : karvelo::test::kBeispiele) {
     karvelo::Dokument d;

@@ -139,6 +139,13 @@ void ZusatzplatteWaehlen(Dokument& d, int32_t traeger, int32_t oben) {
   throw std::logic_error("panel not offered as additional panel");
 }
 
+// A pair of parts placed `rand` mm from the side edges, as typed into the
+// page's position fields (where "Pos. anpassen" would not put them).
+void PaarVersetzen(const TFertigteilHZ& p, TBauteil& erstes, TBauteil& zweites, float rand) {
+  erstes.SetPosX(p.GetBreite() / 2 - rand);
+  zweites.SetPosX(-(p.GetBreite() / 2 - rand));
+}
+
 void FassadeFuellen(Dokument& d) {
   Kopf(d, "Wohn- und Geschäftshaus Am Markt", "Am Markt 7", "24937", "Flensburg");
   struct Platte {
@@ -179,11 +186,19 @@ void FassadeFuellen(Dokument& d) {
   }
   Angleichen(d, Familie::HZ, 0);
   nordEG.Form = {Form(-600, 200, 0, 1500, 1200, 0)};
+  // The hangers stand 250 mm beside the window (its lintel leaves no room
+  // below a hanger above it), the upper supports beside them.
+  PaarVersetzen(nordEG, nordEG.PKH1(), nordEG.PKH2(), 650);
+  PaarVersetzen(nordEG, nordEG.DZo1(), nordEG.DZo2(), 500);
   nordEG.SetRiemchenDicke(20);
   nordEG.SetRiemchenWichte(21);
 
   TFertigteilHZ& nordOG = d.FT[1];
   nordOG.Form = {Form(0, 100, 0, 1400, 2000, 0)};
+  // The hangers 150 mm beside the window, the upper tooth anchors beside
+  // them.
+  PaarVersetzen(nordOG, nordOG.PKH1(), nordOG.PKH2(), 650);
+  PaarVersetzen(nordOG, nordOG.DZo1(), nordOG.DZo2(), 500);
   static_cast<TVerdollung&>(nordOG.DZu2()).SetHuelseOben("Ovalhülse 44/18x100");
 
   TFertigteilHZ& wind = d.FT[2];
@@ -196,6 +211,10 @@ void FassadeFuellen(Dokument& d) {
   Angleichen(d, Familie::HZ, 3);
   giebel.Form = {Form(-1400, 300, 0, 1600, 1000, 0), Form(1400, 300, 0, 1600, 1000, 0),
                  Form(0, -1450, 0, 500, 5400, 60)};
+  // The hangers hang in the outer piers, 150 mm beside the windows (the
+  // lintels leave no room below a hanger above them); the upper supports
+  // stay where they are, 280 mm inside the hangers.
+  PaarVersetzen(giebel, giebel.PKH1(), giebel.PKH2(), 650);
   giebel.Bemerkung = "Giebelplatte mit zwei Fensteröffnungen;\nSturz verstärkt.";
 
   TFertigteilHZ& loggiaOG = d.FT[4];

@@ -1,8 +1,9 @@
 // The bounds of a panel's layout that cannot be built: a panel on hangers
 // whose supports stand on the hangers or closer together than their own
 // minimum spacing, whose hangers stand too close together or too near the
-// bottom edge; a restraint panel whose anchors stand closer than 380 mm,
-// thinner than its anchors need or too low for their bars. Each fails the
+// bottom edge, parts in an opening or too near it; a restraint panel whose
+// anchors stand closer than 380 mm, thinner than its anchors need, too low
+// for their bars or whose anchors stand in or near an opening. Each fails the
 // panel by name with its value and limit: its light is red and its note
 // names the cause. The bounds come from the same conditions as the orange
 // position fields, so no field is orange without its bound counted.
@@ -40,6 +41,18 @@ void Paar(TFertigteilHZ& p, int32_t z, float x) {
   p.Bauteil(z).SetPosX(x);
   p.Bauteil(z + 1).SetPosX(-x);
 }
+
+// An opening of the panel between its edges (mm from the panel centre).
+void Oeffnung(TFertigteil& p, float links, float rechts, float unten, float oben) {
+  TVerformung f;
+  f.Setzen((links + rechts) / 2, (unten + oben) / 2, 0, oben - unten, rechts - links, 0);
+  p.Form.push_back(f);
+}
+
+// The default panel's hangers stand at y = 1115,442 mm (PKH1 at x = 1200,
+// 200 mm of room beside it, 575 mm below it); its supports at x = ±1350,
+// y = ±1350, 100 mm of room around them.
+float HaengerY(const TFertigteilHZ& p) { return p.PKH1().GetPosY(); }
 
 TEST_F(BaumaengelTest, HangerPanelNamesEachBoundItBreaksAndFailsThatPlace) {
   struct Fall {
@@ -83,6 +96,43 @@ TEST_F(BaumaengelTest, HangerPanelNamesEachBoundItBreaksAndFailsThatPlace) {
        },
        {"Abstand der Hängezuganker vom unteren Rand: 100 mm < 575 mm"},
        Ort::Haenger},
+      // A window's top edge below a hanger is a free edge as the panel's
+      // bottom edge is: the hanger keeps its room below (minUnten) above it.
+      {"a window 120 mm below the first hanger",
+       [](TFertigteilHZ& p) { Oeffnung(p, 900, 1500, 0, HaengerY(p) - 120); },
+       {"Hängezuganker über einer Öffnung (links): 120 mm < 575 mm"},
+       Ort::Haenger},
+      {"one window 300 mm below both hangers",
+       [](TFertigteilHZ& p) { Oeffnung(p, -1500, 1500, -500, HaengerY(p) - 300); },
+       {"Hängezuganker über einer Öffnung: 300 mm < 575 mm"},
+       Ort::Haenger},
+      {"the first hanger inside a window",
+       [](TFertigteilHZ& p) { Oeffnung(p, 900, 1500, 500, 1200); },
+       {"Hängezuganker in einer Öffnung (links)"},
+       Ort::Haenger},
+      {"a window 100 mm beside the first hanger",
+       [](TFertigteilHZ& p) { Oeffnung(p, 500, 1100, 500, 1200); },
+       {"Hängezuganker neben einer Öffnung (links): 100 mm < 200 mm"},
+       Ort::Haenger},
+      // Beside and above at once: the distance that falls short by less is
+      // named, the nearer way out (50 mm sideways, not 275 mm down) ...
+      {"a window's corner 150 mm beside and 300 mm below the first hanger",
+       [](TFertigteilHZ& p) { Oeffnung(p, 300, 1050, 0, HaengerY(p) - 300); },
+       {"Hängezuganker neben einer Öffnung (links): 150 mm < 200 mm"},
+       Ort::Haenger},
+      // ... or 75 mm down, not 180 mm sideways.
+      {"a window's corner 20 mm beside and 500 mm below the first hanger",
+       [](TFertigteilHZ& p) { Oeffnung(p, 300, 1180, 0, HaengerY(p) - 500); },
+       {"Hängezuganker über einer Öffnung (links): 500 mm < 575 mm"},
+       Ort::Haenger},
+      {"a window 60 mm beside the first upper support",
+       [](TFertigteilHZ& p) { Oeffnung(p, 1410, 1710, 1150, 1450); },
+       {"Abstützungen oben neben einer Öffnung (links): 60 mm < 100 mm"},
+       Ort::Oben},
+      {"a window 50 mm above the first lower support",
+       [](TFertigteilHZ& p) { Oeffnung(p, 1250, 1450, -1300, -900); },
+       {"Abstützungen unten unter einer Öffnung (links): 50 mm < 100 mm"},
+       Ort::Unten},
   };
   {
     SCOPED_TRACE("default panel");
@@ -121,19 +171,56 @@ TEST_F(BaumaengelTest, HangerPanelNamesEachBoundItBreaksAndFailsThatPlace) {
   }
 }
 
-// Orange position fields that are not a bound of the layout stay as they
-// were: an opening near a hanger is marked, not counted (the facade example
-// has such hangers, and they keep their verdict).
-TEST_F(BaumaengelTest, HangerNearAnOpeningIsMarkedButNotCounted) {
-  TFertigteilHZ p;
-  TVerformung f;
-  f.Setzen(1200, 500, 0, 600, 800, 0);  // a window right below the first hanger
-  p.Form.push_back(f);
-  p.Neuberechnen();
-  const TPKHErgebnis r = PKH_Ergebnis(p);
-  EXPECT_FALSE(r.Position[0][0] && r.Position[0][1]);
-  EXPECT_TRUE(r.Baumaengel.empty());
-  EXPECT_EQ(r.Einbauteilampel, Ampel::Gruen);
+// What the page marks, the verdict counts: a window of 600 × 400 mm moved
+// over the default panel on hangers in steps of 50 mm marks a position
+// field exactly where it names a bound, and that bound fails its place. (A
+// window near a hanger was once only marked: the facade example's hangers
+// above their windows kept every light green.) The steps reach the widened
+// boundary itself, where nothing is marked or named.
+TEST_F(BaumaengelTest, EveryOpeningThePositionFieldsMarkIsABoundThatFails) {
+  int32_t benannt = 0;
+  for (float x = -2000; x <= 2000; x += 50) {
+    for (float y = -1500; y <= 1500; y += 50) {
+      TFertigteilHZ p;
+      Oeffnung(p, x - 300, x + 300, y - 200, y + 200);
+      p.Neuberechnen();
+      const TPKHErgebnis r = PKH_Ergebnis(p);
+      bool markiert = false;
+      for (const auto& z : r.Position) markiert = markiert || !z[0] || !z[1];
+      SCOPED_TRACE("window at " + std::to_string(x) + ", " + std::to_string(y));
+      ASSERT_EQ(markiert, !r.Baumaengel.empty()) << ::testing::PrintToString(Texte(r.Baumaengel));
+      if (markiert) ++benannt;
+      for (const TBaumangel& m : r.Baumaengel) {
+        if (m.Lage == Ort::Haenger) {
+          EXPECT_EQ(r.Einbauteilampel, Ampel::Rot);
+        } else {
+          EXPECT_EQ(r.Druckschraube[m.Lage == Ort::Oben ? 0 : 1], Ampel::Rot);
+        }
+      }
+    }
+  }
+  EXPECT_GT(benannt, 100);
+
+  // The restraint panel's anchors the same way, with a drainage opening of
+  // 200 × 150 mm: the overview light fails where the fields are orange.
+  benannt = 0;
+  for (float x = -1500; x <= 1500; x += 20) {
+    for (float y = -500; y <= 500; y += 10) {
+      TFertigteilEJ p;
+      Oeffnung(p, x - 100, x + 100, y - 75, y + 75);
+      p.Neuberechnen();
+      const TPKEErgebnis r = PKE_Ergebnis(p);
+      bool markiert = false;
+      for (const auto& a : p.AnkerPositionKontrolle()) markiert = markiert || !a[0] || !a[1];
+      SCOPED_TRACE("opening at " + std::to_string(x) + ", " + std::to_string(y));
+      ASSERT_EQ(markiert, !r.Baumaengel.empty()) << ::testing::PrintToString(Texte(r.Baumaengel));
+      if (markiert) {
+        ++benannt;
+        EXPECT_EQ(r.MaxAmpel, Ampel::Rot);
+      }
+    }
+  }
+  EXPECT_GT(benannt, 100);
 }
 
 // Where page and report both counted a support's edge distance, the page
@@ -200,6 +287,20 @@ TEST_F(BaumaengelTest, RestraintPanelNamesEachBoundItBreaks) {
       {"anchors 30 mm below the top edge",
        [](TFertigteilEJ& p) { p.SetAnkerPosY(470); },
        {"Abstand der Einspannanker vom oberen Rand: 30 mm < 50 mm"},
+       Ampel::Keine},
+      // Openings near the anchors (at x = ±900, y = -200; 120 mm of room
+      // beside them, 50 mm above and below): named, not blamed on the cover.
+      {"a drainage opening 60 mm beside the first anchor",
+       [](TFertigteilEJ& p) { Oeffnung(p, 960, 1160, -300, -100); },
+       {"Einspannanker neben einer Öffnung (Anker 1): 60 mm < 120 mm"},
+       Ampel::Keine},
+      {"an opening 30 mm above both anchors",
+       [](TFertigteilEJ& p) { Oeffnung(p, -1100, 1100, -170, 30); },
+       {"Einspannanker unter einer Öffnung: 30 mm < 50 mm"},
+       Ampel::Keine},
+      {"the first anchor inside an opening",
+       [](TFertigteilEJ& p) { Oeffnung(p, 800, 1000, -300, -100); },
+       {"Einspannanker in einer Öffnung (Anker 1)"},
        Ampel::Keine},
   };
   {
