@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "core/Text.h"
@@ -30,6 +31,9 @@ constexpr int32_t kDicke = 9536;
 constexpr int32_t kOeffnungHaenger = 9547;
 constexpr int32_t kOeffnungOben = 9548;
 constexpr int32_t kOeffnungUnten = 9549;
+// Upper supports not above the lower ones, named for each pair.
+constexpr int32_t kObenNichtUeberUnten = 9555;
+constexpr int32_t kUntenNichtUnterOben = 9556;
 
 struct PaarTexte {
   int32_t Abstand, Mitte, Seite, Oben, Unten, Kopf, Haenger;
@@ -220,10 +224,20 @@ Befund Pruefen(const TFertigteilHZ& p) {
     for (Marken& z : m) z.b = z.h = true;
     r.Maengel.clear();
   }
-  // Rows the load distribution cannot serve count as badly placed.
+  // Rows the load distribution cannot serve count as badly placed. Upper
+  // supports that do not stand above the lower ones leave the distribution
+  // without its lever arm, so no load reaches either pair: both fail by name
+  // (hangers at one X in the unsymmetric mode break their spacing above).
   if (!p.LastverteilungMoeglich()) {
     if (p.GetLastenSymmetrisch()) {
       for (int32_t z = Z::kDZo1; z <= Z::kDZu2; ++z) m[z].h = true;
+      if (p.EingabenEndlich()) {
+        for (const auto& [ort, text] : {std::pair{Ort::Oben, kObenNichtUeberUnten},
+                                        std::pair{Ort::Unten, kUntenNichtUnterOben}}) {
+          r.Maengel.push_back(
+              {.Lage = ort, .Text = text, .Wo = {}, .Wert = 0, .Grenze = 0, .MitWerten = false});
+        }
+      }
     } else {
       m[Z::kPKH1].b = true;
       m[Z::kPKH2].b = true;

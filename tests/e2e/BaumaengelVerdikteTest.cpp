@@ -232,6 +232,26 @@ TEST_F(BaumaengelVerdikteTest, HangerPanelThatCannotBeBuiltFailsOnThePageAndInTh
   }
 }
 
+// Upper supports below the lower ones cannot be typed, but a file can hold
+// them (written here into the project as the reader would leave it): no load
+// reaches the supports then, and both pairs fail on the page and in the
+// report by name instead of keeping the loads of before.
+TEST_F(BaumaengelVerdikteTest, SupportsAFileHoldsBelowEachOtherFailBothPairs) {
+  karvelo::TProjektEditor ed;
+  TFertigteilHZ& p = ed.Projekt().FT[0];
+  for (const int32_t z : {TFertigteilHZ::kDZo1, TFertigteilHZ::kDZo2}) p.Bauteil(z).SetPosY(-1200);
+  for (const int32_t z : {TFertigteilHZ::kDZu1, TFertigteilHZ::kDZu2}) p.Bauteil(z).SetPosY(-1000);
+  const karvelo::TFolgen folgen = ed.Nachrechnen(Familie::HZ);
+  EXPECT_EQ(Licht(folgen, Familie::HZ, "I_DZo_DS"), Ampel::Rot);
+  EXPECT_EQ(Licht(folgen, Familie::HZ, "I_DZu_DS"), Ampel::Rot);
+  const std::string text = Bericht(ed, BerichtArt::Haengezuganker);
+  EXPECT_TRUE(Hat(text, "Geometrische Randbedingungen")) << text;
+  EXPECT_TRUE(Hat(text, "Abstützungen oben nicht über")) << text;
+  EXPECT_TRUE(Hat(text, "Abstützungen unten nicht unter")) << text;
+  EXPECT_TRUE(MitKreuz(ed.Projekt(), BerichtArt::Haengezuganker, "Abstützungen unten")) << text;
+  EXPECT_TRUE(MitKreuz(ed.Projekt(), BerichtArt::Haengezuganker, "Abstützungen oben")) << text;
+}
+
 // The hanger report names the bound in its language.
 TEST_F(BaumaengelVerdikteTest, HangerBoundIsNamedInTheReportsLanguage) {
   globals_.English();

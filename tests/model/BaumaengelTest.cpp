@@ -171,6 +171,35 @@ TEST_F(BaumaengelTest, HangerPanelNamesEachBoundItBreaksAndFailsThatPlace) {
   }
 }
 
+// Upper supports that do not stand above the lower ones cannot be typed (the
+// page keeps them apart), but a file can hold them: the load distribution
+// then has no lever arm and no load reaches the supports. Their position
+// fields are orange, and both pairs fail by name instead of keeping the
+// loads of before.
+TEST_F(BaumaengelTest, UpperSupportsNotAboveTheLowerOnesFailBothPairs) {
+  TFertigteilHZ p;
+  for (const int32_t z : {TFertigteilHZ::kDZo1, TFertigteilHZ::kDZo2}) p.Bauteil(z).SetPosY(-1200);
+  for (const int32_t z : {TFertigteilHZ::kDZu1, TFertigteilHZ::kDZu2}) p.Bauteil(z).SetPosY(-1000);
+  p.Neuberechnen();
+  ASSERT_FALSE(p.LastverteilungMoeglich());
+  const TPKHErgebnis r = PKH_Ergebnis(p);
+  EXPECT_EQ(Texte(r.Baumaengel),
+            (std::vector<std::string>{"Abstützungen oben nicht über den Abstützungen unten",
+                                      "Abstützungen unten nicht unter den Abstützungen oben"}));
+  EXPECT_FALSE(r.StuetzenLageOk[0] || r.StuetzenLageOk[1]);
+  EXPECT_EQ(r.Druckschraube[0], Ampel::Rot);
+  EXPECT_EQ(r.Druckschraube[1], Ampel::Rot);
+  for (std::size_t z = 2; z < 6; ++z) EXPECT_FALSE(r.Position[z][1]) << z;
+  // Hangers at one X in the unsymmetric mode break their spacing, named
+  // already; nothing more is added there.
+  TFertigteilHZ u;
+  u.SetLastenSymmetrisch(false);
+  Paar(u, 0, 0);
+  u.Neuberechnen();
+  EXPECT_EQ(Texte(PKH_Ergebnis(u).Baumaengel),
+            std::vector<std::string>{"Abstand der Hängezuganker: 0 mm < 400 mm"});
+}
+
 // What the page marks, the verdict counts: a window of 600 × 400 mm moved
 // over the default panel on hangers in steps of 50 mm marks a position
 // field exactly where it names a bound, and that bound fails its place. (A
