@@ -608,15 +608,25 @@ std::vector<FreitextAnpassung> KopfBereinigen(std::vector<std::string>& block, i
     const int32_t feld = KopfFeld(i);
     if (feld < 0) continue;
     FreitextAnpassung a;
-    // A date is a date without the blanks around it: they are taken before
-    // its length counts, so that " 12.03.2026" keeps its last digit.
-    std::string_view roh = block[i];
+    std::string t;
     if (feld == kKopfFeldDatum) {
-      const std::string_view ohne = TrimBlanks(roh);
-      a.Leerzeichen = ohne.size() != roh.size();
-      roh = ohne;
+      // A date is a date without invisible characters and the blanks around
+      // it: they go before its length counts, so that " 12.03.2026" keeps
+      // its last digit, and a cut that ends in a blank ("2x FAZ II 16/25"
+      // to "2x FAZ II ") loses it too, so that the date as saved reads back
+      // as it stands.
+      const std::string sichtbar = FreitextBereinigt(block[i], std::string::npos, a);
+      const std::string_view ohne = TrimBlanks(sichtbar);
+      a.Leerzeichen = ohne.size() != sichtbar.size();
+      t = FreitextBereinigt(ohne, KopfFeldMax(feld), a);
+      const std::string_view gekuerzt = TrimBlanks(t);
+      if (gekuerzt.size() != t.size()) {
+        a.Leerzeichen = true;
+        t = std::string(gekuerzt);
+      }
+    } else {
+      t = FreitextBereinigt(block[i], KopfFeldMax(feld), a);
     }
-    std::string t = FreitextBereinigt(roh, KopfFeldMax(feld), a);
     if (!a.Unsichtbar && !a.Leerzeichen && a.Gekuerzt == 0) continue;
     block[i] = std::move(t);
     a.Zeile = ersteZeile + static_cast<int32_t>(i) + 1;

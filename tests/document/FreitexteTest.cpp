@@ -297,6 +297,14 @@ TEST_F(FreitexteTest, HeaderFieldsLoseInvisibleCharactersAndAreCutWithANote) {
        "Zeile 7 (Datum): Leerzeichen vor oder hinter dem Datum entfernt"},
       {"a short date between blanks", 6, "   1.3.2026   ", "1.3.2026",
        "Zeile 7 (Datum): Leerzeichen vor oder hinter dem Datum entfernt"},
+      // A cut or a removed invisible character can leave blanks at an end:
+      // they go too, or the date saved would be changed again when opened.
+      {"a date cut before a blank", 6, "2x FAZ II 16/25", "2x FAZ II",
+       "Zeile 7 (Datum): Leerzeichen vor oder hinter dem Datum entfernt; Zeile 7 (Datum): "
+       "nach 10 Zeichen gekürzt"},
+      {"a date behind an invisible character and a blank", 6, "\u200B 12.03.2026", "12.03.2026",
+       "Zeile 7 (Datum): unsichtbare Zeichen entfernt; Zeile 7 (Datum): Leerzeichen vor oder "
+       "hinter dem Datum entfernt"},
       {"a view name longer than its edit", 25, std::string(26, 'A'), std::string(25, 'A'),
        "Zeile 26 (Ansichten): nach 25 Zeichen gekürzt"},
   };
