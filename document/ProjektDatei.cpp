@@ -150,15 +150,12 @@ bool Cp1252OhneBom(std::string_view bytes) {
       ++pos;
       continue;
     }
-    const std::size_t n = Utf8SequenceLength(bytes, pos);
-    if (n == 0) {
-      ++pos;
-      continue;
-    }
-    std::size_t naechste = pos;
-    if (NextCodePoint(bytes, naechste) <= 0x9F) return true;
-    if (!andereZeichen && !WieCp1252(bytes.substr(pos, n))) andereZeichen = true;
-    pos += n;
+    // A high byte read alone is no part of a well-formed sequence.
+    const std::size_t anfang = pos;
+    const char32_t c = NextCodePoint(bytes, pos);
+    if (pos - anfang == 1) continue;
+    if (c <= 0x9F) return true;
+    if (!andereZeichen && !WieCp1252(bytes.substr(anfang, pos - anfang))) andereZeichen = true;
   }
   return !andereZeichen;
 }

@@ -255,10 +255,6 @@ double TextUnits(const FontMetrics& m, std::string_view utf8) {
   return units;
 }
 
-double TextWidthEm(const FontMetrics& m, std::string_view utf8) {
-  return TextUnits(m, utf8) / m.unitsPerEm;
-}
-
 char32_t SymbolToGreek(char32_t cp) {
   // The Symbol encoding's letters, A..Z then a..z.
   static constexpr char32_t kUpper[26] = {0x0391, 0x0392, 0x03A7, 0x0394, 0x0395, 0x03A6, 0x0393,

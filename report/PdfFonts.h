@@ -80,8 +80,6 @@ const GlyphInk& InkBitmap(PdfFace face, uint32_t glyph);
 // are whole numbers, so the sum is exact and a text's sum is that of its
 // parts.
 double TextUnits(const FontMetrics& m, std::string_view utf8);
-// The same in ems: TextUnits / unitsPerEm.
-double TextWidthEm(const FontMetrics& m, std::string_view utf8);
 
 // The Symbol encoding's Latin letters replaced by the Greek letters they
 // stand for; every other character unchanged.

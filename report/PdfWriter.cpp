@@ -99,6 +99,12 @@ void PdfWriter::CountPagesOnly() {
   Release();
 }
 
+void PdfWriter::CountPagesOnly(Fortschritt* progress) {
+  CountPagesOnly();
+  progress_ = progress;
+  BeginPhase(Fortschritt::Phase::SeitenZaehlen);
+}
+
 bool PdfWriter::StreamPagesTo(const std::string& fileName) {
   stream_.reset();
   file_ = std::make_unique<AtomicFile>();

@@ -164,6 +164,14 @@ class PdfWriter {
   // it was. nullptr (the default): nothing is counted.
   void SetProgress(Fortschritt* progress) { progress_ = progress; }
   Fortschritt* Progress() const { return progress_; }
+  // A report's page count as a dry run (CountPagesOnly) followed on
+  // `progress` from here on, as its counting phase; nullptr counts only.
+  void CountPagesOnly(Fortschritt* progress);
+  // Begins `phase` (of `total` pages or objects where it has them) on the
+  // writer's Fortschritt; nothing without one.
+  void BeginPhase(Fortschritt::Phase phase, int32_t total = 0) const {
+    if (progress_ != nullptr) progress_->PhaseBeginnen(phase, total);
+  }
   // Whether the work was asked to stop (always false without a Fortschritt).
   bool StopRequested() const { return progress_ != nullptr && progress_->AbbruchVerlangt(); }
 

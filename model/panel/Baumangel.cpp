@@ -6,6 +6,7 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Wertung.h"
+#include "model/panel/Verformung.h"
 
 namespace {
 
@@ -15,9 +16,55 @@ constexpr int32_t kRechts = 9538;
 // " in einer Öffnung", in the order of Oeffnungslage.
 constexpr std::array<int32_t, kOeffnungslagen> kOeffnungslage = {9551, 9552, 9553, 9554};
 
+// The edges of an opening, mm in the panel's coordinates.
+struct TOeffnungsRand {
+  float Links = 0, Rechts = 0, Unten = 0, Oben = 0;
+};
+
+// What one part shows against one opening: whether it is too near and, if
+// so, where it stands with the distance and the minimum it falls short of.
+struct TOeffnungsBefund {
+  bool Nah = false;
+  Oeffnungslage Lage = Oeffnungslage::In;
+  float Wert = 0, Grenze = 0;  // mm
+};
+
+TOeffnungsBefund OeffnungsNaehe(float x, float y, const TOeffnungsRand& f, float mX, float mY,
+                                float Oben) {
+  TOeffnungsBefund b;
+  if (!(f.Links - mX < x && x < f.Rechts + mX && f.Unten - mY < y && y < f.Oben + Oben)) return b;
+  b.Nah = true;
+  // The distance beside the opening (positive outside its width) and above
+  // or below it (positive outside its height), each with its minimum.
+  const float seitlich = std::max(f.Links - x, x - f.Rechts);
+  const bool ueber = y >= f.Oben;
+  const bool unter = y <= f.Unten;
+  const float senkrecht = ueber ? y - f.Oben : f.Unten - y;
+  const float senkrechtMin = ueber ? Oben : mY;
+  const bool neben = seitlich >= 0;
+  if (neben && (!(ueber || unter) || mX - seitlich <= senkrechtMin - senkrecht)) {
+    b.Lage = Oeffnungslage::Neben;
+    b.Wert = seitlich;
+    b.Grenze = mX;
+  } else if (ueber || unter) {
+    b.Lage = ueber ? Oeffnungslage::Ueber : Oeffnungslage::Unter;
+    b.Wert = senkrecht;
+    b.Grenze = senkrechtMin;
+  }
+  return b;
+}
+
 }  // namespace
 
-bool BaumangelVon(float w, float g) { return !(w >= g); }
+karvelo::Textfolge MaengelSaetze(const std::vector<TBaumangel>& Maengel) {
+  karvelo::Textfolge s;
+  for (const TBaumangel& m : Maengel) {
+    s.Wort(" ");
+    s += m.Beschreibung();
+    s.Wort(".");
+  }
+  return s;
+}
 
 karvelo::Textfolge TBaumangel::Name() const {
   karvelo::Textfolge t;
@@ -63,29 +110,26 @@ void PaarMangel(std::vector<TBaumangel>& Liste, TBaumangel::Ort Lage, int32_t Te
   if (b.Verletzt) eintrag(b, kRechts);
 }
 
-TOeffnungsBefund OeffnungsNaehe(float x, float y, const TOeffnungsRand& f, float mX, float mY,
-                                float Oben) {
-  TOeffnungsBefund b;
-  if (!(f.Links - mX < x && x < f.Rechts + mX && f.Unten - mY < y && y < f.Oben + Oben)) return b;
-  b.Nah = true;
-  // The distance beside the opening (positive outside its width) and above
-  // or below it (positive outside its height), each with its minimum.
-  const float seitlich = std::max(f.Links - x, x - f.Rechts);
-  const bool ueber = y >= f.Oben;
-  const bool unter = y <= f.Unten;
-  const float senkrecht = ueber ? y - f.Oben : f.Unten - y;
-  const float senkrechtMin = ueber ? Oben : mY;
-  const bool neben = seitlich >= 0;
-  if (neben && (!(ueber || unter) || mX - seitlich <= senkrechtMin - senkrecht)) {
-    b.Lage = Oeffnungslage::Neben;
-    b.Wert = seitlich;
-    b.Grenze = mX;
-  } else if (ueber || unter) {
-    b.Lage = ueber ? Oeffnungslage::Ueber : Oeffnungslage::Unter;
-    b.Wert = senkrecht;
-    b.Grenze = senkrechtMin;
+TOeffnungsBefunde OeffnungsBefunde(const std::vector<TVerformung>& Form, float x, float y, float mX,
+                                   float mY, float Oben) {
+  TOeffnungsBefunde r{};
+  for (const TVerformung& f : Form) {
+    if (f.GetDicke() != 0) continue;  // a thickening, no opening
+    const TOeffnungsRand kante{.Links = f.GetPosX() - f.GetBreite() / 2,
+                               .Rechts = f.GetPosX() + f.GetBreite() / 2,
+                               .Unten = f.GetPosY() - f.GetHoehe() / 2,
+                               .Oben = f.GetPosY() + f.GetHoehe() / 2};
+    const TOeffnungsBefund b = OeffnungsNaehe(x, y, kante, mX, mY, Oben);
+    if (!b.Nah) continue;
+    TSeitenBefund& s = r.at(static_cast<std::size_t>(b.Lage));
+    if (!s.Verletzt || b.Wert < s.Wert) s = {true, b.Wert, b.Grenze};
   }
-  return b;
+  return r;
+}
+
+bool OeffnungNah(const TOeffnungsBefunde& Befunde) {
+  return std::any_of(Befunde.begin(), Befunde.end(),
+                     [](const TSeitenBefund& b) { return b.Verletzt; });
 }
 
 karvelo::Textfolge OeffnungsZusatz(Oeffnungslage Lage) {

@@ -12,11 +12,14 @@
 // the page or report in the language it is written in. A part inside an
 // opening has no distance to give: its name says all (MitWerten false).
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/Textsprache.h"
+
+class TVerformung;
 
 struct TBaumangel {
   // Where the bound lies: a panel on hangers names the hangers, the upper
@@ -47,9 +50,9 @@ struct TBaumangel {
   bool operator==(const TBaumangel&) const = default;
 };
 
-// Whether a bound with value w and limit g is not kept (w below g, or
-// either not a number: a value that cannot be computed keeps no bound).
-bool BaumangelVon(float w, float g);
+// The bounds as sentences of a note, each by name with its value and
+// limit: " Abstand der Einspannanker: 200 mm < 380 mm."
+karvelo::Textfolge MaengelSaetze(const std::vector<TBaumangel>& Maengel);
 
 // What one part of a pair shows for a bound: whether it breaks it, with
 // its value and limit.
@@ -72,28 +75,22 @@ void PaarMangel(std::vector<TBaumangel>& Liste, TBaumangel::Ort Lage, int32_t Te
 // by its minimum distances: mX beside the opening, mY below it and `Oben`
 // above it (a hanger keeps its room below, minUnten, above an opening, as
 // above the panel's bottom edge; a companion part or an anchor its mY).
+// Beside and above (or below) at once, the distance named is the one that
+// falls short by less, the nearer way out; on a tie, beside. Inside the
+// opening there is no distance (Wert and Grenze 0).
 
 // Where the part stands to the opening it comes too near.
 enum class Oeffnungslage : int32_t { Ueber, Unter, Neben, In };
 inline constexpr int32_t kOeffnungslagen = 4;
 
-// The edges of an opening, mm in the panel's coordinates.
-struct TOeffnungsRand {
-  float Links = 0, Rechts = 0, Unten = 0, Oben = 0;
-};
-
-// What one part shows against one opening: whether it is too near and, if
-// so, where it stands with the distance and the minimum it falls short of.
-// Beside and above (or below) at once, the distance named is the one that
-// falls short by less, the nearer way out; on a tie, beside. Inside the
-// opening there is no distance (Wert and Grenze 0).
-struct TOeffnungsBefund {
-  bool Nah = false;
-  Oeffnungslage Lage = Oeffnungslage::In;
-  float Wert = 0, Grenze = 0;  // mm
-};
-TOeffnungsBefund OeffnungsNaehe(float x, float y, const TOeffnungsRand& f, float mX, float mY,
-                                float Oben);
+// Per place (Oeffnungslage) the nearest opening of `Form` the part at x, y
+// comes too near, with the distance and the minimum it falls short of;
+// thickenings do not count.
+using TOeffnungsBefunde = std::array<TSeitenBefund, kOeffnungslagen>;
+TOeffnungsBefunde OeffnungsBefunde(const std::vector<TVerformung>& Form, float x, float y, float mX,
+                                   float mY, float Oben);
+// Whether the part comes too near any opening.
+bool OeffnungNah(const TOeffnungsBefunde& Befunde);
 
 // The word of the place, " über einer Öffnung", as the addition of a bound.
 karvelo::Textfolge OeffnungsZusatz(Oeffnungslage Lage);

@@ -120,8 +120,10 @@ TPKEErgebnis PKE_Ergebnis(const TFertigteilEJ& p, int32_t ID) {
   r.H_d = p.Zuglager_Horizontal(a, A.N_d[k(11)]);
   r.Auflagerabstand = a.GetDrehLaenge();
   r.Langloch = a.GetLangLoch();
-  r.Hinweis = p.Hinweistext(ID);
+  // The note: the bounds found above, then the rest.
   r.HinweisOhneMaengel = p.Hinweistext(ID, false);
+  r.Hinweis = MaengelSaetze(r.Baumaengel);
+  r.Hinweis += r.HinweisOhneMaengel;
   // Anchors the reader added are the program's guess, not the engineer's
   // design: nothing passes until their positions are confirmed.
   if (p.GetAnkerErgaenzt()) {

@@ -344,9 +344,8 @@ class TFertigteilEJ : public TFertigteil {
   float ErsterPosY() const;
   // The anchor lies within an opening widened by its minimum edge distances.
   bool InOeffnung(const TEinspannAnker& a) const;
-  // What the anchor shows against each opening it comes too near, in the
-  // order of the forms.
-  std::vector<TOeffnungsBefund> Oeffnungsnaehe(const TEinspannAnker& a) const;
+  // Per place the nearest opening the anchor comes too near.
+  TOeffnungsBefunde Oeffnungsnaehe(const TEinspannAnker& a) const;
   // Wind per m² of the panel face, kN/m² (suction normally negative).
   float WindDruckProM2() const;
   float WindSogProM2() const;

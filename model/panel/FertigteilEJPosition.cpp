@@ -71,22 +71,14 @@ bool TFertigteilEJ::CheckDicke() const {
   return true;
 }
 
-std::vector<TOeffnungsBefund> TFertigteilEJ::Oeffnungsnaehe(const TEinspannAnker& a) const {
-  std::vector<TOeffnungsBefund> r;
-  for (const TVerformung& f : Form) {
-    if (f.GetDicke() != 0) continue;  // thickenings do not matter here
-    const TOeffnungsRand kante{.Links = f.GetPosX() - f.GetBreite() / 2,
-                               .Rechts = f.GetPosX() + f.GetBreite() / 2,
-                               .Unten = f.GetPosY() - f.GetHoehe() / 2,
-                               .Oben = f.GetPosY() + f.GetHoehe() / 2};
-    const TOeffnungsBefund b = OeffnungsNaehe(a.GetPosX(), a.GetPosY(), kante, a.GetMinPosX(),
-                                              a.GetMinPosY(), a.GetMinPosY());
-    if (b.Nah) r.push_back(b);
-  }
-  return r;
+TOeffnungsBefunde TFertigteilEJ::Oeffnungsnaehe(const TEinspannAnker& a) const {
+  return OeffnungsBefunde(Form, a.GetPosX(), a.GetPosY(), a.GetMinPosX(), a.GetMinPosY(),
+                          a.GetMinPosY());
 }
 
-bool TFertigteilEJ::InOeffnung(const TEinspannAnker& a) const { return !Oeffnungsnaehe(a).empty(); }
+bool TFertigteilEJ::InOeffnung(const TEinspannAnker& a) const {
+  return OeffnungNah(Oeffnungsnaehe(a));
+}
 
 namespace {
 
@@ -192,13 +184,8 @@ std::vector<TBaumangel> TFertigteilEJ::Baumaengel() const {
   Ankermaengel(r, kBewehrung, bewehrung);
   // An anchor in an opening or nearer to it than its minimum distances: per
   // anchor and place the nearest opening.
-  std::vector<std::array<TSeitenBefund, kOeffnungslagen>> oeffnung(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    for (const TOeffnungsBefund& b : Oeffnungsnaehe(*PKE[i])) {
-      TSeitenBefund& s = oeffnung[i].at(static_cast<std::size_t>(b.Lage));
-      if (!s.Verletzt || b.Wert < s.Wert) s = {true, b.Wert, b.Grenze};
-    }
-  }
+  std::vector<TOeffnungsBefunde> oeffnung(n);
+  for (std::size_t i = 0; i < n; ++i) oeffnung[i] = Oeffnungsnaehe(*PKE[i]);
   for (std::size_t k = 0; k < static_cast<std::size_t>(kOeffnungslagen); ++k) {
     std::vector<TSeitenBefund> befund(n);
     for (std::size_t i = 0; i < n; ++i) befund[i] = oeffnung[i].at(k);
@@ -251,16 +238,11 @@ std::vector<std::array<bool, 3>> TFertigteilEJ::AnkerPositionKontrolle() const {
 }
 
 karvelo::Textfolge TFertigteilEJ::Hinweistext(int32_t ID, bool MitMaengeln) const {
-  karvelo::Textfolge s;
+  // The bounds of the layout first, each by name with its value and limit.
+  karvelo::Textfolge s = MitMaengeln ? MaengelSaetze(Baumaengel()) : karvelo::Textfolge{};
   auto text = [&s](int32_t id) -> karvelo::Textfolge& { return s.Id(id); };
   const float H = GetHoehe();
   const float D = GetDicke();
-  // The bounds of the layout first, each by name with its value and limit.
-  for (const TBaumangel& m : MitMaengeln ? Baumaengel() : std::vector<TBaumangel>{}) {
-    s.Wort(" ");
-    s += m.Beschreibung();
-    s.Wort(".");
-  }
   // The cover note where the reinforcement fails its cover or height check;
   // a spacing, an edge distance or an opening is named above, never blamed
   // on the cover.

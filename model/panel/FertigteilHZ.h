@@ -162,6 +162,12 @@ class TFertigteilHZ : public TFertigteil {
   // its parts need. Empty while an input is not a number (the loads are not
   // numbers then either).
   std::vector<TBaumangel> Baumaengel() const;
+  // Both from one pass over the layout, for a result that shows both.
+  struct Lagebefund {
+    PositionsErgebnis Position;
+    std::vector<TBaumangel> Maengel;
+  };
+  Lagebefund LagePruefen() const;
   bool CheckBreite() const;        // 4 × hanger min. X distance fits the width
   bool CheckDicke() const;         // thickness within the parts' minima and maxDicke
   bool CheckAnkerAbstand() const;  // |x1| + |x2| ≥ 2 × hanger min. X distance

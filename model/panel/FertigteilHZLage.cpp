@@ -166,23 +166,12 @@ Befund Pruefen(const TFertigteilHZ& p) {
   // distances cannot be built; a hanger keeps its room below (minUnten) above
   // an opening as above the panel's bottom edge. Per part and place the
   // nearest opening counts. ---------------------------------------------------------
-  std::array<std::array<TSeitenBefund, kOeffnungslagen>, 6> oeffnung{};
-  for (const TVerformung& f : p.Form) {
-    if (f.GetDicke() != 0) continue;
-    const TOeffnungsRand kante{.Links = f.GetPosX() - f.GetBreite() / 2,
-                               .Rechts = f.GetPosX() + f.GetBreite() / 2,
-                               .Unten = f.GetPosY() - f.GetHoehe() / 2,
-                               .Oben = f.GetPosY() + f.GetHoehe() / 2};
-    for (int32_t z = Z::kPKH1; z <= Z::kDZu2; ++z) {
-      const float ueber =
-          z <= Z::kPKH2 ? hz::MinUnten(*haenger[static_cast<std::size_t>(z)]) : mY[z];
-      const TOeffnungsBefund b = OeffnungsNaehe(x[z], y[z], kante, mX[z], mY[z], ueber);
-      if (!b.Nah) continue;
-      m[z].o = true;
-      TSeitenBefund& s =
-          oeffnung.at(static_cast<std::size_t>(z)).at(static_cast<std::size_t>(b.Lage));
-      if (!s.Verletzt || b.Wert < s.Wert) s = {true, b.Wert, b.Grenze};
-    }
+  std::array<TOeffnungsBefunde, 6> oeffnung{};
+  for (int32_t z = Z::kPKH1; z <= Z::kDZu2; ++z) {
+    const float ueber = z <= Z::kPKH2 ? hz::MinUnten(*haenger[static_cast<std::size_t>(z)]) : mY[z];
+    TOeffnungsBefunde& o = oeffnung.at(static_cast<std::size_t>(z));
+    o = OeffnungsBefunde(p.Form, x[z], y[z], mX[z], mY[z], ueber);
+    if (OeffnungNah(o)) m[z].o = true;
   }
   struct Paar {
     int32_t Erste;  // row of the first part
@@ -248,14 +237,19 @@ Befund Pruefen(const TFertigteilHZ& p) {
 
 }  // namespace
 
-TFertigteilHZ::PositionsErgebnis TFertigteilHZ::AnkerPositionKontrolle() const {
-  const Befund l = Pruefen(*this);
-  PositionsErgebnis erg{};
+TFertigteilHZ::Lagebefund TFertigteilHZ::LagePruefen() const {
+  Befund l = Pruefen(*this);
+  Lagebefund erg{};
   for (std::size_t z = 0; z < 6; ++z) {
-    erg[z][0] = !l.m[z].b && !l.m[z].o;
-    erg[z][1] = !l.m[z].h && !l.m[z].o;
+    erg.Position[z][0] = !l.m[z].b && !l.m[z].o;
+    erg.Position[z][1] = !l.m[z].h && !l.m[z].o;
   }
+  erg.Maengel = std::move(l.Maengel);
   return erg;
+}
+
+TFertigteilHZ::PositionsErgebnis TFertigteilHZ::AnkerPositionKontrolle() const {
+  return LagePruefen().Position;
 }
 
 std::vector<TBaumangel> TFertigteilHZ::Baumaengel() const { return Pruefen(*this).Maengel; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
@@ -225,8 +226,9 @@ TPKHErgebnis PKH_Ergebnis(const TFertigteilHZ& p) {
   r.AbstandOk = p.CheckAbstand();
   r.AnkerAbstandOk = p.CheckAnkerAbstand();
   r.AnkerUntenOk = p.CheckAnkerUnten();
-  r.Position = p.AnkerPositionKontrolle();
-  r.Baumaengel = p.Baumaengel();
+  TFertigteilHZ::Lagebefund lage = p.LagePruefen();
+  r.Position = lage.Position;
+  r.Baumaengel = std::move(lage.Maengel);
   // The panel's thickness fails the parts whose minimum it breaks through
   // their own thickness checks (MinDicke), not here.
   for (const TBaumangel& m : r.Baumaengel) {

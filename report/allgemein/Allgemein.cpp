@@ -185,9 +185,7 @@ int32_t AllgemeinSeitenZeichnen(TPdfDokument& Dok, PdfWriter& QP, const TProjekt
 int32_t Allgemein_SeitenZahl(const std::vector<bool>& DruckSeite, const AllgemeinListen& L,
                              const TProjektDaten& PD, karvelo::Fortschritt* Verlauf) {
   PdfWriter probe;
-  probe.CountPagesOnly();
-  if (Verlauf != nullptr) Verlauf->PhaseBeginnen(karvelo::Fortschritt::Phase::SeitenZaehlen);
-  probe.SetProgress(Verlauf);
+  probe.CountPagesOnly(Verlauf);
   TPdfDokument dok;
   dok.DokumentBeginnen(probe);
   AllgemeinListen kopie = L;
@@ -202,9 +200,8 @@ void Allgemein_BerichtAufbauen(const std::vector<const TFertigteilHZ*>& FT, cons
   AllgemeinListen L = AllgemeinListenErstellen(FT, PD);
   for (TDetailListe& d : L.Details) d.Sortieren();
   for (TZubehoerListe& z : L.Zubehoer) z.Sortieren();
-  karvelo::Fortschritt* verlauf = QP.Progress();
-  const int32_t seiten = Allgemein_SeitenZahl(DruckSeite, L, PD, verlauf);
-  if (verlauf != nullptr) verlauf->PhaseBeginnen(karvelo::Fortschritt::Phase::Seiten, seiten);
+  const int32_t seiten = Allgemein_SeitenZahl(DruckSeite, L, PD, QP.Progress());
+  QP.BeginPhase(karvelo::Fortschritt::Phase::Seiten, seiten);
   const std::string ges = Zahl(seiten) + std::string(AllgemeinSeitenSuffix);
   AllgemeinSeitenZeichnen(Dok, QP, PD, DruckSeite, L, ges);
 }

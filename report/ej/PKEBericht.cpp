@@ -118,9 +118,7 @@ int32_t Probelauf(const std::vector<const TFertigteilEJ*>& FE,
                   const TProjektDaten& PD, const std::vector<bool>& DruckSeite,
                   karvelo::Fortschritt* Verlauf = nullptr) {
   PdfWriter probe;
-  probe.CountPagesOnly();
-  if (Verlauf != nullptr) Verlauf->PhaseBeginnen(karvelo::Fortschritt::Phase::SeitenZaehlen);
-  probe.SetProgress(Verlauf);
+  probe.CountPagesOnly(Verlauf);
   TPdfDokument dok;
   dok.DokumentBeginnen(probe);
   PKE_DokumentEinrichten(dok);
@@ -141,9 +139,8 @@ void PKE_BerichtAufbauen(const std::vector<const TFertigteilEJ*>& FE, const TPro
                          const MeldungAnzeigen& Anzeigen) {
   const PKEListen L = PKE_ListenErstellen(FE);
   const std::vector<TPKEErgebnis> E = PKE_Ergebnisse(FE);
-  karvelo::Fortschritt* verlauf = QP.Progress();
-  const int32_t seiten = Probelauf(FE, E, L, PD, DruckSeite, verlauf);
-  if (verlauf != nullptr) verlauf->PhaseBeginnen(karvelo::Fortschritt::Phase::Seiten, seiten);
+  const int32_t seiten = Probelauf(FE, E, L, PD, DruckSeite, QP.Progress());
+  QP.BeginPhase(karvelo::Fortschritt::Phase::Seiten, seiten);
   const std::string ges = GesamtText(seiten);
   Dok.DokumentBeginnen(QP);
   Dok.DokumentInfoSetzen(QP, "FertigteilStatik Einspannanker", PD);

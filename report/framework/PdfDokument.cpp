@@ -226,8 +226,7 @@ bool TPdfDokument::DokumentSpeichern(PdfWriter& QP, const std::string& Datei,
                                      const MeldungAnzeigen& Anzeigen) {
   bool ok = false;
   try {
-    if (karvelo::Fortschritt* f = QP.Progress())
-      f->PhaseBeginnen(karvelo::Fortschritt::Phase::Speichern);
+    QP.BeginPhase(karvelo::Fortschritt::Phase::Speichern);
     QP.CompressContent();
     ok = QP.SaveToFile(Datei);
   } catch (...) {

@@ -27,9 +27,7 @@ int32_t Probelauf(const std::vector<const TFertigteilHZ*>& FT,
                   const TProjektDaten& PD, const std::vector<bool>& DruckSeite,
                   karvelo::Fortschritt* Verlauf = nullptr) {
   PdfWriter probe;
-  probe.CountPagesOnly();
-  if (Verlauf != nullptr) Verlauf->PhaseBeginnen(karvelo::Fortschritt::Phase::SeitenZaehlen);
-  probe.SetProgress(Verlauf);
+  probe.CountPagesOnly(Verlauf);
   TPdfDokument dok;
   dok.DokumentBeginnen(probe);
   PKH_DokumentEinrichten(dok);
@@ -97,9 +95,8 @@ void PKH_BerichtAufbauen(const std::vector<const TFertigteilHZ*>& FT, const TPro
                          const std::vector<bool>& DruckSeite, TPdfDokument& Dok, PdfWriter& QP) {
   const PKHListen L = PKH_ListenErstellen(FT);
   const std::vector<TPKHErgebnis> E = PKH_Ergebnisse(FT);
-  karvelo::Fortschritt* verlauf = QP.Progress();
-  const int32_t seiten = Probelauf(FT, E, L, PD, DruckSeite, verlauf);
-  if (verlauf != nullptr) verlauf->PhaseBeginnen(karvelo::Fortschritt::Phase::Seiten, seiten);
+  const int32_t seiten = Probelauf(FT, E, L, PD, DruckSeite, QP.Progress());
+  QP.BeginPhase(karvelo::Fortschritt::Phase::Seiten, seiten);
   const std::string ges = GesamtText(seiten);
   Dok.DokumentBeginnen(QP);
   Dok.DokumentInfoSetzen(QP, "FertigteilStatik Hängezuganker", PD);

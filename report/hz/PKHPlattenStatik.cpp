@@ -319,16 +319,16 @@ float FormTabelle(const PKHSatz& S, const TFertigteilHZ& FT, float j, int32_t id
   return j + S.zhk;
 }
 
-// A note box: title row "Hinweis" and a text box of `Zeilen` rows.
-float Hinweis(const PKHSatz& S, float j, const std::string& text, float Zeilen, bool Rot) {
+// A note box in red: title row "Hinweis" and a text box of `Zeilen` rows.
+float Hinweis(const PKHSatz& S, float j, const std::string& text, float Zeilen) {
   const float zh = S.zh;
   const float titel = j;
   Titel(S, kRL, 37, j, PKHText(1046));
   j += zh;
   S.Regel(kRL, kRR, j);
-  if (Rot) S.QP.SetTextColor(1, 0, 0);
+  S.QP.SetTextColor(1, 0, 0);
   S.Kasten(2, 157.5f, j - S.zhv, 36, Zeilen * zh, text, 0);
-  if (Rot) S.QP.SetTextColor(0, 0, 0);
+  S.QP.SetTextColor(0, 0, 0);
   j += Zeilen * zh;
   S.Regel(kRL, kRR, j);
   S.Senkrecht(kRL, titel, j);
@@ -434,8 +434,7 @@ void RechteSpalte(const PKHSatz& S, const TFertigteilHZ& FT, const TPKHErgebnis&
   // wind-dependent checks fail, and the page says why.
   if (!E.WindHinweis.Leer()) {
     if (maengel) j += S.zhk;
-    Hinweis(S, j, std::string(karvelo::TrimBlanks(E.WindHinweis.Text(karvelo::Textsprache()))), 2,
-            true);
+    Hinweis(S, j, std::string(karvelo::TrimBlanks(E.WindHinweis.Text(karvelo::Textsprache()))), 2);
   }
 }
 

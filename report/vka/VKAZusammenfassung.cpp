@@ -140,34 +140,27 @@ float AnwendungsbereichZeile(const TPdfDokument& Dok, PdfWriter& QP, const TVKAE
   QP.SetTextColor(0, 0, 0);
   Dok.MarkeZeichnen(QP, x, j, karvelo::Marke::Kreuz, 5.5f);
   Dok.SchriftartsetzenNeu(QP, 6);
-  std::vector<std::string> teile;
-  for (std::string& w : karvelo::Split(VKAText(3264) + ":", " ")) {
-    if (!w.empty()) teile.push_back(std::move(w));
-  }
-  teile.push_back(E.Betonklasse + " > " + TSchieneFertigteil::HoechsteBetonklasse);
+  const std::string klasse = E.Betonklasse + " > " + TSchieneFertigteil::HoechsteBetonklasse;
   // One line where a slightly smaller size holds it (the summary's page has
   // little room below the tables), else wrapped.
-  const std::string ganz = VKAText(3264) + ":  " + teile.back();
+  const std::string ganz = VKAText(3264) + ":  " + klasse;
   const double w = QP.GetTextWidth(ganz);
   if (w <= breite || w * 0.85 <= breite) {
     if (w > breite) QP.SetTextSize(QP.TextSize() * breite / w);
     QP.DrawText(x0, j, ganz);
     return j;
   }
-  std::string zeile;
-  for (std::size_t i = 0; i < teile.size(); ++i) {
-    const std::string& teil = teile[i];
-    const std::string abstand = i + 1 == teile.size() ? "  " : " ";
-    const std::string laenger = zeile.empty() ? teil : zeile + abstand + teil;
-    if (!zeile.empty() && QP.GetTextWidth(laenger) > breite) {
-      QP.DrawText(x0, j, zeile);
-      j += Dok.zh;
-      zeile = teil;
-    } else {
-      zeile = laenger;
-    }
+  std::vector<std::string> zeilen =
+      TPdfDokument::WoerterUmbrechen(QP, VKAText(3264) + ":", static_cast<float>(breite));
+  if (!zeilen.empty() && QP.GetTextWidth(zeilen.back() + "  " + klasse) <= breite) {
+    zeilen.back() += "  " + klasse;
+  } else {
+    zeilen.push_back(klasse);
   }
-  QP.DrawText(x0, j, zeile);
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    if (i > 0) j += Dok.zh;
+    QP.DrawText(x0, j, zeilen[i]);
+  }
   return j;
 }
 
