@@ -203,41 +203,169 @@ void FormTabelle(const PKEBlatt& B, float& y, const std::string& Titel,
   if (Liste.size() > 2) B.Senkrecht(180, erste, y);
 }
 
-// The note box at line 226: first the bounds of the layout the panel does
-// not keep, each by name (in the note's language) with its value below its
-// limit and a cross, since each fails the panel; then the rest of the note.
-void Hinweis(const PKEBlatt& B, const std::vector<TBaumangel>& Maengel, const std::string& Text) {
-  float y = 226;
-  const float oben = y;
-  B.Titel(157, 189, y, "Hinweis");
-  B.Regel(157, 189, y);
-  const float unten = y + 9 * B.zh + B.zhk;  // the box's last line
+// One bound of the note box as it is set: its name's lines (wrapped) and
+// the last line beside the cross (its value below its limit, or the name's
+// last line where the name says all).
+struct MangelSatz {
+  std::vector<std::string> Zeilen;
+  std::string Letzte;
+};
+
+MangelSatz MangelSetzen(const PKEBlatt& B, const TBaumangel& m) {
   const int32_t sprache = karvelo::Textsprache();
-  for (const TBaumangel& m : Maengel) {
-    B.Dok.Schriftartsetzen(B.QP, 2);
-    // The cross stands beside the values, or beside the name's last line
-    // where the name says all (an anchor inside an opening).
-    std::vector<std::string> zeilen =
-        m.MitWerten ? TPdfDokument::WoerterUmbrechen(B.QP, m.Name().Text(sprache) + ":", 31)
-                    : TPdfDokument::WoerterUmbrechen(B.QP, m.Name().Text(sprache), 26);
-    const std::string letzte = m.MitWerten || zeilen.empty() ? m.Werte() : zeilen.back();
-    if (!m.MitWerten && !zeilen.empty()) zeilen.pop_back();
-    for (const std::string& z : zeilen) {
-      B.Links(2, 157.5f, y, z, 31);
-      y += 0.75f * B.zh;
-    }
-    B.Links(2, 157.5f, y, letzte, 26);
-    B.Dok.MarkeZeichnen(B.QP, 184.5f, y, karvelo::Marke::Kreuz, B.zh - 0.5f);
-    y += B.zh;
-  }
-  if (!Maengel.empty()) B.Regel(157, 189, y);
   B.Dok.Schriftartsetzen(B.QP, 2);
-  if (unten > y) B.QP.DrawTextBox(157.5, y - B.zhv, 31, unten - y, Text, 0);
-  y = std::max(y, unten);
-  B.Regel(157, 189, y);
-  B.Senkrecht(157, oben, y);
-  B.Senkrecht(189, oben, y);
+  MangelSatz r;
+  // The cross stands beside the values, or beside the name's last line
+  // where the name says all (an anchor inside an opening).
+  r.Zeilen = m.MitWerten ? TPdfDokument::WoerterUmbrechen(B.QP, m.Name().Text(sprache) + ":", 31)
+                         : TPdfDokument::WoerterUmbrechen(B.QP, m.Name().Text(sprache), 26);
+  r.Letzte = m.MitWerten || r.Zeilen.empty() ? m.Werte() : r.Zeilen.back();
+  if (!m.MitWerten && !r.Zeilen.empty()) r.Zeilen.pop_back();
+  return r;
 }
+
+float NamensZeile(const PKEBlatt& B) { return 0.75f * B.zh; }
+// Room between the note's lines and the rules around them, mm.
+constexpr float kLuft = 0.6f;
+float MangelHoehe(const PKEBlatt& B, const MangelSatz& m) {
+  return NamensZeile(B) * static_cast<float>(m.Zeilen.size()) + B.zh;
+}
+
+// The note's text in the lines of the box (31 mm, style 2): its paragraphs
+// wrapped at blanks.
+std::vector<std::string> NotizZeilen(const PKEBlatt& B, const std::string& Text) {
+  B.Dok.Schriftartsetzen(B.QP, 2);
+  std::vector<std::string> r;
+  std::size_t a = 0;
+  while (a <= Text.size()) {
+    const std::size_t e = std::min(Text.find('\n', a), Text.size());
+    for (std::string& z : TPdfDokument::WoerterUmbrechen(B.QP, Text.substr(a, e - a), 31)) {
+      r.push_back(std::move(z));
+    }
+    a = e + 1;
+  }
+  return r;
+}
+
+std::string Verbunden(const std::vector<std::string>& Zeilen, std::size_t von, std::size_t bis) {
+  std::string t;
+  for (std::size_t i = von; i < bis; ++i) t += (i > von ? "\n" : "") + Zeilen[i];
+  return t;
+}
+
+}  // namespace
+
+PKEHinweisRest PKE_HinweisKasten(const TPdfDokument& Dok, PdfWriter& QP,
+                                 const std::vector<TBaumangel>& Maengel, const std::string& Text,
+                                 PKEHinweisRest Rest, bool Fortsetzung) {
+  const PKEBlatt B(Dok, QP);
+  const float zh = B.zh, zhv = B.zhv;
+  float y = Fortsetzung ? kPKEFortsetzungOben : 226;
+  const float oben = y;
+  // The box's bottom rule as the sheet places it, and the lowest it may
+  // grow to, just above the frame's bottom edge.
+  const float regel = Fortsetzung ? 0.0f : 226 + zh + 9 * zh + B.zhk - zhv;
+  const float grenze = kPKESeiteUnten;
+  std::vector<MangelSatz> saetze;
+  for (std::size_t i = Rest.ErsterMangel; i < Maengel.size(); ++i) {
+    saetze.push_back(MangelSetzen(B, Maengel[i]));
+  }
+  const std::vector<std::string> zeilen = NotizZeilen(B, Text);
+  QP.SetTextAlign(0);
+  Dok.Schriftartsetzen(QP, 2);
+  const float lh = static_cast<float>(QP.GetTextHeight());
+  const std::size_t textRest = zeilen.size() - std::min(Rest.ErsteZeile, zeilen.size());
+
+  // What fits above `unten`: the bounds first, then the note's lines.
+  struct Teil {
+    std::size_t Maengel = 0, Zeilen = 0;
+    float Ende = 0;  // where the bottom rule then lies
+  };
+  const auto passen = [&](float unten) {
+    Teil t;
+    float ende = y + zh - zhv;  // below the title row
+    while (t.Maengel < saetze.size() && ende + MangelHoehe(B, saetze[t.Maengel]) <= unten) {
+      ende += MangelHoehe(B, saetze[t.Maengel]);
+      ++t.Maengel;
+    }
+    if (t.Maengel == saetze.size()) {
+      // The note's lines keep a little room from the rules above and below
+      // them (and from the last bound's cross).
+      float text = ende + kLuft;
+      while (t.Zeilen < textRest && text + lh + kLuft <= unten) {
+        text += lh;
+        ++t.Zeilen;
+      }
+      if (t.Zeilen > 0) ende = text + kLuft;
+    }
+    t.Ende = ende;
+    return t;
+  };
+  Teil teil = passen(grenze);
+  const bool alle = teil.Maengel == saetze.size() && teil.Zeilen == textRest;
+  if (!alle) {
+    // Room for the line that says that the note goes on.
+    teil = passen(grenze - zh);
+    if (teil.Maengel == 0 && teil.Zeilen == 0 && Fortsetzung) {
+      // Taller than a page: drawn as it is, so that every page makes
+      // progress.
+      if (!saetze.empty()) {
+        teil.Maengel = 1;
+      } else {
+        teil.Zeilen = 1;
+      }
+    }
+  }
+
+  B.Titel(157, 189, y, Fortsetzung ? "Hinweis (Fortsetzung)" : "Hinweis");
+  B.Regel(157, 189, y);
+  for (std::size_t i = 0; i < teil.Maengel; ++i) {
+    Dok.Schriftartsetzen(QP, 2);
+    for (const std::string& z : saetze[i].Zeilen) {
+      B.Links(2, 157.5f, y, z, 31);
+      y += NamensZeile(B);
+    }
+    B.Links(2, 157.5f, y, saetze[i].Letzte, 26);
+    Dok.MarkeZeichnen(QP, 184.5f, y, karvelo::Marke::Kreuz, zh - 0.5f);
+    y += zh;
+  }
+  if (teil.Maengel > 0) B.Regel(157, 189, y);
+  Dok.Schriftartsetzen(QP, 2);
+  const std::size_t von = std::min(Rest.ErsteZeile, zeilen.size());
+  const std::size_t bis = von + teil.Zeilen;
+  const float luft = bis > von ? kLuft : 0;
+  const float textOben = y - zhv + luft;
+  const float hoehe = lh * static_cast<float>(teil.Zeilen);
+  float unten;
+  // The text boxes are a hair taller than their lines, so that rounding
+  // never drops the last line.
+  if (alle) {
+    // Everything in: the box keeps its place and height where the note
+    // fits, else it grows; the text stands in the middle of its room.
+    unten = std::max(regel, textOben + hoehe + luft);
+    if (bis > von) {
+      QP.DrawTextBox(157.5, textOben, 31, unten - luft - textOben + 0.01,
+                     Verbunden(zeilen, von, bis), 0);
+    }
+  } else {
+    if (bis > von) {
+      QP.DrawTextBox(157.5, textOben, 31, hoehe + 0.01, Verbunden(zeilen, von, bis), 1);
+    }
+    y = textOben + hoehe + luft + zhv;
+    B.Regel(157, 189, y);
+    B.Links(2, 157.5f, y, "Fortsetzung auf der nächsten Seite", 31);
+    unten = y + zh - zhv;
+  }
+  Dok.TabLinieZeichnen(QP, 157, 189, unten);
+  Dok.SpaltenZeichnen(QP, oben - zhv, unten, 157);
+  Dok.SpaltenZeichnen(QP, oben - zhv, unten, 189);
+  Rest.ErsterMangel += teil.Maengel;
+  Rest.ErsteZeile = bis;
+  Rest.Leer = Rest.ErsterMangel >= Maengel.size() && Rest.ErsteZeile >= zeilen.size();
+  return Rest;
+}
+
+namespace {
 
 void Befestigung(const PKEBlatt& B, int32_t Nummer, const TEinspannAnker& E0) {
   const float zh = B.zh;
@@ -301,15 +429,15 @@ int32_t PKE_BefestigungsNummer(const TFertigteilEJ& FT) {
   return 8 + (f.Verstaerkungen.empty() ? 0 : 1) + (f.Oeffnungen.empty() ? 0 : 1);
 }
 
-void PKE_PlattenStatik(const TPdfDokument& Dok, PdfWriter& QP, const TFertigteilEJ& FT,
-                       const TPKEErgebnis& E) {
+PKEHinweisRest PKE_PlattenStatik(const TPdfDokument& Dok, PdfWriter& QP, const TFertigteilEJ& FT,
+                                 const TPKEErgebnis& E) {
   const PKEBlatt B(Dok, QP);
   QP.SetTextColor(0, 0, 0);
   QP.SetTextAlign(0);
   B.Links(1, 23, 30, "Anzahl : " + karvelo::IntText(FT.Anzahl));
   QP.SetLineWidth(0.2);
   QP.SetFillColor(0.8, 0.8, 0.8);
-  if (FT.PKE.empty()) return;
+  if (FT.PKE.empty()) return {};
   const TEinspannAnker& E0 = *FT.PKE[0];
   const TEinspannAnker* E1 = FT.PKE.size() > 1 ? FT.PKE[1].get() : nullptr;
 
@@ -330,20 +458,35 @@ void PKE_PlattenStatik(const TPdfDokument& Dok, PdfWriter& QP, const TFertigteil
                 FT.GetBreite(), FT.GetHoehe());
     ++nummer;
   }
+  // The note box: the bounds, then the note; what it cannot hold goes on on
+  // the next page.
+  const PKEHinweisRest rest =
+      PKE_HinweisKasten(Dok, QP, E.Baumaengel, PKE_HinweisText(E), PKEHinweisRest{}, false);
+  Befestigung(B, nummer, E0);
+  QP.SetTextAlign(0);
+  return rest;
+}
+
+std::string PKE_HinweisText(const TPKEErgebnis& E) {
   // Block 7 prints the compression-bearing force: the note names the
-  // combinations in which the bearing is pulled first, so that no note of
-  // the panel can push it out of the box.
+  // combinations in which the bearing is pulled first.
   std::string hinweis = PKE_DrucklagerGezogenText(E.Auswertung);
   const std::string notiz = E.HinweisOhneMaengel.Text(karvelo::Textsprache());
   if (!hinweis.empty() && !notiz.empty()) hinweis += "\n";
-  Hinweis(B, E.Baumaengel, hinweis + notiz);
-  Befestigung(B, nummer, E0);
-  QP.SetTextAlign(0);
+  return hinweis + notiz;
 }
 
 void PKE_PlattenStatikAbschnitt(PKEKontext& K) {
   K.SeiteOeffnen();
   const TFertigteilEJ& FT = K.AktuellePlatte();
-  PKE_PlattenStatik(K.Dok, K.QP, FT, K.AktuellesErgebnis());
+  const TPKEErgebnis& E = K.AktuellesErgebnis();
+  PKEHinweisRest rest = PKE_PlattenStatik(K.Dok, K.QP, FT, E);
   PKE_FertigteilZeichnung(K.Dok, K.QP, FT, 20, 35, 170, 90, false);
+  // What the note box could not hold goes on on pages of its own; each
+  // takes at least one bound or line, so this ends.
+  const std::string text = PKE_HinweisText(E);
+  while (!rest.Leer) {
+    K.SeiteOeffnen();
+    rest = PKE_HinweisKasten(K.Dok, K.QP, E.Baumaengel, text, rest, true);
+  }
 }

@@ -51,11 +51,45 @@ PKEFormen PKE_FormenListen(const TFertigteilEJ& FT);
 // one for an opening table.
 int32_t PKE_BefestigungsNummer(const TFertigteilEJ& FT);
 
+// What the note box has not yet shown: the bounds from ErsterMangel on (an
+// index into the panel's Baumaengel) and the note's lines from ErsteZeile
+// on (as PKE_HinweisKasten wraps them); Leer when all is shown.
+struct PKEHinweisRest {
+  std::size_t ErsterMangel = 0;
+  std::size_t ErsteZeile = 0;
+  bool Leer = true;
+};
+// The lowest the note box may reach, the frame's bottom edge (275) less a
+// gap, and the first line of a continuation page.
+inline constexpr float kPKESeiteUnten = 273;
+inline constexpr float kPKEFortsetzungOben = 32;
+
+// The note of the box below its bounds: the combinations in which the
+// compression bearing is pulled (block 7 prints its force), then the
+// panel's note without its bounds, in the report's language.
+std::string PKE_HinweisText(const TPKEErgebnis& E);
+
+// The note box of the right column from the rest given: titled "Hinweis" at
+// line 226 of the sheet (Fortsetzung false) or "Hinweis (Fortsetzung)" at
+// line 32 of a continuation page. First the bounds of the layout the panel
+// does not keep, each by name (in the note's language) with its value below
+// its limit and a cross, since each fails the panel; then the note's lines
+// (31 mm, style 2). On the sheet the box keeps its place and height (9 rows)
+// while all fits, the note centred in the room left; it grows down to the
+// frame's bottom edge where more is needed, and what does not fit there goes
+// on on the next page, the box's last line saying so. A continuation page
+// shows at least one bound or line. Returns what is still to show.
+PKEHinweisRest PKE_HinweisKasten(const TPdfDokument& Dok, PdfWriter& QP,
+                                 const std::vector<TBaumangel>& Maengel, const std::string& Text,
+                                 PKEHinweisRest Rest, bool Fortsetzung);
+
 // The sheet of panel FT on the current, framed page; E its results
 // (PKE_Ergebnis with the note for 100). Draws, never opens a page. A panel
-// without anchors gets the piece count only.
-void PKE_PlattenStatik(const TPdfDokument& Dok, PdfWriter& QP, const TFertigteilEJ& FT,
-                       const TPKEErgebnis& E);
+// without anchors gets the piece count only. Returns what the note box
+// could not hold (PKE_HinweisKasten).
+PKEHinweisRest PKE_PlattenStatik(const TPdfDokument& Dok, PdfWriter& QP, const TFertigteilEJ& FT,
+                                 const TPKEErgebnis& E);
 
-// The section: per chosen panel one page with its sheet and panel drawing.
+// The section: per chosen panel one page with its sheet and panel drawing,
+// followed by the continuation pages of its note box where it needs any.
 void PKE_PlattenStatikAbschnitt(PKEKontext& K);

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "core/Hilfsfunktionen.h"
+#include "core/Textsprache.h"
 #include "core/Wertung.h"
 #include "report/ej/PKEKontext.h"
 #include "report/ej/PKEText.h"
@@ -35,6 +36,18 @@ std::string PKE_NachweisName(int32_t k) {
 
 std::string PKE_AuslastungText(float Auslastung) {
   return karvelo::ProzentVon(Auslastung, 1.0f, karvelo::kProzentOhneLeerzeichen).Text;
+}
+
+PKEZeilenBefund PKE_ZeilenBefund(const TPKEErgebnis& E) {
+  PKEZeilenBefund b;
+  b.Faellt = karvelo::ProzentVon(E.MaxAuslastung, 1.0f, karvelo::kProzentOhneLeerzeichen).Rot;
+  if (E.Baumaengel.empty()) {
+    b.Nachweis = PKE_NachweisName(E.Massgebend);
+  } else {
+    b.Nachweis = E.Baumaengel.front().Name().Text(karvelo::Textsprache());
+    b.Faellt = true;
+  }
+  return b;
 }
 
 std::vector<bool> PKE_MassgebendePlatten(const std::vector<const TFertigteilEJ*>& FT,
@@ -115,8 +128,11 @@ void PKE_Zusammenfassung(const TPdfDokument& Dok, PdfWriter& QP,
     Mitte(QP, 99, 117, y, Cm(p.GetAbstand()));
     if (!p.PKE.empty() && k < E.size()) {
       Mitte(QP, 117, 135, y, p.PKE[0]->DetailName);
-      Mitte(QP, 135, 171, y, PKE_NachweisName(E[k].Massgebend));
+      const PKEZeilenBefund befund = PKE_ZeilenBefund(E[k]);
+      if (befund.Faellt) QP.SetTextColor(1, 0, 0);
+      Mitte(QP, 135, 171, y, befund.Nachweis);
       Mitte(QP, 171, 189, y, PKE_AuslastungText(E[k].MaxAuslastung));
+      QP.SetTextColor(0, 0, 0);
     } else {
       Mitte(QP, 117, 135, y, "-");
     }

@@ -29,6 +29,19 @@ std::string PKE_NachweisName(int32_t k);
 std::vector<bool> PKE_MassgebendePlatten(const std::vector<const TFertigteilEJ*>& FT,
                                          const std::vector<TPKEErgebnis>& E);
 
+// What a panel's row says of its state, from the results its statics sheet
+// reads (the bounds its note box lists with a cross, the utilisations its
+// marks judge): the governing entry is the first bound of the layout the
+// panel breaks, by name in the report's language, else the name of the
+// governing check; the panel fails for a bound or a governing utilisation
+// that fails its verdict (core/Wertung.h: above 1, or one that cannot be
+// computed). A failing panel's governing entry and utilisation print red.
+struct PKEZeilenBefund {
+  std::string Nachweis;
+  bool Faellt = false;
+};
+PKEZeilenBefund PKE_ZeilenBefund(const TPKEErgebnis& E);
+
 // The utilisation text of the summary as core/Wertung.h writes it: percent
 // with one decimal and "%"; "-" for a value that cannot be a utilisation,
 // "∞" for an infinite one.

@@ -246,6 +246,46 @@ PKHAuflagerBlock PKH_StuetzenBlock(const TFertigteilHZ& FT, const TPKHErgebnis& 
   return b;
 }
 
+PKHBefund PKH_Befund(const TFertigteilHZ& FT, const TPKHErgebnis& E) {
+  PKHBefund b;
+  b.Bloecke = {PKH_HaengerBlock(FT, E), PKH_StuetzenBlock(FT, E, true),
+               PKH_StuetzenBlock(FT, E, false)};
+  for (std::size_t o = 0; o < b.Bloecke.size(); ++o) {
+    for (const PKHAuflagerZeile& z : b.Bloecke[o].Zeilen) {
+      if (z.Marke == PKHMarke::Kreuz) b.Gekreuzt[o] = true;
+    }
+  }
+  // The parts each place holds, for a bound of the panel itself (its
+  // thickness): it fails the places whose parts it is too thin for.
+  const std::array<bool, 3> zuDuenn = {!E.Haenger[0].MinDicke || !E.Haenger[1].MinDicke,
+                                       !E.Stuetze[0].MinDicke || !E.Stuetze[1].MinDicke,
+                                       !E.Stuetze[2].MinDicke || !E.Stuetze[3].MinDicke};
+  for (const TBaumangel& m : E.Baumaengel) {
+    b.Baumaengel = true;
+    switch (m.Lage) {
+      case TBaumangel::Ort::Haenger:
+        b.Gekreuzt[kPKHOrtHaenger] = true;
+        break;
+      case TBaumangel::Ort::Oben:
+        b.Gekreuzt[kPKHOrtOben] = true;
+        break;
+      case TBaumangel::Ort::Unten:
+        b.Gekreuzt[kPKHOrtUnten] = true;
+        break;
+      default: {
+        // A bound of the whole panel: the places it is too thin for, every
+        // place where the parts do not say which.
+        const bool einzeln = zuDuenn[0] || zuDuenn[1] || zuDuenn[2];
+        for (std::size_t o = 0; o < b.Gekreuzt.size(); ++o) {
+          if (zuDuenn[o] || !einzeln) b.Gekreuzt[o] = true;
+        }
+        break;
+      }
+    }
+  }
+  return b;
+}
+
 // --- Drawing -------------------------------------------------------------------------
 
 namespace {
@@ -383,11 +423,12 @@ float PKH_Auflagerlasten(const PKHSatz& S, const TFertigteilHZ& FT, const TPKHEr
   for (const float x : {98.f, 116.f, 125.f, 134.f, 143.f}) S.Senkrecht(x, j, j + zh);
   j += zh;
 
-  j = HaengerZeichnen(S, PKH_HaengerBlock(FT, E), j);
+  const PKHBefund befund = PKH_Befund(FT, E);
+  j = HaengerZeichnen(S, befund.Bloecke[kPKHOrtHaenger], j);
   j += S.zhk;
-  j = StuetzenZeichnen(S, PKH_StuetzenBlock(FT, E, true), j, true);
+  j = StuetzenZeichnen(S, befund.Bloecke[kPKHOrtOben], j, true);
   j += S.zhk;
-  j = StuetzenZeichnen(S, PKH_StuetzenBlock(FT, E, false), j, false);
+  j = StuetzenZeichnen(S, befund.Bloecke[kPKHOrtUnten], j, false);
   S.Senkrecht(kL, titel, j);
   S.Senkrecht(kR, titel, j);
   return j;

@@ -336,35 +336,94 @@ float Hinweis(const PKHSatz& S, float j, const std::string& text, float Zeilen) 
   return j;
 }
 
-// The bounds of the layout the panel does not keep, each failing it: a
-// title row, then per bound its name (wrapped) and its value below its
-// limit with a cross.
-float Randbedingungen(const PKHSatz& S, float j, const TPKHErgebnis& E) {
-  const float zh = S.zh;
-  const float zeile = 0.75f * zh;  // pitch of a bound's name lines
+// One bound of the box of geometric conditions as it is set: its name's
+// lines (wrapped) and the last line beside the cross (its value below its
+// limit, or the name's last line where the name says all).
+struct MangelSatz {
+  std::vector<std::string> Zeilen;
+  std::string Letzte;
+};
+
+MangelSatz MangelSetzen(const PKHSatz& S, const TBaumangel& m) {
+  const int32_t sprache = karvelo::Textsprache();
+  S.Stil(2);
+  MangelSatz r;
+  r.Zeilen = m.MitWerten ? TPdfDokument::WoerterUmbrechen(S.QP, m.Name().Text(sprache) + ":", 35)
+                         : TPdfDokument::WoerterUmbrechen(S.QP, m.Name().Text(sprache), 30);
+  r.Letzte = m.MitWerten || r.Zeilen.empty() ? m.Werte() : r.Zeilen.back();
+  if (!m.MitWerten && !r.Zeilen.empty()) r.Zeilen.pop_back();
+  return r;
+}
+
+// Pitch of a bound's name lines, and the room a bound takes: its name lines
+// and the line with the cross, which reaches a little below its line (the
+// next rule stays clear).
+float NamensZeile(const PKHSatz& S) { return 0.75f * S.zh; }
+float MangelHoehe(const PKHSatz& S, const MangelSatz& m) {
+  return NamensZeile(S) * static_cast<float>(m.Zeilen.size()) + S.zh + 0.5f;
+}
+
+// The box of geometric conditions from baseline j: a title row, then the
+// bounds from `Erster` on, each by name with its value below its limit and
+// a cross, as many as end above `Unten` (the lowest its bottom rule may
+// lie). Where the rest does not fit, the box's last line says that the list
+// goes on on the next page. Erzwingen: draw at least one bound (a page of
+// its own), else nothing when not even one fits. Fortsetzung: the box's
+// first line says that the list goes on from the page before. Returns the baseline
+// below the box and moves Erster past the bounds drawn.
+float Randbedingungen(const PKHSatz& S, float j, const TPKHErgebnis& E, std::size_t& Erster,
+                      float Unten, bool Erzwingen, bool Fortsetzung) {
+  const float zh = S.zh, zhv = S.zhv;
+  const std::size_t n = E.Baumaengel.size();
+  std::vector<MangelSatz> saetze;
+  for (std::size_t i = Erster; i < n; ++i) saetze.push_back(MangelSetzen(S, E.Baumaengel[i]));
+  // How many fit: all to the box's bottom, else as many as leave a line for
+  // the note that the list goes on. The title row (and on a continuation
+  // page the line saying so) comes first.
+  const float erste = j + (Fortsetzung ? zh : 0);
+  const auto passen = [&](float unten) {
+    std::size_t k = 0;
+    float y = erste + zh;
+    while (k < saetze.size() && y + MangelHoehe(S, saetze[k]) - zhv <= unten) {
+      y += MangelHoehe(S, saetze[k]);
+      ++k;
+    }
+    return k;
+  };
+  std::size_t k = passen(Unten);
+  const bool alle = k == saetze.size();
+  if (!alle) k = passen(Unten - zh);
+  if (k == 0 && !saetze.empty()) {
+    if (!Erzwingen) return j;
+    k = 1;  // a bound taller than a page: drawn as it is, so every page makes progress
+  }
   const int32_t sprache = karvelo::Textsprache();
   const float titel = j;
   Titel(S, kRL, 37, j, "");
   S.Links(8, kRL + 1, j, karvelo::Textfolge().Id(9546).Text(sprache), 35.5f);
   j += zh;
-  for (const TBaumangel& m : E.Baumaengel) {
+  if (Fortsetzung) {
     S.Regel(kRL, kRR, j);
-    S.Stil(2);
+    S.Links(2, 158, j, karvelo::Textfolge().Id(9900).Text(sprache), 35.5f);
+    j += zh;
+  }
+  for (std::size_t i = 0; i < k; ++i) {
+    S.Regel(kRL, kRR, j);
+    for (const std::string& z : saetze[i].Zeilen) {
+      S.Links(2, 158, j, z, 35.5f);
+      j += NamensZeile(S);
+    }
     // The cross stands beside the values, or beside the name's last line
     // where the name says all (a part inside an opening).
-    std::vector<std::string> zeilen =
-        m.MitWerten ? TPdfDokument::WoerterUmbrechen(S.QP, m.Name().Text(sprache) + ":", 35)
-                    : TPdfDokument::WoerterUmbrechen(S.QP, m.Name().Text(sprache), 30);
-    const std::string letzte = m.MitWerten || zeilen.empty() ? m.Werte() : zeilen.back();
-    if (!m.MitWerten && !zeilen.empty()) zeilen.pop_back();
-    for (const std::string& z : zeilen) {
-      S.Links(2, 158, j, z, 35.5f);
-      j += zeile;
-    }
-    S.Links(2, 158, j, letzte, 30);
+    S.Links(2, 158, j, saetze[i].Letzte, 30);
     PKH_MarkeZeichnen(S, 189, j, PKHMarke::Kreuz);
-    // The cross reaches a little below its line; the next rule stays clear.
     j += zh + 0.5f;
+  }
+  Erster += k;
+  if (Erster < n) {
+    S.Regel(kRL, kRR, j);
+    S.Links(2, 158, j, karvelo::Textfolge().Id(9901).Text(sprache), 35.5f);
+    j += zh;
   }
   S.Regel(kRL, kRR, j);
   S.Senkrecht(kRL, titel, j);
@@ -372,7 +431,23 @@ float Randbedingungen(const PKHSatz& S, float j, const TPKHErgebnis& E) {
   return j;
 }
 
-void RechteSpalte(const PKHSatz& S, const TFertigteilHZ& FT, const TPKHErgebnis& E, int32_t& id) {
+// The note on the missing q_p: a title row and two rows of text.
+float WindHoehe(const PKHSatz& S) { return 3 * S.zh; }
+void WindHinweis(const PKHSatz& S, float j, const TPKHErgebnis& E) {
+  Hinweis(S, j, std::string(karvelo::TrimBlanks(E.WindHinweis.Text(karvelo::Textsprache()))), 2);
+}
+
+// The lowest the right column's boxes may reach: above the used-fastenings
+// table where that table reaches under the column, else above the frame's
+// bottom edge.
+float RechteSpalteUnten(const PKHSatz& S, const TDetailListe& IL) {
+  const int32_t L = std::min(IL.GetLaenge(), PKHMaxBefestigungen);
+  const float rechts = 40 + PKH_BefestigungsSpalte(L) * static_cast<float>(L);
+  return rechts > kRL ? 230 + 3 * S.zh - S.zhv - 1 : kPKHSeiteUnten;
+}
+
+PKHRest RechteSpalte(const PKHSatz& S, const TFertigteilHZ& FT, const TPKHErgebnis& E,
+                     const TDetailListe& IL, int32_t& id) {
   const float zh = S.zh;
   float j = 130;
   const float titel = j;
@@ -427,15 +502,24 @@ void RechteSpalte(const PKHSatz& S, const TFertigteilHZ& FT, const TPKHErgebnis&
   }
   // The bounds of the layout the panel does not keep, by name with their
   // values (a hanger too close to the bottom edge among them: the page no
-  // longer blames the concrete cover for it).
+  // longer blames the concrete cover for it), as many as the column holds;
+  // the rest goes on on the next page.
+  const float unten = RechteSpalteUnten(S, IL);
+  PKHRest rest;
+  rest.Wind = !E.WindHinweis.Leer();
   const bool maengel = !E.Baumaengel.empty();
-  if (maengel) j = Randbedingungen(S, j, E);
+  if (maengel) j = Randbedingungen(S, j, E, rest.ErsterMangel, unten, false, false);
   // The panel has no wind load while its q_p must still be entered: its
-  // wind-dependent checks fail, and the page says why.
-  if (!E.WindHinweis.Leer()) {
+  // wind-dependent checks fail, and the page says why (on the next page
+  // where the bounds go on there or the column has no room left).
+  if (rest.Wind && rest.ErsterMangel == E.Baumaengel.size()) {
     if (maengel) j += S.zhk;
-    Hinweis(S, j, std::string(karvelo::TrimBlanks(E.WindHinweis.Text(karvelo::Textsprache()))), 2);
+    if (j + WindHoehe(S) - S.zhv <= unten) {
+      WindHinweis(S, j, E);
+      rest.Wind = false;
+    }
   }
+  return rest;
 }
 
 // --- Used fastenings ---------------------------------------------------------------------------
@@ -511,8 +595,8 @@ float PKH_BefestigungsSpalte(int32_t Details) {
   return platz / static_cast<float>(Details);
 }
 
-void PKH_PlattenStatik(const TPdfDokument& Dok, PdfWriter& QP, const TFertigteilHZ& FT,
-                       const TPKHErgebnis& E, const TDetailListe& IL) {
+PKHRest PKH_PlattenStatik(const TPdfDokument& Dok, PdfWriter& QP, const TFertigteilHZ& FT,
+                          const TPKHErgebnis& E, const TDetailListe& IL) {
   const PKHSatz S(Dok, QP);
   QP.SetTextAlign(0);
   // The panel's name in the frame's "Position" cell (x 145 to 170).
@@ -525,16 +609,44 @@ void PKH_PlattenStatik(const TPdfDokument& Dok, PdfWriter& QP, const TFertigteil
   int32_t id = 4;
   const float j = Belastung(S, FT, E, id);
   PKH_Auflagerlasten(S, FT, E, j, id);
-  RechteSpalte(S, FT, E, id);
+  const PKHRest rest = RechteSpalte(S, FT, E, IL, id);
   Befestigungen(S, IL, id);
   QP.SetTextAlign(0);
   QP.SetFillColor(0.8, 0.8, 0.8);
   QP.SetLineWidth(0.2);
+  return rest;
+}
+
+PKHRest PKH_PlattenStatikFortsetzung(const TPdfDokument& Dok, PdfWriter& QP,
+                                     const TFertigteilHZ& FT, const TPKHErgebnis& E, PKHRest Rest) {
+  const PKHSatz S(Dok, QP);
+  QP.SetTextAlign(0);
+  S.Links(5, 146, 12.5f, FT.PlattenName, 23.5f);
+  QP.SetLineWidth(0.2);
+  QP.SetFillColor(0.8, 0.8, 0.8);
+  float j = kPKHFortsetzungOben;
+  const bool maengel = Rest.ErsterMangel < E.Baumaengel.size();
+  if (maengel) j = Randbedingungen(S, j, E, Rest.ErsterMangel, kPKHSeiteUnten, true, true);
+  if (Rest.Wind && Rest.ErsterMangel == E.Baumaengel.size()) {
+    if (maengel) j += S.zhk;
+    WindHinweis(S, j, E);
+    Rest.Wind = false;
+  }
+  QP.SetTextAlign(0);
+  QP.SetFillColor(0.8, 0.8, 0.8);
+  return Rest;
 }
 
 void PKH_PlattenStatikAbschnitt(PKHKontext& K) {
   K.SeiteOeffnen();
   const TFertigteilHZ& p = K.AktuellePlatte();
-  PKH_PlattenStatik(K.Dok, K.QP, p, K.AktuellesErgebnis(), PKH_StatikListe(p, K.Platte));
+  const TPKHErgebnis& E = K.AktuellesErgebnis();
+  PKHRest rest = PKH_PlattenStatik(K.Dok, K.QP, p, E, PKH_StatikListe(p, K.Platte));
   FertigteilZeichnung(K.Dok, K.QP, p, 20, 29, 170, 90, false);
+  // What the page's right column could not hold goes on on pages of its
+  // own; each takes at least one bound, so this ends.
+  while (!rest.Leer(E)) {
+    K.SeiteOeffnen();
+    rest = PKH_PlattenStatikFortsetzung(K.Dok, K.QP, p, E, rest);
+  }
 }

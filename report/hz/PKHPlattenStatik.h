@@ -18,6 +18,7 @@
 // Texts: the string table in the report's language (ids 1000 to 1062);
 // numbers with the decimal separator chosen at start; lengths in cm.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -80,6 +81,30 @@ PKHAuflagerBlock PKH_HaengerBlock(const TFertigteilHZ& FT, const TPKHErgebnis& E
 // tension row.
 PKHAuflagerBlock PKH_StuetzenBlock(const TFertigteilHZ& FT, const TPKHErgebnis& E, bool Oben);
 
+// --- What the page shows failing ----------------------------------------------------
+
+// The places of the support-load table: the hangers, the upper and the lower
+// supports.
+enum PKHOrt : int32_t { kPKHOrtHaenger = 0, kPKHOrtOben = 1, kPKHOrtUnten = 2 };
+
+// The state of a panel as its statics page shows it, in one place: the three
+// blocks of the support-load table as the page draws them, and per place
+// whether the page fails it. Every surface of the report that shows a
+// panel's state (the statics page, the landscape summary) reads this, so a
+// bound or a cross added to the page reaches each of them.
+struct PKHBefund {
+  std::array<PKHAuflagerBlock, 3> Bloecke;  // by PKHOrt
+  // Per place (PKHOrt): a row of its block carries a cross, or the box of
+  // geometric conditions names a bound of that place (a panel too thin for
+  // the place's parts among them).
+  std::array<bool, 3> Gekreuzt{};
+  // The box of geometric conditions lists at least one bound.
+  bool Baumaengel = false;
+  // The page fails the panel somewhere.
+  bool Faellt() const { return Baumaengel || Gekreuzt[0] || Gekreuzt[1] || Gekreuzt[2]; }
+};
+PKHBefund PKH_Befund(const TFertigteilHZ& FT, const TPKHErgebnis& E);
+
 // --- Right column ------------------------------------------------------------------
 
 // The forms listed: up to four thickenings (thickness not 0) and up to four
@@ -105,14 +130,39 @@ inline constexpr int32_t PKHMaxBefestigungen = 7;
 
 // --- The page ---------------------------------------------------------------------------
 
+// What the right column of the page could not hold: the bounds of the box
+// of geometric conditions from ErsterMangel on (an index into
+// E.Baumaengel) and the note on the missing q_p. Nothing of it is dropped:
+// it goes on on pages of its own after the statics page.
+struct PKHRest {
+  std::size_t ErsterMangel = 0;
+  bool Wind = false;
+  bool Leer(const TPKHErgebnis& E) const { return ErsterMangel >= E.Baumaengel.size() && !Wind; }
+};
+// The lowest the boxes of the right column may reach, the frame's bottom
+// edge (275) less a gap; and the first baseline of a continuation page.
+inline constexpr float kPKHSeiteUnten = 273;
+inline constexpr float kPKHFortsetzungOben = 32;
+
 // Draws the page of panel FT (results E, fastenings IL in list order) on the
 // current, framed A4 portrait page; never opens a page. Leaves alignment
-// left, fill grey 0.8, line width 0.2.
-void PKH_PlattenStatik(const TPdfDokument& Dok, PdfWriter& QP, const TFertigteilHZ& FT,
-                       const TPKHErgebnis& E, const TDetailListe& IL);
+// left, fill grey 0.8, line width 0.2. The box of geometric conditions
+// takes as many bounds as end above the used-fastenings table (where that
+// table reaches under the right column) or the frame's bottom edge; the
+// box's last line then says that the list goes on. Returns what is left.
+PKHRest PKH_PlattenStatik(const TPdfDokument& Dok, PdfWriter& QP, const TFertigteilHZ& FT,
+                          const TPKHErgebnis& E, const TDetailListe& IL);
+// A continuation page of the statics page (framed by the caller): the panel's
+// name in the frame's position cell and, in the right column from y 32, the
+// rest of the box of geometric conditions (its first line saying that it
+// goes on from the page before), then the note on the missing q_p. Takes at least one
+// bound; returns what is still left for a further page.
+PKHRest PKH_PlattenStatikFortsetzung(const TPdfDokument& Dok, PdfWriter& QP,
+                                     const TFertigteilHZ& FT, const TPKHErgebnis& E, PKHRest Rest);
 
 // The section: per chosen panel one page with its statics and the panel
-// drawing above them (the fastenings from PKH_StatikListe).
+// drawing above them (the fastenings from PKH_StatikListe), followed by the
+// continuation pages of its box of geometric conditions where it needs any.
 class PKHKontext;
 void PKH_PlattenStatikAbschnitt(PKHKontext& K);
 

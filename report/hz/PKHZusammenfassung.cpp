@@ -110,6 +110,7 @@ struct Nachweiswert {
 
 // One line of a row: the nine cells of columns 6 to 14.
 struct Zeile {
+  int32_t Ort = kPKHOrtHaenger;  // the place of the statics page it belongs to
   std::string Label, Detail, Einbau;
   float Last = 0, Zul = 0;      // assembly part: columns 8, 9
   Nachweiswert Wert;            // column 10
@@ -143,6 +144,7 @@ std::vector<Zeile> Teilzeilen(const TFertigteilHZ& p, int32_t tab) {
   const auto paar = [&](const TBauteil& a, const TBauteil& b, int32_t oben) {
     for (const auto& [t, seite] : {std::pair{&a, 1118}, std::pair{&b, 1119}}) {
       Zeile l;
+      l.Ort = oben == 1120 ? kPKHOrtOben : kPKHOrtUnten;
       l.Label = Label(oben, seite);
       const TDruckZugAnker* d = DZA(*t);
       if (tab == kZusDruckZugAnker) {
@@ -185,6 +187,19 @@ const int32_t kUeberschrift[5] = {1055, 1056, 1060, 1059, 1057};
 void Zelle(PdfWriter& QP, int32_t c, float y, const std::string& text) {
   PKE_TextImFeld(QP, Mitte(c), y, text, kSpalte - 1);
 }
+
+// A utilisation as TextWertung writes it; red also where the statics page
+// fails its place (Faellt), as a failing utilisation prints.
+void Wertung(PdfWriter& QP, float x, float y, const Nachweiswert& w, bool Faellt) {
+  const karvelo::Prozent p = karvelo::ProzentVon(w.Wert, 1.0f, {1, false, false, w.Lesart});
+  if (p.Rot || Faellt) QP.SetTextColor(1, 0, 0);
+  QP.DrawText(x, y, p.Text);
+  QP.SetTextColor(0, 0, 0);
+}
+
+// The size of the cross that marks a failed panel in front of its row, in
+// the margin between the frame (x 15) and the table (x 22), mm.
+constexpr float kKreuz = 3.5f;
 
 }  // namespace
 
@@ -238,7 +253,8 @@ std::vector<std::size_t> PKH_ZusammenfassungFett(const std::vector<const TFertig
 }
 
 void Zusammenfassung(const TPdfDokument& Dok, PdfWriter& QP,
-                     const std::vector<const TFertigteilHZ*>& FT, int32_t& Anker,
+                     const std::vector<const TFertigteilHZ*>& FT,
+                     const std::vector<PKHBefund>& Befunde, int32_t& Anker,
                      int32_t& UeberschriftIndex, int32_t& Zeile) {
   const float zh = Dok.zh, zhv = 0.7f * zh;
   QP.SetTextAlign(0);
@@ -295,6 +311,7 @@ void Zusammenfassung(const TPdfDokument& Dok, PdfWriter& QP,
     bool voll = false;
     for (auto r = static_cast<std::size_t>(Zeile); r < zeilen.size(); ++r) {
       const TFertigteilHZ& p = *FT[zeilen[r]];
+      const PKHBefund* befund = zeilen[r] < Befunde.size() ? &Befunde[zeilen[r]] : nullptr;
       const int32_t n = Zeilen(p, Anker);
       // The first row under a table head is always drawn.
       if (static_cast<float>(n - 1) * zh + j > kUnten && r > static_cast<std::size_t>(Zeile)) {
@@ -308,20 +325,23 @@ void Zusammenfassung(const TPdfDokument& Dok, PdfWriter& QP,
       QP.SetTextAlign(1);
       const float J = j;
       for (const auto& l : Teilzeilen(p, Anker)) {
+        const bool faellt =
+            befund != nullptr && befund->Gekreuzt.at(static_cast<std::size_t>(l.Ort));
         Zelle(QP, 6, j, l.Label);
         if (!l.Leer) {
           Zelle(QP, 7, j, l.Detail);
           Zelle(QP, 8, j, Runden(l.Last, 2));
           Zelle(QP, 9, j, Runden(l.Zul, 2));
-          Dok.TextWertung(QP, Mitte(10), j, l.Wert.Wert, l.Wert.Lesart);
+          Wertung(QP, Mitte(10), j, l.Wert, faellt);
           Zelle(QP, 11, j, l.Einbau);
           Zelle(QP, 12, j, Runden(l.LastET, 2));
           Zelle(QP, 13, j, Runden(l.ZulET, 2));
-          Dok.TextWertung(QP, Mitte(14), j, l.WertET.Wert, l.WertET.Lesart);
+          Wertung(QP, Mitte(14), j, l.WertET, faellt);
         }
         j += zh;
       }
-      // Row frame: the shaded name cell, the rule above, name and geometry.
+      // Row frame: the shaded name cell, the rule above, name and geometry;
+      // a panel its statics page fails gets a cross in front of its row.
       QP.SetTextAlign(0);
       QP.DrawBox(kLinks, J - zhv, 22, static_cast<float>(n) * zh, 1);
       Dok.TabLinieZeichnen(QP, kLinks, kRechts, J - zhv);
@@ -331,6 +351,13 @@ void Zusammenfassung(const TPdfDokument& Dok, PdfWriter& QP,
       } else {
         // A long name wraps within the shaded cell.
         QP.DrawTextBox(23, J - zhv, 20.5, static_cast<float>(n) * zh, p.PlattenName, 0);
+      }
+      if (befund != nullptr && befund->Faellt()) {
+        // Centred on the row: the mark's top lies 2/3 of its size above the
+        // y it is given.
+        const float zentrum = J - zhv + static_cast<float>(n) * zh / 2;
+        Dok.MarkeZeichnen(QP, kLinks - 0.5f - kKreuz, zentrum + kKreuz / 6, karvelo::Marke::Kreuz,
+                          kKreuz);
       }
       QP.SetTextAlign(1);
       Zelle(QP, 2, mitte, Runden(p.GetBreite() / 10, 1));
@@ -360,11 +387,17 @@ void Zusammenfassung(const TPdfDokument& Dok, PdfWriter& QP,
 }
 
 void PKH_ZusammenfassungAbschnitt(PKHKontext& K) {
+  // What each panel's statics page shows failing: the summary reads the
+  // same verdict.
+  std::vector<PKHBefund> befunde;
+  befunde.reserve(K.Anzahl());
+  for (std::size_t i = 0; i < K.Anzahl(); ++i)
+    befunde.push_back(PKH_Befund(*K.FT[i], K.Ergebnis(i)));
   int32_t anker = 0, index = 1, zeile = 0;
   do {
     K.QuerSeiteOeffnen();
     const auto vorher = std::pair(anker, zeile);
-    Zusammenfassung(K.Dok, K.QP, K.FT, anker, index, zeile);
+    Zusammenfassung(K.Dok, K.QP, K.FT, befunde, anker, index, zeile);
     // Every page makes progress (see Zusammenfassung); never loop on one.
     if (std::pair(anker, zeile) == vorher) break;
   } while (anker < kZusFertig);

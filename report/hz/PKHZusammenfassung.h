@@ -22,16 +22,24 @@
 // Loads are kN with two decimals, lengths cm with one. Every utilisation is
 // the model's own (the parts' Nachweis_ values: for a hanger
 // Nachweis_Montageteil, for a compression screw's buckling Nachweis_Knicken),
-// never formed here, written by TextWertung as its verdict reads it
+// never formed here, written as TextWertung writes it as its verdict reads it
 // (core/Wertung.h: one decimal, no blank before "%", red when the check
 // fails); the built-in parts' and the plates' columns read a signed value as
 // a check of one direction.
+//
+// A panel whose statics page fails it (PKHBefund: a crossed row or a bound
+// of the layout) never reads as a pass here: the lines of every place the
+// page fails (the hangers, the upper or the lower pair) print their
+// utilisations red as a failing utilisation prints, whatever their value,
+// and a cross stands in front of the panel's row, in the margin left of the
+// table. Rows keep their height, so the page breaks stay as they are.
 
 #include <cstdint>
 #include <vector>
 
 #include "model/panel/FertigteilHZ.h"
 #include "report/framework/PdfDokument.h"
+#include "report/hz/PKHPlattenStatik.h"
 
 class PKHKontext;
 
@@ -49,9 +57,12 @@ enum PKHZusammenfassungTabelle : int32_t {
 // caller). Anker: the table being written (5 = done); UeberschriftIndex: the
 // number of the next table heading (starts at 1); Zeile: the row of the
 // current table at which this page continues (0 when a table starts). The
-// caller opens pages while Anker < 5.
+// caller opens pages while Anker < 5. Befunde: what the statics page shows
+// of each panel (PKH_Befund), indexed like FT; a panel without one reads as
+// its utilisations say.
 void Zusammenfassung(const TPdfDokument& Dok, PdfWriter& QP,
-                     const std::vector<const TFertigteilHZ*>& FT, int32_t& Anker,
+                     const std::vector<const TFertigteilHZ*>& FT,
+                     const std::vector<PKHBefund>& Befunde, int32_t& Anker,
                      int32_t& UeberschriftIndex, int32_t& Zeile);
 
 // The rows of table t: the indexes of the panels it lists, in project order.

@@ -259,7 +259,7 @@ TEST_F(HZSeitenTest, GoverningPanelOfEachDetailIsBoldTheFirstOnATie) {
   EXPECT_EQ(PKH_ZusammenfassungFett(ft, kZusHaenger), (std::vector<std::size_t>{1, 3}));
   // The hanger table is the first of the first page.
   int32_t anker = 0, index = 1, zeile = 0;
-  Zusammenfassung(dok_, qp_, ft, anker, index, zeile);
+  Zusammenfassung(dok_, qp_, ft, {}, anker, index, zeile);
   EXPECT_GE(anker, kZusDruckschraube);
   EXPECT_EQ(FindText(qp_.Page(1), "P1")->face, PdfFace::Regular);
   EXPECT_EQ(FindText(qp_.Page(1), "P2")->face, PdfFace::Bold);
@@ -389,7 +389,7 @@ TEST_F(HZSeitenTest, SummaryRowShowsTheModelsLoadsAndUtilisations) {
   Standard(d, 1, "DS", "H1", "VD");
   const TFertigteilHZ& p = d.FT[0];
   int32_t anker = 0, index = 1, zeile = 0;
-  Zusammenfassung(dok_, qp_, Platten(d), anker, index, zeile);
+  Zusammenfassung(dok_, qp_, Platten(d), {}, anker, index, zeile);
   const karvelo::PdfPage& s = qp_.Page(1);
   using karvelo::Vorzeichen;
   // The panel's name and its geometry in cm on the middle line of its row
