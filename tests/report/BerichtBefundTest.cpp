@@ -264,7 +264,7 @@ class BerichtBefundTest : public karvelo::test::GlobalsTest {};
 // the layout counts.
 TEST_F(BerichtBefundTest, HangerSummaryPrintsWhatTheStaticsPageFailsRedAndMarksThePanel) {
   karvelo::Dokument d;
-  HZDokument(d, {&ObenEng, &Duenn});
+  HZDokument(d, {&ObenEng, &Duenn, &Maengel});
   const auto ft = HZPlatten(d);
   const std::vector<TPKHErgebnis> e = PKH_Ergebnisse(ft);
   // The pair 100 mm apart breaks its spacing only; its utilisations pass.
@@ -288,14 +288,19 @@ TEST_F(BerichtBefundTest, HangerSummaryPrintsWhatTheStaticsPageFailsRedAndMarksT
       for (const Linie& l : reihe.Linien) {
         SCOPED_TRACE(l.Label);
         // What the sheet fails: the upper pair of the narrow panel, every
-        // place of the thin one (its thickness fails every part).
-        const bool rot = name == "Duenn" || (name == "Oben eng" && l.Label.rfind("oben", 0) == 0);
+        // place of the thin one (its thickness fails every part) and of the
+        // one that breaks bounds at every place.
+        const bool rot = name == "Duenn" || name == "Viele" ||
+                         (name == "Oben eng" && l.Label.rfind("oben", 0) == 0);
         EXPECT_EQ(l.Montage, rot ? kRot : kSchwarz);
         EXPECT_EQ(l.Einbau, rot ? kRot : kSchwarz);
       }
     }
   }
-  // The narrow panel's upper supports stand in the compression-screw table.
+  // Every panel stands in the hanger table, the narrow panel's upper
+  // supports in the compression-screw table.
+  ASSERT_EQ(z.count("1.Hängezuganker"), 1u);
+  EXPECT_EQ(z.at("1.Hängezuganker").size(), ft.size());
   ASSERT_EQ(z.count("2.Druckschraube"), 1u);
   EXPECT_EQ(z.at("2.Druckschraube").at("Oben eng").Linien.size(), 4u);
 
