@@ -253,6 +253,39 @@ Zusammenfassung HZZusammenfassung(const karvelo::PdfWriter& qp, const TPdfDokume
   return z;
 }
 
+// The findings of the layout check on a page but index marks set small on
+// purpose.
+std::vector<karvelo::test::LayoutBefund> AlleBefunde(const PdfPage& s) {
+  std::vector<karvelo::test::LayoutBefund> r;
+  for (const karvelo::test::LayoutBefund& b : karvelo::test::LayoutPruefen(s)) {
+    if (b.Regel == "Schrift zu klein" && b.Text.size() <= 7) continue;
+    r.push_back(b);
+  }
+  return r;
+}
+
+std::vector<std::string> Beschreibungen(const std::vector<karvelo::test::LayoutBefund>& v) {
+  std::vector<std::string> r;
+  for (const auto& b : v) r.push_back(b.Beschreibung());
+  return r;
+}
+
+// Those that concern the notes: every text or line outside the frame, every
+// text box that drops lines, and every finding in the right column below
+// the panel drawing (x from 156, y from 126). (The panel drawing of openings
+// this close to the parts sets dimension texts on its own lines; that is not
+// the notes' concern.)
+std::vector<std::string> Befunde(const PdfPage& s) {
+  std::vector<karvelo::test::LayoutBefund> r;
+  for (const karvelo::test::LayoutBefund& b : AlleBefunde(s)) {
+    if (b.Regel == "Außerhalb des Rahmens" || b.Regel == "Text abgeschnitten" ||
+        (b.Ort.x1 > 156 && b.Ort.y1 > 126)) {
+      r.push_back(b);
+    }
+  }
+  return Beschreibungen(r);
+}
+
 class BerichtBefundTest : public karvelo::test::GlobalsTest {};
 
 // --- Item: the summaries show what the sheets fail --------------------------------
@@ -277,6 +310,11 @@ TEST_F(BerichtBefundTest, HangerSummaryPrintsWhatTheStaticsPageFailsRedAndMarksT
   karvelo::PdfWriter qp;
   PKH_BerichtAufbauen(ft, d.ProjDaten, Nur(kPKHPlattenStatik, PKHAbschnitte), dok, qp);
   EXPECT_EQ(qp.PageCount(), PKH_Seitenzahl(ft, d.ProjDaten, Nur(kPKHPlattenStatik, PKHAbschnitte)));
+  for (int32_t n = 1; n <= qp.PageCount(); ++n) {
+    if (Quer(qp.Page(n))) {
+      EXPECT_EQ(Beschreibungen(AlleBefunde(qp.Page(n))), std::vector<std::string>{});
+    }
+  }
   const Zusammenfassung z = HZZusammenfassung(qp, dok, ft);
   ASSERT_FALSE(z.empty());
   for (const auto& [tabelle, reihen] : z) {
@@ -345,6 +383,7 @@ TEST_F(BerichtBefundTest, RestraintSummaryNamesTheBoundAndPrintsFailingEntriesRe
     if (karvelo::test::FindText(qp.Page(n), "Plattenübersicht") != nullptr) seite = &qp.Page(n);
   }
   ASSERT_NE(seite, nullptr);
+  EXPECT_EQ(Beschreibungen(AlleBefunde(*seite)), std::vector<std::string>{});
   const int32_t sprache = karvelo::Textsprache();
   for (std::size_t i = 0; i < fe.size(); ++i) {
     SCOPED_TRACE(fe[i]->PlattenName);
@@ -371,24 +410,6 @@ TEST_F(BerichtBefundTest, RestraintSummaryNamesTheBoundAndPrintsFailingEntriesRe
 }
 
 // --- Item: no reason is lost from a sheet ------------------------------------------
-
-// The findings of the layout check on a page that concern the notes: every
-// text or line outside the frame, every text box that drops lines, and every
-// finding in the right column below the panel drawing (x from 156, y from
-// 126) but index marks set small on purpose. (The panel drawing of openings
-// this close to the parts sets dimension texts on its own lines; that is not
-// the notes' concern.)
-std::vector<std::string> Befunde(const PdfPage& s) {
-  std::vector<std::string> r;
-  for (const karvelo::test::LayoutBefund& b : karvelo::test::LayoutPruefen(s)) {
-    if (b.Regel == "Schrift zu klein" && b.Text.size() <= 7) continue;
-    if (b.Regel == "Außerhalb des Rahmens" || b.Regel == "Text abgeschnitten" ||
-        (b.Ort.x1 > 156 && b.Ort.y1 > 126)) {
-      r.push_back(b.Beschreibung());
-    }
-  }
-  return r;
-}
 
 // The texts of the right column (x 157 to 194) of a page below its header,
 // in drawing order, joined by blanks.
