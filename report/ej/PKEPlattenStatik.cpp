@@ -279,7 +279,6 @@ PKEHinweisRest PKE_HinweisKasten(const TPdfDokument& Dok, PdfWriter& QP,
   // What fits above `unten`: the bounds first, then the note's lines.
   struct Teil {
     std::size_t Maengel = 0, Zeilen = 0;
-    float Ende = 0;  // where the bottom rule then lies
   };
   const auto passen = [&](float unten) {
     Teil t;
@@ -296,9 +295,7 @@ PKEHinweisRest PKE_HinweisKasten(const TPdfDokument& Dok, PdfWriter& QP,
         text += lh;
         ++t.Zeilen;
       }
-      if (t.Zeilen > 0) ende = text + kLuft;
     }
-    t.Ende = ende;
     return t;
   };
   Teil teil = passen(grenze);

@@ -368,9 +368,9 @@ float MangelHoehe(const PKHSatz& S, const MangelSatz& m) {
 // a cross, as many as end above `Unten` (the lowest its bottom rule may
 // lie). Where the rest does not fit, the box's last line says that the list
 // goes on on the next page. Erzwingen: draw at least one bound (a page of
-// its own), else nothing when not even one fits. Fortsetzung: the box's
-// first line says that the list goes on from the page before. Returns the baseline
-// below the box and moves Erster past the bounds drawn.
+// its own). Fortsetzung: the box's first line says that the list goes on
+// from the page before. Returns the baseline below the box and moves Erster
+// past the bounds drawn.
 float Randbedingungen(const PKHSatz& S, float j, const TPKHErgebnis& E, std::size_t& Erster,
                       float Unten, bool Erzwingen, bool Fortsetzung) {
   const float zh = S.zh, zhv = S.zhv;
@@ -394,8 +394,12 @@ float Randbedingungen(const PKHSatz& S, float j, const TPKHErgebnis& E, std::siz
   const bool alle = k == saetze.size();
   if (!alle) k = passen(Unten - zh);
   if (k == 0 && !saetze.empty()) {
-    if (!Erzwingen) return j;
-    k = 1;  // a bound taller than a page: drawn as it is, so every page makes progress
+    // Not even one bound fits: the box says only that it goes on (where
+    // not even that fits, it is left to the next page whole).
+    if (!Erzwingen && erste + 2 * zh - zhv > Unten) return j;
+    // On a page of its own a bound taller than the page is drawn as it is,
+    // so that every page makes progress.
+    if (Erzwingen) k = 1;
   }
   const int32_t sprache = karvelo::Textsprache();
   const float titel = j;
