@@ -301,6 +301,58 @@ TEST_P(MErmUebergabeTest, CustomerAndProjectAreFoundWithoutRegardToCase) {
   EXPECT_EQ(Anzahl("Projekt"), 2);
 }
 
+TEST_P(MErmUebergabeTest, NamesAreTheSameByOneRuleOnEveryDatabase) {
+  // Each group is one customer, whatever the case in any script, the
+  // normal form (a combining diaeresis) and the blanks at the ends; the
+  // groups are different customers. The first name of a group is stored,
+  // without its blanks.
+  const std::vector<std::vector<std::string>> kunden = {
+      {" Müller", "MÜLLER", "müller ", "Mu\u0308ller", "MU\u0308LLER"},
+      {"Muller", "MULLER"},
+      {"Ærø", "ÆRØ", "ærø"},
+      {"Aero"},
+      {"Straße", "STRASSE"},
+      {"Fensterbau Nord ", "Fensterbau Nord", "FENSTERBAU NORD"},
+  };
+  std::vector<int32_t> ids;
+  for (const auto& gruppe : kunden) {
+    for (std::size_t i = 0; i < gruppe.size(); ++i) {
+      SCOPED_TRACE(gruppe[i]);
+      TSpeicherDaten r = Satz(gruppe[i], "Halle 1");
+      const SpeicherErgebnis e = Speichern(r);
+      ASSERT_TRUE(e.Erfolg) << e.Fehler;
+      if (i == 0) {
+        EXPECT_EQ(e.Hinweise, (std::vector<std::string>{"Der Kunde wird neu angelegt.",
+                                                        "Das Projekt wird neu angelegt."}));
+        ids.push_back(r.KundeID);
+      } else {
+        EXPECT_TRUE(e.Hinweise.empty());
+        EXPECT_EQ(r.KundeID, ids.back());
+      }
+    }
+  }
+  EXPECT_EQ(Anzahl("Kunde"), static_cast<int>(kunden.size()));
+  EXPECT_EQ(
+      Namen(link_->KundeLaden(0, {})),
+      (std::vector<std::string>{"Aero", "Fensterbau Nord", "Muller", "Müller", "Straße", "Ærø"}));
+  // Projects of one customer alike.
+  const std::vector<std::vector<std::string>> projekte = {
+      {"Halle Süd", "HALLE SÜD", "Halle Süd ", " halle su\u0308d"}, {"Halle Sud"}};
+  std::vector<int32_t> projektIds;
+  for (const auto& gruppe : projekte) {
+    for (const std::string& name : gruppe) {
+      SCOPED_TRACE(name);
+      TSpeicherDaten r = Satz("Müller", name);
+      ASSERT_TRUE(Speichern(r).Erfolg);
+      EXPECT_EQ(r.KundeID, ids[0]);
+      if (&name == &gruppe.front()) projektIds.push_back(r.ProjektID);
+      EXPECT_EQ(r.ProjektID, projektIds.back());
+    }
+  }
+  EXPECT_EQ(Namen(link_->ProjektLaden(ids[0], {}, 0)),
+            (std::vector<std::string>{"Halle 1", "Halle Sud", "Halle Süd"}));
+}
+
 TEST_P(MErmUebergabeTest, FewerThanFiveStartValuesFailAndWriteNothing) {
   db_->Sql(QStringLiteral("DELETE FROM Startwerte WHERE ID = (SELECT MAX(ID) FROM Startwerte)"));
   ASSERT_EQ(Anzahl("Startwerte"), 4);
