@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "core/Sprache.h"
 #include "core/Text.h"
 #include "quantities/BelegDatum.h"
 #include "quantities/MErmIntern.h"
@@ -336,6 +337,63 @@ class Speicherlauf {
   std::map<std::string, std::optional<KatalogZeile>> katalog_;
 };
 
+// A text a save writes, the column it goes into and how the user knows it.
+struct TextFeld {
+  const char* Tabelle;
+  const char* Spalte;
+  Textfolge Name;
+  QString Wert;
+};
+
+// The texts of a save that come from the user or the project; the others
+// are the program's own or the catalogue's, which fit their columns.
+std::vector<TextFeld> TextFelder(const TDetailListe& Det, const TSpeicherDaten& r) {
+  std::vector<TextFeld> f = {
+      {"Kunde", "Kunde", Textfolge().Wort("Kunde"), Q(NameBereinigt(r.Kunde))},
+      {"Projekt", "Projekt", Textfolge().Wort("Projekt"), Q(NameBereinigt(r.Projekt))},
+      {"ProjDatum", "Beleg", Textfolge().Wort("Beleg"), Q(r.Beleg)},
+      {"ProjDatum", "VorgangsNr", Textfolge().Wort("VorgangsNr."), Q(r.VorgangsNr)},
+      {"ProjDatum", "Auftragsnummer", Textfolge().Wort("AuftragsNr."), Q(r.AuftragsNr)},
+      {"ProjDatum", "Bearbeiter", Textfolge().Id(9981), Q(r.Bearbeiter)},
+  };
+  for (const TDetail& d : Det.Details) {
+    const Textfolge bezeichnung = Textfolge().Id(9979).Wort(" " + d.Name);
+    f.push_back({"Details", "Detail", Textfolge().Id(9978), Q(d.Name)});
+    f.push_back({"Positionen", "Bezeichnung", bezeichnung, Grossbuchstaben(d.Bezeichnung)});
+    f.push_back({"Details", "DetailBezeichnung", bezeichnung, Grossbuchstaben(d.Bezeichnung)});
+    for (const auto& z : d.Zubehoer) {
+      if (z)
+        f.push_back(
+            {"DetZubVerbindung", "PL", Textfolge().Id(9980).Wort(" " + d.Name), Q(z->GetPL())});
+    }
+  }
+  return f;
+}
+
+// Raises DatabaseError, naming the field and its limit, for the first text
+// longer than its column allows: the limit of the database as it is (an
+// older one may have narrower columns than the schema now gives), on SQLite,
+// which keeps texts of any length, the schema's, so that every database
+// takes the same texts. Characters as the database counts them: code
+// points, UTF-16 units on SQL Server.
+void LaengenPruefen(const std::vector<TextFeld>& felder, DbArt art,
+                    const std::map<std::string, int32_t>& laengen) {
+  for (const TextFeld& f : felder) {
+    int32_t grenze = SqlDialekt::SchemaLaenge(f.Tabelle, f.Spalte);
+    if (art != DbArt::SQLite && !laengen.empty()) {
+      const auto it =
+          laengen.find(Q(std::string(f.Tabelle) + "." + f.Spalte).toLower().toStdString());
+      grenze = it == laengen.end() ? 0 : it->second;
+    }
+    const auto zeichen = art == DbArt::SqlServer ? f.Wert.size() : f.Wert.toUcs4().size();
+    if (grenze <= 0 || zeichen <= grenze) continue;
+    Textfolge ursache = Textfolge().Id(9975).Wort(" ");
+    ursache += f.Name;
+    ursache.Wort(" (").Id(9976).Wort(" " + std::to_string(grenze) + " ").Id(9977).Wort(")");
+    throw DatabaseError(DbFehlerArt::Sonstig, ursache.Text(kDeutsch), ursache);
+  }
+}
+
 // The lock of a save, taken first in its transaction: another save waits
 // here until the first is stored, and then finds its customer and project.
 void SperreNehmen(const QSqlDatabase& db, const SqlDialekt& d) {
@@ -406,6 +464,11 @@ SpeicherErgebnis TMErmUebergabe::WerteSpeichern(const TDetailListe& Det, const T
   if (!Verbunden()) return fehlgeschlagen(DatabaseError(9436));
   const auto datum = BelegDatumLesen(MIDDaten.Datum);
   if (!datum) return fehlgeschlagen(DatabaseError(9437, " \"" + MIDDaten.Datum + "\""));
+  try {
+    LaengenPruefen(TextFelder(Det, MIDDaten), d_->Dialekt.Art(), d_->Laengen);
+  } catch (const DatabaseError& x) {
+    return fehlgeschlagen(x);
+  }
   bool neuVerbunden = false;
   bool wiederholt = false;
   for (;;) {
