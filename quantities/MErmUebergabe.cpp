@@ -118,8 +118,20 @@ std::string EigeneWorte(const QSqlError& e) {
 
 DatabaseError Fehler(const QSqlError& e, const QSqlDriver* treiber) {
   const DbFehlerArt art = FehlerArt(e, treiber);
-  Textfolge ursache = DbFehlerTextId(art) == 0 ? Textfolge().Wort(EigeneWorte(e))
-                                               : Textfolge().Id(DbFehlerTextId(art));
+  Textfolge ursache;
+  if (DbFehlerTextId(art) != 0) {
+    ursache.Id(DbFehlerTextId(art));
+  } else if (treiber != nullptr && treiber->dbmsType() != QSqlDriver::SQLite) {
+    // A server's own text holds the statement it refused ("LINE 1: PREPARE
+    // qpsqlstmt_46 AS SELECT …"): the user reads the program's words with
+    // the server's code; the whole text goes to the log, where the
+    // administrator looks.
+    ursache.Id(9982);
+    if (!e.nativeErrorCode().isEmpty())
+      ursache.Wort(" (" + e.nativeErrorCode().toStdString() + ")");
+  } else {
+    ursache.Wort(EigeneWorte(e));
+  }
   return DatabaseError(art, e.text().toStdString(), std::move(ursache));
 }
 

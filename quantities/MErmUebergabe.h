@@ -39,7 +39,9 @@ namespace karvelo {
 
 // What made the database fail, as far as the program can tell from the
 // database's answer. The kinds other than Sonstig and Doppelt are told to
-// the user in the program's own words; those two in the database's own.
+// the user in the program's own words; those two in the embedded database's
+// own, and for a server as the statement it refused with the server's code
+// (the server's text names the statement; it goes to the log only).
 enum class DbFehlerArt {
   Sonstig,
   NurLesen,         // the file is write-protected
