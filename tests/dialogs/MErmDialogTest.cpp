@@ -269,6 +269,25 @@ TEST_F(MErmDialogTest, WithoutConnectionTheTreeStaysEmptyAndTheDialogStillWorks)
   EXPECT_TRUE(skript_.Unexpected().isEmpty());
 }
 
+TEST_F(MErmDialogTest, AChoiceWhileTheLinkIsNotConnectedConnectsItFirstAndLoads) {
+  int versuche = 0;
+  d_.Verbinden = [&] {
+    ++versuche;
+    link_.Verbinden(zugang_, ordner_.path());
+  };
+  test::Zeigen(d_);
+  EXPECT_EQ(versuche, 0);
+  // The connection is lost while the dialog is open (and could not be made
+  // anew at once): the next choice connects before it looks up.
+  link_.Trennen();
+  QTreeWidgetItem* alpha = Kind(Baum().currentItem(), "Alpha Bau");
+  ASSERT_NE(alpha, nullptr);
+  Baum().setCurrentItem(alpha);
+  EXPECT_EQ(versuche, 1);
+  EXPECT_EQ(Texte(alpha), QStringList{"P1"});
+  EXPECT_TRUE(skript_.Unexpected().isEmpty());
+}
+
 TEST_F(MErmDialogTest, ALookupTheDatabaseRefusesIsToldInWordsInTheWindowsLanguage) {
   {
     QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "roh");
