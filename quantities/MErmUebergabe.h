@@ -145,7 +145,11 @@ class TMErmUebergabe {
   // `datenOrdner`/Name (".sqlite" added to a name without extension; a name
   // with a folder is taken as it is), the folder made with its parents. A
   // database without tables (a new SQLite file, an empty PostgreSQL
-  // database) gets the schema and the start values.
+  // database) gets the schema and the start values. One made before names
+  // had their key column gets it, filled, with its unique indexes, in one
+  // transaction; twins it holds stay, the oldest of them with the key (the
+  // others without, so that the index holds). One that cannot be changed
+  // keeps working with the database's comparison of names.
   //
   // False (link inactive, `fehler` filled) when the data-access components
   // refuse before reaching a database: a driver the program does not speak
