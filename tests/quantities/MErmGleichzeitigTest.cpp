@@ -275,6 +275,43 @@ TEST(MErmGleichzeitigServer, ACustomerMadeByAnotherProgramDuringASaveIsTakenNotM
   EXPECT_EQ(s.Ergebnis().Hinweise, std::vector<std::string>{"Das Projekt wird neu angelegt."});
 }
 
+TEST(MErmGleichzeitigSqlite, AnOlderDatabaseThatCannotBeChangedOnOpenKeepsWorking) {
+  // Another program writes the file longer than the open waits to add the
+  // key column: the database opens as it is, names compared as it always
+  // did, and gets the key at a later open.
+  MErmDatenbank db(DbArt::SQLite);
+  {
+    TMErmUebergabe link(QStringLiteral("anlegen"));
+    ASSERT_TRUE(link.Verbinden(db.Zugang(), db.Ordner()));
+  }
+  for (const char* sql :
+       {"DROP INDEX UX_Kunde_Schluessel", "DROP INDEX UX_Projekt_Schluessel",
+        "ALTER TABLE Kunde DROP COLUMN Schluessel", "ALTER TABLE Projekt DROP COLUMN Schluessel"})
+    db.Sql(sql);
+  db.Schliessen();
+  const QString datei = TMErmUebergabe::SqliteDatei(db.Zugang(), db.Ordner());
+  TMErmUebergabe link;
+  {
+    const test::SchreibSperre sperre(datei, kSperreWartenMs + 1500);
+    ASSERT_EQ(sperre.Fehler(), "");
+    try {
+      ASSERT_TRUE(link.Verbinden(db.Zugang(), db.Ordner()));
+    } catch (const DatabaseError& x) {
+      FAIL() << "the database does not open: " << x.what();
+    }
+  }
+  for (const char* kunde : {"Nordbau", " NORDBAU "}) {
+    TSpeicherDaten r = Satz(kunde, "Halle 1");
+    const SpeicherErgebnis e = Speichern(link, r);
+    EXPECT_TRUE(e.Erfolg) << e.Fehler;
+  }
+  EXPECT_EQ(db.Zahl("SELECT COUNT(*) FROM Kunde"), 1);
+  EXPECT_EQ(link.KundeLaden(0, {}).size(), 1U);
+  link.Trennen();
+  ASSERT_TRUE(link.Verbinden(db.Zugang(), db.Ordner()));
+  EXPECT_EQ(db.Wert("SELECT Schluessel FROM Kunde").toString(), QStringLiteral("nordbau"));
+}
+
 TEST(MErmGleichzeitigSqlite, ASaveWaitsForAnotherWriterAndOtherwiseSaysSoAndStoresNothing) {
   MErmDatenbank db(DbArt::SQLite);
   TMErmUebergabe link;
