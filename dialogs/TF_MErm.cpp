@@ -13,6 +13,7 @@
 #include "quantities/BelegDatum.h"
 #include "quantities/MErmUebergabe.h"
 #include "ui/Interaktion.h"
+#include "ui/Klartext.h"
 #include "ui_TF_MErm.h"
 
 namespace {
@@ -24,6 +25,15 @@ std::string S(const QLineEdit* e) { return e->text().toStdString(); }
 // year node (0: all years).
 constexpr int kIdRolle = Qt::UserRole;
 constexpr int kJahrRolle = Qt::UserRole + 1;
+
+// A customer or project node under `eltern`: its name, the name whole in
+// its tooltip, and its id.
+QTreeWidgetItem* NameKnoten(QTreeWidgetItem* eltern, const std::string& name, int32_t id) {
+  auto* k = new QTreeWidgetItem(eltern, QStringList{Q(name)});
+  k->setToolTip(0, karvelo::KlartextTooltip(Q(name)));
+  k->setData(0, kIdRolle, id);
+  return k;
+}
 
 int32_t Tiefe(const QTreeWidgetItem* k) {
   int32_t t = 0;
@@ -53,6 +63,10 @@ TF_MErm::TF_MErm(QWidget* parent)
   kopf->setSectionResizeMode(QHeaderView::ResizeToContents);
   ui_->LV_MErm->setSelectionMode(QAbstractItemView::SingleSelection);
   ui_->TV_Kunden->setSelectionMode(QAbstractItemView::SingleSelection);
+  // A name longer than the tree is wide is cut in its middle, so that two
+  // long names that differ at their end do not look alike; its tooltip
+  // holds it whole.
+  ui_->TV_Kunden->setTextElideMode(Qt::ElideMiddle);
 
   connect(ui_->TV_Kunden, &QTreeWidget::currentItemChanged, this,
           [this](QTreeWidgetItem* neu, QTreeWidgetItem*) {
@@ -130,6 +144,9 @@ void TF_MErm::TV_KundenChange(QTreeWidgetItem* knoten) {
     knoten->setExpanded(!knoten->isExpanded());
     return;
   }
+  // A link that lost its connection (and could not make it anew) tries
+  // again, telling the user when that fails, rather than loading nothing.
+  if (Verbinden && Verbindung != nullptr && !Verbindung->Verbunden()) Verbinden();
   if (Verbindung == nullptr || !Verbindung->Verbunden()) return;
   const int32_t jahr = KnotenJahr(knoten);
   const int32_t id = knoten->data(0, kIdRolle).toInt();
@@ -137,20 +154,16 @@ void TF_MErm::TV_KundenChange(QTreeWidgetItem* knoten) {
     case karvelo::MErmAktion::KundenLaden:
       ui_->LV_MErm->clear();
       Abfrage([&] {
-        for (const karvelo::KundeZeile& k : Verbindung->KundeLaden(jahr, SuchBedingung())) {
-          auto* kind = new QTreeWidgetItem(knoten, QStringList{Q(k.Kunde)});
-          kind->setData(0, kIdRolle, k.KID);
-        }
+        for (const karvelo::KundeZeile& k : Verbindung->KundeLaden(jahr, SuchBedingung()))
+          NameKnoten(knoten, k.Kunde, k.KID);
       });
       knoten->setExpanded(true);
       break;
     case karvelo::MErmAktion::ProjekteLaden:
       ui_->LV_MErm->clear();
       Abfrage([&] {
-        for (const karvelo::ProjektZeile& p : Verbindung->ProjektLaden(id, SuchBedingung(), jahr)) {
-          auto* kind = new QTreeWidgetItem(knoten, QStringList{Q(p.Projekt)});
-          kind->setData(0, kIdRolle, p.ProjID);
-        }
+        for (const karvelo::ProjektZeile& p : Verbindung->ProjektLaden(id, SuchBedingung(), jahr))
+          NameKnoten(knoten, p.Projekt, p.ProjID);
       });
       knoten->setExpanded(true);
       ui_->TE_Kunde->setText(knoten->text(0));

@@ -41,8 +41,9 @@ class TF_MErm final : public karvelo::DialogBasis {
   // is not connected, the tree stays empty.
   karvelo::TMErmUebergabe* Verbindung = nullptr;
   // Run at every show while the link is not connected (also when the
-  // server ended the connection since its last use): connects it again
-  // (and tells the user when that fails).
+  // server ended the connection since its last use), and before a lookup
+  // while it is not: connects it again (and tells the user when that
+  // fails).
   std::function<void()> Verbinden;
   // A lookup failed: tells the user which database and why, in the
   // window's language. Without it the dialog tells the cause itself.

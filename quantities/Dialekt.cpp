@@ -13,12 +13,16 @@ struct Spalte {
   Typ Art;
   int32_t Laenge = 0;             // Text: characters
   const char* Verweis = nullptr;  // foreign key "Tabelle(Spalte)"
+  bool NurEigene = false;         // only in the databases this program makes
 };
 
 struct Tabelle {
   const char* Name;
   std::vector<Spalte> Spalten;
 };
+
+// Which databases an index belongs to.
+enum class Wo { Alle, Eigene, SqlServer };
 
 struct Index {
   const char* Name;
@@ -27,6 +31,7 @@ struct Index {
   bool OhneFall = false;        // looked up without regard to case
   bool Eindeutig = false;       // no two rows alike (in the same `Vorne`)
   const char* Vorne = nullptr;  // a column before `Spalte`, compared exactly
+  Wo In = Wo::Alle;
 };
 
 Spalte Id(const char* n) { return {n, Typ::Id}; }
@@ -34,46 +39,29 @@ Spalte Ganz(const char* n, const char* verweis = nullptr) { return {n, Typ::Ganz
 Spalte Zahl(const char* n) { return {n, Typ::Zahl}; }
 Spalte Text(const char* n, int32_t laenge) { return {n, Typ::Text, laenge}; }
 Spalte LangText(const char* n) { return {n, Typ::LangText}; }
+// The key of a name (quantities/NamensSchluessel.h). The maker's SQL Server
+// database has none: its collation compares the names there.
+Spalte Schluessel() { return {kSchluesselSpalte, Typ::LangText, 0, nullptr, true}; }
 
 // The tables of the quantity database. The column names are those the
 // maker's existing database has; the identity columns of the link tables,
 // which no statement reads, are this program's own.
 const std::vector<Tabelle>& Tabellen() {
   static const std::vector<Tabelle> t = {
-      {"Kunde", {Id("KID"), Text("Kunde", 150)}},
+      {"Kunde", {Id("KID"), Text("Kunde", 150), Schluessel()}},
       {"Projekt",
-       {Id("ProjID"), Ganz("KID", "Kunde(KID)"), Text("Projekt", 150), Text("ProjektNr", 50)}},
+       {Id("ProjID"), Ganz("KID", "Kunde(KID)"), Text("Projekt", 150), Text("ProjektNr", 50),
+        Schluessel()}},
       {"ProjDatum",
-       {Id("DID"),
-        Ganz("ProjID", "Projekt(ProjID)"),
-        Text("Beleg", 200),
-        Text("VorgangsNr", 20),
-        Text("Datum", 10),
-        Text("AnlageDatum", 10),
-        Text("ZDatum", 10),
-        Ganz("Jahr"),
-        Text("Bearbeiter", 100),
-        Text("Auftragsnummer", 20),
-        Zahl("BAnzahl"),
-        Zahl("Materialpreis"),
-        Zahl("Verschnitt"),
-        Zahl("Aufschlag"),
-        Text("PlanungsZeit", 10),
-        Ganz("Planung"),
-        Zahl("Rabatt"),
-        Text("Kommentar", 255),
-        Text("ElementInfo", 255),
-        Text("RasterEinAus", 10),
-        Text("KalkAutomatik", 10),
-        Zahl("Wanddicke"),
-        Zahl("Steinrohdichte"),
-        Text("Betonguete", 20),
-        Zahl("Auflager"),
-        Text("WandGeprueft", 10),
-        Zahl("EModul"),
-        Zahl("StreckgrenzeEdelstahl"),
-        Text("ZusatzDatei", 255),
-        Text("Auftragsbeleg", 255),
+       {Id("DID"), Ganz("ProjID", "Projekt(ProjID)"), Text("Beleg", 200), Text("VorgangsNr", 20),
+        Text("Datum", 10), Text("AnlageDatum", 10), Text("ZDatum", 10), Ganz("Jahr"),
+        // As long as the project header's staff member may be.
+        Text("Bearbeiter", 150), Text("Auftragsnummer", 20), Zahl("BAnzahl"), Zahl("Materialpreis"),
+        Zahl("Verschnitt"), Zahl("Aufschlag"), Text("PlanungsZeit", 10), Ganz("Planung"),
+        Zahl("Rabatt"), Text("Kommentar", 255), Text("ElementInfo", 255), Text("RasterEinAus", 10),
+        Text("KalkAutomatik", 10), Zahl("Wanddicke"), Zahl("Steinrohdichte"),
+        Text("Betonguete", 20), Zahl("Auflager"), Text("WandGeprueft", 10), Zahl("EModul"),
+        Zahl("StreckgrenzeEdelstahl"), Text("ZusatzDatei", 255), Text("Auftragsbeleg", 255),
         Text("Blockierung", 100)}},
       {"Startwerte", {Id("ID"), Text("Wert", 50)}},
       {"Positionen",
@@ -164,10 +152,16 @@ const std::vector<Tabelle>& Tabellen() {
 const std::vector<Index>& Indizes() {
   static const std::vector<Index> i = {
       // A customer, and a project of a customer, exist once: two saves at
-      // once cannot make them twice.
+      // once cannot make them twice. The key of the name decides (on SQL
+      // Server the database's collation). The name compared by the
+      // database's own rule stays unique too: it holds also against a
+      // program that writes no key (such a row gets its key at the next
+      // save), and refuses nothing the key would allow.
       {"UX_Kunde_Kunde", "Kunde", "Kunde", true, true},
+      {"UX_Kunde_Schluessel", "Kunde", kSchluesselSpalte, false, true, nullptr, Wo::Eigene},
       {"IX_Projekt_KID", "Projekt", "KID"},
       {"UX_Projekt_Projekt", "Projekt", "Projekt", true, true, "KID"},
+      {"UX_Projekt_Schluessel", "Projekt", kSchluesselSpalte, false, true, "KID", Wo::Eigene},
       {"IX_ProjDatum_ProjID", "ProjDatum", "ProjID"},
       {"IX_ProjDatum_Jahr", "ProjDatum", "Jahr"},
       {"IX_Positionen_DatumID", "Positionen", "DatumID"},
@@ -235,6 +229,11 @@ std::string Platzhalter(std::size_t n) {
   std::string s;
   for (std::size_t i = 0; i < n; ++i) s += i == 0 ? "?" : ",?";
   return s;
+}
+
+bool Hier(DbArt art, Wo wo) {
+  if (wo == Wo::Alle) return true;
+  return (wo == Wo::SqlServer) == (art == DbArt::SqlServer);
 }
 
 std::string IndexAnlegen(DbArt art, const Index& i) {
@@ -339,6 +338,7 @@ std::vector<std::string> SqlDialekt::Schema() const {
     std::string s = "CREATE TABLE " + std::string(t.Name) + " (";
     for (std::size_t i = 0; i < t.Spalten.size(); ++i) {
       const Spalte& c = t.Spalten[i];
+      if (c.NurEigene && art_ == DbArt::SqlServer) continue;
       if (i > 0) s += ", ";
       s += std::string(c.Name) + " " + Spaltentyp(art_, c);
       if (c.Verweis != nullptr) s += " REFERENCES " + std::string(c.Verweis);
@@ -346,14 +346,16 @@ std::vector<std::string> SqlDialekt::Schema() const {
     s += ")";
     out.push_back(std::move(s));
   }
-  for (const Index& i : Indizes()) out.push_back(IndexAnlegen(art_, i));
+  for (const Index& i : Indizes()) {
+    if (Hier(art_, i.In)) out.push_back(IndexAnlegen(art_, i));
+  }
   return out;
 }
 
 std::vector<std::pair<std::string, std::string>> SqlDialekt::EindeutigeIndizes() const {
   std::vector<std::pair<std::string, std::string>> out;
   for (const Index& i : Indizes()) {
-    if (i.Eindeutig) out.emplace_back(i.Name, IndexAnlegen(art_, i));
+    if (i.Eindeutig && Hier(art_, i.In)) out.emplace_back(i.Name, IndexAnlegen(art_, i));
   }
   return out;
 }
@@ -369,6 +371,46 @@ std::string SqlDialekt::IndexVorhanden() const {
       break;
   }
   return "SELECT COUNT(*) FROM sys.indexes WHERE name = ?";
+}
+
+std::string SqlDialekt::SpalteVorhanden() const {
+  switch (art_) {
+    case DbArt::SQLite:
+      return "SELECT COUNT(*) FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE";
+    case DbArt::PostgreSQL:
+      return "SELECT COUNT(*) FROM information_schema.columns WHERE table_schema = "
+             "current_schema() AND table_name = lower(CAST(? AS TEXT)) AND column_name = "
+             "lower(CAST(? AS TEXT))";
+    case DbArt::SqlServer:
+      break;
+  }
+  return "SELECT COUNT(*) FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = ? AND COLUMN_NAME = ?";
+}
+
+int32_t SqlDialekt::SchemaLaenge(std::string_view tabelle, std::string_view spalte) {
+  for (const Tabelle& t : Tabellen()) {
+    if (tabelle != t.Name) continue;
+    for (const Spalte& c : t.Spalten) {
+      if (spalte == c.Name) return c.Art == Typ::Text ? c.Laenge : 0;
+    }
+  }
+  return 0;
+}
+
+std::string SqlDialekt::SpaltenLaengen() const {
+  switch (art_) {
+    case DbArt::SQLite:
+      return {};
+    case DbArt::PostgreSQL:
+      return "SELECT table_name, column_name, character_maximum_length FROM "
+             "information_schema.columns WHERE table_schema = current_schema() AND "
+             "character_maximum_length IS NOT NULL";
+    case DbArt::SqlServer:
+      break;
+  }
+  // NVARCHAR(MAX) has the length -1.
+  return "SELECT TABLE_NAME, COLUMN_NAME, CHARACTER_MAXIMUM_LENGTH FROM "
+         "INFORMATION_SCHEMA.COLUMNS WHERE CHARACTER_MAXIMUM_LENGTH > 0";
 }
 
 std::string SqlDialekt::SchreibBeginn() const {

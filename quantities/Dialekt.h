@@ -24,6 +24,11 @@ enum class DbArt { SQLite, PostgreSQL, SqlServer };
 // program's save, a backup) before it gives up, ms.
 inline constexpr int32_t kSperreWartenMs = 5000;
 
+// The column beside a customer's and a project's name that holds the key
+// of the name (quantities/NamensSchluessel.h), in the databases this
+// program makes.
+inline constexpr const char* kSchluesselSpalte = "Schluessel";
+
 // The kind of database behind a Qt Sql driver name ("QSQLITE", "QPSQL",
 // "QODBC"); nothing for a driver the program does not speak.
 std::optional<DbArt> DbArtVonTreiber(std::string_view treiber);
@@ -72,6 +77,23 @@ class SqlDialekt {
   // A query with one placeholder, an index's name; its single value is above
   // 0 when the index exists.
   std::string IndexVorhanden() const;
+  // A query with two placeholders, a table's and a column's name; its
+  // single value is above 0 when the table has the column.
+  std::string SpalteVorhanden() const;
+
+  // Whether the names of customers and projects are compared by their key
+  // column (SQLite, PostgreSQL) rather than by the database's collation
+  // (the maker's SQL Server database, which is not this program's to change).
+  bool EigenerSchluessel() const { return art_ != DbArt::SqlServer; }
+
+  // The length in characters the schema gives a text column; 0 for a
+  // column without limit or one the schema does not have.
+  static int32_t SchemaLaenge(std::string_view tabelle, std::string_view spalte);
+  // A query without placeholders whose rows are table, column and the
+  // column's length in characters, for every text column with a limit of
+  // the database as it is (an older one may have narrower columns). Empty
+  // on SQLite, which keeps texts of any length.
+  std::string SpaltenLaengen() const;
 
   // The statement that begins a save's transaction with the write lock
   // taken at once, so that the wait for another writer applies (SQLite:

@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <cstdint>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,14 @@ struct TMErmUebergabe::Impl {
   // server ended can be made anew.
   std::optional<DatenbankZugang> Zugang;
   QString Ordner;
+  // The database compares names by their key column (SQLite and PostgreSQL
+  // once the column is there; an older database gets it when it is opened,
+  // one that cannot be changed keeps comparing by the database's rule).
+  bool Schluessel = false;
+  // The length limits of the text columns as the database has them
+  // ("tabelle.spalte" in lower case → characters); empty on SQLite, whose
+  // limits are the schema's.
+  std::map<std::string, int32_t> Laengen;
   // The named connection (an invalid object when there is none).
   QSqlDatabase Db() const { return QSqlDatabase::database(Name, false); }
 };
@@ -76,6 +85,21 @@ void Zuruecknehmen(QSqlDatabase& db, const SqlDialekt& dialekt);
 // The schema and the start values of a new database, in the open
 // transaction of `db`.
 void StartdatenSchreiben(const QSqlDatabase& db, const SqlDialekt& dialekt);
+
+// Gives every customer and project whose key column is empty the key of
+// its name, in the open transaction of `db`. A row whose key another row
+// already has (for a project: another project of its customer) keeps none:
+// it is the later twin of a name, made before names were compared by their
+// key, and stays as it is; the lookups find the one with the key.
+void SchluesselFuellen(const QSqlDatabase& db);
+// A database made before the key column gets it on Kunde and Projekt, each
+// row its key, and the key's unique indexes (beside those of the names), all
+// in one transaction (taking the save's lock, so that two programs opening
+// it at once change it once). Whether the database has the column
+// afterwards: false when it cannot be changed (a write-protected file, a
+// user without the right, another writer that holds it too long), which is
+// logged.
+bool SchluesselNachruesten(QSqlDatabase& db, const SqlDialekt& dialekt);
 
 // Today as "dd.MM.yyyy".
 std::string HeuteText();

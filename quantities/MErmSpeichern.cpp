@@ -7,9 +7,11 @@
 #include <optional>
 #include <string>
 
+#include "core/Sprache.h"
 #include "core/Text.h"
 #include "quantities/BelegDatum.h"
 #include "quantities/MErmIntern.h"
+#include "quantities/NamensSchluessel.h"
 
 namespace karvelo {
 
@@ -30,7 +32,9 @@ class Speicherlauf {
   explicit Speicherlauf(const QSqlDatabase& db)
       : kundeSuchen_(db),
         kundeNeu_(db),
+        kundeName_(db),
         projektSuchen_(db),
+        projektName_(db),
         projektNeu_(db),
         startwerte_(db),
         belegNeu_(db),
@@ -45,13 +49,27 @@ class Speicherlauf {
   // Prepares every statement. Apart from the constructor, so that a
   // statement the database refuses leaves the object whole: the caller rolls
   // back before the statements are freed.
-  void Vorbereiten(const SqlDialekt& d) {
-    merm::Vorbereiten(kundeSuchen_,
-                      "SELECT KID FROM Kunde WHERE " + d.GleichOhneFall("Kunde") + " ORDER BY KID");
-    merm::Vorbereiten(kundeNeu_, d.EinfuegenMitId("Kunde", {"Kunde"}, "KID"));
-    merm::Vorbereiten(projektSuchen_, "SELECT ProjID FROM Projekt WHERE KID = ? AND " +
-                                          d.GleichOhneFall("Projekt") + " ORDER BY ProjID");
-    merm::Vorbereiten(projektNeu_, d.EinfuegenMitId("Projekt", {"KID", "Projekt"}, "ProjID"));
+  // `schluessel`: names are found by their key column, else by the
+  // database's comparison.
+  void Vorbereiten(const SqlDialekt& d, bool schluessel) {
+    schluessel_ = schluessel;
+    const std::string s = kSchluesselSpalte;
+    if (schluessel) {
+      merm::Vorbereiten(kundeSuchen_, "SELECT KID FROM Kunde WHERE " + s + " = ? ORDER BY KID");
+      merm::Vorbereiten(kundeNeu_, d.EinfuegenMitId("Kunde", {"Kunde", s}, "KID"));
+      merm::Vorbereiten(projektSuchen_, "SELECT ProjID FROM Projekt WHERE KID = ? AND " + s +
+                                            " = ? ORDER BY ProjID");
+      merm::Vorbereiten(projektNeu_, d.EinfuegenMitId("Projekt", {"KID", "Projekt", s}, "ProjID"));
+    } else {
+      merm::Vorbereiten(kundeSuchen_, "SELECT KID FROM Kunde WHERE " + d.GleichOhneFall("Kunde") +
+                                          " ORDER BY KID");
+      merm::Vorbereiten(kundeNeu_, d.EinfuegenMitId("Kunde", {"Kunde"}, "KID"));
+      merm::Vorbereiten(projektSuchen_, "SELECT ProjID FROM Projekt WHERE KID = ? AND " +
+                                            d.GleichOhneFall("Projekt") + " ORDER BY ProjID");
+      merm::Vorbereiten(projektNeu_, d.EinfuegenMitId("Projekt", {"KID", "Projekt"}, "ProjID"));
+    }
+    merm::Vorbereiten(kundeName_, "SELECT Kunde FROM Kunde WHERE KID = ?");
+    merm::Vorbereiten(projektName_, "SELECT Projekt FROM Projekt WHERE ProjID = ? AND KID = ?");
     merm::Vorbereiten(startwerte_, "SELECT Wert FROM Startwerte ORDER BY ID");
     merm::Vorbereiten(
         belegNeu_,
@@ -105,16 +123,27 @@ class Speicherlauf {
     dialekt_ = &d;
   }
 
-  // The customer's id; a new customer is made (with its notice).
-  int32_t KundeID(const std::string& name, std::vector<std::string>& hinweise) {
-    if (const auto id = ErsteId(kundeSuchen_, {Q(name)})) return *id;
+  // The id of the customer `name` (without blanks at its ends): `gewaehlt`
+  // (the tree's choice) while its row bears that name, else the first of
+  // that name; a new customer is made (with its notice).
+  int32_t KundeID(const std::string& name, int32_t gewaehlt, std::vector<std::string>& hinweise) {
+    const std::string schluessel = NamensSchluessel(name);
+    if (gewaehlt > 0 && NameSchluessel(kundeName_, {gewaehlt}) == schluessel) return gewaehlt;
+    if (const auto id = ErsteId(kundeSuchen_, {Suchwert(name, schluessel)})) return *id;
     hinweise.emplace_back("Der Kunde wird neu angelegt.");
+    if (schluessel_) return merm::NeueId(kundeNeu_, {Q(name), Q(schluessel)});
     return merm::NeueId(kundeNeu_, {Q(name)});
   }
 
-  int32_t ProjektID(int32_t kundeID, const std::string& name, std::vector<std::string>& hinweise) {
-    if (const auto id = ErsteId(projektSuchen_, {kundeID, Q(name)})) return *id;
+  int32_t ProjektID(int32_t kundeID, const std::string& name, int32_t gewaehlt,
+                    std::vector<std::string>& hinweise) {
+    const std::string schluessel = NamensSchluessel(name);
+    if (gewaehlt > 0 && NameSchluessel(projektName_, {gewaehlt, kundeID}) == schluessel) {
+      return gewaehlt;
+    }
+    if (const auto id = ErsteId(projektSuchen_, {kundeID, Suchwert(name, schluessel)})) return *id;
     hinweise.emplace_back("Das Projekt wird neu angelegt.");
+    if (schluessel_) return merm::NeueId(projektNeu_, {kundeID, Q(name), Q(schluessel)});
     return merm::NeueId(projektNeu_, {kundeID, Q(name)});
   }
 
@@ -255,6 +284,19 @@ class Speicherlauf {
     double Gewicht = 0;
   };
 
+  QString Suchwert(const std::string& name, const std::string& schluessel) const {
+    return Q(schluessel_ ? schluessel : name);
+  }
+
+  // The key of the name in the row the query finds; nothing without a row.
+  static std::optional<std::string> NameSchluessel(QSqlQuery& q, const QVariantList& werte) {
+    merm::Ausfuehren(q, werte);
+    std::optional<std::string> s;
+    if (q.next()) s = NamensSchluessel(merm::S(q.value(0)));
+    q.finish();
+    return s;
+  }
+
   static std::optional<int32_t> ErsteId(QSqlQuery& q, const QVariantList& werte) {
     merm::Ausfuehren(q, werte);
     std::optional<int32_t> id;
@@ -287,11 +329,70 @@ class Speicherlauf {
     return ErsteZeile(zubWie_, Q(dialekt_->EnthaeltMuster(teil)));
   }
 
-  QSqlQuery kundeSuchen_, kundeNeu_, projektSuchen_, projektNeu_, startwerte_, belegNeu_,
-      positionNeu_, detailNeu_, posDetNeu_, zubSuchen_, zubWie_, detZubNeu_, zusatzNeu_;
+  QSqlQuery kundeSuchen_, kundeNeu_, kundeName_, projektSuchen_, projektName_, projektNeu_,
+      startwerte_, belegNeu_, positionNeu_, detailNeu_, posDetNeu_, zubSuchen_, zubWie_, detZubNeu_,
+      zusatzNeu_;
   const SqlDialekt* dialekt_ = nullptr;
+  bool schluessel_ = false;
   std::map<std::string, std::optional<KatalogZeile>> katalog_;
 };
+
+// A text a save writes, the column it goes into and how the user knows it.
+struct TextFeld {
+  const char* Tabelle;
+  const char* Spalte;
+  Textfolge Name;
+  QString Wert;
+};
+
+// The texts of a save that come from the user or the project; the others
+// are the program's own or the catalogue's, which fit their columns.
+std::vector<TextFeld> TextFelder(const TDetailListe& Det, const TSpeicherDaten& r) {
+  std::vector<TextFeld> f = {
+      {"Kunde", "Kunde", Textfolge().Wort("Kunde"), Q(NameBereinigt(r.Kunde))},
+      {"Projekt", "Projekt", Textfolge().Wort("Projekt"), Q(NameBereinigt(r.Projekt))},
+      {"ProjDatum", "Beleg", Textfolge().Wort("Beleg"), Q(r.Beleg)},
+      {"ProjDatum", "VorgangsNr", Textfolge().Wort("VorgangsNr."), Q(r.VorgangsNr)},
+      {"ProjDatum", "Auftragsnummer", Textfolge().Wort("AuftragsNr."), Q(r.AuftragsNr)},
+      {"ProjDatum", "Bearbeiter", Textfolge().Id(9981), Q(r.Bearbeiter)},
+  };
+  for (const TDetail& d : Det.Details) {
+    const Textfolge bezeichnung = Textfolge().Id(9979).Wort(" " + d.Name);
+    f.push_back({"Details", "Detail", Textfolge().Id(9978), Q(d.Name)});
+    f.push_back({"Positionen", "Bezeichnung", bezeichnung, Grossbuchstaben(d.Bezeichnung)});
+    f.push_back({"Details", "DetailBezeichnung", bezeichnung, Grossbuchstaben(d.Bezeichnung)});
+    for (const auto& z : d.Zubehoer) {
+      if (z)
+        f.push_back(
+            {"DetZubVerbindung", "PL", Textfolge().Id(9980).Wort(" " + d.Name), Q(z->GetPL())});
+    }
+  }
+  return f;
+}
+
+// Raises DatabaseError, naming the field and its limit, for the first text
+// longer than its column allows: the limit of the database as it is (an
+// older one may have narrower columns than the schema now gives), on SQLite,
+// which keeps texts of any length, the schema's, so that every database
+// takes the same texts. Characters as the database counts them: code
+// points, UTF-16 units on SQL Server.
+void LaengenPruefen(const std::vector<TextFeld>& felder, DbArt art,
+                    const std::map<std::string, int32_t>& laengen) {
+  for (const TextFeld& f : felder) {
+    int32_t grenze = SqlDialekt::SchemaLaenge(f.Tabelle, f.Spalte);
+    if (art != DbArt::SQLite && !laengen.empty()) {
+      const auto it =
+          laengen.find(Q(std::string(f.Tabelle) + "." + f.Spalte).toLower().toStdString());
+      grenze = it == laengen.end() ? 0 : it->second;
+    }
+    const auto zeichen = art == DbArt::SqlServer ? f.Wert.size() : f.Wert.toUcs4().size();
+    if (grenze <= 0 || zeichen <= grenze) continue;
+    Textfolge ursache = Textfolge().Id(9975).Wort(" ");
+    ursache += f.Name;
+    ursache.Wort(" (").Id(9976).Wort(" " + std::to_string(grenze) + " ").Id(9977).Wort(")");
+    throw DatabaseError(DbFehlerArt::Sonstig, ursache.Text(kDeutsch), ursache);
+  }
+}
 
 // The lock of a save, taken first in its transaction: another save waits
 // here until the first is stored, and then finds its customer and project.
@@ -318,14 +419,17 @@ struct Gespeichert {
 // One attempt of a save with the statements of `lauf`, inside the open
 // transaction. Raises DatabaseError; `idGrenze` is set as soon as the
 // document's id reaches the limit.
-Gespeichert Speichern(Speicherlauf& lauf, const SqlDialekt& d, const TDetailListe& Det,
-                      const TDetailListe& Zus, const TSpeicherDaten& MIDDaten,
-                      const BelegDatum& datum, bool& idGrenze) {
+Gespeichert Speichern(const QSqlDatabase& db, Speicherlauf& lauf, const SqlDialekt& d,
+                      bool schluessel, const TDetailListe& Det, const TDetailListe& Zus,
+                      const TSpeicherDaten& MIDDaten, const BelegDatum& datum, bool& idGrenze) {
   Gespeichert g;
-  lauf.Vorbereiten(d);
-  g.KundeID = lauf.KundeID(MIDDaten.Kunde, g.Hinweise);
+  // Rows an older version of the program made meanwhile have no key yet.
+  if (schluessel) merm::SchluesselFuellen(db);
+  lauf.Vorbereiten(d, schluessel);
+  g.KundeID = lauf.KundeID(NameBereinigt(MIDDaten.Kunde), MIDDaten.KundeID, g.Hinweise);
   if (g.KundeID <= 0) throw DatabaseError(9440);
-  g.ProjektID = lauf.ProjektID(g.KundeID, MIDDaten.Projekt, g.Hinweise);
+  g.ProjektID =
+      lauf.ProjektID(g.KundeID, NameBereinigt(MIDDaten.Projekt), MIDDaten.ProjektID, g.Hinweise);
   if (g.ProjektID <= 0) throw DatabaseError(9441);
   const auto werte = lauf.Startwerte();
   g.BelegID = lauf.BelegID(g.ProjektID, MIDDaten, datum, werte);
@@ -360,6 +464,11 @@ SpeicherErgebnis TMErmUebergabe::WerteSpeichern(const TDetailListe& Det, const T
   if (!Verbunden()) return fehlgeschlagen(DatabaseError(9436));
   const auto datum = BelegDatumLesen(MIDDaten.Datum);
   if (!datum) return fehlgeschlagen(DatabaseError(9437, " \"" + MIDDaten.Datum + "\""));
+  try {
+    LaengenPruefen(TextFelder(Det, MIDDaten), d_->Dialekt.Art(), d_->Laengen);
+  } catch (const DatabaseError& x) {
+    return fehlgeschlagen(x);
+  }
   bool neuVerbunden = false;
   bool wiederholt = false;
   for (;;) {
@@ -395,7 +504,7 @@ SpeicherErgebnis TMErmUebergabe::WerteSpeichern(const TDetailListe& Det, const T
     try {
       SperreNehmen(db, d_->Dialekt);
       lauf.emplace(db);
-      g = Speichern(*lauf, d_->Dialekt, Det, Zus, MIDDaten, *datum, e.IdGrenze);
+      g = Speichern(db, *lauf, d_->Dialekt, d_->Schluessel, Det, Zus, MIDDaten, *datum, e.IdGrenze);
       lauf.reset();
       merm::Abschliessen(db, d_->Dialekt);
     } catch (const DatabaseError& x) {

@@ -14,6 +14,7 @@
 #include "quantities/BelegDatum.h"
 #include "quantities/Erreichbarkeit.h"
 #include "quantities/MErmIntern.h"
+#include "quantities/NamensSchluessel.h"
 
 namespace karvelo {
 
@@ -117,8 +118,20 @@ std::string EigeneWorte(const QSqlError& e) {
 
 DatabaseError Fehler(const QSqlError& e, const QSqlDriver* treiber) {
   const DbFehlerArt art = FehlerArt(e, treiber);
-  Textfolge ursache = DbFehlerTextId(art) == 0 ? Textfolge().Wort(EigeneWorte(e))
-                                               : Textfolge().Id(DbFehlerTextId(art));
+  Textfolge ursache;
+  if (DbFehlerTextId(art) != 0) {
+    ursache.Id(DbFehlerTextId(art));
+  } else if (treiber != nullptr && treiber->dbmsType() != QSqlDriver::SQLite) {
+    // A server's own text holds the statement it refused ("LINE 1: PREPARE
+    // qpsqlstmt_46 AS SELECT …"): the user reads the program's words with
+    // the server's code; the whole text goes to the log, where the
+    // administrator looks.
+    ursache.Id(9982);
+    if (!e.nativeErrorCode().isEmpty())
+      ursache.Wort(" (" + e.nativeErrorCode().toStdString() + ")");
+  } else {
+    ursache.Wort(EigeneWorte(e));
+  }
   return DatabaseError(art, e.text().toStdString(), std::move(ursache));
 }
 
@@ -234,9 +247,11 @@ DatabaseError OeffnenFehler(const DatenbankZugang& zugang, DbArt art, const QSql
 // them. One whose rows hold such twins already, or that cannot be written
 // (a write-protected file, a user without the right), keeps working
 // without them: the lock each save takes keeps this program's saves apart,
-// and the lookups take the first of the twins.
-void EindeutigeIndizesNachruesten(const QSqlDatabase& db, const SqlDialekt& d) {
+// and the lookups take the first of the twins. Those of the key column
+// only when the database has it (`schluessel`).
+void EindeutigeIndizesNachruesten(const QSqlDatabase& db, const SqlDialekt& d, bool schluessel) {
   for (const auto& [name, anlegen] : d.EindeutigeIndizes()) {
+    if (!schluessel && name.find(kSchluesselSpalte) != std::string::npos) continue;
     {
       QSqlQuery q(db);
       merm::Vorbereiten(q, d.IndexVorhanden());
@@ -249,6 +264,26 @@ void EindeutigeIndizesNachruesten(const QSqlDatabase& db, const SqlDialekt& d) {
                qPrintable(q.lastError().text()));
     }
   }
+}
+
+// The length limits of the database's text columns, in lower case
+// "tabelle.spalte". A database that does not tell them leaves the schema's.
+std::map<std::string, int32_t> LaengenLesen(const QSqlDatabase& db, const SqlDialekt& d) {
+  std::map<std::string, int32_t> out;
+  const std::string sql = d.SpaltenLaengen();
+  if (sql.empty()) return out;
+  QSqlQuery q(db);
+  q.setForwardOnly(true);
+  if (!q.exec(Q(sql))) {
+    qWarning("Massenermittlung: Die Spaltenlängen sind nicht zu lesen: %s",
+             qPrintable(q.lastError().text()));
+    return out;
+  }
+  while (q.next()) {
+    out[(q.value(0).toString() + '.' + q.value(1).toString()).toLower().toStdString()] =
+        merm::I(q.value(2));
+  }
+  return out;
 }
 
 constexpr const char* kZubehoerSpalten =
@@ -355,6 +390,7 @@ bool TMErmUebergabe::Verbinden(const DatenbankZugang& zugang, const QString& dat
       merm::Ausfuehren(q, {QStringLiteral("Startwerte")});
       vorhanden = q.next() && merm::I(q.value(0)) > 0;
     }
+    bool schluessel = d_->Dialekt.EigenerSchluessel();
     if (!vorhanden) {
       if (*art == DbArt::SqlServer) throw DatabaseError(9444);
       merm::Beginnen(db, d_->Dialekt);
@@ -366,10 +402,13 @@ bool TMErmUebergabe::Verbinden(const DatenbankZugang& zugang, const QString& dat
         merm::Zuruecknehmen(db, d_->Dialekt);
         throw;
       }
-    } else if (*art != DbArt::SqlServer) {
+    } else if (schluessel) {
       // The maker's SQL Server database is not this program's to change.
-      EindeutigeIndizesNachruesten(db, d_->Dialekt);
+      schluessel = merm::SchluesselNachruesten(db, d_->Dialekt);
+      EindeutigeIndizesNachruesten(db, d_->Dialekt, schluessel);
     }
+    d_->Schluessel = schluessel;
+    d_->Laengen = LaengenLesen(db, d_->Dialekt);
   } catch (...) {
     Trennen();
     throw;
@@ -382,14 +421,38 @@ bool TMErmUebergabe::Verbinden(const DatenbankZugang& zugang, const QString& dat
 
 // --- Lookups -------------------------------------------------------------------
 
+bool TMErmUebergabe::NeuVerbunden(const DatabaseError& x) {
+  if (x.Art() != DbFehlerArt::Abgebrochen || !d_->Zugang) return false;
+  qWarning("Massenermittlung: Die Verbindung wird neu aufgebaut: %s", x.what());
+  const DatenbankZugang zugang = *d_->Zugang;
+  const QString ordner = d_->Ordner;
+  Trennen();
+  std::string grund;
+  if (!Verbinden(zugang, ordner, &grund)) throw DatabaseError(grund);
+  return true;
+}
+
+template <class F>
+auto TMErmUebergabe::EinmalWiederholt(F&& f) {
+  try {
+    return f();
+  } catch (const DatabaseError& x) {
+    if (!NeuVerbunden(x)) throw;
+  }
+  return f();
+}
+
 std::vector<int32_t> TMErmUebergabe::JahrLaden() {
-  std::vector<int32_t> out;
-  if (!Verbunden()) return out;
-  QSqlQuery q(d_->Db());
-  merm::Vorbereiten(q, "SELECT DISTINCT Jahr FROM ProjDatum WHERE Jahr IS NOT NULL ORDER BY Jahr");
-  merm::Ausfuehren(q, QVariantList{});
-  while (q.next()) out.push_back(merm::I(q.value(0)));
-  return out;
+  return EinmalWiederholt([&] {
+    std::vector<int32_t> out;
+    if (!Verbunden()) return out;
+    QSqlQuery q(d_->Db());
+    merm::Vorbereiten(q,
+                      "SELECT DISTINCT Jahr FROM ProjDatum WHERE Jahr IS NOT NULL ORDER BY Jahr");
+    merm::Ausfuehren(q, QVariantList{});
+    while (q.next()) out.push_back(merm::I(q.value(0)));
+    return out;
+  });
 }
 
 namespace {
@@ -418,64 +481,70 @@ constexpr const char* kKundeProjektDatum =
 }  // namespace
 
 std::vector<KundeZeile> TMErmUebergabe::KundeLaden(int32_t jahr, const SuchFilter& filter) {
-  std::vector<KundeZeile> out;
-  if (!Verbunden()) return out;
-  std::string sql =
-      std::string("SELECT DISTINCT a.KID, a.Kunde") + kKundeProjektDatum + " WHERE 1 = 1";
-  QVariantList werte;
-  Bedingungen(d_->Dialekt, jahr, filter, sql, werte);
-  sql += " ORDER BY a.Kunde, a.KID";
-  QSqlQuery q(d_->Db());
-  merm::Vorbereiten(q, sql);
-  merm::Ausfuehren(q, werte);
-  while (q.next()) out.push_back({merm::I(q.value(0)), merm::S(q.value(1))});
-  return out;
+  return EinmalWiederholt([&] {
+    std::vector<KundeZeile> out;
+    if (!Verbunden()) return out;
+    std::string sql =
+        std::string("SELECT DISTINCT a.KID, a.Kunde") + kKundeProjektDatum + " WHERE 1 = 1";
+    QVariantList werte;
+    Bedingungen(d_->Dialekt, jahr, filter, sql, werte);
+    sql += " ORDER BY a.Kunde, a.KID";
+    QSqlQuery q(d_->Db());
+    merm::Vorbereiten(q, sql);
+    merm::Ausfuehren(q, werte);
+    while (q.next()) out.push_back({merm::I(q.value(0)), merm::S(q.value(1))});
+    return out;
+  });
 }
 
 std::vector<ProjektZeile> TMErmUebergabe::ProjektLaden(int32_t kundeID, const SuchFilter& filter,
                                                        int32_t jahr) {
-  std::vector<ProjektZeile> out;
-  if (!Verbunden()) return out;
-  std::string sql = std::string("SELECT DISTINCT b.ProjID, b.Projekt, b.ProjektNr") +
-                    kKundeProjektDatum + " WHERE b.KID = ?";
-  QVariantList werte{kundeID};
-  Bedingungen(d_->Dialekt, jahr, filter, sql, werte);
-  sql += " ORDER BY b.Projekt, b.ProjID";
-  QSqlQuery q(d_->Db());
-  merm::Vorbereiten(q, sql);
-  merm::Ausfuehren(q, werte);
-  while (q.next()) out.push_back({merm::I(q.value(0)), merm::S(q.value(1)), merm::S(q.value(2))});
-  return out;
+  return EinmalWiederholt([&] {
+    std::vector<ProjektZeile> out;
+    if (!Verbunden()) return out;
+    std::string sql = std::string("SELECT DISTINCT b.ProjID, b.Projekt, b.ProjektNr") +
+                      kKundeProjektDatum + " WHERE b.KID = ?";
+    QVariantList werte{kundeID};
+    Bedingungen(d_->Dialekt, jahr, filter, sql, werte);
+    sql += " ORDER BY b.Projekt, b.ProjID";
+    QSqlQuery q(d_->Db());
+    merm::Vorbereiten(q, sql);
+    merm::Ausfuehren(q, werte);
+    while (q.next()) out.push_back({merm::I(q.value(0)), merm::S(q.value(1)), merm::S(q.value(2))});
+    return out;
+  });
 }
 
 std::vector<BelegZeile> TMErmUebergabe::DatumLaden(int32_t projektID, int32_t jahr) {
-  std::vector<BelegZeile> out;
-  if (!Verbunden()) return out;
-  std::string sql =
-      "SELECT DID, Beleg, Datum, Bearbeiter, Auftragsnummer, VorgangsNr, Blockierung FROM "
-      "ProjDatum WHERE "
-      "ProjID = ?";
-  QVariantList werte{projektID};
-  if (jahr > 0) {
-    sql += " AND Jahr = ?";
-    werte.push_back(jahr);
-  }
-  sql += " ORDER BY DID";
-  QSqlQuery q(d_->Db());
-  merm::Vorbereiten(q, sql);
-  merm::Ausfuehren(q, werte);
-  while (q.next()) {
-    BelegZeile z;
-    z.DID = merm::I(q.value(0));
-    z.Beleg = merm::S(q.value(1));
-    z.Datum = merm::S(q.value(2));
-    z.Bearbeiter = merm::S(q.value(3));
-    z.Auftragsnummer = merm::S(q.value(4));
-    z.VorgangsNr = merm::S(q.value(5));
-    z.Blockierung = merm::S(q.value(6));
-    out.push_back(std::move(z));
-  }
-  return out;
+  return EinmalWiederholt([&] {
+    std::vector<BelegZeile> out;
+    if (!Verbunden()) return out;
+    std::string sql =
+        "SELECT DID, Beleg, Datum, Bearbeiter, Auftragsnummer, VorgangsNr, Blockierung FROM "
+        "ProjDatum WHERE "
+        "ProjID = ?";
+    QVariantList werte{projektID};
+    if (jahr > 0) {
+      sql += " AND Jahr = ?";
+      werte.push_back(jahr);
+    }
+    sql += " ORDER BY DID";
+    QSqlQuery q(d_->Db());
+    merm::Vorbereiten(q, sql);
+    merm::Ausfuehren(q, werte);
+    while (q.next()) {
+      BelegZeile z;
+      z.DID = merm::I(q.value(0));
+      z.Beleg = merm::S(q.value(1));
+      z.Datum = merm::S(q.value(2));
+      z.Bearbeiter = merm::S(q.value(3));
+      z.Auftragsnummer = merm::S(q.value(4));
+      z.VorgangsNr = merm::S(q.value(5));
+      z.Blockierung = merm::S(q.value(6));
+      out.push_back(std::move(z));
+    }
+    return out;
+  });
 }
 
 // --- Loaders -------------------------------------------------------------------

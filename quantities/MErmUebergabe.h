@@ -39,7 +39,9 @@ namespace karvelo {
 
 // What made the database fail, as far as the program can tell from the
 // database's answer. The kinds other than Sonstig and Doppelt are told to
-// the user in the program's own words; those two in the database's own.
+// the user in the program's own words; those two in the embedded database's
+// own, and for a server as the statement it refused with the server's code
+// (the server's text names the statement; it goes to the log only).
 enum class DbFehlerArt {
   Sonstig,
   NurLesen,         // the file is write-protected
@@ -143,7 +145,11 @@ class TMErmUebergabe {
   // `datenOrdner`/Name (".sqlite" added to a name without extension; a name
   // with a folder is taken as it is), the folder made with its parents. A
   // database without tables (a new SQLite file, an empty PostgreSQL
-  // database) gets the schema and the start values.
+  // database) gets the schema and the start values. One made before names
+  // had their key column gets it, filled, with its unique indexes, in one
+  // transaction; twins it holds stay, the oldest of them with the key (the
+  // others without, so that the index holds). One that cannot be changed
+  // keeps working with the database's comparison of names.
   //
   // False (link inactive, `fehler` filled) when the data-access components
   // refuse before reaching a database: a driver the program does not speak
@@ -169,7 +175,9 @@ class TMErmUebergabe {
   static QString SqliteDatei(const DatenbankZugang& zugang, const QString& datenOrdner);
 
   // --- Lookups of the search tree (empty while not connected) -----------------
-  // Raise DatabaseError when a query fails.
+  // Raise DatabaseError when a query fails. A lookup that finds the
+  // connection ended by the server (a restart while the save dialog was
+  // open) connects anew once and asks again, as the save does.
   // The years of the stored documents, ascending, each once.
   std::vector<int32_t> JahrLaden();
   // The customers with a document in year `jahr` (0: any year) that match
@@ -199,15 +207,23 @@ class TMErmUebergabe {
 
   // --- Saving ------------------------------------------------------------------
   // Stores the quantities as one document of MIDDaten's customer and
-  // project (found by name without regard to case, made when missing): per
+  // project, made when missing. Names are taken without the blanks at their
+  // ends and found by their key (quantities/NamensSchluessel.h: case in
+  // every script and the Unicode normal form do not count; on SQL Server
+  // the database's collation decides). The ids the save dialog's tree put
+  // into the record (KundeID; ProjektID of that customer) are taken while
+  // their rows still bear those names, so that of two twins an older
+  // version left the chosen one is used. Per
   // detail of `Det` a position "FT<n>", a detail row, their link and a link
   // per accessory found in the catalogue; per entry of `Zus` an additional
   // position found in the catalogue by designation, else by its built-in
   // part (hyphens as blanks), numbered on from the positions. The date must
   // be a valid date (BelegDatumLesen); it is stored as "dd.MM.yyyy" with its
   // year. All in one transaction: any failure (not connected, an invalid
-  // date, a customer or project without a valid id, fewer than five start
-  // values, a statement the database refuses) leaves the database as it was.
+  // date, a text longer than its column allows, a customer or project
+  // without a valid id, fewer than five start values, a statement the
+  // database refuses) leaves the database as it was. The lengths are checked
+  // before anything is sent: the cause names the field and its limit.
   // On success the record's KundeID, ProjektID and DatumID are the stored
   // ones.
   //
@@ -222,6 +238,14 @@ class TMErmUebergabe {
                                   TSpeicherDaten& MIDDaten);
 
  private:
+  // Runs lookup `f`; when it fails on a connection the server ended,
+  // connects anew once and runs it again.
+  template <class F>
+  auto EinmalWiederholt(F&& f);
+  // After failure `x`: true when it tells a connection the server ended and
+  // a new one was made; raises DatabaseError when that fails.
+  bool NeuVerbunden(const DatabaseError& x);
+
   struct Impl;
   std::unique_ptr<Impl> d_;
 };

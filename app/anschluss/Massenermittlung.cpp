@@ -13,8 +13,10 @@
 
 #include "document/Massenermittlung.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QtGlobal>
@@ -70,6 +72,20 @@ QString FehlerText(const std::string& satz, const std::string& ort, const Textfo
   if (!grund.empty()) text += "\n(" + grund + ")";
   return QString::fromStdString(text);
 }
+
+// The busy cursor while the save runs: it may wait for another writer of
+// the database up to kSperreWartenMs. Before, the closed dialog leaves the
+// screen (only painting runs, no input).
+class Arbeitet {
+ public:
+  Arbeitet() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  }
+  ~Arbeitet() { QGuiApplication::restoreOverrideCursor(); }
+  Arbeitet(const Arbeitet&) = delete;
+  Arbeitet& operator=(const Arbeitet&) = delete;
+};
 
 // Which database the settings name, in the language `sprache`.
 std::string Ort(const FensterZugang& fenster, int32_t sprache) {
@@ -189,6 +205,7 @@ void MassenErmittlung(FensterZugang& fenster, const TProgramm& programm, TMErmUe
   SpeicherErgebnis e;
   try {
     if (!link.Verbunden()) Verbinden(fenster, programm, link);
+    const Arbeitet arbeitet;
     e = link.WerteSpeichern(listen.Det, listen.Zus, satz);
   } catch (const DatabaseError& x) {
     e.Fehler = x.what();

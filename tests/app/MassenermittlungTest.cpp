@@ -380,7 +380,10 @@ TEST_F(MassenermittlungTest, ASaveWhileAnotherProgramWritesTheFileSaysSoAndStore
   ASSERT_TRUE(w->Programm().Einstellungen().Hausmodus);
   w->Editor().Projekt().ProjDaten.SetDatum("05.11.2024");
   DialogAntworten(true, false, false);
-  script_.AnswerMessage(QMessageBox::Ok);
+  // The busy cursor of the save is gone when its message shows.
+  bool beschaeftigt = true;
+  script_.AnswerMessage(QMessageBox::Ok,
+                        [&] { beschaeftigt = QGuiApplication::overrideCursor() != nullptr; });
   {
     // Longer than a save waits.
     const karvelo::test::SchreibSperre sperre(DatenbankDatei(), karvelo::kSperreWartenMs + 2000);
@@ -396,6 +399,8 @@ TEST_F(MassenermittlungTest, ASaveWhileAnotherProgramWritesTheFileSaysSoAndStore
   EXPECT_TRUE(script_.AllAnswered());
   EXPECT_EQ(Zahl("SELECT COUNT(*) FROM Kunde"), 0);
   EXPECT_EQ(Zahl("SELECT COUNT(*) FROM ProjDatum"), 0);
+  EXPECT_FALSE(beschaeftigt);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 // --- On a PostgreSQL server ---------------------------------------------------------
@@ -490,16 +495,16 @@ TEST_F(MassenermittlungServerTest, ASaveDialogThatCannotReachTheServerSaysSoWith
   }
 }
 
-TEST_F(MassenermittlungServerTest, ALookupThatFindsTheConnectionGoneSaysSoWithTheCause) {
+TEST_F(MassenermittlungServerTest, ALookupAfterTheServerRestartedWithTheDialogOpenAsksAgain) {
   EinmalSpeichern();
-  w_->Programm().Einstellungen().Sprache = karvelo::kEnglisch;
+  const std::size_t vorher = script_.Calls().size();
   QStringList projekte;
   script_.AnswerDialog(QDialog::Rejected, [&](QDialog& d) {
     auto& m = dynamic_cast<TF_MErm&>(d);
     m.show();
     QApplication::processEvents();
     // The server restarts while the dialog is open; then the customer is
-    // chosen, whose projects are looked up.
+    // chosen, whose projects are looked up on a new connection.
     db_->VerbindungenBeenden();
     QTreeWidgetItem* jahr = m.Form().TV_Kunden->topLevelItem(0);
     ASSERT_NE(jahr, nullptr);
@@ -509,18 +514,9 @@ TEST_F(MassenermittlungServerTest, ALookupThatFindsTheConnectionGoneSaysSoWithTh
       projekte << jahr->child(0)->child(i)->text(0);
     m.Form().Btn_Abbr->click();
   });
-  script_.AnswerMessage(QMessageBox::Ok);
   w_->Form().M_MErm->trigger();
-  EXPECT_TRUE(projekte.isEmpty());
-  const karvelo::DatenbankZugang& z = karvelo::Installation().Datenbank;
-  EXPECT_EQ(QString::fromStdString(Meldungen().back()),
-            T(9449, karvelo::kEnglisch) + "\n" +
-                T(9446, karvelo::kEnglisch)
-                    .arg(QString::fromStdString(z.Host))
-                    .arg(z.Port)
-                    .arg(QString::fromStdString(z.Name)) +
-                "\n(" + T(9434, karvelo::kEnglisch) + ")");
-  EXPECT_EQ(script_.Calls().back().messageKind, karvelo::MessageKind::Warning);
+  EXPECT_EQ(projekte, QStringList{"Halle 1"});
+  EXPECT_EQ(script_.Calls().size(), vorher + 1);  // the dialog only, no message
   EXPECT_TRUE(script_.AllAnswered());
 }
 

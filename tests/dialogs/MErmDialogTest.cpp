@@ -25,6 +25,7 @@
 #include "quantities/MErmUebergabe.h"
 #include "tests/dialogs/DialogTestSupport.h"
 #include "tests/support/TestSupport.h"
+#include "ui/Klartext.h"
 #include "ui/ScriptedInteraktion.h"
 #include "ui_TF_MErm.h"
 
@@ -268,6 +269,25 @@ TEST_F(MErmDialogTest, WithoutConnectionTheTreeStaysEmptyAndTheDialogStillWorks)
   EXPECT_TRUE(skript_.Unexpected().isEmpty());
 }
 
+TEST_F(MErmDialogTest, AChoiceWhileTheLinkIsNotConnectedConnectsItFirstAndLoads) {
+  int versuche = 0;
+  d_.Verbinden = [&] {
+    ++versuche;
+    link_.Verbinden(zugang_, ordner_.path());
+  };
+  test::Zeigen(d_);
+  EXPECT_EQ(versuche, 0);
+  // The connection is lost while the dialog is open (and could not be made
+  // anew at once): the next choice connects before it looks up.
+  link_.Trennen();
+  QTreeWidgetItem* alpha = Kind(Baum().currentItem(), "Alpha Bau");
+  ASSERT_NE(alpha, nullptr);
+  Baum().setCurrentItem(alpha);
+  EXPECT_EQ(versuche, 1);
+  EXPECT_EQ(Texte(alpha), QStringList{"P1"});
+  EXPECT_TRUE(skript_.Unexpected().isEmpty());
+}
+
 TEST_F(MErmDialogTest, ALookupTheDatabaseRefusesIsToldInWordsInTheWindowsLanguage) {
   {
     QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "roh");
@@ -297,6 +317,42 @@ TEST_F(MErmDialogTest, ALookupTheDatabaseRefusesIsToldInWordsInTheWindowsLanguag
 }
 
 // The dialog and the project dialog take the same dates.
+TEST_F(MErmDialogTest, LongNamesThatDifferAtTheirEndLookDifferentAndShowWholeInTheirTooltip) {
+  std::string anfang;
+  while (anfang.size() < 120) anfang += "Fensterbau Nord Fassaden ";
+  const std::vector<std::string> namen = {anfang + "Werk Hamburg", anfang + "Werk Bremen"};
+  for (const std::string& name : namen) {
+    TSpeicherDaten r;
+    r.Kunde = name;
+    r.Projekt = "P1";
+    r.Datum = "01.12.2024";
+    TDetailListe det;
+    det.Add("PK-H1-6", "D0", "", "", "PK-H1-6", "", "P1", 2, 0, 0, 0, 0, "", "");
+    ASSERT_TRUE(link_.WerteSpeichern(det, TDetailListe(), r).Erfolg);
+  }
+  test::Zeigen(d_);
+  QTreeWidgetItem* jahr = Baum().currentItem();
+  std::vector<QString> gezeigt;
+  for (const std::string& name : namen) {
+    QTreeWidgetItem* k = Kind(jahr, QString::fromStdString(name));
+    ASSERT_NE(k, nullptr) << name;
+    EXPECT_EQ(k->toolTip(0), KlartextTooltip(QString::fromStdString(name)));
+    // What the tree paints: the text cut to the width of its cell.
+    const int breite = Baum().visualItemRect(k).width();
+    const QString text =
+        Baum().fontMetrics().elidedText(k->text(0), Baum().textElideMode(), breite);
+    EXPECT_NE(text, k->text(0)) << "the name is not cut";
+    gezeigt.push_back(text);
+  }
+  EXPECT_NE(gezeigt[0], gezeigt[1]);
+  // Chosen, the whole name goes into the field.
+  Baum().setCurrentItem(Kind(jahr, QString::fromStdString(namen[1])));
+  EXPECT_EQ(d_.Form().TE_Kunde->text().toStdString(), namen[1]);
+  if (const char* ordner = std::getenv("KARVELO_SCREENSHOT_DIR")) {
+    d_.grab().save(QDir(ordner).filePath("merm_lange_namen.png"));
+  }
+}
+
 TEST(MErmDatum, TheSaveDialogTakesTheDatesTheProjectDialogTakes) {
   for (const char* t : {"05.11.2024", "5.11.24", "5/11/2024", "29.02.2024", "29.02.2023",
                         "31.04.2024", "1.1.024", "", "1.1/2024", "13.13.2013", "1.1.2024."}) {

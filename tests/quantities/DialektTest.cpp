@@ -96,21 +96,33 @@ TEST(SqlDialekt, SchemaOfEachDatabaseHasEveryTableWithItsIdentityKeysAndIndexes)
   EXPECT_TRUE(Enthaelt(p.back(), "CREATE INDEX"));
   const auto q = SqlDialekt(DbArt::SQLite).Schema();
   EXPECT_TRUE(Enthaelt(q[0], "KID INTEGER PRIMARY KEY AUTOINCREMENT"));
-  // A customer, and a project of a customer, exist once, their names
-  // compared without regard to case as the save looks them up; a database
-  // made before gets the same indexes.
+  // A customer, and a project of a customer, exist once: by the key of
+  // their names, which the save looks them up by, and by the names as the
+  // database compares them; a database made before gets the same indexes.
   const std::vector<std::pair<std::string, std::string>> eindeutig = {
       {"UX_Kunde_Kunde", "CREATE UNIQUE INDEX UX_Kunde_Kunde ON Kunde (lower(Kunde))"},
+      {"UX_Kunde_Schluessel", "CREATE UNIQUE INDEX UX_Kunde_Schluessel ON Kunde (Schluessel)"},
       {"UX_Projekt_Projekt",
-       "CREATE UNIQUE INDEX UX_Projekt_Projekt ON Projekt (KID, lower(Projekt))"}};
+       "CREATE UNIQUE INDEX UX_Projekt_Projekt ON Projekt (KID, lower(Projekt))"},
+      {"UX_Projekt_Schluessel",
+       "CREATE UNIQUE INDEX UX_Projekt_Schluessel ON Projekt (KID, Schluessel)"}};
   EXPECT_EQ(SqlDialekt(DbArt::PostgreSQL).EindeutigeIndizes(), eindeutig);
   for (const auto& [name, anlegen] : eindeutig) {
     EXPECT_NE(std::find(p.begin(), p.end(), anlegen), p.end()) << anlegen;
   }
+  EXPECT_TRUE(Enthaelt(p[0], "Schluessel TEXT"));
+  EXPECT_TRUE(Enthaelt(p[1], "Schluessel TEXT"));
   EXPECT_NE(std::find(q.begin(), q.end(),
                       "CREATE UNIQUE INDEX UX_Projekt_Projekt ON Projekt (KID, Projekt COLLATE "
                       "NOCASE)"),
             q.end());
+  // The maker's SQL Server database has no key: its collation compares.
+  for (const std::string& t : s) EXPECT_FALSE(Enthaelt(t, "Schluessel")) << t;
+  EXPECT_EQ(SqlDialekt(DbArt::SqlServer).EindeutigeIndizes().size(), 2U);
+  // The staff member may be as long as the project header allows.
+  EXPECT_TRUE(Enthaelt(p[2], "Bearbeiter VARCHAR(150)"));
+  EXPECT_EQ(SqlDialekt::SchemaLaenge("ProjDatum", "Bearbeiter"), 150);
+  EXPECT_EQ(SqlDialekt::SchemaLaenge("Positionen", "SkizzeText"), 0);
 }
 
 TEST(SqlDialekt, SqlServerConnectsWithTheUsersOwnLoginAndBracedValues) {

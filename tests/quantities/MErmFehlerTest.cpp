@@ -17,6 +17,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Detail.h"
@@ -237,6 +238,43 @@ TEST_F(MErmServerFehler, ASaveAfterTheServerEndedTheConnectionConnectsAnewAndSto
   EXPECT_TRUE(link_->Verbunden());
   EXPECT_EQ(db_->Zahl("SELECT COUNT(*) FROM ProjDatum"), 2);
   EXPECT_EQ(db_->Zahl("SELECT COUNT(*) FROM Positionen"), 2);
+}
+
+TEST_F(MErmServerFehler, ALookupAfterTheServerEndedTheConnectionConnectsAnewAndAsksAgain) {
+  ASSERT_TRUE(Speichern(*link_).Erfolg);
+  const int32_t kunde = link_->KundeLaden(0, {}).at(0).KID;
+  const int32_t projekt = link_->ProjektLaden(kunde, {}, 0).at(0).ProjID;
+  // What each lookup of the save dialog's tree finds: one row.
+  const std::vector<std::pair<const char*, std::function<std::size_t()>>> abfragen = {
+      {"years", [&] { return link_->JahrLaden().size(); }},
+      {"customers", [&] { return link_->KundeLaden(2024, {}).size(); }},
+      {"projects", [&] { return link_->ProjektLaden(kunde, {}, 2024).size(); }},
+      {"documents", [&] { return link_->DatumLaden(projekt, 2024).size(); }},
+  };
+  for (const auto& [name, abfrage] : abfragen) {
+    SCOPED_TRACE(name);
+    // The server restarts while the dialog is open.
+    db_->VerbindungenBeenden();
+    try {
+      EXPECT_EQ(abfrage(), 1U);
+    } catch (const DatabaseError& e) {
+      ADD_FAILURE() << e.what();
+    }
+    EXPECT_TRUE(link_->Verbunden());
+  }
+}
+
+TEST_F(MErmServerFehler, AStatementTheServerRefusesIsToldInWordsAndItsTextOnlyLogged) {
+  db_->Sql("DROP TABLE Zusatz");
+  db_->Schliessen();
+  const SpeicherErgebnis e = Speichern(*link_);
+  EXPECT_FALSE(e.Erfolg);
+  // The server's text names the statement ("LINE 1: PREPARE qpsqlstmt_…"):
+  // the log holds it, the user reads the cause and the server's code.
+  EXPECT_NE(e.Fehler.find("zusatz"), std::string::npos) << e.Fehler;
+  for (const int32_t sprache : {kDeutsch, kEnglisch}) {
+    EXPECT_EQ(e.Ursache.Text(sprache), GetStringFromResource(9982, sprache) + " (42P01)");
+  }
 }
 
 TEST_F(MErmServerFehler, AServerThatIsNotThereIsToldFromOneThatRefuses) {

@@ -141,7 +141,9 @@ TEST_P(MErmGleichzeitigTest, TwoSavesAtOnceMakeOneCustomerAndOneProject) {
     db_->Sql("BEGIN");
     db_->Sql("LOCK TABLE Positionen IN EXCLUSIVE MODE");
   }
-  Speicherfaden a(*db_, Satz("Nordbau GmbH", "Halle 1"), "a");
+  // One name as two people type it: case, the normal form of "ü" and the
+  // blanks at the ends differ.
+  Speicherfaden a(*db_, Satz("Müller Bau", "Halle Süd"), "a");
   // The first save is inside its transaction: it has written (the file's
   // journal is there) or it waits for the positions.
   const QString journal = Datei() + "-journal";
@@ -149,7 +151,7 @@ TEST_P(MErmGleichzeitigTest, TwoSavesAtOnceMakeOneCustomerAndOneProject) {
     return sqlite ? QFile::exists(journal) : db_->WartendeAufSperren() >= 1;
   })) << "the first save did not reach its positions";
   ASSERT_FALSE(a.Fertig());
-  Speicherfaden b(*db_, Satz("NORDBAU GMBH", "halle 1"), "b");
+  Speicherfaden b(*db_, Satz("MU\u0308LLER BAU ", " HALLE SÜD"), "b");
   if (!sqlite) {
     // Both wait, then the positions are let go.
     EXPECT_TRUE(Warten([&] { return db_->WartendeAufSperren() >= 2 || b.Fertig(); }));
@@ -166,26 +168,33 @@ TEST_P(MErmGleichzeitigTest, TwoSavesAtOnceMakeOneCustomerAndOneProject) {
   EXPECT_EQ(a.Ergebnis().Hinweise, (std::vector<std::string>{"Der Kunde wird neu angelegt.",
                                                              "Das Projekt wird neu angelegt."}));
   EXPECT_TRUE(b.Ergebnis().Hinweise.empty());
+  EXPECT_EQ(db_->Wert("SELECT Kunde FROM Kunde").toString(), QStringLiteral("Müller Bau"));
 }
 
-TEST_P(MErmGleichzeitigTest, ADatabaseThatHoldsTwinsKeepsOpeningAndSaving) {
-  // A database made before a customer and a project of a customer were
-  // unique: with twins it stays as it is, without them it is made unique
-  // when it is opened.
+TEST_P(MErmGleichzeitigTest, ADatabaseOfAnOlderVersionGetsTheKeyOnOpenAndKeepsItsTwins) {
+  // A database made before names had their key column, with or without
+  // twins (two rows of one name that differ in case, made before any
+  // unique index). Opening it adds the key; twins stay, the oldest holds
+  // the key and the lookups find it; the tree's choice of the other twin is
+  // saved to that one.
   for (const bool zwillinge : {true, false}) {
     SCOPED_TRACE(zwillinge ? "with twins" : "without twins");
     db_ = std::make_unique<MErmDatenbank>(GetParam());
     Anlegen();
-    db_->Sql("DROP INDEX UX_Kunde_Kunde");
-    db_->Sql("DROP INDEX UX_Projekt_Projekt");
-    int32_t erster = 0;
+    for (const char* sql :
+         {"DROP INDEX UX_Kunde_Schluessel", "DROP INDEX UX_Projekt_Schluessel",
+          "ALTER TABLE Kunde DROP COLUMN Schluessel", "ALTER TABLE Projekt DROP COLUMN Schluessel"})
+      db_->Sql(sql);
+    db_->Sql("INSERT INTO Kunde(Kunde) VALUES('Müller')");
+    db_->Sql("INSERT INTO Kunde(Kunde) VALUES('Nordbau')");
     if (zwillinge) {
-      db_->Sql("INSERT INTO Kunde(Kunde) VALUES('Nordbau')");
-      db_->Sql("INSERT INTO Kunde(Kunde) VALUES('NORDBAU')");
-      db_->Sql("INSERT INTO Projekt(KID, Projekt) SELECT KID, 'Halle 1' FROM Kunde");
+      db_->Sql("DROP INDEX UX_Kunde_Kunde");
+      db_->Sql("DROP INDEX UX_Projekt_Projekt");
+      db_->Sql("INSERT INTO Kunde(Kunde) VALUES('MÜLLER')");
       db_->Sql("INSERT INTO Projekt(KID, Projekt) SELECT KID, 'HALLE 1' FROM Kunde");
-      erster = db_->Zahl("SELECT MIN(KID) FROM Kunde");
     }
+    db_->Sql("INSERT INTO Projekt(KID, Projekt) SELECT KID, 'Halle 1' FROM Kunde");
+    const int32_t erster = db_->Zahl("SELECT KID FROM Kunde WHERE Kunde = 'Müller'");
     db_->Schliessen();
     TMErmUebergabe link;
     std::string fehler;
@@ -194,25 +203,49 @@ TEST_P(MErmGleichzeitigTest, ADatabaseThatHoldsTwinsKeepsOpeningAndSaving) {
     } catch (const DatabaseError& x) {
       FAIL() << "the database does not open: " << x.what();
     }
-    TSpeicherDaten r = Satz("nordbau", "halle 1");
-    const SpeicherErgebnis e = Speichern(link, r);
+    // Every row kept; the key filled where it is not a later twin's.
+    EXPECT_EQ(Anzahl("Kunde"), zwillinge ? 3 : 2);
+    EXPECT_EQ(db_->Zahl("SELECT COUNT(*) FROM Kunde WHERE Schluessel IS NULL"), zwillinge ? 1 : 0);
+    EXPECT_EQ(db_->Wert("SELECT Schluessel FROM Kunde WHERE Kunde = 'Müller'").toString(),
+              QStringLiteral("müller"));
+    TSpeicherDaten r = Satz(" MU\u0308LLER", "halle 1 ");
+    SpeicherErgebnis e = Speichern(link, r);
     ASSERT_TRUE(e.Erfolg) << e.Fehler;
-    if (zwillinge) {
-      EXPECT_EQ(r.KundeID, erster);
-      EXPECT_EQ(e.Hinweise, std::vector<std::string>{});
-      EXPECT_EQ(Anzahl("Kunde"), 2);
-    } else {
-      EXPECT_EQ(Anzahl("Kunde"), 1);
-    }
-    // Whether the customers are unique now: another program's twin is
-    // refused.
+    EXPECT_EQ(r.KundeID, erster);
+    EXPECT_EQ(e.Hinweise, std::vector<std::string>{});
+    EXPECT_EQ(Anzahl("Kunde"), zwillinge ? 3 : 2);
+    // The key is unique from now on, also for another program's row.
     bool abgelehnt = false;
     try {
-      db_->Sql("INSERT INTO Kunde(Kunde) VALUES('NordBau')");
+      db_->Sql("INSERT INTO Kunde(Kunde, Schluessel) VALUES('Mueller', 'müller')");
     } catch (const std::runtime_error&) {
       abgelehnt = true;
     }
-    EXPECT_EQ(abgelehnt, !zwillinge);
+    EXPECT_TRUE(abgelehnt);
+    if (!zwillinge) continue;
+    // The twin the tree chose, while its row still bears the name typed.
+    const int32_t zwilling = db_->Zahl("SELECT KID FROM Kunde WHERE Kunde = 'MÜLLER'");
+    const int32_t projekt =
+        db_->Zahl(QStringLiteral("SELECT ProjID FROM Projekt WHERE KID = %1 AND Projekt = "
+                                 "'HALLE 1'")
+                      .arg(zwilling));
+    r = Satz("Müller", "Halle 1");
+    r.KundeID = zwilling;
+    r.ProjektID = projekt;
+    e = Speichern(link, r);
+    ASSERT_TRUE(e.Erfolg) << e.Fehler;
+    EXPECT_EQ(r.KundeID, zwilling);
+    EXPECT_EQ(r.ProjektID, projekt);
+    EXPECT_EQ(e.Hinweise, std::vector<std::string>{});
+    // Ids whose rows bear other names (the fields were changed after the
+    // choice) are not taken: the names decide.
+    r = Satz("Nordbau", "Halle 2");
+    r.KundeID = zwilling;
+    r.ProjektID = projekt;
+    e = Speichern(link, r);
+    ASSERT_TRUE(e.Erfolg) << e.Fehler;
+    EXPECT_EQ(r.KundeID, db_->Zahl("SELECT KID FROM Kunde WHERE Kunde = 'Nordbau'"));
+    EXPECT_EQ(e.Hinweise, std::vector<std::string>{"Das Projekt wird neu angelegt."});
   }
 }
 
@@ -240,6 +273,43 @@ TEST(MErmGleichzeitigServer, ACustomerMadeByAnotherProgramDuringASaveIsTakenNotM
   EXPECT_EQ(db.Zahl("SELECT COUNT(*) FROM Kunde"), 1);
   EXPECT_EQ(s.Daten().KundeID, db.Zahl("SELECT KID FROM Kunde"));
   EXPECT_EQ(s.Ergebnis().Hinweise, std::vector<std::string>{"Das Projekt wird neu angelegt."});
+}
+
+TEST(MErmGleichzeitigSqlite, AnOlderDatabaseThatCannotBeChangedOnOpenKeepsWorking) {
+  // Another program writes the file longer than the open waits to add the
+  // key column: the database opens as it is, names compared as it always
+  // did, and gets the key at a later open.
+  MErmDatenbank db(DbArt::SQLite);
+  {
+    TMErmUebergabe link(QStringLiteral("anlegen"));
+    ASSERT_TRUE(link.Verbinden(db.Zugang(), db.Ordner()));
+  }
+  for (const char* sql :
+       {"DROP INDEX UX_Kunde_Schluessel", "DROP INDEX UX_Projekt_Schluessel",
+        "ALTER TABLE Kunde DROP COLUMN Schluessel", "ALTER TABLE Projekt DROP COLUMN Schluessel"})
+    db.Sql(sql);
+  db.Schliessen();
+  const QString datei = TMErmUebergabe::SqliteDatei(db.Zugang(), db.Ordner());
+  TMErmUebergabe link;
+  {
+    const test::SchreibSperre sperre(datei, kSperreWartenMs + 1500);
+    ASSERT_EQ(sperre.Fehler(), "");
+    try {
+      ASSERT_TRUE(link.Verbinden(db.Zugang(), db.Ordner()));
+    } catch (const DatabaseError& x) {
+      FAIL() << "the database does not open: " << x.what();
+    }
+  }
+  for (const char* kunde : {"Nordbau", " NORDBAU "}) {
+    TSpeicherDaten r = Satz(kunde, "Halle 1");
+    const SpeicherErgebnis e = Speichern(link, r);
+    EXPECT_TRUE(e.Erfolg) << e.Fehler;
+  }
+  EXPECT_EQ(db.Zahl("SELECT COUNT(*) FROM Kunde"), 1);
+  EXPECT_EQ(link.KundeLaden(0, {}).size(), 1U);
+  link.Trennen();
+  ASSERT_TRUE(link.Verbinden(db.Zugang(), db.Ordner()));
+  EXPECT_EQ(db.Wert("SELECT Schluessel FROM Kunde").toString(), QStringLiteral("nordbau"));
 }
 
 TEST(MErmGleichzeitigSqlite, ASaveWaitsForAnotherWriterAndOtherwiseSaysSoAndStoresNothing) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,8 @@
 
 #include "core/Detail.h"
 #include "core/ProjektDaten.h"
+#include "core/Sprache.h"
+#include "core/Textsprache.h"
 #include "core/Zubehoer.h"
 #include "quantities/MErmUebergabe.h"
 #include "tests/quantities/Datenbank.h"
@@ -299,6 +302,132 @@ TEST_P(MErmUebergabeTest, CustomerAndProjectAreFoundWithoutRegardToCase) {
   EXPECT_EQ(Speichern(c).Hinweise, std::vector<std::string>{"Das Projekt wird neu angelegt."});
   EXPECT_EQ(c.KundeID, a.KundeID);
   EXPECT_EQ(Anzahl("Projekt"), 2);
+}
+
+TEST_P(MErmUebergabeTest, NamesAreTheSameByOneRuleOnEveryDatabase) {
+  // Each group is one customer, whatever the case in any script, the
+  // normal form (a combining diaeresis) and the blanks at the ends; the
+  // groups are different customers. The first name of a group is stored,
+  // without its blanks.
+  const std::vector<std::vector<std::string>> kunden = {
+      {" Müller", "MÜLLER", "müller ", "Mu\u0308ller", "MU\u0308LLER"},
+      {"Muller", "MULLER"},
+      {"Ærø", "ÆRØ", "ærø"},
+      {"Aero"},
+      {"Straße", "STRASSE"},
+      {"Fensterbau Nord ", "Fensterbau Nord", "FENSTERBAU NORD"},
+  };
+  std::vector<int32_t> ids;
+  for (const auto& gruppe : kunden) {
+    for (std::size_t i = 0; i < gruppe.size(); ++i) {
+      SCOPED_TRACE(gruppe[i]);
+      TSpeicherDaten r = Satz(gruppe[i], "Halle 1");
+      const SpeicherErgebnis e = Speichern(r);
+      ASSERT_TRUE(e.Erfolg) << e.Fehler;
+      if (i == 0) {
+        EXPECT_EQ(e.Hinweise, (std::vector<std::string>{"Der Kunde wird neu angelegt.",
+                                                        "Das Projekt wird neu angelegt."}));
+        ids.push_back(r.KundeID);
+      } else {
+        EXPECT_TRUE(e.Hinweise.empty());
+        EXPECT_EQ(r.KundeID, ids.back());
+      }
+    }
+  }
+  EXPECT_EQ(Anzahl("Kunde"), static_cast<int>(kunden.size()));
+  EXPECT_EQ(
+      Namen(link_->KundeLaden(0, {})),
+      (std::vector<std::string>{"Aero", "Fensterbau Nord", "Muller", "Müller", "Straße", "Ærø"}));
+  // Projects of one customer alike.
+  const std::vector<std::vector<std::string>> projekte = {
+      {"Halle Süd", "HALLE SÜD", "Halle Süd ", " halle su\u0308d"}, {"Halle Sud"}};
+  std::vector<int32_t> projektIds;
+  for (const auto& gruppe : projekte) {
+    for (const std::string& name : gruppe) {
+      SCOPED_TRACE(name);
+      TSpeicherDaten r = Satz("Müller", name);
+      ASSERT_TRUE(Speichern(r).Erfolg);
+      EXPECT_EQ(r.KundeID, ids[0]);
+      if (&name == &gruppe.front()) projektIds.push_back(r.ProjektID);
+      EXPECT_EQ(r.ProjektID, projektIds.back());
+    }
+  }
+  EXPECT_EQ(Namen(link_->ProjektLaden(ids[0], {}, 0)),
+            (std::vector<std::string>{"Halle 1", "Halle Sud", "Halle Süd"}));
+}
+
+// n characters, each two bytes in UTF-8: a limit counts characters.
+std::string Text(std::size_t n) {
+  std::string t;
+  for (std::size_t i = 0; i < n; ++i) t += "Ü";
+  return t;
+}
+
+TEST_P(MErmUebergabeTest, EveryTextTheSaveWritesIsHeldToOneLimitBeforeAnythingIsSent) {
+  // At its limit each text is stored whole (the staff member as long as the
+  // project header allows), one character more is refused with the field
+  // and its limit named, on every database.
+  struct Fall {
+    const char* feld;  // as the cause names it, in German
+    int grenze;
+    std::function<void(TSpeicherDaten&, TDetailListe&, std::size_t)> setzen;
+  };
+  const std::vector<Fall> faelle = {
+      {"Bearbeiter (Projektdaten)", 150,
+       [](TSpeicherDaten& r, TDetailListe&, std::size_t n) { r.Bearbeiter = Text(n); }},
+      {"Kunde", 150, [](TSpeicherDaten& r, TDetailListe&, std::size_t n) { r.Kunde = Text(n); }},
+      {"Projekt", 150,
+       [](TSpeicherDaten& r, TDetailListe&, std::size_t n) { r.Projekt = Text(n); }},
+      {"Beleg", 200, [](TSpeicherDaten& r, TDetailListe&, std::size_t n) { r.Beleg = Text(n); }},
+      {"AuftragsNr.", 20,
+       [](TSpeicherDaten& r, TDetailListe&, std::size_t n) { r.AuftragsNr = Text(n); }},
+      {"Bezeichnung des Details D0", 255,
+       [](TSpeicherDaten&, TDetailListe& d, std::size_t n) { d.Details[0].Bezeichnung = Text(n); }},
+      {"Name des Details", 50,
+       [](TSpeicherDaten&, TDetailListe& d, std::size_t n) { d.Details[0].Name = Text(n); }},
+  };
+  int gespeichert = 0;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.feld);
+    for (const int mehr : {0, 1}) {
+      TSpeicherDaten r = Satz("Nordbau", "Halle 1");
+      TDetailListe det;
+      det.Add("PK-H1-6", "D0", "", "", "PK-H1-6", "", "P1", 2, 0, 0, 0, 0, "", "");
+      f.setzen(r, det, static_cast<std::size_t>(f.grenze + mehr));
+      const SpeicherErgebnis e = link_->WerteSpeichern(det, TDetailListe(), r);
+      if (mehr == 0) {
+        EXPECT_TRUE(e.Erfolg) << e.Fehler;
+        ++gespeichert;
+        continue;
+      }
+      EXPECT_FALSE(e.Erfolg);
+      EXPECT_EQ(e.Ursache.Text(kDeutsch), "Zu lang für die Datenbank: " + std::string(f.feld) +
+                                              " (höchstens " + std::to_string(f.grenze) +
+                                              " Zeichen)");
+      EXPECT_EQ(Anzahl("ProjDatum"), gespeichert);
+    }
+  }
+  EXPECT_EQ(db_->Wert("SELECT Bearbeiter FROM ProjDatum ORDER BY DID").toString(),
+            QString::fromStdString(Text(150)));
+  if (GetParam() != DbArt::PostgreSQL) return;
+  // A database made when the staff member's column was narrower: its own
+  // limit holds, told before anything is sent.
+  db_->Sql("UPDATE ProjDatum SET Bearbeiter = 'Hansen'");
+  db_->Sql("ALTER TABLE ProjDatum ALTER COLUMN Bearbeiter TYPE VARCHAR(100)");
+  db_->Schliessen();
+  link_ = std::make_unique<TMErmUebergabe>();
+  ASSERT_TRUE(link_->Verbinden(db_->Zugang(), db_->Ordner()));
+  const int kunden = Anzahl("Kunde");
+  TSpeicherDaten r = Satz("Südbau", "Halle 1");
+  r.Bearbeiter = Text(101);
+  const SpeicherErgebnis e = Speichern(r);
+  EXPECT_FALSE(e.Erfolg);
+  EXPECT_EQ(e.Ursache.Text(kEnglisch),
+            "Too long for the database: Staff member (project data) (at most 100 characters)");
+  EXPECT_EQ(Anzahl("Kunde"), kunden);
+  EXPECT_EQ(Anzahl("ProjDatum"), gespeichert);
+  r.Bearbeiter = Text(100);
+  EXPECT_TRUE(Speichern(r).Erfolg);
 }
 
 TEST_P(MErmUebergabeTest, FewerThanFiveStartValuesFailAndWriteNothing) {

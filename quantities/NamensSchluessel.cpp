@@ -1,0 +1,41 @@
+#include "quantities/NamensSchluessel.h"
+
+#include <unicode/uchar.h>
+#include <unicode/ustring.h>
+
+#include <QString>
+#include <vector>
+
+namespace karvelo {
+namespace {
+
+QString Q(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// Full case folding (ß → ss, ﬃ → ffi), which Qt's toCaseFolded does not do:
+// it folds each character to one.
+QString Gefaltet(const QString& text) {
+  if (text.isEmpty()) return text;
+  const auto* quelle = reinterpret_cast<const UChar*>(text.utf16());
+  const auto laenge = static_cast<int32_t>(text.size());
+  // A character folds to at most three.
+  std::vector<UChar> ziel(static_cast<std::size_t>(laenge) * 3 + 1);
+  UErrorCode status = U_ZERO_ERROR;
+  const int32_t n = u_strFoldCase(ziel.data(), static_cast<int32_t>(ziel.size()), quelle, laenge,
+                                  U_FOLD_CASE_DEFAULT, &status);
+  // Should the library refuse, Qt's one-to-one folding still compares case.
+  if (U_FAILURE(status)) return text.toCaseFolded();
+  return QString(reinterpret_cast<const QChar*>(ziel.data()), n);
+}
+
+}  // namespace
+
+std::string NameBereinigt(std::string_view name) { return Q(name).trimmed().toStdString(); }
+
+std::string NamensSchluessel(std::string_view name) {
+  const QString nfc = Q(name).trimmed().normalized(QString::NormalizationForm_C);
+  return Gefaltet(nfc).normalized(QString::NormalizationForm_C).toStdString();
+}
+
+}  // namespace karvelo
