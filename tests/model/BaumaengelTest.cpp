@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -358,6 +359,70 @@ TEST_F(BaumaengelTest, SupportAboveTheHeadOfItsHangerIsNamedAsTheUserReadsIt) {
                 "Abstand der Abstützungen oben vom Kopf des Hängezugankers: 99 mm < 100 mm"});
 }
 
+// The top of an opening below a hanger is a free edge of the concrete as
+// the panel's bottom edge is: both keep the distance of the hanger's kind, a
+// standard insert its room below (minUnten), a hanger on a channel the
+// channel's edge distance c_min, which the channel's own verification counts.
+// (A channel hanger kept 680 mm above a window but 50 mm above the bottom
+// edge.) Exactly at the limit passes, 1 mm less fails by name.
+TEST_F(BaumaengelTest, RoomBelowAHangerIsOneRuleForTheBottomEdgeAndAnOpening) {
+  struct Fall {
+    const char* name;
+    bool schiene;
+    bool oeffnung;  // a window below the hangers; else the bottom edge
+    float abstand;  // mm below the hangers
+    std::vector<std::string> maengel;
+  };
+  const Fall faelle[] = {
+      {"standard insert, bottom edge at minUnten", false, false, 575, {}},
+      {"standard insert, bottom edge 1 mm nearer",
+       false,
+       false,
+       574,
+       {"Abstand der Hängezuganker vom unteren Rand: 574 mm < 575 mm"}},
+      {"standard insert, window at minUnten", false, true, 575, {}},
+      {"standard insert, window 1 mm nearer",
+       false,
+       true,
+       574,
+       {"Hängezuganker über einer Öffnung: 574 mm < 575 mm"}},
+      {"channel, bottom edge at c_min", true, false, 50, {}},
+      {"channel, bottom edge 1 mm nearer",
+       true,
+       false,
+       49,
+       {"Abstand der Hängezuganker vom unteren Rand: 49 mm < 50 mm"}},
+      {"channel, window 215 mm below", true, true, 215, {}},
+      {"channel, window at c_min", true, true, 50, {}},
+      {"channel, window 1 mm nearer",
+       true,
+       true,
+       49,
+       {"Hängezuganker über einer Öffnung: 49 mm < 50 mm"}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TFertigteilHZ p;
+    if (f.schiene) {
+      for (THaengezuganker* h : {&p.PKH1(), &p.PKH2()}) h->SetEinbauteil("VKA-CE 38/17", "");
+    }
+    // Supports out of the way (beside the window, clear of the hangers).
+    Paar(p, 2, 1900);
+    Paar(p, 4, 1900);
+    p.Neuberechnen();
+    const float yh = HaengerY(p);
+    if (f.oeffnung) {
+      Oeffnung(p, -1500, 1500, -1400, yh - f.abstand);
+    } else {
+      for (THaengezuganker* h : {&p.PKH1(), &p.PKH2()}) h->SetPosY(-1500 + f.abstand);
+    }
+    p.Neuberechnen();
+    const TPKHErgebnis r = PKH_Ergebnis(p);
+    EXPECT_EQ(Texte(r.Baumaengel), f.maengel);
+    EXPECT_EQ(r.HaengerLageOk, f.maengel.empty());
+  }
+}
+
 // Where page and report both counted a support's edge distance, the page
 // was yellow and the report crossed it; a hanger below its bottom minimum
 // was yellow on the page and ticked in the report. Both now fail.
@@ -382,6 +447,102 @@ TEST_F(BaumaengelTest, EdgeDistancesAndTheBottomMinimumFailOnThePage) {
     const TPKHErgebnis r = PKH_Ergebnis(p);
     ASSERT_FALSE(r.AnkerUntenOk);
     EXPECT_EQ(r.Einbauteilampel, Ampel::Rot);
+  }
+}
+
+// Limits the pages keep where they are entered are bounds when another
+// input (or a file) moves them: the wall distance the hangers need (raised
+// where a hanger is chosen), a hand-entered hanger height of at least the
+// air gap, a line load not in the air gap; the restraint anchors around the
+// centre of gravity (the anchor edit moves an anchor there; a thickening
+// moves the centre of gravity), the handrail load at the top edge or above
+// (raised by its edit; a higher panel leaves it below).
+TEST_F(BaumaengelTest, LimitsThePagesKeepAreCountedWhenAnotherInputMovesThem) {
+  {
+    TFertigteilHZ p;
+    p.SetAbstand(50);
+    p.Neuberechnen();
+    const TPKHErgebnis r = PKH_Ergebnis(p);
+    EXPECT_EQ(Texte(r.Baumaengel), std::vector<std::string>{"Wandabstand: 50 mm < 60 mm"});
+    EXPECT_EQ(r.Einbauteilampel, Ampel::Rot);
+  }
+  {
+    TFertigteilHZ p;
+    for (THaengezuganker* h : {&p.PKH1(), &p.PKH2()}) {
+      h->HoeheManuell = true;
+      h->SetHoehe(179);
+    }
+    p.Neuberechnen();
+    const TPKHErgebnis r = PKH_Ergebnis(p);
+    EXPECT_EQ(Texte(r.Baumaengel),
+              std::vector<std::string>{"Höhe der Hängezuganker: 179 mm < 180 mm"});
+    EXPECT_EQ(r.Einbauteilampel, Ampel::Rot);
+    for (THaengezuganker* h : {&p.PKH1(), &p.PKH2()}) h->SetHoehe(180);
+    p.Neuberechnen();
+    EXPECT_TRUE(PKH_Ergebnis(p).Baumaengel.empty());
+  }
+  {
+    TFertigteilHZ p;
+    p.SetEigenlast(1);
+    p.SetLage(179);
+    p.Neuberechnen();
+    const TPKHErgebnis r = PKH_Ergebnis(p);
+    EXPECT_EQ(
+        Texte(r.Baumaengel),
+        std::vector<std::string>{"Lage der Auflast ab Vorderkante Rohbauwand: 179 mm < 180 mm"});
+    EXPECT_EQ(r.Druckschraube[0], Ampel::Rot);
+    EXPECT_EQ(r.Druckschraube[1], Ampel::Rot);
+    p.SetLage(0);  // on the panel's edge
+    p.Neuberechnen();
+    EXPECT_TRUE(PKH_Ergebnis(p).Baumaengel.empty());
+  }
+  const auto ej = [](TFertigteilEJ& p) {
+    p.Neuberechnen();
+    const TPKEErgebnis r = PKE_Ergebnis(p);
+    EXPECT_EQ(r.MaxAmpel, Ampel::Rot);
+    return Texte(r.Baumaengel);
+  };
+  {
+    // A thickening on the right moves the centre of gravity towards the
+    // first anchor.
+    TFertigteilEJ p;
+    TVerformung f;
+    f.Setzen(1250, 0, p.GetDicke(), p.GetHoehe(), 500, 300);
+    p.Form.push_back(f);
+    p.Neuberechnen();
+    const float xs = p.GetSchwerpunkt().X;
+    ASSERT_GT(xs, 100);
+    p.PKE[0]->SetPosX(xs + 60);
+    p.PKE[1]->SetPosX(-900);
+    EXPECT_EQ(ej(p), std::vector<std::string>{
+                         "Abstand der Einspannanker vom Plattenschwerpunkt: 60 mm < 100 mm"});
+    p.PKE[0]->SetPosX(xs - 60);
+    EXPECT_EQ(ej(p),
+              std::vector<std::string>{"Plattenschwerpunkt nicht zwischen den Einspannankern"});
+  }
+  {
+    // A deep console on the inner face moves the centre of gravity behind
+    // the anchors' pressure point (the forms dialog asks, a "no" keeps it).
+    TFertigteilEJ p;
+    TVerformung f;
+    f.Setzen(0, 0, 0, p.GetHoehe(), p.GetBreite(), 1000);
+    p.Form.push_back(f);
+    p.Neuberechnen();
+    ASSERT_FALSE(p.CheckAnkerDruckpunkt(0));
+    const std::vector<std::string> m = ej(p);
+    EXPECT_NE(std::find(m.begin(), m.end(),
+                        "Plattenschwerpunkt nicht vor dem Druckpunkt der Einspannanker"),
+              m.end());
+  }
+  {
+    TFertigteilEJ p;
+    p.SetHolmLast(1);
+    p.SetAnkerPosY(-200);
+    const float holm = p.GetHolmHoehe();
+    p.SetHoehe(p.GetHoehe() + 100);
+    EXPECT_EQ(ej(p),
+              std::vector<std::string>{"Lastangriffshöhe der Holmlast über den Einspannankern: " +
+                                       Runden(holm, 0) + " mm < " + Runden(holm + 50, 0) + " mm"});
   }
 }
 
