@@ -423,6 +423,55 @@ TEST_F(BaumaengelTest, RoomBelowAHangerIsOneRuleForTheBottomEdgeAndAnOpening) {
   }
 }
 
+// The hanger's cover, its minimum thickness + 20 mm with the standard
+// insert, is a reminder and no bound: the panel can be built from the
+// minimum thickness on (that bound fails by name), and the insert with
+// additional stainless reinforcement ("NR") needs no more than the minimum.
+// Between the two the built-in part's light is yellow, nothing is named.
+TEST_F(BaumaengelTest, HangerCoverAboveItsMinimumThicknessStaysAReminder) {
+  // Hangers of the largest level, which need more than the supports.
+  const auto stufe = [](TFertigteilHZ& q) {
+    for (THaengezuganker* h : {&q.PKH1(), &q.PKH2()}) h->SetLastStufe("70,0");
+    q.Neuberechnen();
+  };
+  TFertigteilHZ p;
+  stufe(p);
+  const float minimum = p.PKH1().GetMinBetondicke();
+  ASSERT_GE(minimum, p.DZo1().GetMinBetondicke());
+  ASSERT_GE(minimum, p.DZu1().GetMinBetondicke());
+  struct Fall {
+    float dicke;
+    bool nr;
+    Ampel licht;
+    std::vector<std::string> maengel;
+  };
+  const Fall faelle[] = {
+      {minimum + 20, false, Ampel::Gruen, {}},
+      {minimum + 19, false, Ampel::Gelb, {}},
+      {minimum, false, Ampel::Gelb, {}},
+      {minimum, true, Ampel::Gruen, {}},
+      {minimum - 1,
+       true,
+       Ampel::Rot,
+       {"Plattendicke: " + Runden(minimum - 1, 0) + " mm < " + Runden(minimum, 0) + " mm"}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.dicke) + (f.nr ? " NR" : ""));
+    TFertigteilHZ q;
+    stufe(q);
+    q.SetDicke(f.dicke);
+    if (f.nr) {
+      for (THaengezuganker* h : {&q.PKH1(), &q.PKH2()}) {
+        h->SetEinbauteil("PK-HE-" + h->GesetzteLast + " NR", "");
+      }
+    }
+    q.Neuberechnen();
+    const TPKHErgebnis r = PKH_Ergebnis(q);
+    EXPECT_EQ(r.Einbauteilampel, f.licht);
+    EXPECT_EQ(Texte(r.Baumaengel), f.maengel);
+  }
+}
+
 // Where page and report both counted a support's edge distance, the page
 // was yellow and the report crossed it; a hanger below its bottom minimum
 // was yellow on the page and ticked in the report. Both now fail.
