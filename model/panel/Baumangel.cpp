@@ -12,6 +12,12 @@ namespace {
 
 constexpr int32_t kLinks = 9537;
 constexpr int32_t kRechts = 9538;
+// "darüber statt mindestens", "darunter", "darunter statt mindestens",
+// "darüber": the values of a bound broken the other way round.
+constexpr int32_t kDarueberStatt = 9915;
+constexpr int32_t kDarunter = 9916;
+constexpr int32_t kDarunterStatt = 9917;
+constexpr int32_t kDarueber = 9918;
 // " über einer Öffnung", " unter einer Öffnung", " neben einer Öffnung",
 // " in einer Öffnung", in the order of Oeffnungslage.
 constexpr std::array<int32_t, kOeffnungslagen> kOeffnungslage = {9551, 9552, 9553, 9554};
@@ -108,6 +114,17 @@ void PaarMangel(std::vector<TBaumangel>& Liste, TBaumangel::Ort Lage, int32_t Te
   }
   if (a.Verletzt) eintrag(a, kLinks);
   if (b.Verletzt) eintrag(b, kRechts);
+}
+
+void GegenseiteBenennen(TBaumangel& m, int32_t Text, bool Darueber) {
+  // Whole millimetres where they say it, else one decimal.
+  const auto mm = [](float w) { return Runden(w, w == std::nearbyint(w) ? 0 : 1) + " mm "; };
+  m.Text = Text;
+  m.Wo.Wort(": " + mm(-m.Wert))
+      .Id(Darueber ? kDarueberStatt : kDarunterStatt)
+      .Wort(" " + mm(m.Grenze))
+      .Id(Darueber ? kDarunter : kDarueber);
+  m.MitWerten = false;
 }
 
 TOeffnungsBefunde OeffnungsBefunde(const std::vector<TVerformung>& Form, float x, float y, float mX,

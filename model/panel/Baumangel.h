@@ -69,12 +69,22 @@ void PaarMangel(std::vector<TBaumangel>& Liste, TBaumangel::Ort Lage, int32_t Te
                 const TSeitenBefund& a, const TSeitenBefund& b,
                 const karvelo::Textfolge& Zusatz = {}, bool MitWerten = true);
 
+// A bound broken the other way round: the part stands beyond what it must
+// keep its distance from (Wert < 0, the distance on the wrong side), so
+// "-926 mm < 100 mm" would read as nonsense. The bound is named `Text`
+// with its values in words after its addition: ": 926 mm darüber statt
+// mindestens 100 mm darunter" (Darueber: the part stands above where it
+// must stay below; else below where it must stay above). Wert and Grenze
+// stay as they were; MitWerten becomes false, the name says all.
+void GegenseiteBenennen(TBaumangel& m, int32_t Text, bool Darueber);
+
 // --- Parts near an opening ----------------------------------------------------
 //
 // A part stands too near an opening when it lies within the opening widened
 // by its minimum distances: mX beside the opening, mY below it and `Oben`
-// above it (a hanger keeps its room below, minUnten, above an opening, as
-// above the panel's bottom edge; a companion part or an anchor its mY).
+// above it (a hanger keeps the room below it that it keeps above the panel's
+// bottom edge, both free edges of the concrete; a companion part or an
+// anchor its mY).
 // Beside and above (or below) at once, the distance named is the one that
 // falls short by less, the nearer way out; on a tie, beside. Inside the
 // opening there is no distance (Wert and Grenze 0).

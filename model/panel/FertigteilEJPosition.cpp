@@ -93,6 +93,13 @@ constexpr int32_t kAnker = 9545;
 constexpr int32_t kDicke = 9536;
 // "Einspannanker", followed by where they stand to an opening (Baumangel.h).
 constexpr int32_t kOeffnung = 9550;
+// The centre of gravity between the anchors and in front of their pressure
+// point, the handrail load at least at the top edge: limits the page keeps
+// where they are entered, which a form, a panel height or a file can move.
+constexpr int32_t kSchwerpunkt = 9929;
+constexpr int32_t kDruckpunkt = 9930;
+constexpr int32_t kHolm = 9931;
+constexpr int32_t kSchwerpunktAussen = 9932;
 
 // The anchors (0-based) as the note names them: " (Anker 1, 2)".
 karvelo::Textfolge AnkerNamen(const std::vector<std::size_t>& Anker) {
@@ -192,6 +199,45 @@ std::vector<TBaumangel> TFertigteilEJ::Baumaengel() const {
     const auto lage = static_cast<Oeffnungslage>(k);
     Ankermaengel(r, kOeffnung, befund, OeffnungsZusatz(lage), lage != Oeffnungslage::In);
   }
+  // The centre of gravity between the outer anchors, SchwerpunktReserve
+  // inside them (the anchor edit moves an anchor there; a thickening, an
+  // opening or a width can move the centre of gravity); a system without it,
+  // or with it behind the pressure point, is unstable.
+  {
+    const float xs = GetSchwerpunkt().X;
+    const float innen = std::min(PKE.front()->GetPosX() - xs, xs - PKE.back()->GetPosX());
+    if (innen < 0) {
+      r.push_back({.Lage = Ort::Anker,
+                   .Text = kSchwerpunktAussen,
+                   .Wo = {},
+                   .Wert = innen,
+                   .Grenze = SchwerpunktReserve,
+                   .MitWerten = false});
+    } else if (innen < SchwerpunktReserve) {
+      r.push_back({.Lage = Ort::Anker,
+                   .Text = kSchwerpunkt,
+                   .Wo = {},
+                   .Wert = innen,
+                   .Grenze = SchwerpunktReserve});
+    }
+    if (!CheckAnkerDruckpunkt(0)) {
+      r.push_back({.Lage = Ort::Anker,
+                   .Text = kDruckpunkt,
+                   .Wo = {},
+                   .Wert = 0,
+                   .Grenze = 0,
+                   .MitWerten = false});
+    }
+  }
+  // The handrail load acts at the top edge or above it (its edit raises it
+  // there; a higher panel leaves it below).
+  if (HolmLast != 0) {
+    const float oben = H / 2 - ErsterPosY();
+    if (HolmHoehe < oben) {
+      r.push_back(
+          {.Lage = Ort::Platte, .Text = kHolm, .Wo = {}, .Wert = HolmHoehe, .Grenze = oben});
+    }
+  }
   // The panel: its own minimum and what its anchors need (their minimum
   // thickness, which holds their embedment depth and its cover).
   float dickeMin = GetMinDicke();
@@ -241,22 +287,22 @@ karvelo::Textfolge TFertigteilEJ::Hinweistext(int32_t ID, bool MitMaengeln) cons
   // The bounds of the layout first, each by name with its value and limit.
   karvelo::Textfolge s = MitMaengeln ? MaengelSaetze(Baumaengel()) : karvelo::Textfolge{};
   auto text = [&s](int32_t id) -> karvelo::Textfolge& { return s.Id(id); };
-  const float H = GetHoehe();
   const float D = GetDicke();
-  // The cover note where the reinforcement fails its cover or height check;
-  // a spacing, an edge distance or an opening is named above, never blamed
-  // on the cover.
+  // The cover note where the reinforcement fails its cover check; bars that
+  // do not fit the panel height, a spacing, an edge distance or an opening
+  // are named above, never blamed on the cover.
   const bool endlich = EingabenEndlich();
   for (const auto& a : PKE) {
     if (!endlich ||
-        !a->Kontrolle_Bewehrung(karvelo::Plattenhoehe{H}, karvelo::Plattendicke{D}, 0) ||
+        !a->Kontrolle_Bewehrung(karvelo::Plattenhoehe{0}, karvelo::Plattendicke{D}, 0) ||
         !std::isfinite(a->GetPosX()) || !std::isfinite(a->GetPosY())) {
       text(61);
       break;
     }
   }
   const TEinspannAnker* a = Erster();
-  if (a && (D < a->GetEinbindetiefe() || D < a->GetMinBetondicke())) text(62);
+  // The sentence stands after the others with a blank between, as they do.
+  if (a && (D < a->GetEinbindetiefe() || D < a->GetMinBetondicke())) s.Wort(" ").Id(62);
   if (ID == -1) text(63);
   if (a) {
     if (a->GetLaenge() > a->GetMaxLaenge()) text(64).Wort(Runden(a->GetMaxLaenge(), 0) + " mm");

@@ -13,6 +13,31 @@
 namespace hz = karvelo::hz;
 using karvelo::Contains;
 
+namespace {
+
+// A pair of new companion parts (the first right of the centre, its
+// partner mirrored) moved to where their own bounds hold: their minimum
+// distance from the side edges and from each other, from the top and the
+// bottom edge (parts on the edge itself excepted) and, for upper parts of
+// an "A" hanger, below its head. The place of the parts they replace may
+// suit those parts' smaller minima only.
+void Einpassen(TBauteil& erstes, TBauteil& zweites, float B, float H,
+               const THaengezuganker* kopfVon) {
+  const float mX = erstes.GetMinPosX(), mY = erstes.GetMinPosY();
+  const float x = std::min(std::max(erstes.GetPosX(), mX), B / 2 - mX);
+  erstes.SetPosX(x);
+  zweites.SetPosX(-x);
+  if (hz::AmRand(erstes)) return;
+  float y = std::min(std::max(erstes.GetPosY(), -H / 2 + mY), H / 2 - mY);
+  if (kopfVon != nullptr && Contains(kopfVon->GetAnkerTyp(true), "A")) {
+    y = std::min(y, kopfVon->GetPosY() + kopfVon->GetHoehe() - mY);
+  }
+  erstes.SetPosY(y);
+  zweites.SetPosY(y);
+}
+
+}  // namespace
+
 TFertigteilHZ::TFertigteilHZ(Detailnamen Namen)
     : benennung_(Namen),
       pkh1_(std::make_unique<THaengezuganker>(Namen)),
@@ -288,6 +313,7 @@ void TFertigteilHZ::BauteileInit(const std::string& O, const std::string& H, con
       o->SetLuftschicht(GetAbstand());
       if (obenWind) static_cast<TWindAnker*>(o)->Masze(D, "");
     }
+    Einpassen(*dzo1_, *dzo2_, B, Hp, pkh1_.get());
   }
 
   // Lower pair.
@@ -333,6 +359,7 @@ void TFertigteilHZ::BauteileInit(const std::string& O, const std::string& H, con
     dzu2_->SetPosX(-(B / 2 - s));
     dzu1_->SetLuftschicht(GetAbstand());
     dzu2_->SetLuftschicht(GetAbstand());
+    Einpassen(*dzu1_, *dzu2_, B, Hp, nullptr);
   }
 
   Ankerlasten();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -31,15 +32,39 @@ constexpr int32_t kDicke = 9536;
 constexpr int32_t kOeffnungHaenger = 9547;
 constexpr int32_t kOeffnungOben = 9548;
 constexpr int32_t kOeffnungUnten = 9549;
-// Upper supports not above the lower ones, named for each pair.
+// Upper supports not above the lower ones, or less than both pairs'
+// minimum distances above them, named for each pair.
 constexpr int32_t kObenNichtUeberUnten = 9555;
 constexpr int32_t kUntenNichtUnterOben = 9556;
+constexpr int32_t kObenUeberUnten = 9920;
+constexpr int32_t kUntenUnterOben = 9921;
+// Limits the page's edits keep against other inputs: the wall distance the
+// hangers need, a hand-entered hanger height at least the air gap, the line
+// load on the panel (not in the air gap).
+constexpr int32_t kWandabstand = 9926;
+constexpr int32_t kHaengerHoehe = 9927;
+constexpr int32_t kAuflastLage = 9928;
 
 struct PaarTexte {
-  int32_t Abstand, Mitte, Seite, Oben, Unten, Kopf, Haenger;
+  // Kopf: below the head of an "A" hanger (upper pair only); KopfUeber: the
+  // same broken the other way round (above the head). Haenger: beside the
+  // hanger; UeberFuss / UnterHaenger: above its foot within its height, or
+  // in its room below it.
+  int32_t Abstand, Mitte, Seite, Oben, Unten, Kopf, KopfUeber, Haenger, UeberFuss, UnterHaenger;
 };
-constexpr PaarTexte kOben{9523, 9525, 9527, 9529, 9530, 9533, 9534};
-constexpr PaarTexte kUnten{9524, 9526, 9528, 9531, 9532, 0, 9535};
+constexpr PaarTexte kOben{9523, 9525, 9527, 9529, 9530, 9533, 9919, 9534, 9922, 9923};
+constexpr PaarTexte kUnten{9524, 9526, 9528, 9531, 9532, 0, 0, 9535, 9924, 9925};
+
+// As PaarMangel; a part whose value lies on the wrong side (below 0) is
+// named the other way round (GegenseiteBenennen) under `Gegen`.
+void PaarMangelGegen(std::vector<TBaumangel>& Liste, TBaumangel::Ort Lage, int32_t Text,
+                     int32_t Gegen, const TSeitenBefund& a, const TSeitenBefund& b, bool Darueber) {
+  const std::size_t vorher = Liste.size();
+  PaarMangel(Liste, Lage, Text, a, b);
+  for (std::size_t i = vorher; i < Liste.size(); ++i) {
+    if (Liste[i].Wert < 0) GegenseiteBenennen(Liste[i], Gegen, Darueber);
+  }
+}
 
 struct Marken {
   bool b = false, h = false, o = false;
@@ -113,7 +138,8 @@ Befund Pruefen(const TFertigteilHZ& p) {
     const float abstandMin = mX[z1] + mX[z2];
     const bool zuEng = abstand < abstandMin;
     // Per part (index 0 the first, 1 the second): what it breaks.
-    std::array<TSeitenBefund, 2> seite{}, randOben{}, randUnten{}, kopf{}, zumHaenger{}, mitte{};
+    std::array<TSeitenBefund, 2> seite{}, randOben{}, randUnten{}, kopf{}, zumHaenger{}, mitte{},
+        ueberFuss{}, unterHaenger{};
     for (int32_t k = 0; k < 2; ++k) {
       const int32_t z = z1 + k;
       const bool erste = k == 0;
@@ -137,15 +163,25 @@ Befund Pruefen(const TFertigteilHZ& p) {
         }
       }
       // Clash with its hanger: closer than the clearance beside it, at the
-      // height of the hanger or of the room below it.
+      // height of the hanger or of the room below it. Named by the distance
+      // that falls short by less, the nearer way out (a support moved 1 mm
+      // into the room below is named by its height, not by the 100 mm it
+      // would have to go sideways); on a tie, beside.
       const float dx = std::fabs(x[z] - hg.GetPosX());
       if (dx < A) {
         const float yh = hg.GetPosY();
-        if ((y[z] >= yh && y[z] - yh < hg.GetHoehe() + A) ||
-            (y[z] <= yh && yh - y[z] < hz::MinUnten(pkh1))) {
+        const bool ueber = y[z] >= yh && y[z] - yh < hg.GetHoehe() + A;
+        const bool unter = y[z] <= yh && yh - y[z] < hz::MinUnten(pkh1);
+        if (ueber || unter) {
           m[z].b = true;
           m[z].h = true;
-          zumHaenger[k] = {true, dx, A};
+          const float dy = ueber ? y[z] - yh : yh - y[z];
+          const float dyMin = ueber ? hg.GetHoehe() + A : hz::MinUnten(pkh1);
+          if (dyMin - dy < A - dx) {
+            (ueber ? ueberFuss : unterHaenger)[k] = {true, dy, dyMin};
+          } else {
+            zumHaenger[k] = {true, dx, A};
+          }
         }
       }
     }
@@ -156,19 +192,45 @@ Befund Pruefen(const TFertigteilHZ& p) {
       PaarMangel(r.Maengel, ort, t.Mitte, mitte[0], mitte[1]);
     }
     PaarMangel(r.Maengel, ort, t.Haenger, zumHaenger[0], zumHaenger[1]);
-    if (t.Kopf != 0) PaarMangel(r.Maengel, ort, t.Kopf, kopf[0], kopf[1]);
+    PaarMangel(r.Maengel, ort, t.UeberFuss, ueberFuss[0], ueberFuss[1]);
+    PaarMangel(r.Maengel, ort, t.UnterHaenger, unterHaenger[0], unterHaenger[1]);
+    // A support above the head: how far above, where it must stay below.
+    if (t.Kopf != 0) PaarMangelGegen(r.Maengel, ort, t.Kopf, t.KopfUeber, kopf[0], kopf[1], true);
     PaarMangel(r.Maengel, ort, t.Seite, seite[0], seite[1]);
     PaarMangel(r.Maengel, ort, t.Oben, randOben[0], randOben[1]);
     PaarMangel(r.Maengel, ort, t.Unten, randUnten[0], randUnten[1]);
   }
 
+  // --- The pairs' vertical distance: the upper supports stand above the
+  // lower ones by at least both minimum distances, in either load mode (the
+  // height edits keep it; a panel height or a file can move it). -----------------
+  {
+    const float abstand = y[Z::kDZo1] - y[Z::kDZu1];
+    const float abstandMin = mY[Z::kDZo1] + mY[Z::kDZu1];
+    if (std::isfinite(abstand) && abstand < abstandMin) {
+      for (int32_t z = Z::kDZo1; z <= Z::kDZu2; ++z) m[z].h = true;
+      for (const auto& [ort, text, gegen] :
+           {std::tuple{Ort::Oben, kObenUeberUnten, kObenNichtUeberUnten},
+            std::tuple{Ort::Unten, kUntenUnterOben, kUntenNichtUnterOben}}) {
+        TBaumangel b{.Lage = ort, .Text = text, .Wo = {}, .Wert = abstand, .Grenze = abstandMin};
+        // Upper supports below the lower ones: how far, where they must
+        // stand above.
+        if (abstand < 0) GegenseiteBenennen(b, gegen, ort == Ort::Unten);
+        r.Maengel.push_back(b);
+      }
+    }
+  }
+
   // --- Openings: a part in an opening or nearer to it than its minimum
-  // distances cannot be built; a hanger keeps its room below (minUnten) above
-  // an opening as above the panel's bottom edge. Per part and place the
-  // nearest opening counts. ---------------------------------------------------------
+  // distances cannot be built. The top of an opening below a hanger is a free
+  // edge of the concrete as the panel's bottom edge is: the hanger keeps from
+  // it the distance it keeps from the bottom edge (a channel its c_min, which
+  // its own verification counts; a standard insert its room below,
+  // minUnten). Per part and place the nearest opening counts. ---------------------
   std::array<TOeffnungsBefunde, 6> oeffnung{};
   for (int32_t z = Z::kPKH1; z <= Z::kDZu2; ++z) {
-    const float ueber = z <= Z::kPKH2 ? hz::MinUnten(*haenger[static_cast<std::size_t>(z)]) : mY[z];
+    const float ueber =
+        z <= Z::kPKH2 ? hz::UntenErforderlich(*haenger[static_cast<std::size_t>(z)]) : mY[z];
     TOeffnungsBefunde& o = oeffnung.at(static_cast<std::size_t>(z));
     o = OeffnungsBefunde(p.Form, x[z], y[z], mX[z], mY[z], ueber);
     if (OeffnungNah(o)) m[z].o = true;
@@ -200,6 +262,32 @@ Befund Pruefen(const TFertigteilHZ& p) {
         {.Lage = Ort::Platte, .Text = kDicke, .Wo = {}, .Wert = D, .Grenze = dickeMin});
   }
 
+  // --- Limits the page's edits keep against another input that can move
+  // them: the wall distance the hangers' level needs (a load that raises the
+  // level), a hand-entered hanger height below the air gap (a larger wall
+  // distance), a line load in the air gap (a larger wall distance). ------------------
+  if (!(p.GetAbstand() >= p.GetMinAbstand())) {
+    r.Maengel.push_back({.Lage = Ort::Haenger,
+                         .Text = kWandabstand,
+                         .Wo = {},
+                         .Wert = p.GetAbstand(),
+                         .Grenze = p.GetMinAbstand()});
+  }
+  if (pkh1.HoeheManuell && pkh1.GetHoehe() < pkh1.GetLuftschicht()) {
+    r.Maengel.push_back({.Lage = Ort::Haenger,
+                         .Text = kHaengerHoehe,
+                         .Wo = {},
+                         .Wert = pkh1.GetHoehe(),
+                         .Grenze = pkh1.GetLuftschicht()});
+  }
+  if (p.GetLage() != 0 && p.GetLage() < p.GetAbstand()) {
+    r.Maengel.push_back({.Lage = Ort::Platte,
+                         .Text = kAuflastLage,
+                         .Wo = {},
+                         .Wert = p.GetLage(),
+                         .Grenze = p.GetAbstand()});
+  }
+
   // A part whose position is not a number is nowhere: both columns fail.
   for (int32_t z = Z::kPKH1; z <= Z::kDZu2; ++z) {
     if (!std::isfinite(x[z]) || !std::isfinite(y[z])) {
@@ -216,17 +304,10 @@ Befund Pruefen(const TFertigteilHZ& p) {
   // Rows the load distribution cannot serve count as badly placed. Upper
   // supports that do not stand above the lower ones leave the distribution
   // without its lever arm, so no load reaches either pair: both fail by name
-  // (hangers at one X in the unsymmetric mode break their spacing above).
+  // above (hangers at one X in the unsymmetric mode break their spacing).
   if (!p.LastverteilungMoeglich()) {
     if (p.GetLastenSymmetrisch()) {
       for (int32_t z = Z::kDZo1; z <= Z::kDZu2; ++z) m[z].h = true;
-      if (p.EingabenEndlich()) {
-        for (const auto& [ort, text] : {std::pair{Ort::Oben, kObenNichtUeberUnten},
-                                        std::pair{Ort::Unten, kUntenNichtUnterOben}}) {
-          r.Maengel.push_back(
-              {.Lage = ort, .Text = text, .Wo = {}, .Wert = 0, .Grenze = 0, .MitWerten = false});
-        }
-      }
     } else {
       m[Z::kPKH1].b = true;
       m[Z::kPKH2].b = true;

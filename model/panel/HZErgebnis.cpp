@@ -230,12 +230,16 @@ TPKHErgebnis PKH_Ergebnis(const TFertigteilHZ& p) {
   r.Position = lage.Position;
   r.Baumaengel = std::move(lage.Maengel);
   // The panel's thickness fails the parts whose minimum it breaks through
-  // their own thickness checks (MinDicke), not here.
+  // their own thickness checks (MinDicke), not here; any other bound of the
+  // panel itself (a line load in the air gap) fails the supports, whose
+  // loads it gives.
+  constexpr int32_t kPlattendicke = 9536;
   for (const TBaumangel& m : r.Baumaengel) {
     using Ort = TBaumangel::Ort;
     if (m.Lage == Ort::Haenger) r.HaengerLageOk = false;
     if (m.Lage == Ort::Oben) r.StuetzenLageOk[0] = false;
     if (m.Lage == Ort::Unten) r.StuetzenLageOk[1] = false;
+    if (m.Lage == Ort::Platte && m.Text != kPlattendicke) r.StuetzenLageOk = {false, false};
   }
   r.q_p = p.Get_q_p();
   r.c_pe1_Druck = p.Get_c_pe1_Druck();

@@ -119,7 +119,8 @@ struct TPKHErgebnis {
   // The bounds of the layout the panel does not keep (Baumaengel): each
   // fails the panel, whatever its utilisations. Per place whether it keeps
   // them all: the hangers, [0] the upper and [1] the lower supports (the
-  // panel's thickness fails the parts through their MinDicke).
+  // panel's thickness fails the parts through their MinDicke; another bound
+  // of the panel itself fails both pairs).
   std::vector<TBaumangel> Baumaengel;
   bool HaengerLageOk = true;
   std::array<bool, 2> StuetzenLageOk{true, true};

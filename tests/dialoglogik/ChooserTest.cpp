@@ -159,6 +159,47 @@ TEST(FT_TypLogikTest, PartCodesBecomeTheDialogsCodes) {
   EXPECT_EQ(FT_TypKnopfOben("ZK"), "RB_DZo_PK_ZH");
 }
 
+// New companion parts stand where their own bounds hold: the place of the
+// parts they replace may suit only those parts' smaller minima (compression
+// screws 120 mm from the edges keep their 100 mm; wind anchors there broke
+// their 150 mm at once). Parts of the kind they had keep their place.
+TEST_F(ChooserTest, FasteningTypesPlaceNewPartsWhereTheirBoundsHold) {
+  struct Fall {
+    const char* name;
+    FT_TypAuswahl vorher, nachher;
+  };
+  const Fall faelle[] = {
+      {"screws to wind anchors", {"DS", "_H", "DS"}, {"WA", "_H", "WA"}},
+      {"screws to tooth anchors", {"DS", "_H", "DS"}, {"ZH", "_H", "ZW"}},
+      {"tooth anchors on the top edge to wind anchors of an A hanger",
+       {"ZW", "_H", "DS"},
+       {"WA", "HA", "DS"}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TFertigteilHZ ft;
+    FT_TypUebernehmen(f.vorher, ft);
+    // Both pairs 120 mm from the side edges, the screws 120 mm from the top
+    // and the bottom edge.
+    const float B = ft.GetBreite(), H = ft.GetHoehe();
+    for (TBauteil* t : {&ft.DZo1(), &ft.DZu1()}) t->SetPosX(B / 2 - 120);
+    for (TBauteil* t : {&ft.DZo2(), &ft.DZu2()}) t->SetPosX(-B / 2 + 120);
+    if (f.vorher.DZo == "DS") {
+      ft.DZo1().SetPosY(H / 2 - 120);
+      ft.DZo2().SetPosY(H / 2 - 120);
+    }
+    ft.DZu1().SetPosY(-H / 2 + 120);
+    ft.DZu2().SetPosY(-H / 2 + 120);
+    ft.Neuberechnen();
+    ASSERT_TRUE(ft.Baumaengel().empty());
+    FT_TypUebernehmen(f.nachher, ft);
+    ft.Neuberechnen();
+    EXPECT_TRUE(ft.Baumaengel().empty()) << ft.Baumaengel().front().Beschreibung().Text(0);
+    EXPECT_EQ(ft.DZo2().GetPosX(), -ft.DZo1().GetPosX());
+    EXPECT_EQ(ft.DZu2().GetPosY(), ft.DZu1().GetPosY());
+  }
+}
+
 TEST_F(ChooserTest, FasteningTypesOfAPanelGoOutAndComeBack) {
   TFertigteilHZ ft;
   const FT_TypAuswahl a = FT_TypVorbereiten(ft);

@@ -30,7 +30,9 @@
 #include <vector>
 
 #include "core/Ampel.h"
+#include "core/Sprache.h"
 #include "core/Text.h"
+#include "core/Textsprache.h"
 #include "dialoglogik/AufdickungLogik.h"
 #include "dialoglogik/DialogAufrufe.h"
 #include "document/Dokument.h"
@@ -248,8 +250,105 @@ TEST_F(BaumaengelVerdikteTest, SupportsAFileHoldsBelowEachOtherFailBothPairs) {
   EXPECT_TRUE(Hat(text, "Geometrische Randbedingungen")) << text;
   EXPECT_TRUE(Hat(text, "Abstützungen oben nicht über")) << text;
   EXPECT_TRUE(Hat(text, "Abstützungen unten nicht unter")) << text;
-  EXPECT_TRUE(MitKreuz(ed.Projekt(), BerichtArt::Haengezuganker, "Abstützungen unten")) << text;
-  EXPECT_TRUE(MitKreuz(ed.Projekt(), BerichtArt::Haengezuganker, "Abstützungen oben")) << text;
+  // Both named by how far they stand on the wrong side, the cross beside
+  // the name's last line.
+  EXPECT_TRUE(MitKreuz(ed.Projekt(), BerichtArt::Haengezuganker, "200 mm darüber")) << text;
+  EXPECT_TRUE(MitKreuz(ed.Projekt(), BerichtArt::Haengezuganker, "200 mm darunter")) << text;
+}
+
+// Every limit the hanger page's edits keep against another input is a
+// bound when that other input moves it: the upper supports kept above the
+// lower ones by the height edits, in either load mode, after a panel height
+// moves them (10 mm above, 50 mm below, 190 mm apart: every light green and
+// the report ticking everything, before); a hand-entered hanger height
+// below the air gap and a line load in the air gap after a larger wall
+// distance. Each lights its place red and the report crosses it. (The wall
+// distance the hangers' level needs is counted as well; the page raises it
+// where a hanger is chosen, so only a file brings it below: see the model's
+// test.)
+TEST_F(BaumaengelVerdikteTest, LimitsAnEditKeepsAreBoundsWhenAnotherInputMovesThem) {
+  struct Fall {
+    const char* name;
+    bool unsymmetrisch;  // "Lasten unsymmetrisch" ticked first
+    bool hoeheVonHand;   // "Ch_PKH_Hoehe" ticked first
+    Eingaben eingaben;
+    std::vector<const char*> lichter;
+    std::vector<std::string> maengel;
+    const char* kreuz;  // a line beside a cross in the report
+  };
+  const Fall faelle[] = {
+      {"unsymmetric, panel height 216 after the upper supports at 200",
+       true,
+       false,
+       {{"TE_A_DSO_Hoehe", "200"}, {"TE_FTGeo_Hoehe", "216"}},
+       {"I_DZo_DS", "I_DZu_DS"},
+       {"Abstand der Abstützungen oben über den Abstützungen unten: 10 mm < 200 mm",
+        "Abstand der Abstützungen unten unter den Abstützungen oben: 10 mm < 200 mm"},
+       "10 mm < 200 mm"},
+      {"unsymmetric, panel height 210 after the upper supports at 200",
+       true,
+       false,
+       {{"TE_A_DSO_Hoehe", "200"}, {"TE_FTGeo_Hoehe", "210"}},
+       {"I_DZo_DS", "I_DZu_DS"},
+       {"Abstützungen oben nicht über den Abstützungen unten: 50 mm darunter statt mindestens "
+        "200 mm darüber",
+        "Abstützungen unten nicht unter den Abstützungen oben: 50 mm darüber statt mindestens "
+        "200 mm darunter"},
+       "darunter"},
+      {"symmetric, panel height 119 after the upper supports at their limit",
+       false,
+       false,
+       {{"TE_FTGeo_Breite", "200"},
+        {"TE_FTGeo_Hoehe", "120"},
+        {"TE_A_DSO_Hoehe", "85"},
+        {"TE_FTGeo_Hoehe", "119"}},
+       {"I_DZo_DS", "I_DZu_DS"},
+       {"Abstand der Abstützungen oben über den Abstützungen unten: 190 mm < 200 mm",
+        "Abstand der Abstützungen unten unter den Abstützungen oben: 190 mm < 200 mm"},
+       "190 mm < 200 mm"},
+      {"hand-entered hanger height at the air gap, then a larger wall distance",
+       false,
+       true,
+       {{"TE_PKH_Hoehe", "1"}, {"TE_FTGeo_Abstand", "25"}},
+       {"I_PKHE"},
+       {"Höhe der Hängezuganker: 180 mm < 250 mm"},
+       "180 mm < 250 mm"},
+      {"line load at the wall distance, then a larger wall distance",
+       false,
+       false,
+       {{"TE_FH_Eigenlast", "1"}, {"TE_FH_Lage", "18"}, {"TE_FTGeo_Abstand", "25"}},
+       {"I_DZo_DS", "I_DZu_DS"},
+       {"Lage der Auflast ab Vorderkante Rohbauwand: 180 mm < 250 mm"},
+       "180 mm < 250 mm"},
+  };
+  const auto zeilen = karvelo::PKH_Eingabezeilen();
+  const auto bedienungen = karvelo::PKH_Bedienungen();
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    karvelo::TProjektEditor ed;
+    karvelo::TFolgen folgen = ed.Nachrechnen(Familie::HZ);
+    karvelo::DialogAufrufe dialoge;
+    dialoge.WarnungZeigen = [](const karvelo::WarnungAnzeige&) { return true; };
+    for (const auto& [box, an] : {std::pair{"Ch_PKH_LastenUnsymmetrisch", f.unsymmetrisch},
+                                  std::pair{"Ch_PKH_Hoehe", f.hoeheVonHand}}) {
+      if (!an) continue;
+      karvelo::TBedienEreignis haken;
+      haken.Haken = true;
+      for (const karvelo::TBedienung& z : bedienungen) {
+        if (z.Control == box) ed.Bedienen(Familie::HZ, z, haken, dialoge);
+      }
+    }
+    for (const auto& [feld, wert] : f.eingaben) folgen = ed.Eingabe(Zeile(zeilen, feld), wert);
+    for (const char* licht : f.lichter) EXPECT_EQ(Licht(folgen, Familie::HZ, licht), Ampel::Rot);
+    std::vector<std::string> maengel;
+    for (const TBaumangel& m : PKH_Ergebnis(ed.Projekt().FT[0]).Baumaengel) {
+      maengel.push_back(m.Beschreibung().Text(karvelo::kDeutsch));
+    }
+    EXPECT_EQ(maengel, f.maengel);
+    const std::string text = Bericht(ed, BerichtArt::Haengezuganker);
+    EXPECT_TRUE(Hat(text, "Geometrische Randbedingungen")) << text;
+    EXPECT_TRUE(MitKreuz(ed.Projekt(), BerichtArt::Haengezuganker, f.kreuz)) << text;
+  }
 }
 
 // The hanger report names the bound in its language.

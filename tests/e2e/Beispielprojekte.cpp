@@ -211,9 +211,8 @@ void FassadeFuellen(Dokument& d) {
   Angleichen(d, Familie::HZ, 3);
   giebel.Form = {Form(-1400, 300, 0, 1600, 1000, 0), Form(1400, 300, 0, 1600, 1000, 0),
                  Form(0, -1450, 0, 500, 5400, 60)};
-  // The hangers hang in the outer piers, 150 mm beside the windows (the
-  // lintels leave no room below a hanger above them); the upper supports
-  // stay where they are, 280 mm inside the hangers.
+  // The hangers hang in the outer piers, 150 mm beside the windows; the
+  // upper supports stay where they are, 280 mm inside the hangers.
   PaarVersetzen(giebel, giebel.PKH1(), giebel.PKH2(), 650);
   giebel.Bemerkung = "Giebelplatte mit zwei Fensteröffnungen;\nSturz verstärkt.";
 

@@ -10,11 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "core/Ampel.h"
+#include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
 #include "core/Textsprache.h"
 #include "model/panel/EJErgebnis.h"
@@ -129,6 +132,26 @@ TEST_F(BaumaengelTest, HangerPanelNamesEachBoundItBreaksAndFailsThatPlace) {
        [](TFertigteilHZ& p) { Oeffnung(p, 1410, 1710, 1150, 1450); },
        {"Abstützungen oben neben einer Öffnung (links): 60 mm < 100 mm"},
        Ort::Oben},
+      // A support in its hanger's room below (574 mm below it against 575)
+      // is named by that height, the nearer way out, not by the 100 mm it
+      // would have to go sideways ("0 mm < 100 mm").
+      {"lower supports 1 mm inside the hangers' room below",
+       [](TFertigteilHZ& p) {
+         Paar(p, 4, 1200);
+         p.DZu1().SetPosY(HaengerY(p) - 574);
+         p.DZu2().SetPosY(HaengerY(p) - 574);
+       },
+       {"Abstand der Abstützungen unten unter dem Hängezuganker: 574 mm < 575 mm"},
+       Ort::Unten},
+      // 10 mm sideways against 275 mm down: beside.
+      {"first upper support 90 mm beside its hanger, 300 mm below it",
+       [](TFertigteilHZ& p) {
+         p.DZo1().SetPosX(1290);
+         p.DZo1().SetPosY(HaengerY(p) - 300);
+         p.DZo2().SetPosY(HaengerY(p) - 300);
+       },
+       {"Abstand der Abstützungen oben zum Hängezuganker (links): 90 mm < 100 mm"},
+       Ort::Oben},
       {"a window 50 mm above the first lower support",
        [](TFertigteilHZ& p) { Oeffnung(p, 1250, 1450, -1300, -900); },
        {"Abstützungen unten unter einer Öffnung (links): 50 mm < 100 mm"},
@@ -171,25 +194,81 @@ TEST_F(BaumaengelTest, HangerPanelNamesEachBoundItBreaksAndFailsThatPlace) {
   }
 }
 
-// Upper supports that do not stand above the lower ones cannot be typed (the
-// page keeps them apart), but a file can hold them: the load distribution
-// then has no lever arm and no load reaches the supports. Their position
-// fields are orange, and both pairs fail by name instead of keeping the
-// loads of before.
-TEST_F(BaumaengelTest, UpperSupportsNotAboveTheLowerOnesFailBothPairs) {
-  TFertigteilHZ p;
-  for (const int32_t z : {TFertigteilHZ::kDZo1, TFertigteilHZ::kDZo2}) p.Bauteil(z).SetPosY(-1200);
-  for (const int32_t z : {TFertigteilHZ::kDZu1, TFertigteilHZ::kDZu2}) p.Bauteil(z).SetPosY(-1000);
-  p.Neuberechnen();
-  ASSERT_FALSE(p.LastverteilungMoeglich());
-  const TPKHErgebnis r = PKH_Ergebnis(p);
-  EXPECT_EQ(Texte(r.Baumaengel),
-            (std::vector<std::string>{"Abstützungen oben nicht über den Abstützungen unten",
-                                      "Abstützungen unten nicht unter den Abstützungen oben"}));
-  EXPECT_FALSE(r.StuetzenLageOk[0] || r.StuetzenLageOk[1]);
-  EXPECT_EQ(r.Druckschraube[0], Ampel::Rot);
-  EXPECT_EQ(r.Druckschraube[1], Ampel::Rot);
-  for (std::size_t z = 2; z < 6; ++z) EXPECT_FALSE(r.Position[z][1]) << z;
+// The upper supports stand above the lower ones by at least both pairs'
+// minimum distances (100 + 100 mm), in either load mode: the height edits
+// keep it, but a panel height or a file can move it. Too close, both pairs
+// fail by name with the distance; below the lower ones, by how far they
+// stand on the wrong side. (Only a reversed symmetric layout was named; in
+// the unsymmetric mode, or 10 mm apart, every light stayed green.) Exactly
+// at the limit passes.
+TEST_F(BaumaengelTest, UpperSupportsKeepTheirDistanceAboveTheLowerOnesInBothLoadModes) {
+  struct Fall {
+    const char* name;
+    bool symmetrisch;
+    float oben, unten;  // y of the upper and the lower pair, mm
+    std::vector<std::string> maengel;
+  };
+  const std::string ob = "Abstand der Abstützungen oben über den Abstützungen unten: ";
+  const std::string un = "Abstand der Abstützungen unten unter den Abstützungen oben: ";
+  const Fall faelle[] = {
+      {"symmetric, 200 mm apart", true, -900, -1100, {}},
+      {"unsymmetric, 200 mm apart", false, -900, -1100, {}},
+      {"symmetric, 199 mm apart",
+       true,
+       -901,
+       -1100,
+       {ob + "199 mm < 200 mm", un + "199 mm < 200 mm"}},
+      {"symmetric, 10 mm apart", true, -920, -930, {ob + "10 mm < 200 mm", un + "10 mm < 200 mm"}},
+      {"unsymmetric, 10 mm apart",
+       false,
+       -920,
+       -930,
+       {ob + "10 mm < 200 mm", un + "10 mm < 200 mm"}},
+      {"unsymmetric, at one height",
+       false,
+       -930,
+       -930,
+       {ob + "0 mm < 200 mm", un + "0 mm < 200 mm"}},
+      {"unsymmetric, 50 mm below",
+       false,
+       -950,
+       -900,
+       {"Abstützungen oben nicht über den Abstützungen unten: 50 mm darunter statt mindestens "
+        "200 mm darüber",
+        "Abstützungen unten nicht unter den Abstützungen oben: 50 mm darüber statt mindestens "
+        "200 mm darunter"}},
+      // A file can hold them reversed: no load reaches the supports then.
+      {"symmetric, 200 mm below",
+       true,
+       -1200,
+       -1000,
+       {"Abstützungen oben nicht über den Abstützungen unten: 200 mm darunter statt mindestens "
+        "200 mm darüber",
+        "Abstützungen unten nicht unter den Abstützungen oben: 200 mm darüber statt mindestens "
+        "200 mm darunter"}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TFertigteilHZ p;
+    p.SetLastenSymmetrisch(f.symmetrisch);
+    for (const int32_t z : {TFertigteilHZ::kDZo1, TFertigteilHZ::kDZo2})
+      p.Bauteil(z).SetPosY(f.oben);
+    for (const int32_t z : {TFertigteilHZ::kDZu1, TFertigteilHZ::kDZu2}) {
+      p.Bauteil(z).SetPosY(f.unten);
+    }
+    p.Neuberechnen();
+    const TPKHErgebnis r = PKH_Ergebnis(p);
+    EXPECT_EQ(Texte(r.Baumaengel), f.maengel);
+    const bool ok = f.maengel.empty();
+    EXPECT_EQ(r.StuetzenLageOk[0], ok);
+    EXPECT_EQ(r.StuetzenLageOk[1], ok);
+    // (Near the limit the short lever arm may overload them as well.)
+    if (!ok) {
+      EXPECT_EQ(r.Druckschraube[0], Ampel::Rot);
+      EXPECT_EQ(r.Druckschraube[1], Ampel::Rot);
+    }
+    for (std::size_t z = 2; z < 6; ++z) EXPECT_EQ(r.Position[z][1], ok) << z;
+  }
   // Hangers at one X in the unsymmetric mode break their spacing, named
   // already; nothing more is added there.
   TFertigteilHZ u;
@@ -252,6 +331,147 @@ TEST_F(BaumaengelTest, EveryOpeningThePositionFieldsMarkIsABoundThatFails) {
   EXPECT_GT(benannt, 100);
 }
 
+// Upper supports of an "A" hanger stay 100 mm below its head. Above it, the
+// bound says how far above, where they must stay below (it read
+// "-926 mm < 100 mm").
+TEST_F(BaumaengelTest, SupportAboveTheHeadOfItsHangerIsNamedAsTheUserReadsIt) {
+  TFertigteilHZ p;
+  p.BauteileInit("DS", "HA", "DS");
+  p.PKH1().SetPosY(0);  // 150 cm below the top edge
+  p.PKH2().SetPosY(0);
+  p.Neuberechnen();
+  const float kopf = p.PKH1().GetPosY() + p.PKH1().GetHoehe();
+  const float ueber = p.DZo1().GetPosY() - kopf;
+  ASSERT_GT(ueber, 0);
+  const TPKHErgebnis r = PKH_Ergebnis(p);
+  EXPECT_EQ(Texte(r.Baumaengel),
+            std::vector<std::string>{"Abstützungen oben über dem Kopf des Hängezugankers: " +
+                                     Runden(ueber, ueber == std::nearbyint(ueber) ? 0 : 1) +
+                                     " mm darüber statt mindestens 100 mm darunter"});
+  EXPECT_EQ(r.Druckschraube[0], Ampel::Rot);
+  // 99 mm below the head: the distance with its limit.
+  for (const int32_t z : {TFertigteilHZ::kDZo1, TFertigteilHZ::kDZo2}) {
+    p.Bauteil(z).SetPosY(kopf - 99);
+  }
+  p.Neuberechnen();
+  EXPECT_EQ(Texte(PKH_Ergebnis(p).Baumaengel),
+            std::vector<std::string>{
+                "Abstand der Abstützungen oben vom Kopf des Hängezugankers: 99 mm < 100 mm"});
+}
+
+// The top of an opening below a hanger is a free edge of the concrete as
+// the panel's bottom edge is: both keep the distance of the hanger's kind, a
+// standard insert its room below (minUnten), a hanger on a channel the
+// channel's edge distance c_min, which the channel's own verification counts.
+// (A channel hanger kept 680 mm above a window but 50 mm above the bottom
+// edge.) Exactly at the limit passes, 1 mm less fails by name.
+TEST_F(BaumaengelTest, RoomBelowAHangerIsOneRuleForTheBottomEdgeAndAnOpening) {
+  struct Fall {
+    const char* name;
+    bool schiene;
+    bool oeffnung;  // a window below the hangers; else the bottom edge
+    float abstand;  // mm below the hangers
+    std::vector<std::string> maengel;
+  };
+  const Fall faelle[] = {
+      {"standard insert, bottom edge at minUnten", false, false, 575, {}},
+      {"standard insert, bottom edge 1 mm nearer",
+       false,
+       false,
+       574,
+       {"Abstand der Hängezuganker vom unteren Rand: 574 mm < 575 mm"}},
+      {"standard insert, window at minUnten", false, true, 575, {}},
+      {"standard insert, window 1 mm nearer",
+       false,
+       true,
+       574,
+       {"Hängezuganker über einer Öffnung: 574 mm < 575 mm"}},
+      {"channel, bottom edge at c_min", true, false, 50, {}},
+      {"channel, bottom edge 1 mm nearer",
+       true,
+       false,
+       49,
+       {"Abstand der Hängezuganker vom unteren Rand: 49 mm < 50 mm"}},
+      {"channel, window 215 mm below", true, true, 215, {}},
+      {"channel, window at c_min", true, true, 50, {}},
+      {"channel, window 1 mm nearer",
+       true,
+       true,
+       49,
+       {"Hängezuganker über einer Öffnung: 49 mm < 50 mm"}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TFertigteilHZ p;
+    if (f.schiene) {
+      for (THaengezuganker* h : {&p.PKH1(), &p.PKH2()}) h->SetEinbauteil("VKA-CE 38/17", "");
+    }
+    // Supports out of the way (beside the window, clear of the hangers).
+    Paar(p, 2, 1900);
+    Paar(p, 4, 1900);
+    p.Neuberechnen();
+    const float yh = HaengerY(p);
+    if (f.oeffnung) {
+      Oeffnung(p, -1500, 1500, -1400, yh - f.abstand);
+    } else {
+      for (THaengezuganker* h : {&p.PKH1(), &p.PKH2()}) h->SetPosY(-1500 + f.abstand);
+    }
+    p.Neuberechnen();
+    const TPKHErgebnis r = PKH_Ergebnis(p);
+    EXPECT_EQ(Texte(r.Baumaengel), f.maengel);
+    EXPECT_EQ(r.HaengerLageOk, f.maengel.empty());
+  }
+}
+
+// The hanger's cover, its minimum thickness + 20 mm with the standard
+// insert, is a reminder and no bound: the panel can be built from the
+// minimum thickness on (that bound fails by name), and the insert with
+// additional stainless reinforcement ("NR") needs no more than the minimum.
+// Between the two the built-in part's light is yellow, nothing is named.
+TEST_F(BaumaengelTest, HangerCoverAboveItsMinimumThicknessStaysAReminder) {
+  // Hangers of the largest level, which need more than the supports.
+  const auto stufe = [](TFertigteilHZ& q) {
+    for (THaengezuganker* h : {&q.PKH1(), &q.PKH2()}) h->SetLastStufe("70,0");
+    q.Neuberechnen();
+  };
+  TFertigteilHZ p;
+  stufe(p);
+  const float minimum = p.PKH1().GetMinBetondicke();
+  ASSERT_GE(minimum, p.DZo1().GetMinBetondicke());
+  ASSERT_GE(minimum, p.DZu1().GetMinBetondicke());
+  struct Fall {
+    float dicke;
+    bool nr;
+    Ampel licht;
+    std::vector<std::string> maengel;
+  };
+  const Fall faelle[] = {
+      {minimum + 20, false, Ampel::Gruen, {}},
+      {minimum + 19, false, Ampel::Gelb, {}},
+      {minimum, false, Ampel::Gelb, {}},
+      {minimum, true, Ampel::Gruen, {}},
+      {minimum - 1,
+       true,
+       Ampel::Rot,
+       {"Plattendicke: " + Runden(minimum - 1, 0) + " mm < " + Runden(minimum, 0) + " mm"}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.dicke) + (f.nr ? " NR" : ""));
+    TFertigteilHZ q;
+    stufe(q);
+    q.SetDicke(f.dicke);
+    if (f.nr) {
+      for (THaengezuganker* h : {&q.PKH1(), &q.PKH2()}) {
+        h->SetEinbauteil("PK-HE-" + h->GesetzteLast + " NR", "");
+      }
+    }
+    q.Neuberechnen();
+    const TPKHErgebnis r = PKH_Ergebnis(q);
+    EXPECT_EQ(r.Einbauteilampel, f.licht);
+    EXPECT_EQ(Texte(r.Baumaengel), f.maengel);
+  }
+}
+
 // Where page and report both counted a support's edge distance, the page
 // was yellow and the report crossed it; a hanger below its bottom minimum
 // was yellow on the page and ticked in the report. Both now fail.
@@ -276,6 +496,102 @@ TEST_F(BaumaengelTest, EdgeDistancesAndTheBottomMinimumFailOnThePage) {
     const TPKHErgebnis r = PKH_Ergebnis(p);
     ASSERT_FALSE(r.AnkerUntenOk);
     EXPECT_EQ(r.Einbauteilampel, Ampel::Rot);
+  }
+}
+
+// Limits the pages keep where they are entered are bounds when another
+// input (or a file) moves them: the wall distance the hangers need (raised
+// where a hanger is chosen), a hand-entered hanger height of at least the
+// air gap, a line load not in the air gap; the restraint anchors around the
+// centre of gravity (the anchor edit moves an anchor there; a thickening
+// moves the centre of gravity), the handrail load at the top edge or above
+// (raised by its edit; a higher panel leaves it below).
+TEST_F(BaumaengelTest, LimitsThePagesKeepAreCountedWhenAnotherInputMovesThem) {
+  {
+    TFertigteilHZ p;
+    p.SetAbstand(50);
+    p.Neuberechnen();
+    const TPKHErgebnis r = PKH_Ergebnis(p);
+    EXPECT_EQ(Texte(r.Baumaengel), std::vector<std::string>{"Wandabstand: 50 mm < 60 mm"});
+    EXPECT_EQ(r.Einbauteilampel, Ampel::Rot);
+  }
+  {
+    TFertigteilHZ p;
+    for (THaengezuganker* h : {&p.PKH1(), &p.PKH2()}) {
+      h->HoeheManuell = true;
+      h->SetHoehe(179);
+    }
+    p.Neuberechnen();
+    const TPKHErgebnis r = PKH_Ergebnis(p);
+    EXPECT_EQ(Texte(r.Baumaengel),
+              std::vector<std::string>{"Höhe der Hängezuganker: 179 mm < 180 mm"});
+    EXPECT_EQ(r.Einbauteilampel, Ampel::Rot);
+    for (THaengezuganker* h : {&p.PKH1(), &p.PKH2()}) h->SetHoehe(180);
+    p.Neuberechnen();
+    EXPECT_TRUE(PKH_Ergebnis(p).Baumaengel.empty());
+  }
+  {
+    TFertigteilHZ p;
+    p.SetEigenlast(1);
+    p.SetLage(179);
+    p.Neuberechnen();
+    const TPKHErgebnis r = PKH_Ergebnis(p);
+    EXPECT_EQ(
+        Texte(r.Baumaengel),
+        std::vector<std::string>{"Lage der Auflast ab Vorderkante Rohbauwand: 179 mm < 180 mm"});
+    EXPECT_EQ(r.Druckschraube[0], Ampel::Rot);
+    EXPECT_EQ(r.Druckschraube[1], Ampel::Rot);
+    p.SetLage(0);  // on the panel's edge
+    p.Neuberechnen();
+    EXPECT_TRUE(PKH_Ergebnis(p).Baumaengel.empty());
+  }
+  const auto ej = [](TFertigteilEJ& p) {
+    p.Neuberechnen();
+    const TPKEErgebnis r = PKE_Ergebnis(p);
+    EXPECT_EQ(r.MaxAmpel, Ampel::Rot);
+    return Texte(r.Baumaengel);
+  };
+  {
+    // A thickening on the right moves the centre of gravity towards the
+    // first anchor.
+    TFertigteilEJ p;
+    TVerformung f;
+    f.Setzen(1250, 0, p.GetDicke(), p.GetHoehe(), 500, 300);
+    p.Form.push_back(f);
+    p.Neuberechnen();
+    const float xs = p.GetSchwerpunkt().X;
+    ASSERT_GT(xs, 100);
+    p.PKE[0]->SetPosX(xs + 60);
+    p.PKE[1]->SetPosX(-900);
+    EXPECT_EQ(ej(p), std::vector<std::string>{
+                         "Abstand der Einspannanker vom Plattenschwerpunkt: 60 mm < 100 mm"});
+    p.PKE[0]->SetPosX(xs - 60);
+    EXPECT_EQ(ej(p),
+              std::vector<std::string>{"Plattenschwerpunkt nicht zwischen den Einspannankern"});
+  }
+  {
+    // A deep console on the inner face moves the centre of gravity behind
+    // the anchors' pressure point (the forms dialog asks, a "no" keeps it).
+    TFertigteilEJ p;
+    TVerformung f;
+    f.Setzen(0, 0, 0, p.GetHoehe(), p.GetBreite(), 1000);
+    p.Form.push_back(f);
+    p.Neuberechnen();
+    ASSERT_FALSE(p.CheckAnkerDruckpunkt(0));
+    const std::vector<std::string> m = ej(p);
+    EXPECT_NE(std::find(m.begin(), m.end(),
+                        "Plattenschwerpunkt nicht vor dem Druckpunkt der Einspannanker"),
+              m.end());
+  }
+  {
+    TFertigteilEJ p;
+    p.SetHolmLast(1);
+    p.SetAnkerPosY(-200);
+    const float holm = p.GetHolmHoehe();
+    p.SetHoehe(p.GetHoehe() + 100);
+    EXPECT_EQ(ej(p),
+              std::vector<std::string>{"Lastangriffshöhe der Holmlast über den Einspannankern: " +
+                                       Runden(holm, 0) + " mm < " + Runden(holm + 50, 0) + " mm"});
   }
 }
 
@@ -350,12 +666,13 @@ TEST_F(BaumaengelTest, RestraintPanelNamesEachBoundItBreaks) {
       EXPECT_EQ(r.ProfilAmpel, f.profil);
     }
     // The note names the bound first; the cover note stands only where the
-    // reinforcement fails its cover or height check.
+    // reinforcement fails its cover check (bars that do not fit the panel
+    // height are named by their bound, not blamed on the cover).
     const std::string hinweis = r.Hinweis.Text(karvelo::kDeutsch);
     EXPECT_EQ(hinweis.rfind(" " + f.maengel.front() + ".", 0), 0u) << hinweis;
-    const bool deckung = !p.PKE[0]->Kontrolle_Bewehrung(karvelo::Plattenhoehe{p.GetHoehe()},
+    const bool deckung = !p.PKE[0]->Kontrolle_Bewehrung(karvelo::Plattenhoehe{0},
                                                         karvelo::Plattendicke{p.GetDicke()}, 0) ||
-                         !p.PKE[1]->Kontrolle_Bewehrung(karvelo::Plattenhoehe{p.GetHoehe()},
+                         !p.PKE[1]->Kontrolle_Bewehrung(karvelo::Plattenhoehe{0},
                                                         karvelo::Plattendicke{p.GetDicke()}, 0);
     EXPECT_EQ(hinweis.find(GetStringFromResource(61, karvelo::kDeutsch)) != std::string::npos,
               deckung)

@@ -118,10 +118,11 @@ TEST_F(FertigteilEJPositionTest, NoteText) {
   EXPECT_EQ(p.Hinweistext(-1).Text(karvelo::kDeutsch), T(63));
 
   // The second anchor's bars leave the panel: the room they have is named
-  // first (500 - 25 - 300 = 175 mm for 350 mm bars), then the cover note.
+  // (500 - 25 - 300 = 175 mm for 350 mm bars); the cover is not the cause
+  // and is not blamed.
   p.PKE[1]->SetPosY(300);
   EXPECT_EQ(p.Hinweistext(100).Text(karvelo::kDeutsch),
-            " " + T(9544) + " (" + T(9545) + " 2): 175 mm < 350 mm." + T(61));
+            " " + T(9544) + " (" + T(9545) + " 2): 175 mm < 350 mm.");
   p.PKE[1]->SetPosY(-200);
 
   // Anchors closer than 380 mm: the spacing is named, the cover is not
@@ -132,9 +133,13 @@ TEST_F(FertigteilEJPositionTest, NoteText) {
   p.PKE[0]->SetPosX(900);
   p.PKE[1]->SetPosX(-900);
 
-  p.SetDicke(80);  // below minBetondicke 95, outer cover 80 - 70 + 5 < 25
+  // Below minBetondicke 95, outer cover 80 - 70 + 5 < 25; the embedment
+  // sentence stands apart from the cover note by a blank, as every sentence.
+  p.SetDicke(80);
   EXPECT_EQ(p.Hinweistext(-1).Text(karvelo::kDeutsch),
-            " " + T(9536) + ": 80 mm < 95 mm." + T(61) + T(62) + T(63) + T(65));
+            " " + T(9536) + ": 80 mm < 95 mm." + T(61) + " " + T(62) + T(63) + T(65));
+  EXPECT_NE(p.Hinweistext(-1).Text(karvelo::kDeutsch).find(". Die Einbindetiefe"),
+            std::string::npos);
   p.SetDicke(200);
 
   p.PKE[0]->SetLaststufe(6);
