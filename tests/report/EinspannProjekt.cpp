@@ -21,7 +21,11 @@ void EinspannProjektFuellen(Dokument& d, int32_t platten) {
     p.Anzahl = 1 + i % 3;
     p.SetBreite(2000 + 250 * static_cast<float>(i % 5));
     p.SetHoehe(1000 + 100 * static_cast<float>(i % 3));
-    if (i % 4 == 1) p.SetHolmLast(1.0f);
+    if (i % 4 == 1) {
+      // The handrail stands on the panel's top edge, where its edit puts it.
+      p.SetHolmLast(1.0f);
+      p.SetGelaenderHoehe(0);
+    }
     if (i % 6 == 5) p.SetEigenlast(0.5f);
     for (auto& a : p.PKE) {
       a->SetAnkertyp(kTyp[(i / 2) % 4]);
