@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QOpenGLContext>
-#include <QOpenGLWidget>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,6 +13,7 @@
 #include "app/Anschluesse.h"
 #include "app/F_Main.h"
 #include "core/Hilfsfunktionen.h"
+#include "graphics/GrafikWidget.h"
 #include "tests/app/FensterTestSupport.h"
 #include "tests/support/TestSupport.h"
 #include "ui/ScriptedInteraktion.h"
@@ -107,7 +107,7 @@ TEST_F(StartWithOpenGLTest, InHouseWindowShowsTheHangerPanelOnTheBackground) {
   w.show();
   QTRY_VERIFY_WITH_TIMEOUT(w.GrafikAusgabe() != nullptr, 5000);
   EXPECT_TRUE(w.Form().M_MErm->isVisible());
-  auto* gl = qobject_cast<QOpenGLWidget*>(w.P_Grafik());
+  auto* gl = qobject_cast<karvelo::GrafikWidget*>(w.P_Grafik());
   ASSERT_NE(gl, nullptr);
   QTest::qWait(100);
   const QImage bild = gl->grabFramebuffer();

@@ -14,7 +14,6 @@
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QLineEdit>
-#include <QOpenGLWidget>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -28,6 +27,7 @@
 
 #include "graphics/GlApi.h"
 #include "graphics/Grafik.h"
+#include "graphics/GrafikWidget.h"
 #include "model/channel/SchieneFertigteil.h"
 #include "tests/e2e/E2EFenster.h"
 #include "tests/graphics/SzenenPruefung.h"
