@@ -1,10 +1,8 @@
 #include "pages/PKH_Positionen.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <vector>
 
 #include "core/Textsprache.h"
