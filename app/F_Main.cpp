@@ -167,10 +167,9 @@ bool TF_Main::FormCreate() {
                     ? optionen_.Texturen
                     : std::async(std::launch::async, &TGrafik::TexturenLesen).share();
     if (!OpenGLPruefen()) return false;
-    glWidget_ = new karvelo::GrafikWidget(ui_->P_GrafikRahmen);
     // The frame stays in the surface between paints, so a paint that draws
     // nothing new (the view held, AnsichtHalten) shows the last one.
-    glWidget_->setUpdateBehavior(QOpenGLWidget::PartialUpdate);
+    glWidget_ = new karvelo::GrafikWidget(ui_->P_GrafikRahmen);
     pGrafik_ = glWidget_;
     glWidget_->BeiInit = [this](bool ok) {
       if (!ok) {

@@ -182,7 +182,7 @@ void TF_Main::Render() {
     return;
   }
   if (glWidget_ != nullptr) {
-    glWidget_->update();  // paints and swaps at the next paint event
+    glWidget_->NeuZeichnen();  // drawn at the next paint event
     return;
   }
   neuZeichnenGeplant_ = false;
@@ -195,7 +195,7 @@ void TF_Main::NeuZeichnen() {
     return;
   }
   if (glWidget_ != nullptr) {
-    glWidget_->update();  // Qt merges requests into one paint event
+    glWidget_->NeuZeichnen();  // Qt merges requests into one paint event
     return;
   }
   // The recording surface: one frame once the event loop is back, however

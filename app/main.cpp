@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QOpenGLWidget>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
@@ -63,8 +62,9 @@ void StartzeitMessen(TF_Main& fenster) {
     std::fflush(stdout);
     QCoreApplication::exit(0);
   };
-  if (auto* gl = fenster.findChild<QOpenGLWidget*>()) {
-    QObject::connect(gl, &QOpenGLWidget::frameSwapped, gl, melden, Qt::SingleShotConnection);
+  if (auto* gl = fenster.findChild<karvelo::GrafikWidget*>()) {
+    QObject::connect(gl, &karvelo::GrafikWidget::frameSwapped, gl, melden,
+                     Qt::SingleShotConnection);
   } else {
     QTimer::singleShot(0, &fenster, melden);
   }

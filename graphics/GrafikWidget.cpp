@@ -1,6 +1,10 @@
 #include "graphics/GrafikWidget.h"
 
+#include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+#include <QPainter>
+#include <cmath>
 #include <future>
 
 #include "ui/Interaktion.h"
@@ -32,22 +36,102 @@ std::function<bool()> GrafikWidget::FormatImHintergrundPruefen() {
   return [antwort] { return antwort.get(); };
 }
 
-GrafikWidget::GrafikWidget(QWidget* parent) : QOpenGLWidget(parent) {
-  setFormat(Format());
+GrafikWidget::GrafikWidget(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::ClickFocus);
+  // The picture covers the whole widget: nothing to clear behind it.
+  setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void GrafikWidget::initializeGL() {
+GrafikWidget::~GrafikWidget() {
+  // The frame buffer goes with the context it was made in.
+  if (kontext_ != nullptr && flaeche_ != nullptr && kontext_->makeCurrent(flaeche_.get())) {
+    puffer_.reset();
+    kontext_->doneCurrent();
+  }
+}
+
+void GrafikWidget::NeuZeichnen() {
+  neu_ = true;
+  update();
+}
+
+void GrafikWidget::makeCurrent() {
+  if (kontext_ != nullptr && flaeche_ != nullptr) kontext_->makeCurrent(flaeche_.get());
+}
+
+void GrafikWidget::doneCurrent() {
+  if (kontext_ != nullptr) kontext_->doneCurrent();
+}
+
+bool GrafikWidget::Einrichten() {
+  eingerichtet_ = true;
+  flaeche_ = std::make_unique<QOffscreenSurface>(nullptr, this);
+  flaeche_->setFormat(Format());
+  flaeche_->create();
+  kontext_ = std::make_unique<QOpenGLContext>();
+  kontext_->setFormat(Format());
+  ok_ = flaeche_->isValid() && kontext_->create() && kontext_->makeCurrent(flaeche_.get());
   guarded(this, [&] {
-    const bool ok = context() != nullptr && context()->isValid();
-    if (BeiInit) BeiInit(ok);
+    if (BeiInit) BeiInit(ok_);
   });
+  return ok_;
 }
 
-void GrafikWidget::paintGL() {
+void GrafikWidget::Rendern(QSize pixel) {
+  if (!kontext_->makeCurrent(flaeche_.get())) return;
+  if (puffer_ == nullptr || puffer_->size() != pixel) {
+    puffer_.reset();
+    puffer_ = std::make_unique<QOpenGLFramebufferObject>(pixel, QOpenGLFramebufferObject::Depth);
+  }
+  if (!puffer_->isValid() || !puffer_->bind()) return;
   guarded(this, [&] {
     if (BeimZeichnen) BeimZeichnen();
   });
+  // The frame as the screen shows it: its colours, whatever alpha the
+  // scene wrote (the background is cleared with alpha 0, and a window
+  // shows no alpha of its own).
+  bild_ = puffer_->toImage();
+  switch (bild_.format()) {
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+      bild_.reinterpretAsFormat(QImage::Format_RGB32);
+      break;
+    case QImage::Format_RGBA8888:
+    case QImage::Format_RGBA8888_Premultiplied:
+      bild_.reinterpretAsFormat(QImage::Format_RGBX8888);
+      bild_.convertTo(QImage::Format_RGB32);
+      break;
+    default:
+      bild_.convertTo(QImage::Format_RGB32);
+      break;
+  }
+  ++frames_;
+}
+
+void GrafikWidget::paintEvent(QPaintEvent*) {
+  if (!eingerichtet_) Einrichten();
+  const qreal r = devicePixelRatioF();
+  const QSize pixel(std::max(1, int(std::lround(width() * r))),
+                    std::max(1, int(std::lround(height() * r))));
+  const bool gezeichnet = ok_ && (neu_ || bild_.size() != pixel);
+  if (gezeichnet) {
+    neu_ = false;
+    Rendern(pixel);
+  }
+  QPainter p(this);
+  if (bild_.isNull()) {
+    p.fillRect(rect(), palette().window());
+  } else {
+    bild_.setDevicePixelRatio(r);
+    p.drawImage(rect(), bild_);
+  }
+  p.end();
+  if (gezeichnet) emit frameSwapped();
+}
+
+void GrafikWidget::resizeEvent(QResizeEvent* event) {
+  neu_ = true;
+  QWidget::resizeEvent(event);
 }
 
 }  // namespace karvelo

@@ -269,14 +269,40 @@ std::optional<double> EingabeZahl(std::string_view text, Zahlart art, std::strin
 }
 
 TUebernahme EingabeVerworfen(std::string_view name, std::string_view verworfen,
-                             std::string_view vorher) {
+                             std::string_view vorher, std::string_view grund) {
   TUebernahme u;
   u.Name = std::string(name);
   u.Nachher = TNachher::Keiner;
   u.Texte.emplace_back(u.Name, std::string(vorher));
   const std::string feld = Feldname(name);
-  u.Meldung = Einsetzen(GetStringFromResource(9806, Textsprache()), {feld, verworfen, vorher});
+  const int32_t muster = grund.empty() ? 9806 : 9939;
+  u.Meldung =
+      Einsetzen(GetStringFromResource(muster, Textsprache()), {feld, verworfen, vorher, grund});
   return u;
+}
+
+std::string VerwerfGrund(Tastenfilter f, std::string_view zeichen, std::string_view text,
+                         bool zuLang, int32_t maxLaenge) {
+  const auto text_ = [](int32_t id) { return GetStringFromResource(id, Textsprache()); };
+  const bool trenner = text.find_first_of(",.") != std::string_view::npos;
+  if (zuLang) {
+    const bool ziffern = !zeichen.empty() && std::all_of(zeichen.begin(), zeichen.end(), IstZiffer);
+    return Einsetzen(text_(trenner && ziffern ? 9941 : 9940), {std::to_string(maxLaenge)});
+  }
+  bool getrennt = trenner;
+  for (const char c : zeichen) {
+    if (IstZiffer(c)) continue;
+    if (f == Tastenfilter::Ziffern) return text_(9942);
+    if (c == ',' || c == '.') {
+      if (getrennt) return text_(9943);
+      getrennt = true;
+      continue;
+    }
+    if (c == '-' && f == Tastenfilter::Vorzeichenlos) return text_(9944);
+    if (c == '-' && f == Tastenfilter::MitVorzeichen) continue;
+    break;
+  }
+  return text_(f == Tastenfilter::MitVorzeichen ? 9946 : 9945);
 }
 
 std::string EingabeText(float wert, float faktor, int32_t stellen) {

@@ -221,8 +221,21 @@ TUebernahme EingabeUebernehmen(const TEingabe<T>& e, std::string_view text, Obje
 // 1999, "-5" as 5, "1.2.3" as 1.23), so nothing is written: the message
 // names the field and the refused characters, and the edit shows `vorher`,
 // its text before the typing, again. No follow-up runs.
+// `grund`: why they were refused (VerwerfGrund), said in the message; ""
+// leaves the reason out.
 TUebernahme EingabeVerworfen(std::string_view name, std::string_view verworfen,
-                             std::string_view vorher);
+                             std::string_view vorher, std::string_view grund = {});
+
+// Why the edit with the filter `f` refused `zeichen` (a typed key or a
+// pasted text) typed into `text` (the edit's text less the selection it
+// replaces), in the language of the calling thread: `zuLang` when the
+// characters are allowed but the edit has no room for them (it holds
+// `maxLaenge` characters; digits after a decimal separator are decimals
+// with no room), else the first character the filter refuses (a letter, a
+// minus sign where none is allowed, a second decimal separator, a
+// separator in a field of whole numbers).
+std::string VerwerfGrund(Tastenfilter f, std::string_view zeichen, std::string_view text,
+                         bool zuLang, int32_t maxLaenge);
 
 // The text an edit shows for a model value: wert / faktor with `stellen`
 // decimals and Dezimaltrenner().

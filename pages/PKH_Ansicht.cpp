@@ -1,6 +1,12 @@
 #include "pages/PKH_Ansicht.h"
 
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+
 #include "core/Hilfsfunktionen.h"
+#include "core/Text.h"
+#include "core/Textsprache.h"
 
 namespace karvelo {
 namespace {
@@ -44,6 +50,62 @@ void Platte(TSeitenAnsicht& a, const TPKHStuetze& s, const std::string& ort) {
   a.Text("LB_Detail_" + ort + "_DS", platte ? s.DZAName : std::string());
   a.Text("LB_Detail_" + ort + "_DS_Bez", platte ? s.DZABezeichnung : std::string());
   a.Text("LB_Detail_" + ort + "_DS_Einbau", platte ? s.Duebel : std::string());
+}
+
+// The bounds of the panel's result at the places `orte`, as a tooltip:
+// "Nicht eingehalten:" and one line per bound with its value and limit;
+// "" where none is broken there.
+std::string MaengelTipp(const TPKHErgebnis& r, std::initializer_list<TBaumangel::Ort> orte) {
+  std::string t;
+  for (const TBaumangel& m : r.Baumaengel) {
+    if (std::find(orte.begin(), orte.end(), m.Lage) == orte.end()) continue;
+    t += "\n" + m.Beschreibung().Text(Textsprache());
+  }
+  return t.empty() ? t : Zeichenkette(9935) + t;
+}
+
+// What the page says of the bounds the panel breaks (the list the report
+// reads): the note on the overview, the tooltips of the position fields
+// coloured for them and of the lights they turn red. A light that is red
+// for a bound names it there, so that the user looks at the layout and not
+// at the part's strength; a red light without a broken bound has no
+// tooltip. The panel's own bounds (its thickness) go to the thickness field
+// and to the lights of the parts it is too thin for.
+void Baumaengel(TSeitenAnsicht& a, const TPKHErgebnis& r) {
+  using Ort = TBaumangel::Ort;
+  const std::string hinweis(TrimBlanks(MaengelSaetze(r.Baumaengel).Text(Textsprache())));
+  a.Text("LB_PKH_Hinweis", hinweis, kRot);
+  a.Sichtbar["LB_PKH_Hinweis"] = !hinweis.empty();
+
+  const std::array<Ort, 3> orte = {Ort::Haenger, Ort::Oben, Ort::Unten};
+  const char* zeilen[3] = {"HZA", "DSO", "DSU"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const std::string tipp = MaengelTipp(r, {orte[i]});
+    for (const char* spalte : {"_Links", "_Rechts", "_Hoehe"}) {
+      const std::string feld = std::string("TE_A_") + zeilen[i] + spalte;
+      const bool orange = a.Feldfarben[feld] != FeldFarbeVon(true);
+      a.Tipps[feld] = orange ? tipp : std::string();
+    }
+  }
+  a.Tipps["TE_FTGeo_Dicke"] = MaengelTipp(r, {Ort::Platte});
+
+  const auto licht = [&](const char* name, Ort ort, bool zuDuenn) {
+    const auto l = a.Lichter.find(name);
+    const bool rot = l != a.Lichter.end() && l->second == Ampel::Rot;
+    std::string tipp;
+    if (rot) tipp = zuDuenn ? MaengelTipp(r, {ort, Ort::Platte}) : MaengelTipp(r, {ort});
+    a.Tipps[name] = tipp;
+  };
+  licht("I_PKHE", Ort::Haenger, !r.Haenger[0].MinDicke || !r.Haenger[1].MinDicke);
+  for (std::size_t p = 0; p < 2; ++p) {
+    const Ort ort = p == 0 ? Ort::Oben : Ort::Unten;
+    const bool zuDuenn = !r.Stuetze[2 * p].MinDicke || !r.Stuetze[2 * p + 1].MinDicke;
+    const std::string o = p == 0 ? "DZo" : "DZu";
+    for (const std::string& n : {"I_" + o + "_DS", "I_" + o, "I_" + o + "_ZH", "I_" + o + "_WA"}) {
+      licht(n.c_str(), ort, zuDuenn);
+    }
+  }
+  licht("I_DZu_VD", Ort::Unten, !r.Stuetze[2].MinDicke || !r.Stuetze[3].MinDicke);
 }
 
 }  // namespace
@@ -161,6 +223,7 @@ TSeitenAnsicht PKH_Ansicht(const TPKHErgebnis& r) {
     a.Text("LB_Detail_" + o + "_Einbau", s->Einbauteil);
     Platte(a, *s, o);
   }
+  Baumaengel(a, r);
   return a;
 }
 

@@ -11,6 +11,7 @@
 #include "pages/Bedienung.h"
 #include "pages/Eingabe.h"
 #include "pages/PKH_Eingaben.h"
+#include "pages/PKH_Positionen.h"
 
 namespace karvelo {
 namespace {
@@ -197,8 +198,9 @@ std::vector<TBedienung> PKH_Bedienungen() {
   zeile(
       "Btn_PKH_PositionSetzen", Klick,
       [](TBedienKontext& k) {
-        P(k).BauteilNeuSetzen(karvelo::Plattenhoehe{P(k).GetHoehe()}, karvelo::Plattenbreite{0});
-        return TAenderung{};
+        TAenderung a;
+        a.Meldung = PKH_PositionenAnpassen(P(k));
+        return a;
       },
       Anker);
 

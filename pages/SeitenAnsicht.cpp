@@ -25,7 +25,7 @@ std::string Zeichenkette(int32_t id) {
 bool TSeitenAnsicht::Leer() const {
   return Texte.empty() && Gruppen.empty() && Lichter.empty() && Feldfarben.empty() &&
          Sichtbar.empty() && Aktiv.empty() && Haken.empty() && Listen.empty() && Auswahl.empty() &&
-         AuswahlText.empty() && Bilder.empty();
+         AuswahlText.empty() && Bilder.empty() && Tipps.empty();
 }
 
 }  // namespace karvelo

@@ -45,6 +45,9 @@ struct TSeitenAnsicht {
   // "Seite_" + name (tools/pictures), apart from the report pictures of the
   // same names.
   std::map<std::string, std::string> Bilder;
+  // Tooltips by control name ("" clears one): what a coloured field or a
+  // red light stands for, where the page says it.
+  std::map<std::string, std::string> Tipps;
 
   // Convenience for the view functions.
   void Text(const std::string& name, std::string text) { Texte[name] = {std::move(text), {}}; }

@@ -111,6 +111,7 @@ void TEingabeRahmen::Installieren(QWidget& edit, Eintrag eintrag) {
       gehabt_.erase(o);
       vorher_.erase(o);
       verworfen_.erase(o);
+      verwerfGrund_.erase(o);
       enterText_.erase(o);
       ganzGetippt_.erase(o);
     });
@@ -145,6 +146,7 @@ void TEingabeRahmen::Zuruecknehmen(QWidget& edit) {
     vorher_.erase(v);
   }
   verworfen_.erase(&edit);
+  verwerfGrund_.erase(&edit);
   ganzGetippt_.erase(&edit);
   if (QLineEdit* zeile = ZeilenEdit(edit)) {
     zeile->setModified(false);
@@ -152,8 +154,10 @@ void TEingabeRahmen::Zuruecknehmen(QWidget& edit) {
   }
 }
 
-void TEingabeRahmen::Verwerfen(QWidget& edit, const std::string& zeichen) {
+void TEingabeRahmen::Verwerfen(QWidget& edit, const std::string& zeichen,
+                               const std::string& grund) {
   Merken(edit);
+  if (verworfen_[&edit].empty()) verwerfGrund_[&edit] = grund;
   verworfen_[&edit] += zeichen;
 }
 
@@ -179,9 +183,11 @@ bool TEingabeRahmen::Uebernehmen(QWidget& edit) {
   // What the user typed or pasted and the filter refused: the entry is
   // not the number the user meant, so nothing is taken.
   const std::string verworfen = std::exchange(verworfen_[&edit], std::string());
+  const std::string grund = std::exchange(verwerfGrund_[&edit], std::string());
   const bool gemerkt = vorher_.count(&edit) > 0;
   const QString vorher = gemerkt ? vorher_[&edit] : FeldText(edit);
   verworfen_.erase(&edit);
+  verwerfGrund_.erase(&edit);
   vorher_.erase(&edit);
   QLineEdit* zeile = ZeilenEdit(edit);
   // Whether the user changed the text since the program last showed one:
@@ -215,7 +221,7 @@ bool TEingabeRahmen::Uebernehmen(QWidget& edit) {
   if (!verworfen.empty()) {
     // Nothing is written and nothing follows: the message and the text
     // before the typing.
-    TUebernahme u = EingabeVerworfen(b.Name, verworfen, vorher.toStdString());
+    TUebernahme u = EingabeVerworfen(b.Name, verworfen, vorher.toStdString(), grund);
     r.Texte = std::move(u.Texte);
     r.Meldung = std::move(u.Meldung);
   } else if (schreiben) {
@@ -279,11 +285,15 @@ bool TEingabeRahmen::eventFilter(QObject* watched, QEvent* event) {
       // ways of pasting meet the validator, which keeps the edit as it is.)
       if (k->matches(QKeySequence::Paste) && it->second.Filter != Tastenfilter::Alle) {
         const QString neu = QGuiApplication::clipboard()->text();
-        if (zeile != nullptr &&
-            (!TextZulaessig(it->second.Filter, NachEinfuegen(*zeile, neu).toStdString()) ||
-             !passt(neu))) {
-          Verwerfen(*edit, neu.toStdString());
-          return true;
+        if (zeile != nullptr) {
+          const bool zulaessig =
+              TextZulaessig(it->second.Filter, NachEinfuegen(*zeile, neu).toStdString());
+          if (!zulaessig || !passt(neu)) {
+            Verwerfen(*edit, neu.toStdString(),
+                      VerwerfGrund(it->second.Filter, neu.toStdString(), rest.toStdString(),
+                                   zulaessig, zeile->maxLength()));
+            return true;
+          }
         }
         if (rest.isEmpty() && !neu.isEmpty()) ganzGetippt_.insert(watched);
         return false;
@@ -303,7 +313,8 @@ bool TEingabeRahmen::eventFilter(QObject* watched, QEvent* event) {
       switch (TasteFiltern(it->second.Filter, zeichen, enter, text, Dezimaltrenner())) {
         case TastenWirkung::Durchlassen:
           if (druckbar && !passt(k->text())) {
-            Verwerfen(*edit, zeichen);
+            Verwerfen(*edit, zeichen,
+                      VerwerfGrund(it->second.Filter, zeichen, text, true, zeile->maxLength()));
             return true;
           }
           // The first character of a text typed whole: over the whole field
@@ -311,7 +322,11 @@ bool TEingabeRahmen::eventFilter(QObject* watched, QEvent* event) {
           if (druckbar && rest.isEmpty()) ganzGetippt_.insert(watched);
           return false;
         case TastenWirkung::Verwerfen:
-          if (druckbar) Verwerfen(*edit, zeichen);
+          if (druckbar) {
+            Verwerfen(*edit, zeichen,
+                      VerwerfGrund(it->second.Filter, zeichen, text, false,
+                                   zeile != nullptr ? zeile->maxLength() : 0));
+          }
           return true;
         case TastenWirkung::NaechstesFeld: {
           // Leaving commits: here, at once, so that Enter commits also when

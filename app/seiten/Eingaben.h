@@ -119,7 +119,8 @@ class TEingabeRahmen final : public QObject {
   void Merken(QWidget& edit);
   // Characters typed or a text pasted that the filter refused, or that
   // the edit has no room for (its maximum length).
-  void Verwerfen(QWidget& edit, const std::string& zeichen);
+  // `grund`: why (VerwerfGrund); the first refusal's reason is the one said.
+  void Verwerfen(QWidget& edit, const std::string& zeichen, const std::string& grund);
   // Escape: the text shown when the typing began, as if nothing was typed.
   void Zuruecknehmen(QWidget& edit);
 
@@ -129,12 +130,13 @@ class TEingabeRahmen final : public QObject {
   std::function<void(bool)> halten_;
   std::map<QObject*, Eintrag> eintraege_;
   std::map<QString, QPointer<QWidget>> felder_;
-  std::set<QObject*> gehabt_;                  // edits that have had the focus
-  std::set<QObject*> ohneKlick_;               // focused at start, not yet clicked or typed into
-  std::map<QObject*, QString> vorher_;         // text before the first change
-  std::map<QObject*, std::string> verworfen_;  // refused keys and pastes
-  std::map<QObject*, QString> enterText_;      // text committed by Enter
-  std::set<QObject*> ganzGetippt_;             // the text typed whole (see Uebernehmen)
+  std::set<QObject*> gehabt_;                     // edits that have had the focus
+  std::set<QObject*> ohneKlick_;                  // focused at start, not yet clicked or typed into
+  std::map<QObject*, QString> vorher_;            // text before the first change
+  std::map<QObject*, std::string> verworfen_;     // refused keys and pastes
+  std::map<QObject*, std::string> verwerfGrund_;  // why the first of them was refused
+  std::map<QObject*, QString> enterText_;         // text committed by Enter
+  std::set<QObject*> ganzGetippt_;                // the text typed whole (see Uebernehmen)
   bool inUebernahme_ = false;
 };
 

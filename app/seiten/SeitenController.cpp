@@ -323,6 +323,10 @@ void TSeitenController::AnsichtAnwenden(TSeitenAnsicht a) {
   for (const auto& [name, aktiv] : a.Aktiv) {
     if (QWidget* w = Control(QString::fromStdString(name))) w->setEnabled(aktiv);
   }
+  for (const auto& [name, tipp] : a.Tipps) {
+    if (QWidget* w = Control(QString::fromStdString(name)))
+      w->setToolTip(QString::fromStdString(tipp));
+  }
   for (const auto& [name, haken] : a.Haken) {
     // The model holds the state already: the box follows without running
     // its click handler.

@@ -9,6 +9,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Hilfsfunktionen.h"
@@ -63,15 +64,36 @@ void MasseHZ(TGrafik& g, const TFertigteilHZ& ft, float f, float b, float h, flo
 
 void MasseEJ(TGrafik& g, const TFertigteilEJ& fe, float f, float b, float h, float d, float m) {
   const float z = -d;
-  const float reihe = -h - MassReihe(2, m);
+  // The chain of the anchor positions, from the right edge over each anchor
+  // to the left edge. A label that would run into a label already placed
+  // in the row (a short span between two anchors, its label longer than
+  // it) goes one row further out, the first of rows 2 to 4 where it keeps
+  // clear; its line goes with it.
+  std::vector<std::pair<float, float>> spannen;  // (from, to) along x, from > to
   float p = b;
   for (const auto& anker : fe.PKE) {
     if (!anker) continue;
     const float x = anker->GetPosX() / f;
-    PanelMassX(g, (x + p) / 2.0f, reihe, z, p - x, m);
+    spannen.emplace_back(p, x);
     p = x;
   }
-  PanelMassX(g, (p - b) / 2.0f, reihe, z, p + b, m);
+  spannen.emplace_back(p, -b);
+  const float luecke = 0.05f * std::max(m, 1.0f);
+  std::array<std::vector<std::pair<float, float>>, 3> belegt;  // labels per row: (left, right)
+  for (const auto& [von, bis] : spannen) {
+    const float mitte = (von + bis) / 2.0f, laenge = von - bis;
+    const LabelSpanne s = MassLabelSpanne(MassLabel(laenge, "", ""), 1, m);
+    const std::pair<float, float> label{mitte - s.minus - luecke, mitte + s.plus + luecke};
+    std::size_t reihe = 0;
+    while (reihe + 1 < belegt.size() &&
+           std::any_of(belegt[reihe].begin(), belegt[reihe].end(), [&](const auto& a) {
+             return a.first < label.second && label.first < a.second;
+           })) {
+      ++reihe;
+    }
+    belegt[reihe].push_back(label);
+    PanelMassX(g, mitte, -h - MassReihe(int32_t(reihe) + 2, m), z, laenge, m);
+  }
   const TEinspannAnker* erster = fe.PKE.empty() ? nullptr : fe.PKE.front().get();
   if (erster != nullptr) {
     const float y = erster->GetPosY() / f;

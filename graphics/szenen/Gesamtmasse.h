@@ -31,15 +31,18 @@ namespace karvelo {
 
 // Rows of the panel dimensions outside the panel, scene units from the lower
 // edge (rows below it) or the right edge (columns right of it): 0.5 overall
-// width / height and thickness; 0.65 hangers, restraint anchors, PKH1 and the
-// first restraint anchor; 0.8 upper companion parts and the column of the
-// companion parts on the +x side; 0.95 lower companion parts.
+// width / height and thickness; 0.68 hangers, restraint anchors, PKH1 and the
+// first restraint anchor; 0.86 upper companion parts and the column of the
+// companion parts on the +x side; 1.04 lower companion parts (and the
+// restraint anchors' labels that would run into their neighbours' in rows
+// 3 and 4). Rows 0.18 apart: a label's plate reaches 0.14 across its line,
+// so the plates of neighbouring rows keep 0.04 clear of each other.
 inline constexpr float kMassReihe1 = 0.5f;
-inline constexpr float kMassReihe2 = kMassReihe1 + 0.15f;
-inline constexpr float kMassReihe3 = kMassReihe2 + 0.15f;
-inline constexpr float kMassReihe4 = kMassReihe3 + 0.15f;
+inline constexpr float kMassReihe2 = kMassReihe1 + 0.18f;
+inline constexpr float kMassReihe3 = kMassReihe2 + 0.18f;
+inline constexpr float kMassReihe4 = kMassReihe3 + 0.18f;
 // Row `reihe` (1 to 4) with labels enlarged by `m` (BeschriftungsMassstab):
-// the rows above at m = 1; larger labels move the rows apart by 0.15 m
+// the rows above at m = 1; larger labels move the rows apart by 0.18 m
 // each, the first row at least that far from the edge, so that no label
 // reaches the next row or the panel.
 float MassReihe(int32_t reihe, float m);

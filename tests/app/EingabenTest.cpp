@@ -326,8 +326,9 @@ TEST_F(EingabenTest, AKeyOrPasteTheEditHasNoRoomForIsRefusedWithAMessage) {
   EXPECT_EQ(hoehe->text(), "300,0");
   ASSERT_EQ(script_.Calls().size(), 1u);
   EXPECT_EQ(script_.Calls().back().text,
-            "„Höhe“: „6“ kann hier nicht eingegeben werden. Der Wert wird nicht übernommen, es "
-            "bleibt 300,0.");
+            "„Höhe“: „6“ kann hier nicht eingegeben werden: das Feld fasst nur 6 Zeichen, für "
+            "weitere Nachkommastellen ist kein Platz. Der Wert wird nicht übernommen, es bleibt "
+            "300,0.");
 
   // A paste the edit has no room for is refused whole.
   QApplication::clipboard()->setText("1234567");
@@ -384,8 +385,8 @@ TEST_F(EingabenTest, KeysAreFilteredAndEnterMovesOnOnlyInUnsignedEdits) {
   EXPECT_EQ(hoehe->text(), "300,0");
   ASSERT_FALSE(script_.Calls().empty());
   EXPECT_EQ(script_.Calls().back().text,
-            "„Höhe“: „a-,,“ kann hier nicht eingegeben werden. Der Wert wird nicht übernommen, es "
-            "bleibt 300,0.");
+            "„Höhe“: „a-,,“ kann hier nicht eingegeben werden: das Feld nimmt nur Ziffern und ein "
+            "Dezimaltrennzeichen. Der Wert wird nicht übernommen, es bleibt 300,0.");
   Betreten(hoehe);
   QTest::keyClicks(hoehe, "280.51");
   QTest::keyClick(hoehe, Qt::Key_Return);

@@ -460,8 +460,8 @@ TEST_F(SeitenTest, EscapeTakesTypingBackAndATextTypedWholeCounts) {
   EXPECT_TRUE(script_.AllAnswered());
   ASSERT_FALSE(script_.Calls().empty());
   EXPECT_EQ(script_.Calls().back().text.toStdString(),
-            "„Sonderlänge“: „5“ kann hier nicht eingegeben werden. Der Wert wird nicht "
-            "übernommen, es bleibt " +
+            "„Sonderlänge“: „5“ kann hier nicht eingegeben werden: das Feld fasst nur 4 "
+            "Zeichen. Der Wert wird nicht übernommen, es bleibt " +
                 gezeigt.toStdString() + ".");
   EXPECT_EQ(w->Projekt().FM.Aktuell().VKA.GetLaenge(), vorher);
   EXPECT_EQ(laenge.text(), gezeigt);

@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QOpenGLContext>
-#include <QOpenGLWidget>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,6 +13,7 @@
 #include "app/Anschluesse.h"
 #include "app/F_Main.h"
 #include "core/Hilfsfunktionen.h"
+#include "graphics/GrafikWidget.h"
 #include "tests/app/FensterTestSupport.h"
 #include "tests/support/TestSupport.h"
 #include "ui/ScriptedInteraktion.h"
@@ -44,10 +44,11 @@ class StartWithOpenGLTest : public karvelo::test::FensterTest {
   }
 };
 
-// The hanger's part scripts are in the view from the start, and a view made
-// again for a new context (its surface moved to another window) keeps them
-// and the camera.
-TEST_F(StartWithOpenGLTest, ScriptsAreLoadedAtStartAndSurviveANewContext) {
+// The hanger's part scripts are in the view from the start, and the view
+// keeps them, its camera and its context when its surface moves to another
+// window (the context is the surface's own, not the window's), drawing on
+// there.
+TEST_F(StartWithOpenGLTest, ScriptsAreLoadedAtStartAndSurviveAMoveToAnotherWindow) {
   if (!OpenGLVorhanden()) KARVELO_OHNE_ANZEIGE() << "no OpenGL on this platform";
   auto w = Start();
   QTRY_VERIFY_WITH_TIMEOUT(w->GrafikAusgabe() != nullptr, 5000);
@@ -63,12 +64,15 @@ TEST_F(StartWithOpenGLTest, ScriptsAreLoadedAtStartAndSurviveANewContext) {
   flaeche->setParent(&anderes);
   flaeche->show();
   anderes.show();
-  QTRY_VERIFY_WITH_TIMEOUT(w->GrafikAusgabe() != erste, 5000);
+  const int64_t bilder = w->BilderGezeichnet();
+  w->NeuZeichnen();
+  const bool gezeichnet = QTest::qWaitFor([&] { return w->BilderGezeichnet() > bilder; }, 5000);
   flaeche->setParent(rahmen);
   rahmen->layout()->addWidget(flaeche);
   flaeche->show();
+  EXPECT_TRUE(gezeichnet);
   QTest::qWait(50);
-  ASSERT_NE(w->GrafikAusgabe(), nullptr);
+  EXPECT_EQ(w->GrafikAusgabe(), erste);
   EXPECT_FALSE(w->GrafikAusgabe()->Skripte.PKHO.Zeilen.empty());
   EXPECT_FLOAT_EQ(w->GrafikAusgabe()->angle_y, 100);
   EXPECT_NE(w->GrafikAusgabe()->TexturBeton(), 0u);
@@ -107,7 +111,7 @@ TEST_F(StartWithOpenGLTest, InHouseWindowShowsTheHangerPanelOnTheBackground) {
   w.show();
   QTRY_VERIFY_WITH_TIMEOUT(w.GrafikAusgabe() != nullptr, 5000);
   EXPECT_TRUE(w.Form().M_MErm->isVisible());
-  auto* gl = qobject_cast<QOpenGLWidget*>(w.P_Grafik());
+  auto* gl = qobject_cast<karvelo::GrafikWidget*>(w.P_Grafik());
   ASSERT_NE(gl, nullptr);
   QTest::qWait(100);
   const QImage bild = gl->grabFramebuffer();

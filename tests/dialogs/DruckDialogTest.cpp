@@ -214,7 +214,7 @@ TEST_F(DruckDialogTest, CaptionsFollowTheLanguageAlsoAfterASwitchBack) {
   test::Zeigen(d);
   EXPECT_EQ(d.windowTitle(), "Print");
   EXPECT_EQ(u.Ch_PlattenStatik->text(), "Static of the panels");
-  EXPECT_EQ(u.Btn_VKA_AllePlatten->text(), "All panels");
+  EXPECT_EQ(u.Btn_VKA_AllePlatten->text(), "All channels");
   EXPECT_EQ(u.PC_Druck->tabText(0), "General");
   EXPECT_EQ(u.PC_Druck->tabText(3), "Anchor channel");
   EXPECT_EQ(u.Btn_Abbr->text(), "Cancel");

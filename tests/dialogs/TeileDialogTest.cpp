@@ -645,7 +645,8 @@ TEST_F(TeileDialogTest, CaptionsInBothLanguages) {
     const char* english;
   } faelle[] = {
       {0, nullptr, "Bauteilauslastungen", "Bauteilauslastungen"},
-      {0, "LB_Typ", "Typ", "type"},
+      {0, "LB_DS_Typ", "Typ", "type"},
+      {0, "LB_Typ", "Variante", "variant"},
       {0, "LB_Flaeche", "Aufstands- fläche", "Aufstands- fläche"},
       {1, nullptr, "Betongüte", "concrete quality"},
       {1, "LB_Betonguete", "Güte", "quality"},

@@ -14,7 +14,6 @@
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QLineEdit>
-#include <QOpenGLWidget>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -28,6 +27,7 @@
 
 #include "graphics/GlApi.h"
 #include "graphics/Grafik.h"
+#include "graphics/GrafikWidget.h"
 #include "model/channel/SchieneFertigteil.h"
 #include "tests/e2e/E2EFenster.h"
 #include "tests/graphics/SzenenPruefung.h"
@@ -338,8 +338,9 @@ TEST_F(AnsichtTest, LabelsOfAChannelAndAWidePanelReadInTheWindow) {
 // to 25 cm as a user types them (the wall's edge hid the first digit of
 // the thickness label: 10 cm read "0,0"), and the panels of the parapet
 // example (whose height, thickness and anchor-height labels covered each
-// other, "110,0", "12,0" and "35,0"). The frame is replayed as the view
-// draws it.
+// other, "110,0", "12,0" and "35,0") with a parapet whose anchors stand
+// closer to each other than their label is long. The frame is replayed as
+// the view draws it.
 TEST_F(AnsichtTest, EveryPanelLabelReadsWholeInFrontOfItsGeometryAndClearOfTheOthers) {
   const auto pruefen = [&](const std::string& was) {
     SCOPED_TRACE(was);
@@ -384,7 +385,20 @@ TEST_F(AnsichtTest, EveryPanelLabelReadsWholeInFrontOfItsGeometryAndClearOfTheOt
         pruefen(name + " " + std::to_string(i) + ", " + groesse);
         if (i == 0) Aufnehmen(Q("masse_" + name + (klein ? "_klein" : "")));
       }
-      if (f != Familie::HZ) continue;
+      if (f == Familie::EJ) {
+        // A parapet of 400 cm with its anchors 180 and 185,2 cm from the
+        // edges: the 34,8 cm between them are shorter than their label,
+        // which once ran into its neighbours ("180,034,8185,2").
+        bilder = Bilder();
+        Tippen(Control<QLineEdit>(Familie::EJ, "TE_FEGeo_Breite"), "400");
+        Tippen(Control<QLineEdit>(Familie::EJ, "TE_PKE_AnkerPos1"), "180");
+        Tippen(Control<QLineEdit>(Familie::EJ, "TE_PKE_AnkerPos3"), "185,2");
+        Neues(bilder);
+        ASSERT_EQ(w_->Projekt().FE.Aktuell().GetBreite(), 4000);
+        pruefen("parapet 400 with anchors 180 and 185,2, " + groesse);
+        Aufnehmen(Q(std::string("masse_bruestung_kette") + (klein ? "_klein" : "")));
+        continue;
+      }
       Tippen(Control<QLineEdit>(Familie::HZ, "TE_FTGeo_Breite"), "500");
       Tippen(Control<QLineEdit>(Familie::HZ, "TE_FTGeo_Hoehe"), "350");
       for (const char* dicke : {"10", "12", "14", "20", "25"}) {

@@ -8,13 +8,13 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QOpenGLContext>
-#include <QOpenGLWidget>
 #include <QTest>
 #include <QTreeWidget>
 #include <QWheelEvent>
 #include <cstdlib>
 
 #include "app/Anschluesse.h"
+#include "graphics/GrafikWidget.h"
 #include "ui_F_Main.h"
 
 namespace karvelo::test {
@@ -57,7 +57,7 @@ void FensterTest::Beenden() {
 std::string FensterTest::Kopie(Beispiel b) { return ordner_.Kopie(BeispielPfad(b)); }
 
 QImage FensterTest::Ansicht() {
-  auto* gl = qobject_cast<QOpenGLWidget*>(w_->P_Grafik());
+  auto* gl = qobject_cast<karvelo::GrafikWidget*>(w_->P_Grafik());
   if (gl == nullptr) return {};
   return gl->grabFramebuffer();
 }

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QOpenGLWidget>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
@@ -20,6 +19,7 @@
 #include "app/SignalEnde.h"
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
+#include "graphics/GrafikWidget.h"
 #include "model/channel/SchieneErgebnis.h"
 #include "pages/SeitenAnsicht.h"
 #include "tests/e2e/E2EFenster.h"

@@ -141,27 +141,27 @@ TEST_F(GesamtmasseTest, HangerPanelDistancesFromTheEdges) {
   const float d = -0.16f;
   const auto linien = karvelo::test::Masslinien(Masse(p));
   // PKH2 from the left edge: -1.25 .. -0.4, 85 cm; PKH1 from the right edge.
-  const Masslinie* pkh2 = Linie(linien, {-1.25, -0.75 - 0.65, d}, {-0.4, -0.75 - 0.65, d});
-  const Masslinie* pkh1 = Linie(linien, {0.5, -0.75 - 0.65, d}, {1.25, -0.75 - 0.65, d});
+  const Masslinie* pkh2 = Linie(linien, {-1.25, -0.75 - 0.68, d}, {-0.4, -0.75 - 0.68, d});
+  const Masslinie* pkh1 = Linie(linien, {0.5, -0.75 - 0.68, d}, {1.25, -0.75 - 0.68, d});
   ASSERT_NE(pkh2, nullptr);
   ASSERT_NE(pkh1, nullptr);
   EXPECT_EQ(pkh2->text, "85,0");
   EXPECT_EQ(pkh1->text, "75,0");
-  // Heights: PKH1 below the upper edge in the column 0.65, DZo1 below it and
-  // DZu1 above the lower edge in the column 0.8.
+  // Heights: PKH1 below the upper edge in the column 0.68, DZo1 below it and
+  // DZu1 above the lower edge in the column 0.86.
   const float y1 = p.PKH1().GetPosY() / 1000;
-  EXPECT_NE(Linie(linien, {1.9, y1, d}, {1.9, 0.75, d}), nullptr);
-  const Masslinie* dzo1 = Linie(linien, {2.05, 0.6, d}, {2.05, 0.75, d});
-  const Masslinie* dzu1 = Linie(linien, {2.05, -0.75, d}, {2.05, -0.55, d});
+  EXPECT_NE(Linie(linien, {1.93, y1, d}, {1.93, 0.75, d}), nullptr);
+  const Masslinie* dzo1 = Linie(linien, {2.11, 0.6, d}, {2.11, 0.75, d});
+  const Masslinie* dzu1 = Linie(linien, {2.11, -0.75, d}, {2.11, -0.55, d});
   ASSERT_NE(dzo1, nullptr);
   ASSERT_NE(dzu1, nullptr);
   EXPECT_EQ(dzo1->text, "15,0");
   EXPECT_EQ(dzu1->text, "20,0");
-  // Rows 0.8 and 0.95 for the companion parts.
+  // Rows 0.86 and 1.04 for the companion parts.
   int reihe3 = 0, reihe4 = 0;
   for (const Masslinie& m : linien) {
-    if (std::abs(m.p0[1] - (-0.75 - 0.8)) < 1e-5) ++reihe3;
-    if (std::abs(m.p0[1] - (-0.75 - 0.95)) < 1e-5) ++reihe4;
+    if (std::abs(m.p0[1] - (-0.75 - 0.86)) < 1e-5) ++reihe3;
+    if (std::abs(m.p0[1] - (-0.75 - 1.04)) < 1e-5) ++reihe4;
   }
   EXPECT_EQ(reihe3, 2);
   EXPECT_EQ(reihe4, 2);
@@ -172,7 +172,7 @@ TEST_F(GesamtmasseTest, PartOnTheOtherSideGetsALineThatAgreesWithItsLabel) {
   p.SetBreite(2500);
   p.PKH2().SetPosX(300);   // measured from the left edge, right of the centre
   p.PKH1().SetPosX(-200);  // measured from the right edge, left of the centre
-  const float y = -p.GetHoehe() / 2000 - 0.65f, d = -p.GetDicke() / 1000;
+  const float y = -p.GetHoehe() / 2000 - 0.68f, d = -p.GetDicke() / 1000;
   const auto linien = karvelo::test::Masslinien(Masse(p));
   const Masslinie* pkh2 = Linie(linien, {-1.25, y, d}, {0.3, y, d});
   const Masslinie* pkh1 = Linie(linien, {-0.2, y, d}, {1.25, y, d});
@@ -185,7 +185,7 @@ TEST_F(GesamtmasseTest, PartOnTheOtherSideGetsALineThatAgreesWithItsLabel) {
 TEST_F(GesamtmasseTest, RestraintPanelChain) {
   TFertigteilEJ p;
   p.SetBreite(3000);
-  const float b = 1.5f, y = -p.GetHoehe() / 2000 - 0.65f, d = -p.GetDicke() / 1000;
+  const float b = 1.5f, y = -p.GetHoehe() / 2000 - 0.68f, d = -p.GetDicke() / 1000;
   // The default anchors at +-(B/2 - B/5): pieces of B/5, 3B/5 and B/5.
   auto linien = karvelo::test::Masslinien(Masse(p));
   const Masslinie* rechts = Linie(linien, {0.9, y, d}, {b, y, d});
@@ -198,8 +198,22 @@ TEST_F(GesamtmasseTest, RestraintPanelChain) {
   EXPECT_EQ(mitte->text, "180,0");
   // The first anchor's height above the lower edge.
   const float ya = p.PKE[0]->GetPosY() / 1000, h = p.GetHoehe() / 2000;
-  EXPECT_NE(Linie(linien, {b + 0.65f, -h, d}, {b + 0.65f, ya, d}), nullptr);
+  EXPECT_NE(Linie(linien, {b + 0.68f, -h, d}, {b + 0.68f, ya, d}), nullptr);
   EXPECT_EQ(linien.size(), 3u + 3 + 1);
+
+  // A panel of 60 cm with its anchors 20 cm from the edges: each piece is
+  // shorter than its label, and the middle one's label would run into both
+  // neighbours': it goes one row further out, the outer two stay in row 2.
+  p.SetBreite(600);
+  p.PKE[0]->SetPosX(100);
+  p.PKE[1]->SetPosX(-100);
+  linien = karvelo::test::Masslinien(Masse(p));
+  const float y3 = -p.GetHoehe() / 2000 - 0.86f;
+  const float rand = p.GetBreite() / 2000;
+  EXPECT_NE(Linie(linien, {0.1f, y, d}, {rand, y, d}), nullptr);
+  EXPECT_NE(Linie(linien, {-0.1f, y3, d}, {0.1f, y3, d}), nullptr);
+  EXPECT_NE(Linie(linien, {-rand, y, d}, {-0.1f, y, d}), nullptr);
+  p.SetBreite(3000);
 
   // Without anchors: the overall dimensions and one piece of the full width.
   p.PKE.clear();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Hilfsfunktionen.h"
+#include "core/Textsprache.h"
 #include "document/Familie.h"
 #include "model/panel/FertigteilHZ.h"
 #include "pages/Eingabe.h"
@@ -148,6 +149,54 @@ TEST_F(EingabeTest, PastedTextMeetsTheKeyFiltersRule) {
     SCOPED_TRACE(f.text);
     EXPECT_EQ(karvelo::TextZulaessig(f.filter, f.text), f.erlaubt);
   }
+}
+
+// A refused key or paste says why: the field's length (and, after the
+// decimal separator, that no further decimals fit), or the first character
+// the filter does not take, in the language of the thread.
+TEST_F(EingabeTest, RefusalSaysWhyTheFieldDoesNotTakeTheKeys) {
+  struct Fall {
+    Tastenfilter f;
+    const char* zeichen;
+    const char* text;
+    bool zuLang;
+    const char* deutsch;
+    const char* english;
+  } faelle[] = {
+      {Tastenfilter::Ziffern, "5", "1234", true, "das Feld fasst nur 4 Zeichen",
+       "the field holds only 4 characters"},
+      {Tastenfilter::Vorzeichenlos, "50", "12,3", true,
+       "das Feld fasst nur 4 Zeichen, für weitere Nachkommastellen ist kein Platz",
+       "the field holds only 4 characters, there is no room for further decimals"},
+      {Tastenfilter::Ziffern, ",", "12", false, "das Feld nimmt nur ganze Zahlen (Ziffern)",
+       "the field takes whole numbers only (digits)"},
+      {Tastenfilter::Vorzeichenlos, ",", "12,3", false, "eine Zahl hat nur ein Dezimaltrennzeichen",
+       "a number has only one decimal separator"},
+      {Tastenfilter::Vorzeichenlos, "1,2.5", "", false, "eine Zahl hat nur ein Dezimaltrennzeichen",
+       "a number has only one decimal separator"},
+      {Tastenfilter::Vorzeichenlos, "-", "12", false, "das Feld nimmt keine negativen Werte",
+       "the field takes no negative values"},
+      {Tastenfilter::Vorzeichenlos, "a", "12", false,
+       "das Feld nimmt nur Ziffern und ein Dezimaltrennzeichen",
+       "the field takes only digits and one decimal separator"},
+      {Tastenfilter::MitVorzeichen, "-x", "", false,
+       "das Feld nimmt nur Ziffern, ein Dezimaltrennzeichen und das Minuszeichen",
+       "the field takes only digits, one decimal separator and the minus sign"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(std::string(fall.zeichen) + " into " + fall.text);
+    EXPECT_EQ(karvelo::VerwerfGrund(fall.f, fall.zeichen, fall.text, fall.zuLang, 4), fall.deutsch);
+    const karvelo::SprachBereich sprache(karvelo::kEnglisch);
+    EXPECT_EQ(karvelo::VerwerfGrund(fall.f, fall.zeichen, fall.text, fall.zuLang, 4), fall.english);
+  }
+  // The message of the commit holds the reason.
+  const TUebernahme u =
+      karvelo::EingabeVerworfen("TE_VKA_Sonderlaenge", "5", "1050",
+                                karvelo::VerwerfGrund(Tastenfilter::Ziffern, "5", "1234", true, 4));
+  EXPECT_EQ(
+      u.Meldung,
+      "„Sonderlänge“: „5“ kann hier nicht eingegeben werden: das Feld fasst nur 4 Zeichen. Der "
+      "Wert wird nicht übernommen, es bleibt 1050.");
 }
 
 TEST_F(EingabeTest, TypedNumbersTakeEitherSeparatorOnce) {

@@ -1,0 +1,108 @@
+#include "pages/PKH_Positionen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "core/Textsprache.h"
+#include "model/panel/Baumangel.h"
+#include "pages/SeitenAnsicht.h"
+
+namespace karvelo {
+namespace {
+
+using Ort = TBaumangel::Ort;
+using Z = TFertigteilHZ::Zeile;
+
+// The places searched lie on a grid of this step (mm) through the standard
+// place: whole 5 cm as the page shows them.
+constexpr float kRaster = 50.0f;
+
+// The bounds of the list at the places `orte`.
+int32_t Anzahl(const std::vector<TBaumangel>& m, const std::vector<Ort>& orte) {
+  return static_cast<int32_t>(std::count_if(m.begin(), m.end(), [&](const TBaumangel& b) {
+    return std::find(orte.begin(), orte.end(), b.Lage) != orte.end();
+  }));
+}
+
+// A pair at `rand` from its side edges (the first part on the positive X
+// side) and at height `y`.
+void Setzen(TFertigteilHZ& P, int32_t erste, float rand, float y) {
+  const float x = P.GetBreite() / 2 - rand;
+  P.Bauteil(erste).SetPosX(x);
+  P.Bauteil(erste + 1).SetPosX(-x);
+  P.Bauteil(erste).SetPosY(y);
+  P.Bauteil(erste + 1).SetPosY(y);
+}
+
+struct Platz {
+  float Rand = 0, Y = 0;
+  float Weg = 0;  // distance from the standard place
+};
+
+// The pair of `erste` moved to the place nearest its current one where the
+// bounds at `orte` hold, or to the one that breaks the fewest of them.
+void PaarSetzen(TFertigteilHZ& P, int32_t erste, const std::vector<Ort>& orte) {
+  P.Neuberechnen();
+  int32_t best = Anzahl(P.Baumaengel(), orte);
+  if (best == 0) return;
+  const float B = P.GetBreite(), H = P.GetHoehe();
+  const float rand0 = B / 2 - P.Bauteil(erste).GetPosX();
+  const float y0 = P.Bauteil(erste).GetPosY();
+  // Every place of the grid inside the part's own half of the panel: its
+  // distance from the side edge above 0 and below half the width, its
+  // height on the panel (the edges included, where some parts sit).
+  std::vector<float> raender, hoehen;
+  for (float r = rand0 - kRaster * std::floor(rand0 / kRaster); r < B / 2; r += kRaster) {
+    if (r > 0) raender.push_back(r);
+  }
+  for (float y = y0 - kRaster * std::floor((y0 + H / 2) / kRaster); y <= H / 2; y += kRaster) {
+    hoehen.push_back(y);
+  }
+  hoehen.push_back(H / 2);
+  hoehen.push_back(-H / 2);
+  std::vector<Platz> plaetze;
+  plaetze.reserve(raender.size() * hoehen.size());
+  for (const float r : raender) {
+    for (const float y : hoehen)
+      plaetze.push_back({r, y, std::fabs(r - rand0) + std::fabs(y - y0)});
+  }
+  std::stable_sort(plaetze.begin(), plaetze.end(),
+                   [](const Platz& a, const Platz& b) { return a.Weg < b.Weg; });
+  Platz bester{rand0, y0, 0};
+  for (const Platz& p : plaetze) {
+    Setzen(P, erste, p.Rand, p.Y);
+    P.Neuberechnen();
+    const int32_t n = Anzahl(P.Baumaengel(), orte);
+    if (n < best) {
+      best = n;
+      bester = p;
+      if (n == 0) break;
+    }
+  }
+  Setzen(P, erste, bester.Rand, bester.Y);
+  P.Neuberechnen();
+}
+
+}  // namespace
+
+std::string PKH_PositionenAnpassen(TFertigteilHZ& P) {
+  P.BauteilNeuSetzen(Plattenhoehe{P.GetHoehe()}, Plattenbreite{0});
+  P.Neuberechnen();
+  if (P.Baumaengel().empty()) return {};
+  // The hangers first: the supports keep their distance to them.
+  PaarSetzen(P, Z::kPKH1, {Ort::Haenger});
+  PaarSetzen(P, Z::kDZo1, {Ort::Haenger, Ort::Oben});
+  PaarSetzen(P, Z::kDZu1, {Ort::Haenger, Ort::Oben, Ort::Unten});
+  const std::vector<TBaumangel> rest = P.Baumaengel();
+  if (rest.empty()) return {};
+  const int32_t sprache = Textsprache();
+  std::string t = Zeichenkette(9936);
+  for (const TBaumangel& m : rest) {
+    t += "\n" + m.Beschreibung().Text(sprache) + Zeichenkette(m.Lage == Ort::Platte ? 9937 : 9938);
+  }
+  return t;
+}
+
+}  // namespace karvelo

@@ -1,0 +1,205 @@
+// The panel-hanger page names the bounds of its layout that a panel breaks
+// (the same list the report reads): the note on the overview, the tooltips
+// of the position fields coloured for them and of the lights they turn red,
+// in German and English; "Pos. anpassen" puts the parts where every bound
+// holds or says which it cannot meet and why.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Textsprache.h"
+#include "model/panel/FertigteilHZ.h"
+#include "model/panel/Verformung.h"
+#include "pages/Bedienung.h"
+#include "pages/PKH_Eingaben.h"
+#include "pages/ProjektEditor.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+using karvelo::Familie;
+using karvelo::TFolgen;
+using karvelo::TProjektEditor;
+using karvelo::TSeitenAnsicht;
+
+class PKH_BaumaengelSeiteTest : public karvelo::test::GlobalsTest {
+ public:
+  std::unique_ptr<TProjektEditor> ed_ = std::make_unique<TProjektEditor>();
+  void Neu() { ed_ = std::make_unique<TProjektEditor>(); }
+
+  TFolgen Tippen(const std::string& name, const std::string& text) {
+    for (const auto& z : karvelo::PKH_Eingabezeilen()) {
+      if (z.Name == name) return ed_->Eingabe(z, text);
+    }
+    ADD_FAILURE() << "no row " << name;
+    return {};
+  }
+  TFolgen Klick(const std::string& name) {
+    for (const karvelo::TBedienung& z : karvelo::PKH_Bedienungen()) {
+      if (z.Control != name) continue;
+      karvelo::TBedienEreignis e;
+      e.FeldText = [](const std::string&) { return std::string(); };
+      e.FeldIndex = [](const std::string&) { return -1; };
+      e.FeldHaken = [](const std::string&) { return false; };
+      e.FeldAktiv = [](const std::string&) { return false; };
+      return ed_->Bedienen(Familie::HZ, z, e, karvelo::DialogAufrufe{});
+    }
+    ADD_FAILURE() << "no row " << name;
+    return {};
+  }
+  TFertigteilHZ& P() { return ed_->Projekt().FT.Aktuell(); }
+  // The page's results as the driver shows them now, in the language `s`.
+  TSeitenAnsicht Ergebnis(int32_t s) {
+    const karvelo::SprachBereich sprache(s);
+    TSeitenAnsicht a;
+    for (const auto& [f, v] : ed_->Nachrechnen(Familie::HZ).Ansichten) {
+      if (f == Familie::HZ && v.Texte.count("LB_PKH_Hinweis") > 0) a = v;
+    }
+    EXPECT_EQ(a.Texte.count("LB_PKH_Hinweis"), 1u);
+    return a;
+  }
+  // The tour panel of 500 x 350 x 14 cm (the default panel is 400 x 300 x 12
+  // with its hangers 80 cm from the side edges).
+  void Tour() {
+    Tippen("TE_FTGeo_Breite", "500");
+    Tippen("TE_FTGeo_Hoehe", "350");
+    Tippen("TE_FTGeo_Dicke", "14");
+  }
+  // A window 150 cm wide and `hoehe` cm high, 60 cm from the left and 100 cm
+  // from the bottom edge, under the left hanger.
+  void Fenster(float hoehe = 180) {
+    TVerformung o;
+    const float h = 10 * hoehe;
+    o.Setzen(P().GetBreite() / 2 - 600 - 750, -P().GetHoehe() / 2 + 1000 + h / 2, 0, h, 1500, 0);
+    P().Form.push_back(o);
+    P().Neuberechnen();
+  }
+  static std::string Wert(const std::map<std::string, std::string>& m, const std::string& n) {
+    const auto it = m.find(n);
+    return it == m.end() ? std::string() : it->second;
+  }
+};
+
+// Each case breaks a bound the page did not name: the note, the tooltip of
+// each field coloured for it and of each light it turns red name it with
+// its value and limit, in both languages; the note is gone once the panel
+// keeps every bound.
+TEST_F(PKH_BaumaengelSeiteTest, NoteFieldAndLightTooltipsNameTheBoundWithValueAndLimit) {
+  struct Fall {
+    const char* was;
+    std::function<void(PKH_BaumaengelSeiteTest&)> machen;
+    const char* deutsch;  // the bound's description as the note holds it
+    const char* english;
+    std::vector<std::string> felder;   // orange fields whose tooltip names it
+    std::vector<std::string> lichter;  // red lights whose tooltip names it
+  } faelle[] = {
+      {"hanger over a window",
+       [](PKH_BaumaengelSeiteTest& t) {
+         t.Tour();
+         t.Fenster();
+       },
+       "Hängezuganker über einer Öffnung (links): 315 mm < ",
+       "above an opening (left): 315 mm < ",
+       {"TE_A_HZA_Links", "TE_A_HZA_Hoehe"},
+       {"I_PKHE"}},
+      {"supports typed onto the hangers",
+       [](PKH_BaumaengelSeiteTest& t) { t.Tippen("TE_A_DSO_Links", "80"); },
+       "mm < ",
+       "mm < ",
+       {"TE_A_DSO_Links"},
+       {"I_DZo_DS"}},
+      {"panel too thin",
+       [](PKH_BaumaengelSeiteTest& t) {
+         t.Tour();
+         t.Tippen("TE_FTGeo_Dicke", "8");
+       },
+       ": 80 mm < ",
+       ": 80 mm < ",
+       {"TE_FTGeo_Dicke"},
+       {"I_PKHE", "I_DZo_DS", "I_DZu_DS"}},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.was);
+    Neu();
+    fall.machen(*this);
+    ASSERT_FALSE(P().Baumaengel().empty());
+    for (const auto& [s, text] : {std::pair{karvelo::kDeutsch, fall.deutsch},
+                                  std::pair{karvelo::kEnglisch, fall.english}}) {
+      SCOPED_TRACE(s);
+      const TSeitenAnsicht a = Ergebnis(s);
+      const std::string hinweis = a.Texte.at("LB_PKH_Hinweis").Text;
+      EXPECT_NE(hinweis.find(text), std::string::npos) << hinweis;
+      EXPECT_TRUE(a.Sichtbar.at("LB_PKH_Hinweis"));
+      const std::string kopf = s == karvelo::kDeutsch ? "Nicht eingehalten:" : "Not kept:";
+      for (const std::string& f : fall.felder) {
+        SCOPED_TRACE(f);
+        const std::string tipp = Wert(a.Tipps, f);
+        EXPECT_EQ(tipp.rfind(kopf, 0), 0u) << tipp;
+        EXPECT_NE(tipp.find(text), std::string::npos) << tipp;
+      }
+      for (const std::string& l : fall.lichter) {
+        SCOPED_TRACE(l);
+        EXPECT_EQ(a.Lichter.at(l), karvelo::Ampel::Rot);
+        const std::string tipp = Wert(a.Tipps, l);
+        EXPECT_NE(tipp.find(text), std::string::npos) << tipp;
+      }
+    }
+  }
+  // A panel that keeps every bound: no note, no tooltip.
+  Neu();
+  const TSeitenAnsicht a = Ergebnis(karvelo::kDeutsch);
+  EXPECT_EQ(a.Texte.at("LB_PKH_Hinweis").Text, "");
+  EXPECT_FALSE(a.Sichtbar.at("LB_PKH_Hinweis"));
+  for (const auto& [name, tipp] : a.Tipps) EXPECT_EQ(tipp, "") << name;
+}
+
+// "Pos. anpassen" moves the parts where every bound holds where the panel
+// has such a place (a hanger beside a window instead of over it, the
+// supports off the hangers), the hanger no farther from the standard place
+// than the window asks, and says for a bound no place keeps (the
+// panel's thickness) which it is, with its value and limit, and why.
+TEST_F(PKH_BaumaengelSeiteTest, AdjustingPositionsKeepsEveryBoundOrSaysWhichItCannot) {
+  {
+    SCOPED_TRACE("window");
+    Tour();
+    // A window up to 20 cm below the top edge: the standard layout puts the
+    // left hanger over it.
+    Fenster(230);
+    const std::unique_ptr<TFertigteilHZ> standard = P().Clone();
+    standard->BauteilNeuSetzen(karvelo::Plattenhoehe{P().GetHoehe()}, karvelo::Plattenbreite{0});
+    standard->Neuberechnen();
+    ASSERT_FALSE(standard->Baumaengel().empty());
+    const TFolgen r = Klick("Btn_PKH_PositionSetzen");
+    EXPECT_TRUE(P().Baumaengel().empty()) << r.Meldung;
+    EXPECT_EQ(r.Meldung, "");
+    // Beside the window: 40 cm from the left edge, its 20 cm of room to the
+    // edge and to the window's 60 cm.
+    EXPECT_FLOAT_EQ(P().PKH1().GetPosX(), P().GetBreite() / 2 - 400);
+    EXPECT_FLOAT_EQ(P().PKH2().GetPosX(), -P().PKH1().GetPosX());
+  }
+  {
+    SCOPED_TRACE("supports on the hangers");
+    Neu();
+    Tippen("TE_A_DSO_Links", "80");
+    ASSERT_FALSE(P().Baumaengel().empty());
+    const TFolgen r = Klick("Btn_PKH_PositionSetzen");
+    EXPECT_TRUE(P().Baumaengel().empty()) << r.Meldung;
+  }
+  for (const auto& [s, warum] :
+       {std::pair{karvelo::kDeutsch, "die Lage der Teile ändert daran nichts"},
+        std::pair{karvelo::kEnglisch, "moving the parts does not change it"}}) {
+    SCOPED_TRACE("thickness 8");
+    Neu();
+    Tour();
+    Tippen("TE_FTGeo_Dicke", "8");
+    const karvelo::SprachBereich sprache(s);
+    const TFolgen r = Klick("Btn_PKH_PositionSetzen");
+    EXPECT_NE(r.Meldung.find(": 80 mm < "), std::string::npos) << r.Meldung;
+    EXPECT_NE(r.Meldung.find(warum), std::string::npos) << r.Meldung;
+  }
+}
+
+}  // namespace
