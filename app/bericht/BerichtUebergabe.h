@@ -20,6 +20,7 @@
 // has ended, before it is opened.
 
 #include <QObject>
+#include <QString>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -80,6 +81,10 @@ class BerichtUebergabe final : public QObject {
   bool pdf_ErzeugenOeffnen(BerichtArt art, const std::vector<bool>& flags);
 
  private:
+  // pdf_ErzeugenOeffnen within the run under way (lauf_ set).
+  bool EinenSchreiben(BerichtArt art, const std::vector<bool>& flags);
+  // The notices that waited for the run's end.
+  void AufgeschobeneZeigen();
   void Melden(const QString& text, bool warnung);
   // The notice of a written report `datei` the opener did not show.
   void NichtGezeigt(const QString& datei);
@@ -88,6 +93,8 @@ class BerichtUebergabe final : public QObject {
   TProgramm& programm_;
   TDruckAuswahl auswahl_;
   BerichtLauf* lauf_ = nullptr;
+  // Notices of openers that failed while the run went on, shown at its end.
+  std::vector<QString> aufgeschoben_;
 };
 
 }  // namespace karvelo
