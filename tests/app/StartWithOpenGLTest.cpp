@@ -16,6 +16,7 @@
 #include "core/Hilfsfunktionen.h"
 #include "tests/app/FensterTestSupport.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/Warten.h"
 #include "ui/ScriptedInteraktion.h"
 #include "ui_F_Main.h"
 
@@ -50,7 +51,7 @@ class StartWithOpenGLTest : public karvelo::test::FensterTest {
 TEST_F(StartWithOpenGLTest, ScriptsAreLoadedAtStartAndSurviveANewContext) {
   if (!OpenGLVorhanden()) KARVELO_OHNE_ANZEIGE() << "no OpenGL on this platform";
   auto w = Start();
-  QTRY_VERIFY_WITH_TIMEOUT(w->GrafikAusgabe() != nullptr, 5000);
+  KARVELO_WARTEN_BIS(w->GrafikAusgabe() != nullptr);
   const TGrafik* erste = w->GrafikAusgabe();
   EXPECT_FALSE(erste->Skripte.PKHO.Zeilen.empty());
   EXPECT_FALSE(erste->Skripte.PKM1.Zeilen.empty());
@@ -63,12 +64,11 @@ TEST_F(StartWithOpenGLTest, ScriptsAreLoadedAtStartAndSurviveANewContext) {
   flaeche->setParent(&anderes);
   flaeche->show();
   anderes.show();
-  QTRY_VERIFY_WITH_TIMEOUT(w->GrafikAusgabe() != erste, 5000);
+  KARVELO_WARTEN_BIS(w->GrafikAusgabe() != erste);
   flaeche->setParent(rahmen);
   rahmen->layout()->addWidget(flaeche);
   flaeche->show();
-  QTest::qWait(50);
-  ASSERT_NE(w->GrafikAusgabe(), nullptr);
+  KARVELO_WARTEN_BIS(w->GrafikAusgabe() != nullptr);
   EXPECT_FALSE(w->GrafikAusgabe()->Skripte.PKHO.Zeilen.empty());
   EXPECT_FLOAT_EQ(w->GrafikAusgabe()->angle_y, 100);
   EXPECT_NE(w->GrafikAusgabe()->TexturBeton(), 0u);
@@ -79,14 +79,14 @@ TEST_F(StartWithOpenGLTest, ScriptsAreLoadedAtStartAndSurviveANewContext) {
 TEST_F(StartWithOpenGLTest, StillViewDrawsNoFrameOnTheRealSurface) {
   if (!OpenGLVorhanden()) KARVELO_OHNE_ANZEIGE() << "no OpenGL on this platform";
   auto w = Start();
-  QTRY_VERIFY_WITH_TIMEOUT(w->BilderGezeichnet() > 0, 5000);
+  KARVELO_WARTEN_BIS(w->BilderGezeichnet() > 0);
   QTest::qWait(100);
   const int64_t start = w->BilderGezeichnet();
   QTest::qWait(1000);
   EXPECT_EQ(w->BilderGezeichnet(), start);
   w->Form().M_AutomatischDrehen->trigger();
   // Turning draws frame after frame; a loaded machine may need longer for five.
-  QTRY_VERIFY_WITH_TIMEOUT(w->BilderGezeichnet() > start + 5, 5000);
+  KARVELO_WARTEN_BIS(w->BilderGezeichnet() > start + 5);
   w->Form().M_AutomatischDrehen->trigger();
 }
 
@@ -105,7 +105,7 @@ TEST_F(StartWithOpenGLTest, InHouseWindowShowsTheHangerPanelOnTheBackground) {
   ASSERT_TRUE(w.FormCreate());
   w.resize(1200, 800);
   w.show();
-  QTRY_VERIFY_WITH_TIMEOUT(w.GrafikAusgabe() != nullptr, 5000);
+  KARVELO_WARTEN_BIS(w.GrafikAusgabe() != nullptr);
   EXPECT_TRUE(w.Form().M_MErm->isVisible());
   auto* gl = qobject_cast<QOpenGLWidget*>(w.P_Grafik());
   ASSERT_NE(gl, nullptr);
