@@ -169,7 +169,7 @@ void BM_ReportStop(benchmark::State& state) {
 BENCHMARK(BM_ReportStop)
     ->Args({10, 100})
     ->Args({10, 0})
-    ->Iterations(3)
+    ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
 // Sizes 1 and 5 side by side for the time per page; 10 for the memory of

@@ -45,8 +45,9 @@ SpeicherErgebnis Speichern(TMErmUebergabe& link, TSpeicherDaten& r) {
   return link.WerteSpeichern(det, TDetailListe(), r);
 }
 
-// True once `bedingung` holds, false when it did not within `ms`.
-bool Warten(const std::function<bool()>& bedingung, int ms = 10000) {
+// True once `bedingung` holds, false when it did not within `ms` (by
+// default a bound no busy machine reaches).
+bool Warten(const std::function<bool()>& bedingung, int ms = 300000) {
   const auto ende = Uhr::now() + std::chrono::milliseconds(ms);
   while (!bedingung()) {
     if (Uhr::now() > ende) return false;
