@@ -16,8 +16,11 @@
 // longer than half a second shows how far they are in a dialog whose button
 // stops them. A stopped report leaves no file (an older file of its name
 // stays as it was), opens nothing, and the user is told; the reports chosen
-// after it are not written. What a report tells the user is shown once it
-// has ended, before it is opened.
+// after it are not written; a stop that comes when the file is already in
+// place leaves the report written and opened, and the user is told so and
+// which reports were left out. What a report tells the user is shown once it
+// has ended, before it is opened; what an opener says while later reports of
+// the run are written waits until the run is over.
 
 #include <QObject>
 #include <QString>
