@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/Baugroesse.h"
@@ -122,6 +124,53 @@ void BM_ReportAtScale(benchmark::State& state, Art art, int32_t abschnitte) {
   state.counters["load1"] = last;
   std::filesystem::remove(datei);
 }
+
+// How soon a stop takes effect: the hanger report at building scale is
+// written on a thread of its own, as the window does, and stopped once it
+// has written `range(1)` pages; the figure is the time from the stop to the
+// report's return (the tests only check that it stops before its next
+// page and leaves no file). Stopped in the finishing step instead
+// (range(1) 0), the figure is what is left of that step, which is not
+// stopped.
+void BM_ReportStop(benchmark::State& state) {
+  karvelo::Dokument d;
+  karvelo::bench::BaugroesseFuellen(d, static_cast<int32_t>(state.range(0)), KARVELO_BEISPIELE);
+  const std::vector<bool> alle(static_cast<std::size_t>(PKHAbschnitte), true);
+  const auto datei = std::filesystem::temp_directory_path() / "karvelo-bench-stop.pdf";
+  const int32_t nach = static_cast<int32_t>(state.range(1));
+  const double last = Lastmittel();
+  double stopMs = 0;
+  for (auto _ : state) {
+    karvelo::Fortschritt verlauf;
+    bool geschrieben = true;
+    std::atomic<bool> fertig{false};
+    std::thread faden([&] {
+      geschrieben = PKH_pdfErstellen(d, alle, datei.string(), {}, &verlauf);
+      fertig = true;
+    });
+    while (!fertig.load()) {
+      const karvelo::Fortschritt::Stand s = verlauf.Lesen();
+      if (nach > 0 && s.phase == karvelo::Fortschritt::Phase::Seiten && s.Seiten >= nach) break;
+      if (nach == 0 && s.phase == karvelo::Fortschritt::Phase::Speichern) break;
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    const auto gestoppt = std::chrono::steady_clock::now();
+    verlauf.Abbrechen();
+    faden.join();
+    stopMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - gestoppt)
+                  .count();
+    if (nach > 0 && geschrieben) state.SkipWithError("the stop was not heeded");
+  }
+  state.counters["stop_ms"] = stopMs / static_cast<double>(state.iterations());
+  state.counters["load1"] = last;
+  std::filesystem::remove(datei);
+}
+
+BENCHMARK(BM_ReportStop)
+    ->Args({10, 100})
+    ->Args({10, 0})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // Sizes 1 and 5 side by side for the time per page; 10 for the memory of
 // the largest facade. One run each: a 10 x report takes seconds.

@@ -162,6 +162,16 @@ bool WriteProtected(const std::string& path) {
   return ::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0 && errno != ENOENT;
 }
 
+std::string FolderNotWritable(const std::string& path) {
+  const std::filesystem::path real = FollowLinks(path);
+  const std::filesystem::path folder =
+      real.has_parent_path() ? real.parent_path() : std::filesystem::path(".");
+  if (::access(folder.c_str(), W_OK) == 0) return {};
+  const int err = errno;
+  if (err != EACCES && err != EROFS && err != EPERM) return {};
+  return folder.string();
+}
+
 bool IsTempFileName(std::string_view name) {
   if (name.size() < kTempHead || name.substr(0, kTempPrefix.size()) != kTempPrefix) return false;
   for (std::size_t i = kTempPrefix.size(); i < kTempPrefix.size() + kTempRandom; ++i) {

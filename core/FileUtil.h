@@ -103,6 +103,12 @@ int32_t RemoveStaleTempFiles(const std::filesystem::path& folder);
 // written, so a caller that keeps write-protected files asks first.
 bool WriteProtected(const std::string& path);
 
+// The folder a file at `path` would be written into (after following the
+// links of its last component), when that folder exists but this user may
+// not create files in it (its rights, or a file system mounted read-only);
+// empty otherwise, also when the folder is missing (the write tells that).
+std::string FolderNotWritable(const std::string& path);
+
 // True when `name` has the pattern of WriteFileAtomic's temporary files.
 bool IsTempFileName(std::string_view name);
 

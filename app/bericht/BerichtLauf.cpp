@@ -85,6 +85,13 @@ class BerichtFortschrittDialog final : public QDialog {
     balken_->setRange(0, std::max(hoechst, 0));
     if (hoechst > 0) balken_->setValue(std::clamp(wert, 0, hoechst));
   }
+  // The file is being finished: that step is not stopped any more, and the
+  // button says so by being off (until the next report of the run).
+  void Abschliessend(bool ja) {
+    if (abbrechend_) return;
+    abschliessend_ = ja;
+    knopf_->setEnabled(!ja);
+  }
   // Asked to stop: says so until the report has stopped.
   void Abbrechend() {
     abbrechend_ = true;
@@ -95,6 +102,7 @@ class BerichtFortschrittDialog final : public QDialog {
  protected:
   // Stops the report; the dialog stays while the report stops.
   void reject() override {
+    if (abschliessend_) return;
     if (BeimAbbrechen) BeimAbbrechen();
   }
 
@@ -105,6 +113,7 @@ class BerichtFortschrittDialog final : public QDialog {
   QProgressBar* balken_ = nullptr;
   QPushButton* knopf_ = nullptr;
   bool abbrechend_ = false;
+  bool abschliessend_ = false;
 };
 
 BerichtLauf::BerichtLauf(QWidget& fenster, int32_t sprache, int32_t berichte,
@@ -180,24 +189,36 @@ bool BerichtLauf::Ausfuehren(int32_t textId, const std::function<bool(Fortschrit
     if (code != kFertig && code != kZeit) programmEndet_ = true;
   };
   const auto bisher = [&] { return gearbeitet_ + std::chrono::milliseconds(uhr.elapsed()); };
+  QTimer takt;
+  connect(&takt, &QTimer::timeout, &bote,
+          [this, &verlauf] { guarded(&fenster_, [&] { StandZeigen(verlauf.Lesen()); }); });
+  // The dialog with the report's state, read again every kTaktMs.
+  const auto zeigen = [&] {
+    if (dialog_ == nullptr) DialogZeigen();
+    StandZeigen(verlauf.Lesen());
+    if (!takt.isActive()) takt.start(kTaktMs);
+  };
   // First without the user's input, which waits until the report is done
-  // or the dialog is shown: nothing new on the screen for short work.
-  if (dialog_ == nullptr && bisher() < zeigenNach_) {
+  // or the dialog is shown: nothing new on the screen for short work. The
+  // window's events are taken at least once, also when the threshold has
+  // already passed. The dialog comes from the timer itself, so that it
+  // comes whatever else has an event loop of its own open then.
+  if (dialog_ == nullptr) {
     QTimer zeit;
     zeit.setSingleShot(true);
-    connect(&zeit, &QTimer::timeout, &bote, [&schleife] { schleife.exit(kZeit); });
-    zeit.start(static_cast<int>((zeigenNach_ - bisher()).count()));
+    zeit.setTimerType(Qt::PreciseTimer);
+    connect(&zeit, &QTimer::timeout, &bote, [&] {
+      if (!fertig.load(std::memory_order_acquire)) guarded(&fenster_, zeigen);
+      schleife.exit(kZeit);
+    });
+    zeit.start(
+        static_cast<int>(std::max(zeigenNach_ - bisher(), std::chrono::milliseconds(0)).count()));
     while (!fertig.load(std::memory_order_acquire) && !programmEndet_ && zeit.isActive()) {
       warte(QEventLoop::ExcludeUserInputEvents);
     }
   }
   if (!fertig.load(std::memory_order_acquire) && !programmEndet_) {
-    if (dialog_ == nullptr) DialogZeigen();
-    QTimer takt;
-    connect(&takt, &QTimer::timeout, &bote,
-            [this, &verlauf] { guarded(&fenster_, [&] { StandZeigen(verlauf.Lesen()); }); });
-    StandZeigen(verlauf.Lesen());
-    takt.start(kTaktMs);
+    zeigen();
     while (!fertig.load(std::memory_order_acquire) && !programmEndet_) {
       warte(QEventLoop::AllEvents);
     }
@@ -235,6 +256,7 @@ void BerichtLauf::AbbrechenVerlangt() {
 void BerichtLauf::StandZeigen(const Fortschritt::Stand& s) {
   if (dialog_ == nullptr) return;
   const auto zahl = [](int32_t n) { return QString::number(n); };
+  dialog_->Abschliessend(s.phase == Fortschritt::Phase::Speichern);
   switch (s.phase) {
     case Fortschritt::Phase::Vorbereiten:
       dialog_->Stand(dialog_->Text(9467), 0, 0);

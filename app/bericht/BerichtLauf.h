@@ -8,7 +8,9 @@
 // no input (mouse, keys and a request to close it wait or are refused)
 // until the run has worked for `ZeigenNach`; from then on a modal dialog in
 // the window's language shows which report is written and how far it is,
-// with a button that stops it. Work shorter than that shows nothing new.
+// with a button that stops it (not while the file is finished: the dialog
+// says so and the button is off). The dialog comes whatever else is open
+// then. Work shorter than that shows nothing new.
 // The one dialog serves every report of the run and goes with the run.
 
 #include <QObject>

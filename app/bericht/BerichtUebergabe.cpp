@@ -81,15 +81,26 @@ void BerichtUebergabe::AuswahlDrucken(const TDruckAuswahl& auswahl) {
     Melden(Q(DruckNichtsGewaehltText(std::nullopt, programm_.Sprache())), false);
     return;
   }
-  BerichtLauf lauf(fenster_.Hauptfenster(), programm_.Sprache(), berichte, FortschrittNach);
-  const LaufSetzen setzen(lauf_, &lauf);
-  for (const BerichtArt art : kArten) {
-    if (lauf.Abgebrochen()) break;
-    const std::vector<bool> flags = AbschnittFlags(auswahl, art);
-    // A report that fails is told as any command's failure, and the next
-    // one is written all the same.
-    guarded(&fenster_.Hauptfenster(), [&] { pdf_ErzeugenOeffnen(art, flags); });
+  bool programmEndet = false;
+  {
+    BerichtLauf lauf(fenster_.Hauptfenster(), programm_.Sprache(), berichte, FortschrittNach);
+    const LaufSetzen setzen(lauf_, &lauf);
+    for (const BerichtArt art : kArten) {
+      if (lauf.Abgebrochen()) break;
+      const std::vector<bool> flags = AbschnittFlags(auswahl, art);
+      // A report that fails is told as any command's failure, and the next
+      // one is written all the same.
+      guarded(&fenster_.Hauptfenster(), [&] { pdf_ErzeugenOeffnen(art, flags); });
+    }
+    programmEndet = lauf.ProgrammEndet();
   }
+  if (!programmEndet) AufgeschobeneZeigen();
+}
+
+void BerichtUebergabe::AufgeschobeneZeigen() {
+  std::vector<QString> warten;
+  warten.swap(aufgeschoben_);
+  for (const QString& text : warten) Melden(text, true);
 }
 
 void BerichtUebergabe::EinzelnDrucken(BerichtArt art, int32_t abschnitt) {
@@ -132,6 +143,21 @@ void BerichtUebergabe::EinzelBericht(int taste) {
 }
 
 bool BerichtUebergabe::pdf_ErzeugenOeffnen(BerichtArt art, const std::vector<bool>& flags) {
+  if (lauf_ != nullptr) return EinenSchreiben(art, flags);
+  // A report alone is a run of its own: what an opener said while it was
+  // written is shown once it is over.
+  bool geschrieben = false;
+  try {
+    geschrieben = EinenSchreiben(art, flags);
+  } catch (...) {
+    AufgeschobeneZeigen();
+    throw;
+  }
+  AufgeschobeneZeigen();
+  return geschrieben;
+}
+
+bool BerichtUebergabe::EinenSchreiben(BerichtArt art, const std::vector<bool>& flags) {
   if (!AbschnittGewaehlt(flags)) return false;
   const BerichtEinstieg& einstieg = Einstiege[static_cast<std::size_t>(art)];
   // A family report without a ticked object would be an empty file.
@@ -181,14 +207,22 @@ bool BerichtUebergabe::pdf_ErzeugenOeffnen(BerichtArt art, const std::vector<boo
   if (lauf.ProgrammEndet()) return false;
   // The run is over: its dialog goes before anything is told.
   if (lauf.Abgebrochen() || !lauf.WeitereOffen()) lauf.DialogSchliessen();
+  const int32_t sprache = programm_.Sprache();
+  const QString name = Q(GetStringFromResource(Bericht(art).TextId, sprache));
+  const QString nichtWeiter =
+      lauf.WeitereOffen() ? "\n" + Q(GetStringFromResource(9475, sprache)) : QString();
   if (!geschrieben && lauf.Abgebrochen()) {
-    const int32_t sprache = programm_.Sprache();
-    QString text =
-        Q(GetStringFromResource(9474, sprache))
-            .replace(QStringLiteral("%1"), Q(GetStringFromResource(Bericht(art).TextId, sprache)));
-    if (lauf.WeitereOffen()) text += "\n" + Q(GetStringFromResource(9475, sprache));
-    Melden(text, false);
+    Melden(
+        Q(GetStringFromResource(9474, sprache)).replace(QStringLiteral("%1"), name) + nichtWeiter,
+        false);
     return false;
+  }
+  // The stop came when the file was already in place: the report stands
+  // and is opened, and the user learns which it is and what was left out.
+  if (geschrieben && lauf.Abgebrochen()) {
+    Melden(Q(GetStringFromResource(9965, sprache)).replace(QStringLiteral("%1"), name) + "\n" +
+               QFileInfo(Q(pfad)).absoluteFilePath() + nichtWeiter,
+           false);
   }
   for (const std::string& text : meldungen) Melden(Q(text), true);
   if (ausnahme) std::rethrow_exception(ausnahme);
@@ -209,9 +243,15 @@ void BerichtUebergabe::NichtGezeigt(const QString& datei) {
   // In the language the window speaks now, with where the report is, so
   // that it can be opened by hand.
   const int32_t sprache = programm_.Sprache();
-  Melden(Q(OeffnenFehlerText(code, sprache)) + "\n\n" + Q(GetStringFromResource(9880, sprache)) +
-             "\n" + datei,
-         true);
+  const QString text = Q(OeffnenFehlerText(code, sprache)) + "\n\n" +
+                       Q(GetStringFromResource(9880, sprache)) + "\n" + datei;
+  // While later reports of the run are written it waits for the run's end:
+  // a box open now would hold back the next report's progress dialog.
+  if (lauf_ != nullptr) {
+    aufgeschoben_.push_back(text);
+    return;
+  }
+  Melden(text, true);
 }
 
 void BerichtUebergabe::Melden(const QString& text, bool warnung) {

@@ -16,10 +16,14 @@
 // longer than half a second shows how far they are in a dialog whose button
 // stops them. A stopped report leaves no file (an older file of its name
 // stays as it was), opens nothing, and the user is told; the reports chosen
-// after it are not written. What a report tells the user is shown once it
-// has ended, before it is opened.
+// after it are not written; a stop that comes when the file is already in
+// place leaves the report written and opened, and the user is told so and
+// which reports were left out. What a report tells the user is shown once it
+// has ended, before it is opened; what an opener says while later reports of
+// the run are written waits until the run is over.
 
 #include <QObject>
+#include <QString>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -80,6 +84,10 @@ class BerichtUebergabe final : public QObject {
   bool pdf_ErzeugenOeffnen(BerichtArt art, const std::vector<bool>& flags);
 
  private:
+  // pdf_ErzeugenOeffnen within the run under way (lauf_ set).
+  bool EinenSchreiben(BerichtArt art, const std::vector<bool>& flags);
+  // The notices that waited for the run's end.
+  void AufgeschobeneZeigen();
   void Melden(const QString& text, bool warnung);
   // The notice of a written report `datei` the opener did not show.
   void NichtGezeigt(const QString& datei);
@@ -88,6 +96,8 @@ class BerichtUebergabe final : public QObject {
   TProgramm& programm_;
   TDruckAuswahl auswahl_;
   BerichtLauf* lauf_ = nullptr;
+  // Notices of openers that failed while the run went on, shown at its end.
+  std::vector<QString> aufgeschoben_;
 };
 
 }  // namespace karvelo

@@ -205,6 +205,13 @@ std::string BerichtNichtGespeichert(const std::string& Datei, const karvelo::Fil
 bool TPdfDokument::DateiBeginnen(PdfWriter& QP, const std::string& Datei,
                                  const MeldungAnzeigen& Anzeigen) {
   try {
+    // A folder that takes no new file is named as such: the report's own
+    // file is not what stands in the way.
+    if (const std::string ordner = karvelo::FolderNotWritable(Datei); !ordner.empty()) {
+      MeldungSicherAnzeigen(Anzeigen,
+                            GetStringFromResource(9966, karvelo::Textsprache()) + "\n" + ordner);
+      return false;
+    }
     // A write-protected file is not replaced, although its folder would let
     // the rename through.
     if (karvelo::WriteProtected(Datei)) {

@@ -135,8 +135,9 @@ class TPdfDokument {
   // Begins the report file before anything is laid out: a write-protected
   // file is not replaced (as a project file is not), and the writer streams
   // its pages into a new file beside Datei (PdfWriter::StreamPagesTo). When
-  // either fails, shows BerichtNichtGespeichert (or, for the write-protected
-  // file, the project files' text for it) once through Anzeigen and returns
+  // either fails, shows BerichtNichtGespeichert (or, for a folder that takes
+  // no file, string 9966 with the folder; for the write-protected file, the
+  // project files' text for it) once through Anzeigen and returns
   // false: the report must then not be laid out. Never throws.
   bool DateiBeginnen(PdfWriter& QP, const std::string& Datei, const MeldungAnzeigen& Anzeigen);
   // Compresses and saves. On failure shows BerichtNichtGespeichert once

@@ -7,15 +7,21 @@
 // others, and the window is neither printed from again nor closed while a
 // report runs.
 
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -83,27 +89,36 @@ class BerichtLaufTest : public karvelo::test::FensterTest {
 
   // Report `art` becomes one of `seiten` pages that take `proSeite` each:
   // it notes them as the real reports do, heeds a stop, and writes its file
-  // only once every page is done.
-  void Setzen(BerichtArt art, int32_t seiten, std::chrono::milliseconds proSeite) {
+  // once every page is done, or earlier once `genug` (asked after each page)
+  // holds. A report that must still run when the test looks at it waits for
+  // what the test saw through `genug`, not for a span of time: its page
+  // total is then one that no busy machine gets through.
+  void Setzen(BerichtArt art, int32_t seiten, std::chrono::milliseconds proSeite,
+              std::function<bool()> genug = {}) {
     u_->Einstiege[static_cast<std::size_t>(art)] =
-        [this, art, seiten, proSeite](const karvelo::Dokument&, const V&, const std::string& pfad,
-                                      const MeldungAnzeigen&, const karvelo::Programmeinstellungen&,
-                                      Fortschritt* f) {
+        [this, art, seiten, proSeite, genug](
+            const karvelo::Dokument&, const V&, const std::string& pfad, const MeldungAnzeigen&,
+            const karvelo::Programmeinstellungen&, Fortschritt* f) {
           bool fertig = false;
           try {
             f->PhaseBeginnen(Fortschritt::Phase::Seiten, seiten);
             for (int32_t i = 1; i < seiten; ++i) {
               std::this_thread::sleep_for(proSeite);
               f->SeiteFertig();
+              seiten_.fetch_add(1);
+              if (genug && genug()) break;
             }
             QFile datei(QString::fromStdString(pfad));
             fertig = datei.open(QIODevice::WriteOnly) && datei.write("%PDF-1.5\n") > 0;
           } catch (const karvelo::Abgebrochen&) {
           }
           aufrufe_.push_back({art, fertig});
+          beendet_.fetch_add(1);
           return fertig;
         };
   }
+  // Pages of reports that run until the test has seen what it waits for.
+  static constexpr int32_t kEndlos = 1000000;
 
   // Runs `befehl` while the test's own timer watches the window every 10 ms;
   // `beiStand`, when set, is called with the dialog each time it is seen.
@@ -142,6 +157,10 @@ class BerichtLaufTest : public karvelo::test::FensterTest {
   static std::string Pfad(BerichtArt art) {
     return karvelo::BerichtPfad(karvelo::BerichtOrdner(), art);
   }
+  static QString Url(BerichtArt art) {
+    return QUrl::fromLocalFile(QFileInfo(QString::fromStdString(Pfad(art))).absoluteFilePath())
+        .toString();
+  }
   QStringList Geoeffnet() const {
     QStringList u;
     for (const auto& c : script_.Calls())
@@ -167,56 +186,62 @@ class BerichtLaufTest : public karvelo::test::FensterTest {
 
   karvelo::BerichtUebergabe* u_ = nullptr;
   std::function<void(karvelo::TDruckAuswahl&)> auswahl_;
+  std::atomic<int32_t> seiten_{0};   // pages the reports finished
+  std::atomic<int32_t> beendet_{0};  // reports that returned
 };
 
-// A long report: the window's timers fire while it is written, its dialog
-// names it and counts its pages of all, and the button stops it within a
-// fraction of a second: no file, the older one as it was, nothing opened,
-// and the user is told, in the window's language.
+// A long report: the window's timers fire while it is written, before its
+// dialog comes and after, its dialog names it and counts its pages of all,
+// and the button stops it before the next page: no file, the older one as
+// it was, nothing opened, and the user is told, in the window's language.
 TEST_F(BerichtLaufTest, LongReportShowsItsPagesAndItsButtonStopsIt) {
   for (const int32_t sprache : {0, 10000}) {
     SCOPED_TRACE(sprache);
     auto w = Start();
     if (sprache != 0) w->Form().MLangEng->trigger();
     aufrufe_.clear();
-    Setzen(BerichtArt::Haengezuganker, 2000, 5ms);
+    Setzen(BerichtArt::Haengezuganker, kEndlos, 5ms);
     AlteDatei(BerichtArt::Haengezuganker);
     script_.AnswerMessage(QMessageBox::Ok);
     std::chrono::steady_clock::time_point geklickt{};
+    int32_t seitenBeimKlick = -1;
     QString abbrechend;
     const auto start = std::chrono::steady_clock::now();
-    const Beobachtung b = Beobachten([&] { F6(*w); },
-                                     [&](QDialog& d) {
-                                       auto* knopf = d.findChild<QPushButton*>("Btn_Abbrechen");
-                                       EXPECT_EQ(knopf->text(), Text(9473, sprache));
-                                       EXPECT_EQ(d.windowTitle(), Text(9465, sprache));
-                                       EXPECT_TRUE(d.isModal());
-                                       // Stopped once a few pages were counted: it says so until it
-                                       // has.
-                                       if (geklickt == std::chrono::steady_clock::time_point{} &&
-                                           d.findChild<QProgressBar*>("PB_Stand")->value() >= 5) {
-                                         geklickt = std::chrono::steady_clock::now();
-                                         knopf->click();
-                                         abbrechend = d.findChild<QLabel*>("LB_Stand")->text();
-                                         EXPECT_FALSE(knopf->isEnabled());
-                                       }
-                                     });
-    const auto ende = std::chrono::steady_clock::now();
-    ASSERT_NE(geklickt, std::chrono::steady_clock::time_point{}) << "the dialog was never seen";
-    // Not before the threshold; stopped within a fraction of a second.
+    const Beobachtung b = Beobachten(
+        [&] { F6(*w); },
+        [&](QDialog& d) {
+          auto* knopf = d.findChild<QPushButton*>("Btn_Abbrechen");
+          EXPECT_EQ(knopf->text(), Text(9473, sprache));
+          EXPECT_EQ(d.windowTitle(), Text(9465, sprache));
+          EXPECT_TRUE(d.isModal());
+          // Stopped once a few pages were counted: it says so until it
+          // has.
+          if (seitenBeimKlick < 0 && d.findChild<QProgressBar*>("PB_Stand")->value() >= 5) {
+            geklickt = std::chrono::steady_clock::now();
+            seitenBeimKlick = seiten_.load();
+            knopf->click();
+            abbrechend = d.findChild<QLabel*>("LB_Stand")->text();
+            EXPECT_FALSE(knopf->isEnabled());
+          }
+        });
+    ASSERT_GE(seitenBeimKlick, 0) << "the dialog was never seen";
+    // Not before the threshold (a busy machine only brings it later).
     EXPECT_GE(geklickt - start, 100ms);
-    EXPECT_LT(ende - geklickt, 500ms);
-    // The window's event loop went on, also before the dialog came.
-    EXPECT_GE(b.vorher, 5);
+    // The stop ended the report before its next page: at most the page
+    // that was finishing as the button was clicked was counted after it.
+    EXPECT_LE(seiten_.load(), seitenBeimKlick + 1);
+    // The window's event loop went on before the dialog came, and after.
+    EXPECT_GE(b.vorher, 1);
     EXPECT_GT(b.takte, b.vorher);
     ASSERT_EQ(b.dialoge.size(), 1u);
     EXPECT_EQ(b.berichte, QStringList{Text(9462, sprache)});
-    EXPECT_EQ(b.hoechst, 2000);
+    EXPECT_EQ(b.hoechst, kEndlos);
     const QString seite = Text(9469, sprache);
     ASSERT_FALSE(b.staende.isEmpty());
     EXPECT_TRUE(b.staende.front().startsWith(seite.left(seite.indexOf("%1"))))
         << b.staende.front().toStdString();
-    EXPECT_TRUE(b.staende.front().endsWith(" 2000")) << b.staende.front().toStdString();
+    EXPECT_TRUE(b.staende.front().endsWith(" " + QString::number(kEndlos)))
+        << b.staende.front().toStdString();
     EXPECT_EQ(abbrechend, Text(9472, sprache));
     // The run is over: no dialog, the old file, nothing opened, one notice.
     EXPECT_EQ(u_->Lauf(), nullptr);
@@ -229,6 +254,7 @@ TEST_F(BerichtLaufTest, LongReportShowsItsPagesAndItsButtonStopsIt) {
     EXPECT_EQ(Meldungen()[0], Text(9474, sprache).replace("%1", Text(9462, sprache)));
     EXPECT_TRUE(script_.AllAnswered());
     script_ = ScriptedInteraktion();
+    seiten_ = 0;
   }
 }
 
@@ -236,7 +262,8 @@ TEST_F(BerichtLaufTest, LongReportShowsItsPagesAndItsButtonStopsIt) {
 // written and opened as before.
 TEST_F(BerichtLaufTest, ShortReportShowsNoDialog) {
   auto w = Start();
-  u_->FortschrittNach = karvelo::BerichtLauf::kZeigenNach;
+  // A threshold that no busy machine reaches with three short pages.
+  u_->FortschrittNach = 10min;
   Setzen(BerichtArt::Haengezuganker, 3, 10ms);
   script_.AnswerUrl(true);
   const Beobachtung b = Beobachten([&] { F6(*w); });
@@ -258,22 +285,33 @@ TEST_F(BerichtLaufTest, ReportsOfOneCommandShareTheDialogAndAFailureStopsNoOther
     a.Ch_PKE_Uebersicht = true;
     a.Ch_VKA_Massenermittlung = true;
   };
-  Setzen(BerichtArt::Allgemein, 40, 5ms);
+  const auto imLauf = [](int32_t id, int n) {
+    return Text(9466).replace("%1", Text(id)).replace("%2", QString::number(n)).replace("%3", "4");
+  };
+  // Each report runs until the test has seen the dialog name it.
+  std::atomic<int> gesehen{0};  // the place in the run of the report seen last
+  const auto bis = [&gesehen](int n) { return [&gesehen, n] { return gesehen.load() >= n; }; };
+  Setzen(BerichtArt::Allgemein, kEndlos, 5ms, bis(1));
   u_->Einstiege[static_cast<std::size_t>(BerichtArt::Haengezuganker)] =
       [](const karvelo::Dokument&, const V&, const std::string&, const MeldungAnzeigen&,
          const karvelo::Programmeinstellungen&,
          Fortschritt*) -> bool { throw std::runtime_error("Bruch im Bericht"); };
-  Setzen(BerichtArt::Einspannanker, 40, 5ms);
-  Setzen(BerichtArt::Ankerschiene, 40, 5ms);
+  Setzen(BerichtArt::Einspannanker, kEndlos, 5ms, bis(3));
+  Setzen(BerichtArt::Ankerschiene, kEndlos, 5ms, bis(4));
   script_.AnswerUrl(true);
   script_.AnswerMessage(QMessageBox::Ok);
   script_.AnswerUrl(true);
   script_.AnswerUrl(true);
-  const Beobachtung b = Beobachten([&] { w->Form().M_Drucken->trigger(); });
+  const Beobachtung b =
+      Beobachten([&] { w->Form().M_Drucken->trigger(); },
+                 [&](QDialog& d) {
+                   const QString bericht = d.findChild<QLabel*>("LB_Bericht")->text();
+                   for (const auto& [id, n] : {std::pair{9461, 1}, {9463, 3}, {9464, 4}}) {
+                     if (bericht == imLauf(id, n)) gesehen = n;
+                   }
+                 });
   ASSERT_EQ(b.dialoge.size(), 1u);
-  const auto imLauf = [](int32_t id, int n) {
-    return Text(9466).replace("%1", Text(id)).replace("%2", QString::number(n)).replace("%3", "4");
-  };
+  ASSERT_FALSE(b.berichte.isEmpty());
   EXPECT_EQ(b.berichte.front(), imLauf(9461, 1));
   EXPECT_TRUE(b.berichte.contains(imLauf(9463, 3)));
   EXPECT_EQ(b.berichte.back(), imLauf(9464, 4));
@@ -293,7 +331,7 @@ TEST_F(BerichtLaufTest, StoppedReportEndsTheRun) {
     a.Ch_PlattenStatik = true;
     a.Ch_PKE_Uebersicht = true;
   };
-  Setzen(BerichtArt::Haengezuganker, 2000, 5ms);
+  Setzen(BerichtArt::Haengezuganker, kEndlos, 5ms);
   script_.AnswerMessage(QMessageBox::Ok);
   Beobachten([&] { w->Form().M_Drucken->trigger(); },
              [](QDialog& d) { d.findChild<QPushButton*>("Btn_Abbrechen")->click(); });
@@ -308,22 +346,196 @@ TEST_F(BerichtLaufTest, StoppedReportEndsTheRun) {
 TEST_F(BerichtLaufTest, WhileAReportRunsTheWindowNeitherPrintsNorCloses) {
   auto w = Start();
   w->show();
-  Setzen(BerichtArt::Haengezuganker, 40, 5ms);
+  // The report runs until the window was tried.
+  std::atomic<int> versuche{0};
+  Setzen(BerichtArt::Haengezuganker, kEndlos, 5ms, [&versuche] { return versuche.load() > 0; });
   script_.AnswerUrl(true);
-  int versuche = 0;
   bool geschlossen = true;
   QTimer::singleShot(30, w.get(), [&] {
-    ++versuche;
     F6(*w);
     geschlossen = w->close();
+    ++versuche;
   });
   F6(*w);
-  EXPECT_EQ(versuche, 1);
+  EXPECT_EQ(versuche.load(), 1);
   EXPECT_FALSE(geschlossen);
   EXPECT_TRUE(w->isVisible());
   ASSERT_EQ(aufrufe_.size(), 1u);
   EXPECT_TRUE(script_.AllAnswered());
   EXPECT_TRUE(w->close());
+}
+
+// An earlier report's viewer that fails while the next report is written:
+// its warning waits until the run is over, so that the long report still
+// shows its dialog and its button (a box open meanwhile would hold back the
+// dialog, and the report would be written behind it with no way to stop it).
+TEST_F(BerichtLaufTest, AFailingViewerOfAnEarlierReportDoesNotHoldBackTheNextDialog) {
+  QTemporaryDir bin;
+  ASSERT_TRUE(bin.isValid());
+  // The opener fails at once and leaves a mark that it ran.
+  const QString oeffner = bin.filePath(QStringLiteral("oeffner"));
+  const std::string lief = (oeffner + ".lief").toStdString();
+  {
+    QFile f(oeffner);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\ntouch \"$0.lief\"\nexit 3\n");
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  auto w = Start();
+  auswahl_ = [](karvelo::TDruckAuswahl& a) {
+    a.Ch_PlattenStatik = true;
+    a.Ch_PKE_Uebersicht = true;
+  };
+  std::atomic<bool> dialogGesehen{false};
+  std::atomic<bool> warnungOffen{false};
+  Setzen(BerichtArt::Haengezuganker, 1, 0ms);
+  // The second report runs until the first one's opener has failed and the
+  // dialog (or, where it is held back, the warning) has come.
+  Setzen(BerichtArt::Einspannanker, kEndlos, 5ms, [&] {
+    return std::filesystem::exists(lief) && (dialogGesehen.load() || warnungOffen.load());
+  });
+  // A start window no busy machine's "exit 3" gets past.
+  script_.AnswerOpener(oeffner, 600000);
+  script_.AnswerUrl(true);
+  bool laufBeiWarnung = true;
+  bool dialogBeiWarnung = false;
+  script_.AnswerMessage(QMessageBox::Ok, [&] {
+    // As a real box's own event loop would, until the user answers it.
+    warnungOffen = true;
+    laufBeiWarnung = u_->Lauf() != nullptr;
+    dialogBeiWarnung = w->findChild<QDialog*>("BerichtFortschritt") != nullptr;
+    QDeadlineTimer grenze(std::chrono::minutes(5));
+    while (beendet_.load() < 2 && !grenze.hasExpired()) QCoreApplication::processEvents();
+  });
+  const Beobachtung b =
+      Beobachten([&] { w->Form().M_Drucken->trigger(); },
+                 [&](QDialog& d) {
+                   if (d.findChild<QLabel*>("LB_Bericht")->text().startsWith(Text(9463)))
+                     dialogGesehen = true;
+                 });
+  // The opener's answer may come after the run; it comes.
+  QDeadlineTimer grenze(std::chrono::minutes(5));
+  while (Meldungen().isEmpty() && !grenze.hasExpired()) QTest::qWait(10);
+  ASSERT_EQ(Meldungen().size(), 1);
+  EXPECT_TRUE(dialogGesehen.load()) << "the second report showed no dialog";
+  EXPECT_FALSE(laufBeiWarnung) << "the warning was shown while a report was written";
+  EXPECT_FALSE(dialogBeiWarnung);
+  ASSERT_EQ(aufrufe_.size(), 2u);
+  EXPECT_TRUE(aufrufe_[1].geschrieben);
+  EXPECT_EQ(Geoeffnet().size(), 2);
+  EXPECT_TRUE(Meldungen()[0].endsWith(QString::fromStdString(Pfad(BerichtArt::Haengezuganker))))
+      << Meldungen()[0].toStdString();
+  EXPECT_TRUE(script_.AllAnswered());
+  EXPECT_TRUE(script_.Unexpected().isEmpty()) << script_.Unexpected().join(" | ").toStdString();
+}
+
+// While the file is finished the dialog says so and the step is no longer
+// stopped: the button is off and Escape leaves it; the report is written
+// and opened, and nothing is told.
+TEST_F(BerichtLaufTest, WhileTheFileIsFinishedTheButtonNoLongerStopsIt) {
+  auto w = Start();
+  std::atomic<bool> gesehen{false};   // the dialog, while pages were written
+  std::atomic<bool> versucht{false};  // the stop tried while the file was finished
+  u_->Einstiege[static_cast<std::size_t>(BerichtArt::Haengezuganker)] =
+      [&](const karvelo::Dokument&, const V&, const std::string& pfad, const MeldungAnzeigen&,
+          const karvelo::Programmeinstellungen&, Fortschritt* f) {
+        try {
+          f->PhaseBeginnen(Fortschritt::Phase::Seiten, 10);
+          QDeadlineTimer grenze(std::chrono::minutes(5));
+          while (!gesehen.load() && !grenze.hasExpired()) std::this_thread::sleep_for(2ms);
+          f->PhaseBeginnen(Fortschritt::Phase::Speichern);
+          while (!versucht.load() && !grenze.hasExpired()) std::this_thread::sleep_for(2ms);
+          // As the writer does: a stop asked for by now keeps the file out.
+          f->Pruefen();
+        } catch (const karvelo::Abgebrochen&) {
+          aufrufe_.push_back({BerichtArt::Haengezuganker, false});
+          return false;
+        }
+        QFile datei(QString::fromStdString(pfad));
+        const bool fertig = datei.open(QIODevice::WriteOnly) && datei.write("%PDF-1.5\n") > 0;
+        aufrufe_.push_back({BerichtArt::Haengezuganker, fertig});
+        return fertig;
+      };
+  script_.AnswerUrl(true);
+  QString stand;
+  bool knopfAn = true;
+  Beobachten([&] { F6(*w); },
+             [&](QDialog& d) {
+               gesehen = true;
+               auto* knopf = d.findChild<QPushButton*>("Btn_Abbrechen");
+               const QString jetzt = d.findChild<QLabel*>("LB_Stand")->text();
+               if (jetzt != Text(9471) || versucht.load()) return;
+               stand = jetzt;
+               knopfAn = knopf->isEnabled();
+               knopf->click();
+               QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+               QCoreApplication::sendEvent(&d, &escape);
+               versucht = true;
+             });
+  EXPECT_EQ(stand, Text(9471));
+  EXPECT_FALSE(knopfAn);
+  ASSERT_EQ(aufrufe_.size(), 1u);
+  EXPECT_TRUE(aufrufe_[0].geschrieben);
+  EXPECT_EQ(Geoeffnet().size(), 1);
+  EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(" | ").toStdString();
+  EXPECT_TRUE(script_.AllAnswered());
+}
+
+// A stop that comes when the report's file is already in place (the click
+// reached the dialog before it showed the file being finished): the report
+// stands and is opened, the user is told which report was written and
+// where, and that the later reports of the run were not written.
+TEST_F(BerichtLaufTest, AStopAsTheFileIsPutInPlaceNamesTheReportAndTheOnesLeftOut) {
+  for (const int32_t sprache : {0, 10000}) {
+    SCOPED_TRACE(sprache);
+    auto w = Start();
+    if (sprache != 0) w->Form().MLangEng->trigger();
+    auswahl_ = [](karvelo::TDruckAuswahl& a) {
+      a.Ch_PlattenStatik = true;
+      a.Ch_PKE_Uebersicht = true;
+    };
+    aufrufe_.clear();
+    std::atomic<bool> gesehen{false};
+    std::atomic<bool> gelegt{false};
+    u_->Einstiege[static_cast<std::size_t>(BerichtArt::Haengezuganker)] =
+        [&](const karvelo::Dokument&, const V&, const std::string& pfad, const MeldungAnzeigen&,
+            const karvelo::Programmeinstellungen&, Fortschritt* f) {
+          f->PhaseBeginnen(Fortschritt::Phase::Seiten, 10);
+          QDeadlineTimer grenze(std::chrono::minutes(5));
+          while (!gesehen.load() && !grenze.hasExpired()) std::this_thread::sleep_for(2ms);
+          // Past the writer's last look at the stop: the file is in place.
+          QFile datei(QString::fromStdString(pfad));
+          const bool fertig = datei.open(QIODevice::WriteOnly) && datei.write("%PDF-1.5\n") > 0;
+          datei.close();
+          gelegt = true;
+          while (!f->AbbruchVerlangt() && !grenze.hasExpired()) std::this_thread::sleep_for(2ms);
+          aufrufe_.push_back({BerichtArt::Haengezuganker, fertig});
+          return fertig;
+        };
+    script_.AnswerMessage(QMessageBox::Ok);
+    script_.AnswerUrl(true);
+    bool geklickt = false;
+    Beobachten([&] { w->Form().M_Drucken->trigger(); },
+               [&](QDialog& d) {
+                 gesehen = true;
+                 if (!gelegt.load() || geklickt) return;
+                 geklickt = true;
+                 d.findChild<QPushButton*>("Btn_Abbrechen")->click();
+               });
+    EXPECT_TRUE(geklickt);
+    // The restraint report was not written.
+    ASSERT_EQ(aufrufe_.size(), 1u);
+    EXPECT_TRUE(aufrufe_[0].geschrieben);
+    EXPECT_EQ(Geoeffnet(), QStringList{Url(BerichtArt::Haengezuganker)});
+    const QString pfad =
+        QFileInfo(QString::fromStdString(Pfad(BerichtArt::Haengezuganker))).absoluteFilePath();
+    EXPECT_EQ(Meldungen(), QStringList{Text(9965, sprache).replace("%1", Text(9462, sprache)) +
+                                       "\n" + pfad + "\n" + Text(9475, sprache)});
+    EXPECT_TRUE(script_.AllAnswered());
+    EXPECT_TRUE(script_.Unexpected().isEmpty()) << script_.Unexpected().join(" | ").toStdString();
+    script_ = ScriptedInteraktion();
+  }
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "core/Sprache.h"
 #include "tests/app/FensterTestSupport.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/Warten.h"
 #include "ui/ScriptedInteraktion.h"
 #include "ui_F_Main.h"
 
@@ -289,7 +290,8 @@ TEST_F(BerichtUebergabeTest, OpenerThatFailsAfterStartingShowsTheNoticeWithThePa
     auto w = Start();
     const QString programm = oeffner(f.status);
     QFile::remove(programm + ".args");
-    script_.AnswerOpener(programm);
+    // A start window no busy machine gets past: the opener's failure counts.
+    script_.AnswerOpener(programm, 600000);
     if (f.status != 0) script_.AnswerMessage(QMessageBox::Ok);
     const qsizetype vorher = Meldungen().size();
     Taste(*w, Qt::Key_F7);
@@ -299,11 +301,11 @@ TEST_F(BerichtUebergabeTest, OpenerThatFailsAfterStartingShowsTheNoticeWithThePa
     EXPECT_EQ(Geoeffnet().last(), Url(BerichtArt::Einspannanker));
     // The language is switched while the opener runs.
     if (f.englisch) w->Form().MLangEng->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(argumente(programm).size(), 3, 10000);
+    KARVELO_WARTEN_GLEICH(argumente(programm).size(), 3);
     EXPECT_EQ(argumente(programm).mid(0, 2),
               (QStringList{"1", QString::fromStdString(Pfad(BerichtArt::Einspannanker))}));
     if (f.status != 0) {
-      QTRY_COMPARE_WITH_TIMEOUT(Meldungen().size(), vorher + 1, 10000);
+      KARVELO_WARTEN_GLEICH(Meldungen().size(), vorher + 1);
       const int32_t sprache = f.englisch ? 10000 : 0;
       EXPECT_EQ(Meldungen().last().toStdString(),
                 karvelo::OeffnenFehlerText(karvelo::kKeinProgramm, sprache) + "\n\n" +
@@ -335,13 +337,17 @@ TEST_F(BerichtUebergabeTest, OnlyAnOpenerThatFailsAtOnceShowsTheNotice) {
     QByteArray path;
     ~Zurueck() { qputenv("PATH", path); }
   } zurueck{pathVorher};
+  // The opener that fails at once has a start window no busy machine gets
+  // past; the late ones a short one, which their sleep outlasts however
+  // busy the machine (they leave a mark as they end).
   struct Fall {
     const char* body;
     bool hinweis;
+    int fenster;
   } const faelle[] = {
-      {"exit 3", true},
-      {"sleep 2.5\nexit 4", false},
-      {"sleep 2.5\nkill -TERM $$", false},
+      {"exit 3", true, 600000},
+      {"sleep 2.5\ntouch \"$0.ende\"\nexit 4", false, 1000},
+      {"sleep 2.5\ntouch \"$0.ende\"\nkill -TERM $$", false, 1000},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.body);
@@ -351,19 +357,21 @@ TEST_F(BerichtUebergabeTest, OnlyAnOpenerThatFailsAtOnceShowsTheNotice) {
     datei.write(QStringLiteral("#!/bin/sh\n%1\n").arg(QString::fromUtf8(f.body)).toUtf8());
     datei.close();
     datei.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::remove(oeffner + ".ende");
     auto w = Start();
-    script_.AnswerOpener(karvelo::DesktopOpener(), 1000);
+    script_.AnswerOpener(karvelo::DesktopOpener(), f.fenster);
     if (f.hinweis) script_.AnswerMessage(QMessageBox::Ok);
     const qsizetype vorher = Meldungen().size();
     Taste(*w, Qt::Key_F7);
     if (f.hinweis) {
-      QTRY_COMPARE_WITH_TIMEOUT(Meldungen().size(), vorher + 1, 10000);
+      KARVELO_WARTEN_GLEICH(Meldungen().size(), vorher + 1);
       EXPECT_EQ(Meldungen().last().toStdString(),
                 karvelo::OeffnenFehlerText(karvelo::kKeinProgramm, 0) + "\n\n" +
                     GetStringFromResource(9880, 0) + "\n" + Pfad(BerichtArt::Einspannanker));
     } else {
       // Until the opener has ended, and a while more: nothing said.
-      QTest::qWait(3500);
+      KARVELO_WARTEN_BIS(QFile::exists(oeffner + ".ende"));
+      QTest::qWait(500);
       EXPECT_EQ(Meldungen().size(), vorher);
     }
     EXPECT_TRUE(script_.AllAnswered());

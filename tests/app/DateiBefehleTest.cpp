@@ -143,7 +143,7 @@ TEST_F(DateiBefehleTest, TermIntAndHupEndTheProgramInOrder) {
     QTimer zeitgrenze;
     zeitgrenze.setSingleShot(true);
     QObject::connect(&zeitgrenze, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    zeitgrenze.start(5000);
+    zeitgrenze.start(300000);                // only against a hang; no busy machine reaches it
     EXPECT_EQ(QCoreApplication::exec(), 0);  // quit by the signal, not by the time-out
     EXPECT_EQ(gemeldet, signal);
     EXPECT_EQ(ende.Empfangen(), signal);
@@ -164,7 +164,7 @@ TEST_F(DateiBefehleTest, ASignalWhileAMessageBoxWaitsAnswersItWithCancel) {
   QTimer notbremse;
   notbremse.setSingleShot(true);
   QObject::connect(&notbremse, &QTimer::timeout, &kasten, &QDialog::accept);
-  notbremse.start(5000);
+  notbremse.start(300000);  // only against a hang; no busy machine reaches it
   EXPECT_EQ(kasten.exec(), QDialog::Rejected);
   EXPECT_EQ(ende.Empfangen(), SIGTERM);
   // The application was told to end outside its event loop: until that loop

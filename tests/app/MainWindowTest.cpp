@@ -27,6 +27,7 @@
 #include "model/channel/FertigteilBasis.h"
 #include "tests/app/FensterTestSupport.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/Warten.h"
 #include "ui/ScriptedInteraktion.h"
 #include "ui_F_Main.h"
 
@@ -551,34 +552,35 @@ TEST_F(MainWindowTest, TimerTurnsTheViewOnlyWithAutomaticRotationAndRendersThePa
 TEST_F(MainWindowTest, StillViewDrawsNoFrameUntilSomethingChanges) {
   auto w = Start();
   w->show();
+  KARVELO_WARTEN_BIS(w->BilderGezeichnet() >= 1);  // the first frame after the start
   QTest::qWait(50);
   const int64_t start = w->BilderGezeichnet();
-  EXPECT_GE(start, 1);  // the first frame after the start
   QTest::qWait(1000);
   EXPECT_EQ(w->BilderGezeichnet(), start);
 
-  // (Waits for a frame are generous: on a loaded machine the timer's ticks
-  // come late; what counts is that one frame comes and no second one.)
+  // (A frame is waited for, not a span of time: on a loaded machine the
+  // timer's ticks come late; what counts is that one frame comes and no
+  // second one.)
   w->GrafikAusgabe()->UpdateWorld(0, 4);
   w->NeuZeichnen();
   w->NeuZeichnen();
-  QTRY_VERIFY_WITH_TIMEOUT(w->BilderGezeichnet() >= start + 1, 5000);
+  KARVELO_WARTEN_BIS(w->BilderGezeichnet() >= start + 1);
   QTest::qWait(50);
   EXPECT_EQ(w->BilderGezeichnet(), start + 1);
 
   // A key typed anywhere in the program may have changed the object.
   QTest::keyClick(w->Form().TV_Projekt, Qt::Key_Down);
-  QTRY_VERIFY_WITH_TIMEOUT(w->BilderGezeichnet() >= start + 2, 5000);
+  KARVELO_WARTEN_BIS(w->BilderGezeichnet() >= start + 2);
   QTest::qWait(50);
   EXPECT_EQ(w->BilderGezeichnet(), start + 2);
 
   w->Form().M_AutomatischDrehen->trigger();
-  QTRY_VERIFY_WITH_TIMEOUT(w->BilderGezeichnet() > start + 10, 10000);
+  KARVELO_WARTEN_BIS(w->BilderGezeichnet() > start + 10);
   w->Form().M_AutomatischDrehen->trigger();
-  QTest::qWait(30);
-  const int64_t danach = w->BilderGezeichnet();
+  // Switched off: at most the frame already asked for comes.
+  const int64_t beimAus = w->BilderGezeichnet();
   QTest::qWait(200);
-  EXPECT_EQ(w->BilderGezeichnet(), danach);
+  EXPECT_LE(w->BilderGezeichnet(), beimAus + 1);
 }
 
 // "Zentrieren" and every change of the family shown turn the view to its

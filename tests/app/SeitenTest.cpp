@@ -35,6 +35,7 @@
 #include "pages/VKA_Eingaben.h"
 #include "tests/app/FensterTestSupport.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/Warten.h"
 #include "ui/ScriptedInteraktion.h"
 #include "ui_F_Main.h"
 
@@ -257,12 +258,14 @@ TEST_F(SeitenTest, LeavingAnEditWithoutTypingKeepsTheStoredValue) {
   w->resize(1260, 900);
   w->show();
   const auto fokus = [&](QWidget& edit) {
-    for (int i = 0; i < 100 && !edit.hasFocus(); ++i) {
+    karvelo::test::WartenBis([&] {
+      if (edit.hasFocus()) return true;
       w->activateWindow();
       (void)QTest::qWaitForWindowActive(w.get(), 100);
       edit.setFocus(Qt::MouseFocusReason);  // as a click into it gives it
       QApplication::processEvents();
-    }
+      return edit.hasFocus();
+    });
     return edit.hasFocus();
   };
   // The family, the sheets holding the edit and the edit's focus; false
@@ -402,14 +405,16 @@ TEST_F(SeitenTest, EscapeTakesTypingBackAndATextTypedWholeCounts) {
   auto w = Start();
   w->resize(1260, 900);
   w->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get(), 300000));
   const auto fokus = [&](QLineEdit& edit) {
-    for (int i = 0; i < 100 && !edit.hasFocus(); ++i) {
+    karvelo::test::WartenBis([&] {
+      if (edit.hasFocus()) return true;
       w->activateWindow();
       (void)QTest::qWaitForWindowActive(w.get(), 100);
       edit.setFocus(Qt::MouseFocusReason);  // as a click into it gives it
       QApplication::processEvents();
-    }
+      return edit.hasFocus();
+    });
     edit.selectAll();  // as entering it selects the text
     return edit.hasFocus();
   };
@@ -479,7 +484,7 @@ TEST_F(SeitenTest, EveryRowOfEveryResultsSheetStandsWholeAtTheDefaultSize) {
   auto w = Start();
   w->resize(1260, 900);
   w->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get(), 300000));
   Ui::TF_Main& u = w->Form();
   const std::pair<Familie, QTabWidget*> familien[] = {{Familie::HZ, u.PC_Ergebnisse},
                                                       {Familie::EJ, u.PC_PKE_Ergebnisse},

@@ -16,6 +16,7 @@
 #include "graphics/GrafikWidget.h"
 #include "tests/app/FensterTestSupport.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/Warten.h"
 #include "ui/ScriptedInteraktion.h"
 #include "ui_F_Main.h"
 
@@ -51,7 +52,7 @@ class StartWithOpenGLTest : public karvelo::test::FensterTest {
 TEST_F(StartWithOpenGLTest, ScriptsAreLoadedAtStartAndSurviveAMoveToAnotherWindow) {
   if (!OpenGLVorhanden()) KARVELO_OHNE_ANZEIGE() << "no OpenGL on this platform";
   auto w = Start();
-  QTRY_VERIFY_WITH_TIMEOUT(w->GrafikAusgabe() != nullptr, 5000);
+  KARVELO_WARTEN_BIS(w->GrafikAusgabe() != nullptr);
   const TGrafik* erste = w->GrafikAusgabe();
   EXPECT_FALSE(erste->Skripte.PKHO.Zeilen.empty());
   EXPECT_FALSE(erste->Skripte.PKM1.Zeilen.empty());
@@ -66,7 +67,8 @@ TEST_F(StartWithOpenGLTest, ScriptsAreLoadedAtStartAndSurviveAMoveToAnotherWindo
   anderes.show();
   const int64_t bilder = w->BilderGezeichnet();
   w->NeuZeichnen();
-  const bool gezeichnet = QTest::qWaitFor([&] { return w->BilderGezeichnet() > bilder; }, 5000);
+  const bool gezeichnet =
+      karvelo::test::WartenBis([&] { return w->BilderGezeichnet() > bilder; });
   flaeche->setParent(rahmen);
   rahmen->layout()->addWidget(flaeche);
   flaeche->show();
@@ -83,14 +85,14 @@ TEST_F(StartWithOpenGLTest, ScriptsAreLoadedAtStartAndSurviveAMoveToAnotherWindo
 TEST_F(StartWithOpenGLTest, StillViewDrawsNoFrameOnTheRealSurface) {
   if (!OpenGLVorhanden()) KARVELO_OHNE_ANZEIGE() << "no OpenGL on this platform";
   auto w = Start();
-  QTRY_VERIFY_WITH_TIMEOUT(w->BilderGezeichnet() > 0, 5000);
+  KARVELO_WARTEN_BIS(w->BilderGezeichnet() > 0);
   QTest::qWait(100);
   const int64_t start = w->BilderGezeichnet();
   QTest::qWait(1000);
   EXPECT_EQ(w->BilderGezeichnet(), start);
   w->Form().M_AutomatischDrehen->trigger();
   // Turning draws frame after frame; a loaded machine may need longer for five.
-  QTRY_VERIFY_WITH_TIMEOUT(w->BilderGezeichnet() > start + 5, 5000);
+  KARVELO_WARTEN_BIS(w->BilderGezeichnet() > start + 5);
   w->Form().M_AutomatischDrehen->trigger();
 }
 
@@ -109,7 +111,7 @@ TEST_F(StartWithOpenGLTest, InHouseWindowShowsTheHangerPanelOnTheBackground) {
   ASSERT_TRUE(w.FormCreate());
   w.resize(1200, 800);
   w.show();
-  QTRY_VERIFY_WITH_TIMEOUT(w.GrafikAusgabe() != nullptr, 5000);
+  KARVELO_WARTEN_BIS(w.GrafikAusgabe() != nullptr);
   EXPECT_TRUE(w.Form().M_MErm->isVisible());
   auto* gl = qobject_cast<karvelo::GrafikWidget*>(w.P_Grafik());
   ASSERT_NE(gl, nullptr);

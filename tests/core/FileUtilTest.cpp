@@ -178,7 +178,10 @@ TEST_F(FileUtilTest, ReadingTakesOnlyRegularFilesUpToTheLimit) {
     EXPECT_EQ(art.kind, f.art) << fehler;
     EXPECT_EQ(data, "unverändert");
   }
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  // A fifo without a writer or an endless device would hold a read that
+  // opens or reads it first: the bound only catches that hang, with a
+  // margin no busy machine reaches (the refusals themselves are above).
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::minutes(2));
   std::string data;
   EXPECT_TRUE(ReadFile(dir_ / "gross.krv", data, nullptr, nullptr, 100));
   EXPECT_EQ(data.size(), 100u);

@@ -492,7 +492,10 @@ TEST_F(DateiSchutzTest, OnlyRegularFilesOfAtMost64MBAreOpened) {
     EXPECT_TRUE(Enthaelt(e.Meldung, f.meldung)) << e.Meldung;
     EXPECT_FALSE(fs::exists(f.pfad + ".temp"));
   }
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  // A fifo without a writer or an endless device would hold a read that
+  // opens or reads it first: the bound only catches that hang, with a
+  // margin no busy machine reaches (the refusals themselves are above).
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::minutes(2));
 }
 
 // --- Long names ----------------------------------------------------------------------

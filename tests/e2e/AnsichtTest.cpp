@@ -31,6 +31,7 @@
 #include "model/channel/SchieneFertigteil.h"
 #include "tests/e2e/E2EFenster.h"
 #include "tests/graphics/SzenenPruefung.h"
+#include "tests/support/Warten.h"
 #include "ui_F_Main.h"
 
 namespace {
@@ -157,7 +158,7 @@ class AnsichtTest : public karvelo::test::FensterTest {
 
   // The next frame has been drawn.
   void Neues(int64_t bilder) {
-    QTRY_VERIFY_WITH_TIMEOUT(Bilder() > bilder, 3000);
+    KARVELO_WARTEN_BIS(Bilder() > bilder);
     QApplication::processEvents();
   }
 

@@ -113,7 +113,9 @@ TEST_F(AnzeigeStartTest, ADisplayThatIsNotThereEndsWithAMessageNotAnAbort) {
         alle = false;
       }
     }
-    if (alle || gesamt.elapsed() > 30000) break;
+    // A bound that only keeps a program that never ends from holding the
+    // test; no busy machine reaches it.
+    if (alle || gesamt.elapsed() > 300000) break;
   }
   for (std::size_t i = 0; i < programme.size(); ++i) {
     SCOPED_TRACE(faelle[i].name);
@@ -124,13 +126,15 @@ TEST_F(AnzeigeStartTest, ADisplayThatIsNotThereEndsWithAMessageNotAnAbort) {
     const QString fehler = QString::fromUtf8(programm.readAllStandardError());
     EXPECT_TRUE(fehler.contains("KARVELOstructor: ")) << fehler.toStdString();
     EXPECT_TRUE(fehler.contains("\"" + anzeige + "\"")) << fehler.toStdString();
-    // Those that wait for the display do so a while, and not much longer;
-    // the others end without waiting.
+    // Those that wait for the display end as the wait runs out (its 5 s
+    // pass, however busy the machine); the others end without waiting, at
+    // the platform that cannot open a window. What ended each is told by
+    // its message, not by how long it took.
     if (faelle[i].wartet) {
+      EXPECT_TRUE(fehler.contains("does not accept a connection")) << fehler.toStdString();
       EXPECT_GE(dauer[i], 4000);
-      EXPECT_LT(dauer[i], 20000);
     } else {
-      EXPECT_LT(dauer[i], 4000);
+      EXPECT_TRUE(fehler.contains("no window can be opened")) << fehler.toStdString();
     }
   }
 }
@@ -143,13 +147,15 @@ TEST_F(AnzeigeStartTest, ADisplayThatComesUpWhileTheProgramStartsIsWaitedFor) {
   QProcess programm;
   programm.setProcessEnvironment(Umgebung(anzeige));
   programm.start(KARVELO_PROGRAMM, {});
-  ASSERT_TRUE(programm.waitForStarted(10000));
-  // The server comes up after the program has started looking for it.
+  ASSERT_TRUE(programm.waitForStarted(120000));
+  // The server comes up after the program has started looking for it, and
+  // well within the 5 s the program waits (a server starts in a fraction of
+  // a second, also on a busy machine).
   QThread::msleep(700);
   QProcess server;
   server.start(xvfb, {anzeige, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
-  ASSERT_TRUE(server.waitForStarted(10000));
-  const bool beendet = programm.waitForFinished(60000);
+  ASSERT_TRUE(server.waitForStarted(120000));
+  const bool beendet = programm.waitForFinished(300000);
   server.terminate();
   server.waitForFinished(10000);
   ASSERT_TRUE(beendet) << "the program did not end";

@@ -30,6 +30,7 @@
 #include "core/ProjektDaten.h"
 #include "core/Sprache.h"
 #include "tests/e2e/E2EFenster.h"
+#include "tests/support/Warten.h"
 #include "ui_F_Main.h"
 
 namespace {
@@ -323,13 +324,13 @@ TEST_F(BefehleTest, EveryCommandDoesItsWorkInTheRunningWindow) {
     EXPECT_TRUE(w_->Form().M_AutomatischDrehen->isChecked());
     const QImage a = Ansicht();
     const int64_t bilder = Bilder();
-    QTRY_VERIFY_WITH_TIMEOUT(Bilder() > bilder + 2, 5000);
+    KARVELO_WARTEN_BIS(Bilder() > bilder + 2);
     EXPECT_NE(Ansicht(), a);
     Klick("M_AutomatischDrehen");
     EXPECT_FALSE(w_->Form().M_AutomatischDrehen->isChecked());
     const int64_t still = Bilder();
     Klick("TBtn_Zentrieren");
-    QTRY_VERIFY_WITH_TIMEOUT(Bilder() > still, 5000);
+    KARVELO_WARTEN_BIS(Bilder() > still);
   }
   {
     SCOPED_TRACE("language");

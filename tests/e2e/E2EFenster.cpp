@@ -15,6 +15,7 @@
 
 #include "app/Anschluesse.h"
 #include "graphics/GrafikWidget.h"
+#include "tests/support/Warten.h"
 #include "ui_F_Main.h"
 
 namespace karvelo::test {
@@ -40,9 +41,10 @@ TF_Main& FensterTest::Starten(const QStringList& argumente, bool hausmodus,
   w_->resize(1280, 1000);
   w_->show();
   w_->activateWindow();
-  if (!QTest::qWaitForWindowExposed(w_.get())) throw std::runtime_error("window not shown");
+  if (!QTest::qWaitForWindowExposed(w_.get(), 300000)) throw std::runtime_error("window not shown");
   (void)QTest::qWaitForWindowActive(w_.get(), 2000);
-  for (int i = 0; i < 200 && w_->GrafikAusgabe() == nullptr; ++i) QTest::qWait(10);
+  // The 3D view's output comes with its first frame.
+  karvelo::test::WartenBis([&] { return w_->GrafikAusgabe() != nullptr; });
   return *w_;
 }
 
@@ -117,12 +119,14 @@ void FensterTest::FokusGeben(QLineEdit& edit) {
   // An edit commits when it loses the focus: typing counts only once the
   // edit has it, which on a loaded machine can take a while (the window
   // must be active first).
-  for (int i = 0; i < 100 && !edit.hasFocus(); ++i) {
+  karvelo::test::WartenBis([&] {
+    if (edit.hasFocus()) return true;
     w_->activateWindow();
     (void)QTest::qWaitForWindowActive(w_.get(), 100);
     edit.setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
-  }
+    return edit.hasFocus();
+  });
   if (!edit.hasFocus()) throw std::runtime_error("the edit did not get the focus");
 }
 
@@ -130,7 +134,7 @@ void FensterTest::FokusWeiter(QLineEdit& edit) {
   QTest::keyClick(&edit, Qt::Key_Tab);
   QApplication::processEvents();
   // The commit runs when the next control has the focus.
-  for (int i = 0; i < 100 && edit.hasFocus(); ++i) QTest::qWait(20);
+  karvelo::test::WartenBis([&] { return !edit.hasFocus(); });
 }
 
 void FensterTest::Tippen(QLineEdit& edit, const QString& text) {
@@ -140,7 +144,7 @@ void FensterTest::Tippen(QLineEdit& edit, const QString& text) {
   QTest::keyClick(&edit, Qt::Key_Return);
   QApplication::processEvents();
   // Enter moves on to the next control; the edit's commit runs on that.
-  for (int i = 0; i < 100 && edit.hasFocus(); ++i) QTest::qWait(20);
+  karvelo::test::WartenBis([&] { return !edit.hasFocus(); });
 }
 
 QString FensterTest::Text(Familie f, const char* name) {

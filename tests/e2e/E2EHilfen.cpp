@@ -47,7 +47,7 @@ QString Ausfuehren(const QString& programm, const QStringList& argumente, int* c
                    QString* fehler) {
   QProcess p;
   p.start(programm, argumente);
-  if (!p.waitForFinished(30000)) {
+  if (!p.waitForFinished(300000)) {
     p.kill();
     p.waitForFinished();
   }

@@ -21,6 +21,7 @@
 #include "model/channel/SchieneFertigteil.h"
 #include "model/panel/FertigteilHZ.h"
 #include "tests/e2e/E2EFenster.h"
+#include "tests/support/Warten.h"
 #include "ui_F_Main.h"
 
 namespace {
@@ -202,6 +203,7 @@ TEST_F(SeitenEingabeTest, TheViewKeepsItsFrameWhileAnEditsMessageIsOpen) {
   Starten();
   auto& dicke = Control<QLineEdit>(Familie::HZ, "TE_FTGeo_Dicke");
   QWidget& flaeche = *w_->P_Grafik();
+  KARVELO_WARTEN_BIS(Bilder() >= 1);
   QTest::qWait(300);
   const QImage vorher = Bildschirm(flaeche);
   QImage waehrend;
@@ -214,9 +216,9 @@ TEST_F(SeitenEingabeTest, TheViewKeepsItsFrameWhileAnEditsMessageIsOpen) {
   });
   Tippen(dicke, "135");
   EXPECT_FLOAT_EQ(w_->Projekt().FT.Aktuell().GetDicke(), 500);
-  QTest::qWait(300);
   EXPECT_TRUE(waehrend == vorher);
-  EXPECT_FALSE(Bildschirm(flaeche) == vorher);
+  // The thicker panel is drawn (its frame is waited for).
+  KARVELO_WARTEN_BIS(!(Bildschirm(flaeche) == vorher));
   EXPECT_TRUE(Unerwartet().isEmpty()) << Unerwartet().toStdString();
   Beenden();
 }

@@ -23,6 +23,7 @@
 #include "model/channel/SchieneErgebnis.h"
 #include "pages/SeitenAnsicht.h"
 #include "tests/e2e/E2EFenster.h"
+#include "tests/support/Warten.h"
 #include "ui_F_Main.h"
 
 namespace {
@@ -129,7 +130,7 @@ TEST_P(ProgrammBeispielTest, OpensFromTheCommandLineAndEveryObjectOfEveryTreeSho
       BaumKlick(f, i);
       EXPECT_EQ(Aktuell(f), i);
       SeiteZeigtAktuellesObjekt(f);
-      QTRY_VERIFY_WITH_TIMEOUT(Bilder() > bilder, 2000);
+      KARVELO_WARTEN_BIS(Bilder() > bilder);
       const QImage jetzt = Ansicht();
       EXPECT_NE(jetzt, vorher);
       vorher = jetzt;
@@ -291,8 +292,8 @@ TEST_F(ProgrammTest, ASecondInstanceCannotOpenALockedProject) {
   umgebung.insert("HOME", home_.path());
   erste.setProcessEnvironment(umgebung);
   erste.start(KARVELO_PROGRAMM, {Q(pfad)});
-  ASSERT_TRUE(erste.waitForStarted(10000));
-  QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(sperre), 20000);
+  ASSERT_TRUE(erste.waitForStarted(120000));
+  KARVELO_WARTEN_BIS(QFile::exists(sperre));
 
   const QString geoeffnet = Q(std::string(karvelo::kDateiGeoeffnet));
   script_.AnswerMessage(QMessageBox::Ok);
@@ -312,7 +313,7 @@ TEST_F(ProgrammTest, ASecondInstanceCannotOpenALockedProject) {
   EXPECT_TRUE(QFile::exists(sperre));
 
   erste.terminate();
-  ASSERT_TRUE(erste.waitForFinished(10000));
+  ASSERT_TRUE(erste.waitForFinished(120000));
   EXPECT_EQ(erste.exitStatus(), QProcess::NormalExit);
   EXPECT_FALSE(QFile::exists(sperre));
   script_.AnswerFile(karvelo::ScriptedInteraktion::Kind::OpenFile, Q(pfad));
@@ -339,7 +340,7 @@ TEST_F(ProgrammTest, TermEndsTheShownWindowWithoutAskingAndReleasesTheLock) {
   QTimer zeitgrenze;
   zeitgrenze.setSingleShot(true);
   QObject::connect(&zeitgrenze, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-  zeitgrenze.start(5000);
+  zeitgrenze.start(300000);  // only against a hang; no busy machine reaches it
   EXPECT_EQ(QCoreApplication::exec(), 0);
   EXPECT_EQ(ende.Empfangen(), SIGTERM);
   EXPECT_TRUE(script_.Calls().empty()) << Meldungen().join("\n").toStdString();

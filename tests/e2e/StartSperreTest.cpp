@@ -26,6 +26,7 @@
 #include "graphics/Grafik.h"
 #include "graphics/GrafikWidget.h"
 #include "tests/e2e/E2EFenster.h"
+#include "tests/support/Warten.h"
 #include "ui/Interaktion.h"
 
 namespace {
@@ -126,7 +127,8 @@ TEST_P(StartSperreTest, TheStaleLockQuestionAtStartEndsCleanlyWhateverTheAnswer)
 
     if (fall.antwort == QMessageBox::NoButton) {
       // Asked to end while starting: no window, the stale lock as it was.
-      QTest::qWait(50);  // the signal's notifier
+      // The signal's notifier.
+      karvelo::test::WartenBis([&] { return signale.Empfangen() != 0; });
       EXPECT_EQ(signale.Empfangen(), SIGTERM);
       EXPECT_TRUE(w_->DateiPfad.isEmpty());
       w_.reset();
@@ -142,8 +144,8 @@ TEST_P(StartSperreTest, TheStaleLockQuestionAtStartEndsCleanlyWhateverTheAnswer)
     w_->DialogListe().Freigeben();
     w_->resize(1280, 1000);
     w_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w_.get()));
-    for (int i = 0; i < 200 && w_->GrafikAusgabe() == nullptr; ++i) QTest::qWait(10);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w_.get(), 300000));
+    karvelo::test::WartenBis([&] { return w_->GrafikAusgabe() != nullptr; });
     if (fall.antwort == QMessageBox::Yes) {
       EXPECT_EQ(w_->DateiPfad, Q(pfad));
       EXPECT_EQ(w_->Projekt().FM.Anzahl(), 5);

@@ -14,6 +14,7 @@
 #include "graphics/GlApi.h"
 #include "graphics/GrafikWidget.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/Warten.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ TEST(GrafikWidgetTest, DrawsOnlyWhenTheSceneOrTheSizeChanged) {
   };
   fenster.resize(300, 240);
   fenster.show();
-  QTRY_VERIFY_WITH_TIMEOUT(ansicht->Frames() == 1, 5000);
+  KARVELO_WARTEN_GLEICH(ansicht->Frames(), 1);
   if (!ok) KARVELO_OHNE_ANZEIGE() << "no OpenGL context";
   EXPECT_EQ(folge, (std::vector<std::string>{"init", "frame"}));
   const QImage erstes = ansicht->grabFramebuffer();
@@ -71,7 +72,7 @@ TEST(GrafikWidgetTest, DrawsOnlyWhenTheSceneOrTheSizeChanged) {
 
   // A new size: a frame of that size.
   fenster.resize(360, 300);
-  QTRY_VERIFY_WITH_TIMEOUT(ansicht->Frames() == 3, 5000);
+  KARVELO_WARTEN_GLEICH(ansicht->Frames(), 3);
   const qreal r = ansicht->devicePixelRatioF();
   EXPECT_EQ(ansicht->grabFramebuffer().width(), qRound(ansicht->width() * r));
   ansicht->repaint();

@@ -169,7 +169,8 @@ SchreibSperre::SchreibSperre(const QString& datei, int ms) {
   std::promise<std::string> genommen;
   std::future<std::string> ergebnis = genommen.get_future();
   const QString name = QStringLiteral("schreibsperre_%1").arg(++laufendeNummer);
-  faden_ = std::thread([datei, ms, name, genommen = std::move(genommen)]() mutable {
+  std::shared_future<void> frei = freigabe_.get_future().share();
+  faden_ = std::thread([datei, ms, name, frei, genommen = std::move(genommen)]() mutable {
     {
       QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
       db.setDatabaseName(datei);
@@ -179,7 +180,11 @@ SchreibSperre::SchreibSperre(const QString& datei, int ms) {
                            (db.isOpen() ? q.lastError() : db.lastError()).text().toStdString());
       } else {
         genommen.set_value({});
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        if (ms < 0) {
+          frei.wait();
+        } else {
+          frei.wait_for(std::chrono::milliseconds(ms));
+        }
         q.exec(QStringLiteral("ROLLBACK"));
       }
       q.finish();
@@ -190,7 +195,15 @@ SchreibSperre::SchreibSperre(const QString& datei, int ms) {
   fehler_ = ergebnis.get();
 }
 
-SchreibSperre::~SchreibSperre() { faden_.join(); }
+void SchreibSperre::Freigeben() {
+  if (!freigegeben_) freigabe_.set_value();
+  freigegeben_ = true;
+}
+
+SchreibSperre::~SchreibSperre() {
+  Freigeben();
+  faden_.join();
+}
 
 void MErmDatenbank::NaechsteBelegId(int id) {
   if (art_ == DbArt::SQLite) {

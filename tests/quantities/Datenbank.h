@@ -11,6 +11,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QVariant>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
@@ -74,8 +75,11 @@ class MErmDatenbank {
 // anything. The destructor waits for that.
 class SchreibSperre {
  public:
+  // `ms` below 0: held until Freigeben (or the destructor).
   SchreibSperre(const QString& datei, int ms);
   ~SchreibSperre();
+  // Lets the lock go now.
+  void Freigeben();
   SchreibSperre(const SchreibSperre&) = delete;
   SchreibSperre& operator=(const SchreibSperre&) = delete;
 
@@ -84,6 +88,8 @@ class SchreibSperre {
 
  private:
   std::string fehler_;
+  std::promise<void> freigabe_;
+  bool freigegeben_ = false;
   std::thread faden_;
 };
 

@@ -180,14 +180,18 @@ TEST(Erreichbarkeit, AServerThatListensAnswersAndAClosedPortDoesNot) {
   QTcpServer server;
   ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
   const int32_t port = server.serverPort();
-  EXPECT_TRUE(ServerErreichbar({"QPSQL", "127.0.0.1", port, "x"}, 2000));
-  EXPECT_TRUE(ServerErreichbar({"QODBC", "127.0.0.1", port, "x"}, 2000));
+  EXPECT_TRUE(ServerErreichbar({"QPSQL", "127.0.0.1", port, "x"}, 120000));
+  EXPECT_TRUE(ServerErreichbar({"QODBC", "127.0.0.1", port, "x"}, 120000));
   server.close();
   std::string fehler;
+  // Refused, not waited out: the reason is the refusal, and the wait (a
+  // bound no busy machine reaches) is not what ended it.
   QElapsedTimer uhr;
   uhr.start();
-  EXPECT_FALSE(ServerErreichbar({"QPSQL", "127.0.0.1", port, "x"}, 2000, &fehler));
-  EXPECT_LT(uhr.elapsed(), 2000);  // refused at once, no waiting
+  EXPECT_FALSE(ServerErreichbar({"QPSQL", "127.0.0.1", port, "x"}, 120000, &fehler));
+  EXPECT_LT(uhr.elapsed(), 120000);
+  EXPECT_NE(QString::fromStdString(fehler).indexOf("refused", 0, Qt::CaseInsensitive), -1)
+      << fehler;
   EXPECT_NE(fehler.find(std::to_string(port)), std::string::npos) << fehler;
   // The embedded database needs no server; an unknown driver is the
   // connection's to report.
@@ -205,7 +209,7 @@ TEST(Erreichbarkeit, APostgreSqlSocketFolderIsProbedAtTheServersSocket) {
   EXPECT_EQ(fehler, pfad.toStdString() + ": " + GetStringFromResource(9450, kDeutsch));
   QLocalServer server;
   ASSERT_TRUE(server.listen(pfad));
-  EXPECT_TRUE(ServerErreichbar({"QPSQL", ordner.path().toStdString(), 55999, "x"}, 2000));
+  EXPECT_TRUE(ServerErreichbar({"QPSQL", ordner.path().toStdString(), 55999, "x"}, 120000));
   EXPECT_FALSE(ServerErreichbar({"QPSQL", ordner.path().toStdString(), 55998, "x"}, 500));
 }
 

@@ -45,8 +45,9 @@ SpeicherErgebnis Speichern(TMErmUebergabe& link, TSpeicherDaten& r) {
   return link.WerteSpeichern(det, TDetailListe(), r);
 }
 
-// True once `bedingung` holds, false when it did not within `ms`.
-bool Warten(const std::function<bool()>& bedingung, int ms = 10000) {
+// True once `bedingung` holds, false when it did not within `ms` (by
+// default a bound no busy machine reaches).
+bool Warten(const std::function<bool()>& bedingung, int ms = 300000) {
   const auto ende = Uhr::now() + std::chrono::milliseconds(ms);
   while (!bedingung()) {
     if (Uhr::now() > ende) return false;
@@ -325,21 +326,26 @@ TEST(MErmGleichzeitigSqlite, ASaveWaitsForAnotherWriterAndOtherwiseSaysSoAndStor
     return n;
   };
   struct Fall {
-    int haltenMs;  // how long the other program holds the write lock
+    // How long the other program holds the write lock: let go while the
+    // save waits for it, or (-1) held until the save has given up.
+    int haltenMs;
     bool gespeichert;
   };
-  for (const Fall f : {Fall{2000, true}, Fall{7000, false}}) {
+  for (const Fall f : {Fall{2000, true}, Fall{-1, false}}) {
     SCOPED_TRACE(f.haltenMs);
     const std::vector<int> vorher = zaehlen();
     SpeicherErgebnis e;
     Uhr::duration dauer{};
     {
-      const test::SchreibSperre sperre(datei, f.haltenMs);
-      ASSERT_EQ(sperre.Fehler(), "");
+      // From before the lock is taken: a save that waited for it ends no
+      // sooner than the lock is let go, however late it began.
       const auto start = Uhr::now();
+      test::SchreibSperre sperre(datei, f.haltenMs);
+      ASSERT_EQ(sperre.Fehler(), "");
       TSpeicherDaten r = Satz("Nordbau", "Halle 1");
       e = Speichern(link, r);
       dauer = Uhr::now() - start;
+      sperre.Freigeben();
     }
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(dauer).count();
     std::vector<int> nachher = zaehlen();

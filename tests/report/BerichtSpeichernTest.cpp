@@ -133,15 +133,18 @@ TEST_F(BerichtSpeichernTest, AFailedWriteNamesThePathAndTheCause) {
 // A folder the user may not write to, and a write-protected report in a
 // folder the user may write to: neither is written (the second not replaced
 // either, as a project file is not), and both are refused before the report
-// is laid out.
+// is laid out. The read-only folder is named as the cause, also where an
+// older report lies in it (which is no more protected than its folder).
 TEST_F(BerichtSpeichernTest, AReadOnlyPlaceIsRefusedAndAWriteProtectedReportKept) {
   const fs::path geschuetzt = tmp_.path() / "geschuetzt";
   const fs::path offen = tmp_.path() / "offen";
   fs::create_directories(geschuetzt);
   fs::create_directories(offen);
   const fs::path imOrdner = geschuetzt / "bericht.pdf";
+  const fs::path aelterImOrdner = geschuetzt / "aelter.pdf";
   const fs::path schreibgeschuetzt = offen / "bericht.pdf";
   ASSERT_TRUE(karvelo::WriteFileAtomic(schreibgeschuetzt, "%PDF older"));
+  ASSERT_TRUE(karvelo::WriteFileAtomic(aelterImOrdner, "%PDF older"));
   ::chmod(tmp_.path().c_str(), 0755);
   ::chmod(geschuetzt.c_str(), 0555);
   ::chmod(offen.c_str(), 0777);
@@ -150,8 +153,11 @@ TEST_F(BerichtSpeichernTest, AReadOnlyPlaceIsRefusedAndAWriteProtectedReportKept
     std::string alles;
     for (const BerichtArt art : kArten) {
       const std::string n = "report " + std::to_string(static_cast<int>(art)) + ": ";
-      std::string f = Pruefen(art, imOrdner, Nicht(imOrdner.string(), 9041, 0), "");
+      const std::string ordnerText = T(9966, 0) + "\n" + geschuetzt.string();
+      std::string f = Pruefen(art, imOrdner, ordnerText, "");
       if (!f.empty()) alles += n + "read-only folder: " + f + "; ";
+      f = Pruefen(art, aelterImOrdner, ordnerText, "%PDF older");
+      if (!f.empty()) alles += n + "older report in a read-only folder: " + f + "; ";
       f = Pruefen(art, schreibgeschuetzt, T(9217, 0) + "\n" + schreibgeschuetzt.string(),
                   "%PDF older");
       if (!f.empty()) alles += n + "write-protected file: " + f + "; ";
@@ -161,6 +167,7 @@ TEST_F(BerichtSpeichernTest, AReadOnlyPlaceIsRefusedAndAWriteProtectedReportKept
   ::chmod(geschuetzt.c_str(), 0755);
   EXPECT_EQ(fehler, "");
   EXPECT_FALSE(fs::exists(imOrdner));
+  EXPECT_EQ(karvelo::test::ReadFile(aelterImOrdner), "%PDF older");
   EXPECT_EQ(karvelo::test::ReadFile(schreibgeschuetzt), "%PDF older");
   EXPECT_EQ(Modus(schreibgeschuetzt), 0444u);
 }

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "tests/support/Warten.h"
 #include "ui/Interaktion.h"
 
 namespace {
@@ -32,23 +33,28 @@ QString Oeffner(const QTemporaryDir& ordner, const QString& name, const QString&
 TEST(StartOpener, AnOpenerThatGivesUpAtOnceHasNotShownTheFileOneThatEndsLaterHas) {
   QTemporaryDir ordner;
   ASSERT_TRUE(ordner.isValid());
-  // Within this window of its start an opener's failure counts; the late
-  // ones end well after it.
+  // Within a window of its start an opener's failure counts. The openers
+  // that give up at once get one that no busy machine gets past (their exit
+  // is told by the event loop, which a busy machine may take long to reach);
+  // the late ones a short one, and they end well after it: a sleep only
+  // gets longer on a busy machine.
+  constexpr int kSofort = 600000;
   constexpr int kFenster = 1000;
   struct Fall {
     const char* name;
     const char* body;
     bool gezeigt;
+    int fenster;
   } const faelle[] = {
-      {"no-tool", "exit 3", false},  // xdg-open: a tool it needs is missing
-      {"failed", "exit 4", false},   // the action failed
-      {"no-file", "exit 2", false},
-      {"signal-at-once", "kill -TERM $$", false},
-      {"ok", "exit 0", true},
+      {"no-tool", "exit 3", false, kSofort},  // xdg-open: a tool it needs is missing
+      {"failed", "exit 4", false, kSofort},   // the action failed
+      {"no-file", "exit 2", false, kSofort},
+      {"signal-at-once", "kill -TERM $$", false, kSofort},
+      {"ok", "exit 0", true, kSofort},
       // The opener waited for the viewer, which was closed or killed.
-      {"viewer-ended-4", "sleep 2.5; exit 4", true},
-      {"viewer-killed", "sleep 2.5; kill -TERM $$", true},
-      {"viewer-ended-0", "sleep 2.5; exit 0", true},
+      {"viewer-ended-4", "sleep 2.5; exit 4", true, kFenster},
+      {"viewer-killed", "sleep 2.5; kill -TERM $$", true, kFenster},
+      {"viewer-ended-0", "sleep 2.5; exit 0", true, kFenster},
   };
   QObject context;
   std::map<std::string, std::optional<bool>> gemeldet;
@@ -57,19 +63,19 @@ TEST(StartOpener, AnOpenerThatGivesUpAtOnceHasNotShownTheFileOneThatEndsLaterHas
     karvelo::StartOpener(
         Oeffner(ordner, f.name, f.body), ordner.filePath("bericht.pdf"), &context,
         [&gemeldet, name = std::string(f.name)](bool gezeigt) { gemeldet[name] = gezeigt; },
-        kFenster);
+        f.fenster);
   }
   gemeldet["missing"];
   karvelo::StartOpener(
       ordner.filePath("kein-oeffner"), ordner.filePath("bericht.pdf"), &context,
-      [&gemeldet](bool gezeigt) { gemeldet["missing"] = gezeigt; }, kFenster);
+      [&gemeldet](bool gezeigt) { gemeldet["missing"] = gezeigt; }, kSofort);
   const auto alle = [&] {
     for (const auto& [name, g] : gemeldet) {
       if (!g) return false;
     }
     return true;
   };
-  QTRY_VERIFY_WITH_TIMEOUT(alle(), 20000);
+  KARVELO_WARTEN_BIS(alle());
   for (const Fall& f : faelle) {
     EXPECT_EQ(*gemeldet[f.name], f.gezeigt) << f.name;
   }
