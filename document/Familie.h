@@ -88,6 +88,12 @@ std::string FremdeZeile(const std::vector<std::string>& zeilen, std::string_view
 // characters, where the block holds no free text its reader would take
 // without them or shorter.
 std::string ZeileAbgelehnt(int32_t zeile, ZeilenMangel art, std::size_t max);
+// The last block of the file lacks `anzahl` lines at its end, from file
+// line `zeile` on, that its object writes empty: they are added.
+std::string LeereZeilenErgaenzt(int32_t zeile, int32_t anzahl);
+// The last block of the file holds `anzahl` empty lines from file line
+// `zeile` on beyond what its object writes: they are dropped.
+std::string LeereZeilenEntfernt(int32_t zeile, int32_t anzahl);
 // What the reader changed of an object's free texts (FreitextAnpassung),
 // for the note of the object; "" for nothing.
 std::string FreitexteAngepasst(const std::vector<FreitextAnpassung>& a);
@@ -517,12 +523,17 @@ class FamilienFormat final : public FamilienLeser {
       }
       std::vector<std::string> geschrieben = o->SpeicherText();
       if (MitZeilenumbruch(geschrieben)) geschrieben = AlsDateiZeilen(geschrieben);
-      if (pruefen && !BlockVollstaendig(zeilen, geschrieben)) throw BlockIncompleteError();
-      // The object must hold what the block's lines say.
+      // The object must hold what the block's lines say. The file's last
+      // block may end without the empty values its object writes last (an
+      // editor trimmed the blank lines at the end of the file), or with
+      // empty lines beyond them: read without them, it holds the same.
+      std::string ende;
+      if (pruefen) ende = LetztenBlockAngleichen(zeilen, geschrieben, b.Startzeile);
       const BlockVergleich v = BlockVergleichen(zeilen, geschrieben);
       if (v.Fehler != BlockVergleich::Art::Gleich)
         throw BlockUnreadableError(BlockMangel(v, geschrieben, b.Startzeile));
       std::string korrektur = FreitexteAngepasst(angepasst);
+      if (!ende.empty()) korrektur += (korrektur.empty() ? "" : "; ") + ende;
       if (const std::string zahlen = BlockAngepasst(v, geschrieben, b.Startzeile); !zahlen.empty())
         korrektur += (korrektur.empty() ? "" : "; ") + zahlen;
       NachrechnungPruefen(*o, zeilen, b.Startzeile);
@@ -560,6 +571,37 @@ class FamilienFormat final : public FamilienLeser {
       g.Grund = e.what();
     }
     return g;
+  }
+
+  // The file's last block against what its object writes (`geschrieben`):
+  // lines missing at its end that the object writes empty are added, empty
+  // lines beyond its end are dropped, each with a note (returned; `start`
+  // the file line of the block's key). A block that lacks anything else
+  // ended early (BlockIncompleteError).
+  static std::string LetztenBlockAngleichen(std::vector<std::string>& zeilen,
+                                            const std::vector<std::string>& geschrieben,
+                                            int32_t start) {
+    const auto leer = [](auto von, auto bis) {
+      return std::all_of(von, bis, [](const std::string& z) { return z.empty(); });
+    };
+    const BlockVergleich v = BlockVergleichen(zeilen, geschrieben);
+    const auto n = static_cast<std::size_t>(v.Zeile.Index);
+    const auto g = static_cast<std::size_t>(v.Zeile.IndexGeschrieben);
+    if (v.Fehler == BlockVergleich::Art::Vorzeitig && n == zeilen.size() &&
+        g <= geschrieben.size() &&
+        leer(geschrieben.begin() + static_cast<std::ptrdiff_t>(g), geschrieben.end())) {
+      const auto fehlend = static_cast<int32_t>(geschrieben.size() - g);
+      zeilen.resize(zeilen.size() + static_cast<std::size_t>(fehlend));
+      return LeereZeilenErgaenzt(start + static_cast<int32_t>(n), fehlend);
+    }
+    if (!BlockVollstaendig(zeilen, geschrieben)) throw BlockIncompleteError();
+    if (v.Fehler == BlockVergleich::Art::Ueberzaehlig && g == geschrieben.size() &&
+        n < zeilen.size() && leer(zeilen.begin() + static_cast<std::ptrdiff_t>(n), zeilen.end())) {
+      const auto ueber = static_cast<int32_t>(zeilen.size() - n);
+      zeilen.resize(n);
+      return LeereZeilenEntfernt(start + static_cast<int32_t>(n), ueber);
+    }
+    return {};
   }
 
   // The free texts of a block (texts its object takes as they stand: names,

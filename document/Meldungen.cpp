@@ -247,6 +247,14 @@ std::string VerbindungErgaenzt(int32_t zeile, std::string_view wert, std::string
   return Fuellen(T(9392), {IntText(zeile), "ZusPlattenIndex", Kurz(wert), Kurz(name)});
 }
 
+std::string ZusatzLastenUebernommen(int32_t zeile, std::string_view name, std::string_view neu,
+                                    std::string_view alt) {
+  return Fuellen(T(9950),
+                 {IntText(zeile), "ZusatzLast", Kurz(name), std::string(neu), std::string(alt)});
+}
+
+std::string UndWeitere(int64_t n) { return Fuellen(T(9249), {IntText(n)}); }
+
 std::string SperreUngewiss(std::string_view sperrPfad) {
   return std::string(kDateiGeoeffnet) + " " + Fuellen(T(9384), {std::string(sperrPfad)});
 }
@@ -257,7 +265,7 @@ std::string KopfAngepasst(const std::vector<FreitextAnpassung>& a) {
 }
 
 std::string FremdeBytes(const std::vector<int32_t>& zeilen,
-                        const std::vector<std::string>& dateiZeilen) {
+                        const std::vector<std::string>& dateiZeilen, bool alsUtf8) {
   if (zeilen.empty()) return {};
   constexpr std::size_t kGenannt = 8;
   std::vector<std::string> teile;
@@ -270,7 +278,21 @@ std::string FremdeBytes(const std::vector<int32_t>& zeilen,
     teile.push_back(
         Fuellen(T(9371), {IntText(z), Kurz(i < dateiZeilen.size() ? dateiZeilen[i] : "")}));
   }
-  return Fuellen(T(9370), {Join(teile, "; ")});
+  return Fuellen(T(alsUtf8 ? 9951 : 9370), {Join(teile, "; ")});
+}
+
+std::string Nachspann(int32_t zeile, std::string_view text, std::string_view bytes) {
+  constexpr std::size_t kBytes = 16;
+  std::string hex;
+  static constexpr char kZiffern[] = "0123456789ABCDEF";
+  for (std::size_t i = 0; i < bytes.size() && i < kBytes; ++i) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    if (!hex.empty()) hex += ' ';
+    hex += kZiffern[b >> 4];
+    hex += kZiffern[b & 0xF];
+  }
+  if (bytes.size() > kBytes) hex += " …";
+  return Fuellen(T(9952), {IntText(zeile), Kurz(text), hex});
 }
 
 std::string SchraubenPassenNicht() { return T(9227); }
@@ -360,6 +382,14 @@ std::string BlockAngepasst(const BlockVergleich& v, const std::vector<std::strin
   return Join(teile, "; ");
 }
 
+std::string LeereZeilenErgaenzt(int32_t zeile, int32_t anzahl) {
+  return F(9953, {IntText(zeile), IntText(anzahl)});
+}
+
+std::string LeereZeilenEntfernt(int32_t zeile, int32_t anzahl) {
+  return F(9954, {IntText(zeile), IntText(anzahl)});
+}
+
 std::string MarkerZeileText(std::string_view zeile) { return F(9246, {std::string(zeile)}); }
 
 std::string TextNichtSpeicherbar(std::string_view zeile, std::size_t max) {
@@ -388,8 +418,17 @@ std::string ZeileAbgelehnt(int32_t zeile, ZeilenMangel art, std::size_t max) {
 }
 
 std::string FreitexteAngepasst(const std::vector<FreitextAnpassung>& a) {
+  // The first texts by their lines, the rest counted (a header of many
+  // thousand view names).
+  constexpr std::size_t kGenannt = 8;
   std::vector<std::string> teile;
+  std::size_t rest = 0;
   for (const FreitextAnpassung& x : a) {
+    if (teile.size() >= kGenannt) {
+      rest += static_cast<std::size_t>(x.Unsichtbar) + static_cast<std::size_t>(x.Leerzeichen) +
+              static_cast<std::size_t>(x.Gekuerzt > 0);
+      continue;
+    }
     const std::vector<std::string> wo = {IntText(x.Zeile), x.Feld};
     if (x.Unsichtbar) teile.push_back(F(9362, wo));
     if (x.Leerzeichen) teile.push_back(F(9394, wo));
@@ -397,6 +436,7 @@ std::string FreitexteAngepasst(const std::vector<FreitextAnpassung>& a) {
       teile.push_back(F(9363, {wo[0], wo[1], IntText(static_cast<int64_t>(x.Gekuerzt))}));
     }
   }
+  if (rest > 0) teile.push_back(F(9249, {IntText(static_cast<int64_t>(rest))}));
   return Join(teile, "; ");
 }
 

@@ -1,0 +1,75 @@
+// A project file an editor touched: trailing blank lines trimmed, a DOS
+// end-of-file byte or any stray byte after the last line, an empty line
+// added at the end. Nothing but empty values is missing or added, so the
+// file opens with a note naming the lines, and the next save writes the
+// file as the program wrote it. A file that ends inside a value stays
+// refused as cut short.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Text.h"
+#include "document/Dokument.h"
+#include "document/ProjektDatei.h"
+#include "tests/document/DocumentTestSupport.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+using karvelo::Contains;
+using karvelo::Dokument;
+
+class BearbeiteteDateiTest : public karvelo::test::GlobalsTest {};
+
+TEST_F(BearbeiteteDateiTest, AFileWithItsEndTouchedByAnEditorOpensWithANote) {
+  struct Fall {
+    const char* was;
+    std::string (*aendern)(const std::string&);
+    std::string hinweis;  // in the note
+  };
+  const auto ohneLeereZeilen = [](const std::string& s) {
+    return s.substr(0, s.find_last_not_of("\r\n") + 1) + "\r\n";
+  };
+  const Fall faelle[] = {
+      {"trailing blank lines trimmed", ohneLeereZeilen,
+       "Zeilen, die nur leere Werte halten; sie sind ergänzt"},
+      {"a DOS end-of-file byte", [](const std::string& s) { return s + "\x1A"; },
+       "(Bytes 1A) steht hinter der letzten Zeile der Projektdatei"},
+      {"a stray letter", [](const std::string& s) { return s + "x"; },
+       ": „x“ (Bytes 78) steht hinter der letzten Zeile der Projektdatei"},
+      {"a stray byte that is no UTF-8", [](const std::string& s) { return s + "\xFF"; },
+       "(Bytes FF) steht hinter der letzten Zeile der Projektdatei"},
+      {"an empty line added", [](const std::string& s) { return s + "\r\n"; },
+       "1 leere Zeilen, die zu keinem Wert gehören; sie sind entfernt"},
+  };
+  for (const char* beispiel : {"fassade.krv", "bruestung.krv", "schienen.krv"}) {
+    const std::string original =
+        karvelo::test::DateiLesen(karvelo::test::TestDataDir() + "/beispiele/" + beispiel);
+    const std::size_t zeilen = karvelo::DateiZeilen(original).size();
+    for (const Fall& f : faelle) {
+      SCOPED_TRACE(std::string(beispiel) + ": " + f.was);
+      Dokument d;
+      const karvelo::DateiErgebnis e = d.AusText(f.aendern(original), beispiel);
+      ASSERT_TRUE(e.Ok()) << e.Meldung;
+      ASSERT_EQ(e.Hinweise.size(), 1u) << karvelo::Join(e.Hinweise, "\n");
+      EXPECT_TRUE(Contains(e.Hinweise[0], f.hinweis)) << e.Hinweise[0];
+      // Bytes after the last line are named with their line.
+      if (Contains(f.hinweis, "hinter der letzten Zeile")) {
+        EXPECT_TRUE(Contains(e.Hinweise[0], "Zeile " + std::to_string(zeilen + 1) + ": "))
+            << e.Hinweise[0];
+      }
+      EXPECT_EQ(karvelo::DateiZeilen(d.DateiText()), karvelo::DateiZeilen(original));
+    }
+    SCOPED_TRACE(beispiel);
+    // Cut inside its last value: still refused.
+    const std::string wert = ohneLeereZeilen(original);
+    Dokument d;
+    const karvelo::DateiErgebnis e = d.AusText(wert.substr(0, wert.size() - 3), beispiel);
+    EXPECT_FALSE(e.Ok());
+    EXPECT_TRUE(Contains(e.Meldung, "unvollständig")) << e.Meldung;
+  }
+}
+
+}  // namespace
