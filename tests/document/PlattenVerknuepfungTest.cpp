@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -344,6 +345,35 @@ TEST_F(PlattenVerknuepfungTest, CarriersTakeTheCarriedPanelsLoadsWhenTheFileOpen
       EXPECT_NEAR(g.FT[i].GetZusatzLast(), d.FT[i].GetZusatzLast(), 1e-4);
       EXPECT_NEAR(g.FT[i].DZu1().GetDrucklast(), d.FT[i].DZu1().GetDrucklast(), 1e-4);
     }
+  }
+}
+
+// A panel's link note is bounded as the other notes are: its first
+// findings by their lines, the rest counted. A list of 1,000 or 100,000
+// doubled entries opens in one pass over it, with a note of a few lines.
+TEST_F(PlattenVerknuepfungTest, ALinkNoteOfAnyLengthNamesItsFirstFindingsAndCountsTheRest) {
+  for (const std::size_t n : {std::size_t{1000}, std::size_t{100000}}) {
+    SCOPED_TRACE(n);
+    Zeilen z = quelle_;
+    z.insert(z.begin() + 388, n - 1, "0");  // line 388 holds the first "0"
+    karvelo::Dokument d;
+    const karvelo::DateiErgebnis e = d.AusText(karvelo::ZeilenAlsDatei(z), "fassade.krv");
+    ASSERT_TRUE(e.Ok()) << e.Meldung;
+    ASSERT_EQ(e.Hinweise.size(), 1u);
+    const std::string& h = e.Hinweise[0];
+    EXPECT_LT(h.size(), 2000u) << h.substr(0, 2000);
+    EXPECT_TRUE(karvelo::Contains(h, "Platte „Nord OG Achse 1-2“")) << h;
+    EXPECT_TRUE(karvelo::Contains(h, "Zeile 389 (ZusVerbindungen): „0“ steht schon in Zeile 388"))
+        << h;
+    EXPECT_TRUE(karvelo::Contains(h, "Zeile 396 (ZusVerbindungen)")) << h;
+    EXPECT_FALSE(karvelo::Contains(h, "Zeile 397 (ZusVerbindungen)")) << h;
+    EXPECT_TRUE(karvelo::Contains(h, "und " + std::to_string(n - 1 - 8) + " weitere")) << h;
+    // The first entry holds, the others are released; the link holds.
+    const std::vector<int32_t>& liste = d.FT[1].ZusVerbindungen;
+    ASSERT_EQ(liste.size(), n);
+    EXPECT_EQ(liste.front(), 0);
+    EXPECT_EQ(std::count(liste.begin(), liste.end(), -1), static_cast<std::ptrdiff_t>(n - 1));
+    EXPECT_EQ(Links(d), (std::vector<int32_t>{1, -1, -1, -1, -1, 4, -1}));
   }
 }
 
