@@ -482,6 +482,7 @@ class FamilienFormat final : public FamilienLeser {
   static BlockGelesen EinenBlockLesen(const DateiBlock& b, bool pruefen) {
     BlockGelesen g;
     std::vector<std::string> zeilen = BlockZeilen(b.Text);
+    std::vector<const std::string*> brueche;  // lines with a fraction read as whole numbers
     // Objects read from a file keep the detail names the file holds.
     auto o = NeuesObjekt<T>(Detailnamen::AusDatei);
     try {
@@ -512,6 +513,7 @@ class FamilienFormat final : public FamilienLeser {
       const std::vector<FreitextAnpassung> angepasst =
           FreitexteBereinigen(zeilen, b.Startzeile, pruefen);
       try {
+        const GanzzahlBereich ganzzahlen(brueche);
         ObjektLaden(*o, zeilen);
       } catch (const std::exception&) {
         // A block cut short may also fail to read: judged against what a
@@ -521,6 +523,11 @@ class FamilienFormat final : public FamilienLeser {
           throw BlockIncompleteError();
         throw;
       }
+      // A fraction where a whole number is read: the field kept what it
+      // had, and the block does not say what it holds.
+      if (std::string bruch = Bruchzeile(brueche, zeilen, b.Startzeile); !bruch.empty())
+        throw BlockUnreadableError(bruch);
+      brueche.clear();
       std::vector<std::string> geschrieben = o->SpeicherText();
       if (MitZeilenumbruch(geschrieben)) geschrieben = AlsDateiZeilen(geschrieben);
       // The object must hold what the block's lines say. The file's last
@@ -553,17 +560,22 @@ class FamilienFormat final : public FamilienLeser {
       // reader's closing sentence (the file is not opened) does not hold
       // when the rest of it opens.
       g.Name = o->PlattenName;
-      if (e.Zeile >= 0) {
+      std::vector<std::string> geschrieben;
+      try {
+        geschrieben = AlsDateiZeilen(o->SpeicherText());
+      } catch (const std::bad_alloc&) {
+        throw;
+      } catch (const std::exception&) {
+        geschrieben.clear();
+      }
+      // A fraction in a field of whole numbers, which its reader did not
+      // take, is what the range check then found wanting ("12,4" as a
+      // diameter left at 0): named as itself.
+      if (std::string bruch = Bruchzeile(brueche, zeilen, b.Startzeile); !bruch.empty()) {
+        g.Grund = std::move(bruch);
+      } else if (e.Zeile >= 0) {
         g.Grund = BereichZeile(e.Zeile, zeilen, b.Startzeile, e.ZeilenBefund);
       } else {
-        std::vector<std::string> geschrieben;
-        try {
-          geschrieben = AlsDateiZeilen(o->SpeicherText());
-        } catch (const std::bad_alloc&) {
-          throw;
-        } catch (const std::exception&) {
-          geschrieben.clear();
-        }
         g.Grund = BereichMitZeile(e, o->PlattenName, zeilen, geschrieben, b.Startzeile);
       }
     } catch (const std::exception& e) {
@@ -571,6 +583,24 @@ class FamilienFormat final : public FamilienLeser {
       g.Grund = e.what();
     }
     return g;
+  }
+
+  // The first of `brueche` (lines of `zeilen` that held a fraction where
+  // the reader read a whole number) as the refusal names it: its file line
+  // (`start`: the file line of the block's key), field and value; "" for
+  // none.
+  static std::string Bruchzeile(const std::vector<const std::string*>& brueche,
+                                const std::vector<std::string>& zeilen, int32_t start) {
+    for (const std::string* z : brueche) {
+      if (zeilen.empty() || z < zeilen.data() || z >= zeilen.data() + zeilen.size()) continue;
+      BlockVergleich v;
+      v.Fehler = BlockVergleich::Art::KeineGanzeZahl;
+      v.Zeile.Index = static_cast<int32_t>(z - zeilen.data());
+      v.Zeile.IndexGeschrieben = v.Zeile.Index;
+      v.Zeile.Datei = *z;
+      return BlockMangel(v, zeilen, start);
+    }
+    return {};
   }
 
   // The file's last block against what its object writes (`geschrieben`):

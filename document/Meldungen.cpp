@@ -342,6 +342,8 @@ std::string BlockMangel(const BlockVergleich& v, const std::vector<std::string>&
   switch (v.Fehler) {
     case BlockVergleich::Art::KeineZahl:
       return F(9238, a);
+    case BlockVergleich::Art::KeineGanzeZahl:
+      return F(9955, a);
     case BlockVergleich::Art::Vorzeitig:
       return F(9240, a);
     case BlockVergleich::Art::Ueberzaehlig:

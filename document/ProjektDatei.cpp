@@ -610,6 +610,35 @@ int32_t KopfZeileAbweichend(const std::vector<std::string>& block, const TProjek
   return 0;
 }
 
+// A text without the blanks at its ends: blanks, tabs and the spaces a
+// word processor pastes (no-break, narrow no-break, figure and the other
+// typographic spaces, the ideographic space).
+std::string_view OhneRandLeerraum(std::string_view text) {
+  const auto leer = [](char32_t c) {
+    return c == U' ' || c == U'\t' || c == U'\r' || c == U'\n' || c == 0xA0 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x202F || c == 0x205F || c == 0x3000;
+  };
+  for (;;) {
+    std::size_t pos = 0;
+    if (text.empty() || !leer(NextCodePoint(text, pos))) break;
+    text.remove_prefix(pos);
+  }
+  for (;;) {
+    std::size_t anfang = text.size();
+    while (anfang > 0 && (static_cast<unsigned char>(text[anfang - 1]) & 0xC0) == 0x80) --anfang;
+    if (anfang == 0) {
+      std::size_t pos = 0;
+      if (!text.empty() && leer(NextCodePoint(text, pos)) && pos == text.size()) text = {};
+      break;
+    }
+    --anfang;
+    std::size_t pos = anfang;
+    if (!leer(NextCodePoint(text, pos)) || pos != text.size()) break;
+    text.remove_suffix(text.size() - anfang);
+  }
+  return text;
+}
+
 // The header fields and view names of a project block (its lines from the
 // marker on; `ersteZeile`: the marker's index among the file's lines) as
 // the reader keeps them: without invisible characters, cut to their
@@ -634,10 +663,10 @@ std::vector<FreitextAnpassung> KopfBereinigen(std::vector<std::string>& block, i
       // to "2x FAZ II ") loses it too, so that the date as saved reads back
       // as it stands.
       const std::string sichtbar = FreitextBereinigt(block[i], std::string::npos, a);
-      const std::string_view ohne = TrimBlanks(sichtbar);
+      const std::string_view ohne = OhneRandLeerraum(sichtbar);
       a.Leerzeichen = ohne.size() != sichtbar.size();
       t = FreitextBereinigt(ohne, KopfFeldMax(feld), a);
-      const std::string_view gekuerzt = TrimBlanks(t);
+      const std::string_view gekuerzt = OhneRandLeerraum(t);
       if (gekuerzt.size() != t.size()) {
         a.Leerzeichen = true;
         t = std::string(gekuerzt);

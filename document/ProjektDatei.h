@@ -246,10 +246,12 @@ struct BlockZeile {
 struct BlockVergleich {
   enum class Art : int32_t {
     Gleich = 0,
-    KeineZahl,     // a number is expected and the line is no number ("NaN", "", text)
-    Unlesbar,      // another line the reader did not take as it stands
-    Vorzeitig,     // the block ends before what its object writes
-    Ueberzaehlig,  // the block holds lines its reader does not take (or a marker line)
+    KeineZahl,       // a number is expected and the line is no number ("NaN", "", text)
+    KeineGanzeZahl,  // a whole number is read and the line holds a fraction ("2,4"):
+                     // named by the reader (GanzzahlBereich), not found here
+    Unlesbar,        // another line the reader did not take as it stands
+    Vorzeitig,       // the block ends before what its object writes
+    Ueberzaehlig,    // the block holds lines its reader does not take (or a marker line)
   };
   Art Fehler = Art::Gleich;  // what refuses the object (Gleich: nothing)
   BlockZeile Zeile;          // the line that refuses it

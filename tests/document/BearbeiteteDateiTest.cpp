@@ -72,4 +72,38 @@ TEST_F(BearbeiteteDateiTest, AFileWithItsEndTouchedByAnEditorOpensWithANote) {
   }
 }
 
+// A fraction where the reader reads a whole number is no value of the
+// field: the element is refused, named by its line, field and value as the
+// other refusals are, never read as the whole number it rounds to or as
+// the field's default.
+TEST_F(BearbeiteteDateiTest, AFractionInAFieldOfWholeNumbersIsNamedByLineFieldAndValue) {
+  const std::vector<std::string> z = karvelo::DateiZeilen(
+      karvelo::test::DateiLesen(karvelo::test::TestDataDir() + "/beispiele/schienen.krv"));
+  ASSERT_EQ(z.at(607), "$_Beton");
+  ASSERT_EQ(z.at(615), "$_Bewehrung");
+  const struct {
+    std::size_t zeile;
+    const char* wert;
+    const char* feld;
+  } faelle[] = {
+      {614, "500,5", "Bewehrung_Streckgrenze"},
+      {621, "2,4", "Bewehrung_Anzahl"},
+      {613, "12,4", "Bewehrung_Durchmesser"},
+      {612, "1.5", "Randbewehrung"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.wert);
+    std::vector<std::string> datei = z;
+    datei.at(f.zeile - 1) = f.wert;
+    Dokument d;
+    const karvelo::DateiErgebnis e = d.AusText(karvelo::ZeilenAlsDatei(datei), "schienen.krv");
+    ASSERT_TRUE(e.Ok()) << e.Meldung;
+    const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
+    EXPECT_TRUE(Contains(hinweise, "„Konsole Achse A“ konnte nicht gelesen werden")) << hinweise;
+    EXPECT_TRUE(Contains(hinweise, "Zeile " + std::to_string(f.zeile) + " (" + f.feld + "): „" +
+                                       f.wert + "“ ist keine ganze Zahl"))
+        << hinweise;
+  }
+}
+
 }  // namespace
