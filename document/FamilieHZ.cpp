@@ -124,6 +124,16 @@ std::vector<std::string> FamilieVerknuepfen(const std::vector<TFertigteilHZ*>& F
   std::vector<karvelo::ZusPlatteZeilen> zeilen;
   zeilen.reserve(FT.size());
   for (const karvelo::DateiBlock& b : bloecke) zeilen.emplace_back(b);
+  // A panel as the notes name it: its name, or its block's number in the
+  // file when it has none (as the heading of its own note does).
+  std::vector<int32_t> nummer(FT.size(), 0);
+  for (std::size_t b = 0; b < neuIndex.size(); ++b) {
+    const int32_t k = neuIndex[b];
+    if (k >= 0 && k < anzahl) nummer[static_cast<std::size_t>(k)] = static_cast<int32_t>(b + 1);
+  }
+  const auto bezeichnung = [&](int32_t k) {
+    return meldung::PlattenBezeichnung(platte(k).PlattenName, nummer[static_cast<std::size_t>(k)]);
+  };
   // The panel a file index names now: -1 for none (outside the file's
   // blocks, or a refused panel).
   const auto jetzt = [&neuIndex](int32_t i) {
@@ -156,7 +166,7 @@ std::vector<std::string> FamilieVerknuepfen(const std::vector<TFertigteilHZ*>& F
     }
     const std::string& traeger = platte(m).PlattenName;
     if (traeger != name) {
-      hinweis(j, meldung::ZusPlatteNameAnders(z.Zeile(2), name, z.Zeile(1), traeger));
+      hinweis(j, meldung::ZusPlatteNameAnders(z.Zeile(2), name, z.Zeile(1), bezeichnung(m)));
       p.SetZusPlatte(-1, "");
       continue;
     }
@@ -179,13 +189,15 @@ std::vector<std::string> FamilieVerknuepfen(const std::vector<TFertigteilHZ*>& F
     const auto ring = std::find(pfad.begin(), pfad.end(), x);
     std::vector<std::string> namen;
     for (auto it = ring; it != pfad.end(); ++it) {
-      namen.push_back(platte(platte(*it).GetZusPlattenIndex()).PlattenName);
+      namen.push_back(bezeichnung(platte(*it).GetZusPlattenIndex()));
     }
     for (auto it = ring; it != pfad.end(); ++it) {
       const int32_t j = *it;
-      hinweis(j, meldung::ZusPlatteRing(zeilen[static_cast<std::size_t>(j)].Zeile(1),
-                                        IntText(dateiIndex[static_cast<std::size_t>(j)]),
-                                        namen[static_cast<std::size_t>(it - ring)]));
+      karvelo::ZusPlatteZeilen& z = zeilen[static_cast<std::size_t>(j)];
+      hinweis(j,
+              meldung::ZusPlatteRing(z.Zeile(1), IntText(dateiIndex[static_cast<std::size_t>(j)]),
+                                     namen[static_cast<std::size_t>(it - ring)], z.Zeile(2),
+                                     platte(j).GetZusPlattenName()));
       platte(j).SetZusPlatte(-1, "");
     }
   }
@@ -230,7 +242,7 @@ std::vector<std::string> FamilieVerknuepfen(const std::vector<TFertigteilHZ*>& F
     if (std::find(liste.begin(), liste.end(), j) != liste.end()) continue;
     hinweis(j, meldung::VerbindungErgaenzt(zeilen[static_cast<std::size_t>(j)].Zeile(1),
                                            IntText(dateiIndex[static_cast<std::size_t>(j)]),
-                                           getragen.PlattenName));
+                                           bezeichnung(m)));
     getragen.SetVerbindung(j);
   }
   // The additional loads a carrying panel stores are a copy of what its
@@ -242,11 +254,11 @@ std::vector<std::string> FamilieVerknuepfen(const std::vector<TFertigteilHZ*>& F
   karvelo::ZusatzLastenWeitergeben(
       FT, [&](int32_t traeger, int32_t getragen, const karvelo::ZusatzLasten& alt,
               const karvelo::ZusatzLasten& neu) {
-        hinweis(traeger, meldung::ZusatzLastenUebernommen(
-                             zeilen[static_cast<std::size_t>(traeger)].WeiterZeile(5),
-                             platte(getragen).PlattenName,
-                             karvelo::LastenText(neu.Last, neu.WindDruck, neu.WindSog),
-                             karvelo::LastenText(alt.Last, alt.WindDruck, alt.WindSog)));
+        hinweis(traeger,
+                meldung::ZusatzLastenUebernommen(
+                    zeilen[static_cast<std::size_t>(traeger)].WeiterZeile(5), bezeichnung(getragen),
+                    karvelo::LastenText(neu.Last, neu.WindDruck, neu.WindSog),
+                    karvelo::LastenText(alt.Last, alt.WindDruck, alt.WindSog)));
       });
   for (std::size_t i = 0; i < hinweise.size(); ++i) {
     if (saetze[i] > kGenannt)

@@ -239,8 +239,14 @@ std::string VerbindungDoppelt(int32_t zeile, std::string_view wert, int32_t erst
   return Fuellen(T(9390), {IntText(zeile), "ZusVerbindungen", Kurz(wert), IntText(ersteZeile)});
 }
 
-std::string ZusPlatteRing(int32_t zeile, std::string_view wert, std::string_view name) {
-  return Fuellen(T(9391), {IntText(zeile), "ZusPlattenIndex", Kurz(wert), Kurz(name)});
+std::string ZusPlatteRing(int32_t zeile, std::string_view wert, std::string_view name,
+                          int32_t namensZeile, std::string_view gespeichert) {
+  return Fuellen(T(9391), {IntText(zeile), "ZusPlattenIndex", Kurz(wert), Kurz(name),
+                           IntText(namensZeile), Kurz(gespeichert)});
+}
+
+std::string PlattenBezeichnung(std::string_view name, int32_t nummer) {
+  return name.empty() ? Fuellen(T(9235), {IntText(nummer)}) : std::string(name);
 }
 
 std::string VerbindungErgaenzt(int32_t zeile, std::string_view wert, std::string_view name) {

@@ -105,7 +105,13 @@ std::string VerbindungGeloest(int32_t zeile, std::string_view wert);
 std::string VerbindungDoppelt(int32_t zeile, std::string_view wert, int32_t ersteZeile);
 // - the additional panel `name` carries this panel itself, directly or
 //   through other panels (a ring); the link is released;
-std::string ZusPlatteRing(int32_t zeile, std::string_view wert, std::string_view name);
+// (`namensZeile` the line of the name, `gespeichert` the name it held,
+//   emptied with the index)
+std::string ZusPlatteRing(int32_t zeile, std::string_view wert, std::string_view name,
+                          int32_t namensZeile, std::string_view gespeichert);
+// A panel as notes name it: its name, or for a panel without one its place
+// in the file ("Nr. 1", as the heading of its note calls it).
+std::string PlattenBezeichnung(std::string_view name, int32_t nummer);
 // - the additional panel `name` did not list this panel among the panels
 //   carrying it; the entry is added there, so its loads flow to this panel.
 std::string VerbindungErgaenzt(int32_t zeile, std::string_view wert, std::string_view name);

@@ -170,9 +170,33 @@ TEST_F(PlattenVerknuepfungTest, ARingOfPanelsCarryingEachOtherIsReleased) {
                                   "Loggia“, die diese Platte selbst"))
         << hinweise;
     EXPECT_TRUE(karvelo::Contains(hinweise, "Zeile 1332 (ZusPlattenIndex): „1“")) << hinweise;
+    // The name line, emptied with the index, is named too.
+    EXPECT_TRUE(karvelo::Contains(
+        hinweise, "ist gelöst (auch Zeile 386, ZusPlattenName: „Süd OG Loggia“, ist geleert)"))
+        << hinweise;
     EXPECT_EQ(Links(d), (std::vector<int32_t>{1, -1, -1, -1, -1, 4, -1}));
     EXPECT_EQ(d.FT[1].ZusVerbindungen, std::vector<int32_t>{0});
     EXPECT_EQ(d.FT[4].ZusVerbindungen, std::vector<int32_t>{5});
+  }
+  {
+    SCOPED_TRACE("an unnamed first panel in a ring of two");
+    karvelo::Dokument d;
+    d.FT.Objekte.push_back(std::make_unique<TFertigteilHZ>());
+    d.FT[0].PlattenName = "";
+    d.FT[1].PlattenName = "B";
+    for (int32_t i = 0; i < 2; ++i) d.FT[i].BauteileInit("DS", "H1", "VD");
+    d.FT[0].SetZusPlatte(1, "B");
+    d.FT[1].SetVerbindung(0);
+    d.FT[1].SetZusPlatte(0, "");
+    d.FT[0].SetVerbindung(1);
+    karvelo::Dokument g;
+    const karvelo::DateiErgebnis e = g.AusText(d.DateiText(), "ring.krv");
+    ASSERT_TRUE(e.Ok()) << e.Meldung;
+    ASSERT_EQ(e.Hinweise.size(), 2u) << karvelo::Join(e.Hinweise, "\n");
+    // Named as the heading of its own note names it.
+    EXPECT_TRUE(karvelo::Contains(e.Hinweise[0], "Platte „Nr. 1“ wurde")) << e.Hinweise[0];
+    EXPECT_TRUE(karvelo::Contains(e.Hinweise[1], "„0“ nennt die Platte „Nr. 1“")) << e.Hinweise[1];
+    EXPECT_EQ(Links(g), (std::vector<int32_t>{-1, -1}));
   }
   {
     SCOPED_TRACE("three panels in a ring, a fourth carrying one of them");
