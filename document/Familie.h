@@ -100,6 +100,19 @@ std::string FreitexteAngepasst(const std::vector<FreitextAnpassung>& a);
 // The finding of a range check with the file line of its field, when the
 // field is found in the block (`datei` as the file has it, `geschrieben` as
 // the object read from it writes it).
+// The line (index in `datei`) of the field a range check names, its part
+// taken from the finding ("…, DZu2" and "Laenge": "DZu2.Laenge"); -1 when
+// not found. Whether that line holds the value the check found (else the
+// value is derived from other lines).
+int32_t BereichsZeile(const StoredValueError& e, const std::string& name,
+                      const std::vector<std::string>& datei,
+                      const std::vector<std::string>& geschrieben);
+bool BereichsWertInZeile(const StoredValueError& e, const std::string& zeile);
+// A value out of range that the object derives from the input at file line
+// `zeile` (its field and value as written): "Zeile 411 (PKH1.sLast):
+// „99999999“ ergibt …".
+std::string BereichAusZeile(int32_t zeile, const std::string& feld, const std::string& wert,
+                            const std::string& befund);
 std::string BereichMitZeile(const StoredValueError& e, const std::string& name,
                             const std::vector<std::string>& datei,
                             const std::vector<std::string>& geschrieben, int32_t start);
@@ -576,13 +589,52 @@ class FamilienFormat final : public FamilienLeser {
       } else if (e.Zeile >= 0) {
         g.Grund = BereichZeile(e.Zeile, zeilen, b.Startzeile, e.ZeilenBefund);
       } else {
-        g.Grund = BereichMitZeile(e, o->PlattenName, zeilen, geschrieben, b.Startzeile);
+        // A value the object derives (a hanger's load from its load
+        // level) is named by the input it comes from.
+        const int32_t i = BereichsZeile(e, o->PlattenName, zeilen, geschrieben);
+        const std::optional<std::size_t> quelle =
+            i >= 0 && BereichsWertInZeile(e, zeilen[static_cast<std::size_t>(i)]) ? std::nullopt
+                                                                                  : Urheber(zeilen);
+        if (quelle) {
+          g.Grund = BereichAusZeile(b.Startzeile + static_cast<int32_t>(*quelle),
+                                    BlockFeld(zeilen, static_cast<int32_t>(*quelle)),
+                                    zeilen[*quelle], BereichBefund(e, o->PlattenName));
+        } else {
+          g.Grund = BereichMitZeile(e, o->PlattenName, zeilen, geschrieben, b.Startzeile);
+        }
       }
     } catch (const std::exception& e) {
       g.Name = o->PlattenName;
       g.Grund = e.what();
     }
     return g;
+  }
+
+  // The line of a block whose number gives the value a range check found
+  // wanting although no line holds it: the first number line that, set to
+  // 0, makes the object read without any finding. None for a block too
+  // long to try line by line.
+  static std::optional<std::size_t> Urheber(const std::vector<std::string>& zeilen) {
+    constexpr std::size_t kZeilenMax = 4000;
+    if (zeilen.size() > kZeilenMax) return std::nullopt;
+    for (std::size_t i = 1; i < zeilen.size(); ++i) {
+      double x = 0;
+      if (!ParseDecimal(zeilen[i], x) || x == 0) continue;
+      const std::string feld = BlockFeld(zeilen, static_cast<int32_t>(i));
+      if (feld.empty() || feld.find(' ') != std::string::npos) continue;
+      std::vector<std::string> probe = zeilen;
+      probe[i] = "0";
+      const std::unique_ptr<T> p = NeuesObjekt<T>(Detailnamen::AusDatei);
+      try {
+        ObjektLaden(*p, probe);
+      } catch (const std::bad_alloc&) {
+        throw;
+      } catch (const std::exception&) {
+        continue;
+      }
+      return i;
+    }
+    return std::nullopt;
   }
 
   // The first of `brueche` (lines of `zeilen` that held a fraction where

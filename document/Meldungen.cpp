@@ -1,5 +1,7 @@
 #include "document/Meldungen.h"
 
+#include <cmath>
+
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
 #include "core/Steuerzeichen.h"
@@ -448,13 +450,48 @@ std::string FreitexteAngepasst(const std::vector<FreitextAnpassung>& a) {
   return Join(teile, "; ");
 }
 
+int32_t BereichsZeile(const StoredValueError& e, const std::string& name,
+                      const std::vector<std::string>& datei,
+                      const std::vector<std::string>& geschrieben) {
+  // A part's field is named in its block ("DZu2.Laenge"): the part is the
+  // one the finding names after the object ("…, DZu2").
+  std::string feld = e.Feld;
+  const std::string kopf = "\"" + name + "\", ";
+  if (const std::size_t p = e.Objekt.find(kopf);
+      p != std::string::npos && feld.find('.') == std::string::npos && !feld.empty()) {
+    feld = e.Objekt.substr(p + kopf.size()) + "." + feld;
+  }
+  int32_t i = FeldZeile(datei, geschrieben, feld, e.Wert, e.Unterzeile);
+  if (i < 0 && feld != e.Feld) i = FeldZeile(datei, geschrieben, e.Feld, e.Wert, e.Unterzeile);
+  return i;
+}
+
+bool BereichsWertInZeile(const StoredValueError& e, const std::string& zeile) {
+  float a = 0;
+  float b = 0;
+  return zeile == e.Wert ||
+         (ParseDecimal(zeile, a) && ParseDecimal(e.Wert, b) && (a == b || std::isnan(b)));
+}
+
 std::string BereichMitZeile(const StoredValueError& e, const std::string& name,
                             const std::vector<std::string>& datei,
                             const std::vector<std::string>& geschrieben, int32_t start) {
-  const std::string befund = BereichBefund(e, name);
-  const int32_t i = FeldZeile(datei, geschrieben, e.Feld, e.Wert, e.Unterzeile);
+  std::string befund = BereichBefund(e, name);
+  const int32_t i = BereichsZeile(e, name, datei, geschrieben);
   if (i < 0) return befund;
+  // The value as the file writes it ("99999999", not "1E8").
+  const std::string& text = datei[static_cast<std::size_t>(i)];
+  if (!e.Wert.empty() && text != e.Wert && BereichsWertInZeile(e, text)) {
+    const std::string alt = "= " + e.Wert;
+    if (const std::size_t p = befund.find(alt); p != std::string::npos)
+      befund.replace(p, alt.size(), "= „" + meldung::Kurz(text) + "“");
+  }
   return F(9252, {IntText(start + static_cast<int64_t>(i)), befund});
+}
+
+std::string BereichAusZeile(int32_t zeile, const std::string& feld, const std::string& wert,
+                            const std::string& befund) {
+  return F(9956, {IntText(zeile), feld, meldung::Kurz(wert), befund});
 }
 
 }  // namespace karvelo

@@ -106,4 +106,40 @@ TEST_F(BearbeiteteDateiTest, AFractionInAFieldOfWholeNumbersIsNamedByLineFieldAn
   }
 }
 
+// A value out of its range refuses its object naming the file line, the
+// field and the value as the file writes it; a value the object derives
+// is named by the input it comes from.
+TEST_F(BearbeiteteDateiTest, AnOutOfRangeRefusalNamesLineFieldAndTheValueAsWritten) {
+  const std::vector<std::string> z = karvelo::DateiZeilen(
+      karvelo::test::DateiLesen(karvelo::test::TestDataDir() + "/beispiele/fassade.krv"));
+  ASSERT_EQ(z.at(608), "$DZu2");
+  ASSERT_EQ(z.at(340), "$Platte");
+  const struct {
+    std::size_t zeile;
+    const char* wert;
+    const char* grund;
+  } faelle[] = {
+      {630, "99999999", "Zeile 630: DZu2: Laenge = „99999999“ liegt außerhalb"},
+      {619, "99999999", "Zeile 619: DZu2: ZulaessigeLast = „99999999“ liegt außerhalb"},
+      {346, "99999999", "Zeile 346: Abstand = „99999999“ liegt außerhalb"},
+      {349, "99999999", "Zeile 349: Windlastzone 2 mit Geländeart 99999999 gibt es nicht"},
+      {411, "99999999",
+       "Zeile 411 (PKH1.sLast): „99999999“ ergibt PKH1: Drucklast = 4,663076E7 liegt außerhalb"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.zeile);
+    std::vector<std::string> datei = z;
+    datei.at(f.zeile - 1) = f.wert;
+    Dokument d;
+    const karvelo::DateiErgebnis e = d.AusText(karvelo::ZeilenAlsDatei(datei), "fassade.krv");
+    ASSERT_TRUE(e.Ok()) << e.Meldung;
+    const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
+    EXPECT_TRUE(Contains(hinweise,
+                         "„Nord OG Achse 1-2“ konnte nicht gelesen werden und fehlt im "
+                         "geöffneten Projekt: " +
+                             std::string(f.grund)))
+        << hinweise;
+  }
+}
+
 }  // namespace

@@ -94,10 +94,11 @@ TEST_F(GespeicherteZustaendeTest, ChannelElementWithWhatItDoesNotHaveIsRefusedBy
        "Schraube.Einspanngrad = 10 liegt außerhalb des zulässigen Bereichs von 1 bis 2"},
       {"clamping length far beyond",
        {599, "30", "99999999"},
-       "Schraube.Klaemmlaenge = 1E8 liegt außerhalb des zulässigen Bereichs von 30 bis 50"},
+       "Schraube.Klaemmlaenge = „99999999“ liegt außerhalb des zulässigen Bereichs von 30 bis 50"},
       {"clamping length far below",
        {599, "30", "-99999999"},
-       "Schraube.Klaemmlaenge = -1E8 liegt außerhalb des zulässigen Bereichs von 30 bis 50"},
+       "Schraube.Klaemmlaenge = „-99999999“ liegt außerhalb des zulässigen Bereichs von 30 bis "
+       "50"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
