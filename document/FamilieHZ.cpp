@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <utility>
@@ -341,11 +342,15 @@ void ZusatzLastenWeitergeben(const std::vector<TFertigteilHZ*>& FT,
         TFertigteilHZ& traeger = platte(v);
         const ZusatzLasten alt{traeger.GetZusatzLast(), traeger.GetZusatzWindDruck(),
                                traeger.GetZusatzWindSog()};
-        // Equal as the file writes them: the carrier keeps what it read, so
-        // that a project opened and saved again gives the same bytes.
-        if (Runden(alt.Last, 3) == Runden(neu.Last, 3) &&
-            Runden(alt.WindDruck, 3) == Runden(neu.WindDruck, 3) &&
-            Runden(alt.WindSog, 3) == Runden(neu.WindSog, 3))
+        // Equal as the file writes them, or apart by no more than the last
+        // place written (the carried panel recalculated from its rounded
+        // inputs): the carrier keeps what it read, so that a project opened
+        // and saved again gives the same bytes.
+        const auto gleich = [](float a, float b) {
+          return Runden(a, 3) == Runden(b, 3) || std::fabs(a - b) <= 0.0015f;
+        };
+        if (gleich(alt.Last, neu.Last) && gleich(alt.WindDruck, neu.WindDruck) &&
+            gleich(alt.WindSog, neu.WindSog))
           continue;
         traeger.SetZusatzLast(neu.Last);
         traeger.SetZusatzWindDruck(neu.WindDruck);

@@ -112,7 +112,8 @@ struct ZusatzLasten {
 // step that makes the additional loads a project file stores agree with
 // the panels they come from when the file is opened (and before a report
 // of a project read by other means is written). A carrier whose loads as
-// the file writes them (three decimals) are the same keeps what it holds;
+// the file writes them (three decimals) are the same, or apart by no more
+// than one unit of the last place, keeps what it holds;
 // another takes the new loads and is recalculated, and `geaendert` (when
 // set) hears of it with the carrier's and the carried panel's index, the
 // old and the new loads. Links are taken as they stand (FamilieVerknuepfen
