@@ -9,7 +9,15 @@
 namespace karvelo {
 namespace {
 const std::string kEmpty;
+// The lines of the calling thread's readers that held a fraction where a
+// whole number was read (GanzzahlBereich); none when no scope is open.
+thread_local std::vector<const std::string*>* ganzzahlBrueche = nullptr;
+}  // namespace
+
+GanzzahlBereich::GanzzahlBereich(std::vector<const std::string*>& ziel) : vorher_(ganzzahlBrueche) {
+  ganzzahlBrueche = &ziel;
 }
+GanzzahlBereich::~GanzzahlBereich() { ganzzahlBrueche = vorher_; }
 
 const std::string& Section::line(int32_t i) const {
   if (i < 0 || i >= size()) return kEmpty;
@@ -43,7 +51,15 @@ bool Section::readDouble(int32_t i, double& target) const {
   return true;
 }
 
-bool Section::readInt(int32_t i, int32_t& target) const { return ParseInt(line(i), target); }
+bool Section::readInt(int32_t i, int32_t& target) const {
+  const std::string& z = line(i);
+  if (ParseInt(z, target)) return true;
+  float f = 0;
+  if (ganzzahlBrueche != nullptr && ParseDecimal(z, f) && f != std::trunc(f)) {
+    ganzzahlBrueche->push_back(&z);
+  }
+  return false;
+}
 
 bool Section::readBool(int32_t i, bool& target) const { return ParseBool(line(i), target); }
 

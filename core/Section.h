@@ -10,6 +10,22 @@
 
 namespace karvelo {
 
+// While one is open on the calling thread, readInt notes each line it was
+// asked for that holds a number with a fraction ("500,5" where a whole
+// number is read): the reader of a project file refuses such a block,
+// naming the line, where readInt alone would leave the field as it was.
+// Scopes nest; the inner one collects.
+class GanzzahlBereich {
+ public:
+  explicit GanzzahlBereich(std::vector<const std::string*>& ziel);
+  ~GanzzahlBereich();
+  GanzzahlBereich(const GanzzahlBereich&) = delete;
+  GanzzahlBereich& operator=(const GanzzahlBereich&) = delete;
+
+ private:
+  std::vector<const std::string*>* vorher_;
+};
+
 class Section {
  public:
   Section() = default;

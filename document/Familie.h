@@ -88,12 +88,31 @@ std::string FremdeZeile(const std::vector<std::string>& zeilen, std::string_view
 // characters, where the block holds no free text its reader would take
 // without them or shorter.
 std::string ZeileAbgelehnt(int32_t zeile, ZeilenMangel art, std::size_t max);
+// The last block of the file lacks `anzahl` lines at its end, from file
+// line `zeile` on, that its object writes empty: they are added.
+std::string LeereZeilenErgaenzt(int32_t zeile, int32_t anzahl);
+// The last block of the file holds `anzahl` empty lines from file line
+// `zeile` on beyond what its object writes: they are dropped.
+std::string LeereZeilenEntfernt(int32_t zeile, int32_t anzahl);
 // What the reader changed of an object's free texts (FreitextAnpassung),
 // for the note of the object; "" for nothing.
 std::string FreitexteAngepasst(const std::vector<FreitextAnpassung>& a);
 // The finding of a range check with the file line of its field, when the
 // field is found in the block (`datei` as the file has it, `geschrieben` as
 // the object read from it writes it).
+// The line (index in `datei`) of the field a range check names, its part
+// taken from the finding ("…, DZu2" and "Laenge": "DZu2.Laenge"); -1 when
+// not found. Whether that line holds the value the check found (else the
+// value is derived from other lines).
+int32_t BereichsZeile(const StoredValueError& e, const std::string& name,
+                      const std::vector<std::string>& datei,
+                      const std::vector<std::string>& geschrieben);
+bool BereichsWertInZeile(const StoredValueError& e, const std::string& zeile);
+// A value out of range that the object derives from the input at file line
+// `zeile` (its field and value as written): "Zeile 411 (PKH1.sLast):
+// „99999999“ ergibt …".
+std::string BereichAusZeile(int32_t zeile, const std::string& feld, const std::string& wert,
+                            const std::string& befund);
 std::string BereichMitZeile(const StoredValueError& e, const std::string& name,
                             const std::vector<std::string>& datei,
                             const std::vector<std::string>& geschrieben, int32_t start);
@@ -476,6 +495,7 @@ class FamilienFormat final : public FamilienLeser {
   static BlockGelesen EinenBlockLesen(const DateiBlock& b, bool pruefen) {
     BlockGelesen g;
     std::vector<std::string> zeilen = BlockZeilen(b.Text);
+    std::vector<const std::string*> brueche;  // lines with a fraction read as whole numbers
     // Objects read from a file keep the detail names the file holds.
     auto o = NeuesObjekt<T>(Detailnamen::AusDatei);
     try {
@@ -506,6 +526,7 @@ class FamilienFormat final : public FamilienLeser {
       const std::vector<FreitextAnpassung> angepasst =
           FreitexteBereinigen(zeilen, b.Startzeile, pruefen);
       try {
+        const GanzzahlBereich ganzzahlen(brueche);
         ObjektLaden(*o, zeilen);
       } catch (const std::exception&) {
         // A block cut short may also fail to read: judged against what a
@@ -515,14 +536,24 @@ class FamilienFormat final : public FamilienLeser {
           throw BlockIncompleteError();
         throw;
       }
+      // A fraction where a whole number is read: the field kept what it
+      // had, and the block does not say what it holds.
+      if (std::string bruch = Bruchzeile(brueche, zeilen, b.Startzeile); !bruch.empty())
+        throw BlockUnreadableError(bruch);
+      brueche.clear();
       std::vector<std::string> geschrieben = o->SpeicherText();
       if (MitZeilenumbruch(geschrieben)) geschrieben = AlsDateiZeilen(geschrieben);
-      if (pruefen && !BlockVollstaendig(zeilen, geschrieben)) throw BlockIncompleteError();
-      // The object must hold what the block's lines say.
+      // The object must hold what the block's lines say. The file's last
+      // block may end without the empty values its object writes last (an
+      // editor trimmed the blank lines at the end of the file), or with
+      // empty lines beyond them: read without them, it holds the same.
+      std::string ende;
+      if (pruefen) ende = LetztenBlockAngleichen(zeilen, geschrieben, b.Startzeile);
       const BlockVergleich v = BlockVergleichen(zeilen, geschrieben);
       if (v.Fehler != BlockVergleich::Art::Gleich)
         throw BlockUnreadableError(BlockMangel(v, geschrieben, b.Startzeile));
       std::string korrektur = FreitexteAngepasst(angepasst);
+      if (!ende.empty()) korrektur += (korrektur.empty() ? "" : "; ") + ende;
       if (const std::string zahlen = BlockAngepasst(v, geschrieben, b.Startzeile); !zahlen.empty())
         korrektur += (korrektur.empty() ? "" : "; ") + zahlen;
       NachrechnungPruefen(*o, zeilen, b.Startzeile);
@@ -542,24 +573,117 @@ class FamilienFormat final : public FamilienLeser {
       // reader's closing sentence (the file is not opened) does not hold
       // when the rest of it opens.
       g.Name = o->PlattenName;
-      if (e.Zeile >= 0) {
+      std::vector<std::string> geschrieben;
+      try {
+        geschrieben = AlsDateiZeilen(o->SpeicherText());
+      } catch (const std::bad_alloc&) {
+        throw;
+      } catch (const std::exception&) {
+        geschrieben.clear();
+      }
+      // A fraction in a field of whole numbers, which its reader did not
+      // take, is what the range check then found wanting ("12,4" as a
+      // diameter left at 0): named as itself.
+      if (std::string bruch = Bruchzeile(brueche, zeilen, b.Startzeile); !bruch.empty()) {
+        g.Grund = std::move(bruch);
+      } else if (e.Zeile >= 0) {
         g.Grund = BereichZeile(e.Zeile, zeilen, b.Startzeile, e.ZeilenBefund);
       } else {
-        std::vector<std::string> geschrieben;
-        try {
-          geschrieben = AlsDateiZeilen(o->SpeicherText());
-        } catch (const std::bad_alloc&) {
-          throw;
-        } catch (const std::exception&) {
-          geschrieben.clear();
+        // A value the object derives (a hanger's load from its load
+        // level) is named by the input it comes from.
+        const int32_t i = BereichsZeile(e, o->PlattenName, zeilen, geschrieben);
+        const std::optional<std::size_t> quelle =
+            i >= 0 && BereichsWertInZeile(e, zeilen[static_cast<std::size_t>(i)]) ? std::nullopt
+                                                                                  : Urheber(zeilen);
+        if (quelle) {
+          g.Grund = BereichAusZeile(b.Startzeile + static_cast<int32_t>(*quelle),
+                                    BlockFeld(zeilen, static_cast<int32_t>(*quelle)),
+                                    zeilen[*quelle], BereichBefund(e, o->PlattenName));
+        } else {
+          g.Grund = BereichMitZeile(e, o->PlattenName, zeilen, geschrieben, b.Startzeile);
         }
-        g.Grund = BereichMitZeile(e, o->PlattenName, zeilen, geschrieben, b.Startzeile);
       }
     } catch (const std::exception& e) {
       g.Name = o->PlattenName;
       g.Grund = e.what();
     }
     return g;
+  }
+
+  // The line of a block whose number gives the value a range check found
+  // wanting although no line holds it: the first number line that, set to
+  // 0, makes the object read without any finding. None for a block too
+  // long to try line by line.
+  static std::optional<std::size_t> Urheber(const std::vector<std::string>& zeilen) {
+    constexpr std::size_t kZeilenMax = 4000;
+    if (zeilen.size() > kZeilenMax) return std::nullopt;
+    for (std::size_t i = 1; i < zeilen.size(); ++i) {
+      double x = 0;
+      if (!ParseDecimal(zeilen[i], x) || x == 0) continue;
+      const std::string feld = BlockFeld(zeilen, static_cast<int32_t>(i));
+      if (feld.empty() || feld.find(' ') != std::string::npos) continue;
+      std::vector<std::string> probe = zeilen;
+      probe[i] = "0";
+      const std::unique_ptr<T> p = NeuesObjekt<T>(Detailnamen::AusDatei);
+      try {
+        ObjektLaden(*p, probe);
+      } catch (const std::bad_alloc&) {
+        throw;
+      } catch (const std::exception&) {
+        continue;
+      }
+      return i;
+    }
+    return std::nullopt;
+  }
+
+  // The first of `brueche` (lines of `zeilen` that held a fraction where
+  // the reader read a whole number) as the refusal names it: its file line
+  // (`start`: the file line of the block's key), field and value; "" for
+  // none.
+  static std::string Bruchzeile(const std::vector<const std::string*>& brueche,
+                                const std::vector<std::string>& zeilen, int32_t start) {
+    for (const std::string* z : brueche) {
+      if (zeilen.empty() || z < zeilen.data() || z >= zeilen.data() + zeilen.size()) continue;
+      BlockVergleich v;
+      v.Fehler = BlockVergleich::Art::KeineGanzeZahl;
+      v.Zeile.Index = static_cast<int32_t>(z - zeilen.data());
+      v.Zeile.IndexGeschrieben = v.Zeile.Index;
+      v.Zeile.Datei = *z;
+      return BlockMangel(v, zeilen, start);
+    }
+    return {};
+  }
+
+  // The file's last block against what its object writes (`geschrieben`):
+  // lines missing at its end that the object writes empty are added, empty
+  // lines beyond its end are dropped, each with a note (returned; `start`
+  // the file line of the block's key). A block that lacks anything else
+  // ended early (BlockIncompleteError).
+  static std::string LetztenBlockAngleichen(std::vector<std::string>& zeilen,
+                                            const std::vector<std::string>& geschrieben,
+                                            int32_t start) {
+    const auto leer = [](auto von, auto bis) {
+      return std::all_of(von, bis, [](const std::string& z) { return z.empty(); });
+    };
+    const BlockVergleich v = BlockVergleichen(zeilen, geschrieben);
+    const auto n = static_cast<std::size_t>(v.Zeile.Index);
+    const auto g = static_cast<std::size_t>(v.Zeile.IndexGeschrieben);
+    if (v.Fehler == BlockVergleich::Art::Vorzeitig && n == zeilen.size() &&
+        g <= geschrieben.size() &&
+        leer(geschrieben.begin() + static_cast<std::ptrdiff_t>(g), geschrieben.end())) {
+      const auto fehlend = static_cast<int32_t>(geschrieben.size() - g);
+      zeilen.resize(zeilen.size() + static_cast<std::size_t>(fehlend));
+      return LeereZeilenErgaenzt(start + static_cast<int32_t>(n), fehlend);
+    }
+    if (!BlockVollstaendig(zeilen, geschrieben)) throw BlockIncompleteError();
+    if (v.Fehler == BlockVergleich::Art::Ueberzaehlig && g == geschrieben.size() &&
+        n < zeilen.size() && leer(zeilen.begin() + static_cast<std::ptrdiff_t>(n), zeilen.end())) {
+      const auto ueber = static_cast<int32_t>(zeilen.size() - n);
+      zeilen.resize(n);
+      return LeereZeilenEntfernt(start + static_cast<int32_t>(n), ueber);
+    }
+    return {};
   }
 
   // The free texts of a block (texts its object takes as they stand: names,

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,31 +46,51 @@ bool MitVerdollung(const TFertigteilHZ& p) {
          dynamic_cast<const TVerdollung*>(&p.DZo1()) != nullptr;
 }
 
-// The file lines of a panel's "$ZusPlatte" block as a note names them: the
-// line of its key plus `versatz` (1 the index, 2 the name, 4 + k the k-th
-// connection).
+// The file lines of a panel's blocks as a note names them: the line of the
+// "$ZusPlatte" key plus `versatz` (1 the index, 2 the name, 4 + k the k-th
+// connection), or of the "$Weiter" key plus `versatz` (5 the additional dead
+// load).
 class ZusPlatteZeilen {
  public:
   explicit ZusPlatteZeilen(const DateiBlock& b) : block_(b) {}
-  int32_t Zeile(int32_t versatz) {
-    if (schluessel_ < 0) {
+  int32_t Zeile(int32_t versatz) { return Nummer(Suchen().ZusPlatte + versatz); }
+  int32_t WeiterZeile(int32_t versatz) { return Nummer(Suchen().Weiter + versatz); }
+
+ private:
+  struct Schluessel {
+    int32_t ZusPlatte = 0;
+    int32_t Weiter = 0;
+  };
+  const Schluessel& Suchen() {
+    if (!gesucht_) {
+      gesucht_ = true;
       const std::vector<std::string> z = BlockZeilen(block_.Text);
-      schluessel_ = 0;
+      bool weiter = false;
       for (std::size_t i = 0; i < z.size(); ++i) {
-        if (z[i] == "$ZusPlatte") {
-          schluessel_ = static_cast<int32_t>(i);
+        if (!weiter && z[i] == "$Weiter") {
+          schluessel_.Weiter = static_cast<int32_t>(i);
+          weiter = true;
+        } else if (z[i] == "$ZusPlatte") {
+          schluessel_.ZusPlatte = static_cast<int32_t>(i);
           break;
         }
       }
     }
-    const int32_t index = schluessel_ + versatz;
+    return schluessel_;
+  }
+  int32_t Nummer(int32_t index) const {
     return block_.Startzeile > 0 ? block_.Startzeile + index : index + 1;
   }
 
- private:
   const DateiBlock& block_;
-  int32_t schluessel_ = -1;
+  bool gesucht_ = false;
+  Schluessel schluessel_;
 };
+
+// The three additional loads of a panel as the file writes them.
+std::string LastenText(float last, float druck, float sog) {
+  return Runden(last, 3) + " / " + Runden(druck, 3) + " / " + Runden(sog, 3) + " kN";
+}
 
 void Anhaengen(std::string& hinweis, const std::string& satz) {
   hinweis += (hinweis.empty() ? "" : "; ") + satz;
@@ -92,12 +114,27 @@ std::vector<std::string> FamilieVerknuepfen(const std::vector<TFertigteilHZ*>& F
   const auto platte = [&FT](int32_t i) -> TFertigteilHZ& {
     return *FT[static_cast<std::size_t>(i)];
   };
-  const auto hinweis = [&hinweise](int32_t i, const std::string& satz) {
-    karvelo::Anhaengen(hinweise[static_cast<std::size_t>(i)], satz);
+  // A panel's note names its first findings and counts the rest, so that a
+  // list of many thousand entries gives a note of a few lines.
+  constexpr int32_t kGenannt = 8;
+  std::vector<int32_t> saetze(FT.size(), 0);
+  const auto hinweis = [&hinweise, &saetze](int32_t i, const std::string& satz) {
+    if (++saetze[static_cast<std::size_t>(i)] <= kGenannt)
+      karvelo::Anhaengen(hinweise[static_cast<std::size_t>(i)], satz);
   };
   std::vector<karvelo::ZusPlatteZeilen> zeilen;
   zeilen.reserve(FT.size());
   for (const karvelo::DateiBlock& b : bloecke) zeilen.emplace_back(b);
+  // A panel as the notes name it: its name, or its block's number in the
+  // file when it has none (as the heading of its own note does).
+  std::vector<int32_t> nummer(FT.size(), 0);
+  for (std::size_t b = 0; b < neuIndex.size(); ++b) {
+    const int32_t k = neuIndex[b];
+    if (k >= 0 && k < anzahl) nummer[static_cast<std::size_t>(k)] = static_cast<int32_t>(b + 1);
+  }
+  const auto bezeichnung = [&](int32_t k) {
+    return meldung::PlattenBezeichnung(platte(k).PlattenName, nummer[static_cast<std::size_t>(k)]);
+  };
   // The panel a file index names now: -1 for none (outside the file's
   // blocks, or a refused panel).
   const auto jetzt = [&neuIndex](int32_t i) {
@@ -130,7 +167,7 @@ std::vector<std::string> FamilieVerknuepfen(const std::vector<TFertigteilHZ*>& F
     }
     const std::string& traeger = platte(m).PlattenName;
     if (traeger != name) {
-      hinweis(j, meldung::ZusPlatteNameAnders(z.Zeile(2), name, z.Zeile(1), traeger));
+      hinweis(j, meldung::ZusPlatteNameAnders(z.Zeile(2), name, z.Zeile(1), bezeichnung(m)));
       p.SetZusPlatte(-1, "");
       continue;
     }
@@ -153,22 +190,26 @@ std::vector<std::string> FamilieVerknuepfen(const std::vector<TFertigteilHZ*>& F
     const auto ring = std::find(pfad.begin(), pfad.end(), x);
     std::vector<std::string> namen;
     for (auto it = ring; it != pfad.end(); ++it) {
-      namen.push_back(platte(platte(*it).GetZusPlattenIndex()).PlattenName);
+      namen.push_back(bezeichnung(platte(*it).GetZusPlattenIndex()));
     }
     for (auto it = ring; it != pfad.end(); ++it) {
       const int32_t j = *it;
-      hinweis(j, meldung::ZusPlatteRing(zeilen[static_cast<std::size_t>(j)].Zeile(1),
-                                        IntText(dateiIndex[static_cast<std::size_t>(j)]),
-                                        namen[static_cast<std::size_t>(it - ring)]));
+      karvelo::ZusPlatteZeilen& z = zeilen[static_cast<std::size_t>(j)];
+      hinweis(j,
+              meldung::ZusPlatteRing(z.Zeile(1), IntText(dateiIndex[static_cast<std::size_t>(j)]),
+                                     namen[static_cast<std::size_t>(it - ring)], z.Zeile(2),
+                                     platte(j).GetZusPlattenName()));
       platte(j).SetZusPlatte(-1, "");
     }
   }
   // The lists held against the links that remain: an entry naming a panel
   // that does not carry this one, or one named before, is released.
+  // The line each panel is first named on, per list (0: not yet), reset
+  // after each list, so that a list of any length is held in one pass.
+  std::vector<int32_t> gehalten(FT.size(), 0);
   for (int32_t j = 0; j < anzahl; ++j) {
     TFertigteilHZ& p = platte(j);
     karvelo::ZusPlatteZeilen& z = zeilen[static_cast<std::size_t>(j)];
-    std::vector<std::pair<int32_t, int32_t>> gehalten;  // panel, line
     for (std::size_t k = 0; k < p.ZusVerbindungen.size(); ++k) {
       int32_t& e = p.ZusVerbindungen[k];
       if (e == -1) continue;
@@ -179,15 +220,17 @@ std::vector<std::string> FamilieVerknuepfen(const std::vector<TFertigteilHZ*>& F
         e = -1;
         continue;
       }
-      const auto frueher = std::find_if(gehalten.begin(), gehalten.end(),
-                                        [m](const auto& g) { return g.first == m; });
-      if (frueher != gehalten.end()) {
-        hinweis(j, meldung::VerbindungDoppelt(zeile, IntText(e), frueher->second));
+      int32_t& frueher = gehalten[static_cast<std::size_t>(m)];
+      if (frueher > 0) {
+        hinweis(j, meldung::VerbindungDoppelt(zeile, IntText(e), frueher));
         e = -1;
         continue;
       }
-      gehalten.emplace_back(m, zeile);
+      frueher = zeile;
       e = m;
+    }
+    for (const int32_t e : p.ZusVerbindungen) {
+      if (e >= 0) gehalten[static_cast<std::size_t>(e)] = 0;
     }
   }
   // Last, every link that remains gets the list entry the page makes with
@@ -200,8 +243,27 @@ std::vector<std::string> FamilieVerknuepfen(const std::vector<TFertigteilHZ*>& F
     if (std::find(liste.begin(), liste.end(), j) != liste.end()) continue;
     hinweis(j, meldung::VerbindungErgaenzt(zeilen[static_cast<std::size_t>(j)].Zeile(1),
                                            IntText(dateiIndex[static_cast<std::size_t>(j)]),
-                                           getragen.PlattenName));
+                                           bezeichnung(m)));
     getragen.SetVerbindung(j);
+  }
+  // The additional loads a carrying panel stores are a copy of what its
+  // carried panel hands on: they are taken afresh, before anything is shown
+  // or printed, so that a carried panel changed in the file (or a carrier
+  // whose loads were never handed over) does not show stale loads. Where
+  // the loads as the file writes them differ, the carrier takes them, is
+  // recalculated and hands its own on in turn, with a note.
+  karvelo::ZusatzLastenWeitergeben(
+      FT, [&](int32_t traeger, int32_t getragen, const karvelo::ZusatzLasten& alt,
+              const karvelo::ZusatzLasten& neu) {
+        hinweis(traeger,
+                meldung::ZusatzLastenUebernommen(
+                    zeilen[static_cast<std::size_t>(traeger)].WeiterZeile(5), bezeichnung(getragen),
+                    karvelo::LastenText(neu.Last, neu.WindDruck, neu.WindSog),
+                    karvelo::LastenText(alt.Last, alt.WindDruck, alt.WindSog)));
+      });
+  for (std::size_t i = 0; i < hinweise.size(); ++i) {
+    if (saetze[i] > kGenannt)
+      karvelo::Anhaengen(hinweise[i], meldung::UndWeitere(saetze[i] - kGenannt));
   }
   return hinweise;
 }
@@ -248,6 +310,63 @@ std::vector<int32_t> HZNeuberechnen(Objektliste<TFertigteilHZ>& FT, int32_t inde
     }
   }
   return erledigt;
+}
+
+void ZusatzLastenWeitergeben(const std::vector<TFertigteilHZ*>& FT,
+                             const std::function<void(int32_t, int32_t, const ZusatzLasten&,
+                                                      const ZusatzLasten&)>& geaendert) {
+  const auto anzahl = static_cast<int32_t>(FT.size());
+  const auto platte = [&FT](int32_t i) -> TFertigteilHZ& {
+    return *FT[static_cast<std::size_t>(i)];
+  };
+  // The links form trees: each panel carries at most one other, so a
+  // carried panel is settled before the panels carrying it when the trees
+  // are walked from the panels that carry none, breadth first.
+  std::vector<bool> erledigt(FT.size(), false);
+  std::vector<int32_t> offen;
+  for (int32_t wurzel = 0; wurzel < anzahl; ++wurzel) {
+    const int32_t z = platte(wurzel).GetZusPlattenIndex();
+    if (z >= 0 && z < anzahl && z != wurzel) continue;
+    offen.assign(1, wurzel);
+    erledigt[static_cast<std::size_t>(wurzel)] = true;
+    for (std::size_t k = 0; k < offen.size(); ++k) {
+      const int32_t i = offen[k];
+      const TBauteil& unten = platte(i).DZu1();
+      const ZusatzLasten neu{unten.GetDrucklast(), unten.GetWindDruck(), unten.GetWindSog()};
+      for (const int32_t v : platte(i).ZusVerbindungen) {
+        if (v < 0 || v >= anzahl || v == i || erledigt[static_cast<std::size_t>(v)] ||
+            platte(v).GetZusPlattenIndex() != i)
+          continue;
+        erledigt[static_cast<std::size_t>(v)] = true;
+        offen.push_back(v);
+        TFertigteilHZ& traeger = platte(v);
+        const ZusatzLasten alt{traeger.GetZusatzLast(), traeger.GetZusatzWindDruck(),
+                               traeger.GetZusatzWindSog()};
+        // Equal as the file writes them, or apart by no more than the last
+        // place written (the carried panel recalculated from its rounded
+        // inputs): the carrier keeps what it read, so that a project opened
+        // and saved again gives the same bytes.
+        const auto gleich = [](float a, float b) {
+          return Runden(a, 3) == Runden(b, 3) || std::fabs(a - b) <= 0.0015f;
+        };
+        if (gleich(alt.Last, neu.Last) && gleich(alt.WindDruck, neu.WindDruck) &&
+            gleich(alt.WindSog, neu.WindSog))
+          continue;
+        traeger.SetZusatzLast(neu.Last);
+        traeger.SetZusatzWindDruck(neu.WindDruck);
+        traeger.SetZusatzWindSog(neu.WindSog);
+        traeger.Neuberechnen();
+        if (geaendert) geaendert(v, i, alt, neu);
+      }
+    }
+  }
+}
+
+void ZusatzLastenWeitergeben(Objektliste<TFertigteilHZ>& FT) {
+  std::vector<TFertigteilHZ*> zeiger;
+  zeiger.reserve(FT.Objekte.size());
+  for (auto& p : FT.Objekte) zeiger.push_back(p.get());
+  ZusatzLastenWeitergeben(zeiger, {});
 }
 
 // Whether panel `traeger` carries panel `platte`: its additional panel is

@@ -8,6 +8,7 @@
 // FamilieEJ.cpp, FamilieVKA.cpp).
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -98,6 +99,31 @@ TDetailListe FdfDetailListe(const Objektliste<TFertigteilHZ>& FT);
 // with). Returns the indexes recalculated, `index` first. An index outside
 // the list does nothing.
 std::vector<int32_t> HZNeuberechnen(Objektliste<TFertigteilHZ>& FT, int32_t index);
+// The additional loads a panel on hangers takes from the panel it carries
+// (kN per anchor): dead load, wind pressure, wind suction.
+struct ZusatzLasten {
+  float Last = 0;
+  float WindDruck = 0;
+  float WindSog = 0;
+};
+// Hands every carried panel's loads (those of its first lower part) to the
+// panels carrying it, in the order of its ZusVerbindungen, a carried panel
+// before its carriers, so that a chain of links settles in one pass: the
+// step that makes the additional loads a project file stores agree with
+// the panels they come from when the file is opened (and before a report
+// of a project read by other means is written). A carrier whose loads as
+// the file writes them (three decimals) are the same, or apart by no more
+// than one unit of the last place, keeps what it holds;
+// another takes the new loads and is recalculated, and `geaendert` (when
+// set) hears of it with the carrier's and the carried panel's index, the
+// old and the new loads. Links are taken as they stand (FamilieVerknuepfen
+// holds them first: rings released, lists in step); a ring left in them is
+// not entered, entries beyond the list or naming another panel are
+// skipped.
+void ZusatzLastenWeitergeben(const std::vector<TFertigteilHZ*>& FT,
+                             const std::function<void(int32_t, int32_t, const ZusatzLasten&,
+                                                      const ZusatzLasten&)>& geaendert);
+void ZusatzLastenWeitergeben(Objektliste<TFertigteilHZ>& FT);
 // Whether panel `traeger` carries panel `platte`, directly (its
 // ZusPlattenIndex) or through panels carrying `platte` in turn. Indexes
 // outside the list carry nothing.

@@ -1,5 +1,7 @@
 #include "document/Meldungen.h"
 
+#include <cmath>
+
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
 #include "core/Steuerzeichen.h"
@@ -239,13 +241,27 @@ std::string VerbindungDoppelt(int32_t zeile, std::string_view wert, int32_t erst
   return Fuellen(T(9390), {IntText(zeile), "ZusVerbindungen", Kurz(wert), IntText(ersteZeile)});
 }
 
-std::string ZusPlatteRing(int32_t zeile, std::string_view wert, std::string_view name) {
-  return Fuellen(T(9391), {IntText(zeile), "ZusPlattenIndex", Kurz(wert), Kurz(name)});
+std::string ZusPlatteRing(int32_t zeile, std::string_view wert, std::string_view name,
+                          int32_t namensZeile, std::string_view gespeichert) {
+  return Fuellen(T(9391), {IntText(zeile), "ZusPlattenIndex", Kurz(wert), Kurz(name),
+                           IntText(namensZeile), Kurz(gespeichert)});
+}
+
+std::string PlattenBezeichnung(std::string_view name, int32_t nummer) {
+  return name.empty() ? Fuellen(T(9235), {IntText(nummer)}) : std::string(name);
 }
 
 std::string VerbindungErgaenzt(int32_t zeile, std::string_view wert, std::string_view name) {
   return Fuellen(T(9392), {IntText(zeile), "ZusPlattenIndex", Kurz(wert), Kurz(name)});
 }
+
+std::string ZusatzLastenUebernommen(int32_t zeile, std::string_view name, std::string_view neu,
+                                    std::string_view alt) {
+  return Fuellen(T(9950),
+                 {IntText(zeile), "ZusatzLast", Kurz(name), std::string(neu), std::string(alt)});
+}
+
+std::string UndWeitere(int64_t n) { return Fuellen(T(9249), {IntText(n)}); }
 
 std::string SperreUngewiss(std::string_view sperrPfad) {
   return std::string(kDateiGeoeffnet) + " " + Fuellen(T(9384), {std::string(sperrPfad)});
@@ -257,7 +273,7 @@ std::string KopfAngepasst(const std::vector<FreitextAnpassung>& a) {
 }
 
 std::string FremdeBytes(const std::vector<int32_t>& zeilen,
-                        const std::vector<std::string>& dateiZeilen) {
+                        const std::vector<std::string>& dateiZeilen, bool alsUtf8) {
   if (zeilen.empty()) return {};
   constexpr std::size_t kGenannt = 8;
   std::vector<std::string> teile;
@@ -270,7 +286,21 @@ std::string FremdeBytes(const std::vector<int32_t>& zeilen,
     teile.push_back(
         Fuellen(T(9371), {IntText(z), Kurz(i < dateiZeilen.size() ? dateiZeilen[i] : "")}));
   }
-  return Fuellen(T(9370), {Join(teile, "; ")});
+  return Fuellen(T(alsUtf8 ? 9951 : 9370), {Join(teile, "; ")});
+}
+
+std::string Nachspann(int32_t zeile, std::string_view text, std::string_view bytes) {
+  constexpr std::size_t kBytes = 16;
+  std::string hex;
+  static constexpr char kZiffern[] = "0123456789ABCDEF";
+  for (std::size_t i = 0; i < bytes.size() && i < kBytes; ++i) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    if (!hex.empty()) hex += ' ';
+    hex += kZiffern[b >> 4];
+    hex += kZiffern[b & 0xF];
+  }
+  if (bytes.size() > kBytes) hex += " …";
+  return Fuellen(T(9952), {IntText(zeile), Kurz(text), hex});
 }
 
 std::string SchraubenPassenNicht() { return T(9227); }
@@ -320,6 +350,8 @@ std::string BlockMangel(const BlockVergleich& v, const std::vector<std::string>&
   switch (v.Fehler) {
     case BlockVergleich::Art::KeineZahl:
       return F(9238, a);
+    case BlockVergleich::Art::KeineGanzeZahl:
+      return F(9955, a);
     case BlockVergleich::Art::Vorzeitig:
       return F(9240, a);
     case BlockVergleich::Art::Ueberzaehlig:
@@ -360,6 +392,14 @@ std::string BlockAngepasst(const BlockVergleich& v, const std::vector<std::strin
   return Join(teile, "; ");
 }
 
+std::string LeereZeilenErgaenzt(int32_t zeile, int32_t anzahl) {
+  return F(9953, {IntText(zeile), IntText(anzahl)});
+}
+
+std::string LeereZeilenEntfernt(int32_t zeile, int32_t anzahl) {
+  return F(9954, {IntText(zeile), IntText(anzahl)});
+}
+
 std::string MarkerZeileText(std::string_view zeile) { return F(9246, {std::string(zeile)}); }
 
 std::string TextNichtSpeicherbar(std::string_view zeile, std::size_t max) {
@@ -388,8 +428,17 @@ std::string ZeileAbgelehnt(int32_t zeile, ZeilenMangel art, std::size_t max) {
 }
 
 std::string FreitexteAngepasst(const std::vector<FreitextAnpassung>& a) {
+  // The first texts by their lines, the rest counted (a header of many
+  // thousand view names).
+  constexpr std::size_t kGenannt = 8;
   std::vector<std::string> teile;
+  std::size_t rest = 0;
   for (const FreitextAnpassung& x : a) {
+    if (teile.size() >= kGenannt) {
+      rest += static_cast<std::size_t>(x.Unsichtbar) + static_cast<std::size_t>(x.Leerzeichen) +
+              static_cast<std::size_t>(x.Gekuerzt > 0);
+      continue;
+    }
     const std::vector<std::string> wo = {IntText(x.Zeile), x.Feld};
     if (x.Unsichtbar) teile.push_back(F(9362, wo));
     if (x.Leerzeichen) teile.push_back(F(9394, wo));
@@ -397,16 +446,52 @@ std::string FreitexteAngepasst(const std::vector<FreitextAnpassung>& a) {
       teile.push_back(F(9363, {wo[0], wo[1], IntText(static_cast<int64_t>(x.Gekuerzt))}));
     }
   }
+  if (rest > 0) teile.push_back(F(9249, {IntText(static_cast<int64_t>(rest))}));
   return Join(teile, "; ");
+}
+
+int32_t BereichsZeile(const StoredValueError& e, const std::string& name,
+                      const std::vector<std::string>& datei,
+                      const std::vector<std::string>& geschrieben) {
+  // A part's field is named in its block ("DZu2.Laenge"): the part is the
+  // one the finding names after the object ("…, DZu2").
+  std::string feld = e.Feld;
+  const std::string kopf = "\"" + name + "\", ";
+  if (const std::size_t p = e.Objekt.find(kopf);
+      p != std::string::npos && feld.find('.') == std::string::npos && !feld.empty()) {
+    feld = e.Objekt.substr(p + kopf.size()) + "." + feld;
+  }
+  int32_t i = FeldZeile(datei, geschrieben, feld, e.Wert, e.Unterzeile);
+  if (i < 0 && feld != e.Feld) i = FeldZeile(datei, geschrieben, e.Feld, e.Wert, e.Unterzeile);
+  return i;
+}
+
+bool BereichsWertInZeile(const StoredValueError& e, const std::string& zeile) {
+  float a = 0;
+  float b = 0;
+  return zeile == e.Wert ||
+         (ParseDecimal(zeile, a) && ParseDecimal(e.Wert, b) && (a == b || std::isnan(b)));
 }
 
 std::string BereichMitZeile(const StoredValueError& e, const std::string& name,
                             const std::vector<std::string>& datei,
                             const std::vector<std::string>& geschrieben, int32_t start) {
-  const std::string befund = BereichBefund(e, name);
-  const int32_t i = FeldZeile(datei, geschrieben, e.Feld, e.Wert, e.Unterzeile);
+  std::string befund = BereichBefund(e, name);
+  const int32_t i = BereichsZeile(e, name, datei, geschrieben);
   if (i < 0) return befund;
+  // The value as the file writes it ("99999999", not "1E8").
+  const std::string& text = datei[static_cast<std::size_t>(i)];
+  if (!e.Wert.empty() && text != e.Wert && BereichsWertInZeile(e, text)) {
+    const std::string alt = "= " + e.Wert;
+    if (const std::size_t p = befund.find(alt); p != std::string::npos)
+      befund.replace(p, alt.size(), "= „" + meldung::Kurz(text) + "“");
+  }
   return F(9252, {IntText(start + static_cast<int64_t>(i)), befund});
+}
+
+std::string BereichAusZeile(int32_t zeile, const std::string& feld, const std::string& wert,
+                            const std::string& befund) {
+  return F(9956, {IntText(zeile), feld, meldung::Kurz(wert), befund});
 }
 
 }  // namespace karvelo

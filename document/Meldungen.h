@@ -78,8 +78,13 @@ std::string KopfAngepasst(const std::vector<FreitextAnpassung>& a);
 // were read as Windows-1252 (ContainerInhalt::FremdeBytes): the first eight
 // with their texts as read (`dateiZeilen`, the file's lines), the count of
 // the rest; "" for none.
+// With `alsUtf8` (ContainerInhalt::FremdeBytesUtf8) the lines of a
+// Windows-1252 file whose bytes were read as UTF-8.
 std::string FremdeBytes(const std::vector<int32_t>& zeilen,
-                        const std::vector<std::string>& dateiZeilen);
+                        const std::vector<std::string>& dateiZeilen, bool alsUtf8 = false);
+// Bytes after the file's last line end (`zeile`, its text as read and its
+// bytes): they belong to no value and are dropped.
+std::string Nachspann(int32_t zeile, std::string_view text, std::string_view bytes);
 
 // Notes on the link between panels on hangers found on opening (file line
 // `zeile` from 1, the field and the value as the file holds it):
@@ -100,10 +105,25 @@ std::string VerbindungGeloest(int32_t zeile, std::string_view wert);
 std::string VerbindungDoppelt(int32_t zeile, std::string_view wert, int32_t ersteZeile);
 // - the additional panel `name` carries this panel itself, directly or
 //   through other panels (a ring); the link is released;
-std::string ZusPlatteRing(int32_t zeile, std::string_view wert, std::string_view name);
+// (`namensZeile` the line of the name, `gespeichert` the name it held,
+//   emptied with the index)
+std::string ZusPlatteRing(int32_t zeile, std::string_view wert, std::string_view name,
+                          int32_t namensZeile, std::string_view gespeichert);
+// A panel as notes name it: its name, or for a panel without one its place
+// in the file ("Nr. 1", as the heading of its note calls it).
+std::string PlattenBezeichnung(std::string_view name, int32_t nummer);
 // - the additional panel `name` did not list this panel among the panels
 //   carrying it; the entry is added there, so its loads flow to this panel.
 std::string VerbindungErgaenzt(int32_t zeile, std::string_view wert, std::string_view name);
+// - the additional loads stored from file line `zeile` on (ZusatzLast and
+//   the two wind loads) are not those the carried panel `name` hands on:
+//   the carrier took `neu` in place of `alt` (both as the file writes them).
+std::string ZusatzLastenUebernommen(int32_t zeile, std::string_view name, std::string_view neu,
+                                    std::string_view alt);
+
+// "und n weitere": what a note that names its first findings adds for the
+// rest.
+std::string UndWeitere(int64_t n);
 
 // The project is held by a lock file where the file system cannot tell
 // whether the instance that made it still runs: "Diese Datei ist bereits

@@ -83,7 +83,12 @@ DateiErgebnis Parsen(std::string_view bytes, std::string_view pfad, const TProje
     // concern the file as a whole; then header fields taken without
     // invisible characters or cut, as they stand first in the file.
     if (!g.inhalt.FremdeBytes.empty()) {
-      g.hinweise.push_back(meldung::FremdeBytes(g.inhalt.FremdeBytes, DateiZeilen(bytes)));
+      g.hinweise.push_back(
+          meldung::FremdeBytes(g.inhalt.FremdeBytes, DateiZeilen(bytes), g.inhalt.FremdeBytesUtf8));
+    }
+    if (g.inhalt.Nachspann) {
+      const ContainerInhalt::Rest& r = *g.inhalt.Nachspann;
+      g.hinweise.push_back(meldung::Nachspann(r.Zeile, r.Text, r.Bytes));
     }
     if (!g.inhalt.KopfAngepasst.empty()) {
       g.hinweise.push_back(meldung::KopfAngepasst(g.inhalt.KopfAngepasst));

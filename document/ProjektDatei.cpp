@@ -144,7 +144,6 @@ bool WieCp1252(std::string_view folge) {
 // and a byte among them that is no part of a well-formed sequence is a
 // stray Windows-1252 character (a line pasted from a Windows-1252 text).
 bool Cp1252OhneBom(std::string_view bytes) {
-  bool andereZeichen = false;
   for (std::size_t pos = 0; pos < bytes.size();) {
     if (static_cast<unsigned char>(bytes[pos]) < 0x80) {
       ++pos;
@@ -154,18 +153,32 @@ bool Cp1252OhneBom(std::string_view bytes) {
     const std::size_t anfang = pos;
     const char32_t c = NextCodePoint(bytes, pos);
     if (pos - anfang == 1) continue;
-    if (c <= 0x9F) return true;
-    if (!andereZeichen && !WieCp1252(bytes.substr(anfang, pos - anfang))) andereZeichen = true;
+    // A C1 control decides nothing by itself: Windows-1252 text read as
+    // UTF-8 gives it ("Â€"), and so does a dash or an ellipsis of a UTF-8
+    // text that went through Latin-1 once. Letters of UTF-8 beside it make
+    // the file UTF-8, and the control is then named with its line.
+    if (c <= 0x9F) continue;
+    if (!WieCp1252(bytes.substr(anfang, pos - anfang))) return false;
   }
-  return !andereZeichen;
+  return true;
 }
 
 // UTF-8 whose bytes that are no part of a well-formed sequence are read one
-// by one as Windows-1252 characters; `fremd` gets the lines (from 1) that
-// held such bytes. CR LF, LF and CR each end a line, as Zeilen cuts them.
-std::string Utf8MitFremdenBytes(std::string_view bytes, std::vector<int32_t>& fremd) {
+// by one as Windows-1252 characters. `fremd` gets the lines (from 1) read
+// other than as the file's main encoding: where the file is UTF-8 (it has a
+// byte order mark, or more multi-byte sequences than such bytes), the lines
+// that held such bytes; else (a Windows-1252 file with a few byte pairs that
+// happen to form UTF-8), the lines whose bytes were read as UTF-8, and
+// `hauptCp1252` is set. A run of such bytes counts as one. CR LF, LF and CR each end a line, as
+// Zeilen cuts them.
+std::string Utf8MitFremdenBytes(std::string_view bytes, bool mitBom, std::vector<int32_t>& fremd,
+                                bool& hauptCp1252) {
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 8);
+  std::vector<int32_t> utf8Zeilen;
+  std::size_t folgen = 0;
+  std::size_t einzelne = 0;
+  std::size_t nachFremd = std::string_view::npos;  // the byte after the last stray one
   int32_t zeile = 1;
   for (std::size_t pos = 0; pos < bytes.size();) {
     const char c = bytes[pos];
@@ -179,12 +192,19 @@ std::string Utf8MitFremdenBytes(std::string_view bytes, std::vector<int32_t>& fr
     if (n > 0) {
       out.append(bytes.substr(pos, n));
       pos += n;
+      ++folgen;
+      if (utf8Zeilen.empty() || utf8Zeilen.back() != zeile) utf8Zeilen.push_back(zeile);
       continue;
     }
+    // A run of such bytes counts once: a character written as two
+    // surrogates (CESU-8) is six of them.
+    if (pos != nachFremd) ++einzelne;
     out += Cp1252ToUtf8(bytes.substr(pos, 1));
-    ++pos;
+    nachFremd = ++pos;
     if (fremd.empty() || fremd.back() != zeile) fremd.push_back(zeile);
   }
+  hauptCp1252 = !mitBom && einzelne > folgen;
+  if (hauptCp1252) fremd = std::move(utf8Zeilen);
   return out;
 }
 
@@ -195,7 +215,8 @@ std::string Utf8MitFremdenBytes(std::string_view bytes, std::vector<int32_t>& fr
 struct Dekodiert {
   std::string_view Text;
   std::shared_ptr<const std::string> Kopie;
-  std::vector<int32_t> FremdeBytes;  // lines (from 1) with bytes that are not UTF-8
+  std::vector<int32_t> FremdeBytes;  // lines (from 1) read other than the main encoding
+  bool HauptCp1252 = false;          // ... which is Windows-1252 (see Utf8MitFremdenBytes)
 };
 
 Dekodiert Dekodieren(std::string_view bytes) {
@@ -226,7 +247,7 @@ Dekodiert Dekodieren(std::string_view bytes) {
   } else if (IsValidUtf8(bytes)) {
     d.Text = bytes;
   } else {
-    kopie(Utf8MitFremdenBytes(bytes, d.FremdeBytes));
+    kopie(Utf8MitFremdenBytes(bytes, mitBom, d.FremdeBytes, d.HauptCp1252));
   }
   return d;
 }
@@ -589,6 +610,35 @@ int32_t KopfZeileAbweichend(const std::vector<std::string>& block, const TProjek
   return 0;
 }
 
+// A text without the blanks at its ends: blanks, tabs and the spaces a
+// word processor pastes (no-break, narrow no-break, figure and the other
+// typographic spaces, the ideographic space).
+std::string_view OhneRandLeerraum(std::string_view text) {
+  const auto leer = [](char32_t c) {
+    return c == U' ' || c == U'\t' || c == U'\r' || c == U'\n' || c == 0xA0 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x202F || c == 0x205F || c == 0x3000;
+  };
+  for (;;) {
+    std::size_t pos = 0;
+    if (text.empty() || !leer(NextCodePoint(text, pos))) break;
+    text.remove_prefix(pos);
+  }
+  for (;;) {
+    std::size_t anfang = text.size();
+    while (anfang > 0 && (static_cast<unsigned char>(text[anfang - 1]) & 0xC0) == 0x80) --anfang;
+    if (anfang == 0) {
+      std::size_t pos = 0;
+      if (!text.empty() && leer(NextCodePoint(text, pos)) && pos == text.size()) text = {};
+      break;
+    }
+    --anfang;
+    std::size_t pos = anfang;
+    if (!leer(NextCodePoint(text, pos)) || pos != text.size()) break;
+    text.remove_suffix(text.size() - anfang);
+  }
+  return text;
+}
+
 // The header fields and view names of a project block (its lines from the
 // marker on; `ersteZeile`: the marker's index among the file's lines) as
 // the reader keeps them: without invisible characters, cut to their
@@ -613,10 +663,10 @@ std::vector<FreitextAnpassung> KopfBereinigen(std::vector<std::string>& block, i
       // to "2x FAZ II ") loses it too, so that the date as saved reads back
       // as it stands.
       const std::string sichtbar = FreitextBereinigt(block[i], std::string::npos, a);
-      const std::string_view ohne = TrimBlanks(sichtbar);
+      const std::string_view ohne = OhneRandLeerraum(sichtbar);
       a.Leerzeichen = ohne.size() != sichtbar.size();
       t = FreitextBereinigt(ohne, KopfFeldMax(feld), a);
-      const std::string_view gekuerzt = TrimBlanks(t);
+      const std::string_view gekuerzt = OhneRandLeerraum(t);
       if (gekuerzt.size() != t.size()) {
         a.Leerzeichen = true;
         t = std::string(gekuerzt);
@@ -799,8 +849,10 @@ int32_t MangelhafteZeile(std::string_view text) {
   for (std::size_t pos = 0; pos < text.size(); ++nr) {
     const TextZeile z = ZeileAb(text, pos);
     const std::size_t ende = pos + z.Inhalt.size();
+    // A CR that ends the text ends its last line (a file whose last line
+    // feed was lost).
     const bool einsamesCr =
-        crlf && ende < text.size() && text[ende] == '\r' && z.Naechste == ende + 1;
+        crlf && ende + 1 < text.size() && text[ende] == '\r' && z.Naechste == ende + 1;
     if (einsamesCr || ZeilePruefen(z.Inhalt) == ZeilenMangel::Steuerzeichen) return nr;
     pos = z.Naechste;
   }
@@ -861,6 +913,7 @@ ContainerInhalt ContainerAnsehen(std::string_view bytes, const TProjektDaten& bi
   const std::string_view text = d.Text;
   out.Dekodiert = std::move(d.Kopie);
   out.FremdeBytes = std::move(d.FremdeBytes);
+  out.FremdeBytesUtf8 = d.HauptCp1252;
   if (text.empty()) {
     out.Befund = ContainerBefund::KeinProjekt;
     return out;
@@ -917,12 +970,46 @@ ContainerInhalt ContainerAnsehen(std::string_view bytes, const TProjektDaten& bi
     bloecke = std::move(b.Objekte);
   }
   if (out.Befund != ContainerBefund::Ok) return out;
-  // The writer ends every line, the last one too, with CR LF: a last line
-  // without its line end was cut.
+  // The writer ends every line, the last one too, with CR LF. Bytes after
+  // the last line end (a DOS end-of-file byte, a key hit in an editor) are
+  // no line of the file where the last object block is whole without them
+  // (a file of the current format, whose last block is checked against
+  // what its object writes), or where they are control characters only:
+  // they are dropped and named. Else the last line was cut.
   if (text.back() != '\n' && text.back() != '\r') {
-    out.Befund = ContainerBefund::Abgeschnitten;
-    out.Sektion = letzte;
-    return out;
+    const std::size_t ende = text.find_last_of("\r\n");
+    const std::size_t ab = ende == std::string_view::npos ? 0 : ende + 1;
+    const std::string_view rest = text.substr(ab);
+    const std::u32string zeichen = Utf8ToUtf32(rest);
+    const bool nurSteuerzeichen = std::all_of(
+        zeichen.begin(), zeichen.end(), [](char32_t c) { return IsTextControl(c) && c != U'\t'; });
+    // A cut at the start of a block or a section leaves the start of its
+    // key or marker: that is no stray byte, the file lost what followed.
+    const bool blockAnfang =
+        rest.find('$') != std::string_view::npos ||
+        std::any_of(std::begin(kMarker), std::end(kMarker),
+                    [rest](std::string_view m) { return m.substr(0, rest.size()) == rest; });
+    auto* bloecke = letzte ? &out.Texte[static_cast<std::size_t>(*letzte)] : nullptr;
+    const bool abtrennbar = ab > 0 && !blockAnfang && bloecke != nullptr && bloecke->has_value() &&
+                            (*bloecke)->back().Text.size() > rest.size() &&
+                            ((aktuellesFormat && letzteHatObjekt) || nurSteuerzeichen);
+    if (!abtrennbar) {
+      out.Befund = ContainerBefund::Abgeschnitten;
+      out.Sektion = letzte;
+      return out;
+    }
+    std::string_view& block = (*bloecke)->back().Text;
+    block = block.substr(0, block.size() - rest.size());
+    int32_t zeile = 1;
+    for (std::size_t i = 0; i < ab; ++i) {
+      if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == ab || text[i + 1] != '\n'))) ++zeile;
+    }
+    const std::size_t rohEnde = bytes.find_last_of("\r\n");
+    out.Nachspann = {
+        zeile, std::string(rest),
+        std::string(bytes.substr(rohEnde == std::string_view::npos ? 0 : rohEnde + 1))};
+    // Its bytes are named once, as bytes after the last line.
+    std::erase(out.FremdeBytes, zeile);
   }
   if (alleFamilien) {
     for (int32_t f = 0; f < kFamilien; ++f) {

@@ -38,14 +38,17 @@ std::string_view BlockSchluessel(Familie f);
 // UTF-16 LE or BE). A file without one is UTF-8 when it holds well-formed
 // multi-byte sequences (a copy whose mark an editor dropped), whatever
 // characters they are, unless they are what Windows-1252 text read as UTF-8
-// gives: a C1 control, or only sequences that read in Windows-1252 as a
+// gives: only C1 controls and sequences that read in Windows-1252 as a
 // word's last letter or the sign × or Ø before signs ("Maß\xA0", "Ø\xA0",
 // "4×²", "Café–…"); such a file, and one without any multi-byte sequence,
 // is Windows-1252. In UTF-8, with the mark or without, a byte that is no
 // part of a well-formed sequence (a line pasted from Windows-1252 text, a
 // character beyond U+FFFF written as two surrogates, as CESU-8 does) is
 // read as the Windows-1252 character it is; the reader names its line
-// (ContainerInhalt::FremdeBytes). CR LF, LF and CR each end a line; a last
+// (ContainerInhalt::FremdeBytes; in a file without mark whose bytes are
+// mostly such bytes, the lines read as UTF-8 instead). A C1 control is read
+// as the control it is and refuses what holds it, as with the mark. CR LF,
+// LF and CR each end a line; a last
 // line without line end still counts.
 // Whatever the bytes, the result is valid UTF-8 (broken UTF-16 becomes
 // U+FFFD).
@@ -135,7 +138,8 @@ bool KopfLesen(const std::vector<std::string>& block, TProjektDaten& kopf);
 
 // What the container check found. A file is taken as a project only when it
 // begins with a family marker; it has ended early (a copy cut short, a save
-// of another tool interrupted) when its last line has no line end, when its
+// of another tool interrupted) when its last line has no line end (unless
+// those bytes are stray: ContainerInhalt::Nachspann), when its
 // last section stops inside the project block, or, in a file of the current
 // format (UTF-8 with byte order mark), when its last section holds no object
 // or its last object block is shorter than the block its object writes (the
@@ -183,10 +187,23 @@ struct ContainerInhalt {
   // Header fields and view names the reader took without their invisible
   // characters or cut to their length (KopfFeldMax), in line order.
   std::vector<FreitextAnpassung> KopfAngepasst;
-  // The file lines (from 1, in order) that held bytes that are not UTF-8 in
-  // a file read as UTF-8: each such byte was read as its Windows-1252
-  // character (DateiZeilen).
+  // The file lines (from 1, in order) whose bytes were read other than as
+  // the file's main encoding (DateiZeilen): in a file that is UTF-8, the
+  // lines that held bytes that are not UTF-8, each read as its Windows-1252
+  // character; in a file without byte order mark that is mostly such bytes
+  // (Windows-1252 text in which a few byte pairs happen to form UTF-8,
+  // FremdeBytesUtf8), the lines whose bytes were read as UTF-8.
   std::vector<int32_t> FremdeBytes;
+  bool FremdeBytesUtf8 = false;
+  // Bytes after the file's last line end that belong to no value (see
+  // ContainerAnsehen): their line (from 1), their text as read and their
+  // bytes. The blocks do not hold them.
+  struct Rest {
+    int32_t Zeile = 0;
+    std::string Text;
+    std::string Bytes;
+  };
+  std::optional<Rest> Nachspann;
 };
 // `alleFamilien`: the file must hold all three sections (a ".krv" file).
 // The blocks come as lines (Bloecke); nothing of the result points into
@@ -229,10 +246,12 @@ struct BlockZeile {
 struct BlockVergleich {
   enum class Art : int32_t {
     Gleich = 0,
-    KeineZahl,     // a number is expected and the line is no number ("NaN", "", text)
-    Unlesbar,      // another line the reader did not take as it stands
-    Vorzeitig,     // the block ends before what its object writes
-    Ueberzaehlig,  // the block holds lines its reader does not take (or a marker line)
+    KeineZahl,       // a number is expected and the line is no number ("NaN", "", text)
+    KeineGanzeZahl,  // a whole number is read and the line holds a fraction ("2,4"):
+                     // named by the reader (GanzzahlBereich), not found here
+    Unlesbar,        // another line the reader did not take as it stands
+    Vorzeitig,       // the block ends before what its object writes
+    Ueberzaehlig,    // the block holds lines its reader does not take (or a marker line)
   };
   Art Fehler = Art::Gleich;  // what refuses the object (Gleich: nothing)
   BlockZeile Zeile;          // the line that refuses it
@@ -273,8 +292,9 @@ enum class ZeilenMangel : int32_t { Keiner = 0, Steuerzeichen, Unsichtbar, ZuLan
 inline constexpr std::size_t kTextMax = 32767;
 ZeilenMangel ZeilePruefen(std::string_view zeile);
 // The first line of a block's bytes (index from 0) that holds a control
-// character, or that ends in a lone CR within a text of CR LF line ends (a
-// control character inside a line the writer wrote); -1 when none. What a
+// character, or that ends in a lone CR (not the text's last byte) within a
+// text of CR LF line ends (a control character inside a line the writer
+// wrote); -1 when none. What a
 // free text may lose when it is read, its invisible characters and what it
 // holds beyond its field's length, is for the reader of its block to judge
 // (FreitextBereinigt).

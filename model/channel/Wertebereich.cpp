@@ -192,8 +192,11 @@ void WindzonePruefen(const std::string& Objekt, int32_t Windlastzone, int32_t Ge
       break;
   }
   if (ok) return;
-  throw StoredValueError(Objekt,
-                         Meldung(kMeldungWind, {IntText(Windlastzone), IntText(Gelaendeart)}));
+  // The terrain category is named where the wind zone is one there is.
+  const bool zone = Windlastzone >= 1 && Windlastzone <= 5;
+  throw StoredValueError(
+      Objekt, Meldung(kMeldungWind, {IntText(Windlastzone), IntText(Gelaendeart)}),
+      zone ? "Gelaendeart" : "Windlastzone", IntText(zone ? Gelaendeart : Windlastzone));
 }
 
 }  // namespace karvelo

@@ -293,6 +293,11 @@ TEST_F(FreitexteTest, HeaderFieldsLoseInvisibleCharactersAndAreCutWithANote) {
       // The blanks around a date are taken before its length counts.
       {"a date with a leading blank", 6, " 12.03.2026", "12.03.2026",
        "Zeile 7 (Datum): Leerzeichen vor oder hinter dem Datum entfernt"},
+      {"a date led by a no-break space (pasted from a word processor)", 6, "\u00A012.03.2026",
+       "12.03.2026", "Zeile 7 (Datum): Leerzeichen vor oder hinter dem Datum entfernt"},
+      {"a date between a narrow no-break space and an ideographic space", 6,
+       "\u202F12.03.2026\u3000", "12.03.2026",
+       "Zeile 7 (Datum): Leerzeichen vor oder hinter dem Datum entfernt"},
       {"a date with a trailing blank", 6, "01.02.2024 ", "01.02.2024",
        "Zeile 7 (Datum): Leerzeichen vor oder hinter dem Datum entfernt"},
       {"a short date between blanks", 6, "   1.3.2026   ", "1.3.2026",

@@ -166,6 +166,61 @@ TEST_F(FremdeBytesTest, AUtf8FileWithAPastedWindows1252LineKeepsItsLettersAndNam
   }
 }
 
+// A UTF-8 file without the mark whose one name holds a C1 control (a
+// Windows-1252 dash or ellipsis after a detour through Latin-1) is UTF-8
+// for its other letters; the control refuses its panel, named by its line,
+// as with the mark.
+TEST_F(FremdeBytesTest, AC1ControlInAUtf8FileWithoutTheMarkIsNamedAndTheRestKeepsItsLetters) {
+  const Zeilen z = Fassade();
+  const std::size_t name = Index(z, "Süd EG Loggia");
+  for (const std::string steuer : {"Â", "Â"}) {
+    Zeilen datei = z;
+    datei[name] = "Süd EG" + steuer + "Loggia";
+    for (const bool bom : {false, true}) {
+      SCOPED_TRACE(bom ? "with the mark" : "without the mark");
+      Dokument d;
+      const karvelo::DateiErgebnis e =
+          d.AusText((bom ? "\xEF\xBB\xBF" : "") + OhneBom(datei), "fassade.krv");
+      ASSERT_TRUE(e.Ok()) << e.Meldung;
+      const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
+      EXPECT_TRUE(
+          Contains(hinweise, "Zeile " + std::to_string(name + 1) + " enthält ein Steuerzeichen"))
+          << hinweise;
+      EXPECT_FALSE(Contains(hinweise, "Windows-1252")) << hinweise;
+      EXPECT_EQ(d.ProjDaten.GetBauvorhaben(), "Wohn- und Geschäftshaus Am Markt");
+      EXPECT_EQ(d.ProjDaten.Ansichten.at(1), "Ansicht Süd");
+      EXPECT_EQ(d.FT.Anzahl(), 6);
+    }
+  }
+}
+
+// A Windows-1252 file with ordinary umlauts whose one byte pair happens to
+// form UTF-8 outside the look-alikes: the pair is read as UTF-8, and its
+// line is named, as every line read other than as the file's encoding.
+TEST_F(FremdeBytesTest, AWindows1252FileNamesTheLineWhoseBytesWereReadAsUtf8) {
+  const Zeilen z = Fassade();
+  const std::size_t name = Index(z, "Süd EG Loggia");
+  Zeilen cp1252;
+  for (const std::string& l : z) cp1252.push_back(karvelo::Utf8ToCp1252(l));
+  const struct {
+    std::string bytes;
+    std::string gelesen;
+  } faelle[] = {{"Loggia \xC4\x93", "Loggia \u0113"}, {"Loggia \xD8\x96", "Loggia \u0616"}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.gelesen);
+    Zeilen datei = cp1252;
+    datei[name] = f.bytes;
+    Dokument d;
+    const karvelo::DateiErgebnis e = d.AusText(OhneBom(datei), "fassade.krv");
+    ASSERT_TRUE(e.Ok()) << e.Meldung;
+    ASSERT_EQ(e.Hinweise.size(), 1u) << karvelo::Join(e.Hinweise, "\n");
+    const std::string& h = e.Hinweise[0];
+    EXPECT_TRUE(Contains(h, "in Windows-1252 geschrieben")) << h;
+    EXPECT_TRUE(Contains(h, "Zeile " + std::to_string(name + 1) + ": „" + f.gelesen + "“")) << h;
+    EXPECT_EQ(d.ProjDaten.GetBauvorhaben(), "Wohn- und Geschäftshaus Am Markt");
+  }
+}
+
 // A project file in Windows-1252 (an older version's file) reads as it did:
 // its bytes are its text, and no line is named.
 TEST_F(FremdeBytesTest, AWindows1252FileReadsAsAWholeWithoutANote) {

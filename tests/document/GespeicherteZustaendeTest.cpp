@@ -94,10 +94,11 @@ TEST_F(GespeicherteZustaendeTest, ChannelElementWithWhatItDoesNotHaveIsRefusedBy
        "Schraube.Einspanngrad = 10 liegt außerhalb des zulässigen Bereichs von 1 bis 2"},
       {"clamping length far beyond",
        {599, "30", "99999999"},
-       "Schraube.Klaemmlaenge = 1E8 liegt außerhalb des zulässigen Bereichs von 30 bis 50"},
+       "Schraube.Klaemmlaenge = „99999999“ liegt außerhalb des zulässigen Bereichs von 30 bis 50"},
       {"clamping length far below",
        {599, "30", "-99999999"},
-       "Schraube.Klaemmlaenge = -1E8 liegt außerhalb des zulässigen Bereichs von 30 bis 50"},
+       "Schraube.Klaemmlaenge = „-99999999“ liegt außerhalb des zulässigen Bereichs von 30 bis "
+       "50"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -217,9 +218,21 @@ TEST_F(GespeicherteZustaendeTest, PreviousVersionsChannelExampleOpensEveryElemen
   EXPECT_EQ(balkon.ZugLast[0], 6);
   EXPECT_EQ(balkon.QuerLast[0], 3);
   EXPECT_EQ(balkon.Veraenderliche_ZugLasten[0], 0);
-  // Saved, it is the example as this version writes it.
+  // Saved, it is the example as this version writes it, but for the shear
+  // bars "Attika Anschluss" holds in the old file (diameter 6 mm on line
+  // 697, the shear-bar flag on line 711), which the example no longer has:
+  // they are kept.
   ASSERT_TRUE(d.DateiSpeichern().Ok());
-  EXPECT_TRUE(karvelo::test::DateiLesen(pfad) == schienen_);
+  const Zeilen alt = karvelo::DateiZeilen(Datei("projektdateien/schienen_vorversion.krv"));
+  ASSERT_EQ(alt.at(691), "$_Beton");
+  ASSERT_EQ(alt.at(699), "$_Bewehrung");
+  Zeilen soll = karvelo::DateiZeilen(schienen_);
+  ASSERT_EQ(soll.size(), alt.size());
+  for (const std::size_t zeile : {697u, 711u}) {
+    EXPECT_NE(soll.at(zeile - 1), alt.at(zeile - 1)) << zeile;
+    soll.at(zeile - 1) = alt.at(zeile - 1);
+  }
+  EXPECT_EQ(karvelo::DateiZeilen(karvelo::test::DateiLesen(pfad)), soll);
 }
 
 TEST_F(GespeicherteZustaendeTest, ConcreteClassesAboveC50OpenWithEveryObject) {

@@ -8,11 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
 #include "document/Dokument.h"
 #include "document/ProjektDatei.h"
@@ -168,9 +170,33 @@ TEST_F(PlattenVerknuepfungTest, ARingOfPanelsCarryingEachOtherIsReleased) {
                                   "Loggia“, die diese Platte selbst"))
         << hinweise;
     EXPECT_TRUE(karvelo::Contains(hinweise, "Zeile 1332 (ZusPlattenIndex): „1“")) << hinweise;
+    // The name line, emptied with the index, is named too.
+    EXPECT_TRUE(karvelo::Contains(
+        hinweise, "ist gelöst (auch Zeile 386, ZusPlattenName: „Süd OG Loggia“, ist geleert)"))
+        << hinweise;
     EXPECT_EQ(Links(d), (std::vector<int32_t>{1, -1, -1, -1, -1, 4, -1}));
     EXPECT_EQ(d.FT[1].ZusVerbindungen, std::vector<int32_t>{0});
     EXPECT_EQ(d.FT[4].ZusVerbindungen, std::vector<int32_t>{5});
+  }
+  {
+    SCOPED_TRACE("an unnamed first panel in a ring of two");
+    karvelo::Dokument d;
+    d.FT.Objekte.push_back(std::make_unique<TFertigteilHZ>());
+    d.FT[0].PlattenName = "";
+    d.FT[1].PlattenName = "B";
+    for (int32_t i = 0; i < 2; ++i) d.FT[i].BauteileInit("DS", "H1", "VD");
+    d.FT[0].SetZusPlatte(1, "B");
+    d.FT[1].SetVerbindung(0);
+    d.FT[1].SetZusPlatte(0, "");
+    d.FT[0].SetVerbindung(1);
+    karvelo::Dokument g;
+    const karvelo::DateiErgebnis e = g.AusText(d.DateiText(), "ring.krv");
+    ASSERT_TRUE(e.Ok()) << e.Meldung;
+    ASSERT_EQ(e.Hinweise.size(), 2u) << karvelo::Join(e.Hinweise, "\n");
+    // Named as the heading of its own note names it.
+    EXPECT_TRUE(karvelo::Contains(e.Hinweise[0], "Platte „Nr. 1“ wurde")) << e.Hinweise[0];
+    EXPECT_TRUE(karvelo::Contains(e.Hinweise[1], "„0“ nennt die Platte „Nr. 1“")) << e.Hinweise[1];
+    EXPECT_EQ(Links(g), (std::vector<int32_t>{-1, -1}));
   }
   {
     SCOPED_TRACE("three panels in a ring, a fourth carrying one of them");
@@ -242,6 +268,136 @@ TEST_F(PlattenVerknuepfungTest, LinksFollowThePanelsPastARefusedOne) {
     const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
     EXPECT_TRUE(karvelo::Contains(hinweise, "Zeile 1633 (ZusPlattenIndex): „4“")) << hinweise;
     EXPECT_EQ(Links(d), (std::vector<int32_t>{1, -1, -1, -1, -1, -1}));
+  }
+}
+
+// The additional loads a carrier stores are what its carried panel hands
+// on: opening takes them afresh from the carried panel before anything is
+// shown, names the carrier, the carried panel, the old and the new loads,
+// recalculates the carrier, and the save writes the new loads. A chain of
+// links settles in one pass, carried panels first.
+TEST_F(PlattenVerknuepfungTest, CarriersTakeTheCarriedPanelsLoadsWhenTheFileOpens) {
+  struct Fall {
+    const char* was;
+    std::size_t zeile;
+    std::string text;
+  };
+  const Fall faelle[] = {
+      {"the carried panel made thicker", 344, "400,000"},
+      {"the carried panel made wider", 342, "4200,000"},
+      {"the carrier's loads left at 0", 55, "0,000"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    karvelo::Dokument d;
+    const karvelo::DateiErgebnis e = d.AusText(Mit(f.zeile, f.text), "fassade.krv");
+    ASSERT_TRUE(e.Ok()) << e.Meldung;
+    const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
+    // The carrier's note (the carried panel changed in the file has its own
+    // for the values it derives anew).
+    std::string hinweis;
+    for (const std::string& h : e.Hinweise) {
+      if (karvelo::Contains(h, "Platte „Nord EG Achse 1-2“")) hinweis = h;
+    }
+    const TBauteil& unten = d.FT[1].DZu1();
+    const TFertigteilHZ& traeger = d.FT[0];
+    EXPECT_EQ(traeger.GetZusatzLast(), unten.GetDrucklast());
+    EXPECT_EQ(traeger.GetZusatzWindDruck(), unten.GetWindDruck());
+    EXPECT_EQ(traeger.GetZusatzWindSog(), unten.GetWindSog());
+    const std::string neu = Runden(unten.GetDrucklast(), 3) + " / " +
+                            Runden(unten.GetWindDruck(), 3) + " / " +
+                            Runden(unten.GetWindSog(), 3) + " kN";
+    const std::string alt =
+        (f.zeile == 55 ? std::string("0,000") : std::string("0,698")) + " / 1,902 / -2,092 kN";
+    EXPECT_TRUE(
+        karvelo::Contains(hinweis,
+                          "Zeile 55 (ZusatzLast, ZusatzWindDruck, ZusatzWindSog): die Platte „Nord "
+                          "OG Achse 1-2“ gibt dieser Platte die Zusatzlasten aus Verdollung " +
+                              neu + ", gespeichert waren " + alt))
+        << hinweise;
+    // The carrier is recalculated with what it now carries.
+    auto kopie = traeger.Clone();
+    kopie->Neuberechnen();
+    EXPECT_EQ(kopie->DZo1().GetDrucklast(), traeger.DZo1().GetDrucklast());
+    EXPECT_EQ(kopie->DZu1().GetDrucklast(), traeger.DZu1().GetDrucklast());
+    // Saved, it holds the new loads and opens without a note.
+    const std::string text = d.DateiText();
+    EXPECT_EQ(karvelo::DateiZeilen(text).at(54), Runden(unten.GetDrucklast(), 3));
+    karvelo::Dokument wieder;
+    const karvelo::DateiErgebnis w = wieder.AusText(text, "fassade.krv");
+    ASSERT_TRUE(w.Ok()) << w.Meldung;
+    EXPECT_TRUE(w.Hinweise.empty()) << karvelo::Join(w.Hinweise, "\n");
+  }
+  {
+    SCOPED_TRACE("a chain of three panels, each carried panel changed in the file");
+    karvelo::Dokument d;
+    while (d.FT.Anzahl() < 3) d.FT.Objekte.push_back(std::make_unique<TFertigteilHZ>());
+    const std::vector<std::string> namen = {"A", "B", "C"};
+    for (int32_t i = 0; i < 3; ++i) {
+      d.FT[i].PlattenName = namen[static_cast<std::size_t>(i)];
+      d.FT[i].BauteileInit("DS", "H1", "VD");
+    }
+    // A carries B, B carries C: C's loads pass through B to A, although the
+    // carriers stand before the panels they carry in the file.
+    d.FT[0].SetZusPlatte(1, "B");
+    d.FT[1].SetVerbindung(0);
+    d.FT[1].SetZusPlatte(2, "C");
+    d.FT[2].SetVerbindung(1);
+    d.HZNeuberechnen(2);
+    const std::string text = d.DateiText();
+    d.FT[2].SetDicke(300);
+    d.HZNeuberechnen(2);
+    Zeilen z = karvelo::DateiZeilen(text);
+    // C's thickness as a later save has it.
+    std::size_t dicke = 0;
+    for (std::size_t i = 0, n = 0; i < z.size(); ++i) {
+      if (z[i] == "$Platte" && ++n == 3) dicke = i + 3;
+    }
+    ASSERT_EQ(z.at(dicke), "120,000");
+    z.at(dicke) = "300,000";
+    karvelo::Dokument g;
+    const karvelo::DateiErgebnis e = g.AusText(karvelo::ZeilenAlsDatei(z), "kette.krv");
+    ASSERT_TRUE(e.Ok()) << e.Meldung;
+    // The carriers' notes, then C's for the values it derives anew.
+    ASSERT_EQ(e.Hinweise.size(), 3u) << karvelo::Join(e.Hinweise, "\n");
+    EXPECT_TRUE(karvelo::Contains(e.Hinweise[0], "„A“")) << e.Hinweise[0];
+    EXPECT_TRUE(karvelo::Contains(e.Hinweise[0], "die Platte „B“")) << e.Hinweise[0];
+    EXPECT_TRUE(karvelo::Contains(e.Hinweise[1], "die Platte „C“")) << e.Hinweise[1];
+    for (int32_t i = 0; i < 2; ++i) {
+      SCOPED_TRACE(i);
+      // As the panels in memory, but for the places the file does not hold.
+      EXPECT_NEAR(g.FT[i].GetZusatzLast(), d.FT[i].GetZusatzLast(), 1e-4);
+      EXPECT_NEAR(g.FT[i].DZu1().GetDrucklast(), d.FT[i].DZu1().GetDrucklast(), 1e-4);
+    }
+  }
+}
+
+// A panel's link note is bounded as the other notes are: its first
+// findings by their lines, the rest counted. A list of 1,000 or 100,000
+// doubled entries opens in one pass over it, with a note of a few lines.
+TEST_F(PlattenVerknuepfungTest, ALinkNoteOfAnyLengthNamesItsFirstFindingsAndCountsTheRest) {
+  for (const std::size_t n : {std::size_t{1000}, std::size_t{100000}}) {
+    SCOPED_TRACE(n);
+    Zeilen z = quelle_;
+    z.insert(z.begin() + 388, n - 1, "0");  // line 388 holds the first "0"
+    karvelo::Dokument d;
+    const karvelo::DateiErgebnis e = d.AusText(karvelo::ZeilenAlsDatei(z), "fassade.krv");
+    ASSERT_TRUE(e.Ok()) << e.Meldung;
+    ASSERT_EQ(e.Hinweise.size(), 1u);
+    const std::string& h = e.Hinweise[0];
+    EXPECT_LT(h.size(), 2000u) << h.substr(0, 2000);
+    EXPECT_TRUE(karvelo::Contains(h, "Platte „Nord OG Achse 1-2“")) << h;
+    EXPECT_TRUE(karvelo::Contains(h, "Zeile 389 (ZusVerbindungen): „0“ steht schon in Zeile 388"))
+        << h;
+    EXPECT_TRUE(karvelo::Contains(h, "Zeile 396 (ZusVerbindungen)")) << h;
+    EXPECT_FALSE(karvelo::Contains(h, "Zeile 397 (ZusVerbindungen)")) << h;
+    EXPECT_TRUE(karvelo::Contains(h, "und " + std::to_string(n - 1 - 8) + " weitere")) << h;
+    // The first entry holds, the others are released; the link holds.
+    const std::vector<int32_t>& liste = d.FT[1].ZusVerbindungen;
+    ASSERT_EQ(liste.size(), n);
+    EXPECT_EQ(liste.front(), 0);
+    EXPECT_EQ(std::count(liste.begin(), liste.end(), -1), static_cast<std::ptrdiff_t>(n - 1));
+    EXPECT_EQ(Links(d), (std::vector<int32_t>{1, -1, -1, -1, -1, 4, -1}));
   }
 }
 

@@ -1,0 +1,145 @@
+// A project file an editor touched: trailing blank lines trimmed, a DOS
+// end-of-file byte or any stray byte after the last line, an empty line
+// added at the end. Nothing but empty values is missing or added, so the
+// file opens with a note naming the lines, and the next save writes the
+// file as the program wrote it. A file that ends inside a value stays
+// refused as cut short.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Text.h"
+#include "document/Dokument.h"
+#include "document/ProjektDatei.h"
+#include "tests/document/DocumentTestSupport.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+using karvelo::Contains;
+using karvelo::Dokument;
+
+class BearbeiteteDateiTest : public karvelo::test::GlobalsTest {};
+
+TEST_F(BearbeiteteDateiTest, AFileWithItsEndTouchedByAnEditorOpensWithANote) {
+  struct Fall {
+    const char* was;
+    std::string (*aendern)(const std::string&);
+    std::string hinweis;  // in the note
+  };
+  const auto ohneLeereZeilen = [](const std::string& s) {
+    return s.substr(0, s.find_last_not_of("\r\n") + 1) + "\r\n";
+  };
+  const Fall faelle[] = {
+      {"trailing blank lines trimmed", ohneLeereZeilen,
+       "Zeilen, die nur leere Werte halten; sie sind ergänzt"},
+      {"a DOS end-of-file byte", [](const std::string& s) { return s + "\x1A"; },
+       "(Bytes 1A) steht hinter der letzten Zeile der Projektdatei"},
+      {"a stray letter", [](const std::string& s) { return s + "x"; },
+       ": „x“ (Bytes 78) steht hinter der letzten Zeile der Projektdatei"},
+      {"a stray byte that is no UTF-8", [](const std::string& s) { return s + "\xFF"; },
+       "(Bytes FF) steht hinter der letzten Zeile der Projektdatei"},
+      {"an empty line added", [](const std::string& s) { return s + "\r\n"; },
+       "1 leere Zeilen, die zu keinem Wert gehören; sie sind entfernt"},
+  };
+  for (const char* beispiel : {"fassade.krv", "bruestung.krv", "schienen.krv"}) {
+    const std::string original =
+        karvelo::test::DateiLesen(karvelo::test::TestDataDir() + "/beispiele/" + beispiel);
+    const std::size_t zeilen = karvelo::DateiZeilen(original).size();
+    for (const Fall& f : faelle) {
+      SCOPED_TRACE(std::string(beispiel) + ": " + f.was);
+      Dokument d;
+      const karvelo::DateiErgebnis e = d.AusText(f.aendern(original), beispiel);
+      ASSERT_TRUE(e.Ok()) << e.Meldung;
+      ASSERT_EQ(e.Hinweise.size(), 1u) << karvelo::Join(e.Hinweise, "\n");
+      EXPECT_TRUE(Contains(e.Hinweise[0], f.hinweis)) << e.Hinweise[0];
+      // Bytes after the last line are named with their line.
+      if (Contains(f.hinweis, "hinter der letzten Zeile")) {
+        EXPECT_TRUE(Contains(e.Hinweise[0], "Zeile " + std::to_string(zeilen + 1) + ": "))
+            << e.Hinweise[0];
+      }
+      EXPECT_EQ(karvelo::DateiZeilen(d.DateiText()), karvelo::DateiZeilen(original));
+    }
+    SCOPED_TRACE(beispiel);
+    // Cut inside its last value: still refused.
+    const std::string wert = ohneLeereZeilen(original);
+    Dokument d;
+    const karvelo::DateiErgebnis e = d.AusText(wert.substr(0, wert.size() - 3), beispiel);
+    EXPECT_FALSE(e.Ok());
+    EXPECT_TRUE(Contains(e.Meldung, "unvollständig")) << e.Meldung;
+  }
+}
+
+// A fraction where the reader reads a whole number is no value of the
+// field: the element is refused, named by its line, field and value as the
+// other refusals are, never read as the whole number it rounds to or as
+// the field's default.
+TEST_F(BearbeiteteDateiTest, AFractionInAFieldOfWholeNumbersIsNamedByLineFieldAndValue) {
+  const std::vector<std::string> z = karvelo::DateiZeilen(
+      karvelo::test::DateiLesen(karvelo::test::TestDataDir() + "/beispiele/schienen.krv"));
+  ASSERT_EQ(z.at(607), "$_Beton");
+  ASSERT_EQ(z.at(615), "$_Bewehrung");
+  const struct {
+    std::size_t zeile;
+    const char* wert;
+    const char* feld;
+  } faelle[] = {
+      {614, "500,5", "Bewehrung_Streckgrenze"},
+      {621, "2,4", "Bewehrung_Anzahl"},
+      {613, "12,4", "Bewehrung_Durchmesser"},
+      {612, "1.5", "Randbewehrung"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.wert);
+    std::vector<std::string> datei = z;
+    datei.at(f.zeile - 1) = f.wert;
+    Dokument d;
+    const karvelo::DateiErgebnis e = d.AusText(karvelo::ZeilenAlsDatei(datei), "schienen.krv");
+    ASSERT_TRUE(e.Ok()) << e.Meldung;
+    const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
+    EXPECT_TRUE(Contains(hinweise, "„Konsole Achse A“ konnte nicht gelesen werden")) << hinweise;
+    EXPECT_TRUE(Contains(hinweise, "Zeile " + std::to_string(f.zeile) + " (" + f.feld + "): „" +
+                                       f.wert + "“ ist keine ganze Zahl"))
+        << hinweise;
+  }
+}
+
+// A value out of its range refuses its object naming the file line, the
+// field and the value as the file writes it; a value the object derives
+// is named by the input it comes from.
+TEST_F(BearbeiteteDateiTest, AnOutOfRangeRefusalNamesLineFieldAndTheValueAsWritten) {
+  const std::vector<std::string> z = karvelo::DateiZeilen(
+      karvelo::test::DateiLesen(karvelo::test::TestDataDir() + "/beispiele/fassade.krv"));
+  ASSERT_EQ(z.at(608), "$DZu2");
+  ASSERT_EQ(z.at(340), "$Platte");
+  const struct {
+    std::size_t zeile;
+    const char* wert;
+    const char* grund;
+  } faelle[] = {
+      {630, "99999999", "Zeile 630: DZu2: Laenge = „99999999“ liegt außerhalb"},
+      {619, "99999999", "Zeile 619: DZu2: ZulaessigeLast = „99999999“ liegt außerhalb"},
+      {346, "99999999", "Zeile 346: Abstand = „99999999“ liegt außerhalb"},
+      {349, "99999999", "Zeile 349: Windlastzone 2 mit Geländeart 99999999 gibt es nicht"},
+      {411, "99999999",
+       "Zeile 411 (PKH1.sLast): „99999999“ ergibt PKH1: Drucklast = 4,663076E7 liegt außerhalb"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.zeile);
+    std::vector<std::string> datei = z;
+    datei.at(f.zeile - 1) = f.wert;
+    Dokument d;
+    const karvelo::DateiErgebnis e = d.AusText(karvelo::ZeilenAlsDatei(datei), "fassade.krv");
+    ASSERT_TRUE(e.Ok()) << e.Meldung;
+    const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
+    EXPECT_TRUE(Contains(hinweise,
+                         "„Nord OG Achse 1-2“ konnte nicht gelesen werden und fehlt im "
+                         "geöffneten Projekt: " +
+                             std::string(f.grund)))
+        << hinweise;
+  }
+}
+
+}  // namespace
