@@ -15,14 +15,20 @@ using karvelo::Contains;
 
 namespace {
 
+// The panel's width and height, mm.
+struct Plattenflaeche {
+  float B = 0, H = 0;
+};
+
 // A pair of new companion parts (the first right of the centre, its
 // partner mirrored) moved to where their own bounds hold: their minimum
 // distance from the side edges and from each other, from the top and the
 // bottom edge (parts on the edge itself excepted) and, for upper parts of
 // an "A" hanger, below its head. The place of the parts they replace may
 // suit those parts' smaller minima only.
-void Einpassen(TBauteil& erstes, TBauteil& zweites, float B, float H,
+void Einpassen(TBauteil& erstes, TBauteil& zweites, Plattenflaeche Platte,
                const THaengezuganker* kopfVon) {
+  const float B = Platte.B, H = Platte.H;
   const float mX = erstes.GetMinPosX(), mY = erstes.GetMinPosY();
   const float x = std::min(std::max(erstes.GetPosX(), mX), B / 2 - mX);
   erstes.SetPosX(x);
@@ -313,7 +319,7 @@ void TFertigteilHZ::BauteileInit(const std::string& O, const std::string& H, con
       o->SetLuftschicht(GetAbstand());
       if (obenWind) static_cast<TWindAnker*>(o)->Masze(D, "");
     }
-    Einpassen(*dzo1_, *dzo2_, B, Hp, pkh1_.get());
+    Einpassen(*dzo1_, *dzo2_, {.B = B, .H = Hp}, pkh1_.get());
   }
 
   // Lower pair.
@@ -359,7 +365,7 @@ void TFertigteilHZ::BauteileInit(const std::string& O, const std::string& H, con
     dzu2_->SetPosX(-(B / 2 - s));
     dzu1_->SetLuftschicht(GetAbstand());
     dzu2_->SetLuftschicht(GetAbstand());
-    Einpassen(*dzu1_, *dzu2_, B, Hp, nullptr);
+    Einpassen(*dzu1_, *dzu2_, {.B = B, .H = Hp}, nullptr);
   }
 
   Ankerlasten();

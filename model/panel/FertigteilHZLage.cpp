@@ -55,14 +55,20 @@ struct PaarTexte {
 constexpr PaarTexte kOben{9523, 9525, 9527, 9529, 9530, 9533, 9919, 9534, 9922, 9923};
 constexpr PaarTexte kUnten{9524, 9526, 9528, 9531, 9532, 0, 0, 9535, 9924, 9925};
 
+// The string ids of a bound that may be broken on either side: its name,
+// and the name of the overshoot to the wrong side.
+struct Gegennamen {
+  int32_t Text = 0, Gegen = 0;
+};
+
 // As PaarMangel; a part whose value lies on the wrong side (below 0) is
 // named the other way round (GegenseiteBenennen) under `Gegen`.
-void PaarMangelGegen(std::vector<TBaumangel>& Liste, TBaumangel::Ort Lage, int32_t Text,
-                     int32_t Gegen, const TSeitenBefund& a, const TSeitenBefund& b, bool Darueber) {
+void PaarMangelGegen(std::vector<TBaumangel>& Liste, TBaumangel::Ort Lage, Gegennamen Namen,
+                     const TSeitenBefund& a, const TSeitenBefund& b, bool Darueber) {
   const std::size_t vorher = Liste.size();
-  PaarMangel(Liste, Lage, Text, a, b);
+  PaarMangel(Liste, Lage, Namen.Text, a, b);
   for (std::size_t i = vorher; i < Liste.size(); ++i) {
-    if (Liste[i].Wert < 0) GegenseiteBenennen(Liste[i], Gegen, Darueber);
+    if (Liste[i].Wert < 0) GegenseiteBenennen(Liste[i], Namen.Gegen, Darueber);
   }
 }
 
@@ -195,7 +201,9 @@ Befund Pruefen(const TFertigteilHZ& p) {
     PaarMangel(r.Maengel, ort, t.UeberFuss, ueberFuss[0], ueberFuss[1]);
     PaarMangel(r.Maengel, ort, t.UnterHaenger, unterHaenger[0], unterHaenger[1]);
     // A support above the head: how far above, where it must stay below.
-    if (t.Kopf != 0) PaarMangelGegen(r.Maengel, ort, t.Kopf, t.KopfUeber, kopf[0], kopf[1], true);
+    if (t.Kopf != 0)
+      PaarMangelGegen(r.Maengel, ort, {.Text = t.Kopf, .Gegen = t.KopfUeber}, kopf[0], kopf[1],
+                      true);
     PaarMangel(r.Maengel, ort, t.Seite, seite[0], seite[1]);
     PaarMangel(r.Maengel, ort, t.Oben, randOben[0], randOben[1]);
     PaarMangel(r.Maengel, ort, t.Unten, randUnten[0], randUnten[1]);

@@ -823,14 +823,14 @@ TEST_F(MainWindowTest, TheBoxesOfALockFoundAndWhatTheirAnswerDecides) {
   }
 }
 
-// The pages recalculate the objects they show, and a project's stored
-// results may differ from what the program computes now: the project counts
-// as saved as the pages show it, so opening it and closing again asks
-// nothing.
+// Opening recalculates the objects and hands a carried panel's loads to its
+// carriers, and a project's stored results may differ from what the program
+// computes now: the project counts as saved as the pages show it, so
+// opening it and closing again asks nothing.
 TEST_F(MainWindowTest, AProjectOpenedCountsAsSavedAsItsPagesShowIt) {
   // The first panel has lower dowels and the second takes their loads, but
-  // the second's stored additional loads are those of before: showing the
-  // first passes its loads on.
+  // the second's stored additional loads are those of before: opening
+  // passes the first panel's loads on.
   const QString pfad = home_.filePath("verknuepft.krv");
   {
     karvelo::Dokument quelle;
@@ -851,16 +851,22 @@ TEST_F(MainWindowTest, AProjectOpenedCountsAsSavedAsItsPagesShowIt) {
   karvelo::Dokument gelesen;
   ASSERT_TRUE(gelesen.AusText(std::string_view(bytes.constData(), std::size_t(bytes.size()))).Ok());
 
+  // What makes the case: the project read is not the file's text.
+  ASSERT_NE(gelesen.DateiText(), std::string(bytes.constData(), std::size_t(bytes.size())));
+
   auto w = Start();
   w->ProjektOeffnen(pfad);
   ASSERT_EQ(w->DateiPfad, pfad);
-  // What makes the case: showing the objects changed the project read.
-  ASSERT_NE(w->Editor().Projekt().DateiText(), gelesen.DateiText());
+  // Opening tells the loads taken afresh, and nothing else.
+  ASSERT_EQ(script_.Calls().size(), 1u);
+  EXPECT_EQ(script_.Calls()[0].messageKind, karvelo::MessageKind::Information);
+  EXPECT_TRUE(script_.Calls()[0].text.contains(QStringLiteral("Unten")));
   EXPECT_FALSE(w->UngesicherteAenderungen());
   w->show();
   w->Form().M_Close->trigger();
   EXPECT_FALSE(w->isVisible());
-  EXPECT_TRUE(script_.Calls().empty());
+  // Closing asks nothing.
+  EXPECT_EQ(script_.Calls().size(), 1u);
 }
 
 TEST_F(MainWindowTest, SaveAsAsksTheNameAppendsTheExtensionAndAsksBeforeReplacing) {

@@ -67,8 +67,7 @@ TEST_F(StartWithOpenGLTest, ScriptsAreLoadedAtStartAndSurviveAMoveToAnotherWindo
   anderes.show();
   const int64_t bilder = w->BilderGezeichnet();
   w->NeuZeichnen();
-  const bool gezeichnet =
-      karvelo::test::WartenBis([&] { return w->BilderGezeichnet() > bilder; });
+  const bool gezeichnet = karvelo::test::WartenBis([&] { return w->BilderGezeichnet() > bilder; });
   flaeche->setParent(rahmen);
   rahmen->layout()->addWidget(flaeche);
   flaeche->show();

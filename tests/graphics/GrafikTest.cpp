@@ -343,13 +343,16 @@ TEST(GrafikTest, ColourSetters) {
 
 // The program asks on a worker thread, while its window is built, whether
 // the view's format can be had: the answer is the one a context made here
-// gives, also when asked twice.
+// gives, also when asked twice. As in the program, the answer is taken
+// before a context is made on this thread: two threads making contexts on
+// one X connection at once may crash the driver.
 TEST(GrafikTest, FormatProbedOnAWorkerThreadAnswersAsOnThisThread) {
   const std::function<bool()> antwort = karvelo::GrafikWidget::FormatImHintergrundPruefen();
+  const bool gefunden = antwort();
   QOpenGLContext hier;
   hier.setFormat(karvelo::GrafikWidget::Format());
   const bool erwartet = hier.create();
-  EXPECT_EQ(antwort(), erwartet);
+  EXPECT_EQ(gefunden, erwartet);
   EXPECT_EQ(antwort(), erwartet);
 }
 
