@@ -18,14 +18,7 @@ using karvelo::Einstellungen;
 
 class EinstellungenTest : public karvelo::test::GlobalsTest {
  protected:
-  void SetUp() override {
-    ordner_ = fs::temp_directory_path() /
-              ("karvelo-einstellungen-" +
-               std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(ordner_);
-    fs::create_directories(ordner_);
-  }
+  void SetUp() override { ordner_ = karvelo::test::EigenerOrdner("karvelo-einstellungen"); }
   void TearDown() override { fs::remove_all(ordner_); }
   void Schreiben(const std::string& text) {
     std::ofstream(ordner_ / "KARVELOstructor.ini", std::ios::binary) << text;

@@ -88,9 +88,7 @@ TEST(StringTable, IdsLanguagesAndEscapes) {
 }
 
 TEST(FileUtil, AtomicWriteReplacesOnlyWhenComplete) {
-  const auto dir = std::filesystem::temp_directory_path() / "karvelo_fileutil_test";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  const auto dir = karvelo::test::EigenerOrdner("karvelo-fileutil-atomic");
   const auto target = dir / "a.txt";
   ASSERT_TRUE(WriteFileAtomic(target, "first"));
   ASSERT_TRUE(WriteFileAtomic(target, "second"));

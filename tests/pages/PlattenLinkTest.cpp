@@ -102,12 +102,7 @@ void DickeEingeben(TProjektEditor& ed, const std::string& name, const char* dick
 
 class PlattenLinkTest : public karvelo::test::GlobalsTest {
  protected:
-  PlattenLinkTest() {
-    ordner_ = fs::temp_directory_path() /
-              ("karvelo-plattenlink-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)) +
-               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(ordner_);
-  }
+  PlattenLinkTest() { ordner_ = karvelo::test::EigenerOrdner("karvelo-plattenlink"); }
   ~PlattenLinkTest() override {
     std::error_code fehler;
     fs::remove_all(ordner_, fehler);

@@ -50,12 +50,7 @@ std::optional<TFolgen> Antworten(const TEntscheidung& e, TAntwort antwort) {
 
 class ProjektDateiTest : public karvelo::test::GlobalsTest {
  protected:
-  ProjektDateiTest() {
-    ordner_ = fs::temp_directory_path() /
-              ("karvelo-projektdatei-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)) +
-               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(ordner_);
-  }
+  ProjektDateiTest() { ordner_ = karvelo::test::EigenerOrdner("karvelo-projektdatei"); }
   ~ProjektDateiTest() override {
     std::error_code fehler;
     fs::remove_all(ordner_, fehler);

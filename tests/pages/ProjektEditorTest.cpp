@@ -708,10 +708,7 @@ TEST_F(ProjektEditorTest, FamiliesAFileLacksGetDefaultObjectsInTheProgramsLangua
   const std::string text = karvelo::Dokument().DateiText();
   const std::size_t vka = text.find("\r\nvka\r\n");
   ASSERT_NE(vka, std::string::npos);
-  const std::filesystem::path ordner =
-      std::filesystem::temp_directory_path() /
-      ("karvelo-editor-familien-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-  std::filesystem::create_directories(ordner);
+  const std::filesystem::path ordner = karvelo::test::EigenerOrdner("karvelo-editor-familien");
   struct Aufraeumen {
     std::filesystem::path p;
     ~Aufraeumen() {

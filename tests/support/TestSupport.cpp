@@ -137,4 +137,13 @@ std::vector<std::string> DateiZeilen(const std::vector<std::string>& eintraege) 
   return z;
 }
 
+std::filesystem::path EigenerOrdner(const std::string& praefix) {
+  std::string vorlage = (std::filesystem::temp_directory_path() / (praefix + "-XXXXXX")).string();
+  if (mkdtemp(vorlage.data()) == nullptr) {
+    ADD_FAILURE() << "no temporary folder " << vorlage;
+    return {};
+  }
+  return vorlage;
+}
+
 }  // namespace karvelo::test

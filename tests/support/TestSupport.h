@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -111,6 +112,11 @@ std::string Squeezed(const std::string& text);
 // SpeicherText() with their remark lines split (an empty entry is one empty
 // line).
 std::vector<std::string> DateiZeilen(const std::vector<std::string>& eintraege);
+
+// A new empty folder of this test alone below the system's temporary
+// folder, named `praefix` and a random part: test programs of two runs
+// side by side on one machine never share one. The caller removes it.
+std::filesystem::path EigenerOrdner(const std::string& praefix);
 
 }  // namespace karvelo::test
 
