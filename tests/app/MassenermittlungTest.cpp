@@ -385,8 +385,9 @@ TEST_F(MassenermittlungTest, ASaveWhileAnotherProgramWritesTheFileSaysSoAndStore
   script_.AnswerMessage(QMessageBox::Ok,
                         [&] { beschaeftigt = QGuiApplication::overrideCursor() != nullptr; });
   {
-    // Longer than a save waits.
-    const karvelo::test::SchreibSperre sperre(DatenbankDatei(), karvelo::kSperreWartenMs + 2000);
+    // Held until the save has given up, however long a busy machine makes
+    // it take.
+    const karvelo::test::SchreibSperre sperre(DatenbankDatei(), -1);
     ASSERT_EQ(sperre.Fehler(), "");
     w->Form().M_MErm->trigger();
   }
@@ -684,7 +685,7 @@ TEST_F(MassenermittlungTest, GenerateScreenshotsOfTheMessages) {
       w->resize(1200, 860);
       w->show();
       QTest::qWait(200);
-      const karvelo::test::SchreibSperre sperre(DatenbankDatei(), karvelo::kSperreWartenMs + 2000);
+      const karvelo::test::SchreibSperre sperre(DatenbankDatei(), -1);
       bildName = QStringLiteral("merm-belegt-%1").arg(sprache);
       w->Form().M_MErm->trigger();
       QTest::qWait(200);

@@ -293,7 +293,8 @@ TEST(MErmGleichzeitigSqlite, AnOlderDatabaseThatCannotBeChangedOnOpenKeepsWorkin
   const QString datei = TMErmUebergabe::SqliteDatei(db.Zugang(), db.Ordner());
   TMErmUebergabe link;
   {
-    const test::SchreibSperre sperre(datei, kSperreWartenMs + 1500);
+    // Held until the open has given up waiting for it.
+    const test::SchreibSperre sperre(datei, -1);
     ASSERT_EQ(sperre.Fehler(), "");
     try {
       ASSERT_TRUE(link.Verbinden(db.Zugang(), db.Ordner()));
