@@ -21,8 +21,10 @@ struct Tabelle {
   std::vector<Spalte> Spalten;
 };
 
-// Which databases an index belongs to.
-enum class Wo { Alle, Eigene, SqlServer };
+// Which databases an index belongs to: all, those that compare names by
+// their key (this program's own), those that compare them by their own rule
+// (the maker's SQL Server database).
+enum class Wo { Alle, MitSchluessel, OhneSchluessel };
 
 struct Index {
   const char* Name;
@@ -152,16 +154,23 @@ const std::vector<Tabelle>& Tabellen() {
 const std::vector<Index>& Indizes() {
   static const std::vector<Index> i = {
       // A customer, and a project of a customer, exist once: two saves at
-      // once cannot make them twice. The key of the name decides (on SQL
-      // Server the database's collation). The name compared by the
-      // database's own rule stays unique too: it holds also against a
-      // program that writes no key (such a row gets its key at the next
-      // save), and refuses nothing the key would allow.
-      {"UX_Kunde_Kunde", "Kunde", "Kunde", true, true},
-      {"UX_Kunde_Schluessel", "Kunde", kSchluesselSpalte, false, true, nullptr, Wo::Eigene},
+      // once cannot make them twice. The key of the name decides, and
+      // nothing else may: an index on the name as the database compares it
+      // (lower() follows the server's locale, which folds "İ" to "i" where
+      // the key does not) would refuse names the key keeps apart. On SQL
+      // Server the database's collation decides.
+      {"UX_Kunde_Kunde", "Kunde", "Kunde", true, true, nullptr, Wo::OhneSchluessel},
+      {"UX_Kunde_Schluessel", "Kunde", kSchluesselSpalte, false, true, nullptr, Wo::MitSchluessel},
+      // The name as it is written, character for character, is unique too:
+      // two such names have one key, so this refuses nothing the key
+      // allows, and it holds also against a program that writes no key (its
+      // row gets the key at the next save) while it makes the same name.
+      {"UX_Kunde_Name", "Kunde", "Kunde", false, true, nullptr, Wo::MitSchluessel},
       {"IX_Projekt_KID", "Projekt", "KID"},
-      {"UX_Projekt_Projekt", "Projekt", "Projekt", true, true, "KID"},
-      {"UX_Projekt_Schluessel", "Projekt", kSchluesselSpalte, false, true, "KID", Wo::Eigene},
+      {"UX_Projekt_Projekt", "Projekt", "Projekt", true, true, "KID", Wo::OhneSchluessel},
+      {"UX_Projekt_Schluessel", "Projekt", kSchluesselSpalte, false, true, "KID",
+       Wo::MitSchluessel},
+      {"UX_Projekt_Name", "Projekt", "Projekt", false, true, "KID", Wo::MitSchluessel},
       {"IX_ProjDatum_ProjID", "ProjDatum", "ProjID"},
       {"IX_ProjDatum_Jahr", "ProjDatum", "Jahr"},
       {"IX_Positionen_DatumID", "Positionen", "DatumID"},
@@ -233,16 +242,21 @@ std::string Platzhalter(std::size_t n) {
 
 bool Hier(DbArt art, Wo wo) {
   if (wo == Wo::Alle) return true;
-  return (wo == Wo::SqlServer) == (art == DbArt::SqlServer);
+  return (wo == Wo::OhneSchluessel) == (art == DbArt::SqlServer);
 }
 
-std::string IndexAnlegen(DbArt art, const Index& i) {
+// The columns and expressions an index compares, in its order.
+std::string IndexSpalten(DbArt art, const Index& i) {
   std::string spalte = i.Spalte;
   if (i.OhneFall && art == DbArt::SQLite) spalte += " COLLATE NOCASE";
   if (i.OhneFall && art == DbArt::PostgreSQL) spalte = "lower(" + spalte + ")";
   if (i.Vorne != nullptr) spalte = std::string(i.Vorne) + ", " + spalte;
+  return spalte;
+}
+
+std::string IndexAnlegen(DbArt art, const Index& i) {
   return std::string(i.Eindeutig ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") + i.Name + " ON " +
-         i.Tabelle + " (" + spalte + ")";
+         i.Tabelle + " (" + IndexSpalten(art, i) + ")";
 }
 
 // A number of the program's own for the lock of a save on PostgreSQL
@@ -285,6 +299,10 @@ std::string SqlDialekt::GleichOhneFall(std::string_view spalte) const {
       break;
   }
   return s + " = ?";
+}
+
+std::string SqlDialekt::WieGenau(std::string_view spalte) {
+  return std::string(spalte) + " LIKE ? ESCAPE '\\'";
 }
 
 std::string SqlDialekt::Wie(std::string_view spalte) const {
@@ -352,12 +370,24 @@ std::vector<std::string> SqlDialekt::Schema() const {
   return out;
 }
 
-std::vector<std::pair<std::string, std::string>> SqlDialekt::EindeutigeIndizes() const {
+std::vector<std::pair<std::string, std::string>> SqlDialekt::NamensIndizes(bool schluessel) const {
   std::vector<std::pair<std::string, std::string>> out;
+  // The maker's database has no key column.
+  if (schluessel && !EigenerSchluessel()) return out;
+  const Wo wo = schluessel ? Wo::MitSchluessel : Wo::OhneSchluessel;
   for (const Index& i : Indizes()) {
-    if (i.Eindeutig && Hier(art_, i.In)) out.emplace_back(i.Name, IndexAnlegen(art_, i));
+    if (i.Eindeutig && i.In == wo) out.emplace_back(i.Name, IndexAnlegen(art_, i));
   }
   return out;
+}
+
+std::string SqlDialekt::Doppelte(std::string_view index) const {
+  for (const Index& i : Indizes()) {
+    if (index != i.Name) continue;
+    return "SELECT COUNT(*) FROM (SELECT 1 FROM " + std::string(i.Tabelle) + " WHERE " + i.Spalte +
+           " IS NOT NULL GROUP BY " + IndexSpalten(art_, i) + " HAVING COUNT(*) > 1) d";
+  }
+  return {};
 }
 
 std::string SqlDialekt::IndexVorhanden() const {

@@ -53,6 +53,10 @@ class SqlDialekt {
   // one placeholder. On SQL Server the database's collation decides (its
   // default ignores case).
   std::string GleichOhneFall(std::string_view spalte) const;
+  // The condition "column matches the bound LIKE pattern" as it stands
+  // (for the key column, whose text is folded already), "\" escaping a
+  // wildcard; one placeholder.
+  static std::string WieGenau(std::string_view spalte);
   // The condition "column matches the bound LIKE pattern" without regard to
   // case, "\" escaping a wildcard; one placeholder. Bind a pattern made by
   // EnthaeltMuster.
@@ -70,10 +74,19 @@ class SqlDialekt {
   // The statements that create the tables of the quantity database with
   // their keys and indexes, in an order the foreign keys allow.
   std::vector<std::string> Schema() const;
-  // The indexes of Schema() that keep a customer, and a project of a
-  // customer, from existing twice: name and statement. A database made
-  // before them gets them when it is opened, where its rows allow.
-  std::vector<std::pair<std::string, std::string>> EindeutigeIndizes() const;
+  // The unique indexes that keep a customer, and a project of a customer,
+  // from existing twice, name and statement: with `schluessel` those of the
+  // key column and of the name as it is written (which a database of this
+  // program has, one made before gets when it is opened), else those of the
+  // names as the database
+  // compares them (what the maker's SQL Server database has, and what this
+  // program's databases had before the key: once a database has the key,
+  // they go, since they refuse names the key keeps apart).
+  std::vector<std::pair<std::string, std::string>> NamensIndizes(bool schluessel) const;
+  // A query without placeholders whose single value is above 0 when the
+  // rows hold two that the unique index `index` (one of NamensIndizes)
+  // would refuse, so that it cannot be made; empty for another index.
+  std::string Doppelte(std::string_view index) const;
   // A query with one placeholder, an index's name; its single value is above
   // 0 when the index exists.
   std::string IndexVorhanden() const;

@@ -29,8 +29,12 @@ struct TMErmUebergabe::Impl {
   QString Ordner;
   // The database compares names by their key column (SQLite and PostgreSQL
   // once the column is there; an older database gets it when it is opened,
-  // one that cannot be changed keeps comparing by the database's rule).
+  // one that cannot be changed keeps comparing by the database's rule until
+  // a save finds that another program has added it).
   bool Schluessel = false;
+  // The keys or the names' indexes still need to be brought up to date
+  // (SchluesselEinrichten), which the next save does under its lock.
+  bool SchluesselOffen = false;
   // The length limits of the text columns as the database has them
   // ("tabelle.spalte" in lower case → characters); empty on SQLite, whose
   // limits are the schema's.
@@ -86,20 +90,36 @@ void Zuruecknehmen(QSqlDatabase& db, const SqlDialekt& dialekt);
 // transaction of `db`.
 void StartdatenSchreiben(const QSqlDatabase& db, const SqlDialekt& dialekt);
 
+// Whether the database's Kunde and Projekt have the key column.
+bool HatSchluesselSpalte(const QSqlDatabase& db, const SqlDialekt& dialekt);
 // Gives every customer and project whose key column is empty the key of
 // its name, in the open transaction of `db`. A row whose key another row
 // already has (for a project: another project of its customer) keeps none:
 // it is the later twin of a name, made before names were compared by their
 // key, and stays as it is; the lookups find the one with the key.
 void SchluesselFuellen(const QSqlDatabase& db);
-// A database made before the key column gets it on Kunde and Projekt, each
-// row its key, and the key's unique indexes (beside those of the names), all
-// in one transaction (taking the save's lock, so that two programs opening
-// it at once change it once). Whether the database has the column
-// afterwards: false when it cannot be changed (a write-protected file, a
-// user without the right, another writer that holds it too long), which is
-// logged.
-bool SchluesselNachruesten(QSqlDatabase& db, const SqlDialekt& dialekt);
+// In the open transaction of `db`, with the save's lock taken: Kunde and
+// Projekt get the key column where they lack it; the unique indexes on the
+// names as the database compares them go (they would refuse names the key
+// keeps apart); every row gets the key its name has by the key's rule
+// (which may have changed since it was stored: a twin whose name now has
+// another row's key lets it go, see SchluesselFuellen); the key's unique
+// indexes are made where missing.
+void SchluesselEinrichten(const QSqlDatabase& db, const SqlDialekt& dialekt);
+
+enum class SchluesselStand {
+  Ohne,         // no key column: names are compared as the database does
+  Abgeglichen,  // the key column, every key up to date, only its indexes
+  Offen         // the key column, but keys or indexes still to be brought up to date
+};
+// On opening a database of this program: when it lacks anything of
+// SchluesselEinrichten, does that in one transaction with the save's lock
+// (so that two programs opening it at once change it once). A database
+// that cannot be changed (a write-protected file, a user without the right,
+// another writer that holds it too long) is left as it is, which is
+// logged: without the column it keeps comparing names as the database
+// does (Ohne); with it (Offen) the next save does what was left.
+SchluesselStand SchluesselNachruesten(QSqlDatabase& db, const SqlDialekt& dialekt);
 
 // Today as "dd.MM.yyyy".
 std::string HeuteText();

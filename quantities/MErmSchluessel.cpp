@@ -1,7 +1,10 @@
-// The key column of customer and project names: filled for rows that lack
-// it, and added to a database made before it.
+// The key column of customer and project names: added to a database made
+// before it, kept up to date with the key's rule, filled for rows that lack
+// it, and the only thing that keeps a name from being stored twice.
 
 #include <QSqlQuery>
+#include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,84 +33,205 @@ bool HatIndex(const QSqlDatabase& db, const SqlDialekt& d, const std::string& na
   return ja;
 }
 
-struct OhneSchluessel {
+struct NamensZeile {
   int32_t Id = 0;
   int32_t KundeId = 0;  // a project's customer
   std::string Name;
+  std::optional<std::string> Schluessel;  // as stored
 };
 
-std::vector<OhneSchluessel> Lesen(const QSqlDatabase& db, const std::string& sql) {
-  std::vector<OhneSchluessel> out;
+std::vector<NamensZeile> Lesen(const QSqlDatabase& db, const std::string& sql) {
+  std::vector<NamensZeile> out;
   QSqlQuery q(db);
   Vorbereiten(q, sql);
   Ausfuehren(q, QVariantList{});
-  while (q.next()) out.push_back({I(q.value(0)), I(q.value(1)), S(q.value(2))});
+  while (q.next()) {
+    NamensZeile z{I(q.value(0)), I(q.value(1)), S(q.value(2)), std::nullopt};
+    if (!q.value(3).isNull()) z.Schluessel = S(q.value(3));
+    out.push_back(std::move(z));
+  }
   return out;
+}
+
+struct Tabelle {
+  const char* Name;
+  const char* Lesen;  // id, customer, name, key in id order
+  const char* Id;
+};
+
+constexpr Tabelle kKunden{"Kunde", "SELECT KID, 0, Kunde, Schluessel FROM Kunde ORDER BY KID",
+                          "KID"};
+constexpr Tabelle kProjekte{
+    "Projekt", "SELECT ProjID, KID, Projekt, Schluessel FROM Projekt ORDER BY ProjID", "ProjID"};
+
+// The rows of `t` whose stored key is not the one they should have, with
+// the one they should have. Of the rows whose names have one key (for
+// projects: within one customer) one holds it: the one that holds it
+// already, else the oldest; the others, twins made before names were
+// compared by this key, hold none, so that the unique index holds and the
+// lookups find the one.
+std::vector<std::pair<int32_t, std::optional<std::string>>> Abweichungen(const QSqlDatabase& db,
+                                                                         const Tabelle& t) {
+  const std::vector<NamensZeile> zeilen = Lesen(db, t.Lesen);
+  std::vector<std::string> neu;
+  neu.reserve(zeilen.size());
+  // (customer, key) → the row that holds it.
+  std::map<std::pair<int32_t, std::string>, std::size_t> inhaber;
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    neu.push_back(NamensSchluessel(zeilen[i].Name));
+    const auto [it, erster] = inhaber.try_emplace({zeilen[i].KundeId, neu[i]}, i);
+    if (!erster && zeilen[i].Schluessel == neu[i] && zeilen[it->second].Schluessel != neu[i]) {
+      it->second = i;
+    }
+  }
+  std::vector<std::pair<int32_t, std::optional<std::string>>> out;
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    std::optional<std::string> soll;
+    if (inhaber.at({zeilen[i].KundeId, neu[i]}) == i) soll = neu[i];
+    if (soll != zeilen[i].Schluessel) out.emplace_back(zeilen[i].Id, std::move(soll));
+  }
+  return out;
+}
+
+// Gives the rows of `t` the keys they should have: first every row that
+// changes lets its key go, then each takes its own, so that the unique
+// index never sees two rows with one key.
+void Abgleichen(const QSqlDatabase& db, const Tabelle& t) {
+  const auto abweichend = Abweichungen(db, t);
+  if (abweichend.empty()) return;
+  const std::string wo = std::string(" WHERE ") + t.Id + " = ?";
+  QSqlQuery leeren(db);
+  Vorbereiten(leeren,
+              std::string("UPDATE ") + t.Name + " SET " + kSchluesselSpalte + " = NULL" + wo);
+  for (const auto& [id, soll] : abweichend) Ausfuehren(leeren, {id});
+  leeren.finish();
+  QSqlQuery setzen(db);
+  Vorbereiten(setzen, std::string("UPDATE ") + t.Name + " SET " + kSchluesselSpalte + " = ?" + wo);
+  for (const auto& [id, soll] : abweichend) {
+    if (soll) Ausfuehren(setzen, {Q(*soll), id});
+  }
+  setzen.finish();
+}
+
+// Whether the rows allow the unique index `name` (an older database may
+// hold names twice, written alike, made before any unique index).
+bool Moeglich(const QSqlDatabase& db, const SqlDialekt& d, const std::string& name) {
+  QSqlQuery q(db);
+  Vorbereiten(q, d.Doppelte(name));
+  Ausfuehren(q, QVariantList{});
+  const bool ja = q.next() && I(q.value(0)) == 0;
+  q.finish();
+  return ja;
+}
+
+// Whether the database lacks what a database with the key has: the unique
+// indexes of the key and the written name (where its rows allow), none on
+// the names as the database compares them, every key as the key's rule
+// gives it.
+bool Bedarf(const QSqlDatabase& db, const SqlDialekt& d) {
+  for (const auto& [name, anlegen] : d.NamensIndizes(false)) {
+    if (HatIndex(db, d, name)) return true;
+  }
+  if (!Abweichungen(db, kKunden).empty() || !Abweichungen(db, kProjekte).empty()) return true;
+  for (const auto& [name, anlegen] : d.NamensIndizes(true)) {
+    if (!HatIndex(db, d, name) && Moeglich(db, d, name)) return true;
+  }
+  return false;
 }
 
 }  // namespace
 
+bool HatSchluesselSpalte(const QSqlDatabase& db, const SqlDialekt& d) {
+  return HatSpalte(db, d, "Kunde") && HatSpalte(db, d, "Projekt");
+}
+
 void SchluesselFuellen(const QSqlDatabase& db) {
   // In id order, so that of twins the oldest row gets the key.
   const auto kunden =
-      Lesen(db, "SELECT KID, 0, Kunde FROM Kunde WHERE Schluessel IS NULL ORDER BY KID");
+      Lesen(db, "SELECT KID, 0, Kunde, NULL FROM Kunde WHERE Schluessel IS NULL ORDER BY KID");
   if (!kunden.empty()) {
     QSqlQuery u(db);
     Vorbereiten(u,
                 "UPDATE Kunde SET Schluessel = ? WHERE KID = ? AND NOT EXISTS (SELECT 1 FROM "
                 "Kunde b WHERE b.Schluessel = ?)");
-    for (const OhneSchluessel& k : kunden) {
+    for (const NamensZeile& k : kunden) {
       const QString s = Q(NamensSchluessel(k.Name));
       Ausfuehren(u, {s, k.Id, s});
     }
   }
   const auto projekte = Lesen(
-      db, "SELECT ProjID, KID, Projekt FROM Projekt WHERE Schluessel IS NULL ORDER BY ProjID");
+      db,
+      "SELECT ProjID, KID, Projekt, NULL FROM Projekt WHERE Schluessel IS NULL ORDER BY ProjID");
   if (!projekte.empty()) {
     QSqlQuery u(db);
     Vorbereiten(u,
                 "UPDATE Projekt SET Schluessel = ? WHERE ProjID = ? AND NOT EXISTS (SELECT 1 FROM "
                 "Projekt b WHERE b.KID = ? AND b.Schluessel = ?)");
-    for (const OhneSchluessel& p : projekte) {
+    for (const NamensZeile& p : projekte) {
       const QString s = Q(NamensSchluessel(p.Name));
       Ausfuehren(u, {s, p.Id, p.KundeId, s});
     }
   }
 }
 
-bool SchluesselNachruesten(QSqlDatabase& db, const SqlDialekt& d) {
-  if (HatSpalte(db, d, "Kunde") && HatSpalte(db, d, "Projekt")) return true;
+void SchluesselEinrichten(const QSqlDatabase& db, const SqlDialekt& d) {
+  for (const char* tabelle : {"Kunde", "Projekt"}) {
+    if (!HatSpalte(db, d, tabelle)) {
+      Direkt(db,
+             std::string("ALTER TABLE ") + tabelle + " ADD COLUMN " + kSchluesselSpalte + " TEXT");
+    }
+  }
+  // The names' own indexes go first: from now on the key alone decides.
+  for (const auto& [name, anlegen] : d.NamensIndizes(false)) {
+    if (HatIndex(db, d, name)) Direkt(db, "DROP INDEX " + name);
+  }
+  Abgleichen(db, kKunden);
+  Abgleichen(db, kProjekte);
+  // The keys are unique by now (a later twin has none); names written
+  // alike twice keep the written name's index from being made.
+  for (const auto& [name, anlegen] : d.NamensIndizes(true)) {
+    if (HatIndex(db, d, name)) continue;
+    if (Moeglich(db, d, name)) {
+      Direkt(db, anlegen);
+    } else {
+      qWarning("Massenermittlung: Der Index %s kann nicht angelegt werden: Namen stehen doppelt",
+               name.c_str());
+    }
+  }
+}
+
+SchluesselStand SchluesselNachruesten(QSqlDatabase& db, const SqlDialekt& d) {
+  bool spalte = false;
   try {
+    // A look first, without the lock: most opens find nothing to do and
+    // need not wait for another program's save.
+    spalte = HatSchluesselSpalte(db, d);
+    if (spalte && !Bedarf(db, d)) return SchluesselStand::Abgeglichen;
     Beginnen(db, d);
     try {
       for (const std::string& sql : d.SpeicherSperre()) Direkt(db, sql);
       // Another program may have changed it while this one waited.
-      for (const char* tabelle : {"Kunde", "Projekt"}) {
-        if (!HatSpalte(db, d, tabelle)) {
-          Direkt(db, std::string("ALTER TABLE ") + tabelle + " ADD COLUMN " + kSchluesselSpalte +
-                         " TEXT");
-        }
-      }
-      SchluesselFuellen(db);
-      // The keys are unique by now (a later twin has none), so their
-      // indexes are made whatever the rows hold.
-      for (const auto& [name, anlegen] : d.EindeutigeIndizes()) {
-        if (name.find(kSchluesselSpalte) != std::string::npos && !HatIndex(db, d, name))
-          Direkt(db, anlegen);
-      }
+      SchluesselEinrichten(db, d);
       Abschliessen(db, d);
     } catch (...) {
       Zuruecknehmen(db, d);
       throw;
     }
   } catch (const DatabaseError& e) {
+    if (spalte) {
+      qWarning(
+          "Massenermittlung: Die Schlüssel der Namen können jetzt nicht erneuert werden; die "
+          "nächste Speicherung tut es: %s",
+          e.what());
+      return SchluesselStand::Offen;
+    }
     qWarning(
         "Massenermittlung: Die Spalte %s kann nicht angelegt werden; Namen werden "
         "verglichen, wie die Datenbank es tut: %s",
         kSchluesselSpalte, e.what());
-    return false;
+    return SchluesselStand::Ohne;
   }
-  return true;
+  return SchluesselStand::Abgeglichen;
 }
 
 }  // namespace karvelo::merm

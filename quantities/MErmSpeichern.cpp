@@ -24,6 +24,13 @@ constexpr int32_t kStartwerte = 5;
 // The designation as the database keeps it: in capitals.
 QString Grossbuchstaben(const std::string& text) { return Q(text).toUpper(); }
 
+// A customer or project a save makes.
+struct Neuanlage {
+  bool Kunde = true;
+  std::string Name;
+  int32_t KundeID = 0;  // a project's customer
+};
+
 // The statements of one save, each prepared once and run per row. They are
 // all finished when the object goes, which must happen before the commit
 // (SQLite refuses to commit while a statement is still in progress).
@@ -131,8 +138,11 @@ class Speicherlauf {
     if (gewaehlt > 0 && NameSchluessel(kundeName_, {gewaehlt}) == schluessel) return gewaehlt;
     if (const auto id = ErsteId(kundeSuchen_, {Suchwert(name, schluessel)})) return *id;
     hinweise.emplace_back("Der Kunde wird neu angelegt.");
-    if (schluessel_) return merm::NeueId(kundeNeu_, {Q(name), Q(schluessel)});
-    return merm::NeueId(kundeNeu_, {Q(name)});
+    neu_ = Neuanlage{true, name, 0};
+    const int32_t id = schluessel_ ? merm::NeueId(kundeNeu_, {Q(name), Q(schluessel)})
+                                   : merm::NeueId(kundeNeu_, {Q(name)});
+    neu_.reset();
+    return id;
   }
 
   int32_t ProjektID(int32_t kundeID, const std::string& name, int32_t gewaehlt,
@@ -143,9 +153,16 @@ class Speicherlauf {
     }
     if (const auto id = ErsteId(projektSuchen_, {kundeID, Suchwert(name, schluessel)})) return *id;
     hinweise.emplace_back("Das Projekt wird neu angelegt.");
-    if (schluessel_) return merm::NeueId(projektNeu_, {kundeID, Q(name), Q(schluessel)});
-    return merm::NeueId(projektNeu_, {kundeID, Q(name)});
+    neu_ = Neuanlage{false, name, kundeID};
+    const int32_t id = schluessel_ ? merm::NeueId(projektNeu_, {kundeID, Q(name), Q(schluessel)})
+                                   : merm::NeueId(projektNeu_, {kundeID, Q(name)});
+    neu_.reset();
+    return id;
   }
+
+  // The customer or project whose insert is under way: after a failure,
+  // the one the database refused.
+  const std::optional<Neuanlage>& Unterwegs() const { return neu_; }
 
   // The first five start values as numbers ("," or "." as separator).
   std::array<double, kStartwerte> Startwerte() {
@@ -334,6 +351,7 @@ class Speicherlauf {
       zusatzNeu_;
   const SqlDialekt* dialekt_ = nullptr;
   bool schluessel_ = false;
+  std::optional<Neuanlage> neu_;
   std::map<std::string, std::optional<KatalogZeile>> katalog_;
 };
 
@@ -420,11 +438,17 @@ struct Gespeichert {
 // transaction. Raises DatabaseError; `idGrenze` is set as soon as the
 // document's id reaches the limit.
 Gespeichert Speichern(const QSqlDatabase& db, Speicherlauf& lauf, const SqlDialekt& d,
-                      bool schluessel, const TDetailListe& Det, const TDetailListe& Zus,
-                      const TSpeicherDaten& MIDDaten, const BelegDatum& datum, bool& idGrenze) {
+                      bool schluessel, bool schluesselOffen, const TDetailListe& Det,
+                      const TDetailListe& Zus, const TSpeicherDaten& MIDDaten,
+                      const BelegDatum& datum, bool& idGrenze) {
   Gespeichert g;
-  // Rows an older version of the program made meanwhile have no key yet.
-  if (schluessel) merm::SchluesselFuellen(db);
+  if (schluesselOffen) {
+    // What the open could not do (another program held the database then).
+    merm::SchluesselEinrichten(db, d);
+  } else if (schluessel) {
+    // Rows an older version of the program made meanwhile have no key yet.
+    merm::SchluesselFuellen(db);
+  }
   lauf.Vorbereiten(d, schluessel);
   g.KundeID = lauf.KundeID(NameBereinigt(MIDDaten.Kunde), MIDDaten.KundeID, g.Hinweise);
   if (g.KundeID <= 0) throw DatabaseError(9440);
@@ -445,6 +469,38 @@ Gespeichert Speichern(const QSqlDatabase& db, Speicherlauf& lauf, const SqlDiale
   }
   for (const TDetail& z : Zus.Details) lauf.ZusatzPosition(g.BelegID, z, posNr);
   return g;
+}
+
+// A customer or project that a unique index refuses although no row has its
+// key (an index this program does not keep, such as one on the names that
+// an older version made again): told in words with the name the database
+// takes it for, looked up as the database compares names; without such a
+// name, that the database holds one it takes for the same.
+DatabaseError Abgelehnt(const QSqlDatabase& db, const SqlDialekt& d, const Neuanlage& n,
+                        const DatabaseError& x) {
+  std::optional<std::string> anderer;
+  try {
+    QSqlQuery q(db);
+    if (n.Kunde) {
+      merm::Vorbereiten(
+          q, "SELECT Kunde FROM Kunde WHERE " + d.GleichOhneFall("Kunde") + " ORDER BY KID");
+      merm::Ausfuehren(q, {Q(n.Name)});
+    } else {
+      merm::Vorbereiten(q, "SELECT Projekt FROM Projekt WHERE KID = ? AND " +
+                               d.GleichOhneFall("Projekt") + " ORDER BY ProjID");
+      merm::Ausfuehren(q, {n.KundeID, Q(n.Name)});
+    }
+    if (q.next()) anderer = merm::S(q.value(0));
+  } catch (const DatabaseError& y) {
+    qWarning("Massenermittlung: Der gleichgesetzte Name ist nicht zu finden: %s", y.what());
+  }
+  Textfolge ursache = Textfolge().Id(n.Kunde ? 9454 : 9455).Wort(" \"" + n.Name + "\"; ");
+  if (anderer) {
+    ursache.Id(9456).Wort(" \"" + *anderer + "\"");
+  } else {
+    ursache.Id(9457);
+  }
+  return DatabaseError(DbFehlerArt::Doppelt, x.what(), std::move(ursache));
 }
 
 }  // namespace
@@ -503,11 +559,23 @@ SpeicherErgebnis TMErmUebergabe::WerteSpeichern(const TDetailListe& Det, const T
     std::optional<Speicherlauf> lauf;
     try {
       SperreNehmen(db, d_->Dialekt);
+      // Another program may have added the key column since this one
+      // opened the database without it: names are compared by it from now
+      // on, also by this program.
+      if (!d_->Schluessel && d_->Dialekt.EigenerSchluessel() &&
+          merm::HatSchluesselSpalte(db, d_->Dialekt)) {
+        d_->Schluessel = true;
+        d_->SchluesselOffen = true;
+      }
       lauf.emplace(db);
-      g = Speichern(db, *lauf, d_->Dialekt, d_->Schluessel, Det, Zus, MIDDaten, *datum, e.IdGrenze);
+      g = Speichern(db, *lauf, d_->Dialekt, d_->Schluessel, d_->SchluesselOffen, Det, Zus, MIDDaten,
+                    *datum, e.IdGrenze);
       lauf.reset();
       merm::Abschliessen(db, d_->Dialekt);
+      d_->SchluesselOffen = false;
     } catch (const DatabaseError& x) {
+      std::optional<Neuanlage> neu;
+      if (lauf) neu = lauf->Unterwegs();
       merm::Zuruecknehmen(db, d_->Dialekt);
       lauf.reset();
       // Someone else made the customer or project between this save's look
@@ -516,7 +584,13 @@ SpeicherErgebnis TMErmUebergabe::WerteSpeichern(const TDetailListe& Det, const T
       if (x.Art() == DbFehlerArt::Doppelt && !wiederholt) {
         qWarning("Massenermittlung: Die Speicherung wird wiederholt: %s", x.what());
         wiederholt = true;
+        // The other program's row gets its key, and every key is made anew
+        // (one written by another rule would not be found).
+        if (d_->Schluessel) d_->SchluesselOffen = true;
         continue;
+      }
+      if (x.Art() == DbFehlerArt::Doppelt && neu) {
+        return fehlgeschlagen(Abgelehnt(db, d_->Dialekt, *neu, x));
       }
       return fehlgeschlagen(x);
     } catch (const std::exception& x) {

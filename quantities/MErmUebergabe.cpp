@@ -243,29 +243,6 @@ DatabaseError OeffnenFehler(const DatenbankZugang& zugang, DbArt art, const QSql
   return DatabaseError(merm::EigeneWorte(e));
 }
 
-// A database made before the unique indexes of customers and projects gets
-// them. One whose rows hold such twins already, or that cannot be written
-// (a write-protected file, a user without the right), keeps working
-// without them: the lock each save takes keeps this program's saves apart,
-// and the lookups take the first of the twins. Those of the key column
-// only when the database has it (`schluessel`).
-void EindeutigeIndizesNachruesten(const QSqlDatabase& db, const SqlDialekt& d, bool schluessel) {
-  for (const auto& [name, anlegen] : d.EindeutigeIndizes()) {
-    if (!schluessel && name.find(kSchluesselSpalte) != std::string::npos) continue;
-    {
-      QSqlQuery q(db);
-      merm::Vorbereiten(q, d.IndexVorhanden());
-      merm::Ausfuehren(q, {Q(name)});
-      if (q.next() && merm::I(q.value(0)) > 0) continue;
-    }
-    QSqlQuery q(db);
-    if (!q.exec(Q(anlegen))) {
-      qWarning("Massenermittlung: Der Index %s kann nicht angelegt werden: %s", name.c_str(),
-               qPrintable(q.lastError().text()));
-    }
-  }
-}
-
 // The length limits of the database's text columns, in lower case
 // "tabelle.spalte". A database that does not tell them leaves the schema's.
 std::map<std::string, int32_t> LaengenLesen(const QSqlDatabase& db, const SqlDialekt& d) {
@@ -390,7 +367,8 @@ bool TMErmUebergabe::Verbinden(const DatenbankZugang& zugang, const QString& dat
       merm::Ausfuehren(q, {QStringLiteral("Startwerte")});
       vorhanden = q.next() && merm::I(q.value(0)) > 0;
     }
-    bool schluessel = d_->Dialekt.EigenerSchluessel();
+    d_->Schluessel = d_->Dialekt.EigenerSchluessel();
+    d_->SchluesselOffen = false;
     if (!vorhanden) {
       if (*art == DbArt::SqlServer) throw DatabaseError(9444);
       merm::Beginnen(db, d_->Dialekt);
@@ -402,12 +380,12 @@ bool TMErmUebergabe::Verbinden(const DatenbankZugang& zugang, const QString& dat
         merm::Zuruecknehmen(db, d_->Dialekt);
         throw;
       }
-    } else if (schluessel) {
+    } else if (d_->Schluessel) {
       // The maker's SQL Server database is not this program's to change.
-      schluessel = merm::SchluesselNachruesten(db, d_->Dialekt);
-      EindeutigeIndizesNachruesten(db, d_->Dialekt, schluessel);
+      const auto stand = merm::SchluesselNachruesten(db, d_->Dialekt);
+      d_->Schluessel = stand != merm::SchluesselStand::Ohne;
+      d_->SchluesselOffen = stand == merm::SchluesselStand::Offen;
     }
-    d_->Schluessel = schluessel;
     d_->Laengen = LaengenLesen(db, d_->Dialekt);
   } catch (...) {
     Trennen();
@@ -457,22 +435,33 @@ std::vector<int32_t> TMErmUebergabe::JahrLaden() {
 
 namespace {
 
+// The condition "the name in `spalte` contains `text`": by the key, as the
+// save compares names ("strasse" finds "Straße"), where the database has it;
+// a row without a key (a twin made before names had their key) and a
+// database without the key column compare the database's way.
+void NameEnthaelt(const SqlDialekt& d, bool schluessel, const std::string& spalte,
+                  const std::string& text, std::string& sql, QVariantList& werte) {
+  if (schluessel) {
+    const std::string s = spalte.substr(0, spalte.find('.') + 1) + kSchluesselSpalte;
+    sql +=
+        " AND (" + SqlDialekt::WieGenau(s) + " OR (" + s + " IS NULL AND " + d.Wie(spalte) + "))";
+    werte.push_back(Q(d.EnthaeltMuster(NamensSchluessel(text))));
+  } else {
+    sql += " AND " + d.Wie(spalte);
+  }
+  werte.push_back(Q(d.EnthaeltMuster(text)));
+}
+
 // The conditions of the search tree's lookups: each a fixed text chosen by
 // which filter is given, the values bound.
-void Bedingungen(const SqlDialekt& d, int32_t jahr, const SuchFilter& filter, std::string& sql,
-                 QVariantList& werte) {
+void Bedingungen(const SqlDialekt& d, bool schluessel, int32_t jahr, const SuchFilter& filter,
+                 std::string& sql, QVariantList& werte) {
   if (jahr > 0) {
     sql += " AND c.Jahr = ?";
     werte.push_back(jahr);
   }
-  if (!filter.Kunde.empty()) {
-    sql += " AND " + d.Wie("a.Kunde");
-    werte.push_back(Q(d.EnthaeltMuster(filter.Kunde)));
-  }
-  if (!filter.Projekt.empty()) {
-    sql += " AND " + d.Wie("b.Projekt");
-    werte.push_back(Q(d.EnthaeltMuster(filter.Projekt)));
-  }
+  if (!filter.Kunde.empty()) NameEnthaelt(d, schluessel, "a.Kunde", filter.Kunde, sql, werte);
+  if (!filter.Projekt.empty()) NameEnthaelt(d, schluessel, "b.Projekt", filter.Projekt, sql, werte);
 }
 
 constexpr const char* kKundeProjektDatum =
@@ -487,7 +476,7 @@ std::vector<KundeZeile> TMErmUebergabe::KundeLaden(int32_t jahr, const SuchFilte
     std::string sql =
         std::string("SELECT DISTINCT a.KID, a.Kunde") + kKundeProjektDatum + " WHERE 1 = 1";
     QVariantList werte;
-    Bedingungen(d_->Dialekt, jahr, filter, sql, werte);
+    Bedingungen(d_->Dialekt, d_->Schluessel, jahr, filter, sql, werte);
     sql += " ORDER BY a.Kunde, a.KID";
     QSqlQuery q(d_->Db());
     merm::Vorbereiten(q, sql);
@@ -505,7 +494,7 @@ std::vector<ProjektZeile> TMErmUebergabe::ProjektLaden(int32_t kundeID, const Su
     std::string sql = std::string("SELECT DISTINCT b.ProjID, b.Projekt, b.ProjektNr") +
                       kKundeProjektDatum + " WHERE b.KID = ?";
     QVariantList werte{kundeID};
-    Bedingungen(d_->Dialekt, jahr, filter, sql, werte);
+    Bedingungen(d_->Dialekt, d_->Schluessel, jahr, filter, sql, werte);
     sql += " ORDER BY b.Projekt, b.ProjID";
     QSqlQuery q(d_->Db());
     merm::Vorbereiten(q, sql);

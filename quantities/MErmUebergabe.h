@@ -85,7 +85,11 @@ int32_t DbAbfrageFehlerSatz(DbFehlerArt art);
 
 // The search of the save dialog: parts of a customer's and of a project's
 // name; an empty part does not filter. The texts are matched literally
-// ("%", "_" and "\" are no wildcards), without regard to case.
+// ("%", "_" and "\" are no wildcards) and as the save compares names, by
+// their key (quantities/NamensSchluessel.h: "strasse" finds "Straße", case,
+// the normal form, white space and characters that are not shown do not
+// count); a database without the key column, and a twin row without a key,
+// compare as the database does, without regard to case.
 struct SuchFilter {
   std::string Kunde;
   std::string Projekt;
@@ -148,8 +152,12 @@ class TMErmUebergabe {
   // database) gets the schema and the start values. One made before names
   // had their key column gets it, filled, with its unique indexes, in one
   // transaction; twins it holds stay, the oldest of them with the key (the
-  // others without, so that the index holds). One that cannot be changed
-  // keeps working with the database's comparison of names.
+  // others without, so that the index holds). In the same way a database
+  // whose keys were made by an earlier rule gets them anew, and unique
+  // indexes on the names as the database compares them (an earlier
+  // version's) are dropped: no index refuses a name the key allows. One that
+  // cannot be changed keeps working with the database's comparison of names
+  // (without the key column) or leaves the rest to the next save.
   //
   // False (link inactive, `fehler` filled) when the data-access components
   // refuse before reaching a database: a driver the program does not speak
@@ -209,8 +217,9 @@ class TMErmUebergabe {
   // Stores the quantities as one document of MIDDaten's customer and
   // project, made when missing. Names are taken without the blanks at their
   // ends and found by their key (quantities/NamensSchluessel.h: case in
-  // every script and the Unicode normal form do not count; on SQL Server
-  // the database's collation decides). The ids the save dialog's tree put
+  // every script, the Unicode normal form, the kind and length of white
+  // space inside and characters that are not shown do not count; on SQL
+  // Server the database's collation decides). The ids the save dialog's tree put
   // into the record (KundeID; ProjektID of that customer) are taken while
   // their rows still bear those names, so that of two twins an older
   // version left the chosen one is used. Per
@@ -232,8 +241,13 @@ class TMErmUebergabe {
   // kSperreWartenMs (failing with Belegt after that, nothing stored), so the
   // second finds the customer and project the first made. A customer made
   // meanwhile by a program that takes no such lock makes the save run once
-  // more. A connection the server ended since its last use (a restart while
-  // the save dialog was open) is made anew once, before anything is sent.
+  // more; a customer or project that a unique index of the database refuses
+  // all the same (one this program does not keep) fails the save with a
+  // cause that names it and the stored name the database takes it for. A
+  // save finds the key column that another program added after this one
+  // opened the database, and compares by it from then on. A connection the
+  // server ended since its last use (a restart while the save dialog was
+  // open) is made anew once, before anything is sent.
   SpeicherErgebnis WerteSpeichern(const TDetailListe& Det, const TDetailListe& Zus,
                                   TSpeicherDaten& MIDDaten);
 

@@ -3,6 +3,7 @@
 #include <unicode/uchar.h>
 #include <unicode/ustring.h>
 
+#include <QList>
 #include <QString>
 #include <vector>
 
@@ -29,12 +30,33 @@ QString Gefaltet(const QString& text) {
   return QString(reinterpret_cast<const QChar*>(ziel.data()), n);
 }
 
+// `text` without its default-ignorable code points, every run of white
+// space in it one blank, none at its ends.
+QString Sichtbar(const QString& text) {
+  QString out;
+  out.reserve(text.size());
+  bool zwischenraum = false;
+  for (const uint c : text.toUcs4()) {
+    const auto z = static_cast<UChar32>(c);
+    if (u_hasBinaryProperty(z, UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) continue;
+    if (u_isUWhiteSpace(z)) {
+      zwischenraum = true;
+      continue;
+    }
+    if (zwischenraum && !out.isEmpty()) out += QLatin1Char(' ');
+    zwischenraum = false;
+    const auto zeichen = static_cast<char32_t>(c);
+    out += QString::fromUcs4(&zeichen, 1);
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string NameBereinigt(std::string_view name) { return Q(name).trimmed().toStdString(); }
 
 std::string NamensSchluessel(std::string_view name) {
-  const QString nfc = Q(name).trimmed().normalized(QString::NormalizationForm_C);
+  const QString nfc = Sichtbar(Q(name)).normalized(QString::NormalizationForm_C);
   return Gefaltet(nfc).normalized(QString::NormalizationForm_C).toStdString();
 }
 

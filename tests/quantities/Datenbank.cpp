@@ -41,7 +41,7 @@ std::string DbArtName(DbArt art) {
   return "SqlServer";
 }
 
-MErmDatenbank::MErmDatenbank(DbArt art) : art_(art) {
+MErmDatenbank::MErmDatenbank(DbArt art, const std::string& gebiet) : art_(art) {
   const int n = ++laufendeNummer;
   eigene_ = QStringLiteral("pruefung_%1").arg(n);
   if (art == DbArt::SQLite) {
@@ -77,8 +77,8 @@ MErmDatenbank::MErmDatenbank(DbArt art) : art_(art) {
       return;
     }
     Ausfuehren(a, QStringLiteral("SET client_min_messages = warning"));
-    Ausfuehren(
-        a, QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8'").arg(pgName_));
+    Ausfuehren(a, QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8' %2")
+                      .arg(pgName_, QString::fromStdString(gebiet)));
   }
 }
 

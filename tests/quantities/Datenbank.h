@@ -23,7 +23,9 @@ namespace karvelo::test {
 
 class MErmDatenbank {
  public:
-  explicit MErmDatenbank(DbArt art);
+  // `gebiet`: on PostgreSQL the locale clause of the new database (as
+  // CREATE DATABASE takes it, e.g. "LOCALE 'C.UTF-8'"); empty: the server's.
+  explicit MErmDatenbank(DbArt art, const std::string& gebiet = {});
   ~MErmDatenbank();
   MErmDatenbank(const MErmDatenbank&) = delete;
   MErmDatenbank& operator=(const MErmDatenbank&) = delete;

@@ -97,28 +97,51 @@ TEST(SqlDialekt, SchemaOfEachDatabaseHasEveryTableWithItsIdentityKeysAndIndexes)
   const auto q = SqlDialekt(DbArt::SQLite).Schema();
   EXPECT_TRUE(Enthaelt(q[0], "KID INTEGER PRIMARY KEY AUTOINCREMENT"));
   // A customer, and a project of a customer, exist once: by the key of
-  // their names, which the save looks them up by, and by the names as the
-  // database compares them; a database made before gets the same indexes.
-  const std::vector<std::pair<std::string, std::string>> eindeutig = {
-      {"UX_Kunde_Kunde", "CREATE UNIQUE INDEX UX_Kunde_Kunde ON Kunde (lower(Kunde))"},
+  // their names, which the save looks them up by, and by nothing else (an
+  // index on lower() follows the server's locale and refuses names the key
+  // keeps apart; the name as it is written is unique too, which refuses
+  // nothing the key allows). Those on the names as the database compares them are what
+  // a database of the maker, and one of this program made before the key,
+  // has.
+  const std::vector<std::pair<std::string, std::string>> schluessel = {
       {"UX_Kunde_Schluessel", "CREATE UNIQUE INDEX UX_Kunde_Schluessel ON Kunde (Schluessel)"},
-      {"UX_Projekt_Projekt",
-       "CREATE UNIQUE INDEX UX_Projekt_Projekt ON Projekt (KID, lower(Projekt))"},
+      {"UX_Kunde_Name", "CREATE UNIQUE INDEX UX_Kunde_Name ON Kunde (Kunde)"},
       {"UX_Projekt_Schluessel",
-       "CREATE UNIQUE INDEX UX_Projekt_Schluessel ON Projekt (KID, Schluessel)"}};
-  EXPECT_EQ(SqlDialekt(DbArt::PostgreSQL).EindeutigeIndizes(), eindeutig);
-  for (const auto& [name, anlegen] : eindeutig) {
-    EXPECT_NE(std::find(p.begin(), p.end(), anlegen), p.end()) << anlegen;
+       "CREATE UNIQUE INDEX UX_Projekt_Schluessel ON Projekt (KID, Schluessel)"},
+      {"UX_Projekt_Name", "CREATE UNIQUE INDEX UX_Projekt_Name ON Projekt (KID, Projekt)"}};
+  const std::vector<std::pair<std::string, std::string>> namen = {
+      {"UX_Kunde_Kunde", "CREATE UNIQUE INDEX UX_Kunde_Kunde ON Kunde (lower(Kunde))"},
+      {"UX_Projekt_Projekt",
+       "CREATE UNIQUE INDEX UX_Projekt_Projekt ON Projekt (KID, lower(Projekt))"}};
+  EXPECT_EQ(SqlDialekt(DbArt::PostgreSQL).NamensIndizes(true), schluessel);
+  EXPECT_EQ(SqlDialekt(DbArt::PostgreSQL).NamensIndizes(false), namen);
+  for (const auto& [schema, art] : {std::pair{p, DbArt::PostgreSQL}, {q, DbArt::SQLite}}) {
+    std::vector<std::string> eindeutig;
+    for (const std::string& t : schema) {
+      if (t.rfind("CREATE UNIQUE INDEX ", 0) == 0) eindeutig.push_back(t);
+    }
+    std::vector<std::string> erwartet;
+    for (const auto& [name, anlegen] : SqlDialekt(art).NamensIndizes(true))
+      erwartet.push_back(anlegen);
+    EXPECT_EQ(eindeutig, erwartet);
   }
   EXPECT_TRUE(Enthaelt(p[0], "Schluessel TEXT"));
   EXPECT_TRUE(Enthaelt(p[1], "Schluessel TEXT"));
-  EXPECT_NE(std::find(q.begin(), q.end(),
-                      "CREATE UNIQUE INDEX UX_Projekt_Projekt ON Projekt (KID, Projekt COLLATE "
-                      "NOCASE)"),
-            q.end());
+  EXPECT_EQ(SqlDialekt(DbArt::SQLite).NamensIndizes(false).at(1).second,
+            "CREATE UNIQUE INDEX UX_Projekt_Projekt ON Projekt (KID, Projekt COLLATE NOCASE)");
+  EXPECT_NE(std::find(s.begin(), s.end(),
+                      "CREATE UNIQUE INDEX UX_Projekt_Projekt ON Projekt (KID, Projekt)"),
+            s.end());
   // The maker's SQL Server database has no key: its collation compares.
   for (const std::string& t : s) EXPECT_FALSE(Enthaelt(t, "Schluessel")) << t;
-  EXPECT_EQ(SqlDialekt(DbArt::SqlServer).EindeutigeIndizes().size(), 2U);
+  EXPECT_TRUE(SqlDialekt(DbArt::SqlServer).NamensIndizes(true).empty());
+  // Whether the rows allow an index: names twice, as the index compares them.
+  EXPECT_EQ(SqlDialekt(DbArt::PostgreSQL).Doppelte("UX_Projekt_Projekt"),
+            "SELECT COUNT(*) FROM (SELECT 1 FROM Projekt WHERE Projekt IS NOT NULL GROUP BY KID, "
+            "lower(Projekt) HAVING COUNT(*) > 1) d");
+  EXPECT_EQ(SqlDialekt(DbArt::SQLite).Doppelte("UX_Kunde_Name"),
+            "SELECT COUNT(*) FROM (SELECT 1 FROM Kunde WHERE Kunde IS NOT NULL GROUP BY Kunde "
+            "HAVING COUNT(*) > 1) d");
   // The staff member may be as long as the project header allows.
   EXPECT_TRUE(Enthaelt(p[2], "Bearbeiter VARCHAR(150)"));
   EXPECT_EQ(SqlDialekt::SchemaLaenge("ProjDatum", "Bearbeiter"), 150);

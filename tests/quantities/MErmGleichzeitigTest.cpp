@@ -186,11 +186,14 @@ TEST_P(MErmGleichzeitigTest, ADatabaseOfAnOlderVersionGetsTheKeyOnOpenAndKeepsIt
          {"DROP INDEX UX_Kunde_Schluessel", "DROP INDEX UX_Projekt_Schluessel",
           "ALTER TABLE Kunde DROP COLUMN Schluessel", "ALTER TABLE Projekt DROP COLUMN Schluessel"})
       db_->Sql(sql);
+    // Without twins, the unique indexes on the names that version made.
+    if (!zwillinge) {
+      for (const auto& [name, anlegen] : SqlDialekt(GetParam()).NamensIndizes(false))
+        db_->Sql(QString::fromStdString(anlegen));
+    }
     db_->Sql("INSERT INTO Kunde(Kunde) VALUES('Müller')");
     db_->Sql("INSERT INTO Kunde(Kunde) VALUES('Nordbau')");
     if (zwillinge) {
-      db_->Sql("DROP INDEX UX_Kunde_Kunde");
-      db_->Sql("DROP INDEX UX_Projekt_Projekt");
       db_->Sql("INSERT INTO Kunde(Kunde) VALUES('MÜLLER')");
       db_->Sql("INSERT INTO Projekt(KID, Projekt) SELECT KID, 'HALLE 1' FROM Kunde");
     }
@@ -263,11 +266,12 @@ TEST(MErmGleichzeitigServer, ACustomerMadeByAnotherProgramDuringASaveIsTakenNotM
     TMErmUebergabe link(QStringLiteral("anlegen"));
     ASSERT_TRUE(link.Verbinden(db.Zugang(), db.Ordner()));
   }
-  // Another program, which knows nothing of the save's lock, makes the
-  // customer and has not committed yet when the save looks for it.
+  // Another program, which knows nothing of the save's lock nor of the
+  // key, makes the customer and has not committed yet when the save looks
+  // for it (written alike: only the key tells names written otherwise).
   db.Sql("BEGIN");
   db.Sql("INSERT INTO Kunde(Kunde) VALUES('Nordbau GmbH')");
-  Speicherfaden s(db, Satz("NORDBAU GMBH", "Halle 1"), "s");
+  Speicherfaden s(db, Satz("Nordbau GmbH", "Halle 1"), "s");
   Warten([&] { return db.WartendeAufSperren() >= 1 || s.Fertig(); });
   db.Sql("COMMIT");
   ASSERT_TRUE(s.Ergebnis().Erfolg) << s.Ergebnis().Fehler;

@@ -306,7 +306,8 @@ TEST_P(MErmUebergabeTest, CustomerAndProjectAreFoundWithoutRegardToCase) {
 
 TEST_P(MErmUebergabeTest, NamesAreTheSameByOneRuleOnEveryDatabase) {
   // Each group is one customer, whatever the case in any script, the
-  // normal form (a combining diaeresis) and the blanks at the ends; the
+  // normal form (a combining diaeresis), the blanks at the ends, the white
+  // space inside and the characters that are not shown; the
   // groups are different customers. The first name of a group is stored,
   // without its blanks.
   const std::vector<std::vector<std::string>> kunden = {
@@ -316,6 +317,12 @@ TEST_P(MErmUebergabeTest, NamesAreTheSameByOneRuleOnEveryDatabase) {
       {"Aero"},
       {"Straße", "STRASSE"},
       {"Fensterbau Nord ", "Fensterbau Nord", "FENSTERBAU NORD"},
+      // White space inside a name is one blank, whatever it is and however
+      // long; characters that are not shown do not count.
+      {"Müller Bau", "Müller\u00A0Bau", "Müller\tBau", "Müller  Bau", "Müller\u3000Bau",
+       "MÜLLER \u00A0 BAU", "Mül\u200Bler Bau", "Mül\u00ADler Bau", "Müller\u2060 Bau",
+       "\u200BMüller Bau\uFEFF"},
+      {"MüllerBau"},
   };
   std::vector<int32_t> ids;
   for (const auto& gruppe : kunden) {
@@ -335,9 +342,9 @@ TEST_P(MErmUebergabeTest, NamesAreTheSameByOneRuleOnEveryDatabase) {
     }
   }
   EXPECT_EQ(Anzahl("Kunde"), static_cast<int>(kunden.size()));
-  EXPECT_EQ(
-      Namen(link_->KundeLaden(0, {})),
-      (std::vector<std::string>{"Aero", "Fensterbau Nord", "Muller", "Müller", "Straße", "Ærø"}));
+  EXPECT_EQ(Namen(link_->KundeLaden(0, {})),
+            (std::vector<std::string>{"Aero", "Fensterbau Nord", "Muller", "Müller", "Müller Bau",
+                                      "MüllerBau", "Straße", "Ærø"}));
   // Projects of one customer alike.
   const std::vector<std::vector<std::string>> projekte = {
       {"Halle Süd", "HALLE SÜD", "Halle Süd ", " halle su\u0308d"}, {"Halle Sud"}};
