@@ -1,5 +1,8 @@
 #include "pages/PKE_Ansicht.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/Hilfsfunktionen.h"
 #include "core/Textsprache.h"
 
@@ -7,6 +10,54 @@ namespace karvelo {
 namespace {
 
 std::string Cm(float mm) { return Runden(mm / 10, 1) + " cm"; }
+
+// The reasons of a verdict that are no utilisation (its bounds with their
+// values, its rules by name), as a tooltip: "Nicht eingehalten:" and one
+// line each; "" where there are none.
+std::string VerdiktTipp(const TPKEErgebnis& r, const TPKEVerdikt& v) {
+  std::string t;
+  for (const std::size_t m : v.Maengel) {
+    if (m < r.Baumaengel.size()) t += "\n" + r.Baumaengel[m].Beschreibung().Text(Textsprache());
+  }
+  for (const int32_t regel : v.Regeln) t += "\n" + Zeichenkette(regel);
+  return t.empty() ? t : Zeichenkette(9935) + t;
+}
+
+// Each field coloured and each light turned red for a bound or a rule
+// names it in its tooltip: the position fields the bounds of their anchor,
+// the thickness field the panel's own, the overview light every one, the
+// profile light those of the anchors. A colour or light without such a
+// reason has none.
+void Tipps(TSeitenAnsicht& a, const TPKEErgebnis& r) {
+  const auto feld = [&](const char* name, std::size_t anker) {
+    const bool orange = a.Feldfarben[name] != FeldFarbeVon(true);
+    a.Tipps[name] = orange && anker < r.AnkerVerdikte.size()
+                        ? VerdiktTipp(r, r.AnkerVerdikte[anker])
+                        : std::string();
+  };
+  feld("TE_PKE_AnkerPos1", 0);
+  feld("TE_PKE_AnkerPos3", 1);
+  feld("TE_A_PKE_d", 0);
+  const bool dickeOrange = a.Feldfarben["TE_FEGeo_Dicke"] != FeldFarbeVon(true);
+  a.Tipps["TE_FEGeo_Dicke"] = dickeOrange ? VerdiktTipp(r, r.PlattenVerdikt) : std::string();
+  a.Tipps["I_PKE_MaxAusnutzung"] =
+      r.MaxAmpel == Ampel::Rot ? VerdiktTipp(r, r.Verdikt) : std::string();
+  TPKEVerdikt anker;
+  for (const TPKEVerdikt& v : r.AnkerVerdikte) {
+    for (const std::size_t m : v.Maengel) {
+      if (std::find(anker.Maengel.begin(), anker.Maengel.end(), m) == anker.Maengel.end()) {
+        anker.Maengel.push_back(m);
+      }
+    }
+    for (const int32_t regel : v.Regeln) {
+      if (std::find(anker.Regeln.begin(), anker.Regeln.end(), regel) == anker.Regeln.end()) {
+        anker.Regeln.push_back(regel);
+      }
+    }
+  }
+  std::sort(anker.Maengel.begin(), anker.Maengel.end());
+  a.Tipps["I_PKE_Profil"] = r.ProfilAmpel == Ampel::Rot ? VerdiktTipp(r, anker) : std::string();
+}
 
 }  // namespace
 
@@ -40,8 +91,15 @@ TSeitenAnsicht PKE_Ansicht(const TPKEErgebnis& r) {
   a.Text("LB_PKE_Last_W_Sk", Runden(r.Last_W_Sk, 1) + " kN");
 
   a.Text("LB_PKE_MaxAusnutzungWert", ProzentText(r.MaxAuslastung, "%"));
+  // The governing check; where the largest utilisation is no number
+  // because a bound or a rule takes its ground away (a profile shorter than
+  // its minimum), the first of those by name, as the summary names it.
+  const Textfolge grund = r.Grund();
+  const bool keineZahl = std::isnan(r.MaxAuslastung) && !grund.Leer();
   a.Text("LB_PKE_MassgebenderNachweis",
-         "maßgebend : " + (r.AnkerFehlen ? std::string("-") : Zeichenkette(r.MassgebendTitel())));
+         "maßgebend : " + (r.AnkerFehlen ? std::string("-")
+                           : keineZahl   ? grund.Text(Textsprache())
+                                         : Zeichenkette(r.MassgebendTitel())));
   a.Text("LB_PKE_NachweisVerformungWert", Runden(r.w, 1) + " mm");
   a.Lichter["I_PKE_MaxAusnutzung"] = r.MaxAmpel;
   a.Lichter["I_PKE_NachweisVerformung"] = r.VerformungAmpel;
@@ -76,6 +134,7 @@ TSeitenAnsicht PKE_Ansicht(const TPKEErgebnis& r) {
   a.Text("LB_PKE_Bewehrung_d_s_Wert", Runden(r.Bewehrung_d_s, 0) + " mm");
   a.Text("LB_PKE_Bewehrung_i_Wert", Cm(r.Bewehrung_i));
   a.Text("LB_PKE_Bewehrung_l_s_Wert", Cm(r.Bewehrung_l_s));
+  Tipps(a, r);
   return a;
 }
 

@@ -458,7 +458,7 @@ PKEHinweisRest PKE_PlattenStatik(const TPdfDokument& Dok, PdfWriter& QP, const T
   // The note box: the bounds, then the note; what it cannot hold goes on on
   // the next page.
   const PKEHinweisRest rest =
-      PKE_HinweisKasten(Dok, QP, E.Baumaengel, PKE_HinweisText(E), PKEHinweisRest{}, false);
+      PKE_HinweisKasten(Dok, QP, E.Kreuze(), PKE_HinweisText(E), PKEHinweisRest{}, false);
   Befestigung(B, nummer, E0);
   QP.SetTextAlign(0);
   return rest;
@@ -482,8 +482,9 @@ void PKE_PlattenStatikAbschnitt(PKEKontext& K) {
   // What the note box could not hold goes on on pages of its own; each
   // takes at least one bound or line, so this ends.
   const std::string text = PKE_HinweisText(E);
+  const std::vector<TBaumangel> kreuze = E.Kreuze();
   while (!rest.Leer) {
     K.SeiteOeffnen();
-    rest = PKE_HinweisKasten(K.Dok, K.QP, E.Baumaengel, text, rest, true);
+    rest = PKE_HinweisKasten(K.Dok, K.QP, kreuze, text, rest, true);
   }
 }

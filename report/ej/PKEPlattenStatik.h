@@ -52,7 +52,7 @@ PKEFormen PKE_FormenListen(const TFertigteilEJ& FT);
 int32_t PKE_BefestigungsNummer(const TFertigteilEJ& FT);
 
 // What the note box has not yet shown: the bounds from ErsterMangel on (an
-// index into the panel's Baumaengel) and the note's lines from ErsteZeile
+// index into the list of crosses) and the note's lines from ErsteZeile
 // on (as PKE_HinweisKasten wraps them); Leer when all is shown.
 struct PKEHinweisRest {
   std::size_t ErsterMangel = 0;
@@ -72,8 +72,9 @@ std::string PKE_HinweisText(const TPKEErgebnis& E);
 // The note box of the right column from the rest given: titled "Hinweis" at
 // line 226 of the sheet (Fortsetzung false) or "Hinweis (Fortsetzung)" at
 // line 32 of a continuation page. First the bounds of the layout the panel
-// does not keep, each by name (in the note's language) with its value below
-// its limit and a cross, since each fails the panel; then the note's lines
+// does not keep and the rules it breaks (TPKEErgebnis::Kreuze), each by
+// name (in the note's language) with its value below its limit and a
+// cross, since each fails the panel; then the note's lines
 // (31 mm, style 2). On the sheet the box keeps its place and height (9 rows)
 // while all fits, the note centred in the room left; it grows down to the
 // frame's bottom edge where more is needed, and what does not fit there goes
