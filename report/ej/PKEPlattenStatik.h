@@ -64,6 +64,13 @@ struct PKEHinweisRest {
 inline constexpr float kPKESeiteUnten = 273;
 inline constexpr float kPKEFortsetzungOben = 32;
 
+// What the note box lists with a cross, each failing the panel: its bounds
+// and rules (TPKEErgebnis::Kreuze), then the checks that fail it and that
+// the sheet prints no row for (3.6 weld, 3.7 anchorage length, 3.8
+// bearing), each by its title with its utilisation, so that the sheet of a
+// failing panel always shows why.
+std::vector<TBaumangel> PKE_KastenKreuze(const TPKEErgebnis& E);
+
 // The note of the box below its bounds: the combinations in which the
 // compression bearing is pulled (block 7 prints its force), then the
 // panel's note without its bounds, in the report's language.
