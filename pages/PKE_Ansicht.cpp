@@ -11,6 +11,12 @@ namespace {
 
 std::string Cm(float mm) { return Runden(mm / 10, 1) + " cm"; }
 
+// The name of the panel's thickness bound (model/panel/Baumangel.h).
+constexpr int32_t kDickeText = 9536;
+// The names of the bounds that fail the anchors' profiles: their spacing,
+// their side edge distances, a length below the minimum.
+constexpr std::array<int32_t, 3> kProfilTexte = {9540, 9541, 9559};
+
 // The reasons of a verdict that are no utilisation (its bounds with their
 // values, its rules by name), as a tooltip: "Nicht eingehalten:" and one
 // line each; "" where there are none.
@@ -25,9 +31,9 @@ std::string VerdiktTipp(const TPKEErgebnis& r, const TPKEVerdikt& v) {
 
 // Each field coloured and each light turned red for a bound or a rule
 // names it in its tooltip: the position fields the bounds of their anchor,
-// the thickness field the panel's own, the overview light every one, the
-// profile light those of the anchors. A colour or light without such a
-// reason has none.
+// the thickness field the panel's thickness, the overview light every one,
+// the profile light those that fail the profiles. A colour or light
+// without such a reason has none.
 void Tipps(TSeitenAnsicht& a, const TPKEErgebnis& r) {
   const auto feld = [&](const char* name, std::size_t anker) {
     const bool orange = a.Feldfarben[name] != FeldFarbeVon(true);
@@ -38,14 +44,26 @@ void Tipps(TSeitenAnsicht& a, const TPKEErgebnis& r) {
   feld("TE_PKE_AnkerPos1", 0);
   feld("TE_PKE_AnkerPos3", 1);
   feld("TE_A_PKE_d", 0);
+  // The thickness field: the panel's thickness bound (the panel's other
+  // own bound, the handrail load's height, is no matter of the thickness).
+  TPKEVerdikt dicke;
+  for (const std::size_t m : r.PlattenVerdikt.Maengel) {
+    if (m < r.Baumaengel.size() && r.Baumaengel[m].Text == kDickeText) dicke.Maengel.push_back(m);
+  }
   const bool dickeOrange = a.Feldfarben["TE_FEGeo_Dicke"] != FeldFarbeVon(true);
-  a.Tipps["TE_FEGeo_Dicke"] = dickeOrange ? VerdiktTipp(r, r.PlattenVerdikt) : std::string();
+  a.Tipps["TE_FEGeo_Dicke"] = dickeOrange ? VerdiktTipp(r, dicke) : std::string();
   a.Tipps["I_PKE_MaxAusnutzung"] =
       r.MaxAmpel == Ampel::Rot ? VerdiktTipp(r, r.Verdikt) : std::string();
+  // The profile light: the bounds that turn it red (the anchors' spacing,
+  // their side edges, a profile shorter than its minimum) and the rules.
   TPKEVerdikt anker;
   for (const TPKEVerdikt& v : r.AnkerVerdikte) {
     for (const std::size_t m : v.Maengel) {
-      if (std::find(anker.Maengel.begin(), anker.Maengel.end(), m) == anker.Maengel.end()) {
+      const int32_t text = m < r.Baumaengel.size() ? r.Baumaengel[m].Text : 0;
+      const bool profil =
+          std::find(kProfilTexte.begin(), kProfilTexte.end(), text) != kProfilTexte.end();
+      if (profil &&
+          std::find(anker.Maengel.begin(), anker.Maengel.end(), m) == anker.Maengel.end()) {
         anker.Maengel.push_back(m);
       }
     }

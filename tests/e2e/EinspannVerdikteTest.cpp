@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -374,6 +375,51 @@ TEST_F(EinspannVerdikteTest, AnchorTheReaderAddedFailsThePanelUntilItsPositionIs
   ASSERT_NE(v, nullptr);
   EXPECT_EQ(Von(v->Lichter, "I_PKE_MaxAusnutzung"), Ampel::Gruen);
   BerichtWiePage(ed.Projekt(), false);
+}
+
+// Each field coloured and each light turned red for a bound names it in its
+// tooltip; a colour or light without a bound has none.
+TEST_F(EinspannVerdikteTest, FieldsAndLightsABoundColoursNameIt) {
+  struct Fall {
+    const char* name;
+    std::function<void(TFertigteilEJ&)> aendern;
+    std::vector<std::string> tipps;  // controls whose tooltip names the bound
+    const char* bound;
+  };
+  const Fall faelle[] = {
+      {"anchors 200 mm apart",
+       [](TFertigteilEJ& p) {
+         p.PKE[0]->SetPosX(100);
+         p.PKE[1]->SetPosX(-100);
+       },
+       {"TE_PKE_AnkerPos1", "TE_PKE_AnkerPos3", "I_PKE_MaxAusnutzung", "I_PKE_Profil"},
+       "Abstand der Einspannanker: 200 mm < 380 mm"},
+      {"panel 6 cm thick",
+       [](TFertigteilEJ& p) { p.SetDicke(60); },
+       {"TE_FEGeo_Dicke", "I_PKE_MaxAusnutzung"},
+       "Plattendicke: 60 mm < 95 mm"},
+      {"anchors 30 mm below the top edge",
+       [](TFertigteilEJ& p) { p.SetAnkerPosY(470); },
+       {"TE_A_PKE_d", "I_PKE_MaxAusnutzung"},
+       "Abstand der Einspannanker vom oberen Rand: 30 mm < 50 mm"},
+  };
+  const char* alle[] = {"TE_PKE_AnkerPos1", "TE_PKE_AnkerPos3",    "TE_A_PKE_d",
+                        "TE_FEGeo_Dicke",   "I_PKE_MaxAusnutzung", "I_PKE_Profil"};
+  {
+    const karvelo::TSeitenAnsicht v = karvelo::PKE_Ansicht(PKE_Ergebnis(TFertigteilEJ()));
+    for (const char* c : alle) EXPECT_EQ(Von(v.Tipps, std::string(c)), "") << c;
+  }
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TFertigteilEJ p;
+    f.aendern(p);
+    p.Neuberechnen();
+    const karvelo::TSeitenAnsicht v = karvelo::PKE_Ansicht(PKE_Ergebnis(p));
+    for (const char* c : alle) {
+      const bool soll = std::find(f.tipps.begin(), f.tipps.end(), c) != f.tipps.end();
+      EXPECT_EQ(Hat(Von(v.Tipps, std::string(c)), f.bound), soll) << c;
+    }
+  }
 }
 
 // Seeded random layouts: at every panel the page's overview light, the
