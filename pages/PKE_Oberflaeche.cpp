@@ -19,8 +19,7 @@ namespace {
 
 std::string Cm(float mm) { return Runden(mm / 10, 1); }
 
-// The standard cover of the connecting reinforcement, mm.
-constexpr float kStandardDeckung = 25;
+constexpr float kStandardDeckung = PKE_StandardDeckung;
 // A length typed in is carried over a type or step change only above this, mm.
 constexpr float kMitnahmeMinimum = 10;
 // Building heights written for the four height classes, mm.
@@ -85,11 +84,9 @@ std::string GrenzMeldung(const std::string& Feld, const std::string& Wert, const
   return t;
 }
 
-// What the cover `mm` (mm) does beyond itself: where it raises the first
-// anchor's minimum length above its length, the length's message (and the
-// cover's own, which the commit then leaves to this one, where the anchor
-// takes another cover); "" where the length stays.
-std::string DeckungsMeldung(const TFertigteilEJ& p, float mm) {
+}  // namespace
+
+std::string PKE_DeckungsMeldung(const TFertigteilEJ& p, float mm) {
   const TEinspannAnker* a = Anker(p, 0);
   if (a == nullptr) return {};
   std::unique_ptr<TBauteil> kopie = a->Clone();
@@ -108,6 +105,8 @@ std::string DeckungsMeldung(const TFertigteilEJ& p, float mm) {
   }
   return t + GrenzMeldung("TE_PKE_ProfilLaenge", vorher, nachher, k.GetLaenge() > laenge);
 }
+
+namespace {
 
 // The horizontal position of anchor `i` as a distance from its edge, with
 // the fallback beside the centre of gravity. Entering a position confirms
@@ -356,7 +355,7 @@ std::vector<TEingabe<TFertigteilEJ>> PKE_Eingaben(std::function<bool()> Sonderla
         ErsteDeckung);
     e.Annahme = [](const TFertigteilEJ& p, float mm) {
       TPruefung r = Positiv(mm);
-      if (r.Angenommen) r.Meldung = DeckungsMeldung(p, mm);
+      if (r.Angenommen) r.Meldung = PKE_DeckungsMeldung(p, mm);
       return r;
     };
     e.AuchZeigen.push_back({"TE_PKE_ProfilLaenge", ErsteLaenge, 1, 0});
@@ -489,8 +488,12 @@ void PKE_EdelstahlSetzen(TFertigteilEJ& P, bool Edelstahl) {
 }
 
 TSeitenAnsicht PKE_StandardDeckungSetzen(TFertigteilEJ& P, bool Standard) {
-  if (Standard)
-    JederAnker(P, [](TEinspannAnker& a) { a.SetBewehrungBetondeckung(kStandardDeckung); });
+  if (Standard) {
+    JederAnker(P, [](TEinspannAnker& a) {
+      a.SetBewehrungBetondeckung(kStandardDeckung);
+      a.SetLaenge(a.GetLaenge());
+    });
+  }
   TSeitenAnsicht a;
   a.Aktiv["TE_PKE_BetondeckungInnen"] = !Standard;
   a.Text("TE_PKE_BetondeckungInnen", Cm(ErsteDeckung(P)));

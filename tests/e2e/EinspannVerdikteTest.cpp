@@ -313,6 +313,38 @@ TEST_F(EinspannVerdikteTest, CoverThatRaisesTheMinimumLengthRaisesTheLengthAndSa
   }
 }
 
+// The standard cover ticked after a smaller one is a cover as well: the
+// length at the smaller cover's minimum is raised with its message.
+TEST_F(EinspannVerdikteTest, StandardCoverTickedRaisesTheLengthAsATypedCoverDoes) {
+  const auto zeilen = karvelo::PKE_Eingaben([] { return true; });
+  karvelo::TProjektEditor ed;
+  ed.Nachrechnen(Familie::EJ);
+  TFertigteilEJ& p = ed.Projekt().FE[0];
+  const auto haken = [&](bool an) {
+    karvelo::DialogAufrufe dialoge;
+    karvelo::TBedienEreignis e;
+    e.Haken = an;
+    karvelo::TFolgen f;
+    for (const karvelo::TBedienung& z : karvelo::PKE_Bedienungen()) {
+      if (z.Control == "Ch_PKE_BetondeckungInnen") f = ed.Bedienen(Familie::EJ, z, e, dialoge);
+    }
+    return f;
+  };
+  haken(false);
+  ed.Eingabe(Zeile(zeilen, "TE_PKE_BetondeckungInnen"), "2");
+  ed.Eingabe(Zeile(zeilen, "TE_PKE_ProfilLaenge"), "1");
+  const float vorher = p.PKE[0]->GetLaenge();
+  ASSERT_EQ(vorher, p.PKE[0]->GetMinLaenge());
+  const karvelo::TFolgen f = haken(true);
+  ASSERT_EQ(p.PKE[0]->GetBewehrungBetondeckung(), 25);
+  for (const auto& a : p.PKE) EXPECT_EQ(a->GetLaenge(), a->GetMinLaenge());
+  EXPECT_GT(p.PKE[0]->GetLaenge(), vorher);
+  EXPECT_TRUE(Hat(f.Meldung, "„Profillänge“: " + Runden(vorher, 0)) &&
+              Hat(f.Meldung, "Verwendet wird " + Runden(p.PKE[0]->GetLaenge(), 0) + "."))
+      << f.Meldung;
+  EXPECT_TRUE(PKE_Ergebnis(p).Baumaengel.empty());
+}
+
 // A length below its minimum that only a file can bring: a bound with its
 // value and limit, named where the page gave "∞" and the governing shear.
 TEST_F(EinspannVerdikteTest, LengthBelowItsMinimumFromAFileIsANamedBound) {
