@@ -85,10 +85,10 @@ void VerdikteBilden(TPKEErgebnis& r, const std::vector<std::vector<std::size_t>>
   }
 }
 
-// A value that stands on the profile's lever, as no number where it is
-// infinite (and, for a utilisation, negative).
-void KeineZahl(float& v, bool Auslastung) {
-  if (!std::isfinite(v) || (Auslastung && v < 0)) v = std::numeric_limits<float>::quiet_NaN();
+// A utilisation that stands on the profile's lever, as no number where it
+// is infinite or negative.
+void KeineZahl(float& u) {
+  if (!std::isfinite(u) || u < 0) u = std::numeric_limits<float>::quiet_NaN();
 }
 
 // A panel whose loads cannot be distributed: no value, every light red.
@@ -163,13 +163,11 @@ TPKEErgebnis PKE_Ergebnis(const TFertigteilEJ& p, int32_t ID) {
   r.D_d_Drucklager = z.D_d;
   r.DrucklagerGezogen = z.D_d < 0;
   // A profile shorter than its minimum leaves its bearing forces no lever
-  // (or a negative one): what hangs on it is no number, and the bound of
-  // the length names the cause instead of an infinite utilisation.
-  const bool zuKurz = !(a.GetLaenge() >= a.GetMinLaenge());
-  if (zuKurz) {
-    for (float& u : r.Auslastung) KeineZahl(u, true);
-    KeineZahl(r.D_d_Drucklager, false);
-    KeineZahl(r.w, false);
+  // (or the shortest of levers): a utilisation that stands on it is no
+  // number where it would be infinite or negative, and the bound of the
+  // length names the cause.
+  if (!(a.GetLaenge() >= a.GetMinLaenge())) {
+    for (float& u : r.Auslastung) KeineZahl(u);
   }
 
   const std::size_t m = karvelo::MassgebendeAuslastung(std::span<const float>(r.Auslastung));
@@ -202,11 +200,6 @@ TPKEErgebnis PKE_Ergebnis(const TFertigteilEJ& p, int32_t ID) {
   r.D_d = p.Drucklager_Vertikal(a, A.M_id[k(9)], A.V_zd[k(9)]);
   r.Z_d = p.Zuglager_Vertikal(a, A.M_id[k(10)], A.V_zd[k(10)]);
   r.H_d = p.Zuglager_Horizontal(a, A.N_d[k(11)]);
-  if (zuKurz) {
-    for (float* f : {&r.M_yd, &r.V_zd, &r.N_d, &r.M_id, &r.D_d, &r.Z_d, &r.H_d}) {
-      KeineZahl(*f, false);
-    }
-  }
   r.Auflagerabstand = a.GetDrehLaenge();
   r.Langloch = a.GetLangLoch();
   // The note: the bounds found above, then the rest.
