@@ -470,17 +470,17 @@ TEST_F(EinspannVerdikteTest, PageSheetAndSummaryAgreeAtEveryPanelOfRandomLayouts
                            "GB_PKE_Normalkraftnachweis_N_d", "GB_PKE_Interaktion",
                            "GB_PKE_Einspannmoment_M_zd"};
   int32_t gefallen = 0, bestanden = 0;
-  for (int32_t projekt = 0; projekt < 4; ++projekt) {
+  for (int32_t projekt = 0; projekt < 6; ++projekt) {
     karvelo::Dokument d;
     d.FE.Objekte.clear();
     for (int32_t n = 0; n < 8; ++n) {
       auto p = std::make_unique<TFertigteilEJ>();
       p->PlattenName = "P" + std::to_string(projekt) + "-" + std::to_string(n);
       p->SetBreite(gleich(1000, 4000));
-      p->SetHoehe(gleich(400, 1600));
-      p->SetDicke(gleich(80, 260));
+      p->SetHoehe(gleich(600, 2000));
+      p->SetDicke(gleich(140, 260));
       p->SetAbstand(gleich(20, 250));
-      const int32_t stufe = ganz(1, 8);
+      const int32_t stufe = ganz(2, 8);
       const std::string typ = typen[static_cast<std::size_t>(ganz(0, 3))];
       const float deckung = ganz(0, 1) == 0 ? 25 : gleich(20, 60);
       const float B = p->GetBreite();
@@ -489,11 +489,11 @@ TEST_F(EinspannVerdikteTest, PageSheetAndSummaryAgreeAtEveryPanelOfRandomLayouts
         a.SetAnkertyp(typ);
         a.SetLaststufe(stufe);
         a.SetBewehrungBetondeckung(deckung);
-        const float rand = gleich(60, B / 2 - 100);
+        const float rand = gleich(90, B / 2 - 250);
         a.SetPosX(i == 0 ? B / 2 - rand : -(B / 2 - rand));
       }
-      p->SetAnkerPosY(-p->GetHoehe() / 2 + gleich(20, 400));
-      if (ganz(0, 2) == 0) p->SetHolmLast(gleich(0.3f, 2));
+      p->SetAnkerPosY(-p->GetHoehe() / 2 + gleich(40, 300));
+      if (ganz(0, 2) == 0) p->SetHolmLast(gleich(0.3f, 1.5f));
       if (ganz(0, 2) == 0) {
         p->SetEigenlast(gleich(0.5f, 5));
         p->SetLage(gleich(50, 400));
@@ -506,7 +506,7 @@ TEST_F(EinspannVerdikteTest, PageSheetAndSummaryAgreeAtEveryPanelOfRandomLayouts
       p->Neuberechnen();
       // From a file: a completed second anchor, or a length below the
       // minimum.
-      switch (ganz(0, 5)) {
+      switch (ganz(0, 7)) {
         case 0: {
           auto q = std::make_unique<TFertigteilEJ>();
           q->Laden(OhneZweitenAnker(*p));
@@ -542,6 +542,16 @@ TEST_F(EinspannVerdikteTest, PageSheetAndSummaryAgreeAtEveryPanelOfRandomLayouts
         const auto m = b.Blaetter[i].Zeilen.find(k);
         const std::string mark = m == b.Blaetter[i].Zeilen.end() ? "" : m->second;
         EXPECT_EQ(mark == "HakenPositiv", bild == Ampel::Gruen) << k << " " << mark;
+      }
+      // The deflection: green, yellow in the 3 % band, red beyond, as the
+      // sheet's tick, red warning and cross.
+      if (r.Auslastung[8] != 0) {
+        const std::map<Ampel, std::string> marke = {{Ampel::Gruen, "HakenPositiv"},
+                                                    {Ampel::Gelb, "WarnungRot"},
+                                                    {Ampel::Rot, "HakenNegativ"}};
+        const auto licht = marke.find(Von(v.Lichter, std::string("I_PKE_Verformung")));
+        ASSERT_NE(licht, marke.end());
+        EXPECT_EQ(Von(b.Blaetter[i].Zeilen, std::size_t{8}), licht->second);
       }
       // Where the length below its minimum is the cause, it is named, and
       // nothing reads infinite.
