@@ -384,6 +384,9 @@ TEST_F(EinspannVerdikteTest, LengthBelowItsMinimumFromAFileIsANamedBound) {
 
 // A file with one anchor section: the completed panel fails everywhere
 // until a position is entered on the page, then passes everywhere.
+// (The panel's block is read by the panel's reader; the project file's
+// reader compares each block with the panel written anew and refuses a
+// block whose anchor the panel's reader had to add.)
 TEST_F(EinspannVerdikteTest, AnchorTheReaderAddedFailsThePanelUntilItsPositionIsEntered) {
   karvelo::TProjektEditor ed;
   TFertigteilEJ& p = ed.Projekt().FE[0];
