@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Textsprache.h"
@@ -16,6 +17,11 @@ constexpr int32_t kDickeText = 9536;
 // The names of the bounds that fail the anchors' profiles: their spacing,
 // their side edge distances, a length below the minimum.
 constexpr std::array<int32_t, 3> kProfilTexte = {9540, 9541, 9559};
+// The names of the bounds that colour an anchor's horizontal position (its
+// spacing, its side edge, an opening) and its height (the top and the
+// bottom edge, its bars within the panel height, an opening).
+constexpr std::array<int32_t, 3> kWaagerechtTexte = {9540, 9541, 9550};
+constexpr std::array<int32_t, 4> kSenkrechtTexte = {9542, 9543, 9544, 9550};
 
 // The reasons of a verdict that are no utilisation (its bounds with their
 // values, its rules by name), as a tooltip: "Nicht eingehalten:" and one
@@ -35,15 +41,21 @@ std::string VerdiktTipp(const TPKEErgebnis& r, const TPKEVerdikt& v) {
 // the profile light those that fail the profiles. A colour or light
 // without such a reason has none.
 void Tipps(TSeitenAnsicht& a, const TPKEErgebnis& r) {
-  const auto feld = [&](const char* name, std::size_t anker) {
+  // A position field names the bounds of its anchor that colour it.
+  const auto feld = [&](const char* name, std::size_t anker, std::span<const int32_t> texte) {
     const bool orange = a.Feldfarben[name] != FeldFarbeVon(true);
-    a.Tipps[name] = orange && anker < r.AnkerVerdikte.size()
-                        ? VerdiktTipp(r, r.AnkerVerdikte[anker])
-                        : std::string();
+    TPKEVerdikt v;
+    if (anker < r.AnkerVerdikte.size()) {
+      for (const std::size_t m : r.AnkerVerdikte[anker].Maengel) {
+        const int32_t text = m < r.Baumaengel.size() ? r.Baumaengel[m].Text : 0;
+        if (std::find(texte.begin(), texte.end(), text) != texte.end()) v.Maengel.push_back(m);
+      }
+    }
+    a.Tipps[name] = orange ? VerdiktTipp(r, v) : std::string();
   };
-  feld("TE_PKE_AnkerPos1", 0);
-  feld("TE_PKE_AnkerPos3", 1);
-  feld("TE_A_PKE_d", 0);
+  feld("TE_PKE_AnkerPos1", 0, kWaagerechtTexte);
+  feld("TE_PKE_AnkerPos3", 1, kWaagerechtTexte);
+  feld("TE_A_PKE_d", 0, kSenkrechtTexte);
   // The thickness field: the panel's thickness bound (the panel's other
   // own bound, the handrail load's height, is no matter of the thickness).
   TPKEVerdikt dicke;

@@ -437,6 +437,12 @@ TEST_F(EinspannVerdikteTest, FieldsAndLightsABoundColoursNameIt) {
        [](TFertigteilEJ& p) { p.SetAnkerPosY(470); },
        {"TE_A_PKE_d", "I_PKE_MaxAusnutzung"},
        "Abstand der Einspannanker vom oberen Rand: 30 mm < 50 mm"},
+      // The first anchor stands at x 900, y -200: an opening from x 960 to
+      // 1160 beside it colours both its fields.
+      {"an opening 60 mm beside the first anchor",
+       [](TFertigteilEJ& p) { p.Form.emplace_back().Setzen(1060, -200, 0, 200, 200, 0); },
+       {"TE_PKE_AnkerPos1", "TE_A_PKE_d", "I_PKE_MaxAusnutzung"},
+       "Einspannanker neben einer Öffnung (Anker 1): 60 mm < 120 mm"},
   };
   const char* alle[] = {"TE_PKE_AnkerPos1", "TE_PKE_AnkerPos3",    "TE_A_PKE_d",
                         "TE_FEGeo_Dicke",   "I_PKE_MaxAusnutzung", "I_PKE_Profil"};
