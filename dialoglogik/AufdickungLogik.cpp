@@ -58,7 +58,14 @@ int32_t AufdickungPlatzNachLoeschen(int32_t platz, int32_t p) {
 int32_t AufdickungSchliessenFrage(const TFertigteil& ft) {
   const auto* ej = dynamic_cast<const TFertigteilEJ*>(&ft);
   if (ej == nullptr) return 0;
-  if (!ej->CheckAnkerSchwerpunkt(0)) return 46;
+  if (!ej->CheckAnkerSchwerpunkt(0)) {
+    // Between the anchors but too near one of them is no centre of gravity
+    // "not between" them: the question says which it is.
+    const float xs = ej->GetSchwerpunkt().X;
+    const bool zwischen =
+        !ej->PKE.empty() && ej->PKE.front()->GetPosX() >= xs && xs >= ej->PKE.back()->GetPosX();
+    return zwischen ? 9603 : 46;
+  }
   if (!ej->CheckAnkerDruckpunkt(0)) return 47;
   return 0;
 }

@@ -48,7 +48,8 @@ int32_t AufdickungPlatzNachLoeschen(int32_t platz, int32_t p);
 
 // Whether the dialog may close on the panel as it is: 0 yes; for a panel on
 // restraint anchors whose centre of gravity no longer lies between the
-// anchors string 46, or before the anchor's pressure point string 47 (the
+// anchors string 46, between them but nearer than 100 mm to one of them
+// string 9603, or before the anchor's pressure point string 47 (the
 // question whether to delete every box).
 int32_t AufdickungSchliessenFrage(const TFertigteil& ft);
 

@@ -1,5 +1,9 @@
 #include "pages/PKE_Ansicht.h"
 
+#include <algorithm>
+#include <cmath>
+#include <span>
+
 #include "core/Hilfsfunktionen.h"
 #include "core/Textsprache.h"
 
@@ -7,6 +11,83 @@ namespace karvelo {
 namespace {
 
 std::string Cm(float mm) { return Runden(mm / 10, 1) + " cm"; }
+
+// The name of the panel's thickness bound (model/panel/Baumangel.h).
+constexpr int32_t kDickeText = 9536;
+// The names of the bounds that fail the anchors' profiles: their spacing,
+// their side edge distances, a length below the minimum.
+constexpr std::array<int32_t, 3> kProfilTexte = {9540, 9541, 9559};
+// The names of the bounds that colour an anchor's horizontal position (its
+// spacing, its side edge, an opening) and its height (the top and the
+// bottom edge, its bars within the panel height, an opening).
+constexpr std::array<int32_t, 3> kWaagerechtTexte = {9540, 9541, 9550};
+constexpr std::array<int32_t, 4> kSenkrechtTexte = {9542, 9543, 9544, 9550};
+
+// The reasons of a verdict that are no utilisation (its bounds with their
+// values, its rules by name), as a tooltip: "Nicht eingehalten:" and one
+// line each; "" where there are none.
+std::string VerdiktTipp(const TPKEErgebnis& r, const TPKEVerdikt& v) {
+  std::string t;
+  for (const std::size_t m : v.Maengel) {
+    if (m < r.Baumaengel.size()) t += "\n" + r.Baumaengel[m].Beschreibung().Text(Textsprache());
+  }
+  for (const int32_t regel : v.Regeln) t += "\n" + Zeichenkette(regel);
+  return t.empty() ? t : Zeichenkette(9935) + t;
+}
+
+// Each field coloured and each light turned red for a bound or a rule
+// names it in its tooltip: the position fields the bounds of their anchor,
+// the thickness field the panel's thickness, the overview light every one,
+// the profile light those that fail the profiles. A colour or light
+// without such a reason has none.
+void Tipps(TSeitenAnsicht& a, const TPKEErgebnis& r) {
+  // A position field names the bounds of its anchor that colour it.
+  const auto feld = [&](const char* name, std::size_t anker, std::span<const int32_t> texte) {
+    const bool orange = a.Feldfarben[name] != FeldFarbeVon(true);
+    TPKEVerdikt v;
+    if (anker < r.AnkerVerdikte.size()) {
+      for (const std::size_t m : r.AnkerVerdikte[anker].Maengel) {
+        const int32_t text = m < r.Baumaengel.size() ? r.Baumaengel[m].Text : 0;
+        if (std::find(texte.begin(), texte.end(), text) != texte.end()) v.Maengel.push_back(m);
+      }
+    }
+    a.Tipps[name] = orange ? VerdiktTipp(r, v) : std::string();
+  };
+  feld("TE_PKE_AnkerPos1", 0, kWaagerechtTexte);
+  feld("TE_PKE_AnkerPos3", 1, kWaagerechtTexte);
+  feld("TE_A_PKE_d", 0, kSenkrechtTexte);
+  // The thickness field: the panel's thickness bound (the panel's other
+  // own bound, the handrail load's height, is no matter of the thickness).
+  TPKEVerdikt dicke;
+  for (const std::size_t m : r.PlattenVerdikt.Maengel) {
+    if (m < r.Baumaengel.size() && r.Baumaengel[m].Text == kDickeText) dicke.Maengel.push_back(m);
+  }
+  const bool dickeOrange = a.Feldfarben["TE_FEGeo_Dicke"] != FeldFarbeVon(true);
+  a.Tipps["TE_FEGeo_Dicke"] = dickeOrange ? VerdiktTipp(r, dicke) : std::string();
+  a.Tipps["I_PKE_MaxAusnutzung"] =
+      r.MaxAmpel == Ampel::Rot ? VerdiktTipp(r, r.Verdikt) : std::string();
+  // The profile light: the bounds that turn it red (the anchors' spacing,
+  // their side edges, a profile shorter than its minimum) and the rules.
+  TPKEVerdikt anker;
+  for (const TPKEVerdikt& v : r.AnkerVerdikte) {
+    for (const std::size_t m : v.Maengel) {
+      const int32_t text = m < r.Baumaengel.size() ? r.Baumaengel[m].Text : 0;
+      const bool profil =
+          std::find(kProfilTexte.begin(), kProfilTexte.end(), text) != kProfilTexte.end();
+      if (profil &&
+          std::find(anker.Maengel.begin(), anker.Maengel.end(), m) == anker.Maengel.end()) {
+        anker.Maengel.push_back(m);
+      }
+    }
+    for (const int32_t regel : v.Regeln) {
+      if (std::find(anker.Regeln.begin(), anker.Regeln.end(), regel) == anker.Regeln.end()) {
+        anker.Regeln.push_back(regel);
+      }
+    }
+  }
+  std::sort(anker.Maengel.begin(), anker.Maengel.end());
+  a.Tipps["I_PKE_Profil"] = r.ProfilAmpel == Ampel::Rot ? VerdiktTipp(r, anker) : std::string();
+}
 
 }  // namespace
 
@@ -40,8 +121,15 @@ TSeitenAnsicht PKE_Ansicht(const TPKEErgebnis& r) {
   a.Text("LB_PKE_Last_W_Sk", Runden(r.Last_W_Sk, 1) + " kN");
 
   a.Text("LB_PKE_MaxAusnutzungWert", ProzentText(r.MaxAuslastung, "%"));
+  // The governing check; where the largest utilisation is no number
+  // because a bound or a rule takes its ground away (a profile shorter than
+  // its minimum), the first of those by name, as the summary names it.
+  const Textfolge grund = r.Grund();
+  const bool keineZahl = std::isnan(r.MaxAuslastung) && !grund.Leer();
   a.Text("LB_PKE_MassgebenderNachweis",
-         "maßgebend : " + (r.AnkerFehlen ? std::string("-") : Zeichenkette(r.MassgebendTitel())));
+         "maßgebend : " + (r.AnkerFehlen ? std::string("-")
+                           : keineZahl   ? grund.Text(Textsprache())
+                                         : Zeichenkette(r.MassgebendTitel())));
   a.Text("LB_PKE_NachweisVerformungWert", Runden(r.w, 1) + " mm");
   a.Lichter["I_PKE_MaxAusnutzung"] = r.MaxAmpel;
   a.Lichter["I_PKE_NachweisVerformung"] = r.VerformungAmpel;
@@ -76,6 +164,7 @@ TSeitenAnsicht PKE_Ansicht(const TPKEErgebnis& r) {
   a.Text("LB_PKE_Bewehrung_d_s_Wert", Runden(r.Bewehrung_d_s, 0) + " mm");
   a.Text("LB_PKE_Bewehrung_i_Wert", Cm(r.Bewehrung_i));
   a.Text("LB_PKE_Bewehrung_l_s_Wert", Cm(r.Bewehrung_l_s));
+  Tipps(a, r);
   return a;
 }
 

@@ -100,7 +100,10 @@ std::vector<TBedienung> PKE_Bedienungen() {
       "Ch_PKE_BetondeckungInnen", Haken,
       [](TBedienKontext& k) {
         TAenderung a;
+        // The standard cover may raise the length, as a typed one does.
+        if (k.Ereignis.Haken) a.Meldung = PKE_DeckungsMeldung(P(k), PKE_StandardDeckung);
         a.Vorher = PKE_StandardDeckungSetzen(P(k), k.Ereignis.Haken);
+        if (!a.Meldung.empty()) a.Nachher = TNachher::BaumAnker;
         return a;
       },
       Treiber);

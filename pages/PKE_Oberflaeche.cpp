@@ -4,9 +4,14 @@
 #include "pages/PKE_Oberflaeche.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "core/Hilfsfunktionen.h"
+#include "core/Sprache.h"
+#include "core/Text.h"
+#include "core/Textsprache.h"
 #include "model/panel/FertigteilEJ.h"
+#include "pages/Feldnamen.h"
 #include "pages/PKH_Ansicht.h"
 
 namespace karvelo {
@@ -14,8 +19,7 @@ namespace {
 
 std::string Cm(float mm) { return Runden(mm / 10, 1); }
 
-// The standard cover of the connecting reinforcement, mm.
-constexpr float kStandardDeckung = 25;
+constexpr float kStandardDeckung = PKE_StandardDeckung;
 // A length typed in is carried over a type or step change only above this, mm.
 constexpr float kMitnahmeMinimum = 10;
 // Building heights written for the four height classes, mm.
@@ -68,6 +72,41 @@ float ErsteDeckung(const TFertigteilEJ& p) {
   const TEinspannAnker* a = Anker(p, 0);
   return a != nullptr ? a->GetBewehrungBetondeckung() : 0.0f;
 }
+
+// A limit used in place of a value, as the commit of an edit names it
+// (pages/Eingabe.h): the field, the value and the limit, 9801 for a value
+// cut to a maximum, 9802 for one raised to a minimum.
+std::string GrenzMeldung(const std::string& Feld, const std::string& Wert, const std::string& Gilt,
+                         bool Angehoben) {
+  std::string t = GetStringFromResource(Angehoben ? 9802 : 9801, Textsprache());
+  const std::string werte[3] = {Feldname(Feld), Wert, Gilt};
+  for (std::size_t i = 0; i < 3; ++i) t = ReplaceAll(t, "%" + std::to_string(i + 1), werte[i]);
+  return t;
+}
+
+}  // namespace
+
+std::string PKE_DeckungsMeldung(const TFertigteilEJ& p, float mm) {
+  const TEinspannAnker* a = Anker(p, 0);
+  if (a == nullptr) return {};
+  std::unique_ptr<TBauteil> kopie = a->Clone();
+  auto& k = static_cast<TEinspannAnker&>(*kopie);
+  k.SetBewehrungBetondeckung(mm);
+  const float laenge = a->GetLaenge();
+  k.SetLaenge(laenge);
+  const std::string vorher = EingabeText(laenge, 1, 0), nachher = EingabeText(k.GetLaenge(), 1, 0);
+  if (vorher == nachher) return {};
+  std::string t;
+  const float deckung = k.GetBewehrungBetondeckung();
+  if (EingabeText(deckung, 10, 1) != EingabeText(mm, 10, 1)) {
+    t = GrenzMeldung("TE_PKE_BetondeckungInnen", EingabeText(mm, 10, 1),
+                     EingabeText(deckung, 10, 1), deckung > mm) +
+        "\n";
+  }
+  return t + GrenzMeldung("TE_PKE_ProfilLaenge", vorher, nachher, k.GetLaenge() > laenge);
+}
+
+namespace {
 
 // The horizontal position of anchor `i` as a distance from its edge, with
 // the fallback beside the centre of gravity. Entering a position confirms
@@ -302,13 +341,26 @@ std::vector<TEingabe<TFertigteilEJ>> PKE_Eingaben(std::function<bool()> Sonderla
     z.push_back(std::move(e));
   }
   {
+    // The cover moves the embedment depth and so the profile's minimum
+    // length: a length the new minimum passes is raised to it, and the
+    // message says so as the length edit would.
     TEingabe<TFertigteilEJ> e = Zeile(
         "TE_PKE_BetondeckungInnen", 1, 10,
         [](TFertigteilEJ& p, float mm) {
-          JederAnker(p, [mm](TEinspannAnker& a) { a.SetBewehrungBetondeckung(mm); });
+          JederAnker(p, [mm](TEinspannAnker& a) {
+            a.SetBewehrungBetondeckung(mm);
+            a.SetLaenge(a.GetLaenge());
+          });
         },
         ErsteDeckung);
-    e.Annahme = [](const TFertigteilEJ&, float mm) { return Positiv(mm); };
+    e.Annahme = [](const TFertigteilEJ& p, float mm) {
+      TPruefung r = Positiv(mm);
+      if (r.Angenommen) r.Meldung = PKE_DeckungsMeldung(p, mm);
+      return r;
+    };
+    e.AuchZeigen.push_back({"TE_PKE_ProfilLaenge", ErsteLaenge, 1, 0});
+    // The length list and the designation follow a raised length.
+    e.Nachher = TNachher::BaumAnker;
     z.push_back(std::move(e));
   }
 
@@ -436,8 +488,12 @@ void PKE_EdelstahlSetzen(TFertigteilEJ& P, bool Edelstahl) {
 }
 
 TSeitenAnsicht PKE_StandardDeckungSetzen(TFertigteilEJ& P, bool Standard) {
-  if (Standard)
-    JederAnker(P, [](TEinspannAnker& a) { a.SetBewehrungBetondeckung(kStandardDeckung); });
+  if (Standard) {
+    JederAnker(P, [](TEinspannAnker& a) {
+      a.SetBewehrungBetondeckung(kStandardDeckung);
+      a.SetLaenge(a.GetLaenge());
+    });
+  }
   TSeitenAnsicht a;
   a.Aktiv["TE_PKE_BetondeckungInnen"] = !Standard;
   a.Text("TE_PKE_BetondeckungInnen", Cm(ErsteDeckung(P)));

@@ -39,6 +39,8 @@ namespace karvelo {
 // The item of the profile-length list that stands for a length typed in
 // (after the four standard lengths of the anchor's load step).
 inline constexpr int32_t PKE_SonderlaengeIndex = 4;
+// The standard inner cover of the connecting reinforcement, mm.
+inline constexpr float PKE_StandardDeckung = 25;
 
 // --- Filling the page -----------------------------------------------------------------
 
@@ -108,10 +110,17 @@ void PKE_MaterialSetzen(TFertigteilEJ& P, const std::string& Material);
 // keeps the first anchor's length (the edit is opened for another one).
 // Returns the text of the length edit (whole mm).
 std::string PKE_LaengeWaehlen(TFertigteilEJ& P, int32_t Index);
+// What the inner cover `Deckung` (mm) would do beyond itself: where it
+// raises the first anchor's minimum length above its length, the message
+// that the length is raised (the cover's own message before it where the
+// anchor takes another cover than `Deckung`), as the length edit words it;
+// "" where the length stays.
+std::string PKE_DeckungsMeldung(const TFertigteilEJ& P, float Deckung);
 // Ch_PKE_Edelstahlbewehrung.
 void PKE_EdelstahlSetzen(TFertigteilEJ& P, bool Edelstahl);
-// Ch_PKE_BetondeckungInnen ticked: every anchor gets the standard cover.
-// Returns the cover edit's text and whether the edit is enabled.
+// Ch_PKE_BetondeckungInnen ticked: every anchor gets the standard cover,
+// and a length its new minimum passes is raised to it. Returns the cover
+// edit's text and whether the edit is enabled.
 TSeitenAnsicht PKE_StandardDeckungSetzen(TFertigteilEJ& P, bool Standard);
 
 // Wind of every restraint panel: the zone (item index + 1) with terrain 0,

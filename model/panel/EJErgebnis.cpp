@@ -1,5 +1,6 @@
 #include "model/panel/EJErgebnis.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <span>
@@ -23,7 +24,72 @@ Ampel PKE_MaxAmpel(float max, bool BewehrungPasst) {
   return BewehrungPasst ? Ampel::Gruen : Ampel::Gelb;
 }
 
+std::vector<TBaumangel> TPKEErgebnis::Kreuze() const {
+  std::vector<TBaumangel> r = Baumaengel;
+  for (const int32_t regel : Verdikt.Regeln) {
+    r.push_back({.Lage = TBaumangel::Ort::Anker,
+                 .Text = regel,
+                 .Wo = {},
+                 .Wert = 0,
+                 .Grenze = 0,
+                 .MitWerten = false});
+  }
+  return r;
+}
+
+karvelo::Textfolge TPKEErgebnis::Grund() const {
+  karvelo::Textfolge t;
+  if (!Verdikt.Maengel.empty() && Verdikt.Maengel.front() < Baumaengel.size()) {
+    t = Baumaengel[Verdikt.Maengel.front()].Name();
+  } else if (!Verdikt.Regeln.empty()) {
+    t.Id(Verdikt.Regeln.front());
+  }
+  return t;
+}
+
 namespace {
+
+// The anchor the reader added as the mirror image of the first, named by
+// the rule until the user confirms the positions.
+constexpr int32_t kErgaenzt = 9602;
+
+// The verdict of every place from the utilisations, the bounds with the
+// anchors each concerns (none: the panel's own) and the completed anchor.
+void VerdikteBilden(TPKEErgebnis& r, const std::vector<std::vector<std::size_t>>& MaengelAnker,
+                    std::size_t Anker, bool Ergaenzt) {
+  std::vector<int32_t> zeilen;
+  for (std::size_t k = 0; k < r.Auslastung.size(); ++k) {
+    if (karvelo::WertungVersagt(karvelo::WertungVon(r.Auslastung[k]))) {
+      zeilen.push_back(static_cast<int32_t>(k));
+    }
+  }
+  r.AnkerVerdikte.assign(Anker, TPKEVerdikt{});
+  for (TPKEVerdikt& v : r.AnkerVerdikte) v.Zeilen = zeilen;
+  r.PlattenVerdikt = {};
+  r.Verdikt = {};
+  r.Verdikt.Zeilen = zeilen;
+  for (std::size_t m = 0; m < r.Baumaengel.size(); ++m) {
+    r.Verdikt.Maengel.push_back(m);
+    const bool eigen = m >= MaengelAnker.size() || MaengelAnker[m].empty();
+    if (eigen) {
+      r.PlattenVerdikt.Maengel.push_back(m);
+      continue;
+    }
+    for (const std::size_t i : MaengelAnker[m]) {
+      if (i < Anker) r.AnkerVerdikte[i].Maengel.push_back(m);
+    }
+  }
+  if (Ergaenzt && Anker > 0) {
+    r.AnkerVerdikte.back().Regeln.push_back(kErgaenzt);
+    r.Verdikt.Regeln.push_back(kErgaenzt);
+  }
+}
+
+// A utilisation that stands on the profile's lever, as no number where it
+// is infinite or negative.
+void KeineZahl(float& u) {
+  if (!std::isfinite(u) || u < 0) u = std::numeric_limits<float>::quiet_NaN();
+}
 
 // A panel whose loads cannot be distributed: no value, every light red.
 TPKEErgebnis OhneAnker(const TFertigteilEJ& p) {
@@ -53,6 +119,7 @@ TPKEErgebnis OhneAnker(const TFertigteilEJ& p) {
   r.Bewehrung_d_s = r.Bewehrung_i = r.Bewehrung_l_s = nan;
   r.Hinweis = karvelo::Textfolge().Id(9600);
   r.HinweisOhneMaengel = r.Hinweis;
+  VerdikteBilden(r, {}, p.PKE.size(), false);
   return r;
 }
 
@@ -72,7 +139,8 @@ TPKEErgebnis PKE_Ergebnis(const TFertigteilEJ& p, int32_t ID) {
   r.Anker1_Y = pos[0][1];
   r.Anker1_Deckung = pos[0][2];
   r.WindUntenMoeglich = p.WindUntenMoeglich();
-  r.Baumaengel = p.Baumaengel();
+  std::vector<std::vector<std::size_t>> maengelAnker;
+  r.Baumaengel = p.Baumaengel(maengelAnker);
 
   r.q_p = p.Get_q_p();
   r.c_pe1_Druck = p.Get_c_pe1_Druck();
@@ -94,6 +162,13 @@ TPKEErgebnis PKE_Ergebnis(const TFertigteilEJ& p, int32_t ID) {
   r.w = z.w;
   r.D_d_Drucklager = z.D_d;
   r.DrucklagerGezogen = z.D_d < 0;
+  // A profile shorter than its minimum leaves its bearing forces no lever
+  // (or the shortest of levers): a utilisation that stands on it is no
+  // number where it would be infinite or negative, and the bound of the
+  // length names the cause.
+  if (!(a.GetLaenge() >= a.GetMinLaenge())) {
+    for (float& u : r.Auslastung) KeineZahl(u);
+  }
 
   const std::size_t m = karvelo::MassgebendeAuslastung(std::span<const float>(r.Auslastung));
   r.Massgebend = static_cast<int32_t>(m);
@@ -102,12 +177,19 @@ TPKEErgebnis PKE_Ergebnis(const TFertigteilEJ& p, int32_t ID) {
   r.BewehrungHoehePasst =
       a.Kontrolle_Bewehrung(karvelo::Plattenhoehe{H}, karvelo::Plattendicke{0}, 0);
   r.AnkerAbstandOk = p.CheckAnkerAbstand(100);
-  const bool ueber = karvelo::AuslastungUeberschritten(r.MaxAuslastung);
-  r.MaxAmpel = PKE_MaxAmpel(r.MaxAuslastung, r.BewehrungPasst);
-  // A panel that cannot be built fails, whatever its utilisations.
-  if (!r.Baumaengel.empty()) r.MaxAmpel = Ampel::Rot;
+  // Anchors the reader added are the program's guess, not the engineer's
+  // design: nothing passes until their positions are confirmed.
+  r.AnkerErgaenzt = p.GetAnkerErgaenzt();
+  VerdikteBilden(r, maengelAnker, p.PKE.size(), r.AnkerErgaenzt);
+  // The overview light is the panel's verdict; the profile light that of
+  // the anchors' profiles: their utilisations and rules, and of their
+  // bounds the spacing and the side edges.
+  r.MaxAmpel = r.Verdikt.Faellt() ? Ampel::Rot : PKE_MaxAmpel(r.MaxAuslastung, r.BewehrungPasst);
+  const bool profilFaellt =
+      std::any_of(r.AnkerVerdikte.begin(), r.AnkerVerdikte.end(),
+                  [](const TPKEVerdikt& v) { return !v.Zeilen.empty() || !v.Regeln.empty(); });
   r.VerformungAmpel = PKE_VerformungsAmpel(r.Auslastung[8]);
-  r.ProfilAmpel = ueber || !r.AnkerAbstandOk ? Ampel::Rot : Ampel::Gruen;
+  r.ProfilAmpel = profilFaellt || !r.AnkerAbstandOk ? Ampel::Rot : Ampel::Gruen;
   r.VerankerungGelb = !karvelo::AuslastungUeberschritten(r.Auslastung[6]) && !r.BewehrungHoehePasst;
 
   r.M_yd = A.M_yd[k(0)];
@@ -124,11 +206,7 @@ TPKEErgebnis PKE_Ergebnis(const TFertigteilEJ& p, int32_t ID) {
   r.HinweisOhneMaengel = p.Hinweistext(ID, false);
   r.Hinweis = MaengelSaetze(r.Baumaengel);
   r.Hinweis += r.HinweisOhneMaengel;
-  // Anchors the reader added are the program's guess, not the engineer's
-  // design: nothing passes until their positions are confirmed.
-  if (p.GetAnkerErgaenzt()) {
-    r.AnkerErgaenzt = true;
-    r.MaxAmpel = r.ProfilAmpel = Ampel::Rot;
+  if (r.AnkerErgaenzt) {
     r.Hinweis.Id(9601);
     r.HinweisOhneMaengel.Id(9601);
   }

@@ -22,6 +22,27 @@
 #include "core/Ampel.h"
 #include "model/panel/FertigteilEJ.h"
 
+// The verdict of one place of a restraint panel (an anchor, the panel
+// itself, or the panel with its anchors as a whole): the reasons it fails
+// for, none where it passes. The model decides it once; the page's lights,
+// fields and note, the statics sheet's marks and note box and the summary's
+// row only read it.
+struct TPKEVerdikt {
+  // The utilisations (indices 0 to 8 of TPKEErgebnis::Auslastung) whose
+  // verdict fails (core/Wertung.h: above 1, or one that cannot be
+  // computed), in their order.
+  std::vector<int32_t> Zeilen;
+  // The bounds of the layout it breaks: indices into
+  // TPKEErgebnis::Baumaengel, in their order.
+  std::vector<std::size_t> Maengel;
+  // The rules it breaks, by the string id of their name: 9602, an anchor
+  // the reader added whose position the user has not yet confirmed.
+  std::vector<int32_t> Regeln;
+
+  bool Faellt() const { return !Zeilen.empty() || !Maengel.empty() || !Regeln.empty(); }
+  bool operator==(const TPKEVerdikt&) const = default;
+};
+
 struct TPKEErgebnis {
   // --- Anchors ------------------------------------------------------------------------
   // The panel has fewer than two anchors: nothing can be verified; every
@@ -79,8 +100,7 @@ struct TPKEErgebnis {
   bool BewehrungPasst = true;                                   // Kontrolle_Bewehrung(H, t, 0)
   bool BewehrungHoehePasst = true;                              // Kontrolle_Bewehrung(H, 0, 0)
   bool AnkerAbstandOk = true;                                   // CheckAnkerAbstand(100)
-  // I_PKE_MaxAusnutzung: PKE_MaxAmpel, red as well for a bound of the
-  // layout broken.
+  // I_PKE_MaxAusnutzung: red where Verdikt fails, else PKE_MaxAmpel.
   karvelo::Ampel MaxAmpel = karvelo::Ampel::Keine;
   karvelo::Ampel VerformungAmpel =
       karvelo::Ampel::Keine;                           // I_PKE_NachweisVerformung, I_PKE_Verformung
@@ -98,6 +118,24 @@ struct TPKEErgebnis {
   // The note without the bounds of Baumaengel, for a report that lists
   // them apart with their marks.
   karvelo::Textfolge HinweisOhneMaengel;
+
+  // --- Verdicts -------------------------------------------------------------------------
+  // One per anchor: the utilisations (every anchor is verified as the
+  // first), the bounds that name it or concern every anchor, the rules.
+  std::vector<TPKEVerdikt> AnkerVerdikte;
+  // The panel itself: the bounds of its own (its thickness, the height of
+  // the handrail load).
+  TPKEVerdikt PlattenVerdikt;
+  // The panel with its anchors, every reason once: what the overview light,
+  // the summary's row and the statics sheet's marks and note box say.
+  TPKEVerdikt Verdikt;
+  // What the note box lists with a cross, each failing the panel: the
+  // bounds (Baumaengel), then per rule of Verdikt its name without values.
+  std::vector<TBaumangel> Kreuze() const;
+  // The governing entry of a failing panel: the name of its first bound,
+  // else of its first rule; empty where only utilisations fail it or it
+  // passes (the title of the governing check then stands).
+  karvelo::Textfolge Grund() const;
 
   // --- Restraint tab (mm) ----------------------------------------------------------------------
   float Einbindetiefe = 0;

@@ -10,6 +10,7 @@
 namespace {
 
 constexpr float Inf = std::numeric_limits<float>::infinity();
+constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float Pi = 3.14159265358979f;
 
 // A utilisation compares magnitudes: a load acting the other way exceeds
@@ -97,13 +98,13 @@ float Verankerung_Auslastung(const TEinspannAnker& EJ, float M_id) {
 
 float Drucklager_Vertikal(const TEinspannAnker& EJ, float M_id, float V_zd) {
   const float h = Hebel(EJ);
-  if (!(h > 0)) return Inf;
+  if (!(h > 0)) return NaN;
   return M_id / (h / 10) + (EJ.GetDruckpunktBewehrungAbstand() / h + 1) * V_zd;
 }
 
 float Zuglager_Vertikal(const TEinspannAnker& EJ, float M_id, float V_zd, float z1) {
   const float h = Hebel(EJ);
-  if (!(h > 0)) return -Inf;
+  if (!(h > 0)) return NaN;
   return -M_id / (h / 10) - z1 / h * V_zd;
 }
 
@@ -112,7 +113,7 @@ float Zuglager_Horizontal(const TEinspannAnker&, float N_d) { return N_d; }
 float Nachweis_Querkraft(const TEinspannAnker& EJ, float V_zd, float M_id, float z1) {
   const float v = std::fabs(V_zd);
   const float z = std::fabs(Zuglager_Vertikal(EJ, M_id, V_zd, z1));
-  if (std::isnan(v) || std::isnan(z)) return Inf;
+  if (std::isnan(v) || std::isnan(z)) return NaN;
   return Betrag(v > z ? v : z, 0.33f * EJ.GetV_plzd());
 }
 
@@ -133,7 +134,9 @@ float Nachweis_Drucklager(const TEinspannAnker& EJ, float M_id, float V_zd, floa
   // By magnitude, as every other restraint check: where the moment reverses
   // (suction, a handrail load acting outwards) the bearings swap roles and
   // the force is pulled; D_d keeps its sign for the display. A bearing
-  // without resistance (a wall concrete without strength) fails any force.
+  // without resistance (a wall concrete without strength) fails any force;
+  // without a lever the force cannot be computed, nor its check.
+  if (std::isnan(D_d)) return NaN;
   return Betrag(D_d, D_Rd);
 }
 

@@ -56,16 +56,18 @@ float Verankerung_Auslastung(const TEinspannAnker& EJ, float M_id, float& Laenge
                              bool& Minimum);
 
 // 5.1 Vertical force in the compression bearing, kN. With a support distance
-// not greater than ΔL the lever is gone and the force is +infinity.
+// not greater than ΔL (a profile shorter than its minimum length, a bound
+// of the panel) the lever is gone and the force is not a number.
 float Drucklager_Vertikal(const TEinspannAnker& EJ, float M_id, float V_zd);
 // 5.2 Vertical force in the tension bearing, kN; z1 is the restraint to
-// pressure-point distance of the panel's first anchor (mm). Minus infinity
+// pressure-point distance of the panel's first anchor (mm). Not a number
 // without a lever, as above.
 float Zuglager_Vertikal(const TEinspannAnker& EJ, float M_id, float V_zd, float z1);
 // 5.3 Horizontal force in the tension bearing: N_d.
 float Zuglager_Horizontal(const TEinspannAnker& EJ, float N_d);
 
-// 3.2 The larger of |V_zd| and |Zuglager_Vertikal| over 0.33 · V_plzd.
+// 3.2 The larger of |V_zd| and |Zuglager_Vertikal| over 0.33 · V_plzd; not
+// a number where either is none (no lever).
 float Nachweis_Querkraft(const TEinspannAnker& EJ, float V_zd, float M_id, float z1);
 // 3.8 Bearing at the pressure point: D_d the compression bearing force, A_c0
 // (cm²) the loaded area, f_cd = f_ck · 0.85 / 1.5 (kN/cm²) with f_ck the wall

@@ -306,8 +306,13 @@ class TFertigteilEJ : public TFertigteil {
   // opening or nearer to it than its minimum distances, and the panel
   // thinner than its own minimum or than its anchors need. Anchors that
   // break a bound alike are named together (no addition where all do).
-  // Empty while an input is not a number.
+  // Empty while an input is not a number. Also a profile shorter than its
+  // minimum (GetMinLaenge), which a cover or a file can leave behind.
   std::vector<TBaumangel> Baumaengel() const;
+  // The same bounds with, per bound, the anchors (indices) it concerns:
+  // those it names, every anchor for the centre of gravity, none for a
+  // bound of the panel itself (its thickness, the handrail load's height).
+  std::vector<TBaumangel> Baumaengel(std::vector<std::vector<std::size_t>>& Anker) const;
   // The note for the page and the report; ID the result of AnkerSetzen (−1:
   // none found) or 100. It names each bound of Baumaengel with its value and
   // limit first; the cover note (61) stands for an anchor whose

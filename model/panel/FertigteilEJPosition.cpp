@@ -100,6 +100,9 @@ constexpr int32_t kSchwerpunkt = 9929;
 constexpr int32_t kDruckpunkt = 9930;
 constexpr int32_t kHolm = 9931;
 constexpr int32_t kSchwerpunktAussen = 9932;
+// The profile shorter than its minimum: a cover, an air gap or a file can
+// raise the minimum past the length the edit kept.
+constexpr int32_t kLaenge = 9559;
 
 // The anchors (0-based) as the note names them: " (Anker 1, 2)".
 karvelo::Textfolge AnkerNamen(const std::vector<std::size_t>& Anker) {
@@ -113,10 +116,14 @@ karvelo::Textfolge AnkerNamen(const std::vector<std::size_t>& Anker) {
   return t;
 }
 
+// The anchors each bound of a list concerns, by index, in the list's order.
+using AnkerListen = std::vector<std::vector<std::size_t>>;
+
 // One bound per anchor (Befund[i]): the anchors that break it alike are
 // named together, without addition where all of them do. Zusatz stands
-// between the name and the anchors; MitWerten as in TBaumangel.
-void Ankermaengel(std::vector<TBaumangel>& Liste, int32_t Text,
+// between the name and the anchors; MitWerten as in TBaumangel. Anker gets
+// the anchors of each bound added.
+void Ankermaengel(std::vector<TBaumangel>& Liste, AnkerListen& Anker, int32_t Text,
                   const std::vector<TSeitenBefund>& Befund, const karvelo::Textfolge& Zusatz = {},
                   bool MitWerten = true) {
   std::vector<bool> genannt(Befund.size(), false);
@@ -139,14 +146,23 @@ void Ankermaengel(std::vector<TBaumangel>& Liste, int32_t Text,
     m.Grenze = Befund[i].Grenze;
     m.MitWerten = MitWerten;
     Liste.push_back(m);
+    Anker.push_back(std::move(gleich));
   }
 }
 
 }  // namespace
 
 std::vector<TBaumangel> TFertigteilEJ::Baumaengel() const {
+  AnkerListen anker;
+  return Baumaengel(anker);
+}
+
+std::vector<TBaumangel> TFertigteilEJ::Baumaengel(AnkerListen& Anker) const {
   std::vector<TBaumangel> r;
+  Anker.clear();
   if (!EingabenEndlich() || PKE.empty()) return r;
+  std::vector<std::size_t> alle(PKE.size());
+  for (std::size_t i = 0; i < alle.size(); ++i) alle[i] = i;
   const float B = GetBreite(), H = GetHoehe(), D = GetDicke();
   const std::size_t n = PKE.size();
   // Spacing of neighbours, in the order of the list (the signed difference,
@@ -163,8 +179,9 @@ std::vector<TBaumangel> TFertigteilEJ::Baumaengel() const {
     m.Wert = abstand;
     m.Grenze = MinAnkerAbstand;
     r.push_back(m);
+    Anker.push_back({i, i + 1});
   }
-  std::vector<TSeitenBefund> seite(n), oben(n), unten(n), bewehrung(n);
+  std::vector<TSeitenBefund> seite(n), oben(n), unten(n), bewehrung(n), laenge(n);
   for (std::size_t i = 0; i < n; ++i) {
     const TEinspannAnker& a = *PKE[i];
     const float x = a.GetPosX(), y = a.GetPosY();
@@ -184,11 +201,15 @@ std::vector<TBaumangel> TFertigteilEJ::Baumaengel() const {
           abwaerts ? a.GetBewehrungLaenge() - a.GetProfilHoehe() : a.GetBewehrungLaenge();
       bewehrung[i] = {true, raum, bedarf};
     }
+    // Below its minimum the profile's support distance is shorter than its
+    // adjustment: the bearing forces have no lever to act on.
+    laenge[i] = {!(a.GetLaenge() >= a.GetMinLaenge()), a.GetLaenge(), a.GetMinLaenge()};
   }
-  Ankermaengel(r, kSeite, seite);
-  Ankermaengel(r, kOben, oben);
-  Ankermaengel(r, kUnten, unten);
-  Ankermaengel(r, kBewehrung, bewehrung);
+  Ankermaengel(r, Anker, kSeite, seite);
+  Ankermaengel(r, Anker, kOben, oben);
+  Ankermaengel(r, Anker, kUnten, unten);
+  Ankermaengel(r, Anker, kBewehrung, bewehrung);
+  Ankermaengel(r, Anker, kLaenge, laenge);
   // An anchor in an opening or nearer to it than its minimum distances: per
   // anchor and place the nearest opening.
   std::vector<TOeffnungsBefunde> oeffnung(n);
@@ -197,7 +218,7 @@ std::vector<TBaumangel> TFertigteilEJ::Baumaengel() const {
     std::vector<TSeitenBefund> befund(n);
     for (std::size_t i = 0; i < n; ++i) befund[i] = oeffnung[i].at(k);
     const auto lage = static_cast<Oeffnungslage>(k);
-    Ankermaengel(r, kOeffnung, befund, OeffnungsZusatz(lage), lage != Oeffnungslage::In);
+    Ankermaengel(r, Anker, kOeffnung, befund, OeffnungsZusatz(lage), lage != Oeffnungslage::In);
   }
   // The centre of gravity between the outer anchors, SchwerpunktReserve
   // inside them (the anchor edit moves an anchor there; a thickening, an
@@ -213,12 +234,14 @@ std::vector<TBaumangel> TFertigteilEJ::Baumaengel() const {
                    .Wert = innen,
                    .Grenze = SchwerpunktReserve,
                    .MitWerten = false});
+      Anker.push_back(alle);
     } else if (innen < SchwerpunktReserve) {
       r.push_back({.Lage = Ort::Anker,
                    .Text = kSchwerpunkt,
                    .Wo = {},
                    .Wert = innen,
                    .Grenze = SchwerpunktReserve});
+      Anker.push_back(alle);
     }
     if (!CheckAnkerDruckpunkt(0)) {
       r.push_back({.Lage = Ort::Anker,
@@ -227,6 +250,7 @@ std::vector<TBaumangel> TFertigteilEJ::Baumaengel() const {
                    .Wert = 0,
                    .Grenze = 0,
                    .MitWerten = false});
+      Anker.push_back(alle);
     }
   }
   // The handrail load acts at the top edge or above it (its edit raises it
@@ -236,6 +260,7 @@ std::vector<TBaumangel> TFertigteilEJ::Baumaengel() const {
     if (HolmHoehe < oben) {
       r.push_back(
           {.Lage = Ort::Platte, .Text = kHolm, .Wo = {}, .Wert = HolmHoehe, .Grenze = oben});
+      Anker.emplace_back();
     }
   }
   // The panel: its own minimum and what its anchors need (their minimum
@@ -249,6 +274,7 @@ std::vector<TBaumangel> TFertigteilEJ::Baumaengel() const {
     m.Wert = D;
     m.Grenze = dickeMin;
     r.push_back(m);
+    Anker.emplace_back();
   }
   return r;
 }

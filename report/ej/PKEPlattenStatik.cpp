@@ -458,10 +458,27 @@ PKEHinweisRest PKE_PlattenStatik(const TPdfDokument& Dok, PdfWriter& QP, const T
   // The note box: the bounds, then the note; what it cannot hold goes on on
   // the next page.
   const PKEHinweisRest rest =
-      PKE_HinweisKasten(Dok, QP, E.Baumaengel, PKE_HinweisText(E), PKEHinweisRest{}, false);
+      PKE_HinweisKasten(Dok, QP, PKE_KastenKreuze(E), PKE_HinweisText(E), PKEHinweisRest{}, false);
   Befestigung(B, nummer, E0);
   QP.SetTextAlign(0);
   return rest;
+}
+
+std::vector<TBaumangel> PKE_KastenKreuze(const TPKEErgebnis& E) {
+  std::vector<TBaumangel> r = E.Kreuze();
+  for (const int32_t k : E.Verdikt.Zeilen) {
+    // Blocks 5 and 6 print 3.1 to 3.5 and 4.1 with their marks.
+    if (k < 5 || k > 7) continue;
+    TBaumangel m;
+    m.Lage = TBaumangel::Ort::Anker;
+    m.Text = 101 + k;
+    m.Wo.Wort(": " +
+              karvelo::ProzentVon(E.Auslastung[static_cast<std::size_t>(k)], 1.0f, {2, true, false})
+                  .Text);
+    m.MitWerten = false;
+    r.push_back(m);
+  }
+  return r;
 }
 
 std::string PKE_HinweisText(const TPKEErgebnis& E) {
@@ -482,8 +499,9 @@ void PKE_PlattenStatikAbschnitt(PKEKontext& K) {
   // What the note box could not hold goes on on pages of its own; each
   // takes at least one bound or line, so this ends.
   const std::string text = PKE_HinweisText(E);
+  const std::vector<TBaumangel> kreuze = PKE_KastenKreuze(E);
   while (!rest.Leer) {
     K.SeiteOeffnen();
-    rest = PKE_HinweisKasten(K.Dok, K.QP, E.Baumaengel, text, rest, true);
+    rest = PKE_HinweisKasten(K.Dok, K.QP, kreuze, text, rest, true);
   }
 }

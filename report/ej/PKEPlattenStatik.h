@@ -52,7 +52,7 @@ PKEFormen PKE_FormenListen(const TFertigteilEJ& FT);
 int32_t PKE_BefestigungsNummer(const TFertigteilEJ& FT);
 
 // What the note box has not yet shown: the bounds from ErsterMangel on (an
-// index into the panel's Baumaengel) and the note's lines from ErsteZeile
+// index into the list of crosses) and the note's lines from ErsteZeile
 // on (as PKE_HinweisKasten wraps them); Leer when all is shown.
 struct PKEHinweisRest {
   std::size_t ErsterMangel = 0;
@@ -64,6 +64,13 @@ struct PKEHinweisRest {
 inline constexpr float kPKESeiteUnten = 273;
 inline constexpr float kPKEFortsetzungOben = 32;
 
+// What the note box lists with a cross, each failing the panel: its bounds
+// and rules (TPKEErgebnis::Kreuze), then the checks that fail it and that
+// the sheet prints no row for (3.6 weld, 3.7 anchorage length, 3.8
+// bearing), each by its title with its utilisation, so that the sheet of a
+// failing panel always shows why.
+std::vector<TBaumangel> PKE_KastenKreuze(const TPKEErgebnis& E);
+
 // The note of the box below its bounds: the combinations in which the
 // compression bearing is pulled (block 7 prints its force), then the
 // panel's note without its bounds, in the report's language.
@@ -72,8 +79,9 @@ std::string PKE_HinweisText(const TPKEErgebnis& E);
 // The note box of the right column from the rest given: titled "Hinweis" at
 // line 226 of the sheet (Fortsetzung false) or "Hinweis (Fortsetzung)" at
 // line 32 of a continuation page. First the bounds of the layout the panel
-// does not keep, each by name (in the note's language) with its value below
-// its limit and a cross, since each fails the panel; then the note's lines
+// does not keep and the rules it breaks (TPKEErgebnis::Kreuze), each by
+// name (in the note's language) with its value below its limit and a
+// cross, since each fails the panel; then the note's lines
 // (31 mm, style 2). On the sheet the box keeps its place and height (9 rows)
 // while all fits, the note centred in the room left; it grows down to the
 // frame's bottom edge where more is needed, and what does not fit there goes

@@ -40,13 +40,9 @@ std::string PKE_AuslastungText(float Auslastung) {
 
 PKEZeilenBefund PKE_ZeilenBefund(const TPKEErgebnis& E) {
   PKEZeilenBefund b;
-  b.Faellt = karvelo::ProzentVon(E.MaxAuslastung, 1.0f, karvelo::kProzentOhneLeerzeichen).Rot;
-  if (E.Baumaengel.empty()) {
-    b.Nachweis = PKE_NachweisName(E.Massgebend);
-  } else {
-    b.Nachweis = E.Baumaengel.front().Name().Text(karvelo::Textsprache());
-    b.Faellt = true;
-  }
+  b.Faellt = E.Verdikt.Faellt();
+  const karvelo::Textfolge grund = E.Grund();
+  b.Nachweis = grund.Leer() ? PKE_NachweisName(E.Massgebend) : grund.Text(karvelo::Textsprache());
   return b;
 }
 

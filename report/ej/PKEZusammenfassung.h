@@ -29,13 +29,11 @@ std::string PKE_NachweisName(int32_t k);
 std::vector<bool> PKE_MassgebendePlatten(const std::vector<const TFertigteilEJ*>& FT,
                                          const std::vector<TPKEErgebnis>& E);
 
-// What a panel's row says of its state, from the results its statics sheet
-// reads (the bounds its note box lists with a cross, the utilisations its
-// marks judge): the governing entry is the first bound of the layout the
-// panel breaks, by name in the report's language, else the name of the
-// governing check; the panel fails for a bound or a governing utilisation
-// that fails its verdict (core/Wertung.h: above 1, or one that cannot be
-// computed). A failing panel's governing entry and utilisation print red.
+// What a panel's row says of its state, read from the panel's verdict
+// (TPKEErgebnis::Verdikt): the governing entry is the name of the first
+// bound or rule that fails the panel, in the report's language, else the
+// name of the governing check; a failing panel's governing entry and
+// utilisation print red.
 struct PKEZeilenBefund {
   std::string Nachweis;
   bool Faellt = false;

@@ -420,13 +420,21 @@ TEST_F(PKE_SeiteTest, NumericEditsShowTheirLargestAcceptedValueWhole) {
     // A value beyond the model's limit is cut to it, and that is said.
     const bool gekappt = karvelo::EingabeZahl(f.eingabe, karvelo::Zahlart::Dezimal, ",") !=
                          karvelo::EingabeZahl(f.gezeigt, karvelo::Zahlart::Dezimal, ",");
-    if (gekappt) script_.AnswerMessage(QMessageBox::Ok);
+    // A cover of 10 m raises the profile's minimum length past its length:
+    // the length is raised with it, and that is said.
+    const bool laenge = name == "TE_PKE_BetondeckungInnen";
+    if (gekappt || laenge) script_.AnswerMessage(QMessageBox::Ok);
     const std::size_t meldungen = script_.Calls().size();
     Eingeben(*w, f.edit, f.eingabe);
     QApplication::processEvents();
-    EXPECT_EQ(script_.Calls().size(), meldungen + (gekappt ? 1 : 0)) << "the value was refused";
+    EXPECT_EQ(script_.Calls().size(), meldungen + (gekappt || laenge ? 1 : 0))
+        << "the value was refused";
     if (gekappt) {
       EXPECT_TRUE(karvelo::Contains(script_.Calls().back().text.toStdString(), f.gezeigt))
+          << script_.Calls().back().text.toStdString();
+    }
+    if (laenge) {
+      EXPECT_TRUE(karvelo::Contains(script_.Calls().back().text.toStdString(), "„Profillänge“"))
           << script_.Calls().back().text.toStdString();
     }
     EXPECT_EQ(Text(*w, f.edit), f.gezeigt);

@@ -5,6 +5,7 @@
 
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "core/Hilfsfunktionen.h"
 #include "dialoglogik/AnsichtenLogik.h"
@@ -137,6 +138,13 @@ TEST_F(FormenTest, ARestraintPanelAsksBeforeClosingWhenItsCentreLeavesTheAnchors
   AufdickungDicke(w, ej.GetDicke(), -100);
   ej.Form.push_back(w);
   EXPECT_EQ(AufdickungSchliessenFrage(ej), 47);
+  // The question says where the centre is: between the anchors but 50 mm
+  // from the first one it is not "nicht zwischen" them; 50 mm beyond it is.
+  ej.Form.clear();
+  for (const auto& [x, frage] : {std::pair{50.0f, 9603}, std::pair{-50.0f, 46}}) {
+    ej.PKE[0]->SetPosX(x);
+    EXPECT_EQ(AufdickungSchliessenFrage(ej), frage) << x;
+  }
   // A panel on hangers never asks.
   TFertigteilHZ hz;
   hz.Form.push_back(v);

@@ -64,17 +64,19 @@ TEST_F(EinspannNachweiseTest, BearingForcesAndShear) {
 }
 
 // With a support distance not beyond the adjustment ΔL the bearings have no
-// lever: the forces and the checks that use them are infinite, never a
-// negative number that would look like a passed check.
-TEST_F(EinspannNachweiseTest, BearingWithoutLeverIsInfinitelyUsed) {
+// lever: the forces and the checks that use them cannot be computed (the
+// panel names the profile length below its minimum as the cause), never an
+// infinite value or a negative number that would look like a passed check.
+TEST_F(EinspannNachweiseTest, BearingWithoutLeverCannotBeComputed) {
   TEinspannAnker a;
   a.SetLuftschicht(400);  // standard length 600: y = 15 < ΔL = 34
   ASSERT_LE(a.GetDrehLaenge() - a.GetDelta_L(), 0);
-  EXPECT_EQ(Drucklager_Vertikal(a, 50, 3), Inf);
-  EXPECT_EQ(Zuglager_Vertikal(a, 50, 3, 300), -Inf);
-  EXPECT_EQ(Nachweis_Querkraft(a, 3, 50, 300), Inf);
   float D_d = 0, D_Rd = 0, A_c0 = 0, f_cd = 0;
-  EXPECT_EQ(Nachweis_Drucklager(a, 50, 3, 2.0f, D_d, D_Rd, A_c0, f_cd), Inf);
+  for (const float w : {Drucklager_Vertikal(a, 50, 3), Zuglager_Vertikal(a, 50, 3, 300),
+                        Nachweis_Querkraft(a, 3, 50, 300),
+                        Nachweis_Drucklager(a, 50, 3, 2.0f, D_d, D_Rd, A_c0, f_cd)}) {
+    EXPECT_TRUE(std::isnan(w)) << w;
+  }
 }
 
 TEST_F(EinspannNachweiseTest, BearingAtThePressurePoint) {

@@ -138,16 +138,23 @@ TEST_F(FertigteilEJNachweiseTest, PanelChecksUseThePanelsValues) {
 }
 
 // A wall distance so large that the support distance is used up by the
-// adjustment gives infinite shear and bearing utilisations (red), never a
-// negative value.
-TEST_F(FertigteilEJNachweiseTest, NoBearingLeverMeansInfiniteUtilisation) {
+// adjustment leaves the shear and bearing utilisations no number (red, "-"),
+// never a negative or an infinite value.
+TEST_F(FertigteilEJNachweiseTest, NoBearingLeverMeansNoUtilisationAndANamedLength) {
   TFertigteilEJ p;
   p.SetAbstand(400);
   const TEinspannAnker& a = *p.PKE[0];
   ASSERT_LE(a.GetDrehLaenge() - a.GetDelta_L(), 0);
   const std::array<float, 9> u = p.Auslastungen(a, p.Auswerten(a));
-  EXPECT_EQ(u[1], Inf);
-  EXPECT_EQ(u[7], Inf);
+  EXPECT_TRUE(std::isnan(u[1]));
+  EXPECT_TRUE(std::isnan(u[7]));
+  // The standard length of so wide an air gap is below the profile's
+  // minimum: the panel names that as the cause.
+  const std::vector<TBaumangel> m = p.Baumaengel();
+  ASSERT_EQ(m.size(), 1u);
+  EXPECT_EQ(m[0].Beschreibung().Text(karvelo::kDeutsch),
+            "Profillänge der Einspannanker: " + Runden(a.GetLaenge(), 0) + " mm < " +
+                Runden(a.GetMinLaenge(), 0) + " mm");
 }
 
 TEST_F(FertigteilEJNachweiseTest, AutomaticChoiceTakesTheSmallestPassingLevel) {

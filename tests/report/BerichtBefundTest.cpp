@@ -496,7 +496,8 @@ TEST_F(BerichtBefundTest, HangerSheetListsEveryBoundOfTheMostBrokenPanelOnFollow
 }
 
 // The restraint panel that breaks the most bounds: its note box lists every
-// bound with a cross, then every line of the note (the cover notes among
+// bound with a cross (and every failing check the sheet has no row for),
+// then every line of the note (the cover notes among
 // them), growing to the frame and going on on the following page; every
 // line inside the frame, the page total counting the continuation.
 TEST_F(BerichtBefundTest, RestraintNoteBoxListsEveryBoundAndEveryNoteLine) {
@@ -532,10 +533,12 @@ TEST_F(BerichtBefundTest, RestraintNoteBoxListsEveryBoundAndEveryNoteLine) {
     kreuze += Kreuze(s, dok);
   }
   EXPECT_GE(blaetter, 2);
-  EXPECT_EQ(kreuze, static_cast<int32_t>(e.Baumaengel.size()));
+  // Every bound, then the failing checks the sheet prints no row for.
+  const std::vector<TBaumangel> liste = PKE_KastenKreuze(e);
+  EXPECT_EQ(kreuze, static_cast<int32_t>(liste.size()));
   spalte = Einfach(spalte);
   std::size_t ab = 0;
-  for (const TBaumangel& m : e.Baumaengel) {
+  for (const TBaumangel& m : liste) {
     const std::string t = Einfach(m.Beschreibung().Text(sprache));
     const std::size_t bei = spalte.find(t, ab);
     ASSERT_NE(bei, std::string::npos) << t << "\nin: " << spalte.substr(ab);

@@ -212,8 +212,9 @@ TEST_F(EinspannStatikTest,
     EXPECT_NE(FindText(s, Runden(e.Z_d, 2)), nullptr);
     EXPECT_NE(FindText(s, Runden(e.H_d, 2)), nullptr);
     // One proof mark per utilisation that is not 0, and a cross per bound
-    // of the layout the panel does not keep (in its note box).
-    auto marken = static_cast<int32_t>(e.Baumaengel.size());
+    // of the layout the panel does not keep, per rule it breaks and per
+    // failing check the sheet has no row for (in its note box).
+    auto marken = static_cast<int32_t>(PKE_KastenKreuze(e).size());
     for (const std::size_t k : {0u, 1u, 2u, 3u, 4u, 8u}) marken += e.Auslastung[k] != 0 ? 1 : 0;
     int32_t bilder = 0;
     for (const PdfOp* op : OpsOf(s, PdfOpKind::Image)) bilder += op->w < 5 ? 1 : 0;

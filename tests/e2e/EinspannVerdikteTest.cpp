@@ -1,0 +1,579 @@
+// One verdict per place of a restraint panel, read alike by the page, the
+// statics sheet and the summary of the report written through its entry
+// point:
+//
+// - a profile length at its minimum, then a larger inner cover typed on the
+//   page: the cover edit raises the length to its new minimum and says so
+//   (it stayed below it, the lever negative, "∞" on page and sheet, no
+//   bound); on a 25 cm panel the cover alone did the same by a few mm;
+// - a length below its minimum read from a file: a bound named with its
+//   value and limit, crossed on the sheet, red in the summary, never "∞";
+// - a file with one anchor section: the anchor the reader adds fails the
+//   panel on the page, on the sheet (a cross in its note box) and in the
+//   summary (red) until its position is entered (the sheet ticked every row
+//   and the summary printed its utilisation black);
+// - seeded random restraint layouts (sizes, levels, types, covers, loads,
+//   openings, anchors at and beyond their edges, completed anchors and
+//   lengths below their minimum from a file): page light, sheet marks and
+//   summary colour agree at every panel.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/Ampel.h"
+#include "core/Hilfsfunktionen.h"
+#include "core/Resources.h"
+#include "core/Sprache.h"
+#include "core/Textsprache.h"
+#include "core/Wertung.h"
+#include "document/Dokument.h"
+#include "model/panel/EJErgebnis.h"
+#include "model/panel/Verformung.h"
+#include "pages/Bedienung.h"
+#include "pages/PKE_Ansicht.h"
+#include "pages/PKE_Oberflaeche.h"
+#include "pages/ProjektEditor.h"
+#include "report/Berichte.h"
+#include "report/PdfWriter.h"
+#include "report/ej/PKEZusammenfassung.h"
+#include "tests/e2e/E2EHilfen.h"
+#include "tests/e2e/MarkenPruefung.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+using karvelo::Ampel;
+using karvelo::BerichtArt;
+using karvelo::Familie;
+using karvelo::PdfColor;
+using karvelo::PdfOp;
+using karvelo::PdfOpKind;
+using karvelo::PdfWriter;
+
+constexpr const char* kMarken[] = {"HakenPositiv", "WarnungRot", "HakenNegativ"};
+// The labels of the sheet's rows with a mark (blocks 5 and 6), by the index
+// of their utilisation.
+const std::vector<std::pair<std::size_t, std::string>> kBlattZeilen = {
+    {0, "Biegespannung"}, {1, "Querkraft"},   {2, "Normalkraft"},
+    {3, "Interaktion"},   {4, "Einspannung"}, {8, "vorh. Verformung"}};
+
+// What the restraint report says of each panel, from its recorded layout:
+// the marks of its statics sheet (the sheet and the continuation pages of
+// its note box, in page order), the mark of each row of blocks 5 and 6, and
+// whether its summary row prints red.
+struct Blatt {
+  std::vector<std::string> Marken;
+  std::map<std::size_t, std::string> Zeilen;
+};
+struct EJBericht {
+  std::vector<Blatt> Blaetter;        // per panel printed, in order
+  std::map<std::string, bool> Summe;  // panel name → row red
+  // A text of a sheet or of the summary reads infinite.
+  bool Unendlich = false;
+};
+
+bool Rot(const PdfOp& op) { return op.textColor == PdfColor{1, 0, 0}; }
+
+EJBericht Auslegen(const karvelo::Dokument& d) {
+  PdfWriter QP;
+  const karvelo::BerichtAngabe& b = karvelo::Bericht(BerichtArt::Einspannanker);
+  karvelo::BerichtAufbauen(BerichtArt::Einspannanker, d,
+                           std::vector<bool>(static_cast<std::size_t>(b.Abschnitte), true),
+                           SpracheOffset, QP);
+  std::vector<std::string> bilder;
+  for (const char* n : kMarken) bilder.emplace_back(karvelo::OpenResource(n));
+  const auto marke = [&](const PdfOp& op) -> std::string {
+    if (op.kind != PdfOpKind::Image || op.image <= 0 ||
+        static_cast<std::size_t>(op.image) > QP.Images().size()) {
+      return "";
+    }
+    const std::string& daten = QP.Images()[static_cast<std::size_t>(op.image - 1)].data;
+    for (std::size_t k = 0; k < bilder.size(); ++k) {
+      if (daten == bilder[k]) return kMarken[k];
+    }
+    return "";
+  };
+  EJBericht r;
+  bool imBlatt = false;
+  for (int32_t s = 1; s <= QP.PageCount(); ++s) {
+    const std::vector<PdfOp>& ops = QP.Page(s).ops;
+    const auto text = [&](const std::string& t, double x, double y) {
+      return std::any_of(ops.begin(), ops.end(), [&](const PdfOp& op) {
+        return op.kind == PdfOpKind::Text && op.text == t && std::abs(op.x - x) < 0.01 &&
+               std::abs(op.y - y) < 0.01;
+      });
+    };
+    const bool blatt = std::any_of(ops.begin(), ops.end(), [](const PdfOp& op) {
+      return op.kind == PdfOpKind::Text && op.text.rfind("Anzahl : ", 0) == 0;
+    });
+    const bool fortsetzung = std::any_of(ops.begin(), ops.end(), [](const PdfOp& op) {
+      return op.kind == PdfOpKind::Text && op.text == "Hinweis (Fortsetzung)";
+    });
+    if (blatt) r.Blaetter.emplace_back();
+    imBlatt = blatt || (imBlatt && fortsetzung);
+    const bool summe = text("Zusammenfassung", 20, 30);
+    if (imBlatt || summe) {
+      for (const PdfOp& op : ops) {
+        if (op.kind == PdfOpKind::Text && op.text.find("∞") != std::string::npos) {
+          r.Unendlich = true;
+        }
+      }
+    }
+    if (imBlatt) {
+      Blatt& bl = r.Blaetter.back();
+      for (const PdfOp& op : ops) {
+        const std::string m = marke(op);
+        if (m.empty()) continue;
+        bl.Marken.push_back(m);
+        // A mark stands on the line whose baseline lies 2/3 of its side
+        // below its top.
+        for (const auto& [k, label] : kBlattZeilen) {
+          if (text(label, 85, op.y + 2 * op.h / 3)) bl.Zeilen[k] = m;
+        }
+      }
+    }
+    if (summe) {
+      for (const PdfOp& name : ops) {
+        if (name.kind != PdfOpKind::Text || std::abs(name.x - 23) > 0.01 || name.y < 45) continue;
+        r.Summe[name.text] = std::any_of(ops.begin(), ops.end(), [&](const PdfOp& op) {
+          return op.kind == PdfOpKind::Text && std::abs(op.y - name.y) < 0.01 && Rot(op);
+        });
+      }
+    }
+  }
+  return r;
+}
+
+bool Versagt(const std::vector<std::string>& marken) {
+  return std::any_of(marken.begin(), marken.end(),
+                     [](const std::string& m) { return m != "HakenPositiv"; });
+}
+
+// A panel's block as the reader gets it, with its second anchor section
+// left out (the reader completes it).
+std::vector<std::string> OhneZweitenAnker(const TFertigteilEJ& p) {
+  std::vector<std::string> block = p.SpeicherText();
+  const auto zweiter = std::find(block.begin(), block.end(), "$PKE1");
+  if (zweiter != block.end()) block.erase(zweiter, block.end());
+  return block;
+}
+
+// A panel's block with the profile length of every anchor section set to
+// `laenge` (mm), as a file can hold it.
+std::vector<std::string> MitLaenge(const TFertigteilEJ& p, float laenge) {
+  std::vector<std::string> block = p.SpeicherText();
+  for (std::size_t i = 0; i < p.PKE.size(); ++i) {
+    const auto kopf = std::find(block.begin(), block.end(), "$PKE" + std::to_string(i));
+    const auto zeile = std::find(kopf, block.end(), Runden(p.PKE[i]->GetLaenge(), 3));
+    if (zeile != block.end()) *zeile = Runden(laenge, 3);
+  }
+  return block;
+}
+
+template <class T>
+T Zeile(const std::vector<T>& zeilen, const std::string& name) {
+  for (const T& z : zeilen) {
+    if (z.Name == name) return z;
+  }
+  ADD_FAILURE() << "no row " << name;
+  return zeilen.front();
+}
+
+// The view of family `familie` the command showed last.
+const karvelo::TSeitenAnsicht* Ansicht(const karvelo::TFolgen& f) {
+  for (auto it = f.Ansichten.rbegin(); it != f.Ansichten.rend(); ++it) {
+    if (it->first == Familie::EJ && it->second.Lichter.count("I_PKE_MaxAusnutzung") > 0) {
+      return &it->second;
+    }
+  }
+  ADD_FAILURE() << "no view of the restraint page";
+  return nullptr;
+}
+
+// An entry of a view's map, with a test failure where it is missing.
+template <class M>
+typename M::mapped_type Von(const M& karte, const typename M::key_type& name) {
+  const auto it = karte.find(name);
+  if (it != karte.end()) return it->second;
+  ADD_FAILURE() << "missing " << name;
+  return {};
+}
+
+// The text an edit or label shows after the command: the last view that
+// sets it.
+std::string Gezeigt(const karvelo::TFolgen& f, const std::string& name) {
+  for (auto it = f.Ansichten.rbegin(); it != f.Ansichten.rend(); ++it) {
+    const auto t = it->second.Texte.find(name);
+    if (it->first == Familie::EJ && t != it->second.Texte.end()) return t->second.Text;
+  }
+  for (const auto& [feld, text] : f.Texte) {
+    if (feld == name) return text;
+  }
+  ADD_FAILURE() << "no text " << name;
+  return {};
+}
+
+bool Hat(const std::string& text, const std::string& teil) {
+  return text.find(teil) != std::string::npos;
+}
+
+class EinspannVerdikteTest : public karvelo::test::GlobalsTest {
+ protected:
+  void SetUp() override { globals_.InHouse(); }
+
+  std::string Bericht(karvelo::Dokument& d) {
+    for (auto& p : d.FE.Objekte) p->Drucken = true;
+    return karvelo::test::BerichtAllerAbschnitte(d, BerichtArt::Einspannanker, ordner_);
+  }
+  QStringList RoteTexte() {
+    return karvelo::test::RoteTexte(
+        ordner_.Pfad(std::string(karvelo::Bericht(BerichtArt::Einspannanker).DateiName)));
+  }
+
+  // The panel's verdict read through the report entry point and its layout:
+  // the summary's utilisation is red exactly where the panel fails, and so
+  // is a cross or warning on its sheet.
+  void BerichtWiePage(karvelo::Dokument& d, bool faellt) {
+    if (d.FE[0].PlattenName.empty()) d.FE[0].PlattenName = "Brüstung 1";
+    const TPKEErgebnis r = PKE_Ergebnis(d.FE[0]);
+    Bericht(d);
+    const QString prozent = QString::fromStdString(PKE_AuslastungText(r.MaxAuslastung));
+    EXPECT_EQ(RoteTexte().contains(prozent), faellt) << prozent.toStdString();
+    const EJBericht b = Auslegen(d);
+    ASSERT_EQ(b.Blaetter.size(), 1u);
+    EXPECT_EQ(Versagt(b.Blaetter[0].Marken), faellt);
+    EXPECT_EQ(Von(b.Summe, d.FE[0].PlattenName), faellt);
+    EXPECT_FALSE(b.Unendlich);
+  }
+
+  karvelo::test::Arbeitsordner ordner_;
+};
+
+// Made on the page: the length at its minimum, then the inner cover typed.
+TEST_F(EinspannVerdikteTest, CoverThatRaisesTheMinimumLengthRaisesTheLengthAndSaysSo) {
+  struct Fall {
+    const char* name;
+    const char* dicke;   // the panel's thickness typed first (cm), or nullptr
+    const char* laenge;  // the profile length typed next (mm), or nullptr
+    const char* deckung;
+  };
+  const Fall faelle[] = {
+      {"length at its minimum, cover 12 cm", nullptr, "1", "12"},
+      {"25 cm panel, length at its minimum, cover 2,6 cm", "25", "1", "2,6"},
+      {"25 cm panel, length at its minimum, cover 3,5 cm", "25", "1", "3,5"},
+      {"25 cm panel, length at its minimum, cover 5 cm", "25", "1", "5"},
+  };
+  const auto zeilen = karvelo::PKE_Eingaben([] { return true; });
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    karvelo::TProjektEditor ed;
+    ed.Nachrechnen(Familie::EJ);
+    TFertigteilEJ& p = ed.Projekt().FE[0];
+    if (f.dicke != nullptr) ed.Eingabe(Zeile(zeilen, "TE_FEGeo_Dicke"), f.dicke);
+    if (f.laenge != nullptr) {
+      const karvelo::TFolgen l = ed.Eingabe(Zeile(zeilen, "TE_PKE_ProfilLaenge"), f.laenge);
+      EXPECT_TRUE(Hat(l.Meldung, "Verwendet wird " + Runden(p.PKE[0]->GetMinLaenge(), 0)))
+          << l.Meldung;
+    }
+    const float vorher = p.PKE[0]->GetLaenge();
+    karvelo::DialogAufrufe dialoge;
+    karvelo::TBedienEreignis haken;
+    haken.Haken = false;
+    for (const karvelo::TBedienung& z : karvelo::PKE_Bedienungen()) {
+      if (z.Control == "Ch_PKE_BetondeckungInnen") ed.Bedienen(Familie::EJ, z, haken, dialoge);
+    }
+    const karvelo::TFolgen folgen =
+        ed.Eingabe(Zeile(zeilen, "TE_PKE_BetondeckungInnen"), f.deckung);
+    // Every anchor takes the new minimum, and the message names the length.
+    const float minimum = p.PKE[0]->GetMinLaenge();
+    ASSERT_GT(minimum, vorher);
+    for (const auto& a : p.PKE) EXPECT_EQ(a->GetLaenge(), a->GetMinLaenge());
+    EXPECT_TRUE(Hat(folgen.Meldung, "„Profillänge“: " + Runden(vorher, 0)) &&
+                Hat(folgen.Meldung, "Verwendet wird " + Runden(minimum, 0) + "."))
+        << folgen.Meldung;
+    EXPECT_GT(p.PKE[0]->GetDrehLaenge(), 0);
+    // The page shows the raised length and no infinite utilisation.
+    const karvelo::TSeitenAnsicht* v = Ansicht(folgen);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(Gezeigt(folgen, "TE_PKE_ProfilLaenge"), Runden(minimum, 0));
+    EXPECT_FALSE(Hat(Von(v->Texte, "LB_PKE_MaxAusnutzungWert").Text, "∞"));
+    // The length at its minimum leaves its lever 1 mm beyond the adjustment:
+    // the panel fails by its utilisations, alike on page, sheet and summary.
+    EXPECT_EQ(Von(v->Lichter, "I_PKE_MaxAusnutzung"), Ampel::Rot);
+    BerichtWiePage(ed.Projekt(), true);
+  }
+}
+
+// The standard cover ticked after a smaller one is a cover as well: the
+// length at the smaller cover's minimum is raised with its message.
+TEST_F(EinspannVerdikteTest, StandardCoverTickedRaisesTheLengthAsATypedCoverDoes) {
+  const auto zeilen = karvelo::PKE_Eingaben([] { return true; });
+  karvelo::TProjektEditor ed;
+  ed.Nachrechnen(Familie::EJ);
+  TFertigteilEJ& p = ed.Projekt().FE[0];
+  const auto haken = [&](bool an) {
+    karvelo::DialogAufrufe dialoge;
+    karvelo::TBedienEreignis e;
+    e.Haken = an;
+    karvelo::TFolgen f;
+    for (const karvelo::TBedienung& z : karvelo::PKE_Bedienungen()) {
+      if (z.Control == "Ch_PKE_BetondeckungInnen") f = ed.Bedienen(Familie::EJ, z, e, dialoge);
+    }
+    return f;
+  };
+  haken(false);
+  ed.Eingabe(Zeile(zeilen, "TE_PKE_BetondeckungInnen"), "2");
+  ed.Eingabe(Zeile(zeilen, "TE_PKE_ProfilLaenge"), "1");
+  const float vorher = p.PKE[0]->GetLaenge();
+  ASSERT_EQ(vorher, p.PKE[0]->GetMinLaenge());
+  const karvelo::TFolgen f = haken(true);
+  ASSERT_EQ(p.PKE[0]->GetBewehrungBetondeckung(), 25);
+  for (const auto& a : p.PKE) EXPECT_EQ(a->GetLaenge(), a->GetMinLaenge());
+  EXPECT_GT(p.PKE[0]->GetLaenge(), vorher);
+  EXPECT_TRUE(Hat(f.Meldung, "„Profillänge“: " + Runden(vorher, 0)) &&
+              Hat(f.Meldung, "Verwendet wird " + Runden(p.PKE[0]->GetLaenge(), 0) + "."))
+      << f.Meldung;
+  EXPECT_TRUE(PKE_Ergebnis(p).Baumaengel.empty());
+}
+
+// A length below its minimum that only a file can bring: a bound with its
+// value and limit, named where the page gave "∞" and the governing shear.
+TEST_F(EinspannVerdikteTest, LengthBelowItsMinimumFromAFileIsANamedBound) {
+  karvelo::Dokument d;
+  TFertigteilEJ& p = d.FE[0];
+  const float minimum = p.PKE[0]->GetMinLaenge();
+  p.Laden(MitLaenge(TFertigteilEJ(), minimum - 60));
+  ASSERT_EQ(p.PKE[0]->GetLaenge(), minimum - 60);
+  const TPKEErgebnis r = PKE_Ergebnis(p);
+  const std::string bound = "Profillänge der Einspannanker: " + Runden(minimum - 60, 0) + " mm < " +
+                            Runden(minimum, 0) + " mm";
+  ASSERT_EQ(r.Baumaengel.size(), 1u);
+  EXPECT_EQ(r.Baumaengel[0].Beschreibung().Text(karvelo::kDeutsch), bound);
+  // Both anchors, the panel as a whole: red with the bound named.
+  ASSERT_EQ(r.AnkerVerdikte.size(), 2u);
+  for (const TPKEVerdikt& v : r.AnkerVerdikte) EXPECT_EQ(v.Maengel, std::vector<std::size_t>{0});
+  EXPECT_TRUE(r.PlattenVerdikt.Maengel.empty());
+  const karvelo::TSeitenAnsicht v = karvelo::PKE_Ansicht(r);
+  EXPECT_EQ(Von(v.Lichter, "I_PKE_MaxAusnutzung"), Ampel::Rot);
+  for (const auto& [name, t] : v.Texte) EXPECT_FALSE(Hat(t.Text, "∞")) << name;
+  EXPECT_EQ(Von(v.Texte, "LB_PKE_MassgebenderNachweis").Text,
+            "maßgebend : Profillänge der Einspannanker");
+  EXPECT_TRUE(Hat(Von(v.Texte, "LB_PKE_Hinweis").Text, bound))
+      << Von(v.Texte, "LB_PKE_Hinweis").Text;
+  EXPECT_TRUE(Hat(Von(v.Tipps, "I_PKE_MaxAusnutzung"), bound));
+  EXPECT_TRUE(Hat(Von(v.Tipps, "I_PKE_Profil"), bound));
+
+  BerichtWiePage(d, true);
+  EXPECT_TRUE(karvelo::test::ZeilenMit(d, BerichtArt::Einspannanker, "Profillänge der").size() > 0);
+  bool kreuz = false;
+  for (const auto& z :
+       karvelo::test::ZeilenMit(d, BerichtArt::Einspannanker, Runden(minimum - 60, 0) + " mm <")) {
+    kreuz = kreuz || std::count(z.Marken.begin(), z.Marken.end(), "HakenNegativ") > 0;
+  }
+  EXPECT_TRUE(kreuz);
+}
+
+// A file with one anchor section: the completed panel fails everywhere
+// until a position is entered on the page, then passes everywhere.
+// (The panel's block is read by the panel's reader; the project file's
+// reader compares each block with the panel written anew and refuses a
+// block whose anchor the panel's reader had to add.)
+TEST_F(EinspannVerdikteTest, AnchorTheReaderAddedFailsThePanelUntilItsPositionIsEntered) {
+  karvelo::TProjektEditor ed;
+  TFertigteilEJ& p = ed.Projekt().FE[0];
+  p.Laden(OhneZweitenAnker(TFertigteilEJ()));
+  ASSERT_TRUE(p.GetAnkerErgaenzt());
+  karvelo::TFolgen folgen = ed.Nachrechnen(Familie::EJ);
+  const karvelo::TSeitenAnsicht* v = Ansicht(folgen);
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(Von(v->Lichter, "I_PKE_MaxAusnutzung"), Ampel::Rot);
+  const std::string regel = GetStringFromResource(9602, 0);
+  EXPECT_TRUE(Hat(Von(v->Tipps, "I_PKE_MaxAusnutzung"), regel));
+  const TPKEErgebnis r = PKE_Ergebnis(p);
+  EXPECT_LT(r.MaxAuslastung, 1);  // no utilisation fails it
+  EXPECT_EQ(r.AnkerVerdikte[1].Regeln, std::vector<int32_t>{9602});
+  BerichtWiePage(ed.Projekt(), true);
+  // The summary names the rule in its governing column.
+  EXPECT_EQ(PKE_ZeilenBefund(r).Nachweis, regel);
+
+  folgen = ed.Eingabe(Zeile(karvelo::PKE_Eingaben([] { return false; }), "TE_PKE_AnkerPos3"), "60");
+  v = Ansicht(folgen);
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(Von(v->Lichter, "I_PKE_MaxAusnutzung"), Ampel::Gruen);
+  BerichtWiePage(ed.Projekt(), false);
+}
+
+// Each field coloured and each light turned red for a bound names it in its
+// tooltip; a colour or light without a bound has none.
+TEST_F(EinspannVerdikteTest, FieldsAndLightsABoundColoursNameIt) {
+  struct Fall {
+    const char* name;
+    std::function<void(TFertigteilEJ&)> aendern;
+    std::vector<std::string> tipps;  // controls whose tooltip names the bound
+    const char* bound;
+  };
+  const Fall faelle[] = {
+      {"anchors 200 mm apart",
+       [](TFertigteilEJ& p) {
+         p.PKE[0]->SetPosX(100);
+         p.PKE[1]->SetPosX(-100);
+       },
+       {"TE_PKE_AnkerPos1", "TE_PKE_AnkerPos3", "I_PKE_MaxAusnutzung", "I_PKE_Profil"},
+       "Abstand der Einspannanker: 200 mm < 380 mm"},
+      {"panel 6 cm thick",
+       [](TFertigteilEJ& p) { p.SetDicke(60); },
+       {"TE_FEGeo_Dicke", "I_PKE_MaxAusnutzung"},
+       "Plattendicke: 60 mm < 95 mm"},
+      {"anchors 30 mm below the top edge",
+       [](TFertigteilEJ& p) { p.SetAnkerPosY(470); },
+       {"TE_A_PKE_d", "I_PKE_MaxAusnutzung"},
+       "Abstand der Einspannanker vom oberen Rand: 30 mm < 50 mm"},
+      // The first anchor stands at x 900, y -200: an opening from x 960 to
+      // 1160 beside it colours both its fields.
+      {"an opening 60 mm beside the first anchor",
+       [](TFertigteilEJ& p) { p.Form.emplace_back().Setzen(1060, -200, 0, 200, 200, 0); },
+       {"TE_PKE_AnkerPos1", "TE_A_PKE_d", "I_PKE_MaxAusnutzung"},
+       "Einspannanker neben einer Öffnung (Anker 1): 60 mm < 120 mm"},
+  };
+  const char* alle[] = {"TE_PKE_AnkerPos1", "TE_PKE_AnkerPos3",    "TE_A_PKE_d",
+                        "TE_FEGeo_Dicke",   "I_PKE_MaxAusnutzung", "I_PKE_Profil"};
+  {
+    const karvelo::TSeitenAnsicht v = karvelo::PKE_Ansicht(PKE_Ergebnis(TFertigteilEJ()));
+    for (const char* c : alle) EXPECT_EQ(Von(v.Tipps, std::string(c)), "") << c;
+  }
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TFertigteilEJ p;
+    f.aendern(p);
+    p.Neuberechnen();
+    const karvelo::TSeitenAnsicht v = karvelo::PKE_Ansicht(PKE_Ergebnis(p));
+    for (const char* c : alle) {
+      const bool soll = std::find(f.tipps.begin(), f.tipps.end(), c) != f.tipps.end();
+      EXPECT_EQ(Hat(Von(v.Tipps, std::string(c)), f.bound), soll) << c;
+    }
+  }
+}
+
+// Seeded random layouts: at every panel the page's overview light, the
+// sheet's marks and the summary's colour say the same, and each row of the
+// sheet carries the mark of the page's group of that check.
+TEST_F(EinspannVerdikteTest, PageSheetAndSummaryAgreeAtEveryPanelOfRandomLayouts) {
+  std::mt19937 zufall(20261216);
+  const auto gleich = [&](float a, float b) {
+    return std::uniform_real_distribution<float>(a, b)(zufall);
+  };
+  const auto ganz = [&](int32_t a, int32_t b) {
+    return std::uniform_int_distribution<int32_t>(a, b)(zufall);
+  };
+  const std::vector<std::string> typen = TEinspannAnker::Ankertypen();
+  const char* gruppen[] = {"GB_PKE_Biegenachweis_M_yd", "GB_PKE_Querkraftnachweis_V_zd",
+                           "GB_PKE_Normalkraftnachweis_N_d", "GB_PKE_Interaktion",
+                           "GB_PKE_Einspannmoment_M_zd"};
+  int32_t gefallen = 0, bestanden = 0;
+  for (int32_t projekt = 0; projekt < 6; ++projekt) {
+    karvelo::Dokument d;
+    d.FE.Objekte.clear();
+    for (int32_t n = 0; n < 8; ++n) {
+      auto p = std::make_unique<TFertigteilEJ>();
+      p->PlattenName = "P" + std::to_string(projekt) + "-" + std::to_string(n);
+      p->SetBreite(gleich(1000, 4000));
+      p->SetHoehe(gleich(600, 2000));
+      p->SetDicke(gleich(140, 260));
+      p->SetAbstand(gleich(20, 250));
+      const int32_t stufe = ganz(2, 8);
+      const std::string typ = typen[static_cast<std::size_t>(ganz(0, 3))];
+      const float deckung = ganz(0, 1) == 0 ? 25 : gleich(20, 60);
+      const float B = p->GetBreite();
+      for (std::size_t i = 0; i < p->PKE.size(); ++i) {
+        TEinspannAnker& a = *p->PKE[i];
+        a.SetAnkertyp(typ);
+        a.SetLaststufe(stufe);
+        a.SetBewehrungBetondeckung(deckung);
+        const float rand = gleich(90, B / 2 - 250);
+        a.SetPosX(i == 0 ? B / 2 - rand : -(B / 2 - rand));
+      }
+      p->SetAnkerPosY(-p->GetHoehe() / 2 + gleich(40, 300));
+      if (ganz(0, 2) == 0) p->SetHolmLast(gleich(0.3f, 1.5f));
+      if (ganz(0, 2) == 0) {
+        p->SetEigenlast(gleich(0.5f, 5));
+        p->SetLage(gleich(50, 400));
+      }
+      if (ganz(0, 2) == 0) {
+        TVerformung& o = p->Form.emplace_back();
+        o.Setzen(gleich(-B / 2, B / 2), gleich(-p->GetHoehe() / 2, p->GetHoehe() / 2), 0,
+                 gleich(100, 600), gleich(100, 600), 0);
+      }
+      p->Neuberechnen();
+      // From a file: a completed second anchor, or a length below the
+      // minimum.
+      switch (ganz(0, 7)) {
+        case 0: {
+          auto q = std::make_unique<TFertigteilEJ>();
+          q->Laden(OhneZweitenAnker(*p));
+          p = std::move(q);
+          break;
+        }
+        case 1: {
+          auto q = std::make_unique<TFertigteilEJ>();
+          q->Laden(MitLaenge(*p, p->PKE[0]->GetMinLaenge() - gleich(1, 80)));
+          p = std::move(q);
+          break;
+        }
+        default:
+          break;
+      }
+      p->Drucken = true;
+      d.FE.Objekte.push_back(std::move(p));
+    }
+    const EJBericht b = Auslegen(d);
+    ASSERT_EQ(b.Blaetter.size(), d.FE.Objekte.size());
+    for (std::size_t i = 0; i < d.FE.Objekte.size(); ++i) {
+      const TFertigteilEJ& p = *d.FE.Objekte[i];
+      SCOPED_TRACE(p.PlattenName);
+      const TPKEErgebnis r = PKE_Ergebnis(p);
+      const karvelo::TSeitenAnsicht v = karvelo::PKE_Ansicht(r);
+      const bool seite = Von(v.Lichter, "I_PKE_MaxAusnutzung") == Ampel::Rot;
+      EXPECT_EQ(seite, r.Verdikt.Faellt());
+      EXPECT_EQ(Versagt(b.Blaetter[i].Marken), seite);
+      EXPECT_EQ(Von(b.Summe, p.PlattenName), seite);
+      // Row by row: the sheet's mark is the page group's verdict.
+      for (std::size_t k = 0; k < 5; ++k) {
+        const Ampel bild = Von(v.Gruppen, std::string(gruppen[k])).Bild;
+        const auto m = b.Blaetter[i].Zeilen.find(k);
+        const std::string mark = m == b.Blaetter[i].Zeilen.end() ? "" : m->second;
+        EXPECT_EQ(mark == "HakenPositiv", bild == Ampel::Gruen) << k << " " << mark;
+      }
+      // The deflection: green, yellow in the 3 % band, red beyond, as the
+      // sheet's tick, red warning and cross.
+      if (r.Auslastung[8] != 0) {
+        const std::map<Ampel, std::string> marke = {{Ampel::Gruen, "HakenPositiv"},
+                                                    {Ampel::Gelb, "WarnungRot"},
+                                                    {Ampel::Rot, "HakenNegativ"}};
+        const auto licht = marke.find(Von(v.Lichter, std::string("I_PKE_Verformung")));
+        ASSERT_NE(licht, marke.end());
+        EXPECT_EQ(Von(b.Blaetter[i].Zeilen, std::size_t{8}), licht->second);
+      }
+      // Where the length below its minimum is the cause, it is named, and
+      // nothing reads infinite.
+      if (!(p.PKE[0]->GetLaenge() >= p.PKE[0]->GetMinLaenge())) {
+        EXPECT_TRUE(seite);
+        for (const auto& [name, t] : v.Texte) EXPECT_FALSE(Hat(t.Text, "∞")) << name;
+      }
+      (seite ? gefallen : bestanden) += 1;
+    }
+  }
+  // The layouts reach both verdicts.
+  EXPECT_GT(gefallen, 0);
+  EXPECT_GT(bestanden, 0);
+}
+
+}  // namespace
