@@ -26,6 +26,8 @@ using Ort = TBaumangel::Ort;
 constexpr int32_t kHaengerAbstand = 9520;
 constexpr int32_t kHaengerMitte = 9521;
 constexpr int32_t kHaengerUnten = 9522;
+constexpr int32_t kHaengerSeite = 9557;
+constexpr int32_t kHaengerOben = 9558;
 constexpr int32_t kDicke = 9536;
 // The parts near an opening: "Hängezuganker", "Abstützungen oben",
 // "Abstützungen unten", followed by where they stand (Baumangel.h).
@@ -123,6 +125,19 @@ Befund Pruefen(const TFertigteilHZ& p) {
     // A hanger beyond the centre line stands on its partner's side (the
     // spacing says it where the two are mirrored).
     PaarMangel(r.Maengel, Ort::Haenger, kHaengerMitte, {x1 < 0, x1, 0}, {x2 > 0, -x2, 0});
+  }
+  // Each hanger's own distance from its side edge and from the top edge.
+  PaarMangel(r.Maengel, Ort::Haenger, kHaengerSeite,
+             {x1 > B / 2 - mX[Z::kPKH1], B / 2 - x1, mX[Z::kPKH1]},
+             {x2 < -B / 2 + mX[Z::kPKH2], B / 2 + x2, mX[Z::kPKH2]});
+  {
+    std::array<TSeitenBefund, 2> oben{};
+    for (const int32_t z : {Z::kPKH1, Z::kPKH2}) {
+      const bool zuHoch = y[z] > H / 2 - mY[z];
+      if (zuHoch) m[z].h = true;
+      oben.at(static_cast<std::size_t>(z - Z::kPKH1)) = {zuHoch, H / 2 - y[z], mY[z]};
+    }
+    PaarMangel(r.Maengel, Ort::Haenger, kHaengerOben, oben[0], oben[1]);
   }
   if (!unten) {
     r.Maengel.push_back({.Lage = Ort::Haenger,

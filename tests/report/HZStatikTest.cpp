@@ -329,6 +329,12 @@ TEST_F(HZStatikTest, SupportWarningTextsAndTheTickThatNeedsTheGeometry) {
       e.Stuetze[s].Randabstand = f.rand1;
       e.Stuetze[s + 1].Randabstand = f.rand2;
     }
+    // The ticks read the pairs' verdicts, which the model gives with the
+    // reasons of these checks.
+    for (const std::size_t o : {std::size_t{kPKHObenOrt}, std::size_t{kPKHUntenOrt}}) {
+      if (!f.dicke) e.Verdikt[o].Gruende.push_back(TPKHGrund::Dicke);
+      if (!f.rand1 || !f.rand2) e.Verdikt[o].Gruende.push_back(TPKHGrund::Randabstand);
+    }
     const PKHAuflagerBlock o = PKH_StuetzenBlock(*p, e, true);
     const PKHAuflagerBlock u = PKH_StuetzenBlock(*p, e, false);
     EXPECT_EQ(o.Warnung, f.oben);
