@@ -140,11 +140,13 @@ Befund Pruefen(const TFertigteilHZ& p) {
     PaarMangel(r.Maengel, Ort::Haenger, kHaengerOben, oben[0], oben[1]);
   }
   if (!unten) {
-    r.Maengel.push_back({.Lage = Ort::Haenger,
-                         .Text = kHaengerUnten,
-                         .Wo = {},
-                         .Wert = pkh1.GetPosY() + H / 2,
-                         .Grenze = hz::UntenErforderlich(pkh1)});
+    TBaumangel b{.Lage = Ort::Haenger,
+                 .Text = kHaengerUnten,
+                 .Wo = {},
+                 .Wert = pkh1.GetPosY() + H / 2,
+                 .Grenze = hz::UntenErforderlich(pkh1)};
+    NegativBenennen(b);  // below the bottom edge: outside the panel
+    r.Maengel.push_back(b);
   }
 
   // --- Supports: per pair, each part against its partner, the edges and its

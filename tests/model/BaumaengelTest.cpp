@@ -332,8 +332,8 @@ TEST_F(BaumaengelTest, EveryOpeningThePositionFieldsMarkIsABoundThatFails) {
 }
 
 // Upper supports of an "A" hanger stay 100 mm below its head. Above it, the
-// bound says how far above, where they must stay below (it read
-// "-926 mm < 100 mm").
+// bound says how far above, where they must stay below, in whole
+// millimetres (it read "-926 mm < 100 mm", then "926,3 mm").
 TEST_F(BaumaengelTest, SupportAboveTheHeadOfItsHangerIsNamedAsTheUserReadsIt) {
   TFertigteilHZ p;
   p.BauteileInit("DS", "HA", "DS");
@@ -344,10 +344,10 @@ TEST_F(BaumaengelTest, SupportAboveTheHeadOfItsHangerIsNamedAsTheUserReadsIt) {
   const float ueber = p.DZo1().GetPosY() - kopf;
   ASSERT_GT(ueber, 0);
   const TPKHErgebnis r = PKH_Ergebnis(p);
-  EXPECT_EQ(Texte(r.Baumaengel),
-            std::vector<std::string>{"Abstützungen oben über dem Kopf des Hängezugankers: " +
-                                     Runden(ueber, ueber == std::nearbyint(ueber) ? 0 : 1) +
-                                     " mm darüber statt mindestens 100 mm darunter"});
+  EXPECT_EQ(
+      Texte(r.Baumaengel),
+      std::vector<std::string>{"Abstützungen oben über dem Kopf des Hängezugankers: " +
+                               Runden(ueber, 0) + " mm darüber statt mindestens 100 mm darunter"});
   EXPECT_EQ(r.Druckschraube[0], Ampel::Rot);
   // 99 mm below the head: the distance with its limit.
   for (const int32_t z : {TFertigteilHZ::kDZo1, TFertigteilHZ::kDZo2}) {
