@@ -718,4 +718,32 @@ TEST_F(HZStatikTest, EveryTextOfThePagesExistsInBothLanguages) {
   }
 }
 
+// A long panel name stays in the frame's position cell (x 145 to 170), set
+// smaller and cut with "…" (it ran across "Seite:" and out of the frame);
+// a short one stands whole.
+TEST_F(HZStatikTest, LongPanelNameIsCutInItsCell) {
+  for (const std::string& name :
+       {std::string("P1"),
+        std::string("Fassadenplatte Achse 12 bis 14, Geschoss 3, Nordseite, Typ B")}) {
+    SCOPED_TRACE(name);
+    auto p = Platte();
+    p->PlattenName = name;
+    p->Neuberechnen();
+    Blatt b;
+    PKH_PlattenStatik(b.dok, b.qp, *p, PKH_Ergebnis(*p), PKH_StatikListe(*p, 0));
+    const karvelo::PdfOp* zelle = nullptr;
+    for (const karvelo::PdfOp* op : TextOps(b.Seite())) {
+      if (std::fabs(op->x - 146) < 0.01 && std::fabs(op->y - 12.5) < 0.01) zelle = op;
+    }
+    ASSERT_NE(zelle, nullptr);
+    EXPECT_LE(zelle->x + zelle->width, 169.5);
+    if (name.size() > 10) {
+      EXPECT_EQ(zelle->text.substr(zelle->text.size() - 3), "…");
+      EXPECT_EQ(name.rfind(zelle->text.substr(0, zelle->text.size() - 3), 0), 0u);
+    } else {
+      EXPECT_EQ(zelle->text, name);
+    }
+  }
+}
+
 }  // namespace
