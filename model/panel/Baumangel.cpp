@@ -30,6 +30,10 @@ constexpr int32_t kStatt = 9963;
 constexpr std::array<int32_t, 12> kVomRand = {9522, 9527, 9528, 9529, 9530, 9531,
                                               9532, 9557, 9558, 9541, 9542, 9543};
 constexpr std::array<int32_t, 3> kVonDerMitte = {9521, 9525, 9526};
+// The spacings of a pair, from the first part to the second: below 0 the
+// two stand with their sides swapped.
+constexpr int32_t kVertauschtStatt = 9964;
+constexpr std::array<int32_t, 4> kAbstaende = {9520, 9523, 9524, 9540};
 
 // A distance in words: whole millimetres.
 std::string Mm(float w) { return Runden(w, 0) + " mm"; }
@@ -121,6 +125,9 @@ void NegativBenennen(TBaumangel& m) {
         .Id(kAusserhalbStatt)
         .Wort(" " + Mm(m.Grenze) + " ")
         .Id(kInnerhalb);
+    m.MitWerten = false;
+  } else if (In(kAbstaende, m.Text)) {
+    m.Wo.Wort(": " + Mm(-m.Wert) + " ").Id(kVertauschtStatt).Wort(" " + Mm(m.Grenze));
     m.MitWerten = false;
   } else if (In(kVonDerMitte, m.Text)) {
     m.Wo.Wort(": " + Mm(-m.Wert) + " ").Id(kAndereSeite);

@@ -73,9 +73,10 @@ void PaarMangel(std::vector<TBaumangel>& Liste, TBaumangel::Ort Lage, int32_t Te
 // below 0), put into words as the user reads it: from an edge, outside the
 // panel (": 150 mm außerhalb der Platte statt mindestens 100 mm
 // innerhalb"); from the centre line, on the other side of it (": 700 mm auf
-// der anderen Seite der Plattenmitte"). Whole millimetres; MitWerten
-// becomes false. Other bounds and values of 0 and above stay as they are.
-// PaarMangel applies it to every entry it adds.
+// der anderen Seite der Plattenmitte"); a pair's spacing, with the sides
+// swapped (": 110 mm mit vertauschten Seiten statt mindestens 400 mm"). Whole millimetres;
+// MitWerten becomes false. Other bounds and values of 0 and above stay as they are. PaarMangel
+// applies it to every entry it adds.
 void NegativBenennen(TBaumangel& m);
 
 // A bound broken the other way round: the part stands beyond what it must

@@ -116,11 +116,13 @@ Befund Pruefen(const TFertigteilHZ& p) {
   m[Z::kPKH2].b = x2 < -B / 2 + mX[Z::kPKH2] || eng || x2 > 0 || 4 * mX[Z::kPKH2] > B;
   m[Z::kPKH2].h = !unten;
   if (eng) {
-    r.Maengel.push_back({.Lage = Ort::Haenger,
-                         .Text = kHaengerAbstand,
-                         .Wo = {},
-                         .Wert = spreizung,
-                         .Grenze = spreizungMin});
+    TBaumangel b{.Lage = Ort::Haenger,
+                 .Text = kHaengerAbstand,
+                 .Wo = {},
+                 .Wert = spreizung,
+                 .Grenze = spreizungMin};
+    NegativBenennen(b);  // the hangers on each other's side
+    r.Maengel.push_back(b);
   } else {
     // A hanger beyond the centre line stands on its partner's side (the
     // spacing says it where the two are mirrored).
@@ -209,8 +211,9 @@ Befund Pruefen(const TFertigteilHZ& p) {
       }
     }
     if (zuEng) {
-      r.Maengel.push_back(
-          {.Lage = ort, .Text = t.Abstand, .Wo = {}, .Wert = abstand, .Grenze = abstandMin});
+      TBaumangel b{.Lage = ort, .Text = t.Abstand, .Wo = {}, .Wert = abstand, .Grenze = abstandMin};
+      NegativBenennen(b);  // the parts on each other's side
+      r.Maengel.push_back(b);
     } else {
       PaarMangel(r.Maengel, ort, t.Mitte, mitte[0], mitte[1]);
     }

@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "core/Ampel.h"
+#include "core/Sprache.h"
 #include "model/panel/HZErgebnis.h"
 #include "pages/PKH_Ansicht.h"
 #include "tests/e2e/HZVerdiktLesen.h"
@@ -110,6 +112,13 @@ TEST_F(HZVerdiktEigenschaftTest, PageSheetAndSummaryAgreeWithTheModelAtEveryPlac
       }
     }
     EXPECT_TRUE(bericht[i].Ort[kPKHHaengerOrt].Gefunden);
+    // Every bound reads as the user reads it: no negative distance.
+    for (const TBaumangel& m : e.Baumaengel) {
+      const std::string t = m.Beschreibung().Text(karvelo::kDeutsch);
+      for (std::size_t k = t.find(" -"); k != std::string::npos; k = t.find(" -", k + 1)) {
+        EXPECT_FALSE(k + 2 < t.size() && std::isdigit(static_cast<unsigned char>(t[k + 2]))) << t;
+      }
+    }
     for (const karvelo::test::HZReihe& r : bericht[i].Reihen) EXPECT_EQ(r.Kreuz, r.Rot);
   }
   // The layouts reach both verdicts often enough to say something.
