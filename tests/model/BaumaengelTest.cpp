@@ -374,6 +374,8 @@ TEST_F(BaumaengelTest, ValuesReadInWholeMillimetresOnTheSideTheyLie) {
       {9542, -30.4f, 150, 0, false,
        "Abstand der Einspannanker vom oberen Rand: 30 mm außerhalb der Platte statt mindestens "
        "150 mm innerhalb"},
+      {9520, -110, 400, 0, false,
+       "Abstand der Hängezuganker: 110 mm mit vertauschten Seiten statt mindestens 400 mm"},
       {9530, 54.6f, 100, 0, false,
        "Abstand der Abstützungen oben vom unteren Rand: 55 mm < 100 mm"},
       {9530, 49.6f, 50, 0, false,
