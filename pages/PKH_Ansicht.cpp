@@ -121,7 +121,9 @@ void Baumaengel(TSeitenAnsicht& a, const TPKHErgebnis& r) {
         std::pair{"TE_PKH_Hoehe", kHaengerHoehe}, std::pair{"TE_FH_Lage", kAuflastLage}}) {
     const std::vector<TBaumangel> v =
         Auswahl(r, [text = text](const TBaumangel& m) { return m.Text == text; });
-    if (!v.empty()) a.Feld(feld, false);
+    // The thickness and the wall distance are coloured by their own checks
+    // as well; the others by their bound alone (white again once it holds).
+    if (!v.empty() || (text != kPlattendicke && text != kWandabstand)) a.Feld(feld, v.empty());
     a.Tipps[feld] = Tipp(v);
   }
 
