@@ -215,6 +215,18 @@ TEST_F(PKH_BaumaengelSeiteTest, NoteFieldAndLightTooltipsNameTheBoundWithValueAn
       }
     }
   }
+  {
+    // The line load's field turns white again once its bound holds.
+    SCOPED_TRACE("line load back on the wall");
+    Neu();
+    Tippen("TE_FH_Eigenlast", "1");
+    Tippen("TE_FH_Lage", "18");
+    Tippen("TE_FTGeo_Abstand", "25");
+    Tippen("TE_FTGeo_Abstand", "18");
+    const TSeitenAnsicht a = Ergebnis(karvelo::kDeutsch);
+    EXPECT_EQ(a.Feldfarben.at("TE_FH_Lage"), karvelo::FeldFarbeVon(true));
+    EXPECT_EQ(Wert(a.Tipps, "TE_FH_Lage"), "");
+  }
   // A panel that keeps every bound: no note, no tooltip.
   Neu();
   const TSeitenAnsicht a = Ergebnis(karvelo::kDeutsch);
