@@ -52,60 +52,95 @@ void Platte(TSeitenAnsicht& a, const TPKHStuetze& s, const std::string& ort) {
   a.Text("LB_Detail_" + ort + "_DS_Einbau", platte ? s.Duebel : std::string());
 }
 
-// The bounds of the panel's result at the places `orte`, as a tooltip:
-// "Nicht eingehalten:" and one line per bound with its value and limit;
-// "" where none is broken there.
-std::string MaengelTipp(const TPKHErgebnis& r, std::initializer_list<TBaumangel::Ort> orte) {
+// Bounds as a tooltip: "Nicht eingehalten:" and one line per bound with its
+// value and limit; "" for none.
+std::string Tipp(const std::vector<TBaumangel>& maengel) {
   std::string t;
-  for (const TBaumangel& m : r.Baumaengel) {
-    if (std::find(orte.begin(), orte.end(), m.Lage) == orte.end()) continue;
-    t += "\n" + m.Beschreibung().Text(Textsprache());
-  }
+  for (const TBaumangel& m : maengel) t += "\n" + m.Beschreibung().Text(Textsprache());
   return t.empty() ? t : Zeichenkette(9935) + t;
 }
 
+// The bounds of the panel's list that `passt` selects.
+template <class F>
+std::vector<TBaumangel> Auswahl(const TPKHErgebnis& r, F passt) {
+  std::vector<TBaumangel> v;
+  for (const TBaumangel& m : r.Baumaengel) {
+    if (passt(m)) v.push_back(m);
+  }
+  return v;
+}
+
+// Name ids of the bounds of the panel and of an input the page's edits keep
+// against another one (model/panel/FertigteilHZLage.cpp), and the second
+// naming of the pairs' vertical distance.
+constexpr int32_t kPlattendicke = 9536;
+constexpr int32_t kWandabstand = 9926;
+constexpr int32_t kHaengerHoehe = 9927;
+constexpr int32_t kAuflastLage = 9928;
+constexpr int32_t kUntenUnterOben = 9921;
+constexpr int32_t kUntenNichtUnterOben = 9556;
+
 // What the page says of the bounds the panel breaks (the list the report
-// reads): the note on the overview, the tooltips of the position fields
-// coloured for them and of the lights they turn red. A light that is red
-// for a bound names it there, so that the user looks at the layout and not
-// at the part's strength; a red light without a broken bound has no
-// tooltip. The panel's own bounds (its thickness) go to the thickness field
-// and to the lights of the parts it is too thin for.
+// reads): the note on the overview, the tooltips of the fields coloured for
+// them and of the lights they turn red. A light that is red for a bound
+// names it there (the bounds of its place's verdict), so that the user looks
+// at the layout and not at the part's strength; a red light without a
+// broken bound has no tooltip. A bound of an input is coloured at the field
+// that changes it: the thickness, the wall distance, the hand-entered
+// hanger height, the position of the line load.
 void Baumaengel(TSeitenAnsicht& a, const TPKHErgebnis& r) {
   using Ort = TBaumangel::Ort;
-  const std::string hinweis(TrimBlanks(MaengelSaetze(r.Baumaengel).Text(Textsprache())));
+  // The pairs' vertical distance is one bound of both pairs: the note says
+  // it once.
+  const std::vector<TBaumangel> notiz = Auswahl(r, [](const TBaumangel& m) {
+    return m.Text != kUntenUnterOben && m.Text != kUntenNichtUnterOben;
+  });
+  const std::string hinweis(TrimBlanks(MaengelSaetze(notiz).Text(Textsprache())));
   a.Text("LB_PKH_Hinweis", hinweis, kRot);
   a.Sichtbar["LB_PKH_Hinweis"] = !hinweis.empty();
 
   const std::array<Ort, 3> orte = {Ort::Haenger, Ort::Oben, Ort::Unten};
   const char* zeilen[3] = {"HZA", "DSO", "DSU"};
   for (std::size_t i = 0; i < 3; ++i) {
-    const std::string tipp = MaengelTipp(r, {orte[i]});
+    const std::string tipp = Tipp(Auswahl(r, [&](const TBaumangel& m) {
+      return m.Lage == orte[i] && m.Text != kWandabstand && m.Text != kHaengerHoehe;
+    }));
     for (const char* spalte : {"_Links", "_Rechts", "_Hoehe"}) {
       const std::string feld = std::string("TE_A_") + zeilen[i] + spalte;
       const bool orange = a.Feldfarben[feld] != FeldFarbeVon(true);
       a.Tipps[feld] = orange ? tipp : std::string();
     }
   }
-  a.Tipps["TE_FTGeo_Dicke"] = MaengelTipp(r, {Ort::Platte});
+  // A panel too narrow for the hangers shows its width orange: the
+  // hangers' bounds say what it breaks.
+  a.Tipps["TE_FTGeo_Breite"] =
+      r.BreiteOk ? std::string()
+                 : Tipp(Auswahl(r, [](const TBaumangel& m) { return m.Lage == Ort::Haenger; }));
+  for (const auto& [feld, text] :
+       {std::pair{"TE_FTGeo_Dicke", kPlattendicke}, std::pair{"TE_FTGeo_Abstand", kWandabstand},
+        std::pair{"TE_PKH_Hoehe", kHaengerHoehe}, std::pair{"TE_FH_Lage", kAuflastLage}}) {
+    const std::vector<TBaumangel> v =
+        Auswahl(r, [text = text](const TBaumangel& m) { return m.Text == text; });
+    // The thickness and the wall distance are coloured by their own checks
+    // as well; the others by their bound alone (white again once it holds).
+    if (!v.empty() || (text != kPlattendicke && text != kWandabstand)) a.Feld(feld, v.empty());
+    a.Tipps[feld] = Tipp(v);
+  }
 
-  const auto licht = [&](const char* name, Ort ort, bool zuDuenn) {
+  const auto licht = [&](const char* name, std::size_t ort) {
     const auto l = a.Lichter.find(name);
     const bool rot = l != a.Lichter.end() && l->second == Ampel::Rot;
-    std::string tipp;
-    if (rot) tipp = zuDuenn ? MaengelTipp(r, {ort, Ort::Platte}) : MaengelTipp(r, {ort});
-    a.Tipps[name] = tipp;
+    a.Tipps[name] = rot ? Tipp(r.Verdikt[ort].Maengel) : std::string();
   };
-  licht("I_PKHE", Ort::Haenger, !r.Haenger[0].MinDicke || !r.Haenger[1].MinDicke);
+  licht("I_PKHE", kPKHHaengerOrt);
   for (std::size_t p = 0; p < 2; ++p) {
-    const Ort ort = p == 0 ? Ort::Oben : Ort::Unten;
-    const bool zuDuenn = !r.Stuetze[2 * p].MinDicke || !r.Stuetze[2 * p + 1].MinDicke;
+    const std::size_t ort = p == 0 ? kPKHObenOrt : kPKHUntenOrt;
     const std::string o = p == 0 ? "DZo" : "DZu";
     for (const std::string& n : {"I_" + o + "_DS", "I_" + o, "I_" + o + "_ZH", "I_" + o + "_WA"}) {
-      licht(n.c_str(), ort, zuDuenn);
+      licht(n.c_str(), ort);
     }
   }
-  licht("I_DZu_VD", Ort::Unten, !r.Stuetze[2].MinDicke || !r.Stuetze[3].MinDicke);
+  licht("I_DZu_VD", kPKHUntenOrt);
 }
 
 }  // namespace

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "core/Text.h"
 #include "core/Textsprache.h"
 #include "model/panel/Baumangel.h"
+#include "pages/Feldnamen.h"
 #include "pages/SeitenAnsicht.h"
 
 namespace karvelo {
@@ -85,6 +89,19 @@ void PaarSetzen(TFertigteilHZ& P, int32_t erste, const std::vector<Ort>& orte) {
   P.Neuberechnen();
 }
 
+// Why a bound still does not hold: a bound of an input (the wall distance,
+// the hand-entered hanger height, the line load's position) names the
+// input to change; one of the panel itself does not depend on the parts;
+// one of the parts is kept by no place on this panel.
+std::string Warum(const TBaumangel& m) {
+  const std::pair<int32_t, const char*> eingaben[] = {
+      {9926, "TE_FTGeo_Abstand"}, {9927, "TE_PKH_Hoehe"}, {9928, "TE_FH_Lage"}};
+  for (const auto& [text, feld] : eingaben) {
+    if (m.Text == text) return ReplaceAll(Zeichenkette(9962), "%1", Feldname(feld));
+  }
+  return Zeichenkette(m.Lage == Ort::Platte ? 9937 : 9938);
+}
+
 }  // namespace
 
 std::string PKH_PositionenAnpassen(TFertigteilHZ& P) {
@@ -100,7 +117,7 @@ std::string PKH_PositionenAnpassen(TFertigteilHZ& P) {
   const int32_t sprache = Textsprache();
   std::string t = Zeichenkette(9936);
   for (const TBaumangel& m : rest) {
-    t += "\n" + m.Beschreibung().Text(sprache) + Zeichenkette(m.Lage == Ort::Platte ? 9937 : 9938);
+    t += "\n" + m.Beschreibung().Text(sprache) + Warum(m);
   }
   return t;
 }

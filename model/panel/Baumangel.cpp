@@ -18,6 +18,30 @@ constexpr int32_t kDarueberStatt = 9915;
 constexpr int32_t kDarunter = 9916;
 constexpr int32_t kDarunterStatt = 9917;
 constexpr int32_t kDarueber = 9918;
+// A distance on the wrong side of what it is measured from: "außerhalb der
+// Platte statt mindestens", "innerhalb", "auf der anderen Seite der
+// Plattenmitte"; "statt" between two places.
+constexpr int32_t kAusserhalbStatt = 9959;
+constexpr int32_t kInnerhalb = 9960;
+constexpr int32_t kAndereSeite = 9961;
+constexpr int32_t kStatt = 9963;
+// The bounds measured from an edge of the panel (panel hangers and
+// restraint anchors) and from its centre line.
+constexpr std::array<int32_t, 12> kVomRand = {9522, 9527, 9528, 9529, 9530, 9531,
+                                              9532, 9557, 9558, 9541, 9542, 9543};
+constexpr std::array<int32_t, 3> kVonDerMitte = {9521, 9525, 9526};
+// The spacings of a pair, from the first part to the second: below 0 the
+// two stand with their sides swapped.
+constexpr int32_t kVertauschtStatt = 9964;
+constexpr std::array<int32_t, 4> kAbstaende = {9520, 9523, 9524, 9540};
+
+// A distance in words: whole millimetres.
+std::string Mm(float w) { return Runden(w, 0) + " mm"; }
+
+bool In(const auto& liste, int32_t id) {
+  return std::find(liste.begin(), liste.end(), id) != liste.end();
+}
+
 // " über einer Öffnung", " unter einer Öffnung", " neben einer Öffnung",
 // " in einer Öffnung", in the order of Oeffnungslage.
 constexpr std::array<int32_t, kOeffnungslagen> kOeffnungslage = {9551, 9552, 9553, 9554};
@@ -94,6 +118,23 @@ karvelo::Textfolge TBaumangel::Beschreibung() const {
   return t;
 }
 
+void NegativBenennen(TBaumangel& m) {
+  if (!m.MitWerten || !(m.Wert < 0)) return;
+  if (In(kVomRand, m.Text)) {
+    m.Wo.Wort(": " + Mm(-m.Wert) + " ")
+        .Id(kAusserhalbStatt)
+        .Wort(" " + Mm(m.Grenze) + " ")
+        .Id(kInnerhalb);
+    m.MitWerten = false;
+  } else if (In(kAbstaende, m.Text)) {
+    m.Wo.Wort(": " + Mm(-m.Wert) + " ").Id(kVertauschtStatt).Wort(" " + Mm(m.Grenze));
+    m.MitWerten = false;
+  } else if (In(kVonDerMitte, m.Text)) {
+    m.Wo.Wort(": " + Mm(-m.Wert) + " ").Id(kAndereSeite);
+    m.MitWerten = false;
+  }
+}
+
 void PaarMangel(std::vector<TBaumangel>& Liste, TBaumangel::Ort Lage, int32_t Text,
                 const TSeitenBefund& a, const TSeitenBefund& b, const karvelo::Textfolge& Zusatz,
                 bool MitWerten) {
@@ -106,6 +147,7 @@ void PaarMangel(std::vector<TBaumangel>& Liste, TBaumangel::Ort Lage, int32_t Te
     m.Wert = s.Wert;
     m.Grenze = s.Grenze;
     m.MitWerten = MitWerten;
+    NegativBenennen(m);
     Liste.push_back(m);
   };
   if (a.Verletzt && b.Verletzt && a.Wert == b.Wert && a.Grenze == b.Grenze) {
@@ -117,13 +159,20 @@ void PaarMangel(std::vector<TBaumangel>& Liste, TBaumangel::Ort Lage, int32_t Te
 }
 
 void GegenseiteBenennen(TBaumangel& m, int32_t Text, bool Darueber) {
-  // Whole millimetres where they say it, else one decimal.
-  const auto mm = [](float w) { return Runden(w, w == std::nearbyint(w) ? 0 : 1) + " mm "; };
   m.Text = Text;
-  m.Wo.Wort(": " + mm(-m.Wert))
-      .Id(Darueber ? kDarueberStatt : kDarunterStatt)
-      .Wort(" " + mm(m.Grenze))
-      .Id(Darueber ? kDarunter : kDarueber);
+  m.Wo.Wort(": " + Mm(-m.Wert) + " ");
+  if (m.Grenze > 0) {
+    m.Wo.Id(Darueber ? kDarueberStatt : kDarunterStatt)
+        .Wort(" " + Mm(m.Grenze) + " ")
+        .Id(Darueber ? kDarunter : kDarueber);
+  } else {
+    // No least distance to name: only the side it must keep.
+    m.Wo.Id(Darueber ? kDarueber : kDarunter)
+        .Wort(" ")
+        .Id(kStatt)
+        .Wort(" ")
+        .Id(Darueber ? kDarunter : kDarueber);
+  }
   m.MitWerten = false;
 }
 

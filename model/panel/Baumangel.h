@@ -69,13 +69,25 @@ void PaarMangel(std::vector<TBaumangel>& Liste, TBaumangel::Ort Lage, int32_t Te
                 const TSeitenBefund& a, const TSeitenBefund& b,
                 const karvelo::Textfolge& Zusatz = {}, bool MitWerten = true);
 
+// A distance that lies on the wrong side of what it is measured from (Wert
+// below 0), put into words as the user reads it: from an edge, outside the
+// panel (": 150 mm außerhalb der Platte statt mindestens 100 mm
+// innerhalb"); from the centre line, on the other side of it (": 700 mm auf
+// der anderen Seite der Plattenmitte"); a pair's spacing, with the sides
+// swapped (": 110 mm mit vertauschten Seiten statt mindestens 400 mm"). Whole millimetres;
+// MitWerten becomes false. Other bounds and values of 0 and above stay as they are. PaarMangel
+// applies it to every entry it adds.
+void NegativBenennen(TBaumangel& m);
+
 // A bound broken the other way round: the part stands beyond what it must
 // keep its distance from (Wert < 0, the distance on the wrong side), so
 // "-926 mm < 100 mm" would read as nonsense. The bound is named `Text`
-// with its values in words after its addition: ": 926 mm darüber statt
-// mindestens 100 mm darunter" (Darueber: the part stands above where it
-// must stay below; else below where it must stay above). Wert and Grenze
-// stay as they were; MitWerten becomes false, the name says all.
+// with its values in words after its addition, in whole millimetres:
+// ": 926 mm darüber statt mindestens 100 mm darunter", or without a least
+// distance (Grenze 0) ": 2710 mm darüber statt darunter" (Darueber: the part
+// stands above where it must stay below; else below where it must stay
+// above). Wert and Grenze stay as they were; MitWerten becomes false, the
+// name says all.
 void GegenseiteBenennen(TBaumangel& m, int32_t Text, bool Darueber);
 
 // --- Parts near an opening ----------------------------------------------------

@@ -1,6 +1,8 @@
 // The section of a panel on hangers in the project file: the common part,
 // one more "$Weiter" line, the neighbour block and the six part blocks.
 
+#include <cmath>
+
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
 #include "model/channel/Wertebereich.h"
@@ -41,8 +43,25 @@ void TFertigteilHZ::WerteBereichPruefen() const {
   }
 }
 
+namespace {
+
+// The page keeps both parts of a pair at one height (its height edits move
+// both), and the load distribution and the pairs' vertical distance read the
+// first part's. A file that holds the second part elsewhere gets it back at
+// its partner's height; the reader names the line it changed, as for every
+// value the object holds otherwise than the file.
+void PaareAufEinerHoehe(TFertigteilHZ& p) {
+  for (const int32_t erste : {TFertigteilHZ::kPKH1, TFertigteilHZ::kDZo1, TFertigteilHZ::kDZu1}) {
+    const float y = p.Bauteil(erste).GetPosY();
+    if (std::isfinite(y) && p.Bauteil(erste + 1).GetPosY() != y) p.Bauteil(erste + 1).SetPosY(y);
+  }
+}
+
+}  // namespace
+
 void TFertigteilHZ::Laden(const std::vector<std::string>& s) {
   TFertigteil::Laden(s);
+  PaareAufEinerHoehe(*this);
   Neuberechnen();
 }
 

@@ -26,6 +26,8 @@ using Ort = TBaumangel::Ort;
 constexpr int32_t kHaengerAbstand = 9520;
 constexpr int32_t kHaengerMitte = 9521;
 constexpr int32_t kHaengerUnten = 9522;
+constexpr int32_t kHaengerSeite = 9557;
+constexpr int32_t kHaengerOben = 9558;
 constexpr int32_t kDicke = 9536;
 // The parts near an opening: "Hängezuganker", "Abstützungen oben",
 // "Abstützungen unten", followed by where they stand (Baumangel.h).
@@ -114,22 +116,39 @@ Befund Pruefen(const TFertigteilHZ& p) {
   m[Z::kPKH2].b = x2 < -B / 2 + mX[Z::kPKH2] || eng || x2 > 0 || 4 * mX[Z::kPKH2] > B;
   m[Z::kPKH2].h = !unten;
   if (eng) {
-    r.Maengel.push_back({.Lage = Ort::Haenger,
-                         .Text = kHaengerAbstand,
-                         .Wo = {},
-                         .Wert = spreizung,
-                         .Grenze = spreizungMin});
+    TBaumangel b{.Lage = Ort::Haenger,
+                 .Text = kHaengerAbstand,
+                 .Wo = {},
+                 .Wert = spreizung,
+                 .Grenze = spreizungMin};
+    NegativBenennen(b);  // the hangers on each other's side
+    r.Maengel.push_back(b);
   } else {
     // A hanger beyond the centre line stands on its partner's side (the
     // spacing says it where the two are mirrored).
     PaarMangel(r.Maengel, Ort::Haenger, kHaengerMitte, {x1 < 0, x1, 0}, {x2 > 0, -x2, 0});
   }
+  // Each hanger's own distance from its side edge and from the top edge.
+  PaarMangel(r.Maengel, Ort::Haenger, kHaengerSeite,
+             {x1 > B / 2 - mX[Z::kPKH1], B / 2 - x1, mX[Z::kPKH1]},
+             {x2 < -B / 2 + mX[Z::kPKH2], B / 2 + x2, mX[Z::kPKH2]});
+  {
+    std::array<TSeitenBefund, 2> oben{};
+    for (const int32_t z : {Z::kPKH1, Z::kPKH2}) {
+      const bool zuHoch = y[z] > H / 2 - mY[z];
+      if (zuHoch) m[z].h = true;
+      oben.at(static_cast<std::size_t>(z - Z::kPKH1)) = {zuHoch, H / 2 - y[z], mY[z]};
+    }
+    PaarMangel(r.Maengel, Ort::Haenger, kHaengerOben, oben[0], oben[1]);
+  }
   if (!unten) {
-    r.Maengel.push_back({.Lage = Ort::Haenger,
-                         .Text = kHaengerUnten,
-                         .Wo = {},
-                         .Wert = pkh1.GetPosY() + H / 2,
-                         .Grenze = hz::UntenErforderlich(pkh1)});
+    TBaumangel b{.Lage = Ort::Haenger,
+                 .Text = kHaengerUnten,
+                 .Wo = {},
+                 .Wert = pkh1.GetPosY() + H / 2,
+                 .Grenze = hz::UntenErforderlich(pkh1)};
+    NegativBenennen(b);  // below the bottom edge: outside the panel
+    r.Maengel.push_back(b);
   }
 
   // --- Supports: per pair, each part against its partner, the edges and its
@@ -192,8 +211,9 @@ Befund Pruefen(const TFertigteilHZ& p) {
       }
     }
     if (zuEng) {
-      r.Maengel.push_back(
-          {.Lage = ort, .Text = t.Abstand, .Wo = {}, .Wert = abstand, .Grenze = abstandMin});
+      TBaumangel b{.Lage = ort, .Text = t.Abstand, .Wo = {}, .Wert = abstand, .Grenze = abstandMin};
+      NegativBenennen(b);  // the parts on each other's side
+      r.Maengel.push_back(b);
     } else {
       PaarMangel(r.Maengel, ort, t.Mitte, mitte[0], mitte[1]);
     }

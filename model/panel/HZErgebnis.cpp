@@ -115,63 +115,97 @@ TPKHPaarAuslastung PaarAuslastungVon(const TBauteil& P1, const TPKHStuetze& s1,
   return u;
 }
 
-// The compression screw line of a pair, whatever the class of its parts.
-// Edge distances not kept fail the pair, as they fail its row in the
-// report; so does any other bound of the layout it breaks (Lage false).
-Ampel DruckschraubenAmpel(const TPKHStuetze& s1, const TPKHStuetze& s2, bool Lage) {
-  if (!s1.Drucklast || !s2.Drucklast) return Ampel::Rot;
+// Adds a reason to a place's list, once.
+void Grund(std::vector<TPKHGrund>& g, TPKHGrund x) {
+  if (std::find(g.begin(), g.end(), x) == g.end()) g.push_back(x);
+}
+
+// Red where the list of reasons is not empty, else `sonst`.
+Ampel RotWegen(const std::vector<TPKHGrund>& g, Ampel sonst) {
+  return g.empty() ? sonst : Ampel::Rot;
+}
+
+// The conditions of the layout every line of a pair fails with: the panel
+// too thin for its parts, edge distances not kept, any other bound of the
+// layout the pair breaks (Lage false), as they fail its rows in the report.
+void PaarLage(std::vector<TPKHGrund>& g, const TPKHStuetze& s1, const TPKHStuetze& s2, bool Lage) {
+  if (!s1.MinDicke || !s2.MinDicke) Grund(g, TPKHGrund::Dicke);
+  if (!s1.Randabstand || !s2.Randabstand) Grund(g, TPKHGrund::Randabstand);
+  if (!Lage) Grund(g, TPKHGrund::Lage);
+}
+
+// The compression screw line of a pair, whatever the class of its parts:
+// the loads each part takes, then the layout. Each red light writes its
+// reasons into the pair's list (g).
+Ampel DruckschraubenAmpel(const TPKHStuetze& s1, const TPKHStuetze& s2, bool Lage,
+                          std::vector<TPKHGrund>& g) {
+  std::vector<TPKHGrund> r;
+  if (!s1.Drucklast || !s2.Drucklast) Grund(r, TPKHGrund::Auslastung);
   for (const TPKHStuetze* s : {&s1, &s2}) {
-    if (!s->Zuglast && s->MinLast < 0) return Ampel::Rot;
+    if (!s->Zuglast && s->MinLast < 0) Grund(r, TPKHGrund::Auslastung);
   }
-  if (!s1.MinDicke || !Lage) return Ampel::Rot;
-  return s1.Randabstand && s2.Randabstand ? Ampel::Gruen : Ampel::Rot;
+  PaarLage(r, s1, s2, Lage);
+  for (const TPKHGrund x : r) Grund(g, x);
+  return RotWegen(r, Ampel::Gruen);
 }
 
 // The compression-tension line of a pair of such anchors: the part that
 // carries the larger tension decides; without tension on either part a
 // plate is a reminder (yellow), no plate hides the light.
-Ampel DruckZugAmpel(const TPKHStuetze& s1, const TPKHStuetze& s2) {
+Ampel DruckZugAmpel(const TPKHStuetze& s1, const TPKHStuetze& s2, std::vector<TPKHGrund>& g) {
   const float m1 = s1.MinLast, m2 = s2.MinLast;
-  const auto zug = [](const TPKHStuetze& s) {
-    if (!s.DZAZuglast) return Ampel::Rot;
-    return s.DS ? Ampel::Gruen : Ampel::Rot;
+  const auto zug = [&g](const TPKHStuetze& s) {
+    if (!s.DZAZuglast) Grund(g, TPKHGrund::Auslastung);
+    if (!s.DS) Grund(g, TPKHGrund::Passung);
+    return s.DZAZuglast && s.DS ? Ampel::Gruen : Ampel::Rot;
   };
   if (m1 < 0 && m2 > m1) return zug(s1);
   if (m2 >= 0) {
-    if (!s1.DS) return Ampel::Rot;
+    if (!s1.DS) {
+      Grund(g, TPKHGrund::Passung);
+      return Ampel::Rot;
+    }
     return s1.PBreite > 0 ? Ampel::Gelb : Ampel::Keine;
   }
   // A load that is no number cannot be shown to hold.
-  if (std::isnan(m1) || std::isnan(m2)) return Ampel::Rot;
+  if (std::isnan(m1) || std::isnan(m2)) {
+    Grund(g, TPKHGrund::Lastverteilung);
+    return Ampel::Rot;
+  }
   return zug(s2);
 }
 
-// The tooth anchors of a pair: their utilisation decides (core/Wertung.h);
-// a panel too thin for the anchor, edge distances not kept and any other
-// bound of the layout the pair breaks fail as well, as they fail its row in
-// the report. A passing pair is always a reminder of constructive
-// conditions (yellow): the anchor's fit in the joint is the engineer's to
-// check.
-Ampel ZahnhalteAmpel(const TPKHStuetze& s1, const TPKHStuetze& s2, bool Lage) {
+// The tooth anchors of a pair: their utilisation decides (core/Wertung.h),
+// then the layout as for the compression screw line. A passing pair is
+// always a reminder of constructive conditions (yellow): the anchor's fit
+// in the joint is the engineer's to check.
+Ampel ZahnhalteAmpel(const TPKHStuetze& s1, const TPKHStuetze& s2, bool Lage,
+                     std::vector<TPKHGrund>& g) {
   const float werte[2] = {s1.Auslastung, s2.Auslastung};
   const Ampel a =
       karvelo::AmpelVon(karvelo::WertungVon(werte[karvelo::MassgebendeAuslastung(werte)]));
-  if (a == Ampel::Rot || !s1.MinDicke || !Lage) return Ampel::Rot;
-  if (!s1.Randabstand || !s2.Randabstand) return Ampel::Rot;
-  return Ampel::Gelb;
+  std::vector<TPKHGrund> r;
+  if (a == Ampel::Rot) Grund(r, TPKHGrund::Auslastung);
+  PaarLage(r, s1, s2, Lage);
+  for (const TPKHGrund x : r) Grund(g, x);
+  return RotWegen(r, Ampel::Gelb);
 }
 
 // The dowels: their loads, then the panel thick enough for them and the
 // bounds of the layout, which fail them as they fail their row in the
 // report.
-Ampel VerdollungsAmpel(const TPKHStuetze& s1, const TPKHStuetze& s2, float D, bool Lage) {
+Ampel VerdollungsAmpel(const TPKHStuetze& s1, const TPKHStuetze& s2, float D, bool Lage,
+                       std::vector<TPKHGrund>& g) {
+  std::vector<TPKHGrund> r;
   for (const TPKHStuetze* s : {&s1, &s2}) {
     if (!(s->ZulaessigeLast >= s->MaxLast) || !(-s->ZulaessigeLast <= s->MinLast)) {
-      return Ampel::Rot;
+      Grund(r, TPKHGrund::Auslastung);
     }
+    if (s->MinBetondicke > D) Grund(r, TPKHGrund::Dicke);
   }
-  if (s1.MinBetondicke > D || !Lage || !s1.Randabstand || !s2.Randabstand) return Ampel::Rot;
-  return Ampel::Gruen;
+  PaarLage(r, s1, s2, Lage);
+  for (const TPKHGrund x : r) Grund(g, x);
+  return RotWegen(r, Ampel::Gruen);
 }
 
 // Values are compared for exact equality, as the support-load page does.
@@ -213,6 +247,39 @@ TPKHKombination KombiMinVon(const TPKHStuetze& s) {
   return k;
 }
 
+// Hands each bound of the panel's list to the places it fails (see
+// TPKHVerdikt) and sets the places' layout flags from it.
+void MaengelZuordnen(TPKHErgebnis& r) {
+  constexpr int32_t kPlattendicke = 9536;
+  const std::array<bool, kPKHOrte> zuDuenn = {!r.Haenger[0].MinDicke || !r.Haenger[1].MinDicke,
+                                              !r.Stuetze[0].MinDicke || !r.Stuetze[1].MinDicke,
+                                              !r.Stuetze[2].MinDicke || !r.Stuetze[3].MinDicke};
+  const bool einzeln = zuDuenn[0] || zuDuenn[1] || zuDuenn[2];
+  for (const TBaumangel& m : r.Baumaengel) {
+    using Ort = TBaumangel::Ort;
+    std::array<bool, kPKHOrte> an{m.Lage == Ort::Haenger, m.Lage == Ort::Oben,
+                                  m.Lage == Ort::Unten};
+    if (m.Lage == Ort::Platte && m.Text == kPlattendicke) {
+      for (std::size_t o = 0; o < kPKHOrte; ++o) an[o] = zuDuenn[o] || !einzeln;
+    } else if (m.Lage == Ort::Platte) {
+      an[kPKHObenOrt] = an[kPKHUntenOrt] = true;
+    }
+    for (std::size_t o = 0; o < kPKHOrte; ++o) {
+      if (an[o]) r.Verdikt[o].Maengel.push_back(m);
+    }
+  }
+  // The thickness fails its places through their parts' own checks (their
+  // reason Dicke), the other bounds through the layout.
+  const auto lageOk = [&r, &zuDuenn](std::size_t o) {
+    for (const TBaumangel& m : r.Verdikt[o].Maengel) {
+      if (m.Text != kPlattendicke || !zuDuenn[o]) return false;
+    }
+    return true;
+  };
+  r.HaengerLageOk = lageOk(kPKHHaengerOrt);
+  r.StuetzenLageOk = {lageOk(kPKHObenOrt), lageOk(kPKHUntenOrt)};
+}
+
 }  // namespace
 
 TPKHErgebnis PKH_Ergebnis(const TFertigteilHZ& p) {
@@ -229,18 +296,13 @@ TPKHErgebnis PKH_Ergebnis(const TFertigteilHZ& p) {
   TFertigteilHZ::Lagebefund lage = p.LagePruefen();
   r.Position = lage.Position;
   r.Baumaengel = std::move(lage.Maengel);
-  // The panel's thickness fails the parts whose minimum it breaks through
-  // their own thickness checks (MinDicke), not here; any other bound of the
-  // panel itself (a line load in the air gap) fails the supports, whose
-  // loads it gives.
-  constexpr int32_t kPlattendicke = 9536;
-  for (const TBaumangel& m : r.Baumaengel) {
-    using Ort = TBaumangel::Ort;
-    if (m.Lage == Ort::Haenger) r.HaengerLageOk = false;
-    if (m.Lage == Ort::Oben) r.StuetzenLageOk[0] = false;
-    if (m.Lage == Ort::Unten) r.StuetzenLageOk[1] = false;
-    if (m.Lage == Ort::Platte && m.Text != kPlattendicke) r.StuetzenLageOk = {false, false};
-  }
+  // Where each bound fails: the hangers, the upper or the lower pair; of the
+  // panel's own bounds the thickness fails the places whose parts need more
+  // (every place where none says so), any other (a line load in the air
+  // gap) the supports, whose loads it gives. Sorted once the parts are read.
+  r.HaengerLageOk = true;
+  r.StuetzenLageOk = {true, true};
+  r.q_p = p.Get_q_p();
   r.q_p = p.Get_q_p();
   r.c_pe1_Druck = p.Get_c_pe1_Druck();
   r.c_pe1_Sog = p.Get_c_pe1_Sog();
@@ -270,30 +332,38 @@ TPKHErgebnis PKH_Ergebnis(const TFertigteilHZ& p) {
     r.HaengerPaarAuslastung = std::numeric_limits<float>::infinity();
   }
 
+  MaengelZuordnen(r);
+
   // Hanger: an angle of 0 is a level that does not exist at this air gap.
   // Otherwise the hanger that carries more of its capacity decides (in the
   // unsymmetric mode the second hanger may carry the larger share).
+  std::vector<TPKHGrund>& gh = r.Verdikt[kPKHHaengerOrt].Gruende;
   if (r.Haenger[0].GesWinkel == 0) {
     r.Haengerampel = Ampel::Rot;
+    Grund(gh, TPKHGrund::Niveau);
   } else {
     const float werte[2] = {r.Haenger[0].Auslastung, r.Haenger[1].Auslastung};
     const karvelo::Wertung w = karvelo::WertungVon(werte[karvelo::MassgebendeAuslastung(werte)]);
     // A panel without weight loads no hanger: nothing fails.
     r.Haengerampel = w == karvelo::Wertung::NichtErforderlich ? Ampel::Gruen : karvelo::AmpelVon(w);
+    if (r.Haengerampel == Ampel::Rot) Grund(gh, TPKHGrund::Auslastung);
   }
 
   // Built-in part: a channel is verified apart (white at best); a standard
-  // insert is green, or yellow for the cover. The hangers' bounds of the
-  // layout (their spacing, their side, their distance from the bottom edge)
-  // fail either.
+  // insert is green, or yellow for the cover. Each hanger's thickness and
+  // edge distances and the hangers' bounds of the layout (their spacing,
+  // their sides, their distance from the edges) fail either.
   const TPKHHaenger& h1 = r.Haenger[0];
   const TPKHHaenger& h2 = r.Haenger[1];
+  std::vector<TPKHGrund> einbau;
+  if (!h1.MinDicke || !h2.MinDicke) Grund(einbau, TPKHGrund::Dicke);
+  if (!h1.Randabstand || !h2.Randabstand) Grund(einbau, TPKHGrund::Randabstand);
+  if (!r.BreiteOk) Grund(einbau, TPKHGrund::Plattenbreite);
+  if (!r.AnkerAbstandOk || !r.AnkerUntenOk || !r.HaengerLageOk) Grund(einbau, TPKHGrund::Lage);
+  for (const TPKHGrund x : einbau) Grund(gh, x);
   if (karvelo::Contains(h1.Einbauteil, "VKA")) {
-    const bool alle = h1.MinDicke && h1.Randabstand && h2.Randabstand && r.BreiteOk &&
-                      r.AnkerAbstandOk && r.AnkerUntenOk && r.HaengerLageOk;
-    r.Einbauteilampel = alle ? Ampel::Weiss : Ampel::Rot;
-  } else if (!h1.Randabstand || !h2.Randabstand || !r.BreiteOk || !r.AnkerAbstandOk ||
-             !h1.MinDicke || !r.AnkerUntenOk || !r.HaengerLageOk) {
+    r.Einbauteilampel = RotWegen(einbau, Ampel::Weiss);
+  } else if (!einbau.empty()) {
     r.Einbauteilampel = Ampel::Rot;
   } else if (!h1.MinBetondeckung) {
     r.Einbauteilampel = Ampel::Gelb;
@@ -305,11 +375,12 @@ TPKHErgebnis PKH_Ergebnis(const TFertigteilHZ& p) {
     const TPKHStuetze& s1 = r.Stuetze[2 * paar];
     const TPKHStuetze& s2 = r.Stuetze[2 * paar + 1];
     const bool lage = r.StuetzenLageOk[paar];
-    r.Druckschraube[paar] = DruckschraubenAmpel(s1, s2, lage);
+    std::vector<TPKHGrund>& g = r.Verdikt[static_cast<std::size_t>(kPKHObenOrt) + paar].Gruende;
+    r.Druckschraube[paar] = DruckschraubenAmpel(s1, s2, lage, g);
     r.DruckZugAnker[paar] =
-        s1.Art == TPKHTeilArt::DruckZugAnker ? DruckZugAmpel(s1, s2) : Ampel::Keine;
+        s1.Art == TPKHTeilArt::DruckZugAnker ? DruckZugAmpel(s1, s2, g) : Ampel::Keine;
     r.Zahnhalteanker[paar] =
-        s1.Art == TPKHTeilArt::Zahnhalteanker ? ZahnhalteAmpel(s1, s2, lage) : Ampel::Keine;
+        s1.Art == TPKHTeilArt::Zahnhalteanker ? ZahnhalteAmpel(s1, s2, lage, g) : Ampel::Keine;
     r.Windanker[paar] = s1.Art == TPKHTeilArt::Windanker ? r.Druckschraube[paar] : Ampel::Keine;
     r.KombiMax[paar] = KombiMaxVon(s1);
     r.KombiMin[paar] = KombiMinVon(s1);
@@ -319,8 +390,18 @@ TPKHErgebnis PKH_Ergebnis(const TFertigteilHZ& p) {
   const TPKHStuetze& u1 = r.Stuetze[2];
   const TPKHStuetze& u2 = r.Stuetze[3];
   if (u1.Art == TPKHTeilArt::Verdollung) {
-    r.Verdollung = VerdollungsAmpel(u1, u2, D, r.StuetzenLageOk[1]);
+    r.Verdollung =
+        VerdollungsAmpel(u1, u2, D, r.StuetzenLageOk[1], r.Verdikt[kPKHUntenOrt].Gruende);
     r.HuelsenGleich = u1.HuelseOben == u2.HuelseOben;
   }
+  for (TPKHVerdikt& v : r.Verdikt) v.Faellt = !v.Gruende.empty();
   return r;
+}
+
+bool TPKHVerdikt::Wegen(TPKHGrund g) const {
+  return std::find(Gruende.begin(), Gruende.end(), g) != Gruende.end();
+}
+
+bool TPKHErgebnis::Faellt() const {
+  return std::any_of(Verdikt.begin(), Verdikt.end(), [](const TPKHVerdikt& v) { return v.Faellt; });
 }

@@ -108,6 +108,36 @@ struct TPKHPaarAuslastung {
   float ZugET = 0;    // -smaller MinLast / ZulaessigeLast: tension on the built-in part
 };
 
+// The places a panel on two hangers is judged at: the hangers with their
+// built-in parts, the upper and the lower pair of supports.
+enum TPKHOrt : int32_t { kPKHHaengerOrt = 0, kPKHObenOrt = 1, kPKHUntenOrt = 2 };
+inline constexpr std::size_t kPKHOrte = 3;
+
+// Why a place fails.
+enum class TPKHGrund : int32_t {
+  Auslastung,      // a load beyond what a part or its built-in part takes
+  Niveau,          // no hanger of this level fits the wall distance
+  Dicke,           // the panel is thinner than the place's parts need
+  Randabstand,     // a part nearer to an edge than its edge distance
+  Lage,            // a bound of the layout the place breaks (named in Maengel)
+  Plattenbreite,   // the panel is too narrow for the hangers' edge distances
+  Passung,         // a compression-tension anchor's plate level or screw does not fit
+  Lastverteilung,  // a load that is no number: the distribution cannot serve
+};
+
+// The one verdict of a place, made here and read by the page (its lights,
+// fields and note), the statics sheet (its marks, crosses and box) and the
+// summary (its colours and crosses): whether the place fails, with every
+// reason and the bounds of the layout that fail it (those of the place and
+// the panel's own that concern it: the thickness where its parts need more,
+// a line load in the air gap at the supports, whose loads it gives).
+struct TPKHVerdikt {
+  bool Faellt = false;
+  std::vector<TPKHGrund> Gruende;
+  std::vector<TBaumangel> Maengel;
+  bool Wegen(TPKHGrund g) const;
+};
+
 struct TPKHErgebnis {
   // --- Panel --------------------------------------------------------------------
   float Breite = 0, Hoehe = 0, Dicke = 0;
@@ -177,6 +207,13 @@ struct TPKHErgebnis {
   // (Druckschraube); Keine otherwise.
   std::array<karvelo::Ampel, 2> Windanker{};
   bool HuelsenGleich = true;  // the two lower dowels have the same upper sleeve
+
+  // --- Verdicts -----------------------------------------------------------------------
+  // Per place (TPKHOrt): a place fails exactly where one of its lights is
+  // red (the hangers: I_PKH or I_PKHE; a pair: any of its lines).
+  std::array<TPKHVerdikt, kPKHOrte> Verdikt{};
+  // The panel fails where any of its places fails.
+  bool Faellt() const;
 };
 
 // The results of the panel, from its current (recalculated) state.

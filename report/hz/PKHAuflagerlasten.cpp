@@ -45,11 +45,16 @@ PKHAuflagerBlock PKH_HaengerBlock(const TFertigteilHZ& FT, const TPKHErgebnis& E
   const TPKHHaenger& h1 = E.Haenger[0];
   const TPKHHaenger& h2 = E.Haenger[1];
   b.Schiene = Contains(h1.Einbauteil, "VKA");
-  const bool dicke = h1.MinDicke, rand = h1.Randabstand, deckung = h1.MinBetondeckung;
+  // Both hangers' thickness and edge checks: in the unsymmetric mode the
+  // second hanger need not mirror the first.
+  const bool dicke = h1.MinDicke && h2.MinDicke, rand = h1.Randabstand && h2.Randabstand;
+  const bool deckung = h1.MinBetondeckung;
   const bool winkel = h1.GesWinkel != 0;
-  // The hangers' bounds of the layout (spacing, side, bottom edge), named
-  // in the page's box of geometric conditions.
-  const bool lage = E.HaengerLageOk;
+  // The rest of the hangers' verdict that is no utilisation: the bounds of
+  // the layout (spacing, sides, edges), named in the page's box of
+  // geometric conditions, and a panel too narrow for the hangers.
+  const TPKHVerdikt& v = E.Verdikt[kPKHHaengerOrt];
+  const bool lage = !v.Wegen(TPKHGrund::Lage) && !v.Wegen(TPKHGrund::Plattenbreite);
 
   const float u1 = E.HaengerPaarAuslastung;
 
@@ -114,13 +119,14 @@ PKHAuflagerBlock PKH_StuetzenBlock(const TFertigteilHZ& FT, const TPKHErgebnis& 
   const std::string o = Oben ? "o" : "u";
   const auto* dza1 = dynamic_cast<const TDruckZugAnker*>(&P1);
   const auto* dza2 = dynamic_cast<const TDruckZugAnker*>(&P2);
-  const bool dicke = s1.MinDicke;
-  // The tick that needs the geometry needs the thickness, the edge
-  // distances and the pair's other bounds of the layout (spacing, sides,
-  // clearance from the hangers), named in the page's box of geometric
-  // conditions.
+  // The tick that needs the geometry needs what the pair's verdict says of
+  // it: the thickness, the edge distances and the pair's other bounds of the
+  // layout (spacing, sides, clearance from the hangers), named in the page's
+  // box of geometric conditions.
   const bool rand = s1.Randabstand && s2.Randabstand;
-  const bool geometrie = dicke && rand && E.StuetzenLageOk[Oben ? 0 : 1];
+  const TPKHVerdikt& v = E.Verdikt[Oben ? kPKHObenOrt : kPKHUntenOrt];
+  const bool geometrie =
+      !v.Wegen(TPKHGrund::Dicke) && !v.Wegen(TPKHGrund::Randabstand) && !v.Wegen(TPKHGrund::Lage);
 
   b.Zeilen.push_back({"D", o + ",G,k", R2(s2.G_k), R2(s1.G_k), ""});
   b.Zeilen.push_back({"D", o + ",WD,k", R2(s2.WD_k), R2(s1.WD_k), ""});
@@ -250,37 +256,21 @@ PKHBefund PKH_Befund(const TFertigteilHZ& FT, const TPKHErgebnis& E) {
   PKHBefund b;
   b.Bloecke = {PKH_HaengerBlock(FT, E), PKH_StuetzenBlock(FT, E, true),
                PKH_StuetzenBlock(FT, E, false)};
+  b.Baumaengel = !E.Baumaengel.empty();
+  // The verdict of each place is the model's; the page shows it. A place
+  // that fails shows a failing mark in its block: where none of its rows'
+  // utilisations fails, the row whose tick needs the geometry (the built-in
+  // part of the hangers, the upper pair's compression on its built-in part,
+  // the lower pair's largest design load) carries the cross.
+  constexpr std::array<std::size_t, 3> kGeometrieZeile = {3, 5, 3};
   for (std::size_t o = 0; o < b.Bloecke.size(); ++o) {
-    for (const PKHAuflagerZeile& z : b.Bloecke[o].Zeilen) {
-      if (z.Marke == PKHMarke::Kreuz) b.Gekreuzt[o] = true;
-    }
-  }
-  // The parts each place holds, for a bound of the panel itself (its
-  // thickness): it fails the places whose parts it is too thin for.
-  const std::array<bool, 3> zuDuenn = {!E.Haenger[0].MinDicke || !E.Haenger[1].MinDicke,
-                                       !E.Stuetze[0].MinDicke || !E.Stuetze[1].MinDicke,
-                                       !E.Stuetze[2].MinDicke || !E.Stuetze[3].MinDicke};
-  for (const TBaumangel& m : E.Baumaengel) {
-    b.Baumaengel = true;
-    switch (m.Lage) {
-      case TBaumangel::Ort::Haenger:
-        b.Gekreuzt[kPKHOrtHaenger] = true;
-        break;
-      case TBaumangel::Ort::Oben:
-        b.Gekreuzt[kPKHOrtOben] = true;
-        break;
-      case TBaumangel::Ort::Unten:
-        b.Gekreuzt[kPKHOrtUnten] = true;
-        break;
-      default: {
-        // A bound of the whole panel: the places it is too thin for, every
-        // place where the parts do not say which.
-        const bool einzeln = zuDuenn[0] || zuDuenn[1] || zuDuenn[2];
-        for (std::size_t o = 0; o < b.Gekreuzt.size(); ++o) {
-          if (zuDuenn[o] || !einzeln) b.Gekreuzt[o] = true;
-        }
-        break;
-      }
+    b.Gekreuzt[o] = E.Verdikt[o].Faellt;
+    std::vector<PKHAuflagerZeile>& zeilen = b.Bloecke[o].Zeilen;
+    const bool markiert = std::any_of(zeilen.begin(), zeilen.end(), [](const PKHAuflagerZeile& z) {
+      return z.Marke == PKHMarke::Kreuz || z.Marke == PKHMarke::WarnungRot;
+    });
+    if (b.Gekreuzt[o] && !markiert && kGeometrieZeile[o] < zeilen.size()) {
+      zeilen[kGeometrieZeile[o]].Marke = PKHMarke::Kreuz;
     }
   }
   return b;

@@ -599,12 +599,23 @@ float PKH_BefestigungsSpalte(int32_t Details) {
   return platz / static_cast<float>(Details);
 }
 
+namespace {
+
+// The panel's name in the frame's "Position" cell (x 145 to 170): set
+// smaller to fit, and a name that still does not fit is cut and ends with
+// "…", so it never runs across "Seite:" and out of the frame.
+void PlattenName(const PKHSatz& S, const std::string& Name) {
+  S.Stil(5);
+  TPdfDokument::TextImFeld(S.QP, 146, 12.5f, Name, 23.5f, 0.6);
+}
+
+}  // namespace
+
 PKHRest PKH_PlattenStatik(const TPdfDokument& Dok, PdfWriter& QP, const TFertigteilHZ& FT,
                           const TPKHErgebnis& E, const TDetailListe& IL) {
   const PKHSatz S(Dok, QP);
   QP.SetTextAlign(0);
-  // The panel's name in the frame's "Position" cell (x 145 to 170).
-  S.Links(5, 146, 12.5f, FT.PlattenName, 23.5f);
+  PlattenName(S, FT.PlattenName);
   S.Links(1, 23, 27, PKHText(1000) + std::to_string(FT.Anzahl));
   QP.SetLineWidth(0.2);
   QP.SetFillColor(0.8, 0.8, 0.8);
@@ -625,7 +636,7 @@ PKHRest PKH_PlattenStatikFortsetzung(const TPdfDokument& Dok, PdfWriter& QP,
                                      const TFertigteilHZ& FT, const TPKHErgebnis& E, PKHRest Rest) {
   const PKHSatz S(Dok, QP);
   QP.SetTextAlign(0);
-  S.Links(5, 146, 12.5f, FT.PlattenName, 23.5f);
+  PlattenName(S, FT.PlattenName);
   QP.SetLineWidth(0.2);
   QP.SetFillColor(0.8, 0.8, 0.8);
   float j = kPKHFortsetzungOben;

@@ -89,14 +89,14 @@ enum PKHOrt : int32_t { kPKHOrtHaenger = 0, kPKHOrtOben = 1, kPKHOrtUnten = 2 };
 
 // The state of a panel as its statics page shows it, in one place: the three
 // blocks of the support-load table as the page draws them, and per place
-// whether the page fails it. Every surface of the report that shows a
-// panel's state (the statics page, the landscape summary) reads this, so a
-// bound or a cross added to the page reaches each of them.
+// the model's verdict (TPKHErgebnis::Verdikt), which the block shows by a
+// failing mark. Every surface of the report that shows a panel's state (the
+// statics page, the landscape summary) reads this, and none decides a place
+// by a rule of its own.
 struct PKHBefund {
   std::array<PKHAuflagerBlock, 3> Bloecke;  // by PKHOrt
-  // Per place (PKHOrt): a row of its block carries a cross, or the box of
-  // geometric conditions names a bound of that place (a panel too thin for
-  // the place's parts among them).
+  // Per place (PKHOrt): the model's verdict fails it; its block then shows
+  // a cross or a red warning in at least one row.
   std::array<bool, 3> Gekreuzt{};
   // The box of geometric conditions lists at least one bound.
   bool Baumaengel = false;

@@ -324,9 +324,11 @@ void Zusammenfassung(const TPdfDokument& Dok, PdfWriter& QP,
       Dok.Schriftartsetzen(QP, istFett ? 7 : 2);
       QP.SetTextAlign(1);
       const float J = j;
+      bool gekreuzt = false;
       for (const auto& l : Teilzeilen(p, Anker)) {
         const bool faellt =
             befund != nullptr && befund->Gekreuzt.at(static_cast<std::size_t>(l.Ort));
+        gekreuzt = gekreuzt || faellt;
         Zelle(QP, 6, j, l.Label);
         if (!l.Leer) {
           Zelle(QP, 7, j, l.Detail);
@@ -341,7 +343,7 @@ void Zusammenfassung(const TPdfDokument& Dok, PdfWriter& QP,
         j += zh;
       }
       // Row frame: the shaded name cell, the rule above, name and geometry;
-      // a panel its statics page fails gets a cross in front of its row.
+      // a row that lists a place the model fails gets a cross in front.
       QP.SetTextAlign(0);
       QP.DrawBox(kLinks, J - zhv, 22, static_cast<float>(n) * zh, 1);
       Dok.TabLinieZeichnen(QP, kLinks, kRechts, J - zhv);
@@ -352,7 +354,7 @@ void Zusammenfassung(const TPdfDokument& Dok, PdfWriter& QP,
         // A long name wraps within the shaded cell.
         QP.DrawTextBox(23, J - zhv, 20.5, static_cast<float>(n) * zh, p.PlattenName, 0);
       }
-      if (befund != nullptr && befund->Faellt()) {
+      if (gekreuzt) {
         // Centred on the row: the mark's top lies 2/3 of its size above the
         // y it is given.
         const float zentrum = J - zhv + static_cast<float>(n) * zh / 2;

@@ -27,12 +27,13 @@
 // fails); the built-in parts' and the plates' columns read a signed value as
 // a check of one direction.
 //
-// A panel whose statics page fails it (PKHBefund: a crossed row or a bound
-// of the layout) never reads as a pass here: the lines of every place the
-// page fails (the hangers, the upper or the lower pair) print their
-// utilisations red as a failing utilisation prints, whatever their value,
-// and a cross stands in front of the panel's row, in the margin left of the
-// table. Rows keep their height, so the page breaks stay as they are.
+// A place the model fails (its verdict, as the statics page shows it:
+// PKHBefund) never reads as a pass here: the lines of every failed place
+// (the hangers, the upper or the lower pair) print their utilisations red
+// as a failing utilisation prints, whatever their value, and a cross stands
+// in front of a row that lists a failed place, in the margin left of the
+// table; a place that passes stays black, whatever another place of the
+// panel does. Rows keep their height, so the page breaks stay as they are.
 
 #include <cstdint>
 #include <vector>

@@ -92,6 +92,27 @@ TEST_F(BaumaengelTest, HangerPanelNamesEachBoundItBreaksAndFailsThatPlace) {
        [](TFertigteilHZ& p) { Paar(p, 0, 150); },
        {"Abstand der Hängezuganker: 300 mm < 400 mm"},
        Ort::Haenger},
+      // The hanger's own side edge distance, marked on the page and named
+      // nowhere before.
+      {"first hanger 5 cm from its side edge",
+       [](TFertigteilHZ& p) { p.PKH1().SetPosX(1950); },
+       {"Seitlicher Randabstand der Hängezuganker (links): 50 mm < 200 mm"},
+       Ort::Haenger},
+      // Distances on the wrong side read as the user reads them (they read
+      // "-145 mm < 575 mm" and "-700 mm < 0 mm").
+      {"hangers 145 mm below the bottom edge",
+       [](TFertigteilHZ& p) {
+         p.PKH1().SetPosY(-1645);
+         p.PKH2().SetPosY(-1645);
+       },
+       {"Abstand der Hängezuganker vom unteren Rand: 145 mm außerhalb der Platte statt "
+        "mindestens 575 mm innerhalb"},
+       Ort::Haenger},
+      {"second hanger 700 mm on the first one's side",
+       [](TFertigteilHZ& p) { p.PKH2().SetPosX(700); },
+       {"Abstand des Hängezugankers von der Plattenmitte (rechts): 700 mm auf der anderen Seite "
+        "der Plattenmitte"},
+       Ort::Haenger},
       {"hangers 100 mm above the bottom edge",
        [](TFertigteilHZ& p) {
          p.PKH1().SetPosY(-1400);
@@ -332,8 +353,53 @@ TEST_F(BaumaengelTest, EveryOpeningThePositionFieldsMarkIsABoundThatFails) {
 }
 
 // Upper supports of an "A" hanger stay 100 mm below its head. Above it, the
-// bound says how far above, where they must stay below (it read
-// "-926 mm < 100 mm").
+// bound says how far above, where they must stay below, in whole
+// millimetres (it read "-926 mm < 100 mm", then "926,3 mm").
+// A bound's values in words: whole millimetres, the side a distance lies
+// on, no negative number and no least distance of 0 ("2710 mm darüber
+// statt mindestens 0 mm darunter", "10,0 mm darüber" before); the values
+// below their limit with the fewest decimals that show it.
+TEST_F(BaumaengelTest, ValuesReadInWholeMillimetresOnTheSideTheyLie) {
+  struct Fall {
+    int32_t text;
+    float wert, grenze;
+    int32_t gegen;  // 0: as it stands (NegativBenennen); else GegenseiteBenennen
+    bool darueber;
+    const char* beschreibung;
+  };
+  const Fall faelle[] = {
+      {9530, -150, 100, 0, false,
+       "Abstand der Abstützungen oben vom unteren Rand: 150 mm außerhalb der Platte statt "
+       "mindestens 100 mm innerhalb"},
+      {9542, -30.4f, 150, 0, false,
+       "Abstand der Einspannanker vom oberen Rand: 30 mm außerhalb der Platte statt mindestens "
+       "150 mm innerhalb"},
+      {9520, -110, 400, 0, false,
+       "Abstand der Hängezuganker: 110 mm mit vertauschten Seiten statt mindestens 400 mm"},
+      {9530, 54.6f, 100, 0, false,
+       "Abstand der Abstützungen oben vom unteren Rand: 55 mm < 100 mm"},
+      {9530, 49.6f, 50, 0, false,
+       "Abstand der Abstützungen oben vom unteren Rand: 49,6 mm < 50,0 mm"},
+      {9530, 0, 100, 0, false, "Abstand der Abstützungen oben vom unteren Rand: 0 mm < 100 mm"},
+      {9533, -9.99998f, 100, 9919, true,
+       "Abstützungen oben über dem Kopf des Hängezugankers: 10 mm darüber statt mindestens 100 mm "
+       "darunter"},
+      {9933, -2710, 0, 9932, true,
+       "Plattenschwerpunkt nicht zwischen den Einspannankern: 2710 mm darüber statt darunter"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.beschreibung);
+    TBaumangel m{.Lage = Ort::Platte, .Text = f.text, .Wo = {}, .Wert = f.wert, .Grenze = f.grenze};
+    if (f.gegen == 0) {
+      NegativBenennen(m);
+    } else {
+      GegenseiteBenennen(m, f.gegen, f.darueber);
+    }
+    EXPECT_EQ(m.Beschreibung().Text(karvelo::kDeutsch), f.beschreibung);
+    EXPECT_EQ(m.Wert, f.wert);
+  }
+}
+
 TEST_F(BaumaengelTest, SupportAboveTheHeadOfItsHangerIsNamedAsTheUserReadsIt) {
   TFertigteilHZ p;
   p.BauteileInit("DS", "HA", "DS");
@@ -344,10 +410,10 @@ TEST_F(BaumaengelTest, SupportAboveTheHeadOfItsHangerIsNamedAsTheUserReadsIt) {
   const float ueber = p.DZo1().GetPosY() - kopf;
   ASSERT_GT(ueber, 0);
   const TPKHErgebnis r = PKH_Ergebnis(p);
-  EXPECT_EQ(Texte(r.Baumaengel),
-            std::vector<std::string>{"Abstützungen oben über dem Kopf des Hängezugankers: " +
-                                     Runden(ueber, ueber == std::nearbyint(ueber) ? 0 : 1) +
-                                     " mm darüber statt mindestens 100 mm darunter"});
+  EXPECT_EQ(
+      Texte(r.Baumaengel),
+      std::vector<std::string>{"Abstützungen oben über dem Kopf des Hängezugankers: " +
+                               Runden(ueber, 0) + " mm darüber statt mindestens 100 mm darunter"});
   EXPECT_EQ(r.Druckschraube[0], Ampel::Rot);
   // 99 mm below the head: the distance with its limit.
   for (const int32_t z : {TFertigteilHZ::kDZo1, TFertigteilHZ::kDZo2}) {

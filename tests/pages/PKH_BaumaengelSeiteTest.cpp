@@ -4,6 +4,7 @@
 // in German and English; "Pos. anpassen" puts the parts where every bound
 // holds or says which it cannot meet and why.
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "core/Textsprache.h"
+#include "dialoglogik/DialogAufrufe.h"
 #include "model/panel/FertigteilHZ.h"
 #include "model/panel/Verformung.h"
 #include "pages/Bedienung.h"
@@ -49,6 +51,18 @@ class PKH_BaumaengelSeiteTest : public karvelo::test::GlobalsTest {
     }
     ADD_FAILURE() << "no row " << name;
     return {};
+  }
+  void Haken(const std::string& name) {
+    for (const karvelo::TBedienung& z : karvelo::PKH_Bedienungen()) {
+      if (z.Control != name) continue;
+      karvelo::TBedienEreignis e;
+      e.Haken = true;
+      karvelo::DialogAufrufe dialoge;
+      dialoge.WarnungZeigen = [](const karvelo::WarnungAnzeige&) { return true; };
+      ed_->Bedienen(Familie::HZ, z, e, dialoge);
+      return;
+    }
+    ADD_FAILURE() << "no row " << name;
   }
   TFertigteilHZ& P() { return ed_->Projekt().FT.Aktuell(); }
   // The page's results as the driver shows them now, in the language `s`.
@@ -93,8 +107,9 @@ TEST_F(PKH_BaumaengelSeiteTest, NoteFieldAndLightTooltipsNameTheBoundWithValueAn
     std::function<void(PKH_BaumaengelSeiteTest&)> machen;
     const char* deutsch;  // the bound's description as the note holds it
     const char* english;
-    std::vector<std::string> felder;   // orange fields whose tooltip names it
-    std::vector<std::string> lichter;  // red lights whose tooltip names it
+    std::vector<std::string> felder;     // orange fields whose tooltip names it
+    std::vector<std::string> lichter;    // red lights whose tooltip names it
+    std::vector<std::string> ohne = {};  // fields and lights that do not name it
   } faelle[] = {
       {"hanger over a window",
        [](PKH_BaumaengelSeiteTest& t) {
@@ -120,6 +135,50 @@ TEST_F(PKH_BaumaengelSeiteTest, NoteFieldAndLightTooltipsNameTheBoundWithValueAn
        ": 80 mm < ",
        {"TE_FTGeo_Dicke"},
        {"I_PKHE", "I_DZo_DS", "I_DZu_DS"}},
+      // The hanger's own side edge distance: orange and red without a word
+      // before.
+      {"hanger 5 cm from its side edge",
+       [](PKH_BaumaengelSeiteTest& t) { t.Tippen("TE_A_HZA_Links", "5"); },
+       "Seitlicher Randabstand der Hängezuganker (links): 50 mm < 200 mm",
+       "Side edge distance of the panel hangers (left): 50 mm < 200 mm",
+       {"TE_A_HZA_Links"},
+       {"I_PKHE"}},
+      // A bound of an input: the field that moved it is orange and names it,
+      // as the lights it turns red do; the thickness says nothing of it.
+      {"line load in the air gap after a larger wall distance",
+       [](PKH_BaumaengelSeiteTest& t) {
+         t.Tippen("TE_FH_Eigenlast", "1");
+         t.Tippen("TE_FH_Lage", "18");
+         t.Tippen("TE_FTGeo_Abstand", "25");
+       },
+       "Lage der Auflast ab Vorderkante Rohbauwand: 180 mm < 250 mm",
+       "Position of the line load from the front edge of the shell: 180 mm < 250 mm",
+       {"TE_FH_Lage"},
+       {"I_DZo_DS", "I_DZu_DS"},
+       {"TE_FTGeo_Dicke", "I_PKHE", "I_PKH"}},
+      // One bound of both pairs: the note says it once.
+      {"upper supports 190 mm above the lower ones after a lower panel",
+       [](PKH_BaumaengelSeiteTest& t) {
+         t.Tippen("TE_FTGeo_Breite", "200");
+         t.Tippen("TE_FTGeo_Hoehe", "120");
+         t.Tippen("TE_A_DSO_Hoehe", "85");
+         t.Tippen("TE_FTGeo_Hoehe", "119");
+       },
+       "Abstand der Abstützungen oben über den Abstützungen unten: 190 mm < 200 mm",
+       "Distance of the upper supports above the lower supports: 190 mm < 200 mm",
+       {},
+       {"I_DZo_DS"}},
+      {"hand-entered hanger height below the air gap",
+       [](PKH_BaumaengelSeiteTest& t) {
+         t.Haken("Ch_PKH_Hoehe");
+         t.Tippen("TE_PKH_Hoehe", "1");
+         t.Tippen("TE_FTGeo_Abstand", "25");
+       },
+       "Höhe der Hängezuganker: 180 mm < 250 mm",
+       "Height of the panel hangers: 180 mm < 250 mm",
+       {"TE_PKH_Hoehe"},
+       {"I_PKHE"},
+       {"TE_A_HZA_Links", "TE_A_HZA_Hoehe"}},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.was);
@@ -132,6 +191,7 @@ TEST_F(PKH_BaumaengelSeiteTest, NoteFieldAndLightTooltipsNameTheBoundWithValueAn
       const TSeitenAnsicht a = Ergebnis(s);
       const std::string hinweis = a.Texte.at("LB_PKH_Hinweis").Text;
       EXPECT_NE(hinweis.find(text), std::string::npos) << hinweis;
+      EXPECT_EQ(hinweis.find("unter den Abstützungen oben"), std::string::npos) << hinweis;
       EXPECT_TRUE(a.Sichtbar.at("LB_PKH_Hinweis"));
       const std::string kopf = s == karvelo::kDeutsch ? "Nicht eingehalten:" : "Not kept:";
       for (const std::string& f : fall.felder) {
@@ -146,7 +206,26 @@ TEST_F(PKH_BaumaengelSeiteTest, NoteFieldAndLightTooltipsNameTheBoundWithValueAn
         const std::string tipp = Wert(a.Tipps, l);
         EXPECT_NE(tipp.find(text), std::string::npos) << tipp;
       }
+      for (const std::string& f : fall.ohne) {
+        SCOPED_TRACE(f);
+        EXPECT_EQ(Wert(a.Tipps, f).find(text), std::string::npos) << Wert(a.Tipps, f);
+      }
+      for (const std::string& f : fall.felder) {
+        EXPECT_EQ(a.Feldfarben.at(f), karvelo::FeldFarbeVon(false)) << f;
+      }
     }
+  }
+  {
+    // The line load's field turns white again once its bound holds.
+    SCOPED_TRACE("line load back on the wall");
+    Neu();
+    Tippen("TE_FH_Eigenlast", "1");
+    Tippen("TE_FH_Lage", "18");
+    Tippen("TE_FTGeo_Abstand", "25");
+    Tippen("TE_FTGeo_Abstand", "18");
+    const TSeitenAnsicht a = Ergebnis(karvelo::kDeutsch);
+    EXPECT_EQ(a.Feldfarben.at("TE_FH_Lage"), karvelo::FeldFarbeVon(true));
+    EXPECT_EQ(Wert(a.Tipps, "TE_FH_Lage"), "");
   }
   // A panel that keeps every bound: no note, no tooltip.
   Neu();
@@ -187,6 +266,49 @@ TEST_F(PKH_BaumaengelSeiteTest, AdjustingPositionsKeepsEveryBoundOrSaysWhichItCa
     ASSERT_FALSE(P().Baumaengel().empty());
     const TFolgen r = Klick("Btn_PKH_PositionSetzen");
     EXPECT_TRUE(P().Baumaengel().empty()) << r.Meldung;
+  }
+  // Hangers the standard layout or the search would put nearer to their
+  // side edges than their 20 cm (a panel 70 cm wide; a window 25 cm from
+  // the left edge, 165 cm wide) stand there only with the bound named.
+  for (const auto& [was, machen] :
+       std::vector<std::pair<const char*, std::function<void(PKH_BaumaengelSeiteTest&)>>>{
+           {"panel 70 cm wide",
+            [](PKH_BaumaengelSeiteTest& t) { t.Tippen("TE_FTGeo_Breite", "70"); }},
+           {"window 25 cm from the left edge", [](PKH_BaumaengelSeiteTest& t) {
+              t.Tippen("TE_FTGeo_Breite", "420");
+              TVerformung o;
+              o.Setzen(-t.P().GetBreite() / 2 + 250 + 825, -t.P().GetHoehe() / 2 + 1000 + 900, 0,
+                       1800, 1650, 0);
+              t.P().Form.push_back(o);
+              t.P().Neuberechnen();
+            }}}) {
+    SCOPED_TRACE(was);
+    Neu();
+    machen(*this);
+    const TFolgen r = Klick("Btn_PKH_PositionSetzen");
+    for (const THaengezuganker* h : {&P().PKH1(), &P().PKH2()}) {
+      const float rand = P().GetBreite() / 2 - std::fabs(h->GetPosX());
+      if (rand < h->GetMinPosX()) {
+        EXPECT_NE(r.Meldung.find("Seitlicher Randabstand der Hängezuganker"), std::string::npos)
+            << rand << "\n"
+            << r.Meldung;
+      }
+    }
+    EXPECT_EQ(P().Baumaengel().empty(), r.Meldung.empty()) << r.Meldung;
+  }
+  {
+    // A bound of an input no place of the parts keeps: the input is named.
+    SCOPED_TRACE("line load in the air gap");
+    Neu();
+    Tippen("TE_FH_Eigenlast", "1");
+    Tippen("TE_FH_Lage", "18");
+    Tippen("TE_FTGeo_Abstand", "25");
+    const TFolgen r = Klick("Btn_PKH_PositionSetzen");
+    EXPECT_NE(r.Meldung.find("Lage der Auflast ab Vorderkante Rohbauwand: 180 mm < 250 mm (die "
+                             "Lage der Teile ändert daran nichts: „Lage der Linienlast“ ändern)"),
+              std::string::npos)
+        << r.Meldung;
+    EXPECT_EQ(r.Meldung.find("keine Lage der Teile"), std::string::npos) << r.Meldung;
   }
   for (const auto& [s, warum] :
        {std::pair{karvelo::kDeutsch, "die Lage der Teile ändert daran nichts"},

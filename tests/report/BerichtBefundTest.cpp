@@ -322,7 +322,7 @@ TEST_F(BerichtBefundTest, HangerSummaryPrintsWhatTheStaticsPageFailsRedAndMarksT
     for (const auto& [name, reihe] : reihen) {
       SCOPED_TRACE(name);
       ASSERT_FALSE(reihe.Linien.empty());
-      EXPECT_EQ(reihe.Kreuz, name != "Gut");
+      bool gekreuzt = false;
       for (const Linie& l : reihe.Linien) {
         SCOPED_TRACE(l.Label);
         // What the sheet fails: the upper pair of the narrow panel, every
@@ -332,7 +332,11 @@ TEST_F(BerichtBefundTest, HangerSummaryPrintsWhatTheStaticsPageFailsRedAndMarksT
                          (name == "Oben eng" && l.Label.rfind("oben", 0) == 0);
         EXPECT_EQ(l.Montage, rot ? kRot : kSchwarz);
         EXPECT_EQ(l.Einbau, rot ? kRot : kSchwarz);
+        gekreuzt = gekreuzt || rot;
       }
+      // The cross stands in front of a row that lists a failed place: not
+      // in front of the narrow panel's hangers, which pass.
+      EXPECT_EQ(reihe.Kreuz, gekreuzt);
     }
   }
   // Every panel stands in the hanger table, the narrow panel's upper

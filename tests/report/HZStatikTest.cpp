@@ -329,6 +329,12 @@ TEST_F(HZStatikTest, SupportWarningTextsAndTheTickThatNeedsTheGeometry) {
       e.Stuetze[s].Randabstand = f.rand1;
       e.Stuetze[s + 1].Randabstand = f.rand2;
     }
+    // The ticks read the pairs' verdicts, which the model gives with the
+    // reasons of these checks.
+    for (const std::size_t o : {std::size_t{kPKHObenOrt}, std::size_t{kPKHUntenOrt}}) {
+      if (!f.dicke) e.Verdikt[o].Gruende.push_back(TPKHGrund::Dicke);
+      if (!f.rand1 || !f.rand2) e.Verdikt[o].Gruende.push_back(TPKHGrund::Randabstand);
+    }
     const PKHAuflagerBlock o = PKH_StuetzenBlock(*p, e, true);
     const PKHAuflagerBlock u = PKH_StuetzenBlock(*p, e, false);
     EXPECT_EQ(o.Warnung, f.oben);
@@ -709,6 +715,34 @@ TEST_F(HZStatikTest, EveryTextOfThePagesExistsInBothLanguages) {
   for (const int32_t id : ids) {
     EXPECT_FALSE(GetStringFromResource(id, 0).empty()) << id;
     EXPECT_FALSE(GetStringFromResource(id, 10000).empty()) << id + 10000;
+  }
+}
+
+// A long panel name stays in the frame's position cell (x 145 to 170), set
+// smaller and cut with "…" (it ran across "Seite:" and out of the frame);
+// a short one stands whole.
+TEST_F(HZStatikTest, LongPanelNameIsCutInItsCell) {
+  for (const std::string& name :
+       {std::string("P1"),
+        std::string("Fassadenplatte Achse 12 bis 14, Geschoss 3, Nordseite, Typ B")}) {
+    SCOPED_TRACE(name);
+    auto p = Platte();
+    p->PlattenName = name;
+    p->Neuberechnen();
+    Blatt b;
+    PKH_PlattenStatik(b.dok, b.qp, *p, PKH_Ergebnis(*p), PKH_StatikListe(*p, 0));
+    const karvelo::PdfOp* zelle = nullptr;
+    for (const karvelo::PdfOp* op : TextOps(b.Seite())) {
+      if (std::fabs(op->x - 146) < 0.01 && std::fabs(op->y - 12.5) < 0.01) zelle = op;
+    }
+    ASSERT_NE(zelle, nullptr);
+    EXPECT_LE(zelle->x + zelle->width, 169.5);
+    if (name.size() > 10) {
+      EXPECT_EQ(zelle->text.substr(zelle->text.size() - 3), "…");
+      EXPECT_EQ(name.rfind(zelle->text.substr(0, zelle->text.size() - 3), 0), 0u);
+    } else {
+      EXPECT_EQ(zelle->text, name);
+    }
   }
 }
 
