@@ -346,6 +346,7 @@ TUebernahme EingabeUebernehmen(const TEingabe<T>& e, std::string_view text, Obje
     if (p.Angenommen && e.Setzen) {
       if (e.Bereich == Geltung::AlleObjekte) {
         for (auto& o : familie.Objekte) e.Setzen(*o, p.Wert);
+        u.AlleObjekte = true;
       } else {
         e.Setzen(aktuell, p.Wert);
       }
