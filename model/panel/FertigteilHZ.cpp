@@ -211,6 +211,37 @@ void TFertigteilHZ::SetLastenSymmetrisch(bool Sym) {
 
 // --- Placement -------------------------------------------------------------------
 
+std::array<float, 6> TFertigteilHZ::Randabstaende(float AlteBreite, float NeueBreite) const {
+  // A part keeps its distance from its side edge unless that would put it
+  // beyond the centre line or nearer than 50 mm to the edge.
+  const auto halten = [NeueBreite](float e) { return e > NeueBreite / 2 || e < 50 ? 50.0f : e; };
+  std::array<float, 6> e{};
+  for (int32_t z = kPKH1; z <= kDZu2; z += 2) {
+    const float erster = halten(AlteBreite / 2 - Bauteil(z).GetPosX());
+    // Symmetric loads mirror the pair; unsymmetric ones keep the second
+    // part where the user put it, the support loads being typed for it.
+    const float zweiter =
+        LastenSymmetrisch ? erster : halten(AlteBreite / 2 + Bauteil(z + 1).GetPosX());
+    e[static_cast<std::size_t>(z)] = erster;
+    e[static_cast<std::size_t>(z + 1)] = zweiter;
+  }
+  return e;
+}
+
+std::vector<std::pair<int32_t, float>> TFertigteilHZ::BreiteVerschiebt(float NeueBreite) const {
+  const float B = GetBreite();
+  std::vector<std::pair<int32_t, float>> teile;
+  if (NeueBreite == B || B == 0) return teile;
+  const std::array<float, 6> e = Randabstaende(B, NeueBreite);
+  for (int32_t z = kPKH1; z <= kDZu2; ++z) {
+    const float x = Bauteil(z).GetPosX();
+    const float vorher = z % 2 == 0 ? B / 2 - x : B / 2 + x;
+    if (e[static_cast<std::size_t>(z)] != vorher)
+      teile.emplace_back(z, e[static_cast<std::size_t>(z)]);
+  }
+  return teile;
+}
+
 void TFertigteilHZ::BauteilNeuSetzen(karvelo::Plattenhoehe Hoehe, karvelo::Plattenbreite Breite) {
   const float AlteHoehe = Hoehe.Wert, AlteBreite = Breite.Wert;
   const float B = GetBreite(), H = GetHoehe();
@@ -225,13 +256,10 @@ void TFertigteilHZ::BauteilNeuSetzen(karvelo::Plattenhoehe Hoehe, karvelo::Platt
     dzo2_->SetPosX(-v);
     dzu2_->SetPosX(-v);
   } else if (AlteBreite != B) {
-    const std::array<std::pair<TBauteil*, TBauteil*>, 3> paare = {
-        {{pkh1_.get(), pkh2_.get()}, {dzo1_.get(), dzo2_.get()}, {dzu1_.get(), dzu2_.get()}}};
-    for (const auto& [erster, zweiter] : paare) {
-      float e = AlteBreite / 2 - erster->GetPosX();
-      if (e > B / 2 || e < 50) e = 50;
-      erster->SetPosX(B / 2 - e);
-      zweiter->SetPosX(-(B / 2 - e));
+    const std::array<float, 6> e = Randabstaende(AlteBreite, B);
+    for (int32_t z = kPKH1; z <= kDZu2; ++z) {
+      const float x = B / 2 - e[static_cast<std::size_t>(z)];
+      Bauteil(z).SetPosX(z % 2 == 0 ? x : -x);
     }
   }
 
