@@ -162,4 +162,20 @@ std::string WindGrundlagenHinweis(const std::vector<const TFertigteil*>& platten
   return t;
 }
 
+std::vector<std::string> WindGrundlagenSaetze(
+    const std::vector<const TFertigteil*>& platten,
+    const std::vector<std::vector<std::size_t>>& gruppen) {
+  std::vector<std::string> saetze;
+  if (gruppen.size() < 2) return saetze;
+  constexpr std::size_t kGenannt = 8;
+  const TWindGrundlage meiste = WindGrundlage(*platten[gruppen.front().front()]);
+  saetze.push_back(Mit(9681, PlattenNamen(platten, gruppen.front(), kGenannt)));
+  for (std::size_t k = 1; k < gruppen.size(); ++k) {
+    const TWindGrundlage g = WindGrundlage(*platten[gruppen[k].front()]);
+    saetze.push_back(Fuellen(
+        9682, {PlattenNamen(platten, gruppen[k], kGenannt), WindGrundlageText(g, &meiste)}));
+  }
+  return saetze;
+}
+
 }  // namespace karvelo

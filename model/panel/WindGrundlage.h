@@ -53,4 +53,11 @@ std::string PlattenNamen(const std::vector<const TFertigteil*>& platten,
 // with it. "" when all agree.
 std::string WindGrundlagenHinweis(const std::vector<const TFertigteil*>& platten, int32_t familie);
 
+// What a report's load assumptions add below their tables, which state the
+// data of the first group of `gruppen` (WindGrundlagenGruppen): nothing when
+// all agree, else the panels the tables hold for and, per other set of
+// data, its panels with the fields that differ.
+std::vector<std::string> WindGrundlagenSaetze(const std::vector<const TFertigteil*>& platten,
+                                              const std::vector<std::vector<std::size_t>>& gruppen);
+
 }  // namespace karvelo

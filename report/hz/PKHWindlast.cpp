@@ -215,25 +215,13 @@ void PKH_StatischeGrundlagenWindlast(TPdfDokument& Dok, PdfWriter& QP, const TPr
     QP.SetTextColor(0, 0, 0);
     h += zh;
   }
-  if (gruppen.size() > 1) {
-    // Beside the note box the lines keep to the left half of the page.
-    constexpr std::size_t kGenannt = 8;
-    const karvelo::TWindGrundlage meiste = karvelo::WindGrundlage(W0);
-    std::vector<std::string> saetze = {karvelo::ReplaceAll(
-        PKHText(9681), "%1", karvelo::PlattenNamen(platten, gruppen.front(), kGenannt))};
-    for (std::size_t k = 1; k < gruppen.size(); ++k) {
-      const karvelo::TWindGrundlage g = karvelo::WindGrundlage(*FT.at(gruppen[k].front()));
-      saetze.push_back(karvelo::ReplaceAll(
-          karvelo::ReplaceAll(PKHText(9682), "%2", karvelo::WindGrundlageText(g, &meiste)), "%1",
-          karvelo::PlattenNamen(platten, gruppen[k], kGenannt)));
-    }
-    S.Stil(2);
-    for (const std::string& satz : saetze) {
-      const float breite = h - zhv > s + 12 * zh ? 164.0f : 88.0f;
-      for (const std::string& zeile : TPdfDokument::WoerterUmbrechen(QP, satz, breite)) {
-        S.Links(2, 23, h, zeile);
-        h += zh;
-      }
+  // Beside the note box the lines keep to the left half of the page.
+  S.Stil(2);
+  for (const std::string& satz : karvelo::WindGrundlagenSaetze(platten, gruppen)) {
+    const float breite = h - zhv > s + 12 * zh ? 164.0f : 88.0f;
+    for (const std::string& zeile : TPdfDokument::WoerterUmbrechen(QP, satz, breite)) {
+      S.Links(2, 23, h, zeile);
+      h += zh;
     }
   }
 

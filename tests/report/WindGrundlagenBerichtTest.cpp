@@ -1,4 +1,4 @@
-// A project file whose panels on hangers are not all computed with the same
+// A project file whose panels are not all computed with the same
 // wind data (two versions merged): each panel keeps what it was computed
 // with, the opening note names the panels that differ, and the report's load
 // assumptions state the data of most panels, name the panels they hold for
@@ -11,12 +11,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/Text.h"
 #include "document/Dokument.h"
 #include "document/ProjektDatei.h"
+#include "model/panel/FertigteilEJ.h"
+#include "report/ej/PKEBericht.h"
 #include "report/hz/PKHBericht.h"
 #include "tests/report/ReportTestSupport.h"
 #include "tests/support/TestSupport.h"
@@ -41,9 +44,9 @@ std::string Einzeilig(const std::string& text) {
       karvelo::ReplaceAll(karvelo::ReplaceAll(text, "\r", ""), "\n", " "));
 }
 
-class HZWindGrundlagenTest : public karvelo::test::GlobalsTest {};
+class WindGrundlagenBerichtTest : public karvelo::test::GlobalsTest {};
 
-TEST_F(HZWindGrundlagenTest, PanelsWithOtherWindDataAreNamedOnOpeningAndInTheLoadAssumptions) {
+TEST_F(WindGrundlagenBerichtTest, PanelsWithOtherWindDataAreNamedOnOpeningAndInTheLoadAssumptions) {
   struct Fall {
     const char* was;
     std::vector<std::size_t> zone3;    // panels set to wind zone 3 in the file
@@ -106,3 +109,29 @@ TEST_F(HZWindGrundlagenTest, PanelsWithOtherWindDataAreNamedOnOpeningAndInTheLoa
 }
 
 }  // namespace
+
+// The restraint report's load assumptions name the panels of each set of
+// wind data in the same way.
+TEST_F(WindGrundlagenBerichtTest, TheRestraintReportNamesThePanelsOfOtherWindData) {
+  karvelo::Dokument d;
+  const char* namen[3] = {"Attika 1", "Attika 2", "Attika 3"};
+  d.FE.Objekte.clear();
+  for (const char* name : namen) {
+    d.FE.Objekte.push_back(std::make_unique<TFertigteilEJ>());
+    d.FE.Objekte.back()->PlattenName = name;
+    d.FE.Objekte.back()->SetGebaeudehoehe(15000);
+    d.FE.Objekte.back()->SetWindLastZone(2);
+  }
+  d.FE[0].SetWindLastZone(3);
+  for (auto& p : d.FE.Objekte) p->Neuberechnen();
+  karvelo::test::TempFolder tmp;
+  const auto pdf = tmp.path() / "einspann.pdf";
+  ASSERT_TRUE(PKE_pdfErstellen(d, std::vector<bool>(PKEAbschnitte, true), pdf.string(),
+                               [](const std::string&) {}));
+  const std::string text = Einzeilig(karvelo::test::RunPoppler("pdftotext", "-q", pdf));
+  for (const char* t :
+       {"Druck w D,D,k 0,80 kN/m²", "Diese Werte gelten für „Attika 2“, „Attika 3“.",
+        "Anders berechnet: „Attika 1“ mit Windlastzone 3, q_p = 0,95 kN/m²."}) {
+    EXPECT_TRUE(Contains(text, t)) << t << "\n" << text.substr(0, 3000);
+  }
+}
