@@ -133,7 +133,10 @@ std::vector<TBedienung> PKH_Bedienungen() {
         Dokument& d = k.Projekt;
         d.HZNeuberechnen(d.FT.AktuellIndex);
         TAenderung a;
-        if (PKH_WandabstandAnheben(P(k))) a.Meldung = kWandabstandMeldung;
+        a.Meldung = PKH_StuetzenUnterKopf(P(k));
+        if (!a.Meldung.empty()) d.HZNeuberechnen(d.FT.AktuellIndex);
+        if (PKH_WandabstandAnheben(P(k)))
+          a.Meldung += (a.Meldung.empty() ? "" : "\n") + std::string(kWandabstandMeldung);
         PKH_PaarAngleichen(d, P(k).PKH1(), P(k).PKH2());
         a.Vorher.Text("TE_FTGeo_Abstand", EingabeText(P(k).GetAbstand(), 10, 1));
         return a;

@@ -477,6 +477,20 @@ bool PKH_WandabstandAnheben(TFertigteilHZ& P) {
   return true;
 }
 
+std::string PKH_StuetzenUnterKopf(TFertigteilHZ& P) {
+  const float H = P.GetHoehe();
+  const float oben = H / 2 - P.DZo1().GetPosY(), unten = H / 2 + P.DZu1().GetPosY();
+  if (!P.StuetzenUnterKopf()) return {};
+  const float obenNeu = H / 2 - P.DZo1().GetPosY(), untenNeu = H / 2 + P.DZu1().GetPosY();
+  const auto satz = [](int32_t id, float neu, float alt) {
+    return ReplaceAll(ReplaceAll(Zeichenkette(id), "%1", Runden(neu / 10, 1)), "%2",
+                      Runden(alt / 10, 1));
+  };
+  std::string t = satz(9662, obenNeu, oben);
+  if (untenNeu != unten) t += "\n" + satz(9663, untenNeu, unten);
+  return t;
+}
+
 void PKH_StandardEinbauteil(TFertigteilHZ& P) {
   for (THaengezuganker* h : {&P.PKH1(), &P.PKH2()})
     h->SetEinbauteil("PK-HE-" + h->GesetzteLast, "");

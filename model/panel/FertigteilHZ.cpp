@@ -42,6 +42,37 @@ void Einpassen(TBauteil& erstes, TBauteil& zweites, Plattenflaeche Platte,
   zweites.SetPosY(y);
 }
 
+// The pairs of companion parts keep their vertical distance (both
+// minimum distances, upper above lower): a pair that may move (new, or
+// moved by the hanger's head) goes away from the other, the upper one up
+// as far as the top edge and an "A" hanger's head allow, the lower one
+// down as far as the bottom edge allows. Parts on an edge stay. True when
+// a part moved.
+bool Trennen(TBauteil& o1, TBauteil& o2, TBauteil& u1, TBauteil& u2, bool obenFrei, bool untenFrei,
+             float H, const THaengezuganker& kopfVon) {
+  const float abstand = o1.GetMinPosY() + u1.GetMinPosY();
+  bool bewegt = false;
+  if (obenFrei && !hz::AmRand(o1) && o1.GetPosY() - u1.GetPosY() < abstand) {
+    float y = std::min(u1.GetPosY() + abstand, H / 2 - o1.GetMinPosY());
+    if (Contains(kopfVon.GetAnkerTyp(true), "A"))
+      y = std::min(y, kopfVon.GetPosY() + kopfVon.GetHoehe() - o1.GetMinPosY());
+    if (y > o1.GetPosY()) {
+      o1.SetPosY(y);
+      o2.SetPosY(y);
+      bewegt = true;
+    }
+  }
+  if (untenFrei && !hz::AmRand(u1) && o1.GetPosY() - u1.GetPosY() < abstand) {
+    const float y = std::max(o1.GetPosY() - abstand, -H / 2 + u1.GetMinPosY());
+    if (y < u1.GetPosY()) {
+      u1.SetPosY(y);
+      u2.SetPosY(y);
+      bewegt = true;
+    }
+  }
+  return bewegt;
+}
+
 }  // namespace
 
 TFertigteilHZ::TFertigteilHZ(Detailnamen Namen)
@@ -295,6 +326,8 @@ void TFertigteilHZ::BauteileInit(const std::string& O, const std::string& H, con
   const float B = GetBreite(), Hp = GetHoehe(), D = GetDicke();
   const bool hA = Contains(H, "A");
   const bool typA = Contains(pkh1_->GetAnkerTyp(true), "A");
+  // An "A" hanger's head reaches higher: upper supports above it move.
+  const bool kopfNeu = hA && !typA;
   if (hA && !typA) {
     pkh1_->SetAnkertyp("PK-H1A");
     pkh2_->SetAnkertyp("PK-H1A");
@@ -396,15 +429,34 @@ void TFertigteilHZ::BauteileInit(const std::string& O, const std::string& H, con
     Einpassen(*dzu1_, *dzu2_, {.B = B, .H = Hp}, nullptr);
   }
 
-  Ankerlasten();
-  if (obenNeu) {
-    dzo1_->MaszeSetzen("");
-    dzo2_->MaszeSetzen("");
-  }
-  if (untenNeu) {
-    dzu1_->MaszeSetzen("");
-    dzu2_->MaszeSetzen("");
-  }
+  const auto bemessen = [&] {
+    Ankerlasten();
+    if (obenNeu) {
+      dzo1_->MaszeSetzen("");
+      dzo2_->MaszeSetzen("");
+    }
+    if (untenNeu) {
+      dzu1_->MaszeSetzen("");
+      dzu2_->MaszeSetzen("");
+    }
+  };
+  bemessen();
+  // With their sizes known (and the new hanger's head), the parts go where
+  // their bounds hold: upper supports below an "A" hanger's head, and the
+  // pairs' vertical distance between new pairs.
+  bool bewegt = kopfNeu && !obenNeu && StuetzenUnterKopf();
+  if (obenNeu || untenNeu)
+    bewegt = Trennen(*dzo1_, *dzo2_, *dzu1_, *dzu2_, obenNeu, untenNeu, Hp, *pkh1_) || bewegt;
+  if (bewegt) bemessen();
+}
+
+bool TFertigteilHZ::StuetzenUnterKopf() {
+  if (!Contains(pkh1_->GetAnkerTyp(true), "A") || hz::AmRand(*dzo1_)) return false;
+  const float x = dzo1_->GetPosX(), y = dzo1_->GetPosY();
+  Einpassen(*dzo1_, *dzo2_, {.B = GetBreite(), .H = GetHoehe()}, pkh1_.get());
+  if (dzo1_->GetPosX() == x && dzo1_->GetPosY() == y) return false;
+  Trennen(*dzo1_, *dzo2_, *dzu1_, *dzu2_, false, true, GetHoehe(), *pkh1_);
+  return true;
 }
 
 // --- Copy of another panel ---------------------------------------------------------

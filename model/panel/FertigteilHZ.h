@@ -121,6 +121,11 @@ class TFertigteilHZ : public TFertigteil {
   // lower U ("DS", "VD", "ZW", "WA"). A pair whose class already matches is
   // left as it is. Distributes the loads and sizes the changed pairs.
   void BauteileInit(const std::string& O, const std::string& H, const std::string& U);
+  // With an "A" hanger, upper supports that are not on the top edge are put
+  // where new ones go: below the hanger's head and within the panel; the
+  // lower pair then moves down where the pairs' vertical distance needs it.
+  // True when a part moved (the loads are not distributed anew).
+  bool StuetzenUnterKopf();
   // Places the parts after a change of size. AlteBreite 0 puts the X
   // positions to their defaults, AlteHoehe 0 the Y positions; an old size
   // equal to the current one leaves that direction alone; any other keeps
