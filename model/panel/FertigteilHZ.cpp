@@ -242,7 +242,8 @@ void TFertigteilHZ::SetLastenSymmetrisch(bool Sym) {
 
 // --- Placement -------------------------------------------------------------------
 
-std::array<float, 6> TFertigteilHZ::Randabstaende(float AlteBreite, float NeueBreite) const {
+std::array<float, 6> TFertigteilHZ::Randabstaende(Breitenwechsel Wechsel) const {
+  const float AlteBreite = Wechsel.Alt, NeueBreite = Wechsel.Neu;
   // A part keeps its distance from its side edge unless that would put it
   // beyond the centre line or nearer than 50 mm to the edge.
   const auto halten = [NeueBreite](float e) { return e > NeueBreite / 2 || e < 50 ? 50.0f : e; };
@@ -254,7 +255,7 @@ std::array<float, 6> TFertigteilHZ::Randabstaende(float AlteBreite, float NeueBr
     const float zweiter =
         LastenSymmetrisch ? erster : halten(AlteBreite / 2 + Bauteil(z + 1).GetPosX());
     e[static_cast<std::size_t>(z)] = erster;
-    e[static_cast<std::size_t>(z + 1)] = zweiter;
+    e[static_cast<std::size_t>(z) + 1] = zweiter;
   }
   return e;
 }
@@ -263,7 +264,7 @@ std::vector<std::pair<int32_t, float>> TFertigteilHZ::BreiteVerschiebt(float Neu
   const float B = GetBreite();
   std::vector<std::pair<int32_t, float>> teile;
   if (NeueBreite == B || B == 0) return teile;
-  const std::array<float, 6> e = Randabstaende(B, NeueBreite);
+  const std::array<float, 6> e = Randabstaende({.Alt = B, .Neu = NeueBreite});
   for (int32_t z = kPKH1; z <= kDZu2; ++z) {
     const float x = Bauteil(z).GetPosX();
     const float vorher = z % 2 == 0 ? B / 2 - x : B / 2 + x;
@@ -287,7 +288,7 @@ void TFertigteilHZ::BauteilNeuSetzen(karvelo::Plattenhoehe Hoehe, karvelo::Platt
     dzo2_->SetPosX(-v);
     dzu2_->SetPosX(-v);
   } else if (AlteBreite != B) {
-    const std::array<float, 6> e = Randabstaende(AlteBreite, B);
+    const std::array<float, 6> e = Randabstaende({.Alt = AlteBreite, .Neu = B});
     for (int32_t z = kPKH1; z <= kDZu2; ++z) {
       const float x = B / 2 - e[static_cast<std::size_t>(z)];
       Bauteil(z).SetPosX(z % 2 == 0 ? x : -x);

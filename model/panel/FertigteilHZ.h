@@ -201,9 +201,14 @@ class TFertigteilHZ : public TFertigteil {
  private:
   std::unique_ptr<TBauteil>& Platz(int32_t Zeile);
   float HaengerHoehe() const;
+  // A change of the panel's width, mm.
+  struct Breitenwechsel {
+    float Alt = 0;
+    float Neu = 0;
+  };
   // Each part's distance from its own side edge after a change of the
-  // width from AlteBreite to NeueBreite (rows kPKH1 ... kDZu2).
-  std::array<float, 6> Randabstaende(float AlteBreite, float NeueBreite) const;
+  // width (rows kPKH1 ... kDZu2).
+  std::array<float, 6> Randabstaende(Breitenwechsel Wechsel) const;
 
   Detailnamen benennung_ = Detailnamen::Automatisch;
   std::unique_ptr<THaengezuganker> pkh1_;

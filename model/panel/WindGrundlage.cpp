@@ -52,16 +52,16 @@ std::string Hoehe(int32_t klasse) {
 }
 
 // The terrain as the page offers it for the zone.
-std::string Gelaende(int32_t zone, int32_t art) {
-  switch (art) {
+std::string Gelaende(const TWindGrundlage& g) {
+  switch (g.Gelaende) {
     case 0:
       return T(1);
     case 1:
-      return T(zone == 4 ? 3 : 2);
+      return T(g.Zone == 4 ? 3 : 2);
     case 2:
       return T(4);
     default:
-      return IntText(art);
+      return IntText(g.Gelaende);
   }
 }
 
@@ -118,9 +118,8 @@ std::string WindGrundlageText(const TWindGrundlage& g, const TWindGrundlage* ver
   const auto anders = [vergleich](bool gleich) { return vergleich == nullptr || !gleich; };
   if (anders(vergleich != nullptr && g.Zone == vergleich->Zone))
     teile.push_back(Mit(9674, g.Zone == 5 ? T(131) : IntText(g.Zone)));
-  if (anders(vergleich != nullptr &&
-             Gelaende(g.Zone, g.Gelaende) == Gelaende(vergleich->Zone, vergleich->Gelaende)))
-    teile.push_back(Gelaende(g.Zone, g.Gelaende));
+  if (anders(vergleich != nullptr && Gelaende(g) == Gelaende(*vergleich)))
+    teile.push_back(Gelaende(g));
   if (anders(vergleich != nullptr && g.Hoehenklasse == vergleich->Hoehenklasse))
     teile.push_back(Mit(9675, Hoehe(g.Hoehenklasse)));
   if (anders(vergleich != nullptr && Gleich(g.Wandverhaeltnis, vergleich->Wandverhaeltnis)))
