@@ -217,12 +217,19 @@ void PKH_StatischeGrundlagenWindlast(TPdfDokument& Dok, PdfWriter& QP, const TPr
   }
   // Beside the note box the lines keep to the left half of the page.
   S.Stil(2);
+  // The lines end above the page's frame (270 mm); what does not fit there
+  // is marked as left out.
+  constexpr float kUnten = 268;
+  bool voll = false;
   for (const std::string& satz : karvelo::WindGrundlagenSaetze(platten, gruppen)) {
     const float breite = h - zhv > s + 12 * zh ? 164.0f : 88.0f;
     for (const std::string& zeile : TPdfDokument::WoerterUmbrechen(QP, satz, breite)) {
-      S.Links(2, 23, h, zeile);
+      voll = voll || h + zh > kUnten;
+      S.Links(2, 23, h, voll ? "…" : zeile);
       h += zh;
+      if (voll) break;
     }
+    if (voll) break;
   }
 
   // 2.3 The note box with the floor-plan sketch of the wind ranges.

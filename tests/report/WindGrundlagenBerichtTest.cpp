@@ -108,6 +108,33 @@ TEST_F(WindGrundlagenBerichtTest, PanelsWithOtherWindDataAreNamedOnOpeningAndInT
   }
 }
 
+// Panels of very many sets of wind data: the lines naming them end above
+// the page's frame, marked as cut, and the report's pages stay as counted.
+TEST_F(WindGrundlagenBerichtTest, ManySetsOfWindDataEndAboveThePagesFrame) {
+  karvelo::Dokument d;
+  d.FE.Objekte.clear();
+  for (int i = 1; i <= 40; ++i) {
+    d.FE.Objekte.push_back(std::make_unique<TFertigteilEJ>());
+    TFertigteilEJ& p = *d.FE.Objekte.back();
+    p.PlattenName = "Attika " + std::to_string(i);
+    p.SetWindLastZone(5);
+    p.Set_q_p(0.5f + 0.01f * static_cast<float>(i));
+    p.Set_c_pe1_Druck(1);
+    p.Set_c_pe1_Sog(-1);
+    p.Neuberechnen();
+  }
+  karvelo::test::TempFolder tmp;
+  const auto pdf = tmp.path() / "einspann.pdf";
+  std::vector<std::string> meldungen;
+  ASSERT_TRUE(PKE_pdfErstellen(d, std::vector<bool>(PKEAbschnitte, true), pdf.string(),
+                               [&](const std::string& m) { meldungen.push_back(m); }));
+  EXPECT_TRUE(meldungen.empty()) << karvelo::Join(meldungen, "\n");
+  const std::string text = Einzeilig(karvelo::test::RunPoppler("pdftotext", "-q", pdf));
+  EXPECT_TRUE(Contains(text, "Anders berechnet: „Attika 2“ mit")) << text.substr(0, 4000);
+  EXPECT_TRUE(Contains(text, "…"));
+  EXPECT_FALSE(Contains(text, "„Attika 40“ mit"));
+}
+
 }  // namespace
 
 // The restraint report's load assumptions name the panels of each set of
