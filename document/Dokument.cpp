@@ -6,8 +6,25 @@
 #include "core/Hilfsfunktionen.h"
 #include "core/Textsprache.h"
 #include "document/Formulardaten.h"
+#include "model/panel/WindGrundlage.h"
 
 namespace karvelo {
+namespace {
+
+// Each panel keeps the wind data it was computed with: a family whose
+// panels disagree (a file merged from two versions) is named in a note.
+void WindGrundlagenNennen(const Dokument& d, std::vector<std::string>& hinweise) {
+  const auto nennen = [&hinweise](const auto& familie, int32_t name) {
+    std::vector<const TFertigteil*> platten;
+    for (const auto& p : familie.Objekte) platten.push_back(p.get());
+    std::string h = WindGrundlagenHinweis(platten, name);
+    if (!h.empty()) hinweise.push_back(std::move(h));
+  };
+  nennen(d.FT, 9671);
+  nennen(d.FE, 9672);
+}
+
+}  // namespace
 
 Dokument::Dokument(Detailnamen Namen) : FT(Namen), FE(Namen), FM(Namen), benennung_(Namen) {
   InventarErstellen();
@@ -36,14 +53,20 @@ DateiErgebnis Dokument::DateiSpeichern() {
 DateiErgebnis Dokument::DateiLaden(std::string_view pfad, bool verwaisteUebernehmen) {
   const EinstellungsBereich bereich(einstellungen_);
   DateiErgebnis e = Datei.Laden(pfad, ProjDaten, Familien(), verwaisteUebernehmen);
-  if (e.Ok()) NachDemLaden();
+  if (e.Ok()) {
+    NachDemLaden();
+    WindGrundlagenNennen(*this, e.Hinweise);
+  }
   return e;
 }
 
 DateiErgebnis Dokument::AusText(std::string_view bytes, std::string_view pfad) {
   const EinstellungsBereich bereich(einstellungen_);
   DateiErgebnis e = ProjektEinlesen(bytes, ProjDaten, Familien(), pfad);
-  if (e.Ok()) NachDemLaden();
+  if (e.Ok()) {
+    NachDemLaden();
+    WindGrundlagenNennen(*this, e.Hinweise);
+  }
   return e;
 }
 

@@ -312,6 +312,27 @@ std::vector<int32_t> HZNeuberechnen(Objektliste<TFertigteilHZ>& FT, int32_t inde
   return erledigt;
 }
 
+std::vector<int32_t> HZAlleNeuberechnen(Objektliste<TFertigteilHZ>& FT) {
+  const int32_t n = FT.Anzahl();
+  std::vector<int32_t> erledigt;
+  std::vector<bool> gesehen(static_cast<std::size_t>(n), false);
+  const auto ab = [&](int32_t i) {
+    for (const int32_t k : HZNeuberechnen(FT, i)) {
+      if (gesehen[static_cast<std::size_t>(k)]) continue;
+      gesehen[static_cast<std::size_t>(k)] = true;
+      erledigt.push_back(k);
+    }
+  };
+  for (int32_t i = 0; i < n; ++i) {
+    const int32_t z = FT[i].GetZusPlattenIndex();
+    if (z < 0 || z >= n || z == i) ab(i);
+  }
+  for (int32_t i = 0; i < n; ++i) {
+    if (!gesehen[static_cast<std::size_t>(i)]) ab(i);
+  }
+  return erledigt;
+}
+
 void ZusatzLastenWeitergeben(const std::vector<TFertigteilHZ*>& FT,
                              const std::function<void(int32_t, int32_t, const ZusatzLasten&,
                                                       const ZusatzLasten&)>& geaendert) {

@@ -99,6 +99,13 @@ TDetailListe FdfDetailListe(const Objektliste<TFertigteilHZ>& FT);
 // with). Returns the indexes recalculated, `index` first. An index outside
 // the list does nothing.
 std::vector<int32_t> HZNeuberechnen(Objektliste<TFertigteilHZ>& FT, int32_t index);
+// Every panel recalculated after an input that wrote into all of them (the
+// wind data, the partial-factor switch): the panels that carry none first,
+// each followed through HZNeuberechnen by the panels carrying it, so that
+// every carrier takes the loads its carried panel gives with the new
+// settings, in the order of the links; a panel left over (a ring of links)
+// last. Returns the indexes recalculated, each once.
+std::vector<int32_t> HZAlleNeuberechnen(Objektliste<TFertigteilHZ>& FT);
 // The additional loads a panel on hangers takes from the panel it carries
 // (kN per anchor): dead load, wind pressure, wind suction.
 struct ZusatzLasten {

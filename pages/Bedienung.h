@@ -89,6 +89,10 @@ struct TAenderung {
   // Shown on the page before the follow-up's views: what the change itself
   // decided (a list refilled, a box set back, an edit's text or state).
   TSeitenAnsicht Vorher;
+  // The change wrote into every object of the family (a project-wide
+  // setting such as the wind zone): the follow-up recalculates each of
+  // them, not only the one shown.
+  bool AlleObjekte = false;
   // Restraint anchors: the automatic anchor choice's answer for the note
   // (-1: no anchor fits); 100 for every other change.
   int32_t ID = 100;

@@ -275,9 +275,16 @@ TUebernahme EingabeVerworfen(std::string_view name, std::string_view verworfen,
   u.Nachher = TNachher::Keiner;
   u.Texte.emplace_back(u.Name, std::string(vorher));
   const std::string feld = Feldname(name);
-  const int32_t muster = grund.empty() ? 9806 : 9939;
-  u.Meldung =
-      Einsetzen(GetStringFromResource(muster, Textsprache()), {feld, verworfen, vorher, grund});
+  // A blank shown in quotes reads as an empty pair of quotes: it is named.
+  const bool leer = !verworfen.empty() && verworfen.find_first_not_of(' ') == std::string::npos;
+  const bool eines = verworfen.size() == 1;
+  const int32_t muster = !leer           ? (grund.empty() ? 9806 : 9939)
+                         : eines         ? (grund.empty() ? 9685 : 9684)
+                         : grund.empty() ? 9687
+                                         : 9686;
+  const std::string anzahl = std::to_string(verworfen.size());
+  u.Meldung = Einsetzen(GetStringFromResource(muster, Textsprache()),
+                        {feld, leer ? std::string_view(anzahl) : verworfen, vorher, grund});
   return u;
 }
 
@@ -346,6 +353,7 @@ TUebernahme EingabeUebernehmen(const TEingabe<T>& e, std::string_view text, Obje
     if (p.Angenommen && e.Setzen) {
       if (e.Bereich == Geltung::AlleObjekte) {
         for (auto& o : familie.Objekte) e.Setzen(*o, p.Wert);
+        u.AlleObjekte = true;
       } else {
         e.Setzen(aktuell, p.Wert);
       }

@@ -203,6 +203,9 @@ struct TUebernahme {
   std::vector<std::pair<std::string, std::string>> Texte;  // edit name → text shown again
   std::string Meldung;                                     // shown first ("" none)
   bool Geschrieben = false;                                // a value reached the model
+  // The value went into every object of the family (AlleObjekte): each of
+  // them is recalculated, not only the one shown.
+  bool AlleObjekte = false;
   // The row's follow-up; without the tree entry when nothing was written.
   TNachher Nachher = TNachher::Treiber;
 };

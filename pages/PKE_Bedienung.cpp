@@ -114,8 +114,11 @@ std::vector<TBedienung> PKE_Bedienungen() {
       [](TBedienKontext& k) {
         const auto& waehlen = k.Dialoge.BetonWaehlen;
         std::string klasse = P(k).GetWandBeton();
-        if (waehlen && waehlen(klasse)) PKE_WandbetonSetzen(k.Projekt.FE, klasse);
         TAenderung a;
+        if (waehlen && waehlen(klasse)) {
+          PKE_WandbetonSetzen(k.Projekt.FE, klasse);
+          a.AlleObjekte = true;
+        }
         a.Vorher.Text("Btn_PKE_Beton", P(k).GetWandBeton());
         return a;
       },
@@ -134,6 +137,7 @@ std::vector<TBedienung> PKE_Bedienungen() {
       [](TBedienKontext& k) {
         PKE_WindzoneSetzen(k.Projekt.FE, k.Ereignis.Index);
         TAenderung a = Zeichnen("CB_PKE_W_Gelaendeart");
+        a.AlleObjekte = true;
         a.Vorher = PKE_WindAnsicht(P(k));
         return a;
       },
@@ -143,6 +147,7 @@ std::vector<TBedienung> PKE_Bedienungen() {
       [](TBedienKontext& k) {
         PKE_GebaeudehoeheSetzen(k.Projekt.FE, k.Ereignis.Index);
         TAenderung a;
+        a.AlleObjekte = true;
         PKE_WindFelderAktiv(a.Vorher, P(k));
         return a;
       },
@@ -152,6 +157,7 @@ std::vector<TBedienung> PKE_Bedienungen() {
       [](TBedienKontext& k) {
         PKE_GelaendeartSetzen(k.Projekt.FE, k.Ereignis.Index);
         TAenderung a;
+        a.AlleObjekte = true;
         PKE_WindFelderAktiv(a.Vorher, P(k));
         return a;
       },

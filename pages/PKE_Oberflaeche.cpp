@@ -286,9 +286,22 @@ std::vector<TEingabe<TFertigteilEJ>> PKE_Eingaben(std::function<bool()> Sonderla
   std::vector<TEingabe<TFertigteilEJ>> z;
 
   // Geometry.
-  z.push_back(Groesse(
-      "TE_FEGeo_Hoehe", [](TFertigteilEJ& p, float mm) { p.SetHoehe(mm); },
-      [](const TFertigteilEJ& p) { return p.GetHoehe(); }));
+  // The railing stands on the panel's top edge: a new height keeps the
+  // railing height, so the handrail's load point (at the top edge while no
+  // railing height is given) moves with the top edge.
+  {
+    TEingabe<TFertigteilEJ> e = Groesse(
+        "TE_FEGeo_Hoehe",
+        [](TFertigteilEJ& p, float mm) {
+          const float gelaender = p.GetGelaenderHoehe();
+          p.SetHoehe(mm);
+          p.SetGelaenderHoehe(gelaender);
+        },
+        [](const TFertigteilEJ& p) { return p.GetHoehe(); });
+    e.AuchZeigen.push_back({"TE_PKE_Lastangriffshoehe",
+                            [](const TFertigteilEJ& p) { return p.GetHolmHoehe(); }, 10, 1});
+    z.push_back(std::move(e));
+  }
   z.push_back(Groesse(
       "TE_FEGeo_Breite", [](TFertigteilEJ& p, float mm) { p.SetBreite(mm); },
       [](const TFertigteilEJ& p) { return p.GetBreite(); }));
@@ -529,6 +542,8 @@ TSeitenAnsicht PKE_HolmlastAnsetzen(TFertigteilEJ& P, bool An, std::string_view 
   a.Aktiv["Ch_Ueberlagerung_Windlast"] = An;
   if (An) {
     if (P.GetHolmLast() == 0 && P.GetGelaenderHoehe() == 0) {
+      // The load point nobody gave yet: the top edge as it is now.
+      P.SetGelaenderHoehe(0);
       const std::optional<double> q = EingabeZahl(qk, Zahlart::Dezimal, Dezimaltrenner());
       P.SetHolmLast(q ? static_cast<float>(*q) : 0.5f);
       P.SetHolmWindUeberlagerung(true);

@@ -24,6 +24,13 @@ TAenderung Wenn(bool geaendert) {
   return a;
 }
 
+// A change written into every panel: each one is recalculated, the
+// carriers with the loads their carried panels give now.
+TAenderung FuerAlle(TAenderung a) {
+  a.AlleObjekte = true;
+  return a;
+}
+
 // The notice before an option; false (Cancel, or no notice box) keeps the
 // option as it was.
 bool Warnung(const TBedienKontext& k, WarnungOption option, bool ein) {
@@ -73,7 +80,7 @@ std::vector<TBedienung> PKH_Bedienungen() {
       "CB_W_Windlastzone", Auswahl,
       [](TBedienKontext& k) {
         if (!PKH_WindzoneSetzen(k.Projekt.FT, k.Ereignis.Index)) return NichtsGeaendert();
-        TAenderung a;
+        TAenderung a = FuerAlle({});
         a.Vorher = PKH_GelaendeListe(P(k));
         a.Zeichnen.push_back("CB_W_Gelaendeart");
         return a;
@@ -82,31 +89,33 @@ std::vector<TBedienung> PKH_Bedienungen() {
   zeile(
       "CB_W_Gebaeudehoehe", Auswahl,
       [](TBedienKontext& k) {
-        return Wenn(PKH_GebaeudehoeheSetzen(k.Projekt.FT, k.Ereignis.Index));
+        return FuerAlle(Wenn(PKH_GebaeudehoeheSetzen(k.Projekt.FT, k.Ereignis.Index)));
       },
       Treiber);
   zeile(
       "CB_W_Gelaendeart", Auswahl,
-      [](TBedienKontext& k) { return Wenn(PKH_GelaendeartSetzen(k.Projekt.FT, k.Ereignis.Index)); },
+      [](TBedienKontext& k) {
+        return FuerAlle(Wenn(PKH_GelaendeartSetzen(k.Projekt.FT, k.Ereignis.Index)));
+      },
       Treiber);
   zeile(
       "CB_W_hd", Auswahl,
       [](TBedienKontext& k) {
-        return Wenn(PKH_WandverhaeltnisSetzen(k.Projekt.FT, k.Ereignis.Index));
+        return FuerAlle(Wenn(PKH_WandverhaeltnisSetzen(k.Projekt.FT, k.Ereignis.Index)));
       },
       Treiber);
   zeile(
       "CB_W_Wandflaeche_Druck", Auswahl,
       [](TBedienKontext& k) {
         PKH_WandseiteDruckSetzen(k.Projekt.FT, k.Ereignis.Text);
-        return TAenderung{};
+        return FuerAlle({});
       },
       Treiber);
   zeile(
       "CB_W_Wandflaeche_Sog", Auswahl,
       [](TBedienKontext& k) {
         PKH_WandseiteSogSetzen(k.Projekt.FT, k.Ereignis.Text);
-        return TAenderung{};
+        return FuerAlle({});
       },
       Treiber);
 
@@ -124,7 +133,10 @@ std::vector<TBedienung> PKH_Bedienungen() {
         Dokument& d = k.Projekt;
         d.HZNeuberechnen(d.FT.AktuellIndex);
         TAenderung a;
-        if (PKH_WandabstandAnheben(P(k))) a.Meldung = kWandabstandMeldung;
+        a.Meldung = PKH_StuetzenUnterKopf(P(k));
+        if (!a.Meldung.empty()) d.HZNeuberechnen(d.FT.AktuellIndex);
+        if (PKH_WandabstandAnheben(P(k)))
+          a.Meldung += (a.Meldung.empty() ? "" : "\n") + std::string(kWandabstandMeldung);
         PKH_PaarAngleichen(d, P(k).PKH1(), P(k).PKH2());
         a.Vorher.Text("TE_FTGeo_Abstand", EingabeText(P(k).GetAbstand(), 10, 1));
         return a;
@@ -321,6 +333,15 @@ std::vector<TBedienung> PKH_Bedienungen() {
       "Ch_PKH_Teilsicherheitsbeiwerte", WarnungOption::Teilsicherheitsbeiwerte,
       [](TBedienKontext& k, bool haken) { PKH_TeilsicherheitSetzen(k.Projekt.FT, haken); },
       Treiber));
+  {
+    // Confirmed, the switch is set in every panel.
+    TBedienung& gamma = t.back();
+    gamma.Aendern = [setzen = gamma.Aendern](TBedienKontext& k) {
+      TAenderung a = setzen(k);
+      a.AlleObjekte = !a.Vorher.Haken.contains("Ch_PKH_Teilsicherheitsbeiwerte");
+      return a;
+    };
+  }
   return t;
 }
 

@@ -17,6 +17,7 @@
 #include "model/panel/FertigteilHZ.h"
 #include "model/panel/Verdollung.h"
 #include "model/panel/WindAnker.h"
+#include "pages/Feldnamen.h"
 #include "pages/PKH_Ansicht.h"
 
 namespace karvelo {
@@ -84,6 +85,32 @@ Zeile Masz(std::string name, void (Platte::*setzen)(float), float (Platte::*lese
     return mm > 0 && mm != (p.*lesen)() ? TPruefung::Ja(mm) : TPruefung::Nein();
   };
   e.Nachher = TNachher::BaumAnker;
+  return e;
+}
+
+// The width: a part that cannot keep its distance from its side edge on
+// the new width is named with the distance it gets.
+Zeile Laenge() {
+  Zeile e = Masz("TE_FTGeo_Breite", &Platte::SetBreite, &TFertigteil::GetBreite);
+  auto annahme = std::move(e.Annahme);
+  e.Annahme = [annahme = std::move(annahme)](const Platte& p, float mm) {
+    TPruefung r = annahme(p, mm);
+    if (!r.Angenommen || !r.Meldung.empty()) return r;
+    static constexpr const char* kFelder[6] = {"TE_A_HZA_Links", "TE_A_HZA_Rechts",
+                                               "TE_A_DSO_Links", "TE_A_DSO_Rechts",
+                                               "TE_A_DSU_Links", "TE_A_DSU_Rechts"};
+    for (const auto& [zeile, abstand] : p.BreiteVerschiebt(r.Wert)) {
+      const float vorher = zeile % 2 == 0 ? p.GetBreite() / 2 - p.Bauteil(zeile).GetPosX()
+                                          : p.GetBreite() / 2 + p.Bauteil(zeile).GetPosX();
+      if (r.Meldung.empty()) r.Meldung = Zeichenkette(9660);
+      r.Meldung +=
+          "\n" +
+          ReplaceAll(ReplaceAll(ReplaceAll(Zeichenkette(9661), "%1", Feldname(kFelder[zeile])),
+                                "%2", Runden(abstand / 10, 1)),
+                     "%3", Runden(vorher / 10, 1));
+    }
+    return r;
+  };
   return e;
 }
 
@@ -288,7 +315,7 @@ std::vector<TEingabe<TFertigteilHZ>> PKH_Eingabezeilen() {
   std::vector<Zeile> z;
   // Geometry.
   z.push_back(Masz("TE_FTGeo_Hoehe", &Platte::SetHoehe, &TFertigteil::GetHoehe));
-  z.push_back(Masz("TE_FTGeo_Breite", &Platte::SetBreite, &TFertigteil::GetBreite));
+  z.push_back(Laenge());
   z.push_back(Masz("TE_FTGeo_Dicke", &Platte::SetDicke, &TFertigteil::GetDicke));
   z.push_back(Wandabstand());
 
@@ -448,6 +475,20 @@ bool PKH_WandabstandAnheben(TFertigteilHZ& P) {
   if (!(P.GetMinAbstand() > P.GetAbstand())) return false;
   P.SetAbstand(P.GetMinAbstand());
   return true;
+}
+
+std::string PKH_StuetzenUnterKopf(TFertigteilHZ& P) {
+  const float H = P.GetHoehe();
+  const float oben = H / 2 - P.DZo1().GetPosY(), unten = H / 2 + P.DZu1().GetPosY();
+  if (!P.StuetzenUnterKopf()) return {};
+  const float obenNeu = H / 2 - P.DZo1().GetPosY(), untenNeu = H / 2 + P.DZu1().GetPosY();
+  const auto satz = [](int32_t id, float neu, float alt) {
+    return ReplaceAll(ReplaceAll(Zeichenkette(id), "%1", Runden(neu / 10, 1)), "%2",
+                      Runden(alt / 10, 1));
+  };
+  std::string t = satz(9662, obenNeu, oben);
+  if (untenNeu != unten) t += "\n" + satz(9663, untenNeu, unten);
+  return t;
 }
 
 void PKH_StandardEinbauteil(TFertigteilHZ& P) {

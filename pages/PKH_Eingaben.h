@@ -102,6 +102,12 @@ void PKH_PlattenAngleichen(const Dokument& d, TBauteil& erstes, TBauteil& zweite
 // minimum (true; the page shows kWandabstandMeldung and recalculates).
 bool PKH_WandabstandAnheben(TFertigteilHZ& P);
 
+// After a hanger choice, with the panel recalculated: an "A" hanger's head
+// reaches higher, so upper supports above it are put below it as new parts
+// go (TFertigteilHZ::StuetzenUnterKopf). Returns the message that says where
+// they went, "" when nothing moved.
+std::string PKH_StuetzenUnterKopf(TFertigteilHZ& P);
+
 // Unticking the installation-part box: both hangers back to the standard
 // insert "PK-HE-" + their load level, without screw.
 void PKH_StandardEinbauteil(TFertigteilHZ& P);

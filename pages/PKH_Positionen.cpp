@@ -20,7 +20,8 @@ using Ort = TBaumangel::Ort;
 using Z = TFertigteilHZ::Zeile;
 
 // The places searched lie on a grid of this step (mm) through the standard
-// place: whole 5 cm as the page shows them.
+// place: 5 cm steps from it (a standard place 19 cm from the edge gives 14,
+// 24, 29 cm ...), not whole multiples of 5 cm.
 constexpr float kRaster = 50.0f;
 
 // The bounds of the list at the places `orte`.

@@ -114,13 +114,15 @@ int32_t TProjektEditor::Sprache() const {
   return einstellungen_ != nullptr ? einstellungen_->Sprache : Textsprache();
 }
 
-TFolgen TProjektEditor::Nachrechnen(Familie f, int32_t ID) {
+TFolgen TProjektEditor::Nachrechnen(Familie f, int32_t ID, bool alle) {
   const EinstellungsBereich bereich(einstellungen_);
   TFolgen r;
   Dokument& d = Projekt();
   switch (f) {
     case Familie::HZ: {
-      for (const int32_t i : d.HZNeuberechnen(d.FT.AktuellIndex)) r.Berechnet.push_back({f, i});
+      const std::vector<int32_t> berechnet =
+          alle ? HZAlleNeuberechnen(d.FT) : d.HZNeuberechnen(d.FT.AktuellIndex);
+      for (const int32_t i : berechnet) r.Berechnet.push_back({f, i});
       TSeitenAnsicht a = PKH_Ansicht(PKH_Ergebnis(d.FT.Aktuell()));
       PKH_WindFreigabe(d.FT.Aktuell(), a);
       r.Ansichten.emplace_back(f, std::move(a));
@@ -128,6 +130,13 @@ TFolgen TProjektEditor::Nachrechnen(Familie f, int32_t ID) {
       break;
     }
     case Familie::EJ: {
+      if (alle) {
+        for (int32_t i = 0; i < d.FE.Anzahl(); ++i) {
+          if (i == d.FE.AktuellIndex) continue;
+          d.FE[i].Neuberechnen();
+          r.Berechnet.push_back({f, i});
+        }
+      }
       TFertigteilEJ& p = d.FE.Aktuell();
       const bool windUnten = p.GetWindInnenUnten();
       p.Neuberechnen();
@@ -172,7 +181,7 @@ TFolgen TProjektEditor::AllesNachrechnen() {
   return r;
 }
 
-TFolgen TProjektEditor::AnkerNeu(Familie f, int32_t ID) {
+TFolgen TProjektEditor::AnkerNeu(Familie f, int32_t ID, bool alle) {
   const EinstellungsBereich bereich(einstellungen_);
   TFolgen r;
   switch (f) {
@@ -186,7 +195,7 @@ TFolgen TProjektEditor::AnkerNeu(Familie f, int32_t ID) {
       r.Seiten.emplace_back(f, TNachher::Anker);
       return r;
   }
-  r.Anhaengen(Nachrechnen(f, ID));
+  r.Anhaengen(Nachrechnen(f, ID, alle));
   return r;
 }
 
@@ -203,7 +212,7 @@ TFolgen TProjektEditor::BaumEintrag(Familie f) {
   return r;
 }
 
-TFolgen TProjektEditor::Nachher(Familie f, TNachher n, int32_t ID) {
+TFolgen TProjektEditor::Nachher(Familie f, TNachher n, int32_t ID, bool alle) {
   const EinstellungsBereich bereich(einstellungen_);
   TFolgen r;
   if (MitBaum(n)) {
@@ -214,10 +223,10 @@ TFolgen TProjektEditor::Nachher(Familie f, TNachher n, int32_t ID) {
   }
   switch (OhneBaum(n)) {
     case TNachher::Treiber:
-      r.Anhaengen(Nachrechnen(f, ID));
+      r.Anhaengen(Nachrechnen(f, ID, alle));
       break;
     case TNachher::Anker:
-      r.Anhaengen(AnkerNeu(f, ID));
+      r.Anhaengen(AnkerNeu(f, ID, alle));
       break;
     case TNachher::Platte:
       r.Seiten.emplace_back(f, TNachher::Platte);
@@ -258,7 +267,7 @@ TFolgen TProjektEditor::AenderungFolgen(Familie f, TAenderung a, TNachher nachhe
     return r;
   }
   if (!a.Vorher.Leer()) r.Ansichten.emplace_back(f, std::move(a.Vorher));
-  if (a.Folgt) r.Anhaengen(Nachher(f, a.Nachher.value_or(nachher), a.ID));
+  if (a.Folgt) r.Anhaengen(Nachher(f, a.Nachher.value_or(nachher), a.ID, a.AlleObjekte));
   for (std::string& teil : a.Zeichnen) r.Zeichnen.emplace_back(f, std::move(teil));
   r.Meldung = std::move(a.Meldung);
   return r;

@@ -168,8 +168,11 @@ class TProjektEditor {
   // --- Recalculation
   // -------------------------------------------------------------- The current
   // object of family f after an input (see above). `ID` counts for restraint
-  // panels only.
-  TFolgen Nachrechnen(Familie f, int32_t ID = 100);
+  // panels only. `alle`: the input wrote into every object of the family
+  // (a project-wide setting), so every one is recalculated, panels on
+  // hangers in the order of their links (HZAlleNeuberechnen), and named in
+  // Berechnet; the view is the current object's.
+  TFolgen Nachrechnen(Familie f, int32_t ID = 100, bool alle = false);
   // Every object of the project as its page would after an input: each
   // panel on hangers with the hand-over to the panels carrying it, then
   // each object once more on its own with its result structure (in a ring
@@ -180,7 +183,7 @@ class TProjektEditor {
   // pictures from the current object of family f, then Nachrechnen(f, ID).
   // For f VKA the page runs its anchor display (Seiten), which asks
   // VKA_AnkerNeu for its view.
-  TFolgen AnkerNeu(Familie f, int32_t ID = 100);
+  TFolgen AnkerNeu(Familie f, int32_t ID = 100, bool alle = false);
 
   // --- Inputs
   // ----------------------------------------------------------------------
@@ -355,8 +358,8 @@ class TProjektEditor {
   // the tree entry first (a restraint panel's anchors take their detail
   // names before it is written), then Treiber recalculates (Nachrechnen),
   // Anker runs AnkerNeu, Platte is left to the page (Seiten). `ID` counts
-  // for restraint panels only.
-  TFolgen Nachher(Familie f, TNachher n, int32_t ID = 100);
+  // for restraint panels only; `alle` as for Nachrechnen.
+  TFolgen Nachher(Familie f, TNachher n, int32_t ID = 100, bool alle = false);
   // What follows the answer `a` of a row's change (Bedienen): its question
   // with each answer's change, or its views, follow-up, drawings and message.
   TFolgen AenderungFolgen(Familie f, TAenderung a, TNachher nachher);
@@ -398,7 +401,7 @@ TFolgen TProjektEditor::Eingabe(const TEingabe<T>& e, std::string_view text, boo
   const EinstellungsBereich bereich(einstellungen_);
   const T* art = nullptr;
   TUebernahme u = EingabeUebernehmen(e, text, Liste(art), partnerAktiv);
-  TFolgen r = Nachher(FamilieVon(art), u.Nachher);
+  TFolgen r = Nachher(FamilieVon(art), u.Nachher, 100, u.AlleObjekte);
   r.Texte = std::move(u.Texte);
   r.Meldung = std::move(u.Meldung);
   return r;

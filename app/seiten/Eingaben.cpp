@@ -263,6 +263,9 @@ bool TEingabeRahmen::eventFilter(QObject* watched, QEvent* event) {
       Merken(*edit);
       auto* k = static_cast<QKeyEvent*>(event);
       QLineEdit* zeile = ZeilenEdit(*edit);
+      // The reason a refused key gets is said in the program's language, as
+      // the message it goes into.
+      const SprachBereich sprache(sprache_ ? sprache_() : Textsprache());
       // Escape takes the typing back: the text shown when it began, and
       // nothing is committed on leaving.
       if (k->key() == Qt::Key_Escape && k->modifiers() == Qt::NoModifier) {

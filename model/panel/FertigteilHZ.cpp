@@ -42,6 +42,37 @@ void Einpassen(TBauteil& erstes, TBauteil& zweites, Plattenflaeche Platte,
   zweites.SetPosY(y);
 }
 
+// The pairs of companion parts keep their vertical distance (both
+// minimum distances, upper above lower): a pair that may move (new, or
+// moved by the hanger's head) goes away from the other, the upper one up
+// as far as the top edge and an "A" hanger's head allow, the lower one
+// down as far as the bottom edge allows. Parts on an edge stay. True when
+// a part moved.
+bool Trennen(TBauteil& o1, TBauteil& o2, TBauteil& u1, TBauteil& u2, bool obenFrei, bool untenFrei,
+             float H, const THaengezuganker& kopfVon) {
+  const float abstand = o1.GetMinPosY() + u1.GetMinPosY();
+  bool bewegt = false;
+  if (obenFrei && !hz::AmRand(o1) && o1.GetPosY() - u1.GetPosY() < abstand) {
+    float y = std::min(u1.GetPosY() + abstand, H / 2 - o1.GetMinPosY());
+    if (Contains(kopfVon.GetAnkerTyp(true), "A"))
+      y = std::min(y, kopfVon.GetPosY() + kopfVon.GetHoehe() - o1.GetMinPosY());
+    if (y > o1.GetPosY()) {
+      o1.SetPosY(y);
+      o2.SetPosY(y);
+      bewegt = true;
+    }
+  }
+  if (untenFrei && !hz::AmRand(u1) && o1.GetPosY() - u1.GetPosY() < abstand) {
+    const float y = std::max(o1.GetPosY() - abstand, -H / 2 + u1.GetMinPosY());
+    if (y < u1.GetPosY()) {
+      u1.SetPosY(y);
+      u2.SetPosY(y);
+      bewegt = true;
+    }
+  }
+  return bewegt;
+}
+
 }  // namespace
 
 TFertigteilHZ::TFertigteilHZ(Detailnamen Namen)
@@ -211,6 +242,38 @@ void TFertigteilHZ::SetLastenSymmetrisch(bool Sym) {
 
 // --- Placement -------------------------------------------------------------------
 
+std::array<float, 6> TFertigteilHZ::Randabstaende(Breitenwechsel Wechsel) const {
+  const float AlteBreite = Wechsel.Alt, NeueBreite = Wechsel.Neu;
+  // A part keeps its distance from its side edge unless that would put it
+  // beyond the centre line or nearer than 50 mm to the edge.
+  const auto halten = [NeueBreite](float e) { return e > NeueBreite / 2 || e < 50 ? 50.0f : e; };
+  std::array<float, 6> e{};
+  for (int32_t z = kPKH1; z <= kDZu2; z += 2) {
+    const float erster = halten(AlteBreite / 2 - Bauteil(z).GetPosX());
+    // Symmetric loads mirror the pair; unsymmetric ones keep the second
+    // part where the user put it, the support loads being typed for it.
+    const float zweiter =
+        LastenSymmetrisch ? erster : halten(AlteBreite / 2 + Bauteil(z + 1).GetPosX());
+    e[static_cast<std::size_t>(z)] = erster;
+    e[static_cast<std::size_t>(z) + 1] = zweiter;
+  }
+  return e;
+}
+
+std::vector<std::pair<int32_t, float>> TFertigteilHZ::BreiteVerschiebt(float NeueBreite) const {
+  const float B = GetBreite();
+  std::vector<std::pair<int32_t, float>> teile;
+  if (NeueBreite == B || B == 0) return teile;
+  const std::array<float, 6> e = Randabstaende({.Alt = B, .Neu = NeueBreite});
+  for (int32_t z = kPKH1; z <= kDZu2; ++z) {
+    const float x = Bauteil(z).GetPosX();
+    const float vorher = z % 2 == 0 ? B / 2 - x : B / 2 + x;
+    if (e[static_cast<std::size_t>(z)] != vorher)
+      teile.emplace_back(z, e[static_cast<std::size_t>(z)]);
+  }
+  return teile;
+}
+
 void TFertigteilHZ::BauteilNeuSetzen(karvelo::Plattenhoehe Hoehe, karvelo::Plattenbreite Breite) {
   const float AlteHoehe = Hoehe.Wert, AlteBreite = Breite.Wert;
   const float B = GetBreite(), H = GetHoehe();
@@ -225,13 +288,10 @@ void TFertigteilHZ::BauteilNeuSetzen(karvelo::Plattenhoehe Hoehe, karvelo::Platt
     dzo2_->SetPosX(-v);
     dzu2_->SetPosX(-v);
   } else if (AlteBreite != B) {
-    const std::array<std::pair<TBauteil*, TBauteil*>, 3> paare = {
-        {{pkh1_.get(), pkh2_.get()}, {dzo1_.get(), dzo2_.get()}, {dzu1_.get(), dzu2_.get()}}};
-    for (const auto& [erster, zweiter] : paare) {
-      float e = AlteBreite / 2 - erster->GetPosX();
-      if (e > B / 2 || e < 50) e = 50;
-      erster->SetPosX(B / 2 - e);
-      zweiter->SetPosX(-(B / 2 - e));
+    const std::array<float, 6> e = Randabstaende({.Alt = AlteBreite, .Neu = B});
+    for (int32_t z = kPKH1; z <= kDZu2; ++z) {
+      const float x = B / 2 - e[static_cast<std::size_t>(z)];
+      Bauteil(z).SetPosX(z % 2 == 0 ? x : -x);
     }
   }
 
@@ -267,6 +327,8 @@ void TFertigteilHZ::BauteileInit(const std::string& O, const std::string& H, con
   const float B = GetBreite(), Hp = GetHoehe(), D = GetDicke();
   const bool hA = Contains(H, "A");
   const bool typA = Contains(pkh1_->GetAnkerTyp(true), "A");
+  // An "A" hanger's head reaches higher: upper supports above it move.
+  const bool kopfNeu = hA && !typA;
   if (hA && !typA) {
     pkh1_->SetAnkertyp("PK-H1A");
     pkh2_->SetAnkertyp("PK-H1A");
@@ -368,15 +430,34 @@ void TFertigteilHZ::BauteileInit(const std::string& O, const std::string& H, con
     Einpassen(*dzu1_, *dzu2_, {.B = B, .H = Hp}, nullptr);
   }
 
-  Ankerlasten();
-  if (obenNeu) {
-    dzo1_->MaszeSetzen("");
-    dzo2_->MaszeSetzen("");
-  }
-  if (untenNeu) {
-    dzu1_->MaszeSetzen("");
-    dzu2_->MaszeSetzen("");
-  }
+  const auto bemessen = [&] {
+    Ankerlasten();
+    if (obenNeu) {
+      dzo1_->MaszeSetzen("");
+      dzo2_->MaszeSetzen("");
+    }
+    if (untenNeu) {
+      dzu1_->MaszeSetzen("");
+      dzu2_->MaszeSetzen("");
+    }
+  };
+  bemessen();
+  // With their sizes known (and the new hanger's head), the parts go where
+  // their bounds hold: upper supports below an "A" hanger's head, and the
+  // pairs' vertical distance between new pairs.
+  bool bewegt = kopfNeu && !obenNeu && StuetzenUnterKopf();
+  if (obenNeu || untenNeu)
+    bewegt = Trennen(*dzo1_, *dzo2_, *dzu1_, *dzu2_, obenNeu, untenNeu, Hp, *pkh1_) || bewegt;
+  if (bewegt) bemessen();
+}
+
+bool TFertigteilHZ::StuetzenUnterKopf() {
+  if (!Contains(pkh1_->GetAnkerTyp(true), "A") || hz::AmRand(*dzo1_)) return false;
+  const float x = dzo1_->GetPosX(), y = dzo1_->GetPosY();
+  Einpassen(*dzo1_, *dzo2_, {.B = GetBreite(), .H = GetHoehe()}, pkh1_.get());
+  if (dzo1_->GetPosX() == x && dzo1_->GetPosY() == y) return false;
+  Trennen(*dzo1_, *dzo2_, *dzu1_, *dzu2_, false, true, GetHoehe(), *pkh1_);
+  return true;
 }
 
 // --- Copy of another panel ---------------------------------------------------------

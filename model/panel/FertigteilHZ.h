@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/panel/Baumangel.h"
@@ -120,11 +121,23 @@ class TFertigteilHZ : public TFertigteil {
   // lower U ("DS", "VD", "ZW", "WA"). A pair whose class already matches is
   // left as it is. Distributes the loads and sizes the changed pairs.
   void BauteileInit(const std::string& O, const std::string& H, const std::string& U);
+  // With an "A" hanger, upper supports that are not on the top edge are put
+  // where new ones go: below the hanger's head and within the panel; the
+  // lower pair then moves down where the pairs' vertical distance needs it.
+  // True when a part moved (the loads are not distributed anew).
+  bool StuetzenUnterKopf();
   // Places the parts after a change of size. AlteBreite 0 puts the X
   // positions to their defaults, AlteHoehe 0 the Y positions; an old size
   // equal to the current one leaves that direction alone; any other keeps
-  // the first part of each pair at its distance from the edge.
+  // the first part of each pair at its distance from the edge, and with
+  // unsymmetric loads the second part at its own.
   void BauteilNeuSetzen(karvelo::Plattenhoehe AlteHoehe, karvelo::Plattenbreite AlteBreite);
+  // The parts (rows kPKH1 ... kDZu2) whose distance from their own side edge
+  // a change of the width to NeueBreite changes, each with its new distance
+  // (mm): a part that would end beyond the centre line or nearer than 50 mm
+  // to its edge goes to 50 mm; with symmetric loads the second part of a
+  // pair follows the first.
+  std::vector<std::pair<int32_t, float>> BreiteVerschiebt(float NeueBreite) const;
   // Makes this panel a copy of FT under the name Name: size, site and wind
   // data, wall concrete, facing and superimposed load (not the additional
   // loads), forms, part classes, positions, types (the hangers' type and
@@ -188,6 +201,14 @@ class TFertigteilHZ : public TFertigteil {
  private:
   std::unique_ptr<TBauteil>& Platz(int32_t Zeile);
   float HaengerHoehe() const;
+  // A change of the panel's width, mm.
+  struct Breitenwechsel {
+    float Alt = 0;
+    float Neu = 0;
+  };
+  // Each part's distance from its own side edge after a change of the
+  // width (rows kPKH1 ... kDZu2).
+  std::array<float, 6> Randabstaende(Breitenwechsel Wechsel) const;
 
   Detailnamen benennung_ = Detailnamen::Automatisch;
   std::unique_ptr<THaengezuganker> pkh1_;

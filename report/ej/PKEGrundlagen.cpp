@@ -4,6 +4,7 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
+#include "model/panel/WindGrundlage.h"
 #include "report/ej/PKEBild.h"
 #include "report/ej/PKEBlatt.h"
 #include "report/ej/PKEKontext.h"
@@ -122,7 +123,13 @@ void PKE_StatischeGrundlagenWindlast(TPdfDokument& Dok, PdfWriter& QP, const TPr
   const PKEBlatt B(Dok, QP);
   const float zh = B.zh, zhv = B.zhv;
   const TFertigteilEJ& F0 = *FT[0];
-  const TPKEErgebnis& E0 = E[0];
+  // The wind tables state the wind data of most panels (of the first panel
+  // when all agree); the panels computed otherwise are named below them.
+  const std::vector<const TFertigteil*> platten(FT.begin(), FT.end());
+  const std::vector<std::vector<std::size_t>> gruppen = karvelo::WindGrundlagenGruppen(platten);
+  const std::size_t w0 = gruppen.front().front();
+  const TFertigteilEJ& W0 = *FT[w0];
+  const TPKEErgebnis& E0 = E[w0];
   QP.SetTextColor(0, 0, 0);
   QP.SetTextAlign(0);
 
@@ -145,18 +152,22 @@ void PKE_StatischeGrundlagenWindlast(TPdfDokument& Dok, PdfWriter& QP, const TPr
   QP.SetLineWidth(0.2);
   QP.SetFillColor(0.8, 0.8, 0.8);
   const float s = y;
-  const int32_t zone = F0.GetWindLastZone();
+  const int32_t zone = W0.GetWindLastZone();
   Tabelle(B, y, "2.1 Allgemeine Angaben zum Standort",
           {{"Ort", "", "", "", PD.GetOrt(false)},
-           {"Gebäudehöhe", "", "h", "", PKE_GebaeudehoeheText(F0.GetGebaeudehoehe())},
+           {"Gebäudehöhe", "", "h", "", PKE_GebaeudehoeheText(W0.GetGebaeudehoehe())},
            {"Windlastzone", "", "", "", PKE_WindzoneText(zone)},
-           {"Geländeart", "", "", "", PKE_GelaendeText(F0.GetGelaendeart(), zone)},
-           {"Verhältnis h/b", "", "h/b", "", PKE_WandverhaeltnisText(F0.GetWandverhaeltnis())}});
+           {"Geländeart", "", "", "", PKE_GelaendeText(W0.GetGelaendeart(), zone)},
+           {"Verhältnis h/b", "", "h/b", "", PKE_WandverhaeltnisText(W0.GetWandverhaeltnis())}});
   y += zhv;
 
-  const auto zonen = PKE_Sogbereiche(FT);
+  // The suction ranges among the panels of that data.
+  std::vector<const TFertigteilEJ*> gruppe;
+  for (const std::size_t i : gruppen.front()) gruppe.push_back(FT[i]);
+  auto zonen = PKE_Sogbereiche(gruppe);
+  for (auto& z : zonen) z.second = gruppen.front()[z.second];
   std::vector<Zeile> wind = {{"Staudruck", "", "q", "p", Runden(E0.q_p, 2) + " kN/m²"},
-                             {"Außendruckbereich", "Bereich " + F0.GetWandseiteDruck(), "c",
+                             {"Außendruckbereich", "Bereich " + W0.GetWandseiteDruck(), "c",
                               "pe,1,D", Runden(E0.c_pe1_Druck, 2)}};
   for (const auto& [z, i] : zonen) {
     wind.push_back({"", "Bereich " + z, "c", "pe,1,S", Runden(E[i].c_pe1_Sog, 2), false, true});
@@ -166,6 +177,23 @@ void PKE_StatischeGrundlagenWindlast(TPdfDokument& Dok, PdfWriter& QP, const TPr
     wind.push_back({"", "Sog", "w", z + ",S,k", Runden(E[i].w_sk, 2) + " kN/m²", false, true});
   }
   Tabelle(B, y, "2.2 Windlasten", wind);
+  // Beside the note box the lines keep to the left half of the page.
+  float h = y + zh;
+  Dok.Schriftartsetzen(QP, 2);
+  // The lines end above the page's frame (270 mm); what does not fit there
+  // is marked as left out.
+  constexpr float kUnten = 268;
+  bool voll = false;
+  for (const std::string& satz : karvelo::WindGrundlagenSaetze(platten, gruppen)) {
+    const float breite = h - zhv > s + 12 * zh ? 164.0f : 88.0f;
+    for (const std::string& zeile : TPdfDokument::WoerterUmbrechen(QP, satz, breite)) {
+      voll = voll || h + zh > kUnten;
+      B.Links(2, 23, h, voll ? "…" : zeile);
+      h += zh;
+      if (voll) break;
+    }
+    if (voll) break;
+  }
 
   // 2.3 The wind zones of the building, beside the tables.
   B.Grau(112, 187, s);

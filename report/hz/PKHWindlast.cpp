@@ -8,6 +8,7 @@
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
 #include "core/Textsprache.h"
+#include "model/panel/WindGrundlage.h"
 #include "report/hz/PKHGrundlagen.h"
 #include "report/hz/PKHKontext.h"
 #include "report/hz/PKHStatikSatz.h"
@@ -121,7 +122,15 @@ void PKH_StatischeGrundlagenWindlast(TPdfDokument& Dok, PdfWriter& QP, const TPr
   const PKHSatz S(Dok, QP);
   const float zh = S.zh, zhv = S.zhv;
   const TFertigteilHZ& P0 = *FT.at(0);
-  const TPKHErgebnis& E0 = E.at(0);
+  // The wind tables state the wind data of most panels (of the first panel
+  // when all agree); the panels computed otherwise are named below them
+  // with their own data, so that no panel is shown a basis it was not
+  // computed with.
+  const std::vector<const TFertigteil*> platten(FT.begin(), FT.end());
+  const std::vector<std::vector<std::size_t>> gruppen = karvelo::WindGrundlagenGruppen(platten);
+  const std::size_t w0 = gruppen.front().front();
+  const TFertigteilHZ& W0 = *FT.at(w0);
+  const TPKHErgebnis& E0 = E.at(w0);
   QP.SetTextAlign(0);
 
   float j = 30;
@@ -147,24 +156,29 @@ void PKH_StatischeGrundlagenWindlast(TPdfDokument& Dok, PdfWriter& QP, const TPr
   QP.SetLineWidth(0.2);
   QP.SetFillColor(0.8, 0.8, 0.8);
   const float s = j;
-  const int32_t zone = P0.GetWindLastZone();
+  const int32_t zone = W0.GetWindLastZone();
   Zeile ort{PKHText(1307), "", "", "", PD.GetOrt(false)};
   ort.Breit = true;
   Tabelle(S, j, PKHText(1306),
           {ort,
-           {PKHText(1308), "", "h", "", Hoehenklasse(P0.GetGebaeudehoehe())},
+           {PKHText(1308), "", "h", "", Hoehenklasse(W0.GetGebaeudehoehe())},
            {PKHText(1309), "", "", "", zone == 5 ? PKHText(1310) : std::to_string(zone)},
-           {PKHText(1311), "", "", "", Gelaende(zone, P0.GetGelaendeart())},
-           {PKHText(1316) + " h/b", "", "h/b", "", Verhaeltnis(P0.GetWandverhaeltnis())}},
+           {PKHText(1311), "", "", "", Gelaende(zone, W0.GetGelaendeart())},
+           {PKHText(1316) + " h/b", "", "h/b", "", Verhaeltnis(W0.GetWandverhaeltnis())}},
           2);
   j += zhv;
 
-  // Wind pressures of the first panel and of the first panel of every
-  // suction range.
-  const std::array<int32_t, 4> sog = PKH_SogIndex(FT);
+  // Wind pressures of that panel and of the first panel of every suction
+  // range among the panels of its wind data.
+  std::vector<const TFertigteilHZ*> gruppe;
+  for (const std::size_t i : gruppen.front()) gruppe.push_back(FT.at(i));
+  std::array<int32_t, 4> sog = PKH_SogIndex(gruppe);
+  for (int32_t& i : sog) {
+    if (i >= 0) i = static_cast<int32_t>(gruppen.front().at(static_cast<std::size_t>(i)));
+  }
   std::vector<Zeile> z;
   z.push_back({PKHText(1318), "", "q", "p", Runden(E0.q_p, 2) + " kN/m\u00B2"});
-  z.push_back({PKHText(1319), PKHText(1320) + " " + P0.GetWandseiteDruck(), "c", "pe,1,D",
+  z.push_back({PKHText(1319), PKHText(1320) + " " + W0.GetWandseiteDruck(), "c", "pe,1,D",
                Runden(E0.c_pe1_Druck, 2)});
   for (std::size_t i = 0; i < 4; ++i) {
     if (sog[i] < 0) continue;
@@ -183,7 +197,7 @@ void PKH_StatischeGrundlagenWindlast(TPdfDokument& Dok, PdfWriter& QP, const TPr
 
   // A panel whose q_p must still be entered has no wind load: name it with
   // the model's note.
-  std::vector<std::size_t> gezeigt = {0};
+  std::vector<std::size_t> gezeigt = {w0};
   for (const int32_t i : sog) {
     if (i >= 0) gezeigt.push_back(static_cast<std::size_t>(i));
   }
@@ -200,6 +214,22 @@ void PKH_StatischeGrundlagenWindlast(TPdfDokument& Dok, PdfWriter& QP, const TPr
             FT.at(i)->PlattenName + ":" + E.at(i).WindHinweis.Text(karvelo::Textsprache()));
     QP.SetTextColor(0, 0, 0);
     h += zh;
+  }
+  // Beside the note box the lines keep to the left half of the page.
+  S.Stil(2);
+  // The lines end above the page's frame (270 mm); what does not fit there
+  // is marked as left out.
+  constexpr float kUnten = 268;
+  bool voll = false;
+  for (const std::string& satz : karvelo::WindGrundlagenSaetze(platten, gruppen)) {
+    const float breite = h - zhv > s + 12 * zh ? 164.0f : 88.0f;
+    for (const std::string& zeile : TPdfDokument::WoerterUmbrechen(QP, satz, breite)) {
+      voll = voll || h + zh > kUnten;
+      S.Links(2, 23, h, voll ? "…" : zeile);
+      h += zh;
+      if (voll) break;
+    }
+    if (voll) break;
   }
 
   // 2.3 The note box with the floor-plan sketch of the wind ranges.

@@ -58,7 +58,7 @@ class EingabenTest : public karvelo::test::GlobalsTest {
           davor_.push_back({script_.Calls().size(), e != nullptr ? e->text() : QString()});
           folgen_.emplace_back(edit, std::move(f));
         },
-        std::function<int32_t()>(),
+        [this] { return sprache_; },
         [this](bool halten) {
           gehalten_.push_back({halten, script_.Calls().size(), folgen_.size()});
         });
@@ -125,6 +125,8 @@ class EingabenTest : public karvelo::test::GlobalsTest {
   Objektliste<TFertigteilHZ>& ft_ = editor_.Projekt().FT;
   std::unique_ptr<QWidget> seite_;
   QPushButton* knopf_ = nullptr;
+  // The language the edits' messages are said in.
+  int32_t sprache_ = karvelo::kDeutsch;
   std::unique_ptr<karvelo::TEingabeRahmen> rahmen_;
   std::vector<std::pair<std::string, TFolgen>> folgen_;
   // At each follow-up: the messages shown so far and the edit's text.
@@ -330,6 +332,20 @@ TEST_F(EingabenTest, AKeyOrPasteTheEditHasNoRoomForIsRefusedWithAMessage) {
             "weitere Nachkommastellen ist kein Platz. Der Wert wird nicht übernommen, es bleibt "
             "300,0.");
 
+  // In English the whole message is English, the reason as well.
+  sprache_ = karvelo::kEnglisch;
+  Betreten(hoehe);
+  hoehe->selectAll();
+  script_.AnswerMessage(QMessageBox::Ok);
+  QTest::keyClicks(hoehe, "1234,56");
+  QTest::keyClick(hoehe, Qt::Key_Tab);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(script_.Calls().size(), 2u);
+  EXPECT_EQ(script_.Calls().back().text,
+            "\"Height\": \"6\" cannot be entered here: the field holds only 6 characters, there "
+            "is no room for further decimals. The value is not taken; 300,0 stays.");
+  sprache_ = karvelo::kDeutsch;
+
   // A paste the edit has no room for is refused whole.
   QApplication::clipboard()->setText("1234567");
   Betreten(hoehe);
@@ -340,7 +356,7 @@ TEST_F(EingabenTest, AKeyOrPasteTheEditHasNoRoomForIsRefusedWithAMessage) {
   QTest::keyClick(hoehe, Qt::Key_Tab);
   QCoreApplication::processEvents();
   EXPECT_FLOAT_EQ(ft_.Aktuell().GetHoehe(), 3000);
-  EXPECT_EQ(script_.Calls().size(), 2u);
+  EXPECT_EQ(script_.Calls().size(), 3u);
 
   // What fits is taken.
   Betreten(hoehe);
@@ -349,7 +365,7 @@ TEST_F(EingabenTest, AKeyOrPasteTheEditHasNoRoomForIsRefusedWithAMessage) {
   QTest::keyClick(hoehe, Qt::Key_Tab);
   QCoreApplication::processEvents();
   EXPECT_FLOAT_EQ(ft_.Aktuell().GetHoehe(), 10005);
-  EXPECT_EQ(script_.Calls().size(), 2u);
+  EXPECT_EQ(script_.Calls().size(), 3u);
 }
 
 TEST_F(EingabenTest, NoCommitWhenTheWindowOrAPopupTakesTheFocus) {

@@ -229,13 +229,20 @@ TEST_F(PKH_EingabenSeiteTest, HangerChoiceRaisesTheWallDistanceAndRecalculates) 
   EXPECT_EQ(Control<QLabel>(*w, "I_Detail_PKH")->pixmap().toImage(),
             Seite(*w).Bild("PKH2").toImage());
 
-  // A choice the distance suffices for: no message. Cancel: nothing changes.
+  // A choice the distance suffices for: no message of the distance; the
+  // "A" hanger's head reaches above the upper supports, which go below it
+  // with a message that says so. Cancel: nothing changes.
   Aufrufe(*w).AnkerWaehlen = [](karvelo::AnkerAuswahl& a) {
     a.Anker = "PK-H1A-8,5";
     return true;
   };
+  script_.AnswerMessage(QMessageBox::Ok);
   Control<QAbstractButton>(*w, "Btn_PKH_Anker")->click();
-  EXPECT_EQ(script_.Calls().size(), 1u);
+  ASSERT_EQ(script_.Calls().size(), 2u);
+  EXPECT_EQ(
+      script_.Calls()[1].text.toStdString().rfind("Der Kopf des Hängezugankers reicht höher", 0),
+      0u)
+      << script_.Calls()[1].text.toStdString();
   EXPECT_EQ(p.PKH1().GetAnkerTyp(true), "PK-H1A");
   EXPECT_EQ(Text(*w, "LB_Ankerhoehe_Index"), "xA");
   Aufrufe(*w).AnkerWaehlen = [](karvelo::AnkerAuswahl& a) {

@@ -197,6 +197,34 @@ TEST_F(EingabeTest, RefusalSaysWhyTheFieldDoesNotTakeTheKeys) {
       u.Meldung,
       "„Sonderlänge“: „5“ kann hier nicht eingegeben werden: das Feld fasst nur 4 Zeichen. Der "
       "Wert wird nicht übernommen, es bleibt 1050.");
+  // A blank is named, not shown as an empty pair of quotes.
+  struct Leer {
+    const char* verworfen;
+    const char* grund;
+    const char* deutsch;
+    const char* english;
+  };
+  const Leer leere[] = {
+      {" ", "",
+       "„Sonderlänge“: Ein Leerzeichen kann hier nicht eingegeben werden. Der Wert wird "
+       "nicht übernommen, es bleibt 1050.",
+       "\"Special length\": a blank cannot be entered here. The value is not taken; 1050 stays."},
+      {"   ", "x",
+       "„Sonderlänge“: 3 Leerzeichen können hier nicht eingegeben werden: x. Der Wert "
+       "wird nicht übernommen, es bleibt 1050.",
+       "\"Special length\": 3 blanks cannot be entered here: x. The value is not taken; 1050 "
+       "stays."},
+  };
+  for (const Leer& l : leere) {
+    SCOPED_TRACE(std::string("\"") + l.verworfen + "\"");
+    EXPECT_EQ(
+        karvelo::EingabeVerworfen("TE_VKA_Sonderlaenge", l.verworfen, "1050", l.grund).Meldung,
+        l.deutsch);
+    const karvelo::SprachBereich sprache(karvelo::kEnglisch);
+    EXPECT_EQ(
+        karvelo::EingabeVerworfen("TE_VKA_Sonderlaenge", l.verworfen, "1050", l.grund).Meldung,
+        l.english);
+  }
 }
 
 TEST_F(EingabeTest, TypedNumbersTakeEitherSeparatorOnce) {

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -358,6 +359,107 @@ TEST_F(PlattenLinkTest, ThePageRefusesAnAdditionalPanelThatCarriesTheCurrentOne)
   EXPECT_EQ(Links(d), (std::vector<int32_t>{1, 4, -1, -1, -1, 4, -1}));
   EXPECT_EQ(d.DateiText(), vorher);
   ed.Schliessen();
+}
+
+// An input on the carrier's page that writes into every panel (the wind
+// data, the partial-factor switch) recalculates every panel and hands the
+// carried panels' loads on in the order of the links: right after the input
+// the carrier holds the loads its carried panel gives with the new setting,
+// and the file saved at once reopens with the same loads, without the note
+// of loads taken afresh.
+TEST_F(PlattenLinkTest, AnInputIntoEveryPanelHandsTheNewLoadsOnBeforeASave) {
+  using enum karvelo::TBedienArt;
+  struct Fall {
+    const char* was;
+    std::string control;
+    karvelo::TBedienArt art;
+    int32_t index;
+    std::string text;
+  };
+  const Fall faelle[] = {
+      {"wind zone 3", "CB_W_Windlastzone", Auswahl, 2, "3"},
+      {"building 18 - 25 m", "CB_W_Gebaeudehoehe", Auswahl, 2, "18 - 25 m"},
+      {"ratio >=5", "CB_W_hd", Auswahl, 0, ">=5"},
+      {"suction area B", "CB_W_Wandflaeche_Sog", Auswahl, 1, "B"},
+      {"partial factors", "Ch_PKH_Teilsicherheitsbeiwerte", Haken, -1, ""},
+      {"q_p typed", "TE_q_ds", Verlassen, -1, "1,7"},
+  };
+  const std::string nordEG = "Nord EG Achse 1-2";  // carries "Nord OG Achse 1-2"
+  const std::string suedEG = "Süd EG Loggia";      // carries "Süd OG Loggia"
+  const std::vector<karvelo::TBedienung> tabelle = karvelo::PKH_Bedienungen();
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    TProjektEditor ed;
+    ed.Oeffnen(Datei("intakt.krv", {}));
+    ASSERT_TRUE(ed.LetzteDatei().Ok());
+    karvelo::Dokument& d = ed.Projekt();
+    ed.Waehlen(Familie::HZ, Index(d, nordEG));
+    ed.PKH_PlatteZeigen();
+    ed.AnkerNeu(Familie::HZ);
+    const float vorher = d.FT[Index(d, nordEG)].GetZusatzWindDruck();
+    karvelo::TFolgen r;
+    if (f.art == Verlassen) {
+      // The peak pressure is typed where the tables end (a building above 25 m).
+      for (const auto& z : tabelle) {
+        if (z.Control == "CB_W_Gebaeudehoehe") {
+          karvelo::TBedienEreignis e;
+          e.Index = 3;
+          e.Text = "> 25 m";
+          ed.Bedienen(Familie::HZ, z, e, karvelo::DialogAufrufe{});
+        }
+      }
+      r = ed.Eingabe(Zeile(f.control), f.text);
+    } else {
+      karvelo::DialogAufrufe dialoge;
+      dialoge.WarnungZeigen = [](const auto&) { return true; };
+      karvelo::TBedienEreignis e;
+      e.Index = f.index;
+      e.Text = f.text;
+      e.Haken = true;
+      const karvelo::TBedienung* zeile = nullptr;
+      for (const auto& z : tabelle) {
+        if (z.Control == f.control && z.Art == f.art) zeile = &z;
+      }
+      ASSERT_NE(zeile, nullptr);
+      r = ed.Bedienen(Familie::HZ, *zeile, e, dialoge);
+    }
+    // Every panel recalculated once, each carried panel before its carrier.
+    std::vector<int32_t> reihe;
+    for (const karvelo::TObjektVerweis& v : r.Berechnet) reihe.push_back(v.Index);
+    std::vector<int32_t> sortiert = reihe;
+    std::sort(sortiert.begin(), sortiert.end());
+    EXPECT_EQ(sortiert, (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6}));
+    const auto stelle = [&reihe](int32_t i) {
+      return std::find(reihe.begin(), reihe.end(), i) - reihe.begin();
+    };
+    EXPECT_LT(stelle(1), stelle(0));
+    EXPECT_LT(stelle(4), stelle(5));
+    // Each carrier holds what its carried panel gives now.
+    for (const auto& [traeger, getragen] : {std::pair{nordEG, std::string("Nord OG Achse 1-2")},
+                                            std::pair{suedEG, std::string("Süd OG Loggia")}}) {
+      const TFertigteilHZ& t = d.FT[Index(d, traeger)];
+      const TBauteil& unten = d.FT[Index(d, getragen)].DZu1();
+      EXPECT_EQ(t.GetZusatzLast(), unten.GetDrucklast()) << traeger;
+      EXPECT_EQ(t.GetZusatzWindDruck(), unten.GetWindDruck()) << traeger;
+      EXPECT_EQ(t.GetZusatzWindSog(), unten.GetWindSog()) << traeger;
+    }
+    if (std::string(f.was) == "wind zone 3") {
+      EXPECT_GT(d.FT[Index(d, nordEG)].GetZusatzWindDruck(), vorher);
+    }
+    // Saved without reopening: the file holds the current loads.
+    const std::string gespeichert = (ordner_ / "gespeichert.krv").string();
+    ed.Speichern(gespeichert);
+    ASSERT_TRUE(ed.LetzteDatei().Ok()) << ed.LetzteDatei().Meldung;
+    const std::string text = d.DateiText();
+    ed.Schliessen();
+    TProjektEditor wieder;
+    wieder.Oeffnen(gespeichert);
+    ASSERT_TRUE(wieder.LetzteDatei().Ok()) << wieder.LetzteDatei().Meldung;
+    EXPECT_TRUE(wieder.LetzteDatei().Hinweise.empty())
+        << karvelo::Join(wieder.LetzteDatei().Hinweise, "\n");
+    EXPECT_EQ(wieder.Projekt().DateiText(), text);
+    wieder.Schliessen();
+  }
 }
 
 }  // namespace

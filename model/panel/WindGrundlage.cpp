@@ -1,0 +1,180 @@
+#include "model/panel/WindGrundlage.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Hilfsfunktionen.h"
+#include "core/Sprache.h"
+#include "core/Text.h"
+#include "core/Textsprache.h"
+#include "model/panel/Fertigteil.h"
+#include "model/panel/Wind.h"
+
+namespace karvelo {
+namespace {
+
+bool Gleich(float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
+std::string T(int32_t id) { return GetStringFromResource(id, Textsprache()); }
+
+// The text `id` with %1, %2, ... replaced by `args` in one pass, so that a
+// "%2" inside a panel's name stays as it is.
+std::string Fuellen(int32_t id, const std::vector<std::string>& args) {
+  const std::string text = T(id);
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
+      const auto n = static_cast<std::size_t>(text[i + 1] - '1');
+      if (n < args.size()) {
+        out += args[n];
+        ++i;
+        continue;
+      }
+    }
+    out += text[i];
+  }
+  return out;
+}
+
+std::string Mit(int32_t id, const std::string& wert) { return Fuellen(id, {wert}); }
+
+std::string Hoehe(int32_t klasse) {
+  switch (klasse) {
+    case 1:
+      return "<= 10 m";
+    case 2:
+      return "10 - 18 m";
+    case 3:
+      return "18 - 25 m";
+    default:
+      return "> 25 m";
+  }
+}
+
+// The terrain as the page offers it for the zone.
+std::string Gelaende(const TWindGrundlage& g) {
+  switch (g.Gelaende) {
+    case 0:
+      return T(1);
+    case 1:
+      return T(g.Zone == 4 ? 3 : 2);
+    case 2:
+      return T(4);
+    default:
+      return IntText(g.Gelaende);
+  }
+}
+
+std::string Verhaeltnis(float v) {
+  if (v == 5) return ">= 5";
+  if (v == 1) return "1";
+  return "< 0,25";
+}
+
+}  // namespace
+
+bool TWindGrundlage::operator==(const TWindGrundlage& b) const {
+  return Zone == b.Zone && Gelaende == b.Gelaende && Hoehenklasse == b.Hoehenklasse &&
+         Gleich(Wandverhaeltnis, b.Wandverhaeltnis) && Gleich(q_p, b.q_p) &&
+         Gleich(c_pe1_Druck, b.c_pe1_Druck) && Gleich(c_pe1_Sog, b.c_pe1_Sog);
+}
+
+TWindGrundlage WindGrundlage(const TFertigteil& p) {
+  TWindGrundlage g;
+  g.Zone = p.GetWindLastZone();
+  g.Gelaende = p.GetGelaendeart();
+  g.Hoehenklasse = WindHoehenklasse(p.GetGebaeudehoehe());
+  // The ratio chooses the coefficients' row: 5, 1, and any other value alike.
+  const float v = p.GetWandverhaeltnis();
+  g.Wandverhaeltnis = v == 5 || v == 1 ? v : 0.25f;
+  g.q_p = p.Get_q_p();
+  g.c_pe1_Druck = p.Get_c_pe1_Druck();
+  g.c_pe1_Sog = g.Zone == 5 ? p.Get_c_pe1_Sog() : 0;
+  return g;
+}
+
+std::vector<std::vector<std::size_t>> WindGrundlagenGruppen(
+    const std::vector<const TFertigteil*>& platten) {
+  std::vector<TWindGrundlage> art;
+  std::vector<std::vector<std::size_t>> gruppen;
+  for (std::size_t i = 0; i < platten.size(); ++i) {
+    const TWindGrundlage g = WindGrundlage(*platten[i]);
+    std::size_t k = 0;
+    while (k < art.size() && !(art[k] == g)) ++k;
+    if (k == art.size()) {
+      art.push_back(g);
+      gruppen.emplace_back();
+    }
+    gruppen[k].push_back(i);
+  }
+  // The largest first; stable, so that of equal groups the earlier stays first.
+  std::stable_sort(gruppen.begin(), gruppen.end(),
+                   [](const auto& a, const auto& b) { return a.size() > b.size(); });
+  return gruppen;
+}
+
+std::string WindGrundlageText(const TWindGrundlage& g, const TWindGrundlage* vergleich) {
+  std::vector<std::string> teile;
+  const auto anders = [vergleich](bool gleich) { return vergleich == nullptr || !gleich; };
+  if (anders(vergleich != nullptr && g.Zone == vergleich->Zone))
+    teile.push_back(Mit(9674, g.Zone == 5 ? T(131) : IntText(g.Zone)));
+  if (anders(vergleich != nullptr && Gelaende(g) == Gelaende(*vergleich)))
+    teile.push_back(Gelaende(g));
+  if (anders(vergleich != nullptr && g.Hoehenklasse == vergleich->Hoehenklasse))
+    teile.push_back(Mit(9675, Hoehe(g.Hoehenklasse)));
+  if (anders(vergleich != nullptr && Gleich(g.Wandverhaeltnis, vergleich->Wandverhaeltnis)))
+    teile.push_back(Mit(9676, Verhaeltnis(g.Wandverhaeltnis)));
+  if (anders(vergleich != nullptr && Gleich(g.q_p, vergleich->q_p)))
+    teile.push_back(Mit(9677, Runden(g.q_p, 2)));
+  if (anders(vergleich != nullptr && Gleich(g.c_pe1_Druck, vergleich->c_pe1_Druck)))
+    teile.push_back(Mit(9678, Runden(g.c_pe1_Druck, 2)));
+  if (g.Zone == 5 && anders(vergleich != nullptr && Gleich(g.c_pe1_Sog, vergleich->c_pe1_Sog)))
+    teile.push_back(Mit(9679, Runden(g.c_pe1_Sog, 2)));
+  return Join(teile, ", ");
+}
+
+std::string PlattenNamen(const std::vector<const TFertigteil*>& platten,
+                         const std::vector<std::size_t>& gruppe, std::size_t genannt) {
+  std::vector<std::string> namen;
+  for (std::size_t k = 0; k < gruppe.size() && k < genannt; ++k)
+    namen.push_back(Mit(9683, platten[gruppe[k]]->PlattenName));
+  if (gruppe.size() > genannt)
+    namen.push_back(Mit(9680, IntText(static_cast<int64_t>(gruppe.size() - genannt))));
+  return Join(namen, ", ");
+}
+
+std::string WindGrundlagenHinweis(const std::vector<const TFertigteil*>& platten, int32_t familie) {
+  const std::vector<std::vector<std::size_t>> gruppen = WindGrundlagenGruppen(platten);
+  if (gruppen.size() < 2) return {};
+  // A note of a few lines also for a project of many panels.
+  constexpr std::size_t kGenannt = 8;
+  const TWindGrundlage meiste = WindGrundlage(*platten[gruppen[0].front()]);
+  std::string t = Fuellen(9670, {T(familie), IntText(static_cast<int64_t>(gruppen[0].size())),
+                                 WindGrundlageText(meiste)});
+  for (std::size_t k = 1; k < gruppen.size() && k <= kGenannt; ++k) {
+    const TWindGrundlage g = WindGrundlage(*platten[gruppen[k].front()]);
+    t += "\n" + Fuellen(9673, {PlattenNamen(platten, gruppen[k], kGenannt),
+                               WindGrundlageText(g, &meiste)});
+  }
+  if (gruppen.size() > kGenannt + 1)
+    t += "\n" + Mit(9680, IntText(static_cast<int64_t>(gruppen.size() - kGenannt - 1)));
+  return t;
+}
+
+std::vector<std::string> WindGrundlagenSaetze(
+    const std::vector<const TFertigteil*>& platten,
+    const std::vector<std::vector<std::size_t>>& gruppen) {
+  std::vector<std::string> saetze;
+  if (gruppen.size() < 2) return saetze;
+  constexpr std::size_t kGenannt = 8;
+  const TWindGrundlage meiste = WindGrundlage(*platten[gruppen.front().front()]);
+  saetze.push_back(Mit(9681, PlattenNamen(platten, gruppen.front(), kGenannt)));
+  for (std::size_t k = 1; k < gruppen.size(); ++k) {
+    const TWindGrundlage g = WindGrundlage(*platten[gruppen[k].front()]);
+    saetze.push_back(Fuellen(
+        9682, {PlattenNamen(platten, gruppen[k], kGenannt), WindGrundlageText(g, &meiste)}));
+  }
+  return saetze;
+}
+
+}  // namespace karvelo
