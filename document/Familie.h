@@ -4,6 +4,7 @@
 // with the index of the current one; and the reader/writer through which the
 // project file reaches a family's objects without knowing their class.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <new>
@@ -91,6 +92,9 @@ std::string ZeileAbgelehnt(int32_t zeile, ZeilenMangel art, std::size_t max);
 // The last block of the file lacks `anzahl` lines at its end, from file
 // line `zeile` on, that its object writes empty: they are added.
 std::string LeereZeilenErgaenzt(int32_t zeile, int32_t anzahl);
+// The file's last line, at file line `zeile`, has no line end; read as the
+// value `wert` of its block.
+std::string OhneZeilenendeGelesen(int32_t zeile, const std::string& wert);
 // The last block of the file holds `anzahl` empty lines from file line
 // `zeile` on beyond what its object writes: they are dropped.
 std::string LeereZeilenEntfernt(int32_t zeile, int32_t anzahl);
@@ -214,7 +218,9 @@ class FamilienLeser {
   // its object writes and BlockIncompleteError raised when it ends early. The
   // family is not touched.
   virtual void LesenBeginnen(std::size_t bloecke) = 0;
-  virtual void BlockLesen(std::size_t i, const DateiBlock& block, bool pruefen) = 0;
+  // Returns true when the block took the file's last line without line end
+  // (DateiBlock::OhneZeilenende) as its last line.
+  virtual bool BlockLesen(std::size_t i, const DateiBlock& block, bool pruefen) = 0;
   // Notes what the blocks gave, in block order: the refused objects and the
   // corrections.
   virtual void LesenBeenden(LeseBericht& bericht) = 0;
@@ -425,9 +431,10 @@ class FamilienFormat final : public FamilienLeser {
     gelesen_.clear();
     gelesen_.resize(bloecke);
   }
-  void BlockLesen(std::size_t i, const DateiBlock& block, bool pruefen) override {
+  bool BlockLesen(std::size_t i, const DateiBlock& block, bool pruefen) override {
     gelesen_.at(i) = EinenBlockLesen(block, pruefen);
     gelesen_.at(i).Block = block;
+    return gelesen_.at(i).OhneZeilenendeGenommen;
   }
   // Runs while the blocks' bytes are there (the links' notes read them).
   void LesenBeenden(LeseBericht& bericht) override {
@@ -488,6 +495,7 @@ class FamilienFormat final : public FamilienLeser {
     std::string Korrektur;
     std::string Vermerk;  // a note on what the object holds as read
     DateiBlock Block;
+    bool OhneZeilenendeGenommen = false;  // the file's last line without line end is a value
   };
 
   // Reads one block into a new object (`pruefen`: the file's last block,
@@ -495,6 +503,11 @@ class FamilienFormat final : public FamilienLeser {
   static BlockGelesen EinenBlockLesen(const DateiBlock& b, bool pruefen) {
     BlockGelesen g;
     std::vector<std::string> zeilen = BlockZeilen(b.Text);
+    // The end of the file's last block as an editor left it is made whole
+    // first, so that the block is read as every other block is, with every
+    // repair the reader makes to a block.
+    std::string ende;
+    if (pruefen) ende = EndeAngleichen(zeilen, b, g.OhneZeilenendeGenommen);
     std::vector<const std::string*> brueche;  // lines with a fraction read as whole numbers
     // Objects read from a file keep the detail names the file holds.
     auto o = NeuesObjekt<T>(Detailnamen::AusDatei);
@@ -547,8 +560,7 @@ class FamilienFormat final : public FamilienLeser {
       // block may end without the empty values its object writes last (an
       // editor trimmed the blank lines at the end of the file), or with
       // empty lines beyond them: read without them, it holds the same.
-      std::string ende;
-      if (pruefen) ende = LetztenBlockAngleichen(zeilen, geschrieben, b.Startzeile);
+      if (pruefen && ende.empty()) ende = LetztenBlockAngleichen(zeilen, geschrieben, b.Startzeile);
       const BlockVergleich v = BlockVergleichen(zeilen, geschrieben);
       if (v.Fehler != BlockVergleich::Art::Gleich)
         throw BlockUnreadableError(BlockMangel(v, geschrieben, b.Startzeile));
@@ -653,6 +665,85 @@ class FamilienFormat final : public FamilienLeser {
       return BlockMangel(v, zeilen, start);
     }
     return {};
+  }
+
+  // The file's last block whose end an editor touched: the empty values its
+  // object writes last trimmed, empty lines added after it, its final line
+  // end removed (its last line comes as `b.OhneZeilenende`, which may as
+  // well be bytes left after the file's end). Judged against what the
+  // block's object writes, before anything else is read or repaired, with
+  // or without that line: `zeilen` become the whole block, and `genommen`
+  // says whether that line is one of its values. Returns the note ("" for
+  // none). A block that stays short or long is left as it is.
+  static std::string EndeAngleichen(std::vector<std::string>& zeilen, const DateiBlock& b,
+                                    bool& genommen) {
+    // `ohneEnde`: z's last line is the one without line end; it must be
+    // what the object writes there, to the letter (a number cut short,
+    // "175," of "175,5", reads as another value).
+    const auto angleichen = [&b](std::vector<std::string>& z,
+                                 bool ohneEnde) -> std::optional<std::string> {
+      std::vector<std::string> geschrieben;
+      try {
+        // Inputs only: the values it derives are not what decides the
+        // block's layout.
+        const std::unique_ptr<T> o = KontrollObjekt<T>();
+        KontrollLaden(*o, z);
+        geschrieben = AlsDateiZeilen(o->SpeicherText());
+      } catch (const std::bad_alloc&) {
+        throw;
+      } catch (const std::exception&) {
+        return std::nullopt;
+      }
+      if (ohneEnde && (z.size() > geschrieben.size() || geschrieben[z.size() - 1] != z.back()))
+        return std::nullopt;
+      const auto ganz = [&geschrieben](const std::vector<std::string>& x) {
+        return BlockVergleichen(x, geschrieben).Fehler == BlockVergleich::Art::Gleich;
+      };
+      if (ganz(z)) return std::string();
+      const auto leer = [](auto von, auto bis) {
+        return std::all_of(von, bis, [](const std::string& x) { return x.empty(); });
+      };
+      // The length the block needs: the written block's, or (where the file
+      // leaves out empty accessory blocks) the compared length's difference.
+      const auto n = static_cast<int64_t>(z.size());
+      const int64_t laengen[] = {static_cast<int64_t>(geschrieben.size()),
+                                 n + static_cast<int64_t>(VergleichsLaenge(geschrieben)) -
+                                     static_cast<int64_t>(VergleichsLaenge(z))};
+      for (const int64_t soll : laengen) {
+        if (soll > n && leer(geschrieben.end() - (soll - n), geschrieben.end())) {
+          std::vector<std::string> probe = z;
+          probe.resize(static_cast<std::size_t>(soll));
+          if (!ganz(probe)) continue;
+          z = std::move(probe);
+          return LeereZeilenErgaenzt(b.Startzeile + static_cast<int32_t>(n),
+                                     static_cast<int32_t>(soll - n));
+        }
+        if (soll >= 1 && soll < n && leer(z.begin() + soll, z.end())) {
+          std::vector<std::string> probe(z.begin(), z.begin() + soll);
+          if (!ganz(probe)) continue;
+          z = std::move(probe);
+          return LeereZeilenEntfernt(b.Startzeile + static_cast<int32_t>(soll),
+                                     static_cast<int32_t>(n - soll));
+        }
+      }
+      return std::nullopt;
+    };
+    // A control character (a DOS end-of-file byte) is no value's.
+    if (b.OhneZeilenende && ZeilePruefen(*b.OhneZeilenende) != ZeilenMangel::Steuerzeichen) {
+      std::vector<std::string> mit = zeilen;
+      mit.emplace_back(*b.OhneZeilenende);
+      if (std::optional<std::string> hinweis = angleichen(mit, true)) {
+        zeilen = std::move(mit);
+        genommen = true;
+        // Whole as it stands: the file lost its final line end only, or was
+        // cut where a value ends; the value is named for the user to check.
+        if (hinweis->empty())
+          return OhneZeilenendeGelesen(b.Startzeile + static_cast<int32_t>(zeilen.size()) - 1,
+                                       zeilen.back());
+        return *hinweis;
+      }
+    }
+    return angleichen(zeilen, false).value_or(std::string());
   }
 
   // The file's last block against what its object writes (`geschrieben`):

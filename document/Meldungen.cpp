@@ -396,6 +396,10 @@ std::string LeereZeilenErgaenzt(int32_t zeile, int32_t anzahl) {
   return F(9953, {IntText(zeile), IntText(anzahl)});
 }
 
+std::string OhneZeilenendeGelesen(int32_t zeile, const std::string& wert) {
+  return F(9948, {IntText(zeile), wert});
+}
+
 std::string LeereZeilenEntfernt(int32_t zeile, int32_t anzahl) {
   return F(9954, {IntText(zeile), IntText(anzahl)});
 }

@@ -492,13 +492,13 @@ FamilienBloecke SektionZerlegen(std::string_view text, const Sektion& s, Familie
   for (std::size_t pos = 0; pos < t.size(); ++nr) {
     const TextZeile z = ZeileAb(t, pos);
     if (z.Inhalt == key) {
-      bloecke.push_back({t.substr(anfang, pos - anfang), startzeile});
+      bloecke.push_back({t.substr(anfang, pos - anfang), startzeile, std::nullopt});
       anfang = pos;
       startzeile = nr + 1;
     }
     pos = z.Naechste;
   }
-  bloecke.push_back({t.substr(anfang), startzeile});
+  bloecke.push_back({t.substr(anfang), startzeile, std::nullopt});
   FamilienBloecke out;
   if (bloecke.size() > 1) {
     out.Kopfblock = bloecke.front().Text;
@@ -718,6 +718,10 @@ OhneLeereZubehoere LeereZubehoereWeg(const std::vector<std::string>& z) {
 
 }  // namespace
 
+std::size_t VergleichsLaenge(const std::vector<std::string>& block) {
+  return LeereZubehoereWeg(block).size();
+}
+
 BlockVergleich BlockVergleichen(const std::vector<std::string>& dateiBlock,
                                 const std::vector<std::string>& geschriebenBlock) {
   const OhneLeereZubehoere datei = LeereZubehoereWeg(dateiBlock);
@@ -905,7 +909,6 @@ ContainerInhalt ContainerAnsehen(std::string_view bytes, const TProjektDaten& bi
                                  bool alleFamilien) {
   ContainerInhalt out;
   out.Kopf = bisherigerKopf;
-  const bool aktuellesFormat = bytes.substr(0, 3) == kBom;
   // A file of the current format is read where it lies; only other
   // encodings (and bytes that are not UTF-8) are decoded into a text of
   // their own.
@@ -971,11 +974,12 @@ ContainerInhalt ContainerAnsehen(std::string_view bytes, const TProjektDaten& bi
   }
   if (out.Befund != ContainerBefund::Ok) return out;
   // The writer ends every line, the last one too, with CR LF. Bytes after
-  // the last line end (a DOS end-of-file byte, a key hit in an editor) are
-  // no line of the file where the last object block is whole without them
-  // (a file of the current format, whose last block is checked against
-  // what its object writes), or where they are control characters only:
-  // they are dropped and named. Else the last line was cut.
+  // the last line end are the last line whose line end an editor removed,
+  // or bytes it left there (a DOS end-of-file byte, a key hit): the last
+  // object block, checked against what its object writes, is whole with
+  // them as its last line or without them; stray ones are dropped and
+  // named. Control characters alone are stray in any case. Else the last
+  // line was cut.
   if (text.back() != '\n' && text.back() != '\r') {
     const std::size_t ende = text.find_last_of("\r\n");
     const std::size_t ab = ende == std::string_view::npos ? 0 : ende + 1;
@@ -992,14 +996,17 @@ ContainerInhalt ContainerAnsehen(std::string_view bytes, const TProjektDaten& bi
     auto* bloecke = letzte ? &out.Texte[static_cast<std::size_t>(*letzte)] : nullptr;
     const bool abtrennbar = ab > 0 && !blockAnfang && bloecke != nullptr && bloecke->has_value() &&
                             (*bloecke)->back().Text.size() > rest.size() &&
-                            ((aktuellesFormat && letzteHatObjekt) || nurSteuerzeichen);
+                            (letzteHatObjekt || nurSteuerzeichen);
     if (!abtrennbar) {
       out.Befund = ContainerBefund::Abgeschnitten;
       out.Sektion = letzte;
       return out;
     }
-    std::string_view& block = (*bloecke)->back().Text;
-    block = block.substr(0, block.size() - rest.size());
+    DateiBlock& letzter = (*bloecke)->back();
+    letzter.Text = letzter.Text.substr(0, letzter.Text.size() - rest.size());
+    // Whether they are the last line whose line end was removed is for the
+    // block's reader to judge: the block must be whole with them.
+    if (letzteHatObjekt) letzter.OhneZeilenende = rest;
     int32_t zeile = 1;
     for (std::size_t i = 0; i < ab; ++i) {
       if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == ab || text[i + 1] != '\n'))) ++zeile;
@@ -1008,8 +1015,6 @@ ContainerInhalt ContainerAnsehen(std::string_view bytes, const TProjektDaten& bi
     out.Nachspann = {
         zeile, std::string(rest),
         std::string(bytes.substr(rohEnde == std::string_view::npos ? 0 : rohEnde + 1))};
-    // Its bytes are named once, as bytes after the last line.
-    std::erase(out.FremdeBytes, zeile);
   }
   if (alleFamilien) {
     for (int32_t f = 0; f < kFamilien; ++f) {
@@ -1020,8 +1025,9 @@ ContainerInhalt ContainerAnsehen(std::string_view bytes, const TProjektDaten& bi
       return out;
     }
   }
-  if (aktuellesFormat && letzte) {
-    // The writer writes at least one object into every section.
+  if (letzte) {
+    // The writer writes at least one object into every section, in every
+    // version and with or without the byte order mark.
     if (!letzteHatObjekt) {
       out.Befund = ContainerBefund::Abgeschnitten;
       out.Sektion = letzte;

@@ -109,6 +109,11 @@ struct FreitextAnpassung {
 struct DateiBlock {
   std::string_view Text;
   int32_t Startzeile = 0;
+  // The file's last block only: its last line when it has no line end and
+  // may be bytes an editor left after the file's end (not in Text); its
+  // reader takes it as the block's last line where the block is whole with
+  // it (a file whose final line end was removed).
+  std::optional<std::string_view> OhneZeilenende;
 };
 // The lines of a block's bytes, split as DateiZeilen splits decoded text.
 std::vector<std::string> BlockZeilen(std::string_view text);
@@ -138,13 +143,15 @@ bool KopfLesen(const std::vector<std::string>& block, TProjektDaten& kopf);
 
 // What the container check found. A file is taken as a project only when it
 // begins with a family marker; it has ended early (a copy cut short, a save
-// of another tool interrupted) when its last line has no line end (unless
-// those bytes are stray: ContainerInhalt::Nachspann), when its
-// last section stops inside the project block, or, in a file of the current
-// format (UTF-8 with byte order mark), when its last section holds no object
-// or its last object block is shorter than the block its object writes (the
-// family reader checks that, see KontrolleLetzterBlock). A ".krv" file holds
-// all three sections, as the writer always writes them.
+// of another tool interrupted) when its last line without line end starts
+// a key or a marker (else it is the block's last line or stray bytes:
+// ContainerInhalt::Nachspann, DateiBlock::OhneZeilenende), when its last
+// section stops inside the project block, or when its last section holds
+// no object or its last object block is shorter than the block its object
+// writes (the family reader checks that, see KontrolleLetzterBlock). The
+// rule is the same for every file, with or without byte order mark, of
+// every version and extension. A ".krv" file holds all three sections, as
+// the writer always writes them.
 enum class ContainerBefund : int32_t {
   Ok = 0,
   KeinProjekt,    // empty, or the first line is no family marker
@@ -168,7 +175,7 @@ struct ContainerInhalt {
   std::optional<Familie> Sektion;  // Abgeschnitten: the section that ends early
   std::vector<Familie> Fehlend;    // SektionFehlt: the missing sections
   // The family of the file's last section when its last object block must be
-  // checked against what its object writes (files of the current format).
+  // checked against what its object writes.
   std::optional<Familie> KontrolleLetzterBlock;
   // Per family: the file line (from 1) where each object block begins.
   std::array<std::vector<int32_t>, 3> Startzeilen;
@@ -195,9 +202,10 @@ struct ContainerInhalt {
   // FremdeBytesUtf8), the lines whose bytes were read as UTF-8.
   std::vector<int32_t> FremdeBytes;
   bool FremdeBytesUtf8 = false;
-  // Bytes after the file's last line end that belong to no value (see
-  // ContainerAnsehen): their line (from 1), their text as read and their
-  // bytes. The blocks do not hold them.
+  // Bytes after the file's last line end (see ContainerAnsehen): their line
+  // (from 1), their text as read and their bytes. The blocks do not hold
+  // them; the last block's reader may take them as its last line
+  // (DateiBlock::OhneZeilenende), else they belong to no value.
   struct Rest {
     int32_t Zeile = 0;
     std::string Text;
@@ -261,6 +269,9 @@ struct BlockVergleich {
 };
 BlockVergleich BlockVergleichen(const std::vector<std::string>& datei,
                                 const std::vector<std::string>& geschrieben);
+// How many lines of a block BlockVergleichen compares: its lines without
+// the accessory blocks that hold no item.
+std::size_t VergleichsLaenge(const std::vector<std::string>& block);
 // The name of the value at line `index` of a written block, as far as the
 // block's layout is known ("Gebaeudehoehe", "$Weiter + 4"); "" for the key.
 std::string BlockFeld(const std::vector<std::string>& geschrieben, int32_t index);

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Text.h"
@@ -69,6 +72,116 @@ TEST_F(BearbeiteteDateiTest, AFileWithItsEndTouchedByAnEditorOpensWithANote) {
     const karvelo::DateiErgebnis e = d.AusText(wert.substr(0, wert.size() - 3), beispiel);
     EXPECT_FALSE(e.Ok());
     EXPECT_TRUE(Contains(e.Meldung, "unvollständig")) << e.Meldung;
+  }
+}
+
+// The same end rule holds for every file the reader takes: a project file
+// whose mark an editor dropped, an older single-family file, a file of an
+// older version whose last element the reader repairs. Each opens with what
+// its untouched copy opens with and the note of its end, and saves as the
+// untouched copy saves.
+TEST_F(BearbeiteteDateiTest, EveryFileWithItsEndTouchedOpensAsItsUntouchedCopy) {
+  const auto ohneMarke = [](std::string s) {
+    return s.substr(0, 3) == "\xEF\xBB\xBF" ? s.substr(3) : s;
+  };
+  const auto ohneLeereZeilen = [](const std::string& s) {
+    return s.substr(0, s.find_last_not_of("\r\n") + 1) + "\r\n";
+  };
+  const struct {
+    const char* datei;
+    const char* name;
+  } dateien[] = {
+      {"beispiele/fassade.krv", "fassade.krv"},
+      {"beispiele/schienen.krv", "schienen.krv"},
+      {"beispiele/altbestand.ftb", "altbestand.ftb"},
+      {"projektdateien/schienen_vorversion.krv", "schienen_vorversion.krv"},
+  };
+  const struct {
+    const char* was;
+    std::function<std::string(const std::string&)> aendern;
+    const char* hinweis;  // in the notes
+  } faelle[] = {
+      {"trailing blank lines trimmed", ohneLeereZeilen, "sie sind ergänzt"},
+      {"an empty line added", [](const std::string& s) { return s + "\r\n"; }, "sie sind entfernt"},
+      {"the final line end removed", [](const std::string& s) { return s.substr(0, s.size() - 2); },
+       ""},
+      {"trimmed without the final line end",
+       [&](const std::string& s) {
+         const std::string t = ohneLeereZeilen(s);
+         return t.substr(0, t.size() - 2);
+       },
+       "sie sind ergänzt"},
+      {"a stray letter", [](const std::string& s) { return s + "x"; },
+       "steht hinter der letzten Zeile der Projektdatei"},
+      {"a stray byte 0x80", [](const std::string& s) { return s + "\x80"; },
+       "steht hinter der letzten Zeile der Projektdatei"},
+  };
+  for (const auto& datei : dateien) {
+    std::string original =
+        karvelo::test::DateiLesen(karvelo::test::TestDataDir() + "/" + datei.datei);
+    if (std::string_view(datei.name).ends_with(".krv") && !Contains(datei.datei, "vorversion"))
+      original = ohneMarke(original);
+    Dokument unberuehrt;
+    const karvelo::DateiErgebnis soll = unberuehrt.AusText(original, datei.name);
+    ASSERT_TRUE(soll.Ok()) << datei.name << ": " << soll.Meldung;
+    const std::string gespeichert = unberuehrt.DateiText();
+    for (const auto& f : faelle) {
+      SCOPED_TRACE(std::string(datei.name) + ": " + f.was);
+      Dokument d;
+      const karvelo::DateiErgebnis e = d.AusText(f.aendern(original), datei.name);
+      ASSERT_TRUE(e.Ok()) << e.Meldung;
+      const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
+      EXPECT_FALSE(Contains(hinweise, "konnte nicht gelesen werden")) << hinweise;
+      EXPECT_TRUE(Contains(hinweise, f.hinweis)) << hinweise;
+      // Every note of the untouched copy is given too, each of its findings
+      // (the end's note may stand among them).
+      for (const std::string& h : soll.Hinweise) {
+        const std::size_t doppelpunkt = h.find(": ");
+        std::vector<std::string> teile{h.substr(0, doppelpunkt)};
+        for (std::size_t von = doppelpunkt + 2, bis = 0; von < h.size(); von = bis + 2) {
+          bis = std::min(h.find("; ", von), h.size());
+          teile.push_back(h.substr(von, bis - von));
+        }
+        for (const std::string& t : teile) {
+          EXPECT_TRUE(Contains(hinweise, t)) << t << "\n--\n" << hinweise;
+        }
+      }
+      EXPECT_EQ(d.FM.Anzahl(), unberuehrt.FM.Anzahl());
+      EXPECT_EQ(d.FT.Anzahl(), unberuehrt.FT.Anzahl());
+      EXPECT_EQ(d.FE.Anzahl(), unberuehrt.FE.Anzahl());
+      EXPECT_TRUE(d.DateiText() == gespeichert);
+    }
+  }
+}
+
+// The repairs the reader makes to any element's free texts apply to the
+// last one of a file whose end an editor touched as well.
+TEST_F(BearbeiteteDateiTest, TheLastElementOfATouchedFileGetsEveryRepair) {
+  std::vector<std::string> z = karvelo::DateiZeilen(
+      karvelo::test::DateiLesen(karvelo::test::TestDataDir() + "/beispiele/schienen.krv"));
+  while (z.back().empty()) z.pop_back();
+  std::size_t name = z.size();
+  while (z.at(name - 1) != "$Plattendaten") --name;
+  const struct {
+    std::string wert;
+    const char* hinweis;
+  } faelle[] = {
+      {std::string(151, 'A'), "nach 150 Zeichen gekürzt"},
+      {"Treppe\u200B", "unsichtbare Zeichen entfernt"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.hinweis);
+    std::vector<std::string> datei = z;
+    datei.at(name) = f.wert;
+    Dokument d;
+    const karvelo::DateiErgebnis e = d.AusText(karvelo::ZeilenAlsDatei(datei), "schienen.krv");
+    ASSERT_TRUE(e.Ok()) << e.Meldung;
+    const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
+    EXPECT_TRUE(
+        Contains(hinweise, "Zeile " + std::to_string(name + 1) + " (PlattenName): " + f.hinweis))
+        << hinweise;
+    EXPECT_TRUE(Contains(hinweise, "sie sind ergänzt")) << hinweise;
+    EXPECT_NO_THROW(d.DateiText());
   }
 }
 
