@@ -5,6 +5,7 @@
 // project file reaches a family's objects without knowing their class.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <new>
@@ -564,6 +565,7 @@ class FamilienFormat final : public FamilienLeser {
       const BlockVergleich v = BlockVergleichen(zeilen, geschrieben);
       if (v.Fehler != BlockVergleich::Art::Gleich)
         throw BlockUnreadableError(BlockMangel(v, geschrieben, b.Startzeile));
+      GanzzahlFelderPruefen(v, zeilen, geschrieben, b.Startzeile);
       std::string korrektur = FreitexteAngepasst(angepasst);
       if (!ende.empty()) korrektur += (korrektur.empty() ? "" : "; ") + ende;
       if (const std::string zahlen = BlockAngepasst(v, geschrieben, b.Startzeile); !zahlen.empty())
@@ -647,6 +649,53 @@ class FamilienFormat final : public FamilienLeser {
       return i;
     }
     return std::nullopt;
+  }
+
+  // A fraction where the object writes a whole number (v.Ganzzahlig) is no
+  // value of a field of whole numbers, whether the reader reads it as a
+  // number it rounds or not at all: the object is refused, naming the
+  // line, the field and the value. A field with decimals the writer rounds
+  // away ("20,04" where one place is written), and a value the object
+  // derives or sets itself whatever the line says, keep what they have.
+  // Which a field is, the object tells: a field of whole numbers writes
+  // back the whole numbers it reads (two of them, so that a value derived
+  // from elsewhere does not pass), and a whole number for one with a
+  // quarter.
+  static void GanzzahlFelderPruefen(const BlockVergleich& v, const std::vector<std::string>& zeilen,
+                                    const std::vector<std::string>& geschrieben, int32_t start) {
+    for (const BlockZeile& z : v.Ganzzahlig) {
+      const auto i = static_cast<std::size_t>(z.Index);
+      const auto k = static_cast<std::size_t>(z.IndexGeschrieben);
+      double x = 0;
+      if (i >= zeilen.size() || !ParseDecimal(zeilen[i], x) || std::fabs(x) > 1e9) continue;
+      // What the object writes in that line when the line reads `wert`.
+      const auto schreibt = [&](const std::string& wert) -> std::optional<std::string> {
+        std::vector<std::string> probe = zeilen;
+        probe[i] = wert;
+        try {
+          const std::unique_ptr<T> p = NeuesObjekt<T>(Detailnamen::AusDatei);
+          ObjektLaden(*p, probe);
+          std::vector<std::string> g = AlsDateiZeilen(p->SpeicherText());
+          if (k < g.size()) return std::move(g[k]);
+        } catch (const std::bad_alloc&) {
+          throw;
+        } catch (const std::exception&) {
+        }
+        return std::nullopt;
+      };
+      const auto m = static_cast<int64_t>(std::trunc(x));
+      const auto gleich = [&](int64_t n) { return schreibt(IntText(n)) == IntText(n); };
+      if (!gleich(m) || !(gleich(m + 1) || gleich(m - 1))) continue;
+      const bool punkt = zeilen[i].find('.') != std::string::npos;
+      const std::optional<std::string> viertel =
+          schreibt((x < 0 && m == 0 ? "-" : "") + IntText(m) + (punkt ? ".25" : ",25"));
+      int32_t ganz = 0;
+      if (!viertel || !ParseInt(*viertel, ganz)) continue;
+      BlockVergleich f;
+      f.Fehler = BlockVergleich::Art::KeineGanzeZahl;
+      f.Zeile = z;
+      throw BlockUnreadableError(BlockMangel(f, geschrieben, start));
+    }
   }
 
   // The first of `brueche` (lines of `zeilen` that held a fraction where

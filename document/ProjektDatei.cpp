@@ -570,6 +570,12 @@ bool KopfFeldUnzulaessig(const std::string& z, std::size_t i) {
   return ZeilePruefen(z) != ZeilenMangel::Keiner || CodePointLength(z) > KopfFeldMax(feld);
 }
 
+// Whether a line is a number with a fraction ("20,4", "0.5"; not "20,0").
+bool IstBruch(const std::string& zeile) {
+  double x = 0;
+  return ParseDecimal(zeile, x) && std::isfinite(x) && x != std::trunc(x);
+}
+
 bool GleicheZeile(const std::string& datei, const std::string& geschrieben) {
   if (datei == geschrieben) return true;
   if (GleichesSkript(datei, geschrieben) || GleichesSkript(geschrieben, datei)) return true;
@@ -582,6 +588,10 @@ bool GleicheZeile(const std::string& datei, const std::string& geschrieben) {
   if (std::fabs(x) <= kFloatMax && std::fabs(y) <= kFloatMax &&
       static_cast<float>(x) == static_cast<float>(y))
     return true;
+  // A whole number as written holds no places to round to: a fraction in
+  // the file is another value ("20,4" is no "20"), whatever it rounds to.
+  int32_t ganz = 0;
+  if (IstBruch(datei) && ParseInt(geschrieben, ganz)) return false;
   // The file's number, read with its own separator, at the places the
   // writer writes (a file of the other decimal style writes 14 or 15 places
   // of a float, all of which count). Two numbers at st places differ by a
@@ -756,6 +766,10 @@ BlockVergleich BlockVergleichen(const std::vector<std::string>& dateiBlock,
     return v;
   }
   for (std::size_t i = 0; i < n; ++i) {
+    if (datei[i] != geschrieben[i] && IstBruch(datei[i])) {
+      int32_t ganz = 0;
+      if (ParseInt(geschrieben[i], ganz)) v.Ganzzahlig.push_back(zeile(i));
+    }
     if (GleicheZeile(datei[i], geschrieben[i])) continue;
     double x = 0;
     double y = 0;

@@ -266,6 +266,11 @@ struct BlockVergleich {
   // Numbers the object holds otherwise than the file says (a value the
   // reader derives anew, a value it brings into its range).
   std::vector<BlockZeile> Angepasst;
+  // Lines where the file holds a fraction ("20,4") and the object writes a
+  // whole number ("20"), whether the comparison found them equal at the
+  // places written or not: a field of whole numbers, unless the field has
+  // decimals the writer rounds away; the family reader tells which.
+  std::vector<BlockZeile> Ganzzahlig;
 };
 BlockVergleich BlockVergleichen(const std::vector<std::string>& datei,
                                 const std::vector<std::string>& geschrieben);

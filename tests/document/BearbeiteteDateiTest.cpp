@@ -188,35 +188,56 @@ TEST_F(BearbeiteteDateiTest, TheLastElementOfATouchedFileGetsEveryRepair) {
 // A fraction where the reader reads a whole number is no value of the
 // field: the element is refused, named by its line, field and value as the
 // other refusals are, never read as the whole number it rounds to or as
-// the field's default.
+// the field's default, whether the field is read as a whole number, as a
+// flag 0/1 or as a number the writer writes without places. A whole number
+// the element derives itself is named as changed.
 TEST_F(BearbeiteteDateiTest, AFractionInAFieldOfWholeNumbersIsNamedByLineFieldAndValue) {
-  const std::vector<std::string> z = karvelo::DateiZeilen(
-      karvelo::test::DateiLesen(karvelo::test::TestDataDir() + "/beispiele/schienen.krv"));
-  ASSERT_EQ(z.at(607), "$_Beton");
-  ASSERT_EQ(z.at(615), "$_Bewehrung");
   const struct {
+    const char* datei;
     std::size_t zeile;
     const char* wert;
     const char* feld;
+    const char* objekt;
   } faelle[] = {
-      {614, "500,5", "Bewehrung_Streckgrenze"},
-      {621, "2,4", "Bewehrung_Anzahl"},
-      {613, "12,4", "Bewehrung_Durchmesser"},
-      {612, "1.5", "Randbewehrung"},
+      {"schienen.krv", 614, "500,5", "Bewehrung_Streckgrenze", "Konsole Achse A"},
+      {"schienen.krv", 621, "2,4", "Bewehrung_Anzahl", "Konsole Achse A"},
+      {"schienen.krv", 613, "12,4", "Bewehrung_Durchmesser", "Konsole Achse A"},
+      {"schienen.krv", 612, "1.5", "Randbewehrung", "Konsole Achse A"},
+      {"schienen.krv", 615, "0,4", "kontrolliertesFertigteil", "Konsole Achse A"},
+      {"schienen.krv", 617, "0,4", "ZusatzBewehrung", "Konsole Achse A"},
+      {"fassade.krv", 74, "20,4", "MaxFuge", "Nord EG Achse 1-2"},
+      {"fassade.krv", 74, "20,5", "MaxFuge", "Nord EG Achse 1-2"},
+      {"fassade.krv", 74, "21,5", "MaxFuge", "Nord EG Achse 1-2"},
+      {"fassade.krv", 116, "0,4", "PKH1.HoeheManuell", "Nord EG Achse 1-2"},
+      {"fassade.krv", 117, "-1,4", "PKH1.BewehrungEdelstahl", "Nord EG Achse 1-2"},
+      {"bruestung.krv", 366, "0,4", "WindInnenOben", "Attika Nord 1"},
+      {"bruestung.krv", 418, "0,4", "PKE0.Bewehrung_Edelstahl", "Attika Nord 1"},
   };
   for (const auto& f : faelle) {
-    SCOPED_TRACE(f.wert);
-    std::vector<std::string> datei = z;
+    SCOPED_TRACE(std::string(f.datei) + " " + f.wert);
+    std::vector<std::string> datei = karvelo::DateiZeilen(
+        karvelo::test::DateiLesen(karvelo::test::TestDataDir() + "/beispiele/" + f.datei));
     datei.at(f.zeile - 1) = f.wert;
     Dokument d;
-    const karvelo::DateiErgebnis e = d.AusText(karvelo::ZeilenAlsDatei(datei), "schienen.krv");
+    const karvelo::DateiErgebnis e = d.AusText(karvelo::ZeilenAlsDatei(datei), f.datei);
     ASSERT_TRUE(e.Ok()) << e.Meldung;
     const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
-    EXPECT_TRUE(Contains(hinweise, "„Konsole Achse A“ konnte nicht gelesen werden")) << hinweise;
+    EXPECT_TRUE(Contains(hinweise, "„" + std::string(f.objekt) + "“ konnte nicht gelesen werden"))
+        << hinweise;
     EXPECT_TRUE(Contains(hinweise, "Zeile " + std::to_string(f.zeile) + " (" + f.feld + "): „" +
                                        f.wert + "“ ist keine ganze Zahl"))
         << hinweise;
   }
+  std::vector<std::string> datei = karvelo::DateiZeilen(
+      karvelo::test::DateiLesen(karvelo::test::TestDataDir() + "/beispiele/schienen.krv"));
+  ASSERT_EQ(datei.at(587), "300");
+  datei.at(587) = "300,4";
+  Dokument d;
+  const karvelo::DateiErgebnis e = d.AusText(karvelo::ZeilenAlsDatei(datei), "schienen.krv");
+  ASSERT_TRUE(e.Ok()) << e.Meldung;
+  ASSERT_EQ(e.Hinweise.size(), 1u) << karvelo::Join(e.Hinweise, "\n");
+  EXPECT_TRUE(Contains(e.Hinweise[0], "Zeile 588 (Schiene.Bereich): 300 statt 300,4 aus der Datei"))
+      << e.Hinweise[0];
 }
 
 // A value out of its range refuses its object naming the file line, the
