@@ -144,6 +144,8 @@ bool WieCp1252(std::string_view folge) {
 // and a byte among them that is no part of a well-formed sequence is a
 // stray Windows-1252 character (a line pasted from a Windows-1252 text).
 bool Cp1252OhneBom(std::string_view bytes) {
+  bool einzeln = false;    // a high byte that is no part of a sequence
+  bool steuerung = false;  // a C1 control as a sequence
   for (std::size_t pos = 0; pos < bytes.size();) {
     if (static_cast<unsigned char>(bytes[pos]) < 0x80) {
       ++pos;
@@ -152,15 +154,24 @@ bool Cp1252OhneBom(std::string_view bytes) {
     // A high byte read alone is no part of a well-formed sequence.
     const std::size_t anfang = pos;
     const char32_t c = NextCodePoint(bytes, pos);
-    if (pos - anfang == 1) continue;
-    // A C1 control decides nothing by itself: Windows-1252 text read as
-    // UTF-8 gives it ("Â€"), and so does a dash or an ellipsis of a UTF-8
-    // text that went through Latin-1 once. Letters of UTF-8 beside it make
-    // the file UTF-8, and the control is then named with its line.
-    if (c <= 0x9F) continue;
+    if (pos - anfang == 1) {
+      einzeln = true;
+      continue;
+    }
+    // A C1 control decides nothing beside other high bytes: Windows-1252
+    // text read as UTF-8 gives it ("Â€" beside the file's umlauts), and so
+    // does a dash or an ellipsis of a UTF-8 text that went through Latin-1
+    // once. Letters of UTF-8 beside it make the file UTF-8, and so does a
+    // file whose only high bytes are such controls: Windows-1252 text
+    // hardly ever pairs "Â" with a sign; the control is named with its
+    // line.
+    if (c <= 0x9F) {
+      steuerung = true;
+      continue;
+    }
     if (!WieCp1252(bytes.substr(anfang, pos - anfang))) return false;
   }
-  return true;
+  return !steuerung || einzeln;
 }
 
 // UTF-8 whose bytes that are no part of a well-formed sequence are read one

@@ -38,20 +38,17 @@ std::string_view BlockSchluessel(Familie f);
 // UTF-16 LE or BE). A file without one is UTF-8 when it holds well-formed
 // multi-byte sequences (a copy whose mark an editor dropped), whatever
 // characters they are, unless they are what Windows-1252 text read as UTF-8
-// gives: only C1 controls and sequences that read in Windows-1252 as a
-// word's last letter or the sign × or Ø before signs ("Maß\xA0", "Ø\xA0",
-// "4×²", "Café–…"); such a file, and one without any multi-byte sequence,
-// is Windows-1252. In UTF-8, with the mark or without, a byte that is no
-// part of a well-formed sequence (a line pasted from Windows-1252 text, a
-// character beyond U+FFFF written as two surrogates, as CESU-8 does) is
-// read as the Windows-1252 character it is; the reader names its line
-// (ContainerInhalt::FremdeBytes; in a file without mark whose bytes are
-// mostly such bytes, the lines read as UTF-8 instead). A C1 control is read
-// as the control it is and refuses what holds it, as with the mark. CR LF,
-// LF and CR each end a line; a last
-// line without line end still counts.
-// Whatever the bytes, the result is valid UTF-8 (broken UTF-16 becomes
-// U+FFFD).
+// gives: sequences that read in Windows-1252 as a word's last letter or
+// the sign × or Ø before signs ("Maß\xA0", "Ø\xA0", "4×²", "Café–…"), and
+// C1 controls beside a high byte that is no part of a sequence; such a
+// file, and one without any multi-byte sequence, is Windows-1252. In UTF-8, with the mark or
+// without, a byte that is no part of a well-formed sequence (a line pasted from Windows-1252 text,
+// a character beyond U+FFFF written as two surrogates, as CESU-8 does) is read as the Windows-1252
+// character it is; the reader names its line (ContainerInhalt::FremdeBytes; in a file without mark
+// whose bytes are mostly such bytes, the lines read as UTF-8 instead). A C1 control is read as the
+// control it is and refuses what holds it, as with the mark. CR LF, LF and CR each end a line; a
+// last line without line end still counts. Whatever the bytes, the result is valid UTF-8 (broken
+// UTF-16 becomes U+FFFD).
 std::vector<std::string> DateiZeilen(std::string_view bytes);
 
 // UTF-8 with byte order mark, CR LF after every line. A line holding line

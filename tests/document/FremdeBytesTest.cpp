@@ -76,6 +76,13 @@ TEST(FremdeBytes, StrayBytesInUtf8ReadAsWindows1252AndTheirLinesAreNamed) {
        "d\r\n",
        {"ftb", "Â€", "Süd"},
        {}},
+      // Its only high bytes a C1 control: UTF-8, the control is named by the
+      // element's reader.
+      {"a lone C1 control in UTF-8 without the mark",
+       "ftb\r\nAchse A\xC2\x96"
+       "B\r\n",
+       {"ftb", "Achse A\u0096B"},
+       {}},
       {"UTF-8 without the mark",
        "ftb\r\nS\xC3\xBC"
        "d\r\n",
