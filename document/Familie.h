@@ -122,6 +122,10 @@ std::string BereichMitZeile(const StoredValueError& e, const std::string& name,
                             const std::vector<std::string>& datei,
                             const std::vector<std::string>& geschrieben, int32_t start);
 
+// A panel refused because its wind loads wait for q_p: the input at file
+// line `zeile` (its field and value) for which the table gives none.
+std::string QpFehltText(int32_t zeile, const std::string& feld, const std::string& wert);
+
 // An object refused because a derived value would refuse its save: the
 // input at file line `zeile`, its field and value, and the finding.
 std::string NichtSpeicherbarText(int32_t zeile, const std::string& feld, const std::string& wert,
@@ -563,8 +567,10 @@ class FamilienFormat final : public FamilienLeser {
       // empty lines beyond them: read without them, it holds the same.
       if (pruefen && ende.empty()) ende = LetztenBlockAngleichen(zeilen, geschrieben, b.Startzeile);
       const BlockVergleich v = BlockVergleichen(zeilen, geschrieben);
-      if (v.Fehler != BlockVergleich::Art::Gleich)
+      if (v.Fehler != BlockVergleich::Art::Gleich) {
+        QpPruefen(*o, zeilen, geschrieben, b.Startzeile);
         throw BlockUnreadableError(BlockMangel(v, geschrieben, b.Startzeile));
+      }
       GanzzahlFelderPruefen(v, zeilen, geschrieben, b.Startzeile);
       std::string korrektur = FreitexteAngepasst(angepasst);
       if (!ende.empty()) korrektur += (korrektur.empty() ? "" : "; ") + ende;
@@ -649,6 +655,21 @@ class FamilienFormat final : public FamilienLeser {
       return i;
     }
     return std::nullopt;
+  }
+
+  // A panel whose wind loads wait for q_p (the table gives none for its
+  // building height or wind zone, and the file holds none) writes no wind
+  // loads its block could match: it is refused naming the input, as the
+  // page asks for q_p, not a derived line the user never touched.
+  static void QpPruefen(const T& o, const std::vector<std::string>& zeilen,
+                        const std::vector<std::string>& geschrieben, int32_t start) {
+    if constexpr (requires { o.q_p_Fehlt(); }) {
+      if (!o.q_p_Fehlt()) return;
+      const std::string feld = o.GetWindLastZone() == 5 ? "Windlastzone" : "Gebaeudehoehe";
+      const int32_t i = FeldZeile(zeilen, geschrieben, feld);
+      if (i < 0) return;
+      throw BlockUnreadableError(QpFehltText(start + i, feld, zeilen[static_cast<std::size_t>(i)]));
+    }
   }
 
   // A fraction where the object writes a whole number (v.Ganzzahlig) is no

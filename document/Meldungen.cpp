@@ -410,6 +410,10 @@ std::string TextNichtSpeicherbar(std::string_view zeile, std::size_t max) {
   return F(9259, {meldung::Kurz(zeile), IntText(static_cast<int64_t>(max))});
 }
 
+std::string QpFehltText(int32_t zeile, const std::string& feld, const std::string& wert) {
+  return F(9260, {IntText(zeile), feld, F(9949, {wert})});
+}
+
 std::string NichtSpeicherbarText(int32_t zeile, const std::string& feld, const std::string& wert,
                                  const std::string& befund) {
   return F(9256, {IntText(zeile), feld, wert, befund});
