@@ -251,19 +251,26 @@ std::vector<std::string> FamilieVerknuepfen(const std::vector<TFertigteilHZ*>& F
   // or printed, so that a carried panel changed in the file (or a carrier
   // whose loads were never handed over) does not show stale loads. Where
   // the loads as the file writes them differ, the carrier takes them, is
-  // recalculated and hands its own on in turn, with a note.
+  // recalculated and hands its own on in turn, with a note. A changed load
+  // is always named: its note stands first, outside the count of the link
+  // findings.
+  std::vector<std::string> lasten(FT.size());
   karvelo::ZusatzLastenWeitergeben(
       FT, [&](int32_t traeger, int32_t getragen, const karvelo::ZusatzLasten& alt,
               const karvelo::ZusatzLasten& neu) {
-        hinweis(traeger,
-                meldung::ZusatzLastenUebernommen(
-                    zeilen[static_cast<std::size_t>(traeger)].WeiterZeile(5), bezeichnung(getragen),
-                    karvelo::LastenText(neu.Last, neu.WindDruck, neu.WindSog),
-                    karvelo::LastenText(alt.Last, alt.WindDruck, alt.WindSog)));
+        karvelo::Anhaengen(
+            lasten[static_cast<std::size_t>(traeger)],
+            meldung::ZusatzLastenUebernommen(
+                zeilen[static_cast<std::size_t>(traeger)].WeiterZeile(5), bezeichnung(getragen),
+                karvelo::LastenText(neu.Last, neu.WindDruck, neu.WindSog),
+                karvelo::LastenText(alt.Last, alt.WindDruck, alt.WindSog)));
       });
   for (std::size_t i = 0; i < hinweise.size(); ++i) {
     if (saetze[i] > kGenannt)
       karvelo::Anhaengen(hinweise[i], meldung::UndWeitere(saetze[i] - kGenannt));
+    if (lasten[i].empty()) continue;
+    if (!hinweise[i].empty()) karvelo::Anhaengen(lasten[i], hinweise[i]);
+    hinweise[i] = std::move(lasten[i]);
   }
   return hinweise;
 }

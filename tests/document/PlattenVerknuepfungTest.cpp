@@ -369,6 +369,25 @@ TEST_F(PlattenVerknuepfungTest, CarriersTakeTheCarriedPanelsLoadsWhenTheFileOpen
       EXPECT_NEAR(g.FT[i].GetZusatzLast(), d.FT[i].GetZusatzLast(), 1e-4);
       EXPECT_NEAR(g.FT[i].DZu1().GetDrucklast(), d.FT[i].DZu1().GetDrucklast(), 1e-4);
     }
+    // B's list holding eleven doubled entries as well: its link findings
+    // are counted after the first eight, its changed loads are named all
+    // the same, first.
+    std::size_t zus = 0;
+    for (std::size_t i = 0, n = 0; i < z.size(); ++i) {
+      if (z[i] == "$ZusPlatte" && ++n == 2) zus = i;
+    }
+    ASSERT_EQ(z.at(zus + 4), "0");
+    z.insert(z.begin() + static_cast<std::ptrdiff_t>(zus) + 5, 11, "0");
+    karvelo::Dokument h;
+    const karvelo::DateiErgebnis mitListe = h.AusText(karvelo::ZeilenAlsDatei(z), "kette.krv");
+    ASSERT_TRUE(mitListe.Ok()) << mitListe.Meldung;
+    ASSERT_EQ(mitListe.Hinweise.size(), 3u) << karvelo::Join(mitListe.Hinweise, "\n");
+    const std::string& b = mitListe.Hinweise[1];
+    EXPECT_TRUE(karvelo::Contains(b, "„B“ wurde beim Öffnen angepasst: Zeile ")) << b;
+    EXPECT_TRUE(karvelo::Contains(b, "die Platte „C“ gibt dieser Platte die Zusatzlasten")) << b;
+    EXPECT_LT(b.find("die Platte „C“"), b.find("steht schon in Zeile")) << b;
+    EXPECT_TRUE(karvelo::Contains(b, "und 3 weitere")) << b;
+    EXPECT_NEAR(h.FT[1].GetZusatzLast(), d.FT[1].GetZusatzLast(), 1e-4);
   }
 }
 
