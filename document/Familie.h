@@ -837,6 +837,9 @@ class FamilienFormat final : public FamilienLeser {
       zeilen.resize(zeilen.size() + static_cast<std::size_t>(fehlend));
       return LeereZeilenErgaenzt(start + static_cast<int32_t>(n), fehlend);
     }
+    // Whole as compared (an accessory block without items, which a part
+    // made in in-house mode writes with empty slots, counts as none).
+    if (v.Fehler == BlockVergleich::Art::Gleich) return {};
     if (!BlockVollstaendig(zeilen, geschrieben)) throw BlockIncompleteError();
     if (v.Fehler == BlockVergleich::Art::Ueberzaehlig && g == geschrieben.size() &&
         n < zeilen.size() && leer(zeilen.begin() + static_cast<std::ptrdiff_t>(n), zeilen.end())) {
