@@ -289,6 +289,20 @@ std::string FremdeBytes(const std::vector<int32_t>& zeilen,
   return Fuellen(T(alsUtf8 ? 9951 : 9370), {Join(teile, "; ")});
 }
 
+std::string Zeilenenden(ContainerInhalt::Zeilenende art) {
+  switch (art) {
+    case ContainerInhalt::Zeilenende::CrCrLf:
+      return Fuellen(T(9907), {"CR CR LF"});
+    case ContainerInhalt::Zeilenende::Leerzeichen:
+      return Fuellen(T(9907), {T(9908)});
+    case ContainerInhalt::Zeilenende::Tabulator:
+      return Fuellen(T(9907), {T(9909)});
+    case ContainerInhalt::Zeilenende::Ok:
+      break;
+  }
+  return {};
+}
+
 std::string Nachspann(int32_t zeile, std::string_view text, std::string_view bytes) {
   constexpr std::size_t kBytes = 16;
   std::string hex;

@@ -85,6 +85,9 @@ std::string FremdeBytes(const std::vector<int32_t>& zeilen,
 // Bytes after the file's last line end (`zeile`, its text as read and its
 // bytes): they belong to no value and are dropped.
 std::string Nachspann(int32_t zeile, std::string_view text, std::string_view bytes);
+// Every line of the file ended otherwise than the writer ends it
+// (ContainerInhalt::Zeilenenden, not Ok).
+std::string Zeilenenden(ContainerInhalt::Zeilenende art);
 
 // Notes on the link between panels on hangers found on opening (file line
 // `zeile` from 1, the field and the value as the file holds it):

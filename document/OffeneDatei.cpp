@@ -111,6 +111,10 @@ DateiErgebnis Parsen(std::string_view bytes, std::string_view pfad, const TProje
     if (g.inhalt.Nachspann && !ohneZeilenendeGenommen) {
       std::erase(g.inhalt.FremdeBytes, g.inhalt.Nachspann->Zeile);
     }
+    // Line ends a tool changed in every line concern the whole file: first.
+    if (g.inhalt.Zeilenenden != ContainerInhalt::Zeilenende::Ok) {
+      g.hinweise.push_back(meldung::Zeilenenden(g.inhalt.Zeilenenden));
+    }
     // Bytes that are not UTF-8, read as Windows-1252: said first, as they
     // concern the file as a whole; then header fields taken without
     // invisible characters or cut, as they stand first in the file.

@@ -238,7 +238,9 @@ Dekodiert Dekodieren(std::string_view bytes) {
   };
   const bool mitBom = bytes.substr(0, 3) == kBom;
   if (mitBom) {
-    bytes.remove_prefix(3);
+    // A mark written twice (a tool that adds one to a text that has it)
+    // holds no text either.
+    while (bytes.substr(0, 3) == kBom) bytes.remove_prefix(3);
   } else if (bytes.size() >= 2) {
     const auto a = static_cast<unsigned char>(bytes[0]);
     const auto b = static_cast<unsigned char>(bytes[1]);
@@ -518,6 +520,61 @@ FamilienBloecke SektionZerlegen(std::string_view text, const Sektion& s, Familie
     out.Objekte = std::move(bloecke);
   }
   return out;
+}
+
+// Line ends a tool changed in every line of a file, so that no line reads
+// as the program wrote it: CR CR LF after every line (a text converted to
+// CR LF twice), or a blank or a tab at the end of every line, the marker
+// line included (a tool that pads lines). The text is read without them,
+// in a copy of its own.
+ContainerInhalt::Zeilenende ZeilenendenBereinigen(Dekodiert& d) {
+  const std::string_view text = d.Text;
+  const auto kopie = [&d](std::string neu) {
+    d.Kopie = std::make_shared<const std::string>(std::move(neu));
+    d.Text = *d.Kopie;
+  };
+  std::size_t lf = 0;
+  std::size_t crcrlf = 0;
+  std::size_t cr = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r') ++cr;
+    if (text[i] != '\n') continue;
+    ++lf;
+    if (i >= 2 && text[i - 1] == '\r' && text[i - 2] == '\r') ++crcrlf;
+  }
+  if (lf > 0 && crcrlf == lf && cr == 2 * lf) {
+    std::string neu;
+    neu.reserve(text.size() - lf);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\r') continue;
+      neu += text[i];
+    }
+    kopie(std::move(neu));
+    return ContainerInhalt::Zeilenende::CrCrLf;
+  }
+  // A padded marker line is what tells such a file: no file the program
+  // wrote begins with one.
+  const std::string_view erste = ZeileAb(text, 0).Inhalt;
+  if (erste.size() < 2 || (erste.back() != ' ' && erste.back() != '\t') ||
+      !IstMarker(erste.substr(0, erste.size() - 1)))
+    return ContainerInhalt::Zeilenende::Ok;
+  const char zeichen = erste.back();
+  std::vector<std::string_view> zeilen;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const TextZeile z = ZeileAb(text, pos);
+    if (z.Inhalt.empty() || z.Inhalt.back() != zeichen) return ContainerInhalt::Zeilenende::Ok;
+    zeilen.push_back(z.Inhalt.substr(0, z.Inhalt.size() - 1));
+    pos = z.Naechste;
+  }
+  std::string neu;
+  neu.reserve(text.size());
+  for (const std::string_view z : zeilen) {
+    neu.append(z);
+    neu += "\r\n";
+  }
+  kopie(std::move(neu));
+  return zeichen == ' ' ? ContainerInhalt::Zeilenende::Leerzeichen
+                        : ContainerInhalt::Zeilenende::Tabulator;
 }
 
 }  // namespace
@@ -938,6 +995,7 @@ ContainerInhalt ContainerAnsehen(std::string_view bytes, const TProjektDaten& bi
   // encodings (and bytes that are not UTF-8) are decoded into a text of
   // their own.
   Dekodiert d = Dekodieren(bytes);
+  out.Zeilenenden = ZeilenendenBereinigen(d);
   const std::string_view text = d.Text;
   out.Dekodiert = std::move(d.Kopie);
   out.FremdeBytes = std::move(d.FremdeBytes);

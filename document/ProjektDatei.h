@@ -209,6 +209,11 @@ struct ContainerInhalt {
     std::string Bytes;
   };
   std::optional<Rest> Nachspann;
+  // Every line of the file ended otherwise than the writer ends it: CR CR
+  // LF, or a blank or a tab before the line end of every line; the file is
+  // read without them (Ok: its lines end as written).
+  enum class Zeilenende : int32_t { Ok = 0, CrCrLf, Leerzeichen, Tabulator };
+  Zeilenende Zeilenenden = Zeilenende::Ok;
 };
 // `alleFamilien`: the file must hold all three sections (a ".krv" file).
 // The blocks come as lines (Bloecke); nothing of the result points into

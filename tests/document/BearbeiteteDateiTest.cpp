@@ -154,6 +154,48 @@ TEST_F(BearbeiteteDateiTest, EveryFileWithItsEndTouchedOpensAsItsUntouchedCopy) 
   }
 }
 
+// A tool that changed every line's end (CR CR LF, a blank or a tab padded
+// to every line) or wrote the byte order mark twice left the file's values
+// whole: it opens as its untouched copy, with a note naming what every
+// line has (the second mark holds nothing to name).
+TEST_F(BearbeiteteDateiTest, AFileWhoseEveryLineEndWasChangedOpensWhole) {
+  const std::string original =
+      karvelo::test::DateiLesen(karvelo::test::TestDataDir() + "/beispiele/fassade.krv");
+  Dokument unberuehrt;
+  ASSERT_TRUE(unberuehrt.AusText(original, "fassade.krv").Ok());
+  const std::string gespeichert = unberuehrt.DateiText();
+  const auto ersetzen = [](std::string s, const std::string& von, const std::string& zu) {
+    for (std::size_t p = s.find(von); p != std::string::npos; p = s.find(von, p + zu.size()))
+      s.replace(p, von.size(), zu);
+    return s;
+  };
+  const struct {
+    const char* was;
+    std::string datei;
+    const char* hinweis;  // "" for no note
+  } faelle[] = {
+      {"the mark twice", "\xEF\xBB\xBF" + original, ""},
+      {"CR CR LF", ersetzen(original, "\r\n", "\r\r\n"), "endet mit CR CR LF statt mit CR LF"},
+      {"a blank before every line end", ersetzen(original, "\r\n", " \r\n"),
+       "endet mit einem Leerzeichen vor dem Zeilenende"},
+      {"a tab before every line end, LF alone", ersetzen(original, "\r\n", "\t\n"),
+       "endet mit einem Tabulator vor dem Zeilenende"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.was);
+    Dokument d;
+    const karvelo::DateiErgebnis e = d.AusText(f.datei, "fassade.krv");
+    ASSERT_TRUE(e.Ok()) << e.Meldung;
+    if (*f.hinweis == 0) {
+      EXPECT_TRUE(e.Hinweise.empty()) << karvelo::Join(e.Hinweise, "\n");
+    } else {
+      ASSERT_EQ(e.Hinweise.size(), 1u) << karvelo::Join(e.Hinweise, "\n");
+      EXPECT_TRUE(Contains(e.Hinweise[0], f.hinweis)) << e.Hinweise[0];
+    }
+    EXPECT_TRUE(d.DateiText() == gespeichert);
+  }
+}
+
 // The repairs the reader makes to any element's free texts apply to the
 // last one of a file whose end an editor touched as well.
 TEST_F(BearbeiteteDateiTest, TheLastElementOfATouchedFileGetsEveryRepair) {
