@@ -132,6 +132,15 @@ bool WieCp1252(std::string_view folge) {
   return kWortende.find(folge[0]) != std::string_view::npos && alle(kNachWort);
 }
 
+// Whether a UTF-8 sequence (its bytes) reads in Windows-1252 as a letter
+// (Ä to ÿ; not Â and Ã, which begin the umlauts of UTF-8: "Ã¼" is "ü") before
+// signs that follow a word.
+bool BuchstabeVorZeichen(std::string_view folge) {
+  if (static_cast<unsigned char>(folge[0]) < 0xC4) return false;
+  return std::all_of(folge.begin() + 1, folge.end(),
+                     [](char c) { return kNachWort.find(c) != std::string_view::npos; });
+}
+
 // Whether bytes without a byte order mark are read as Windows-1252 as a
 // whole: when they hold no well-formed multi-byte UTF-8 sequence (each high
 // byte is a character of its own), or when their multi-byte sequences are
@@ -189,6 +198,7 @@ std::string Utf8MitFremdenBytes(std::string_view bytes, bool mitBom, std::vector
   std::vector<int32_t> utf8Zeilen;
   std::size_t folgen = 0;
   std::size_t einzelne = 0;
+  bool folgenWieText = true;  // every sequence reads in Windows-1252 as a letter before signs
   std::size_t nachFremd = std::string_view::npos;  // the byte after the last stray one
   int32_t zeile = 1;
   for (std::size_t pos = 0; pos < bytes.size();) {
@@ -201,6 +211,7 @@ std::string Utf8MitFremdenBytes(std::string_view bytes, bool mitBom, std::vector
     }
     const std::size_t n = Utf8SequenceLength(bytes, pos);
     if (n > 0) {
+      folgenWieText = folgenWieText && BuchstabeVorZeichen(bytes.substr(pos, n));
       out.append(bytes.substr(pos, n));
       pos += n;
       ++folgen;
@@ -214,7 +225,11 @@ std::string Utf8MitFremdenBytes(std::string_view bytes, bool mitBom, std::vector
     nachFremd = ++pos;
     if (fremd.empty() || fremd.back() != zeile) fremd.push_back(zeile);
   }
-  hauptCp1252 = !mitBom && einzelne > folgen;
+  // As many stray bytes as sequences, each of which reads in Windows-1252
+  // as a letter before signs: the sequences are the coincidence
+  // (Windows-1252 text whose "Ä" stands before a quote), and their lines
+  // are the ones to name.
+  hauptCp1252 = !mitBom && (einzelne > folgen || (einzelne == folgen && folgenWieText));
   if (hauptCp1252) fremd = std::move(utf8Zeilen);
   return out;
 }

@@ -48,6 +48,13 @@ TEST(FremdeBytes, StrayBytesInUtf8ReadAsWindows1252AndTheirLinesAreNamed) {
        bom + "ftb\r\nTreppe \x80 Ost\r\n",
        {"ftb", "Treppe € Ost"},
        {2}},
+      // As many as the stray bytes, each a letter before a sign in
+      // Windows-1252: the pair's line is the one named.
+      {"Windows-1252 with as many UTF-8-looking pairs as umlauts",
+       "ftb\r\nS\xFC"
+       "d\r\n\xC4\x93 Ost 0\r\n",
+       {"ftb", "Süd", "\u0113 Ost 0"},
+       {3}},
       {"a letter in UTF-8 and one in Windows-1252",
        "\xC3\xBC\r\nM\xFC"
        "nchen\r\n",
