@@ -243,6 +243,9 @@ std::string VerbindungDoppelt(int32_t zeile, std::string_view wert, int32_t erst
 
 std::string ZusPlatteRing(int32_t zeile, std::string_view wert, std::string_view name,
                           int32_t namensZeile, std::string_view gespeichert) {
+  // An empty name line loses nothing: it is not named.
+  if (gespeichert.empty())
+    return Fuellen(T(9906), {IntText(zeile), "ZusPlattenIndex", Kurz(wert), Kurz(name)});
   return Fuellen(T(9391), {IntText(zeile), "ZusPlattenIndex", Kurz(wert), Kurz(name),
                            IntText(namensZeile), Kurz(gespeichert)});
 }
