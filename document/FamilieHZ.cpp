@@ -258,12 +258,24 @@ std::vector<std::string> FamilieVerknuepfen(const std::vector<TFertigteilHZ*>& F
   karvelo::ZusatzLastenWeitergeben(
       FT, [&](int32_t traeger, int32_t getragen, const karvelo::ZusatzLasten& alt,
               const karvelo::ZusatzLasten& neu) {
-        karvelo::Anhaengen(
-            lasten[static_cast<std::size_t>(traeger)],
-            meldung::ZusatzLastenUebernommen(
-                zeilen[static_cast<std::size_t>(traeger)].WeiterZeile(5), bezeichnung(getragen),
-                karvelo::LastenText(neu.Last, neu.WindDruck, neu.WindSog),
-                karvelo::LastenText(alt.Last, alt.WindDruck, alt.WindSog)));
+        // Each line whose value, as the file writes it, changed.
+        karvelo::ZusPlatteZeilen& z = zeilen[static_cast<std::size_t>(traeger)];
+        std::vector<std::pair<int32_t, std::string>> geaendert;
+        const std::pair<float, float> werte[] = {
+            {alt.Last, neu.Last}, {alt.WindDruck, neu.WindDruck}, {alt.WindSog, neu.WindSog}};
+        const char* felder[] = {"ZusatzLast", "ZusatzWindDruck", "ZusatzWindSog"};
+        for (int32_t k = 0; k < 3; ++k) {
+          const auto& [a, b] = werte[k];
+          if (Runden(a, 3) != Runden(b, 3)) geaendert.emplace_back(z.WeiterZeile(5 + k), felder[k]);
+        }
+        // Apart by less than the last place written: the first line names
+        // them all.
+        if (geaendert.empty()) geaendert.emplace_back(z.WeiterZeile(5), felder[0]);
+        karvelo::Anhaengen(lasten[static_cast<std::size_t>(traeger)],
+                           meldung::ZusatzLastenUebernommen(
+                               geaendert, bezeichnung(getragen),
+                               karvelo::LastenText(neu.Last, neu.WindDruck, neu.WindSog),
+                               karvelo::LastenText(alt.Last, alt.WindDruck, alt.WindSog)));
       });
   for (std::size_t i = 0; i < hinweise.size(); ++i) {
     if (saetze[i] > kGenannt)

@@ -258,10 +258,13 @@ std::string VerbindungErgaenzt(int32_t zeile, std::string_view wert, std::string
   return Fuellen(T(9392), {IntText(zeile), "ZusPlattenIndex", Kurz(wert), Kurz(name)});
 }
 
-std::string ZusatzLastenUebernommen(int32_t zeile, std::string_view name, std::string_view neu,
+std::string ZusatzLastenUebernommen(const std::vector<std::pair<int32_t, std::string>>& zeilen,
+                                    std::string_view name, std::string_view neu,
                                     std::string_view alt) {
-  return Fuellen(T(9950),
-                 {IntText(zeile), "ZusatzLast", Kurz(name), std::string(neu), std::string(alt)});
+  std::vector<std::string> wo;
+  wo.reserve(zeilen.size());
+  for (const auto& [zeile, feld] : zeilen) wo.push_back(Fuellen(T(9904), {IntText(zeile), feld}));
+  return Fuellen(T(9950), {Join(wo, ", "), Kurz(name), std::string(neu), std::string(alt)});
 }
 
 std::string UndWeitere(int64_t n) { return Fuellen(T(9249), {IntText(n)}); }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/FileUtil.h"
@@ -118,10 +119,12 @@ std::string PlattenBezeichnung(std::string_view name, int32_t nummer);
 // - the additional panel `name` did not list this panel among the panels
 //   carrying it; the entry is added there, so its loads flow to this panel.
 std::string VerbindungErgaenzt(int32_t zeile, std::string_view wert, std::string_view name);
-// - the additional loads stored from file line `zeile` on (ZusatzLast and
-//   the two wind loads) are not those the carried panel `name` hands on:
-//   the carrier took `neu` in place of `alt` (both as the file writes them).
-std::string ZusatzLastenUebernommen(int32_t zeile, std::string_view name, std::string_view neu,
+// - the additional loads stored (ZusatzLast and the two wind loads) are not
+//   those the carried panel `name` hands on: the carrier took `neu` in
+//   place of `alt` (both as the file writes them); `zeilen` are the file
+//   lines and fields of the values that changed.
+std::string ZusatzLastenUebernommen(const std::vector<std::pair<int32_t, std::string>>& zeilen,
+                                    std::string_view name, std::string_view neu,
                                     std::string_view alt);
 
 // "und n weitere": what a note that names its first findings adds for the

@@ -285,11 +285,14 @@ TEST_F(PlattenVerknuepfungTest, CarriersTakeTheCarriedPanelsLoadsWhenTheFileOpen
     const char* was;
     std::size_t zeile;
     std::string text;
+    const char* wo;
   };
+  // `wo`: the lines of the values that changed, each with its field.
   const Fall faelle[] = {
-      {"the carried panel made thicker", 344, "400,000"},
-      {"the carried panel made wider", 342, "4200,000"},
-      {"the carrier's loads left at 0", 55, "0,000"},
+      {"the carried panel made thicker", 344, "400,000", "Zeile 55 (ZusatzLast)"},
+      {"the carried panel made wider", 342, "4200,000",
+       "Zeile 55 (ZusatzLast), Zeile 56 (ZusatzWindDruck), Zeile 57 (ZusatzWindSog)"},
+      {"the carrier's loads left at 0", 55, "0,000", "Zeile 55 (ZusatzLast)"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.was);
@@ -313,11 +316,10 @@ TEST_F(PlattenVerknuepfungTest, CarriersTakeTheCarriedPanelsLoadsWhenTheFileOpen
                             Runden(unten.GetWindSog(), 3) + " kN";
     const std::string alt =
         (f.zeile == 55 ? std::string("0,000") : std::string("0,698")) + " / 1,902 / -2,092 kN";
-    EXPECT_TRUE(
-        karvelo::Contains(hinweis,
-                          "Zeile 55 (ZusatzLast, ZusatzWindDruck, ZusatzWindSog): die Platte „Nord "
-                          "OG Achse 1-2“ gibt dieser Platte die Zusatzlasten aus Verdollung " +
-                              neu + ", gespeichert waren " + alt))
+    EXPECT_TRUE(karvelo::Contains(hinweis, std::string(f.wo) +
+                                               ": die Platte „Nord OG Achse 1-2“ gibt dieser "
+                                               "Platte die Zusatzlasten aus Verdollung " +
+                                               neu + ", gespeichert waren " + alt))
         << hinweise;
     // The carrier is recalculated with what it now carries.
     auto kopie = traeger.Clone();
