@@ -464,12 +464,13 @@ std::string FreitexteAngepasst(const std::vector<FreitextAnpassung>& a) {
   for (const FreitextAnpassung& x : a) {
     if (teile.size() >= kGenannt) {
       rest += static_cast<std::size_t>(x.Unsichtbar) + static_cast<std::size_t>(x.Leerzeichen) +
-              static_cast<std::size_t>(x.Gekuerzt > 0);
+              static_cast<std::size_t>(x.Gekuerzt > 0) + static_cast<std::size_t>(x.Platzhalter);
       continue;
     }
     const std::vector<std::string> wo = {IntText(x.Zeile), x.Feld};
     if (x.Unsichtbar) teile.push_back(F(9362, wo));
     if (x.Leerzeichen) teile.push_back(F(9394, wo));
+    if (x.Platzhalter) teile.push_back(F(9903, wo));
     if (x.Gekuerzt > 0) {
       teile.push_back(F(9363, {wo[0], wo[1], IntText(static_cast<int64_t>(x.Gekuerzt))}));
     }

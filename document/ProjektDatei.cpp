@@ -6,6 +6,7 @@
 
 #include "core/Steuerzeichen.h"
 #include "core/Text.h"
+#include "core/Textsprache.h"
 
 namespace karvelo {
 namespace {
@@ -732,6 +733,31 @@ std::string_view OhneRandLeerraum(std::string_view text) {
   return text;
 }
 
+// Whether header field `feld` (KopfFeldMax) is an address field (street,
+// postcode, town) holding its placeholder in the language the setters
+// compare with.
+bool IstPlatzhalter(int32_t feld, const std::string& text) {
+  switch (feld) {
+    case 5:
+    case 8:
+    case 12:
+    case 16:
+      return text == ::PlatzhalterStrasse(Textsprache());
+    case 6:
+    case 9:
+    case 13:
+    case 17:
+      return text == ::PlatzhalterPLZ(Textsprache());
+    case 7:
+    case 10:
+    case 14:
+    case 18:
+      return text == ::PlatzhalterOrt(Textsprache());
+    default:
+      return false;
+  }
+}
+
 // The header fields and view names of a project block (its lines from the
 // marker on; `ersteZeile`: the marker's index among the file's lines) as
 // the reader keeps them: without invisible characters, cut to their
@@ -764,10 +790,16 @@ std::vector<FreitextAnpassung> KopfBereinigen(std::vector<std::string>& block, i
         a.Leerzeichen = true;
         t = std::string(gekuerzt);
       }
+    } else if (IstPlatzhalter(feld, block[i])) {
+      // The address fields' setters keep what they had for their
+      // placeholder (their edit shows it where the field is empty): read so,
+      // the field would keep the open project's address and the header
+      // read back otherwise than it stands.
+      a.Platzhalter = true;
     } else {
       t = FreitextBereinigt(block[i], KopfFeldMax(feld), a);
     }
-    if (!a.Unsichtbar && !a.Leerzeichen && a.Gekuerzt == 0) continue;
+    if (!a.Unsichtbar && !a.Leerzeichen && a.Gekuerzt == 0 && !a.Platzhalter) continue;
     block[i] = std::move(t);
     a.Zeile = ersteZeile + static_cast<int32_t>(i) + 1;
     a.Feld = KopfFeldName(feld);

@@ -99,6 +99,9 @@ struct FreitextAnpassung {
   bool Unsichtbar = false;
   bool Leerzeichen = false;
   std::size_t Gekuerzt = 0;
+  // A header address field that held the text its edit shows where it is
+  // empty ("Straße"): read as the empty field it stands for.
+  bool Platzhalter = false;
 };
 // An object block as the file holds it: its bytes from its first line to
 // the end of its last line, and the number of its first line in the file

@@ -282,6 +282,25 @@ TEST_F(BearbeiteteDateiTest, AFractionInAFieldOfWholeNumbersIsNamedByLineFieldAn
       << e.Hinweise[0];
 }
 
+// A street line holding the text its edit shows where the street is empty
+// is that empty street: the header is whole, the open project's street is
+// not kept, and the note names the line.
+TEST_F(BearbeiteteDateiTest, AnAddressPlaceholderInTheHeaderIsReadAsTheEmptyField) {
+  std::vector<std::string> z = karvelo::DateiZeilen(
+      karvelo::test::DateiLesen(karvelo::test::TestDataDir() + "/beispiele/fassade.krv"));
+  ASSERT_EQ(z.at(7), "Am Markt 7");
+  z.at(7) = "Straße";
+  Dokument d;
+  d.ProjDaten.BV_Addresse("Alt", "", "Alte Straße 1", "11111", "Altdorf");
+  const karvelo::DateiErgebnis e = d.AusText(karvelo::ZeilenAlsDatei(z), "fassade.krv");
+  ASSERT_TRUE(e.Ok()) << e.Meldung;
+  ASSERT_EQ(e.Hinweise.size(), 1u) << karvelo::Join(e.Hinweise, "\n");
+  EXPECT_TRUE(Contains(e.Hinweise[0], "Zeile 8 (Strasse): der Platzhalter des Feldes"))
+      << e.Hinweise[0];
+  EXPECT_EQ(d.ProjDaten.GetStrasse(false), "");
+  EXPECT_EQ(d.ProjDaten.GetOrt(false), "Flensburg");
+}
+
 // A panel whose wind loads wait for q_p (a building height above the
 // tables', no q_p in the file) is refused naming that input, as the page
 // asks for q_p, not a derived wind load the user never touched.
