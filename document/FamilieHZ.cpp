@@ -288,6 +288,22 @@ std::vector<std::string> FamilieVerknuepfen(const std::vector<TFertigteilHZ*>& F
 }
 
 namespace karvelo {
+namespace {
+
+// Whether a carrier's additional loads `alt` are those a carried panel
+// hands on (`neu`) as the file holds them: equal as the file writes them,
+// or apart by no more than the last place written (the carried panel
+// recalculated from its rounded inputs). The carrier keeps what it holds,
+// so that a project opened and saved again gives the same bytes.
+bool WieGespeichert(const ZusatzLasten& alt, const ZusatzLasten& neu) {
+  const auto gleich = [](float a, float b) {
+    return Runden(a, 3) == Runden(b, 3) || std::fabs(a - b) <= 0.0015f;
+  };
+  return gleich(alt.Last, neu.Last) && gleich(alt.WindDruck, neu.WindDruck) &&
+         gleich(alt.WindSog, neu.WindSog);
+}
+
+}  // namespace
 
 std::vector<int32_t> HZNeuberechnen(Objektliste<TFertigteilHZ>& FT, int32_t index) {
   std::vector<int32_t> erledigt;
@@ -315,13 +331,20 @@ std::vector<int32_t> HZNeuberechnen(Objektliste<TFertigteilHZ>& FT, int32_t inde
           std::find(liste.begin(), liste.end(), t) == liste.end())
         p.SetVerbindung(t);
     }
-    // The loads go to every panel carrying this one, in the list's order.
+    // The loads go to every panel carrying this one, in the list's order;
+    // loads the carrier holds already as opening the file would keep them
+    // stay, so that the page and the opened file give one value.
+    const ZusatzLasten neu{unten.GetDrucklast(), unten.GetWindDruck(), unten.GetWindSog()};
     for (const int32_t v : std::vector<int32_t>(p.ZusVerbindungen)) {
       if (v < 0 || v >= FT.Anzahl() || v == i || FT[v].GetZusPlattenIndex() != i) continue;
       TFertigteilHZ& traeger = FT[v];
-      traeger.SetZusatzLast(unten.GetDrucklast());
-      traeger.SetZusatzWindDruck(unten.GetWindDruck());
-      traeger.SetZusatzWindSog(unten.GetWindSog());
+      const ZusatzLasten alt{traeger.GetZusatzLast(), traeger.GetZusatzWindDruck(),
+                             traeger.GetZusatzWindSog()};
+      if (!WieGespeichert(alt, neu)) {
+        traeger.SetZusatzLast(neu.Last);
+        traeger.SetZusatzWindDruck(neu.WindDruck);
+        traeger.SetZusatzWindSog(neu.WindSog);
+      }
       if (!gesehen[static_cast<std::size_t>(v)]) {
         gesehen[static_cast<std::size_t>(v)] = true;
         offen.push_back(v);
@@ -361,16 +384,7 @@ void ZusatzLastenWeitergeben(const std::vector<TFertigteilHZ*>& FT,
         TFertigteilHZ& traeger = platte(v);
         const ZusatzLasten alt{traeger.GetZusatzLast(), traeger.GetZusatzWindDruck(),
                                traeger.GetZusatzWindSog()};
-        // Equal as the file writes them, or apart by no more than the last
-        // place written (the carried panel recalculated from its rounded
-        // inputs): the carrier keeps what it read, so that a project opened
-        // and saved again gives the same bytes.
-        const auto gleich = [](float a, float b) {
-          return Runden(a, 3) == Runden(b, 3) || std::fabs(a - b) <= 0.0015f;
-        };
-        if (gleich(alt.Last, neu.Last) && gleich(alt.WindDruck, neu.WindDruck) &&
-            gleich(alt.WindSog, neu.WindSog))
-          continue;
+        if (WieGespeichert(alt, neu)) continue;
         traeger.SetZusatzLast(neu.Last);
         traeger.SetZusatzWindDruck(neu.WindDruck);
         traeger.SetZusatzWindSog(neu.WindSog);

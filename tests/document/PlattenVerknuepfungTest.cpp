@@ -397,6 +397,31 @@ TEST_F(PlattenVerknuepfungTest, CarriersTakeTheCarriedPanelsLoadsWhenTheFileOpen
   }
 }
 
+// A carrier's stored loads one unit off in the last place written are kept
+// on opening, and the page's recalculation of the carried panel keeps them
+// as well: opening and the page give one value, and the file saves as it
+// was read.
+TEST_F(PlattenVerknuepfungTest, LoadsOffByTheLastPlaceWrittenStayOnOpeningAndOnThePage) {
+  karvelo::Dokument original;
+  ASSERT_TRUE(original.AusText(karvelo::ZeilenAlsDatei(quelle_), "fassade.krv").Ok());
+  float gespeichert = 0;
+  ASSERT_TRUE(karvelo::ParseDecimal(Runden(original.FT[1].DZu1().GetDrucklast(), 3), gespeichert));
+  const std::string datei = Mit(55, Runden(gespeichert - 0.001f, 3));
+  karvelo::Dokument d;
+  const karvelo::DateiErgebnis e = d.AusText(datei, "fassade.krv");
+  ASSERT_TRUE(e.Ok()) << e.Meldung;
+  const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
+  EXPECT_FALSE(karvelo::Contains(hinweise, "gibt dieser Platte die Zusatzlasten")) << hinweise;
+  const float last = d.FT[0].GetZusatzLast();
+  const float oben = d.FT[0].DZo1().GetDrucklast();
+  EXPECT_EQ(Runden(last, 3), Runden(gespeichert - 0.001f, 3));
+  const std::string geoeffnet = d.DateiText();
+  d.HZNeuberechnen(1);  // the carried panel shown and recalculated on its page
+  EXPECT_EQ(d.FT[0].GetZusatzLast(), last);
+  EXPECT_EQ(d.FT[0].DZo1().GetDrucklast(), oben);
+  EXPECT_TRUE(d.DateiText() == geoeffnet);
+}
+
 // A panel's link note is bounded as the other notes are: its first
 // findings by their lines, the rest counted. A list of 1,000 or 100,000
 // doubled entries opens in one pass over it, with a note of a few lines.
