@@ -51,17 +51,30 @@ bool Section::readDouble(int32_t i, double& target) const {
   return true;
 }
 
-bool Section::readInt(int32_t i, int32_t& target) const {
-  const std::string& z = line(i);
-  if (ParseInt(z, target)) return true;
+namespace {
+// A line that holds a fraction where a whole number (or a 0/1 flag) is
+// read is noted for the open GanzzahlBereich.
+void BruchNotieren(const std::string& z) {
   float f = 0;
   if (ganzzahlBrueche != nullptr && ParseDecimal(z, f) && f != std::trunc(f)) {
     ganzzahlBrueche->push_back(&z);
   }
+}
+}  // namespace
+
+bool Section::readInt(int32_t i, int32_t& target) const {
+  const std::string& z = line(i);
+  if (ParseInt(z, target)) return true;
+  BruchNotieren(z);
   return false;
 }
 
-bool Section::readBool(int32_t i, bool& target) const { return ParseBool(line(i), target); }
+bool Section::readBool(int32_t i, bool& target) const {
+  const std::string& z = line(i);
+  if (ParseBool(z, target)) return true;
+  BruchNotieren(z);
+  return false;
+}
 
 bool Section::readText(int32_t i, std::string& target) const {
   target = line(i);

@@ -10,11 +10,11 @@
 
 namespace karvelo {
 
-// While one is open on the calling thread, readInt notes each line it was
-// asked for that holds a number with a fraction ("500,5" where a whole
-// number is read): the reader of a project file refuses such a block,
-// naming the line, where readInt alone would leave the field as it was.
-// Scopes nest; the inner one collects.
+// While one is open on the calling thread, readInt and readBool note each
+// line they were asked for that holds a number with a fraction ("500,5"
+// where a whole number is read, "0,4" where a flag 0 or 1 is): the reader of a project file refuses
+// such a block, naming the line, where readInt alone would leave the field as it was. Scopes nest;
+// the inner one collects.
 class GanzzahlBereich {
  public:
   explicit GanzzahlBereich(std::vector<const std::string*>& ziel);

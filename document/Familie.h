@@ -4,6 +4,8 @@
 // with the index of the current one; and the reader/writer through which the
 // project file reaches a family's objects without knowing their class.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <new>
@@ -91,6 +93,9 @@ std::string ZeileAbgelehnt(int32_t zeile, ZeilenMangel art, std::size_t max);
 // The last block of the file lacks `anzahl` lines at its end, from file
 // line `zeile` on, that its object writes empty: they are added.
 std::string LeereZeilenErgaenzt(int32_t zeile, int32_t anzahl);
+// The file's last line, at file line `zeile`, has no line end; read as the
+// value `wert` of its block.
+std::string OhneZeilenendeGelesen(int32_t zeile, const std::string& wert);
 // The last block of the file holds `anzahl` empty lines from file line
 // `zeile` on beyond what its object writes: they are dropped.
 std::string LeereZeilenEntfernt(int32_t zeile, int32_t anzahl);
@@ -116,6 +121,10 @@ std::string BereichAusZeile(int32_t zeile, const std::string& feld, const std::s
 std::string BereichMitZeile(const StoredValueError& e, const std::string& name,
                             const std::vector<std::string>& datei,
                             const std::vector<std::string>& geschrieben, int32_t start);
+
+// A panel refused because its wind loads wait for q_p: the input at file
+// line `zeile` (its field and value) for which the table gives none.
+std::string QpFehltText(int32_t zeile, const std::string& feld, const std::string& wert);
 
 // An object refused because a derived value would refuse its save: the
 // input at file line `zeile`, its field and value, and the finding.
@@ -214,7 +223,9 @@ class FamilienLeser {
   // its object writes and BlockIncompleteError raised when it ends early. The
   // family is not touched.
   virtual void LesenBeginnen(std::size_t bloecke) = 0;
-  virtual void BlockLesen(std::size_t i, const DateiBlock& block, bool pruefen) = 0;
+  // Returns true when the block took the file's last line without line end
+  // (DateiBlock::OhneZeilenende) as its last line.
+  virtual bool BlockLesen(std::size_t i, const DateiBlock& block, bool pruefen) = 0;
   // Notes what the blocks gave, in block order: the refused objects and the
   // corrections.
   virtual void LesenBeenden(LeseBericht& bericht) = 0;
@@ -425,9 +436,10 @@ class FamilienFormat final : public FamilienLeser {
     gelesen_.clear();
     gelesen_.resize(bloecke);
   }
-  void BlockLesen(std::size_t i, const DateiBlock& block, bool pruefen) override {
+  bool BlockLesen(std::size_t i, const DateiBlock& block, bool pruefen) override {
     gelesen_.at(i) = EinenBlockLesen(block, pruefen);
     gelesen_.at(i).Block = block;
+    return gelesen_.at(i).OhneZeilenendeGenommen;
   }
   // Runs while the blocks' bytes are there (the links' notes read them).
   void LesenBeenden(LeseBericht& bericht) override {
@@ -488,6 +500,7 @@ class FamilienFormat final : public FamilienLeser {
     std::string Korrektur;
     std::string Vermerk;  // a note on what the object holds as read
     DateiBlock Block;
+    bool OhneZeilenendeGenommen = false;  // the file's last line without line end is a value
   };
 
   // Reads one block into a new object (`pruefen`: the file's last block,
@@ -495,6 +508,11 @@ class FamilienFormat final : public FamilienLeser {
   static BlockGelesen EinenBlockLesen(const DateiBlock& b, bool pruefen) {
     BlockGelesen g;
     std::vector<std::string> zeilen = BlockZeilen(b.Text);
+    // The end of the file's last block as an editor left it is made whole
+    // first, so that the block is read as every other block is, with every
+    // repair the reader makes to a block.
+    std::string ende;
+    if (pruefen) ende = EndeAngleichen(zeilen, b, g.OhneZeilenendeGenommen);
     std::vector<const std::string*> brueche;  // lines with a fraction read as whole numbers
     // Objects read from a file keep the detail names the file holds.
     auto o = NeuesObjekt<T>(Detailnamen::AusDatei);
@@ -547,11 +565,13 @@ class FamilienFormat final : public FamilienLeser {
       // block may end without the empty values its object writes last (an
       // editor trimmed the blank lines at the end of the file), or with
       // empty lines beyond them: read without them, it holds the same.
-      std::string ende;
-      if (pruefen) ende = LetztenBlockAngleichen(zeilen, geschrieben, b.Startzeile);
+      if (pruefen && ende.empty()) ende = LetztenBlockAngleichen(zeilen, geschrieben, b.Startzeile);
       const BlockVergleich v = BlockVergleichen(zeilen, geschrieben);
-      if (v.Fehler != BlockVergleich::Art::Gleich)
+      if (v.Fehler != BlockVergleich::Art::Gleich) {
+        QpPruefen(*o, zeilen, geschrieben, b.Startzeile);
         throw BlockUnreadableError(BlockMangel(v, geschrieben, b.Startzeile));
+      }
+      GanzzahlFelderPruefen(v, zeilen, geschrieben, b.Startzeile);
       std::string korrektur = FreitexteAngepasst(angepasst);
       if (!ende.empty()) korrektur += (korrektur.empty() ? "" : "; ") + ende;
       if (const std::string zahlen = BlockAngepasst(v, geschrieben, b.Startzeile); !zahlen.empty())
@@ -637,6 +657,68 @@ class FamilienFormat final : public FamilienLeser {
     return std::nullopt;
   }
 
+  // A panel whose wind loads wait for q_p (the table gives none for its
+  // building height or wind zone, and the file holds none) writes no wind
+  // loads its block could match: it is refused naming the input, as the
+  // page asks for q_p, not a derived line the user never touched.
+  static void QpPruefen(const T& o, const std::vector<std::string>& zeilen,
+                        const std::vector<std::string>& geschrieben, int32_t start) {
+    if constexpr (requires { o.q_p_Fehlt(); }) {
+      if (!o.q_p_Fehlt()) return;
+      const std::string feld = o.GetWindLastZone() == 5 ? "Windlastzone" : "Gebaeudehoehe";
+      const int32_t i = FeldZeile(zeilen, geschrieben, feld);
+      if (i < 0) return;
+      throw BlockUnreadableError(QpFehltText(start + i, feld, zeilen[static_cast<std::size_t>(i)]));
+    }
+  }
+
+  // A fraction where the object writes a whole number (v.Ganzzahlig) is no
+  // value of a field of whole numbers, whether the reader reads it as a
+  // number it rounds or not at all: the object is refused, naming the
+  // line, the field and the value. A field with decimals the writer rounds
+  // away ("20,04" where one place is written), and a value the object
+  // derives or sets itself whatever the line says, keep what they have.
+  // Which a field is, the object tells: a field of whole numbers writes
+  // back the whole numbers it reads (two of them, so that a value derived
+  // from elsewhere does not pass), and a whole number for one with a
+  // quarter.
+  static void GanzzahlFelderPruefen(const BlockVergleich& v, const std::vector<std::string>& zeilen,
+                                    const std::vector<std::string>& geschrieben, int32_t start) {
+    for (const BlockZeile& z : v.Ganzzahlig) {
+      const auto i = static_cast<std::size_t>(z.Index);
+      const auto k = static_cast<std::size_t>(z.IndexGeschrieben);
+      double x = 0;
+      if (i >= zeilen.size() || !ParseDecimal(zeilen[i], x) || std::fabs(x) > 1e9) continue;
+      // What the object writes in that line when the line reads `wert`.
+      const auto schreibt = [&](const std::string& wert) -> std::optional<std::string> {
+        std::vector<std::string> probe = zeilen;
+        probe[i] = wert;
+        try {
+          const std::unique_ptr<T> p = NeuesObjekt<T>(Detailnamen::AusDatei);
+          ObjektLaden(*p, probe);
+          std::vector<std::string> g = AlsDateiZeilen(p->SpeicherText());
+          if (k < g.size()) return std::move(g[k]);
+        } catch (const std::bad_alloc&) {
+          throw;
+        } catch (const std::exception&) {
+        }
+        return std::nullopt;
+      };
+      const auto m = static_cast<int64_t>(std::trunc(x));
+      const auto gleich = [&](int64_t n) { return schreibt(IntText(n)) == IntText(n); };
+      if (!gleich(m) || !(gleich(m + 1) || gleich(m - 1))) continue;
+      const bool punkt = zeilen[i].find('.') != std::string::npos;
+      const std::optional<std::string> viertel =
+          schreibt((x < 0 && m == 0 ? "-" : "") + IntText(m) + (punkt ? ".25" : ",25"));
+      int32_t ganz = 0;
+      if (!viertel || !ParseInt(*viertel, ganz)) continue;
+      BlockVergleich f;
+      f.Fehler = BlockVergleich::Art::KeineGanzeZahl;
+      f.Zeile = z;
+      throw BlockUnreadableError(BlockMangel(f, geschrieben, start));
+    }
+  }
+
   // The first of `brueche` (lines of `zeilen` that held a fraction where
   // the reader read a whole number) as the refusal names it: its file line
   // (`start`: the file line of the block's key), field and value; "" for
@@ -653,6 +735,85 @@ class FamilienFormat final : public FamilienLeser {
       return BlockMangel(v, zeilen, start);
     }
     return {};
+  }
+
+  // The file's last block whose end an editor touched: the empty values its
+  // object writes last trimmed, empty lines added after it, its final line
+  // end removed (its last line comes as `b.OhneZeilenende`, which may as
+  // well be bytes left after the file's end). Judged against what the
+  // block's object writes, before anything else is read or repaired, with
+  // or without that line: `zeilen` become the whole block, and `genommen`
+  // says whether that line is one of its values. Returns the note ("" for
+  // none). A block that stays short or long is left as it is.
+  static std::string EndeAngleichen(std::vector<std::string>& zeilen, const DateiBlock& b,
+                                    bool& genommen) {
+    // `ohneEnde`: z's last line is the one without line end; it must be
+    // what the object writes there, to the letter (a number cut short,
+    // "175," of "175,5", reads as another value).
+    const auto angleichen = [&b](std::vector<std::string>& z,
+                                 bool ohneEnde) -> std::optional<std::string> {
+      std::vector<std::string> geschrieben;
+      try {
+        // Inputs only: the values it derives are not what decides the
+        // block's layout.
+        const std::unique_ptr<T> o = KontrollObjekt<T>();
+        KontrollLaden(*o, z);
+        geschrieben = AlsDateiZeilen(o->SpeicherText());
+      } catch (const std::bad_alloc&) {
+        throw;
+      } catch (const std::exception&) {
+        return std::nullopt;
+      }
+      if (ohneEnde && (z.size() > geschrieben.size() || geschrieben[z.size() - 1] != z.back()))
+        return std::nullopt;
+      const auto ganz = [&geschrieben](const std::vector<std::string>& x) {
+        return BlockVergleichen(x, geschrieben).Fehler == BlockVergleich::Art::Gleich;
+      };
+      if (ganz(z)) return std::string();
+      const auto leer = [](auto von, auto bis) {
+        return std::all_of(von, bis, [](const std::string& x) { return x.empty(); });
+      };
+      // The length the block needs: the written block's, or (where the file
+      // leaves out empty accessory blocks) the compared length's difference.
+      const auto n = static_cast<int64_t>(z.size());
+      const int64_t laengen[] = {static_cast<int64_t>(geschrieben.size()),
+                                 n + static_cast<int64_t>(VergleichsLaenge(geschrieben)) -
+                                     static_cast<int64_t>(VergleichsLaenge(z))};
+      for (const int64_t soll : laengen) {
+        if (soll > n && leer(geschrieben.end() - (soll - n), geschrieben.end())) {
+          std::vector<std::string> probe = z;
+          probe.resize(static_cast<std::size_t>(soll));
+          if (!ganz(probe)) continue;
+          z = std::move(probe);
+          return LeereZeilenErgaenzt(b.Startzeile + static_cast<int32_t>(n),
+                                     static_cast<int32_t>(soll - n));
+        }
+        if (soll >= 1 && soll < n && leer(z.begin() + soll, z.end())) {
+          std::vector<std::string> probe(z.begin(), z.begin() + soll);
+          if (!ganz(probe)) continue;
+          z = std::move(probe);
+          return LeereZeilenEntfernt(b.Startzeile + static_cast<int32_t>(soll),
+                                     static_cast<int32_t>(n - soll));
+        }
+      }
+      return std::nullopt;
+    };
+    // A control character (a DOS end-of-file byte) is no value's.
+    if (b.OhneZeilenende && ZeilePruefen(*b.OhneZeilenende) != ZeilenMangel::Steuerzeichen) {
+      std::vector<std::string> mit = zeilen;
+      mit.emplace_back(*b.OhneZeilenende);
+      if (std::optional<std::string> hinweis = angleichen(mit, true)) {
+        zeilen = std::move(mit);
+        genommen = true;
+        // Whole as it stands: the file lost its final line end only, or was
+        // cut where a value ends; the value is named for the user to check.
+        if (hinweis->empty())
+          return OhneZeilenendeGelesen(b.Startzeile + static_cast<int32_t>(zeilen.size()) - 1,
+                                       zeilen.back());
+        return *hinweis;
+      }
+    }
+    return angleichen(zeilen, false).value_or(std::string());
   }
 
   // The file's last block against what its object writes (`geschrieben`):
@@ -676,6 +837,9 @@ class FamilienFormat final : public FamilienLeser {
       zeilen.resize(zeilen.size() + static_cast<std::size_t>(fehlend));
       return LeereZeilenErgaenzt(start + static_cast<int32_t>(n), fehlend);
     }
+    // Whole as compared (an accessory block without items, which a part
+    // made in in-house mode writes with empty slots, counts as none).
+    if (v.Fehler == BlockVergleich::Art::Gleich) return {};
     if (!BlockVollstaendig(zeilen, geschrieben)) throw BlockIncompleteError();
     if (v.Fehler == BlockVergleich::Art::Ueberzaehlig && g == geschrieben.size() &&
         n < zeilen.size() && leer(zeilen.begin() + static_cast<std::ptrdiff_t>(n), zeilen.end())) {

@@ -251,24 +251,59 @@ std::vector<std::string> FamilieVerknuepfen(const std::vector<TFertigteilHZ*>& F
   // or printed, so that a carried panel changed in the file (or a carrier
   // whose loads were never handed over) does not show stale loads. Where
   // the loads as the file writes them differ, the carrier takes them, is
-  // recalculated and hands its own on in turn, with a note.
+  // recalculated and hands its own on in turn, with a note. A changed load
+  // is always named: its note stands first, outside the count of the link
+  // findings.
+  std::vector<std::string> lasten(FT.size());
   karvelo::ZusatzLastenWeitergeben(
       FT, [&](int32_t traeger, int32_t getragen, const karvelo::ZusatzLasten& alt,
               const karvelo::ZusatzLasten& neu) {
-        hinweis(traeger,
-                meldung::ZusatzLastenUebernommen(
-                    zeilen[static_cast<std::size_t>(traeger)].WeiterZeile(5), bezeichnung(getragen),
-                    karvelo::LastenText(neu.Last, neu.WindDruck, neu.WindSog),
-                    karvelo::LastenText(alt.Last, alt.WindDruck, alt.WindSog)));
+        // Each line whose value, as the file writes it, changed.
+        karvelo::ZusPlatteZeilen& z = zeilen[static_cast<std::size_t>(traeger)];
+        std::vector<std::pair<int32_t, std::string>> geaendert;
+        const std::pair<float, float> werte[] = {
+            {alt.Last, neu.Last}, {alt.WindDruck, neu.WindDruck}, {alt.WindSog, neu.WindSog}};
+        const char* felder[] = {"ZusatzLast", "ZusatzWindDruck", "ZusatzWindSog"};
+        for (int32_t k = 0; k < 3; ++k) {
+          const auto& [a, b] = werte[k];
+          if (Runden(a, 3) != Runden(b, 3)) geaendert.emplace_back(z.WeiterZeile(5 + k), felder[k]);
+        }
+        // Apart by less than the last place written: the first line names
+        // them all.
+        if (geaendert.empty()) geaendert.emplace_back(z.WeiterZeile(5), felder[0]);
+        karvelo::Anhaengen(lasten[static_cast<std::size_t>(traeger)],
+                           meldung::ZusatzLastenUebernommen(
+                               geaendert, bezeichnung(getragen),
+                               karvelo::LastenText(neu.Last, neu.WindDruck, neu.WindSog),
+                               karvelo::LastenText(alt.Last, alt.WindDruck, alt.WindSog)));
       });
   for (std::size_t i = 0; i < hinweise.size(); ++i) {
     if (saetze[i] > kGenannt)
       karvelo::Anhaengen(hinweise[i], meldung::UndWeitere(saetze[i] - kGenannt));
+    if (lasten[i].empty()) continue;
+    if (!hinweise[i].empty()) karvelo::Anhaengen(lasten[i], hinweise[i]);
+    hinweise[i] = std::move(lasten[i]);
   }
   return hinweise;
 }
 
 namespace karvelo {
+namespace {
+
+// Whether a carrier's additional loads `alt` are those a carried panel
+// hands on (`neu`) as the file holds them: equal as the file writes them,
+// or apart by no more than the last place written (the carried panel
+// recalculated from its rounded inputs). The carrier keeps what it holds,
+// so that a project opened and saved again gives the same bytes.
+bool WieGespeichert(const ZusatzLasten& alt, const ZusatzLasten& neu) {
+  const auto gleich = [](float a, float b) {
+    return Runden(a, 3) == Runden(b, 3) || std::fabs(a - b) <= 0.0015f;
+  };
+  return gleich(alt.Last, neu.Last) && gleich(alt.WindDruck, neu.WindDruck) &&
+         gleich(alt.WindSog, neu.WindSog);
+}
+
+}  // namespace
 
 std::vector<int32_t> HZNeuberechnen(Objektliste<TFertigteilHZ>& FT, int32_t index) {
   std::vector<int32_t> erledigt;
@@ -296,13 +331,20 @@ std::vector<int32_t> HZNeuberechnen(Objektliste<TFertigteilHZ>& FT, int32_t inde
           std::find(liste.begin(), liste.end(), t) == liste.end())
         p.SetVerbindung(t);
     }
-    // The loads go to every panel carrying this one, in the list's order.
+    // The loads go to every panel carrying this one, in the list's order;
+    // loads the carrier holds already as opening the file would keep them
+    // stay, so that the page and the opened file give one value.
+    const ZusatzLasten neu{unten.GetDrucklast(), unten.GetWindDruck(), unten.GetWindSog()};
     for (const int32_t v : std::vector<int32_t>(p.ZusVerbindungen)) {
       if (v < 0 || v >= FT.Anzahl() || v == i || FT[v].GetZusPlattenIndex() != i) continue;
       TFertigteilHZ& traeger = FT[v];
-      traeger.SetZusatzLast(unten.GetDrucklast());
-      traeger.SetZusatzWindDruck(unten.GetWindDruck());
-      traeger.SetZusatzWindSog(unten.GetWindSog());
+      const ZusatzLasten alt{traeger.GetZusatzLast(), traeger.GetZusatzWindDruck(),
+                             traeger.GetZusatzWindSog()};
+      if (!WieGespeichert(alt, neu)) {
+        traeger.SetZusatzLast(neu.Last);
+        traeger.SetZusatzWindDruck(neu.WindDruck);
+        traeger.SetZusatzWindSog(neu.WindSog);
+      }
       if (!gesehen[static_cast<std::size_t>(v)]) {
         gesehen[static_cast<std::size_t>(v)] = true;
         offen.push_back(v);
@@ -363,16 +405,7 @@ void ZusatzLastenWeitergeben(const std::vector<TFertigteilHZ*>& FT,
         TFertigteilHZ& traeger = platte(v);
         const ZusatzLasten alt{traeger.GetZusatzLast(), traeger.GetZusatzWindDruck(),
                                traeger.GetZusatzWindSog()};
-        // Equal as the file writes them, or apart by no more than the last
-        // place written (the carried panel recalculated from its rounded
-        // inputs): the carrier keeps what it read, so that a project opened
-        // and saved again gives the same bytes.
-        const auto gleich = [](float a, float b) {
-          return Runden(a, 3) == Runden(b, 3) || std::fabs(a - b) <= 0.0015f;
-        };
-        if (gleich(alt.Last, neu.Last) && gleich(alt.WindDruck, neu.WindDruck) &&
-            gleich(alt.WindSog, neu.WindSog))
-          continue;
+        if (WieGespeichert(alt, neu)) continue;
         traeger.SetZusatzLast(neu.Last);
         traeger.SetZusatzWindDruck(neu.WindDruck);
         traeger.SetZusatzWindSog(neu.WindSog);

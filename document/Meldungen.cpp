@@ -243,6 +243,9 @@ std::string VerbindungDoppelt(int32_t zeile, std::string_view wert, int32_t erst
 
 std::string ZusPlatteRing(int32_t zeile, std::string_view wert, std::string_view name,
                           int32_t namensZeile, std::string_view gespeichert) {
+  // An empty name line loses nothing: it is not named.
+  if (gespeichert.empty())
+    return Fuellen(T(9906), {IntText(zeile), "ZusPlattenIndex", Kurz(wert), Kurz(name)});
   return Fuellen(T(9391), {IntText(zeile), "ZusPlattenIndex", Kurz(wert), Kurz(name),
                            IntText(namensZeile), Kurz(gespeichert)});
 }
@@ -255,10 +258,13 @@ std::string VerbindungErgaenzt(int32_t zeile, std::string_view wert, std::string
   return Fuellen(T(9392), {IntText(zeile), "ZusPlattenIndex", Kurz(wert), Kurz(name)});
 }
 
-std::string ZusatzLastenUebernommen(int32_t zeile, std::string_view name, std::string_view neu,
+std::string ZusatzLastenUebernommen(const std::vector<std::pair<int32_t, std::string>>& zeilen,
+                                    std::string_view name, std::string_view neu,
                                     std::string_view alt) {
-  return Fuellen(T(9950),
-                 {IntText(zeile), "ZusatzLast", Kurz(name), std::string(neu), std::string(alt)});
+  std::vector<std::string> wo;
+  wo.reserve(zeilen.size());
+  for (const auto& [zeile, feld] : zeilen) wo.push_back(Fuellen(T(9904), {IntText(zeile), feld}));
+  return Fuellen(T(9950), {Join(wo, ", "), Kurz(name), std::string(neu), std::string(alt)});
 }
 
 std::string UndWeitere(int64_t n) { return Fuellen(T(9249), {IntText(n)}); }
@@ -287,6 +293,20 @@ std::string FremdeBytes(const std::vector<int32_t>& zeilen,
         Fuellen(T(9371), {IntText(z), Kurz(i < dateiZeilen.size() ? dateiZeilen[i] : "")}));
   }
   return Fuellen(T(alsUtf8 ? 9951 : 9370), {Join(teile, "; ")});
+}
+
+std::string Zeilenenden(ContainerInhalt::Zeilenende art) {
+  switch (art) {
+    case ContainerInhalt::Zeilenende::CrCrLf:
+      return Fuellen(T(9907), {"CR CR LF"});
+    case ContainerInhalt::Zeilenende::Leerzeichen:
+      return Fuellen(T(9907), {T(9908)});
+    case ContainerInhalt::Zeilenende::Tabulator:
+      return Fuellen(T(9907), {T(9909)});
+    case ContainerInhalt::Zeilenende::Ok:
+      break;
+  }
+  return {};
 }
 
 std::string Nachspann(int32_t zeile, std::string_view text, std::string_view bytes) {
@@ -396,6 +416,10 @@ std::string LeereZeilenErgaenzt(int32_t zeile, int32_t anzahl) {
   return F(9953, {IntText(zeile), IntText(anzahl)});
 }
 
+std::string OhneZeilenendeGelesen(int32_t zeile, const std::string& wert) {
+  return F(9948, {IntText(zeile), wert});
+}
+
 std::string LeereZeilenEntfernt(int32_t zeile, int32_t anzahl) {
   return F(9954, {IntText(zeile), IntText(anzahl)});
 }
@@ -404,6 +428,10 @@ std::string MarkerZeileText(std::string_view zeile) { return F(9246, {std::strin
 
 std::string TextNichtSpeicherbar(std::string_view zeile, std::size_t max) {
   return F(9259, {meldung::Kurz(zeile), IntText(static_cast<int64_t>(max))});
+}
+
+std::string QpFehltText(int32_t zeile, const std::string& feld, const std::string& wert) {
+  return F(9260, {IntText(zeile), feld, F(9949, {wert})});
 }
 
 std::string NichtSpeicherbarText(int32_t zeile, const std::string& feld, const std::string& wert,
@@ -436,12 +464,13 @@ std::string FreitexteAngepasst(const std::vector<FreitextAnpassung>& a) {
   for (const FreitextAnpassung& x : a) {
     if (teile.size() >= kGenannt) {
       rest += static_cast<std::size_t>(x.Unsichtbar) + static_cast<std::size_t>(x.Leerzeichen) +
-              static_cast<std::size_t>(x.Gekuerzt > 0);
+              static_cast<std::size_t>(x.Gekuerzt > 0) + static_cast<std::size_t>(x.Platzhalter);
       continue;
     }
     const std::vector<std::string> wo = {IntText(x.Zeile), x.Feld};
     if (x.Unsichtbar) teile.push_back(F(9362, wo));
     if (x.Leerzeichen) teile.push_back(F(9394, wo));
+    if (x.Platzhalter) teile.push_back(F(9903, wo));
     if (x.Gekuerzt > 0) {
       teile.push_back(F(9363, {wo[0], wo[1], IntText(static_cast<int64_t>(x.Gekuerzt))}));
     }

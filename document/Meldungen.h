@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/FileUtil.h"
@@ -85,6 +86,9 @@ std::string FremdeBytes(const std::vector<int32_t>& zeilen,
 // Bytes after the file's last line end (`zeile`, its text as read and its
 // bytes): they belong to no value and are dropped.
 std::string Nachspann(int32_t zeile, std::string_view text, std::string_view bytes);
+// Every line of the file ended otherwise than the writer ends it
+// (ContainerInhalt::Zeilenenden, not Ok).
+std::string Zeilenenden(ContainerInhalt::Zeilenende art);
 
 // Notes on the link between panels on hangers found on opening (file line
 // `zeile` from 1, the field and the value as the file holds it):
@@ -115,10 +119,12 @@ std::string PlattenBezeichnung(std::string_view name, int32_t nummer);
 // - the additional panel `name` did not list this panel among the panels
 //   carrying it; the entry is added there, so its loads flow to this panel.
 std::string VerbindungErgaenzt(int32_t zeile, std::string_view wert, std::string_view name);
-// - the additional loads stored from file line `zeile` on (ZusatzLast and
-//   the two wind loads) are not those the carried panel `name` hands on:
-//   the carrier took `neu` in place of `alt` (both as the file writes them).
-std::string ZusatzLastenUebernommen(int32_t zeile, std::string_view name, std::string_view neu,
+// - the additional loads stored (ZusatzLast and the two wind loads) are not
+//   those the carried panel `name` hands on: the carrier took `neu` in
+//   place of `alt` (both as the file writes them); `zeilen` are the file
+//   lines and fields of the values that changed.
+std::string ZusatzLastenUebernommen(const std::vector<std::pair<int32_t, std::string>>& zeilen,
+                                    std::string_view name, std::string_view neu,
                                     std::string_view alt);
 
 // "und n weitere": what a note that names its first findings adds for the

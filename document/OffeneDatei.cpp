@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <exception>
@@ -79,20 +80,6 @@ DateiErgebnis Parsen(std::string_view bytes, std::string_view pfad, const TProje
     if (g.inhalt.Befund != ContainerBefund::Ok) {
       return DateiErgebnis::Mit(DateiStatus::Fehler, meldung::ContainerMangel(g.inhalt, pfad));
     }
-    // Bytes that are not UTF-8, read as Windows-1252: said first, as they
-    // concern the file as a whole; then header fields taken without
-    // invisible characters or cut, as they stand first in the file.
-    if (!g.inhalt.FremdeBytes.empty()) {
-      g.hinweise.push_back(
-          meldung::FremdeBytes(g.inhalt.FremdeBytes, DateiZeilen(bytes), g.inhalt.FremdeBytesUtf8));
-    }
-    if (g.inhalt.Nachspann) {
-      const ContainerInhalt::Rest& r = *g.inhalt.Nachspann;
-      g.hinweise.push_back(meldung::Nachspann(r.Zeile, r.Text, r.Bytes));
-    }
-    if (!g.inhalt.KopfAngepasst.empty()) {
-      g.hinweise.push_back(meldung::KopfAngepasst(g.inhalt.KopfAngepasst));
-    }
     // The blocks of every family are read side by side; what they gave is
     // noted family by family.
     std::array<std::size_t, 4> ab{};
@@ -101,6 +88,8 @@ DateiErgebnis Parsen(std::string_view bytes, std::string_view pfad, const TProje
       ab[i + 1] = ab[i] + (lesen ? g.inhalt.Texte[i]->size() : 0);
       if (lesen) familien[i]->LesenBeginnen(g.inhalt.Texte[i]->size());
     }
+    // Only the file's last block may take the last line without line end.
+    std::atomic<bool> ohneZeilenendeGenommen = false;
     try {
       JedenIndexParallel(ab[3], [&](std::size_t k) {
         const std::size_t i = k < ab[1] ? 0 : (k < ab[2] ? 1 : 2);
@@ -108,7 +97,7 @@ DateiErgebnis Parsen(std::string_view bytes, std::string_view pfad, const TProje
         const std::size_t j = k - ab[i];
         const bool letzter =
             g.inhalt.KontrolleLetzterBlock == static_cast<Familie>(i) && j + 1 == bloecke.size();
-        familien[i]->BlockLesen(j, bloecke[j], letzter);
+        if (familien[i]->BlockLesen(j, bloecke[j], letzter)) ohneZeilenendeGenommen = true;
       });
     } catch (const BlockIncompleteError&) {
       ContainerInhalt c;
@@ -116,6 +105,29 @@ DateiErgebnis Parsen(std::string_view bytes, std::string_view pfad, const TProje
       c.Sektion = g.inhalt.KontrolleLetzterBlock;
       AlleVerwerfen(familien);
       return DateiErgebnis::Mit(DateiStatus::Fehler, meldung::ContainerMangel(c, pfad));
+    }
+    // Bytes after the last line end that no block took as its last line
+    // belong to no value: named once, as such bytes.
+    if (g.inhalt.Nachspann && !ohneZeilenendeGenommen) {
+      std::erase(g.inhalt.FremdeBytes, g.inhalt.Nachspann->Zeile);
+    }
+    // Line ends a tool changed in every line concern the whole file: first.
+    if (g.inhalt.Zeilenenden != ContainerInhalt::Zeilenende::Ok) {
+      g.hinweise.push_back(meldung::Zeilenenden(g.inhalt.Zeilenenden));
+    }
+    // Bytes that are not UTF-8, read as Windows-1252: said first, as they
+    // concern the file as a whole; then header fields taken without
+    // invisible characters or cut, as they stand first in the file.
+    if (!g.inhalt.FremdeBytes.empty()) {
+      g.hinweise.push_back(
+          meldung::FremdeBytes(g.inhalt.FremdeBytes, DateiZeilen(bytes), g.inhalt.FremdeBytesUtf8));
+    }
+    if (g.inhalt.Nachspann && !ohneZeilenendeGenommen) {
+      const ContainerInhalt::Rest& r = *g.inhalt.Nachspann;
+      g.hinweise.push_back(meldung::Nachspann(r.Zeile, r.Text, r.Bytes));
+    }
+    if (!g.inhalt.KopfAngepasst.empty()) {
+      g.hinweise.push_back(meldung::KopfAngepasst(g.inhalt.KopfAngepasst));
     }
     for (std::size_t i = 0; i < 3; ++i) {
       if (!g.inhalt.Texte[i] || familien[i] == nullptr) continue;

@@ -6,6 +6,7 @@
 
 #include "core/Steuerzeichen.h"
 #include "core/Text.h"
+#include "core/Textsprache.h"
 
 namespace karvelo {
 namespace {
@@ -132,6 +133,15 @@ bool WieCp1252(std::string_view folge) {
   return kWortende.find(folge[0]) != std::string_view::npos && alle(kNachWort);
 }
 
+// Whether a UTF-8 sequence (its bytes) reads in Windows-1252 as a letter
+// (Ä to ÿ; not Â and Ã, which begin the umlauts of UTF-8: "Ã¼" is "ü") before
+// signs that follow a word.
+bool BuchstabeVorZeichen(std::string_view folge) {
+  if (static_cast<unsigned char>(folge[0]) < 0xC4) return false;
+  return std::all_of(folge.begin() + 1, folge.end(),
+                     [](char c) { return kNachWort.find(c) != std::string_view::npos; });
+}
+
 // Whether bytes without a byte order mark are read as Windows-1252 as a
 // whole: when they hold no well-formed multi-byte UTF-8 sequence (each high
 // byte is a character of its own), or when their multi-byte sequences are
@@ -144,6 +154,8 @@ bool WieCp1252(std::string_view folge) {
 // and a byte among them that is no part of a well-formed sequence is a
 // stray Windows-1252 character (a line pasted from a Windows-1252 text).
 bool Cp1252OhneBom(std::string_view bytes) {
+  bool einzeln = false;    // a high byte that is no part of a sequence
+  bool steuerung = false;  // a C1 control as a sequence
   for (std::size_t pos = 0; pos < bytes.size();) {
     if (static_cast<unsigned char>(bytes[pos]) < 0x80) {
       ++pos;
@@ -152,15 +164,24 @@ bool Cp1252OhneBom(std::string_view bytes) {
     // A high byte read alone is no part of a well-formed sequence.
     const std::size_t anfang = pos;
     const char32_t c = NextCodePoint(bytes, pos);
-    if (pos - anfang == 1) continue;
-    // A C1 control decides nothing by itself: Windows-1252 text read as
-    // UTF-8 gives it ("Â€"), and so does a dash or an ellipsis of a UTF-8
-    // text that went through Latin-1 once. Letters of UTF-8 beside it make
-    // the file UTF-8, and the control is then named with its line.
-    if (c <= 0x9F) continue;
+    if (pos - anfang == 1) {
+      einzeln = true;
+      continue;
+    }
+    // A C1 control decides nothing beside other high bytes: Windows-1252
+    // text read as UTF-8 gives it ("Â€" beside the file's umlauts), and so
+    // does a dash or an ellipsis of a UTF-8 text that went through Latin-1
+    // once. Letters of UTF-8 beside it make the file UTF-8, and so does a
+    // file whose only high bytes are such controls: Windows-1252 text
+    // hardly ever pairs "Â" with a sign; the control is named with its
+    // line.
+    if (c <= 0x9F) {
+      steuerung = true;
+      continue;
+    }
     if (!WieCp1252(bytes.substr(anfang, pos - anfang))) return false;
   }
-  return true;
+  return !steuerung || einzeln;
 }
 
 // UTF-8 whose bytes that are no part of a well-formed sequence are read one
@@ -178,6 +199,7 @@ std::string Utf8MitFremdenBytes(std::string_view bytes, bool mitBom, std::vector
   std::vector<int32_t> utf8Zeilen;
   std::size_t folgen = 0;
   std::size_t einzelne = 0;
+  bool folgenWieText = true;  // every sequence reads in Windows-1252 as a letter before signs
   std::size_t nachFremd = std::string_view::npos;  // the byte after the last stray one
   int32_t zeile = 1;
   for (std::size_t pos = 0; pos < bytes.size();) {
@@ -190,6 +212,7 @@ std::string Utf8MitFremdenBytes(std::string_view bytes, bool mitBom, std::vector
     }
     const std::size_t n = Utf8SequenceLength(bytes, pos);
     if (n > 0) {
+      folgenWieText = folgenWieText && BuchstabeVorZeichen(bytes.substr(pos, n));
       out.append(bytes.substr(pos, n));
       pos += n;
       ++folgen;
@@ -203,7 +226,11 @@ std::string Utf8MitFremdenBytes(std::string_view bytes, bool mitBom, std::vector
     nachFremd = ++pos;
     if (fremd.empty() || fremd.back() != zeile) fremd.push_back(zeile);
   }
-  hauptCp1252 = !mitBom && einzelne > folgen;
+  // As many stray bytes as sequences, each of which reads in Windows-1252
+  // as a letter before signs: the sequences are the coincidence
+  // (Windows-1252 text whose "Ä" stands before a quote), and their lines
+  // are the ones to name.
+  hauptCp1252 = !mitBom && (einzelne > folgen || (einzelne == folgen && folgenWieText));
   if (hauptCp1252) fremd = std::move(utf8Zeilen);
   return out;
 }
@@ -227,7 +254,9 @@ Dekodiert Dekodieren(std::string_view bytes) {
   };
   const bool mitBom = bytes.substr(0, 3) == kBom;
   if (mitBom) {
-    bytes.remove_prefix(3);
+    // A mark written twice (a tool that adds one to a text that has it)
+    // holds no text either.
+    while (bytes.substr(0, 3) == kBom) bytes.remove_prefix(3);
   } else if (bytes.size() >= 2) {
     const auto a = static_cast<unsigned char>(bytes[0]);
     const auto b = static_cast<unsigned char>(bytes[1]);
@@ -492,13 +521,13 @@ FamilienBloecke SektionZerlegen(std::string_view text, const Sektion& s, Familie
   for (std::size_t pos = 0; pos < t.size(); ++nr) {
     const TextZeile z = ZeileAb(t, pos);
     if (z.Inhalt == key) {
-      bloecke.push_back({t.substr(anfang, pos - anfang), startzeile});
+      bloecke.push_back({t.substr(anfang, pos - anfang), startzeile, std::nullopt});
       anfang = pos;
       startzeile = nr + 1;
     }
     pos = z.Naechste;
   }
-  bloecke.push_back({t.substr(anfang), startzeile});
+  bloecke.push_back({t.substr(anfang), startzeile, std::nullopt});
   FamilienBloecke out;
   if (bloecke.size() > 1) {
     out.Kopfblock = bloecke.front().Text;
@@ -507,6 +536,61 @@ FamilienBloecke SektionZerlegen(std::string_view text, const Sektion& s, Familie
     out.Objekte = std::move(bloecke);
   }
   return out;
+}
+
+// Line ends a tool changed in every line of a file, so that no line reads
+// as the program wrote it: CR CR LF after every line (a text converted to
+// CR LF twice), or a blank or a tab at the end of every line, the marker
+// line included (a tool that pads lines). The text is read without them,
+// in a copy of its own.
+ContainerInhalt::Zeilenende ZeilenendenBereinigen(Dekodiert& d) {
+  const std::string_view text = d.Text;
+  const auto kopie = [&d](std::string neu) {
+    d.Kopie = std::make_shared<const std::string>(std::move(neu));
+    d.Text = *d.Kopie;
+  };
+  std::size_t lf = 0;
+  std::size_t crcrlf = 0;
+  std::size_t cr = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r') ++cr;
+    if (text[i] != '\n') continue;
+    ++lf;
+    if (i >= 2 && text[i - 1] == '\r' && text[i - 2] == '\r') ++crcrlf;
+  }
+  if (lf > 0 && crcrlf == lf && cr == 2 * lf) {
+    std::string neu;
+    neu.reserve(text.size() - lf);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\r') continue;
+      neu += text[i];
+    }
+    kopie(std::move(neu));
+    return ContainerInhalt::Zeilenende::CrCrLf;
+  }
+  // A padded marker line is what tells such a file: no file the program
+  // wrote begins with one.
+  const std::string_view erste = ZeileAb(text, 0).Inhalt;
+  if (erste.size() < 2 || (erste.back() != ' ' && erste.back() != '\t') ||
+      !IstMarker(erste.substr(0, erste.size() - 1)))
+    return ContainerInhalt::Zeilenende::Ok;
+  const char zeichen = erste.back();
+  std::vector<std::string_view> zeilen;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const TextZeile z = ZeileAb(text, pos);
+    if (z.Inhalt.empty() || z.Inhalt.back() != zeichen) return ContainerInhalt::Zeilenende::Ok;
+    zeilen.push_back(z.Inhalt.substr(0, z.Inhalt.size() - 1));
+    pos = z.Naechste;
+  }
+  std::string neu;
+  neu.reserve(text.size());
+  for (const std::string_view z : zeilen) {
+    neu.append(z);
+    neu += "\r\n";
+  }
+  kopie(std::move(neu));
+  return zeichen == ' ' ? ContainerInhalt::Zeilenende::Leerzeichen
+                        : ContainerInhalt::Zeilenende::Tabulator;
 }
 
 }  // namespace
@@ -570,6 +654,12 @@ bool KopfFeldUnzulaessig(const std::string& z, std::size_t i) {
   return ZeilePruefen(z) != ZeilenMangel::Keiner || CodePointLength(z) > KopfFeldMax(feld);
 }
 
+// Whether a line is a number with a fraction ("20,4", "0.5"; not "20,0").
+bool IstBruch(const std::string& zeile) {
+  double x = 0;
+  return ParseDecimal(zeile, x) && std::isfinite(x) && x != std::trunc(x);
+}
+
 bool GleicheZeile(const std::string& datei, const std::string& geschrieben) {
   if (datei == geschrieben) return true;
   if (GleichesSkript(datei, geschrieben) || GleichesSkript(geschrieben, datei)) return true;
@@ -582,6 +672,10 @@ bool GleicheZeile(const std::string& datei, const std::string& geschrieben) {
   if (std::fabs(x) <= kFloatMax && std::fabs(y) <= kFloatMax &&
       static_cast<float>(x) == static_cast<float>(y))
     return true;
+  // A whole number as written holds no places to round to: a fraction in
+  // the file is another value ("20,4" is no "20"), whatever it rounds to.
+  int32_t ganz = 0;
+  if (IstBruch(datei) && ParseInt(geschrieben, ganz)) return false;
   // The file's number, read with its own separator, at the places the
   // writer writes (a file of the other decimal style writes 14 or 15 places
   // of a float, all of which count). Two numbers at st places differ by a
@@ -639,6 +733,31 @@ std::string_view OhneRandLeerraum(std::string_view text) {
   return text;
 }
 
+// Whether header field `feld` (KopfFeldMax) is an address field (street,
+// postcode, town) holding its placeholder in the language the setters
+// compare with.
+bool IstPlatzhalter(int32_t feld, const std::string& text) {
+  switch (feld) {
+    case 5:
+    case 8:
+    case 12:
+    case 16:
+      return text == ::PlatzhalterStrasse(Textsprache());
+    case 6:
+    case 9:
+    case 13:
+    case 17:
+      return text == ::PlatzhalterPLZ(Textsprache());
+    case 7:
+    case 10:
+    case 14:
+    case 18:
+      return text == ::PlatzhalterOrt(Textsprache());
+    default:
+      return false;
+  }
+}
+
 // The header fields and view names of a project block (its lines from the
 // marker on; `ersteZeile`: the marker's index among the file's lines) as
 // the reader keeps them: without invisible characters, cut to their
@@ -671,10 +790,16 @@ std::vector<FreitextAnpassung> KopfBereinigen(std::vector<std::string>& block, i
         a.Leerzeichen = true;
         t = std::string(gekuerzt);
       }
+    } else if (IstPlatzhalter(feld, block[i])) {
+      // The address fields' setters keep what they had for their
+      // placeholder (their edit shows it where the field is empty): read so,
+      // the field would keep the open project's address and the header
+      // read back otherwise than it stands.
+      a.Platzhalter = true;
     } else {
       t = FreitextBereinigt(block[i], KopfFeldMax(feld), a);
     }
-    if (!a.Unsichtbar && !a.Leerzeichen && a.Gekuerzt == 0) continue;
+    if (!a.Unsichtbar && !a.Leerzeichen && a.Gekuerzt == 0 && !a.Platzhalter) continue;
     block[i] = std::move(t);
     a.Zeile = ersteZeile + static_cast<int32_t>(i) + 1;
     a.Feld = KopfFeldName(feld);
@@ -718,6 +843,10 @@ OhneLeereZubehoere LeereZubehoereWeg(const std::vector<std::string>& z) {
 
 }  // namespace
 
+std::size_t VergleichsLaenge(const std::vector<std::string>& block) {
+  return LeereZubehoereWeg(block).size();
+}
+
 BlockVergleich BlockVergleichen(const std::vector<std::string>& dateiBlock,
                                 const std::vector<std::string>& geschriebenBlock) {
   const OhneLeereZubehoere datei = LeereZubehoereWeg(dateiBlock);
@@ -752,6 +881,10 @@ BlockVergleich BlockVergleichen(const std::vector<std::string>& dateiBlock,
     return v;
   }
   for (std::size_t i = 0; i < n; ++i) {
+    if (datei[i] != geschrieben[i] && IstBruch(datei[i])) {
+      int32_t ganz = 0;
+      if (ParseInt(geschrieben[i], ganz)) v.Ganzzahlig.push_back(zeile(i));
+    }
     if (GleicheZeile(datei[i], geschrieben[i])) continue;
     double x = 0;
     double y = 0;
@@ -905,11 +1038,11 @@ ContainerInhalt ContainerAnsehen(std::string_view bytes, const TProjektDaten& bi
                                  bool alleFamilien) {
   ContainerInhalt out;
   out.Kopf = bisherigerKopf;
-  const bool aktuellesFormat = bytes.substr(0, 3) == kBom;
   // A file of the current format is read where it lies; only other
   // encodings (and bytes that are not UTF-8) are decoded into a text of
   // their own.
   Dekodiert d = Dekodieren(bytes);
+  out.Zeilenenden = ZeilenendenBereinigen(d);
   const std::string_view text = d.Text;
   out.Dekodiert = std::move(d.Kopie);
   out.FremdeBytes = std::move(d.FremdeBytes);
@@ -971,11 +1104,12 @@ ContainerInhalt ContainerAnsehen(std::string_view bytes, const TProjektDaten& bi
   }
   if (out.Befund != ContainerBefund::Ok) return out;
   // The writer ends every line, the last one too, with CR LF. Bytes after
-  // the last line end (a DOS end-of-file byte, a key hit in an editor) are
-  // no line of the file where the last object block is whole without them
-  // (a file of the current format, whose last block is checked against
-  // what its object writes), or where they are control characters only:
-  // they are dropped and named. Else the last line was cut.
+  // the last line end are the last line whose line end an editor removed,
+  // or bytes it left there (a DOS end-of-file byte, a key hit): the last
+  // object block, checked against what its object writes, is whole with
+  // them as its last line or without them; stray ones are dropped and
+  // named. Control characters alone are stray in any case. Else the last
+  // line was cut.
   if (text.back() != '\n' && text.back() != '\r') {
     const std::size_t ende = text.find_last_of("\r\n");
     const std::size_t ab = ende == std::string_view::npos ? 0 : ende + 1;
@@ -992,14 +1126,17 @@ ContainerInhalt ContainerAnsehen(std::string_view bytes, const TProjektDaten& bi
     auto* bloecke = letzte ? &out.Texte[static_cast<std::size_t>(*letzte)] : nullptr;
     const bool abtrennbar = ab > 0 && !blockAnfang && bloecke != nullptr && bloecke->has_value() &&
                             (*bloecke)->back().Text.size() > rest.size() &&
-                            ((aktuellesFormat && letzteHatObjekt) || nurSteuerzeichen);
+                            (letzteHatObjekt || nurSteuerzeichen);
     if (!abtrennbar) {
       out.Befund = ContainerBefund::Abgeschnitten;
       out.Sektion = letzte;
       return out;
     }
-    std::string_view& block = (*bloecke)->back().Text;
-    block = block.substr(0, block.size() - rest.size());
+    DateiBlock& letzter = (*bloecke)->back();
+    letzter.Text = letzter.Text.substr(0, letzter.Text.size() - rest.size());
+    // Whether they are the last line whose line end was removed is for the
+    // block's reader to judge: the block must be whole with them.
+    if (letzteHatObjekt) letzter.OhneZeilenende = rest;
     int32_t zeile = 1;
     for (std::size_t i = 0; i < ab; ++i) {
       if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == ab || text[i + 1] != '\n'))) ++zeile;
@@ -1008,8 +1145,6 @@ ContainerInhalt ContainerAnsehen(std::string_view bytes, const TProjektDaten& bi
     out.Nachspann = {
         zeile, std::string(rest),
         std::string(bytes.substr(rohEnde == std::string_view::npos ? 0 : rohEnde + 1))};
-    // Its bytes are named once, as bytes after the last line.
-    std::erase(out.FremdeBytes, zeile);
   }
   if (alleFamilien) {
     for (int32_t f = 0; f < kFamilien; ++f) {
@@ -1020,8 +1155,9 @@ ContainerInhalt ContainerAnsehen(std::string_view bytes, const TProjektDaten& bi
       return out;
     }
   }
-  if (aktuellesFormat && letzte) {
-    // The writer writes at least one object into every section.
+  if (letzte) {
+    // The writer writes at least one object into every section, in every
+    // version and with or without the byte order mark.
     if (!letzteHatObjekt) {
       out.Befund = ContainerBefund::Abgeschnitten;
       out.Sektion = letzte;

@@ -38,20 +38,17 @@ std::string_view BlockSchluessel(Familie f);
 // UTF-16 LE or BE). A file without one is UTF-8 when it holds well-formed
 // multi-byte sequences (a copy whose mark an editor dropped), whatever
 // characters they are, unless they are what Windows-1252 text read as UTF-8
-// gives: only C1 controls and sequences that read in Windows-1252 as a
-// word's last letter or the sign × or Ø before signs ("Maß\xA0", "Ø\xA0",
-// "4×²", "Café–…"); such a file, and one without any multi-byte sequence,
-// is Windows-1252. In UTF-8, with the mark or without, a byte that is no
-// part of a well-formed sequence (a line pasted from Windows-1252 text, a
-// character beyond U+FFFF written as two surrogates, as CESU-8 does) is
-// read as the Windows-1252 character it is; the reader names its line
-// (ContainerInhalt::FremdeBytes; in a file without mark whose bytes are
-// mostly such bytes, the lines read as UTF-8 instead). A C1 control is read
-// as the control it is and refuses what holds it, as with the mark. CR LF,
-// LF and CR each end a line; a last
-// line without line end still counts.
-// Whatever the bytes, the result is valid UTF-8 (broken UTF-16 becomes
-// U+FFFD).
+// gives: sequences that read in Windows-1252 as a word's last letter or
+// the sign × or Ø before signs ("Maß\xA0", "Ø\xA0", "4×²", "Café–…"), and
+// C1 controls beside a high byte that is no part of a sequence; such a
+// file, and one without any multi-byte sequence, is Windows-1252. In UTF-8, with the mark or
+// without, a byte that is no part of a well-formed sequence (a line pasted from Windows-1252 text,
+// a character beyond U+FFFF written as two surrogates, as CESU-8 does) is read as the Windows-1252
+// character it is; the reader names its line (ContainerInhalt::FremdeBytes; in a file without mark
+// whose bytes are mostly such bytes, the lines read as UTF-8 instead). A C1 control is read as the
+// control it is and refuses what holds it, as with the mark. CR LF, LF and CR each end a line; a
+// last line without line end still counts. Whatever the bytes, the result is valid UTF-8 (broken
+// UTF-16 becomes U+FFFD).
 std::vector<std::string> DateiZeilen(std::string_view bytes);
 
 // UTF-8 with byte order mark, CR LF after every line. A line holding line
@@ -102,6 +99,9 @@ struct FreitextAnpassung {
   bool Unsichtbar = false;
   bool Leerzeichen = false;
   std::size_t Gekuerzt = 0;
+  // A header address field that held the text its edit shows where it is
+  // empty ("Straße"): read as the empty field it stands for.
+  bool Platzhalter = false;
 };
 // An object block as the file holds it: its bytes from its first line to
 // the end of its last line, and the number of its first line in the file
@@ -109,6 +109,11 @@ struct FreitextAnpassung {
 struct DateiBlock {
   std::string_view Text;
   int32_t Startzeile = 0;
+  // The file's last block only: its last line when it has no line end and
+  // may be bytes an editor left after the file's end (not in Text); its
+  // reader takes it as the block's last line where the block is whole with
+  // it (a file whose final line end was removed).
+  std::optional<std::string_view> OhneZeilenende;
 };
 // The lines of a block's bytes, split as DateiZeilen splits decoded text.
 std::vector<std::string> BlockZeilen(std::string_view text);
@@ -138,13 +143,15 @@ bool KopfLesen(const std::vector<std::string>& block, TProjektDaten& kopf);
 
 // What the container check found. A file is taken as a project only when it
 // begins with a family marker; it has ended early (a copy cut short, a save
-// of another tool interrupted) when its last line has no line end (unless
-// those bytes are stray: ContainerInhalt::Nachspann), when its
-// last section stops inside the project block, or, in a file of the current
-// format (UTF-8 with byte order mark), when its last section holds no object
-// or its last object block is shorter than the block its object writes (the
-// family reader checks that, see KontrolleLetzterBlock). A ".krv" file holds
-// all three sections, as the writer always writes them.
+// of another tool interrupted) when its last line without line end starts
+// a key or a marker (else it is the block's last line or stray bytes:
+// ContainerInhalt::Nachspann, DateiBlock::OhneZeilenende), when its last
+// section stops inside the project block, or when its last section holds
+// no object or its last object block is shorter than the block its object
+// writes (the family reader checks that, see KontrolleLetzterBlock). The
+// rule is the same for every file, with or without byte order mark, of
+// every version and extension. A ".krv" file holds all three sections, as
+// the writer always writes them.
 enum class ContainerBefund : int32_t {
   Ok = 0,
   KeinProjekt,    // empty, or the first line is no family marker
@@ -168,7 +175,7 @@ struct ContainerInhalt {
   std::optional<Familie> Sektion;  // Abgeschnitten: the section that ends early
   std::vector<Familie> Fehlend;    // SektionFehlt: the missing sections
   // The family of the file's last section when its last object block must be
-  // checked against what its object writes (files of the current format).
+  // checked against what its object writes.
   std::optional<Familie> KontrolleLetzterBlock;
   // Per family: the file line (from 1) where each object block begins.
   std::array<std::vector<int32_t>, 3> Startzeilen;
@@ -195,15 +202,21 @@ struct ContainerInhalt {
   // FremdeBytesUtf8), the lines whose bytes were read as UTF-8.
   std::vector<int32_t> FremdeBytes;
   bool FremdeBytesUtf8 = false;
-  // Bytes after the file's last line end that belong to no value (see
-  // ContainerAnsehen): their line (from 1), their text as read and their
-  // bytes. The blocks do not hold them.
+  // Bytes after the file's last line end (see ContainerAnsehen): their line
+  // (from 1), their text as read and their bytes. The blocks do not hold
+  // them; the last block's reader may take them as its last line
+  // (DateiBlock::OhneZeilenende), else they belong to no value.
   struct Rest {
     int32_t Zeile = 0;
     std::string Text;
     std::string Bytes;
   };
   std::optional<Rest> Nachspann;
+  // Every line of the file ended otherwise than the writer ends it: CR CR
+  // LF, or a blank or a tab before the line end of every line; the file is
+  // read without them (Ok: its lines end as written).
+  enum class Zeilenende : int32_t { Ok = 0, CrCrLf, Leerzeichen, Tabulator };
+  Zeilenende Zeilenenden = Zeilenende::Ok;
 };
 // `alleFamilien`: the file must hold all three sections (a ".krv" file).
 // The blocks come as lines (Bloecke); nothing of the result points into
@@ -258,9 +271,17 @@ struct BlockVergleich {
   // Numbers the object holds otherwise than the file says (a value the
   // reader derives anew, a value it brings into its range).
   std::vector<BlockZeile> Angepasst;
+  // Lines where the file holds a fraction ("20,4") and the object writes a
+  // whole number ("20"), whether the comparison found them equal at the
+  // places written or not: a field of whole numbers, unless the field has
+  // decimals the writer rounds away; the family reader tells which.
+  std::vector<BlockZeile> Ganzzahlig;
 };
 BlockVergleich BlockVergleichen(const std::vector<std::string>& datei,
                                 const std::vector<std::string>& geschrieben);
+// How many lines of a block BlockVergleichen compares: its lines without
+// the accessory blocks that hold no item.
+std::size_t VergleichsLaenge(const std::vector<std::string>& block);
 // The name of the value at line `index` of a written block, as far as the
 // block's layout is known ("Gebaeudehoehe", "$Weiter + 4"); "" for the key.
 std::string BlockFeld(const std::vector<std::string>& geschrieben, int32_t index);

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Text.h"
@@ -72,38 +75,250 @@ TEST_F(BearbeiteteDateiTest, AFileWithItsEndTouchedByAnEditorOpensWithANote) {
   }
 }
 
-// A fraction where the reader reads a whole number is no value of the
-// field: the element is refused, named by its line, field and value as the
-// other refusals are, never read as the whole number it rounds to or as
-// the field's default.
-TEST_F(BearbeiteteDateiTest, AFractionInAFieldOfWholeNumbersIsNamedByLineFieldAndValue) {
-  const std::vector<std::string> z = karvelo::DateiZeilen(
-      karvelo::test::DateiLesen(karvelo::test::TestDataDir() + "/beispiele/schienen.krv"));
-  ASSERT_EQ(z.at(607), "$_Beton");
-  ASSERT_EQ(z.at(615), "$_Bewehrung");
+// The same end rule holds for every file the reader takes: a project file
+// whose mark an editor dropped, an older single-family file, a file of an
+// older version whose last element the reader repairs. Each opens with what
+// its untouched copy opens with and the note of its end, and saves as the
+// untouched copy saves.
+TEST_F(BearbeiteteDateiTest, EveryFileWithItsEndTouchedOpensAsItsUntouchedCopy) {
+  const auto ohneMarke = [](std::string s) {
+    return s.substr(0, 3) == "\xEF\xBB\xBF" ? s.substr(3) : s;
+  };
+  const auto ohneLeereZeilen = [](const std::string& s) {
+    return s.substr(0, s.find_last_not_of("\r\n") + 1) + "\r\n";
+  };
   const struct {
-    std::size_t zeile;
-    const char* wert;
-    const char* feld;
+    const char* datei;
+    const char* name;
+  } dateien[] = {
+      {"beispiele/fassade.krv", "fassade.krv"},
+      {"beispiele/schienen.krv", "schienen.krv"},
+      {"beispiele/altbestand.ftb", "altbestand.ftb"},
+      {"projektdateien/schienen_vorversion.krv", "schienen_vorversion.krv"},
+  };
+  const struct {
+    const char* was;
+    std::function<std::string(const std::string&)> aendern;
+    const char* hinweis;  // in the notes
   } faelle[] = {
-      {614, "500,5", "Bewehrung_Streckgrenze"},
-      {621, "2,4", "Bewehrung_Anzahl"},
-      {613, "12,4", "Bewehrung_Durchmesser"},
-      {612, "1.5", "Randbewehrung"},
+      {"trailing blank lines trimmed", ohneLeereZeilen, "sie sind ergänzt"},
+      {"an empty line added", [](const std::string& s) { return s + "\r\n"; }, "sie sind entfernt"},
+      {"the final line end removed", [](const std::string& s) { return s.substr(0, s.size() - 2); },
+       ""},
+      {"trimmed without the final line end",
+       [&](const std::string& s) {
+         const std::string t = ohneLeereZeilen(s);
+         return t.substr(0, t.size() - 2);
+       },
+       "sie sind ergänzt"},
+      {"a stray letter", [](const std::string& s) { return s + "x"; },
+       "steht hinter der letzten Zeile der Projektdatei"},
+      {"a stray byte 0x80", [](const std::string& s) { return s + "\x80"; },
+       "steht hinter der letzten Zeile der Projektdatei"},
+  };
+  for (const auto& datei : dateien) {
+    std::string original =
+        karvelo::test::DateiLesen(karvelo::test::TestDataDir() + "/" + datei.datei);
+    if (std::string_view(datei.name).ends_with(".krv") && !Contains(datei.datei, "vorversion"))
+      original = ohneMarke(original);
+    Dokument unberuehrt;
+    const karvelo::DateiErgebnis soll = unberuehrt.AusText(original, datei.name);
+    ASSERT_TRUE(soll.Ok()) << datei.name << ": " << soll.Meldung;
+    const std::string gespeichert = unberuehrt.DateiText();
+    for (const auto& f : faelle) {
+      SCOPED_TRACE(std::string(datei.name) + ": " + f.was);
+      Dokument d;
+      const karvelo::DateiErgebnis e = d.AusText(f.aendern(original), datei.name);
+      ASSERT_TRUE(e.Ok()) << e.Meldung;
+      const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
+      EXPECT_FALSE(Contains(hinweise, "konnte nicht gelesen werden")) << hinweise;
+      EXPECT_TRUE(Contains(hinweise, f.hinweis)) << hinweise;
+      // Every note of the untouched copy is given too, each of its findings
+      // (the end's note may stand among them).
+      for (const std::string& h : soll.Hinweise) {
+        const std::size_t doppelpunkt = h.find(": ");
+        std::vector<std::string> teile{h.substr(0, doppelpunkt)};
+        for (std::size_t von = doppelpunkt + 2, bis = 0; von < h.size(); von = bis + 2) {
+          bis = std::min(h.find("; ", von), h.size());
+          teile.push_back(h.substr(von, bis - von));
+        }
+        for (const std::string& t : teile) {
+          EXPECT_TRUE(Contains(hinweise, t)) << t << "\n--\n" << hinweise;
+        }
+      }
+      EXPECT_EQ(d.FM.Anzahl(), unberuehrt.FM.Anzahl());
+      EXPECT_EQ(d.FT.Anzahl(), unberuehrt.FT.Anzahl());
+      EXPECT_EQ(d.FE.Anzahl(), unberuehrt.FE.Anzahl());
+      EXPECT_TRUE(d.DateiText() == gespeichert);
+    }
+  }
+}
+
+// A tool that changed every line's end (CR CR LF, a blank or a tab padded
+// to every line) or wrote the byte order mark twice left the file's values
+// whole: it opens as its untouched copy, with a note naming what every
+// line has (the second mark holds nothing to name).
+TEST_F(BearbeiteteDateiTest, AFileWhoseEveryLineEndWasChangedOpensWhole) {
+  const std::string original =
+      karvelo::test::DateiLesen(karvelo::test::TestDataDir() + "/beispiele/fassade.krv");
+  Dokument unberuehrt;
+  ASSERT_TRUE(unberuehrt.AusText(original, "fassade.krv").Ok());
+  const std::string gespeichert = unberuehrt.DateiText();
+  const auto ersetzen = [](std::string s, const std::string& von, const std::string& zu) {
+    for (std::size_t p = s.find(von); p != std::string::npos; p = s.find(von, p + zu.size()))
+      s.replace(p, von.size(), zu);
+    return s;
+  };
+  const struct {
+    const char* was;
+    std::string datei;
+    const char* hinweis;  // "" for no note
+  } faelle[] = {
+      {"the mark twice", "\xEF\xBB\xBF" + original, ""},
+      {"CR CR LF", ersetzen(original, "\r\n", "\r\r\n"), "endet mit CR CR LF statt mit CR LF"},
+      {"a blank before every line end", ersetzen(original, "\r\n", " \r\n"),
+       "endet mit einem Leerzeichen vor dem Zeilenende"},
+      {"a tab before every line end, LF alone", ersetzen(original, "\r\n", "\t\n"),
+       "endet mit einem Tabulator vor dem Zeilenende"},
   };
   for (const auto& f : faelle) {
-    SCOPED_TRACE(f.wert);
+    SCOPED_TRACE(f.was);
+    Dokument d;
+    const karvelo::DateiErgebnis e = d.AusText(f.datei, "fassade.krv");
+    ASSERT_TRUE(e.Ok()) << e.Meldung;
+    if (*f.hinweis == 0) {
+      EXPECT_TRUE(e.Hinweise.empty()) << karvelo::Join(e.Hinweise, "\n");
+    } else {
+      ASSERT_EQ(e.Hinweise.size(), 1u) << karvelo::Join(e.Hinweise, "\n");
+      EXPECT_TRUE(Contains(e.Hinweise[0], f.hinweis)) << e.Hinweise[0];
+    }
+    EXPECT_TRUE(d.DateiText() == gespeichert);
+  }
+}
+
+// The repairs the reader makes to any element's free texts apply to the
+// last one of a file whose end an editor touched as well.
+TEST_F(BearbeiteteDateiTest, TheLastElementOfATouchedFileGetsEveryRepair) {
+  std::vector<std::string> z = karvelo::DateiZeilen(
+      karvelo::test::DateiLesen(karvelo::test::TestDataDir() + "/beispiele/schienen.krv"));
+  while (z.back().empty()) z.pop_back();
+  std::size_t name = z.size();
+  while (z.at(name - 1) != "$Plattendaten") --name;
+  const struct {
+    std::string wert;
+    const char* hinweis;
+  } faelle[] = {
+      {std::string(151, 'A'), "nach 150 Zeichen gekürzt"},
+      {"Treppe\u200B", "unsichtbare Zeichen entfernt"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.hinweis);
     std::vector<std::string> datei = z;
-    datei.at(f.zeile - 1) = f.wert;
+    datei.at(name) = f.wert;
     Dokument d;
     const karvelo::DateiErgebnis e = d.AusText(karvelo::ZeilenAlsDatei(datei), "schienen.krv");
     ASSERT_TRUE(e.Ok()) << e.Meldung;
     const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
-    EXPECT_TRUE(Contains(hinweise, "„Konsole Achse A“ konnte nicht gelesen werden")) << hinweise;
+    EXPECT_TRUE(
+        Contains(hinweise, "Zeile " + std::to_string(name + 1) + " (PlattenName): " + f.hinweis))
+        << hinweise;
+    EXPECT_TRUE(Contains(hinweise, "sie sind ergänzt")) << hinweise;
+    EXPECT_NO_THROW(d.DateiText());
+  }
+}
+
+// A fraction where the reader reads a whole number is no value of the
+// field: the element is refused, named by its line, field and value as the
+// other refusals are, never read as the whole number it rounds to or as
+// the field's default, whether the field is read as a whole number, as a
+// flag 0/1 or as a number the writer writes without places. A whole number
+// the element derives itself is named as changed.
+TEST_F(BearbeiteteDateiTest, AFractionInAFieldOfWholeNumbersIsNamedByLineFieldAndValue) {
+  const struct {
+    const char* datei;
+    std::size_t zeile;
+    const char* wert;
+    const char* feld;
+    const char* objekt;
+  } faelle[] = {
+      {"schienen.krv", 614, "500,5", "Bewehrung_Streckgrenze", "Konsole Achse A"},
+      {"schienen.krv", 621, "2,4", "Bewehrung_Anzahl", "Konsole Achse A"},
+      {"schienen.krv", 613, "12,4", "Bewehrung_Durchmesser", "Konsole Achse A"},
+      {"schienen.krv", 612, "1.5", "Randbewehrung", "Konsole Achse A"},
+      {"schienen.krv", 615, "0,4", "kontrolliertesFertigteil", "Konsole Achse A"},
+      {"schienen.krv", 617, "0,4", "ZusatzBewehrung", "Konsole Achse A"},
+      {"fassade.krv", 74, "20,4", "MaxFuge", "Nord EG Achse 1-2"},
+      {"fassade.krv", 74, "20,5", "MaxFuge", "Nord EG Achse 1-2"},
+      {"fassade.krv", 74, "21,5", "MaxFuge", "Nord EG Achse 1-2"},
+      {"fassade.krv", 116, "0,4", "PKH1.HoeheManuell", "Nord EG Achse 1-2"},
+      {"fassade.krv", 117, "-1,4", "PKH1.BewehrungEdelstahl", "Nord EG Achse 1-2"},
+      {"bruestung.krv", 366, "0,4", "WindInnenOben", "Attika Nord 1"},
+      {"bruestung.krv", 418, "0,4", "PKE0.Bewehrung_Edelstahl", "Attika Nord 1"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(std::string(f.datei) + " " + f.wert);
+    std::vector<std::string> datei = karvelo::DateiZeilen(
+        karvelo::test::DateiLesen(karvelo::test::TestDataDir() + "/beispiele/" + f.datei));
+    datei.at(f.zeile - 1) = f.wert;
+    Dokument d;
+    const karvelo::DateiErgebnis e = d.AusText(karvelo::ZeilenAlsDatei(datei), f.datei);
+    ASSERT_TRUE(e.Ok()) << e.Meldung;
+    const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
+    EXPECT_TRUE(Contains(hinweise, "„" + std::string(f.objekt) + "“ konnte nicht gelesen werden"))
+        << hinweise;
     EXPECT_TRUE(Contains(hinweise, "Zeile " + std::to_string(f.zeile) + " (" + f.feld + "): „" +
                                        f.wert + "“ ist keine ganze Zahl"))
         << hinweise;
   }
+  std::vector<std::string> datei = karvelo::DateiZeilen(
+      karvelo::test::DateiLesen(karvelo::test::TestDataDir() + "/beispiele/schienen.krv"));
+  ASSERT_EQ(datei.at(587), "300");
+  datei.at(587) = "300,4";
+  Dokument d;
+  const karvelo::DateiErgebnis e = d.AusText(karvelo::ZeilenAlsDatei(datei), "schienen.krv");
+  ASSERT_TRUE(e.Ok()) << e.Meldung;
+  ASSERT_EQ(e.Hinweise.size(), 1u) << karvelo::Join(e.Hinweise, "\n");
+  EXPECT_TRUE(Contains(e.Hinweise[0], "Zeile 588 (Schiene.Bereich): 300 statt 300,4 aus der Datei"))
+      << e.Hinweise[0];
+}
+
+// A street line holding the text its edit shows where the street is empty
+// is that empty street: the header is whole, the open project's street is
+// not kept, and the note names the line.
+TEST_F(BearbeiteteDateiTest, AnAddressPlaceholderInTheHeaderIsReadAsTheEmptyField) {
+  std::vector<std::string> z = karvelo::DateiZeilen(
+      karvelo::test::DateiLesen(karvelo::test::TestDataDir() + "/beispiele/fassade.krv"));
+  ASSERT_EQ(z.at(7), "Am Markt 7");
+  z.at(7) = "Straße";
+  Dokument d;
+  d.ProjDaten.BV_Addresse("Alt", "", "Alte Straße 1", "11111", "Altdorf");
+  const karvelo::DateiErgebnis e = d.AusText(karvelo::ZeilenAlsDatei(z), "fassade.krv");
+  ASSERT_TRUE(e.Ok()) << e.Meldung;
+  ASSERT_EQ(e.Hinweise.size(), 1u) << karvelo::Join(e.Hinweise, "\n");
+  EXPECT_TRUE(Contains(e.Hinweise[0], "Zeile 8 (Strasse): der Platzhalter des Feldes"))
+      << e.Hinweise[0];
+  EXPECT_EQ(d.ProjDaten.GetStrasse(false), "");
+  EXPECT_EQ(d.ProjDaten.GetOrt(false), "Flensburg");
+}
+
+// A panel whose wind loads wait for q_p (a building height above the
+// tables', no q_p in the file) is refused naming that input, as the page
+// asks for q_p, not a derived wind load the user never touched.
+TEST_F(BearbeiteteDateiTest, APanelWithoutTheQpItsHeightNeedsIsRefusedNamingTheHeight) {
+  std::vector<std::string> z = karvelo::DateiZeilen(
+      karvelo::test::DateiLesen(karvelo::test::TestDataDir() + "/beispiele/fassade.krv"));
+  ASSERT_EQ(z.at(33), "16000,000");
+  ASSERT_EQ(z.at(36), "0,000");
+  z.at(33) = "30000,000";
+  Dokument d;
+  const karvelo::DateiErgebnis e = d.AusText(karvelo::ZeilenAlsDatei(z), "fassade.krv");
+  ASSERT_TRUE(e.Ok()) << e.Meldung;
+  const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
+  EXPECT_TRUE(Contains(hinweise,
+                       "„Nord EG Achse 1-2“ konnte nicht gelesen werden und fehlt im geöffneten "
+                       "Projekt: Zeile 34 (Gebaeudehoehe): „30000,000“: dafür gibt die Tabelle "
+                       "kein q_p an; q_p muss eingegeben werden"))
+      << hinweise;
 }
 
 // A value out of its range refuses its object naming the file line, the

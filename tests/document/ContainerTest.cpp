@@ -463,18 +463,22 @@ TEST(ContainerCheck, WhatIsTakenForAWholeProject) {
        {}},
       {"old restraint file", "fej\r\n$Platte\r\n", false, ContainerBefund::Ok, {}},
       {"old channel file", "VKA\r\n$VKA\r\n", false, ContainerBefund::Ok, {}},
-      {"last line without its line end", "fej\r\n$Platte\r\n300", false,
+      // The block's reader judges whether "300" is its last line or stray.
+      {"last line without its line end", "fej\r\n$Platte\r\n300", false, ContainerBefund::Ok, {}},
+      {"last line without its line end, the start of a key", "fej\r\n$Platte\r\n300\r\n$Zu", false,
        ContainerBefund::Abgeschnitten, Familie::EJ},
       {"project block cut", "ftb\r\n$Projekt\r\nNeubau\r\n", false, ContainerBefund::Abgeschnitten,
        Familie::HZ},
       {"current format, marker without object at the end", bom + "ftb\r\n", false,
        ContainerBefund::Abgeschnitten, Familie::HZ},
+      {"without mark, marker without object at the end", "ftb\r\nfej\r\n", false,
+       ContainerBefund::Abgeschnitten, Familie::EJ},
       {"krv without the other sections",
        "fej\r\n$Platte\r\n",
        true,
        ContainerBefund::SektionFehlt,
        {}},
-      {"krv with all three", "ftb\r\nfej\r\nvka\r\n", true, ContainerBefund::Ok, {}},
+      {"krv with all three", "ftb\r\nfej\r\nvka\r\n$VKA\r\n", true, ContainerBefund::Ok, {}},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -484,10 +488,18 @@ TEST(ContainerCheck, WhatIsTakenForAWholeProject) {
   }
   const auto fehlend = ContainerLesen("fej\r\n$Platte\r\n", TProjektDaten(), true).Fehlend;
   EXPECT_EQ(fehlend, (std::vector<Familie>{Familie::HZ, Familie::VKA}));
-  // A whole file of the current format has its last block checked.
-  const auto ganz = ContainerLesen(bom + "ftb\r\n$Platte\r\n", TProjektDaten());
-  EXPECT_EQ(ganz.Befund, ContainerBefund::Ok);
-  EXPECT_EQ(ganz.KontrolleLetzterBlock, Familie::HZ);
+  // Every file has its last block checked, with or without mark; a last
+  // line without line end goes to that block's reader.
+  for (const std::string& marke : {bom, std::string()}) {
+    const auto ganz = ContainerLesen(marke + "ftb\r\n$Platte\r\n", TProjektDaten());
+    EXPECT_EQ(ganz.Befund, ContainerBefund::Ok);
+    EXPECT_EQ(ganz.KontrolleLetzterBlock, Familie::HZ);
+    const std::string ohneEnde = marke + "fej\r\n$Platte\r\n300";
+    const auto offen = karvelo::ContainerAnsehen(ohneEnde, TProjektDaten());
+    ASSERT_TRUE(offen.Texte[1].has_value());
+    EXPECT_EQ(offen.Texte[1]->back().Text, "$Platte\r\n");
+    EXPECT_EQ(offen.Texte[1]->back().OhneZeilenende, "300");
+  }
   EXPECT_TRUE(karvelo::IstKrvDatei("/a/b.KRV"));
   EXPECT_FALSE(karvelo::IstKrvDatei("/a.krv/b.ftb"));
 }

@@ -256,26 +256,31 @@ TEST_F(DateiWerteTest, ControlCharactersRefuseTheirObject) {
     faelle.push_back(
         {std::string(art) + " in a remark", bemerkung, "a" + zeichen + "b", "Steuerzeichen"});
   }
+  // With the byte order mark or without it (a UTF-8 file whose only high
+  // bytes are the control's is no Windows-1252 text).
   for (const auto& f : faelle) {
-    SCOPED_TRACE(f.name);
-    Zeilen z = zeilen_;
-    z[f.zeile] = f.wert;
-    // ZeilenAlsDatei would write the lone CR as a line end of its own.
-    std::string text = karvelo::ZeilenAlsDatei(z);
-    if (Contains(f.wert, "\r")) {
-      const std::size_t p = text.find("erste\r\n");
-      text.replace(p, 7, "erste\r");
+    for (const bool marke : {true, false}) {
+      SCOPED_TRACE(f.name + (marke ? "" : ", without the mark"));
+      Zeilen z = zeilen_;
+      z[f.zeile] = f.wert;
+      // ZeilenAlsDatei would write the lone CR as a line end of its own.
+      std::string text = karvelo::ZeilenAlsDatei(z);
+      if (!marke) text.erase(0, 3);
+      if (Contains(f.wert, "\r")) {
+        const std::size_t p = text.find("erste\r\n");
+        text.replace(p, 7, "erste\r");
+      }
+      Dokument offen;
+      const auto e = offen.AusText(text, "p.krv");
+      ASSERT_TRUE(e.Ok()) << e.Meldung;
+      ASSERT_EQ(e.Hinweise.size(), 1u);
+      const std::string& h = e.Hinweise[0];
+      EXPECT_TRUE(Contains(h, "Zeile " + std::to_string(f.zeile + 1))) << h.substr(0, 300);
+      EXPECT_TRUE(Contains(h, f.imHinweis)) << h.substr(0, 300);
+      EXPECT_LT(h.size(), 1000u);
+      ASSERT_EQ(offen.FT.Anzahl(), 1);
+      EXPECT_EQ(offen.FT[0].PlattenName, "");  // the family's default object
     }
-    Dokument offen;
-    const auto e = offen.AusText(text, "p.krv");
-    ASSERT_TRUE(e.Ok()) << e.Meldung;
-    ASSERT_EQ(e.Hinweise.size(), 1u);
-    const std::string& h = e.Hinweise[0];
-    EXPECT_TRUE(Contains(h, "Zeile " + std::to_string(f.zeile + 1))) << h.substr(0, 300);
-    EXPECT_TRUE(Contains(h, f.imHinweis)) << h.substr(0, 300);
-    EXPECT_LT(h.size(), 1000u);
-    ASSERT_EQ(offen.FT.Anzahl(), 1);
-    EXPECT_EQ(offen.FT[0].PlattenName, "");  // the family's default object
   }
 }
 

@@ -48,6 +48,13 @@ TEST(FremdeBytes, StrayBytesInUtf8ReadAsWindows1252AndTheirLinesAreNamed) {
        bom + "ftb\r\nTreppe \x80 Ost\r\n",
        {"ftb", "Treppe € Ost"},
        {2}},
+      // As many as the stray bytes, each a letter before a sign in
+      // Windows-1252: the pair's line is the one named.
+      {"Windows-1252 with as many UTF-8-looking pairs as umlauts",
+       "ftb\r\nS\xFC"
+       "d\r\n\xC4\x93 Ost 0\r\n",
+       {"ftb", "Süd", "\u0113 Ost 0"},
+       {3}},
       {"a letter in UTF-8 and one in Windows-1252",
        "\xC3\xBC\r\nM\xFC"
        "nchen\r\n",
@@ -75,6 +82,13 @@ TEST(FremdeBytes, StrayBytesInUtf8ReadAsWindows1252AndTheirLinesAreNamed) {
        "ftb\r\n\xC2\x80\r\nS\xFC"
        "d\r\n",
        {"ftb", "Â€", "Süd"},
+       {}},
+      // Its only high bytes a C1 control: UTF-8, the control is named by the
+      // element's reader.
+      {"a lone C1 control in UTF-8 without the mark",
+       "ftb\r\nAchse A\xC2\x96"
+       "B\r\n",
+       {"ftb", "Achse A\u0096B"},
        {}},
       {"UTF-8 without the mark",
        "ftb\r\nS\xC3\xBC"

@@ -136,7 +136,9 @@ TEST_F(OffeneDateiTest, RoundTripKeepsHeaderViewsObjectsAndOrder) {
 
 TEST_F(OffeneDateiTest, MissingFamilyKeepsItsObjects) {
   const std::string pfad = ordner_.datei("nur.fej");
-  DateiSchreiben(pfad, "fej\r\n$Platte\r\n1\r\n");
+  std::string datei = "fej\r\n";
+  karvelo::ZeilenAnhaengen(datei, TestPlatte().SpeicherText());
+  DateiSchreiben(pfad, datei);
   Projekt p;
   p.FT[0].PlattenName = "bleibt";
   p.FM[0].PlattenName = "bleibt auch";
@@ -157,7 +159,8 @@ TEST_F(OffeneDateiTest, OldFileWithoutBomInWindows1252) {
       "ro\r\n";
   for (int i = 3; i <= 22; ++i) d += "\r\n";
   d += "$Ansichten\r\n1\r\nS\xFC"
-       "d\r\n$Platte\r\n";
+       "d\r\n";
+  karvelo::ZeilenAnhaengen(d, TestPlatte().SpeicherText());
   DateiSchreiben(pfad, d);
   Projekt p;
   ASSERT_TRUE(p.laden(pfad).Ok());

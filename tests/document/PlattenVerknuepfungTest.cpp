@@ -196,6 +196,10 @@ TEST_F(PlattenVerknuepfungTest, ARingOfPanelsCarryingEachOtherIsReleased) {
     // Named as the heading of its own note names it.
     EXPECT_TRUE(karvelo::Contains(e.Hinweise[0], "Platte „Nr. 1“ wurde")) << e.Hinweise[0];
     EXPECT_TRUE(karvelo::Contains(e.Hinweise[1], "„0“ nennt die Platte „Nr. 1“")) << e.Hinweise[1];
+    // Its empty name line loses nothing and is not named.
+    EXPECT_TRUE(karvelo::Contains(e.Hinweise[1], "ist gelöst, die Zusatzlasten bleiben"))
+        << e.Hinweise[1];
+    EXPECT_FALSE(karvelo::Contains(e.Hinweise[1], "ist geleert")) << e.Hinweise[1];
     EXPECT_EQ(Links(g), (std::vector<int32_t>{-1, -1}));
   }
   {
@@ -281,11 +285,14 @@ TEST_F(PlattenVerknuepfungTest, CarriersTakeTheCarriedPanelsLoadsWhenTheFileOpen
     const char* was;
     std::size_t zeile;
     std::string text;
+    const char* wo;
   };
+  // `wo`: the lines of the values that changed, each with its field.
   const Fall faelle[] = {
-      {"the carried panel made thicker", 344, "400,000"},
-      {"the carried panel made wider", 342, "4200,000"},
-      {"the carrier's loads left at 0", 55, "0,000"},
+      {"the carried panel made thicker", 344, "400,000", "Zeile 55 (ZusatzLast)"},
+      {"the carried panel made wider", 342, "4200,000",
+       "Zeile 55 (ZusatzLast), Zeile 56 (ZusatzWindDruck), Zeile 57 (ZusatzWindSog)"},
+      {"the carrier's loads left at 0", 55, "0,000", "Zeile 55 (ZusatzLast)"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.was);
@@ -309,11 +316,10 @@ TEST_F(PlattenVerknuepfungTest, CarriersTakeTheCarriedPanelsLoadsWhenTheFileOpen
                             Runden(unten.GetWindSog(), 3) + " kN";
     const std::string alt =
         (f.zeile == 55 ? std::string("0,000") : std::string("0,698")) + " / 1,902 / -2,092 kN";
-    EXPECT_TRUE(
-        karvelo::Contains(hinweis,
-                          "Zeile 55 (ZusatzLast, ZusatzWindDruck, ZusatzWindSog): die Platte „Nord "
-                          "OG Achse 1-2“ gibt dieser Platte die Zusatzlasten aus Verdollung " +
-                              neu + ", gespeichert waren " + alt))
+    EXPECT_TRUE(karvelo::Contains(hinweis, std::string(f.wo) +
+                                               ": die Platte „Nord OG Achse 1-2“ gibt dieser "
+                                               "Platte die Zusatzlasten aus Verdollung " +
+                                               neu + ", gespeichert waren " + alt))
         << hinweise;
     // The carrier is recalculated with what it now carries.
     auto kopie = traeger.Clone();
@@ -369,7 +375,51 @@ TEST_F(PlattenVerknuepfungTest, CarriersTakeTheCarriedPanelsLoadsWhenTheFileOpen
       EXPECT_NEAR(g.FT[i].GetZusatzLast(), d.FT[i].GetZusatzLast(), 1e-4);
       EXPECT_NEAR(g.FT[i].DZu1().GetDrucklast(), d.FT[i].DZu1().GetDrucklast(), 1e-4);
     }
+    // B's list holding eleven doubled entries as well: its link findings
+    // are counted after the first eight, its changed loads are named all
+    // the same, first.
+    std::size_t zus = 0;
+    for (std::size_t i = 0, n = 0; i < z.size(); ++i) {
+      if (z[i] == "$ZusPlatte" && ++n == 2) zus = i;
+    }
+    ASSERT_EQ(z.at(zus + 4), "0");
+    z.insert(z.begin() + static_cast<std::ptrdiff_t>(zus) + 5, 11, "0");
+    karvelo::Dokument h;
+    const karvelo::DateiErgebnis mitListe = h.AusText(karvelo::ZeilenAlsDatei(z), "kette.krv");
+    ASSERT_TRUE(mitListe.Ok()) << mitListe.Meldung;
+    ASSERT_EQ(mitListe.Hinweise.size(), 3u) << karvelo::Join(mitListe.Hinweise, "\n");
+    const std::string& b = mitListe.Hinweise[1];
+    EXPECT_TRUE(karvelo::Contains(b, "„B“ wurde beim Öffnen angepasst: Zeile ")) << b;
+    EXPECT_TRUE(karvelo::Contains(b, "die Platte „C“ gibt dieser Platte die Zusatzlasten")) << b;
+    EXPECT_LT(b.find("die Platte „C“"), b.find("steht schon in Zeile")) << b;
+    EXPECT_TRUE(karvelo::Contains(b, "und 3 weitere")) << b;
+    EXPECT_NEAR(h.FT[1].GetZusatzLast(), d.FT[1].GetZusatzLast(), 1e-4);
   }
+}
+
+// A carrier's stored loads one unit off in the last place written are kept
+// on opening, and the page's recalculation of the carried panel keeps them
+// as well: opening and the page give one value, and the file saves as it
+// was read.
+TEST_F(PlattenVerknuepfungTest, LoadsOffByTheLastPlaceWrittenStayOnOpeningAndOnThePage) {
+  karvelo::Dokument original;
+  ASSERT_TRUE(original.AusText(karvelo::ZeilenAlsDatei(quelle_), "fassade.krv").Ok());
+  float gespeichert = 0;
+  ASSERT_TRUE(karvelo::ParseDecimal(Runden(original.FT[1].DZu1().GetDrucklast(), 3), gespeichert));
+  const std::string datei = Mit(55, Runden(gespeichert - 0.001f, 3));
+  karvelo::Dokument d;
+  const karvelo::DateiErgebnis e = d.AusText(datei, "fassade.krv");
+  ASSERT_TRUE(e.Ok()) << e.Meldung;
+  const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
+  EXPECT_FALSE(karvelo::Contains(hinweise, "gibt dieser Platte die Zusatzlasten")) << hinweise;
+  const float last = d.FT[0].GetZusatzLast();
+  const float oben = d.FT[0].DZo1().GetDrucklast();
+  EXPECT_EQ(Runden(last, 3), Runden(gespeichert - 0.001f, 3));
+  const std::string geoeffnet = d.DateiText();
+  d.HZNeuberechnen(1);  // the carried panel shown and recalculated on its page
+  EXPECT_EQ(d.FT[0].GetZusatzLast(), last);
+  EXPECT_EQ(d.FT[0].DZo1().GetDrucklast(), oben);
+  EXPECT_TRUE(d.DateiText() == geoeffnet);
 }
 
 // A panel's link note is bounded as the other notes are: its first
