@@ -434,14 +434,17 @@ TEST_F(PlattenLinkTest, AnInputIntoEveryPanelHandsTheNewLoadsOnBeforeASave) {
     };
     EXPECT_LT(stelle(1), stelle(0));
     EXPECT_LT(stelle(4), stelle(5));
-    // Each carrier holds what its carried panel gives now.
+    // Each carrier holds what its carried panel gives now, as opening the
+    // file would: a load the carrier held already, apart by no more than the
+    // last place written, stays (an input that leaves a load as it was, such
+    // as the partial factors for the wind, keeps the stored value).
     for (const auto& [traeger, getragen] : {std::pair{nordEG, std::string("Nord OG Achse 1-2")},
                                             std::pair{suedEG, std::string("Süd OG Loggia")}}) {
       const TFertigteilHZ& t = d.FT[Index(d, traeger)];
       const TBauteil& unten = d.FT[Index(d, getragen)].DZu1();
-      EXPECT_EQ(t.GetZusatzLast(), unten.GetDrucklast()) << traeger;
-      EXPECT_EQ(t.GetZusatzWindDruck(), unten.GetWindDruck()) << traeger;
-      EXPECT_EQ(t.GetZusatzWindSog(), unten.GetWindSog()) << traeger;
+      EXPECT_NEAR(t.GetZusatzLast(), unten.GetDrucklast(), 0.0015f) << traeger;
+      EXPECT_NEAR(t.GetZusatzWindDruck(), unten.GetWindDruck(), 0.0015f) << traeger;
+      EXPECT_NEAR(t.GetZusatzWindSog(), unten.GetWindSog(), 0.0015f) << traeger;
     }
     if (std::string(f.was) == "wind zone 3") {
       EXPECT_GT(d.FT[Index(d, nordEG)].GetZusatzWindDruck(), vorher);
