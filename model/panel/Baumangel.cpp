@@ -27,8 +27,8 @@ constexpr int32_t kAndereSeite = 9961;
 constexpr int32_t kStatt = 9963;
 // The bounds measured from an edge of the panel (panel hangers and
 // restraint anchors) and from its centre line.
-constexpr std::array<int32_t, 12> kVomRand = {9522, 9527, 9528, 9529, 9530, 9531,
-                                              9532, 9557, 9558, 9541, 9542, 9543};
+constexpr std::array<int32_t, 15> kVomRand = {9522, 9527, 9528, 9529, 9530, 9531, 9532, 9557,
+                                              9558, 9541, 9542, 9543, 9539, 9933, 9934};
 constexpr std::array<int32_t, 3> kVonDerMitte = {9521, 9525, 9526};
 // The spacings of a pair, from the first part to the second: below 0 the
 // two stand with their sides swapped.
