@@ -158,13 +158,16 @@ Befund Pruefen(const TFertigteilHZ& p) {
   const bool unten = p.CheckAnkerUnten();
   const float x1 = x[Z::kPKH1], x2 = x[Z::kPKH2];
   const float spreizung = std::fabs(x2) + x1;
-  const float spreizungMin = mX[Z::kPKH1] + mX[Z::kPKH2];
-  const bool eng = spreizung < spreizungMin;
+  const bool eng = spreizung < mX[Z::kPKH1] + mX[Z::kPKH2];
   m[Z::kPKH1].b = x1 > B / 2 - mX[Z::kPKH1] || eng || x1 < 0 || 4 * mX[Z::kPKH1] > B;
   m[Z::kPKH1].h = !unten;
   m[Z::kPKH2].b = x2 < -B / 2 + mX[Z::kPKH2] || eng || x2 > 0 || 4 * mX[Z::kPKH2] > B;
   m[Z::kPKH2].h = !unten;
-  if (eng) {
+  // The hangers' spacing check, which fails their built-in part, takes the
+  // first hanger's minimum twice: with the second on a smaller channel it
+  // asks more than the two minima, and the bound names that limit.
+  const float spreizungMin = std::max(mX[Z::kPKH1] + mX[Z::kPKH2], 2 * mX[Z::kPKH1]);
+  if (spreizung < spreizungMin) {
     TBaumangel b{.Lage = Ort::Haenger,
                  .Text = kHaengerAbstand,
                  .Wo = {},
