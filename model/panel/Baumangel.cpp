@@ -96,10 +96,16 @@ karvelo::Textfolge MaengelSaetze(const std::vector<TBaumangel>& Maengel) {
   return s;
 }
 
-karvelo::Textfolge TBaumangel::Name() const {
+karvelo::Textfolge TBaumangel::Kurzname() const {
   karvelo::Textfolge t;
   t.Id(Text);
   t += Wo;
+  return t;
+}
+
+karvelo::Textfolge TBaumangel::Name() const {
+  karvelo::Textfolge t = Kurzname();
+  t += Worte;
   return t;
 }
 
@@ -121,16 +127,16 @@ karvelo::Textfolge TBaumangel::Beschreibung() const {
 void NegativBenennen(TBaumangel& m) {
   if (!m.MitWerten || !(m.Wert < 0)) return;
   if (In(kVomRand, m.Text)) {
-    m.Wo.Wort(": " + Mm(-m.Wert) + " ")
+    m.Worte.Wort(": " + Mm(-m.Wert) + " ")
         .Id(kAusserhalbStatt)
         .Wort(" " + Mm(m.Grenze) + " ")
         .Id(kInnerhalb);
     m.MitWerten = false;
   } else if (In(kAbstaende, m.Text)) {
-    m.Wo.Wort(": " + Mm(-m.Wert) + " ").Id(kVertauschtStatt).Wort(" " + Mm(m.Grenze));
+    m.Worte.Wort(": " + Mm(-m.Wert) + " ").Id(kVertauschtStatt).Wort(" " + Mm(m.Grenze));
     m.MitWerten = false;
   } else if (In(kVonDerMitte, m.Text)) {
-    m.Wo.Wort(": " + Mm(-m.Wert) + " ").Id(kAndereSeite);
+    m.Worte.Wort(": " + Mm(-m.Wert) + " ").Id(kAndereSeite);
     m.MitWerten = false;
   }
 }
@@ -160,14 +166,14 @@ void PaarMangel(std::vector<TBaumangel>& Liste, TBaumangel::Ort Lage, int32_t Te
 
 void GegenseiteBenennen(TBaumangel& m, int32_t Text, bool Darueber) {
   m.Text = Text;
-  m.Wo.Wort(": " + Mm(-m.Wert) + " ");
+  m.Worte.Wort(": " + Mm(-m.Wert) + " ");
   if (m.Grenze > 0) {
-    m.Wo.Id(Darueber ? kDarueberStatt : kDarunterStatt)
+    m.Worte.Id(Darueber ? kDarueberStatt : kDarunterStatt)
         .Wort(" " + Mm(m.Grenze) + " ")
         .Id(Darueber ? kDarunter : kDarueber);
   } else {
     // No least distance to name: only the side it must keep.
-    m.Wo.Id(Darueber ? kDarueber : kDarunter)
+    m.Worte.Id(Darueber ? kDarueber : kDarunter)
         .Wort(" ")
         .Id(kStatt)
         .Wort(" ")

@@ -562,7 +562,8 @@ TEST_F(BerichtBefundTest, RestraintNoteBoxListsEveryBoundAndEveryNoteLine) {
 // A restraint anchor beyond an edge of the panel and anchors on each
 // other's side read in words, whole millimetres, in both languages: in the
 // model's list and in the note box of the statics sheet (they read "-150 mm
-// < 120 mm", a distance that is no distance).
+// < 120 mm", a distance that is no distance); the summary's governing check
+// names the bound alone.
 TEST_F(BerichtBefundTest, RestraintDistancesOnTheWrongSideReadInWords) {
   struct Fall {
     const char* name;
@@ -623,6 +624,10 @@ TEST_F(BerichtBefundTest, RestraintDistancesOnTheWrongSideReadInWords) {
       std::string spalte;
       for (int32_t n = 1; n <= qp.PageCount(); ++n) spalte += RechteSpalte(qp.Page(n));
       EXPECT_NE(Einfach(spalte).find(soll), std::string::npos) << Einfach(spalte);
+      // The summary names the governing bound by its name, not its values.
+      const std::string nachweis = PKE_ZeilenBefund(e).Nachweis;
+      EXPECT_EQ(nachweis, e.Baumaengel.front().Kurzname().Text(sprache));
+      EXPECT_EQ(nachweis.find(':'), std::string::npos) << nachweis;
     }
   }
 }
