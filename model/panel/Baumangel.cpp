@@ -27,8 +27,8 @@ constexpr int32_t kAndereSeite = 9961;
 constexpr int32_t kStatt = 9963;
 // The bounds measured from an edge of the panel (panel hangers and
 // restraint anchors) and from its centre line.
-constexpr std::array<int32_t, 12> kVomRand = {9522, 9527, 9528, 9529, 9530, 9531,
-                                              9532, 9557, 9558, 9541, 9542, 9543};
+constexpr std::array<int32_t, 15> kVomRand = {9522, 9527, 9528, 9529, 9530, 9531, 9532, 9557,
+                                              9558, 9541, 9542, 9543, 9539, 9933, 9934};
 constexpr std::array<int32_t, 3> kVonDerMitte = {9521, 9525, 9526};
 // The spacings of a pair, from the first part to the second: below 0 the
 // two stand with their sides swapped.
@@ -96,10 +96,16 @@ karvelo::Textfolge MaengelSaetze(const std::vector<TBaumangel>& Maengel) {
   return s;
 }
 
-karvelo::Textfolge TBaumangel::Name() const {
+karvelo::Textfolge TBaumangel::Kurzname() const {
   karvelo::Textfolge t;
   t.Id(Text);
   t += Wo;
+  return t;
+}
+
+karvelo::Textfolge TBaumangel::Name() const {
+  karvelo::Textfolge t = Kurzname();
+  t += Worte;
   return t;
 }
 
@@ -121,16 +127,16 @@ karvelo::Textfolge TBaumangel::Beschreibung() const {
 void NegativBenennen(TBaumangel& m) {
   if (!m.MitWerten || !(m.Wert < 0)) return;
   if (In(kVomRand, m.Text)) {
-    m.Wo.Wort(": " + Mm(-m.Wert) + " ")
+    m.Worte.Wort(": " + Mm(-m.Wert) + " ")
         .Id(kAusserhalbStatt)
         .Wort(" " + Mm(m.Grenze) + " ")
         .Id(kInnerhalb);
     m.MitWerten = false;
   } else if (In(kAbstaende, m.Text)) {
-    m.Wo.Wort(": " + Mm(-m.Wert) + " ").Id(kVertauschtStatt).Wort(" " + Mm(m.Grenze));
+    m.Worte.Wort(": " + Mm(-m.Wert) + " ").Id(kVertauschtStatt).Wort(" " + Mm(m.Grenze));
     m.MitWerten = false;
   } else if (In(kVonDerMitte, m.Text)) {
-    m.Wo.Wort(": " + Mm(-m.Wert) + " ").Id(kAndereSeite);
+    m.Worte.Wort(": " + Mm(-m.Wert) + " ").Id(kAndereSeite);
     m.MitWerten = false;
   }
 }
@@ -160,14 +166,14 @@ void PaarMangel(std::vector<TBaumangel>& Liste, TBaumangel::Ort Lage, int32_t Te
 
 void GegenseiteBenennen(TBaumangel& m, int32_t Text, bool Darueber) {
   m.Text = Text;
-  m.Wo.Wort(": " + Mm(-m.Wert) + " ");
+  m.Worte.Wort(": " + Mm(-m.Wert) + " ");
   if (m.Grenze > 0) {
-    m.Wo.Id(Darueber ? kDarueberStatt : kDarunterStatt)
+    m.Worte.Id(Darueber ? kDarueberStatt : kDarunterStatt)
         .Wort(" " + Mm(m.Grenze) + " ")
         .Id(Darueber ? kDarunter : kDarueber);
   } else {
     // No least distance to name: only the side it must keep.
-    m.Wo.Id(Darueber ? kDarueber : kDarunter)
+    m.Worte.Id(Darueber ? kDarueber : kDarunter)
         .Wort(" ")
         .Id(kStatt)
         .Wort(" ")

@@ -35,9 +35,17 @@ struct TBaumangel {
   // false: no value and limit belong to the bound (a part inside an
   // opening); Werte is empty and the description is the name alone.
   bool MitWerten = true;
+  // The values in words where they read so (NegativBenennen,
+  // GegenseiteBenennen): ": 150 mm außerhalb der Platte statt mindestens
+  // 100 mm innerhalb"; empty otherwise.
+  karvelo::Textfolge Worte{};
 
-  // The name with its addition: "Abstand der Abstützungen oben".
+  // The name with its addition and its values in words: "Abstand der
+  // Abstützungen oben", "Abstand der Einspannanker: 600 mm mit vertauschten
+  // Seiten statt mindestens 380 mm".
   karvelo::Textfolge Name() const;
+  // The name with its addition alone, as a governing check is named.
+  karvelo::Textfolge Kurzname() const;
   // The value below its limit, "100 mm < 200 mm": each with the fewest
   // decimals (none at least) that still show the value below the limit
   // (49,6 mm < 50,0 mm, never 50 mm < 50 mm). Numbers with Dezimaltrenner().

@@ -40,7 +40,7 @@ std::vector<TBaumangel> TPKEErgebnis::Kreuze() const {
 karvelo::Textfolge TPKEErgebnis::Grund() const {
   karvelo::Textfolge t;
   if (!Verdikt.Maengel.empty() && Verdikt.Maengel.front() < Baumaengel.size()) {
-    t = Baumaengel[Verdikt.Maengel.front()].Name();
+    t = Baumaengel[Verdikt.Maengel.front()].Kurzname();
   } else if (!Verdikt.Regeln.empty()) {
     t.Id(Verdikt.Regeln.front());
   }

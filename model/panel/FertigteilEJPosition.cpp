@@ -145,6 +145,7 @@ void Ankermaengel(std::vector<TBaumangel>& Liste, AnkerListen& Anker, int32_t Te
     m.Wert = Befund[i].Wert;
     m.Grenze = Befund[i].Grenze;
     m.MitWerten = MitWerten;
+    NegativBenennen(m);  // an anchor beyond an edge: outside the panel
     Liste.push_back(m);
     Anker.push_back(std::move(gleich));
   }
@@ -178,6 +179,7 @@ std::vector<TBaumangel> TFertigteilEJ::Baumaengel(AnkerListen& Anker) const {
                                       ")");
     m.Wert = abstand;
     m.Grenze = MinAnkerAbstand;
+    NegativBenennen(m);  // the anchors on each other's side
     r.push_back(m);
     Anker.push_back({i, i + 1});
   }

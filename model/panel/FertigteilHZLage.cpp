@@ -29,6 +29,11 @@ constexpr int32_t kHaengerUnten = 9522;
 constexpr int32_t kHaengerSeite = 9557;
 constexpr int32_t kHaengerOben = 9558;
 constexpr int32_t kDicke = 9536;
+// A hanger's anchor channel nearer to the side, the top or the bottom edge
+// than the channel's edge distance.
+constexpr int32_t kKanalSeite = 9539;
+constexpr int32_t kKanalOben = 9933;
+constexpr int32_t kKanalUnten = 9934;
 // The parts near an opening: "Hängezuganker", "Abstützungen oben",
 // "Abstützungen unten", followed by where they stand (Baumangel.h).
 constexpr int32_t kOeffnungHaenger = 9547;
@@ -74,6 +79,50 @@ void PaarMangelGegen(std::vector<TBaumangel>& Liste, TBaumangel::Ort Lage, Gegen
   }
 }
 
+// A hanger on an anchor channel keeps the channel's own edge distance c_min
+// from every edge of the panel: beside, from its outer anchor (the channel's
+// end less the anchors' end distance); above and below, from the channel.
+// A failing edge check of the hanger fails its built-in part, so it must
+// stand in the list by name. The bounds above name it where they can (the
+// side and the top edge with the hanger's own minima, the bottom edge with
+// the first hanger's); what they leave, a second hanger on another channel
+// or at another height, is named here with the channel's c_min as limit.
+// Seite, Oben: what the side and the top edge bounds found per hanger;
+// Unten: the bottom edge bound holds.
+void KanalRaender(std::vector<TBaumangel>& Liste, const TFertigteilHZ& p,
+                  const std::array<TSeitenBefund, 2>& Seite,
+                  const std::array<TSeitenBefund, 2>& Oben, bool Unten) {
+  const float B = p.GetBreite(), H = p.GetHoehe();
+  const THaengezuganker& pkh1 = p.PKH1();
+  std::array<TSeitenBefund, 2> seite{}, oben{}, unten{};
+  for (std::size_t k = 0; k < 2; ++k) {
+    const THaengezuganker& h = k == 0 ? pkh1 : p.PKH2();
+    if (!Contains(h.Einbauteil, "VKA") || !std::isfinite(h.GetPosX()) ||
+        !std::isfinite(h.GetPosY())) {
+      continue;
+    }
+    const TAnkerschiene& s = h.VKA;
+    const float c = s.GetMinRandabstand();
+    // As the hanger's edge check takes them.
+    const float rand = B / 2 - std::fabs(h.GetPosX());
+    const float halb = s.GetLaenge() / 2;
+    if (rand - halb < c - s.GetBolzenEndAbstand() && !Seite.at(k).Verletzt) {
+      seite.at(k) = {true, rand - halb + s.GetBolzenEndAbstand(), c};
+    }
+    const float y = h.GetPosY();
+    const float vertikal = H / 2 - std::fabs(y);
+    if (!(vertikal < c)) continue;
+    if (y >= 0 && !Oben.at(k).Verletzt) {
+      oben.at(k) = {true, vertikal, c};
+    } else if (y < 0 && !(!Unten && y == pkh1.GetPosY() && hz::UntenErforderlich(pkh1) >= c)) {
+      unten.at(k) = {true, vertikal, c};
+    }
+  }
+  PaarMangel(Liste, Ort::Haenger, kKanalSeite, seite[0], seite[1]);
+  PaarMangel(Liste, Ort::Haenger, kKanalOben, oben[0], oben[1]);
+  PaarMangel(Liste, Ort::Haenger, kKanalUnten, unten[0], unten[1]);
+}
+
 struct Marken {
   bool b = false, h = false, o = false;
 };
@@ -109,13 +158,16 @@ Befund Pruefen(const TFertigteilHZ& p) {
   const bool unten = p.CheckAnkerUnten();
   const float x1 = x[Z::kPKH1], x2 = x[Z::kPKH2];
   const float spreizung = std::fabs(x2) + x1;
-  const float spreizungMin = mX[Z::kPKH1] + mX[Z::kPKH2];
-  const bool eng = spreizung < spreizungMin;
+  const bool eng = spreizung < mX[Z::kPKH1] + mX[Z::kPKH2];
   m[Z::kPKH1].b = x1 > B / 2 - mX[Z::kPKH1] || eng || x1 < 0 || 4 * mX[Z::kPKH1] > B;
   m[Z::kPKH1].h = !unten;
   m[Z::kPKH2].b = x2 < -B / 2 + mX[Z::kPKH2] || eng || x2 > 0 || 4 * mX[Z::kPKH2] > B;
   m[Z::kPKH2].h = !unten;
-  if (eng) {
+  // The hangers' spacing check, which fails their built-in part, takes the
+  // first hanger's minimum twice: with the second on a smaller channel it
+  // asks more than the two minima, and the bound names that limit.
+  const float spreizungMin = std::max(mX[Z::kPKH1] + mX[Z::kPKH2], 2 * mX[Z::kPKH1]);
+  if (spreizung < spreizungMin) {
     TBaumangel b{.Lage = Ort::Haenger,
                  .Text = kHaengerAbstand,
                  .Wo = {},
@@ -129,18 +181,17 @@ Befund Pruefen(const TFertigteilHZ& p) {
     PaarMangel(r.Maengel, Ort::Haenger, kHaengerMitte, {x1 < 0, x1, 0}, {x2 > 0, -x2, 0});
   }
   // Each hanger's own distance from its side edge and from the top edge.
-  PaarMangel(r.Maengel, Ort::Haenger, kHaengerSeite,
-             {x1 > B / 2 - mX[Z::kPKH1], B / 2 - x1, mX[Z::kPKH1]},
-             {x2 < -B / 2 + mX[Z::kPKH2], B / 2 + x2, mX[Z::kPKH2]});
-  {
-    std::array<TSeitenBefund, 2> oben{};
-    for (const int32_t z : {Z::kPKH1, Z::kPKH2}) {
-      const bool zuHoch = y[z] > H / 2 - mY[z];
-      if (zuHoch) m[z].h = true;
-      oben.at(static_cast<std::size_t>(z - Z::kPKH1)) = {zuHoch, H / 2 - y[z], mY[z]};
-    }
-    PaarMangel(r.Maengel, Ort::Haenger, kHaengerOben, oben[0], oben[1]);
+  const std::array<TSeitenBefund, 2> seite = {
+      TSeitenBefund{x1 > B / 2 - mX[Z::kPKH1], B / 2 - x1, mX[Z::kPKH1]},
+      TSeitenBefund{x2 < -B / 2 + mX[Z::kPKH2], B / 2 + x2, mX[Z::kPKH2]}};
+  PaarMangel(r.Maengel, Ort::Haenger, kHaengerSeite, seite[0], seite[1]);
+  std::array<TSeitenBefund, 2> oben{};
+  for (const int32_t z : {Z::kPKH1, Z::kPKH2}) {
+    const bool zuHoch = y[z] > H / 2 - mY[z];
+    if (zuHoch) m[z].h = true;
+    oben.at(static_cast<std::size_t>(z - Z::kPKH1)) = {zuHoch, H / 2 - y[z], mY[z]};
   }
+  PaarMangel(r.Maengel, Ort::Haenger, kHaengerOben, oben[0], oben[1]);
   if (!unten) {
     TBaumangel b{.Lage = Ort::Haenger,
                  .Text = kHaengerUnten,
@@ -150,6 +201,7 @@ Befund Pruefen(const TFertigteilHZ& p) {
     NegativBenennen(b);  // below the bottom edge: outside the panel
     r.Maengel.push_back(b);
   }
+  KanalRaender(r.Maengel, p, seite, oben, unten);
 
   // --- Supports: per pair, each part against its partner, the edges and its
   // hanger ---------------------------------------------------------------------------
@@ -282,9 +334,14 @@ Befund Pruefen(const TFertigteilHZ& p) {
   }
 
   // --- The panel: thick enough for its parts ----------------------------------------
+  // Every part's own check counts, the second of a pair too: a file can
+  // hold the second hanger on a channel that needs more than the first's.
   const float D = p.GetDicke();
-  const float dickeMin =
-      std::max({pkh1.GetMinBetondicke(), p.DZo1().GetMinBetondicke(), p.DZu1().GetMinBetondicke()});
+  float dickeMin = pkh1.GetMinBetondicke();
+  for (int32_t z = Z::kPKH2; z <= Z::kDZu2; ++z) {
+    dickeMin = std::max(dickeMin,
+                        z == Z::kPKH2 ? pkh2.GetMinBetondicke() : p.Bauteil(z).GetMinBetondicke());
+  }
   if (dickeMin > D) {
     r.Maengel.push_back(
         {.Lage = Ort::Platte, .Text = kDicke, .Wo = {}, .Wert = D, .Grenze = dickeMin});

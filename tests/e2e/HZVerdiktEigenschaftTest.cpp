@@ -1,8 +1,10 @@
 // One verdict per place of a panel on hangers: in seeded random layouts
-// (both load modes, every class of support, openings, parts placed apart
-// from their mirror image and read back from the project file's lines) the
-// page's lights, the statics sheet's marks and the summary's colours and
-// crosses agree at every place with the model's verdict.
+// (both load modes, every class of support, hangers on standard inserts or
+// on anchor channels, openings, parts placed apart from their mirror image
+// and read back from the project file's lines) the page's lights, the
+// statics sheet's marks and the summary's colours and crosses agree at
+// every place with the model's verdict, and a light the layout turns red
+// names the bound.
 
 #include <gtest/gtest.h>
 
@@ -66,6 +68,14 @@ std::unique_ptr<TFertigteilHZ> Zufallsplatte(std::mt19937& g, int32_t n) {
     v.Setzen(zahl(-B / 2, B / 2), zahl(-H / 2, H / 2), 0, zahl(100, H / 2), zahl(100, B / 2), 0);
     p->Form.push_back(v);
   }
+  // Some panels hang on anchor channels, each hanger on its own (a file can
+  // hold two different ones).
+  if (wahl(3) == 0) {
+    const char* schienen[] = {"VKA-CE 28/15", "VKA-CE 38/17", "VKA-CE 50/31", "VKA-CE 52/34"};
+    const char* erste = schienen[wahl(4)];
+    p->PKH1().SetEinbauteil(erste, "");
+    p->PKH2().SetEinbauteil(wahl(2) == 0 ? erste : schienen[wahl(4)], "");
+  }
   p->Neuberechnen();
   // Most parts near their standard place, some anywhere on the panel.
   for (int32_t z = TFertigteilHZ::kPKH1; z <= TFertigteilHZ::kDZu2; ++z) {
@@ -105,6 +115,12 @@ TEST_F(HZVerdiktEigenschaftTest, PageSheetAndSummaryAgreeWithTheModelAtEveryPlac
       const bool f = e.Verdikt[o].Faellt;
       (f ? faellt : haelt) += 1;
       EXPECT_EQ(f, !e.Verdikt[o].Gruende.empty());
+      // A place that fails for its layout names the bound it breaks.
+      const TPKHVerdikt& v = e.Verdikt[o];
+      if (v.Wegen(TPKHGrund::Dicke) || v.Wegen(TPKHGrund::Randabstand) ||
+          v.Wegen(TPKHGrund::Lage) || v.Wegen(TPKHGrund::Plattenbreite)) {
+        EXPECT_FALSE(v.Maengel.empty());
+      }
       EXPECT_EQ(SeiteRot(a, o), f);
       EXPECT_EQ(bericht[i].Ort[o].Blatt, f);
       if (bericht[i].Ort[o].Gefunden) {
@@ -112,6 +128,12 @@ TEST_F(HZVerdiktEigenschaftTest, PageSheetAndSummaryAgreeWithTheModelAtEveryPlac
       }
     }
     EXPECT_TRUE(bericht[i].Ort[kPKHHaengerOrt].Gefunden);
+    // A light the layout turns red names the bound: the built-in part's
+    // light is red for the hangers' layout only.
+    if (a.Lichter.at("I_PKHE") == Ampel::Rot) {
+      EXPECT_FALSE(a.Tipps.at("I_PKHE").empty());
+      EXPECT_FALSE(e.Verdikt[kPKHHaengerOrt].Maengel.empty());
+    }
     // Every bound reads as the user reads it: no negative distance.
     for (const TBaumangel& m : e.Baumaengel) {
       const std::string t = m.Beschreibung().Text(karvelo::kDeutsch);

@@ -1,11 +1,13 @@
 // The verdict of each place of a panel on hangers (the hangers, the upper
 // and the lower supports) reads the same on the page, on the statics sheet
 // and in the summary of the report laid out through its entry point, for
-// panels made on the page rows as an engineer makes them and for a file
-// that holds a pair at two heights.
+// panels made on the page rows as an engineer makes them, for a file that
+// holds a pair at two heights and for a file whose second hanger sits on
+// another anchor channel than the first.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
@@ -18,9 +20,11 @@
 #include "document/ProjektDatei.h"
 #include "model/panel/HZErgebnis.h"
 #include "pages/Bedienung.h"
+#include "pages/PKH_Ansicht.h"
 #include "pages/PKH_Eingaben.h"
 #include "pages/ProjektEditor.h"
 #include "tests/e2e/HZVerdiktLesen.h"
+#include "tests/e2e/MarkenPruefung.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -186,6 +190,54 @@ TEST_F(HZVerdiktTest, FileThatHoldsAPairAtTwoHeightsIsPutBackAtOneWithANote) {
       }
     }
   }
+}
+
+// A file whose second hanger sits on a channel with a larger edge distance
+// c_min than the first's, the hangers at the first's c_min above the bottom
+// edge: the second's channel is too near the edge. The built-in part's
+// light was red, the hangers' block of the sheet crossed and the summary
+// red, but no bound was named anywhere. The page's light and the sheet's
+// note box name it with its value and limit.
+TEST_F(HZVerdiktTest, SecondHangerOnAnotherChannelNamesItsEdgeDistance) {
+  karvelo::Dokument quelle;
+  TFertigteilHZ& q = quelle.FT[0];
+  q.PlattenName = "Schienen";
+  q.SetDicke(200);  // thick enough for either channel
+  q.PKH1().SetEinbauteil("VKA-CE 38/17", "");
+  q.PKH2().SetEinbauteil("VKA-CE 52/34", "");
+  const float klein = q.PKH1().VKA.GetMinRandabstand();
+  const float gross = q.PKH2().VKA.GetMinRandabstand();
+  ASSERT_LT(klein, gross);
+  for (THaengezuganker* h : {&q.PKH1(), &q.PKH2()}) h->SetPosY(-q.GetHoehe() / 2 + klein);
+  q.Neuberechnen();
+  karvelo::Dokument d;
+  const auto gelesen = d.AusText(quelle.DateiText());
+  ASSERT_TRUE(gelesen.Ok()) << gelesen.Meldung;
+  TFertigteilHZ& p = d.FT[0];
+  ASSERT_EQ(p.PKH2().VKA.GetMinRandabstand(), gross);
+  p.Drucken = true;
+  const std::string werte = Runden(klein, 0) + " mm < " + Runden(gross, 0) + " mm";
+  const std::string name = "Abstand der Ankerschienen der Hängezuganker vom unteren Rand (rechts)";
+  const TPKHErgebnis e = PKH_Ergebnis(p);
+  ASSERT_EQ(Texte(e.Baumaengel), std::vector<std::string>{name + ": " + werte});
+  EXPECT_TRUE(e.Verdikt[kPKHHaengerOrt].Faellt);
+  // The page: the built-in part's light red, naming the bound.
+  const karvelo::TSeitenAnsicht a = karvelo::PKH_Ansicht(e);
+  EXPECT_EQ(a.Lichter.at("I_PKHE"), Ampel::Rot);
+  EXPECT_TRUE(karvelo::Contains(a.Tipps.at("I_PKHE"), name + ": " + werte)) << a.Tipps.at("I_PKHE");
+  // The sheet: the name in the note box, the values beside a cross; the
+  // hangers' block failed there and red in the summary.
+  EXPECT_FALSE(
+      karvelo::test::ZeilenMit(d, karvelo::BerichtArt::Haengezuganker, "Ankerschienen").empty());
+  bool kreuz = false;
+  for (const auto& z : karvelo::test::ZeilenMit(d, karvelo::BerichtArt::Haengezuganker, werte)) {
+    kreuz = kreuz || std::count(z.Marken.begin(), z.Marken.end(), "HakenNegativ") > 0;
+  }
+  EXPECT_TRUE(kreuz);
+  const karvelo::test::HZGelesen bericht = karvelo::test::HZBerichtLesen({&p});
+  ASSERT_EQ(bericht.size(), 1u);
+  EXPECT_TRUE(bericht[0].Ort[kPKHHaengerOrt].Blatt);
+  EXPECT_TRUE(bericht[0].Ort[kPKHHaengerOrt].Rot);
 }
 
 }  // namespace

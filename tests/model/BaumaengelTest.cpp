@@ -489,6 +489,108 @@ TEST_F(BaumaengelTest, RoomBelowAHangerIsOneRuleForTheBottomEdgeAndAnOpening) {
   }
 }
 
+// Each hanger on a channel keeps its own channel's edge distance c_min and
+// thickness; the bottom edge bound reads the first hanger's. A second
+// hanger on a channel with a larger c_min (a file can hold it) failed its
+// built-in part's edge check with no bound named: the light red, the place
+// failed, nothing said why; so did a panel thinner than the second's channel
+// needs, and hangers spaced less than twice the first's minimum (the
+// spacing check's limit) but by the two minima. The edge is named at its
+// side with the channel's c_min as limit, once; the thickness as the
+// panel's; the spacing with the check's limit.
+TEST_F(BaumaengelTest, EachHangersChannelKeepsItsOwnEdgeDistanceByName) {
+  const auto kanal = [](const char* typ) {
+    TAnkerschiene s;
+    s.MaszeSetzen(typ, 150);
+    return s.GetMinRandabstand();
+  };
+  const float klein = kanal("VKA-CE 38/17"), gross = kanal("VKA-CE 52/34");
+  ASSERT_LT(klein, gross);
+  TAnkerschiene grosseSchiene;
+  grosseSchiene.MaszeSetzen("VKA-CE 52/34", 150);
+  const float dicke = grosseSchiene.GetMinBauteildicke();
+  ASSERT_GT(dicke, 160);
+  // A hanger's own side minimum on either channel.
+  const auto mX = [](const char* typ) {
+    THaengezuganker h;
+    h.SetEinbauteil(typ, "");
+    return h.GetMinPosX();
+  };
+  const char* gross52 = "VKA-CE 52/34";
+  const char* klein38 = "VKA-CE 38/17";
+  ASSERT_GT(mX(gross52), mX(klein38));
+  const std::string c = Runden(gross, 0) + " mm";
+  struct Fall {
+    const char* name;
+    const char *kanal1, *kanal2;
+    float abstand;  // mm of the hangers above the bottom edge
+    std::vector<std::string> maengel;
+    float dicke = 200;  // mm: thick enough for either channel
+    float x = 0;        // mm: the hangers at ±x; 0 where they stay
+  };
+  const Fall faelle[] = {
+      {"the second on the large channel, the panel thick enough for the small one",
+       "VKA-CE 38/17",
+       "VKA-CE 52/34",
+       gross,
+       {"Plattendicke: 160 mm < " + Runden(dicke, 0) + " mm"},
+       160},
+      {"both on the small channel at its c_min", "VKA-CE 38/17", "VKA-CE 38/17", klein, {}},
+      {"the second on the large channel at the small one's c_min",
+       "VKA-CE 38/17",
+       "VKA-CE 52/34",
+       klein,
+       {"Abstand der Ankerschienen der Hängezuganker vom unteren Rand (rechts): " +
+        Runden(klein, 0) + " mm < " + c}},
+      {"the second on the large channel at its c_min", "VKA-CE 38/17", "VKA-CE 52/34", gross, {}},
+      {"the second on the large channel, both 20 mm below the bottom edge",
+       "VKA-CE 38/17",
+       "VKA-CE 52/34",
+       -20,
+       {"Abstand der Hängezuganker vom unteren Rand: 20 mm außerhalb der Platte statt mindestens " +
+            Runden(klein, 0) + " mm innerhalb",
+        "Abstand der Ankerschienen der Hängezuganker vom unteren Rand (rechts): 20 mm außerhalb "
+        "der Platte statt mindestens " +
+            c + " innerhalb"}},
+      // The hangers' spacing check takes the first's minimum twice.
+      {"the second on the small channel, the hangers the two minima apart",
+       "VKA-CE 52/34",
+       "VKA-CE 38/17",
+       gross,
+       {"Abstand der Hängezuganker: " + Runden(mX(gross52) + mX(klein38), 0) + " mm < " +
+        Runden(2 * mX(gross52), 0) + " mm"},
+       200,
+       (mX(gross52) + mX(klein38)) / 2},
+      // The first hanger's bound names both: no second naming.
+      {"the first on the large channel at the small one's c_min",
+       "VKA-CE 52/34",
+       "VKA-CE 38/17",
+       klein,
+       {"Abstand der Hängezuganker vom unteren Rand: " + Runden(klein, 0) + " mm < " + c}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TFertigteilHZ p;
+    p.PKH1().SetEinbauteil(f.kanal1, "");
+    p.PKH2().SetEinbauteil(f.kanal2, "");
+    p.SetDicke(f.dicke);
+    Paar(p, 2, 1900);
+    Paar(p, 4, 1900);
+    for (THaengezuganker* h : {&p.PKH1(), &p.PKH2()}) h->SetPosY(-1500 + f.abstand);
+    if (f.x != 0) Paar(p, TFertigteilHZ::kPKH1, f.x);
+    p.Neuberechnen();
+    const TPKHErgebnis r = PKH_Ergebnis(p);
+    EXPECT_EQ(Texte(r.Baumaengel), f.maengel);
+    // The hangers' layout fails exactly where a bound is named (their load
+    // is another matter), and every bound named stands in their verdict.
+    const TPKHVerdikt& v = r.Verdikt[kPKHHaengerOrt];
+    EXPECT_EQ(
+        v.Wegen(TPKHGrund::Randabstand) || v.Wegen(TPKHGrund::Dicke) || v.Wegen(TPKHGrund::Lage),
+        !f.maengel.empty());
+    EXPECT_EQ(Texte(v.Maengel), f.maengel);
+  }
+}
+
 // The hanger's cover, its minimum thickness + 20 mm with the standard
 // insert, is a reminder and no bound: the panel can be built from the
 // minimum thickness on (that bound fails by name), and the insert with

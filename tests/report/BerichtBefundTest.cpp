@@ -559,6 +559,79 @@ TEST_F(BerichtBefundTest, RestraintNoteBoxListsEveryBoundAndEveryNoteLine) {
             std::to_string(gesamt));
 }
 
+// A restraint anchor beyond an edge of the panel and anchors on each
+// other's side read in words, whole millimetres, in both languages: in the
+// model's list and in the note box of the statics sheet (they read "-150 mm
+// < 120 mm", a distance that is no distance); the summary's governing check
+// names the bound alone.
+TEST_F(BerichtBefundTest, RestraintDistancesOnTheWrongSideReadInWords) {
+  struct Fall {
+    const char* name;
+    void (*setzen)(TFertigteilEJ&);
+    std::string deutsch, englisch;
+  };
+  const Fall faelle[] = {
+      {"first anchor 150 mm beyond its side edge",
+       [](TFertigteilEJ& p) { p.PKE[0]->SetPosX(p.GetBreite() / 2 + 150); },
+       "Seitlicher Randabstand der Einspannanker (Anker 1): 150 mm außerhalb der Platte statt "
+       "mindestens 120 mm innerhalb",
+       "Side edge distance of the restraint anchors (anchor 1): 150 mm outside the panel instead "
+       "of at least 120 mm inside"},
+      {"anchors 30,4 mm above the top edge",
+       [](TFertigteilEJ& p) { p.SetAnkerPosY(p.GetHoehe() / 2 + 30.4f); },
+       "Abstand der Einspannanker vom oberen Rand: 30 mm außerhalb der Platte statt mindestens 50 "
+       "mm innerhalb",
+       "Distance of the restraint anchors from the top edge: 30 mm outside the panel instead of "
+       "at least 50 mm inside"},
+      {"anchors 20 mm below the bottom edge",
+       [](TFertigteilEJ& p) { p.SetAnkerPosY(-p.GetHoehe() / 2 - 20); },
+       "Abstand der Einspannanker vom unteren Rand: 20 mm außerhalb der Platte statt mindestens "
+       "50 mm innerhalb",
+       "Distance of the restraint anchors from the bottom edge: 20 mm outside the panel instead "
+       "of at least 50 mm inside"},
+      {"anchors on each other's side",
+       [](TFertigteilEJ& p) {
+         p.PKE[0]->SetPosX(-300);
+         p.PKE[1]->SetPosX(300);
+       },
+       "Abstand der Einspannanker: 600 mm mit vertauschten Seiten statt mindestens 380 mm",
+       "Spacing of the restraint anchors: 600 mm with their sides swapped instead of at least 380 "
+       "mm"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    karvelo::Dokument d;
+    EJDokument(d, {f.setzen});
+    d.FE[0].Drucken = false;
+    TFertigteilEJ& p = d.FE[1];
+    p.Neuberechnen();
+    const TPKEErgebnis e = PKE_Ergebnis(p);
+    for (const auto& [sprache, soll] :
+         {std::pair{karvelo::kDeutsch, f.deutsch}, std::pair{karvelo::kEnglisch, f.englisch}}) {
+      SCOPED_TRACE(sprache);
+      std::vector<std::string> liste;
+      for (const TBaumangel& m : e.Baumaengel) {
+        liste.push_back(m.Beschreibung().Text(sprache));
+        EXPECT_EQ(liste.back().find(" -"), std::string::npos) << liste.back();
+      }
+      EXPECT_NE(std::find(liste.begin(), liste.end(), soll), liste.end())
+          << ::testing::PrintToString(liste);
+      // The sheet's box, written in that language.
+      const karvelo::SprachBereich bereich(sprache);
+      TPdfDokument dok;
+      karvelo::PdfWriter qp;
+      PKE_BerichtAufbauen(EJPlatten(d), d.ProjDaten, Nur(kPKEStatik, PKEAbschnitte), dok, qp);
+      std::string spalte;
+      for (int32_t n = 1; n <= qp.PageCount(); ++n) spalte += RechteSpalte(qp.Page(n));
+      EXPECT_NE(Einfach(spalte).find(soll), std::string::npos) << Einfach(spalte);
+      // The summary names the governing bound by its name, not its values.
+      const std::string nachweis = PKE_ZeilenBefund(e).Nachweis;
+      EXPECT_EQ(nachweis, e.Baumaengel.front().Kurzname().Text(sprache));
+      EXPECT_EQ(nachweis.find(':'), std::string::npos) << nachweis;
+    }
+  }
+}
+
 // The two reports of the failing panels above, to look at.
 TEST_F(BerichtBefundTest, GenerateTheFailingPanelsReportsToLookAt) {
   const char* ordner = std::getenv("KARVELO_BERICHT_DIR");
