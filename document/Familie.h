@@ -292,6 +292,31 @@ std::optional<StoredValueError> ObjektVermerk(const T& o) {
   }
 }
 
+// Where a family's reader completes what a block lacks, the object writes
+// more than the block held: its `FamilieDateiBlock(o, zeilen, geschrieben)`
+// (found by argument-dependent lookup) gives what the object writes
+// (`geschrieben`, as file lines) of the lines the block (`zeilen`) held,
+// which the block is then compared with; `FamilieErgaenzt(o, zeilen,
+// start)` names what was added and where ("" for nothing; `start` the file
+// line of the block's key), noted with the object as it opens.
+template <class T>
+std::vector<std::string> DateiBlockVonObjekt(const T& o, const std::vector<std::string>& zeilen,
+                                             std::vector<std::string> geschrieben) {
+  if constexpr (requires { FamilieDateiBlock(o, zeilen, std::move(geschrieben)); }) {
+    return FamilieDateiBlock(o, zeilen, std::move(geschrieben));
+  } else {
+    return geschrieben;
+  }
+}
+template <class T>
+std::string ObjektErgaenzt(const T& o, const std::vector<std::string>& zeilen, int32_t start) {
+  if constexpr (requires { FamilieErgaenzt(o, zeilen, start); }) {
+    return FamilieErgaenzt(o, zeilen, start);
+  } else {
+    return {};
+  }
+}
+
 // After every block of a family was read, where a family needs it, its
 // `FamilieVerknuepfen(objekte, neuIndex, bloecke)` (found by
 // argument-dependent lookup) holds the links between its objects against
@@ -561,6 +586,7 @@ class FamilienFormat final : public FamilienLeser {
       brueche.clear();
       std::vector<std::string> geschrieben = o->SpeicherText();
       if (MitZeilenumbruch(geschrieben)) geschrieben = AlsDateiZeilen(geschrieben);
+      geschrieben = DateiBlockVonObjekt(*o, zeilen, std::move(geschrieben));
       // The object must hold what the block's lines say. The file's last
       // block may end without the empty values its object writes last (an
       // editor trimmed the blank lines at the end of the file), or with
@@ -583,6 +609,8 @@ class FamilienFormat final : public FamilienLeser {
       if (const std::optional<StoredValueError> v = ObjektVermerk(*o)) {
         g.Vermerk = BereichMitZeile(*v, o->PlattenName, zeilen, geschrieben, b.Startzeile);
       }
+      if (std::string ergaenzt = ObjektErgaenzt(*o, zeilen, b.Startzeile); !ergaenzt.empty())
+        g.Vermerk += (g.Vermerk.empty() ? "" : "; ") + ergaenzt;
       g.Objekt = std::move(o);
     } catch (const BlockIncompleteError&) {
       throw;
@@ -696,7 +724,8 @@ class FamilienFormat final : public FamilienLeser {
         try {
           const std::unique_ptr<T> p = NeuesObjekt<T>(Detailnamen::AusDatei);
           ObjektLaden(*p, probe);
-          std::vector<std::string> g = AlsDateiZeilen(p->SpeicherText());
+          std::vector<std::string> g =
+              DateiBlockVonObjekt(*p, probe, AlsDateiZeilen(p->SpeicherText()));
           if (k < g.size()) return std::move(g[k]);
         } catch (const std::bad_alloc&) {
           throw;
@@ -758,7 +787,7 @@ class FamilienFormat final : public FamilienLeser {
         // block's layout.
         const std::unique_ptr<T> o = KontrollObjekt<T>();
         KontrollLaden(*o, z);
-        geschrieben = AlsDateiZeilen(o->SpeicherText());
+        geschrieben = DateiBlockVonObjekt(*o, z, AlsDateiZeilen(o->SpeicherText()));
       } catch (const std::bad_alloc&) {
         throw;
       } catch (const std::exception&) {
@@ -914,7 +943,7 @@ class FamilienFormat final : public FamilienLeser {
       }
       std::vector<std::string> geschrieben = o->SpeicherText();
       if (MitZeilenumbruch(geschrieben)) geschrieben = AlsDateiZeilen(geschrieben);
-      return BlockVergleichen(block, geschrieben);
+      return BlockVergleichen(block, DateiBlockVonObjekt(*o, block, std::move(geschrieben)));
     };
     if (const std::optional<BlockVergleich> v = lesbar(zeilen)) {
       if (v->Fehler != BlockVergleich::Art::Gleich) {

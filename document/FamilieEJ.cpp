@@ -1,6 +1,10 @@
+#include <algorithm>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "document/Familien.h"
+#include "document/Meldungen.h"
 #include "model/panel/FertigteilEJ.h"
 
 namespace karvelo {
@@ -75,3 +79,56 @@ void DetailsZurueckEJ(const DetailListen& L, Objektliste<TFertigteilEJ>& FE) {
 }
 
 }  // namespace karvelo
+
+namespace {
+
+bool AnkerMarke(const std::string& z) { return z.find("$PKE") != std::string::npos; }
+
+// The lines of a panel's block that begin an anchor block (the key line
+// excepted).
+std::vector<std::size_t> AnkerMarken(const std::vector<std::string>& zeilen) {
+  std::vector<std::size_t> r;
+  for (std::size_t i = 1; i < zeilen.size(); ++i) {
+    if (AnkerMarke(zeilen[i])) r.push_back(i);
+  }
+  return r;
+}
+
+}  // namespace
+
+std::vector<std::string> FamilieDateiBlock(const TFertigteilEJ& p,
+                                           const std::vector<std::string>& zeilen,
+                                           std::vector<std::string> geschrieben) {
+  if (!p.GetAnkerErgaenzt()) return geschrieben;
+  const std::vector<std::size_t> marken = AnkerMarken(zeilen);
+  if (marken.size() > 1) return geschrieben;
+  const auto erste = std::find_if(geschrieben.begin(), geschrieben.end(), AnkerMarke);
+  std::vector<std::string> gemeinsam(geschrieben.begin(), erste);
+  if (marken.empty()) return gemeinsam;
+  // The file's anchor is the first or the second of the panel, as the
+  // added mirror image lies left or right of it: the one whose block the
+  // file holds, or else the one that agrees with the file the furthest (a
+  // last block whose empty lines an editor trimmed).
+  std::vector<std::string> beste;
+  int32_t weiteste = -1;
+  for (const auto& a : p.PKE) {
+    std::vector<std::string> probe = gemeinsam;
+    probe.push_back(zeilen[marken.front()]);
+    const std::vector<std::string> b = karvelo::AlsDateiZeilen(a->SpeicherText());
+    probe.insert(probe.end(), b.begin(), b.end());
+    const karvelo::BlockVergleich v = karvelo::BlockVergleichen(zeilen, probe);
+    if (v.Fehler == karvelo::BlockVergleich::Art::Gleich) return probe;
+    if (v.Zeile.Index > weiteste) {
+      weiteste = v.Zeile.Index;
+      beste = std::move(probe);
+    }
+  }
+  return beste;
+}
+
+std::string FamilieErgaenzt(const TFertigteilEJ& p, const std::vector<std::string>& zeilen,
+                            int32_t start) {
+  if (!p.GetAnkerErgaenzt()) return {};
+  return karvelo::meldung::AnkerErgaenzt(start + static_cast<int32_t>(zeilen.size()),
+                                         AnkerMarken(zeilen).empty() ? 2 : 1);
+}

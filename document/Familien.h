@@ -67,6 +67,17 @@ std::optional<karvelo::StoredValueError> FamilieVermerk(const TSchieneFertigteil
 std::vector<std::string> FamilieVerknuepfen(const std::vector<TFertigteilHZ*>& FT,
                                             const std::vector<int32_t>& neuIndex,
                                             const std::vector<karvelo::DateiBlock>& bloecke);
+// A restraint panel whose block held fewer than two anchor blocks gets the
+// missing anchors from its reader (GetAnkerErgaenzt) and writes more than
+// the file held: what it writes of the lines its block had (the common
+// lines and the file's anchor block, under the file's marker line) is what
+// the block is compared with (DateiBlockVonObjekt of Familie.h), and the
+// note names the line where the anchor block is missing.
+std::vector<std::string> FamilieDateiBlock(const TFertigteilEJ& p,
+                                           const std::vector<std::string>& zeilen,
+                                           std::vector<std::string> geschrieben);
+std::string FamilieErgaenzt(const TFertigteilEJ& p, const std::vector<std::string>& zeilen,
+                            int32_t start);
 // Refuses to write an element whose screw layout its reader would change
 // (raises karvelo::SaveRefusedError).
 void FamilieVorSpeichern(const TSchieneFertigteil& e);

@@ -258,6 +258,10 @@ std::string VerbindungErgaenzt(int32_t zeile, std::string_view wert, std::string
   return Fuellen(T(9392), {IntText(zeile), "ZusPlattenIndex", Kurz(wert), Kurz(name)});
 }
 
+std::string AnkerErgaenzt(int32_t zeile, int32_t fehlend) {
+  return Fuellen(T(fehlend > 1 ? 9958 : 9957), {IntText(zeile)});
+}
+
 std::string ZusatzLastenUebernommen(const std::vector<std::pair<int32_t, std::string>>& zeilen,
                                     std::string_view name, std::string_view neu,
                                     std::string_view alt) {

@@ -119,6 +119,11 @@ std::string PlattenBezeichnung(std::string_view name, int32_t nummer);
 // - the additional panel `name` did not list this panel among the panels
 //   carrying it; the entry is added there, so its loads flow to this panel.
 std::string VerbindungErgaenzt(int32_t zeile, std::string_view wert, std::string_view name);
+// A restraint panel's block ends at file line `zeile` without the block of
+// its second anchor (`fehlend` 1) or of both (2); the reader added them
+// (the second as the mirror image of the first) and the user must confirm
+// them.
+std::string AnkerErgaenzt(int32_t zeile, int32_t fehlend);
 // - the additional loads stored (ZusatzLast and the two wind loads) are not
 //   those the carried panel `name` hands on: the carrier took `neu` in
 //   place of `alt` (both as the file writes them); `zeilen` are the file

@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "document/Dokument.h"
 #include "document/Familien.h"
 #include "document/OffeneDatei.h"
+#include "document/ProjektDatei.h"
 #include "model/channel/SchieneFertigteil.h"
+#include "model/panel/EJErgebnis.h"
 #include "model/panel/FertigteilEJ.h"
+#include "tests/document/DocumentTestSupport.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -74,6 +82,95 @@ TEST_F(GlobalsTest, RestraintPanelsRoundTripThroughTheContainer) {
   EXPECT_EQ(neu[1].PKE.size(), 3u);
   EXPECT_EQ(neu[1].ZusatzDetails.size(), 1u);
   EXPECT_EQ(neu[1].SpeicherText(), FE[1].SpeicherText());
+}
+
+// A restraint panel whose block lacks anchor blocks opens with them
+// completed, as its reader completes them, and a note naming the panel and
+// the file line where they are missing; the project stays writable and
+// saving writes the completed panel. Cases: the second anchor of a panel
+// amid the file, its first one (the file's anchor then lies left of the
+// added one), both, and the file's last panel (a project whose restraint
+// section comes last, an older restraint-only file, and such a file whose
+// trailing empty lines an editor trimmed).
+TEST_F(GlobalsTest, RestraintPanelWithoutAnAnchorBlockOpensCompletedWithANote) {
+  const std::vector<std::string> quelle = karvelo::DateiZeilen(
+      karvelo::test::DateiLesen(karvelo::test::TestDataDir() + "/beispiele/bruestung.krv"));
+  // Lines [von, bis] of the example, counted from 1.
+  const auto zeilen = [&quelle](int32_t von, int32_t bis) {
+    return std::vector<std::string>(quelle.begin() + von - 1, quelle.begin() + bis);
+  };
+  const auto plus = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const auto gekuerzt = [](std::vector<std::string> a) {
+    while (!a.empty() && a.back().empty()) a.pop_back();
+    return a;
+  };
+  struct Fall {
+    const char* name;
+    std::vector<std::string> datei;
+    std::string pfad;
+    std::string platte;
+    int32_t zeile;  // where the note says the anchor block is missing
+    bool beide;
+  };
+  const std::vector<std::string> ohneLetzten =
+      plus(zeilen(1, 329), plus(zeilen(1589, 1673), zeilen(330, 1487)));
+  const std::vector<std::string> altEJ = plus({"fej"}, zeilen(1343, 1487));
+  const std::vector<Fall> faelle = {
+      {"second anchor amid the file", plus(zeilen(1, 475), zeilen(577, 1673)), "b.krv",
+       "Attika Nord 1", 476, false},
+      {"first anchor amid the file", plus(zeilen(1, 374), zeilen(476, 1673)), "b.krv",
+       "Attika Nord 1", 476, false},
+      {"both anchors amid the file", plus(zeilen(1, 374), zeilen(577, 1673)), "b.krv",
+       "Attika Nord 1", 375, true},
+      {"last panel of a project", ohneLetzten, "b.krv", "Brüstung Loggia 3. OG",
+       static_cast<int32_t>(ohneLetzten.size()) + 1, false},
+      {"older restraint file", altEJ, "alt.fej", "Brüstung Loggia 3. OG",
+       static_cast<int32_t>(altEJ.size()) + 1, false},
+      {"older restraint file trimmed", gekuerzt(altEJ), "alt.fej", "Brüstung Loggia 3. OG",
+       static_cast<int32_t>(altEJ.size()) + 1, false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    karvelo::Dokument d(Detailnamen::AusDatei);
+    const karvelo::DateiErgebnis e = d.AusText(karvelo::ZeilenAlsDatei(f.datei), f.pfad);
+    ASSERT_TRUE(e.Ok()) << e.Meldung;
+    EXPECT_FALSE(d.Datei.NurLesen());
+    const auto it = std::find_if(d.FE.Objekte.begin(), d.FE.Objekte.end(),
+                                 [&f](const auto& p) { return p->PlattenName == f.platte; });
+    ASSERT_NE(it, d.FE.Objekte.end());
+    const TFertigteilEJ& p = **it;
+    ASSERT_EQ(p.PKE.size(), 2u);
+    EXPECT_TRUE(p.GetAnkerErgaenzt());
+    EXPECT_EQ(p.PKE[0]->GetPosX(), -p.PKE[1]->GetPosX());
+    EXPECT_GT(p.PKE[0]->GetPosX(), p.PKE[1]->GetPosX());
+    EXPECT_TRUE(PKE_Ergebnis(p).AnkerErgaenzt);
+    const std::string note =
+        "ab Zeile " + std::to_string(f.zeile) +
+        (f.beide ? " fehlen die Blöcke beider Einspannanker" : " fehlt der Block des zweiten");
+    const auto hinweis =
+        std::find_if(e.Hinweise.begin(), e.Hinweise.end(), [&](const std::string& h) {
+          return h.find("„" + f.platte + "“") != std::string::npos &&
+                 h.find(note) != std::string::npos;
+        });
+    ASSERT_NE(hinweis, e.Hinweise.end()) << ::testing::PrintToString(e.Hinweise);
+    EXPECT_NE(hinweis->find("Spiegelbild"), std::string::npos) << *hinweis;
+    EXPECT_NE(hinweis->find("bestätigt"), std::string::npos) << *hinweis;
+    for (const std::string& h : e.Hinweise)
+      EXPECT_EQ(h.find("schreibgeschützt"), std::string::npos) << h;
+
+    // Saved, the panel holds both anchors and reads back without a note.
+    karvelo::Dokument g(Detailnamen::AusDatei);
+    const karvelo::DateiErgebnis w = g.AusText(d.DateiText(), "b.krv");
+    ASSERT_TRUE(w.Ok()) << w.Meldung;
+    EXPECT_TRUE(w.Hinweise.empty()) << ::testing::PrintToString(w.Hinweise);
+    const auto q = std::find_if(g.FE.Objekte.begin(), g.FE.Objekte.end(),
+                                [&f](const auto& x) { return x->PlattenName == f.platte; });
+    ASSERT_NE(q, g.FE.Objekte.end());
+    EXPECT_EQ((*q)->SpeicherText(), p.SpeicherText());
+  }
 }
 
 }  // namespace

@@ -8,7 +8,8 @@
 //   bound); on a 25 cm panel the cover alone did the same by a few mm;
 // - a length below its minimum read from a file: a bound named with its
 //   value and limit, crossed on the sheet, red in the summary, never "∞";
-// - a file with one anchor section: the anchor the reader adds fails the
+// - a project file with one anchor section: the panel opens with the
+//   anchor the reader adds and a note naming the line; that anchor fails the
 //   panel on the page, on the sheet (a cross in its note box) and in the
 //   summary (red) until its position is entered (the sheet ticked every row
 //   and the summary printed its utilisation black);
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -36,6 +38,7 @@
 #include "core/Textsprache.h"
 #include "core/Wertung.h"
 #include "document/Dokument.h"
+#include "document/ProjektDatei.h"
 #include "model/panel/EJErgebnis.h"
 #include "model/panel/Verformung.h"
 #include "pages/Bedienung.h"
@@ -382,15 +385,29 @@ TEST_F(EinspannVerdikteTest, LengthBelowItsMinimumFromAFileIsANamedBound) {
   EXPECT_TRUE(kreuz);
 }
 
-// A file with one anchor section: the completed panel fails everywhere
-// until a position is entered on the page, then passes everywhere.
-// (The panel's block is read by the panel's reader; the project file's
-// reader compares each block with the panel written anew and refuses a
-// block whose anchor the panel's reader had to add.)
+// A project file with one anchor section: the panel opens with the anchor
+// its reader added and a note naming the line where the section is
+// missing, and fails everywhere until a position is entered on the page,
+// then passes everywhere.
 TEST_F(EinspannVerdikteTest, AnchorTheReaderAddedFailsThePanelUntilItsPositionIsEntered) {
+  std::vector<std::string> z = karvelo::DateiZeilen(karvelo::Dokument().DateiText());
+  const auto zweiter = std::find(z.begin(), z.end(), "$PKE1");
+  ASSERT_NE(zweiter, z.end());
+  const std::string fehlt = "ab Zeile " + std::to_string(zweiter - z.begin() + 1) +
+                            " fehlt der Block des zweiten Einspannankers";
+  z.erase(zweiter, std::find(zweiter, z.end(), "vka"));
+  const std::string pfad = ordner_.Pfad("ein-anker.krv");
+  std::ofstream(pfad, std::ios::binary) << karvelo::ZeilenAlsDatei(z);
   karvelo::TProjektEditor ed;
+  ed.Oeffnen(pfad);
+  const karvelo::DateiErgebnis& e = ed.LetzteDatei();
+  ASSERT_TRUE(e.Ok()) << e.Meldung;
+  EXPECT_FALSE(ed.Projekt().Datei.NurLesen());
+  EXPECT_TRUE(std::any_of(e.Hinweise.begin(), e.Hinweise.end(), [&](const std::string& h) {
+    return Hat(h, fehlt);
+  })) << ::testing::PrintToString(e.Hinweise);
   TFertigteilEJ& p = ed.Projekt().FE[0];
-  p.Laden(OhneZweitenAnker(TFertigteilEJ()));
+  ASSERT_EQ(p.PKE.size(), 2u);
   ASSERT_TRUE(p.GetAnkerErgaenzt());
   karvelo::TFolgen folgen = ed.Nachrechnen(Familie::EJ);
   const karvelo::TSeitenAnsicht* v = Ansicht(folgen);
