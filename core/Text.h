@@ -57,6 +57,10 @@ bool EqualsNoCase(std::string_view a, std::string_view b);  // ASCII letters onl
 std::string_view TrimBlanks(std::string_view text);         // blanks, tabs, CR, LF
 bool Contains(std::string_view text, std::string_view part);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+// `text` with %1 ... %9 replaced by `args` in one pass, so that a "%2"
+// inside an argument (a panel's name) stays as it is; a placeholder without
+// its argument stays too.
+std::string PlatzhalterFuellen(std::string_view text, const std::vector<std::string>& args);
 // Splits at every occurrence of any of the delimiter characters; empty parts
 // are kept ("a;;b" gives three parts, "" gives one empty part).
 std::vector<std::string> Split(std::string_view text, std::string_view delimiters);

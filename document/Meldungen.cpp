@@ -16,22 +16,8 @@ namespace {
 
 std::string T(int32_t id) { return GetStringFromResource(id, Textsprache()); }
 
-// `text` with %1, %2, %3 replaced by the arguments.
-// One pass, so that a "%2" inside a name stays as it is.
 std::string Fuellen(std::string_view text, const std::vector<std::string>& args) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
-      const auto n = static_cast<std::size_t>(text[i + 1] - '1');
-      if (n < args.size()) {
-        out += args[n];
-        ++i;
-        continue;
-      }
-    }
-    out += text[i];
-  }
-  return out;
+  return PlatzhalterFuellen(text, args);
 }
 
 // A message line followed by the path and, when given, the system's detail.

@@ -17,23 +17,9 @@ bool Gleich(float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)
 
 std::string T(int32_t id) { return GetStringFromResource(id, Textsprache()); }
 
-// The text `id` with %1, %2, ... replaced by `args` in one pass, so that a
-// "%2" inside a panel's name stays as it is.
+// The text `id` with its placeholders filled.
 std::string Fuellen(int32_t id, const std::vector<std::string>& args) {
-  const std::string text = T(id);
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
-      const auto n = static_cast<std::size_t>(text[i + 1] - '1');
-      if (n < args.size()) {
-        out += args[n];
-        ++i;
-        continue;
-      }
-    }
-    out += text[i];
-  }
-  return out;
+  return PlatzhalterFuellen(T(id), args);
 }
 
 std::string Mit(int32_t id, const std::string& wert) { return Fuellen(id, {wert}); }

@@ -183,17 +183,10 @@ void PKE_StatischeGrundlagenWindlast(TPdfDokument& Dok, PdfWriter& QP, const TPr
   // The lines end above the page's frame (270 mm); what does not fit there
   // is marked as left out.
   constexpr float kUnten = 268;
-  bool voll = false;
-  for (const std::string& satz : karvelo::WindGrundlagenSaetze(platten, gruppen)) {
-    const float breite = h - zhv > s + 12 * zh ? 164.0f : 88.0f;
-    for (const std::string& zeile : TPdfDokument::WoerterUmbrechen(QP, satz, breite)) {
-      voll = voll || h + zh > kUnten;
-      B.Links(2, 23, h, voll ? "…" : zeile);
-      h += zh;
-      if (voll) break;
-    }
-    if (voll) break;
-  }
+  TPdfDokument::SaetzeUntereinander(
+      QP, karvelo::WindGrundlagenSaetze(platten, gruppen), h, zh, kUnten,
+      [&](float y) { return y - zhv > s + 12 * zh ? 164.0f : 88.0f; },
+      [&](float y, const std::string& zeile) { B.Links(2, 23, y, zeile); });
 
   // 2.3 The wind zones of the building, beside the tables.
   B.Grau(112, 187, s);

@@ -174,6 +174,15 @@ class TPdfDokument {
   // empty words between blanks are dropped).
   static std::vector<std::string> WoerterUmbrechen(const PdfWriter& QP, const std::string& Text,
                                                    float Breite);
+  // Sentences one below the other from y = h on, each broken into lines of
+  // Breite(h) mm (the width may change down the page), Zeilenhoehe apart,
+  // each line handed to Schreiben. The lines end above Unten: the first
+  // line that would pass it is written as "…" and nothing follows. Returns
+  // the y below the last line.
+  static float SaetzeUntereinander(const PdfWriter& QP, const std::vector<std::string>& Saetze,
+                                   float h, float Zeilenhoehe, float Unten,
+                                   const std::function<float(float)>& Breite,
+                                   const std::function<void(float, const std::string&)>& Schreiben);
   // A label of a frame cell at (x, y) in its full size and the value behind
   // it: at Wert, or 0.5 mm after the label where the label is longer (it
   // keeps its size; the value moves). The value keeps 1 mm before Ende and

@@ -237,6 +237,23 @@ void TPdfDokument::ZellenText(PdfWriter& QP, float x, float y, const std::string
   TextImFeld(QP, x, y, Text, Breite, groesse > kKleinsteSchrift ? kKleinsteSchrift / groesse : 1);
 }
 
+float TPdfDokument::SaetzeUntereinander(
+    const PdfWriter& QP, const std::vector<std::string>& Saetze, float h, float Zeilenhoehe,
+    float Unten, const std::function<float(float)>& Breite,
+    const std::function<void(float, const std::string&)>& Schreiben) {
+  for (const std::string& satz : Saetze) {
+    for (const std::string& zeile : WoerterUmbrechen(QP, satz, Breite(h))) {
+      if (h + Zeilenhoehe > Unten) {
+        Schreiben(h, "…");
+        return h + Zeilenhoehe;
+      }
+      Schreiben(h, zeile);
+      h += Zeilenhoehe;
+    }
+  }
+  return h;
+}
+
 std::vector<std::string> TPdfDokument::WoerterUmbrechen(const PdfWriter& QP,
                                                         const std::string& Text, float Breite) {
   std::vector<std::string> zeilen;

@@ -220,17 +220,10 @@ void PKH_StatischeGrundlagenWindlast(TPdfDokument& Dok, PdfWriter& QP, const TPr
   // The lines end above the page's frame (270 mm); what does not fit there
   // is marked as left out.
   constexpr float kUnten = 268;
-  bool voll = false;
-  for (const std::string& satz : karvelo::WindGrundlagenSaetze(platten, gruppen)) {
-    const float breite = h - zhv > s + 12 * zh ? 164.0f : 88.0f;
-    for (const std::string& zeile : TPdfDokument::WoerterUmbrechen(QP, satz, breite)) {
-      voll = voll || h + zh > kUnten;
-      S.Links(2, 23, h, voll ? "…" : zeile);
-      h += zh;
-      if (voll) break;
-    }
-    if (voll) break;
-  }
+  TPdfDokument::SaetzeUntereinander(
+      QP, karvelo::WindGrundlagenSaetze(platten, gruppen), h, zh, kUnten,
+      [&](float y) { return y - zhv > s + 12 * zh ? 164.0f : 88.0f; },
+      [&](float y, const std::string& zeile) { S.Links(2, 23, y, zeile); });
 
   // 2.3 The note box with the floor-plan sketch of the wind ranges.
   S.Stil(8);
