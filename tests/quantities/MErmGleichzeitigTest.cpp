@@ -276,7 +276,8 @@ TEST(MErmGleichzeitigServer, ACustomerMadeByAnotherProgramDuringASaveIsTakenNotM
   // customer and has not committed yet when the save looks for it.
   db.Sql("BEGIN");
   db.Sql("INSERT INTO Kunde(Kunde) VALUES('Nordbau GmbH')");
-  Speicherfaden s(db, Satz("NORDBAU GMBH", "Halle 1"), "s");
+  // The save waits for that row's commit however late the test comes to it.
+  Speicherfaden s(db, Satz("NORDBAU GMBH", "Halle 1"), "s", kSperreLangMs);
   Warten([&] { return db.WartendeAufSperren() >= 1 || s.Fertig(); });
   db.Sql("COMMIT");
   ASSERT_TRUE(s.Ergebnis().Erfolg) << s.Ergebnis().Fehler;
