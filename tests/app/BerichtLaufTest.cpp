@@ -441,7 +441,8 @@ TEST_F(BerichtLaufTest, AFailingViewerOfAnEarlierReportDoesNotHoldBackTheNextDia
     warnungOffen = true;
     laufBeiWarnung = u_->Lauf() != nullptr;
     dialogBeiWarnung = w->findChild<QDialog*>("BerichtFortschritt") != nullptr;
-    karvelo::test::WartenBis([&] { return beendet_.load() >= 2; });
+    EXPECT_TRUE(karvelo::test::WartenBis([&] { return beendet_.load() >= 2; }))
+        << "the reports did not end while the warning was open";
   });
   const Beobachtung b =
       Beobachten([&] { w->Form().M_Drucken->trigger(); },
@@ -497,8 +498,9 @@ TEST_F(BerichtLaufTest, NoticesOfFailingViewersComeInTheOrderOfTheReports) {
   script_.AnswerMessage(QMessageBox::Ok, [&] {
     // Until the second opener's notice has come: queued, or shown over
     // this one.
-    karvelo::test::WartenBis(
-        [&] { return Meldungen().size() >= 2 || u_->WartendeMeldungen() >= 1; });
+    EXPECT_TRUE(karvelo::test::WartenBis([&] {
+      return Meldungen().size() >= 2 || u_->WartendeMeldungen() >= 1;
+    })) << "the second opener's notice never came";
     imErsten = Meldungen().size();
   });
   script_.AnswerMessage(QMessageBox::Ok);
