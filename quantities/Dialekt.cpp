@@ -448,7 +448,7 @@ std::string SqlDialekt::SchreibBeginn() const {
 }
 
 std::vector<std::string> SqlDialekt::SpeicherSperre() const {
-  const std::string ms = std::to_string(kSperreWartenMs);
+  const std::string ms = std::to_string(sperreWartenMs_);
   switch (art_) {
     case DbArt::SQLite:
       break;

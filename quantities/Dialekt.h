@@ -35,7 +35,9 @@ std::optional<DbArt> DbArtVonTreiber(std::string_view treiber);
 
 class SqlDialekt {
  public:
-  explicit SqlDialekt(DbArt art) : art_(art) {}
+  // `sperreWartenMs`: how long SpeicherSperre waits for another writer.
+  explicit SqlDialekt(DbArt art, int32_t sperreWartenMs = kSperreWartenMs)
+      : art_(art), sperreWartenMs_(sperreWartenMs) {}
 
   DbArt Art() const { return art_; }
 
@@ -122,6 +124,7 @@ class SqlDialekt {
 
  private:
   DbArt art_;
+  int32_t sperreWartenMs_;
 };
 
 // The ODBC connection text for SQL Server with the login of the user's own

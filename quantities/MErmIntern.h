@@ -22,6 +22,8 @@ namespace karvelo {
 struct TMErmUebergabe::Impl {
   QString Name;
   SqlDialekt Dialekt{DbArt::SQLite};
+  // How long a save waits for another writer, ms.
+  int32_t SperreWartenMs = kSperreWartenMs;
   bool Aktiv = false;
   // What the last successful Verbinden was given, so that a connection the
   // server ended can be made anew.

@@ -280,6 +280,8 @@ bool TMErmUebergabe::Verbunden() const { return d_->Aktiv && d_->Db().isOpen(); 
 
 const SqlDialekt& TMErmUebergabe::Dialekt() const { return d_->Dialekt; }
 
+void TMErmUebergabe::SperreWartenSetzen(int32_t ms) { d_->SperreWartenMs = ms; }
+
 void TMErmUebergabe::Trennen() {
   d_->Aktiv = false;
   if (!QSqlDatabase::contains(d_->Name)) return;
@@ -336,7 +338,7 @@ bool TMErmUebergabe::Verbinden(const DatenbankZugang& zugang, const QString& dat
           break;
         }
         db.setDatabaseName(datei);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(d_->SperreWartenMs));
         break;
       }
       case DbArt::PostgreSQL:
@@ -356,7 +358,7 @@ bool TMErmUebergabe::Verbinden(const DatenbankZugang& zugang, const QString& dat
     Trennen();
     throw *misslungen;
   }
-  d_->Dialekt = SqlDialekt(*art);
+  d_->Dialekt = SqlDialekt(*art, d_->SperreWartenMs);
   try {
     QSqlDatabase db = d_->Db();
     for (const std::string& s : d_->Dialekt.NachDemVerbinden()) merm::Direkt(db, s);

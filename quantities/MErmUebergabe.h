@@ -177,6 +177,11 @@ class TMErmUebergabe {
   // false), so that the next Verbinden makes a new one. False while not
   // connected.
   bool Pruefen();
+  // How long a save, and the open that adds the key column, wait for
+  // another writer of the database (kSperreWartenMs unless set); from the
+  // next Verbinden on. Tests whose outcome must not depend on how fast the
+  // machine is set one that no busy machine reaches.
+  void SperreWartenSetzen(int32_t ms);
   // The dialect of the open connection (SQLite before the first connect).
   const SqlDialekt& Dialekt() const;
   // The file of the embedded database for these settings.

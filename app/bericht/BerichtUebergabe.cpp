@@ -1,6 +1,7 @@
 #include "app/bericht/BerichtUebergabe.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <exception>
 #include <mutex>
 #include <optional>
@@ -98,9 +99,19 @@ void BerichtUebergabe::AuswahlDrucken(const TDruckAuswahl& auswahl) {
 }
 
 void BerichtUebergabe::AufgeschobeneZeigen() {
-  std::vector<QString> warten;
-  warten.swap(aufgeschoben_);
-  for (const QString& text : warten) Melden(text, true);
+  // A box's own event loop lets later openers end: their notices join the
+  // queue and come after this one, not over it.
+  if (meldend_) return;
+  meldend_ = true;
+  struct Zuruecksetzen {
+    bool& meldend;
+    ~Zuruecksetzen() { meldend = false; }
+  } zuruecksetzen{meldend_};
+  while (!aufgeschoben_.empty()) {
+    const QString text = std::move(aufgeschoben_.front().text);
+    aufgeschoben_.erase(aufgeschoben_.begin());
+    Melden(text, true);
+  }
 }
 
 void BerichtUebergabe::EinzelnDrucken(BerichtArt art, int32_t abschnitt) {
@@ -232,26 +243,26 @@ bool BerichtUebergabe::EinenSchreiben(BerichtArt art, const std::vector<bool>& f
   // The opener is a process of its own: whether it showed the report is
   // known only once it has ended, and the window goes on meanwhile.
   const QString datei = QFileInfo(Q(pfad)).absoluteFilePath();
-  CurrentInteraktion().ShowFile(datei, this, [this, datei](bool gezeigt) {
-    if (!gezeigt) guarded(&fenster_.Hauptfenster(), [&] { NichtGezeigt(datei); });
+  const uint64_t nummer = ++geoeffnet_;
+  CurrentInteraktion().ShowFile(datei, this, [this, datei, nummer](bool gezeigt) {
+    if (!gezeigt) guarded(&fenster_.Hauptfenster(), [&] { NichtGezeigt(nummer, datei); });
   });
   return true;
 }
 
-void BerichtUebergabe::NichtGezeigt(const QString& datei) {
+void BerichtUebergabe::NichtGezeigt(uint64_t nummer, const QString& datei) {
   const int32_t code = QFileInfo::exists(datei) ? kKeinProgramm : kDateiNichtGefunden;
   // In the language the window speaks now, with where the report is, so
   // that it can be opened by hand.
   const int32_t sprache = programm_.Sprache();
   const QString text = Q(OeffnenFehlerText(code, sprache)) + "\n\n" +
                        Q(GetStringFromResource(9880, sprache)) + "\n" + datei;
+  const auto stelle = std::find_if(aufgeschoben_.begin(), aufgeschoben_.end(),
+                                   [nummer](const Aufgeschoben& a) { return a.nummer > nummer; });
+  aufgeschoben_.insert(stelle, Aufgeschoben{nummer, text});
   // While later reports of the run are written it waits for the run's end:
   // a box open now would hold back the next report's progress dialog.
-  if (lauf_ != nullptr) {
-    aufgeschoben_.push_back(text);
-    return;
-  }
-  Melden(text, true);
+  if (lauf_ == nullptr) AufgeschobeneZeigen();
 }
 
 void BerichtUebergabe::Melden(const QString& text, bool warnung) {

@@ -20,12 +20,15 @@
 // place leaves the report written and opened, and the user is told so and
 // which reports were left out. What a report tells the user is shown once it
 // has ended, before it is opened; what an opener says while later reports of
-// the run are written waits until the run is over.
+// the run are written waits until the run is over, and what it says while
+// another opener's notice is open waits until that one is answered: the
+// openers' notices come one after the other, in the order of their reports.
 
 #include <QObject>
 #include <QString>
 #include <array>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -59,6 +62,8 @@ class BerichtUebergabe final : public QObject {
   std::chrono::milliseconds FortschrittNach = BerichtLauf::kZeigenNach;
   // The print run under way, nullptr when none.
   const BerichtLauf* Lauf() const { return lauf_; }
+  // How many openers' notices wait to be shown (tests look at it).
+  std::size_t WartendeMeldungen() const { return aufgeschoben_.size(); }
 
   // DateienDrucken: the print dialog with the selection (its entry
   // DruckAuswahlZeigen, dialoglogik/DialogAufrufe.h); on OK the four reports
@@ -86,18 +91,28 @@ class BerichtUebergabe final : public QObject {
  private:
   // pdf_ErzeugenOeffnen within the run under way (lauf_ set).
   bool EinenSchreiben(BerichtArt art, const std::vector<bool>& flags);
-  // The notices that waited for the run's end.
+  // The openers' notices that wait, one after the other in the order of
+  // their reports; nothing while one is open (it shows the rest once it is
+  // answered).
   void AufgeschobeneZeigen();
   void Melden(const QString& text, bool warnung);
-  // The notice of a written report `datei` the opener did not show.
-  void NichtGezeigt(const QString& datei);
+  // The notice of a written report `datei`, the `nummer`th opened, that the
+  // opener did not show.
+  void NichtGezeigt(uint64_t nummer, const QString& datei);
 
   FensterZugang& fenster_;
   TProgramm& programm_;
   TDruckAuswahl auswahl_;
   BerichtLauf* lauf_ = nullptr;
-  // Notices of openers that failed while the run went on, shown at its end.
-  std::vector<QString> aufgeschoben_;
+  // Notices of openers that failed while a run went on or while another
+  // notice was open, by the number of their report's opening.
+  struct Aufgeschoben {
+    uint64_t nummer;
+    QString text;
+  };
+  std::vector<Aufgeschoben> aufgeschoben_;
+  uint64_t geoeffnet_ = 0;  // reports handed to the opener so far
+  bool meldend_ = false;    // an opener's notice is open
 };
 
 }  // namespace karvelo

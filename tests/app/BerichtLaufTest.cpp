@@ -38,6 +38,7 @@
 #include "core/Sprache.h"
 #include "tests/app/FensterTestSupport.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/Warten.h"
 #include "ui/ScriptedInteraktion.h"
 #include "ui_F_Main.h"
 
@@ -91,8 +92,10 @@ class BerichtLaufTest : public karvelo::test::FensterTest {
   // it notes them as the real reports do, heeds a stop, and writes its file
   // once every page is done, or earlier once `genug` (asked after each page)
   // holds. A report that must still run when the test looks at it waits for
-  // what the test saw through `genug`, not for a span of time: its page
-  // total is then one that no busy machine gets through.
+  // what the test saw through `genug` or for the stop, not for a span of
+  // time: its page total is then one that no busy machine gets through, and
+  // it runs at most kLaufGrenze. Reaching that fails the test (the stop or
+  // what the test waited for never came) and ends the report unwritten.
   void Setzen(BerichtArt art, int32_t seiten, std::chrono::milliseconds proSeite,
               std::function<bool()> genug = {}) {
     u_->Einstiege[static_cast<std::size_t>(art)] =
@@ -101,15 +104,25 @@ class BerichtLaufTest : public karvelo::test::FensterTest {
             const karvelo::Programmeinstellungen&, Fortschritt* f) {
           bool fertig = false;
           try {
+            const QDeadlineTimer grenze(kLaufGrenze);
             f->PhaseBeginnen(Fortschritt::Phase::Seiten, seiten);
+            bool ausgelaufen = false;
             for (int32_t i = 1; i < seiten; ++i) {
+              if (grenze.hasExpired()) {
+                ADD_FAILURE() << "report " << static_cast<int>(art) << " was neither stopped nor "
+                              << "released within " << kLaufGrenze.count() << " min";
+                ausgelaufen = true;
+                break;
+              }
               std::this_thread::sleep_for(proSeite);
               f->SeiteFertig();
               seiten_.fetch_add(1);
               if (genug && genug()) break;
             }
-            QFile datei(QString::fromStdString(pfad));
-            fertig = datei.open(QIODevice::WriteOnly) && datei.write("%PDF-1.5\n") > 0;
+            if (!ausgelaufen) {
+              QFile datei(QString::fromStdString(pfad));
+              fertig = datei.open(QIODevice::WriteOnly) && datei.write("%PDF-1.5\n") > 0;
+            }
           } catch (const karvelo::Abgebrochen&) {
           }
           aufrufe_.push_back({art, fertig});
@@ -119,6 +132,27 @@ class BerichtLaufTest : public karvelo::test::FensterTest {
   }
   // Pages of reports that run until the test has seen what it waits for.
   static constexpr int32_t kEndlos = 1000000;
+  // How long a report of the test runs at most, and a report's thread waits
+  // at most for what the test does: a stop that works ends a report within
+  // a page, however busy the machine; one that does not fails the test then
+  // instead of hanging it.
+  static constexpr std::chrono::minutes kLaufGrenze{2};
+
+  // On a report's thread: waits until `bedingung` holds (true) or
+  // kLaufGrenze has passed since `grenze` was set, which fails the test and
+  // names `was` (false).
+  template <class Bedingung>
+  static bool ImBerichtWarten(Bedingung&& bedingung, const QDeadlineTimer& grenze,
+                              const char* was) {
+    while (!bedingung()) {
+      if (grenze.hasExpired()) {
+        ADD_FAILURE() << "the report waited in vain " << kLaufGrenze.count() << " min for " << was;
+        return false;
+      }
+      std::this_thread::sleep_for(2ms);
+    }
+    return true;
+  }
 
   // Runs `befehl` while the test's own timer watches the window every 10 ms;
   // `beiStand`, when set, is called with the dialog each time it is seen.
@@ -253,6 +287,8 @@ TEST_F(BerichtLaufTest, LongReportShowsItsPagesAndItsButtonStopsIt) {
     ASSERT_EQ(Meldungen().size(), 1);
     EXPECT_EQ(Meldungen()[0], Text(9474, sprache).replace("%1", Text(9462, sprache)));
     EXPECT_TRUE(script_.AllAnswered());
+    // A stop that does not work is told once, not once per language.
+    if (HasFailure()) return;
     script_ = ScriptedInteraktion();
     seiten_ = 0;
   }
@@ -405,8 +441,8 @@ TEST_F(BerichtLaufTest, AFailingViewerOfAnEarlierReportDoesNotHoldBackTheNextDia
     warnungOffen = true;
     laufBeiWarnung = u_->Lauf() != nullptr;
     dialogBeiWarnung = w->findChild<QDialog*>("BerichtFortschritt") != nullptr;
-    QDeadlineTimer grenze(std::chrono::minutes(5));
-    while (beendet_.load() < 2 && !grenze.hasExpired()) QCoreApplication::processEvents();
+    EXPECT_TRUE(karvelo::test::WartenBis([&] { return beendet_.load() >= 2; }))
+        << "the reports did not end while the warning was open";
   });
   const Beobachtung b =
       Beobachten([&] { w->Form().M_Drucken->trigger(); },
@@ -415,8 +451,7 @@ TEST_F(BerichtLaufTest, AFailingViewerOfAnEarlierReportDoesNotHoldBackTheNextDia
                      dialogGesehen = true;
                  });
   // The opener's answer may come after the run; it comes.
-  QDeadlineTimer grenze(std::chrono::minutes(5));
-  while (Meldungen().isEmpty() && !grenze.hasExpired()) QTest::qWait(10);
+  KARVELO_WARTEN_BIS(!Meldungen().isEmpty());
   ASSERT_EQ(Meldungen().size(), 1);
   EXPECT_TRUE(dialogGesehen.load()) << "the second report showed no dialog";
   EXPECT_FALSE(laufBeiWarnung) << "the warning was shown while a report was written";
@@ -426,6 +461,61 @@ TEST_F(BerichtLaufTest, AFailingViewerOfAnEarlierReportDoesNotHoldBackTheNextDia
   EXPECT_EQ(Geoeffnet().size(), 2);
   EXPECT_TRUE(Meldungen()[0].endsWith(QString::fromStdString(Pfad(BerichtArt::Haengezuganker))))
       << Meldungen()[0].toStdString();
+  EXPECT_TRUE(script_.AllAnswered());
+  EXPECT_TRUE(script_.Unexpected().isEmpty()) << script_.Unexpected().join(" | ").toStdString();
+}
+
+// Two reports of one run whose viewers both fail: the notices come one
+// after the other in the order of the reports. The earlier report's notice
+// waited for the run's end; the later one's, coming while that box is open
+// (its own event loop lets the opener end), waits until it is answered
+// instead of opening over it, where the user would read it first.
+TEST_F(BerichtLaufTest, NoticesOfFailingViewersComeInTheOrderOfTheReports) {
+  QTemporaryDir bin;
+  ASSERT_TRUE(bin.isValid());
+  const QString oeffner = bin.filePath(QStringLiteral("oeffner"));
+  {
+    QFile f(oeffner);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\nexit 3\n");
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  auto w = Start();
+  auswahl_ = [](karvelo::TDruckAuswahl& a) {
+    a.Ch_PlattenStatik = true;
+    a.Ch_PKE_Uebersicht = true;
+  };
+  // The second report runs until the first one's notice waits (the test
+  // looks at it from the window's thread).
+  std::atomic<bool> ersteWartet{false};
+  Setzen(BerichtArt::Haengezuganker, 1, 0ms);
+  Setzen(BerichtArt::Einspannanker, kEndlos, 5ms, [&] { return ersteWartet.load(); });
+  // Start windows no busy machine's "exit 3" gets past.
+  script_.AnswerOpener(oeffner, 600000);
+  script_.AnswerOpener(oeffner, 600000);
+  qsizetype imErsten = -1;  // notices shown while the first was open
+  script_.AnswerMessage(QMessageBox::Ok, [&] {
+    // Until the second opener's notice has come: queued, or shown over
+    // this one.
+    EXPECT_TRUE(karvelo::test::WartenBis([&] {
+      return Meldungen().size() >= 2 || u_->WartendeMeldungen() >= 1;
+    })) << "the second opener's notice never came";
+    imErsten = Meldungen().size();
+  });
+  script_.AnswerMessage(QMessageBox::Ok);
+  Beobachten([&] { w->Form().M_Drucken->trigger(); },
+             [&](QDialog&) {
+               if (u_->WartendeMeldungen() >= 1) ersteWartet = true;
+             });
+  KARVELO_WARTEN_GLEICH(Meldungen().size(), 2);
+  EXPECT_EQ(imErsten, 1) << "the second notice was shown while the first was open";
+  const QStringList m = Meldungen();
+  EXPECT_TRUE(m[0].endsWith(QString::fromStdString(Pfad(BerichtArt::Haengezuganker))))
+      << m[0].toStdString();
+  EXPECT_TRUE(m[1].endsWith(QString::fromStdString(Pfad(BerichtArt::Einspannanker))))
+      << m[1].toStdString();
+  EXPECT_EQ(u_->WartendeMeldungen(), 0u);
   EXPECT_TRUE(script_.AllAnswered());
   EXPECT_TRUE(script_.Unexpected().isEmpty()) << script_.Unexpected().join(" | ").toStdString();
 }
@@ -442,10 +532,11 @@ TEST_F(BerichtLaufTest, WhileTheFileIsFinishedTheButtonNoLongerStopsIt) {
           const karvelo::Programmeinstellungen&, Fortschritt* f) {
         try {
           f->PhaseBeginnen(Fortschritt::Phase::Seiten, 10);
-          QDeadlineTimer grenze(std::chrono::minutes(5));
-          while (!gesehen.load() && !grenze.hasExpired()) std::this_thread::sleep_for(2ms);
+          const QDeadlineTimer grenze(kLaufGrenze);
+          ImBerichtWarten([&] { return gesehen.load(); }, grenze, "the dialog");
           f->PhaseBeginnen(Fortschritt::Phase::Speichern);
-          while (!versucht.load() && !grenze.hasExpired()) std::this_thread::sleep_for(2ms);
+          ImBerichtWarten([&] { return versucht.load(); }, grenze,
+                          "the stop tried while the file is finished");
           // As the writer does: a stop asked for by now keeps the file out.
           f->Pruefen();
         } catch (const karvelo::Abgebrochen&) {
@@ -502,14 +593,14 @@ TEST_F(BerichtLaufTest, AStopAsTheFileIsPutInPlaceNamesTheReportAndTheOnesLeftOu
         [&](const karvelo::Dokument&, const V&, const std::string& pfad, const MeldungAnzeigen&,
             const karvelo::Programmeinstellungen&, Fortschritt* f) {
           f->PhaseBeginnen(Fortschritt::Phase::Seiten, 10);
-          QDeadlineTimer grenze(std::chrono::minutes(5));
-          while (!gesehen.load() && !grenze.hasExpired()) std::this_thread::sleep_for(2ms);
+          const QDeadlineTimer grenze(kLaufGrenze);
+          ImBerichtWarten([&] { return gesehen.load(); }, grenze, "the dialog");
           // Past the writer's last look at the stop: the file is in place.
           QFile datei(QString::fromStdString(pfad));
           const bool fertig = datei.open(QIODevice::WriteOnly) && datei.write("%PDF-1.5\n") > 0;
           datei.close();
           gelegt = true;
-          while (!f->AbbruchVerlangt() && !grenze.hasExpired()) std::this_thread::sleep_for(2ms);
+          ImBerichtWarten([&] { return f->AbbruchVerlangt(); }, grenze, "the stop");
           aufrufe_.push_back({BerichtArt::Haengezuganker, fertig});
           return fertig;
         };
@@ -534,6 +625,7 @@ TEST_F(BerichtLaufTest, AStopAsTheFileIsPutInPlaceNamesTheReportAndTheOnesLeftOu
                                        "\n" + pfad + "\n" + Text(9475, sprache)});
     EXPECT_TRUE(script_.AllAnswered());
     EXPECT_TRUE(script_.Unexpected().isEmpty()) << script_.Unexpected().join(" | ").toStdString();
+    if (HasFailure()) return;
     script_ = ScriptedInteraktion();
   }
 }

@@ -25,6 +25,7 @@
 #include "dialogs/TF_Zubehoer.h"
 #include "tests/app/FensterTestSupport.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/Warten.h"
 #include "ui/ScriptedInteraktion.h"
 #include "ui_F_Main.h"
 #include "ui_TF_Details.h"
@@ -94,6 +95,14 @@ TEST_F(DialogeDetailsTest, TakenOverNamesReachThePartsAndTheTrees) {
   script_.AnswerDialog(QDialog::Accepted, [&](QDialog& d) {
     auto& det = dynamic_cast<TF_Details&>(d);
     det.show();
+    // A typed name is taken when its edit loses the focus, which an edit of
+    // a window not yet active never gets: the dialog is waited for (a busy
+    // machine activates it late).
+    EXPECT_TRUE(karvelo::test::WartenBis([&] {
+      det.activateWindow();
+      (void)QTest::qWaitForWindowActive(&det, 100);
+      return det.isActiveWindow();
+    })) << "the dialog never became the active window";
     // The section of the family shown is the one expanded.
     EXPECT_FALSE(det.SichtHZ);
     EXPECT_TRUE(det.SichtEJ);

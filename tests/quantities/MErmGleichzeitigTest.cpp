@@ -45,6 +45,11 @@ SpeicherErgebnis Speichern(TMErmUebergabe& link, TSpeicherDaten& r) {
   return link.WerteSpeichern(det, TDetailListe(), r);
 }
 
+// The lock wait of saves whose outcome must not depend on how fast the
+// machine is: one that no busy machine reaches before what the test lets go
+// is let go. The program's own (kSperreWartenMs) is seconds.
+constexpr int32_t kSperreLangMs = 180000;
+
 // True once `bedingung` holds, false when it did not within `ms` (by
 // default a bound no busy machine reaches).
 bool Warten(const std::function<bool()>& bedingung, int ms = 300000) {
@@ -57,14 +62,16 @@ bool Warten(const std::function<bool()>& bedingung, int ms = 300000) {
 }
 
 // A save of `satz` on a link named `name` of its own, connected and run on a
-// thread of its own.
+// thread of its own; it waits up to `sperreMs` for another writer.
 class Speicherfaden {
  public:
-  Speicherfaden(const MErmDatenbank& db, TSpeicherDaten satz, const char* name)
+  Speicherfaden(const MErmDatenbank& db, TSpeicherDaten satz, const char* name,
+                int32_t sperreMs = kSperreWartenMs)
       : satz_(std::move(satz)) {
-    faden_ = std::thread([this, zugang = db.Zugang(), ordner = db.Ordner(), name] {
+    faden_ = std::thread([this, zugang = db.Zugang(), ordner = db.Ordner(), name, sperreMs] {
       try {
         TMErmUebergabe link{QString::fromLatin1(name)};
+        link.SperreWartenSetzen(sperreMs);
         std::string grund;
         if (link.Verbinden(zugang, ordner, &grund)) {
           ergebnis_ = Speichern(link, satz_);
@@ -143,8 +150,10 @@ TEST_P(MErmGleichzeitigTest, TwoSavesAtOnceMakeOneCustomerAndOneProject) {
     db_->Sql("LOCK TABLE Positionen IN EXCLUSIVE MODE");
   }
   // One name as two people type it: case, the normal form of "ü" and the
-  // blanks at the ends differ.
-  Speicherfaden a(*db_, Satz("Müller Bau", "Halle Süd"), "a");
+  // blanks at the ends differ. Each waits for the other's lock (and the
+  // first for the test's) however long the machine takes for the first
+  // save: the outcome is decided by the order of the saves alone.
+  Speicherfaden a(*db_, Satz("Müller Bau", "Halle Süd"), "a", kSperreLangMs);
   // The first save is inside its transaction: it has written (the file's
   // journal is there) or it waits for the positions.
   const QString journal = Datei() + "-journal";
@@ -152,7 +161,7 @@ TEST_P(MErmGleichzeitigTest, TwoSavesAtOnceMakeOneCustomerAndOneProject) {
     return sqlite ? QFile::exists(journal) : db_->WartendeAufSperren() >= 1;
   })) << "the first save did not reach its positions";
   ASSERT_FALSE(a.Fertig());
-  Speicherfaden b(*db_, Satz("MU\u0308LLER BAU ", " HALLE SÜD"), "b");
+  Speicherfaden b(*db_, Satz("MU\u0308LLER BAU ", " HALLE SÜD"), "b", kSperreLangMs);
   if (!sqlite) {
     // Both wait, then the positions are let go.
     EXPECT_TRUE(Warten([&] { return db_->WartendeAufSperren() >= 2 || b.Fertig(); }));
@@ -271,7 +280,8 @@ TEST(MErmGleichzeitigServer, ACustomerMadeByAnotherProgramDuringASaveIsTakenNotM
   // for it (written alike: only the key tells names written otherwise).
   db.Sql("BEGIN");
   db.Sql("INSERT INTO Kunde(Kunde) VALUES('Nordbau GmbH')");
-  Speicherfaden s(db, Satz("Nordbau GmbH", "Halle 1"), "s");
+  // The save waits for that row's commit however late the test comes to it.
+  Speicherfaden s(db, Satz("Nordbau GmbH", "Halle 1"), "s", kSperreLangMs);
   Warten([&] { return db.WartendeAufSperren() >= 1 || s.Fertig(); });
   db.Sql("COMMIT");
   ASSERT_TRUE(s.Ergebnis().Erfolg) << s.Ergebnis().Fehler;
@@ -320,8 +330,10 @@ TEST(MErmGleichzeitigSqlite, AnOlderDatabaseThatCannotBeChangedOnOpenKeepsWorkin
 
 TEST(MErmGleichzeitigSqlite, ASaveWaitsForAnotherWriterAndOtherwiseSaysSoAndStoresNothing) {
   MErmDatenbank db(DbArt::SQLite);
-  TMErmUebergabe link;
-  ASSERT_TRUE(link.Verbinden(db.Zugang(), db.Ordner()));
+  {
+    TMErmUebergabe link;
+    ASSERT_TRUE(link.Verbinden(db.Zugang(), db.Ordner()));
+  }
   const QString datei = TMErmUebergabe::SqliteDatei(db.Zugang(), db.Ordner());
   auto zaehlen = [&] {
     std::vector<int> n;
@@ -332,12 +344,17 @@ TEST(MErmGleichzeitigSqlite, ASaveWaitsForAnotherWriterAndOtherwiseSaysSoAndStor
   };
   struct Fall {
     // How long the other program holds the write lock: let go while the
-    // save waits for it, or (-1) held until the save has given up.
+    // save waits for it (a wait no busy machine outlasts), or (-1) held
+    // until the save has given up waiting the program's own time.
     int haltenMs;
+    int32_t sperreMs;
     bool gespeichert;
   };
-  for (const Fall f : {Fall{2000, true}, Fall{-1, false}}) {
+  for (const Fall f : {Fall{2000, kSperreLangMs, true}, Fall{-1, kSperreWartenMs, false}}) {
     SCOPED_TRACE(f.haltenMs);
+    TMErmUebergabe link;
+    link.SperreWartenSetzen(f.sperreMs);
+    ASSERT_TRUE(link.Verbinden(db.Zugang(), db.Ordner()));
     const std::vector<int> vorher = zaehlen();
     SpeicherErgebnis e;
     Uhr::duration dauer{};
