@@ -265,9 +265,6 @@ bool Contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
 }
 
-// What is replaced, then by what, as every replace function.
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
-
 std::string PlatzhalterFuellen(std::string_view text, const std::vector<std::string>& args) {
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -284,6 +281,8 @@ std::string PlatzhalterFuellen(std::string_view text, const std::vector<std::str
   return out;
 }
 
+// What is replaced, then by what, as every replace function.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
   if (from.empty()) return std::string(text);
   std::string out;
