@@ -327,20 +327,7 @@ namespace {
 std::string T(int32_t id) { return GetStringFromResource(id, Textsprache()); }
 
 std::string F(int32_t id, const std::vector<std::string>& args) {
-  std::string t = T(id);
-  std::string out;
-  for (std::size_t i = 0; i < t.size(); ++i) {
-    if (t[i] == '%' && i + 1 < t.size() && t[i + 1] >= '1' && t[i + 1] <= '9') {
-      const auto n = static_cast<std::size_t>(t[i + 1] - '1');
-      if (n < args.size()) {
-        out += args[n];
-        ++i;
-        continue;
-      }
-    }
-    out += t[i];
-  }
-  return out;
+  return PlatzhalterFuellen(T(id), args);
 }
 
 // The line as messages show it: its file line number (or its line in the

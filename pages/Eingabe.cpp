@@ -80,19 +80,7 @@ std::string NichtSpeicherbar(const TEingabe<T>& e, const T& aktuell, float wert,
 // `muster` with %1, %2, ... replaced by `werte` in one pass (a typed text
 // may itself hold "%2").
 std::string Einsetzen(std::string_view muster, std::initializer_list<std::string_view> werte) {
-  std::string r;
-  for (std::size_t i = 0; i < muster.size(); ++i) {
-    if (muster[i] == '%' && i + 1 < muster.size() && muster[i + 1] >= '1' && muster[i + 1] <= '9') {
-      const auto n = static_cast<std::size_t>(muster[i + 1] - '1');
-      if (n < werte.size()) {
-        r += *(werte.begin() + n);
-        ++i;
-        continue;
-      }
-    }
-    r += muster[i];
-  }
-  return r;
+  return PlatzhalterFuellen(muster, std::vector<std::string>(werte.begin(), werte.end()));
 }
 
 // The typed number as the edit writes its values (`eingabe`, the row's

@@ -54,6 +54,15 @@ QString Text(int32_t id, int32_t sprache = 0) {
   return QString::fromStdString(GetStringFromResource(id, sprache));
 }
 
+// Writes an executable shell script that stands in for the desktop's opener.
+void OeffnerSchreiben(const QString& pfad, const char* skript) {
+  QFile f(pfad);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(skript);
+  f.close();
+  f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 // What a test saw of the progress dialog while the reports ran.
 struct Beobachtung {
   int takte = 0;                  // times the test's own timer fired during the run
@@ -411,13 +420,7 @@ TEST_F(BerichtLaufTest, AFailingViewerOfAnEarlierReportDoesNotHoldBackTheNextDia
   // The opener fails at once and leaves a mark that it ran.
   const QString oeffner = bin.filePath(QStringLiteral("oeffner"));
   const std::string lief = (oeffner + ".lief").toStdString();
-  {
-    QFile f(oeffner);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("#!/bin/sh\ntouch \"$0.lief\"\nexit 3\n");
-    f.close();
-    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  }
+  ASSERT_NO_FATAL_FAILURE(OeffnerSchreiben(oeffner, "#!/bin/sh\ntouch \"$0.lief\"\nexit 3\n"));
   auto w = Start();
   auswahl_ = [](karvelo::TDruckAuswahl& a) {
     a.Ch_PlattenStatik = true;
@@ -474,13 +477,7 @@ TEST_F(BerichtLaufTest, NoticesOfFailingViewersComeInTheOrderOfTheReports) {
   QTemporaryDir bin;
   ASSERT_TRUE(bin.isValid());
   const QString oeffner = bin.filePath(QStringLiteral("oeffner"));
-  {
-    QFile f(oeffner);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("#!/bin/sh\nexit 3\n");
-    f.close();
-    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  }
+  ASSERT_NO_FATAL_FAILURE(OeffnerSchreiben(oeffner, "#!/bin/sh\nexit 3\n"));
   auto w = Start();
   auswahl_ = [](karvelo::TDruckAuswahl& a) {
     a.Ch_PlattenStatik = true;
