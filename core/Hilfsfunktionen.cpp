@@ -203,6 +203,6 @@ std::string EinsKommaFuenfImLocale(const char* localeName) {
   return text;
 }
 
-std::string ZahlText(double Zahl) { return FormatGeneral(Zahl, Dezimaltrenner(), 15); }
+std::string ZahlText(float Zahl) { return karvelo::FormatShortest(Zahl, Dezimaltrenner()); }
 
 std::string BoolText(bool Wert) { return Wert ? "-1" : "0"; }

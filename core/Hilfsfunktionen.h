@@ -113,9 +113,10 @@ std::string SkriptsatzZu(std::string_view Komma);
 // Does not change the process's locale.
 std::string EinsKommaFuenfImLocale(const char* localeName = "");
 
-// Number text for files and exports: general format with up to 15 significant
-// digits and Dezimaltrenner() as separator ("12,5", "0,100000001490116" for 0.1f).
-std::string ZahlText(double Zahl);
+// Number text for files and exports: the shortest text that reads back as
+// the float (FormatShortest) with Dezimaltrenner() as separator ("12,5",
+// "0,1" for 0.1f).
+std::string ZahlText(float Zahl);
 
 // Booleans as the project file writes them: "-1" and "0".
 std::string BoolText(bool Wert);

@@ -64,7 +64,7 @@ void BruchNotieren(const std::string& z) {
 
 bool Section::readInt(int32_t i, int32_t& target) const {
   const std::string& z = line(i);
-  if (ParseInt(z, target)) return true;
+  if (ParseWholeNumber(z, target)) return true;
   BruchNotieren(z);
   return false;
 }
@@ -72,6 +72,11 @@ bool Section::readInt(int32_t i, int32_t& target) const {
 bool Section::readBool(int32_t i, bool& target) const {
   const std::string& z = line(i);
   if (ParseBool(z, target)) return true;
+  int32_t ganz = 0;
+  if (ParseWholeNumber(z, ganz)) {
+    target = ganz != 0;
+    return true;
+  }
   BruchNotieren(z);
   return false;
 }

@@ -62,8 +62,18 @@ class Section {
   // A copy of the section's lines.
   std::vector<std::string> lines() const;
 
+  // The same lines without the rounding of decimals (a part whose block
+  // keeps its own places).
+  Section withoutRounding() const {
+    Section s = *this;
+    s.decimals_ = -1;
+    return s;
+  }
+
   // Each returns true and sets the target when line i parses. Decimals are
-  // read with "," or "." as separator (and rounded, see the constructor).
+  // read with "," or "." as separator (and rounded, see the constructor); a
+  // whole number or a flag may be written with places that are all zeros
+  // ("12,0": ParseWholeNumber).
   bool readFloat(int32_t i, float& target) const;
   bool readDouble(int32_t i, double& target) const;
   bool readInt(int32_t i, int32_t& target) const;

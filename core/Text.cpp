@@ -439,6 +439,19 @@ bool ParseInt(std::string_view text, int32_t& value) {
   return true;
 }
 
+bool ParseWholeNumber(std::string_view text, int32_t& value) {
+  if (ParseInt(text, value)) return true;
+  const std::string_view t = TrimBlanks(text);
+  const std::size_t trenner = t.find_first_of(",.");
+  if (trenner == std::string_view::npos || trenner + 1 == t.size()) return false;
+  const std::string_view stellen = t.substr(trenner + 1);
+  if (stellen.find_first_not_of('0') != std::string_view::npos) return false;
+  const std::string_view ganz = t.substr(0, trenner);
+  // "-,0" or ",0" hold no digit before the places.
+  if (ganz.empty() || ganz.back() < '0' || ganz.back() > '9') return false;
+  return ParseInt(ganz, value);
+}
+
 bool ParseBool(std::string_view text, bool& value) {
   const std::string_view t = TrimBlanks(text);
   int64_t v = 0;
@@ -489,39 +502,17 @@ thread_local uint64_t nichtEndlich = 0;
 uint64_t NonFiniteFormatted() { return nichtEndlich; }
 void CountNonFiniteFormatted() { ++nichtEndlich; }
 
-std::string FormatGeneral(double value, std::string_view separator, int significantDigits) {
-  if (!std::isfinite(value)) CountNonFiniteFormatted();
-  if (std::isnan(value)) return "NAN";
-  if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
-  if (value == 0) return "0";
-  if (significantDigits < 1) significantDigits = 1;
-  if (significantDigits > 17) significantDigits = 17;
-  // Scientific with the wanted digits gives the rounded mantissa and the
-  // exponent after rounding (9.99...95 becomes 1E+1).
-  char buf[64];
-  const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific,
-                                 significantDigits - 1);
-  std::string_view sci(buf, static_cast<std::size_t>(res.ptr - buf));
-  const bool negative = sci.front() == '-';
-  if (negative) sci.remove_prefix(1);
-  const std::size_t epos = sci.find('e');
-  // The mantissa's digits without the point (at most 17) and without
-  // trailing zeros, the first one kept.
-  char digitBuf[24];
-  std::size_t nDigits = 0;
-  for (char c : sci.substr(0, epos)) {
-    if (c != '.') digitBuf[nDigits++] = c;
-  }
-  while (nDigits > 1 && digitBuf[nDigits - 1] == '0') --nDigits;
-  const std::string_view digits(digitBuf, nDigits);
-  int exponent = 0;
-  std::from_chars(sci.data() + epos + 1 + (sci[epos + 1] == '+' ? 1 : 0), sci.data() + sci.size(),
-                  exponent);
+namespace {
 
+// The text of a number given by its significant digits (without trailing
+// zeros, the first one kept), its decimal exponent and its sign: fixed
+// notation for -5 <= exponent < `fest`, else "1,5E20" style.
+std::string ZifferText(bool negative, std::string_view digits, int exponent,
+                       std::string_view separator, int fest) {
   std::string out;
-  out.reserve(nDigits + separator.size() + 24);
+  out.reserve(digits.size() + separator.size() + 24);
   if (negative) out += '-';
-  if (exponent >= -5 && exponent < significantDigits) {
+  if (exponent >= -5 && exponent < fest) {
     if (exponent < 0) {
       out += '0';
       out.append(separator);
@@ -548,6 +539,54 @@ std::string FormatGeneral(double value, std::string_view separator, int signific
     out += std::to_string(exponent);
   }
   return out;
+}
+
+// The text of a number as std::to_chars writes it in scientific notation
+// ("-1.25e+02"), laid out by ZifferText.
+std::string AusWissenschaftlich(std::string_view sci, std::string_view separator, int fest) {
+  const bool negative = sci.front() == '-';
+  if (negative) sci.remove_prefix(1);
+  const std::size_t epos = sci.find('e');
+  // The mantissa's digits without the point (at most 17) and without
+  // trailing zeros, the first one kept.
+  char digitBuf[24];
+  std::size_t nDigits = 0;
+  for (char c : sci.substr(0, epos)) {
+    if (c != '.' && nDigits < sizeof digitBuf) digitBuf[nDigits++] = c;
+  }
+  while (nDigits > 1 && digitBuf[nDigits - 1] == '0') --nDigits;
+  int exponent = 0;
+  std::from_chars(sci.data() + epos + 1 + (sci[epos + 1] == '+' ? 1 : 0), sci.data() + sci.size(),
+                  exponent);
+  return ZifferText(negative, std::string_view(digitBuf, nDigits), exponent, separator, fest);
+}
+
+}  // namespace
+
+std::string FormatGeneral(double value, std::string_view separator, int significantDigits) {
+  if (!std::isfinite(value)) CountNonFiniteFormatted();
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
+  if (value == 0) return "0";
+  if (significantDigits < 1) significantDigits = 1;
+  if (significantDigits > 17) significantDigits = 17;
+  // Scientific with the wanted digits gives the rounded mantissa and the
+  // exponent after rounding (9.99...95 becomes 1E+1).
+  char buf[64];
+  const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific,
+                                 significantDigits - 1);
+  return AusWissenschaftlich(std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)),
+                             separator, significantDigits);
+}
+
+std::string FormatShortest(float value, std::string_view separator) {
+  if (!std::isfinite(value) || value == 0) return FormatGeneral(value, separator, 15);
+  // The fewest digits that read back as this float, as std::to_chars
+  // finds them.
+  char buf[64];
+  const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+  return AusWissenschaftlich(std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)),
+                             separator, 15);
 }
 
 std::string IntText(int64_t value) {

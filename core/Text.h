@@ -83,6 +83,11 @@ bool ParseDecimal(std::string_view text, float& value);
 bool ParseInt(std::string_view text, int32_t& value);
 bool ParseInt(std::string_view text, int64_t& value);
 
+// Reads a whole number as a file may hold it: as ParseInt does, or written
+// with places that are all zeros ("12,0", "-3.00"), which is that number.
+// False (value unchanged) for anything else, a fraction ("12,5") included.
+bool ParseWholeNumber(std::string_view text, int32_t& value);
+
 // Reads a Boolean as the files write it: "-1" true, "0" false, any other
 // integer true; also "true"/"false" in any case. False when none of these.
 bool ParseBool(std::string_view text, bool& value);
@@ -103,6 +108,10 @@ int32_t RoundToInt32Or(double value, int32_t fallback);
 // integral value has no separator; -0 is written "0". NaN gives "NAN",
 // infinities "INF" / "-INF".
 std::string FormatGeneral(double value, std::string_view separator, int significantDigits = 15);
+// The shortest text that reads back as the float `value` ("0,4" for 0.4f,
+// where 15 digits of it give "0,400000005960464"), laid out as FormatGeneral
+// lays out 15 digits (fixed notation for 1E-5 <= |v| < 1E15).
+std::string FormatShortest(float value, std::string_view separator);
 
 // Every non-finite value that FormatGeneral or Runden is asked to write is
 // counted, per thread. A file writer compares the count before and after it

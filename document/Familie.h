@@ -91,8 +91,13 @@ std::string FremdeZeile(const std::vector<std::string>& zeilen, std::string_view
 // without them or shorter.
 std::string ZeileAbgelehnt(int32_t zeile, ZeilenMangel art, std::size_t max);
 // The last block of the file lacks `anzahl` lines at its end, from file
-// line `zeile` on, that its object writes empty: they are added.
-std::string LeereZeilenErgaenzt(int32_t zeile, int32_t anzahl);
+// line `zeile` on, that its object writes empty: they are added. `texte`
+// names those of them that hold texts (FeldText), added empty, for the
+// user to check: a file cut right before them ends alike.
+std::string LeereZeilenErgaenzt(int32_t zeile, int32_t anzahl,
+                                const std::vector<std::string>& texte = {});
+// A field as notes name it: "Zeile 947 (DZu2.EinbauteilName)".
+std::string FeldText(int32_t zeile, const std::string& feld);
 // The file's last line, at file line `zeile`, has no line end; read as the
 // value `wert` of its block.
 std::string OhneZeilenendeGelesen(int32_t zeile, const std::string& wert);
@@ -157,10 +162,16 @@ struct LeseBericht {
 };
 
 // The last object block of a file of the current format is shorter than the
-// block its object writes: the file ended early (BlockVollstaendig).
+// block its object writes: the file ended early (BlockVollstaendig). Where
+// the file's last line has no line end, that line is where it was cut:
+// `Zeile` (file line, from 1; 0 when none) and its text `Wert`.
 class BlockIncompleteError : public std::runtime_error {
  public:
   BlockIncompleteError() : std::runtime_error("the last block ends early") {}
+  BlockIncompleteError(int32_t zeile, std::string wert)
+      : std::runtime_error("the last block ends early"), Zeile(zeile), Wert(std::move(wert)) {}
+  int32_t Zeile = 0;
+  std::string Wert;
 };
 
 // An object that cannot be written so that it reads back the same (a value
@@ -268,12 +279,14 @@ void KontrollLaden(T& o, const std::vector<std::string>& block) {
 }
 
 // After an object was read, where a family needs it, its
-// `FamilieNachLaden(T&)` (found by argument-dependent lookup) corrects the
-// object and returns what it changed ("" for nothing) or raises to refuse it.
+// `FamilieNachLaden(T&, zeilen, start)` (found by argument-dependent lookup)
+// corrects the object and returns what it changed ("" for nothing), naming
+// the lines of `zeilen` (the block as the file holds it; `start` the file
+// line of its key), or raises to refuse it.
 template <class T>
-std::string ObjektNachLaden(T& o) {
-  if constexpr (requires { FamilieNachLaden(o); }) {
-    return FamilieNachLaden(o);
+std::string ObjektNachLaden(T& o, const std::vector<std::string>& zeilen, int32_t start) {
+  if constexpr (requires { FamilieNachLaden(o, zeilen, start); }) {
+    return FamilieNachLaden(o, zeilen, start);
   } else {
     return {};
   }
@@ -536,8 +549,17 @@ class FamilienFormat final : public FamilienLeser {
     // The end of the file's last block as an editor left it is made whole
     // first, so that the block is read as every other block is, with every
     // repair the reader makes to a block.
+    // A last line without line end that is not taken as a value, where the
+    // block turns out to end early after all: the file was cut there.
+    const std::string_view rest =
+        b.OhneZeilenende ? OhneSteuerzeichenAmEnde(*b.OhneZeilenende) : std::string_view();
+    const int32_t restZeile = b.Startzeile + static_cast<int32_t>(zeilen.size());
     std::string ende;
-    if (pruefen) ende = EndeAngleichen(zeilen, b, g.OhneZeilenendeGenommen);
+    // Whether the block is whole (as it stands or made so at its end): what
+    // its reader then refuses is the element's own, never a cut file.
+    bool ganz = !pruefen;
+    if (pruefen) ende = EndeAngleichen(zeilen, b, g.OhneZeilenendeGenommen, ganz);
+    const bool offen = !ganz;
     std::vector<const std::string*> brueche;  // lines with a fraction read as whole numbers
     // Objects read from a file keep the detail names the file holds.
     auto o = NeuesObjekt<T>(Detailnamen::AusDatei);
@@ -545,10 +567,9 @@ class FamilienFormat final : public FamilienLeser {
       // A line that belongs to no block is named as itself, not by what
       // the fields it shifts would say.
       if (std::string fremd = FremdeZeile(zeilen, b.Text, b.Startzeile); !fremd.empty()) {
-        const bool ganz =
-            !pruefen ||
-            BlockVollstaendig(zeilen, NeuesObjekt<T>(Detailnamen::AusDatei)->SpeicherText());
-        if (!ganz) throw BlockIncompleteError();
+        if (offen &&
+            !BlockVollstaendig(zeilen, NeuesObjekt<T>(Detailnamen::AusDatei)->SpeicherText()))
+          throw BlockIncompleteError();
         // The note names the object as far as its block gives a name, read
         // without the stray marker lines (which shift the lines behind them:
         // the panel's name would be read from the line before it).
@@ -567,14 +588,14 @@ class FamilienFormat final : public FamilienLeser {
         throw BlockUnreadableError(fremd);
       }
       const std::vector<FreitextAnpassung> angepasst =
-          FreitexteBereinigen(zeilen, b.Startzeile, pruefen);
+          FreitexteBereinigen(zeilen, b.Startzeile, offen);
       try {
         const GanzzahlBereich ganzzahlen(brueche);
         ObjektLaden(*o, zeilen);
       } catch (const std::exception&) {
         // A block cut short may also fail to read: judged against what a
         // new object writes, it is a cut file rather than a damaged object.
-        if (pruefen &&
+        if (offen &&
             !BlockVollstaendig(zeilen, NeuesObjekt<T>(Detailnamen::AusDatei)->SpeicherText()))
           throw BlockIncompleteError();
         throw;
@@ -591,7 +612,7 @@ class FamilienFormat final : public FamilienLeser {
       // block may end without the empty values its object writes last (an
       // editor trimmed the blank lines at the end of the file), or with
       // empty lines beyond them: read without them, it holds the same.
-      if (pruefen && ende.empty()) ende = LetztenBlockAngleichen(zeilen, geschrieben, b.Startzeile);
+      if (offen) ende = LetztenBlockAngleichen(zeilen, geschrieben, b.Startzeile);
       const BlockVergleich v = BlockVergleichen(zeilen, geschrieben);
       if (v.Fehler != BlockVergleich::Art::Gleich) {
         QpPruefen(*o, zeilen, geschrieben, b.Startzeile);
@@ -603,7 +624,7 @@ class FamilienFormat final : public FamilienLeser {
       if (const std::string zahlen = BlockAngepasst(v, geschrieben, b.Startzeile); !zahlen.empty())
         korrektur += (korrektur.empty() ? "" : "; ") + zahlen;
       NachrechnungPruefen(*o, zeilen, b.Startzeile);
-      std::string nachher = ObjektNachLaden(*o);
+      std::string nachher = ObjektNachLaden(*o, zeilen, b.Startzeile);
       if (!nachher.empty()) korrektur += (korrektur.empty() ? "" : "; ") + nachher;
       g.Korrektur = std::move(korrektur);
       if (const std::optional<StoredValueError> v = ObjektVermerk(*o)) {
@@ -612,7 +633,9 @@ class FamilienFormat final : public FamilienLeser {
       if (std::string ergaenzt = ObjektErgaenzt(*o, zeilen, b.Startzeile); !ergaenzt.empty())
         g.Vermerk += (g.Vermerk.empty() ? "" : "; ") + ergaenzt;
       g.Objekt = std::move(o);
-    } catch (const BlockIncompleteError&) {
+    } catch (const BlockIncompleteError& e) {
+      if (e.Zeile == 0 && !rest.empty() && !g.OhneZeilenendeGenommen)
+        throw BlockIncompleteError(restZeile, std::string(rest));
       throw;
     } catch (const std::bad_alloc&) {
       throw;
@@ -654,6 +677,12 @@ class FamilienFormat final : public FamilienLeser {
     } catch (const std::exception& e) {
       g.Name = o->PlattenName;
       g.Grund = e.what();
+    }
+    // The end of a refused element's block is named too: what was added or
+    // taken there is no part of why it was refused.
+    if (g.Objekt == nullptr && !ende.empty()) {
+      if (!g.Grund.empty() && g.Grund.back() == '.') g.Grund.pop_back();
+      g.Grund += (g.Grund.empty() ? "" : "; ") + ende;
     }
     return g;
   }
@@ -766,83 +795,170 @@ class FamilienFormat final : public FamilienLeser {
     return {};
   }
 
+  // What the end of the file's last block lacked or held beyond what its
+  // object writes: the note ("" for a block whole as it stands) and whether
+  // lines were added.
+  struct Ende {
+    std::string Hinweis;
+    bool Ergaenzt = false;
+  };
+
+  // The block `z` made whole at its end, as for a whole block: lines missing
+  // at its end that its object writes empty are added, empty lines beyond
+  // what it writes are dropped. Only the layout counts here (the lines its
+  // object writes, the keys and their places), not whether each value is
+  // one the object takes: a value the element refuses is judged when the
+  // block is read, as in a block whose end nobody touched. `ohneEnde`: z's
+  // last line is the one without line end; it must be what the object
+  // writes there, to the letter (a number cut short, "175," of "175,5",
+  // reads as another value). None when the block cannot be made whole so.
+  static std::optional<Ende> Angleichen(std::vector<std::string>& z, const DateiBlock& b,
+                                        bool ohneEnde) {
+    std::optional<std::vector<std::string>> gelesen = Schreibt(z);
+    if (!gelesen) return std::nullopt;
+    const std::vector<std::string>& geschrieben = *gelesen;
+    if (ohneEnde && (z.size() > geschrieben.size() || geschrieben[z.size() - 1] != z.back()))
+      return std::nullopt;
+    const auto ganz = [&geschrieben](const std::vector<std::string>& x) {
+      const BlockVergleich::Art f = BlockVergleichen(x, geschrieben).Fehler;
+      return f != BlockVergleich::Art::Vorzeitig && f != BlockVergleich::Art::Ueberzaehlig;
+    };
+    if (ganz(z)) return Ende{};
+    const auto leer = [](auto von, auto bis) {
+      return std::all_of(von, bis, [](const std::string& x) { return x.empty(); });
+    };
+    // The length the block needs: the written block's, or (where the file
+    // leaves out empty accessory blocks) the compared length's difference.
+    const auto n = static_cast<int64_t>(z.size());
+    const int64_t laengen[] = {static_cast<int64_t>(geschrieben.size()),
+                               n + static_cast<int64_t>(VergleichsLaenge(geschrieben)) -
+                                   static_cast<int64_t>(VergleichsLaenge(z))};
+    for (const int64_t soll : laengen) {
+      if (soll > n && leer(geschrieben.end() - (soll - n), geschrieben.end())) {
+        std::vector<std::string> probe = z;
+        probe.resize(static_cast<std::size_t>(soll));
+        if (!ganz(probe)) continue;
+        z = std::move(probe);
+        // Lines the object writes empty may be fillers that hold nothing, or
+        // texts that are empty: a cut right before such a text ends alike
+        // as a trimmed empty one, so the texts are named to be checked.
+        std::vector<std::string> werte;
+        for (const std::size_t i :
+             TextZeilen(z, static_cast<std::size_t>(n), static_cast<std::size_t>(soll))) {
+          werte.push_back(FeldText(b.Startzeile + static_cast<int32_t>(i),
+                                   BlockFeld(geschrieben, static_cast<int32_t>(i))));
+        }
+        return Ende{LeereZeilenErgaenzt(b.Startzeile + static_cast<int32_t>(n),
+                                        static_cast<int32_t>(soll - n), werte),
+                    true};
+      }
+      if (soll >= 1 && soll < n && leer(z.begin() + soll, z.end())) {
+        std::vector<std::string> probe(z.begin(), z.begin() + soll);
+        if (!ganz(probe)) continue;
+        z = std::move(probe);
+        return Ende{LeereZeilenEntfernt(b.Startzeile + static_cast<int32_t>(soll),
+                                        static_cast<int32_t>(n - soll)),
+                    false};
+      }
+    }
+    return std::nullopt;
+  }
+
+  // What the object read from block `z` writes (as file lines), also where
+  // its reader refuses a value (it writes what it read until then); none
+  // when it cannot write. Inputs only: the values it derives are not what
+  // decides the block's layout.
+  static std::optional<std::vector<std::string>> Schreibt(const std::vector<std::string>& z) {
+    const std::unique_ptr<T> o = KontrollObjekt<T>();
+    try {
+      KontrollLaden(*o, z);
+    } catch (const std::bad_alloc&) {
+      throw;
+    } catch (const std::exception&) {
+      // the object as far as it was read
+    }
+    try {
+      return DateiBlockVonObjekt(*o, z, AlsDateiZeilen(o->SpeicherText()));
+    } catch (const std::bad_alloc&) {
+      throw;
+    } catch (const std::exception&) {
+      return std::nullopt;
+    }
+  }
+
+  // The lines [von, bis) of block `z` (lines its object writes empty) that
+  // hold a text the object takes: it writes back a text put there as it
+  // reads it. The others are fillers its reader does not read, or fields
+  // that take no text but an empty one.
+  static std::vector<std::size_t> TextZeilen(const std::vector<std::string>& z, std::size_t von,
+                                             std::size_t bis) {
+    static const std::string kProbe = "Probe";
+    const auto nimmt = [&z](const std::vector<std::string>& probe, std::size_t i) {
+      const std::optional<std::vector<std::string>> g = Schreibt(probe);
+      return g && g->size() == z.size() && (*g)[i] == kProbe;
+    };
+    std::vector<std::size_t> out;
+    std::vector<std::string> alle = z;
+    for (std::size_t i = von; i < bis; ++i) alle[i] = kProbe;
+    if (const std::optional<std::vector<std::string>> g = Schreibt(alle);
+        g && g->size() == z.size()) {
+      for (std::size_t i = von; i < bis; ++i) {
+        if ((*g)[i] == kProbe) out.push_back(i);
+      }
+      return out;
+    }
+    // A text that refuses the block where it stands beside the others: one
+    // line at a time.
+    for (std::size_t i = von; i < bis; ++i) {
+      std::vector<std::string> probe = z;
+      probe[i] = kProbe;
+      if (nimmt(probe, i)) out.push_back(i);
+    }
+    return out;
+  }
+
   // The file's last block whose end an editor touched: the empty values its
   // object writes last trimmed, empty lines added after it, its final line
   // end removed (its last line comes as `b.OhneZeilenende`, which may as
   // well be bytes left after the file's end). Judged against what the
   // block's object writes, before anything else is read or repaired, with
-  // or without that line: `zeilen` become the whole block, and `genommen`
-  // says whether that line is one of its values. Returns the note ("" for
-  // none). A block that stays short or long is left as it is.
+  // or without that line: `zeilen` become the whole block, `genommen` says
+  // whether that line is one of its values and `ganz` whether the block is
+  // whole now. Returns the note ("" for none). A block that stays short or
+  // long is left as it is.
+  //
+  // A last line without line end is a value only where the block is whole
+  // with it exactly as it stands (named, since a file cut right after a
+  // value ends alike). Where lines of its block are missing after it, the
+  // file was cut inside that block, maybe inside that very value, whether
+  // the line reads as a value there or not: BlockIncompleteError, naming
+  // the line. A DOS end-of-file byte (any control characters) after it is
+  // no part of it.
   static std::string EndeAngleichen(std::vector<std::string>& zeilen, const DateiBlock& b,
-                                    bool& genommen) {
-    // `ohneEnde`: z's last line is the one without line end; it must be
-    // what the object writes there, to the letter (a number cut short,
-    // "175," of "175,5", reads as another value).
-    const auto angleichen = [&b](std::vector<std::string>& z,
-                                 bool ohneEnde) -> std::optional<std::string> {
-      std::vector<std::string> geschrieben;
-      try {
-        // Inputs only: the values it derives are not what decides the
-        // block's layout.
-        const std::unique_ptr<T> o = KontrollObjekt<T>();
-        KontrollLaden(*o, z);
-        geschrieben = DateiBlockVonObjekt(*o, z, AlsDateiZeilen(o->SpeicherText()));
-      } catch (const std::bad_alloc&) {
-        throw;
-      } catch (const std::exception&) {
-        return std::nullopt;
-      }
-      if (ohneEnde && (z.size() > geschrieben.size() || geschrieben[z.size() - 1] != z.back()))
-        return std::nullopt;
-      const auto ganz = [&geschrieben](const std::vector<std::string>& x) {
-        return BlockVergleichen(x, geschrieben).Fehler == BlockVergleich::Art::Gleich;
-      };
-      if (ganz(z)) return std::string();
-      const auto leer = [](auto von, auto bis) {
-        return std::all_of(von, bis, [](const std::string& x) { return x.empty(); });
-      };
-      // The length the block needs: the written block's, or (where the file
-      // leaves out empty accessory blocks) the compared length's difference.
-      const auto n = static_cast<int64_t>(z.size());
-      const int64_t laengen[] = {static_cast<int64_t>(geschrieben.size()),
-                                 n + static_cast<int64_t>(VergleichsLaenge(geschrieben)) -
-                                     static_cast<int64_t>(VergleichsLaenge(z))};
-      for (const int64_t soll : laengen) {
-        if (soll > n && leer(geschrieben.end() - (soll - n), geschrieben.end())) {
-          std::vector<std::string> probe = z;
-          probe.resize(static_cast<std::size_t>(soll));
-          if (!ganz(probe)) continue;
-          z = std::move(probe);
-          return LeereZeilenErgaenzt(b.Startzeile + static_cast<int32_t>(n),
-                                     static_cast<int32_t>(soll - n));
-        }
-        if (soll >= 1 && soll < n && leer(z.begin() + soll, z.end())) {
-          std::vector<std::string> probe(z.begin(), z.begin() + soll);
-          if (!ganz(probe)) continue;
-          z = std::move(probe);
-          return LeereZeilenEntfernt(b.Startzeile + static_cast<int32_t>(soll),
-                                     static_cast<int32_t>(n - soll));
-        }
-      }
-      return std::nullopt;
-    };
-    // A control character (a DOS end-of-file byte) is no value's.
-    if (b.OhneZeilenende && ZeilePruefen(*b.OhneZeilenende) != ZeilenMangel::Steuerzeichen) {
+                                    bool& genommen, bool& ganz) {
+    const std::string_view wert =
+        b.OhneZeilenende ? OhneSteuerzeichenAmEnde(*b.OhneZeilenende) : std::string_view();
+    if (wert.empty()) {
+      const std::optional<Ende> e = Angleichen(zeilen, b, false);
+      ganz = e.has_value();
+      return e.value_or(Ende{}).Hinweis;
+    }
+    const int32_t zeile = b.Startzeile + static_cast<int32_t>(zeilen.size());
+    if (ZeilePruefen(wert) != ZeilenMangel::Steuerzeichen) {
       std::vector<std::string> mit = zeilen;
-      mit.emplace_back(*b.OhneZeilenende);
-      if (std::optional<std::string> hinweis = angleichen(mit, true)) {
+      mit.emplace_back(wert);
+      if (const std::optional<Ende> e = Angleichen(mit, b, true)) {
+        if (e->Ergaenzt) throw BlockIncompleteError(zeile, std::string(wert));
         zeilen = std::move(mit);
         genommen = true;
-        // Whole as it stands: the file lost its final line end only, or was
-        // cut where a value ends; the value is named for the user to check.
-        if (hinweis->empty())
-          return OhneZeilenendeGelesen(b.Startzeile + static_cast<int32_t>(zeilen.size()) - 1,
-                                       zeilen.back());
-        return *hinweis;
+        ganz = true;
+        return OhneZeilenendeGelesen(zeile, zeilen.back());
       }
     }
-    return angleichen(zeilen, false).value_or(std::string());
+    const std::optional<Ende> e = Angleichen(zeilen, b, false);
+    if (e && e->Ergaenzt) throw BlockIncompleteError(zeile, std::string(wert));
+    ganz = e.has_value();
+    return e.value_or(Ende{}).Hinweis;
   }
 
   // The file's last block against what its object writes (`geschrieben`):

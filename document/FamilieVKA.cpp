@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -34,7 +35,8 @@ void LageKorrigieren(TSchieneFertigteil& e) {
 
 }  // namespace
 
-std::string FamilieNachLaden(TSchieneFertigteil& e) {
+std::string FamilieNachLaden(TSchieneFertigteil& e, const std::vector<std::string>& zeilen,
+                             int32_t start) {
   std::string korrektur;
   if (!e.SchraubenLageGueltig()) {
     for (float r : e.Schraubenraster) {
@@ -48,6 +50,19 @@ std::string FamilieNachLaden(TSchieneFertigteil& e) {
       throw std::runtime_error(karvelo::meldung::SchraubenPassenNicht());
     }
     korrektur = karvelo::meldung::SchraubenKorrigiert(Raster(e.Schraubenraster), Raster(vorher));
+    // Each spacing changed, by its line and as the file writes it: the
+    // layout above shows whole millimetres ("0,5" would read as 0).
+    for (std::size_t i = 0; i < vorher.size(); ++i) {
+      if (e.Schraubenraster[i] == vorher[i]) continue;
+      const std::string schluessel = "$_Last_" + karvelo::IntText(static_cast<int64_t>(i));
+      const auto it = std::find(zeilen.begin(), zeilen.end(), schluessel);
+      if (it == zeilen.end() || it + 1 == zeilen.end()) continue;
+      const auto index = static_cast<int32_t>(it + 1 - zeilen.begin());
+      korrektur += "; " + karvelo::meldung::WertGeaendert(
+                              start + index,
+                              "Schraubenraster[" + karvelo::IntText(static_cast<int64_t>(i)) + "]",
+                              ZahlText(e.Schraubenraster[i]), *(it + 1));
+    }
     e.Neuberechnen();  // the stud loads and checks of the corrected layout
   }
   return korrektur;

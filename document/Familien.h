@@ -41,9 +41,12 @@ inline int32_t StueckPlus(int32_t a, int32_t b) {
 // Checks a channel element read from a project file (its reader has
 // recalculated it): a screw layout that does not fit the channel is
 // corrected by the rules of the input page and recalculated (returns what
-// changed, in the user's language) or, where those rules cannot help, the
-// element is refused (raises std::runtime_error).
-std::string FamilieNachLaden(TSchieneFertigteil& e);
+// changed, in the user's language, naming the line of each spacing changed
+// in `zeilen`, the element's block as the file holds it, whose key is file
+// line `start`) or, where those rules cannot help, the element is refused
+// (raises std::runtime_error).
+std::string FamilieNachLaden(TSchieneFertigteil& e, const std::vector<std::string>& zeilen,
+                             int32_t start);
 // What a channel element read from a project file holds as read but fails
 // by (ObjektVermerk of Familie.h): a concrete class beyond the scope of EN
 // 1992-4:2018, named by its field and value; nothing otherwise.

@@ -65,8 +65,15 @@ std::string ContainerMangel(const ContainerInhalt& c, std::string_view pfad) {
     case ContainerBefund::Abgeschnitten: {
       const std::string s =
           c.Sektion ? Sektion(*c.Sektion) : std::string(FamilienMarker(Familie::HZ));
+      if (c.SchnittZeile > 0) {
+        return Fuellen(T(9262), {s, IntText(c.SchnittZeile), Kurz(c.SchnittWert)}) + "\n" +
+               std::string(pfad);
+      }
       return Fuellen(T(9201), {s}) + "\n" + std::string(pfad);
     }
+    case ContainerBefund::Zeilenende:
+      return Fuellen(T(9265), {IntText(c.SchnittZeile), Kurz(c.SchnittWert), c.Zeilenendung}) +
+             "\n" + std::string(pfad);
     case ContainerBefund::SektionFehlt: {
       std::vector<std::string> teile;
       for (Familie f : c.Fehlend) teile.push_back(Sektion(f));
@@ -289,6 +296,8 @@ std::string Zeilenenden(ContainerInhalt::Zeilenende art) {
   switch (art) {
     case ContainerInhalt::Zeilenende::CrCrLf:
       return Fuellen(T(9907), {"CR CR LF"});
+    case ContainerInhalt::Zeilenende::LfCr:
+      return Fuellen(T(9907), {"LF CR"});
     case ContainerInhalt::Zeilenende::Leerzeichen:
       return Fuellen(T(9907), {T(9908)});
     case ContainerInhalt::Zeilenende::Tabulator:
@@ -317,6 +326,11 @@ std::string SchraubenPassenNicht() { return T(9227); }
 
 std::string SchraubenKorrigiert(std::string_view neu, std::string_view alt) {
   return Fuellen(T(9228), {std::string(neu), std::string(alt)});
+}
+
+std::string WertGeaendert(int32_t zeile, std::string_view feld, std::string_view neu,
+                          std::string_view alt) {
+  return Fuellen(T(9242), {IntText(zeile), std::string(feld), std::string(neu), Kurz(alt)});
 }
 
 }  // namespace karvelo::meldung
@@ -389,8 +403,15 @@ std::string BlockAngepasst(const BlockVergleich& v, const std::vector<std::strin
   return Join(teile, "; ");
 }
 
-std::string LeereZeilenErgaenzt(int32_t zeile, int32_t anzahl) {
+std::string LeereZeilenErgaenzt(int32_t zeile, int32_t anzahl,
+                                const std::vector<std::string>& texte) {
+  if (!texte.empty()) return F(9266, {IntText(zeile), Join(texte, ", ")});
+  if (anzahl == 1) return F(9263, {IntText(zeile)});
   return F(9953, {IntText(zeile), IntText(anzahl)});
+}
+
+std::string FeldText(int32_t zeile, const std::string& feld) {
+  return F(9904, {IntText(zeile), feld.empty() ? "$" : feld});
 }
 
 std::string OhneZeilenendeGelesen(int32_t zeile, const std::string& wert) {
@@ -398,6 +419,7 @@ std::string OhneZeilenendeGelesen(int32_t zeile, const std::string& wert) {
 }
 
 std::string LeereZeilenEntfernt(int32_t zeile, int32_t anzahl) {
+  if (anzahl == 1) return F(9264, {IntText(zeile)});
   return F(9954, {IntText(zeile), IntText(anzahl)});
 }
 

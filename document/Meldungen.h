@@ -145,5 +145,9 @@ std::string SperreUngewiss(std::string_view sperrPfad);
 // refused on saving).
 std::string SchraubenPassenNicht();
 std::string SchraubenKorrigiert(std::string_view neu, std::string_view alt);
+// A value the reader changed by the rules of the input page: file line
+// `zeile`, the field, the value now and the line as the file has it.
+std::string WertGeaendert(int32_t zeile, std::string_view feld, std::string_view neu,
+                          std::string_view alt);
 
 }  // namespace karvelo::meldung

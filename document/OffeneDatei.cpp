@@ -99,10 +99,12 @@ DateiErgebnis Parsen(std::string_view bytes, std::string_view pfad, const TProje
             g.inhalt.KontrolleLetzterBlock == static_cast<Familie>(i) && j + 1 == bloecke.size();
         if (familien[i]->BlockLesen(j, bloecke[j], letzter)) ohneZeilenendeGenommen = true;
       });
-    } catch (const BlockIncompleteError&) {
+    } catch (const BlockIncompleteError& e) {
       ContainerInhalt c;
       c.Befund = ContainerBefund::Abgeschnitten;
       c.Sektion = g.inhalt.KontrolleLetzterBlock;
+      c.SchnittZeile = e.Zeile;
+      c.SchnittWert = e.Wert;
       AlleVerwerfen(familien);
       return DateiErgebnis::Mit(DateiStatus::Fehler, meldung::ContainerMangel(c, pfad));
     }
@@ -125,6 +127,12 @@ DateiErgebnis Parsen(std::string_view bytes, std::string_view pfad, const TProje
     if (g.inhalt.Nachspann && !ohneZeilenendeGenommen) {
       const ContainerInhalt::Rest& r = *g.inhalt.Nachspann;
       g.hinweise.push_back(meldung::Nachspann(r.Zeile, r.Text, r.Bytes));
+    } else if (g.inhalt.Nachspann) {
+      // Control characters after the value taken (a DOS end-of-file byte)
+      // belong to no value.
+      const ContainerInhalt::Rest& r = *g.inhalt.Nachspann;
+      const std::string rest = r.Text.substr(OhneSteuerzeichenAmEnde(r.Text).size());
+      if (!rest.empty()) g.hinweise.push_back(meldung::Nachspann(r.Zeile, rest, rest));
     }
     if (!g.inhalt.KopfAngepasst.empty()) {
       g.hinweise.push_back(meldung::KopfAngepasst(g.inhalt.KopfAngepasst));

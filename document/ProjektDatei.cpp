@@ -187,10 +187,11 @@ bool Cp1252OhneBom(std::string_view bytes) {
 // UTF-8 whose bytes that are no part of a well-formed sequence are read one
 // by one as Windows-1252 characters. `fremd` gets the lines (from 1) read
 // other than as the file's main encoding: where the file is UTF-8 (it has a
-// byte order mark, or more multi-byte sequences than such bytes), the lines
-// that held such bytes; else (a Windows-1252 file with a few byte pairs that
-// happen to form UTF-8), the lines whose bytes were read as UTF-8, and
-// `hauptCp1252` is set. A run of such bytes counts as one. CR LF, LF and CR each end a line, as
+// byte order mark, or more multi-byte sequences than such bytes, not all of
+// which read in Windows-1252 as a letter before signs), the lines that held
+// such bytes; else (a Windows-1252 file with byte pairs that happen to form
+// UTF-8), the lines whose bytes were read as UTF-8, and `hauptCp1252` is
+// set. A run of such bytes counts as one. CR LF, LF and CR each end a line, as
 // Zeilen cuts them.
 std::string Utf8MitFremdenBytes(std::string_view bytes, bool mitBom, std::vector<int32_t>& fremd,
                                 bool& hauptCp1252) {
@@ -226,11 +227,11 @@ std::string Utf8MitFremdenBytes(std::string_view bytes, bool mitBom, std::vector
     nachFremd = ++pos;
     if (fremd.empty() || fremd.back() != zeile) fremd.push_back(zeile);
   }
-  // As many stray bytes as sequences, each of which reads in Windows-1252
-  // as a letter before signs: the sequences are the coincidence
-  // (Windows-1252 text whose "Ä" stands before a quote), and their lines
-  // are the ones to name.
-  hauptCp1252 = !mitBom && (einzelne > folgen || (einzelne == folgen && folgenWieText));
+  // Beside stray bytes, sequences each of which reads in Windows-1252 as a
+  // letter before signs are the coincidence however many there are
+  // (Windows-1252 text whose "Ä" stands before a quote): their lines are
+  // the ones to name, as read otherwise than the text around them.
+  hauptCp1252 = !mitBom && (einzelne > folgen || folgenWieText);
   if (hauptCp1252) fremd = std::move(utf8Zeilen);
   return out;
 }
@@ -331,7 +332,7 @@ int64_t LetzteSchluesselZeile(const std::vector<std::string>& z) {
 bool KopfVollstaendig(const std::vector<std::string>& b) {
   if (b.size() < 25 || b[23] != "$Ansichten") return false;
   int32_t n = 0;
-  if (!ParseInt(b[24], n)) return false;
+  if (!ParseWholeNumber(b[24], n)) return false;
   return n < 1 || b.size() - 25 >= static_cast<std::size_t>(n);
 }
 
@@ -551,12 +552,28 @@ ContainerInhalt::Zeilenende ZeilenendenBereinigen(Dekodiert& d) {
   };
   std::size_t lf = 0;
   std::size_t crcrlf = 0;
+  std::size_t lfcr = 0;
   std::size_t cr = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '\r') ++cr;
     if (text[i] != '\n') continue;
     ++lf;
     if (i >= 2 && text[i - 1] == '\r' && text[i - 2] == '\r') ++crcrlf;
+    if (i + 1 < text.size() && text[i + 1] == '\r') ++lfcr;
+  }
+  // LF CR after every line (the two bytes of a line end swapped): read as
+  // CR LF.
+  if (lf > 0 && lfcr == lf && cr == lf && text[0] != '\r') {
+    std::string neu(text);
+    for (std::size_t i = 0; i + 1 < neu.size(); ++i) {
+      if (neu[i] == '\n' && neu[i + 1] == '\r') {
+        neu[i] = '\r';
+        neu[i + 1] = '\n';
+        ++i;
+      }
+    }
+    kopie(std::move(neu));
+    return ContainerInhalt::Zeilenende::LfCr;
   }
   if (lf > 0 && crcrlf == lf && cr == 2 * lf) {
     std::string neu;
@@ -571,9 +588,11 @@ ContainerInhalt::Zeilenende ZeilenendenBereinigen(Dekodiert& d) {
   // A padded marker line is what tells such a file: no file the program
   // wrote begins with one.
   const std::string_view erste = ZeileAb(text, 0).Inhalt;
-  if (erste.size() < 2 || (erste.back() != ' ' && erste.back() != '\t') ||
-      !IstMarker(erste.substr(0, erste.size() - 1)))
+  if (erste.size() < 2 || (erste.back() != ' ' && erste.back() != '\t'))
     return ContainerInhalt::Zeilenende::Ok;
+  // The older channel files begin with "VKA".
+  const std::string_view marker = erste.substr(0, erste.size() - 1);
+  if (!IstMarker(marker) && marker != "VKA") return ContainerInhalt::Zeilenende::Ok;
   const char zeichen = erste.back();
   std::vector<std::string_view> zeilen;
   for (std::size_t pos = 0; pos < text.size();) {
@@ -599,6 +618,19 @@ bool IstFamilienMarker(std::string_view zeile) { return IstMarker(zeile); }
 
 std::vector<std::string> BlockZeilen(std::string_view text) { return Zeilen(text); }
 
+std::string_view OhneSteuerzeichenAmEnde(std::string_view zeile) {
+  std::size_t ende = zeile.size();
+  while (ende > 0) {
+    std::size_t anfang = ende - 1;
+    while (anfang > 0 && (static_cast<unsigned char>(zeile[anfang]) & 0xC0) == 0x80) --anfang;
+    std::size_t pos = anfang;
+    const char32_t c = NextCodePoint(zeile, pos);
+    if (!IsTextControl(c) || c == U'\t') break;
+    ende = anfang;
+  }
+  return zeile.substr(0, ende);
+}
+
 bool KopfLesen(const std::vector<std::string>& b, TProjektDaten& kopf) {
   static const std::string leer;
   auto L = [&](std::size_t i) -> const std::string& { return i < b.size() ? b[i] : leer; };
@@ -610,7 +642,7 @@ bool KopfLesen(const std::vector<std::string>& b, TProjektDaten& kopf) {
   kopf.Kunde_Addresse(L(17), L(18), L(19), L(20));
   kopf.SetBearbeiter(L(22));
   int32_t n = 0;
-  if (L(23) == "$Ansichten" && ParseInt(L(24), n)) {
+  if (L(23) == "$Ansichten" && ParseWholeNumber(L(24), n)) {
     kopf.Ansichten.clear();
     // The count is checked against the lines the block really has.
     const std::size_t vorhanden = b.size() > 25 ? b.size() - 25 : 0;
@@ -767,7 +799,7 @@ std::vector<FreitextAnpassung> KopfBereinigen(std::vector<std::string>& block, i
   if (block.size() < 2 || block[1] != "$Projekt") return out;
   std::size_t ende = std::min<std::size_t>(block.size(), 23);
   int32_t n = 0;
-  if (block.size() > 24 && block[23] == "$Ansichten" && ParseInt(block[24], n) && n > 0) {
+  if (block.size() > 24 && block[23] == "$Ansichten" && ParseWholeNumber(block[24], n) && n > 0) {
     ende = std::min(block.size(), 25 + static_cast<std::size_t>(n));
   }
   for (std::size_t i = 2; i < ende; ++i) {
@@ -829,7 +861,8 @@ OhneLeereZubehoere LeereZubehoereWeg(const std::vector<std::string>& z) {
   for (std::size_t i = 0; i < z.size(); ++i) {
     int32_t n = 0;
     if ((z[i] == "Zubehoer" || z[i] == "DZAZubehoer") && i + 1 < z.size() &&
-        ParseInt(z[i + 1], n) && n >= 0 && i + 2 + static_cast<std::size_t>(n) <= z.size()) {
+        ParseWholeNumber(z[i + 1], n) && n >= 0 &&
+        i + 2 + static_cast<std::size_t>(n) <= z.size()) {
       const auto von = z.begin() + static_cast<std::ptrdiff_t>(i + 2);
       if (std::all_of(von, von + n, [](const std::string& x) { return x.empty(); })) {
         i += 1 + static_cast<std::size_t>(n);
@@ -872,9 +905,21 @@ BlockVergleich BlockVergleichen(const std::vector<std::string>& dateiBlock,
   }
   const std::size_t n = std::min(datei.size(), geschrieben.size());
   if (datei.size() != geschrieben.size()) {
-    // A line lost or added: the first line that differs shows where.
+    // A line lost or added: the first line that differs shows where. Where
+    // every line before the end reads as its object writes it but for the
+    // numbers the reader brings into their range (an older file's values),
+    // the lines were lost or added at the end.
+    const auto wieGeschrieben = [](const std::string& a, const std::string& b) {
+      double x = 0;
+      double y = 0;
+      return GleicheZeile(a, b) || (ParseDecimal(a, x) && ParseDecimal(b, y));
+    };
     std::size_t i = 0;
-    while (i < n && GleicheZeile(datei[i], geschrieben[i])) ++i;
+    while (i < n && wieGeschrieben(datei[i], geschrieben[i])) ++i;
+    if (i < n) {
+      i = 0;
+      while (i < n && GleicheZeile(datei[i], geschrieben[i])) ++i;
+    }
     v.Fehler = datei.size() < geschrieben.size() ? BlockVergleich::Art::Vorzeitig
                                                  : BlockVergleich::Art::Ueberzaehlig;
     v.Zeile = zeile(i);
@@ -1034,6 +1079,37 @@ int32_t KopfNichtLesbar(const TProjektDaten& kopf) {
   return -1;
 }
 
+namespace {
+
+// The first line of a text whose line end is two of them where the writer
+// writes one: CR CR LF (a CR before the CR LF), or LF CR (a CR after an LF
+// that does not begin a CR LF). Each makes an empty line that belongs to
+// no value, and shifts the lines after it.
+struct GemischtesEnde {
+  int32_t Zeile = 0;  // from 1
+  std::string Text;
+  std::string Ende;
+};
+std::optional<GemischtesEnde> GemischtesZeilenende(std::string_view text) {
+  int32_t nr = 1;
+  for (std::size_t pos = 0; pos < text.size(); ++nr) {
+    const TextZeile z = ZeileAb(text, pos);
+    const std::size_t e = pos + z.Inhalt.size();
+    const std::string_view ende = text.substr(e, 3);
+    if (ende == "\r\r\n") return GemischtesEnde{nr, std::string(z.Inhalt), "CR CR LF"};
+    if (ende.substr(0, 2) == "\n\r" && ende != "\n\r\n")
+      return GemischtesEnde{nr, std::string(z.Inhalt), "LF CR"};
+    pos = z.Naechste;
+  }
+  return std::nullopt;
+}
+
+// ContainerAnsehen for the decoded text.
+void SektionenAnsehen(ContainerInhalt& out, std::string_view bytes, std::string_view text,
+                      bool alleFamilien);
+
+}  // namespace
+
 ContainerInhalt ContainerAnsehen(std::string_view bytes, const TProjektDaten& bisherigerKopf,
                                  bool alleFamilien) {
   ContainerInhalt out;
@@ -1047,14 +1123,34 @@ ContainerInhalt ContainerAnsehen(std::string_view bytes, const TProjektDaten& bi
   out.Dekodiert = std::move(d.Kopie);
   out.FremdeBytes = std::move(d.FremdeBytes);
   out.FremdeBytesUtf8 = d.HauptCp1252;
+  SektionenAnsehen(out, bytes, text, alleFamilien);
+  // A section that seems to end early or to be missing, in a file where a
+  // line ends twice (an empty line that belongs to no value shifts the
+  // lines after it, a marker among them): that line is what is wrong.
+  if ((out.Befund == ContainerBefund::Abgeschnitten && out.SchnittZeile == 0) ||
+      out.Befund == ContainerBefund::SektionFehlt) {
+    if (std::optional<GemischtesEnde> m = GemischtesZeilenende(text)) {
+      out.Befund = ContainerBefund::Zeilenende;
+      out.SchnittZeile = m->Zeile;
+      out.SchnittWert = std::move(m->Text);
+      out.Zeilenendung = std::move(m->Ende);
+    }
+  }
+  return out;
+}
+
+namespace {
+
+void SektionenAnsehen(ContainerInhalt& out, std::string_view bytes, std::string_view text,
+                      bool alleFamilien) {
   if (text.empty()) {
     out.Befund = ContainerBefund::KeinProjekt;
-    return out;
+    return;
   }
   const std::string_view erste = ZeileAb(text, 0).Inhalt;
   if (!(IstMarker(erste) || erste == "VKA")) {
     out.Befund = ContainerBefund::KeinProjekt;
-    return out;
+    return;
   }
   const std::vector<Sektion> sektionen = SektionenTeilen(text);
   std::optional<Familie> letzte;
@@ -1102,7 +1198,7 @@ ContainerInhalt ContainerAnsehen(std::string_view bytes, const TProjektDaten& bi
     for (const DateiBlock& o : b.Objekte) out.Startzeilen[fi].push_back(o.Startzeile);
     bloecke = std::move(b.Objekte);
   }
-  if (out.Befund != ContainerBefund::Ok) return out;
+  if (out.Befund != ContainerBefund::Ok) return;
   // The writer ends every line, the last one too, with CR LF. Bytes after
   // the last line end are the last line whose line end an editor removed,
   // or bytes it left there (a DOS end-of-file byte, a key hit): the last
@@ -1127,20 +1223,25 @@ ContainerInhalt ContainerAnsehen(std::string_view bytes, const TProjektDaten& bi
     const bool abtrennbar = ab > 0 && !blockAnfang && bloecke != nullptr && bloecke->has_value() &&
                             (*bloecke)->back().Text.size() > rest.size() &&
                             (letzteHatObjekt || nurSteuerzeichen);
+    int32_t zeile = 1;
+    for (std::size_t i = 0; i < ab; ++i) {
+      if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == ab || text[i + 1] != '\n'))) ++zeile;
+    }
     if (!abtrennbar) {
       out.Befund = ContainerBefund::Abgeschnitten;
       out.Sektion = letzte;
-      return out;
+      // A key or a marker begun: the line where the file was cut.
+      if (blockAnfang && !nurSteuerzeichen) {
+        out.SchnittZeile = zeile;
+        out.SchnittWert = std::string(OhneSteuerzeichenAmEnde(rest));
+      }
+      return;
     }
     DateiBlock& letzter = (*bloecke)->back();
     letzter.Text = letzter.Text.substr(0, letzter.Text.size() - rest.size());
     // Whether they are the last line whose line end was removed is for the
     // block's reader to judge: the block must be whole with them.
     if (letzteHatObjekt) letzter.OhneZeilenende = rest;
-    int32_t zeile = 1;
-    for (std::size_t i = 0; i < ab; ++i) {
-      if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == ab || text[i + 1] != '\n'))) ++zeile;
-    }
     const std::size_t rohEnde = bytes.find_last_of("\r\n");
     out.Nachspann = {
         zeile, std::string(rest),
@@ -1152,7 +1253,7 @@ ContainerInhalt ContainerAnsehen(std::string_view bytes, const TProjektDaten& bi
     }
     if (!out.Fehlend.empty()) {
       out.Befund = ContainerBefund::SektionFehlt;
-      return out;
+      return;
     }
   }
   if (letzte) {
@@ -1161,12 +1262,13 @@ ContainerInhalt ContainerAnsehen(std::string_view bytes, const TProjektDaten& bi
     if (!letzteHatObjekt) {
       out.Befund = ContainerBefund::Abgeschnitten;
       out.Sektion = letzte;
-      return out;
+      return;
     }
     out.KontrolleLetzterBlock = letzte;
   }
-  return out;
 }
+
+}  // namespace
 
 ContainerInhalt ContainerLesen(std::string_view bytes, const TProjektDaten& bisherigerKopf,
                                bool alleFamilien) {

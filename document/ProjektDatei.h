@@ -117,6 +117,10 @@ struct DateiBlock {
 };
 // The lines of a block's bytes, split as DateiZeilen splits decoded text.
 std::vector<std::string> BlockZeilen(std::string_view text);
+// A file's last line without the control characters at its end
+// (IsTextControl, the tab excepted): what a tool left after the last value,
+// such as a DOS end-of-file byte, is no part of it.
+std::string_view OhneSteuerzeichenAmEnde(std::string_view zeile);
 
 // How the reader cuts a file (ContainerLesen, ContainerAnsehen):
 // - Sections: a line equal to a family marker "ftb", "fej" or "vka"
@@ -157,6 +161,8 @@ enum class ContainerBefund : int32_t {
   KeinProjekt,    // empty, or the first line is no family marker
   Abgeschnitten,  // the section `Sektion` ends early
   SektionFehlt,   // a ".krv" file without the sections in `Fehlend`
+  Zeilenende,     // a section that ends early or is missing where line `SchnittZeile`
+                  // ends twice (`Zeilenendung`: "CR CR LF", "LF CR"), shifting the lines
 };
 
 // The whole file as the loader needs it: the header applied to a copy of the
@@ -174,6 +180,12 @@ struct ContainerInhalt {
   ContainerBefund Befund = ContainerBefund::Ok;
   std::optional<Familie> Sektion;  // Abgeschnitten: the section that ends early
   std::vector<Familie> Fehlend;    // SektionFehlt: the missing sections
+  // Abgeschnitten where the file's last line has no line end and lines of
+  // its block are missing after it (a copy cut inside that block): that
+  // line (from 1; 0 when the file ends otherwise) and its text.
+  int32_t SchnittZeile = 0;
+  std::string SchnittWert;
+  std::string Zeilenendung;  // Zeilenende: how line SchnittZeile ends
   // The family of the file's last section when its last object block must be
   // checked against what its object writes.
   std::optional<Familie> KontrolleLetzterBlock;
@@ -213,9 +225,9 @@ struct ContainerInhalt {
   };
   std::optional<Rest> Nachspann;
   // Every line of the file ended otherwise than the writer ends it: CR CR
-  // LF, or a blank or a tab before the line end of every line; the file is
-  // read without them (Ok: its lines end as written).
-  enum class Zeilenende : int32_t { Ok = 0, CrCrLf, Leerzeichen, Tabulator };
+  // LF or LF CR, or a blank or a tab before the line end of every line; the
+  // file is read without them (Ok: its lines end as written).
+  enum class Zeilenende : int32_t { Ok = 0, CrCrLf, Leerzeichen, Tabulator, LfCr };
   Zeilenende Zeilenenden = Zeilenende::Ok;
 };
 // `alleFamilien`: the file must hold all three sections (a ".krv" file).

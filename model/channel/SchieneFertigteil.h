@@ -32,13 +32,16 @@
 #include "model/channel/Beton.h"
 #include "model/channel/FertigteilBasis.h"
 #include "model/channel/HKSchraube.h"
+#include "model/channel/Wertebereich.h"
 
 namespace karvelo {
 // Raised by the element's block reader for a block that cannot be read
 // safely (a load slot number out of range); the message says which.
-class ChannelBlockError : public std::runtime_error {
+// Its `Zeile` is the block's line that holds the slot number (see
+// StoredValueError), so that the note names the file line.
+class ChannelBlockError : public StoredValueError {
  public:
-  using std::runtime_error::runtime_error;
+  using StoredValueError::StoredValueError;
 };
 }  // namespace karvelo
 

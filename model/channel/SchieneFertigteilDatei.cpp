@@ -13,7 +13,7 @@
 
 namespace {
 
-std::string Dez(float x) { return ZahlText(static_cast<double>(x)); }
+std::string Dez(float x) { return ZahlText(x); }
 std::string Ganz(int64_t x) { return karvelo::IntText(x); }
 int32_t Naechste(double x) { return karvelo::RoundToInt32Or(x, 0); }
 std::size_t Idx(int32_t i) { return static_cast<std::size_t>(i); }
@@ -317,8 +317,12 @@ void TSchieneFertigteil::AbschnittLaden(const karvelo::Section& a, int32_t Begin
     int32_t slot = -1;
     if (teile.empty() || !karvelo::ParseInt(teile.back(), slot) || slot < 0 ||
         slot >= MaxSchraubenSlots) {
-      throw karvelo::ChannelBlockError(GetStringFromResource(9020, karvelo::Textsprache()) + " \"" +
-                                       kopf + "\"");
+      const std::string text =
+          GetStringFromResource(9020, karvelo::Textsprache()) + " \"" + kopf + "\"";
+      karvelo::ChannelBlockError e(text);
+      e.Zeile = Beginn;
+      e.ZeilenBefund = text;
+      throw e;
     }
     const std::size_t i = static_cast<std::size_t>(slot);
     if (i >= Schraubenraster.size()) SlotsSetzen(i + 1);

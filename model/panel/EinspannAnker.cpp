@@ -157,9 +157,15 @@ std::vector<std::string> TEinspannAnker::Ankertypen() {
 }
 
 void TEinspannAnker::Laden(const karvelo::Section& eingabe) {
-  std::vector<std::string> zeilen = eingabe.lines();
-  if (static_cast<int32_t>(zeilen.size()) < MindestZeilen) zeilen.resize(MindestZeilen);
-  const karvelo::Section s(std::move(zeilen));
+  // The block's own lines where it has all of them, so that a line the
+  // reader does not take is named as the block's line; a shorter block is
+  // read padded. The anchor reads its decimals as they stand.
+  karvelo::Section s = eingabe.withoutRounding();
+  if (eingabe.size() < MindestZeilen) {
+    std::vector<std::string> zeilen = eingabe.lines();
+    zeilen.resize(MindestZeilen);
+    s = karvelo::Section(std::move(zeilen));
+  }
   if (s.line(1) != "PK-E") {
     MaszeSetzen(IndexText(Laststufe - 1));
     return;
@@ -185,9 +191,15 @@ void TEinspannAnker::Laden(const karvelo::Section& eingabe) {
     s.readText(33, Ankertyp);
     karvelo::KatalogPruefen({}, "Ankertyp", Ankertyp, Ankertypen(), 33);
   }
-  // A level the table does not have (a damaged line) keeps the current one.
+  // A level the table does not have is no level of this anchor: refused,
+  // naming its line, rather than kept at the current one (the values the
+  // level gives would then not be the file's).
   int32_t stufe = 0;
-  if (s.readInt(34, stufe) && EinspannStufe(stufe) != nullptr) Laststufe = stufe;
+  if (s.readInt(34, stufe)) {
+    if (EinspannStufe(stufe) == nullptr)
+      karvelo::GanzzahlPruefen({}, "Laststufe", stufe, 1, EinspannStufenAnzahl, 34);
+    Laststufe = stufe;
+  }
   s.readText(35, MaxDuebel);
   s.readText(36, Druckschraube);
   s.readFloat(37, DUSBreite);

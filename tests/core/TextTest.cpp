@@ -58,6 +58,28 @@ TEST(ParseIntAndBool, ReportFailureInsteadOfThrowing) {
   EXPECT_FALSE(ParseBool("ja", b));
 }
 
+// A whole number as a file may hold it: written with places that are all
+// zeros it is that number; a fraction, a separator without places and
+// anything else is none.
+TEST(ParseWholeNumber, ZeroPlacesAreTheNumberAFractionIsNone) {
+  const struct {
+    const char* text;
+    bool ok;
+    int32_t wert;
+  } faelle[] = {
+      {"12", true, 12},           {"12,0", true, 12},   {"-3.00", true, -3},
+      {" 7,0 ", true, 7},         {"-0,0", true, 0},    {"2147483647,0", true, 2147483647},
+      {"12,5", false, 0},         {"12,05", false, 0},  {"12,", false, 0},
+      {",0", false, 0},           {"-,0", false, 0},    {"1e3", false, 0},
+      {"2147483648,0", false, 0}, {"12,0,0", false, 0}, {"", false, 0}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.text);
+    int32_t n = -99;
+    EXPECT_EQ(ParseWholeNumber(f.text, n), f.ok);
+    EXPECT_EQ(n, f.ok ? f.wert : -99);
+  }
+}
+
 TEST(RoundToInt, HalfToEvenWithRangeCheck) {
   int32_t out = 3;
   EXPECT_TRUE(RoundToInt32(160.5, out));
@@ -80,6 +102,30 @@ TEST(FormatGeneral, FifteenSignificantDigits) {
   EXPECT_EQ(FormatGeneral(1.5e20, "."), "1.5E20");
   EXPECT_EQ(FormatGeneral(-196.5, ","), "-196,5");
   EXPECT_EQ(FormatGeneral(0.1 + 0.2, "."), "0.3");
+}
+
+// The shortest text that reads back as the float: what the channel element
+// writes of its values (a load typed 0,4 is "0,4", not 15 digits of the
+// float), laid out as FormatGeneral lays out 15 digits.
+TEST(FormatShortest, TheFewestDigitsThatReadBackAsTheFloat) {
+  EXPECT_EQ(FormatShortest(0.4f, ","), "0,4");
+  EXPECT_EQ(FormatShortest(1.35f, ","), "1,35");
+  EXPECT_EQ(FormatShortest(500.4f, "."), "500.4");
+  EXPECT_EQ(FormatShortest(-0.3f, ","), "-0,3");
+  EXPECT_EQ(FormatShortest(1500.0f, ","), "1500");
+  EXPECT_EQ(FormatShortest(1e8f, ","), "100000000");
+  EXPECT_EQ(FormatShortest(0.00001f, ","), "0,00001");
+  EXPECT_EQ(FormatShortest(1e-7f, ","), "1E-7");
+  EXPECT_EQ(FormatShortest(0.0f, ","), "0");
+  EXPECT_EQ(FormatShortest(-0.0f, ","), "0");
+  // Every text reads back as the float it was written of.
+  for (const float x : {0.1f, 1.2f, 3.3333333f, 123456.789f, 16777217.0f, 3.4e38f, 1.17549435e-38f,
+                        -2.5e-6f, 7.0e14f, 1.0e15f}) {
+    SCOPED_TRACE(x);
+    float y = 0;
+    ASSERT_TRUE(ParseDecimal(FormatShortest(x, ","), y)) << FormatShortest(x, ",");
+    EXPECT_EQ(y, x) << FormatShortest(x, ",");
+  }
 }
 
 TEST(Cp1252, RoundTripOfTheWholeCodePage) {

@@ -45,7 +45,7 @@ TEST_F(BearbeiteteDateiTest, AFileWithItsEndTouchedByAnEditorOpensWithANote) {
       {"a stray byte that is no UTF-8", [](const std::string& s) { return s + "\xFF"; },
        "(Bytes FF) steht hinter der letzten Zeile der Projektdatei"},
       {"an empty line added", [](const std::string& s) { return s + "\r\n"; },
-       "1 leere Zeilen, die zu keinem Wert gehören; sie sind entfernt"},
+       "1 leere Zeile, die zu keinem Wert gehört; sie ist entfernt"},
   };
   for (const char* beispiel : {"fassade.krv", "bruestung.krv", "schienen.krv"}) {
     const std::string original =
@@ -101,16 +101,10 @@ TEST_F(BearbeiteteDateiTest, EveryFileWithItsEndTouchedOpensAsItsUntouchedCopy) 
     std::function<std::string(const std::string&)> aendern;
     const char* hinweis;  // in the notes
   } faelle[] = {
-      {"trailing blank lines trimmed", ohneLeereZeilen, "sie sind ergänzt"},
-      {"an empty line added", [](const std::string& s) { return s + "\r\n"; }, "sie sind entfernt"},
+      {"trailing blank lines trimmed", ohneLeereZeilen, "am Ende der Datei"},
+      {"an empty line added", [](const std::string& s) { return s + "\r\n"; }, "zu keinem Wert"},
       {"the final line end removed", [](const std::string& s) { return s.substr(0, s.size() - 2); },
        ""},
-      {"trimmed without the final line end",
-       [&](const std::string& s) {
-         const std::string t = ohneLeereZeilen(s);
-         return t.substr(0, t.size() - 2);
-       },
-       "sie sind ergänzt"},
       {"a stray letter", [](const std::string& s) { return s + "x"; },
        "steht hinter der letzten Zeile der Projektdatei"},
       {"a stray byte 0x80", [](const std::string& s) { return s + "\x80"; },
@@ -151,6 +145,17 @@ TEST_F(BearbeiteteDateiTest, EveryFileWithItsEndTouchedOpensAsItsUntouchedCopy) 
       EXPECT_EQ(d.FE.Anzahl(), unberuehrt.FE.Anzahl());
       EXPECT_TRUE(d.DateiText() == gespeichert);
     }
+    // Trimmed and without its final line end, the file ends as one cut
+    // right after its last value does: refused, naming that line.
+    SCOPED_TRACE(std::string(datei.name) + ": trimmed without the final line end");
+    const std::string t = ohneLeereZeilen(original);
+    const std::vector<std::string> z = karvelo::DateiZeilen(t);
+    Dokument d;
+    const karvelo::DateiErgebnis e = d.AusText(t.substr(0, t.size() - 2), datei.name);
+    EXPECT_FALSE(e.Ok());
+    EXPECT_TRUE(Contains(e.Meldung,
+                         "Zeile " + std::to_string(z.size()) + " („" + z.back() + "“), endet ohne"))
+        << e.Meldung;
   }
 }
 
@@ -180,6 +185,7 @@ TEST_F(BearbeiteteDateiTest, AFileWhoseEveryLineEndWasChangedOpensWhole) {
        "endet mit einem Leerzeichen vor dem Zeilenende"},
       {"a tab before every line end, LF alone", ersetzen(original, "\r\n", "\t\n"),
        "endet mit einem Tabulator vor dem Zeilenende"},
+      {"LF CR", ersetzen(original, "\r\n", "\n\r"), "endet mit LF CR statt mit CR LF"},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.was);
@@ -194,6 +200,39 @@ TEST_F(BearbeiteteDateiTest, AFileWhoseEveryLineEndWasChangedOpensWhole) {
     }
     EXPECT_TRUE(d.DateiText() == gespeichert);
   }
+}
+
+// A line ended twice where the writer ends it once (CR CR LF, LF CR on
+// every other line) makes an empty line that shifts the lines after it, so
+// that a section seems to be missing: the refusal names that line. A blank
+// after each of the last lines refuses the last element naming the screw
+// slot's key line that holds it.
+TEST_F(BearbeiteteDateiTest, ARefusalNamesTheLineThatCausesIt) {
+  const std::string original =
+      karvelo::test::DateiLesen(karvelo::test::TestDataDir() + "/beispiele/schienen.krv");
+  const std::vector<std::string> z = karvelo::DateiZeilen(original);
+  for (const char* ende : {"\r\r\n", "\n\r"}) {
+    SCOPED_TRACE(karvelo::ReplaceAll(karvelo::ReplaceAll(ende, "\r", "CR "), "\n", "LF "));
+    std::string datei = "\xEF\xBB\xBF";
+    for (std::size_t i = 0; i < z.size(); ++i) datei += z[i] + (i % 2 == 1 ? ende : "\r\n");
+    Dokument d;
+    const karvelo::DateiErgebnis e = d.AusText(datei, "schienen.krv");
+    EXPECT_FALSE(e.Ok());
+    EXPECT_TRUE(Contains(e.Meldung, "Zeile 2 („$Projekt“) endet mit " +
+                                        std::string(*ende == '\r' ? "CR CR LF" : "LF CR") +
+                                        " statt mit CR LF"))
+        << e.Meldung;
+  }
+  std::vector<std::string> blank = z;
+  for (std::size_t i = z.size() - 10; i < z.size(); ++i) blank[i] += " ";
+  ASSERT_EQ(z.at(z.size() - 9), "$_Last_3");
+  Dokument d;
+  const karvelo::DateiErgebnis e = d.AusText(karvelo::ZeilenAlsDatei(blank), "schienen.krv");
+  ASSERT_TRUE(e.Ok()) << e.Meldung;
+  const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
+  EXPECT_TRUE(Contains(hinweise, "„Treppenpodest“ konnte nicht gelesen werden")) << hinweise;
+  EXPECT_TRUE(Contains(hinweise, "Zeile " + std::to_string(z.size() - 8) + " ($_Last_3 ): "))
+      << hinweise;
 }
 
 // The repairs the reader makes to any element's free texts apply to the

@@ -141,23 +141,25 @@ TEST_F(DateiSchutzTest, CutsAnywhereInTheLastObjectAreRefused) {
   Fuellen(quelle);
   const std::string ganz = quelle.DateiText();
   // Every cut from the start of the last channel element to one byte before
-  // the end of the file. A cut inside its empty filler lines, or right
-  // after its last value, loses nothing but empty values: the file opens,
-  // naming the lines it adds.
+  // the end of the file. A cut inside its empty filler lines loses nothing
+  // but empty values: the file opens, naming the lines it adds. A cut right
+  // after its last value ends alike as one inside that value: refused.
   const std::size_t ab = ganz.rfind("$VKA\r\n");
   const std::size_t fueller = ganz.find_last_not_of("\r\n") + 1;
   for (std::size_t n = ab + 1; n + 1 < ganz.size(); ++n) {
     Dokument d(Detailnamen::AusDatei);
     const auto e = d.AusText(ganz.substr(0, n));
-    if (n >= fueller) {
+    if (n > fueller) {
       ASSERT_TRUE(e.Ok()) << "cut at byte " << n << " of " << ganz.size() << ": " << e.Meldung;
       ASSERT_EQ(e.Hinweise.size(), 1u) << n;
-      ASSERT_TRUE(Enthaelt(e.Hinweise[0], "Zeilen, die nur leere Werte halten; sie sind ergänzt"))
-          << n << ": " << e.Hinweise[0];
+      ASSERT_TRUE(Enthaelt(e.Hinweise[0], "am Ende der Datei")) << n << ": " << e.Hinweise[0];
       continue;
     }
     ASSERT_EQ(e.Status, DateiStatus::Fehler) << "cut at byte " << n << " of " << ganz.size();
     ASSERT_TRUE(Enthaelt(e.Meldung, "„vka“")) << n << ": " << e.Meldung;
+    if (n == fueller) {
+      EXPECT_TRUE(Enthaelt(e.Meldung, "endet ohne Zeilenende")) << e.Meldung;
+    }
   }
   // Without only its very last line feed nothing is lost: the CR ends the
   // last line.

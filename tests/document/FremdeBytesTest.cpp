@@ -248,4 +248,33 @@ TEST_F(FremdeBytesTest, AWindows1252FileReadsAsAWholeWithoutANote) {
   EXPECT_TRUE(d.DateiText() == karvelo::ZeilenAlsDatei(z));
 }
 
+// A Windows-1252 file without mark whose byte pairs that happen to form
+// UTF-8 (each a letter before a quote, "Ä“") outnumber its umlauts: the
+// pairs are read as UTF-8 still, and every line that holds one is named,
+// however many there are.
+TEST_F(FremdeBytesTest, AWindows1252FileNamesItsUtf8LookingPairsHoweverManyThereAre) {
+  const Zeilen z = karvelo::DateiZeilen(
+      karvelo::test::DateiLesen(karvelo::test::TestDataDir() + "/beispiele/schienen.krv"));
+  Zeilen cp1252;
+  for (const std::string& l : z) cp1252.push_back(karvelo::Utf8ToCp1252(l));
+  // Seven empty header fields (Bauherr to Projektnummer), beside the six
+  // umlaut runs of the example.
+  for (std::size_t i = 13; i < 20; ++i) {
+    ASSERT_EQ(cp1252[i], "");
+    cp1252[i] = "\xC4\x93 Ost " + std::to_string(i);
+  }
+  Dokument d;
+  const karvelo::DateiErgebnis e = d.AusText(OhneBom(cp1252), "schienen.krv");
+  ASSERT_TRUE(e.Ok()) << e.Meldung;
+  ASSERT_EQ(e.Hinweise.size(), 1u) << karvelo::Join(e.Hinweise, "\n");
+  const std::string& h = e.Hinweise[0];
+  EXPECT_TRUE(Contains(h, "in Windows-1252 geschrieben")) << h;
+  for (std::size_t i = 13; i < 20; ++i) {
+    EXPECT_TRUE(
+        Contains(h, "Zeile " + std::to_string(i + 1) + ": „\u0113 Ost " + std::to_string(i) + "“"))
+        << h;
+  }
+  EXPECT_EQ(d.ProjDaten.GetAufsteller(), "Ingenieurbüro Jürgensen");
+}
+
 }  // namespace

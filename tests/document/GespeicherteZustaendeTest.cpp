@@ -306,18 +306,19 @@ TEST_F(GespeicherteZustaendeTest, EveryProfileOfTheTableOpens) {
   }
 }
 
-TEST_F(GespeicherteZustaendeTest, NumbersWrittenWithFewerPlacesOpenWithoutANote) {
-  // "Konsole Achse A": the factors and loads as a user writes them, where
-  // the program writes 15 significant digits of the float it keeps.
+TEST_F(GespeicherteZustaendeTest, NumbersWrittenWithOtherPlacesOpenWithoutANote) {
+  // "Konsole Achse A": the factors and loads as a user writes them, and as
+  // the earlier versions wrote the float the program keeps (15 significant
+  // digits), where the program writes the shortest text of it.
   for (const char* komma : {",", "."}) {
     SCOPED_TRACE(komma);
     const auto zahl = [komma](std::string t) { return karvelo::ReplaceAll(t, ",", komma); };
-    const std::string g = zahl("1,35"), q = zahl("1,5"), n = zahl("1,2"), v = zahl("0,3"),
-                      r = zahl("0,7");
-    const Zeilen z = Mutant(schienen_, {{630, "1,35000002384186", g.c_str()},
+    const std::string g = zahl("1,35000002384186"), q = zahl("1,5"), n = zahl("1,20000004768372"),
+                      v = zahl("0,3"), r = zahl("0,7");
+    const Zeilen z = Mutant(schienen_, {{630, "1,35", g.c_str()},
                                         {631, "1,5", q.c_str()},
-                                        {638, "1,20000004768372", n.c_str()},
-                                        {639, "0,300000011920929", v.c_str()},
+                                        {638, "1,2", n.c_str()},
+                                        {639, "0,3", v.c_str()},
                                         {637, "0,75", r.c_str()}});
     Dokument d;
     const auto e = d.AusText(karvelo::ZeilenAlsDatei(z), "p.krv");

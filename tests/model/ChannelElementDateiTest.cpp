@@ -55,7 +55,7 @@ TEST_F(ChannelElementDateiTest, NewElementWritesItsBlock) {
   EXPECT_EQ(z[38], "$_Bewehrung");
   EXPECT_EQ(z[50], "25");
   EXPECT_EQ(z[51], "$_BeiwertLast");
-  EXPECT_EQ(z[52], "1,35000002384186");  // the single-precision value, 15 digits
+  EXPECT_EQ(z[52], "1,35");  // the shortest text that reads back as the float
   EXPECT_EQ(z[53], "1,5");
   EXPECT_EQ(z[54], "-1");
   EXPECT_EQ(z[55], "-1");

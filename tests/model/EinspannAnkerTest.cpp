@@ -9,6 +9,7 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Section.h"
+#include "model/channel/Wertebereich.h"
 #include "model/panel/EinspannAnker.h"
 #include "tests/support/TestSupport.h"
 
@@ -302,12 +303,28 @@ TEST_F(EinspannAnkerTest, ReadingWithPointSeparatorAndForeignKey) {
   c.Laden(Abschnitt(z));
   EXPECT_EQ(c.GetLaststufe(), 3);
   EXPECT_EQ(c.GetLaenge(), 700);
-  // A level the table does not have keeps the current one, also at the
-  // ends of the integer range.
-  for (const char* stufe : {"0", "9", "-2147483648", "2147483647", "drei"}) {
+  // A level the table does not have is refused, naming its line (34 of the
+  // section, whose key line is 0), also at the ends of the integer range:
+  // kept at the current one, the anchor would hold other values than the
+  // file. A line that is no number keeps the current level.
+  for (const char* stufe : {"0", "9", "-2147483648", "2147483647", "99999999"}) {
     SCOPED_TRACE(stufe);
     std::vector<std::string> y = a.SpeicherText();
     y[33] = stufe;
+    TEinspannAnker e;
+    e.SetLaststufe(4);
+    try {
+      e.Laden(Abschnitt(y));
+      ADD_FAILURE() << "not refused";
+    } catch (const karvelo::StoredValueError& f) {
+      EXPECT_EQ(f.Feld, "Laststufe");
+      EXPECT_EQ(f.Wert, stufe);
+      EXPECT_EQ(f.Unterzeile, 34);
+    }
+  }
+  {
+    std::vector<std::string> y = a.SpeicherText();
+    y[33] = "drei";
     TEinspannAnker e;
     e.SetLaststufe(4);
     e.Laden(Abschnitt(y));
