@@ -70,6 +70,12 @@ DateiErgebnis Dokument::AusText(std::string_view bytes, std::string_view pfad) {
   return e;
 }
 
+std::vector<std::string> Dokument::ZustandsHinweise() const {
+  std::vector<std::string> h;
+  WindGrundlagenNennen(*this, h);
+  return h;
+}
+
 void Dokument::NachDemLaden() {
   DetailbenennungSetzen(Detailnamen::AusDatei);
   InventarErstellen();

@@ -546,17 +546,17 @@ class FamilienFormat final : public FamilienLeser {
   static BlockGelesen EinenBlockLesen(const DateiBlock& b, bool pruefen) {
     BlockGelesen g;
     std::vector<std::string> zeilen = BlockZeilen(b.Text);
-    // The end of the file's last block as an editor left it is made whole
-    // first, so that the block is read as every other block is, with every
-    // repair the reader makes to a block.
     // A last line without line end that is not taken as a value, where the
     // block turns out to end early after all: the file was cut there.
     const std::string_view rest =
         b.OhneZeilenende ? OhneSteuerzeichenAmEnde(*b.OhneZeilenende) : std::string_view();
     const int32_t restZeile = b.Startzeile + static_cast<int32_t>(zeilen.size());
+    // The end of the file's last block as an editor left it is made whole
+    // first, so that the block is read as every other block is, with every
+    // repair the reader makes to a block. Whether the block is whole then
+    // (as it stands or made so at its end): what its reader refuses is the
+    // element's own, never a cut file.
     std::string ende;
-    // Whether the block is whole (as it stands or made so at its end): what
-    // its reader then refuses is the element's own, never a cut file.
     bool ganz = !pruefen;
     if (pruefen) ende = EndeAngleichen(zeilen, b, g.OhneZeilenendeGenommen, ganz);
     const bool offen = !ganz;

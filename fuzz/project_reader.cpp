@@ -2,7 +2,11 @@
 // its checks, encodings and sections, the project block and the object
 // readers of all three families. Whatever it accepts is recomputed as the
 // input pages do and written; the written file must read back without a
-// refused or corrected object and write the very same bytes again.
+// refused or corrected object and write the very same bytes again. The
+// notes a project's state gives on every open of its file (panels of a
+// family computed with different wind data, a state the program keeps) are
+// the only notes its written file may give, and they must be the same on
+// every open.
 
 #include <algorithm>
 #include <array>
@@ -119,7 +123,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   karvelo::Dokument& e = wieder.Projekt();
   const karvelo::DateiErgebnis r = e.AusText(erster);
   if (!r.Ok()) Befund("written file refused: " + r.Meldung, erster, "");
-  if (!r.Hinweise.empty()) Befund("written file noted: " + r.Hinweise.front(), erster, "");
+  // Notes of the project's state, which the written project holds as the
+  // first one did, are given again; any other note is a finding.
+  const std::vector<std::string> zustand = d.ZustandsHinweise();
+  for (const std::string& h : r.Hinweise) {
+    if (std::find(zustand.begin(), zustand.end(), h) == zustand.end())
+      Befund("written file noted: " + h, erster, "");
+  }
+  if (r.Hinweise != zustand || e.ZustandsHinweise() != zustand) {
+    Befund("the state's notes differ on reopening: " + karvelo::Join(zustand, " | "), erster, "");
+  }
   std::string zweiter;
   try {
     zweiter = e.DateiText();
@@ -127,6 +140,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Befund(std::string("second write refused: ") + x.what(), erster, "");
   }
   if (zweiter != erster) Befund("bytes differ", erster, zweiter);
+  if (e.ZustandsHinweise() != zustand)
+    Befund("the state's notes differ after the second write", erster, "");
   // The project read back recomputes without harm.
   (void)wieder.AllesNachrechnen();
   return 0;
