@@ -41,11 +41,11 @@ class Speicherlauf {
       : kundeSuchen_(db),
         kundeNeu_(db),
         kundeName_(db),
-        kundeOhne_(db),
+        kundeAlle_(db),
         projektSuchen_(db),
         projektName_(db),
         projektNeu_(db),
-        projektOhne_(db),
+        projektAlle_(db),
         startwerte_(db),
         belegNeu_(db),
         positionNeu_(db),
@@ -67,10 +67,9 @@ class Speicherlauf {
     const std::string s = kSchluesselSpalte;
     if (schluessel) {
       merm::Vorbereiten(kundeSuchen_, "SELECT KID FROM Kunde WHERE " + s + " = ? ORDER BY KID");
-      merm::Vorbereiten(kundeOhne_,
-                        "SELECT KID, Kunde FROM Kunde WHERE " + s + " IS NULL ORDER BY KID");
-      merm::Vorbereiten(projektOhne_, "SELECT ProjID, Projekt FROM Projekt WHERE KID = ? AND " + s +
-                                          " IS NULL ORDER BY ProjID");
+      merm::Vorbereiten(kundeAlle_, "SELECT KID, Kunde FROM Kunde ORDER BY KID");
+      merm::Vorbereiten(projektAlle_,
+                        "SELECT ProjID, Projekt FROM Projekt WHERE KID = ? ORDER BY ProjID");
       merm::Vorbereiten(kundeNeu_, d.EinfuegenMitId("Kunde", {"Kunde", s}, "KID"));
       merm::Vorbereiten(projektSuchen_, "SELECT ProjID FROM Projekt WHERE KID = ? AND " + s +
                                             " = ? ORDER BY ProjID");
@@ -140,15 +139,16 @@ class Speicherlauf {
 
   // The id of the customer `name` (without blanks at its ends): `gewaehlt`
   // (the tree's choice) while its row bears that name, else the first with
-  // its key, else the first row without a key whose name has that key (a
-  // row another program wrote, whose key could not be given it); a new
-  // customer is made (with its notice).
+  // its key, else the first whose name has that key (a row another program
+  // wrote without its key, or with one of an earlier rule, which the
+  // database would not let this program renew: read whole, but only before
+  // a customer would be made); a new customer is made (with its notice).
   int32_t KundeID(const std::string& name, int32_t gewaehlt, std::vector<std::string>& hinweise) {
     const std::string schluessel = NamensSchluessel(name);
     if (gewaehlt > 0 && NameSchluessel(kundeName_, {gewaehlt}) == schluessel) return gewaehlt;
     if (const auto id = ErsteId(kundeSuchen_, {Suchwert(name, schluessel)})) return *id;
     if (schluessel_) {
-      if (const auto id = OhneSchluessel(kundeOhne_, {}, schluessel)) return *id;
+      if (const auto id = NachNamen(kundeAlle_, {}, schluessel)) return *id;
     }
     hinweise.emplace_back("Der Kunde wird neu angelegt.");
     neu_ = Neuanlage{true, name, 0};
@@ -166,7 +166,7 @@ class Speicherlauf {
     }
     if (const auto id = ErsteId(projektSuchen_, {kundeID, Suchwert(name, schluessel)})) return *id;
     if (schluessel_) {
-      if (const auto id = OhneSchluessel(projektOhne_, {kundeID}, schluessel)) return *id;
+      if (const auto id = NachNamen(projektAlle_, {kundeID}, schluessel)) return *id;
     }
     hinweise.emplace_back("Das Projekt wird neu angelegt.");
     neu_ = Neuanlage{false, name, kundeID};
@@ -325,8 +325,8 @@ class Speicherlauf {
   }
 
   // The first row of `q` (id, name) whose name has the key `schluessel`.
-  static std::optional<int32_t> OhneSchluessel(QSqlQuery& q, const QVariantList& werte,
-                                               const std::string& schluessel) {
+  static std::optional<int32_t> NachNamen(QSqlQuery& q, const QVariantList& werte,
+                                          const std::string& schluessel) {
     merm::Ausfuehren(q, werte);
     std::optional<int32_t> id;
     while (!id && q.next()) {
@@ -380,8 +380,8 @@ class Speicherlauf {
     return ErsteZeile(zubWie_, Q(dialekt_->EnthaeltMuster(teil)));
   }
 
-  QSqlQuery kundeSuchen_, kundeNeu_, kundeName_, kundeOhne_, projektSuchen_, projektName_,
-      projektNeu_, projektOhne_, startwerte_, belegNeu_, positionNeu_, detailNeu_, posDetNeu_,
+  QSqlQuery kundeSuchen_, kundeNeu_, kundeName_, kundeAlle_, projektSuchen_, projektName_,
+      projektNeu_, projektAlle_, startwerte_, belegNeu_, positionNeu_, detailNeu_, posDetNeu_,
       zubSuchen_, zubWie_, detZubNeu_, zusatzNeu_;
   const SqlDialekt* dialekt_ = nullptr;
   const Zeichenvorrat* vorrat_ = nullptr;

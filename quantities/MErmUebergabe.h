@@ -248,8 +248,9 @@ class TMErmUebergabe {
   // leaves the database as it was. The lengths and characters are checked
   // before anything is sent: the cause names the field and its limit or the
   // character. A name that no row has the key of is found, if any, in a row
-  // without a key whose name has it (a row another program wrote, whose key
-  // the database would not let the save write). The schema work the open
+  // whose name has it (a row another program wrote without its key or with
+  // one of an earlier rule, which the database would not let the save
+  // renew). The schema work the open
   // left (above) is tried first and left again where the database refuses
   // it: the save never depends on it.
   // On success the record's KundeID, ProjektID and DatumID are the stored

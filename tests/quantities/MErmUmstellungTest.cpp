@@ -315,6 +315,24 @@ TEST_P(MErmUmstellungTest, ASaveGoesOnWhenTheDatabaseRefusesToWriteTheKeys) {
   EXPECT_TRUE(Schluessel("Nord Bau").isNull());
 }
 
+TEST_P(MErmUmstellungTest, ANameThePreviousVersionStoredMeanwhileIsFoundAndNotMadeTwice) {
+  // The previous version, running beside this one, stores a customer and
+  // its project with keys of its own rule (the no-break space kept). This
+  // program, open since before, saves the name as it types it: no key is
+  // found, but the row whose name has the key is, and no twin is made.
+  TMErmUebergabe link;
+  ASSERT_TRUE(Oeffnen(link));
+  db_->Sql("INSERT INTO Kunde(Kunde, Schluessel) VALUES('Nord\u00A0Bau', 'nord\u00A0bau')");
+  db_->Sql(
+      "INSERT INTO Projekt(KID, Projekt, Schluessel) SELECT KID, 'Halle\u00A01', 'halle\u00A01' "
+      "FROM Kunde");
+  TSpeicherDaten r = Satz("Nord Bau", "HALLE 1");
+  EXPECT_TRUE(Gespeichert(link, r).empty());
+  EXPECT_EQ(r.KundeID, Kid("Nord\u00A0Bau"));
+  EXPECT_EQ(r.ProjektID, db_->Zahl("SELECT ProjID FROM Projekt"));
+  EXPECT_EQ(Anzahl("Kunde") + Anzahl("Projekt"), 2);
+}
+
 TEST(MErmUmstellungServer, ASaveDoesNotWaitForAReaderOfTheTablesItWouldChange) {
   // An idle report tool has read the customers in a transaction it keeps
   // open: the old indexes cannot be dropped while it does. The open and
