@@ -542,7 +542,8 @@ std::string ZifferText(bool negative, std::string_view digits, int exponent,
 }
 
 // The text of a number as std::to_chars writes it in scientific notation
-// ("-1.25e+02"), laid out by ZifferText.
+// ("-1.25e+02"), laid out by ZifferText. The number, then the separator.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 std::string AusWissenschaftlich(std::string_view sci, std::string_view separator, int fest) {
   const bool negative = sci.front() == '-';
   if (negative) sci.remove_prefix(1);
