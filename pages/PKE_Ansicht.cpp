@@ -126,10 +126,12 @@ TSeitenAnsicht PKE_Ansicht(const TPKEErgebnis& r) {
   // its minimum), the first of those by name, as the summary names it.
   const Textfolge grund = r.Grund();
   const bool keineZahl = std::isnan(r.MaxAuslastung) && !grund.Leer();
-  a.Text("LB_PKE_MassgebenderNachweis",
-         "maßgebend : " + (r.AnkerFehlen ? std::string("-")
-                           : keineZahl   ? grund.Text(Textsprache())
-                                         : Zeichenkette(r.MassgebendTitel())));
+  // Anchors that differ: the one whose values the page shows is named.
+  a.Text("LB_PKE_MassgebenderNachweis", "maßgebend : " +
+                                            (r.AnkerFehlen ? std::string("-")
+                                             : keineZahl   ? grund.Text(Textsprache())
+                                                           : Zeichenkette(r.MassgebendTitel())) +
+                                            r.AnkerZusatz().Text(Textsprache()));
   a.Text("LB_PKE_NachweisVerformungWert", Runden(r.w, 1) + " mm");
   a.Lichter["I_PKE_MaxAusnutzung"] = r.MaxAmpel;
   a.Lichter["I_PKE_NachweisVerformung"] = r.VerformungAmpel;
