@@ -13,12 +13,14 @@ namespace {
 
 // Each panel keeps the wind data it was computed with: a family whose
 // panels disagree (a file merged from two versions) is named in a note.
-void WindGrundlagenNennen(const Dokument& d, std::vector<std::string>& hinweise) {
-  const auto nennen = [&hinweise](const auto& familie, int32_t name) {
+void WindGrundlagenNennen(const Dokument& d, DateiErgebnis& e) {
+  const auto nennen = [&e](const auto& familie, int32_t name) {
     std::vector<const TFertigteil*> platten;
     for (const auto& p : familie.Objekte) platten.push_back(p.get());
     std::string h = WindGrundlagenHinweis(platten, name);
-    if (!h.empty()) hinweise.push_back(std::move(h));
+    if (h.empty()) return;
+    e.Hinweise.push_back(h);
+    e.Zustandshinweise.push_back(std::move(h));
   };
   nennen(d.FT, 9671);
   nennen(d.FE, 9672);
@@ -55,7 +57,7 @@ DateiErgebnis Dokument::DateiLaden(std::string_view pfad, bool verwaisteUeberneh
   DateiErgebnis e = Datei.Laden(pfad, ProjDaten, Familien(), verwaisteUebernehmen);
   if (e.Ok()) {
     NachDemLaden();
-    WindGrundlagenNennen(*this, e.Hinweise);
+    WindGrundlagenNennen(*this, e);
   }
   return e;
 }
@@ -65,15 +67,9 @@ DateiErgebnis Dokument::AusText(std::string_view bytes, std::string_view pfad) {
   DateiErgebnis e = ProjektEinlesen(bytes, ProjDaten, Familien(), pfad);
   if (e.Ok()) {
     NachDemLaden();
-    WindGrundlagenNennen(*this, e.Hinweise);
+    WindGrundlagenNennen(*this, e);
   }
   return e;
-}
-
-std::vector<std::string> Dokument::ZustandsHinweise() const {
-  std::vector<std::string> h;
-  WindGrundlagenNennen(*this, h);
-  return h;
 }
 
 void Dokument::NachDemLaden() {

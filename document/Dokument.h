@@ -79,11 +79,6 @@ class Dokument {
   // The bytes the project file gets. Raises std::runtime_error with the
   // message to show when an object cannot be written as it is.
   std::string DateiText();
-  // The notes the project's state itself gives, which every open of its
-  // file gives again (panels of a family computed with different wind
-  // data); the open's other notes name what the file held otherwise than
-  // the program writes it.
-  std::vector<std::string> ZustandsHinweise() const;
   // The window is closed: the lock of the open project is released.
   void Schliessen() { Datei.Schliessen(); }
 

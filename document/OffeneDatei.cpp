@@ -65,8 +65,9 @@ void AlleVerwerfen(const std::array<FamilienLeser*, 3>& familien) {
 struct Gelesen {
   ContainerInhalt inhalt;
   std::vector<std::string> hinweise;
-  bool abgelehnt = false;        // objects were left out
-  bool kopfBeschaedigt = false;  // the project data do not read back as they stand
+  std::vector<std::string> zustand;  // those of the project's state (DateiErgebnis)
+  bool abgelehnt = false;            // objects were left out
+  bool kopfBeschaedigt = false;      // the project data do not read back as they stand
 };
 
 // Checks and parses the bytes into the families' new objects and the header
@@ -142,6 +143,9 @@ DateiErgebnis Parsen(std::string_view bytes, std::string_view pfad, const TProje
       LeseBericht bericht;
       familien[i]->LesenBeenden(bericht);
       meldung::ObjektHinweise(static_cast<Familie>(i), bericht, g.hinweise);
+      LeseBericht vermerkt;
+      vermerkt.Vermerkt = bericht.Vermerkt;
+      meldung::ObjektHinweise(static_cast<Familie>(i), vermerkt, g.zustand);
       if (!bericht.Abgelehnt.empty()) g.abgelehnt = true;
     }
     // Objects of a section that a later one replaced are not in the project;
@@ -209,6 +213,7 @@ DateiErgebnis ProjektEinlesen(std::string_view bytes, TProjektDaten& kopf,
   if (!e.Ok()) return e;
   e.Gelesen = Einsetzen(g, kopf, familien);
   e.Hinweise = std::move(g.hinweise);
+  e.Zustandshinweise = std::move(g.zustand);
   return e;
 }
 
@@ -383,6 +388,7 @@ DateiErgebnis OffeneDatei::Laden(std::string_view pfadText, TProjektDaten& kopf,
   name_ = DateiNameVon(pfad);
   nurLesen_ = nurLesen.has_value();
   e.Hinweise = std::move(g.hinweise);
+  e.Zustandshinweise = std::move(g.zustand);
   if (nurLesen) e.Hinweise.push_back(meldung::NurLesen(*nurLesen));
   return e;
 }

@@ -56,6 +56,12 @@ struct DateiErgebnis {
   // After a load that succeeded: notes to show (objects left out or
   // corrected, the project opened read-only), each a paragraph.
   std::vector<std::string> Hinweise;
+  // Those of them that name a state the project holds as read (an object
+  // read as it stands with a note on what it holds, panels of a family
+  // computed with different wind data): every open of the file the project
+  // is saved to gives them again. The others name what the file held
+  // otherwise than the program writes it.
+  std::vector<std::string> Zustandshinweise;
   bool Ok() const { return Status == DateiStatus::Ok; }
   static DateiErgebnis Mit(DateiStatus s, std::string meldung) {
     DateiErgebnis e;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/Hilfsfunktionen.h"
@@ -35,6 +36,65 @@ const TDetail* Finde(const TDetailListe& l, const std::string& bez) {
     if (d.Bezeichnung == bez) return &d;
   }
   return nullptr;
+}
+
+// The notes of a state the project holds, which every open of the file it
+// is saved to gives again, are told from the notes on what the file held
+// otherwise than the program writes it: panels computed with different
+// wind data and a restraint panel whose completed anchor waits for its
+// position are such a state; a value the reader repaired is not.
+TEST_F(DokumentTest, TheNotesOfTheProjectsStateAreToldFromTheFilesOwn) {
+  const auto zeilen = [](const std::string& datei) {
+    return karvelo::DateiZeilen(DateiLesen(karvelo::test::TestDataDir() + "/" + datei));
+  };
+  std::vector<std::string> wind = zeilen("beispiele/fassade.krv");
+  std::size_t platte = 0;
+  for (int n = 0; n < 2; ++n) {
+    while (wind.at(++platte) != "$Platte") {
+    }
+  }
+  wind.at(platte + 7) = "3";  // the second panel in wind zone 3
+  std::vector<std::string> anker = zeilen("beispiele/bruestung.krv");
+  const auto pke1 = std::find(anker.begin(), anker.end(), "$PKE1");
+  const auto pke2 = std::find(pke1 + 1, anker.end(), "$Platte");
+  anker.erase(pke1, pke2);  // the first panel without its second anchor's block
+  const struct {
+    const char* was;
+    std::string datei;
+    std::string name;
+    const char* zustand;  // in a note of the state; "" for none
+  } faelle[] = {
+      {"different wind data", karvelo::ZeilenAlsDatei(wind), "fassade.krv",
+       "nicht alle mit denselben Windgrundlagen berechnet"},
+      {"a completed anchor", karvelo::ZeilenAlsDatei(anker), "bruestung.krv",
+       "fehlt der Block des zweiten Einspannankers"},
+      {"values repaired",
+       DateiLesen(karvelo::test::TestDataDir() + "/projektdateien/schienen_vorversion.krv"),
+       "schienen_vorversion.krv", ""},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.was);
+    Dokument d(Detailnamen::AusDatei);
+    const karvelo::DateiErgebnis e = d.AusText(f.datei, f.name);
+    ASSERT_TRUE(e.Ok()) << e.Meldung;
+    ASSERT_FALSE(e.Hinweise.empty());
+    for (const std::string& h : e.Zustandshinweise) {
+      EXPECT_NE(std::find(e.Hinweise.begin(), e.Hinweise.end(), h), e.Hinweise.end()) << h;
+    }
+    if (*f.zustand == 0) {
+      EXPECT_TRUE(e.Zustandshinweise.empty()) << karvelo::Join(e.Zustandshinweise, "\n");
+      continue;
+    }
+    ASSERT_EQ(e.Zustandshinweise.size(), 1u) << karvelo::Join(e.Hinweise, "\n");
+    EXPECT_TRUE(karvelo::Contains(e.Zustandshinweise[0], f.zustand)) << e.Zustandshinweise[0];
+    // Saved and opened again, the project gives that note, and no other.
+    Dokument wieder(Detailnamen::AusDatei);
+    const karvelo::DateiErgebnis w = wieder.AusText(d.DateiText(), f.name);
+    ASSERT_TRUE(w.Ok()) << w.Meldung;
+    EXPECT_EQ(w.Hinweise, w.Zustandshinweise);
+    ASSERT_EQ(w.Zustandshinweise.size(), 1u) << karvelo::Join(w.Hinweise, "\n");
+    EXPECT_TRUE(karvelo::Contains(w.Zustandshinweise[0], f.zustand)) << w.Zustandshinweise[0];
+  }
 }
 
 TEST_F(DokumentTest, InventoryAndDetailsCountsOfHangers) {
