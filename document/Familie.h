@@ -426,7 +426,11 @@ class FamilienFormat final : public FamilienLeser {
       // A panel whose wind loads wait for a value the page asks for (q_p
       // above the heights of the tables) says which.
       SaveRefusedError v(SaveRefusedError::Grund::NichtEndlich, o.PlattenName);
-      if constexpr (requires { o.WindHinweis(); }) v.hinweis = o.WindHinweis();
+      if constexpr (requires { o.EingabeHinweis(); }) {
+        v.hinweis = o.EingabeHinweis();
+      } else if constexpr (requires { o.WindHinweis(); }) {
+        v.hinweis = o.WindHinweis();
+      }
       throw v;
     }
     // A text equal to a family marker (a detail name "fej") would begin a

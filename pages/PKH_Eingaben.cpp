@@ -460,7 +460,7 @@ void PKH_WindFreigabe(const TFertigteilHZ& P, TSeitenAnsicht& a) {
   const bool sonstige = P.GetWindLastZone() == 5;
   a.Aktiv["TE_Last_c_pe1_Druck"] = sonstige;
   a.Aktiv["TE_Last_c_pe1_Sog"] = sonstige;
-  const std::string hinweis(TrimBlanks(P.WindHinweis().Text(Textsprache())));
+  const std::string hinweis(TrimBlanks(P.EingabeHinweis().Text(Textsprache())));
   for (const char* n : {"LB_W_Hinweis", "LB_Gesamtlast_Hinweis"}) {
     a.Text(n, hinweis, Rgb{255, 0, 0});
     a.Sichtbar[n] = !hinweis.empty();

@@ -167,6 +167,11 @@ class TFertigteilHZ : public TFertigteil {
   bool LastverteilungMoeglich() const;
   // The panel's inputs and the six parts' positions and air gaps are numbers.
   bool EingabenEndlich() const override;
+  // What the user must still enter before the panel can be verified: the
+  // wind values (WindHinweis) and, with unsymmetric loads, the support loads
+  // of a pair any of which is no number (9747 upper, 9748 lower). Empty when
+  // every value is given.
+  karvelo::Textfolge EingabeHinweis() const;
   // Per row: [0] the X position is acceptable, [1] the Y position. Rows the
   // load distribution cannot serve are marked invalid too, a part at a
   // position that is not a number in both columns, and every row while an
