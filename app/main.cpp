@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QTimer>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,8 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "app/Anschluesse.h"
@@ -70,6 +73,24 @@ void StartzeitMessen(TF_Main& fenster) {
   }
 }
 
+// How long the start waits for its X display: 5 s, or the whole seconds
+// (1 to 3600) that KARVELO_ANZEIGE_FRIST names. The test whose display
+// comes up only after the program has started sets one that no busy
+// machine reaches, so that it does not depend on how fast a server starts.
+std::chrono::seconds AnzeigeFrist() {
+  constexpr std::chrono::seconds kFrist{5};
+  const char* wert = std::getenv("KARVELO_ANZEIGE_FRIST");
+  if (wert == nullptr) return kFrist;
+  const std::string_view text(wert);
+  int sekunden = 0;
+  const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), sekunden);
+  if (fehler != std::errc() || ende != text.data() + text.size() || sekunden < 1 ||
+      sekunden > 3600) {
+    return kFrist;
+  }
+  return std::chrono::seconds(sekunden);
+}
+
 // From the making of the application object until the window is shown: Qt
 // ends the program with an abort (and a core dump) when no platform of its
 // list can open a window (an X display that is not there, a platform plugin
@@ -104,7 +125,7 @@ int main(int argc, char** argv) {
             const char* wert = std::getenv(variable);
             return std::string(wert != nullptr ? wert : "");
           })) {
-    anzeige.emplace(*name, std::chrono::seconds(5));
+    anzeige.emplace(*name, AnzeigeFrist());
     if (!anzeige->Fehler().empty()) {
       std::fprintf(stderr, "%s\n", anzeige->Fehler().c_str());
       return 1;

@@ -390,6 +390,13 @@ std::string SqlDialekt::Doppelte(std::string_view index) const {
   return {};
 }
 
+std::string SqlDialekt::IndexTabelle(std::string_view index) {
+  for (const Index& i : Indizes()) {
+    if (index == i.Name) return i.Tabelle;
+  }
+  return {};
+}
+
 std::string SqlDialekt::IndexVorhanden() const {
   switch (art_) {
     case DbArt::SQLite:
@@ -441,6 +448,23 @@ std::string SqlDialekt::SpaltenLaengen() const {
   // NVARCHAR(MAX) has the length -1.
   return "SELECT TABLE_NAME, COLUMN_NAME, CHARACTER_MAXIMUM_LENGTH FROM "
          "INFORMATION_SCHEMA.COLUMNS WHERE CHARACTER_MAXIMUM_LENGTH > 0";
+}
+
+std::string SqlDialekt::KodierungAbfrage() const {
+  return art_ == DbArt::PostgreSQL ? "SELECT current_setting('server_encoding')" : std::string();
+}
+
+std::string SqlDialekt::SofortSperren(std::string_view tabelle, bool exklusiv) const {
+  switch (art_) {
+    case DbArt::SQLite:
+      break;
+    case DbArt::PostgreSQL:
+      return "LOCK TABLE " + std::string(tabelle) + " IN " +
+             (exklusiv ? "ACCESS EXCLUSIVE" : "SHARE") + " MODE NOWAIT";
+    case DbArt::SqlServer:
+      break;
+  }
+  return {};
 }
 
 std::string SqlDialekt::SchreibBeginn() const {

@@ -89,6 +89,9 @@ class SqlDialekt {
   // rows hold two that the unique index `index` (one of NamensIndizes)
   // would refuse, so that it cannot be made; empty for another index.
   std::string Doppelte(std::string_view index) const;
+  // The table of the index `index` (one of NamensIndizes); empty for
+  // another.
+  static std::string IndexTabelle(std::string_view index);
   // A query with one placeholder, an index's name; its single value is above
   // 0 when the index exists.
   std::string IndexVorhanden() const;
@@ -109,6 +112,21 @@ class SqlDialekt {
   // the database as it is (an older one may have narrower columns). Empty
   // on SQLite, which keeps texts of any length.
   std::string SpaltenLaengen() const;
+
+  // A query without placeholders whose single value is the name of the
+  // database's character set as PostgreSQL names it ("UTF8", "LATIN1" …);
+  // empty where every character is held (SQLite, SQL Server's NVARCHAR).
+  std::string KodierungAbfrage() const;
+
+  // The statement that takes the lock a change of table `tabelle` needs
+  // (`exklusiv`: the one of ALTER TABLE and DROP INDEX, which waits for
+  // every reader, else the one of CREATE INDEX, which waits for writers)
+  // at once or not at all: another connection that holds the table (an
+  // idle report tool that has read it in a transaction still open) makes
+  // it fail at once instead of letting it wait. Empty on SQLite, whose save
+  // holds the whole file already, and on SQL Server, whose tables the
+  // program never changes.
+  std::string SofortSperren(std::string_view tabelle, bool exklusiv) const;
 
   // The statement that begins a save's transaction with the write lock
   // taken at once, so that the wait for another writer applies (SQLite:

@@ -16,6 +16,7 @@
 
 #include "quantities/Dialekt.h"
 #include "quantities/MErmUebergabe.h"
+#include "quantities/Zeichenvorrat.h"
 
 namespace karvelo {
 
@@ -35,8 +36,16 @@ struct TMErmUebergabe::Impl {
   // a save finds that another program has added it).
   bool Schluessel = false;
   // The keys or the names' indexes still need to be brought up to date
-  // (SchluesselEinrichten), which the next save does under its lock.
+  // (SchluesselEinrichten), which the next save tries under its lock.
   bool SchluesselOffen = false;
+  // What the last try left (merm::SchluesselArbeit): unique indexes on the
+  // names as the database compares them are still there, and whether only
+  // the owner of the tables can remove them.
+  bool AlteIndizes = false;
+  bool NurEigentuemer = false;
+  // The characters the database's texts hold (the keys are stored in a
+  // form it holds).
+  Zeichenvorrat Vorrat;
   // The length limits of the text columns as the database has them
   // ("tabelle.spalte" in lower case → characters); empty on SQLite, whose
   // limits are the schema's.
@@ -94,34 +103,57 @@ void StartdatenSchreiben(const QSqlDatabase& db, const SqlDialekt& dialekt);
 
 // Whether the database's Kunde and Projekt have the key column.
 bool HatSchluesselSpalte(const QSqlDatabase& db, const SqlDialekt& dialekt);
-// Gives every customer and project whose key column is empty the key of
-// its name, in the open transaction of `db`. A row whose key another row
-// already has (for a project: another project of its customer) keeps none:
-// it is the later twin of a name, made before names were compared by their
-// key, and stays as it is; the lookups find the one with the key.
-void SchluesselFuellen(const QSqlDatabase& db);
-// In the open transaction of `db`, with the save's lock taken: Kunde and
-// Projekt get the key column where they lack it; the unique indexes on the
-// names as the database compares them go (they would refuse names the key
-// keeps apart); every row gets the key its name has by the key's rule
-// (which may have changed since it was stored: a twin whose name now has
-// another row's key lets it go, see SchluesselFuellen); the key's unique
-// indexes are made where missing.
-void SchluesselEinrichten(const QSqlDatabase& db, const SqlDialekt& dialekt);
 
-enum class SchluesselStand {
-  Ohne,         // no key column: names are compared as the database does
-  Abgeglichen,  // the key column, every key up to date, only its indexes
-  Offen         // the key column, but keys or indexes still to be brought up to date
+// What the schema work of the key (SchluesselEinrichten) did and what it
+// left: each step of it is tried on its own and left when the database
+// refuses it (a user without the right to change the tables, another
+// connection that holds a table, a row a trigger refuses).
+struct SchluesselArbeit {
+  // Kunde and Projekt have the key column (without it names are compared
+  // as the database does).
+  bool Spalte = true;
+  // Nothing is left to do.
+  bool Fertig = true;
+  // Unique indexes on the names as the database compares them (an earlier
+  // version's) are still there: they may refuse names the key keeps apart.
+  bool AlteIndizes = false;
+  // A step was refused for want of a right: only the owner of the tables
+  // can finish the work.
+  bool NurEigentuemer = false;
 };
+
+// Tries, in a savepoint of the open transaction of `db`, to give every
+// customer and project whose key column is empty the key of its name (in
+// the form the database holds). A row whose key another row already has
+// (for a project: another project of its customer) keeps none: it is the
+// later twin of a name, made before names were compared by their key, and
+// stays as it is; the lookups find the one with the key. When the
+// database refuses, the rows stay as they are (logged).
+void SchluesselFuellen(const QSqlDatabase& db, const Zeichenvorrat& vorrat);
+// In the open transaction of `db`, with the save's lock taken, each step in
+// a savepoint of its own, a refused one taken back and the rest done: Kunde
+// and Projekt get the key column where they lack it (refused: nothing
+// more is tried); the unique indexes on the names as the database compares
+// them go (they would refuse names the key keeps apart); every row gets
+// the key its name has by the key's rule (which may have changed since it
+// was stored: a twin whose name now has another row's key lets it go, see
+// SchluesselFuellen); the key's unique indexes are made where missing. A
+// step that changes a table takes its lock at once or not at all
+// (SqlDialekt::SofortSperren), so that no save waits for a reader. A
+// failure outside the steps (a connection that is gone) raises
+// DatabaseError.
+SchluesselArbeit SchluesselEinrichten(const QSqlDatabase& db, const SqlDialekt& dialekt,
+                                      const Zeichenvorrat& vorrat);
+
 // On opening a database of this program: when it lacks anything of
 // SchluesselEinrichten, does that in one transaction with the save's lock
-// (so that two programs opening it at once change it once). A database
-// that cannot be changed (a write-protected file, a user without the right,
-// another writer that holds it too long) is left as it is, which is
-// logged: without the column it keeps comparing names as the database
-// does (Ohne); with it (Offen) the next save does what was left.
-SchluesselStand SchluesselNachruesten(QSqlDatabase& db, const SqlDialekt& dialekt);
+// (so that two programs opening it at once change it once). What cannot be
+// done (a write-protected file, a user without the right, another
+// connection that holds it) is left, which is logged: without the column
+// names are compared as the database does (Spalte false); with it the
+// next save tries what was left (Fertig false).
+SchluesselArbeit SchluesselNachruesten(QSqlDatabase& db, const SqlDialekt& dialekt,
+                                       const Zeichenvorrat& vorrat);
 
 // Today as "dd.MM.yyyy".
 std::string HeuteText();

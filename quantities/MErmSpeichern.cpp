@@ -12,6 +12,7 @@
 #include "quantities/BelegDatum.h"
 #include "quantities/MErmIntern.h"
 #include "quantities/NamensSchluessel.h"
+#include "quantities/Zeichenvorrat.h"
 
 namespace karvelo {
 
@@ -40,9 +41,11 @@ class Speicherlauf {
       : kundeSuchen_(db),
         kundeNeu_(db),
         kundeName_(db),
+        kundeAlle_(db),
         projektSuchen_(db),
         projektName_(db),
         projektNeu_(db),
+        projektAlle_(db),
         startwerte_(db),
         belegNeu_(db),
         positionNeu_(db),
@@ -56,13 +59,17 @@ class Speicherlauf {
   // Prepares every statement. Apart from the constructor, so that a
   // statement the database refuses leaves the object whole: the caller rolls
   // back before the statements are freed.
-  // `schluessel`: names are found by their key column, else by the
-  // database's comparison.
-  void Vorbereiten(const SqlDialekt& d, bool schluessel) {
+  // `schluessel`: names are found by their key column (stored in the form
+  // `vorrat` holds), else by the database's comparison.
+  void Vorbereiten(const SqlDialekt& d, bool schluessel, const Zeichenvorrat& vorrat) {
     schluessel_ = schluessel;
+    vorrat_ = &vorrat;
     const std::string s = kSchluesselSpalte;
     if (schluessel) {
       merm::Vorbereiten(kundeSuchen_, "SELECT KID FROM Kunde WHERE " + s + " = ? ORDER BY KID");
+      merm::Vorbereiten(kundeAlle_, "SELECT KID, Kunde FROM Kunde ORDER BY KID");
+      merm::Vorbereiten(projektAlle_,
+                        "SELECT ProjID, Projekt FROM Projekt WHERE KID = ? ORDER BY ProjID");
       merm::Vorbereiten(kundeNeu_, d.EinfuegenMitId("Kunde", {"Kunde", s}, "KID"));
       merm::Vorbereiten(projektSuchen_, "SELECT ProjID FROM Projekt WHERE KID = ? AND " + s +
                                             " = ? ORDER BY ProjID");
@@ -131,15 +138,21 @@ class Speicherlauf {
   }
 
   // The id of the customer `name` (without blanks at its ends): `gewaehlt`
-  // (the tree's choice) while its row bears that name, else the first of
-  // that name; a new customer is made (with its notice).
+  // (the tree's choice) while its row bears that name, else the first with
+  // its key, else the first whose name has that key (a row another program
+  // wrote without its key, or with one of an earlier rule, which the
+  // database would not let this program renew: read whole, but only before
+  // a customer would be made); a new customer is made (with its notice).
   int32_t KundeID(const std::string& name, int32_t gewaehlt, std::vector<std::string>& hinweise) {
     const std::string schluessel = NamensSchluessel(name);
     if (gewaehlt > 0 && NameSchluessel(kundeName_, {gewaehlt}) == schluessel) return gewaehlt;
     if (const auto id = ErsteId(kundeSuchen_, {Suchwert(name, schluessel)})) return *id;
+    if (schluessel_) {
+      if (const auto id = NachNamen(kundeAlle_, {}, schluessel)) return *id;
+    }
     hinweise.emplace_back("Der Kunde wird neu angelegt.");
     neu_ = Neuanlage{true, name, 0};
-    const int32_t id = schluessel_ ? merm::NeueId(kundeNeu_, {Q(name), Q(schluessel)})
+    const int32_t id = schluessel_ ? merm::NeueId(kundeNeu_, {Q(name), Suchwert(name, schluessel)})
                                    : merm::NeueId(kundeNeu_, {Q(name)});
     neu_.reset();
     return id;
@@ -152,10 +165,14 @@ class Speicherlauf {
       return gewaehlt;
     }
     if (const auto id = ErsteId(projektSuchen_, {kundeID, Suchwert(name, schluessel)})) return *id;
+    if (schluessel_) {
+      if (const auto id = NachNamen(projektAlle_, {kundeID}, schluessel)) return *id;
+    }
     hinweise.emplace_back("Das Projekt wird neu angelegt.");
     neu_ = Neuanlage{false, name, kundeID};
-    const int32_t id = schluessel_ ? merm::NeueId(projektNeu_, {kundeID, Q(name), Q(schluessel)})
-                                   : merm::NeueId(projektNeu_, {kundeID, Q(name)});
+    const int32_t id =
+        schluessel_ ? merm::NeueId(projektNeu_, {kundeID, Q(name), Suchwert(name, schluessel)})
+                    : merm::NeueId(projektNeu_, {kundeID, Q(name)});
     neu_.reset();
     return id;
   }
@@ -301,8 +318,22 @@ class Speicherlauf {
     double Gewicht = 0;
   };
 
+  // What the lookup compares: the key in the form the database stores, or
+  // the name.
   QString Suchwert(const std::string& name, const std::string& schluessel) const {
-    return Q(schluessel_ ? schluessel : name);
+    return Q(schluessel_ ? SchluesselSpeicherform(schluessel, *vorrat_) : name);
+  }
+
+  // The first row of `q` (id, name) whose name has the key `schluessel`.
+  static std::optional<int32_t> NachNamen(QSqlQuery& q, const QVariantList& werte,
+                                          const std::string& schluessel) {
+    merm::Ausfuehren(q, werte);
+    std::optional<int32_t> id;
+    while (!id && q.next()) {
+      if (NamensSchluessel(merm::S(q.value(1))) == schluessel) id = merm::I(q.value(0));
+    }
+    q.finish();
+    return id;
   }
 
   // The key of the name in the row the query finds; nothing without a row.
@@ -334,22 +365,26 @@ class Speicherlauf {
     return z;
   }
 
+  // A designation with a character the database cannot hold is in no row
+  // of its catalogue (and would make the database refuse the query).
   std::optional<KatalogZeile> Katalog(const std::string& bezeichnung) {
     const auto it = katalog_.find(bezeichnung);
     if (it != katalog_.end()) return it->second;
+    if (vorrat_->Fremdes(bezeichnung)) return katalog_[bezeichnung] = std::nullopt;
     return katalog_[bezeichnung] = ErsteZeile(zubSuchen_, Q(bezeichnung));
   }
 
   // An empty text would match every row: it finds nothing.
   std::optional<KatalogZeile> KatalogEnthaelt(const std::string& teil) {
-    if (TrimBlanks(teil).empty()) return std::nullopt;
+    if (TrimBlanks(teil).empty() || vorrat_->Fremdes(teil)) return std::nullopt;
     return ErsteZeile(zubWie_, Q(dialekt_->EnthaeltMuster(teil)));
   }
 
-  QSqlQuery kundeSuchen_, kundeNeu_, kundeName_, projektSuchen_, projektName_, projektNeu_,
-      startwerte_, belegNeu_, positionNeu_, detailNeu_, posDetNeu_, zubSuchen_, zubWie_, detZubNeu_,
-      zusatzNeu_;
+  QSqlQuery kundeSuchen_, kundeNeu_, kundeName_, kundeAlle_, projektSuchen_, projektName_,
+      projektNeu_, projektAlle_, startwerte_, belegNeu_, positionNeu_, detailNeu_, posDetNeu_,
+      zubSuchen_, zubWie_, detZubNeu_, zusatzNeu_;
   const SqlDialekt* dialekt_ = nullptr;
+  const Zeichenvorrat* vorrat_ = nullptr;
   bool schluessel_ = false;
   std::optional<Neuanlage> neu_;
   std::map<std::string, std::optional<KatalogZeile>> katalog_;
@@ -412,6 +447,26 @@ void LaengenPruefen(const std::vector<TextFeld>& felder, DbArt art,
   }
 }
 
+// Raises DatabaseError, naming the character, the field and the database's
+// character set, for the first text with a character the database cannot
+// hold (a PostgreSQL database in LATIN1 or WIN1252 refuses "Σ" and every
+// other Greek letter), before anything is sent.
+void ZeichenPruefen(const std::vector<TextFeld>& felder, const Zeichenvorrat& vorrat) {
+  for (const TextFeld& f : felder) {
+    const auto fremd = vorrat.Fremdes(f.Wert.toStdString());
+    if (!fremd) continue;
+    const char32_t c = *fremd;
+    // By its number too: it may be one that is not shown.
+    const QString nummer =
+        QString::number(static_cast<uint>(c), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+    Textfolge ursache = Textfolge().Id(9560).Wort(" U+" + nummer.toStdString() + " \"" +
+                                                  QString::fromUcs4(&c, 1).toStdString() + "\" (");
+    ursache += f.Name;
+    ursache.Wort("; ").Id(9561).Wort(" " + vorrat.Name() + ")");
+    throw DatabaseError(DbFehlerArt::Zeichensatz, ursache.Text(kDeutsch), ursache);
+  }
+}
+
 // The lock of a save, taken first in its transaction: another save waits
 // here until the first is stored, and then finds its customer and project.
 void SperreNehmen(const QSqlDatabase& db, const SqlDialekt& d) {
@@ -434,22 +489,34 @@ struct Gespeichert {
   std::vector<std::string> Hinweise;
 };
 
+// How the names of a save are compared: by their key (in the form `Vorrat`
+// holds), else as the database does; whether the schema work of the key is
+// still to be tried.
+struct Namensvergleich {
+  bool Schluessel = false;
+  bool Offen = false;
+  const Zeichenvorrat* Vorrat = nullptr;
+};
+
 // One attempt of a save with the statements of `lauf`, inside the open
 // transaction. Raises DatabaseError; `idGrenze` is set as soon as the
-// document's id reaches the limit.
+// document's id reaches the limit, `arbeit` once the schema work was tried.
 Gespeichert Speichern(const QSqlDatabase& db, Speicherlauf& lauf, const SqlDialekt& d,
-                      bool schluessel, bool schluesselOffen, const TDetailListe& Det,
-                      const TDetailListe& Zus, const TSpeicherDaten& MIDDaten,
-                      const BelegDatum& datum, bool& idGrenze) {
+                      const Namensvergleich& n, const TDetailListe& Det, const TDetailListe& Zus,
+                      const TSpeicherDaten& MIDDaten, const BelegDatum& datum, bool& idGrenze,
+                      std::optional<merm::SchluesselArbeit>& arbeit) {
   Gespeichert g;
-  if (schluesselOffen) {
-    // What the open could not do (another program held the database then).
-    merm::SchluesselEinrichten(db, d);
-  } else if (schluessel) {
+  if (n.Offen) {
+    // What the open could not do (a user without the right to change the
+    // tables, another program that held them then): tried, and left as it
+    // is where the database refuses it still; the save goes on with the
+    // rows as they are.
+    arbeit = merm::SchluesselEinrichten(db, d, *n.Vorrat);
+  } else if (n.Schluessel) {
     // Rows an older version of the program made meanwhile have no key yet.
-    merm::SchluesselFuellen(db);
+    merm::SchluesselFuellen(db, *n.Vorrat);
   }
-  lauf.Vorbereiten(d, schluessel);
+  lauf.Vorbereiten(d, n.Schluessel, *n.Vorrat);
   g.KundeID = lauf.KundeID(NameBereinigt(MIDDaten.Kunde), MIDDaten.KundeID, g.Hinweise);
   if (g.KundeID <= 0) throw DatabaseError(9440);
   g.ProjektID =
@@ -475,9 +542,11 @@ Gespeichert Speichern(const QSqlDatabase& db, Speicherlauf& lauf, const SqlDiale
 // key (an index this program does not keep, such as one on the names that
 // an older version made again): told in words with the name the database
 // takes it for, looked up as the database compares names; without such a
-// name, that the database holds one it takes for the same.
+// name, that the database holds one it takes for the same. `nurEigentuemer`:
+// such an index of an earlier version is there, and only the owner of the
+// tables can remove it, which is said too.
 DatabaseError Abgelehnt(const QSqlDatabase& db, const SqlDialekt& d, const Neuanlage& n,
-                        const DatabaseError& x) {
+                        const DatabaseError& x, bool nurEigentuemer) {
   std::optional<std::string> anderer;
   try {
     QSqlQuery q(db);
@@ -500,6 +569,7 @@ DatabaseError Abgelehnt(const QSqlDatabase& db, const SqlDialekt& d, const Neuan
   } else {
     ursache.Id(9457);
   }
+  if (nurEigentuemer) ursache.Wort("; ").Id(9564);
   return DatabaseError(DbFehlerArt::Doppelt, x.what(), std::move(ursache));
 }
 
@@ -521,7 +591,9 @@ SpeicherErgebnis TMErmUebergabe::WerteSpeichern(const TDetailListe& Det, const T
   const auto datum = BelegDatumLesen(MIDDaten.Datum);
   if (!datum) return fehlgeschlagen(DatabaseError(9437, " \"" + MIDDaten.Datum + "\""));
   try {
-    LaengenPruefen(TextFelder(Det, MIDDaten), d_->Dialekt.Art(), d_->Laengen);
+    const auto felder = TextFelder(Det, MIDDaten);
+    LaengenPruefen(felder, d_->Dialekt.Art(), d_->Laengen);
+    ZeichenPruefen(felder, d_->Vorrat);
   } catch (const DatabaseError& x) {
     return fehlgeschlagen(x);
   }
@@ -557,6 +629,7 @@ SpeicherErgebnis TMErmUebergabe::WerteSpeichern(const TDetailListe& Det, const T
     // one is in progress) and after a rollback (PostgreSQL frees nothing in
     // a failed transaction).
     std::optional<Speicherlauf> lauf;
+    std::optional<merm::SchluesselArbeit> arbeit;
     try {
       SperreNehmen(db, d_->Dialekt);
       // Another program may have added the key column since this one
@@ -568,11 +641,15 @@ SpeicherErgebnis TMErmUebergabe::WerteSpeichern(const TDetailListe& Det, const T
         d_->SchluesselOffen = true;
       }
       lauf.emplace(db);
-      g = Speichern(db, *lauf, d_->Dialekt, d_->Schluessel, d_->SchluesselOffen, Det, Zus, MIDDaten,
-                    *datum, e.IdGrenze);
+      g = Speichern(db, *lauf, d_->Dialekt, {d_->Schluessel, d_->SchluesselOffen, &d_->Vorrat}, Det,
+                    Zus, MIDDaten, *datum, e.IdGrenze, arbeit);
       lauf.reset();
       merm::Abschliessen(db, d_->Dialekt);
-      d_->SchluesselOffen = false;
+      if (arbeit) {
+        d_->SchluesselOffen = !arbeit->Fertig;
+        d_->AlteIndizes = arbeit->AlteIndizes;
+        d_->NurEigentuemer = arbeit->NurEigentuemer;
+      }
     } catch (const DatabaseError& x) {
       std::optional<Neuanlage> neu;
       if (lauf) neu = lauf->Unterwegs();
@@ -590,7 +667,9 @@ SpeicherErgebnis TMErmUebergabe::WerteSpeichern(const TDetailListe& Det, const T
         continue;
       }
       if (x.Art() == DbFehlerArt::Doppelt && neu) {
-        return fehlgeschlagen(Abgelehnt(db, d_->Dialekt, *neu, x));
+        const bool alteIndizes = arbeit ? arbeit->AlteIndizes : d_->AlteIndizes;
+        const bool nurEigentuemer = arbeit ? arbeit->NurEigentuemer : d_->NurEigentuemer;
+        return fehlgeschlagen(Abgelehnt(db, d_->Dialekt, *neu, x, alteIndizes && nurEigentuemer));
       }
       return fehlgeschlagen(x);
     } catch (const std::exception& x) {

@@ -44,6 +44,10 @@ int32_t DbFehlerTextId(DbFehlerArt art) {
       return 9435;
     case DbFehlerArt::Belegt:
       return 9451;
+    case DbFehlerArt::KeinRecht:
+      return 9562;
+    case DbFehlerArt::Zeichensatz:
+      return 9563;
     case DbFehlerArt::Sonstig:
     case DbFehlerArt::Doppelt:
       break;
@@ -106,6 +110,16 @@ DbFehlerArt FehlerArt(const QSqlError& e, const QSqlDriver* treiber) {
     return DbFehlerArt::Doppelt;
   }
   if (code == QLatin1String("55P03") || code == QLatin1String("1222")) return DbFehlerArt::Belegt;
+  // insufficient_privilege; SQL Server's permission denied on an object, a
+  // column, a statement.
+  if (code == QLatin1String("42501") || code == QLatin1String("229") ||
+      code == QLatin1String("230") || code == QLatin1String("262")) {
+    return DbFehlerArt::KeinRecht;
+  }
+  // untranslatable_character, character_not_in_repertoire.
+  if (code == QLatin1String("22P05") || code == QLatin1String("22021")) {
+    return DbFehlerArt::Zeichensatz;
+  }
   return DbFehlerArt::Sonstig;
 }
 
@@ -263,6 +277,16 @@ std::map<std::string, int32_t> LaengenLesen(const QSqlDatabase& db, const SqlDia
   return out;
 }
 
+// The characters the database's texts hold.
+Zeichenvorrat ZeichenvorratLesen(const QSqlDatabase& db, const SqlDialekt& d) {
+  const std::string sql = d.KodierungAbfrage();
+  if (sql.empty()) return {};
+  QSqlQuery q(db);
+  merm::Vorbereiten(q, sql);
+  merm::Ausfuehren(q, QVariantList{});
+  return Zeichenvorrat::PostgreSql(q.next() ? merm::S(q.value(0)) : std::string());
+}
+
 constexpr const char* kZubehoerSpalten =
     "a.Bezeichnung, a.Preis, a.Artikelnummer, a.TypID, a.HerstellerID, a.PL, a.Durchmesser, "
     "a.Drehmoment, "
@@ -369,8 +393,11 @@ bool TMErmUebergabe::Verbinden(const DatenbankZugang& zugang, const QString& dat
       merm::Ausfuehren(q, {QStringLiteral("Startwerte")});
       vorhanden = q.next() && merm::I(q.value(0)) > 0;
     }
+    d_->Vorrat = ZeichenvorratLesen(db, d_->Dialekt);
     d_->Schluessel = d_->Dialekt.EigenerSchluessel();
     d_->SchluesselOffen = false;
+    d_->AlteIndizes = false;
+    d_->NurEigentuemer = false;
     if (!vorhanden) {
       if (*art == DbArt::SqlServer) throw DatabaseError(9444);
       merm::Beginnen(db, d_->Dialekt);
@@ -384,9 +411,12 @@ bool TMErmUebergabe::Verbinden(const DatenbankZugang& zugang, const QString& dat
       }
     } else if (d_->Schluessel) {
       // The maker's SQL Server database is not this program's to change.
-      const auto stand = merm::SchluesselNachruesten(db, d_->Dialekt);
-      d_->Schluessel = stand != merm::SchluesselStand::Ohne;
-      d_->SchluesselOffen = stand == merm::SchluesselStand::Offen;
+      const merm::SchluesselArbeit arbeit =
+          merm::SchluesselNachruesten(db, d_->Dialekt, d_->Vorrat);
+      d_->Schluessel = arbeit.Spalte;
+      d_->SchluesselOffen = arbeit.Spalte && !arbeit.Fertig;
+      d_->AlteIndizes = arbeit.AlteIndizes;
+      d_->NurEigentuemer = arbeit.NurEigentuemer;
     }
     d_->Laengen = LaengenLesen(db, d_->Dialekt);
   } catch (...) {
@@ -437,34 +467,76 @@ std::vector<int32_t> TMErmUebergabe::JahrLaden() {
 
 namespace {
 
-// The condition "the name in `spalte` contains `text`": by the key, as the
-// save compares names ("strasse" finds "Straße"), where the database has it;
-// a row without a key (a twin made before names had their key) and a
-// database without the key column compare the database's way.
-void NameEnthaelt(const SqlDialekt& d, bool schluessel, const std::string& spalte,
-                  const std::string& text, std::string& sql, QVariantList& werte) {
-  if (schluessel) {
-    const std::string s = spalte.substr(0, spalte.find('.') + 1) + kSchluesselSpalte;
-    sql +=
-        " AND (" + SqlDialekt::WieGenau(s) + " OR (" + s + " IS NULL AND " + d.Wie(spalte) + "))";
-    werte.push_back(Q(d.EnthaeltMuster(NamensSchluessel(text))));
-  } else {
-    sql += " AND " + d.Wie(spalte);
+// The conditions of the search tree's lookups, each a fixed text chosen by
+// which filter is given, the values bound. A name is compared as the save
+// compares names, by its key ("strasse" finds "Straße"): where the database
+// has the key column, the stored key in SQL, and a row without a key (a
+// twin made before names had their key) by the key the program computes
+// of its name, for which the query gives such rows too, with their names;
+// a database without the key column compares the database's way.
+class Suche {
+ public:
+  // `erste`: the number of columns the lookup selects before these.
+  Suche(const SqlDialekt& d, bool schluessel, const Zeichenvorrat& vorrat, int32_t jahr,
+        const SuchFilter& filter, int erste)
+      : spalte_(erste) {
+    if (jahr > 0) {
+      bedingung_ += " AND c.Jahr = ?";
+      werte_.push_back(jahr);
+    }
+    Teil(d, schluessel, vorrat, "a", "Kunde", filter.Kunde);
+    Teil(d, schluessel, vorrat, "b", "Projekt", filter.Projekt);
   }
-  werte.push_back(Q(d.EnthaeltMuster(text)));
-}
 
-// The conditions of the search tree's lookups: each a fixed text chosen by
-// which filter is given, the values bound.
-void Bedingungen(const SqlDialekt& d, bool schluessel, int32_t jahr, const SuchFilter& filter,
-                 std::string& sql, QVariantList& werte) {
-  if (jahr > 0) {
-    sql += " AND c.Jahr = ?";
-    werte.push_back(jahr);
+  // The columns to select after the lookup's own (", …" or empty).
+  const std::string& Spalten() const { return spalten_; }
+  // The conditions to append to the WHERE clause (" AND …" or empty).
+  const std::string& Bedingung() const { return bedingung_; }
+  const QVariantList& Werte() const { return werte_; }
+  // A text the database cannot hold is in no name it stores.
+  bool Nichts() const { return nichts_; }
+  // Whether the row of `q` matches: its names without a key compared by
+  // the key of their names.
+  bool Passt(const QSqlQuery& q) const {
+    for (const Pruefung& p : pruefen_) {
+      if (!q.value(p.Schluessel).isNull()) continue;
+      if (NamensSchluessel(merm::S(q.value(p.Name))).find(p.Teil) == std::string::npos)
+        return false;
+    }
+    return true;
   }
-  if (!filter.Kunde.empty()) NameEnthaelt(d, schluessel, "a.Kunde", filter.Kunde, sql, werte);
-  if (!filter.Projekt.empty()) NameEnthaelt(d, schluessel, "b.Projekt", filter.Projekt, sql, werte);
-}
+
+ private:
+  struct Pruefung {
+    int Name = 0, Schluessel = 0;  // columns of the row
+    std::string Teil;              // the key of the search text
+  };
+
+  void Teil(const SqlDialekt& d, bool schluessel, const Zeichenvorrat& vorrat,
+            const std::string& tabelle, const std::string& name, const std::string& text) {
+    if (text.empty()) return;
+    const std::string spalte = tabelle + "." + name;
+    if (!schluessel) {
+      if (vorrat.Fremdes(text)) nichts_ = true;
+      bedingung_ += " AND " + d.Wie(spalte);
+      werte_.push_back(Q(d.EnthaeltMuster(text)));
+      return;
+    }
+    const std::string s = tabelle + "." + kSchluesselSpalte;
+    const std::string teil = NamensSchluessel(text);
+    bedingung_ += " AND (" + SqlDialekt::WieGenau(s) + " OR " + s + " IS NULL)";
+    werte_.push_back(Q(d.EnthaeltMuster(SchluesselSpeicherform(teil, vorrat))));
+    spalten_ += ", " + spalte + ", " + s;
+    pruefen_.push_back({spalte_, spalte_ + 1, teil});
+    spalte_ += 2;
+  }
+
+  int spalte_;
+  std::string spalten_, bedingung_;
+  QVariantList werte_;
+  std::vector<Pruefung> pruefen_;
+  bool nichts_ = false;
+};
 
 constexpr const char* kKundeProjektDatum =
     " FROM Kunde a JOIN Projekt b ON a.KID = b.KID JOIN ProjDatum c ON b.ProjID = c.ProjID";
@@ -475,15 +547,21 @@ std::vector<KundeZeile> TMErmUebergabe::KundeLaden(int32_t jahr, const SuchFilte
   return EinmalWiederholt([&] {
     std::vector<KundeZeile> out;
     if (!Verbunden()) return out;
-    std::string sql =
-        std::string("SELECT DISTINCT a.KID, a.Kunde") + kKundeProjektDatum + " WHERE 1 = 1";
-    QVariantList werte;
-    Bedingungen(d_->Dialekt, d_->Schluessel, jahr, filter, sql, werte);
-    sql += " ORDER BY a.Kunde, a.KID";
+    const Suche suche(d_->Dialekt, d_->Schluessel, d_->Vorrat, jahr, filter, 2);
+    if (suche.Nichts()) return out;
+    const std::string sql = "SELECT DISTINCT a.KID, a.Kunde" + suche.Spalten() +
+                            kKundeProjektDatum + " WHERE 1 = 1" + suche.Bedingung() +
+                            " ORDER BY a.Kunde, a.KID";
     QSqlQuery q(d_->Db());
     merm::Vorbereiten(q, sql);
-    merm::Ausfuehren(q, werte);
-    while (q.next()) out.push_back({merm::I(q.value(0)), merm::S(q.value(1))});
+    merm::Ausfuehren(q, suche.Werte());
+    // A customer stands in as many rows as it has projects that a name
+    // without a key leaves to the program; the rows of one are together.
+    while (q.next()) {
+      const int32_t kid = merm::I(q.value(0));
+      if ((!out.empty() && out.back().KID == kid) || !suche.Passt(q)) continue;
+      out.push_back({kid, merm::S(q.value(1))});
+    }
     return out;
   });
 }
@@ -493,15 +571,21 @@ std::vector<ProjektZeile> TMErmUebergabe::ProjektLaden(int32_t kundeID, const Su
   return EinmalWiederholt([&] {
     std::vector<ProjektZeile> out;
     if (!Verbunden()) return out;
-    std::string sql = std::string("SELECT DISTINCT b.ProjID, b.Projekt, b.ProjektNr") +
-                      kKundeProjektDatum + " WHERE b.KID = ?";
+    const Suche suche(d_->Dialekt, d_->Schluessel, d_->Vorrat, jahr, filter, 3);
+    if (suche.Nichts()) return out;
+    const std::string sql = "SELECT DISTINCT b.ProjID, b.Projekt, b.ProjektNr" + suche.Spalten() +
+                            kKundeProjektDatum + " WHERE b.KID = ?" + suche.Bedingung() +
+                            " ORDER BY b.Projekt, b.ProjID";
     QVariantList werte{kundeID};
-    Bedingungen(d_->Dialekt, d_->Schluessel, jahr, filter, sql, werte);
-    sql += " ORDER BY b.Projekt, b.ProjID";
+    werte.append(suche.Werte());
     QSqlQuery q(d_->Db());
     merm::Vorbereiten(q, sql);
     merm::Ausfuehren(q, werte);
-    while (q.next()) out.push_back({merm::I(q.value(0)), merm::S(q.value(1)), merm::S(q.value(2))});
+    while (q.next()) {
+      const int32_t id = merm::I(q.value(0));
+      if ((!out.empty() && out.back().ProjID == id) || !suche.Passt(q)) continue;
+      out.push_back({id, merm::S(q.value(1)), merm::S(q.value(2))});
+    }
     return out;
   });
 }

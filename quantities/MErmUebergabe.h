@@ -51,7 +51,9 @@ enum class DbFehlerArt {
   Abgebrochen,      // the server ended the connection or went away
   NichtErreichbar,  // the server cannot be reached
   Belegt,           // another program holds the lock longer than a save waits
-  Doppelt           // a row that must exist once was made by someone else meanwhile
+  Doppelt,          // a row that must exist once was made by someone else meanwhile
+  KeinRecht,        // the database user lacks a right (a server's roles)
+  Zeichensatz       // a text holds a character the database's character set lacks
 };
 
 // A failure of the database: the server refused, a statement failed, the
@@ -88,8 +90,10 @@ int32_t DbAbfrageFehlerSatz(DbFehlerArt art);
 // ("%", "_" and "\" are no wildcards) and as the save compares names, by
 // their key (quantities/NamensSchluessel.h: "strasse" finds "Straße", case,
 // the normal form, white space and characters that are not shown do not
-// count); a database without the key column, and a twin row without a key,
-// compare as the database does, without regard to case.
+// count), a twin row without a key by the key of its name too; a database
+// without the key column compares as the database does, without regard to
+// case, and a text with a character the database cannot hold finds
+// nothing there.
 struct SuchFilter {
   std::string Kunde;
   std::string Projekt;
@@ -155,9 +159,13 @@ class TMErmUebergabe {
   // others without, so that the index holds). In the same way a database
   // whose keys were made by an earlier rule gets them anew, and unique
   // indexes on the names as the database compares them (an earlier
-  // version's) are dropped: no index refuses a name the key allows. One that
-  // cannot be changed keeps working with the database's comparison of names
-  // (without the key column) or leaves the rest to the next save.
+  // version's) are dropped: no index refuses a name the key allows. Each of
+  // these steps is done where the database lets it and left where it does
+  // not (a user with the rights of rows only, a reader that holds a table,
+  // a write-protected file): without the key column names are compared as
+  // the database does; what is left of the rest each save tries again and
+  // goes on without. Keys are stored in a form the database's character
+  // set holds (SchluesselSpeicherform).
   //
   // False (link inactive, `fehler` filled) when the data-access components
   // refuse before reaching a database: a driver the program does not speak
@@ -234,10 +242,17 @@ class TMErmUebergabe {
   // part (hyphens as blanks), numbered on from the positions. The date must
   // be a valid date (BelegDatumLesen); it is stored as "dd.MM.yyyy" with its
   // year. All in one transaction: any failure (not connected, an invalid
-  // date, a text longer than its column allows, a customer or project
-  // without a valid id, fewer than five start values, a statement the
-  // database refuses) leaves the database as it was. The lengths are checked
-  // before anything is sent: the cause names the field and its limit.
+  // date, a text longer than its column allows or with a character the
+  // database's character set lacks, a customer or project without a valid
+  // id, fewer than five start values, a statement the database refuses)
+  // leaves the database as it was. The lengths and characters are checked
+  // before anything is sent: the cause names the field and its limit or the
+  // character. A name that no row has the key of is found, if any, in a row
+  // whose name has it (a row another program wrote without its key or with
+  // one of an earlier rule, which the database would not let the save
+  // renew). The schema work the open
+  // left (above) is tried first and left again where the database refuses
+  // it: the save never depends on it.
   // On success the record's KundeID, ProjektID and DatumID are the stored
   // ones.
   //
@@ -247,8 +262,10 @@ class TMErmUebergabe {
   // second finds the customer and project the first made. A customer made
   // meanwhile by a program that takes no such lock makes the save run once
   // more; a customer or project that a unique index of the database refuses
-  // all the same (one this program does not keep) fails the save with a
-  // cause that names it and the stored name the database takes it for. A
+  // all the same (one this program does not keep, or an earlier version's
+  // that the user may not drop, which the cause then says) fails the save
+  // with a cause that names it and the stored name the database takes it
+  // for. A
   // save finds the key column that another program added after this one
   // opened the database, and compares by it from then on. A connection the
   // server ended since its last use (a restart while the save dialog was

@@ -51,13 +51,59 @@ QString Sichtbar(const QString& text) {
   return out;
 }
 
+// `text` (in NFD) without the dot above (U+0307) of an "i": the one full
+// case folding leaves of "İ", and one typed after an "i". The dot belongs to
+// the "i" while no other mark above stands between them.
+QString OhnePunktUeberI(const QString& text) {
+  QString out;
+  out.reserve(text.size());
+  bool nachI = false;
+  for (const uint c : text.toUcs4()) {
+    const auto z = static_cast<UChar32>(c);
+    const uint8_t klasse = u_getCombiningClass(z);
+    if (z == 0x0307 && nachI) {
+      nachI = false;
+      continue;
+    }
+    if (klasse == 0) {
+      nachI = z == 'i';
+    } else if (klasse == 230) {
+      nachI = false;
+    }
+    const auto zeichen = static_cast<char32_t>(c);
+    out += QString::fromUcs4(&zeichen, 1);
+  }
+  return out;
+}
+
+constexpr char kFremdMarke = 'Z';
+
 }  // namespace
 
 std::string NameBereinigt(std::string_view name) { return Q(name).trimmed().toStdString(); }
 
 std::string NamensSchluessel(std::string_view name) {
   const QString nfc = Sichtbar(Q(name)).normalized(QString::NormalizationForm_C);
-  return Gefaltet(nfc).normalized(QString::NormalizationForm_C).toStdString();
+  const QString nfd = Gefaltet(nfc).normalized(QString::NormalizationForm_D);
+  return OhnePunktUeberI(nfd).normalized(QString::NormalizationForm_C).toStdString();
+}
+
+std::string SchluesselSpeicherform(std::string_view schluessel, const Zeichenvorrat& vorrat) {
+  if (vorrat.Alle()) return std::string(schluessel);
+  std::string out;
+  out.reserve(schluessel.size());
+  for (const uint c : Q(schluessel).toUcs4()) {
+    const auto z = static_cast<char32_t>(c);
+    if (vorrat.Haelt(z)) {
+      out += QString::fromUcs4(&z, 1).toStdString();
+      continue;
+    }
+    out += kFremdMarke;
+    for (int stelle = 5; stelle >= 0; --stelle) {
+      out += static_cast<char>('A' + ((c >> (4 * stelle)) & 0xFU));
+    }
+  }
+  return out;
 }
 
 }  // namespace karvelo

@@ -7,15 +7,19 @@
 // the characters that are not shown (default-ignorable code points: a
 // zero-width space, a soft hyphen, a word joiner …), every run of white
 // space inside it (a no-break space, a tab, an ideographic space …) one
-// blank, in Unicode normal form C with every letter case-folded in full. So
-// "Müller Bau", "MÜLLER BAU", "Mu" + combining diaeresis + "ller Bau",
-// "Müller" + no-break space + "Bau" and "Mül" + soft hyphen + "ler Bau" are
-// one name, "Straße" and "STRASSE" too, while "MüllerBau" is another. The
-// key is stored beside the name and is what the lookups, the search and
-// the unique indexes compare.
+// blank, in Unicode normal form C with every letter case-folded in full and
+// the dot above an "i" dropped (so that "İ" is "i", as the dotted capital
+// reads in a Turkish name). So "Müller Bau", "MÜLLER BAU", "Mu" + combining
+// diaeresis + "ller Bau", "Müller" + no-break space + "Bau" and "Mül" +
+// soft hyphen + "ler Bau" are one name, "Straße" and "STRASSE" too,
+// "İZMİR" and "Izmir" too, while "MüllerBau" is another. The key is stored
+// beside the name and is what the lookups, the search and the unique
+// indexes compare.
 
 #include <string>
 #include <string_view>
+
+#include "quantities/Zeichenvorrat.h"
 
 namespace karvelo {
 
@@ -24,8 +28,18 @@ std::string NameBereinigt(std::string_view name);
 
 // The key of `name`: the characters that are not shown dropped, white
 // space at the ends dropped and inside folded to one blank, then NFC, full
-// case folding, NFC. Also the key of a search text, which then matches the
-// keys that contain it.
+// case folding, the dot above (U+0307) of an "i" dropped, NFC. Also the key
+// of a search text, which then matches the keys that contain it.
 std::string NamensSchluessel(std::string_view name);
+
+// The key `schluessel` (as NamensSchluessel gives it) in the form a database
+// of `vorrat` stores: each character it does not hold written as "Z" and
+// its code point in six letters "A" to "P" (hex digits 0 to F). A key has
+// no capital ASCII letter, so the form stands for one key only, and one
+// key's form contains another's exactly when the key contains the other:
+// equality, the unique indexes and the search compare the forms as they
+// would the keys. Where the database holds every character of the key, the
+// key itself.
+std::string SchluesselSpeicherform(std::string_view schluessel, const Zeichenvorrat& vorrat);
 
 }  // namespace karvelo

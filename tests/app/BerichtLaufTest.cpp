@@ -7,6 +7,8 @@
 // others, and the window is neither printed from again nor closed while a
 // report runs.
 
+#include <gtest/gtest-spi.h>
+
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QFile>
@@ -113,13 +115,13 @@ class BerichtLaufTest : public karvelo::test::FensterTest {
             const karvelo::Programmeinstellungen&, Fortschritt* f) {
           bool fertig = false;
           try {
-            const QDeadlineTimer grenze(kLaufGrenze);
+            const QDeadlineTimer grenze(laufGrenze_);
             f->PhaseBeginnen(Fortschritt::Phase::Seiten, seiten);
             bool ausgelaufen = false;
             for (int32_t i = 1; i < seiten; ++i) {
               if (grenze.hasExpired()) {
-                ADD_FAILURE() << "report " << static_cast<int>(art) << " was neither stopped nor "
-                              << "released within " << kLaufGrenze.count() << " min";
+                ADD_FAILURE() << "report " << static_cast<int>(art) << " waited in vain "
+                              << GrenzeText() << " to be stopped or released";
                 ausgelaufen = true;
                 break;
               }
@@ -144,23 +146,89 @@ class BerichtLaufTest : public karvelo::test::FensterTest {
   // How long a report of the test runs at most, and a report's thread waits
   // at most for what the test does: a stop that works ends a report within
   // a page, however busy the machine; one that does not fails the test then
-  // instead of hanging it.
+  // instead of hanging it, and the report ends without a file, so that
+  // nothing is opened and no later step of the test waits on it.
   static constexpr std::chrono::minutes kLaufGrenze{2};
+  std::chrono::milliseconds laufGrenze_ = kLaufGrenze;
+  std::string GrenzeText() const { return std::to_string(laufGrenze_.count()) + " ms"; }
 
-  // On a report's thread: waits until `bedingung` holds (true) or
-  // kLaufGrenze has passed since `grenze` was set, which fails the test and
-  // names `was` (false).
+  // On a report's thread: waits until `bedingung` holds (true) or the bound
+  // has passed since `grenze` was set, which fails the test and names `was`
+  // (false: the report then ends without a file).
   template <class Bedingung>
-  static bool ImBerichtWarten(Bedingung&& bedingung, const QDeadlineTimer& grenze,
-                              const char* was) {
+  bool ImBerichtWarten(Bedingung&& bedingung, const QDeadlineTimer& grenze, const char* was) {
     while (!bedingung()) {
       if (grenze.hasExpired()) {
-        ADD_FAILURE() << "the report waited in vain " << kLaufGrenze.count() << " min for " << was;
+        ADD_FAILURE() << "the report waited in vain " << GrenzeText() << " for " << was;
         return false;
       }
       std::this_thread::sleep_for(2ms);
     }
     return true;
+  }
+
+  // A report that waits until the test has seen its dialog (`gesehen`),
+  // then finishes its file until the test has tried to stop it
+  // (`versucht`): as the writer does, a stop asked for by then keeps the
+  // file out.
+  karvelo::BerichtEinstieg BisZumFertigstellen(std::atomic<bool>& gesehen,
+                                               std::atomic<bool>& versucht) {
+    return [this, &gesehen, &versucht](const karvelo::Dokument&, const V&, const std::string& pfad,
+                                       const MeldungAnzeigen&,
+                                       const karvelo::Programmeinstellungen&, Fortschritt* f) {
+      try {
+        f->PhaseBeginnen(Fortschritt::Phase::Seiten, 10);
+        const QDeadlineTimer grenze(laufGrenze_);
+        if (!ImBerichtWarten([&] { return gesehen.load(); }, grenze, "the dialog")) {
+          aufrufe_.push_back({BerichtArt::Haengezuganker, false});
+          return false;
+        }
+        f->PhaseBeginnen(Fortschritt::Phase::Speichern);
+        if (!ImBerichtWarten([&] { return versucht.load(); }, grenze,
+                             "the stop tried while the file is finished")) {
+          aufrufe_.push_back({BerichtArt::Haengezuganker, false});
+          return false;
+        }
+        f->Pruefen();
+      } catch (const karvelo::Abgebrochen&) {
+        aufrufe_.push_back({BerichtArt::Haengezuganker, false});
+        return false;
+      }
+      QFile datei(QString::fromStdString(pfad));
+      const bool fertig = datei.open(QIODevice::WriteOnly) && datei.write("%PDF-1.5\n") > 0;
+      aufrufe_.push_back({BerichtArt::Haengezuganker, fertig});
+      return fertig;
+    };
+  }
+
+  // A report that waits until the test has seen its dialog (`gesehen`),
+  // puts its file in place past the writer's last look at the stop
+  // (`gelegt`), then waits for the stop.
+  karvelo::BerichtEinstieg StopNachDemAblegen(std::atomic<bool>& gesehen,
+                                              std::atomic<bool>& gelegt) {
+    return [this, &gesehen, &gelegt](const karvelo::Dokument&, const V&, const std::string& pfad,
+                                     const MeldungAnzeigen&, const karvelo::Programmeinstellungen&,
+                                     Fortschritt* f) {
+      f->PhaseBeginnen(Fortschritt::Phase::Seiten, 10);
+      const QDeadlineTimer grenze(laufGrenze_);
+      if (!ImBerichtWarten([&] { return gesehen.load(); }, grenze, "the dialog")) {
+        aufrufe_.push_back({BerichtArt::Haengezuganker, false});
+        return false;
+      }
+      QFile datei(QString::fromStdString(pfad));
+      const bool fertig = datei.open(QIODevice::WriteOnly) && datei.write("%PDF-1.5\n") > 0;
+      datei.close();
+      gelegt = true;
+      if (!ImBerichtWarten([&] { return f->AbbruchVerlangt(); }, grenze, "the stop")) {
+        // The stop never came: the report ends as one that waited in vain,
+        // without its file.
+        datei.remove();
+        aufrufe_.push_back({BerichtArt::Haengezuganker, false});
+        return false;
+      }
+      aufrufe_.push_back({BerichtArt::Haengezuganker, fertig});
+      return fertig;
+    };
   }
 
   // Runs `befehl` while the test's own timer watches the window every 10 ms;
@@ -525,26 +593,7 @@ TEST_F(BerichtLaufTest, WhileTheFileIsFinishedTheButtonNoLongerStopsIt) {
   std::atomic<bool> gesehen{false};   // the dialog, while pages were written
   std::atomic<bool> versucht{false};  // the stop tried while the file was finished
   u_->Einstiege[static_cast<std::size_t>(BerichtArt::Haengezuganker)] =
-      [&](const karvelo::Dokument&, const V&, const std::string& pfad, const MeldungAnzeigen&,
-          const karvelo::Programmeinstellungen&, Fortschritt* f) {
-        try {
-          f->PhaseBeginnen(Fortschritt::Phase::Seiten, 10);
-          const QDeadlineTimer grenze(kLaufGrenze);
-          ImBerichtWarten([&] { return gesehen.load(); }, grenze, "the dialog");
-          f->PhaseBeginnen(Fortschritt::Phase::Speichern);
-          ImBerichtWarten([&] { return versucht.load(); }, grenze,
-                          "the stop tried while the file is finished");
-          // As the writer does: a stop asked for by now keeps the file out.
-          f->Pruefen();
-        } catch (const karvelo::Abgebrochen&) {
-          aufrufe_.push_back({BerichtArt::Haengezuganker, false});
-          return false;
-        }
-        QFile datei(QString::fromStdString(pfad));
-        const bool fertig = datei.open(QIODevice::WriteOnly) && datei.write("%PDF-1.5\n") > 0;
-        aufrufe_.push_back({BerichtArt::Haengezuganker, fertig});
-        return fertig;
-      };
+      BisZumFertigstellen(gesehen, versucht);
   script_.AnswerUrl(true);
   QString stand;
   bool knopfAn = true;
@@ -587,20 +636,7 @@ TEST_F(BerichtLaufTest, AStopAsTheFileIsPutInPlaceNamesTheReportAndTheOnesLeftOu
     std::atomic<bool> gesehen{false};
     std::atomic<bool> gelegt{false};
     u_->Einstiege[static_cast<std::size_t>(BerichtArt::Haengezuganker)] =
-        [&](const karvelo::Dokument&, const V&, const std::string& pfad, const MeldungAnzeigen&,
-            const karvelo::Programmeinstellungen&, Fortschritt* f) {
-          f->PhaseBeginnen(Fortschritt::Phase::Seiten, 10);
-          const QDeadlineTimer grenze(kLaufGrenze);
-          ImBerichtWarten([&] { return gesehen.load(); }, grenze, "the dialog");
-          // Past the writer's last look at the stop: the file is in place.
-          QFile datei(QString::fromStdString(pfad));
-          const bool fertig = datei.open(QIODevice::WriteOnly) && datei.write("%PDF-1.5\n") > 0;
-          datei.close();
-          gelegt = true;
-          ImBerichtWarten([&] { return f->AbbruchVerlangt(); }, grenze, "the stop");
-          aufrufe_.push_back({BerichtArt::Haengezuganker, fertig});
-          return fertig;
-        };
+        StopNachDemAblegen(gesehen, gelegt);
     script_.AnswerMessage(QMessageBox::Ok);
     script_.AnswerUrl(true);
     bool geklickt = false;
@@ -624,6 +660,45 @@ TEST_F(BerichtLaufTest, AStopAsTheFileIsPutInPlaceNamesTheReportAndTheOnesLeftOu
     EXPECT_TRUE(script_.Unexpected().isEmpty()) << script_.Unexpected().join(" | ").toStdString();
     if (HasFailure()) return;
     script_ = ScriptedInteraktion();
+  }
+}
+
+// A stand-in report that waits in vain for what the test does fails the
+// test by name and ends without a file, whichever wait it was in: nothing
+// is put in place for the window to open, and the run goes on. (The bound
+// is one that has passed already, so that each wait is in vain at once.)
+TEST_F(BerichtLaufTest, AStandInThatWaitsInVainEndsWithoutAFile) {
+  auto w = Start();
+  laufGrenze_ = 0ms;
+  std::atomic<bool> nein{false};
+  std::atomic<bool> ja{true};
+  std::atomic<bool> gelegt{false};
+  Setzen(BerichtArt::Einspannanker, kEndlos, 0ms, [] { return false; });
+  struct Fall {
+    const char* name;
+    karvelo::BerichtEinstieg einstieg;
+  };
+  const std::vector<Fall> faelle = {
+      {"pages until stopped", u_->Einstiege[static_cast<std::size_t>(BerichtArt::Einspannanker)]},
+      {"finishing, its dialog never seen", BisZumFertigstellen(nein, nein)},
+      {"finishing, never stopped", BisZumFertigstellen(ja, nein)},
+      {"its file in place, its dialog never seen", StopNachDemAblegen(nein, gelegt)},
+      {"its file in place, never stopped", StopNachDemAblegen(ja, gelegt)},
+  };
+  QTemporaryDir ordner;
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    const std::string pfad = ordner.filePath(fall.name).toStdString() + ".pdf";
+    Fortschritt f;
+    aufrufe_.clear();
+    bool geschrieben = true;
+    EXPECT_NONFATAL_FAILURE(
+        geschrieben = fall.einstieg(w->Projekt(), V{}, pfad, {}, w->Programm().Einstellungen(), &f),
+        "waited in vain");
+    EXPECT_FALSE(geschrieben);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(pfad)));
+    ASSERT_EQ(aufrufe_.size(), 1u);
+    EXPECT_FALSE(aufrufe_[0].geschrieben);
   }
 }
 

@@ -145,12 +145,18 @@ TEST_F(AnzeigeStartTest, ADisplayThatComesUpWhileTheProgramStartsIsWaitedFor) {
   const QString anzeige = FreieAnzeige();
   ASSERT_FALSE(anzeige.isEmpty());
   QProcess programm;
-  programm.setProcessEnvironment(Umgebung(anzeige));
+  // The program waits 2 minutes for its display here (5 s by default): the
+  // server, started after it, comes up within them however busy the machine
+  // (it takes a fraction of a second, under a load of 40 less than one).
+  QProcessEnvironment umgebung = Umgebung(anzeige);
+  umgebung.insert("KARVELO_ANZEIGE_FRIST", "120");
+  programm.setProcessEnvironment(umgebung);
   programm.start(KARVELO_PROGRAMM, {});
   ASSERT_TRUE(programm.waitForStarted(120000));
-  // The server comes up after the program has started looking for it, and
-  // well within the 5 s the program waits (a server starts in a fraction of
-  // a second, also on a busy machine).
+  // The server comes up after the program has started looking for it. (On
+  // a machine so busy that the program reaches its look only later, the
+  // display is there at its first look: the test passes without showing
+  // the wait, never fails for it.)
   QThread::msleep(700);
   QProcess server;
   server.start(xvfb, {anzeige, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});

@@ -60,7 +60,8 @@ MErmDatenbank::MErmDatenbank(DbArt art, const std::string& gebiet) : art_(art) {
   }
   // The link connects as the settings say, with libpq's own defaults for
   // the user: the test server's user comes from the environment.
-  setenv("PGUSER", Umgebung("KARVELO_TEST_PG_USER", "postgres").c_str(), 1);
+  benutzer_ = Umgebung("KARVELO_TEST_PG_USER", "postgres");
+  setenv("PGUSER", benutzer_.c_str(), 1);
   zugang_.Treiber = "QPSQL";
   zugang_.Host = host;
   zugang_.Port = std::atoi(Umgebung("KARVELO_TEST_PG_PORT", "5432").c_str());
@@ -71,14 +72,20 @@ MErmDatenbank::MErmDatenbank(DbArt art, const std::string& gebiet) : art_(art) {
     QSqlDatabase a = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), admin_);
     a.setHostName(QString::fromStdString(host));
     a.setPort(zugang_.Port);
+    a.setUserName(QString::fromStdString(benutzer_));
     a.setDatabaseName(QString::fromStdString(Umgebung("KARVELO_TEST_PG_DB", "karvelo_test")));
     if (!a.open()) {
       grund_ = "PostgreSQL test server not reachable: " + a.lastError().text().toStdString();
       return;
     }
     Ausfuehren(a, QStringLiteral("SET client_min_messages = warning"));
-    Ausfuehren(a, QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8' %2")
-                      .arg(pgName_, QString::fromStdString(gebiet)));
+    const QString klausel = QString::fromStdString(gebiet);
+    Ausfuehren(
+        a, QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 %2 %3")
+               .arg(pgName_,
+                    klausel.contains(QLatin1String("ENCODING")) ? QString()
+                                                                : QStringLiteral("ENCODING 'UTF8'"),
+                    klausel));
   }
 }
 
@@ -90,6 +97,8 @@ MErmDatenbank::~MErmDatenbank() {
       if (a.isOpen() && !pgName_.isEmpty()) {
         QSqlQuery q(a);
         q.exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(pgName_));
+        if (!rolle_.empty())
+          q.exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(QString::fromStdString(rolle_)));
       }
       a.close();
     }
@@ -106,6 +115,7 @@ QSqlDatabase MErmDatenbank::Db() {
     db.setHostName(QString::fromStdString(zugang_.Host));
     db.setPort(zugang_.Port);
     db.setDatabaseName(pgName_);
+    db.setUserName(QString::fromStdString(benutzer_));
   }
   if (!db.open())
     throw std::runtime_error("test connection: " + db.lastError().text().toStdString());
@@ -138,6 +148,28 @@ void MErmDatenbank::BeimNaechstenPostenBeenden() {
   Sql(
       QStringLiteral("CREATE TRIGGER beenden BEFORE INSERT ON Positionen FOR EACH ROW EXECUTE "
                      "FUNCTION beenden()"));
+}
+
+std::string MErmDatenbank::ZeilenRolle() {
+  if (!rolle_.empty()) return rolle_;
+  const QString name = pgName_ + QStringLiteral("_zeilen");
+  Ausfuehren(QSqlDatabase::database(admin_), QStringLiteral("CREATE ROLE %1 LOGIN").arg(name));
+  rolle_ = name.toStdString();
+  Sql(QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public TO %1")
+          .arg(name));
+  return rolle_;
+}
+
+AlsRolle::AlsRolle(const std::string& rolle) : vorher_(Umgebung("PGUSER")) {
+  setenv("PGUSER", rolle.c_str(), 1);
+}
+
+AlsRolle::~AlsRolle() {
+  if (vorher_.empty()) {
+    unsetenv("PGUSER");
+  } else {
+    setenv("PGUSER", vorher_.c_str(), 1);
+  }
 }
 
 int MErmDatenbank::WartendeAufSperren() {

@@ -24,7 +24,9 @@ namespace karvelo::test {
 class MErmDatenbank {
  public:
   // `gebiet`: on PostgreSQL the locale clause of the new database (as
-  // CREATE DATABASE takes it, e.g. "LOCALE 'C.UTF-8'"); empty: the server's.
+  // CREATE DATABASE takes it, e.g. "LOCALE 'C.UTF-8'"; with an ENCODING
+  // clause of its own, "ENCODING 'LATIN1' LC_COLLATE 'C' LC_CTYPE 'C'",
+  // else in UTF-8); empty: the server's, in UTF-8.
   explicit MErmDatenbank(DbArt art, const std::string& gebiet = {});
   ~MErmDatenbank();
   MErmDatenbank(const MErmDatenbank&) = delete;
@@ -58,6 +60,11 @@ class MErmDatenbank {
   // PostgreSQL: how many connections to the database wait for a lock, seen
   // from outside every transaction of the test.
   int WartendeAufSperren();
+  // PostgreSQL: a login role of the test run that may read and write the
+  // rows of every table (SELECT, INSERT, UPDATE, DELETE) but owns nothing,
+  // as the users of a shared server often are; made on first use, removed
+  // with the database. Its name.
+  std::string ZeilenRolle();
 
  private:
   QSqlDatabase Db();
@@ -69,6 +76,22 @@ class MErmDatenbank {
   QString eigene_;  // name of the test's own connection
   QString admin_;   // PostgreSQL: connection to the maintenance database
   QString pgName_;
+  std::string rolle_;     // the row role, once made
+  std::string benutzer_;  // the test server's own user
+};
+
+// While it lives, the links of the test connect to PostgreSQL as role
+// `rolle` (libpq's PGUSER, which the link's settings leave to the user's
+// environment); then as the test server's user again.
+class AlsRolle {
+ public:
+  explicit AlsRolle(const std::string& rolle);
+  ~AlsRolle();
+  AlsRolle(const AlsRolle&) = delete;
+  AlsRolle& operator=(const AlsRolle&) = delete;
+
+ private:
+  std::string vorher_;
 };
 
 // Another program writing the embedded database `datei`: from the end of

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,8 @@
 #include "core/Sprache.h"
 #include "core/Textsprache.h"
 #include "quantities/MErmUebergabe.h"
+#include "quantities/NamensSchluessel.h"
+#include "quantities/Zeichenvorrat.h"
 #include "tests/quantities/Datenbank.h"
 
 namespace karvelo {
@@ -24,8 +27,9 @@ namespace {
 
 using test::MErmDatenbank;
 
-// A database whose locale folds "İ" and "I" (libc) alike, and one that
-// folds "İ" and "i" alike (ICU, Turkish), as lower() does there.
+// A database whose lower() folds by libc's rule, and one whose lower() folds
+// "I" to the dotless "ı" (ICU, Turkish), so that there "IZMIR" and "ızmır"
+// are one name to lower() and two to the key.
 constexpr const char* kCUtf8 = "LOCALE 'C.UTF-8'";
 constexpr const char* kTuerkisch = "LOCALE_PROVIDER icu ICU_LOCALE 'tr-TR' LOCALE 'C.UTF-8'";
 
@@ -131,15 +135,15 @@ class MErmSchluesselTest : public ::testing::TestWithParam<DbArt> {
 };
 
 TEST_P(MErmSchluesselTest, OnlyTheKeyRefusesANameAndTheNameIndexesOfOlderVersionsGoOnOpen) {
-  // Names the key keeps apart ("İ" folds to "i" + combining dot above) and
-  // that lower() takes for one in the database's locale.
+  // Names the key keeps apart (the dotless "ı" is a letter of its own) and
+  // that lower() takes for one in the Turkish locale.
   struct Fall {
     const char* gebiet;
     const char* erster;
     const char* zweiter;
   };
-  std::vector<Fall> faelle = {{kCUtf8, "İzmir Bau", "Izmir Bau"}};
-  if (!Sqlite()) faelle.push_back({kTuerkisch, "İzmir Bau", "izmir bau"});
+  std::vector<Fall> faelle = {{kCUtf8, "IZMIR BAU", "ızmır bau"}};
+  if (!Sqlite()) faelle.push_back({kTuerkisch, "IZMIR BAU", "ızmır bau"});
   // A database of the previous version (the key and the names' indexes
   // beside it), one made before the key, and a new one.
   enum class Stand { Vorgaenger, VorDemSchluessel, Neu };
@@ -183,7 +187,7 @@ TEST_P(MErmSchluesselTest, ANameAnotherProgramsIndexRefusesIsToldWithTheNameItCl
     const char* index;
     TSpeicherDaten erster, zweiter;
     const char* ursache;
-    bool nurServer;  // lower() folds "İ" like "I" on the server's C.UTF-8 only
+    bool nurServer;  // lower() folds "I" to "ı" in the server's Turkish locale only
   };
   const std::vector<Fall> faelle = {
       {"CREATE UNIQUE INDEX fremd ON Kunde (replace(Kunde, ' ', ''))", Satz("Nord Bau", "Halle"),
@@ -196,21 +200,21 @@ TEST_P(MErmSchluesselTest, ANameAnotherProgramsIndexRefusesIsToldWithTheNameItCl
        "Die Datenbank lehnt dieses Projekt ab: \"Halle1\"; sie hält den Namen für einen, den sie "
        "schon hat",
        false},
-      {"CREATE UNIQUE INDEX fremd ON Kunde (lower(Kunde))", Satz("İzmir Bau", "Halle"),
-       Satz("Izmir Bau", "Halle"),
-       "Die Datenbank lehnt diesen Kunden ab: \"Izmir Bau\"; sie hält den Namen für denselben "
-       "wie \"İzmir Bau\"",
+      {"CREATE UNIQUE INDEX fremd ON Kunde (lower(Kunde))", Satz("IZMIR BAU", "Halle"),
+       Satz("ızmır bau", "Halle"),
+       "Die Datenbank lehnt diesen Kunden ab: \"ızmır bau\"; sie hält den Namen für denselben "
+       "wie \"IZMIR BAU\"",
        true},
-      {"CREATE UNIQUE INDEX fremd ON Projekt (KID, lower(Projekt))", Satz("Nordbau", "İzmir"),
-       Satz("Nordbau", "Izmir"),
-       "Die Datenbank lehnt dieses Projekt ab: \"Izmir\"; sie hält den Namen für denselben wie "
-       "\"İzmir\"",
+      {"CREATE UNIQUE INDEX fremd ON Projekt (KID, lower(Projekt))", Satz("Nordbau", "IZMIR"),
+       Satz("Nordbau", "ızmır"),
+       "Die Datenbank lehnt dieses Projekt ab: \"ızmır\"; sie hält den Namen für denselben wie "
+       "\"IZMIR\"",
        true},
   };
   for (const Fall& f : faelle) {
     if (f.nurServer && Sqlite()) continue;
     SCOPED_TRACE(f.index);
-    ASSERT_TRUE(Neu());
+    ASSERT_TRUE(Neu(f.nurServer ? kTuerkisch : kCUtf8));
     TMErmUebergabe link;
     ASSERT_TRUE(Oeffnen(link));
     db_->Sql(f.index);
@@ -297,8 +301,8 @@ TEST_P(MErmSchluesselTest, TheSearchComparesNamesByTheirKey) {
     TSpeicherDaten r = Satz(kunde, projekt);
     ASSERT_TRUE(Speichern(link, r).Erfolg);
   }
-  // A twin of an older version, which has no key: found as the database
-  // compares names.
+  // A twin of an older version, which has no key: found by the key of its
+  // name, as the one with the key.
   db_->Sql("INSERT INTO Kunde(Kunde) VALUES('STRAßE BAU')");
   db_->Sql(
       "INSERT INTO Projekt(KID, Projekt) SELECT KID, 'Halle Nord' FROM Kunde WHERE Kunde = "
@@ -311,8 +315,8 @@ TEST_P(MErmSchluesselTest, TheSearchComparesNamesByTheirKey) {
     std::vector<std::string> kunden;
   };
   const std::vector<Fall> faelle = {
-      {{"strasse", ""}, {"Straße Bau"}},
-      {{"STRASSE\u00A0BAU", ""}, {"Straße Bau"}},
+      {{"strasse", ""}, {"STRAßE BAU", "Straße Bau"}},
+      {{"STRASSE\u00A0BAU", ""}, {"STRAßE BAU", "Straße Bau"}},
       {{"straße", ""}, {"STRAßE BAU", "Straße Bau"}},
       {{"mu\u0308ller", ""}, {"Müller"}},
       {{"MÜL\u00ADLER", ""}, {"Müller"}},
@@ -328,9 +332,11 @@ TEST_P(MErmSchluesselTest, TheSearchComparesNamesByTheirKey) {
     EXPECT_EQ(Namen(link.KundeLaden(0, f.filter)), f.kunden);
   }
   const auto strasse = link.KundeLaden(0, {"strasse", ""});
-  ASSERT_EQ(strasse.size(), 1U);
-  EXPECT_EQ(link.ProjektLaden(strasse[0].KID, {"", "HALLE SUED"}, 0).size(), 0U);
-  EXPECT_EQ(link.ProjektLaden(strasse[0].KID, {"STRASSE", "halle\tsüd"}, 0).size(), 1U);
+  ASSERT_EQ(Namen(strasse), (std::vector<std::string>{"STRAßE BAU", "Straße Bau"}));
+  EXPECT_EQ(link.ProjektLaden(strasse[1].KID, {"", "HALLE SUED"}, 0).size(), 0U);
+  EXPECT_EQ(link.ProjektLaden(strasse[1].KID, {"STRASSE", "halle\tsüd"}, 0).size(), 1U);
+  EXPECT_EQ(link.ProjektLaden(strasse[0].KID, {"STRASSE", "halle\tsüd"}, 0).size(), 0U);
+  EXPECT_EQ(link.ProjektLaden(strasse[0].KID, {"STRASSE", "HALLE NORD"}, 0).size(), 1U);
 }
 
 TEST_P(MErmSchluesselTest, AProgramThatOpenedBeforeTheKeyUsesItOnceAnotherProgramHasAddedIt) {
@@ -378,11 +384,146 @@ TEST_P(MErmSchluesselTest, AProgramThatOpenedBeforeTheKeyUsesItOnceAnotherProgra
   EXPECT_EQ(Anzahl("Kunde"), 2);
 }
 
+TEST_P(MErmSchluesselTest, TheDottedCapitalIIsAnIOnEveryDatabase) {
+  // "İ" folds in full to "i" and a dot above, which no one reads in
+  // "İzmir": the key drops it, so the names are one however they are
+  // written; the dotless "ı" is a letter of its own.
+  TMErmUebergabe link;
+  ASSERT_TRUE(Oeffnen(link));
+  int32_t izmir = 0;
+  for (const char* name : {"İzmir Bau", "İZMİR BAU", "IZMIR BAU", "izmir bau", "Izmi\u0307r Bau"}) {
+    SCOPED_TRACE(name);
+    TSpeicherDaten r = Satz(name, "İnşaat");
+    const SpeicherErgebnis e = Speichern(link, r);
+    ASSERT_TRUE(e.Erfolg) << e.Fehler << " " << e.Ursache.Text(kDeutsch);
+    if (izmir == 0) izmir = r.KundeID;
+    EXPECT_EQ(r.KundeID, izmir);
+  }
+  TSpeicherDaten r = Satz("ızmır bau", "İNŞAAT");
+  ASSERT_TRUE(Speichern(link, r).Erfolg);
+  EXPECT_NE(r.KundeID, izmir);
+  EXPECT_EQ(Anzahl("Kunde"), 2);
+  EXPECT_EQ(Anzahl("Projekt"), 2);
+  for (const char* text : {"izmir", "İZMİR", "IZMIR B"}) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(Namen(link.KundeLaden(0, {text, ""})), std::vector<std::string>{"İzmir Bau"});
+  }
+  EXPECT_EQ(Namen(link.KundeLaden(0, {"", "insaat"})), std::vector<std::string>{});
+  EXPECT_EQ(Namen(link.KundeLaden(0, {"", "inşaat"})),
+            (std::vector<std::string>{"İzmir Bau", "ızmır bau"}));
+}
+
+TEST_P(MErmSchluesselTest, LookAlikeTwinsWithoutAKeyAreFoundWithTheirProjectsAndDocuments) {
+  // Twins an older version left without a key: their names differ from
+  // the one with the key in case, normal form, white space and a soft
+  // hyphen, which a comparison of the stored spelling would not see
+  // through. The search finds each of them by the key of its name, and
+  // their projects and documents are reached from the tree.
+  TMErmUebergabe link;
+  ASSERT_TRUE(Oeffnen(link));
+  TSpeicherDaten r = Satz("Müller Bau", "Halle Süd");
+  ASSERT_TRUE(Speichern(link, r).Erfolg);
+  const std::vector<std::string> zwillinge = {"MÜLLER BAU", "Mu\u0308ller Bau", "Müller\u00A0Bau",
+                                              "Mül\u00ADler Bau"};
+  for (std::size_t i = 0; i < zwillinge.size(); ++i) {
+    const QString name = QString::fromStdString(zwillinge[i]);
+    db_->Sql("INSERT INTO Kunde(Kunde) VALUES('" + name + "')");
+    db_->Sql(
+        "INSERT INTO Projekt(KID, Projekt) SELECT KID, 'HALLE\u00A0SÜD' FROM Kunde WHERE Kunde "
+        "= '" +
+        name + "'");
+    db_->Sql(QStringLiteral("INSERT INTO ProjDatum(ProjID, Beleg, Datum, Jahr) SELECT MAX(ProjID), "
+                            "'Beleg %1', '01.02.2024', 2024 FROM Projekt")
+                 .arg(i));
+  }
+  // A twin project of the keyed customer, also without a key.
+  db_->Sql(QStringLiteral("INSERT INTO Projekt(KID, Projekt) VALUES(%1, 'HAL\u00ADLE SÜD')")
+               .arg(r.KundeID));
+  db_->Sql(
+      "INSERT INTO ProjDatum(ProjID, Beleg, Datum, Jahr) SELECT MAX(ProjID), 'Beleg Zwilling', "
+      "'01.02.2024', 2024 FROM Projekt");
+  for (const SuchFilter& filter : {SuchFilter{"müller bau", ""}, SuchFilter{"MULLER", ""},
+                                   SuchFilter{"", "halle süd"}, SuchFilter{"mueller", ""}}) {
+    SCOPED_TRACE(filter.Kunde + " / " + filter.Projekt);
+    const auto kunden = link.KundeLaden(0, filter);
+    if (filter.Kunde == "MULLER" || filter.Kunde == "mueller") {
+      EXPECT_TRUE(kunden.empty());
+      continue;
+    }
+    std::vector<std::string> namen = Namen(kunden);
+    std::vector<std::string> erwartet = zwillinge;
+    erwartet.push_back("Müller Bau");
+    std::sort(namen.begin(), namen.end());
+    std::sort(erwartet.begin(), erwartet.end());
+    EXPECT_EQ(namen, erwartet);
+    for (const KundeZeile& k : kunden) {
+      SCOPED_TRACE(k.Kunde);
+      const auto projekte = link.ProjektLaden(k.KID, filter, 0);
+      ASSERT_EQ(projekte.size(), k.KID == r.KundeID ? 2U : 1U);
+      for (const ProjektZeile& p : projekte) {
+        const auto belege = link.DatumLaden(p.ProjID, 0);
+        ASSERT_EQ(belege.size(), 1U);
+        if (p.ProjID == r.ProjektID) {
+          EXPECT_EQ(belege[0].Beleg, "");
+        } else if (k.KID == r.KundeID) {
+          EXPECT_EQ(belege[0].Beleg, "Beleg Zwilling");
+        }
+      }
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Datenbanken, MErmSchluesselTest,
                          ::testing::Values(DbArt::SQLite, DbArt::PostgreSQL),
                          [](const ::testing::TestParamInfo<DbArt>& i) {
                            return test::DbArtName(i.param);
                          });
+
+TEST(NamensSchluessel, TheDotAboveAnIIsDroppedAndOtherMarksStay) {
+  struct Fall {
+    const char* name;
+    const char* schluessel;
+  };
+  const std::vector<Fall> faelle = {
+      {"İzmir", "izmir"},           {"İZMİR", "izmir"},
+      {"i\u0307zmir", "izmir"},     {"I\u0307ZMI\u0307R", "izmir"},
+      {"ızmır", "ızmır"},           {"IZMIR", "izmir"},
+      {"i\u0323\u0307", "\u1ECB"},   // the dot below stays, the dot above goes
+      {"i\u0301\u0307", "í\u0307"},  // after another mark above, the dot is its own
+      {"a\u0307", "\u0227"},        {"Ǿ", "ǿ"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    EXPECT_EQ(NamensSchluessel(f.name), f.schluessel);
+  }
+}
+
+TEST(NamensSchluessel, TheStoredFormWritesWhatTheDatabaseLacksAndComparesAsTheKey) {
+  const Zeichenvorrat latin1 = Zeichenvorrat::PostgreSql("LATIN1");
+  const Zeichenvorrat win1252 = Zeichenvorrat::PostgreSql("WIN1252");
+  EXPECT_EQ(SchluesselSpeicherform(NamensSchluessel("µ-Tec GmbH"), latin1), "ZAAADLM-tec gmbh");
+  EXPECT_EQ(SchluesselSpeicherform(NamensSchluessel("Müller Straße"), latin1), "müller strasse");
+  EXPECT_EQ(SchluesselSpeicherform(NamensSchluessel("Œuvre €"), win1252), "œuvre €");
+  EXPECT_EQ(SchluesselSpeicherform(NamensSchluessel("Œuvre €"), latin1), "ZAAABFDuvre ZAACAKM");
+  EXPECT_EQ(SchluesselSpeicherform("μ", Zeichenvorrat()), "μ");
+  // A set the program does not know keeps ASCII as it is.
+  EXPECT_EQ(SchluesselSpeicherform("wärme", Zeichenvorrat::PostgreSql("EUC_JP")), "wZAAAAOErme");
+  EXPECT_FALSE(Zeichenvorrat::PostgreSql("EUC_JP").Fremdes("日本"));
+  EXPECT_EQ(latin1.Fremdes("Müller Σ"), U'Σ');
+  EXPECT_FALSE(latin1.Fremdes("Müller µ"));
+  EXPECT_EQ(latin1.Name(), "LATIN1");
+  // A form is in another exactly when the key is in the other: a search
+  // text never matches within the letters of a character written so.
+  const std::vector<std::string> schluessel = {"μα", "αμ", "a", "aa", "za", "μμ", "dlm", "μaμ"};
+  for (const std::string& a : schluessel) {
+    for (const std::string& b : schluessel) {
+      SCOPED_TRACE(a + " in " + b);
+      EXPECT_EQ(SchluesselSpeicherform(b, latin1).find(SchluesselSpeicherform(a, latin1)) !=
+                    std::string::npos,
+                b.find(a) != std::string::npos);
+    }
+  }
+}
 
 }  // namespace
 }  // namespace karvelo

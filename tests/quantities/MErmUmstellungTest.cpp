@@ -1,0 +1,458 @@
+// A save on a database the program cannot bring up to date: a user with
+// the rights of rows only on a database of the previous version, or where
+// the previous version made its name indexes again; a reader that holds
+// the tables; a database that refuses the keys to be written. And a save on
+// a PostgreSQL database whose character set (LATIN1, WIN1252) lacks a
+// character of a key. On SQLite the same saves, where the program itself
+// may change the file.
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Detail.h"
+#include "core/ProjektDaten.h"
+#include "core/Sprache.h"
+#include "core/Textsprache.h"
+#include "quantities/MErmUebergabe.h"
+#include "tests/quantities/Datenbank.h"
+
+namespace karvelo {
+namespace {
+
+using test::MErmDatenbank;
+
+constexpr const char* kCUtf8 = "LOCALE 'C.UTF-8'";
+// lower() folds "I" to the dotless "ı" here: "IZMIR" and "ızmır" are one
+// name to an index on lower(), two to the key.
+constexpr const char* kTuerkisch = "LOCALE_PROVIDER icu ICU_LOCALE 'tr-TR' LOCALE 'C.UTF-8'";
+
+TSpeicherDaten Satz(const std::string& kunde, const std::string& projekt) {
+  TSpeicherDaten r;
+  r.Kunde = kunde;
+  r.Projekt = projekt;
+  r.Datum = "05.11.2024";
+  return r;
+}
+
+SpeicherErgebnis Speichern(TMErmUebergabe& link, TSpeicherDaten& r) {
+  TDetailListe det;
+  det.Add("PK-H1-6", "D0", "", "", "PK-H1-6", "", "P1", 2, 0, 0, 0, 0, "", "");
+  return link.WerteSpeichern(det, TDetailListe(), r);
+}
+
+std::vector<std::string> Namen(const std::vector<KundeZeile>& z) {
+  std::vector<std::string> n;
+  for (const auto& k : z) n.push_back(k.Kunde);
+  return n;
+}
+
+const std::vector<std::string> kNeuAngelegt = {"Der Kunde wird neu angelegt.",
+                                               "Das Projekt wird neu angelegt."};
+
+class MErmUmstellungTest : public ::testing::TestWithParam<DbArt> {
+ protected:
+  // A new database (on PostgreSQL of locale or encoding `gebiet`) made by
+  // the link of the test server's user, who owns its tables.
+  bool Neu(const std::string& gebiet = kCUtf8) {
+    db_ = std::make_unique<MErmDatenbank>(GetParam(), gebiet);
+    if (!db_->Verfuegbar()) return false;
+    TMErmUebergabe link(QStringLiteral("anlegen"));
+    EXPECT_TRUE(link.Verbinden(db_->Zugang(), db_->Ordner()));
+    return true;
+  }
+
+  void SetUp() override {
+    if (!Neu()) GTEST_SKIP() << db_->Grund();
+  }
+
+  bool Sqlite() const { return GetParam() == DbArt::SQLite; }
+
+  // On PostgreSQL the links connect as a role that may read and write rows
+  // but change no table; SQLite knows no roles.
+  std::unique_ptr<test::AlsRolle> MitZeilenrechten() {
+    if (Sqlite()) return nullptr;
+    return std::make_unique<test::AlsRolle>(db_->ZeilenRolle());
+  }
+
+  // The unique indexes on the names as the database compares them, which
+  // the previous version made at every open.
+  void AlteIndizes() {
+    for (const auto& [name, anlegen] : SqlDialekt(GetParam()).NamensIndizes(false))
+      db_->Sql(QString::fromStdString(anlegen));
+  }
+  // The database as the previous version left it: those indexes beside the
+  // key's, none on the name as it is written, and rows whose keys the
+  // earlier rule made (white space as it was, the dot above of "İ").
+  void VorigesSchema() {
+    db_->Sql("DROP INDEX UX_Kunde_Name");
+    db_->Sql("DROP INDEX UX_Projekt_Name");
+    AlteIndizes();
+    db_->Sql("INSERT INTO Kunde(Kunde, Schluessel) VALUES('Müller\u00A0Bau', 'müller\u00A0bau')");
+    db_->Sql("INSERT INTO Kunde(Kunde, Schluessel) VALUES('İzmir Bau', 'i\u0307zmir bau')");
+    db_->Sql(
+        "INSERT INTO Projekt(KID, Projekt, Schluessel) SELECT KID, 'Halle 1', 'halle 1' FROM "
+        "Kunde");
+  }
+
+  // The indexes of Kunde and Projekt that compare names, in lower case.
+  std::vector<std::string> NamensIndizes() {
+    std::vector<std::string> out;
+    for (const QVariantList& z : db_->Zeilen(
+             Sqlite() ? "SELECT lower(name) FROM sqlite_master WHERE type = 'index' AND tbl_name "
+                        "IN ('Kunde', 'Projekt') AND name LIKE 'ux%' ORDER BY 1"
+                      : "SELECT indexname FROM pg_indexes WHERE schemaname = current_schema() "
+                        "AND tablename IN ('kunde', 'projekt') AND indexname LIKE 'ux%' ORDER BY "
+                        "1"))
+      out.push_back(z[0].toString().toStdString());
+    return out;
+  }
+  const std::vector<std::string> kNeueIndizes = {"ux_kunde_name", "ux_kunde_schluessel",
+                                                 "ux_projekt_name", "ux_projekt_schluessel"};
+  const std::vector<std::string> kVorigeIndizes = {"ux_kunde_kunde", "ux_kunde_schluessel",
+                                                   "ux_projekt_projekt", "ux_projekt_schluessel"};
+  const std::vector<std::string> kOhneSchluessel = {"ux_kunde_kunde", "ux_projekt_projekt"};
+
+  int Anzahl(const char* tabelle) {
+    return db_->Zahl(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabelle));
+  }
+  int Kid(const char* name) {
+    return db_->Zahl(QStringLiteral("SELECT KID FROM Kunde WHERE Kunde = '%1'").arg(name));
+  }
+  QVariant Schluessel(const char* name) {
+    return db_->Wert(QStringLiteral("SELECT Schluessel FROM Kunde WHERE Kunde = '%1'").arg(name));
+  }
+
+  bool Oeffnen(TMErmUebergabe& link) {
+    std::string fehler;
+    try {
+      if (link.Verbinden(db_->Zugang(), db_->Ordner(), &fehler)) return true;
+      ADD_FAILURE() << fehler;
+    } catch (const DatabaseError& x) {
+      ADD_FAILURE() << "the database does not open: " << x.what();
+    }
+    return false;
+  }
+
+  // A save that must succeed; its notices.
+  std::vector<std::string> Gespeichert(TMErmUebergabe& link, TSpeicherDaten& r) {
+    const SpeicherErgebnis e = Speichern(link, r);
+    EXPECT_TRUE(e.Erfolg) << e.Fehler << " / " << e.Ursache.Text(kDeutsch);
+    return e.Hinweise;
+  }
+
+  std::unique_ptr<MErmDatenbank> db_;
+};
+
+TEST_P(MErmUmstellungTest, AUserWithRowRightsSavesToADatabaseOfThePreviousVersion) {
+  VorigesSchema();
+  const int mueller = Kid("Müller\u00A0Bau");
+  const int izmir = Kid("İzmir Bau");
+  db_->Schliessen();
+  {
+    const auto als = MitZeilenrechten();
+    TMErmUebergabe link;
+    ASSERT_TRUE(Oeffnen(link));
+    // Found by their keys, which the open made anew (that takes the rights
+    // of rows only).
+    TSpeicherDaten r = Satz("Müller Bau", "HALLE 1");
+    EXPECT_TRUE(Gespeichert(link, r).empty());
+    EXPECT_EQ(r.KundeID, mueller);
+    r = Satz("İZMİR BAU", "Halle 1");
+    EXPECT_TRUE(Gespeichert(link, r).empty());
+    EXPECT_EQ(r.KundeID, izmir);
+    for (const char* name : {"Nord Bau", "NORD\u00A0BAU"}) {
+      r = Satz(name, "Halle 1");
+      EXPECT_EQ(Gespeichert(link, r),
+                name == std::string("Nord Bau") ? kNeuAngelegt : std::vector<std::string>{});
+    }
+    EXPECT_EQ(Anzahl("Kunde"), 3);
+    EXPECT_EQ(Schluessel("Müller\u00A0Bau").toString(), QStringLiteral("müller bau"));
+    EXPECT_EQ(Schluessel("İzmir Bau").toString(), QStringLiteral("izmir bau"));
+    // The indexes only the owner may change: SQLite has no owner, the file's
+    // user changed them at the open.
+    EXPECT_EQ(NamensIndizes(), Sqlite() ? kNeueIndizes : kVorigeIndizes);
+    if (!Sqlite()) {
+      // A right the role lacks for the save itself is told in words.
+      db_->Sql(QStringLiteral("REVOKE INSERT ON Positionen FROM %1")
+                   .arg(QString::fromStdString(db_->ZeilenRolle())));
+      r = Satz("Nord Bau", "Halle 1");
+      const SpeicherErgebnis e = Speichern(link, r);
+      EXPECT_FALSE(e.Erfolg);
+      EXPECT_EQ(e.Art, DbFehlerArt::KeinRecht) << e.Fehler;
+      for (const int32_t sprache : {kDeutsch, kEnglisch}) {
+        EXPECT_EQ(e.Ursache.Text(sprache), GetStringFromResource(9562, sprache));
+      }
+      EXPECT_EQ(GetStringFromResource(9562, kEnglisch),
+                "The database user lacks the right to do this");
+    }
+  }
+  // The owner finishes it by opening the database once.
+  TMErmUebergabe eigentuemer;
+  ASSERT_TRUE(Oeffnen(eigentuemer));
+  EXPECT_EQ(NamensIndizes(), kNeueIndizes);
+}
+
+TEST_P(MErmUmstellungTest, AUserWithRowRightsSavesToADatabaseMadeBeforeTheKey) {
+  // The version before the key: no key column, unique indexes on the names
+  // as the database compares them. A user of rows cannot add the column:
+  // names are compared as the database does, and every save stores.
+  for (const char* sql :
+       {"DROP INDEX UX_Kunde_Schluessel", "DROP INDEX UX_Projekt_Schluessel",
+        "DROP INDEX UX_Kunde_Name", "DROP INDEX UX_Projekt_Name",
+        "ALTER TABLE Kunde DROP COLUMN Schluessel", "ALTER TABLE Projekt DROP COLUMN Schluessel"})
+    db_->Sql(sql);
+  AlteIndizes();
+  db_->Schliessen();
+  const auto als = MitZeilenrechten();
+  TMErmUebergabe link;
+  ASSERT_TRUE(Oeffnen(link));
+  for (const char* name : {"Nord Bau", "NORD BAU"}) {
+    SCOPED_TRACE(name);
+    TSpeicherDaten r = Satz(name, "Halle 1");
+    EXPECT_EQ(Gespeichert(link, r),
+              name == std::string("Nord Bau") ? kNeuAngelegt : std::vector<std::string>{});
+  }
+  EXPECT_EQ(Anzahl("Kunde"), 1);
+  EXPECT_EQ(NamensIndizes(), Sqlite() ? kNeueIndizes : kOhneSchluessel);
+}
+
+TEST_P(MErmUmstellungTest, AUserWithRowRightsSavesWhereThePreviousVersionMadeItsIndexesAgain) {
+  // The owner starts the previous version, whose open makes its indexes on
+  // lower() of the names again, while the new program is open as a user of
+  // rows. In the Turkish locale that index refuses a name the key keeps
+  // apart: the save says so in words and that only the owner can mend it;
+  // every other save goes on, the name stored a moment before too.
+  struct Fall {
+    const char* gebiet;
+    bool refused;
+  };
+  std::vector<Fall> faelle = {{kCUtf8, false}};
+  if (!Sqlite()) faelle.push_back({kTuerkisch, true});
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.gebiet);
+    ASSERT_TRUE(Neu(f.gebiet));
+    const auto als = MitZeilenrechten();
+    TMErmUebergabe link;
+    ASSERT_TRUE(Oeffnen(link));
+    TSpeicherDaten r = Satz("IZMIR BAU", "Halle 1");
+    EXPECT_EQ(Gespeichert(link, r), kNeuAngelegt);
+    const int32_t izmir = r.KundeID;
+    AlteIndizes();
+    r = Satz("ızmır bau", "Halle 1");
+    const SpeicherErgebnis e = Speichern(link, r);
+    if (f.refused) {
+      EXPECT_FALSE(e.Erfolg);
+      EXPECT_EQ(e.Art, DbFehlerArt::Doppelt) << e.Fehler;
+      EXPECT_EQ(e.Ursache.Text(kDeutsch),
+                "Die Datenbank lehnt diesen Kunden ab: \"ızmır bau\"; sie hält den Namen für "
+                "denselben wie \"IZMIR BAU\"; sie vergleicht Namen noch nach der Regel einer "
+                "früheren Version; das kann nur der Eigentümer ihrer Tabellen ändern, indem er sie "
+                "einmal mit diesem Programm öffnet");
+      EXPECT_EQ(e.Ursache.Text(kEnglisch),
+                "The database refuses this customer: \"ızmır bau\"; it takes the name for the "
+                "same as \"IZMIR BAU\"; it still compares names by the rule of an earlier "
+                "version; only the owner of its tables can change that, by opening it once with "
+                "this program");
+      EXPECT_EQ(Anzahl("Kunde"), 1);
+      EXPECT_EQ(Anzahl("ProjDatum"), 1);
+    } else {
+      EXPECT_TRUE(e.Erfolg) << e.Fehler << " / " << e.Ursache.Text(kDeutsch);
+      EXPECT_EQ(e.Hinweise, kNeuAngelegt);
+    }
+    for (const char* name : {"IZMIR BAU", "Nord Bau", "NORD BAU"}) {
+      SCOPED_TRACE(name);
+      r = Satz(name, "Halle 1");
+      Gespeichert(link, r);
+      if (name == std::string("IZMIR BAU")) {
+        EXPECT_EQ(r.KundeID, izmir);
+      }
+    }
+    // A program that opens it now saves as well.
+    TMErmUebergabe zweiter(QStringLiteral("zweiter"));
+    ASSERT_TRUE(Oeffnen(zweiter));
+    r = Satz("Nord Bau", "Halle 2");
+    EXPECT_EQ(Gespeichert(zweiter, r), std::vector<std::string>{"Das Projekt wird neu angelegt."});
+    EXPECT_EQ(Anzahl("Kunde"), f.refused ? 2 : 3);
+  }
+}
+
+TEST_P(MErmUmstellungTest, ASaveGoesOnWhenTheDatabaseRefusesToWriteTheKeys) {
+  // A trigger of another tool refuses every change of a customer's key.
+  // Another program writes a customer without its key, which the saves can
+  // then not give it: they find it by the key of its name all the same.
+  TMErmUebergabe link;
+  ASSERT_TRUE(Oeffnen(link));
+  if (Sqlite()) {
+    db_->Sql(
+        "CREATE TRIGGER nein BEFORE UPDATE OF Schluessel ON Kunde BEGIN SELECT RAISE(ABORT, "
+        "'Schluessel gesperrt'); END");
+  } else {
+    db_->Sql(
+        "CREATE FUNCTION nein() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'Schluessel "
+        "gesperrt'; END $$ LANGUAGE plpgsql");
+    db_->Sql(
+        "CREATE TRIGGER nein BEFORE UPDATE OF Schluessel ON Kunde FOR EACH ROW EXECUTE FUNCTION "
+        "nein()");
+  }
+  db_->Sql("INSERT INTO Kunde(Kunde) VALUES('Nord Bau')");
+  const int nord = Kid("Nord Bau");
+  for (const char* name : {"Nord Bau", "NORD  BAU"}) {
+    SCOPED_TRACE(name);
+    TSpeicherDaten r = Satz(name, "Halle 1");
+    EXPECT_EQ(Gespeichert(link, r), name == std::string("Nord Bau")
+                                        ? std::vector<std::string>{"Das Projekt wird neu angelegt."}
+                                        : std::vector<std::string>{});
+    EXPECT_EQ(r.KundeID, nord);
+  }
+  TSpeicherDaten r = Satz("Süd Bau", "Halle 1");
+  EXPECT_EQ(Gespeichert(link, r), kNeuAngelegt);
+  EXPECT_EQ(Anzahl("Kunde"), 2);
+  EXPECT_TRUE(Schluessel("Nord Bau").isNull());
+}
+
+TEST_P(MErmUmstellungTest, ANameThePreviousVersionStoredMeanwhileIsFoundAndNotMadeTwice) {
+  // The previous version, running beside this one, stores a customer and
+  // its project with keys of its own rule (the no-break space kept). This
+  // program, open since before, saves the name as it types it: no key is
+  // found, but the row whose name has the key is, and no twin is made.
+  TMErmUebergabe link;
+  ASSERT_TRUE(Oeffnen(link));
+  db_->Sql("INSERT INTO Kunde(Kunde, Schluessel) VALUES('Nord\u00A0Bau', 'nord\u00A0bau')");
+  db_->Sql(
+      "INSERT INTO Projekt(KID, Projekt, Schluessel) SELECT KID, 'Halle\u00A01', 'halle\u00A01' "
+      "FROM Kunde");
+  TSpeicherDaten r = Satz("Nord Bau", "HALLE 1");
+  EXPECT_TRUE(Gespeichert(link, r).empty());
+  EXPECT_EQ(r.KundeID, Kid("Nord\u00A0Bau"));
+  EXPECT_EQ(r.ProjektID, db_->Zahl("SELECT ProjID FROM Projekt"));
+  EXPECT_EQ(Anzahl("Kunde") + Anzahl("Projekt"), 2);
+}
+
+TEST(MErmUmstellungServer, ASaveDoesNotWaitForAReaderOfTheTablesItWouldChange) {
+  // An idle report tool has read the customers in a transaction it keeps
+  // open: the old indexes cannot be dropped while it does. The open and
+  // the saves leave them and store; the first save after the reader is done
+  // drops them. The saves may wait for other writers far longer than any
+  // test takes: one that waited for the reader would not end until the test
+  // let the reader go, which it does only after the saves.
+  MErmDatenbank db(DbArt::PostgreSQL, kCUtf8);
+  if (!db.Verfuegbar()) GTEST_SKIP() << db.Grund();
+  {
+    TMErmUebergabe link(QStringLiteral("anlegen"));
+    ASSERT_TRUE(link.Verbinden(db.Zugang(), db.Ordner()));
+  }
+  db.Sql("DROP INDEX UX_Kunde_Name");
+  for (const auto& [name, anlegen] : SqlDialekt(DbArt::PostgreSQL).NamensIndizes(false))
+    db.Sql(QString::fromStdString(anlegen));
+  auto hatAltenIndex = [&db] {
+    return db.Zahl("SELECT COUNT(*) FROM pg_indexes WHERE indexname = 'ux_kunde_kunde'") > 0;
+  };
+  db.Sql("BEGIN");
+  db.Sql("SELECT COUNT(*) FROM Kunde");
+  TMErmUebergabe link;
+  link.SperreWartenSetzen(3600000);
+  ASSERT_TRUE(link.Verbinden(db.Zugang(), db.Ordner()));
+  for (const char* name : {"Nord Bau", "NORD BAU"}) {
+    TSpeicherDaten r = Satz(name, "Halle 1");
+    const SpeicherErgebnis e = Speichern(link, r);
+    ASSERT_TRUE(e.Erfolg) << e.Fehler;
+  }
+  EXPECT_TRUE(hatAltenIndex());
+  db.Sql("COMMIT");
+  TSpeicherDaten r = Satz("Süd Bau", "Halle 1");
+  ASSERT_TRUE(Speichern(link, r).Erfolg);
+  EXPECT_FALSE(hatAltenIndex());
+  EXPECT_EQ(db.Zahl("SELECT COUNT(*) FROM Kunde"), 2);
+}
+
+TEST_P(MErmUmstellungTest, EveryDatabaseStoresTheKeyAndSavesOtherNamesWhateverItHolds) {
+  // In LATIN1 and WIN1252 the micro sign is a letter, its folded form the
+  // Greek "μ" is not: the key is stored in a form the database holds, and
+  // compared as before. A name an older program stored without its key
+  // keeps no save from storing, nor a name the database cannot hold at all.
+  struct Fall {
+    const char* gebiet;
+    const char* kodierung;
+  };
+  std::vector<Fall> faelle = {{"", ""}};
+  if (!Sqlite()) {
+    faelle = {{"ENCODING 'LATIN1' LC_COLLATE 'C' LC_CTYPE 'C'", "LATIN1"},
+              {"ENCODING 'WIN1252' LC_COLLATE 'C' LC_CTYPE 'C'", "WIN1252"}};
+  }
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.kodierung);
+    ASSERT_TRUE(Neu(f.gebiet));
+    // The previous version's key of a name, and an older program's name
+    // without one.
+    db_->Sql("INSERT INTO Kunde(Kunde, Schluessel) VALUES('Weiß GmbH', 'weiss gmbh')");
+    db_->Sql("INSERT INTO Kunde(Kunde) VALUES('µ-Pro AG')");
+    TMErmUebergabe link;
+    ASSERT_TRUE(Oeffnen(link));
+    db_->Sql("INSERT INTO Kunde(Kunde) VALUES('µ-Labor KG')");
+    TSpeicherDaten r = Satz("Müller Bau", "Halle 1");
+    EXPECT_EQ(Gespeichert(link, r), kNeuAngelegt);
+    r = Satz("µ-Tec GmbH", "Halle µ");
+    EXPECT_EQ(Gespeichert(link, r), kNeuAngelegt);
+    const int32_t tec = r.KundeID;
+    r = Satz("µ-TEC GMBH", "HALLE µ");
+    EXPECT_TRUE(Gespeichert(link, r).empty());
+    EXPECT_EQ(r.KundeID, tec);
+    for (const char* name : {"µ-PRO AG", "µ-labor kg", "WEISS GMBH"}) {
+      SCOPED_TRACE(name);
+      r = Satz(name, "Halle 1");
+      EXPECT_EQ(Gespeichert(link, r), std::vector<std::string>{"Das Projekt wird neu angelegt."});
+    }
+    EXPECT_EQ(Anzahl("Kunde"), 5);
+    EXPECT_EQ(Schluessel("Weiß GmbH").toString(), QStringLiteral("weiss gmbh"));
+    EXPECT_EQ(Schluessel("µ-Tec GmbH").toString(),
+              Sqlite() ? QStringLiteral("μ-tec gmbh") : QStringLiteral("ZAAADLM-tec gmbh"));
+    EXPECT_EQ(Namen(link.KundeLaden(0, {"Μ-TEC", ""})), std::vector<std::string>{"µ-Tec GmbH"});
+    EXPECT_EQ(Namen(link.KundeLaden(0, {"µ-", ""})),
+              (std::vector<std::string>{"µ-Labor KG", "µ-Pro AG", "µ-Tec GmbH"}));
+    EXPECT_EQ(Namen(link.KundeLaden(0, {"", "halle μ"})), std::vector<std::string>{"µ-Tec GmbH"});
+    EXPECT_TRUE(link.KundeLaden(0, {"Σ", ""}).empty());
+    // An accessory and an additional part whose designations it cannot
+    // hold are in no catalogue of its: left out, as any not found.
+    TDetailListe det, zus;
+    det.AddZub("PK-H1-6", "D0", "", "", "PK-H1-6", "", "P1", 2, 0,
+               {TZubehoer::Neu("Dübel Ø12 Σ", "", "P", 2, 14, 1, 0)}, 0, 0, 0, "", "");
+    zus.Add("Konsole Σ", "Z1", "Σ-K9", "", "", "", "P1", 1, 0, 0, 0, 0, "", "");
+    r = Satz("Müller Bau", "Halle 1");
+    const SpeicherErgebnis z = link.WerteSpeichern(det, zus, r);
+    EXPECT_TRUE(z.Erfolg) << z.Fehler << " / " << z.Ursache.Text(kDeutsch);
+    EXPECT_EQ(Anzahl("DetZubVerbindung") + Anzahl("Zusatz"), 0);
+    // A name with a letter the database lacks: told with the letter, the
+    // field and the character set, before anything is sent.
+    r = Satz("Σ-Bau", "Halle 1");
+    const SpeicherErgebnis e = Speichern(link, r);
+    if (Sqlite()) {
+      EXPECT_TRUE(e.Erfolg) << e.Fehler;
+      continue;
+    }
+    EXPECT_FALSE(e.Erfolg);
+    EXPECT_EQ(e.Art, DbFehlerArt::Zeichensatz);
+    EXPECT_EQ(e.Ursache.Text(kDeutsch),
+              std::string("Die Datenbank kann dieses Zeichen nicht speichern: U+03A3 \"Σ\" "
+                          "(Kunde; ihr Zeichensatz ist ") +
+                  f.kodierung + ")");
+    EXPECT_EQ(e.Ursache.Text(kEnglisch),
+              std::string("The database cannot store this character: U+03A3 \"Σ\" (Kunde; its "
+                          "character set is ") +
+                  f.kodierung + ")");
+    EXPECT_EQ(Anzahl("Kunde"), 5);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Datenbanken, MErmUmstellungTest,
+                         ::testing::Values(DbArt::SQLite, DbArt::PostgreSQL),
+                         [](const ::testing::TestParamInfo<DbArt>& i) {
+                           return test::DbArtName(i.param);
+                         });
+
+}  // namespace
+}  // namespace karvelo
