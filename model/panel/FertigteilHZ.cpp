@@ -30,13 +30,19 @@ struct Plattenflaeche {
 // loads the second part stands where the user put it); both keep one
 // height.
 void Einpassen(TBauteil& erstes, TBauteil& zweites, Plattenflaeche Platte,
-               const THaengezuganker* kopfVon) {
+               const THaengezuganker* kopfVon, bool gespiegelt) {
   const float B = Platte.B, H = Platte.H;
-  // Each part by its own minima (each is sized for its own loads).
-  const float mX1 = erstes.GetMinPosX(), mX2 = zweites.GetMinPosX();
+  // Each part by its own minima (each is sized for its own loads); a
+  // mirrored pair (symmetric loads) stays mirrored, by the larger ones.
+  float mX1 = erstes.GetMinPosX(), mX2 = zweites.GetMinPosX();
+  if (gespiegelt) mX1 = mX2 = std::max(mX1, mX2);
   const float mY = std::max(erstes.GetMinPosY(), zweites.GetMinPosY());
   erstes.SetPosX(std::min(std::max(erstes.GetPosX(), mX1), B / 2 - mX1));
-  zweites.SetPosX(std::max(std::min(zweites.GetPosX(), -mX2), -(B / 2 - mX2)));
+  if (gespiegelt) {
+    zweites.SetPosX(-erstes.GetPosX());
+  } else {
+    zweites.SetPosX(std::max(std::min(zweites.GetPosX(), -mX2), -(B / 2 - mX2)));
+  }
   if (hz::AmRand(erstes)) return;
   float y = std::min(std::max(erstes.GetPosY(), -H / 2 + mY), H / 2 - mY);
   if (kopfVon != nullptr && Contains(kopfVon->GetAnkerTyp(true), "A")) {
@@ -485,8 +491,8 @@ void TFertigteilHZ::BauteileInit(const std::string& O, const std::string& H, con
     return std::array<float, 3>{a.GetPosX(), b.GetPosX(), a.GetPosY()};
   };
   const auto vorher = std::array{ort(*dzo1_, *dzo2_), ort(*dzu1_, *dzu2_)};
-  if (obenNeu) Einpassen(*dzo1_, *dzo2_, {.B = B, .H = Hp}, pkh1_.get());
-  if (untenNeu) Einpassen(*dzu1_, *dzu2_, {.B = B, .H = Hp}, nullptr);
+  if (obenNeu) Einpassen(*dzo1_, *dzo2_, {.B = B, .H = Hp}, pkh1_.get(), LastenSymmetrisch);
+  if (untenNeu) Einpassen(*dzu1_, *dzu2_, {.B = B, .H = Hp}, nullptr, LastenSymmetrisch);
   bool bewegt = vorher != std::array{ort(*dzo1_, *dzo2_), ort(*dzu1_, *dzu2_)};
   bewegt = (kopfNeu && !obenNeu && StuetzenUnterKopf()) || bewegt;
   if (obenNeu || untenNeu) bewegt = AbstandHalten(obenNeu, untenNeu) || bewegt;
@@ -527,7 +533,7 @@ bool TFertigteilHZ::AbstandHalten(bool obenFrei, bool untenFrei) {
 bool TFertigteilHZ::StuetzenUnterKopf() {
   if (!Contains(pkh1_->GetAnkerTyp(true), "A") || hz::AmRand(*dzo1_)) return false;
   const float x1 = dzo1_->GetPosX(), x2 = dzo2_->GetPosX(), y = dzo1_->GetPosY();
-  Einpassen(*dzo1_, *dzo2_, {.B = GetBreite(), .H = GetHoehe()}, pkh1_.get());
+  Einpassen(*dzo1_, *dzo2_, {.B = GetBreite(), .H = GetHoehe()}, pkh1_.get(), LastenSymmetrisch);
   if (dzo1_->GetPosX() == x1 && dzo2_->GetPosX() == x2 && dzo1_->GetPosY() == y) return false;
   AbstandHalten(false, true);
   return true;
