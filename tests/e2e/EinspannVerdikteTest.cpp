@@ -452,9 +452,9 @@ TEST_F(EinspannVerdikteTest, FieldsAndLightsABoundColoursNameIt) {
        "Plattendicke: 60 mm < 95 mm"},
       // The cover the bars need more of than the panel's thickness leaves:
       // the inner cover field turns orange for the same bound.
-      {"an inner cover of 7 cm",
+      {"an inner cover of 7,2 cm",
        [](TFertigteilEJ& p) {
-         for (auto& a : p.PKE) a->SetBewehrungBetondeckung(70);
+         for (auto& a : p.PKE) a->SetBewehrungBetondeckung(72);
        },
        {"TE_FEGeo_Dicke", "TE_PKE_BetondeckungInnen", "I_PKE_MaxAusnutzung"},
        "Plattendicke: 120 mm < 142 mm"},
