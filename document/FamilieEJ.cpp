@@ -102,6 +102,15 @@ std::vector<std::string> FamilieDateiBlock(const TFertigteilEJ& p,
   if (!p.GetAnkerErgaenzt()) return geschrieben;
   const std::vector<std::size_t> marken = AnkerMarken(zeilen);
   if (marken.size() > 1) return geschrieben;
+  // The panel writes the anchor the block held and leaves the one it added
+  // out while that is unconfirmed: its block is what it writes.
+  // (under the key line the file gave it).
+  if (static_cast<std::size_t>(std::count_if(geschrieben.begin(), geschrieben.end(), AnkerMarke)) ==
+          marken.size() &&
+      !marken.empty()) {
+    *std::find_if(geschrieben.begin(), geschrieben.end(), AnkerMarke) = zeilen[marken.front()];
+    return geschrieben;
+  }
   const auto erste = std::find_if(geschrieben.begin(), geschrieben.end(), AnkerMarke);
   std::vector<std::string> gemeinsam(geschrieben.begin(), erste);
   if (marken.empty()) return gemeinsam;

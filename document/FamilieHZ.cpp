@@ -288,6 +288,18 @@ std::vector<std::string> FamilieVerknuepfen(const std::vector<TFertigteilHZ*>& F
 }
 
 namespace karvelo {
+
+ZusatzLasten WeitergegebeneLasten(const TFertigteilHZ& getragen) {
+  const TBauteil& a = getragen.DZu1();
+  const TBauteil& b = getragen.DZu2();
+  const auto groesser = [](float x, float y) {
+    if (std::isnan(x) || std::isnan(y)) return std::isnan(x) ? x : y;
+    return std::fabs(y) > std::fabs(x) ? y : x;
+  };
+  return {groesser(a.GetDrucklast(), b.GetDrucklast()),
+          groesser(a.GetWindDruck(), b.GetWindDruck()), groesser(a.GetWindSog(), b.GetWindSog())};
+}
+
 namespace {
 
 // Whether a carrier's additional loads `alt` are those a carried panel
@@ -317,7 +329,6 @@ std::vector<int32_t> HZNeuberechnen(Objektliste<TFertigteilHZ>& FT, int32_t inde
     TFertigteilHZ& p = FT[i];
     p.Neuberechnen();
     erledigt.push_back(i);
-    const TBauteil& unten = p.DZu1();
     // The carrying panels' links are the fact, the list their copy: an
     // entry naming a panel that carries another one is dropped (the list
     // keeps its length), a panel carrying this one that the list misses is
@@ -334,7 +345,7 @@ std::vector<int32_t> HZNeuberechnen(Objektliste<TFertigteilHZ>& FT, int32_t inde
     // The loads go to every panel carrying this one, in the list's order;
     // loads the carrier holds already as opening the file would keep them
     // stay, so that the page and the opened file give one value.
-    const ZusatzLasten neu{unten.GetDrucklast(), unten.GetWindDruck(), unten.GetWindSog()};
+    const ZusatzLasten neu = WeitergegebeneLasten(p);
     for (const int32_t v : std::vector<int32_t>(p.ZusVerbindungen)) {
       if (v < 0 || v >= FT.Anzahl() || v == i || FT[v].GetZusPlattenIndex() != i) continue;
       TFertigteilHZ& traeger = FT[v];
@@ -394,8 +405,7 @@ void ZusatzLastenWeitergeben(const std::vector<TFertigteilHZ*>& FT,
     erledigt[static_cast<std::size_t>(wurzel)] = true;
     for (std::size_t k = 0; k < offen.size(); ++k) {
       const int32_t i = offen[k];
-      const TBauteil& unten = platte(i).DZu1();
-      const ZusatzLasten neu{unten.GetDrucklast(), unten.GetWindDruck(), unten.GetWindSog()};
+      const ZusatzLasten neu = WeitergegebeneLasten(platte(i));
       for (const int32_t v : platte(i).ZusVerbindungen) {
         if (v < 0 || v >= anzahl || v == i || erledigt[static_cast<std::size_t>(v)] ||
             platte(v).GetZusPlattenIndex() != i)

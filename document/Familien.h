@@ -124,7 +124,13 @@ struct ZusatzLasten {
   float WindDruck = 0;
   float WindSog = 0;
 };
-// Hands every carried panel's loads (those of its first lower part) to the
+// What panel `getragen` hands on to the panels carrying it: per load the
+// larger by its magnitude of its two lower supports' (dead load, wind
+// pressure, wind suction; the first on a tie), so that the carrier is
+// designed for the heavier side where unsymmetric loads give the two
+// supports different ones. A load that is no number is handed on as such.
+ZusatzLasten WeitergegebeneLasten(const TFertigteilHZ& getragen);
+// Hands every carried panel's loads (WeitergegebeneLasten) to the
 // panels carrying it, in the order of its ZusVerbindungen, a carried panel
 // before its carriers, so that a chain of links settles in one pass: the
 // step that makes the additional loads a project file stores agree with

@@ -477,6 +477,14 @@ int32_t GelaendeListenBreite(int32_t zone) {
 
 void PKH_PaarAngleichen(const Dokument& d, TBauteil& erstes, TBauteil& zweites) {
   const std::string a = d.DetailKontrolle(erstes.GetAnkerName(), erstes.Einbauteil);
+  // A second part of another designation (a hanger at a level of its own)
+  // is a detail of its own: it takes the name of its own designation.
+  if (zweites.GetAnkerName() != erstes.GetAnkerName() || zweites.Einbauteil != erstes.Einbauteil) {
+    const std::string b = d.DetailKontrolle(zweites.GetAnkerName(), zweites.Einbauteil);
+    if (!b.empty()) zweites.DetailName = b;
+    if (!a.empty()) erstes.DetailName = a;
+    return;
+  }
   if (a.empty() || a == erstes.DetailName) return;
   erstes.DetailName = a;
   zweites.DetailName = a;
@@ -487,6 +495,13 @@ void PKH_PlattenAngleichen(const Dokument& d, TBauteil& erstes, TBauteil& zweite
   auto* b = dynamic_cast<TDruckZugAnker*>(&zweites);
   if (a == nullptr || b == nullptr) return;
   const std::string name = d.DetailKontrolle(a->GetDZAName(true), "");
+  // A plate of another designation is a detail of its own.
+  if (b->GetDZAName(true) != a->GetDZAName(true)) {
+    const std::string zweiter = d.DetailKontrolle(b->GetDZAName(true), "");
+    if (!zweiter.empty()) b->DZAName = zweiter;
+    if (!name.empty()) a->DZAName = name;
+    return;
+  }
   if (name.empty() || name == a->DZAName) return;
   a->DZAName = name;
   b->DZAName = name;
@@ -609,9 +624,10 @@ TSeitenAnsicht PKH_ZusPlatteGewaehlt(Objektliste<TFertigteilHZ>& FT, int32_t ite
       unten.SetVerbindung(ich);
       // The loads as that panel's inputs give them now.
       unten.Neuberechnen();
-      P.SetZusatzLast(unten.DZu1().GetDrucklast());
-      P.SetZusatzWindDruck(unten.DZu1().GetWindDruck());
-      P.SetZusatzWindSog(unten.DZu1().GetWindSog());
+      const ZusatzLasten l = WeitergegebeneLasten(unten);
+      P.SetZusatzLast(l.Last);
+      P.SetZusatzWindDruck(l.WindDruck);
+      P.SetZusatzWindSog(l.WindSog);
     }
   }
   ZusatzZeigen(a, P, false);

@@ -1,15 +1,18 @@
 #include "pages/PKH_Positionen.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
 #include "core/Textsprache.h"
 #include "model/panel/Baumangel.h"
+#include "model/panel/HZErgebnis.h"
 #include "pages/Feldnamen.h"
 #include "pages/SeitenAnsicht.h"
 
@@ -122,20 +125,74 @@ std::string Warum(const TBaumangel& m) {
   return Zeichenkette(m.Lage == Ort::Platte ? 9937 : 9938);
 }
 
+// Where a pair stands: its first part's distance from the side edge and
+// from the top edge (the hangers and the upper supports) or the bottom edge
+// (the lower supports), mm.
+struct Stelle {
+  float Rand = 0, Hoehe = 0;
+};
+Stelle StelleVon(const TFertigteilHZ& P, int32_t erste) {
+  const TBauteil& t = P.Bauteil(erste);
+  const float H = P.GetHoehe();
+  return {P.GetBreite() / 2 - t.GetPosX(),
+          erste == Z::kDZu1 ? t.GetPosY() + H / 2 : H / 2 - t.GetPosY()};
+}
+
+// The pairs: first part, name, the text of its place, its verdict's place.
+struct Paar {
+  int32_t Erste;
+  int32_t Name;
+  int32_t Text;
+  std::size_t Ort;
+};
+constexpr Paar kPaare[3] = {{Z::kPKH1, 9547, 9135, kPKHHaengerOrt},
+                            {Z::kDZo1, 9548, 9135, kPKHObenOrt},
+                            {Z::kDZu1, 9549, 9136, kPKHUntenOrt}};
+
+std::string Cm(float mm) { return Runden(mm / 10, 1); }
+
 }  // namespace
 
 std::string PKH_PositionenAnpassen(TFertigteilHZ& P) {
   P.BauteilNeuSetzen(Plattenhoehe{P.GetHoehe()}, Plattenbreite{0});
   P.Neuberechnen();
   if (P.Baumaengel().empty()) return {};
+  std::array<Stelle, 3> standard{};
+  for (std::size_t i = 0; i < 3; ++i) standard[i] = StelleVon(P, kPaare[i].Erste);
+  const TPKHErgebnis vorher = PKH_Ergebnis(P);
   // The hangers first: the supports keep their distance to them.
   PaarSetzen(P, Z::kPKH1, {Ort::Haenger});
   PaarSetzen(P, Z::kDZo1, {Ort::Haenger, Ort::Oben});
   PaarSetzen(P, Z::kDZu1, {Ort::Haenger, Ort::Oben, Ort::Unten});
-  const std::vector<TBaumangel> rest = P.Baumaengel();
-  if (rest.empty()) return {};
   const int32_t sprache = Textsprache();
-  std::string t = Zeichenkette(9936);
+  // Where the search put a pair off its standard place, and what follows:
+  // a place whose loads the new layout makes too large for it is named, so
+  // that no light turns red without a word.
+  std::string t;
+  const TPKHErgebnis e = PKH_Ergebnis(P);
+  for (std::size_t i = 0; i < 3; ++i) {
+    const Paar& p = kPaare[i];
+    const Stelle s = StelleVon(P, p.Erste);
+    const std::string name = Zeichenkette(p.Name);
+    if (s.Rand != standard[i].Rand || s.Hoehe != standard[i].Hoehe) {
+      t += "\n" + PlatzhalterFuellen(
+                      Zeichenkette(p.Text),
+                      {name, Cm(s.Rand), Cm(s.Hoehe), Cm(standard[i].Rand), Cm(standard[i].Hoehe)});
+    }
+  }
+  if (!t.empty()) {
+    t = Zeichenkette(9134) + t;
+    for (const Paar& p : kPaare) {
+      if (e.Verdikt[p.Ort].Wegen(TPKHGrund::Auslastung) &&
+          !vorher.Verdikt[p.Ort].Wegen(TPKHGrund::Auslastung)) {
+        t += "\n" + PlatzhalterFuellen(Zeichenkette(9137), {Zeichenkette(p.Name)});
+      }
+    }
+  }
+  const std::vector<TBaumangel> rest = P.Baumaengel();
+  if (rest.empty()) return t;
+  if (!t.empty()) t += "\n";
+  t += Zeichenkette(9936);
   for (const TBaumangel& m : rest) {
     t += "\n" + m.Beschreibung().Text(sprache) + Warum(m);
   }

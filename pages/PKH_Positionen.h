@@ -16,10 +16,14 @@ namespace karvelo {
 // line (the same distance from its own side edge, at one height) and on a
 // grid of 50 mm through the standard place. A pair keeps the place that breaks
 // the fewest bounds of it and of the pairs placed before it. Leaves `P`
-// recalculated. Answers "" when every bound holds, else the message that
-// names each bound that still does not, with its value and limit and why
-// (a bound of the panel itself, such as its thickness, does not depend on
-// where the parts stand), in the language of the calling thread.
+// recalculated. Answers "" when the standard layout keeps every bound, else
+// the message that says where each pair moved off its standard place went
+// (its distances from the side edge and from the top or bottom edge, and
+// the standard ones) and which of the moved-to places cannot carry their
+// loads, and names each bound that still does not hold, with its value and
+// limit and why (a bound of the panel itself, such as its thickness, does
+// not depend on where the parts stand), in the language of the calling
+// thread.
 std::string PKH_PositionenAnpassen(TFertigteilHZ& P);
 
 }  // namespace karvelo

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 #include <span>
+#include <string>
+#include <utility>
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
@@ -37,6 +39,12 @@ std::vector<TBaumangel> TPKEErgebnis::Kreuze() const {
   return r;
 }
 
+karvelo::Textfolge TPKEErgebnis::AnkerZusatz() const {
+  karvelo::Textfolge t;
+  if (AnkerUngleich) t.Wort(" (").Id(9545).Wort(" " + std::to_string(MassgebenderAnker + 1) + ")");
+  return t;
+}
+
 karvelo::Textfolge TPKEErgebnis::Grund() const {
   karvelo::Textfolge t;
   if (!Verdikt.Maengel.empty() && Verdikt.Maengel.front() < Baumaengel.size()) {
@@ -53,21 +61,30 @@ namespace {
 // the rule until the user confirms the positions.
 constexpr int32_t kErgaenzt = 9602;
 
-// The verdict of every place from the utilisations, the bounds with the
-// anchors each concerns (none: the panel's own) and the completed anchor.
-void VerdikteBilden(TPKEErgebnis& r, const std::vector<std::vector<std::size_t>>& MaengelAnker,
-                    std::size_t Anker, bool Ergaenzt) {
+// The utilisations (indices 0 to 8) whose verdict fails.
+std::vector<int32_t> Versagt(const std::array<float, 9>& u) {
   std::vector<int32_t> zeilen;
-  for (std::size_t k = 0; k < r.Auslastung.size(); ++k) {
-    if (karvelo::WertungVersagt(karvelo::WertungVon(r.Auslastung[k]))) {
+  for (std::size_t k = 0; k < u.size(); ++k) {
+    if (karvelo::WertungVersagt(karvelo::WertungVon(u[k])))
       zeilen.push_back(static_cast<int32_t>(k));
-    }
   }
+  return zeilen;
+}
+
+// The verdict of every place from the utilisations of each anchor (Je, in
+// the order of the anchors; the panel's are those of the governing anchor,
+// r.Auslastung), the bounds with the anchors each concerns (none: the
+// panel's own) and the completed anchor.
+void VerdikteBilden(TPKEErgebnis& r, const std::vector<std::array<float, 9>>& Je,
+                    const std::vector<std::vector<std::size_t>>& MaengelAnker, std::size_t Anker,
+                    bool Ergaenzt) {
   r.AnkerVerdikte.assign(Anker, TPKEVerdikt{});
-  for (TPKEVerdikt& v : r.AnkerVerdikte) v.Zeilen = zeilen;
+  for (std::size_t i = 0; i < Anker; ++i) {
+    r.AnkerVerdikte[i].Zeilen = Versagt(i < Je.size() ? Je[i] : r.Auslastung);
+  }
   r.PlattenVerdikt = {};
   r.Verdikt = {};
-  r.Verdikt.Zeilen = zeilen;
+  r.Verdikt.Zeilen = Versagt(r.Auslastung);
   for (std::size_t m = 0; m < r.Baumaengel.size(); ++m) {
     r.Verdikt.Maengel.push_back(m);
     const bool eigen = m >= MaengelAnker.size() || MaengelAnker[m].empty();
@@ -119,16 +136,38 @@ TPKEErgebnis OhneAnker(const TFertigteilEJ& p) {
   r.Bewehrung_d_s = r.Bewehrung_i = r.Bewehrung_l_s = nan;
   r.Hinweis = karvelo::Textfolge().Id(9600);
   r.HinweisOhneMaengel = r.Hinweis;
-  VerdikteBilden(r, {}, p.PKE.size(), false);
+  VerdikteBilden(r, {}, {}, p.PKE.size(), false);
   return r;
+}
+
+// The spacing of the restraint anchors (the bound's name id).
+constexpr int32_t kAnkerAbstand = 9540;
+
+// Whether a bound takes the lever of the loads away: the first two anchors,
+// which carry the loads by the lever rule, closer than their spacing.
+bool OhneHebel(const std::vector<TBaumangel>& Maengel,
+               const std::vector<std::vector<std::size_t>>& MaengelAnker) {
+  for (std::size_t m = 0; m < Maengel.size() && m < MaengelAnker.size(); ++m) {
+    const std::vector<std::size_t>& a = MaengelAnker[m];
+    if (Maengel[m].Text == kAnkerAbstand && std::find(a.begin(), a.end(), 0) != a.end() &&
+        std::find(a.begin(), a.end(), 1) != a.end()) {
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
 
+const TEinspannAnker* PKE_MassgebenderAnker(const TFertigteilEJ& p, const TPKEErgebnis& r) {
+  if (p.PKE.empty()) return nullptr;
+  const auto i = static_cast<std::size_t>(r.MassgebenderAnker);
+  return r.MassgebenderAnker >= 0 && i < p.PKE.size() ? p.PKE[i].get() : p.PKE.front().get();
+}
+
 TPKEErgebnis PKE_Ergebnis(const TFertigteilEJ& p, int32_t ID) {
   if (p.PKE.size() < 2) return OhneAnker(p);
   TPKEErgebnis r;
-  const TEinspannAnker& a = *p.PKE[0];
   const float B = p.GetBreite(), H = p.GetHoehe(), t = p.GetDicke();
 
   r.AbstandOk = p.CheckAbstand();
@@ -149,38 +188,75 @@ TPKEErgebnis PKE_Ergebnis(const TFertigteilEJ& p, int32_t ID) {
   r.w_dk = p.GetWindDruck() / flaeche;
   r.w_sk = p.GetWindSog() / flaeche;
   r.Gewicht = p.GetGewicht();
+
+  // Every anchor is verified with its own data (type, level, length, cover:
+  // a file can give the anchors of a panel different ones); the panel's
+  // values are those of the anchor that governs, the first with the
+  // largest utilisation (one that cannot be computed first).
+  const bool ohneHebel = OhneHebel(r.Baumaengel, maengelAnker);
+  struct Je {
+    TEinspannAuswertung A;
+    std::array<float, 9> U{};
+    TEinspannZwischenwerte Z;
+  };
+  std::vector<Je> je(p.PKE.size());
+  std::vector<std::array<float, 9>> jeU(p.PKE.size());
+  std::vector<float> groesste(p.PKE.size());
+  for (std::size_t i = 0; i < p.PKE.size(); ++i) {
+    const TEinspannAnker& e = *p.PKE[i];
+    je[i].A = p.Auswerten(e);
+    je[i].U = p.Auslastungen(e, je[i].A, &je[i].Z);
+    // A profile shorter than its minimum leaves its bearing forces no
+    // lever (or the shortest of levers), and anchors closer than their
+    // spacing leave the lever rule none: a utilisation that stands on it is
+    // no number where it would be infinite or negative, and the bound names
+    // the cause.
+    if (ohneHebel || !(e.GetLaenge() >= e.GetMinLaenge())) {
+      for (float& u : je[i].U) KeineZahl(u);
+    }
+    jeU[i] = je[i].U;
+    groesste[i] = je[i].U[karvelo::MassgebendeAuslastung(std::span<const float>(je[i].U))];
+  }
+  const std::size_t g = karvelo::MassgebendeAuslastung(std::span<const float>(groesste));
+  r.MassgebenderAnker = static_cast<int32_t>(g);
+  const TEinspannAnker& a = *p.PKE[g];
+  for (const auto& e : p.PKE) {
+    const TEinspannAnker& erster = *p.PKE.front();
+    r.AnkerUngleich = r.AnkerUngleich || e->GetAnkerName() != erster.GetAnkerName() ||
+                      e->GetLaenge() != erster.GetLaenge() ||
+                      e->GetBewehrungBetondeckung() != erster.GetBewehrungBetondeckung() ||
+                      e->GetBewehrung_Edelstahl() != erster.GetBewehrung_Edelstahl();
+  }
   r.Last_W_Dk = B * (-p.Normalkraft_n_WDd(a)) / 1000 / 1.5f;
   r.Last_W_Sk = B * (-p.Normalkraft_n_WSd(a)) / 1000 / 1.5f;
-
-  r.Auswertung = p.Auswerten(a);
+  r.Auswertung = std::move(je[g].A);
   const TEinspannAuswertung& A = r.Auswertung;
   auto k = [&A](int32_t c) { return static_cast<std::size_t>(A.Kombination(c)); };
-  TEinspannZwischenwerte z;
-  r.Auslastung = p.Auslastungen(a, A, &z);
+  const TEinspannZwischenwerte& z = je[g].Z;
+  r.Auslastung = je[g].U;
   r.L_erf = z.L_erf;
   r.VerankerungMinimum = z.VerankerungMinimum;
   r.w = z.w;
   r.D_d_Drucklager = z.D_d;
   r.DrucklagerGezogen = z.D_d < 0;
-  // A profile shorter than its minimum leaves its bearing forces no lever
-  // (or the shortest of levers): a utilisation that stands on it is no
-  // number where it would be infinite or negative, and the bound of the
-  // length names the cause.
-  if (!(a.GetLaenge() >= a.GetMinLaenge())) {
-    for (float& u : r.Auslastung) KeineZahl(u);
-  }
 
   const std::size_t m = karvelo::MassgebendeAuslastung(std::span<const float>(r.Auslastung));
   r.Massgebend = static_cast<int32_t>(m);
   r.MaxAuslastung = r.Auslastung[m];
-  r.BewehrungPasst = a.Kontrolle_Bewehrung(karvelo::Plattenhoehe{H}, karvelo::Plattendicke{t}, 0);
-  r.BewehrungHoehePasst =
-      a.Kontrolle_Bewehrung(karvelo::Plattenhoehe{H}, karvelo::Plattendicke{0}, 0);
+  // The bars of every anchor: one that does not fit makes the reminder.
+  r.BewehrungPasst = r.BewehrungHoehePasst = true;
+  for (const auto& e : p.PKE) {
+    r.BewehrungPasst = r.BewehrungPasst && e->Kontrolle_Bewehrung(karvelo::Plattenhoehe{H},
+                                                                  karvelo::Plattendicke{t}, 0);
+    r.BewehrungHoehePasst =
+        r.BewehrungHoehePasst &&
+        e->Kontrolle_Bewehrung(karvelo::Plattenhoehe{H}, karvelo::Plattendicke{0}, 0);
+  }
   r.AnkerAbstandOk = p.CheckAnkerAbstand(100);
   // Anchors the reader added are the program's guess, not the engineer's
   // design: nothing passes until their positions are confirmed.
   r.AnkerErgaenzt = p.GetAnkerErgaenzt();
-  VerdikteBilden(r, maengelAnker, p.PKE.size(), r.AnkerErgaenzt);
+  VerdikteBilden(r, jeU, maengelAnker, p.PKE.size(), r.AnkerErgaenzt);
   // The overview light is the panel's verdict; the profile light that of
   // the anchors' profiles: their utilisations and rules, and of their
   // bounds the spacing and the side edges.

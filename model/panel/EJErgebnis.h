@@ -1,8 +1,9 @@
 #pragma once
 // Every result the restraint-anchor page shows for a panel on restraint
 // anchors, in one structure: the input checks, wind and load values, the
-// evaluation of the first anchor with its nine utilisations (checks 3.1 to
-// 3.8 and 4.1), the governing check, the traffic lights, section forces,
+// evaluation of the governing anchor with its nine utilisations (checks 3.1
+// to 3.8 and 4.1; every anchor verified with its own data), the governing
+// check, the traffic lights, section forces,
 // bearing forces, the note and the values of the restraint tab. The page
 // and the restraint report read it.
 //
@@ -73,7 +74,18 @@ struct TPKEErgebnis {
   // B · (−n_WDd) / 1000 / 1.5 and B · (−n_WSd) / 1000 / 1.5, kN.
   float Last_W_Dk = 0, Last_W_Sk = 0;
 
-  // --- Evaluation of the first anchor ---------------------------------------------------
+  // --- Evaluation of the governing anchor ------------------------------------------------
+  // Every anchor is verified with its own data (type, level, length, cover,
+  // which a file can give each anchor apart); the values below are those of
+  // the anchor that governs: the first whose largest utilisation is the
+  // largest (one that cannot be computed first). Its index in the panel's
+  // anchors.
+  int32_t MassgebenderAnker = 0;
+  // The anchors differ in designation, length, cover or bars: the pages
+  // and the report then name the governing anchor beside its check.
+  bool AnkerUngleich = false;
+  // " (Anker 2)" where AnkerUngleich, else empty.
+  karvelo::Textfolge AnkerZusatz() const;
   TEinspannAuswertung Auswertung;
   // The nine utilisations in the order 3.1 bending, 3.2 shear, 3.3 normal
   // force, 3.4 interaction, 3.5 restraint, 3.6 weld, 3.7 anchorage (the
@@ -97,9 +109,9 @@ struct TPKEErgebnis {
   float MaxAuslastung = 0;  // the largest of the nine (a value that cannot be computed dominates)
   int32_t Massgebend = 0;   // index 0-8 of the first check that reaches it
   int32_t MassgebendTitel() const { return 101 + Massgebend; }  // string id of its name
-  bool BewehrungPasst = true;                                   // Kontrolle_Bewehrung(H, t, 0)
-  bool BewehrungHoehePasst = true;                              // Kontrolle_Bewehrung(H, 0, 0)
-  bool AnkerAbstandOk = true;                                   // CheckAnkerAbstand(100)
+  bool BewehrungPasst = true;       // Kontrolle_Bewehrung(H, t, 0) of every anchor
+  bool BewehrungHoehePasst = true;  // Kontrolle_Bewehrung(H, 0, 0)
+  bool AnkerAbstandOk = true;       // CheckAnkerAbstand(100)
   // I_PKE_MaxAusnutzung: red where Verdikt fails, else PKE_MaxAmpel.
   karvelo::Ampel MaxAmpel = karvelo::Ampel::Keine;
   karvelo::Ampel VerformungAmpel =
@@ -123,8 +135,10 @@ struct TPKEErgebnis {
   karvelo::Textfolge HinweisOhneMaengel;
 
   // --- Verdicts -------------------------------------------------------------------------
-  // One per anchor: the utilisations (every anchor is verified as the
-  // first), the bounds that name it or concern every anchor, the rules.
+  // One per anchor: its own utilisations (each anchor verified with its own
+  // data), the bounds that name it or concern every anchor, the rules. The
+  // panel's verdict takes the utilisations of the governing anchor, which
+  // fails wherever any anchor fails.
   std::vector<TPKEVerdikt> AnkerVerdikte;
   // The panel itself: the bounds of its own (its thickness, the height of
   // the handrail load).
@@ -155,6 +169,11 @@ karvelo::Ampel PKE_VerformungsAmpel(float Auslastung);
 // be computed; otherwise green when the reinforcement fits the panel,
 // yellow when it does not.
 karvelo::Ampel PKE_MaxAmpel(float MaxAuslastung, bool BewehrungPasst);
+
+// The panel's anchor whose values a result holds (its MassgebenderAnker);
+// the first where that is none of the panel's anchors, nullptr without
+// anchors.
+const TEinspannAnker* PKE_MassgebenderAnker(const TFertigteilEJ& p, const TPKEErgebnis& r);
 
 // The results of the panel from its current state; `ID` is passed to the
 // note (100 for every ordinary input, the automatic level choice's result,

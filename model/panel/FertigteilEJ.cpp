@@ -33,7 +33,8 @@ TFertigteilEJ::TFertigteilEJ(const TFertigteilEJ& o, KopieTag)
       GelaenderGewicht(o.GelaenderGewicht),
       GelaenderGeschlossen(o.GelaenderGeschlossen),
       AnkerGelesen(o.AnkerGelesen),
-      AnkerErgaenzt(o.AnkerErgaenzt) {
+      AnkerErgaenzt(o.AnkerErgaenzt),
+      ErgaenzterAnker(o.ErgaenzterAnker) {
   PKE.reserve(o.PKE.size());
   for (const auto& a : o.PKE) PKE.push_back(BauteilKopie(*a));
 }

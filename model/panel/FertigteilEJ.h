@@ -325,7 +325,8 @@ class TFertigteilEJ : public TFertigteil {
 
   // --- Project file -------------------------------------------------------------
   // The common panel lines, "$EinspannPlatte" and one "$PKE<i>" block per
-  // anchor.
+  // anchor; while the anchor Laden added is unconfirmed, without it (the
+  // panel as it was read, which opens completed again).
   std::vector<std::string> SpeicherText() const override;
   // Reads a section into this new panel. The anchors follow the "$PKE"
   // blocks; with fewer than two, the panel keeps its first anchor (or a new
@@ -336,7 +337,10 @@ class TFertigteilEJ : public TFertigteil {
   // their positions (AnkerErgaenzungQuittieren): the panel's results are
   // not shown as passed before (PKE_Ergebnis).
   bool GetAnkerErgaenzt() const { return AnkerErgaenzt; }
-  void AnkerErgaenzungQuittieren() { AnkerErgaenzt = false; }
+  void AnkerErgaenzungQuittieren() {
+    AnkerErgaenzt = false;
+    ErgaenzterAnker = -1;
+  }
 
   // The base's ranges, slab, handrail and railing values and the anchors'.
   void WerteBereichPruefen() const override;
@@ -345,7 +349,6 @@ class TFertigteilEJ : public TFertigteil {
   bool ElementeLaden(const karvelo::Section& d, int32_t& k, int32_t& l) override;
 
  private:
-  const TEinspannAnker* Erster() const { return PKE.empty() ? nullptr : PKE[0].get(); }
   float ErsterPosY() const;
   // The anchor lies within an opening widened by its minimum edge distances.
   bool InOeffnung(const TEinspannAnker& a) const;
@@ -370,4 +373,6 @@ class TFertigteilEJ : public TFertigteil {
   bool GelaenderGeschlossen = false;
   int32_t AnkerGelesen = 0;
   bool AnkerErgaenzt = false;
+  // The index of the anchor Laden added, while it is unconfirmed; -1 else.
+  int32_t ErgaenzterAnker = -1;
 };

@@ -20,8 +20,15 @@ std::vector<std::string> TFertigteilEJ::SpeicherText() const {
   z.push_back(Runden(GelaenderGewicht, 3));
   z.push_back(BoolText(GelaenderGeschlossen));
   z.push_back(GetWandBeton());
+  // An anchor the reader added whose position the user has not confirmed is
+  // the program's guess: the panel is written as it was read, without it,
+  // so that it opens completed and unverified again.
+  const bool ergaenzt =
+      AnkerErgaenzt && PKE.size() == 2 && (ErgaenzterAnker == 0 || ErgaenzterAnker == 1);
+  int64_t n = 0;
   for (std::size_t i = 0; i < PKE.size(); ++i) {
-    z.push_back("$PKE" + karvelo::IntText(static_cast<int64_t>(i)));
+    if (ergaenzt && static_cast<int32_t>(i) == ErgaenzterAnker) continue;
+    z.push_back("$PKE" + karvelo::IntText(n++));
     const std::vector<std::string> b = PKE[i]->SpeicherText();
     z.insert(z.end(), b.begin(), b.end());
   }
@@ -46,6 +53,7 @@ void TFertigteilEJ::WerteBereichPruefen() const {
 void TFertigteilEJ::Laden(const std::vector<std::string>& s) {
   AnkerGelesen = 0;
   AnkerErgaenzt = false;
+  ErgaenzterAnker = -1;
   if (s.empty() || s[0] != "$Platte") return;
   TFertigteil::Laden(s);
 
@@ -74,8 +82,10 @@ void TFertigteilEJ::Laden(const std::vector<std::string>& s) {
     b->EinbauteilName = a.EinbauteilName;
     if (b->GetPosX() > a.GetPosX()) {
       PKE.insert(PKE.begin(), std::move(b));
+      ErgaenzterAnker = 0;
     } else {
       PKE.push_back(std::move(b));
+      ErgaenzterAnker = 1;
     }
   }
   Neuberechnen();

@@ -252,23 +252,29 @@ int32_t TFertigteilEJ::AnkerIndex(TEinspannAuswertung& A) const {
 
 int32_t TFertigteilEJ::AnkerSetzen() {
   if (PKE.empty() || !EingabenEndlich()) return -1;
-  const TEinspannAnker& erster = *PKE[0];
-  // The trial anchor is of the panel's own kind, so the chosen level passes
-  // the panel's checks afterwards.
-  TEinspannAnker probe;
-  probe.SetAnkertyp(erster.GetAnkerTyp(true));
-  probe.SetBewehrung_Edelstahl(erster.GetBewehrung_Edelstahl());
-  probe.SetLuftschicht(GetAbstand());
-  probe.SetPosX(erster.GetPosX());
-  probe.SetPosY(erster.GetPosY());
-  probe.SetBewehrungBetondeckung(erster.GetBewehrungBetondeckung());
+  // One trial anchor per anchor, of that anchor's own kind (type,
+  // stainless bars, place, cover: a file can give the anchors different
+  // ones), so that the chosen level passes every anchor's checks
+  // afterwards.
+  std::vector<TEinspannAnker> proben(PKE.size());
+  for (std::size_t i = 0; i < PKE.size(); ++i) {
+    const TEinspannAnker& e = *PKE[i];
+    TEinspannAnker& probe = proben[i];
+    probe.SetAnkertyp(e.GetAnkerTyp(true));
+    probe.SetBewehrung_Edelstahl(e.GetBewehrung_Edelstahl());
+    probe.SetLuftschicht(GetAbstand());
+    probe.SetPosX(e.GetPosX());
+    probe.SetPosY(e.GetPosY());
+    probe.SetBewehrungBetondeckung(e.GetBewehrungBetondeckung());
+  }
   int32_t gefunden = -1;
-  for (int32_t k = 0; k < EinspannStufenAnzahl; ++k) {
-    probe.MaszeSetzen(karvelo::IntText(k));
-    if (Groesste(Auslastungen(probe, Auswerten(probe))) < 1) {
-      gefunden = k;
-      break;
+  for (int32_t k = 0; k < EinspannStufenAnzahl && gefunden < 0; ++k) {
+    bool alle = true;
+    for (TEinspannAnker& probe : proben) {
+      probe.MaszeSetzen(karvelo::IntText(k));
+      alle = alle && Groesste(Auslastungen(probe, Auswerten(probe))) < 1;
     }
+    if (alle) gefunden = k;
   }
   if (gefunden >= 0) {
     for (auto& a : PKE) a->MaszeSetzen(karvelo::IntText(gefunden));

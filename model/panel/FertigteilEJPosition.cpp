@@ -89,6 +89,12 @@ constexpr int32_t kSeite = 9541;
 constexpr int32_t kOben = 9542;
 constexpr int32_t kUnten = 9543;
 constexpr int32_t kBewehrung = 9544;
+// An anchor within the cover where its bars run: "in der Betondeckung am
+// oberen (unteren) Rand statt mindestens", then "darunter" ("darüber").
+constexpr int32_t kInDeckungOben = 9132;
+constexpr int32_t kInDeckungUnten = 9133;
+constexpr int32_t kDarunter = 9916;
+constexpr int32_t kDarueber = 9918;
 constexpr int32_t kAnker = 9545;
 constexpr int32_t kDicke = 9536;
 // "Einspannanker", followed by where they stand to an opening (Baumangel.h).
@@ -210,7 +216,20 @@ std::vector<TBaumangel> TFertigteilEJ::Baumaengel(AnkerListen& Anker) const {
   Ankermaengel(r, Anker, kSeite, seite);
   Ankermaengel(r, Anker, kOben, oben);
   Ankermaengel(r, Anker, kUnten, unten);
+  const std::size_t vorBewehrung = r.size();
   Ankermaengel(r, Anker, kBewehrung, bewehrung);
+  // An anchor within the cover at the edge its bars run to has no room at
+  // all: the distance says where it stands, in words.
+  for (std::size_t j = vorBewehrung; j < r.size(); ++j) {
+    TBaumangel& m = r[j];
+    if (!m.MitWerten || !(m.Wert < 0) || Anker[j].empty()) continue;
+    const bool abwaerts = karvelo::Contains(PKE[Anker[j].front()]->GetAnkerTyp(true), "A");
+    m.Worte.Wort(": " + Runden(-m.Wert, 0) + " mm ")
+        .Id(abwaerts ? kInDeckungUnten : kInDeckungOben)
+        .Wort(" " + Runden(m.Grenze, 0) + " mm ")
+        .Id(abwaerts ? kDarueber : kDarunter);
+    m.MitWerten = false;
+  }
   Ankermaengel(r, Anker, kLaenge, laenge);
   // An anchor in an opening or nearer to it than its minimum distances: per
   // anchor and place the nearest opening.
@@ -336,15 +355,40 @@ karvelo::Textfolge TFertigteilEJ::Hinweistext(int32_t ID, bool MitMaengeln) cons
       break;
     }
   }
-  const TEinspannAnker* a = Erster();
+  // Each anchor with its own data (a file can give the anchors different
+  // types, levels, lengths and covers): a sentence stands once, for the
+  // first anchor it concerns.
+  const auto erster = [this](const auto& bedingung) -> const TEinspannAnker* {
+    for (const auto& e : PKE) {
+      if (bedingung(*e)) return e.get();
+    }
+    return nullptr;
+  };
   // The sentence stands after the others with a blank between, as they do.
-  if (a && (D < a->GetEinbindetiefe() || D < a->GetMinBetondicke())) s.Wort(" ").Id(62);
+  if (erster([D](const TEinspannAnker& e) {
+        return D < e.GetEinbindetiefe() || D < e.GetMinBetondicke();
+      }) != nullptr) {
+    s.Wort(" ").Id(62);
+  }
   if (ID == -1) text(63);
-  if (a) {
-    if (a->GetLaenge() > a->GetMaxLaenge()) text(64).Wort(Runden(a->GetMaxLaenge(), 0) + " mm");
-    if (!a->Kontrolle_Bewehrung(karvelo::Plattenhoehe{0}, karvelo::Plattendicke{D}, 2)) text(65);
-    if (!a->Kontrolle_Bewehrung(karvelo::Plattenhoehe{0}, karvelo::Plattendicke{D}, 1)) text(66);
-    if (a->GetBewehrung_Edelstahl()) text(a->GetBewehrungDurchmesser() > 14 ? 67 : 68);
+  if (const TEinspannAnker* a =
+          erster([](const TEinspannAnker& e) { return e.GetLaenge() > e.GetMaxLaenge(); })) {
+    text(64).Wort(Runden(a->GetMaxLaenge(), 0) + " mm");
+  }
+  for (const int32_t seite : {2, 1}) {
+    if (erster([D, seite](const TEinspannAnker& e) {
+          return !e.Kontrolle_Bewehrung(karvelo::Plattenhoehe{0}, karvelo::Plattendicke{D}, seite);
+        }) != nullptr) {
+      text(seite == 2 ? 65 : 66);
+    }
+  }
+  const auto edelstahl = [](const TEinspannAnker& e) { return e.GetBewehrung_Edelstahl(); };
+  if (erster([](const TEinspannAnker& e) {
+        return e.GetBewehrung_Edelstahl() && e.GetBewehrungDurchmesser() > 14;
+      }) != nullptr) {
+    text(67);
+  } else if (erster(edelstahl) != nullptr) {
+    text(68);
   }
   // Without the hand-entered q_p the wind-dependent checks fail; say why.
   s += WindHinweis();

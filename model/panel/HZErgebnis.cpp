@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <utility>
 
 #include "core/Hilfsfunktionen.h"
@@ -44,6 +43,8 @@ TPKHStuetze StuetzeVon(const TBauteil& t, karvelo::Plattenbreite B, karvelo::Pla
   s.gamma_Q_WD = t.Getgamma_Q_WD();
   s.gamma_Q_WS = t.Getgamma_Q_WS();
   s.ZulaessigeLast = t.GetZulaessigeLast();
+  s.ZulaessigeDruckLast = t.GetZulaessigeDruckLast();
+  s.ZulaessigeDruckLastET = t.GetZulaessigeDruckLastET();
   s.MinBetondicke = t.GetMinBetondicke();
   s.Drucklast = t.CheckDrucklast();
   s.Zuglast = t.CheckZuglast();
@@ -58,11 +59,18 @@ TPKHStuetze StuetzeVon(const TBauteil& t, karvelo::Plattenbreite B, karvelo::Pla
                             ::Auslastung(richtung(s.MaxLast), t.GetZulaessigeDruckLastET())};
     s.Auslastung = werte[karvelo::MassgebendeAuslastung(werte)];
   }
+  // A compression screw's permissible compression is its buckling
+  // resistance (Knickwiderstand).
+  s.Druck = std::fabs(s.MaxLast / s.ZulaessigeDruckLast);
+  s.Zug = std::fabs(s.MinLast / s.ZulaessigeDruckLast);
+  s.DruckET = s.MaxLast / s.ZulaessigeDruckLastET;
+  s.ZugET = -s.MinLast / s.ZulaessigeLast;
   if (const auto* a = dynamic_cast<const TDruckZugAnker*>(&t)) {
     s.DS = a->CheckDS();
     s.DZAZuglast = a->CheckDZAZugLast();
     s.PBreite = a->GetPBreite();
-    s.PlattenAuslastung = s.MinLast / a->GetPlattenDesignLast();
+    s.PlattenDesignLast = a->GetPlattenDesignLast();
+    s.PlattenAuslastung = s.MinLast / s.PlattenDesignLast;
     s.DZAName = a->DZAName;
     s.DZABezeichnung = a->GetDZAName(true);
   }
@@ -74,6 +82,7 @@ TPKHStuetze StuetzeVon(const TBauteil& t, karvelo::Plattenbreite B, karvelo::Pla
   s.AnkerName = t.GetAnkerName();
   s.Einbauteil = t.Einbauteil;
   s.Duebel = t.Duebel;
+  s.EinbauteilName = t.EinbauteilName;
   return s;
 }
 
@@ -96,22 +105,47 @@ TPKHHaenger HaengerVon(const THaengezuganker& h, karvelo::Plattenbreite B, karve
   r.AnkerName = h.GetAnkerName();
   r.Einbauteil = h.Einbauteil;
   r.Duebel = h.Duebel;
+  r.EinbauteilName = h.EinbauteilName;
   return r;
 }
 
-float KleinererWert(float a, float b) {
-  if (std::isnan(a) || std::isnan(b)) return std::numeric_limits<float>::quiet_NaN();
-  return a < b ? a : b;
+// A value read as one direction of a load: a finite negative one is a load
+// acting the other way, no utilisation (0).
+float Richtung(float u) { return std::isfinite(u) && u < 0 ? 0.0f : u; }
+
+// Which of two parts' values governs: 1 (the second) or 0 (the first). The
+// first that cannot be shown to pass, else the larger, the second on a tie
+// (core/Ampel.h, the second listed first).
+int32_t Massgebend(float erster, float zweiter) {
+  const float werte[2] = {zweiter, erster};
+  return karvelo::MassgebendeAuslastung(werte) == 0 ? 1 : 0;
 }
 
-TPKHPaarAuslastung PaarAuslastungVon(const TBauteil& P1, const TPKHStuetze& s1,
-                                     const TPKHStuetze& s2) {
+TPKHPaarAuslastung PaarAuslastungVon(const TPKHStuetze& s1, const TPKHStuetze& s2) {
   TPKHPaarAuslastung u;
-  u.Druck =
-      std::fabs(karvelo::GroessererWert(s1.MaxLast, s2.MaxLast) / P1.GetZulaessigeDruckLast());
-  u.Zug = std::fabs(karvelo::GroessererWert(s1.MinLast, s2.MinLast) / P1.GetZulaessigeDruckLast());
-  u.DruckET = karvelo::GroessererWert(s1.MaxLast, s2.MaxLast) / P1.GetZulaessigeDruckLastET();
-  u.ZugET = -KleinererWert(s1.MinLast, s2.MinLast) / P1.GetZulaessigeLast();
+  const auto paar = [](float a, float b, float& wert, int32_t& teil, bool richtung) {
+    teil = richtung ? Massgebend(Richtung(a), Richtung(b)) : Massgebend(a, b);
+    // Both acting the other way: the one nearer to acting this way.
+    if (richtung && Richtung(a) == 0 && Richtung(b) == 0 && a > b) teil = 0;
+    wert = teil == 0 ? a : b;
+  };
+  paar(s1.Druck, s2.Druck, u.Druck, u.DruckTeil, false);
+  paar(s1.Zug, s2.Zug, u.Zug, u.ZugTeil, false);
+  paar(s1.DruckET, s2.DruckET, u.DruckET, u.DruckETTeil, true);
+  paar(s1.ZugET, s2.ZugET, u.ZugET, u.ZugETTeil, true);
+  // The plate row: of the parts with a plate or a tension (or a load that is
+  // no number), the one whose plate check governs.
+  const auto platte = [](const TPKHStuetze& s) {
+    return s.Art == TPKHTeilArt::DruckZugAnker &&
+           (s.PBreite > 0 || s.MinLast < 0 || std::isnan(s.MinLast));
+  };
+  const bool p1 = platte(s1), p2 = platte(s2);
+  if (p1 && p2) {
+    paar(s1.PlattenAuslastung, s2.PlattenAuslastung, u.Platte, u.PlatteTeil, true);
+  } else if (p1 || p2) {
+    u.PlatteTeil = p1 ? 0 : 1;
+    u.Platte = (p1 ? s1 : s2).PlattenAuslastung;
+  }
   return u;
 }
 
@@ -149,30 +183,35 @@ Ampel DruckschraubenAmpel(const TPKHStuetze& s1, const TPKHStuetze& s2, bool Lag
   return RotWegen(r, Ampel::Gruen);
 }
 
-// The compression-tension line of a pair of such anchors: the part that
-// carries the larger tension decides; without tension on either part a
-// plate is a reminder (yellow), no plate hides the light.
+// The compression-tension line of a pair of such anchors, each part with
+// its own plate and its own tension: a part under tension must carry it
+// with its plate and fit its screw; a part without tension must fit its
+// screw. Red where either part fails; green where a part carries tension;
+// without tension on either part a plate is a reminder (yellow), no plate
+// hides the light.
 Ampel DruckZugAmpel(const TPKHStuetze& s1, const TPKHStuetze& s2, std::vector<TPKHGrund>& g) {
-  const float m1 = s1.MinLast, m2 = s2.MinLast;
-  const auto zug = [&g](const TPKHStuetze& s) {
-    if (!s.DZAZuglast) Grund(g, TPKHGrund::Auslastung);
-    if (!s.DS) Grund(g, TPKHGrund::Passung);
-    return s.DZAZuglast && s.DS ? Ampel::Gruen : Ampel::Rot;
-  };
-  if (m1 < 0 && m2 > m1) return zug(s1);
-  if (m2 >= 0) {
-    if (!s1.DS) {
+  bool rot = false, zug = false, platte = false;
+  for (const TPKHStuetze* s : {&s1, &s2}) {
+    platte = platte || s->PBreite > 0;
+    if (!s->DS) {
       Grund(g, TPKHGrund::Passung);
-      return Ampel::Rot;
+      rot = true;
     }
-    return s1.PBreite > 0 ? Ampel::Gelb : Ampel::Keine;
+    // A load that is no number cannot be shown to hold.
+    if (std::isnan(s->MinLast)) {
+      Grund(g, TPKHGrund::Lastverteilung);
+      rot = true;
+    } else if (s->MinLast < 0) {
+      zug = true;
+      if (!s->DZAZuglast) {
+        Grund(g, TPKHGrund::Auslastung);
+        rot = true;
+      }
+    }
   }
-  // A load that is no number cannot be shown to hold.
-  if (std::isnan(m1) || std::isnan(m2)) {
-    Grund(g, TPKHGrund::Lastverteilung);
-    return Ampel::Rot;
-  }
-  return zug(s2);
+  if (rot) return Ampel::Rot;
+  if (zug) return Ampel::Gruen;
+  return platte ? Ampel::Gelb : Ampel::Keine;
 }
 
 // The tooth anchors of a pair: their utilisation decides (core/Wertung.h),
@@ -327,18 +366,22 @@ TPKHErgebnis PKH_Ergebnis(const TFertigteilHZ& p) {
   r.HaengerLast = karvelo::GroessererWert(r.Haenger[0].Last, r.Haenger[1].Last);
   r.HaengerDrucklast = karvelo::GroessererWert(r.Haenger[0].Drucklast, r.Haenger[1].Drucklast);
   r.HaengerWinkel = pkh1.HoeheManuell ? RundenKommaFuenf(pkh1.GetWinkel()) : pkh1.GetGesWinkel();
-  r.HaengerPaarAuslastung = r.HaengerLast / r.Haenger[0].ZulaessigeLast;
-  if (std::isinf(r.Haenger[0].Auslastung) || std::isinf(r.Haenger[1].Auslastung)) {
-    r.HaengerPaarAuslastung = std::numeric_limits<float>::infinity();
+  {
+    // The first on a tie: the sheet names the first hanger where both carry
+    // alike.
+    const float werte[2] = {r.Haenger[0].Auslastung, r.Haenger[1].Auslastung};
+    r.HaengerMassgebend = static_cast<int32_t>(karvelo::MassgebendeAuslastung(werte));
+    r.HaengerPaarAuslastung = werte[r.HaengerMassgebend];
   }
 
   MaengelZuordnen(r);
 
-  // Hanger: an angle of 0 is a level that does not exist at this air gap.
-  // Otherwise the hanger that carries more of its capacity decides (in the
-  // unsymmetric mode the second hanger may carry the larger share).
+  // Hanger: an angle of 0 is a level that does not exist at this air gap
+  // (each hanger at its own level). Otherwise the hanger that carries more
+  // of its capacity decides (in the unsymmetric mode the second hanger may
+  // carry the larger share, and a hanger may hang at a level of its own).
   std::vector<TPKHGrund>& gh = r.Verdikt[kPKHHaengerOrt].Gruende;
-  if (r.Haenger[0].GesWinkel == 0) {
+  if (r.Haenger[0].GesWinkel == 0 || r.Haenger[1].GesWinkel == 0) {
     r.Haengerampel = Ampel::Rot;
     Grund(gh, TPKHGrund::Niveau);
   } else {
@@ -349,10 +392,12 @@ TPKHErgebnis PKH_Ergebnis(const TFertigteilHZ& p) {
     if (r.Haengerampel == Ampel::Rot) Grund(gh, TPKHGrund::Auslastung);
   }
 
-  // Built-in part: a channel is verified apart (white at best); a standard
-  // insert is green, or yellow for the cover. Each hanger's thickness and
-  // edge distances and the hangers' bounds of the layout (their spacing,
-  // their sides, their distance from the edges) fail either.
+  // Built-in parts, each hanger's by its own kind: a channel is verified
+  // apart (white at best); a standard insert is green, or yellow for its
+  // cover; the light shows the stronger reminder of the two. Each hanger's
+  // thickness and edge distances and the hangers' bounds of the layout
+  // (their spacing, their sides, their distance from the edges) fail
+  // either.
   const TPKHHaenger& h1 = r.Haenger[0];
   const TPKHHaenger& h2 = r.Haenger[1];
   std::vector<TPKHGrund> einbau;
@@ -361,14 +406,16 @@ TPKHErgebnis PKH_Ergebnis(const TFertigteilHZ& p) {
   if (!r.BreiteOk) Grund(einbau, TPKHGrund::Plattenbreite);
   if (!r.AnkerAbstandOk || !r.AnkerUntenOk || !r.HaengerLageOk) Grund(einbau, TPKHGrund::Lage);
   for (const TPKHGrund x : einbau) Grund(gh, x);
-  if (karvelo::Contains(h1.Einbauteil, "VKA")) {
-    r.Einbauteilampel = RotWegen(einbau, Ampel::Weiss);
-  } else if (!einbau.empty()) {
+  if (!einbau.empty()) {
     r.Einbauteilampel = Ampel::Rot;
-  } else if (!h1.MinBetondeckung) {
-    r.Einbauteilampel = Ampel::Gelb;
   } else {
-    r.Einbauteilampel = Ampel::Gruen;
+    const auto eigen = [](const TPKHHaenger& h) {
+      if (karvelo::Contains(h.Einbauteil, "VKA")) return Ampel::Weiss;
+      return h.MinBetondeckung ? Ampel::Gruen : Ampel::Gelb;
+    };
+    const auto rang = [](Ampel a) { return a == Ampel::Gelb ? 2 : a == Ampel::Weiss ? 1 : 0; };
+    const Ampel a1 = eigen(h1), a2 = eigen(h2);
+    r.Einbauteilampel = rang(a2) > rang(a1) ? a2 : a1;
   }
 
   for (std::size_t paar = 0; paar < 2; ++paar) {
@@ -384,8 +431,7 @@ TPKHErgebnis PKH_Ergebnis(const TFertigteilHZ& p) {
     r.Windanker[paar] = s1.Art == TPKHTeilArt::Windanker ? r.Druckschraube[paar] : Ampel::Keine;
     r.KombiMax[paar] = KombiMaxVon(s1);
     r.KombiMin[paar] = KombiMinVon(s1);
-    r.PaarAuslastung[paar] =
-        PaarAuslastungVon(p.Bauteil(TFertigteilHZ::kDZo1 + 2 * static_cast<int32_t>(paar)), s1, s2);
+    r.PaarAuslastung[paar] = PaarAuslastungVon(s1, s2);
   }
   const TPKHStuetze& u1 = r.Stuetze[2];
   const TPKHStuetze& u2 = r.Stuetze[3];

@@ -36,8 +36,9 @@ struct TPKHStuetze {
   float MaxLast = 0, MinLast = 0;
   float DesignDruckMax = 0, DesignSogMax = 0, DesignDruckMin = 0, DesignSogMin = 0;
   float gamma_G_sup = 0, gamma_G_stb = 0, gamma_Q_WD = 0, gamma_Q_WS = 0;
-  float ZulaessigeLast = 0;  // permissible tension, kN
-  float MinBetondicke = 0;   // mm
+  float ZulaessigeLast = 0;                                  // permissible tension, kN
+  float ZulaessigeDruckLast = 0, ZulaessigeDruckLastET = 0;  // kN
+  float MinBetondicke = 0;                                   // mm
   // Checks.
   bool Drucklast = true;    // CheckDrucklast
   bool Zuglast = true;      // CheckZuglast
@@ -49,6 +50,15 @@ struct TPKHStuetze {
   // other way is no utilisation of that check; infinite where a permissible
   // load of 0 is loaded or a value is no number).
   float Auslastung = 0;
+  // The part's own utilisations, each its own load over its own
+  // permissible value, plain quotients (a permissible value of 0 gives an
+  // infinite one, 0 / 0 and a load that is no number an undefined one): the
+  // rows of the statics sheet and the lines of the summary read them, so
+  // that each part of a pair is judged by its own data.
+  float Druck = 0;    // |MaxLast / ZulaessigeDruckLast| (a compression screw's: its buckling)
+  float Zug = 0;      // |MinLast / ZulaessigeDruckLast|: a tooth anchor pulled
+  float DruckET = 0;  // MaxLast / ZulaessigeDruckLastET: compression on the built-in part
+  float ZugET = 0;    // -MinLast / ZulaessigeLast: tension on the built-in part
   // Compression-tension anchor only (else true / 0 / empty).
   bool DS = true;          // CheckDS: plate level and screw fit
   bool DZAZuglast = true;  // CheckDZAZugLast
@@ -57,13 +67,14 @@ struct TPKHStuetze {
   // (GetPlattenDesignLast), a plain quotient: negative under compression,
   // infinite or undefined without plate.
   float PlattenAuslastung = 0;
-  std::string DZAName;         // detail name of the plate
-  std::string DZABezeichnung;  // GetDZAName(true), "PK-DZA-3,5-M16"
+  float PlattenDesignLast = 0;  // GetPlattenDesignLast, kN (negative; 0 without plate)
+  std::string DZAName;          // detail name of the plate
+  std::string DZABezeichnung;   // GetDZAName(true), "PK-DZA-3,5-M16"
   // Dowel only.
   float Laenge = 0;        // dowel length, mm
   std::string HuelseOben;  // upper sleeve
   // Fastening summary.
-  std::string DetailName, AnkerName, Einbauteil, Duebel;
+  std::string DetailName, AnkerName, Einbauteil, Duebel, EinbauteilName;
 };
 
 // One of the two hangers.
@@ -83,7 +94,7 @@ struct TPKHHaenger {
   bool MinDicke = true;         // CheckMinDicke with the panel thickness
   bool MinBetondeckung = true;  // CheckMinBetondeckung
   bool Randabstand = true;      // CheckRandabstand(B, H, "WS"), both directions
-  std::string DetailName, AnkerName, Einbauteil, Duebel;
+  std::string DetailName, AnkerName, Einbauteil, Duebel, EinbauteilName;
 };
 
 // The load combination that gives a support's largest or smallest design
@@ -98,14 +109,25 @@ struct TPKHKombination {
 };
 
 // The utilisations of a pair of supports in the support-load table of the
-// statics page: the governing load of the two over the first part's
-// permissible value. Plain quotients: a permissible value of 0 gives an
-// infinite one, 0 / 0 and a load that is no number an undefined one.
+// statics page: per row the larger of the two parts' own utilisations
+// (TPKHStuetze), each part judged by its own data, and which part that is
+// (0 the first, 1 the second), whose permissible value and name the row
+// shows. The governing part: the first that cannot be shown to pass (a
+// value that is no number or infinite), else the larger; the second on a
+// tie, as the page reads its columns from the left. A value read as one
+// direction of a load (the built-in part's rows, the plate) governs with 0
+// where it acts the other way.
 struct TPKHPaarAuslastung {
-  float Druck = 0;    // |larger MaxLast / ZulaessigeDruckLast|
-  float Zug = 0;      // |larger MinLast / ZulaessigeDruckLast|: a tooth anchor pulled
-  float DruckET = 0;  // larger MaxLast / ZulaessigeDruckLastET: compression on the built-in part
-  float ZugET = 0;    // -smaller MinLast / ZulaessigeLast: tension on the built-in part
+  float Druck = 0;    // |MaxLast / ZulaessigeDruckLast|
+  float Zug = 0;      // |MinLast / ZulaessigeDruckLast|: a tooth anchor pulled
+  float DruckET = 0;  // MaxLast / ZulaessigeDruckLastET: compression on the built-in part
+  float ZugET = 0;    // -MinLast / ZulaessigeLast: tension on the built-in part
+  int32_t DruckTeil = 1, ZugTeil = 1, DruckETTeil = 1, ZugETTeil = 1;
+  // Compression-tension anchors: the plate row, of the part whose plate
+  // check governs among those with a plate or a tension (PlattenAuslastung),
+  // -1 where neither has either.
+  float Platte = 0;
+  int32_t PlatteTeil = -1;
 };
 
 // The places a panel on two hangers is judged at: the hangers with their
@@ -171,10 +193,12 @@ struct TPKHErgebnis {
   std::array<TPKHStuetze, 4> Stuetze;  // DZo1, DZo2, DZu1, DZu2
   float HaengerLast = 0;               // the larger Last of the two hangers
   float HaengerDrucklast = 0;          // the larger Drucklast of the two hangers
-  // HaengerLast over the first hanger's permissible load, a plain quotient;
-  // infinite where either hanger's own utilisation is (an uplift, a load
-  // that is no number, a level that does not exist).
+  // The larger of the two hangers' own utilisations (each its load over its
+  // own permissible load: the two may hang at different levels), and which
+  // hanger that is (0 the first, 1 the second; the first on a tie): the
+  // statics sheet shows its load, permissible load and name.
   float HaengerPaarAuslastung = 0;
+  int32_t HaengerMassgebend = 0;
   std::array<TPKHPaarAuslastung, 2> PaarAuslastung{};  // [0] upper, [1] lower
   // The hanger angle the page shows: with a hand-entered height the angle
   // brought to half degrees (RundenKommaFuenf), else the table angle.
@@ -185,16 +209,19 @@ struct TPKHErgebnis {
 
   // --- Traffic lights -------------------------------------------------------------
   // I_PKH: the larger utilisation of the two hangers (core/Wertung.h), red
-  // for an angle of 0.
+  // for an angle of 0 of either.
   karvelo::Ampel Haengerampel = karvelo::Ampel::Keine;
-  // I_PKHE: built-in part (white: a channel, verified apart); red where the
-  // hangers break a bound of the layout.
+  // I_PKHE: the built-in parts of both hangers, each by its own kind (white:
+  // a channel, verified apart; yellow: a standard insert whose cover is
+  // short), the stronger reminder of the two (yellow before white before
+  // green); red where the hangers break a bound of the layout.
   karvelo::Ampel Einbauteilampel = karvelo::Ampel::Keine;
   // Per pair, [0] upper, [1] lower; red where the pair breaks a bound of
   // the layout (its edge distances among them):
   std::array<karvelo::Ampel, 2> Druckschraube{};  // I_DZo_DS / I_DZu_DS, set for every class
-  // I_DZo / I_DZu: only for compression-tension anchors; Keine = hidden
-  // (no tension and no plate) or not such an anchor.
+  // I_DZo / I_DZu: only for compression-tension anchors, each part with its
+  // own plate and tension; Keine = hidden (no tension and no plate on
+  // either part) or not such an anchor.
   std::array<karvelo::Ampel, 2> DruckZugAnker{};
   // I_DZo_ZH / I_DZu_ZH: tooth anchors only; the larger Auslastung of the
   // pair (core/Wertung.h), red also when the panel is too thin for the

@@ -40,15 +40,17 @@ PKEListen PKE_ListenErstellen(const std::vector<const TFertigteilEJ*>& FE) {
   for (std::size_t i = 0; i < FE.size(); ++i) {
     const TFertigteilEJ& p = *FE[i];
     const auto id = static_cast<int32_t>(i);
-    const auto anker = static_cast<int64_t>(p.PKE.size());
     L.PlattenAnzahl = Plus(L.PlattenAnzahl, p.Anzahl);
-    if (const TEinspannAnker* a = PKE_Anker(p, 0)) {
+    // Each anchor by its own designation (a file can give the anchors of a
+    // panel different ones); anchors alike add up to one position.
+    for (const auto& e : p.PKE) {
+      const TEinspannAnker* a = e.get();
       L.Massen.Add(a->GetAnkerName(), a->DetailName, "LL " + a->GetLangLoch(), "",
                    a->GetBewehrung_Edelstahl() ? "B500 NR" : "B500", a->Duebel, p.PlattenName,
-                   Mal(anker, p.Anzahl), id, a->GetLuftschicht(), a->GetDrehLaenge(), 0, "", "");
+                   p.Anzahl, id, a->GetLuftschicht(), a->GetDrehLaenge(), 0, "", "");
       if (a->Drucken) {
         L.Zeichnungen.Add(a->GetAnkerName(), a->DetailName, a->Einbauteil, a->EinbauteilName,
-                          a->GetAnkerName(), a->Duebel, p.PlattenName, Mal(anker, p.Anzahl), id,
+                          a->GetAnkerName(), a->Duebel, p.PlattenName, p.Anzahl, id,
                           a->GetLuftschicht(), 0, 0, "", "");
       }
     }

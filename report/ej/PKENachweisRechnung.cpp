@@ -144,7 +144,8 @@ void PKE_NachweisRechnung(const TPdfDokument& Dok, PdfWriter& QP, const TFertigt
   QP.SetLineWidth(0.2);
   QP.SetFillColor(0.8, 0.8, 0.8);
   if (FT.PKE.empty()) return;
-  const TEinspannAnker& a = *FT.PKE[0];
+  // The anchor the evaluation is of: the one that governs.
+  const TEinspannAnker& a = *PKE_MassgebenderAnker(FT, E);
   const TEinspannAuswertung& A = E.Auswertung;
   Tabellen T(Dok, QP, 30 + zh + zhv / 2);
 

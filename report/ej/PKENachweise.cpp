@@ -78,7 +78,8 @@ float PKE_Nachweise(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisDat
 
 void PKE_DetailnachweisAbschnitt(PKEKontext& K) {
   const TFertigteilEJ& p = K.AktuellePlatte();
-  const TEinspannAnker* a = PKE_Anker(p, 0);
+  // The anchor that governs, whose evaluation the result holds.
+  const TEinspannAnker* a = PKE_MassgebenderAnker(p, K.AktuellesErgebnis());
   if (a == nullptr) return;
   const PKENachweisDaten D{p, *a, K.AktuellesErgebnis().Auswertung};
   K.SeiteOeffnen();

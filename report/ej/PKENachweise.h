@@ -31,7 +31,7 @@ class PKEKontext;
 // What a proof block reads.
 struct PKENachweisDaten {
   const TFertigteilEJ& FT;
-  const TEinspannAnker& Anker;   // the panel's first anchor
+  const TEinspannAnker& Anker;   // the panel's governing anchor (TPKEErgebnis::MassgebenderAnker)
   const TEinspannAuswertung& A;  // its evaluation (series in kN and kNcm)
   // The combination of check c (0: 3.1 ... 8: 4.1, 9: 5.1, 10: 5.2, 11: 5.3).
   std::size_t K(int32_t c) const { return static_cast<std::size_t>(A.Kombination(c)); }

@@ -72,7 +72,7 @@ void Einheit(const PKEBlatt& B, float y, const std::string& Text) {
 }
 
 float LinkeSpalte(const PKEBlatt& B, const TFertigteilEJ& FT, const TEinspannAnker& E0,
-                  const TEinspannAnker* E1) {
+                  const TEinspannAnker* E1, const TEinspannAnker& G) {
   const float zh = B.zh, zhk = B.zhk;
   const float Br = FT.GetBreite(), H = FT.GetHoehe();
   float y = 135;
@@ -121,15 +121,16 @@ float LinkeSpalte(const PKEBlatt& B, const TFertigteilEJ& FT, const TEinspannAnk
   B.Senkrecht(kR, block, y);
   y += zhk;
 
-  // 1.2 Geometry of the first anchor, mm.
+  // 1.2 Geometry of the governing anchor (G), whose values the sheet
+  // shows, mm.
   block = y;
   B.Titel(kL, kR, y, "1.2. Geometrie - Einspannanker");
   von = y;
-  Zeile(B, y, {"c", "Pr", "Profilhöhe", "", R1(E0.GetProfilHoehe()), ""});
-  Zeile(B, y, {"h", "Pr", "Profilbreite", "", R1(E0.GetProfilBreite()), "", false, true});
-  Zeile(B, y, {"LL", "", "Langloch", "", E0.GetLangLoch(), "", false, true});
+  Zeile(B, y, {"c", "Pr", "Profilhöhe", "", R1(G.GetProfilHoehe()), ""});
+  Zeile(B, y, {"h", "Pr", "Profilbreite", "", R1(G.GetProfilBreite()), "", false, true});
+  Zeile(B, y, {"LL", "", "Langloch", "", G.GetLangLoch(), "", false, true});
   Einheit(B, y - zh, "[mm]");
-  Zeile(B, y, {"t", "e,Pr", "Einbindetiefe", "", R1(E0.GetEinbindetiefe()), "", false, true});
+  Zeile(B, y, {"t", "e,Pr", "Einbindetiefe", "", R1(G.GetEinbindetiefe()), "", false, true});
   Abschluss(B, von, y);
   B.Senkrecht(kL, block, y);
   B.Senkrecht(kR, block, y);
@@ -364,7 +365,10 @@ PKEHinweisRest PKE_HinweisKasten(const TPdfDokument& Dok, PdfWriter& QP,
 
 namespace {
 
-void Befestigung(const PKEBlatt& B, int32_t Nummer, const TEinspannAnker& E0) {
+// The fastening the sheet's values are of: the governing anchor, named by
+// its number (Zusatz, " (Anker 2)") where the panel's anchors differ.
+void Befestigung(const PKEBlatt& B, int32_t Nummer, const TEinspannAnker& E0,
+                 const std::string& Zusatz) {
   const float zh = B.zh;
   float y = 229;
   const float oben = y;
@@ -379,7 +383,7 @@ void Befestigung(const PKEBlatt& B, int32_t Nummer, const TEinspannAnker& E0) {
     int32_t Stil;
     const char* Label;
     std::string Wert;
-  } zeilen[4] = {{8, "Detail", E0.DetailName},
+  } zeilen[4] = {{8, "Detail", E0.DetailName + Zusatz},
                  {2, "Bezeichnung", E0.GetAnkerName()},
                  {2, "Einbauteil", E0.GetAnkerName()},
                  {2, "Dübelvorschlag*", E0.Duebel}};
@@ -438,7 +442,8 @@ PKEHinweisRest PKE_PlattenStatik(const TPdfDokument& Dok, PdfWriter& QP, const T
   const TEinspannAnker& E0 = *FT.PKE[0];
   const TEinspannAnker* E1 = FT.PKE.size() > 1 ? FT.PKE[1].get() : nullptr;
 
-  LinkeSpalte(B, FT, E0, E1);
+  const TEinspannAnker& G = *PKE_MassgebenderAnker(FT, E);
+  LinkeSpalte(B, FT, E0, E1, G);
   PKE_StatikMitte(B, FT, E);
   float y = PKE_StatikAuflager(B, E);
 
@@ -459,7 +464,7 @@ PKEHinweisRest PKE_PlattenStatik(const TPdfDokument& Dok, PdfWriter& QP, const T
   // the next page.
   const PKEHinweisRest rest =
       PKE_HinweisKasten(Dok, QP, PKE_KastenKreuze(E), PKE_HinweisText(E), PKEHinweisRest{}, false);
-  Befestigung(B, nummer, E0);
+  Befestigung(B, nummer, G, E.AnkerZusatz().Text(karvelo::kDeutsch));
   QP.SetTextAlign(0);
   return rest;
 }

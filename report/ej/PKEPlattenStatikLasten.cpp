@@ -129,14 +129,15 @@ void Schnittgroessen(const PKEBlatt& B, float& y, const TFertigteilEJ& FT, const
   const float titel = y;
   B.Titel(kM0, kM1, y, "4. Schnittgrößen");
 
-  // Characteristic section forces of the first anchor per load type.
+  // Characteristic section forces of the governing anchor per load type.
   const float kopf = y;
   B.Grau(kM0, kM1, y);
   B.Regel(79, kM1, y);
   Kopf(B, y, {"N   [kN]", "V     [kN]", "M     [kNcm]", "M     [kNcm]"},
        {"k", "z,k", "y,k", "i,k"});
   y += B.zh;
-  const TFertigteilEJ::TCharakteristischeLasten k = FT.CharakteristischeLasten(*FT.PKE[0]);
+  const TFertigteilEJ::TCharakteristischeLasten k =
+      FT.CharakteristischeLasten(*PKE_MassgebenderAnker(FT, E));
   const struct {
     const char* Label;
     const TFertigteilEJ::TSchnittgroessen& L;
@@ -238,7 +239,7 @@ void Ausnutzung(const PKEBlatt& B, float& y, const TFertigteilEJ& FT, const TPKE
     B.Links(2, 85, y, kName[k], 29);
     // The model's utilisation at the combination that governs the check.
     Auslastung(B, y, E.Auslastung[k]);
-    if (k == 2) B.Mitte(2, 145.75f, y, FT.PKE[0]->DetailName, 11.5f);
+    if (k == 2) B.Mitte(2, 145.75f, y, PKE_MassgebenderAnker(FT, E)->DetailName, 11.5f);
     y += B.zh;
   }
   ErgebnisAbschluss(B, y, oben, kopf);

@@ -174,7 +174,7 @@ std::vector<int32_t> PKE_UebersichtKombinationen(const TEinspannAuswertung& A) {
 }
 
 void PKE_Uebersicht(const TPdfDokument& Dok, PdfWriter& QP, const TFertigteilEJ& FT,
-                    const TEinspannAuswertung& A) {
+                    const TEinspannAuswertung& A, int32_t Anker) {
   const float zh = Dok.zh, zhv = 0.7f * zh;
   QP.SetTextColor(0, 0, 0);
   QP.SetTextAlign(0);
@@ -183,7 +183,8 @@ void PKE_Uebersicht(const TPdfDokument& Dok, PdfWriter& QP, const TFertigteilEJ&
   QP.SetLineWidth(0.2);
   QP.SetFillColor(0.8, 0.8, 0.8);
   if (FT.PKE.empty()) return;
-  const TEinspannAnker& EJ = *FT.PKE[0];
+  const auto index = static_cast<std::size_t>(Anker);
+  const TEinspannAnker& EJ = *FT.PKE[Anker >= 0 && index < FT.PKE.size() ? index : 0];
 
   float y = 30 + 2 * zh;
   float oben = y;
@@ -249,5 +250,6 @@ void PKE_Uebersicht(const TPdfDokument& Dok, PdfWriter& QP, const TFertigteilEJ&
 
 void PKE_UebersichtAbschnitt(PKEKontext& K) {
   K.SeiteOeffnen();
-  PKE_Uebersicht(K.Dok, K.QP, K.AktuellePlatte(), K.AktuellesErgebnis().Auswertung);
+  const TPKEErgebnis& E = K.AktuellesErgebnis();
+  PKE_Uebersicht(K.Dok, K.QP, K.AktuellePlatte(), E.Auswertung, E.MassgebenderAnker);
 }

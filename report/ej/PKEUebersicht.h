@@ -30,9 +30,11 @@ std::vector<std::vector<PKEUebersichtZeile>> PKE_UebersichtTabellen(const TFerti
 // not among them.
 std::vector<int32_t> PKE_UebersichtKombinationen(const TEinspannAuswertung& A);
 
-// Draws the page on the current page (opened and framed).
+// Draws the page on the current page (opened and framed), for the anchor
+// the evaluation A is of (an index into the panel's anchors: the one that
+// governs, TPKEErgebnis::MassgebenderAnker; the first where it is none).
 void PKE_Uebersicht(const TPdfDokument& Dok, PdfWriter& QP, const TFertigteilEJ& FT,
-                    const TEinspannAuswertung& A);
+                    const TEinspannAuswertung& A, int32_t Anker = 0);
 
 // The section of flag 5 for the running panel: one page.
 void PKE_UebersichtAbschnitt(PKEKontext& K);

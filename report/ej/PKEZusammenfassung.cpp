@@ -43,6 +43,8 @@ PKEZeilenBefund PKE_ZeilenBefund(const TPKEErgebnis& E) {
   b.Faellt = E.Verdikt.Faellt();
   const karvelo::Textfolge grund = E.Grund();
   b.Nachweis = grund.Leer() ? PKE_NachweisName(E.Massgebend) : grund.Text(karvelo::Textsprache());
+  // Anchors that differ: the one whose values the row shows is named.
+  b.Nachweis += E.AnkerZusatz().Text(karvelo::Textsprache());
   return b;
 }
 
@@ -52,7 +54,7 @@ std::vector<bool> PKE_MassgebendePlatten(const std::vector<const TFertigteilEJ*>
   std::map<std::string, std::size_t> bester;  // detail name -> governing panel so far
   for (std::size_t i = 0; i < FT.size() && i < E.size(); ++i) {
     if (FT[i]->PKE.empty()) continue;
-    const std::string& name = FT[i]->PKE[0]->DetailName;
+    const std::string& name = PKE_MassgebenderAnker(*FT[i], E[i])->DetailName;
     const auto [it, neu] = bester.try_emplace(name, i);
     if (!neu && Vergleichswert(E[i].MaxAuslastung) > Vergleichswert(E[it->second].MaxAuslastung)) {
       it->second = i;
@@ -123,7 +125,7 @@ void PKE_Zusammenfassung(const TPdfDokument& Dok, PdfWriter& QP,
     Mitte(QP, 81, 99, y, Cm(p.GetDicke()));
     Mitte(QP, 99, 117, y, Cm(p.GetAbstand()));
     if (!p.PKE.empty() && k < E.size()) {
-      Mitte(QP, 117, 135, y, p.PKE[0]->DetailName);
+      Mitte(QP, 117, 135, y, PKE_MassgebenderAnker(p, E[k])->DetailName);
       const PKEZeilenBefund befund = PKE_ZeilenBefund(E[k]);
       if (befund.Faellt) QP.SetTextColor(1, 0, 0);
       Mitte(QP, 135, 171, y, befund.Nachweis);

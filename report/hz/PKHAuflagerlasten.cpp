@@ -4,14 +4,13 @@
 // PKH_StuetzenBlock) are separate from the drawing.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
 #include "model/panel/DruckZugAnker.h"
-#include "model/panel/Verdollung.h"
-#include "model/panel/ZahnhalteAnker.h"
 #include "report/hz/PKHPlattenStatik.h"
 #include "report/hz/PKHText.h"
 
@@ -40,57 +39,87 @@ PKHMarke Regelmarke(float u, bool Haken = true,
 
 }  // namespace
 
-PKHAuflagerBlock PKH_HaengerBlock(const TFertigteilHZ& FT, const TPKHErgebnis& E) {
+PKHAuflagerBlock PKH_HaengerBlock(const TFertigteilHZ& /*FT*/, const TPKHErgebnis& E) {
   PKHAuflagerBlock b;
   const TPKHHaenger& h1 = E.Haenger[0];
   const TPKHHaenger& h2 = E.Haenger[1];
-  b.Schiene = Contains(h1.Einbauteil, "VKA");
   // Both hangers' thickness and edge checks: in the unsymmetric mode the
   // second hanger need not mirror the first.
   const bool dicke = h1.MinDicke && h2.MinDicke, rand = h1.Randabstand && h2.Randabstand;
-  const bool deckung = h1.MinBetondeckung;
-  const bool winkel = h1.GesWinkel != 0;
+  const bool winkel = h1.GesWinkel != 0 && h2.GesWinkel != 0;
   // The rest of the hangers' verdict that is no utilisation: the bounds of
   // the layout (spacing, sides, edges), named in the page's box of
   // geometric conditions, and a panel too narrow for the hangers.
   const TPKHVerdikt& v = E.Verdikt[kPKHHaengerOrt];
   const bool lage = !v.Wegen(TPKHGrund::Lage) && !v.Wegen(TPKHGrund::Plattenbreite);
 
+  // Row 1: the hanger whose own utilisation governs (the two may hang at
+  // different levels), with its permissible load and its name.
   const float u1 = E.HaengerPaarAuslastung;
-
-  PKHAuflagerZeile z1{"F", "V,k", R2(h2.Last), R2(h1.Last), R2(h1.ZulaessigeLast)};
+  const TPKHHaenger& g1 = E.Haenger[static_cast<std::size_t>(E.HaengerMassgebend)];
+  PKHAuflagerZeile z1{"F", "V,k", R2(h2.Last), R2(h1.Last), R2(g1.ZulaessigeLast)};
   Auslastung(z1, u1);
-  z1.Detail = h1.DetailName;
+  z1.Detail = g1.DetailName;
   z1.Marke = PKH_StandardMarke(u1);
   z1.Fett = true;
   b.Zeilen.push_back(z1);
   b.Zeilen.push_back({"F", "H,k", R2(h2.Drucklast), R2(h1.Drucklast), ""});
   b.Zeilen.push_back({"R", "k", R2(h2.Schraeglast), R2(h1.Schraeglast), ""});
 
+  // Row 4: each hanger's built-in part by its own kind. A channel is
+  // verified on its own: a reminder when its edge distances and the
+  // thickness hold, a cross otherwise. A standard insert: its own
+  // utilisation, the geometry, then its cover.
+  // Each hanger's own utilisation; the governing hanger's is row 1's.
+  const auto auslastung = [&E](std::size_t i) {
+    return static_cast<int32_t>(i) == E.HaengerMassgebend ? E.HaengerPaarAuslastung
+                                                          : E.Haenger[i].Auslastung;
+  };
+  const auto schiene = [](const TPKHHaenger& h) { return Contains(h.Einbauteil, "VKA"); };
+  const auto marke = [&](std::size_t i) {
+    const TPKHHaenger& h = E.Haenger[i];
+    if (schiene(h)) return rand && dicke && lage ? PKHMarke::WarnungGelb : PKHMarke::Kreuz;
+    const float u = auslastung(i);
+    if (std::isnan(u) || u > 1 || !dicke || !rand || !winkel || !lage) return PKHMarke::Kreuz;
+    if (!h.MinBetondeckung) return PKHMarke::WarnungGelb;
+    return u > 0 ? PKH_StandardMarke(u) : PKHMarke::Keine;
+  };
+  const auto rang = [](PKHMarke m) {
+    switch (m) {
+      case PKHMarke::Kreuz:
+        return 4;
+      case PKHMarke::WarnungRot:
+        return 3;
+      case PKHMarke::WarnungGelb:
+        return 2;
+      case PKHMarke::Haken:
+        return 1;
+      default:
+        return 0;
+    }
+  };
+  // The built-in part whose mark says more governs; on a tie the hanger
+  // whose utilisation governs row 1.
+  const std::array<PKHMarke, 2> m = {marke(0), marke(1)};
+  std::size_t g = static_cast<std::size_t>(E.HaengerMassgebend);
+  if (rang(m[0]) != rang(m[1])) g = rang(m[1]) > rang(m[0]) ? 1 : 0;
+  const TPKHHaenger& g4 = E.Haenger[g];
+  b.Schiene = schiene(g4);
   PKHAuflagerZeile z4{"V", "Rk"};
   z4.Fett = true;
-  z4.Detail = FT.PKH1().EinbauteilName;
-  if (b.Schiene) {
-    // The channel is verified on its own: a reminder when its edge distances
-    // and the thickness hold, a cross otherwise.
-    z4.Marke = rand && dicke && lage ? PKHMarke::WarnungGelb : PKHMarke::Kreuz;
-  } else {
+  z4.Detail = g4.EinbauteilName;
+  z4.Marke = m[g];
+  if (!b.Schiene) {
     z4.Wert2 = z1.Wert2;
     z4.Wert1 = z1.Wert1;
-    z4.Zul = z1.Zul;
-    Auslastung(z4, u1);
-    if (std::isnan(u1) || u1 > 1 || !dicke || !rand || !winkel || !lage) {
-      z4.Marke = PKHMarke::Kreuz;
-    } else if (!deckung) {
-      z4.Marke = PKHMarke::WarnungGelb;
-    } else {
-      z4.Marke = u1 > 0 ? PKH_StandardMarke(u1) : PKHMarke::Keine;
-    }
+    z4.Zul = R2(g4.ZulaessigeLast);
+    Auslastung(z4, auslastung(g));
   }
   b.Zeilen.push_back(z4);
 
   // The warning text: always for a channel, for a standard built-in part
   // unless every check holds.
+  const bool deckung = (schiene(h1) || h1.MinBetondeckung) && (schiene(h2) || h2.MinBetondeckung);
   if (b.Schiene) {
     b.Warnung = rand && dicke ? 1024 : 1023;
   } else if (!(dicke && rand && winkel && deckung)) {
@@ -117,8 +146,8 @@ PKHAuflagerBlock PKH_StuetzenBlock(const TFertigteilHZ& FT, const TPKHErgebnis& 
   const TPKHStuetze& s1 = E.Stuetze[Oben ? 0 : 2];
   const TPKHStuetze& s2 = E.Stuetze[Oben ? 1 : 3];
   const std::string o = Oben ? "o" : "u";
-  const auto* dza1 = dynamic_cast<const TDruckZugAnker*>(&P1);
-  const auto* dza2 = dynamic_cast<const TDruckZugAnker*>(&P2);
+  const bool dza = dynamic_cast<const TDruckZugAnker*>(&P1) != nullptr &&
+                   dynamic_cast<const TDruckZugAnker*>(&P2) != nullptr;
   // The tick that needs the geometry needs what the pair's verdict says of
   // it: the thickness, the edge distances and the pair's other bounds of the
   // layout (spacing, sides, clearance from the hangers), named in the page's
@@ -127,17 +156,23 @@ PKHAuflagerBlock PKH_StuetzenBlock(const TFertigteilHZ& FT, const TPKHErgebnis& 
   const TPKHVerdikt& v = E.Verdikt[Oben ? kPKHObenOrt : kPKHUntenOrt];
   const bool geometrie =
       !v.Wegen(TPKHGrund::Dicke) && !v.Wegen(TPKHGrund::Randabstand) && !v.Wegen(TPKHGrund::Lage);
+  // Each row shows the part whose own utilisation governs it (the two parts
+  // may hold different types, plates and loads): its permissible value and
+  // its name.
+  const TPKHPaarAuslastung& paar = E.PaarAuslastung[Oben ? 0 : 1];
+  const auto teil = [&](int32_t t) -> const TPKHStuetze& { return t == 0 ? s1 : s2; };
 
   b.Zeilen.push_back({"D", o + ",G,k", R2(s2.G_k), R2(s1.G_k), ""});
   b.Zeilen.push_back({"D", o + ",WD,k", R2(s2.WD_k), R2(s1.WD_k), ""});
   b.Zeilen.push_back({"D", o + ",WS,k", R2(s2.WS_k), R2(s1.WS_k), ""});
 
-  // Row 4: the largest design load against the permissible compression.
+  // Row 4: the largest design load against the permissible compression (a
+  // compression screw's buckling resistance).
+  const TPKHStuetze& d4 = teil(paar.DruckTeil);
   PKHAuflagerZeile r4{"D", o + ",d max", R2(s2.MaxLast), R2(s1.MaxLast),
-                      R2(P1.GetZulaessigeDruckLast())};
+                      R2(d4.ZulaessigeDruckLast)};
   r4.Fett = true;
-  r4.Detail = s1.DetailName;
-  const TPKHPaarAuslastung& paar = E.PaarAuslastung[Oben ? 0 : 1];
+  r4.Detail = d4.DetailName;
   float u4 = paar.Druck;
   bool u4Leer = false;
 
@@ -148,48 +183,43 @@ PKHAuflagerBlock PKH_StuetzenBlock(const TFertigteilHZ& FT, const TPKHErgebnis& 
   float u5 = 0;
   bool u5Zeigen = false;
 
-  if (dza1 != nullptr && dza2 != nullptr) {
-    // Buckling of the screw with the larger buckling utilisation (the
-    // second on a tie).
-    const float k1 = std::fabs(dza1->Nachweis_Knicken());
-    const float k2 = std::fabs(dza2->Nachweis_Knicken());
-    const TDruckZugAnker& g = k1 > k2 ? *dza1 : *dza2;
-    r4.Zul = R2(g.GetZulaessigeDruckLast());
-    u4 = std::fabs(g.Nachweis_Knicken());
+  const auto gezogen = [](const TPKHStuetze& s) {
+    return std::fabs(s.MinLast) > std::fabs(s.MaxLast);
+  };
+  if (dza) {
     if (s2.MaxLast < 0 && s1.MaxLast < 0) {
       u4 = 0;
       u4Leer = true;
       r4.Zul.clear();
     }
-    // The plate of the anchor with the smaller minimum load (the second on
-    // a tie), or its tension without plate.
-    const bool erster = s1.MinLast < s2.MinLast;
-    const TDruckZugAnker& A = erster ? *dza1 : *dza2;
-    const float minA = A.GetMinLast();
-    if (A.GetPBreite() > 0 || minA < 0 || std::isnan(minA)) {
+    // The plate whose check governs, or a tension without plate.
+    if (paar.PlatteTeil >= 0) {
+      const TPKHStuetze& A = teil(paar.PlatteTeil);
       // Tension over the plate's (negative) design load: a check of tension
       // only, 0 under compression.
-      const float design = A.GetPlattenDesignLast();
-      r5.Zul = R2(design);
-      u5 = (erster ? s1 : s2).PlattenAuslastung;
+      r5.Zul = R2(A.PlattenDesignLast);
+      u5 = paar.Platte;
       u5Zeigen = true;
       Auslastung(r5, u5, karvelo::Vorzeichen::Richtung);
-      if (design == 0 && !std::isnan(u5)) {
+      if (A.PlattenDesignLast == 0 && !std::isnan(u5)) {
         r5.ProzentText = "-";
         r5.ProzentRot = true;
       }
-      if (A.GetPBreite() != 0) r5.Detail = A.DZAName;
+      if (A.PBreite != 0) r5.Detail = A.DZAName;
     }
-  } else if (Oben && dynamic_cast<const TZahnhalteAnker*>(&P1) != nullptr &&
-             std::fabs(s1.MinLast) > std::fabs(s1.MaxLast)) {
-    // A tooth anchor pulled more than pressed: the tension row governs.
-    u4 = 0;
-    u4Leer = true;
-    r5.Zul = R2(-P1.GetZulaessigeDruckLast());
+  } else if (Oben && s1.Art == TPKHTeilArt::Zahnhalteanker && (gezogen(s1) || gezogen(s2))) {
+    // A tooth anchor pulled more than pressed: the tension row governs; the
+    // compression row stays while the other part is pressed more.
+    if (gezogen(s1) && gezogen(s2)) {
+      u4 = 0;
+      u4Leer = true;
+    }
+    const TPKHStuetze& A = teil(paar.ZugTeil);
+    r5.Zul = R2(-A.ZulaessigeDruckLast);
     u5 = paar.Zug;
     u5Zeigen = true;
     Auslastung(r5, u5);
-    r5.Detail = s1.DetailName;
+    r5.Detail = A.DetailName;
   }
 
   if (!u4Leer) Auslastung(r4, u4);
@@ -197,10 +227,10 @@ PKHAuflagerBlock PKH_StuetzenBlock(const TFertigteilHZ& FT, const TPKHErgebnis& 
   r4.Marke = u4Leer ? PKHMarke::Keine : Regelmarke(u4, Oben || geometrie);
   if (u5Zeigen) {
     r5.Marke = Regelmarke(u5, true, r5.Lesart);
-    if (!std::isnan(u5) && !(u5 > 0) && dza1 != nullptr && (s1.MinLast < 0 || s2.MinLast < 0)) {
+    if (!std::isnan(u5) && !(u5 > 0) && dza && (s1.MinLast < 0 || s2.MinLast < 0)) {
       r5.Marke = PKHMarke::Kreuz;  // tension the anchor cannot take
     }
-  } else if (dza1 != nullptr && (s1.MinLast < 0 || s2.MinLast < 0)) {
+  } else if (dza && (s1.MinLast < 0 || s2.MinLast < 0)) {
     r5.Marke = PKHMarke::Kreuz;
   }
   b.Zeilen.push_back(r4);
@@ -210,15 +240,17 @@ PKHAuflagerBlock PKH_StuetzenBlock(const TFertigteilHZ& FT, const TPKHErgebnis& 
   const auto zeigen = [](float v, bool druck) {
     return std::isnan(v) || (druck ? v > 0 : v < 0) ? R2(v) : std::string();
   };
+  const TPKHStuetze& d6 = teil(paar.DruckETTeil);
   PKHAuflagerZeile r6{"D", o + ",R,d", zeigen(s2.MaxLast, true), zeigen(s1.MaxLast, true),
-                      R2(P1.GetZulaessigeDruckLastET())};
+                      R2(d6.ZulaessigeDruckLastET)};
   r6.Fett = true;
-  r6.Detail = P1.EinbauteilName;
+  r6.Detail = d6.EinbauteilName;
   float u6 = paar.DruckET;
+  const TPKHStuetze& d7 = teil(paar.ZugETTeil);
   PKHAuflagerZeile r7{"Z", o + ",R,d", zeigen(s2.MinLast, false), zeigen(s1.MinLast, false),
-                      R2(-P1.GetZulaessigeLast())};
+                      R2(-d7.ZulaessigeLast)};
   r7.Fett = true;
-  r7.Detail = P1.EinbauteilName;
+  r7.Detail = d7.EinbauteilName;
   float u7 = paar.ZugET;
   for (auto [r, u] : {std::pair{&r6, &u6}, std::pair{&r7, &u7}}) {
     if (std::isnan(*u) || *u > 0) {
@@ -233,17 +265,22 @@ PKHAuflagerBlock PKH_StuetzenBlock(const TFertigteilHZ& FT, const TPKHErgebnis& 
   b.Zeilen.push_back(r6);
   b.Zeilen.push_back(r7);
 
-  // The warning text, drawn unless the first part's thickness and edge
-  // distance hold and it is no compression screw of series 3.
-  const std::string name = P1.GetAnkerName();
-  if (!(s1.MinDicke && s1.Randabstand && !Contains(name, "DS3"))) {
+  // The warning text, drawn unless each part's thickness and edge distance
+  // hold and neither is a compression screw of series 3; the text is that
+  // of the first part that asks for it.
+  const auto frei = [](const TPKHStuetze& s) {
+    return s.MinDicke && s.Randabstand && !Contains(s.AnkerName, "DS3");
+  };
+  if (!frei(s1) || !frei(s2)) {
+    const TPKHStuetze& w = frei(s1) ? s2 : s1;
+    const std::string& name = w.AnkerName;
     if (Oben && Contains(name, "VD")) {
       b.Warnung = 1031;
     } else if (!Contains(name, "DS1")) {
       b.Warnung = 1035;
-    } else if (!s1.MinDicke && (Oben ? !rand : !s1.Randabstand)) {
+    } else if (!w.MinDicke && (Oben ? !rand : !w.Randabstand)) {
       b.Warnung = 1032;
-    } else if (s1.MinDicke) {
+    } else if (w.MinDicke) {
       b.Warnung = 1034;
     } else {
       b.Warnung = 1033;

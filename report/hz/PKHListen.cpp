@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
@@ -32,6 +34,27 @@ const TDruckZugAnker* MitPlatte(const TBauteil& t) {
 // A load that is not a number governs its detail.
 float Last(float v) { return std::isnan(v) ? std::numeric_limits<float>::infinity() : v; }
 
+// Whether the two parts of a pair are one detail: the same designation,
+// names and built-in part, and the same plate. A file, or the unsymmetric
+// loads, can give the two different ones; each is then listed by its own.
+bool Gleich(const TBauteil& t1, const TBauteil& t2) {
+  const TDruckZugAnker* a1 = MitPlatte(t1);
+  const TDruckZugAnker* a2 = MitPlatte(t2);
+  if ((a1 == nullptr) != (a2 == nullptr)) return false;
+  if (a1 != nullptr && (a1->GetDZAName(true) != a2->GetDZAName(true) || a1->DZAName != a2->DZAName))
+    return false;
+  return t1.GetAnkerName() == t2.GetAnkerName() && t1.DetailName == t2.DetailName &&
+         t1.Einbauteil == t2.Einbauteil && t1.EinbauteilName == t2.EinbauteilName;
+}
+
+// The parts of a pair with their counts: the first twice where the two are
+// one detail, else each once.
+std::vector<std::pair<const TBauteil*, int32_t>> Teile(const TBauteil& t1, const TBauteil& t2,
+                                                       int32_t n) {
+  if (Gleich(t1, t2)) return {{&t1, Mal(2, n)}};
+  return {{&t1, n}, {&t2, n}};
+}
+
 // ML: one position (upper or lower) of a panel.
 void MassenPosition(TDetailListe& L, const TBauteil& t1, const TBauteil& t2, const std::string& P,
                     int32_t n, int32_t id) {
@@ -48,12 +71,14 @@ void MassenPosition(TDetailListe& L, const TBauteil& t1, const TBauteil& t2, con
           d1->GetLuftschicht(), 0, 0, "", "");
     return;
   }
-  const std::string name = t1.GetAnkerName();
-  L.Add(name, t1.DetailName, t1.Einbauteil, t1.EinbauteilName, name, "", P, Mal(2, n), id,
-        t1.GetLuftschicht(), 0, 0, "", "");
-  if (const TDruckZugAnker* a = MitPlatte(t1)) {
-    const std::string platte = a->GetDZAName(true);
-    L.Add(platte, a->DZAName, "", "", platte, a->Duebel, P, Mal(2, n), id, 0, 0, 0, "", "");
+  for (const auto& [t, k] : Teile(t1, t2, n)) {
+    const std::string name = t->GetAnkerName();
+    L.Add(name, t->DetailName, t->Einbauteil, t->EinbauteilName, name, "", P, k, id,
+          t->GetLuftschicht(), 0, 0, "", "");
+    if (const TDruckZugAnker* a = MitPlatte(*t)) {
+      const std::string platte = a->GetDZAName(true);
+      L.Add(platte, a->DZAName, "", "", platte, a->Duebel, P, k, id, 0, 0, 0, "", "");
+    }
   }
 }
 
@@ -69,13 +94,15 @@ void ZeichnungPosition(TDetailListe& L, const TBauteil& t1, const TBauteil& t2, 
     }
     return;
   }
-  const std::string name = t1.GetAnkerName();
-  L.Add(name, t1.DetailName, t1.Einbauteil, t1.EinbauteilName, name, "", P, Mal(2, n), id,
-        t1.GetLuftschicht(), 0, 0, "", "");
-  if (const TDruckZugAnker* a = MitPlatte(t1)) {
-    const std::string platte = a->GetDZAName(true);
-    L.Add(platte, a->DZAName, Runden(a->GetDurchmesser(), 0), "", platte, a->Duebel, P, Mal(2, n),
-          id, 0, 0, 0, "", "");
+  for (const auto& [t, k] : Teile(t1, t2, n)) {
+    const std::string name = t->GetAnkerName();
+    L.Add(name, t->DetailName, t->Einbauteil, t->EinbauteilName, name, "", P, k, id,
+          t->GetLuftschicht(), 0, 0, "", "");
+    if (const TDruckZugAnker* a = MitPlatte(*t)) {
+      const std::string platte = a->GetDZAName(true);
+      L.Add(platte, a->DZAName, Runden(a->GetDurchmesser(), 0), "", platte, a->Duebel, P, k, id, 0,
+            0, 0, "", "");
+    }
   }
 }
 
@@ -93,20 +120,44 @@ void StatikPosition(TDetailListe& L, const TBauteil& t1, const TBauteil& t2, boo
     }
     return;
   }
-  const std::string name = t1.GetAnkerName();
-  L.Add(name, t1.DetailName, t1.Einbauteil, t1.EinbauteilName, name, "", P, Mal(2, n), id,
-        t1.GetLuftschicht(), 0, 0, "", "");
-  if (const TDruckZugAnker* a = MitPlatte(t1)) {
-    const std::string platte = a->GetDZAName(true);
-    L.Add(platte, a->DZAName, "", "", platte, a->Duebel, P, Mal(2, n), id, 0, 0, 0, "", "");
+  for (const auto& [t, k] : Teile(t1, t2, n)) {
+    const std::string name = t->GetAnkerName();
+    L.Add(name, t->DetailName, t->Einbauteil, t->EinbauteilName, name, "", P, k, id,
+          t->GetLuftschicht(), 0, 0, "", "");
+    if (const TDruckZugAnker* a = MitPlatte(*t)) {
+      const std::string platte = a->GetDZAName(true);
+      L.Add(platte, a->DZAName, "", "", platte, a->Duebel, P, k, id, 0, 0, 0, "", "");
+    }
   }
 }
 
 void Haenger(TDetailListe& L, const THaengezuganker& h, const std::string& E, const std::string& P,
              int32_t n, int32_t id) {
   const std::string name = h.GetAnkerName();
-  L.Add(name, h.DetailName, E, h.EinbauteilName, name, h.Duebel, P, Mal(2, n), id,
-        h.GetLuftschicht(), h.GetHoehe(), 0, "", "");
+  L.Add(name, h.DetailName, E, h.EinbauteilName, name, h.Duebel, P, n, id, h.GetLuftschicht(),
+        h.GetHoehe(), 0, "", "");
+}
+
+// The built-in part a hanger is listed with in the quantity survey: its
+// channel's name, else its built-in part.
+std::string MassenEinbauteil(const THaengezuganker& h) {
+  return Contains(h.Einbauteil, "VKA") ? h.VKA.GetName() : h.Einbauteil;
+}
+
+// Both hangers of a panel: the first twice where the two are one detail
+// (the same designation, names and built-in part), else each once.
+void HaengerPaar(TDetailListe& L, const TFertigteilHZ& p, bool Massen, int32_t n, int32_t id) {
+  const THaengezuganker& h1 = p.PKH1();
+  const THaengezuganker& h2 = p.PKH2();
+  const auto e = [Massen](const THaengezuganker& h) {
+    return Massen ? MassenEinbauteil(h) : h.Einbauteil;
+  };
+  if (Gleich(h1, h2) && e(h1) == e(h2)) {
+    Haenger(L, h1, e(h1), p.PlattenName, Mal(2, n), id);
+    return;
+  }
+  Haenger(L, h1, e(h1), p.PlattenName, n, id);
+  Haenger(L, h2, e(h2), p.PlattenName, n, id);
 }
 
 }  // namespace
@@ -121,7 +172,7 @@ PKHListen PKH_ListenErstellen(const std::vector<const TFertigteilHZ*>& FT) {
     L.PlattenAnzahl = Plus(L.PlattenAnzahl, n);
 
     const THaengezuganker& h = p.PKH1();
-    Haenger(L.Massen, h, Contains(h.Einbauteil, "VKA") ? h.VKA.GetName() : h.Einbauteil, P, n, id);
+    HaengerPaar(L.Massen, p, true, n, id);
     MassenPosition(L.Massen, p.DZo1(), p.DZo2(), P, n, id);
     MassenPosition(L.Massen, p.DZu1(), p.DZu2(), P, n, id);
     for (const TZusatzDetail& z : p.ZusatzDetails) {
@@ -129,7 +180,13 @@ PKHListen PKH_ListenErstellen(const std::vector<const TFertigteilHZ*>& FT) {
                    "", z.GetBemerkung(), "", P, Mal(z.GetAnzahl(), n), id, 0, 0, 0, "", "");
     }
 
-    if (h.Drucken) Haenger(L.Zeichnungen, h, h.Einbauteil, P, n, id);
+    if (h.Drucken) {
+      if (Gleich(h, p.PKH2()) || !p.PKH2().Drucken) {
+        Haenger(L.Zeichnungen, h, h.Einbauteil, P, Mal(2, n), id);
+      } else {
+        HaengerPaar(L.Zeichnungen, p, false, n, id);
+      }
+    }
     if (p.DZo1().Drucken) ZeichnungPosition(L.Zeichnungen, p.DZo1(), p.DZo2(), true, P, n, id);
     if (p.DZu1().Drucken) ZeichnungPosition(L.Zeichnungen, p.DZu1(), p.DZu2(), false, P, n, id);
   }
@@ -141,8 +198,8 @@ PKHListen PKH_ListenErstellen(const std::vector<const TFertigteilHZ*>& FT) {
 TDetailListe PKH_StatikListe(const TFertigteilHZ& p, int32_t PID) {
   TDetailListe L;
   const int32_t n = p.Anzahl;
-  Haenger(L, p.PKH1(), p.PKH1().Einbauteil, p.PlattenName, n, PID);
-  Haenger(L, p.PKH2(), p.PKH2().Einbauteil, p.PlattenName, n, PID);
+  Haenger(L, p.PKH1(), p.PKH1().Einbauteil, p.PlattenName, Mal(2, n), PID);
+  Haenger(L, p.PKH2(), p.PKH2().Einbauteil, p.PlattenName, Mal(2, n), PID);
   StatikPosition(L, p.DZo1(), p.DZo2(), true, p.PlattenName, n, PID);
   StatikPosition(L, p.DZu1(), p.DZu2(), false, p.PlattenName, n, PID);
   return L;
@@ -151,11 +208,18 @@ TDetailListe PKH_StatikListe(const TFertigteilHZ& p, int32_t PID) {
 TDetailListe PKH_EinbauListe(const TFertigteilHZ& p, int32_t PID) {
   TDetailListe L;
   const int32_t n = p.Anzahl;
-  Haenger(L, p.PKH1(), p.PKH1().Einbauteil, p.PlattenName, n, PID);
-  for (const TBauteil* t : {&p.DZo1(), &p.DZu1()}) {
-    const std::string name = t->GetAnkerName();
-    L.Add(name, t->DetailName, t->Einbauteil, t->EinbauteilName, name, "", p.PlattenName, Mal(2, n),
-          PID, t->GetLuftschicht(), 0, 0, "", "");
+  HaengerPaar(L, p, false, n, PID);
+  for (const int32_t erste : {TFertigteilHZ::kDZo1, TFertigteilHZ::kDZu1}) {
+    // A dowel pair is one position whose sleeves differ by design.
+    const TBauteil& t1 = p.Bauteil(erste);
+    const auto teile = AlsDuebel(t1) != nullptr
+                           ? std::vector<std::pair<const TBauteil*, int32_t>>{{&t1, Mal(2, n)}}
+                           : Teile(t1, p.Bauteil(erste + 1), n);
+    for (const auto& [t, k] : teile) {
+      const std::string name = t->GetAnkerName();
+      L.Add(name, t->DetailName, t->Einbauteil, t->EinbauteilName, name, "", p.PlattenName, k, PID,
+            t->GetLuftschicht(), 0, 0, "", "");
+    }
   }
   L.Sortieren();
   return L;
@@ -165,13 +229,15 @@ TDetailListe PKH_SchraubenNachweisListe(const std::vector<const TFertigteilHZ*>&
   TDetailListe L;
   for (std::size_t i = 0; i < FT.size(); ++i) {
     const TFertigteilHZ& p = *FT[i];
-    for (const TBauteil* t : {&p.DZo1(), &p.DZu1()}) {
-      const auto* a = dynamic_cast<const TDruckZugAnker*>(t);
-      if (a == nullptr) continue;
-      const std::string name = a->GetAnkerName();
-      L.Add(name, a->DetailName, a->Einbauteil, a->EinbauteilName, name, "", p.PlattenName,
-            Mal(2, p.Anzahl), static_cast<int32_t>(i), a->GetLuftschicht(), 0,
-            Last(a->GetMaxLast()), a->GetZulaessigeLast(), "", "");
+    for (const int32_t erste : {TFertigteilHZ::kDZo1, TFertigteilHZ::kDZu1}) {
+      for (const auto& [t, k] : Teile(p.Bauteil(erste), p.Bauteil(erste + 1), p.Anzahl)) {
+        const auto* a = dynamic_cast<const TDruckZugAnker*>(t);
+        if (a == nullptr) continue;
+        const std::string name = a->GetAnkerName();
+        L.Add(name, a->DetailName, a->Einbauteil, a->EinbauteilName, name, "", p.PlattenName, k,
+              static_cast<int32_t>(i), a->GetLuftschicht(), 0, Last(a->GetMaxLast()),
+              a->GetZulaessigeLast(), "", "");
+      }
     }
   }
   L.Sortieren();
@@ -182,15 +248,17 @@ TDetailListe PKH_PlattenNachweisListe(const std::vector<const TFertigteilHZ*>& F
   TDetailListe L;
   for (std::size_t i = 0; i < FT.size(); ++i) {
     const TFertigteilHZ& p = *FT[i];
-    for (const TBauteil* t : {&p.DZo1(), &p.DZu1()}) {
-      const auto* a = dynamic_cast<const TDruckZugAnker*>(t);
-      if (a == nullptr || !(a->GetPBreite() > 0) || !(a->GetPHoehe() > 0)) continue;
-      const std::string platte = a->GetDZAName(true);
-      const float max = std::fabs(a->GetMaxLast()), min = std::fabs(a->GetMinLast());
-      const float last = std::isnan(max) || std::isnan(min) ? max + min : (max > min ? max : min);
-      L.Add(platte, a->DZAName, "", "", platte, a->Duebel, p.PlattenName, Mal(2, p.Anzahl),
-            static_cast<int32_t>(i), a->GetLuftschicht(), 0, Last(last), a->GetPlattenDesignLast(),
-            "", "");
+    for (const int32_t erste : {TFertigteilHZ::kDZo1, TFertigteilHZ::kDZu1}) {
+      for (const auto& [t, k] : Teile(p.Bauteil(erste), p.Bauteil(erste + 1), p.Anzahl)) {
+        const auto* a = dynamic_cast<const TDruckZugAnker*>(t);
+        if (a == nullptr || !(a->GetPBreite() > 0) || !(a->GetPHoehe() > 0)) continue;
+        const std::string platte = a->GetDZAName(true);
+        const float max = std::fabs(a->GetMaxLast()), min = std::fabs(a->GetMinLast());
+        const float last = std::isnan(max) || std::isnan(min) ? max + min : (max > min ? max : min);
+        L.Add(platte, a->DZAName, "", "", platte, a->Duebel, p.PlattenName, k,
+              static_cast<int32_t>(i), a->GetLuftschicht(), 0, Last(last),
+              a->GetPlattenDesignLast(), "", "");
+      }
     }
   }
   L.Sortieren();

@@ -22,13 +22,14 @@ float PlattenLast(const TDruckZugAnker& a) {
   return max > min ? max : min;
 }
 
-// Of the first upper and the first lower part (in this order), the one that
-// passes Passt and carries the detail's governing load, else the first that
+// Of the upper and the lower parts (in this order, the first of a pair
+// before the second, which may be a detail of its own), the one that passes
+// Passt and carries the detail's governing load, else the first that
 // passes, else nullptr.
 template <class Passt, class Last>
 const TDruckZugAnker* Waehlen(const TDetail& d, const TFertigteilHZ& p, Passt passt, Last last) {
   const TDruckZugAnker* erster = nullptr;
-  for (const TBauteil* t : {&p.DZo1(), &p.DZu1()}) {
+  for (const TBauteil* t : {&p.DZo1(), &p.DZo2(), &p.DZu1(), &p.DZu2()}) {
     const auto* a = dynamic_cast<const TDruckZugAnker*>(t);
     if (a == nullptr || !passt(*a)) continue;
     if (last(*a) == d.vorhandeneLast) return a;

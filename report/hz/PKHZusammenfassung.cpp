@@ -14,6 +14,7 @@
 #include "model/panel/DruckZugAnker.h"
 #include "model/panel/Haengezuganker.h"
 #include "model/panel/Verdollung.h"
+#include "model/panel/WindAnker.h"
 #include "model/panel/ZahnhalteAnker.h"
 #include "report/ej/PKEText.h"
 #include "report/hz/PKHKontext.h"
@@ -35,7 +36,7 @@ float Mitte(int32_t c) {
 const TDruckZugAnker* DZA(const TBauteil& t) { return dynamic_cast<const TDruckZugAnker*>(&t); }
 
 // Whether a part is of the kind table tab lists (the fastenings of tables 2
-// to 4; anchor plates go by their plate, not their kind).
+// to 6; anchor plates go by their plate, not their kind).
 bool Klasse(const TBauteil& t, int32_t tab) {
   switch (tab) {
     case kZusDruckschraube:
@@ -44,40 +45,59 @@ bool Klasse(const TBauteil& t, int32_t tab) {
       return dynamic_cast<const TVerdollung*>(&t) != nullptr;
     case kZusZahnhalteanker:
       return dynamic_cast<const TZahnhalteAnker*>(&t) != nullptr;
+    case kZusWindanker:
+      return dynamic_cast<const TWindAnker*>(&t) != nullptr;
     default:
       return false;
   }
 }
 
-// Whether a part belongs to table t (1 to 4).
+// Whether a part belongs to table t (1 to 5).
 bool Passt(const TBauteil& t, int32_t tab) {
   if (tab != kZusDruckZugAnker) return Klasse(t, tab);
   const TDruckZugAnker* a = DZA(t);
   return a != nullptr && a->DZIndex > -1 && a->GetPlattenLast() != 0;
 }
 
-bool ImTabelle(const TFertigteilHZ& p, int32_t tab) {
-  return tab == kZusHaenger || Passt(p.DZo1(), tab) || Passt(p.DZu1(), tab);
+// Whether the pair whose first part is `erste` (kDZo1, kDZu1) has lines in
+// table t: its class, for anchor plates a plate on either part (the two
+// may hold different plates).
+bool PaarPasst(const TFertigteilHZ& p, int32_t erste, int32_t tab) {
+  if (tab != kZusDruckZugAnker) return Klasse(p.Bauteil(erste), tab);
+  return Passt(p.Bauteil(erste), tab) || Passt(p.Bauteil(erste + 1), tab);
 }
 
-// The value that decides the governing panel of an anchor plate or
-// compression screw table: the plate's smallest (most tensile) load, else the
-// largest design load.
+bool ImTabelle(const TFertigteilHZ& p, int32_t tab) {
+  return tab == kZusHaenger || PaarPasst(p, TFertigteilHZ::kDZo1, tab) ||
+         PaarPasst(p, TFertigteilHZ::kDZu1, tab);
+}
+
+// The value that decides the governing panel of a table: the plate's
+// smallest (most tensile) load, a wind anchor's larger load by its
+// magnitude (it takes pressure and suction), else the largest design load.
 float Last(const TBauteil& t, int32_t tab) {
-  return tab == kZusDruckZugAnker ? t.GetMinLast() : t.GetMaxLast();
+  if (tab == kZusDruckZugAnker) return t.GetMinLast();
+  if (tab == kZusWindanker) {
+    return karvelo::GroessererWert(std::fabs(t.GetMaxLast()), std::fabs(t.GetMinLast()));
+  }
+  return t.GetMaxLast();
 }
 
 // a governs over b: strictly larger, for anchor plates strictly smaller.
 bool Schwerer(float a, float b, int32_t tab) { return tab == kZusDruckZugAnker ? a < b : a > b; }
 
-// The part that stands for the panel in table tab.
+// The part that stands for the panel in table tab: of the parts the table
+// lists (upper before lower, first before second) the first whose load
+// governs.
 const TBauteil& Vertreter(const TFertigteilHZ& p, int32_t tab) {
   if (tab == kZusHaenger) return p.PKH1();
-  const bool oben = Passt(p.DZo1(), tab), unten = Passt(p.DZu1(), tab);
-  if (unten && (!oben || Schwerer(Last(p.DZu1(), tab), Last(p.DZo1(), tab), tab))) {
-    return p.DZu1();
+  const TBauteil* v = nullptr;
+  for (int32_t z = TFertigteilHZ::kDZo1; z <= TFertigteilHZ::kDZu2; ++z) {
+    const TBauteil& t = p.Bauteil(z);
+    if (!Passt(t, tab) || !PaarPasst(p, z - (z - TFertigteilHZ::kDZo1) % 2, tab)) continue;
+    if (v == nullptr || Schwerer(Last(t, tab), Last(*v, tab), tab)) v = &t;
   }
-  return p.DZo1();
+  return v != nullptr ? *v : p.DZo1();
 }
 
 std::string Schluessel(const TBauteil& t, int32_t tab) {
@@ -88,15 +108,13 @@ std::string Schluessel(const TBauteil& t, int32_t tab) {
   return t.DetailName;
 }
 
-bool MitPlatte(const TBauteil& t) {
-  const TDruckZugAnker* a = DZA(t);
-  return a != nullptr && a->GetPBreite() > 0;
-}
-
 // Lines of a row.
 int32_t Zeilen(const TFertigteilHZ& p, int32_t tab) {
   if (tab == kZusHaenger) return 2;
-  if (tab == kZusDruckZugAnker) return MitPlatte(p.DZo1()) && MitPlatte(p.DZu1()) ? 4 : 2;
+  if (tab == kZusDruckZugAnker) {
+    return PaarPasst(p, TFertigteilHZ::kDZo1, tab) && PaarPasst(p, TFertigteilHZ::kDZu1, tab) ? 4
+                                                                                              : 2;
+  }
   const TBauteil& oben = p.DZo1();
   const TBauteil& unten = p.DZu1();
   return typeid(oben) == typeid(unten) ? 4 : 2;
@@ -124,65 +142,80 @@ std::string Label(int32_t oben, int32_t seite) { return PKHText(oben) + " " + PK
 // The built-in parts' columns and the plate columns check one direction of a
 // signed load (compression, tension): a load the other way is no
 // utilisation. The hangers' loads and the companion parts' own compression
-// are read as they are.
-std::vector<Zeile> Teilzeilen(const TFertigteilHZ& p, int32_t tab) {
+// are read as they are. Every value is the model's result of that part
+// (TPKHErgebnis), each part with its own data.
+std::vector<Zeile> Teilzeilen(const TFertigteilHZ& p, const TPKHErgebnis& E, int32_t tab) {
   using karvelo::Vorzeichen;
   std::vector<Zeile> z;
   if (tab == kZusHaenger) {
-    for (const auto& [h, seite] : {std::pair{&p.PKH1(), 1118}, std::pair{&p.PKH2(), 1119}}) {
+    for (const auto& [h, seite] :
+         {std::pair{&E.Haenger[0], 1118}, std::pair{&E.Haenger[1], 1119}}) {
       Zeile l;
       l.Label = PKHText(seite);
       l.Detail = h->DetailName;
       l.Einbau = h->EinbauteilName;
-      l.Last = l.LastET = h->GetLast();
-      l.Zul = l.ZulET = h->GetZulaessigeLast();
-      l.Wert = l.WertET = {h->Nachweis_Montageteil(), Vorzeichen::Streng};
+      l.Last = l.LastET = h->Last;
+      l.Zul = l.ZulET = h->ZulaessigeLast;
+      l.Wert = l.WertET = {h->Auslastung, Vorzeichen::Streng};
       z.push_back(l);
     }
     return z;
   }
-  const auto paar = [&](const TBauteil& a, const TBauteil& b, int32_t oben) {
-    for (const auto& [t, seite] : {std::pair{&a, 1118}, std::pair{&b, 1119}}) {
+  const auto paar = [&](std::size_t erste, int32_t oben) {
+    for (const auto& [i, seite] : {std::pair{erste, 1118}, std::pair{erste + 1, 1119}}) {
+      const TPKHStuetze& t = E.Stuetze[i];
       Zeile l;
       l.Ort = oben == 1120 ? kPKHOrtOben : kPKHOrtUnten;
       l.Label = Label(oben, seite);
-      const TDruckZugAnker* d = DZA(*t);
       if (tab == kZusDruckZugAnker) {
-        if (d == nullptr) {
+        // A part without plate has a line only for a tension it cannot take.
+        if (t.Art != TPKHTeilArt::DruckZugAnker ||
+            (!(t.PBreite > 0) && !(t.MinLast < 0) && !std::isnan(t.MinLast))) {
           l.Leer = true;
         } else {
-          l.Detail = d->DZAName;
-          l.Einbau = d->EinbauteilName;
-          l.Last = l.LastET = d->GetMinLast();
-          l.Zul = d->GetPlattenDesignLast();
-          l.Wert = {d->Nachweis_Platte(), Vorzeichen::Richtung};
-          l.ZulET = -d->GetZulaessigeLast();
-          l.WertET = {d->Nachweis_ZuglastET(), Vorzeichen::Richtung};
+          l.Detail = t.DZAName;
+          l.Einbau = t.EinbauteilName;
+          l.Last = l.LastET = t.MinLast;
+          l.Zul = t.PlattenDesignLast;
+          l.Wert = {t.PlattenAuslastung, Vorzeichen::Richtung};
+          l.ZulET = -t.ZulaessigeLast;
+          l.WertET = {t.ZugET, Vorzeichen::Richtung};
+        }
+      } else if (tab == kZusWindanker) {
+        // Pressure and suction: the direction whose utilisation governs, on
+        // the anchor and on its built-in part alike.
+        l.Detail = t.DetailName;
+        l.Einbau = t.EinbauteilName;
+        const float zug[2] = {t.Druck, std::isfinite(t.ZugET) && t.ZugET < 0 ? 0.0f : t.ZugET};
+        if (karvelo::MassgebendeAuslastung(zug) == 1) {
+          l.Last = l.LastET = t.MinLast;
+          l.Zul = l.ZulET = -t.ZulaessigeLast;
+          l.Wert = l.WertET = {t.ZugET, Vorzeichen::Richtung};
+        } else {
+          l.Last = l.LastET = t.MaxLast;
+          l.Zul = t.ZulaessigeDruckLast;
+          l.Wert = {t.Druck, Vorzeichen::Streng};
+          l.ZulET = t.ZulaessigeDruckLastET;
+          l.WertET = {t.DruckET, Vorzeichen::Richtung};
         }
       } else {
-        l.Detail = t->DetailName;
-        l.Einbau = t->EinbauteilName;
-        l.Last = l.LastET = t->GetMaxLast();
-        if (d != nullptr) {
-          l.Zul = d->Knickwiderstand();
-          l.Wert = {d->Nachweis_Knicken(), Vorzeichen::Streng};
-        } else {
-          l.Zul = t->GetZulaessigeDruckLast();
-          l.Wert = {t->Nachweis_Drucklast(), Vorzeichen::Streng};
-        }
-        l.ZulET = t->GetZulaessigeDruckLastET();
-        l.WertET = {t->Nachweis_DrucklastET(), Vorzeichen::Richtung};
+        l.Detail = t.DetailName;
+        l.Einbau = t.EinbauteilName;
+        l.Last = l.LastET = t.MaxLast;
+        l.Zul = t.ZulaessigeDruckLast;
+        l.Wert = {t.Druck, Vorzeichen::Streng};
+        l.ZulET = t.ZulaessigeDruckLastET;
+        l.WertET = {t.DruckET, Vorzeichen::Richtung};
       }
       z.push_back(l);
     }
   };
-  const bool platte = tab == kZusDruckZugAnker;
-  if (platte ? MitPlatte(p.DZo1()) : Klasse(p.DZo1(), tab)) paar(p.DZo1(), p.DZo2(), 1120);
-  if (platte ? MitPlatte(p.DZu1()) : Klasse(p.DZu1(), tab)) paar(p.DZu1(), p.DZu2(), 1121);
+  if (PaarPasst(p, TFertigteilHZ::kDZo1, tab)) paar(0, 1120);
+  if (PaarPasst(p, TFertigteilHZ::kDZu1, tab)) paar(2, 1121);
   return z;
 }
 
-const int32_t kUeberschrift[5] = {1055, 1056, 1060, 1059, 1057};
+const int32_t kUeberschrift[kZusFertig] = {1055, 1056, 1060, 1059, 1057, 1058};
 
 void Zelle(PdfWriter& QP, int32_t c, float y, const std::string& text) {
   PKE_TextImFeld(QP, Mitte(c), y, text, kSpalte - 1);
@@ -254,9 +287,18 @@ std::vector<std::size_t> PKH_ZusammenfassungFett(const std::vector<const TFertig
 
 void Zusammenfassung(const TPdfDokument& Dok, PdfWriter& QP,
                      const std::vector<const TFertigteilHZ*>& FT,
+                     const std::vector<TPKHErgebnis>& Ergebnisse,
                      const std::vector<PKHBefund>& Befunde, int32_t& Anker,
                      int32_t& UeberschriftIndex, int32_t& Zeile) {
   const float zh = Dok.zh, zhv = 0.7f * zh;
+  // The model's results of the panels; computed here where the caller has
+  // none.
+  std::vector<TPKHErgebnis> lokal;
+  if (Ergebnisse.size() != FT.size()) {
+    lokal.reserve(FT.size());
+    for (const TFertigteilHZ* p : FT) lokal.push_back(PKH_Ergebnis(*p));
+  }
+  const std::vector<TPKHErgebnis>& ergebnisse = lokal.empty() ? Ergebnisse : lokal;
   QP.SetTextAlign(0);
   QP.SetTextColor(0, 0, 0);
   Dok.Schriftartsetzen(QP, 0);
@@ -325,7 +367,7 @@ void Zusammenfassung(const TPdfDokument& Dok, PdfWriter& QP,
       QP.SetTextAlign(1);
       const float J = j;
       bool gekreuzt = false;
-      for (const auto& l : Teilzeilen(p, Anker)) {
+      for (const auto& l : Teilzeilen(p, ergebnisse[zeilen[r]], Anker)) {
         const bool faellt =
             befund != nullptr && befund->Gekreuzt.at(static_cast<std::size_t>(l.Ort));
         gekreuzt = gekreuzt || faellt;
@@ -392,14 +434,18 @@ void PKH_ZusammenfassungAbschnitt(PKHKontext& K) {
   // What each panel's statics page shows failing: the summary reads the
   // same verdict.
   std::vector<PKHBefund> befunde;
+  std::vector<TPKHErgebnis> ergebnisse;
   befunde.reserve(K.Anzahl());
-  for (std::size_t i = 0; i < K.Anzahl(); ++i)
+  ergebnisse.reserve(K.Anzahl());
+  for (std::size_t i = 0; i < K.Anzahl(); ++i) {
     befunde.push_back(PKH_Befund(*K.FT[i], K.Ergebnis(i)));
+    ergebnisse.push_back(K.Ergebnis(i));
+  }
   int32_t anker = 0, index = 1, zeile = 0;
   do {
     K.QuerSeiteOeffnen();
     const auto vorher = std::pair(anker, zeile);
-    Zusammenfassung(K.Dok, K.QP, K.FT, befunde, anker, index, zeile);
+    Zusammenfassung(K.Dok, K.QP, K.FT, ergebnisse, befunde, anker, index, zeile);
     // Every page makes progress (see Zusammenfassung); never loop on one.
     if (std::pair(anker, zeile) == vorher) break;
   } while (anker < kZusFertig);

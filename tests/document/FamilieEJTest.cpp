@@ -161,15 +161,33 @@ TEST_F(GlobalsTest, RestraintPanelWithoutAnAnchorBlockOpensCompletedWithANote) {
     for (const std::string& h : e.Hinweise)
       EXPECT_EQ(h.find("schreibgeschützt"), std::string::npos) << h;
 
-    // Saved, the panel holds both anchors and reads back without a note.
+    // Saved before the positions are confirmed, the panel is written as it
+    // was read: it opens completed, with the same note and the same anchors
+    // (it once opened as an ordinary panel with nothing left to confirm).
     karvelo::Dokument g(Detailnamen::AusDatei);
     const karvelo::DateiErgebnis w = g.AusText(d.DateiText(), "b.krv");
     ASSERT_TRUE(w.Ok()) << w.Meldung;
-    EXPECT_TRUE(w.Hinweise.empty()) << ::testing::PrintToString(w.Hinweise);
+    ASSERT_EQ(w.Hinweise.size(), 1u) << ::testing::PrintToString(w.Hinweise);
+    EXPECT_NE(w.Hinweise[0].find("Spiegelbild"), std::string::npos) << w.Hinweise[0];
     const auto q = std::find_if(g.FE.Objekte.begin(), g.FE.Objekte.end(),
                                 [&f](const auto& x) { return x->PlattenName == f.platte; });
     ASSERT_NE(q, g.FE.Objekte.end());
+    EXPECT_TRUE((*q)->GetAnkerErgaenzt());
     EXPECT_EQ((*q)->SpeicherText(), p.SpeicherText());
+    ASSERT_EQ((*q)->PKE.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) EXPECT_EQ((*q)->PKE[i]->GetPosX(), p.PKE[i]->GetPosX());
+    // Confirmed and saved, it holds both anchors and reads back without a
+    // note.
+    (*it)->AnkerErgaenzungQuittieren();
+    karvelo::Dokument h(Detailnamen::AusDatei);
+    const karvelo::DateiErgebnis b = h.AusText(d.DateiText(), "b.krv");
+    ASSERT_TRUE(b.Ok()) << b.Meldung;
+    EXPECT_TRUE(b.Hinweise.empty()) << ::testing::PrintToString(b.Hinweise);
+    const auto r = std::find_if(h.FE.Objekte.begin(), h.FE.Objekte.end(),
+                                [&f](const auto& x) { return x->PlattenName == f.platte; });
+    ASSERT_NE(r, h.FE.Objekte.end());
+    EXPECT_FALSE((*r)->GetAnkerErgaenzt());
+    EXPECT_EQ((*r)->SpeicherText(), p.SpeicherText());
   }
 }
 

@@ -14,13 +14,15 @@
 //   summary (red) until its position is entered (the sheet ticked every row
 //   and the summary printed its utilisation black);
 // - seeded random restraint layouts (sizes, levels, types, covers, loads,
-//   openings, anchors at and beyond their edges, completed anchors and
-//   lengths below their minimum from a file): page light, sheet marks and
-//   summary colour agree at every panel.
+//   openings, anchors at and beyond their edges, completed anchors,
+//   lengths below their minimum and second anchors of another level, type
+//   or length from a file): page light, sheet marks and summary colour agree
+//   at every panel, and every anchor is verified with its own data.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <fstream>
 #include <functional>
@@ -421,12 +423,144 @@ TEST_F(EinspannVerdikteTest, AnchorTheReaderAddedFailsThePanelUntilItsPositionIs
   BerichtWiePage(ed.Projekt(), true);
   // The summary names the rule in its governing column.
   EXPECT_EQ(PKE_ZeilenBefund(r).Nachweis, regel);
+  // Saved before the position is entered, the panel opens completed and
+  // unverified again (it once opened as an ordinary panel, green).
+  {
+    const std::string gespeichert = ordner_.Pfad("ein-anker-gespeichert.krv");
+    ed.Speichern(gespeichert);
+    ASSERT_TRUE(ed.LetzteDatei().Ok()) << ed.LetzteDatei().Meldung;
+    // A copy: the editor that saved it holds the file's lock.
+    const std::string kopie = ordner_.Pfad("ein-anker-kopie.krv");
+    std::ofstream(kopie, std::ios::binary) << karvelo::test::DateiLesen(gespeichert);
+    karvelo::TProjektEditor wieder;
+    wieder.Oeffnen(kopie);
+    ASSERT_TRUE(wieder.LetzteDatei().Ok()) << wieder.LetzteDatei().Meldung;
+    EXPECT_TRUE(std::any_of(
+        wieder.LetzteDatei().Hinweise.begin(), wieder.LetzteDatei().Hinweise.end(),
+        [](const std::string& h) { return Hat(h, "fehlt der Block des zweiten Einspannankers"); }))
+        << ::testing::PrintToString(wieder.LetzteDatei().Hinweise);
+    TFertigteilEJ& w = wieder.Projekt().FE[0];
+    ASSERT_EQ(w.PKE.size(), 2u);
+    EXPECT_TRUE(w.GetAnkerErgaenzt());
+    EXPECT_EQ(w.PKE[0]->GetPosX(), p.PKE[0]->GetPosX());
+    EXPECT_EQ(w.PKE[1]->GetPosX(), p.PKE[1]->GetPosX());
+    const karvelo::TSeitenAnsicht a = karvelo::PKE_Ansicht(PKE_Ergebnis(w));
+    EXPECT_EQ(Von(a.Lichter, "I_PKE_MaxAusnutzung"), Ampel::Rot);
+    BerichtWiePage(wieder.Projekt(), true);
+  }
 
   folgen = ed.Eingabe(Zeile(karvelo::PKE_Eingaben([] { return false; }), "TE_PKE_AnkerPos3"), "60");
   v = Ansicht(folgen);
   ASSERT_NE(v, nullptr);
   EXPECT_EQ(Von(v->Lichter, "I_PKE_MaxAusnutzung"), Ampel::Gruen);
   BerichtWiePage(ed.Projekt(), false);
+}
+
+// A panel whose anchors a file gives different data (the second at level 1
+// beside a first at its standard level; the second 330 mm long): each
+// anchor is verified with its own, the second governs, the panel reads as
+// one with both anchors like the second, and the page, the sheet and the
+// summary say the same, the sheet naming the second anchor's designation.
+// Once the panel passed at the first anchor's values, and the second
+// anchor's designation stood on no page of the report.
+TEST_F(EinspannVerdikteTest, EachAnchorIsVerifiedWithItsOwnDataFromAFile) {
+  struct Fall {
+    const char* name;
+    std::function<void(TEinspannAnker&)> aendern;
+  };
+  // Both anchors at level 3, then the second changed.
+  const Fall faelle[] = {
+      {"second anchor at level 1", [](TEinspannAnker& a) { a.SetLaststufe(1); }},
+      {"second anchor 330 mm long", [](TEinspannAnker& a) { a.SetLaenge(330); }},
+  };
+  const auto stufe3 = [](TFertigteilEJ& p) {
+    for (const auto& a : p.PKE) a->SetLaststufe(3);
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    karvelo::Dokument quelle;
+    TFertigteilEJ& q = quelle.FE[0];
+    q.PlattenName = "Anker";
+    stufe3(q);
+    f.aendern(*q.PKE[1]);
+    q.Neuberechnen();
+    karvelo::Dokument d;
+    const auto r = d.AusText(quelle.DateiText());
+    ASSERT_TRUE(r.Ok()) << r.Meldung;
+    TFertigteilEJ& p = d.FE[0];
+    ASSERT_NE(p.PKE[0]->GetAnkerName(), p.PKE[1]->GetAnkerName());
+    // The same panel with both anchors like the second.
+    TFertigteilEJ beide;
+    stufe3(beide);
+    f.aendern(*beide.PKE[0]);
+    f.aendern(*beide.PKE[1]);
+    beide.Neuberechnen();
+    const TPKEErgebnis soll = PKE_Ergebnis(beide);
+    const TPKEErgebnis e = PKE_Ergebnis(p);
+    EXPECT_EQ(e.MassgebenderAnker, 1);
+    EXPECT_TRUE(e.AnkerUngleich);
+    EXPECT_EQ(e.Verdikt.Faellt(), soll.Verdikt.Faellt());
+    EXPECT_EQ(e.Verdikt.Zeilen, soll.Verdikt.Zeilen);
+    EXPECT_EQ(PKE_AuslastungText(e.MaxAuslastung), PKE_AuslastungText(soll.MaxAuslastung));
+    EXPECT_EQ(e.AnkerVerdikte[1].Zeilen, soll.AnkerVerdikte[1].Zeilen);
+    // The page names the anchor whose values it shows.
+    const karvelo::TSeitenAnsicht v = karvelo::PKE_Ansicht(e);
+    EXPECT_TRUE(Hat(Von(v.Texte, "LB_PKE_MassgebenderNachweis").Text, "(Anker 2)"))
+        << Von(v.Texte, "LB_PKE_MassgebenderNachweis").Text;
+    EXPECT_EQ(Von(v.Lichter, "I_PKE_MaxAusnutzung") == Ampel::Rot, e.Verdikt.Faellt());
+    BerichtWiePage(d, e.Verdikt.Faellt());
+    EXPECT_FALSE(
+        karvelo::test::ZeilenMit(d, BerichtArt::Einspannanker, p.PKE[1]->GetAnkerName()).empty());
+  }
+}
+
+// Anchors 3 mm apart beside the centre of gravity: the lever rule gives
+// them loads without measure. No page, sheet or summary shows "∞" beside
+// the bound that is the cause (the interaction read "∞"); the governing
+// entry names the bound.
+TEST_F(EinspannVerdikteTest, AnchorsWithoutSpacingShowNoInfinityBesideTheirBound) {
+  karvelo::Dokument d;
+  TFertigteilEJ& p = d.FE[0];
+  p.PKE[0]->SetPosX(600);
+  p.PKE[1]->SetPosX(597);
+  p.Neuberechnen();
+  const TPKEErgebnis r = PKE_Ergebnis(p);
+  ASSERT_FALSE(r.Baumaengel.empty());
+  EXPECT_EQ(r.Baumaengel[0].Kurzname().Text(karvelo::kDeutsch), "Abstand der Einspannanker");
+  const karvelo::TSeitenAnsicht v = karvelo::PKE_Ansicht(r);
+  for (const auto& [name, t] : v.Texte) EXPECT_FALSE(Hat(t.Text, "∞")) << name << " " << t.Text;
+  for (const auto& [name, g] : v.Gruppen) EXPECT_FALSE(Hat(g.Wert, "∞")) << name;
+  EXPECT_EQ(Von(v.Texte, "LB_PKE_MassgebenderNachweis").Text,
+            "maßgebend : Abstand der Einspannanker");
+  BerichtWiePage(d, true);
+}
+
+// Anchors within the cover at the top edge their bars run to: the room for
+// the bars is named in words, not as a negative distance.
+TEST_F(EinspannVerdikteTest, ReinforcementRoomOnTheWrongSideIsSaidInWords) {
+  TFertigteilEJ p;
+  const float H = p.GetHoehe();
+  for (const auto& a : p.PKE) a->SetBewehrungBetondeckung(64);
+  p.SetAnkerPosY(H / 2 - 50);
+  p.Neuberechnen();
+  const float bedarf = p.PKE[0]->GetBewehrungLaenge();
+  const std::vector<TBaumangel> m = p.Baumaengel();
+  std::vector<std::string> texte;
+  for (const TBaumangel& b : m) texte.push_back(b.Beschreibung().Text(karvelo::kDeutsch));
+  EXPECT_NE(std::find(texte.begin(), texte.end(),
+                      "Platz für die Anschlussbewehrung in der Plattenhöhe: 14 mm in der "
+                      "Betondeckung am oberen Rand statt mindestens " +
+                          Runden(bedarf, 0) + " mm darunter"),
+            texte.end())
+      << ::testing::PrintToString(texte);
+  for (const std::string& t : texte) EXPECT_FALSE(Hat(t, ": -")) << t;
+  bool gefunden = false;
+  for (const TBaumangel& b : m) {
+    gefunden = gefunden || Hat(b.Beschreibung().Text(karvelo::kEnglisch),
+                               ": 14 mm within the cover at the top edge instead of at least " +
+                                   Runden(bedarf, 0) + " mm below");
+  }
+  EXPECT_TRUE(gefunden);
 }
 
 // Each field coloured and each light turned red for a bound names it in its
@@ -505,6 +639,9 @@ TEST_F(EinspannVerdikteTest, PageSheetAndSummaryAgreeAtEveryPanelOfRandomLayouts
                            "GB_PKE_Normalkraftnachweis_N_d", "GB_PKE_Interaktion",
                            "GB_PKE_Einspannmoment_M_zd"};
   int32_t gefallen = 0, bestanden = 0;
+  // Panels that keep every bound and rule, whose first anchor passes with
+  // its own data and another fails.
+  int32_t nurAndere = 0;
   for (int32_t projekt = 0; projekt < 6; ++projekt) {
     karvelo::Dokument d;
     d.FE.Objekte.clear();
@@ -539,9 +676,47 @@ TEST_F(EinspannVerdikteTest, PageSheetAndSummaryAgreeAtEveryPanelOfRandomLayouts
                  gleich(100, 600), gleich(100, 600), 0);
       }
       p->Neuberechnen();
-      // From a file: a completed second anchor, or a length below the
-      // minimum.
-      switch (ganz(0, 7)) {
+      // The last panel of each project as the page makes it (anchors at
+      // their standard places, the level the program chooses), its second
+      // anchor a level below in the file: it alone fails.
+      if (n == 7) {
+        p = std::make_unique<TFertigteilEJ>();
+        p->PlattenName = "P" + std::to_string(projekt) + "-" + std::to_string(n);
+        p->SetBreite(gleich(1500, 4000));
+        p->SetHolmLast(gleich(0.3f, 1.5f));
+        p->Neuberechnen();
+        const int32_t k = p->AnkerSetzen();
+        if (k > 0) p->PKE[1]->SetLaststufe(k);
+        p->Neuberechnen();
+        auto q = std::make_unique<TFertigteilEJ>();
+        q->Laden(p->SpeicherText());
+        p = std::move(q);
+      }
+      // From a file: a completed second anchor, a length below the
+      // minimum, or a second anchor with data of its own (level, type,
+      // length).
+      switch (n == 7 ? -1 : ganz(0, 7)) {
+        case 2:
+        case 3: {
+          TEinspannAnker& b = *p->PKE[1];
+          switch (ganz(0, 2)) {
+            case 0:
+              // Mostly weaker than the first: a level or a few below.
+              b.SetLaststufe(std::max(1, stufe - ganz(-1, 3)));
+              break;
+            case 1:
+              b.SetAnkertyp(typen[static_cast<std::size_t>(ganz(0, 3))]);
+              break;
+            default:
+              b.SetLaenge(gleich(b.GetMinLaenge(), b.GetMinLaenge() + 300));
+              break;
+          }
+          p->Neuberechnen();
+          auto q = std::make_unique<TFertigteilEJ>();
+          q->Laden(p->SpeicherText());
+          p = std::move(q);
+          break;
+        }
         case 0: {
           auto q = std::make_unique<TFertigteilEJ>();
           q->Laden(OhneZweitenAnker(*p));
@@ -588,6 +763,32 @@ TEST_F(EinspannVerdikteTest, PageSheetAndSummaryAgreeAtEveryPanelOfRandomLayouts
         ASSERT_NE(licht, marke.end());
         EXPECT_EQ(Von(b.Blaetter[i].Zeilen, std::size_t{8}), licht->second);
       }
+      // Every anchor is verified with its own data: the panel fails where
+      // one of its anchors or the panel itself fails, and its values are
+      // those of the anchor that fails most.
+      bool einer = r.PlattenVerdikt.Faellt();
+      for (const TPKEVerdikt& a : r.AnkerVerdikte) einer = einer || a.Faellt();
+      EXPECT_EQ(einer, r.Verdikt.Faellt());
+      ASSERT_GE(r.MassgebenderAnker, 0);
+      ASSERT_LT(static_cast<std::size_t>(r.MassgebenderAnker), r.AnkerVerdikte.size());
+      EXPECT_EQ(r.Verdikt.Zeilen,
+                r.AnkerVerdikte[static_cast<std::size_t>(r.MassgebenderAnker)].Zeilen);
+      for (const TPKEVerdikt& a : r.AnkerVerdikte) {
+        EXPECT_TRUE(a.Zeilen.empty() || !r.Verdikt.Zeilen.empty());
+      }
+      // An anchor that fails a check with its own data fails the panel.
+      std::vector<bool> allein;
+      for (const auto& a : p.PKE) {
+        const std::array<float, 9> u = p.Auslastungen(*a, p.Auswerten(*a));
+        allein.push_back(std::any_of(u.begin(), u.end(), [](float x) {
+          return karvelo::WertungVersagt(karvelo::WertungVon(x));
+        }));
+        EXPECT_TRUE(!allein.back() || r.Verdikt.Faellt()) << a->GetAnkerName();
+      }
+      if (!allein.front() && std::count(allein.begin(), allein.end(), true) > 0 &&
+          r.Baumaengel.empty() && r.Verdikt.Regeln.empty()) {
+        ++nurAndere;
+      }
       // Where the length below its minimum is the cause, it is named, and
       // nothing reads infinite.
       if (!(p.PKE[0]->GetLaenge() >= p.PKE[0]->GetMinLaenge())) {
@@ -597,9 +798,11 @@ TEST_F(EinspannVerdikteTest, PageSheetAndSummaryAgreeAtEveryPanelOfRandomLayouts
       (seite ? gefallen : bestanden) += 1;
     }
   }
-  // The layouts reach both verdicts.
+  // The layouts reach both verdicts, and anchors that fail where the first
+  // passes.
   EXPECT_GT(gefallen, 0);
   EXPECT_GT(bestanden, 0);
+  EXPECT_GT(nurAndere, 0);
 }
 
 }  // namespace

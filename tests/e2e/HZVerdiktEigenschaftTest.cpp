@@ -1,10 +1,11 @@
 // One verdict per place of a panel on hangers: in seeded random layouts
 // (both load modes, every class of support, hangers on standard inserts or
-// on anchor channels, openings, parts placed apart from their mirror image
-// and read back from the project file's lines) the page's lights, the
-// statics sheet's marks and the summary's colours and crosses agree at
-// every place with the model's verdict, and a light the layout turns red
-// names the bound.
+// on anchor channels, openings, parts placed apart from their mirror image,
+// pairs whose two parts hold different levels, types, plates and sizes,
+// read back from the project file's lines) the page's lights, the statics
+// sheet's marks and the summary's colours and crosses agree at every place
+// with the model's verdict, a failing panel is never black in the summary,
+// and a light the layout turns red names the bound.
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,11 @@
 
 #include "core/Ampel.h"
 #include "core/Sprache.h"
+#include "model/panel/DruckZugAnker.h"
 #include "model/panel/HZErgebnis.h"
+#include "model/panel/TechnischeDaten.h"
+#include "model/panel/WindAnker.h"
+#include "model/panel/ZahnhalteAnker.h"
 #include "pages/PKH_Ansicht.h"
 #include "tests/e2e/HZVerdiktLesen.h"
 #include "tests/support/TestSupport.h"
@@ -40,8 +45,10 @@ bool SeiteRot(const karvelo::TSeitenAnsicht& a, std::size_t ort) {
 }
 
 // A random panel as a file may hold it: its size, load mode, classes of
-// support, a line load, openings and every part placed on its own (the
-// heights of a pair taken from either part, the reader puts them at one).
+// support, a line load, openings, every part placed on its own (the
+// heights of a pair taken from either part, the reader puts them at one),
+// and pairs whose second part holds data of its own (a hanger's level, a
+// support's type, plate or size).
 std::unique_ptr<TFertigteilHZ> Zufallsplatte(std::mt19937& g, int32_t n) {
   const auto zahl = [&g](float a, float b) {
     return std::uniform_real_distribution<float>(a, b)(g);
@@ -86,6 +93,29 @@ std::unique_ptr<TFertigteilHZ> Zufallsplatte(std::mt19937& g, int32_t n) {
     t.SetPosY(std::round(weit ? zahl(-H / 2, H / 2) : t.GetPosY() + zahl(-300, 300)));
   }
   p->Neuberechnen();
+  // Pairs whose two parts hold different data, as a file can give them:
+  // the second hanger at a level of its own, the second support of another
+  // type, plate or size.
+  const char* stufen[] = {"6,0", "8,5", "13,5", "16,0", "22,0", "38,0", "48,0", "70,0"};
+  if (wahl(3) == 0) p->PKH2().SetLastStufe(stufen[wahl(8)]);
+  for (const int32_t zweite : {TFertigteilHZ::kDZo2, TFertigteilHZ::kDZu2}) {
+    if (wahl(3) != 0) continue;
+    TBauteil& t = p->Bauteil(zweite);
+    if (auto* a = dynamic_cast<TDruckZugAnker*>(&t)) {
+      const char* platten[] = {"PK-DZA-2,0", "PK-DZA-3,5", "PK-DZA-6,0"};
+      if (wahl(2) == 0) {
+        a->MaszeSetzen(platten[wahl(3)]);
+      } else {
+        a->MaszeSetzen(std::to_string(wahl(DS_Typen)));
+      }
+    } else if (auto* w = dynamic_cast<TWindAnker*>(&t)) {
+      w->Masze(p->GetDicke(), std::to_string(1 + wahl(3)));
+    } else if (dynamic_cast<TZahnhalteAnker*>(&t) != nullptr) {
+      t.MaszeSetzen(std::to_string(wahl(9)));
+    } else {
+      t.MaszeSetzen(std::to_string(wahl(5)));
+    }
+  }
   // Through the file's lines, as the reader takes them.
   auto gelesen = std::make_unique<TFertigteilHZ>();
   gelesen->Laden(p->SpeicherText());
@@ -141,7 +171,16 @@ TEST_F(HZVerdiktEigenschaftTest, PageSheetAndSummaryAgreeWithTheModelAtEveryPlac
         EXPECT_FALSE(k + 2 < t.size() && std::isdigit(static_cast<unsigned char>(t[k + 2]))) << t;
       }
     }
-    for (const karvelo::test::HZReihe& r : bericht[i].Reihen) EXPECT_EQ(r.Kreuz, r.Rot);
+    // A failing panel is never black in the summary: a row of it is
+    // crossed, and every crossed row prints a line red.
+    bool gekreuzt = false;
+    for (const karvelo::test::HZReihe& r : bericht[i].Reihen) {
+      EXPECT_EQ(r.Kreuz, r.Rot);
+      gekreuzt = gekreuzt || r.Kreuz;
+    }
+    EXPECT_EQ(gekreuzt, e.Faellt());
+    // Every place that can fail has its lines in the summary.
+    for (std::size_t o = 0; o < kPKHOrte; ++o) EXPECT_TRUE(bericht[i].Ort[o].Gefunden) << o;
   }
   // The layouts reach both verdicts often enough to say something.
   EXPECT_GT(faellt, 100);

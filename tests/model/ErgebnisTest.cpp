@@ -17,6 +17,7 @@
 #include "model/panel/DruckZugAnker.h"
 #include "model/panel/EJErgebnis.h"
 #include "model/panel/HZErgebnis.h"
+#include "model/panel/TechnischeDaten.h"
 #include "model/panel/Verdollung.h"
 #include "tests/support/ErgebnisText.h"
 #include "tests/support/TestSupport.h"
@@ -384,23 +385,47 @@ TEST_F(ErgebnisTest, HangerSupportsWithoutTensionAndTheirCombinations) {
   EXPECT_TRUE(r.KombiMin[1].Gefunden);
 }
 
-TEST_F(ErgebnisTest, HangerPairUtilisationsTakeTheGoverningLoadOverTheFirstPart) {
+// Each part of a pair is judged by its own load over its own permissible
+// value; the pair's row takes the part that governs. The rows once took the
+// larger load over the first part's permissible value: a second part of
+// another type, or a second hanger at another level, was judged by the
+// first one's data.
+TEST_F(ErgebnisTest, HangerPairUtilisationsTakeEachPartsOwnPermissibleValue) {
   TFertigteilHZ p;
   p.SetWindLastZone(1);
   p.Neuberechnen();
-  // The second support of the upper pair carries more.
+  // The second support of the upper pair carries more, with a permissible
+  // load of its own.
   p.DZo2().SetDrucklast(p.DZo2().GetDrucklast() + 2);
   p.DZo2().SetWindsog(-3);
+  for (int32_t k = 0;
+       k < DS_Typen && p.DZo2().GetZulaessigeDruckLast() == p.DZo1().GetZulaessigeDruckLast();
+       ++k) {
+    p.DZo2().MaszeSetzen(std::to_string(k));
+  }
+  ASSERT_NE(p.DZo2().GetZulaessigeDruckLast(), p.DZo1().GetZulaessigeDruckLast());
   const TPKHErgebnis r = PKH_Ergebnis(p);
   const TBauteil& o1 = p.DZo1();
   const TBauteil& o2 = p.DZo2();
   ASSERT_GT(o2.GetMaxLast(), o1.GetMaxLast());
   const TPKHPaarAuslastung& u = r.PaarAuslastung[0];
-  EXPECT_NUM_REL(u.Druck, std::fabs(o2.GetMaxLast() / o1.GetZulaessigeDruckLast()), 1e-6);
-  EXPECT_NUM_REL(u.DruckET, o2.GetMaxLast() / o1.GetZulaessigeDruckLastET(), 1e-6);
+  const float d1 = std::fabs(o1.GetMaxLast() / o1.GetZulaessigeDruckLast());
+  const float d2 = std::fabs(o2.GetMaxLast() / o2.GetZulaessigeDruckLast());
+  EXPECT_NUM_REL(u.Druck, std::max(d1, d2), 1e-6);
+  EXPECT_EQ(u.DruckTeil, d2 >= d1 ? 1 : 0);
+  const float e1 = o1.GetMaxLast() / o1.GetZulaessigeDruckLastET();
+  const float e2 = o2.GetMaxLast() / o2.GetZulaessigeDruckLastET();
+  EXPECT_NUM_REL(u.DruckET, std::max(e1, e2), 1e-6);
+  // No tension on either: the value nearer to a tension.
   const float zug = std::min(o1.GetMinLast(), o2.GetMinLast());
+  ASSERT_GT(zug, 0);
   EXPECT_NUM_REL(u.ZugET, -zug / o1.GetZulaessigeLast(), 1e-6);
-  EXPECT_NUM_REL(r.HaengerPaarAuslastung, r.HaengerLast / r.Haenger[0].ZulaessigeLast, 1e-6);
+  // Hangers at two levels: each by its own permissible load.
+  p.PKH2().SetLastStufe("13,5");
+  p.PKH1().SetLastStufe("22,0");
+  const TPKHErgebnis h = PKH_Ergebnis(p);
+  EXPECT_EQ(h.HaengerMassgebend, 1);
+  EXPECT_NUM_REL(h.HaengerPaarAuslastung, p.PKH2().GetLast() / p.PKH2().GetZulaessigeLast(), 1e-6);
   // An uplift of either hanger cannot be carried at all.
   p.PKH2().SetLast(-1);
   EXPECT_TRUE(std::isinf(PKH_Ergebnis(p).HaengerPaarAuslastung));

@@ -9,11 +9,14 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/Hilfsfunktionen.h"
 #include "core/Textsprache.h"
 #include "dialoglogik/DialogAufrufe.h"
 #include "model/panel/FertigteilHZ.h"
+#include "model/panel/HZErgebnis.h"
 #include "model/panel/Verformung.h"
 #include "pages/Bedienung.h"
 #include "pages/PKH_Eingaben.h"
@@ -253,11 +256,28 @@ TEST_F(PKH_BaumaengelSeiteTest, AdjustingPositionsKeepsEveryBoundOrSaysWhichItCa
     ASSERT_FALSE(standard->Baumaengel().empty());
     const TFolgen r = Klick("Btn_PKH_PositionSetzen");
     EXPECT_TRUE(P().Baumaengel().empty()) << r.Meldung;
-    EXPECT_EQ(r.Meldung, "");
     // Beside the window: 40 cm from the left edge, its 20 cm of room to the
     // edge and to the window's 60 cm.
     EXPECT_FLOAT_EQ(P().PKH1().GetPosX(), P().GetBreite() / 2 - 400);
     EXPECT_FLOAT_EQ(P().PKH2().GetPosX(), -P().PKH1().GetPosX());
+    // The message says where each pair moved off its standard place went
+    // (the hangers beside the window, the upper supports clear of them). It
+    // once said nothing.
+    const auto cm = [](float mm) { return Runden(mm / 10, 1); };
+    const float B = P().GetBreite(), H = P().GetHoehe();
+    std::string soll =
+        "Damit die Randbedingungen eingehalten sind, stehen Teile nicht an ihrer Standardlage:";
+    for (const auto& [erste, name] : {std::pair{TFertigteilHZ::kPKH1, "Hängezuganker"},
+                                      std::pair{TFertigteilHZ::kDZo1, "Abstützungen oben"}}) {
+      const TBauteil& ist = P().Bauteil(erste);
+      const TBauteil& vor = standard->Bauteil(erste);
+      if (ist.GetPosX() == vor.GetPosX() && ist.GetPosY() == vor.GetPosY()) continue;
+      soll += std::string("\n") + name + ": " + cm(B / 2 - ist.GetPosX()) +
+              " cm vom Seitenrand und " + cm(H / 2 - ist.GetPosY()) + " cm vom oberen Rand statt " +
+              cm(B / 2 - vor.GetPosX()) + " cm und " + cm(H / 2 - vor.GetPosY()) + " cm";
+    }
+    EXPECT_NE(soll.find("\nHängezuganker: 40,0 cm vom Seitenrand"), std::string::npos) << soll;
+    EXPECT_EQ(r.Meldung, soll);
   }
   {
     SCOPED_TRACE("supports on the hangers");
@@ -285,7 +305,29 @@ TEST_F(PKH_BaumaengelSeiteTest, AdjustingPositionsKeepsEveryBoundOrSaysWhichItCa
     SCOPED_TRACE(was);
     Neu();
     machen(*this);
+    const std::unique_ptr<TFertigteilHZ> standard = P().Clone();
+    standard->BauteilNeuSetzen(karvelo::Plattenhoehe{P().GetHoehe()}, karvelo::Plattenbreite{0});
+    standard->Neuberechnen();
     const TFolgen r = Klick("Btn_PKH_PositionSetzen");
+    if (P().PKH1().GetPosX() != standard->PKH1().GetPosX() ||
+        P().PKH1().GetPosY() != standard->PKH1().GetPosY()) {
+      EXPECT_NE(r.Meldung.find("Hängezuganker: "), std::string::npos) << r.Meldung;
+    }
+    // Every pair off its standard place is named with where it went, and a
+    // pair that cannot carry its loads there is named too (the upper pair
+    // beside the window once failed without a word).
+    const TPKHErgebnis e = PKH_Ergebnis(P());
+    const std::pair<std::size_t, const char*> paare[] = {{kPKHHaengerOrt, "Hängezuganker"},
+                                                         {kPKHObenOrt, "Abstützungen oben"},
+                                                         {kPKHUntenOrt, "Abstützungen unten"}};
+    for (const auto& [ort, name] : paare) {
+      if (e.Verdikt[ort].Wegen(TPKHGrund::Auslastung)) {
+        EXPECT_NE(r.Meldung.find(std::string(name) +
+                                 ": An dieser Lage ist die Tragfähigkeit überschritten."),
+                  std::string::npos)
+            << r.Meldung;
+      }
+    }
     for (const THaengezuganker* h : {&P().PKH1(), &P().PKH2()}) {
       const float rand = P().GetBreite() / 2 - std::fabs(h->GetPosX());
       if (rand < h->GetMinPosX()) {
@@ -294,7 +336,8 @@ TEST_F(PKH_BaumaengelSeiteTest, AdjustingPositionsKeepsEveryBoundOrSaysWhichItCa
             << r.Meldung;
       }
     }
-    EXPECT_EQ(P().Baumaengel().empty(), r.Meldung.empty()) << r.Meldung;
+    EXPECT_EQ(P().Baumaengel().empty(), r.Meldung.find("Nicht einzuhalten") == std::string::npos)
+        << r.Meldung;
   }
   {
     // A bound of an input no place of the parts keeps: the input is named.

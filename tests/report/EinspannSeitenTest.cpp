@@ -283,8 +283,12 @@ TEST_F(EinspannSeitenTest, QuantityRowsCountAnchorsTimesPiecesAndMergeByDesignat
   Standard(d, 3);
   d.FE[0].Anzahl = 2;
   d.FE[1].Anzahl = 3;
-  d.FE[2].PKE[0]->SetBewehrung_Edelstahl(true);
-  d.FE[2].PKE[0]->MaszeSetzen("");
+  // Stainless bars in every anchor of the third panel, as the page sets
+  // them (each anchor is listed by its own data).
+  for (auto& a : d.FE[2].PKE) {
+    a->SetBewehrung_Edelstahl(true);
+    a->MaszeSetzen("");
+  }
   TZusatzDetail z;
   z.Setzen("X1", "Kranöse RD 16", "", 4, true);
   d.FE[1].ZusatzDetails.push_back(z);
@@ -304,6 +308,21 @@ TEST_F(EinspannSeitenTest, QuantityRowsCountAnchorsTimesPiecesAndMergeByDesignat
   EXPECT_EQ(L.Massen.Details[2].Anzahl, 12);
   // No anchor is chosen for printing: no detail sheet.
   EXPECT_EQ(L.Zeichnungen.GetLaenge(), 0);
+  // A panel whose second anchor has a level of its own (as a file can give
+  // it) lists each anchor under its own designation; the second once
+  // counted as the first.
+  d.FE[0].PKE[1]->SetLaststufe(2);
+  d.FE[0].Neuberechnen();
+  const PKEListen M = PKE_ListenErstellen(Platten(d));
+  int32_t zweite = 0;
+  for (const TDetail& det : M.Massen.Details) {
+    if (det.Bezeichnung != d.FE[0].PKE[1]->GetAnkerName()) continue;
+    ++zweite;
+    EXPECT_EQ(det.Anzahl, d.FE[0].Anzahl);
+    EXPECT_EQ(det.Platten, "P1");
+  }
+  EXPECT_EQ(zweite, 1);
+  EXPECT_EQ(M.Massen.Details[0].Anzahl, 2 + 2 * 3);
 }
 
 TEST_F(EinspannSeitenTest, QuantityListPrintsEveryRowBeyondTheHundredth) {
@@ -592,10 +611,13 @@ TEST_F(EinspannSeitenTest, DetailSheetsStartOnTheFirstPageAndEndWithTheTorquePag
   karvelo::Dokument d;
   karvelo::test::EinspannProjektFuellen(d, 6);
   karvelo::test::EinspannAlleWaehlen(d);
-  // Two panels share the first panel's anchor detail.
-  d.FE[5].PKE[0]->SetAnkertyp(d.FE[0].PKE[0]->GetAnkerTyp(true));
-  d.FE[5].PKE[0]->SetBewehrung_Edelstahl(d.FE[0].PKE[0]->GetBewehrung_Edelstahl());
-  d.FE[5].PKE[0]->MaszeSetzen(karvelo::IntText(0));
+  // Two panels share the first panel's anchor detail (every anchor of the
+  // sixth panel, as the page sets them).
+  for (auto& a : d.FE[5].PKE) {
+    a->SetAnkertyp(d.FE[0].PKE[0]->GetAnkerTyp(true));
+    a->SetBewehrung_Edelstahl(d.FE[0].PKE[0]->GetBewehrung_Edelstahl());
+    a->MaszeSetzen(karvelo::IntText(0));
+  }
   d.FE[5].Neuberechnen();
   ASSERT_EQ(d.FE[5].PKE[0]->GetAnkerName(), d.FE[0].PKE[0]->GetAnkerName());
   const PKEListen L = PKE_ListenErstellen(Platten(d));

@@ -259,7 +259,7 @@ TEST_F(HZSeitenTest, GoverningPanelOfEachDetailIsBoldTheFirstOnATie) {
   EXPECT_EQ(PKH_ZusammenfassungFett(ft, kZusHaenger), (std::vector<std::size_t>{1, 3}));
   // The hanger table is the first of the first page.
   int32_t anker = 0, index = 1, zeile = 0;
-  Zusammenfassung(dok_, qp_, ft, {}, anker, index, zeile);
+  Zusammenfassung(dok_, qp_, ft, {}, {}, anker, index, zeile);
   EXPECT_GE(anker, kZusDruckschraube);
   EXPECT_EQ(FindText(qp_.Page(1), "P1")->face, PdfFace::Regular);
   EXPECT_EQ(FindText(qp_.Page(1), "P2")->face, PdfFace::Bold);
@@ -303,7 +303,12 @@ TEST_F(HZSeitenTest, SummaryLeavesOutEmptyTablesAndNumbersTheRestInOrder) {
        "VD",
        {"1.Hängezuganker", "2.Druckschraube", "3.Druckzuganker", "4.Verdollung"},
        {"1.Panel hanger", "2.pressure screw", "3.Druckzuganker", "4.Verdollung"}},
-      {"WA", "WA", {"1.Hängezuganker"}, {"1.Panel hanger"}},
+      // Wind anchors have lines of their own: a pair that fails only at
+      // its wind anchors is marked in the summary.
+      {"WA",
+       "WA",
+       {"1.Hängezuganker", "2.Windanker"},
+       {"1.Panel hanger", "2.wind-restraint-anchor"}},
   };
   for (const Fall& f : faelle) {
     for (const int32_t sprache : {0, 10000}) {
@@ -320,7 +325,7 @@ TEST_F(HZSeitenTest, SummaryLeavesOutEmptyTablesAndNumbersTheRestInOrder) {
       TPdfDokument dok;
       dok.DokumentBeginnen(qp);
       const auto ft = Platten(d);
-      const std::vector<TPKHErgebnis> E(ft.size());
+      const std::vector<TPKHErgebnis> E = PKH_Ergebnisse(ft);
       const PKHListen L = PKH_ListenErstellen(ft);
       PKHKontext K(dok, qp, d.ProjDaten, ft, E, L, "");
       PKH_ZusammenfassungAbschnitt(K);
@@ -389,7 +394,7 @@ TEST_F(HZSeitenTest, SummaryRowShowsTheModelsLoadsAndUtilisations) {
   Standard(d, 1, "DS", "H1", "VD");
   const TFertigteilHZ& p = d.FT[0];
   int32_t anker = 0, index = 1, zeile = 0;
-  Zusammenfassung(dok_, qp_, Platten(d), {}, anker, index, zeile);
+  Zusammenfassung(dok_, qp_, Platten(d), {}, {}, anker, index, zeile);
   const karvelo::PdfPage& s = qp_.Page(1);
   using karvelo::Vorzeichen;
   // The panel's name and its geometry in cm on the middle line of its row
@@ -645,7 +650,10 @@ TEST_F(HZSeitenTest, InstallationPlanListsDetailsWithSketchesAndOnlyBuiltInAddit
   TFertigteilHZ& p = d.FT[0];
   p.PlattenName = "FT Ost 3";
   p.Anzahl = 3;
+  // Both hangers on channels, as the page sets them (each hanger is listed
+  // by its own built-in part).
   p.PKH1().SetEinbauteil("VKA-CE 38/17", "");
+  p.PKH2().SetEinbauteil("VKA-CE 38/17", "");
   TZusatzDetail z;
   z.Setzen("X1", "Kranöse RD 16", "Transportanker", 2, true);
   p.ZusatzDetails.push_back(z);
@@ -762,12 +770,16 @@ TEST_F(HZSeitenTest, ListsFollowTheRulesOfEachSection) {
   Standard(d, 2, "DS", "H1", "VD");
   TFertigteilHZ& p = d.FT[0];
   p.Anzahl = 3;
+  // The plate on both upper parts, as the page sets it (each part is
+  // listed by its own plate).
   p.DZo1().MaszeSetzen("PK-DZA-3,5");
+  p.DZo2().MaszeSetzen("PK-DZA-3,5");
   static_cast<TVerdollung&>(p.DZu2()).SetHuelseOben("Ovalhülse 44/18x100");
   static_cast<TVerdollung&>(p.DZu1()).HuelseUntenName = "MH1";
   p.DZu1().EinbauteilName = "E4";
   p.DZu2().EinbauteilName = "E8";
   d.FT[1].PKH1().SetEinbauteil("VKA-CE 38/17", "");
+  d.FT[1].PKH2().SetEinbauteil("VKA-CE 38/17", "");
   TZusatzDetail z;
   z.Setzen("X1", "Kranöse RD 16", "Transportanker", 2, true);
   p.ZusatzDetails.push_back(z);
