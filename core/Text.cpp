@@ -265,6 +265,34 @@ bool Contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
 }
 
+std::string EinheitenBinden(std::string_view text) {
+  static constexpr std::string_view kEinheiten[] = {"mm", "cm", "m", "kN", "N", "%", "\u00B0"};
+  const auto buchstabe = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool nachZahl = i > 0 && text[i - 1] >= '0' && text[i - 1] <= '9';
+    if (text[i] == ' ' && nachZahl) {
+      const std::string_view rest = text.substr(i + 1);
+      bool einheit = false;
+      for (const std::string_view e : kEinheiten) {
+        // The unit itself, not the start of a word ("m" of "mit").
+        einheit = einheit || (rest.starts_with(e) &&
+                              (rest.size() == e.size() || !buchstabe(rest[e.size()]) ||
+                               (e == "kN" && rest.substr(e.size()).starts_with("cm")) ||
+                               (e == "kN" && rest.substr(e.size()).starts_with("m") &&
+                                (rest.size() == e.size() + 1 || !buchstabe(rest[e.size() + 1])))));
+      }
+      if (einheit) {
+        out += "\u00A0";
+        continue;
+      }
+    }
+    out += text[i];
+  }
+  return out;
+}
+
 std::string PlatzhalterFuellen(std::string_view text, const std::vector<std::string>& args) {
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {

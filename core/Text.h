@@ -61,6 +61,11 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 // inside an argument (a panel's name) stays as it is; a placeholder without
 // its argument stays too.
 std::string PlatzhalterFuellen(std::string_view text, const std::vector<std::string>& args);
+// `text` with the blank between a number and its unit (mm, cm, m, kN and
+// the units made of them, N/mm², %, °) made a non-breaking one, so that a
+// text wrapped to its width never ends a line with a number whose unit
+// stands on the next.
+std::string EinheitenBinden(std::string_view text);
 // Splits at every occurrence of any of the delimiter characters; empty parts
 // are kept ("a;;b" gives three parts, "" gives one empty part).
 std::vector<std::string> Split(std::string_view text, std::string_view delimiters);

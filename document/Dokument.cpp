@@ -12,18 +12,22 @@ namespace karvelo {
 namespace {
 
 // Each panel keeps the wind data it was computed with: a family whose
-// panels disagree (a file merged from two versions) is named in a note.
+// panels disagree in what its page writes into every panel (a file merged
+// from two versions) is named in a note. The hanger page writes all of its
+// wind data into every panel; the restraint page the site (zone, terrain,
+// building height) only, each panel keeping its own ratio h/d, q_p and
+// coefficients, which are no disagreement then.
 void WindGrundlagenNennen(const Dokument& d, DateiErgebnis& e) {
-  const auto nennen = [&e](const auto& familie, int32_t name) {
+  const auto nennen = [&e](const auto& familie, int32_t name, WindVergleich v) {
     std::vector<const TFertigteil*> platten;
     for (const auto& p : familie.Objekte) platten.push_back(p.get());
-    std::string h = WindGrundlagenHinweis(platten, name);
+    std::string h = WindGrundlagenHinweis(platten, name, v);
     if (h.empty()) return;
     e.Hinweise.push_back(h);
     e.Zustandshinweise.push_back(std::move(h));
   };
-  nennen(d.FT, 9671);
-  nennen(d.FE, 9672);
+  nennen(d.FT, 9671, WindVergleich::Alles);
+  nennen(d.FE, 9672, WindVergleich::Standort);
 }
 
 }  // namespace

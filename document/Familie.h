@@ -130,6 +130,10 @@ std::string BereichMitZeile(const StoredValueError& e, const std::string& name,
 // A panel refused because its wind loads wait for q_p: the input at file
 // line `zeile` (its field and value) for which the table gives none.
 std::string QpFehltText(int32_t zeile, const std::string& feld, const std::string& wert);
+// The note of a pressure coefficient the file does not hold (BeiwertAngleichen):
+// its line and field, that it must be entered, and, when `lasten`, that
+// the wind loads are no number until then.
+std::string BeiwertFehltText(int32_t zeile, const std::string& feld, bool lasten);
 
 // An object refused because a derived value would refuse its save: the
 // input at file line `zeile`, its field and value, and the finding.
@@ -435,7 +439,11 @@ class FamilienFormat final : public FamilienLeser {
       // A panel whose wind loads wait for a value the page asks for (q_p
       // above the heights of the tables) says which.
       SaveRefusedError v(SaveRefusedError::Grund::NichtEndlich, o.PlattenName);
-      if constexpr (requires { o.WindHinweis(); }) v.hinweis = o.WindHinweis();
+      if constexpr (requires { o.EingabeHinweis(); }) {
+        v.hinweis = o.EingabeHinweis();
+      } else if constexpr (requires { o.WindHinweis(); }) {
+        v.hinweis = o.WindHinweis();
+      }
       throw v;
     }
     // A text equal to a family marker (a detail name "fej") would begin a
@@ -613,6 +621,7 @@ class FamilienFormat final : public FamilienLeser {
       // editor trimmed the blank lines at the end of the file), or with
       // empty lines beyond them: read without them, it holds the same.
       if (offen) ende = LetztenBlockAngleichen(zeilen, geschrieben, b.Startzeile);
+      const std::string beiwert = BeiwertAngleichen(*o, zeilen, geschrieben, b.Startzeile);
       const BlockVergleich v = BlockVergleichen(zeilen, geschrieben);
       if (v.Fehler != BlockVergleich::Art::Gleich) {
         QpPruefen(*o, zeilen, geschrieben, b.Startzeile);
@@ -621,6 +630,7 @@ class FamilienFormat final : public FamilienLeser {
       GanzzahlFelderPruefen(v, zeilen, geschrieben, b.Startzeile);
       std::string korrektur = FreitexteAngepasst(angepasst);
       if (!ende.empty()) korrektur += (korrektur.empty() ? "" : "; ") + ende;
+      if (!beiwert.empty()) korrektur += (korrektur.empty() ? "" : "; ") + beiwert;
       if (const std::string zahlen = BlockAngepasst(v, geschrieben, b.Startzeile); !zahlen.empty())
         korrektur += (korrektur.empty() ? "" : "; ") + zahlen;
       NachrechnungPruefen(*o, zeilen, b.Startzeile);
@@ -727,6 +737,39 @@ class FamilienFormat final : public FamilienLeser {
       if (i < 0) return;
       throw BlockUnreadableError(QpFehltText(start + i, feld, zeilen[static_cast<std::size_t>(i)]));
     }
+  }
+
+  // A panel in wind zone 5 whose file holds no pressure coefficient (0,
+  // which older versions computed with as a coefficient of 0) opens with
+  // the coefficient not given: its wind loads, and the loads it derives
+  // from them, are no number until one is entered, where the file holds
+  // the numbers that 0 gave. Those lines are taken as they stand (the next
+  // save writes them anew, once the coefficient is entered), and the note
+  // names the coefficient's line. "" for any other object.
+  static std::string BeiwertAngleichen(const T& o, const std::vector<std::string>& zeilen,
+                                       std::vector<std::string>& geschrieben, int32_t start) {
+    if constexpr (requires { o.c_pe1_Druck_Fehlt(); }) {
+      if (o.q_p_Fehlt() || !(o.c_pe1_Druck_Fehlt() || o.c_pe1_Sog_Fehlt())) return {};
+      bool angeglichen = false;
+      for (std::size_t i = 0; i < zeilen.size() && i < geschrieben.size(); ++i) {
+        double x = 0;
+        double y = 0;
+        if (geschrieben[i] == zeilen[i] || ParseDecimal(geschrieben[i], y) ||
+            !ParseDecimal(zeilen[i], x))
+          continue;
+        geschrieben[i] = zeilen[i];
+        angeglichen = true;
+      }
+      std::vector<std::string> teile;
+      for (const auto& [fehlt, feld] : {std::pair{o.c_pe1_Druck_Fehlt(), "c_pe1_Druck"},
+                                        std::pair{o.c_pe1_Sog_Fehlt(), "c_pe1_Sog"}}) {
+        if (!fehlt) continue;
+        const int32_t i = FeldZeile(zeilen, geschrieben, feld);
+        if (i >= 0) teile.push_back(BeiwertFehltText(start + i, feld, angeglichen));
+      }
+      return Join(teile, "; ");
+    }
+    return {};
   }
 
   // A fraction where the object writes a whole number (v.Ganzzahlig) is no

@@ -433,6 +433,10 @@ std::string QpFehltText(int32_t zeile, const std::string& feld, const std::strin
   return F(9260, {IntText(zeile), feld, F(9949, {wert})});
 }
 
+std::string BeiwertFehltText(int32_t zeile, const std::string& feld, bool lasten) {
+  return F(9260, {IntText(zeile), feld, T(lasten ? 9733 : 9732)});
+}
+
 std::string NichtSpeicherbarText(int32_t zeile, const std::string& feld, const std::string& wert,
                                  const std::string& befund) {
   return F(9256, {IntText(zeile), feld, wert, befund});

@@ -135,8 +135,8 @@ std::string EingabeAnzeige(std::string_view getippt, const std::string& eingabe,
 template <class T>
 std::string Abweichung(const TEingabe<T>& e, std::string_view getippt, std::optional<float> wert,
                        bool gelesen, bool geschrieben,
-                       const std::optional<std::pair<float, float>>& bereich, float gespeichert,
-                       const std::string& gilt) {
+                       const std::optional<std::pair<float, float>>& bereich,
+                       std::optional<float> bisMitte, float gespeichert, const std::string& gilt) {
   const auto text = [](int32_t id) { return GetStringFromResource(id, Textsprache()); };
   const auto ersetzen = [](const std::string& s, std::initializer_list<std::string_view> werte) {
     return Einsetzen(s, werte);
@@ -159,6 +159,9 @@ std::string Abweichung(const TEingabe<T>& e, std::string_view getippt, std::opti
   if (bereich) {
     return ersetzen(text(9803), {feld, anzeige, EingabeText(bereich->first, e.Faktor, e.Stellen),
                                  EingabeText(bereich->second, e.Faktor, e.Stellen), gilt});
+  }
+  if (bisMitte) {
+    return ersetzen(text(9746), {feld, anzeige, EingabeText(*bisMitte, e.Faktor, e.Stellen), gilt});
   }
   return ersetzen(text(9804), {feld, anzeige, gilt});
 }
@@ -326,10 +329,12 @@ TUebernahme EingabeUebernehmen(const TEingabe<T>& e, std::string_view text, Obje
   }
   // 3.-4. Acceptance and writing.
   std::optional<std::pair<float, float>> bereich;
+  std::optional<float> bisMitte;
   if (wert) {
     TPruefung p = e.Annahme ? e.Annahme(aktuell, *wert) : TPruefung::Ja(*wert);
     u.Meldung = std::move(p.Meldung);
     bereich = p.Bereich;
+    bisMitte = p.BisMitte;
     const bool partner = !e.Partner.empty() && !partnerAktiv && e.PartnerSetzen;
     if (p.Angenommen && e.Setzen) {
       std::string grund = NichtSpeicherbar(e, aktuell, p.Wert, partner);
@@ -354,7 +359,8 @@ TUebernahme EingabeUebernehmen(const TEingabe<T>& e, std::string_view text, Obje
     const float gespeichert = e.Lesen(aktuell);
     std::string t = EingabeText(gespeichert, e.Faktor, e.Stellen);
     if (u.Meldung.empty()) {
-      u.Meldung = Abweichung(e, getippt, wert, gelesen, u.Geschrieben, bereich, gespeichert, t);
+      u.Meldung =
+          Abweichung(e, getippt, wert, gelesen, u.Geschrieben, bereich, bisMitte, gespeichert, t);
     }
     if (!e.Partner.empty() && !partnerAktiv) u.Texte.emplace_back(e.Partner, t);
     u.Texte.emplace(u.Texte.begin(), e.Name, std::move(t));
@@ -411,6 +417,10 @@ TEingabe<T> RandabstandEingabe(std::string name, Rand rand,
   e.Faktor = 10;
   const bool waagrecht = rand == Rand::Links || rand == Rand::Rechts;
   e.Annahme = [ausdehnung, waagrecht](const T& o, float d) {
+    // A part stands on its own side of the centre line: a distance that
+    // reaches it is refused with that reason and the limit.
+    if (waagrecht && d > 0 && !(d < ausdehnung(o) / 2))
+      return TPruefung::UeberMitte(ausdehnung(o) / 2);
     const bool ok = waagrecht ? RandabstandZulaessig(ausdehnung(o), d) : d > 0;
     return ok ? TPruefung::Ja(d) : TPruefung::Nein();
   };

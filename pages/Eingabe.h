@@ -138,14 +138,22 @@ struct TPruefung {
   std::string Meldung;  // an information box shown first ("" none)
   // A refusal for a value outside a known range names it (model units).
   std::optional<std::pair<float, float>> Bereich;
+  // A refusal for a distance that reaches the centre line or beyond names
+  // the reason and the limit it must stay below (model units).
+  std::optional<float> BisMitte;
 
   static TPruefung Ja(float wert, std::string meldung = {}) {
-    return {true, wert, std::move(meldung), {}};
+    return {true, wert, std::move(meldung), {}, {}};
   }
-  static TPruefung Nein(std::string meldung = {}) { return {false, 0, std::move(meldung), {}}; }
+  static TPruefung Nein(std::string meldung = {}) { return {false, 0, std::move(meldung), {}, {}}; }
   static TPruefung Ausserhalb(float von, float bis) {
     TPruefung p;
     p.Bereich = std::pair{von, bis};
+    return p;
+  }
+  static TPruefung UeberMitte(float mitte) {
+    TPruefung p;
+    p.BisMitte = mitte;
     return p;
   }
 };

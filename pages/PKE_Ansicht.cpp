@@ -5,6 +5,7 @@
 #include <span>
 
 #include "core/Hilfsfunktionen.h"
+#include "core/Text.h"
 #include "core/Textsprache.h"
 
 namespace karvelo {
@@ -37,7 +38,7 @@ std::string VerdiktTipp(const TPKEErgebnis& r, const TPKEVerdikt& v) {
 
 // Each field coloured and each light turned red for a bound or a rule
 // names it in its tooltip: the position fields the bounds of their anchor,
-// the thickness field the panel's thickness, the overview light every one,
+// the thickness and the inner cover field the panel's thickness, the overview light every one,
 // the profile light those that fail the profiles. A colour or light
 // without such a reason has none.
 void Tipps(TSeitenAnsicht& a, const TPKEErgebnis& r) {
@@ -64,6 +65,10 @@ void Tipps(TSeitenAnsicht& a, const TPKEErgebnis& r) {
   }
   const bool dickeOrange = a.Feldfarben["TE_FEGeo_Dicke"] != FeldFarbeVon(true);
   a.Tipps["TE_FEGeo_Dicke"] = dickeOrange ? VerdiktTipp(r, dicke) : std::string();
+  // The inner cover field: a cover that leaves the bars no room in the
+  // panel's thickness makes the panel too thin, the same bound.
+  const bool deckungOrange = a.Feldfarben["TE_PKE_BetondeckungInnen"] != FeldFarbeVon(true);
+  a.Tipps["TE_PKE_BetondeckungInnen"] = deckungOrange ? VerdiktTipp(r, dicke) : std::string();
   a.Tipps["I_PKE_MaxAusnutzung"] =
       r.MaxAmpel == Ampel::Rot ? VerdiktTipp(r, r.Verdikt) : std::string();
   // The profile light: the bounds that turn it red (the anchors' spacing,
@@ -124,14 +129,21 @@ TSeitenAnsicht PKE_Ansicht(const TPKEErgebnis& r) {
   // The governing check; where the largest utilisation is no number
   // because a bound or a rule takes its ground away (a profile shorter than
   // its minimum), the first of those by name, as the summary names it.
-  const Textfolge grund = r.Grund();
-  const bool keineZahl = std::isnan(r.MaxAuslastung) && !grund.Leer();
+  // A wind value not given leaves the utilisations that stand on the wind
+  // without a number: the value to enter governs, not a check's title.
+  Textfolge grund = r.Grund();
+  bool keineZahl = std::isnan(r.MaxAuslastung) && !grund.Leer();
+  if (grund.Leer() && !std::isfinite(r.MaxAuslastung) && !r.WindHinweis.Leer()) {
+    grund = r.WindHinweis;
+    keineZahl = true;
+  }
   // Anchors that differ: the one whose values the page shows is named.
-  a.Text("LB_PKE_MassgebenderNachweis", "maßgebend : " +
-                                            (r.AnkerFehlen ? std::string("-")
-                                             : keineZahl   ? grund.Text(Textsprache())
-                                                           : Zeichenkette(r.MassgebendTitel())) +
-                                            r.AnkerZusatz().Text(Textsprache()));
+  a.Text("LB_PKE_MassgebenderNachweis",
+         "maßgebend : " +
+             (r.AnkerFehlen ? std::string("-")
+              : keineZahl   ? std::string(TrimBlanks(grund.Text(Textsprache())))
+                            : Zeichenkette(r.MassgebendTitel())) +
+             r.AnkerZusatz().Text(Textsprache()));
   a.Text("LB_PKE_NachweisVerformungWert", Runden(r.w, 1) + " mm");
   a.Lichter["I_PKE_MaxAusnutzung"] = r.MaxAmpel;
   a.Lichter["I_PKE_NachweisVerformung"] = r.VerformungAmpel;

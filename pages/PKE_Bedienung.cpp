@@ -155,8 +155,8 @@ std::vector<TBedienung> PKE_Bedienungen() {
   zeile(
       "CB_PKE_W_Gelaendeart", Auswahl,
       [](TBedienKontext& k) {
-        PKE_GelaendeartSetzen(k.Projekt.FE, k.Ereignis.Index);
         TAenderung a;
+        a.Meldung = PKE_GelaendeartSetzen(k.Projekt.FE, k.Ereignis.Index);
         a.AlleObjekte = true;
         PKE_WindFelderAktiv(a.Vorher, P(k));
         return a;

@@ -4,7 +4,10 @@
 #include "pages/PKE_Oberflaeche.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
@@ -13,6 +16,7 @@
 #include "model/panel/FertigteilEJ.h"
 #include "pages/Feldnamen.h"
 #include "pages/PKH_Ansicht.h"
+#include "pages/PKH_Eingaben.h"
 
 namespace karvelo {
 namespace {
@@ -526,9 +530,12 @@ void PKE_GebaeudehoeheSetzen(Objektliste<TFertigteilEJ>& FE, int32_t Index) {
   for (auto& p : FE.Objekte) p->SetGebaeudehoehe(kHoehen[Index]);
 }
 
-void PKE_GelaendeartSetzen(Objektliste<TFertigteilEJ>& FE, int32_t Index) {
-  if (Index < 0) return;
-  for (auto& p : FE.Objekte) p->SetGelaendeart(Index);
+std::string PKE_GelaendeartSetzen(Objektliste<TFertigteilEJ>& FE, int32_t Index) {
+  if (Index < 0) return {};
+  std::vector<const TFertigteil*> platten;
+  for (const auto& p : FE.Objekte) platten.push_back(p.get());
+  return GelaendeSetzen(platten, Index,
+                        [&FE](std::size_t i, int32_t g) { FE.Objekte[i]->SetGelaendeart(g); });
 }
 
 void PKE_WandverhaeltnisSetzen(TFertigteilEJ& P, int32_t Index) {

@@ -127,7 +127,9 @@ TSeitenAnsicht PKE_StandardDeckungSetzen(TFertigteilEJ& P, bool Standard);
 // the building height by class (8000, 15000, 20000, 30000 mm), the terrain.
 void PKE_WindzoneSetzen(Objektliste<TFertigteilEJ>& FE, int32_t Index);
 void PKE_GebaeudehoeheSetzen(Objektliste<TFertigteilEJ>& FE, int32_t Index);
-void PKE_GelaendeartSetzen(Objektliste<TFertigteilEJ>& FE, int32_t Index);
+// The terrain goes only into the panels whose own zone offers it
+// (GelaendeSetzen); returns the message naming those keeping theirs.
+std::string PKE_GelaendeartSetzen(Objektliste<TFertigteilEJ>& FE, int32_t Index);
 // Of the current panel: h/d by item (1 → 1.0, 2 → 0.25, else 5.0).
 void PKE_WandverhaeltnisSetzen(TFertigteilEJ& P, int32_t Index);
 

@@ -12,11 +12,16 @@
 #include "pages/Eingabe.h"
 #include "pages/PKH_Eingaben.h"
 #include "pages/PKH_Positionen.h"
+#include "pages/PKH_Teilwechsel.h"
 
 namespace karvelo {
 namespace {
 
 TFertigteilHZ& P(TBedienKontext& k) { return k.Projekt.FT.Aktuell(); }
+
+// The lead of the message after a hanger chooser moved parts below the
+// head of an "A" hanger.
+constexpr int32_t kKopfMeldung = 9729;
 
 TAenderung Wenn(bool geaendert) {
   TAenderung a;
@@ -95,7 +100,11 @@ std::vector<TBedienung> PKH_Bedienungen() {
   zeile(
       "CB_W_Gelaendeart", Auswahl,
       [](TBedienKontext& k) {
-        return FuerAlle(Wenn(PKH_GelaendeartSetzen(k.Projekt.FT, k.Ereignis.Index)));
+        std::string meldung;
+        TAenderung a =
+            FuerAlle(Wenn(PKH_GelaendeartSetzen(k.Projekt.FT, k.Ereignis.Index, &meldung)));
+        a.Meldung = std::move(meldung);
+        return a;
       },
       Treiber);
   zeile(
@@ -126,17 +135,19 @@ std::vector<TBedienung> PKH_Bedienungen() {
         const auto& waehlen = k.Dialoge.AnkerWaehlen;
         if (!waehlen) return NichtsGeaendert();
         AnkerAuswahl auswahl = AnkerAuswahlVorbereiten(P(k));
-        if (!waehlen(auswahl) || !AnkerAuswahlUebernehmen(auswahl, P(k))) return NichtsGeaendert();
+        if (!waehlen(auswahl)) return NichtsGeaendert();
+        const TPKHStand vorher = PKH_Stand(P(k));
+        if (!AnkerAuswahlUebernehmen(auswahl, P(k))) return NichtsGeaendert();
         // The new hanger may need a larger wall distance: it is raised
         // before the names, the tree and the results follow, so all of them
         // show the corrected distance.
         Dokument& d = k.Projekt;
         d.HZNeuberechnen(d.FT.AktuellIndex);
         TAenderung a;
-        a.Meldung = PKH_StuetzenUnterKopf(P(k));
-        if (!a.Meldung.empty()) d.HZNeuberechnen(d.FT.AktuellIndex);
-        if (PKH_WandabstandAnheben(P(k)))
-          a.Meldung += (a.Meldung.empty() ? "" : "\n") + std::string(kWandabstandMeldung);
+        if (P(k).StuetzenUnterKopf()) d.HZNeuberechnen(d.FT.AktuellIndex);
+        const bool wand = PKH_WandabstandAnheben(P(k));
+        a.Meldung = PKH_Veraenderungen(vorher, P(k), kKopfMeldung);
+        if (wand) a.Meldung += (a.Meldung.empty() ? "" : "\n") + std::string(kWandabstandMeldung);
         PKH_PaarAngleichen(d, P(k).PKH1(), P(k).PKH2());
         a.Vorher.Text("TE_FTGeo_Abstand", EingabeText(P(k).GetAbstand(), 10, 1));
         return a;
@@ -199,11 +210,13 @@ std::vector<TBedienung> PKH_Bedienungen() {
         if (!waehlen) return NichtsGeaendert();
         FT_TypAuswahl auswahl = FT_TypVorbereiten(P(k));
         if (!waehlen(auswahl)) return NichtsGeaendert();
+        const TPKHStand vorher = PKH_Stand(P(k));
         FT_TypUebernehmen(auswahl, P(k));
         // A panel without dowels is no additional panel any more.
         HZVerdollungPruefen(k.Projekt.FT, k.Projekt.FT.AktuellIndex);
         TAenderung a;
         a.Zeichnen.push_back("I_Grafik");
+        a.Meldung = PKH_Veraenderungen(vorher, P(k));
         return a;
       },
       BaumAnker);
@@ -242,10 +255,15 @@ std::vector<TBedienung> PKH_Bedienungen() {
           if (!waehlen) return NichtsGeaendert();
           std::optional<ZahnhalteAnkerAuswahl> a =
               ZahnhalteAnkerVorbereiten(k.Projekt.FT, k.Projekt.FT.AktuellIndex, oben);
-          if (!a || !waehlen(*a) || !ZahnhalteAnkerUebernehmen(*a, P(k), oben))
-            return NichtsGeaendert();
+          if (!a || !waehlen(*a)) return NichtsGeaendert();
+          const TPKHStand vorher = PKH_Stand(P(k));
+          if (!ZahnhalteAnkerUebernehmen(*a, P(k), oben)) return NichtsGeaendert();
           paar(k);
-          return TAenderung{};
+          // The anchors' type may put them on the edge or off it.
+          P(k).Neuberechnen();
+          TAenderung r;
+          r.Meldung = PKH_Veraenderungen(vorher, P(k));
+          return r;
         },
         BaumAnker);
     const char* combo = oben ? "CB_DZo" : "CB_DZu";

@@ -4,6 +4,7 @@
 #include "pages/PKH_Eingaben.h"
 
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <utility>
@@ -17,6 +18,7 @@
 #include "model/panel/FertigteilHZ.h"
 #include "model/panel/Verdollung.h"
 #include "model/panel/WindAnker.h"
+#include "model/panel/WindGrundlage.h"
 #include "pages/Feldnamen.h"
 #include "pages/PKH_Ansicht.h"
 
@@ -403,11 +405,30 @@ bool PKH_GebaeudehoeheSetzen(Objektliste<TFertigteilHZ>& FT, int32_t item) {
   return true;
 }
 
-bool PKH_GelaendeartSetzen(Objektliste<TFertigteilHZ>& FT, int32_t item) {
+bool PKH_GelaendeartSetzen(Objektliste<TFertigteilHZ>& FT, int32_t item, std::string* Meldung) {
   const auto n = static_cast<int32_t>(PKH_Gelaendearten(FT.Aktuell().GetWindLastZone()).size());
   if (item < 0 || item >= n) return false;
-  for (auto& p : FT.Objekte) p->SetGelaendeart(item);
+  std::vector<const TFertigteil*> platten;
+  for (const auto& p : FT.Objekte) platten.push_back(p.get());
+  const std::string m = GelaendeSetzen(
+      platten, item, [&FT](std::size_t i, int32_t g) { FT.Objekte[i]->SetGelaendeart(g); });
+  if (Meldung != nullptr) *Meldung = m;
   return true;
+}
+
+std::string GelaendeSetzen(const std::vector<const TFertigteil*>& platten, int32_t item,
+                           const std::function<void(std::size_t, int32_t)>& setzen) {
+  std::vector<std::string> behalten;
+  for (std::size_t i = 0; i < platten.size(); ++i) {
+    const TFertigteil& p = *platten[i];
+    if (item < static_cast<int32_t>(PKH_Gelaendearten(p.GetWindLastZone()).size())) {
+      setzen(i, item);
+    } else if (p.GetGelaendeart() != item) {
+      behalten.push_back(PlattenBezeichnung(p, i));
+    }
+  }
+  if (behalten.empty()) return {};
+  return PlatzhalterFuellen(Zeichenkette(9734), {Join(behalten, ", ")});
 }
 
 bool PKH_WandverhaeltnisSetzen(Objektliste<TFertigteilHZ>& FT, int32_t item) {
@@ -439,7 +460,7 @@ void PKH_WindFreigabe(const TFertigteilHZ& P, TSeitenAnsicht& a) {
   const bool sonstige = P.GetWindLastZone() == 5;
   a.Aktiv["TE_Last_c_pe1_Druck"] = sonstige;
   a.Aktiv["TE_Last_c_pe1_Sog"] = sonstige;
-  const std::string hinweis(TrimBlanks(P.WindHinweis().Text(Textsprache())));
+  const std::string hinweis(TrimBlanks(P.EingabeHinweis().Text(Textsprache())));
   for (const char* n : {"LB_W_Hinweis", "LB_Gesamtlast_Hinweis"}) {
     a.Text(n, hinweis, Rgb{255, 0, 0});
     a.Sichtbar[n] = !hinweis.empty();
@@ -490,20 +511,6 @@ bool PKH_WandabstandAnheben(TFertigteilHZ& P) {
   if (!(P.GetMinAbstand() > P.GetAbstand())) return false;
   P.SetAbstand(P.GetMinAbstand());
   return true;
-}
-
-std::string PKH_StuetzenUnterKopf(TFertigteilHZ& P) {
-  const float H = P.GetHoehe();
-  const float oben = H / 2 - P.DZo1().GetPosY(), unten = H / 2 + P.DZu1().GetPosY();
-  if (!P.StuetzenUnterKopf()) return {};
-  const float obenNeu = H / 2 - P.DZo1().GetPosY(), untenNeu = H / 2 + P.DZu1().GetPosY();
-  const auto satz = [](int32_t id, float neu, float alt) {
-    return ReplaceAll(ReplaceAll(Zeichenkette(id), "%1", Runden(neu / 10, 1)), "%2",
-                      Runden(alt / 10, 1));
-  };
-  std::string t = satz(9662, obenNeu, oben);
-  if (untenNeu != unten) t += "\n" + satz(9663, untenNeu, unten);
-  return t;
 }
 
 void PKH_StandardEinbauteil(TFertigteilHZ& P) {

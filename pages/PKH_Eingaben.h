@@ -10,7 +10,9 @@
 // WerteBereichPruefen), so a panel that was entered can always be saved and
 // opened again.
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "pages/SeitenAnsicht.h"
 
 class TBauteil;
+class TFertigteil;
 class TFertigteilHZ;
 
 namespace karvelo {
@@ -63,8 +66,18 @@ std::vector<TEingabe<TFertigteilHZ>> PKH_Eingabezeilen();
 bool PKH_WindzoneSetzen(Objektliste<TFertigteilHZ>& FT, int32_t item);
 // CB_W_Gebaeudehoehe, item 0 to 3: 8000, 15000, 20000, 30000 mm.
 bool PKH_GebaeudehoeheSetzen(Objektliste<TFertigteilHZ>& FT, int32_t item);
-// CB_W_Gelaendeart: the item index as terrain, within the zone's list.
-bool PKH_GelaendeartSetzen(Objektliste<TFertigteilHZ>& FT, int32_t item);
+// CB_W_Gelaendeart: the item index as terrain, within the current panel's
+// zone's list, into every panel whose own zone offers it (GelaendeSetzen);
+// `Meldung`, where given, gets the message naming the panels that keep
+// theirs ("" when none does).
+bool PKH_GelaendeartSetzen(Objektliste<TFertigteilHZ>& FT, int32_t item,
+                           std::string* Meldung = nullptr);
+// A terrain chosen on a page goes only into the panels whose wind zone
+// offers it (a project of mixed zones, read from a file): `setzen(i,
+// item)` for each such panel i of `platten`. Returns the message that
+// names the panels keeping a terrain of their own, "" when none does.
+std::string GelaendeSetzen(const std::vector<const TFertigteil*>& platten, int32_t item,
+                           const std::function<void(std::size_t, int32_t)>& setzen);
 // CB_W_hd, by item: ">=5" 5.0, "1" 1.0, "<0,25" 0.25 (by position, so the
 // item written with a decimal point counts as well).
 bool PKH_WandverhaeltnisSetzen(Objektliste<TFertigteilHZ>& FT, int32_t item);
@@ -103,12 +116,6 @@ void PKH_PlattenAngleichen(const Dokument& d, TBauteil& erstes, TBauteil& zweite
 // a larger wall distance than the panel has, the distance is raised to the
 // minimum (true; the page shows kWandabstandMeldung and recalculates).
 bool PKH_WandabstandAnheben(TFertigteilHZ& P);
-
-// After a hanger choice, with the panel recalculated: an "A" hanger's head
-// reaches higher, so upper supports above it are put below it as new parts
-// go (TFertigteilHZ::StuetzenUnterKopf). Returns the message that says where
-// they went, "" when nothing moved.
-std::string PKH_StuetzenUnterKopf(TFertigteilHZ& P);
 
 // Unticking the installation-part box: both hangers back to the standard
 // insert "PK-HE-" + their load level, without screw.

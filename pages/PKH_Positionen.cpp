@@ -28,10 +28,27 @@ using Z = TFertigteilHZ::Zeile;
 constexpr float kRaster = 50.0f;
 
 // The bounds of the list at the places `orte`.
-int32_t Anzahl(const std::vector<TBaumangel>& m, const std::vector<Ort>& orte) {
-  return static_cast<int32_t>(std::count_if(m.begin(), m.end(), [&](const TBaumangel& b) {
-    return std::find(orte.begin(), orte.end(), b.Lage) != orte.end();
-  }));
+std::vector<TBaumangel> An(const std::vector<TBaumangel>& m, const std::vector<Ort>& orte) {
+  std::vector<TBaumangel> v;
+  for (const TBaumangel& b : m) {
+    if (std::find(orte.begin(), orte.end(), b.Lage) != orte.end()) v.push_back(b);
+  }
+  return v;
+}
+
+// Whether the bounds `neu` are fewer than `alt` and none of them is new or
+// further from its limit: a place that gives up one bound for another, or
+// keeps a bound only by breaking another worse (a hanger moved to the
+// bottom edge of a panel too low for it), is no better.
+bool Besser(const std::vector<TBaumangel>& neu, const std::vector<TBaumangel>& alt) {
+  if (neu.size() >= alt.size()) return false;
+  for (const TBaumangel& n : neu) {
+    const auto a = std::find_if(alt.begin(), alt.end(), [&n](const TBaumangel& b) {
+      return b.Lage == n.Lage && b.Text == n.Text && b.Wo == n.Wo;
+    });
+    if (a == alt.end() || n.Wert < a->Wert) return false;
+  }
+  return true;
 }
 
 // A pair at `rand` from its side edges (the first part on the positive X
@@ -53,8 +70,8 @@ struct Platz {
 // bounds at `orte` hold, or to the one that breaks the fewest of them.
 void PaarSetzen(TFertigteilHZ& P, int32_t erste, const std::vector<Ort>& orte) {
   P.Neuberechnen();
-  int32_t best = Anzahl(P.Baumaengel(), orte);
-  if (best == 0) return;
+  std::vector<TBaumangel> best = An(P.Baumaengel(), orte);
+  if (best.empty()) return;
   const float B = P.GetBreite(), H = P.GetHoehe();
   const float rand0 = B / 2 - P.Bauteil(erste).GetPosX();
   const float y0 = P.Bauteil(erste).GetPosY();
@@ -82,11 +99,11 @@ void PaarSetzen(TFertigteilHZ& P, int32_t erste, const std::vector<Ort>& orte) {
   for (const Platz& p : plaetze) {
     Setzen(P, erste, p.Rand, p.Y);
     P.Neuberechnen();
-    const int32_t n = Anzahl(P.Baumaengel(), orte);
-    if (n < best) {
-      best = n;
+    std::vector<TBaumangel> n = An(P.Baumaengel(), orte);
+    if (Besser(n, best)) {
+      best = std::move(n);
       bester = p;
-      if (n == 0) break;
+      if (best.empty()) break;
     }
   }
   Setzen(P, erste, bester.Rand, bester.Y);
@@ -94,12 +111,14 @@ void PaarSetzen(TFertigteilHZ& P, int32_t erste, const std::vector<Ort>& orte) {
 }
 
 // Why a bound still does not hold: a bound of an input (the wall distance,
-// the hand-entered hanger height, the line load's position) names the
-// input to change; one of the panel itself does not depend on the parts;
+// the hand-entered hanger height, the line load's position, the thickness)
+// names the input to change; one of the panel itself does not depend on the parts;
 // one of the parts is kept by no place on this panel.
 std::string Warum(const TBaumangel& m) {
-  const std::pair<int32_t, const char*> eingaben[] = {
-      {9926, "TE_FTGeo_Abstand"}, {9927, "TE_PKH_Hoehe"}, {9928, "TE_FH_Lage"}};
+  const std::pair<int32_t, const char*> eingaben[] = {{9926, "TE_FTGeo_Abstand"},
+                                                      {9927, "TE_PKH_Hoehe"},
+                                                      {9928, "TE_FH_Lage"},
+                                                      {9536, "TE_FTGeo_Dicke"}};
   for (const auto& [text, feld] : eingaben) {
     if (m.Text == text) return ReplaceAll(Zeichenkette(9962), "%1", Feldname(feld));
   }

@@ -22,6 +22,7 @@
 #include "app/FensterZugang.h"
 #include "app/MainHooks.h"
 #include "core/Resources.h"
+#include "core/Text.h"
 #include "pages/Programm.h"
 #include "ui/Interaktion.h"
 #include "ui_F_Main.h"
@@ -288,7 +289,8 @@ void TSeitenController::AnsichtAnwenden(TSeitenAnsicht a) {
     if (w == nullptr) continue;
     const QString text = QString::fromStdString(t.Text);
     if (auto* lb = qobject_cast<QLabel*>(w)) {
-      lb->setText(text);
+      // A note wrapped to the label's width keeps a number with its unit.
+      lb->setText(lb->wordWrap() ? QString::fromStdString(EinheitenBinden(t.Text)) : text);
     } else if (auto* te = qobject_cast<QLineEdit*>(w)) {
       te->setText(text);
     } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {

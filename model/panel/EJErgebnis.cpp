@@ -280,6 +280,7 @@ TPKEErgebnis PKE_Ergebnis(const TFertigteilEJ& p, int32_t ID) {
   r.Langloch = a.GetLangLoch();
   // The note: the bounds found above, then the rest.
   r.HinweisOhneMaengel = p.Hinweistext(ID, false);
+  r.WindHinweis = p.WindHinweis();
   r.Hinweis = MaengelSaetze(r.Baumaengel);
   r.Hinweis += r.HinweisOhneMaengel;
   if (r.AnkerErgaenzt) {

@@ -127,6 +127,9 @@ struct TPKEErgebnis {
   float Auflagerabstand = 0;        // GetDrehLaenge, mm
   std::string Langloch;             // the slot text of the anchor
   karvelo::Textfolge Hinweis;       // the panel's note for the page's ID
+  // The wind value that must be typed and is not (q_p, a coefficient), as
+  // the note ends with it; empty when every value is given.
+  karvelo::Textfolge WindHinweis;
   // The note without the bounds of Baumaengel, for a report that lists
   // them apart with their marks.
   karvelo::Textfolge HinweisOhneMaengel;

@@ -106,13 +106,21 @@ class TFertigteil : public TFertigteilBasis {
   // value has been: the panel then has no wind load, and its wind-dependent
   // checks fail until one is entered.
   bool q_p_Fehlt() const;
+  // True in wind zone 5 while the pressure coefficient of the pressure
+  // (suction) side has not been entered: a panel holds 0 until one is (as
+  // q_p, a value of 0 is not given). Its wind load of that side is then no
+  // number, and every check that depends on it fails until one is entered.
+  bool c_pe1_Druck_Fehlt() const;
+  bool c_pe1_Sog_Fehlt() const;
   // The note for the page and the report: " q_p muss eingegeben werden."
-  // (string 9101) when q_p_Fehlt, else empty; put into words by the page or
-  // report in its language.
+  // (string 9101) when q_p_Fehlt, and the same for each coefficient not
+  // entered (9730 pressure, 9731 suction); empty when every value is
+  // given; put into words by the page or report in its language.
   karvelo::Textfolge WindHinweis() const;
   // q_p × panel area in m² × c_pe,1, in kN: pressure positive, suction
-  // negative with the table values. NaN while q_p_Fehlt (no wind is not the
-  // same as wind 0: every value computed from it fails its check).
+  // negative with the table values. NaN while q_p_Fehlt or the side's
+  // coefficient is not entered (no wind is not the same as wind 0: every
+  // value computed from it fails its check).
   float GetWindDruck() const;
   float GetWindSog() const;
 

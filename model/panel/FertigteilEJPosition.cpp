@@ -246,8 +246,16 @@ std::vector<TBaumangel> TFertigteilEJ::Baumaengel(AnkerListen& Anker) const {
   // opening or a width can move the centre of gravity); a system without it,
   // or with it behind the pressure point, is unstable.
   {
+    // Between the outermost anchors wherever they stand: anchors on each
+    // other's side are named as swapped sides, not as a centre of gravity
+    // outside them.
     const float xs = GetSchwerpunkt().X;
-    const float innen = std::min(PKE.front()->GetPosX() - xs, xs - PKE.back()->GetPosX());
+    float links = PKE.front()->GetPosX(), rechts = PKE.back()->GetPosX();
+    for (const auto& a : PKE) {
+      links = std::max(links, a->GetPosX());
+      rechts = std::min(rechts, a->GetPosX());
+    }
+    const float innen = std::min(links - xs, xs - rechts);
     if (innen < 0) {
       r.push_back({.Lage = Ort::Anker,
                    .Text = kSchwerpunktAussen,

@@ -1,6 +1,7 @@
 #include "model/panel/FertigteilHZ.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include "core/Text.h"
@@ -20,19 +21,28 @@ struct Plattenflaeche {
   float B = 0, H = 0;
 };
 
-// A pair of new companion parts (the first right of the centre, its
-// partner mirrored) moved to where their own bounds hold: their minimum
-// distance from the side edges and from each other, from the top and the
-// bottom edge (parts on the edge itself excepted) and, for upper parts of
-// an "A" hanger, below its head. The place of the parts they replace may
-// suit those parts' smaller minima only.
+// A pair of new companion parts moved to where their own bounds hold:
+// their minimum distance from the side edges and from each other, from the
+// top and the bottom edge (parts on the edge itself excepted) and, for
+// upper parts of an "A" hanger, below its head. The place of the parts
+// they replace may suit those parts' smaller minima only. Each part keeps
+// its own distance from its side edge where that holds (with unsymmetric
+// loads the second part stands where the user put it); both keep one
+// height.
 void Einpassen(TBauteil& erstes, TBauteil& zweites, Plattenflaeche Platte,
-               const THaengezuganker* kopfVon) {
+               const THaengezuganker* kopfVon, bool gespiegelt) {
   const float B = Platte.B, H = Platte.H;
-  const float mX = erstes.GetMinPosX(), mY = erstes.GetMinPosY();
-  const float x = std::min(std::max(erstes.GetPosX(), mX), B / 2 - mX);
-  erstes.SetPosX(x);
-  zweites.SetPosX(-x);
+  // Each part by its own minima (each is sized for its own loads); a
+  // mirrored pair (symmetric loads) stays mirrored, by the larger ones.
+  float mX1 = erstes.GetMinPosX(), mX2 = zweites.GetMinPosX();
+  if (gespiegelt) mX1 = mX2 = std::max(mX1, mX2);
+  const float mY = std::max(erstes.GetMinPosY(), zweites.GetMinPosY());
+  erstes.SetPosX(std::min(std::max(erstes.GetPosX(), mX1), B / 2 - mX1));
+  if (gespiegelt) {
+    zweites.SetPosX(-erstes.GetPosX());
+  } else {
+    zweites.SetPosX(std::max(std::min(zweites.GetPosX(), -mX2), -(B / 2 - mX2)));
+  }
   if (hz::AmRand(erstes)) return;
   float y = std::min(std::max(erstes.GetPosY(), -H / 2 + mY), H / 2 - mY);
   if (kopfVon != nullptr && Contains(kopfVon->GetAnkerTyp(true), "A")) {
@@ -42,35 +52,54 @@ void Einpassen(TBauteil& erstes, TBauteil& zweites, Plattenflaeche Platte,
   zweites.SetPosY(y);
 }
 
+// The highest place of the upper supports: their distance from the top
+// edge and below an "A" hanger's head.
+float ObenGrenze(const TBauteil& o1, float H, const THaengezuganker& kopfVon) {
+  float y = H / 2 - o1.GetMinPosY();
+  if (Contains(kopfVon.GetAnkerTyp(true), "A"))
+    y = std::min(y, kopfVon.GetPosY() + kopfVon.GetHoehe() - o1.GetMinPosY());
+  return y;
+}
+
 // The pairs of companion parts keep their vertical distance (both
-// minimum distances, upper above lower): a pair that may move (new, or
-// moved by the hanger's head) goes away from the other, the upper one up
-// as far as the top edge and an "A" hanger's head allow, the lower one
+// minimum distances, upper above lower): the upper pair (oben) goes up as
+// far as the top edge and an "A" hanger's head allow, or the lower pair
 // down as far as the bottom edge allows. Parts on an edge stay. True when
 // a part moved.
-bool Trennen(TBauteil& o1, TBauteil& o2, TBauteil& u1, TBauteil& u2, bool obenFrei, bool untenFrei,
-             float H, const THaengezuganker& kopfVon) {
+bool Wegruecken(TBauteil& o1, TBauteil& o2, TBauteil& u1, TBauteil& u2, bool oben, float H,
+                const THaengezuganker& kopfVon) {
   const float abstand = o1.GetMinPosY() + u1.GetMinPosY();
-  bool bewegt = false;
-  if (obenFrei && !hz::AmRand(o1) && o1.GetPosY() - u1.GetPosY() < abstand) {
-    float y = std::min(u1.GetPosY() + abstand, H / 2 - o1.GetMinPosY());
-    if (Contains(kopfVon.GetAnkerTyp(true), "A"))
-      y = std::min(y, kopfVon.GetPosY() + kopfVon.GetHoehe() - o1.GetMinPosY());
-    if (y > o1.GetPosY()) {
-      o1.SetPosY(y);
-      o2.SetPosY(y);
-      bewegt = true;
-    }
+  if (!(o1.GetPosY() - u1.GetPosY() < abstand)) return false;
+  if (oben) {
+    if (hz::AmRand(o1)) return false;
+    const float y = std::min(u1.GetPosY() + abstand, ObenGrenze(o1, H, kopfVon));
+    if (!(y > o1.GetPosY())) return false;
+    o1.SetPosY(y);
+    o2.SetPosY(y);
+    return true;
   }
-  if (untenFrei && !hz::AmRand(u1) && o1.GetPosY() - u1.GetPosY() < abstand) {
-    const float y = std::max(o1.GetPosY() - abstand, -H / 2 + u1.GetMinPosY());
-    if (y < u1.GetPosY()) {
-      u1.SetPosY(y);
-      u2.SetPosY(y);
-      bewegt = true;
-    }
-  }
-  return bewegt;
+  if (hz::AmRand(u1)) return false;
+  const float y = std::max(o1.GetPosY() - abstand, -H / 2 + u1.GetMinPosY());
+  if (!(y < u1.GetPosY())) return false;
+  u1.SetPosY(y);
+  u2.SetPosY(y);
+  return true;
+}
+
+// The loads typed for a support, kN: they belong to its place, whatever
+// the part standing there.
+struct Stuetzlast {
+  float G = 0, WD = 0, WS = 0;
+};
+
+Stuetzlast LastVon(const TBauteil& t) {
+  return {t.GetDrucklast(), t.GetWindDruck(), t.GetWindSog()};
+}
+
+void LastSetzen(TBauteil& t, Stuetzlast l) {
+  t.SetDrucklast(l.G);
+  t.SetWindDruck(l.WD);
+  t.SetWindsog(l.WS);
 }
 
 }  // namespace
@@ -337,9 +366,30 @@ void TFertigteilHZ::BauteileInit(const std::string& O, const std::string& H, con
     pkh2_->SetAnkertyp("PK-H1");
   }
 
+  // New parts take the places of the parts they replace: each its own
+  // distance from its side edge, and with unsymmetric loads the loads
+  // typed for that place (they are the support's loads, whatever its type).
+  struct Platz {
+    float X1 = 0, X2 = 0, Y = 0;
+    Stuetzlast L1, L2;
+  };
+  const auto platz = [](const TBauteil& a, const TBauteil& b) {
+    return Platz{a.GetPosX(), b.GetPosX(), a.GetPosY(), LastVon(a), LastVon(b)};
+  };
+  const auto einsetzen = [this](TBauteil& a, TBauteil& b, const Platz& p) {
+    a.SetPosX(p.X1);
+    b.SetPosX(p.X2);
+    a.SetLuftschicht(GetAbstand());
+    b.SetLuftschicht(GetAbstand());
+    if (!LastenSymmetrisch) {
+      LastSetzen(a, p.L1);
+      LastSetzen(b, p.L2);
+    }
+  };
+
   // Upper pair.
-  float s = B / 2 - dzo1_->GetPosX();
-  float y0 = dzo1_->GetPosY();
+  const Platz oben = platz(*dzo1_, *dzo2_);
+  const float y0 = oben.Y;
   const auto obenY = [&]() {
     if (y0 != Hp / 2) return y0;
     return Contains(pkh1_->GetAnkerName(), "A") ? pkh1_->GetPosY() + HaengerHoehe() - 150
@@ -375,19 +425,15 @@ void TFertigteilHZ::BauteileInit(const std::string& O, const std::string& H, con
     obenNeu = true;
   }
   if (obenNeu) {
-    dzo1_->SetPosX(B / 2 - s);
-    dzo2_->SetPosX(-(B / 2 - s));
-    for (TBauteil* o : {dzo1_.get(), dzo2_.get()}) {
-      o->SetLuftschicht(GetAbstand());
-      if (obenWind) static_cast<TWindAnker*>(o)->Masze(D, "");
+    einsetzen(*dzo1_, *dzo2_, oben);
+    if (obenWind) {
+      for (TBauteil* o : {dzo1_.get(), dzo2_.get()}) static_cast<TWindAnker*>(o)->Masze(D, "");
     }
-    Einpassen(*dzo1_, *dzo2_, {.B = B, .H = Hp}, pkh1_.get());
   }
 
   // Lower pair.
-  s = B / 2 - dzu1_->GetPosX();
-  y0 = dzu1_->GetPosY();
-  const float untenY = y0 != -Hp / 2 ? y0 : -Hp / 2 + 150;
+  const Platz unten = platz(*dzu1_, *dzu2_);
+  const float untenY = unten.Y != -Hp / 2 ? unten.Y : -Hp / 2 + 150;
   bool untenNeu = false;
   if (U == "VD" && !hz::IstDuebel(*dzu1_)) {
     for (auto* p : {&dzu1_, &dzu2_}) {
@@ -422,13 +468,7 @@ void TFertigteilHZ::BauteileInit(const std::string& O, const std::string& H, con
     }
     untenNeu = true;
   }
-  if (untenNeu) {
-    dzu1_->SetPosX(B / 2 - s);
-    dzu2_->SetPosX(-(B / 2 - s));
-    dzu1_->SetLuftschicht(GetAbstand());
-    dzu2_->SetLuftschicht(GetAbstand());
-    Einpassen(*dzu1_, *dzu2_, {.B = B, .H = Hp}, nullptr);
-  }
+  if (untenNeu) einsetzen(*dzu1_, *dzu2_, unten);
 
   const auto bemessen = [&] {
     Ankerlasten();
@@ -443,20 +483,59 @@ void TFertigteilHZ::BauteileInit(const std::string& O, const std::string& H, con
   };
   bemessen();
   // With their sizes known (and the new hanger's head), the parts go where
-  // their bounds hold: upper supports below an "A" hanger's head, and the
-  // pairs' vertical distance between new pairs.
-  bool bewegt = kopfNeu && !obenNeu && StuetzenUnterKopf();
-  if (obenNeu || untenNeu)
-    bewegt = Trennen(*dzo1_, *dzo2_, *dzu1_, *dzu2_, obenNeu, untenNeu, Hp, *pkh1_) || bewegt;
+  // their bounds hold: new parts within their edge distances (upper ones
+  // below an "A" hanger's head), upper supports below a new "A" hanger's
+  // head, and the pairs' vertical distance between new pairs (or, where the
+  // new pair has no room for it, the other pair moved too).
+  const auto ort = [](const TBauteil& a, const TBauteil& b) {
+    return std::array<float, 3>{a.GetPosX(), b.GetPosX(), a.GetPosY()};
+  };
+  const auto vorher = std::array{ort(*dzo1_, *dzo2_), ort(*dzu1_, *dzu2_)};
+  if (obenNeu) Einpassen(*dzo1_, *dzo2_, {.B = B, .H = Hp}, pkh1_.get(), LastenSymmetrisch);
+  if (untenNeu) Einpassen(*dzu1_, *dzu2_, {.B = B, .H = Hp}, nullptr, LastenSymmetrisch);
+  bool bewegt = vorher != std::array{ort(*dzo1_, *dzo2_), ort(*dzu1_, *dzu2_)};
+  bewegt = (kopfNeu && !obenNeu && StuetzenUnterKopf()) || bewegt;
+  if (obenNeu || untenNeu) bewegt = AbstandHalten(obenNeu, untenNeu) || bewegt;
   if (bewegt) bemessen();
+}
+
+bool TFertigteilHZ::AbstandHalten(bool obenFrei, bool untenFrei) {
+  const float H = GetHoehe();
+  bool bewegt = false;
+  if (obenFrei) bewegt = Wegruecken(*dzo1_, *dzo2_, *dzu1_, *dzu2_, true, H, *pkh1_) || bewegt;
+  if (untenFrei) bewegt = Wegruecken(*dzo1_, *dzo2_, *dzu1_, *dzu2_, false, H, *pkh1_) || bewegt;
+  // The other pair moves where the free one has no room, unless that
+  // breaks a bound of the layout the panel kept so far.
+  for (const bool oben : {true, false}) {
+    if (oben ? obenFrei : untenFrei) continue;
+    TBauteil& a = oben ? *dzo1_ : *dzu1_;
+    TBauteil& b = oben ? *dzo2_ : *dzu2_;
+    const float y = a.GetPosY();
+    const std::vector<TBaumangel> vorher = Baumaengel();
+    if (!Wegruecken(*dzo1_, *dzo2_, *dzu1_, *dzu2_, oben, H, *pkh1_)) continue;
+    bool neu = false;
+    for (const TBaumangel& m : Baumaengel()) {
+      const bool schon = std::any_of(vorher.begin(), vorher.end(), [&m](const TBaumangel& v) {
+        return v.Lage == m.Lage && v.Text == m.Text && v.Wo == m.Wo;
+      });
+      neu = neu || !schon;
+    }
+    if (neu) {
+      a.SetPosY(y);
+      b.SetPosY(y);
+    } else {
+      bewegt = true;
+    }
+  }
+  return bewegt;
 }
 
 bool TFertigteilHZ::StuetzenUnterKopf() {
   if (!Contains(pkh1_->GetAnkerTyp(true), "A") || hz::AmRand(*dzo1_)) return false;
-  const float x = dzo1_->GetPosX(), y = dzo1_->GetPosY();
-  Einpassen(*dzo1_, *dzo2_, {.B = GetBreite(), .H = GetHoehe()}, pkh1_.get());
-  if (dzo1_->GetPosX() == x && dzo1_->GetPosY() == y) return false;
-  Trennen(*dzo1_, *dzo2_, *dzu1_, *dzu2_, false, true, GetHoehe(), *pkh1_);
+  const float x1 = dzo1_->GetPosX(), x2 = dzo2_->GetPosX(), y = dzo1_->GetPosY();
+  Einpassen(*dzo1_, *dzo2_, {.B = GetBreite(), .H = GetHoehe()}, pkh1_.get(), LastenSymmetrisch);
+  if (dzo1_->GetPosX() == x1 && dzo2_->GetPosX() == x2 && dzo1_->GetPosY() == y) return false;
+  AbstandHalten(false, true);
   return true;
 }
 

@@ -119,10 +119,17 @@ class TFertigteilHZ : public TFertigteil {
   // Classes of the companion pairs from the fastening-type keys: upper O
   // ("DS", "ZH", "ZW", "WA"), hanger H (contains "A" for the A variants),
   // lower U ("DS", "VD", "ZW", "WA"). A pair whose class already matches is
-  // left as it is. Distributes the loads and sizes the changed pairs.
+  // left as it is. New parts take the places of the parts they replace
+  // (each its own distance from its side edge; with unsymmetric loads also
+  // the loads typed for its place), unless their own bounds move them:
+  // edges, an "A" hanger's head, the pairs' vertical distance (where the
+  // new pair has no room for it, the other pair moves, unless that breaks
+  // a bound the panel kept). Distributes the loads and sizes the changed
+  // pairs.
   void BauteileInit(const std::string& O, const std::string& H, const std::string& U);
   // With an "A" hanger, upper supports that are not on the top edge are put
-  // where new ones go: below the hanger's head and within the panel; the
+  // where new ones go: below the hanger's head and within the panel, each
+  // part keeping its distance from its side edge where that holds; the
   // lower pair then moves down where the pairs' vertical distance needs it.
   // True when a part moved (the loads are not distributed anew).
   bool StuetzenUnterKopf();
@@ -160,6 +167,11 @@ class TFertigteilHZ : public TFertigteil {
   bool LastverteilungMoeglich() const;
   // The panel's inputs and the six parts' positions and air gaps are numbers.
   bool EingabenEndlich() const override;
+  // What the user must still enter before the panel can be verified: the
+  // wind values (WindHinweis) and, with unsymmetric loads, the support loads
+  // of a pair any of which is no number (9747 upper, 9748 lower). Empty when
+  // every value is given.
+  karvelo::Textfolge EingabeHinweis() const;
   // Per row: [0] the X position is acceptable, [1] the Y position. Rows the
   // load distribution cannot serve are marked invalid too, a part at a
   // position that is not a number in both columns, and every row while an
@@ -200,6 +212,13 @@ class TFertigteilHZ : public TFertigteil {
 
  private:
   std::unique_ptr<TBauteil>& Platz(int32_t Zeile);
+  // Keeps the pairs' vertical distance (both minimum distances): the pairs
+  // that may move (new ones, or moved by a hanger's head) first, the upper
+  // one up, the lower one down, as far as the edges and an "A" hanger's
+  // head allow; where they cannot keep it, the other pair as well, unless
+  // that breaks a bound of the layout the panel kept. True when a part
+  // moved.
+  bool AbstandHalten(bool obenFrei, bool untenFrei);
   float HaengerHoehe() const;
   // A change of the panel's width, mm.
   struct Breitenwechsel {

@@ -30,6 +30,18 @@ bool TFertigteilHZ::EingabenEndlich() const {
   return true;
 }
 
+karvelo::Textfolge TFertigteilHZ::EingabeHinweis() const {
+  karvelo::Textfolge t = WindHinweis();
+  if (LastenSymmetrisch) return t;
+  const auto fehlt = [](const TBauteil& a) {
+    return std::isnan(a.GetDrucklast()) || std::isnan(a.GetWindDruck()) ||
+           std::isnan(a.GetWindSog());
+  };
+  if (fehlt(*dzo1_) || fehlt(*dzo2_)) t.Id(9747);
+  if (fehlt(*dzu1_) || fehlt(*dzu2_)) t.Id(9748);
+  return t;
+}
+
 void TFertigteilHZ::Ankerlasten() {
   const float B = GetBreite(), H = GetHoehe();
   // The panel's minima follow the parts (the hanger's after its dimensioning).

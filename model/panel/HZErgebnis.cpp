@@ -348,7 +348,7 @@ TPKHErgebnis PKH_Ergebnis(const TFertigteilHZ& p) {
   r.Flaeche = p.GetFlaeche() / 1000000;
   r.WindDruck = p.GetWindDruck();
   r.WindSog = p.GetWindSog();
-  r.WindHinweis = p.WindHinweis();
+  r.WindHinweis = p.EingabeHinweis();
   r.w_dk = r.WindDruck / r.Flaeche;
   r.w_sk = r.WindSog / r.Flaeche;
   r.Gewicht = p.GetGewicht();
@@ -439,6 +439,17 @@ TPKHErgebnis PKH_Ergebnis(const TFertigteilHZ& p) {
     r.Verdollung =
         VerdollungsAmpel(u1, u2, D, r.StuetzenLageOk[1], r.Verdikt[kPKHUntenOrt].Gruende);
     r.HuelsenGleich = u1.HuelseOben == u2.HuelseOben;
+  }
+  // A support load that is no number (a wind value not given, a load not
+  // typed with unsymmetric loads) cannot be shown to hold: its pair fails
+  // for it, whatever its lights made of it.
+  for (std::size_t paar = 0; paar < 2; ++paar) {
+    for (const TPKHStuetze* s : {&r.Stuetze[2 * paar], &r.Stuetze[2 * paar + 1]}) {
+      if (std::isnan(s->G_k) || std::isnan(s->WD_k) || std::isnan(s->WS_k)) {
+        Grund(r.Verdikt[static_cast<std::size_t>(kPKHObenOrt) + paar].Gruende,
+              TPKHGrund::Lastverteilung);
+      }
+    }
   }
   for (TPKHVerdikt& v : r.Verdikt) v.Faellt = !v.Gruende.empty();
   return r;

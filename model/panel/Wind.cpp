@@ -120,18 +120,30 @@ float TFertigteil::Get_c_pe1_Sog() const {
 
 bool TFertigteil::q_p_Fehlt() const { return q_p_VonHand() && !(q_p > 0.0f); }
 
+// A coefficient of 0 is the value a panel holds until one is typed: the
+// page offers no way to mean "no wind" by it (q_p alike).
+bool TFertigteil::c_pe1_Druck_Fehlt() const {
+  return iWindlastzone == 5 && (c_pe1_Druck == 0.0f || std::isnan(c_pe1_Druck));
+}
+
+bool TFertigteil::c_pe1_Sog_Fehlt() const {
+  return iWindlastzone == 5 && (c_pe1_Sog == 0.0f || std::isnan(c_pe1_Sog));
+}
+
 karvelo::Textfolge TFertigteil::WindHinweis() const {
   karvelo::Textfolge t;
   if (q_p_Fehlt()) t.Id(9101);
+  if (c_pe1_Druck_Fehlt()) t.Id(9730);
+  if (c_pe1_Sog_Fehlt()) t.Id(9731);
   return t;
 }
 
 float TFertigteil::GetWindDruck() const {
-  if (q_p_Fehlt()) return std::numeric_limits<float>::quiet_NaN();
+  if (q_p_Fehlt() || c_pe1_Druck_Fehlt()) return std::numeric_limits<float>::quiet_NaN();
   return Get_q_p() * (sHoehe / 1000.0f * (sBreite / 1000.0f)) * Get_c_pe1_Druck();
 }
 
 float TFertigteil::GetWindSog() const {
-  if (q_p_Fehlt()) return std::numeric_limits<float>::quiet_NaN();
+  if (q_p_Fehlt() || c_pe1_Sog_Fehlt()) return std::numeric_limits<float>::quiet_NaN();
   return Get_q_p() * (sHoehe / 1000.0f * (sBreite / 1000.0f)) * Get_c_pe1_Sog();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
@@ -60,31 +61,40 @@ std::string Verhaeltnis(float v) {
 }  // namespace
 
 bool TWindGrundlage::operator==(const TWindGrundlage& b) const {
-  return Zone == b.Zone && Gelaende == b.Gelaende && Hoehenklasse == b.Hoehenklasse &&
-         Gleich(Wandverhaeltnis, b.Wandverhaeltnis) && Gleich(q_p, b.q_p) &&
+  const bool standort = Zone == b.Zone && Gelaende == b.Gelaende && Hoehenklasse == b.Hoehenklasse;
+  if (Vergleich == WindVergleich::Standort || b.Vergleich == WindVergleich::Standort)
+    return standort;
+  return standort && Gleich(Wandverhaeltnis, b.Wandverhaeltnis) && Gleich(q_p, b.q_p) &&
          Gleich(c_pe1_Druck, b.c_pe1_Druck) && Gleich(c_pe1_Sog, b.c_pe1_Sog);
 }
 
-TWindGrundlage WindGrundlage(const TFertigteil& p) {
+TWindGrundlage WindGrundlage(const TFertigteil& p, WindVergleich v) {
+  constexpr float nan = std::numeric_limits<float>::quiet_NaN();
   TWindGrundlage g;
+  g.Vergleich = v;
   g.Zone = p.GetWindLastZone();
   g.Gelaende = p.GetGelaendeart();
   g.Hoehenklasse = WindHoehenklasse(p.GetGebaeudehoehe());
   // The ratio chooses the coefficients' row: 5, 1, and any other value alike.
-  const float v = p.GetWandverhaeltnis();
-  g.Wandverhaeltnis = v == 5 || v == 1 ? v : 0.25f;
-  g.q_p = p.Get_q_p();
-  g.c_pe1_Druck = p.Get_c_pe1_Druck();
-  g.c_pe1_Sog = g.Zone == 5 ? p.Get_c_pe1_Sog() : 0;
+  const float r = p.GetWandverhaeltnis();
+  g.Wandverhaeltnis = r == 5 || r == 1 ? r : 0.25f;
+  g.q_p = p.q_p_Fehlt() ? nan : p.Get_q_p();
+  g.c_pe1_Druck = p.c_pe1_Druck_Fehlt() ? nan : p.Get_c_pe1_Druck();
+  g.c_pe1_Sog = g.Zone != 5 ? 0 : p.c_pe1_Sog_Fehlt() ? nan : p.Get_c_pe1_Sog();
   return g;
 }
 
-std::vector<std::vector<std::size_t>> WindGrundlagenGruppen(
-    const std::vector<const TFertigteil*>& platten) {
-  std::vector<TWindGrundlage> art;
+namespace {
+
+// The panels grouped by a basis of theirs (equal by ==), the group of most
+// panels first.
+template <class G, class F>
+std::vector<std::vector<std::size_t>> Gruppieren(const std::vector<const TFertigteil*>& platten,
+                                                 F grundlage) {
+  std::vector<G> art;
   std::vector<std::vector<std::size_t>> gruppen;
   for (std::size_t i = 0; i < platten.size(); ++i) {
-    const TWindGrundlage g = WindGrundlage(*platten[i]);
+    const G g = grundlage(*platten[i]);
     std::size_t k = 0;
     while (k < art.size() && !(art[k] == g)) ++k;
     if (k == art.size()) {
@@ -99,6 +109,19 @@ std::vector<std::vector<std::size_t>> WindGrundlagenGruppen(
   return gruppen;
 }
 
+// A value in its words, or that it was not entered.
+std::string WertOder(int32_t id, int32_t fehlt, float wert) {
+  return std::isnan(wert) ? T(fehlt) : Mit(id, Runden(wert, 2));
+}
+
+}  // namespace
+
+std::vector<std::vector<std::size_t>> WindGrundlagenGruppen(
+    const std::vector<const TFertigteil*>& platten, WindVergleich v) {
+  return Gruppieren<TWindGrundlage>(platten,
+                                    [v](const TFertigteil& p) { return WindGrundlage(p, v); });
+}
+
 std::string WindGrundlageText(const TWindGrundlage& g, const TWindGrundlage* vergleich) {
   std::vector<std::string> teile;
   const auto anders = [vergleich](bool gleich) { return vergleich == nullptr || !gleich; };
@@ -108,39 +131,94 @@ std::string WindGrundlageText(const TWindGrundlage& g, const TWindGrundlage* ver
     teile.push_back(Gelaende(g));
   if (anders(vergleich != nullptr && g.Hoehenklasse == vergleich->Hoehenklasse))
     teile.push_back(Mit(9675, Hoehe(g.Hoehenklasse)));
+  if (g.Vergleich == WindVergleich::Standort) return Join(teile, ", ");
   if (anders(vergleich != nullptr && Gleich(g.Wandverhaeltnis, vergleich->Wandverhaeltnis)))
     teile.push_back(Mit(9676, Verhaeltnis(g.Wandverhaeltnis)));
   if (anders(vergleich != nullptr && Gleich(g.q_p, vergleich->q_p)))
-    teile.push_back(Mit(9677, Runden(g.q_p, 2)));
+    teile.push_back(WertOder(9677, 9743, g.q_p));
   if (anders(vergleich != nullptr && Gleich(g.c_pe1_Druck, vergleich->c_pe1_Druck)))
-    teile.push_back(Mit(9678, Runden(g.c_pe1_Druck, 2)));
+    teile.push_back(WertOder(9678, 9744, g.c_pe1_Druck));
   if (g.Zone == 5 && anders(vergleich != nullptr && Gleich(g.c_pe1_Sog, vergleich->c_pe1_Sog)))
-    teile.push_back(Mit(9679, Runden(g.c_pe1_Sog, 2)));
+    teile.push_back(WertOder(9679, 9745, g.c_pe1_Sog));
   return Join(teile, ", ");
+}
+
+bool TWichten::operator==(const TWichten& b) const {
+  return Gleich(Beton, b.Beton) && Gleich(Riemchen, b.Riemchen);
+}
+
+TWichten Wichten(const TFertigteil& p) {
+  // A facing of no weight is no facing (the table leaves it empty).
+  const float r = p.GetRiemchenWichte();
+  return {p.GetBetonwichte(), r > 0 || std::isnan(r) ? r : 0.0f};
+}
+
+std::vector<std::vector<std::size_t>> WichtenGruppen(
+    const std::vector<const TFertigteil*>& platten) {
+  return Gruppieren<TWichten>(platten, [](const TFertigteil& p) { return Wichten(p); });
+}
+
+namespace {
+
+std::string WichtenText(const TWichten& w, const TWichten* vergleich) {
+  std::vector<std::string> teile;
+  if (vergleich == nullptr || !Gleich(w.Beton, vergleich->Beton))
+    teile.push_back(Mit(9738, Runden(w.Beton, 2)));
+  if (vergleich == nullptr || !Gleich(w.Riemchen, vergleich->Riemchen))
+    teile.push_back(w.Riemchen > 0 || std::isnan(w.Riemchen) ? Mit(9739, Runden(w.Riemchen, 2))
+                                                             : T(9740));
+  return Join(teile, ", ");
+}
+
+}  // namespace
+
+std::vector<std::string> WichtenSaetze(const std::vector<const TFertigteil*>& platten,
+                                       const std::vector<std::vector<std::size_t>>& gruppen) {
+  std::vector<std::string> saetze;
+  if (gruppen.size() < 2) return saetze;
+  const std::size_t alle = platten.size();
+  const TWichten meiste = Wichten(*platten[gruppen.front().front()]);
+  saetze.push_back(Mit(9736, PlattenNamen(platten, gruppen.front(), alle)));
+  for (std::size_t k = 1; k < gruppen.size(); ++k) {
+    const TWichten w = Wichten(*platten[gruppen[k].front()]);
+    saetze.push_back(
+        Fuellen(9737, {PlattenNamen(platten, gruppen[k], alle), WichtenText(w, &meiste)}));
+  }
+  return saetze;
+}
+
+std::string PlattenBezeichnung(const TFertigteil& p, std::size_t index) {
+  if (p.PlattenName.empty()) return Mit(9735, IntText(static_cast<int64_t>(index) + 1));
+  return Mit(9683, p.PlattenName);
 }
 
 std::string PlattenNamen(const std::vector<const TFertigteil*>& platten,
                          const std::vector<std::size_t>& gruppe, std::size_t genannt) {
   std::vector<std::string> namen;
   for (std::size_t k = 0; k < gruppe.size() && k < genannt; ++k)
-    namen.push_back(Mit(9683, platten[gruppe[k]]->PlattenName));
+    namen.push_back(PlattenBezeichnung(*platten[gruppe[k]], gruppe[k]));
   if (gruppe.size() > genannt)
     namen.push_back(Mit(9680, IntText(static_cast<int64_t>(gruppe.size() - genannt))));
   return Join(namen, ", ");
 }
 
-std::string WindGrundlagenHinweis(const std::vector<const TFertigteil*>& platten, int32_t familie) {
-  const std::vector<std::vector<std::size_t>> gruppen = WindGrundlagenGruppen(platten);
+std::string WindGrundlagenHinweis(const std::vector<const TFertigteil*>& platten, int32_t familie,
+                                  WindVergleich v) {
+  const std::vector<std::vector<std::size_t>> gruppen = WindGrundlagenGruppen(platten, v);
   if (gruppen.size() < 2) return {};
   // A note of a few lines also for a project of many panels.
   constexpr std::size_t kGenannt = 8;
-  const TWindGrundlage meiste = WindGrundlage(*platten[gruppen[0].front()]);
-  std::string t = Fuellen(9670, {T(familie), IntText(static_cast<int64_t>(gruppen[0].size())),
-                                 WindGrundlageText(meiste)});
-  for (std::size_t k = 1; k < gruppen.size() && k <= kGenannt; ++k) {
-    const TWindGrundlage g = WindGrundlage(*platten[gruppen[k].front()]);
+  const TWindGrundlage meiste = WindGrundlage(*platten[gruppen[0].front()], v);
+  // No two panels alike: no "most", each panel with its own data.
+  const bool alleVerschieden = gruppen[0].size() == 1;
+  std::string t = alleVerschieden
+                      ? Mit(9741, T(familie))
+                      : Fuellen(9670, {T(familie), IntText(static_cast<int64_t>(gruppen[0].size())),
+                                       WindGrundlageText(meiste)});
+  for (std::size_t k = alleVerschieden ? 0 : 1; k < gruppen.size() && k <= kGenannt; ++k) {
+    const TWindGrundlage g = WindGrundlage(*platten[gruppen[k].front()], v);
     t += "\n" + Fuellen(9673, {PlattenNamen(platten, gruppen[k], kGenannt),
-                               WindGrundlageText(g, &meiste)});
+                               WindGrundlageText(g, alleVerschieden ? nullptr : &meiste)});
   }
   if (gruppen.size() > kGenannt + 1)
     t += "\n" + Mit(9680, IntText(static_cast<int64_t>(gruppen.size() - kGenannt - 1)));
@@ -152,13 +230,14 @@ std::vector<std::string> WindGrundlagenSaetze(
     const std::vector<std::vector<std::size_t>>& gruppen) {
   std::vector<std::string> saetze;
   if (gruppen.size() < 2) return saetze;
-  constexpr std::size_t kGenannt = 8;
+  // The page an engineer signs names every panel with its basis.
+  const std::size_t alle = platten.size();
   const TWindGrundlage meiste = WindGrundlage(*platten[gruppen.front().front()]);
-  saetze.push_back(Mit(9681, PlattenNamen(platten, gruppen.front(), kGenannt)));
+  saetze.push_back(Mit(9681, PlattenNamen(platten, gruppen.front(), alle)));
   for (std::size_t k = 1; k < gruppen.size(); ++k) {
     const TWindGrundlage g = WindGrundlage(*platten[gruppen[k].front()]);
-    saetze.push_back(Fuellen(
-        9682, {PlattenNamen(platten, gruppen[k], kGenannt), WindGrundlageText(g, &meiste)}));
+    saetze.push_back(
+        Fuellen(9682, {PlattenNamen(platten, gruppen[k], alle), WindGrundlageText(g, &meiste)}));
   }
   return saetze;
 }

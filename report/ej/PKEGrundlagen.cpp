@@ -1,9 +1,13 @@
 #include "report/ej/PKEGrundlagen.h"
 
+#include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
+#include "core/Textsprache.h"
 #include "model/panel/WindGrundlage.h"
 #include "report/ej/PKEBild.h"
 #include "report/ej/PKEBlatt.h"
@@ -118,14 +122,22 @@ std::vector<std::pair<std::string, std::size_t>> PKE_Sogbereiche(
 
 void PKE_StatischeGrundlagenWindlast(TPdfDokument& Dok, PdfWriter& QP, const TProjektDaten& PD,
                                      const std::vector<const TFertigteilEJ*>& FT,
-                                     const std::vector<TPKEErgebnis>& E) {
+                                     const std::vector<TPKEErgebnis>& E,
+                                     const std::function<float()>& Weiter) {
   if (FT.empty() || E.size() < FT.size()) return;
+  // The page is German in both languages, its lines of other data too (the
+  // frame of a page it goes on on is the report's).
+  const int32_t sprache = karvelo::Textsprache();
+  const karvelo::SprachBereich deutsch(karvelo::kDeutsch);
   const PKEBlatt B(Dok, QP);
   const float zh = B.zh, zhv = B.zhv;
-  const TFertigteilEJ& F0 = *FT[0];
+  // The unit weights of most panels (of the first panel when all agree);
+  // the panels computed with others are named below the tables.
+  const std::vector<const TFertigteil*> platten(FT.begin(), FT.end());
+  const std::vector<std::vector<std::size_t>> wichten = karvelo::WichtenGruppen(platten);
+  const TFertigteilEJ& F0 = *FT[wichten.front().front()];
   // The wind tables state the wind data of most panels (of the first panel
   // when all agree); the panels computed otherwise are named below them.
-  const std::vector<const TFertigteil*> platten(FT.begin(), FT.end());
   const std::vector<std::vector<std::size_t>> gruppen = karvelo::WindGrundlagenGruppen(platten);
   const std::size_t w0 = gruppen.front().front();
   const TFertigteilEJ& W0 = *FT[w0];
@@ -166,29 +178,27 @@ void PKE_StatischeGrundlagenWindlast(TPdfDokument& Dok, PdfWriter& QP, const TPr
   for (const std::size_t i : gruppen.front()) gruppe.push_back(FT[i]);
   auto zonen = PKE_Sogbereiche(gruppe);
   for (auto& z : zonen) z.second = gruppen.front()[z.second];
-  std::vector<Zeile> wind = {{"Staudruck", "", "q", "p", Runden(E0.q_p, 2) + " kN/m²"},
-                             {"Außendruckbereich", "Bereich " + W0.GetWandseiteDruck(), "c",
-                              "pe,1,D", Runden(E0.c_pe1_Druck, 2)}};
+  // A value that must be typed and is not: "-" (the note below names it).
+  const auto wert = [](bool fehlt, const std::string& text) {
+    return fehlt ? std::string("-") : text;
+  };
+  std::vector<Zeile> wind = {
+      {"Staudruck", "", "q", "p", wert(W0.q_p_Fehlt(), Runden(E0.q_p, 2) + " kN/m²")},
+      {"Außendruckbereich", "Bereich " + W0.GetWandseiteDruck(), "c", "pe,1,D",
+       wert(W0.c_pe1_Druck_Fehlt(), Runden(E0.c_pe1_Druck, 2))}};
   for (const auto& [z, i] : zonen) {
-    wind.push_back({"", "Bereich " + z, "c", "pe,1,S", Runden(E[i].c_pe1_Sog, 2), false, true});
+    wind.push_back({"", "Bereich " + z, "c", "pe,1,S",
+                    wert(FT[i]->c_pe1_Sog_Fehlt(), Runden(E[i].c_pe1_Sog, 2)), false, true});
   }
   wind.push_back({"Windlast", "Druck", "w", "D,D,k", Runden(E0.w_dk, 2) + " kN/m²"});
   for (const auto& [z, i] : zonen) {
     wind.push_back({"", "Sog", "w", z + ",S,k", Runden(E[i].w_sk, 2) + " kN/m²", false, true});
   }
   Tabelle(B, y, "2.2 Windlasten", wind);
-  // Beside the note box the lines keep to the left half of the page.
   float h = y + zh;
-  Dok.Schriftartsetzen(QP, 2);
-  // The lines end above the page's frame (270 mm); what does not fit there
-  // is marked as left out.
-  constexpr float kUnten = 268;
-  TPdfDokument::SaetzeUntereinander(
-      QP, karvelo::WindGrundlagenSaetze(platten, gruppen), h, zh, kUnten,
-      [&](float y) { return y - zhv > s + 12 * zh ? 164.0f : 88.0f; },
-      [&](float y, const std::string& zeile) { B.Links(2, 23, y, zeile); });
 
-  // 2.3 The wind zones of the building, beside the tables.
+  // 2.3 The wind zones of the building, beside the tables (before the lines
+  // below, which may go on on the next page).
   B.Grau(112, 187, s);
   B.Regel(112, 187, s);
   B.Links(8, 113, s, "2.3 Hinweis");
@@ -200,6 +210,42 @@ void PKE_StatischeGrundlagenWindlast(TPdfDokument& Dok, PdfWriter& QP, const TPr
   B.Regel(112, 187, y);
   Dok.SpaltenZeichnen(QP, s - zhv, y - zhv, 112);
   Dok.SpaltenZeichnen(QP, s - zhv, y - zhv, 187);
+
+  // The panels whose q_p or coefficients must still be entered, by name.
+  std::vector<std::string> saetze;
+  for (std::size_t i = 0; i < FT.size(); ++i) {
+    const karvelo::Textfolge hinweis = FT[i]->WindHinweis();
+    if (!hinweis.Leer())
+      saetze.push_back((FT[i]->PlattenName.empty() ? karvelo::PlattenBezeichnung(*FT[i], i)
+                                                   : FT[i]->PlattenName) +
+                       ":" + hinweis.Text(karvelo::kDeutsch));
+  }
+  // Every panel is named with its basis: what does not fit goes on on the
+  // next pages, across their width.
+  for (std::string& satz : karvelo::WichtenSaetze(platten, wichten))
+    saetze.push_back(std::move(satz));
+  for (std::string& satz : karvelo::WindGrundlagenSaetze(platten, gruppen))
+    saetze.push_back(std::move(satz));
+  // Beside the note box the lines keep to the left half of the page.
+  Dok.Schriftartsetzen(QP, 2);
+  constexpr float kUnten = 268;
+  bool weiter = false;
+  TPdfDokument::SaetzeUntereinander(
+      QP, saetze, h, zh, kUnten,
+      [&](float y) { return weiter || y - zhv > s + 12 * zh ? 164.0f : 88.0f; },
+      [&](float y, const std::string& zeile) { B.Links(2, 23, y, zeile); },
+      Weiter ? std::function<float()>([&] {
+        weiter = true;
+        float oben = 0;
+        {
+          const karvelo::SprachBereich bericht(sprache);
+          oben = Weiter();
+        }
+        Ueberschrift(B, oben, "Lastannahmen (Fortsetzung)");
+        Dok.Schriftartsetzen(QP, 2);
+        return oben + zh + zhv;
+      })
+             : std::function<float()>());
 }
 
 void PKE_GrundlagenAbschnitt(PKEKontext& K) {
@@ -211,5 +257,8 @@ void PKE_GrundlagenAbschnitt(PKEKontext& K) {
   // pictures stand alone.
   if (K.FE.empty()) return;
   K.SeiteOeffnen();
-  PKE_StatischeGrundlagenWindlast(K.Dok, K.QP, K.PD, K.FE, K.Ergebnisse());
+  PKE_StatischeGrundlagenWindlast(K.Dok, K.QP, K.PD, K.FE, K.Ergebnisse(), [&K] {
+    K.SeiteOeffnen();
+    return 30.0f;
+  });
 }

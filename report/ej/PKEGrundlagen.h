@@ -12,6 +12,7 @@
 // a hand-entered velocity pressure included.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,10 +46,15 @@ std::vector<std::pair<std::string, std::size_t>> PKE_Sogbereiche(
     const std::vector<const TFertigteilEJ*>& FT);
 
 // The load assumption page on the current, framed page. FT holds at least
-// one panel; E their results, indexed like FT.
+// one panel; E their results, indexed like FT. The tables state the unit
+// weights and the wind data of most panels; below them every other set of
+// either is named with its panels, in German as the whole page. Where those
+// lines do not fit, Weiter opens the next page and gives the y they go on
+// from (without it they end above the frame, marked as cut).
 void PKE_StatischeGrundlagenWindlast(TPdfDokument& Dok, PdfWriter& QP, const TProjektDaten& PD,
                                      const std::vector<const TFertigteilEJ*>& FT,
-                                     const std::vector<TPKEErgebnis>& E);
+                                     const std::vector<TPKEErgebnis>& E,
+                                     const std::function<float()>& Weiter = {});
 
 // The section: the two picture pages, then the load assumptions; a project
 // without restraint panels gets the pictures only.

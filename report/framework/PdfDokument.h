@@ -176,13 +176,16 @@ class TPdfDokument {
                                                    float Breite);
   // Sentences one below the other from y = h on, each broken into lines of
   // Breite(h) mm (the width may change down the page), Zeilenhoehe apart,
-  // each line handed to Schreiben. The lines end above Unten: the first
-  // line that would pass it is written as "…" and nothing follows. Returns
-  // the y below the last line.
+  // each line handed to Schreiben. The lines end above Unten: where Weiter
+  // is given, it opens the next page and gives the y the lines go on from
+  // (the sentence is broken anew for the width there); without it the first
+  // line that would pass Unten is written as "…" and nothing follows.
+  // Returns the y below the last line.
   static float SaetzeUntereinander(const PdfWriter& QP, const std::vector<std::string>& Saetze,
                                    float h, float Zeilenhoehe, float Unten,
                                    const std::function<float(float)>& Breite,
-                                   const std::function<void(float, const std::string&)>& Schreiben);
+                                   const std::function<void(float, const std::string&)>& Schreiben,
+                                   const std::function<float()>& Weiter = {});
   // A label of a frame cell at (x, y) in its full size and the value behind
   // it: at Wert, or 0.5 mm after the label where the label is longer (it
   // keeps its size; the value moves). The value keeps 1 mm before Ende and

@@ -240,14 +240,27 @@ void TPdfDokument::ZellenText(PdfWriter& QP, float x, float y, const std::string
 float TPdfDokument::SaetzeUntereinander(
     const PdfWriter& QP, const std::vector<std::string>& Saetze, float h, float Zeilenhoehe,
     float Unten, const std::function<float(float)>& Breite,
-    const std::function<void(float, const std::string&)>& Schreiben) {
+    const std::function<void(float, const std::string&)>& Schreiben,
+    const std::function<float()>& Weiter) {
   for (const std::string& satz : Saetze) {
-    for (const std::string& zeile : WoerterUmbrechen(QP, satz, Breite(h))) {
+    std::vector<std::string> zeilen = WoerterUmbrechen(QP, satz, Breite(h));
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
       if (h + Zeilenhoehe > Unten) {
-        Schreiben(h, "…");
-        return h + Zeilenhoehe;
+        if (!Weiter) {
+          Schreiben(h, "…");
+          return h + Zeilenhoehe;
+        }
+        // The rest of the sentence on the next page, broken for its width.
+        h = Weiter();
+        std::string rest;
+        for (std::size_t k = i; k < zeilen.size(); ++k)
+          rest += (rest.empty() ? "" : " ") + zeilen[k];
+        zeilen = WoerterUmbrechen(QP, rest, Breite(h));
+        i = 0;
+        // A page on which not even one line fits makes no progress.
+        if (zeilen.empty() || h + Zeilenhoehe > Unten) return h;
       }
-      Schreiben(h, zeile);
+      Schreiben(h, zeilen[i]);
       h += Zeilenhoehe;
     }
   }

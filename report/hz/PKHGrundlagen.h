@@ -22,6 +22,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "core/ProjektDaten.h"
@@ -39,12 +40,18 @@ void PKH_StatischeGrundlagen(const TPdfDokument& Dok, PdfWriter& QP, const TFert
 std::array<int32_t, 4> PKH_SogIndex(const std::vector<const TFertigteilHZ*>& FT);
 
 // The wind-load basis page of the panels FT (at least one) with their
-// results E (PKH_Ergebnis, same order) on the current, framed page.
+// results E (PKH_Ergebnis, same order) on the current, framed page. The
+// tables state the unit weights and the wind data of most panels; below
+// them every other set of either is named with its panels. Where those
+// lines do not fit on the page, Weiter opens the next page and gives the y
+// they go on from (without it they end above the frame, marked as cut).
 void PKH_StatischeGrundlagenWindlast(TPdfDokument& Dok, PdfWriter& QP, const TProjektDaten& PD,
                                      const std::vector<const TFertigteilHZ*>& FT,
-                                     const std::vector<TPKHErgebnis>& E);
+                                     const std::vector<TPKHErgebnis>& E,
+                                     const std::function<float()>& Weiter = {});
 
-// The sections: the statics basis page, the wind-load basis page (each one
-// page, of the report's first panel whatever its print flag).
+// The sections: the statics basis page (one page, of the report's first
+// panel whatever its print flag), the wind-load basis page (one page, and
+// the pages its lines of other unit weights and wind data go on on).
 void PKH_GrundlagenAbschnitt(PKHKontext& K);
 void PKH_WindlastAbschnitt(PKHKontext& K);

@@ -1,6 +1,7 @@
 // The wind-load basis page of the panel-hanger report ("Lastannahmen").
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -118,15 +119,19 @@ std::array<int32_t, 4> PKH_SogIndex(const std::vector<const TFertigteilHZ*>& FT)
 
 void PKH_StatischeGrundlagenWindlast(TPdfDokument& Dok, PdfWriter& QP, const TProjektDaten& PD,
                                      const std::vector<const TFertigteilHZ*>& FT,
-                                     const std::vector<TPKHErgebnis>& E) {
+                                     const std::vector<TPKHErgebnis>& E,
+                                     const std::function<float()>& Weiter) {
   const PKHSatz S(Dok, QP);
   const float zh = S.zh, zhv = S.zhv;
-  const TFertigteilHZ& P0 = *FT.at(0);
+  // The unit weights of most panels (of the first panel when all agree);
+  // the panels computed with others are named below the tables.
+  const std::vector<const TFertigteil*> platten(FT.begin(), FT.end());
+  const std::vector<std::vector<std::size_t>> wichten = karvelo::WichtenGruppen(platten);
+  const TFertigteilHZ& P0 = *FT.at(wichten.front().front());
   // The wind tables state the wind data of most panels (of the first panel
   // when all agree); the panels computed otherwise are named below them
   // with their own data, so that no panel is shown a basis it was not
   // computed with.
-  const std::vector<const TFertigteil*> platten(FT.begin(), FT.end());
   const std::vector<std::vector<std::size_t>> gruppen = karvelo::WindGrundlagenGruppen(platten);
   const std::size_t w0 = gruppen.front().front();
   const TFertigteilHZ& W0 = *FT.at(w0);
@@ -177,14 +182,26 @@ void PKH_StatischeGrundlagenWindlast(TPdfDokument& Dok, PdfWriter& QP, const TPr
     if (i >= 0) i = static_cast<int32_t>(gruppen.front().at(static_cast<std::size_t>(i)));
   }
   std::vector<Zeile> z;
-  z.push_back({PKHText(1318), "", "q", "p", Runden(E0.q_p, 2) + " kN/m\u00B2"});
-  z.push_back({PKHText(1319), PKHText(1320) + " " + W0.GetWandseiteDruck(), "c", "pe,1,D",
-               Runden(E0.c_pe1_Druck, 2)});
+  // A value that must be typed and is not: "-" in red (the note below
+  // names it).
+  const auto gegeben = [](Zeile r, bool fehlt) {
+    if (fehlt) {
+      r.Wert = "-";
+      r.Rot = true;
+    }
+    return r;
+  };
+  z.push_back(
+      gegeben({PKHText(1318), "", "q", "p", Runden(E0.q_p, 2) + " kN/m\u00B2"}, W0.q_p_Fehlt()));
+  z.push_back(gegeben({PKHText(1319), PKHText(1320) + " " + W0.GetWandseiteDruck(), "c", "pe,1,D",
+                       Runden(E0.c_pe1_Druck, 2)},
+                      W0.c_pe1_Druck_Fehlt()));
   for (std::size_t i = 0; i < 4; ++i) {
     if (sog[i] < 0) continue;
     const auto p = static_cast<std::size_t>(sog[i]);
-    z.push_back({"", PKHText(1320) + " " + FT.at(p)->GetWandseiteSog(), "c", "pe,1,S",
-                 Runden(E.at(p).c_pe1_Sog, 2)});
+    z.push_back(gegeben({"", PKHText(1320) + " " + FT.at(p)->GetWandseiteSog(), "c", "pe,1,S",
+                         Runden(E.at(p).c_pe1_Sog, 2)},
+                        FT.at(p)->c_pe1_Sog_Fehlt()));
   }
   z.push_back(Windwert({PKHText(1321), PKHText(1322), "w", "D,D,k"}, E0.w_dk));
   for (std::size_t i = 0; i < 4; ++i) {
@@ -195,8 +212,22 @@ void PKH_StatischeGrundlagenWindlast(TPdfDokument& Dok, PdfWriter& QP, const TPr
   }
   Tabelle(S, j, PKHText(1317), z);
 
-  // A panel whose q_p must still be entered has no wind load: name it with
-  // the model's note.
+  // 2.3 The note box with the floor-plan sketch of the wind ranges (before
+  // the lines below, which may go on on the next page).
+  S.Stil(8);
+  S.Grau(112, s - zhv, 75, zh);
+  S.RegelBei(112, 187, s - zhv);
+  S.Links(8, 113, s, PKHText(1324));
+  S.RegelBei(112, 187, s + zh - zhv);
+  WindlastZeichnen(Dok, QP, 150.5f, s + 6 * zh);
+  QP.SetLineWidth(0.2);
+  S.RegelBei(112, 187, s + 12 * zh);
+  Dok.SpaltenZeichnen(QP, s - zhv, s + 12 * zh, 112);
+  Dok.SpaltenZeichnen(QP, s - zhv, s + 12 * zh, 187);
+  QP.SetTextAlign(0);
+
+  // A panel whose q_p or coefficients must still be entered has no wind
+  // load: name it with the model's note.
   std::vector<std::size_t> gezeigt = {w0};
   for (const int32_t i : sog) {
     if (i >= 0) gezeigt.push_back(static_cast<std::size_t>(i));
@@ -211,7 +242,9 @@ void PKH_StatischeGrundlagenWindlast(TPdfDokument& Dok, PdfWriter& QP, const TPr
     genannt.push_back(i);
     QP.SetTextColor(1, 0, 0);
     S.Links(2, 23, h,
-            FT.at(i)->PlattenName + ":" + E.at(i).WindHinweis.Text(karvelo::Textsprache()));
+            (FT.at(i)->PlattenName.empty() ? karvelo::PlattenBezeichnung(*FT.at(i), i)
+                                           : FT.at(i)->PlattenName) +
+                ":" + E.at(i).WindHinweis.Text(karvelo::Textsprache()));
     QP.SetTextColor(0, 0, 0);
     h += zh;
   }
@@ -220,22 +253,24 @@ void PKH_StatischeGrundlagenWindlast(TPdfDokument& Dok, PdfWriter& QP, const TPr
   // The lines end above the page's frame (270 mm); what does not fit there
   // is marked as left out.
   constexpr float kUnten = 268;
+  // Every panel is named with its basis: what does not fit goes on on the
+  // next pages, across their width.
+  std::vector<std::string> saetze = karvelo::WichtenSaetze(platten, wichten);
+  for (std::string& satz : karvelo::WindGrundlagenSaetze(platten, gruppen))
+    saetze.push_back(std::move(satz));
+  bool weiter = false;
   TPdfDokument::SaetzeUntereinander(
-      QP, karvelo::WindGrundlagenSaetze(platten, gruppen), h, zh, kUnten,
-      [&](float y) { return y - zhv > s + 12 * zh ? 164.0f : 88.0f; },
-      [&](float y, const std::string& zeile) { S.Links(2, 23, y, zeile); });
-
-  // 2.3 The note box with the floor-plan sketch of the wind ranges.
-  S.Stil(8);
-  S.Grau(112, s - zhv, 75, zh);
-  S.RegelBei(112, 187, s - zhv);
-  S.Links(8, 113, s, PKHText(1324));
-  S.RegelBei(112, 187, s + zh - zhv);
-  WindlastZeichnen(Dok, QP, 150.5f, s + 6 * zh);
-  QP.SetLineWidth(0.2);
-  S.RegelBei(112, 187, s + 12 * zh);
-  Dok.SpaltenZeichnen(QP, s - zhv, s + 12 * zh, 112);
-  Dok.SpaltenZeichnen(QP, s - zhv, s + 12 * zh, 187);
+      QP, saetze, h, zh, kUnten,
+      [&](float y) { return weiter || y - zhv > s + 12 * zh ? 164.0f : 88.0f; },
+      [&](float y, const std::string& zeile) { S.Links(2, 23, y, zeile); },
+      Weiter ? std::function<float()>([&] {
+        weiter = true;
+        const float oben = Weiter();
+        S.Links(0, 20, oben, karvelo::PlatzhalterFuellen(PKHText(9742), {PKHText(1300)}));
+        S.Stil(2);
+        return oben + zh + zhv;
+      })
+             : std::function<float()>());
   QP.SetTextAlign(0);
 }
 
@@ -244,5 +279,8 @@ void PKH_WindlastAbschnitt(PKHKontext& K) {
   std::vector<TPKHErgebnis> e;
   e.reserve(K.Anzahl());
   for (std::size_t i = 0; i < K.Anzahl(); ++i) e.push_back(K.Ergebnis(i));
-  PKH_StatischeGrundlagenWindlast(K.Dok, K.QP, K.PD, K.FT, e);
+  PKH_StatischeGrundlagenWindlast(K.Dok, K.QP, K.PD, K.FT, e, [&K] {
+    K.SeiteOeffnen();
+    return 30.0f;
+  });
 }

@@ -199,6 +199,9 @@ TEST_F(PKH_EingabenSeiteTest, HangerChoiceRaisesTheWallDistanceAndRecalculates) 
   auto w = Start();
   TFertigteilHZ& p = w->Editor().Projekt().FT.Aktuell();
   p.SetAbstand(60);
+  // Thick enough for the new hanger (the thickness it needs would be named
+  // in the message too).
+  p.SetDicke(160);
   Seite(*w).ObjektZeigen();
   const std::string vorher = p.PKH1().GetAnkerTyp(true) + "-" + p.PKH1().GesetzteLast;
   karvelo::AnkerAuswahl gezeigt;
@@ -350,10 +353,18 @@ TEST_F(PKH_EingabenSeiteTest, WindZoneRefillsTerrainsAndEnablesTheHandValues) {
     EXPECT_TRUE(Control(*w, n)->isEnabled()) << n;
   }
   EXPECT_FALSE(Control(*w, "LB_W_Hinweis")->isHidden());
-  EXPECT_EQ(Text(*w, "LB_W_Hinweis"), "q_p muss eingegeben werden.");
+  // Zone "Sonstige" takes the coefficients typed in as well: until they
+  // are, they are named beside q_p.
+  EXPECT_EQ(Text(*w, "LB_W_Hinweis"),
+            "q_p muss eingegeben werden. c_pe,1 (Druck) muss eingegeben werden. c_pe,1 (Sog) muss "
+            "eingegeben werden.");
   EXPECT_FALSE(Control(*w, "LB_Gesamtlast_Hinweis")->isHidden());
   Commit(*w, "TE_q_ds", "1,1");
   EXPECT_FLOAT_EQ(ft[1].Get_q_p(), 1.1f);
+  EXPECT_EQ(Text(*w, "LB_W_Hinweis"),
+            "c_pe,1 (Druck) muss eingegeben werden. c_pe,1 (Sog) muss eingegeben werden.");
+  Commit(*w, "TE_Last_c_pe1_Druck", "1");
+  Commit(*w, "TE_Last_c_pe1_Sog", "1,4");
   EXPECT_TRUE(Control(*w, "LB_W_Hinweis")->isHidden());
   EXPECT_EQ(Text(*w, "LB_Last_W_Dk"), Runden(ft[0].GetWindDruck(), 2) + " kN");
 

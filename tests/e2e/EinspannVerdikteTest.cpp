@@ -582,8 +582,16 @@ TEST_F(EinspannVerdikteTest, FieldsAndLightsABoundColoursNameIt) {
        "Abstand der Einspannanker: 200 mm < 380 mm"},
       {"panel 6 cm thick",
        [](TFertigteilEJ& p) { p.SetDicke(60); },
-       {"TE_FEGeo_Dicke", "I_PKE_MaxAusnutzung"},
+       {"TE_FEGeo_Dicke", "TE_PKE_BetondeckungInnen", "I_PKE_MaxAusnutzung"},
        "Plattendicke: 60 mm < 95 mm"},
+      // The cover the bars need more of than the panel's thickness leaves:
+      // the inner cover field turns orange for the same bound.
+      {"an inner cover of 7,2 cm",
+       [](TFertigteilEJ& p) {
+         for (auto& a : p.PKE) a->SetBewehrungBetondeckung(72);
+       },
+       {"TE_FEGeo_Dicke", "TE_PKE_BetondeckungInnen", "I_PKE_MaxAusnutzung"},
+       "Plattendicke: 120 mm < 142 mm"},
       {"anchors 30 mm below the top edge",
        [](TFertigteilEJ& p) { p.SetAnkerPosY(470); },
        {"TE_A_PKE_d", "I_PKE_MaxAusnutzung"},
@@ -595,8 +603,9 @@ TEST_F(EinspannVerdikteTest, FieldsAndLightsABoundColoursNameIt) {
        {"TE_PKE_AnkerPos1", "TE_A_PKE_d", "I_PKE_MaxAusnutzung"},
        "Einspannanker neben einer Öffnung (Anker 1): 60 mm < 120 mm"},
   };
-  const char* alle[] = {"TE_PKE_AnkerPos1", "TE_PKE_AnkerPos3",    "TE_A_PKE_d",
-                        "TE_FEGeo_Dicke",   "I_PKE_MaxAusnutzung", "I_PKE_Profil"};
+  const char* alle[] = {"TE_PKE_AnkerPos1",        "TE_PKE_AnkerPos3",    "TE_A_PKE_d",
+                        "TE_FEGeo_Dicke",          "I_PKE_MaxAusnutzung", "I_PKE_Profil",
+                        "TE_PKE_BetondeckungInnen"};
   {
     const karvelo::TSeitenAnsicht v = karvelo::PKE_Ansicht(PKE_Ergebnis(TFertigteilEJ()));
     for (const char* c : alle) EXPECT_EQ(Von(v.Tipps, std::string(c)), "") << c;

@@ -166,8 +166,12 @@ TEST_F(BedienungTest, PanelHangerRowsChangeThePanelAndNameWhatFollows) {
          EXPECT_EQ(r.Ansichten.front().second.Texte.at("TE_FTGeo_Abstand").Text,
                    karvelo::EingabeText(p.GetAbstand(), 10, 1));
        },
-       // A wall distance the new hanger does not fit.
-       [](karvelo::Dokument& d) { d.FT.Aktuell().SetAbstand(60); }},
+       // A wall distance the new hanger does not fit (in a panel thick
+       // enough for it: the thickness it needs would be named too).
+       [](karvelo::Dokument& d) {
+         d.FT.Aktuell().SetAbstand(60);
+         d.FT.Aktuell().SetDicke(160);
+       }},
       {"hanger chooser cancelled",
        "Btn_PKH_Anker",
        Klick,

@@ -337,6 +337,10 @@ TEST_F(PKH_EingabenTest, HandEnteredPeakPressureWheneverTheTablesHaveNone) {
     ASSERT_EQ(karvelo::PKH_GelaendeartSetzen(ft_, f.gelaende), true);
     TSeitenAnsicht a;
     ft_.Aktuell().Set_q_p(0);
+    // The coefficients of zone "Sonstige" are given (a coefficient not given
+    // is noted as well: HandEnteredCoefficientsNotGivenAreNoNumberAndNamed).
+    ft_.Aktuell().Set_c_pe1_Druck(1);
+    ft_.Aktuell().Set_c_pe1_Sog(-1.4f);
     karvelo::PKH_WindFreigabe(ft_.Aktuell(), a);
     EXPECT_EQ(Wert(a.Aktiv, "TE_q_ds"), f.q_p) << f.zone << " " << f.hoehe << " " << f.gelaende;
     EXPECT_EQ(Wert(a.Sichtbar, "LB_W_Hinweis"), f.q_p);

@@ -1,0 +1,223 @@
+// A value the user has not given is no number and fails, named, rather than
+// 0 and passing: the pressure coefficients of wind zone "Sonstige" on the
+// facade and the parapet example, made through the page rows as an
+// engineer makes them. A terrain chosen on a page goes only into the
+// panels whose wind zone offers it, and the panels keeping their own are
+// named.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/Text.h"
+#include "dialoglogik/DialogAufrufe.h"
+#include "document/ProjektDatei.h"
+#include "model/panel/EJErgebnis.h"
+#include "model/panel/HZErgebnis.h"
+#include "pages/Bedienung.h"
+#include "pages/PKE_Oberflaeche.h"
+#include "pages/PKH_Eingaben.h"
+#include "pages/ProjektEditor.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using karvelo::Contains;
+using karvelo::Familie;
+
+std::string Beispiel(const std::string& name) {
+  std::ifstream datei(karvelo::test::TestDataDir() + "/beispiele/" + name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(datei), {}};
+}
+
+template <class T>
+karvelo::TEingabe<T> Zeile(const std::vector<karvelo::TEingabe<T>>& zeilen,
+                           const std::string& name) {
+  for (const auto& z : zeilen) {
+    if (z.Name == name) return z;
+  }
+  ADD_FAILURE() << "no row " << name;
+  return zeilen.front();
+}
+
+class NichtGegebenTest : public karvelo::test::GlobalsTest {
+ protected:
+  NichtGegebenTest() { ordner_ = karvelo::test::EigenerOrdner("karvelo-nicht-gegeben"); }
+  ~NichtGegebenTest() override {
+    std::error_code fehler;
+    fs::remove_all(ordner_, fehler);
+  }
+
+  // A list or box of family f's page, as the window runs it.
+  karvelo::TFolgen Bedienen(karvelo::TProjektEditor& ed, Familie f, const std::string& control,
+                            int32_t index) {
+    const std::vector<karvelo::TBedienung> tabelle =
+        f == Familie::HZ ? karvelo::PKH_Bedienungen() : karvelo::PKE_Bedienungen();
+    karvelo::TBedienEreignis e;
+    e.Index = index;
+    e.FeldText = [](const std::string&) { return std::string(); };
+    const karvelo::DialogAufrufe dialoge;
+    for (const auto& z : tabelle) {
+      if (z.Control == control && z.Art == karvelo::TBedienArt::Auswahl)
+        return ed.Bedienen(f, z, e, dialoge);
+    }
+    ADD_FAILURE() << "no row " << control;
+    return {};
+  }
+
+  // The message a save gives ("" when it is written).
+  std::string Speichern(karvelo::TProjektEditor& ed, const std::string& name) {
+    try {
+      ed.Speichern((ordner_ / name).string());
+    } catch (const std::runtime_error& e) {
+      return e.what();
+    }
+    return ed.LetzteDatei().Ok() ? "" : ed.LetzteDatei().Meldung;
+  }
+
+  fs::path ordner_;
+};
+
+// Wind zone "Sonstige" with q_p typed and the coefficients untouched: every
+// panel of the facade example is computed with no wind of either side, its
+// supports fail, the note names the coefficients and a save is refused
+// naming them; typed in, every panel is computed with them and the project
+// saves.
+TEST_F(NichtGegebenTest, CoefficientsNotGivenLeaveEveryHangerPanelFailingAndNamed) {
+  karvelo::TProjektEditor ed;
+  ASSERT_TRUE(ed.Projekt().AusText(Beispiel("fassade.krv"), "fassade.krv").Ok());
+  const auto zeilen = karvelo::PKH_Eingabezeilen();
+  Bedienen(ed, Familie::HZ, "CB_W_Windlastzone", 4);
+  ed.Eingabe(Zeile(zeilen, "TE_q_ds"), "0,8");
+  const auto& FT = ed.Projekt().FT;
+  ASSERT_EQ(FT.Anzahl(), 7);
+  for (int32_t i = 0; i < FT.Anzahl(); ++i) {
+    SCOPED_TRACE(FT[i].PlattenName);
+    const TPKHErgebnis r = PKH_Ergebnis(FT[i]);
+    EXPECT_FLOAT_EQ(r.q_p, 0.8f);
+    EXPECT_TRUE(std::isnan(r.w_dk) && std::isnan(r.w_sk));
+    EXPECT_TRUE(r.Verdikt[kPKHObenOrt].Faellt && r.Verdikt[kPKHUntenOrt].Faellt);
+    EXPECT_EQ(r.WindHinweis.Text(karvelo::kDeutsch),
+              " c_pe,1 (Druck) muss eingegeben werden. c_pe,1 (Sog) muss eingegeben werden.");
+  }
+  EXPECT_TRUE(Contains(Speichern(ed, "sonstige.krv"), "c_pe,1 (Druck) muss eingegeben werden"));
+
+  // One side given: the other side's loads still wait for their value.
+  ed.Eingabe(Zeile(zeilen, "TE_Last_c_pe1_Druck"), "1");
+  EXPECT_EQ(PKH_Ergebnis(FT[3]).WindHinweis.Text(karvelo::kDeutsch),
+            " c_pe,1 (Sog) muss eingegeben werden.");
+  EXPECT_TRUE(PKH_Ergebnis(FT[3]).Verdikt[kPKHObenOrt].Faellt);
+
+  ed.Eingabe(Zeile(zeilen, "TE_Last_c_pe1_Sog"), "1,4");
+  for (int32_t i = 0; i < FT.Anzahl(); ++i) {
+    const TPKHErgebnis r = PKH_Ergebnis(FT[i]);
+    EXPECT_TRUE(r.WindHinweis.Leer()) << FT[i].PlattenName;
+    EXPECT_FLOAT_EQ(r.w_dk, 0.8f);
+    EXPECT_FLOAT_EQ(r.w_sk, -1.12f);
+  }
+  EXPECT_EQ(Speichern(ed, "sonstige.krv"), "");
+  ed.Schliessen();
+}
+
+// The same on the parapet example, where each panel keeps its own q_p and
+// coefficients: a panel whose coefficients were never typed fails, named,
+// whether q_p is typed or not.
+TEST_F(NichtGegebenTest, CoefficientsNotGivenLeaveEveryRestraintPanelFailingAndNamed) {
+  karvelo::TProjektEditor ed;
+  ASSERT_TRUE(ed.Projekt().AusText(Beispiel("bruestung.krv"), "bruestung.krv").Ok());
+  const auto zeilen = karvelo::PKE_Eingaben([] { return false; });
+  Bedienen(ed, Familie::EJ, "CB_PKE_W_Windlastzone", 4);
+  ed.Eingabe(Zeile(zeilen, "TE_PKE_W_q_p"), "0,8");
+  const auto& FE = ed.Projekt().FE;
+  for (int32_t i = 0; i < FE.Anzahl(); ++i) {
+    SCOPED_TRACE(FE[i].PlattenName);
+    const TPKEErgebnis r = PKE_Ergebnis(FE[i], 100);
+    EXPECT_TRUE(r.Verdikt.Faellt());
+    EXPECT_TRUE(
+        Contains(r.Hinweis.Text(karvelo::kDeutsch), "c_pe,1 (Druck) muss eingegeben werden."))
+        << r.Hinweis.Text(karvelo::kDeutsch);
+  }
+  ed.Eingabe(Zeile(zeilen, "TE_PKE_W_c_pe1_Druck"), "1");
+  ed.Eingabe(Zeile(zeilen, "TE_PKE_W_c_pe1_Sog"), "1,4");
+  const TPKEErgebnis r = PKE_Ergebnis(FE.Aktuell(), 100);
+  EXPECT_FALSE(Contains(r.Hinweis.Text(karvelo::kDeutsch), "muss eingegeben werden"))
+      << r.Hinweis.Text(karvelo::kDeutsch);
+  EXPECT_FLOAT_EQ(r.w_dk, 0.8f);
+  ed.Schliessen();
+}
+
+// A file an older version wrote in zone "Sonstige" without coefficients
+// (computed as 0) opens with the coefficients not given: the panel's wind
+// loads are no number, the note names the lines, and the panel fails
+// until they are entered.
+TEST_F(NichtGegebenTest, AFileWithoutTheCoefficientsOpensWithThemNotGiven) {
+  std::vector<std::string> z = karvelo::DateiZeilen(Beispiel("fassade.krv"));
+  // Panel 0's block: the zone on line 35, q_p on 37, c_pe,1 on 38 and 39.
+  ASSERT_EQ(z.at(34), "2");
+  ASSERT_EQ(z.at(36), "0,000");
+  z.at(34) = "5";
+  z.at(36) = "0,800";
+  karvelo::Dokument d;
+  const karvelo::DateiErgebnis e = d.AusText(karvelo::ZeilenAlsDatei(z), "fassade.krv");
+  ASSERT_TRUE(e.Ok()) << e.Meldung;
+  const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
+  EXPECT_TRUE(Contains(hinweise,
+                       "Zeile 38 (c_pe1_Sog): der Druckbeiwert ist in Windlastzone "
+                       "„Sonstige“ nicht eingegeben; die Windlasten sind keine Zahl"))
+      << hinweise;
+  EXPECT_TRUE(Contains(hinweise, "Zeile 39 (c_pe1_Druck)")) << hinweise;
+  ASSERT_EQ(d.FT.Anzahl(), 7);
+  EXPECT_TRUE(PKH_Ergebnis(d.FT[0]).Verdikt[kPKHObenOrt].Faellt);
+  EXPECT_TRUE(std::isnan(d.FT[0].GetWindDruck()));
+}
+
+// A project of mixed wind zones (from a file): a terrain chosen on one
+// panel's page goes only into the panels whose zone offers it; the others
+// keep theirs, are named, and the project still saves. Both pages alike.
+TEST_F(NichtGegebenTest, ATerrainGoesOnlyIntoPanelsWhoseZoneOffersIt) {
+  struct Fall {
+    const char* datei;
+    Familie f;
+    const char* zone;     // the zone combo
+    const char* terrain;  // the terrain combo
+  };
+  const Fall faelle[] = {
+      {"fassade.krv", Familie::HZ, "CB_W_Windlastzone", "CB_W_Gelaendeart"},
+      {"bruestung.krv", Familie::EJ, "CB_PKE_W_Windlastzone", "CB_PKE_W_Gelaendeart"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.datei);
+    karvelo::TProjektEditor ed;
+    ASSERT_TRUE(ed.Projekt().AusText(Beispiel(f.datei), f.datei).Ok());
+    // Zone 2 everywhere, then the last panel to zone 1 as a file may hold it.
+    Bedienen(ed, f.f, f.zone, 1);
+    const int32_t n = karvelo::ObjektAnzahl(ed.Projekt(), f.f);
+    TFertigteil& letzte = f.f == Familie::HZ ? static_cast<TFertigteil&>(ed.Projekt().FT[n - 1])
+                                             : static_cast<TFertigteil&>(ed.Projekt().FE[n - 1]);
+    letzte.SetWindLastZone(1);
+    const std::string name = letzte.PlattenName;
+    const karvelo::TFolgen r = Bedienen(ed, f.f, f.terrain, 1);
+    EXPECT_EQ(r.Meldung,
+              "Diese Platten behalten ihre Geländeart, weil ihre Windlastzone die gewählte nicht "
+              "anbietet: „" +
+                  name + "“.");
+    for (int32_t i = 0; i + 1 < n; ++i) {
+      const TFertigteil& p = f.f == Familie::HZ
+                                 ? static_cast<const TFertigteil&>(ed.Projekt().FT[i])
+                                 : ed.Projekt().FE[i];
+      EXPECT_EQ(p.GetGelaendeart(), 1) << p.PlattenName;
+    }
+    EXPECT_EQ(letzte.GetGelaendeart(), 0);
+    EXPECT_FALSE(letzte.q_p_Fehlt());
+    EXPECT_EQ(Speichern(ed, "gemischt.krv"), "");
+    ed.Schliessen();
+  }
+}
+
+}  // namespace
