@@ -57,10 +57,9 @@ std::string ObjektText(int32_t ArtId, const std::string& Name, std::string_view 
 void PaarKlassePruefen(const std::string& Objekt, const std::string& Klasse,
                        std::string_view Partner, const std::string& PartnerKlasse) {
   if (Klasse == PartnerKlasse) return;
-  StoredValueError e(Objekt,
-                     Meldung(kMeldungPaarKlasse, {"Klasse", Klasse, std::string(Partner),
-                                                  PartnerKlasse}),
-                     "Klasse", Klasse);
+  StoredValueError e(
+      Objekt, Meldung(kMeldungPaarKlasse, {"Klasse", Klasse, std::string(Partner), PartnerKlasse}),
+      "Klasse", Klasse);
   e.Unterzeile = 1;
   throw e;
 }

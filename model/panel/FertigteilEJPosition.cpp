@@ -60,9 +60,8 @@ bool TFertigteilEJ::CheckAnkerDruckpunkt(int32_t /*ID*/) const {
   if (PKE.empty() || !EingabenEndlich()) return false;
   // Every anchor: anchors of other levels have other pressure points.
   const float zs = GetSchwerpunkt().Z;
-  return std::all_of(PKE.begin(), PKE.end(), [&](const auto& a) {
-    return a->GetDruckpunktAbstand() + GetAbstand() >= zs;
-  });
+  return std::all_of(PKE.begin(), PKE.end(),
+                     [&](const auto& a) { return a->GetDruckpunktAbstand() + GetAbstand() >= zs; });
 }
 
 bool TFertigteilEJ::CheckDicke() const {

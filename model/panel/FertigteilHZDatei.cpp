@@ -45,8 +45,7 @@ void TFertigteilHZ::WerteBereichPruefen() const {
   for (const int32_t erste : {kDZo1, kDZu1}) {
     karvelo::PaarKlassePruefen(
         karvelo::ObjektText(karvelo::kObjektPlatte, PlattenName, name[erste + 1]),
-        Bauteil(erste + 1).SpeicherText().at(0), name[erste],
-        Bauteil(erste).SpeicherText().at(0));
+        Bauteil(erste + 1).SpeicherText().at(0), name[erste], Bauteil(erste).SpeicherText().at(0));
   }
 }
 

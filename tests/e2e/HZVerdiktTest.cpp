@@ -247,8 +247,8 @@ TEST_F(HZVerdiktTest, FileWhosePairHoldsPartsOfTwoClassesRefusesThePanelByTheSec
     const std::string platz = std::string(f.platz).substr(1);
     const std::string erster = platz.substr(0, 3) + "1";
     EXPECT_TRUE(karvelo::Contains(hinweise, "konnte nicht gelesen werden")) << hinweise;
-    EXPECT_TRUE(karvelo::Contains(hinweise, "Zeile " + std::to_string(von + 2) + ": " + platz +
-                                                ": Klasse = „" + f.neu + "“"))
+    EXPECT_TRUE(karvelo::Contains(
+        hinweise, "Zeile " + std::to_string(von + 2) + ": " + platz + ": Klasse = „" + f.neu + "“"))
         << hinweise;
     EXPECT_TRUE(karvelo::Contains(hinweise, "(" + erster + " = „" + f.klasse + "“)")) << hinweise;
     // That panel alone is left out.

@@ -298,8 +298,9 @@ TEST_F(GetipptBleibtTest, TheAutomaticLevelSaysWhatItCannotKeep) {
   const std::map<std::string, std::string> vorher = lagen(s.P());
   const karvelo::TFolgen r = s.Automatisch();
   EXPECT_EQ(s.P().PKH1().GesetzteLast, "22,0");
-  EXPECT_TRUE(Contains(r.Meldung, "Nicht eingehalten:\nAbstand der Hängezuganker vom unteren "
-                                  "Rand: 415 mm < 575 mm"))
+  EXPECT_TRUE(Contains(r.Meldung,
+                       "Nicht eingehalten:\nAbstand der Hängezuganker vom unteren "
+                       "Rand: 415 mm < 575 mm"))
       << r.Meldung;
   GenanntOderGleich(vorher, lagen(s.P()), r.Meldung);
   // A level the panel keeps every bound with says nothing.
