@@ -156,9 +156,20 @@ std::vector<TBedienung> PKH_Bedienungen() {
   zeile(
       "Btn_PKH_LastStufe", Klick,
       [](TBedienKontext& k) {
+        // The level the loads need may be another type with another head
+        // and wall distance: what follows is what the hanger chooser does.
+        const TPKHStand vorher = PKH_Stand(P(k));
         for (THaengezuganker* h : {&P(k).PKH1(), &P(k).PKH2()}) h->SetLastStufe("");
-        PKH_PaarAngleichen(k.Projekt, P(k).PKH1(), P(k).PKH2());
-        return TAenderung{};
+        Dokument& d = k.Projekt;
+        d.HZNeuberechnen(d.FT.AktuellIndex);
+        TAenderung a;
+        if (P(k).StuetzenUnterKopf()) d.HZNeuberechnen(d.FT.AktuellIndex);
+        const bool wand = PKH_WandabstandAnheben(P(k));
+        a.Meldung = PKH_Veraenderungen(vorher, P(k), kKopfMeldung);
+        if (wand) a.Meldung += (a.Meldung.empty() ? "" : "\n") + std::string(kWandabstandMeldung);
+        PKH_PaarAngleichen(d, P(k).PKH1(), P(k).PKH2());
+        a.Vorher.Text("TE_FTGeo_Abstand", EingabeText(P(k).GetAbstand(), 10, 1));
+        return a;
       },
       BaumAnker);
   t.push_back(Frage(

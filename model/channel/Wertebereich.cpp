@@ -18,6 +18,7 @@ constexpr int32_t kMeldungNichtGeoeffnet = 9113;
 constexpr int32_t kMeldungBolzen = 9115;
 constexpr int32_t kMeldungZeileBereich = 9116;
 constexpr int32_t kMeldungKatalog = 9117;
+constexpr int32_t kMeldungPaarKlasse = 9118;
 constexpr int32_t kMeldungOhneLast = 9130;
 constexpr int32_t kMeldungZeileOhneLast = 9131;
 constexpr int32_t kMeldungOhneBewehrung = 9320;
@@ -51,6 +52,16 @@ std::string ObjektText(int32_t ArtId, const std::string& Name, std::string_view 
   std::string t = Text(ArtId) + " \"" + Name + "\"";
   if (!Teil.empty()) t += ", " + std::string(Teil);
   return t;
+}
+
+void PaarKlassePruefen(const std::string& Objekt, const std::string& Klasse,
+                       std::string_view Partner, const std::string& PartnerKlasse) {
+  if (Klasse == PartnerKlasse) return;
+  StoredValueError e(
+      Objekt, Meldung(kMeldungPaarKlasse, {"Klasse", Klasse, std::string(Partner), PartnerKlasse}),
+      "Klasse", Klasse);
+  e.Unterzeile = 1;
+  throw e;
 }
 
 // The range, then the line of a part's block it was read from.

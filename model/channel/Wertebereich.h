@@ -84,6 +84,13 @@ void GanzzahlPruefen(const std::string& Objekt, std::string_view Groesse, int32_
 // ("A4-50 ", "a4-50", "8.8") would otherwise select another row or a
 // default without a word. The error names the field and the value (and
 // `Unterzeile`, see StoredValueError).
+// Raises StoredValueError naming the class line (line 1 of the part's
+// block, field "Klasse") of the second part of a pair unless it is of the
+// class of the first (`Partner`, its block's name such as "DZo1"): the
+// page changes both parts of a pair together, so only a file holds two,
+// and the pair's checks read both as one kind.
+void PaarKlassePruefen(const std::string& Objekt, const std::string& Klasse,
+                       std::string_view Partner, const std::string& PartnerKlasse);
 void KatalogPruefen(const std::string& Objekt, std::string_view Feld, const std::string& Text,
                     std::span<const std::string_view> Katalog, int32_t Unterzeile = -1);
 // The same with the texts of a list of strings.

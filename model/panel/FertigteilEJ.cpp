@@ -341,8 +341,7 @@ float TFertigteilEJ::Get_V_ZGd() const {
 float TFertigteilEJ::Get_V_ZV1d() const { return GroessterAnteil(Querkraft_v_ZV1d()); }
 
 float TFertigteilEJ::Get_M_yGd(const TEinspannAnker& EJ) const {
-  const float dp = PKE.empty() ? EJ.GetDruckpunktAbstand() : PKE[0]->GetDruckpunktAbstand();
-  return (dp + GetLage()) * Eigenlast_Anteil_d() / 1000 +
+  return (EJ.GetDruckpunktAbstand() + GetLage()) * Eigenlast_Anteil_d() / 1000 +
          Biegemoment_m_yGd(EJ) * GetBreite() / 1000;
 }
 

@@ -236,7 +236,8 @@ class TFertigteilEJ : public TFertigteil {
   float Nachweis_Verformung(const TEinspannAnker& EJ, float M_yk, float& Kragarm, float& ProfilArm,
                             float& w_v_vorh, float& w_v_zul) const;
   float Drucklager_Vertikal(const TEinspannAnker& EJ, float M_id, float V_zd) const;
-  // Uses the first anchor's restraint to pressure-point distance.
+  // Each anchor with its own restraint to pressure-point distance: anchors
+  // of other levels or covers have other levers.
   float Zuglager_Vertikal(const TEinspannAnker& EJ, float M_id, float V_zd) const;
   float Zuglager_Horizontal(const TEinspannAnker& EJ, float N_d) const;
 
@@ -293,7 +294,7 @@ class TFertigteilEJ : public TFertigteil {
   // The centre of gravity lies between the first and the last anchor with
   // 100 mm to spare.
   bool CheckAnkerSchwerpunkt(int32_t ID) const;
-  // The centre of gravity does not lie behind the pressure point.
+  // The centre of gravity does not lie behind any anchor's pressure point.
   bool CheckAnkerDruckpunkt(int32_t ID) const;
   // minDicke <= thickness <= maxDicke and no anchor needs more.
   bool CheckDicke() const;

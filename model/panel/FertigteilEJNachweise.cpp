@@ -50,7 +50,7 @@ float TFertigteilEJ::Nachweis_Biegespannung(const TEinspannAnker& EJ, float M_yd
 }
 
 float TFertigteilEJ::Nachweis_Querkraft(const TEinspannAnker& EJ, float V_zd, float M_id) const {
-  return ::Nachweis_Querkraft(EJ, V_zd, M_id, GetDruckpunktBewehrungAbstand());
+  return ::Nachweis_Querkraft(EJ, V_zd, M_id, EJ.GetDruckpunktBewehrungAbstand());
 }
 
 float TFertigteilEJ::Nachweis_Normalkraft(const TEinspannAnker& EJ, float N_d) const {
@@ -97,7 +97,7 @@ float TFertigteilEJ::Drucklager_Vertikal(const TEinspannAnker& EJ, float M_id, f
 }
 
 float TFertigteilEJ::Zuglager_Vertikal(const TEinspannAnker& EJ, float M_id, float V_zd) const {
-  return ::Zuglager_Vertikal(EJ, M_id, V_zd, GetDruckpunktBewehrungAbstand());
+  return ::Zuglager_Vertikal(EJ, M_id, V_zd, EJ.GetDruckpunktBewehrungAbstand());
 }
 
 float TFertigteilEJ::Zuglager_Horizontal(const TEinspannAnker& EJ, float N_d) const {

@@ -58,7 +58,10 @@ bool TFertigteilEJ::CheckAnkerSchwerpunkt(int32_t /*ID*/) const {
 
 bool TFertigteilEJ::CheckAnkerDruckpunkt(int32_t /*ID*/) const {
   if (PKE.empty() || !EingabenEndlich()) return false;
-  return PKE[0]->GetDruckpunktAbstand() + GetAbstand() >= GetSchwerpunkt().Z;
+  // Every anchor: anchors of other levels have other pressure points.
+  const float zs = GetSchwerpunkt().Z;
+  return std::all_of(PKE.begin(), PKE.end(),
+                     [&](const auto& a) { return a->GetDruckpunktAbstand() + GetAbstand() >= zs; });
 }
 
 bool TFertigteilEJ::CheckDicke() const {

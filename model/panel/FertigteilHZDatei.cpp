@@ -41,6 +41,12 @@ void TFertigteilHZ::WerteBereichPruefen() const {
     Bauteil(i).WerteBereichPruefen(
         karvelo::ObjektText(karvelo::kObjektPlatte, PlattenName, name[i]));
   }
+  // The class key each part writes first names its class.
+  for (const int32_t erste : {kDZo1, kDZu1}) {
+    karvelo::PaarKlassePruefen(
+        karvelo::ObjektText(karvelo::kObjektPlatte, PlattenName, name[erste + 1]),
+        Bauteil(erste + 1).SpeicherText().at(0), name[erste], Bauteil(erste).SpeicherText().at(0));
+  }
 }
 
 namespace {

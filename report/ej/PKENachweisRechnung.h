@@ -1,6 +1,6 @@
 #pragma once
 // The load-case page of the restraint-anchor report ("Nachweisrechnung"):
-// for one panel, evaluated with its first anchor, the section forces of the
+// for one panel, evaluated with its governing anchor, the section forces of the
 // four basic actions, the section forces of all 26 load combinations, the
 // utilisation of every check at the six governing combinations with the
 // combination that governs it, and the bearing forces. One page per panel,

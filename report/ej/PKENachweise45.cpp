@@ -191,8 +191,7 @@ void PKE_Nachweis_5_2(const TPdfDokument& Dok, PdfWriter& QP, const PKENachweisD
 
   const std::size_t c = D.K(10);
   const float Zv = D.FT.Zuglager_Vertikal(D.Anker, D.A.M_id[c], D.A.V_zd[c]);
-  // The tension bearing takes the distance of the panel's first anchor.
-  const LagerWerte w = LagerZeilen(S, D, 10, D.FT.GetDruckpunktBewehrungAbstand(),
+  const LagerWerte w = LagerZeilen(S, D, 10, D.Anker.GetDruckpunktBewehrungAbstand(),
                                    "{Abstand Einspannung bis zum Druckpunkt}");
   j += 0.5f * zh;
   S.Text(S.Spalte(2), 0, "Z");

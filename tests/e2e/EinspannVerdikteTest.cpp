@@ -503,6 +503,15 @@ TEST_F(EinspannVerdikteTest, EachAnchorIsVerifiedWithItsOwnDataFromAFile) {
     EXPECT_EQ(e.Verdikt.Zeilen, soll.Verdikt.Zeilen);
     EXPECT_EQ(PKE_AuslastungText(e.MaxAuslastung), PKE_AuslastungText(soll.MaxAuslastung));
     EXPECT_EQ(e.AnkerVerdikte[1].Zeilen, soll.AnkerVerdikte[1].Zeilen);
+    // Every check of the governing anchor with its own levers (shear and
+    // the vertical tension bearing took the first anchor's, the dead-load
+    // moment its pressure point): as in the panel whose anchors are all
+    // like it.
+    for (std::size_t k = 0; k < e.Auslastung.size(); ++k) {
+      EXPECT_EQ(PKE_AuslastungText(e.Auslastung[k]), PKE_AuslastungText(soll.Auslastung[k])) << k;
+    }
+    EXPECT_FLOAT_EQ(e.Z_d, soll.Z_d);
+    EXPECT_FLOAT_EQ(e.V_zd, soll.V_zd);
     // The page names the anchor whose values it shows.
     const karvelo::TSeitenAnsicht v = karvelo::PKE_Ansicht(e);
     EXPECT_TRUE(Hat(Von(v.Texte, "LB_PKE_MassgebenderNachweis").Text, "(Anker 2)"))

@@ -3,7 +3,8 @@
 // and in the summary of the report laid out through its entry point, for
 // panels made on the page rows as an engineer makes them, for a file that
 // holds a pair at two heights and for a file whose second hanger sits on
-// another anchor channel than the first.
+// another anchor channel than the first; a file whose pair holds parts of
+// two classes refuses its panel.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include "pages/PKH_Ansicht.h"
 #include "pages/PKH_Eingaben.h"
 #include "pages/ProjektEditor.h"
+#include "tests/e2e/E2EHilfen.h"
 #include "tests/e2e/HZVerdiktLesen.h"
 #include "tests/e2e/MarkenPruefung.h"
 #include "tests/support/TestSupport.h"
@@ -189,6 +191,68 @@ TEST_F(HZVerdiktTest, FileThatHoldsAPairAtTwoHeightsIsPutBackAtOneWithANote) {
         EXPECT_EQ(bericht[0].Ort[o].Rot, e.Verdikt[o].Faellt) << o;
       }
     }
+  }
+}
+
+// A file whose pair holds parts of two classes (a compression-tension
+// anchor beside a tooth anchor, a dowel beside a compression-tension
+// anchor, a wind anchor beside a compression-tension anchor): the page
+// changes both parts of a pair together, and every check of the pair read
+// it as the first part's kind (the sheet showed no plate row, the lights
+// the first part's). The panel is refused alone, naming the second part's
+// class line and both classes; the project opens read-only.
+TEST_F(HZVerdiktTest, FileWhosePairHoldsPartsOfTwoClassesRefusesThePanelByTheSecondPartsLine) {
+  using Zeilen = std::vector<std::string>;
+  const Zeilen quelle = karvelo::DateiZeilen(
+      karvelo::test::DateiLesen(karvelo::test::TestDataDir() + "/beispiele/fassade.krv"));
+  // The n-th block (from 0) with key line `schluessel` and class `klasse`:
+  // its first line and the line after its last.
+  const auto block = [&quelle](const std::string& schluessel, const std::string& klasse,
+                               int n) -> std::pair<std::size_t, std::size_t> {
+    for (std::size_t i = 0; i + 1 < quelle.size(); ++i) {
+      if (quelle[i] != schluessel || quelle[i + 1] != klasse || n-- > 0) continue;
+      std::size_t e = i + 1;
+      while (e < quelle.size() && quelle[e].find('$') == std::string::npos) ++e;
+      return {i, e};
+    }
+    ADD_FAILURE() << "no block " << schluessel << " " << klasse;
+    return {0, 0};
+  };
+  const struct {
+    const char* was;
+    const char* platz;    // the second part replaced
+    const char* klasse;   // its class
+    const char* spender;  // the block whose lines take its place
+    const char* neu;      // their class
+  } faelle[] = {
+      {"a tooth anchor beside a compression-tension anchor", "$DZo2", "PK-DZA", "$DZo1", "PK-Z"},
+      {"a compression-tension anchor beside a dowel", "$DZu2", "PK-VD", "$DZu1", "PK-DZA"},
+      {"a wind anchor beside a compression-tension anchor", "$DZu2", "PK-DZA", "$DZu1", "PK-WA"},
+  };
+  karvelo::Dokument ganz;
+  ASSERT_TRUE(ganz.AusText(karvelo::ZeilenAlsDatei(quelle), "fassade.krv").Ok());
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.was);
+    const auto [von, bis] = block(f.platz, f.klasse, 0);
+    const auto [sv, sb] = block(f.spender, f.neu, 0);
+    Zeilen z(quelle.begin(), quelle.begin() + static_cast<std::ptrdiff_t>(von) + 1);
+    z.insert(z.end(), quelle.begin() + static_cast<std::ptrdiff_t>(sv) + 1,
+             quelle.begin() + static_cast<std::ptrdiff_t>(sb));
+    z.insert(z.end(), quelle.begin() + static_cast<std::ptrdiff_t>(bis), quelle.end());
+    karvelo::Dokument d;
+    const karvelo::DateiErgebnis r = d.AusText(karvelo::ZeilenAlsDatei(z), "fassade.krv");
+    ASSERT_TRUE(r.Ok()) << r.Meldung;
+    std::string hinweise;
+    for (const std::string& h : r.Hinweise) hinweise += h + "\n";
+    const std::string platz = std::string(f.platz).substr(1);
+    const std::string erster = platz.substr(0, 3) + "1";
+    EXPECT_TRUE(karvelo::Contains(hinweise, "konnte nicht gelesen werden")) << hinweise;
+    EXPECT_TRUE(karvelo::Contains(
+        hinweise, "Zeile " + std::to_string(von + 2) + ": " + platz + ": Klasse = „" + f.neu + "“"))
+        << hinweise;
+    EXPECT_TRUE(karvelo::Contains(hinweise, "(" + erster + " = „" + f.klasse + "“)")) << hinweise;
+    // That panel alone is left out.
+    EXPECT_EQ(d.FT.Anzahl() + 1, ganz.FT.Anzahl());
   }
 }
 

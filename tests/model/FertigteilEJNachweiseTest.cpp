@@ -128,12 +128,16 @@ TEST_F(FertigteilEJNachweiseTest, PanelChecksUseThePanelsValues) {
   EXPECT_NUM_NEAR(wz, 22.0 / 15, 1e-5);
   EXPECT_EQ(p.Zuglager_Vertikal(a, 100, 5),
             Zuglager_Vertikal(a, 100, 5, a.GetDruckpunktBewehrungAbstand()));
-  // A second anchor of another level still uses the first one's distance.
+  // An anchor of another level uses its own distance, not the first one's
+  // (its lever is another).
   TEinspannAnker b;
   b.SetLaststufe(6);
   b.SetLuftschicht(100);
+  ASSERT_NE(b.GetDruckpunktBewehrungAbstand(), a.GetDruckpunktBewehrungAbstand());
   EXPECT_EQ(p.Zuglager_Vertikal(b, 100, 5),
-            Zuglager_Vertikal(b, 100, 5, a.GetDruckpunktBewehrungAbstand()));
+            Zuglager_Vertikal(b, 100, 5, b.GetDruckpunktBewehrungAbstand()));
+  EXPECT_EQ(p.Nachweis_Querkraft(b, 5, 100),
+            Nachweis_Querkraft(b, 5, 100, b.GetDruckpunktBewehrungAbstand()));
   EXPECT_NUM_NEAR(p.Auslastung(0, 100, 0, a), -Inf, 0);
 }
 

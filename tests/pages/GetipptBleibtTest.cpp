@@ -3,7 +3,7 @@
 // stood (each its own distance from its edge) and, with unsymmetric loads,
 // give them the loads typed for their place; a part moves only where it
 // must, and every move is said, as every bound the parts cannot keep, with
-// why.
+// why. The automatic level does what the hanger chooser does.
 
 #include <gtest/gtest.h>
 
@@ -74,6 +74,8 @@ class Seite {
     };
     return Bedienen("Btn_PKH_Anker", {});
   }
+  // The hangers' level chosen by the loads ("autom. Auswahl").
+  karvelo::TFolgen Automatisch() { return Bedienen("Btn_PKH_LastStufe", {}); }
 
  private:
   karvelo::TFolgen Bedienen(const std::string& control, const karvelo::TBedienEreignis& e) {
@@ -272,6 +274,38 @@ TEST_F(GetipptBleibtTest, APathSaysWhatItMovedAndWhatCannotBeKept) {
     EXPECT_EQ(maengel, f.maengel) << r.Meldung;
     EXPECT_EQ(Contains(r.Meldung, "Nicht eingehalten:"), maengel) << r.Meldung;
   }
+}
+
+// "autom. Auswahl" gives the hangers the level their loads need, which may
+// be another type with another head and wall distance: it does what the
+// hanger chooser does after a choice and says so. On an 80 cm panel with a
+// hanger height typed by hand, the level a 9 m wide panel needs is too
+// long for the height below the hangers: the bound is named, where the
+// light turned red without a word.
+TEST_F(GetipptBleibtTest, TheAutomaticLevelSaysWhatItCannotKeep) {
+  Seite s;
+  s.Tippen("TE_FTGeo_Hoehe", "80");
+  s.Haken("Ch_PKH_Hoehe", true);
+  s.Tippen("TE_PKH_Hoehe", "25");
+  s.Haenger("PK-H1A-6,0");
+  s.Tippen("TE_FTGeo_Breite", "900");
+  // The positions (the loads of symmetric supports are computed, not typed).
+  const auto lagen = [](const TFertigteilHZ& p) {
+    std::map<std::string, std::string> f = Felder(p);
+    for (const char* feld : karvelo::kPKHLastFelder) f.erase(feld);
+    return f;
+  };
+  const std::map<std::string, std::string> vorher = lagen(s.P());
+  const karvelo::TFolgen r = s.Automatisch();
+  EXPECT_EQ(s.P().PKH1().GesetzteLast, "22,0");
+  EXPECT_TRUE(Contains(r.Meldung,
+                       "Nicht eingehalten:\nAbstand der Hängezuganker vom unteren "
+                       "Rand: 415 mm < 575 mm"))
+      << r.Meldung;
+  GenanntOderGleich(vorher, lagen(s.P()), r.Meldung);
+  // A level the panel keeps every bound with says nothing.
+  Seite leicht;
+  EXPECT_EQ(leicht.Automatisch().Meldung, "");
 }
 
 }  // namespace
