@@ -19,9 +19,27 @@ namespace {
 
 TFertigteilHZ& P(TBedienKontext& k) { return k.Projekt.FT.Aktuell(); }
 
-// The lead of the message after a hanger chooser moved parts below the
-// head of an "A" hanger.
+// The lead of the message after new hangers moved parts below the head of
+// an "A" hanger.
 constexpr int32_t kKopfMeldung = 9729;
+
+// After the hangers changed (the chooser, the automatic level), which may
+// be another type with another head: supports below a higher head, and a
+// larger wall distance where the new hanger needs one, raised before the
+// names, the tree and the results follow, so all of them show it; the
+// message names what changed (`vorher`: the page before).
+TAenderung NachNeuemHaenger(TBedienKontext& k, const TPKHStand& vorher) {
+  Dokument& d = k.Projekt;
+  d.HZNeuberechnen(d.FT.AktuellIndex);
+  TAenderung a;
+  if (P(k).StuetzenUnterKopf()) d.HZNeuberechnen(d.FT.AktuellIndex);
+  const bool wand = PKH_WandabstandAnheben(P(k));
+  a.Meldung = PKH_Veraenderungen(vorher, P(k), kKopfMeldung);
+  if (wand) a.Meldung += (a.Meldung.empty() ? "" : "\n") + std::string(kWandabstandMeldung);
+  PKH_PaarAngleichen(d, P(k).PKH1(), P(k).PKH2());
+  a.Vorher.Text("TE_FTGeo_Abstand", EingabeText(P(k).GetAbstand(), 10, 1));
+  return a;
+}
 
 TAenderung Wenn(bool geaendert) {
   TAenderung a;
@@ -138,38 +156,16 @@ std::vector<TBedienung> PKH_Bedienungen() {
         if (!waehlen(auswahl)) return NichtsGeaendert();
         const TPKHStand vorher = PKH_Stand(P(k));
         if (!AnkerAuswahlUebernehmen(auswahl, P(k))) return NichtsGeaendert();
-        // The new hanger may need a larger wall distance: it is raised
-        // before the names, the tree and the results follow, so all of them
-        // show the corrected distance.
-        Dokument& d = k.Projekt;
-        d.HZNeuberechnen(d.FT.AktuellIndex);
-        TAenderung a;
-        if (P(k).StuetzenUnterKopf()) d.HZNeuberechnen(d.FT.AktuellIndex);
-        const bool wand = PKH_WandabstandAnheben(P(k));
-        a.Meldung = PKH_Veraenderungen(vorher, P(k), kKopfMeldung);
-        if (wand) a.Meldung += (a.Meldung.empty() ? "" : "\n") + std::string(kWandabstandMeldung);
-        PKH_PaarAngleichen(d, P(k).PKH1(), P(k).PKH2());
-        a.Vorher.Text("TE_FTGeo_Abstand", EingabeText(P(k).GetAbstand(), 10, 1));
-        return a;
+        return NachNeuemHaenger(k, vorher);
       },
       BaumAnker);
   zeile(
       "Btn_PKH_LastStufe", Klick,
       [](TBedienKontext& k) {
-        // The level the loads need may be another type with another head
-        // and wall distance: what follows is what the hanger chooser does.
+        // The level the loads need may be another type of hanger.
         const TPKHStand vorher = PKH_Stand(P(k));
         for (THaengezuganker* h : {&P(k).PKH1(), &P(k).PKH2()}) h->SetLastStufe("");
-        Dokument& d = k.Projekt;
-        d.HZNeuberechnen(d.FT.AktuellIndex);
-        TAenderung a;
-        if (P(k).StuetzenUnterKopf()) d.HZNeuberechnen(d.FT.AktuellIndex);
-        const bool wand = PKH_WandabstandAnheben(P(k));
-        a.Meldung = PKH_Veraenderungen(vorher, P(k), kKopfMeldung);
-        if (wand) a.Meldung += (a.Meldung.empty() ? "" : "\n") + std::string(kWandabstandMeldung);
-        PKH_PaarAngleichen(d, P(k).PKH1(), P(k).PKH2());
-        a.Vorher.Text("TE_FTGeo_Abstand", EingabeText(P(k).GetAbstand(), 10, 1));
-        return a;
+        return NachNeuemHaenger(k, vorher);
       },
       BaumAnker);
   t.push_back(Frage(

@@ -2,6 +2,7 @@
 // one more "$Weiter" line, the neighbour block and the six part blocks.
 
 #include <cmath>
+#include <typeinfo>
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
@@ -41,11 +42,14 @@ void TFertigteilHZ::WerteBereichPruefen() const {
     Bauteil(i).WerteBereichPruefen(
         karvelo::ObjektText(karvelo::kObjektPlatte, PlattenName, name[i]));
   }
-  // The class key each part writes first names its class.
+  // The class key each part writes first names its class in the message.
   for (const int32_t erste : {kDZo1, kDZu1}) {
+    const TBauteil& a = Bauteil(erste);
+    const TBauteil& b = Bauteil(erste + 1);
+    if (typeid(a) == typeid(b)) continue;
     karvelo::PaarKlassePruefen(
         karvelo::ObjektText(karvelo::kObjektPlatte, PlattenName, name[erste + 1]),
-        Bauteil(erste + 1).SpeicherText().at(0), name[erste], Bauteil(erste).SpeicherText().at(0));
+        b.SpeicherText().at(0), name[erste], a.SpeicherText().at(0));
   }
 }
 

@@ -55,6 +55,23 @@ std::vector<std::pair<const TBauteil*, int32_t>> Teile(const TBauteil& t1, const
   return {{&t1, n}, {&t2, n}};
 }
 
+// The parts of a pair other than dowels, each with its plate where it has
+// one; `Durchmesser`: the plate's line names the anchor's diameter in the
+// built-in part's column (the drawing list).
+void TeileMitPlatten(TDetailListe& L, const TBauteil& t1, const TBauteil& t2, const std::string& P,
+                     int32_t n, int32_t id, bool Durchmesser) {
+  for (const auto& [t, k] : Teile(t1, t2, n)) {
+    const std::string name = t->GetAnkerName();
+    L.Add(name, t->DetailName, t->Einbauteil, t->EinbauteilName, name, "", P, k, id,
+          t->GetLuftschicht(), 0, 0, "", "");
+    if (const TDruckZugAnker* a = MitPlatte(*t)) {
+      const std::string platte = a->GetDZAName(true);
+      L.Add(platte, a->DZAName, Durchmesser ? Runden(a->GetDurchmesser(), 0) : std::string(), "",
+            platte, a->Duebel, P, k, id, 0, 0, 0, "", "");
+    }
+  }
+}
+
 // ML: one position (upper or lower) of a panel.
 void MassenPosition(TDetailListe& L, const TBauteil& t1, const TBauteil& t2, const std::string& P,
                     int32_t n, int32_t id) {
@@ -71,15 +88,7 @@ void MassenPosition(TDetailListe& L, const TBauteil& t1, const TBauteil& t2, con
           d1->GetLuftschicht(), 0, 0, "", "");
     return;
   }
-  for (const auto& [t, k] : Teile(t1, t2, n)) {
-    const std::string name = t->GetAnkerName();
-    L.Add(name, t->DetailName, t->Einbauteil, t->EinbauteilName, name, "", P, k, id,
-          t->GetLuftschicht(), 0, 0, "", "");
-    if (const TDruckZugAnker* a = MitPlatte(*t)) {
-      const std::string platte = a->GetDZAName(true);
-      L.Add(platte, a->DZAName, "", "", platte, a->Duebel, P, k, id, 0, 0, 0, "", "");
-    }
-  }
+  TeileMitPlatten(L, t1, t2, P, n, id, false);
 }
 
 // KL: the chosen position (Oben: the upper one).
@@ -94,16 +103,7 @@ void ZeichnungPosition(TDetailListe& L, const TBauteil& t1, const TBauteil& t2, 
     }
     return;
   }
-  for (const auto& [t, k] : Teile(t1, t2, n)) {
-    const std::string name = t->GetAnkerName();
-    L.Add(name, t->DetailName, t->Einbauteil, t->EinbauteilName, name, "", P, k, id,
-          t->GetLuftschicht(), 0, 0, "", "");
-    if (const TDruckZugAnker* a = MitPlatte(*t)) {
-      const std::string platte = a->GetDZAName(true);
-      L.Add(platte, a->DZAName, Runden(a->GetDurchmesser(), 0), "", platte, a->Duebel, P, k, id, 0,
-            0, 0, "", "");
-    }
-  }
+  TeileMitPlatten(L, t1, t2, P, n, id, true);
 }
 
 // Statics list: one position.
@@ -120,15 +120,7 @@ void StatikPosition(TDetailListe& L, const TBauteil& t1, const TBauteil& t2, boo
     }
     return;
   }
-  for (const auto& [t, k] : Teile(t1, t2, n)) {
-    const std::string name = t->GetAnkerName();
-    L.Add(name, t->DetailName, t->Einbauteil, t->EinbauteilName, name, "", P, k, id,
-          t->GetLuftschicht(), 0, 0, "", "");
-    if (const TDruckZugAnker* a = MitPlatte(*t)) {
-      const std::string platte = a->GetDZAName(true);
-      L.Add(platte, a->DZAName, "", "", platte, a->Duebel, P, k, id, 0, 0, 0, "", "");
-    }
-  }
+  TeileMitPlatten(L, t1, t2, P, n, id, false);
 }
 
 void Haenger(TDetailListe& L, const THaengezuganker& h, const std::string& E, const std::string& P,
