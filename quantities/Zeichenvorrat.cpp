@@ -1,73 +1,60 @@
 #include "quantities/Zeichenvorrat.h"
 
-#include <unicode/ucnv.h>
-#include <unicode/ucnv_err.h>
-
 #include <QList>
 #include <QString>
 #include <algorithm>
-#include <array>
-#include <memory>
-#include <utility>
+#include <charconv>
+#include <cstdint>
+
+#include "core/Resources.h"
 
 namespace karvelo {
 namespace {
 
-// PostgreSQL's single-byte server encodings and the names ICU knows their
-// tables by.
-constexpr std::array<std::pair<std::string_view, const char*>, 25> kEinzelbyte = {{
-    {"LATIN1", "ISO-8859-1"},     {"LATIN2", "ISO-8859-2"},     {"LATIN3", "ISO-8859-3"},
-    {"LATIN4", "ISO-8859-4"},     {"LATIN5", "ISO-8859-9"},     {"LATIN6", "ISO-8859-10"},
-    {"LATIN7", "ISO-8859-13"},    {"LATIN8", "ISO-8859-14"},    {"LATIN9", "ISO-8859-15"},
-    {"LATIN10", "ISO-8859-16"},   {"ISO_8859_5", "ISO-8859-5"}, {"ISO_8859_6", "ISO-8859-6"},
-    {"ISO_8859_7", "ISO-8859-7"}, {"ISO_8859_8", "ISO-8859-8"}, {"WIN866", "ibm-866"},
-    {"WIN874", "windows-874"},    {"WIN1250", "windows-1250"},  {"WIN1251", "windows-1251"},
-    {"WIN1252", "windows-1252"},  {"WIN1253", "windows-1253"},  {"WIN1254", "windows-1254"},
-    {"WIN1255", "windows-1255"},  {"WIN1256", "windows-1256"},  {"WIN1257", "windows-1257"},
-    {"WIN1258", "windows-1258"},
-}};
+// The list of the sets (resources/Zeichensaetze.txt).
+constexpr std::string_view kListe = "Zeichensaetze";
 
-struct Schliessen {
-  void operator()(UConverter* c) const { ucnv_close(c); }
+// The lines of `text`, one at a time.
+class Zeilen {
+ public:
+  explicit Zeilen(std::string_view text) : rest_(text) {}
+  bool Naechste(std::string_view& zeile) {
+    if (rest_.empty()) return false;
+    const std::size_t ende = rest_.find('\n');
+    zeile = rest_.substr(0, ende);
+    rest_ = ende == std::string_view::npos ? std::string_view() : rest_.substr(ende + 1);
+    if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
+    return true;
+  }
+
+ private:
+  std::string_view rest_;
 };
-using Wandler = std::unique_ptr<UConverter, Schliessen>;
 
-Wandler Oeffnen(const char* name) {
-  UErrorCode status = U_ZERO_ERROR;
-  Wandler w(ucnv_open(name, &status));
-  if (U_FAILURE(status)) return nullptr;
-  // A byte or character without a mapping is an error, not a substitute.
-  ucnv_setToUCallBack(w.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
-  ucnv_setFromUCallBack(w.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
-  if (U_FAILURE(status)) return nullptr;
-  return w;
+// The words of `zeile`, separated by blanks.
+std::vector<std::string_view> Woerter(std::string_view zeile) {
+  std::vector<std::string_view> out;
+  std::size_t i = 0;
+  while (i < zeile.size()) {
+    while (i < zeile.size() && zeile[i] == ' ') ++i;
+    const std::size_t anfang = i;
+    while (i < zeile.size() && zeile[i] != ' ') ++i;
+    if (i > anfang) out.push_back(zeile.substr(anfang, i - anfang));
+  }
+  return out;
 }
 
-// The characters beyond ASCII that the single-byte set `icuName` holds both
-// ways (a byte that reads as the character and the character written as
-// that byte); nothing when ICU does not know the set as a single-byte one.
-std::optional<std::vector<char32_t>> Einzelbytezeichen(const char* icuName) {
-  const Wandler w = Oeffnen(icuName);
-  if (!w || ucnv_getMaxCharSize(w.get()) != 1) return std::nullopt;
-  std::vector<char32_t> out;
-  for (int b = 0x80; b <= 0xFF; ++b) {
-    const char byte = static_cast<char>(b);
-    std::array<UChar, 4> zeichen{};
-    UErrorCode status = U_ZERO_ERROR;
-    ucnv_resetToUnicode(w.get());
-    const int32_t n = ucnv_toUChars(w.get(), zeichen.data(), static_cast<int32_t>(zeichen.size()),
-                                    &byte, 1, &status);
-    if (U_FAILURE(status) || n != 1) continue;
-    std::array<char, 4> zurueck{};
-    status = U_ZERO_ERROR;
-    ucnv_resetFromUnicode(w.get());
-    const int32_t m = ucnv_fromUChars(w.get(), zurueck.data(), static_cast<int32_t>(zurueck.size()),
-                                      zeichen.data(), 1, &status);
-    if (U_FAILURE(status) || m != 1 || zurueck[0] != byte) continue;
-    out.push_back(zeichen[0]);
-  }
-  std::sort(out.begin(), out.end());
-  return out;
+std::optional<uint32_t> Hex(std::string_view wort) {
+  uint32_t wert = 0;
+  const auto [ende, fehler] = std::from_chars(wort.data(), wort.data() + wort.size(), wert, 16);
+  if (fehler != std::errc() || ende != wort.data() + wort.size()) return std::nullopt;
+  return wert;
+}
+
+// The list as the program carries it; empty when it is missing (a tool
+// built without the resources).
+std::string_view Liste() {
+  return ResourceExists(kListe) ? OpenResource(kListe) : std::string_view();
 }
 
 }  // namespace
@@ -78,26 +65,71 @@ Zeichenvorrat Zeichenvorrat::PostgreSql(std::string_view kodierung) {
   if (kodierung.empty() || kodierung == "UTF8" || kodierung == "SQL_ASCII") return v;
   v.name_ = std::string(kodierung);
   v.art_ = Art::Unbekannt;
-  const auto* it = std::find_if(kEinzelbyte.begin(), kEinzelbyte.end(),
-                                [&](const auto& e) { return e.first == kodierung; });
-  if (it == kEinzelbyte.end()) return v;
-  if (auto zeichen = Einzelbytezeichen(it->second)) {
-    v.art_ = Art::Bekannt;
-    v.zeichen_ = std::move(*zeichen);
+  Zeilen zeilen(Liste());
+  std::string_view zeile;
+  bool hier = false;
+  uint32_t ende = 0x7F;
+  while (zeilen.Naechste(zeile)) {
+    if (zeile.empty() || zeile.front() == '#') continue;
+    const auto woerter = Woerter(zeile);
+    if (woerter.empty()) continue;
+    if (woerter.front() == "=") {
+      if (hier) break;
+      hier = woerter.size() == 2 && woerter[1] == kodierung;
+      if (hier) v.art_ = Art::Bekannt;
+      continue;
+    }
+    if (!hier) continue;
+    if (woerter.front() == "&") {
+      const auto a = woerter.size() == 3 ? Hex(woerter[1]) : std::nullopt;
+      const auto b = woerter.size() == 3 ? Hex(woerter[2]) : std::nullopt;
+      if (a && b) v.paare_.emplace_back(*a, *b);
+      continue;
+    }
+    for (const std::string_view wort : woerter) {
+      const std::size_t plus = wort.find('+');
+      const auto abstand = Hex(wort.substr(0, plus));
+      const auto laenge =
+          plus == std::string_view::npos ? std::optional<uint32_t>(0) : Hex(wort.substr(plus + 1));
+      if (!abstand || !laenge) continue;
+      const uint32_t anfang = ende + *abstand;
+      ende = anfang + *laenge;
+      v.laeufe_.emplace_back(anfang, ende);
+    }
   }
+  std::sort(v.paare_.begin(), v.paare_.end());
   return v;
+}
+
+std::vector<std::string> Zeichenvorrat::BekannteSaetze() {
+  std::vector<std::string> out;
+  Zeilen zeilen(Liste());
+  std::string_view zeile;
+  while (zeilen.Naechste(zeile)) {
+    const auto woerter = Woerter(zeile);
+    if (woerter.size() == 2 && woerter.front() == "=") out.emplace_back(woerter[1]);
+  }
+  return out;
 }
 
 bool Zeichenvorrat::Haelt(char32_t c) const {
   if (art_ == Art::Alle || c < 0x80) return true;
-  return art_ == Art::Bekannt && std::binary_search(zeichen_.begin(), zeichen_.end(), c);
+  if (art_ != Art::Bekannt) return false;
+  // The first run that ends at or after c.
+  const auto it = std::lower_bound(laeufe_.begin(), laeufe_.end(), c,
+                                   [](const auto& lauf, char32_t z) { return lauf.second < z; });
+  return it != laeufe_.end() && it->first <= c;
 }
 
 std::optional<char32_t> Zeichenvorrat::Fremdes(std::string_view text) const {
   if (art_ != Art::Bekannt) return std::nullopt;
   const QString q = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  char32_t vorher = 0;
   for (const char32_t c : q.toUcs4()) {
-    if (!Haelt(c)) return c;
+    if (!Haelt(c) && !std::binary_search(paare_.begin(), paare_.end(), std::pair(vorher, c))) {
+      return c;
+    }
+    vorher = c;
   }
   return std::nullopt;
 }
