@@ -467,6 +467,16 @@ std::string SqlDialekt::SofortSperren(std::string_view tabelle, bool exklusiv) c
   return {};
 }
 
+std::string SqlDialekt::ZeileSperren(std::string_view tabelle, std::string_view idSpalte) const {
+  if (art_ != DbArt::PostgreSQL) return {};
+  // The lock an update of a column outside the keys takes, so that a row
+  // another session only refers to (a new project of the customer) is not
+  // left.
+  const std::string id(idSpalte);
+  return "SELECT " + id + " FROM " + std::string(tabelle) + " WHERE " + id +
+         " = ? FOR NO KEY UPDATE SKIP LOCKED";
+}
+
 std::string SqlDialekt::SchreibBeginn() const {
   return art_ == DbArt::SQLite ? "BEGIN IMMEDIATE" : std::string();
 }

@@ -128,6 +128,15 @@ class SqlDialekt {
   // program never changes.
   std::string SofortSperren(std::string_view tabelle, bool exklusiv) const;
 
+  // A query with one placeholder, a row's id, that locks the row of table
+  // `tabelle` (id column `idSpalte`) for a change of its key if no other
+  // session holds it, at once and without waiting, and answers with the
+  // row then; without a row when another session holds it (an idle tool
+  // that has selected it for update) or it is gone. Empty on SQLite, which
+  // knows no row locks (a save holds the whole file), and on SQL Server,
+  // whose rows the program never renews.
+  std::string ZeileSperren(std::string_view tabelle, std::string_view idSpalte) const;
+
   // The statement that begins a save's transaction with the write lock
   // taken at once, so that the wait for another writer applies (SQLite:
   // BEGIN IMMEDIATE; a deferred transaction that reads first is refused at

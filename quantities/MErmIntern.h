@@ -1,6 +1,6 @@
 #pragma once
 // Inside the quantity-database link: the state behind TMErmUebergabe and the
-// helpers its sources share. Not for use outside quantities/.
+// helpers its sources share. Not for use outside quantities/ and its tests.
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -13,46 +13,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "quantities/Dialekt.h"
 #include "quantities/MErmUebergabe.h"
 #include "quantities/Zeichenvorrat.h"
 
 namespace karvelo {
-
-struct TMErmUebergabe::Impl {
-  QString Name;
-  SqlDialekt Dialekt{DbArt::SQLite};
-  // How long a save waits for another writer, ms.
-  int32_t SperreWartenMs = kSperreWartenMs;
-  bool Aktiv = false;
-  // What the last successful Verbinden was given, so that a connection the
-  // server ended can be made anew.
-  std::optional<DatenbankZugang> Zugang;
-  QString Ordner;
-  // The database compares names by their key column (SQLite and PostgreSQL
-  // once the column is there; an older database gets it when it is opened,
-  // one that cannot be changed keeps comparing by the database's rule until
-  // a save finds that another program has added it).
-  bool Schluessel = false;
-  // The keys or the names' indexes still need to be brought up to date
-  // (SchluesselEinrichten), which the next save tries under its lock.
-  bool SchluesselOffen = false;
-  // What the last try left (merm::SchluesselArbeit): unique indexes on the
-  // names as the database compares them are still there, and whether only
-  // the owner of the tables can remove them.
-  bool AlteIndizes = false;
-  bool NurEigentuemer = false;
-  // The characters the database's texts hold (the keys are stored in a
-  // form it holds).
-  Zeichenvorrat Vorrat;
-  // The length limits of the text columns as the database has them
-  // ("tabelle.spalte" in lower case → characters); empty on SQLite, whose
-  // limits are the schema's.
-  std::map<std::string, int32_t> Laengen;
-  // The named connection (an invalid object when there is none).
-  QSqlDatabase Db() const { return QSqlDatabase::database(Name, false); }
-};
 
 namespace merm {
 
@@ -98,16 +65,39 @@ void Abschliessen(QSqlDatabase& db, const SqlDialekt& dialekt);
 void Zuruecknehmen(QSqlDatabase& db, const SqlDialekt& dialekt);
 
 // The schema and the start values of a new database, in the open
-// transaction of `db`.
-void StartdatenSchreiben(const QSqlDatabase& db, const SqlDialekt& dialekt);
+// transaction of `db`; demonstration data that `vorrat` cannot hold is left
+// out.
+void StartdatenSchreiben(const QSqlDatabase& db, const SqlDialekt& dialekt,
+                         const Zeichenvorrat& vorrat);
 
 // Whether the database's Kunde and Projekt have the key column.
 bool HatSchluesselSpalte(const QSqlDatabase& db, const SqlDialekt& dialekt);
 
+// A customer's or project's row whose key is still to be renewed: another
+// session held it when the renewal came to it.
+struct OffeneZeile {
+  bool Kunde = true;
+  int32_t Id = 0;
+  bool operator==(const OffeneZeile& o) const { return Kunde == o.Kunde && Id == o.Id; }
+};
+
+// What SchluesselEinrichten is to try: the open tries everything; a save
+// what another session held before (a table it had open, rows it had
+// locked).
+struct SchluesselUmfang {
+  // Every row's key is compared with the key's rule, which reads every name
+  // of both tables; else only the rows of `Zeilen` and those without a key.
+  bool AlleZeilen = true;
+  std::vector<OffeneZeile> Zeilen;
+  // The steps that change the tables (the key column, the old name indexes,
+  // the key's indexes); left out where only the owner could do them.
+  bool Tabellen = true;
+};
+
 // What the schema work of the key (SchluesselEinrichten) did and what it
 // left: each step of it is tried on its own and left when the database
 // refuses it (a user without the right to change the tables, another
-// connection that holds a table, a row a trigger refuses).
+// connection that holds a table or a row, a row a trigger refuses).
 struct SchluesselArbeit {
   // Kunde and Projekt have the key column (without it names are compared
   // as the database does).
@@ -120,6 +110,16 @@ struct SchluesselArbeit {
   // A step was refused for want of a right: only the owner of the tables
   // can finish the work.
   bool NurEigentuemer = false;
+  // Every row's key is the one the key's rule gives its name (none of an
+  // earlier rule is left, as far as this program renewed them).
+  bool Erneuert = true;
+  // Something was left because another session held it: what a save tries
+  // again (Umfang()).
+  bool Wiederholen = false;
+  bool AlleZeilen = false;
+  std::vector<OffeneZeile> Zeilen;
+  // What a save tries of what was left.
+  SchluesselUmfang Umfang() const { return {AlleZeilen, Zeilen, !NurEigentuemer}; }
 };
 
 // Tries, in a savepoint of the open transaction of `db`, to give every
@@ -127,9 +127,11 @@ struct SchluesselArbeit {
 // the form the database holds). A row whose key another row already has
 // (for a project: another project of its customer) keeps none: it is the
 // later twin of a name, made before names were compared by their key, and
-// stays as it is; the lookups find the one with the key. When the
-// database refuses, the rows stay as they are (logged).
-void SchluesselFuellen(const QSqlDatabase& db, const Zeichenvorrat& vorrat);
+// stays as it is; the lookups find the one with the key. A row another
+// session holds is left at once (SqlDialekt::ZeileSperren), the next save
+// fills it. When the database refuses, the rows stay as they are (logged).
+void SchluesselFuellen(const QSqlDatabase& db, const SqlDialekt& dialekt,
+                       const Zeichenvorrat& vorrat);
 // In the open transaction of `db`, with the save's lock taken, each step in
 // a savepoint of its own, a refused one taken back and the rest done: Kunde
 // and Projekt get the key column where they lack it (refused: nothing
@@ -139,11 +141,13 @@ void SchluesselFuellen(const QSqlDatabase& db, const Zeichenvorrat& vorrat);
 // was stored: a twin whose name now has another row's key lets it go, see
 // SchluesselFuellen); the key's unique indexes are made where missing. A
 // step that changes a table takes its lock at once or not at all
-// (SqlDialekt::SofortSperren), so that no save waits for a reader. A
-// failure outside the steps (a connection that is gone) raises
-// DatabaseError.
+// (SqlDialekt::SofortSperren), a row another session holds is left at once
+// (SqlDialekt::ZeileSperren): no save waits for another session. `umfang`
+// tells which steps to try. A failure outside the steps (a connection that
+// is gone) raises DatabaseError.
 SchluesselArbeit SchluesselEinrichten(const QSqlDatabase& db, const SqlDialekt& dialekt,
-                                      const Zeichenvorrat& vorrat);
+                                      const Zeichenvorrat& vorrat,
+                                      const SchluesselUmfang& umfang = {});
 
 // On opening a database of this program: when it lacks anything of
 // SchluesselEinrichten, does that in one transaction with the save's lock
@@ -151,12 +155,52 @@ SchluesselArbeit SchluesselEinrichten(const QSqlDatabase& db, const SqlDialekt& 
 // done (a write-protected file, a user without the right, another
 // connection that holds it) is left, which is logged: without the column
 // names are compared as the database does (Spalte false); with it the
-// next save tries what was left (Fertig false).
+// next save tries what another session held (Wiederholen).
 SchluesselArbeit SchluesselNachruesten(QSqlDatabase& db, const SqlDialekt& dialekt,
                                        const Zeichenvorrat& vorrat);
+
+// Steps to the next row of `q` (a query run with Ausfuehren): false after
+// the last. Raises DatabaseError when the rows break off because the
+// database failed while it sent them (a connection that went away in the
+// middle), which next() alone would take for the end.
+bool Naechste(QSqlQuery& q);
 
 // Today as "dd.MM.yyyy".
 std::string HeuteText();
 
 }  // namespace merm
+
+struct TMErmUebergabe::Impl {
+  QString Name;
+  SqlDialekt Dialekt{DbArt::SQLite};
+  // How long a save waits for another writer, ms.
+  int32_t SperreWartenMs = kSperreWartenMs;
+  bool Aktiv = false;
+  // What the last successful Verbinden was given, so that a connection the
+  // server ended can be made anew.
+  std::optional<DatenbankZugang> Zugang;
+  QString Ordner;
+  // The database compares names by their key column (SQLite and PostgreSQL
+  // once the column is there; an older database gets it when it is opened,
+  // one that cannot be changed keeps comparing by the database's rule until
+  // a save finds that another program has added it).
+  bool Schluessel = false;
+  // What the schema work of the key left (merm::SchluesselArbeit): what the
+  // next save tries again (Wiederholen: what another session held), whether
+  // the stored keys are the rule's (Erneuert, else the search compares
+  // names by their keys: all of them, or the rows of Zeilen), whether
+  // unique indexes on the names as the database compares them are still
+  // there and only the owner of the tables can remove them.
+  merm::SchluesselArbeit Arbeit;
+  // The characters the database's texts hold (the keys are stored in a
+  // form it holds).
+  Zeichenvorrat Vorrat;
+  // The length limits of the text columns as the database has them
+  // ("tabelle.spalte" in lower case → characters); empty on SQLite, whose
+  // limits are the schema's.
+  std::map<std::string, int32_t> Laengen;
+  // The named connection (an invalid object when there is none).
+  QSqlDatabase Db() const { return QSqlDatabase::database(Name, false); }
+};
+
 }  // namespace karvelo

@@ -3,9 +3,11 @@
 // it, and the only thing that keeps a name from being stored twice.
 
 #include <QSqlQuery>
+#include <functional>
 #include <list>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -64,11 +66,10 @@ class Anweisungen {
   std::list<QSqlQuery> liste_;
 };
 
-std::vector<NamensZeile> Lesen(Anweisungen& a, const std::string& sql) {
+std::vector<NamensZeile> Lesen(QSqlQuery& q, const QVariantList& werte) {
   std::vector<NamensZeile> out;
-  QSqlQuery& q = a.Neu(sql);
-  Ausfuehren(q, QVariantList{});
-  while (q.next()) {
+  Ausfuehren(q, werte);
+  while (Naechste(q)) {
     NamensZeile z{I(q.value(0)), I(q.value(1)), S(q.value(2)), std::nullopt};
     if (!q.value(3).isNull()) z.Schluessel = S(q.value(3));
     out.push_back(std::move(z));
@@ -77,16 +78,39 @@ std::vector<NamensZeile> Lesen(Anweisungen& a, const std::string& sql) {
   return out;
 }
 
+std::vector<NamensZeile> Lesen(Anweisungen& a, const std::string& sql) {
+  return Lesen(a.Neu(sql), QVariantList{});
+}
+
 struct Tabelle {
+  bool Kunde;
   const char* Name;
   const char* Lesen;  // id, customer, name, key in id order
   const char* Id;
+  const char* Zeile;    // the same of one row, its id bound
+  const char* Anderer;  // another row with a key (and customer) bound, the row's id bound
 };
 
-constexpr Tabelle kKunden{"Kunde", "SELECT KID, 0, Kunde, Schluessel FROM Kunde ORDER BY KID",
-                          "KID"};
+constexpr Tabelle kKunden{true,
+                          "Kunde",
+                          "SELECT KID, 0, Kunde, Schluessel FROM Kunde ORDER BY KID",
+                          "KID",
+                          "SELECT KID, 0, Kunde, Schluessel FROM Kunde WHERE KID = ?",
+                          "SELECT KID FROM Kunde WHERE Schluessel = ? AND 0 = ? AND KID <> ?"};
 constexpr Tabelle kProjekte{
-    "Projekt", "SELECT ProjID, KID, Projekt, Schluessel FROM Projekt ORDER BY ProjID", "ProjID"};
+    false,
+    "Projekt",
+    "SELECT ProjID, KID, Projekt, Schluessel FROM Projekt ORDER BY ProjID",
+    "ProjID",
+    "SELECT ProjID, KID, Projekt, Schluessel FROM Projekt WHERE ProjID = ?",
+    "SELECT ProjID FROM Projekt WHERE Schluessel = ? AND KID = ? AND ProjID <> ?"};
+
+// A row whose key changes: from the one it has to the one it should have.
+struct Aenderung {
+  int32_t Id = 0;
+  int32_t KundeId = 0;
+  std::optional<std::string> Ist, Soll;
+};
 
 // The rows of `t` whose stored key is not the one they should have, with
 // the one they should have (in the form the database holds). Of the rows
@@ -94,8 +118,7 @@ constexpr Tabelle kProjekte{
 // it: the one that holds it already, else the oldest; the others, twins
 // made before names were compared by this key, hold none, so that the
 // unique index holds and the lookups find the one.
-std::vector<std::pair<int32_t, std::optional<std::string>>> Abweichungen(
-    Anweisungen& a, const Tabelle& t, const Zeichenvorrat& vorrat) {
+std::vector<Aenderung> Abweichungen(Anweisungen& a, const Tabelle& t, const Zeichenvorrat& vorrat) {
   const std::vector<NamensZeile> zeilen = Lesen(a, t.Lesen);
   std::vector<std::string> neu;
   neu.reserve(zeilen.size());
@@ -108,32 +131,99 @@ std::vector<std::pair<int32_t, std::optional<std::string>>> Abweichungen(
       it->second = i;
     }
   }
-  std::vector<std::pair<int32_t, std::optional<std::string>>> out;
+  std::vector<Aenderung> out;
   for (std::size_t i = 0; i < zeilen.size(); ++i) {
     std::optional<std::string> soll;
     if (inhaber.at({zeilen[i].KundeId, neu[i]}) == i) soll = neu[i];
-    if (soll != zeilen[i].Schluessel) out.emplace_back(zeilen[i].Id, std::move(soll));
+    if (soll != zeilen[i].Schluessel) {
+      out.push_back({zeilen[i].Id, zeilen[i].KundeId, zeilen[i].Schluessel, std::move(soll)});
+    }
   }
   return out;
 }
 
-// Gives the rows of `t` the keys they should have: first every row that
-// changes lets its key go, then each takes its own, so that the unique
-// index never sees two rows with one key.
-void Abgleichen(Anweisungen& a, const Tabelle& t, const Zeichenvorrat& vorrat) {
-  const auto abweichend = Abweichungen(a, t, vorrat);
-  if (abweichend.empty()) return;
+// Locks the row `id` of `t` for the change of its key if no other session
+// holds it: false when another does (or it is gone). Always true where the
+// database knows no row locks (SQLite: the save holds the whole file).
+bool Frei(Anweisungen& a, std::optional<std::reference_wrapper<QSqlQuery>>& sperren,
+          const SqlDialekt& d, const Tabelle& t, int32_t id) {
+  if (!sperren) {
+    const std::string sql = d.ZeileSperren(t.Name, t.Id);
+    if (sql.empty()) return true;
+    sperren = a.Neu(sql);
+  }
+  QSqlQuery& q = *sperren;
+  Ausfuehren(q, {id});
+  const bool frei = Naechste(q);
+  q.finish();
+  return frei;
+}
+
+// Gives the rows of `aenderungen` of `t` the keys they should have: first
+// every row that changes lets its key go, then each takes its own, so that
+// the unique index never sees two rows with one key. A row another session
+// holds is left as it is, and a row whose key such a row still holds is left
+// without one: their ids are added to `offen`.
+void Anwenden(Anweisungen& a, const SqlDialekt& d, const Tabelle& t,
+              const std::vector<Aenderung>& aenderungen, std::vector<OffeneZeile>& offen) {
+  if (aenderungen.empty()) return;
+  std::optional<std::reference_wrapper<QSqlQuery>> sperren;
+  std::vector<const Aenderung*> frei;
+  // (customer, key) that rows another session holds still have.
+  std::set<std::pair<int32_t, std::string>> gehalten;
+  for (const Aenderung& z : aenderungen) {
+    if (Frei(a, sperren, d, t, z.Id)) {
+      frei.push_back(&z);
+    } else {
+      offen.push_back({t.Kunde, z.Id});
+      if (z.Ist) gehalten.emplace(z.KundeId, *z.Ist);
+    }
+  }
   const std::string wo = std::string(" WHERE ") + t.Id + " = ?";
   QSqlQuery& leeren =
       a.Neu(std::string("UPDATE ") + t.Name + " SET " + kSchluesselSpalte + " = NULL" + wo);
-  for (const auto& [id, soll] : abweichend) Ausfuehren(leeren, {id});
+  for (const Aenderung* z : frei) {
+    if (z->Ist) Ausfuehren(leeren, {z->Id});
+  }
   leeren.finish();
   QSqlQuery& setzen =
       a.Neu(std::string("UPDATE ") + t.Name + " SET " + kSchluesselSpalte + " = ?" + wo);
-  for (const auto& [id, soll] : abweichend) {
-    if (soll) Ausfuehren(setzen, {Q(*soll), id});
+  for (const Aenderung* z : frei) {
+    if (!z->Soll) continue;
+    if (gehalten.count({z->KundeId, *z->Soll}) != 0) {
+      offen.push_back({t.Kunde, z->Id});
+      continue;
+    }
+    Ausfuehren(setzen, {Q(*z->Soll), z->Id});
   }
   setzen.finish();
+}
+
+// The renewal of the rows `zeilen` alone (those another session held when
+// every row was renewed): each gets the key of its name unless another row
+// of its customer has it already (it is then the later twin and has none).
+void Nachholen(Anweisungen& a, const SqlDialekt& d, const Tabelle& t,
+               const std::vector<OffeneZeile>& zeilen, const Zeichenvorrat& vorrat,
+               std::vector<OffeneZeile>& offen) {
+  QSqlQuery* lesen = nullptr;
+  QSqlQuery* anderer = nullptr;
+  std::vector<Aenderung> aenderungen;
+  for (const OffeneZeile& o : zeilen) {
+    if (o.Kunde != t.Kunde) continue;
+    if (lesen == nullptr) {
+      lesen = &a.Neu(t.Zeile);
+      anderer = &a.Neu(t.Anderer);
+    }
+    const auto zeile = Lesen(*lesen, {o.Id});
+    if (zeile.empty()) continue;
+    const NamensZeile& z = zeile.front();
+    std::optional<std::string> soll = SchluesselSpeicherform(NamensSchluessel(z.Name), vorrat);
+    Ausfuehren(*anderer, {Q(*soll), z.KundeId, z.Id});
+    if (Naechste(*anderer)) soll.reset();
+    anderer->finish();
+    if (soll != z.Schluessel) aenderungen.push_back({z.Id, z.KundeId, z.Schluessel, soll});
+  }
+  Anwenden(a, d, t, aenderungen, offen);
 }
 
 // Whether the rows allow the unique index `name` (an older database may
@@ -142,36 +232,44 @@ bool Moeglich(const QSqlDatabase& db, const SqlDialekt& d, const std::string& na
   QSqlQuery q(db);
   Vorbereiten(q, d.Doppelte(name));
   Ausfuehren(q, QVariantList{});
-  const bool ja = q.next() && I(q.value(0)) == 0;
+  const bool ja = Naechste(q) && I(q.value(0)) == 0;
   q.finish();
   return ja;
 }
 
-// Whether the database lacks what a database with the key has: the unique
-// indexes of the key and the written name (where its rows allow), none on
-// the names as the database compares them, every key as the key's rule
-// gives it.
-bool Bedarf(const QSqlDatabase& db, const SqlDialekt& d, const Zeichenvorrat& vorrat) {
+// What a database with the key lacks: unique indexes on the names as the
+// database compares them are there or the key's (and the written name's)
+// are missing where the rows allow them (`Indizes`); keys are not the ones
+// the key's rule gives (`Schluessel`).
+struct Bedarf {
+  bool Indizes = false;
+  bool Schluessel = false;
+};
+
+Bedarf BedarfLesen(const QSqlDatabase& db, const SqlDialekt& d, const Zeichenvorrat& vorrat) {
+  Bedarf b;
   for (const auto& [name, anlegen] : d.NamensIndizes(false)) {
-    if (HatIndex(db, d, name)) return true;
+    if (HatIndex(db, d, name)) b.Indizes = true;
   }
   Anweisungen a(db);
-  if (!Abweichungen(a, kKunden, vorrat).empty() || !Abweichungen(a, kProjekte, vorrat).empty())
-    return true;
+  b.Schluessel =
+      !Abweichungen(a, kKunden, vorrat).empty() || !Abweichungen(a, kProjekte, vorrat).empty();
+  a.Beenden();
   for (const auto& [name, anlegen] : d.NamensIndizes(true)) {
-    if (!HatIndex(db, d, name) && Moeglich(db, d, name)) return true;
+    if (!HatIndex(db, d, name) && Moeglich(db, d, name)) b.Indizes = true;
   }
-  return false;
+  return b;
 }
 
 // Runs `schritt`, one step of the schema work, in a savepoint of the open
-// transaction: true when it was done. When the database refuses it, what
-// it did is taken back, `arbeit` notes that something is left (and whether
-// a right was missing), and the caller goes on; a connection that is gone
-// raises.
+// transaction: nothing when it was done, else the kind of the refusal (a
+// right missing, another session that held what it needed). What it did is
+// then taken back, `arbeit` notes that something is left (and whether a
+// right was missing, or what a save is to try again), and the caller goes
+// on; a connection that is gone raises.
 template <class F>
-bool Versuchen(const QSqlDatabase& db, const std::string& was, F&& schritt,
-               SchluesselArbeit& arbeit) {
+std::optional<DbFehlerArt> Versuchen(const QSqlDatabase& db, const std::string& was, F&& schritt,
+                                     SchluesselArbeit& arbeit) {
   Anweisungen anweisungen(db);
   Direkt(db, "SAVEPOINT karvelo_schluessel");
   try {
@@ -184,11 +282,12 @@ bool Versuchen(const QSqlDatabase& db, const std::string& was, F&& schritt,
     qWarning("Massenermittlung: %s wird ausgelassen: %s", was.c_str(), e.what());
     arbeit.Fertig = false;
     if (e.Art() == DbFehlerArt::KeinRecht) arbeit.NurEigentuemer = true;
-    return false;
+    if (e.Art() == DbFehlerArt::Belegt) arbeit.Wiederholen = true;
+    return e.Art();
   }
   anweisungen.Beenden();
   Direkt(db, "RELEASE SAVEPOINT karvelo_schluessel");
-  return true;
+  return std::nullopt;
 }
 
 // The lock the change of `tabelle` needs, at once or not at all.
@@ -197,51 +296,47 @@ void Sperren(const QSqlDatabase& db, const SqlDialekt& d, std::string_view tabel
   if (!sql.empty()) Direkt(db, sql);
 }
 
+// Fills the keys of the rows of `t` that have none (see SchluesselFuellen).
+void Fuellen(Anweisungen& a, const SqlDialekt& d, const Tabelle& t, const Zeichenvorrat& vorrat) {
+  // In id order, so that of twins the oldest row gets the key.
+  const auto zeilen =
+      Lesen(a, std::string("SELECT ") + t.Id + ", " + (t.Kunde ? "0" : "KID") + ", " + t.Name +
+                   ", NULL FROM " + t.Name + " WHERE Schluessel IS NULL ORDER BY " + t.Id);
+  if (zeilen.empty()) return;
+  std::optional<std::reference_wrapper<QSqlQuery>> sperren;
+  QSqlQuery& u = a.Neu(std::string("UPDATE ") + t.Name + " SET Schluessel = ? WHERE " + t.Id +
+                       " = ? AND NOT EXISTS (SELECT 1 FROM " + t.Name +
+                       " b WHERE b.Schluessel = ?" + (t.Kunde ? " AND 0 = ?)" : " AND b.KID = ?)"));
+  for (const NamensZeile& z : zeilen) {
+    if (!Frei(a, sperren, d, t, z.Id)) continue;
+    const QString s = Q(SchluesselSpeicherform(NamensSchluessel(z.Name), vorrat));
+    Ausfuehren(u, {s, z.Id, s, z.KundeId});
+  }
+}
+
 }  // namespace
 
 bool HatSchluesselSpalte(const QSqlDatabase& db, const SqlDialekt& d) {
   return HatSpalte(db, d, "Kunde") && HatSpalte(db, d, "Projekt");
 }
 
-void SchluesselFuellen(const QSqlDatabase& db, const Zeichenvorrat& vorrat) {
+void SchluesselFuellen(const QSqlDatabase& db, const SqlDialekt& d, const Zeichenvorrat& vorrat) {
   SchluesselArbeit arbeit;
   Versuchen(
       db, "Das Füllen der Schlüssel",
       [&](Anweisungen& a) {
-        // In id order, so that of twins the oldest row gets the key.
-        const auto kunden =
-            Lesen(a, "SELECT KID, 0, Kunde, NULL FROM Kunde WHERE Schluessel IS NULL ORDER BY KID");
-        if (!kunden.empty()) {
-          QSqlQuery& u = a.Neu(
-              "UPDATE Kunde SET Schluessel = ? WHERE KID = ? AND NOT EXISTS (SELECT 1 FROM Kunde "
-              "b WHERE b.Schluessel = ?)");
-          for (const NamensZeile& k : kunden) {
-            const QString s = Q(SchluesselSpeicherform(NamensSchluessel(k.Name), vorrat));
-            Ausfuehren(u, {s, k.Id, s});
-          }
-        }
-        const auto projekte = Lesen(a,
-                                    "SELECT ProjID, KID, Projekt, NULL FROM Projekt WHERE "
-                                    "Schluessel IS NULL ORDER BY ProjID");
-        if (!projekte.empty()) {
-          QSqlQuery& u = a.Neu(
-              "UPDATE Projekt SET Schluessel = ? WHERE ProjID = ? AND NOT EXISTS (SELECT 1 FROM "
-              "Projekt b WHERE b.KID = ? AND b.Schluessel = ?)");
-          for (const NamensZeile& p : projekte) {
-            const QString s = Q(SchluesselSpeicherform(NamensSchluessel(p.Name), vorrat));
-            Ausfuehren(u, {s, p.Id, p.KundeId, s});
-          }
-        }
+        Fuellen(a, d, kKunden, vorrat);
+        Fuellen(a, d, kProjekte, vorrat);
       },
       arbeit);
 }
 
 SchluesselArbeit SchluesselEinrichten(const QSqlDatabase& db, const SqlDialekt& d,
-                                      const Zeichenvorrat& vorrat) {
+                                      const Zeichenvorrat& vorrat, const SchluesselUmfang& umfang) {
   SchluesselArbeit arbeit;
   for (const char* tabelle : {"Kunde", "Projekt"}) {
     if (HatSpalte(db, d, tabelle)) continue;
-    const bool angelegt = Versuchen(
+    const auto abgelehnt = Versuchen(
         db, std::string("Die Spalte ") + kSchluesselSpalte + " von " + tabelle,
         [&](Anweisungen&) {
           Sperren(db, d, tabelle, true);
@@ -249,7 +344,7 @@ SchluesselArbeit SchluesselEinrichten(const QSqlDatabase& db, const SqlDialekt& 
                          " TEXT");
         },
         arbeit);
-    if (!angelegt) {
+    if (abgelehnt) {
       arbeit.Spalte = false;
       return arbeit;
     }
@@ -257,25 +352,62 @@ SchluesselArbeit SchluesselEinrichten(const QSqlDatabase& db, const SqlDialekt& 
   // The names' own indexes go first: from now on the key alone decides.
   for (const auto& [name, anlegen] : d.NamensIndizes(false)) {
     if (!HatIndex(db, d, name)) continue;
-    const bool weg = Versuchen(
+    if (!umfang.Tabellen) {
+      arbeit.AlteIndizes = true;
+      arbeit.NurEigentuemer = true;
+      arbeit.Fertig = false;
+      continue;
+    }
+    const auto abgelehnt = Versuchen(
         db, "Das Entfernen des Index " + name,
         [&, &name = name](Anweisungen&) {
           Sperren(db, d, SqlDialekt::IndexTabelle(name), true);
           Direkt(db, "DROP INDEX " + name);
         },
         arbeit);
-    if (!weg) arbeit.AlteIndizes = true;
+    if (abgelehnt) arbeit.AlteIndizes = true;
   }
-  Versuchen(
-      db, "Das Erneuern der Schlüssel der Kunden",
-      [&](Anweisungen& a) { Abgleichen(a, kKunden, vorrat); }, arbeit);
-  Versuchen(
-      db, "Das Erneuern der Schlüssel der Projekte",
-      [&](Anweisungen& a) { Abgleichen(a, kProjekte, vorrat); }, arbeit);
+  if (umfang.AlleZeilen) {
+    for (const Tabelle* t : {&kKunden, &kProjekte}) {
+      const auto abgelehnt = Versuchen(
+          db, std::string("Das Erneuern der Schlüssel der ") + (t->Kunde ? "Kunden" : "Projekte"),
+          [&](Anweisungen& a) { Anwenden(a, d, *t, Abweichungen(a, *t, vorrat), arbeit.Zeilen); },
+          arbeit);
+      if (abgelehnt) {
+        arbeit.Erneuert = false;
+        arbeit.AlleZeilen = arbeit.AlleZeilen || *abgelehnt == DbFehlerArt::Belegt;
+      }
+    }
+  } else {
+    // Only what another session held, and the rows written since without
+    // a key: no save reads every name.
+    std::vector<OffeneZeile> offen;
+    const auto abgelehnt = Versuchen(
+        db, "Das Erneuern der Schlüssel",
+        [&](Anweisungen& a) {
+          offen.clear();
+          Nachholen(a, d, kKunden, umfang.Zeilen, vorrat, offen);
+          Nachholen(a, d, kProjekte, umfang.Zeilen, vorrat, offen);
+          Fuellen(a, d, kKunden, vorrat);
+          Fuellen(a, d, kProjekte, vorrat);
+        },
+        arbeit);
+    arbeit.Zeilen = abgelehnt ? umfang.Zeilen : offen;
+    if (abgelehnt) arbeit.Erneuert = false;
+  }
+  if (!arbeit.Zeilen.empty()) {
+    arbeit.Erneuert = false;
+    arbeit.Fertig = false;
+    arbeit.Wiederholen = true;
+    qWarning(
+        "Massenermittlung: Die Schlüssel von %zu Zeilen, die eine andere Sitzung hält, "
+        "erneuert eine spätere Speicherung",
+        arbeit.Zeilen.size());
+  }
   // The keys are unique by now (a later twin has none); names written
   // alike twice keep the written name's index from being made.
   for (const auto& [name, anlegen] : d.NamensIndizes(true)) {
-    if (HatIndex(db, d, name)) continue;
+    if (!umfang.Tabellen || HatIndex(db, d, name)) continue;
     if (!Moeglich(db, d, name)) {
       qWarning("Massenermittlung: Der Index %s kann nicht angelegt werden: Namen stehen doppelt",
                name.c_str());
@@ -295,11 +427,15 @@ SchluesselArbeit SchluesselEinrichten(const QSqlDatabase& db, const SqlDialekt& 
 SchluesselArbeit SchluesselNachruesten(QSqlDatabase& db, const SqlDialekt& d,
                                        const Zeichenvorrat& vorrat) {
   bool spalte = false;
+  Bedarf bedarf;
   try {
     // A look first, without the lock: most opens find nothing to do and
     // need not wait for another program's save.
     spalte = HatSchluesselSpalte(db, d);
-    if (spalte && !Bedarf(db, d, vorrat)) return {};
+    if (spalte) {
+      bedarf = BedarfLesen(db, d, vorrat);
+      if (!bedarf.Indizes && !bedarf.Schluessel) return {};
+    }
     Beginnen(db, d);
     try {
       for (const std::string& sql : d.SpeicherSperre()) Direkt(db, sql);
@@ -311,10 +447,10 @@ SchluesselArbeit SchluesselNachruesten(QSqlDatabase& db, const SqlDialekt& d,
             "Massenermittlung: Ohne die Spalte %s werden Namen verglichen, wie die "
             "Datenbank es tut",
             kSchluesselSpalte);
-      } else if (!arbeit.Fertig) {
+      } else if (arbeit.Wiederholen) {
         qWarning(
-            "Massenermittlung: Was an den Schlüsseln der Namen offen ist, versucht die "
-            "nächste Speicherung");
+            "Massenermittlung: Was eine andere Sitzung an den Schlüsseln der Namen hielt, "
+            "versucht die nächste Speicherung");
       }
       return arbeit;
     } catch (...) {
@@ -322,15 +458,18 @@ SchluesselArbeit SchluesselNachruesten(QSqlDatabase& db, const SqlDialekt& d,
       throw;
     }
   } catch (const DatabaseError& e) {
+    if (e.Art() == DbFehlerArt::Abgebrochen) throw;
     SchluesselArbeit arbeit;
     arbeit.Spalte = spalte;
     arbeit.Fertig = false;
     arbeit.NurEigentuemer = e.Art() == DbFehlerArt::KeinRecht;
+    // Another program's save held the database: the next save does it all.
+    arbeit.Wiederholen = e.Art() == DbFehlerArt::Belegt;
+    arbeit.AlleZeilen = arbeit.Wiederholen;
+    arbeit.Erneuert = !spalte || !bedarf.Schluessel;
     if (spalte) {
-      qWarning(
-          "Massenermittlung: Die Schlüssel der Namen können jetzt nicht erneuert werden; die "
-          "nächste Speicherung versucht es: %s",
-          e.what());
+      qWarning("Massenermittlung: Die Schlüssel der Namen können jetzt nicht erneuert werden: %s",
+               e.what());
     } else {
       qWarning(
           "Massenermittlung: Die Spalte %s kann nicht angelegt werden; Namen werden "

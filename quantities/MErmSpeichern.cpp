@@ -22,8 +22,71 @@ namespace {
 
 constexpr int32_t kStartwerte = 5;
 
-// The designation as the database keeps it: in capitals.
-QString Grossbuchstaben(const std::string& text) { return Q(text).toUpper(); }
+// The designation as the database keeps it: in capitals, but a character
+// whose capital the database's character set lacks as it is (the micro sign
+// "µ", whose capital is the Greek "Μ", in LATIN1), so that a text the user
+// could type is stored.
+QString Grossbuchstaben(const std::string& text, const Zeichenvorrat& vorrat) {
+  QString out;
+  for (const uint c : Q(text).toUcs4()) {
+    const auto zeichen = static_cast<char32_t>(c);
+    const QString eines = QString::fromUcs4(&zeichen, 1);
+    const QString gross = eines.toUpper();
+    bool gehalten = true;
+    for (const uint g : gross.toUcs4())
+      gehalten = gehalten && vorrat.Haelt(static_cast<char32_t>(g));
+    out += gehalten ? gross : eines;
+  }
+  return out;
+}
+
+// A character by its number (it may be one that is not shown) and as it
+// is: U+00B5 "µ"; several: U+0069 U+0307 "i̇".
+std::string ZeichenText(const QString& zeichen) {
+  std::string nummern;
+  for (const uint c : zeichen.toUcs4()) {
+    nummern += "U+" +
+               QString::number(c, 16).toUpper().rightJustified(4, QLatin1Char('0')).toStdString() +
+               " ";
+  }
+  return nummern + "\"" + zeichen.toStdString() + "\"";
+}
+
+// The first character of the name `name` whose small letters, as earlier
+// versions store them in the key (FruehererSchluessel), the database cannot
+// hold, with those small letters; nothing when it holds them all.
+std::optional<std::pair<QString, QString>> KleinFremd(const QString& name,
+                                                      const Zeichenvorrat& vorrat) {
+  if (!vorrat.Fremdes(FruehererSchluessel(name.toStdString()))) return std::nullopt;
+  for (const uint c : name.toUcs4()) {
+    const auto zeichen = static_cast<char32_t>(c);
+    const QString eines = QString::fromUcs4(&zeichen, 1);
+    const std::string klein = FruehererSchluessel(eines.toStdString());
+    if (vorrat.Fremdes(klein)) return std::pair(eines, Q(klein));
+  }
+  // Only in the name as a whole (a letter and a mark that the normal form
+  // joins into one the set lacks): the name and its key.
+  return std::pair(name, Q(FruehererSchluessel(name.toStdString())));
+}
+
+// Raises DatabaseError when a new customer or project `name` (`feld`: which
+// of them) has small letters the database cannot hold (the micro sign "µ"
+// of LATIN1 is the Greek "μ" in small letters, which LATIN1 lacks), naming
+// the character, its small letters and the character set. Earlier versions
+// of the program give every row the key of its name in small letters when
+// they open the database and before their saves, and cannot save at all
+// where a row's key does not fit its set; this version would store such a
+// key in a form the set holds, but writes no row they cannot key, so that a
+// workstation not yet updated goes on saving beside it. A row that has such
+// a name already (an older program's) is saved to as it is.
+void NeuenNamenPruefen(const std::string& name, const char* feld, const Zeichenvorrat& vorrat) {
+  const auto klein = KleinFremd(Q(name), vorrat);
+  if (!klein) return;
+  Textfolge ursache = Textfolge().Id(9565).Wort(" " + ZeichenText(klein->first) + " ").Id(9566);
+  ursache.Wort(" " + ZeichenText(klein->second) + ", ").Id(9567);
+  ursache.Wort(std::string(" (") + feld + "; ").Id(9561).Wort(" " + vorrat.Name() + ")");
+  throw DatabaseError(DbFehlerArt::Zeichensatz, ursache.Text(kDeutsch), ursache);
+}
 
 // A customer or project a save makes.
 struct Neuanlage {
@@ -150,6 +213,7 @@ class Speicherlauf {
     if (schluessel_) {
       if (const auto id = NachNamen(kundeAlle_, {}, schluessel)) return *id;
     }
+    NeuenNamenPruefen(name, "Kunde", *vorrat_);
     hinweise.emplace_back("Der Kunde wird neu angelegt.");
     neu_ = Neuanlage{true, name, 0};
     const int32_t id = schluessel_ ? merm::NeueId(kundeNeu_, {Q(name), Suchwert(name, schluessel)})
@@ -168,6 +232,7 @@ class Speicherlauf {
     if (schluessel_) {
       if (const auto id = NachNamen(projektAlle_, {kundeID}, schluessel)) return *id;
     }
+    NeuenNamenPruefen(name, "Projekt", *vorrat_);
     hinweise.emplace_back("Das Projekt wird neu angelegt.");
     neu_ = Neuanlage{false, name, kundeID};
     const int32_t id =
@@ -186,7 +251,7 @@ class Speicherlauf {
     std::array<double, kStartwerte> w{};
     merm::Ausfuehren(startwerte_, QVariantList{});
     int32_t n = 0;
-    while (n < kStartwerte && startwerte_.next()) {
+    while (n < kStartwerte && merm::Naechste(startwerte_)) {
       const std::string text = merm::S(startwerte_.value(0));
       if (!ParseDecimal(text, w[static_cast<std::size_t>(n)])) {
         startwerte_.finish();
@@ -242,7 +307,7 @@ class Speicherlauf {
                    0.0,
                    0.0,
                    d.Anzahl,
-                   Grossbuchstaben(d.Bezeichnung),
+                   Grossbuchstaben(d.Bezeichnung, *vorrat_),
                    leer,
                    leer,
                    0.0,
@@ -279,7 +344,7 @@ class Speicherlauf {
   int32_t DetailID(int32_t belegID, const TDetail& d) {
     return merm::NeueId(detailNeu_,
                         {belegID, Q(d.Name), d.Anzahl, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0,
-                         Grossbuchstaben(d.Bezeichnung), QStringLiteral("1.XXXX")});
+                         Grossbuchstaben(d.Bezeichnung, *vorrat_), QStringLiteral("1.XXXX")});
   }
 
   void PosDetVerbindung(int32_t posID, int32_t detailID) {
@@ -329,7 +394,7 @@ class Speicherlauf {
                                           const std::string& schluessel) {
     merm::Ausfuehren(q, werte);
     std::optional<int32_t> id;
-    while (!id && q.next()) {
+    while (!id && merm::Naechste(q)) {
       if (NamensSchluessel(merm::S(q.value(1))) == schluessel) id = merm::I(q.value(0));
     }
     q.finish();
@@ -400,7 +465,8 @@ struct TextFeld {
 
 // The texts of a save that come from the user or the project; the others
 // are the program's own or the catalogue's, which fit their columns.
-std::vector<TextFeld> TextFelder(const TDetailListe& Det, const TSpeicherDaten& r) {
+std::vector<TextFeld> TextFelder(const TDetailListe& Det, const TSpeicherDaten& r,
+                                 const Zeichenvorrat& vorrat) {
   std::vector<TextFeld> f = {
       {"Kunde", "Kunde", Textfolge().Wort("Kunde"), Q(NameBereinigt(r.Kunde))},
       {"Projekt", "Projekt", Textfolge().Wort("Projekt"), Q(NameBereinigt(r.Projekt))},
@@ -412,8 +478,9 @@ std::vector<TextFeld> TextFelder(const TDetailListe& Det, const TSpeicherDaten& 
   for (const TDetail& d : Det.Details) {
     const Textfolge bezeichnung = Textfolge().Id(9979).Wort(" " + d.Name);
     f.push_back({"Details", "Detail", Textfolge().Id(9978), Q(d.Name)});
-    f.push_back({"Positionen", "Bezeichnung", bezeichnung, Grossbuchstaben(d.Bezeichnung)});
-    f.push_back({"Details", "DetailBezeichnung", bezeichnung, Grossbuchstaben(d.Bezeichnung)});
+    f.push_back({"Positionen", "Bezeichnung", bezeichnung, Grossbuchstaben(d.Bezeichnung, vorrat)});
+    f.push_back(
+        {"Details", "DetailBezeichnung", bezeichnung, Grossbuchstaben(d.Bezeichnung, vorrat)});
     for (const auto& z : d.Zubehoer) {
       if (z)
         f.push_back(
@@ -456,11 +523,8 @@ void ZeichenPruefen(const std::vector<TextFeld>& felder, const Zeichenvorrat& vo
     const auto fremd = vorrat.Fremdes(f.Wert.toStdString());
     if (!fremd) continue;
     const char32_t c = *fremd;
-    // By its number too: it may be one that is not shown.
-    const QString nummer =
-        QString::number(static_cast<uint>(c), 16).toUpper().rightJustified(4, QLatin1Char('0'));
-    Textfolge ursache = Textfolge().Id(9560).Wort(" U+" + nummer.toStdString() + " \"" +
-                                                  QString::fromUcs4(&c, 1).toStdString() + "\" (");
+    Textfolge ursache =
+        Textfolge().Id(9560).Wort(" " + ZeichenText(QString::fromUcs4(&c, 1)) + " (");
     ursache += f.Name;
     ursache.Wort("; ").Id(9561).Wort(" " + vorrat.Name() + ")");
     throw DatabaseError(DbFehlerArt::Zeichensatz, ursache.Text(kDeutsch), ursache);
@@ -490,11 +554,11 @@ struct Gespeichert {
 };
 
 // How the names of a save are compared: by their key (in the form `Vorrat`
-// holds), else as the database does; whether the schema work of the key is
-// still to be tried.
+// holds), else as the database does; what of the schema work of the key a
+// save tries again (what another session held: nothing of it otherwise).
 struct Namensvergleich {
   bool Schluessel = false;
-  bool Offen = false;
+  std::optional<merm::SchluesselUmfang> Wiederholen;
   const Zeichenvorrat* Vorrat = nullptr;
 };
 
@@ -506,15 +570,14 @@ Gespeichert Speichern(const QSqlDatabase& db, Speicherlauf& lauf, const SqlDiale
                       const TSpeicherDaten& MIDDaten, const BelegDatum& datum, bool& idGrenze,
                       std::optional<merm::SchluesselArbeit>& arbeit) {
   Gespeichert g;
-  if (n.Offen) {
-    // What the open could not do (a user without the right to change the
-    // tables, another program that held them then): tried, and left as it
-    // is where the database refuses it still; the save goes on with the
-    // rows as they are.
-    arbeit = merm::SchluesselEinrichten(db, d, *n.Vorrat);
+  if (n.Wiederholen) {
+    // What another session held when it was tried (a table a report tool
+    // had open, rows it had locked), tried again and left as it is where
+    // it is held still; the save goes on with the rows as they are.
+    arbeit = merm::SchluesselEinrichten(db, d, *n.Vorrat, *n.Wiederholen);
   } else if (n.Schluessel) {
     // Rows an older version of the program made meanwhile have no key yet.
-    merm::SchluesselFuellen(db, *n.Vorrat);
+    merm::SchluesselFuellen(db, d, *n.Vorrat);
   }
   lauf.Vorbereiten(d, n.Schluessel, *n.Vorrat);
   g.KundeID = lauf.KundeID(NameBereinigt(MIDDaten.Kunde), MIDDaten.KundeID, g.Hinweise);
@@ -591,7 +654,7 @@ SpeicherErgebnis TMErmUebergabe::WerteSpeichern(const TDetailListe& Det, const T
   const auto datum = BelegDatumLesen(MIDDaten.Datum);
   if (!datum) return fehlgeschlagen(DatabaseError(9437, " \"" + MIDDaten.Datum + "\""));
   try {
-    const auto felder = TextFelder(Det, MIDDaten);
+    const auto felder = TextFelder(Det, MIDDaten, d_->Vorrat);
     LaengenPruefen(felder, d_->Dialekt.Art(), d_->Laengen);
     ZeichenPruefen(felder, d_->Vorrat);
   } catch (const DatabaseError& x) {
@@ -638,17 +701,25 @@ SpeicherErgebnis TMErmUebergabe::WerteSpeichern(const TDetailListe& Det, const T
       if (!d_->Schluessel && d_->Dialekt.EigenerSchluessel() &&
           merm::HatSchluesselSpalte(db, d_->Dialekt)) {
         d_->Schluessel = true;
-        d_->SchluesselOffen = true;
+        d_->Arbeit = {};
+        d_->Arbeit.Wiederholen = true;
+        d_->Arbeit.AlleZeilen = true;
       }
       lauf.emplace(db);
-      g = Speichern(db, *lauf, d_->Dialekt, {d_->Schluessel, d_->SchluesselOffen, &d_->Vorrat}, Det,
-                    Zus, MIDDaten, *datum, e.IdGrenze, arbeit);
+      Namensvergleich n{d_->Schluessel, std::nullopt, &d_->Vorrat};
+      if (d_->Schluessel && d_->Arbeit.Wiederholen) n.Wiederholen = d_->Arbeit.Umfang();
+      g = Speichern(db, *lauf, d_->Dialekt, n, Det, Zus, MIDDaten, *datum, e.IdGrenze, arbeit);
       lauf.reset();
       merm::Abschliessen(db, d_->Dialekt);
       if (arbeit) {
-        d_->SchluesselOffen = !arbeit->Fertig;
-        d_->AlteIndizes = arbeit->AlteIndizes;
-        d_->NurEigentuemer = arbeit->NurEigentuemer;
+        // What was known before stays known: an index left for want of a
+        // right, keys an earlier try could not renew.
+        const merm::SchluesselArbeit vorher = d_->Arbeit;
+        d_->Arbeit = *arbeit;
+        d_->Arbeit.NurEigentuemer = arbeit->NurEigentuemer || vorher.NurEigentuemer;
+        d_->Arbeit.AlteIndizes = arbeit->AlteIndizes;
+        if (!vorher.Erneuert && !vorher.AlleZeilen && vorher.Zeilen.empty())
+          d_->Arbeit.Erneuert = false;
       }
     } catch (const DatabaseError& x) {
       std::optional<Neuanlage> neu;
@@ -663,12 +734,16 @@ SpeicherErgebnis TMErmUebergabe::WerteSpeichern(const TDetailListe& Det, const T
         wiederholt = true;
         // The other program's row gets its key, and every key is made anew
         // (one written by another rule would not be found).
-        if (d_->Schluessel) d_->SchluesselOffen = true;
+        if (d_->Schluessel) {
+          d_->Arbeit.Wiederholen = true;
+          d_->Arbeit.AlleZeilen = true;
+          d_->Arbeit.Zeilen.clear();
+        }
         continue;
       }
       if (x.Art() == DbFehlerArt::Doppelt && neu) {
-        const bool alteIndizes = arbeit ? arbeit->AlteIndizes : d_->AlteIndizes;
-        const bool nurEigentuemer = arbeit ? arbeit->NurEigentuemer : d_->NurEigentuemer;
+        const bool alteIndizes = arbeit ? arbeit->AlteIndizes : d_->Arbeit.AlteIndizes;
+        const bool nurEigentuemer = (arbeit && arbeit->NurEigentuemer) || d_->Arbeit.NurEigentuemer;
         return fehlgeschlagen(Abgelehnt(db, d_->Dialekt, *neu, x, alteIndizes && nurEigentuemer));
       }
       return fehlgeschlagen(x);

@@ -95,9 +95,13 @@ DbFehlerArt FehlerArt(const QSqlError& e, const QSqlDriver* treiber) {
   }
   // A server: the connection is gone when the driver closed it after the
   // failure (the client library found it broken: the server stopped or
-  // restarted meanwhile), or when the server names it so (SQL state class
-  // 08, connection exception; 57P01 to 57P03, the server shutting down).
-  if (!treiber->isOpen() || code.startsWith(QLatin1String("08")) ||
+  // restarted meanwhile), when the server names it so (SQL state class 08,
+  // connection exception; 57P01 to 57P03, the server shutting down), or
+  // when the failure has no code at all: every error the server raises has
+  // one, so one without is the client library's own, which finds the
+  // connection broken (a server stopped at once, or one that crashed, only
+  // warns before it goes) and may tell so before the driver sees it closed.
+  if (!treiber->isOpen() || code.isEmpty() || code.startsWith(QLatin1String("08")) ||
       code == QLatin1String("57P01") || code == QLatin1String("57P02") ||
       code == QLatin1String("57P03")) {
     return DbFehlerArt::Abgebrochen;
@@ -161,6 +165,14 @@ void Ausfuehren(QSqlQuery& q, const QVariantList& werte) {
 
 void Ausfuehren(QSqlQuery& q, std::initializer_list<QVariant> werte) {
   Ausfuehren(q, QVariantList(werte));
+}
+
+bool Naechste(QSqlQuery& q) {
+  if (q.next()) return true;
+  // The driver ends the rows of a forward-only query where the database
+  // broke off sending them, with the failure as the query's error.
+  if (q.lastError().isValid()) throw Fehler(q.lastError(), q.driver());
+  return false;
 }
 
 int32_t NeueId(QSqlQuery& q, const QVariantList& werte) {
@@ -395,15 +407,13 @@ bool TMErmUebergabe::Verbinden(const DatenbankZugang& zugang, const QString& dat
     }
     d_->Vorrat = ZeichenvorratLesen(db, d_->Dialekt);
     d_->Schluessel = d_->Dialekt.EigenerSchluessel();
-    d_->SchluesselOffen = false;
-    d_->AlteIndizes = false;
-    d_->NurEigentuemer = false;
+    d_->Arbeit = {};
     if (!vorhanden) {
       if (*art == DbArt::SqlServer) throw DatabaseError(9444);
       merm::Beginnen(db, d_->Dialekt);
       try {
         for (const std::string& s : d_->Dialekt.Schema()) merm::Direkt(db, s);
-        merm::StartdatenSchreiben(db, d_->Dialekt);
+        merm::StartdatenSchreiben(db, d_->Dialekt, d_->Vorrat);
         merm::Abschliessen(db, d_->Dialekt);
       } catch (...) {
         merm::Zuruecknehmen(db, d_->Dialekt);
@@ -414,9 +424,7 @@ bool TMErmUebergabe::Verbinden(const DatenbankZugang& zugang, const QString& dat
       const merm::SchluesselArbeit arbeit =
           merm::SchluesselNachruesten(db, d_->Dialekt, d_->Vorrat);
       d_->Schluessel = arbeit.Spalte;
-      d_->SchluesselOffen = arbeit.Spalte && !arbeit.Fertig;
-      d_->AlteIndizes = arbeit.AlteIndizes;
-      d_->NurEigentuemer = arbeit.NurEigentuemer;
+      d_->Arbeit = arbeit;
     }
     d_->Laengen = LaengenLesen(db, d_->Dialekt);
   } catch (...) {
@@ -460,7 +468,7 @@ std::vector<int32_t> TMErmUebergabe::JahrLaden() {
     merm::Vorbereiten(q,
                       "SELECT DISTINCT Jahr FROM ProjDatum WHERE Jahr IS NOT NULL ORDER BY Jahr");
     merm::Ausfuehren(q, QVariantList{});
-    while (q.next()) out.push_back(merm::I(q.value(0)));
+    while (merm::Naechste(q)) out.push_back(merm::I(q.value(0)));
     return out;
   });
 }
@@ -473,19 +481,22 @@ namespace {
 // has the key column, the stored key in SQL, and a row without a key (a
 // twin made before names had their key) by the key the program computes
 // of its name, for which the query gives such rows too, with their names;
-// a database without the key column compares the database's way.
+// so are rows whose stored key may be one of an earlier rule, which the
+// program could not renew (`stand`: every row where it could not renew at
+// all, a write-protected file; else the rows another session held). A
+// database without the key column compares the database's way.
 class Suche {
  public:
   // `erste`: the number of columns the lookup selects before these.
-  Suche(const SqlDialekt& d, bool schluessel, const Zeichenvorrat& vorrat, int32_t jahr,
-        const SuchFilter& filter, int erste)
+  Suche(const SqlDialekt& d, bool schluessel, const merm::SchluesselArbeit& stand,
+        const Zeichenvorrat& vorrat, int32_t jahr, const SuchFilter& filter, int erste)
       : spalte_(erste) {
     if (jahr > 0) {
       bedingung_ += " AND c.Jahr = ?";
       werte_.push_back(jahr);
     }
-    Teil(d, schluessel, vorrat, "a", "Kunde", filter.Kunde);
-    Teil(d, schluessel, vorrat, "b", "Projekt", filter.Projekt);
+    Teil(d, schluessel, stand, vorrat, {true, "a", "Kunde", "KID"}, filter.Kunde);
+    Teil(d, schluessel, stand, vorrat, {false, "b", "Projekt", "ProjID"}, filter.Projekt);
   }
 
   // The columns to select after the lookup's own (", …" or empty).
@@ -495,11 +506,13 @@ class Suche {
   const QVariantList& Werte() const { return werte_; }
   // A text the database cannot hold is in no name it stores.
   bool Nichts() const { return nichts_; }
-  // Whether the row of `q` matches: its names without a key compared by
-  // the key of their names.
+  // Whether the row of `q` matches: its names without a key, or with one
+  // that may be of an earlier rule, compared by the key of their names.
   bool Passt(const QSqlQuery& q) const {
     for (const Pruefung& p : pruefen_) {
-      if (!q.value(p.Schluessel).isNull()) continue;
+      const bool veraltet = p.AlleVeraltet || std::find(p.Veraltet.begin(), p.Veraltet.end(),
+                                                        merm::I(q.value(p.Id))) != p.Veraltet.end();
+      if (!q.value(p.Schluessel).isNull() && !veraltet) continue;
       if (NamensSchluessel(merm::S(q.value(p.Name))).find(p.Teil) == std::string::npos)
         return false;
     }
@@ -507,15 +520,24 @@ class Suche {
   }
 
  private:
+  struct Tabelle {
+    bool Kunde;
+    const char* Kurz;
+    const char* Name;
+    const char* Id;
+  };
   struct Pruefung {
-    int Name = 0, Schluessel = 0;  // columns of the row
-    std::string Teil;              // the key of the search text
+    int Name = 0, Schluessel = 0, Id = 0;  // columns of the row
+    std::string Teil;                      // the key of the search text
+    bool AlleVeraltet = false;
+    std::vector<int32_t> Veraltet;
   };
 
-  void Teil(const SqlDialekt& d, bool schluessel, const Zeichenvorrat& vorrat,
-            const std::string& tabelle, const std::string& name, const std::string& text) {
+  void Teil(const SqlDialekt& d, bool schluessel, const merm::SchluesselArbeit& stand,
+            const Zeichenvorrat& vorrat, const Tabelle& t, const std::string& text) {
     if (text.empty()) return;
-    const std::string spalte = tabelle + "." + name;
+    const std::string tabelle = t.Kurz;
+    const std::string spalte = tabelle + "." + t.Name;
     if (!schluessel) {
       if (vorrat.Fremdes(text)) nichts_ = true;
       bedingung_ += " AND " + d.Wie(spalte);
@@ -523,12 +545,26 @@ class Suche {
       return;
     }
     const std::string s = tabelle + "." + kSchluesselSpalte;
-    const std::string teil = NamensSchluessel(text);
-    bedingung_ += " AND (" + SqlDialekt::WieGenau(s) + " OR " + s + " IS NULL)";
-    werte_.push_back(Q(d.EnthaeltMuster(SchluesselSpeicherform(teil, vorrat))));
-    spalten_ += ", " + spalte + ", " + s;
-    pruefen_.push_back({spalte_, spalte_ + 1, teil});
-    spalte_ += 2;
+    const std::string id = tabelle + "." + t.Id;
+    Pruefung p{spalte_, spalte_ + 1, spalte_ + 2, NamensSchluessel(text), false, {}};
+    if (!stand.Erneuert) {
+      for (const merm::OffeneZeile& z : stand.Zeilen) {
+        if (z.Kunde == t.Kunde) p.Veraltet.push_back(z.Id);
+      }
+      p.AlleVeraltet = stand.Zeilen.empty();
+    }
+    if (!p.AlleVeraltet) {
+      bedingung_ += " AND (" + SqlDialekt::WieGenau(s) + " OR " + s + " IS NULL";
+      werte_.push_back(Q(d.EnthaeltMuster(SchluesselSpeicherform(p.Teil, vorrat))));
+      for (const int32_t v : p.Veraltet) {
+        bedingung_ += " OR " + id + " = ?";
+        werte_.push_back(v);
+      }
+      bedingung_ += ")";
+    }
+    spalten_ += ", " + spalte + ", " + s + ", " + id;
+    pruefen_.push_back(std::move(p));
+    spalte_ += 3;
   }
 
   int spalte_;
@@ -547,7 +583,7 @@ std::vector<KundeZeile> TMErmUebergabe::KundeLaden(int32_t jahr, const SuchFilte
   return EinmalWiederholt([&] {
     std::vector<KundeZeile> out;
     if (!Verbunden()) return out;
-    const Suche suche(d_->Dialekt, d_->Schluessel, d_->Vorrat, jahr, filter, 2);
+    const Suche suche(d_->Dialekt, d_->Schluessel, d_->Arbeit, d_->Vorrat, jahr, filter, 2);
     if (suche.Nichts()) return out;
     const std::string sql = "SELECT DISTINCT a.KID, a.Kunde" + suche.Spalten() +
                             kKundeProjektDatum + " WHERE 1 = 1" + suche.Bedingung() +
@@ -557,7 +593,7 @@ std::vector<KundeZeile> TMErmUebergabe::KundeLaden(int32_t jahr, const SuchFilte
     merm::Ausfuehren(q, suche.Werte());
     // A customer stands in as many rows as it has projects that a name
     // without a key leaves to the program; the rows of one are together.
-    while (q.next()) {
+    while (merm::Naechste(q)) {
       const int32_t kid = merm::I(q.value(0));
       if ((!out.empty() && out.back().KID == kid) || !suche.Passt(q)) continue;
       out.push_back({kid, merm::S(q.value(1))});
@@ -571,7 +607,7 @@ std::vector<ProjektZeile> TMErmUebergabe::ProjektLaden(int32_t kundeID, const Su
   return EinmalWiederholt([&] {
     std::vector<ProjektZeile> out;
     if (!Verbunden()) return out;
-    const Suche suche(d_->Dialekt, d_->Schluessel, d_->Vorrat, jahr, filter, 3);
+    const Suche suche(d_->Dialekt, d_->Schluessel, d_->Arbeit, d_->Vorrat, jahr, filter, 3);
     if (suche.Nichts()) return out;
     const std::string sql = "SELECT DISTINCT b.ProjID, b.Projekt, b.ProjektNr" + suche.Spalten() +
                             kKundeProjektDatum + " WHERE b.KID = ?" + suche.Bedingung() +
@@ -581,7 +617,7 @@ std::vector<ProjektZeile> TMErmUebergabe::ProjektLaden(int32_t kundeID, const Su
     QSqlQuery q(d_->Db());
     merm::Vorbereiten(q, sql);
     merm::Ausfuehren(q, werte);
-    while (q.next()) {
+    while (merm::Naechste(q)) {
       const int32_t id = merm::I(q.value(0));
       if ((!out.empty() && out.back().ProjID == id) || !suche.Passt(q)) continue;
       out.push_back({id, merm::S(q.value(1)), merm::S(q.value(2))});
@@ -607,7 +643,7 @@ std::vector<BelegZeile> TMErmUebergabe::DatumLaden(int32_t projektID, int32_t ja
     QSqlQuery q(d_->Db());
     merm::Vorbereiten(q, sql);
     merm::Ausfuehren(q, werte);
-    while (q.next()) {
+    while (merm::Naechste(q)) {
       BelegZeile z;
       z.DID = merm::I(q.value(0));
       z.Beleg = merm::S(q.value(1));
@@ -630,7 +666,7 @@ std::vector<std::string> TMErmUebergabe::BearbeiterLaden() {
   QSqlQuery q(d_->Db());
   merm::Vorbereiten(q, "SELECT Bearbeiter FROM Bearbeiter WHERE Aktiv = 1");
   merm::Ausfuehren(q, QVariantList{});
-  while (q.next()) out.push_back(merm::S(q.value(0)));
+  while (merm::Naechste(q)) out.push_back(merm::S(q.value(0)));
   std::stable_sort(out.begin(), out.end(),
                    [](const std::string& a, const std::string& b) { return NameVor(a, b); });
   return out;
@@ -643,7 +679,7 @@ std::vector<TZubehoer> TMErmUebergabe::ZubehoerLaden() {
   merm::Vorbereiten(
       q, std::string("SELECT ") + kZubehoerSpalten + " FROM Zubehoer a WHERE a.Geloescht = 1");
   merm::Ausfuehren(q, QVariantList{});
-  while (q.next()) out.push_back(ZubehoerAusZeile(q, 1));
+  while (merm::Naechste(q)) out.push_back(ZubehoerAusZeile(q, 1));
   std::stable_sort(out.begin(), out.end(), [](const TZubehoer& a, const TZubehoer& b) {
     if (a.GetHersteller() != b.GetHersteller()) return a.GetHersteller() < b.GetHersteller();
     if (a.GetTyp() != b.GetTyp()) return a.GetTyp() < b.GetTyp();
@@ -666,7 +702,7 @@ std::vector<TSet> TMErmUebergabe::SetsLaden() {
     QSqlQuery q(d_->Db());
     merm::Vorbereiten(q, "SELECT SetID, Bezeichnung, Artikelnummer FROM ZubSets");
     merm::Ausfuehren(q, QVariantList{});
-    while (q.next())
+    while (merm::Naechste(q))
       koepfe.push_back({merm::I(q.value(0)), merm::S(q.value(1)), merm::S(q.value(2))});
   }
   std::stable_sort(koepfe.begin(), koepfe.end(), [](const Kopf& a, const Kopf& b) {
@@ -682,7 +718,7 @@ std::vector<TSet> TMErmUebergabe::SetsLaden() {
                ", b.SetID, b.Anzahl FROM Zubehoer a JOIN ZubSetVerbindung b ON a.ZID = b.ZubID "
                "WHERE a.Geloescht = 1 ORDER BY b.SetID, b.Auswahl");
     merm::Ausfuehren(q, QVariantList{});
-    while (q.next())
+    while (merm::Naechste(q))
       teile.emplace_back(merm::I(q.value(12)), ZubehoerAusZeile(q, merm::I(q.value(13))));
   }
   for (const Kopf& k : koepfe) {

@@ -88,6 +88,11 @@ std::string NamensSchluessel(std::string_view name) {
   return OhnePunktUeberI(nfd).normalized(QString::NormalizationForm_C).toStdString();
 }
 
+std::string FruehererSchluessel(std::string_view name) {
+  const QString nfc = Sichtbar(Q(name)).normalized(QString::NormalizationForm_C);
+  return Gefaltet(nfc).normalized(QString::NormalizationForm_C).toStdString();
+}
+
 std::string SchluesselSpeicherform(std::string_view schluessel, const Zeichenvorrat& vorrat) {
   if (vorrat.Alle()) return std::string(schluessel);
   std::string out;

@@ -2,9 +2,11 @@
 // needs, and a small demonstration catalogue with sets and staff names, so
 // that the accessory selection, the sets and the staff list of an embedded
 // database show something from the first start. The maker's own database
-// replaces all of it with the real catalogue.
+// replaces all of it with the real catalogue. What the database's character
+// set cannot hold (the staff name "Krüger" in KOI8R) is left out.
 
 #include <QVariant>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -113,7 +115,14 @@ const std::pair<const char*, int32_t> kBearbeiter[] = {
 
 }  // namespace
 
-void StartdatenSchreiben(const QSqlDatabase& db, const SqlDialekt& dialekt) {
+void StartdatenSchreiben(const QSqlDatabase& db, const SqlDialekt& dialekt,
+                         const Zeichenvorrat& vorrat) {
+  auto haelt = [&vorrat](std::initializer_list<const char*> texte) {
+    for (const char* t : texte) {
+      if (vorrat.Fremdes(t)) return false;
+    }
+    return true;
+  };
   {
     QSqlQuery q(db);
     Vorbereiten(q, SqlDialekt::Einfuegen("Startwerte", {"Wert"}));
@@ -129,6 +138,7 @@ void StartdatenSchreiben(const QSqlDatabase& db, const SqlDialekt& dialekt) {
                         "BohrlochDurchmesser", "DPVerbindung", "DPVerbindungAnzahl", "Geloescht"},
                        "ZID"));
     for (const DemoTeil& t : kTeile) {
+      if (!haelt({t.Bezeichnung, t.Artikelnummer, t.PL})) continue;
       ids[t.Bezeichnung] =
           NeueId(q, {QString::fromUtf8(t.Bezeichnung), QString::fromUtf8(t.Artikelnummer), t.Preis,
                      t.VerkaufsPreis, t.Gewicht, t.Typ, t.Hersteller, QString::fromUtf8(t.PL),
@@ -142,17 +152,22 @@ void StartdatenSchreiben(const QSqlDatabase& db, const SqlDialekt& dialekt) {
     Vorbereiten(teil,
                 SqlDialekt::Einfuegen("ZubSetVerbindung", {"SetID", "ZubID", "Anzahl", "Auswahl"}));
     for (const DemoSet& s : Sets()) {
+      if (!haelt({s.Bezeichnung, s.Artikelnummer})) continue;
       const int32_t setID =
           NeueId(set, {QString::fromUtf8(s.Bezeichnung), QString::fromUtf8(s.Artikelnummer)});
       int32_t auswahl = 1;
-      for (const auto& [bezeichnung, anzahl] : s.Teile)
-        Ausfuehren(teil, {setID, ids.at(bezeichnung), anzahl, auswahl++});
+      for (const auto& [bezeichnung, anzahl] : s.Teile) {
+        const auto it = ids.find(bezeichnung);
+        if (it != ids.end()) Ausfuehren(teil, {setID, it->second, anzahl, auswahl++});
+      }
     }
   }
   {
     QSqlQuery q(db);
     Vorbereiten(q, SqlDialekt::Einfuegen("Bearbeiter", {"Bearbeiter", "Aktiv"}));
-    for (const auto& [name, aktiv] : kBearbeiter) Ausfuehren(q, {QString::fromUtf8(name), aktiv});
+    for (const auto& [name, aktiv] : kBearbeiter) {
+      if (haelt({name})) Ausfuehren(q, {QString::fromUtf8(name), aktiv});
+    }
   }
 }
 

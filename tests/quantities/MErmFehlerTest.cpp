@@ -10,6 +10,8 @@
 
 #include <QFile>
 #include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -24,7 +26,9 @@
 #include "core/ProjektDaten.h"
 #include "core/Sprache.h"
 #include "core/Textsprache.h"
+#include "quantities/MErmIntern.h"
 #include "quantities/MErmUebergabe.h"
+#include "tests/quantities/Abbrecher.h"
 #include "tests/quantities/Datenbank.h"
 #include "tests/support/TestSupport.h"
 
@@ -179,6 +183,115 @@ TEST(MErmSqliteFehler, AFileThatIsNoDatabaseIsRefusedAtConnectAndLeftAsItWas) {
   EXPECT_TRUE(f.readAll() == vorher) << "the damaged file was changed";
 }
 
+// Twins of one name by today's key whose keys an earlier rule made (the
+// no-break space kept), each with a project and a document, written on
+// `ausfuehren`: what the search must find although the program cannot
+// renew their keys.
+void ZwillingeEinerFrueherenRegel(const std::function<void(const QString&)>& ausfuehren) {
+  for (const char* kunde :
+       {"('Müller\u00A0Bau', 'müller\u00A0bau')", "('MÜLLER BAU', 'müller bau')"}) {
+    ausfuehren(QStringLiteral("INSERT INTO Kunde(Kunde, Schluessel) VALUES%1")
+                   .arg(QString::fromUtf8(kunde)));
+    ausfuehren(
+        "INSERT INTO Projekt(KID, Projekt, Schluessel) SELECT MAX(KID), 'Halle\u00A01', "
+        "'halle\u00A01' FROM Kunde");
+    ausfuehren(
+        "INSERT INTO ProjDatum(ProjID, Datum, Jahr) SELECT MAX(ProjID), '01.02.2024', 2024 FROM "
+        "Projekt");
+  }
+}
+
+// What the search of `link` finds of the twins, compared with what it must.
+std::string ZwillingeGefunden(TMErmUebergabe& link) {
+  const std::vector<std::string> beide = {"MÜLLER BAU", "Müller\u00A0Bau"};
+  std::string fehler;
+  for (const SuchFilter& filter :
+       {SuchFilter{"müller bau", ""}, SuchFilter{"", "HALLE 1"}, SuchFilter{"MÜLLER", "halle"}}) {
+    std::vector<std::string> namen;
+    for (const KundeZeile& k : link.KundeLaden(0, filter)) {
+      namen.push_back(k.Kunde);
+      if (link.ProjektLaden(k.KID, filter, 0).size() != 1U)
+        fehler += "no project of " + k.Kunde + " for " + filter.Kunde + "/" + filter.Projekt + "; ";
+    }
+    if (namen != beide) fehler += "not both for " + filter.Kunde + "/" + filter.Projekt + "; ";
+  }
+  return fehler;
+}
+
+TEST(MErmSqliteFehler, OnAWriteProtectedFileTheSearchFindsTwinsKeyedByAnEarlierRule) {
+  // The open cannot renew the keys of a write-protected file: the search
+  // compares every name by its key, as the saves would.
+  SqliteDatei datei;
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "zwillinge");
+    db.setDatabaseName(datei.Pfad());
+    ASSERT_TRUE(db.open());
+    ZwillingeEinerFrueherenRegel([&db](const QString& sql) {
+      QSqlQuery q(db);
+      if (!q.exec(sql)) ADD_FAILURE() << sql.toStdString();
+    });
+    db.close();
+  }
+  QSqlDatabase::removeDatabase("zwillinge");
+  if (::geteuid() == 0) datei.Uebergeben(65534, 65534);
+  ::chmod(datei.Pfad().toLocal8Bit().constData(), 0444);
+  const std::string fehler = test::OhneSonderrechte([&]() -> std::string {
+    TMErmUebergabe link(QStringLiteral("schreibgeschuetzt"));
+    if (!link.Verbinden(SqliteDatei::Zugang(), datei.Ordner())) return "not connected";
+    return ZwillingeGefunden(link);
+  });
+  EXPECT_EQ(fehler, "");
+}
+
+// A server's connection as the link's error handling sees it: open until
+// told otherwise.
+class ServerTreiber : public QSqlDriver {
+ public:
+  bool isOpen() const override { return offen_; }
+  bool hasFeature(DriverFeature) const override { return false; }
+  bool open(const QString&, const QString&, const QString&, const QString&, int,
+            const QString&) override {
+    return true;
+  }
+  void close() override {}
+  QSqlResult* createResult() const override { return nullptr; }
+  void Schliessen() { offen_ = false; }
+
+ private:
+  bool offen_ = true;
+};
+
+TEST(MErmFehlerArt, AFailureWithoutTheServersCodeIsALostConnection) {
+  // Every error a server raises has its code; one without is the client
+  // library's own, which tells a connection the server closed, a stopped or
+  // crashed server only warning before it goes, sometimes before it counts
+  // the connection closed.
+  struct Fall {
+    const char* text;
+    const char* code;
+    bool geschlossen;
+    DbFehlerArt art;
+  };
+  const std::vector<Fall> faelle = {
+      {"server closed the connection unexpectedly", "", false, DbFehlerArt::Abgebrochen},
+      {"no connection to the server", "", true, DbFehlerArt::Abgebrochen},
+      {"terminating connection due to administrator command", "57P01", false,
+       DbFehlerArt::Abgebrochen},
+      {"relation \"zusatz\" does not exist", "42P01", false, DbFehlerArt::Sonstig},
+      {"duplicate key value violates unique constraint", "23505", false, DbFehlerArt::Doppelt},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.text);
+    ServerTreiber treiber;
+    if (f.geschlossen) treiber.Schliessen();
+    const DatabaseError e = merm::Fehler(
+        QSqlError(QStringLiteral("QPSQL: Unable to create query"), QString::fromUtf8(f.text),
+                  QSqlError::StatementError, QString::fromLatin1(f.code)),
+        &treiber);
+    EXPECT_EQ(e.Art(), f.art);
+  }
+}
+
 // --- A PostgreSQL server that goes away ----------------------------------------------
 
 class MErmServerFehler : public ::testing::Test {
@@ -208,6 +321,36 @@ TEST_F(MErmServerFehler, AConnectionEndedInTheMiddleOfASaveIsNamedAndNothingIsKe
   EXPECT_FALSE(link_->Verbunden());
   for (const char* t : {"Kunde", "Projekt", "ProjDatum", "Positionen"}) {
     EXPECT_EQ(db_->Zahl(QStringLiteral("SELECT COUNT(*) FROM %1").arg(t)), 0) << t;
+  }
+}
+
+TEST_F(MErmServerFehler, AServerThatStopsAtOnceWhileASaveRedoesSchemaWorkIsToldAsALostConnection) {
+  // The save redoes what a reader held at the open (dropping an earlier
+  // version's index); the server stops at once after the drop: it only
+  // warns, and the link meets the closed connection with its next
+  // statement, which the client library may tell before it finds the
+  // connection closed. Every run is told as the lost connection, nothing
+  // stored. Run a few times: where the link's write meets the closed
+  // socket is up to the machine.
+  link_.reset();
+  for (const auto& [name, anlegen] : SqlDialekt(DbArt::PostgreSQL).NamensIndizes(false))
+    db_->Sql(QString::fromStdString(anlegen));
+  test::Abbrecher abbrecher(db_->Zugang());
+  for (int lauf = 0; lauf < 5; ++lauf) {
+    SCOPED_TRACE(lauf);
+    db_->Sql("BEGIN");
+    db_->Sql("SELECT COUNT(*) FROM Kunde");
+    TMErmUebergabe link(QStringLiteral("abbruch"));
+    link.SperreWartenSetzen(180000);
+    ASSERT_TRUE(link.Verbinden(abbrecher.Zugang(), db_->Ordner()));
+    db_->Sql("COMMIT");
+    abbrecher.Scharf("DROP INDEX UX_Kunde_Kunde");
+    const SpeicherErgebnis e = Speichern(link);
+    EXPECT_TRUE(abbrecher.Beendet());
+    EXPECT_FALSE(e.Erfolg);
+    EXPECT_EQ(e.Art, DbFehlerArt::Abgebrochen) << e.Fehler;
+    EXPECT_EQ(UrsacheFalsch(e.Ursache, DbFehlerArt::Abgebrochen), "");
+    EXPECT_EQ(db_->Zahl("SELECT COUNT(*) FROM Kunde"), 0);
   }
 }
 
@@ -262,6 +405,18 @@ TEST_F(MErmServerFehler, ALookupAfterTheServerEndedTheConnectionConnectsAnewAndA
     }
     EXPECT_TRUE(link_->Verbunden());
   }
+}
+
+TEST_F(MErmServerFehler, ForAUserWhoMayNotWriteKeysTheSearchFindsTwinsKeyedByAnEarlierRule) {
+  link_.reset();
+  ZwillingeEinerFrueherenRegel([this](const QString& sql) { db_->Sql(sql); });
+  const std::string rolle = db_->ZeilenRolle();
+  db_->Sql(QString::fromStdString("REVOKE UPDATE ON Kunde, Projekt FROM " + rolle));
+  const test::AlsRolle als(rolle);
+  TMErmUebergabe link(QStringLiteral("ohne_update"));
+  ASSERT_TRUE(link.Verbinden(db_->Zugang(), db_->Ordner()));
+  EXPECT_EQ(db_->Zahl("SELECT COUNT(*) FROM Kunde WHERE Schluessel = 'müller\u00A0bau'"), 1);
+  EXPECT_EQ(ZwillingeGefunden(link), "");
 }
 
 TEST_F(MErmServerFehler, AStatementTheServerRefusesIsToldInWordsAndItsTextOnlyLogged) {

@@ -80,7 +80,7 @@ class MErmSchluesselTest : public ::testing::TestWithParam<DbArt> {
     NamensIndizes();
   }
   // The unique indexes on the names as the database compares them, which
-  // the previous version kept beside the key.
+  // an earlier version kept beside the key.
   void NamensIndizes() {
     for (const auto& [name, anlegen] : SqlDialekt(GetParam()).NamensIndizes(false))
       db_->Sql(QString::fromStdString(anlegen));
@@ -144,7 +144,7 @@ TEST_P(MErmSchluesselTest, OnlyTheKeyRefusesANameAndTheNameIndexesOfOlderVersion
   };
   std::vector<Fall> faelle = {{kCUtf8, "IZMIR BAU", "ızmır bau"}};
   if (!Sqlite()) faelle.push_back({kTuerkisch, "IZMIR BAU", "ızmır bau"});
-  // A database of the previous version (the key and the names' indexes
+  // A database of an earlier version (the key and the names' indexes
   // beside it), one made before the key, and a new one.
   enum class Stand { Vorgaenger, VorDemSchluessel, Neu };
   for (const Fall& f : faelle) {
@@ -233,7 +233,7 @@ TEST_P(MErmSchluesselTest, ANameAnotherProgramsIndexRefusesIsToldWithTheNameItCl
 }
 
 TEST_P(MErmSchluesselTest, KeysMadeByTheEarlierRuleAreMadeAnewOnOpenSoThatLookAlikesAreOne) {
-  // Rows of the previous version, whose keys kept white space and the
+  // Rows of an earlier version, whose keys kept white space and the
   // characters that are not shown: by today's rule they are one name. The
   // row that holds the key keeps it, else the oldest takes it; the others
   // are twins without a key.
@@ -506,9 +506,14 @@ TEST(NamensSchluessel, TheStoredFormWritesWhatTheDatabaseLacksAndComparesAsTheKe
   EXPECT_EQ(SchluesselSpeicherform(NamensSchluessel("Œuvre €"), win1252), "œuvre €");
   EXPECT_EQ(SchluesselSpeicherform(NamensSchluessel("Œuvre €"), latin1), "ZAAABFDuvre ZAACAKM");
   EXPECT_EQ(SchluesselSpeicherform("μ", Zeichenvorrat()), "μ");
-  // A set the program does not know keeps ASCII as it is.
-  EXPECT_EQ(SchluesselSpeicherform("wärme", Zeichenvorrat::PostgreSql("EUC_JP")), "wZAAAAOErme");
-  EXPECT_FALSE(Zeichenvorrat::PostgreSql("EUC_JP").Fremdes("日本"));
+  // A multi-byte set holds what it holds; one the program does not know (of
+  // a later server) keeps ASCII as it is and leaves the rest to the server.
+  EXPECT_EQ(SchluesselSpeicherform("wärme", Zeichenvorrat::PostgreSql("KOI8R")), "wZAAAAOErme");
+  EXPECT_EQ(SchluesselSpeicherform("日本 wärme", Zeichenvorrat::PostgreSql("EUC_JP")),
+            "日本 wärme");
+  EXPECT_EQ(Zeichenvorrat::PostgreSql("EUC_JP").Fremdes("日本 Ω ﬁ"), U'ﬁ');
+  EXPECT_EQ(SchluesselSpeicherform("wärme", Zeichenvorrat::PostgreSql("EUC_XX")), "wZAAAAOErme");
+  EXPECT_FALSE(Zeichenvorrat::PostgreSql("EUC_XX").Fremdes("日本"));
   EXPECT_EQ(latin1.Fremdes("Müller Σ"), U'Σ');
   EXPECT_FALSE(latin1.Fremdes("Müller µ"));
   EXPECT_EQ(latin1.Name(), "LATIN1");

@@ -1,6 +1,6 @@
 // A save on a database the program cannot bring up to date: a user with
-// the rights of rows only on a database of the previous version, or where
-// the previous version made its name indexes again; a reader that holds
+// the rights of rows only on a database of an earlier version, or where
+// an earlier version made its name indexes again; a reader that holds
 // the tables; a database that refuses the keys to be written. And a save on
 // a PostgreSQL database whose character set (LATIN1, WIN1252) lacks a
 // character of a key. On SQLite the same saves, where the program itself
@@ -20,6 +20,7 @@
 #include "core/Textsprache.h"
 #include "quantities/MErmUebergabe.h"
 #include "tests/quantities/Datenbank.h"
+#include "tests/quantities/VorigeVersion.h"
 
 namespace karvelo {
 namespace {
@@ -80,12 +81,12 @@ class MErmUmstellungTest : public ::testing::TestWithParam<DbArt> {
   }
 
   // The unique indexes on the names as the database compares them, which
-  // the previous version made at every open.
+  // the version before the previous one made at every open.
   void AlteIndizes() {
     for (const auto& [name, anlegen] : SqlDialekt(GetParam()).NamensIndizes(false))
       db_->Sql(QString::fromStdString(anlegen));
   }
-  // The database as the previous version left it: those indexes beside the
+  // The database as the version before the previous one left it: those indexes beside the
   // key's, none on the name as it is written, and rows whose keys the
   // earlier rule made (white space as it was, the dot above of "İ").
   void VorigesSchema() {
@@ -148,7 +149,7 @@ class MErmUmstellungTest : public ::testing::TestWithParam<DbArt> {
   std::unique_ptr<MErmDatenbank> db_;
 };
 
-TEST_P(MErmUmstellungTest, AUserWithRowRightsSavesToADatabaseOfThePreviousVersion) {
+TEST_P(MErmUmstellungTest, AUserWithRowRightsSavesToADatabaseOfAnEarlierVersion) {
   VorigesSchema();
   const int mueller = Kid("Müller\u00A0Bau");
   const int izmir = Kid("İzmir Bau");
@@ -221,10 +222,10 @@ TEST_P(MErmUmstellungTest, AUserWithRowRightsSavesToADatabaseMadeBeforeTheKey) {
   EXPECT_EQ(NamensIndizes(), Sqlite() ? kNeueIndizes : kOhneSchluessel);
 }
 
-TEST_P(MErmUmstellungTest, AUserWithRowRightsSavesWhereThePreviousVersionMadeItsIndexesAgain) {
-  // The owner starts the previous version, whose open makes its indexes on
-  // lower() of the names again, while the new program is open as a user of
-  // rows. In the Turkish locale that index refuses a name the key keeps
+TEST_P(MErmUmstellungTest, AUserWithRowRightsSavesWhereAnEarlierVersionMadeItsIndexesAgain) {
+  // The owner starts the version before the previous one, whose open
+  // makes its indexes on lower() of the names again, while the new program
+  // is open as a user of rows. In the Turkish locale that index refuses a name the key keeps
   // apart: the save says so in words and that only the owner can mend it;
   // every other save goes on, the name stored a moment before too.
   struct Fall {
@@ -315,8 +316,8 @@ TEST_P(MErmUmstellungTest, ASaveGoesOnWhenTheDatabaseRefusesToWriteTheKeys) {
   EXPECT_TRUE(Schluessel("Nord Bau").isNull());
 }
 
-TEST_P(MErmUmstellungTest, ANameThePreviousVersionStoredMeanwhileIsFoundAndNotMadeTwice) {
-  // The previous version, running beside this one, stores a customer and
+TEST_P(MErmUmstellungTest, ANameAnEarlierVersionStoredMeanwhileIsFoundAndNotMadeTwice) {
+  // An earlier version, running beside this one, stores a customer and
   // its project with keys of its own rule (the no-break space kept). This
   // program, open since before, saves the name as it types it: no key is
   // found, but the row whose name has the key is, and no twin is made.
@@ -370,11 +371,56 @@ TEST(MErmUmstellungServer, ASaveDoesNotWaitForAReaderOfTheTablesItWouldChange) {
   EXPECT_EQ(db.Zahl("SELECT COUNT(*) FROM Kunde"), 2);
 }
 
+TEST(MErmUmstellungServer, ASaveOfAUserOfRowsReadsNoNameOfEveryCustomer) {
+  // A user with the rights of rows only cannot drop an earlier version's
+  // indexes: that is left to the owner. Its saves go on without reading
+  // every customer, which at 100,000 customers takes seconds per save.
+  // Each row a statement of the user reads passes a policy that counts it.
+  MErmDatenbank db(DbArt::PostgreSQL, kCUtf8);
+  if (!db.Verfuegbar()) GTEST_SKIP() << db.Grund();
+  {
+    TMErmUebergabe link(QStringLiteral("anlegen"));
+    ASSERT_TRUE(link.Verbinden(db.Zugang(), db.Ordner()));
+  }
+  constexpr int kKunden = 2000;
+  db.Sql(QStringLiteral("INSERT INTO Kunde(Kunde, Schluessel) SELECT 'Kunde ' || i, 'kunde ' || i "
+                        "FROM generate_series(1, %1) i")
+             .arg(kKunden));
+  db.Sql(
+      "INSERT INTO Projekt(KID, Projekt, Schluessel) SELECT KID, 'Halle 1', 'halle 1' FROM Kunde");
+  for (const auto& [name, anlegen] : SqlDialekt(DbArt::PostgreSQL).NamensIndizes(false))
+    db.Sql(QString::fromStdString(anlegen));
+  db.Sql("ANALYZE");
+  db.Sql("CREATE SEQUENCE gelesen");
+  db.Sql(
+      "CREATE FUNCTION gelesen() RETURNS boolean AS $$ SELECT nextval('gelesen') > 0 $$ LANGUAGE "
+      "sql VOLATILE SECURITY DEFINER");
+  db.Sql("ALTER TABLE Kunde ENABLE ROW LEVEL SECURITY");
+  db.Sql("CREATE POLICY zaehlen ON Kunde USING (gelesen())");
+  auto gelesen = [&db] { return db.Zahl("SELECT last_value FROM gelesen"); };
+  const test::AlsRolle als(db.ZeilenRolle());
+  TMErmUebergabe link;
+  ASSERT_TRUE(link.Verbinden(db.Zugang(), db.Ordner()));
+  // The open compares every key with the rule once.
+  EXPECT_GE(gelesen(), kKunden);
+  for (const char* name : {"Kunde 7", "KUNDE 1999", "kunde\u00A07"}) {
+    SCOPED_TRACE(name);
+    const int vorher = gelesen();
+    TSpeicherDaten r = Satz(name, "Halle 1");
+    const SpeicherErgebnis e = Speichern(link, r);
+    ASSERT_TRUE(e.Erfolg) << e.Fehler;
+    EXPECT_TRUE(e.Hinweise.empty());
+    EXPECT_LT(gelesen() - vorher, 10);
+  }
+  EXPECT_EQ(db.Zahl("SELECT COUNT(*) FROM pg_indexes WHERE indexname = 'ux_kunde_kunde'"), 1);
+}
+
 TEST_P(MErmUmstellungTest, EveryDatabaseStoresTheKeyAndSavesOtherNamesWhateverItHolds) {
   // In LATIN1 and WIN1252 the micro sign is a letter, its folded form the
-  // Greek "μ" is not: the key is stored in a form the database holds, and
-  // compared as before. A name an older program stored without its key
-  // keeps no save from storing, nor a name the database cannot hold at all.
+  // Greek "μ" is not: the key of a name an older program stored is kept in
+  // a form the database holds, and compared as before. A name an older
+  // program stored without its key keeps no save from storing, nor a name
+  // the database cannot hold at all.
   struct Fall {
     const char* gebiet;
     const char* kodierung;
@@ -387,34 +433,36 @@ TEST_P(MErmUmstellungTest, EveryDatabaseStoresTheKeyAndSavesOtherNamesWhateverIt
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.kodierung);
     ASSERT_TRUE(Neu(f.gebiet));
-    // The previous version's key of a name, and an older program's name
+    // An earlier version's key of a name, and an older program's names
     // without one.
     db_->Sql("INSERT INTO Kunde(Kunde, Schluessel) VALUES('Weiß GmbH', 'weiss gmbh')");
     db_->Sql("INSERT INTO Kunde(Kunde) VALUES('µ-Pro AG')");
+    db_->Sql(
+        "INSERT INTO Projekt(KID, Projekt) SELECT KID, 'Halle µ' FROM Kunde WHERE Kunde = 'µ-Pro "
+        "AG'");
+    db_->Sql(
+        "INSERT INTO ProjDatum(ProjID, Datum, Jahr) SELECT ProjID, '01.02.2024', 2024 FROM "
+        "Projekt");
     TMErmUebergabe link;
     ASSERT_TRUE(Oeffnen(link));
     db_->Sql("INSERT INTO Kunde(Kunde) VALUES('µ-Labor KG')");
     TSpeicherDaten r = Satz("Müller Bau", "Halle 1");
     EXPECT_EQ(Gespeichert(link, r), kNeuAngelegt);
-    r = Satz("µ-Tec GmbH", "Halle µ");
-    EXPECT_EQ(Gespeichert(link, r), kNeuAngelegt);
-    const int32_t tec = r.KundeID;
-    r = Satz("µ-TEC GMBH", "HALLE µ");
-    EXPECT_TRUE(Gespeichert(link, r).empty());
-    EXPECT_EQ(r.KundeID, tec);
     for (const char* name : {"µ-PRO AG", "µ-labor kg", "WEISS GMBH"}) {
       SCOPED_TRACE(name);
-      r = Satz(name, "Halle 1");
+      r = Satz(name, "Halle 2");
       EXPECT_EQ(Gespeichert(link, r), std::vector<std::string>{"Das Projekt wird neu angelegt."});
     }
-    EXPECT_EQ(Anzahl("Kunde"), 5);
+    r = Satz("µ-Pro AG", "HALLE µ");
+    EXPECT_TRUE(Gespeichert(link, r).empty());
+    EXPECT_EQ(Anzahl("Kunde"), 4);
     EXPECT_EQ(Schluessel("Weiß GmbH").toString(), QStringLiteral("weiss gmbh"));
-    EXPECT_EQ(Schluessel("µ-Tec GmbH").toString(),
-              Sqlite() ? QStringLiteral("μ-tec gmbh") : QStringLiteral("ZAAADLM-tec gmbh"));
-    EXPECT_EQ(Namen(link.KundeLaden(0, {"Μ-TEC", ""})), std::vector<std::string>{"µ-Tec GmbH"});
+    EXPECT_EQ(Schluessel("µ-Pro AG").toString(),
+              Sqlite() ? QStringLiteral("μ-pro ag") : QStringLiteral("ZAAADLM-pro ag"));
+    EXPECT_EQ(Namen(link.KundeLaden(0, {"Μ-PRO", ""})), std::vector<std::string>{"µ-Pro AG"});
     EXPECT_EQ(Namen(link.KundeLaden(0, {"µ-", ""})),
-              (std::vector<std::string>{"µ-Labor KG", "µ-Pro AG", "µ-Tec GmbH"}));
-    EXPECT_EQ(Namen(link.KundeLaden(0, {"", "halle μ"})), std::vector<std::string>{"µ-Tec GmbH"});
+              (std::vector<std::string>{"µ-Labor KG", "µ-Pro AG"}));
+    EXPECT_EQ(Namen(link.KundeLaden(0, {"", "halle μ"})), std::vector<std::string>{"µ-Pro AG"});
     EXPECT_TRUE(link.KundeLaden(0, {"Σ", ""}).empty());
     // An accessory and an additional part whose designations it cannot
     // hold are in no catalogue of its: left out, as any not found.
@@ -444,7 +492,221 @@ TEST_P(MErmUmstellungTest, EveryDatabaseStoresTheKeyAndSavesOtherNamesWhateverIt
               std::string("The database cannot store this character: U+03A3 \"Σ\" (Kunde; its "
                           "character set is ") +
                   f.kodierung + ")");
-    EXPECT_EQ(Anzahl("Kunde"), 5);
+    EXPECT_EQ(Anzahl("Kunde"), 4);
+  }
+}
+
+TEST_P(MErmUmstellungTest,
+       BesideThePreviousVersionANameWithTheDottedCapitalIChangesItsKeyBackAndForth) {
+  // The previous version (tests/quantities/VorigeVersion.h) keeps the dot
+  // above of "İ" in its key and gives every row its rule's key at its start
+  // and after a save a unique index refused. Each version renews the key
+  // of "İzmir Bau" its own way: saves find the row all the same, but a
+  // name the previous version types otherwise becomes a twin, which holds
+  // the key once it has this version's.
+  const QString izmirAlt = QString::fromUtf8("i\u0307zmir bau");
+  // Its start drops the old indexes on lower() of the names and makes none.
+  AlteIndizes();
+  db_->Schliessen();
+  test::VorigeVersion vorige(*db_);
+  EXPECT_TRUE(vorige.Starten());
+  EXPECT_EQ(NamensIndizes(), kNeueIndizes);
+  TMErmUebergabe link;
+  ASSERT_TRUE(Oeffnen(link));
+  TSpeicherDaten r = Satz("İzmir Bau", "Halle 1");
+  EXPECT_EQ(Gespeichert(link, r), kNeuAngelegt);
+  const int32_t izmir = r.KundeID;
+  EXPECT_EQ(Schluessel("İzmir Bau").toString(), QStringLiteral("izmir bau"));
+  // A workstation of the previous version starts: the row gets its key.
+  ASSERT_TRUE(vorige.Starten());
+  EXPECT_EQ(Schluessel("İzmir Bau").toString(), izmirAlt);
+  EXPECT_EQ(NamensIndizes(), kNeueIndizes);
+  // This version, open since before, saves to it and makes no twin; its
+  // search finds it only after its next start has renewed the key.
+  r = Satz("İZMİR BAU", "Halle 1");
+  EXPECT_TRUE(Gespeichert(link, r).empty());
+  EXPECT_EQ(r.KundeID, izmir);
+  EXPECT_TRUE(link.KundeLaden(0, {"izmir", ""}).empty());
+  link.Trennen();
+  ASSERT_TRUE(Oeffnen(link));
+  EXPECT_EQ(Schluessel("İzmir Bau").toString(), QStringLiteral("izmir bau"));
+  EXPECT_EQ(Namen(link.KundeLaden(0, {"izmir", ""})), std::vector<std::string>{"İzmir Bau"});
+  // The previous version saves to the name typed as it is stored: its key
+  // finds no row, the index on the written name refuses its new one, and
+  // its second run renews the keys and finds it.
+  auto v = vorige.Speichern("İzmir Bau", "Halle 1");
+  EXPECT_TRUE(v.Erfolg) << v.Code;
+  EXPECT_EQ(v.Laeufe, 2);
+  EXPECT_EQ(v.KundeID, izmir);
+  EXPECT_EQ(Schluessel("İzmir Bau").toString(), izmirAlt);
+  // Typed otherwise, its key is this version's: no row has it now, and it
+  // makes a second customer.
+  v = vorige.Speichern("Izmir Bau", "Halle 1");
+  EXPECT_TRUE(v.Erfolg) << v.Code;
+  EXPECT_EQ(v.Laeufe, 1);
+  const int32_t zwilling = v.KundeID;
+  EXPECT_NE(zwilling, izmir);
+  EXPECT_EQ(Anzahl("Kunde"), 2);
+  // This version's next start: the twin holds the key already and keeps
+  // it; the first row lets it go. Its saves of "İzmir Bau" land under the
+  // twin from now on, the earlier documents stay under the first row.
+  link.Trennen();
+  ASSERT_TRUE(Oeffnen(link));
+  EXPECT_TRUE(Schluessel("İzmir Bau").isNull());
+  r = Satz("İzmir Bau", "Halle 1");
+  EXPECT_TRUE(Gespeichert(link, r).empty());
+  EXPECT_EQ(r.KundeID, zwilling);
+  EXPECT_EQ(db_->Zahl(QStringLiteral("SELECT COUNT(*) FROM ProjDatum d JOIN Projekt p ON d.ProjID "
+                                     "= p.ProjID WHERE p.KID = %1")
+                          .arg(izmir)),
+            3);
+  EXPECT_EQ(Namen(link.KundeLaden(0, {"izmir", ""})),
+            (std::vector<std::string>{"Izmir Bau", "İzmir Bau"}));
+  // The previous version's saves of the name as stored stay with the first
+  // row (it gives the row without a key its own first), those typed "Izmir
+  // Bau" go to the twin.
+  v = vorige.Speichern("İzmir Bau", "Halle 1");
+  EXPECT_EQ(v.KundeID, izmir);
+  EXPECT_EQ(v.Laeufe, 1);
+  v = vorige.Speichern("Izmir Bau", "Halle 1");
+  EXPECT_EQ(v.KundeID, zwilling);
+  r = Satz("İzmir Bau", "Halle 1");
+  EXPECT_TRUE(Gespeichert(link, r).empty());
+  EXPECT_EQ(r.KundeID, zwilling);
+  EXPECT_EQ(Anzahl("Kunde"), 2);
+  // Names without "İ", single blanks, nothing that is not shown: both
+  // versions find the same row.
+  r = Satz("Nord Bau", "Halle 1");
+  EXPECT_EQ(Gespeichert(link, r), kNeuAngelegt);
+  v = vorige.Speichern("NORD BAU", "halle 1");
+  EXPECT_TRUE(v.Erfolg) << v.Code;
+  EXPECT_EQ(v.Laeufe, 1);
+  EXPECT_EQ(v.KundeID, r.KundeID);
+  EXPECT_EQ(v.ProjektID, r.ProjektID);
+}
+
+TEST_P(MErmUmstellungTest, OnASingleByteDatabaseThePreviousVersionGoesOnSavingBesideThisOne) {
+  // The previous version gives every row the key of its name in small
+  // letters; a database in LATIN1 or WIN1252 cannot hold the small letter
+  // of "µ" (the Greek "μ"), and a row it cannot key keeps it from saving
+  // at all. This version makes no such customer or project: it says so in
+  // words, and the previous version saves on beside it.
+  struct Fall {
+    const char* gebiet;
+    const char* kodierung;
+  };
+  std::vector<Fall> faelle = {{"", ""}};
+  if (!Sqlite()) {
+    faelle = {{"ENCODING 'LATIN1' LC_COLLATE 'C' LC_CTYPE 'C'", "LATIN1"},
+              {"ENCODING 'WIN1252' LC_COLLATE 'C' LC_CTYPE 'C'", "WIN1252"}};
+  }
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.kodierung);
+    ASSERT_TRUE(Neu(f.gebiet));
+    TMErmUebergabe link;
+    ASSERT_TRUE(Oeffnen(link));
+    TSpeicherDaten r = Satz("Müller Bau", "Halle 1");
+    EXPECT_EQ(Gespeichert(link, r), kNeuAngelegt);
+    for (const auto& [kunde, projekt] :
+         {std::pair{"µ-Tec GmbH", "Halle 1"}, std::pair{"Müller Bau", "Halle µ"}}) {
+      SCOPED_TRACE(std::string(kunde) + " / " + projekt);
+      r = Satz(kunde, projekt);
+      const SpeicherErgebnis e = Speichern(link, r);
+      if (Sqlite()) {
+        EXPECT_TRUE(e.Erfolg) << e.Fehler;
+        continue;
+      }
+      EXPECT_FALSE(e.Erfolg);
+      EXPECT_EQ(e.Art, DbFehlerArt::Zeichensatz);
+      const std::string feld = kunde == std::string("µ-Tec GmbH") ? "Kunde" : "Projekt";
+      EXPECT_EQ(e.Ursache.Text(kDeutsch),
+                "Die Datenbank kann diesen Namen nicht speichern: U+00B5 \"µ\" wird in "
+                "Kleinbuchstaben zu U+03BC \"μ\", das ihr Zeichensatz nicht hat; frühere Versionen "
+                "dieses Programms könnten danach nicht mehr in ihr speichern (" +
+                    feld + "; ihr Zeichensatz ist " + f.kodierung + ")");
+      EXPECT_EQ(e.Ursache.Text(kEnglisch),
+                "The database cannot store this name: U+00B5 \"µ\" becomes in small letters "
+                "U+03BC \"μ\", which its character set lacks; earlier versions of this program "
+                "could then no longer save to it (" +
+                    feld + "; its character set is " + f.kodierung + ")");
+    }
+    EXPECT_EQ(Anzahl("Kunde") + Anzahl("Projekt"), Sqlite() ? 5 : 2);
+    db_->Schliessen();
+    test::VorigeVersion vorige(*db_);
+    EXPECT_TRUE(vorige.Starten());
+    const auto v = vorige.Speichern("Nord Bau", "Halle 1");
+    EXPECT_TRUE(v.Erfolg) << v.Code;
+    EXPECT_EQ(v.Laeufe, 1);
+  }
+}
+
+TEST_P(MErmUmstellungTest, NoSaveWaitsForARowAnotherSessionHolds) {
+  // Another session holds a customer's row whose key is to be renewed (an
+  // idle tool that selected it for update). The open and every save leave
+  // that row at once and renew the others; the save that follows the
+  // session's end renews it. The links may wait for another writer far
+  // longer than any test takes: had they waited for the row, its wait
+  // would have run out and taken back the renewal of every row.
+  if (Sqlite()) {
+    // SQLite has no row locks: a save holds the whole file, and another
+    // connection that reads it in a transaction keeps the save from
+    // storing until it ends. The save waits for it as for another writer,
+    // then says that the database is in use and stores nothing.
+    TMErmUebergabe link;
+    link.SperreWartenSetzen(0);
+    ASSERT_TRUE(Oeffnen(link));
+    db_->Sql("BEGIN");
+    EXPECT_EQ(Anzahl("Kunde"), 0);
+    TSpeicherDaten r = Satz("Nord Bau", "Halle 1");
+    const SpeicherErgebnis e = Speichern(link, r);
+    EXPECT_FALSE(e.Erfolg);
+    EXPECT_EQ(e.Art, DbFehlerArt::Belegt) << e.Fehler;
+    db_->Sql("COMMIT");
+    EXPECT_EQ(Anzahl("Kunde"), 0);
+    r = Satz("Nord Bau", "Halle 1");
+    EXPECT_EQ(Gespeichert(link, r), kNeuAngelegt);
+    return;
+  }
+  for (const bool zeilenrechte : {false, true}) {
+    SCOPED_TRACE(zeilenrechte ? "a user of rows" : "the owner");
+    ASSERT_TRUE(Neu());
+    const QString izmirAlt = QString::fromUtf8("i\u0307zmir bau");
+    db_->Sql("INSERT INTO Kunde(Kunde, Schluessel) VALUES('İzmir Bau', '" + izmirAlt + "')");
+    db_->Sql("INSERT INTO Kunde(Kunde, Schluessel) VALUES('Nord\u00A0Bau', 'nord\u00A0bau')");
+    db_->Sql(
+        "INSERT INTO Projekt(KID, Projekt, Schluessel) SELECT KID, 'Halle 1', 'halle 1' FROM "
+        "Kunde");
+    const int izmir = Kid("İzmir Bau");
+    const int nord = Kid("Nord\u00A0Bau");
+    std::unique_ptr<test::AlsRolle> als;
+    if (zeilenrechte) als = MitZeilenrechten();
+    db_->Sql("BEGIN");
+    db_->Sql(QStringLiteral("SELECT KID FROM Kunde WHERE KID = %1 FOR UPDATE").arg(izmir));
+    TMErmUebergabe link;
+    link.SperreWartenSetzen(180000);
+    ASSERT_TRUE(Oeffnen(link));
+    // Had the open waited for the row, its wait would have run out and
+    // taken this back too.
+    ASSERT_EQ(db_->Wert(QStringLiteral("SELECT Schluessel FROM Kunde WHERE KID = %1").arg(nord))
+                  .toString(),
+              QStringLiteral("nord bau"));
+    EXPECT_EQ(db_->Wert(QStringLiteral("SELECT Schluessel FROM Kunde WHERE KID = %1").arg(izmir))
+                  .toString(),
+              izmirAlt);
+    for (const char* name : {"NORD BAU", "İZMİR BAU"}) {
+      SCOPED_TRACE(name);
+      TSpeicherDaten r = Satz(name, "Halle 1");
+      EXPECT_TRUE(Gespeichert(link, r).empty());
+      EXPECT_EQ(r.KundeID, name == std::string("NORD BAU") ? nord : izmir);
+    }
+    // The search finds the row whose key is left, by its name.
+    EXPECT_EQ(Namen(link.KundeLaden(0, {"izmir", ""})), std::vector<std::string>{"İzmir Bau"});
+    db_->Sql("COMMIT");
+    TSpeicherDaten r = Satz("Süd Bau", "Halle 1");
+    EXPECT_EQ(Gespeichert(link, r), kNeuAngelegt);
+    EXPECT_EQ(Schluessel("İzmir Bau").toString(), QStringLiteral("izmir bau"));
+    EXPECT_EQ(Anzahl("Kunde"), 3);
+    EXPECT_EQ(Anzahl("ProjDatum"), 3);
   }
 }
 

@@ -1,0 +1,238 @@
+// Which characters a quantity database holds, as the program checks before
+// it sends a text: for every character set a PostgreSQL 15 server can be
+// made in, the program's list (resources/Zeichensaetze.txt) against what
+// the server itself converts; and databases made in those sets, set up and
+// saved to, a text with a character the set lacks told with the character
+// and the field, an accessory whose designation it lacks left out.
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/Detail.h"
+#include "core/ProjektDaten.h"
+#include "core/Sprache.h"
+#include "core/Textsprache.h"
+#include "quantities/MErmUebergabe.h"
+#include "quantities/Zeichenvorrat.h"
+#include "tests/quantities/Datenbank.h"
+
+namespace karvelo {
+namespace {
+
+using test::MErmDatenbank;
+
+// The server character sets of PostgreSQL 15, in its numbering.
+const std::vector<std::string> kServerSaetze = {
+    "SQL_ASCII",     "EUC_JP",  "EUC_CN",  "EUC_KR",  "EUC_TW",     "EUC_JIS_2004", "UTF8",
+    "MULE_INTERNAL", "LATIN1",  "LATIN2",  "LATIN3",  "LATIN4",     "LATIN5",       "LATIN6",
+    "LATIN7",        "LATIN8",  "LATIN9",  "LATIN10", "WIN1256",    "WIN1258",      "WIN866",
+    "WIN874",        "KOI8R",   "WIN1251", "WIN1252", "ISO_8859_5", "ISO_8859_6",   "ISO_8859_7",
+    "ISO_8859_8",    "WIN1250", "WIN1253", "WIN1254", "WIN1255",    "WIN1257",      "KOI8U"};
+
+std::string Hex(uint32_t c) { return QString::number(c, 16).toUpper().toStdString(); }
+
+TEST(Zeichenvorrat, EveryServerCharacterSetHoldsWhatTheServerConvertsBothWays) {
+  // The server tells, byte by byte (a single-byte set) or code by code of
+  // the set's structure (the EUC sets), which character each code reads as
+  // and whether that character is written as the same code again. The
+  // program's list was taken character by character over every code
+  // point: the two must agree on every code point.
+  MErmDatenbank db(DbArt::PostgreSQL);
+  if (!db.Verfuegbar()) GTEST_SKIP() << db.Grund();
+  {
+    TMErmUebergabe link(QStringLiteral("anlegen"));
+    ASSERT_TRUE(link.Verbinden(db.Zugang(), db.Ordner()));
+  }
+  for (std::size_t i = 0; i < kServerSaetze.size(); ++i) {
+    EXPECT_EQ(db.Wert(QStringLiteral("SELECT pg_encoding_to_char(%1)").arg(i)).toString(),
+              QString::fromStdString(kServerSaetze[i]));
+  }
+  std::vector<std::string> bekannt = Zeichenvorrat::BekannteSaetze();
+  bekannt.insert(bekannt.end(), {"SQL_ASCII", "UTF8"});
+  std::sort(bekannt.begin(), bekannt.end());
+  std::vector<std::string> server = kServerSaetze;
+  std::sort(server.begin(), server.end());
+  EXPECT_EQ(bekannt, server);
+  db.Sql(
+      "CREATE FUNCTION lesen(enc name, b bytea) RETURNS text AS $$ BEGIN RETURN "
+      "convert_from(b, enc); EXCEPTION WHEN others THEN RETURN NULL; END $$ LANGUAGE plpgsql");
+  // The codes of the multi-byte sets: two bytes A1–FE each; in the
+  // Japanese sets one after 8E and two after 8F; in EUC_TW two after 8E
+  // and a plane A1–B0.
+  db.Sql(
+      "CREATE TABLE codes AS SELECT decode(to_hex(a) || to_hex(b), 'hex') AS c, '' AS fuer FROM "
+      "generate_series(161, 254) a, generate_series(161, 254) b UNION ALL SELECT decode('8e' || "
+      "to_hex(a), 'hex'), 'J' FROM generate_series(161, 254) a UNION ALL SELECT decode('8f' || "
+      "to_hex(a) || to_hex(b), 'hex'), 'J' FROM generate_series(161, 254) a, "
+      "generate_series(161, 254) b UNION ALL SELECT decode('8e' || to_hex(p) || to_hex(a) || "
+      "to_hex(b), 'hex'), 'TW' FROM generate_series(161, 176) p, generate_series(161, 254) a, "
+      "generate_series(161, 254) b");
+  for (const std::string& name : kServerSaetze) {
+    SCOPED_TRACE(name);
+    const Zeichenvorrat vorrat = Zeichenvorrat::PostgreSql(name);
+    if (name == "UTF8" || name == "SQL_ASCII") {
+      EXPECT_TRUE(vorrat.Alle());
+      continue;
+    }
+    const QString n = QString::fromStdString(name);
+    const bool einzelbyte =
+        db.Zahl(
+            QStringLiteral("SELECT pg_encoding_max_length(pg_char_to_encoding('%1'))").arg(n)) == 1;
+    const QString codes =
+        einzelbyte ? QStringLiteral(
+                         "SELECT decode(to_hex(b), 'hex') AS c FROM generate_series(128, "
+                         "255) b")
+                   : QStringLiteral("SELECT c FROM codes WHERE fuer = '' OR fuer = '%1'")
+                         .arg(name.rfind("EUC_J", 0) == 0 ? "J"
+                              : name == "EUC_TW"          ? "TW"
+                                                          : "-");
+    std::set<uint32_t> zeichen;
+    std::vector<std::pair<uint32_t, uint32_t>> paare;
+    for (const QVariantList& z :
+         db.Zeilen(QStringLiteral("SELECT u FROM (%1) k, LATERAL lesen('%2', k.c) u WHERE "
+                                  "convert_to(u, '%2') = k.c")
+                       .arg(codes, n))) {
+      const QList<uint> u = z[0].toString().toUcs4();
+      if (u.size() == 1) zeichen.insert(u[0]);
+      if (u.size() == 2) paare.emplace_back(u[0], u[1]);
+    }
+    std::string falsch;
+    int falschAnzahl = 0;
+    for (uint32_t c = 0x80; c <= 0x10FFFF; ++c) {
+      if (c >= 0xD800 && c <= 0xDFFF) continue;
+      if (vorrat.Haelt(c) == (zeichen.count(c) != 0)) continue;
+      if (++falschAnzahl <= 10) falsch += Hex(c) + (vorrat.Haelt(c) ? "+ " : "- ");
+    }
+    EXPECT_EQ(falschAnzahl, 0) << falsch;
+    EXPECT_GT(zeichen.size() + (name == "MULE_INTERNAL" ? 1 : 0), 0U);
+    // A letter and a mark the set holds only together.
+    for (const auto& [a, b] : paare) {
+      const char32_t paar[2] = {a, b};
+      const std::string text = QString::fromUcs4(paar, 2).toStdString();
+      EXPECT_FALSE(vorrat.Fremdes(text)) << Hex(a) << " " << Hex(b);
+      if (zeichen.count(b) == 0) {
+        const char32_t zeichenB = b;
+        EXPECT_EQ(vorrat.Fremdes(QString::fromUcs4(&zeichenB, 1).toStdString()), zeichenB);
+      }
+    }
+  }
+}
+
+TSpeicherDaten Satz(const std::string& kunde, const std::string& projekt) {
+  TSpeicherDaten r;
+  r.Kunde = kunde;
+  r.Projekt = projekt;
+  r.Datum = "05.11.2024";
+  return r;
+}
+
+class ZeichensatzTest : public ::testing::TestWithParam<DbArt> {};
+
+TEST_P(ZeichensatzTest, EveryCharacterSetIsSetUpAndStoresWhatItHolds) {
+  // Databases made in the sets the check did not know or knew wrongly
+  // (the Windows sets' control characters), and in one without ASCII
+  // beyond (MULE_INTERNAL, which the server does not convert to UTF-8): the
+  // tables are set up without the demonstration data the set cannot hold,
+  // an accessory whose designation the set lacks is left out of the save,
+  // a name with a character it lacks is told with that character.
+  std::vector<std::string> saetze = {""};
+  if (GetParam() == DbArt::PostgreSQL) {
+    saetze = {"LATIN10", "KOI8R",   "KOI8U",   "WIN1251", "ISO_8859_5",   "ISO_8859_7",
+              "WIN874",  "WIN1250", "WIN1252", "WIN1253", "WIN1254",      "WIN1255",
+              "WIN1256", "WIN1257", "WIN1258", "EUC_JP",  "MULE_INTERNAL"};
+  }
+  for (const std::string& satz : saetze) {
+    SCOPED_TRACE(satz);
+    MErmDatenbank db(GetParam(), satz.empty()
+                                     ? std::string()
+                                     : "ENCODING '" + satz + "' LC_COLLATE 'C' LC_CTYPE 'C'");
+    if (!db.Verfuegbar()) GTEST_SKIP() << db.Grund();
+    const Zeichenvorrat vorrat = Zeichenvorrat::PostgreSql(satz);
+    TMErmUebergabe link;
+    try {
+      ASSERT_TRUE(link.Verbinden(db.Zugang(), db.Ordner()));
+    } catch (const DatabaseError& e) {
+      FAIL() << e.what() << " / " << e.Ursache().Text(kDeutsch);
+    }
+    const auto bearbeiter = link.BearbeiterLaden();
+    EXPECT_EQ(std::count(bearbeiter.begin(), bearbeiter.end(), "Krüger"),
+              vorrat.Haelt(U'ü') ? 1 : 0);
+    EXPECT_EQ(bearbeiter.size(), vorrat.Haelt(U'ü') ? 4U : 3U);
+    // "Dübel Ø12" is in no catalogue, and LATIN10 lacks "Ø": left out.
+    TDetailListe det;
+    det.AddZub("PK-H1-6", "D0", "", "", "PK-H1-6", "", "P1", 2, 0,
+               {TZubehoer::Neu("Dübel Ø12", "", "P", 2, 14, 1, 0),
+                TZubehoer::Neu("Sechskantmutter M12 (Demo)", "", "P", 2, 14, 1, 0)},
+               0, 0, 0, "", "");
+    TSpeicherDaten r = Satz("Nord Bau", "Halle 1");
+    SpeicherErgebnis e = link.WerteSpeichern(det, TDetailListe(), r);
+    EXPECT_TRUE(e.Erfolg) << e.Fehler << " / " << e.Ursache.Text(kDeutsch);
+    EXPECT_EQ(db.Zahl("SELECT COUNT(*) FROM DetZubVerbindung"), 1);
+    // A control character some sets hold (ISO 8859, LATIN), others not
+    // (the Windows sets), and a letter.
+    for (const char32_t c : {U'\u0081', U'ü', U'Ж'}) {
+      const std::string zeichen = QString::fromUcs4(&c, 1).toStdString();
+      SCOPED_TRACE(Hex(c));
+      r = Satz("Nord" + zeichen + "Bau", "Halle 1");
+      e = link.WerteSpeichern(det, TDetailListe(), r);
+      if (vorrat.Haelt(c)) {
+        EXPECT_TRUE(e.Erfolg) << e.Fehler << " / " << e.Ursache.Text(kDeutsch);
+        continue;
+      }
+      EXPECT_FALSE(e.Erfolg);
+      EXPECT_EQ(e.Art, DbFehlerArt::Zeichensatz);
+      EXPECT_EQ(e.Ursache.Text(kDeutsch), "Die Datenbank kann dieses Zeichen nicht speichern: U+" +
+                                              QString::number(static_cast<uint>(c), 16)
+                                                  .toUpper()
+                                                  .rightJustified(4, QLatin1Char('0'))
+                                                  .toStdString() +
+                                              " \"" + zeichen + "\" (Kunde; ihr Zeichensatz ist " +
+                                              satz + ")");
+    }
+  }
+}
+
+TEST_P(ZeichensatzTest, ADesignationIsStoredInCapitalsAsFarAsTheSetHoldsThem) {
+  // Designations are stored in capitals. The capital of the micro sign is
+  // the Greek "Μ", that of "ÿ" is "Ÿ", which LATIN1 lacks: such a character
+  // is stored as typed, and the save is not refused for a character the
+  // user never typed.
+  const bool server = GetParam() == DbArt::PostgreSQL;
+  MErmDatenbank db(GetParam(), server ? "ENCODING 'LATIN1' LC_COLLATE 'C' LC_CTYPE 'C'" : "");
+  if (!db.Verfuegbar()) GTEST_SKIP() << db.Grund();
+  TMErmUebergabe link;
+  ASSERT_TRUE(link.Verbinden(db.Zugang(), db.Ordner()));
+  TDetailListe det;
+  for (const char* bezeichnung : {"µ-Anker", "Straße", "ÿ-Profil"})
+    det.Add(bezeichnung, "D0", "", "", bezeichnung, "", "P1", 2, 0, 0, 0, 0, "", "");
+  TSpeicherDaten r = Satz("Nord Bau", "Halle 1");
+  const SpeicherErgebnis e = link.WerteSpeichern(det, TDetailListe(), r);
+  ASSERT_TRUE(e.Erfolg) << e.Fehler << " / " << e.Ursache.Text(kDeutsch);
+  const std::vector<QString> erwartet =
+      server ? std::vector<QString>{QStringLiteral("µ-ANKER"), QStringLiteral("STRASSE"),
+                                    QStringLiteral("ÿ-PROFIL")}
+             : std::vector<QString>{QStringLiteral("Μ-ANKER"), QStringLiteral("STRASSE"),
+                                    QStringLiteral("Ÿ-PROFIL")};
+  for (const char* sql : {"SELECT Bezeichnung FROM Positionen ORDER BY PosID",
+                          "SELECT DetailBezeichnung FROM Details ORDER BY DetailID"}) {
+    std::vector<QString> gespeichert;
+    for (const QVariantList& z : db.Zeilen(sql)) gespeichert.push_back(z[0].toString());
+    EXPECT_EQ(gespeichert, erwartet) << sql;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Datenbanken, ZeichensatzTest,
+                         ::testing::Values(DbArt::SQLite, DbArt::PostgreSQL),
+                         [](const ::testing::TestParamInfo<DbArt>& i) {
+                           return test::DbArtName(i.param);
+                         });
+
+}  // namespace
+}  // namespace karvelo
