@@ -3,6 +3,7 @@
 // it, and the only thing that keeps a name from being stored twice.
 
 #include <QSqlQuery>
+#include <algorithm>
 #include <functional>
 #include <list>
 #include <map>
@@ -200,30 +201,52 @@ void Anwenden(Anweisungen& a, const SqlDialekt& d, const Tabelle& t,
 }
 
 // The renewal of the rows `zeilen` alone (those another session held when
-// every row was renewed): each gets the key of its name unless another row
-// of its customer has it already (it is then the later twin and has none).
+// every row was renewed), in id order: each that is free now lets its key
+// go, then gets the key of its name unless another row of its customer has
+// it already (it is then the later twin and has none). A row still held,
+// and one whose key such a row has, stay for the next save.
 void Nachholen(Anweisungen& a, const SqlDialekt& d, const Tabelle& t,
                const std::vector<OffeneZeile>& zeilen, const Zeichenvorrat& vorrat,
                std::vector<OffeneZeile>& offen) {
-  QSqlQuery* lesen = nullptr;
-  QSqlQuery* anderer = nullptr;
-  std::vector<Aenderung> aenderungen;
+  std::vector<int32_t> ids;
   for (const OffeneZeile& o : zeilen) {
-    if (o.Kunde != t.Kunde) continue;
-    if (lesen == nullptr) {
-      lesen = &a.Neu(t.Zeile);
-      anderer = &a.Neu(t.Anderer);
-    }
-    const auto zeile = Lesen(*lesen, {o.Id});
-    if (zeile.empty()) continue;
-    const NamensZeile& z = zeile.front();
-    std::optional<std::string> soll = SchluesselSpeicherform(NamensSchluessel(z.Name), vorrat);
-    Ausfuehren(*anderer, {Q(*soll), z.KundeId, z.Id});
-    if (Naechste(*anderer)) soll.reset();
-    anderer->finish();
-    if (soll != z.Schluessel) aenderungen.push_back({z.Id, z.KundeId, z.Schluessel, soll});
+    if (o.Kunde == t.Kunde) ids.push_back(o.Id);
   }
-  Anwenden(a, d, t, aenderungen, offen);
+  if (ids.empty()) return;
+  std::sort(ids.begin(), ids.end());
+  QSqlQuery& lesen = a.Neu(t.Zeile);
+  QSqlQuery& anderer = a.Neu(t.Anderer);
+  const std::string wo = std::string(" WHERE ") + t.Id + " = ?";
+  QSqlQuery& leeren =
+      a.Neu(std::string("UPDATE ") + t.Name + " SET " + kSchluesselSpalte + " = NULL" + wo);
+  QSqlQuery& setzen =
+      a.Neu(std::string("UPDATE ") + t.Name + " SET " + kSchluesselSpalte + " = ?" + wo);
+  std::optional<std::reference_wrapper<QSqlQuery>> sperren;
+  std::vector<NamensZeile> frei;
+  std::set<int32_t> gehalten;
+  for (const int32_t id : ids) {
+    if (!Frei(a, sperren, d, t, id)) {
+      gehalten.insert(id);
+      offen.push_back({t.Kunde, id});
+      continue;
+    }
+    auto zeile = Lesen(lesen, {id});
+    if (zeile.empty()) continue;
+    if (zeile.front().Schluessel) Ausfuehren(leeren, {id});
+    frei.push_back(std::move(zeile.front()));
+  }
+  for (const NamensZeile& z : frei) {
+    const QString soll = Q(SchluesselSpeicherform(NamensSchluessel(z.Name), vorrat));
+    Ausfuehren(anderer, {soll, z.KundeId, z.Id});
+    const std::optional<int32_t> inhaber =
+        Naechste(anderer) ? std::optional<int32_t>(I(anderer.value(0))) : std::nullopt;
+    anderer.finish();
+    if (!inhaber) {
+      Ausfuehren(setzen, {soll, z.Id});
+    } else if (gehalten.count(*inhaber) != 0) {
+      offen.push_back({t.Kunde, z.Id});
+    }
+  }
 }
 
 // Whether the rows allow the unique index `name` (an older database may
