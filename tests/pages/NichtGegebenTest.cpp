@@ -335,6 +335,19 @@ TEST_F(NichtGegebenTest, ARestraintFileWithValuesNotGivenOpensNamingThemAsItsSta
     (void)ed.AllesNachrechnen();
     EXPECT_THROW((void)ed.Projekt().DateiText(), std::exception);
   }
+  // In English the note names the zone as the English list does.
+  const karvelo::SprachBereich englisch(karvelo::kEnglisch);
+  karvelo::TProjektEditor en;
+  const karvelo::DateiErgebnis e = en.Projekt().AusText(datei, "bruestung.krv");
+  ASSERT_TRUE(e.Ok()) << e.Meldung;
+  const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
+  EXPECT_TRUE(Contains(hinweise, "was opened, please note: line " +
+                                     std::to_string(bloecke[1] + 12) +
+                                     " (c_pe1_Druck): the pressure coefficient is not entered "
+                                     "in wind zone \"Other\"; it must be entered before the "
+                                     "project can be saved"))
+      << hinweise;
+  EXPECT_FALSE(Contains(hinweise, "Sonstige")) << hinweise;
 }
 
 // A file an older version wrote in zone "Sonstige" without coefficients

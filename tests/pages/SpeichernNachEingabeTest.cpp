@@ -97,7 +97,7 @@ TEST_F(SpeichernNachEingabeTest, EveryWindZoneAndBuildingHeightSavesOrAsksForPea
       for (karvelo::TProjektEditor* e : {&ej, &hz}) {
         const std::string m = Speichern(*e);
         EXPECT_EQ(m.empty(), !vonHand) << m;
-        if (vonHand) EXPECT_TRUE(Contains(m, "q_p muss eingegeben werden")) << m;
+        EXPECT_TRUE(!vonHand || Contains(m, "q_p muss eingegeben werden")) << m;
       }
     }
   }
