@@ -21,7 +21,7 @@ void Fortschritt::ObjektFertig() {
 }
 
 void Fortschritt::Pruefen() const {
-  if (AbbruchVerlangt()) throw Abgebrochen();
+  if (AbbruchVerlangt()) throw CancelledError();
 }
 
 Fortschritt::Stand Fortschritt::Lesen() const {

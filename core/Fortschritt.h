@@ -6,7 +6,7 @@
 //
 // Stopping is cooperative: the work asks at each step (SeiteFertig,
 // ObjektFertig, Pruefen), and once a stop is asked for, that step raises
-// Abgebrochen. The work unwinds through its destructors, so a file it was
+// CancelledError. The work unwinds through its destructors, so a file it was
 // writing is never put in place.
 
 #include <atomic>
@@ -18,9 +18,9 @@ namespace karvelo {
 
 // Raised where long work stops because its user asked it to. Callers that
 // show a failure's message catch it first: a stop is no failure.
-class Abgebrochen : public std::runtime_error {
+class CancelledError : public std::runtime_error {
  public:
-  Abgebrochen() : std::runtime_error("cancelled by the user") {}
+  CancelledError() : std::runtime_error("cancelled by the user") {}
 };
 
 class Fortschritt {
@@ -45,14 +45,14 @@ class Fortschritt {
   Fortschritt& operator=(const Fortschritt&) = delete;
 
   // --- The work -------------------------------------------------------------
-  // A new phase: its counters start at 0. Raises Abgebrochen when a stop was
+  // A new phase: its counters start at 0. Raises CancelledError when a stop was
   // asked for.
   void PhaseBeginnen(Phase phase, int32_t gesamt = 0);
-  // One more page or object done; raises Abgebrochen when a stop was asked
+  // One more page or object done; raises CancelledError when a stop was asked
   // for (the page or object is then not counted).
   void SeiteFertig();
   void ObjektFertig();
-  // Raises Abgebrochen when a stop was asked for.
+  // Raises CancelledError when a stop was asked for.
   void Pruefen() const;
 
   // --- Whoever watches it ----------------------------------------------------

@@ -134,6 +134,9 @@ std::string QpFehltText(int32_t zeile, const std::string& feld, const std::strin
 // its line and field, that it must be entered, and, when `lasten`, that
 // the wind loads are no number until then.
 std::string BeiwertFehltText(int32_t zeile, const std::string& feld, bool lasten);
+// The note of q_p not given where the table has none, on line `zeile`
+// (BeiwertAngleichen).
+std::string QpNichtGegebenText(int32_t zeile);
 
 // An object refused because a derived value would refuse its save: the
 // input at file line `zeile`, its field and value, and the finding.
@@ -435,9 +438,15 @@ class FamilienFormat final : public FamilienLeser {
       if (t == s) break;
       s = std::move(t);
     }
-    if (nichtEndlich != 0) {
-      // A panel whose wind loads wait for a value the page asks for (q_p
-      // above the heights of the tables) says which.
+    // A panel whose wind loads wait for a value the page asks for (q_p
+    // above the heights of the tables, a coefficient of wind zone
+    // "Sonstige") is not saved, whatever its block holds: the panel on
+    // hangers writes its support loads, which are no number then, and the
+    // restraint panel, whose block holds none, is refused alike, so that no
+    // family saves a panel that was never verified. The refusal says which.
+    bool windFehlt = false;
+    if constexpr (requires { o.WindHinweis(); }) windFehlt = !o.WindHinweis().Leer();
+    if (nichtEndlich != 0 || windFehlt) {
       SaveRefusedError v(SaveRefusedError::Grund::NichtEndlich, o.PlattenName);
       if constexpr (requires { o.EingabeHinweis(); }) {
         v.hinweis = o.EingabeHinweis();
@@ -621,7 +630,7 @@ class FamilienFormat final : public FamilienLeser {
       // editor trimmed the blank lines at the end of the file), or with
       // empty lines beyond them: read without them, it holds the same.
       if (offen) ende = LetztenBlockAngleichen(zeilen, geschrieben, b.Startzeile);
-      const std::string beiwert = BeiwertAngleichen(*o, zeilen, geschrieben, b.Startzeile);
+      const NichtGegeben beiwert = BeiwertAngleichen(*o, zeilen, geschrieben, b.Startzeile);
       const BlockVergleich v = BlockVergleichen(zeilen, geschrieben);
       if (v.Fehler != BlockVergleich::Art::Gleich) {
         QpPruefen(*o, zeilen, geschrieben, b.Startzeile);
@@ -630,7 +639,8 @@ class FamilienFormat final : public FamilienLeser {
       GanzzahlFelderPruefen(v, zeilen, geschrieben, b.Startzeile);
       std::string korrektur = FreitexteAngepasst(angepasst);
       if (!ende.empty()) korrektur += (korrektur.empty() ? "" : "; ") + ende;
-      if (!beiwert.empty()) korrektur += (korrektur.empty() ? "" : "; ") + beiwert;
+      if (!beiwert.Korrektur.empty())
+        korrektur += (korrektur.empty() ? "" : "; ") + beiwert.Korrektur;
       if (const std::string zahlen = BlockAngepasst(v, geschrieben, b.Startzeile); !zahlen.empty())
         korrektur += (korrektur.empty() ? "" : "; ") + zahlen;
       NachrechnungPruefen(*o, zeilen, b.Startzeile);
@@ -642,6 +652,7 @@ class FamilienFormat final : public FamilienLeser {
       }
       if (std::string ergaenzt = ObjektErgaenzt(*o, zeilen, b.Startzeile); !ergaenzt.empty())
         g.Vermerk += (g.Vermerk.empty() ? "" : "; ") + ergaenzt;
+      if (!beiwert.Zustand.empty()) g.Vermerk += (g.Vermerk.empty() ? "" : "; ") + beiwert.Zustand;
       g.Objekt = std::move(o);
     } catch (const BlockIncompleteError& e) {
       if (e.Zeile == 0 && !rest.empty() && !g.OhneZeilenendeGenommen)
@@ -739,19 +750,30 @@ class FamilienFormat final : public FamilienLeser {
     }
   }
 
-  // A panel in wind zone 5 whose file holds no pressure coefficient (0,
-  // which older versions computed with as a coefficient of 0) opens with
-  // the coefficient not given: its wind loads, and the loads it derives
-  // from them, are no number until one is entered, where the file holds
-  // the numbers that 0 gave. Those lines are taken as they stand (the next
-  // save writes them anew, once the coefficient is entered), and the note
-  // names the coefficient's line. "" for any other object.
-  static std::string BeiwertAngleichen(const T& o, const std::vector<std::string>& zeilen,
-                                       std::vector<std::string>& geschrieben, int32_t start) {
+  // A panel whose file holds no value where the page asks for one by hand
+  // (a pressure coefficient of wind zone 5, or q_p where the table has
+  // none: 0, which older versions computed with as a coefficient of 0)
+  // opens with the value not given: its wind loads, and the loads it
+  // derives from them, are no number until one is entered. Where the file
+  // holds the numbers that 0 gave (the panel on hangers writes its support
+  // loads), those lines are taken as they stand (the next save writes them
+  // anew, once the value is entered) and the note names the value's line
+  // as a correction (`Korrektur`). Where the block holds nothing derived
+  // from it, nothing was adjusted: the value not given is a state the
+  // project holds, named on every open (`Zustand`). With q_p not given
+  // nothing is taken as it stands: a block that writes loads derived from
+  // it is refused (QpPruefen), one that writes none opens with the state.
+  struct NichtGegeben {
+    std::string Korrektur;
+    std::string Zustand;
+  };
+  static NichtGegeben BeiwertAngleichen(const T& o, const std::vector<std::string>& zeilen,
+                                        std::vector<std::string>& geschrieben, int32_t start) {
     if constexpr (requires { o.c_pe1_Druck_Fehlt(); }) {
-      if (o.q_p_Fehlt() || !(o.c_pe1_Druck_Fehlt() || o.c_pe1_Sog_Fehlt())) return {};
+      const bool qp = o.q_p_Fehlt();
+      if (!qp && !(o.c_pe1_Druck_Fehlt() || o.c_pe1_Sog_Fehlt())) return {};
       bool angeglichen = false;
-      for (std::size_t i = 0; i < zeilen.size() && i < geschrieben.size(); ++i) {
+      for (std::size_t i = 0; !qp && i < zeilen.size() && i < geschrieben.size(); ++i) {
         double x = 0;
         double y = 0;
         if (geschrieben[i] == zeilen[i] || ParseDecimal(geschrieben[i], y) ||
@@ -761,13 +783,19 @@ class FamilienFormat final : public FamilienLeser {
         angeglichen = true;
       }
       std::vector<std::string> teile;
+      if (qp) {
+        const int32_t i = FeldZeile(zeilen, geschrieben, "q_p");
+        if (i >= 0) teile.push_back(QpNichtGegebenText(start + i));
+      }
       for (const auto& [fehlt, feld] : {std::pair{o.c_pe1_Druck_Fehlt(), "c_pe1_Druck"},
                                         std::pair{o.c_pe1_Sog_Fehlt(), "c_pe1_Sog"}}) {
         if (!fehlt) continue;
         const int32_t i = FeldZeile(zeilen, geschrieben, feld);
         if (i >= 0) teile.push_back(BeiwertFehltText(start + i, feld, angeglichen));
       }
-      return Join(teile, "; ");
+      NichtGegeben r;
+      (angeglichen ? r.Korrektur : r.Zustand) = Join(teile, "; ");
+      return r;
     }
     return {};
   }

@@ -437,6 +437,8 @@ std::string BeiwertFehltText(int32_t zeile, const std::string& feld, bool lasten
   return F(9260, {IntText(zeile), feld, T(lasten ? 9733 : 9732)});
 }
 
+std::string QpNichtGegebenText(int32_t zeile) { return F(9260, {IntText(zeile), "q_p", T(9793)}); }
+
 std::string NichtSpeicherbarText(int32_t zeile, const std::string& feld, const std::string& wert,
                                  const std::string& befund) {
   return F(9256, {IntText(zeile), feld, wert, befund});

@@ -6,7 +6,9 @@
 // notes of a state the project holds, which every open of its file gives
 // (DateiErgebnis::Zustandshinweise: panels of a family computed with
 // different wind data, a restraint panel whose completed anchor waits for
-// its position), are the only notes its written file may give.
+// its position), are the only notes its written file may give. A project
+// the save refuses (a panel whose wind value is not given, named as such
+// on opening) is not written, and so has no round trip.
 
 #include <algorithm>
 #include <array>

@@ -67,10 +67,16 @@ std::string NichtSpeicherbar(const TEingabe<T>& e, const T& aktuell, float wert,
       return std::string();
     }
   };
-  const bool abgeleitetPruefen = nachgerechnet(aktuell).empty();
   const std::unique_ptr<T> probe = aktuell.Clone();
   e.Setzen(*probe, wert);
   if (partner) e.PartnerSetzen(*probe, wert);
+  // A wind value set to not given leaves the wind loads no number: that is
+  // the state the page names and the save refuses naming the value, not a
+  // value to refuse here.
+  bool abgeleitetPruefen = nachgerechnet(aktuell).empty();
+  if constexpr (requires { probe->WindHinweis(); }) {
+    if (!probe->WindHinweis().Leer()) abgeleitetPruefen = false;
+  }
   std::string befund = BereichVerletzt(*probe);
   if (befund.empty() && abgeleitetPruefen) befund = nachgerechnet(*probe);
   if (befund.empty()) return {};
@@ -372,6 +378,25 @@ TUebernahme EingabeUebernehmen(const TEingabe<T>& e, std::string_view text, Obje
   // leaving an edit unchanged leaves the project as it was.
   if (!u.Geschrieben) u.Nachher = OhneBaum(u.Nachher);
   return u;
+}
+
+// --- Wind values typed by hand ------------------------------------------------------------------
+
+TPruefung HandwindAnnahme(const TFertigteil& p, Handwind art, std::string_view edit, float wert) {
+  const bool vonHand = art == Handwind::q_p ? p.q_p_VonHand() : p.GetWindLastZone() == 5;
+  if (wert != 0 || !vonHand) return TPruefung::Ja(wert);
+  const std::string feld = Feldname(edit);
+  const auto text = [](int32_t id) { return GetStringFromResource(id, Textsprache()); };
+  // The examples are the table's values of wall areas D and A (h/d = 1).
+  switch (art) {
+    case Handwind::q_p:
+      return TPruefung::Ja(0, Einsetzen(text(9790), {feld}));
+    case Handwind::c_pe1_Druck:
+      return TPruefung::Ja(0, Einsetzen(text(9791), {feld, Runden(1.0f, 1)}));
+    case Handwind::c_pe1_Sog:
+      break;
+  }
+  return TPruefung::Ja(0, Einsetzen(text(9792), {feld, Runden(1.4f, 1), Runden(-1.4f, 2)}));
 }
 
 // --- Edges and centre ----------------------------------------------------------------------------

@@ -68,6 +68,7 @@
 #include "document/Familie.h"
 #include "pages/Nachher.h"
 
+class TFertigteil;
 class TFertigteilHZ;
 class TFertigteilEJ;
 class TSchieneFertigteil;
@@ -251,6 +252,21 @@ std::string VerwerfGrund(Tastenfilter f, std::string_view zeichen, std::string_v
 // The text an edit shows for a model value: wert / faktor with `stellen`
 // decimals and Dezimaltrenner().
 std::string EingabeText(float wert, float faktor, int32_t stellen);
+
+// --- Wind values typed by hand ------------------------------------------------------------------
+
+// The wind values both panel pages take by hand where the tables have none:
+// q_p (a building above 25 m, wind zone "Sonstige") and the pressure
+// coefficient of either side (wind zone "Sonstige").
+enum class Handwind : uint8_t { q_p, c_pe1_Druck, c_pe1_Sog };
+
+// The one rule of both pages for such a value `wert` (suction already
+// negated) typed into the edit `edit` of panel `p`: every number is taken,
+// and a 0 where the value is typed by hand is the value a panel holds until
+// one is typed, that is, not given. Its answer says so in the user's words:
+// what is missing then (the wind load of that side, the checks that depend
+// on it, the save) and what to type.
+TPruefung HandwindAnnahme(const TFertigteil& p, Handwind art, std::string_view edit, float wert);
 
 // --- Edges and centre ----------------------------------------------------------------------------
 

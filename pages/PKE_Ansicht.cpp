@@ -158,7 +158,9 @@ TSeitenAnsicht PKE_Ansicht(const TPKEErgebnis& r) {
   a.Text("LB_PKE_Zuglager_H_d_Wert", Runden(r.H_d, 1));
   a.Text("LB_PKE_Auflagerabstand_y_Wert", Runden(r.Auflagerabstand, 0));
   a.Text("LB_PKE_Langloch_LL_Wert", r.Langloch);
-  a.Text("LB_PKE_Hinweis", r.Hinweis.Text(Textsprache()));
+  // The note's texts each carry their leading blank to join them; the
+  // label begins with the first word.
+  a.Text("LB_PKE_Hinweis", std::string(TrimBlanks(r.Hinweis.Text(Textsprache()))));
 
   // Checks 3.1 to 3.8: no governing value on this page (limit 0). Each
   // shows the value the largest utilisation is taken from; 3.7 is yellow

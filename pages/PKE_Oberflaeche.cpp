@@ -401,6 +401,10 @@ std::vector<TEingabe<TFertigteilEJ>> PKE_Eingaben(std::function<bool()> Sonderla
         "TE_PKE_W_q_p", 2, 1, [](TFertigteilEJ& p, float q) { p.Set_q_p(q); },
         [](const TFertigteilEJ& p) { return p.Get_q_p(); });
     e.AllesMarkieren = false;
+    // A typed 0 is the value not given, said in words (both pages alike).
+    e.Annahme = [](const TFertigteilEJ& p, float q) {
+      return HandwindAnnahme(p, Handwind::q_p, "TE_PKE_W_q_p", q);
+    };
     z.push_back(std::move(e));
   }
   {
@@ -408,6 +412,9 @@ std::vector<TEingabe<TFertigteilEJ>> PKE_Eingaben(std::function<bool()> Sonderla
         "TE_PKE_W_c_pe1_Druck", 2, 1, [](TFertigteilEJ& p, float c) { p.Set_c_pe1_Druck(c); },
         [](const TFertigteilEJ& p) { return p.Get_c_pe1_Druck(); });
     e.AllesMarkieren = false;
+    e.Annahme = [](const TFertigteilEJ& p, float c) {
+      return HandwindAnnahme(p, Handwind::c_pe1_Druck, "TE_PKE_W_c_pe1_Druck", c);
+    };
     z.push_back(std::move(e));
   }
   {
@@ -418,7 +425,9 @@ std::vector<TEingabe<TFertigteilEJ>> PKE_Eingaben(std::function<bool()> Sonderla
     e.Filter = Tastenfilter::MitVorzeichen;
     e.AllesMarkieren = false;
     e.VorzeichenUmkehr = true;
-    e.Annahme = [](const TFertigteilEJ&, float c) { return TPruefung::Ja(c > 0 ? -c : c); };
+    e.Annahme = [](const TFertigteilEJ& p, float c) {
+      return HandwindAnnahme(p, Handwind::c_pe1_Sog, "TE_PKE_W_c_pe1_Sog", c > 0 ? -c : c);
+    };
     z.push_back(std::move(e));
   }
 

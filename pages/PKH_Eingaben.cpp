@@ -289,14 +289,22 @@ void Stuetzenlasten(std::vector<Zeile>& z, const std::string& teil, Teil t, Teil
 
 // --- Wind values and other loads ----------------------------------------------------------
 
-Zeile Windwert(std::string name, Tastenfilter filter, void (TFertigteil::*setzen)(float),
-               float (TFertigteil::*lesen)() const, float lo, float hi) {
+Zeile Windwert(std::string name, Tastenfilter filter, Handwind art,
+               void (TFertigteil::*setzen)(float), float (TFertigteil::*lesen)() const, float lo,
+               float hi) {
   Zeile e = Wert(
-      std::move(name), filter, 2, 1, [setzen](Platte& p, float w) { (p.*setzen)(w); },
+      name, filter, 2, 1, [setzen](Platte& p, float w) { (p.*setzen)(w); },
       [lesen](const Platte& p) { return (p.*lesen)(); });
   e.AllesMarkieren = false;
   e.Bereich = Geltung::AlleObjekte;
   Bereich(e, lo, hi);
+  // A typed 0 is the value not given, said in words (both pages alike).
+  auto bereich = std::move(e.Annahme);
+  e.Annahme = [bereich = std::move(bereich), art, name = std::move(name)](const Platte& p,
+                                                                          float w) {
+    const TPruefung r = bereich(p, w);
+    return r.Angenommen ? HandwindAnnahme(p, art, name, r.Wert) : r;
+  };
   return e;
 }
 
@@ -341,12 +349,14 @@ std::vector<TEingabe<TFertigteilHZ>> PKH_Eingabezeilen() {
   Stuetzenlasten(z, "DZu2", DZu2, DZu2c);
 
   // Wind: every panel.
-  z.push_back(Windwert("TE_q_ds", F::Vorzeichenlos, &TFertigteil::Set_q_p, &TFertigteil::Get_q_p, 0,
-                       kq_pGrenze));
-  z.push_back(Windwert("TE_Last_c_pe1_Druck", F::Vorzeichenlos, &TFertigteil::Set_c_pe1_Druck,
-                       &TFertigteil::Get_c_pe1_Druck, -kc_peGrenze, kc_peGrenze));
-  Zeile sog = Windwert("TE_Last_c_pe1_Sog", F::MitVorzeichen, &TFertigteil::Set_c_pe1_Sog,
-                       &TFertigteil::Get_c_pe1_Sog, -kc_peGrenze, kc_peGrenze);
+  z.push_back(Windwert("TE_q_ds", F::Vorzeichenlos, Handwind::q_p, &TFertigteil::Set_q_p,
+                       &TFertigteil::Get_q_p, 0, kq_pGrenze));
+  z.push_back(Windwert("TE_Last_c_pe1_Druck", F::Vorzeichenlos, Handwind::c_pe1_Druck,
+                       &TFertigteil::Set_c_pe1_Druck, &TFertigteil::Get_c_pe1_Druck, -kc_peGrenze,
+                       kc_peGrenze));
+  Zeile sog =
+      Windwert("TE_Last_c_pe1_Sog", F::MitVorzeichen, Handwind::c_pe1_Sog,
+               &TFertigteil::Set_c_pe1_Sog, &TFertigteil::Get_c_pe1_Sog, -kc_peGrenze, kc_peGrenze);
   sog.VorzeichenUmkehr = true;
   // Suction is negative: a positive entry is taken as its suction.
   auto grenze = std::move(sog.Annahme);

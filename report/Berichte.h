@@ -9,6 +9,7 @@
 //   bool Xyz_pdfErstellen(const karvelo::Dokument& Projekt,
 //                         const std::vector<bool>& Abschnitte,
 //                         const std::string& Pfad, const MeldungAnzeigen& Anzeigen,
+//                         const karvelo::Programmeinstellungen& Einstellungen,
 //                         karvelo::Fortschritt* Verlauf);
 //
 // It writes the report of the whole project (it reads the families it needs)

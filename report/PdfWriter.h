@@ -158,7 +158,7 @@ class PdfWriter {
 
   // --- Long work ------------------------------------------------------------------
   // From here on every NewPage counts a finished page on `progress`
-  // (Fortschritt::SeiteFertig) and raises Abgebrochen there once its user
+  // (Fortschritt::SeiteFertig) and raises CancelledError there once its user
   // asked the work to stop, before the page is added. SaveToFile then puts
   // no file in place: it fails and the previous file of that name stays as
   // it was. nullptr (the default): nothing is counted.

@@ -7,8 +7,16 @@
 #include <QProcess>
 #include <memory>
 
+#include "core/Text.h"
+
 namespace karvelo {
 namespace {
+
+// A number keeps its unit on its line ("575 mm" never breaks between them),
+// as the page labels keep it.
+QString Gebunden(const QString& text) {
+  return QString::fromStdString(EinheitenBinden(text.toStdString()));
+}
 
 Interaktion*& Installed() {
   static Interaktion* installed = nullptr;
@@ -35,7 +43,7 @@ QMessageBox::StandardButton QtInteraktion::Message(QWidget* parent, MessageKind 
                                                    const QString& title, const QString& text,
                                                    QMessageBox::StandardButtons buttons,
                                                    QMessageBox::StandardButton defaultButton) {
-  QMessageBox box(IconOf(kind), title, text, buttons, parent);
+  QMessageBox box(IconOf(kind), title, Gebunden(text), buttons, parent);
   // Messages name panels, files and values from the project as they are.
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(defaultButton);
@@ -46,7 +54,7 @@ QMessageBox::StandardButton QtInteraktion::Message(QWidget* parent, MessageKind 
 QMessageBox::StandardButton QtInteraktion::MessageDetails(QWidget* parent, MessageKind kind,
                                                           const QString& title, const QString& text,
                                                           const QString& details) {
-  QMessageBox box(IconOf(kind), title, text, QMessageBox::Ok, parent);
+  QMessageBox box(IconOf(kind), title, Gebunden(text), QMessageBox::Ok, parent);
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QMessageBox::Ok);
   if (!details.isEmpty()) box.setDetailedText(details);

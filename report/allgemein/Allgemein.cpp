@@ -217,7 +217,7 @@ bool Allgemein_pdfErstellen(const std::vector<const TFertigteilHZ*>& FT,
     QP.SetProgress(Verlauf);
     Allgemein_BerichtAufbauen(FT, PD, DruckSeite, Dok, QP);
     return Dok.DokumentSpeichern(QP, FilePath, Anzeigen);
-  } catch (const karvelo::Abgebrochen&) {
+  } catch (const karvelo::CancelledError&) {
     // Stopped by its user: the file being written was dropped with the writer.
   } catch (const std::exception& e) {
     MeldungSicherAnzeigen(Anzeigen, e.what());

@@ -76,7 +76,7 @@ int32_t AllgemeinSeitenZeichnen(TPdfDokument& Dok, PdfWriter& QP, const TProjekt
 // The page total for these flags and lists: the layout above run on a
 // scratch writer. PD gives the view names (and the texts the pages measure).
 // Verlauf, when given, counts the pages laid out (phase SeitenZaehlen) and
-// can stop the count (karvelo::Abgebrochen).
+// can stop the count (karvelo::CancelledError).
 int32_t Allgemein_SeitenZahl(const std::vector<bool>& DruckSeite, const AllgemeinListen& L,
                              const TProjektDaten& PD, karvelo::Fortschritt* Verlauf = nullptr);
 

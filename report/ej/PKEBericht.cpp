@@ -166,7 +166,7 @@ bool PKE_pdfErstellen(const std::vector<const TFertigteilEJ*>& FE, const TProjek
     QP.SetProgress(Verlauf);
     PKE_BerichtAufbauen(FE, PD, DruckSeite, Dok, QP, melden);
     return Dok.DokumentSpeichern(QP, FilePath, Anzeigen);
-  } catch (const karvelo::Abgebrochen&) {
+  } catch (const karvelo::CancelledError&) {
     // Stopped by its user: the file being written was dropped with the writer.
   } catch (const std::exception& e) {
     melden(GetStringFromResource(9480, karvelo::Textsprache()) + " " + e.what());

@@ -61,7 +61,7 @@ int32_t PKE_Seitenzahl(const std::vector<const TFertigteilEJ*>& FE, const TProje
 // Raises what the layout raises. When QP counts its pages on a Fortschritt
 // (PdfWriter::SetProgress), the dry run counts there too (phase
 // SeitenZaehlen), then the pages are written against the total (phase
-// Seiten); a stop asked for there raises karvelo::Abgebrochen.
+// Seiten); a stop asked for there raises karvelo::CancelledError.
 void PKE_BerichtAufbauen(const std::vector<const TFertigteilEJ*>& FE, const TProjektDaten& PD,
                          const std::vector<bool>& DruckSeite, TPdfDokument& Dok, PdfWriter& QP,
                          const MeldungAnzeigen& Anzeigen = {});

@@ -56,7 +56,7 @@ int32_t PKH_Seitenzahl(const std::vector<const TFertigteilHZ*>& FT, const TProje
 // every chosen section drawn. Raises what the layout raises. When QP counts
 // its pages on a Fortschritt (PdfWriter::SetProgress), the dry run counts
 // there too (phase SeitenZaehlen), then the pages are written against the
-// total (phase Seiten); a stop asked for there raises karvelo::Abgebrochen.
+// total (phase Seiten); a stop asked for there raises karvelo::CancelledError.
 void PKH_BerichtAufbauen(const std::vector<const TFertigteilHZ*>& FT, const TProjektDaten& PD,
                          const std::vector<bool>& DruckSeite, TPdfDokument& Dok, PdfWriter& QP);
 // Writes the report to FilePath (a temporary file renamed over the target,

@@ -242,7 +242,7 @@ bool VKA_pdfErstellen(const std::vector<const TSchieneFertigteil*>& FM, const TP
     QP.SetProgress(Verlauf);
     VKA_BerichtAufbauen(FM, PD, DruckSeite, Dok, QP, Anzeigen);
     return Dok.DokumentSpeichern(QP, FilePath, Anzeigen);
-  } catch (const karvelo::Abgebrochen&) {
+  } catch (const karvelo::CancelledError&) {
     // Stopped by its user: the file being written was dropped with the writer.
   } catch (const std::exception& e) {
     MeldungSicherAnzeigen(Anzeigen, e.what());

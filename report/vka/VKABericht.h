@@ -105,7 +105,7 @@ int32_t VKA_MassenSeiten(const TDetailListe& IL, int32_t PlattenAnzahl);
 // counts its pages on a Fortschritt (PdfWriter::SetProgress), the members
 // printed are counted there (phase Objekte: the report has no page total of
 // its own, each member numbers its pages); a stop asked for raises
-// karvelo::Abgebrochen.
+// karvelo::CancelledError.
 int32_t VKA_SeitenZeichnen(TPdfDokument& Dok, PdfWriter& QP,
                            const std::vector<const TSchieneFertigteil*>& FM,
                            const TProjektDaten& PD, const std::vector<bool>& DruckSeite,

@@ -134,7 +134,7 @@ class BerichtLaufTest : public karvelo::test::FensterTest {
               QFile datei(QString::fromStdString(pfad));
               fertig = datei.open(QIODevice::WriteOnly) && datei.write("%PDF-1.5\n") > 0;
             }
-          } catch (const karvelo::Abgebrochen&) {
+          } catch (const karvelo::CancelledError&) {
           }
           aufrufe_.push_back({art, fertig});
           beendet_.fetch_add(1);
@@ -190,7 +190,7 @@ class BerichtLaufTest : public karvelo::test::FensterTest {
           return false;
         }
         f->Pruefen();
-      } catch (const karvelo::Abgebrochen&) {
+      } catch (const karvelo::CancelledError&) {
         aufrufe_.push_back({BerichtArt::Haengezuganker, false});
         return false;
       }

@@ -3,6 +3,7 @@
 // recording GL backend).
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QGuiApplication>
@@ -11,6 +12,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -123,6 +126,42 @@ TEST_F(MainWindowTest, LanguagePresetFromLanIni) {
     auto w = Start();
     EXPECT_EQ(SpracheOffset, f.offset);
     EXPECT_EQ(w->Form().M_Datei->title(), f.datei);
+  }
+}
+
+// Started in English, the program names its first panels in English, and
+// at its start size (1260 x 900) no sheet of the panel-hanger page scrolls
+// sideways: the longer English captions wrap, and the plate lists show
+// their whole items ("PK-DZA-3,5").
+TEST_F(MainWindowTest, AnEnglishStartShowsTheHangerSheetsWithoutScrollingSideways) {
+  Datei("Lan.ini", "[Vorbelegung]\r\nSprache=10000\r\n");
+  auto w = Start();
+  EXPECT_EQ(w->Projekt().FT[0].PlattenName, "Panel 1");
+  EXPECT_EQ(w->Projekt().FE[0].PlattenName, "Parapet 1");
+  EXPECT_EQ(w->Projekt().FM[0].PlattenName, "VKA 1");
+  w->resize(1260, 900);
+  w->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+  // The hanger page's sheets sit in the window's input and result tabs.
+  int32_t blaetter = 0;
+  for (QTabWidget* tabs : {w->Form().PC_Eingaben, w->Form().PC_Ergebnisse}) {
+    for (int i = 0; i < tabs->count(); ++i) {
+      tabs->setCurrentIndex(i);
+      QApplication::processEvents();
+      for (QScrollArea* blatt : tabs->widget(i)->findChildren<QScrollArea*>()) {
+        if (!blatt->isVisible()) continue;
+        ++blaetter;
+        EXPECT_FALSE(blatt->horizontalScrollBar()->isVisible())
+            << tabs->tabText(i).toStdString() << " " << blatt->objectName().toStdString();
+      }
+    }
+  }
+  EXPECT_GE(blaetter, 6);
+  for (const char* name : {"CB_DZo", "CB_DZu"}) {
+    auto* liste = qobject_cast<QComboBox*>(w->Seite(karvelo::Familie::HZ).Control(name));
+    ASSERT_NE(liste, nullptr);
+    EXPECT_GE(liste->findText("PK-DZA-3,5"), 0);
+    EXPECT_GE(liste->width(), liste->sizeHint().width()) << name;
   }
 }
 

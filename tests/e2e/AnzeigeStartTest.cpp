@@ -41,9 +41,12 @@ class AnzeigeStartTest : public ::testing::Test {
  protected:
   // The program's environment: its own home, the display `anzeige`, X as
   // the platform, and the start-up measurement, which ends the program once
-  // its window has shown its first frame.
+  // its window has shown its first frame. The wait for the display is the
+  // program's own (5 s), whatever wait the run that starts the test sets;
+  // a test that needs another sets it.
   QProcessEnvironment Umgebung(const QString& anzeige) const {
     QProcessEnvironment u = QProcessEnvironment::systemEnvironment();
+    u.remove("KARVELO_ANZEIGE_FRIST");
     u.insert("HOME", home_.path());
     u.insert("DISPLAY", anzeige);
     u.insert("QT_QPA_PLATFORM", "xcb");

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -86,7 +87,14 @@ class Verlauf {
           a.DZu = u;
           return true;
         };
+        const std::map<std::string, std::string> vorher = Felder(p);
         Bedienen("Btn_PKH_Fertigteil", {});
+        // The loads typed for a place are the support's, whatever its
+        // type: new parts take them, unchanged.
+        for (const auto& [feld, wert] : getippt_[Index()]) {
+          if (!Contains(feld, "_Last_")) continue;
+          EXPECT_EQ(Felder(P()).at(feld), vorher.at(feld)) << "types " << o << h << u << feld;
+        }
         return "types " + o + " " + h + " " + u;
       }
       case 1: {
@@ -156,6 +164,7 @@ class Verlauf {
         if (p.GetWindLastZone() != 5) return "no hand values";
         static const char* felder[] = {"TE_q_ds", "TE_Last_c_pe1_Druck", "TE_Last_c_pe1_Sog"};
         const int32_t i = Ganz(0, 2);
+        wind_.insert(felder[i]);
         return Tippen(felder[i], Zahl(0.5, 1.5, 2));
       }
     }
@@ -196,6 +205,17 @@ class Verlauf {
         ++nichtGegeben;
         EXPECT_TRUE(r.Verdikt[kPKHObenOrt + paar].Faellt) << schritt << ": panel " << i;
         EXPECT_FALSE(r.WindHinweis.Leer()) << schritt << ": panel " << i;
+      }
+      // In wind zone "Sonstige" a value never typed is not given (0 is no
+      // coefficient), whatever the loads show: the panel names it.
+      if (p->GetWindLastZone() != 5) continue;
+      const std::string hinweis = r.WindHinweis.Text(karvelo::kDeutsch);
+      for (const auto& [feld, text] :
+           {std::pair{"TE_q_ds", " q_p muss"}, std::pair{"TE_Last_c_pe1_Druck", " c_pe,1 (Druck)"},
+            std::pair{"TE_Last_c_pe1_Sog", " c_pe,1 (Sog)"}}) {
+        if (wind_.contains(feld)) continue;
+        ++nichtGegeben;
+        EXPECT_TRUE(Contains(hinweis, text)) << schritt << ": panel " << i << ", " << feld;
       }
     }
   }
@@ -251,6 +271,8 @@ class Verlauf {
   // Per panel: the fields the user typed, with what they show.
   std::map<int32_t, std::map<std::string, std::string>> getippt_;
   std::vector<std::string> vergessen_;
+  // The wind values typed by hand (every panel takes them).
+  std::set<std::string> wind_;
 };
 
 class GetipptEigenschaftTest : public karvelo::test::GlobalsTest {};

@@ -7,14 +7,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Text.h"
+#include "core/Textsprache.h"
 #include "dialoglogik/DialogAufrufe.h"
 #include "document/ProjektDatei.h"
 #include "model/panel/EJErgebnis.h"
@@ -150,6 +154,200 @@ TEST_F(NichtGegebenTest, CoefficientsNotGivenLeaveEveryRestraintPanelFailingAndN
       << r.Hinweis.Text(karvelo::kDeutsch);
   EXPECT_FLOAT_EQ(r.w_dk, 0.8f);
   ed.Schliessen();
+}
+
+// A restraint project whose panels wait for wind values is not saved, as a
+// hanger project is not: the refusal names the first such panel and what
+// is to be entered, and the file on disk stays as it was. Each panel typed
+// in, the project saves.
+TEST_F(NichtGegebenTest, ARestraintProjectWithValuesNotGivenIsNotSavedAndSaysWhy) {
+  karvelo::TProjektEditor ed;
+  ASSERT_TRUE(ed.Projekt().AusText(Beispiel("bruestung.krv"), "bruestung.krv").Ok());
+  ASSERT_EQ(Speichern(ed, "bruestung.krv"), "");
+  const auto zeilen = karvelo::PKE_Eingaben([] { return false; });
+  Bedienen(ed, Familie::EJ, "CB_PKE_W_Windlastzone", 4);
+  auto& FE = ed.Projekt().FE;
+  ed.Waehlen(Familie::EJ, 1);
+  ed.Eingabe(Zeile(zeilen, "TE_PKE_W_q_p"), "0,8");
+  const std::string erstes = FE[0].PlattenName;
+  EXPECT_EQ(Speichern(ed, "bruestung.krv"),
+            "Das Projekt wurde nicht gespeichert: Platte „" + erstes +
+                "“ hat noch keine Windlasten: q_p muss eingegeben werden. c_pe,1 (Druck) muss "
+                "eingegeben werden. c_pe,1 (Sog) muss eingegeben werden.");
+  // The panel with q_p typed is named for its coefficients once the panels
+  // before it are whole.
+  for (int32_t i = 0; i < FE.Anzahl(); ++i) {
+    ed.Waehlen(Familie::EJ, i);
+    if (i != 1) ed.Eingabe(Zeile(zeilen, "TE_PKE_W_q_p"), "0,8");
+    if (i == 1) break;
+    ed.Eingabe(Zeile(zeilen, "TE_PKE_W_c_pe1_Druck"), "1");
+    ed.Eingabe(Zeile(zeilen, "TE_PKE_W_c_pe1_Sog"), "1,4");
+  }
+  EXPECT_TRUE(Contains(Speichern(ed, "bruestung.krv"),
+                       "„" + FE[1].PlattenName + "“ hat noch keine Windlasten: c_pe,1 (Druck)"));
+  for (int32_t i = 1; i < FE.Anzahl(); ++i) {
+    ed.Waehlen(Familie::EJ, i);
+    ed.Eingabe(Zeile(zeilen, "TE_PKE_W_q_p"), "0,8");
+    ed.Eingabe(Zeile(zeilen, "TE_PKE_W_c_pe1_Druck"), "1");
+    ed.Eingabe(Zeile(zeilen, "TE_PKE_W_c_pe1_Sog"), "1,4");
+  }
+  EXPECT_EQ(Speichern(ed, "bruestung.krv"), "");
+  ed.Schliessen();
+}
+
+// A 0 typed where a wind value is typed by hand means on both pages what
+// the value not typed means: it is taken, the panel waits for the value,
+// the project is not saved until it is entered, and the answer says so in
+// the user's words and what to type, naming no internal field or range.
+// The value typed again, the project saves.
+TEST_F(NichtGegebenTest, ATypedZeroIsAValueNotGivenOnBothPagesAndSaysSo) {
+  struct Fall {
+    Familie f;
+    const char* edit;
+    const char* hinweis;  // what the panel's wind note names then
+  };
+  const Fall faelle[] = {
+      {Familie::HZ, "TE_q_ds", "q_p muss eingegeben werden."},
+      {Familie::HZ, "TE_Last_c_pe1_Druck", "c_pe,1 (Druck) muss eingegeben werden."},
+      {Familie::HZ, "TE_Last_c_pe1_Sog", "c_pe,1 (Sog) muss eingegeben werden."},
+      {Familie::EJ, "TE_PKE_W_q_p", "q_p muss eingegeben werden."},
+      {Familie::EJ, "TE_PKE_W_c_pe1_Druck", "c_pe,1 (Druck) muss eingegeben werden."},
+      {Familie::EJ, "TE_PKE_W_c_pe1_Sog", "c_pe,1 (Sog) muss eingegeben werden."},
+  };
+  const std::map<std::string, std::string> antworten = {
+      {"q_p",
+       "„Geschwindigkeitsdruck q_p“: 0 gilt als nicht eingegeben. Ohne q_p gibt es keine "
+       "Windlast, jeder Nachweis, der von ihr abhängt, ist nicht erfüllt, und das Projekt lässt "
+       "sich erst speichern, wenn q_p eingegeben ist. Bitte geben Sie den Geschwindigkeitsdruck "
+       "in kN/m² ein, einen Wert über 0."},
+      {"Druck",
+       "„c_pe,1 Druck“: 0 gilt als nicht eingegeben. Ohne c_pe,1 der Druckseite gibt es keine "
+       "Windlast aus Winddruck, jeder Nachweis, der von ihr abhängt, ist nicht erfüllt, und das "
+       "Projekt lässt sich erst speichern, wenn der Beiwert eingegeben ist. Bitte geben Sie den "
+       "Außendruckbeiwert der Druckseite ein, einen Wert über 0 (die Tabelle nennt für die "
+       "Wandfläche D 1,0)."},
+      {"Sog",
+       "„c_pe,1 Sog“: 0 gilt als nicht eingegeben. Ohne c_pe,1 der Sogseite gibt es keine "
+       "Windlast aus Windsog, jeder Nachweis, der von ihr abhängt, ist nicht erfüllt, und das "
+       "Projekt lässt sich erst speichern, wenn der Beiwert eingegeben ist. Bitte geben Sie den "
+       "Außendruckbeiwert der Sogseite ein; ein Wert über 0 wird als Sog genommen (1,4 wird zu "
+       "-1,40)."},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.edit);
+    const bool hz = f.f == Familie::HZ;
+    karvelo::TProjektEditor ed;
+    ASSERT_TRUE(ed.Projekt()
+                    .AusText(Beispiel(hz ? "fassade.krv" : "bruestung.krv"),
+                             hz ? "fassade.krv" : "bruestung.krv")
+                    .Ok());
+    Bedienen(ed, f.f, hz ? "CB_W_Windlastzone" : "CB_PKE_W_Windlastzone", 4);
+    // Every value given, on every panel (the restraint page keeps them per panel).
+    const std::vector<std::pair<std::string, std::string>> werte = {
+        {hz ? "TE_q_ds" : "TE_PKE_W_q_p", "0,8"},
+        {hz ? "TE_Last_c_pe1_Druck" : "TE_PKE_W_c_pe1_Druck", "0,8"},
+        {hz ? "TE_Last_c_pe1_Sog" : "TE_PKE_W_c_pe1_Sog", "1,4"}};
+    const auto tippen = [&](const std::string& edit, const std::string& text) {
+      if (hz) return ed.Eingabe(Zeile(karvelo::PKH_Eingabezeilen(), edit), text);
+      return ed.Eingabe(Zeile(karvelo::PKE_Eingaben([] { return false; }), edit), text);
+    };
+    const int32_t n = karvelo::ObjektAnzahl(ed.Projekt(), f.f);
+    for (int32_t i = 0; i < (hz ? 1 : n); ++i) {
+      ed.Waehlen(f.f, i);
+      for (const auto& [edit, text] : werte) tippen(edit, text);
+    }
+    ASSERT_EQ(Speichern(ed, "null.krv"), "");
+
+    const karvelo::TFolgen r = tippen(f.edit, "0");
+    const std::string art = Contains(f.edit, "q_p") || Contains(f.edit, "q_ds") ? "q_p"
+                            : Contains(f.edit, "Druck")                         ? "Druck"
+                                                                                : "Sog";
+    EXPECT_EQ(r.Meldung, antworten.at(art));
+    ASSERT_FALSE(r.Texte.empty());
+    EXPECT_EQ(r.Texte.front(), std::pair(std::string(f.edit), std::string("0,00")));
+    const TFertigteil& p =
+        hz ? static_cast<const TFertigteil&>(ed.Projekt().FT.Aktuell()) : ed.Projekt().FE.Aktuell();
+    EXPECT_TRUE(Contains(p.WindHinweis().Text(karvelo::kDeutsch), f.hinweis))
+        << p.WindHinweis().Text(karvelo::kDeutsch);
+    const std::string gespeichert = Speichern(ed, "null.krv");
+    EXPECT_TRUE(Contains(gespeichert, "hat noch keine Windlasten: " + std::string(f.hinweis)))
+        << gespeichert;
+
+    // The English answer says the same.
+    karvelo::TFolgen en;
+    {
+      const karvelo::SprachBereich englisch(karvelo::kEnglisch);
+      en = tippen(f.edit, "0");
+    }
+    EXPECT_TRUE(en.Meldung.find("0 counts as not entered") != std::string::npos) << en.Meldung;
+
+    for (const auto& [edit, text] : werte) {
+      if (edit == f.edit) tippen(edit, text);
+    }
+    EXPECT_EQ(Speichern(ed, "null.krv"), "");
+    ed.Schliessen();
+  }
+}
+
+// A restraint file written in wind zone "Sonstige" by an earlier version,
+// one panel with q_p typed and no panel with its coefficients, opens with
+// each value not given named as what the project holds, not as an
+// adjustment, on every open; it is not saved until they are entered, and
+// what the fuzz target does with a file it reads (recompute, write, open
+// again) finds nothing else.
+TEST_F(NichtGegebenTest, ARestraintFileWithValuesNotGivenOpensNamingThemAsItsState) {
+  std::vector<std::string> z = karvelo::DateiZeilen(Beispiel("bruestung.krv"));
+  const auto fej = std::find(z.begin(), z.end(), "fej");
+  ASSERT_NE(fej, z.end());
+  std::vector<std::size_t> bloecke;
+  for (auto it = fej; it != z.end() && *it != "vka"; ++it) {
+    if (*it == "$Platte") bloecke.push_back(static_cast<std::size_t>(it - z.begin()));
+  }
+  ASSERT_GE(bloecke.size(), 2u);
+  for (const std::size_t b : bloecke) z.at(b + 7) = "5";  // wind zone "Sonstige"
+  z.at(bloecke[1] + 9) = "0,800";                         // q_p on the second panel
+  const std::string datei = karvelo::ZeilenAlsDatei(z);
+  const std::string zweite = z.at(bloecke[1] + 19);
+  for (int runde = 0; runde < 2; ++runde) {
+    SCOPED_TRACE(runde);
+    karvelo::TProjektEditor ed;
+    const karvelo::DateiErgebnis e = ed.Projekt().AusText(datei, "bruestung.krv");
+    ASSERT_TRUE(e.Ok()) << e.Meldung;
+    ASSERT_EQ(e.Hinweise.size(), bloecke.size()) << karvelo::Join(e.Hinweise, "\n");
+    EXPECT_EQ(e.Hinweise, e.Zustandshinweise);
+    const auto nr = [](std::size_t i) { return std::to_string(i + 1); };
+    EXPECT_EQ(e.Hinweise[1],
+              "Platte „" + zweite + "“ wurde geöffnet, bitte beachten Sie: Zeile " +
+                  nr(bloecke[1] + 11) +
+                  " (c_pe1_Druck): der Druckbeiwert ist in Windlastzone „Sonstige“ nicht "
+                  "eingegeben; er muss eingegeben werden, bevor sich das Projekt speichern "
+                  "lässt; Zeile " +
+                  nr(bloecke[1] + 10) +
+                  " (c_pe1_Sog): der Druckbeiwert ist in Windlastzone „Sonstige“ nicht "
+                  "eingegeben; er muss eingegeben werden, bevor sich das Projekt speichern "
+                  "lässt");
+    EXPECT_TRUE(Contains(e.Hinweise[0], "Zeile " + nr(bloecke[0] + 9) +
+                                            " (q_p): q_p ist nicht eingegeben, und die Tabelle "
+                                            "gibt für Windlastzone und Gebäudehöhe keinen an"))
+        << e.Hinweise[0];
+    for (const std::string& h : e.Hinweise) EXPECT_FALSE(Contains(h, "angepasst")) << h;
+    // Recomputed as the pages do, the project is still not saved.
+    (void)ed.AllesNachrechnen();
+    EXPECT_THROW((void)ed.Projekt().DateiText(), std::exception);
+  }
+  // In English the note names the zone as the English list does.
+  const karvelo::SprachBereich englisch(karvelo::kEnglisch);
+  karvelo::TProjektEditor en;
+  const karvelo::DateiErgebnis e = en.Projekt().AusText(datei, "bruestung.krv");
+  ASSERT_TRUE(e.Ok()) << e.Meldung;
+  const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
+  EXPECT_TRUE(Contains(hinweise, "was opened, please note: line " +
+                                     std::to_string(bloecke[1] + 12) +
+                                     " (c_pe1_Druck): the pressure coefficient is not entered "
+                                     "in wind zone \"Other\"; it must be entered before the "
+                                     "project can be saved"))
+      << hinweise;
+  EXPECT_FALSE(Contains(hinweise, "Sonstige")) << hinweise;
 }
 
 // A file an older version wrote in zone "Sonstige" without coefficients

@@ -14,6 +14,7 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
+#include "core/Text.h"
 #include "document/Familie.h"
 #include "model/panel/EJErgebnis.h"
 #include "model/panel/FertigteilEJ.h"
@@ -392,7 +393,11 @@ TEST_F(PKE_OberflaecheTest, AutomaticChoiceFoundSteppedUpOrNone) {
       EXPECT_EQ(k, -1);
       for (const auto& a : p.PKE) EXPECT_EQ(a->GetLaststufe(), 2);  // unchanged
       EXPECT_NE(r.Hinweis.Text(karvelo::kDeutsch).find(nichts), std::string::npos);
-      EXPECT_EQ(Text(karvelo::PKE_Ansicht(r), "LB_PKE_Hinweis"), r.Hinweis.Text(karvelo::kDeutsch));
+      // The page's note begins with its first word, not with the blank
+      // that joins the note's texts.
+      const std::string hinweis = Text(karvelo::PKE_Ansicht(r), "LB_PKE_Hinweis");
+      EXPECT_EQ(hinweis, karvelo::TrimBlanks(r.Hinweis.Text(karvelo::kDeutsch)));
+      EXPECT_TRUE(hinweis.starts_with("Es konnte kein passender Einspannanker")) << hinweis;
     }
   }
   // The handrail loads of 1 and 2 kN/m need more than level 1; at 2 kN/m

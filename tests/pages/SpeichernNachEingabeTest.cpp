@@ -87,14 +87,17 @@ TEST_F(SpeichernNachEingabeTest, EveryWindZoneAndBuildingHeightSavesOrAsksForPea
       karvelo::PKE_WindzoneSetzen(ej.Projekt().FE, zone);
       karvelo::PKE_GebaeudehoeheSetzen(ej.Projekt().FE, hoehe);
       ej.Nachrechnen(karvelo::Familie::EJ);
-      EXPECT_EQ(Speichern(ej), "");
       karvelo::TProjektEditor hz;
       ASSERT_TRUE(karvelo::PKH_WindzoneSetzen(hz.Projekt().FT, zone));
       ASSERT_TRUE(karvelo::PKH_GebaeudehoeheSetzen(hz.Projekt().FT, hoehe));
       hz.Nachrechnen(karvelo::Familie::HZ);
-      const std::string m = Speichern(hz);
-      if (!m.empty()) {
-        EXPECT_TRUE(Contains(m, "q_p muss eingegeben werden")) << m;
+      // Both families alike: saved, or refused asking for q_p where the
+      // tables give none (wind zone "Sonstige", above 25 m).
+      const bool vonHand = zone == 4 || hoehe == 3;
+      for (karvelo::TProjektEditor* e : {&ej, &hz}) {
+        const std::string m = Speichern(*e);
+        EXPECT_EQ(m.empty(), !vonHand) << m;
+        EXPECT_TRUE(!vonHand || Contains(m, "q_p muss eingegeben werden")) << m;
       }
     }
   }

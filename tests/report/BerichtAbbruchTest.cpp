@@ -161,7 +161,7 @@ TEST_F(BerichtAbbruchTest, AStopBeforeTheSavePutsNoFileInPlace) {
   }
   f.Abbrechen();
   // A page more is refused ...
-  EXPECT_THROW(qp.NewPage(), karvelo::Abgebrochen);
+  EXPECT_THROW(qp.NewPage(), karvelo::CancelledError);
   // ... and the save puts nothing in place.
   EXPECT_FALSE(qp.SaveToFile(pfad.string()));
   EXPECT_TRUE(qp.StopRequested());

@@ -64,6 +64,40 @@ TEST(QtInteraktionTest, MessageBoxesShowProjectTextsAsTheirCharacters) {
   }
 }
 
+// A number keeps its unit on its line in a message box, as on the page
+// labels: the blank between them is a no-break space (U+00A0), in the box's
+// text and in a box with details alike; other blanks stay.
+TEST(QtInteraktionTest, MessageBoxesKeepANumberWithItsUnit) {
+  const QString text =
+      QStringLiteral("Nicht eingehalten: Randabstand 575 mm \u2192 855 mm; 2 Teile");
+  const QString soll =
+      QStringLiteral("Nicht eingehalten: Randabstand 575\u00A0mm \u2192 855\u00A0mm; 2 Teile");
+  for (const bool details : {false, true}) {
+    SCOPED_TRACE(details ? "with details" : "message");
+    QString gezeigt;
+    QTimer warten;
+    warten.setInterval(10);
+    QObject::connect(&warten, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      warten.stop();
+      if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        gezeigt = label->text();
+      box->done(QMessageBox::Ok);
+    });
+    warten.start();
+    QtInteraktion ui;
+    if (details) {
+      ui.MessageDetails(nullptr, MessageKind::Information, QStringLiteral("KARVELOstructor"), text,
+                        text);
+    } else {
+      ui.Message(nullptr, MessageKind::Information, QStringLiteral("KARVELOstructor"), text,
+                 QMessageBox::Ok, QMessageBox::Ok);
+    }
+    EXPECT_EQ(gezeigt, soll);
+  }
+}
+
 }  // namespace
 
 namespace {
