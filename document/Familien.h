@@ -168,6 +168,9 @@ bool HZVerdollungPruefen(Objektliste<TFertigteilHZ>& FT, int32_t index);
 bool HZPlatteLoeschen(Objektliste<TFertigteilHZ>& FT, int32_t index);
 
 // --- Panels on restraint anchors -------------------------------------------------
+// Each anchor of a panel under its own designation (n per anchor; anchors
+// alike add up to one detail); the details command writes a detail's name
+// and accessories back into every anchor listed under it.
 void InventarEJ(const Objektliste<TFertigteilEJ>& FE, TDetailListe& Inventar,
                 TDetailListe& ZusatzInv);
 void DetailsSammelnEJ(const Objektliste<TFertigteilEJ>& FE, DetailListen& L);
