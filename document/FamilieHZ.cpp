@@ -303,15 +303,20 @@ std::vector<std::string> FamilieVerknuepfen(const std::vector<TFertigteilHZ*>& F
 
 namespace karvelo {
 
-ZusatzLasten WeitergegebeneLasten(const TFertigteilHZ& getragen) {
-  const TBauteil& a = getragen.DZu1();
-  const TBauteil& b = getragen.DZu2();
-  const auto groesser = [](float x, float y) {
-    if (std::isnan(x) || std::isnan(y)) return std::isnan(x) ? x : y;
-    return std::fabs(y) > std::fabs(x) ? y : x;
+std::vector<ZusatzLasten> WeitergegebeneLasten(const TFertigteilHZ& getragen) {
+  const auto lasten = [](const TBauteil& t) {
+    return ZusatzLasten{t.GetDrucklast(), t.GetWindDruck(), t.GetWindSog()};
   };
-  return {groesser(a.GetDrucklast(), b.GetDrucklast()),
-          groesser(a.GetWindDruck(), b.GetWindDruck()), groesser(a.GetWindSog(), b.GetWindSog())};
+  std::vector<ZusatzLasten> faelle = {lasten(getragen.DZu1())};
+  const ZusatzLasten zweite = lasten(getragen.DZu2());
+  // Alike as stored: both the same number, or both no number.
+  const auto gleich = [](float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+  const ZusatzLasten& erste = faelle.front();
+  if (!gleich(erste.Last, zweite.Last) || !gleich(erste.WindDruck, zweite.WindDruck) ||
+      !gleich(erste.WindSog, zweite.WindSog)) {
+    faelle.push_back(zweite);
+  }
+  return faelle;
 }
 
 namespace {
@@ -327,6 +332,20 @@ bool WieGespeichert(const ZusatzLasten& alt, const ZusatzLasten& neu) {
   };
   return gleich(alt.Last, neu.Last) && gleich(alt.WindDruck, neu.WindDruck) &&
          gleich(alt.WindSog, neu.WindSog);
+}
+
+ZusatzLasten Gespeichert(const TFertigteilHZ& traeger) {
+  return {traeger.GetZusatzLast(), traeger.GetZusatzWindDruck(), traeger.GetZusatzWindSog()};
+}
+
+// Gives the carrier the load cases its carried panel hands on; a case that
+// is the carrier's stored loads as the file holds them is taken as stored.
+void FaelleGeben(TFertigteilHZ& traeger, std::vector<ZusatzLasten> faelle) {
+  const ZusatzLasten alt = Gespeichert(traeger);
+  for (ZusatzLasten& f : faelle) {
+    if (WieGespeichert(alt, f)) f = alt;
+  }
+  traeger.SetZusatzFaelle(std::move(faelle));
 }
 
 }  // namespace
@@ -356,20 +375,14 @@ std::vector<int32_t> HZNeuberechnen(Objektliste<TFertigteilHZ>& FT, int32_t inde
           std::find(liste.begin(), liste.end(), t) == liste.end())
         p.SetVerbindung(t);
     }
-    // The loads go to every panel carrying this one, in the list's order;
-    // loads the carrier holds already as opening the file would keep them
-    // stay, so that the page and the opened file give one value.
-    const ZusatzLasten neu = WeitergegebeneLasten(p);
+    // The load cases go to every panel carrying this one, in the list's
+    // order (each carrier is verified for each when it is recalculated in
+    // turn); loads the carrier holds already as opening the file would keep
+    // them stay, so that the page and the opened file give one value.
+    const std::vector<ZusatzLasten> faelle = WeitergegebeneLasten(p);
     for (const int32_t v : std::vector<int32_t>(p.ZusVerbindungen)) {
       if (v < 0 || v >= FT.Anzahl() || v == i || FT[v].GetZusPlattenIndex() != i) continue;
-      TFertigteilHZ& traeger = FT[v];
-      const ZusatzLasten alt{traeger.GetZusatzLast(), traeger.GetZusatzWindDruck(),
-                             traeger.GetZusatzWindSog()};
-      if (!WieGespeichert(alt, neu)) {
-        traeger.SetZusatzLast(neu.Last);
-        traeger.SetZusatzWindDruck(neu.WindDruck);
-        traeger.SetZusatzWindSog(neu.WindSog);
-      }
+      FaelleGeben(FT[v], faelle);
       if (!gesehen[static_cast<std::size_t>(v)]) {
         gesehen[static_cast<std::size_t>(v)] = true;
         offen.push_back(v);
@@ -419,7 +432,7 @@ void ZusatzLastenWeitergeben(const std::vector<TFertigteilHZ*>& FT,
     erledigt[static_cast<std::size_t>(wurzel)] = true;
     for (std::size_t k = 0; k < offen.size(); ++k) {
       const int32_t i = offen[k];
-      const ZusatzLasten neu = WeitergegebeneLasten(platte(i));
+      const std::vector<ZusatzLasten> faelle = WeitergegebeneLasten(platte(i));
       for (const int32_t v : platte(i).ZusVerbindungen) {
         if (v < 0 || v >= anzahl || v == i || erledigt[static_cast<std::size_t>(v)] ||
             platte(v).GetZusPlattenIndex() != i)
@@ -427,13 +440,13 @@ void ZusatzLastenWeitergeben(const std::vector<TFertigteilHZ*>& FT,
         erledigt[static_cast<std::size_t>(v)] = true;
         offen.push_back(v);
         TFertigteilHZ& traeger = platte(v);
-        const ZusatzLasten alt{traeger.GetZusatzLast(), traeger.GetZusatzWindDruck(),
-                               traeger.GetZusatzWindSog()};
-        if (WieGespeichert(alt, neu)) continue;
-        traeger.SetZusatzLast(neu.Last);
-        traeger.SetZusatzWindDruck(neu.WindDruck);
-        traeger.SetZusatzWindSog(neu.WindSog);
+        const ZusatzLasten alt = Gespeichert(traeger);
+        FaelleGeben(traeger, faelle);
+        // One case as stored: the carrier is as the file computed it.
+        if (faelle.size() == 1 && WieGespeichert(alt, faelle.front())) continue;
         traeger.Neuberechnen();
+        const ZusatzLasten neu = Gespeichert(traeger);
+        if (WieGespeichert(alt, neu)) continue;
         if (geaendert) geaendert(v, i, alt, neu);
       }
     }
