@@ -14,6 +14,8 @@ const TDruckZugAnker* MitPlatte(const TBauteil& t) {
 
 }  // namespace
 
+// Symmetric: the order of the two parts does not matter.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 bool EinDetail(const TBauteil& a, const TBauteil& b) {
   const TDruckZugAnker* pa = MitPlatte(a);
   const TDruckZugAnker* pb = MitPlatte(b);
@@ -29,6 +31,7 @@ bool EinDetail(const TBauteil& a, const TBauteil& b) {
          a.Einbauteil == b.Einbauteil && a.EinbauteilName == b.EinbauteilName;
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 bool EinDuebel(const TBauteil& a, const TBauteil& b) {
   const auto* da = dynamic_cast<const TVerdollung*>(&a);
   const auto* db = dynamic_cast<const TVerdollung*>(&b);
