@@ -371,9 +371,9 @@ TEST_F(PlattenLinkTest, ACarrierIsVerifiedForEveryLoadItsCarriedPanelCanHandOn) 
     const TPKHErgebnis e = PKH_Ergebnis(traeger);
     EXPECT_TRUE(e.Verdikt[kPKHUntenOrt].Faellt);
     EXPECT_FALSE(e.Verdikt[kPKHHaengerOrt].Faellt);
-    EXPECT_EQ(t.Lichter.at("I_DZu_DS") == karvelo::Ampel::Rot ||
-                  t.Lichter.at("I_DZu") == karvelo::Ampel::Rot,
-              true);
+    // The page's light of the lower pair says so.
+    EXPECT_TRUE(t.Lichter.at("I_DZu_DS") == karvelo::Ampel::Rot ||
+                t.Lichter.at("I_DZu") == karvelo::Ampel::Rot);
 
     const std::string gespeichert = (ordner_ / "gespeichert.krv").string();
     ed.Speichern(gespeichert);
