@@ -24,11 +24,12 @@ void InventarEJ(const Objektliste<TFertigteilEJ>& FE, TDetailListe& Inventar,
   for (int32_t i = 0; i < FE.Anzahl(); ++i) {
     const TFertigteilEJ& p = FE[i];
     const int32_t n = p.Anzahl;
-    if (!p.PKE.empty()) {
-      const TEinspannAnker& a = *p.PKE.front();
-      const int32_t anker = static_cast<int32_t>(p.PKE.size());
-      Inventar.Add(a.GetAnkerName(), a.DetailName, a.Einbauteil, "", "", a.Duebel, p.PlattenName,
-                   StueckMal(n, anker - 1), i, a.GetLuftschicht(), 0, 0, "", "");
+    // Each anchor under its own designation (a file can give the anchors of
+    // a panel different ones); anchors alike add up to one detail.
+    for (const auto& e : p.PKE) {
+      const TEinspannAnker& a = *e;
+      Inventar.Add(a.GetAnkerName(), a.DetailName, a.Einbauteil, "", "", a.Duebel, p.PlattenName, n,
+                   i, a.GetLuftschicht(), 0, 0, "", "");
     }
     ZusatzInventar(p, i, ZusatzInv);
   }
@@ -39,11 +40,11 @@ void DetailsSammelnEJ(const Objektliste<TFertigteilEJ>& FE, DetailListen& L) {
     const TFertigteilEJ& p = FE[i];
     const int32_t n = p.Anzahl;
     L.EJ_Summe = StueckPlus(L.EJ_Summe, n);
-    if (!p.PKE.empty()) {
-      const TEinspannAnker& a = *p.PKE.front();
+    // Each anchor under its own designation, with its own accessories.
+    for (const auto& e : p.PKE) {
+      const TEinspannAnker& a = *e;
       const std::string name = a.GetAnkerName();
-      L.EJ.AddZub(name, a.DetailName, name, "", "", a.Duebel, p.PlattenName,
-                  StueckMal(n, static_cast<int64_t>(p.PKE.size())), i, a.Zubehoer,
+      L.EJ.AddZub(name, a.DetailName, name, "", "", a.Duebel, p.PlattenName, n, i, a.Zubehoer,
                   a.GetLuftschicht(), 0, 0, "", "");
     }
     for (const TZusatzDetail& z : p.ZusatzDetails) {
@@ -58,9 +59,9 @@ void DetailsZurueckEJ(const DetailListen& L, Objektliste<TFertigteilEJ>& FE) {
   for (const TDetail& d : L.EJ.Details) {
     for (const int32_t p : d.PlattenID) {
       if (p < 0 || p >= FE.Anzahl()) continue;
-      TFertigteilEJ& platte = FE[p];
-      if (platte.PKE.empty() || platte.PKE.front()->GetAnkerName() != d.Bezeichnung) continue;
-      for (auto& a : platte.PKE) {
+      // Every anchor of the panel listed under this designation.
+      for (auto& a : FE[p].PKE) {
+        if (a->GetAnkerName() != d.Bezeichnung) continue;
         a->DetailName = d.Name;
         a->ZubehoerUebernehmen(d.Zubehoer);
       }

@@ -10,6 +10,7 @@
 #include "document/Meldungen.h"
 #include "model/panel/DruckZugAnker.h"
 #include "model/panel/FertigteilHZ.h"
+#include "model/panel/PaarDetail.h"
 #include "model/panel/Verdollung.h"
 
 namespace karvelo {
@@ -20,21 +21,34 @@ const TDruckZugAnker* MitPlatte(const TBauteil& b) {
   return d != nullptr && d->GetPBreite() > 0 ? d : nullptr;
 }
 
-// The entries that the inventory and the form-data list share: the first
-// hanger, the first upper and lower part with their plates, each 2n.
+// The parts of a pair with their counts: the first with 2n where the two
+// are one detail, else each with n under its own designation.
+std::vector<std::pair<const TBauteil*, int32_t>> PaarTeile(const TBauteil& a, const TBauteil& b,
+                                                           int32_t n) {
+  if (hz::EinDetail(a, b)) return {{&a, StueckMal(2, n)}};
+  return {{&a, n}, {&b, n}};
+}
+
+// The entries that the inventory and the form-data list share: the
+// hangers, the upper and the lower parts with their plates, the two parts
+// of a pair as one detail of 2n where they are one, else each with n.
 void ErsteTeile(const TFertigteilHZ& p, int32_t i, TDetailListe& L) {
-  const int32_t n2 = StueckMal(2, p.Anzahl);
-  const THaengezuganker& h = p.PKH1();
-  const std::string hn = h.GetAnkerName();
-  L.Add(hn, h.DetailName, h.Einbauteil, h.EinbauteilName, hn, h.Duebel, p.PlattenName, n2, i,
-        h.GetLuftschicht(), h.GetHoehe(), 0, "", "");
-  for (const TBauteil* t : {&p.DZo1(), &p.DZu1()}) {
-    const std::string tn = t->GetAnkerName();
-    L.Add(tn, t->DetailName, t->Einbauteil, t->EinbauteilName, tn, "", p.PlattenName, n2, i,
-          t->GetLuftschicht(), 0, 0, "", "");
-    if (const TDruckZugAnker* d = MitPlatte(*t)) {
-      const std::string pn = d->GetDZAName(true);
-      L.Add(pn, d->DZAName, "", "", pn, t->Duebel, p.PlattenName, n2, i, 0, 0, 0, "", "");
+  const int32_t n = p.Anzahl;
+  for (const auto& [t, k] : PaarTeile(p.PKH1(), p.PKH2(), n)) {
+    const auto& h = static_cast<const THaengezuganker&>(*t);
+    const std::string hn = h.GetAnkerName();
+    L.Add(hn, h.DetailName, h.Einbauteil, h.EinbauteilName, hn, h.Duebel, p.PlattenName, k, i,
+          h.GetLuftschicht(), h.GetHoehe(), 0, "", "");
+  }
+  for (const int32_t erste : {TFertigteilHZ::kDZo1, TFertigteilHZ::kDZu1}) {
+    for (const auto& [t, k] : PaarTeile(p.Bauteil(erste), p.Bauteil(erste + 1), n)) {
+      const std::string tn = t->GetAnkerName();
+      L.Add(tn, t->DetailName, t->Einbauteil, t->EinbauteilName, tn, "", p.PlattenName, k, i,
+            t->GetLuftschicht(), 0, 0, "", "");
+      if (const TDruckZugAnker* d = MitPlatte(*t)) {
+        const std::string pn = d->GetDZAName(true);
+        L.Add(pn, d->DZAName, "", "", pn, t->Duebel, p.PlattenName, k, i, 0, 0, 0, "", "");
+      }
     }
   }
 }
@@ -289,15 +303,20 @@ std::vector<std::string> FamilieVerknuepfen(const std::vector<TFertigteilHZ*>& F
 
 namespace karvelo {
 
-ZusatzLasten WeitergegebeneLasten(const TFertigteilHZ& getragen) {
-  const TBauteil& a = getragen.DZu1();
-  const TBauteil& b = getragen.DZu2();
-  const auto groesser = [](float x, float y) {
-    if (std::isnan(x) || std::isnan(y)) return std::isnan(x) ? x : y;
-    return std::fabs(y) > std::fabs(x) ? y : x;
+std::vector<ZusatzLasten> WeitergegebeneLasten(const TFertigteilHZ& getragen) {
+  const auto lasten = [](const TBauteil& t) {
+    return ZusatzLasten{t.GetDrucklast(), t.GetWindDruck(), t.GetWindSog()};
   };
-  return {groesser(a.GetDrucklast(), b.GetDrucklast()),
-          groesser(a.GetWindDruck(), b.GetWindDruck()), groesser(a.GetWindSog(), b.GetWindSog())};
+  std::vector<ZusatzLasten> faelle = {lasten(getragen.DZu1())};
+  const ZusatzLasten zweite = lasten(getragen.DZu2());
+  // Alike as stored: both the same number, or both no number.
+  const auto gleich = [](float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+  const ZusatzLasten& erste = faelle.front();
+  if (!gleich(erste.Last, zweite.Last) || !gleich(erste.WindDruck, zweite.WindDruck) ||
+      !gleich(erste.WindSog, zweite.WindSog)) {
+    faelle.push_back(zweite);
+  }
+  return faelle;
 }
 
 namespace {
@@ -313,6 +332,20 @@ bool WieGespeichert(const ZusatzLasten& alt, const ZusatzLasten& neu) {
   };
   return gleich(alt.Last, neu.Last) && gleich(alt.WindDruck, neu.WindDruck) &&
          gleich(alt.WindSog, neu.WindSog);
+}
+
+ZusatzLasten Gespeichert(const TFertigteilHZ& traeger) {
+  return {traeger.GetZusatzLast(), traeger.GetZusatzWindDruck(), traeger.GetZusatzWindSog()};
+}
+
+// Gives the carrier the load cases its carried panel hands on; a case that
+// is the carrier's stored loads as the file holds them is taken as stored.
+void FaelleGeben(TFertigteilHZ& traeger, std::vector<ZusatzLasten> faelle) {
+  const ZusatzLasten alt = Gespeichert(traeger);
+  for (ZusatzLasten& f : faelle) {
+    if (WieGespeichert(alt, f)) f = alt;
+  }
+  traeger.SetZusatzFaelle(std::move(faelle));
 }
 
 }  // namespace
@@ -342,20 +375,14 @@ std::vector<int32_t> HZNeuberechnen(Objektliste<TFertigteilHZ>& FT, int32_t inde
           std::find(liste.begin(), liste.end(), t) == liste.end())
         p.SetVerbindung(t);
     }
-    // The loads go to every panel carrying this one, in the list's order;
-    // loads the carrier holds already as opening the file would keep them
-    // stay, so that the page and the opened file give one value.
-    const ZusatzLasten neu = WeitergegebeneLasten(p);
+    // The load cases go to every panel carrying this one, in the list's
+    // order (each carrier is verified for each when it is recalculated in
+    // turn); loads the carrier holds already as opening the file would keep
+    // them stay, so that the page and the opened file give one value.
+    const std::vector<ZusatzLasten> faelle = WeitergegebeneLasten(p);
     for (const int32_t v : std::vector<int32_t>(p.ZusVerbindungen)) {
       if (v < 0 || v >= FT.Anzahl() || v == i || FT[v].GetZusPlattenIndex() != i) continue;
-      TFertigteilHZ& traeger = FT[v];
-      const ZusatzLasten alt{traeger.GetZusatzLast(), traeger.GetZusatzWindDruck(),
-                             traeger.GetZusatzWindSog()};
-      if (!WieGespeichert(alt, neu)) {
-        traeger.SetZusatzLast(neu.Last);
-        traeger.SetZusatzWindDruck(neu.WindDruck);
-        traeger.SetZusatzWindSog(neu.WindSog);
-      }
+      FaelleGeben(FT[v], faelle);
       if (!gesehen[static_cast<std::size_t>(v)]) {
         gesehen[static_cast<std::size_t>(v)] = true;
         offen.push_back(v);
@@ -405,7 +432,7 @@ void ZusatzLastenWeitergeben(const std::vector<TFertigteilHZ*>& FT,
     erledigt[static_cast<std::size_t>(wurzel)] = true;
     for (std::size_t k = 0; k < offen.size(); ++k) {
       const int32_t i = offen[k];
-      const ZusatzLasten neu = WeitergegebeneLasten(platte(i));
+      const std::vector<ZusatzLasten> faelle = WeitergegebeneLasten(platte(i));
       for (const int32_t v : platte(i).ZusVerbindungen) {
         if (v < 0 || v >= anzahl || v == i || erledigt[static_cast<std::size_t>(v)] ||
             platte(v).GetZusPlattenIndex() != i)
@@ -413,13 +440,13 @@ void ZusatzLastenWeitergeben(const std::vector<TFertigteilHZ*>& FT,
         erledigt[static_cast<std::size_t>(v)] = true;
         offen.push_back(v);
         TFertigteilHZ& traeger = platte(v);
-        const ZusatzLasten alt{traeger.GetZusatzLast(), traeger.GetZusatzWindDruck(),
-                               traeger.GetZusatzWindSog()};
-        if (WieGespeichert(alt, neu)) continue;
-        traeger.SetZusatzLast(neu.Last);
-        traeger.SetZusatzWindDruck(neu.WindDruck);
-        traeger.SetZusatzWindSog(neu.WindSog);
+        const ZusatzLasten alt = Gespeichert(traeger);
+        FaelleGeben(traeger, faelle);
+        // One case as stored: the carrier is as the file computed it.
+        if (faelle.size() == 1 && WieGespeichert(alt, faelle.front())) continue;
         traeger.Neuberechnen();
+        const ZusatzLasten neu = Gespeichert(traeger);
+        if (WieGespeichert(alt, neu)) continue;
         if (geaendert) geaendert(v, i, alt, neu);
       }
     }
@@ -475,20 +502,19 @@ void DetailsSammelnHZ(const Objektliste<TFertigteilHZ>& FT, DetailListen& L) {
       L.HZ.AddZub(hn, h->DetailName, h->Einbauteil, h->EinbauteilName, hn, h->Duebel, p.PlattenName,
                   n, i, p.PKH1().Zubehoer, h->GetLuftschicht(), h->GetHoehe(), 0, "", "");
     }
-    const TBauteil* paare[2][2] = {{&p.DZo1(), &p.DZo2()}, {&p.DZu1(), &p.DZu2()}};
-    for (const auto& paar : paare) {
-      const auto* v = dynamic_cast<const TVerdollung*>(paar[0]);
+    for (int32_t r = TFertigteilHZ::kDZo1; r <= TFertigteilHZ::kDZu2; ++r) {
+      const TBauteil* t = &p.Bauteil(r);
+      // A dowel with its own lower sleeve and that sleeve's name.
+      const auto* v = dynamic_cast<const TVerdollung*>(t);
       const std::string huelse = v != nullptr ? v->GetHuelseUnten() : "";
       const std::string huelseName = v != nullptr ? v->HuelseUntenName : "";
-      for (const TBauteil* t : paar) {
-        const std::string tn = t->GetAnkerName();
-        L.HZ.AddZub(tn, t->DetailName, t->Einbauteil, t->EinbauteilName, tn, huelse, p.PlattenName,
-                    n, i, t->Zubehoer, t->GetLuftschicht(), 0, 0, "", huelseName);
-        if (const TDruckZugAnker* d = MitPlatte(*t)) {
-          const std::string pn = d->GetDZAName(true);
-          L.HZ.AddZub(pn, d->DZAName, "", "", pn, t->Duebel, p.PlattenName, n, i, d->DZAZubehoer, 0,
-                      0, 0, "", "");
-        }
+      const std::string tn = t->GetAnkerName();
+      L.HZ.AddZub(tn, t->DetailName, t->Einbauteil, t->EinbauteilName, tn, huelse, p.PlattenName, n,
+                  i, t->Zubehoer, t->GetLuftschicht(), 0, 0, "", huelseName);
+      if (const TDruckZugAnker* d = MitPlatte(*t)) {
+        const std::string pn = d->GetDZAName(true);
+        L.HZ.AddZub(pn, d->DZAName, "", "", pn, t->Duebel, p.PlattenName, n, i, d->DZAZubehoer, 0,
+                    0, 0, "", "");
       }
     }
     for (const TZusatzDetail& z : p.ZusatzDetails) {
@@ -508,20 +534,17 @@ void DetailsZurueckHZ(const DetailListen& L, Objektliste<TFertigteilHZ>& FT) {
       if (!Enthaelt(d.Platten, p.PlattenName)) continue;
       for (int32_t r = Z::kPKH1; r <= Z::kDZu2; ++r) {
         TBauteil& t = p.Bauteil(r);
-        // The second part of a pair has the class and plate of the first.
-        const TBauteil& erster = (r == Z::kDZo2 || r == Z::kDZu2) ? p.Bauteil(r - 1) : t;
+        // Each part by its own class, sleeve and plate (the two parts of a
+        // pair may hold different ones).
         if (t.GetAnkerName() == d.Bezeichnung && t.Einbauteil == d.Einbauteil) {
           t.DetailName = d.Name;
           t.EinbauteilName = d.EinbauteilName;
           t.ZubehoerUebernehmen(d.Zubehoer);
-          if (dynamic_cast<const TVerdollung*>(&erster) != nullptr) {
-            if (auto* v = dynamic_cast<TVerdollung*>(&t)) v->HuelseUntenName = d.DuebelName;
-          }
+          if (auto* v = dynamic_cast<TVerdollung*>(&t)) v->HuelseUntenName = d.DuebelName;
         }
         if (r >= Z::kDZo1) {
-          const auto* e = dynamic_cast<const TDruckZugAnker*>(&erster);
           auto* dza = dynamic_cast<TDruckZugAnker*>(&t);
-          if (e != nullptr && dza != nullptr && e->GetDZAName(true) == d.Bezeichnung) {
+          if (dza != nullptr && dza->GetDZAName(true) == d.Bezeichnung) {
             dza->DZAName = d.Name;
             dza->DZAZubehoerUebernehmen(d.Zubehoer);
           }

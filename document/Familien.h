@@ -19,6 +19,7 @@
 #include "document/Lastmatrix.h"
 
 class TFertigteilHZ;
+struct TZusatzLasten;
 class TFertigteilEJ;
 class TSchieneFertigteil;
 
@@ -88,30 +89,32 @@ void FamilieVorSpeichern(const TSchieneFertigteil& e);
 namespace karvelo {
 
 // --- Panels on hangers ---------------------------------------------------------
-// Inventory entries: per panel the first hanger, the first upper and lower
-// part and their plates (count 2n); additional details into ZusatzInv.
+// Inventory entries: per panel the hangers, the upper and the lower parts
+// and their plates, the two parts of a pair as one detail of 2n where they
+// are one (model/panel/PaarDetail.h), else each under its own designation
+// with n; additional details into ZusatzInv.
 void InventarHZ(const Objektliste<TFertigteilHZ>& FT, TDetailListe& Inventar,
                 TDetailListe& ZusatzInv);
-// The details command's entries: both hangers, each part of the pairs and
-// the plates (count n, with accessories); additional details (count × n).
+// The details command's entries: both hangers, each part of the pairs (a
+// dowel with its own lower sleeve) and the plates (count n, with
+// accessories); additional details (count × n).
 void DetailsSammelnHZ(const Objektliste<TFertigteilHZ>& FT, DetailListen& L);
-// Writes names and accessories of the edited lists back into the parts.
+// Writes names and accessories of the edited lists back into the parts,
+// each part by its own designation, built-in part and plate.
 void DetailsZurueckHZ(const DetailListen& L, Objektliste<TFertigteilHZ>& FT);
 // The list of the form-data export (not sorted, not named automatically).
 TDetailListe FdfDetailListe(const Objektliste<TFertigteilHZ>& FT);
-// Recalculates the panel at `index` and passes the loads of its first lower
-// part (dead load, wind pressure, wind suction) on to the panels that carry
-// it as their additional loads: every other panel whose ZusPlattenIndex
-// names it. Its ZusVerbindungen, the copy the file keeps, follows them: an
-// entry naming a panel that no longer names this one is dropped
-// (VerbindungLoesen), a carrying panel it misses is added (SetVerbindung),
-// entries below 0 or beyond the last panel are skipped; the loads go in the
-// list's order. A panel that receives loads is recalculated in turn and
-// passes its own on, so no carrying panel is left with stale loads; each
-// panel is recalculated once (in a ring of links, which opening the file
-// and the page refuse, the first panel keeps the loads it was recalculated
-// with). Returns the indexes recalculated, `index` first. An index outside
-// the list does nothing.
+// Recalculates the panel at `index` and passes the load cases of its lower
+// supports (WeitergegebeneLasten) on to the panels that carry it, which
+// are verified for each (TFertigteilHZ::SetZusatzFaelle): every other
+// panel whose ZusPlattenIndex names it. Its ZusVerbindungen, the copy the file keeps, follows them:
+// an entry naming a panel that no longer names this one is dropped (VerbindungLoesen), a carrying
+// panel it misses is added (SetVerbindung), entries below 0 or beyond the last panel are skipped;
+// the loads go in the list's order. A panel that receives loads is recalculated in turn and passes
+// its own on, so no carrying panel is left with stale loads; each panel is recalculated once (in a
+// ring of links, which opening the file and the page refuse, the first panel keeps the loads it was
+// recalculated with). Returns the indexes recalculated, `index` first. An index outside the list
+// does nothing.
 std::vector<int32_t> HZNeuberechnen(Objektliste<TFertigteilHZ>& FT, int32_t index);
 // Every panel recalculated after an input that wrote into all of them (the
 // wind data, the partial-factor switch): the panels that carry none first,
@@ -122,31 +125,28 @@ std::vector<int32_t> HZNeuberechnen(Objektliste<TFertigteilHZ>& FT, int32_t inde
 std::vector<int32_t> HZAlleNeuberechnen(Objektliste<TFertigteilHZ>& FT);
 // The additional loads a panel on hangers takes from the panel it carries
 // (kN per anchor): dead load, wind pressure, wind suction.
-struct ZusatzLasten {
-  float Last = 0;
-  float WindDruck = 0;
-  float WindSog = 0;
-};
-// What panel `getragen` hands on to the panels carrying it: per load the
-// larger by its magnitude of its two lower supports' (dead load, wind
-// pressure, wind suction; the first on a tie), so that the carrier is
-// designed for the heavier side where unsymmetric loads give the two
-// supports different ones. A load that is no number is handed on as such.
-ZusatzLasten WeitergegebeneLasten(const TFertigteilHZ& getragen);
-// Hands every carried panel's loads (WeitergegebeneLasten) to the
+using ZusatzLasten = TZusatzLasten;
+// The load cases panel `getragen` hands on to the panels carrying it: the
+// loads of its first lower support (dead load, wind pressure, wind
+// suction) and, where unsymmetric loads give the second other ones, the
+// second's, so that a carrier is verified for every load it can get (each
+// support's loads belong together: the dead load and the wind of one
+// support act at once). A load that is no number is handed on as such.
+std::vector<ZusatzLasten> WeitergegebeneLasten(const TFertigteilHZ& getragen);
+// Hands every carried panel's load cases (WeitergegebeneLasten) to the
 // panels carrying it, in the order of its ZusVerbindungen, a carried panel
-// before its carriers, so that a chain of links settles in one pass: the
-// step that makes the additional loads a project file stores agree with
-// the panels they come from when the file is opened (and before a report
-// of a project read by other means is written). A carrier whose loads as
-// the file writes them (three decimals) are the same, or apart by no more
-// than one unit of the last place, keeps what it holds;
-// another takes the new loads and is recalculated, and `geaendert` (when
-// set) hears of it with the carrier's and the carried panel's index, the
-// old and the new loads. Links are taken as they stand (FamilieVerknuepfen
-// holds them first: rings released, lists in step); a ring left in them is
-// not entered, entries beyond the list or naming another panel are
-// skipped.
+// before its carriers, so that a chain of links settles in one pass (each
+// carrier hands on what governs it): the step that makes the additional
+// loads a project file stores agree with the panels they come from when
+// the file is opened (and before a report of a project read by other
+// means is written). A case that is, as the file writes it (three
+// decimals), the carrier's stored loads, or apart from them by no more
+// than one unit of the last place, is taken as stored; the carrier is
+// verified for every case and keeps the one that governs. Where that
+// differs from what it held, `geaendert` (when set) hears of it with the
+// carrier's and the carried panel's index, the old and the new loads. Links are taken as they stand
+// (FamilieVerknuepfen holds them first: rings released, lists in step); a ring left in them is not
+// entered, entries beyond the list or naming another panel are skipped.
 void ZusatzLastenWeitergeben(const std::vector<TFertigteilHZ*>& FT,
                              const std::function<void(int32_t, int32_t, const ZusatzLasten&,
                                                       const ZusatzLasten&)>& geaendert);
@@ -168,6 +168,9 @@ bool HZVerdollungPruefen(Objektliste<TFertigteilHZ>& FT, int32_t index);
 bool HZPlatteLoeschen(Objektliste<TFertigteilHZ>& FT, int32_t index);
 
 // --- Panels on restraint anchors -------------------------------------------------
+// Each anchor of a panel under its own designation (n per anchor; anchors
+// alike add up to one detail); the details command writes a detail's name
+// and accessories back into every anchor listed under it.
 void InventarEJ(const Objektliste<TFertigteilEJ>& FE, TDetailListe& Inventar,
                 TDetailListe& ZusatzInv);
 void DetailsSammelnEJ(const Objektliste<TFertigteilEJ>& FE, DetailListen& L);

@@ -137,13 +137,13 @@ TSeitenAnsicht PKE_Ansicht(const TPKEErgebnis& r) {
     grund = r.WindHinweis;
     keineZahl = true;
   }
-  // Anchors that differ: the one whose values the page shows is named.
+  // Anchors that differ: the one whose values the page shows is named
+  // after a check's title (a bound names its anchors itself).
   a.Text("LB_PKE_MassgebenderNachweis",
-         "maßgebend : " +
-             (r.AnkerFehlen ? std::string("-")
-              : keineZahl   ? std::string(TrimBlanks(grund.Text(Textsprache())))
-                            : Zeichenkette(r.MassgebendTitel())) +
-             r.AnkerZusatz().Text(Textsprache()));
+         "maßgebend : " + (r.AnkerFehlen ? std::string("-")
+                           : keineZahl   ? std::string(TrimBlanks(grund.Text(Textsprache())))
+                                         : Zeichenkette(r.MassgebendTitel()) +
+                                             r.AnkerZusatz().Text(Textsprache())));
   a.Text("LB_PKE_NachweisVerformungWert", Runden(r.w, 1) + " mm");
   a.Lichter["I_PKE_MaxAusnutzung"] = r.MaxAmpel;
   a.Lichter["I_PKE_NachweisVerformung"] = r.VerformungAmpel;

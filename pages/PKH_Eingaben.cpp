@@ -632,12 +632,11 @@ TSeitenAnsicht PKH_ZusPlatteGewaehlt(Objektliste<TFertigteilHZ>& FT, int32_t ite
       P.SetZusPlatte(v, text);
       TFertigteilHZ& unten = FT[v];
       unten.SetVerbindung(ich);
-      // The loads as that panel's inputs give them now.
+      // The load cases as that panel's inputs give them now: this panel is
+      // verified for each and shows the one that governs.
       unten.Neuberechnen();
-      const ZusatzLasten l = WeitergegebeneLasten(unten);
-      P.SetZusatzLast(l.Last);
-      P.SetZusatzWindDruck(l.WindDruck);
-      P.SetZusatzWindSog(l.WindSog);
+      P.SetZusatzFaelle(WeitergegebeneLasten(unten));
+      P.Neuberechnen();
     }
   }
   ZusatzZeigen(a, P, false);

@@ -255,7 +255,7 @@ class TFertigteilEJ : public TFertigteil {
   // The nine utilisations (checks 3.1 to 3.8 and 4.1) at their governing
   // combinations, the anchorage one with the minimum-length rule. Each is a
   // magnitude (a deflection or bearing force the other way counts as well);
-  // all are +infinity while an input is not a number.
+  // all are NaN (no number, failing) while an input is not a number.
   // With `Z`, the values the display shows beside them come from the same
   // evaluation.
   std::array<float, 9> Auslastungen(const TEinspannAnker& EJ, const TEinspannAuswertung& A,

@@ -191,9 +191,11 @@ std::array<float, 9> TFertigteilEJ::Auslastungen(const TEinspannAnker& EJ,
   auto k = [&A](int32_t c) { return static_cast<std::size_t>(A.Kombination(c)); };
   float M_y = 0, a = 0, b = 0, c = 0, d = 0;
   std::array<float, 9> u{};
-  // An input that is not a number fails every check.
+  // An input that is not a number (a value not given) fails every check
+  // with no number either: each surface shows it as "-" and names the value
+  // to enter.
   if (!EingabenEndlich() || !EJ.WerteEndlich()) {
-    u.fill(std::numeric_limits<float>::infinity());
+    u.fill(std::numeric_limits<float>::quiet_NaN());
     if (Z != nullptr) {
       Z->L_erf = Z->w = Z->D_d = std::numeric_limits<float>::quiet_NaN();
       Z->VerankerungMinimum = false;

@@ -143,6 +143,8 @@ TFertigteilHZ::TFertigteilHZ(const TFertigteilHZ& o, KopieTag)
       dzu2_(o.dzu2_->Clone()),
       ZusPlattenIndex(o.ZusPlattenIndex),
       ZusPlattenName(o.ZusPlattenName),
+      ZusatzFaelle(o.ZusatzFaelle),
+      ZusatzMassgebend(o.ZusatzMassgebend),
       MaxFuge(o.MaxFuge),
       LastenSymmetrisch(o.LastenSymmetrisch) {}
 
@@ -235,6 +237,10 @@ void TFertigteilHZ::SetAbstand(float NeuAbstand) {
 void TFertigteilHZ::SetZusPlatte(int32_t Index, const std::string& Name) {
   ZusPlattenIndex = Index;
   ZusPlattenName = Name;
+  if (Index < 0) {
+    ZusatzFaelle.clear();
+    ZusatzMassgebend = -1;
+  }
 }
 
 void TFertigteilHZ::SetVerbindung(int32_t Index) {

@@ -21,6 +21,15 @@
 #include "model/panel/Fertigteil.h"
 #include "model/panel/Haengezuganker.h"
 
+// The additional loads per anchor a carried panel hands on to the panel
+// carrying it (kN, at the top edge): dead load, wind pressure, wind
+// suction.
+struct TZusatzLasten {
+  float Last = 0;
+  float WindDruck = 0;
+  float WindSog = 0;
+};
+
 class TFertigteilHZ : public TFertigteil {
  public:
   // Rows of the six parts (AnkerPositionKontrolle, Bauteil).
@@ -54,8 +63,10 @@ class TFertigteilHZ : public TFertigteil {
   // that carry it are the project's step (karvelo::ZusatzLastenWeitergeben
   // in document/). The constructor, Laden and Clone leave the panel
   // computed; the checks and PKH_Ergebnis (model/panel/HZErgebnis.h) read
-  // what the last Neuberechnen left.
-  void Neuberechnen() { Ankerlasten(); }
+  // what the last Neuberechnen left. A panel that carries another one with
+  // more than one load case (SetZusatzFaelle) is verified for each: it
+  // keeps the case that governs as its additional loads.
+  void Neuberechnen();
 
   // --- Detail names ------------------------------------------------------------
   // Whether the parts give their details automatic names when they set
@@ -98,6 +109,24 @@ class TFertigteilHZ : public TFertigteil {
   void SetZusPlatte(int32_t Index, const std::string& Name);
   int32_t GetZusPlattenIndex() const { return ZusPlattenIndex; }
   const std::string& GetZusPlattenName() const { return ZusPlattenName; }
+  // The load cases the panel carried as additional panel can hand on,
+  // each lower support's loads of it (the first's, and the second's where
+  // they differ), in the order of its supports; the project's step sets
+  // them (karvelo::ZusatzLastenWeitergeben, HZNeuberechnen in document/),
+  // a released link (SetZusPlatte with an index below 0) empties them.
+  // While the panel holds any, Neuberechnen verifies it for each case and
+  // keeps the one that governs as its additional loads (GetZusatzLast,
+  // GetZusatzWindDruck, GetZusatzWindSog; what the file writes, the page
+  // and the reports show): the case in which more of its places fail,
+  // else the one with the largest utilisation of its supports (a value
+  // that is no number counts as infinite), the first on a tie. Without
+  // cases the additional loads are the panel's own (typed in, or as the
+  // file holds them).
+  void SetZusatzFaelle(std::vector<TZusatzLasten> Faelle);
+  const std::vector<TZusatzLasten>& GetZusatzFaelle() const { return ZusatzFaelle; }
+  // The index into GetZusatzFaelle of the case that governs; -1 without
+  // cases.
+  int32_t GetZusatzMassgebend() const { return ZusatzMassgebend; }
   // Appends Index (≥ 0, not yet present), then removes the released entries
   // (−1) from the second entry on; a −1 in the first place stays.
   void SetVerbindung(int32_t Index);
@@ -238,6 +267,8 @@ class TFertigteilHZ : public TFertigteil {
   std::unique_ptr<TBauteil> dzu2_;
   int32_t ZusPlattenIndex = -1;
   std::string ZusPlattenName;
+  std::vector<TZusatzLasten> ZusatzFaelle;
+  int32_t ZusatzMassgebend = -1;
   float MaxFuge = 20;
   bool LastenSymmetrisch = true;
 };

@@ -96,7 +96,9 @@ TPKHHaenger HaengerVon(const THaengezuganker& h, karvelo::Plattenbreite B, karve
   r.Winkel = h.GetWinkel();
   r.GesWinkel = h.GetGesWinkel();
   r.ZulaessigeLast = h.GetZulaessigeLast();
-  r.Auslastung = h.Nachweis_Montageteil();
+  // A load that is no number (a value not given) is no utilisation either:
+  // it fails as a value that cannot be computed, shown as its load is.
+  r.Auslastung = std::isnan(r.Last) ? r.Last : h.Nachweis_Montageteil();
   r.HoeheManuell = h.HoeheManuell;
   r.MinDicke = h.CheckMinDicke(D.Wert);
   r.MinBetondeckung = h.CheckMinBetondeckung(D.Wert);

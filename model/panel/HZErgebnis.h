@@ -88,7 +88,8 @@ struct TPKHHaenger {
   float ZulaessigeLast = 0;
   // The hanger's own utilisation (Nachweis_Montageteil: load over its
   // permissible load; infinite for an uplift, a level that does not exist at
-  // this air gap, or a value that is no number).
+  // this air gap, or a permissible load that is no number; NaN, like its
+  // load, for a load that is no number).
   float Auslastung = 0;
   bool HoeheManuell = false;
   bool MinDicke = true;         // CheckMinDicke with the panel thickness

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "core/Hilfsfunktionen.h"
+#include "core/Text.h"
 #include "core/Textsprache.h"
 #include "core/Wertung.h"
 #include "report/ej/PKEKontext.h"
@@ -41,10 +42,19 @@ std::string PKE_AuslastungText(float Auslastung) {
 PKEZeilenBefund PKE_ZeilenBefund(const TPKEErgebnis& E) {
   PKEZeilenBefund b;
   b.Faellt = E.Verdikt.Faellt();
-  const karvelo::Textfolge grund = E.Grund();
-  b.Nachweis = grund.Leer() ? PKE_NachweisName(E.Massgebend) : grund.Text(karvelo::Textsprache());
-  // Anchors that differ: the one whose values the row shows is named.
-  b.Nachweis += E.AnkerZusatz().Text(karvelo::Textsprache());
+  karvelo::Textfolge grund = E.Grund();
+  // A wind value not given leaves the utilisations that stand on the wind
+  // without a number: the value to enter governs, not a check's title.
+  if (grund.Leer() && !std::isfinite(E.MaxAuslastung) && !E.WindHinweis.Leer()) {
+    grund = E.WindHinweis;
+    b.KeineZahl = true;
+  }
+  if (grund.Leer()) {
+    // Anchors that differ: the one whose values the row shows is named.
+    b.Nachweis = PKE_NachweisName(E.Massgebend) + E.AnkerZusatz().Text(karvelo::Textsprache());
+  } else {
+    b.Nachweis = std::string(karvelo::TrimBlanks(grund.Text(karvelo::Textsprache())));
+  }
   return b;
 }
 
@@ -129,7 +139,7 @@ void PKE_Zusammenfassung(const TPdfDokument& Dok, PdfWriter& QP,
       const PKEZeilenBefund befund = PKE_ZeilenBefund(E[k]);
       if (befund.Faellt) QP.SetTextColor(1, 0, 0);
       Mitte(QP, 135, 171, y, befund.Nachweis);
-      Mitte(QP, 171, 189, y, PKE_AuslastungText(E[k].MaxAuslastung));
+      Mitte(QP, 171, 189, y, befund.KeineZahl ? "-" : PKE_AuslastungText(E[k].MaxAuslastung));
       QP.SetTextColor(0, 0, 0);
     } else {
       Mitte(QP, 117, 135, y, "-");

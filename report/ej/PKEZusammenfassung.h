@@ -34,9 +34,15 @@ std::vector<bool> PKE_MassgebendePlatten(const std::vector<const TFertigteilEJ*>
 // bound or rule that fails the panel, in the report's language, else the
 // name of the governing check; a failing panel's governing entry and
 // utilisation print red.
+// Where a wind value not given leaves the governing utilisation without a
+// number, the row names that value (as the page does) and its utilisation
+// reads "-" (KeineZahl), red like every failing one. The governing anchor
+// is named after a check's title where the anchors differ; a bound names
+// its anchors itself.
 struct PKEZeilenBefund {
   std::string Nachweis;
   bool Faellt = false;
+  bool KeineZahl = false;
 };
 PKEZeilenBefund PKE_ZeilenBefund(const TPKEErgebnis& E);
 

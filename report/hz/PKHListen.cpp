@@ -12,6 +12,7 @@
 #include "core/Text.h"
 #include "model/panel/DruckZugAnker.h"
 #include "model/panel/Haengezuganker.h"
+#include "model/panel/PaarDetail.h"
 #include "model/panel/Verdollung.h"
 #include "report/details/HZDetailblatt.h"
 #include "report/framework/Stueckzahl.h"
@@ -34,61 +35,75 @@ const TDruckZugAnker* MitPlatte(const TBauteil& t) {
 // A load that is not a number governs its detail.
 float Last(float v) { return std::isnan(v) ? std::numeric_limits<float>::infinity() : v; }
 
-// Whether the two parts of a pair are one detail: the same designation,
-// names and built-in part, and the same plate. A file, or the unsymmetric
-// loads, can give the two different ones; each is then listed by its own.
-bool Gleich(const TBauteil& t1, const TBauteil& t2) {
-  const TDruckZugAnker* a1 = MitPlatte(t1);
-  const TDruckZugAnker* a2 = MitPlatte(t2);
-  if ((a1 == nullptr) != (a2 == nullptr)) return false;
-  if (a1 != nullptr && (a1->GetDZAName(true) != a2->GetDZAName(true) || a1->DZAName != a2->DZAName))
-    return false;
-  return t1.GetAnkerName() == t2.GetAnkerName() && t1.DetailName == t2.DetailName &&
-         t1.Einbauteil == t2.Einbauteil && t1.EinbauteilName == t2.EinbauteilName;
-}
+using karvelo::hz::EinDetail;
+using karvelo::hz::EinDuebel;
 
 // The parts of a pair with their counts: the first twice where the two are
 // one detail, else each once.
 std::vector<std::pair<const TBauteil*, int32_t>> Teile(const TBauteil& t1, const TBauteil& t2,
                                                        int32_t n) {
-  if (Gleich(t1, t2)) return {{&t1, Mal(2, n)}};
+  if (EinDetail(t1, t2)) return {{&t1, Mal(2, n)}};
   return {{&t1, n}, {&t2, n}};
 }
 
-// The parts of a pair other than dowels, each with its plate where it has
-// one; `Durchmesser`: the plate's line names the anchor's diameter in the
+// A part other than a dowel, with its plate where it has one;
+// `Durchmesser`: the plate's line names the anchor's diameter in the
 // built-in part's column (the drawing list).
-void TeileMitPlatten(TDetailListe& L, const TBauteil& t1, const TBauteil& t2, const std::string& P,
-                     int32_t n, int32_t id, bool Durchmesser) {
-  for (const auto& [t, k] : Teile(t1, t2, n)) {
-    const std::string name = t->GetAnkerName();
-    L.Add(name, t->DetailName, t->Einbauteil, t->EinbauteilName, name, "", P, k, id,
-          t->GetLuftschicht(), 0, 0, "", "");
-    if (const TDruckZugAnker* a = MitPlatte(*t)) {
-      const std::string platte = a->GetDZAName(true);
-      L.Add(platte, a->DZAName, Durchmesser ? Runden(a->GetDurchmesser(), 0) : std::string(), "",
-            platte, a->Duebel, P, k, id, 0, 0, 0, "", "");
-    }
+void TeilMitPlatte(TDetailListe& L, const TBauteil& t, int32_t k, const std::string& P, int32_t id,
+                   bool Durchmesser) {
+  const std::string name = t.GetAnkerName();
+  L.Add(name, t.DetailName, t.Einbauteil, t.EinbauteilName, name, "", P, k, id, t.GetLuftschicht(),
+        0, 0, "", "");
+  if (const TDruckZugAnker* a = MitPlatte(t)) {
+    const std::string platte = a->GetDZAName(true);
+    L.Add(platte, a->DZAName, Durchmesser ? Runden(a->GetDurchmesser(), 0) : std::string(), "",
+          platte, a->Duebel, P, k, id, 0, 0, 0, "", "");
   }
 }
 
-// ML: one position (upper or lower) of a panel.
+// The parts of a pair other than dowels, each with its plate.
+void TeileMitPlatten(TDetailListe& L, const TBauteil& t1, const TBauteil& t2, const std::string& P,
+                     int32_t n, int32_t id, bool Durchmesser) {
+  for (const auto& [t, k] : Teile(t1, t2, n)) TeilMitPlatte(L, *t, k, P, id, Durchmesser);
+}
+
+// ML: a dowel row, its upper sleeves (short texts and names joined by "$")
+// and its lower sleeve.
+void DuebelZeile(TDetailListe& L, const TVerdollung& d, const std::string& E, std::string EN,
+                 const std::string& P, int32_t k, int32_t id) {
+  const std::string name = d.GetAnkerName();
+  EN += "$" + d.HuelseUntenName;
+  L.Add(name, d.DetailName, E, EN, name, HuelseKurztext(d.Duebel, false), P, k, id,
+        d.GetLuftschicht(), 0, 0, "", "");
+}
+
+// ML: one position (upper or lower) of a panel. Dowels that differ at most
+// in their upper sleeves are one row naming both sleeves; other dowels
+// each a row of their own.
 void MassenPosition(TDetailListe& L, const TBauteil& t1, const TBauteil& t2, const std::string& P,
                     int32_t n, int32_t id) {
-  if (const TVerdollung* d1 = AlsDuebel(t1)) {
-    const std::string name = d1->GetAnkerName();
+  const TVerdollung* d1 = AlsDuebel(t1);
+  if (d1 == nullptr) {
+    TeileMitPlatten(L, t1, t2, P, n, id, false);
+    return;
+  }
+  if (EinDuebel(t1, t2)) {
     std::string E = HuelseKurztext(d1->Einbauteil, true);
     std::string EN = d1->EinbauteilName;
     if (d1->Einbauteil != t2.Einbauteil) {
       E += "$" + HuelseKurztext(t2.Einbauteil, true);
       EN += "$" + t2.EinbauteilName;
     }
-    EN += "$" + d1->HuelseUntenName;
-    L.Add(name, d1->DetailName, E, EN, name, HuelseKurztext(d1->Duebel, false), P, Mal(2, n), id,
-          d1->GetLuftschicht(), 0, 0, "", "");
+    DuebelZeile(L, *d1, E, EN, P, Mal(2, n), id);
     return;
   }
-  TeileMitPlatten(L, t1, t2, P, n, id, false);
+  for (const TBauteil* x : {&t1, &t2}) {
+    if (const TVerdollung* d = AlsDuebel(*x)) {
+      DuebelZeile(L, *d, HuelseKurztext(d->Einbauteil, true), d->EinbauteilName, P, n, id);
+    } else {
+      TeilMitPlatte(L, *x, n, P, id, false);
+    }
+  }
 }
 
 // KL: the chosen position (Oben: the upper one).
@@ -144,7 +159,7 @@ void HaengerPaar(TDetailListe& L, const TFertigteilHZ& p, bool Massen, int32_t n
   const auto e = [Massen](const THaengezuganker& h) {
     return Massen ? MassenEinbauteil(h) : h.Einbauteil;
   };
-  if (Gleich(h1, h2) && e(h1) == e(h2)) {
+  if (EinDetail(h1, h2) && e(h1) == e(h2)) {
     Haenger(L, h1, e(h1), p.PlattenName, Mal(2, n), id);
     return;
   }
@@ -173,7 +188,7 @@ PKHListen PKH_ListenErstellen(const std::vector<const TFertigteilHZ*>& FT) {
     }
 
     if (h.Drucken) {
-      if (Gleich(h, p.PKH2()) || !p.PKH2().Drucken) {
+      if (EinDetail(h, p.PKH2()) || !p.PKH2().Drucken) {
         Haenger(L.Zeichnungen, h, h.Einbauteil, P, Mal(2, n), id);
       } else {
         HaengerPaar(L.Zeichnungen, p, false, n, id);
@@ -202,11 +217,14 @@ TDetailListe PKH_EinbauListe(const TFertigteilHZ& p, int32_t PID) {
   const int32_t n = p.Anzahl;
   HaengerPaar(L, p, false, n, PID);
   for (const int32_t erste : {TFertigteilHZ::kDZo1, TFertigteilHZ::kDZu1}) {
-    // A dowel pair is one position whose sleeves differ by design.
+    // Dowels that differ at most in their upper sleeves (a fixed and a
+    // sliding dowel) are one position; other parts each under their own
+    // designation where the two differ.
     const TBauteil& t1 = p.Bauteil(erste);
-    const auto teile = AlsDuebel(t1) != nullptr
+    const TBauteil& t2 = p.Bauteil(erste + 1);
+    const auto teile = EinDuebel(t1, t2)
                            ? std::vector<std::pair<const TBauteil*, int32_t>>{{&t1, Mal(2, n)}}
-                           : Teile(t1, p.Bauteil(erste + 1), n);
+                           : Teile(t1, t2, n);
     for (const auto& [t, k] : teile) {
       const std::string name = t->GetAnkerName();
       L.Add(name, t->DetailName, t->Einbauteil, t->EinbauteilName, name, "", p.PlattenName, k, PID,

@@ -22,12 +22,16 @@
 #include "report/hz/PKHKontext.h"
 
 // ML and KL, each sorted, and the sum of the piece counts.
-// ML, every part of every panel: the first hanger (built-in part: the name of
+// ML, every part of every panel: the hangers (built-in part: the name of
 // its anchor channel when the built-in part is one, "VKA"), the upper and the
-// lower position (a dowel pair as one row whose built-in part and names list
-// both sleeves joined by "$" when they differ; an anchor with plate adds its
-// plate), and the panel's additional details ("XX_" built-in, "ZZ_" assembly
-// parts followed by the part).
+// lower position (two dowels that differ at most in their upper sleeves as
+// one row whose built-in part and names list both sleeves joined by "$"
+// when they differ, other dowels each a row of its own with its sleeves;
+// an anchor with plate adds its plate), and the panel's additional details
+// ("XX_" built-in, "ZZ_" assembly parts followed by the part). The two
+// parts of a pair are one entry of 2n where they are one detail
+// (model/panel/PaarDetail.h), else each is listed under its own
+// designation with n.
 // KL, the parts chosen for printing (print flag of the first hanger, the
 // first upper and the first lower part): the hanger, the upper part (a dowel
 // pair as two entries with the short sleeve texts), its plate (built-in part:
@@ -41,8 +45,11 @@ PKHListen PKH_ListenErstellen(const std::vector<const TFertigteilHZ*>& FT);
 // plate), the lower position likewise. PID: the panel's index.
 TDetailListe PKH_StatikListe(const TFertigteilHZ& p, int32_t PID);
 
-// The fastenings of one panel for its installation plan, sorted: the first
-// hanger, the first upper and the first lower part (whatever their class).
+// The fastenings of one panel for its installation plan, sorted: the
+// hangers, the upper and the lower parts (whatever their class), the two
+// parts of a pair as one entry where they are one detail (two dowels that
+// differ at most in their upper sleeves, a fixed and a sliding one, too),
+// else each under its own designation.
 TDetailListe PKH_EinbauListe(const TFertigteilHZ& p, int32_t PID);
 
 // The proof lists of the verification pages, over all panels, each sorted.

@@ -485,6 +485,14 @@ PKHRest RechteSpalte(const PKHSatz& S, const TFertigteilHZ& FT, const TPKHErgebn
   if (FT.GetZusPlattenIndex() >= 0) {
     S.Links(8, 158, j, PKHText(1042) + FT.GetZusPlattenName(), 36);
     j += zh;
+    // The carried panel's two supports hand on different loads: the panel
+    // is verified for each, and the sheet names the support whose loads
+    // govern (the values above).
+    const int32_t massgebend = FT.GetZusatzMassgebend();
+    if (FT.GetZusatzFaelle().size() > 1 && (massgebend == 0 || massgebend == 1)) {
+      S.Links(2, 158, j, PKHText(1063 + massgebend), 36);
+      j += zh;
+    }
   }
   j += S.zhk;
   ++id;

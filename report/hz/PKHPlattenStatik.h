@@ -15,7 +15,7 @@
 // 0 gives "∞" (or "-" for a quotient that is not a number) in red and a
 // cross, and a negative or undefined utilisation never gets a tick.
 //
-// Texts: the string table in the report's language (ids 1000 to 1062);
+// Texts: the string table in the report's language (ids 1000 to 1064);
 // numbers with the decimal separator chosen at start; lengths in cm.
 
 #include <array>

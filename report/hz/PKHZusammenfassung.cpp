@@ -52,16 +52,20 @@ bool Klasse(const TBauteil& t, int32_t tab) {
   }
 }
 
-// Whether a part belongs to table t (1 to 5).
+// Whether a part belongs to table t (1 to 5): the anchor plates' table
+// lists a compression-tension anchor with a plate, and one pulled without
+// plate (a tension it cannot take, or a load that is no number), which
+// fails its place there.
 bool Passt(const TBauteil& t, int32_t tab) {
   if (tab != kZusDruckZugAnker) return Klasse(t, tab);
   const TDruckZugAnker* a = DZA(t);
-  return a != nullptr && a->DZIndex > -1 && a->GetPlattenLast() != 0;
+  if (a == nullptr) return false;
+  return (a->DZIndex > -1 && a->GetPlattenLast() != 0) || !(a->GetMinLast() >= 0);
 }
 
 // Whether the pair whose first part is `erste` (kDZo1, kDZu1) has lines in
-// table t: its class, for anchor plates a plate on either part (the two
-// may hold different plates).
+// table t: its class, for anchor plates a plate or a tension on either
+// part (the two may hold different plates and loads).
 bool PaarPasst(const TFertigteilHZ& p, int32_t erste, int32_t tab) {
   if (tab != kZusDruckZugAnker) return Klasse(p.Bauteil(erste), tab);
   return Passt(p.Bauteil(erste), tab) || Passt(p.Bauteil(erste + 1), tab);
@@ -139,6 +143,27 @@ struct Zeile {
 
 std::string Label(int32_t oben, int32_t seite) { return PKHText(oben) + " " + PKHText(seite); }
 
+// A part whose smallest design load is a compression (a number at least
+// 0): no tension acts on it.
+bool Gedrueckt(const TPKHStuetze& t) { return std::isfinite(t.MinLast) && t.MinLast >= 0; }
+
+// The tension on a part's built-in part as a check of that direction: 0
+// under compression (a load acting the other way, also over a permissible
+// tension of 0), else the model's utilisation.
+float Zugwert(const TPKHStuetze& t) {
+  if (Gedrueckt(t)) return 0;
+  return std::isfinite(t.ZugET) && t.ZugET < 0 ? 0.0f : t.ZugET;
+}
+
+// Whether a tooth anchor's tension governs its verdict: its utilisation
+// under tension is larger than under compression (each read as one
+// direction; where one cannot be shown to pass, the first such).
+bool Gezogen(const TPKHStuetze& t) {
+  const auto richtung = [](float last, float u) { return std::isnan(last) || last > 0 ? u : 0.0f; };
+  const float werte[2] = {richtung(t.MaxLast, t.Druck), richtung(-t.MinLast, t.Zug)};
+  return karvelo::MassgebendeAuslastung(werte) == 1;
+}
+
 // The built-in parts' columns and the plate columns check one direction of a
 // signed load (compression, tension): a load the other way is no
 // utilisation. The hangers' loads and the companion parts' own compression
@@ -177,16 +202,30 @@ std::vector<Zeile> Teilzeilen(const TFertigteilHZ& p, const TPKHErgebnis& E, int
           l.Einbau = t.EinbauteilName;
           l.Last = l.LastET = t.MinLast;
           l.Zul = t.PlattenDesignLast;
-          l.Wert = {t.PlattenAuslastung, Vorzeichen::Richtung};
+          // A part under compression carries no tension: neither its plate
+          // nor its built-in part is checked for one, whatever the quotient
+          // makes of it (a screw of series 3 has no permissible tension).
+          l.Wert = {Gedrueckt(t) ? 0.0f : t.PlattenAuslastung, Vorzeichen::Richtung};
           l.ZulET = -t.ZulaessigeLast;
-          l.WertET = {t.ZugET, Vorzeichen::Richtung};
+          l.WertET = {Zugwert(t), Vorzeichen::Richtung};
         }
+      } else if (tab == kZusZahnhalteanker && Gezogen(t)) {
+        // A tooth anchor pulled more than it is pressed: the tension whose
+        // utilisation governs, on the anchor (against its permissible load)
+        // and on its built-in part, as the statics page's tension rows.
+        l.Detail = t.DetailName;
+        l.Einbau = t.EinbauteilName;
+        l.Last = l.LastET = t.MinLast;
+        l.Zul = -t.ZulaessigeDruckLast;
+        l.Wert = {t.Zug, Vorzeichen::Streng};
+        l.ZulET = -t.ZulaessigeLast;
+        l.WertET = {t.ZugET, Vorzeichen::Richtung};
       } else if (tab == kZusWindanker) {
         // Pressure and suction: the direction whose utilisation governs, on
         // the anchor and on its built-in part alike.
         l.Detail = t.DetailName;
         l.Einbau = t.EinbauteilName;
-        const float zug[2] = {t.Druck, std::isfinite(t.ZugET) && t.ZugET < 0 ? 0.0f : t.ZugET};
+        const float zug[2] = {t.Druck, Zugwert(t)};
         if (karvelo::MassgebendeAuslastung(zug) == 1) {
           l.Last = l.LastET = t.MinLast;
           l.Zul = l.ZulET = -t.ZulaessigeLast;

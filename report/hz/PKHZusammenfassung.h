@@ -25,7 +25,10 @@
 // reads it (core/Wertung.h: one decimal, no blank before "%", red when the
 // check fails); the built-in parts' and the plates' columns read a signed
 // value as a check of one direction. A wind anchor's line shows the
-// direction (pressure or suction) whose utilisation governs.
+// direction (pressure or suction) whose utilisation governs, a tooth
+// anchor's its tension where that governs; the anchor plates' table lists
+// a compression-tension anchor pulled without plate as well, and a plate
+// under compression reads as a check not required.
 //
 // A place the model fails (its verdict, as the statics page shows it:
 // PKHBefund) never reads as a pass here: the lines of every failed place

@@ -114,10 +114,10 @@ TEST_F(DokumentTest, InventoryAndDetailsCountsOfHangers) {
   EXPECT_EQ(L.HZ_Summe, 5);
   EXPECT_EQ(L.EJ_Summe, 1);
   EXPECT_EQ(L.VKA_Summe, 1);
-  // Restraint anchors: n × (anchors − 1) in the inventory, n × anchors in
-  // the details command.
+  // Restraint anchors: each anchor under its own designation, n per anchor,
+  // in the inventory and in the details command.
   const std::string anker = d.FE[0].PKE[0]->GetAnkerName();
-  EXPECT_EQ(Finde(d.Inventar, anker)->Anzahl, static_cast<int32_t>(d.FE[0].PKE.size()) - 1);
+  EXPECT_EQ(Finde(d.Inventar, anker)->Anzahl, static_cast<int32_t>(d.FE[0].PKE.size()));
   EXPECT_EQ(Finde(L.EJ, anker)->Anzahl, static_cast<int32_t>(d.FE[0].PKE.size()));
   // The channel.
   EXPECT_NE(Finde(d.Inventar, d.FM[0].VKA.GetName()), nullptr);

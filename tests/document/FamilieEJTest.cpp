@@ -31,16 +31,25 @@ void Zwei(Objektliste<TFertigteilEJ>& FE) {
   FE[1].ZusatzDetails.push_back(z);
 }
 
+// The second panel's third anchor is a new one of another designation: each
+// anchor is listed under its own (n per anchor), and a name written back
+// reaches the anchors listed under its detail only.
 TEST_F(GlobalsTest, RestraintInventoryDetailsAndWriteBack) {
   Objektliste<TFertigteilEJ> FE;
   Zwei(FE);
   const std::string anker = FE[0].PKE[0]->GetAnkerName();
   ASSERT_EQ(FE[1].PKE[0]->GetAnkerName(), anker);
+  ASSERT_EQ(FE[1].PKE[1]->GetAnkerName(), anker);
+  const std::string dritter = FE[1].PKE[2]->GetAnkerName();
+  ASSERT_NE(dritter, anker);
   TDetailListe inv, zusatz;
   karvelo::InventarEJ(FE, inv, zusatz);
-  ASSERT_EQ(inv.GetLaenge(), 1);
-  EXPECT_EQ(inv.Details[0].Anzahl, 3 * 1 + 2 * 2);  // n × (anchors − 1)
+  ASSERT_EQ(inv.GetLaenge(), 2);
+  EXPECT_EQ(inv.Details[0].Bezeichnung, anker);
+  EXPECT_EQ(inv.Details[0].Anzahl, 3 * 2 + 2 * 2);  // n per anchor
   EXPECT_EQ(inv.Details[0].Montageteil, "");
+  EXPECT_EQ(inv.Details[1].Bezeichnung, dritter);
+  EXPECT_EQ(inv.Details[1].Anzahl, 2);
   ASSERT_EQ(zusatz.GetLaenge(), 1);
   EXPECT_EQ(zusatz.Details[0].Bezeichnung, "Transportanker");
   EXPECT_EQ(zusatz.Details[0].Einbauteil, "Muffe M16");
@@ -48,18 +57,23 @@ TEST_F(GlobalsTest, RestraintInventoryDetailsAndWriteBack) {
   karvelo::DetailListen L;
   karvelo::DetailsSammelnEJ(FE, L);
   EXPECT_EQ(L.EJ_Summe, 5);
-  ASSERT_EQ(L.EJ.GetLaenge(), 1);
-  EXPECT_EQ(L.EJ.Details[0].Anzahl, 3 * 2 + 2 * 3);  // n × anchors
+  ASSERT_EQ(L.EJ.GetLaenge(), 2);
+  EXPECT_EQ(L.EJ.Details[0].Anzahl, 3 * 2 + 2 * 2);  // n per anchor
   EXPECT_EQ(L.EJ.Details[0].Einbauteil, anker);
+  EXPECT_EQ(L.EJ.Details[1].Bezeichnung, dritter);
+  EXPECT_EQ(L.EJ.Details[1].Anzahl, 2);
   ASSERT_EQ(L.EJ_Zusatz.GetLaenge(), 1);
   EXPECT_EQ(L.EJ_Zusatz.Details[0].Anzahl, 8);                // 4 per panel × 2
   EXPECT_EQ(L.EJ_Zusatz.Details[0].Einbauteil, "Muffe M16");  // a built-in part
 
   L.EJ.Details[0].Name = "E1";
+  L.EJ.Details[1].Name = "E2";
   L.EJ_Zusatz.Details[0].Name = "Z1";
   karvelo::DetailsZurueckEJ(L, FE);
   for (int32_t i = 0; i < 2; ++i) {
-    for (const auto& a : FE[i].PKE) EXPECT_EQ(a->DetailName, "E1");
+    for (const auto& a : FE[i].PKE) {
+      EXPECT_EQ(a->DetailName, a->GetAnkerName() == anker ? "E1" : "E2") << a->GetAnkerName();
+    }
   }
   EXPECT_EQ(FE[1].ZusatzDetails[0].GetDetail(), "Z1");
 }

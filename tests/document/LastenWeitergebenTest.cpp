@@ -3,9 +3,12 @@
 // whose link names it, keeps its list of them in step (drops connections
 // they no longer hold, adds those it misses) and recalculates them in turn.
 
+#include <array>
 #include <memory>
+#include <vector>
 
 #include "document/Dokument.h"
+#include "model/panel/HZErgebnis.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -76,6 +79,56 @@ TEST_F(LastenWeitergebenTest, APanelWhoseLinkTheListMissesTakesTheLoads) {
     EXPECT_EQ(d.FT[t].GetZusatzLast(), d.FT[0].DZu1().GetDrucklast());
     EXPECT_EQ(d.FT[t].GetZusatzWindSog(), d.FT[0].DZu1().GetWindSog());
   }
+}
+
+// A chain: panel 1 carries panel 0, whose lower supports give different
+// loads (unsymmetric), and panel 2 carries panel 1. Panel 1 is verified for
+// each support's loads and keeps the case that governs it (it fails where
+// either case fails it), whichever side gives which; panel 2 takes what
+// panel 1 hands on in that case.
+TEST_F(LastenWeitergebenTest, EachLevelOfAChainHandsOnWhatGovernsIt) {
+  const std::array<std::array<float, 3>, 2> lasten = {{{3, 0, 0}, {-3, 0, 0}}};
+  std::vector<float> zusatz;
+  for (const bool gespiegelt : {false, true}) {
+    SCOPED_TRACE(gespiegelt);
+    Dokument d;
+    Kette(d, 3);
+    TFertigteilHZ& p0 = d.FT[0];
+    p0.SetLastenSymmetrisch(false);
+    for (std::size_t i = 0; i < 2; ++i) {
+      const auto& l = lasten[gespiegelt ? 1 - i : i];
+      TBauteil& t = p0.Bauteil(TFertigteilHZ::kDZu1 + static_cast<int32_t>(i));
+      t.SetDrucklast(l[0]);
+      t.SetWindDruck(l[1]);
+      t.SetWindsog(l[2]);
+    }
+    EXPECT_EQ(d.HZNeuberechnen(0), (std::vector<int32_t>{0, 1, 2}));
+    const TFertigteilHZ& p1 = d.FT[1];
+    ASSERT_EQ(p1.GetZusatzFaelle().size(), 2u);
+    const auto g = static_cast<std::size_t>(p1.GetZusatzMassgebend());
+    ASSERT_LT(g, 2u);
+    EXPECT_EQ(p1.GetZusatzLast(), p1.GetZusatzFaelle()[g].Last);
+    // Each case on its own.
+    std::array<bool, 2> faellt{};
+    for (std::size_t k = 0; k < 2; ++k) {
+      auto einzeln = p1.Clone();
+      einzeln->SetZusatzFaelle({p1.GetZusatzFaelle()[k]});
+      einzeln->Neuberechnen();
+      faellt[k] = PKH_Ergebnis(*einzeln).Faellt();
+    }
+    ASSERT_NE(faellt[0], faellt[1]);  // the loads chosen make one case fail
+    EXPECT_TRUE(PKH_Ergebnis(p1).Faellt());
+    EXPECT_TRUE(faellt[g]);
+    EXPECT_EQ(p1.GetZusatzLast(), 3);
+    // The next level: one case, the loads of panel 1 in its governing case.
+    const TFertigteilHZ& p2 = d.FT[2];
+    ASSERT_EQ(p2.GetZusatzFaelle().size(), 1u);
+    EXPECT_EQ(p2.GetZusatzLast(), p1.DZu1().GetDrucklast());
+    EXPECT_EQ(p2.GetZusatzWindDruck(), p1.DZu1().GetWindDruck());
+    EXPECT_EQ(p2.GetZusatzWindSog(), p1.DZu1().GetWindSog());
+    zusatz.push_back(p2.GetZusatzLast());
+  }
+  EXPECT_EQ(zusatz[0], zusatz[1]);
 }
 
 TEST_F(LastenWeitergebenTest, AConnectionCycleEnds) {

@@ -6,7 +6,10 @@
 #include <string>
 
 #include "document/Dokument.h"
+#include "document/Familien.h"
 #include "document/Massenermittlung.h"
+#include "model/panel/FertigteilEJ.h"
+#include "model/panel/FertigteilHZ.h"
 #include "tests/support/TestSupport.h"
 
 namespace karvelo {
@@ -71,6 +74,80 @@ TEST_F(MassenermittlungTest, HangersAreTheDetailsCommandsEntriesThenRestraintAnc
   const MassenListen nurEJ = MassenermittlungListen(d, false, true, false);
   ASSERT_EQ(nurEJ.Det.GetLaenge(), 1);
   EXPECT_EQ(nurEJ.Det.Details[0].Bezeichnung, anker);
+}
+
+// A pair whose two parts differ and a restraint panel whose anchors differ,
+// as a file holds them: every list of details (the quantity transfer, the
+// details command, the inventory its names are looked up in, the
+// form-data export) counts each part under its own designation, never the
+// first part for all; the details command writes a name back into each
+// part listed under it.
+TEST_F(MassenermittlungTest, EveryListCountsEachPartUnderItsOwnDesignation) {
+  Dokument quelle(Detailnamen::AusDatei);
+  TFertigteilHZ& q = quelle.FT[0];
+  q.PlattenName = "P1";
+  q.Anzahl = 3;
+  q.BauteileInit("DS", "H1", "VD");
+  q.DZu1().MaszeSetzen("0");
+  q.DZu2().MaszeSetzen("2");
+  q.Neuberechnen();
+  TFertigteilEJ& e = quelle.FE[0];
+  e.PlattenName = "B1";
+  e.Anzahl = 2;
+  e.PKE[0]->SetLaststufe(1);
+  e.PKE[1]->SetLaststufe(3);
+  e.Neuberechnen();
+  Dokument d(Detailnamen::AusDatei);
+  ASSERT_TRUE(d.AusText(quelle.DateiText(), "paare.krv").Ok());
+  const std::string vd12 = d.FT[0].DZu1().GetAnkerName(), vd20 = d.FT[0].DZu2().GetAnkerName();
+  ASSERT_EQ(vd12, "PK-VD-12x180");
+  ASSERT_EQ(vd20, "PK-VD-20x220");
+  const std::string ej1 = d.FE[0].PKE[0]->GetAnkerName(), ej2 = d.FE[0].PKE[1]->GetAnkerName();
+  ASSERT_NE(ej1, ej2);
+
+  const DetailListen befehl = d.DetailsSammeln();
+  const MassenListen m = MassenermittlungListen(d, true, true, false);
+  const struct {
+    const char* was;
+    const TDetailListe& liste;
+    bool ej;  // the list holds the restraint anchors too
+  } listen[] = {{"quantity transfer", m.Det, true},
+                {"details command", befehl.HZ, false},
+                {"details command, restraint", befehl.EJ, true},
+                {"inventory", d.Inventar, true},
+                {"form-data export", FdfDetailListe(d.FT), false}};
+  for (const auto& l : listen) {
+    SCOPED_TRACE(l.was);
+    if (std::string(l.was) != "details command, restraint") {
+      for (const std::string& vd : {vd12, vd20}) {
+        const TDetail* t = Finde(l.liste, vd);
+        ASSERT_NE(t, nullptr) << vd;
+        EXPECT_EQ(t->Anzahl, 3) << vd;
+      }
+    }
+    if (l.ej) {
+      for (const std::string& anker : {ej1, ej2}) {
+        const TDetail* t = Finde(l.liste, anker);
+        ASSERT_NE(t, nullptr) << anker;
+        EXPECT_EQ(t->Anzahl, 2) << anker;
+      }
+    }
+  }
+
+  // Each dowel with its own lower sleeve; a name given to the second
+  // dowel's detail and to the second anchor's reaches them alone.
+  DetailListen neu = befehl;
+  for (TDetail& t : neu.HZ.Details) {
+    if (t.Bezeichnung == vd20) t.Name = "V20";
+  }
+  for (TDetail& t : neu.EJ.Details) {
+    if (t.Bezeichnung == ej2) t.Name = "E2";
+  }
+  d.DetailsZurueckschreiben(neu);
+  EXPECT_EQ(d.FT[0].DZu2().DetailName, "V20");
+  EXPECT_NE(d.FT[0].DZu1().DetailName, "V20");
+  EXPECT_EQ(d.FE[0].PKE[1]->DetailName, "E2");
+  EXPECT_NE(d.FE[0].PKE[0]->DetailName, "E2");
 }
 
 TEST_F(MassenermittlungTest, AdditionalPartsOfBothFamiliesMergeWithTheirPanelCounts) {

@@ -136,14 +136,17 @@ const Fall kFaelle[] = {
        return double(MassgebenderIndex(r));
      },
      11, 0},
+    // Every check fails with no number (shown "-", never "∞"): the count
+    // of utilisations that are no number.
     {"LoadThatIsNotANumberFailsTheChecks",
      [] {
        TFertigteilEJ p;
        p.SetHolmLast(std::nanf(""));
        const TEinspannAnker& a = *p.PKE[0];
-       return Groesste(p.Auslastungen(a, p.Auswerten(a)));
+       const std::array<float, 9> u = p.Auslastungen(a, p.Auswerten(a));
+       return double(std::count_if(u.begin(), u.end(), [](float x) { return std::isnan(x); }));
      },
-     Inf, 0},
+     9, 0},
     // Wind zone 5 takes q_p by hand; none was entered.
     {"MissingHandEnteredQpFailsTheWindDependentChecks",
      [] {

@@ -24,6 +24,7 @@
 #include "dialoglogik/DialogAufrufe.h"
 #include "document/Dokument.h"
 #include "document/ProjektDatei.h"
+#include "model/panel/HZErgebnis.h"
 #include "pages/Bedienung.h"
 #include "pages/PKH_Eingaben.h"
 #include "pages/ProjektEditor.h"
@@ -314,6 +315,80 @@ TEST_F(PlattenLinkTest, ACarrierThatShowsItsLinkTakesTheLoadsOfTheCarriedPanel) 
     }
     wieder.Schliessen();
     intakt.Schliessen();
+  }
+}
+
+// A carried panel whose two lower supports hand on different loads
+// (unsymmetric, 3 kN and -3,5 kN dead load, 1 kN wind pressure and -1 kN
+// suction each, typed on the page rows): its carrier is verified for both
+// and fails at its lower pair by the 3 kN, whichever side gives them; the
+// page shows the governing loads, and the project saved and opened again
+// keeps them and the verdict without a note.
+TEST_F(PlattenLinkTest, ACarrierIsVerifiedForEveryLoadItsCarriedPanelCanHandOn) {
+  const std::string nordOG = "Nord OG Achse 1-2";
+  const std::string nordEG = "Nord EG Achse 1-2";
+  struct Fall {
+    const char* was;
+    const char* erste;   // dead load typed on DZu1 of the carried panel
+    const char* zweite;  // on DZu2
+    int32_t massgebend;  // the support whose loads govern the carrier
+  };
+  const Fall faelle[] = {
+      {"3 kN on the first support", "3", "-3,5", 0},
+      {"3 kN on the second support", "-3,5", "3", 1},
+  };
+  const std::vector<karvelo::TBedienung> tabelle = karvelo::PKH_Bedienungen();
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    TProjektEditor ed;
+    ed.Oeffnen(Datei("intakt.krv", {}));
+    ASSERT_TRUE(ed.LetzteDatei().Ok());
+    karvelo::Dokument& d = ed.Projekt();
+    ed.Waehlen(Familie::HZ, Index(d, nordOG));
+    ed.PKH_PlatteZeigen();
+    ed.AnkerNeu(Familie::HZ);
+    karvelo::DialogAufrufe dialoge;
+    dialoge.WarnungZeigen = [](const auto&) { return true; };
+    karvelo::TBedienEreignis haken;
+    haken.Haken = true;
+    for (const auto& z : tabelle) {
+      if (z.Control == "Ch_PKH_LastenUnsymmetrisch") ed.Bedienen(Familie::HZ, z, haken, dialoge);
+    }
+    ASSERT_FALSE(d.FT[Index(d, nordOG)].GetLastenSymmetrisch());
+    for (const auto& [teil, last] : {std::pair{"DZu1", f.erste}, std::pair{"DZu2", f.zweite}}) {
+      const std::string kopf = std::string("TE_") + teil + "_Last_D_u";
+      ed.Eingabe(Zeile(kopf + "gk"), last);
+      ed.Eingabe(Zeile(kopf + "wDk"), "1");
+      ed.Eingabe(Zeile(kopf + "wSk"), "-1");
+    }
+    const Traeger t = Zeigen(ed, nordEG);
+    EXPECT_EQ(Runden(t.Last, 2), "3,00");
+    EXPECT_EQ(Runden(t.WindDruck, 2), "1,00");
+    EXPECT_EQ(Runden(t.WindSog, 2), "-1,00");
+    const TFertigteilHZ& traeger = d.FT[Index(d, nordEG)];
+    EXPECT_EQ(traeger.GetZusatzFaelle().size(), 2u);
+    EXPECT_EQ(traeger.GetZusatzMassgebend(), f.massgebend);
+    const TPKHErgebnis e = PKH_Ergebnis(traeger);
+    EXPECT_TRUE(e.Verdikt[kPKHUntenOrt].Faellt);
+    EXPECT_FALSE(e.Verdikt[kPKHHaengerOrt].Faellt);
+    // The page's light of the lower pair says so.
+    EXPECT_TRUE(t.Lichter.at("I_DZu_DS") == karvelo::Ampel::Rot ||
+                t.Lichter.at("I_DZu") == karvelo::Ampel::Rot);
+
+    const std::string gespeichert = (ordner_ / "gespeichert.krv").string();
+    ed.Speichern(gespeichert);
+    ASSERT_TRUE(ed.LetzteDatei().Ok()) << ed.LetzteDatei().Meldung;
+    ed.Schliessen();
+    TProjektEditor wieder;
+    wieder.Oeffnen(gespeichert);
+    ASSERT_TRUE(wieder.LetzteDatei().Ok()) << wieder.LetzteDatei().Meldung;
+    EXPECT_TRUE(wieder.LetzteDatei().Hinweise.empty())
+        << karvelo::Join(wieder.LetzteDatei().Hinweise, "\n");
+    const TFertigteilHZ& neu = wieder.Projekt().FT[Index(wieder.Projekt(), nordEG)];
+    EXPECT_EQ(Runden(neu.GetZusatzLast(), 2), "3,00");
+    EXPECT_EQ(neu.GetZusatzMassgebend(), f.massgebend);
+    EXPECT_TRUE(PKH_Ergebnis(neu).Verdikt[kPKHUntenOrt].Faellt);
+    wieder.Schliessen();
   }
 }
 

@@ -229,9 +229,11 @@ Zusammenfassung HZZusammenfassung(const karvelo::PdfWriter& qp, const TPdfDokume
         continue;
       }
       for (std::size_t i = 0; i < offen.size(); ++i) {
-        if (std::fabs(op->y - offenY[i]) > 1e-6 || op->text.find('%') == std::string::npos) {
-          continue;
-        }
+        // A utilisation: a percentage, or "-" / "∞" where it has no number
+        // or is infinite (a tension on a part without plate).
+        const bool wert =
+            op->text.find('%') != std::string::npos || op->text == "-" || op->text == "\u221E";
+        if (std::fabs(op->y - offenY[i]) > 1e-6 || !wert) continue;
         if (std::fabs(Mitte(*op) - 197) < 0.5) offen[i].Montage = op->textColor;
         if (std::fabs(Mitte(*op) - 269) < 0.5) offen[i].Einbau = op->textColor;
       }

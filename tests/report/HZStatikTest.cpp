@@ -705,7 +705,7 @@ TEST_F(HZStatikTest, EveryTextOfThePagesExistsInBothLanguages) {
   }
   // Every id the pages use, looked up directly.
   std::vector<int32_t> ids = {300, 1000, 1001};
-  for (int32_t id = 1002; id <= 1062; ++id) {
+  for (int32_t id = 1002; id <= 1064; ++id) {
     if (id != 1009 && (id < 1038 || id > 1040)) ids.push_back(id);
   }
   for (int32_t id = 1200; id <= 1234; ++id) ids.push_back(id);

@@ -9,7 +9,11 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "core/Einstellungen.h"
+#include "core/Text.h"
 #include "document/Dokument.h"
+#include "document/Druckauswahl.h"
+#include "report/Berichte.h"
 #include "tests/support/TestSupport.h"
 
 namespace karvelo::test {
@@ -79,6 +83,27 @@ std::string Output(const std::string& cmd) {
 }
 
 }  // namespace
+
+std::vector<std::string> BerichtSeiten(const Dokument& d, BerichtArt art,
+                                       const std::vector<int32_t>& abschnitte, int32_t sprache,
+                                       const std::filesystem::path& ordner) {
+  const BerichtAngabe& b = Bericht(art);
+  std::vector<bool> wahl(static_cast<std::size_t>(b.Abschnitte), false);
+  for (const int32_t a : abschnitte) wahl.at(static_cast<std::size_t>(a)) = true;
+  const auto pdf = ordner / std::string(b.DateiName);
+  Programmeinstellungen einstellungen = ScopedGlobals::Settings();
+  einstellungen.Sprache = sprache;
+  std::vector<std::string> meldungen;
+  const bool ok = b.Einstieg(
+      d, wahl, pdf.string(), [&](const std::string& m) { meldungen.push_back(m); }, einstellungen,
+      nullptr);
+  EXPECT_TRUE(ok) << Join(meldungen, "\n");
+  if (!ok) return {};
+  std::vector<std::string> seiten = Split(RunPoppler("pdftotext", "-layout", pdf), "\f");
+  // The text ends with a page break.
+  if (!seiten.empty() && TrimBlanks(seiten.back()).empty()) seiten.pop_back();
+  return seiten;
+}
 
 std::string RunPoppler(const std::string& tool, const std::string& args,
                        const std::filesystem::path& file) {

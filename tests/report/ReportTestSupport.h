@@ -15,7 +15,8 @@
 
 namespace karvelo {
 class Dokument;
-}
+enum class BerichtArt : int32_t;
+}  // namespace karvelo
 
 namespace karvelo::test {
 
@@ -71,6 +72,15 @@ struct GreyPage {
   int At(double xMm, double yMm) const;
 };
 GreyPage RenderGrey(const std::filesystem::path& file, int page, int dpi);
+
+// The report `art` of `d` with only the sections `abschnitte` chosen,
+// written through the report's entry point in the language `sprache`
+// (karvelo::kDeutsch or kEnglisch) into `ordner`, and read back page by page
+// with "pdftotext -layout". Fails the test (and returns no page) when the
+// report is not written.
+std::vector<std::string> BerichtSeiten(const Dokument& d, BerichtArt art,
+                                       const std::vector<int32_t>& abschnitte, int32_t sprache,
+                                       const std::filesystem::path& ordner);
 
 // The value of a field ("Pages", "Title", ...) in pdfinfo's output, or
 // "<missing>".
