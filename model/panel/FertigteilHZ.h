@@ -127,11 +127,12 @@ class TFertigteilHZ : public TFertigteil {
   // a bound the panel kept). Distributes the loads and sizes the changed
   // pairs.
   void BauteileInit(const std::string& O, const std::string& H, const std::string& U);
-  // With an "A" hanger, upper supports that are not on the top edge are put
-  // where new ones go: below the hanger's head and within the panel, each
-  // part keeping its distance from its side edge where that holds; the
-  // lower pair then moves down where the pairs' vertical distance needs it.
-  // True when a part moved (the loads are not distributed anew).
+  // With "A" hangers, upper supports that are not on the top edge and
+  // stand above a hanger's head (its minimum distance below it) go down to
+  // below the heads, and nothing else of them moves: not their distances
+  // from the side edges, nor supports already below the heads. The lower
+  // pair then moves down where the pairs' vertical distance needs it. True
+  // when a part moved (the loads are not distributed anew).
   bool StuetzenUnterKopf();
   // Places the parts after a change of size. AlteBreite 0 puts the X
   // positions to their defaults, AlteHoehe 0 the Y positions; an old size

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -27,6 +28,7 @@
 #include "dialoglogik/AnkerLogik.h"
 #include "dialoglogik/DialogAufrufe.h"
 #include "dialoglogik/WarnungLogik.h"
+#include "model/panel/Baumangel.h"
 #include "model/panel/FertigteilHZ.h"
 #include "model/panel/HZErgebnis.h"
 #include "model/panel/Verdollung.h"
@@ -227,7 +229,28 @@ class Verlauf {
     }
   }
 
+  // The bounds of the current panel's layout, before a step.
+  std::vector<TBaumangel> Maengel() { return P().Baumaengel(); }
+
+  // After the fastening-type dialog or the hanger chooser on the same panel
+  // (`vorher`: its bounds before): every bound the step broke, or took
+  // further from its limit, is named in its message.
+  void SchlechterPruefen(const std::vector<TBaumangel>& vorher, const std::string& schritt) {
+    for (const TBaumangel& m : P().Baumaengel()) {
+      const auto v = std::find_if(vorher.begin(), vorher.end(), [&m](const TBaumangel& b) {
+        return b.Lage == m.Lage && b.Text == m.Text && b.Wo == m.Wo;
+      });
+      const std::string jetzt = m.Beschreibung().Text(karvelo::kDeutsch);
+      if (v != vorher.end() && (!(m.Grenze - m.Wert > v->Grenze - v->Wert) ||
+                                v->Beschreibung().Text(karvelo::kDeutsch) == jetzt))
+        continue;
+      ++schlechter;
+      EXPECT_TRUE(Contains(meldung_, jetzt)) << schritt << "\n" << meldung_;
+    }
+  }
+
   int32_t nichtGegeben = 0;  // places with a load that is no number
+  int32_t schlechter = 0;    // bounds a dialog's step made worse (and named)
   int32_t genannt = 0;       // typed values a step changed (and named)
 
  private:
@@ -319,7 +342,7 @@ int32_t Fehler() {
 }
 
 TEST_F(GetipptEigenschaftTest, TypedValuesStayUnlessNamedAndNoValueNotGivenPasses) {
-  int32_t nichtGegeben = 0, genannt = 0;
+  int32_t nichtGegeben = 0, genannt = 0, schlechter = 0;
   // Each seed runs until its first failure; the failing ones are listed.
   std::vector<uint32_t> gescheitert;
   const std::vector<uint32_t> seeds = Seeds();
@@ -329,7 +352,10 @@ TEST_F(GetipptEigenschaftTest, TypedValuesStayUnlessNamedAndNoValueNotGivenPasse
     const auto fehler = [vorher] { return Fehler() != vorher; };
     Verlauf v(seed);
     for (int32_t i = 0; i < 120 && !fehler(); ++i) {
+      const std::vector<TBaumangel> maengel = v.Maengel();
       const std::string schritt = v.Schritt();
+      if (schritt.starts_with("types ") || schritt.starts_with("hanger "))
+        v.SchlechterPruefen(maengel, std::to_string(i) + " " + schritt);
       v.GetipptPruefen(std::to_string(i) + " " + schritt);
       v.NichtGegebenPruefen(std::to_string(i) + " " + schritt);
       v.FrischPruefen(std::to_string(i) + " " + schritt);
@@ -337,15 +363,17 @@ TEST_F(GetipptEigenschaftTest, TypedValuesStayUnlessNamedAndNoValueNotGivenPasse
     if (fehler()) gescheitert.push_back(seed);
     nichtGegeben += v.nichtGegeben;
     genannt += v.genannt;
+    schlechter += v.schlechter;
   }
   std::string liste;
   for (const uint32_t s : gescheitert) liste += " " + std::to_string(s);
   EXPECT_TRUE(gescheitert.empty())
       << gescheitert.size() << " of " << seeds.size() << " seeds fail:" << liste;
-  // The sequences reach panels with values not given, and typed values a
-  // step changed and named.
+  // The sequences reach panels with values not given, typed values a step
+  // changed and named, and bounds a step made worse.
   EXPECT_GT(nichtGegeben, 0);
   EXPECT_GT(genannt, 0);
+  EXPECT_GT(schlechter, 0);
 }
 
 }  // namespace
