@@ -62,6 +62,11 @@ std::string NichtSpeicherbar(const TEingabe<T>& e, const T& aktuell, float wert,
     if constexpr (requires { o.Clone()->Neuberechnen(); }) {
       const std::unique_ptr<T> c = o.Clone();
       c->Neuberechnen();
+      // A layout the loads cannot be distributed on leaves them no numbers:
+      // the page and a save say why; the input that made it stands.
+      if constexpr (requires { c->LastverteilungMoeglich(); }) {
+        if (!c->LastverteilungMoeglich()) return std::string();
+      }
       return BereichVerletzt(*c);
     } else {
       return std::string();

@@ -32,9 +32,11 @@ TAenderung NachNeuemHaenger(TBedienKontext& k, const TPKHStand& vorher) {
   Dokument& d = k.Projekt;
   d.HZNeuberechnen(d.FT.AktuellIndex);
   TAenderung a;
-  if (P(k).StuetzenUnterKopf()) d.HZNeuberechnen(d.FT.AktuellIndex);
+  const bool kopf = P(k).StuetzenUnterKopf();
+  if (kopf) d.HZNeuberechnen(d.FT.AktuellIndex);
   const bool wand = PKH_WandabstandAnheben(P(k));
-  a.Meldung = PKH_Veraenderungen(vorher, P(k), kKopfMeldung);
+  // The head's lead only where the head moved the supports.
+  a.Meldung = PKH_Veraenderungen(vorher, P(k), kopf ? kKopfMeldung : 0);
   if (wand) a.Meldung += (a.Meldung.empty() ? "" : "\n") + std::string(kWandabstandMeldung);
   PKH_PaarAngleichen(d, P(k).PKH1(), P(k).PKH2());
   a.Vorher.Text("TE_FTGeo_Abstand", EingabeText(P(k).GetAbstand(), 10, 1));

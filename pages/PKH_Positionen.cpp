@@ -14,6 +14,7 @@
 #include "model/panel/Baumangel.h"
 #include "model/panel/HZErgebnis.h"
 #include "pages/Feldnamen.h"
+#include "pages/PKH_Teilwechsel.h"
 #include "pages/SeitenAnsicht.h"
 
 namespace karvelo {
@@ -151,9 +152,11 @@ constexpr Paar kPaare[3] = {{Z::kPKH1, 9547, 9135, kPKHHaengerOrt},
 
 std::string Cm(float mm) { return Runden(mm / 10, 1); }
 
-}  // namespace
-
-std::string PKH_PositionenAnpassen(TFertigteilHZ& P) {
+// The parts to their standard layout, or as near to it as the bounds
+// allow, and what the message says of it: where a pair stands off its
+// standard place, and the bounds no place keeps. "" where the standard
+// layout keeps every bound.
+std::string Platzierung(TFertigteilHZ& P) {
   P.BauteilNeuSetzen(Plattenhoehe{P.GetHoehe()}, Plattenbreite{0});
   P.Neuberechnen();
   if (P.Baumaengel().empty()) return {};
@@ -197,6 +200,20 @@ std::string PKH_PositionenAnpassen(TFertigteilHZ& P) {
     t += "\n" + m.Beschreibung().Text(sprache) + Warum(m);
   }
   return t;
+}
+
+}  // namespace
+
+std::string PKH_PositionenAnpassen(TFertigteilHZ& P) {
+  const TPKHStand vorher = PKH_Stand(P);
+  const std::string t = Platzierung(P);
+  // The fields the parts' new places replace, as every path names them.
+  const std::vector<std::string> felder = PKH_GeaenderteFelder(vorher, PKH_Stand(P));
+  if (felder.empty()) return t;
+  // "Dabei ändern sich diese Werte:"
+  std::string f = Zeichenkette(9723);
+  for (const std::string& z : felder) f += "\n" + z;
+  return t.empty() ? f : f + "\n" + t;
 }
 
 }  // namespace karvelo

@@ -16,8 +16,10 @@ namespace karvelo {
 // line (the same distance from its own side edge, at one height) and on a
 // grid of 50 mm through the standard place. A pair keeps the place that breaks
 // the fewest bounds of it and of the pairs placed before it. Leaves `P`
-// recalculated. Answers "" when the standard layout keeps every bound, else
-// the message that says where each pair moved off its standard place went
+// recalculated. Answers "" when no field of the page changes and the
+// standard layout keeps every bound, else the message that names each
+// position field the new places replace with its new and its old value
+// (PKH_GeaenderteFelder), and says where each pair moved off its standard place went
 // (its distances from the side edge and from the top or bottom edge, and
 // the standard ones) and which of the moved-to places cannot carry their
 // loads, and names each bound that still does not hold, with its value and

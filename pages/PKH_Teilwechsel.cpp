@@ -39,6 +39,28 @@ constexpr int32_t kLageAendern = 9727;  // the parts stay where they stand
 constexpr int32_t kKeineZahl = 9728;    // "keine Zahl"
 constexpr int32_t kNichtEingehalten = 9935;
 constexpr int32_t kEingabeAendern = 9962;  // " (...: „%1“ ändern)"
+constexpr int32_t kVorher = 9783;          // " (vorher %1)"
+constexpr int32_t kVersetzt = 9784;        // the step moved the parts there
+
+// The places of the bounds (TBaumangel::Ort) whose parts a step moved:
+// their position fields (in the order of kPKHLageFelder, three per place)
+// show other values.
+struct Bewegt {
+  bool Haenger = false, Oben = false, Unten = false;
+  bool An(Ort o) const {
+    return (o == Ort::Haenger && Haenger) || (o == Ort::Oben && Oben) || (o == Ort::Unten && Unten);
+  }
+};
+
+Bewegt BewegtVon(const TPKHStand& vorher, const TPKHStand& jetzt) {
+  const auto paar = [&](std::size_t k) {
+    for (std::size_t i = 3 * k; i < 3 * k + 3; ++i) {
+      if (vorher.Lage.at(i) != jetzt.Lage.at(i)) return true;
+    }
+    return false;
+  };
+  return {paar(0), paar(1), paar(2)};
+}
 
 // A part on the edge itself: a dowel, a tooth anchor on the outer face.
 bool AmRand(const TBauteil& t) {
@@ -56,7 +78,7 @@ std::string LastText(const std::string& wert) {
 }
 
 // Why a bound the path left broken still is.
-std::string Warum(const TBaumangel& m, const TFertigteilHZ& P) {
+std::string Warum(const TBaumangel& m, const TFertigteilHZ& P, const Bewegt& bewegt) {
   // Bounds of an input: the input to change.
   constexpr std::pair<int32_t, const char*> kEingaben[] = {{9926, "TE_FTGeo_Abstand"},
                                                            {9927, "TE_PKH_Hoehe"},
@@ -72,11 +94,25 @@ std::string Warum(const TBaumangel& m, const TFertigteilHZ& P) {
   constexpr int32_t kAbstand[] = {9920, 9921, 9555, 9556, 9533, 9919};
   if (std::find(std::begin(kAbstand), std::end(kAbstand), m.Text) != std::end(kAbstand))
     return Zeichenkette(kKeinPlatz);
-  return Zeichenkette(kLageAendern);
+  // Parts this step moved stand where it put them; others where they stood.
+  return Zeichenkette(bewegt.An(m.Lage) ? kVersetzt : kLageAendern);
 }
 
 bool Gleich(const TBaumangel& a, const TBaumangel& b) {
   return a.Lage == b.Lage && a.Text == b.Text && a.Wo == b.Wo;
+}
+
+// How far a bound falls short of its limit.
+float Fehlbetrag(const TBaumangel& m) { return m.Grenze - m.Wert; }
+
+// The values of a bound as its description gives them after its name
+// ("50 mm < 100 mm", "150 mm außerhalb der Platte statt mindestens 100 mm
+// innerhalb").
+std::string WerteText(const TBaumangel& m, int32_t sprache) {
+  const std::string name = m.Kurzname().Text(sprache);
+  std::string t = m.Beschreibung().Text(sprache);
+  t.erase(0, std::min(name.size(), t.size()));
+  return t.starts_with(": ") ? t.substr(2) : t;
 }
 
 }  // namespace
@@ -103,9 +139,7 @@ TPKHStand PKH_Stand(const TFertigteilHZ& P) {
   return s;
 }
 
-std::string PKH_Veraenderungen(const TPKHStand& vorher, const TFertigteilHZ& P,
-                               int32_t einleitung) {
-  const TPKHStand jetzt = PKH_Stand(P);
+std::vector<std::string> PKH_GeaenderteFelder(const TPKHStand& vorher, const TPKHStand& jetzt) {
   std::vector<std::string> zeilen;
   for (std::size_t i = 0; i < kPKHLageFelder.size(); ++i) {
     // With symmetric loads a right-hand field shows its left one's value.
@@ -123,12 +157,28 @@ std::string PKH_Veraenderungen(const TPKHStand& vorher, const TFertigteilHZ& P,
                                      LastText(vorher.Last.at(i))}));
     }
   }
+  return zeilen;
+}
+
+std::string PKH_Veraenderungen(const TPKHStand& vorher, const TFertigteilHZ& P,
+                               int32_t einleitung) {
+  const TPKHStand jetzt = PKH_Stand(P);
+  const std::vector<std::string> zeilen = PKH_GeaenderteFelder(vorher, jetzt);
+  const Bewegt bewegt = BewegtVon(vorher, jetzt);
   std::vector<std::string> maengel;
   const int32_t sprache = Textsprache();
   for (const TBaumangel& m : jetzt.Maengel) {
-    const bool schon = std::any_of(vorher.Maengel.begin(), vorher.Maengel.end(),
-                                   [&m](const TBaumangel& v) { return Gleich(v, m); });
-    if (!schon) maengel.push_back(m.Beschreibung().Text(sprache) + Warum(m, P));
+    const auto v = std::find_if(vorher.Maengel.begin(), vorher.Maengel.end(),
+                                [&m](const TBaumangel& b) { return Gleich(b, m); });
+    std::string zeile = m.Beschreibung().Text(sprache);
+    if (v != vorher.Maengel.end()) {
+      // Broken before: named again where the step took its value or its
+      // limit further from the limit, with what it was.
+      const std::string alt = WerteText(*v, sprache);
+      if (!(Fehlbetrag(m) > Fehlbetrag(*v)) || alt == WerteText(m, sprache)) continue;
+      zeile += ReplaceAll(Zeichenkette(kVorher), "%1", alt);
+    }
+    maengel.push_back(zeile + Warum(m, P, bewegt));
   }
   std::string t;
   if (!zeilen.empty()) {

@@ -1,10 +1,11 @@
 #pragma once
 // What a program path that places parts of a panel on hangers anew (the
-// fastening-type dialog, the hanger chooser, the tooth-anchor chooser)
+// fastening-type dialog, the hanger chooser and the automatic level, the
+// tooth-anchor chooser, "Pos. anpassen")
 // changed of what the user typed, in words: every position field and, with
 // unsymmetric loads, every support load whose value the page shows
-// differently now, and every bound of the layout the path left broken that
-// the panel kept before, with why the parts could not keep it.
+// differently now, and every bound of the layout the path broke or left
+// further from its limit, with why the parts could not keep it.
 
 #include <array>
 #include <cstdint>
@@ -37,17 +38,25 @@ extern const std::array<const char*, 12> kPKHLastFelder;
 // that is no number shows as the page shows it.
 TPKHStand PKH_Stand(const TFertigteilHZ& P);
 
+// A line per field whose value changed from `vorher` to `jetzt`:
+// "„Abstützung oben links“: 65,0 cm statt 20,0 cm vom Rand". With
+// symmetric loads the right-hand fields follow the left ones and are not
+// named; loads are named with unsymmetric loads only, where the user types
+// them.
+std::vector<std::string> PKH_GeaenderteFelder(const TPKHStand& vorher, const TPKHStand& jetzt);
+
 // The message after a path changed the parts of `P` (recalculated): the
-// lead sentence `einleitung` (a string id; 0 for the general one) with a
-// line per field whose value changed, then "Nicht eingehalten:" with each
-// bound broken now that `vorher` did not hold broken, and why the parts
-// did not keep it: parts on an edge cannot move; the pairs' distance or an
-// "A" hanger's head had no room on the panel; a bound of an input (the
+// lead sentence `einleitung` (a string id; 0 for the general one) with the
+// lines of PKH_GeaenderteFelder, then "Nicht eingehalten:" with each bound
+// the path made worse: broken now and not in `vorher`, or broken in both
+// with its value or its limit now further from the limit (named with its
+// values before, " (vorher 50 mm < 100 mm)"); and why the parts did not
+// keep it: parts on an edge cannot move; the pairs' distance or an "A"
+// hanger's head had no room on the panel; a bound of an input (the
 // thickness, the wall distance, a hand-entered hanger height, the line
-// load's position) names that input. "" when nothing changed and no bound
-// is newly broken. With symmetric loads the right-hand fields follow the
-// left ones and are not named; loads are named with unsymmetric loads
-// only, where the user types them.
+// load's position) names that input; else the parts of its place moved
+// there in this step, or stand where they stood. "" when nothing changed
+// and no bound is worse.
 std::string PKH_Veraenderungen(const TPKHStand& vorher, const TFertigteilHZ& P,
                                int32_t einleitung = 0);
 

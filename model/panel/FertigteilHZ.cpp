@@ -538,9 +538,17 @@ bool TFertigteilHZ::AbstandHalten(bool obenFrei, bool untenFrei) {
 
 bool TFertigteilHZ::StuetzenUnterKopf() {
   if (!Contains(pkh1_->GetAnkerTyp(true), "A") || hz::AmRand(*dzo1_)) return false;
-  const float x1 = dzo1_->GetPosX(), x2 = dzo2_->GetPosX(), y = dzo1_->GetPosY();
-  Einpassen(*dzo1_, *dzo2_, {.B = GetBreite(), .H = GetHoehe()}, pkh1_.get(), LastenSymmetrisch);
-  if (dzo1_->GetPosX() == x1 && dzo2_->GetPosX() == x2 && dzo1_->GetPosY() == y) return false;
+  // Only supports above a head move, and only down to below it: their
+  // distances from the side edges, and places below the heads, are the
+  // user's. Each part stays below its own hanger's head; the pair keeps one
+  // height.
+  const auto unterKopf = [](const TBauteil& t, const THaengezuganker& h) {
+    return h.GetPosY() + h.GetHoehe() - t.GetMinPosY();
+  };
+  const float y = std::min(unterKopf(*dzo1_, *pkh1_), unterKopf(*dzo2_, *pkh2_));
+  if (!(dzo1_->GetPosY() > y)) return false;
+  dzo1_->SetPosY(y);
+  dzo2_->SetPosY(y);
   AbstandHalten(false, true);
   return true;
 }

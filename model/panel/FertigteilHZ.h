@@ -156,11 +156,12 @@ class TFertigteilHZ : public TFertigteil {
   // a bound the panel kept). Distributes the loads and sizes the changed
   // pairs.
   void BauteileInit(const std::string& O, const std::string& H, const std::string& U);
-  // With an "A" hanger, upper supports that are not on the top edge are put
-  // where new ones go: below the hanger's head and within the panel, each
-  // part keeping its distance from its side edge where that holds; the
-  // lower pair then moves down where the pairs' vertical distance needs it.
-  // True when a part moved (the loads are not distributed anew).
+  // With "A" hangers, upper supports that are not on the top edge and
+  // stand above a hanger's head (its minimum distance below it) go down to
+  // below the heads, and nothing else of them moves: not their distances
+  // from the side edges, nor supports already below the heads. The lower
+  // pair then moves down where the pairs' vertical distance needs it. True
+  // when a part moved (the loads are not distributed anew).
   bool StuetzenUnterKopf();
   // Places the parts after a change of size. AlteBreite 0 puts the X
   // positions to their defaults, AlteHoehe 0 the Y positions; an old size
@@ -186,8 +187,10 @@ class TFertigteilHZ : public TFertigteil {
   // dimensions them, and in the symmetric mode gives the companion parts
   // their compression, wind pressure and wind suction loads. Sets minDicke
   // and minAbstand from the parts. Where the distribution has no geometry
-  // (LastverteilungMoeglich false) no load is changed; while an input is not
-  // a number (EingabenEndlich false) the loads it would set are NaN.
+  // (LastverteilungMoeglich false) the loads it cannot give are NaN: the
+  // hangers' in the unsymmetric mode, the companion parts' in the symmetric
+  // one (the hangers are loaded and dimensioned there); while an input is
+  // not a number (EingabenEndlich false) the loads it would set are NaN.
   void Ankerlasten();
   // False when the loads cannot be distributed: in the symmetric mode the
   // upper parts do not lie above the lower ones (y_o − y_u ≤ 0); in the
@@ -196,10 +199,12 @@ class TFertigteilHZ : public TFertigteil {
   bool LastverteilungMoeglich() const;
   // The panel's inputs and the six parts' positions and air gaps are numbers.
   bool EingabenEndlich() const override;
-  // What the user must still enter before the panel can be verified: the
-  // wind values (WindHinweis) and, with unsymmetric loads, the support loads
-  // of a pair any of which is no number (9747 upper, 9748 lower). Empty when
-  // every value is given.
+  // What the user must still enter or change before the panel can be
+  // verified: the wind values (WindHinweis), the layout where the loads
+  // cannot be distributed (LastverteilungMoeglich false: 9781 the upper
+  // supports not above the lower ones, 9782 the hangers at one X) and, with
+  // unsymmetric loads, the support loads of a pair any of which is no
+  // number (9747 upper, 9748 lower). Empty when every value is given.
   karvelo::Textfolge EingabeHinweis() const;
   // Per row: [0] the X position is acceptable, [1] the Y position. Rows the
   // load distribution cannot serve are marked invalid too, a part at a

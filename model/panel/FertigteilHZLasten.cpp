@@ -32,6 +32,9 @@ bool TFertigteilHZ::EingabenEndlich() const {
 
 karvelo::Textfolge TFertigteilHZ::EingabeHinweis() const {
   karvelo::Textfolge t = WindHinweis();
+  // A layout the distribution has no geometry for: the loads it cannot
+  // give, and the bound of the layout that keeps it from them.
+  if (EingabenEndlich() && !LastverteilungMoeglich()) t.Id(LastenSymmetrisch ? 9781 : 9782);
   if (LastenSymmetrisch) return t;
   const auto fehlt = [](const TBauteil& a) {
     return std::isnan(a.GetDrucklast()) || std::isnan(a.GetWindDruck()) ||
@@ -67,10 +70,18 @@ void TFertigteilHZ::Ankerlasten() {
     minima();
     return;
   }
-  // Without the geometry the distribution divides by (upper parts not above
-  // the lower ones, hangers without spacing) no load is distributed; the
-  // positions are reported invalid and the parts shown as failed.
-  if (!LastverteilungMoeglich()) {
+  // Without the geometry the distribution divides by, the loads it would
+  // give are no numbers (never those of an earlier layout): hangers at one X
+  // in the unsymmetric mode leave the hangers' shares undefined (the
+  // support loads are the user's); upper parts not above the lower ones
+  // leave the supports without their lever arm, while the hangers still
+  // carry their halves. The positions are reported invalid, the parts shown
+  // as failed and EingabeHinweis says why.
+  constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+  const bool moeglich = LastverteilungMoeglich();
+  if (!moeglich && !LastenSymmetrisch) {
+    pkh1_->SetLast(nan);
+    pkh2_->SetLast(nan);
     minima();
     return;
   }
@@ -98,6 +109,15 @@ void TFertigteilHZ::Ankerlasten() {
   pkh1_->MaszeSetzen("");
   pkh2_->MaszeSetzen("");
   if (!LastenSymmetrisch) {
+    minima();
+    return;
+  }
+  if (!moeglich) {
+    for (int32_t z = kDZo1; z <= kDZu2; ++z) {
+      Bauteil(z).SetDrucklast(nan);
+      Bauteil(z).SetWindDruck(nan);
+      Bauteil(z).SetWindsog(nan);
+    }
     minima();
     return;
   }

@@ -182,10 +182,11 @@ struct TPKHErgebnis {
   float w_dk = 0, w_sk = 0;          // wind pressure and suction per m² of panel (kN/m²)
   float Gewicht = 0;                 // kN
   float WindDruck = 0, WindSog = 0;  // on the whole panel, kN
-  // The note while a value must be entered and is not (EingabeHinweis: q_p,
-  // a pressure coefficient, with unsymmetric loads the support loads of a
-  // pair; the values that follow are NaN and their checks fail):
-  // " q_p muss eingegeben werden."; empty otherwise.
+  // The note while a value must be entered and is not, or the layout gives
+  // the loads no geometry (EingabeHinweis: q_p, a pressure coefficient,
+  // with unsymmetric loads the support loads of a pair; upper supports not
+  // above the lower ones; the values that follow are NaN and their checks
+  // fail): " q_p muss eingegeben werden."; empty otherwise.
   karvelo::Textfolge WindHinweis;
   bool LastenSymmetrisch = true;
 

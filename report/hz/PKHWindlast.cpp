@@ -227,7 +227,8 @@ void PKH_StatischeGrundlagenWindlast(TPdfDokument& Dok, PdfWriter& QP, const TPr
   QP.SetTextAlign(0);
 
   // A panel whose q_p or coefficients must still be entered has no wind
-  // load: name it with the model's note.
+  // load: name it with the model's note of its wind values (what else the
+  // panel waits for its statics page says).
   std::vector<std::size_t> gezeigt = {w0};
   for (const int32_t i : sog) {
     if (i >= 0) gezeigt.push_back(static_cast<std::size_t>(i));
@@ -235,7 +236,8 @@ void PKH_StatischeGrundlagenWindlast(TPdfDokument& Dok, PdfWriter& QP, const TPr
   float h = j - zhv + zh;
   std::vector<std::size_t> genannt;
   for (const std::size_t i : gezeigt) {
-    if (E.at(i).WindHinweis.Leer()) continue;
+    const karvelo::Textfolge wind = FT.at(i)->WindHinweis();
+    if (wind.Leer()) continue;
     bool schon = false;
     for (const std::size_t g : genannt) schon = schon || g == i;
     if (schon) continue;
@@ -244,7 +246,7 @@ void PKH_StatischeGrundlagenWindlast(TPdfDokument& Dok, PdfWriter& QP, const TPr
     S.Links(2, 23, h,
             (FT.at(i)->PlattenName.empty() ? karvelo::PlattenBezeichnung(*FT.at(i), i)
                                            : FT.at(i)->PlattenName) +
-                ":" + E.at(i).WindHinweis.Text(karvelo::Textsprache()));
+                ":" + wind.Text(karvelo::Textsprache()));
     QP.SetTextColor(0, 0, 0);
     h += zh;
   }

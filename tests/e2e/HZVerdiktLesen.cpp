@@ -88,7 +88,7 @@ HZGelesen HZBerichtLesen(const std::vector<const TFertigteilHZ*>& FT) {
       continue;
     }
     // The summary: a table heading, then per panel its lines (label in
-    // column 6, percentages in columns 10 and 14) and its name in column 1.
+    // column 6, utilisations in columns 10 and 14) and its name in column 1.
     bool haenger = false;
     struct Offen {
       int32_t Ort;
@@ -106,8 +106,11 @@ HZGelesen HZBerichtLesen(const std::vector<const TFertigteilHZ*>& FT) {
         offen.push_back({OrtVon(op.text, haenger), op.y});
         continue;
       }
+      // A utilisation: a percentage, "∞", or "-" where a load is no number.
+      const bool wert =
+          op.text.find('%') != std::string::npos || op.text == "-" || op.text == "\u221E";
       for (Offen& l : offen) {
-        if (std::fabs(op.y - l.y) > 1e-6 || op.text.find('%') == std::string::npos) continue;
+        if (std::fabs(op.y - l.y) > 1e-6 || !wert) continue;
         if (std::fabs(Mitte(op) - 197) < 0.5 || std::fabs(Mitte(op) - 269) < 0.5) {
           l.Rot = l.Rot || (op.textColor == PdfColor{1, 0, 0});
         }

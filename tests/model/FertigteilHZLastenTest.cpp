@@ -4,6 +4,7 @@
 #include <numbers>
 #include <random>
 
+#include "core/Textsprache.h"
 #include "model/panel/FertigteilHZ.h"
 #include "tests/support/TestSupport.h"
 
@@ -128,7 +129,9 @@ TEST_F(FertigteilHZLasten, ZeroAngleGivesPureMoment) {
 
 // With the default placement a panel 240 to 300 mm high has its upper parts
 // at or below its lower parts (c = y_o − y_u ≤ 0); the loads divided by c
-// were infinite or of the wrong sign while the positions showed valid.
+// were infinite or of the wrong sign while the positions showed valid, and
+// then the loads of the earlier layout stayed. The supports' loads are no
+// numbers now, the hangers still carry their halves, and the panel says why.
 TEST_F(FertigteilHZLasten, NoDistributionWithoutPartSpacing) {
   for (const float hoehe : {300.0f, 240.0f}) {
     SCOPED_TRACE(hoehe);
@@ -139,11 +142,16 @@ TEST_F(FertigteilHZLasten, NoDistributionWithoutPartSpacing) {
     p.DZu1().SetDrucklast(1.25f);
     p.Ankerlasten();
     EXPECT_FALSE(p.LastverteilungMoeglich());
-    EXPECT_EQ(p.DZu1().GetDrucklast(), 1.25f);
     for (int32_t z = TFertigteilHZ::kDZo1; z <= TFertigteilHZ::kDZu2; ++z) {
-      EXPECT_TRUE(std::isfinite(p.Bauteil(z).GetDrucklast()));
+      const TBauteil& t = p.Bauteil(z);
+      EXPECT_TRUE(std::isnan(t.GetDrucklast()) && std::isnan(t.GetWindDruck()) &&
+                  std::isnan(t.GetWindSog()));
       EXPECT_FALSE(p.AnkerPositionKontrolle()[static_cast<std::size_t>(z)][1]);
     }
+    EXPECT_FLOAT_EQ(p.PKH1().GetLast(), p.GetGewicht() / 2);
+    EXPECT_EQ(p.EingabeHinweis().Text(karvelo::kDeutsch),
+              " Abstützungen oben nicht über den unteren: ihre Auflagerlasten sind nicht zu "
+              "berechnen.");
   }
 }
 
@@ -152,13 +160,18 @@ TEST_F(FertigteilHZLasten, NoDistributionWithoutHangerSpacing) {
   p.SetLastenSymmetrisch(false);
   p.PKH1().SetPosX(0);
   p.PKH2().SetPosX(0);
-  const float vorher = p.PKH1().GetLast();
+  p.DZo1().SetDrucklast(3);
   p.Ankerlasten();
   EXPECT_FALSE(p.LastverteilungMoeglich());
-  EXPECT_EQ(p.PKH1().GetLast(), vorher);
+  EXPECT_TRUE(std::isnan(p.PKH1().GetLast()) && std::isnan(p.PKH2().GetLast()));
+  // The support loads are the user's.
+  EXPECT_EQ(p.DZo1().GetDrucklast(), 3);
   const auto k = p.AnkerPositionKontrolle();
   EXPECT_FALSE(k[TFertigteilHZ::kPKH1][0]);
   EXPECT_FALSE(k[TFertigteilHZ::kPKH2][0]);
+  EXPECT_EQ(
+      p.EingabeHinweis().Text(karvelo::kDeutsch),
+      " Hängezuganker an einer Stelle der Plattenlänge: ihre Lasten sind nicht zu berechnen.");
 }
 
 TEST_F(FertigteilHZLasten, ClearanceToTheHangerGrowsAbove22kN) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -76,6 +77,8 @@ class Seite {
   }
   // The hangers' level chosen by the loads ("autom. Auswahl").
   karvelo::TFolgen Automatisch() { return Bedienen("Btn_PKH_LastStufe", {}); }
+  // "Pos. anpassen".
+  karvelo::TFolgen PositionenAnpassen() { return Bedienen("Btn_PKH_PositionSetzen", {}); }
 
  private:
   karvelo::TFolgen Bedienen(const std::string& control, const karvelo::TBedienEreignis& e) {
@@ -96,6 +99,18 @@ std::map<std::string, std::string> Felder(const TFertigteilHZ& p) {
   std::map<std::string, std::string> f;
   for (std::size_t i = 0; i < s.Lage.size(); ++i) f[karvelo::kPKHLageFelder.at(i)] = s.Lage.at(i);
   for (std::size_t i = 0; i < s.Last.size(); ++i) f[karvelo::kPKHLastFelder.at(i)] = s.Last.at(i);
+  return f;
+}
+
+// The fields the user types: with symmetric loads the support loads are
+// computed and the right-hand fields follow the left ones.
+std::map<std::string, std::string> Getippt(const TFertigteilHZ& p) {
+  std::map<std::string, std::string> f = Felder(p);
+  if (!p.GetLastenSymmetrisch()) return f;
+  for (const char* feld : karvelo::kPKHLastFelder) f.erase(feld);
+  for (const char* feld : karvelo::kPKHLageFelder) {
+    if (Contains(feld, "Rechts")) f.erase(feld);
+  }
   return f;
 }
 
@@ -219,6 +234,149 @@ TEST_F(GetipptBleibtTest, AnAHangerKeepsEachSupportsOwnSideDistance) {
             << feld << "\n"
             << r.Meldung;
       }
+    }
+  }
+}
+
+// An "A" hanger moves only the upper supports that stand above its head,
+// and only down: supports far below it keep their places, sideways too (a
+// support 70 cm from the edge of a 150 cm panel, 10 cm inside its hanger,
+// went to 65 cm and broke its clearance from the hanger), and a step that
+// moves nothing says nothing. Supports above the head go below it, keep
+// their distances from the side edges, and the message leads with the head.
+TEST_F(GetipptBleibtTest, AnAHangerMovesOnlySupportsAboveItsHead) {
+  struct Fall {
+    const char* was;
+    bool unsymmetrisch;
+    const char* oben;  // TE_A_DSO_Hoehe, cm from the top edge
+    bool ueberKopf;    // the supports stand above the head
+  };
+  const Fall faelle[] = {
+      {"symmetric, supports far below the head", false, "45", false},
+      {"unsymmetric, supports far below the head", true, "45", false},
+      {"symmetric, supports above the head", false, "5", true},
+      {"unsymmetric, supports above the head", true, "5", true},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    Seite s;
+    s.Tippen("TE_FTGeo_Breite", "150");
+    s.Tippen("TE_FTGeo_Hoehe", "100");
+    if (f.unsymmetrisch) s.Haken("Ch_PKH_LastenUnsymmetrisch", true);
+    s.Tippen("TE_A_HZA_Links", "60");
+    if (f.unsymmetrisch) s.Tippen("TE_A_HZA_Rechts", "60");
+    s.Tippen("TE_A_DSO_Links", "70");
+    if (f.unsymmetrisch) s.Tippen("TE_A_DSO_Rechts", "6");
+    s.Tippen("TE_A_DSO_Hoehe", f.oben);
+    const std::map<std::string, std::string> vorher = Getippt(s.P());
+    const std::vector<TBaumangel> maengel = s.P().Baumaengel();
+    const karvelo::TFolgen r = s.Haenger("PK-H1A-22,0");
+    const std::map<std::string, std::string> nachher = Getippt(s.P());
+    EXPECT_EQ(s.P().DZo2().GetPosX(), -s.P().GetBreite() / 2 + (f.unsymmetrisch ? 60 : 700));
+    EXPECT_EQ(nachher.at("TE_A_DSO_Links"), "70,0") << r.Meldung;
+    if (!f.ueberKopf) {
+      EXPECT_EQ(nachher, vorher);
+      EXPECT_EQ(s.P().Baumaengel(), maengel);
+      EXPECT_EQ(r.Meldung, "");
+      continue;
+    }
+    // Down to the highest place below the head, named under the head's lead.
+    const THaengezuganker& h = s.P().PKH1();
+    EXPECT_FLOAT_EQ(s.P().DZo1().GetPosY(), h.GetPosY() + h.GetHoehe() - s.P().DZo1().GetMinPosY());
+    EXPECT_TRUE(r.Meldung.starts_with(
+        "Der Kopf des Hängezugankers reicht höher; dabei ändern sich diese Werte:\n"
+        "„Abstützung oben Höhe“: "))
+        << r.Meldung;
+    GenanntOderGleich(vorher, nachher, r.Meldung);
+  }
+}
+
+// "Pos. anpassen" puts the parts back to their standard places and names
+// each position field it replaces, as the other paths do, also where the
+// standard layout keeps every bound; loads typed for the supports stay. A
+// panel whose parts stand at their standard places hears nothing.
+TEST_F(GetipptBleibtTest, PositionsAnpassenNamesEachReplacedField) {
+  for (const bool unsymmetrisch : {false, true}) {
+    SCOPED_TRACE(unsymmetrisch ? "unsymmetric" : "symmetric");
+    Seite s;
+    if (unsymmetrisch) s.Haken("Ch_PKH_LastenUnsymmetrisch", true);
+    s.Tippen("TE_A_DSO_Links", "20");
+    if (unsymmetrisch) {
+      s.Tippen("TE_A_DSO_Rechts", "35");
+      s.Tippen("TE_DZo1_Last_D_ogk", "5");
+      s.Tippen("TE_DZo2_Last_D_ogk", "9");
+    }
+    const std::map<std::string, std::string> vorher = Getippt(s.P());
+    const karvelo::TFolgen r = s.PositionenAnpassen();
+    const std::map<std::string, std::string> nachher = Getippt(s.P());
+    EXPECT_EQ(nachher.at("TE_A_DSO_Links"), "65,0");
+    EXPECT_TRUE(
+        r.Meldung.starts_with("Dabei ändern sich diese Werte:\n„Abstützung oben links“: "
+                              "65,0 cm statt 20,0 cm vom Rand"))
+        << r.Meldung;
+    if (unsymmetrisch) {
+      EXPECT_TRUE(Contains(r.Meldung, "„Abstützung oben rechts“: 65,0 cm statt 35,0 cm vom Rand"))
+          << r.Meldung;
+      EXPECT_EQ(nachher.at("TE_DZo1_Last_D_ogk"), "5,00");
+      EXPECT_EQ(nachher.at("TE_DZo2_Last_D_ogk"), "9,00");
+    }
+    GenanntOderGleich(vorher, nachher, r.Meldung);
+    EXPECT_EQ(s.PositionenAnpassen().Meldung, "");
+  }
+}
+
+// A step names every bound it made worse: one broken before it too, where
+// the step took its value or its limit further from the limit, with its
+// values before. New wind anchors need more room from the side edge and
+// land on the hangers; a hanger of a higher level needs more room below it
+// on a panel too low for either; an automatic level that changes the head.
+TEST_F(GetipptBleibtTest, AStepNamesEveryBoundItMadeWorse) {
+  struct Fall {
+    const char* was;
+    std::function<void(Seite&)> vorbereiten;
+    std::function<karvelo::TFolgen(Seite&)> schritt;
+    const char* gesagt;
+  };
+  const Fall faelle[] = {
+      {"new lower wind anchors onto the hangers",
+       [](Seite& s) {
+         s.Tippen("TE_FTGeo_Breite", "150");
+         s.Tippen("TE_FTGeo_Hoehe", "100");
+         s.Tippen("TE_A_HZA_Links", "60");
+       },
+       [](Seite& s) { return s.Typen("DS", "H1", "WA"); },
+       "Abstand der Abstützungen unten zum Hängezuganker: 0 mm < 100 mm (vorher 50 mm < 100 "
+       "mm) (dieser Schritt hat die Teile dorthin versetzt: bitte ihre Lage prüfen)"},
+      {"a hanger of level 70,0 on an 80 cm panel",
+       [](Seite& s) { s.Tippen("TE_FTGeo_Hoehe", "80"); },
+       [](Seite& s) { return s.Haenger("PK-H1-70,0"); },
+       "Abstand der Hängezuganker vom unteren Rand: 415 mm < 855 mm (vorher 415 mm < 575 mm) "
+       "(die Teile bleiben, wo sie stehen: bitte ihre Lage prüfen)"},
+      {"the automatic level on a panel 150 cm wide",
+       [](Seite& s) {
+         s.Tippen("TE_FTGeo_Breite", "150");
+         s.Tippen("TE_FTGeo_Hoehe", "300");
+         s.Haenger("PK-H1-6,0");
+       },
+       [](Seite& s) { return s.Automatisch(); },
+       "Seitlicher Randabstand der Hängezuganker: 50 mm < 125 mm (vorher 50 mm < 110 mm)"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    Seite s;
+    f.vorbereiten(s);
+    const std::vector<TBaumangel> vorher = s.P().Baumaengel();
+    const karvelo::TFolgen r = f.schritt(s);
+    EXPECT_TRUE(Contains(r.Meldung, std::string("Nicht eingehalten:"))) << r.Meldung;
+    EXPECT_TRUE(Contains(r.Meldung, f.gesagt)) << r.Meldung;
+    // Every bound broken now that was not, or is further from its limit
+    // than it was, is named.
+    for (const TBaumangel& m : s.P().Baumaengel()) {
+      const auto v = std::find_if(vorher.begin(), vorher.end(), [&m](const TBaumangel& b) {
+        return b.Lage == m.Lage && b.Text == m.Text && b.Wo == m.Wo;
+      });
+      if (v != vorher.end() && !(m.Grenze - m.Wert > v->Grenze - v->Wert)) continue;
+      EXPECT_TRUE(Contains(r.Meldung, m.Beschreibung().Text(karvelo::kDeutsch))) << r.Meldung;
     }
   }
 }

@@ -2,17 +2,21 @@
 // of a few panels: the fastening-type dialog, the hanger chooser, the
 // panel's width and height, the parts' distances and heights, the support
 // loads, both load modes, the wind zone with its values typed or not, and
-// another panel chosen. After every step two things hold: every value the
+// another panel chosen. After every step three things hold: every value the
 // user typed before is still shown, unless a message of that step names its
 // field with the new value (or the confirmed notice of a switch back to
 // symmetric loads says that the right-hand parts and the loads follow);
-// and no place passes while one of its loads is no number (a value not
-// given), and the panel names what is to be entered.
+// no place passes while one of its loads is no number (a value not given,
+// a layout the loads cannot be distributed on), and the panel names what
+// is to be entered or why; and no panel shows the loads of an earlier
+// layout.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <random>
@@ -25,6 +29,7 @@
 #include "dialoglogik/AnkerLogik.h"
 #include "dialoglogik/DialogAufrufe.h"
 #include "dialoglogik/WarnungLogik.h"
+#include "model/panel/Baumangel.h"
 #include "model/panel/FertigteilHZ.h"
 #include "model/panel/HZErgebnis.h"
 #include "model/panel/Verdollung.h"
@@ -220,7 +225,52 @@ class Verlauf {
     }
   }
 
+  // The loads every panel shows are those its present layout gives, never
+  // those of an earlier one: a copy whose computed loads were overwritten
+  // first shows the same after its recalculation (the support loads of the
+  // unsymmetric mode are typed, and stay).
+  void FrischPruefen(const std::string& schritt) {
+    const auto& FT = ed_.Projekt().FT;
+    constexpr float kAlt = 12345;
+    for (int32_t i = 0; i < FT.Anzahl(); ++i) {
+      const std::unique_ptr<TFertigteilHZ> p = FT[i].Clone();
+      p->PKH1().SetLast(kAlt);
+      p->PKH2().SetLast(kAlt);
+      if (p->GetLastenSymmetrisch()) {
+        for (int32_t z = TFertigteilHZ::kDZo1; z <= TFertigteilHZ::kDZu2; ++z) {
+          p->Bauteil(z).SetDrucklast(kAlt);
+          p->Bauteil(z).SetWindDruck(kAlt);
+          p->Bauteil(z).SetWindsog(kAlt);
+        }
+      }
+      p->Neuberechnen();
+      const std::vector<std::string> frisch = Lasten(*p), gezeigt = Lasten(FT[i]);
+      EXPECT_EQ(gezeigt, frisch) << schritt << ": panel " << i;
+    }
+  }
+
+  // The bounds of the current panel's layout, before a step.
+  std::vector<TBaumangel> Maengel() { return P().Baumaengel(); }
+
+  // After the fastening-type dialog or the hanger chooser on the same panel
+  // (`vorher`: its bounds before): every bound the step broke, or took
+  // further from its limit, is named in its message.
+  void SchlechterPruefen(const std::vector<TBaumangel>& vorher, const std::string& schritt) {
+    for (const TBaumangel& m : P().Baumaengel()) {
+      const auto v = std::find_if(vorher.begin(), vorher.end(), [&m](const TBaumangel& b) {
+        return b.Lage == m.Lage && b.Text == m.Text && b.Wo == m.Wo;
+      });
+      const std::string jetzt = m.Beschreibung().Text(karvelo::kDeutsch);
+      if (v != vorher.end() && (!(m.Grenze - m.Wert > v->Grenze - v->Wert) ||
+                                v->Beschreibung().Text(karvelo::kDeutsch) == jetzt))
+        continue;
+      ++schlechter;
+      EXPECT_TRUE(Contains(meldung_, jetzt)) << schritt << "\n" << meldung_;
+    }
+  }
+
   int32_t nichtGegeben = 0;  // places with a load that is no number
+  int32_t schlechter = 0;    // bounds a dialog's step made worse (and named)
   int32_t genannt = 0;       // typed values a step changed (and named)
 
  private:
@@ -232,6 +282,13 @@ class Verlauf {
   std::string Zahl(double a, double b, int32_t stellen = 1) {
     return Runden(static_cast<float>(std::uniform_real_distribution<double>(a, b)(zufall_)),
                   stellen);
+  }
+
+  // The loads the page shows: the hangers' and the supports'.
+  static std::vector<std::string> Lasten(const TFertigteilHZ& p) {
+    std::vector<std::string> l = {Runden(p.PKH1().GetLast(), 2), Runden(p.PKH2().GetLast(), 2)};
+    for (const std::string& s : karvelo::PKH_Stand(p).Last) l.push_back(s);
+    return l;
   }
 
   static std::map<std::string, std::string> Felder(const TFertigteilHZ& p) {
@@ -277,24 +334,68 @@ class Verlauf {
 
 class GetipptEigenschaftTest : public karvelo::test::GlobalsTest {};
 
+// The seeds to run: the four of the suite, or those KARVELO_GETIPPT_SEEDS
+// names for a longer run ("1-2000", "7,111" or "4242"; docs/tests.md).
+std::vector<uint32_t> Seeds() {
+  const char* text = std::getenv("KARVELO_GETIPPT_SEEDS");
+  if (text == nullptr || *text == '\0') return {20261217u, 7u, 111u, 4242u};
+  std::vector<uint32_t> seeds;
+  std::string rest = text;
+  while (!rest.empty()) {
+    const std::size_t komma = rest.find(',');
+    const std::string teil = rest.substr(0, komma);
+    rest = komma == std::string::npos ? "" : rest.substr(komma + 1);
+    const std::size_t bis = teil.find('-');
+    const auto zahl = [](const std::string& z) { return static_cast<uint32_t>(std::stoul(z)); };
+    const uint32_t a = zahl(teil.substr(0, bis));
+    const uint32_t b = bis == std::string::npos ? a : zahl(teil.substr(bis + 1));
+    for (uint32_t s = a; s <= b && s >= a; ++s) seeds.push_back(s);
+  }
+  return seeds;
+}
+
+// The failed assertions of the running test so far.
+int32_t Fehler() {
+  const ::testing::TestResult* r =
+      ::testing::UnitTest::GetInstance()->current_test_info()->result();
+  int32_t n = 0;
+  for (int32_t i = 0; i < r->total_part_count(); ++i) n += r->GetTestPartResult(i).failed() ? 1 : 0;
+  return n;
+}
+
 TEST_F(GetipptEigenschaftTest, TypedValuesStayUnlessNamedAndNoValueNotGivenPasses) {
-  int32_t nichtGegeben = 0, genannt = 0;
-  for (const uint32_t seed : {20261217u, 7u, 111u, 4242u}) {
+  int32_t nichtGegeben = 0, genannt = 0, schlechter = 0;
+  // Each seed runs until its first failure; the failing ones are listed.
+  std::vector<uint32_t> gescheitert;
+  const std::vector<uint32_t> seeds = Seeds();
+  for (const uint32_t seed : seeds) {
     SCOPED_TRACE(seed);
+    const int32_t vorher = Fehler();
+    const auto fehler = [vorher] { return Fehler() != vorher; };
     Verlauf v(seed);
-    for (int32_t i = 0; i < 120; ++i) {
+    for (int32_t i = 0; i < 120 && !fehler(); ++i) {
+      const std::vector<TBaumangel> maengel = v.Maengel();
       const std::string schritt = v.Schritt();
+      if (schritt.starts_with("types ") || schritt.starts_with("hanger "))
+        v.SchlechterPruefen(maengel, std::to_string(i) + " " + schritt);
       v.GetipptPruefen(std::to_string(i) + " " + schritt);
       v.NichtGegebenPruefen(std::to_string(i) + " " + schritt);
-      if (::testing::Test::HasFailure()) return;
+      v.FrischPruefen(std::to_string(i) + " " + schritt);
     }
+    if (fehler()) gescheitert.push_back(seed);
     nichtGegeben += v.nichtGegeben;
     genannt += v.genannt;
+    schlechter += v.schlechter;
   }
-  // The sequences reach panels with values not given, and typed values a
-  // step changed and named.
+  std::string liste;
+  for (const uint32_t s : gescheitert) liste += " " + std::to_string(s);
+  EXPECT_TRUE(gescheitert.empty())
+      << gescheitert.size() << " of " << seeds.size() << " seeds fail:" << liste;
+  // The sequences reach panels with values not given, typed values a step
+  // changed and named, and bounds a step made worse.
   EXPECT_GT(nichtGegeben, 0);
   EXPECT_GT(genannt, 0);
+  EXPECT_GT(schlechter, 0);
 }
 
 }  // namespace

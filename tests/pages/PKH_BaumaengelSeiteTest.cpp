@@ -277,7 +277,15 @@ TEST_F(PKH_BaumaengelSeiteTest, AdjustingPositionsKeepsEveryBoundOrSaysWhichItCa
               cm(B / 2 - vor.GetPosX()) + " cm und " + cm(H / 2 - vor.GetPosY()) + " cm";
     }
     EXPECT_NE(soll.find("\nHängezuganker: 40,0 cm vom Seitenrand"), std::string::npos) << soll;
-    EXPECT_EQ(r.Meldung, soll);
+    // Before it, each field whose value the new places replace, as every
+    // path names them.
+    EXPECT_EQ(r.Meldung,
+              "Dabei ändern sich diese Werte:\n"
+              "„Hängezuganker links“: 40,0 cm statt 80,0 cm vom Rand\n"
+              "„Abstützung oben links“: 85,0 cm statt 65,0 cm vom Rand\n"
+              "„Abstützung oben Höhe“: 10,0 cm statt 15,0 cm vom Rand\n"
+              "„Abstützung unten links“: 85,0 cm statt 65,0 cm vom Rand\n" +
+                  soll);
   }
   {
     SCOPED_TRACE("supports on the hangers");

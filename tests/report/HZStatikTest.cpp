@@ -624,6 +624,28 @@ TEST_F(HZStatikTest, WindBasisNamesAPanelWithoutItsPeakPressure) {
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->textColor, (karvelo::PdfColor{1, 0, 0}));
   EXPECT_TRUE(Hat(b.Seite(), "Giebel 3:" + e.WindHinweis.Text(karvelo::kDeutsch)));
+
+  // What else the panel waits for (support loads to type with unsymmetric
+  // loads, supports that do not stand above each other) is its statics
+  // page's to say: the wind basis names the wind values alone.
+  for (const bool unsymmetrisch : {true, false}) {
+    SCOPED_TRACE(unsymmetrisch ? "support loads not typed" : "supports not above each other");
+    auto q = Platte();
+    q->PlattenName = "Giebel 4";
+    q->SetWindLastZone(5);
+    q->Neuberechnen();
+    if (unsymmetrisch) {
+      q->SetLastenSymmetrisch(false);
+    } else {
+      q->SetHoehe(300);
+    }
+    q->Neuberechnen();
+    const TPKHErgebnis f = PKH_Ergebnis(*q);
+    ASSERT_NE(f.WindHinweis, q->WindHinweis());
+    Blatt c;
+    PKH_StatischeGrundlagenWindlast(c.dok, c.qp, pd, {q.get()}, {f});
+    EXPECT_TRUE(Hat(c.Seite(), "Giebel 4:" + q->WindHinweis().Text(karvelo::kDeutsch)));
+  }
 }
 
 TEST_F(HZStatikTest, WindBasisListsEverySuctionRangeFromItsFirstPanel) {
