@@ -170,10 +170,11 @@ TEST_F(NichtGegebenTest, ARestraintProjectWithValuesNotGivenIsNotSavedAndSaysWhy
   ed.Waehlen(Familie::EJ, 1);
   ed.Eingabe(Zeile(zeilen, "TE_PKE_W_q_p"), "0,8");
   const std::string erstes = FE[0].PlattenName;
-  EXPECT_EQ(Speichern(ed, "bruestung.krv"),
-            "Das Projekt wurde nicht gespeichert: Platte „" + erstes +
-                "“ hat noch keine Windlasten: q_p muss eingegeben werden. c_pe,1 (Druck) muss "
-                "eingegeben werden. c_pe,1 (Sog) muss eingegeben werden.");
+  EXPECT_EQ(
+      Speichern(ed, "bruestung.krv"),
+      "Das Projekt wurde nicht gespeichert: Platte „" + erstes +
+          "“ kann noch nicht nachgewiesen werden: q_p muss eingegeben werden. c_pe,1 (Druck) muss "
+          "eingegeben werden. c_pe,1 (Sog) muss eingegeben werden.");
   // The panel with q_p typed is named for its coefficients once the panels
   // before it are whole.
   for (int32_t i = 0; i < FE.Anzahl(); ++i) {
@@ -183,8 +184,9 @@ TEST_F(NichtGegebenTest, ARestraintProjectWithValuesNotGivenIsNotSavedAndSaysWhy
     ed.Eingabe(Zeile(zeilen, "TE_PKE_W_c_pe1_Druck"), "1");
     ed.Eingabe(Zeile(zeilen, "TE_PKE_W_c_pe1_Sog"), "1,4");
   }
-  EXPECT_TRUE(Contains(Speichern(ed, "bruestung.krv"),
-                       "„" + FE[1].PlattenName + "“ hat noch keine Windlasten: c_pe,1 (Druck)"));
+  EXPECT_TRUE(
+      Contains(Speichern(ed, "bruestung.krv"),
+               "„" + FE[1].PlattenName + "“ kann noch nicht nachgewiesen werden: c_pe,1 (Druck)"));
   for (int32_t i = 1; i < FE.Anzahl(); ++i) {
     ed.Waehlen(Familie::EJ, i);
     ed.Eingabe(Zeile(zeilen, "TE_PKE_W_q_p"), "0,8");
@@ -270,7 +272,8 @@ TEST_F(NichtGegebenTest, ATypedZeroIsAValueNotGivenOnBothPagesAndSaysSo) {
     EXPECT_TRUE(Contains(p.WindHinweis().Text(karvelo::kDeutsch), f.hinweis))
         << p.WindHinweis().Text(karvelo::kDeutsch);
     const std::string gespeichert = Speichern(ed, "null.krv");
-    EXPECT_TRUE(Contains(gespeichert, "hat noch keine Windlasten: " + std::string(f.hinweis)))
+    EXPECT_TRUE(
+        Contains(gespeichert, "kann noch nicht nachgewiesen werden: " + std::string(f.hinweis)))
         << gespeichert;
 
     // The English answer says the same.
