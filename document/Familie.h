@@ -90,17 +90,40 @@ std::string FremdeZeile(const std::vector<std::string>& zeilen, std::string_view
 // characters, where the block holds no free text its reader would take
 // without them or shorter.
 std::string ZeileAbgelehnt(int32_t zeile, ZeilenMangel art, std::size_t max);
-// The last block of the file lacks `anzahl` lines at its end, from file
-// line `zeile` on, that its object writes empty: they are added. `texte`
-// names those of them that hold texts (FeldText), added empty, for the
-// user to check: a file cut right before them ends alike.
-std::string LeereZeilenErgaenzt(int32_t zeile, int32_t anzahl,
-                                const std::vector<std::string>& texte = {});
+// What the end of the file's last block lacked or held beyond what its
+// object writes, as its note names it (EndeText).
+struct EndeBefund {
+  // `Anzahl` lines missing at its end from file line `Ab` on, which its
+  // object writes empty, were added; `Texte` names those of them that hold
+  // texts (FeldText), added empty.
+  int32_t Ab = 0;
+  int32_t Anzahl = 0;
+  std::vector<std::string> Texte;
+  // The file's last line, at file line `OhneEndeZeile` (0: none), has no
+  // line end and was read as the value `Wert`.
+  int32_t OhneEndeZeile = 0;
+  // Where lines were added: the last value the file gives before them (its
+  // file line, field and text). A file cut inside that value and ended
+  // with a line end (as an editor saves it) ends alike.
+  int32_t WertZeile = 0;
+  std::string WertFeld;
+  std::string Wert;
+  // Empty lines beyond the block were dropped (LeereZeilenEntfernt).
+  std::string Entfernt;
+  bool Leer() const { return Anzahl == 0 && OhneEndeZeile == 0 && Entfernt.empty(); }
+};
+// The note of the end (`name`, `nummer`: the object whose block it ends,
+// its place from 1). Where the file may have been cut (a last line without
+// line end read as a value, lines added), the value to check is named, and
+// that objects after this one may be missing: the format has no end marker.
+std::string EndeText(const EndeBefund& e, std::string_view name, int32_t nummer);
 // A field as notes name it: "Zeile 947 (DZu2.EinbauteilName)".
 std::string FeldText(int32_t zeile, const std::string& feld);
-// The file's last line, at file line `zeile`, has no line end; read as the
-// value `wert` of its block.
-std::string OhneZeilenendeGelesen(int32_t zeile, const std::string& wert);
+// A value the object does not take where the end of the file's last block
+// lacked its line (file line `zeile`, field `feld`) and the line was added
+// empty: the file may have been cut right before it; not the element's own
+// fault.
+std::string LeerErgaenztAbgelehnt(int32_t zeile, const std::string& feld);
 // The last block of the file holds `anzahl` empty lines from file line
 // `zeile` on beyond what its object writes: they are dropped.
 std::string LeereZeilenEntfernt(int32_t zeile, int32_t anzahl);
@@ -492,7 +515,7 @@ class FamilienFormat final : public FamilienLeser {
     gelesen_.resize(bloecke);
   }
   bool BlockLesen(std::size_t i, const DateiBlock& block, bool pruefen) override {
-    gelesen_.at(i) = EinenBlockLesen(block, pruefen);
+    gelesen_.at(i) = EinenBlockLesen(block, pruefen, static_cast<int32_t>(i + 1));
     gelesen_.at(i).Block = block;
     return gelesen_.at(i).OhneZeilenendeGenommen;
   }
@@ -559,8 +582,8 @@ class FamilienFormat final : public FamilienLeser {
   };
 
   // Reads one block into a new object (`pruefen`: the file's last block,
-  // checked for an early end).
-  static BlockGelesen EinenBlockLesen(const DateiBlock& b, bool pruefen) {
+  // checked for an early end; `nummer`: the block's place, from 1).
+  static BlockGelesen EinenBlockLesen(const DateiBlock& b, bool pruefen, int32_t nummer) {
     BlockGelesen g;
     std::vector<std::string> zeilen = BlockZeilen(b.Text);
     // A last line without line end that is not taken as a value, where the
@@ -573,13 +596,14 @@ class FamilienFormat final : public FamilienLeser {
     // repair the reader makes to a block. Whether the block is whole then
     // (as it stands or made so at its end): what its reader refuses is the
     // element's own, never a cut file.
-    std::string ende;
+    EndeBefund ende;
     bool ganz = !pruefen;
     if (pruefen) ende = EndeAngleichen(zeilen, b, g.OhneZeilenendeGenommen, ganz);
     const bool offen = !ganz;
     std::vector<const std::string*> brueche;  // lines with a fraction read as whole numbers
     // Objects read from a file keep the detail names the file holds.
     auto o = NeuesObjekt<T>(Detailnamen::AusDatei);
+    std::optional<std::size_t> leerErgaenzt;  // a line added at the end that refused the object
     try {
       // A line that belongs to no block is named as itself, not by what
       // the fields it shifts would say.
@@ -638,7 +662,8 @@ class FamilienFormat final : public FamilienLeser {
       }
       GanzzahlFelderPruefen(v, zeilen, geschrieben, b.Startzeile);
       std::string korrektur = FreitexteAngepasst(angepasst);
-      if (!ende.empty()) korrektur += (korrektur.empty() ? "" : "; ") + ende;
+      if (!ende.Leer())
+        korrektur += (korrektur.empty() ? "" : "; ") + EndeText(ende, o->PlattenName, nummer);
       if (!beiwert.Korrektur.empty())
         korrektur += (korrektur.empty() ? "" : "; ") + beiwert.Korrektur;
       if (const std::string zahlen = BlockAngepasst(v, geschrieben, b.Startzeile); !zahlen.empty())
@@ -673,11 +698,18 @@ class FamilienFormat final : public FamilienLeser {
       } catch (const std::exception&) {
         geschrieben.clear();
       }
+      leerErgaenzt = LeerErgaenzteZeile(e, o->PlattenName, zeilen, geschrieben, ende, b.Startzeile);
       // A fraction in a field of whole numbers, which its reader did not
       // take, is what the range check then found wanting ("12,4" as a
       // diameter left at 0): named as itself.
       if (std::string bruch = Bruchzeile(brueche, zeilen, b.Startzeile); !bruch.empty()) {
         g.Grund = std::move(bruch);
+      } else if (leerErgaenzt) {
+        // A value the end lacked, added empty, which the object does not
+        // take empty (a catalogue name): the file may have been cut right
+        // before it, which is no fault of the element's.
+        g.Grund = LeerErgaenztAbgelehnt(b.Startzeile + static_cast<int32_t>(*leerErgaenzt),
+                                        BlockFeld(zeilen, static_cast<int32_t>(*leerErgaenzt)));
       } else if (e.Zeile >= 0) {
         g.Grund = BereichZeile(e.Zeile, zeilen, b.Startzeile, e.ZeilenBefund);
       } else {
@@ -700,12 +732,36 @@ class FamilienFormat final : public FamilienLeser {
       g.Grund = e.what();
     }
     // The end of a refused element's block is named too: what was added or
-    // taken there is no part of why it was refused.
-    if (g.Objekt == nullptr && !ende.empty()) {
+    // taken there is no part of why it was refused (unless it is: a value
+    // added empty, named as such above).
+    if (g.Objekt == nullptr && !ende.Leer() && !leerErgaenzt) {
       if (!g.Grund.empty() && g.Grund.back() == '.') g.Grund.pop_back();
-      g.Grund += (g.Grund.empty() ? "" : "; ") + ende;
+      g.Grund += (g.Grund.empty() ? "" : "; ") + EndeText(ende, g.Name, nummer);
     }
     return g;
+  }
+
+  // The line of `zeilen` that a range check `e` found wanting, where it is
+  // one of the lines added empty at the block's end (`ende`; `start` the
+  // file line of the block's key), else none.
+  static std::optional<std::size_t> LeerErgaenzteZeile(const StoredValueError& e,
+                                                       const std::string& name,
+                                                       const std::vector<std::string>& zeilen,
+                                                       const std::vector<std::string>& geschrieben,
+                                                       const EndeBefund& ende, int32_t start) {
+    if (ende.Anzahl == 0) return std::nullopt;
+    const int32_t ab = ende.Ab - start;
+    int32_t i = e.Zeile >= 0 ? e.Zeile : BereichsZeile(e, name, zeilen, geschrieben);
+    // An empty value is found by its field alone (the object read that far
+    // writes no line to find it by).
+    for (int32_t k = ab; i < 0 && !e.Feld.empty() && k < ab + ende.Anzahl; ++k) {
+      const std::string feld = BlockFeld(zeilen, k);
+      if (feld == e.Feld || feld.ends_with("." + e.Feld)) i = k;
+    }
+    if (i < ab || i >= ab + ende.Anzahl || static_cast<std::size_t>(i) >= zeilen.size() ||
+        !zeilen[static_cast<std::size_t>(i)].empty())
+      return std::nullopt;
+    return static_cast<std::size_t>(i);
   }
 
   // The line of a block whose number gives the value a range check found
@@ -867,12 +923,29 @@ class FamilienFormat final : public FamilienLeser {
   }
 
   // What the end of the file's last block lacked or held beyond what its
-  // object writes: the note ("" for a block whole as it stands) and whether
-  // lines were added.
-  struct Ende {
-    std::string Hinweis;
-    bool Ergaenzt = false;
-  };
+  // object writes (none for a block whole as it stands).
+  using Ende = EndeBefund;
+
+  // Lines from `n` on were added to block `z` (file line of its key
+  // `start`): the note names them, the texts among them (`texte`) and the
+  // last value the file gives before them. That is the last line that is
+  // not empty (an empty line with its line end lost nothing); the key line
+  // itself only when the block gives no value.
+  static Ende Ergaenzt(const std::vector<std::string>& z, std::size_t n, std::size_t soll,
+                       int32_t start, std::vector<std::string> texte) {
+    Ende e;
+    e.Ab = start + static_cast<int32_t>(n);
+    e.Anzahl = static_cast<int32_t>(soll - n);
+    e.Texte = std::move(texte);
+    std::size_t k = std::min(n, z.size());
+    while (k > 1 && z[k - 1].empty()) --k;
+    if (k > 0) {
+      e.WertZeile = start + static_cast<int32_t>(k - 1);
+      e.WertFeld = BlockFeld(z, static_cast<int32_t>(k - 1));
+      e.Wert = z[k - 1];
+    }
+    return e;
+  }
 
   // The block `z` made whole at its end, as for a whole block: lines missing
   // at its end that its object writes empty are added, empty lines beyond
@@ -919,17 +992,17 @@ class FamilienFormat final : public FamilienLeser {
           werte.push_back(FeldText(b.Startzeile + static_cast<int32_t>(i),
                                    BlockFeld(geschrieben, static_cast<int32_t>(i))));
         }
-        return Ende{LeereZeilenErgaenzt(b.Startzeile + static_cast<int32_t>(n),
-                                        static_cast<int32_t>(soll - n), werte),
-                    true};
+        return Ergaenzt(z, static_cast<std::size_t>(n), static_cast<std::size_t>(soll),
+                        b.Startzeile, std::move(werte));
       }
       if (soll >= 1 && soll < n && leer(z.begin() + soll, z.end())) {
         std::vector<std::string> probe(z.begin(), z.begin() + soll);
         if (!ganz(probe)) continue;
         z = std::move(probe);
-        return Ende{LeereZeilenEntfernt(b.Startzeile + static_cast<int32_t>(soll),
-                                        static_cast<int32_t>(n - soll)),
-                    false};
+        Ende e;
+        e.Entfernt = LeereZeilenEntfernt(b.Startzeile + static_cast<int32_t>(soll),
+                                         static_cast<int32_t>(n - soll));
+        return e;
       }
     }
     return std::nullopt;
@@ -1005,31 +1078,34 @@ class FamilienFormat final : public FamilienLeser {
   // the line reads as a value there or not: BlockIncompleteError, naming
   // the line. A DOS end-of-file byte (any control characters) after it is
   // no part of it.
-  static std::string EndeAngleichen(std::vector<std::string>& zeilen, const DateiBlock& b,
-                                    bool& genommen, bool& ganz) {
+  static Ende EndeAngleichen(std::vector<std::string>& zeilen, const DateiBlock& b, bool& genommen,
+                             bool& ganz) {
     const std::string_view wert =
         b.OhneZeilenende ? OhneSteuerzeichenAmEnde(*b.OhneZeilenende) : std::string_view();
     if (wert.empty()) {
       const std::optional<Ende> e = Angleichen(zeilen, b, false);
       ganz = e.has_value();
-      return e.value_or(Ende{}).Hinweis;
+      return e.value_or(Ende{});
     }
     const int32_t zeile = b.Startzeile + static_cast<int32_t>(zeilen.size());
     if (ZeilePruefen(wert) != ZeilenMangel::Steuerzeichen) {
       std::vector<std::string> mit = zeilen;
       mit.emplace_back(wert);
       if (const std::optional<Ende> e = Angleichen(mit, b, true)) {
-        if (e->Ergaenzt) throw BlockIncompleteError(zeile, std::string(wert));
+        if (e->Anzahl > 0) throw BlockIncompleteError(zeile, std::string(wert));
         zeilen = std::move(mit);
         genommen = true;
         ganz = true;
-        return OhneZeilenendeGelesen(zeile, zeilen.back());
+        Ende gelesen;
+        gelesen.OhneEndeZeile = zeile;
+        gelesen.Wert = zeilen.back();
+        return gelesen;
       }
     }
     const std::optional<Ende> e = Angleichen(zeilen, b, false);
-    if (e && e->Ergaenzt) throw BlockIncompleteError(zeile, std::string(wert));
+    if (e && e->Anzahl > 0) throw BlockIncompleteError(zeile, std::string(wert));
     ganz = e.has_value();
-    return e.value_or(Ende{}).Hinweis;
+    return e.value_or(Ende{});
   }
 
   // The file's last block against what its object writes (`geschrieben`):
@@ -1037,9 +1113,8 @@ class FamilienFormat final : public FamilienLeser {
   // lines beyond its end are dropped, each with a note (returned; `start`
   // the file line of the block's key). A block that lacks anything else
   // ended early (BlockIncompleteError).
-  static std::string LetztenBlockAngleichen(std::vector<std::string>& zeilen,
-                                            const std::vector<std::string>& geschrieben,
-                                            int32_t start) {
+  static Ende LetztenBlockAngleichen(std::vector<std::string>& zeilen,
+                                     const std::vector<std::string>& geschrieben, int32_t start) {
     const auto leer = [](auto von, auto bis) {
       return std::all_of(von, bis, [](const std::string& z) { return z.empty(); });
     };
@@ -1049,9 +1124,9 @@ class FamilienFormat final : public FamilienLeser {
     if (v.Fehler == BlockVergleich::Art::Vorzeitig && n == zeilen.size() &&
         g <= geschrieben.size() &&
         leer(geschrieben.begin() + static_cast<std::ptrdiff_t>(g), geschrieben.end())) {
-      const auto fehlend = static_cast<int32_t>(geschrieben.size() - g);
-      zeilen.resize(zeilen.size() + static_cast<std::size_t>(fehlend));
-      return LeereZeilenErgaenzt(start + static_cast<int32_t>(n), fehlend);
+      const std::size_t fehlend = geschrieben.size() - g;
+      zeilen.resize(zeilen.size() + fehlend);
+      return Ergaenzt(zeilen, n, n + fehlend, start, {});
     }
     // Whole as compared (an accessory block without items, which a part
     // made in in-house mode writes with empty slots, counts as none).
@@ -1061,7 +1136,9 @@ class FamilienFormat final : public FamilienLeser {
         n < zeilen.size() && leer(zeilen.begin() + static_cast<std::ptrdiff_t>(n), zeilen.end())) {
       const auto ueber = static_cast<int32_t>(zeilen.size() - n);
       zeilen.resize(n);
-      return LeereZeilenEntfernt(start + static_cast<int32_t>(n), ueber);
+      Ende e;
+      e.Entfernt = LeereZeilenEntfernt(start + static_cast<int32_t>(n), ueber);
+      return e;
     }
     return {};
   }

@@ -403,19 +403,24 @@ std::string BlockAngepasst(const BlockVergleich& v, const std::vector<std::strin
   return Join(teile, "; ");
 }
 
-std::string LeereZeilenErgaenzt(int32_t zeile, int32_t anzahl,
-                                const std::vector<std::string>& texte) {
-  if (!texte.empty()) return F(9266, {IntText(zeile), Join(texte, ", ")});
-  if (anzahl == 1) return F(9263, {IntText(zeile)});
-  return F(9953, {IntText(zeile), IntText(anzahl)});
-}
-
 std::string FeldText(int32_t zeile, const std::string& feld) {
   return F(9904, {IntText(zeile), feld.empty() ? "$" : feld});
 }
 
-std::string OhneZeilenendeGelesen(int32_t zeile, const std::string& wert) {
-  return F(9948, {IntText(zeile), wert});
+std::string EndeText(const EndeBefund& e, std::string_view objekt, int32_t nummer) {
+  const std::string name = objekt.empty() ? F(9235, {IntText(nummer)}) : meldung::Kurz(objekt);
+  if (e.OhneEndeZeile > 0) return F(9948, {IntText(e.OhneEndeZeile), e.Wert, name});
+  if (e.Anzahl == 0) return e.Entfernt;
+  const std::string pruefen =
+      F(e.Texte.empty() ? 9290 : 9291,
+        {IntText(e.WertZeile), e.WertFeld.empty() ? "$" : e.WertFeld, meldung::Kurz(e.Wert), name});
+  if (!e.Texte.empty()) return F(9266, {IntText(e.Ab), Join(e.Texte, ", "), pruefen});
+  if (e.Anzahl == 1) return F(9263, {IntText(e.Ab), pruefen});
+  return F(9953, {IntText(e.Ab), IntText(e.Anzahl), pruefen});
+}
+
+std::string LeerErgaenztAbgelehnt(int32_t zeile, const std::string& feld) {
+  return F(9292, {IntText(zeile), feld.empty() ? "$" : feld});
 }
 
 std::string LeereZeilenEntfernt(int32_t zeile, int32_t anzahl) {
