@@ -122,6 +122,21 @@ std::vector<Basis> Basen() {
 
 std::string Endung(const std::string& name) { return name.substr(name.rfind(' ') + 1); }
 
+// The channel example with "Treppenpodest" on four screws, the last one's
+// permanent shear load 85 (line 994).
+Zeilen Treppenpodest() {
+  Zeilen z = karvelo::DateiZeilen(Lesen("beispiele/schienen.krv"));
+  const std::size_t last3 = Letzte(z, "$_Last_3");
+  for (std::size_t k = 0; k < 4; ++k) z.at(last3 - 18 + 6 * k + 1) = "100";
+  z.at(last3 + 3) = "1";
+  z.at(last3 + 5) = "85";
+  return z;
+}
+
+// The file trimmed of its trailing empty lines and of its final line end,
+// as Python's rstrip() or a text copied out of a window leaves it.
+std::string OhneEnde(const std::string& s) { return s.substr(0, s.find_last_not_of("\r\n") + 1); }
+
 class AbgeschnitteneDateiTest : public karvelo::test::GlobalsTest {};
 
 // A value cut short, in the last block of every family: a screw load of a
@@ -187,6 +202,117 @@ TEST_F(AbgeschnitteneDateiTest, AValueCutShortInTheLastBlockIsRefusedNamingItsLi
   }
 }
 
+// A file cut inside its last value and given a line end (what an editor
+// does on saving, and what the refusal of the cut file asks for) ends as
+// one whose empty lines were trimmed: it opens, and the note names that
+// value with its line and field, and the last object read, after which
+// further objects may be missing. So does a cut inside an earlier object's
+// empty lines, which leaves a smaller project.
+TEST_F(AbgeschnitteneDateiTest, AValueTheEndMayHaveCutIsNamedWithTheLastObjectRead) {
+  const std::string schienen = karvelo::ZeilenAlsDatei(Treppenpodest());
+  // The first of the five channel elements, cut inside its empty lines.
+  const std::size_t zweites = schienen.find("\r\n$VKA\r\n", schienen.find("\r\n$VKA\r\n") + 1);
+  const struct {
+    const char* was;
+    std::string name;
+    std::string datei;
+    std::size_t weg;   // bytes of the last value cut off
+    const char* ende;  // the line end given after the cut
+    const char* genannt;
+    const char* objekt;
+  } faelle[] = {
+      {"a screw load, 85 cut to 8", "schienen.krv", OhneEnde(schienen), 1, "\r\n",
+       "Zeile 994 (Staendige_QuerLast[3]): „8“", "Treppenpodest"},
+      {"a screw load ended by LF", "schienen.krv", OhneEnde(schienen), 1, "\n",
+       "Zeile 994 (Staendige_QuerLast[3]): „8“", "Treppenpodest"},
+      {"a screw load trimmed whole", "schienen.krv", OhneEnde(schienen), 0, "\r\n",
+       "Zeile 994 (Staendige_QuerLast[3]): „85“", "Treppenpodest"},
+      {"M4 cut to M", "altbestand.ftb", OhneEnde(Lesen("beispiele/altbestand.ftb")), 1, "\r\n",
+       "Zeile 947 (DZu2.EinbauteilName): „M“", "Öffnung Hof"},
+      {"MH1 cut to MH", "verdollt.ftb", OhneEnde(AlteFtb("PK-VD")), 1, "\r\n",
+       "Zeile 314 (DZu2.HuelseUntenName): „MH“", "FT Süd 2"},
+      {"E4 cut to E", "verdollt.ftb", OhneEnde(AlteFtb("PK-VD")), 6, "\r\n",
+       "Zeile 313 (DZu2.EinbauteilName): „E“", "FT Süd 2"},
+      {"an earlier object's empty lines", "schienen.krv", schienen.substr(0, zweites), 2, "",
+       "Zeile 658 (Staendige_QuerLast[3]): „0“", "Konsole Achse A"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.was);
+    const std::string datei = f.datei.substr(0, f.datei.size() - f.weg) + f.ende;
+    Dokument d;
+    const karvelo::DateiErgebnis e = d.AusText(datei, f.name);
+    ASSERT_TRUE(e.Ok()) << e.Meldung;
+    const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
+    EXPECT_TRUE(Contains(hinweise, "den letzten gelesenen Wert, " + std::string(f.genannt)))
+        << hinweise;
+    EXPECT_TRUE(Contains(hinweise, "eine abgeschnittene Datei endet ebenso")) << hinweise;
+    if (*f.objekt != 0) {
+      EXPECT_TRUE(
+          Contains(hinweise, "ob nach „" + std::string(f.objekt) + "“ weitere Objekte fehlen"))
+          << hinweise;
+    }
+  }
+  // The smaller project: one channel element of five.
+  Dokument d;
+  ASSERT_TRUE(d.AusText(schienen.substr(0, zweites - 2), "schienen.krv").Ok());
+  const Zeilen z = karvelo::DateiZeilen(d.DateiText());
+  EXPECT_EQ(std::count(z.begin(), z.end(), "$VKA"), 1);
+}
+
+// A cut file and a file trimmed of its empty lines and final line end end
+// alike: the refusal says both, and what the user can do (compare with a
+// copy or a backup, add the line end after the named value); the file so
+// mended opens on every base, the note naming that value.
+TEST_F(AbgeschnitteneDateiTest, ARefusalSaysTheWayBack) {
+  for (const Basis& b : Basen()) {
+    SCOPED_TRACE(b.name);
+    const std::string name = Endung(b.name);
+    const std::string t = OhneEnde(b.bytes);
+    const Zeilen z = karvelo::DateiZeilen(t);
+    const std::string zeile = "Zeile " + std::to_string(z.size());
+    Dokument d;
+    const karvelo::DateiErgebnis e = d.AusText(t, name);
+    ASSERT_FALSE(e.Ok());
+    for (const std::string& satz :
+         {zeile + " („" + z.back() + "“), endet ohne Zeilenende",
+          std::string("So endet eine Datei, die beim Kopieren oder Speichern abgeschnitten wurde"),
+          std::string("aus der ein Programm die leeren Zeilen am Ende und das letzte Zeilenende "
+                      "entfernt hat"),
+          std::string("Bitte vergleichen Sie sie mit einer Kopie oder einer Sicherung"),
+          "hinter „" + z.back() + "“ ein Zeilenende einfügen"}) {
+      EXPECT_TRUE(Contains(e.Meldung, satz)) << satz << "\n" << e.Meldung;
+    }
+    Dokument gefuellt;
+    const karvelo::DateiErgebnis g = gefuellt.AusText(t + "\r\n", name);
+    ASSERT_TRUE(g.Ok()) << g.Meldung;
+    const std::string hinweise = karvelo::Join(g.Hinweise, "\n");
+    EXPECT_TRUE(Contains(hinweise, "bitte prüfen Sie") && Contains(hinweise, zeile + " (") &&
+                Contains(hinweise, "): „" + z.back() + "“"))
+        << hinweise;
+  }
+}
+
+// A value the end lacked that the object does not take empty (a tooth
+// anchor's type, a catalogue name) is named as missing at a possible cut,
+// not as a fault of the panel.
+TEST_F(AbgeschnitteneDateiTest, ACatalogueValueAddedEmptyAtTheEndIsNamedAsPossiblyCut) {
+  const std::string zahn = AlteFtb("PK-Z");
+  const std::size_t typ = zahn.rfind("\r\nPK-ZW\r\n") + 2;
+  const std::string datei = zahn.substr(0, typ);
+  const std::size_t zeile = karvelo::DateiZeilen(datei).size() + 1;
+  Dokument d;
+  const karvelo::DateiErgebnis e = d.AusText(datei, "zahn.ftb");
+  ASSERT_TRUE(e.Ok()) << e.Meldung;
+  const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
+  EXPECT_TRUE(Contains(hinweise, "Zeile " + std::to_string(zeile) +
+                                     " (DZu2.Ankertyp) fehlte am Ende der Datei und ist leer "
+                                     "ergänzt, doch leer nimmt das Objekt diesen Wert nicht: Die "
+                                     "Datei kann dort abgeschnitten sein"))
+      << hinweise;
+  EXPECT_FALSE(Contains(hinweise, "ist keiner der vorgesehenen Werte")) << hinweise;
+  EXPECT_FALSE(Contains(hinweise, "die nur einen leeren Wert hält")) << hinweise;
+}
+
 // Only a block that is whole with its last line exactly as that line
 // stands takes it as a value, named for the user to check (a file cut right
 // after a value ends alike); control characters after it (a DOS end-of-file
@@ -212,7 +338,8 @@ TEST_F(AbgeschnitteneDateiTest, ALastLineWithoutLineEndThatCompletesItsBlockIsNa
     const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
     EXPECT_TRUE(Contains(hinweise,
                          "Zeile 5: „175,5“ ist die letzte Zeile der Datei und endet "
-                         "ohne Zeilenende; sie ist als Wert gelesen"))
+                         "ohne Zeilenende; sie ist als Wert gelesen (bitte prüfen Sie den Wert "
+                         "und ob nach „A“ weitere Objekte fehlen"))
         << hinweise;
     EXPECT_EQ(Contains(hinweise, "(Bytes 1A) steht hinter der letzten Zeile"),
               datei.back() == '\x1A')
@@ -370,25 +497,49 @@ TEST_F(AbgeschnitteneDateiTest, ACutAtAnyByteOfTheLastBlockIsRefusedOrNamed) {
     // less, whole as it stands: the format has no end marker or count.
     const std::size_t werte = b.bytes.find_last_not_of("\r\n") + 1;
     const std::size_t nah = std::max(ab + 1, werte - std::min<std::size_t>(werte, 24));
+    const Zeilen soll = karvelo::DateiZeilen(gespeichert);
     for (int k = 0; k < kSchnitte; ++k) {
       const std::size_t von = k % 2 == 0 ? ab + 1 : nah;
       const std::size_t n = von + zufall(b.bytes.size() - von);
-      SCOPED_TRACE(b.name + " cut at byte " + std::to_string(n) + " of " +
-                   std::to_string(b.bytes.size()));
-      Dokument d;
-      const karvelo::DateiErgebnis e = d.AusText(b.bytes.substr(0, n), name);
-      if (!e.Ok()) {
-        EXPECT_TRUE(Contains(e.Meldung, "ist unvollständig")) << e.Meldung;
-        continue;
+      // Every cut also as an editor saves it: a last line without line end
+      // gets one.
+      for (const bool zeilenende : {false, true}) {
+        std::string datei = b.bytes.substr(0, n);
+        if (zeilenende && datei.back() != '\n' && datei.back() != '\r') datei += "\r\n";
+        SCOPED_TRACE(b.name + " cut at byte " + std::to_string(n) + " of " +
+                     std::to_string(b.bytes.size()) + (zeilenende ? ", line end added" : ""));
+        Dokument d;
+        const karvelo::DateiErgebnis e = d.AusText(datei, name);
+        if (!e.Ok()) {
+          EXPECT_TRUE(Contains(e.Meldung, "ist unvollständig")) << e.Meldung;
+          continue;
+        }
+        const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
+        // A cut given a line end may leave a last element its reader
+        // refuses (a key or a catalogue name cut short): it is left out,
+        // named, and the file opens read-only.
+        if (Contains(hinweise, "konnte nicht gelesen werden")) {
+          EXPECT_TRUE(zeilenende) << hinweise;
+          continue;
+        }
+        // A restraint panel cut right before an anchor block opens with the
+        // anchors completed, named, and counts as not verified.
+        if (Contains(hinweise, "Einspannanker")) continue;
+        // Else a value that differs from the untouched copy's is named by
+        // its line, to be checked; a file that lost objects names the last
+        // one read, after which objects may be missing.
+        const Zeilen ist = karvelo::DateiZeilen(d.DateiText());
+        const auto [i, j] = std::mismatch(ist.begin(), ist.end(), soll.begin(), soll.end());
+        if (i == ist.end() && j == soll.end()) continue;
+        const auto zeile = static_cast<std::size_t>(i - ist.begin());
+        const bool wertGenannt = Contains(hinweise, "Zeile " + std::to_string(zeile + 1) +
+                                                        (i == ist.end() ? "" : " ")) &&
+                                 Contains(hinweise, "eine abgeschnittene Datei endet ebenso");
+        const bool objekteGenannt = i == ist.end() && Contains(hinweise, "weitere Objekte fehlen");
+        EXPECT_TRUE(wertGenannt || objekteGenannt)
+            << "line " << zeile + 1 << ": " << (i == ist.end() ? "(none)" : *i) << "\n"
+            << hinweise;
       }
-      const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
-      // A restraint panel cut right before an anchor block opens with the
-      // anchors completed, named, and counts as not verified.
-      const bool genannt =
-          Contains(hinweise, "ist die letzte Zeile der Datei und endet ohne Zeilenende") ||
-          Contains(hinweise, "bitte prüfen Sie diese Werte") || Contains(hinweise, "Einspannanker");
-      EXPECT_TRUE(genannt || d.DateiText() == gespeichert) << hinweise;
-      EXPECT_FALSE(Contains(hinweise, "konnte nicht gelesen werden")) << hinweise;
     }
   }
 }
