@@ -595,7 +595,8 @@ class FamilienFormat final : public FamilienLeser {
     // first, so that the block is read as every other block is, with every
     // repair the reader makes to a block. Whether the block is whole then
     // (as it stands or made so at its end): what its reader refuses is the
-    // element's own, never a cut file.
+    // element's own, never a cut file; only a value added empty at the end
+    // that the element does not take empty is named as possibly cut.
     EndeBefund ende;
     bool ganz = !pruefen;
     if (pruefen) ende = EndeAngleichen(zeilen, b, g.OhneZeilenendeGenommen, ganz);
@@ -952,7 +953,8 @@ class FamilienFormat final : public FamilienLeser {
   // what it writes are dropped. Only the layout counts here (the lines its
   // object writes, the keys and their places), not whether each value is
   // one the object takes: a value the element refuses is judged when the
-  // block is read, as in a block whose end nobody touched. `ohneEnde`: z's
+  // block is read, as in a block whose end nobody touched (one added here
+  // empty, as possibly cut: LeerErgaenzteZeile). `ohneEnde`: z's
   // last line is the one without line end; it must be what the object
   // writes there, to the letter (a number cut short, "175," of "175,5",
   // reads as another value). None when the block cannot be made whole so.
