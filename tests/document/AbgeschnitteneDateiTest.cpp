@@ -3,7 +3,10 @@
 // after which lines of its block are missing is where the file was cut:
 // the file is refused, naming that line, whichever family's block it ends
 // and whatever value it cuts. An element's own refusal and the end's note
-// both stand, each named. The rule holds for the examples with and without
+// both stand, each named. A file that opens with lines added at its end
+// names the last value before them and the last object read, since a cut
+// given a line end ends alike; the refusal of a cut file says what the
+// user can do. The rule holds for the examples with and without
 // their byte order mark, for the older channel example and for the older
 // single-family files.
 
@@ -18,6 +21,7 @@
 #include <vector>
 
 #include "core/Text.h"
+#include "core/Textsprache.h"
 #include "document/Dokument.h"
 #include "document/Familie.h"
 #include "document/OffeneDatei.h"
@@ -290,6 +294,28 @@ TEST_F(AbgeschnitteneDateiTest, ARefusalSaysTheWayBack) {
                 Contains(hinweise, "): „" + z.back() + "“"))
         << hinweise;
   }
+}
+
+// The same in English: the refusal's way back and the note on the way in.
+TEST_F(AbgeschnitteneDateiTest, TheWayBackAndTheNoteReadInEnglish) {
+  const karvelo::SprachBereich englisch(karvelo::kEnglisch);
+  const std::string t = OhneEnde(karvelo::ZeilenAlsDatei(Treppenpodest()));
+  Dokument d;
+  const karvelo::DateiErgebnis e = d.AusText(t.substr(0, t.size() - 1), "schienen.krv");
+  ASSERT_FALSE(e.Ok());
+  EXPECT_TRUE(Contains(e.Meldung,
+                       "Please compare it with a copy or a backup. If it only lacks "
+                       "its empty lines there, it opens once you add a line end after "
+                       "\"8\" in a text editor"))
+      << e.Meldung;
+  const karvelo::DateiErgebnis g = d.AusText(t.substr(0, t.size() - 1) + "\r\n", "schienen.krv");
+  ASSERT_TRUE(g.Ok()) << g.Meldung;
+  const std::string hinweise = karvelo::Join(g.Hinweise, "\n");
+  EXPECT_TRUE(Contains(hinweise,
+                       "please check the last value read, line 994 "
+                       "(Staendige_QuerLast[3]): \"8\", and whether further objects are "
+                       "missing after \"Treppenpodest\""))
+      << hinweise;
 }
 
 // A value the end lacked that the object does not take empty (a tooth
