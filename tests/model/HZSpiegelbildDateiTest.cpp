@@ -1,0 +1,121 @@
+// A panel on hangers read from its file block and the same panel with its
+// hangers swapped (the mirror image) get one verdict at every place: the
+// bounds of the hangers' spacing, of the bottom edge, of the thickness and
+// of the wall distance read both hangers, whichever stands first.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/Ampel.h"
+#include "model/panel/FertigteilHZ.h"
+#include "model/panel/HZErgebnis.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+class HZSpiegelbildDateiTest : public karvelo::test::GlobalsTest {};
+
+// The default panel with unsymmetric loads, the hangers at ±x, `y` above the
+// panel's centre, at the levels `s1` (PKH1) and `s2` (PKH2), written to its
+// file block and read back into a new panel.
+std::unique_ptr<TFertigteilHZ> AusDatei(const char* s1, const char* s2, float x, float y) {
+  TFertigteilHZ p;
+  p.SetLastenSymmetrisch(false);
+  p.PKH1().SetPosX(x);
+  p.PKH2().SetPosX(-x);
+  p.PKH1().SetPosY(y);
+  p.PKH2().SetPosY(y);
+  p.PKH1().SetLastStufe(s1);
+  p.PKH2().SetLastStufe(s2);
+  p.Neuberechnen();
+  auto q = std::make_unique<TFertigteilHZ>();
+  q->Laden(p.SpeicherText());
+  return q;
+}
+
+// What a verdict consists of, side-independent: each place's verdict, the
+// lights, the panel's checks and the bounds named (without their side).
+using Baum = std::tuple<int32_t, int32_t, float, float>;
+struct Verdikt {
+  std::vector<bool> Faellt;
+  std::vector<karvelo::Ampel> Lichter;
+  std::vector<bool> Checks;
+  std::vector<Baum> Maengel;
+  float MinAbstand = 0;
+  bool operator==(const Verdikt&) const = default;
+};
+
+Verdikt VerdiktVon(const TFertigteilHZ& p) {
+  const TPKHErgebnis r = PKH_Ergebnis(p);
+  Verdikt v;
+  for (const TPKHVerdikt& o : r.Verdikt) v.Faellt.push_back(o.Faellt);
+  v.Lichter = {r.Haengerampel, r.Einbauteilampel, r.Druckschraube[0], r.Druckschraube[1]};
+  v.Checks = {r.BreiteOk, r.DickeOk, r.AbstandOk, r.AnkerAbstandOk, r.AnkerUntenOk};
+  for (const TBaumangel& m : r.Baumaengel) {
+    v.Maengel.emplace_back(static_cast<int32_t>(m.Lage), m.Text, m.Wert, m.Grenze);
+  }
+  std::sort(v.Maengel.begin(), v.Maengel.end());
+  v.MinAbstand = p.GetMinAbstand();
+  return v;
+}
+
+bool Nennt(const Verdikt& v, int32_t text, float wert, float grenze) {
+  return std::any_of(v.Maengel.begin(), v.Maengel.end(), [&](const Baum& b) {
+    return std::get<1>(b) == text && std::get<2>(b) == wert && std::get<3>(b) == grenze;
+  });
+}
+
+constexpr int32_t kHaengerAbstand = 9520;
+constexpr int32_t kHaengerUnten = 9522;
+
+TEST_F(HZSpiegelbildDateiTest, APanelAndItsMirrorImageFromAFileGetOneVerdict) {
+  const float oben = TFertigteilHZ().PKH1().GetPosY();
+  struct Fall {
+    const char* was;
+    const char *s1, *s2;
+    float x, y;
+    bool abstandOk, untenOk, dickeOk;
+    int32_t text;  // the bound named, with its value and limit (0: none)
+    float wert, grenze;
+    float minAbstand;  // the wall distance the larger hanger needs
+  } faelle[] = {
+      // 48,0 keeps 2 × 225 mm from the other hanger, whichever stands first.
+      {"22,0 / 48,0 at 440 mm", "22,0", "48,0", 220, oben, false, true, true, kHaengerAbstand, 440,
+       450, 100},
+      {"22,0 / 48,0 at 450 mm", "22,0", "48,0", 225, oben, true, true, true, 0, 0, 0, 100},
+      // 70,0 needs 855 mm from the bottom edge and a panel of 125 mm.
+      {"22,0 / 70,0 at 800 mm above the bottom edge", "22,0", "70,0", 1200, -700, true, false,
+       false, kHaengerUnten, 800, 855, 110},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    const auto pa = AusDatei(f.s1, f.s2, f.x, f.y);
+    const auto pb = AusDatei(f.s2, f.s1, f.x, f.y);
+    const TFertigteilHZ& a = *pa;
+    const TFertigteilHZ& b = *pb;
+    ASSERT_EQ(a.PKH1().GesetzteLast, f.s1);
+    ASSERT_EQ(a.PKH2().GesetzteLast, f.s2);
+    ASSERT_EQ(b.PKH1().GesetzteLast, f.s2);
+    const Verdikt va = VerdiktVon(a), vb = VerdiktVon(b);
+    EXPECT_TRUE(va == vb);
+    for (const TFertigteilHZ* p : {&a, &b}) {
+      EXPECT_EQ(p->CheckAnkerAbstand(), f.abstandOk);
+      EXPECT_EQ(p->CheckAnkerUnten(), f.untenOk);
+      EXPECT_EQ(p->CheckDicke(), f.dickeOk);
+      EXPECT_EQ(p->GetMinAbstand(), f.minAbstand);
+      EXPECT_EQ(PKH_Ergebnis(*p).Verdikt[kPKHHaengerOrt].Faellt,
+                !f.abstandOk || !f.untenOk || !f.dickeOk);
+    }
+    if (f.text != 0) {
+      EXPECT_TRUE(Nennt(va, f.text, f.wert, f.grenze));
+      EXPECT_TRUE(Nennt(vb, f.text, f.wert, f.grenze));
+    }
+  }
+}
+
+}  // namespace
