@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/Ampel.h"
@@ -115,6 +116,41 @@ TEST_F(HZSpiegelbildDateiTest, APanelAndItsMirrorImageFromAFileGetOneVerdict) {
       EXPECT_TRUE(Nennt(va, f.text, f.wert, f.grenze));
       EXPECT_TRUE(Nennt(vb, f.text, f.wert, f.grenze));
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The upper supports keep above the lower ones each side's two minimum
+// distances together: with the second upper part of a larger size the
+// larger side's, whichever side it stands on.
+TEST_F(HZSpiegelbildDateiTest, TheSupportsVerticalDistanceReadsBothSides) {
+  const auto platte = [](const char* o1, const char* o2, float abstand) {
+    TFertigteilHZ p;
+    p.DZo1().MaszeSetzen(o1);
+    p.DZo2().MaszeSetzen(o2);
+    for (TBauteil* u : {&p.DZu1(), &p.DZu2()}) u->SetPosY(p.DZo1().GetPosY() - abstand);
+    p.Neuberechnen();
+    auto q = std::make_unique<TFertigteilHZ>();
+    q->Laden(p.SpeicherText());
+    return q;
+  };
+  const auto probe = platte("1", "5", 0);
+  const float klein = probe->DZo1().GetMinPosY(), gross = probe->DZo2().GetMinPosY();
+  ASSERT_LT(klein, gross);
+  const float unten = probe->DZu1().GetMinPosY();
+  ASSERT_EQ(unten, probe->DZu2().GetMinPosY());
+  const float abstand = unten + (klein + gross) / 2;
+  constexpr int32_t kObenUeberUnten = 9920;
+  for (const auto& [o1, o2] : {std::pair{"1", "5"}, std::pair{"5", "1"}}) {
+    SCOPED_TRACE(std::string(o1) + " / " + o2);
+    const auto p = platte(o1, o2, abstand);
+    const Verdikt v = VerdiktVon(*p);
+    EXPECT_TRUE(Nennt(v, kObenUeberUnten, abstand, unten + gross));
+    EXPECT_TRUE(v.Faellt[kPKHObenOrt]);
+    EXPECT_TRUE(v.Faellt[kPKHUntenOrt]);
   }
 }
 
