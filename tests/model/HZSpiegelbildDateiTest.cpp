@@ -155,3 +155,37 @@ TEST_F(HZSpiegelbildDateiTest, TheSupportsVerticalDistanceReadsBothSides) {
 }
 
 }  // namespace
+
+namespace {
+
+// With symmetric loads each side's supports take the horizontal component of
+// their own hanger: a hanger at a level (an angle) of its own loads the
+// supports on its side as in a panel whose hangers are both like it,
+// whichever side it stands on.
+TEST_F(HZSpiegelbildDateiTest, EachSidesSupportsTakeTheirOwnHangersAngle) {
+  const auto platte = [](const char* s1, const char* s2) {
+    TFertigteilHZ p;
+    p.PKH1().SetLastStufe(s1);
+    p.PKH2().SetLastStufe(s2);
+    p.Neuberechnen();
+    auto q = std::make_unique<TFertigteilHZ>();
+    q->Laden(p.SpeicherText());
+    return q;
+  };
+  const auto flach = platte("13,5", "13,5"), steil = platte("48,0", "48,0");
+  ASSERT_NE(flach->PKH1().GetWinkel(), steil->PKH1().GetWinkel());
+  ASSERT_NE(flach->DZo1().GetDrucklast(), steil->DZo1().GetDrucklast());
+  for (const auto& [s1, s2] : {std::pair{"13,5", "48,0"}, std::pair{"48,0", "13,5"}}) {
+    SCOPED_TRACE(std::string(s1) + " / " + s2);
+    const auto p = platte(s1, s2);
+    const TFertigteilHZ& wie1 = std::string(s1) == "13,5" ? *flach : *steil;
+    const TFertigteilHZ& wie2 = std::string(s2) == "13,5" ? *flach : *steil;
+    for (const auto& [z, wie] :
+         {std::pair{TFertigteilHZ::kDZo1, &wie1}, std::pair{TFertigteilHZ::kDZu1, &wie1},
+          std::pair{TFertigteilHZ::kDZo2, &wie2}, std::pair{TFertigteilHZ::kDZu2, &wie2}}) {
+      EXPECT_FLOAT_EQ(p->Bauteil(z).GetDrucklast(), wie->Bauteil(z).GetDrucklast()) << z;
+    }
+  }
+}
+
+}  // namespace
