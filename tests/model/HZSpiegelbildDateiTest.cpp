@@ -189,3 +189,48 @@ TEST_F(HZSpiegelbildDateiTest, EachSidesSupportsTakeTheirOwnHangersAngle) {
 }
 
 }  // namespace
+
+namespace {
+
+// The panel's checks that read one hanger's minimum read the larger of the
+// two: four side minima across the width, and the clearance around the
+// hangers (150 mm where either carries more than 22 kN).
+TEST_F(HZSpiegelbildDateiTest, WidthAndClearanceReadTheLargerHanger) {
+  for (const auto& [s1, s2] : {std::pair{"22,0", "48,0"}, std::pair{"48,0", "22,0"}}) {
+    SCOPED_TRACE(std::string(s1) + " / " + s2);
+    // 4 × 225 mm do not fit 850 mm; 4 × 200 mm would.
+    TFertigteilHZ p;
+    p.SetLastenSymmetrisch(false);
+    p.SetBreite(850);
+    p.PKH1().SetLastStufe(s1);
+    p.PKH2().SetLastStufe(s2);
+    p.Neuberechnen();
+    auto q = std::make_unique<TFertigteilHZ>();
+    q->Laden(p.SpeicherText());
+    EXPECT_FALSE(q->CheckBreite());
+    EXPECT_FALSE(PKH_Ergebnis(*q).BreiteOk);
+  }
+  // The heavier hanger (24 kN of the 36 kN panel) at 600 mm from the centre,
+  // an upper support 120 mm beside it: within its clearance, on either side.
+  std::vector<Verdikt> v;
+  for (const float s : {1.0f, -1.0f}) {
+    TFertigteilHZ p;
+    p.SetLastenSymmetrisch(false);
+    p.PKH1().SetPosX(s > 0 ? 1200 : 600);
+    p.PKH2().SetPosX(s > 0 ? -600 : -1200);
+    p.DZo1().SetPosX(s > 0 ? 1350 : 720);
+    p.DZo2().SetPosX(s > 0 ? -720 : -1350);
+    p.Neuberechnen();
+    auto q = std::make_unique<TFertigteilHZ>();
+    q->Laden(p.SpeicherText());
+    ASSERT_GT(std::max(q->PKH1().GetLast(), q->PKH2().GetLast()), 22);
+    ASSERT_LE(std::min(q->PKH1().GetLast(), q->PKH2().GetLast()), 22);
+    v.push_back(VerdiktVon(*q));
+    EXPECT_TRUE(v.back().Faellt[kPKHObenOrt]);
+    EXPECT_FALSE(
+        q->AnkerPositionKontrolle()[s > 0 ? TFertigteilHZ::kDZo2 : TFertigteilHZ::kDZo1][0]);
+  }
+  EXPECT_TRUE(v[0] == v[1]);
+}
+
+}  // namespace
