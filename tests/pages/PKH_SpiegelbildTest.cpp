@@ -126,8 +126,9 @@ TEST_F(PKH_SpiegelbildTest, ALayoutAndItsMirrorImageGetOneVerdict) {
   }
 }
 
-// The hangers' angle: each hanger's own where the two differ (the loads
-// take each hanger's own), the left one first; one value where they agree.
+// The hangers' angle, their button and their designation in the fastening
+// summary: each hanger's own where the two differ (the loads take each
+// hanger's own), the left one first; one value where they agree.
 TEST_F(PKH_SpiegelbildTest, TheAngleFieldShowsEachHangersOwn) {
   Seite s, m, gleich;
   Aufbauen(s, {"155", "185"});
@@ -137,6 +138,11 @@ TEST_F(PKH_SpiegelbildTest, TheAngleFieldShowsEachHangersOwn) {
   EXPECT_EQ(s.Ansicht().Texte.at("TE_PKH_Winkel").Text, "25,0 / 22,5");
   EXPECT_EQ(m.Ansicht().Texte.at("TE_PKH_Winkel").Text, "22,5 / 25,0");
   EXPECT_EQ(gleich.Ansicht().Texte.at("TE_PKH_Winkel").Text, "22,5");
+  const std::string beide = s.P().PKH1().GetAnkerName() + " / " + s.P().PKH2().GetAnkerName();
+  for (const char* feld : {"Btn_PKH_Anker", "LB_Detail_PKH_Bez"}) {
+    EXPECT_EQ(s.Ansicht().Texte.at(feld).Text, beide) << feld;
+    EXPECT_EQ(gleich.Ansicht().Texte.at(feld).Text, gleich.P().PKH1().GetAnkerName()) << feld;
+  }
 }
 
 }  // namespace
