@@ -234,3 +234,31 @@ TEST_F(HZSpiegelbildDateiTest, WidthAndClearanceReadTheLargerHanger) {
 }
 
 }  // namespace
+
+namespace {
+
+// A lower support straight below a hanger keeps that hanger's own room below
+// it (48,0: 735 mm), whichever side the hanger stands on.
+TEST_F(HZSpiegelbildDateiTest, ASupportBelowAHangerKeepsThatHangersRoom) {
+  std::vector<Verdikt> v;
+  for (const bool rechts : {true, false}) {
+    TFertigteilHZ p;
+    p.SetLastenSymmetrisch(false);
+    p.PKH1().SetLastStufe(rechts ? "13,5" : "48,0");
+    p.PKH2().SetLastStufe(rechts ? "48,0" : "13,5");
+    for (THaengezuganker* h : {&p.PKH1(), &p.PKH2()}) h->SetPosY(1000);
+    for (TBauteil* u : {&p.DZu1(), &p.DZu2()}) u->SetPosY(500);
+    p.DZu1().SetPosX(rechts ? 1350 : 1200);
+    p.DZu2().SetPosX(rechts ? -1200 : -1350);
+    p.Neuberechnen();
+    auto q = std::make_unique<TFertigteilHZ>();
+    q->Laden(p.SpeicherText());
+    v.push_back(VerdiktVon(*q));
+    EXPECT_TRUE(v.back().Faellt[kPKHUntenOrt]);
+    const int32_t z = rechts ? TFertigteilHZ::kDZu2 : TFertigteilHZ::kDZu1;
+    EXPECT_FALSE(q->AnkerPositionKontrolle()[z][1]);
+  }
+  EXPECT_TRUE(v[0] == v[1]);
+}
+
+}  // namespace
