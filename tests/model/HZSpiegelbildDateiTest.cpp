@@ -262,3 +262,27 @@ TEST_F(HZSpiegelbildDateiTest, ASupportBelowAHangerKeepsThatHangersRoom) {
 }
 
 }  // namespace
+
+namespace {
+
+// A hand-entered hanger height below the air gap is named for either hanger
+// (a file may give one hanger its own height).
+TEST_F(HZSpiegelbildDateiTest, AHandEnteredHeightBelowTheAirGapIsNamedForEitherHanger) {
+  constexpr int32_t kHaengerHoehe = 9927;
+  std::vector<Verdikt> v;
+  for (const int32_t z : {TFertigteilHZ::kPKH1, TFertigteilHZ::kPKH2}) {
+    TFertigteilHZ p;
+    THaengezuganker& h = z == TFertigteilHZ::kPKH1 ? p.PKH1() : p.PKH2();
+    const float luft = h.GetLuftschicht();
+    h.HoeheManuell = true;
+    h.SetHoehe(luft - 10);
+    p.Neuberechnen();
+    auto q = std::make_unique<TFertigteilHZ>();
+    q->Laden(p.SpeicherText());
+    v.push_back(VerdiktVon(*q));
+    EXPECT_TRUE(Nennt(v.back(), kHaengerHoehe, luft - 10, luft));
+  }
+  EXPECT_TRUE(v[0] == v[1]);
+}
+
+}  // namespace
