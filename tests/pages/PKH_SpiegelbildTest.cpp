@@ -8,13 +8,16 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
 #include "core/Textsprache.h"
 #include "dialoglogik/DialogAufrufe.h"
 #include "model/panel/FertigteilHZ.h"
+#include "model/panel/HZErgebnis.h"
 #include "pages/Bedienung.h"
+#include "pages/PKH_Ansicht.h"
 #include "pages/PKH_Eingaben.h"
 #include "pages/ProjektEditor.h"
 #include "tests/support/TestSupport.h"
@@ -143,6 +146,29 @@ TEST_F(PKH_SpiegelbildTest, TheAngleFieldShowsEachHangersOwn) {
     EXPECT_EQ(s.Ansicht().Texte.at(feld).Text, beide) << feld;
     EXPECT_EQ(gleich.Ansicht().Texte.at(feld).Text, gleich.P().PKH1().GetAnkerName()) << feld;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The overview's design loads of each pair with symmetric loads: the pair's
+// governing values (a hanger at a level of its own loads its side's supports
+// by its own angle), the same for the mirror image.
+TEST_F(PKH_SpiegelbildTest, ThePairsDesignLoadsAreTheGoverningOnes) {
+  std::vector<std::vector<std::string>> texte;
+  for (const auto& [s1, s2] : {std::pair{"13,5", "48,0"}, std::pair{"48,0", "13,5"}}) {
+    TFertigteilHZ p;
+    p.PKH1().SetLastStufe(s1);
+    p.PKH2().SetLastStufe(s2);
+    p.Neuberechnen();
+    ASSERT_NE(p.DZo1().GetMaxLast(), p.DZo2().GetMaxLast());
+    const karvelo::TSeitenAnsicht a = karvelo::PKH_Ansicht(PKH_Ergebnis(p));
+    texte.emplace_back();
+    for (const char* n : {"LB_Druck_DSo", "LB_Druck_DSo_min", "LB_Druck_DSu", "LB_Druck_DSu_min"})
+      texte.back().push_back(a.Texte.at(n).Text);
+  }
+  EXPECT_EQ(texte[0], texte[1]);
 }
 
 }  // namespace
