@@ -574,8 +574,9 @@ class FamilienFormat final : public FamilienLeser {
     // (as it stands or made so at its end): what its reader refuses is the
     // element's own, never a cut file.
     std::string ende;
+    std::string ueberzaehlig;  // lines after the end that refuse the block
     bool ganz = !pruefen;
-    if (pruefen) ende = EndeAngleichen(zeilen, b, g.OhneZeilenendeGenommen, ganz);
+    if (pruefen) ende = EndeAngleichen(zeilen, b, g.OhneZeilenendeGenommen, ganz, ueberzaehlig);
     const bool offen = !ganz;
     std::vector<const std::string*> brueche;  // lines with a fraction read as whole numbers
     // Objects read from a file keep the detail names the file holds.
@@ -653,6 +654,7 @@ class FamilienFormat final : public FamilienLeser {
       if (std::string ergaenzt = ObjektErgaenzt(*o, zeilen, b.Startzeile); !ergaenzt.empty())
         g.Vermerk += (g.Vermerk.empty() ? "" : "; ") + ergaenzt;
       if (!beiwert.Zustand.empty()) g.Vermerk += (g.Vermerk.empty() ? "" : "; ") + beiwert.Zustand;
+      if (!ueberzaehlig.empty()) throw BlockUnreadableError(ueberzaehlig);
       g.Objekt = std::move(o);
     } catch (const BlockIncompleteError& e) {
       if (e.Zeile == 0 && !rest.empty() && !g.OhneZeilenendeGenommen)
@@ -700,10 +702,12 @@ class FamilienFormat final : public FamilienLeser {
       g.Grund = e.what();
     }
     // The end of a refused element's block is named too: what was added or
-    // taken there is no part of why it was refused.
-    if (g.Objekt == nullptr && !ende.empty()) {
+    // taken there is no part of why it was refused; lines after it refuse
+    // it as well.
+    for (const std::string* zusatz : {&ueberzaehlig, &ende}) {
+      if (g.Objekt != nullptr || zusatz->empty() || g.Grund == *zusatz) continue;
       if (!g.Grund.empty() && g.Grund.back() == '.') g.Grund.pop_back();
-      g.Grund += (g.Grund.empty() ? "" : "; ") + ende;
+      g.Grund += (g.Grund.empty() ? "" : "; ") + *zusatz;
     }
     return g;
   }
@@ -872,11 +876,17 @@ class FamilienFormat final : public FamilienLeser {
   struct Ende {
     std::string Hinweis;
     bool Ergaenzt = false;
+    // Lines after the block's end that hold more than an empty value (a
+    // comment an editor added): the reason to refuse the block, which is
+    // read without them ("" for none).
+    std::string Ueberzaehlig;
   };
 
   // The block `z` made whole at its end, as for a whole block: lines missing
   // at its end that its object writes empty are added, empty lines beyond
-  // what it writes are dropped. Only the layout counts here (the lines its
+  // what it writes are dropped, and lines beyond it that hold more (a line
+  // added after the file's end) are taken off and named as the lines that
+  // do not belong to the block. Only the layout counts here (the lines its
   // object writes, the keys and their places), not whether each value is
   // one the object takes: a value the element refuses is judged when the
   // block is read, as in a block whose end nobody touched. `ohneEnde`: z's
@@ -921,7 +931,8 @@ class FamilienFormat final : public FamilienLeser {
         }
         return Ende{LeereZeilenErgaenzt(b.Startzeile + static_cast<int32_t>(n),
                                         static_cast<int32_t>(soll - n), werte),
-                    true};
+                    true,
+                    {}};
       }
       if (soll >= 1 && soll < n && leer(z.begin() + soll, z.end())) {
         std::vector<std::string> probe(z.begin(), z.begin() + soll);
@@ -929,8 +940,27 @@ class FamilienFormat final : public FamilienLeser {
         z = std::move(probe);
         return Ende{LeereZeilenEntfernt(b.Startzeile + static_cast<int32_t>(soll),
                                         static_cast<int32_t>(n - soll)),
-                    false};
+                    false,
+                    {}};
       }
+    }
+    // Whole without the lines after its end: the block is read as a whole
+    // one, so that what its reader refuses is named by its line, and the
+    // lines after it refuse it as well, named as themselves.
+    for (const int64_t soll : laengen) {
+      if (ohneEnde || soll < 1 || soll >= n) continue;
+      std::vector<std::string> probe(z.begin(), z.begin() + soll);
+      if (!ganz(probe)) continue;
+      BlockVergleich v;
+      v.Fehler = BlockVergleich::Art::Ueberzaehlig;
+      v.Zeile = {static_cast<int32_t>(soll),
+                 static_cast<int32_t>(geschrieben.size()),
+                 z[static_cast<std::size_t>(soll)],
+                 {}};
+      Ende e;
+      e.Ueberzaehlig = BlockMangel(v, geschrieben, b.Startzeile);
+      z = std::move(probe);
+      return e;
     }
     return std::nullopt;
   }
@@ -995,7 +1025,9 @@ class FamilienFormat final : public FamilienLeser {
   // block's object writes, before anything else is read or repaired, with
   // or without that line: `zeilen` become the whole block, `genommen` says
   // whether that line is one of its values and `ganz` whether the block is
-  // whole now. Returns the note ("" for none). A block that stays short or
+  // whole now. Returns the note ("" for none). Lines after the block's end
+  // that hold more than empty values are taken off; `ueberzaehlig` gets
+  // the reason they give to refuse the block. A block that stays short or
   // long is left as it is.
   //
   // A last line without line end is a value only where the block is whole
@@ -1006,12 +1038,13 @@ class FamilienFormat final : public FamilienLeser {
   // the line. A DOS end-of-file byte (any control characters) after it is
   // no part of it.
   static std::string EndeAngleichen(std::vector<std::string>& zeilen, const DateiBlock& b,
-                                    bool& genommen, bool& ganz) {
+                                    bool& genommen, bool& ganz, std::string& ueberzaehlig) {
     const std::string_view wert =
         b.OhneZeilenende ? OhneSteuerzeichenAmEnde(*b.OhneZeilenende) : std::string_view();
     if (wert.empty()) {
       const std::optional<Ende> e = Angleichen(zeilen, b, false);
       ganz = e.has_value();
+      if (e) ueberzaehlig = e->Ueberzaehlig;
       return e.value_or(Ende{}).Hinweis;
     }
     const int32_t zeile = b.Startzeile + static_cast<int32_t>(zeilen.size());
@@ -1029,6 +1062,7 @@ class FamilienFormat final : public FamilienLeser {
     const std::optional<Ende> e = Angleichen(zeilen, b, false);
     if (e && e->Ergaenzt) throw BlockIncompleteError(zeile, std::string(wert));
     ganz = e.has_value();
+    if (e) ueberzaehlig = e->Ueberzaehlig;
     return e.value_or(Ende{}).Hinweis;
   }
 
