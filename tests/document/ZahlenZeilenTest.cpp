@@ -89,9 +89,11 @@ TEST_F(ZahlenZeilenTest, AWholeNumberWrittenWithZeroPlacesIsThatNumber) {
   }
 }
 
-// A restraint anchor's load level with a fraction, or one the table does
-// not have, refuses its panel naming the level's own line (not the line
-// of a value the level gives), for each anchor of the example.
+// A restraint anchor's load level with a fraction, one the table does not
+// have, one beyond the range of whole numbers, or one the table has but the
+// anchor's other lines do not belong to, refuses its panel naming the
+// level's own line (not the line of a value the level gives), for each
+// anchor of the example.
 TEST_F(ZahlenZeilenTest, ARestraintLoadLevelTheTableDoesNotHaveIsRefusedByItsLine) {
   const Zeilen z = karvelo::DateiZeilen(Lesen("beispiele/bruestung.krv"));
   int32_t anker = 0;
@@ -99,8 +101,10 @@ TEST_F(ZahlenZeilenTest, ARestraintLoadLevelTheTableDoesNotHaveIsRefusedByItsLin
     if (z[k].rfind("$PKE", 0) != 0) continue;
     ++anker;
     const std::size_t stufe = k + 34;
+    const std::string andere = z.at(stufe) == "2" ? "4" : "2";
     for (const std::string& wert :
-         {z.at(stufe) + ",5", std::string("99999999"), std::string("-99999999")}) {
+         {z.at(stufe) + ",5", std::string("99999999"), std::string("-99999999"),
+          std::string("2147483648"), std::string("-2147483649"), andere}) {
       SCOPED_TRACE("line " + std::to_string(stufe + 1) + ": " + wert);
       Zeilen geaendert = z;
       geaendert[stufe] = wert;
