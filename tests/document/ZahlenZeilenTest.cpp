@@ -145,13 +145,16 @@ TEST_F(ZahlenZeilenTest, AScrewSpacingThePageRulesChangeIsNamedByItsLine) {
 
 // The channel element's decimals are written as the shortest text of the
 // float it holds: a load typed 0,4 is saved as "0,4", and a note on a value
-// the reader derives shows it so ("500,4", not "500,399993896484").
+// the reader derives shows it so ("500,4", not "500,399993896484"). Each
+// reads back as itself: "7,038531E-26" lies so close to the middle between
+// two floats that read through a double it became the other one.
 TEST_F(ZahlenZeilenTest, ChannelDecimalsAreWrittenAsTheShortestTextOfTheirFloat) {
   Zeilen z = karvelo::DateiZeilen(Lesen("beispiele/schienen.krv"));
   std::size_t last = z.size();
   while (z[--last] != "$_Last_0") {
   }
   z.at(last + 2) = "0,4";
+  z.at(last + 4) = "7,038531E-26";
   // An adjustable channel's sweep range is its length, derived anew.
   std::size_t schiene = last;
   while (z[--schiene] != "$Schiene") {
@@ -169,6 +172,8 @@ TEST_F(ZahlenZeilenTest, ChannelDecimalsAreWrittenAsTheShortestTextOfTheirFloat)
       << hinweise;
   const Zeilen gespeichert = karvelo::DateiZeilen(d.DateiText());
   EXPECT_EQ(gespeichert.at(last + 2), "0,4");
+  EXPECT_EQ(gespeichert.at(last + 4), "7,038531E-26");
+  EXPECT_FALSE(Contains(hinweise, "7,038531E-26")) << hinweise;
   EXPECT_EQ(gespeichert.at(schiene + 5), laenge);
 }
 
