@@ -31,9 +31,16 @@ std::vector<std::string> Section::lines() const {
 }
 
 bool Section::readFloat(int32_t i, float& target) const {
+  // A value is read straight into the float nearest to its text
+  // (ParseDecimal): through the double it may land on the float beside it.
+  // Only a value with more places than the writer writes is rounded to
+  // them, in the double, and then made a float.
+  if (decimals_ < 0) return ParseDecimal(line(i), target);
+  double gelesen = 0;
   double v = 0;
-  if (!readDouble(i, v)) return false;
+  if (!ParseDecimal(line(i), gelesen) || !readDouble(i, v)) return false;
   if (std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) return false;
+  if (v == gelesen && ParseDecimal(line(i), target)) return true;
   target = static_cast<float>(v);
   return true;
 }

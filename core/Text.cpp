@@ -405,12 +405,15 @@ bool SchlichteDezimalzahl(std::string_view t, double& value) {
 
 }  // namespace
 
-bool ParseDecimal(std::string_view text, double& value) {
-  text = TrimBlanks(text);
-  if (text.empty()) return false;
-  if (SchlichteDezimalzahl(text, value)) return true;
-  std::string buf(text);
-  bool negative = false;
+namespace {
+
+// The text of a decimal as std::from_chars reads it: the separator a point,
+// without the sign (returned in `negative`). False for a text that holds no
+// digit, more than one separator, or does not begin with a digit or the
+// separator (from_chars would take "inf" and "nan").
+bool AlsPunktzahl(std::string_view text, std::string& buf, bool& negative) {
+  buf.assign(text);
+  negative = false;
   std::size_t start = 0;
   if (buf[0] == '+' || buf[0] == '-') {
     negative = buf[0] == '-';
@@ -426,22 +429,53 @@ bool ParseDecimal(std::string_view text, double& value) {
     if (c == 'e' || c == 'E') break;
   }
   if (!digits || separators > 1) return false;
-  const char* first = buf.data() + start;
-  const char* last = buf.data() + buf.size();
-  // from_chars would accept "inf" and "nan"; only digits, point and exponent.
-  if (!((*first >= '0' && *first <= '9') || *first == '.')) return false;
+  buf.erase(0, start);
+  return !buf.empty() && ((buf[0] >= '0' && buf[0] <= '9') || buf[0] == '.');
+}
+
+}  // namespace
+
+bool ParseDecimal(std::string_view text, double& value) {
+  text = TrimBlanks(text);
+  if (text.empty()) return false;
+  if (SchlichteDezimalzahl(text, value)) return true;
+  std::string buf;
+  bool negative = false;
+  if (!AlsPunktzahl(text, buf, negative)) return false;
   double v = 0;
-  const auto res = std::from_chars(first, last, v, std::chars_format::general);
+  const char* last = buf.data() + buf.size();
+  const auto res = std::from_chars(buf.data(), last, v, std::chars_format::general);
   if (res.ec != std::errc() || res.ptr != last || !std::isfinite(v)) return false;
   value = negative ? -v : v;
   return true;
 }
 
 bool ParseDecimal(std::string_view text, float& value) {
-  double v = 0;
-  if (!ParseDecimal(text, v)) return false;
-  if (std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) return false;
-  value = static_cast<float>(v);
+  // Read straight into a float: the float nearest to the text. Through a
+  // double first, a text close to the middle between two floats lands on
+  // that middle and then on the even float, which need not be the nearer
+  // one ("7,038531E-26" gave the float written "7,0385313E-26").
+  text = TrimBlanks(text);
+  if (text.empty()) return false;
+  std::string buf;
+  bool negative = false;
+  if (!AlsPunktzahl(text, buf, negative)) return false;
+  float v = 0;
+  const char* last = buf.data() + buf.size();
+  const auto res = std::from_chars(buf.data(), last, v, std::chars_format::general);
+  if (res.ptr != last) return false;
+  if (res.ec == std::errc::result_out_of_range) {
+    // Too small for a float reads as 0 (or the nearest tiny float), too
+    // large as no float at all.
+    double d = 0;
+    if (!ParseDecimal(text, d) ||
+        std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()))
+      return false;
+    value = static_cast<float>(d);
+    return true;
+  }
+  if (res.ec != std::errc() || !std::isfinite(v)) return false;
+  value = negative ? -v : v;
   return true;
 }
 

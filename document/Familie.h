@@ -110,6 +110,10 @@ struct EndeBefund {
   std::string Wert;
   // Empty lines beyond the block were dropped (LeereZeilenEntfernt).
   std::string Entfernt;
+  // Lines after the block's end that hold more than an empty value (a
+  // comment an editor added): the reason to refuse the block, which is read
+  // without them ("" for none). Named beside the block's own refusal.
+  std::string Ueberzaehlig;
   bool Leer() const { return Anzahl == 0 && OhneEndeZeile == 0 && Entfernt.empty(); }
 };
 // The note of the end (`name`, `nummer`: the object whose block it ends,
@@ -598,8 +602,9 @@ class FamilienFormat final : public FamilienLeser {
     // element's own, never a cut file; only a value added empty at the end
     // that the element does not take empty is named as possibly cut.
     EndeBefund ende;
+    std::string ueberzaehlig;  // lines after the end that refuse the block
     bool ganz = !pruefen;
-    if (pruefen) ende = EndeAngleichen(zeilen, b, g.OhneZeilenendeGenommen, ganz);
+    if (pruefen) ende = EndeAngleichen(zeilen, b, g.OhneZeilenendeGenommen, ganz, ueberzaehlig);
     const bool offen = !ganz;
     std::vector<const std::string*> brueche;  // lines with a fraction read as whole numbers
     // Objects read from a file keep the detail names the file holds.
@@ -679,6 +684,7 @@ class FamilienFormat final : public FamilienLeser {
       if (std::string ergaenzt = ObjektErgaenzt(*o, zeilen, b.Startzeile); !ergaenzt.empty())
         g.Vermerk += (g.Vermerk.empty() ? "" : "; ") + ergaenzt;
       if (!beiwert.Zustand.empty()) g.Vermerk += (g.Vermerk.empty() ? "" : "; ") + beiwert.Zustand;
+      if (!ueberzaehlig.empty()) throw BlockUnreadableError(ueberzaehlig);
       g.Objekt = std::move(o);
     } catch (const BlockIncompleteError& e) {
       if (e.Zeile == 0 && !rest.empty() && !g.OhneZeilenendeGenommen)
@@ -734,10 +740,15 @@ class FamilienFormat final : public FamilienLeser {
     }
     // The end of a refused element's block is named too: what was added or
     // taken there is no part of why it was refused (unless it is: a value
-    // added empty, named as such above).
-    if (g.Objekt == nullptr && !ende.Leer() && !leerErgaenzt) {
-      if (!g.Grund.empty() && g.Grund.back() == '.') g.Grund.pop_back();
-      g.Grund += (g.Grund.empty() ? "" : "; ") + EndeText(ende, g.Name, nummer);
+    // added empty, named as such above); lines after it refuse it as well.
+    if (g.Objekt == nullptr) {
+      const auto anhaengen = [&g](const std::string& zusatz) {
+        if (zusatz.empty() || g.Grund == zusatz) return;
+        if (!g.Grund.empty() && g.Grund.back() == '.') g.Grund.pop_back();
+        g.Grund += (g.Grund.empty() ? "" : "; ") + zusatz;
+      };
+      anhaengen(ueberzaehlig);
+      if (!ende.Leer() && !leerErgaenzt) anhaengen(EndeText(ende, g.Name, nummer));
     }
     return g;
   }
@@ -950,7 +961,9 @@ class FamilienFormat final : public FamilienLeser {
 
   // The block `z` made whole at its end, as for a whole block: lines missing
   // at its end that its object writes empty are added, empty lines beyond
-  // what it writes are dropped. Only the layout counts here (the lines its
+  // what it writes are dropped, and lines beyond it that hold more (a line
+  // added after the file's end) are taken off and named as the lines that
+  // do not belong to the block. Only the layout counts here (the lines its
   // object writes, the keys and their places), not whether each value is
   // one the object takes: a value the element refuses is judged when the
   // block is read, as in a block whose end nobody touched (one added here
@@ -1006,6 +1019,24 @@ class FamilienFormat final : public FamilienLeser {
                                          static_cast<int32_t>(n - soll));
         return e;
       }
+    }
+    // Whole without the lines after its end: the block is read as a whole
+    // one, so that what its reader refuses is named by its line, and the
+    // lines after it refuse it as well, named as themselves.
+    for (const int64_t soll : laengen) {
+      if (ohneEnde || soll < 1 || soll >= n) continue;
+      std::vector<std::string> probe(z.begin(), z.begin() + soll);
+      if (!ganz(probe)) continue;
+      BlockVergleich v;
+      v.Fehler = BlockVergleich::Art::Ueberzaehlig;
+      v.Zeile = {static_cast<int32_t>(soll),
+                 static_cast<int32_t>(geschrieben.size()),
+                 z[static_cast<std::size_t>(soll)],
+                 {}};
+      Ende e;
+      e.Ueberzaehlig = BlockMangel(v, geschrieben, b.Startzeile);
+      z = std::move(probe);
+      return e;
     }
     return std::nullopt;
   }
@@ -1070,7 +1101,9 @@ class FamilienFormat final : public FamilienLeser {
   // block's object writes, before anything else is read or repaired, with
   // or without that line: `zeilen` become the whole block, `genommen` says
   // whether that line is one of its values and `ganz` whether the block is
-  // whole now. Returns the note ("" for none). A block that stays short or
+  // whole now. Returns the note ("" for none). Lines after the block's end
+  // that hold more than empty values are taken off; `ueberzaehlig` gets
+  // the reason they give to refuse the block. A block that stays short or
   // long is left as it is.
   //
   // A last line without line end is a value only where the block is whole
@@ -1081,12 +1114,13 @@ class FamilienFormat final : public FamilienLeser {
   // the line. A DOS end-of-file byte (any control characters) after it is
   // no part of it.
   static Ende EndeAngleichen(std::vector<std::string>& zeilen, const DateiBlock& b, bool& genommen,
-                             bool& ganz) {
+                             bool& ganz, std::string& ueberzaehlig) {
     const std::string_view wert =
         b.OhneZeilenende ? OhneSteuerzeichenAmEnde(*b.OhneZeilenende) : std::string_view();
     if (wert.empty()) {
       const std::optional<Ende> e = Angleichen(zeilen, b, false);
       ganz = e.has_value();
+      if (e) ueberzaehlig = e->Ueberzaehlig;
       return e.value_or(Ende{});
     }
     const int32_t zeile = b.Startzeile + static_cast<int32_t>(zeilen.size());
@@ -1107,6 +1141,7 @@ class FamilienFormat final : public FamilienLeser {
     const std::optional<Ende> e = Angleichen(zeilen, b, false);
     if (e && e->Anzahl > 0) throw BlockIncompleteError(zeile, std::string(wert));
     ganz = e.has_value();
+    if (e) ueberzaehlig = e->Ueberzaehlig;
     return e.value_or(Ende{});
   }
 

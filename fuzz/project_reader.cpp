@@ -6,9 +6,11 @@
 // notes of a state the project holds, which every open of its file gives
 // (DateiErgebnis::Zustandshinweise: panels of a family computed with
 // different wind data, a restraint panel whose completed anchor waits for
-// its position), are the only notes its written file may give. A project
-// the save refuses (a panel whose wind value is not given, named as such
-// on opening) is not written, and so has no round trip.
+// its position, a value not given), are the only notes its written file
+// may give, and only those the input gave too: a state the round trip
+// made is a finding, one the input held is not. A project the save
+// refuses (a panel whose wind value is not given, named as such on
+// opening) is not written, and so has no round trip.
 
 #include <algorithm>
 #include <array>
@@ -97,6 +99,24 @@ void NurRundung(const std::vector<std::string>& roh, const std::string& gespeich
   }
 }
 
+// A note without the numbers of the lines it names: the input's lines may
+// lie elsewhere than the written file's (an older format, an end an editor
+// touched), the state they name is the same.
+std::string OhneZeilennummern(const std::string& h) {
+  std::string out;
+  out.reserve(h.size());
+  for (std::size_t i = 0; i < h.size(); ++i) {
+    const char c = h[i];
+    if (c >= '0' && c <= '9' && (out.ends_with("Zeile ") || out.ends_with("line "))) {
+      while (i + 1 < h.size() && h[i + 1] >= '0' && h[i + 1] <= '9') ++i;
+      out += '#';
+      continue;
+    }
+    out += c;
+  }
+  return out;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -110,7 +130,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   karvelo::TProjektEditor editor;
   karvelo::Dokument& d = editor.Projekt();
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  if (!d.AusText(bytes).Ok()) return 0;
+  const karvelo::DateiErgebnis gelesen = d.AusText(bytes);
+  if (!gelesen.Ok()) return 0;
+  std::vector<std::string> gehalten;
+  for (const std::string& h : gelesen.Zustandshinweise) gehalten.push_back(OhneZeilennummern(h));
   (void)editor.AllesNachrechnen();
   std::string erster;
   try {
@@ -126,13 +149,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const karvelo::DateiErgebnis r = e.AusText(erster);
   if (!r.Ok()) Befund("written file refused: " + r.Meldung, erster, "");
   // Notes of a state the project holds (an object read as it stands with a
-  // note on what it holds, panels with different wind data) are given on
-  // every open of its file, and so on this one; any other note names what
-  // the written file held otherwise than the program writes it.
+  // note on what it holds, panels with different wind data, a value not
+  // given) are given on every open of its file, and so on this one, where
+  // the input held that state; one the input did not give is a state the
+  // round trip made. Any other note names what the written file held
+  // otherwise than the program writes it.
   for (const std::string& h : r.Hinweise) {
-    if (std::find(r.Zustandshinweise.begin(), r.Zustandshinweise.end(), h) ==
-        r.Zustandshinweise.end())
-      Befund("written file noted: " + h, erster, "");
+    const bool zustand = std::find(r.Zustandshinweise.begin(), r.Zustandshinweise.end(), h) !=
+                         r.Zustandshinweise.end();
+    if (!zustand) Befund("written file noted: " + h, erster, "");
+    if (std::find(gehalten.begin(), gehalten.end(), OhneZeilennummern(h)) == gehalten.end())
+      Befund("the round trip made a state: " + h, erster, "");
   }
   std::string zweiter;
   try {

@@ -19,6 +19,7 @@ constexpr int32_t kMeldungBolzen = 9115;
 constexpr int32_t kMeldungZeileBereich = 9116;
 constexpr int32_t kMeldungKatalog = 9117;
 constexpr int32_t kMeldungPaarKlasse = 9118;
+constexpr int32_t kMeldungStufenWert = 9119;
 constexpr int32_t kMeldungOhneLast = 9130;
 constexpr int32_t kMeldungZeileOhneLast = 9131;
 constexpr int32_t kMeldungOhneBewehrung = 9320;
@@ -115,7 +116,7 @@ void OhneBewehrungPruefen(const std::string& Objekt, std::string_view Groesse, i
 
 // The range, then the line of a part's block it was read from.
 // NOLINTBEGIN(bugprone-easily-swappable-parameters)
-void GanzzahlPruefen(const std::string& Objekt, std::string_view Groesse, int32_t Wert, int32_t Min,
+void GanzzahlPruefen(const std::string& Objekt, std::string_view Groesse, int64_t Wert, int32_t Min,
                      int32_t Max, int32_t Unterzeile) {
   // NOLINTEND(bugprone-easily-swappable-parameters)
   if (Wert >= Min && Wert <= Max) return;
@@ -123,6 +124,18 @@ void GanzzahlPruefen(const std::string& Objekt, std::string_view Groesse, int32_
       Objekt,
       Meldung(kMeldungBereich, {std::string(Groesse), IntText(Wert), IntText(Min), IntText(Max)}),
       std::string(Groesse), IntText(Wert));
+  e.Unterzeile = Unterzeile;
+  throw e;
+}
+
+void StufenWertPruefen(const std::string& Objekt, std::string_view Groesse, int32_t Stufe,
+                       std::string_view Feld, const std::string& Wert, std::string_view Soll,
+                       int32_t Unterzeile) {
+  if (Wert.empty() || Wert == Soll) return;
+  StoredValueError e(Objekt,
+                     Meldung(kMeldungStufenWert, {std::string(Groesse), IntText(Stufe),
+                                                  std::string(Feld), Wert, std::string(Soll)}),
+                     std::string(Groesse), IntText(Stufe));
   e.Unterzeile = Unterzeile;
   throw e;
 }

@@ -74,9 +74,18 @@ void OhneLastPruefen(const std::string& Objekt, std::string_view Groesse, float 
 // which the page never makes (clearing the box sets the diameter to 0).
 void OhneBewehrungPruefen(const std::string& Objekt, std::string_view Groesse, int32_t Wert,
                           std::string_view SchalterFeld, bool Schalter);
-// `Unterzeile`: see StoredValueError.
-void GanzzahlPruefen(const std::string& Objekt, std::string_view Groesse, int32_t Wert, int32_t Min,
+// `Unterzeile`: see StoredValueError. `Wert` may be a whole number beyond
+// the range of the field's type, as a file may hold one.
+void GanzzahlPruefen(const std::string& Objekt, std::string_view Groesse, int64_t Wert, int32_t Min,
                      int32_t Max, int32_t Unterzeile = -1);
+// Raises StoredValueError naming the level `Stufe` (field `Groesse`, its
+// line `Unterzeile`) unless `Wert`, a value the level gives (field `Feld`),
+// is empty or what the level gives (`Soll`): a file whose level another
+// level's values follow, so that the level is the line to name, not the
+// value it gives.
+void StufenWertPruefen(const std::string& Objekt, std::string_view Groesse, int32_t Stufe,
+                       std::string_view Feld, const std::string& Wert, std::string_view Soll,
+                       int32_t Unterzeile);
 
 // Raises StoredValueError unless `Text` is, character for character, one of
 // the texts of `Katalog` (the choices a page offers, the rows of a table):

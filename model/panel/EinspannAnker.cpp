@@ -195,13 +195,27 @@ void TEinspannAnker::Laden(const karvelo::Section& eingabe) {
   // naming its line, rather than kept at the current one (the values the
   // level gives would then not be the file's).
   int32_t stufe = 0;
-  if (s.readInt(34, stufe)) {
+  int64_t weit = 0;
+  const bool stufeGelesen = s.readInt(34, stufe);
+  if (stufeGelesen) {
     if (EinspannStufe(stufe) == nullptr)
       karvelo::GanzzahlPruefen({}, "Laststufe", stufe, 1, EinspannStufenAnzahl, 34);
     Laststufe = stufe;
+  } else if (karvelo::ParseInt(s.line(34), weit)) {
+    // Beyond the range of whole numbers the reader takes: no level either.
+    karvelo::GanzzahlPruefen({}, "Laststufe", weit, 1, EinspannStufenAnzahl, 34);
   }
   s.readText(35, MaxDuebel);
   s.readText(36, Druckschraube);
+  // The dowel thread and the pressure screw follow from the level (the
+  // level sets them anew): where the file's are another level's, the level
+  // is what does not belong, and is named.
+  if (const TEinspannStufe* t = EinspannStufe(Laststufe); t != nullptr && stufeGelesen) {
+    karvelo::StufenWertPruefen({}, "Laststufe", Laststufe, "MaxDuebel", MaxDuebel, t->MaxDuebel,
+                               34);
+    karvelo::StufenWertPruefen({}, "Laststufe", Laststufe, "Druckschraube", Druckschraube,
+                               t->Druckschraube, 34);
+  }
   s.readFloat(37, DUSBreite);
   float b = 0, d = 0;
   if (s.readFloat(38, b) && s.readFloat(39, d)) DVP.Masze(b, d, "");

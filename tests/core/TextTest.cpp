@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Section.h"
@@ -126,6 +131,91 @@ TEST(FormatShortest, TheFewestDigitsThatReadBackAsTheFloat) {
     ASSERT_TRUE(ParseDecimal(FormatShortest(x, ","), y)) << FormatShortest(x, ",");
     EXPECT_EQ(y, x) << FormatShortest(x, ",");
   }
+}
+
+// A decimal is read straight into the float nearest to it, not through the
+// double nearest to it: a text just beside the middle between two floats
+// reads as the float on its side (through a double it lands on the middle
+// and then on the even one). So every text the writer makes of a float
+// reads back as that float, "7,038531E-26" included, in the plain reader
+// and in a block's reader with or without its rounding to places.
+TEST(ParseDecimal, ADecimalReadsAsTheFloatNearestToIt) {
+  uint64_t zustand = 117;
+  const auto zufall = [&zustand] {
+    zustand ^= zustand << 13;
+    zustand ^= zustand >> 7;
+    zustand ^= zustand << 17;
+    return zustand;
+  };
+  // The middle between a float and the next one is a double; its exact
+  // digits, cut after 20 of them, lie below it, and with the last digit
+  // raised above it.
+  int32_t faelle = 0;
+  int32_t falsch = 0;
+  for (int32_t n = 0; n < 20000; ++n) {
+    const float a = std::bit_cast<float>(static_cast<uint32_t>(zufall() % 0x7F7FFFFFu));
+    const float b = std::nextafter(a, std::numeric_limits<float>::infinity());
+    const double mitte = (static_cast<double>(a) + static_cast<double>(b)) / 2;
+    char buf[1200];
+    const auto r = std::to_chars(buf, buf + sizeof buf, mitte, std::chars_format::scientific, 1100);
+    ASSERT_EQ(r.ec, std::errc());
+    const std::string genau(buf, r.ptr);
+    const std::size_t e = genau.find('e');
+    const std::string ziffern = genau.substr(0, 22);      // "d." and 20 digits after it
+    if (genau.find_first_not_of('0', 22) == e) continue;  // the middle has no more digits
+    std::string ueber = ziffern;
+    for (std::size_t i = ueber.size(); i-- > 0;) {
+      if (ueber[i] == '.') continue;
+      if (ueber[i] != '9') {
+        ++ueber[i];
+        break;
+      }
+      ueber[i] = '0';
+    }
+    for (const auto& [text, soll] :
+         {std::pair{ziffern + genau.substr(e), a}, std::pair{ueber + genau.substr(e), b}}) {
+      for (const char* trenner : {",", "."}) {
+        std::string t = text;
+        t[1] = *trenner;
+        ++faelle;
+        float x = 0;
+        if (!ParseDecimal(t, x) || x != soll) {
+          if (++falsch <= 3) ADD_FAILURE() << t << " read as " << x << ", not " << soll;
+        }
+        float y = 0;
+        if (!Section({"", t}).readFloat(1, y) || y != soll) {
+          if (++falsch <= 3) ADD_FAILURE() << t << " read by a block as " << y << ", not " << soll;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(falsch, 0) << "of " << faelle;
+  // Every float's shortest text reads back as it, in the plain reader and
+  // in a block's reader that rounds to places where it holds no more.
+  std::vector<float> werte{7.038531E-26f};
+  for (int32_t n = 0; n < 20000; ++n) {
+    const float x = std::bit_cast<float>(static_cast<uint32_t>(zufall()));
+    if (std::isfinite(x)) werte.push_back(x);
+  }
+  for (const float x : werte) {
+    for (const char* trenner : {",", "."}) {
+      const std::string t = FormatShortest(x, trenner);
+      float y = 0;
+      ASSERT_TRUE(ParseDecimal(t, y)) << t;
+      ASSERT_EQ(y, x) << t;
+      ASSERT_EQ(FormatShortest(y, trenner), t);
+      y = 0;
+      ASSERT_TRUE(Section({"", t}).readFloat(1, y)) << t;
+      ASSERT_EQ(y, x) << t;
+    }
+  }
+  float y = 0;
+  ASSERT_TRUE(ParseDecimal("7,038531E-26", y));
+  EXPECT_EQ(FormatShortest(y, ","), "7,038531E-26");
+  ASSERT_TRUE(Section({"", "0,123456789"}, 3).readFloat(1, y));
+  EXPECT_EQ(y, 0.123f);
+  ASSERT_TRUE(Section({"", "1,5"}, 3).readFloat(1, y));
+  EXPECT_EQ(y, 1.5f);
 }
 
 TEST(Cp1252, RoundTripOfTheWholeCodePage) {

@@ -375,9 +375,11 @@ TEST_F(AbgeschnitteneDateiTest, ALastLineWithoutLineEndThatCompletesItsBlockIsNa
 
 // An element refused by its own values (a concrete class, a screw load
 // beyond the page's range, a stirrup diameter without stirrups, a wind zone,
-// a building height without q_p) is refused alone, by its line, whether
-// the file's end is untouched, trimmed or without its final line end: the
-// block is completed first, and the end's note stands beside the refusal.
+// a control character in a panel's name, a building height without q_p) is
+// refused alone, by its line, whether the file's end is untouched, trimmed,
+// without its final line end or followed by a line added after it: the
+// block is completed first, and the end's note stands beside the refusal,
+// as does the added line, named as itself.
 TEST_F(AbgeschnitteneDateiTest, AnElementsOwnRefusalAndTheEndsNoteBothStand) {
   struct Aenderung {
     const char* was;
@@ -392,6 +394,7 @@ TEST_F(AbgeschnitteneDateiTest, AnElementsOwnRefusalAndTheEndsNoteBothStand) {
   };
   const Aenderung platte[] = {
       {"wind zone 9", "$Platte", 7, "9"},
+      {"a control character in the name", "$Platte", 19, "Attika\x01"},
       {"a building height without q_p", "$Platte", 6, "30000,000"},
   };
   const auto ohneLetztesEnde = [](const std::string& s) { return s.substr(0, s.size() - 2); };
@@ -403,6 +406,8 @@ TEST_F(AbgeschnitteneDateiTest, AnElementsOwnRefusalAndTheEndsNoteBothStand) {
       {"untouched", [](const std::string& s) { return s; }, ""},
       {"trimmed", Getrimmt, "am Ende der Datei"},
       {"without the final line end", ohneLetztesEnde, "am Ende der Datei"},
+      {"with a line added after the end", [](const std::string& s) { return s + "Kommentar\r\n"; },
+       "nicht dazugehören"},
   };
   for (const Basis& b : Basen()) {
     const bool panel = Endung(b.name).ends_with(".ftb") || Endung(b.name).ends_with(".fej");
@@ -424,10 +429,21 @@ TEST_F(AbgeschnitteneDateiTest, AnElementsOwnRefusalAndTheEndsNoteBothStand) {
             e.Hinweise.begin(), e.Hinweise.end(),
             [](const std::string& h) { return Contains(h, "konnte nicht gelesen werden"); });
         ASSERT_NE(abgelehnt, e.Hinweise.end()) << karvelo::Join(e.Hinweise, "\n");
+        // A control character is named, not shown.
+        const bool gezeigt = karvelo::ZeilePruefen(a.wert) == karvelo::ZeilenMangel::Keiner;
         EXPECT_TRUE(Contains(*abgelehnt, "Zeile " + std::to_string(zeile + 1)) &&
-                    Contains(*abgelehnt, a.wert))
+                    (!gezeigt || Contains(*abgelehnt, a.wert)))
             << *abgelehnt;
-        EXPECT_EQ(Contains(*abgelehnt, "am Ende der Datei"), *ende.hinweis != 0) << *abgelehnt;
+        EXPECT_EQ(Contains(*abgelehnt, "am Ende der Datei"), Contains(ende.hinweis, "am Ende"))
+            << *abgelehnt;
+        if (Contains(ende.hinweis, "dazugehören")) {
+          const std::size_t zeilen = karvelo::DateiZeilen(geaendert).size();
+          EXPECT_TRUE(Contains(*abgelehnt,
+                               "der Block enthält Zeilen, die nicht dazugehören, ab "
+                               "Zeile " +
+                                   std::to_string(zeilen + 1) + " ($): „Kommentar“"))
+              << *abgelehnt;
+        }
       }
     }
   }

@@ -89,9 +89,11 @@ TEST_F(ZahlenZeilenTest, AWholeNumberWrittenWithZeroPlacesIsThatNumber) {
   }
 }
 
-// A restraint anchor's load level with a fraction, or one the table does
-// not have, refuses its panel naming the level's own line (not the line
-// of a value the level gives), for each anchor of the example.
+// A restraint anchor's load level with a fraction, one the table does not
+// have, one beyond the range of whole numbers, or one the table has but the
+// anchor's other lines do not belong to, refuses its panel naming the
+// level's own line (not the line of a value the level gives), for each
+// anchor of the example.
 TEST_F(ZahlenZeilenTest, ARestraintLoadLevelTheTableDoesNotHaveIsRefusedByItsLine) {
   const Zeilen z = karvelo::DateiZeilen(Lesen("beispiele/bruestung.krv"));
   int32_t anker = 0;
@@ -99,8 +101,10 @@ TEST_F(ZahlenZeilenTest, ARestraintLoadLevelTheTableDoesNotHaveIsRefusedByItsLin
     if (z[k].rfind("$PKE", 0) != 0) continue;
     ++anker;
     const std::size_t stufe = k + 34;
+    const std::string andere = z.at(stufe) == "2" ? "4" : "2";
     for (const std::string& wert :
-         {z.at(stufe) + ",5", std::string("99999999"), std::string("-99999999")}) {
+         {z.at(stufe) + ",5", std::string("99999999"), std::string("-99999999"),
+          std::string("2147483648"), std::string("-2147483649"), andere}) {
       SCOPED_TRACE("line " + std::to_string(stufe + 1) + ": " + wert);
       Zeilen geaendert = z;
       geaendert[stufe] = wert;
@@ -141,13 +145,16 @@ TEST_F(ZahlenZeilenTest, AScrewSpacingThePageRulesChangeIsNamedByItsLine) {
 
 // The channel element's decimals are written as the shortest text of the
 // float it holds: a load typed 0,4 is saved as "0,4", and a note on a value
-// the reader derives shows it so ("500,4", not "500,399993896484").
+// the reader derives shows it so ("500,4", not "500,399993896484"). Each
+// reads back as itself: "7,038531E-26" lies so close to the middle between
+// two floats that read through a double it became the other one.
 TEST_F(ZahlenZeilenTest, ChannelDecimalsAreWrittenAsTheShortestTextOfTheirFloat) {
   Zeilen z = karvelo::DateiZeilen(Lesen("beispiele/schienen.krv"));
   std::size_t last = z.size();
   while (z[--last] != "$_Last_0") {
   }
   z.at(last + 2) = "0,4";
+  z.at(last + 4) = "7,038531E-26";
   // An adjustable channel's sweep range is its length, derived anew.
   std::size_t schiene = last;
   while (z[--schiene] != "$Schiene") {
@@ -165,6 +172,8 @@ TEST_F(ZahlenZeilenTest, ChannelDecimalsAreWrittenAsTheShortestTextOfTheirFloat)
       << hinweise;
   const Zeilen gespeichert = karvelo::DateiZeilen(d.DateiText());
   EXPECT_EQ(gespeichert.at(last + 2), "0,4");
+  EXPECT_EQ(gespeichert.at(last + 4), "7,038531E-26");
+  EXPECT_FALSE(Contains(hinweise, "7,038531E-26")) << hinweise;
   EXPECT_EQ(gespeichert.at(schiene + 5), laenge);
 }
 
