@@ -175,8 +175,10 @@ TPKEErgebnis PKE_Ergebnis(const TFertigteilEJ& p, int32_t ID) {
   const auto pos = p.AnkerPositionKontrolle();
   r.Anker1_X = pos[0][0];
   r.Anker2_X = pos.size() > 1 ? pos[1][0] : true;
-  r.Anker1_Y = pos[0][1];
-  r.Anker1_Deckung = pos[0][2];
+  // The height and the cover are edited for every anchor at once: their
+  // fields stand for every anchor, whichever stands first.
+  r.Anker1_Y = std::all_of(pos.begin(), pos.end(), [](const auto& e) { return e[1]; });
+  r.Anker1_Deckung = std::all_of(pos.begin(), pos.end(), [](const auto& e) { return e[2]; });
   r.WindUntenMoeglich = p.WindUntenMoeglich();
   std::vector<std::vector<std::size_t>> maengelAnker;
   r.Baumaengel = p.Baumaengel(maengelAnker);
