@@ -100,7 +100,12 @@ std::unique_ptr<TEinspannAnker> TFertigteilEJ::NeuerAnker(float X, float Y) cons
   return a;
 }
 
-float TFertigteilEJ::ErsterPosY() const { return PKE.empty() ? 0.0f : PKE[0]->GetPosY(); }
+float TFertigteilEJ::HolmBezugY() const {
+  if (PKE.empty()) return 0;
+  float y = PKE.front()->GetPosY();
+  for (const auto& a : PKE) y = std::min(y, a->GetPosY());
+  return y;
+}
 
 // --- Set-up ------------------------------------------------------------------
 
@@ -125,17 +130,17 @@ void TFertigteilEJ::SetAbstand(float NeuAbstand) {
 
 void TFertigteilEJ::SetAnkerPosY(float Y) {
   for (auto& a : PKE) a->SetPosY(Y);
-  SetHolmHoehe(GetHoehe() / 2 - ErsterPosY() + GelaenderHoehe);
+  SetHolmHoehe(GetHoehe() / 2 - HolmBezugY() + GelaenderHoehe);
 }
 
 void TFertigteilEJ::SetHolmHoehe(float H) {
   HolmHoehe = H;
-  GelaenderHoehe = ErsterPosY() + H - GetHoehe() / 2;
+  GelaenderHoehe = HolmBezugY() + H - GetHoehe() / 2;
 }
 
 void TFertigteilEJ::SetGelaenderHoehe(float G) {
   GelaenderHoehe = G;
-  HolmHoehe = GetHoehe() / 2 - ErsterPosY() + G;
+  HolmHoehe = GetHoehe() / 2 - HolmBezugY() + G;
 }
 
 float TFertigteilEJ::GetDruckpunktBewehrungAbstand() const {

@@ -152,6 +152,11 @@ class TFertigteilEJ : public TFertigteil {
   float GetGelaenderHoehe() const { return GelaenderHoehe; }
   float GetGelaenderGewicht() const { return GelaenderGewicht; }
   bool GetGelaenderGeschlossen() const { return GelaenderGeschlossen; }
+  // The PosY the handrail load's height (HolmHoehe) is measured from: the
+  // lowest anchor's. The page gives every anchor one PosY; where a file
+  // gives them others, the lowest has the longest lever and the handrail
+  // height stays the same whichever anchor stands first. 0 without anchors.
+  float HolmBezugY() const;
   // The first anchor's distance from the restraint to the pressure point.
   float GetDruckpunktBewehrungAbstand() const;
   // Makes this panel a copy of FT under the name Name (not copied: concrete
@@ -352,6 +357,9 @@ class TFertigteilEJ : public TFertigteil {
   // their positions (AnkerErgaenzungQuittieren): the panel's results are
   // not shown as passed before (PKE_Ergebnis).
   bool GetAnkerErgaenzt() const { return AnkerErgaenzt; }
+  // The index of the anchor the last Laden added while it is unconfirmed
+  // (the mirror image of the file's anchor, on its other side); −1 else.
+  int32_t GetErgaenzterAnker() const { return AnkerErgaenzt ? ErgaenzterAnker : -1; }
   void AnkerErgaenzungQuittieren() {
     AnkerErgaenzt = false;
     ErgaenzterAnker = -1;
@@ -364,7 +372,6 @@ class TFertigteilEJ : public TFertigteil {
   bool ElementeLaden(const karvelo::Section& d, int32_t& k, int32_t& l) override;
 
  private:
-  float ErsterPosY() const;
   // The anchor lies within an opening widened by its minimum edge distances.
   bool InOeffnung(const TEinspannAnker& a) const;
   // Per place the nearest opening the anchor comes too near.

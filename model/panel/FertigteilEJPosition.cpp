@@ -292,7 +292,7 @@ std::vector<TBaumangel> TFertigteilEJ::Baumaengel(AnkerListen& Anker) const {
   // The handrail load acts at the top edge or above it (its edit raises it
   // there; a higher panel leaves it below).
   if (HolmLast != 0) {
-    const float oben = H / 2 - ErsterPosY();
+    const float oben = H / 2 - HolmBezugY();
     if (HolmHoehe < oben) {
       r.push_back(
           {.Lage = Ort::Platte, .Text = kHolm, .Wo = {}, .Wert = HolmHoehe, .Grenze = oben});

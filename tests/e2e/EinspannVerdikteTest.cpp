@@ -526,6 +526,103 @@ TEST_F(EinspannVerdikteTest, EachAnchorIsVerifiedWithItsOwnDataFromAFile) {
   }
 }
 
+// One panel, 270,5 × 120 cm, 18 cm thick, wall distance 10 cm, q_p 1,644,
+// held by a PK-EJ-3-550 and a PK-E-3-550 212 mm above its lower edge under
+// a 20 cm slab, "Wind unten" ticked: the PK-EJ's bearing (15 mm from the
+// concrete) lies below the slab's underside, the PK-E's (10 mm) above it,
+// so the anchors disagree whether wind from below can act. Here it relieves
+// the governing deflection (4.1): 100,06 % without it, 99,97 % with it. The
+// first anchor decided: PK-EJ first failed, PK-E first passed. Whichever
+// stands first, each anchor now counts the worse, the box stays enabled and
+// ticked, and page, sheet and summary fail alike.
+TEST_F(EinspannVerdikteTest,
+       WindFromBelowWhereTheAnchorsDisagreeCountsTheWorseWhicheverStandsFirst) {
+  const auto datei = [](bool ejZuerst, bool windUnten) {
+    karvelo::Dokument q;
+    TFertigteilEJ& p = q.FE[0];
+    p.PlattenName = "Brüstung";
+    p.SetHoehe(1200);
+    p.SetBreite(2705);
+    p.SetDicke(180);
+    p.SetAbstand(100);
+    p.Set_q_p(1.644f);
+    p.PKE[0]->SetAnkertyp(ejZuerst ? "PK-EJ" : "PK-E");
+    p.PKE[1]->SetAnkertyp(ejZuerst ? "PK-E" : "PK-EJ");
+    for (const auto& a : p.PKE) {
+      a->SetLaststufe(3);
+      a->SetLaenge(550);
+    }
+    p.SetAnkerPosY(-388);
+    // As a file holds it.
+    p.SetWindInnenUnten(windUnten);
+    return q.DateiText();
+  };
+  // The same panel with the box clear: wind from below is the relief here.
+  karvelo::Dokument ohne;
+  ASSERT_TRUE(ohne.AusText(datei(true, false)).Ok());
+  const TPKEErgebnis soll = PKE_Ergebnis(ohne.FE[0]);
+  ASSERT_EQ(soll.Massgebend, 8);
+  ASSERT_GT(soll.MaxAuslastung, 1);
+  const std::string prozent = PKE_AuslastungText(soll.MaxAuslastung);
+  const std::string seite = Von(karvelo::PKE_Ansicht(soll).Texte, "LB_PKE_MaxAusnutzungWert").Text;
+  for (const bool ejZuerst : {true, false}) {
+    SCOPED_TRACE(ejZuerst ? "PK-EJ first" : "PK-E first");
+    // From a file.
+    karvelo::Dokument d;
+    ASSERT_TRUE(d.AusText(datei(ejZuerst, true)).Ok());
+    TFertigteilEJ& p = d.FE[0];
+    ASSERT_TRUE(p.WindUntenStrittig());
+    EXPECT_TRUE(p.GetWindInnenUnten());
+    const TPKEErgebnis r = PKE_Ergebnis(p);
+    EXPECT_TRUE(r.WindUntenMoeglich);
+    EXPECT_EQ(PKE_AuslastungText(r.MaxAuslastung), prozent);
+    EXPECT_TRUE(r.Verdikt.Faellt());
+    // Each anchor with its own worse case: here each as with the box clear.
+    const auto texte = [](const TFertigteilEJ& t, const TEinspannAnker& a) {
+      std::vector<std::string> r;
+      for (const float u : t.Auslastungen(a, t.Auswerten(a))) r.push_back(PKE_AuslastungText(u));
+      return r;
+    };
+    const TFertigteilEJ& o = ohne.FE[0];
+    for (const auto& a : p.PKE) {
+      for (const auto& b : o.PKE) {
+        if (b->GetAnkerName() == a->GetAnkerName()) {
+          EXPECT_EQ(texte(p, *a), texte(o, *b)) << a->GetAnkerName();
+        }
+      }
+    }
+    BerichtWiePage(d, true);
+    // Through the page: opened, then the box cleared and ticked again.
+    const std::string pfad = ordner_.Pfad(ejZuerst ? "ej-zuerst.krv" : "e-zuerst.krv");
+    std::ofstream(pfad, std::ios::binary) << datei(ejZuerst, true);
+    karvelo::TProjektEditor ed;
+    ed.Oeffnen(pfad);
+    ASSERT_TRUE(ed.LetzteDatei().Ok()) << ed.LetzteDatei().Meldung;
+    const auto pruefen = [&](const karvelo::TFolgen& folgen, bool haken) {
+      SCOPED_TRACE(haken ? "ticked" : "cleared");
+      const karvelo::TSeitenAnsicht* v = Ansicht(folgen);
+      ASSERT_NE(v, nullptr);
+      EXPECT_EQ(Von(v->Texte, "LB_PKE_MaxAusnutzungWert").Text, seite);
+      EXPECT_EQ(Von(v->Lichter, "I_PKE_MaxAusnutzung"), Ampel::Rot);
+      EXPECT_EQ(ed.Projekt().FE[0].GetWindInnenUnten(), haken);
+      EXPECT_TRUE(Von(v->Aktiv, std::string("Ch_PKE_Wind_Innen_Unten")));
+    };
+    const auto klicken = [&](bool haken) {
+      karvelo::DialogAufrufe dialoge;
+      karvelo::TBedienEreignis e;
+      e.Haken = haken;
+      karvelo::TFolgen f;
+      for (const karvelo::TBedienung& z : karvelo::PKE_Bedienungen()) {
+        if (z.Control == "Ch_PKE_Wind_Innen_Unten") f = ed.Bedienen(Familie::EJ, z, e, dialoge);
+      }
+      return f;
+    };
+    pruefen(ed.Nachrechnen(Familie::EJ), true);
+    pruefen(klicken(false), false);
+    pruefen(klicken(true), true);
+  }
+}
+
 // Anchors 3 mm apart beside the centre of gravity: the lever rule gives
 // them loads without measure. No page, sheet or summary shows "∞" beside
 // the bound that is the cause (the interaction read "∞"); the governing
@@ -763,10 +860,17 @@ std::vector<std::vector<std::string>> ZufallsPlatten(uint32_t seed) {
     // below can act.
     if (ganz(0, 3) == 0) {
       p->SetAnkerPosY(-p->GetHoehe() / 2 + p->GetDecke() + gleich(10.5f, 14.5f));
+      // Mostly one anchor of each kind.
+      if (ganz(0, 2) > 0) {
+        const bool j = t.find('J') != std::string::npos;
+        p->PKE[static_cast<std::size_t>(ganz(0, 1))]->SetAnkertyp(
+            j ? (ganz(0, 1) == 0 ? "PK-E" : "PK-EA") : (ganz(0, 1) == 0 ? "PK-EJ" : "PK-EJA"));
+      }
+      if (ganz(0, 1) == 0) p->SetWindInnenUnten(true);
     } else {
       p->SetAnkerPosY(-p->GetHoehe() / 2 + gleich(40, 300));
+      if (ganz(0, 2) == 0) p->SetWindInnenUnten(true);
     }
-    if (ganz(0, 2) == 0) p->SetWindInnenUnten(true);
     if (ganz(0, 2) == 0) p->SetHolmLast(gleich(0.3f, 1.5f));
     if (ganz(0, 2) == 0) {
       p->SetEigenlast(gleich(0.5f, 5));
@@ -945,11 +1049,14 @@ TEST_F(EinspannVerdikteTest, PageSheetAndSummaryAgreeAtEveryPanelOfRandomLayouts
         for (const auto& [name, t] : v.Texte) EXPECT_FALSE(Hat(t.Text, "∞")) << name;
       }
       // Where the anchors differ in what each brings of its own, the page
-      // names the one whose values it shows, and only there.
+      // names the one whose check governs, and only there.
       const std::string massgebend = Von(v.Texte, "LB_PKE_MassgebenderNachweis").Text;
-      EXPECT_EQ(Hat(massgebend, "(Anker " + std::to_string(r.MassgebenderAnker + 1) + ")"),
-                AnkerVerschieden(p))
-          << massgebend;
+      // (Where a bound or rule governs, its name stands there.)
+      if (r.Grund().Leer()) {
+        EXPECT_EQ(Hat(massgebend, "(Anker " + std::to_string(r.MassgebenderAnker + 1) + ")"),
+                  AnkerVerschieden(p))
+            << massgebend;
+      }
       if (p.PKE.size() == 2 && p.PKE[0]->GetAnkerName() == p.PKE[1]->GetAnkerName() &&
           AnkerVerschieden(p)) {
         ++nurDeckung;
