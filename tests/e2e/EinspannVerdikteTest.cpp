@@ -571,7 +571,7 @@ TEST_F(EinspannVerdikteTest,
     karvelo::Dokument d;
     ASSERT_TRUE(d.AusText(datei(ejZuerst, true)).Ok());
     TFertigteilEJ& p = d.FE[0];
-    ASSERT_TRUE(p.WindUntenStrittig());
+    ASSERT_NE(p.WindUntenMoeglich(*p.PKE[0]), p.WindUntenMoeglich(*p.PKE[1]));
     EXPECT_TRUE(p.GetWindInnenUnten());
     const TPKEErgebnis r = PKE_Ergebnis(p);
     EXPECT_TRUE(r.WindUntenMoeglich);
