@@ -136,7 +136,11 @@ TDruckFlaggen DruckFlaggen(const Dokument& d) {
   }
   for (const auto& p : d.FE.Objekte) {
     TDruckFlaggen::EJ e{p->Drucken, std::nullopt};
-    if (!p->PKE.empty()) e.Anker = p->PKE[0]->Drucken;
+    // The anchors' detail sheets are chosen together (a file can give the
+    // anchors of a panel different designations, each its own sheet).
+    if (!p->PKE.empty()) {
+      e.Anker = std::any_of(p->PKE.begin(), p->PKE.end(), [](const auto& a) { return a->Drucken; });
+    }
     f.FE.push_back(e);
   }
   for (const auto& p : d.FM.Objekte) f.FM.push_back({p->Drucken});
@@ -154,7 +158,9 @@ void DruckFlaggenSetzen(Dokument& d, const TDruckFlaggen& f) {
   for (std::size_t i = 0; i < f.FE.size() && i < d.FE.Objekte.size(); ++i) {
     TFertigteilEJ& p = *d.FE.Objekte[i];
     p.Drucken = f.FE[i].Platte;
-    if (f.FE[i].Anker && !p.PKE.empty()) p.PKE[0]->Drucken = *f.FE[i].Anker;
+    if (f.FE[i].Anker) {
+      for (auto& a : p.PKE) a->Drucken = *f.FE[i].Anker;
+    }
   }
   for (std::size_t i = 0; i < f.FM.size() && i < d.FM.Objekte.size(); ++i) {
     d.FM.Objekte[i]->Drucken = f.FM[i].Platte;
@@ -250,7 +256,9 @@ bool IrgendeinFlag(const Dokument& d, DruckBaum baum) {
       return false;
     case DruckBaum::EJ:
       for (const auto& p : d.FE.Objekte) {
-        if (p->Drucken || (!p->PKE.empty() && p->PKE[0]->Drucken)) return true;
+        if (p->Drucken ||
+            std::any_of(p->PKE.begin(), p->PKE.end(), [](const auto& a) { return a->Drucken; }))
+          return true;
       }
       return false;
     case DruckBaum::VKA:
@@ -277,7 +285,7 @@ void DruckVorauswahl(Dokument& d, DruckBaum baum) {
       if (d.FE.Objekte.empty()) return;
       TFertigteilEJ& p = d.FE.Aktuell();
       p.Drucken = true;
-      if (!p.PKE.empty()) p.PKE[0]->Drucken = true;
+      for (auto& a : p.PKE) a->Drucken = true;
       return;
     }
     case DruckBaum::VKA:

@@ -85,7 +85,7 @@ struct TDruckFlaggen {
   };
   struct EJ {
     bool Platte = false;
-    std::optional<bool> Anker;  // the first anchor's
+    std::optional<bool> Anker;  // the anchors' detail sheets, chosen together
     friend bool operator==(const EJ&, const EJ&) = default;
   };
   struct VKA {

@@ -439,8 +439,7 @@ std::vector<TEingabe<TFertigteilEJ>> PKE_Eingaben(std::function<bool()> Sonderla
         [](const TFertigteilEJ& p) { return p.GetHolmHoehe(); });
     e.Ersatz = 0;
     e.Annahme = [](const TFertigteilEJ& p, float mm) {
-      const TEinspannAnker* a = Anker(p, 0);
-      const float oben = p.GetHoehe() / 2 - (a != nullptr ? a->GetPosY() : 0.0f);
+      const float oben = p.GetHoehe() / 2 - p.HolmBezugY();
       return TPruefung::Ja(std::max(mm, oben));
     };
     e.AuchZeigen.push_back({"TE_PKE_Gelaenderhoehe",

@@ -74,10 +74,11 @@ std::vector<int32_t> Versagt(const std::array<float, 9>& u) {
 // The verdict of every place from the utilisations of each anchor (Je, in
 // the order of the anchors; the panel's are those of the governing anchor,
 // r.Auslastung), the bounds with the anchors each concerns (none: the
-// panel's own) and the completed anchor.
+// panel's own) and the completed anchor (Ergaenzt its index, on whichever
+// side the reader added it; −1 for none).
 void VerdikteBilden(TPKEErgebnis& r, const std::vector<std::array<float, 9>>& Je,
                     const std::vector<std::vector<std::size_t>>& MaengelAnker, std::size_t Anker,
-                    bool Ergaenzt) {
+                    int32_t Ergaenzt) {
   r.AnkerVerdikte.assign(Anker, TPKEVerdikt{});
   for (std::size_t i = 0; i < Anker; ++i) {
     r.AnkerVerdikte[i].Zeilen = Versagt(i < Je.size() ? Je[i] : r.Auslastung);
@@ -96,8 +97,8 @@ void VerdikteBilden(TPKEErgebnis& r, const std::vector<std::array<float, 9>>& Je
       if (i < Anker) r.AnkerVerdikte[i].Maengel.push_back(m);
     }
   }
-  if (Ergaenzt && Anker > 0) {
-    r.AnkerVerdikte.back().Regeln.push_back(kErgaenzt);
+  if (Ergaenzt >= 0 && static_cast<std::size_t>(Ergaenzt) < Anker) {
+    r.AnkerVerdikte[static_cast<std::size_t>(Ergaenzt)].Regeln.push_back(kErgaenzt);
     r.Verdikt.Regeln.push_back(kErgaenzt);
   }
 }
@@ -136,7 +137,7 @@ TPKEErgebnis OhneAnker(const TFertigteilEJ& p) {
   r.Bewehrung_d_s = r.Bewehrung_i = r.Bewehrung_l_s = nan;
   r.Hinweis = karvelo::Textfolge().Id(9600);
   r.HinweisOhneMaengel = r.Hinweis;
-  VerdikteBilden(r, {}, {}, p.PKE.size(), false);
+  VerdikteBilden(r, {}, {}, p.PKE.size(), -1);
   return r;
 }
 
@@ -175,8 +176,10 @@ TPKEErgebnis PKE_Ergebnis(const TFertigteilEJ& p, int32_t ID) {
   const auto pos = p.AnkerPositionKontrolle();
   r.Anker1_X = pos[0][0];
   r.Anker2_X = pos.size() > 1 ? pos[1][0] : true;
-  r.Anker1_Y = pos[0][1];
-  r.Anker1_Deckung = pos[0][2];
+  // The height and the cover are edited for every anchor at once: their
+  // fields stand for every anchor, whichever stands first.
+  r.Anker1_Y = std::all_of(pos.begin(), pos.end(), [](const auto& e) { return e[1]; });
+  r.Anker1_Deckung = std::all_of(pos.begin(), pos.end(), [](const auto& e) { return e[2]; });
   r.WindUntenMoeglich = p.WindUntenMoeglich();
   std::vector<std::vector<std::size_t>> maengelAnker;
   r.Baumaengel = p.Baumaengel(maengelAnker);
@@ -217,7 +220,24 @@ TPKEErgebnis PKE_Ergebnis(const TFertigteilEJ& p, int32_t ID) {
     jeU[i] = je[i].U;
     groesste[i] = je[i].U[karvelo::MassgebendeAuslastung(std::span<const float>(je[i].U))];
   }
-  const std::size_t g = karvelo::MassgebendeAuslastung(std::span<const float>(groesste));
+  // The anchor that governs: the largest of its largest utilisation, then
+  // check by check in their order the larger, so that anchors alike in
+  // their largest one (a check their differences do not touch) give the
+  // same one whichever stands first; only anchors with equal utilisations
+  // leave the earlier, and they show alike.
+  const auto rang = [](float u) {
+    return karvelo::AuslastungGueltig(u) ? u : std::numeric_limits<float>::infinity();
+  };
+  const auto schluessel = [&](std::size_t i) {
+    std::array<float, 10> k{};
+    k[0] = rang(groesste[i]);
+    for (std::size_t c = 0; c < 9; ++c) k[c + 1] = rang(jeU[i][c]);
+    return k;
+  };
+  std::size_t g = 0;
+  for (std::size_t i = 1; i < p.PKE.size(); ++i) {
+    if (schluessel(i) > schluessel(g)) g = i;
+  }
   r.MassgebenderAnker = static_cast<int32_t>(g);
   const TEinspannAnker& a = *p.PKE[g];
   for (const auto& e : p.PKE) {
@@ -256,7 +276,12 @@ TPKEErgebnis PKE_Ergebnis(const TFertigteilEJ& p, int32_t ID) {
   // Anchors the reader added are the program's guess, not the engineer's
   // design: nothing passes until their positions are confirmed.
   r.AnkerErgaenzt = p.GetAnkerErgaenzt();
-  VerdikteBilden(r, jeU, maengelAnker, p.PKE.size(), r.AnkerErgaenzt);
+  int32_t ergaenzt = -1;
+  if (r.AnkerErgaenzt) {
+    ergaenzt = p.GetErgaenzterAnker() >= 0 ? p.GetErgaenzterAnker()
+                                           : static_cast<int32_t>(p.PKE.size()) - 1;
+  }
+  VerdikteBilden(r, jeU, maengelAnker, p.PKE.size(), ergaenzt);
   // The overview light is the panel's verdict; the profile light that of
   // the anchors' profiles: their utilisations and rules, and of their
   // bounds the spacing and the side edges.

@@ -58,7 +58,8 @@ struct TPKEErgebnis {
   bool AbstandOk = true;  // CheckAbstand (wall distance)
   bool DickeOk = true;    // CheckDicke
   // AnkerPositionKontrolle: horizontal position of the first and of the
-  // second anchor, vertical position and reinforcement cover of the first.
+  // second anchor (each has its own edit), vertical position and
+  // reinforcement cover of every anchor (one edit sets them all).
   bool Anker1_X = true, Anker2_X = true, Anker1_Y = true, Anker1_Deckung = true;
   bool WindUntenMoeglich = true;  // the check box "wind from below" may be ticked
   // The bounds of the layout the panel does not keep (Baumaengel): each

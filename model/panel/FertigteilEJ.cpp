@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/Text.h"
 
@@ -32,6 +33,7 @@ TFertigteilEJ::TFertigteilEJ(const TFertigteilEJ& o, KopieTag)
       GelaenderHoehe(o.GelaenderHoehe),
       GelaenderGewicht(o.GelaenderGewicht),
       GelaenderGeschlossen(o.GelaenderGeschlossen),
+      WindUntenFest(o.WindUntenFest),
       AnkerGelesen(o.AnkerGelesen),
       AnkerErgaenzt(o.AnkerErgaenzt),
       ErgaenzterAnker(o.ErgaenzterAnker) {
@@ -43,10 +45,46 @@ std::unique_ptr<TFertigteilEJ> TFertigteilEJ::Clone() const {
   return std::make_unique<TFertigteilEJ>(*this, KopieTag{});
 }
 
+bool TFertigteilEJ::WindUntenMoeglich(const TEinspannAnker& EJ) const {
+  return GetHoehe() / 2 + EJ.GetPosY() - EJ.GetProfilBetonAbstand() >= GetDecke();
+}
+
 bool TFertigteilEJ::WindUntenMoeglich() const {
-  if (PKE.empty()) return false;
-  const TEinspannAnker& a = *PKE[0];
-  return GetHoehe() / 2 + a.GetPosY() - a.GetProfilBetonAbstand() >= GetDecke();
+  return std::any_of(PKE.begin(), PKE.end(),
+                     [this](const auto& a) { return WindUntenMoeglich(*a); });
+}
+
+bool TFertigteilEJ::WindUntenStrittig() const {
+  return WindUntenMoeglich() && !std::all_of(PKE.begin(), PKE.end(), [this](const auto& a) {
+           return WindUntenMoeglich(*a);
+         });
+}
+
+namespace {
+
+// The largest of the nine; one that cannot be computed counts as infinite.
+float GroessteAuslastung(const std::array<float, 9>& u) {
+  float m = -std::numeric_limits<float>::infinity();
+  for (const float v : u) {
+    if (v != v) return std::numeric_limits<float>::infinity();
+    m = std::max(m, v);
+  }
+  return m;
+}
+
+}  // namespace
+
+bool TFertigteilEJ::WindUntenWirkt(const TEinspannAnker& EJ) const {
+  if (!WindInnenUnten) return false;
+  if (WindUntenFest || !WindUntenStrittig()) return true;
+  // The anchors disagree: whichever case is worse for EJ.
+  const auto fall = [&](bool mit) {
+    TFertigteilEJ k(*this, KopieTag{});
+    k.WindUntenFest = true;
+    k.WindInnenUnten = mit;
+    return GroessteAuslastung(k.Auslastungen(EJ, k.Auswerten(EJ)));
+  };
+  return !(fall(false) > fall(true));
 }
 
 void TFertigteilEJ::Neuberechnen() {
@@ -62,7 +100,12 @@ std::unique_ptr<TEinspannAnker> TFertigteilEJ::NeuerAnker(float X, float Y) cons
   return a;
 }
 
-float TFertigteilEJ::ErsterPosY() const { return PKE.empty() ? 0.0f : PKE[0]->GetPosY(); }
+float TFertigteilEJ::HolmBezugY() const {
+  if (PKE.empty()) return 0;
+  float y = PKE.front()->GetPosY();
+  for (const auto& a : PKE) y = std::min(y, a->GetPosY());
+  return y;
+}
 
 // --- Set-up ------------------------------------------------------------------
 
@@ -87,17 +130,17 @@ void TFertigteilEJ::SetAbstand(float NeuAbstand) {
 
 void TFertigteilEJ::SetAnkerPosY(float Y) {
   for (auto& a : PKE) a->SetPosY(Y);
-  SetHolmHoehe(GetHoehe() / 2 - ErsterPosY() + GelaenderHoehe);
+  SetHolmHoehe(GetHoehe() / 2 - HolmBezugY() + GelaenderHoehe);
 }
 
 void TFertigteilEJ::SetHolmHoehe(float H) {
   HolmHoehe = H;
-  GelaenderHoehe = ErsterPosY() + H - GetHoehe() / 2;
+  GelaenderHoehe = HolmBezugY() + H - GetHoehe() / 2;
 }
 
 void TFertigteilEJ::SetGelaenderHoehe(float G) {
   GelaenderHoehe = G;
-  HolmHoehe = GetHoehe() / 2 - ErsterPosY() + G;
+  HolmHoehe = GetHoehe() / 2 - HolmBezugY() + G;
 }
 
 float TFertigteilEJ::GetDruckpunktBewehrungAbstand() const {
@@ -167,7 +210,7 @@ float TFertigteilEJ::Normalkraft_n_WSd(const TEinspannAnker& EJ) const {
   const float d = (H - Decke) / 1000 - c;
   float n = 1.5f * wS * H / 1000;
   if (WindInnenOben) n += 1.5f * wD * c;
-  if (WindInnenUnten) n += 1.5f * wD * std::fabs(d);
+  if (WindUntenWirkt(EJ)) n += 1.5f * wD * std::fabs(d);
   if (GelaenderGeschlossen && GelaenderHoehe > 0) {
     n += 1.5f * wS * GelaenderHoehe / 1000;
     if (WindInnenOben) n += 1.5f * wD * GelaenderHoehe / 1000;
@@ -183,7 +226,7 @@ float TFertigteilEJ::Normalkraft_n_WDd(const TEinspannAnker& EJ) const {
   const float d = (H - Decke) / 1000 - c;
   float n = 1.5f * wD * H / 1000;
   if (WindInnenOben) n += 1.5f * wS * c;
-  if (WindInnenUnten) n += 1.5f * wS * std::fabs(d);
+  if (WindUntenWirkt(EJ)) n += 1.5f * wS * std::fabs(d);
   if (GelaenderGeschlossen && GelaenderHoehe > 0) {
     n += 1.5f * wD * GelaenderHoehe / 1000;
     if (WindInnenOben) n += 1.5f * wS * GelaenderHoehe / 1000;
@@ -234,7 +277,7 @@ float TFertigteilEJ::Biegemoment_m_yWSd(const TEinspannAnker& EJ) const {
   const float d = (H - s) / 1000 - c;
   float m = (p + y0) * 1.5f * H / 1000 * wS / 1000;
   if (WindInnenOben) m += (c / 2 - p / 1000) * std::fabs(wD) * c * 1.5f;
-  if (WindInnenUnten) m -= (p / 1000 + s / 1000 + d / 2) * std::fabs(wD) * d * 1.5f;
+  if (WindUntenWirkt(EJ)) m -= (p / 1000 + s / 1000 + d / 2) * std::fabs(wD) * d * 1.5f;
   if (GelaenderGeschlossen && GelaenderHoehe > 0) {
     const float L = HolmHoehe - p - GelaenderHoehe / 2;
     m += L * std::fabs(wS) * 1.5f * GelaenderHoehe / 1000 / 1000;
@@ -254,7 +297,7 @@ float TFertigteilEJ::Biegemoment_m_yWDd(const TEinspannAnker& EJ) const {
   const float d = (H - s) / 1000 - c;
   float m = (p + y0) * 1.5f * H / 1000 * wD / 1000;
   if (WindInnenOben) m += (c / 2 - p / 1000) * c * wS * 1.5f;
-  if (WindInnenUnten) m -= (p / 1000 + s / 1000 + d / 2) * d * wS * 1.5f;
+  if (WindUntenWirkt(EJ)) m -= (p / 1000 + s / 1000 + d / 2) * d * wS * 1.5f;
   if (GelaenderGeschlossen && GelaenderHoehe > 0) {
     const float L = HolmHoehe - p - GelaenderHoehe / 2;
     m -= L * 1.5f * wD * GelaenderHoehe / 1000 / 1000;

@@ -94,15 +94,29 @@ class TFertigteilEJ : public TFertigteil {
   // Every load and check of the panel is computed from its fields on each
   // call; what Neuberechnen brings up to date is the one input that depends
   // on others: the wind on the inner face below the slab is dropped
-  // (SetWindInnenUnten(false)) when the anchor sits too low for it
+  // (SetWindInnenUnten(false)) when no anchor leaves room for it
   // (WindUntenMoeglich false). The constructor, Laden and Clone leave the
   // panel computed; PKE_Ergebnis (model/panel/EJErgebnis.h) reads it.
   void Neuberechnen();
-  // Whether wind from below can act on the inner face: the first anchor's
+  // Whether wind from below can act on the inner face at anchor EJ: its
   // bearing (H/2 + PosY − GetProfilBetonAbstand, mm above the panel's lower
   // edge) lies at least the slab thickness GetDecke above the lower edge.
-  // False without anchors.
+  bool WindUntenMoeglich(const TEinspannAnker& EJ) const;
+  // Whether the box "wind from below" may be ticked: some anchor leaves room
+  // for the wind (anchors of other types or heights can disagree; whichever
+  // stands first). False without anchors.
   bool WindUntenMoeglich() const;
+  // The anchors disagree: wind from below is possible at some and not at
+  // others.
+  bool WindUntenStrittig() const;
+  // Whether the loads of anchor EJ take the wind from below: not while the
+  // box is clear; with it ticked, yes where the anchors agree that it can
+  // act, and where they disagree the worse for EJ — EJ is evaluated with and
+  // without it, and the one whose largest utilisation is the larger counts
+  // (with it on a tie). So the order of the anchors changes no verdict, and
+  // each anchor's verdict is the safe one. Every load, the page, the sheet
+  // and the summary read this one answer.
+  bool WindUntenWirkt(const TEinspannAnker& EJ) const;
 
   // The restraint anchors, owned; at least two.
   std::vector<std::unique_ptr<TEinspannAnker>> PKE;
@@ -138,6 +152,11 @@ class TFertigteilEJ : public TFertigteil {
   float GetGelaenderHoehe() const { return GelaenderHoehe; }
   float GetGelaenderGewicht() const { return GelaenderGewicht; }
   bool GetGelaenderGeschlossen() const { return GelaenderGeschlossen; }
+  // The PosY the handrail load's height (HolmHoehe) is measured from: the
+  // lowest anchor's. The page gives every anchor one PosY; where a file
+  // gives them others, the lowest has the longest lever and the handrail
+  // height stays the same whichever anchor stands first. 0 without anchors.
+  float HolmBezugY() const;
   // The first anchor's distance from the restraint to the pressure point.
   float GetDruckpunktBewehrungAbstand() const;
   // Makes this panel a copy of FT under the name Name (not copied: concrete
@@ -338,6 +357,9 @@ class TFertigteilEJ : public TFertigteil {
   // their positions (AnkerErgaenzungQuittieren): the panel's results are
   // not shown as passed before (PKE_Ergebnis).
   bool GetAnkerErgaenzt() const { return AnkerErgaenzt; }
+  // The index of the anchor the last Laden added while it is unconfirmed
+  // (the mirror image of the file's anchor, on its other side); −1 else.
+  int32_t GetErgaenzterAnker() const { return AnkerErgaenzt ? ErgaenzterAnker : -1; }
   void AnkerErgaenzungQuittieren() {
     AnkerErgaenzt = false;
     ErgaenzterAnker = -1;
@@ -350,7 +372,6 @@ class TFertigteilEJ : public TFertigteil {
   bool ElementeLaden(const karvelo::Section& d, int32_t& k, int32_t& l) override;
 
  private:
-  float ErsterPosY() const;
   // The anchor lies within an opening widened by its minimum edge distances.
   bool InOeffnung(const TEinspannAnker& a) const;
   // Per place the nearest opening the anchor comes too near.
@@ -372,6 +393,9 @@ class TFertigteilEJ : public TFertigteil {
   float GelaenderHoehe = 0;
   float GelaenderGewicht = 0;
   bool GelaenderGeschlossen = false;
+  // A copy that evaluates one of the two cases of WindUntenWirkt: it takes
+  // WindInnenUnten as it stands.
+  bool WindUntenFest = false;
   int32_t AnkerGelesen = 0;
   bool AnkerErgaenzt = false;
   // The index of the anchor Laden added, while it is unconfirmed; -1 else.

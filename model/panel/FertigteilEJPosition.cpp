@@ -52,8 +52,12 @@ bool TFertigteilEJ::CheckAnkerAbstand(int32_t ID) const {
 bool TFertigteilEJ::CheckAnkerSchwerpunkt(int32_t /*ID*/) const {
   if (PKE.empty() || !EingabenEndlich()) return false;
   const float xs = GetSchwerpunkt().X;
-  return PKE.front()->GetPosX() - SchwerpunktReserve >= xs &&
-         PKE.back()->GetPosX() + SchwerpunktReserve <= xs;
+  // The outermost anchors, wherever they stand in the list.
+  const auto [rechts, links] =
+      std::minmax_element(PKE.begin(), PKE.end(),
+                          [](const auto& a, const auto& b) { return a->GetPosX() < b->GetPosX(); });
+  return (*links)->GetPosX() - SchwerpunktReserve >= xs &&
+         (*rechts)->GetPosX() + SchwerpunktReserve <= xs;
 }
 
 bool TFertigteilEJ::CheckAnkerDruckpunkt(int32_t /*ID*/) const {
@@ -288,7 +292,7 @@ std::vector<TBaumangel> TFertigteilEJ::Baumaengel(AnkerListen& Anker) const {
   // The handrail load acts at the top edge or above it (its edit raises it
   // there; a higher panel leaves it below).
   if (HolmLast != 0) {
-    const float oben = H / 2 - ErsterPosY();
+    const float oben = H / 2 - HolmBezugY();
     if (HolmHoehe < oben) {
       r.push_back(
           {.Lage = Ort::Platte, .Text = kHolm, .Wo = {}, .Wert = HolmHoehe, .Grenze = oben});
@@ -374,10 +378,15 @@ karvelo::Textfolge TFertigteilEJ::Hinweistext(int32_t ID, bool MitMaengeln) cons
     s.Wort(" ").Id(62);
   }
   if (ID == -1) text(63);
-  if (const TEinspannAnker* a =
-          erster([](const TEinspannAnker& e) { return e.GetLaenge() > e.GetMaxLaenge(); })) {
-    text(64).Wort(Runden(a->GetMaxLaenge(), 0) + " mm");
+  // Of the anchors too long, the smallest limit, whichever stands first.
+  const TEinspannAnker* zuLang = nullptr;
+  for (const auto& e : PKE) {
+    if (e->GetLaenge() > e->GetMaxLaenge() &&
+        (zuLang == nullptr || e->GetMaxLaenge() < zuLang->GetMaxLaenge())) {
+      zuLang = e.get();
+    }
   }
+  if (zuLang != nullptr) text(64).Wort(Runden(zuLang->GetMaxLaenge(), 0) + " mm");
   for (const int32_t seite : {2, 1}) {
     if (erster([D, seite](const TEinspannAnker& e) {
           return !e.Kontrolle_Bewehrung(karvelo::Plattenhoehe{0}, karvelo::Plattendicke{D}, seite);

@@ -433,7 +433,16 @@ void SchraffurSeiteAnlegen(TPdfDokument& Dok, PdfWriter& QP) {
 void EinspannAnkerBlatt(TPdfDokument& Dok, PdfWriter& QP, const TProjektDaten& PD, const TDetail& d,
                         const TFertigteilEJ& p, int32_t& Seiten, const std::string& GesSeiten) {
   Dok.SeiteBeginnen(QP, Seiten, false);
+  // The sheet's own anchor: the panel's anchor of the detail's designation
+  // (a file can give the anchors of a panel different ones, each its own
+  // sheet).
   const TEinspannAnker* a = p.PKE.empty() ? nullptr : p.PKE.front().get();
+  for (const auto& e : p.PKE) {
+    if (e->GetAnkerName() == d.Bezeichnung && e->DetailName == d.Name) {
+      a = e.get();
+      break;
+    }
+  }
   TKundenDaten K;
   if (a != nullptr) {
     K.SetKundenDaten(false, false, 0, a->Material, "");

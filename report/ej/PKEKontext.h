@@ -18,7 +18,7 @@
 //      total) and draw on K.QP through K.Dok; read the panels through K.FE
 //      and their results through K.Ergebnis(i) (in a per-panel block
 //      K.AktuellePlatte() and K.AktuellesErgebnis(); the evaluation of the
-//      panel's first anchor, with its series, LF, LFID and the combination
+//      panel's governing anchor, with its series, LF, LFID and the combination
 //      that governs each check, is K.AktuellesErgebnis().Auswertung). A
 //      section that may run over
 //      several pages loops until its own counters say it is done; a block
@@ -63,10 +63,11 @@ inline constexpr int32_t PKEAbschnitte = 7;
 
 // The lists the driver builds once from all panels, sorted by designation.
 struct PKEListen {
-  // Quantity list: per panel its first anchor and its additional parts.
+  // Quantity list: per panel every anchor under its own designation and its
+  // additional parts.
   TDetailListe Massen;
   int32_t PlattenAnzahl = 0;  // sum of the panels' piece counts
-  // Detail sheets: the first anchors chosen for printing; each entry's
+  // Detail sheets: every anchor chosen for printing; each entry's
   // governing panel is the first panel that brought it.
   TDetailListe Zeichnungen;
 };

@@ -104,7 +104,7 @@ float LinkeSpalte(const PKEBlatt& B, const TFertigteilEJ& FT, const TEinspannAnk
   Zeile(B, y, {"l", "1", "Abstand", "", rand(E0), E1 != nullptr ? rand(*E1) : "", true});
   Zeile(B, y,
         {"c", "1", "Abstand OKFT", "",
-         R1(std::fabs(H / 2 - E0.GetPosY() - E0.GetProfilBetonAbstand()) / 10), "", false, true});
+         R1(std::fabs(H / 2 - G.GetPosY() - G.GetProfilBetonAbstand()) / 10), "", false, true});
   Abschluss(B, von, y);
   y += zhk;
 

@@ -50,7 +50,7 @@ Groessen Lesen(const TFertigteilEJ& FT, const TEinspannAnker& EJ) {
   g.q = R4(FT.GetHolmLast());
   g.HH = R4(FT.GetHolmHoehe() / 1000);
   g.Oben = FT.GetWindInnenOben();
-  g.Unten = FT.GetWindInnenUnten();
+  g.Unten = FT.WindUntenWirkt(EJ);
   g.Gelaender = FT.GetGelaenderGeschlossen() && FT.GetGelaenderHoehe() > 0;
   return g;
 }

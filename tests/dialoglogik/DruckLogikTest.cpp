@@ -315,8 +315,10 @@ TEST_F(DruckLogikTest, ButtonsChangeOnlyTheFlagsTheyName) {
     EXPECT_FALSE(p->Drucken || p->PKH1().Drucken || p->DZo1().Drucken || p->DZu1().Drucken);
   }
   Knopf(d, DruckAlleDetails, DruckBaum::EJ);
+  // The anchors' details together: a file can give them different
+  // designations, each with its own sheet.
   EXPECT_TRUE(d.FE[1].PKE[0]->Drucken);
-  EXPECT_FALSE(d.FE[1].PKE[1]->Drucken);
+  EXPECT_TRUE(d.FE[1].PKE[1]->Drucken);
   EXPECT_FALSE(d.FE[1].Drucken);
   Knopf(d, DruckAllePlatten, DruckBaum::VKA);
   EXPECT_TRUE(d.FM[0].Drucken);

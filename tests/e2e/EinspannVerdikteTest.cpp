@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -39,6 +40,7 @@
 #include "core/Sprache.h"
 #include "core/Textsprache.h"
 #include "core/Wertung.h"
+#include "dialoglogik/DruckLogik.h"
 #include "document/Dokument.h"
 #include "document/ProjektDatei.h"
 #include "model/panel/EJErgebnis.h"
@@ -49,6 +51,7 @@
 #include "pages/ProjektEditor.h"
 #include "report/Berichte.h"
 #include "report/PdfWriter.h"
+#include "report/ej/PKEBericht.h"
 #include "report/ej/PKEZusammenfassung.h"
 #include "tests/e2e/E2EHilfen.h"
 #include "tests/e2e/MarkenPruefung.h"
@@ -523,6 +526,103 @@ TEST_F(EinspannVerdikteTest, EachAnchorIsVerifiedWithItsOwnDataFromAFile) {
   }
 }
 
+// One panel, 270,5 × 120 cm, 18 cm thick, wall distance 10 cm, q_p 1,644,
+// held by a PK-EJ-3-550 and a PK-E-3-550 212 mm above its lower edge under
+// a 20 cm slab, "Wind unten" ticked: the PK-EJ's bearing (15 mm from the
+// concrete) lies below the slab's underside, the PK-E's (10 mm) above it,
+// so the anchors disagree whether wind from below can act. Here it relieves
+// the governing deflection (4.1): 100,06 % without it, 99,97 % with it. The
+// first anchor decided: PK-EJ first failed, PK-E first passed. Whichever
+// stands first, each anchor now counts the worse, the box stays enabled and
+// ticked, and page, sheet and summary fail alike.
+TEST_F(EinspannVerdikteTest,
+       WindFromBelowWhereTheAnchorsDisagreeCountsTheWorseWhicheverStandsFirst) {
+  const auto datei = [](bool ejZuerst, bool windUnten) {
+    karvelo::Dokument q;
+    TFertigteilEJ& p = q.FE[0];
+    p.PlattenName = "Brüstung";
+    p.SetHoehe(1200);
+    p.SetBreite(2705);
+    p.SetDicke(180);
+    p.SetAbstand(100);
+    p.Set_q_p(1.644f);
+    p.PKE[0]->SetAnkertyp(ejZuerst ? "PK-EJ" : "PK-E");
+    p.PKE[1]->SetAnkertyp(ejZuerst ? "PK-E" : "PK-EJ");
+    for (const auto& a : p.PKE) {
+      a->SetLaststufe(3);
+      a->SetLaenge(550);
+    }
+    p.SetAnkerPosY(-388);
+    // As a file holds it.
+    p.SetWindInnenUnten(windUnten);
+    return q.DateiText();
+  };
+  // The same panel with the box clear: wind from below is the relief here.
+  karvelo::Dokument ohne;
+  ASSERT_TRUE(ohne.AusText(datei(true, false)).Ok());
+  const TPKEErgebnis soll = PKE_Ergebnis(ohne.FE[0]);
+  ASSERT_EQ(soll.Massgebend, 8);
+  ASSERT_GT(soll.MaxAuslastung, 1);
+  const std::string prozent = PKE_AuslastungText(soll.MaxAuslastung);
+  const std::string seite = Von(karvelo::PKE_Ansicht(soll).Texte, "LB_PKE_MaxAusnutzungWert").Text;
+  for (const bool ejZuerst : {true, false}) {
+    SCOPED_TRACE(ejZuerst ? "PK-EJ first" : "PK-E first");
+    // From a file.
+    karvelo::Dokument d;
+    ASSERT_TRUE(d.AusText(datei(ejZuerst, true)).Ok());
+    TFertigteilEJ& p = d.FE[0];
+    ASSERT_NE(p.WindUntenMoeglich(*p.PKE[0]), p.WindUntenMoeglich(*p.PKE[1]));
+    EXPECT_TRUE(p.GetWindInnenUnten());
+    const TPKEErgebnis r = PKE_Ergebnis(p);
+    EXPECT_TRUE(r.WindUntenMoeglich);
+    EXPECT_EQ(PKE_AuslastungText(r.MaxAuslastung), prozent);
+    EXPECT_TRUE(r.Verdikt.Faellt());
+    // Each anchor with its own worse case: here each as with the box clear.
+    const auto texte = [](const TFertigteilEJ& t, const TEinspannAnker& a) {
+      std::vector<std::string> r;
+      for (const float u : t.Auslastungen(a, t.Auswerten(a))) r.push_back(PKE_AuslastungText(u));
+      return r;
+    };
+    const TFertigteilEJ& o = ohne.FE[0];
+    for (const auto& a : p.PKE) {
+      for (const auto& b : o.PKE) {
+        if (b->GetAnkerName() == a->GetAnkerName()) {
+          EXPECT_EQ(texte(p, *a), texte(o, *b)) << a->GetAnkerName();
+        }
+      }
+    }
+    BerichtWiePage(d, true);
+    // Through the page: opened, then the box cleared and ticked again.
+    const std::string pfad = ordner_.Pfad(ejZuerst ? "ej-zuerst.krv" : "e-zuerst.krv");
+    std::ofstream(pfad, std::ios::binary) << datei(ejZuerst, true);
+    karvelo::TProjektEditor ed;
+    ed.Oeffnen(pfad);
+    ASSERT_TRUE(ed.LetzteDatei().Ok()) << ed.LetzteDatei().Meldung;
+    const auto pruefen = [&](const karvelo::TFolgen& folgen, bool haken) {
+      SCOPED_TRACE(haken ? "ticked" : "cleared");
+      const karvelo::TSeitenAnsicht* v = Ansicht(folgen);
+      ASSERT_NE(v, nullptr);
+      EXPECT_EQ(Von(v->Texte, "LB_PKE_MaxAusnutzungWert").Text, seite);
+      EXPECT_EQ(Von(v->Lichter, "I_PKE_MaxAusnutzung"), Ampel::Rot);
+      EXPECT_EQ(ed.Projekt().FE[0].GetWindInnenUnten(), haken);
+      EXPECT_TRUE(Von(v->Aktiv, std::string("Ch_PKE_Wind_Innen_Unten")));
+    };
+    const auto klicken = [&](bool haken) {
+      karvelo::DialogAufrufe dialoge;
+      karvelo::TBedienEreignis e;
+      e.Haken = haken;
+      karvelo::TFolgen f;
+      for (const karvelo::TBedienung& z : karvelo::PKE_Bedienungen()) {
+        if (z.Control == "Ch_PKE_Wind_Innen_Unten") f = ed.Bedienen(Familie::EJ, z, e, dialoge);
+      }
+      return f;
+    };
+    pruefen(ed.Nachrechnen(Familie::EJ), true);
+    pruefen(klicken(false), false);
+    pruefen(klicken(true), true);
+  }
+}
+
 // Anchors 3 mm apart beside the centre of gravity: the lever rule gives
 // them loads without measure. No page, sheet or summary shows "∞" beside
 // the bound that is the cause (the interaction read "∞"); the governing
@@ -632,11 +732,93 @@ TEST_F(EinspannVerdikteTest, FieldsAndLightsABoundColoursNameIt) {
   }
 }
 
-// Seeded random layouts: at every panel the page's overview light, the
-// sheet's marks and the summary's colour say the same, and each row of the
-// sheet carries the mark of the page's group of that check.
-TEST_F(EinspannVerdikteTest, PageSheetAndSummaryAgreeAtEveryPanelOfRandomLayouts) {
-  std::mt19937 zufall(20261216);
+// The seeds of the random layouts: the suite's six, or those
+// KARVELO_EINSPANN_SEEDS names for a longer run ("1-2000", "7,111" or
+// "4242"; docs/tests.md).
+std::vector<uint32_t> EinspannSeeds() {
+  const char* text = std::getenv("KARVELO_EINSPANN_SEEDS");
+  if (text == nullptr || *text == '\0') return {20261216u, 1u, 2u, 3u, 4u, 5u};
+  std::vector<uint32_t> seeds;
+  std::string rest = text;
+  while (!rest.empty()) {
+    const std::size_t komma = rest.find(',');
+    const std::string teil = rest.substr(0, komma);
+    rest = komma == std::string::npos ? "" : rest.substr(komma + 1);
+    const std::size_t bis = teil.find('-');
+    const auto zahl = [](const std::string& z) { return static_cast<uint32_t>(std::stoul(z)); };
+    const uint32_t a = zahl(teil.substr(0, bis));
+    const uint32_t b = bis == std::string::npos ? a : zahl(teil.substr(bis + 1));
+    for (uint32_t s = a; s <= b && s >= a; ++s) seeds.push_back(s);
+  }
+  return seeds;
+}
+
+// The failed assertions of the running test so far.
+int32_t Fehler() {
+  const ::testing::TestResult* r =
+      ::testing::UnitTest::GetInstance()->current_test_info()->result();
+  int32_t n = 0;
+  for (int32_t i = 0; i < r->total_part_count(); ++i) n += r->GetTestPartResult(i).failed() ? 1 : 0;
+  return n;
+}
+
+// A panel's file block as its mirror image: the anchor sections in reverse
+// order, each at −PosX, and every form at −X. The same panel seen from the
+// other side: every verdict must be the same.
+std::vector<std::string> Spiegelbild(const std::vector<std::string>& block) {
+  std::vector<std::string> kopf;
+  std::vector<std::vector<std::string>> anker;
+  for (const std::string& z : block) {
+    if (z.rfind("$PKE", 0) == 0) {
+      anker.emplace_back();
+    }
+    (anker.empty() ? kopf : anker.back()).push_back(z);
+  }
+  // The number with the other sign, as written.
+  const auto negiert = [](const std::string& z) -> std::string {
+    if (z.empty() || z == "0") return z;
+    return z[0] == '-' ? z.substr(1) : "-" + z;
+  };
+  for (std::size_t i = 0; i + 1 < kopf.size(); ++i) {
+    if (kopf[i] == "$Form") kopf[i + 1] = negiert(kopf[i + 1]);
+  }
+  std::reverse(anker.begin(), anker.end());
+  for (std::size_t i = 0; i < anker.size(); ++i) {
+    anker[i][0] = "$PKE" + std::to_string(i);
+    // The section's marker, the part's key, then PosX.
+    if (anker[i].size() > 2) anker[i][2] = negiert(anker[i][2]);
+    kopf.insert(kopf.end(), anker[i].begin(), anker[i].end());
+  }
+  return kopf;
+}
+
+// The anchors differ in what each brings of its own (designation, length,
+// cover, bars): the page then names the anchor whose values it shows.
+bool AnkerVerschieden(const TFertigteilEJ& p) {
+  const TEinspannAnker& a = *p.PKE.front();
+  return std::any_of(p.PKE.begin(), p.PKE.end(), [&a](const auto& e) {
+    return e->GetAnkerName() != a.GetAnkerName() || e->GetLaenge() != a.GetLaenge() ||
+           e->GetBewehrungBetondeckung() != a.GetBewehrungBetondeckung() ||
+           e->GetBewehrung_Edelstahl() != a.GetBewehrung_Edelstahl();
+  });
+}
+
+// The entries of a list: designation, name and pieces.
+std::vector<std::string> Eintraege(const TDetailListe& L) {
+  std::vector<std::string> r;
+  for (const TDetail& d : L.Details) {
+    r.push_back(d.Bezeichnung + " | " + d.Name + " | " + std::to_string(d.Anzahl));
+  }
+  std::sort(r.begin(), r.end());
+  return r;
+}
+
+// One seeded project of eight random restraint panels (sizes, levels,
+// types, covers, bars, loads, openings, wind from below, anchors at and
+// beyond their edges, completed anchors, lengths below their minimum, and
+// anchors with data of their own), each as its file block.
+std::vector<std::vector<std::string>> ZufallsPlatten(uint32_t seed) {
+  std::mt19937 zufall(seed);
   const auto gleich = [&](float a, float b) {
     return std::uniform_real_distribution<float>(a, b)(zufall);
   };
@@ -644,6 +826,133 @@ TEST_F(EinspannVerdikteTest, PageSheetAndSummaryAgreeAtEveryPanelOfRandomLayouts
     return std::uniform_int_distribution<int32_t>(a, b)(zufall);
   };
   const std::vector<std::string> typen = TEinspannAnker::Ankertypen();
+  const auto typ = [&] { return typen[static_cast<std::size_t>(ganz(0, 3))]; };
+  const auto deckung = [&] { return ganz(0, 1) == 0 ? 25.0f : gleich(20, 60); };
+  // A panel read back from its block as changed.
+  const auto gelesen = [](const std::vector<std::string>& block) {
+    auto q = std::make_unique<TFertigteilEJ>();
+    q->Laden(block);
+    return q;
+  };
+  std::vector<std::vector<std::string>> bloecke;
+  for (int32_t n = 0; n < 8; ++n) {
+    auto p = std::make_unique<TFertigteilEJ>();
+    p->PlattenName = "P" + std::to_string(seed) + "-" + std::to_string(n);
+    p->SetBreite(gleich(1000, 4000));
+    p->SetHoehe(gleich(600, 2000));
+    p->SetDicke(gleich(140, 260));
+    p->SetAbstand(gleich(20, 250));
+    const int32_t stufe = ganz(2, 8);
+    const std::string t = typ();
+    const float c = deckung();
+    const float B = p->GetBreite();
+    for (std::size_t i = 0; i < p->PKE.size(); ++i) {
+      TEinspannAnker& a = *p->PKE[i];
+      a.SetAnkertyp(t);
+      a.SetLaststufe(stufe);
+      a.SetBewehrungBetondeckung(c);
+      const float rand = gleich(90, B / 2 - 250);
+      a.SetPosX(i == 0 ? B / 2 - rand : -(B / 2 - rand));
+    }
+    // Mostly low, now and then where the bearing of a "J" anchor (15 mm
+    // from the concrete) lies below the slab's underside and that of
+    // another type (10 mm) above it: the anchors disagree whether wind from
+    // below can act.
+    if (ganz(0, 3) == 0) {
+      p->SetAnkerPosY(-p->GetHoehe() / 2 + p->GetDecke() + gleich(10.5f, 14.5f));
+      // Mostly one anchor of each kind.
+      if (ganz(0, 2) > 0) {
+        const bool j = t.find('J') != std::string::npos;
+        p->PKE[static_cast<std::size_t>(ganz(0, 1))]->SetAnkertyp(
+            j ? (ganz(0, 1) == 0 ? "PK-E" : "PK-EA") : (ganz(0, 1) == 0 ? "PK-EJ" : "PK-EJA"));
+      }
+      if (ganz(0, 1) == 0) p->SetWindInnenUnten(true);
+    } else {
+      p->SetAnkerPosY(-p->GetHoehe() / 2 + gleich(40, 300));
+      if (ganz(0, 2) == 0) p->SetWindInnenUnten(true);
+    }
+    if (ganz(0, 2) == 0) p->SetHolmLast(gleich(0.3f, 1.5f));
+    if (ganz(0, 2) == 0) {
+      p->SetEigenlast(gleich(0.5f, 5));
+      p->SetLage(gleich(50, 400));
+    }
+    if (ganz(0, 2) == 0) {
+      TVerformung& o = p->Form.emplace_back();
+      o.Setzen(gleich(-B / 2, B / 2), gleich(-p->GetHoehe() / 2, p->GetHoehe() / 2), 0,
+               gleich(100, 600), gleich(100, 600), 0);
+    }
+    p->Neuberechnen();
+    // The last panel as the page makes it (anchors at their standard
+    // places, the level the program chooses), its second anchor a level
+    // below in the file: it alone fails.
+    if (n == 7) {
+      p = std::make_unique<TFertigteilEJ>();
+      p->PlattenName = "P" + std::to_string(seed) + "-" + std::to_string(n);
+      p->SetBreite(gleich(1500, 4000));
+      p->SetHolmLast(gleich(0.3f, 1.5f));
+      p->Neuberechnen();
+      const int32_t k = p->AnkerSetzen();
+      if (k > 0) p->PKE[1]->SetLaststufe(k);
+      p->Neuberechnen();
+      p = gelesen(p->SpeicherText());
+    }
+    // From a file: a completed second anchor, a length below the minimum,
+    // or anchors with data of their own — each of type, level (size),
+    // cover, bars and length on its own, on either anchor.
+    switch (n == 7 ? -1 : ganz(0, 7)) {
+      case 2:
+      case 3:
+      case 4: {
+        TEinspannAnker& b = *p->PKE[static_cast<std::size_t>(ganz(0, 1))];
+        bool geaendert = false;
+        while (!geaendert) {
+          if (ganz(0, 2) == 0) {
+            b.SetAnkertyp(typ());
+            geaendert = true;
+          }
+          if (ganz(0, 2) == 0) {
+            // Mostly weaker than the other: a level or a few below.
+            b.SetLaststufe(std::clamp(stufe - ganz(-1, 3), 1, 8));
+            geaendert = true;
+          }
+          if (ganz(0, 2) == 0) {
+            b.SetBewehrungBetondeckung(deckung());
+            geaendert = true;
+          }
+          if (ganz(0, 3) == 0) {
+            b.SetBewehrung_Edelstahl(!b.GetBewehrung_Edelstahl());
+            geaendert = true;
+          }
+          if (ganz(0, 3) == 0) {
+            b.SetLaenge(gleich(b.GetMinLaenge(), b.GetMinLaenge() + 300));
+            geaendert = true;
+          }
+        }
+        p->Neuberechnen();
+        p = gelesen(p->SpeicherText());
+        break;
+      }
+      case 0:
+        p = gelesen(OhneZweitenAnker(*p));
+        break;
+      case 1:
+        p = gelesen(MitLaenge(*p, p->PKE[0]->GetMinLaenge() - gleich(1, 80)));
+        break;
+      default:
+        break;
+    }
+    bloecke.push_back(p->SpeicherText());
+  }
+  return bloecke;
+}
+
+// Seeded random layouts: at every panel the page's overview light, the
+// sheet's marks and the summary's colour say the same, each row of the
+// sheet carries the mark of the page's group of that check, and the mirror
+// image of every panel (its anchors in the other order) gets the same
+// verdict at every place of the page, the sheet and the summary, and the
+// same lists.
+TEST_F(EinspannVerdikteTest, PageSheetAndSummaryAgreeAtEveryPanelOfRandomLayouts) {
   const char* gruppen[] = {"GB_PKE_Biegenachweis_M_yd", "GB_PKE_Querkraftnachweis_V_zd",
                            "GB_PKE_Normalkraftnachweis_N_d", "GB_PKE_Interaktion",
                            "GB_PKE_Einspannmoment_M_zd"};
@@ -651,103 +960,38 @@ TEST_F(EinspannVerdikteTest, PageSheetAndSummaryAgreeAtEveryPanelOfRandomLayouts
   // Panels that keep every bound and rule, whose first anchor passes with
   // its own data and another fails.
   int32_t nurAndere = 0;
-  for (int32_t projekt = 0; projekt < 6; ++projekt) {
-    karvelo::Dokument d;
+  // Panels whose anchors differ only by their cover or bars, and panels
+  // whose anchors disagree whether wind from below can act, with it ticked.
+  int32_t nurDeckung = 0, windStrittig = 0;
+  std::vector<uint32_t> gescheitert;
+  const std::vector<uint32_t> seeds = EinspannSeeds();
+  for (const uint32_t seed : seeds) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const int32_t vorher = Fehler();
+    karvelo::Dokument d, s;
     d.FE.Objekte.clear();
-    for (int32_t n = 0; n < 8; ++n) {
-      auto p = std::make_unique<TFertigteilEJ>();
-      p->PlattenName = "P" + std::to_string(projekt) + "-" + std::to_string(n);
-      p->SetBreite(gleich(1000, 4000));
-      p->SetHoehe(gleich(600, 2000));
-      p->SetDicke(gleich(140, 260));
-      p->SetAbstand(gleich(20, 250));
-      const int32_t stufe = ganz(2, 8);
-      const std::string typ = typen[static_cast<std::size_t>(ganz(0, 3))];
-      const float deckung = ganz(0, 1) == 0 ? 25 : gleich(20, 60);
-      const float B = p->GetBreite();
-      for (std::size_t i = 0; i < p->PKE.size(); ++i) {
-        TEinspannAnker& a = *p->PKE[i];
-        a.SetAnkertyp(typ);
-        a.SetLaststufe(stufe);
-        a.SetBewehrungBetondeckung(deckung);
-        const float rand = gleich(90, B / 2 - 250);
-        a.SetPosX(i == 0 ? B / 2 - rand : -(B / 2 - rand));
+    s.FE.Objekte.clear();
+    for (const std::vector<std::string>& block : ZufallsPlatten(seed)) {
+      for (auto [dok, b] : {std::pair{&d, block}, std::pair{&s, Spiegelbild(block)}}) {
+        auto p = std::make_unique<TFertigteilEJ>();
+        p->Laden(b);
+        p->Drucken = true;
+        dok->FE.Objekte.push_back(std::move(p));
       }
-      p->SetAnkerPosY(-p->GetHoehe() / 2 + gleich(40, 300));
-      if (ganz(0, 2) == 0) p->SetHolmLast(gleich(0.3f, 1.5f));
-      if (ganz(0, 2) == 0) {
-        p->SetEigenlast(gleich(0.5f, 5));
-        p->SetLage(gleich(50, 400));
-      }
-      if (ganz(0, 2) == 0) {
-        TVerformung& o = p->Form.emplace_back();
-        o.Setzen(gleich(-B / 2, B / 2), gleich(-p->GetHoehe() / 2, p->GetHoehe() / 2), 0,
-                 gleich(100, 600), gleich(100, 600), 0);
-      }
-      p->Neuberechnen();
-      // The last panel of each project as the page makes it (anchors at
-      // their standard places, the level the program chooses), its second
-      // anchor a level below in the file: it alone fails.
-      if (n == 7) {
-        p = std::make_unique<TFertigteilEJ>();
-        p->PlattenName = "P" + std::to_string(projekt) + "-" + std::to_string(n);
-        p->SetBreite(gleich(1500, 4000));
-        p->SetHolmLast(gleich(0.3f, 1.5f));
-        p->Neuberechnen();
-        const int32_t k = p->AnkerSetzen();
-        if (k > 0) p->PKE[1]->SetLaststufe(k);
-        p->Neuberechnen();
-        auto q = std::make_unique<TFertigteilEJ>();
-        q->Laden(p->SpeicherText());
-        p = std::move(q);
-      }
-      // From a file: a completed second anchor, a length below the
-      // minimum, or a second anchor with data of its own (level, type,
-      // length).
-      switch (n == 7 ? -1 : ganz(0, 7)) {
-        case 2:
-        case 3: {
-          TEinspannAnker& b = *p->PKE[1];
-          switch (ganz(0, 2)) {
-            case 0:
-              // Mostly weaker than the first: a level or a few below.
-              b.SetLaststufe(std::max(1, stufe - ganz(-1, 3)));
-              break;
-            case 1:
-              b.SetAnkertyp(typen[static_cast<std::size_t>(ganz(0, 3))]);
-              break;
-            default:
-              b.SetLaenge(gleich(b.GetMinLaenge(), b.GetMinLaenge() + 300));
-              break;
-          }
-          p->Neuberechnen();
-          auto q = std::make_unique<TFertigteilEJ>();
-          q->Laden(p->SpeicherText());
-          p = std::move(q);
-          break;
-        }
-        case 0: {
-          auto q = std::make_unique<TFertigteilEJ>();
-          q->Laden(OhneZweitenAnker(*p));
-          p = std::move(q);
-          break;
-        }
-        case 1: {
-          auto q = std::make_unique<TFertigteilEJ>();
-          q->Laden(MitLaenge(*p, p->PKE[0]->GetMinLaenge() - gleich(1, 80)));
-          p = std::move(q);
-          break;
-        }
-        default:
-          break;
-      }
-      p->Drucken = true;
-      d.FE.Objekte.push_back(std::move(p));
+    }
+    // Every panel's anchor details chosen in the print dialog as well.
+    for (karvelo::Dokument* dok : {&d, &s}) {
+      karvelo::TDruckFlaggen f = karvelo::DruckFlaggen(*dok);
+      for (auto& e : f.FE) e.Anker = true;
+      karvelo::DruckFlaggenSetzen(*dok, f);
     }
     const EJBericht b = Auslegen(d);
+    const EJBericht bs = Auslegen(s);
     ASSERT_EQ(b.Blaetter.size(), d.FE.Objekte.size());
+    ASSERT_EQ(bs.Blaetter.size(), s.FE.Objekte.size());
     for (std::size_t i = 0; i < d.FE.Objekte.size(); ++i) {
       const TFertigteilEJ& p = *d.FE.Objekte[i];
+      const TFertigteilEJ& m = *s.FE.Objekte[i];
       SCOPED_TRACE(p.PlattenName);
       const TPKEErgebnis r = PKE_Ergebnis(p);
       const karvelo::TSeitenAnsicht v = karvelo::PKE_Ansicht(r);
@@ -758,8 +1002,8 @@ TEST_F(EinspannVerdikteTest, PageSheetAndSummaryAgreeAtEveryPanelOfRandomLayouts
       // Row by row: the sheet's mark is the page group's verdict.
       for (std::size_t k = 0; k < 5; ++k) {
         const Ampel bild = Von(v.Gruppen, std::string(gruppen[k])).Bild;
-        const auto m = b.Blaetter[i].Zeilen.find(k);
-        const std::string mark = m == b.Blaetter[i].Zeilen.end() ? "" : m->second;
+        const auto mk = b.Blaetter[i].Zeilen.find(k);
+        const std::string mark = mk == b.Blaetter[i].Zeilen.end() ? "" : mk->second;
         EXPECT_EQ(mark == "HakenPositiv", bild == Ampel::Gruen) << k << " " << mark;
       }
       // The deflection: green, yellow in the 3 % band, red beyond, as the
@@ -804,14 +1048,72 @@ TEST_F(EinspannVerdikteTest, PageSheetAndSummaryAgreeAtEveryPanelOfRandomLayouts
         EXPECT_TRUE(seite);
         for (const auto& [name, t] : v.Texte) EXPECT_FALSE(Hat(t.Text, "∞")) << name;
       }
+      // Where the anchors differ in what each brings of its own, the page
+      // names the one whose check governs, and only there.
+      const std::string massgebend = Von(v.Texte, "LB_PKE_MassgebenderNachweis").Text;
+      // (Where a bound or rule governs, its name stands there.)
+      if (r.Grund().Leer()) {
+        EXPECT_EQ(Hat(massgebend, "(Anker " + std::to_string(r.MassgebenderAnker + 1) + ")"),
+                  AnkerVerschieden(p))
+            << massgebend;
+      }
+      if (p.PKE.size() == 2 && p.PKE[0]->GetAnkerName() == p.PKE[1]->GetAnkerName() &&
+          AnkerVerschieden(p)) {
+        ++nurDeckung;
+      }
+      if (p.GetWindInnenUnten() && p.WindUntenStrittig()) ++windStrittig;
+
+      // The mirror image: the same verdict at every place.
+      SCOPED_TRACE("mirror image");
+      ASSERT_EQ(m.PKE.size(), p.PKE.size());
+      const TPKEErgebnis rm = PKE_Ergebnis(m);
+      const karvelo::TSeitenAnsicht vm = karvelo::PKE_Ansicht(rm);
+      EXPECT_EQ(rm.Verdikt.Zeilen, r.Verdikt.Zeilen);
+      EXPECT_EQ(rm.Verdikt.Regeln, r.Verdikt.Regeln);
+      EXPECT_EQ(rm.Baumaengel.size(), r.Baumaengel.size());
+      const std::size_t n = p.PKE.size();
+      for (std::size_t j = 0; j < n; ++j) {
+        EXPECT_EQ(rm.AnkerVerdikte[n - 1 - j].Zeilen, r.AnkerVerdikte[j].Zeilen) << j;
+        EXPECT_EQ(rm.AnkerVerdikte[n - 1 - j].Faellt(), r.AnkerVerdikte[j].Faellt()) << j;
+      }
+      EXPECT_EQ(PKE_AuslastungText(rm.MaxAuslastung), PKE_AuslastungText(r.MaxAuslastung));
+      for (std::size_t k = 0; k < r.Auslastung.size(); ++k) {
+        EXPECT_EQ(PKE_AuslastungText(rm.Auslastung[k]), PKE_AuslastungText(r.Auslastung[k])) << k;
+      }
+      EXPECT_EQ(vm.Lichter, v.Lichter);
+      for (const auto& [name, g] : v.Gruppen) {
+        EXPECT_EQ(Von(vm.Gruppen, name).Bild, g.Bild) << name;
+        EXPECT_EQ(Von(vm.Gruppen, name).Wert, g.Wert) << name;
+      }
+      EXPECT_EQ(Von(vm.Aktiv, std::string("Ch_PKE_Wind_Innen_Unten")),
+                Von(v.Aktiv, std::string("Ch_PKE_Wind_Innen_Unten")));
+      EXPECT_EQ(m.GetWindInnenUnten(), p.GetWindInnenUnten());
+      EXPECT_EQ(bs.Blaetter[i].Marken, b.Blaetter[i].Marken);
+      EXPECT_EQ(bs.Blaetter[i].Zeilen, b.Blaetter[i].Zeilen);
+      EXPECT_EQ(Von(bs.Summe, m.PlattenName), Von(b.Summe, p.PlattenName));
       (seite ? gefallen : bestanden) += 1;
     }
+    // The lists of both projects: every anchor under its own designation.
+    std::vector<const TFertigteilEJ*> fd, fs;
+    for (const auto& p : d.FE.Objekte) fd.push_back(p.get());
+    for (const auto& p : s.FE.Objekte) fs.push_back(p.get());
+    const PKEListen ld = PKE_ListenErstellen(fd), ls = PKE_ListenErstellen(fs);
+    EXPECT_EQ(Eintraege(ls.Massen), Eintraege(ld.Massen));
+    EXPECT_EQ(Eintraege(ls.Zeichnungen), Eintraege(ld.Zeichnungen));
+    if (Fehler() != vorher) gescheitert.push_back(seed);
   }
-  // The layouts reach both verdicts, and anchors that fail where the first
-  // passes.
+  std::string liste;
+  for (const uint32_t sd : gescheitert) liste += " " + std::to_string(sd);
+  EXPECT_TRUE(gescheitert.empty())
+      << gescheitert.size() << " of " << seeds.size() << " seeds fail:" << liste;
+  // The layouts reach both verdicts, anchors that fail where the first
+  // passes, anchors that differ only by cover or bars, and anchors that
+  // disagree about the wind from below.
   EXPECT_GT(gefallen, 0);
   EXPECT_GT(bestanden, 0);
   EXPECT_GT(nurAndere, 0);
+  EXPECT_GT(nurDeckung, 0);
+  EXPECT_GT(windStrittig, 0);
 }
 
 }  // namespace
