@@ -3,6 +3,7 @@
 
 #include "pages/PKH_Eingaben.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <functional>
@@ -518,8 +519,11 @@ void PKH_PlattenAngleichen(const Dokument& d, TBauteil& erstes, TBauteil& zweite
 }
 
 bool PKH_WandabstandAnheben(TFertigteilHZ& P) {
-  if (!(P.GetMinAbstand() > P.GetAbstand())) return false;
-  P.SetAbstand(P.GetMinAbstand());
+  // Each hanger's own level counts: the second can need more than the first.
+  const float min =
+      std::max({P.GetMinAbstand(), P.PKH1().GetMinWandabstand(), P.PKH2().GetMinWandabstand()});
+  if (!(min > P.GetAbstand())) return false;
+  P.SetAbstand(min);
   return true;
 }
 
