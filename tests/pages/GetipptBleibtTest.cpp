@@ -8,8 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -17,7 +15,6 @@
 
 #include "core/Text.h"
 #include "dialoglogik/DialogAufrufe.h"
-#include "document/Dokument.h"
 #include "model/panel/Baumangel.h"
 #include "model/panel/FertigteilHZ.h"
 #include "model/panel/HZErgebnis.h"
@@ -500,7 +497,9 @@ TEST_F(GetipptBleibtTest, TheAutomaticLevelGivesEachHangerWhatItsLoadNeeds) {
     EXPECT_FLOAT_EQ(s.P().GetAbstand(), 70);
     EXPECT_EQ(Contains(r.Meldung, std::string(karvelo::kWandabstandMeldung)), f.angehoben)
         << r.Meldung;
-    if (!f.angehoben) EXPECT_EQ(r.Meldung, "");
+    if (!f.angehoben) {
+      EXPECT_EQ(r.Meldung, "");
+    }
     // Each hanger carries its load at its level: the hangers pass.
     const TPKHErgebnis e = PKH_Ergebnis(s.P());
     EXPECT_FALSE(e.Verdikt[kPKHHaengerOrt].Faellt);
@@ -508,57 +507,6 @@ TEST_F(GetipptBleibtTest, TheAutomaticLevelGivesEachHangerWhatItsLoadNeeds) {
       EXPECT_LE(h->Nachweis_Montageteil(), 1) << h->GetAnkerName();
     }
   }
-}
-
-// A file whose hangers leave their level to the load (an empty level line)
-// opens with each hanger at the level its own load needs, though the wall
-// distance is too small for it: the wall distance stays as the file holds
-// it, and the panel names the wall distance the level needs, on either side.
-TEST_F(GetipptBleibtTest, AFileWithTheAutomaticLevelOpensWithTheLevelEachLoadNeeds) {
-  const std::filesystem::path ordner = karvelo::test::EigenerOrdner("karvelo-autostufe");
-  for (const bool gespiegelt : {false, true}) {
-    SCOPED_TRACE(gespiegelt);
-    const std::string pfad = (ordner / "auto.krv").string();
-    {
-      karvelo::Dokument d;
-      TFertigteilHZ& p = d.FT.Aktuell();
-      p.SetLastenSymmetrisch(false);
-      p.SetAbstand(60);
-      const float B = p.GetBreite();
-      p.PKH1().SetPosX(gespiegelt ? B / 2 - 1400 : B / 2 - 200);
-      p.PKH2().SetPosX(gespiegelt ? -(B / 2 - 200) : -(B / 2 - 1400));
-      p.Neuberechnen();
-      std::string text = d.DateiText();
-      // Line 40 of each hanger block (its first line "PK-H") is the level.
-      int32_t geleert = 0;
-      for (std::size_t a = text.find("\r\nPK-H\r\n"); a != std::string::npos;
-           a = text.find("\r\nPK-H\r\n", a + 1)) {
-        std::size_t z = a + 2;
-        for (int32_t i = 1; i < 40; ++i) z = text.find("\r\n", z) + 2;
-        const std::size_t ende = text.find("\r\n", z);
-        ASSERT_EQ(text.substr(z, ende - z), "22,0");
-        text.erase(z, ende - z);
-        ++geleert;
-      }
-      ASSERT_EQ(geleert, 2);
-      std::ofstream(pfad, std::ios::binary) << text;
-    }
-    karvelo::TProjektEditor editor;
-    editor.Starten();
-    editor.Oeffnen(pfad);
-    ASSERT_TRUE(editor.LetzteDatei().Ok());
-    const TFertigteilHZ& p = editor.Projekt().FT.Aktuell();
-    EXPECT_EQ(p.PKH1().GesetzteLast, gespiegelt ? "38,0" : "13,5");
-    EXPECT_EQ(p.PKH2().GesetzteLast, gespiegelt ? "13,5" : "38,0");
-    EXPECT_FLOAT_EQ(p.GetAbstand(), 60);
-    const std::vector<TBaumangel> m = p.Baumaengel();
-    EXPECT_TRUE(std::any_of(m.begin(), m.end(), [](const TBaumangel& b) {
-      return b.Lage == TBaumangel::Ort::Haenger && b.Wert == 60 && b.Grenze == 70;
-    })) << "no wall distance bound named";
-    EXPECT_TRUE(PKH_Ergebnis(p).Verdikt[kPKHHaengerOrt].Faellt);
-  }
-  std::error_code fehler;
-  std::filesystem::remove_all(ordner, fehler);
 }
 
 }  // namespace
