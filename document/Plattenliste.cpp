@@ -53,27 +53,44 @@ std::vector<int32_t> Sortieren(Objektliste<T>& liste) {
   return ordnung;
 }
 
-// Both parts of a pair take the name the inventory holds for the first.
+// Both parts of a pair take the name the inventory holds for the first; a
+// second part of another designation or built-in part (a hanger at a level
+// of its own, a dowel of another size) is a detail of its own and takes the
+// name of its own.
 void PaarAngleichen(const Dokument& d, TBauteil& erstes, TBauteil& zweites) {
-  const std::string name = d.DetailKontrolle(erstes.GetAnkerName(), erstes.Einbauteil);
-  if (!name.empty() && name != erstes.DetailName) {
-    erstes.DetailName = name;
-    zweites.DetailName = name;
-  }
-  const std::string einbau = d.EinbauteilKontrolle(erstes.GetAnkerName(), erstes.Einbauteil);
-  if (!einbau.empty() && einbau != erstes.EinbauteilName) {
-    erstes.EinbauteilName = einbau;
-    zweites.EinbauteilName = einbau;
+  const bool eigen =
+      zweites.GetAnkerName() != erstes.GetAnkerName() || zweites.Einbauteil != erstes.Einbauteil;
+  const auto angleichen = [&d](TBauteil& t, std::string TBauteil::*feld, bool einbau,
+                               TBauteil* auch) {
+    const std::string name = einbau ? d.EinbauteilKontrolle(t.GetAnkerName(), t.Einbauteil)
+                                    : d.DetailKontrolle(t.GetAnkerName(), t.Einbauteil);
+    if (name.empty() || name == t.*feld) return;
+    t.*feld = name;
+    if (auch != nullptr) auch->*feld = name;
+  };
+  for (const bool einbau : {false, true}) {
+    std::string TBauteil::*feld = einbau ? &TBauteil::EinbauteilName : &TBauteil::DetailName;
+    angleichen(erstes, feld, einbau, eigen ? nullptr : &zweites);
+    if (eigen) angleichen(zweites, feld, einbau, nullptr);
   }
 }
 
 void PlatteAngleichen(const Dokument& d, TBauteil& erstes, TBauteil& zweites) {
   auto* a = dynamic_cast<TDruckZugAnker*>(&erstes);
   if (a == nullptr) return;
+  auto* b = dynamic_cast<TDruckZugAnker*>(&zweites);
+  // A plate of another designation is a detail of its own.
+  if (b != nullptr && b->GetDZAName(true) != a->GetDZAName(true)) {
+    for (TDruckZugAnker* x : {a, b}) {
+      const std::string name = d.DetailKontrolle(x->GetDZAName(true), "");
+      if (!name.empty()) x->DZAName = name;
+    }
+    return;
+  }
   const std::string name = d.DetailKontrolle(a->GetDZAName(true), "");
   if (name.empty() || name == a->DZAName) return;
   a->DZAName = name;
-  if (auto* b = dynamic_cast<TDruckZugAnker*>(&zweites)) b->DZAName = name;
+  if (b != nullptr) b->DZAName = name;
 }
 
 void AnkerAngleichen(const Dokument& d, TFertigteilEJ& p) {

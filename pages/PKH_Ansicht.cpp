@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <tuple>
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
@@ -44,12 +45,24 @@ void Stuetzenlasten(TSeitenAnsicht& a, const TPKHStuetze& s, const std::string& 
 }
 
 // The plate of a compression-tension anchor in the fastening summary.
-void Platte(TSeitenAnsicht& a, const TPKHStuetze& s, const std::string& ort) {
-  const bool platte = s.Art == TPKHTeilArt::DruckZugAnker && s.PBreite > 0;
-  a.Sichtbar["I_Detail_" + ort] = platte;
-  a.Text("LB_Detail_" + ort + "_DS", platte ? s.DZAName : std::string());
-  a.Text("LB_Detail_" + ort + "_DS_Bez", platte ? s.DZABezeichnung : std::string());
-  a.Text("LB_Detail_" + ort + "_DS_Einbau", platte ? s.Duebel : std::string());
+// The texts of the two parts of a pair: one where they agree, else the
+// first's and the second's (left / right).
+std::string Beide(const std::string& a, const std::string& b) { return a == b ? a : a + " / " + b; }
+
+// The plates of a pair: shown where either part holds one, each part's own
+// where the two differ.
+void Platte(TSeitenAnsicht& a, const TPKHStuetze& s1, const TPKHStuetze& s2,
+            const std::string& ort) {
+  const auto hat = [](const TPKHStuetze& s) {
+    return s.Art == TPKHTeilArt::DruckZugAnker && s.PBreite > 0;
+  };
+  a.Sichtbar["I_Detail_" + ort] = hat(s1) || hat(s2);
+  const auto text = [&](std::string TPKHStuetze::*feld) {
+    return Beide(hat(s1) ? s1.*feld : std::string(), hat(s2) ? s2.*feld : std::string());
+  };
+  a.Text("LB_Detail_" + ort + "_DS", text(&TPKHStuetze::DZAName));
+  a.Text("LB_Detail_" + ort + "_DS_Bez", text(&TPKHStuetze::DZABezeichnung));
+  a.Text("LB_Detail_" + ort + "_DS_Einbau", text(&TPKHStuetze::Duebel));
 }
 
 // Bounds as a tooltip: "Nicht eingehalten:" and one line per bound with its
@@ -176,10 +189,13 @@ TSeitenAnsicht PKH_Ansicht(const TPKHErgebnis& r) {
   const TPKHStuetze& u1 = r.Stuetze[2];
   const TPKHStuetze& u2 = r.Stuetze[3];
   if (r.LastenSymmetrisch) {
-    a.Kraft("LB_Druck_DSo", o1.MaxLast);
-    a.Kraft("LB_Druck_DSo_min", o1.MinLast);
-    a.Kraft("LB_Druck_DSu", u1.MaxLast);
-    a.Kraft("LB_Druck_DSu_min", u1.MinLast);
+    // The pair's governing design loads: the larger maximum, the smaller
+    // minimum (the two parts may hang on hangers of their own angle).
+    const auto kleiner = [](float x, float y) { return -GroessererWert(-x, -y); };
+    a.Kraft("LB_Druck_DSo", GroessererWert(o1.MaxLast, o2.MaxLast));
+    a.Kraft("LB_Druck_DSo_min", kleiner(o1.MinLast, o2.MinLast));
+    a.Kraft("LB_Druck_DSu", GroessererWert(u1.MaxLast, u2.MaxLast));
+    a.Kraft("LB_Druck_DSu_min", kleiner(u1.MinLast, u2.MinLast));
   } else {
     // Loads typed in by the user: no design load per support. All four
     // labels return to black (the maximum labels too, so no red stays from
@@ -191,13 +207,16 @@ TSeitenAnsicht PKH_Ansicht(const TPKHErgebnis& r) {
 
   // Hanger group.
   a.Text("TE_PKH_Hoehe", Runden(r.Haenger[0].Hoehe / 10, 1));
-  a.Text("TE_PKH_Winkel", Runden(r.HaengerWinkel, 1));
+  // Each hanger's own angle where the two differ.
+  a.Text("TE_PKH_Winkel", Beide(Runden(r.HaengerWinkel[0], 1), Runden(r.HaengerWinkel[1], 1)));
   a.Lichter["I_PKH"] = r.Haengerampel;
   a.Lichter["I_PKHE"] = r.Einbauteilampel;
-  // The buttons name the hanger and its built-in part as they are now (a
-  // choice, the height switch and the wall distance change them).
-  a.Text("Btn_PKH_Anker", r.Haenger[0].AnkerName);
-  a.Text("Btn_PKH_Einbauteil", PKH_EinbauteilText(r.Haenger[0].Einbauteil));
+  // The buttons name the hangers and their built-in parts as they are now
+  // (a choice, the height switch and the wall distance change them), each
+  // hanger's own where the two differ.
+  a.Text("Btn_PKH_Anker", Beide(r.Haenger[0].AnkerName, r.Haenger[1].AnkerName));
+  a.Text("Btn_PKH_Einbauteil", Beide(PKH_EinbauteilText(r.Haenger[0].Einbauteil),
+                                     PKH_EinbauteilText(r.Haenger[1].Einbauteil)));
 
   // Supports.
   a.Lichter["I_DZo_DS"] = r.Druckschraube[0];
@@ -246,17 +265,19 @@ TSeitenAnsicht PKH_Ansicht(const TPKHErgebnis& r) {
               "LB_F_Du_min_D", "u");
 
   // Fastening summary.
+  // Each part's own where the two of a pair differ.
   const TPKHHaenger& h1 = r.Haenger[0];
-  a.Text("LB_Detail_PKH", h1.DetailName);
-  a.Text("LB_Detail_PKH_Bez", h1.AnkerName);
-  a.Text("LB_Detail_PKH_Einbau", h1.Einbauteil);
-  a.Text("LB_Detail_PKH_Duebel", h1.Duebel);
-  for (const auto& [s, ort] : {std::pair{&o1, "DZo"}, std::pair{&u1, "DZu"}}) {
+  const TPKHHaenger& h2 = r.Haenger[1];
+  a.Text("LB_Detail_PKH", Beide(h1.DetailName, h2.DetailName));
+  a.Text("LB_Detail_PKH_Bez", Beide(h1.AnkerName, h2.AnkerName));
+  a.Text("LB_Detail_PKH_Einbau", Beide(h1.Einbauteil, h2.Einbauteil));
+  a.Text("LB_Detail_PKH_Duebel", Beide(h1.Duebel, h2.Duebel));
+  for (const auto& [s, t, ort] : {std::tuple{&o1, &o2, "DZo"}, std::tuple{&u1, &u2, "DZu"}}) {
     const std::string o = ort;
-    a.Text("LB_Detail_" + o, s->DetailName);
-    a.Text("LB_Detail_" + o + "_Bez", s->AnkerName);
-    a.Text("LB_Detail_" + o + "_Einbau", s->Einbauteil);
-    Platte(a, *s, o);
+    a.Text("LB_Detail_" + o, Beide(s->DetailName, t->DetailName));
+    a.Text("LB_Detail_" + o + "_Bez", Beide(s->AnkerName, t->AnkerName));
+    a.Text("LB_Detail_" + o + "_Einbau", Beide(s->Einbauteil, t->Einbauteil));
+    Platte(a, *s, *t, o);
   }
   Baumaengel(a, r);
   return a;

@@ -226,8 +226,13 @@ TSeitenAnsicht PKH_AnkerNeuAnsicht(const TFertigteilHZ& P) {
 
   // Hanger.
   const THaengezuganker& h = P.PKH1();
-  a.Text("Btn_PKH_Anker", h.GetAnkerName());
-  a.Text("Btn_PKH_Einbauteil", PKH_EinbauteilText(h.Einbauteil));
+  // Each hanger's own where the two differ (as the result view names them).
+  const auto beide = [](const std::string& x, const std::string& y) {
+    return x == y ? x : x + " / " + y;
+  };
+  a.Text("Btn_PKH_Anker", beide(h.GetAnkerName(), P.PKH2().GetAnkerName()));
+  a.Text("Btn_PKH_Einbauteil",
+         beide(PKH_EinbauteilText(h.Einbauteil), PKH_EinbauteilText(P.PKH2().Einbauteil)));
   a.Bilder["I_Detail_PKH"] = PKH_HaengerBild(h);
   // The height's index; its label shows it as the subscript of the h.
   const std::string index = Enthaelt(h.GetAnkerTyp(true), "A") ? "xA" : "x";

@@ -227,10 +227,19 @@ class TFertigteilHZ : public TFertigteil {
     std::vector<TBaumangel> Maengel;
   };
   Lagebefund LagePruefen() const;
-  bool CheckBreite() const;        // 4 × hanger min. X distance fits the width
-  bool CheckDicke() const;         // thickness within the parts' minima and maxDicke
-  bool CheckAnkerAbstand() const;  // |x1| + |x2| ≥ 2 × hanger min. X distance
-  bool CheckAnkerUnten() const;    // hangers far enough above the bottom edge
+  // Each reads both parts of a pair, so that a panel and its mirror image
+  // (the two sides' parts swapped) get one answer.
+  bool CheckBreite() const;        // 4 × the larger hanger min. X distance fits the width
+  bool CheckDicke() const;         // thickness within all six parts' minima and maxDicke
+  bool CheckAnkerAbstand() const;  // |x1| + |x2| ≥ 2 × the larger hanger min. X distance
+  bool CheckAnkerUnten() const;    // each hanger far enough above the bottom edge
+  // The larger of the two hangers' minimum X distances.
+  float HaengerMinPosX() const;
+  // The largest minimum concrete thickness of the six parts.
+  float MinDickeTeile() const;
+  // The hanger (kPKH1 or kPKH2) that keeps the bottom edge by the smallest
+  // margin: the one the bottom edge bound names.
+  int32_t HaengerUntenMassgebend() const;
 
   // --- Project file -------------------------------------------------------------
   std::vector<std::string> SpeicherText() const override;

@@ -85,18 +85,23 @@ void PaarMangelGegen(std::vector<TBaumangel>& Liste, TBaumangel::Ort Lage, Gegen
 // A failing edge check of the hanger fails its built-in part, so it must
 // stand in the list by name. The bounds above name it where they can (the
 // side and the top edge with the hanger's own minima, the bottom edge with
-// the first hanger's); what they leave, a second hanger on another channel
-// or at another height, is named here with the channel's c_min as limit.
+// the hanger that keeps it by the smallest margin); what they leave, the
+// other hanger on another channel or at another height, is named here with
+// the channel's c_min as limit.
 // Seite, Oben: what the side and the top edge bounds found per hanger;
-// Unten: the bottom edge bound holds.
+// Unten: the hanger (0 or 1) the bottom edge bound names, -1 when it holds.
 void KanalRaender(std::vector<TBaumangel>& Liste, const TFertigteilHZ& p,
                   const std::array<TSeitenBefund, 2>& Seite,
-                  const std::array<TSeitenBefund, 2>& Oben, bool Unten) {
+                  const std::array<TSeitenBefund, 2>& Oben, int32_t Unten) {
   const float B = p.GetBreite(), H = p.GetHoehe();
-  const THaengezuganker& pkh1 = p.PKH1();
   std::array<TSeitenBefund, 2> seite{}, oben{}, unten{};
+  // The hanger the bottom edge bound names: a hanger at its height whose
+  // channel needs no more than that bound's limit is named by it already.
+  const auto genannt = [&p, Unten]() -> const THaengezuganker& {
+    return Unten == 0 ? p.PKH1() : p.PKH2();
+  };
   for (std::size_t k = 0; k < 2; ++k) {
-    const THaengezuganker& h = k == 0 ? pkh1 : p.PKH2();
+    const THaengezuganker& h = k == 0 ? p.PKH1() : p.PKH2();
     if (!Contains(h.Einbauteil, "VKA") || !std::isfinite(h.GetPosX()) ||
         !std::isfinite(h.GetPosY())) {
       continue;
@@ -114,7 +119,8 @@ void KanalRaender(std::vector<TBaumangel>& Liste, const TFertigteilHZ& p,
     if (!(vertikal < c)) continue;
     if (y >= 0 && !Oben.at(k).Verletzt) {
       oben.at(k) = {true, vertikal, c};
-    } else if (y < 0 && !(!Unten && y == pkh1.GetPosY() && hz::UntenErforderlich(pkh1) >= c)) {
+    } else if (y < 0 &&
+               !(Unten >= 0 && y == genannt().GetPosY() && hz::UntenErforderlich(genannt()) >= c)) {
       unten.at(k) = {true, vertikal, c};
     }
   }
@@ -137,7 +143,9 @@ Befund Pruefen(const TFertigteilHZ& p) {
   const float B = p.GetBreite(), H = p.GetHoehe();
   const THaengezuganker& pkh1 = p.PKH1();
   const THaengezuganker& pkh2 = p.PKH2();
-  const float A = pkh1.GetLast() > 22 ? 150.0f : 100.0f;
+  // The clearance of the heavier hanger, for both: one clearance per panel
+  // whichever side that hanger stands on.
+  const float A = pkh1.GetLast() > 22 || pkh2.GetLast() > 22 ? 150.0f : 100.0f;
   Befund r;
   auto& m = r.m;
   std::array<float, 6> mX{}, mY{}, x{}, y{};
@@ -164,9 +172,10 @@ Befund Pruefen(const TFertigteilHZ& p) {
   m[Z::kPKH2].b = x2 < -B / 2 + mX[Z::kPKH2] || eng || x2 > 0 || 4 * mX[Z::kPKH2] > B;
   m[Z::kPKH2].h = !unten;
   // The hangers' spacing check, which fails their built-in part, takes the
-  // first hanger's minimum twice: with the second on a smaller channel it
-  // asks more than the two minima, and the bound names that limit.
-  const float spreizungMin = std::max(mX[Z::kPKH1] + mX[Z::kPKH2], 2 * mX[Z::kPKH1]);
+  // larger hanger's minimum twice, whichever side it stands on: with the
+  // other on a smaller level or channel it asks more than the two minima,
+  // and the bound names that limit.
+  const float spreizungMin = 2 * p.HaengerMinPosX();
   if (spreizung < spreizungMin) {
     TBaumangel b{.Lage = Ort::Haenger,
                  .Text = kHaengerAbstand,
@@ -192,16 +201,19 @@ Befund Pruefen(const TFertigteilHZ& p) {
     oben.at(static_cast<std::size_t>(z - Z::kPKH1)) = {zuHoch, H / 2 - y[z], mY[z]};
   }
   PaarMangel(r.Maengel, Ort::Haenger, kHaengerOben, oben[0], oben[1]);
+  // Named by the hanger that keeps the bottom edge by the smallest margin.
+  const int32_t untenMassgebend = p.HaengerUntenMassgebend();
   if (!unten) {
+    const THaengezuganker& h = untenMassgebend == Z::kPKH1 ? pkh1 : pkh2;
     TBaumangel b{.Lage = Ort::Haenger,
                  .Text = kHaengerUnten,
                  .Wo = {},
-                 .Wert = pkh1.GetPosY() + H / 2,
-                 .Grenze = hz::UntenErforderlich(pkh1)};
+                 .Wert = h.GetPosY() + H / 2,
+                 .Grenze = hz::UntenErforderlich(h)};
     NegativBenennen(b);  // below the bottom edge: outside the panel
     r.Maengel.push_back(b);
   }
-  KanalRaender(r.Maengel, p, seite, oben, unten);
+  KanalRaender(r.Maengel, p, seite, oben, unten ? -1 : untenMassgebend - Z::kPKH1);
 
   // --- Supports: per pair, each part against its partner, the edges and its
   // hanger ---------------------------------------------------------------------------
@@ -248,12 +260,12 @@ Befund Pruefen(const TFertigteilHZ& p) {
       if (dx < A) {
         const float yh = hg.GetPosY();
         const bool ueber = y[z] >= yh && y[z] - yh < hg.GetHoehe() + A;
-        const bool unter = y[z] <= yh && yh - y[z] < hz::MinUnten(pkh1);
+        const bool unter = y[z] <= yh && yh - y[z] < hz::MinUnten(hg);
         if (ueber || unter) {
           m[z].b = true;
           m[z].h = true;
           const float dy = ueber ? y[z] - yh : yh - y[z];
-          const float dyMin = ueber ? hg.GetHoehe() + A : hz::MinUnten(pkh1);
+          const float dyMin = ueber ? hg.GetHoehe() + A : hz::MinUnten(hg);
           if (dyMin - dy < A - dx) {
             (ueber ? ueberFuss : unterHaenger)[k] = {true, dy, dyMin};
           } else {
@@ -337,11 +349,7 @@ Befund Pruefen(const TFertigteilHZ& p) {
   // Every part's own check counts, the second of a pair too: a file can
   // hold the second hanger on a channel that needs more than the first's.
   const float D = p.GetDicke();
-  float dickeMin = pkh1.GetMinBetondicke();
-  for (int32_t z = Z::kPKH2; z <= Z::kDZu2; ++z) {
-    dickeMin = std::max(dickeMin,
-                        z == Z::kPKH2 ? pkh2.GetMinBetondicke() : p.Bauteil(z).GetMinBetondicke());
-  }
+  const float dickeMin = p.MinDickeTeile();
   if (dickeMin > D) {
     r.Maengel.push_back(
         {.Lage = Ort::Platte, .Text = kDicke, .Wo = {}, .Wert = D, .Grenze = dickeMin});
@@ -358,12 +366,24 @@ Befund Pruefen(const TFertigteilHZ& p) {
                          .Wert = p.GetAbstand(),
                          .Grenze = p.GetMinAbstand()});
   }
-  if (pkh1.HoeheManuell && pkh1.GetHoehe() < pkh1.GetLuftschicht()) {
-    r.Maengel.push_back({.Lage = Ort::Haenger,
-                         .Text = kHaengerHoehe,
-                         .Wo = {},
-                         .Wert = pkh1.GetHoehe(),
-                         .Grenze = pkh1.GetLuftschicht()});
+  // Either hanger's hand-entered height (a file may give the two their
+  // own); the one that falls short by more is named.
+  {
+    const THaengezuganker* kurz = nullptr;
+    for (const THaengezuganker* h : {&pkh1, &pkh2}) {
+      if (!h->HoeheManuell || !(h->GetHoehe() < h->GetLuftschicht())) continue;
+      if (kurz == nullptr ||
+          h->GetLuftschicht() - h->GetHoehe() > kurz->GetLuftschicht() - kurz->GetHoehe()) {
+        kurz = h;
+      }
+    }
+    if (kurz != nullptr) {
+      r.Maengel.push_back({.Lage = Ort::Haenger,
+                           .Text = kHaengerHoehe,
+                           .Wo = {},
+                           .Wert = kurz->GetHoehe(),
+                           .Grenze = kurz->GetLuftschicht()});
+    }
   }
   if (p.GetLage() != 0 && p.GetLage() < p.GetAbstand()) {
     r.Maengel.push_back({.Lage = Ort::Platte,

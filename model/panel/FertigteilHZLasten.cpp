@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <numbers>
 
@@ -48,10 +49,13 @@ karvelo::Textfolge TFertigteilHZ::EingabeHinweis() const {
 void TFertigteilHZ::Ankerlasten() {
   const float B = GetBreite(), H = GetHoehe();
   // The panel's minima follow the parts (the hanger's after its dimensioning).
+  // Both parts of each pair: a file or an unsymmetric layout can give the
+  // second a level of its own, and the panel must hold whichever needs more.
   const auto minima = [this]() {
-    minDicke = std::max({static_cast<const TBauteil&>(*pkh1_).GetMinBetondicke(),
-                         dzu1_->GetMinBetondicke(), dzo1_->GetMinBetondicke()});
-    minAbstand = pkh1_->GetMinWandabstand();
+    minDicke = Bauteil(kPKH1).GetMinBetondicke();
+    for (int32_t z = kPKH2; z <= kDZu2; ++z)
+      minDicke = std::max(minDicke, Bauteil(z).GetMinBetondicke());
+    minAbstand = std::max(pkh1_->GetMinWandabstand(), pkh2_->GetMinWandabstand());
   };
   // An input that is not a number leaves no load defined: the parts the
   // distribution serves get NaN loads, so every one of their checks fails
@@ -122,16 +126,25 @@ void TFertigteilHZ::Ankerlasten() {
     return;
   }
 
-  const float t = std::tan(pkh1_->GetWinkel() * std::numbers::pi_v<float> / 180.0f);
+  // Each side's supports take the horizontal component of their own hanger
+  // (its angle and its height): a hanger at a level or height of its own
+  // loads the supports on its side by its own angle, whichever side it
+  // stands on; where the two hang alike both sides get the same loads. The
+  // pairs stand at one height each (the page and the file reader keep it).
   const float V = (G + Q) / 2;
-  const float yo = dzo1_->GetPosY(), yu = dzu1_->GetPosY(), yh = pkh1_->GetPosY();
+  const float yo = dzo1_->GetPosY(), yu = dzu1_->GetPosY();
   const float a = H / 2 - yo;
   const float c = yo - yu;
   const float zs = -S.Z;
-  const float M = t * V * (yo - yh) + G / 2 * zs + Q / 2 * (GetLage() - GetAbstand());
   const float ZL = GetZusatzLast();
-  const float druckUnten = M / c - (a / c) * ZL;
-  const float druckOben = t * V - M / c + ((a + c) / c) * ZL;
+  float druckUnten[2] = {0, 0}, druckOben[2] = {0, 0};
+  for (std::size_t k = 0; k < 2; ++k) {
+    const THaengezuganker& h = k == 0 ? *pkh1_ : *pkh2_;
+    const float t = std::tan(h.GetWinkel() * std::numbers::pi_v<float> / 180.0f);
+    const float M = t * V * (yo - h.GetPosY()) + G / 2 * zs + Q / 2 * (GetLage() - GetAbstand());
+    druckUnten[k] = M / c - (a / c) * ZL;
+    druckOben[k] = t * V - M / c + ((a + c) / c) * ZL;
+  }
   // Lower, then upper: the order along the panel.
   // NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
   const auto wind = [&](float w, float zusatz, float& unten, float& oben) {
@@ -141,10 +154,10 @@ void TFertigteilHZ::Ankerlasten() {
   float wdU = 0, wdO = 0, wsU = 0, wsO = 0;
   wind(GetWindDruck() / 2, GetZusatzWindDruck(), wdU, wdO);
   wind(GetWindSog() / 2, GetZusatzWindSog(), wsU, wsO);
-  dzu1_->SetDrucklast(druckUnten);
-  dzu2_->SetDrucklast(druckUnten);
-  dzo1_->SetDrucklast(druckOben);
-  dzo2_->SetDrucklast(druckOben);
+  dzu1_->SetDrucklast(druckUnten[0]);
+  dzu2_->SetDrucklast(druckUnten[1]);
+  dzo1_->SetDrucklast(druckOben[0]);
+  dzo2_->SetDrucklast(druckOben[1]);
   dzu1_->SetWindDruck(wdU);
   dzu2_->SetWindDruck(wdU);
   dzo1_->SetWindDruck(wdO);
@@ -156,25 +169,58 @@ void TFertigteilHZ::Ankerlasten() {
   minima();
 }
 
+float TFertigteilHZ::MinDickeTeile() const {
+  // A hanger on a channel needs the channel's member thickness.
+  float d = std::max(pkh1_->GetMinBetondicke(), pkh2_->GetMinBetondicke());
+  for (int32_t z = kDZo1; z <= kDZu2; ++z) d = std::max(d, Bauteil(z).GetMinBetondicke());
+  return d;
+}
+
+float TFertigteilHZ::HaengerMinPosX() const {
+  return std::max(pkh1_->GetMinPosX(), pkh2_->GetMinPosX());
+}
+
 bool TFertigteilHZ::CheckBreite() const {
-  return EingabenEndlich() && !(4 * pkh1_->GetMinPosX() > GetBreite());
+  return EingabenEndlich() && !(4 * HaengerMinPosX() > GetBreite());
 }
 
 bool TFertigteilHZ::CheckDicke() const {
   if (!EingabenEndlich()) return false;
   const float D = GetDicke();
-  if (pkh1_->GetMinBetondicke() > D || dzo1_->GetMinBetondicke() > D ||
-      dzu1_->GetMinBetondicke() > D) {
-    return false;
-  }
+  if (MinDickeTeile() > D) return false;
   return !(D > GetMaxDicke());
 }
 
+// Each hanger keeps the larger minimum from the other: the spacing bound
+// then holds whichever side the larger hanger stands on.
 bool TFertigteilHZ::CheckAnkerAbstand() const {
   return EingabenEndlich() &&
-         std::fabs(pkh1_->GetPosX()) + std::fabs(pkh2_->GetPosX()) >= 2 * pkh1_->GetMinPosX();
+         std::fabs(pkh1_->GetPosX()) + std::fabs(pkh2_->GetPosX()) >= 2 * HaengerMinPosX();
+}
+
+int32_t TFertigteilHZ::HaengerUntenMassgebend() const {
+  // The smaller margin governs; on a tie the larger requirement, then the
+  // first (the two then read alike).
+  int32_t k = kPKH1;
+  float rest = 0, grenze = 0;
+  for (const int32_t z : {kPKH1, kPKH2}) {
+    const THaengezuganker& h = z == kPKH1 ? *pkh1_ : *pkh2_;
+    const float g = hz::UntenErforderlich(h);
+    const float r = h.GetPosY() + GetHoehe() / 2 - g;
+    if (z == kPKH1 || r < rest || (r == rest && g > grenze) ||
+        (std::isnan(r) && !std::isnan(rest))) {
+      k = z;
+      rest = r;
+      grenze = g;
+    }
+  }
+  return k;
 }
 
 bool TFertigteilHZ::CheckAnkerUnten() const {
-  return EingabenEndlich() && pkh1_->GetPosY() + GetHoehe() / 2 >= hz::UntenErforderlich(*pkh1_);
+  if (!EingabenEndlich()) return false;
+  for (const THaengezuganker* h : {pkh1_.get(), pkh2_.get()}) {
+    if (!(h->GetPosY() + GetHoehe() / 2 >= hz::UntenErforderlich(*h))) return false;
+  }
+  return true;
 }

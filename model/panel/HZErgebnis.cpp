@@ -367,7 +367,12 @@ TPKHErgebnis PKH_Ergebnis(const TFertigteilHZ& p) {
   }
   r.HaengerLast = karvelo::GroessererWert(r.Haenger[0].Last, r.Haenger[1].Last);
   r.HaengerDrucklast = karvelo::GroessererWert(r.Haenger[0].Drucklast, r.Haenger[1].Drucklast);
-  r.HaengerWinkel = pkh1.HoeheManuell ? RundenKommaFuenf(pkh1.GetWinkel()) : pkh1.GetGesWinkel();
+  {
+    const auto winkel = [](const THaengezuganker& x) {
+      return x.HoeheManuell ? RundenKommaFuenf(x.GetWinkel()) : x.GetGesWinkel();
+    };
+    r.HaengerWinkel = {winkel(pkh1), winkel(p.PKH2())};
+  }
   {
     // The first on a tie: the sheet names the first hanger where both carry
     // alike.
@@ -431,8 +436,10 @@ TPKHErgebnis PKH_Ergebnis(const TFertigteilHZ& p) {
     r.Zahnhalteanker[paar] =
         s1.Art == TPKHTeilArt::Zahnhalteanker ? ZahnhalteAmpel(s1, s2, lage, g) : Ampel::Keine;
     r.Windanker[paar] = s1.Art == TPKHTeilArt::Windanker ? r.Druckschraube[paar] : Ampel::Keine;
-    r.KombiMax[paar] = KombiMaxVon(s1);
-    r.KombiMin[paar] = KombiMinVon(s1);
+    // The combinations of the part whose design load governs (the larger
+    // maximum, the smaller minimum), whichever side it stands on.
+    r.KombiMax[paar] = KombiMaxVon(Massgebend(s1.MaxLast, s2.MaxLast) == 1 ? s2 : s1);
+    r.KombiMin[paar] = KombiMinVon(Massgebend(-s1.MinLast, -s2.MinLast) == 1 ? s2 : s1);
     r.PaarAuslastung[paar] = PaarAuslastungVon(s1, s2);
   }
   const TPKHStuetze& u1 = r.Stuetze[2];

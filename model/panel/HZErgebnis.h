@@ -202,11 +202,13 @@ struct TPKHErgebnis {
   float HaengerPaarAuslastung = 0;
   int32_t HaengerMassgebend = 0;
   std::array<TPKHPaarAuslastung, 2> PaarAuslastung{};  // [0] upper, [1] lower
-  // The hanger angle the page shows: with a hand-entered height the angle
-  // brought to half degrees (RundenKommaFuenf), else the table angle.
-  float HaengerWinkel = 0;
-  // Governing combinations of the first support of each pair: [0] upper,
-  // [1] lower.
+  // Each hanger's angle as the page and the sheet show it ([0] PKH1, [1]
+  // PKH2; the two differ where the hangers hang at levels or heights of
+  // their own): with a hand-entered height the angle brought to half
+  // degrees (RundenKommaFuenf), else the table angle.
+  std::array<float, 2> HaengerWinkel{};
+  // Governing combinations of each pair, [0] upper, [1] lower: of the part
+  // with the larger maximum (KombiMax) and the smaller minimum (KombiMin).
   std::array<TPKHKombination, 2> KombiMax, KombiMin;
 
   // --- Traffic lights -------------------------------------------------------------

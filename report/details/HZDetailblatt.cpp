@@ -43,29 +43,53 @@ const TBauteil* Duebel(const TDetail& d, const TBauteil& a, const TBauteil& b, b
 
 HZDetailblattTeil HZDetailblattWahl(const TDetail& d, const TFertigteilHZ& p) {
   const std::string& B = d.Bezeichnung;
+  // Both parts of every pair are candidates: the two of a pair that differ
+  // (a level, plate or built-in part of its own) are two details, each drawn
+  // from its own part.
+  using Z = TFertigteilHZ::Zeile;
+  const auto erstes = [&p](int32_t von, int32_t bis, auto passt) -> const TBauteil* {
+    for (int32_t z = von; z <= bis; ++z) {
+      if (passt(p.Bauteil(z))) return &p.Bauteil(z);
+    }
+    return nullptr;
+  };
   HZDetailblattTeil t;
   if (Contains(B, "DZA")) {
-    const auto* dza = dynamic_cast<const TDruckZugAnker*>(&p.DZo1());
-    t.Teil = (dza != nullptr && B == dza->GetDZAName(true)) ? &p.DZo1() : &p.DZu1();
+    t.Teil = erstes(Z::kDZo1, Z::kDZu2, [&B](const TBauteil& x) {
+      const auto* dza = dynamic_cast<const TDruckZugAnker*>(&x);
+      return dza != nullptr && B == dza->GetDZAName(true);
+    });
+    if (t.Teil == nullptr) t.Teil = &p.DZu1();
   } else if (Contains(B, "VD")) {
     // The list names an upper dowel by its short sleeve text, so the upper
     // dowel shown is the one whose short text is the detail's.
     t.Teil = Duebel(d, p.DZo1(), p.DZo2(), true);
     if (t.Teil == nullptr) t.Teil = Duebel(d, p.DZu1(), p.DZu2(), false);
     if (t.Teil == nullptr) {
-      if (IstVerdollung(p.DZo1()) && B == p.DZo1().GetAnkerName()) {
-        t.Teil = &p.DZo1();
-      } else {
-        t.Teil = d.Einbauteil == p.DZu1().Einbauteil ? &p.DZu1() : &p.DZu2();
-      }
+      t.Teil = erstes(Z::kDZo1, Z::kDZo2, [&B](const TBauteil& x) {
+        return IstVerdollung(x) && B == x.GetAnkerName();
+      });
     }
-  } else if (B == p.PKH1().GetAnkerName()) {
-    t.Teil = &p.PKH1();
-  } else if (B == p.DZo1().GetAnkerName() && d.Name == p.DZo1().DetailName &&
-             d.Einbauteil == p.DZo1().Einbauteil) {
-    t.Teil = &p.DZo1();
+    if (t.Teil == nullptr) {
+      t.Teil = d.Einbauteil == p.DZu1().Einbauteil ? &p.DZu1() : &p.DZu2();
+    }
   } else {
-    t.Teil = &p.DZu1();
+    // The part of that designation, detail name and built-in part; else of
+    // that designation and built-in part; else of that designation.
+    const auto gleich = [&d, &B](int32_t stufe) {
+      return [&d, &B, stufe](const TBauteil& x) {
+        return B == x.GetAnkerName() && (stufe > 1 || d.Einbauteil == x.Einbauteil) &&
+               (stufe > 0 || d.Name == x.DetailName);
+      };
+    };
+    for (int32_t stufe = 0; stufe < 3 && t.Teil == nullptr; ++stufe) {
+      t.Teil = erstes(Z::kPKH1, Z::kPKH2, gleich(stufe));
+    }
+    // A support by all three; a detail of another name is a lower part's
+    // (the one of its designation and built-in part where the two differ).
+    if (t.Teil == nullptr) t.Teil = erstes(Z::kDZo1, Z::kDZu2, gleich(0));
+    if (t.Teil == nullptr) t.Teil = erstes(Z::kDZu1, Z::kDZu2, gleich(1));
+    if (t.Teil == nullptr) t.Teil = &p.DZu1();
   }
   t.Platte = Contains(B, "DZA") && dynamic_cast<const TDruckZugAnker*>(t.Teil) != nullptr;
   return t;

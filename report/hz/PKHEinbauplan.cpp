@@ -90,8 +90,10 @@ void EinbauPlan(const TPdfDokument& Dok, PdfWriter& QP, const TFertigteilHZ& FT,
   const float j0 = FT.ZusatzDetails.empty() ? 200 : std::max(200 - (zusatz + 3) * zh, 128.0f);
 
   // 1. Installation instructions.
+  // The heavier hanger decides, whichever side it stands on: its insert
+  // needs the washer and nut.
   const std::string befestigen =
-      FT.PKH1().GetLast() > 22.0f
+      FT.PKH1().GetLast() > 22.0f || FT.PKH2().GetLast() > 22.0f
           ? " mit U-Scheibe und Mutter an Hilfskonstruktion / Schalung befestigen"
           : " mit Nägeln an Hilfskonstruktion befestigen";
   const std::pair<const char*, std::string> hinweise[6] = {

@@ -187,13 +187,9 @@ PKHListen PKH_ListenErstellen(const std::vector<const TFertigteilHZ*>& FT) {
                    "", z.GetBemerkung(), "", P, Mal(z.GetAnzahl(), n), id, 0, 0, 0, "", "");
     }
 
-    if (h.Drucken) {
-      if (EinDetail(h, p.PKH2()) || !p.PKH2().Drucken) {
-        Haenger(L.Zeichnungen, h, h.Einbauteil, P, Mal(2, n), id);
-      } else {
-        HaengerPaar(L.Zeichnungen, p, false, n, id);
-      }
-    }
+    // The print choice is the pair's (the print dialog sets it on the
+    // first part): a second hanger of another detail is drawn too.
+    if (h.Drucken) HaengerPaar(L.Zeichnungen, p, false, n, id);
     if (p.DZo1().Drucken) ZeichnungPosition(L.Zeichnungen, p.DZo1(), p.DZo2(), true, P, n, id);
     if (p.DZu1().Drucken) ZeichnungPosition(L.Zeichnungen, p.DZu1(), p.DZu2(), false, P, n, id);
   }

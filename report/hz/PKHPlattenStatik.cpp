@@ -113,6 +113,12 @@ float LinkeSpalte(const PKHSatz& S, const TFertigteilHZ& FT, const TPKHErgebnis&
   const auto rechts = [&](const TBauteil& t) { return R1(std::fabs(t.GetPosX() + B / 2) / 10); };
   const std::string abstand = PKHText(1006);
   const auto* dowel = dynamic_cast<const TVerdollung*>(&FT.DZu1());
+  // A hanger row names the second hanger's value beside the first's where
+  // the two differ (a file or unsymmetric loads give them their own).
+  const auto beide = [](const char* z, const char* i, const std::string& b, const std::string& w1,
+                        const std::string& w2, int32_t stil = 2) {
+    return LinksZeile{z, i, b, w1, w1 == w2 ? std::string() : w2, stil};
+  };
   std::vector<LinksZeile> zeilen = {
       {"l", "1", abstand, links(FT.PKH1()), rechts(FT.PKH2())},
       {"l", "2", abstand, links(FT.DZo1()), rechts(FT.DZo2())},
@@ -123,15 +129,17 @@ float LinkeSpalte(const PKHSatz& S, const TFertigteilHZ& FT, const TPKHErgebnis&
           ? LinksZeile{"a", "", PKHText(1007), R1(dowel->GetFuge() / 10), ""}
           : LinksZeile{"h", "u", abstand, R1(std::fabs(FT.DZu1().GetPosY() + H / 2) / 10),
                        R1(std::fabs(FT.DZu2().GetPosY() + H / 2) / 10)},
-      {"c", "1", abstand, R1(std::fabs(H / 2 - FT.PKH1().GetPosY()) / 10), ""},
-      {"h", "x", PKHText(1008), R1(FT.PKH1().GetHoehe() / 10), ""},
-      {"a", "", "alpha", R1(E.HaengerWinkel), "", 4},
+      beide("c", "1", abstand, R1(std::fabs(H / 2 - FT.PKH1().GetPosY()) / 10),
+            R1(std::fabs(H / 2 - FT.PKH2().GetPosY()) / 10)),
+      beide("h", "x", PKHText(1008), R1(FT.PKH1().GetHoehe() / 10), R1(FT.PKH2().GetHoehe() / 10)),
+      beide("a", "", "alpha", R1(E.HaengerWinkel[0]), R1(E.HaengerWinkel[1]), 4),
   };
   for (std::size_t r = 0; r < zeilen.size(); ++r) {
     LinksRegel(S, j, r == 0 || r == 7);
     LinksZeichnen(S, j, zeilen[r]);
     if (r == 3) S.Mitte(2, 35.5f, j - zh / 2, "[cm]");
     if (r == 7) S.Mitte(2, 35.5f, j, "[ \u00B0 ]");
+    if (r > 4 && !zeilen[r].Wert2.empty()) S.Senkrecht(66, j, j + zh);
     j += zh;
     if (r == 4) S.Senkrecht(66, von, dowel != nullptr ? j - zh : j);
   }

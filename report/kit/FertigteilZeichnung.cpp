@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
@@ -183,21 +184,45 @@ void FertigteilFront(const TPdfDokument& Dok, PdfWriter& QP, const TFertigteilHZ
     DetailVerweis(Dok, QP, x, y, text, 1);
     return text.empty() ? x : x + static_cast<float>(QP.GetTextWidth(text)) + h / 2 + P(1);
   };
-  Rechts(xr + P(2) + wH, yt - P(6), Name(FT.PKH1(), FT.PKH1()));
-  const float weiterO = Rechts(xr + P(2) + wO, yt - P(2), Name(FT.DZo1(), FT.DZo2()));
-  DetailVerweis(Dok, QP, xl - P(4), vy(FT.DZo1()) + P(2), Name(FT.DZo1(), FT.DZo1()), -2);
-  const float weiterU = Rechts(xr + P(2) + wU, yb + P(4), Name(FT.DZu1(), FT.DZu2()));
-  DetailVerweis(Dok, QP, xl - P(4), yb + P(2), Name(FT.DZu1(), FT.DZu1()), -2);
+  // Each callout names the part on its side: the first part of a pair
+  // stands left in the front view and right in the plan (the view from
+  // inside). Right of the panel the part on the right; left of it the part
+  // on the left. The hangers have one callout, on the right: the left
+  // hanger's name follows where it is another.
+  const auto rechtsTeil = [Plan](const TBauteil& erstes, const TBauteil& zweites) -> const auto& {
+    return Plan ? erstes : zweites;
+  };
+  const auto linksTeil = [Plan](const TBauteil& erstes, const TBauteil& zweites) -> const auto& {
+    return Plan ? zweites : erstes;
+  };
+  {
+    const std::string& r = Name(rechtsTeil(FT.PKH1(), FT.PKH2()), rechtsTeil(FT.PKH1(), FT.PKH2()));
+    const std::string& l = Name(linksTeil(FT.PKH1(), FT.PKH2()), linksTeil(FT.PKH1(), FT.PKH2()));
+    const float weiter = Rechts(xr + P(2) + wH, yt - P(6), r);
+    if (l != r) Rechts(weiter, yt - P(6), l);
+  }
+  const TBauteil& oR = rechtsTeil(FT.DZo1(), FT.DZo2());
+  const TBauteil& oL = linksTeil(FT.DZo1(), FT.DZo2());
+  const TBauteil& uR = rechtsTeil(FT.DZu1(), FT.DZu2());
+  const TBauteil& uL = linksTeil(FT.DZu1(), FT.DZu2());
+  const float weiterO = Rechts(xr + P(2) + wO, yt - P(2), Name(oR, oR));
+  DetailVerweis(Dok, QP, xl - P(4), vy(oL) + P(2), Name(oL, oL), -2);
+  const float weiterU = Rechts(xr + P(2) + wU, yb + P(4), Name(uR, uR));
+  DetailVerweis(Dok, QP, xl - P(4), yb + P(2), Name(uL, uL), -2);
   if (!Plan) {
     // The plate's callout 8 mm right of the edge, or behind the part's
-    // callout when that is longer (a detail name like "D3.1").
-    const auto* o = dynamic_cast<const TDruckZugAnker*>(&FT.DZo1());
-    if (o != nullptr && o->GetPBreite() > 0) {
-      Rechts(std::max(xr + P(8) + wO, weiterO), yt - P(2), o->DZAName);
-    }
-    const auto* u = dynamic_cast<const TDruckZugAnker*>(&FT.DZu1());
-    if (u != nullptr && u->GetPBreite() > 0) {
-      Rechts(std::max(xr + P(8) + wU, weiterU), yb + P(4), u->DZAName);
+    // callout when that is longer (a detail name like "D3.1"); the left
+    // part's plate follows where it is another.
+    const auto platte = [](const TBauteil& t) {
+      const auto* a = dynamic_cast<const TDruckZugAnker*>(&t);
+      return a != nullptr && a->GetPBreite() > 0 ? a->DZAName : std::string();
+    };
+    for (const auto& [r, l, weiter, w, y] : {std::tuple{&oR, &oL, weiterO, wO, yt - P(2)},
+                                             std::tuple{&uR, &uL, weiterU, wU, yb + P(4)}}) {
+      const std::string pr = platte(*r), pl2 = platte(*l);
+      float x = std::max(xr + P(8) + w, weiter);
+      if (!pr.empty()) x = Rechts(x, y, pr);
+      if (!pl2.empty() && pl2 != pr) Rechts(x, y, pl2);
     }
   }
 

@@ -194,7 +194,8 @@ std::string ErgebnisText(const TPKHErgebnis& r) {
   }
   d.Zahl("HaengerLast", r.HaengerLast);
   d.Zahl("HaengerDrucklast", r.HaengerDrucklast);
-  d.Zahl("HaengerWinkel", r.HaengerWinkel);
+  d.Zahl("HaengerWinkel", r.HaengerWinkel[0]);
+  d.Zahl("HaengerWinkel2", r.HaengerWinkel[1]);
   for (std::size_t i = 0; i < 2; ++i) {
     const std::string n = i == 0 ? "oben." : "unten.";
     for (const auto& [art, k] :
