@@ -199,13 +199,30 @@ std::unique_ptr<TFertigteilHZ> Spiegelbild(const TFertigteilHZ& p, const std::st
   return m;
 }
 
+// The sleeves a row of two dowels lists joined by "$" (first part's, then
+// second's), in an order of their own: the row names the same sleeves
+// whichever side each stands on.
+std::string Huelsen(const std::string& text) {
+  std::vector<std::string> teile;
+  std::size_t a = 0;
+  for (std::size_t b = text.find('$'); b != std::string::npos; b = text.find('$', a)) {
+    teile.push_back(text.substr(a, b - a));
+    a = b + 1;
+  }
+  teile.push_back(text.substr(a));
+  std::sort(teile.begin(), teile.end());
+  std::string r;
+  for (const std::string& t : teile) r += (r.empty() ? "" : "$") + t;
+  return r;
+}
+
 // A list as the report counts it: each entry's designation, built-in and
 // mounting part, dowel and count, in an order of their own.
 std::vector<std::string> Eintraege(const TDetailListe& l) {
   std::vector<std::string> e;
   for (const TDetail& d : l.Details) {
-    e.push_back(d.Bezeichnung + " | " + d.Einbauteil + " | " + d.Montageteil + " | " + d.Duebel +
-                " | " + std::to_string(d.Anzahl));
+    e.push_back(d.Bezeichnung + " | " + Huelsen(d.Einbauteil) + " | " + d.Montageteil + " | " +
+                d.Duebel + " | " + std::to_string(d.Anzahl));
   }
   std::sort(e.begin(), e.end());
   return e;
