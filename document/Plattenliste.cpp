@@ -79,9 +79,12 @@ void PlatteAngleichen(const Dokument& d, TBauteil& erstes, TBauteil& zweites) {
   auto* a = dynamic_cast<TDruckZugAnker*>(&erstes);
   if (a == nullptr) return;
   auto* b = dynamic_cast<TDruckZugAnker*>(&zweites);
-  // A plate of another designation is a detail of its own.
-  if (b != nullptr && b->GetDZAName(true) != a->GetDZAName(true)) {
+  // A second plate of another designation (or the only plate of the pair)
+  // is a detail of its own.
+  const auto platte = [](const TDruckZugAnker* x) { return x != nullptr && x->GetPBreite() > 0; };
+  if (platte(b) && (!platte(a) || b->GetDZAName(true) != a->GetDZAName(true))) {
     for (TDruckZugAnker* x : {a, b}) {
+      if (!platte(x)) continue;
       const std::string name = d.DetailKontrolle(x->GetDZAName(true), "");
       if (!name.empty()) x->DZAName = name;
     }

@@ -17,6 +17,7 @@
 #include "document/Dokument.h"
 #include "model/panel/DruckZugAnker.h"
 #include "model/panel/FertigteilHZ.h"
+#include "model/panel/FertigteilHZTeile.h"
 #include "model/panel/Verdollung.h"
 #include "model/panel/WindAnker.h"
 #include "model/panel/WindGrundlage.h"
@@ -193,13 +194,15 @@ Zeile HaengerHoehe() {
 // at least the sum of both pairs' minimum distances apart.
 float ObenBegrenzt(const Platte& p, float d) {
   const float y = RandPosition(Rand::Oben, p.GetHoehe(), d);
-  const float grenze = p.DZu1().GetPosY() + p.DZo1().GetMinPosY() + p.DZu1().GetMinPosY();
+  const float grenze =
+      p.DZu1().GetPosY() + karvelo::hz::StuetzenAbstandMin(p.DZo1(), p.DZo2(), p.DZu1(), p.DZu2());
   return y < grenze ? grenze : y;
 }
 
 float UntenBegrenzt(const Platte& p, float d) {
   const float y = RandPosition(Rand::Unten, p.GetHoehe(), d);
-  const float grenze = p.DZo1().GetPosY() - p.DZu1().GetMinPosY() - p.DZo1().GetMinPosY();
+  const float grenze =
+      p.DZo1().GetPosY() - karvelo::hz::StuetzenAbstandMin(p.DZo1(), p.DZo2(), p.DZu1(), p.DZu2());
   return y > grenze ? grenze : y;
 }
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "core/Text.h"
 #include "model/panel/DruckZugAnker.h"
@@ -29,8 +31,10 @@ struct Plattenflaeche {
 // its own distance from its side edge where that holds (with unsymmetric
 // loads the second part stands where the user put it); both keep one
 // height.
+// Kopf1, Kopf2: the hangers whose heads the parts stay below (each part its
+// own hanger's), or null.
 void Einpassen(TBauteil& erstes, TBauteil& zweites, Plattenflaeche Platte,
-               const THaengezuganker* kopfVon, bool gespiegelt) {
+               const THaengezuganker* Kopf1, const THaengezuganker* Kopf2, bool gespiegelt) {
   const float B = Platte.B, H = Platte.H;
   // Each part by its own minima (each is sized for its own loads); a
   // mirrored pair (symmetric loads) stays mirrored, by the larger ones.
@@ -45,19 +49,26 @@ void Einpassen(TBauteil& erstes, TBauteil& zweites, Plattenflaeche Platte,
   }
   if (hz::AmRand(erstes)) return;
   float y = std::min(std::max(erstes.GetPosY(), -H / 2 + mY), H / 2 - mY);
-  if (kopfVon != nullptr && Contains(kopfVon->GetAnkerTyp(true), "A")) {
-    y = std::min(y, kopfVon->GetPosY() + kopfVon->GetHoehe() - mY);
+  for (const THaengezuganker* kopf : {Kopf1, Kopf2}) {
+    if (kopf != nullptr && Contains(kopf->GetAnkerTyp(true), "A")) {
+      y = std::min(y, kopf->GetPosY() + kopf->GetHoehe() - mY);
+    }
   }
   erstes.SetPosY(y);
   zweites.SetPosY(y);
 }
 
 // The highest place of the upper supports: their distance from the top
-// edge and below an "A" hanger's head.
-float ObenGrenze(const TBauteil& o1, float H, const THaengezuganker& kopfVon) {
-  float y = H / 2 - o1.GetMinPosY();
-  if (Contains(kopfVon.GetAnkerTyp(true), "A"))
-    y = std::min(y, kopfVon.GetPosY() + kopfVon.GetHoehe() - o1.GetMinPosY());
+// edge and below an "A" hanger's head, by the larger minimum of the two
+// (both stand at one height).
+float ObenGrenze(const TBauteil& o1, const TBauteil& o2, float H, const THaengezuganker& h1,
+                 const THaengezuganker& h2) {
+  float y = H / 2 - std::max(o1.GetMinPosY(), o2.GetMinPosY());
+  // Each part below its own hanger's head.
+  for (const auto& [o, h] : {std::pair{&o1, &h1}, std::pair{&o2, &h2}}) {
+    if (Contains(h->GetAnkerTyp(true), "A"))
+      y = std::min(y, h->GetPosY() + h->GetHoehe() - o->GetMinPosY());
+  }
   return y;
 }
 
@@ -67,19 +78,20 @@ float ObenGrenze(const TBauteil& o1, float H, const THaengezuganker& kopfVon) {
 // down as far as the bottom edge allows. Parts on an edge stay. True when
 // a part moved.
 bool Wegruecken(TBauteil& o1, TBauteil& o2, TBauteil& u1, TBauteil& u2, bool oben, float H,
-                const THaengezuganker& kopfVon) {
-  const float abstand = o1.GetMinPosY() + u1.GetMinPosY();
+                const THaengezuganker& h1, const THaengezuganker& h2) {
+  const float abstand = hz::StuetzenAbstandMin(o1, o2, u1, u2);
   if (!(o1.GetPosY() - u1.GetPosY() < abstand)) return false;
   if (oben) {
     if (hz::AmRand(o1)) return false;
-    const float y = std::min(u1.GetPosY() + abstand, ObenGrenze(o1, H, kopfVon));
+    const float y = std::min(u1.GetPosY() + abstand, ObenGrenze(o1, o2, H, h1, h2));
     if (!(y > o1.GetPosY())) return false;
     o1.SetPosY(y);
     o2.SetPosY(y);
     return true;
   }
   if (hz::AmRand(u1)) return false;
-  const float y = std::max(o1.GetPosY() - abstand, -H / 2 + u1.GetMinPosY());
+  const float y =
+      std::max(o1.GetPosY() - abstand, -H / 2 + std::max(u1.GetMinPosY(), u2.GetMinPosY()));
   if (!(y < u1.GetPosY())) return false;
   u1.SetPosY(y);
   u2.SetPosY(y);
@@ -497,8 +509,10 @@ void TFertigteilHZ::BauteileInit(const std::string& O, const std::string& H, con
     return std::array<float, 3>{a.GetPosX(), b.GetPosX(), a.GetPosY()};
   };
   const auto vorher = std::array{ort(*dzo1_, *dzo2_), ort(*dzu1_, *dzu2_)};
-  if (obenNeu) Einpassen(*dzo1_, *dzo2_, {.B = B, .H = Hp}, pkh1_.get(), LastenSymmetrisch);
-  if (untenNeu) Einpassen(*dzu1_, *dzu2_, {.B = B, .H = Hp}, nullptr, LastenSymmetrisch);
+  if (obenNeu) {
+    Einpassen(*dzo1_, *dzo2_, {.B = B, .H = Hp}, pkh1_.get(), pkh2_.get(), LastenSymmetrisch);
+  }
+  if (untenNeu) Einpassen(*dzu1_, *dzu2_, {.B = B, .H = Hp}, nullptr, nullptr, LastenSymmetrisch);
   bool bewegt = vorher != std::array{ort(*dzo1_, *dzo2_), ort(*dzu1_, *dzu2_)};
   bewegt = (kopfNeu && !obenNeu && StuetzenUnterKopf()) || bewegt;
   if (obenNeu || untenNeu) bewegt = AbstandHalten(obenNeu, untenNeu) || bewegt;
@@ -508,8 +522,10 @@ void TFertigteilHZ::BauteileInit(const std::string& O, const std::string& H, con
 bool TFertigteilHZ::AbstandHalten(bool obenFrei, bool untenFrei) {
   const float H = GetHoehe();
   bool bewegt = false;
-  if (obenFrei) bewegt = Wegruecken(*dzo1_, *dzo2_, *dzu1_, *dzu2_, true, H, *pkh1_) || bewegt;
-  if (untenFrei) bewegt = Wegruecken(*dzo1_, *dzo2_, *dzu1_, *dzu2_, false, H, *pkh1_) || bewegt;
+  if (obenFrei)
+    bewegt = Wegruecken(*dzo1_, *dzo2_, *dzu1_, *dzu2_, true, H, *pkh1_, *pkh2_) || bewegt;
+  if (untenFrei)
+    bewegt = Wegruecken(*dzo1_, *dzo2_, *dzu1_, *dzu2_, false, H, *pkh1_, *pkh2_) || bewegt;
   // The other pair moves where the free one has no room, unless that
   // breaks a bound of the layout the panel kept so far.
   for (const bool oben : {true, false}) {
@@ -518,7 +534,7 @@ bool TFertigteilHZ::AbstandHalten(bool obenFrei, bool untenFrei) {
     TBauteil& b = oben ? *dzo2_ : *dzu2_;
     const float y = a.GetPosY();
     const std::vector<TBaumangel> vorher = Baumaengel();
-    if (!Wegruecken(*dzo1_, *dzo2_, *dzu1_, *dzu2_, oben, H, *pkh1_)) continue;
+    if (!Wegruecken(*dzo1_, *dzo2_, *dzu1_, *dzu2_, oben, H, *pkh1_, *pkh2_)) continue;
     bool neu = false;
     for (const TBaumangel& m : Baumaengel()) {
       const bool schon = std::any_of(vorher.begin(), vorher.end(), [&m](const TBaumangel& v) {
@@ -537,13 +553,14 @@ bool TFertigteilHZ::AbstandHalten(bool obenFrei, bool untenFrei) {
 }
 
 bool TFertigteilHZ::StuetzenUnterKopf() {
-  if (!Contains(pkh1_->GetAnkerTyp(true), "A") || hz::AmRand(*dzo1_)) return false;
+  if (hz::AmRand(*dzo1_)) return false;
   // Only supports above a head move, and only down to below it: their
   // distances from the side edges, and places below the heads, are the
   // user's. Each part stays below its own hanger's head; the pair keeps one
   // height.
   const auto unterKopf = [](const TBauteil& t, const THaengezuganker& h) {
-    return h.GetPosY() + h.GetHoehe() - t.GetMinPosY();
+    return Contains(h.GetAnkerTyp(true), "A") ? h.GetPosY() + h.GetHoehe() - t.GetMinPosY()
+                                              : std::numeric_limits<float>::infinity();
   };
   const float y = std::min(unterKopf(*dzo1_, *pkh1_), unterKopf(*dzo2_, *pkh2_));
   if (!(dzo1_->GetPosY() > y)) return false;

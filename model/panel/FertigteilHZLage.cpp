@@ -297,8 +297,10 @@ Befund Pruefen(const TFertigteilHZ& p) {
   // lower ones by at least both minimum distances, in either load mode (the
   // height edits keep it; a panel height or a file can move it). -----------------
   {
+    // Each side's pair of minima, the larger side's (a pair's two parts may
+    // differ; both stand at one height).
     const float abstand = y[Z::kDZo1] - y[Z::kDZu1];
-    const float abstandMin = mY[Z::kDZo1] + mY[Z::kDZu1];
+    const float abstandMin = hz::StuetzenAbstandMin(p.DZo1(), p.DZo2(), p.DZu1(), p.DZu2());
     if (std::isfinite(abstand) && abstand < abstandMin) {
       for (int32_t z = Z::kDZo1; z <= Z::kDZu2; ++z) m[z].h = true;
       for (const auto& [ort, text, gegen] :

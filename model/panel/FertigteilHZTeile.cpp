@@ -1,5 +1,7 @@
 #include "model/panel/FertigteilHZTeile.h"
 
+#include <algorithm>
+
 #include "core/Text.h"
 #include "model/panel/DruckZugAnker.h"
 #include "model/panel/Verdollung.h"
@@ -29,6 +31,11 @@ float MinUnten(const THaengezuganker& h) { return h.minUnten; }
 float UntenErforderlich(const THaengezuganker& h) {
   if (Contains(h.Einbauteil, "VKA")) return h.VKA.GetMinRandabstand();
   return h.minUnten;
+}
+
+float StuetzenAbstandMin(const TBauteil& o1, const TBauteil& o2, const TBauteil& u1,
+                         const TBauteil& u2) {
+  return std::max(o1.GetMinPosY() + u1.GetMinPosY(), o2.GetMinPosY() + u2.GetMinPosY());
 }
 
 void EinbauteilUebernehmen(THaengezuganker& mein, const THaengezuganker& fremd) {

@@ -24,6 +24,10 @@ float MinUnten(const THaengezuganker& h);
 // Required distance of a hanger from the bottom edge (mm): the channel's
 // minimum edge distance when the built-in part is a channel, else minUnten.
 float UntenErforderlich(const THaengezuganker& h);
+// The vertical distance the upper supports keep above the lower ones: each
+// side's upper and lower minimum distance together, the larger side's.
+float StuetzenAbstandMin(const TBauteil& o1, const TBauteil& o2, const TBauteil& u1,
+                         const TBauteil& u2);
 // The built-in part of `fremd` with its channel and screw.
 void EinbauteilUebernehmen(THaengezuganker& mein, const THaengezuganker& fremd);
 // Sizes `mein` like `fremd` of the same class (type index, type, sleeves).

@@ -66,9 +66,11 @@ float Versatz(const PdfWriter& QP, float Laenge) {
 
 float FertigteilMassstab(const TFertigteilHZ& FT, float Breite, float Hoehe) {
   const float H = FT.GetHoehe();
-  const float Y1 = FT.PKH1().GetPosY(), h1 = FT.PKH1().GetHoehe();
-  // A hanger rising above the panel top counts into the drawn height.
-  const float h = Y1 + h1 > H / 2 ? H / 2 + Y1 + h1 : H;
+  // A hanger rising above the panel top counts into the drawn height (the
+  // higher of the two, whichever side it stands on).
+  const float oben = std::max(FT.PKH1().GetPosY() + FT.PKH1().GetHoehe(),
+                              FT.PKH2().GetPosY() + FT.PKH2().GetHoehe());
+  const float h = oben > H / 2 ? H / 2 + oben : H;
   const float a = 0.65f * Breite / FT.GetBreite();
   const float b = 0.8f * Hoehe / h;
   float s = KleinererMassstab(a, b);

@@ -431,15 +431,22 @@ TEST_F(BaeumeTest, PageChangeRewritesTheNodesChildren) {
   ASSERT_NE(oben, nullptr);
   ASSERT_NE(unten, nullptr);
   ASSERT_EQ(oben->GetAnkerName(), unten->GetAnkerName());
-  oben->SetPBreite(0);
-  unten->SetPBreite(0);
+  // Both parts of each pair alike, as the page sets them (a second part
+  // that differs is an entry of its own).
+  auto* oben2 = dynamic_cast<TDruckZugAnker*>(&p.DZo2());
+  auto* unten2 = dynamic_cast<TDruckZugAnker*>(&p.DZu2());
+  ASSERT_NE(oben2, nullptr);
+  ASSERT_NE(unten2, nullptr);
+  for (TDruckZugAnker* a : {oben, unten, oben2, unten2}) a->SetPBreite(0);
   w->FolgenAnwenden(w->Editor().BaumEintrag(Familie::HZ));
   EXPECT_EQ(Kinder(*w, Familie::HZ, 0).size(), 2);  // hanger, support
   // A plate appears: a child is inserted; the hanger gets a detail name.
-  oben->SetPBreite(100);
-  oben->DZIndex = 1;
-  oben->DZAName = "ZA";
-  p.PKH1().DetailName = "H7";
+  for (TDruckZugAnker* a : {oben, oben2}) {
+    a->SetPBreite(100);
+    a->DZIndex = 1;
+    a->DZAName = "ZA";
+  }
+  p.PKH1().DetailName = p.PKH2().DetailName = "H7";
   w->FolgenAnwenden(w->Editor().BaumEintrag(Familie::HZ));
   const QStringList k = Kinder(*w, Familie::HZ, 0);
   ASSERT_EQ(k.size(), 3);
@@ -448,7 +455,7 @@ TEST_F(BaeumeTest, PageChangeRewritesTheNodesChildren) {
   EXPECT_EQ(k[2],
             QString::fromStdString(karvelo::TeilText(oben->DetailName, oben->GetAnkerName())));
   // And goes again: the surplus child is removed.
-  oben->SetPBreite(0);
+  for (TDruckZugAnker* a : {oben, oben2}) a->SetPBreite(0);
   w->FolgenAnwenden(w->Editor().BaumEintrag(Familie::HZ));
   EXPECT_EQ(Kinder(*w, Familie::HZ, 0).size(), 2);
 }

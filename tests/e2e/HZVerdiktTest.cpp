@@ -261,7 +261,8 @@ TEST_F(HZVerdiktTest, FileWhosePairHoldsPartsOfTwoClassesRefusesThePanelByTheSec
 // edge: the second's channel is too near the edge. The built-in part's
 // light was red, the hangers' block of the sheet crossed and the summary
 // red, but no bound was named anywhere. The page's light and the sheet's
-// note box name it with its value and limit.
+// note box name it with its value and limit: the hangers' distance from
+// the bottom edge, by the hanger that needs more.
 TEST_F(HZVerdiktTest, SecondHangerOnAnotherChannelNamesItsEdgeDistance) {
   karvelo::Dokument quelle;
   TFertigteilHZ& q = quelle.FT[0];
@@ -281,7 +282,7 @@ TEST_F(HZVerdiktTest, SecondHangerOnAnotherChannelNamesItsEdgeDistance) {
   ASSERT_EQ(p.PKH2().VKA.GetMinRandabstand(), gross);
   p.Drucken = true;
   const std::string werte = Runden(klein, 0) + " mm < " + Runden(gross, 0) + " mm";
-  const std::string name = "Abstand der Ankerschienen der Hängezuganker vom unteren Rand (rechts)";
+  const std::string name = "Abstand der Hängezuganker vom unteren Rand";
   const TPKHErgebnis e = PKH_Ergebnis(p);
   ASSERT_EQ(Texte(e.Baumaengel), std::vector<std::string>{name + ": " + werte});
   EXPECT_TRUE(e.Verdikt[kPKHHaengerOrt].Faellt);
@@ -291,8 +292,7 @@ TEST_F(HZVerdiktTest, SecondHangerOnAnotherChannelNamesItsEdgeDistance) {
   EXPECT_TRUE(karvelo::Contains(a.Tipps.at("I_PKHE"), name + ": " + werte)) << a.Tipps.at("I_PKHE");
   // The sheet: the name in the note box, the values beside a cross; the
   // hangers' block failed there and red in the summary.
-  EXPECT_FALSE(
-      karvelo::test::ZeilenMit(d, karvelo::BerichtArt::Haengezuganker, "Ankerschienen").empty());
+  EXPECT_FALSE(karvelo::test::ZeilenMit(d, karvelo::BerichtArt::Haengezuganker, "unteren").empty());
   bool kreuz = false;
   for (const auto& z : karvelo::test::ZeilenMit(d, karvelo::BerichtArt::Haengezuganker, werte)) {
     kreuz = kreuz || std::count(z.Marken.begin(), z.Marken.end(), "HakenNegativ") > 0;

@@ -490,14 +490,14 @@ TEST_F(BaumaengelTest, RoomBelowAHangerIsOneRuleForTheBottomEdgeAndAnOpening) {
 }
 
 // Each hanger on a channel keeps its own channel's edge distance c_min and
-// thickness; the bottom edge bound reads the first hanger's. A second
-// hanger on a channel with a larger c_min (a file can hold it) failed its
-// built-in part's edge check with no bound named: the light red, the place
-// failed, nothing said why; so did a panel thinner than the second's channel
-// needs, and hangers spaced less than twice the first's minimum (the
-// spacing check's limit) but by the two minima. The edge is named at its
-// side with the channel's c_min as limit, once; the thickness as the
-// panel's; the spacing with the check's limit.
+// thickness; the bottom edge bound reads the hanger that keeps it by the
+// smallest margin. A second hanger on a channel with a larger c_min (a file
+// can hold it) failed its built-in part's edge check with no bound named:
+// the light red, the place failed, nothing said why; so did a panel thinner
+// than the second's channel needs, and hangers spaced less than twice the
+// larger minimum (the spacing check's limit) but by the two minima. The
+// edge is named once with the channel's c_min as limit; the thickness as
+// the panel's; the spacing with the check's limit.
 TEST_F(BaumaengelTest, EachHangersChannelKeepsItsOwnEdgeDistanceByName) {
   const auto kanal = [](const char* typ) {
     TAnkerschiene s;
@@ -536,23 +536,21 @@ TEST_F(BaumaengelTest, EachHangersChannelKeepsItsOwnEdgeDistanceByName) {
        {"Plattendicke: 160 mm < " + Runden(dicke, 0) + " mm"},
        160},
       {"both on the small channel at its c_min", "VKA-CE 38/17", "VKA-CE 38/17", klein, {}},
+      // The bottom edge bound names the hanger that needs more, whichever
+      // side it stands on; its channel is not named twice.
       {"the second on the large channel at the small one's c_min",
        "VKA-CE 38/17",
        "VKA-CE 52/34",
        klein,
-       {"Abstand der Ankerschienen der Hängezuganker vom unteren Rand (rechts): " +
-        Runden(klein, 0) + " mm < " + c}},
+       {"Abstand der Hängezuganker vom unteren Rand: " + Runden(klein, 0) + " mm < " + c}},
       {"the second on the large channel at its c_min", "VKA-CE 38/17", "VKA-CE 52/34", gross, {}},
       {"the second on the large channel, both 20 mm below the bottom edge",
        "VKA-CE 38/17",
        "VKA-CE 52/34",
        -20,
        {"Abstand der Hängezuganker vom unteren Rand: 20 mm außerhalb der Platte statt mindestens " +
-            Runden(klein, 0) + " mm innerhalb",
-        "Abstand der Ankerschienen der Hängezuganker vom unteren Rand (rechts): 20 mm außerhalb "
-        "der Platte statt mindestens " +
-            c + " innerhalb"}},
-      // The hangers' spacing check takes the first's minimum twice.
+        c + " innerhalb"}},
+      // The hangers' spacing check takes the larger minimum twice.
       {"the second on the small channel, the hangers the two minima apart",
        "VKA-CE 52/34",
        "VKA-CE 38/17",

@@ -374,9 +374,16 @@ TEST_F(ErgebnisTest, HangerSupportsWithoutTensionAndTheirCombinations) {
   }
 
   // A largest design load from the permanent load alone (both winds pull):
-  // no wind combination equals it, the page shows 1,00 and 0,00.
+  // no wind combination equals it, the page shows 1,00 and 0,00. The pair's
+  // combination is that of the part whose design load governs: with the
+  // second part still pushed by the wind, its combination is found.
   p.DZu1().SetWindDruck(-1);
   p.DZu1().SetWindsog(-2);
+  r = PKH_Ergebnis(p);
+  ASSERT_GT(p.DZu2().GetMaxLast(), p.DZu1().GetMaxLast());
+  EXPECT_TRUE(r.KombiMax[1].Gefunden);
+  p.DZu2().SetWindDruck(-1);
+  p.DZu2().SetWindsog(-2);
   r = PKH_Ergebnis(p);
   EXPECT_FALSE(r.KombiMax[1].Gefunden);
   EXPECT_TRUE(r.KombiMax[1].WindDruck);

@@ -297,8 +297,10 @@ TEST_F(AnsichtTest, HangerCombinationFallbackAndFactorsWithTheSeparator) {
   for (int32_t z = TFertigteilHZ::kDZo1; z <= TFertigteilHZ::kDZu2; ++z)
     p.Bauteil(z).SetGammaAktiv(true);
   p.Neuberechnen();
-  p.DZu1().SetWindDruck(-1);
-  p.DZu1().SetWindsog(-2);
+  for (TBauteil* u : {&p.DZu1(), &p.DZu2()}) {
+    u->SetWindDruck(-1);
+    u->SetWindsog(-2);
+  }
   globals_.PointStyle();
   const TSeitenAnsicht a = karvelo::PKH_Ansicht(PKH_Ergebnis(p));
   // The fall-back texts keep their comma in the point style.

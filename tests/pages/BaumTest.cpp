@@ -30,40 +30,70 @@ TEST_F(BaumTest, PartTextIsTheDetailNameFiveBlanksAndTheDesignation) {
 }
 
 // The hanger tree: hanger, upper plate, upper part, lower plate, lower part;
-// a plate or a lower part that would repeat the upper one is left out.
+// a plate or a lower part that would repeat the upper one is left out. The
+// second part of a pair is an entry of its own where it differs from the
+// first (a hanger at a level of its own).
 TEST_F(BaumTest, PanelOnHangersShowsEachDistinctPartOnce) {
   TFertigteilHZ p;
-  TDruckZugAnker& oben = DZA(p.DZo1());
-  TDruckZugAnker& unten = DZA(p.DZu1());
-  p.PKH1().DetailName = "D1";
-  oben.DetailName = "D2";
-  oben.DZAName = "ZA1";
-  unten.DZAName = "ZA2";
+  // Both parts of a pair alike, as the page sets them.
+  const auto beide = [&p](int32_t erste, auto setzen) {
+    setzen(DZA(p.Bauteil(erste)));
+    setzen(DZA(p.Bauteil(erste + 1)));
+  };
+  const auto oben = [&beide](auto setzen) { beide(TFertigteilHZ::kDZo1, setzen); };
+  const auto unten = [&beide](auto setzen) { beide(TFertigteilHZ::kDZu1, setzen); };
+  p.PKH1().DetailName = p.PKH2().DetailName = "D1";
+  oben([](TDruckZugAnker& a) {
+    a.DetailName = "D2";
+    a.DZAName = "ZA1";
+  });
+  unten([](TDruckZugAnker& a) {
+    a.DetailName = "D2";
+    a.DZAName = "ZA2";
+  });
+  const TDruckZugAnker& o = DZA(p.DZo1());
+  const TDruckZugAnker& u = DZA(p.DZu1());
   const std::string hanger = "D1     " + p.PKH1().GetAnkerName();
-  const std::string teilOben = "D2     " + oben.GetAnkerName();
+  const std::string teilOben = "D2     " + o.GetAnkerName();
 
-  oben.SetPBreite(0);
-  unten.SetPBreite(0);
-  ASSERT_EQ(oben.GetAnkerName(), unten.GetAnkerName());
+  oben([](TDruckZugAnker& a) { a.SetPBreite(0); });
+  unten([](TDruckZugAnker& a) { a.SetPBreite(0); });
+  ASSERT_EQ(o.GetAnkerName(), u.GetAnkerName());
   EXPECT_EQ(karvelo::BaumKinder(p), (V{hanger, teilOben})) << "same parts, no plates";
 
-  oben.SetPBreite(100);
-  unten.SetPBreite(100);
-  oben.DZIndex = 1;
-  unten.DZIndex = 1;
-  ASSERT_EQ(oben.GetDZAName(true), unten.GetDZAName(true));
-  const std::string platte = "ZA1     " + oben.GetDZAName(true);
+  const auto mitPlatte = [](TDruckZugAnker& a) {
+    a.SetPBreite(100);
+    a.DZIndex = 1;
+  };
+  oben(mitPlatte);
+  unten(mitPlatte);
+  ASSERT_EQ(o.GetDZAName(true), u.GetDZAName(true));
+  const std::string platte = "ZA1     " + o.GetDZAName(true);
   EXPECT_EQ(karvelo::BaumKinder(p), (V{hanger, platte, teilOben}))
       << "equal plates: one plate node";
 
-  unten.DZIndex = 2;
-  const std::string platteUnten = "ZA2     " + unten.GetDZAName(true);
+  unten([](TDruckZugAnker& a) { a.DZIndex = 2; });
+  const std::string platteUnten = "ZA2     " + u.GetDZAName(true);
   EXPECT_EQ(karvelo::BaumKinder(p), (V{hanger, platte, teilOben, platteUnten}))
       << "other plate below";
 
-  oben.SetPBreite(0);
+  oben([](TDruckZugAnker& a) { a.SetPBreite(0); });
   EXPECT_EQ(karvelo::BaumKinder(p), (V{hanger, teilOben, platteUnten}))
       << "only the lower part has a plate";
+
+  // A second hanger at another level, whichever side it stands on.
+  for (THaengezuganker* h : {&p.PKH2(), &p.PKH1()}) {
+    THaengezuganker& anderer = h == &p.PKH2() ? p.PKH1() : p.PKH2();
+    h->SetLastStufe("38,0");
+    h->MaszeSetzen("");
+    anderer.SetLastStufe("22,0");
+    anderer.MaszeSetzen("");
+    const V k = karvelo::BaumKinder(p);
+    ASSERT_GE(k.size(), 2u);
+    EXPECT_EQ(k[0], karvelo::TeilText(p.PKH1().DetailName, p.PKH1().GetAnkerName()));
+    EXPECT_EQ(k[1], karvelo::TeilText(p.PKH2().DetailName, p.PKH2().GetAnkerName()));
+    EXPECT_NE(k[0], k[1]);
+  }
 
   // Another lower part: a dowel.
   p.BauteileInit("DS", "H", "VD");

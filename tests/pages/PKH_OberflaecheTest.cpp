@@ -279,6 +279,7 @@ TEST_F(PKH_OberflaecheTest, HangerCaptionsPictureAndHeightIndex) {
     SCOPED_TRACE(f.typ);
     TFertigteilHZ p;
     p.PKH1().SetAnkertyp(f.typ);
+    p.PKH2().SetAnkertyp(f.typ);
     const TSeitenAnsicht a = karvelo::PKH_AnkerNeuAnsicht(p);
     EXPECT_EQ(Wert(a.Bilder, "I_Detail_PKH"), f.bild);
     EXPECT_EQ(Text(a, "LB_Ankerhoehe_Index"), f.index);

@@ -481,9 +481,11 @@ TEST_F(BegleitteilBlattTest, OlderDowelWithoutMortarSleeveIsDrawnWithoutItsDowel
 
 TEST_F(BegleitteilBlattTest, PlateDetailOfAnOlderFileShowsTheScrewAndNamesThePlate) {
   // The list's plate detail names a plate the panel read from an older file
-  // no longer holds: the sheet draws the anchor's screw and says so.
+  // no longer holds (on neither lower part; a part that holds it would be
+  // drawn): the sheet draws the anchor's screw and says so.
   const auto neu = karvelo::test::AnkerPlatte("PK-DZA-3,5");
-  const auto alt = karvelo::test::AeltereDatei(*neu, "$DZu1", 22);
+  const auto alt =
+      karvelo::test::AeltereDatei(*karvelo::test::AeltereDatei(*neu, "$DZu1", 22), "$DZu2", 22);
   const auto& a = dynamic_cast<const TDruckZugAnker&>(alt->DZu1());
   ASSERT_EQ(a.GetPBreite(), 0);
   const TDetail d = karvelo::test::PlattenDetail(dynamic_cast<const TDruckZugAnker&>(neu->DZu1()));

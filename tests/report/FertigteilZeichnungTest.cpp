@@ -88,17 +88,28 @@ TEST_F(FertigteilZeichnungTest, HangerAboveThePanelTopMakesTheDrawingSmaller) {
   ft.SetBreite(2000);
   ft.SetHoehe(6000);
   const float h1 = ft.PKH1().GetHoehe();
-  ft.PKH1().SetPosY(0);
+  // Both hangers at one height, as the page sets them.
+  const auto hoehe = [&ft](float y) {
+    ft.PKH1().SetPosY(y);
+    ft.PKH2().SetPosY(y);
+  };
+  hoehe(0);
   const float vorher = FertigteilMassstab(ft, 170, 90);
   EXPECT_NUM_NEAR(vorher, 0.8 * 90 / 6000, 1e-9);
   // Hanger reference point below the top by less than its height: it rises
   // above the panel.
-  ft.PKH1().SetPosY(3000 - h1 / 2);
+  hoehe(3000 - h1 / 2);
   const float danach = FertigteilMassstab(ft, 170, 90);
   EXPECT_NUM_NEAR(danach, 0.8 * 90 / (3000 + 3000 - h1 / 2 + h1), 1e-9);
   EXPECT_LT(danach, vorher);
+  // Either hanger alone rising above the top counts alike.
+  for (THaengezuganker* h : {&ft.PKH1(), &ft.PKH2()}) {
+    hoehe(0);
+    h->SetPosY(3000 - h1 / 2);
+    EXPECT_NUM_NEAR(FertigteilMassstab(ft, 170, 90), danach, 1e-9);
+  }
   // A hanger that stays below the top edge changes nothing.
-  ft.PKH1().SetPosY(3000 - h1 - 10);
+  hoehe(3000 - h1 - 10);
   EXPECT_EQ(FertigteilMassstab(ft, 170, 90), vorher);
 }
 

@@ -1,0 +1,49 @@
+// The detail names a changed panel on hangers takes from the inventory: a
+// pair whose two parts differ (a hanger at a level of its own) names each
+// part by its own kind, whichever side it stands on.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "document/Dokument.h"
+#include "document/Plattenliste.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+using karvelo::Familie;
+
+class PaarNamenTest : public karvelo::test::GlobalsTest {};
+
+// A panel with its hangers at the levels `s1` (PKH1) and `s2` (PKH2) and the
+// names `n1`, `n2`.
+void Haenger(TFertigteilHZ& p, const char* s1, const char* s2, const char* n1, const char* n2) {
+  p.SetLastenSymmetrisch(false);
+  p.PKH1().SetLastStufe(s1);
+  p.PKH2().SetLastStufe(s2);
+  p.Neuberechnen();
+  p.PKH1().DetailName = n1;
+  p.PKH2().DetailName = n2;
+}
+
+TEST_F(PaarNamenTest, EachHangerOfAPairTakesTheNameOfItsOwnKind) {
+  for (const auto& [s1, s2] : {std::pair{"22,0", "38,0"}, std::pair{"38,0", "22,0"}}) {
+    SCOPED_TRACE(std::string(s1) + " / " + s2);
+    karvelo::Dokument d(Detailnamen::AusDatei);
+    d.FT.Objekte.clear();
+    for (int32_t i = 0; i < 3; ++i) {
+      d.FT.Objekte.push_back(karvelo::NeuesObjekt<TFertigteilHZ>(Detailnamen::AusDatei));
+    }
+    Haenger(d.FT[0], "22,0", "22,0", "D1", "D1");
+    Haenger(d.FT[1], "38,0", "38,0", "D7", "D7");
+    Haenger(d.FT[2], s1, s2, "", "");
+    karvelo::DetailNamenAngleichen(d, Familie::HZ, 2);
+    const auto name = [](const char* s) { return std::string(s) == "22,0" ? "D1" : "D7"; };
+    EXPECT_EQ(d.FT[2].PKH1().DetailName, name(s1));
+    EXPECT_EQ(d.FT[2].PKH2().DetailName, name(s2));
+  }
+}
+
+}  // namespace
