@@ -522,11 +522,8 @@ void PKH_PlattenAngleichen(const Dokument& d, TBauteil& erstes, TBauteil& zweite
 }
 
 bool PKH_WandabstandAnheben(TFertigteilHZ& P) {
-  // Each hanger's own level counts: the second can need more than the first.
-  const float min =
-      std::max({P.GetMinAbstand(), P.PKH1().GetMinWandabstand(), P.PKH2().GetMinWandabstand()});
-  if (!(min > P.GetAbstand())) return false;
-  P.SetAbstand(min);
+  if (!(P.GetMinAbstand() > P.GetAbstand())) return false;
+  P.SetAbstand(P.GetMinAbstand());
   return true;
 }
 
