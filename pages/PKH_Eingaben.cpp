@@ -3,7 +3,6 @@
 
 #include "pages/PKH_Eingaben.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <functional>
