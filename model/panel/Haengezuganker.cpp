@@ -120,24 +120,25 @@ void THaengezuganker::MaszeSetzen(const std::string&) {
   const int32_t variante = typA ? 2 : 1;
   const int32_t t = LuftschichtSchritt();
 
-  // Capacity factors: a manual height reduces the levels steeper than it.
+  // Capacity factors: a manual height reduces the levels steeper than it
+  // (a level without an angle at this air gap has none to reduce by).
   double f[PKH_Stufen];
   for (int32_t i = 0; i < PKH_Stufen; ++i) {
     f[i] = 1;
-    if (HoeheManuell && Luftschicht != 0) {
-      f[i] = std::min(1.0, TanGrad(TabellenWinkel(i + 1, t, variante)) * sHoehe / Luftschicht);
+    const float w = TabellenWinkel(i + 1, t, variante);
+    if (HoeheManuell && Luftschicht != 0 && w != 0) {
+      f[i] = std::min(1.0, TanGrad(w) * sHoehe / Luftschicht);
     }
   }
 
   int32_t n = 0;
   if (automatisch) {
+    // The level the load needs, also where this air gap is too small for
+    // it: such a level keeps its larger minimum wall distance, which the
+    // page raises the wall distance to (and a panel read so shows the wall
+    // distance it needs) - never a smaller level the load overloads.
     for (int32_t i = 1; i <= PKH_Stufen && n == 0; ++i) {
-      if (TabellenWinkel(i, t, variante) == 0) continue;  // no such hanger here
       if (i == PKH_Stufen || kStufen[i - 1].zul * f[i - 1] >= sLast) n = i;
-    }
-    // A load beyond every level that exists here: the largest such level.
-    for (int32_t i = PKH_Stufen; i >= 1 && n == 0; --i) {
-      if (TabellenWinkel(i, t, variante) != 0) n = i;
     }
   } else {
     n = StufeVonText(GesetzteLast);

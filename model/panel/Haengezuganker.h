@@ -10,10 +10,11 @@
 // Units: lengths mm, angles degrees, forces kN. Drucklast (and Zuglast) hold
 // the horizontal force sLast x tan(Winkel).
 //
-// A level whose table angle at the current air-gap step is 0 does not exist:
-// the automatic choice skips it (a load beyond every existing level takes the
-// largest existing one, which then fails its check); a fixed level there is
-// invalid and its utilisations are infinite.
+// A level whose table angle at the current air-gap step is 0 does not exist
+// there: it is invalid and its utilisations are infinite until the air gap
+// reaches its minimum wall distance. The automatic choice still takes the
+// level the load needs (never a smaller one the load overloads); its
+// minimum wall distance then says how far the wall distance must grow.
 
 #include <cstdint>
 #include <memory>

@@ -1,21 +1,31 @@
 // One verdict per place of a panel on hangers: in seeded random layouts
 // (both load modes, every class of support, hangers on standard inserts or
 // on anchor channels, openings, parts placed apart from their mirror image,
-// pairs whose two parts hold different levels, types, plates and sizes,
-// read back from the project file's lines) the page's lights, the statics
-// sheet's marks and the summary's colours and crosses agree at every place
-// with the model's verdict, a failing panel is never black in the summary,
-// and a light the layout turns red names the bound.
+// every part with a level, type, plate or size of its own, read back from
+// the project file's lines) the page's lights, the statics sheet's marks and
+// the summary's colours and crosses agree at every place with the model's
+// verdict, a failing panel is never black in the summary, and a light the
+// layout turns red names the bound. A layout and its mirror image (left and
+// right parts swapped, positions mirrored, read from a file too) get the
+// same verdict at every place on every surface and the same lists.
+//
+// The suite runs one seed; KARVELO_HZ_SEEDS sets others for a longer run
+// (docs/tests.md). Each seed runs until its first failing panel, and the
+// test ends naming the seeds that failed.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "core/Ampel.h"
+#include "core/Detail.h"
 #include "core/Sprache.h"
 #include "model/panel/DruckZugAnker.h"
 #include "model/panel/HZErgebnis.h"
@@ -23,6 +33,7 @@
 #include "model/panel/WindAnker.h"
 #include "model/panel/ZahnhalteAnker.h"
 #include "pages/PKH_Ansicht.h"
+#include "report/hz/PKHListen.h"
 #include "tests/e2e/HZVerdiktLesen.h"
 #include "tests/support/TestSupport.h"
 
@@ -44,18 +55,54 @@ bool SeiteRot(const karvelo::TSeitenAnsicht& a, std::size_t ort) {
   return false;
 }
 
+// The lights of a place as the page shows them (a light not set: absent).
+std::map<std::string, Ampel> Lichter(const karvelo::TSeitenAnsicht& a, std::size_t ort) {
+  std::map<std::string, Ampel> m;
+  for (const std::string& n : kLichter[ort]) {
+    const auto l = a.Lichter.find(n);
+    if (l != a.Lichter.end()) m[n] = l->second;
+  }
+  return m;
+}
+
+// A part's own data, as a file can give each part of a pair: a hanger its
+// type and level, a compression-tension anchor its plate or screw, a tooth
+// anchor, wind anchor or dowel its size. Each part is varied on its own.
+void EigeneDaten(std::mt19937& g, TFertigteilHZ& p, int32_t z) {
+  const auto wahl = [&g](int32_t k) { return std::uniform_int_distribution<int32_t>(0, k - 1)(g); };
+  TBauteil& t = p.Bauteil(z);
+  if (auto* h = dynamic_cast<THaengezuganker*>(&t)) {
+    const char* typen[] = {"PK-H1", "PK-H2", "PK-H1A", "PK-H2A"};
+    const char* stufen[] = {"6,0", "8,5", "13,5", "16,0", "22,0", "38,0", "48,0", "70,0"};
+    if (wahl(2) == 0) h->SetAnkertyp(typen[wahl(4)]);
+    h->SetLastStufe(stufen[wahl(8)]);
+  } else if (auto* a = dynamic_cast<TDruckZugAnker*>(&t)) {
+    const char* platten[] = {"PK-DZA-2,0", "PK-DZA-3,5", "PK-DZA-6,0", "-"};
+    if (wahl(2) == 0) {
+      a->MaszeSetzen(platten[wahl(4)]);
+    } else {
+      a->MaszeSetzen(std::to_string(wahl(DS_Typen)));
+    }
+  } else if (auto* w = dynamic_cast<TWindAnker*>(&t)) {
+    w->Masze(p.GetDicke(), std::to_string(1 + wahl(3)));
+  } else if (dynamic_cast<TZahnhalteAnker*>(&t) != nullptr) {
+    t.MaszeSetzen(std::to_string(wahl(9)));
+  } else {
+    t.MaszeSetzen(std::to_string(wahl(5)));
+  }
+}
+
 // A random panel as a file may hold it: its size, load mode, classes of
 // support, a line load, openings, every part placed on its own (the
 // heights of a pair taken from either part, the reader puts them at one),
-// and pairs whose second part holds data of its own (a hanger's level, a
-// support's type, plate or size).
-std::unique_ptr<TFertigteilHZ> Zufallsplatte(std::mt19937& g, int32_t n) {
+// and every part with data of its own.
+std::unique_ptr<TFertigteilHZ> Zufallsplatte(std::mt19937& g, const std::string& name) {
   const auto zahl = [&g](float a, float b) {
     return std::uniform_real_distribution<float>(a, b)(g);
   };
   const auto wahl = [&g](int32_t k) { return std::uniform_int_distribution<int32_t>(0, k - 1)(g); };
   auto p = std::make_unique<TFertigteilHZ>();
-  p->PlattenName = "P" + std::to_string(n);
+  p->PlattenName = name;
   const char* klassen[][3] = {
       {"DS", "H1", "DS"}, {"ZH", "H1", "VD"}, {"DS", "H1", "VD"}, {"WA", "H1A", "WA"}};
   const auto& k = klassen[wahl(4)];
@@ -93,28 +140,9 @@ std::unique_ptr<TFertigteilHZ> Zufallsplatte(std::mt19937& g, int32_t n) {
     t.SetPosY(std::round(weit ? zahl(-H / 2, H / 2) : t.GetPosY() + zahl(-300, 300)));
   }
   p->Neuberechnen();
-  // Pairs whose two parts hold different data, as a file can give them:
-  // the second hanger at a level of its own, the second support of another
-  // type, plate or size.
-  const char* stufen[] = {"6,0", "8,5", "13,5", "16,0", "22,0", "38,0", "48,0", "70,0"};
-  if (wahl(3) == 0) p->PKH2().SetLastStufe(stufen[wahl(8)]);
-  for (const int32_t zweite : {TFertigteilHZ::kDZo2, TFertigteilHZ::kDZu2}) {
-    if (wahl(3) != 0) continue;
-    TBauteil& t = p->Bauteil(zweite);
-    if (auto* a = dynamic_cast<TDruckZugAnker*>(&t)) {
-      const char* platten[] = {"PK-DZA-2,0", "PK-DZA-3,5", "PK-DZA-6,0"};
-      if (wahl(2) == 0) {
-        a->MaszeSetzen(platten[wahl(3)]);
-      } else {
-        a->MaszeSetzen(std::to_string(wahl(DS_Typen)));
-      }
-    } else if (auto* w = dynamic_cast<TWindAnker*>(&t)) {
-      w->Masze(p->GetDicke(), std::to_string(1 + wahl(3)));
-    } else if (dynamic_cast<TZahnhalteAnker*>(&t) != nullptr) {
-      t.MaszeSetzen(std::to_string(wahl(9)));
-    } else {
-      t.MaszeSetzen(std::to_string(wahl(5)));
-    }
+  // Each part holds data of its own, as a file can give it.
+  for (int32_t z = TFertigteilHZ::kPKH1; z <= TFertigteilHZ::kDZu2; ++z) {
+    if (wahl(3) == 0) EigeneDaten(g, *p, z);
   }
   // Through the file's lines, as the reader takes them.
   auto gelesen = std::make_unique<TFertigteilHZ>();
@@ -122,69 +150,224 @@ std::unique_ptr<TFertigteilHZ> Zufallsplatte(std::mt19937& g, int32_t n) {
   return gelesen;
 }
 
+// A number of the file negated as text (exactly).
+std::string Negiert(const std::string& zahl) {
+  if (zahl.empty() || zahl.find_first_not_of("0,.") == std::string::npos) return zahl;
+  return zahl.front() == '-' ? zahl.substr(1) : "-" + zahl;
+}
+
+// The mirror image of a panel as its file holds it: the left and the right
+// part of each pair swapped (PKH1 with PKH2, DZo1 with DZo2, DZu1 with
+// DZu2), every part and opening at its mirrored X, read back.
+std::unique_ptr<TFertigteilHZ> Spiegelbild(const TFertigteilHZ& p, const std::string& name) {
+  std::vector<std::string> z = p.SpeicherText();
+  std::map<std::string, std::vector<std::string>> bloecke;
+  const std::set<std::string> teile = {"$PKH1", "$PKH2", "$DZo1", "$DZo2", "$DZu1", "$DZu2"};
+  std::vector<std::string> vorne, reihe;
+  for (std::size_t i = 0; i < z.size(); ++i) {
+    if (teile.count(z[i]) == 0) {
+      if (reihe.empty()) vorne.push_back(z[i]);
+      continue;
+    }
+    std::size_t ende = i + 1;
+    while (ende < z.size() && teile.count(z[ende]) == 0) ++ende;
+    std::vector<std::string> b(z.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                               z.begin() + static_cast<std::ptrdiff_t>(ende));
+    b.at(1) = Negiert(b.at(1));  // X, behind the part's class key
+    bloecke[z[i]] = b;
+    reihe.push_back(z[i]);
+    i = ende - 1;
+  }
+  EXPECT_EQ(reihe.size(), 6u);
+  // Openings and thickenings: line 1 of a "$Form" block is their centre's X.
+  for (std::size_t i = 0; i + 1 < vorne.size(); ++i) {
+    if (vorne[i] == "$Form") vorne[i + 1] = Negiert(vorne[i + 1]);
+  }
+  const std::map<std::string, std::string> partner = {{"$PKH1", "$PKH2"}, {"$PKH2", "$PKH1"},
+                                                      {"$DZo1", "$DZo2"}, {"$DZo2", "$DZo1"},
+                                                      {"$DZu1", "$DZu2"}, {"$DZu2", "$DZu1"}};
+  std::vector<std::string> s = vorne;
+  for (const std::string& key : reihe) {
+    s.push_back(key);
+    const std::vector<std::string>& b = bloecke.at(partner.at(key));
+    s.insert(s.end(), b.begin(), b.end());
+  }
+  auto m = std::make_unique<TFertigteilHZ>();
+  m->Laden(s);
+  m->PlattenName = name;
+  m->Drucken = p.Drucken;
+  return m;
+}
+
+// The sleeves a row of two dowels lists joined by "$" (first part's, then
+// second's), in an order of their own: the row names the same sleeves
+// whichever side each stands on.
+std::string Huelsen(const std::string& text) {
+  std::vector<std::string> teile;
+  std::size_t a = 0;
+  for (std::size_t b = text.find('$'); b != std::string::npos; b = text.find('$', a)) {
+    teile.push_back(text.substr(a, b - a));
+    a = b + 1;
+  }
+  teile.push_back(text.substr(a));
+  std::sort(teile.begin(), teile.end());
+  std::string r;
+  for (const std::string& t : teile) r += (r.empty() ? "" : "$") + t;
+  return r;
+}
+
+// A list as the report counts it: each entry's designation, built-in and
+// mounting part, dowel and count, in an order of their own.
+std::vector<std::string> Eintraege(const TDetailListe& l) {
+  std::vector<std::string> e;
+  for (const TDetail& d : l.Details) {
+    e.push_back(d.Bezeichnung + " | " + Huelsen(d.Einbauteil) + " | " + d.Montageteil + " | " +
+                d.Duebel + " | " + std::to_string(d.Anzahl));
+  }
+  std::sort(e.begin(), e.end());
+  return e;
+}
+
+// Every list the report makes of one panel.
+std::map<std::string, std::vector<std::string>> Listen(const TFertigteilHZ& p) {
+  const std::vector<const TFertigteilHZ*> ft = {&p};
+  const PKHListen l = PKH_ListenErstellen(ft);
+  return {{"quantity survey", Eintraege(l.Massen)},
+          {"detail sheets", Eintraege(l.Zeichnungen)},
+          {"statics page", Eintraege(PKH_StatikListe(p, 0))},
+          {"installation plan", Eintraege(PKH_EinbauListe(p, 0))},
+          {"screw proofs", Eintraege(PKH_SchraubenNachweisListe(ft))},
+          {"plate proofs", Eintraege(PKH_PlattenNachweisListe(ft))},
+          {"hanger proofs", Eintraege(PKH_HaengerNachweisListe(ft))}};
+}
+
+// What each surface says of a panel, place by place, for the comparison
+// with its mirror image.
+struct Verdikte {
+  std::array<bool, kPKHOrte> Faellt{};
+  std::array<std::set<TPKHGrund>, kPKHOrte> Gruende;
+  std::array<std::map<std::string, Ampel>, kPKHOrte> Lichter;
+  karvelo::test::HZPlatteGelesen Bericht;
+  std::map<std::string, std::vector<std::string>> Listen;
+  std::string Maengel;  // the bounds the panel breaks, for the trace
+};
+
+// The model, the page and the report of one panel agree; returns what they
+// say. `faellt`, `haelt` count the places.
+Verdikte Pruefen(const TFertigteilHZ& p, const karvelo::test::HZPlatteGelesen& bericht,
+                 int32_t& faellt, int32_t& haelt) {
+  Verdikte r;
+  const TPKHErgebnis e = PKH_Ergebnis(p);
+  const karvelo::TSeitenAnsicht a = karvelo::PKH_Ansicht(e);
+  for (std::size_t o = 0; o < kPKHOrte; ++o) {
+    SCOPED_TRACE(o);
+    const bool f = e.Verdikt[o].Faellt;
+    (f ? faellt : haelt) += 1;
+    r.Faellt[o] = f;
+    r.Gruende[o] = {e.Verdikt[o].Gruende.begin(), e.Verdikt[o].Gruende.end()};
+    r.Lichter[o] = Lichter(a, o);
+    EXPECT_EQ(f, !e.Verdikt[o].Gruende.empty());
+    // A place that fails for its layout names the bound it breaks.
+    const TPKHVerdikt& v = e.Verdikt[o];
+    if (v.Wegen(TPKHGrund::Dicke) || v.Wegen(TPKHGrund::Randabstand) || v.Wegen(TPKHGrund::Lage) ||
+        v.Wegen(TPKHGrund::Plattenbreite)) {
+      EXPECT_FALSE(v.Maengel.empty());
+    }
+    EXPECT_EQ(SeiteRot(a, o), f);
+    EXPECT_EQ(bericht.Ort[o].Blatt, f);
+    // Every place that can fail has its lines in the summary, red where it
+    // fails.
+    EXPECT_TRUE(bericht.Ort[o].Gefunden);
+    if (bericht.Ort[o].Gefunden) {
+      EXPECT_EQ(bericht.Ort[o].Rot, f);
+    }
+  }
+  // A light the layout turns red names the bound: the built-in part's
+  // light is red for the hangers' layout only.
+  if (a.Lichter.at("I_PKHE") == Ampel::Rot) {
+    EXPECT_FALSE(a.Tipps.at("I_PKHE").empty());
+    EXPECT_FALSE(e.Verdikt[kPKHHaengerOrt].Maengel.empty());
+  }
+  // Every bound reads as the user reads it: no negative distance.
+  for (const TBaumangel& m : e.Baumaengel) {
+    const std::string t = m.Beschreibung().Text(karvelo::kDeutsch);
+    for (std::size_t k = t.find(" -"); k != std::string::npos; k = t.find(" -", k + 1)) {
+      EXPECT_FALSE(k + 2 < t.size() && std::isdigit(static_cast<unsigned char>(t[k + 2]))) << t;
+    }
+  }
+  // A failing panel is never black in the summary: a row of it is
+  // crossed, and every crossed row prints a line red.
+  bool gekreuzt = false;
+  for (const karvelo::test::HZReihe& reihe : bericht.Reihen) {
+    EXPECT_EQ(reihe.Kreuz, reihe.Rot);
+    gekreuzt = gekreuzt || reihe.Kreuz;
+  }
+  EXPECT_EQ(gekreuzt, e.Faellt());
+  r.Bericht = bericht;
+  r.Listen = Listen(p);
+  for (const TBaumangel& m : e.Baumaengel)
+    r.Maengel += m.Beschreibung().Text(karvelo::kDeutsch) + "; ";
+  return r;
+}
+
+// A layout and its mirror image: one verdict at every place on every
+// surface, the same lists.
+void GleichGespiegelt(const Verdikte& a, const Verdikte& b) {
+  SCOPED_TRACE("bounds: " + a.Maengel + " | mirror image: " + b.Maengel);
+  for (std::size_t o = 0; o < kPKHOrte; ++o) {
+    SCOPED_TRACE(o);
+    EXPECT_EQ(a.Faellt[o], b.Faellt[o]);
+    EXPECT_EQ(a.Gruende[o], b.Gruende[o]);
+    EXPECT_EQ(a.Lichter[o], b.Lichter[o]);
+    EXPECT_EQ(a.Bericht.Ort[o].Blatt, b.Bericht.Ort[o].Blatt);
+    EXPECT_EQ(a.Bericht.Ort[o].Rot, b.Bericht.Ort[o].Rot);
+    EXPECT_EQ(a.Bericht.Ort[o].Gefunden, b.Bericht.Ort[o].Gefunden);
+  }
+  std::vector<bool> kreuzeA, kreuzeB;
+  for (const auto& r : a.Bericht.Reihen) kreuzeA.push_back(r.Kreuz);
+  for (const auto& r : b.Bericht.Reihen) kreuzeB.push_back(r.Kreuz);
+  EXPECT_EQ(kreuzeA, kreuzeB);
+  for (const auto& [name, liste] : a.Listen) EXPECT_EQ(liste, b.Listen.at(name)) << name;
+}
+
 class HZVerdiktEigenschaftTest : public karvelo::test::GlobalsTest {};
 
-TEST_F(HZVerdiktEigenschaftTest, PageSheetAndSummaryAgreeWithTheModelAtEveryPlace) {
-  std::mt19937 g(20261216);
-  std::vector<std::unique_ptr<TFertigteilHZ>> platten;
-  for (int32_t n = 0; n < 400; ++n) {
-    platten.push_back(Zufallsplatte(g, n));
-    platten.back()->Drucken = true;
-  }
-  std::vector<const TFertigteilHZ*> ft;
-  for (const auto& p : platten) ft.push_back(p.get());
-  const karvelo::test::HZGelesen bericht = karvelo::test::HZBerichtLesen(ft);
-  ASSERT_EQ(bericht.size(), ft.size());
+TEST_F(HZVerdiktEigenschaftTest, PageSheetAndSummaryAgreeWithTheModelAndWithTheMirrorImage) {
+  constexpr int32_t kLayouts = 400;
   int32_t faellt = 0, haelt = 0;
-  for (std::size_t i = 0; i < ft.size(); ++i) {
-    SCOPED_TRACE(ft[i]->PlattenName);
-    const TPKHErgebnis e = PKH_Ergebnis(*ft[i]);
-    const karvelo::TSeitenAnsicht a = karvelo::PKH_Ansicht(e);
-    for (std::size_t o = 0; o < kPKHOrte; ++o) {
-      SCOPED_TRACE(o);
-      const bool f = e.Verdikt[o].Faellt;
-      (f ? faellt : haelt) += 1;
-      EXPECT_EQ(f, !e.Verdikt[o].Gruende.empty());
-      // A place that fails for its layout names the bound it breaks.
-      const TPKHVerdikt& v = e.Verdikt[o];
-      if (v.Wegen(TPKHGrund::Dicke) || v.Wegen(TPKHGrund::Randabstand) ||
-          v.Wegen(TPKHGrund::Lage) || v.Wegen(TPKHGrund::Plattenbreite)) {
-        EXPECT_FALSE(v.Maengel.empty());
-      }
-      EXPECT_EQ(SeiteRot(a, o), f);
-      EXPECT_EQ(bericht[i].Ort[o].Blatt, f);
-      if (bericht[i].Ort[o].Gefunden) {
-        EXPECT_EQ(bericht[i].Ort[o].Rot, f);
-      }
+  std::vector<uint32_t> gescheitert;
+  const std::vector<uint32_t> seeds = karvelo::test::Seeds("KARVELO_HZ_SEEDS", {20261216u});
+  for (const uint32_t seed : seeds) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const int32_t vorher = karvelo::test::Fehlschlaege();
+    std::mt19937 g(seed);
+    // Each layout, then its mirror image.
+    std::vector<std::unique_ptr<TFertigteilHZ>> platten;
+    for (int32_t n = 0; n < kLayouts; ++n) {
+      platten.push_back(Zufallsplatte(g, "P" + std::to_string(n)));
+      platten.back()->Drucken = true;
+      platten.push_back(Spiegelbild(*platten.back(), "S" + std::to_string(n)));
     }
-    EXPECT_TRUE(bericht[i].Ort[kPKHHaengerOrt].Gefunden);
-    // A light the layout turns red names the bound: the built-in part's
-    // light is red for the hangers' layout only.
-    if (a.Lichter.at("I_PKHE") == Ampel::Rot) {
-      EXPECT_FALSE(a.Tipps.at("I_PKHE").empty());
-      EXPECT_FALSE(e.Verdikt[kPKHHaengerOrt].Maengel.empty());
+    std::vector<const TFertigteilHZ*> ft;
+    for (const auto& p : platten) ft.push_back(p.get());
+    const karvelo::test::HZGelesen bericht = karvelo::test::HZBerichtLesen(ft);
+    ASSERT_EQ(bericht.size(), ft.size());
+    for (std::size_t i = 0; i + 1 < ft.size(); i += 2) {
+      SCOPED_TRACE(ft[i]->PlattenName);
+      const Verdikte a = Pruefen(*ft[i], bericht[i], faellt, haelt);
+      const Verdikte b = Pruefen(*ft[i + 1], bericht[i + 1], faellt, haelt);
+      GleichGespiegelt(a, b);
+      if (karvelo::test::Fehlschlaege() != vorher) break;
     }
-    // Every bound reads as the user reads it: no negative distance.
-    for (const TBaumangel& m : e.Baumaengel) {
-      const std::string t = m.Beschreibung().Text(karvelo::kDeutsch);
-      for (std::size_t k = t.find(" -"); k != std::string::npos; k = t.find(" -", k + 1)) {
-        EXPECT_FALSE(k + 2 < t.size() && std::isdigit(static_cast<unsigned char>(t[k + 2]))) << t;
-      }
-    }
-    // A failing panel is never black in the summary: a row of it is
-    // crossed, and every crossed row prints a line red.
-    bool gekreuzt = false;
-    for (const karvelo::test::HZReihe& r : bericht[i].Reihen) {
-      EXPECT_EQ(r.Kreuz, r.Rot);
-      gekreuzt = gekreuzt || r.Kreuz;
-    }
-    EXPECT_EQ(gekreuzt, e.Faellt());
-    // Every place that can fail has its lines in the summary.
-    for (std::size_t o = 0; o < kPKHOrte; ++o) EXPECT_TRUE(bericht[i].Ort[o].Gefunden) << o;
+    if (karvelo::test::Fehlschlaege() != vorher) gescheitert.push_back(seed);
   }
+  std::string liste;
+  for (const uint32_t s : gescheitert) liste += " " + std::to_string(s);
+  EXPECT_TRUE(gescheitert.empty())
+      << gescheitert.size() << " of " << seeds.size() << " seeds failed:" << liste;
   // The layouts reach both verdicts often enough to say something.
-  EXPECT_GT(faellt, 100);
-  EXPECT_GT(haelt, 100);
+  EXPECT_GT(faellt, 100 * static_cast<int32_t>(seeds.size()));
+  EXPECT_GT(haelt, 100 * static_cast<int32_t>(seeds.size()));
 }
 
 }  // namespace

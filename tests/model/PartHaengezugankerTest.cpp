@@ -314,16 +314,30 @@ TEST_F(HaengezugankerTest, ChannelMinimaAndEdgeDistance) {
   EXPECT_TRUE(h.CheckRandabstand(karvelo::Plattenbreite{1000}, karvelo::Plattenhoehe{3000}, "S"));
 }
 
-TEST_F(HaengezugankerTest, AutomaticChoiceSkipsLevelsWithoutAngle) {
+TEST_F(HaengezugankerTest, AutomaticChoiceTakesTheLevelTheLoadNeedsWhereTheAirGapIsTooSmall) {
   THaengezuganker h;
   h.SetLuftschicht(60);  // step 1: "38,0" to "70,0" do not exist
   h.SetLast(40);
   h.SetLastStufe("");
-  EXPECT_EQ(h.GesetzteLast, "22,0");  // the largest level that exists there
-  EXPECT_NE(h.GetGesWinkel(), 0);
+  // Not the largest level that exists there ("22,0", overloaded): the one
+  // the load needs, with the wall distance it needs.
+  EXPECT_EQ(h.GesetzteLast, "48,0");
+  EXPECT_EQ(h.GetAnkerTyp(true), "PK-H2");
+  EXPECT_EQ(h.GetMinWandabstand(), 100);
+  EXPECT_TRUE(std::isinf(h.Nachweis_Montageteil()));
   EXPECT_TRUE(std::isfinite(h.GetHoehe()));
-  EXPECT_GT(h.GetDrucklast(), 0);
-  EXPECT_NUM_NEAR(h.Nachweis_Montageteil(), 40.0 / 22, 1e-5);
+  h.SetLuftschicht(100);  // the wall distance the level needs: it exists
+  EXPECT_EQ(h.GesetzteLast, "48,0");
+  EXPECT_NE(h.GetGesWinkel(), 0);
+  EXPECT_NUM_NEAR(h.Nachweis_Montageteil(), 40.0 / 48, 1e-5);
+  // With a hand-entered height too.
+  THaengezuganker m;
+  m.HoeheManuell = true;
+  m.SetLuftschicht(60);
+  m.SetHoehe(300);
+  m.SetLast(27);
+  m.SetLastStufe("");
+  EXPECT_EQ(m.GesetzteLast, "38,0");
 }
 
 TEST_F(HaengezugankerTest, FixedLevelWithoutAngleIsInvalid) {

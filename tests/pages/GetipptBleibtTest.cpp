@@ -17,6 +17,7 @@
 #include "dialoglogik/DialogAufrufe.h"
 #include "model/panel/Baumangel.h"
 #include "model/panel/FertigteilHZ.h"
+#include "model/panel/HZErgebnis.h"
 #include "pages/Bedienung.h"
 #include "pages/Feldnamen.h"
 #include "pages/PKH_Eingaben.h"
@@ -464,6 +465,48 @@ TEST_F(GetipptBleibtTest, TheAutomaticLevelSaysWhatItCannotKeep) {
   // A level the panel keeps every bound with says nothing.
   Seite leicht;
   EXPECT_EQ(leicht.Automatisch().Meldung, "");
+}
+
+// "autom. Auswahl" gives each hanger the level its own load needs, also
+// where the wall distance is too small for that level: the wall distance is
+// raised to what the level needs, as after the hanger chooser, and the
+// message says so; where the wall distance suffices, it stays and nothing
+// is said. Unsymmetric loads, hangers 20 and 140 cm from their edges: the
+// hanger nearer the middle needs "38,0", which needs 7 cm; on either side.
+TEST_F(GetipptBleibtTest, TheAutomaticLevelGivesEachHangerWhatItsLoadNeeds) {
+  struct Fall {
+    const char *links, *rechts, *abstand;
+    const char *erste, *zweite;  // the levels of PKH1, PKH2
+    bool angehoben;
+  };
+  const Fall faelle[] = {
+      {"20", "140", "6", "13,5", "38,0", true},
+      {"140", "20", "6", "38,0", "13,5", true},
+      {"20", "140", "7", "13,5", "38,0", false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::string(f.links) + " / " + f.rechts + " cm at " + f.abstand + " cm");
+    Seite s;
+    s.Haken("Ch_PKH_LastenUnsymmetrisch", true);
+    s.Tippen("TE_FTGeo_Abstand", f.abstand);
+    s.Tippen("TE_A_HZA_Links", f.links);
+    s.Tippen("TE_A_HZA_Rechts", f.rechts);
+    const karvelo::TFolgen r = s.Automatisch();
+    EXPECT_EQ(s.P().PKH1().GesetzteLast, f.erste);
+    EXPECT_EQ(s.P().PKH2().GesetzteLast, f.zweite);
+    EXPECT_FLOAT_EQ(s.P().GetAbstand(), 70);
+    EXPECT_EQ(Contains(r.Meldung, std::string(karvelo::kWandabstandMeldung)), f.angehoben)
+        << r.Meldung;
+    if (!f.angehoben) {
+      EXPECT_EQ(r.Meldung, "");
+    }
+    // Each hanger carries its load at its level: the hangers pass.
+    const TPKHErgebnis e = PKH_Ergebnis(s.P());
+    EXPECT_FALSE(e.Verdikt[kPKHHaengerOrt].Faellt);
+    for (const THaengezuganker* h : {&s.P().PKH1(), &s.P().PKH2()}) {
+      EXPECT_LE(h->Nachweis_Montageteil(), 1) << h->GetAnkerName();
+    }
+  }
 }
 
 }  // namespace

@@ -334,44 +334,16 @@ class Verlauf {
 
 class GetipptEigenschaftTest : public karvelo::test::GlobalsTest {};
 
-// The seeds to run: the four of the suite, or those KARVELO_GETIPPT_SEEDS
-// names for a longer run ("1-2000", "7,111" or "4242"; docs/tests.md).
-std::vector<uint32_t> Seeds() {
-  const char* text = std::getenv("KARVELO_GETIPPT_SEEDS");
-  if (text == nullptr || *text == '\0') return {20261217u, 7u, 111u, 4242u};
-  std::vector<uint32_t> seeds;
-  std::string rest = text;
-  while (!rest.empty()) {
-    const std::size_t komma = rest.find(',');
-    const std::string teil = rest.substr(0, komma);
-    rest = komma == std::string::npos ? "" : rest.substr(komma + 1);
-    const std::size_t bis = teil.find('-');
-    const auto zahl = [](const std::string& z) { return static_cast<uint32_t>(std::stoul(z)); };
-    const uint32_t a = zahl(teil.substr(0, bis));
-    const uint32_t b = bis == std::string::npos ? a : zahl(teil.substr(bis + 1));
-    for (uint32_t s = a; s <= b && s >= a; ++s) seeds.push_back(s);
-  }
-  return seeds;
-}
-
-// The failed assertions of the running test so far.
-int32_t Fehler() {
-  const ::testing::TestResult* r =
-      ::testing::UnitTest::GetInstance()->current_test_info()->result();
-  int32_t n = 0;
-  for (int32_t i = 0; i < r->total_part_count(); ++i) n += r->GetTestPartResult(i).failed() ? 1 : 0;
-  return n;
-}
-
 TEST_F(GetipptEigenschaftTest, TypedValuesStayUnlessNamedAndNoValueNotGivenPasses) {
   int32_t nichtGegeben = 0, genannt = 0, schlechter = 0;
   // Each seed runs until its first failure; the failing ones are listed.
   std::vector<uint32_t> gescheitert;
-  const std::vector<uint32_t> seeds = Seeds();
+  const std::vector<uint32_t> seeds =
+      karvelo::test::Seeds("KARVELO_GETIPPT_SEEDS", {20261217u, 7u, 111u, 4242u});
   for (const uint32_t seed : seeds) {
     SCOPED_TRACE(seed);
-    const int32_t vorher = Fehler();
-    const auto fehler = [vorher] { return Fehler() != vorher; };
+    const int32_t vorher = karvelo::test::Fehlschlaege();
+    const auto fehler = [vorher] { return karvelo::test::Fehlschlaege() != vorher; };
     Verlauf v(seed);
     for (int32_t i = 0; i < 120 && !fehler(); ++i) {
       const std::vector<TBaumangel> maengel = v.Maengel();

@@ -146,4 +146,30 @@ std::filesystem::path EigenerOrdner(const std::string& praefix) {
   return vorlage;
 }
 
+std::vector<uint32_t> Seeds(const char* variable, std::vector<uint32_t> standard) {
+  const char* text = std::getenv(variable);
+  if (text == nullptr || *text == '\0') return standard;
+  std::vector<uint32_t> seeds;
+  std::string rest = text;
+  while (!rest.empty()) {
+    const std::size_t komma = rest.find(',');
+    const std::string teil = rest.substr(0, komma);
+    rest = komma == std::string::npos ? "" : rest.substr(komma + 1);
+    const std::size_t bis = teil.find('-');
+    const auto zahl = [](const std::string& z) { return static_cast<uint32_t>(std::stoul(z)); };
+    const uint32_t a = zahl(teil.substr(0, bis));
+    const uint32_t b = bis == std::string::npos ? a : zahl(teil.substr(bis + 1));
+    for (uint32_t s = a; s <= b && s >= a; ++s) seeds.push_back(s);
+  }
+  return seeds;
+}
+
+int32_t Fehlschlaege() {
+  const ::testing::TestResult* r =
+      ::testing::UnitTest::GetInstance()->current_test_info()->result();
+  int32_t n = 0;
+  for (int32_t i = 0; i < r->total_part_count(); ++i) n += r->GetTestPartResult(i).failed() ? 1 : 0;
+  return n;
+}
+
 }  // namespace karvelo::test

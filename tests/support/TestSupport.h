@@ -118,6 +118,15 @@ std::vector<std::string> DateiZeilen(const std::vector<std::string>& eintraege);
 // side by side on one machine never share one. The caller removes it.
 std::filesystem::path EigenerOrdner(const std::string& praefix);
 
+// The seeds a property test runs: `standard`, or those the environment
+// variable `variable` names for a longer run: a range, a list, or both
+// ("1-2000", "7,111", "1-500,4242"; docs/tests.md).
+std::vector<uint32_t> Seeds(const char* variable, std::vector<uint32_t> standard);
+
+// The failed assertions of the running test so far (a seed's failures are
+// the difference before and after it).
+int32_t Fehlschlaege();
+
 }  // namespace karvelo::test
 
 // Leaves a test that needs a display or an OpenGL context it did not get:
