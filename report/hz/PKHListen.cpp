@@ -213,13 +213,18 @@ TDetailListe PKH_EinbauListe(const TFertigteilHZ& p, int32_t PID) {
   const int32_t n = p.Anzahl;
   HaengerPaar(L, p, false, n, PID);
   for (const int32_t erste : {TFertigteilHZ::kDZo1, TFertigteilHZ::kDZu1}) {
-    // Dowels that differ at most in their upper sleeves (a fixed and a
-    // sliding dowel) are one position; other parts each under their own
-    // designation where the two differ.
+    // Two like dowels are one position; a fixed and a sliding dowel (which
+    // differ in their upper sleeves) each stand with their own sleeve, as
+    // the fitter sets each sleeve on its own side; other parts each under
+    // their own designation where the two differ.
     const TBauteil& t1 = p.Bauteil(erste);
     const TBauteil& t2 = p.Bauteil(erste + 1);
-    const auto teile = EinDuebel(t1, t2)
+    const bool gleicheHuelse =
+        t1.Einbauteil == t2.Einbauteil && t1.EinbauteilName == t2.EinbauteilName;
+    const auto teile = EinDuebel(t1, t2) && gleicheHuelse
                            ? std::vector<std::pair<const TBauteil*, int32_t>>{{&t1, Mal(2, n)}}
+                       : EinDuebel(t1, t2)
+                           ? std::vector<std::pair<const TBauteil*, int32_t>>{{&t1, n}, {&t2, n}}
                            : Teile(t1, t2, n);
     for (const auto& [t, k] : teile) {
       const std::string name = t->GetAnkerName();

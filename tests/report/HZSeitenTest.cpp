@@ -824,8 +824,17 @@ TEST_F(HZSeitenTest, ListsFollowTheRulesOfEachSection) {
   EXPECT_EQ(L.Zeichnungen.BezeichnungIndex(d.FT[1].PKH1().GetAnkerName()).size(),
             d.FT[1].PKH1().GetAnkerName() == p.PKH1().GetAnkerName() ? 1u : 0u);
 
-  // Installation list: hanger, upper and lower part.
-  EXPECT_EQ(PKH_EinbauListe(p, 0).GetLaenge(), 3);
+  // Installation list: hanger, upper part, and the fixed and the sliding
+  // dowel each with its own sleeve (the fitter sets one on each side).
+  const TDetailListe E = PKH_EinbauListe(p, 0);
+  EXPECT_EQ(E.GetLaenge(), 4);
+  for (const std::string huelse : {"E4", "E8"}) {
+    const auto it = std::find_if(E.Details.begin(), E.Details.end(), [&](const TDetail& x) {
+      return x.Bezeichnung == vd && x.EinbauteilName == huelse;
+    });
+    ASSERT_NE(it, E.Details.end()) << huelse;
+    EXPECT_EQ(it->Anzahl, p.Anzahl) << huelse;
+  }
   // Statics list: both hangers (merged), the anchor and its plate, both dowels.
   const TDetailListe S = PKH_StatikListe(p, 0);
   ASSERT_NE(Finde(S, vd, p.DZu1().Einbauteil), nullptr);
