@@ -104,11 +104,15 @@ void TFertigteilHZ::Ankerlasten() {
     // other hanger's side of the centre of gravity, so the hanger nearer the
     // centre carries more. Signed, so that a centre of gravity outside the
     // hangers gives the far hanger an uplift (a negative load, which fails).
+    // Each share by its own lever, not one as the rest of the other: the
+    // rest of a rounded share is no load of its own, and a hanger that
+    // carries nothing (the other at the centre of gravity) would get a
+    // rounding's uplift on one side only, failing the panel or its mirror
+    // image.
     const float x1 = pkh1_->GetPosX(), x2 = pkh2_->GetPosX();
     const float s = x1 - x2;
-    const float F2 = (x1 - S.X) * G / s + x1 * Q / s;
-    pkh2_->SetLast(F2);
-    pkh1_->SetLast(G + Q - F2);
+    pkh1_->SetLast((S.X - x2) * G / s - x2 * Q / s);
+    pkh2_->SetLast((x1 - S.X) * G / s + x1 * Q / s);
   }
   pkh1_->MaszeSetzen("");
   pkh2_->MaszeSetzen("");

@@ -123,6 +123,37 @@ TEST_F(HZSpiegelbildDateiTest, APanelAndItsMirrorImageFromAFileGetOneVerdict) {
 
 namespace {
 
+// One hanger at the centre of gravity carries the whole weight, the other
+// nothing: exactly nothing on either side, not a rounding's uplift that
+// fails the hangers of the panel or of its mirror image only.
+TEST_F(HZSpiegelbildDateiTest, AHangerThatCarriesNothingCarriesNothingOnEitherSide) {
+  const auto platte = [](float x1, float x2) {
+    TFertigteilHZ p;
+    p.SetBreite(1205);
+    p.SetHoehe(2704);
+    p.SetDicke(92);
+    p.SetLastenSymmetrisch(false);
+    p.PKH1().SetPosX(x1);
+    p.PKH2().SetPosX(x2);
+    p.Neuberechnen();
+    auto q = std::make_unique<TFertigteilHZ>();
+    q->Laden(p.SpeicherText());
+    return q;
+  };
+  for (const float x : {217.0f, 251.0f, 277.0f, 289.0f, 333.0f, 389.0f}) {
+    SCOPED_TRACE(x);
+    const auto links = platte(0, -x);  // the second carries nothing
+    const auto rechts = platte(x, 0);  // its mirror image: the first carries nothing
+    ASSERT_EQ(links->GetSchwerpunkt().X, 0);
+    EXPECT_EQ(links->PKH2().GetLast(), 0);
+    EXPECT_EQ(rechts->PKH1().GetLast(), 0);
+    EXPECT_EQ(links->PKH1().GetLast(), rechts->PKH2().GetLast());
+    EXPECT_EQ(VerdiktVon(*links), VerdiktVon(*rechts));
+    EXPECT_EQ(PKH_Ergebnis(*rechts).Haengerampel, PKH_Ergebnis(*links).Haengerampel);
+    EXPECT_FALSE(PKH_Ergebnis(*rechts).Verdikt[kPKHHaengerOrt].Wegen(TPKHGrund::Auslastung));
+  }
+}
+
 // The upper supports keep above the lower ones each side's two minimum
 // distances together: with the second upper part of a larger size the
 // larger side's, whichever side it stands on.
