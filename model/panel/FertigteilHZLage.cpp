@@ -301,15 +301,25 @@ Befund Pruefen(const TFertigteilHZ& p) {
     // differ; both stand at one height).
     const float abstand = y[Z::kDZo1] - y[Z::kDZu1];
     const float abstandMin = hz::StuetzenAbstandMin(p.DZo1(), p.DZo2(), p.DZu1(), p.DZu2());
-    if (std::isfinite(abstand) && abstand < abstandMin) {
+    // With symmetric loads the distribution needs the pairs apart (its lever
+    // arm), even where both pairs' minima are 0: at one height neither pair
+    // gets a load, and both fail by this name.
+    const bool ohneHebelarm = p.GetLastenSymmetrisch() && !(abstand > 0);
+    if (std::isfinite(abstand) && (abstand < abstandMin || ohneHebelarm)) {
       for (int32_t z = Z::kDZo1; z <= Z::kDZu2; ++z) m[z].h = true;
       for (const auto& [ort, text, gegen] :
            {std::tuple{Ort::Oben, kObenUeberUnten, kObenNichtUeberUnten},
             std::tuple{Ort::Unten, kUntenUnterOben, kUntenNichtUnterOben}}) {
         TBaumangel b{.Lage = ort, .Text = text, .Wo = {}, .Wert = abstand, .Grenze = abstandMin};
         // Upper supports below the lower ones: how far, where they must
-        // stand above.
-        if (abstand < 0) GegenseiteBenennen(b, gegen, ort == Ort::Unten);
+        // stand above. At one height with no minimum there is no distance
+        // to give: the name says all.
+        if (abstand < 0) {
+          GegenseiteBenennen(b, gegen, ort == Ort::Unten);
+        } else if (!(abstand < abstandMin)) {
+          b.Text = gegen;
+          b.MitWerten = false;
+        }
         r.Maengel.push_back(b);
       }
     }

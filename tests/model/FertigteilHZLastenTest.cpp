@@ -6,6 +6,7 @@
 
 #include "core/Textsprache.h"
 #include "model/panel/FertigteilHZ.h"
+#include "model/panel/HZErgebnis.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -152,6 +153,34 @@ TEST_F(FertigteilHZLasten, NoDistributionWithoutPartSpacing) {
     EXPECT_EQ(p.EingabeHinweis().Text(karvelo::kDeutsch),
               " Abstützungen oben nicht über den unteren: ihre Auflagerlasten sind nicht zu "
               "berechnen.");
+  }
+}
+
+// Tooth anchors above dowels need no vertical distance of their own (both
+// minima 0): at one height the pairs still leave the distribution without
+// its lever arm, and each place names it as the bound it fails by.
+TEST_F(FertigteilHZLasten, PairsAtOneHeightWithoutMinimaNameTheirBound) {
+  TFertigteilHZ p;
+  p.BauteileInit("ZH", "H1", "VD");
+  const float y = p.DZu1().GetPosY();
+  ASSERT_EQ(p.DZo1().GetMinPosY() + p.DZu1().GetMinPosY(), 0);
+  p.DZo1().SetPosY(y);
+  p.DZo2().SetPosY(y);
+  p.Neuberechnen();
+  ASSERT_FALSE(p.LastverteilungMoeglich());
+  const TPKHErgebnis e = PKH_Ergebnis(p);
+  const struct {
+    std::size_t ort;
+    const char* text;
+  } faelle[] = {{kPKHObenOrt, "Abstützungen oben nicht über den Abstützungen unten"},
+                {kPKHUntenOrt, "Abstützungen unten nicht unter den Abstützungen oben"}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.ort);
+    const TPKHVerdikt& v = e.Verdikt[f.ort];
+    EXPECT_TRUE(v.Faellt);
+    EXPECT_TRUE(v.Wegen(TPKHGrund::Lage));
+    ASSERT_EQ(v.Maengel.size(), 1u);
+    EXPECT_EQ(v.Maengel[0].Beschreibung().Text(karvelo::kDeutsch), f.text);
   }
 }
 
