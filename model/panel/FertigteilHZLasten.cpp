@@ -57,6 +57,15 @@ void TFertigteilHZ::Ankerlasten() {
       minDicke = std::max(minDicke, Bauteil(z).GetMinBetondicke());
     minAbstand = std::max(pkh1_->GetMinWandabstand(), pkh2_->GetMinWandabstand());
   };
+  // Support loads that no number defines (the distribution cannot give them).
+  const auto stuetzlastenOhneZahl = [this] {
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    for (int32_t z = kDZo1; z <= kDZu2; ++z) {
+      Bauteil(z).SetDrucklast(nan);
+      Bauteil(z).SetWindDruck(nan);
+      Bauteil(z).SetWindsog(nan);
+    }
+  };
   // An input that is not a number leaves no load defined: the parts the
   // distribution serves get NaN loads, so every one of their checks fails
   // until the input is a number again (nothing is dimensioned meanwhile).
@@ -64,13 +73,7 @@ void TFertigteilHZ::Ankerlasten() {
     constexpr float nan = std::numeric_limits<float>::quiet_NaN();
     pkh1_->SetLast(nan);
     pkh2_->SetLast(nan);
-    if (LastenSymmetrisch) {
-      for (int32_t z = kDZo1; z <= kDZu2; ++z) {
-        Bauteil(z).SetDrucklast(nan);
-        Bauteil(z).SetWindDruck(nan);
-        Bauteil(z).SetWindsog(nan);
-      }
-    }
+    if (LastenSymmetrisch) stuetzlastenOhneZahl();
     minima();
     return;
   }
@@ -121,11 +124,7 @@ void TFertigteilHZ::Ankerlasten() {
     return;
   }
   if (!moeglich) {
-    for (int32_t z = kDZo1; z <= kDZu2; ++z) {
-      Bauteil(z).SetDrucklast(nan);
-      Bauteil(z).SetWindDruck(nan);
-      Bauteil(z).SetWindsog(nan);
-    }
+    stuetzlastenOhneZahl();
     minima();
     return;
   }

@@ -732,36 +732,6 @@ TEST_F(EinspannVerdikteTest, FieldsAndLightsABoundColoursNameIt) {
   }
 }
 
-// The seeds of the random layouts: the suite's six, or those
-// KARVELO_EINSPANN_SEEDS names for a longer run ("1-2000", "7,111" or
-// "4242"; docs/tests.md).
-std::vector<uint32_t> EinspannSeeds() {
-  const char* text = std::getenv("KARVELO_EINSPANN_SEEDS");
-  if (text == nullptr || *text == '\0') return {20261216u, 1u, 2u, 3u, 4u, 5u};
-  std::vector<uint32_t> seeds;
-  std::string rest = text;
-  while (!rest.empty()) {
-    const std::size_t komma = rest.find(',');
-    const std::string teil = rest.substr(0, komma);
-    rest = komma == std::string::npos ? "" : rest.substr(komma + 1);
-    const std::size_t bis = teil.find('-');
-    const auto zahl = [](const std::string& z) { return static_cast<uint32_t>(std::stoul(z)); };
-    const uint32_t a = zahl(teil.substr(0, bis));
-    const uint32_t b = bis == std::string::npos ? a : zahl(teil.substr(bis + 1));
-    for (uint32_t s = a; s <= b && s >= a; ++s) seeds.push_back(s);
-  }
-  return seeds;
-}
-
-// The failed assertions of the running test so far.
-int32_t Fehler() {
-  const ::testing::TestResult* r =
-      ::testing::UnitTest::GetInstance()->current_test_info()->result();
-  int32_t n = 0;
-  for (int32_t i = 0; i < r->total_part_count(); ++i) n += r->GetTestPartResult(i).failed() ? 1 : 0;
-  return n;
-}
-
 // A panel's file block as its mirror image: the anchor sections in reverse
 // order, each at −PosX, and every form at −X. The same panel seen from the
 // other side: every verdict must be the same.
@@ -964,10 +934,13 @@ TEST_F(EinspannVerdikteTest, PageSheetAndSummaryAgreeAtEveryPanelOfRandomLayouts
   // whose anchors disagree whether wind from below can act, with it ticked.
   int32_t nurDeckung = 0, windStrittig = 0;
   std::vector<uint32_t> gescheitert;
-  const std::vector<uint32_t> seeds = EinspannSeeds();
+  // The suite's six seeds, or those KARVELO_EINSPANN_SEEDS names for a
+  // longer run (docs/tests.md).
+  const std::vector<uint32_t> seeds =
+      karvelo::test::Seeds("KARVELO_EINSPANN_SEEDS", {20261216u, 1u, 2u, 3u, 4u, 5u});
   for (const uint32_t seed : seeds) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    const int32_t vorher = Fehler();
+    const int32_t vorher = karvelo::test::Fehlschlaege();
     karvelo::Dokument d, s;
     d.FE.Objekte.clear();
     s.FE.Objekte.clear();
@@ -1100,7 +1073,7 @@ TEST_F(EinspannVerdikteTest, PageSheetAndSummaryAgreeAtEveryPanelOfRandomLayouts
     const PKEListen ld = PKE_ListenErstellen(fd), ls = PKE_ListenErstellen(fs);
     EXPECT_EQ(Eintraege(ls.Massen), Eintraege(ld.Massen));
     EXPECT_EQ(Eintraege(ls.Zeichnungen), Eintraege(ld.Zeichnungen));
-    if (Fehler() != vorher) gescheitert.push_back(seed);
+    if (karvelo::test::Fehlschlaege() != vorher) gescheitert.push_back(seed);
   }
   std::string liste;
   for (const uint32_t sd : gescheitert) liste += " " + std::to_string(sd);

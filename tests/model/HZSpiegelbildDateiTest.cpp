@@ -21,6 +21,15 @@ namespace {
 
 class HZSpiegelbildDateiTest : public karvelo::test::GlobalsTest {};
 
+// The panel as computed, written to its file block and read back into a
+// new panel.
+std::unique_ptr<TFertigteilHZ> Gelesen(TFertigteilHZ& p) {
+  p.Neuberechnen();
+  auto q = std::make_unique<TFertigteilHZ>();
+  q->Laden(p.SpeicherText());
+  return q;
+}
+
 // The default panel with unsymmetric loads, the hangers at ±x, `y` above the
 // panel's centre, at the levels `s1` (PKH1) and `s2` (PKH2), written to its
 // file block and read back into a new panel.
@@ -33,10 +42,7 @@ std::unique_ptr<TFertigteilHZ> AusDatei(const char* s1, const char* s2, float x,
   p.PKH2().SetPosY(y);
   p.PKH1().SetLastStufe(s1);
   p.PKH2().SetLastStufe(s2);
-  p.Neuberechnen();
-  auto q = std::make_unique<TFertigteilHZ>();
-  q->Laden(p.SpeicherText());
-  return q;
+  return Gelesen(p);
 }
 
 // What a verdict consists of, side-independent: each place's verdict, the
@@ -135,10 +141,7 @@ TEST_F(HZSpiegelbildDateiTest, AHangerThatCarriesNothingCarriesNothingOnEitherSi
     p.SetLastenSymmetrisch(false);
     p.PKH1().SetPosX(x1);
     p.PKH2().SetPosX(x2);
-    p.Neuberechnen();
-    auto q = std::make_unique<TFertigteilHZ>();
-    q->Laden(p.SpeicherText());
-    return q;
+    return Gelesen(p);
   };
   for (const float x : {217.0f, 251.0f, 277.0f, 289.0f, 333.0f, 389.0f}) {
     SCOPED_TRACE(x);
@@ -163,10 +166,7 @@ TEST_F(HZSpiegelbildDateiTest, TheSupportsVerticalDistanceReadsBothSides) {
     p.DZo1().MaszeSetzen(o1);
     p.DZo2().MaszeSetzen(o2);
     for (TBauteil* u : {&p.DZu1(), &p.DZu2()}) u->SetPosY(p.DZo1().GetPosY() - abstand);
-    p.Neuberechnen();
-    auto q = std::make_unique<TFertigteilHZ>();
-    q->Laden(p.SpeicherText());
-    return q;
+    return Gelesen(p);
   };
   const auto probe = platte("1", "5", 0);
   const float klein = probe->DZo1().GetMinPosY(), gross = probe->DZo2().GetMinPosY();
@@ -198,10 +198,7 @@ TEST_F(HZSpiegelbildDateiTest, EachSidesSupportsTakeTheirOwnHangersAngle) {
     TFertigteilHZ p;
     p.PKH1().SetLastStufe(s1);
     p.PKH2().SetLastStufe(s2);
-    p.Neuberechnen();
-    auto q = std::make_unique<TFertigteilHZ>();
-    q->Laden(p.SpeicherText());
-    return q;
+    return Gelesen(p);
   };
   const auto flach = platte("13,5", "13,5"), steil = platte("48,0", "48,0");
   ASSERT_NE(flach->PKH1().GetWinkel(), steil->PKH1().GetWinkel());
@@ -235,9 +232,7 @@ TEST_F(HZSpiegelbildDateiTest, WidthAndClearanceReadTheLargerHanger) {
     p.SetBreite(850);
     p.PKH1().SetLastStufe(s1);
     p.PKH2().SetLastStufe(s2);
-    p.Neuberechnen();
-    auto q = std::make_unique<TFertigteilHZ>();
-    q->Laden(p.SpeicherText());
+    const auto q = Gelesen(p);
     EXPECT_FALSE(q->CheckBreite());
     EXPECT_FALSE(PKH_Ergebnis(*q).BreiteOk);
   }
@@ -251,9 +246,7 @@ TEST_F(HZSpiegelbildDateiTest, WidthAndClearanceReadTheLargerHanger) {
     p.PKH2().SetPosX(s > 0 ? -600 : -1200);
     p.DZo1().SetPosX(s > 0 ? 1350 : 720);
     p.DZo2().SetPosX(s > 0 ? -720 : -1350);
-    p.Neuberechnen();
-    auto q = std::make_unique<TFertigteilHZ>();
-    q->Laden(p.SpeicherText());
+    const auto q = Gelesen(p);
     ASSERT_GT(std::max(q->PKH1().GetLast(), q->PKH2().GetLast()), 22);
     ASSERT_LE(std::min(q->PKH1().GetLast(), q->PKH2().GetLast()), 22);
     v.push_back(VerdiktVon(*q));
@@ -281,9 +274,7 @@ TEST_F(HZSpiegelbildDateiTest, ASupportBelowAHangerKeepsThatHangersRoom) {
     for (TBauteil* u : {&p.DZu1(), &p.DZu2()}) u->SetPosY(500);
     p.DZu1().SetPosX(rechts ? 1350 : 1200);
     p.DZu2().SetPosX(rechts ? -1200 : -1350);
-    p.Neuberechnen();
-    auto q = std::make_unique<TFertigteilHZ>();
-    q->Laden(p.SpeicherText());
+    const auto q = Gelesen(p);
     v.push_back(VerdiktVon(*q));
     EXPECT_TRUE(v.back().Faellt[kPKHUntenOrt]);
     const int32_t z = rechts ? TFertigteilHZ::kDZu2 : TFertigteilHZ::kDZu1;
@@ -307,9 +298,7 @@ TEST_F(HZSpiegelbildDateiTest, AHandEnteredHeightBelowTheAirGapIsNamedForEitherH
     const float luft = h.GetLuftschicht();
     h.HoeheManuell = true;
     h.SetHoehe(luft - 10);
-    p.Neuberechnen();
-    auto q = std::make_unique<TFertigteilHZ>();
-    q->Laden(p.SpeicherText());
+    const auto q = Gelesen(p);
     v.push_back(VerdiktVon(*q));
     EXPECT_TRUE(Nennt(v.back(), kHaengerHoehe, luft - 10, luft));
   }
