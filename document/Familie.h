@@ -695,6 +695,19 @@ class FamilienFormat final : public FamilienLeser {
       const BlockVergleich v = BlockVergleichen(zeilen, geschrieben);
       if (v.Fehler != BlockVergleich::Art::Gleich) {
         QpPruefen(*o, zeilen, geschrieben, b.Startzeile);
+        // The last line the file holds, empty where the object writes a
+        // value: a cut right before that value, given a line end, leaves
+        // it so.
+        const auto gehalten = static_cast<int32_t>(
+            ende.Anzahl > 0 ? ende.Ab - b.Startzeile : static_cast<int32_t>(zeilen.size()));
+        if (pruefen && v.Zeile.Datei.empty() && v.Zeile.Index == gehalten - 1 &&
+            (v.Fehler == BlockVergleich::Art::Unlesbar ||
+             v.Fehler == BlockVergleich::Art::KeineZahl)) {
+          leerErgaenzt = static_cast<std::size_t>(v.Zeile.Index);
+          throw BlockUnreadableError(
+              LeerErgaenztAbgelehnt(b.Startzeile + v.Zeile.Index,
+                                    BlockFeld(geschrieben, v.Zeile.IndexGeschrieben), true));
+        }
         throw BlockUnreadableError(BlockMangel(v, geschrieben, b.Startzeile));
       }
       GanzzahlFelderPruefen(v, zeilen, geschrieben, b.Startzeile);

@@ -84,6 +84,14 @@ std::string AlteFej() {
            z.begin() + static_cast<std::ptrdiff_t>(vka));
   return AlsBytes(f);
 }
+// The restraint section of the restraint example, all five panels, as an
+// older restraint file.
+std::string AlleFej() {
+  const Zeilen z = karvelo::DateiZeilen(Lesen("beispiele/bruestung.krv"));
+  const auto fej = std::find(z.begin(), z.end(), std::string("fej"));
+  const auto vka = std::find(fej, z.end(), std::string("vka"));
+  return AlsBytes(Zeilen(fej, vka));
+}
 std::string AlteFtb(std::string_view teil) {
   const Zeilen z = karvelo::DateiZeilen(Lesen("hz/projekt.krv"));
   const std::size_t erste =
@@ -120,6 +128,7 @@ std::vector<Basis> Basen() {
   b.push_back({"altbestand.ftb", Lesen("beispiele/altbestand.ftb")});
   b.push_back({"alt.vka", AlteVka()});
   b.push_back({"alt.fej", AlteFej()});
+  b.push_back({"bruestung.fej", AlleFej()});
   b.push_back({"verdollt.ftb", AlteFtb("PK-VD")});
   return b;
 }
@@ -553,7 +562,11 @@ TEST_F(AbgeschnitteneDateiTest, ACutAtAnyByteOfTheLastBlockIsRefusedOrNamed) {
         Dokument d;
         const karvelo::DateiErgebnis e = d.AusText(datei, name);
         if (!e.Ok()) {
-          EXPECT_TRUE(Contains(e.Meldung, "ist unvollständig")) << e.Meldung;
+          EXPECT_TRUE(Contains(e.Meldung, "ist unvollständig") &&
+                      Contains(e.Meldung,
+                               "Bitte vergleichen Sie sie mit einer Kopie oder einer "
+                               "Sicherung"))
+              << e.Meldung;
           continue;
         }
         const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
@@ -561,12 +574,16 @@ TEST_F(AbgeschnitteneDateiTest, ACutAtAnyByteOfTheLastBlockIsRefusedOrNamed) {
         // refuses (a key or a catalogue name cut short): it is left out,
         // named, and the file opens read-only.
         if (Contains(hinweise, "konnte nicht gelesen werden")) {
-          EXPECT_TRUE(zeilenende) << hinweise;
+          EXPECT_TRUE(zeilenende && Contains(hinweise, "abgeschnitten")) << hinweise;
           continue;
         }
         // A restraint panel cut right before an anchor block opens with the
-        // anchors completed, named, and counts as not verified.
-        if (Contains(hinweise, "Einspannanker")) continue;
+        // anchors completed, named, and counts as not verified; the objects
+        // after it may be missing.
+        if (Contains(hinweise, "Einspannanker")) {
+          EXPECT_TRUE(Contains(hinweise, "weitere Objekte fehlen")) << hinweise;
+          continue;
+        }
         // Else a value that differs from the untouched copy's is named by
         // its line, to be checked; a file that lost objects names the last
         // one read, after which objects may be missing.
@@ -582,6 +599,79 @@ TEST_F(AbgeschnitteneDateiTest, ACutAtAnyByteOfTheLastBlockIsRefusedOrNamed) {
             << "line " << zeile + 1 << ": " << (i == ist.end() ? "(none)" : *i) << "\n"
             << hinweise;
       }
+    }
+    // Beside the seeded cuts, the cuts that leave a file of whole lines:
+    // between the CR and the LF of the line before every object's key (an
+    // anchor's too), and of the file's last line, the LF lost; at a
+    // restraint panel's end before its anchor blocks also with the line
+    // end whole and with a line end added after it. Each is
+    // refused with the way back or names the last line and that objects
+    // may be missing.
+    const auto geschnitten = [&](const std::string& datei, const std::string& was, bool halb) {
+      SCOPED_TRACE(b.name + ": " + was);
+      Dokument d;
+      const karvelo::DateiErgebnis e = d.AusText(datei, name);
+      if (!e.Ok()) {
+        EXPECT_TRUE(Contains(e.Meldung,
+                             "Bitte vergleichen Sie sie mit einer Kopie oder einer "
+                             "Sicherung"))
+            << e.Meldung;
+        return;
+      }
+      const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
+      EXPECT_TRUE(Contains(hinweise, "weitere Objekte fehlen")) << hinweise;
+      const std::string zeile = std::to_string(karvelo::DateiZeilen(datei).size());
+      if (halb) {
+        EXPECT_TRUE(Contains(hinweise, "die letzte Zeile der Datei, Zeile " + zeile +
+                                           ", endet mit einem einzelnen CR (Byte 0D)"))
+            << hinweise;
+      }
+    };
+    for (std::size_t p = b.bytes.find("\r\n$"); p != std::string::npos;
+         p = b.bytes.find("\r\n$", p + 1)) {
+      const std::string key = karvelo::DateiZeilen(b.bytes.substr(p + 2, 16)).front();
+      const bool anker = key.starts_with("$PKE");
+      if (key != "$Platte" && key != "$VKA" && !anker) continue;
+      const std::string vor = b.bytes.substr(0, p);
+      geschnitten(vor + "\r", "a lone CR before " + key + " at byte " + std::to_string(p), true);
+      if (key != "$PKE0") continue;
+      for (const char* ende : {"\r\n", "\r\n\r\n"}) {
+        geschnitten(vor + ende, "cut before " + key + " at byte " + std::to_string(p), false);
+      }
+    }
+    geschnitten(b.bytes.substr(0, b.bytes.size() - 1), "the final LF lost", true);
+    // A text of the last block that a cut right before it, given a line end,
+    // leaves empty: named as the last value to check, or, where the object
+    // does not take it empty, the object left out, named as possibly cut.
+    const Zeilen zeilen = karvelo::DateiZeilen(b.bytes);
+    std::size_t block = zeilen.size();
+    while (block > 0 && zeilen[block - 1] != schluessel.substr(2, schluessel.size() - 4)) --block;
+    std::size_t pos = ab;
+    for (std::size_t i = block - 1; i < zeilen.size(); ++i) {
+      const std::size_t naechste = b.bytes.find("\r\n", pos) + 2;
+      double zahl = 0;
+      const std::string& z = zeilen[i];
+      if (!z.empty() && z[0] != '$' && !karvelo::ParseDecimal(z, zahl)) {
+        for (const char* ende : {"\r\n", "\n"}) {
+          const std::string datei = b.bytes.substr(0, pos) + ende;
+          SCOPED_TRACE(b.name + ": line " + std::to_string(i + 1) + " („" + z + "“) emptied");
+          Dokument d;
+          const karvelo::DateiErgebnis e = d.AusText(datei, name);
+          const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
+          if (!e.Ok()) {
+            EXPECT_TRUE(Contains(e.Meldung, "ist unvollständig")) << e.Meldung;
+          } else if (Contains(hinweise, "konnte nicht gelesen werden")) {
+            EXPECT_TRUE(Contains(hinweise, "Zeile " + std::to_string(i + 1) + " (") &&
+                        Contains(hinweise, "abgeschnitten"))
+                << hinweise;
+          } else {
+            EXPECT_TRUE(Contains(hinweise, "Zeile " + std::to_string(i + 1) + " (") &&
+                        Contains(hinweise, "eine abgeschnittene Datei endet ebenso"))
+                << hinweise;
+          }
+        }
+      }
+      pos = naechste;
     }
   }
 }
