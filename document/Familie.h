@@ -139,6 +139,10 @@ std::string FeldText(int32_t zeile, const std::string& feld);
 // is empty: the file may have been cut right before it; not the element's
 // own fault.
 std::string LeerErgaenztAbgelehnt(int32_t zeile, const std::string& feld, bool gehalten = false);
+// A value the object does not take on the last line the file holds (file
+// line `zeile`, field `feld`, text `wert`): the file may have been cut
+// inside it.
+std::string AmEndeAbgelehnt(int32_t zeile, const std::string& feld, const std::string& wert);
 // The last block of the file holds `anzahl` empty lines from file line
 // `zeile` on beyond what its object writes: they are dropped.
 std::string LeereZeilenEntfernt(int32_t zeile, int32_t anzahl);
@@ -695,18 +699,20 @@ class FamilienFormat final : public FamilienLeser {
       const BlockVergleich v = BlockVergleichen(zeilen, geschrieben);
       if (v.Fehler != BlockVergleich::Art::Gleich) {
         QpPruefen(*o, zeilen, geschrieben, b.Startzeile);
-        // The last line the file holds, empty where the object writes a
-        // value: a cut right before that value, given a line end, leaves
-        // it so.
+        // The last line the file holds, empty or cut short where the
+        // object writes another value: a cut right before that value or
+        // inside it, given a line end, leaves it so.
         const auto gehalten = static_cast<int32_t>(
             ende.Anzahl > 0 ? ende.Ab - b.Startzeile : static_cast<int32_t>(zeilen.size()));
-        if (pruefen && v.Zeile.Datei.empty() && v.Zeile.Index == gehalten - 1 &&
+        if (pruefen && v.Zeile.Index == gehalten - 1 &&
             (v.Fehler == BlockVergleich::Art::Unlesbar ||
              v.Fehler == BlockVergleich::Art::KeineZahl)) {
           leerErgaenzt = static_cast<std::size_t>(v.Zeile.Index);
+          const std::string feld = BlockFeld(geschrieben, v.Zeile.IndexGeschrieben);
           throw BlockUnreadableError(
-              LeerErgaenztAbgelehnt(b.Startzeile + v.Zeile.Index,
-                                    BlockFeld(geschrieben, v.Zeile.IndexGeschrieben), true));
+              v.Zeile.Datei.empty()
+                  ? LeerErgaenztAbgelehnt(b.Startzeile + v.Zeile.Index, feld, true)
+                  : AmEndeAbgelehnt(b.Startzeile + v.Zeile.Index, feld, v.Zeile.Datei));
         }
         throw BlockUnreadableError(BlockMangel(v, geschrieben, b.Startzeile));
       }

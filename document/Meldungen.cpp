@@ -445,6 +445,10 @@ std::string LeerErgaenztAbgelehnt(int32_t zeile, const std::string& feld, bool g
   return F(gehalten ? 9293 : 9292, {IntText(zeile), feld.empty() ? "$" : feld});
 }
 
+std::string AmEndeAbgelehnt(int32_t zeile, const std::string& feld, const std::string& wert) {
+  return F(9294, {IntText(zeile), feld.empty() ? "$" : feld, meldung::Kurz(wert)});
+}
+
 std::string LeereZeilenEntfernt(int32_t zeile, int32_t anzahl) {
   if (anzahl == 1) return F(9264, {IntText(zeile)});
   return F(9954, {IntText(zeile), IntText(anzahl)});
