@@ -783,6 +783,162 @@ std::vector<std::string> Eintraege(const TDetailListe& L) {
   return r;
 }
 
+// A default panel's project file with its anchors at the places `x` (mm, in
+// that order), as a file holds them; its name `name`.
+std::string AnkerDatei(const std::vector<float>& x, const std::string& name) {
+  karvelo::Dokument q;
+  TFertigteilEJ& p = q.FE[0];
+  p.PlattenName = name;
+  while (p.PKE.size() < x.size()) p.PKE.push_back(std::make_unique<TEinspannAnker>());
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    TEinspannAnker& a = *p.PKE[i];
+    a.SetPosX(x[i]);
+    a.SetPosY(p.PKE[0]->GetPosY());
+    a.SetLuftschicht(p.GetAbstand());
+  }
+  p.Neuberechnen();
+  return q.DateiText();
+}
+
+// Three anchors, as a file can hold them. The loads went to the first two
+// in the list, a third got nothing, and the shares of the first two could
+// extrapolate: the default panel on 900 / −900 / −1300 passed at 91,6 %,
+// its mirror image 1300 / 900 / −900 failed at 2011 % (V_zd 77,8 kN) with no
+// bound named, and a third anchor at 0 between ±1300 made the panel fail at
+// 183 %. The two anchors that stand furthest out carry them now, by the
+// lever rule, and the note names them: a panel and its mirror image read
+// alike on the page and in the report, and an anchor between the outer two
+// makes no panel weaker.
+TEST_F(EinspannVerdikteTest, ThreeAnchorsGetOneVerdictWhicheverWayTheyStand) {
+  struct Fall {
+    const char* name;
+    std::vector<float> x, gleich;  // the anchors, and a layout that reads alike
+  };
+  const Fall faelle[] = {
+      {"900 / -900 / -1300 and its mirror image", {900, -900, -1300}, {1300, 900, -900}},
+      {"a third anchor between two at +-1300", {1300, 0, -1300}, {1300, -1300}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    karvelo::Dokument d, g;
+    ASSERT_TRUE(d.AusText(AnkerDatei(f.x, "Drei")).Ok());
+    ASSERT_TRUE(g.AusText(AnkerDatei(f.gleich, "Gleich")).Ok());
+    ASSERT_EQ(d.FE[0].PKE.size(), 3u);
+    const TPKEErgebnis r = PKE_Ergebnis(d.FE[0]), rg = PKE_Ergebnis(g.FE[0]);
+    const karvelo::TSeitenAnsicht v = karvelo::PKE_Ansicht(r), vg = karvelo::PKE_Ansicht(rg);
+    // Every row of the page, its lights and its check groups alike; the
+    // note names the anchors that carry (a panel on two needs no word).
+    for (const auto& [name, t] : v.Texte) {
+      if (name != "LB_PKE_Hinweis") {
+        EXPECT_EQ(Von(vg.Texte, name).Text, t.Text) << name;
+      }
+    }
+    EXPECT_EQ(vg.Lichter, v.Lichter);
+    for (const auto& [name, gr] : v.Gruppen) {
+      EXPECT_EQ(Von(vg.Gruppen, name).Wert, gr.Wert) << name;
+      EXPECT_EQ(Von(vg.Gruppen, name).Bild, gr.Bild) << name;
+    }
+    EXPECT_TRUE(Hat(Von(v.Texte, "LB_PKE_Hinweis").Text,
+                    "Die Lasten sind nach dem Hebelgesetz auf die äußeren Einspannanker verteilt "
+                    "(Anker 1, 3); jeder Einspannanker ist mit dem größeren Anteil nachgewiesen."))
+        << Von(v.Texte, "LB_PKE_Hinweis").Text;
+    // The report through its entry point: the summary's utilisation and
+    // colour and the sheet's marks as the page's.
+    const bool faellt = r.Verdikt.Faellt();
+    EXPECT_EQ(Von(v.Lichter, "I_PKE_MaxAusnutzung") == Ampel::Rot, faellt);
+    BerichtWiePage(d, faellt);
+    BerichtWiePage(g, faellt);
+    const std::string prozent = PKE_AuslastungText(r.MaxAuslastung);
+    for (karvelo::Dokument* dok : {&d, &g}) {
+      const auto zeilen = karvelo::test::ZeilenMit(*dok, BerichtArt::Einspannanker, prozent);
+      EXPECT_TRUE(std::any_of(zeilen.begin(), zeilen.end(), [&](const auto& z) {
+        return Hat(z.Text, dok->FE[0].PlattenName);
+      })) << prozent;
+    }
+  }
+}
+
+// The golden project's "Brüstung 3" stands on 900 / −900 / −1300: stored it
+// read 73,3 %, as its mirror image 1569,8 %. Both now read alike on the
+// page and in the summary.
+TEST_F(EinspannVerdikteTest, GoldenPanelOnThreeAnchorsReadsAsItsMirrorImage) {
+  karvelo::Dokument quelle;
+  ASSERT_TRUE(quelle
+                  .AusText(karvelo::test::DateiLesen(std::string(KARVELO_SOURCE_DIR) +
+                                                     "/tests/data/golden/projekt.krv"))
+                  .Ok());
+  const TFertigteilEJ* b3 = nullptr;
+  for (const auto& p : quelle.FE.Objekte) {
+    if (p->PlattenName == "Brüstung 3") b3 = p.get();
+  }
+  ASSERT_NE(b3, nullptr);
+  ASSERT_EQ(b3->PKE.size(), 3u);
+  karvelo::Dokument d;
+  d.FE.Objekte.clear();
+  for (const auto& block : {b3->SpeicherText(), Spiegelbild(b3->SpeicherText())}) {
+    auto p = std::make_unique<TFertigteilEJ>();
+    p->Laden(block);
+    p->PlattenName = d.FE.Objekte.empty() ? "Brüstung 3" : "Brüstung 3 gespiegelt";
+    d.FE.Objekte.push_back(std::move(p));
+  }
+  const TPKEErgebnis r = PKE_Ergebnis(d.FE[0]), rm = PKE_Ergebnis(*d.FE.Objekte[1]);
+  const std::string prozent = PKE_AuslastungText(r.MaxAuslastung);
+  EXPECT_EQ(PKE_AuslastungText(rm.MaxAuslastung), prozent);
+  const karvelo::TSeitenAnsicht v = karvelo::PKE_Ansicht(r), vm = karvelo::PKE_Ansicht(rm);
+  for (const char* t :
+       {"LB_PKE_MaxAusnutzungWert", "LB_PKE_Schnittgr_V_zd_Wert", "LB_PKE_Schnittgr_M_yd_Wert",
+        "LB_PKE_Schnittgr_N_d_Wert", "LB_PKE_Schnittgr_M_id_Wert", "LB_PKE_Hinweis"}) {
+    EXPECT_EQ(Von(vm.Texte, t).Text, Von(v.Texte, t).Text) << t;
+  }
+  Bericht(d);
+  const auto zeilen = karvelo::test::ZeilenMit(d, BerichtArt::Einspannanker, prozent);
+  for (const char* name : {"Brüstung 3 ", "Brüstung 3 gespiegelt"}) {
+    EXPECT_TRUE(std::any_of(zeilen.begin(), zeilen.end(),
+                            [&](const auto& z) { return Hat(z.Text + " ", name); }))
+        << name << " " << prozent;
+  }
+}
+
+// The default panel with the first anchor's bars of stainless steel: both
+// anchors have the same utilisations, and the first governed, so the
+// profile page printed "PK-EJS-1-450 … (aus Edelstahl mit Zulassung)" and
+// its mirror image "PK-EJ-1-450". The same anchor governs either way.
+TEST_F(EinspannVerdikteTest, AnchorsOfEqualUtilisationsShowTheSameOneWhicheverStandsFirst) {
+  std::vector<std::vector<std::string>> gedruckt;
+  for (const std::size_t edelstahl : {0u, 1u}) {
+    SCOPED_TRACE("stainless anchor " + std::to_string(edelstahl + 1));
+    karvelo::Dokument q;
+    q.FE[0].PlattenName = "Edelstahl";
+    q.FE[0].PKE[edelstahl]->SetBewehrung_Edelstahl(true);
+    q.FE[0].Neuberechnen();
+    karvelo::Dokument d;
+    ASSERT_TRUE(d.AusText(q.DateiText()).Ok());
+    const TFertigteilEJ& p = d.FE[0];
+    const TPKEErgebnis r = PKE_Ergebnis(p);
+    ASSERT_EQ(r.Auslastung,
+              p.Auslastungen(*p.PKE[1 - edelstahl], p.Auswerten(*p.PKE[1 - edelstahl])));
+    EXPECT_EQ(r.MassgebenderAnker, static_cast<int32_t>(edelstahl));
+    // The page names it by its number.
+    EXPECT_TRUE(Hat(Von(karvelo::PKE_Ansicht(r).Texte, "LB_PKE_MassgebenderNachweis").Text,
+                    "(Anker " + std::to_string(edelstahl + 1) + ")"));
+    // The report prints its designation and bars where it prints the
+    // governing anchor's, and only its.
+    Bericht(d);
+    std::vector<std::string> zeilen;
+    for (const char* t : {"Profil :", "(aus Edelstahl", "Bezeichnung", "Einbauteil"}) {
+      for (const auto& z : karvelo::test::ZeilenMit(d, BerichtArt::Einspannanker, t)) {
+        zeilen.push_back(z.Text);
+      }
+    }
+    EXPECT_TRUE(std::any_of(zeilen.begin(), zeilen.end(), [](const std::string& z) {
+      return Hat(z, "(aus Edelstahl mit Zulassung)");
+    }));
+    for (const std::string& z : zeilen) EXPECT_FALSE(Hat(z, "PK-EJ-1-450")) << z;
+    gedruckt.push_back(zeilen);
+  }
+  EXPECT_EQ(gedruckt[0], gedruckt[1]);
+}
+
 // One seeded project of eight random restraint panels (sizes, levels,
 // types, covers, bars, loads, openings, wind from below, anchors at and
 // beyond their edges, completed anchors, lengths below their minimum, and
