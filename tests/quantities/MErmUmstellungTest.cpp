@@ -710,6 +710,84 @@ TEST_P(MErmUmstellungTest, NoSaveWaitsForARowAnotherSessionHolds) {
   }
 }
 
+TEST_P(MErmUmstellungTest, NoSaveWaitsForARowAnotherSessionRefersTo) {
+  // Another session has inserted a project of "Nord Bau" and not yet
+  // committed (it holds the customer's row for a key share, as every
+  // program does that refers to a row), and holds "Süd Bau" for update.
+  // The keys of both customers and of their projects are to be renewed.
+  // The open and every save leave the two customers at once and renew
+  // the others, the projects too: renewing a project's key needs no check
+  // of its customer. The links may wait for another writer for a minute,
+  // which none of this needs: had they waited, the wait would have run out
+  // and taken back the renewal of every row of its table.
+  if (Sqlite()) {
+    GTEST_SKIP() << "SQLite knows no row locks: an uncommitted insert holds the whole file, "
+                    "which NoSaveWaitsForARowAnotherSessionHolds covers";
+  }
+  for (const char* name : {"Nord", "Süd", "West"}) {
+    db_->Sql(
+        QStringLiteral("INSERT INTO Kunde(Kunde, Schluessel) VALUES('%1\u00A0Bau', '%2\u00A0bau')")
+            .arg(QString::fromUtf8(name), QString::fromUtf8(name).toLower()));
+  }
+  db_->Sql(
+      "INSERT INTO Projekt(KID, Projekt, Schluessel) SELECT KID, 'Halle\u00A01', 'halle\u00A01' "
+      "FROM Kunde");
+  const int nord = Kid("Nord\u00A0Bau");
+  const int sued = Kid("Süd\u00A0Bau");
+  // Two projects of "Süd Bau" whose keys another tool swapped: one lets its
+  // key go for the other, and takes its own only once the customer is free.
+  db_->Sql(QStringLiteral("INSERT INTO Projekt(KID, Projekt, Schluessel) VALUES(%1, 'Halle 3', "
+                          "'halle 4'), (%1, 'Halle 4', 'halle 3')")
+               .arg(sued));
+  auto projektSchluessel = [&](int kid, const char* projekt = "Halle\u00A01") {
+    return db_
+        ->Wert(QStringLiteral("SELECT Schluessel FROM Projekt WHERE KID = %1 AND Projekt = "
+                              "'%2'")
+                   .arg(kid)
+                   .arg(QString::fromUtf8(projekt)))
+        .toString();
+  };
+  db_->Sql("BEGIN");
+  db_->Sql(QStringLiteral("INSERT INTO Projekt(KID, Projekt, Schluessel) VALUES(%1, 'Halle 9', "
+                          "'halle 9')")
+               .arg(nord));
+  db_->Sql(QStringLiteral("SELECT KID FROM Kunde WHERE KID = %1 FOR UPDATE").arg(sued));
+  TMErmUebergabe link;
+  link.SperreWartenSetzen(60000);
+  ASSERT_TRUE(Oeffnen(link));
+  EXPECT_EQ(Schluessel("West\u00A0Bau").toString(), QStringLiteral("west bau"));
+  EXPECT_EQ(Schluessel("Nord\u00A0Bau").toString(), QStringLiteral("nord\u00A0bau"));
+  EXPECT_EQ(Schluessel("Süd\u00A0Bau").toString(), QStringLiteral("süd\u00A0bau"));
+  for (const int kid : {nord, sued}) EXPECT_EQ(projektSchluessel(kid), QStringLiteral("halle 1"));
+  EXPECT_EQ(projektSchluessel(sued, "Halle 4"), QStringLiteral("halle 4"));
+  EXPECT_TRUE(db_->Wert(QStringLiteral("SELECT Schluessel FROM Projekt WHERE Projekt = 'Halle 3'"))
+                  .isNull());
+  for (const auto& [kunde, projekt] :
+       {std::pair{"NORD BAU", "Halle 1"}, std::pair{"Süd Bau", "HALLE 1"},
+        std::pair{"Süd Bau", "Halle 3"}, std::pair{"Nord Bau", "Halle 2"},
+        std::pair{"west bau", "Halle 1"}}) {
+    SCOPED_TRACE(std::string(kunde) + " / " + projekt);
+    TSpeicherDaten r = Satz(kunde, projekt);
+    EXPECT_EQ(Gespeichert(link, r), projekt == std::string("Halle 2")
+                                        ? std::vector<std::string>{"Das Projekt wird neu angelegt."}
+                                        : std::vector<std::string>{});
+    EXPECT_EQ(r.KundeID, Kid(kunde[0] == 'S'   ? "Süd\u00A0Bau"
+                             : kunde[0] == 'w' ? "West\u00A0Bau"
+                                               : "Nord\u00A0Bau"));
+  }
+  EXPECT_EQ(Namen(link.KundeLaden(0, {"nord bau", ""})), std::vector<std::string>{"Nord\u00A0Bau"});
+  EXPECT_EQ(projektSchluessel(sued, "Halle 3"), QStringLiteral("halle 3"));
+  db_->Sql("COMMIT");
+  // The save after the session's end renews what it held.
+  TSpeicherDaten r = Satz("West Bau", "Halle 1");
+  EXPECT_TRUE(Gespeichert(link, r).empty());
+  EXPECT_EQ(Schluessel("Nord\u00A0Bau").toString(), QStringLiteral("nord bau"));
+  EXPECT_EQ(Schluessel("Süd\u00A0Bau").toString(), QStringLiteral("süd bau"));
+  EXPECT_EQ(Anzahl("Kunde"), 3);
+  EXPECT_EQ(Anzahl("Projekt"), 7);
+  EXPECT_EQ(Anzahl("ProjDatum"), 6);
+}
+
 INSTANTIATE_TEST_SUITE_P(Datenbanken, MErmUmstellungTest,
                          ::testing::Values(DbArt::SQLite, DbArt::PostgreSQL),
                          [](const ::testing::TestParamInfo<DbArt>& i) {
