@@ -255,8 +255,9 @@ constexpr int32_t kNachpruefenMs = 1000;
 
 // Why a connection could not be opened. A server that does not answer at
 // its host and port is named so (the client library's own words differ by
-// version and language); a server that answers but refuses (no such
-// database, a login refused) in its own words.
+// version and language); a PostgreSQL server that answers but refuses (no
+// such database, a login refused) in the program's words, its own (in the
+// server's language) only in the log; SQL Server's driver in its own words.
 DatabaseError OeffnenFehler(const DatenbankZugang& zugang, DbArt art, const QSqlDatabase& db) {
   const QSqlError e = db.lastError();
   if (art == DbArt::SQLite) return merm::Fehler(e, db.driver());
@@ -266,6 +267,8 @@ DatabaseError OeffnenFehler(const DatenbankZugang& zugang, DbArt art, const QSql
         DbFehlerArt::NichtErreichbar, e.text().toStdString(),
         Textfolge().Id(DbFehlerTextId(DbFehlerArt::NichtErreichbar)).Wort(": " + grund));
   }
+  if (art == DbArt::PostgreSQL)
+    return DatabaseError(DbFehlerArt::Sonstig, e.text().toStdString(), Textfolge().Id(9458));
   return DatabaseError(merm::EigeneWorte(e));
 }
 
@@ -381,7 +384,12 @@ bool TMErmUebergabe::Verbinden(const DatenbankZugang& zugang, const QString& dat
         if (!zugang.Host.empty()) db.setHostName(Q(zugang.Host));
         if (zugang.Port > 0) db.setPort(zugang.Port);
         db.setDatabaseName(Q(zugang.Name));
-        db.setConnectOptions(QStringLiteral("connect_timeout=5"));
+        // The client's character set as the server converts it: the driver
+        // asks for UTF-8 once connected, and where the server cannot convert
+        // the database's set to UTF-8 (MULE_INTERNAL) the texts pass as
+        // they are. A set taken from the environment (PGCLIENTENCODING) that
+        // the server cannot convert would make it refuse the connection.
+        db.setConnectOptions(QStringLiteral("connect_timeout=5;client_encoding=SQL_ASCII"));
         break;
       case DbArt::SqlServer:
         db.setDatabaseName(Q(OdbcVerbindungsText(zugang)));
