@@ -195,7 +195,8 @@ TEST_P(ZeichensatzTest, EveryCharacterSetIsSetUpAndStoresWhatItHolds) {
                                                   .rightJustified(4, QLatin1Char('0'))
                                                   .toStdString() +
                                               " \"" + zeichen + "\" (Kunde; ihr Zeichensatz ist " +
-                                              satz + ")");
+                                              satz +
+                                              "); geben Sie den Text ohne dieses Zeichen ein");
     }
   }
 }
