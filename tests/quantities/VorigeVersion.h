@@ -15,7 +15,7 @@
 // - it stores a key in the form a set it knows holds: each character the
 //   set lacks as "Z" and its code point in six letters A–P; on a set it
 //   does not know every character beyond ASCII so ("müller" is
-//   "mZAAAAFCller" on LATIN10, where this version stores "müller");
+//   "mZAAAAPMller" on LATIN10, where this version stores "müller");
 // - it refuses, before anything is sent, a customer or project with a
 //   character a set it knows lacks (as ICU has it);
 // - its open, when a unique index on the names as the database compares
