@@ -129,6 +129,9 @@ TEST_P(MErmVorigeVersionTest, EveryNameIsStoredFoundAndSearchedWhicheverVersionK
       const bool unbekannt =
           satz == "LATIN10" || satz == "KOI8R" || satz == "KOI8U" || satz.rfind("EUC_", 0) == 0;
       EXPECT_EQ(anders, unbekannt && std::string(n.Kunde) != "Nord Bau");
+      if (satz == "LATIN10" && std::string(n.Kunde) == "Müller Bau") {
+        EXPECT_EQ(form, "mZAAAAPMller bau");
+      }
       // This version, open since before, finds it by search and saves to
       // it; the previous version saves to it typed otherwise.
       EXPECT_EQ(Namen(link.KundeLaden(0, {n.Suche, ""})), std::vector<std::string>{n.Kunde});
