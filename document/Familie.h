@@ -704,7 +704,7 @@ class FamilienFormat final : public FamilienLeser {
         // inside it, given a line end, leaves it so.
         const auto gehalten = static_cast<int32_t>(
             ende.Anzahl > 0 ? ende.Ab - b.Startzeile : static_cast<int32_t>(zeilen.size()));
-        if (pruefen && v.Zeile.Index == gehalten - 1 &&
+        if (pruefen && ende.Entfernt.empty() && v.Zeile.Index == gehalten - 1 &&
             (v.Fehler == BlockVergleich::Art::Unlesbar ||
              v.Fehler == BlockVergleich::Art::KeineZahl)) {
           leerErgaenzt = static_cast<std::size_t>(v.Zeile.Index);
@@ -827,7 +827,9 @@ class FamilienFormat final : public FamilienLeser {
                                                        const EndeBefund& ende, int32_t start,
                                                        bool pruefen, bool& gehalten) {
     gehalten = false;
-    if (!pruefen || zeilen.size() < 2) return std::nullopt;
+    // Where empty lines after the block were dropped, its last line is not
+    // the file's.
+    if (!pruefen || zeilen.size() < 2 || !ende.Entfernt.empty()) return std::nullopt;
     // The lines the file held, and with them the last one.
     const int32_t ab = ende.Anzahl > 0 ? ende.Ab - start : static_cast<int32_t>(zeilen.size());
     const int32_t von = ab - 1;
