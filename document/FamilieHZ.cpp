@@ -22,11 +22,14 @@ const TDruckZugAnker* MitPlatte(const TBauteil& b) {
 }
 
 // The parts of a pair with their counts: the first with 2n where the two
-// are one detail, else each with n under its own designation.
+// are one detail, else each with n under its own designation, in an order
+// of their own (hz::PaarFolge), so that the names given in list order do
+// not depend on which side a part stands on.
 std::vector<std::pair<const TBauteil*, int32_t>> PaarTeile(const TBauteil& a, const TBauteil& b,
                                                            int32_t n) {
   if (hz::EinDetail(a, b)) return {{&a, StueckMal(2, n)}};
-  return {{&a, n}, {&b, n}};
+  const auto [erstes, zweites] = hz::PaarFolge(a, b);
+  return {{erstes, n}, {zweites, n}};
 }
 
 // The entries that the inventory and the form-data list share: the
@@ -496,14 +499,24 @@ void DetailsSammelnHZ(const Objektliste<TFertigteilHZ>& FT, DetailListen& L) {
     const TFertigteilHZ& p = FT[i];
     const int32_t n = p.Anzahl;
     L.HZ_Summe = StueckPlus(L.HZ_Summe, n);
-    for (const THaengezuganker* h : {&p.PKH1(), &p.PKH2()}) {
+    // The two parts of each pair in an order of their own (hz::PaarFolge),
+    // as the inventory takes them, so that the names the list gives do not
+    // depend on the sides.
+    const auto [h1, h2] = hz::PaarFolge(p.PKH1(), p.PKH2());
+    for (const TBauteil* t : {h1, h2}) {
+      const auto* h = static_cast<const THaengezuganker*>(t);
       const std::string hn = h->GetAnkerName();
       // Both hangers carry the first hanger's accessories.
       L.HZ.AddZub(hn, h->DetailName, h->Einbauteil, h->EinbauteilName, hn, h->Duebel, p.PlattenName,
                   n, i, p.PKH1().Zubehoer, h->GetLuftschicht(), h->GetHoehe(), 0, "", "");
     }
-    for (int32_t r = TFertigteilHZ::kDZo1; r <= TFertigteilHZ::kDZu2; ++r) {
-      const TBauteil* t = &p.Bauteil(r);
+    std::vector<const TBauteil*> stuetzen;
+    for (const int32_t erste : {TFertigteilHZ::kDZo1, TFertigteilHZ::kDZu1}) {
+      const auto [a, b] = hz::PaarFolge(p.Bauteil(erste), p.Bauteil(erste + 1));
+      stuetzen.push_back(a);
+      stuetzen.push_back(b);
+    }
+    for (const TBauteil* t : stuetzen) {
       // A dowel with its own lower sleeve and that sleeve's name.
       const auto* v = dynamic_cast<const TVerdollung*>(t);
       const std::string huelse = v != nullptr ? v->GetHuelseUnten() : "";

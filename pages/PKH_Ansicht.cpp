@@ -238,7 +238,8 @@ TSeitenAnsicht PKH_Ansicht(const TPKHErgebnis& r) {
     }
   }
   if (u1.Art == TPKHTeilArt::Verdollung) {
-    a.Text("LB_DZu_Verdollung", "l = " + Runden(u1.Laenge, 0));
+    // Each dowel's own length where the two differ.
+    a.Text("LB_DZu_Verdollung", "l = " + Beide(Runden(u1.Laenge, 0), Runden(u2.Laenge, 0)));
     a.Text("Btn_PKH_VDHuelse", r.HuelsenGleich ? "2x Rundhülse" : "Rundhülse / Ovalhülse");
     a.Lichter["I_DZu_VD"] = r.Verdollung;
   }
