@@ -22,7 +22,10 @@ constexpr float kUnendlich = std::numeric_limits<float>::infinity();
 // infinite. Read as one direction of a load, a negative one (also an
 // infinite one: a load acting the other way on a part that takes nothing
 // that way) is no utilisation (0).
-float Vergleich(float u) { return std::isnan(u) ? kUnendlich : u; }
+float Vergleich(float u) {
+  if (std::isnan(u)) return kUnendlich;
+  return u;
+}
 float Richtung(float u) { return u < 0 ? 0.0f : Vergleich(u); }
 
 // The plate of a compression-tension anchor: a tension it has no plate for
