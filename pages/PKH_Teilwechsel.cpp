@@ -9,8 +9,6 @@
 #include "core/Text.h"
 #include "core/Textsprache.h"
 #include "model/panel/FertigteilHZ.h"
-#include "model/panel/Verdollung.h"
-#include "model/panel/ZahnhalteAnker.h"
 #include "pages/Feldnamen.h"
 #include "pages/SeitenAnsicht.h"
 
@@ -62,13 +60,6 @@ Bewegt BewegtVon(const TPKHStand& vorher, const TPKHStand& jetzt) {
   return {paar(0), paar(1), paar(2)};
 }
 
-// A part on the edge itself: a dowel, a tooth anchor on the outer face.
-bool AmRand(const TBauteil& t) {
-  if (dynamic_cast<const TVerdollung*>(&t) != nullptr) return true;
-  const auto* z = dynamic_cast<const TZahnhalteAnker*>(&t);
-  return z != nullptr && z->GetPosZ() > 0;
-}
-
 // A distance as the page shows it, or a load.
 std::string Cm(float mm) { return Runden(mm / 10, 1); }
 
@@ -87,7 +78,8 @@ std::string Warum(const TBaumangel& m, const TFertigteilHZ& P, const Bewegt& bew
   for (const auto& [text, feld] : kEingaben) {
     if (m.Text == text) return ReplaceAll(Zeichenkette(kEingabeAendern), "%1", Feldname(feld));
   }
-  if ((m.Lage == Ort::Oben && AmRand(P.DZo1())) || (m.Lage == Ort::Unten && AmRand(P.DZu1())))
+  if ((m.Lage == Ort::Oben && P.AmRand(TFertigteilHZ::kDZo1)) ||
+      (m.Lage == Ort::Unten && P.AmRand(TFertigteilHZ::kDZu1)))
     return Zeichenkette(kAmRand);
   // The pairs' distance and an "A" hanger's head: the path moved the parts
   // as far as the panel lets them.
