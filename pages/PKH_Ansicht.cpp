@@ -206,8 +206,9 @@ TSeitenAnsicht PKH_Ansicht(const TPKHErgebnis& r) {
   }
 
   // Hanger group.
-  a.Text("TE_PKH_Hoehe", Runden(r.Haenger[0].Hoehe / 10, 1));
-  // Each hanger's own angle where the two differ.
+  // Each hanger's own height and angle where the two differ.
+  a.Text("TE_PKH_Hoehe",
+         Beide(Runden(r.Haenger[0].Hoehe / 10, 1), Runden(r.Haenger[1].Hoehe / 10, 1)));
   a.Text("TE_PKH_Winkel", Beide(Runden(r.HaengerWinkel[0], 1), Runden(r.HaengerWinkel[1], 1)));
   a.Lichter["I_PKH"] = r.Haengerampel;
   a.Lichter["I_PKHE"] = r.Einbauteilampel;
