@@ -152,10 +152,11 @@ std::vector<std::string> PKH_GeaenderteFelder(const TPKHStand& vorher, const TPK
   return zeilen;
 }
 
-std::string PKH_Veraenderungen(const TPKHStand& vorher, const TFertigteilHZ& P,
-                               int32_t einleitung) {
+std::string PKH_Veraenderungen(const TPKHStand& vorher, const TFertigteilHZ& P, int32_t einleitung,
+                               const std::vector<std::string>& weitere) {
   const TPKHStand jetzt = PKH_Stand(P);
-  const std::vector<std::string> zeilen = PKH_GeaenderteFelder(vorher, jetzt);
+  std::vector<std::string> zeilen = PKH_GeaenderteFelder(vorher, jetzt);
+  zeilen.insert(zeilen.end(), weitere.begin(), weitere.end());
   const Bewegt bewegt = BewegtVon(vorher, jetzt);
   std::vector<std::string> maengel;
   const int32_t sprache = Textsprache();

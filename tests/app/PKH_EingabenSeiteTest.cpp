@@ -246,7 +246,9 @@ TEST_F(PKH_EingabenSeiteTest, HangerChoiceRaisesTheWallDistanceAndRecalculates) 
   Control<QAbstractButton>(*w, "Btn_PKH_Anker")->click();
   EXPECT_EQ(gezeigt.Anker, vorher);
   ASSERT_EQ(script_.Calls().size(), 1u);
-  EXPECT_EQ(script_.Calls()[0].text.toStdString(), karvelo::kWandabstandMeldung);
+  EXPECT_EQ(script_.Calls()[0].text.toStdString(),
+            "Dabei ändern sich diese Werte:\n„Wandabstand“: " + Runden(p.GetAbstand() / 10, 1) +
+                " cm statt 6,0 cm (Mindestabstand des Hängezugankers)");
   EXPECT_EQ(p.PKH1().GetAnkerTyp(true), "PK-H2");
   EXPECT_EQ(p.PKH1().GesetzteLast, "70,0");
   EXPECT_GT(p.GetAbstand(), 60);
