@@ -105,6 +105,9 @@ const std::array<const char*, 8> PKE_Gruppen = {
     "GB_PKE_Verankerungslaenge", "GB_PKE_Drucklager"};
 
 TSeitenAnsicht PKE_Ansicht(const TPKEErgebnis& r) {
+  // A wind value not given leaves the values that depend on it not
+  // computed: "-", as the note says, not infinitely large.
+  const StrichBereich strich(!r.WindHinweis.Leer());
   TSeitenAnsicht a;
   a.Feld("TE_FEGeo_Abstand", r.AbstandOk);
   a.Feld("TE_FEGeo_Dicke", r.DickeOk);
