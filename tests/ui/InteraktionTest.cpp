@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "ui/Interaktion.h"
@@ -120,6 +124,65 @@ TEST(ScriptedInteraktionTest, AMessageWhileAScriptedDialogFillsLeavesTheDialogsS
   EXPECT_EQ(gesehen, (std::vector<int>{1, 2}));
   EXPECT_TRUE(script.AllAnswered());
   EXPECT_TRUE(script.Unexpected().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// A message naming many objects (the state notes of a project whose panels
+// all wait for wind values) scrolls inside the box: the box and its OK
+// button stay on the screen, and the text stays whole. A short one shows as
+// before.
+TEST(QtInteraktionTest, ALongMessageScrollsAndItsButtonsStayOnTheScreen) {
+  QStringList zeilen;
+  for (int i = 1; i <= 120; ++i) {
+    zeilen << QStringLiteral(
+                  "Brüstung %1 kann noch nicht nachgewiesen werden: q_p muss "
+                  "eingegeben werden.")
+                  .arg(i);
+  }
+  const QString lang = zeilen.join(QStringLiteral("\n\n"));
+  for (const bool details : {false, true}) {
+    for (const bool langer : {true, false}) {
+      SCOPED_TRACE(std::string(details ? "with details" : "message") + (langer ? " long" : ""));
+      const QString text = langer ? lang : zeilen.front();
+      bool gesehen = false;
+      QTimer warten;
+      warten.setInterval(10);
+      QObject::connect(&warten, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) return;
+        warten.stop();
+        gesehen = true;
+        const QRect schirm = box->screen()->availableGeometry();
+        EXPECT_LE(box->frameGeometry().height(), schirm.height());
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        EXPECT_NE(ok, nullptr);
+        if (ok != nullptr) {
+          const QRect knopf(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+          EXPECT_TRUE(schirm.contains(knopf)) << knopf.y() << " " << schirm.height();
+        }
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        EXPECT_NE(label, nullptr);
+        if (label != nullptr) {
+          EXPECT_EQ(label->text(), text);
+        }
+        EXPECT_EQ(box->findChild<QScrollArea*>(QStringLiteral("SA_Meldung")) != nullptr, langer);
+        box->done(QMessageBox::Ok);
+      });
+      warten.start();
+      QtInteraktion ui;
+      if (details) {
+        ui.MessageDetails(nullptr, MessageKind::Information, QStringLiteral("KARVELOstructor"),
+                          text, text);
+      } else {
+        ui.Message(nullptr, MessageKind::Information, QStringLiteral("KARVELOstructor"), text,
+                   QMessageBox::Ok, QMessageBox::Ok);
+      }
+      EXPECT_TRUE(gesehen);
+    }
+  }
 }
 
 }  // namespace
