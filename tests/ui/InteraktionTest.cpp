@@ -8,11 +8,13 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTextLayout>
 #include <QTimer>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "core/Text.h"
 #include "ui/Interaktion.h"
 #include "ui/ScriptedInteraktion.h"
 
@@ -183,6 +185,35 @@ TEST(QtInteraktionTest, ALongMessageScrollsAndItsButtonsStayOnTheScreen) {
       EXPECT_TRUE(gesehen);
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A wrapped message or note never breaks a unit made of two at its slash
+// ("kN/" at a line's end, "m²" at the next one's start), at any width.
+TEST(QtInteraktionTest, AUnitIsNotBrokenAtItsSlash) {
+  const QString text = QString::fromStdString(karvelo::EinheitenBinden(
+      "Bitte geben Sie den Geschwindigkeitsdruck in kN/m² ein, 24,0 N/mm² ist die Festigkeit."));
+  const QFont schrift = QApplication::font();
+  int zeilen = 0;
+  for (int breite = 20; breite <= 600; breite += 2) {
+    QTextLayout layout(text, schrift);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine z = layout.createLine(); z.isValid(); z = layout.createLine()) {
+      z.setLineWidth(breite);
+      const QString zeile = text.mid(z.textStart(), z.textLength()).trimmed();
+      EXPECT_FALSE(zeile.endsWith(QChar(u'/')) || zeile.endsWith(QStringLiteral("/\u2060")))
+          << breite << " " << zeile.toStdString();
+      ++zeilen;
+    }
+    layout.endLayout();
+  }
+  EXPECT_GT(zeilen, 0);
 }
 
 }  // namespace
