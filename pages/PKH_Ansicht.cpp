@@ -105,9 +105,8 @@ void Baumaengel(TSeitenAnsicht& a, const TPKHErgebnis& r) {
   using Ort = TBaumangel::Ort;
   // The pairs' vertical distance is one bound of both pairs: the note says
   // it once.
-  const std::vector<TBaumangel> notiz = Auswahl(r, [](const TBaumangel& m) {
-    return m.Text != kUntenUnterOben && m.Text != kUntenNichtUnterOben;
-  });
+  const std::vector<TBaumangel> notiz =
+      Auswahl(r, [](const TBaumangel& m) { return !PKH_ZweiteNennung(m); });
   const std::string hinweis(TrimBlanks(MaengelSaetze(notiz).Text(Textsprache())));
   a.Text("LB_PKH_Hinweis", hinweis, kRot);
   a.Sichtbar["LB_PKH_Hinweis"] = !hinweis.empty();
@@ -282,6 +281,10 @@ TSeitenAnsicht PKH_Ansicht(const TPKHErgebnis& r) {
   }
   Baumaengel(a, r);
   return a;
+}
+
+bool PKH_ZweiteNennung(const TBaumangel& m) {
+  return m.Text == kUntenUnterOben || m.Text == kUntenNichtUnterOben;
 }
 
 }  // namespace karvelo

@@ -14,6 +14,7 @@
 #include "model/panel/Baumangel.h"
 #include "model/panel/HZErgebnis.h"
 #include "pages/Feldnamen.h"
+#include "pages/PKH_Ansicht.h"
 #include "pages/PKH_Teilwechsel.h"
 #include "pages/SeitenAnsicht.h"
 
@@ -221,6 +222,8 @@ std::string Platzierung(TFertigteilHZ& P) {
   if (!t.empty()) t += "\n";
   t += Zeichenkette(9936);
   for (const TBaumangel& m : rest) {
+    // The pairs' vertical distance is named once.
+    if (PKH_ZweiteNennung(m)) continue;
     t += "\n" + m.Beschreibung().Text(sprache) + Warum(P, m);
   }
   return t;

@@ -10,6 +10,7 @@
 #include "core/Textsprache.h"
 #include "model/panel/FertigteilHZ.h"
 #include "pages/Feldnamen.h"
+#include "pages/PKH_Ansicht.h"
 #include "pages/SeitenAnsicht.h"
 
 namespace karvelo {
@@ -161,6 +162,8 @@ std::string PKH_Veraenderungen(const TPKHStand& vorher, const TFertigteilHZ& P, 
   std::vector<std::string> maengel;
   const int32_t sprache = Textsprache();
   for (const TBaumangel& m : jetzt.Maengel) {
+    // The pairs' vertical distance is named once.
+    if (PKH_ZweiteNennung(m)) continue;
     const auto v = std::find_if(vorher.Maengel.begin(), vorher.Maengel.end(),
                                 [&m](const TBaumangel& b) { return Gleich(b, m); });
     std::string zeile = m.Beschreibung().Text(sprache);
