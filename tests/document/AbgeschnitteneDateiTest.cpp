@@ -226,19 +226,19 @@ TEST_F(AbgeschnitteneDateiTest, AValueTheEndMayHaveCutIsNamedWithTheLastObjectRe
     const char* objekt;
   } faelle[] = {
       {"a screw load, 85 cut to 8", "schienen.krv", OhneEnde(schienen), 1, "\r\n",
-       "Zeile 994 (Staendige_QuerLast[3]): „8“", "Treppenpodest"},
+       "Zeile 994 (ständige Querlast der Schraube 4): „8“", "Treppenpodest"},
       {"a screw load ended by LF", "schienen.krv", OhneEnde(schienen), 1, "\n",
-       "Zeile 994 (Staendige_QuerLast[3]): „8“", "Treppenpodest"},
+       "Zeile 994 (ständige Querlast der Schraube 4): „8“", "Treppenpodest"},
       {"a screw load trimmed whole", "schienen.krv", OhneEnde(schienen), 0, "\r\n",
-       "Zeile 994 (Staendige_QuerLast[3]): „85“", "Treppenpodest"},
+       "Zeile 994 (ständige Querlast der Schraube 4): „85“", "Treppenpodest"},
       {"M4 cut to M", "altbestand.ftb", OhneEnde(Lesen("beispiele/altbestand.ftb")), 1, "\r\n",
-       "Zeile 947 (DZu2.EinbauteilName): „M“", "Öffnung Hof"},
+       "Zeile 947 (Abstützung unten rechts: Detailname des Einbauteils): „M“", "Öffnung Hof"},
       {"MH1 cut to MH", "verdollt.ftb", OhneEnde(AlteFtb("PK-VD")), 1, "\r\n",
-       "Zeile 314 (DZu2.HuelseUntenName): „MH“", "FT Süd 2"},
+       "Zeile 314 (Abstützung unten rechts: Detailname der unteren Hülse): „MH“", "FT Süd 2"},
       {"E4 cut to E", "verdollt.ftb", OhneEnde(AlteFtb("PK-VD")), 6, "\r\n",
-       "Zeile 313 (DZu2.EinbauteilName): „E“", "FT Süd 2"},
+       "Zeile 313 (Abstützung unten rechts: Detailname des Einbauteils): „E“", "FT Süd 2"},
       {"an earlier object's empty lines", "schienen.krv", schienen.substr(0, zweites), 2, "",
-       "Zeile 658 (Staendige_QuerLast[3]): „0“", "Konsole Achse A"},
+       "Zeile 658 (ständige Querlast der Schraube 4): „0“", "Konsole Achse A"},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.was);
@@ -313,7 +313,7 @@ TEST_F(AbgeschnitteneDateiTest, TheWayBackAndTheNoteReadInEnglish) {
   const std::string hinweise = karvelo::Join(g.Hinweise, "\n");
   EXPECT_TRUE(Contains(hinweise,
                        "please check the last value read, line 994 "
-                       "(Staendige_QuerLast[3]): \"8\", and whether further objects are "
+                       "(permanent shear load of screw 4): \"8\", and whether further objects are "
                        "missing after \"Treppenpodest\""))
       << hinweise;
 }
@@ -330,10 +330,11 @@ TEST_F(AbgeschnitteneDateiTest, ACatalogueValueAddedEmptyAtTheEndIsNamedAsPossib
   const karvelo::DateiErgebnis e = d.AusText(datei, "zahn.ftb");
   ASSERT_TRUE(e.Ok()) << e.Meldung;
   const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
-  EXPECT_TRUE(Contains(hinweise, "Zeile " + std::to_string(zeile) +
-                                     " (DZu2.Ankertyp) fehlte am Ende der Datei und ist leer "
-                                     "ergänzt, doch leer nimmt das Objekt diesen Wert nicht: Die "
-                                     "Datei kann dort abgeschnitten sein"))
+  EXPECT_TRUE(Contains(
+      hinweise, "Zeile " + std::to_string(zeile) +
+                    " (Abstützung unten rechts: Ankertyp) fehlte am Ende der Datei und ist leer "
+                    "ergänzt, doch leer nimmt das Objekt diesen Wert nicht: Die "
+                    "Datei kann dort abgeschnitten sein"))
       << hinweise;
   EXPECT_FALSE(Contains(hinweise, "ist keiner der vorgesehenen Werte")) << hinweise;
   EXPECT_FALSE(Contains(hinweise, "die nur einen leeren Wert hält")) << hinweise;
@@ -441,7 +442,8 @@ TEST_F(AbgeschnitteneDateiTest, AnElementsOwnRefusalAndTheEndsNoteBothStand) {
           EXPECT_TRUE(Contains(*abgelehnt,
                                "der Block enthält Zeilen, die nicht dazugehören, ab "
                                "Zeile " +
-                                   std::to_string(zeilen + 1) + " ($): „Kommentar“"))
+                                   std::to_string(zeilen + 1) +
+                                   " (kein Wert des Blocks): „Kommentar“"))
               << *abgelehnt;
         }
       }
@@ -486,7 +488,8 @@ TEST_F(AbgeschnitteneDateiTest, EveryFormatOpensWhatTheOthersOpen) {
       ASSERT_TRUE(e.Ok()) << e.Meldung;
       const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
       EXPECT_TRUE(Contains(hinweise, "der Block enthält Zeilen, die nicht dazugehören, ab Zeile " +
-                                         std::to_string(zeilen + 1) + " ($): „" + zeile + "“"))
+                                         std::to_string(zeilen + 1) + " (kein Wert des Blocks): „" +
+                                         zeile + "“"))
           << hinweise;
     }
     const std::string t = Getrimmt(b.bytes);
