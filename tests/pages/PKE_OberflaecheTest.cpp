@@ -728,7 +728,7 @@ TEST_F(PKE_OberflaecheTest, AnchorsWithTheReadersDefaultsAskForTypeLevelAndPosit
     return std::count_if(z.begin(), z.end(),
                          [](const std::string& l) { return l.rfind("$PKE", 0) == 0; });
   };
-  const auto hinweis = [this](TFertigteilEJ& p, int32_t id) {
+  const auto hinweis = [](TFertigteilEJ& p, int32_t id) {
     return Ergebnis(p).Hinweis.Text(karvelo::kDeutsch).find(GetStringFromResource(id, 0)) !=
            std::string::npos;
   };
