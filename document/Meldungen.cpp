@@ -66,8 +66,9 @@ std::string ContainerMangel(const ContainerInhalt& c, std::string_view pfad) {
       const std::string s =
           c.Sektion ? Sektion(*c.Sektion) : std::string(FamilienMarker(Familie::HZ));
       if (c.SchnittZeile > 0) {
-        return Fuellen(T(9262), {s, IntText(c.SchnittZeile), Kurz(c.SchnittWert)}) + "\n" +
-               std::string(pfad);
+        return Fuellen(T(c.SchnittSchluessel ? 9270 : 9262),
+                       {s, IntText(c.SchnittZeile), Kurz(c.SchnittWert)}) +
+               "\n" + std::string(pfad);
       }
       return Fuellen(T(9201), {s}) + "\n" + std::string(pfad);
     }
@@ -409,18 +410,43 @@ std::string FeldText(int32_t zeile, const std::string& feld) {
 
 std::string EndeText(const EndeBefund& e, std::string_view objekt, int32_t nummer) {
   const std::string name = objekt.empty() ? F(9235, {IntText(nummer)}) : meldung::Kurz(objekt);
-  if (e.OhneEndeZeile > 0) return F(9948, {IntText(e.OhneEndeZeile), e.Wert, name});
-  if (e.Anzahl == 0) return e.Entfernt;
   const std::string pruefen =
       F(e.Texte.empty() ? 9290 : 9291,
         {IntText(e.WertZeile), e.WertFeld.empty() ? "$" : e.WertFeld, meldung::Kurz(e.Wert), name});
-  if (!e.Texte.empty()) return F(9266, {IntText(e.Ab), Join(e.Texte, ", "), pruefen});
-  if (e.Anzahl == 1) return F(9263, {IntText(e.Ab), pruefen});
-  return F(9953, {IntText(e.Ab), IntText(e.Anzahl), pruefen});
+  // Each part of the end is named; the value to check and the objects that
+  // may be missing after this one once, with the first part that may come
+  // from a cut.
+  std::vector<std::string> teile;
+  bool genannt = false;
+  if (e.OhneEndeZeile > 0) {
+    teile.push_back(F(9948, {IntText(e.OhneEndeZeile), e.Wert, name}));
+    genannt = true;
+  } else if (!e.Texte.empty()) {
+    teile.push_back(F(9266, {IntText(e.Ab), Join(e.Texte, ", "), pruefen}));
+    genannt = true;
+  } else if (e.Anzahl == 1) {
+    teile.push_back(F(9263, {IntText(e.Ab), pruefen}));
+    genannt = true;
+  } else if (e.Anzahl > 1) {
+    teile.push_back(F(9953, {IntText(e.Ab), IntText(e.Anzahl), pruefen}));
+    genannt = true;
+  }
+  if (!e.Entfernt.empty()) teile.push_back(e.Entfernt);
+  if (e.HalbesEnde > 0) {
+    teile.push_back(genannt ? F(9267, {IntText(e.HalbesEnde)})
+                            : F(9268, {IntText(e.HalbesEnde), pruefen}));
+    genannt = true;
+  }
+  if (e.Vervollstaendigt && !genannt) teile.push_back(F(9269, {pruefen}));
+  return Join(teile, "; ");
 }
 
-std::string LeerErgaenztAbgelehnt(int32_t zeile, const std::string& feld) {
-  return F(9292, {IntText(zeile), feld.empty() ? "$" : feld});
+std::string LeerErgaenztAbgelehnt(int32_t zeile, const std::string& feld, bool gehalten) {
+  return F(gehalten ? 9293 : 9292, {IntText(zeile), feld.empty() ? "$" : feld});
+}
+
+std::string AmEndeAbgelehnt(int32_t zeile, const std::string& feld, const std::string& wert) {
+  return F(9294, {IntText(zeile), feld.empty() ? "$" : feld, meldung::Kurz(wert)});
 }
 
 std::string LeereZeilenEntfernt(int32_t zeile, int32_t anzahl) {

@@ -156,6 +156,33 @@ void Baumaengel(TSeitenAnsicht& a, const TPKHErgebnis& r) {
   licht("I_DZu_VD", kPKHUntenOrt);
 }
 
+// A pair whose numbers stand on another case than the additional loads
+// the page shows (a carrier verified for each case its carried panel hands
+// on): its lights and the additional-load fields say which loads they are.
+void ZusatzFaelle(TSeitenAnsicht& a, const TPKHErgebnis& r) {
+  std::string alle;
+  for (std::size_t p = 0; p < 2; ++p) {
+    const TPKHErgebnis::Zusatzfall& f = r.PaarZusatz.at(p);
+    if (!f.Anders) continue;
+    const std::string lasten = Runden(f.Lasten.Last, 2) + " / " + Runden(f.Lasten.WindDruck, 2) +
+                               " / " + Runden(f.Lasten.WindSog, 2) + " kN";
+    const std::string satz =
+        PlatzhalterFuellen(Zeichenkette(p == 0 ? 9886 : 9887),
+                           {lasten, Zeichenkette(f.Lasten.Auflager == 0 ? 9537 : 9538)});
+    const std::string o = p == 0 ? "DZo" : "DZu";
+    std::vector<std::string> lichter = {"I_" + o + "_DS", "I_" + o, "I_" + o + "_ZH",
+                                        "I_" + o + "_WA"};
+    if (p == 1) lichter.emplace_back("I_DZu_VD");
+    for (const std::string& n : lichter) {
+      std::string& t = a.Tipps[n];
+      t += (t.empty() ? "" : "\n") + satz;
+    }
+    alle += (alle.empty() ? "" : "\n") + satz;
+  }
+  for (const char* n : {"TE_FH_ZusatzGewicht", "TE_FH_ZusatzWindDruck", "TE_FH_ZusatzWindSog"})
+    a.Tipps[n] = alle;
+}
+
 }  // namespace
 
 TSeitenAnsicht PKH_Ansicht(const TPKHErgebnis& r) {
@@ -281,6 +308,7 @@ TSeitenAnsicht PKH_Ansicht(const TPKHErgebnis& r) {
     Platte(a, *s, *t, o);
   }
   Baumaengel(a, r);
+  ZusatzFaelle(a, r);
   return a;
 }
 

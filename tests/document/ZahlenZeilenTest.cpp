@@ -104,7 +104,8 @@ TEST_F(ZahlenZeilenTest, ARestraintLoadLevelTheTableDoesNotHaveIsRefusedByItsLin
     const std::string andere = z.at(stufe) == "2" ? "4" : "2";
     for (const std::string& wert :
          {z.at(stufe) + ",5", std::string("99999999"), std::string("-99999999"),
-          std::string("2147483648"), std::string("-2147483649"), andere}) {
+          std::string("2147483648"), std::string("-2147483649"), andere, z.at(stufe) + "e0",
+          std::string("drei")}) {
       SCOPED_TRACE("line " + std::to_string(stufe + 1) + ": " + wert);
       Zeilen geaendert = z;
       geaendert[stufe] = wert;
@@ -116,7 +117,11 @@ TEST_F(ZahlenZeilenTest, ARestraintLoadLevelTheTableDoesNotHaveIsRefusedByItsLin
       EXPECT_TRUE(Contains(hinweise, "Zeile " + std::to_string(stufe + 1) + " (" + z[k].substr(1) +
                                          ".Laststufe): „" + wert + "“ ist keine ganze Zahl") ||
                   Contains(hinweise, "Zeile " + std::to_string(stufe + 1) + ": " + z[k].substr(1) +
-                                         ": Laststufe = " + wert))
+                                         ": Laststufe = " + wert) ||
+                  Contains(hinweise, "Zeile " + std::to_string(stufe + 1) + ": " + z[k].substr(1) +
+                                         ": Laststufe = „" + wert + "“ ist keiner") ||
+                  Contains(hinweise, "Zeile " + std::to_string(stufe + 1) + " (" + z[k].substr(1) +
+                                         ".Laststufe): „" + wert + "“ ist keine Zahl"))
           << hinweise;
     }
   }
