@@ -49,8 +49,10 @@ void TFertigteilEJ::WerteBereichPruefen() const {
   BereichPruefen(o, "GelaenderHoehe", GelaenderHoehe, -1e5f, 1e5f);
   BereichPruefen(o, "GelaenderGewicht", GelaenderGewicht, -1e4f, 1e4f);
   for (std::size_t i = 0; i < PKE.size(); ++i) {
-    PKE[i]->WerteBereichPruefen(
-        karvelo::ObjektText(karvelo::kObjektPlatte, PlattenName, "PKE" + std::to_string(i)));
+    const std::string platz = "PKE" + std::to_string(i);
+    karvelo::TeilPruefen(platz, [&] {
+      PKE[i]->WerteBereichPruefen(karvelo::ObjektText(karvelo::kObjektPlatte, PlattenName, platz));
+    });
   }
 }
 

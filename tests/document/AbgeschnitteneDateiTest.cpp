@@ -241,19 +241,19 @@ TEST_F(AbgeschnitteneDateiTest, AValueTheEndMayHaveCutIsNamedWithTheLastObjectRe
     const char* objekt;
   } faelle[] = {
       {"a screw load, 85 cut to 8", "schienen.krv", OhneEnde(schienen), 1, "\r\n",
-       "Zeile 994 (Staendige_QuerLast[3]): „8“", "Treppenpodest"},
+       "Zeile 994 (ständige Querlast der Schraube 4): „8“", "Treppenpodest"},
       {"a screw load ended by LF", "schienen.krv", OhneEnde(schienen), 1, "\n",
-       "Zeile 994 (Staendige_QuerLast[3]): „8“", "Treppenpodest"},
+       "Zeile 994 (ständige Querlast der Schraube 4): „8“", "Treppenpodest"},
       {"a screw load trimmed whole", "schienen.krv", OhneEnde(schienen), 0, "\r\n",
-       "Zeile 994 (Staendige_QuerLast[3]): „85“", "Treppenpodest"},
+       "Zeile 994 (ständige Querlast der Schraube 4): „85“", "Treppenpodest"},
       {"M4 cut to M", "altbestand.ftb", OhneEnde(Lesen("beispiele/altbestand.ftb")), 1, "\r\n",
-       "Zeile 947 (DZu2.EinbauteilName): „M“", "Öffnung Hof"},
+       "Zeile 947 (Abstützung unten rechts: Detailname des Einbauteils): „M“", "Öffnung Hof"},
       {"MH1 cut to MH", "verdollt.ftb", OhneEnde(AlteFtb("PK-VD")), 1, "\r\n",
-       "Zeile 314 (DZu2.HuelseUntenName): „MH“", "FT Süd 2"},
+       "Zeile 314 (Abstützung unten rechts: Detailname der unteren Hülse): „MH“", "FT Süd 2"},
       {"E4 cut to E", "verdollt.ftb", OhneEnde(AlteFtb("PK-VD")), 6, "\r\n",
-       "Zeile 313 (DZu2.EinbauteilName): „E“", "FT Süd 2"},
+       "Zeile 313 (Abstützung unten rechts: Detailname des Einbauteils): „E“", "FT Süd 2"},
       {"an earlier object's empty lines", "schienen.krv", schienen.substr(0, zweites), 2, "",
-       "Zeile 658 (Staendige_QuerLast[3]): „0“", "Konsole Achse A"},
+       "Zeile 658 (ständige Querlast der Schraube 4): „0“", "Konsole Achse A"},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.was);
@@ -328,7 +328,7 @@ TEST_F(AbgeschnitteneDateiTest, TheWayBackAndTheNoteReadInEnglish) {
   const std::string hinweise = karvelo::Join(g.Hinweise, "\n");
   EXPECT_TRUE(Contains(hinweise,
                        "please check the last value read, line 994 "
-                       "(Staendige_QuerLast[3]): \"8\", and whether further objects are "
+                       "(permanent shear load of screw 4): \"8\", and whether further objects are "
                        "missing after \"Treppenpodest\""))
       << hinweise;
 }
@@ -358,13 +358,14 @@ TEST_F(AbgeschnitteneDateiTest, AFileCutBetweenCrAndLfNamesTheHalfLineEndAndTheL
   } faelle[] = {
       {"after the first channel element", "schienen.krv",
        vka + vor(schienen.substr(vka.size()), "$VKA", 0), 1,
-       "Zeile 658 (Staendige_QuerLast[3]): „0“", "Konsole Achse A"},
+       "Zeile 658 (ständige Querlast der Schraube 4): „0“", "Konsole Achse A"},
       {"after the first panel on hangers", "altbestand.ftb", vor(altbestand, "$Platte", 1), 1,
-       "Zeile 328 (DZu2.EinbauteilName): „M4“", "Giebel Süd"},
+       "Zeile 328 (Abstützung unten rechts: Detailname des Einbauteils): „M4“", "Giebel Süd"},
       {"after the first restraint panel", "bruestung.fej", vor(AlleFej(), "$Platte", 1), 1,
-       "Zeile 195 (PKE1.GammaAktiv): „0“", "Attika Nord 1"},
+       "Zeile 195 (Einspannanker 2: Teilsicherheitsbeiwerte mit 20 % Reserve): „0“",
+       "Attika Nord 1"},
       {"the final LF removed", "altbestand.ftb", altbestand.substr(0, altbestand.size() - 1), 3,
-       "Zeile 947 (DZu2.EinbauteilName): „M4“", "Öffnung Hof"},
+       "Zeile 947 (Abstützung unten rechts: Detailname des Einbauteils): „M4“", "Öffnung Hof"},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.was);
@@ -392,12 +393,13 @@ TEST_F(AbgeschnitteneDateiTest, AFileCutBetweenCrAndLfNamesTheHalfLineEndAndTheL
   const karvelo::DateiErgebnis e = d.AusText(faelle[0].datei, "schienen.krv");
   ASSERT_TRUE(e.Ok()) << e.Meldung;
   const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
-  EXPECT_TRUE(Contains(hinweise,
-                       "the last line of the file, line 661, ends in a lone CR (byte 0D) instead "
-                       "of CR LF: half a line end, as a file cut between the CR and the LF has "
-                       "(please check the last value read, line 658 (Staendige_QuerLast[3]): "
-                       "\"0\", and whether further objects are missing after \"Konsole Achse "
-                       "A\""))
+  EXPECT_TRUE(
+      Contains(hinweise,
+               "the last line of the file, line 661, ends in a lone CR (byte 0D) instead "
+               "of CR LF: half a line end, as a file cut between the CR and the LF has "
+               "(please check the last value read, line 658 (permanent shear load of screw 4): "
+               "\"0\", and whether further objects are missing after \"Konsole Achse "
+               "A\""))
       << hinweise;
 }
 
@@ -459,13 +461,16 @@ TEST_F(AbgeschnitteneDateiTest, ACatalogueValueAddedEmptyAtTheEndIsNamedAsPossib
     std::string satz;
   } faelle[] = {
       {"",
-       " (DZu2.Ankertyp) fehlte am Ende der Datei und ist leer ergänzt, doch leer nimmt das "
+       " (Abstützung unten rechts: Ankertyp) fehlte am Ende der Datei und ist leer ergänzt, doch "
+       "leer nimmt das "
        "Objekt diesen Wert nicht: Die Datei kann dort abgeschnitten sein"},
       {"\r\n",
-       " (DZu2.Ankertyp), die letzte Zeile der Datei, ist leer, doch leer nimmt das Objekt diesen "
+       " (Abstützung unten rechts: Ankertyp), die letzte Zeile der Datei, ist leer, doch leer "
+       "nimmt das Objekt diesen "
        "Wert nicht: Die Datei kann direkt vor dem Wert abgeschnitten sein"},
       {"\n",
-       " (DZu2.Ankertyp), die letzte Zeile der Datei, ist leer, doch leer nimmt das Objekt diesen "
+       " (Abstützung unten rechts: Ankertyp), die letzte Zeile der Datei, ist leer, doch leer "
+       "nimmt das Objekt diesen "
        "Wert nicht: Die Datei kann direkt vor dem Wert abgeschnitten sein"},
   };
   for (const auto& f : faelle) {
@@ -582,7 +587,8 @@ TEST_F(AbgeschnitteneDateiTest, AnElementsOwnRefusalAndTheEndsNoteBothStand) {
           EXPECT_TRUE(Contains(*abgelehnt,
                                "der Block enthält Zeilen, die nicht dazugehören, ab "
                                "Zeile " +
-                                   std::to_string(zeilen + 1) + " ($): „Kommentar“"))
+                                   std::to_string(zeilen + 1) +
+                                   " (kein Wert des Blocks): „Kommentar“"))
               << *abgelehnt;
         }
       }
@@ -627,7 +633,8 @@ TEST_F(AbgeschnitteneDateiTest, EveryFormatOpensWhatTheOthersOpen) {
       ASSERT_TRUE(e.Ok()) << e.Meldung;
       const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
       EXPECT_TRUE(Contains(hinweise, "der Block enthält Zeilen, die nicht dazugehören, ab Zeile " +
-                                         std::to_string(zeilen + 1) + " ($): „" + zeile + "“"))
+                                         std::to_string(zeilen + 1) + " (kein Wert des Blocks): „" +
+                                         zeile + "“"))
           << hinweise;
     }
     const std::string t = Getrimmt(b.bytes);

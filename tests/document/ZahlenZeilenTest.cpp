@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/FeldWorte.h"
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
 #include "document/Dokument.h"
@@ -114,14 +115,13 @@ TEST_F(ZahlenZeilenTest, ARestraintLoadLevelTheTableDoesNotHaveIsRefusedByItsLin
       ASSERT_TRUE(e.Ok()) << e.Meldung;
       const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
       EXPECT_TRUE(Contains(hinweise, "konnte nicht gelesen werden")) << hinweise;
-      EXPECT_TRUE(Contains(hinweise, "Zeile " + std::to_string(stufe + 1) + " (" + z[k].substr(1) +
-                                         ".Laststufe): „" + wert + "“ ist keine ganze Zahl") ||
-                  Contains(hinweise, "Zeile " + std::to_string(stufe + 1) + ": " + z[k].substr(1) +
-                                         ": Laststufe = " + wert) ||
-                  Contains(hinweise, "Zeile " + std::to_string(stufe + 1) + ": " + z[k].substr(1) +
-                                         ": Laststufe = „" + wert + "“ ist keiner") ||
-                  Contains(hinweise, "Zeile " + std::to_string(stufe + 1) + " (" + z[k].substr(1) +
-                                         ".Laststufe): „" + wert + "“ ist keine Zahl"))
+      const std::string zeile = "Zeile " + std::to_string(stufe + 1);
+      const std::string feld = karvelo::FeldWorte(z[k].substr(1) + ".Laststufe");
+      EXPECT_TRUE(
+          Contains(hinweise, zeile + " (" + feld + "): „" + wert + "“ ist keine ganze Zahl") ||
+          Contains(hinweise, zeile + ": " + feld + " = " + wert) ||
+          Contains(hinweise, zeile + ": " + feld + " = „" + wert + "“ ist keiner") ||
+          Contains(hinweise, zeile + " (" + feld + "): „" + wert + "“ ist keine Zahl"))
           << hinweise;
     }
   }
@@ -142,7 +142,8 @@ TEST_F(ZahlenZeilenTest, AScrewSpacingThePageRulesChangeIsNamedByItsLine) {
   const karvelo::DateiErgebnis e = d.AusText(karvelo::ZeilenAlsDatei(z), "schienen.krv");
   ASSERT_TRUE(e.Ok()) << e.Meldung;
   const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
-  EXPECT_TRUE(Contains(hinweise, "Zeile " + std::to_string(last + 2) + " (Schraubenraster[2]): " +
+  EXPECT_TRUE(Contains(hinweise, "Zeile " + std::to_string(last + 2) +
+                                     " (Schraubenabstand der Schraube 3): " +
                                      ZahlText(d.FM[d.FM.Anzahl() - 1].Schraubenraster[2]) +
                                      " statt 0,5 aus der Datei"))
       << hinweise;
@@ -172,8 +173,9 @@ TEST_F(ZahlenZeilenTest, ChannelDecimalsAreWrittenAsTheShortestTextOfTheirFloat)
   const karvelo::DateiErgebnis e = d.AusText(karvelo::ZeilenAlsDatei(z), "schienen.krv");
   ASSERT_TRUE(e.Ok()) << e.Meldung;
   const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
-  EXPECT_TRUE(Contains(hinweise, "Zeile " + std::to_string(schiene + 6) + " (Schiene.Bereich): " +
-                                     laenge + " statt " + z.at(schiene + 5) + " aus der Datei"))
+  EXPECT_TRUE(Contains(hinweise, "Zeile " + std::to_string(schiene + 6) +
+                                     " (Ankerschiene, Lastbereich): " + laenge + " statt " +
+                                     z.at(schiene + 5) + " aus der Datei"))
       << hinweise;
   const Zeilen gespeichert = karvelo::DateiZeilen(d.DateiText());
   EXPECT_EQ(gespeichert.at(last + 2), "0,4");

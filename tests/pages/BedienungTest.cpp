@@ -158,7 +158,12 @@ TEST_F(BedienungTest, PanelHangerRowsChangeThePanelAndNameWhatFollows) {
            return true;
          };
        },
-       {true, kHZ, 3, {}, karvelo::kWandabstandMeldung},
+       {true,
+        kHZ,
+        3,
+        {},
+        "Dabei ändern sich diese Werte:\n„Wandabstand“: 11,0 cm statt 6,0 cm "
+        "(Mindestabstand des Hängezugankers)"},
        [](const karvelo::Dokument& d, const TFolgen& r) {
          const TFertigteilHZ& p = d.FT.Aktuell();
          EXPECT_EQ(p.PKH1().GetAnkerTyp(true), "PK-H2");

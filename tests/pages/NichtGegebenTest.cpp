@@ -322,16 +322,18 @@ TEST_F(NichtGegebenTest, ARestraintFileWithValuesNotGivenOpensNamingThemAsItsSta
     EXPECT_EQ(e.Hinweise[1],
               "Platte „" + zweite + "“ wurde geöffnet, bitte beachten Sie: Zeile " +
                   nr(bloecke[1] + 11) +
-                  " (c_pe1_Druck): der Druckbeiwert ist in Windlastzone „Sonstige“ nicht "
+                  " (c_pe,1 Druck): der Druckbeiwert ist in Windlastzone „Sonstige“ nicht "
                   "eingegeben; er muss eingegeben werden, bevor sich das Projekt speichern "
                   "lässt; Zeile " +
                   nr(bloecke[1] + 10) +
-                  " (c_pe1_Sog): der Druckbeiwert ist in Windlastzone „Sonstige“ nicht "
+                  " (c_pe,1 Sog): der Druckbeiwert ist in Windlastzone „Sonstige“ nicht "
                   "eingegeben; er muss eingegeben werden, bevor sich das Projekt speichern "
                   "lässt");
-    EXPECT_TRUE(Contains(e.Hinweise[0], "Zeile " + nr(bloecke[0] + 9) +
-                                            " (q_p): q_p ist nicht eingegeben, und die Tabelle "
-                                            "gibt für Windlastzone und Gebäudehöhe keinen an"))
+    EXPECT_TRUE(
+        Contains(e.Hinweise[0],
+                 "Zeile " + nr(bloecke[0] + 9) +
+                     " (Geschwindigkeitsdruck q_p): q_p ist nicht eingegeben, und die Tabelle "
+                     "gibt für Windlastzone und Gebäudehöhe keinen an"))
         << e.Hinweise[0];
     for (const std::string& h : e.Hinweise) EXPECT_FALSE(Contains(h, "angepasst")) << h;
     // Recomputed as the pages do, the project is still not saved.
@@ -346,7 +348,7 @@ TEST_F(NichtGegebenTest, ARestraintFileWithValuesNotGivenOpensNamingThemAsItsSta
   const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
   EXPECT_TRUE(Contains(hinweise, "was opened, please note: line " +
                                      std::to_string(bloecke[1] + 12) +
-                                     " (c_pe1_Druck): the pressure coefficient is not entered "
+                                     " (c_pe,1 pressure): the pressure coefficient is not entered "
                                      "in wind zone \"Other\"; it must be entered before the "
                                      "project can be saved"))
       << hinweise;
@@ -369,10 +371,10 @@ TEST_F(NichtGegebenTest, AFileWithoutTheCoefficientsOpensWithThemNotGiven) {
   ASSERT_TRUE(e.Ok()) << e.Meldung;
   const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
   EXPECT_TRUE(Contains(hinweise,
-                       "Zeile 38 (c_pe1_Sog): der Druckbeiwert ist in Windlastzone "
+                       "Zeile 38 (c_pe,1 Sog): der Druckbeiwert ist in Windlastzone "
                        "„Sonstige“ nicht eingegeben; die Windlasten sind keine Zahl"))
       << hinweise;
-  EXPECT_TRUE(Contains(hinweise, "Zeile 39 (c_pe1_Druck)")) << hinweise;
+  EXPECT_TRUE(Contains(hinweise, "Zeile 39 (c_pe,1 Druck)")) << hinweise;
   ASSERT_EQ(d.FT.Anzahl(), 7);
   EXPECT_TRUE(PKH_Ergebnis(d.FT[0]).Verdikt[kPKHObenOrt].Faellt);
   EXPECT_TRUE(std::isnan(d.FT[0].GetWindDruck()));
