@@ -143,13 +143,18 @@ bool TDruckZugAnker::CheckDZAZugLast() const {
   return Nachweis_Knicken() <= 1;
 }
 
+TDruckZugAnker::TGewindeBereich TDruckZugAnker::GetPlattenGewinde() const {
+  if (PlattenLast == -2.0f) return {true, 0, 12};
+  if (PlattenLast == -3.5f) return {true, 0, 16};
+  if (PlattenLast == -6.0f) return {true, 16, 20};
+  return {};
+}
+
 bool TDruckZugAnker::CheckDS() const {
   if (!WerteEndlich()) return false;
   const int32_t d = karvelo::RoundToInt32Or(Durchmesser, 0);
-  if (PlattenLast == -2.0f && d > 12) return false;
-  if (PlattenLast == -3.5f && d > 16) return false;
-  if (PlattenLast == -6.0f && (d < 16 || d > 20)) return false;
-  return true;
+  const TGewindeBereich g = GetPlattenGewinde();
+  return !g.Platte || (d >= g.Von && d <= g.Bis);
 }
 
 float TDruckZugAnker::l1() const {

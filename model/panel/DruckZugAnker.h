@@ -52,7 +52,16 @@ class TDruckZugAnker : public TDruckschraube {
   // False when the tension exceeds the plate (any tension without plate);
   // otherwise the buckling check decides.
   bool CheckDZAZugLast() const;
-  // Plate level and screw diameter fit together.
+  // The screw threads (rounded diameters, mm) the plate takes: Von to Bis,
+  // up to M12 for the 2,0 plate, up to M16 for the 3,5 one, M16 to M20 for
+  // the 6,0 one; Platte false without plate (any screw then fits).
+  struct TGewindeBereich {
+    bool Platte = false;
+    int32_t Von = 0, Bis = 0;
+  };
+  TGewindeBereich GetPlattenGewinde() const;
+  // Plate level and screw diameter fit together (the screw's thread within
+  // GetPlattenGewinde).
   bool CheckDS() const;
 
   float tau_Rd() const;              // kN/cm²

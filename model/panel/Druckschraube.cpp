@@ -324,7 +324,9 @@ float TDruckschraube::TeilflaechenLast(float Betonguete) const {
 
 // The concrete pressure and the punching of the built-in part take only
 // compression: without one they do not apply (0). A wall concrete without
-// strength cannot carry a compression (+infinity).
+// strength cannot carry a compression (+infinity). Both take the largest
+// design load, as CheckDrucklast does: a negative wind pressure or dead load
+// can make another combination than G_sup + WD the largest.
 float TDruckschraube::Nachweis_Betonpressung(float Betonguete) const {
   if (!WerteEndlich() || std::isnan(Betonguete)) return std::numeric_limits<float>::infinity();
   return Auslastung(std::max(GetMaxLast(), 0.0f), TeilflaechenLast(Betonguete));
@@ -332,14 +334,14 @@ float TDruckschraube::Nachweis_Betonpressung(float Betonguete) const {
 
 float TDruckschraube::Nachweis_Durchstanzen() const {
   if (!WerteEndlich()) return std::numeric_limits<float>::infinity();
-  return Auslastung(std::max(GetDesignDruckMax(), 0.0f), ZulaessigeDruckLastET);
+  return Auslastung(std::max(GetMaxLast(), 0.0f), ZulaessigeDruckLastET);
 }
 
 float TDruckschraube::Nachweis_HuelseZiehen() const {
   if (!WerteEndlich()) return std::numeric_limits<float>::infinity();
-  // Without tension there is nothing to pull out (0, never negative); the
-  // types without a sleeve (no permissible tension) have no such check.
-  if (ZulaessigeLast == 0) return 0;
+  // Without tension there is nothing to pull out (0, never negative). A
+  // type without a permissible tension (a coupling, 21-24) takes none: a
+  // tension fails it (+infinity), as CheckZuglast says.
   return Auslastung(std::max(-GetMinLast(), 0.0f), ZulaessigeLast);
 }
 

@@ -80,10 +80,12 @@ class TDruckschraube : public TBauteil {
   // max(GetMaxLast, 0) / TeilflaechenLast: 0 without compression, +infinity
   // for a compression on a wall concrete without strength.
   float Nachweis_Betonpressung(float Betonguete) const;
-  // max(GetDesignDruckMax, 0) / ZulaessigeDruckLastET.
+  // max(GetMaxLast, 0) / ZulaessigeDruckLastET: the compression
+  // CheckDrucklast compares with the built-in part's load.
   float Nachweis_Durchstanzen() const;
-  // max(-GetMinLast, 0) / ZulaessigeLast: 0 without tension and for the
-  // types without a sleeve (21-24, no permissible tension).
+  // max(-GetMinLast, 0) / ZulaessigeLast: 0 without tension; +infinity for a
+  // tension on a type without permissible tension (21-24), which
+  // CheckZuglast fails.
   float Nachweis_HuelseZiehen() const;
 
   float GetbetaK() const { return betaK; }

@@ -4,6 +4,8 @@
 #include "report/hz/NachweisDruckZugAnker.h"
 
 #include <cmath>
+#include <limits>
+#include <string>
 #include <vector>
 
 #include "core/Hilfsfunktionen.h"
@@ -31,6 +33,64 @@ void Relation(const TPdfDokument& Dok, PdfWriter& QP, float j, const std::string
   Text(Dok, QP, Spalte(Dok, 4), j, Zahl("1,0"));
   Index(Dok, QP, s2 + 2, j - 1, "d");
   Index(Dok, QP, s2 + 2, j + 1.5f, Unten);
+}
+
+// The two rows of the plate's load level on the line j and the next:
+// Z_R,d = Z_R,k * gamma_Q (the level times the wind factor, the plate's
+// design tension), and the utilisation eta = Z_d / Z_R,d with its mark,
+// which is the verdict's plate check; where the plate does not take the
+// screw's thread, the level's row says so and the mark is a cross.
+void PlattenStufe(const TPdfDokument& Dok, PdfWriter& QP, const TDruckZugAnker& DZA, float& j) {
+  const float zh = Dok.zh;
+  const float s4 = Spalte(Dok, 4);
+  const TDruckZugAnker::TGewindeBereich g = DZA.GetPlattenGewinde();
+  const bool passt = DZA.CheckDS();
+  const float ZRd = -DZA.GetPlattenDesignLast();
+  {
+    TFormelZeile z;
+    z.Symbol = "Z";
+    z.Index = "R,d";
+    const std::string gamma = Luecke(Dok, QP, BuchstabeMitIndex(Dok, QP, "g", "Q"));
+    const std::string zk = "Z" + Luecke(Dok, QP, Breite(Dok, QP, "R,k", 3) + 0.5f);
+    z.Term1 = zk + "* " + gamma;
+    z.Term2 = Kn(-DZA.GetPlattenLast()) + " * " + R(DZA.Getgamma_Q_WD(), 2);
+    z.Wert = Kn(ZRd);
+    // The threads the level takes: "bis M12", "für M16 bis M20".
+    const std::string bereich =
+        (g.Von > 0 ? "für M" + std::to_string(g.Von) + " " : std::string()) + "bis M" +
+        std::to_string(g.Bis);
+    z.Info =
+        passt ? "{Tragstufe der Platte, design}"
+              : "{Tragstufe nur " + bereich + ", nicht M" + Runden(DZA.GetDurchmesser(), 0) + "}";
+    FormelZeile(Dok, QP, z, j);
+    Index(Dok, QP, s4 + Breite(Dok, QP, "Z") + 0.3f, j + 0.5f, "R,k");
+    const float xg = s4 + Breite(Dok, QP, zk + "* ");
+    Text(Dok, QP, xg, j, "g", 4);
+    Index(Dok, QP, xg + 1.5f, j + 0.5f, "Q");
+  }
+  j += zh;
+  // A check of tension only: without tension it does not apply (0).
+  const float u = DZA.Nachweis_Platte();
+  const float eta = std::isfinite(u) && u < 0 ? 0.0f : u;
+  {
+    TFormelZeile z;
+    z.Symbol = "h";
+    z.SymbolStil = 4;
+    const std::string zd = "Z" + Luecke(Dok, QP, Breite(Dok, QP, "d", 3) + 0.5f);
+    z.Term1 = zd + "/ Z";
+    if (DZA.GetMinLast() < 0 || std::isnan(DZA.GetMinLast())) {
+      z.Term2 = Kn(-DZA.GetMinLast()) + " / " + Kn(ZRd);
+      z.Wert = Auslastungszahl(eta);
+    } else {
+      z.Info = "{keine Zuglasten vorhanden}";
+    }
+    FormelZeile(Dok, QP, z, j);
+    Index(Dok, QP, s4 + Breite(Dok, QP, "Z") + 0.3f, j + 0.5f, "d");
+    Index(Dok, QP, s4 + Breite(Dok, QP, zd + "/ Z") + 0.3f, j + 0.5f, "R,d");
+    // The plate that does not take the screw fails whatever its load.
+    Dok.Nachweishaken(QP, Spalte(Dok, 9), j, passt ? eta : std::numeric_limits<float>::infinity(),
+                      5.5f, 0);
+  }
 }
 
 }  // namespace
@@ -62,6 +122,10 @@ void Nachweis_DruckZugAnker(const TPdfDokument& Dok, PdfWriter& QP, const TDruck
     z.Info = "{Zuglast, design}";
     FormelZeile(Dok, QP, z, j);
   }
+  j += zh;
+  // The plate's load level: the tension its place's verdict compares with
+  // the level's design value, and whether the plate takes the screw.
+  PlattenStufe(Dok, QP, DZA, j);
   j += 1.5f * zh;
 
   Ueberschrift(Dok, QP, "3. Querschnittswerte", j);
@@ -111,11 +175,15 @@ void Nachweis_DruckZugAnker(const TPdfDokument& Dok, PdfWriter& QP, const TDruck
     Index(Dok, QP, s4 + 5, j - 1, "L");
     Index(Dok, QP, s4 + 9.5f, j - 1, "L");
   }
+  // Half a line less after this table, after "4. Nachweise", after W and
+  // after the bending utilisation than the other blocks leave: the room of
+  // the load level's two rows in block 2, so that the page still ends at
+  // 271 mm.
   j += zh;
-  j += 1.5f * zh;
+  j += zh;
 
   Ueberschrift(Dok, QP, "4. Nachweise", j);
-  j += 1.5f * zh;
+  j += zh;
 
   // 4.1 Bending stress of the plate.
   Ueberschrift(Dok, QP, "4.1 Biegespannung", j);
@@ -190,7 +258,7 @@ void Nachweis_DruckZugAnker(const TPdfDokument& Dok, PdfWriter& QP, const TDruck
     Index(Dok, QP, s4 + 11, j - 1, DZA.MaxLochdurchmesser() != DZA.GetDuebel() + 2 ? "L" : "D");
   }
   j += zh;
-  j += 1.5f * zh;
+  j += zh;
   {
     TFormelZeile z;
     z.Symbol = "s";
@@ -226,7 +294,7 @@ void Nachweis_DruckZugAnker(const TPdfDokument& Dok, PdfWriter& QP, const TDruck
     Index(Dok, QP, s4 + 1.5f, j + 1.5f, "yd");
     Dok.Nachweishaken(QP, s9, j, etaS, 5.5f, 0);
   }
-  j += 2.5f * zh;
+  j += 2 * zh;
 
   // 4.2 Shear stress.
   Ueberschrift(Dok, QP, "4.2 Schubspannung", j);

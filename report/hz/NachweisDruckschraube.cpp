@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
+#include <vector>
 
 #include "core/Hilfsfunktionen.h"
 #include "core/ProjektDaten.h"
+#include "model/panel/DruckZugAnker.h"
 #include "report/hz/NachweisZeile.h"
 #include "report/kit/Baugruppen.h"
 #include "report/kit/Detailteile.h"
@@ -27,11 +31,11 @@ std::string Kn(float Wert) { return R(Wert, 2) + " kN"; }
 std::string Mm(float Wert) { return R(Wert, 0) + " mm"; }
 
 // The design loads as the checks take them: buckling the amount of the
-// largest design load, the concrete pressure and the punching only a
+// largest design load, the concrete pressure and the cast-in part only its
 // compression (a tension counts 0).
 float KnickLast(const TDruckschraube& DS) { return std::fabs(DS.GetMaxLast()); }
 float PressungsLast(const TDruckschraube& DS) { return std::max(DS.GetMaxLast(), 0.0f); }
-float DurchstanzLast(const TDruckschraube& DS) { return std::max(DS.GetDesignDruckMax(), 0.0f); }
+float DurchstanzLast(const TDruckschraube& DS) { return std::max(DS.GetMaxLast(), 0.0f); }
 
 // The head lines of page 1.
 void Kopf(const TPdfDokument& Dok, PdfWriter& QP, const TDruckschraube& DS, const std::string& Pl) {
@@ -58,6 +62,26 @@ void KnickBruch(const TPdfDokument& Dok, PdfWriter& QP, float x, float y, float 
 
 }  // namespace
 
+std::vector<TGrenzVergleich> PKH_SchraubenGrenzen(const TDruckschraube& DS, float FTBreite,
+                                                  float FTHoehe, float FTDicke) {
+  const float hef = DS.GetEffVerankerungstiefe();
+  const float c1 = FTBreite / 2 - std::fabs(DS.GetPosX());
+  const float c2 = FTHoehe / 2 - std::fabs(DS.GetPosY());
+  // As the part's edge and thickness checks compare them (the edge check
+  // takes both directions at once; each row keeps its own).
+  const float hD = FTDicke - hef, hDmin = DS.GetMinBetondicke() - hef;
+  return {
+      {"c", "1", c1, "c", "1,min", DS.GetMinPosX(), "{seitlicher Randabstand}",
+       c1 >= DS.GetMinPosX()},
+      {"c", "2", c2, "c", "2,min", DS.GetMinPosY(), "{seitlicher Randabstand}",
+       c2 >= DS.GetMinPosY()},
+      {"h", "", FTDicke, "h", "min", DS.GetMinBetondicke(), "{min. Bauteildicke}",
+       FTDicke >= DS.GetMinBetondicke()},
+      {"h", "D,d", hD, "h", "ef", hDmin, "{eff. Verankerungstiefe}", hD >= hDmin},
+      {"h", "Z,d", hef, "h", "ef", hef, "{eff. Verankerungstiefe}", true},
+  };
+}
+
 void Nachweis_Druckschraube(const TPdfDokument& Dok, PdfWriter& QP, const TDruckschraube& DS,
                             const std::string& Pl, const std::string&, float) {
   const float zh = Dok.zh;
@@ -78,6 +102,24 @@ void Nachweis_Druckschraube(const TPdfDokument& Dok, PdfWriter& QP, const TDruck
     z.Term1 = Kn(DS.GetMaxLast());
     z.Info = "{Drucklast, design}";
     FormelZeile(Dok, QP, z, j);
+  }
+  j += zh;
+  // A tension, which the screw passes on to the wall only through a plate:
+  // the plate's own page proves it; without a plate the screw cannot take
+  // it (the verdict of its place fails).
+  if (DS.GetMinLast() < 0) {
+    const auto* dza = dynamic_cast<const TDruckZugAnker*>(&DS);
+    const bool platte = dza == nullptr || dza->GetPBreite() > 0;
+    TFormelZeile z;
+    z.Symbol = "Z";
+    z.Index = "d";
+    z.Term1 = Kn(-DS.GetMinLast());
+    z.Info = platte ? "{Zuglast, design}" : "{Zuglast, design: ohne Zugplatte nicht aufnehmbar}";
+    if (!platte) z.InfoDx = kMarkenRaum;
+    FormelZeile(Dok, QP, z, j);
+    if (!platte) {
+      Dok.Nachweishaken(QP, Spalte(Dok, 9), j, std::numeric_limits<float>::infinity(), 5.5f, 0);
+    }
   }
   j += 2 * zh;
 
@@ -530,92 +572,21 @@ void Nachweis_Druckschraube_S2(const TPdfDokument& Dok, PdfWriter& QP, const TDr
   Ueberschrift(Dok, QP, "4.3 Nachweis Einbauteil", j);
   j += zh;
   const TUnterlegscheibe& DVP = DS.DS2_DruckPlatte;
-  if (DVP.GetDurchmesser() != 0) {
-    for (const char* t : {"Durch die Anordnung einer Druckverteilerplatte (DVP)",
-                          "kann der Durchstanzkegel vergrößert werden."}) {
-      Text(Dok, QP, Spalte(Dok, 1), j, t);
-      j += zh;
-    }
-    j += 6 * zh;  // the sketch with the punching cone
-    for (const char* t :
-         {"Der Durchstanznachweis ist unter Ansatz der vorhandenen Randbedingungen",
-          "(Plattenbewehrung, Betondeckung, Durchstanzbewehrung, Betongüte, Randabstände etc.)",
-          "seperat vom zuständigen Planer nach dem aktuellen Stand der Technik und",
-          "Normen zu führen."}) {
-      Text(Dok, QP, Spalte(Dok, 1), j, t);
-      j += zh;
-    }
+  const std::vector<TGrenzVergleich> grenzen = PKH_SchraubenGrenzen(DS, FTBreite, FTHoehe, FTDicke);
+  const auto grenze = [&](std::size_t i) {
+    GrenzVergleichsZeile(Dok, QP, grenzen[i], j);
     j += 1.5f * zh;
-    struct Platte {
-      const char* Symbol;
-      std::string Wert;
-      const char* Info;
-    };
-    const Platte platte[] = {
-        {"B", Mm(DVP.GetDurchmesser()), "{Breite der Druckverteilerplatte}"},
-        {"L", Mm(DVP.GetDurchmesser()), "{Länge der Druckverteilerplatte}"},
-        {"t", Mm(DVP.GetDicke()), "{Dicke der Druckverteilerplatte}"},
-    };
-    for (const Platte& p : platte) {
+  };
+  // The resistance of the cast-in part against compression and tension as
+  // the model's checks compare them, with the two utilisations.
+  const auto lasten = [&] {
+    for (const auto& [Symbol, Wert] : {std::pair{"D", Kn(DS.GetZulaessigeDruckLastET())},
+                                       std::pair{"Z", Kn(-DS.GetZulaessigeLast())}}) {
       TFormelZeile z;
-      z.Symbol = p.Symbol;
-      z.Index = "DVP";
-      z.Term1 = p.Wert;
-      z.Info = p.Info;
-      zeile(z);
-      j += zh;
-    }
-  } else {
-    Text(Dok, QP, Spalte(Dok, 1), j,
-         "Das Einbauteil wir durch die allgemeine bauaufsichtliche Zulassung Z-00.0-0000 "
-         "geregelt. Es wird überprüft ob die geforderten Randbedingungen eingehalten sind.");
-    j += zh;
-    j += zh;
-    for (const char* B : {"D    ", "Z    "}) {
-      RelationsKasten(Dok, QP, j);
-      Dok.WaagerechterBruchstrich_Alt(QP, s2, j, B, B, 2, 2);
-      Text(Dok, QP, Spalte(Dok, 3) + 5, j, std::string(TPdfDokument::KleinerGleich));
-      Text(Dok, QP, s4 + 5, j, Zahl("1,0"));
-      Index(Dok, QP, s2 + 2, j - 1, "d");
-      Index(Dok, QP, s2 + 2, j + 1.5f, "Rd");
-      j += B[0] == 'D' ? 2 * zh : 1.5f * zh;
-    }
-    const float hef = DS.GetEffVerankerungstiefe();
-    struct Rand {
-      const char* Symbol;
-      const char* Index;
-      std::string Wert;
-      const char* Symbol2;
-      const char* Index2;
-      std::string Grenze;
-      const char* Info;
-    };
-    const Rand raender[] = {
-        {"c", "1", Mm(FTBreite / 2 - std::fabs(DS.GetPosX())), "c", "1,min", Mm(DS.GetMinPosX()),
-         "{seitlicher Randabstand}"},
-        {"c", "2", Mm(FTHoehe / 2 - std::fabs(DS.GetPosY())), "c", "2,min", Mm(DS.GetMinPosY()),
-         "{seitlicher Randabstand}"},
-        {"h", "", Mm(FTDicke), "h", "min", Mm(DS.GetMinBetondicke()), "{min. Bauteildicke}"},
-        {"", "", "", "", "", DS.GetMinBetonGuete(), "{min. Betongüte}"},
-        {"h", "D,d", Mm(FTDicke - hef), "h", "ef", Mm(DS.GetMinBetondicke() - hef),
-         "{eff. Verankerungstiefe}"},
-        {"h", "Z,d", Mm(hef), "h", "ef", Mm(hef), "{eff. Verankerungstiefe}"},
-        {"D", "Rd", "", "", "", Kn(DS.GetZulaessigeDruckLastET()), "{aufnehmbare Last}"},
-        {"Z", "Rd", "", "", "", Kn(-DS.GetZulaessigeLast()), "{aufnehmbare Last}"},
-    };
-    for (const Rand& r : raender) {
-      TFormelZeile z;
-      z.Symbol = r.Symbol;
-      z.Index = r.Index;
-      z.Term1 = r.Wert;
-      if (*r.Symbol2 != '\0') {
-        z.Trenner5 = std::string(TPdfDokument::GroeszerGleich);
-        z.Trenner5Stil = 4;
-        z.Term2 = r.Symbol2;
-        z.Index2 = r.Index2;
-      }
-      z.Wert = r.Grenze;
-      z.Info = r.Info;
+      z.Symbol = Symbol;
+      z.Index = "Rd";
+      z.Wert = Wert;
+      z.Info = "{aufnehmbare Last}";
       zeile(z);
       j += 1.5f * zh;
     }
@@ -656,6 +627,74 @@ void Nachweis_Druckschraube_S2(const TPdfDokument& Dok, PdfWriter& QP, const TDr
       if (zug) Dok.Nachweishaken(QP, Spalte(Dok, 9), j, etaZ, 5.5f, 0);
     }
     j += 1.5f * zh;
+  };
+  if (DVP.GetDurchmesser() != 0) {
+    for (const char* t : {"Durch die Anordnung einer Druckverteilerplatte (DVP)",
+                          "kann der Durchstanzkegel vergrößert werden."}) {
+      Text(Dok, QP, Spalte(Dok, 1), j, t);
+      j += zh;
+    }
+    j += 6 * zh;  // the sketch with the punching cone
+    for (const char* t :
+         {"Der Durchstanznachweis ist unter Ansatz der vorhandenen Randbedingungen",
+          "(Plattenbewehrung, Betondeckung, Durchstanzbewehrung, Betongüte, Randabstände etc.)",
+          "seperat vom zuständigen Planer nach dem aktuellen Stand der Technik und",
+          "Normen zu führen."}) {
+      Text(Dok, QP, Spalte(Dok, 1), j, t);
+      j += zh;
+    }
+    j += 1.5f * zh;
+    struct Platte {
+      const char* Symbol;
+      std::string Wert;
+      const char* Info;
+    };
+    const Platte platte[] = {
+        {"B", Mm(DVP.GetDurchmesser()), "{Breite der Druckverteilerplatte}"},
+        {"L", Mm(DVP.GetDurchmesser()), "{Länge der Druckverteilerplatte}"},
+        {"t", Mm(DVP.GetDicke()), "{Dicke der Druckverteilerplatte}"},
+    };
+    for (const Platte& p : platte) {
+      TFormelZeile z;
+      z.Symbol = p.Symbol;
+      z.Index = "DVP";
+      z.Term1 = p.Wert;
+      z.Info = p.Info;
+      zeile(z);
+      j += zh;
+    }
+    // The part's own bounds and loads, which its verdict counts with the
+    // distribution plate too: the edge distances and the thickness the
+    // screw needs, and the loads of its cast-in part or coupling.
+    j += 0.5f * zh;
+    for (std::size_t i = 0; i < 3; ++i) grenze(i);
+    lasten();
+  } else {
+    Text(Dok, QP, Spalte(Dok, 1), j,
+         "Das Einbauteil wir durch die allgemeine bauaufsichtliche Zulassung Z-00.0-0000 "
+         "geregelt. Es wird überprüft ob die geforderten Randbedingungen eingehalten sind.");
+    j += zh;
+    j += zh;
+    for (const char* B : {"D    ", "Z    "}) {
+      RelationsKasten(Dok, QP, j);
+      Dok.WaagerechterBruchstrich_Alt(QP, s2, j, B, B, 2, 2);
+      Text(Dok, QP, Spalte(Dok, 3) + 5, j, std::string(TPdfDokument::KleinerGleich));
+      Text(Dok, QP, s4 + 5, j, Zahl("1,0"));
+      Index(Dok, QP, s2 + 2, j - 1, "d");
+      Index(Dok, QP, s2 + 2, j + 1.5f, "Rd");
+      j += B[0] == 'D' ? 2 * zh : 1.5f * zh;
+    }
+    // c1, c2, h; the minimum concrete class; the two anchorage depths.
+    for (std::size_t i = 0; i < 3; ++i) grenze(i);
+    {
+      TFormelZeile z;
+      z.Wert = DS.GetMinBetonGuete();
+      z.Info = "{min. Betongüte}";
+      zeile(z);
+      j += 1.5f * zh;
+    }
+    for (std::size_t i = 3; i < grenzen.size(); ++i) grenze(i);
+    lasten();
   }
 
   j += 1.5f * zh;

@@ -14,21 +14,37 @@
 // column stops Dok.tabs[1..9] must be 20, 23, 28, 33, 53, 58, 88, 93, 126 mm
 // (the report sets them). Every value is the model's (the routines called are
 // const; the screw is only read). Each load a formula line shows is the one
-// its utilisation divides: the largest design load (GetMaxLast) for buckling
-// and concrete pressure, the design compression (GetDesignDruckMax) for the
-// punching of the cast-in part, each as the model takes it (a check that
-// takes only compression shows a tension as 0).
+// its utilisation divides: the largest design load (GetMaxLast) for
+// buckling, concrete pressure and the cast-in part, each as the model takes
+// it (a check that takes only compression shows a tension as 0). With a
+// distribution plate the page shows the edge distances, thickness and loads
+// of the cast-in part too, which the verdict of its place counts.
 //
 // Beton is the wall concrete's class text, Betonguete its characteristic
 // strength f_ck in kN/cm²; FTHoehe, FTBreite, FTDicke the governing panel's
 // height, width and thickness (mm).
 
 #include <string>
+#include <vector>
 
 #include "model/panel/Druckschraube.h"
 #include "report/framework/PdfDokument.h"
+#include "report/hz/NachweisZeile.h"
 
-// Page 1 (Beton and Betonguete are not used on it).
+// The bounds page 2 compares of screw DS in a panel of FTBreite x FTHoehe x
+// FTDicke mm, in its order: the edge distances c1 and c2, the thickness and
+// the two anchorage depths, each kept or not as the part's edge and
+// thickness checks compare them (those its place's verdict counts). A bound
+// not kept gets the cross of a failed check.
+std::vector<karvelo::hznachweis::TGrenzVergleich> PKH_SchraubenGrenzen(const TDruckschraube& DS,
+                                                                       float FTBreite,
+                                                                       float FTHoehe,
+                                                                       float FTDicke);
+
+// Page 1 (Beton and Betonguete are not used on it). A tension on the screw
+// stands below its compression: without a plate (a compression-tension
+// anchor whose plate width is 0) with the cross of a failed check, as the
+// screw cannot pass it on to the wall.
 void Nachweis_Druckschraube(const TPdfDokument& Dok, PdfWriter& QP, const TDruckschraube& DS,
                             const std::string& Pl, const std::string& Beton, float Betonguete);
 

@@ -80,27 +80,38 @@ void MontageZeilen(const TPdfDokument& Dok, PdfWriter& QP, const THaengezuganker
   y += 1.5f * zh;
 }
 
-// A row "value >= limit": symbol (index) = value >= limit symbol (index,
-// followed by ",min") = limit.
-void VergleichsZeile(const TPdfDokument& Dok, PdfWriter& QP, const std::string& Symbol,
-                     const std::string& IndexText, const std::string& Wert,
-                     const std::string& GrenzSymbol, const std::string& GrenzIndex,
-                     const std::string& Grenze, const std::string& Info, float y) {
-  TFormelZeile z;
-  z.Symbol = Symbol;
-  z.Index = IndexText;
-  z.IndexDx = 1.5f;
-  z.Term1 = Wert;
-  z.Trenner5 = std::string(TPdfDokument::GroeszerGleich);
-  z.Trenner5Stil = 4;
-  z.Term2 = GrenzSymbol;
-  z.Index2 = GrenzIndex;
-  z.Wert = Grenze;
-  z.Info = Info;
-  FormelZeile(Dok, QP, z, y);
-}
-
 }  // namespace
+
+std::vector<TGrenzVergleich> PKH_HaengerGrenzen(const THaengezuganker& HZ, float FTBreite,
+                                                float FTHoehe, float FTDicke) {
+  const karvelo::Plattenbreite B{FTBreite};
+  const karvelo::Plattenhoehe H{FTHoehe};
+  TGrenzVergleich c1{"c",
+                     "1",
+                     FTBreite / 2 - std::fabs(HZ.GetPosX()),
+                     "c",
+                     "1,min",
+                     HZ.GetMinPosX(),
+                     "{seitlicher Randabstand}",
+                     HZ.CheckRandabstand(B, H, "W")};
+  TGrenzVergleich c2{"c",
+                     "2",
+                     FTHoehe / 2 - std::fabs(HZ.GetPosY()),
+                     "c",
+                     "2,min",
+                     HZ.GetMinPosY(),
+                     "{seitlicher Randabstand}",
+                     HZ.CheckRandabstand(B, H, "S")};
+  TGrenzVergleich f{"f",
+                    "",
+                    FTDicke,
+                    "h",
+                    "min",
+                    HZ.GetMinBetondicke(),
+                    "{min. Bauteildicke}",
+                    HZ.CheckMinDicke(FTDicke)};
+  return {c1, c2, f};
+}
 
 void Nachweis_Haengezuganker(const TPdfDokument& Dok, PdfWriter& QP, const THaengezuganker& HZ,
                              const std::string& Pl, float FTBreite, float FTHoehe, float FTDicke) {
@@ -212,18 +223,12 @@ void Nachweis_Haengezuganker(const TPdfDokument& Dok, PdfWriter& QP, const THaen
   }
   // The edge distances from the amount of the offset, as the model's edge
   // check takes them (a hanger right of or below the centre has a negative
-  // offset).
-  const float c1 = FTBreite / 2 - std::fabs(HZ.GetPosX());
-  const float c2 = FTHoehe / 2 - std::fabs(HZ.GetPosY());
-  VergleichsZeile(Dok, QP, "c", "1", R(c1, 0) + " mm", "c", "1,min", R(HZ.GetMinPosX(), 0) + " mm",
-                  "{seitlicher Randabstand}", y);
-  y += 1.5f * zh;
-  VergleichsZeile(Dok, QP, "c", "2", R(c2, 0) + " mm", "c", "2,min", R(HZ.GetMinPosY(), 0) + " mm",
-                  "{seitlicher Randabstand}", y);
-  y += 1.5f * zh;
-  VergleichsZeile(Dok, QP, "f", "", R(FTDicke, 0) + " mm", "h", "min",
-                  R(HZ.GetMinBetondicke(), 0) + " mm", "{min. Bauteildicke}", y);
-  y += 1.5f * zh;
+  // offset), and the thickness; each kept or not as the model's check of
+  // the hanger says (on a channel, its own edge distances).
+  for (const TGrenzVergleich& v : PKH_HaengerGrenzen(HZ, FTBreite, FTHoehe, FTDicke)) {
+    GrenzVergleichsZeile(Dok, QP, v, y);
+    y += 1.5f * zh;
+  }
   y += zh / 2;
   if (PKHE) MontageZeilen(Dok, QP, HZ, HZ.Nachweis_Einbauteil(), y);
   Dok.Schriftartsetzen(QP, 2);

@@ -12,9 +12,11 @@
 // const); the hanger is only read.
 
 #include <string>
+#include <vector>
 
 #include "model/panel/Haengezuganker.h"
 #include "report/framework/PdfDokument.h"
+#include "report/hz/NachweisZeile.h"
 
 // The page text of hanger HZ: Pl is the governing panel's name, FTBreite,
 // FTHoehe and FTDicke its width, height and thickness (mm). The edge
@@ -26,6 +28,14 @@
 // the angle reduction of a hanger with a hand-entered height.
 void Nachweis_Haengezuganker(const TPdfDokument& Dok, PdfWriter& QP, const THaengezuganker& HZ,
                              const std::string& Pl, float FTBreite, float FTHoehe, float FTDicke);
+
+// The bounds the page compares of hanger HZ in a panel of FTBreite x
+// FTHoehe x FTDicke mm: its edge distances c1 and c2 and the thickness, each
+// kept or not as the model's checks of the hanger say (those of its place's
+// verdict). A bound not kept gets the cross of a failed check.
+std::vector<karvelo::hznachweis::TGrenzVergleich> PKH_HaengerGrenzen(const THaengezuganker& HZ,
+                                                                     float FTBreite, float FTHoehe,
+                                                                     float FTDicke);
 
 // The sketch of hanger HZ between a wall piece and a panel piece as thick as
 // the hanger's minimum thickness, fitted into the box at (PosX, PosY) of

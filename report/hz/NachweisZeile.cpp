@@ -2,8 +2,11 @@
 
 #include "report/hz/NachweisZeile.h"
 
+#include <limits>
+
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
+#include "core/Wertung.h"
 
 namespace karvelo::hznachweis {
 
@@ -108,11 +111,39 @@ TZeilenBreiten FormelZeile(const TPdfDokument& Dok, PdfWriter& QP, const TFormel
   }
   if (!Z.Info.empty()) {
     QP.SetTextColor(0.6, 0.6, 0.6);
-    Text(Dok, QP, Spalte(Dok, 9), y, Z.Info);
+    Text(Dok, QP, Spalte(Dok, 9) + Z.InfoDx, y, Z.Info);
     QP.SetTextColor(0, 0, 0);
   }
   Dok.Schriftartsetzen(QP, 2);
   return b;
+}
+
+void GrenzVergleichsZeile(const TPdfDokument& Dok, PdfWriter& QP, const TGrenzVergleich& V,
+                          float y) {
+  // The fewest decimals (from none) whose printed numbers say what the
+  // check says.
+  int32_t stellen = 0;
+  while (stellen < 3 &&
+         (WieGedruckt(V.Wert, stellen) >= WieGedruckt(V.Grenze, stellen)) != V.Haelt) {
+    ++stellen;
+  }
+  TFormelZeile z;
+  z.Symbol = V.Symbol;
+  z.Index = V.Index;
+  z.IndexDx = V.IndexDx;
+  z.Term1 = Runden(V.Wert, stellen) + " mm";
+  z.Trenner5 = V.Haelt ? std::string(TPdfDokument::GroeszerGleich) : "<";
+  z.Trenner5Stil = V.Haelt ? 4 : 2;
+  z.Term2 = V.GrenzSymbol;
+  z.Index2 = V.GrenzIndex;
+  z.Wert = Runden(V.Grenze, stellen) + " mm";
+  z.Info = V.Info;
+  if (!V.Haelt) z.InfoDx = kMarkenRaum;
+  FormelZeile(Dok, QP, z, y);
+  if (!V.Haelt) {
+    Dok.Nachweishaken(QP, Spalte(Dok, 9), y, std::numeric_limits<float>::infinity(), 5.5f, 0);
+  }
+  Dok.Schriftartsetzen(QP, 2);
 }
 
 }  // namespace karvelo::hznachweis

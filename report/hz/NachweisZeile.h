@@ -53,7 +53,8 @@ struct TFormelZeile {
   int32_t Trenner5Stil = 2;
   std::string Wert;          // result at stop 8 (+ vE)
   bool WertEinheit = false;  // a unit fraction kN/cm² behind the result
-  std::string Info;          // explanation at stop 9, grey
+  std::string Info;          // explanation at stop 9 (+ InfoDx), grey
+  float InfoDx = 0;          // room left for a mark at stop 9
   float v2 = 0;              // shift of the second "=" and the numeric term
   float vE = 0;              // shift of the last "=" and the result (at least
                              //   so far that they stand 1.5 mm behind the numeric term)
@@ -69,6 +70,27 @@ struct TZeilenBreiten {
 // Draws the row on the baseline y and returns the term widths. Leaves the
 // text colour black and style 2 (or the last fraction's style) selected.
 TZeilenBreiten FormelZeile(const TPdfDokument& Dok, PdfWriter& QP, const TFormelZeile& Z, float y);
+
+// A row comparing a value with the bound it must keep (an edge distance, a
+// thickness; mm): "Symbol = Wert >= GrenzSymbol = Grenze {Info}". Haelt is
+// the model's check of it. The sign follows the check ("≥", or "<" where the
+// value falls short), the numbers get the decimals that show the side they
+// lie on (149,6 mm < 150 mm, never 150 mm < 150 mm), and a value that falls
+// short gets the cross of a failed check at stop 9, its explanation behind
+// the cross: a proof never passes a bound the verdict fails.
+struct TGrenzVergleich {
+  std::string Symbol, Index;
+  float Wert = 0;
+  std::string GrenzSymbol, GrenzIndex;
+  float Grenze = 0;
+  std::string Info;
+  bool Haelt = true;
+  float IndexDx = 1.5f;
+};
+void GrenzVergleichsZeile(const TPdfDokument& Dok, PdfWriter& QP, const TGrenzVergleich& V,
+                          float y);
+// The room a mark at stop 9 takes before the explanation behind it (mm).
+inline constexpr float kMarkenRaum = 7;
 
 // Block heading: style 15 at stop 1.
 void Ueberschrift(const TPdfDokument& Dok, PdfWriter& QP, const std::string& Text, float y);

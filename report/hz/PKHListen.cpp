@@ -294,7 +294,7 @@ TDetailListe PKH_SchraubenNachweisListe(const std::vector<const TFertigteilHZ*>&
       if (a == nullptr) continue;
       const std::string name = a->GetAnkerName();
       Hinzu(e, name, a->DetailName, a->Einbauteil, a->EinbauteilName, name, "", p.Anzahl,
-            a->GetLuftschicht(), 0, z, PKH_SchraubenAuslastung(*a, p.GetWandBetonguete()));
+            a->GetLuftschicht(), 0, z, PKH_SchraubenAuslastung(*a, p));
     }
   }
   L.Sortieren();
@@ -331,7 +331,7 @@ TDetailListe PKH_HaengerNachweisListe(const std::vector<const TFertigteilHZ*>& F
       const auto& h = static_cast<const THaengezuganker&>(p.Bauteil(z));
       const std::string name = h.GetAnkerName();
       Hinzu(e, name, h.DetailName, h.Einbauteil, h.EinbauteilName, name, "", p.Anzahl,
-            h.GetLuftschicht(), 0, z, PKH_HaengerAuslastung(h));
+            h.GetLuftschicht(), 0, z, PKH_HaengerAuslastung(h, p));
     }
   }
   L.Sortieren();

@@ -21,7 +21,8 @@ using karvelo::Contains;
 
 // A value as the proofs compare it: one that is no number counts as
 // +infinity (it cannot be shown to pass, so it governs).
-float Wert(float v) { return std::isnan(v) ? std::numeric_limits<float>::infinity() : v; }
+float Unendlich() { return std::numeric_limits<float>::infinity(); }
+float Wert(float v) { return std::isnan(v) ? Unendlich() : v; }
 
 // The largest of utilisations, each read as Wert.
 float Groesste(std::initializer_list<float> u) {
@@ -51,7 +52,7 @@ bool Vor(const Rang& a, const Rang& b) {
 float Rand(float Masz, float Pos) { return -(Masz / 2 - std::fabs(Pos)); }
 
 Rang SchraubenRang(const TDruckZugAnker& a, const TFertigteilHZ& p) {
-  return {PKH_SchraubenAuslastung(a, p.GetWandBetonguete()),
+  return {PKH_SchraubenAuslastung(a, p),
           a.GetDesignDruckMax(),
           a.GetMaxLast(),
           -a.GetMinLast(),
@@ -65,7 +66,7 @@ Rang PlattenRang(const TDruckZugAnker& a) {
 }
 
 Rang HaengerRang(const THaengezuganker& h, const TFertigteilHZ& p) {
-  return {PKH_HaengerAuslastung(h),        h.GetLast(),  Rand(p.GetBreite(), h.GetPosX()),
+  return {PKH_HaengerAuslastung(h, p),     h.GetLast(),  Rand(p.GetBreite(), h.GetPosX()),
           Rand(p.GetHoehe(), h.GetPosY()), h.GetHoehe(), h.GetLuftschicht()};
 }
 
@@ -114,23 +115,34 @@ const TFertigteilHZ* Platte(const std::vector<const TFertigteilHZ*>& FT, const T
 
 }  // namespace
 
-float PKH_SchraubenAuslastung(const TDruckZugAnker& a, float Betonguete) {
-  if (a.DS2_DruckPlatte.GetDurchmesser() != 0) {
-    return Groesste({a.Nachweis_Knicken(), a.Nachweis_Betonpressung(Betonguete)});
+float PKH_SchraubenAuslastung(const TDruckZugAnker& a, const TFertigteilHZ& p) {
+  float u = Groesste({a.Nachweis_Knicken(), a.Nachweis_Betonpressung(p.GetWandBetonguete()),
+                      a.Nachweis_Durchstanzen(), a.Nachweis_HuelseZiehen()});
+  // A tension without a plate, and a bound not kept: the page's cross.
+  if (a.GetMinLast() < 0 && !(a.GetPBreite() > 0)) u = Unendlich();
+  for (const auto& g : PKH_SchraubenGrenzen(a, p.GetBreite(), p.GetHoehe(), p.GetDicke())) {
+    if (!g.Haelt) u = Unendlich();
   }
-  return Groesste({a.Nachweis_Knicken(), a.Nachweis_Betonpressung(Betonguete),
-                   a.Nachweis_Durchstanzen(), a.Nachweis_HuelseZiehen()});
+  return u;
 }
 
 float PKH_PlattenAuslastung(const TDruckZugAnker& a) {
-  return Groesste({a.Nachweis_sigma(), a.Nachweis_tau()});
+  // The load level's check reads tension only (0 under compression); a
+  // plate that does not take the screw is the page's cross.
+  const float stufe = a.Nachweis_Platte();
+  const float u = Groesste(
+      {a.Nachweis_sigma(), a.Nachweis_tau(), std::isfinite(stufe) && stufe < 0 ? 0.0f : stufe});
+  return a.CheckDS() ? u : Unendlich();
 }
 
-float PKH_HaengerAuslastung(const THaengezuganker& h) {
-  if (Contains(h.Einbauteil, "PK-HE")) {
-    return Groesste({h.Nachweis_Montageteil(), h.Nachweis_Einbauteil()});
+float PKH_HaengerAuslastung(const THaengezuganker& h, const TFertigteilHZ& p) {
+  float u = Contains(h.Einbauteil, "PK-HE")
+                ? Groesste({h.Nachweis_Montageteil(), h.Nachweis_Einbauteil()})
+                : Groesste({h.Nachweis_Montageteil()});
+  for (const auto& g : PKH_HaengerGrenzen(h, p.GetBreite(), p.GetHoehe(), p.GetDicke())) {
+    if (!g.Haelt) u = Unendlich();
   }
-  return Groesste({h.Nachweis_Montageteil()});
+  return u;
 }
 
 const TDruckZugAnker* PKH_NachweisSchraube(const TDetail& d, const TFertigteilHZ& p) {

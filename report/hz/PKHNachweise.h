@@ -28,16 +28,21 @@
 // Opens the next A4 portrait page of the report and draws its frame.
 using PKHSeiteOeffnen = std::function<void()>;
 
-// The largest utilisation a proof page shows of a part, which decides the
-// part and the panel the page proves; a value that is no number counts as
-// +infinity (it cannot be shown to pass). A screw: buckling, the partial-area
-// pressure on the wall (Betonguete: the wall concrete's f_ck, kN/cm²) and,
-// without a pressure distribution plate, its built-in part in compression
-// and in tension. A plate: its bending and its shear stress. A hanger: its
-// mounting part and, on the maker's insert ("PK-HE"), its built-in part.
-float PKH_SchraubenAuslastung(const TDruckZugAnker& a, float Betonguete);
+// The largest utilisation a proof page shows of a part of panel p, which
+// decides the part and the panel the page proves; a value that is no number
+// counts as +infinity (it cannot be shown to pass), and so does a check the
+// page crosses without a utilisation (a bound not kept, a tension the part
+// cannot take, a plate that does not take its screw). Every check the
+// verdict of the part's place counts of the part stands on its page. A
+// screw: buckling, the partial-area pressure on the wall, its built-in part
+// in compression and in tension, its edge distances and thickness, a
+// tension without a plate. A plate: its load level (tension over the
+// level's design value), the fit of its screw, its bending and its shear
+// stress. A hanger: its mounting part, on the maker's insert ("PK-HE") its
+// built-in part, its edge distances and thickness.
+float PKH_SchraubenAuslastung(const TDruckZugAnker& a, const TFertigteilHZ& p);
 float PKH_PlattenAuslastung(const TDruckZugAnker& a);
-float PKH_HaengerAuslastung(const THaengezuganker& h);
+float PKH_HaengerAuslastung(const THaengezuganker& h, const TFertigteilHZ& p);
 
 // The part a proof page of detail d shows, of its governing panel p: of the
 // parts of d's designation (a screw: of d's built-in part too; a plate: an

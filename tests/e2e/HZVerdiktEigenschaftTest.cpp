@@ -10,7 +10,10 @@
 // same verdict at every place on every surface, the same lists with the
 // same printed values (names, wall distances, hanger heights), and the same
 // numbered proofs; some panels give each hanger of their pair a
-// hand-entered height of its own.
+// hand-entered height of its own, and some unsymmetric ones each support a
+// load typed of its own. A numbered proof never passes where a check of its
+// part fails that the verdict of the part's place counts: its pages then
+// carry a failing mark.
 //
 // The suite runs one seed; KARVELO_HZ_SEEDS sets others for a longer run
 // (docs/tests.md). Each seed runs until its first failing panel, and the
@@ -21,6 +24,7 @@
 #include <algorithm>
 #include <cctype>
 #include <exception>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <random>
@@ -32,7 +36,9 @@
 #include "core/Detail.h"
 #include "core/Hilfsfunktionen.h"
 #include "core/ProjektDaten.h"
+#include "core/Resources.h"
 #include "core/Sprache.h"
+#include "core/Wertung.h"
 #include "model/panel/DruckZugAnker.h"
 #include "model/panel/HZErgebnis.h"
 #include "model/panel/TechnischeDaten.h"
@@ -44,6 +50,7 @@
 #include "report/hz/PKHBericht.h"
 #include "report/hz/PKHKontext.h"
 #include "report/hz/PKHListen.h"
+#include "report/hz/PKHNachweise.h"
 #include "tests/e2e/HZVerdiktLesen.h"
 #include "tests/support/TestSupport.h"
 
@@ -154,6 +161,18 @@ std::unique_ptr<TFertigteilHZ> Zufallsplatte(std::mt19937& g, const std::string&
   for (int32_t z = TFertigteilHZ::kPKH1; z <= TFertigteilHZ::kDZu2; ++z) {
     if (wahl(3) == 0) EigeneDaten(g, *p, z);
   }
+  // With unsymmetric loads, some panels type each support's load of its
+  // own: a dead load that may pull, a wind pressure that may be negative, a
+  // suction that may press (the page takes any number).
+  if (!p->GetLastenSymmetrisch() && wahl(3) != 0) {
+    for (int32_t z = TFertigteilHZ::kDZo1; z <= TFertigteilHZ::kDZu2; ++z) {
+      TBauteil& t = p->Bauteil(z);
+      t.SetDrucklast(std::round(zahl(-6, 14) * 10) / 10);
+      t.SetWindDruck(std::round(zahl(-3, 6) * 10) / 10);
+      t.SetWindsog(std::round(zahl(-5, 3) * 10) / 10);
+    }
+    p->Neuberechnen();
+  }
   // Some pairs of hangers with hand-entered heights of their own (a file
   // holds each), around the air gap and well above it.
   if (wahl(3) == 0) {
@@ -250,9 +269,13 @@ std::vector<std::string> Eintraege(const TDetailListe& l) {
   return e;
 }
 
-// The numbered proofs of a panel as the report prints them: the texts of its
-// verification pages (a report of this panel alone, section 5), page by
-// page, the governing panel's name written as "<Platte>".
+// The marks of the reports' proofs, by the name of their picture.
+constexpr const char* kMarken[] = {"HakenPositiv", "WarnungRot", "HakenNegativ"};
+
+// The numbered proofs of a panel as the report prints them: the texts and
+// marks ("<HakenNegativ>") of its verification pages (a report of this panel
+// alone, section 5), page by page, the governing panel's name written as
+// "<Platte>".
 std::vector<std::vector<std::string>> Nachweise(const TFertigteilHZ& p) {
   std::vector<bool> flags(static_cast<std::size_t>(PKHAbschnitte), false);
   flags[kPKHDetailnachweise] = true;
@@ -264,6 +287,14 @@ std::vector<std::vector<std::string>> Nachweise(const TFertigteilHZ& p) {
   for (int32_t n = 1; n <= qp.PageCount(); ++n) {
     seiten.emplace_back();
     for (const karvelo::PdfOp& op : qp.Page(n).ops) {
+      if (op.kind == karvelo::PdfOpKind::Image && op.image > 0 &&
+          static_cast<std::size_t>(op.image) <= qp.Images().size()) {
+        const std::string& daten = qp.Images()[static_cast<std::size_t>(op.image - 1)].data;
+        for (const char* m : kMarken) {
+          if (daten == karvelo::OpenResource(m))
+            seiten.back().push_back("<" + std::string(m) + ">");
+        }
+      }
       if (op.kind != karvelo::PdfOpKind::Text) continue;
       const bool name = op.text == "Maßgebende Position: " + p.PlattenName;
       const std::string t = name ? "Maßgebende Position: <Platte>" : op.text;
@@ -271,6 +302,118 @@ std::vector<std::vector<std::string>> Nachweise(const TFertigteilHZ& p) {
     }
   }
   return seiten;
+}
+
+// Whether a check of a part fails (core/Wertung.h: beyond its limit, or a
+// value that cannot be a utilisation).
+bool Versagt(float u) { return karvelo::WertungVersagt(karvelo::WertungVon(u)); }
+
+// The checks of each part that the verdict of its place counts (the model's
+// own, as the place's verdict reads them), the number of them that fail,
+// each one a proof marks on its own: a screw its buckling, the compression
+// and the tension of its cast-in part, a tension without a plate, its edge
+// distances and its thickness; a plate its load level with its screw's fit
+// (one utilisation); a hanger its load on its level, its edge distances and
+// its thickness. A load that is no number fails them all (one).
+int32_t SchraubeVersagt(const TDruckZugAnker& a, const TFertigteilHZ& p) {
+  if (std::isnan(a.GetMinLast()) || std::isnan(a.GetMaxLast())) return 1;
+  const bool zug = a.GetMinLast() < 0;
+  const float m = a.GetMaxLast();
+  const bool versagt[] = {!(m <= a.GetZulaessigeDruckLast()) || (zug && a.Nachweis_Knicken() > 1),
+                          !(m <= a.GetZulaessigeDruckLastET()),
+                          zug && !(-a.GetMinLast() <= a.GetZulaessigeLast()),
+                          zug && !(a.GetPBreite() > 0),
+                          !(p.GetBreite() / 2 - std::fabs(a.GetPosX()) >= a.GetMinPosX()),
+                          !(p.GetHoehe() / 2 - std::fabs(a.GetPosY()) >= a.GetMinPosY()),
+                          !(p.GetDicke() >= a.GetMinBetondicke())};
+  return static_cast<int32_t>(std::count(std::begin(versagt), std::end(versagt), true));
+}
+int32_t PlatteVersagt(const TDruckZugAnker& a) {
+  return std::isnan(a.GetMinLast()) || !a.CheckDS() ||
+                 (a.GetMinLast() < 0 && a.GetPlattenDesignLast() > a.GetMinLast())
+             ? 1
+             : 0;
+}
+int32_t HaengerVersagt(const THaengezuganker& h, const TFertigteilHZ& p) {
+  if (std::isnan(h.GetLast())) return 1;
+  const karvelo::Plattenbreite B{p.GetBreite()};
+  const karvelo::Plattenhoehe H{p.GetHoehe()};
+  const bool versagt[] = {h.GetGesWinkel() == 0 || Versagt(h.Nachweis_Montageteil()),
+                          !h.CheckRandabstand(B, H, "W"), !h.CheckRandabstand(B, H, "S"),
+                          !h.CheckMinDicke(p.GetDicke())};
+  return static_cast<int32_t>(std::count(std::begin(versagt), std::end(versagt), true));
+}
+
+// A numbered proof never passes where a check of its part fails that the
+// verdict of the part's place counts: the pages of every detail one of
+// whose parts fails such a check carry a failing mark (a red warning or a
+// cross), and at least one for each such check of the part they prove. The
+// pages of the panel's report: two per screw detail, then one per plate
+// detail, then one per hanger detail, each group in its list's order.
+void NachweiseWieVerdikt(const TFertigteilHZ& p,
+                         const std::vector<std::vector<std::string>>& seiten) {
+  const std::vector<const TFertigteilHZ*> ft = {&p};
+  const TDetailListe S = PKH_SchraubenNachweisListe(ft), P = PKH_PlattenNachweisListe(ft),
+                     H = PKH_HaengerNachweisListe(ft);
+  ASSERT_EQ(seiten.size(),
+            static_cast<std::size_t>(2 * S.GetLaenge() + P.GetLaenge() + H.GetLaenge()));
+  std::size_t seite = 0;
+  // The detail's pages from `seite` on (n of them): the failing marks they
+  // carry against the parts of the detail that fail, and the checks that
+  // fail of the part they prove.
+  const auto pruefen = [&](const TDetail& d, std::size_t n, bool teilVersagt, int32_t gezeigt) {
+    int32_t marken = 0;
+    for (std::size_t i = seite; i < seite + n; ++i) {
+      for (const std::string& t : seiten[i]) {
+        if (t == "<WarnungRot>" || t == "<HakenNegativ>") ++marken;
+      }
+    }
+    EXPECT_TRUE(!teilVersagt || marken > 0) << d.Bezeichnung << ": a part fails, its proof passes";
+    EXPECT_GE(marken, gezeigt) << d.Bezeichnung << ": checks the proven part fails";
+    seite += n;
+  };
+  const auto stuetzen = [&p](const auto& passt, const auto& versagt) {
+    bool v = false;
+    for (int32_t z = TFertigteilHZ::kDZo1; z <= TFertigteilHZ::kDZu2; ++z) {
+      const auto* a = dynamic_cast<const TDruckZugAnker*>(&p.Bauteil(z));
+      if (a != nullptr && passt(*a)) v = v || versagt(*a) > 0;
+    }
+    return v;
+  };
+  for (const TDetail& d : S.Details) {
+    SCOPED_TRACE("screw proof");
+    const TDruckZugAnker* a = PKH_NachweisSchraube(d, p);
+    pruefen(d, 2,
+            stuetzen(
+                [&](const TDruckZugAnker& x) {
+                  return x.GetAnkerName() == d.Bezeichnung && x.Einbauteil == d.Einbauteil;
+                },
+                [&](const TDruckZugAnker& x) { return SchraubeVersagt(x, p); }),
+            a != nullptr ? SchraubeVersagt(*a, p) : 0);
+  }
+  for (const TDetail& d : P.Details) {
+    SCOPED_TRACE("plate proof");
+    const TDruckZugAnker* a = PKH_NachweisPlatte(d, p);
+    pruefen(d, 1,
+            stuetzen(
+                [&](const TDruckZugAnker& x) {
+                  return x.GetPBreite() > 0 && x.GetPHoehe() > 0 &&
+                         x.GetDZAName(true) == d.Bezeichnung;
+                },
+                [](const TDruckZugAnker& x) { return PlatteVersagt(x); }),
+            a != nullptr ? PlatteVersagt(*a) : 0);
+  }
+  for (const TDetail& d : H.Details) {
+    SCOPED_TRACE("hanger proof");
+    bool v = false;
+    for (const THaengezuganker* h : {&p.PKH1(), &p.PKH2()}) {
+      if (h->GetAnkerName() == d.Bezeichnung && h->Einbauteil == d.Einbauteil) {
+        v = v || HaengerVersagt(*h, p) > 0;
+      }
+    }
+    const THaengezuganker* h = PKH_NachweisHaenger(d, p);
+    pruefen(d, 1, v, h != nullptr ? HaengerVersagt(*h, p) : 0);
+  }
 }
 
 // Every list the report makes of one panel.
@@ -364,6 +507,7 @@ Verdikte Pruefen(const TFertigteilHZ& p, const karvelo::test::HZPlatteGelesen& b
   r.Bericht = bericht;
   r.Listen = Listen(p);
   r.Nachweise = Nachweise(p);
+  NachweiseWieVerdikt(p, r.Nachweise);
   for (const TBaumangel& m : e.Baumaengel)
     r.Maengel += m.Beschreibung().Text(karvelo::kDeutsch) + "; ";
   return r;

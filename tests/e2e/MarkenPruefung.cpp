@@ -61,11 +61,14 @@ struct Gliederung {
 
 // The hanger sheets' proofs, by title (German in every language).
 const std::set<std::string>& HaengerTitel() {
-  static const std::set<std::string> t = {
-      "4.1 Montageteil",         "4.2 Einbauteil",
-      "4.1 Knicknachweis",       "4.2 Teilflächenpressung Ortbeton",
-      "4.3 Nachweis Einbauteil", "4.1 Biegespannung",
-      "4.2 Schubspannung"};
+  static const std::set<std::string> t = {"2. Belastung",
+                                          "4.1 Montageteil",
+                                          "4.2 Einbauteil",
+                                          "4.1 Knicknachweis",
+                                          "4.2 Teilflächenpressung Ortbeton",
+                                          "4.3 Nachweis Einbauteil",
+                                          "4.1 Biegespannung",
+                                          "4.2 Schubspannung"};
   return t;
 }
 
@@ -76,7 +79,8 @@ Gliederung GliederungVon(BerichtArt art) {
     case BerichtArt::Einspannanker:
       return {std::regex(R"(^[3-5]\.[1-9] \S)"), std::regex(R"(^[0-9]+\.[0-9]* \S)"), true, false};
     default:
-      return {std::regex(R"(^4\.[1-3] \S)"), std::regex(R"(^[0-9]+\.[0-9]* \S)"), true, false};
+      return {std::regex(R"(^(4\.[1-3]|2\.) \S)"), std::regex(R"(^[0-9]+\.[0-9]* \S)"), true,
+              false};
   }
 }
 
@@ -169,11 +173,16 @@ void EinspannPruefen(const Dokument& d, const std::vector<Beweis>& beweise) {
   }
 }
 
+// The cross of a bound a proof compares and the part does not keep ("" where
+// it keeps it).
+std::string Grenze(bool haelt) { return haelt ? "" : MarkenName(Marke::Kreuz); }
+
 // The marks of a verification page's proofs, in the order the report
-// prints them: the hangers, then the plates of the compression-tension
-// anchors (4.1, 4.2), then the compression screws (4.1 buckling, 4.2
-// bearing, 4.3 built-in part) are matched by title in their detail lists'
-// order.
+// prints them: the compression screws (2 the tension without a plate, 4.1
+// buckling, 4.2 bearing, 4.3 built-in part with its bounds), the plates of
+// the compression-tension anchors (2 the load level, 4.1, 4.2), then the
+// hangers (4.1, 4.2 with its bounds) are matched by title in their detail
+// lists' order.
 void HaengerPruefen(const Dokument& d, const std::vector<Beweis>& beweise) {
   std::vector<const TFertigteilHZ*> FT;
   for (const auto& p : d.FT.Objekte) FT.push_back(p.get());
@@ -184,36 +193,54 @@ void HaengerPruefen(const Dokument& d, const std::vector<Beweis>& beweise) {
   };
   // Per title, the expected marks of its blocks in print order.
   std::map<std::string, std::vector<std::vector<std::string>>> soll;
-  for (const TDetail& det : PKH_HaengerNachweisListe(FT).Details) {
+  for (const TDetail& det : PKH_SchraubenNachweisListe(FT).Details) {
     const TFertigteilHZ* p = platte(det);
-    const THaengezuganker* h = p != nullptr ? PKH_NachweisHaenger(det, *p) : nullptr;
-    if (h == nullptr) continue;
-    soll["4.1 Montageteil"].push_back({Soll(h->Nachweis_Montageteil())});
-    const bool pkhe = Contains(h->Einbauteil, "PK-HE");
-    soll["4.2 Einbauteil"].push_back(pkhe ? std::vector<std::string>{Soll(h->Nachweis_Einbauteil())}
-                                          : std::vector<std::string>{});
+    const TDruckZugAnker* a = p != nullptr ? PKH_NachweisSchraube(det, *p) : nullptr;
+    if (a == nullptr) continue;
+    // A tension without a plate, which the screw cannot pass on.
+    soll["2. Belastung"].push_back({Grenze(!(a->GetMinLast() < 0 && a->GetPBreite() == 0))});
+    soll["4.1 Knicknachweis"].push_back({Soll(a->Nachweis_Knicken())});
+    soll["4.2 Teilflächenpressung Ortbeton"].push_back(
+        {Soll(a->Nachweis_Betonpressung(p->GetWandBetonguete()))});
+    // The edge distances and the thickness as the part's checks compare
+    // them (the sleeve table repeats the thickness as the anchorage depth
+    // of compression), then the loads of the cast-in part.
+    const bool c1 = p->GetBreite() / 2 - std::fabs(a->GetPosX()) >= a->GetMinPosX();
+    const bool c2 = p->GetHoehe() / 2 - std::fabs(a->GetPosY()) >= a->GetMinPosY();
+    const bool dicke = p->GetDicke() >= a->GetMinBetondicke();
+    std::vector<std::string> einbau = {Grenze(c1), Grenze(c2), Grenze(dicke)};
+    if (a->DS2_DruckPlatte.GetDurchmesser() == 0) einbau.push_back(Grenze(dicke));
+    einbau.push_back(Soll(a->Nachweis_Durchstanzen()));
+    const float z = a->Nachweis_HuelseZiehen();
+    if (!(z <= 0)) einbau.push_back(Soll(z));
+    soll["4.3 Nachweis Einbauteil"].push_back(einbau);
   }
   for (const TDetail& det : PKH_PlattenNachweisListe(FT).Details) {
     const TFertigteilHZ* p = platte(det);
     const TDruckZugAnker* a = p != nullptr ? PKH_NachweisPlatte(det, *p) : nullptr;
     if (a == nullptr) continue;
+    // The load level: tension over its design value (none without
+    // tension), crossed where the plate does not take the screw.
+    const float stufe = a->Nachweis_Platte();
+    soll["2. Belastung"].push_back({a->CheckDS()
+                                        ? Soll(std::isfinite(stufe) && stufe < 0 ? 0 : stufe)
+                                        : MarkenName(Marke::Kreuz)});
     soll["4.1 Biegespannung"].push_back({Soll(a->Nachweis_sigma())});
     soll["4.2 Schubspannung"].push_back({Soll(a->Nachweis_tau())});
   }
-  for (const TDetail& det : PKH_SchraubenNachweisListe(FT).Details) {
+  for (const TDetail& det : PKH_HaengerNachweisListe(FT).Details) {
     const TFertigteilHZ* p = platte(det);
-    const TDruckZugAnker* a = p != nullptr ? PKH_NachweisSchraube(det, *p) : nullptr;
-    if (a == nullptr) continue;
-    soll["4.1 Knicknachweis"].push_back({Soll(a->Nachweis_Knicken())});
-    soll["4.2 Teilflächenpressung Ortbeton"].push_back(
-        {Soll(a->Nachweis_Betonpressung(p->GetWandBetonguete()))});
-    std::vector<std::string> einbau;
-    if (a->DS2_DruckPlatte.GetDurchmesser() == 0) {
-      einbau.push_back(Soll(a->Nachweis_Durchstanzen()));
-      const float z = a->Nachweis_HuelseZiehen();
-      if (!(z <= 0)) einbau.push_back(Soll(z));
-    }
-    soll["4.3 Nachweis Einbauteil"].push_back(einbau);
+    const THaengezuganker* h = p != nullptr ? PKH_NachweisHaenger(det, *p) : nullptr;
+    if (h == nullptr) continue;
+    soll["2. Belastung"].push_back({});
+    soll["4.1 Montageteil"].push_back({Soll(h->Nachweis_Montageteil())});
+    const karvelo::Plattenbreite B{p->GetBreite()};
+    const karvelo::Plattenhoehe H{p->GetHoehe()};
+    std::vector<std::string> einbau = {Grenze(h->CheckRandabstand(B, H, "W")),
+                                       Grenze(h->CheckRandabstand(B, H, "S")),
+                                       Grenze(h->CheckMinDicke(p->GetDicke()))};
+    if (Contains(h->Einbauteil, "PK-HE")) einbau.push_back(Soll(h->Nachweis_Einbauteil()));
+    soll["4.2 Einbauteil"].push_back(einbau);
   }
   std::map<std::string, std::size_t> gesehen;
   for (const Beweis& b : beweise) {

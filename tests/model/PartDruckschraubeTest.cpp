@@ -207,13 +207,34 @@ TEST_F(DruckschraubeTest, ConcreteAndSleeveChecks) {
   EXPECT_EQ(d.Nachweis_Betonpressung(0), std::numeric_limits<float>::infinity());
 }
 
-TEST_F(DruckschraubeTest, SleevePullOutOfACouplingIsZeroNotInfinite) {
+// A dead load pulling the part (a lower support of an unsymmetric panel) and
+// a wind pressing it: G_stb + WD is the largest design load, above G_sup +
+// WD. The cast-in part's check takes it, as CheckDrucklast does, so that
+// the proof shows the compression that fails the part (3,40 kN on 3,15 kN).
+TEST_F(DruckschraubeTest, CastInPartCheckTakesTheLargestDesignLoadAsTheCompressionCheck) {
+  TDruckschraube d;  // type 1, built-in part 3.15 kN
+  d.SetDrucklast(-2);
+  d.SetWindDruck(3.6f);
+  EXPECT_NUM_NEAR(d.GetDesignDruckMax(), 2.7, 1e-5);
+  EXPECT_NUM_NEAR(d.GetMaxLast(), 3.4, 1e-5);
+  EXPECT_NUM_REL(d.Nachweis_Durchstanzen(), 3.4 / 3.15, 1e-5);
+  EXPECT_GT(d.Nachweis_Durchstanzen(), 1);
+  EXPECT_FALSE(d.CheckDrucklast());
+}
+
+// A coupling takes no tension: its pull-out check fails a tension as its
+// tension check does (the proof page then shows the failure the verdict
+// counts), and holds without one.
+TEST_F(DruckschraubeTest, TensionOnACouplingFailsItsPullOutCheckAsItsTensionCheck) {
   TDruckschraube d;
   d.MaszeSetzen("20");  // type 21, no permissible tension
   Lasten(d, 0, -2);
   EXPECT_EQ(d.GetZulaessigeLast(), 0);
-  EXPECT_EQ(d.Nachweis_HuelseZiehen(), 0);
+  EXPECT_EQ(d.Nachweis_HuelseZiehen(), std::numeric_limits<float>::infinity());
   EXPECT_FALSE(d.CheckZuglast());
+  Lasten(d, 2, 0);
+  EXPECT_EQ(d.Nachweis_HuelseZiehen(), 0);
+  EXPECT_TRUE(d.CheckZuglast());
 }
 
 TEST_F(DruckschraubeTest, TypesLengthsAndNames) {

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -62,10 +63,20 @@ std::pair<const TDruckZugAnker*, const TFertigteilHZ*> Massgebend(
     for (const TBauteil* t : {&p->DZo1(), &p->DZu1()}) {
       const auto* a = dynamic_cast<const TDruckZugAnker*>(t);
       if (a == nullptr || !passt(*a)) continue;
-      if (best.first == nullptr || last(*a) > last(*best.first)) best = {a, p};
+      if (best.first == nullptr || last(*a, *p) > last(*best.first, *best.second)) best = {a, p};
     }
   }
   return best;
+}
+
+// A screw that fails a check its pages cross without a utilisation: a
+// tension it cannot pass on without a plate, an edge distance or a
+// thickness it needs and does not have.
+bool OhneZahlGekreuzt(const TDruckZugAnker& x, const TFertigteilHZ& p) {
+  return (x.GetMinLast() < 0 && x.GetPBreite() == 0) ||
+         !x.CheckRandabstand(karvelo::Plattenbreite{p.GetBreite()},
+                             karvelo::Plattenhoehe{p.GetHoehe()}) ||
+         !x.CheckMinDicke(p.GetDicke());
 }
 
 bool Steht(const std::string& seite, const std::string& t) {
@@ -110,7 +121,7 @@ TEST_F(HZNachweisBerichtTest, EveryDetailsPagesShowTheModelsValuesOfItsGoverning
             std::string::npos);
 
   std::size_t k = 0;
-  int32_t ohneZug = 0, mitZug = 0, dvp = 0;
+  int32_t ohneZug = 0, mitZug = 0, dvp = 0, ohnePlatte = 0;
   for (const TDetail& det : S.Details) {
     SCOPED_TRACE(det.Bezeichnung);
     const auto [a, p] = Massgebend(
@@ -118,7 +129,10 @@ TEST_F(HZNachweisBerichtTest, EveryDetailsPagesShowTheModelsValuesOfItsGoverning
         [&](const TDruckZugAnker& x) {
           return x.GetAnkerName() == det.Bezeichnung && x.Einbauteil == det.Einbauteil;
         },
-        [](const TDruckZugAnker& x) { return x.GetMaxLast(); });
+        // A screw whose pages cross a check governs, then the larger load.
+        [](const TDruckZugAnker& x, const TFertigteilHZ& q) {
+          return OhneZahlGekreuzt(x, q) ? std::numeric_limits<float>::infinity() : x.GetMaxLast();
+        });
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(det.maszgebendePlatte, p->PlattenName);
     const std::string& s1 = seiten[k++];
@@ -130,9 +144,15 @@ TEST_F(HZNachweisBerichtTest, EveryDetailsPagesShowTheModelsValuesOfItsGoverning
     const float fck = p->GetWandBetonguete();
     EXPECT_TRUE(Steht(s2, "= " + Runden(a->Nachweis_Betonpressung(fck), 2)));
     EXPECT_TRUE(Steht(s2, "{Betongüte Ortbeton " + p->GetWandBeton() + "}"));
+    if (a->GetMinLast() < 0 && a->GetPBreite() == 0) {
+      ++ohnePlatte;
+      EXPECT_TRUE(Steht(s1, "{Zuglast, design: ohne Zugplatte nicht aufnehmbar}"));
+    }
     if (a->DS2_DruckPlatte.GetDurchmesser() > 0) {
       ++dvp;
       EXPECT_TRUE(Steht(s2, "Druckverteilerplatte (DVP)"));
+      // The cast-in part's loads, which the verdict counts with the plate too.
+      EXPECT_TRUE(Steht(s2, "= " + Runden(a->Nachweis_Durchstanzen(), 2)));
     } else if (a->Nachweis_HuelseZiehen() > 0) {
       ++mitZug;
       EXPECT_TRUE(Steht(s2, "= " + Runden(a->Nachweis_HuelseZiehen(), 2)));
@@ -145,6 +165,7 @@ TEST_F(HZNachweisBerichtTest, EveryDetailsPagesShowTheModelsValuesOfItsGoverning
   EXPECT_GT(ohneZug, 0);
   EXPECT_GT(mitZug, 0);
   EXPECT_GT(dvp, 0);
+  EXPECT_GT(ohnePlatte, 0);
 
   for (const TDetail& det : P.Details) {
     SCOPED_TRACE(det.Bezeichnung);
@@ -153,13 +174,19 @@ TEST_F(HZNachweisBerichtTest, EveryDetailsPagesShowTheModelsValuesOfItsGoverning
         [&](const TDruckZugAnker& x) {
           return x.GetPBreite() > 0 && x.GetPHoehe() > 0 && x.GetDZAName(true) == det.Bezeichnung;
         },
-        [](const TDruckZugAnker& x) {
+        [](const TDruckZugAnker& x, const TFertigteilHZ&) {
           return std::max(std::fabs(x.GetMaxLast()), std::fabs(x.GetMinLast()));
         });
     ASSERT_NE(a, nullptr);
     const std::string& s = seiten[k++];
     EXPECT_TRUE(Steht(s, a->GetDZAName(false)));
     EXPECT_TRUE(Steht(s, "Maßgebende Position: " + p->PlattenName));
+    // The load level the verdict compares the tension with, and its
+    // utilisation.
+    EXPECT_TRUE(Steht(s, "= " + Runden(-a->GetPlattenDesignLast(), 2) + " kN"));
+    if (a->GetMinLast() < 0) {
+      EXPECT_TRUE(Steht(s, "= " + Runden(a->Nachweis_Platte(), 2)));
+    }
     EXPECT_TRUE(Steht(s, "= " + Runden(a->Nachweis_sigma(), 2)));
     EXPECT_TRUE(Steht(s, "= " + Runden(a->Nachweis_tau(), 2)));
     EXPECT_TRUE(Steht(s, "= " + Runden(a->DuebelLast(), 2) + " kN"));

@@ -31,6 +31,7 @@
 #include "report/hz/PKHBericht.h"
 #include "report/hz/PKHListen.h"
 #include "report/hz/PKHNachweise.h"
+#include "report/kit/Formelsatz.h"
 #include "tests/report/DetailblattTestSupport.h"
 #include "tests/report/KitTestSupport.h"
 #include "tests/report/ReportTestSupport.h"
@@ -282,8 +283,9 @@ TEST_F(HZNachweisTest, HangerSketchOnlyWithAnAngleAndItsScaleResetAfterwards) {
 TEST_F(HZNachweisTest, ScrewPagesEndWhereTheLayoutSaysInBothBranches) {
   const auto a = Anker(2, 1, -3, 120, "3", "-");  // series 1: the sleeve table
   Nachweis_Druckschraube(doc_, qp_, *a, "P1", "C30/37", 3.0f);
-  EXPECT_NUM_NEAR(Zeilen("\u03B7").back(), 253.25, 1e-4);
-  EXPECT_NUM_NEAR(Op("4.1 Knicknachweis").y, 152, 1e-4);
+  // A line more than the layout of old under "2. Belastung": the tension's.
+  EXPECT_NUM_NEAR(Zeilen("\u03B7").back(), 257.75, 1e-4);
+  EXPECT_NUM_NEAR(Op("4.1 Knicknachweis").y, 156.5, 1e-4);
   Neu();
   Nachweis_Druckschraube_S2(doc_, qp_, *a, "P1", "C30/37", 3.0f, 3000, 4000, 160);
   EXPECT_NUM_NEAR(Op("Spalt- und Randzugkräfte müssen durch die Bewehrung aufgenommen werden.").y,
@@ -294,8 +296,10 @@ TEST_F(HZNachweisTest, ScrewPagesEndWhereTheLayoutSaysInBothBranches) {
   const auto dvp = Anker(4, 3, 0, 180, "7", "-");  // series 2: distribution plate
   ASSERT_GT(dvp->DS2_DruckPlatte.GetDurchmesser(), 0);
   Nachweis_Druckschraube_S2(doc_, qp_, *dvp, "P1", "C30/37", 3.0f, 3000, 4000, 160);
+  // Behind the plate's dimensions the part's edge distances, thickness and
+  // cast-in part loads (7 rows of 1.5 lines and half a line before them).
   EXPECT_NUM_NEAR(Op("Spalt- und Randzugkräfte müssen durch die Bewehrung aufgenommen werden.").y,
-                  210, 1e-4);
+                  259.5, 1e-4);
   EXPECT_NE(FindText(Seite(), Runden(dvp->DS2_DruckPlatte.GetDurchmesser(), 0) + " mm"), nullptr);
   EXPECT_NE(FindText(Seite(), Runden(dvp->DS2_DruckPlatte.GetDicke(), 0) + " mm"), nullptr);
   EXPECT_EQ(FindText(Seite(), "{min. Betongüte}"), nullptr);
@@ -303,8 +307,9 @@ TEST_F(HZNachweisTest, ScrewPagesEndWhereTheLayoutSaysInBothBranches) {
 
 TEST_F(HZNachweisTest, LoadOfEachFormulaLineIsTheOneItsUtilisationDivides) {
   // A negative wind pressure: the design compression with wind is below the
-  // dead load alone, so the largest design load (buckling, concrete
-  // pressure) and the design compression (punching) differ.
+  // dead load alone, so the largest design load and the design compression
+  // differ; every check (buckling, concrete pressure, the cast-in part)
+  // takes the largest, as the verdict does.
   const auto a = Anker(6, -1, -4, 120, "3", "-");
   ASSERT_NE(a->GetMaxLast(), a->GetDesignDruckMax());
   Nachweis_Druckschraube(doc_, qp_, *a, "P1", "C30/37", 3.0f);
@@ -314,8 +319,9 @@ TEST_F(HZNachweisTest, LoadOfEachFormulaLineIsTheOneItsUtilisationDivides) {
 
   Neu();
   Nachweis_Druckschraube_S2(doc_, qp_, *a, "P1", "C30/37", 3.0f, 3000, 4000, 160);
-  EXPECT_NE(FindText(Seite(), maxLast), nullptr);  // concrete pressure
-  EXPECT_NE(FindText(Seite(), Runden(a->GetDesignDruckMax(), 2) + " kN"), nullptr);  // punching
+  EXPECT_EQ(Zeilen(maxLast).size(), 2u);  // concrete pressure and cast-in part
+  EXPECT_EQ(FindText(Seite(), Runden(a->GetDesignDruckMax(), 2) + " kN"), nullptr);
+  EXPECT_NUM_REL(a->Nachweis_Durchstanzen(), a->GetMaxLast() / a->GetZulaessigeDruckLastET(), 1e-6);
   EXPECT_NE(FindText(Seite(), Runden(a->Nachweis_Betonpressung(3.0f), 2)), nullptr);
   EXPECT_NE(FindText(Seite(), Runden(a->Nachweis_Durchstanzen(), 2)), nullptr);
   EXPECT_NE(FindText(Seite(), Runden(a->TeilflaechenLast(3.0f), 2) + " kN"), nullptr);
@@ -529,7 +535,117 @@ TEST_F(HZNachweisTest, PlatePageShowsTheModelsValuesWithTheTensionsAmountAndSign
     for (const karvelo::PdfBox& b : karvelo::TextInkBoxes(op)) unten = std::max(unten, b.y1);
   }
   EXPECT_LT(unten, 273);
-  EXPECT_EQ(Haken().size(), 2u);
+  // The load level's utilisation, bending and shear.
+  EXPECT_EQ(Haken().size(), 3u);
+}
+
+// The plate's load level: Z_R,d = level * gamma_Q and eta = Z_d / Z_R,d,
+// which is the model's plate check (Nachweis_Platte), with its mark; a
+// plate that does not take its screw's thread says so and is crossed
+// whatever its load; without tension the check does not apply.
+TEST_F(HZNachweisTest, PlatePageShowsTheLoadLevelCheckOfTheVerdictWithItsMark) {
+  struct Fall {
+    const char* name;
+    float WS;
+    const char* typ;    // screw type index
+    const char* stufe;  // plate
+    bool zug;
+    int32_t marke;  // of the level's eta row
+  } faelle[] = {
+      {"within its level", -2, "3", "PK-DZA-3,5", true, doc_.HakenPositiv},
+      {"beyond its level", -3.8f, "3", "PK-DZA-3,5", true, doc_.HakenNegativ},
+      // 2,0 takes up to M12: on the M16 screw of type 4 it does not fit.
+      {"plate too small for the screw", -1, "3", "PK-DZA-2,0", true, doc_.HakenNegativ},
+      {"no tension", 1, "3", "PK-DZA-3,5", false, -1},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Neu();
+    const auto a = Anker(0, 1, f.WS, 160, f.typ, f.stufe);
+    ASSERT_EQ(a->GetMinLast() < 0, f.zug);
+    Nachweis_DruckZugAnker(doc_, qp_, *a, "P1", "C30/37", 3.0f);
+    const std::string zrd = Runden(-a->GetPlattenDesignLast(), 2) + " kN";
+    EXPECT_NE(FindText(Seite(), zrd), nullptr);
+    const double eta = Zeilen("\u03B7").at(0);
+    if (f.zug) {
+      const std::string werte = Runden(-a->GetMinLast(), 2) + " kN / " + zrd;
+      ASSERT_EQ(Zeilen(werte).size(), 1u);
+      EXPECT_NUM_NEAR(Zeilen(werte)[0], eta, 1e-4);
+      EXPECT_EQ(Zeilen(formelsatz::Auslastungszahl(a->Nachweis_Platte())).size(), 1u);
+    } else {
+      EXPECT_EQ(Zeilen("{keine Zuglasten vorhanden}").size(), 1u);
+    }
+    EXPECT_EQ(FindText(Seite(), "{Tragstufe nur bis M12, nicht M16}") != nullptr, !a->CheckDS());
+    const auto haken = Haken();
+    const auto it = std::find_if(haken.begin(), haken.end(),
+                                 [&](const auto& h) { return std::fabs(h.second - eta) < 1e-4; });
+    EXPECT_EQ(it == haken.end() ? -1 : it->first, f.marke);
+  }
+}
+
+// A screw pulled without a plate: its tension stands under the compression
+// with the cross (a compression screw passes no tension on to the wall);
+// with a plate without mark (the plate's page proves it).
+TEST_F(HZNachweisTest, ScrewPageCrossesATensionWithoutPlate) {
+  for (const char* platte : {"-", "PK-DZA-3,5"}) {
+    SCOPED_TRACE(platte);
+    Neu();
+    const auto a = Anker(0, 1, -2, 160, "3", platte);
+    Nachweis_Druckschraube(doc_, qp_, *a, "P1", "C30/37", 3.0f);
+    const std::vector<double> z = Zeilen(Runden(-a->GetMinLast(), 2) + " kN");
+    ASSERT_EQ(z.size(), 1u);
+    const bool ohne = a->GetPBreite() == 0;
+    EXPECT_EQ(FindText(Seite(), "{Zuglast, design: ohne Zugplatte nicht aufnehmbar}") != nullptr,
+              ohne);
+    int32_t kreuze = 0;
+    for (const auto& [bild, y] : Haken()) {
+      if (std::fabs(y - z[0]) < 1e-4 && bild == doc_.HakenNegativ) ++kreuze;
+    }
+    EXPECT_EQ(kreuze, ohne ? 1 : 0);
+  }
+}
+
+// A bound the part does not keep: the row's sign is "<" with the decimals
+// that show it (99,6 mm < 100,0 mm, never 100 mm < 100 mm) and the cross
+// stands on the row; a bound kept: "≥", whole millimetres, no mark. The
+// screw's sleeve table and, with a distribution plate, its bounds too; the
+// hanger's built-in part.
+TEST_F(HZNachweisTest, ABoundNotKeptIsComparedWithItsSideAndCrossed) {
+  const auto pruefen = [&](float c1, float min, bool kept) {
+    const std::string w = Runden(c1, kept ? 0 : 1) + " mm";
+    const std::vector<double> z = Zeilen(w);
+    ASSERT_FALSE(z.empty()) << w;
+    const std::string zeichen = kept ? std::string(TPdfDokument::GroeszerGleich) : "<";
+    EXPECT_EQ(Zeilen(zeichen).size() >= 1, true);
+    EXPECT_NE(FindText(Seite(), Runden(min, kept ? 0 : 1) + " mm"), nullptr);
+    int32_t kreuze = 0;
+    for (const auto& [bild, y] : Haken()) {
+      if (std::fabs(y - z[0]) < 1e-4 && bild == doc_.HakenNegativ) ++kreuze;
+    }
+    EXPECT_EQ(kreuze, kept ? 0 : 1);
+    if (!kept) {
+      EXPECT_NUM_NEAR(Zeilen("<").at(0), z[0], 1e-4);
+    }
+  };
+  for (const bool kept : {true, false}) {
+    SCOPED_TRACE(kept ? "kept" : "not kept");
+    for (const char* typ : {"3", "7"}) {  // a sleeve; a distribution plate
+      SCOPED_TRACE(typ);
+      Neu();
+      const auto a = Anker(2, 1, 0, 160, typ, "-");
+      const float min = a->GetMinPosX();
+      const float B = 2 * (1350 + min + (kept ? 50 : -0.4f));
+      Nachweis_Druckschraube_S2(doc_, qp_, *a, "P1", "C30/37", 3.0f, 4000, B, 200);
+      pruefen(B / 2 - 1350, min, kept);
+    }
+    Neu();
+    auto p = HaengerPlatte("PK-H1", "22,0", "", 150);
+    THaengezuganker& h = p->PKH1();
+    const float min = h.GetMinPosX();
+    h.SetPosX(p->GetBreite() / 2 - min + (kept ? -50 : 0.4f));
+    Nachweis_Haengezuganker(doc_, qp_, h, "P1", p->GetBreite(), p->GetHoehe(), p->GetDicke());
+    pruefen(p->GetBreite() / 2 - std::fabs(h.GetPosX()), min, kept);
+  }
 }
 
 TEST_F(HZNachweisTest, GoverningHoleOfTheSectionModulusIsTheSlotWhenItIsWider) {
@@ -605,8 +721,7 @@ TEST_F(HZNachweisTest, EachDetailShowsThePartOfItsDesignationThatGovernsNotAnEqu
   d2.Einbauteil = o.Einbauteil;
   const auto& o2 = static_cast<const TDruckZugAnker&>(p->DZo2());
   ASSERT_EQ(o2.GetAnkerName(), o.GetAnkerName());
-  ASSERT_GT(PKH_SchraubenAuslastung(o2, p->GetWandBetonguete()),
-            PKH_SchraubenAuslastung(o, p->GetWandBetonguete()));
+  ASSERT_GT(PKH_SchraubenAuslastung(o2, *p), PKH_SchraubenAuslastung(o, *p));
   EXPECT_EQ(PKH_NachweisSchraube(d2, *p), &o2);
   // No part of that designation: no part (the page keeps its frame).
   d2.Bezeichnung = "PK-DS9";
