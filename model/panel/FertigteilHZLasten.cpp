@@ -69,10 +69,18 @@ void TFertigteilHZ::Ankerlasten() {
   // An input that is not a number leaves no load defined: the parts the
   // distribution serves get NaN loads, so every one of their checks fails
   // until the input is a number again (nothing is dimensioned meanwhile).
-  if (!EingabenEndlich()) {
+  // The hangers keep their level; their height and angle follow their
+  // other inputs (a height typed or not) as a panel read from its file
+  // shows them.
+  const auto ohneLast = [this] {
     constexpr float nan = std::numeric_limits<float>::quiet_NaN();
     pkh1_->SetLast(nan);
     pkh2_->SetLast(nan);
+    pkh1_->MaszeSetzen("");
+    pkh2_->MaszeSetzen("");
+  };
+  if (!EingabenEndlich()) {
+    ohneLast();
     if (LastenSymmetrisch) stuetzlastenOhneZahl();
     minima();
     return;
@@ -84,11 +92,9 @@ void TFertigteilHZ::Ankerlasten() {
   // leave the supports without their lever arm, while the hangers still
   // carry their halves. The positions are reported invalid, the parts shown
   // as failed and EingabeHinweis says why.
-  constexpr float nan = std::numeric_limits<float>::quiet_NaN();
   const bool moeglich = LastverteilungMoeglich();
   if (!moeglich && !LastenSymmetrisch) {
-    pkh1_->SetLast(nan);
-    pkh2_->SetLast(nan);
+    ohneLast();
     minima();
     return;
   }

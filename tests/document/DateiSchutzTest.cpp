@@ -270,9 +270,9 @@ TEST_F(DateiSchutzTest, SaveLoadSaveGivesTheSameBytes) {
   EXPECT_EQ(d.FT[1].GetHoehe(), 3123.4567f);
 }
 
-TEST_F(DateiSchutzTest, ValueWithMorePlacesThanTheFileHoldsIsReadAsSaved) {
-  // A wall ratio a hair above 5 (more places than the file's three) would
-  // give other wind loads than the 5 a save writes.
+TEST_F(DateiSchutzTest, AValueWithManyPlacesIsReadAndSavedAsItStands) {
+  // A wall ratio a hair above 5: the file keeps it, and the wind loads it
+  // gives read back as the page had them.
   Dokument quelle(Detailnamen::AusDatei);
   Fuellen(quelle);
   std::vector<std::string> z = karvelo::DateiZeilen(quelle.DateiText());
@@ -281,7 +281,7 @@ TEST_F(DateiSchutzTest, ValueWithMorePlacesThanTheFileHoldsIsReadAsSaved) {
   z[platte + 12] = "5,00015";
   Dokument d(Detailnamen::AusDatei);
   ASSERT_TRUE(d.AusText(karvelo::ZeilenAlsDatei(z)).Ok());
-  EXPECT_EQ(d.FT[0].GetWandverhaeltnis(), 5.0f);
+  EXPECT_EQ(d.FT[0].GetWandverhaeltnis(), 5.00015f);
   const std::string gespeichert = d.DateiText();
   Dokument e(Detailnamen::AusDatei);
   ASSERT_TRUE(e.AusText(gespeichert).Ok());
@@ -319,19 +319,22 @@ TEST_F(DateiSchutzTest, OutOfRangeValueIsNotSavedWithAMessageForASave) {
   }
 }
 
-TEST_F(DateiSchutzTest, NonFiniteValueIsNotSavedAndTheFileStays) {
+// A value no page gives that the file cannot hold as it stands: a handrail
+// load of ∞ (out of its range) or a screw load that is no number (the
+// channel element writes its decimals as numbers only). A load the page
+// shows as "-" is saved as such (see the property test of the pages).
+TEST_F(DateiSchutzTest, AValueTheFileCannotHoldIsNotSavedAndTheFileStays) {
   struct Fall {
     const char* name;
     std::function<void(Dokument&)> setzen;
     const char* objekt;
+    const char* befund;
   };
   const std::vector<Fall> faelle = {
-      // What a 3e38 mm panel makes of its loads.
-      {"infinite load of a part", [](Dokument& d) { d.FT[1].DZo1().SetDrucklast(INFINITY); },
-       "Platte „P2“"},
-      {"infinite handrail load", [](Dokument& d) { d.FE[0].SetHolmLast(INFINITY); }, "Platte „B1“"},
+      {"infinite handrail load", [](Dokument& d) { d.FE[0].SetHolmLast(INFINITY); }, "Platte „B1“",
+       "HolmLast = INF liegt außerhalb"},
       {"NaN load of a screw", [](Dokument& d) { d.FM[1].Staendige_QuerLasten[0] = NAN; },
-       "Fertigteil „VKA 2“"},
+       "Fertigteil „VKA 2“", "keine endliche Zahl"},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -344,7 +347,7 @@ TEST_F(DateiSchutzTest, NonFiniteValueIsNotSavedAndTheFileStays) {
     const auto e = d.DateiSpeichern();
     EXPECT_EQ(e.Status, DateiStatus::Fehler);
     EXPECT_TRUE(Enthaelt(e.Meldung, f.objekt)) << e.Meldung;
-    EXPECT_TRUE(Enthaelt(e.Meldung, "keine endliche Zahl")) << e.Meldung;
+    EXPECT_TRUE(Enthaelt(e.Meldung, f.befund)) << e.Meldung;
     EXPECT_EQ(DateiLesen(pfad), gespeichert);
     for (const auto& n : Andere(ordner_.pfad(), {})) EXPECT_FALSE(karvelo::IsTempFileName(n)) << n;
   }

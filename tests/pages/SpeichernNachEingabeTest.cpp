@@ -1,6 +1,7 @@
 // What the hanger page accepts can be saved: an input whose derived values
 // the project file would refuse is refused at once, naming the input, and a
-// save that cannot be made names the input that is missing.
+// panel saved while it waits for an input is named with the input that is
+// missing.
 
 #include <string>
 #include <vector>
@@ -23,14 +24,15 @@ karvelo::TEingabe<TFertigteilHZ> Zeile(const std::string& name) {
   return karvelo::PKH_Eingabezeilen().front();
 }
 
-// The message of a refused save, "" when the project saves.
+// The message of a refused save, else what the save names: the panels that
+// cannot be verified yet ("" for none).
 std::string Speichern(karvelo::TProjektEditor& e) {
   try {
     e.Projekt().DateiText();
   } catch (const std::exception& x) {
-    return x.what();
+    return std::string("not saved: ") + x.what();
   }
-  return {};
+  return karvelo::Join(e.Projekt().NichtNachgewiesen(), "\n");
 }
 
 class SpeichernNachEingabeTest : public karvelo::test::GlobalsTest {};
@@ -91,11 +93,12 @@ TEST_F(SpeichernNachEingabeTest, EveryWindZoneAndBuildingHeightSavesOrAsksForPea
       ASSERT_TRUE(karvelo::PKH_WindzoneSetzen(hz.Projekt().FT, zone));
       ASSERT_TRUE(karvelo::PKH_GebaeudehoeheSetzen(hz.Projekt().FT, hoehe));
       hz.Nachrechnen(karvelo::Familie::HZ);
-      // Both families alike: saved, or refused asking for q_p where the
-      // tables give none (wind zone "Sonstige", above 25 m).
+      // Both families alike: saved, and where the tables give no q_p
+      // (wind zone "Sonstige", above 25 m) saved naming it.
       const bool vonHand = zone == 4 || hoehe == 3;
       for (karvelo::TProjektEditor* e : {&ej, &hz}) {
         const std::string m = Speichern(*e);
+        EXPECT_FALSE(Contains(m, "not saved")) << m;
         EXPECT_EQ(m.empty(), !vonHand) << m;
         EXPECT_TRUE(!vonHand || Contains(m, "q_p muss eingegeben werden")) << m;
       }
