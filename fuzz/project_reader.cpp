@@ -8,9 +8,12 @@
 // different wind data, a restraint panel whose completed anchor waits for
 // its position, a value not given), are the only notes its written file
 // may give, and only those the input gave too: a state the round trip
-// made is a finding, one the input held is not. A project the save
-// refuses (a panel whose wind value is not given, named as such on
-// opening) is not written, and so has no round trip.
+// made is a finding, one the input held is not. A panel that waits for a
+// value (a wind value not given, support loads to be typed, a layout the
+// loads cannot be distributed on) is written as it stands, its loads that
+// are no number as "-", and reads back so. Only what no page makes (a
+// value beyond the reader's range that a recalculation gives) is refused
+// by the save, with a message naming the object, and has no round trip.
 
 #include <algorithm>
 #include <array>
