@@ -341,14 +341,11 @@ class Verlauf {
     ASSERT_EQ(wieder.Projekt().FT.Anzahl(), FT.Anzahl());
     for (int32_t i = 0; i < FT.Anzahl(); ++i) {
       if (!PKH_Ergebnis(FT[i]).WindHinweis.Leer()) ++wartend;
+      for (const std::string& l : karvelo::PKH_Stand(FT[i]).Last) ohneZahl += l == "-" ? 1 : 0;
       const std::vector<std::string> gezeigt = Stand(FT[i]);
       const std::vector<std::string> geoeffnet = Stand(wieder.Projekt().FT[i]);
       EXPECT_TRUE(geoeffnet == gezeigt)
-          << schritt << ": panel " << i << Unterschied(gezeigt, geoeffnet) << " DEBUG cur "
-          << ed_.Projekt().FT.AktuellIndex << " sym " << FT[i].GetLastenSymmetrisch() << " moegl "
-          << FT[i].LastverteilungMoeglich() << " endl " << FT[i].EingabenEndlich() << " manuell "
-          << FT[i].PKH1().HoeheManuell << " last " << FT[i].PKH1().GetLast() << " stufe "
-          << FT[i].PKH1().GesetzteLast << " Luft " << FT[i].PKH1().GetLuftschicht();
+          << schritt << ": panel " << i << Unterschied(gezeigt, geoeffnet);
     }
     const auto& FE = ed_.Projekt().FE;
     ASSERT_EQ(wieder.Projekt().FE.Anzahl(), FE.Anzahl());
@@ -361,7 +358,8 @@ class Verlauf {
     }
   }
 
-  int32_t wartend = 0;  // panels saved while they wait for a value
+  int32_t wartend = 0;   // panels saved while they wait for a value
+  int32_t ohneZahl = 0;  // support loads saved as no number
 
  private:
   TFertigteilHZ& P() { return ed_.Projekt().FT.Aktuell(); }
@@ -406,7 +404,7 @@ class Verlauf {
 class GespeichertEigenschaftTest : public karvelo::test::GlobalsTest {};
 
 TEST_F(GespeichertEigenschaftTest, EveryStepSavesAndTheFileOpensToWhatThePageShowed) {
-  int32_t wartend = 0;
+  int32_t wartend = 0, ohneZahl = 0;
   // Each seed runs until its first failure; the failing ones are listed.
   std::vector<uint32_t> gescheitert;
   const std::vector<uint32_t> seeds =
@@ -422,13 +420,16 @@ TEST_F(GespeichertEigenschaftTest, EveryStepSavesAndTheFileOpensToWhatThePageSho
     }
     if (fehler()) gescheitert.push_back(seed);
     wartend += v.wartend;
+    ohneZahl += v.ohneZahl;
   }
   std::string liste;
   for (const uint32_t s : gescheitert) liste += " " + std::to_string(s);
   EXPECT_TRUE(gescheitert.empty())
       << gescheitert.size() << " of " << seeds.size() << " seeds fail:" << liste;
-  // The sequences reach panels saved while they wait for a value.
+  // The sequences reach panels saved while they wait for a value, and
+  // support loads saved as no number.
   EXPECT_GT(wartend, 0);
+  EXPECT_GT(ohneZahl, 0);
 }
 
 }  // namespace
