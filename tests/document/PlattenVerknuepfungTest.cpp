@@ -314,8 +314,8 @@ TEST_F(PlattenVerknuepfungTest, CarriersTakeTheCarriedPanelsLoadsWhenTheFileOpen
     const std::string neu = DateiZahl(unten.GetDrucklast()) + " / " +
                             DateiZahl(unten.GetWindDruck()) + " / " +
                             DateiZahl(unten.GetWindSog()) + " kN";
-    const std::string alt =
-        (f.zeile == 55 ? std::string("0") : std::string("0,698")) + " / 1,902 / -2,092 kN";
+    const std::string alt = (f.zeile == 55 ? std::string("0") : std::string("0,6979586")) +
+                            " / 1,9018868 / -2,0920756 kN";
     EXPECT_TRUE(karvelo::Contains(hinweis, std::string(f.wo) +
                                                ": die Platte „Nord OG Achse 1-2“ gibt dieser "
                                                "Platte die Zusatzlasten aus Verdollung " +

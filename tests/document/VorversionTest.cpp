@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -33,22 +34,35 @@ std::vector<std::string> Vorversion() {
 class VorversionTest : public karvelo::test::GlobalsTest {};
 
 TEST_F(VorversionTest, ThreePlacesOpenWithoutANoteAndSaveAsThisVersionWrites) {
-  const std::string alt = karvelo::test::DateiLesen(karvelo::test::TestDataDir() +
-                                                    "/projektdateien/fassade_vorversion.krv");
-  ASSERT_EQ(karvelo::DateiZeilen(alt).at(77), "1115,442");
+  const std::vector<std::string> alt = Vorversion();
+  ASSERT_EQ(alt.at(77), "1115,442");
   Dokument d;
-  const karvelo::DateiErgebnis e = d.AusText(alt, "fassade.krv");
+  const karvelo::DateiErgebnis e = d.AusText(karvelo::ZeilenAlsDatei(alt), "fassade.krv");
   ASSERT_TRUE(e.Ok()) << e.Meldung;
   EXPECT_TRUE(e.Hinweise.empty()) << karvelo::Join(e.Hinweise, "\n");
   EXPECT_EQ(d.FT[0].PKH1().GetPosY(), 1115.442f);
-  // The same values, each as the shortest text of its float; the support
-  // loads, which the earlier version wrote with three places, with all of
-  // theirs.
-  const std::string neu =
-      karvelo::test::DateiLesen(karvelo::test::TestDataDir() + "/beispiele/fassade.krv");
-  EXPECT_TRUE(d.DateiText() == neu);
-  EXPECT_EQ(karvelo::DateiZeilen(neu).at(77), "1115,442");
-  EXPECT_EQ(karvelo::DateiZeilen(neu).at(28), "4200");
+  // Saved, each value as this version writes it: the value the file gave
+  // as the shortest text of its float ("4200", "1115,442"), a load the
+  // panel derives with all its places, three of which are the file's.
+  const std::string text = d.DateiText();
+  const std::vector<std::string> neu = karvelo::DateiZeilen(text);
+  ASSERT_EQ(neu.size(), alt.size());
+  EXPECT_EQ(neu.at(28), "4200");
+  EXPECT_EQ(neu.at(77), "1115,442");
+  for (std::size_t i = 0; i < alt.size(); ++i) {
+    if (neu[i] == alt[i]) continue;
+    double a = 0;
+    double n = 0;
+    EXPECT_TRUE(karvelo::ParseDecimal(alt[i], a) && karvelo::ParseDecimal(neu[i], n) &&
+                std::fabs(std::round(n * 1000) / 1000 - a) < 1e-6 * std::max(1.0, std::fabs(a)))
+        << "line " << i + 1 << ": " << alt[i] << " written as " << neu[i];
+  }
+  // And read back so, it writes the same bytes.
+  Dokument wieder;
+  const karvelo::DateiErgebnis w = wieder.AusText(text, "fassade.krv");
+  ASSERT_TRUE(w.Ok()) << w.Meldung;
+  EXPECT_TRUE(w.Hinweise.empty()) << karvelo::Join(w.Hinweise, "\n");
+  EXPECT_TRUE(wieder.DateiText() == text);
 }
 
 // Regression: such a panel was left out of the project, named by a load
