@@ -79,8 +79,8 @@ void BereichPruefen(const std::string& Objekt, std::string_view Groesse, float W
 }
 
 // NOLINTBEGIN(bugprone-easily-swappable-parameters)
-void LastBereichPruefen(const std::string& Objekt, std::string_view Groesse, float Wert,
-                        float Min, float Max) {
+void LastBereichPruefen(const std::string& Objekt, std::string_view Groesse, float Wert, float Min,
+                        float Max) {
   // NOLINTEND(bugprone-easily-swappable-parameters)
   if (!std::isfinite(Wert)) return;
   BereichPruefen(Objekt, Groesse, Wert, Min, Max);

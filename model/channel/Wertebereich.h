@@ -62,8 +62,8 @@ void BereichPruefen(const std::string& Objekt, std::string_view Groesse, float W
 // support load the distribution cannot give, a load not given) or as "∞"
 // is what the object holds, written and read back as such; a number must
 // lie in the range.
-void LastBereichPruefen(const std::string& Objekt, std::string_view Groesse, float Wert,
-                        float Min, float Max);
+void LastBereichPruefen(const std::string& Objekt, std::string_view Groesse, float Wert, float Min,
+                        float Max);
 // As BereichPruefen, for a value read from line Zeile of a block whose text
 // is DateiText: the error carries the line and a finding about it.
 void ZeilenBereichPruefen(const std::string& Objekt, std::string_view Groesse, float Wert,

@@ -175,8 +175,8 @@ TEST_F(VerformungTest, WeightAndCentreOfGravity) {
 TEST_F(VerformungTest, BlockWithBothSeparatorsAndReadBack) {
   TVerformung f;
   f.Setzen(1200.5f, -300, 180, 500, 250.25f, 40);
-  EXPECT_EQ(f.SpeicherText(), (std::vector<std::string>{"$Form", "1200,5", "-300", "180",
-                                                        "500", "250,25", "40"}));
+  EXPECT_EQ(f.SpeicherText(),
+            (std::vector<std::string>{"$Form", "1200,5", "-300", "180", "500", "250,25", "40"}));
   globals_.PointStyle();
   const auto punkt = f.SpeicherText();
   EXPECT_EQ(punkt[1], "1200.5");
