@@ -90,7 +90,7 @@ TEST_F(SpeichernWartendTest, SaveAsWritesTheProjectAndNamesEveryPanelThatWaitsWi
   const auto& meldung = script_.Calls().back();
   EXPECT_EQ(meldung.messageKind, karvelo::MessageKind::Information);
   EXPECT_EQ(meldung.text.toStdString(),
-            GetStringFromResource(9250, 0) + "\n\n" + karvelo::Join(erwartet, "\n"));
+            GetStringFromResource(9250, 0) + "\n\n" + karvelo::Join(erwartet, "\n\n"));
   EXPECT_EQ(w->DateiPfad, ziel);
   EXPECT_FALSE(w->Editor().UngesicherteAenderungen());
   // The file opens to the same panels waiting: the same loads, no number
