@@ -3,10 +3,14 @@
 // panel saved while it waits for an input is named with the input that is
 // missing.
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "core/Text.h"
+#include "dialoglogik/DialogAufrufe.h"
+#include "dialoglogik/WarnungLogik.h"
+#include "pages/Bedienung.h"
 #include "pages/PKE_Oberflaeche.h"
 #include "pages/PKH_Eingaben.h"
 #include "pages/ProjektEditor.h"
@@ -104,6 +108,63 @@ TEST_F(SpeichernNachEingabeTest, EveryWindZoneAndBuildingHeightSavesOrAsksForPea
       }
     }
   }
+}
+
+// A carrier whose carried panel hands on loads that are no number (wind
+// loads of its supports with unsymmetric loads, kept from when the wind
+// values were not given) is saved as it stands and named with the carried
+// panel and what that one needs. Regression: the save was refused with
+// "… enthält einen Wert, der keine endliche Zahl ist", which named no value.
+TEST_F(SpeichernNachEingabeTest, ACarrierOfAPanelWhoseLoadsAreNoNumberIsNamedWithThatPanel) {
+  karvelo::TProjektEditor e;
+  e.Neu(karvelo::Familie::HZ, 0, "Zwei");
+  karvelo::DialogAufrufe dialoge;
+  dialoge.WarnungZeigen = [](const karvelo::WarnungAnzeige&) { return true; };
+  dialoge.FT_TypWaehlen = [](karvelo::FT_TypAuswahl& a) {
+    a.DZo = "DS";
+    a.PKH = "_H";
+    a.DZu = "VD";
+    return true;
+  };
+  const auto bedienen = [&](const std::string& control, karvelo::TBedienEreignis ereignis) {
+    for (const auto& z : karvelo::PKH_Bedienungen()) {
+      if (z.Control == control) return e.Bedienen(karvelo::Familie::HZ, z, ereignis, dialoge);
+    }
+    ADD_FAILURE() << "no row " << control;
+    return karvelo::TFolgen{};
+  };
+  // "Zwei" rests on dowels; in wind zone "Sonstige" without its values its
+  // wind loads are no number, and they stay so when the loads become
+  // unsymmetric (typed) and the values are given.
+  bedienen("Btn_PKH_Fertigteil", {});
+  karvelo::TBedienEreignis zone;
+  zone.Index = 4;
+  bedienen("CB_W_Windlastzone", zone);
+  karvelo::TBedienEreignis haken;
+  haken.Haken = true;
+  bedienen("Ch_PKH_LastenUnsymmetrisch", haken);
+  e.Eingabe(Zeile("TE_q_ds"), "0,8");
+  e.Eingabe(Zeile("TE_Last_c_pe1_Druck"), "1");
+  e.Eingabe(Zeile("TE_Last_c_pe1_Sog"), "1,4");
+  ASSERT_TRUE(std::isnan(e.Projekt().FT[1].DZu1().GetWindDruck()));
+  // The first panel carries "Zwei".
+  e.Waehlen(karvelo::Familie::HZ, 0);
+  const karvelo::TPKHPlatteNeu neu = e.PKH_PlatteZeigen();
+  ASSERT_EQ(neu.Ansicht.Listen.at("CB_PKH_ZusPlatte").at(1), "Zwei");
+  karvelo::TBedienEreignis wahl;
+  wahl.Index = 1;
+  wahl.Text = "Zwei";
+  wahl.ListenObjekte = &neu.VDPlattenIndex;
+  bedienen("CB_PKH_ZusPlatte", wahl);
+  ASSERT_TRUE(std::isnan(e.Projekt().FT[0].GetZusatzWindDruck()));
+  ASSERT_TRUE(e.Projekt().FT[0].EingabeHinweis().Leer());
+  const std::string zwei =
+      " Die Auflagerlasten der Abstützungen oben müssen eingegeben werden. Die Auflagerlasten der "
+      "Abstützungen unten müssen eingegeben werden.";
+  EXPECT_EQ(Speichern(e),
+            "Platte „Nr. 1“ (Hängezuganker): Die Zusatzlasten aus Platte „Zwei“ sind keine "
+            "Zahl, solange diese Platte nicht nachgewiesen ist:" +
+                zwei + "\nPlatte „Zwei“ (Hängezuganker):" + zwei);
 }
 
 }  // namespace
