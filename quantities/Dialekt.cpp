@@ -469,12 +469,23 @@ std::string SqlDialekt::SofortSperren(std::string_view tabelle, bool exklusiv) c
 
 std::string SqlDialekt::ZeileSperren(std::string_view tabelle, std::string_view idSpalte) const {
   if (art_ != DbArt::PostgreSQL) return {};
-  // The lock an update of a column outside the keys takes, so that a row
-  // another session only refers to (a new project of the customer) is not
-  // left.
+  // The lock an update of the key takes: the key has a unique index, so the
+  // update locks the row as strongly as a delete does, and must wait for a
+  // session that only refers to the row (a project of the customer it has
+  // inserted and not yet committed). Taken first and at once, that row is
+  // left instead.
   const std::string id(idSpalte);
   return "SELECT " + id + " FROM " + std::string(tabelle) + " WHERE " + id +
-         " = ? FOR NO KEY UPDATE SKIP LOCKED";
+         " = ? FOR UPDATE SKIP LOCKED";
+}
+
+std::string SqlDialekt::ZeileTeilen(std::string_view tabelle, std::string_view idSpalte) const {
+  if (art_ != DbArt::PostgreSQL) return {};
+  // The lock the database's check of a reference takes on the row referred
+  // to; only a session that changes or deletes that row holds it off.
+  const std::string id(idSpalte);
+  return "SELECT " + id + " FROM " + std::string(tabelle) + " WHERE " + id +
+         " = ? FOR KEY SHARE SKIP LOCKED";
 }
 
 std::string SqlDialekt::SchreibBeginn() const {

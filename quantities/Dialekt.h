@@ -130,12 +130,21 @@ class SqlDialekt {
 
   // A query with one placeholder, a row's id, that locks the row of table
   // `tabelle` (id column `idSpalte`) for a change of its key if no other
-  // session holds it, at once and without waiting, and answers with the
-  // row then; without a row when another session holds it (an idle tool
-  // that has selected it for update) or it is gone. Empty on SQLite, which
-  // knows no row locks (a save holds the whole file), and on SQL Server,
-  // whose rows the program never renews.
+  // session holds it or refers to it (a session that has inserted a
+  // project of the customer and not yet committed), at once and without
+  // waiting, and answers with the row then; without a row when another
+  // session holds it (an idle tool that has selected it for update or
+  // share) or it is gone. Empty on SQLite, which knows no row locks (a save
+  // holds the whole file), and on SQL Server, whose rows the program never
+  // renews.
   std::string ZeileSperren(std::string_view tabelle, std::string_view idSpalte) const;
+  // A query with one placeholder, a row's id, that takes on the row the
+  // lock the database's check of a reference to it takes, at once and
+  // without waiting; without a row when another session holds the row for
+  // update (or it is gone). Taken before a change that makes the database
+  // check a project's customer, so that the check does not wait. Empty where
+  // ZeileSperren is.
+  std::string ZeileTeilen(std::string_view tabelle, std::string_view idSpalte) const;
 
   // The statement that begins a save's transaction with the write lock
   // taken at once, so that the wait for another writer applies (SQLite:

@@ -128,8 +128,8 @@ struct SchluesselArbeit {
 // (for a project: another project of its customer) keeps none: it is the
 // later twin of a name, made before names were compared by their key, and
 // stays as it is; the lookups find the one with the key. A row another
-// session holds is left at once (SqlDialekt::ZeileSperren), the next save
-// fills it. When the database refuses, the rows stay as they are (logged).
+// session holds or refers to is left at once (SqlDialekt::ZeileSperren),
+// the next save fills it. When the database refuses, the rows stay as they are (logged).
 void SchluesselFuellen(const QSqlDatabase& db, const SqlDialekt& dialekt,
                        const Zeichenvorrat& vorrat);
 // In the open transaction of `db`, with the save's lock taken, each step in
@@ -141,8 +141,10 @@ void SchluesselFuellen(const QSqlDatabase& db, const SqlDialekt& dialekt,
 // was stored: a twin whose name now has another row's key lets it go, see
 // SchluesselFuellen); the key's unique indexes are made where missing. A
 // step that changes a table takes its lock at once or not at all
-// (SqlDialekt::SofortSperren), a row another session holds is left at once
-// (SqlDialekt::ZeileSperren): no save waits for another session. `umfang`
+// (SqlDialekt::SofortSperren), a row another session holds or refers to is
+// left at once (SqlDialekt::ZeileSperren), and each row's key is written
+// once where it can be, so that the database does not check a project's
+// customer again: no save waits for another session. `umfang`
 // tells which steps to try. A failure outside the steps (a connection that
 // is gone) raises DatabaseError.
 SchluesselArbeit SchluesselEinrichten(const QSqlDatabase& db, const SqlDialekt& dialekt,

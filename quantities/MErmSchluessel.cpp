@@ -106,7 +106,8 @@ constexpr Tabelle kProjekte{
     "SELECT ProjID, KID, Projekt, Schluessel FROM Projekt WHERE ProjID = ?",
     "SELECT ProjID FROM Projekt WHERE Schluessel = ? AND KID = ? AND ProjID <> ?"};
 
-// A row whose key changes: from the one it has to the one it should have.
+// A row whose key changes: from the one it has to the one it should have
+// (none: the row is the later twin of a name another row has).
 struct Aenderung {
   int32_t Id = 0;
   int32_t KundeId = 0;
@@ -144,8 +145,9 @@ std::vector<Aenderung> Abweichungen(Anweisungen& a, const Tabelle& t, const Zeic
 }
 
 // Locks the row `id` of `t` for the change of its key if no other session
-// holds it: false when another does (or it is gone). Always true where the
-// database knows no row locks (SQLite: the save holds the whole file).
+// holds it or refers to it: false when another does (or it is gone). Always
+// true where the database knows no row locks (SQLite: the save holds the
+// whole file).
 bool Frei(Anweisungen& a, std::optional<std::reference_wrapper<QSqlQuery>>& sperren,
           const SqlDialekt& d, const Tabelle& t, int32_t id) {
   if (!sperren) {
@@ -160,93 +162,198 @@ bool Frei(Anweisungen& a, std::optional<std::reference_wrapper<QSqlQuery>>& sper
   return frei;
 }
 
-// Gives the rows of `aenderungen` of `t` the keys they should have: first
-// every row that changes lets its key go, then each takes its own, so that
-// the unique index never sees two rows with one key. A row another session
-// holds is left as it is, and a row whose key such a row still holds is left
-// without one: their ids are added to `offen`.
+// The rows of a table whose keys the open transaction has written.
+struct Geschrieben {
+  std::set<int32_t> Kunden, Projekte;
+  std::set<int32_t>& Von(const Tabelle& t) { return t.Kunde ? Kunden : Projekte; }
+};
+
+// Writes the keys of the rows of `t`, one row at a time. A project's row
+// written a second time in one transaction makes the database check its
+// customer again (it checks a reference whenever the row it changes was
+// made or changed in the same transaction), and that check waits for a
+// session that holds the customer for update: such a row is written only
+// when the customer is free, else it is left as it is. A row written once
+// has its customer unchecked: its customer does not change.
+class Schreiber {
+ public:
+  Schreiber(Anweisungen& a, const SqlDialekt& d, const Tabelle& t, Geschrieben& geschrieben)
+      : a_(a), d_(d), t_(t), geschrieben_(geschrieben.Von(t)) {}
+
+  bool Schreiben(int32_t id, int32_t kunde, const std::optional<std::string>& wert) {
+    if (geschrieben_.count(id) != 0 && !t_.Kunde && !KundeFrei(kunde)) return false;
+    if (!setzen_) {
+      setzen_ = a_.Neu(std::string("UPDATE ") + t_.Name + " SET " + kSchluesselSpalte +
+                       " = ? WHERE " + t_.Id + " = ?");
+    }
+    QSqlQuery& q = *setzen_;
+    Ausfuehren(q, {wert ? QVariant(Q(*wert)) : QVariant(QMetaType::fromType<QString>()), id});
+    q.finish();
+    geschrieben_.insert(id);
+    return true;
+  }
+
+ private:
+  bool KundeFrei(int32_t kunde) {
+    if (!teilen_) {
+      const std::string sql = d_.ZeileTeilen(kKunden.Name, kKunden.Id);
+      if (sql.empty()) return true;
+      teilen_ = a_.Neu(sql);
+    }
+    QSqlQuery& q = *teilen_;
+    Ausfuehren(q, {kunde});
+    const bool frei = Naechste(q);
+    q.finish();
+    return frei;
+  }
+
+  Anweisungen& a_;
+  const SqlDialekt& d_;
+  const Tabelle& t_;
+  std::set<int32_t>& geschrieben_;
+  std::optional<std::reference_wrapper<QSqlQuery>> setzen_, teilen_;
+};
+
+using Inhaber = std::map<std::pair<int32_t, std::string>, int32_t>;
+
+// Gives the rows of `wartend` of one table (each free for the change) the
+// keys they should have, each row written once where it can be, so that
+// the unique index never sees two rows with one key: a row whose key
+// another of them still has to let go waits for it; of rows that would
+// each take another's key (rare) one lets its key go first and takes its
+// own after. `inhaber`: which row has which key now ((customer, key) →
+// id), of these rows and of any other that has a key one of them should
+// have; such another row makes the row the later twin of that name (no
+// key), unless it is one of `bleibend`, the rows another session holds,
+// which keep their keys. A row whose key such a row has, and a row the
+// writer could not write, are left as they are too (ids added to `offen`).
+void Ordnen(Schreiber& s, const Tabelle& t, std::vector<Aenderung> wartend, Inhaber inhaber,
+            std::set<int32_t> bleibend, std::vector<OffeneZeile>& offen) {
+  auto wartet = [&wartend](int32_t id) {
+    return std::any_of(wartend.begin(), wartend.end(),
+                       [id](const Aenderung& z) { return z.Id == id; });
+  };
+  auto lassen = [&](const Aenderung& z) {
+    offen.push_back({t.Kunde, z.Id});
+    bleibend.insert(z.Id);
+  };
+  // Writes `wert` into the row of `z`; false when the row is left.
+  auto schreiben = [&](Aenderung& z, const std::optional<std::string>& wert) {
+    if (!s.Schreiben(z.Id, z.KundeId, wert)) {
+      lassen(z);
+      return false;
+    }
+    if (z.Ist) {
+      const auto it = inhaber.find({z.KundeId, *z.Ist});
+      if (it != inhaber.end() && it->second == z.Id) inhaber.erase(it);
+    }
+    z.Ist = wert;
+    if (wert) inhaber[{z.KundeId, *wert}] = z.Id;
+    return true;
+  };
+  while (!wartend.empty()) {
+    bool weiter = false;
+    for (std::size_t i = 0; i < wartend.size();) {
+      Aenderung& z = wartend[i];
+      if (z.Soll) {
+        const auto h = inhaber.find({z.KundeId, *z.Soll});
+        if (h != inhaber.end() && h->second != z.Id) {
+          if (wartet(h->second)) {
+            ++i;
+            continue;
+          }
+          if (bleibend.count(h->second) != 0) {
+            lassen(z);
+            wartend.erase(wartend.begin() + static_cast<std::ptrdiff_t>(i));
+            weiter = true;
+            continue;
+          }
+          z.Soll.reset();
+        }
+      }
+      if (z.Soll != z.Ist) schreiben(z, z.Soll);
+      wartend.erase(wartend.begin() + static_cast<std::ptrdiff_t>(i));
+      weiter = true;
+    }
+    if (weiter) continue;
+    // Each waits for another: the first with a key lets it go.
+    const auto it = std::find_if(wartend.begin(), wartend.end(),
+                                 [](const Aenderung& z) { return z.Ist.has_value(); });
+    if (it == wartend.end()) {
+      for (const Aenderung& z : wartend) lassen(z);
+      return;
+    }
+    if (!schreiben(*it, std::nullopt)) wartend.erase(it);
+  }
+}
+
+// Gives the rows of `aenderungen` of `t` the keys they should have (see
+// Ordnen). A row another session holds is left as it is, and so is a row
+// whose key such a row still has: their ids are added to `offen`.
 void Anwenden(Anweisungen& a, const SqlDialekt& d, const Tabelle& t,
-              const std::vector<Aenderung>& aenderungen, std::vector<OffeneZeile>& offen) {
+              const std::vector<Aenderung>& aenderungen, Geschrieben& geschrieben,
+              std::vector<OffeneZeile>& offen) {
   if (aenderungen.empty()) return;
   std::optional<std::reference_wrapper<QSqlQuery>> sperren;
-  std::vector<const Aenderung*> frei;
-  // (customer, key) that rows another session holds still have.
-  std::set<std::pair<int32_t, std::string>> gehalten;
+  std::vector<Aenderung> frei;
+  std::set<int32_t> gehalten;
+  Inhaber inhaber;
   for (const Aenderung& z : aenderungen) {
+    if (z.Ist) inhaber[{z.KundeId, *z.Ist}] = z.Id;
     if (Frei(a, sperren, d, t, z.Id)) {
-      frei.push_back(&z);
+      frei.push_back(z);
     } else {
       offen.push_back({t.Kunde, z.Id});
-      if (z.Ist) gehalten.emplace(z.KundeId, *z.Ist);
+      gehalten.insert(z.Id);
     }
   }
-  const std::string wo = std::string(" WHERE ") + t.Id + " = ?";
-  QSqlQuery& leeren =
-      a.Neu(std::string("UPDATE ") + t.Name + " SET " + kSchluesselSpalte + " = NULL" + wo);
-  for (const Aenderung* z : frei) {
-    if (z->Ist) Ausfuehren(leeren, {z->Id});
-  }
-  leeren.finish();
-  QSqlQuery& setzen =
-      a.Neu(std::string("UPDATE ") + t.Name + " SET " + kSchluesselSpalte + " = ?" + wo);
-  for (const Aenderung* z : frei) {
-    if (!z->Soll) continue;
-    if (gehalten.count({z->KundeId, *z->Soll}) != 0) {
-      offen.push_back({t.Kunde, z->Id});
-      continue;
-    }
-    Ausfuehren(setzen, {Q(*z->Soll), z->Id});
-  }
-  setzen.finish();
+  Schreiber s(a, d, t, geschrieben);
+  Ordnen(s, t, std::move(frei), std::move(inhaber), std::move(gehalten), offen);
 }
 
 // The renewal of the rows `zeilen` alone (those another session held when
-// every row was renewed), in id order: each that is free now lets its key
-// go, then gets the key of its name unless another row of its customer has
-// it already (it is then the later twin and has none). A row still held,
-// and one whose key such a row has, stay for the next save.
+// every row was renewed): each that is free now gets the key of its name
+// unless another row of its customer has it already (it is then the later
+// twin and has none). A row still held, and one whose key such a row has,
+// stay for the next save.
 void Nachholen(Anweisungen& a, const SqlDialekt& d, const Tabelle& t,
                const std::vector<OffeneZeile>& zeilen, const Zeichenvorrat& vorrat,
-               std::vector<OffeneZeile>& offen) {
+               Geschrieben& geschrieben, std::vector<OffeneZeile>& offen) {
   std::vector<int32_t> ids;
   for (const OffeneZeile& o : zeilen) {
     if (o.Kunde == t.Kunde) ids.push_back(o.Id);
   }
   if (ids.empty()) return;
   std::sort(ids.begin(), ids.end());
+  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
   QSqlQuery& lesen = a.Neu(t.Zeile);
   QSqlQuery& anderer = a.Neu(t.Anderer);
-  const std::string wo = std::string(" WHERE ") + t.Id + " = ?";
-  QSqlQuery& leeren =
-      a.Neu(std::string("UPDATE ") + t.Name + " SET " + kSchluesselSpalte + " = NULL" + wo);
-  QSqlQuery& setzen =
-      a.Neu(std::string("UPDATE ") + t.Name + " SET " + kSchluesselSpalte + " = ?" + wo);
   std::optional<std::reference_wrapper<QSqlQuery>> sperren;
-  std::vector<NamensZeile> frei;
+  std::vector<Aenderung> frei;
   std::set<int32_t> gehalten;
+  Inhaber inhaber;
   for (const int32_t id : ids) {
+    // Read as it is, also while another session holds it.
+    auto zeile = Lesen(lesen, {id});
+    if (zeile.empty()) continue;
+    const NamensZeile& z = zeile.front();
+    if (z.Schluessel) inhaber[{z.KundeId, *z.Schluessel}] = id;
     if (!Frei(a, sperren, d, t, id)) {
       gehalten.insert(id);
       offen.push_back({t.Kunde, id});
       continue;
     }
-    auto zeile = Lesen(lesen, {id});
-    if (zeile.empty()) continue;
-    if (zeile.front().Schluessel) Ausfuehren(leeren, {id});
-    frei.push_back(std::move(zeile.front()));
+    const std::string soll = SchluesselSpeicherform(NamensSchluessel(z.Name), vorrat);
+    if (z.Schluessel != soll) frei.push_back({id, z.KundeId, z.Schluessel, soll});
   }
-  for (const NamensZeile& z : frei) {
-    const QString soll = Q(SchluesselSpeicherform(NamensSchluessel(z.Name), vorrat));
-    Ausfuehren(anderer, {soll, z.KundeId, z.Id});
-    const std::optional<int32_t> inhaber =
-        Naechste(anderer) ? std::optional<int32_t>(I(anderer.value(0))) : std::nullopt;
+  // Another row that has the key already, outside these.
+  for (const Aenderung& z : frei) {
+    Ausfuehren(anderer, {Q(*z.Soll), z.KundeId, z.Id});
+    if (Naechste(anderer)) inhaber.try_emplace({z.KundeId, *z.Soll}, I(anderer.value(0)));
     anderer.finish();
-    if (!inhaber) {
-      Ausfuehren(setzen, {soll, z.Id});
-    } else if (gehalten.count(*inhaber) != 0) {
-      offen.push_back({t.Kunde, z.Id});
-    }
   }
+  Schreiber s(a, d, t, geschrieben);
+  Ordnen(s, t, std::move(frei), std::move(inhaber), std::move(gehalten), offen);
 }
 
 // Whether the rows allow the unique index `name` (an older database may
@@ -319,8 +426,10 @@ void Sperren(const QSqlDatabase& db, const SqlDialekt& d, std::string_view tabel
   if (!sql.empty()) Direkt(db, sql);
 }
 
-// Fills the keys of the rows of `t` that have none (see SchluesselFuellen).
-void Fuellen(Anweisungen& a, const SqlDialekt& d, const Tabelle& t, const Zeichenvorrat& vorrat) {
+// Fills the keys of the rows of `t` that have none (see SchluesselFuellen);
+// a row this transaction has written already is left.
+void Fuellen(Anweisungen& a, const SqlDialekt& d, const Tabelle& t, const Zeichenvorrat& vorrat,
+             Geschrieben& geschrieben) {
   // In id order, so that of twins the oldest row gets the key.
   const auto zeilen =
       Lesen(a, std::string("SELECT ") + t.Id + ", " + (t.Kunde ? "0" : "KID") + ", " + t.Name +
@@ -330,10 +439,12 @@ void Fuellen(Anweisungen& a, const SqlDialekt& d, const Tabelle& t, const Zeiche
   QSqlQuery& u = a.Neu(std::string("UPDATE ") + t.Name + " SET Schluessel = ? WHERE " + t.Id +
                        " = ? AND NOT EXISTS (SELECT 1 FROM " + t.Name +
                        " b WHERE b.Schluessel = ?" + (t.Kunde ? " AND 0 = ?)" : " AND b.KID = ?)"));
+  std::set<int32_t>& schon = geschrieben.Von(t);
   for (const NamensZeile& z : zeilen) {
-    if (!Frei(a, sperren, d, t, z.Id)) continue;
+    if (schon.count(z.Id) != 0 || !Frei(a, sperren, d, t, z.Id)) continue;
     const QString s = Q(SchluesselSpeicherform(NamensSchluessel(z.Name), vorrat));
     Ausfuehren(u, {s, z.Id, s, z.KundeId});
+    schon.insert(z.Id);
   }
 }
 
@@ -348,8 +459,9 @@ void SchluesselFuellen(const QSqlDatabase& db, const SqlDialekt& d, const Zeiche
   Versuchen(
       db, "Das Füllen der Schlüssel",
       [&](Anweisungen& a) {
-        Fuellen(a, d, kKunden, vorrat);
-        Fuellen(a, d, kProjekte, vorrat);
+        Geschrieben geschrieben;
+        Fuellen(a, d, kKunden, vorrat, geschrieben);
+        Fuellen(a, d, kProjekte, vorrat, geschrieben);
       },
       arbeit);
 }
@@ -394,7 +506,10 @@ SchluesselArbeit SchluesselEinrichten(const QSqlDatabase& db, const SqlDialekt& 
     for (const Tabelle* t : {&kKunden, &kProjekte}) {
       const auto abgelehnt = Versuchen(
           db, std::string("Das Erneuern der Schlüssel der ") + (t->Kunde ? "Kunden" : "Projekte"),
-          [&](Anweisungen& a) { Anwenden(a, d, *t, Abweichungen(a, *t, vorrat), arbeit.Zeilen); },
+          [&](Anweisungen& a) {
+            Geschrieben geschrieben;
+            Anwenden(a, d, *t, Abweichungen(a, *t, vorrat), geschrieben, arbeit.Zeilen);
+          },
           arbeit);
       if (abgelehnt) {
         arbeit.Erneuert = false;
@@ -409,10 +524,11 @@ SchluesselArbeit SchluesselEinrichten(const QSqlDatabase& db, const SqlDialekt& 
         db, "Das Erneuern der Schlüssel",
         [&](Anweisungen& a) {
           offen.clear();
-          Nachholen(a, d, kKunden, umfang.Zeilen, vorrat, offen);
-          Nachholen(a, d, kProjekte, umfang.Zeilen, vorrat, offen);
-          Fuellen(a, d, kKunden, vorrat);
-          Fuellen(a, d, kProjekte, vorrat);
+          Geschrieben geschrieben;
+          Nachholen(a, d, kKunden, umfang.Zeilen, vorrat, geschrieben, offen);
+          Nachholen(a, d, kProjekte, umfang.Zeilen, vorrat, geschrieben, offen);
+          Fuellen(a, d, kKunden, vorrat, geschrieben);
+          Fuellen(a, d, kProjekte, vorrat, geschrieben);
         },
         arbeit);
     arbeit.Zeilen = abgelehnt ? umfang.Zeilen : offen;

@@ -41,51 +41,14 @@ QString Grossbuchstaben(const std::string& text, const Zeichenvorrat& vorrat) {
 }
 
 // A character by its number (it may be one that is not shown) and as it
-// is: U+00B5 "µ"; several: U+0069 U+0307 "i̇".
-std::string ZeichenText(const QString& zeichen) {
-  std::string nummern;
-  for (const uint c : zeichen.toUcs4()) {
-    nummern += "U+" +
-               QString::number(c, 16).toUpper().rightJustified(4, QLatin1Char('0')).toStdString() +
-               " ";
-  }
-  return nummern + "\"" + zeichen.toStdString() + "\"";
-}
-
-// The first character of the name `name` whose small letters, as earlier
-// versions store them in the key (FruehererSchluessel), the database cannot
-// hold, with those small letters; nothing when it holds them all.
-std::optional<std::pair<QString, QString>> KleinFremd(const QString& name,
-                                                      const Zeichenvorrat& vorrat) {
-  if (!vorrat.Fremdes(FruehererSchluessel(name.toStdString()))) return std::nullopt;
-  for (const uint c : name.toUcs4()) {
-    const auto zeichen = static_cast<char32_t>(c);
-    const QString eines = QString::fromUcs4(&zeichen, 1);
-    const std::string klein = FruehererSchluessel(eines.toStdString());
-    if (vorrat.Fremdes(klein)) return std::pair(eines, Q(klein));
-  }
-  // Only in the name as a whole (a letter and a mark that the normal form
-  // joins into one the set lacks): the name and its key.
-  return std::pair(name, Q(FruehererSchluessel(name.toStdString())));
-}
-
-// Raises DatabaseError when a new customer or project `name` (`feld`: which
-// of them) has small letters the database cannot hold (the micro sign "µ"
-// of LATIN1 is the Greek "μ" in small letters, which LATIN1 lacks), naming
-// the character, its small letters and the character set. Earlier versions
-// of the program give every row the key of its name in small letters when
-// they open the database and before their saves, and cannot save at all
-// where a row's key does not fit its set; this version would store such a
-// key in a form the set holds, but writes no row they cannot key, so that a
-// workstation not yet updated goes on saving beside it. A row that has such
-// a name already (an older program's) is saved to as it is.
-void NeuenNamenPruefen(const std::string& name, const char* feld, const Zeichenvorrat& vorrat) {
-  const auto klein = KleinFremd(Q(name), vorrat);
-  if (!klein) return;
-  Textfolge ursache = Textfolge().Id(9565).Wort(" " + ZeichenText(klein->first) + " ").Id(9566);
-  ursache.Wort(" " + ZeichenText(klein->second) + ", ").Id(9567);
-  ursache.Wort(std::string(" (") + feld + "; ").Id(9561).Wort(" " + vorrat.Name() + ")");
-  throw DatabaseError(DbFehlerArt::Zeichensatz, ursache.Text(kDeutsch), ursache);
+// is: U+00B5 "µ".
+std::string ZeichenText(char32_t c) {
+  return "U+" +
+         QString::number(static_cast<uint>(c), 16)
+             .toUpper()
+             .rightJustified(4, QLatin1Char('0'))
+             .toStdString() +
+         " \"" + QString::fromUcs4(&c, 1).toStdString() + "\"";
 }
 
 // A customer or project a save makes.
@@ -213,7 +176,6 @@ class Speicherlauf {
     if (schluessel_) {
       if (const auto id = NachNamen(kundeAlle_, {}, schluessel)) return *id;
     }
-    NeuenNamenPruefen(name, "Kunde", *vorrat_);
     hinweise.emplace_back("Der Kunde wird neu angelegt.");
     neu_ = Neuanlage{true, name, 0};
     const int32_t id = schluessel_ ? merm::NeueId(kundeNeu_, {Q(name), Suchwert(name, schluessel)})
@@ -232,7 +194,6 @@ class Speicherlauf {
     if (schluessel_) {
       if (const auto id = NachNamen(projektAlle_, {kundeID}, schluessel)) return *id;
     }
-    NeuenNamenPruefen(name, "Projekt", *vorrat_);
     hinweise.emplace_back("Das Projekt wird neu angelegt.");
     neu_ = Neuanlage{false, name, kundeID};
     const int32_t id =
@@ -468,11 +429,11 @@ struct TextFeld {
 std::vector<TextFeld> TextFelder(const TDetailListe& Det, const TSpeicherDaten& r,
                                  const Zeichenvorrat& vorrat) {
   std::vector<TextFeld> f = {
-      {"Kunde", "Kunde", Textfolge().Wort("Kunde"), Q(NameBereinigt(r.Kunde))},
-      {"Projekt", "Projekt", Textfolge().Wort("Projekt"), Q(NameBereinigt(r.Projekt))},
-      {"ProjDatum", "Beleg", Textfolge().Wort("Beleg"), Q(r.Beleg)},
-      {"ProjDatum", "VorgangsNr", Textfolge().Wort("VorgangsNr."), Q(r.VorgangsNr)},
-      {"ProjDatum", "Auftragsnummer", Textfolge().Wort("AuftragsNr."), Q(r.AuftragsNr)},
+      {"Kunde", "Kunde", Textfolge().Id(9568), Q(NameBereinigt(r.Kunde))},
+      {"Projekt", "Projekt", Textfolge().Id(9569), Q(NameBereinigt(r.Projekt))},
+      {"ProjDatum", "Beleg", Textfolge().Id(9570), Q(r.Beleg)},
+      {"ProjDatum", "VorgangsNr", Textfolge().Id(9571), Q(r.VorgangsNr)},
+      {"ProjDatum", "Auftragsnummer", Textfolge().Id(9572), Q(r.AuftragsNr)},
       {"ProjDatum", "Bearbeiter", Textfolge().Id(9981), Q(r.Bearbeiter)},
   };
   for (const TDetail& d : Det.Details) {
@@ -523,10 +484,9 @@ void ZeichenPruefen(const std::vector<TextFeld>& felder, const Zeichenvorrat& vo
     const auto fremd = vorrat.Fremdes(f.Wert.toStdString());
     if (!fremd) continue;
     const char32_t c = *fremd;
-    Textfolge ursache =
-        Textfolge().Id(9560).Wort(" " + ZeichenText(QString::fromUcs4(&c, 1)) + " (");
+    Textfolge ursache = Textfolge().Id(9560).Wort(" " + ZeichenText(c) + " (");
     ursache += f.Name;
-    ursache.Wort("; ").Id(9561).Wort(" " + vorrat.Name() + ")");
+    ursache.Wort("; ").Id(9561).Wort(" " + vorrat.Name() + "); ").Id(9573);
     throw DatabaseError(DbFehlerArt::Zeichensatz, ursache.Text(kDeutsch), ursache);
   }
 }

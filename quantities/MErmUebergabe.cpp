@@ -255,8 +255,9 @@ constexpr int32_t kNachpruefenMs = 1000;
 
 // Why a connection could not be opened. A server that does not answer at
 // its host and port is named so (the client library's own words differ by
-// version and language); a server that answers but refuses (no such
-// database, a login refused) in its own words.
+// version and language); a PostgreSQL server that answers but refuses (no
+// such database, a login refused) in the program's words, its own (in the
+// server's language) only in the log; SQL Server's driver in its own words.
 DatabaseError OeffnenFehler(const DatenbankZugang& zugang, DbArt art, const QSqlDatabase& db) {
   const QSqlError e = db.lastError();
   if (art == DbArt::SQLite) return merm::Fehler(e, db.driver());
@@ -266,6 +267,8 @@ DatabaseError OeffnenFehler(const DatenbankZugang& zugang, DbArt art, const QSql
         DbFehlerArt::NichtErreichbar, e.text().toStdString(),
         Textfolge().Id(DbFehlerTextId(DbFehlerArt::NichtErreichbar)).Wort(": " + grund));
   }
+  if (art == DbArt::PostgreSQL)
+    return DatabaseError(DbFehlerArt::Sonstig, e.text().toStdString(), Textfolge().Id(9458));
   return DatabaseError(merm::EigeneWorte(e));
 }
 
@@ -381,7 +384,12 @@ bool TMErmUebergabe::Verbinden(const DatenbankZugang& zugang, const QString& dat
         if (!zugang.Host.empty()) db.setHostName(Q(zugang.Host));
         if (zugang.Port > 0) db.setPort(zugang.Port);
         db.setDatabaseName(Q(zugang.Name));
-        db.setConnectOptions(QStringLiteral("connect_timeout=5"));
+        // The client's character set as the server converts it: the driver
+        // asks for UTF-8 once connected, and where the server cannot convert
+        // the database's set to UTF-8 (MULE_INTERNAL) the texts pass as
+        // they are. A set taken from the environment (PGCLIENTENCODING) that
+        // the server cannot convert would make it refuse the connection.
+        db.setConnectOptions(QStringLiteral("connect_timeout=5;client_encoding=SQL_ASCII"));
         break;
       case DbArt::SqlServer:
         db.setDatabaseName(Q(OdbcVerbindungsText(zugang)));
@@ -483,8 +491,13 @@ namespace {
 // of its name, for which the query gives such rows too, with their names;
 // so are rows whose stored key may be one of an earlier rule, which the
 // program could not renew (`stand`: every row where it could not renew at
-// all, a write-protected file; else the rows another session held). A
-// database without the key column compares the database's way.
+// all, a write-protected file; else the rows another session held), and,
+// on a database that does not hold every character, rows whose key writes
+// a character as "Z" and its number: that may be the form of a program
+// that knew the character set otherwise (the previous version writes so
+// every character beyond ASCII of a set it did not know, LATIN10, KOI8R,
+// the EUC sets, and gives every row its form when it starts). A database
+// without the key column compares the database's way.
 class Suche {
  public:
   // `erste`: the number of columns the lookup selects before these.
@@ -507,12 +520,17 @@ class Suche {
   // A text the database cannot hold is in no name it stores.
   bool Nichts() const { return nichts_; }
   // Whether the row of `q` matches: its names without a key, or with one
-  // that may be of an earlier rule, compared by the key of their names.
+  // that may be of an earlier rule or in another program's form, compared
+  // by the key of their names.
   bool Passt(const QSqlQuery& q) const {
     for (const Pruefung& p : pruefen_) {
-      const bool veraltet = p.AlleVeraltet || std::find(p.Veraltet.begin(), p.Veraltet.end(),
-                                                        merm::I(q.value(p.Id))) != p.Veraltet.end();
-      if (!q.value(p.Schluessel).isNull() && !veraltet) continue;
+      const QVariant schluessel = q.value(p.Schluessel);
+      const bool veraltet =
+          p.AlleVeraltet ||
+          std::find(p.Veraltet.begin(), p.Veraltet.end(), merm::I(q.value(p.Id))) !=
+              p.Veraltet.end() ||
+          (p.FremdeForm && schluessel.toString().contains(QLatin1Char(kFremdMarke)));
+      if (!schluessel.isNull() && !veraltet) continue;
       if (NamensSchluessel(merm::S(q.value(p.Name))).find(p.Teil) == std::string::npos)
         return false;
     }
@@ -531,6 +549,9 @@ class Suche {
     std::string Teil;                      // the key of the search text
     bool AlleVeraltet = false;
     std::vector<int32_t> Veraltet;
+    // Keys with a character written as "Z" and its number are compared by
+    // the names.
+    bool FremdeForm = false;
   };
 
   void Teil(const SqlDialekt& d, bool schluessel, const merm::SchluesselArbeit& stand,
@@ -546,7 +567,8 @@ class Suche {
     }
     const std::string s = tabelle + "." + kSchluesselSpalte;
     const std::string id = tabelle + "." + t.Id;
-    Pruefung p{spalte_, spalte_ + 1, spalte_ + 2, NamensSchluessel(text), false, {}};
+    Pruefung p{spalte_, spalte_ + 1, spalte_ + 2, NamensSchluessel(text), false, {}, false};
+    p.FremdeForm = !vorrat.Alle();
     if (!stand.Erneuert) {
       for (const merm::OffeneZeile& z : stand.Zeilen) {
         if (z.Kunde == t.Kunde) p.Veraltet.push_back(z.Id);
@@ -556,6 +578,10 @@ class Suche {
     if (!p.AlleVeraltet) {
       bedingung_ += " AND (" + SqlDialekt::WieGenau(s) + " OR " + s + " IS NULL";
       werte_.push_back(Q(d.EnthaeltMuster(SchluesselSpeicherform(p.Teil, vorrat))));
+      if (p.FremdeForm) {
+        bedingung_ += " OR " + SqlDialekt::WieGenau(s);
+        werte_.push_back(Q(d.EnthaeltMuster(std::string(1, kFremdMarke))));
+      }
       for (const int32_t v : p.Veraltet) {
         bedingung_ += " OR " + id + " = ?";
         werte_.push_back(v);

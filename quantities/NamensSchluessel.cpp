@@ -76,8 +76,6 @@ QString OhnePunktUeberI(const QString& text) {
   return out;
 }
 
-constexpr char kFremdMarke = 'Z';
-
 }  // namespace
 
 std::string NameBereinigt(std::string_view name) { return Q(name).trimmed().toStdString(); }
@@ -86,11 +84,6 @@ std::string NamensSchluessel(std::string_view name) {
   const QString nfc = Sichtbar(Q(name)).normalized(QString::NormalizationForm_C);
   const QString nfd = Gefaltet(nfc).normalized(QString::NormalizationForm_D);
   return OhnePunktUeberI(nfd).normalized(QString::NormalizationForm_C).toStdString();
-}
-
-std::string FruehererSchluessel(std::string_view name) {
-  const QString nfc = Sichtbar(Q(name)).normalized(QString::NormalizationForm_C);
-  return Gefaltet(nfc).normalized(QString::NormalizationForm_C).toStdString();
 }
 
 std::string SchluesselSpeicherform(std::string_view schluessel, const Zeichenvorrat& vorrat) {

@@ -32,12 +32,6 @@ std::string NameBereinigt(std::string_view name);
 // of a search text, which then matches the keys that contain it.
 std::string NamensSchluessel(std::string_view name);
 
-// The key of `name` as the versions before the dotted capital "İ" read as
-// "i" gave it (the dot above kept): they give every row of a database this
-// key when they open it, and stop saving there while a row's such key holds
-// a character the database's character set lacks.
-std::string FruehererSchluessel(std::string_view name);
-
 // The key `schluessel` (as NamensSchluessel gives it) in the form a database
 // of `vorrat` stores: each character it does not hold written as "Z" and
 // its code point in six letters "A" to "P" (hex digits 0 to F). A key has
@@ -47,5 +41,9 @@ std::string FruehererSchluessel(std::string_view name);
 // would the keys. Where the database holds every character of the key, the
 // key itself.
 std::string SchluesselSpeicherform(std::string_view schluessel, const Zeichenvorrat& vorrat);
+
+// The letter before a character written by its code point in a stored key
+// (SchluesselSpeicherform); a key holds it nowhere else.
+inline constexpr char kFremdMarke = 'Z';
 
 }  // namespace karvelo

@@ -5,6 +5,7 @@
 #include <limits>
 #include <span>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "core/Hilfsfunktionen.h"
@@ -144,18 +145,17 @@ TPKEErgebnis OhneAnker(const TFertigteilEJ& p) {
 // The spacing of the restraint anchors (the bound's name id).
 constexpr int32_t kAnkerAbstand = 9540;
 
-// Whether a bound takes the lever of the loads away: the first two anchors,
-// which carry the loads by the lever rule, closer than their spacing.
-bool OhneHebel(const std::vector<TBaumangel>& Maengel,
-               const std::vector<std::vector<std::size_t>>& MaengelAnker) {
-  for (std::size_t m = 0; m < Maengel.size() && m < MaengelAnker.size(); ++m) {
-    const std::vector<std::size_t>& a = MaengelAnker[m];
-    if (Maengel[m].Text == kAnkerAbstand && std::find(a.begin(), a.end(), 0) != a.end() &&
-        std::find(a.begin(), a.end(), 1) != a.end()) {
-      return true;
-    }
-  }
-  return false;
+// Whether a bound takes the lever of the loads away: the two anchors that
+// carry them by the lever rule (LastAnker, the outermost) closer than the
+// spacing, which the spacing bound then names (every neighbour stands
+// closer still).
+bool OhneHebel(const TFertigteilEJ& p, const std::vector<TBaumangel>& Maengel) {
+  if (p.PKE.size() < 2) return true;
+  const auto [a, b] = p.LastAnker();
+  const float hebel = p.PKE[a]->GetPosX() - p.PKE[b]->GetPosX();
+  return std::any_of(Maengel.begin(), Maengel.end(), [hebel](const TBaumangel& m) {
+    return m.Text == kAnkerAbstand && !(hebel >= m.Grenze);
+  });
 }
 
 }  // namespace
@@ -196,7 +196,7 @@ TPKEErgebnis PKE_Ergebnis(const TFertigteilEJ& p, int32_t ID) {
   // a file can give the anchors of a panel different ones); the panel's
   // values are those of the anchor that governs, the first with the
   // largest utilisation (one that cannot be computed first).
-  const bool ohneHebel = OhneHebel(r.Baumaengel, maengelAnker);
+  const bool ohneHebel = OhneHebel(p, r.Baumaengel);
   struct Je {
     TEinspannAuswertung A;
     std::array<float, 9> U{};
@@ -223,8 +223,14 @@ TPKEErgebnis PKE_Ergebnis(const TFertigteilEJ& p, int32_t ID) {
   // The anchor that governs: the largest of its largest utilisation, then
   // check by check in their order the larger, so that anchors alike in
   // their largest one (a check their differences do not touch) give the
-  // same one whichever stands first; only anchors with equal utilisations
-  // leave the earlier, and they show alike.
+  // same one whichever stands first. Anchors equal in every utilisation may
+  // still differ in what the pages print of them (stainless bars, bars
+  // running downward, the material): of those, the one whose own data sort
+  // last (designation, type, material, cover, length, height, distance from
+  // the centre of gravity, detail, dowel), none of which depends on the
+  // order of the list or on the side, so that a panel and its mirror image
+  // name and show the same anchor. Only anchors alike in all of it leave
+  // the earlier, and they show alike.
   const auto rang = [](float u) {
     return karvelo::AuslastungGueltig(u) ? u : std::numeric_limits<float>::infinity();
   };
@@ -234,9 +240,17 @@ TPKEErgebnis PKE_Ergebnis(const TFertigteilEJ& p, int32_t ID) {
     for (std::size_t c = 0; c < 9; ++c) k[c + 1] = rang(jeU[i][c]);
     return k;
   };
+  const float xs = p.GetSchwerpunkt().X;
+  const auto daten = [&](std::size_t i) {
+    const TEinspannAnker& e = *p.PKE[i];
+    return std::make_tuple(e.GetAnkerName(), e.GetAnkerTyp(true), e.Material,
+                           e.GetBewehrungBetondeckung(), e.GetLaenge(), e.GetPosY(),
+                           std::fabs(e.GetPosX() - xs), e.DetailName, e.Duebel);
+  };
   std::size_t g = 0;
   for (std::size_t i = 1; i < p.PKE.size(); ++i) {
-    if (schluessel(i) > schluessel(g)) g = i;
+    const auto ki = schluessel(i), kg = schluessel(g);
+    if (ki > kg || (ki == kg && daten(i) > daten(g))) g = i;
   }
   r.MassgebenderAnker = static_cast<int32_t>(g);
   const TEinspannAnker& a = *p.PKE[g];

@@ -239,9 +239,10 @@ float TFertigteilEJ::Normalkraft_n_qd(const TEinspannAnker&) const { return 1.5f
 float TFertigteilEJ::Querkraft_Hebelverhaeltnis() const {
   if (!LastverteilungMoeglich()) return 1;
   const float xs = GetSchwerpunkt().X;
-  const float x0 = PKE[0]->GetPosX();
-  const float x1 = PKE[1]->GetPosX();
-  return std::max(std::fabs(x0 - xs), std::fabs(x1 - xs)) / std::fabs(x0 - x1);
+  const auto [a, b] = LastAnker();
+  const float xa = PKE[a]->GetPosX();
+  const float xb = PKE[b]->GetPosX();
+  return std::max(std::fabs(xa - xs), std::fabs(xb - xs)) / (xa - xb);
 }
 
 float TFertigteilEJ::Gewicht_gd() const { return GetGewicht() / (GetBreite() / 1000) * kGammaG; }
@@ -329,10 +330,22 @@ float TFertigteilEJ::Biegemoment_m_iWDd(const TEinspannAnker& EJ) const {
 
 // --- Distribution onto the anchors ------------------------------------------------
 
+std::array<std::size_t, 2> TFertigteilEJ::LastAnker() const {
+  std::size_t a = 0, b = 0;
+  for (std::size_t i = 1; i < PKE.size(); ++i) {
+    if (PKE[i]->GetPosX() > PKE[a]->GetPosX()) a = i;
+    if (PKE[i]->GetPosX() < PKE[b]->GetPosX()) b = i;
+  }
+  // All at one PosX: the first two.
+  if (a == b && PKE.size() > 1) b = a == 0 ? 1 : 0;
+  return {a, b};
+}
+
 bool TFertigteilEJ::LastverteilungMoeglich() const {
   if (PKE.size() < 2) return false;
-  const float dx = PKE[0]->GetPosX() - PKE[1]->GetPosX();
-  return dx != 0 && std::isfinite(dx);
+  const auto [a, b] = LastAnker();
+  const float dx = PKE[a]->GetPosX() - PKE[b]->GetPosX();
+  return dx > 0 && std::isfinite(dx);
 }
 
 std::vector<float> TFertigteilEJ::Anker_LastVerteilung(float Belastung, int32_t /*Art*/) const {
@@ -342,27 +355,32 @@ std::vector<float> TFertigteilEJ::Anker_LastVerteilung(float Belastung, int32_t 
     if (!r.empty()) r[0] = Last;
     return r;
   }
+  const auto [a, b] = LastAnker();
   if (!LastverteilungMoeglich()) {
     // No lever: each of the two carries the whole load.
-    r[0] = Last;
-    r[1] = Last;
+    r[a] = Last;
+    r[b] = Last;
     return r;
   }
   const float xs = GetSchwerpunkt().X;
-  const float x0 = PKE[0]->GetPosX();
-  const float x1 = PKE[1]->GetPosX();
+  const float xa = PKE[a]->GetPosX();
+  const float xb = PKE[b]->GetPosX();
   // Lever rule: each anchor carries the share that lies on the other
   // anchor's side of the centre of gravity, so the anchor nearer the centre
-  // carries more.
-  r[1] = Last * std::fabs(x0 - xs) / std::fabs(x1 - x0);
-  r[0] = Last - r[1];
+  // carries more. Each by its own lever, neither as the total minus the
+  // other: a panel and its mirror image get the same numbers to the last
+  // digit.
+  r[a] = Last * std::fabs(xb - xs) / (xa - xb);
+  r[b] = Last * std::fabs(xa - xs) / (xa - xb);
   return r;
 }
 
 float TFertigteilEJ::GroessterAnteil(float Belastung) const {
   const std::vector<float> r = Anker_LastVerteilung(Belastung, 0);
   if (r.empty()) return 0;
-  return *std::max_element(r.begin(), r.end());
+  if (r.size() < 2) return r.front();
+  const auto [a, b] = LastAnker();
+  return std::fabs(r[b]) > std::fabs(r[a]) ? r[b] : r[a];
 }
 
 float TFertigteilEJ::Get_N_WSd(const TEinspannAnker& EJ) const {

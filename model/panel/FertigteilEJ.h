@@ -6,8 +6,10 @@
 //
 // From geometry, weight, centre of gravity, wind and these inputs it computes
 // the design loads of four load cases (dead load, wind pressure, wind suction,
-// handrail) per metre of panel width and distributes them onto the first two
-// anchors by the lever rule about the centre of gravity; the 26 load
+// handrail) per metre of panel width and distributes them by the lever rule
+// about the centre of gravity onto the two outermost anchors (LastAnker:
+// with three or more, the ones standing furthest out on either side,
+// wherever they stand in the list); the 26 load
 // combinations, the checks of an anchor, the automatic choice of the load
 // level, the placement checks and the note text build on them.
 //
@@ -18,7 +20,7 @@
 // kN and kNcm. Nothing is cached: every operation recomputes from the fields.
 //
 // The panel always has at least two anchors (the project-file reader adds a
-// mirrored second one when a section holds fewer). When the first two anchors
+// mirrored second one when a section holds fewer). When the outermost anchors
 // share one PosX the lever rule has no answer: the placement checks fail, and
 // the load distribution gives each of the two the whole load, so every value
 // stays finite.
@@ -178,9 +180,10 @@ class TFertigteilEJ : public TFertigteil {
   float Normalkraft_n_WDd(const TEinspannAnker& EJ) const;  // kN/m, <= 0
   float Normalkraft_n_qd(const TEinspannAnker& EJ) const;   // kN/m
   float Querkraft_v_ZGd() const;                            // kN/m
-  // The lever ratio of the dead-load shear: the larger distance of the first
-  // two anchors from the centre of gravity over their spacing; 1 when the
-  // two share one PosX (or the panel has fewer than two anchors).
+  // The lever ratio of the dead-load shear: the larger distance of the two
+  // anchors that carry the loads (LastAnker) from the centre of gravity over
+  // their spacing; 1 when the two share one PosX (or the panel has fewer
+  // than two anchors).
   float Querkraft_Hebelverhaeltnis() const;
   float Querkraft_v_ZV1d() const;                           // always 0
   float Biegemoment_m_yGd(const TEinspannAnker& EJ) const;  // kNm/m
@@ -192,11 +195,29 @@ class TFertigteilEJ : public TFertigteil {
   float Biegemoment_m_iWSd(const TEinspannAnker& EJ) const;
   float Biegemoment_m_iWDd(const TEinspannAnker& EJ) const;
   // One share per anchor of the line value Belastung (per metre) over the
-  // panel width: the first two anchors by the lever rule about the centre of
-  // gravity, the others 0. Art is not used.
+  // panel width: the two anchors of LastAnker by the lever rule about the
+  // centre of gravity, each share by its own lever (the other anchor's
+  // distance from the centre of gravity over their spacing, as a magnitude),
+  // the anchors between them 0. Art is not used.
   std::vector<float> Anker_LastVerteilung(float Belastung, int32_t Art) const;
+  // The two anchors that carry the loads, by where they stand: the one with
+  // the largest PosX and the one with the smallest (the lower index among
+  // anchors at one PosX), so that a panel and its mirror image carry alike
+  // whatever order the list has. A panel on three or more anchors is
+  // statically indeterminate; the lever rule over the outermost two puts on
+  // the more loaded of them at least what a rigid panel on equally stiff
+  // anchors gives its most loaded anchor (for a centre of gravity between
+  // them), and every anchor is checked with that largest share. {0, 0}
+  // with fewer than two anchors.
+  std::array<std::size_t, 2> LastAnker() const;
+  // The outermost anchors stand at different PosX, so that the lever rule
+  // can distribute the loads.
+  bool LastverteilungMoeglich() const;
 
   // --- Design loads per anchor: the largest share, with its sign -------------
+  // The share of the larger magnitude of the two anchors that carry the
+  // loads: the more loaded anchor's, for a negative line value as for a
+  // positive one, so that every combination is that anchor's.
   float Get_N_WSd(const TEinspannAnker& EJ) const;  // kN
   float Get_N_WDd(const TEinspannAnker& EJ) const;
   float Get_N_qd(const TEinspannAnker& EJ) const;
@@ -379,8 +400,6 @@ class TFertigteilEJ : public TFertigteil {
   // Wind per m² of the panel face, kN/m² (suction normally negative).
   float WindDruckProM2() const;
   float WindSogProM2() const;
-  // True when the first two anchors exist and stand at different PosX.
-  bool LastverteilungMoeglich() const;
   float GroessterAnteil(float Belastung) const;
   std::unique_ptr<TEinspannAnker> NeuerAnker(float X, float Y) const;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
@@ -116,6 +117,10 @@ constexpr int32_t kSchwerpunktAussen = 9932;
 // The profile shorter than its minimum: a cover, an air gap or a file can
 // raise the minimum past the length the edit kept.
 constexpr int32_t kLaenge = 9559;
+// A panel on more than two anchors: the loads go to the outermost two by the
+// lever rule, and every anchor is checked with the larger share.
+constexpr int32_t kVerteilung = 9609;
+constexpr int32_t kVerteilungRest = 9610;
 
 // The anchors (0-based) as the note names them: " (Anker 1, 2)".
 karvelo::Textfolge AnkerNamen(const std::vector<std::size_t>& Anker) {
@@ -401,6 +406,16 @@ karvelo::Textfolge TFertigteilEJ::Hinweistext(int32_t ID, bool MitMaengeln) cons
     text(67);
   } else if (erster(edelstahl) != nullptr) {
     text(68);
+  }
+  // More than two anchors: which two carry the loads, by where they stand.
+  if (PKE.size() > 2) {
+    auto [a, b] = LastAnker();
+    if (b < a) std::swap(a, b);
+    s.Id(kVerteilung)
+        .Wort(" (")
+        .Id(kAnker)
+        .Wort(" " + std::to_string(a + 1) + ", " + std::to_string(b + 1) + ")");
+    s.Id(kVerteilungRest);
   }
   // Without the hand-entered q_p the wind-dependent checks fail; say why.
   s += WindHinweis();

@@ -14,12 +14,15 @@ namespace {
 
 std::string R4(float v) { return Runden(v, 4); }
 
-// The first two shares of a line value over the anchors: "r0 ; r1".
+// The shares of a line value over the anchors, in their order: "r0 ; r1",
+// and on more anchors each one's, those between the two that carry the
+// loads 0.
 std::string Verteilung(const TFertigteilEJ& FT, float Belastung) {
-  const std::vector<float> r = FT.Anker_LastVerteilung(Belastung, 0);
-  const float r0 = r.size() > 0 ? r[0] : 0.0f;
-  const float r1 = r.size() > 1 ? r[1] : 0.0f;
-  return R4(r0) + " ; " + R4(r1);
+  std::vector<float> r = FT.Anker_LastVerteilung(Belastung, 0);
+  r.resize(std::max<std::size_t>(r.size(), 2), 0.0f);
+  std::string t;
+  for (const float v : r) t += (t.empty() ? "" : " ; ") + R4(v);
+  return t;
 }
 
 // The quantities the formulas insert (m, kN/m², kN/m).

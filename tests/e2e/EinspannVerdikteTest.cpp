@@ -13,20 +13,29 @@
 //   panel on the page, on the sheet (a cross in its note box) and in the
 //   summary (red) until its position is entered (the sheet ticked every row
 //   and the summary printed its utilisation black);
+// - panels on three anchors (from a file, and the golden project's): a
+//   panel and its mirror image read alike on the page and in the report,
+//   and an anchor between the outer two makes no panel weaker;
+// - anchors equal in every utilisation but their bars: the same one
+//   governs and is printed whichever stands first;
 // - seeded random restraint layouts (sizes, levels, types, covers, loads,
 //   openings, anchors at and beyond their edges, completed anchors,
-//   lengths below their minimum and second anchors of another level, type
-//   or length from a file): page light, sheet marks and summary colour agree
-//   at every panel, and every anchor is verified with its own data.
+//   lengths below their minimum, third and fourth anchors, anchors at
+//   different heights and anchors of another level, type or length from a
+//   file): page light, sheet marks and summary colour agree at every panel,
+//   every anchor is verified with its own data, and the mirror image of
+//   every panel reads alike.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <random>
@@ -783,10 +792,200 @@ std::vector<std::string> Eintraege(const TDetailListe& L) {
   return r;
 }
 
-// One seeded project of eight random restraint panels (sizes, levels,
+// A default panel's project file with its anchors at the places `x` (mm, in
+// that order), as a file holds them; its name `name`.
+std::string AnkerDatei(const std::vector<float>& x, const std::string& name) {
+  karvelo::Dokument q;
+  TFertigteilEJ& p = q.FE[0];
+  p.PlattenName = name;
+  while (p.PKE.size() < x.size()) p.PKE.push_back(std::make_unique<TEinspannAnker>());
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    TEinspannAnker& a = *p.PKE[i];
+    a.SetPosX(x[i]);
+    a.SetPosY(p.PKE[0]->GetPosY());
+    a.SetLuftschicht(p.GetAbstand());
+  }
+  p.Neuberechnen();
+  return q.DateiText();
+}
+
+// Three anchors, as a file can hold them. The loads went to the first two
+// in the list, a third got nothing, and the shares of the first two could
+// extrapolate: the default panel on 900 / −900 / −1300 passed at 91,6 %,
+// its mirror image 1300 / 900 / −900 failed at 2011 % (V_zd 77,8 kN) with no
+// bound named, and a third anchor at 0 between ±1300 made the panel fail at
+// 183 %. The two anchors that stand furthest out carry them now, by the
+// lever rule, and the note names them: a panel and its mirror image read
+// alike on the page and in the report, and an anchor between the outer two
+// makes no panel weaker.
+TEST_F(EinspannVerdikteTest, ThreeAnchorsGetOneVerdictWhicheverWayTheyStand) {
+  struct Fall {
+    const char* name;
+    std::vector<float> x, gleich;  // the anchors, and a layout that reads alike
+  };
+  const Fall faelle[] = {
+      {"900 / -900 / -1300 and its mirror image", {900, -900, -1300}, {1300, 900, -900}},
+      {"a third anchor between two at +-1300", {1300, 0, -1300}, {1300, -1300}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    karvelo::Dokument d, g;
+    ASSERT_TRUE(d.AusText(AnkerDatei(f.x, "Drei")).Ok());
+    ASSERT_TRUE(g.AusText(AnkerDatei(f.gleich, "Gleich")).Ok());
+    ASSERT_EQ(d.FE[0].PKE.size(), 3u);
+    const TPKEErgebnis r = PKE_Ergebnis(d.FE[0]), rg = PKE_Ergebnis(g.FE[0]);
+    const karvelo::TSeitenAnsicht v = karvelo::PKE_Ansicht(r), vg = karvelo::PKE_Ansicht(rg);
+    // Every row of the page, its lights and its check groups alike; the
+    // note names the anchors that carry (a panel on two needs no word).
+    for (const auto& [name, t] : v.Texte) {
+      if (name != "LB_PKE_Hinweis") {
+        EXPECT_EQ(Von(vg.Texte, name).Text, t.Text) << name;
+      }
+    }
+    EXPECT_EQ(vg.Lichter, v.Lichter);
+    for (const auto& [name, gr] : v.Gruppen) {
+      EXPECT_EQ(Von(vg.Gruppen, name).Wert, gr.Wert) << name;
+      EXPECT_EQ(Von(vg.Gruppen, name).Bild, gr.Bild) << name;
+    }
+    EXPECT_TRUE(Hat(Von(v.Texte, "LB_PKE_Hinweis").Text,
+                    "Die Lasten sind nach dem Hebelgesetz auf die äußeren Einspannanker verteilt "
+                    "(Anker 1, 3); jeder Einspannanker ist mit dem größeren Anteil nachgewiesen."))
+        << Von(v.Texte, "LB_PKE_Hinweis").Text;
+    // The report through its entry point: the summary's utilisation and
+    // colour and the sheet's marks as the page's.
+    const bool faellt = r.Verdikt.Faellt();
+    EXPECT_EQ(Von(v.Lichter, "I_PKE_MaxAusnutzung") == Ampel::Rot, faellt);
+    BerichtWiePage(d, faellt);
+    BerichtWiePage(g, faellt);
+    const std::string prozent = PKE_AuslastungText(r.MaxAuslastung);
+    for (karvelo::Dokument* dok : {&d, &g}) {
+      const auto zeilen = karvelo::test::ZeilenMit(*dok, BerichtArt::Einspannanker, prozent);
+      EXPECT_TRUE(std::any_of(zeilen.begin(), zeilen.end(), [&](const auto& z) {
+        return Hat(z.Text, dok->FE[0].PlattenName);
+      })) << prozent;
+    }
+  }
+}
+
+// The golden project's "Brüstung 3" stands on 900 / −900 / −1300: stored it
+// read 73,3 %, as its mirror image 1569,8 %. Both now read alike on the
+// page and in the summary.
+TEST_F(EinspannVerdikteTest, GoldenPanelOnThreeAnchorsReadsAsItsMirrorImage) {
+  karvelo::Dokument quelle;
+  ASSERT_TRUE(quelle
+                  .AusText(karvelo::test::DateiLesen(std::string(KARVELO_SOURCE_DIR) +
+                                                     "/tests/data/golden/projekt.krv"))
+                  .Ok());
+  const TFertigteilEJ* b3 = nullptr;
+  for (const auto& p : quelle.FE.Objekte) {
+    if (p->PlattenName == "Brüstung 3") b3 = p.get();
+  }
+  ASSERT_NE(b3, nullptr);
+  ASSERT_EQ(b3->PKE.size(), 3u);
+  karvelo::Dokument d;
+  d.FE.Objekte.clear();
+  for (const auto& block : {b3->SpeicherText(), Spiegelbild(b3->SpeicherText())}) {
+    auto p = std::make_unique<TFertigteilEJ>();
+    p->Laden(block);
+    p->PlattenName = d.FE.Objekte.empty() ? "Brüstung 3" : "Brüstung 3 gespiegelt";
+    d.FE.Objekte.push_back(std::move(p));
+  }
+  const TPKEErgebnis r = PKE_Ergebnis(d.FE[0]), rm = PKE_Ergebnis(*d.FE.Objekte[1]);
+  const std::string prozent = PKE_AuslastungText(r.MaxAuslastung);
+  EXPECT_EQ(PKE_AuslastungText(rm.MaxAuslastung), prozent);
+  const karvelo::TSeitenAnsicht v = karvelo::PKE_Ansicht(r), vm = karvelo::PKE_Ansicht(rm);
+  for (const char* t :
+       {"LB_PKE_MaxAusnutzungWert", "LB_PKE_Schnittgr_V_zd_Wert", "LB_PKE_Schnittgr_M_yd_Wert",
+        "LB_PKE_Schnittgr_N_d_Wert", "LB_PKE_Schnittgr_M_id_Wert", "LB_PKE_Hinweis"}) {
+    EXPECT_EQ(Von(vm.Texte, t).Text, Von(v.Texte, t).Text) << t;
+  }
+  Bericht(d);
+  const auto zeilen = karvelo::test::ZeilenMit(d, BerichtArt::Einspannanker, prozent);
+  for (const char* name : {"Brüstung 3 ", "Brüstung 3 gespiegelt"}) {
+    EXPECT_TRUE(std::any_of(zeilen.begin(), zeilen.end(),
+                            [&](const auto& z) { return Hat(z.Text + " ", name); }))
+        << name << " " << prozent;
+  }
+}
+
+// The default panel with the first anchor's bars of stainless steel: both
+// anchors have the same utilisations, and the first governed, so the
+// profile page printed "PK-EJS-1-450 … (aus Edelstahl mit Zulassung)" and
+// its mirror image "PK-EJ-1-450". The same anchor governs either way.
+TEST_F(EinspannVerdikteTest, AnchorsOfEqualUtilisationsShowTheSameOneWhicheverStandsFirst) {
+  std::vector<std::vector<std::string>> gedruckt;
+  for (const std::size_t edelstahl : {0u, 1u}) {
+    SCOPED_TRACE("stainless anchor " + std::to_string(edelstahl + 1));
+    karvelo::Dokument q;
+    q.FE[0].PlattenName = "Edelstahl";
+    q.FE[0].PKE[edelstahl]->SetBewehrung_Edelstahl(true);
+    q.FE[0].Neuberechnen();
+    karvelo::Dokument d;
+    ASSERT_TRUE(d.AusText(q.DateiText()).Ok());
+    const TFertigteilEJ& p = d.FE[0];
+    const TPKEErgebnis r = PKE_Ergebnis(p);
+    ASSERT_EQ(r.Auslastung,
+              p.Auslastungen(*p.PKE[1 - edelstahl], p.Auswerten(*p.PKE[1 - edelstahl])));
+    EXPECT_EQ(r.MassgebenderAnker, static_cast<int32_t>(edelstahl));
+    // The page names it by its number.
+    EXPECT_TRUE(Hat(Von(karvelo::PKE_Ansicht(r).Texte, "LB_PKE_MassgebenderNachweis").Text,
+                    "(Anker " + std::to_string(edelstahl + 1) + ")"));
+    // The report prints its designation and bars where it prints the
+    // governing anchor's, and only its.
+    Bericht(d);
+    std::vector<std::string> zeilen;
+    for (const char* t : {"Profil :", "(aus Edelstahl", "Bezeichnung", "Einbauteil"}) {
+      for (const auto& z : karvelo::test::ZeilenMit(d, BerichtArt::Einspannanker, t)) {
+        zeilen.push_back(z.Text);
+      }
+    }
+    EXPECT_TRUE(std::any_of(zeilen.begin(), zeilen.end(), [](const std::string& z) {
+      return Hat(z, "(aus Edelstahl mit Zulassung)");
+    }));
+    for (const std::string& z : zeilen) EXPECT_FALSE(Hat(z, "PK-EJ-1-450")) << z;
+    gedruckt.push_back(zeilen);
+  }
+  EXPECT_EQ(gedruckt[0], gedruckt[1]);
+}
+
+// Two numbers alike to the last digit (both no number counts as alike).
+bool Gleich(float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
+// The largest of an anchor's nine utilisations, one that cannot be
+// computed as infinite (as the verdict counts it).
+float Groesste(const std::array<float, 9>& u) {
+  float m = -std::numeric_limits<float>::infinity();
+  for (const float v : u)
+    m = std::isnan(v) ? std::numeric_limits<float>::infinity() : std::max(m, v);
+  return m;
+}
+
+// What the pages print of the anchor a result names as governing: its
+// designation, material, cover, bars, length, height and distance from the
+// centre of gravity, none of which depends on the side.
+std::string MassgebendGedruckt(const TFertigteilEJ& p, const TPKEErgebnis& r) {
+  const TEinspannAnker* a = PKE_MassgebenderAnker(p, r);
+  if (a == nullptr) return "";
+  return a->GetAnkerName() + " " + a->Material + " " + Runden(a->GetBewehrungBetondeckung(), 3) +
+         (a->GetBewehrung_Edelstahl() ? " S " : " ") + Runden(a->GetLaenge(), 3) + " " +
+         Runden(a->GetPosY(), 3) + " " + Runden(std::fabs(a->GetPosX() - p.GetSchwerpunkt().X), 3);
+}
+
+// The bounds a result names, by name (their anchors' numbers follow the
+// order of the list), sorted.
+std::vector<int32_t> MaengelNamen(const TPKEErgebnis& r) {
+  std::vector<int32_t> n;
+  for (const TBaumangel& m : r.Baumaengel) n.push_back(m.Text);
+  std::sort(n.begin(), n.end());
+  return n;
+}
+
+// One seeded project of twelve random restraint panels (sizes, levels,
 // types, covers, bars, loads, openings, wind from below, anchors at and
-// beyond their edges, completed anchors, lengths below their minimum, and
-// anchors with data of their own), each as its file block.
+// beyond their edges, completed anchors, lengths below their minimum,
+// third and fourth anchors, anchors at different heights under a handrail
+// load, thicknesses some anchors need more of than others, and anchors
+// with data of their own), each as its file block.
 std::vector<std::vector<std::string>> ZufallsPlatten(uint32_t seed) {
   std::mt19937 zufall(seed);
   const auto gleich = [&](float a, float b) {
@@ -805,7 +1004,7 @@ std::vector<std::vector<std::string>> ZufallsPlatten(uint32_t seed) {
     return q;
   };
   std::vector<std::vector<std::string>> bloecke;
-  for (int32_t n = 0; n < 8; ++n) {
+  for (int32_t n = 0; n < 12; ++n) {
     auto p = std::make_unique<TFertigteilEJ>();
     p->PlattenName = "P" + std::to_string(seed) + "-" + std::to_string(n);
     p->SetBreite(gleich(1000, 4000));
@@ -828,7 +1027,8 @@ std::vector<std::vector<std::string>> ZufallsPlatten(uint32_t seed) {
     // from the concrete) lies below the slab's underside and that of
     // another type (10 mm) above it: the anchors disagree whether wind from
     // below can act.
-    if (ganz(0, 3) == 0) {
+    const bool strittig = ganz(0, 2) == 0;
+    if (strittig) {
       p->SetAnkerPosY(-p->GetHoehe() / 2 + p->GetDecke() + gleich(10.5f, 14.5f));
       // Mostly one anchor of each kind.
       if (ganz(0, 2) > 0) {
@@ -836,12 +1036,46 @@ std::vector<std::vector<std::string>> ZufallsPlatten(uint32_t seed) {
         p->PKE[static_cast<std::size_t>(ganz(0, 1))]->SetAnkertyp(
             j ? (ganz(0, 1) == 0 ? "PK-E" : "PK-EA") : (ganz(0, 1) == 0 ? "PK-EJ" : "PK-EJA"));
       }
-      if (ganz(0, 1) == 0) p->SetWindInnenUnten(true);
+      if (ganz(0, 3) > 0) p->SetWindInnenUnten(true);
     } else {
       p->SetAnkerPosY(-p->GetHoehe() / 2 + gleich(40, 300));
       if (ganz(0, 2) == 0) p->SetWindInnenUnten(true);
     }
     if (ganz(0, 2) == 0) p->SetHolmLast(gleich(0.3f, 1.5f));
+    // A third anchor now and then, and now and then a fourth, anywhere
+    // across the width (between the two or beyond one of them, at times
+    // nearer to a neighbour than the spacing), in the order of the list,
+    // with the others' data or data of its own.
+    for (int32_t z = ganz(0, 2) == 0 ? ganz(1, 4) : 0; z > 0; z -= 3) {
+      auto a = std::make_unique<TEinspannAnker>();
+      a->SetAnkertyp(ganz(0, 2) == 0 ? typ() : t);
+      a->SetLaststufe(ganz(0, 2) == 0 ? std::clamp(stufe - ganz(-1, 2), 1, 8) : stufe);
+      a->SetBewehrungBetondeckung(ganz(0, 2) == 0 ? deckung() : c);
+      if (ganz(0, 4) == 0) a->SetBewehrung_Edelstahl(true);
+      a->SetLuftschicht(p->GetAbstand());
+      a->SetPosX(gleich(-B / 2 + 90, B / 2 - 90));
+      a->SetPosY(p->PKE[0]->GetPosY());
+      const auto stelle = std::find_if(p->PKE.begin(), p->PKE.end(),
+                                       [&a](const auto& e) { return e->GetPosX() < a->GetPosX(); });
+      p->PKE.insert(stelle, std::move(a));
+    }
+    // Anchors at different heights now and then, as a file holds them; with
+    // a handrail load, mostly at a height between the tops of their
+    // levers, which the lowest anchor's lever alone sets a bound to.
+    if (!strittig && ganz(0, 1) == 0) {
+      const float H = p->GetHoehe();
+      float unten = H / 2, oben = -H / 2;
+      for (auto& a : p->PKE) {
+        a->SetPosY(std::clamp(a->GetPosY() + gleich(-150, 150), -H / 2 + 40, H / 2 - 60));
+        unten = std::min(unten, a->GetPosY());
+        oben = std::max(oben, a->GetPosY());
+      }
+      if (ganz(0, 1) == 0) {
+        p->SetHolmLast(gleich(0.3f, 1.5f));
+        p->SetHolmHoehe(ganz(0, 3) == 0 ? H / 2 - unten + gleich(0, 300)
+                                        : gleich(H / 2 - oben, H / 2 - unten));
+      }
+    }
     if (ganz(0, 2) == 0) {
       p->SetEigenlast(gleich(0.5f, 5));
       p->SetLage(gleich(50, 400));
@@ -873,7 +1107,8 @@ std::vector<std::vector<std::string>> ZufallsPlatten(uint32_t seed) {
       case 2:
       case 3:
       case 4: {
-        TEinspannAnker& b = *p->PKE[static_cast<std::size_t>(ganz(0, 1))];
+        TEinspannAnker& b =
+            *p->PKE[static_cast<std::size_t>(ganz(0, static_cast<int32_t>(p->PKE.size()) - 1))];
         bool geaendert = false;
         while (!geaendert) {
           if (ganz(0, 2) == 0) {
@@ -911,6 +1146,17 @@ std::vector<std::vector<std::string>> ZufallsPlatten(uint32_t seed) {
       default:
         break;
     }
+    // Now and then a thickness that some anchors need more of than others
+    // (their levels, covers and bars differ).
+    float duenn = p->GetMaxDicke(), dick = 0;
+    for (const auto& a : p->PKE) {
+      duenn = std::min(duenn, a->GetMinBetondicke());
+      dick = std::max(dick, a->GetMinBetondicke());
+    }
+    if (n != 7 && dick > duenn && ganz(0, 1) == 0) {
+      p->SetDicke(gleich(duenn, dick));
+      p->Neuberechnen();
+    }
     bloecke.push_back(p->SpeicherText());
   }
   return bloecke;
@@ -920,8 +1166,11 @@ std::vector<std::vector<std::string>> ZufallsPlatten(uint32_t seed) {
 // sheet's marks and the summary's colour say the same, each row of the
 // sheet carries the mark of the page's group of that check, and the mirror
 // image of every panel (its anchors in the other order) gets the same
-// verdict at every place of the page, the sheet and the summary, and the
-// same lists.
+// verdict at every place of the page, the sheet and the summary, the same
+// lists, the same governing anchor, every anchor's utilisations to the last
+// digit, the same colours of the fields that stand for every anchor, the
+// same bounds and the same note. Where the anchors disagree whether wind
+// from below can act, each counts the worse case.
 TEST_F(EinspannVerdikteTest, PageSheetAndSummaryAgreeAtEveryPanelOfRandomLayouts) {
   const char* gruppen[] = {"GB_PKE_Biegenachweis_M_yd", "GB_PKE_Querkraftnachweis_V_zd",
                            "GB_PKE_Normalkraftnachweis_N_d", "GB_PKE_Interaktion",
@@ -933,6 +1182,13 @@ TEST_F(EinspannVerdikteTest, PageSheetAndSummaryAgreeAtEveryPanelOfRandomLayouts
   // Panels whose anchors differ only by their cover or bars, and panels
   // whose anchors disagree whether wind from below can act, with it ticked.
   int32_t nurDeckung = 0, windStrittig = 0;
+  // Panels on more than two anchors, and panels whose anchors stand at
+  // different heights.
+  int32_t mehrAnker = 0, hoehen = 0;
+  // Anchors checked for the wind from below where the anchors disagree, and
+  // of them those whose largest utilisation is the same with it and
+  // without it while others differ.
+  int32_t windGeprueft = 0, windGleichstand = 0;
   std::vector<uint32_t> gescheitert;
   // The suite's six seeds, or those KARVELO_EINSPANN_SEEDS names for a
   // longer run (docs/tests.md).
@@ -1030,7 +1286,13 @@ TEST_F(EinspannVerdikteTest, PageSheetAndSummaryAgreeAtEveryPanelOfRandomLayouts
                   AnkerVerschieden(p))
             << massgebend;
       }
-      if (p.PKE.size() == 2 && p.PKE[0]->GetAnkerName() == p.PKE[1]->GetAnkerName() &&
+      if (std::all_of(p.PKE.begin(), p.PKE.end(),
+                      [&p](const auto& a) {
+                        const TEinspannAnker& e = *p.PKE[0];
+                        return a->GetAnkerTyp(true) == e.GetAnkerTyp(true) &&
+                               a->GetLaststufe() == e.GetLaststufe() &&
+                               a->GetLaenge() == e.GetLaenge();
+                      }) &&
           AnkerVerschieden(p)) {
         ++nurDeckung;
       }
@@ -1064,6 +1326,59 @@ TEST_F(EinspannVerdikteTest, PageSheetAndSummaryAgreeAtEveryPanelOfRandomLayouts
       EXPECT_EQ(bs.Blaetter[i].Marken, b.Blaetter[i].Marken);
       EXPECT_EQ(bs.Blaetter[i].Zeilen, b.Blaetter[i].Zeilen);
       EXPECT_EQ(Von(bs.Summe, m.PlattenName), Von(b.Summe, p.PlattenName));
+      // The same anchor governs and shows, and every anchor's utilisations
+      // are the same to the last digit.
+      EXPECT_EQ(MassgebendGedruckt(m, rm), MassgebendGedruckt(p, r));
+      for (std::size_t j = 0; j < n; ++j) {
+        const TEinspannAnker& a = *p.PKE[j];
+        const TEinspannAnker& am = *m.PKE[n - 1 - j];
+        const std::array<float, 9> u = p.Auslastungen(a, p.Auswerten(a));
+        const std::array<float, 9> um = m.Auslastungen(am, m.Auswerten(am));
+        for (std::size_t k = 0; k < u.size(); ++k) {
+          EXPECT_TRUE(Gleich(um[k], u[k]))
+              << "anchor " << j + 1 << " check " << k << ": " << u[k] << " mirrored " << um[k];
+        }
+      }
+      // The fields that stand for every anchor, the bounds by name, and the
+      // note besides the bounds.
+      for (const char* f : {"TE_A_PKE_d", "TE_PKE_BetondeckungInnen", "TE_FEGeo_Dicke"}) {
+        EXPECT_TRUE(Von(vm.Feldfarben, std::string(f)) == Von(v.Feldfarben, std::string(f))) << f;
+      }
+      EXPECT_EQ(MaengelNamen(rm), MaengelNamen(r));
+      EXPECT_EQ(rm.HinweisOhneMaengel.Text(karvelo::kDeutsch),
+                r.HinweisOhneMaengel.Text(karvelo::kDeutsch));
+      // Wind from below where the anchors disagree: each anchor counts the
+      // worse of the panel without it (the box cleared) and, where its own
+      // bearing lets it act, with it (as where every anchor lets it act);
+      // where neither is worse, the ticked box's.
+      if (p.GetWindInnenUnten() && p.WindUntenStrittig()) {
+        auto ohne = p.Clone();
+        ohne->SetWindInnenUnten(false);
+        for (const auto& a : p.PKE) {
+          SCOPED_TRACE(a->GetAnkerName());
+          const std::array<float, 9> u = p.Auslastungen(*a, p.Auswerten(*a));
+          const std::array<float, 9> uOhne = ohne->Auslastungen(*a, ohne->Auswerten(*a));
+          EXPECT_GE(Groesste(u), Groesste(uOhne));
+          if (!p.WindUntenMoeglich(*a)) continue;
+          auto alle = p.Clone();
+          for (auto& e : alle->PKE) {
+            e->SetAnkertyp(a->GetAnkerTyp(true));
+            e->SetPosY(a->GetPosY());
+          }
+          const std::array<float, 9> uMit = alle->Auslastungen(*a, alle->Auswerten(*a));
+          const std::array<float, 9>& soll = Groesste(uOhne) > Groesste(uMit) ? uOhne : uMit;
+          for (std::size_t k = 0; k < u.size(); ++k) {
+            EXPECT_TRUE(Gleich(u[k], soll[k])) << k << ": " << u[k] << " instead of " << soll[k];
+          }
+          ++windGeprueft;
+          if (Groesste(uOhne) == Groesste(uMit) && uOhne != uMit) ++windGleichstand;
+        }
+      }
+      if (p.PKE.size() > 2) ++mehrAnker;
+      if (std::any_of(p.PKE.begin(), p.PKE.end(),
+                      [&p](const auto& a) { return a->GetPosY() != p.PKE[0]->GetPosY(); })) {
+        ++hoehen;
+      }
       (seite ? gefallen : bestanden) += 1;
     }
     // The lists of both projects: every anchor under its own designation.
@@ -1087,6 +1402,8 @@ TEST_F(EinspannVerdikteTest, PageSheetAndSummaryAgreeAtEveryPanelOfRandomLayouts
   EXPECT_GT(nurAndere, 0);
   EXPECT_GT(nurDeckung, 0);
   EXPECT_GT(windStrittig, 0);
+  EXPECT_GT(mehrAnker, 0);
+  EXPECT_GT(hoehen, 0);
 }
 
 }  // namespace

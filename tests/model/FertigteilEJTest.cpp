@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "model/panel/FertigteilEJ.h"
 #include "tests/support/TestSupport.h"
@@ -162,13 +164,25 @@ TEST_F(FertigteilEJTest, LeverRule) {
   EXPECT_NUM_NEAR(r[0], 6.0 * 300 / 1200, 1e-5);
   EXPECT_NUM_NEAR(p.Querkraft_Hebelverhaeltnis(), 0.75, 1e-6);
   EXPECT_NUM_NEAR(p.Querkraft_v_ZGd(), 3 * 1.35 * 0.75, 1e-5);
-  // The largest share counts; for a negative value the one nearer to zero.
+  // The more loaded anchor's share counts, for a negative value as for a
+  // positive one: every combination is that anchor's.
   EXPECT_NUM_NEAR(p.Get_N_WSd(*p.PKE[0]), 1.05 * 3 * 0.75, 1e-5);
-  EXPECT_NUM_NEAR(p.Get_N_WDd(*p.PKE[0]), -0.75 * 3 * 0.25, 1e-5);
+  EXPECT_NUM_NEAR(p.Get_N_WDd(*p.PKE[0]), -0.75 * 3 * 0.75, 1e-5);
 
+  // A third anchor between the two carries nothing of the lever rule; one
+  // beyond them takes the place of the one it passes.
   p.PKE.push_back(std::make_unique<TEinspannAnker>());
-  EXPECT_EQ(p.Anker_LastVerteilung(2.0f, 0).size(), 3u);
-  EXPECT_EQ(p.Anker_LastVerteilung(2.0f, 0)[2], 0);
+  p.PKE[2]->SetPosX(0);
+  std::vector<float> drei = p.Anker_LastVerteilung(2.0f, 0);
+  ASSERT_EQ(drei.size(), 3u);
+  EXPECT_NUM_NEAR(drei[1], 6.0 * 900 / 1200, 1e-5);
+  EXPECT_EQ(drei[2], 0);
+  p.PKE[2]->SetPosX(-1300);
+  drei = p.Anker_LastVerteilung(2.0f, 0);
+  EXPECT_EQ(drei[1], 0);
+  EXPECT_NUM_NEAR(drei[0], 6.0 * 1300 / 2200, 1e-5);
+  EXPECT_NUM_NEAR(drei[2], 6.0 * 900 / 2200, 1e-5);
+  EXPECT_NUM_NEAR(p.Querkraft_Hebelverhaeltnis(), 1300.0 / 2200, 1e-6);
 }
 
 // Two anchors at one PosX give the lever rule nothing to divide by: every

@@ -433,23 +433,30 @@ TEST_F(MErmServerFehler, AStatementTheServerRefusesIsToldInWordsAndItsTextOnlyLo
 }
 
 TEST_F(MErmServerFehler, AServerThatIsNotThereIsToldFromOneThatRefuses) {
+  // A server that refuses is told in the program's words in the user's
+  // language (the server's own, in its language, go to the log), one that
+  // is not there as such.
   link_.reset();
   QTemporaryDir leer;  // a socket folder where no server runs
   struct Fall {
     const char* name;
     DatenbankZugang zugang;
     DbFehlerArt art;
-    std::string enthaelt;
+    std::string deutsch, englisch, log;
   };
   const DatenbankZugang& z = db_->Zugang();
   const std::vector<Fall> faelle = {
       {"no server at the socket folder",
        {"QPSQL", leer.path().toStdString(), z.Port, z.Name},
        DbFehlerArt::NichtErreichbar,
-       GetStringFromResource(9450, kDeutsch)},
+       GetStringFromResource(9450, kDeutsch),
+       "",
+       ""},
       {"the server has no such database",
        {"QPSQL", z.Host, z.Port, "gibt_es_nicht"},
        DbFehlerArt::Sonstig,
+       "Der Datenbankserver lehnt die Verbindung ab",
+       "The database server refuses the connection",
        "gibt_es_nicht"},
   };
   for (const Fall& f : faelle) {
@@ -461,7 +468,13 @@ TEST_F(MErmServerFehler, AServerThatIsNotThereIsToldFromOneThatRefuses) {
     } catch (const DatabaseError& e) {
       EXPECT_EQ(e.Art(), f.art) << e.what();
       const std::string text = e.Ursache().Text(kDeutsch);
-      EXPECT_NE(text.find(f.enthaelt), std::string::npos) << text;
+      if (f.englisch.empty()) {
+        EXPECT_NE(text.find(f.deutsch), std::string::npos) << text;
+      } else {
+        EXPECT_EQ(text, f.deutsch);
+        EXPECT_EQ(e.Ursache().Text(kEnglisch), f.englisch);
+      }
+      EXPECT_NE(std::string(e.what()).find(f.log), std::string::npos) << e.what();
     }
   }
 }

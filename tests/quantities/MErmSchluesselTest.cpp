@@ -257,10 +257,26 @@ TEST_P(MErmSchluesselTest, KeysMadeByTheEarlierRuleAreMadeAnewOnOpenSoThatLookAl
   db_->Sql(
       "INSERT INTO Projekt(KID, Projekt, Schluessel) SELECT KID, 'Halle\u00A0Süd', "
       "'halle\u00A0süd' FROM Kunde WHERE Kunde = 'Müller Bau'");
+  // Keys another tool swapped, of two customers and of two projects: each
+  // row gets its own.
+  db_->Sql("INSERT INTO Kunde(Kunde, Schluessel) VALUES('Ost Bau', 'west bau')");
+  db_->Sql("INSERT INTO Kunde(Kunde, Schluessel) VALUES('West Bau', 'ost bau')");
+  db_->Sql(
+      "INSERT INTO Projekt(KID, Projekt, Schluessel) SELECT KID, 'Halle 1', 'halle 2' FROM Kunde "
+      "WHERE Kunde = 'Ost Bau'");
+  db_->Sql(
+      "INSERT INTO Projekt(KID, Projekt, Schluessel) SELECT KID, 'Halle 2', 'halle 1' FROM Kunde "
+      "WHERE Kunde = 'Ost Bau'");
   db_->Schliessen();
   TMErmUebergabe link;
   ASSERT_TRUE(Oeffnen(link));
-  const auto zeilen = db_->Zeilen("SELECT KID, Schluessel FROM Kunde ORDER BY KID");
+  for (const char* sql : {"SELECT Kunde, Schluessel FROM Kunde WHERE Kunde LIKE '%st Bau'",
+                          "SELECT Projekt, Schluessel FROM Projekt WHERE Projekt LIKE 'Halle _'"}) {
+    for (const QVariantList& z : db_->Zeilen(sql))
+      EXPECT_EQ(z[1].toString(), z[0].toString().toLower()) << sql;
+  }
+  const auto zeilen =
+      db_->Zeilen("SELECT KID, Schluessel FROM Kunde WHERE Kunde NOT LIKE '%st Bau' ORDER BY KID");
   ASSERT_EQ(zeilen.size(), kunden.size());
   std::optional<int32_t> mueller, nord;
   for (std::size_t i = 0; i < kunden.size(); ++i) {
@@ -273,7 +289,8 @@ TEST_P(MErmSchluesselTest, KeysMadeByTheEarlierRuleAreMadeAnewOnOpenSoThatLookAl
   EXPECT_EQ(
       db_->Wert("SELECT Schluessel FROM Kunde WHERE KID = " + QString::number(*mueller)).toString(),
       QStringLiteral("müller bau"));
-  EXPECT_EQ(db_->Wert("SELECT Schluessel FROM Projekt").toString(), QStringLiteral("halle süd"));
+  EXPECT_EQ(db_->Wert("SELECT Schluessel FROM Projekt WHERE Projekt LIKE 'Halle%Süd'").toString(),
+            QStringLiteral("halle süd"));
   // Saves of the names as anyone types them find the one that holds it.
   for (const char* name : {"Müller\u200B Bau", "müller\tbau"}) {
     TSpeicherDaten r = Satz(name, "HALLE SÜD");
@@ -285,7 +302,7 @@ TEST_P(MErmSchluesselTest, KeysMadeByTheEarlierRuleAreMadeAnewOnOpenSoThatLookAl
   TSpeicherDaten r = Satz("Nord Bau", "Halle 1");
   ASSERT_TRUE(Speichern(link, r).Erfolg);
   EXPECT_EQ(r.KundeID, *nord);
-  EXPECT_EQ(Anzahl("Kunde"), static_cast<int>(kunden.size()));
+  EXPECT_EQ(Anzahl("Kunde"), static_cast<int>(kunden.size()) + 2);
   // Opened again, there is nothing left to change.
   link.Trennen();
   const auto vorher = db_->Zeilen("SELECT KID, Schluessel FROM Kunde ORDER BY KID");

@@ -373,24 +373,29 @@ std::string Text(std::size_t n) {
 TEST_P(MErmUebergabeTest, EveryTextTheSaveWritesIsHeldToOneLimitBeforeAnythingIsSent) {
   // At its limit each text is stored whole (the staff member as long as the
   // project header allows), one character more is refused with the field
-  // and its limit named, on every database.
+  // (named in the user's language) and its limit, on every database.
   struct Fall {
-    const char* feld;  // as the cause names it, in German
+    const char* feld;   // as the cause names it, in German
+    const char* field;  // and in English
     int grenze;
     std::function<void(TSpeicherDaten&, TDetailListe&, std::size_t)> setzen;
   };
   const std::vector<Fall> faelle = {
-      {"Bearbeiter (Projektdaten)", 150,
+      {"Bearbeiter (Projektdaten)", "Staff member (project data)", 150,
        [](TSpeicherDaten& r, TDetailListe&, std::size_t n) { r.Bearbeiter = Text(n); }},
-      {"Kunde", 150, [](TSpeicherDaten& r, TDetailListe&, std::size_t n) { r.Kunde = Text(n); }},
-      {"Projekt", 150,
+      {"Kunde", "Customer", 150,
+       [](TSpeicherDaten& r, TDetailListe&, std::size_t n) { r.Kunde = Text(n); }},
+      {"Projekt", "Project", 150,
        [](TSpeicherDaten& r, TDetailListe&, std::size_t n) { r.Projekt = Text(n); }},
-      {"Beleg", 200, [](TSpeicherDaten& r, TDetailListe&, std::size_t n) { r.Beleg = Text(n); }},
-      {"AuftragsNr.", 20,
+      {"Beleg", "Document", 200,
+       [](TSpeicherDaten& r, TDetailListe&, std::size_t n) { r.Beleg = Text(n); }},
+      {"AuftragsNr.", "Order number", 20,
        [](TSpeicherDaten& r, TDetailListe&, std::size_t n) { r.AuftragsNr = Text(n); }},
-      {"Bezeichnung des Details D0", 255,
+      {"VorgangsNr.", "Process number", 20,
+       [](TSpeicherDaten& r, TDetailListe&, std::size_t n) { r.VorgangsNr = Text(n); }},
+      {"Bezeichnung des Details D0", "Designation of the detail D0", 255,
        [](TSpeicherDaten&, TDetailListe& d, std::size_t n) { d.Details[0].Bezeichnung = Text(n); }},
-      {"Name des Details", 50,
+      {"Name des Details", "Name of the detail", 50,
        [](TSpeicherDaten&, TDetailListe& d, std::size_t n) { d.Details[0].Name = Text(n); }},
   };
   int gespeichert = 0;
@@ -411,6 +416,9 @@ TEST_P(MErmUebergabeTest, EveryTextTheSaveWritesIsHeldToOneLimitBeforeAnythingIs
       EXPECT_EQ(e.Ursache.Text(kDeutsch), "Zu lang für die Datenbank: " + std::string(f.feld) +
                                               " (höchstens " + std::to_string(f.grenze) +
                                               " Zeichen)");
+      EXPECT_EQ(e.Ursache.Text(kEnglisch), "Too long for the database: " + std::string(f.field) +
+                                               " (at most " + std::to_string(f.grenze) +
+                                               " characters)");
       EXPECT_EQ(Anzahl("ProjDatum"), gespeichert);
     }
   }

@@ -20,7 +20,6 @@
 #include "core/Textsprache.h"
 #include "quantities/MErmUebergabe.h"
 #include "tests/quantities/Datenbank.h"
-#include "tests/quantities/VorigeVersion.h"
 
 namespace karvelo {
 namespace {
@@ -487,156 +486,12 @@ TEST_P(MErmUmstellungTest, EveryDatabaseStoresTheKeyAndSavesOtherNamesWhateverIt
     EXPECT_EQ(e.Ursache.Text(kDeutsch),
               std::string("Die Datenbank kann dieses Zeichen nicht speichern: U+03A3 \"Σ\" "
                           "(Kunde; ihr Zeichensatz ist ") +
-                  f.kodierung + ")");
+                  f.kodierung + "); geben Sie den Text ohne dieses Zeichen ein");
     EXPECT_EQ(e.Ursache.Text(kEnglisch),
-              std::string("The database cannot store this character: U+03A3 \"Σ\" (Kunde; its "
-                          "character set is ") +
-                  f.kodierung + ")");
+              std::string("The database cannot store this character: U+03A3 \"Σ\" (Customer; "
+                          "its character set is ") +
+                  f.kodierung + "); enter the text without this character");
     EXPECT_EQ(Anzahl("Kunde"), 4);
-  }
-}
-
-TEST_P(MErmUmstellungTest,
-       BesideThePreviousVersionANameWithTheDottedCapitalIChangesItsKeyBackAndForth) {
-  // The previous version (tests/quantities/VorigeVersion.h) keeps the dot
-  // above of "İ" in its key and gives every row its rule's key at its start
-  // and after a save a unique index refused. Each version renews the key
-  // of "İzmir Bau" its own way: saves find the row all the same, but a
-  // name the previous version types otherwise becomes a twin, which holds
-  // the key once it has this version's.
-  const QString izmirAlt = QString::fromUtf8("i\u0307zmir bau");
-  // Its start drops the old indexes on lower() of the names and makes none.
-  AlteIndizes();
-  db_->Schliessen();
-  test::VorigeVersion vorige(*db_);
-  EXPECT_TRUE(vorige.Starten());
-  EXPECT_EQ(NamensIndizes(), kNeueIndizes);
-  TMErmUebergabe link;
-  ASSERT_TRUE(Oeffnen(link));
-  TSpeicherDaten r = Satz("İzmir Bau", "Halle 1");
-  EXPECT_EQ(Gespeichert(link, r), kNeuAngelegt);
-  const int32_t izmir = r.KundeID;
-  EXPECT_EQ(Schluessel("İzmir Bau").toString(), QStringLiteral("izmir bau"));
-  // A workstation of the previous version starts: the row gets its key.
-  ASSERT_TRUE(vorige.Starten());
-  EXPECT_EQ(Schluessel("İzmir Bau").toString(), izmirAlt);
-  EXPECT_EQ(NamensIndizes(), kNeueIndizes);
-  // This version, open since before, saves to it and makes no twin; its
-  // search finds it only after its next start has renewed the key.
-  r = Satz("İZMİR BAU", "Halle 1");
-  EXPECT_TRUE(Gespeichert(link, r).empty());
-  EXPECT_EQ(r.KundeID, izmir);
-  EXPECT_TRUE(link.KundeLaden(0, {"izmir", ""}).empty());
-  link.Trennen();
-  ASSERT_TRUE(Oeffnen(link));
-  EXPECT_EQ(Schluessel("İzmir Bau").toString(), QStringLiteral("izmir bau"));
-  EXPECT_EQ(Namen(link.KundeLaden(0, {"izmir", ""})), std::vector<std::string>{"İzmir Bau"});
-  // The previous version saves to the name typed as it is stored: its key
-  // finds no row, the index on the written name refuses its new one, and
-  // its second run renews the keys and finds it.
-  auto v = vorige.Speichern("İzmir Bau", "Halle 1");
-  EXPECT_TRUE(v.Erfolg) << v.Code;
-  EXPECT_EQ(v.Laeufe, 2);
-  EXPECT_EQ(v.KundeID, izmir);
-  EXPECT_EQ(Schluessel("İzmir Bau").toString(), izmirAlt);
-  // Typed otherwise, its key is this version's: no row has it now, and it
-  // makes a second customer.
-  v = vorige.Speichern("Izmir Bau", "Halle 1");
-  EXPECT_TRUE(v.Erfolg) << v.Code;
-  EXPECT_EQ(v.Laeufe, 1);
-  const int32_t zwilling = v.KundeID;
-  EXPECT_NE(zwilling, izmir);
-  EXPECT_EQ(Anzahl("Kunde"), 2);
-  // This version's next start: the twin holds the key already and keeps
-  // it; the first row lets it go. Its saves of "İzmir Bau" land under the
-  // twin from now on, the earlier documents stay under the first row.
-  link.Trennen();
-  ASSERT_TRUE(Oeffnen(link));
-  EXPECT_TRUE(Schluessel("İzmir Bau").isNull());
-  r = Satz("İzmir Bau", "Halle 1");
-  EXPECT_TRUE(Gespeichert(link, r).empty());
-  EXPECT_EQ(r.KundeID, zwilling);
-  EXPECT_EQ(db_->Zahl(QStringLiteral("SELECT COUNT(*) FROM ProjDatum d JOIN Projekt p ON d.ProjID "
-                                     "= p.ProjID WHERE p.KID = %1")
-                          .arg(izmir)),
-            3);
-  EXPECT_EQ(Namen(link.KundeLaden(0, {"izmir", ""})),
-            (std::vector<std::string>{"Izmir Bau", "İzmir Bau"}));
-  // The previous version's saves of the name as stored stay with the first
-  // row (it gives the row without a key its own first), those typed "Izmir
-  // Bau" go to the twin.
-  v = vorige.Speichern("İzmir Bau", "Halle 1");
-  EXPECT_EQ(v.KundeID, izmir);
-  EXPECT_EQ(v.Laeufe, 1);
-  v = vorige.Speichern("Izmir Bau", "Halle 1");
-  EXPECT_EQ(v.KundeID, zwilling);
-  r = Satz("İzmir Bau", "Halle 1");
-  EXPECT_TRUE(Gespeichert(link, r).empty());
-  EXPECT_EQ(r.KundeID, zwilling);
-  EXPECT_EQ(Anzahl("Kunde"), 2);
-  // Names without "İ", single blanks, nothing that is not shown: both
-  // versions find the same row.
-  r = Satz("Nord Bau", "Halle 1");
-  EXPECT_EQ(Gespeichert(link, r), kNeuAngelegt);
-  v = vorige.Speichern("NORD BAU", "halle 1");
-  EXPECT_TRUE(v.Erfolg) << v.Code;
-  EXPECT_EQ(v.Laeufe, 1);
-  EXPECT_EQ(v.KundeID, r.KundeID);
-  EXPECT_EQ(v.ProjektID, r.ProjektID);
-}
-
-TEST_P(MErmUmstellungTest, OnASingleByteDatabaseThePreviousVersionGoesOnSavingBesideThisOne) {
-  // The previous version gives every row the key of its name in small
-  // letters; a database in LATIN1 or WIN1252 cannot hold the small letter
-  // of "µ" (the Greek "μ"), and a row it cannot key keeps it from saving
-  // at all. This version makes no such customer or project: it says so in
-  // words, and the previous version saves on beside it.
-  struct Fall {
-    const char* gebiet;
-    const char* kodierung;
-  };
-  std::vector<Fall> faelle = {{"", ""}};
-  if (!Sqlite()) {
-    faelle = {{"ENCODING 'LATIN1' LC_COLLATE 'C' LC_CTYPE 'C'", "LATIN1"},
-              {"ENCODING 'WIN1252' LC_COLLATE 'C' LC_CTYPE 'C'", "WIN1252"}};
-  }
-  for (const Fall& f : faelle) {
-    SCOPED_TRACE(f.kodierung);
-    ASSERT_TRUE(Neu(f.gebiet));
-    TMErmUebergabe link;
-    ASSERT_TRUE(Oeffnen(link));
-    TSpeicherDaten r = Satz("Müller Bau", "Halle 1");
-    EXPECT_EQ(Gespeichert(link, r), kNeuAngelegt);
-    for (const auto& [kunde, projekt] :
-         {std::pair{"µ-Tec GmbH", "Halle 1"}, std::pair{"Müller Bau", "Halle µ"}}) {
-      SCOPED_TRACE(std::string(kunde) + " / " + projekt);
-      r = Satz(kunde, projekt);
-      const SpeicherErgebnis e = Speichern(link, r);
-      if (Sqlite()) {
-        EXPECT_TRUE(e.Erfolg) << e.Fehler;
-        continue;
-      }
-      EXPECT_FALSE(e.Erfolg);
-      EXPECT_EQ(e.Art, DbFehlerArt::Zeichensatz);
-      const std::string feld = kunde == std::string("µ-Tec GmbH") ? "Kunde" : "Projekt";
-      EXPECT_EQ(e.Ursache.Text(kDeutsch),
-                "Die Datenbank kann diesen Namen nicht speichern: U+00B5 \"µ\" wird in "
-                "Kleinbuchstaben zu U+03BC \"μ\", das ihr Zeichensatz nicht hat; frühere Versionen "
-                "dieses Programms könnten danach nicht mehr in ihr speichern (" +
-                    feld + "; ihr Zeichensatz ist " + f.kodierung + ")");
-      EXPECT_EQ(e.Ursache.Text(kEnglisch),
-                "The database cannot store this name: U+00B5 \"µ\" becomes in small letters "
-                "U+03BC \"μ\", which its character set lacks; earlier versions of this program "
-                "could then no longer save to it (" +
-                    feld + "; its character set is " + f.kodierung + ")");
-    }
-    EXPECT_EQ(Anzahl("Kunde") + Anzahl("Projekt"), Sqlite() ? 5 : 2);
-    db_->Schliessen();
-    test::VorigeVersion vorige(*db_);
-    EXPECT_TRUE(vorige.Starten());
-    const auto v = vorige.Speichern("Nord Bau", "Halle 1");
-    EXPECT_TRUE(v.Erfolg) << v.Code;
-    EXPECT_EQ(v.Laeufe, 1);
   }
 }
 
@@ -708,6 +563,84 @@ TEST_P(MErmUmstellungTest, NoSaveWaitsForARowAnotherSessionHolds) {
     EXPECT_EQ(Anzahl("Kunde"), 3);
     EXPECT_EQ(Anzahl("ProjDatum"), 3);
   }
+}
+
+TEST_P(MErmUmstellungTest, NoSaveWaitsForARowAnotherSessionRefersTo) {
+  // Another session has inserted a project of "Nord Bau" and not yet
+  // committed (it holds the customer's row for a key share, as every
+  // program does that refers to a row), and holds "Süd Bau" for update.
+  // The keys of both customers and of their projects are to be renewed.
+  // The open and every save leave the two customers at once and renew
+  // the others, the projects too: renewing a project's key needs no check
+  // of its customer. The links may wait for another writer for a minute,
+  // which none of this needs: had they waited, the wait would have run out
+  // and taken back the renewal of every row of its table.
+  if (Sqlite()) {
+    GTEST_SKIP() << "SQLite knows no row locks: an uncommitted insert holds the whole file, "
+                    "which NoSaveWaitsForARowAnotherSessionHolds covers";
+  }
+  for (const char* name : {"Nord", "Süd", "West"}) {
+    db_->Sql(
+        QStringLiteral("INSERT INTO Kunde(Kunde, Schluessel) VALUES('%1\u00A0Bau', '%2\u00A0bau')")
+            .arg(QString::fromUtf8(name), QString::fromUtf8(name).toLower()));
+  }
+  db_->Sql(
+      "INSERT INTO Projekt(KID, Projekt, Schluessel) SELECT KID, 'Halle\u00A01', 'halle\u00A01' "
+      "FROM Kunde");
+  const int nord = Kid("Nord\u00A0Bau");
+  const int sued = Kid("Süd\u00A0Bau");
+  // Two projects of "Süd Bau" whose keys another tool swapped: one lets its
+  // key go for the other, and takes its own only once the customer is free.
+  db_->Sql(QStringLiteral("INSERT INTO Projekt(KID, Projekt, Schluessel) VALUES(%1, 'Halle 3', "
+                          "'halle 4'), (%1, 'Halle 4', 'halle 3')")
+               .arg(sued));
+  auto projektSchluessel = [&](int kid, const char* projekt = "Halle\u00A01") {
+    return db_
+        ->Wert(QStringLiteral("SELECT Schluessel FROM Projekt WHERE KID = %1 AND Projekt = "
+                              "'%2'")
+                   .arg(kid)
+                   .arg(QString::fromUtf8(projekt)))
+        .toString();
+  };
+  db_->Sql("BEGIN");
+  db_->Sql(QStringLiteral("INSERT INTO Projekt(KID, Projekt, Schluessel) VALUES(%1, 'Halle 9', "
+                          "'halle 9')")
+               .arg(nord));
+  db_->Sql(QStringLiteral("SELECT KID FROM Kunde WHERE KID = %1 FOR UPDATE").arg(sued));
+  TMErmUebergabe link;
+  link.SperreWartenSetzen(60000);
+  ASSERT_TRUE(Oeffnen(link));
+  EXPECT_EQ(Schluessel("West\u00A0Bau").toString(), QStringLiteral("west bau"));
+  EXPECT_EQ(Schluessel("Nord\u00A0Bau").toString(), QStringLiteral("nord\u00A0bau"));
+  EXPECT_EQ(Schluessel("Süd\u00A0Bau").toString(), QStringLiteral("süd\u00A0bau"));
+  for (const int kid : {nord, sued}) EXPECT_EQ(projektSchluessel(kid), QStringLiteral("halle 1"));
+  EXPECT_EQ(projektSchluessel(sued, "Halle 4"), QStringLiteral("halle 4"));
+  EXPECT_TRUE(db_->Wert(QStringLiteral("SELECT Schluessel FROM Projekt WHERE Projekt = 'Halle 3'"))
+                  .isNull());
+  for (const auto& [kunde, projekt] :
+       {std::pair{"NORD BAU", "Halle 1"}, std::pair{"Süd Bau", "HALLE 1"},
+        std::pair{"Süd Bau", "Halle 3"}, std::pair{"Nord Bau", "Halle 2"},
+        std::pair{"west bau", "Halle 1"}}) {
+    SCOPED_TRACE(std::string(kunde) + " / " + projekt);
+    TSpeicherDaten r = Satz(kunde, projekt);
+    EXPECT_EQ(Gespeichert(link, r), projekt == std::string("Halle 2")
+                                        ? std::vector<std::string>{"Das Projekt wird neu angelegt."}
+                                        : std::vector<std::string>{});
+    EXPECT_EQ(r.KundeID, Kid(kunde[0] == 'S'   ? "Süd\u00A0Bau"
+                             : kunde[0] == 'w' ? "West\u00A0Bau"
+                                               : "Nord\u00A0Bau"));
+  }
+  EXPECT_EQ(Namen(link.KundeLaden(0, {"nord bau", ""})), std::vector<std::string>{"Nord\u00A0Bau"});
+  EXPECT_EQ(projektSchluessel(sued, "Halle 3"), QStringLiteral("halle 3"));
+  db_->Sql("COMMIT");
+  // The save after the session's end renews what it held.
+  TSpeicherDaten r = Satz("West Bau", "Halle 1");
+  EXPECT_TRUE(Gespeichert(link, r).empty());
+  EXPECT_EQ(Schluessel("Nord\u00A0Bau").toString(), QStringLiteral("nord bau"));
+  EXPECT_EQ(Schluessel("Süd\u00A0Bau").toString(), QStringLiteral("süd bau"));
+  EXPECT_EQ(Anzahl("Kunde"), 3);
+  EXPECT_EQ(Anzahl("Projekt"), 7);
+  EXPECT_EQ(Anzahl("ProjDatum"), 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, MErmUmstellungTest,

@@ -1,16 +1,19 @@
 #include "tests/quantities/VorigeVersion.h"
 
 #include <unicode/uchar.h>
+#include <unicode/ucnv.h>
 #include <unicode/ustring.h>
 
+#include <QList>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+#include <algorithm>
+#include <array>
 #include <map>
-#include <optional>
+#include <memory>
 #include <stdexcept>
 #include <utility>
-#include <vector>
 
 #include "quantities/MErmUebergabe.h"
 
@@ -19,13 +22,16 @@ namespace {
 
 int laufendeNummer = 0;
 
-// A failure with the database's code.
-struct Fehler : std::runtime_error {
-  Fehler(const std::string& was, std::string c) : std::runtime_error(was), code(std::move(c)) {}
+// A statement the database refused, with the database's code.
+struct StatementError : std::runtime_error {
+  StatementError(const std::string& was, std::string c)
+      : std::runtime_error(was), code(std::move(c)) {}
   std::string code;
 };
 
-QSqlQuery Ausfuehren(const QSqlDatabase& db, const QString& sql, const QVariantList& werte = {}) {
+QSqlQuery Ausfuehren(const QSqlDatabase& db, const std::string& text,
+                     const QVariantList& werte = {}) {
+  const QString sql = QString::fromStdString(text);
   QSqlQuery q(db);
   q.setForwardOnly(true);
   bool ok = false;
@@ -37,78 +43,19 @@ QSqlQuery Ausfuehren(const QSqlDatabase& db, const QString& sql, const QVariantL
     ok = ok && q.exec();
   }
   if (!ok)
-    throw Fehler((sql + ": " + q.lastError().text()).toStdString(),
-                 q.lastError().nativeErrorCode().toStdString());
+    throw StatementError((sql + ": " + q.lastError().text()).toStdString(),
+                         q.lastError().nativeErrorCode().toStdString());
   return q;
 }
 
-bool Gibt(const QSqlDatabase& db, const QString& sql, const QVariantList& werte = {}) {
+bool Gibt(const QSqlDatabase& db, const std::string& sql, const QVariantList& werte = {}) {
   QSqlQuery q = Ausfuehren(db, sql, werte);
   return q.next() && q.value(0).toInt() > 0;
 }
 
-struct Zeile {
-  int32_t Id = 0, Kunde = 0;
-  QString Name;
-  std::optional<QString> Schluessel;
-};
+QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-struct Tabelle {
-  const char* Name;
-  const char* Id;
-  const char* Lesen;
-};
-constexpr Tabelle kKunden{"Kunde", "KID",
-                          "SELECT KID, 0, Kunde, Schluessel FROM Kunde ORDER BY KID"};
-constexpr Tabelle kProjekte{"Projekt", "ProjID",
-                            "SELECT ProjID, KID, Projekt, Schluessel FROM Projekt ORDER BY ProjID"};
-
-std::vector<Zeile> Lesen(const QSqlDatabase& db, const QString& sql) {
-  std::vector<Zeile> out;
-  QSqlQuery q = Ausfuehren(db, sql);
-  while (q.next()) {
-    Zeile z{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toString(), std::nullopt};
-    if (!q.value(3).isNull()) z.Schluessel = q.value(3).toString();
-    out.push_back(std::move(z));
-  }
-  return out;
-}
-
-// Its rule: of the rows whose names have one key (per customer), the one
-// that holds it already, else the oldest, holds it.
-std::vector<std::pair<int32_t, std::optional<QString>>> Abweichungen(const QSqlDatabase& db,
-                                                                     const Tabelle& t) {
-  const auto zeilen = Lesen(db, QString::fromLatin1(t.Lesen));
-  std::vector<QString> neu;
-  std::map<std::pair<int32_t, QString>, std::size_t> inhaber;
-  for (std::size_t i = 0; i < zeilen.size(); ++i) {
-    neu.push_back(QString::fromStdString(VorigeVersion::Schluessel(zeilen[i].Name.toStdString())));
-    const auto [it, erster] = inhaber.try_emplace({zeilen[i].Kunde, neu[i]}, i);
-    if (!erster && zeilen[i].Schluessel == neu[i] && zeilen[it->second].Schluessel != neu[i])
-      it->second = i;
-  }
-  std::vector<std::pair<int32_t, std::optional<QString>>> out;
-  for (std::size_t i = 0; i < zeilen.size(); ++i) {
-    std::optional<QString> soll;
-    if (inhaber.at({zeilen[i].Kunde, neu[i]}) == i) soll = neu[i];
-    if (soll != zeilen[i].Schluessel) out.emplace_back(zeilen[i].Id, soll);
-  }
-  return out;
-}
-
-void Abgleichen(const QSqlDatabase& db, const Tabelle& t) {
-  const auto abweichend = Abweichungen(db, t);
-  const QString wo = QStringLiteral(" WHERE %1 = ?").arg(QLatin1String(t.Id));
-  for (const auto& [id, soll] : abweichend)
-    Ausfuehren(db,
-               QStringLiteral("UPDATE %1 SET Schluessel = NULL").arg(QLatin1String(t.Name)) + wo,
-               {id});
-  for (const auto& [id, soll] : abweichend) {
-    if (soll)
-      Ausfuehren(db, QStringLiteral("UPDATE %1 SET Schluessel = ?").arg(QLatin1String(t.Name)) + wo,
-                 {*soll, id});
-  }
-}
+// --- Its key of a name ----------------------------------------------------
 
 QString Gefaltet(const QString& text) {
   if (text.isEmpty()) return text;
@@ -121,40 +68,166 @@ QString Gefaltet(const QString& text) {
   return QString(reinterpret_cast<const QChar*>(ziel.data()), n);
 }
 
-}  // namespace
-
-std::string VorigeVersion::Schluessel(const std::string& name) {
-  QString sichtbar;
+QString Sichtbar(const QString& text) {
+  QString out;
   bool zwischenraum = false;
-  for (const uint c : QString::fromStdString(name).toUcs4()) {
+  for (const uint c : text.toUcs4()) {
     const auto z = static_cast<UChar32>(c);
     if (u_hasBinaryProperty(z, UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) continue;
     if (u_isUWhiteSpace(z)) {
       zwischenraum = true;
       continue;
     }
-    if (zwischenraum && !sichtbar.isEmpty()) sichtbar += QLatin1Char(' ');
+    if (zwischenraum && !out.isEmpty()) out += QLatin1Char(' ');
     zwischenraum = false;
     const auto zeichen = static_cast<char32_t>(c);
-    sichtbar += QString::fromUcs4(&zeichen, 1);
+    out += QString::fromUcs4(&zeichen, 1);
   }
-  return Gefaltet(sichtbar.normalized(QString::NormalizationForm_C))
-      .normalized(QString::NormalizationForm_C)
-      .toStdString();
+  return out;
+}
+
+// The dot above (U+0307) of an "i" dropped, while no other mark above stands
+// between them (`text` in NFD).
+QString OhnePunktUeberI(const QString& text) {
+  QString out;
+  bool nachI = false;
+  for (const uint c : text.toUcs4()) {
+    const auto z = static_cast<UChar32>(c);
+    const uint8_t klasse = u_getCombiningClass(z);
+    if (z == 0x0307 && nachI) {
+      nachI = false;
+      continue;
+    }
+    if (klasse == 0) {
+      nachI = z == 'i';
+    } else if (klasse == 230) {
+      nachI = false;
+    }
+    const auto zeichen = static_cast<char32_t>(c);
+    out += QString::fromUcs4(&zeichen, 1);
+  }
+  return out;
+}
+
+// --- Its idea of a character set ------------------------------------------
+
+// The single-byte sets it knows and the names of ICU's tables.
+constexpr std::array<std::pair<std::string_view, const char*>, 25> kEinzelbyte = {{
+    {"LATIN1", "ISO-8859-1"},     {"LATIN2", "ISO-8859-2"},     {"LATIN3", "ISO-8859-3"},
+    {"LATIN4", "ISO-8859-4"},     {"LATIN5", "ISO-8859-9"},     {"LATIN6", "ISO-8859-10"},
+    {"LATIN7", "ISO-8859-13"},    {"LATIN8", "ISO-8859-14"},    {"LATIN9", "ISO-8859-15"},
+    {"LATIN10", "ISO-8859-16"},   {"ISO_8859_5", "ISO-8859-5"}, {"ISO_8859_6", "ISO-8859-6"},
+    {"ISO_8859_7", "ISO-8859-7"}, {"ISO_8859_8", "ISO-8859-8"}, {"WIN866", "ibm-866"},
+    {"WIN874", "windows-874"},    {"WIN1250", "windows-1250"},  {"WIN1251", "windows-1251"},
+    {"WIN1252", "windows-1252"},  {"WIN1253", "windows-1253"},  {"WIN1254", "windows-1254"},
+    {"WIN1255", "windows-1255"},  {"WIN1256", "windows-1256"},  {"WIN1257", "windows-1257"},
+    {"WIN1258", "windows-1258"},
+}};
+
+struct Schliessen {
+  void operator()(UConverter* c) const { ucnv_close(c); }
+};
+
+// The characters beyond ASCII ICU's single-byte table `icuName` holds both
+// ways; nothing when ICU does not know it as a single-byte set.
+std::optional<std::vector<char32_t>> Einzelbytezeichen(const char* icuName) {
+  UErrorCode status = U_ZERO_ERROR;
+  const std::unique_ptr<UConverter, Schliessen> w(ucnv_open(icuName, &status));
+  if (U_FAILURE(status)) return std::nullopt;
+  ucnv_setToUCallBack(w.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
+  ucnv_setFromUCallBack(w.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
+  if (U_FAILURE(status) || ucnv_getMaxCharSize(w.get()) != 1) return std::nullopt;
+  std::vector<char32_t> out;
+  for (int b = 0x80; b <= 0xFF; ++b) {
+    const char byte = static_cast<char>(b);
+    std::array<UChar, 4> zeichen{};
+    status = U_ZERO_ERROR;
+    ucnv_resetToUnicode(w.get());
+    const int32_t n = ucnv_toUChars(w.get(), zeichen.data(), static_cast<int32_t>(zeichen.size()),
+                                    &byte, 1, &status);
+    if (U_FAILURE(status) || n != 1) continue;
+    std::array<char, 4> zurueck{};
+    status = U_ZERO_ERROR;
+    ucnv_resetFromUnicode(w.get());
+    const int32_t m = ucnv_fromUChars(w.get(), zurueck.data(), static_cast<int32_t>(zurueck.size()),
+                                      zeichen.data(), 1, &status);
+    if (U_FAILURE(status) || m != 1 || zurueck[0] != byte) continue;
+    out.push_back(zeichen[0]);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// --- Its renewal of the keys ----------------------------------------------
+
+struct Zeile {
+  int32_t Id = 0, Kunde = 0;
+  std::string Name;
+  std::optional<std::string> Schluessel;
+};
+
+struct Tabelle {
+  const char* Name;
+  const char* Id;
+  const char* Lesen;
+};
+constexpr Tabelle kKunden{"Kunde", "KID",
+                          "SELECT KID, 0, Kunde, Schluessel FROM Kunde ORDER BY KID"};
+constexpr Tabelle kProjekte{"Projekt", "ProjID",
+                            "SELECT ProjID, KID, Projekt, Schluessel FROM Projekt ORDER BY ProjID"};
+
+std::vector<Zeile> Lesen(const QSqlDatabase& db, const std::string& sql) {
+  std::vector<Zeile> out;
+  QSqlQuery q = Ausfuehren(db, sql);
+  while (q.next()) {
+    Zeile z{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toString().toStdString(),
+            std::nullopt};
+    if (!q.value(3).isNull()) z.Schluessel = q.value(3).toString().toStdString();
+    out.push_back(std::move(z));
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string VorigeVersion::Schluessel(const std::string& name) {
+  const QString nfc = Sichtbar(Q(name)).normalized(QString::NormalizationForm_C);
+  const QString nfd = Gefaltet(nfc).normalized(QString::NormalizationForm_D);
+  return OhnePunktUeberI(nfd).normalized(QString::NormalizationForm_C).toStdString();
+}
+
+std::string VorigeVersion::Speicherform(const std::string& name) const {
+  const std::string schluessel = Schluessel(name);
+  if (alle_) return schluessel;
+  std::string out;
+  for (const uint c : Q(schluessel).toUcs4()) {
+    const auto z = static_cast<char32_t>(c);
+    if (z < 0x80 || (bekannt_ && std::binary_search(zeichen_.begin(), zeichen_.end(), z))) {
+      out += QString::fromUcs4(&z, 1).toStdString();
+      continue;
+    }
+    out += 'Z';
+    for (int stelle = 5; stelle >= 0; --stelle) {
+      out += static_cast<char>('A' + ((c >> (4 * stelle)) & 0xFU));
+    }
+  }
+  return out;
 }
 
 VorigeVersion::VorigeVersion(const MErmDatenbank& db)
-    : art_(db.Art()),
-      dialekt_(db.Art()),
-      name_(QStringLiteral("vorige_version_%1").arg(++laufendeNummer)) {
-  QSqlDatabase c = QSqlDatabase::addDatabase(QString::fromStdString(db.Zugang().Treiber), name_);
+    : VorigeVersion(db.Art(), db.Zugang(), db.Ordner()) {}
+
+VorigeVersion::VorigeVersion(DbArt art, const DatenbankZugang& zugang, const QString& ordner)
+    : art_(art), dialekt_(art), name_(QStringLiteral("vorige_version_%1").arg(++laufendeNummer)) {
+  QSqlDatabase c = QSqlDatabase::addDatabase(Q(zugang.Treiber), name_);
   if (art_ == DbArt::SQLite) {
-    c.setDatabaseName(TMErmUebergabe::SqliteDatei(db.Zugang(), db.Ordner()));
+    c.setDatabaseName(TMErmUebergabe::SqliteDatei(zugang, ordner));
     c.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kSperreWartenMs));
   } else {
-    c.setHostName(QString::fromStdString(db.Zugang().Host));
-    c.setPort(db.Zugang().Port);
-    c.setDatabaseName(QString::fromStdString(db.Zugang().Name));
+    c.setHostName(Q(zugang.Host));
+    c.setPort(zugang.Port);
+    c.setDatabaseName(Q(zugang.Name));
+    c.setConnectOptions(QStringLiteral("connect_timeout=5"));
   }
 }
 
@@ -170,157 +243,335 @@ QSqlDatabase VorigeVersion::Db() const {
   QSqlDatabase db = QSqlDatabase::database(name_, false);
   if (!db.isOpen()) {
     if (!db.open()) throw std::runtime_error(db.lastError().text().toStdString());
-    for (const std::string& s : dialekt_.NachDemVerbinden())
-      Ausfuehren(db, QString::fromStdString(s));
+    for (const std::string& s : dialekt_.NachDemVerbinden()) Ausfuehren(db, s);
   }
   return db;
 }
 
-// Its schema work, in the open transaction.
-void VorigeVersion::Einrichten() {
+namespace {
+
+// Its rule: of the rows whose names have one key (per customer), the one
+// that holds it already, else the oldest, holds it; `form` gives a name's
+// key as stored.
+template <class Form>
+std::vector<std::pair<int32_t, std::optional<std::string>>> Abweichungen(const QSqlDatabase& db,
+                                                                         const Tabelle& t,
+                                                                         const Form& form) {
+  const auto zeilen = Lesen(db, t.Lesen);
+  std::vector<std::string> neu;
+  std::map<std::pair<int32_t, std::string>, std::size_t> inhaber;
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    neu.push_back(form(zeilen[i].Name));
+    const auto [it, erster] = inhaber.try_emplace({zeilen[i].Kunde, neu[i]}, i);
+    if (!erster && zeilen[i].Schluessel == neu[i] && zeilen[it->second].Schluessel != neu[i])
+      it->second = i;
+  }
+  std::vector<std::pair<int32_t, std::optional<std::string>>> out;
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    std::optional<std::string> soll;
+    if (inhaber.at({zeilen[i].Kunde, neu[i]}) == i) soll = neu[i];
+    if (soll != zeilen[i].Schluessel) out.emplace_back(zeilen[i].Id, soll);
+  }
+  return out;
+}
+
+// Every row that changes lets its key go, then each takes its own.
+template <class Form>
+void Abgleichen(const QSqlDatabase& db, const Tabelle& t, const Form& form) {
+  const auto abweichend = Abweichungen(db, t, form);
+  const std::string tabelle = t.Name;
+  const std::string wo = std::string(" WHERE ") + t.Id + " = ?";
+  for (const auto& [id, soll] : abweichend)
+    Ausfuehren(db, "UPDATE " + tabelle + " SET Schluessel = NULL" + wo, {id});
+  for (const auto& [id, soll] : abweichend) {
+    if (soll) Ausfuehren(db, "UPDATE " + tabelle + " SET Schluessel = ?" + wo, {Q(*soll), id});
+  }
+}
+
+// One step of the schema work in a savepoint: false, and taken back, when
+// the database refuses it.
+template <class F>
+bool Versuchen(const QSqlDatabase& db, F&& schritt) {
+  Ausfuehren(db, std::string("SAVEPOINT karvelo_schluessel"));
+  try {
+    schritt();
+  } catch (const StatementError&) {
+    Ausfuehren(db, std::string("ROLLBACK TO SAVEPOINT karvelo_schluessel"));
+    Ausfuehren(db, std::string("RELEASE SAVEPOINT karvelo_schluessel"));
+    return false;
+  }
+  Ausfuehren(db, std::string("RELEASE SAVEPOINT karvelo_schluessel"));
+  return true;
+}
+
+}  // namespace
+
+// Its schema work, in the open transaction with the save's lock: true when
+// nothing was left.
+bool VorigeVersion::Einrichten() {
   const QSqlDatabase db = Db();
-  for (const auto& [name, anlegen] : dialekt_.NamensIndizes(false)) {
-    if (Gibt(db, QString::fromStdString(dialekt_.IndexVorhanden()), {QString::fromStdString(name)}))
-      Ausfuehren(db, QString::fromStdString("DROP INDEX " + name));
-  }
-  Abgleichen(db, kKunden);
-  Abgleichen(db, kProjekte);
-  for (const auto& [name, anlegen] : dialekt_.NamensIndizes(true)) {
-    if (Gibt(db, QString::fromStdString(dialekt_.IndexVorhanden()), {QString::fromStdString(name)}))
+  auto form = [this](const std::string& name) { return Speicherform(name); };
+  auto sperren = [&](const std::string& tabelle, bool exklusiv) {
+    const std::string sql = dialekt_.SofortSperren(tabelle, exklusiv);
+    if (!sql.empty()) Ausfuehren(db, sql);
+  };
+  bool fertig = true;
+  for (const char* tabelle : {"Kunde", "Projekt"}) {
+    if (Gibt(db, dialekt_.SpalteVorhanden(), {QString::fromLatin1(tabelle), "Schluessel"}))
       continue;
-    if (!Gibt(db, QString::fromStdString(dialekt_.Doppelte(name))))
-      Ausfuehren(db, QString::fromStdString(anlegen));
+    if (!Versuchen(db, [&] {
+          sperren(tabelle, true);
+          Ausfuehren(db, std::string("ALTER TABLE ") + tabelle + " ADD COLUMN Schluessel TEXT");
+        })) {
+      spalte_ = false;
+      return false;
+    }
   }
+  spalte_ = true;
+  for (const auto& [name, anlegen] : dialekt_.NamensIndizes(false)) {
+    if (!Gibt(db, dialekt_.IndexVorhanden(), {Q(name)})) continue;
+    fertig = Versuchen(db,
+                       [&, &name = name] {
+                         sperren(SqlDialekt::IndexTabelle(name), true);
+                         Ausfuehren(db, "DROP INDEX " + name);
+                       }) &&
+             fertig;
+  }
+  fertig = Versuchen(db, [&] { Abgleichen(db, kKunden, form); }) && fertig;
+  fertig = Versuchen(db, [&] { Abgleichen(db, kProjekte, form); }) && fertig;
+  for (const auto& [name, anlegen] : dialekt_.NamensIndizes(true)) {
+    if (Gibt(db, dialekt_.IndexVorhanden(), {Q(name)}) || Gibt(db, dialekt_.Doppelte(name)))
+      continue;
+    fertig = Versuchen(db,
+                       [&, &name = name, &anlegen = anlegen] {
+                         sperren(SqlDialekt::IndexTabelle(name), false);
+                         Ausfuehren(db, anlegen);
+                       }) &&
+             fertig;
+  }
+  return fertig;
 }
 
 // Rows without a key get theirs, where no other row has it.
 void VorigeVersion::Fuellen() {
   const QSqlDatabase db = Db();
-  for (const Zeile& z : Lesen(db, QStringLiteral("SELECT KID, 0, Kunde, NULL FROM Kunde WHERE "
-                                                 "Schluessel IS NULL ORDER BY KID"))) {
-    const QString s = QString::fromStdString(Schluessel(z.Name.toStdString()));
-    Ausfuehren(db,
-               QStringLiteral("UPDATE Kunde SET Schluessel = ? WHERE KID = ? AND NOT EXISTS "
-                              "(SELECT 1 FROM Kunde b WHERE b.Schluessel = ?)"),
-               {s, z.Id, s});
-  }
-  for (const Zeile& z : Lesen(db, QStringLiteral("SELECT ProjID, KID, Projekt, NULL FROM Projekt "
-                                                 "WHERE Schluessel IS NULL ORDER BY ProjID"))) {
-    const QString s = QString::fromStdString(Schluessel(z.Name.toStdString()));
-    Ausfuehren(db,
-               QStringLiteral("UPDATE Projekt SET Schluessel = ? WHERE ProjID = ? AND NOT EXISTS "
-                              "(SELECT 1 FROM Projekt b WHERE b.KID = ? AND b.Schluessel = ?)"),
-               {s, z.Id, z.Kunde, s});
-  }
+  Versuchen(db, [&] {
+    for (const Zeile& z :
+         Lesen(db, "SELECT KID, 0, Kunde, NULL FROM Kunde WHERE Schluessel IS NULL ORDER BY KID")) {
+      const QString s = Q(Speicherform(z.Name));
+      Ausfuehren(db,
+                 "UPDATE Kunde SET Schluessel = ? WHERE KID = ? AND NOT EXISTS (SELECT 1 FROM "
+                 "Kunde b WHERE b.Schluessel = ?)",
+                 {s, z.Id, s});
+    }
+    for (const Zeile& z : Lesen(db,
+                                "SELECT ProjID, KID, Projekt, NULL FROM Projekt WHERE Schluessel "
+                                "IS NULL ORDER BY ProjID")) {
+      const QString s = Q(Speicherform(z.Name));
+      Ausfuehren(db,
+                 "UPDATE Projekt SET Schluessel = ? WHERE ProjID = ? AND NOT EXISTS (SELECT 1 FROM "
+                 "Projekt b WHERE b.KID = ? AND b.Schluessel = ?)",
+                 {s, z.Id, z.Kunde, s});
+    }
+  });
 }
 
-int32_t VorigeVersion::Finden(const char* tabelle, const std::string& name, int32_t kunde) {
+// The customer (`kunde`) or project (of the customer `kid`) `name`: by its
+// stored key, else the first row whose name has its key, else made.
+int32_t VorigeVersion::Finden(bool kunde, const std::string& name, int32_t kid) {
   const QSqlDatabase db = Db();
-  const QString s = QString::fromStdString(Schluessel(name));
-  const bool istKunde = QLatin1String(tabelle) == QLatin1String("Kunde");
+  if (!spalte_) {
+    // Without the key column, as the database compares names.
+    QSqlQuery q = kunde ? Ausfuehren(db,
+                                     "SELECT KID FROM Kunde WHERE " +
+                                         dialekt_.GleichOhneFall("Kunde") + " ORDER BY KID",
+                                     {Q(name)})
+                        : Ausfuehren(db,
+                                     "SELECT ProjID FROM Projekt WHERE KID = ? AND " +
+                                         dialekt_.GleichOhneFall("Projekt") + " ORDER BY ProjID",
+                                     {kid, Q(name)});
+    if (q.next()) return q.value(0).toInt();
+    QSqlQuery neu =
+        kunde ? Ausfuehren(db, dialekt_.EinfuegenMitId("Kunde", {"Kunde"}, "KID"), {Q(name)})
+              : Ausfuehren(db, dialekt_.EinfuegenMitId("Projekt", {"KID", "Projekt"}, "ProjID"),
+                           {kid, Q(name)});
+    if (!neu.next()) throw StatementError("no id", "");
+    return neu.value(0).toInt();
+  }
+  const std::string schluessel = Schluessel(name);
+  const QString s = Q(Speicherform(name));
   QSqlQuery q =
-      istKunde
-          ? Ausfuehren(
-                db, QStringLiteral("SELECT KID FROM Kunde WHERE Schluessel = ? ORDER BY KID"), {s})
-          : Ausfuehren(db,
-                       QStringLiteral("SELECT ProjID FROM Projekt WHERE KID = ? AND "
-                                      "Schluessel = ? ORDER BY ProjID"),
-                       {kunde, s});
+      kunde ? Ausfuehren(db, "SELECT KID FROM Kunde WHERE Schluessel = ? ORDER BY KID", {s})
+            : Ausfuehren(db,
+                         "SELECT ProjID FROM Projekt WHERE KID = ? AND Schluessel = ? ORDER BY "
+                         "ProjID",
+                         {kid, s});
   if (q.next()) return q.value(0).toInt();
-  QSqlQuery neu = istKunde ? Ausfuehren(db,
-                                        QString::fromStdString(dialekt_.EinfuegenMitId(
-                                            "Kunde", {"Kunde", "Schluessel"}, "KID")),
-                                        {QString::fromStdString(name), s})
-                           : Ausfuehren(db,
-                                        QString::fromStdString(dialekt_.EinfuegenMitId(
-                                            "Projekt", {"KID", "Projekt", "Schluessel"}, "ProjID")),
-                                        {kunde, QString::fromStdString(name), s});
-  if (!neu.next()) throw Fehler("no id", "");
+  QSqlQuery alle =
+      kunde ? Ausfuehren(db, "SELECT KID, Kunde FROM Kunde ORDER BY KID")
+            : Ausfuehren(db, "SELECT ProjID, Projekt FROM Projekt WHERE KID = ? ORDER BY ProjID",
+                         {kid});
+  while (alle.next()) {
+    if (Schluessel(alle.value(1).toString().toStdString()) == schluessel)
+      return alle.value(0).toInt();
+  }
+  QSqlQuery neu =
+      kunde
+          ? Ausfuehren(db, dialekt_.EinfuegenMitId("Kunde", {"Kunde", "Schluessel"}, "KID"),
+                       {Q(name), s})
+          : Ausfuehren(
+                db, dialekt_.EinfuegenMitId("Projekt", {"KID", "Projekt", "Schluessel"}, "ProjID"),
+                {kid, Q(name), s});
+  if (!neu.next()) throw StatementError("no id", "");
   return neu.value(0).toInt();
 }
 
 bool VorigeVersion::Starten() {
   const QSqlDatabase db = Db();
+  kodierung_.clear();
+  alle_ = true;
+  bekannt_ = false;
+  zeichen_.clear();
+  const std::string abfrage = dialekt_.KodierungAbfrage();
+  if (!abfrage.empty()) {
+    QSqlQuery q = Ausfuehren(db, abfrage);
+    const std::string k = q.next() ? q.value(0).toString().toStdString() : std::string();
+    if (!k.empty() && k != "UTF8" && k != "SQL_ASCII") {
+      kodierung_ = k;
+      alle_ = false;
+      const auto* it = std::find_if(kEinzelbyte.begin(), kEinzelbyte.end(),
+                                    [&](const auto& e) { return e.first == k; });
+      if (it != kEinzelbyte.end()) {
+        if (auto zeichen = Einzelbytezeichen(it->second)) {
+          bekannt_ = true;
+          zeichen_ = std::move(*zeichen);
+        }
+      }
+    }
+  }
+  auto form = [this](const std::string& name) { return Speicherform(name); };
   auto bedarf = [&] {
     for (const auto& [name, anlegen] : dialekt_.NamensIndizes(false)) {
-      if (Gibt(db, QString::fromStdString(dialekt_.IndexVorhanden()),
-               {QString::fromStdString(name)}))
-        return true;
+      if (Gibt(db, dialekt_.IndexVorhanden(), {Q(name)})) return true;
     }
-    if (!Abweichungen(db, kKunden).empty() || !Abweichungen(db, kProjekte).empty()) return true;
+    if (!Abweichungen(db, kKunden, form).empty() || !Abweichungen(db, kProjekte, form).empty())
+      return true;
     for (const auto& [name, anlegen] : dialekt_.NamensIndizes(true)) {
-      if (!Gibt(db, QString::fromStdString(dialekt_.IndexVorhanden()),
-                {QString::fromStdString(name)}) &&
-          !Gibt(db, QString::fromStdString(dialekt_.Doppelte(name))))
+      if (!Gibt(db, dialekt_.IndexVorhanden(), {Q(name)}) && !Gibt(db, dialekt_.Doppelte(name)))
         return true;
     }
     return false;
   };
-  offen_ = false;
+  bool fertig = false;
   try {
-    if (!bedarf()) return true;
-    Ausfuehren(db,
-               art_ == DbArt::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+    spalte_ = Gibt(db, dialekt_.SpalteVorhanden(), {"Kunde", "Schluessel"}) &&
+              Gibt(db, dialekt_.SpalteVorhanden(), {"Projekt", "Schluessel"});
+    if (spalte_ && !bedarf()) {
+      offen_ = false;
+      return true;
+    }
+    Ausfuehren(db, std::string(art_ == DbArt::SQLite ? "BEGIN IMMEDIATE" : "BEGIN"));
     try {
-      for (const std::string& s : dialekt_.SpeicherSperre())
-        Ausfuehren(db, QString::fromStdString(s));
-      Einrichten();
-      Ausfuehren(db, QStringLiteral("COMMIT"));
+      for (const std::string& s : dialekt_.SpeicherSperre()) Ausfuehren(db, s);
+      fertig = Einrichten();
+      Ausfuehren(db, std::string("COMMIT"));
     } catch (...) {
       QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
       throw;
     }
-  } catch (const Fehler&) {
-    offen_ = true;
+  } catch (const StatementError&) {
+    fertig = false;
   }
-  return !offen_;
+  offen_ = spalte_ && !fertig;
+  return fertig;
 }
 
 VorigeVersion::Ergebnis VorigeVersion::Speichern(const std::string& kunde,
                                                  const std::string& projekt) {
   Ergebnis e;
   const QSqlDatabase db = Db();
+  // A character of a set it knows that the set lacks: told before anything
+  // is sent.
+  if (bekannt_) {
+    for (const std::string* name : {&kunde, &projekt}) {
+      for (const uint c : Q(*name).trimmed().toUcs4()) {
+        if (c >= 0x80 && !std::binary_search(zeichen_.begin(), zeichen_.end(), c)) {
+          e.Code = "Zeichen";
+          return e;
+        }
+      }
+    }
+  }
+  const std::string k = Q(kunde).trimmed().toStdString();
+  const std::string p = Q(projekt).trimmed().toStdString();
   bool wiederholt = false;
   for (;;) {
     ++e.Laeufe;
     try {
-      Ausfuehren(
-          db, art_ == DbArt::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+      Ausfuehren(db, std::string(art_ == DbArt::SQLite ? "BEGIN IMMEDIATE" : "BEGIN"));
       try {
-        for (const std::string& s : dialekt_.SpeicherSperre())
-          Ausfuehren(db, QString::fromStdString(s));
+        for (const std::string& s : dialekt_.SpeicherSperre()) Ausfuehren(db, s);
+        if (!spalte_ && Gibt(db, dialekt_.SpalteVorhanden(), {"Kunde", "Schluessel"}) &&
+            Gibt(db, dialekt_.SpalteVorhanden(), {"Projekt", "Schluessel"})) {
+          spalte_ = true;
+          offen_ = true;
+        }
+        std::optional<bool> fertig;
         if (offen_) {
-          Einrichten();
-        } else {
+          fertig = Einrichten();
+        } else if (spalte_) {
           Fuellen();
         }
-        e.KundeID = Finden("Kunde", kunde, 0);
-        e.ProjektID = Finden("Projekt", projekt, e.KundeID);
-        QSqlQuery q = Ausfuehren(db,
-                                 QString::fromStdString(dialekt_.EinfuegenMitId(
-                                     "ProjDatum", {"ProjID", "Datum", "Jahr"}, "DID")),
-                                 {e.ProjektID, QStringLiteral("05.11.2024"), 2024});
+        e.KundeID = Finden(true, k, 0);
+        e.ProjektID = Finden(false, p, e.KundeID);
+        QSqlQuery q =
+            Ausfuehren(db, dialekt_.EinfuegenMitId("ProjDatum", {"ProjID", "Datum", "Jahr"}, "DID"),
+                       {e.ProjektID, QStringLiteral("05.11.2024"), 2024});
         e.BelegID = q.next() ? q.value(0).toInt() : 0;
         q.finish();
-        Ausfuehren(db, QStringLiteral("COMMIT"));
-        offen_ = false;
+        Ausfuehren(db, std::string("COMMIT"));
+        if (fertig) offen_ = !*fertig;
         e.Erfolg = true;
         return e;
       } catch (...) {
         QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
         throw;
       }
-    } catch (const Fehler& f) {
+    } catch (const StatementError& f) {
       const bool doppelt = f.code == "23505" || f.code == "2067";
       if (doppelt && !wiederholt) {
         wiederholt = true;
-        offen_ = true;
+        if (spalte_) offen_ = true;
         continue;
       }
       e = Ergebnis{false, 0, 0, 0, e.Laeufe, f.code};
       return e;
     }
   }
+}
+
+std::vector<std::string> VorigeVersion::KundenSuchen(const std::string& text) {
+  const QSqlDatabase db = Db();
+  const std::string teil = Schluessel(text);
+  std::string muster = dialekt_.EnthaeltMuster(Speicherform(text));
+  QSqlQuery q = Ausfuehren(db,
+                           "SELECT DISTINCT a.KID, a.Kunde, a.Kunde, a.Schluessel FROM Kunde a "
+                           "JOIN Projekt b ON a.KID = b.KID JOIN ProjDatum c ON b.ProjID = "
+                           "c.ProjID WHERE 1 = 1 AND (" +
+                               SqlDialekt::WieGenau("a.Schluessel") +
+                               " OR a.Schluessel IS NULL) ORDER BY a.Kunde, a.KID",
+                           {Q(muster)});
+  std::vector<std::string> out;
+  int32_t letzte = 0;
+  while (q.next()) {
+    const int32_t kid = q.value(0).toInt();
+    const std::string name = q.value(1).toString().toStdString();
+    if (kid == letzte) continue;
+    if (q.value(3).isNull() && Schluessel(name).find(teil) == std::string::npos) continue;
+    letzte = kid;
+    out.push_back(name);
+  }
+  return out;
 }
 
 }  // namespace karvelo::test

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <string>
@@ -194,7 +195,8 @@ TEST_P(ZeichensatzTest, EveryCharacterSetIsSetUpAndStoresWhatItHolds) {
                                                   .rightJustified(4, QLatin1Char('0'))
                                                   .toStdString() +
                                               " \"" + zeichen + "\" (Kunde; ihr Zeichensatz ist " +
-                                              satz + ")");
+                                              satz +
+                                              "); geben Sie den Text ohne dieses Zeichen ein");
     }
   }
 }
@@ -225,6 +227,42 @@ TEST_P(ZeichensatzTest, ADesignationIsStoredInCapitalsAsFarAsTheSetHoldsThem) {
     std::vector<QString> gespeichert;
     for (const QVariantList& z : db.Zeilen(sql)) gespeichert.push_back(z[0].toString());
     EXPECT_EQ(gespeichert, erwartet) << sql;
+  }
+}
+
+TEST(Zeichensatz, AClientCharacterSetInTheEnvironmentKeepsNoDatabaseFromOpening) {
+  // libpq takes the client's character set from PGCLIENTENCODING, and a
+  // server refuses a connection whose set it cannot convert to the
+  // database's: UTF-8 to MULE_INTERNAL. The program asks for the set it
+  // works with itself, every database opens and stores.
+  const char* vorher = std::getenv("PGCLIENTENCODING");
+  const std::string gemerkt = vorher != nullptr ? vorher : "";
+  for (const std::string satz : {"MULE_INTERNAL", "LATIN1", "UTF8"}) {
+    SCOPED_TRACE(satz);
+    MErmDatenbank db(DbArt::PostgreSQL, "ENCODING '" + satz + "' LC_COLLATE 'C' LC_CTYPE 'C'");
+    if (!db.Verfuegbar()) GTEST_SKIP() << db.Grund();
+    TMErmUebergabe link;
+    setenv("PGCLIENTENCODING", "UTF8", 1);
+    try {
+      EXPECT_TRUE(link.Verbinden(db.Zugang(), db.Ordner()));
+    } catch (const DatabaseError& e) {
+      ADD_FAILURE() << e.what() << " / " << e.Ursache().Text(kDeutsch);
+    }
+    if (vorher != nullptr) {
+      setenv("PGCLIENTENCODING", gemerkt.c_str(), 1);
+    } else {
+      unsetenv("PGCLIENTENCODING");
+    }
+    TSpeicherDaten r = Satz("Nord Bau", "Halle 1");
+    const SpeicherErgebnis e = link.WerteSpeichern(TDetailListe(), TDetailListe(), r);
+    EXPECT_TRUE(e.Erfolg) << e.Fehler << " / " << e.Ursache.Text(kDeutsch);
+    EXPECT_EQ(db.Zahl("SELECT COUNT(*) FROM Kunde"), 1);
+    // What the set holds beyond ASCII comes back as it was stored.
+    if (satz != "MULE_INTERNAL") {
+      r = Satz("Müller Bau", "Halle 1");
+      EXPECT_TRUE(link.WerteSpeichern(TDetailListe(), TDetailListe(), r).Erfolg);
+      EXPECT_EQ(link.KundeLaden(0, {"müller", ""}).size(), 1U);
+    }
   }
 }
 

@@ -1,0 +1,176 @@
+// The distribution of a restraint panel's loads onto its anchors over
+// seeded random layouts of two to five anchors, with openings and
+// thickenings that move the centre of gravity off the middle:
+//
+// - by where the anchors stand: the panel with its anchors in any other
+//   order of the list, and its mirror image, give each anchor the same
+//   share and every anchor the same design loads, to the last digit;
+// - never less than statics: where the centre of gravity lies between the
+//   outer anchors, the design load every anchor is checked with is at
+//   least what a rigid panel on equally stiff anchors gives its most loaded
+//   anchor, for a line load of either sign;
+// - each share by its own lever: the shares are not negative there and add
+//   up to the load.
+//
+// The suite runs one seed of 2,000 layouts; KARVELO_EJ_VERTEILUNG_SEEDS
+// sets others (a range, a list, or both: `1-50`, `7,111`).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <numeric>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "model/panel/FertigteilEJ.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+class EinspannVerteilungEigenschaftTest : public karvelo::test::GlobalsTest {};
+
+struct Form {
+  float x, y, h, b, d;
+};
+
+struct Lage {
+  float B = 3000;
+  std::vector<float> x;  // the anchors' PosX in the order of the list
+  std::vector<Form> formen;
+};
+
+// The panel of a layout; `spiegel` its mirror image (every X negated, the
+// anchors in the other order), `folge` the order of the anchors in the list
+// (indices into Lage::x).
+std::unique_ptr<TFertigteilEJ> Platte(const Lage& l, bool spiegel, std::vector<std::size_t> folge) {
+  auto p = std::make_unique<TFertigteilEJ>();
+  p->SetBreite(l.B);
+  p->SetHolmLast(1);
+  p->SetEigenlast(2);
+  p->SetLage(150);
+  if (spiegel) std::reverse(folge.begin(), folge.end());
+  while (p->PKE.size() < folge.size()) p->PKE.push_back(std::make_unique<TEinspannAnker>());
+  for (std::size_t i = 0; i < folge.size(); ++i) {
+    const float x = l.x[folge[i]];
+    p->PKE[i]->SetPosX(spiegel ? -x : x);
+    p->PKE[i]->SetPosY(-200);
+    p->PKE[i]->SetLuftschicht(p->GetAbstand());
+  }
+  for (const Form& f : l.formen) {
+    p->Form.emplace_back().Setzen(spiegel ? -f.x : f.x, f.y, 0, f.h, f.b, f.d);
+  }
+  p->Neuberechnen();
+  return p;
+}
+
+// The design loads an anchor is checked with, for a handrail load of each
+// sign: every one of them, as the checks read them.
+std::vector<float> Lasten(TFertigteilEJ& p) {
+  std::vector<float> r;
+  const TEinspannAnker& a = *p.PKE.front();
+  for (const float q : {1.0f, -1.0f}) {
+    p.SetHolmLast(q);
+    for (const float v : {p.Get_N_WSd(a), p.Get_N_WDd(a), p.Get_N_qd(a), p.Get_V_ZGd(),
+                          p.Get_M_yGd(a), p.Get_M_yqd(a), p.Get_M_yWSd(a), p.Get_M_yWDd(a),
+                          p.Get_M_iGd(a), p.Get_M_iqd(a), p.Get_M_iWSd(a), p.Get_M_iWDd(a)}) {
+      r.push_back(v);
+    }
+  }
+  p.SetHolmLast(1);
+  return r;
+}
+
+// The largest share a rigid panel on equally stiff anchors at `x` gives an
+// anchor of a load 1 at xs.
+double StarrGroessterAnteil(const std::vector<float>& x, double xs) {
+  const double n = static_cast<double>(x.size());
+  const double mitte = std::accumulate(x.begin(), x.end(), 0.0) / n;
+  double s = 0;
+  for (const float v : x) s += (v - mitte) * (v - mitte);
+  double m = 0;
+  for (const float v : x) m = std::max(m, 1 / n + (xs - mitte) * (v - mitte) / s);
+  return m;
+}
+
+TEST_F(EinspannVerteilungEigenschaftTest,
+       EveryOrderAndTheMirrorImageCarryAlikeAndNeverLessThanStatics) {
+  int32_t innen = 0, mehr = 0, aussermittig = 0;
+  std::vector<uint32_t> gescheitert;
+  for (const uint32_t seed : karvelo::test::Seeds("KARVELO_EJ_VERTEILUNG_SEEDS", {20261218u})) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const int32_t vorher = karvelo::test::Fehlschlaege();
+    std::mt19937 zufall(seed);
+    const auto gleich = [&](float a, float b) {
+      return std::uniform_real_distribution<float>(a, b)(zufall);
+    };
+    const auto ganz = [&](int32_t a, int32_t b) {
+      return std::uniform_int_distribution<int32_t>(a, b)(zufall);
+    };
+    for (int32_t k = 0; k < 2000 && karvelo::test::Fehlschlaege() == vorher; ++k) {
+      SCOPED_TRACE("layout " + std::to_string(k));
+      Lage l;
+      l.B = gleich(1500, 6000);
+      const int32_t n = ganz(2, 5);
+      for (int32_t i = 0; i < n; ++i) l.x.push_back(gleich(-l.B / 2 + 120, l.B / 2 - 120));
+      std::sort(l.x.begin(), l.x.end(), std::greater<>());
+      for (int32_t f = ganz(0, 3); f > 0; --f) {
+        // Openings (thickness 0) and thickenings.
+        l.formen.push_back({gleich(-l.B / 2 + 300, l.B / 2 - 300), gleich(-300, 300),
+                            gleich(100, 500), gleich(100, 1200),
+                            ganz(0, 1) == 0 ? 0.0f : gleich(20, 120)});
+      }
+      std::vector<std::size_t> folge(l.x.size());
+      std::iota(folge.begin(), folge.end(), 0);
+      auto p = Platte(l, false, folge);
+      const std::vector<float> soll = Lasten(*p);
+      const std::vector<float> anteile = p->Anker_LastVerteilung(1, 0);
+      // The mirror image and a shuffled list: the same shares per anchor,
+      // the same design loads.
+      auto m = Platte(l, true, folge);
+      const std::vector<float> gespiegelt = m->Anker_LastVerteilung(1, 0);
+      EXPECT_TRUE(std::equal(anteile.begin(), anteile.end(), gespiegelt.rbegin()));
+      EXPECT_EQ(Lasten(*m), soll);
+      std::shuffle(folge.begin(), folge.end(), zufall);
+      auto g = Platte(l, false, folge);
+      const std::vector<float> gemischt = g->Anker_LastVerteilung(1, 0);
+      for (std::size_t i = 0; i < folge.size(); ++i) {
+        EXPECT_EQ(gemischt[i], anteile[folge[i]]) << i;
+      }
+      EXPECT_EQ(Lasten(*g), soll);
+
+      // Statics, where the centre of gravity lies between the outer anchors.
+      const float xs = p->GetSchwerpunkt().X;
+      if (!(l.x.back() < xs && xs < l.x.front())) continue;
+      ++innen;
+      mehr += n > 2 ? 1 : 0;
+      aussermittig += std::fabs(xs) > 50 ? 1 : 0;
+      const double last = l.B / 1000;
+      double summe = 0;
+      for (const float a : anteile) {
+        EXPECT_GE(a, 0);
+        summe += a;
+      }
+      EXPECT_NEAR(summe, last, 1e-5 * last);
+      const double starr = StarrGroessterAnteil(l.x, xs) * last * 1.5 * (1 - 1e-6);
+      p->SetHolmLast(1);
+      EXPECT_GE(p->Get_N_qd(*p->PKE[0]), starr);
+      p->SetHolmLast(-1);
+      EXPECT_LE(p->Get_N_qd(*p->PKE[0]), -starr);
+    }
+    if (karvelo::test::Fehlschlaege() != vorher) gescheitert.push_back(seed);
+  }
+  std::string liste;
+  for (const uint32_t s : gescheitert) liste += " " + std::to_string(s);
+  EXPECT_TRUE(gescheitert.empty()) << gescheitert.size() << " seeds fail:" << liste;
+  // The layouts reach panels on more than two anchors and centres of
+  // gravity off the middle.
+  EXPECT_GT(innen, 0);
+  EXPECT_GT(mehr, 0);
+  EXPECT_GT(aussermittig, 0);
+}
+
+}  // namespace
