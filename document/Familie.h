@@ -206,8 +206,9 @@ class BlockIncompleteError : public std::runtime_error {
 };
 
 // An object that cannot be written so that it reads back the same (a value
-// that is not a finite number, a layout its reader would not take). The
-// project is not saved; the message names the object.
+// a writer would write as "NAN" or "INF", a value or text its reader would
+// not take): no page makes one. The project is not saved; the message names
+// the object.
 class SaveRefusedError : public std::runtime_error {
  public:
   enum class Grund { NichtEndlich, Ungueltig };
@@ -1246,7 +1247,8 @@ class FamilienFormat final : public FamilienLeser {
   // refuse (an additional dead load of 100000) is refused here as the
   // pages refuse it, naming the input. The input is found by putting, line
   // by line, the value a new object writes in its place. A value that is
-  // not a number (wind loads that wait for q_p) is the save's message.
+  // not a number (wind loads that wait for q_p) is saved as such and named
+  // by the save.
   static void NachrechnungPruefen(const T& o, const std::vector<std::string>& zeilen,
                                   int32_t start) {
     if constexpr (requires { o.WerteBereichPruefen(); }) {

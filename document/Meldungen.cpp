@@ -195,7 +195,9 @@ std::string NichtNachgewiesen(Familie f, std::string_view name, int32_t nummer,
 }
 
 std::string ZusatzlastenOhneZahl(std::string_view name, std::string_view was) {
-  return Fuellen(T(9286), {Kurz(name), std::string(was)});
+  // What the carried panel needs after a colon; where it names nothing
+  // itself (it carries a panel in turn), the sentence ends.
+  return Fuellen(T(9286), {Kurz(name), was.empty() ? std::string(".") : ":" + std::string(was)});
 }
 
 std::string ZusatzlastenEingeben() { return T(9287); }
