@@ -50,21 +50,25 @@ class TDetail {
   // "," without blanks; "" when none. A view without a count counts as 0.
   std::string AnsichtenAusgeben(const std::vector<std::string>& Namen) const;
 
-  std::string Bezeichnung;               // designation of the part
-  std::string Name;                      // detail name shown in trees, dialogs, reports
-  std::string Einbauteil;                // designation of the built-in (cast-in) part
-  std::string EinbauteilName;            // detail name of the built-in part
-  std::string Montageteil;               // designation of the mounting part
-  std::string Duebel;                    // dowel, or the lower sleeve of a dowel connection
-  std::string DuebelName;                // detail name of the dowel or sleeve
-  std::string Platten;                   // panel names, separated by ", "
-  std::vector<int32_t> PlattenID;        // their indices in the family's panel list, each once
-  int32_t Anzahl = 0;                    // number of pieces
-  float Wandabstand = 0;                 // air gap of the first panel, mm
-  float Ankerhoehe = 0;                  // hanger height of the first panel, mm (0 for other parts)
-  float vorhandeneLast = -1;             // governing (largest) load so far; -1 before the first
-  std::string maszgebendePlatte;         // panel that brought the governing load
-  int32_t maszgebendePlatteID = 0;       // its index
+  std::string Bezeichnung;          // designation of the part
+  std::string Name;                 // detail name shown in trees, dialogs, reports
+  std::string Einbauteil;           // designation of the built-in (cast-in) part
+  std::string EinbauteilName;       // detail name of the built-in part
+  std::string Montageteil;          // designation of the mounting part
+  std::string Duebel;               // dowel, or the lower sleeve of a dowel connection
+  std::string DuebelName;           // detail name of the dowel or sleeve
+  std::string Platten;              // panel names, separated by ", "
+  std::vector<int32_t> PlattenID;   // their indices in the family's panel list, each once
+  int32_t Anzahl = 0;               // number of pieces
+  float Wandabstand = 0;            // air gap of the first panel, mm
+  float Ankerhoehe = 0;             // hanger height of the first panel, mm (0 for other parts)
+  float vorhandeneLast = -1;        // governing (largest) load so far; -1 before the first
+  std::string maszgebendePlatte;    // panel that brought the governing load
+  int32_t maszgebendePlatteID = 0;  // its index
+  // The part of the governing panel the detail stands for, where a report's
+  // list records it (its row among the panel's parts, or its index among a
+  // restraint panel's anchors); -1 where no list recorded it.
+  int32_t maszgebendesTeil = -1;
   std::string Bemerkung;                 // remark
   TZubehoerArray Zubehoer;               // accessory slots (copies of the first panel's part)
   std::vector<int32_t> AnsichtenAnzahl;  // pieces per facade view, in the project's view order

@@ -22,11 +22,14 @@ const TDruckZugAnker* MitPlatte(const TBauteil& b) {
 }
 
 // The parts of a pair with their counts: the first with 2n where the two
-// are one detail, else each with n under its own designation.
+// are one detail, else each with n under its own designation, in an order
+// of their own (hz::PaarFolge), so that the names given in list order do
+// not depend on which side a part stands on.
 std::vector<std::pair<const TBauteil*, int32_t>> PaarTeile(const TBauteil& a, const TBauteil& b,
                                                            int32_t n) {
   if (hz::EinDetail(a, b)) return {{&a, StueckMal(2, n)}};
-  return {{&a, n}, {&b, n}};
+  const auto [erstes, zweites] = hz::PaarFolge(a, b);
+  return {{erstes, n}, {zweites, n}};
 }
 
 // The entries that the inventory and the form-data list share: the
@@ -304,19 +307,7 @@ std::vector<std::string> FamilieVerknuepfen(const std::vector<TFertigteilHZ*>& F
 namespace karvelo {
 
 std::vector<ZusatzLasten> WeitergegebeneLasten(const TFertigteilHZ& getragen) {
-  const auto lasten = [](const TBauteil& t) {
-    return ZusatzLasten{t.GetDrucklast(), t.GetWindDruck(), t.GetWindSog()};
-  };
-  std::vector<ZusatzLasten> faelle = {lasten(getragen.DZu1())};
-  const ZusatzLasten zweite = lasten(getragen.DZu2());
-  // Alike as stored: both the same number, or both no number.
-  const auto gleich = [](float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); };
-  const ZusatzLasten& erste = faelle.front();
-  if (!gleich(erste.Last, zweite.Last) || !gleich(erste.WindDruck, zweite.WindDruck) ||
-      !gleich(erste.WindSog, zweite.WindSog)) {
-    faelle.push_back(zweite);
-  }
-  return faelle;
+  return getragen.WeitergabeFaelle();
 }
 
 namespace {
@@ -340,17 +331,29 @@ ZusatzLasten Gespeichert(const TFertigteilHZ& traeger) {
   return {traeger.GetZusatzLast(), traeger.GetZusatzWindDruck(), traeger.GetZusatzWindSog()};
 }
 
-// Gives the carrier the load cases its carried panel hands on; a case that
-// is the carrier's stored loads as the file holds them is taken as stored.
-void FaelleGeben(TFertigteilHZ& traeger, std::vector<ZusatzLasten> faelle) {
-  const ZusatzLasten alt = Gespeichert(traeger);
-  for (ZusatzLasten& f : faelle) {
-    if (WieGespeichert(alt, f)) f = alt;
-  }
-  traeger.SetZusatzFaelle(std::move(faelle));
-}
-
 }  // namespace
+
+void ZusatzFaelleGeben(TFertigteilHZ& traeger, const TFertigteilHZ& getragen) {
+  std::vector<ZusatzLasten> faelle = WeitergegebeneLasten(getragen);
+  bool ohneZahl = false;
+  for (const ZusatzLasten& f : faelle) {
+    ohneZahl = ohneZahl || !std::isfinite(f.Last) || !std::isfinite(f.WindDruck) ||
+               !std::isfinite(f.WindSog);
+  }
+  // One case as the file holds it is taken as stored. Of several cases
+  // none is: each is taken as computed, so that the choice between two
+  // that lie close together (deep in a chain the additional loads come
+  // down nearly alike) is the same on the page and in the opened file,
+  // whatever the file's last place made of the one stored.
+  const ZusatzLasten alt = Gespeichert(traeger);
+  if (faelle.size() == 1 && WieGespeichert(alt, faelle.front())) {
+    faelle.front().Last = alt.Last;
+    faelle.front().WindDruck = alt.WindDruck;
+    faelle.front().WindSog = alt.WindSog;
+  }
+  traeger.SetZusatzFaelle(std::move(faelle),
+                          ohneZahl ? getragen.LastHinweis() : karvelo::Textfolge{});
+}
 
 std::vector<int32_t> HZNeuberechnen(Objektliste<TFertigteilHZ>& FT, int32_t index) {
   std::vector<int32_t> erledigt;
@@ -381,10 +384,9 @@ std::vector<int32_t> HZNeuberechnen(Objektliste<TFertigteilHZ>& FT, int32_t inde
     // order (each carrier is verified for each when it is recalculated in
     // turn); loads the carrier holds already as opening the file would keep
     // them stay, so that the page and the opened file give one value.
-    const std::vector<ZusatzLasten> faelle = WeitergegebeneLasten(p);
     for (const int32_t v : std::vector<int32_t>(p.ZusVerbindungen)) {
       if (v < 0 || v >= FT.Anzahl() || v == i || FT[v].GetZusPlattenIndex() != i) continue;
-      FaelleGeben(FT[v], faelle);
+      ZusatzFaelleGeben(FT[v], p);
       if (!gesehen[static_cast<std::size_t>(v)]) {
         gesehen[static_cast<std::size_t>(v)] = true;
         offen.push_back(v);
@@ -434,7 +436,6 @@ void ZusatzLastenWeitergeben(const std::vector<TFertigteilHZ*>& FT,
     erledigt[static_cast<std::size_t>(wurzel)] = true;
     for (std::size_t k = 0; k < offen.size(); ++k) {
       const int32_t i = offen[k];
-      const std::vector<ZusatzLasten> faelle = WeitergegebeneLasten(platte(i));
       for (const int32_t v : platte(i).ZusVerbindungen) {
         if (v < 0 || v >= anzahl || v == i || erledigt[static_cast<std::size_t>(v)] ||
             platte(v).GetZusPlattenIndex() != i)
@@ -443,9 +444,13 @@ void ZusatzLastenWeitergeben(const std::vector<TFertigteilHZ*>& FT,
         offen.push_back(v);
         TFertigteilHZ& traeger = platte(v);
         const ZusatzLasten alt = Gespeichert(traeger);
-        FaelleGeben(traeger, faelle);
+        ZusatzFaelleGeben(traeger, platte(i));
         // One case as stored: the carrier is as the file computed it.
-        if (faelle.size() == 1 && WieGespeichert(alt, faelle.front())) continue;
+        const std::vector<ZusatzLasten>& faelle = traeger.GetZusatzFaelle();
+        if (faelle.size() == 1 && WieGespeichert(alt, faelle.front())) {
+          traeger.Neuberechnen();
+          continue;
+        }
         traeger.Neuberechnen();
         const ZusatzLasten neu = Gespeichert(traeger);
         if (WieGespeichert(alt, neu)) continue;
@@ -498,14 +503,24 @@ void DetailsSammelnHZ(const Objektliste<TFertigteilHZ>& FT, DetailListen& L) {
     const TFertigteilHZ& p = FT[i];
     const int32_t n = p.Anzahl;
     L.HZ_Summe = StueckPlus(L.HZ_Summe, n);
-    for (const THaengezuganker* h : {&p.PKH1(), &p.PKH2()}) {
+    // The two parts of each pair in an order of their own (hz::PaarFolge),
+    // as the inventory takes them, so that the names the list gives do not
+    // depend on the sides.
+    const auto [h1, h2] = hz::PaarFolge(p.PKH1(), p.PKH2());
+    for (const TBauteil* t : {h1, h2}) {
+      const auto* h = static_cast<const THaengezuganker*>(t);
       const std::string hn = h->GetAnkerName();
       // Both hangers carry the first hanger's accessories.
       L.HZ.AddZub(hn, h->DetailName, h->Einbauteil, h->EinbauteilName, hn, h->Duebel, p.PlattenName,
                   n, i, p.PKH1().Zubehoer, h->GetLuftschicht(), h->GetHoehe(), 0, "", "");
     }
-    for (int32_t r = TFertigteilHZ::kDZo1; r <= TFertigteilHZ::kDZu2; ++r) {
-      const TBauteil* t = &p.Bauteil(r);
+    std::vector<const TBauteil*> stuetzen;
+    for (const int32_t erste : {TFertigteilHZ::kDZo1, TFertigteilHZ::kDZu1}) {
+      const auto [a, b] = hz::PaarFolge(p.Bauteil(erste), p.Bauteil(erste + 1));
+      stuetzen.push_back(a);
+      stuetzen.push_back(b);
+    }
+    for (const TBauteil* t : stuetzen) {
       // A dowel with its own lower sleeve and that sleeve's name.
       const auto* v = dynamic_cast<const TVerdollung*>(t);
       const std::string huelse = v != nullptr ? v->GetHuelseUnten() : "";
@@ -566,18 +581,14 @@ void DetailsZurueckHZ(const DetailListen& L, Objektliste<TFertigteilHZ>& FT) {
   }
 }
 
-bool HZVerdollungPruefen(Objektliste<TFertigteilHZ>& FT, int32_t index) {
-  if (index < 0 || index >= FT.Anzahl() || MitVerdollung(FT[index])) return false;
-  bool geloest = false;
+std::vector<HZFreigabe> HZVerdollungPruefen(Objektliste<TFertigteilHZ>& FT, int32_t index) {
+  std::vector<HZFreigabe> geloest;
+  if (index < 0 || index >= FT.Anzahl() || MitVerdollung(FT[index])) return geloest;
   for (int32_t i = 0; i < FT.Anzahl(); ++i) {
     if (i == index || FT[i].GetZusPlattenIndex() != index) continue;
-    FT[i].SetZusPlatte(-1, "");
-    geloest = true;
+    geloest.push_back({i, FT[i].ZusPlatteLoesen()});
   }
-  for (int32_t& e : FT[index].ZusVerbindungen) {
-    if (e != -1) geloest = true;
-    e = -1;
-  }
+  for (int32_t& e : FT[index].ZusVerbindungen) e = -1;
   return geloest;
 }
 
@@ -591,7 +602,7 @@ bool HZPlatteLoeschen(Objektliste<TFertigteilHZ>& FT, int32_t index) {
   for (auto& p : FT.Objekte) {
     const int32_t z = p->GetZusPlattenIndex();
     if (z == index) {
-      p->SetZusPlatte(-1, "");
+      p->ZusPlatteLoesen();
     } else if (z > index && z < anzahl) {
       p->SetZusPlatte(z - 1, p->GetZusPlattenName());
     }

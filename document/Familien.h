@@ -126,23 +126,36 @@ std::vector<int32_t> HZAlleNeuberechnen(Objektliste<TFertigteilHZ>& FT);
 // The additional loads a panel on hangers takes from the panel it carries
 // (kN per anchor): dead load, wind pressure, wind suction.
 using ZusatzLasten = TZusatzLasten;
-// The load cases panel `getragen` hands on to the panels carrying it: the
-// loads of its first lower support (dead load, wind pressure, wind
-// suction) and, where unsymmetric loads give the second other ones, the
-// second's, so that a carrier is verified for every load it can get (each
+// The load cases panel `getragen` hands on to the panels carrying it
+// (TFertigteilHZ::WeitergabeFaelle): the loads of its first lower support
+// (dead load, wind pressure, wind suction) and, where they differ, the
+// second's, under every case `getragen` carries in turn, so that a carrier
+// anywhere down a chain is verified for every load it can get (each
 // support's loads belong together: the dead load and the wind of one
 // support act at once). A load that is no number is handed on as such.
 std::vector<ZusatzLasten> WeitergegebeneLasten(const TFertigteilHZ& getragen);
+// Gives panel `traeger` the load cases panel `getragen` hands on
+// (WeitergegebeneLasten), and where a case is no number what `getragen`
+// still needs beyond the project's wind values (its LastHinweis), which
+// the carrier's note names. A single case that is, as the file writes it,
+// the carrier's stored loads, or apart from them by no more than one unit
+// of the last place, is taken as stored, so that the page and the opened
+// file give one value; of several cases each is taken as computed (the
+// choice between two that lie close together must not follow the last
+// place the file wrote of one of them). The carrier is recalculated by the
+// caller.
+void ZusatzFaelleGeben(TFertigteilHZ& traeger, const TFertigteilHZ& getragen);
 // Hands every carried panel's load cases (WeitergegebeneLasten) to the
 // panels carrying it, in the order of its ZusVerbindungen, a carried panel
 // before its carriers, so that a chain of links settles in one pass (each
-// carrier hands on what governs it): the step that makes the additional
+// carrier hands on its lower supports' loads under every case it
+// carries): the step that makes the additional
 // loads a project file stores agree with the panels they come from when
 // the file is opened (and before a report of a project read by other
-// means is written). A case that is, as the file writes it (three
+// means is written). A single case that is, as the file writes it (three
 // decimals), the carrier's stored loads, or apart from them by no more
-// than one unit of the last place, is taken as stored; the carrier is
-// verified for every case and keeps the one that governs. Where that
+// than one unit of the last place, is taken as stored (ZusatzFaelleGeben);
+// the carrier is verified for every case and keeps the one that governs. Where that
 // differs from what it held, `geaendert` (when set) hears of it with the
 // carrier's and the carried panel's index, the old and the new loads. Links are taken as they stand
 // (FamilieVerknuepfen holds them first: rings released, lists in step); a ring left in them is not
@@ -155,15 +168,22 @@ void ZusatzLastenWeitergeben(Objektliste<TFertigteilHZ>& FT);
 // ZusPlattenIndex) or through panels carrying `platte` in turn. Indexes
 // outside the list carry nothing.
 bool HZTraegt(const Objektliste<TFertigteilHZ>& FT, int32_t traeger, int32_t platte);
+// A panel released from the panel it carried: its index, and whether its
+// additional loads were taken away (they were no number) or stay as numbers
+// of its own (TFertigteilHZ::ZusPlatteLoesen).
+struct HZFreigabe {
+  int32_t Traeger = -1;
+  bool Entfernt = false;
+};
 // After panel `index` changed its parts: when it has no dowel connection
 // any more (first upper and lower part), the panels that take their
-// additional loads from it are released (their additional loads stay) and
-// its connection list entries become -1, so that no link names a panel the
-// page does not offer. True when a link was released.
-bool HZVerdollungPruefen(Objektliste<TFertigteilHZ>& FT, int32_t index);
+// additional loads from it are released (TFertigteilHZ::ZusPlatteLoesen)
+// and its connection list entries become -1, so that no link names a panel
+// the page does not offer. The panels released, in the list's order.
+std::vector<HZFreigabe> HZVerdollungPruefen(Objektliste<TFertigteilHZ>& FT, int32_t index);
 // Deletes the panel at `index` (not the last one left): the panels whose
-// link names it are released (their additional loads stay), and the other
-// panels' partner indexes and connection lists are renumbered.
+// link names it are released (TFertigteilHZ::ZusPlatteLoesen), and the
+// other panels' partner indexes and connection lists are renumbered.
 // The current index becomes 0. False when nothing was deleted.
 bool HZPlatteLoeschen(Objektliste<TFertigteilHZ>& FT, int32_t index);
 

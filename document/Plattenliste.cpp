@@ -12,6 +12,7 @@
 #include "document/Dokument.h"
 #include "document/Familien.h"
 #include "model/panel/DruckZugAnker.h"
+#include "model/panel/PaarDetail.h"
 #include "model/panel/Verdollung.h"
 
 namespace karvelo {
@@ -153,19 +154,33 @@ void BelegungenEJ(const TFertigteilEJ& p, std::vector<Belegung>& b, std::set<std
 
 std::vector<Namensstelle> NamensstellenHZ(TFertigteilHZ& p) {
   std::vector<Namensstelle> s;
-  const auto paar = [&s](TBauteil& erstes, TBauteil& zweites) {
+  // A part (with the second of its pair where the two are one detail) and
+  // its plate.
+  const auto teil = [&s](TBauteil& erstes, TBauteil* zweites) {
     s.push_back(
-        {erstes.GetAnkerName(), erstes.DetailName, [&erstes, &zweites](const std::string& n) {
+        {erstes.GetAnkerName(), erstes.DetailName, [&erstes, zweites](const std::string& n) {
            erstes.DetailName = n;
-           zweites.DetailName = n;
+           if (zweites != nullptr) zweites->DetailName = n;
          }});
     auto* a = dynamic_cast<TDruckZugAnker*>(&erstes);
     if (a == nullptr || PlatteVon(*a) == nullptr) return;
-    auto* b = dynamic_cast<TDruckZugAnker*>(&zweites);
+    auto* b = dynamic_cast<TDruckZugAnker*>(zweites);
     s.push_back({a->GetDZAName(true), a->DZAName, [a, b](const std::string& n) {
                    a->DZAName = n;
                    if (b != nullptr) b->DZAName = n;
                  }});
+  };
+  // The two parts of a pair that are not one detail each by their own kind,
+  // in an order of their own (hz::PaarFolge), so that the names they take do
+  // not depend on their sides.
+  const auto paar = [&teil](TBauteil& erstes, TBauteil& zweites) {
+    if (hz::EinDetail(erstes, zweites)) {
+      teil(erstes, &zweites);
+      return;
+    }
+    const bool getauscht = hz::PaarFolge(erstes, zweites).first != &erstes;
+    teil(getauscht ? zweites : erstes, nullptr);
+    teil(getauscht ? erstes : zweites, nullptr);
   };
   paar(p.PKH1(), p.PKH2());
   paar(p.DZo1(), p.DZo2());

@@ -156,6 +156,33 @@ void Baumaengel(TSeitenAnsicht& a, const TPKHErgebnis& r) {
   licht("I_DZu_VD", kPKHUntenOrt);
 }
 
+// A pair whose numbers stand on another case than the additional loads
+// the page shows (a carrier verified for each case its carried panel hands
+// on): its lights and the additional-load fields say which loads they are.
+void ZusatzFaelle(TSeitenAnsicht& a, const TPKHErgebnis& r) {
+  std::string alle;
+  for (std::size_t p = 0; p < 2; ++p) {
+    const TPKHErgebnis::Zusatzfall& f = r.PaarZusatz.at(p);
+    if (!f.Anders) continue;
+    const std::string lasten = Runden(f.Lasten.Last, 2) + " / " + Runden(f.Lasten.WindDruck, 2) +
+                               " / " + Runden(f.Lasten.WindSog, 2) + " kN";
+    const std::string satz =
+        PlatzhalterFuellen(Zeichenkette(p == 0 ? 9886 : 9887),
+                           {lasten, Zeichenkette(f.Lasten.Auflager == 0 ? 9537 : 9538)});
+    const std::string o = p == 0 ? "DZo" : "DZu";
+    std::vector<std::string> lichter = {"I_" + o + "_DS", "I_" + o, "I_" + o + "_ZH",
+                                        "I_" + o + "_WA"};
+    if (p == 1) lichter.emplace_back("I_DZu_VD");
+    for (const std::string& n : lichter) {
+      std::string& t = a.Tipps[n];
+      t += (t.empty() ? "" : "\n") + satz;
+    }
+    alle += (alle.empty() ? "" : "\n") + satz;
+  }
+  for (const char* n : {"TE_FH_ZusatzGewicht", "TE_FH_ZusatzWindDruck", "TE_FH_ZusatzWindSog"})
+    a.Tipps[n] = alle;
+}
+
 }  // namespace
 
 TSeitenAnsicht PKH_Ansicht(const TPKHErgebnis& r) {
@@ -238,7 +265,8 @@ TSeitenAnsicht PKH_Ansicht(const TPKHErgebnis& r) {
     }
   }
   if (u1.Art == TPKHTeilArt::Verdollung) {
-    a.Text("LB_DZu_Verdollung", "l = " + Runden(u1.Laenge, 0));
+    // Each dowel's own length where the two differ.
+    a.Text("LB_DZu_Verdollung", "l = " + Beide(Runden(u1.Laenge, 0), Runden(u2.Laenge, 0)));
     a.Text("Btn_PKH_VDHuelse", r.HuelsenGleich ? "2x Rundhülse" : "Rundhülse / Ovalhülse");
     a.Lichter["I_DZu_VD"] = r.Verdollung;
   }
@@ -280,6 +308,7 @@ TSeitenAnsicht PKH_Ansicht(const TPKHErgebnis& r) {
     Platte(a, *s, *t, o);
   }
   Baumaengel(a, r);
+  ZusatzFaelle(a, r);
   return a;
 }
 

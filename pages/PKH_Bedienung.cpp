@@ -221,11 +221,15 @@ std::vector<TBedienung> PKH_Bedienungen() {
         if (!waehlen(auswahl)) return NichtsGeaendert();
         const TPKHStand vorher = PKH_Stand(P(k));
         FT_TypUebernehmen(auswahl, P(k));
-        // A panel without dowels is no additional panel any more.
-        HZVerdollungPruefen(k.Projekt.FT, k.Projekt.FT.AktuellIndex);
+        // A panel without dowels is no additional panel any more: the
+        // message names the panels it released and their loads.
+        const std::vector<HZFreigabe> frei =
+            HZVerdollungPruefen(k.Projekt.FT, k.Projekt.FT.AktuellIndex);
         TAenderung a;
         a.Zeichnen.push_back("I_Grafik");
         a.Meldung = PKH_Veraenderungen(vorher, P(k));
+        const std::string freigabe = PKH_FreigabeMeldung(k.Projekt.FT, P(k).PlattenName, frei);
+        if (!freigabe.empty()) a.Meldung += (a.Meldung.empty() ? "" : "\n") + freigabe;
         return a;
       },
       BaumAnker);
@@ -339,7 +343,9 @@ std::vector<TBedienung> PKH_Bedienungen() {
         TAenderung a;
         a.Meldung = PKH_ZusPlatteVerweigert(k.Projekt.FT, e.Index, liste);
         a.Folgt = a.Meldung.empty();
-        a.Vorher = PKH_ZusPlatteGewaehlt(k.Projekt.FT, e.Index, e.Text, liste);
+        std::string freigabe;
+        a.Vorher = PKH_ZusPlatteGewaehlt(k.Projekt.FT, e.Index, e.Text, liste, &freigabe);
+        if (!freigabe.empty()) a.Meldung = freigabe;
         return a;
       },
       Treiber);

@@ -573,12 +573,17 @@ namespace {
 constexpr const char* kZusatzFelder[3] = {"TE_FH_ZusatzGewicht", "TE_FH_ZusatzWindDruck",
                                           "TE_FH_ZusatzWindSog"};
 
-// The current panel's link to its additional panel released on both sides.
-void ZusPlatteLoesen(Objektliste<TFertigteilHZ>& FT) {
+// The current panel's link to its additional panel released on both sides
+// (TFertigteilHZ::ZusPlatteLoesen); the sentence that names what became of
+// its additional loads where it had a link, else "".
+std::string ZusPlatteLoesen(Objektliste<TFertigteilHZ>& FT) {
   TFertigteilHZ& P = FT.Aktuell();
   const int32_t alt = P.GetZusPlattenIndex();
+  const std::string name = P.GetZusPlattenName();
   if (alt >= 0 && alt < FT.Anzahl()) FT[alt].VerbindungLoesen(FT.AktuellIndex);
-  P.SetZusPlatte(-1, "");
+  const bool entfernt = P.ZusPlatteLoesen();
+  if (alt < 0) return {};
+  return PKH_FreigabeMeldung(FT, name, {{FT.AktuellIndex, entfernt}});
 }
 
 // The item of CB_PKH_ZusPlatte the current panel's link selects, as the
@@ -607,9 +612,29 @@ void ZusatzZeigen(TSeitenAnsicht& a, const TFertigteilHZ& P, bool aktiv) {
 
 }  // namespace
 
+std::string PKH_FreigabeMeldung(const Objektliste<TFertigteilHZ>& FT, const std::string& getragen,
+                                const std::vector<HZFreigabe>& Freigaben) {
+  std::vector<std::string> saetze;
+  for (const HZFreigabe& f : Freigaben) {
+    if (f.Traeger < 0 || f.Traeger >= FT.Anzahl()) continue;
+    const TFertigteilHZ& t = FT[f.Traeger];
+    if (f.Entfernt) {
+      saetze.push_back(PlatzhalterFuellen(Zeichenkette(9899), {t.PlattenName, getragen}));
+    } else {
+      saetze.push_back(PlatzhalterFuellen(
+          Zeichenkette(9898),
+          {t.PlattenName, getragen,
+           Runden(t.GetZusatzLast(), 2) + " / " + Runden(t.GetZusatzWindDruck(), 2) + " / " +
+               Runden(t.GetZusatzWindSog(), 2) + " kN"}));
+    }
+  }
+  return Join(saetze, "\n");
+}
+
 TSeitenAnsicht PKH_ZusPlatteGewaehlt(Objektliste<TFertigteilHZ>& FT, int32_t item,
                                      const std::string& text,
-                                     const std::vector<int32_t>& VDPlattenIndex) {
+                                     const std::vector<int32_t>& VDPlattenIndex,
+                                     std::string* Meldung) {
   TSeitenAnsicht a;
   TFertigteilHZ& P = FT.Aktuell();
   const int32_t ich = FT.AktuellIndex;
@@ -617,7 +642,8 @@ TSeitenAnsicht PKH_ZusPlatteGewaehlt(Objektliste<TFertigteilHZ>& FT, int32_t ite
   const bool manuell =
       text == GetStringFromResource(6005, 0) || text == GetStringFromResource(16005, 0);
   if (manuell) {
-    ZusPlatteLoesen(FT);
+    const std::string m = ZusPlatteLoesen(FT);
+    if (Meldung != nullptr) *Meldung = m;
     ZusatzZeigen(a, P, true);
     return a;
   }
@@ -638,7 +664,7 @@ TSeitenAnsicht PKH_ZusPlatteGewaehlt(Objektliste<TFertigteilHZ>& FT, int32_t ite
       // The load cases as that panel's inputs give them now: this panel is
       // verified for each and shows the one that governs.
       unten.Neuberechnen();
-      P.SetZusatzFaelle(WeitergegebeneLasten(unten));
+      ZusatzFaelleGeben(P, unten);
       P.Neuberechnen();
     }
   }

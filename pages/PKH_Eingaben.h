@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "document/Familie.h"
+#include "document/Familien.h"
 #include "pages/Eingabe.h"
 #include "pages/SeitenAnsicht.h"
 
@@ -140,12 +141,22 @@ void PKH_TeilsicherheitSetzen(Objektliste<TFertigteilHZ>& FT, bool aktiv);
 // the panel indexes behind the items after "manuell". A panel: the current
 // panel takes that panel's lower-support loads as its additional loads
 // (linked both ways; a previous partner is released) and the three load
-// edits are disabled; "manuell" (either language): the link is released, the
-// typed loads stay and the edits are enabled. Returns the texts and enabled
+// edits are disabled; "manuell" (either language): the link is released
+// (TFertigteilHZ::ZusPlatteLoesen: loads that are numbers stay as the
+// panel's own, loads that are no number are taken away) and the edits are
+// enabled, and `Meldung` (when given) names what became of the loads
+// (PKH_FreigabeMeldung; "" without a link). Returns the texts and enabled
 // states of the three edits.
 TSeitenAnsicht PKH_ZusPlatteGewaehlt(Objektliste<TFertigteilHZ>& FT, int32_t item,
                                      const std::string& text,
-                                     const std::vector<int32_t>& VDPlattenIndex);
+                                     const std::vector<int32_t>& VDPlattenIndex,
+                                     std::string* Meldung = nullptr);
+// What became of the additional loads of panels released from the panel
+// named `getragen` they carried: one sentence each, string 9898 with the
+// loads that stay as the panel's own, 9899 where they were no number and
+// are taken away; lines joined by "\n".
+std::string PKH_FreigabeMeldung(const Objektliste<TFertigteilHZ>& FT, const std::string& getragen,
+                                const std::vector<HZFreigabe>& Freigaben);
 // The message that refuses item `item` of CB_PKH_ZusPlatte: the panel it
 // stands for carries the current panel already, directly or through other
 // panels, and cannot rest on it as well (a ring has no loads that settle);

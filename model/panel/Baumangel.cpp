@@ -160,6 +160,17 @@ void PaarMangel(std::vector<TBaumangel>& Liste, TBaumangel::Ort Lage, int32_t Te
     eintrag(a, 0);
     return;
   }
+  // The side that falls short by more first (then the smaller value), so
+  // that a panel and its mirror image list their bounds alike.
+  const auto vorn = [](const TSeitenBefund& x, const TSeitenBefund& y) {
+    const float fx = x.Grenze - x.Wert, fy = y.Grenze - y.Wert;
+    return fx != fy ? fx > fy : x.Wert < y.Wert;
+  };
+  if (a.Verletzt && b.Verletzt && vorn(b, a)) {
+    eintrag(b, kRechts);
+    eintrag(a, kLinks);
+    return;
+  }
   if (a.Verletzt) eintrag(a, kLinks);
   if (b.Verletzt) eintrag(b, kRechts);
 }

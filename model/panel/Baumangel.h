@@ -71,8 +71,10 @@ struct TSeitenBefund {
 // Appends the bound to the list where a pair of parts breaks it (a, b: the
 // first and the second part): one entry without addition where both break
 // it alike, else one per part that breaks it with its side (" (links)" for
-// the first, " (rechts)" for the second). Zusatz stands between the name
-// and the side (" über einer Öffnung"); MitWerten as in TBaumangel.
+// the first, " (rechts)" for the second), the one that falls short by more
+// first (on a tie the smaller value; the first part where the two are
+// alike), not in side order. Zusatz stands between the name and the side
+// (" über einer Öffnung"); MitWerten as in TBaumangel.
 void PaarMangel(std::vector<TBaumangel>& Liste, TBaumangel::Ort Lage, int32_t Text,
                 const TSeitenBefund& a, const TSeitenBefund& b,
                 const karvelo::Textfolge& Zusatz = {}, bool MitWerten = true);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 #include <utility>
@@ -157,6 +158,9 @@ TFertigteilHZ::TFertigteilHZ(const TFertigteilHZ& o, KopieTag)
       ZusPlattenName(o.ZusPlattenName),
       ZusatzFaelle(o.ZusatzFaelle),
       ZusatzMassgebend(o.ZusatzMassgebend),
+      PaarFall(o.PaarFall),
+      ZusatzHinweis(o.ZusatzHinweis),
+      Weitergabe(o.Weitergabe),
       MaxFuge(o.MaxFuge),
       LastenSymmetrisch(o.LastenSymmetrisch) {}
 
@@ -252,7 +256,22 @@ void TFertigteilHZ::SetZusPlatte(int32_t Index, const std::string& Name) {
   if (Index < 0) {
     ZusatzFaelle.clear();
     ZusatzMassgebend = -1;
+    PaarFall = {-1, -1};
+    ZusatzHinweis = {};
+    Weitergabe.clear();
   }
+}
+
+bool TFertigteilHZ::ZusPlatteLoesen() {
+  SetZusPlatte(-1, "");
+  if (std::isfinite(GetZusatzLast()) && std::isfinite(GetZusatzWindDruck()) &&
+      std::isfinite(GetZusatzWindSog())) {
+    return false;
+  }
+  SetZusatzLast(0);
+  SetZusatzWindDruck(0);
+  SetZusatzWindSog(0);
+  return true;
 }
 
 void TFertigteilHZ::SetVerbindung(int32_t Index) {

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Textsprache.h"
 #include "model/panel/Baumangel.h"
 #include "model/panel/Bauteil.h"
 #include "model/panel/Fertigteil.h"
@@ -23,12 +24,27 @@
 
 // The additional loads per anchor a carried panel hands on to the panel
 // carrying it (kN, at the top edge): dead load, wind pressure, wind
-// suction.
+// suction, and which lower support of the carried panel gives them (0 the
+// first, left one; 1 the second, right one).
 struct TZusatzLasten {
   float Last = 0;
   float WindDruck = 0;
   float WindSog = 0;
+  int32_t Auflager = 0;
 };
+
+// The load cases a chain of carried panels can hand on, without the cases
+// that cannot decide anything: alike cases once (the first kept; loads that
+// are no number count alike), and of the cases with one wind pressure and
+// one wind suction only those with the smallest and the largest dead load.
+// Every check of a support bounds its loads from one side or from both, and
+// its loads follow the additional loads linearly, so a dead load between
+// two others passes wherever both pass: a carrier verified for the two
+// extremes is verified for every case between them. This keeps a long
+// chain to a few cases per level (one panel's two supports differ in their
+// dead loads alone where the hangers hang at different angles; their wind
+// loads are alike). The order of the first appearances is kept.
+std::vector<TZusatzLasten> ZusatzFaelleVerdichten(const std::vector<TZusatzLasten>& Faelle);
 
 class TFertigteilHZ : public TFertigteil {
  public:
@@ -65,7 +81,8 @@ class TFertigteilHZ : public TFertigteil {
   // computed; the checks and PKH_Ergebnis (model/panel/HZErgebnis.h) read
   // what the last Neuberechnen left. A panel that carries another one with
   // more than one load case (SetZusatzFaelle) is verified for each: it
-  // keeps the case that governs as its additional loads.
+  // keeps the case that governs as its additional loads, and each pair of
+  // supports the loads of the case that governs the pair.
   void Neuberechnen();
 
   // --- Detail names ------------------------------------------------------------
@@ -105,28 +122,54 @@ class TFertigteilHZ : public TFertigteil {
 
   // --- Neighbour panels ---------------------------------------------------------
   // Index (in the project's list of hanger panels) and name of the panel whose
-  // lower-part loads this panel takes as additional loads; −1 = none.
+  // lower-part loads this panel takes as additional loads; −1 = none. A
+  // link released (an index below 0) empties the load cases; the
+  // additional loads stay as they are.
   void SetZusPlatte(int32_t Index, const std::string& Name);
+  // The user releases the link (SetZusPlatte with −1): the additional loads
+  // stay the panel's own (the page offers them for typing) where they are
+  // numbers; where any is no number (the carried panel gave none) all three
+  // are taken away (0), as no panel gives them any more and none was typed.
+  // True when loads were taken away.
+  bool ZusPlatteLoesen();
   int32_t GetZusPlattenIndex() const { return ZusPlattenIndex; }
   const std::string& GetZusPlattenName() const { return ZusPlattenName; }
-  // The load cases the panel carried as additional panel can hand on,
-  // each lower support's loads of it (the first's, and the second's where
-  // they differ), in the order of its supports; the project's step sets
-  // them (karvelo::ZusatzLastenWeitergeben, HZNeuberechnen in document/),
-  // a released link (SetZusPlatte with an index below 0) empties them.
+  // The load cases the panel carried as additional panel can hand on
+  // (WeitergabeFaelle of that panel: each of its lower supports' loads
+  // under every case it is verified for in turn, so that a carrier further
+  // down a chain gets every case the chain can give); the project's step
+  // sets them (karvelo::ZusatzLastenWeitergeben, HZNeuberechnen in
+  // document/), a released link (SetZusPlatte with an index below 0)
+  // empties them. `Hinweis`: where a case is no number, what the carried
+  // panel still needs (its LastHinweis), which this panel's note names.
   // While the panel holds any, Neuberechnen verifies it for each case and
   // keeps the one that governs as its additional loads (GetZusatzLast,
   // GetZusatzWindDruck, GetZusatzWindSog; what the file writes, the page
   // and the reports show): the case in which more of its places fail,
   // else the one with the largest utilisation of its supports (a value
-  // that is no number counts as infinite), the first on a tie. Without
-  // cases the additional loads are the panel's own (typed in, or as the
-  // file holds them).
-  void SetZusatzFaelle(std::vector<TZusatzLasten> Faelle);
+  // that is no number or infinite counts as infinite: a pulled part that
+  // has nothing to take the tension fails), the first on a tie. Each pair
+  // of supports then takes the loads of the case that governs it by the
+  // same rule (the panel's case on a tie), so that every place that fails
+  // under any case is shown failing with the numbers that fail it
+  // (GetPaarFall). Without cases the additional loads are the panel's own
+  // (typed in, or as the file holds them).
+  void SetZusatzFaelle(std::vector<TZusatzLasten> Faelle, karvelo::Textfolge Hinweis = {});
   const std::vector<TZusatzLasten>& GetZusatzFaelle() const { return ZusatzFaelle; }
   // The index into GetZusatzFaelle of the case that governs; -1 without
   // cases.
   int32_t GetZusatzMassgebend() const { return ZusatzMassgebend; }
+  // Per pair ([0] upper, [1] lower) the index into GetZusatzFaelle of the
+  // case whose loads the pair holds; -1 without cases.
+  std::array<int32_t, 2> GetPaarFall() const { return PaarFall; }
+  // What the carried panel still needs where a case it hands on is no
+  // number (see SetZusatzFaelle); empty otherwise.
+  const karvelo::Textfolge& GetZusatzHinweis() const { return ZusatzHinweis; }
+  // The load cases this panel hands on to the panels carrying it: its
+  // lower supports' loads (the first's and the second's, each with its
+  // side) under every case it was verified for by the last Neuberechnen,
+  // or as they stand without cases; ZusatzFaelleVerdichten applied.
+  std::vector<TZusatzLasten> WeitergabeFaelle() const;
   // Appends Index (≥ 0, not yet present), then removes the released entries
   // (−1) from the second entry on; a −1 in the first place stays.
   void SetVerbindung(int32_t Index);
@@ -202,10 +245,17 @@ class TFertigteilHZ : public TFertigteil {
   // What the user must still enter or change before the panel can be
   // verified: the wind values (WindHinweis), the layout where the loads
   // cannot be distributed (LastverteilungMoeglich false: 9781 the upper
-  // supports not above the lower ones, 9782 the hangers at one X) and, with
-  // unsymmetric loads, the support loads of a pair any of which is no
-  // number (9747 upper, 9748 lower). Empty when every value is given.
+  // supports not above the lower ones, 9782 the hangers at one X; 9892 a
+  // hanger whose level the wall distance does not allow), additional loads
+  // that are no number (from a carried panel: its name and what it needs,
+  // GetZusatzHinweis; else 9897) and, with unsymmetric loads, the support
+  // loads of a pair any of which is no number (9747 upper, 9748 lower).
+  // Empty when every value is given.
   karvelo::Textfolge EingabeHinweis() const;
+  // EingabeHinweis without the wind values (the project's, which every
+  // panel on hangers waits for alike): what this panel itself needs, as a
+  // carrier names it (SetZusatzFaelle).
+  karvelo::Textfolge LastHinweis() const;
   // Per row: [0] the X position is acceptable, [1] the Y position. Rows the
   // load distribution cannot serve are marked invalid too, a part at a
   // position that is not a number in both columns, and every row while an
@@ -229,12 +279,16 @@ class TFertigteilHZ : public TFertigteil {
   Lagebefund LagePruefen() const;
   // Each reads both parts of a pair, so that a panel and its mirror image
   // (the two sides' parts swapped) get one answer.
-  bool CheckBreite() const;        // 4 × the larger hanger min. X distance fits the width
+  bool CheckBreite() const;        // the width reaches BreiteMin
   bool CheckDicke() const;         // thickness within all six parts' minima and maxDicke
-  bool CheckAnkerAbstand() const;  // |x1| + |x2| ≥ 2 × the larger hanger min. X distance
+  bool CheckAnkerAbstand() const;  // x1 − x2 ≥ 2 × the larger hanger min. X distance
   bool CheckAnkerUnten() const;    // each hanger far enough above the bottom edge
   // The larger of the two hangers' minimum X distances.
   float HaengerMinPosX() const;
+  // The width the hangers' own distances need (mm): each hanger's minimum
+  // distance from its side edge plus the spacing the two need between them
+  // (2 × HaengerMinPosX).
+  float BreiteMin() const;
   // The largest minimum concrete thickness of the six parts.
   float MinDickeTeile() const;
   // The hanger (kPKH1 or kPKH2) that keeps the bottom edge by the smallest
@@ -283,6 +337,10 @@ class TFertigteilHZ : public TFertigteil {
   std::string ZusPlattenName;
   std::vector<TZusatzLasten> ZusatzFaelle;
   int32_t ZusatzMassgebend = -1;
+  std::array<int32_t, 2> PaarFall{-1, -1};
+  karvelo::Textfolge ZusatzHinweis;
+  // The lower supports' loads under every case (Neuberechnen with cases).
+  std::vector<TZusatzLasten> Weitergabe;
   float MaxFuge = 20;
   bool LastenSymmetrisch = true;
 };

@@ -29,6 +29,7 @@ constexpr int32_t kHaengerUnten = 9522;
 constexpr int32_t kHaengerSeite = 9557;
 constexpr int32_t kHaengerOben = 9558;
 constexpr int32_t kDicke = 9536;
+constexpr int32_t kBreite = 9891;
 // A hanger's anchor channel nearer to the side, the top or the bottom edge
 // than the channel's edge distance.
 constexpr int32_t kKanalSeite = 9539;
@@ -165,17 +166,28 @@ Befund Pruefen(const TFertigteilHZ& p) {
   // --- Hangers: their spacing and sides, the bottom edge ---------------------------
   const bool unten = p.CheckAnkerUnten();
   const float x1 = x[Z::kPKH1], x2 = x[Z::kPKH2];
-  const float spreizung = std::fabs(x2) + x1;
-  const bool eng = spreizung < mX[Z::kPKH1] + mX[Z::kPKH2];
-  m[Z::kPKH1].b = x1 > B / 2 - mX[Z::kPKH1] || eng || x1 < 0 || 4 * mX[Z::kPKH1] > B;
-  m[Z::kPKH1].h = !unten;
-  m[Z::kPKH2].b = x2 < -B / 2 + mX[Z::kPKH2] || eng || x2 > 0 || 4 * mX[Z::kPKH2] > B;
-  m[Z::kPKH2].h = !unten;
+  // The spacing as it is, from the second hanger to the first: negative
+  // where the two stand the wrong way round, the same in a panel and its
+  // mirror image, whichever side of the centre line the two stand on.
+  const float spreizung = x1 - x2;
   // The hangers' spacing check, which fails their built-in part, takes the
   // larger hanger's minimum twice, whichever side it stands on: with the
   // other on a smaller level or channel it asks more than the two minima,
-  // and the bound names that limit.
+  // and the bound names that limit. The position marks ask the same.
   const float spreizungMin = 2 * p.HaengerMinPosX();
+  const bool eng = spreizung < spreizungMin;
+  // The panel too narrow for the hangers' own distances: each from its
+  // side edge, and the spacing between them.
+  const float breiteMin = p.BreiteMin();
+  const bool schmal = B < breiteMin;
+  m[Z::kPKH1].b = x1 > B / 2 - mX[Z::kPKH1] || eng || x1 < 0 || schmal;
+  m[Z::kPKH1].h = !unten;
+  m[Z::kPKH2].b = x2 < -B / 2 + mX[Z::kPKH2] || eng || x2 > 0 || schmal;
+  m[Z::kPKH2].h = !unten;
+  if (schmal) {
+    r.Maengel.push_back(
+        {.Lage = Ort::Haenger, .Text = kBreite, .Wo = {}, .Wert = B, .Grenze = breiteMin});
+  }
   if (spreizung < spreizungMin) {
     TBaumangel b{.Lage = Ort::Haenger,
                  .Text = kHaengerAbstand,
@@ -223,7 +235,8 @@ Befund Pruefen(const TFertigteilHZ& p) {
     const bool oben = z1 == Z::kDZo1;
     const PaarTexte& t = oben ? kOben : kUnten;
     const Ort ort = oben ? Ort::Oben : Ort::Unten;
-    const float abstand = std::fabs(x[z2]) + x[z1];
+    // As the hangers' spacing: as it is, from the second part to the first.
+    const float abstand = x[z1] - x[z2];
     const float abstandMin = mX[z1] + mX[z2];
     const bool zuEng = abstand < abstandMin;
     // Per part (index 0 the first, 1 the second): what it breaks.

@@ -31,11 +31,54 @@ bool TFertigteilHZ::EingabenEndlich() const {
   return true;
 }
 
+namespace {
+
+// Whether both hangers hang at a level the wall distance allows: a level
+// without a table angle at this air gap cannot be built, and its fallback
+// geometry gives the supports no loads.
+bool StufenVorhanden(const THaengezuganker& a, const THaengezuganker& b) {
+  return a.GetGesWinkel() != 0 && b.GetGesWinkel() != 0;
+}
+
+bool Endlich(float a, float b, float c) {
+  return std::isfinite(a) && std::isfinite(b) && std::isfinite(c);
+}
+
+}  // namespace
+
 karvelo::Textfolge TFertigteilHZ::EingabeHinweis() const {
   karvelo::Textfolge t = WindHinweis();
+  t += LastHinweis();
+  return t;
+}
+
+karvelo::Textfolge TFertigteilHZ::LastHinweis() const {
+  karvelo::Textfolge t;
   // A layout the distribution has no geometry for: the loads it cannot
   // give, and the bound of the layout that keeps it from them.
   if (EingabenEndlich() && !LastverteilungMoeglich()) t.Id(LastenSymmetrisch ? 9781 : 9782);
+  if (EingabenEndlich() && LastenSymmetrisch && LastverteilungMoeglich() &&
+      !StufenVorhanden(*pkh1_, *pkh2_)) {
+    t.Id(9892);
+  }
+  // Additional loads that are no number: from a carried panel, which is
+  // named with what it needs; else they must be typed.
+  bool zusatzOhneZahl = !Endlich(GetZusatzLast(), GetZusatzWindDruck(), GetZusatzWindSog());
+  for (const TZusatzLasten& f : ZusatzFaelle)
+    zusatzOhneZahl = zusatzOhneZahl || !Endlich(f.Last, f.WindDruck, f.WindSog);
+  if (zusatzOhneZahl && ZusPlattenIndex >= 0) {
+    // The wind values are the project's: where the carried panel waits for
+    // them alone, the wind note names what both need.
+    if (!ZusatzHinweis.Leer()) {
+      t.Id(9893).Wort(ZusPlattenName);
+      t.Id(9894).Wort(ZusPlattenName).Id(9895);
+      t += ZusatzHinweis;
+    } else if (WindHinweis().Leer()) {
+      t.Id(9893).Wort(ZusPlattenName).Id(9896);
+    }
+  } else if (zusatzOhneZahl) {
+    t.Id(9897);
+  }
   if (LastenSymmetrisch) return t;
   const auto fehlt = [](const TBauteil& a) {
     return std::isnan(a.GetDrucklast()) || std::isnan(a.GetWindDruck()) ||
@@ -129,7 +172,9 @@ void TFertigteilHZ::Ankerlasten() {
     minima();
     return;
   }
-  if (!moeglich) {
+  // A hanger at a level the wall distance does not allow cannot be built:
+  // the geometry it falls back to gives the supports no loads.
+  if (!moeglich || !StufenVorhanden(*pkh1_, *pkh2_)) {
     stuetzlastenOhneZahl();
     minima();
     return;
@@ -189,9 +234,11 @@ float TFertigteilHZ::HaengerMinPosX() const {
   return std::max(pkh1_->GetMinPosX(), pkh2_->GetMinPosX());
 }
 
-bool TFertigteilHZ::CheckBreite() const {
-  return EingabenEndlich() && !(4 * HaengerMinPosX() > GetBreite());
+float TFertigteilHZ::BreiteMin() const {
+  return pkh1_->GetMinPosX() + pkh2_->GetMinPosX() + 2 * HaengerMinPosX();
 }
+
+bool TFertigteilHZ::CheckBreite() const { return EingabenEndlich() && GetBreite() >= BreiteMin(); }
 
 bool TFertigteilHZ::CheckDicke() const {
   if (!EingabenEndlich()) return false;
@@ -201,10 +248,11 @@ bool TFertigteilHZ::CheckDicke() const {
 }
 
 // Each hanger keeps the larger minimum from the other: the spacing bound
-// then holds whichever side the larger hanger stands on.
+// then holds whichever side the larger hanger stands on. The spacing is
+// measured as it is, from the second hanger to the first (negative where
+// the two stand the wrong way round), whichever side they stand on.
 bool TFertigteilHZ::CheckAnkerAbstand() const {
-  return EingabenEndlich() &&
-         std::fabs(pkh1_->GetPosX()) + std::fabs(pkh2_->GetPosX()) >= 2 * HaengerMinPosX();
+  return EingabenEndlich() && pkh1_->GetPosX() - pkh2_->GetPosX() >= 2 * HaengerMinPosX();
 }
 
 int32_t TFertigteilHZ::HaengerUntenMassgebend() const {

@@ -292,6 +292,11 @@ TPKHKombination KombiMinVon(const TPKHStuetze& s) {
 // TPKHVerdikt) and sets the places' layout flags from it.
 void MaengelZuordnen(TPKHErgebnis& r) {
   constexpr int32_t kPlattendicke = 9536;
+  constexpr int32_t kWandabstand = 9926;
+  // A hanger at a level the wall distance does not allow gives the supports
+  // no loads (symmetric loads): the wall distance fails them too, by name.
+  const bool stufeFehlt =
+      r.LastenSymmetrisch && (r.Haenger[0].GesWinkel == 0 || r.Haenger[1].GesWinkel == 0);
   const std::array<bool, kPKHOrte> zuDuenn = {!r.Haenger[0].MinDicke || !r.Haenger[1].MinDicke,
                                               !r.Stuetze[0].MinDicke || !r.Stuetze[1].MinDicke,
                                               !r.Stuetze[2].MinDicke || !r.Stuetze[3].MinDicke};
@@ -302,7 +307,7 @@ void MaengelZuordnen(TPKHErgebnis& r) {
                                   m.Lage == Ort::Unten};
     if (m.Lage == Ort::Platte && m.Text == kPlattendicke) {
       for (std::size_t o = 0; o < kPKHOrte; ++o) an[o] = zuDuenn[o] || !einzeln;
-    } else if (m.Lage == Ort::Platte) {
+    } else if (m.Lage == Ort::Platte || (m.Text == kWandabstand && stufeFehlt)) {
       an[kPKHObenOrt] = an[kPKHUntenOrt] = true;
     }
     for (std::size_t o = 0; o < kPKHOrte; ++o) {
@@ -355,6 +360,18 @@ TPKHErgebnis PKH_Ergebnis(const TFertigteilHZ& p) {
   r.w_sk = r.WindSog / r.Flaeche;
   r.Gewicht = p.GetGewicht();
   r.LastenSymmetrisch = p.GetLastenSymmetrisch();
+  {
+    const std::vector<TZusatzLasten>& faelle = p.GetZusatzFaelle();
+    const int32_t m = p.GetZusatzMassgebend();
+    if (faelle.size() > 1 && m >= 0 && static_cast<std::size_t>(m) < faelle.size()) {
+      r.ZusatzAuflager = faelle[static_cast<std::size_t>(m)].Auflager;
+      for (std::size_t paar = 0; paar < 2; ++paar) {
+        const int32_t k = p.GetPaarFall().at(paar);
+        if (k == m || k < 0 || static_cast<std::size_t>(k) >= faelle.size()) continue;
+        r.PaarZusatz.at(paar) = {true, faelle[static_cast<std::size_t>(k)]};
+      }
+    }
+  }
 
   const THaengezuganker& pkh1 = p.PKH1();
   const karvelo::Plattenbreite b{B};

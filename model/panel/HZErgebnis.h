@@ -190,6 +190,21 @@ struct TPKHErgebnis {
   karvelo::Textfolge WindHinweis;
   bool LastenSymmetrisch = true;
 
+  // --- Additional loads from a carried panel -----------------------------------------
+  // Where the panel is verified for more than one case a carried panel hands
+  // on (TFertigteilHZ::SetZusatzFaelle): the lower support of the carried
+  // panel whose loads the panel keeps as its additional loads (0 left, 1
+  // right; -1 with one case or none), and per pair ([0] upper, [1] lower)
+  // the case whose loads the pair holds where it is another one
+  // (TFertigteilHZ::GetPaarFall), so that the sheet and the page say which
+  // loads each pair's numbers stand on.
+  struct Zusatzfall {
+    bool Anders = false;
+    TZusatzLasten Lasten;
+  };
+  int32_t ZusatzAuflager = -1;
+  std::array<Zusatzfall, 2> PaarZusatz{};
+
   // --- Parts ------------------------------------------------------------------------
   std::array<TPKHHaenger, 2> Haenger;  // PKH1, PKH2
   std::array<TPKHStuetze, 4> Stuetze;  // DZo1, DZo2, DZu1, DZu2

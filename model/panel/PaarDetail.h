@@ -5,6 +5,8 @@
 // give the two parts of a pair different designations, names, built-in
 // parts or plates: every list then counts each part under its own.
 
+#include <utility>
+
 #include "model/panel/Bauteil.h"
 
 namespace karvelo::hz {
@@ -22,5 +24,12 @@ bool EinDetail(const TBauteil& a, const TBauteil& b);
 // (with the first dowel's lower sleeve name). False where either is no
 // dowel.
 bool EinDuebel(const TBauteil& a, const TBauteil& b);
+
+// The two parts of a pair in an order of their own, not of their sides, so
+// that a panel and its mirror image list and name them alike: by
+// designation, built-in part, detail names, plate, dowel and sleeves (texts
+// in byte order, a text not given last), then by a hanger's height and the
+// air gap; a first where the two are alike in all of these.
+std::pair<const TBauteil*, const TBauteil*> PaarFolge(const TBauteil& a, const TBauteil& b);
 
 }  // namespace karvelo::hz

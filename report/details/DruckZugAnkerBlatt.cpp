@@ -4,7 +4,7 @@
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
-#include "report/details/HZDetailblatt.h"
+#include "report/details/HZDetailOptionen.h"
 #include "report/kit/Baugruppen.h"
 #include "report/kit/Detailteile.h"
 #include "report/kit/Zeichenkit.h"

@@ -433,14 +433,21 @@ void SchraffurSeiteAnlegen(TPdfDokument& Dok, PdfWriter& QP) {
 void EinspannAnkerBlatt(TPdfDokument& Dok, PdfWriter& QP, const TProjektDaten& PD, const TDetail& d,
                         const TFertigteilEJ& p, int32_t& Seiten, const std::string& GesSeiten) {
   Dok.SeiteBeginnen(QP, Seiten, false);
-  // The sheet's own anchor: the panel's anchor of the detail's designation
-  // (a file can give the anchors of a panel different ones, each its own
-  // sheet).
+  // The sheet's own anchor: the one the report's list recorded for the
+  // detail (two anchors that differ in what the sheet draws, a cover of
+  // their own, get a sheet each), else the panel's anchor of the detail's
+  // designation and name (a file can give the anchors of a panel different
+  // ones, each its own sheet).
   const TEinspannAnker* a = p.PKE.empty() ? nullptr : p.PKE.front().get();
-  for (const auto& e : p.PKE) {
-    if (e->GetAnkerName() == d.Bezeichnung && e->DetailName == d.Name) {
-      a = e.get();
-      break;
+  const auto k = static_cast<std::size_t>(d.maszgebendesTeil);
+  if (d.maszgebendesTeil >= 0 && k < p.PKE.size() && p.PKE[k]->GetAnkerName() == d.Bezeichnung) {
+    a = p.PKE[k].get();
+  } else {
+    for (const auto& e : p.PKE) {
+      if (e->GetAnkerName() == d.Bezeichnung && e->DetailName == d.Name) {
+        a = e.get();
+        break;
+      }
     }
   }
   TKundenDaten K;

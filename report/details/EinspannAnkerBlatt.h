@@ -72,7 +72,9 @@ void SchraffurSeiteAnlegen(TPdfDokument& Dok, PdfWriter& QP);
 // the next A4 portrait page (TPdfDokument::SeiteBeginnen, advancing Seiten),
 // draws the detail-sheet frame with the page number and the total text
 // GesSeiten (the caller's, e.g. "12 PK-E"), the anchor's material and
-// accessories, and the drawing of p's first anchor into (25, 40, 170, 150)
+// accessories, and the drawing of the detail's anchor of p (the one the
+// list recorded, d.maszgebendesTeil, where it is of d's designation; else
+// the first of d's designation and name; else p's first) into (25, 40, 170, 150)
 // with the slab (p's slab thickness high, reaching 20 mm behind the anchor's
 // back end, top and bottom edges drawn) and the panel (p's height and
 // thickness, facing, top and bottom edges drawn). A panel without anchor

@@ -43,10 +43,18 @@ const TBauteil* Duebel(const TDetail& d, const TBauteil& a, const TBauteil& b, b
 
 HZDetailblattTeil HZDetailblattWahl(const TDetail& d, const TFertigteilHZ& p) {
   const std::string& B = d.Bezeichnung;
+  // The part the report's list recorded for the detail: of two parts of one
+  // designation that print apart (a hanger's own height), the sheet's own.
+  using Z = TFertigteilHZ::Zeile;
+  if (d.maszgebendesTeil >= Z::kPKH1 && d.maszgebendesTeil <= Z::kDZu2) {
+    const TBauteil& x = p.Bauteil(d.maszgebendesTeil);
+    const auto* dza = dynamic_cast<const TDruckZugAnker*>(&x);
+    const bool platte = Contains(B, "DZA") && dza != nullptr && dza->GetDZAName(true) == B;
+    if (platte || x.GetAnkerName() == B) return {&x, platte};
+  }
   // Both parts of every pair are candidates: the two of a pair that differ
   // (a level, plate or built-in part of its own) are two details, each drawn
   // from its own part.
-  using Z = TFertigteilHZ::Zeile;
   const auto erstes = [&p](int32_t von, int32_t bis, auto passt) -> const TBauteil* {
     for (int32_t z = von; z <= bis; ++z) {
       if (passt(p.Bauteil(z))) return &p.Bauteil(z);
@@ -93,14 +101,6 @@ HZDetailblattTeil HZDetailblattWahl(const TDetail& d, const TFertigteilHZ& p) {
   }
   t.Platte = Contains(B, "DZA") && dynamic_cast<const TDruckZugAnker*>(t.Teil) != nullptr;
   return t;
-}
-
-TKundenDaten HZDetailblattOptionen(const HZDetailblattTeil& t) {
-  TKundenDaten K;
-  K.SetKundenDaten(false, false, 0, t.Teil->Material, "");
-  const auto* dza = dynamic_cast<const TDruckZugAnker*>(t.Teil);
-  K.SetZubehoer(t.Platte && dza != nullptr ? dza->DZAZubehoer : t.Teil->Zubehoer, 0);
-  return K;
 }
 
 bool HZDetailblatt(TPdfDokument& Dok, PdfWriter& QP, const TProjektDaten& PD, const TDetail& d,

@@ -1,8 +1,9 @@
 #pragma once
 // The detail sheets of the hanger report: which part of its governing panel a
-// detail of the report's detail list stands for, the sheet options (material
-// and accessories of the title block), and the short sleeve designations of
-// the dowel connections that the detail list holds.
+// detail of the report's detail list stands for and the short sleeve
+// designations of the dowel connections that the detail list holds. The
+// title block's options are in report/details/HZDetailOptionen.h, which the
+// sheets read, so that no sheet includes this header.
 //
 // The sheets of the parts are drawn in report/details/ (HaengerBlatt.h,
 // ZahnhalteAnkerBlatt.h, DruckschraubeBlatt.h, DruckZugAnkerBlatt.h,
@@ -19,6 +20,7 @@
 #include "core/ProjektDaten.h"
 #include "model/panel/Bauteil.h"
 #include "model/panel/FertigteilHZ.h"
+#include "report/details/HZDetailOptionen.h"
 #include "report/framework/PdfDokument.h"
 
 // The short designation of a threaded sleeve: the designation from its
@@ -28,14 +30,10 @@
 // "P-Rh Ø 16x100"; a text of ten characters or fewer gives the bare prefix.
 std::string HuelseKurztext(std::string_view Huelse, bool Oben);
 
-// The part a detail sheet shows.
-struct HZDetailblattTeil {
-  const TBauteil* Teil = nullptr;  // a part of the governing panel (never null)
-  bool Platte = false;             // the plate of a compression-tension anchor ("DZA" detail)
-};
-
 // The part of the governing panel p (the panel at d.maszgebendePlatteID) that
-// the detail d of the hanger report's detail list stands for:
+// the detail d of the hanger report's detail list stands for: the part the
+// list recorded (d.maszgebendesTeil, a row of p) where it is of d's
+// designation (for a "DZA" detail: its plate is); else
 // - "DZA" in the designation: the first upper part when it is a
 //   compression-tension anchor whose plate name (with thread) equals the
 //   designation, else the first lower part;
@@ -48,10 +46,6 @@ struct HZDetailblattTeil {
 //   upper part when designation, detail name and built-in part all equal d's,
 //   else the first lower part.
 HZDetailblattTeil HZDetailblattWahl(const TDetail& d, const TFertigteilHZ& p);
-
-// The sheet options of the title block: material of the part, no CE mark or
-// test, its accessories (the plate's for a "DZA" detail).
-TKundenDaten HZDetailblattOptionen(const HZDetailblattTeil& t);
 
 // The sheet of detail d (one page, see above) for the part of the governing
 // panel p it stands for: hanger, tooth anchor, compression screw, the plate

@@ -7,7 +7,7 @@
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
 #include "report/details/DetailIntern.h"
-#include "report/details/HZDetailblatt.h"
+#include "report/details/HZDetailOptionen.h"
 #include "report/details/HaengerFront.h"
 #include "report/details/HaengerIntern.h"
 #include "report/details/HaengerSeite.h"

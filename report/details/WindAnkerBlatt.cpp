@@ -6,7 +6,7 @@
 
 #include "core/Text.h"
 #include "report/details/DetailIntern.h"
-#include "report/details/HZDetailblatt.h"
+#include "report/details/HZDetailOptionen.h"
 #include "report/kit/Detailteile.h"
 #include "report/kit/Zeichenkit.h"
 

@@ -5,11 +5,14 @@
 
 #include <cstdint>
 #include <exception>
+#include <utility>
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
 #include "core/Textsprache.h"
 #include "document/Dokument.h"
+#include "report/ej/PKEMassen.h"
+#include "report/framework/ListenEintrag.h"
 #include "report/framework/Stueckzahl.h"
 
 namespace {
@@ -37,27 +40,59 @@ void PKE_DokumentEinrichten(TPdfDokument& Dok) {
 
 PKEListen PKE_ListenErstellen(const std::vector<const TFertigteilEJ*>& FE) {
   PKEListen L;
+  // The quantity list merges two anchors only where their rows print alike
+  // (a cover of its own gives a turned length of its own).
+  const TMassenTabelle tabelle = PKE_MassenTabelle(0);
+  const TDetailGleich massen = [&tabelle](const TDetail& a, const TDetail& b) {
+    return MassenGleich(tabelle, a, b);
+  };
+  // A detail sheet draws its anchor's cover, air gap and turned length and,
+  // in its panel, its height: two anchors that differ in any of these get a
+  // sheet each. (Anchors of other panels are drawn in the governing panel,
+  // at its anchor's height.)
+  std::size_t platte = 0;
+  const auto anker = [&FE](int32_t p, int32_t k) -> const TEinspannAnker* {
+    if (p < 0 || static_cast<std::size_t>(p) >= FE.size()) return nullptr;
+    const auto& v = FE[static_cast<std::size_t>(p)]->PKE;
+    if (k < 0 || static_cast<std::size_t>(k) >= v.size()) return nullptr;
+    return v[static_cast<std::size_t>(k)].get();
+  };
+  const TDetailGleich blatt = [&](const TDetail& alt, const TDetail& neu) {
+    const TEinspannAnker* a = anker(alt.maszgebendePlatteID, alt.maszgebendesTeil);
+    const TEinspannAnker* b = anker(static_cast<int32_t>(platte), neu.maszgebendesTeil);
+    if (a == nullptr || b == nullptr) return NamenUndMasseGleich(alt, neu);
+    const bool eigeneHoehe =
+        alt.maszgebendePlatteID == static_cast<int32_t>(platte) && a->GetPosY() != b->GetPosY();
+    return NamenUndMasseGleich(alt, neu) &&
+           a->GetBewehrungBetondeckung() == b->GetBewehrungBetondeckung() &&
+           a->Material == b->Material && !eigeneHoehe;
+  };
   for (std::size_t i = 0; i < FE.size(); ++i) {
+    platte = i;
     const TFertigteilEJ& p = *FE[i];
     const auto id = static_cast<int32_t>(i);
     L.PlattenAnzahl = Plus(L.PlattenAnzahl, p.Anzahl);
     // Each anchor by its own designation (a file can give the anchors of a
-    // panel different ones); anchors alike add up to one position.
-    for (const auto& e : p.PKE) {
-      const TEinspannAnker* a = e.get();
-      L.Massen.Add(a->GetAnkerName(), a->DetailName, "LL " + a->GetLangLoch(), "",
-                   a->GetBewehrung_Edelstahl() ? "B500 NR" : "B500", a->Duebel, p.PlattenName,
-                   p.Anzahl, id, a->GetLuftschicht(), a->GetDrehLaenge(), 0, "", "");
+    // panel different ones); anchors that print alike add up to one row.
+    for (std::size_t k = 0; k < p.PKE.size(); ++k) {
+      const TEinspannAnker* a = p.PKE[k].get();
+      TDetail m(a->GetAnkerName(), a->DetailName, "LL " + a->GetLangLoch(), "",
+                a->GetBewehrung_Edelstahl() ? "B500 NR" : "B500", a->Duebel, p.PlattenName,
+                p.Anzahl, a->GetLuftschicht(), a->GetDrehLaenge(), "");
+      m.maszgebendesTeil = static_cast<int32_t>(k);
+      ListenEintrag(L.Massen, massen, std::move(m), id, 0);
       if (a->Drucken) {
-        L.Zeichnungen.Add(a->GetAnkerName(), a->DetailName, a->Einbauteil, a->EinbauteilName,
-                          a->GetAnkerName(), a->Duebel, p.PlattenName, p.Anzahl, id,
-                          a->GetLuftschicht(), 0, 0, "", "");
+        TDetail z(a->GetAnkerName(), a->DetailName, a->Einbauteil, a->EinbauteilName,
+                  a->GetAnkerName(), a->Duebel, p.PlattenName, p.Anzahl, a->GetLuftschicht(),
+                  a->GetDrehLaenge(), "");
+        z.maszgebendesTeil = static_cast<int32_t>(k);
+        ListenEintrag(L.Zeichnungen, blatt, std::move(z), id, 0);
       }
     }
     for (const TZusatzDetail& z : p.ZusatzDetails) {
-      L.Massen.Add((z.GetEM() ? "XX_" : "ZZ_") + z.GetEinbauteil(), z.GetDetail(), z.GetBemerkung(),
-                   "", z.GetEinbauteil(), "", p.PlattenName, Mal(z.GetAnzahl(), p.Anzahl), id, 0, 0,
-                   0, "", "");
+      TDetail m((z.GetEM() ? "XX_" : "ZZ_") + z.GetEinbauteil(), z.GetDetail(), z.GetBemerkung(),
+                "", z.GetEinbauteil(), "", p.PlattenName, Mal(z.GetAnzahl(), p.Anzahl), 0, 0, "");
+      ListenEintrag(L.Massen, massen, std::move(m), id, 0);
     }
   }
   L.Massen.Sortieren();

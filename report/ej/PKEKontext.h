@@ -64,11 +64,15 @@ inline constexpr int32_t PKEAbschnitte = 7;
 // The lists the driver builds once from all panels, sorted by designation.
 struct PKEListen {
   // Quantity list: per panel every anchor under its own designation and its
-  // additional parts.
+  // additional parts; two merge only where their rows print alike (an
+  // anchor of its own cover has a turned length, and a row, of its own).
   TDetailListe Massen;
   int32_t PlattenAnzahl = 0;  // sum of the panels' piece counts
-  // Detail sheets: every anchor chosen for printing; each entry's
-  // governing panel is the first panel that brought it.
+  // Detail sheets: every anchor chosen for printing; two merge only where
+  // the sheet draws them alike (names, wall distance, turned length, cover
+  // and material equal, and within one panel the height). Each entry's
+  // governing panel is the first panel that brought it, and it records its
+  // anchor there (TDetail::maszgebendesTeil, the anchor's index).
   TDetailListe Zeichnungen;
 };
 

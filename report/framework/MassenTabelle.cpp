@@ -85,6 +85,23 @@ int32_t MassenGruppe(const TMassenTabelle& T, const std::string& Bezeichnung) {
   return -1;
 }
 
+bool MassenGleich(const TMassenTabelle& T, const TDetail& a, const TDetail& b) {
+  const int32_t g = MassenGruppe(T, a.Bezeichnung);
+  if (g != MassenGruppe(T, b.Bezeichnung)) return false;
+  if (g < 0 || !T.Zellen) return true;
+  // The rows without what a merge adds up.
+  const auto zellen = [&T, g](TDetail d) {
+    d.Anzahl = 0;
+    d.Platten.clear();
+    return T.Zellen(d, T.Gruppen[static_cast<std::size_t>(g)]);
+  };
+  const std::vector<TMassenZelle> x = zellen(a), y = zellen(b);
+  return std::equal(x.begin(), x.end(), y.begin(), y.end(),
+                    [](const TMassenZelle& u, const TMassenZelle& v) {
+                      return u.Text == v.Text && u.x == v.x && u.dy == v.dy && u.Stil == v.Stil;
+                    });
+}
+
 int32_t MassenZeilen(const std::string& Platten) {
   const std::size_t n = karvelo::CodePointLength(Platten);
   return n == 0 ? 1 : static_cast<int32_t>((n + 49) / 50);

@@ -128,6 +128,12 @@ int32_t MassenGruppe(const TMassenTabelle& T, const std::string& Bezeichnung);
 // Whether a designation belongs to group g (see TMassenGruppe).
 bool MassenGehoert(const TMassenGruppe& g, const std::string& Bezeichnung);
 
+// Whether the rows of two details print alike in the table: both belong to
+// the same group (or to none) and give the same cells (texts, places and
+// styles) when their counts and name lists are left aside. A list the table
+// prints merges two parts only where this holds (report/framework/ListenEintrag.h).
+bool MassenGleich(const TMassenTabelle& T, const TDetail& a, const TDetail& b);
+
 // The lines a name list is counted with: its characters (code points) / 50
 // rounded up, at least 1. (MassenSeite makes a row higher when the list
 // wraps into more lines than that in its column.)

@@ -2,8 +2,8 @@
 
 #include "report/hz/PKHListen.h"
 
-#include <cmath>
-#include <limits>
+#include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,7 +15,10 @@
 #include "model/panel/PaarDetail.h"
 #include "model/panel/Verdollung.h"
 #include "report/details/HZDetailblatt.h"
+#include "report/framework/ListenEintrag.h"
 #include "report/framework/Stueckzahl.h"
+#include "report/hz/PKHMassen.h"
+#include "report/hz/PKHNachweise.h"
 
 namespace {
 
@@ -23,6 +26,12 @@ using karvelo::Contains;
 
 using karvelo::stueck::Mal;
 using karvelo::stueck::Plus;
+
+using Z = TFertigteilHZ::Zeile;
+
+// The report's line height (TPdfDokument::zh), for the survey's rows as the
+// list compares them.
+constexpr float kZeilenhoehe = 4.5f;
 
 const TVerdollung* AlsDuebel(const TBauteil& t) { return dynamic_cast<const TVerdollung*>(&t); }
 
@@ -32,117 +41,144 @@ const TDruckZugAnker* MitPlatte(const TBauteil& t) {
   return a != nullptr && a->GetPBreite() > 0 ? a : nullptr;
 }
 
-// A load that is not a number governs its detail.
-float Last(float v) { return std::isnan(v) ? std::numeric_limits<float>::infinity() : v; }
-
-using karvelo::hz::EinDetail;
 using karvelo::hz::EinDuebel;
+using karvelo::hz::PaarFolge;
 
-// The parts of a pair with their counts: the first twice where the two are
-// one detail, else each once.
-std::vector<std::pair<const TBauteil*, int32_t>> Teile(const TBauteil& t1, const TBauteil& t2,
-                                                       int32_t n) {
-  if (EinDetail(t1, t2)) return {{&t1, Mal(2, n)}};
-  return {{&t1, n}, {&t2, n}};
+// One list being built: the list, its rule of what prints alike, the panel.
+struct Eintrag {
+  TDetailListe& L;
+  const TDetailGleich& Gleich;
+  const std::string& P;  // panel name
+  int32_t id;            // panel index
+};
+
+// Adds a part (its row `teil` in the panel) to the list under its rule.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
+void Hinzu(const Eintrag& e, std::string_view B, std::string_view N, std::string_view E,
+           std::string_view EN, std::string_view M, std::string_view D, int32_t A, float W, float H,
+           int32_t teil, float vL = 0) {
+  TDetail d(B, N, E, EN, M, D, e.P, A, W, H, "");
+  d.maszgebendesTeil = teil;
+  ListenEintrag(e.L, e.Gleich, std::move(d), e.id, vL);
+}
+
+// The rows of the two parts of a pair in an order of their own, not of
+// their sides (PaarFolge), so that a panel and its mirror image list alike.
+std::array<int32_t, 2> Paar(const TFertigteilHZ& p, int32_t erste) {
+  const TBauteil* a = PaarFolge(p.Bauteil(erste), p.Bauteil(erste + 1)).first;
+  return a == &p.Bauteil(erste) ? std::array<int32_t, 2>{erste, erste + 1}
+                                : std::array<int32_t, 2>{erste + 1, erste};
+}
+
+// The rows of the upper and then the lower pair, each pair in its own order.
+std::array<int32_t, 4> Stuetzen(const TFertigteilHZ& p) {
+  const std::array<int32_t, 2> o = Paar(p, Z::kDZo1), u = Paar(p, Z::kDZu1);
+  return {o[0], o[1], u[0], u[1]};
 }
 
 // A part other than a dowel, with its plate where it has one;
 // `Durchmesser`: the plate's line names the anchor's diameter in the
 // built-in part's column (the drawing list).
-void TeilMitPlatte(TDetailListe& L, const TBauteil& t, int32_t k, const std::string& P, int32_t id,
+void TeilMitPlatte(const Eintrag& e, const TFertigteilHZ& p, int32_t z, int32_t k,
                    bool Durchmesser) {
+  const TBauteil& t = p.Bauteil(z);
   const std::string name = t.GetAnkerName();
-  L.Add(name, t.DetailName, t.Einbauteil, t.EinbauteilName, name, "", P, k, id, t.GetLuftschicht(),
-        0, 0, "", "");
+  Hinzu(e, name, t.DetailName, t.Einbauteil, t.EinbauteilName, name, "", k, t.GetLuftschicht(), 0,
+        z);
   if (const TDruckZugAnker* a = MitPlatte(t)) {
     const std::string platte = a->GetDZAName(true);
-    L.Add(platte, a->DZAName, Durchmesser ? Runden(a->GetDurchmesser(), 0) : std::string(), "",
-          platte, a->Duebel, P, k, id, 0, 0, 0, "", "");
+    Hinzu(e, platte, a->DZAName, Durchmesser ? Runden(a->GetDurchmesser(), 0) : std::string(), "",
+          platte, a->Duebel, k, 0, 0, z);
   }
 }
 
-// The parts of a pair other than dowels, each with its plate.
-void TeileMitPlatten(TDetailListe& L, const TBauteil& t1, const TBauteil& t2, const std::string& P,
-                     int32_t n, int32_t id, bool Durchmesser) {
-  for (const auto& [t, k] : Teile(t1, t2, n)) TeilMitPlatte(L, *t, k, P, id, Durchmesser);
+// The parts of a pair other than dowels, each with its plate; two that
+// print alike merge under the list's rule.
+void TeileMitPlatten(const Eintrag& e, const TFertigteilHZ& p, int32_t erste, bool Durchmesser) {
+  for (const int32_t z : Paar(p, erste)) TeilMitPlatte(e, p, z, p.Anzahl, Durchmesser);
+}
+
+// The sleeves a row of two dowels names in one text: "$"-joined, each
+// sleeve (short text and name) once, in an order of their own (by short
+// text, then name), not of their sides.
+std::pair<std::string, std::string> Huelsen(std::vector<std::pair<std::string, std::string>> h) {
+  std::sort(h.begin(), h.end());
+  h.erase(std::unique(h.begin(), h.end()), h.end());
+  std::string E, EN;
+  for (std::size_t i = 0; i < h.size(); ++i) {
+    E += (i == 0 ? "" : "$") + h[i].first;
+    EN += (i == 0 ? "" : "$") + h[i].second;
+  }
+  return {E, EN};
 }
 
 // ML: a dowel row, its upper sleeves (short texts and names joined by "$")
 // and its lower sleeve.
-void DuebelZeile(TDetailListe& L, const TVerdollung& d, const std::string& E, std::string EN,
-                 const std::string& P, int32_t k, int32_t id) {
+void DuebelZeile(const Eintrag& e, const TVerdollung& d, const std::string& E, std::string EN,
+                 int32_t k, int32_t z) {
   const std::string name = d.GetAnkerName();
   EN += "$" + d.HuelseUntenName;
-  L.Add(name, d.DetailName, E, EN, name, HuelseKurztext(d.Duebel, false), P, k, id,
-        d.GetLuftschicht(), 0, 0, "", "");
+  Hinzu(e, name, d.DetailName, E, EN, name, HuelseKurztext(d.Duebel, false), k, d.GetLuftschicht(),
+        0, z);
 }
 
 // ML: one position (upper or lower) of a panel. Dowels that differ at most
 // in their upper sleeves are one row naming both sleeves; other dowels
 // each a row of their own.
-void MassenPosition(TDetailListe& L, const TBauteil& t1, const TBauteil& t2, const std::string& P,
-                    int32_t n, int32_t id) {
+void MassenPosition(const Eintrag& e, const TFertigteilHZ& p, int32_t erste) {
+  const TBauteil& t1 = p.Bauteil(erste);
+  const TBauteil& t2 = p.Bauteil(erste + 1);
+  const int32_t n = p.Anzahl;
   const TVerdollung* d1 = AlsDuebel(t1);
   if (d1 == nullptr) {
-    TeileMitPlatten(L, t1, t2, P, n, id, false);
+    TeileMitPlatten(e, p, erste, false);
     return;
   }
   if (EinDuebel(t1, t2)) {
-    std::string E = HuelseKurztext(d1->Einbauteil, true);
-    std::string EN = d1->EinbauteilName;
-    if (d1->Einbauteil != t2.Einbauteil) {
-      E += "$" + HuelseKurztext(t2.Einbauteil, true);
-      EN += "$" + t2.EinbauteilName;
-    }
-    DuebelZeile(L, *d1, E, EN, P, Mal(2, n), id);
+    const auto [E, EN] = Huelsen({{HuelseKurztext(t1.Einbauteil, true), t1.EinbauteilName},
+                                  {HuelseKurztext(t2.Einbauteil, true), t2.EinbauteilName}});
+    DuebelZeile(e, *d1, E, EN, Mal(2, n), erste);
     return;
   }
-  for (const TBauteil* x : {&t1, &t2}) {
-    if (const TVerdollung* d = AlsDuebel(*x)) {
-      DuebelZeile(L, *d, HuelseKurztext(d->Einbauteil, true), d->EinbauteilName, P, n, id);
+  for (const int32_t z : Paar(p, erste)) {
+    if (const TVerdollung* d = AlsDuebel(p.Bauteil(z))) {
+      DuebelZeile(e, *d, HuelseKurztext(d->Einbauteil, true), d->EinbauteilName, n, z);
     } else {
-      TeilMitPlatte(L, *x, n, P, id, false);
+      TeilMitPlatte(e, p, z, n, false);
     }
   }
 }
 
 // KL: the chosen position (Oben: the upper one).
-void ZeichnungPosition(TDetailListe& L, const TBauteil& t1, const TBauteil& t2, bool Oben,
-                       const std::string& P, int32_t n, int32_t id) {
-  if (AlsDuebel(t1) != nullptr) {
-    for (const TBauteil* x : {&t1, &t2}) {
-      const std::string name = x->GetAnkerName();
-      L.Add(name, x->DetailName, Oben ? HuelseKurztext(x->Einbauteil, true) : x->Einbauteil,
-            x->EinbauteilName, name, Oben ? HuelseKurztext(x->Duebel, false) : x->Duebel, P, n, id,
-            x->GetLuftschicht(), 0, 0, "", "");
-    }
+void ZeichnungPosition(const Eintrag& e, const TFertigteilHZ& p, int32_t erste, bool Oben) {
+  if (AlsDuebel(p.Bauteil(erste)) == nullptr) {
+    TeileMitPlatten(e, p, erste, true);
     return;
   }
-  TeileMitPlatten(L, t1, t2, P, n, id, true);
+  for (const int32_t z : Paar(p, erste)) {
+    const TBauteil& x = p.Bauteil(z);
+    const std::string name = x.GetAnkerName();
+    Hinzu(e, name, x.DetailName, Oben ? HuelseKurztext(x.Einbauteil, true) : x.Einbauteil,
+          x.EinbauteilName, name, Oben ? HuelseKurztext(x.Duebel, false) : x.Duebel, p.Anzahl,
+          x.GetLuftschicht(), 0, z);
+  }
 }
 
 // Statics list: one position.
-void StatikPosition(TDetailListe& L, const TBauteil& t1, const TBauteil& t2, bool Oben,
-                    const std::string& P, int32_t n, int32_t id) {
-  if (AlsDuebel(t1) != nullptr) {
-    for (const TBauteil* x : {&t1, &t2}) {
-      const auto* d = AlsDuebel(*x);
-      const std::string name = x->GetAnkerName();
-      const std::string unten = d != nullptr ? d->HuelseUntenName : std::string();
-      L.Add(name, x->DetailName, x->Einbauteil, x->EinbauteilName + " / " + unten, name,
-            Oben ? HuelseKurztext(x->Duebel, false) : x->Duebel, P, Mal(2, n), id,
-            x->GetLuftschicht(), 0, 0, "", "");
-    }
+void StatikPosition(const Eintrag& e, const TFertigteilHZ& p, int32_t erste, bool Oben) {
+  if (AlsDuebel(p.Bauteil(erste)) == nullptr) {
+    TeileMitPlatten(e, p, erste, false);
     return;
   }
-  TeileMitPlatten(L, t1, t2, P, n, id, false);
-}
-
-void Haenger(TDetailListe& L, const THaengezuganker& h, const std::string& E, const std::string& P,
-             int32_t n, int32_t id) {
-  const std::string name = h.GetAnkerName();
-  L.Add(name, h.DetailName, E, h.EinbauteilName, name, h.Duebel, P, n, id, h.GetLuftschicht(),
-        h.GetHoehe(), 0, "", "");
+  for (const int32_t z : Paar(p, erste)) {
+    const TBauteil& x = p.Bauteil(z);
+    const auto* d = AlsDuebel(x);
+    const std::string name = x.GetAnkerName();
+    const std::string unten = d != nullptr ? d->HuelseUntenName : std::string();
+    Hinzu(e, name, x.DetailName, x.Einbauteil, x.EinbauteilName + " / " + unten, name,
+          Oben ? HuelseKurztext(x.Duebel, false) : x.Duebel, Mal(2, p.Anzahl), x.GetLuftschicht(),
+          0, z);
+  }
 }
 
 // The built-in part a hanger is listed with in the quantity survey: its
@@ -151,26 +187,38 @@ std::string MassenEinbauteil(const THaengezuganker& h) {
   return Contains(h.Einbauteil, "VKA") ? h.VKA.GetName() : h.Einbauteil;
 }
 
-// Both hangers of a panel: the first twice where the two are one detail
-// (the same designation, names and built-in part), else each once.
-void HaengerPaar(TDetailListe& L, const TFertigteilHZ& p, bool Massen, int32_t n, int32_t id) {
-  const THaengezuganker& h1 = p.PKH1();
-  const THaengezuganker& h2 = p.PKH2();
-  const auto e = [Massen](const THaengezuganker& h) {
-    return Massen ? MassenEinbauteil(h) : h.Einbauteil;
-  };
-  if (EinDetail(h1, h2) && e(h1) == e(h2)) {
-    Haenger(L, h1, e(h1), p.PlattenName, Mal(2, n), id);
-    return;
+// Both hangers of a panel, each once; two that print alike merge under the
+// list's rule. `Massen`: with the built-in part of the survey; `Hoehe`: with
+// the hanger's height (the lists that print it).
+void HaengerPaar(const Eintrag& e, const TFertigteilHZ& p, bool Massen, bool Hoehe, int32_t n) {
+  for (const int32_t z : Paar(p, Z::kPKH1)) {
+    const auto& h = static_cast<const THaengezuganker&>(p.Bauteil(z));
+    const std::string name = h.GetAnkerName();
+    Hinzu(e, name, h.DetailName, Massen ? MassenEinbauteil(h) : h.Einbauteil, h.EinbauteilName,
+          name, h.Duebel, n, h.GetLuftschicht(), Hoehe ? h.GetHoehe() : 0, z);
   }
-  Haenger(L, h1, e(h1), p.PlattenName, n, id);
-  Haenger(L, h2, e(h2), p.PlattenName, n, id);
 }
+
+// The rules of the lists: what each prints of a part beside its
+// designation, built-in part and mounting part.
+// The statics page: the detail name, the built-in part's name and the dowel.
+bool StatikGleich(const TDetail& a, const TDetail& b) {
+  return a.Name == b.Name && a.EinbauteilName == b.EinbauteilName && a.Duebel == b.Duebel;
+}
+// The installation plan: the detail name (the picture follows the built-in part).
+bool EinbauGleich(const TDetail& a, const TDetail& b) { return a.Name == b.Name; }
 
 }  // namespace
 
 PKHListen PKH_ListenErstellen(const std::vector<const TFertigteilHZ*>& FT) {
   PKHListen L;
+  // The survey merges rows that print alike, the sheets parts alike in
+  // their names and measures.
+  const TMassenTabelle tabelle = PKH_MassenTabelle(0, kZeilenhoehe);
+  const TDetailGleich massen = [&tabelle](const TDetail& a, const TDetail& b) {
+    return MassenGleich(tabelle, a, b);
+  };
+  const TDetailGleich blatt = &NamenUndMasseGleich;
   for (std::size_t i = 0; i < FT.size(); ++i) {
     const TFertigteilHZ& p = *FT[i];
     const auto id = static_cast<int32_t>(i);
@@ -178,20 +226,21 @@ PKHListen PKH_ListenErstellen(const std::vector<const TFertigteilHZ*>& FT) {
     const std::string& P = p.PlattenName;
     L.PlattenAnzahl = Plus(L.PlattenAnzahl, n);
 
-    const THaengezuganker& h = p.PKH1();
-    HaengerPaar(L.Massen, p, true, n, id);
-    MassenPosition(L.Massen, p.DZo1(), p.DZo2(), P, n, id);
-    MassenPosition(L.Massen, p.DZu1(), p.DZu2(), P, n, id);
+    const Eintrag m{L.Massen, massen, P, id};
+    HaengerPaar(m, p, true, true, n);
+    MassenPosition(m, p, Z::kDZo1);
+    MassenPosition(m, p, Z::kDZu1);
     for (const TZusatzDetail& z : p.ZusatzDetails) {
-      L.Massen.Add((z.GetEM() ? "XX_" : "ZZ_") + z.GetEinbauteil(), z.GetDetail(), z.GetBemerkung(),
-                   "", z.GetBemerkung(), "", P, Mal(z.GetAnzahl(), n), id, 0, 0, 0, "", "");
+      Hinzu(m, (z.GetEM() ? "XX_" : "ZZ_") + z.GetEinbauteil(), z.GetDetail(), z.GetBemerkung(), "",
+            z.GetBemerkung(), "", Mal(z.GetAnzahl(), n), 0, 0, -1);
     }
 
     // The print choice is the pair's (the print dialog sets it on the
     // first part): a second hanger of another detail is drawn too.
-    if (h.Drucken) HaengerPaar(L.Zeichnungen, p, false, n, id);
-    if (p.DZo1().Drucken) ZeichnungPosition(L.Zeichnungen, p.DZo1(), p.DZo2(), true, P, n, id);
-    if (p.DZu1().Drucken) ZeichnungPosition(L.Zeichnungen, p.DZu1(), p.DZu2(), false, P, n, id);
+    const Eintrag k{L.Zeichnungen, blatt, P, id};
+    if (p.PKH1().Drucken) HaengerPaar(k, p, false, true, n);
+    if (p.DZo1().Drucken) ZeichnungPosition(k, p, Z::kDZo1, true);
+    if (p.DZu1().Drucken) ZeichnungPosition(k, p, Z::kDZu1, false);
   }
   L.Massen.Sortieren();
   L.Zeichnungen.Sortieren();
@@ -200,36 +249,32 @@ PKHListen PKH_ListenErstellen(const std::vector<const TFertigteilHZ*>& FT) {
 
 TDetailListe PKH_StatikListe(const TFertigteilHZ& p, int32_t PID) {
   TDetailListe L;
-  const int32_t n = p.Anzahl;
-  Haenger(L, p.PKH1(), p.PKH1().Einbauteil, p.PlattenName, Mal(2, n), PID);
-  Haenger(L, p.PKH2(), p.PKH2().Einbauteil, p.PlattenName, Mal(2, n), PID);
-  StatikPosition(L, p.DZo1(), p.DZo2(), true, p.PlattenName, n, PID);
-  StatikPosition(L, p.DZu1(), p.DZu2(), false, p.PlattenName, n, PID);
+  const TDetailGleich gleich = &StatikGleich;
+  const Eintrag e{L, gleich, p.PlattenName, PID};
+  // The page prints no height: the list carries none.
+  HaengerPaar(e, p, false, false, Mal(2, p.Anzahl));
+  StatikPosition(e, p, Z::kDZo1, true);
+  StatikPosition(e, p, Z::kDZu1, false);
   return L;
 }
 
 TDetailListe PKH_EinbauListe(const TFertigteilHZ& p, int32_t PID) {
   TDetailListe L;
+  const TDetailGleich gleich = &EinbauGleich;
+  const Eintrag e{L, gleich, p.PlattenName, PID};
   const int32_t n = p.Anzahl;
-  HaengerPaar(L, p, false, n, PID);
-  for (const int32_t erste : {TFertigteilHZ::kDZo1, TFertigteilHZ::kDZu1}) {
-    // Two like dowels are one position; a fixed and a sliding dowel (which
-    // differ in their upper sleeves) each stand with their own sleeve, as
-    // the fitter sets each sleeve on its own side; other parts each under
-    // their own designation where the two differ.
-    const TBauteil& t1 = p.Bauteil(erste);
-    const TBauteil& t2 = p.Bauteil(erste + 1);
-    const bool gleicheHuelse =
-        t1.Einbauteil == t2.Einbauteil && t1.EinbauteilName == t2.EinbauteilName;
-    const auto teile = EinDuebel(t1, t2) && gleicheHuelse
-                           ? std::vector<std::pair<const TBauteil*, int32_t>>{{&t1, Mal(2, n)}}
-                       : EinDuebel(t1, t2)
-                           ? std::vector<std::pair<const TBauteil*, int32_t>>{{&t1, n}, {&t2, n}}
-                           : Teile(t1, t2, n);
-    for (const auto& [t, k] : teile) {
-      const std::string name = t->GetAnkerName();
-      L.Add(name, t->DetailName, t->Einbauteil, t->EinbauteilName, name, "", p.PlattenName, k, PID,
-            t->GetLuftschicht(), 0, 0, "", "");
+  // The plan prints no height: the list carries none.
+  HaengerPaar(e, p, false, false, n);
+  // Two like dowels are one position; a fixed and a sliding dowel (which
+  // differ in their upper sleeves) each stand with their own sleeve, as the
+  // fitter sets each sleeve on its own side; other parts each under their
+  // own designation where the two differ.
+  for (const int32_t erste : {Z::kDZo1, Z::kDZu1}) {
+    for (const int32_t z : Paar(p, erste)) {
+      const TBauteil& t = p.Bauteil(z);
+      const std::string name = t.GetAnkerName();
+      Hinzu(e, name, t.DetailName, t.Einbauteil, t.EinbauteilName, name, "", n, t.GetLuftschicht(),
+            0, z);
     }
   }
   L.Sortieren();
@@ -238,17 +283,18 @@ TDetailListe PKH_EinbauListe(const TFertigteilHZ& p, int32_t PID) {
 
 TDetailListe PKH_SchraubenNachweisListe(const std::vector<const TFertigteilHZ*>& FT) {
   TDetailListe L;
+  const TDetailGleich alle;
   for (std::size_t i = 0; i < FT.size(); ++i) {
     const TFertigteilHZ& p = *FT[i];
-    for (const int32_t erste : {TFertigteilHZ::kDZo1, TFertigteilHZ::kDZu1}) {
-      for (const auto& [t, k] : Teile(p.Bauteil(erste), p.Bauteil(erste + 1), p.Anzahl)) {
-        const auto* a = dynamic_cast<const TDruckZugAnker*>(t);
-        if (a == nullptr) continue;
-        const std::string name = a->GetAnkerName();
-        L.Add(name, a->DetailName, a->Einbauteil, a->EinbauteilName, name, "", p.PlattenName, k,
-              static_cast<int32_t>(i), a->GetLuftschicht(), 0, Last(a->GetMaxLast()),
-              a->GetZulaessigeLast(), "", "");
-      }
+    const Eintrag e{L, alle, p.PlattenName, static_cast<int32_t>(i)};
+    // Each part with its own utilisation: the parts of a pair of one
+    // detail merge, and the one that governs decides the panel.
+    for (const int32_t z : Stuetzen(p)) {
+      const auto* a = dynamic_cast<const TDruckZugAnker*>(&p.Bauteil(z));
+      if (a == nullptr) continue;
+      const std::string name = a->GetAnkerName();
+      Hinzu(e, name, a->DetailName, a->Einbauteil, a->EinbauteilName, name, "", p.Anzahl,
+            a->GetLuftschicht(), 0, z, PKH_SchraubenAuslastung(*a, p.GetWandBetonguete()));
     }
   }
   L.Sortieren();
@@ -257,19 +303,16 @@ TDetailListe PKH_SchraubenNachweisListe(const std::vector<const TFertigteilHZ*>&
 
 TDetailListe PKH_PlattenNachweisListe(const std::vector<const TFertigteilHZ*>& FT) {
   TDetailListe L;
+  const TDetailGleich alle;
   for (std::size_t i = 0; i < FT.size(); ++i) {
     const TFertigteilHZ& p = *FT[i];
-    for (const int32_t erste : {TFertigteilHZ::kDZo1, TFertigteilHZ::kDZu1}) {
-      for (const auto& [t, k] : Teile(p.Bauteil(erste), p.Bauteil(erste + 1), p.Anzahl)) {
-        const auto* a = dynamic_cast<const TDruckZugAnker*>(t);
-        if (a == nullptr || !(a->GetPBreite() > 0) || !(a->GetPHoehe() > 0)) continue;
-        const std::string platte = a->GetDZAName(true);
-        const float max = std::fabs(a->GetMaxLast()), min = std::fabs(a->GetMinLast());
-        const float last = std::isnan(max) || std::isnan(min) ? max + min : (max > min ? max : min);
-        L.Add(platte, a->DZAName, "", "", platte, a->Duebel, p.PlattenName, k,
-              static_cast<int32_t>(i), a->GetLuftschicht(), 0, Last(last),
-              a->GetPlattenDesignLast(), "", "");
-      }
+    const Eintrag e{L, alle, p.PlattenName, static_cast<int32_t>(i)};
+    for (const int32_t z : Stuetzen(p)) {
+      const auto* a = dynamic_cast<const TDruckZugAnker*>(&p.Bauteil(z));
+      if (a == nullptr || !(a->GetPBreite() > 0) || !(a->GetPHoehe() > 0)) continue;
+      const std::string platte = a->GetDZAName(true);
+      Hinzu(e, platte, a->DZAName, "", "", platte, a->Duebel, p.Anzahl, a->GetLuftschicht(), 0, z,
+            PKH_PlattenAuslastung(*a));
     }
   }
   L.Sortieren();
@@ -278,15 +321,17 @@ TDetailListe PKH_PlattenNachweisListe(const std::vector<const TFertigteilHZ*>& F
 
 TDetailListe PKH_HaengerNachweisListe(const std::vector<const TFertigteilHZ*>& FT) {
   TDetailListe L;
+  const TDetailGleich alle;
   for (std::size_t i = 0; i < FT.size(); ++i) {
     const TFertigteilHZ& p = *FT[i];
+    const Eintrag e{L, alle, p.PlattenName, static_cast<int32_t>(i)};
     // Both hangers: the second carries the larger share where the centre of
     // gravity lies nearer to it.
-    for (const THaengezuganker* h : {&p.PKH1(), &p.PKH2()}) {
-      const std::string name = h->GetAnkerName();
-      L.Add(name, h->DetailName, h->Einbauteil, h->EinbauteilName, name, "", p.PlattenName,
-            p.Anzahl, static_cast<int32_t>(i), h->GetLuftschicht(), 0,
-            Last(h->Nachweis_Montageteil()), h->GetZulaessigeLast(), "", "");
+    for (const int32_t z : Paar(p, Z::kPKH1)) {
+      const auto& h = static_cast<const THaengezuganker&>(p.Bauteil(z));
+      const std::string name = h.GetAnkerName();
+      Hinzu(e, name, h.DetailName, h.Einbauteil, h.EinbauteilName, name, "", p.Anzahl,
+            h.GetLuftschicht(), 0, z, PKH_HaengerAuslastung(h));
     }
   }
   L.Sortieren();

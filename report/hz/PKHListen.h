@@ -1,11 +1,16 @@
 #pragma once
 // The detail lists of the panel-hanger report, built from the panels as the
-// report prints them. An entry is added with TDetailListe::Add (designation,
-// detail name, built-in part, its name, mounting part, dowel, panel, count,
-// panel index, wall distance mm, anchor height mm, existing load kN,
-// permissible load kN); entries equal in designation, built-in part and
-// mounting part merge (panels joined, counts added, the panel with the
-// strictly larger existing load governs, the first on a tie).
+// report prints them. Each part is added on its own (designation, detail
+// name, built-in part, its name, mounting part, dowel, panel, count, panel
+// index, wall distance mm, anchor height mm, load, and its row among the
+// panel's parts, TDetail::maszgebendesTeil) by ListenEintrag
+// (report/framework/ListenEintrag.h): a part joins a detail of its
+// designation, built-in part and mounting part only where the list prints
+// the two alike (panels joined, counts added, the panel with the strictly
+// larger load governs, the first on a tie); where they differ in anything
+// the list prints, each has an entry of its own. The two parts of a pair are
+// taken in an order of their own (karvelo::hz::PaarFolge), so that a panel
+// and its mirror image give the same lists in the same order.
 //
 // Notation: name(X) is GetAnkerName of part X, the plate name GetDZAName(true)
 // of a compression-tension anchor; n the panel's piece count; short(s, upper /
@@ -22,49 +27,55 @@
 #include "report/hz/PKHKontext.h"
 
 // ML and KL, each sorted, and the sum of the piece counts.
-// ML, every part of every panel: the hangers (built-in part: the name of
-// its anchor channel when the built-in part is one, "VKA"), the upper and the
-// lower position (two dowels that differ at most in their upper sleeves as
-// one row whose built-in part and names list both sleeves joined by "$"
-// when they differ, other dowels each a row of its own with its sleeves;
-// an anchor with plate adds its plate), and the panel's additional details
-// ("XX_" built-in, "ZZ_" assembly parts followed by the part). The two
-// parts of a pair are one entry of 2n where they are one detail
-// (model/panel/PaarDetail.h), else each is listed under its own
-// designation with n.
+// ML, every part of every panel, each with n: the hangers with their heights
+// (built-in part: the name of its anchor channel when the built-in part is
+// one, "VKA"), the upper and the lower position (two dowels that differ at
+// most in their upper sleeves as one row of 2n whose built-in part and names
+// list each sleeve once, joined by "$" in an order of their own; other
+// dowels each a row of their own with its sleeves; an anchor with plate adds
+// its plate), and the panel's additional details ("XX_" built-in, "ZZ_"
+// assembly parts followed by the part). Two parts merge where their rows of
+// the quantity survey print alike (MassenGleich with PKH_MassenTabelle): two
+// hangers of their own heights, or two panels' screws at their own wall
+// distances, are rows of their own.
 // KL, the parts chosen for printing (print flag of the first hanger, the
-// first upper and the first lower part): the hanger, the upper part (a dowel
-// pair as two entries with the short sleeve texts), its plate (built-in part:
-// the anchor's diameter), the lower part (a dowel pair as two entries with
-// the full sleeve texts) and its plate. No additional details.
+// first upper and the first lower part): the hangers with their heights,
+// the upper parts (dowels each with the short sleeve texts), their plates
+// (built-in part: the anchor's diameter), the lower parts (dowels with the
+// full sleeve texts) and their plates. Two parts merge where their names,
+// dowel, wall distance and height are equal (NamenUndMasseGleich): each
+// sheet draws its own part. No additional details.
 PKHListen PKH_ListenErstellen(const std::vector<const TFertigteilHZ*>& FT);
 
 // The fastenings of one panel for its statics page, in this order, unsorted:
 // both hangers, the upper position (dowel pair: both dowels, built-in name
-// "<sleeve name> / <lower sleeve name>"; otherwise the first part and its
-// plate), the lower position likewise. PID: the panel's index.
+// "<sleeve name> / <lower sleeve name>"; otherwise both parts and their
+// plates), the lower position likewise. Two parts merge where the page
+// prints them alike (the detail name, the built-in part's name, the dowel);
+// the page prints no height, and the list carries none. PID: the panel's
+// index.
 TDetailListe PKH_StatikListe(const TFertigteilHZ& p, int32_t PID);
 
 // The fastenings of one panel for its installation plan, sorted: the
-// hangers, the upper and the lower parts (whatever their class), the two
-// parts of a pair as one entry where they are one detail (two dowels that
-// differ at most in their upper sleeves, a fixed and a sliding one, too),
-// else each under its own designation.
+// hangers, the upper and the lower parts (whatever their class), two parts
+// as one entry where the plan prints them alike (the designation, the
+// built-in part, which chooses the picture, and the detail name: two like
+// dowels are one, a fixed and a sliding dowel two); no height.
 TDetailListe PKH_EinbauListe(const TFertigteilHZ& p, int32_t PID);
 
 // The proof lists of the verification pages, over all panels, each sorted.
-// The existing load decides the governing panel of each detail; a load that
-// is not a number counts as +infinity, so a panel whose check cannot be
-// computed governs its detail (it is never hidden behind a finite one).
-// Screws: the first upper and the first lower part when it is a
-// TDruckZugAnker (with or without plate); load GetMaxLast.
+// Every part of the group is added on its own, with the largest utilisation
+// its page shows (PKH_SchraubenAuslastung, PKH_PlattenAuslastung,
+// PKH_HaengerAuslastung in report/hz/PKHNachweise.h; a value that is no
+// number counts as +infinity, so a panel whose check cannot be computed
+// governs its detail, never hidden behind a finite one): the parts of a
+// pair, and the panels, of one detail merge, and the part that governs
+// decides the detail's governing panel, whichever side it stands on.
+// Screws: every upper and lower part that is a TDruckZugAnker (with or
+// without plate), by designation and built-in part.
 TDetailListe PKH_SchraubenNachweisListe(const std::vector<const TFertigteilHZ*>& FT);
 // Plates: those parts with plate width and height above 0; designation the
-// plate name, detail name DZAName; load the larger magnitude of GetMaxLast and
-// GetMinLast.
+// plate name, detail name DZAName.
 TDetailListe PKH_PlattenNachweisListe(const std::vector<const TFertigteilHZ*>& FT);
-// Hangers: both hangers of every panel, each counted once per piece; the
-// governing panel of a detail is the one whose hanger of that detail has the
-// largest utilisation (Nachweis_Montageteil; infinite counts as the
-// largest).
+// Hangers: both hangers of every panel, by designation and built-in part.
 TDetailListe PKH_HaengerNachweisListe(const std::vector<const TFertigteilHZ*>& FT);

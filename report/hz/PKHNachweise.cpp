@@ -3,9 +3,13 @@
 #include "report/hz/PKHNachweise.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <string>
+#include <vector>
 
+#include "core/Text.h"
+#include "model/panel/PaarDetail.h"
 #include "report/hz/NachweisDruckZugAnker.h"
 #include "report/hz/NachweisDruckschraube.h"
 #include "report/hz/NachweisHaenger.h"
@@ -13,29 +17,93 @@
 
 namespace {
 
-// A load as the proof lists record it: not a number counts as +infinity.
-float ListenLast(float v) { return std::isnan(v) ? std::numeric_limits<float>::infinity() : v; }
+using karvelo::Contains;
 
-float PlattenLast(const TDruckZugAnker& a) {
-  const float max = std::fabs(a.GetMaxLast()), min = std::fabs(a.GetMinLast());
-  if (std::isnan(max) || std::isnan(min)) return std::numeric_limits<float>::infinity();
-  return max > min ? max : min;
+// A value as the proofs compare it: one that is no number counts as
+// +infinity (it cannot be shown to pass, so it governs).
+float Wert(float v) { return std::isnan(v) ? std::numeric_limits<float>::infinity() : v; }
+
+// The largest of utilisations, each read as Wert.
+float Groesste(std::initializer_list<float> u) {
+  float m = 0;
+  for (const float x : u) {
+    if (Wert(x) > m) m = Wert(x);
+  }
+  return m;
 }
 
-// Of the upper and the lower parts (in this order, the first of a pair
-// before the second, which may be a detail of its own), the one that passes
-// Passt and carries the detail's governing load, else the first that
-// passes, else nullptr.
-template <class Passt, class Last>
-const TDruckZugAnker* Waehlen(const TDetail& d, const TFertigteilHZ& p, Passt passt, Last last) {
-  const TDruckZugAnker* erster = nullptr;
-  for (const TBauteil* t : {&p.DZo1(), &p.DZo2(), &p.DZu1(), &p.DZu2()}) {
-    const auto* a = dynamic_cast<const TDruckZugAnker*>(t);
-    if (a == nullptr || !passt(*a)) continue;
-    if (last(*a) == d.vorhandeneLast) return a;
-    if (erster == nullptr) erster = a;
+// What decides the part a page proves, in this order: its utilisation, then
+// the values the page prints of it that may differ between the two parts of
+// one detail (loads, edge distances, height, air gap), each read so that the
+// larger is the worse. The part whose list is the larger governs.
+using Rang = std::vector<float>;
+
+bool Vor(const Rang& a, const Rang& b) {
+  for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+    const float x = Wert(a[i]), y = Wert(b[i]);
+    if (x != y) return x > y;
   }
-  return erster;
+  return false;
+}
+
+// The edge distances a page prints of a part, from the amount of its offset
+// (B, H: the panel's width and height), negated: the smaller the worse.
+float Rand(float Masz, float Pos) { return -(Masz / 2 - std::fabs(Pos)); }
+
+Rang SchraubenRang(const TDruckZugAnker& a, const TFertigteilHZ& p) {
+  return {PKH_SchraubenAuslastung(a, p.GetWandBetonguete()),
+          a.GetDesignDruckMax(),
+          a.GetMaxLast(),
+          -a.GetMinLast(),
+          Rand(p.GetBreite(), a.GetPosX()),
+          Rand(p.GetHoehe(), a.GetPosY()),
+          a.GetLuftschicht()};
+}
+
+Rang PlattenRang(const TDruckZugAnker& a) {
+  return {PKH_PlattenAuslastung(a), -a.GetMinLast(), a.GetMaxLast(), a.GetLuftschicht()};
+}
+
+Rang HaengerRang(const THaengezuganker& h, const TFertigteilHZ& p) {
+  return {PKH_HaengerAuslastung(h),        h.GetLast(),  Rand(p.GetBreite(), h.GetPosX()),
+          Rand(p.GetHoehe(), h.GetPosY()), h.GetHoehe(), h.GetLuftschicht()};
+}
+
+using Z = TFertigteilHZ::Zeile;
+
+// The rows of the pairs whose first parts are `ersten`, each pair in an
+// order of its own (karvelo::hz::PaarFolge: by designation, built-in part,
+// names, ...), as the proof lists take them.
+std::vector<int32_t> Zeilen(const TFertigteilHZ& p, std::initializer_list<int32_t> ersten) {
+  std::vector<int32_t> z;
+  for (const int32_t e : ersten) {
+    const bool getauscht =
+        karvelo::hz::PaarFolge(p.Bauteil(e), p.Bauteil(e + 1)).first != &p.Bauteil(e);
+    z.push_back(getauscht ? e + 1 : e);
+    z.push_back(getauscht ? e : e + 1);
+  }
+  return z;
+}
+
+// Of the parts of p of class T in the rows `zeilen` that pass `passt`, the
+// one whose Rang is the largest; of equal ones the first in the pairs' own
+// order, so that the choice never depends on the sides; nullptr when none
+// passes.
+template <class T, class Passt, class RangVon>
+const T* Massgebend(const TFertigteilHZ& p, const std::vector<int32_t>& zeilen, Passt passt,
+                    RangVon rang) {
+  const T* best = nullptr;
+  Rang bestRang;
+  for (const int32_t z : zeilen) {
+    const auto* a = dynamic_cast<const T*>(&p.Bauteil(z));
+    if (a == nullptr || !passt(*a)) continue;
+    Rang r = rang(*a);
+    if (best == nullptr || Vor(r, bestRang)) {
+      best = a;
+      bestRang = std::move(r);
+    }
+  }
+  return best;
 }
 
 const TFertigteilHZ* Platte(const std::vector<const TFertigteilHZ*>& FT, const TDetail& d) {
@@ -46,22 +114,50 @@ const TFertigteilHZ* Platte(const std::vector<const TFertigteilHZ*>& FT, const T
 
 }  // namespace
 
+float PKH_SchraubenAuslastung(const TDruckZugAnker& a, float Betonguete) {
+  if (a.DS2_DruckPlatte.GetDurchmesser() != 0) {
+    return Groesste({a.Nachweis_Knicken(), a.Nachweis_Betonpressung(Betonguete)});
+  }
+  return Groesste({a.Nachweis_Knicken(), a.Nachweis_Betonpressung(Betonguete),
+                   a.Nachweis_Durchstanzen(), a.Nachweis_HuelseZiehen()});
+}
+
+float PKH_PlattenAuslastung(const TDruckZugAnker& a) {
+  return Groesste({a.Nachweis_sigma(), a.Nachweis_tau()});
+}
+
+float PKH_HaengerAuslastung(const THaengezuganker& h) {
+  if (Contains(h.Einbauteil, "PK-HE")) {
+    return Groesste({h.Nachweis_Montageteil(), h.Nachweis_Einbauteil()});
+  }
+  return Groesste({h.Nachweis_Montageteil()});
+}
+
 const TDruckZugAnker* PKH_NachweisSchraube(const TDetail& d, const TFertigteilHZ& p) {
-  return Waehlen(
-      d, p,
+  return Massgebend<TDruckZugAnker>(
+      p, Zeilen(p, {Z::kDZo1, Z::kDZu1}),
       [&](const TDruckZugAnker& a) {
         return a.GetAnkerName() == d.Bezeichnung && a.Einbauteil == d.Einbauteil;
       },
-      [](const TDruckZugAnker& a) { return ListenLast(a.GetMaxLast()); });
+      [&p](const TDruckZugAnker& a) { return SchraubenRang(a, p); });
 }
 
 const TDruckZugAnker* PKH_NachweisPlatte(const TDetail& d, const TFertigteilHZ& p) {
-  return Waehlen(
-      d, p,
+  return Massgebend<TDruckZugAnker>(
+      p, Zeilen(p, {Z::kDZo1, Z::kDZu1}),
       [&](const TDruckZugAnker& a) {
         return a.GetPBreite() > 0 && a.GetPHoehe() > 0 && a.GetDZAName(true) == d.Bezeichnung;
       },
-      PlattenLast);
+      [](const TDruckZugAnker& a) { return PlattenRang(a); });
+}
+
+const THaengezuganker* PKH_NachweisHaenger(const TDetail& d, const TFertigteilHZ& p) {
+  return Massgebend<THaengezuganker>(
+      p, Zeilen(p, {Z::kPKH1}),
+      [&](const THaengezuganker& h) {
+        return h.GetAnkerName() == d.Bezeichnung && h.Einbauteil == d.Einbauteil;
+      },
+      [&p](const THaengezuganker& h) { return HaengerRang(h, p); });
 }
 
 void PKH_SchraubenNachweise(TPdfDokument& Dok, PdfWriter& QP, const PKHSeiteOeffnen& SeiteOeffnen,
@@ -97,19 +193,6 @@ void PKH_PlattenNachweise(TPdfDokument& Dok, PdfWriter& QP, const PKHSeiteOeffne
                                  p->GetWandBetonguete());
     }
   }
-}
-
-const THaengezuganker* PKH_NachweisHaenger(const TDetail& d, const TFertigteilHZ& p) {
-  const THaengezuganker* gewaehlt = nullptr;
-  for (const THaengezuganker* h : {&p.PKH1(), &p.PKH2()}) {
-    if (h->GetAnkerName() != d.Bezeichnung || h->Einbauteil != d.Einbauteil) continue;
-    // The heavier of two hangers of one detail; the first on a tie.
-    if (gewaehlt == nullptr ||
-        ListenLast(h->Nachweis_Montageteil()) > ListenLast(gewaehlt->Nachweis_Montageteil())) {
-      gewaehlt = h;
-    }
-  }
-  return gewaehlt;
 }
 
 void PKH_HaengerNachweise(TPdfDokument& Dok, PdfWriter& QP, const PKHSeiteOeffnen& SeiteOeffnen,

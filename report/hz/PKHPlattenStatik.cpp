@@ -493,12 +493,25 @@ PKHRest RechteSpalte(const PKHSatz& S, const TFertigteilHZ& FT, const TPKHErgebn
   if (FT.GetZusPlattenIndex() >= 0) {
     S.Links(8, 158, j, PKHText(1042) + FT.GetZusPlattenName(), 36);
     j += zh;
-    // The carried panel's two supports hand on different loads: the panel
-    // is verified for each, and the sheet names the support whose loads
-    // govern (the values above).
-    const int32_t massgebend = FT.GetZusatzMassgebend();
-    if (FT.GetZusatzFaelle().size() > 1 && (massgebend == 0 || massgebend == 1)) {
-      S.Links(2, 158, j, PKHText(1063 + massgebend), 36);
+    // The carried panel hands on more than one case: the panel is
+    // verified for each, and the sheet names the support whose loads
+    // govern (the values above), and for a pair whose numbers stand on
+    // another case that case with its loads.
+    if (E.ZusatzAuflager == 0 || E.ZusatzAuflager == 1) {
+      S.Links(2, 158, j, PKHText(1063 + E.ZusatzAuflager), 36);
+      j += zh;
+    }
+    for (std::size_t paar = 0; paar < 2; ++paar) {
+      const TPKHErgebnis::Zusatzfall& f = E.PaarZusatz.at(paar);
+      if (!f.Anders) continue;
+      S.Links(2, 158, j,
+              PKHText(1065 + 2 * static_cast<int32_t>(paar) + (f.Lasten.Auflager == 0 ? 0 : 1)),
+              36);
+      j += zh;
+      S.Links(
+          2, 158, j,
+          R2(f.Lasten.Last) + " / " + R2(f.Lasten.WindDruck) + " / " + R2(f.Lasten.WindSog) + " kN",
+          36);
       j += zh;
     }
   }

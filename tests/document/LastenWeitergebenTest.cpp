@@ -83,10 +83,11 @@ TEST_F(LastenWeitergebenTest, APanelWhoseLinkTheListMissesTakesTheLoads) {
 
 // A chain: panel 1 carries panel 0, whose lower supports give different
 // loads (unsymmetric), and panel 2 carries panel 1. Panel 1 is verified for
-// each support's loads and keeps the case that governs it (it fails where
-// either case fails it), whichever side gives which; panel 2 takes what
-// panel 1 hands on in that case.
-TEST_F(LastenWeitergebenTest, EachLevelOfAChainHandsOnWhatGovernsIt) {
+// each support's loads and keeps the case that governs (it fails where
+// either case fails it), whichever side gives which; panel 2 is verified
+// for what panel 1 hands on in either case, not only in the one that
+// governs panel 1.
+TEST_F(LastenWeitergebenTest, EachLevelOfAChainHandsOnEveryCaseItCarries) {
   const std::array<std::array<float, 3>, 2> lasten = {{{3, 0, 0}, {-3, 0, 0}}};
   std::vector<float> zusatz;
   for (const bool gespiegelt : {false, true}) {
@@ -108,24 +109,24 @@ TEST_F(LastenWeitergebenTest, EachLevelOfAChainHandsOnWhatGovernsIt) {
     const auto g = static_cast<std::size_t>(p1.GetZusatzMassgebend());
     ASSERT_LT(g, 2u);
     EXPECT_EQ(p1.GetZusatzLast(), p1.GetZusatzFaelle()[g].Last);
-    // Each case on its own.
+    // Each case on its own, and what panel 1 hands on in it.
     std::array<bool, 2> faellt{};
+    std::vector<float> weiter;
     for (std::size_t k = 0; k < 2; ++k) {
       auto einzeln = p1.Clone();
       einzeln->SetZusatzFaelle({p1.GetZusatzFaelle()[k]});
       einzeln->Neuberechnen();
       faellt[k] = PKH_Ergebnis(*einzeln).Faellt();
+      weiter.push_back(einzeln->DZu1().GetDrucklast());
     }
     ASSERT_NE(faellt[0], faellt[1]);  // the loads chosen make one case fail
     EXPECT_TRUE(PKH_Ergebnis(p1).Faellt());
     EXPECT_TRUE(faellt[g]);
     EXPECT_EQ(p1.GetZusatzLast(), 3);
-    // The next level: one case, the loads of panel 1 in its governing case.
+    // The next level: both cases of panel 1, in the order of its cases.
     const TFertigteilHZ& p2 = d.FT[2];
-    ASSERT_EQ(p2.GetZusatzFaelle().size(), 1u);
-    EXPECT_EQ(p2.GetZusatzLast(), p1.DZu1().GetDrucklast());
-    EXPECT_EQ(p2.GetZusatzWindDruck(), p1.DZu1().GetWindDruck());
-    EXPECT_EQ(p2.GetZusatzWindSog(), p1.DZu1().GetWindSog());
+    ASSERT_EQ(p2.GetZusatzFaelle().size(), 2u);
+    for (std::size_t k = 0; k < 2; ++k) EXPECT_EQ(p2.GetZusatzFaelle()[k].Last, weiter[k]) << k;
     zusatz.push_back(p2.GetZusatzLast());
   }
   EXPECT_EQ(zusatz[0], zusatz[1]);

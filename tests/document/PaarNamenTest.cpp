@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "document/Dokument.h"
 #include "document/Plattenliste.h"
@@ -44,6 +46,36 @@ TEST_F(PaarNamenTest, EachHangerOfAPairTakesTheNameOfItsOwnKind) {
     EXPECT_EQ(d.FT[2].PKH1().DetailName, name(s1));
     EXPECT_EQ(d.FT[2].PKH2().DetailName, name(s2));
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Two upper screws of their own lengths that carry one name (as a file or
+// the automatic choice leaves them): named anew, each length takes the same
+// name whichever side it stands on (before, the left one kept the name and
+// the right one took the next, so the mirror image swapped the names).
+TEST_F(PaarNamenTest, TwoScrewsOfAPairTakeNamesThatDoNotDependOnTheirSides) {
+  std::vector<std::map<std::string, std::string>> namen;
+  for (const bool gespiegelt : {false, true}) {
+    SCOPED_TRACE(gespiegelt ? "mirror image" : "as given");
+    karvelo::Dokument d(Detailnamen::Automatisch);
+    TFertigteilHZ& p = d.FT[0];
+    p.SetLastenSymmetrisch(false);
+    p.DZo1().MaszeSetzen(gespiegelt ? "3" : "2");
+    p.DZo2().MaszeSetzen(gespiegelt ? "2" : "3");
+    p.DZo1().DetailName = "D2";
+    p.DZo2().DetailName = "D2";
+    ASSERT_NE(p.DZo1().GetAnkerName(), p.DZo2().GetAnkerName());
+    karvelo::DetailNamenAngleichen(d, Familie::HZ, 0);
+    namen.emplace_back();
+    for (const TBauteil* t : {&p.DZo1(), &p.DZo2()}) {
+      namen.back()[t->GetAnkerName()] = t->DetailName;
+    }
+    EXPECT_NE(p.DZo1().DetailName, p.DZo2().DetailName);
+  }
+  EXPECT_EQ(namen[0], namen[1]);
 }
 
 }  // namespace

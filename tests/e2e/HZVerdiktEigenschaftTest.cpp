@@ -7,7 +7,10 @@
 // verdict, a failing panel is never black in the summary, and a light the
 // layout turns red names the bound. A layout and its mirror image (left and
 // right parts swapped, positions mirrored, read from a file too) get the
-// same verdict at every place on every surface and the same lists.
+// same verdict at every place on every surface, the same lists with the
+// same printed values (names, wall distances, hanger heights), and the same
+// numbered proofs; some panels give each hanger of their pair a
+// hand-entered height of its own.
 //
 // The suite runs one seed; KARVELO_HZ_SEEDS sets others for a longer run
 // (docs/tests.md). Each seed runs until its first failing panel, and the
@@ -17,6 +20,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
 #include <map>
 #include <memory>
 #include <random>
@@ -26,6 +30,8 @@
 
 #include "core/Ampel.h"
 #include "core/Detail.h"
+#include "core/Hilfsfunktionen.h"
+#include "core/ProjektDaten.h"
 #include "core/Sprache.h"
 #include "model/panel/DruckZugAnker.h"
 #include "model/panel/HZErgebnis.h"
@@ -33,6 +39,10 @@
 #include "model/panel/WindAnker.h"
 #include "model/panel/ZahnhalteAnker.h"
 #include "pages/PKH_Ansicht.h"
+#include "report/PdfWriter.h"
+#include "report/framework/PdfDokument.h"
+#include "report/hz/PKHBericht.h"
+#include "report/hz/PKHKontext.h"
 #include "report/hz/PKHListen.h"
 #include "tests/e2e/HZVerdiktLesen.h"
 #include "tests/support/TestSupport.h"
@@ -144,6 +154,14 @@ std::unique_ptr<TFertigteilHZ> Zufallsplatte(std::mt19937& g, const std::string&
   for (int32_t z = TFertigteilHZ::kPKH1; z <= TFertigteilHZ::kDZu2; ++z) {
     if (wahl(3) == 0) EigeneDaten(g, *p, z);
   }
+  // Some pairs of hangers with hand-entered heights of their own (a file
+  // holds each), around the air gap and well above it.
+  if (wahl(3) == 0) {
+    for (THaengezuganker* h : {&p->PKH1(), &p->PKH2()}) {
+      h->HoeheManuell = true;
+      h->SetHoehe(std::round(zahl(p->GetAbstand() - 20, p->GetAbstand() + 400)));
+    }
+  }
   // Through the file's lines, as the reader takes them.
   auto gelesen = std::make_unique<TFertigteilHZ>();
   gelesen->Laden(p->SpeicherText());
@@ -216,16 +234,43 @@ std::string Huelsen(const std::string& text) {
   return r;
 }
 
-// A list as the report counts it: each entry's designation, built-in and
-// mounting part, dowel and count, in an order of their own.
+// A list as the report counts and prints it: each entry's designation,
+// names, built-in and mounting part, dowel, wall distance, height, count and
+// the governing load it records (a proof list's governing utilisation), in
+// an order of their own.
 std::vector<std::string> Eintraege(const TDetailListe& l) {
   std::vector<std::string> e;
   for (const TDetail& d : l.Details) {
-    e.push_back(d.Bezeichnung + " | " + Huelsen(d.Einbauteil) + " | " + d.Montageteil + " | " +
-                d.Duebel + " | " + std::to_string(d.Anzahl));
+    e.push_back(d.Bezeichnung + " | " + d.Name + " | " + Huelsen(d.EinbauteilName) + " | " +
+                Huelsen(d.Einbauteil) + " | " + d.Montageteil + " | " + d.Duebel + " | " +
+                Runden(d.Wandabstand, 1) + " | " + Runden(d.Ankerhoehe, 1) + " | " +
+                std::to_string(d.Anzahl) + " | " + Runden(d.vorhandeneLast, 2));
   }
   std::sort(e.begin(), e.end());
   return e;
+}
+
+// The numbered proofs of a panel as the report prints them: the texts of its
+// verification pages (a report of this panel alone, section 5), page by
+// page, the governing panel's name written as "<Platte>".
+std::vector<std::vector<std::string>> Nachweise(const TFertigteilHZ& p) {
+  std::vector<bool> flags(static_cast<std::size_t>(PKHAbschnitte), false);
+  flags[kPKHDetailnachweise] = true;
+  TProjektDaten pd;
+  TPdfDokument dok;
+  karvelo::PdfWriter qp;
+  PKH_BerichtAufbauen({&p}, pd, flags, dok, qp);
+  std::vector<std::vector<std::string>> seiten;
+  for (int32_t n = 1; n <= qp.PageCount(); ++n) {
+    seiten.emplace_back();
+    for (const karvelo::PdfOp& op : qp.Page(n).ops) {
+      if (op.kind != karvelo::PdfOpKind::Text) continue;
+      const bool name = op.text == "Maßgebende Position: " + p.PlattenName;
+      const std::string t = name ? "Maßgebende Position: <Platte>" : op.text;
+      seiten.back().push_back(t);
+    }
+  }
+  return seiten;
 }
 
 // Every list the report makes of one panel.
@@ -249,6 +294,7 @@ struct Verdikte {
   std::array<std::map<std::string, Ampel>, kPKHOrte> Lichter;
   karvelo::test::HZPlatteGelesen Bericht;
   std::map<std::string, std::vector<std::string>> Listen;
+  std::vector<std::vector<std::string>> Nachweise;
   std::string Maengel;  // the bounds the panel breaks, for the trace
 };
 
@@ -303,8 +349,21 @@ Verdikte Pruefen(const TFertigteilHZ& p, const karvelo::test::HZPlatteGelesen& b
     gekreuzt = gekreuzt || reihe.Kreuz;
   }
   EXPECT_EQ(gekreuzt, e.Faellt());
+  // The survey lists every hanger with its own height: two hangers of their
+  // own heights are never one row that prints one of them.
+  const PKHListen listen = PKH_ListenErstellen({&p});
+  for (const THaengezuganker* h : {&p.PKH1(), &p.PKH2()}) {
+    const std::string hoehe = Runden(h->GetHoehe() / 10, 1);
+    EXPECT_TRUE(std::any_of(listen.Massen.Details.begin(), listen.Massen.Details.end(),
+                            [&](const TDetail& d) {
+                              return d.Bezeichnung == h->GetAnkerName() &&
+                                     Runden(d.Ankerhoehe / 10, 1) == hoehe;
+                            }))
+        << h->GetAnkerName() << " h = " << hoehe << " cm";
+  }
   r.Bericht = bericht;
   r.Listen = Listen(p);
+  r.Nachweise = Nachweise(p);
   for (const TBaumangel& m : e.Baumaengel)
     r.Maengel += m.Beschreibung().Text(karvelo::kDeutsch) + "; ";
   return r;
@@ -328,6 +387,16 @@ void GleichGespiegelt(const Verdikte& a, const Verdikte& b) {
   for (const auto& r : b.Bericht.Reihen) kreuzeB.push_back(r.Kreuz);
   EXPECT_EQ(kreuzeA, kreuzeB);
   for (const auto& [name, liste] : a.Listen) EXPECT_EQ(liste, b.Listen.at(name)) << name;
+  // The numbered proofs print the parts that govern them, on either side.
+  ASSERT_EQ(a.Nachweise.size(), b.Nachweise.size());
+  for (std::size_t i = 0; i < a.Nachweise.size(); ++i) {
+    const std::vector<std::string>& x = a.Nachweise[i];
+    const std::vector<std::string>& y = b.Nachweise[i];
+    const auto [u, v] = std::mismatch(x.begin(), x.end(), y.begin(), y.end());
+    EXPECT_TRUE(u == x.end() && v == y.end())
+        << "proof page " << i + 1 << ", text " << (u - x.begin()) << ": \""
+        << (u != x.end() ? *u : "") << "\" / \"" << (v != y.end() ? *v : "") << "\"";
+  }
 }
 
 class HZVerdiktEigenschaftTest : public karvelo::test::GlobalsTest {};
@@ -340,24 +409,33 @@ TEST_F(HZVerdiktEigenschaftTest, PageSheetAndSummaryAgreeWithTheModelAndWithTheM
   for (const uint32_t seed : seeds) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     const int32_t vorher = karvelo::test::Fehlschlaege();
-    std::mt19937 g(seed);
-    // Each layout, then its mirror image.
-    std::vector<std::unique_ptr<TFertigteilHZ>> platten;
-    for (int32_t n = 0; n < kLayouts; ++n) {
-      platten.push_back(Zufallsplatte(g, "P" + std::to_string(n)));
-      platten.back()->Drucken = true;
-      platten.push_back(Spiegelbild(*platten.back(), "S" + std::to_string(n)));
-    }
-    std::vector<const TFertigteilHZ*> ft;
-    for (const auto& p : platten) ft.push_back(p.get());
-    const karvelo::test::HZGelesen bericht = karvelo::test::HZBerichtLesen(ft);
-    ASSERT_EQ(bericht.size(), ft.size());
-    for (std::size_t i = 0; i + 1 < ft.size(); i += 2) {
-      SCOPED_TRACE(ft[i]->PlattenName);
-      const Verdikte a = Pruefen(*ft[i], bericht[i], faellt, haelt);
-      const Verdikte b = Pruefen(*ft[i + 1], bericht[i + 1], faellt, haelt);
-      GleichGespiegelt(a, b);
-      if (karvelo::test::Fehlschlaege() != vorher) break;
+    // A seed that raises (a file the program wrote that does not read back)
+    // fails with the message; the next seed runs.
+    const auto lauf = [&] {
+      std::mt19937 g(seed);
+      // Each layout, then its mirror image.
+      std::vector<std::unique_ptr<TFertigteilHZ>> platten;
+      for (int32_t n = 0; n < kLayouts; ++n) {
+        platten.push_back(Zufallsplatte(g, "P" + std::to_string(n)));
+        platten.back()->Drucken = true;
+        platten.push_back(Spiegelbild(*platten.back(), "S" + std::to_string(n)));
+      }
+      std::vector<const TFertigteilHZ*> ft;
+      for (const auto& p : platten) ft.push_back(p.get());
+      const karvelo::test::HZGelesen bericht = karvelo::test::HZBerichtLesen(ft);
+      ASSERT_EQ(bericht.size(), ft.size());
+      for (std::size_t i = 0; i + 1 < ft.size(); i += 2) {
+        SCOPED_TRACE(ft[i]->PlattenName);
+        const Verdikte a = Pruefen(*ft[i], bericht[i], faellt, haelt);
+        const Verdikte b = Pruefen(*ft[i + 1], bericht[i + 1], faellt, haelt);
+        GleichGespiegelt(a, b);
+        if (karvelo::test::Fehlschlaege() != vorher) break;
+      }
+    };
+    try {
+      lauf();
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << e.what();
     }
     if (karvelo::test::Fehlschlaege() != vorher) gescheitert.push_back(seed);
   }

@@ -117,6 +117,11 @@ TEST_F(FertigteilHZLasten, DistributionIsInEquilibrium) {
 TEST_F(FertigteilHZLasten, ZeroAngleGivesPureMoment) {
   TFertigteilHZ p;
   p.SetAbstand(0);  // a hanger without air gap stands upright
+  // Its level exists where its height is typed (the table's first step).
+  for (THaengezuganker* h : {&p.PKH1(), &p.PKH2()}) {
+    h->HoeheManuell = true;
+    h->SetHoehe(500);
+  }
   p.SetEigenlast(2);
   p.SetLage(100);
   p.Ankerlasten();

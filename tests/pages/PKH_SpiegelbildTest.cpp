@@ -1,7 +1,7 @@
 // A panel on hangers and its mirror image (the left and the right parts
-// swapped) read alike on the page: the same lights, the same bounds named,
-// each hanger's own angle. Typed as an engineer types them: unsymmetric
-// loads, the hangers' distances from their edges, "autom. Auswahl".
+// swapped) read alike on the page: the same lights, the same bounds named
+// in the same order, each hanger's own angle and each dowel's own length. Typed as an engineer
+// types them: unsymmetric loads, the hangers' distances from their edges, "autom. Auswahl".
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include "dialoglogik/DialogAufrufe.h"
 #include "model/panel/FertigteilHZ.h"
 #include "model/panel/HZErgebnis.h"
+#include "model/panel/Verdollung.h"
 #include "pages/Bedienung.h"
 #include "pages/PKH_Ansicht.h"
 #include "pages/PKH_Eingaben.h"
@@ -169,6 +170,50 @@ TEST_F(PKH_SpiegelbildTest, ThePairsDesignLoadsAreTheGoverningOnes) {
       texte.back().push_back(a.Texte.at(n).Text);
   }
   EXPECT_EQ(texte[0], texte[1]);
+}
+
+}  // namespace
+
+namespace {
+
+// Both hangers nearer to their edges than they must keep, 50 and 80 mm: the
+// note names the side that falls short by more first, whichever side it
+// stands on (before, the left side came first, so a panel and its mirror
+// image named the two in another order).
+TEST_F(PKH_SpiegelbildTest, TheNoteNamesAPairsSidesInAnOrderOfTheirOwn) {
+  for (const auto& [links, rechts] : {std::pair{"5", "8"}, std::pair{"8", "5"}}) {
+    SCOPED_TRACE(std::string(links) + " / " + rechts);
+    Seite s;
+    Aufbauen(s, {links, rechts});
+    const std::string hinweis = s.Ansicht().Texte.at("LB_PKH_Hinweis").Text;
+    const std::string seite = std::string(links) == "5" ? "links" : "rechts";
+    const std::size_t nah = hinweis.find("(" + seite + "): 50 mm < ");
+    const std::size_t fern = hinweis.find(": 80 mm < ");
+    ASSERT_NE(nah, std::string::npos) << hinweis;
+    ASSERT_NE(fern, std::string::npos) << hinweis;
+    EXPECT_LT(nah, fern) << hinweis;
+  }
+}
+
+// A lower pair of dowels of two diameters (a file holds each): the overview
+// shows both lengths, each dowel's own, as the other fields of a differing
+// pair do; one length where the two agree.
+TEST_F(PKH_SpiegelbildTest, TheDowelLengthShowsEachDowelsOwn) {
+  TFertigteilHZ q;
+  q.BauteileInit("DS", "H1", "VD");
+  q.Neuberechnen();
+  const auto laenge = [](const TBauteil& t) {
+    return Runden(static_cast<const TVerdollung&>(t).GetLaenge(), 0);
+  };
+  EXPECT_EQ(karvelo::PKH_Ansicht(PKH_Ergebnis(q)).Texte.at("LB_DZu_Verdollung").Text,
+            "l = " + laenge(q.DZu1()));
+  q.DZu2().MaszeSetzen("2");
+  q.Neuberechnen();
+  TFertigteilHZ p;
+  p.Laden(q.SpeicherText());
+  ASSERT_NE(laenge(p.DZu1()), laenge(p.DZu2()));
+  EXPECT_EQ(karvelo::PKH_Ansicht(PKH_Ergebnis(p)).Texte.at("LB_DZu_Verdollung").Text,
+            "l = " + laenge(p.DZu1()) + " / " + laenge(p.DZu2()));
 }
 
 }  // namespace

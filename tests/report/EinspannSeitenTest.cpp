@@ -612,11 +612,12 @@ TEST_F(EinspannSeitenTest, DetailSheetsStartOnTheFirstPageAndEndWithTheTorquePag
   karvelo::test::EinspannProjektFuellen(d, 6);
   karvelo::test::EinspannAlleWaehlen(d);
   // Two panels share the first panel's anchor detail (every anchor of the
-  // sixth panel, as the page sets them).
+  // sixth panel, as the page sets them, with the detail's name).
   for (auto& a : d.FE[5].PKE) {
     a->SetAnkertyp(d.FE[0].PKE[0]->GetAnkerTyp(true));
     a->SetBewehrung_Edelstahl(d.FE[0].PKE[0]->GetBewehrung_Edelstahl());
     a->MaszeSetzen(karvelo::IntText(0));
+    a->DetailName = d.FE[0].PKE[0]->DetailName;
   }
   d.FE[5].Neuberechnen();
   ASSERT_EQ(d.FE[5].PKE[0]->GetAnkerName(), d.FE[0].PKE[0]->GetAnkerName());

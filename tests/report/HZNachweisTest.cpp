@@ -577,9 +577,10 @@ TEST_F(HZNachweisTest, PlateSketchPlacesTheFrontViewRightOfThePanel) {
 
 // --- Parts the details stand for, pages per detail ------------------------------------------
 
-TEST_F(HZNachweisTest, EachDetailShowsThePartOfItsDesignationAndLoadNotAnEquallyLoadedOther) {
+TEST_F(HZNachweisTest, EachDetailShowsThePartOfItsDesignationThatGovernsNotAnEquallyLoadedOther) {
   // Upper and lower screws of different designations with equal largest
-  // loads: the lower detail shows the lower screw.
+  // loads: the lower detail shows the lower screw, not the equally loaded
+  // upper one.
   auto p = std::make_unique<TFertigteilHZ>();
   auto& o = static_cast<TDruckZugAnker&>(p->DZo1());
   auto& u = static_cast<TDruckZugAnker&>(p->DZu1());
@@ -596,10 +597,17 @@ TEST_F(HZNachweisTest, EachDetailShowsThePartOfItsDesignationAndLoadNotAnEqually
             "P", 2, u.GetLuftschicht(), 0, "");
   d.PlatteSetzen("P", 0, 0, u.GetMaxLast());
   EXPECT_EQ(PKH_NachweisSchraube(d, *p), &u);
+  // The upper detail: of the screws of its designation (DZo1 and the
+  // second upper screw, which the panel loads more), the one whose
+  // utilisation governs, whichever side it stands on.
   TDetail d2 = d;
   d2.Bezeichnung = o.GetAnkerName();
   d2.Einbauteil = o.Einbauteil;
-  EXPECT_EQ(PKH_NachweisSchraube(d2, *p), &o);
+  const auto& o2 = static_cast<const TDruckZugAnker&>(p->DZo2());
+  ASSERT_EQ(o2.GetAnkerName(), o.GetAnkerName());
+  ASSERT_GT(PKH_SchraubenAuslastung(o2, p->GetWandBetonguete()),
+            PKH_SchraubenAuslastung(o, p->GetWandBetonguete()));
+  EXPECT_EQ(PKH_NachweisSchraube(d2, *p), &o2);
   // No part of that designation: no part (the page keeps its frame).
   d2.Bezeichnung = "PK-DS9";
   EXPECT_EQ(PKH_NachweisSchraube(d2, *p), nullptr);
