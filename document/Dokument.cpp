@@ -59,18 +59,8 @@ std::vector<std::string> Dokument::NichtNachgewiesen() const {
   const auto keineZahl = [](float v) { return !std::isfinite(v); };
   for (int32_t i = 0; i < FT.Anzahl(); ++i) {
     const TFertigteilHZ& p = FT[i];
+    // What the panel waits for, also the carried panel whose loads it takes.
     std::string was = p.EingabeHinweis().Text(sprache);
-    // The additional loads a carried panel hands on are no number while
-    // that panel's loads are: named with the carried panel and its needs.
-    if (keineZahl(p.GetZusatzLast()) || keineZahl(p.GetZusatzWindDruck()) ||
-        keineZahl(p.GetZusatzWindSog())) {
-      const int32_t z = p.GetZusPlattenIndex();
-      was +=
-          z >= 0 && z < FT.Anzahl() && z != i
-              ? meldung::ZusatzlastenOhneZahl(meldung::PlattenBezeichnung(FT[z].PlattenName, z + 1),
-                                              FT[z].EingabeHinweis().Text(sprache))
-              : meldung::ZusatzlastenEingeben();
-    }
     if (was.empty()) {
       bool ohneZahl = !p.EingabenEndlich();
       for (int32_t t = TFertigteilHZ::kPKH1; t <= TFertigteilHZ::kDZu2; ++t) {

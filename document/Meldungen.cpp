@@ -194,14 +194,6 @@ std::string NichtNachgewiesen(Familie f, std::string_view name, int32_t nummer,
                            T(9204 + static_cast<int32_t>(f)), std::string(was)});
 }
 
-std::string ZusatzlastenOhneZahl(std::string_view name, std::string_view was) {
-  // What the carried panel needs after a colon; where it names nothing
-  // itself (it carries a panel in turn), the sentence ends.
-  return Fuellen(T(9286), {Kurz(name), was.empty() ? std::string(".") : ":" + std::string(was)});
-}
-
-std::string ZusatzlastenEingeben() { return T(9287); }
-
 std::string WertOhneZahl() { return T(9288); }
 
 std::string SektionErsetzt(Familie f, int32_t objekte) {

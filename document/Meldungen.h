@@ -70,11 +70,6 @@ std::string SpeichernVerweigert(Familie f, const SaveRefusedError& v);
 // with a blank, as the pages' notes).
 std::string NichtNachgewiesen(Familie f, std::string_view name, int32_t nummer,
                               std::string_view was);
-// What a panel on hangers needs whose additional loads are no number: the
-// carried panel `name` whose loads they are, and what that one needs
-// (`was`, possibly empty); without a carried panel, its own entry.
-std::string ZusatzlastenOhneZahl(std::string_view name, std::string_view was);
-std::string ZusatzlastenEingeben();
 // A value of the object that is no number for another reason.
 std::string WertOhneZahl();
 

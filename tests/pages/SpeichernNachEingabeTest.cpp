@@ -112,8 +112,8 @@ TEST_F(SpeichernNachEingabeTest, EveryWindZoneAndBuildingHeightSavesOrAsksForPea
 
 // A carrier whose carried panel hands on loads that are no number (wind
 // loads of its supports with unsymmetric loads, kept from when the wind
-// values were not given) is saved as it stands and named with the carried
-// panel and what that one needs. Regression: the save was refused with
+// values were not given) is saved as it stands and named, as its page
+// names it, with the carried panel and what that one needs. Regression: the save was refused with
 // "… enthält einen Wert, der keine endliche Zahl ist", which named no value.
 TEST_F(SpeichernNachEingabeTest, ACarrierOfAPanelWhoseLoadsAreNoNumberIsNamedWithThatPanel) {
   karvelo::TProjektEditor e;
@@ -157,13 +157,12 @@ TEST_F(SpeichernNachEingabeTest, ACarrierOfAPanelWhoseLoadsAreNoNumberIsNamedWit
   wahl.ListenObjekte = &neu.VDPlattenIndex;
   bedienen("CB_PKH_ZusPlatte", wahl);
   ASSERT_TRUE(std::isnan(e.Projekt().FT[0].GetZusatzWindDruck()));
-  ASSERT_TRUE(e.Projekt().FT[0].EingabeHinweis().Leer());
   const std::string zwei =
       " Die Auflagerlasten der Abstützungen oben müssen eingegeben werden. Die Auflagerlasten der "
       "Abstützungen unten müssen eingegeben werden.";
   EXPECT_EQ(Speichern(e),
-            "Platte „Nr. 1“ (Hängezuganker): Die Zusatzlasten aus Platte „Zwei“ sind keine "
-            "Zahl, solange diese Platte nicht nachgewiesen ist:" +
+            "Platte „Nr. 1“ (Hängezuganker): Die Zusatzlasten aus Platte „Zwei“ sind nicht zu "
+            "berechnen. Platte „Zwei“:" +
                 zwei + "\nPlatte „Zwei“ (Hängezuganker):" + zwei);
 }
 
