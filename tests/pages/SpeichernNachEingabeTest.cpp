@@ -164,6 +164,26 @@ TEST_F(SpeichernNachEingabeTest, ACarrierOfAPanelWhoseLoadsAreNoNumberIsNamedWit
             "Platte „Nr. 1“ (Hängezuganker): Die Zusatzlasten aus Platte „Zwei“ sind nicht zu "
             "berechnen. Platte „Zwei“:" +
                 zwei + "\nPlatte „Zwei“ (Hängezuganker):" + zwei);
+
+  // "Zwei" given screws below instead of dowels: the first panel is
+  // released, its loads without a number taken away, and it shows the
+  // loads it carries now, as its file opens. Regression: it kept showing
+  // its hangers' loads as no number until it was shown again.
+  e.Waehlen(karvelo::Familie::HZ, 1);
+  dialoge.FT_TypWaehlen = [](karvelo::FT_TypAuswahl& a) {
+    a.DZo = "DS";
+    a.PKH = "_H";
+    a.DZu = "DS";
+    return true;
+  };
+  bedienen("Btn_PKH_Fertigteil", {});
+  const TFertigteilHZ& erste = e.Projekt().FT[0];
+  ASSERT_EQ(erste.GetZusPlattenIndex(), -1);
+  EXPECT_FALSE(std::isnan(erste.PKH1().GetLast()));
+  karvelo::Dokument wieder;
+  ASSERT_TRUE(wieder.AusText(e.Projekt().DateiText(), "p.krv").Ok());
+  EXPECT_EQ(wieder.FT[0].PKH1().GetLast(), erste.PKH1().GetLast());
+  EXPECT_EQ(wieder.FT[0].DZo1().GetDrucklast(), erste.DZo1().GetDrucklast());
 }
 
 }  // namespace
